@@ -26,8 +26,13 @@ TJobResult AddGemeente(TEmbeddedSession& session, const QVariant& jobData)
     const QVariantList data = jobData.toList();
     bool idOk = false;
     bool landOk = false;
-    const qint64 id = data.size() == 4 ? data.at(0).toLongLong(&idOk) : 0;
-    const int landID = data.size() == 4 ? data.at(3).toInt(&landOk) : 0;
+    // The wizard's form has a fifth item (the country's NIS code), may ask
+    // for a new id (-1) and may have no postcode (a birth municipality).
+    const bool wizard = data.size() == 5;
+    qint64 id = data.size() == 4 || wizard ? data.at(0).toLongLong(&idOk) : 0;
+    const int landID = data.size() == 4 || wizard ? data.at(3).toInt(&landOk) : 0;
+    if (wizard && idOk && id == -1)
+        id = session.NextGeneratorValue(QStringLiteral("GEN_GEMEENTE"));
     if (!idOk || !landOk || id <= 0)
         Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d: ongeldige jobgegevens"),
                                     {JobBuitenlandseGemeenteToevoegen});
@@ -35,7 +40,7 @@ TJobResult AddGemeente(TEmbeddedSession& session, const QVariant& jobData)
     const QString postcode = data.at(2).toString().trimmed();
     if (naam.isEmpty())
         return Refused(QStringLiteral("De naam van de gemeente is verplicht."));
-    if (postcode.isEmpty())
+    if (postcode.isEmpty() && !wizard)
         return Refused(QStringLiteral("De postcode van de gemeente is verplicht."));
 
     QSqlQuery land = session.Exec(
@@ -53,7 +58,7 @@ TJobResult AddGemeente(TEmbeddedSession& session, const QVariant& jobData)
     QSqlQuery dubbel = session.Exec(
         QStringLiteral("SELECT COUNT(*) FROM GEMEENTE WHERE GM_LAND_FK = :LN_ID AND UPPER(GM_POSTNUMMER) = UPPER(:POSTCODE)"),
         {{QStringLiteral("LN_ID"), landID}, {QStringLiteral("POSTCODE"), postcode}});
-    if (dubbel.next() && dubbel.value(0).toInt() > 0)
+    if (!postcode.isEmpty() && dubbel.next() && dubbel.value(0).toInt() > 0)
         return Refused(Sysutils::Format(QStringLiteral("De postcode %s bestaat reeds in %s."), {postcode, landNaam}));
 
     QSqlQuery bestaat = session.Exec(QStringLiteral("SELECT COUNT(*) FROM GEMEENTE WHERE GM_ID = :GM_ID"),

@@ -29,6 +29,7 @@
 #include "staff/Omzettinguurverdelingjob.h"
 #include "staff/Serverconversiejobs.h"
 #include "billing/Detaillijnjobs.h"
+#include "adultcourses/Vwoinschrijfwizardjobs.h"
 
 namespace Schooljobs {
 
@@ -62,6 +63,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Detaillijnjobs::RegisterDetaillijnJobs(server);
     // The check of the data a Bingel synchronisation would take.
     Bingeljobs::RegisterBingelJobs(server);
+    // The enrolment wizard of adult education.
+    Vwoinschrijfwizardjobs::RegisterVwoinschrijfwizardJobs(server);
     // Last: it wraps the jobs of the assigned lists registered before.
     Vwovolgsysteemjobs::RegisterVwovolgsysteemJobs(server);
 }

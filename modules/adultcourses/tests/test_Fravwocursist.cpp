@@ -1,0 +1,629 @@
+// The enrolment wizard's participant page on the demo school's centre, in a
+// small screen wired as the wizard wires it: identification through the
+// participant search, the job-347 preparation of a found participant, the
+// saving of the job row (once inserted, then edited; the flag bits both
+// ways), the checks and the editors' reactions.
+
+#include "Fravwocursist.h"
+#include "rtl/Literal.h"
+
+#include "Modaldialogs.h"
+#include "adultcourses/Vwoinschrijfwizardjobs.h"
+#include "Moduletest.h"
+#include <QSqlQuery>
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "Dlgvwosearchcursist.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Lookupedit.h"
+#include "widgets/Qumoform.h"
+
+#include "Dlgselectdeelgemeente.h"
+#include "devices/Eidcard.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+QT_BEGIN_NAMESPACE
+static void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace {
+
+constexpr int cRaes = 97418;
+constexpr int cJob = 347;
+
+class FravwocursistTest : public TModuleTest
+{
+protected:
+    FravwocursistTest() : TModuleTest("FravwocursistTest") {}
+
+    void SetUp() override
+    {
+        TModuleTest::SetUp();
+        Vwoinschrijfwizardjobs::RegisterVwoinschrijfwizardJobs(FServer.Server());
+        FScherm = std::make_unique<TQumoForm>();
+        FScherm->SetConnection(FServer.Connection());
+        FPagina = std::make_unique<TVWOInsCursistFrame>();
+        auto* p = FPagina.get();
+        auto* scherm = FScherm.get();
+        p->SetConnection(FServer.Connection());
+        p->ExecJob = [scherm](int type, int id, const QVariant& data) { return scherm->ExecuteJob(type, id, data); };
+        p->PrepJob = [this, scherm](int type, int id, const QVariant& data) {
+            FVoorbereid << data;
+            scherm->PrepareJob(type, id, data);
+            return QString();
+        };
+        p->ClrJob = [scherm](int type, int id, const QVariant& data) {
+            scherm->CleanJob(type, id, data);
+            return QString();
+        };
+        p->OnGetJobid = [scherm] { return scherm->GetJobID(); };
+        FJobID = scherm->GetJobID();
+        FCursist = scherm->CreateClientDataSet(S("DSPIWCursist"));
+        FCursist->ParamByName(S("jobid"))->SetAsInteger(FJobID);
+        FCursist->Open();
+        p->Cursist = FCursist;
+        p->ServerDatum = QDate(2026, 3, 10);
+        p->InitFrame();
+        p->SetCursistID(-1);
+        p->ResetData();
+        p->LoadData();
+    }
+
+    void TearDown() override
+    {
+        FPagina.reset();
+        FScherm.reset();
+        TModuleTest::TearDown();
+    }
+
+    // The job's participant rows as the server holds them.
+    int Rijen()
+    {
+        QSqlQuery q = FServer.Session()->Exec(
+            S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1 AND J_JOBTYPE = 347 AND J_TYPERECORD = 0").arg(FJobID));
+        q.next();
+        return q.value(0).toInt();
+    }
+
+    QVariant Kolom(const char* kolom)
+    {
+        QSqlQuery q = FServer.Session()->Exec(
+            S("SELECT %1 FROM JOBDATA WHERE J_JOBID = %2 AND J_JOBTYPE = 347 AND J_TYPERECORD = 0")
+                .arg(S(kolom))
+                .arg(FJobID));
+        return q.next() ? q.value(0) : QVariant();
+    }
+
+    static void Typ(QLineEdit* edit, const QString& text)
+    {
+        edit->setText(text);
+        emit edit->editingFinished();
+    }
+
+    // A new person declared through the search that finds nobody.
+    void NieuwePersoon()
+    {
+        Typ(FPagina->ENaam, S("Vandamme"));
+        Typ(FPagina->EVoornaam, S("Lotte"));
+        FDialogs.ExpectQuestion(mrYes, S("Er werd geen cursist met deze gegevens gevonden"));
+        FPagina->BSearch->click();
+        ASSERT_TRUE(FPagina->CursistIdentified());
+    }
+
+    std::unique_ptr<TQumoForm> FScherm;
+    std::unique_ptr<TVWOInsCursistFrame> FPagina;
+    TQumoClientDataSet* FCursist = nullptr;
+    QVariantList FVoorbereid;
+    int FJobID = -1;
+};
+
+TEST_F(FravwocursistTest, TheSearchNeedsABirthDateANumberOrANameOfTwoLetters)
+{
+    struct Geval
+    {
+        const char* Naam;
+        const char* Voornaam;
+        const char* Datum;
+        const char* Nummer;
+        bool Zoeken;
+    };
+    const Geval gevallen[] = {
+        {"V", "L", "", "", false},           {"Va", "L", "", "", true},     {"V", "Lo", "", "", true},
+        {"Vandamme", "", "", "", false},     {"", "", "12/03/1985", "", true},
+        {"", "", "", "85031200000", true},   {"", "", "", "8503120000", false},
+    };
+    EXPECT_EQ(TVWOInsCursistFrame::Titel(), S("Cursist inschrijven stap 1  -  Identificatie cursist"));
+    for (const Geval& g : gevallen) {
+        FPagina->ENaam->setText(S(g.Naam));
+        FPagina->EVoornaam->setText(S(g.Voornaam));
+        FPagina->EGeboortedatum->setText(S(g.Datum));
+        FPagina->ERijksregisterNr->setText(S(g.Nummer));
+        EXPECT_EQ(FPagina->BSearch->isEnabled(), g.Zoeken) << g.Naam << "/" << g.Voornaam << "/" << g.Datum << "/"
+                                                          << g.Nummer;
+        EXPECT_EQ(FPagina->ASearch->isEnabled(), g.Zoeken);
+    }
+    // Not identified: no Next, and the other groups are hidden.
+    EXPECT_FALSE(FPagina->NextOK());
+    EXPECT_FALSE(FPagina->PreviousOK());
+    EXPECT_EQ(FPagina->NextCaption(), S("Volgende"));
+    EXPECT_TRUE(FPagina->GBContact->isHidden());
+}
+
+TEST_F(FravwocursistTest, AFoundParticipantPreparesJob347AndShowsHisRow)
+{
+    Typ(FPagina->ENaam, S("Raes"));
+    Typ(FPagina->EVoornaam, S("Stijn"));
+    FPagina->EGeboortedatum->SetDate(QDate(1984, 9, 13));
+    Modaldialogs::OnModal<TVWOSearchCursistForm>([](TVWOSearchCursistForm& dialog) {
+        dialog.findChild<QRadioButton*>(S("RBBestaand"))->click();
+        dialog.findChild<QPushButton*>(S("BOK"))->click();
+    });
+    FPagina->BSearch->click();
+    ASSERT_EQ(FPagina->CursistID(), cRaes);
+    EXPECT_TRUE(FPagina->CursistIdentified());
+    EXPECT_EQ(FDialogs.Texts(), QStringList());
+    ASSERT_EQ(FVoorbereid.size(), 1);
+    QStringList waarden;
+    for (const QVariant& v : FVoorbereid[0].toList())
+        waarden << v.toString();
+    EXPECT_EQ(waarden, (QStringList{S("0"), S("0"), S("97418"), S("0"), S("-1"), S("-1"), S("-1"), S("-1"), S("0")}));
+    // The server's row, reopened, is on the editors.
+    EXPECT_EQ(Rijen(), 1);
+    EXPECT_EQ(FCursist->RecordCount(), 1);
+    EXPECT_EQ(FCursist->FieldByName(S("J_INTEGER1"))->AsInteger(), cRaes);
+    // His adult-education data, with their texts.
+    EXPECT_EQ(FCursist->FieldByName(S("WERKSITUATIE"))->AsString(), S("Werkend"));
+    EXPECT_EQ(FCursist->FieldByName(S("DIPLOMASOSTATUS"))->AsString(), S("Diploma secundair behaald"));
+    EXPECT_EQ(FCursist->FieldByName(S("DIPLOMALAND"))->AsString(), S("België"));
+    EXPECT_EQ(FCursist->FieldByName(S("J_INTEGER13"))->AsInteger(), 97721);
+    EXPECT_EQ(FPagina->ENummerplaat->text(), S("1ABC123"));
+    EXPECT_EQ(FPagina->ERijksregisterNr->text(), S("84091313541"));
+    EXPECT_EQ(FPagina->EEmail->text(), S("stijn.raes@cursist.zonnedal.be"));
+    EXPECT_EQ(FPagina->CBGeslacht->currentText(), S("Man"));
+    EXPECT_FALSE(FPagina->GBContact->isHidden());
+    EXPECT_FALSE(FPagina->BSearch->isEnabled());
+}
+
+TEST_F(FravwocursistTest, AStoredRefusalIsShownAndKeptWhileAnUntickedBoxClearsItsBit)
+{
+    // Segers refused her number and is in the mailings.
+    Exec(S("UPDATE LEERLING SET LL_FLAGS = %1 WHERE LL_ID = 97419").arg((1 << 16) | (1 << 12)));
+    Typ(FPagina->ENaam, S("Segers"));
+    Typ(FPagina->EVoornaam, S("Greet"));
+    FPagina->EGeboortedatum->SetDate(QDate(1972, 12, 1));
+    Modaldialogs::OnModal<TVWOSearchCursistForm>([](TVWOSearchCursistForm& dialog) {
+        dialog.findChild<QRadioButton*>(S("RBBestaand"))->click();
+        dialog.findChild<QPushButton*>(S("BOK"))->click();
+    });
+    FPagina->BSearch->click();
+    ASSERT_EQ(FPagina->CursistID(), 97419);
+    EXPECT_TRUE(FPagina->CBRRgeweigerd->isChecked());
+    EXPECT_TRUE(FPagina->CBmailling->isChecked());
+    FPagina->CBmailling->setChecked(false);
+    FPagina->SaveData();
+    EXPECT_TRUE(FPagina->CursistChanged());
+    EXPECT_EQ(Kolom("J_INTEGER9").toLongLong() & ((1 << 16) | (1 << 12)), 1 << 16);
+}
+
+TEST_F(FravwocursistTest, NobodyFoundAndYesMakesANewPersonNoCancels)
+{
+    Typ(FPagina->ENaam, S("Vandamme"));
+    Typ(FPagina->EVoornaam, S("Lotte"));
+    FDialogs.ExpectQuestion(mrNo, S("Wenst U de cursist als nieuwe cursist in te voegen ?"));
+    FPagina->BSearch->click();
+    EXPECT_FALSE(FPagina->CursistIdentified());
+    EXPECT_TRUE(FPagina->GBContact->isHidden());
+    FDialogs.Clear();
+    NieuwePersoon();
+    EXPECT_EQ(FPagina->CursistID(), -1);
+    EXPECT_FALSE(FPagina->GBContact->isHidden());
+    EXPECT_TRUE(FVoorbereid.isEmpty());
+}
+
+TEST_F(FravwocursistTest, SaveInsertsTheNewPersonsRowOnceAndWritesTheFlagsBothWays)
+{
+    NieuwePersoon();
+    EXPECT_EQ(Rijen(), 0);
+    FPagina->EGeboortedatum->SetDate(QDate(1990, 5, 4));
+    FPagina->CBGeslacht->setCurrentIndex(1);
+    FPagina->ETelefoon->setText(S("050 11 22 33"));
+    FPagina->CBCarpool->setChecked(true);
+    FPagina->CBTrajectbegeleidingContacteren->setChecked(true);
+    FPagina->cmbToestemmingPub->setCurrentIndex(0);
+    FPagina->DEInschrijfdatum->SetDate(QDate(2026, 3, 2));
+    FPagina->SaveData();
+    ASSERT_EQ(Rijen(), 1);
+    EXPECT_EQ(FPagina->Inschrijfdatum, QDate(2026, 3, 2));
+    EXPECT_TRUE(FPagina->CursistChanged());
+    struct Kolomwaarde
+    {
+        const char* Kolom;
+        QVariant Waarde;
+    };
+    const Kolomwaarde kolommen[] = {
+        {"J_INTEGER1", -1},
+        {"J_INTEGER2", -1},
+        {"J_INTEGER3", -1},
+        {"J_TYPERECORD", 0},
+        {"J_TEXT2", S("Vandamme")},
+        {"J_TEXT1", S("Lotte")},
+        {"J_DATE1", S("1990-05-04")},
+        {"J_SHORTTEXT1", S("V")},
+        {"J_SHORTTEXT2", S("-")},
+        {"J_TEXT6", S("050 11 22 33")},
+        {"J_TEXT4", QVariant()},
+        {"J_INTEGER9", qint64(qint32(quint32((1u << 11) | (1u << 23) | (1u << 31))))},
+    };
+    for (const Kolomwaarde& k : kolommen)
+        EXPECT_EQ(Kolom(k.Kolom).toString(), k.Waarde.toString()) << k.Kolom;
+
+    // The second Save edits the same row; an unticked box clears its bit.
+    FPagina->CBCarpool->setChecked(false);
+    FPagina->CBPloegen->setChecked(true);
+    FPagina->SaveData();
+    EXPECT_EQ(Rijen(), 1);
+    EXPECT_TRUE(FPagina->CursistChanged());
+    EXPECT_EQ(Kolom("J_INTEGER9").toLongLong(), qint64(qint32(quint32((1u << 15) | (1u << 23) | (1u << 31)))));
+    // Nothing changed: not changed.
+    FPagina->SaveData();
+    EXPECT_FALSE(FPagina->CursistChanged());
+    EXPECT_EQ(Rijen(), 1);
+}
+
+TEST_F(FravwocursistTest, TheChecksStopNextOrOnlyWarnWithTheirTexts)
+{
+    NieuwePersoon();
+    FPagina->DoeControleRR = false;
+    struct Geval
+    {
+        QDate Geboorte;
+        QDate Inschrijving;
+        QString Fout;
+        QStringList Berichten;
+    };
+    const Geval gevallen[] = {
+        {QDate(1990, 5, 4), QDate(2026, 3, 10), QString(), {}},
+        {QDate(1990, 5, 4), QDate(2026, 3, 11), S("De inschrijfdatum moet op of voor vandaag liggen"), {}},
+        {QDate(2011, 6, 1), QDate(2026, 3, 10), QString(), {S("Cursist is te jong")}},
+        {QDate(1920, 1, 1), QDate(2026, 3, 10), QString(), {S("Cursist is te oud")}},
+    };
+    for (const Geval& g : gevallen) {
+        FDialogs.Clear();
+        FPagina->EGeboortedatum->SetDate(g.Geboorte);
+        FPagina->DEInschrijfdatum->SetDate(g.Inschrijving);
+        QString fout;
+        try {
+            FPagina->CheckData();
+        } catch (const Exception& e) {
+            fout = e.Message();
+        }
+        EXPECT_EQ(fout, g.Fout);
+        EXPECT_EQ(FDialogs.Texts(), g.Berichten);
+    }
+    // An HVN registration: not before its registration date.
+    FPagina->CallFromHVN = true;
+    FPagina->HVNRecord.HoogsteAanmelddatum = QDate(2026, 3, 5);
+    FPagina->EGeboortedatum->SetDate(QDate(1990, 5, 4));
+    FPagina->DEInschrijfdatum->SetDate(QDate(2026, 3, 4));
+    FDialogs.Clear();
+    try {
+        FPagina->CheckData();
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), S("De inschrijfdatum mag niet voor de aanmelddatum (05/03/2026) vallen"));
+    }
+}
+
+TEST_F(FravwocursistTest, TheBirthDatePrefillsTheNumberAndUnknownMovesItToJanuary)
+{
+    FPagina->EGeboortedatum->SetDate(QDate(1985, 3, 12));
+    FPagina->CBOngekendeGeboortedatum->click();
+    EXPECT_EQ(FPagina->EGeboortedatum->Date(), QDate(1985, 1, 1));
+    EXPECT_EQ(FPagina->ERijksregisterNr->text(), S("850000"));
+    // Without "Ongekend" the date itself.
+    FPagina->CBOngekendeGeboortedatum->click();
+    FPagina->ERijksregisterNr->clear();
+    FPagina->EGeboortedatum->SetDate(QDate(1985, 3, 12));
+    emit FPagina->EGeboortedatum->editingFinished();
+    EXPECT_EQ(FPagina->ERijksregisterNr->text(), S("850312"));
+    // A refusal empties the number.
+    FPagina->CBRRgeweigerd->click();
+    EXPECT_EQ(FPagina->ERijksregisterNr->text(), QString());
+}
+
+TEST_F(FravwocursistTest, ANationalNumberIsTrimmedCheckedAndFillsBirthDateAndGender)
+{
+    // Checked with python-stdnum: 84091313541 is a valid Belgian number.
+    Typ(FPagina->ERijksregisterNr, S("  84091313541 "));
+    EXPECT_EQ(FPagina->ERijksregisterNr->text(), S("84091313541"));
+    EXPECT_EQ(FPagina->EGeboortedatum->Date(), QDate(1984, 9, 13));
+    EXPECT_EQ(FPagina->CBGeslacht->currentText(), S("Man"));
+    EXPECT_FALSE(FPagina->CBGeslacht->isEnabled());
+    EXPECT_EQ(FDialogs.Count(), 0);
+    // A wrong check digit is refused with the check's text.
+    Typ(FPagina->ERijksregisterNr, S("84091313542"));
+    ASSERT_EQ(FDialogs.Count(), 1);
+    EXPECT_FALSE(FDialogs.Last().Text.isEmpty());
+}
+
+TEST_F(FravwocursistTest, AnInvalidIbanKeepsNextDisabledUntilAValidOneIsLeft)
+{
+    NieuwePersoon();
+    FPagina->EGeboortedatum->SetDate(QDate(1990, 5, 4));
+    FPagina->DEInschrijfdatum->SetDate(QDate(2026, 3, 2));
+    FPagina->cmbToestemmingPub->setCurrentIndex(1);
+    EXPECT_TRUE(FPagina->NextOK());
+    FDialogs.Clear();
+    Typ(FPagina->EBanknummer, S("BE71096123456768"));
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("Checksum voor IBAN BE71096123456768 verkeerd")});
+    EXPECT_FALSE(FPagina->NextOK());
+    FDialogs.Clear();
+    // Checked with python-stdnum: a valid IBAN, written in groups.
+    Typ(FPagina->EBanknummer, S("BE71096123456769"));
+    EXPECT_EQ(FPagina->EBanknummer->text(), S("BE71 0961 2345 6769"));
+    EXPECT_TRUE(FPagina->NextOK());
+    EXPECT_EQ(FDialogs.Count(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The identity card from the framework's file source.
+class FravwocursistKaartTest : public FravwocursistTest
+{
+protected:
+    // Two sub-municipalities of one name, and one of a name of its own.
+    void PrepareServer() override
+    {
+        Exec(S("INSERT INTO GEMEENTE (GM_ID, GM_POSTNUMMER, GM_DEELGEMEENTE, GM_FUSIEGEMEENTE, GM_LAND_FK) VALUES "
+               "(977001, '9990', 'Kaartdorp', 'KAARTSTAD', 1), (977002, '9991', 'Kaartdorp', 'KAARTBERG', 1), "
+               "(977003, '9992', 'Eenhoek', 'EENSTAD', 1)"));
+    }
+
+    void SetUp() override
+    {
+        FravwocursistTest::SetUp();
+        ASSERT_TRUE(FDir.isValid());
+    }
+
+    void TearDown() override
+    {
+        Eidcard::SetReader(nullptr);
+        FravwocursistTest::TearDown();
+    }
+
+    void Kaart(const char* nummer, const char* type, const char* geboorteplaats, const char* nationaliteit = "Belg",
+               bool foto = false)
+    {
+        QJsonObject id{{S("Surname"), S("Vandamme")},
+                       {S("FirstNames"), S("Lotte Marie")},
+                       {S("BirthDate"), S("1990-05-04")},
+                       {S("BirthPlace"), S(geboorteplaats)},
+                       {S("Gender"), S("V")},
+                       {S("NationalNumber"), S(nummer)},
+                       {S("Nationality"), S(nationaliteit)},
+                       {S("DocumentType"), S(type)},
+                       {S("CardNumber"), S("592123456789")},
+                       {S("ChipNumber"), S("0a1b2c3d")}};
+        QJsonObject kaart{{S("id"), id},
+                          {S("address"), QJsonObject{{S("StreetAndNumber"), S("Kerkstraat 12")},
+                                                     {S("Zip"), S("9992")},
+                                                     {S("Municipality"), S("Eenstad")}}}};
+        if (foto) {
+            QImage beeld(4, 4, QImage::Format_RGB32);
+            beeld.fill(Qt::red);
+            beeld.save(FDir.filePath(S("foto.jpg")), "JPG");
+            kaart.insert(S("picture"), S("foto.jpg"));
+        }
+        const QString naam = FDir.filePath(S("kaart.json"));
+        QFile file(naam);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(kaart).toJson());
+        file.close();
+        Eidcard::SetReader(std::make_shared<TEIDFileReader>(naam));
+    }
+
+    int KaartRijen()
+    {
+        QSqlQuery q = FServer.Session()->Exec(
+            S("SELECT COUNT(*), MAX(J_TEXT3) FROM JOBDATA WHERE J_JOBID = %1 AND J_JOBTYPE = 347 AND J_TYPERECORD = 6")
+                .arg(FJobID));
+        q.next();
+        FKaartNummer = q.value(1).toString();
+        return q.value(0).toInt();
+    }
+
+    QTemporaryDir FDir;
+    QString FKaartNummer;
+};
+
+// Checked with python-stdnum (stdnum.be.nn): both numbers are valid.
+constexpr const char* cLotte = "90050410254";
+constexpr const char* cLotteAnder = "90050410452";
+
+TEST_F(FravwocursistKaartTest, TheCardsDocumentTypeGivesTheResidenceDocument)
+{
+    struct Geval
+    {
+        const char* Type;
+        int Code;
+    };
+    const Geval gevallen[] = {{"Belgian citizen card", 0},   {"Foreigner card type A", 11},
+                              {"Foreigner card type E", 15}, {"Foreigner card type E+", 16},
+                              {"Foreigner card type F+", 18}, {"Passport", -1}};
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(TVWOInsCursistFrame::VerblijfsdocumentCode(S(g.Type)), g.Code) << g.Type;
+
+    Kaart(cLotte, "Foreigner card type E+", "Eenhoek");
+    FPagina->SBCardReader->click();
+    EXPECT_EQ(FPagina->KaartVerblijfsdocument(), 16);
+    EXPECT_TRUE(FPagina->VerblijfsdocumentUitKaart());
+    EXPECT_TRUE(FPagina->KaartGelezen());
+    // The identity and the address are on the page.
+    EXPECT_EQ(FPagina->ENaam->text(), S("Vandamme"));
+    EXPECT_EQ(FPagina->EVoornaam->text(), S("Lotte"));
+    EXPECT_EQ(FPagina->EAndereVoornamen->text(), S("Marie"));
+    EXPECT_EQ(FPagina->ERijksregisterNr->text(), S(cLotte));
+    EXPECT_EQ(FPagina->CBGeslacht->currentText(), S("Vrouw"));
+    EXPECT_EQ(FPagina->SCGebGemeente->GetLookupID(), 977003);
+    EXPECT_EQ(FPagina->EStraat->text(), S("Kerkstraat"));
+    EXPECT_EQ(FPagina->ENr->text(), S("12"));
+    EXPECT_EQ(FPagina->SCAdresGemeente->GetLookupID(), 977003);
+    EXPECT_EQ(FDialogs.Texts(), QStringList());
+
+    // A type not in the table clears the residence document.
+    Kaart(cLotte, "Passport", "Eenhoek");
+    FPagina->SBCardReader->click();
+    EXPECT_EQ(FPagina->KaartVerblijfsdocument(), -1);
+    EXPECT_FALSE(FPagina->VerblijfsdocumentUitKaart());
+}
+
+TEST_F(FravwocursistKaartTest, ASecondReadingReplacesTheJobsCardRow)
+{
+    Kaart(cLotte, "Belgian citizen card", "Eenhoek");
+    FPagina->SBCardReader->click();
+    EXPECT_EQ(KaartRijen(), 1);
+    EXPECT_EQ(FKaartNummer, S(cLotte));
+    Kaart(cLotteAnder, "Belgian citizen card", "Eenhoek");
+    FPagina->SBCardReader->click();
+    EXPECT_EQ(KaartRijen(), 1);
+    EXPECT_EQ(FKaartNummer, S(cLotteAnder));
+    // A Belgian card still marks the document as taken from the card.
+    EXPECT_EQ(FPagina->KaartVerblijfsdocument(), 0);
+    EXPECT_TRUE(FPagina->VerblijfsdocumentUitKaart());
+}
+
+TEST_F(FravwocursistKaartTest, ABirthPlaceOfSeveralSubMunicipalitiesAsksAndCancelLeavesItEmpty)
+{
+    Kaart(cLotte, "Belgian citizen card", "Kaartdorp");
+    QString titel;
+    const bool keuze = Modaldialogs::WithModal<TSelectDeelgemeenteForm>(
+        [&] { FPagina->SBCardReader->click(); },
+        [&](TSelectDeelgemeenteForm& dialog) {
+            titel = dialog.Titel();
+            EXPECT_EQ(dialog.DS()->DataSet()->RecordCount(), 2);
+            dialog.findChild<QPushButton*>(S("BAnnuleer"))->click();
+        });
+    EXPECT_TRUE(keuze);
+    EXPECT_EQ(FDialogs.Texts(),
+              (QStringList{S("Er zijn meerdere mogelijkheden voor de geboortegemeente.\r\nGelieve een keuze te maken a.u.b..\r\n"),
+                           S("De geboortegemeente op de idcard, komt\r\nniet overeen met een gemeente in de databank.\r\n")}));
+    EXPECT_EQ(FPagina->SCGebGemeente->GetLookupID(), -1);
+    EXPECT_EQ(FPagina->SCGebPostcode->GetLookupID(), -1);
+}
+
+TEST_F(FravwocursistKaartTest, AForeignNationalityIsWarnedAndThePictureIsAPrivateFile)
+{
+    Kaart(cLotte, "Foreigner card type B", "Eenhoek", "Nederlander", true);
+    FPagina->SBCardReader->click();
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("Opgelet, deze persoon heeft geen Belgische nationaliteit,\r\n"
+                                              "gelieve dit na te kijken!\r\nNationaliteit op id-kaart: Nederlander.")});
+    const QString foto = FPagina->FotoBestand();
+    ASSERT_FALSE(foto.isEmpty());
+    EXPECT_TRUE(foto.endsWith(S(".jpg")));
+    QFileInfo info(foto);
+    EXPECT_TRUE(info.exists());
+    EXPECT_EQ(info.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    // The next participant removes it.
+    FPagina->ResetData();
+    EXPECT_FALSE(QFileInfo::exists(foto));
+    EXPECT_TRUE(FPagina->FotoBestand().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The unique-person register, answered by a job-415 handler of the test.
+class FravwocursistUniekPersoonTest : public FravwocursistKaartTest
+{
+protected:
+    void SetUp() override
+    {
+        FravwocursistKaartTest::SetUp();
+        TServerJobHandler uniek;
+        uniek.RightsKey = S("*");
+        uniek.Execute = [this](TEmbeddedSession& session, int jobID, const QVariant& data) -> TJobResult {
+            for (const QVariant& v : data.toList())
+                FRegisterData << v.toString();
+            session.InsertJobRow(415, jobID, 0, {{S("J_MEMO"), FAntwoord}});
+            return TJobResult{};
+        };
+        uniek.Clean = [this](TEmbeddedSession&, int, const QVariant&) { ++FGekuist; };
+        FServer.Server().RegisterJobHandler(415, uniek);
+        FPagina->ISIDLiveCall = 7701;
+        FPagina->DatabaseName = S("demo");
+    }
+
+    QString FAntwoord;
+    QStringList FRegisterData;
+    int FGekuist = 0;
+};
+
+TEST_F(FravwocursistUniekPersoonTest, TheAnswerAddsAMissingForeignBirthPlaceAndMatchesABelgianPostCode)
+{
+    FAntwoord = S("Naam=VAN DEN BROECK@Voornaam=SARA LIEN@AdresStraat=OUDE KERKSTRAAT@AdresHuisnummer=12@"
+                  "AdresBusnummer=3@Verblijfsstatusaantonen=+@NationaliteitNIS=00129@GeboortelandNIS=00129@"
+                  "GeboortegemeenteOmschrijving=Zandvoort@GeboorteGemeenteNis=@GeboortelandOmschrijving=Nederland@"
+                  "AdresLandNIS=00150@AdresPostcode=9992@AdresGemeenteOmschrijving=Een naam die niet past@"
+                  "AdresGemeenteNIS=@AdresLandOmschrijving=Belgie");
+    Typ(FPagina->ERijksregisterNr, S(cLotte));
+    FDialogs.ExpectQuestion(mrYes, S("Er werd geen cursist met deze gegevens gevonden"));
+    FPagina->BSearch->click();
+    ASSERT_TRUE(FPagina->CursistIdentified());
+    EXPECT_EQ(FRegisterData, (QStringList{S("demo"), S(cLotte), S("7701"), S("true")}));
+    // Cleaned before and after.
+    EXPECT_EQ(FGekuist, 2);
+    EXPECT_EQ(FPagina->ENaam->text(), S("Van Den Broeck"));
+    EXPECT_EQ(FPagina->EVoornaam->text(), S("Sara Lien"));
+    EXPECT_EQ(FPagina->EStraat->text(), S("Oude Kerkstraat"));
+    EXPECT_EQ(FPagina->ENr->text(), S("12"));
+    EXPECT_EQ(FPagina->EBus->text(), S("3"));
+    // Zandvoort was added to the Netherlands (job 245) and chosen.
+    QSqlQuery q = FServer.Session()->Exec(
+        S("SELECT GM_ID, GM_LAND_FK FROM GEMEENTE WHERE GM_DEELGEMEENTE = 'Zandvoort'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(1).toInt(), 2);
+    EXPECT_EQ(FPagina->SCGebGemeente->GetLookupID(), q.value(0).toLongLong());
+    EXPECT_EQ(FPagina->SCGebPostcode->GetLookupID(), q.value(0).toLongLong());
+    // The Belgian address by its post code alone.
+    EXPECT_EQ(FPagina->SCAdresGemeente->GetLookupID(), 977003);
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("Er werd geen cursist met deze gegevens gevonden in de databank.\r\n"
+                                              "Wenst U de cursist als nieuwe cursist in te voegen ?")});
+    // Check 5: the centre has to show the legal residence (a message only).
+    FDialogs.Clear();
+    FPagina->CBGeslacht->setCurrentIndex(1);
+    FPagina->DEInschrijfdatum->SetDate(QDate(2026, 3, 2));
+    FPagina->CheckData();
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("Het resultaat van de raadpleeg uniek persoon heeft aangegeven dat\r\n"
+                                              "het wettig verblijf aan te tonen is door het centrum.")});
+}
+
+TEST_F(FravwocursistUniekPersoonTest, TheEmbeddedServerSaysTheRegisterIsNotAvailable)
+{
+    Vwoinschrijfwizardjobs::RegisterVwoinschrijfwizardJobs(FServer.Server());
+    Typ(FPagina->ERijksregisterNr, S(cLotte));
+    FDialogs.ExpectQuestion(mrYes, S("Er werd geen cursist met deze gegevens gevonden"));
+    FPagina->BSearch->click();
+    ASSERT_EQ(FDialogs.Count(), 2);
+    EXPECT_EQ(FDialogs.Last().Text,
+              S("De raadpleging uniek persoon van Davinci is niet beschikbaar op de ingebouwde server"));
+}
+
+} // namespace

@@ -1,0 +1,867 @@
+#include "Fravwocursist.h"
+
+#include "Dlgvwocopyuniekpersoon.h"
+#include "Dlgvwosearchcursist.h"
+#include "checks/Bankiban.h"
+#include "checks/Insz.h"
+#include "comn/Qumoutils.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Literal.h"
+#include "types/Admtypescodes.h"
+#include "devices/Eidcard.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Lookupedit.h"
+#include "widgets/Qumodlg.h"
+#include "widgets/Qumoform.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int cJobInschrijfwizard = 347;
+const char* const cGeslachten[] = {"Man", "Vrouw", "Onbekend"};
+
+qint64 Bit(int bit) { return qint64(1) << bit; }
+
+bool HeeftBit(qint64 waarde, int bit) { return (waarde & Bit(bit)) != 0; }
+
+// A date as the checks write it: "dd/mm/yyy" writes the year in four digits.
+QString Datum(const QDate& date) { return date.toString(S("dd/MM/yyyy")); }
+
+// A municipality control that shows nothing counts as id 0.
+qint64 GemeenteID(const TQumoLookupEdit* control)
+{
+    return control->GetLookupID() > 0 ? control->GetLookupID() : 0;
+}
+
+} // namespace
+
+TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFrame(parent)
+{
+    setObjectName(S("TVWOInsCursistFrame"));
+    auto* layout = new QVBoxLayout(this);
+    auto* titel = new QLabel(Titel(), this);
+    titel->setObjectName(S("LTitel"));
+    layout->addWidget(titel);
+
+    const auto edit = [this](const char* name, int maxLength = 0) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(S(name));
+        if (maxLength > 0)
+            e->setMaxLength(maxLength);
+        return e;
+    };
+    const auto box = [this](const char* name, const char* caption) {
+        auto* c = new QCheckBox(S(caption), this);
+        c->setObjectName(S(name));
+        return c;
+    };
+    const auto date = [this](const char* name) {
+        auto* d = new TQumoDBDateEdit(this);
+        d->setObjectName(S(name));
+        return d;
+    };
+    const auto gemeente = [this](const char* name) {
+        auto* g = new TQumoLookupEdit(this);
+        g->setObjectName(S(name));
+        return g;
+    };
+    const auto bold = [](QFormLayout* form, QWidget* field) {
+        if (auto* label = qobject_cast<QLabel*>(form->labelForField(field))) {
+            QFont font = label->font();
+            font.setBold(true);
+            label->setFont(font);
+        }
+    };
+
+    // Personalia
+    GBPersonalia = new QGroupBox(S("Personalia"), this);
+    GBPersonalia->setObjectName(S("GBPersonalia"));
+    auto* personalia = new QFormLayout(GBPersonalia);
+    ERijksregisterNr = edit("ERijksregisterNr");
+    CBRRgeweigerd = box("CBRRgeweigerd", "Cursist weigert INSZ mee te delen");
+    EGeboortedatum = date("EGeboortedatum");
+    CBOngekendeGeboortedatum = box("CBOngekendeGeboortedatum", "Ongekend");
+    SBCardReader = new QToolButton(this);
+    SBCardReader->setObjectName(S("SBCardReader"));
+    SBCardReader->setText(S("ID kaart"));
+    // Without a card reader the card dialog tells the user so.
+    SBCardReader->setToolTip(S("Identiteitskaart lezen"));
+    ASearch = new QAction(S("&Zoeken met deze gegevens"), this);
+    ASearch->setObjectName(S("ASearch"));
+    BSearch = new QPushButton(ASearch->text(), this);
+    BSearch->setObjectName(S("BSearch"));
+    ACompare = new QAction(S("Vergelijk fiche - uniek persoon"), this);
+    ACompare->setObjectName(S("ACompare"));
+    bCompare = new QPushButton(ACompare->text(), this);
+    bCompare->setObjectName(S("bCompare"));
+    personalia->addRow(S("INSZ n&ummer"), ERijksregisterNr);
+    personalia->addRow(QString(), CBRRgeweigerd);
+    auto* geboorte = new QHBoxLayout;
+    geboorte->addWidget(EGeboortedatum);
+    geboorte->addWidget(CBOngekendeGeboortedatum);
+    personalia->addRow(S("&Geboortedatum"), geboorte);
+    auto* knoppen = new QHBoxLayout;
+    knoppen->addWidget(SBCardReader);
+    knoppen->addWidget(BSearch);
+    knoppen->addWidget(bCompare);
+    personalia->addRow(knoppen);
+    layout->addWidget(GBPersonalia);
+    if (auto* label = qobject_cast<QLabel*>(personalia->itemAt(2, QFormLayout::LabelRole)->widget())) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+
+    // Contactgegevens
+    GBContact = new QGroupBox(S("Contactgegevens"), this);
+    GBContact->setObjectName(S("GBContact"));
+    auto* contact = new QFormLayout(GBContact);
+    ENaam = edit("ENaam", 50);
+    EVoornaam = edit("EVoornaam", 50);
+    EAndereVoornamen = edit("EAndereVoornamen", 50);
+    CBGeslacht = new QComboBox(this);
+    CBGeslacht->setObjectName(S("CBGeslacht"));
+    for (const char* g : cGeslachten)
+        CBGeslacht->addItem(S(g));
+    CBGeslacht->setCurrentIndex(-1);
+    EStraat = edit("EStraat");
+    ENr = edit("ENr", 5);
+    EBus = edit("EBus", 4);
+    SCAdresPostCode = gemeente("SCAdresPostCode");
+    SCAdresGemeente = gemeente("SCAdresGemeente");
+    ETelefoon = edit("ETelefoon", 15);
+    EGSM = edit("EGSM", 15);
+    EEmail = edit("EEmail");
+    ENOODTELEFOON = edit("ENOODTELEFOON");
+    contact->addRow(S("&Naam"), ENaam);
+    contact->addRow(S("Voorn&aam"), EVoornaam);
+    contact->addRow(S("Andere Voornamen"), EAndereVoornamen);
+    contact->addRow(S("Gesla&cht"), CBGeslacht);
+    contact->addRow(S("St&raat"), EStraat);
+    auto* nummer = new QHBoxLayout;
+    nummer->addWidget(new QLabel(S("Nr"), this));
+    nummer->addWidget(ENr);
+    nummer->addWidget(new QLabel(S("B&us"), this));
+    nummer->addWidget(EBus);
+    contact->addRow(QString(), nummer);
+    contact->addRow(S("&Postcode"), SCAdresPostCode);
+    contact->addRow(S("Gemeen&te"), SCAdresGemeente);
+    contact->addRow(S("Tele&foon"), ETelefoon);
+    contact->addRow(S("G&SM"), EGSM);
+    contact->addRow(S("Ema&il"), EEmail);
+    contact->addRow(S("Nood&telefoon"), ENOODTELEFOON);
+    bold(contact, ENaam);
+    bold(contact, EVoornaam);
+    layout->addWidget(GBContact);
+
+    // Andere
+    GBAndere = new QGroupBox(S("Andere"), this);
+    GBAndere->setObjectName(S("GBAndere"));
+    auto* andere = new QFormLayout(GBAndere);
+    SCGebPostcode = gemeente("SCGebPostcode");
+    SCGebGemeente = gemeente("SCGebGemeente");
+    ENummerplaat = edit("ENummerplaat");
+    CBCarpool = box("CBCarpool", "Carpooling");
+    CBmailling = box("CBmailling", "In mailling?");
+    CBPloegen = box("CBPloegen", "Ploegensysteem");
+    CBRVAC98 = box("CBRVAC98", "RVA C98");
+    CBTrajectbegeleidingContacteren = box("CBTrajectbegeleidingContacteren", "Trajectbegeleiding contacteren");
+    CBAlarmInschrijfWizard = box("CBAlarmInschrijfWizard", "Adm. alarm in inschrijfwizard");
+    cmbToestemmingPub = new QComboBox(this);
+    cmbToestemmingPub->setObjectName(S("cmbToestemmingPub"));
+    cmbToestemmingPub->addItem(S("Toestemming"));
+    cmbToestemmingPub->addItem(S("Geen toestemming"));
+    DEVerblijfGeldigTot = date("DEVerblijfGeldigTot");
+    EBanknummer = edit("EBanknummer");
+    EBIC = edit("EBIC");
+    andere->addRow(S("Gebo&ortegemeente"), SCGebPostcode);
+    andere->addRow(S("Ge&meente"), SCGebGemeente);
+    andere->addRow(S("Nummerplaat"), ENummerplaat);
+    for (QCheckBox* c : {CBCarpool, CBmailling, CBPloegen, CBRVAC98, CBTrajectbegeleidingContacteren,
+                         CBAlarmInschrijfWizard})
+        andere->addRow(QString(), c);
+    andere->addRow(S("Publicatie beeldm."), cmbToestemmingPub);
+    andere->addRow(S("Ver&blijf geldig tot"), DEVerblijfGeldigTot);
+    andere->addRow(S("Bankrekening (IBAN)"), EBanknummer);
+    andere->addRow(S("BIC"), EBIC);
+    bold(andere, SCGebPostcode);
+    bold(andere, SCGebGemeente);
+    layout->addWidget(GBAndere);
+
+    // Inschrijving
+    GBInschrijving = new QGroupBox(S("Inschrijving"), this);
+    GBInschrijving->setObjectName(S("GBInschrijving"));
+    auto* inschrijving = new QFormLayout(GBInschrijving);
+    DEInschrijfdatum = date("DEInschrijfdatum");
+    bVandaag = new QPushButton(S("Vandaag"), this);
+    bVandaag->setObjectName(S("bVandaag"));
+    auto* datum = new QHBoxLayout;
+    datum->addWidget(DEInschrijfdatum);
+    datum->addWidget(bVandaag);
+    inschrijving->addRow(S("&Inschrijfdatum"), datum);
+    if (auto* label = qobject_cast<QLabel*>(inschrijving->itemAt(0, QFormLayout::LabelRole)->widget())) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    layout->addWidget(GBInschrijving);
+    layout->addStretch();
+
+    // Reactions
+    QObject::connect(ASearch, &QAction::triggered, this, [this] { ZoekenUitvoeren(); });
+    QObject::connect(BSearch, &QPushButton::clicked, ASearch, &QAction::trigger);
+    QObject::connect(SBCardReader, &QToolButton::clicked, this,
+                     [this] { TQumoDlg::RunUserAction([this] { LeesKaart(); }); });
+    QObject::connect(ACompare, &QAction::triggered, this, [this] { VergelijkUniekPersoon(); });
+    QObject::connect(bCompare, &QPushButton::clicked, ACompare, &QAction::trigger);
+    QObject::connect(ERijksregisterNr, &QLineEdit::editingFinished, this, [this] {
+        TQumoDlg::RunUserAction([this] { RijksregisterNrVerlaten(); });
+    });
+    QObject::connect(EGeboortedatum, &QLineEdit::editingFinished, this, [this] {
+        TQumoDlg::RunUserAction([this] { GeboortedatumVerlaten(); });
+    });
+    QObject::connect(DEVerblijfGeldigTot, &QLineEdit::editingFinished, this, [this] {
+        TQumoDlg::RunUserAction([this] { GeboortedatumVerlaten(); });
+    });
+    QObject::connect(CBOngekendeGeboortedatum, &QCheckBox::clicked, this, [this] {
+        TQumoDlg::RunUserAction([this] { OngekendGeklikt(); });
+    });
+    for (QCheckBox* c : {CBRRgeweigerd, CBCarpool, CBmailling, CBPloegen})
+        QObject::connect(c, &QCheckBox::clicked, this, [this] { WeigerGeklikt(); });
+    QObject::connect(EBanknummer, &QLineEdit::editingFinished, this, [this] { BanknummerVerlaten(); });
+    QObject::connect(bVandaag, &QPushButton::clicked, this,
+                     [this] { DEInschrijfdatum->SetDate(QDate::currentDate()); });
+    QObject::connect(cmbToestemmingPub, &QComboBox::activated, this, [this] { UpdateDefault(); });
+    for (QLineEdit* e : {ENaam, EVoornaam, ERijksregisterNr, static_cast<QLineEdit*>(EGeboortedatum)})
+        QObject::connect(e, &QLineEdit::textChanged, this, [this] { UpdateSearchAction(); });
+    Koppel(SCAdresPostCode, SCAdresGemeente, FKoppelAdres);
+    Koppel(SCGebPostcode, SCGebGemeente, FKoppelGeb);
+    UpdateSearchAction();
+}
+
+// Owns: the private temporary file of the card's picture.
+TVWOInsCursistFrame::~TVWOInsCursistFrame()
+{
+    VerwijderFoto();
+}
+
+QString TVWOInsCursistFrame::Titel() { return S("Cursist inschrijven stap 1  -  Identificatie cursist"); }
+
+void TVWOInsCursistFrame::SetConnection(const std::shared_ptr<TCustomQumoConnection>& connection)
+{
+    FConnection = connection;
+    FData.SetConnection(connection);
+}
+
+void TVWOInsCursistFrame::Koppel(TQumoLookupEdit* een, TQumoLookupEdit* ander, bool& bezig)
+{
+    const auto volg = [&bezig](TQumoLookupEdit* van, TQumoLookupEdit* naar) {
+        if (bezig)
+            return;
+        bezig = true;
+        naar->SetLookupID(van->GetLookupID());
+        bezig = false;
+    };
+    een->OnChange = [volg, een, ander] { volg(een, ander); };
+    ander->OnChange = [volg, een, ander] { volg(ander, een); };
+}
+
+// --- the page contract
+
+bool TVWOInsCursistFrame::AdresVolledig() const
+{
+    const bool straat = !EStraat->text().trimmed().isEmpty();
+    const bool gemeente = !SCAdresPostCode->Text().isEmpty() && !SCAdresGemeente->Text().isEmpty() &&
+                          SCAdresPostCode->GetLookupID() >= 0 && SCAdresGemeente->GetLookupID() >= 0;
+    return straat == gemeente;
+}
+
+bool TVWOInsCursistFrame::GetNextOK()
+{
+    return FCursistIdentified && AdresVolledig() &&
+           (GemeenteID(SCGebPostcode) >= 0 || GemeenteID(SCGebGemeente) >= 0) && DEInschrijfdatum->Date().isValid() &&
+           EGeboortedatum->Date().isValid() && FBankNummerOK && cmbToestemmingPub->currentIndex() >= 0;
+}
+
+bool TVWOInsCursistFrame::GetPreviousOK() { return false; }
+
+QString TVWOInsCursistFrame::GetNextCaption() { return S("Volgende"); }
+
+bool TVWOInsCursistFrame::GetNextDefault()
+{
+    return FCursistIdentified && !EStraat->text().trimmed().isEmpty() && AdresVolledig();
+}
+
+void TVWOInsCursistFrame::SetNextDefault(bool value)
+{
+    FNextDefault = value;
+    BSearch->setDefault(!value && !FCursistIdentified);
+}
+
+void TVWOInsCursistFrame::InitFrame()
+{
+    DoeControleRR = true;
+    GetGebDatGeslachtUitRR = true;
+    FBankNummerOK = true;
+    CentrumToontVerblijf = false;
+    if (!FGemeenten) {
+        FGemeenten = FData.CreateClientDataSet(S("DSPSelectGemeenteLand"), S("CDSSelectGemeente"));
+        try {
+            FGemeenten->Open();
+        } catch (const Exception&) {
+            // The municipalities stay empty; the page can still identify.
+        }
+        SCAdresPostCode->SetLookupDataSet(FGemeenten, S("GM_ID"), S("GM_POSTNUMMER"));
+        SCAdresGemeente->SetLookupDataSet(FGemeenten, S("GM_ID"), S("GM_DEELGEMEENTE"));
+        SCGebPostcode->SetLookupDataSet(FGemeenten, S("GM_ID"), S("GM_POSTNUMMER"));
+        SCGebGemeente->SetLookupDataSet(FGemeenten, S("GM_ID"), S("GM_DEELGEMEENTE"));
+        FLeerlingEID = FData.CreateClientDataSet(S("DSPIWLeerlingEID"), S("CDSLeerlingEID"));
+        FGeboortegemeenten = FData.CreateClientDataSet(S("DSPselectGeboortegemeente"), S("CDSSelectGeboortegemeente"));
+        FDeelgemeenten = FData.CreateClientDataSet(S("DSPselectDeelgemeente"), S("CDSSelectDeelgemeente"));
+        FSelectUP = FData.CreateClientDataSet(S("DSPIWVWOSelectUP"), S("CDSSelectUP"));
+        FLanden = FData.CreateClientDataSet(S("DSPSelectLand"), S("CDSDiplomaLand"));
+        FNationaliteiten = FData.CreateClientDataSet(S("DSPSelectNationaliteit"), S("CDSSelectNationaliteit"));
+        try {
+            FNationaliteiten->Open();
+        } catch (const Exception&) {
+            // No nationalities: the comparison shows none.
+        }
+    }
+    OnSettingCursistID = [this](bool nieuw) {
+        const bool bewerkbaar = nieuw && !CallFromHVN;
+        for (QWidget* w : std::initializer_list<QWidget*>{EGeboortedatum, CBOngekendeGeboortedatum, ERijksregisterNr,
+                                                          CBRRgeweigerd, ENaam, EVoornaam, CBGeslacht})
+            w->setEnabled(bewerkbaar);
+    };
+}
+
+void TVWOInsCursistFrame::ShowGroups(bool visible)
+{
+    GBContact->setVisible(visible);
+    GBAndere->setVisible(visible);
+    GBInschrijving->setVisible(visible);
+}
+
+void TVWOInsCursistFrame::ResetData()
+{
+    DEInschrijfdatum->SetDate(QDate());
+    EGeboortedatum->SetDate(QDate());
+    DEInschrijfdatum->setEnabled(true);
+    bVandaag->setEnabled(true);
+    ERijksregisterNr->clear();
+    ShowGroups(CursistID() > 0);
+    cmbToestemmingPub->setCurrentIndex(DefaultBeeldmateriaal == 0 ? 0 : DefaultBeeldmateriaal == 1 ? 1 : -1);
+    CentrumToontVerblijf = false;
+    FCursistChanged = false;
+    ResetKaart();
+    if (CursistID() <= 0) {
+        for (TQumoLookupEdit* g : {SCGebPostcode, SCGebGemeente, SCAdresPostCode, SCAdresGemeente})
+            g->SetLookupID(0);
+        CBRRgeweigerd->setChecked(false);
+        CBRVAC98->setChecked(DefRVAC98);
+    }
+    UpdateSearchAction();
+}
+
+void TVWOInsCursistFrame::LoadData()
+{
+    FJobID = -1;
+    if (Cursist) {
+        if (TParam* p = Cursist->ParamByName(S("jobid")))
+            FJobID = p->AsInteger();
+    }
+    FInsertPending = true;
+    FCursistIdentified = CursistID() > 0;
+    if (FCursistIdentified)
+        PrepareCursist();
+    if (CallFromHVN) {
+        ApplyHVNIdentiteit();
+        if (!FCursistIdentified)
+            KopieerHVN();
+        else {
+            if (HVNRecord.IsInschrijving)
+                ApplyHVNInschrijfdatum();
+            ShowCursist();
+        }
+    } else
+        ShowCursist();
+    BSearch->setDefault(!FCursistIdentified);
+    if (Klaswissel || WachtlijstVerwerking)
+        DEInschrijfdatum->SetDate(Inschrijfdatum);
+    if (DEInschrijfdatum->isEnabled() && DEInschrijfdatum->isVisible())
+        DEInschrijfdatum->setFocus();
+    UpdateSearchAction();
+}
+
+void TVWOInsCursistFrame::PrepareCursist()
+{
+    // 0 the participant's preparation, 3 the amount (a currency), 8 whether
+    // the residence document came from an identity card.
+    TVWOInschrijvingFrame::PrepareJob(
+        cJobInschrijfwizard, FJobID,
+        TQumoForm::CreateJobData({0, 0, CursistID(), 0.0, -1, -1, -1, -1, FVerblijfsdocumentUitKaart ? 1 : 0}));
+    if (Cursist) {
+        Cursist->Close();
+        Cursist->Open();
+    }
+}
+
+void TVWOInsCursistFrame::ShowCursist()
+{
+    if (!Cursist || !Cursist->Active() || Cursist->IsEmpty())
+        return;
+    const auto f = [this](const char* name) { return Cursist->FieldByName(S(name)); };
+    const auto tekst = [&f](QLineEdit* e, const char* name) { e->setText(f(name)->AsString()); };
+    tekst(ENaam, "J_TEXT2");
+    tekst(EVoornaam, "J_TEXT1");
+    tekst(EAndereVoornamen, "J_TEXT3");
+    EGeboortedatum->SetDate(f("J_DATE1")->AsDate());
+    CBOngekendeGeboortedatum->setChecked(f("J_SHORTTEXT2")->AsString() == S("+"));
+    if (!f("J_INTEGER5")->IsNull()) {
+        SCGebPostcode->SetLookupID(f("J_INTEGER5")->AsInteger());
+        SCGebGemeente->SetLookupID(f("J_INTEGER5")->AsInteger());
+    }
+    CBRRgeweigerd->setChecked(false);
+    if (f("J_TEXT4")->AsString().size() == 11)
+        ERijksregisterNr->setText(f("J_TEXT4")->AsString());
+    const int geslacht = Admtypes::GetGeslachtAsInteger(f("J_SHORTTEXT1")->AsString(), 0);
+    CBGeslacht->setCurrentIndex(geslacht >= 0 && geslacht <= 2 ? geslacht : 0);
+    tekst(EStraat, "J_LONGTEXT3");
+    tekst(ENr, "J_SHORTTEXT4");
+    tekst(EBus, "J_SHORTTEXT5");
+    if (!f("J_INTEGER10")->IsNull()) {
+        SCAdresPostCode->SetLookupID(f("J_INTEGER10")->AsInteger());
+        SCAdresGemeente->SetLookupID(f("J_INTEGER10")->AsInteger());
+    }
+    tekst(ETelefoon, "J_TEXT6");
+    tekst(EGSM, "J_TEXT5");
+    tekst(ENOODTELEFOON, "J_TEXT9");
+    tekst(EEmail, "J_LONGTEXT1");
+    tekst(ENummerplaat, "J_SHORTTEXT3");
+    tekst(EBanknummer, "J_TEXT7");
+    tekst(EBIC, "J_TEXT8");
+    const qint64 vlaggen = f("J_INTEGER9")->AsLargeInt();
+    CBCarpool->setChecked(HeeftBit(vlaggen, BitCarpool));
+    CBPloegen->setChecked(HeeftBit(vlaggen, BitPloegen));
+    CBmailling->setChecked(HeeftBit(vlaggen, BitMailing));
+    CBTrajectbegeleidingContacteren->setChecked(HeeftBit(vlaggen, BitTrajectbegeleiding));
+    CBAlarmInschrijfWizard->setChecked(HeeftBit(vlaggen, BitAlarm));
+    // The refusal is shown from its bit, so that saving does not lose it.
+    CBRRgeweigerd->setChecked(HeeftBit(vlaggen, BitRRGeweigerd));
+    CBRVAC98->setChecked(FCursistIdentified ? HeeftBit(vlaggen, BitRVAC98) : DefRVAC98);
+    if (!f("J_DATE2")->IsNull())
+        DEVerblijfGeldigTot->SetDate(f("J_DATE2")->AsDate());
+}
+
+void TVWOInsCursistFrame::ReloadFromServer()
+{
+    Reload(FGemeenten);
+    Reload(FNationaliteiten);
+}
+
+// --- identification
+
+void TVWOInsCursistFrame::UpdateSearchAction()
+{
+    const QString naam = ENaam->text().trimmed();
+    const QString voornaam = EVoornaam->text().trimmed();
+    const bool namen = !naam.isEmpty() && !voornaam.isEmpty() && (naam.size() >= 2 || voornaam.size() >= 2);
+    const bool ok = !FCursistIdentified && (EGeboortedatum->Date().isValid() || namen ||
+                                            ERijksregisterNr->text().trimmed().size() == 11);
+    ASearch->setEnabled(ok);
+    BSearch->setEnabled(ok);
+    const bool vergelijk = CallFromHVN && (HVNRecord.LeerlingID > 0 || CursistID() > 0);
+    ACompare->setEnabled(vergelijk);
+    bCompare->setEnabled(vergelijk);
+}
+
+void TVWOInsCursistFrame::UpdateDefault() {}
+
+void TVWOInsCursistFrame::ZoekenUitvoeren()
+{
+    TQumoDlg::RunUserAction([this] {
+        TINSZ::ControleINSZNummerErr(ERijksregisterNr->text().trimmed());
+        const TSearchCursistResult result = ZoekCursist();
+        if (result == TSearchCursistResult::scFound)
+            ShowCursist();
+        if (result != TSearchCursistResult::scCancelled) {
+            FCursistIdentified = true;
+            BSearch->setDefault(false);
+            ShowGroups(true);
+            if (CallFromHVN && HVNRecord.IsInschrijving)
+                EStraat->setFocus();
+            else
+                DEInschrijfdatum->setFocus();
+        }
+        UpdateSearchAction();
+    });
+}
+
+TSearchCursistResult TVWOInsCursistFrame::ZoekCursist()
+{
+    TVWOSearchCursistForm dialog(this);
+    dialog.InitConnection(FConnection);
+    dialog.SetVoorNaam(EVoornaam->text().trimmed());
+    dialog.SetFamilieNaam(ENaam->text().trimmed());
+    dialog.SetGeboorteDatum(EGeboortedatum->Date());
+    dialog.SetWeigertRR(CBRRgeweigerd->isChecked());
+    const QString rr = ERijksregisterNr->text().trimmed();
+    bool getal = false;
+    const qint64 nummer = rr.size() == 11 ? rr.toLongLong(&getal) : -1;
+    dialog.SetRijksRegisterNr(getal ? nummer : TVWOSearchCursistForm::GeenRijksregisterNr);
+    if (dialog.DoSearch()) {
+        TSearchCursistResult result = TSearchCursistResult::scCancelled;
+        if (dialog.ShowModal() == QDialog::Accepted) {
+            if (dialog.LeerlingID() <= 0) {
+                result = TSearchCursistResult::scNew;
+                if (rr.size() == 11 && !FPersonaliaUitKaart)
+                    RaadpleegUniekPersoon(rr);
+            } else {
+                if (dialog.LeerlingID() != CursistID()) {
+                    SetCursistID(dialog.LeerlingID());
+                    FCursistIdentified = true;
+                    PrepareCursist();
+                }
+                result = TSearchCursistResult::scFound;
+            }
+        }
+        return result;
+    }
+    if (Qumodlg::MessageDlg(S("Er werd geen cursist met deze gegevens gevonden in de databank.\r\n"
+                              "Wenst U de cursist als nieuwe cursist in te voegen ?"),
+                            mtWarning, {mbYes, mbNo}) == mrYes) {
+        if (FNietBelg)
+            Qumodlg::MessageDlg(S("Geen Belgische nationaliteit.\r\nGelieve de nationaliteit manueel aan te passen.\r\n"
+                                  "Nationaliteit op id-kaart = %1")
+                                    .arg(FNietBelgTekst),
+                                mtWarning, {mbOK});
+        if (rr.size() == 11 && !FPersonaliaUitKaart)
+            RaadpleegUniekPersoon(rr);
+        return TSearchCursistResult::scNew;
+    }
+    return TSearchCursistResult::scCancelled;
+}
+
+// --- saving
+
+QString TVWOInsCursistFrame::GeslachtCode() const
+{
+    const QString item = CBGeslacht->currentText();
+    return item.isEmpty() ? S("O") : item.left(1);
+}
+
+void TVWOInsCursistFrame::SaveData()
+{
+    Inschrijfdatum = DEInschrijfdatum->Date();
+    if (!Cursist)
+        return;
+    if (CursistID() <= 0 && FInsertPending) {
+        Cursist->Append();
+        Cursist->FieldByName(S("j_integer1"))->SetAsInteger(-1);
+        Cursist->FieldByName(S("j_integer2"))->SetAsInteger(-1);
+        Cursist->FieldByName(S("j_integer3"))->SetAsInteger(-1);
+        Cursist->FieldByName(S("j_typerecord"))->SetAsInteger(0);
+        Cursist->FieldByName(S("j_jobtype"))->SetAsInteger(cJobInschrijfwizard);
+        Cursist->FieldByName(S("j_jobid"))->SetAsInteger(FJobID);
+        FInsertPending = false;
+    } else
+        Cursist->Edit();
+
+    bool changed = false;
+    const auto zet = [this, &changed](const char* name, const QVariant& waarde) {
+        TField* field = Cursist->FieldByName(S(name));
+        const QVariant oud = field->Value();
+        const bool leeg = !waarde.isValid() || waarde.isNull() ||
+                          (waarde.typeId() == QMetaType::QString && waarde.toString().isEmpty());
+        const bool oudLeeg = oud.isNull() || !oud.isValid() || oud.toString().isEmpty();
+        if (leeg != oudLeeg || (!leeg && oud.toString() != waarde.toString()))
+            changed = true;
+        if (leeg)
+            field->Clear();
+        else
+            field->SetValue(waarde);
+    };
+    const auto tekst = [](QLineEdit* e, int lengte = 0) {
+        const QString t = e->text();
+        return QVariant(lengte > 0 ? t.left(lengte) : t);
+    };
+    const auto id = [](qint64 waarde) { return waarde > 0 ? QVariant(waarde) : QVariant(); };
+
+    zet("J_TEXT2", tekst(ENaam, 50));
+    zet("J_TEXT1", tekst(EVoornaam, 50));
+    {
+        // Not a change of the personal data.
+        const bool voor = changed;
+        zet("J_TEXT3", tekst(EAndereVoornamen, 50));
+        changed = voor;
+    }
+    const QDate geboorte = EGeboortedatum->Date();
+    zet("J_DATE1", geboorte.isValid() ? QVariant(geboorte) : QVariant());
+    {
+        const bool voor = changed;
+        zet("J_SHORTTEXT2", CBOngekendeGeboortedatum->isChecked() ? S("+") : S("-"));
+        changed = voor;
+    }
+    zet("J_INTEGER5", id(GemeenteID(SCGebGemeente)));
+    const QString rr = ERijksregisterNr->text().trimmed();
+    zet("J_TEXT4", rr.size() < 7 ? QVariant() : QVariant(rr));
+    zet("J_LONGTEXT3", tekst(EStraat));
+    zet("J_SHORTTEXT4", tekst(ENr, 5));
+    zet("J_SHORTTEXT5", tekst(EBus, 4));
+    zet("J_TEXT6", tekst(ETelefoon, 15));
+    zet("J_TEXT5", tekst(EGSM, 15));
+    zet("J_LONGTEXT1", tekst(EEmail));
+    zet("J_SHORTTEXT3", tekst(ENummerplaat));
+    zet("J_TEXT7", tekst(EBanknummer));
+    zet("J_TEXT8", tekst(EBIC));
+    zet("J_TEXT9", tekst(ENOODTELEFOON));
+    const QDate verblijf = DEVerblijfGeldigTot->Date();
+    zet("J_DATE2", verblijf.isValid() ? QVariant(verblijf) : QVariant());
+    zet("J_INTEGER10", id(GemeenteID(SCAdresGemeente)));
+    zet("J_SHORTTEXT1", GeslachtCode());
+    {
+        const bool voor = changed;
+        zet("J_EXTRALONGTEXT1", FFotoBestand);
+        changed = voor;
+    }
+
+    // Each box writes its bit both ways; the other bits stay as loaded.
+    TField* vlagField = Cursist->FieldByName(S("J_INTEGER9"));
+    const qint64 oudeVlaggen = vlagField->IsNull() ? 0 : vlagField->AsLargeInt();
+    qint64 vlaggen = oudeVlaggen;
+    const std::pair<QCheckBox*, int> boxen[] = {
+        {CBCarpool, BitCarpool},       {CBmailling, BitMailing}, {CBAlarmInschrijfWizard, BitAlarm},
+        {CBPloegen, BitPloegen},       {CBRRgeweigerd, BitRRGeweigerd}, {CBRVAC98, BitRVAC98},
+        {CBTrajectbegeleidingContacteren, BitTrajectbegeleiding}};
+    for (const auto& [check, bit] : boxen) {
+        if (check->isChecked() != HeeftBit(oudeVlaggen, bit))
+            changed = true;
+        if (check->isChecked())
+            vlaggen |= Bit(bit);
+        else
+            vlaggen &= ~Bit(bit);
+    }
+    if (cmbToestemmingPub->currentIndex() == 0)
+        vlaggen |= Bit(BitToestemmingPub);
+    else if (cmbToestemmingPub->currentIndex() == 1)
+        vlaggen &= ~Bit(BitToestemmingPub);
+    // The column is a 32-bit integer: bit 31 is its sign.
+    vlagField->SetValue(QVariant(qint64(qint32(quint32(vlaggen & 0xFFFFFFFF)))));
+    Cursist->Post();
+    FCursistChanged = changed;
+}
+
+// --- checks
+
+void TVWOInsCursistFrame::ControleerRijksregisterNr()
+{
+    TINSZ::ControleINSZNummerErr(ERijksregisterNr->text().trimmed(), EGeboortedatum->Date(), GeslachtCode(),
+                                 CBOngekendeGeboortedatum->isChecked());
+}
+
+void TVWOInsCursistFrame::CheckData()
+{
+    // 1. the national number against birth date and gender
+    if (DoeControleRR)
+        ControleerRijksregisterNr();
+    // 4. the enrolment date
+    const QDate datum = DEInschrijfdatum->Date();
+    if (CallFromHVN) {
+        if (HVNRecord.HoogsteAanmelddatum.isValid() && datum < HVNRecord.HoogsteAanmelddatum)
+            Qumoutils::RaiseClientError(S("De inschrijfdatum mag niet voor de aanmelddatum (%1) vallen")
+                                            .arg(Datum(HVNRecord.HoogsteAanmelddatum)));
+        if (HVNRecord.IsPlaatsing) {
+            if (HVNRecord.HoogsteReservatiedatum.isValid() && datum < HVNRecord.HoogsteReservatiedatum)
+                Qumoutils::RaiseClientError(S("De inschrijfdatum mag niet voor de reservatiedatum (%1) vallen")
+                                                .arg(Datum(HVNRecord.HoogsteReservatiedatum)));
+            if (HVNRecord.HoogsteToewijzingsdatum.isValid() && datum < HVNRecord.HoogsteToewijzingsdatum)
+                Qumoutils::RaiseClientError(S("De inschrijfdatum mag niet voor de toewijzingsdatum (%1) vallen")
+                                                .arg(Datum(HVNRecord.HoogsteToewijzingsdatum)));
+        }
+    }
+    if (ServerDatum.isValid() && datum > ServerDatum)
+        Qumoutils::RaiseClientError(S("De inschrijfdatum moet op of voor vandaag liggen"));
+    // 5. to 7. messages only
+    if (CentrumToontVerblijf)
+        Qumodlg::ShowMessage(S("Het resultaat van de raadpleeg uniek persoon heeft aangegeven dat\r\n"
+                               "het wettig verblijf aan te tonen is door het centrum."));
+    const int leeftijd = Leeftijd(EGeboortedatum->Date(), datum);
+    if (leeftijd < 15)
+        Qumodlg::ShowMessage(S("Cursist is te jong"));
+    else if (leeftijd > 105)
+        Qumodlg::ShowMessage(S("Cursist is te oud"));
+    if (Cursist && Cursist->Active() && !Cursist->IsEmpty()) {
+        const qint64 vlaggen = Cursist->FieldByName(S("J_INTEGER9"))->AsLargeInt();
+        if (HeeftBit(vlaggen, BitTrajectbegeleiding))
+            Qumodlg::ShowMessage(S("Trajectbegeleiding contacteren!"));
+        if (HeeftBit(vlaggen, BitAlarm))
+            Qumodlg::ShowMessage(S("Administratie/facturatie contacteren!"));
+    }
+}
+
+// --- editor reactions
+
+void TVWOInsCursistFrame::RijksregisterNrVerlaten()
+{
+    ERijksregisterNr->setText(ERijksregisterNr->text().trimmed());
+    TINSZ::ControleINSZNummerErr(ERijksregisterNr->text());
+    VulUitRijksregisterNr();
+}
+
+void TVWOInsCursistFrame::VulUitRijksregisterNr()
+{
+    const QString rr = ERijksregisterNr->text().trimmed();
+    if (rr.size() != 11 || CBRRgeweigerd->isChecked() || !GetGebDatGeslachtUitRR)
+        return;
+    const TInszresult result = TINSZ::ControleINSZNummer(rr);
+    EGeboortedatum->SetDate(result.GeboorteDatum);
+    CBOngekendeGeboortedatum->setChecked(result.GeboorteDatumOngekend);
+    if (result.IGeslacht >= 0 && result.IGeslacht <= 2) {
+        CBGeslacht->setCurrentIndex(result.IGeslacht);
+        CBGeslacht->setEnabled(false);
+    } else {
+        CBGeslacht->setCurrentIndex(2);
+        CBGeslacht->setEnabled(true);
+    }
+}
+
+void TVWOInsCursistFrame::VulRijksregisterNrUitGeboortedatum()
+{
+    const QDate geboorte = EGeboortedatum->Date();
+    if (!geboorte.isValid() || ERijksregisterNr->text().trimmed().size() > 6 || CBRRgeweigerd->isChecked())
+        return;
+    ERijksregisterNr->setText(CBOngekendeGeboortedatum->isChecked() ? geboorte.toString(S("yy")) + S("0000")
+                                                                     : geboorte.toString(S("yyMMdd")));
+}
+
+void TVWOInsCursistFrame::GeboortedatumVerlaten()
+{
+    VulRijksregisterNrUitGeboortedatum();
+    if (ERijksregisterNr->text().trimmed().size() == 11 && EGeboortedatum->Date().isValid())
+        ControleerRijksregisterNr();
+    UpdateSearchAction();
+}
+
+void TVWOInsCursistFrame::OngekendGeklikt()
+{
+    const QDate geboorte = EGeboortedatum->Date();
+    if (CBOngekendeGeboortedatum->isChecked() && geboorte.isValid())
+        EGeboortedatum->SetDate(QDate(geboorte.year(), 1, 1));
+    VulRijksregisterNrUitGeboortedatum();
+}
+
+void TVWOInsCursistFrame::WeigerGeklikt()
+{
+    if (CBRRgeweigerd->isChecked())
+        ERijksregisterNr->clear();
+}
+
+void TVWOInsCursistFrame::BanknummerVerlaten()
+{
+    const QString iban = EBanknummer->text().trimmed();
+    if (iban.isEmpty()) {
+        FBankNummerOK = true;
+        return;
+    }
+    const QString fout = Bankiban::TryCheckIban(iban);
+    if (!fout.isEmpty()) {
+        FBankNummerOK = false;
+        Qumodlg::MessageDlg(fout, mtError, {mbOK});
+        return;
+    }
+    EBanknummer->setText(Bankiban::FormatIban(iban));
+    FBankNummerOK = true;
+}
+
+// --- HVN
+
+void TVWOInsCursistFrame::ApplyHVNIdentiteit()
+{
+    if (HVNRecord.GeboorteDatum.isValid())
+        EGeboortedatum->SetDate(HVNRecord.GeboorteDatum);
+    EGeboortedatum->setEnabled(!HVNRecord.GeboorteDatum.isValid());
+    CBOngekendeGeboortedatum->setChecked(HVNRecord.GeboorteDatumOnGekend);
+    CBOngekendeGeboortedatum->setEnabled(false);
+    const bool rr = HVNRecord.RRNR.size() == 11;
+    if (rr)
+        ERijksregisterNr->setText(HVNRecord.RRNR);
+    ERijksregisterNr->setEnabled(!rr);
+    CBRRgeweigerd->setEnabled(!rr);
+}
+
+void TVWOInsCursistFrame::ApplyHVNInschrijfdatum()
+{
+    DEInschrijfdatum->SetDate(HVNRecord.HoogsteInschrijvingsDatum);
+    DEInschrijfdatum->setEnabled(false);
+    bVandaag->setEnabled(false);
+}
+
+void TVWOInsCursistFrame::KopieerHVN()
+{
+    ENaam->setText(HVNRecord.Naam);
+    EVoornaam->setText(HVNRecord.Voornaam);
+    if (HVNRecord.IsInschrijving)
+        ApplyHVNInschrijfdatum();
+    EStraat->setText(HVNRecord.Straat);
+    ENr->setText(HVNRecord.Straatnr);
+    EBus->setText(HVNRecord.StraatBus);
+    EEmail->setText(HVNRecord.Email);
+    const int geslacht = Admtypes::GetGeslachtAsInteger(HVNRecord.Geslacht, 2);
+    CBGeslacht->setCurrentIndex(geslacht >= 0 && geslacht <= 2 ? geslacht : 2);
+}
+
+void TVWOInsCursistFrame::VergelijkUniekPersoon()
+{
+    TTVWOCopyUniekPersoonDlg dialog(this);
+    dialog.Init(HVNRecord, FNationaliteiten, FGemeenten);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const THVNRecord& r = HVNRecord;
+    if (dialog.cbCopyNaam->isChecked())
+        ENaam->setText(r.Naam);
+    if (dialog.CBCopyVoornaam->isChecked())
+        EVoornaam->setText(r.Voornaam);
+    if (dialog.cbCopyINSZ->isChecked())
+        ERijksregisterNr->setText(r.RRNR);
+    if (dialog.cbCopyGeslacht->isChecked()) {
+        const int geslacht = Admtypes::GetGeslachtAsInteger(r.Geslacht, 2);
+        CBGeslacht->setCurrentIndex(geslacht >= 0 && geslacht <= 2 ? geslacht : 2);
+    }
+    if (dialog.cbCopyGebDat->isChecked()) {
+        EGeboortedatum->SetDate(r.GeboorteDatum);
+        CBOngekendeGeboortedatum->setChecked(r.GeboorteDatumOnGekend);
+    }
+    if (dialog.cbCopyStraat->isChecked()) {
+        EStraat->setText(r.Straat);
+        ENr->setText(r.Straatnr);
+        EBus->setText(r.StraatBus);
+    }
+    if (dialog.cbCopyGemeente->isChecked()) {
+        SCAdresPostCode->SetLookupID(dialog.GemeenteID());
+        SCAdresGemeente->SetLookupID(dialog.GemeenteID());
+    }
+    if (dialog.cbCopyEmail->isChecked())
+        EEmail->setText(r.Email);
+    if (dialog.cbCopyTelefoon->isChecked()) {
+        ETelefoon->setText(r.Telefoon);
+        QString cijfers = r.Telefoon;
+        cijfers.remove(QRegularExpression(S("[^0-9]")));
+        if (cijfers.toLongLong() > 9)
+            EGSM->setText(r.Telefoon);
+    }
+    if (dialog.cbCopyGSM->isChecked())
+        EGSM->setText(r.Telefoon);
+}

@@ -1,0 +1,121 @@
+#include "Vwoinschrijfwizardjobs.h"
+
+#include "Builtinjobs.h"
+#include "Embeddedserver.h"
+#include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QVariantList>
+
+namespace {
+
+using Builtinjobs::JobInt;
+using Builtinjobs::RaiseBadJobData;
+
+constexpr int cModeCursist = 0;
+constexpr int cRecordCursist = 0;
+
+// The national number as the page edits it: its digits only.
+QVariant Cijfers(QString text)
+{
+    text.remove(QRegularExpression(S("[^0-9]")));
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+// The participant row of the job from the stored participant.
+void PrepareCursist(TEmbeddedSession& session, int jobID, int leerlingID)
+{
+    using namespace Vwoinschrijfwizardjobs;
+    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :J AND J_JOBTYPE = :T AND J_TYPERECORD = :R"),
+                 {{S("J"), jobID}, {S("T"), JobInschrijfwizard}, {S("R"), cRecordCursist}});
+    if (leerlingID <= 0)
+        return;
+    QSqlQuery q = session.Exec(
+        S("SELECT LL_ID, LL_VOORNAAM, LL_NAAM, LL_VOORNAAM2, LL_RIJKSREGISTERNR, LL_GSM, LL_NOODTELEFOON, "
+          "LL_BANKREKENING, LL_BANKREKENINGBIC, LL_GESLACHT, LL_GEBOORTEDATUMONGEKEND, LA_STRAATNR, "
+          "LA_STRAATBUS, LA_STRAAT, LA_TELEFOON, LL_EMAIL, LL_GEBOORTEDATUM, LL_VERBLIJFGELDIGTOT, LL_GEBOORTEGEMEENTE_FK, "
+          "LL_NATIONALITEIT_FK, LL_MOEDERTAAL_FKP, LL_NOODTELEFOONBIJ_FKP, LL_FLAGS, "
+          "COALESCE(LA_GEMEENTE_FK, (SELECT MIN(GM_ID) FROM GEMEENTE WHERE GM_POSTNUMMER = LA_POSTNUMMER "
+          " AND UPPER(GM_DEELGEMEENTE) = UPPER(LA_GEMEENTE))) AS ADRESGEMEENTE, "
+          "CLL_WERKSITUATIE_FK, CLL_ARBEIDSSTATUUT_FK, CLL_DIPLOMASOSTATUS_FK, CLL_HOOGSTEDIPLOMA_FK, "
+          "CLL_DIPLOMALAND_FK, CLL_VERBLIJFSDOCUMENT_FK, CLL_NUMMERPLAAT "
+          "FROM LEERLING "
+          "LEFT JOIN LEERLINGCVO ON CLL_LEERLING_FK = LL_ID "
+          // The first address of the participant is his own.
+          "LEFT JOIN LEERLINGADRES ON LA_ID = (SELECT MIN(LA_ID) FROM LEERLINGADRES WHERE LA_LEERLING_FK = LL_ID) "
+          "WHERE LL_ID = :LL"),
+        {{S("LL"), leerlingID}});
+    if (!q.next())
+        return;
+    const auto v = [&q](const char* name) { return q.value(QString::fromLatin1(name)); };
+    const QString ongekend = v("LL_GEBOORTEDATUMONGEKEND").toString() == S("+") ? S("+") : S("-");
+    session.InsertJobRow(JobInschrijfwizard, jobID, cRecordCursist,
+                         {{S("J_INTEGER1"), v("LL_ID")},
+                          {S("J_INTEGER2"), -1},
+                          {S("J_INTEGER3"), -1},
+                          {S("J_TEXT1"), v("LL_VOORNAAM").toString().left(50)},
+                          {S("J_TEXT2"), v("LL_NAAM").toString().left(50)},
+                          {S("J_TEXT3"), v("LL_VOORNAAM2")},
+                          {S("J_TEXT4"), Cijfers(v("LL_RIJKSREGISTERNR").toString())},
+                          {S("J_TEXT5"), v("LL_GSM")},
+                          {S("J_TEXT7"), v("LL_BANKREKENING")},
+                          {S("J_TEXT8"), v("LL_BANKREKENINGBIC")},
+                          {S("J_TEXT9"), v("LL_NOODTELEFOON")},
+                          {S("J_SHORTTEXT1"), v("LL_GESLACHT")},
+                          {S("J_SHORTTEXT2"), ongekend},
+                          {S("J_SHORTTEXT4"), v("LA_STRAATNR").toString().left(10)},
+                          {S("J_SHORTTEXT5"), v("LA_STRAATBUS").toString().left(10)},
+                          {S("J_TEXT6"), v("LA_TELEFOON")},
+                          {S("J_LONGTEXT1"), v("LL_EMAIL")},
+                          {S("J_LONGTEXT3"), v("LA_STRAAT")},
+                          {S("J_DATE1"), v("LL_GEBOORTEDATUM")},
+                          {S("J_DATE2"), v("LL_VERBLIJFGELDIGTOT")},
+                          {S("J_INTEGER5"), v("LL_GEBOORTEGEMEENTE_FK")},
+                          {S("J_INTEGER6"), v("LL_NATIONALITEIT_FK")},
+                          {S("J_INTEGER9"), v("LL_FLAGS")},
+                          {S("J_INTEGER10"), v("ADRESGEMEENTE")},
+                          {S("J_INTEGER7"), v("CLL_HOOGSTEDIPLOMA_FK")},
+                          {S("J_INTEGER8"), v("CLL_DIPLOMALAND_FK")},
+                          {S("J_INTEGER12"), v("CLL_WERKSITUATIE_FK")},
+                          {S("J_INTEGER13"), v("CLL_VERBLIJFSDOCUMENT_FK")},
+                          {S("J_INTEGER16"), v("CLL_ARBEIDSSTATUUT_FK")},
+                          {S("J_INTEGER17"), v("CLL_DIPLOMASOSTATUS_FK")},
+                          {S("J_SHORTTEXT3"), v("CLL_NUMMERPLAAT")},
+                          {S("J_INTEGER14"), v("LL_MOEDERTAAL_FKP")},
+                          {S("J_INTEGER15"), v("LL_NOODTELEFOONBIJ_FKP")}});
+}
+
+} // namespace
+
+namespace Vwoinschrijfwizardjobs {
+
+void RegisterVwoinschrijfwizardJobs(TEmbeddedServer& server)
+{
+    TServerJobHandler wizard;
+    wizard.RightsKey = S("TVWOInschrijfWizardForm");
+    wizard.Prepare = [](TEmbeddedSession& session, int jobID, const QVariant& jobData) {
+        const QVariantList data = jobData.toList();
+        if (data.size() < 9)
+            RaiseBadJobData(JobInschrijfwizard);
+        const int mode = JobInt(data, 0, JobInschrijfwizard);
+        if (mode == cModeCursist)
+            PrepareCursist(session, jobID, JobInt(data, 2, JobInschrijfwizard));
+    };
+    wizard.Execute = [](TEmbeddedSession&, int, const QVariant&) { return TJobResult{}; };
+    server.RegisterJobHandler(JobInschrijfwizard, wizard);
+
+    // Davinci's unique-person register has no public contract: nothing here
+    // reaches it. The database name in the job data is never used to choose
+    // a database; cleaning removes the job's rows.
+    TServerJobHandler uniekPersoon;
+    uniekPersoon.RightsKey = S("*");
+    uniekPersoon.Execute = [](TEmbeddedSession&, int, const QVariant&) -> TJobResult {
+        Qumoutils::RaiseServerError(S("De raadpleging uniek persoon van Davinci is niet beschikbaar op de ingebouwde server"));
+    };
+    uniekPersoon.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
+    server.RegisterJobHandler(JobRaadpleegUniekPersoon, uniekPersoon);
+}
+
+} // namespace Vwoinschrijfwizardjobs
