@@ -386,6 +386,13 @@ QString TRLLijstForm::GetReportFileName(const QString& reportName)
     return TQumoDBForm::GetReportFileName(reportName);
 }
 
+QString TRLLijstForm::ListReportFilter(const QString& reportName) const
+{
+    if (!reportName.endsWith(S("van dit type")) || !FRL->Active() || FRL->IsEmpty())
+        return {};
+    return S("RL_TYPE = %1").arg(FRL->FieldByName(S("RL_TYPE"))->AsInteger());
+}
+
 TDataSet* TRLLijstForm::ListReportDataSet(const QString& reportName)
 {
     if (reportName == S(cReportOfficieel)) {

@@ -69,6 +69,8 @@ protected:
     void DoOnGetPrintParams(QStringList& params) override;
     QString GetReportFileName(const QString& reportName) override;
     TDataSet* ListReportDataSet(const QString& reportName) override;
+    // The overviews "of this type" list the rows of the current row's type.
+    QString ListReportFilter(const QString& reportName) const override;
     QList<TDataSet*> ExtraReportDataSets() const override;
     void DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link) override;
 

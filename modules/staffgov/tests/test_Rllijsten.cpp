@@ -336,6 +336,35 @@ TEST_F(RlLijstenTest, TheOfficialPrintUsesTheLayoutOfTheCurrentRowsType)
     EXPECT_TRUE(text.contains(S("Coppens"))) << text.toStdString();
 }
 
+// The overviews ship no layout of their own: they print the list as it is
+// shown, "of this type" only the rows of the current row's type.
+TEST_F(RlLijstenTest, TheOverviewsWithoutALayoutPrintTheList)
+{
+    TRLPerPersoneelForm* form = OpenFromStaffCard();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->CDSRL()->Locate(S("RL_TYPE"), 2));
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* pm = Printmanager::PrintManager();
+    ASSERT_NE(pm, nullptr);
+    const auto printed = [&](const QString& report) {
+        pm->PushPrintOptions(true);
+        const QString file = FConfig.path() + S("/overzicht.pdf");
+        QFile::remove(file);
+        pm->Options().OutputFileName = file;
+        form->Print(report);
+        pm->PopPrintOptions();
+        return QFile::exists(file) ? Pdftext::Text(file) : QString();
+    };
+    const QString all = printed(S("Overzicht RLs"));
+    EXPECT_TRUE(all.contains(S("RL 2 - Melding"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(S("RL 13 - Premie"))) << all.toStdString();
+    const QString ofType = printed(S("Overzicht RLs van dit type"));
+    EXPECT_TRUE(ofType.contains(S("RL 2 - Melding"))) << ofType.toStdString();
+    EXPECT_FALSE(ofType.contains(S("RL 13 - Premie"))) << ofType.toStdString();
+    // The list itself shows all its rows again.
+    EXPECT_TRUE(form->CDSRL()->Locate(S("RL_TYPE"), 13));
+}
+
 TEST_F(RlLijstenTest, TheInstitutionListsWizardOutlivesTheList)
 {
     auto* form = dynamic_cast<TRLPerInstellingForm*>(OpenFromMenu("Zerozu|Overzicht RL berichten per instelling."));
