@@ -197,8 +197,9 @@ ORDER BY IP_CODE
 -- provider: DSPSelectVWOParamsForCDS
 -- params: P_TYPE varchar(20)
 -- rights: *
--- fields: P_ID integer readonly, P_TYPE varchar(20) readonly, P_CODE varchar(20) readonly, P_OMSCHRIJVING varchar(255) readonly
-SELECT VWA_ID AS P_ID, VWA_TYPE AS P_TYPE, VWA_CODE AS P_CODE, VWA_OMSCHRIJVING AS P_OMSCHRIJVING
+-- fields: P_ID integer readonly, P_TYPE varchar(20) readonly, P_CODE varchar(20) readonly, P_OMSCHRIJVING varchar(255) readonly, P_AANVANGSDATUM date readonly, P_EINDDATUM date readonly
+SELECT VWA_ID AS P_ID, VWA_TYPE AS P_TYPE, VWA_CODE AS P_CODE, VWA_OMSCHRIJVING AS P_OMSCHRIJVING,
+       VWA_AANVANGSDATUM AS P_AANVANGSDATUM, VWA_EINDDATUM AS P_EINDDATUM
 FROM VWOPARAMS
 WHERE VWA_TYPE = :P_TYPE
 ORDER BY VWA_CODE

@@ -173,6 +173,8 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
     auto* andere = new QFormLayout(GBAndere);
     SCGebPostcode = gemeente("SCGebPostcode");
     SCGebGemeente = gemeente("SCGebGemeente");
+    LENationaliteit = gemeente("LENationaliteit");
+    LEVerblijfsdocument = gemeente("LEVerblijfsdocument");
     ENummerplaat = edit("ENummerplaat");
     CBCarpool = box("CBCarpool", "Carpooling");
     CBmailling = box("CBmailling", "In mailling?");
@@ -187,6 +189,7 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
     DEVerblijfGeldigTot = date("DEVerblijfGeldigTot");
     EBanknummer = edit("EBanknummer");
     EBIC = edit("EBIC");
+    andere->addRow(S("Nationa&liteit"), LENationaliteit);
     andere->addRow(S("Gebo&ortegemeente"), SCGebPostcode);
     andere->addRow(S("Ge&meente"), SCGebGemeente);
     andere->addRow(S("Nummerplaat"), ENummerplaat);
@@ -194,6 +197,7 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
                          CBAlarmInschrijfWizard})
         andere->addRow(QString(), c);
     andere->addRow(S("Publicatie beeldm."), cmbToestemmingPub);
+    andere->addRow(S("Verblijfsdocument"), LEVerblijfsdocument);
     andere->addRow(S("Ver&blijf geldig tot"), DEVerblijfGeldigTot);
     andere->addRow(S("Bankrekening (IBAN)"), EBanknummer);
     andere->addRow(S("BIC"), EBIC);
@@ -249,6 +253,7 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
         QObject::connect(e, &QLineEdit::textChanged, this, [this] { UpdateSearchAction(); });
     Koppel(SCAdresPostCode, SCAdresGemeente, FKoppelAdres);
     Koppel(SCGebPostcode, SCGebGemeente, FKoppelGeb);
+    LENationaliteit->OnChange = [this] { NationaliteitGewijzigd(); };
     UpdateSearchAction();
 }
 
@@ -334,12 +339,32 @@ void TVWOInsCursistFrame::InitFrame()
         FSelectUP = FData.CreateClientDataSet(S("DSPIWVWOSelectUP"), S("CDSSelectUP"));
         FLanden = FData.CreateClientDataSet(S("DSPSelectLand"), S("CDSDiplomaLand"));
         FNationaliteiten = FData.CreateClientDataSet(S("DSPSelectNationaliteit"), S("CDSSelectNationaliteit"));
+        FNationaliteiten->SetIndexFieldNames(S("NA_OMSCHRIJVING"));
         try {
             FNationaliteiten->Open();
         } catch (const Exception&) {
             // No nationalities: the comparison shows none.
         }
+        LENationaliteit->SetLookupDataSet(FNationaliteiten, S("NA_ID"), S("NA_OMSCHRIJVING"));
+        FVerblijfsdocumenten =
+            FData.CreateClientDataSet(S("DSPSelectVWOParamsForCDS"), S("CDSVerblijfsdocument"));
+        FVerblijfsdocumenten->ParamByName(S("P_TYPE"))->SetAsString(S("VWVD"));
+        try {
+            FVerblijfsdocumenten->Open();
+        } catch (const Exception&) {
+            // No residence documents: none can be chosen.
+        }
+        LEVerblijfsdocument->SetLookupDataSet(FVerblijfsdocumenten, S("P_ID"), S("P_OMSCHRIJVING"));
     }
+    // Defaults
+    FBelgischeNationaliteit = -1;
+    if (FNationaliteiten && FNationaliteiten->Active()) {
+        const QVariant belg = FNationaliteiten->Lookup(S("NA_NISCODE"), S("00150"), S("NA_ID"));
+        if (belg.isValid() && !belg.isNull())
+            FBelgischeNationaliteit = belg.toLongLong();
+    }
+    if (DefaultNationaliteit <= 0)
+        DefaultNationaliteit = int(FBelgischeNationaliteit);
     OnSettingCursistID = [this](bool nieuw) {
         const bool bewerkbaar = nieuw && !CallFromHVN;
         for (QWidget* w : std::initializer_list<QWidget*>{EGeboortedatum, CBOngekendeGeboortedatum, ERijksregisterNr,
@@ -372,6 +397,9 @@ void TVWOInsCursistFrame::ResetData()
             g->SetLookupID(0);
         CBRRgeweigerd->setChecked(false);
         CBRVAC98->setChecked(DefRVAC98);
+        if (DefaultNationaliteit > 0)
+            LENationaliteit->SetLookupID(DefaultNationaliteit);
+        LEVerblijfsdocument->SetLookupID(0);
     }
     UpdateSearchAction();
 }
@@ -462,14 +490,49 @@ void TVWOInsCursistFrame::ShowCursist()
     // The refusal is shown from its bit, so that saving does not lose it.
     CBRRgeweigerd->setChecked(HeeftBit(vlaggen, BitRRGeweigerd));
     CBRVAC98->setChecked(FCursistIdentified ? HeeftBit(vlaggen, BitRVAC98) : DefRVAC98);
+    if (!f("J_INTEGER6")->IsNull())
+        LENationaliteit->SetLookupID(f("J_INTEGER6")->AsInteger());
+    LEVerblijfsdocument->SetLookupID(f("J_INTEGER13")->IsNull() ? 0 : f("J_INTEGER13")->AsInteger());
+    NationaliteitGewijzigd();
     if (!f("J_DATE2")->IsNull())
         DEVerblijfGeldigTot->SetDate(f("J_DATE2")->AsDate());
+}
+
+qint64 TVWOInsCursistFrame::VerblijfsDocumentID() const
+{
+    return LEVerblijfsdocument->GetLookupID() > 0 ? LEVerblijfsdocument->GetLookupID() : -1;
+}
+
+void TVWOInsCursistFrame::KiesKaartVerblijfsdocument()
+{
+    // The card's document type chooses the row of its code; a type without
+    // a code clears the choice.
+    qint64 id = 0;
+    if (FKaartVerblijfsdocument >= 0 && FVerblijfsdocumenten && FVerblijfsdocumenten->Active()) {
+        const QVariant rij =
+            FVerblijfsdocumenten->Lookup(S("P_CODE"), QString::number(FKaartVerblijfsdocument), S("P_ID"));
+        if (rij.isValid() && !rij.isNull())
+            id = rij.toLongLong();
+    }
+    LEVerblijfsdocument->SetLookupID(id);
+}
+
+void TVWOInsCursistFrame::NationaliteitGewijzigd()
+{
+    QString nis;
+    if (FNationaliteiten && FNationaliteiten->Active() && LENationaliteit->GetLookupID() > 0)
+        nis = FNationaliteiten->Lookup(S("NA_ID"), LENationaliteit->GetLookupID(), S("NA_NISCODE")).toString();
+    const bool belg = nis == S("00150");
+    if (belg)
+        DEVerblijfGeldigTot->SetDate(QDate());
+    DEVerblijfGeldigTot->setEnabled(!belg);
 }
 
 void TVWOInsCursistFrame::ReloadFromServer()
 {
     Reload(FGemeenten);
     Reload(FNationaliteiten);
+    Reload(FVerblijfsdocumenten);
 }
 
 // --- identification
@@ -631,6 +694,7 @@ void TVWOInsCursistFrame::SaveData()
     const QDate verblijf = DEVerblijfGeldigTot->Date();
     zet("J_DATE2", verblijf.isValid() ? QVariant(verblijf) : QVariant());
     zet("J_INTEGER10", id(GemeenteID(SCAdresGemeente)));
+    zet("J_INTEGER6", id(LENationaliteit->GetLookupID()));
     zet("J_SHORTTEXT1", GeslachtCode());
     {
         const bool voor = changed;
@@ -672,11 +736,56 @@ void TVWOInsCursistFrame::ControleerRijksregisterNr()
                                  CBOngekendeGeboortedatum->isChecked());
 }
 
+void TVWOInsCursistFrame::ControleerVerblijfsdocument()
+{
+    const qint64 nationaliteit = LENationaliteit->GetLookupID();
+    const qint64 document = VerblijfsDocumentID();
+    if (DoenControleVerblijfsDocument && nationaliteit != FBelgischeNationaliteit && document <= 0)
+        Qumoutils::RaiseClientError(S("Verblijfsdocument is verplicht in te vullen bij een niet Belgische nationaliteit"));
+    if (document <= 0 || !FVerblijfsdocumenten || !FVerblijfsdocumenten->Active())
+        return;
+    const QDate datum = DEInschrijfdatum->Date();
+    const QDate van = FVerblijfsdocumenten->Lookup(S("P_ID"), document, S("P_AANVANGSDATUM")).toDate();
+    const QDate tot = FVerblijfsdocumenten->Lookup(S("P_ID"), document, S("P_EINDDATUM")).toDate();
+    if ((van.isValid() && datum < van) || (tot.isValid() && datum > tot))
+        Qumoutils::RaiseClientError(S("Verblijfsdocument is niet (meer) geldig op inschrijfdatum"));
+}
+
+void TVWOInsCursistFrame::ControleerGeboorteland()
+{
+    const QString rr = ERijksregisterNr->text().trimmed();
+    if (!rr.isEmpty()) {
+        try {
+            TINSZ::ControleINSZNummerErr(rr, EGeboortedatum->Date(), GeslachtCode(),
+                                         CBOngekendeGeboortedatum->isChecked());
+            return;
+        } catch (const Exception&) {
+            // Not a valid number: the birth place is checked.
+        }
+    }
+    const qint64 gemeente = GemeenteID(SCGebGemeente) > 0 ? GemeenteID(SCGebGemeente) : GemeenteID(SCGebPostcode);
+    if (gemeente <= 0 || !FGemeenten || !FGemeenten->Active())
+        return;
+    // Looked up without moving the list the controls show.
+    const QVariant land = FGemeenten->Lookup(S("GM_ID"), gemeente, S("LN_NISCODE"));
+    if (!land.isValid() || land.toString() == S("00150"))
+        return;
+    const QDate geboorte = EGeboortedatum->Date();
+    const QDate van = FGemeenten->Lookup(S("GM_ID"), gemeente, S("LN_AANVANGSDATUM")).toDate();
+    const QDate tot = FGemeenten->Lookup(S("GM_ID"), gemeente, S("LN_EINDDATUM")).toDate();
+    if ((van.isValid() && geboorte < van) || (tot.isValid() && geboorte > tot))
+        Qumoutils::RaiseClientError(S("Ongeldige buitenlandse geboortegemeente voor de opgegeven geboortedatum"));
+}
+
 void TVWOInsCursistFrame::CheckData()
 {
     // 1. the national number against birth date and gender
     if (DoeControleRR)
         ControleerRijksregisterNr();
+    // 2. the residence document
+    ControleerVerblijfsdocument();
+    // 3. a foreign birth place against its country's dates
+    ControleerGeboorteland();
     // 4. the enrolment date
     const QDate datum = DEInschrijfdatum->Date();
     if (CallFromHVN) {

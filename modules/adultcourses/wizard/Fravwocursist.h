@@ -78,6 +78,11 @@ public:
     bool DoeControleRR = false;
     bool GetGebDatGeslachtUitRR = false;
     bool DefRVAC98 = false;
+    // Require a residence document for a nationality other than the
+    // Belgian one.
+    bool DoenControleVerblijfsDocument = false;
+    // The nationality of a new person; 0 or less: the Belgian one.
+    int DefaultNationaliteit = 0;
     // 0 consent, 1 no consent, -1 none.
     int DefaultBeeldmateriaal = -1;
     // Whether the unique-person register said the centre has to show the
@@ -107,6 +112,8 @@ public:
     QLineEdit* EGSM = nullptr;
     QLineEdit* EEmail = nullptr;
     QLineEdit* ENOODTELEFOON = nullptr;
+    TQumoLookupEdit* LENationaliteit = nullptr;
+    TQumoLookupEdit* LEVerblijfsdocument = nullptr;
     TQumoLookupEdit* SCGebPostcode = nullptr;
     TQumoLookupEdit* SCGebGemeente = nullptr;
     QLineEdit* ENummerplaat = nullptr;
@@ -136,6 +143,12 @@ public:
     void ZoekenUitvoeren();
 
     TQumoClientDataSet* CDSSelectGemeente() const { return FGemeenten; }
+    TQumoClientDataSet* CDSSelectNationaliteit() const { return FNationaliteiten; }
+    TQumoClientDataSet* CDSVerblijfsdocument() const { return FVerblijfsdocumenten; }
+    // The residence document chosen (handed to the courses page); -1 none.
+    qint64 VerblijfsDocumentID() const;
+    // "00150" (Belgium) clears and disables the residence-valid-until date.
+    void NationaliteitGewijzigd();
 
     // --- the identity card
     // Reads a card through the framework's card dialog into the page.
@@ -189,6 +202,9 @@ private:
     qint64 KiesDeelgemeente(TQumoClientDataSet* rijen, const QString& titel);
     qint64 BepaalGemeente(const QHash<QString, QString>& items, bool geboorte);
     bool AdresVolledig() const;
+    void ControleerVerblijfsdocument();
+    void ControleerGeboorteland();
+    void KiesKaartVerblijfsdocument();
 
     bool FCursistIdentified = false;
     bool FCursistChanged = false;
@@ -201,6 +217,8 @@ private:
     std::shared_ptr<TCustomQumoConnection> FConnection;
     TQumoClientDataSet* FGemeenten = nullptr;
     TQumoClientDataSet* FNationaliteiten = nullptr;
+    TQumoClientDataSet* FVerblijfsdocumenten = nullptr;
+    qint64 FBelgischeNationaliteit = -1;
     TQumoClientDataSet* FLeerlingEID = nullptr;
     TQumoClientDataSet* FGeboortegemeenten = nullptr;
     TQumoClientDataSet* FDeelgemeenten = nullptr;

@@ -98,6 +98,7 @@ void TVWOInsCursistFrame::LeesKaart()
         KopieerIdentiteit(kaart.GetEID());
         FKaartVerblijfsdocument = VerblijfsdocumentCode(kaart.GetEID().DocumentType);
         FVerblijfsdocumentUitKaart = FKaartVerblijfsdocument >= 0;
+        KiesKaartVerblijfsdocument();
         FKaartGelezen = true;
     }
     if (kaart.GetHaveAddress())
