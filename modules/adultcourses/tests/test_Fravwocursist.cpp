@@ -191,6 +191,8 @@ TEST_F(FravwocursistTest, AFoundParticipantPreparesJob347AndShowsHisRow)
     EXPECT_EQ(FCursist->FieldByName(S("DIPLOMASOSTATUS"))->AsString(), S("Diploma secundair behaald"));
     EXPECT_EQ(FCursist->FieldByName(S("DIPLOMALAND"))->AsString(), S("België"));
     EXPECT_EQ(FCursist->FieldByName(S("J_INTEGER13"))->AsInteger(), 97721);
+    EXPECT_EQ(FPagina->LEVerblijfsdocument->GetLookupID(), 97721);
+    EXPECT_EQ(FPagina->VerblijfsDocumentID(), 97721);
     EXPECT_EQ(FPagina->ENummerplaat->text(), S("1ABC123"));
     EXPECT_EQ(FPagina->ERijksregisterNr->text(), S("84091313541"));
     EXPECT_EQ(FPagina->EEmail->text(), S("stijn.raes@cursist.zonnedal.be"));
@@ -327,6 +329,147 @@ TEST_F(FravwocursistTest, TheChecksStopNextOrOnlyWarnWithTheirTexts)
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), S("De inschrijfdatum mag niet voor de aanmelddatum (05/03/2026) vallen"));
     }
+}
+
+TEST_F(FravwocursistTest, ANewPersonIsBelgianAndBelgiumEmptiesAndDisablesTheResidenceDate)
+{
+    NieuwePersoon();
+    // The demo nationalities: 1 "00150" Belg, 2 Nederlander, 3 Fransman.
+    EXPECT_EQ(FPagina->LENationaliteit->GetLookupID(), 1);
+    EXPECT_EQ(FPagina->LENationaliteit->Text(), S("Belg"));
+    EXPECT_FALSE(FPagina->DEVerblijfGeldigTot->isEnabled());
+    EXPECT_EQ(FPagina->VerblijfsDocumentID(), -1);
+    struct Geval
+    {
+        qint64 Nationaliteit;
+        bool Actief;
+        QDate Blijft;
+    };
+    const QDate datum(2027, 1, 31);
+    const Geval gevallen[] = {{3, true, datum}, {1, false, QDate()}, {-1, true, datum}};
+    for (const Geval& g : gevallen) {
+        FPagina->LENationaliteit->SetLookupID(2);
+        FPagina->DEVerblijfGeldigTot->SetDate(datum);
+        FPagina->LENationaliteit->SetLookupID(g.Nationaliteit);
+        EXPECT_EQ(FPagina->DEVerblijfGeldigTot->isEnabled(), g.Actief) << g.Nationaliteit;
+        EXPECT_EQ(FPagina->DEVerblijfGeldigTot->Date(), g.Blijft) << g.Nationaliteit;
+    }
+    // The nationality and the date are written into the row.
+    FPagina->LENationaliteit->SetLookupID(2);
+    FPagina->DEVerblijfGeldigTot->SetDate(datum);
+    FPagina->DEInschrijfdatum->SetDate(QDate(2026, 3, 10));
+    FPagina->SaveData();
+    EXPECT_EQ(Kolom("J_INTEGER6").toInt(), 2);
+    EXPECT_EQ(Kolom("J_DATE2").toDate(), datum);
+    FPagina->SaveData();
+    EXPECT_FALSE(FPagina->CursistChanged());
+    FPagina->LENationaliteit->SetLookupID(3);
+    FPagina->SaveData();
+    EXPECT_TRUE(FPagina->CursistChanged());
+    EXPECT_EQ(Kolom("J_INTEGER6").toInt(), 3);
+}
+
+TEST_F(FravwocursistTest, TheResidenceDocumentIsRequiredForForeignersAndValidOnTheEnrolmentDate)
+{
+    NieuwePersoon();
+    FPagina->DoeControleRR = false;
+    FPagina->EGeboortedatum->SetDate(QDate(1990, 5, 4));
+    // The demo documents: 97721 always valid, 97722 from 2010, 97723 until 2020.
+    struct Geval
+    {
+        bool Controle;
+        qint64 Nationaliteit;
+        qint64 Document;
+        QDate Inschrijving;
+        QString Fout;
+    };
+    const QString verplicht = S("Verblijfsdocument is verplicht in te vullen bij een niet Belgische nationaliteit");
+    const QString ongeldig = S("Verblijfsdocument is niet (meer) geldig op inschrijfdatum");
+    const QDate maart(2026, 3, 10);
+    const Geval gevallen[] = {
+        {true, 1, 0, maart, QString()},
+        {true, 2, 0, maart, verplicht},
+        {true, -1, 0, maart, verplicht},
+        {false, 2, 0, maart, QString()},
+        {true, 2, 97722, maart, QString()},
+        {true, 2, 97723, maart, ongeldig},
+        {false, 1, 97723, maart, ongeldig},
+        {true, 2, 97723, QDate(2020, 12, 31), QString()},
+        {true, 2, 97722, QDate(2010, 1, 1), QString()},
+        {true, 2, 97722, QDate(2009, 12, 31), ongeldig},
+    };
+    for (const Geval& g : gevallen) {
+        FDialogs.Clear();
+        FPagina->DoenControleVerblijfsDocument = g.Controle;
+        FPagina->LENationaliteit->SetLookupID(g.Nationaliteit);
+        FPagina->LEVerblijfsdocument->SetLookupID(g.Document);
+        FPagina->DEInschrijfdatum->SetDate(g.Inschrijving);
+        QString fout;
+        try {
+            FPagina->CheckData();
+        } catch (const Exception& e) {
+            fout = e.Message();
+        }
+        EXPECT_EQ(fout, g.Fout) << g.Nationaliteit << " " << g.Document << " "
+                                << g.Inschrijving.toString(Qt::ISODate).toStdString();
+    }
+}
+
+TEST_F(FravwocursistTest, AForeignBirthPlaceMustLieInItsCountrysDates)
+{
+    // A country that existed from 1945 to 1992, with one municipality.
+    FServer.Session()->Exec(
+        S("INSERT INTO LANDEN (LN_ID, LN_NISCODE, LN_RECORDTYPE, LN_NAAM, LN_ISOCODE, LN_AANVANGSDATUM, LN_EINDDATUM, "
+          "LN_FLAGS, LN_ACTIEF) VALUES (977901, '00131', 'O', 'Joegoslavië', 'YU', '1945-01-01', '1992-04-27', 0, '-')"));
+    FServer.Session()->Exec(
+        S("INSERT INTO GEMEENTE (GM_ID, GM_POSTNUMMER, GM_DEELGEMEENTE, GM_HOOFDGEMEENTE, GM_FUSIEGEMEENTE, GM_NISCODE, "
+          "GM_POSTCODE, GM_LAND_FK, GM_RECORDTYPE) VALUES (977901, '11000', 'Beograd', 'Beograd', 'Beograd', '00131', "
+          "'11000', 977901, 'O')"));
+    FPagina->ReloadFromServer();
+    NieuwePersoon();
+    FPagina->DoeControleRR = false;
+    FPagina->CBGeslacht->setCurrentIndex(1);
+    FPagina->DEInschrijfdatum->SetDate(QDate(2026, 3, 10));
+    const QString fout = S("Ongeldige buitenlandse geboortegemeente voor de opgegeven geboortedatum");
+    struct Geval
+    {
+        qint64 Gemeente;
+        QDate Geboorte;
+        const char* Nummer;
+        QString Fout;
+    };
+    // Checked with python-stdnum (stdnum.be.nn): a woman born 01/06/1995.
+    const char* const geldig = "95060100265";
+    const Geval gevallen[] = {
+        {977901, QDate(1990, 5, 4), "", QString()},
+        {977901, QDate(1945, 1, 1), "", QString()},
+        {977901, QDate(1992, 4, 27), "", QString()},
+        {977901, QDate(1992, 4, 28), "", fout},
+        {977901, QDate(1944, 12, 31), "", fout},
+        {977901, QDate(1995, 6, 1), "", fout},
+        // A number that passes the full check skips the birth place.
+        {977901, QDate(1995, 6, 1), geldig, QString()},
+        // One that does not (another birth date) does not.
+        {977901, QDate(1995, 6, 2), geldig, fout},
+        // Belgium and a country without end are not checked.
+        {1, QDate(1890, 1, 1), "", QString()},
+        {9, QDate(1995, 6, 1), "", QString()},
+    };
+    for (const Geval& g : gevallen) {
+        FDialogs.Clear();
+        FPagina->SCGebGemeente->SetLookupID(g.Gemeente);
+        FPagina->EGeboortedatum->SetDate(g.Geboorte);
+        FPagina->ERijksregisterNr->setText(S(g.Nummer));
+        QString tekst;
+        try {
+            FPagina->CheckData();
+        } catch (const Exception& e) {
+            tekst = e.Message();
+        }
+        EXPECT_EQ(tekst, g.Fout) << g.Gemeente << " " << g.Geboorte.toString(Qt::ISODate).toStdString() << " "
+                                 << g.Nummer;
+    }
+    EXPECT_EQ(FPagina->SCGebPostcode->GetLookupID(), 9);
 }
 
 TEST_F(FravwocursistTest, TheBirthDatePrefillsTheNumberAndUnknownMovesItToJanuary)
@@ -474,6 +617,9 @@ TEST_F(FravwocursistKaartTest, TheCardsDocumentTypeGivesTheResidenceDocument)
     FPagina->SBCardReader->click();
     EXPECT_EQ(FPagina->KaartVerblijfsdocument(), 16);
     EXPECT_TRUE(FPagina->VerblijfsdocumentUitKaart());
+    // The editor shows the document of code 16.
+    EXPECT_EQ(FPagina->LEVerblijfsdocument->GetLookupID(), 97722);
+    EXPECT_EQ(FPagina->LEVerblijfsdocument->Text(), S("Vreemdelingenkaart E+"));
     EXPECT_TRUE(FPagina->KaartGelezen());
     // The identity and the address are on the page.
     EXPECT_EQ(FPagina->ENaam->text(), S("Vandamme"));
@@ -492,6 +638,7 @@ TEST_F(FravwocursistKaartTest, TheCardsDocumentTypeGivesTheResidenceDocument)
     FPagina->SBCardReader->click();
     EXPECT_EQ(FPagina->KaartVerblijfsdocument(), -1);
     EXPECT_FALSE(FPagina->VerblijfsdocumentUitKaart());
+    EXPECT_EQ(FPagina->VerblijfsDocumentID(), -1);
 }
 
 TEST_F(FravwocursistKaartTest, ASecondReadingReplacesTheJobsCardRow)
