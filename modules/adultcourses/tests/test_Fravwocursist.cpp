@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 QT_BEGIN_NAMESPACE
 static void PrintTo(const QString& text, std::ostream* os)
@@ -402,8 +403,15 @@ TEST_F(FravwocursistTest, TheResidenceDocumentIsRequiredForForeignersAndValidOnT
         FDialogs.Clear();
         FPagina->DoenControleVerblijfsDocument = g.Controle;
         FPagina->LENationaliteit->SetLookupID(g.Nationaliteit);
+        // The document is chosen while the list holds all of them (as a
+        // stored row or a card gives it); the enrolment date then moves
+        // without the list following, so that the check itself is seen.
+        FPagina->DEInschrijfdatum->SetDate(QDate());
         FPagina->LEVerblijfsdocument->SetLookupID(g.Document);
-        FPagina->DEInschrijfdatum->SetDate(g.Inschrijving);
+        {
+            const QSignalBlocker stil(FPagina->DEInschrijfdatum);
+            FPagina->DEInschrijfdatum->SetDate(g.Inschrijving);
+        }
         QString fout;
         try {
             FPagina->CheckData();
@@ -412,6 +420,42 @@ TEST_F(FravwocursistTest, TheResidenceDocumentIsRequiredForForeignersAndValidOnT
         }
         EXPECT_EQ(fout, g.Fout) << g.Nationaliteit << " " << g.Document << " "
                                 << g.Inschrijving.toString(Qt::ISODate).toStdString();
+    }
+}
+
+TEST_F(FravwocursistTest, TheEnrolmentDateFiltersTheResidenceDocumentsAndKeepsAChoiceStillListed)
+{
+    NieuwePersoon();
+    FPagina->LENationaliteit->SetLookupID(2);
+    struct Geval
+    {
+        QDate Inschrijving;
+        qint64 Keuze;
+        qint64 Blijft;
+        QStringList Lijst;
+    };
+    const QStringList alle{S("0"), S("12"), S("16")};
+    const Geval gevallen[] = {
+        {QDate(2015, 6, 1), 97723, 97723, alle},
+        {QDate(2021, 1, 1), 97723, 0, {S("0"), S("16")}},
+        {QDate(2009, 12, 31), 97722, 0, {S("0"), S("12")}},
+        {QDate(2026, 3, 10), 97722, 97722, {S("0"), S("16")}},
+        {QDate(), 97723, 97723, alle},
+    };
+    for (const Geval& g : gevallen) {
+        FPagina->DEInschrijfdatum->SetDate(QDate(2015, 6, 1));
+        FPagina->LEVerblijfsdocument->SetLookupID(g.Keuze);
+        FPagina->DEInschrijfdatum->SetDate(g.Inschrijving);
+        const qint64 blijft = g.Blijft > 0 ? g.Blijft : -1;
+        EXPECT_EQ(FPagina->LEVerblijfsdocument->GetLookupID(), blijft) << g.Inschrijving.toString(Qt::ISODate).toStdString();
+        QStringList codes;
+        TQumoClientDataSet* lijst = FPagina->CDSVerblijfsdocument();
+        for (lijst->First(); !lijst->Eof(); lijst->Next())
+            codes << lijst->FieldByName(S("P_CODE"))->AsString();
+        codes.sort();
+        EXPECT_EQ(codes, g.Lijst) << g.Inschrijving.toString(Qt::ISODate).toStdString();
+        // The nationality stays: it is valid on every date.
+        EXPECT_EQ(FPagina->LENationaliteit->GetLookupID(), 2);
     }
 }
 

@@ -254,6 +254,9 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
     Koppel(SCAdresPostCode, SCAdresGemeente, FKoppelAdres);
     Koppel(SCGebPostcode, SCGebGemeente, FKoppelGeb);
     LENationaliteit->OnChange = [this] { NationaliteitGewijzigd(); };
+    QObject::connect(DEInschrijfdatum, &QLineEdit::textChanged, this, [this] {
+        TQumoDlg::RunUserAction([this] { InschrijfdatumGewijzigd(); });
+    });
     UpdateSearchAction();
 }
 
@@ -515,6 +518,32 @@ void TVWOInsCursistFrame::KiesKaartVerblijfsdocument()
             id = rij.toLongLong();
     }
     LEVerblijfsdocument->SetLookupID(id);
+}
+
+void TVWOInsCursistFrame::InschrijfdatumGewijzigd()
+{
+    const QDate datum = DEInschrijfdatum->Date();
+    if (FLijstGefilterd && datum == FLijstDatum)
+        return;
+    FLijstGefilterd = true;
+    FLijstDatum = datum;
+    const QString dag = datum.toString(S("yyyy-MM-dd"));
+    const auto filter = [](TQumoClientDataSet* lijst, TQumoLookupEdit* editor, const QString& tekst) {
+        if (!lijst)
+            return;
+        const qint64 keuze = editor->GetLookupID();
+        lijst->SetFiltered(false);
+        lijst->SetFilter(tekst);
+        Reload(lijst);
+        lijst->SetFiltered(!tekst.isEmpty());
+        if (keuze > 0 && (!lijst->Active() || !lijst->Lookup(editor->IDField(), keuze, editor->IDField()).isValid()))
+            editor->SetLookupID(0);
+    };
+    filter(FVerblijfsdocumenten, LEVerblijfsdocument,
+           datum.isValid() ? S("(P_CODE <> '?') and ('%1' >= P_AANVANGSDATUM AND '%1' <= P_EINDDATUM)").arg(dag)
+                           : S("P_CODE <> '?'"));
+    filter(FNationaliteiten, LENationaliteit,
+           datum.isValid() ? S("('%1' >= NA_GELDIGVAN AND '%1' <= NA_GELDIGTOT)").arg(dag) : QString());
 }
 
 void TVWOInsCursistFrame::NationaliteitGewijzigd()

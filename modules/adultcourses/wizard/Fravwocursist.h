@@ -149,6 +149,9 @@ public:
     qint64 VerblijfsDocumentID() const;
     // "00150" (Belgium) clears and disables the residence-valid-until date.
     void NationaliteitGewijzigd();
+    // The residence documents and nationalities valid on the enrolment
+    // date; each editor keeps its choice while that row is still listed.
+    void InschrijfdatumGewijzigd();
 
     // --- the identity card
     // Reads a card through the framework's card dialog into the page.
@@ -219,6 +222,8 @@ private:
     TQumoClientDataSet* FNationaliteiten = nullptr;
     TQumoClientDataSet* FVerblijfsdocumenten = nullptr;
     qint64 FBelgischeNationaliteit = -1;
+    QDate FLijstDatum;
+    bool FLijstGefilterd = false;
     TQumoClientDataSet* FLeerlingEID = nullptr;
     TQumoClientDataSet* FGeboortegemeenten = nullptr;
     TQumoClientDataSet* FDeelgemeenten = nullptr;
