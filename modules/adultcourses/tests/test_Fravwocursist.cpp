@@ -355,6 +355,13 @@ TEST_F(FravwocursistTest, ANewPersonIsBelgianAndBelgiumEmptiesAndDisablesTheResi
         EXPECT_EQ(FPagina->DEVerblijfGeldigTot->isEnabled(), g.Actief) << g.Nationaliteit;
         EXPECT_EQ(FPagina->DEVerblijfGeldigTot->Date(), g.Blijft) << g.Nationaliteit;
     }
+    // Next is the default button only with a nationality.
+    Typ(FPagina->EStraat, S("Kerkstraat"));
+    FPagina->SCAdresGemeente->SetLookupID(1);
+    FPagina->LENationaliteit->SetLookupID(2);
+    EXPECT_TRUE(FPagina->GetNextDefault());
+    FPagina->LENationaliteit->SetLookupID(-1);
+    EXPECT_FALSE(FPagina->GetNextDefault());
     // The nationality and the date are written into the row.
     FPagina->LENationaliteit->SetLookupID(2);
     FPagina->DEVerblijfGeldigTot->SetDate(datum);

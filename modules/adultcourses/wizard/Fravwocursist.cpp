@@ -310,7 +310,8 @@ QString TVWOInsCursistFrame::GetNextCaption() { return S("Volgende"); }
 
 bool TVWOInsCursistFrame::GetNextDefault()
 {
-    return FCursistIdentified && !EStraat->text().trimmed().isEmpty() && AdresVolledig();
+    return FCursistIdentified && !EStraat->text().trimmed().isEmpty() && AdresVolledig() &&
+           LENationaliteit->GetLookupID() > 0;
 }
 
 void TVWOInsCursistFrame::SetNextDefault(bool value)
