@@ -14,6 +14,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "Dlgvwosearchcursist.h"
+#include "Dlgvwocopyidcard.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumoform.h"
@@ -690,6 +691,70 @@ TEST_F(FravwocursistKaartTest, TheCardsDocumentTypeGivesTheResidenceDocument)
     EXPECT_EQ(FPagina->KaartVerblijfsdocument(), -1);
     EXPECT_FALSE(FPagina->VerblijfsdocumentUitKaart());
     EXPECT_EQ(FPagina->VerblijfsDocumentID(), -1);
+}
+
+TEST_F(FravwocursistKaartTest, AStoredParticipantsCardIsComparedAndOnlyTheTakenGroupsStayFromTheCard)
+{
+    struct Geval
+    {
+        const char* Naam;
+        QStringList Vinken; // the boxes left ticked; empty: "Sluiten"
+        QString Achternaam;
+        QString Geslacht;
+        bool StraatUitKaart;
+    };
+    const Geval gevallen[] = {
+        {"names and address taken", {S("cbCopyNamen"), S("cbCopyAdres")}, S("Vandamme"), S("Man"), true},
+        {"gender taken", {S("cbCopyGeslacht")}, S("Raes"), S("Vrouw"), false},
+        {"closed", {}, S("Raes"), S("Man"), false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.Naam);
+        FPagina->SetCursistID(-1);
+        FPagina->ResetData();
+        FPagina->LoadData();
+        Typ(FPagina->ENaam, S("Raes"));
+        Typ(FPagina->EVoornaam, S("Stijn"));
+        FPagina->EGeboortedatum->SetDate(QDate(1984, 9, 13));
+        Modaldialogs::OnModal<TVWOSearchCursistForm>([](TVWOSearchCursistForm& dialog) {
+            dialog.findChild<QRadioButton*>(S("RBBestaand"))->click();
+            dialog.findChild<QPushButton*>(S("BOK"))->click();
+        });
+        FPagina->BSearch->click();
+        ASSERT_EQ(FPagina->CursistID(), cRaes);
+        const QString straat = FCursist->FieldByName(S("J_LONGTEXT3"))->AsString();
+        ASSERT_NE(straat, S("Kerkstraat"));
+        // His own card, read with another name and address on it.
+        Kaart("84091313541", "Belgian citizen card", "Eenhoek");
+        FPagina->SBCardReader->click();
+        ASSERT_TRUE(FPagina->KaartGelezen());
+        QStringList db;
+        QStringList id;
+        Modaldialogs::OnModal<TVWOCopyIDCardDialog>([&](TVWOCopyIDCardDialog& dialog) {
+            db << dialog.DBNaamVoornaam << dialog.DBGeslacht << dialog.DBAdreslijn1;
+            id << dialog.IDNaamVoornaam << dialog.IDGeslacht << dialog.IDAdreslijn1;
+            for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+                if (box->isEnabled())
+                    box->setChecked(g.Vinken.contains(box->objectName()));
+            dialog.findChild<QPushButton*>(S(g.Vinken.isEmpty() ? "BSluiten" : "BKopieren"))->click();
+        });
+        // The page becomes current again: the stored row is shown.
+        FPagina->LoadData();
+        ASSERT_EQ(id.size(), 3) << "the comparison was not shown";
+        EXPECT_EQ(db.value(0), S("Raes Stijn"));
+        EXPECT_EQ(db.value(1), S("M"));
+        EXPECT_EQ(db.value(2), (straat + S(" ") + FCursist->FieldByName(S("J_SHORTTEXT4"))->AsString() + S(" ") +
+                                FCursist->FieldByName(S("J_SHORTTEXT5"))->AsString())
+                                   .trimmed());
+        EXPECT_EQ(id.value(0), S("Vandamme Lotte"));
+        EXPECT_EQ(id.value(1), S("V"));
+        EXPECT_EQ(id.value(2), S("Kerkstraat 12"));
+        EXPECT_EQ(FPagina->ENaam->text(), g.Achternaam);
+        EXPECT_EQ(FPagina->CBGeslacht->currentText(), g.Geslacht);
+        EXPECT_EQ(FPagina->EStraat->text(), g.StraatUitKaart ? S("Kerkstraat") : straat);
+        // The national number was the same on both sides.
+        EXPECT_EQ(FPagina->ERijksregisterNr->text(), S("84091313541"));
+    }
 }
 
 TEST_F(FravwocursistKaartTest, ASecondReadingReplacesTheJobsCardRow)

@@ -457,26 +457,39 @@ void TVWOInsCursistFrame::ShowCursist()
         return;
     const auto f = [this](const char* name) { return Cursist->FieldByName(S(name)); };
     const auto tekst = [&f](QLineEdit* e, const char* name) { e->setText(f(name)->AsString()); };
-    tekst(ENaam, "J_TEXT2");
-    tekst(EVoornaam, "J_TEXT1");
-    tekst(EAndereVoornamen, "J_TEXT3");
-    EGeboortedatum->SetDate(f("J_DATE1")->AsDate());
-    CBOngekendeGeboortedatum->setChecked(f("J_SHORTTEXT2")->AsString() == S("+"));
-    if (!f("J_INTEGER5")->IsNull()) {
+    if (FCursistIdentified && FKaartGelezen)
+        VergelijkKaart();
+    if (!FUitKaartNamen) {
+        tekst(ENaam, "J_TEXT2");
+        tekst(EVoornaam, "J_TEXT1");
+        tekst(EAndereVoornamen, "J_TEXT3");
+    }
+    const bool geboortePlaats = !FUitKaartGeboorte || SCGebPostcode->GetLookupID() < 1;
+    if (!FUitKaartGeboorte) {
+        EGeboortedatum->SetDate(f("J_DATE1")->AsDate());
+        CBOngekendeGeboortedatum->setChecked(f("J_SHORTTEXT2")->AsString() == S("+"));
+    }
+    if (geboortePlaats && !f("J_INTEGER5")->IsNull()) {
         SCGebPostcode->SetLookupID(f("J_INTEGER5")->AsInteger());
         SCGebGemeente->SetLookupID(f("J_INTEGER5")->AsInteger());
     }
-    CBRRgeweigerd->setChecked(false);
-    if (f("J_TEXT4")->AsString().size() == 11)
-        ERijksregisterNr->setText(f("J_TEXT4")->AsString());
-    const int geslacht = Admtypes::GetGeslachtAsInteger(f("J_SHORTTEXT1")->AsString(), 0);
-    CBGeslacht->setCurrentIndex(geslacht >= 0 && geslacht <= 2 ? geslacht : 0);
-    tekst(EStraat, "J_LONGTEXT3");
-    tekst(ENr, "J_SHORTTEXT4");
-    tekst(EBus, "J_SHORTTEXT5");
-    if (!f("J_INTEGER10")->IsNull()) {
-        SCAdresPostCode->SetLookupID(f("J_INTEGER10")->AsInteger());
-        SCAdresGemeente->SetLookupID(f("J_INTEGER10")->AsInteger());
+    if (!FUitKaartRR) {
+        CBRRgeweigerd->setChecked(false);
+        if (f("J_TEXT4")->AsString().size() == 11)
+            ERijksregisterNr->setText(f("J_TEXT4")->AsString());
+    }
+    if (!FUitKaartGeslacht) {
+        const int geslacht = Admtypes::GetGeslachtAsInteger(f("J_SHORTTEXT1")->AsString(), 0);
+        CBGeslacht->setCurrentIndex(geslacht >= 0 && geslacht <= 2 ? geslacht : 0);
+    }
+    if (!FUitKaartAdres) {
+        tekst(EStraat, "J_LONGTEXT3");
+        tekst(ENr, "J_SHORTTEXT4");
+        tekst(EBus, "J_SHORTTEXT5");
+        if (!f("J_INTEGER10")->IsNull()) {
+            SCAdresPostCode->SetLookupID(f("J_INTEGER10")->AsInteger());
+            SCAdresGemeente->SetLookupID(f("J_INTEGER10")->AsInteger());
+        }
     }
     tekst(ETelefoon, "J_TEXT6");
     tekst(EGSM, "J_TEXT5");
@@ -492,9 +505,10 @@ void TVWOInsCursistFrame::ShowCursist()
     CBTrajectbegeleidingContacteren->setChecked(HeeftBit(vlaggen, BitTrajectbegeleiding));
     CBAlarmInschrijfWizard->setChecked(HeeftBit(vlaggen, BitAlarm));
     // The refusal is shown from its bit, so that saving does not lose it.
-    CBRRgeweigerd->setChecked(HeeftBit(vlaggen, BitRRGeweigerd));
+    if (!FUitKaartRR)
+        CBRRgeweigerd->setChecked(HeeftBit(vlaggen, BitRRGeweigerd));
     CBRVAC98->setChecked(FCursistIdentified ? HeeftBit(vlaggen, BitRVAC98) : DefRVAC98);
-    if (!f("J_INTEGER6")->IsNull())
+    if (!FUitKaartNationaliteit && !f("J_INTEGER6")->IsNull())
         LENationaliteit->SetLookupID(f("J_INTEGER6")->AsInteger());
     LEVerblijfsdocument->SetLookupID(f("J_INTEGER13")->IsNull() ? 0 : f("J_INTEGER13")->AsInteger());
     NationaliteitGewijzigd();

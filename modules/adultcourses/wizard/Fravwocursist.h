@@ -208,6 +208,11 @@ private:
     void ControleerVerblijfsdocument();
     void ControleerGeboorteland();
     void KiesKaartVerblijfsdocument();
+    // The card (in the editors) against the stored row; the groups the
+    // user takes from the card stay as the card put them.
+    void VergelijkKaart();
+    QString GemeenteTekst(const QVariant& id) const;
+    QString NationaliteitTekst(const QVariant& id) const;
 
     bool FCursistIdentified = false;
     bool FCursistChanged = false;
@@ -233,6 +238,12 @@ private:
     bool FPersonaliaUitKaart = false;
     bool FAdresUitKaart = false;
     bool FVerblijfsdocumentUitKaart = false;
+    bool FUitKaartNamen = false;
+    bool FUitKaartGeslacht = false;
+    bool FUitKaartGeboorte = false;
+    bool FUitKaartNationaliteit = false;
+    bool FUitKaartRR = false;
+    bool FUitKaartAdres = false;
     int FKaartVerblijfsdocument = -1;
     bool FNietBelg = false;
     QString FNietBelgTekst;

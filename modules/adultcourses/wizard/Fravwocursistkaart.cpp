@@ -5,6 +5,8 @@
 
 #include "Fravwocursist.h"
 
+#include "Dlgvwocopyidcard.h"
+
 #include "Dlgselectdeelgemeente.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -62,6 +64,8 @@ void TVWOInsCursistFrame::ResetKaart()
     FAdresUitKaart = false;
     FVerblijfsdocumentUitKaart = false;
     FKaartVerblijfsdocument = -1;
+    FUitKaartNamen = FUitKaartGeslacht = FUitKaartGeboorte = false;
+    FUitKaartNationaliteit = FUitKaartRR = FUitKaartAdres = false;
     FNietBelg = false;
     FNietBelgTekst.clear();
     VerwijderFoto();
@@ -176,6 +180,83 @@ qint64 TVWOInsCursistFrame::KiesDeelgemeente(TQumoClientDataSet* rijen, const QS
     if (keuze.ShowModal() == mrOk)
         return rijen->FieldByName(S("GM_ID"))->AsLargeInt();
     return -1;
+}
+
+QString TVWOInsCursistFrame::GemeenteTekst(const QVariant& id) const
+{
+    if (id.isValid() && !id.isNull() && FGemeenten && FGemeenten->Active()) {
+        const QVariant rij = FGemeenten->Lookup(S("GM_ID"), id, S("GM_POSTCODE;GM_FUSIEGEMEENTE"));
+        if (rij.isValid() && !rij.isNull()) {
+            const QVariantList delen = rij.toList();
+            return delen.value(0).toString() + S(" ") + delen.value(1).toString();
+        }
+    }
+    return S("Onbekend");
+}
+
+QString TVWOInsCursistFrame::NationaliteitTekst(const QVariant& id) const
+{
+    if (id.isValid() && !id.isNull() && FNationaliteiten && FNationaliteiten->Active()) {
+        const QVariant tekst = FNationaliteiten->Lookup(S("NA_ID"), id, S("NA_OMSCHRIJVING"));
+        if (tekst.isValid() && !tekst.isNull())
+            return tekst.toString();
+    }
+    return S("Onbekend");
+}
+
+void TVWOInsCursistFrame::VergelijkKaart()
+{
+    const auto f = [this](const char* name) { return Cursist->FieldByName(S(name)); };
+    const auto id = [](qint64 waarde) { return waarde > 0 ? QVariant(waarde) : QVariant(); };
+    const auto zelfde = [](const QVariant& a, const QVariant& b) {
+        const bool leegA = !a.isValid() || a.isNull() || a.toString().isEmpty();
+        const bool leegB = !b.isValid() || b.isNull() || b.toString().isEmpty();
+        return leegA == leegB && (leegA || a.toString() == b.toString());
+    };
+    const qint64 adres = SCAdresGemeente->GetLookupID();
+    const qint64 geboorte = SCGebGemeente->GetLookupID();
+    const qint64 nationaliteit = LENationaliteit->GetLookupID();
+    const int rijGeslacht = Admtypes::GetGeslachtAsInteger(f("J_SHORTTEXT1")->AsString(), -1);
+    const bool verschil =
+        !zelfde(f("J_TEXT4")->Value(), ERijksregisterNr->text()) || !zelfde(f("J_INTEGER6")->Value(), id(nationaliteit)) ||
+        !zelfde(f("J_LONGTEXT3")->Value(), EStraat->text()) || !zelfde(f("J_SHORTTEXT4")->Value(), ENr->text()) ||
+        !zelfde(f("J_SHORTTEXT5")->Value(), EBus->text()) || !zelfde(f("J_INTEGER10")->Value(), id(adres)) ||
+        rijGeslacht != CBGeslacht->currentIndex() || f("J_DATE1")->AsDate() != EGeboortedatum->Date() ||
+        !zelfde(f("J_TEXT1")->Value(), EVoornaam->text()) || !zelfde(f("J_TEXT2")->Value(), ENaam->text()) ||
+        !zelfde(f("J_INTEGER5")->Value(), id(geboorte));
+    if (!verschil)
+        return;
+    const auto adresLijn = [](const QString& straat, const QString& nr, const QString& bus) {
+        return (straat + S(" ") + nr + S(" ") + bus).trimmed();
+    };
+    TVWOCopyIDCardDialog dialog(this);
+    dialog.DBNaamVoornaam = f("J_TEXT2")->AsString() + S(" ") + f("J_TEXT1")->AsString();
+    dialog.DBandereVoornamen = f("J_TEXT3")->AsString();
+    dialog.DBGeslacht = f("J_SHORTTEXT1")->AsString();
+    dialog.DBGeboortePlaats = GemeenteTekst(f("J_INTEGER5")->Value());
+    dialog.DBGeboorteDatum = f("J_DATE1")->AsDate();
+    dialog.DBRijksregisternr = f("J_TEXT4")->AsString();
+    dialog.DBNationaliteit = NationaliteitTekst(f("J_INTEGER6")->Value());
+    dialog.DBAdreslijn1 =
+        adresLijn(f("J_LONGTEXT3")->AsString(), f("J_SHORTTEXT4")->AsString(), f("J_SHORTTEXT5")->AsString());
+    dialog.DBAdreslijn2 = GemeenteTekst(f("J_INTEGER10")->Value());
+    dialog.IDNaamVoornaam = ENaam->text() + S(" ") + EVoornaam->text();
+    dialog.IDandereVoornamen = EAndereVoornamen->text();
+    dialog.IDGeslacht = Admtypes::GetGeslachtAsString(CBGeslacht->currentIndex(), S("O"));
+    dialog.IDGeboortePlaats = GemeenteTekst(id(geboorte));
+    dialog.IDGeboorteDatum = EGeboortedatum->Date();
+    dialog.IDRijksregisternr = ERijksregisterNr->text();
+    dialog.IDNationaliteit = NationaliteitTekst(id(nationaliteit));
+    dialog.IDAdreslijn1 = adresLijn(EStraat->text(), ENr->text(), EBus->text());
+    dialog.IDAdreslijn2 = GemeenteTekst(id(adres));
+    dialog.Init();
+    dialog.exec();
+    FUitKaartNamen = dialog.CopyNamen();
+    FUitKaartGeslacht = dialog.CopyGeslacht();
+    FUitKaartGeboorte = dialog.CopyGeboorte();
+    FUitKaartNationaliteit = dialog.CopyNationaliteit();
+    FUitKaartRR = dialog.CopyRijksregisternr();
+    FUitKaartAdres = dialog.CopyAdres();
 }
 
 void TVWOInsCursistFrame::KopieerIdentiteit(const TEIDID& eid)
