@@ -161,6 +161,19 @@ TEST_F(RlVerzamelenTest, RLAanmakenOpensTheWizardForTheRow)
     Child<QPushButton>(form, "BZoeken")->click();
     TQumoClientDataSet* rows = form->CDSMogelijk();
     ASSERT_FALSE(rows->IsEmpty());
+    // A main structure and contact person chosen here are preselected.
+    auto* hs = Child<TQumoLookupEdit>(form, "LEHoofdStructuur");
+    auto* cp = Child<TQumoLookupEdit>(form, "LEContactPersoon");
+    ASSERT_TRUE(hs->LookupDataSet()->Active() && !hs->LookupDataSet()->IsEmpty());
+    hs->LookupDataSet()->First();
+    const int hsID = hs->LookupDataSet()->FieldByName(S("P_ID"))->AsInteger();
+    hs->SetLookupID(hsID);
+    int cpID = -1;
+    if (cp->LookupDataSet()->Active() && !cp->LookupDataSet()->IsEmpty()) {
+        cp->LookupDataSet()->First();
+        cpID = cp->LookupDataSet()->FieldByName(S("IC_ID"))->AsInteger();
+        cp->SetLookupID(cpID);
+    }
     const int ps = rows->FieldByName(S("J_INTEGER3"))->AsInteger();
     const QDate datum = rows->FieldByName(S("J_DATE3"))->AsDate();
     EXPECT_EQ(rows->FieldByName(S("PS_ID"))->AsInteger(), ps);
@@ -174,8 +187,11 @@ TEST_F(RlVerzamelenTest, RLAanmakenOpensTheWizardForTheRow)
     EXPECT_TRUE(wizard->DisablePS());
     EXPECT_EQ(wizard->ISID(), 2);
     EXPECT_EQ(Child<TQumoDBDateEdit>(wizard, "DEGeldigheid")->Date(), datum);
+    EXPECT_EQ(wizard->HSID(), hsID);
+    EXPECT_EQ(wizard->CPID(), cpID);
     EXPECT_FALSE(wizard->DisableHS());
     EXPECT_FALSE(wizard->DisableCP());
+    EXPECT_TRUE(Child<TQumoLookupEdit>(wizard, "LEHoofdstructuur")->isEnabled());
 }
 
 } // namespace
