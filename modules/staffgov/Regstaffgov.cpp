@@ -3,6 +3,7 @@
 #include "Frmbrowseinstelling.h"
 #include "rl/Frmrldetails.h"
 #include "rl/Frmrllijsten.h"
+#include "rl/Frmrlverzamelen.h"
 #include "rl/Frmrlwizard.h"
 #include "shipments/Frmrlzending.h"
 #include "shipments/Frmzerozubrowse.h"
@@ -55,7 +56,8 @@ QHash<QString, TQumoFormClass> BuiltClasses()
             {TRLPerPersoneelForm::StaticClassName(), FormClass<TRLPerPersoneelForm>()},
             {TRLPerInstellingForm::StaticClassName(), FormClass<TRLPerInstellingForm>()},
             {TRLPerInstellingsgroepForm::StaticClassName(), FormClass<TRLPerInstellingsgroepForm>()},
-            {TRLDetailsForm::StaticClassName(), FormClass<TRLDetailsForm>()}};
+            {TRLDetailsForm::StaticClassName(), FormClass<TRLDetailsForm>()},
+            {TRLVerzamelenForm::StaticClassName(), FormClass<TRLVerzamelenForm>()}};
 }
 
 } // namespace

@@ -415,6 +415,20 @@ void TRLWizardForm::SetCPID(int value)
         ReloadContactPersoon();
 }
 
+void TRLWizardForm::SetDisableHS(bool value)
+{
+    FDisableHS = value;
+    if (FOpened)
+        ReloadHoofdStructuur();
+}
+
+void TRLWizardForm::SetDisableCP(bool value)
+{
+    FDisableCP = value;
+    if (FOpened)
+        ReloadContactPersoon();
+}
+
 void TRLWizardForm::SetVIID(int value)
 {
     FVIID = value;

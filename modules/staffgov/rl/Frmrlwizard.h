@@ -67,6 +67,9 @@ public:
     bool DisablePS() const { return FDisablePS; }
     bool DisableHS() const { return FDisableHS; }
     bool DisableCP() const { return FDisableCP; }
+    // A main structure or contact person handed in stays open to change.
+    void SetDisableHS(bool value);
+    void SetDisableCP(bool value);
 
     // The kept settings.
     bool UseStandardValues() const { return FUSV; }

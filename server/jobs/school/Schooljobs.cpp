@@ -28,6 +28,7 @@
 #include "attendance/Nlpkleuterjobs.h"
 #include "staff/Omzettinguurverdelingjob.h"
 #include "staff/Serverconversiejobs.h"
+#include "staff/Mogelijkerljob.h"
 #include "billing/Detaillijnjobs.h"
 #include "adultcourses/Vwoinschrijfwizardjobs.h"
 
@@ -60,6 +61,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Nlpkleuterjobs::RegisterNlpkleuterJobs(server);
     Omzettinguurverdelingjob::RegisterOmzettingUurverdelingJob(server);
     Serverconversiejobs::RegisterServerconversieJobs(server);
+    Mogelijkerljob::RegisterMogelijkeRLJob(server);
     Detaillijnjobs::RegisterDetaillijnJobs(server);
     // The check of the data a Bingel synchronisation would take.
     Bingeljobs::RegisterBingelJobs(server);
