@@ -60,8 +60,8 @@ protected:
             FLL << v;
         Exec(S("UPDATE LEERLING SET LL_RIJKSREGISTERNR = '99010100123' WHERE LL_ID = %1").arg(FLL[2].at(0)));
         Exec(S("INSERT INTO DISCIMUSID (ID_ID, ID_SCHOOL_FK, ID_TYPE, ID_DATA_FK, ID_STATUSOBJECT) VALUES "
-               "(7001, 2, 0, %1, 3), (7002, 2, 1, %2, 3), (7003, 2, 2, %3, 3), (7004, 2, 2, 99999999, 3), "
-               "(7005, 2, 0, %1, 3), (7101, 2, 0, %4, 3), (7102, 2, 1, %5, 1)")
+               "(7001, 2, 1, %1, 3), (7002, 2, 2, %2, 3), (7003, 2, 3, %3, 3), (7004, 2, 3, 99999999, 3), "
+               "(7005, 2, 1, %1, 3), (7101, 2, 1, %4, 3), (7102, 2, 2, %5, 1)")
                  .arg(FLL[0].at(0), FLL[0].at(1), FLL[0].at(2), FLL[1].at(0), FLL[1].at(1)));
     }
 
@@ -242,6 +242,47 @@ TEST_F(DumpSchoolTest, TheAnswerIsShownAsATreeMarkedWithItsComparison)
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1 AND J_JOBTYPE = 345").arg(job)).toInt(), 0);
 }
 
+// The demo school's own answer, as the program shows it.
+class DumpSchoolDemoTest : public TModuleTest
+{
+protected:
+    DumpSchoolDemoTest() : TModuleTest("DumpSchoolDemoTest") {}
+    void SetUp() override
+    {
+        TModuleTest::SetUp();
+        Schooljobs::RegisterSchoolJobs(FServer.Server());
+        LoadModule("pupilgov");
+    }
+};
+
+TEST_F(DumpSchoolDemoTest, TheDemoAnswerShowsEachComparisonOutcome)
+{
+    TQumoFormDef* def = nullptr;
+    for (TQumoFormDef* d : FormManager().FormDefs())
+        if (d->MenuPath == S("Discimus|Overzicht raadplegingen"))
+            def = d;
+    ASSERT_NE(def, nullptr);
+    auto* overzicht = dynamic_cast<TBrowseDiscimusRaadplegingenForm*>(
+        Mgrdock::NewQumoFormWithBrowser(nullptr, def->ClassName()));
+    ASSERT_NE(overzicht, nullptr);
+    overzicht->show();
+    if (auto* list = dynamic_cast<TQumoDBForm*>(overzicht->GetMasterBrowserForm()))
+        ASSERT_TRUE(list->MainDataSet()->Locate(S("IS_ID"), 2));
+    // The demo queries lie in December 2026: show them all.
+    Exec(S("UPDATE DISCIMUSJOB SET DJ_AANMAAKOP = CURRENT_TIMESTAMP WHERE DJ_ID = 3"));
+    overzicht->CDSBrowse()->Close();
+    overzicht->CDSBrowse()->Open();
+    ASSERT_TRUE(overzicht->CDSBrowse()->Locate(S("DJ_ID"), 3));
+    auto* form = dynamic_cast<TDumpSchoolResultaatForm*>(overzicht->OpenDetails());
+    ASSERT_NE(form, nullptr);
+    QList<int> statussen;
+    TQumoClientDataSet* ds = form->CDSResultaat();
+    for (ds->First(); !ds->Eof(); ds->Next())
+        statussen << ds->FieldByName(S("J_INTEGER4"))->AsInteger();
+    EXPECT_EQ(statussen, (QList<int>{0, 0, 0, 4, 3, 5, 1, 2}));
+    EXPECT_EQ(form->Tree()->topLevelItemCount(), 3);
+}
+
 TEST_F(DumpSchoolTest, ErrorsOnlyAndTheSearchNarrowTheTree)
 {
     TDumpSchoolResultaatForm* form = Resultaat();
@@ -281,7 +322,7 @@ TEST_F(DumpSchoolTest, ThePopupActionsRepairSingleObjects)
     koppel->trigger();
     EXPECT_EQ(Value(S("SELECT ID_TYPE || '|' || ID_DATA_FK || '|' || ID_STATUSOBJECT FROM DISCIMUSID "
                       "WHERE ID_ID = 7201")).toString(),
-              S("0|%1|3").arg(FLL[2].at(0)));
+              S("1|%1|3").arg(FLL[2].at(0)));
     EXPECT_EQ(form->DumpObject(form->GekozenObject()->FJID)->FOS, 0);
     EXPECT_FALSE(koppel->isEnabled());
     // A period whose record is gone is queued for removal.
@@ -307,7 +348,7 @@ TEST_F(DumpSchoolTest, LinkingAllPeriodsSkipsAnObjectWithoutEnrolment)
     EXPECT_EQ(form->PKoppelen()->isVisibleTo(form), form->GetUID() == 0);
     form->KoppelAlle(3);
     EXPECT_EQ(Value(S("SELECT ID_TYPE || '|' || ID_DATA_FK FROM DISCIMUSID WHERE ID_ID = 7006")).toString(),
-              S("2|%1").arg(FLL[0].at(2)));
+              S("3|%1").arg(FLL[0].at(2)));
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM DISCIMUSID WHERE ID_ID IN (7201, 7203)")).toInt(), 0);
 }
 

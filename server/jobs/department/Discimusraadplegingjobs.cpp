@@ -172,9 +172,11 @@ void DumpVoorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobD
             if (!id.next()) {
                 status = dsNietGevonden;
             } else {
-                objectType = id.value(0);
+                // DISCIMUSID keeps the object type plus one (1 pupil, 2
+                // enrolment, 3 career line).
+                objectType = id.value(0).toInt() - 1;
                 objectStatus = id.value(2);
-                if (id.value(0).toInt() != kind)
+                if (id.value(0).toInt() != kind + 1)
                     status = dsVerkeerdType;
                 else if (!Bestaat(session, kind, id.value(1).toLongLong()))
                     status = dsBronVerwijderd;
@@ -255,7 +257,7 @@ TJobResult DumpUitvoeren(TEmbeddedSession& session, int jobID, const QVariant& j
     const bool heeftID = bestaand.next();
     const TParamValues waarden{{S("ID"), discimusID},
                                {S("SC"), rij.value(5)},
-                               {S("TYPE"), kind},
+                               {S("TYPE"), kind + 1},
                                {S("DATA"), actie == 2 ? lokaal : -1},
                                {S("LL"), rij.value(1).toInt() > 0 ? rij.value(1) : QVariant()},
                                {S("USER"), session.UserName()},

@@ -8,7 +8,8 @@
 // It needs the edit right on the query wizard.
 //
 // 345 compares the stored answer of an "all known enrolments" query with
-// the school's own data. Prepare (data: query id, 0) writes one job row per
+// the school's own data (DISCIMUSID: type 1 pupil, 2 enrolment, 3 career
+// line). Prepare (data: query id, 0) writes one job row per
 // answer record: J_TYPERECORD 1 pupil, 2 enrolment, 3 administrative-group
 // period; J_INTEGER1-3 the local pupil, enrolment and period (-1: none),
 // J_INTEGER4 the comparison status 0-5, J_INTEGER6 institution,
