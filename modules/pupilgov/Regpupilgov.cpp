@@ -6,6 +6,8 @@
 #include "zerozu/Frmllzerozuzendingen.h"
 #include "discimus/Frmbrowsediscimusraadplegingen.h"
 #include "discimus/Frmdiscimusjobwizard.h"
+#include "discimus/Fradumpschool.h"
+#include "discimus/Frmdumpschoolresultaat.h"
 
 #include "Mgrdiscimusjobs.h"
 #include "comn/Cliconf.h"
@@ -144,6 +146,7 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDiscimusJobWizardForm>());
     add(FormClass<TIRInstellingenForm>());
     add(FormClass<TIRCapaciteitenForm>());
+    add(FormClass<TDumpSchoolResultaatForm>());
     return classes;
 }
 
@@ -155,6 +158,8 @@ void RegisterJobTypes()
     // screens (until then the wizard offers it without one).
     for (const TJobType& type : cJobTypes)
         Mgrdiscimusjobs::RegisterDiscimusJobType(type.Type, QString::fromLatin1(type.DetailsForm), nullptr);
+    Mgrdiscimusjobs::RegisterDiscimusJobType(2, S("TDumpSchoolResultaatForm"),
+                                             &CreateDiscimusJobParamsFrame<TDumpSchoolParamsFrame>);
 }
 
 bool TestZerozu()
