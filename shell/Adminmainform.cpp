@@ -10,6 +10,7 @@
 #include "Regbasescreens.h"
 #include "Remotesupport.h"
 #include "Smsgateways.h"
+#include "Startupprobe.h"
 #include "Qumorecipients.h"
 #include "school/Schooljobs.h"
 #include "types/Qumoadmindbparams.h"
@@ -46,9 +47,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
-#include <QDialog>
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
 #include <QImage>
 #include <QIcon>
@@ -178,34 +177,6 @@ TOpening OpenServerAhead(const QString& path)
     });
     return opening;
 }
-
-// Opens the gate of an opening when the first dialog of the start (the
-// login, or the first start) has been drawn, and goes.
-class TOpenAtFirstDialog final : public QObject
-{
-public:
-    TOpenAtFirstDialog(std::weak_ptr<TOpeningGate> gate, QObject* parent)
-        : QObject(parent)
-        , FGate(std::move(gate))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && qobject_cast<QDialog*>(watched) && !FDone) {
-            FDone = true;
-            if (const auto gate = FGate.lock())
-                gate->Open();
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    std::weak_ptr<TOpeningGate> FGate;
-    bool FDone = false;
-};
 
 // The server StartOpeningDatabase is opening, for the first OpenDatabase of
 // the same file.
@@ -1036,8 +1007,12 @@ void StartOpeningDatabase()
         return;
     prepared.Path = config.EffectiveDatabaseFile();
     prepared.Opening = OpenServerAhead(prepared.Path);
-    if (qApp)
-        qApp->installEventFilter(new TOpenAtFirstDialog(prepared.Opening.Key.Gate(), qApp));
+    // The opening waits until the first dialog of the start has painted.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        Startupprobe::WhenFirstDialogPainted(*app, [gate = std::weak_ptr(prepared.Opening.Key.Gate())] {
+            if (const auto open = gate.lock())
+                open->Open();
+        });
     else
         prepared.Opening.Key.Open();
 }

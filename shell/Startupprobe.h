@@ -1,9 +1,9 @@
 #pragma once
-// The start-up probe: with QUMO_STARTUP_PROBE set, the program ends as soon
-// as the first dialog of the start (the login, or the first start on a new
-// database) has painted, so a benchmark can time the start from exec to
-// that window. Header only and QtWidgets only: the bare Qt program the
-// benchmark compares with uses the same probe.
+// The moment the first dialog of the start (the login, or the first start
+// on a new database) has painted, and the start-up probe that ends the
+// program there: with QUMO_STARTUP_PROBE set, a benchmark can time the
+// start from exec to that window. Header only and QtWidgets only: the bare
+// Qt program the benchmark compares with uses the same probe.
 
 #include <QApplication>
 #include <QDialog>
@@ -12,32 +12,52 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 namespace Startupprobe {
 
-class TProbe final : public QObject
+// Calls its action once, when the first dialog has painted, and goes.
+class TFirstDialogPainted final : public QObject
 {
 public:
-    using QObject::QObject;
+    TFirstDialogPainted(std::function<void()> action, QObject* parent)
+        : QObject(parent)
+        , FAction(std::move(action))
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && qobject_cast<QDialog*>(watched)) {
-            std::fputs("startup-probe: dialog painted\n", stdout);
-            std::fflush(stdout);
-            // Only the start is measured: no teardown.
-            std::_Exit(0);
+        if (FAction && event->type() == QEvent::Paint && qobject_cast<QDialog*>(watched)) {
+            std::exchange(FAction, nullptr)();
+            deleteLater();
         }
         return false;
     }
+
+private:
+    std::function<void()> FAction;
 };
+
+// Runs the action once the first dialog of the application has painted.
+inline void WhenFirstDialogPainted(QApplication& app, std::function<void()> action)
+{
+    app.installEventFilter(new TFirstDialogPainted(std::move(action), &app));
+}
 
 // Installs the probe when the environment asks for it.
 inline void InstallIfAsked(QApplication& app)
 {
-    if (qEnvironmentVariableIsSet("QUMO_STARTUP_PROBE"))
-        app.installEventFilter(new TProbe(&app));
+    if (!qEnvironmentVariableIsSet("QUMO_STARTUP_PROBE"))
+        return;
+    WhenFirstDialogPainted(app, [] {
+        std::fputs("startup-probe: dialog painted\n", stdout);
+        std::fflush(stdout);
+        // Only the start is measured: no teardown.
+        std::_Exit(0);
+    });
 }
 
 } // namespace Startupprobe
