@@ -20,6 +20,12 @@ QString Deel(const QString& line, int from, int to)
     return line.mid(from - 1, to - from + 1);
 }
 
+// The titles of the four pieces (put back after "no errors" blanked them).
+QStringList Koppen()
+{
+    return {S("Foutcode"), S("Veldnaam"), S("Waarde"), S("Omschrijving")};
+}
+
 } // namespace
 
 TRLFoutDetailsForm::TRLFoutDetailsForm(QWidget* parent) : TQumoDBForm(parent)
@@ -44,7 +50,7 @@ TRLFoutDetailsForm::TRLFoutDetailsForm(QWidget* parent) : TQumoDBForm(parent)
     for (int column = 0; column < 4; ++column)
         FFouten->setColumnWidth(column, widths[column]);
     // Not a dataset: the pieces cut from pairs of return-shipment lines.
-    FFouten->setHorizontalHeaderLabels({S("Foutcode"), S("Veldnaam"), S("Waarde"), S("Omschrijving")});
+    FFouten->setHorizontalHeaderLabels(Koppen());
     layout->addWidget(FFouten);
     resize(700, 300);
     Qumodlg::CenterOnMainWindow(*this);
@@ -68,7 +74,7 @@ void TRLFoutDetailsForm::FillGrid(TDataSet& dataSet)
         FFouten->setItem(row, column, new QTableWidgetItem(text));
     };
     // Not a dataset: the pieces cut from pairs of return-shipment lines.
-    FFouten->setHorizontalHeaderLabels({S("Foutcode"), S("Veldnaam"), S("Waarde"), S("Omschrijving")});
+    FFouten->setHorizontalHeaderLabels(Koppen());
     if (pairs == 0) {
         FFouten->setRowCount(1);
         for (int column = fkFoutcode; column <= fkWaarde; ++column)
