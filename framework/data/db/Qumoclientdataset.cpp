@@ -1,5 +1,4 @@
 #include "Qumoclientdataset.h"
-#include "Confirminsert.h"
 
 #include "db/Datadictionary.h"
 #include "comn/Idlist.h"

@@ -335,6 +335,10 @@ QUMODATA_EXPORT bool& DisableParamFields();
 // no delete question is asked, neither by the framework nor by a screen's
 // own delete actions.
 QUMODATA_EXPORT bool& ConfirmDeletion();
+// The user's setting that a new record is confirmed before it is inserted
+// (off at start): screens that turn an insert into work of their own ask
+// "Wilt u een nieuw record inbrengen ?" while it is on.
+QUMODATA_EXPORT bool& ConfirmInsert();
 // Whether a delete of a row of the dataset is to be confirmed: the setting
 // is on and, for a client dataset, its ConfirmDelete too.
 QUMODATA_EXPORT bool AskDeleteConfirmation(const TDataSet* dataSet = nullptr);

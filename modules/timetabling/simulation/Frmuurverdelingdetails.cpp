@@ -2,7 +2,6 @@
 
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
-#include "db/Confirminsert.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "model/Dmlesverdelingsimulatie.h"

@@ -13,7 +13,6 @@
 
 #include "comn/Cliconf.h"
 #include "comn/Idlist.h"
-#include "db/Confirminsert.h"
 #include "db/Qumoclientdataset.h"
 #include "pupils/Dkoinschrijving.h"
 #include "rtl/Inifiles.h"
