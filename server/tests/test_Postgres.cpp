@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <stdexcept>
 #include <unistd.h>
 #include <QRegularExpression>
 #include <QSqlError>
@@ -73,15 +74,24 @@ protected:
     // migration and the demo school (made once per program).
     void OpenDemoSchool()
     {
-        if (DemoSchool.isEmpty()) {
-            QSqlDatabase demo = Cluster->Open(QStringLiteral("pgtest_demo"));
-            Sqldialect::ApplyPostgresMigrations(demo);
-            Sqldialect::LoadPostgresDemo(demo);
-            DemoSchool = demo.databaseName();
-            demo.close();
-            demo = QSqlDatabase();
+        // A demo that fails to load is loaded once: every test that needs it
+        // stops with the same message rather than loading it again.
+        if (DemoSchool.isEmpty() && DemoError.isEmpty()) {
+            {
+                QSqlDatabase demo = Cluster->Open(QStringLiteral("pgtest_demo"));
+                try {
+                    Sqldialect::ApplyPostgresMigrations(demo);
+                    Sqldialect::LoadPostgresDemo(demo);
+                    DemoSchool = demo.databaseName();
+                } catch (const std::exception& e) {
+                    DemoError = QString::fromUtf8(e.what());
+                }
+                demo.close();
+            }
             QSqlDatabase::removeDatabase(QStringLiteral("pgtest_demo"));
         }
+        if (!DemoError.isEmpty())
+            throw std::runtime_error("the demo school did not load: " + DemoError.toStdString());
         TearDown();
         FDb = Cluster->Open(QStringLiteral("pgtest_%1").arg(++Count), DemoSchool);
         ASSERT_TRUE(FDb.isOpen()) << FDb.lastError().text().toStdString();
@@ -104,6 +114,7 @@ protected:
     static inline TPgCluster* Cluster = nullptr;
     static inline int Count = 0;
     static inline QString DemoSchool;
+    static inline QString DemoError;
     QSqlDatabase FDb;
 };
 
