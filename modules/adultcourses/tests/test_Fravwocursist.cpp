@@ -21,6 +21,7 @@
 
 #include "Dlgselectbic.h"
 #include "Dlgselectdeelgemeente.h"
+#include "Frmlookupgemeente.h"
 #include "devices/Eidcard.h"
 
 #include <QApplication>
@@ -767,6 +768,31 @@ TEST_F(FravwocursistTest, AStoredParticipantsAdultEducationDataAreShown)
     EXPECT_EQ(Kolom("J_INTEGER16").toLongLong(), cStatuutOnbekend);
     FPagina->SaveData();
     EXPECT_FALSE(FPagina->CursistChanged());
+}
+
+TEST_F(FravwocursistTest, TheBirthPlaceLookUpListsTheCountriesOfTheBirthDate)
+{
+    NieuwePersoon();
+    EXPECT_FALSE(FPagina->SBCardReader->icon().isNull());
+    FPagina->EGeboortedatum->SetDate(QDate(1975, 6, 1));
+    QDate datum;
+    bool geboorteLanden = false;
+    Modaldialogs::OnModalWindow<TLookupGemeenteForm>([&](TLookupGemeenteForm& form) {
+        datum = form.GetDatum();
+        geboorteLanden = form.DoFilterNtgGeboorteLanden;
+        form.PositionKeyValue(QVariant(3));
+        form.BOk()->click();
+    });
+    EXPECT_TRUE(FPagina->SCGebGemeente->Search());
+    EXPECT_EQ(datum, QDate(1975, 6, 1));
+    EXPECT_TRUE(geboorteLanden);
+    EXPECT_EQ(FPagina->SCGebGemeente->GetLookupID(), 3);
+    EXPECT_EQ(FPagina->SCGebPostcode->GetLookupID(), 3);
+    EXPECT_EQ(FPagina->SCGebPostcode->Text(), S("9031"));
+    // Cancel keeps the choice.
+    Modaldialogs::OnModalWindow<TLookupGemeenteForm>([](TLookupGemeenteForm& form) { form.BAnnuleren()->click(); });
+    EXPECT_FALSE(FPagina->SCGebPostcode->Search());
+    EXPECT_EQ(FPagina->SCGebGemeente->GetLookupID(), 3);
 }
 
 TEST_F(FravwocursistTest, TheIbanGivesItsBicAndBothHaveTheirPickers)

@@ -1,7 +1,9 @@
 #include "Fravwocursist.h"
 
 #include "Dlgvwocopyuniekpersoon.h"
+#include "Adminprefs.h"
 #include "Dlgselectbic.h"
+#include "Frmlookupgemeente.h"
 #include "Dlgvwosearchcursist.h"
 #include "checks/Bankiban.h"
 #include "checks/Insz.h"
@@ -23,6 +25,8 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QIcon>
+#include <QPixmap>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -302,9 +306,11 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
     UpdateSearchAction();
 }
 
-// Owns: the private temporary file of the card's picture.
+// Owns: the private temporary file of the card's picture and the data
+// source of the birth-place look-up.
 TVWOInsCursistFrame::~TVWOInsCursistFrame()
 {
+    FGemeentenBron.reset();
     VerwijderFoto();
 }
 
@@ -381,6 +387,7 @@ void TVWOInsCursistFrame::InitFrame()
 {
     DoeControleRR = true;
     GetGebDatGeslachtUitRR = true;
+    SBCardReader->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(TAdminBitmapType(17)))));
     FBankNummerOK = true;
     CentrumToontVerblijf = false;
     if (!FGemeenten) {
@@ -394,6 +401,11 @@ void TVWOInsCursistFrame::InitFrame()
         SCAdresGemeente->SetLookupDataSet(FGemeenten, S("GM_ID"), S("GM_DEELGEMEENTE"));
         SCGebPostcode->SetLookupDataSet(FGemeenten, S("GM_ID"), S("GM_POSTNUMMER"));
         SCGebGemeente->SetLookupDataSet(FGemeenten, S("GM_ID"), S("GM_DEELGEMEENTE"));
+        FGemeentenBron = std::make_unique<TDataSource>(FGemeenten);
+        // A place of birth is looked up among the countries valid on the
+        // birth date that may be one.
+        for (TQumoLookupEdit* control : {SCGebPostcode, SCGebGemeente})
+            control->OnSearch = [this, control](qint64& id) { return ZoekGeboortegemeente(control, id); };
         FLeerlingEID = FData.CreateClientDataSet(S("DSPIWLeerlingEID"), S("CDSLeerlingEID"));
         FGeboortegemeenten = FData.CreateClientDataSet(S("DSPselectGeboortegemeente"), S("CDSSelectGeboortegemeente"));
         FDeelgemeenten = FData.CreateClientDataSet(S("DSPselectDeelgemeente"), S("CDSSelectDeelgemeente"));
@@ -483,6 +495,27 @@ qint64 TVWOInsCursistFrame::CodeID(TQumoClientDataSet* lijst, const QString& cod
         return -1;
     const QVariant id = lijst->Lookup(S("P_CODE"), code, S("P_ID"));
     return id.isValid() && !id.isNull() ? id.toLongLong() : -1;
+}
+
+bool TVWOInsCursistFrame::ZoekGeboortegemeente(TQumoLookupEdit* control, qint64& id)
+{
+    if (!FGemeenten || !FGemeentenBron)
+        return false;
+    TLookupGemeenteForm form(window());
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
+    form.InitializeForm();
+    form.DoFilterNtgGeboorteLanden = true;
+    if (EGeboortedatum->Date().isValid())
+        form.SetDatum(EGeboortedatum->Date());
+    form.Init(FGemeentenBron.get(), control->DisplayField(), S("GM_ID"), QString());
+    if (id > 0)
+        form.PositionKeyValue(QVariant(id));
+    else
+        form.ShowEmptyValue();
+    if (form.ShowModal() != mrOk || !FGemeenten->Active() || FGemeenten->IsEmpty())
+        return false;
+    id = FGemeenten->FieldByName(S("GM_ID"))->AsLargeInt();
+    return true;
 }
 
 void TVWOInsCursistFrame::ShowGroups(bool visible)

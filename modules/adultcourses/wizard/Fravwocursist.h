@@ -34,6 +34,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class TCustomQumoConnection;
+class TDataSource;
 class TQumoDBDateEdit;
 class TQumoLookupEdit;
 
@@ -51,7 +52,8 @@ public:
     static constexpr int BitTrajectbegeleiding = 31;
 
     explicit TVWOInsCursistFrame(QWidget* parent = nullptr);
-    // Owns: the private temporary file of the card's picture.
+    // Owns: the private temporary file of the card's picture and the data
+    // source of the birth-place look-up.
     ~TVWOInsCursistFrame() override;
 
     static QString Titel();
@@ -252,6 +254,7 @@ private:
                                   bool zonderVraagteken, TQumoLookupEdit* editor);
     qint64 CodeID(TQumoClientDataSet* lijst, const QString& code) const;
     void KopieerHVNLijsten();
+    bool ZoekGeboortegemeente(TQumoLookupEdit* control, qint64& id);
     QString NationaliteitTekst(const QVariant& id) const;
 
     bool FCursistIdentified = false;
@@ -264,6 +267,7 @@ private:
     int FJobID = -1;
     std::shared_ptr<TCustomQumoConnection> FConnection;
     TQumoClientDataSet* FGemeenten = nullptr;
+    std::unique_ptr<TDataSource> FGemeentenBron;
     TQumoClientDataSet* FNationaliteiten = nullptr;
     TQumoClientDataSet* FVerblijfsdocumenten = nullptr;
     qint64 FBelgischeNationaliteit = -1;
