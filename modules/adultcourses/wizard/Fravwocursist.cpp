@@ -86,6 +86,11 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
         g->setObjectName(S(name));
         return g;
     };
+    // A row whose field is a layout: its label's shortcut goes to the editor.
+    const auto buddy = [](QFormLayout* form, QLayout* row, QWidget* editor) {
+        if (auto* label = qobject_cast<QLabel*>(form->labelForField(row)))
+            label->setBuddy(editor);
+    };
     const auto bold = [](QFormLayout* form, QWidget* field) {
         if (auto* label = qobject_cast<QLabel*>(form->labelForField(field))) {
             QFont font = label->font();
@@ -121,6 +126,7 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
     geboorte->addWidget(EGeboortedatum);
     geboorte->addWidget(CBOngekendeGeboortedatum);
     personalia->addRow(S("&Geboortedatum"), geboorte);
+    buddy(personalia, geboorte, EGeboortedatum);
     auto* knoppen = new QHBoxLayout;
     knoppen->addWidget(SBCardReader);
     knoppen->addWidget(BSearch);
@@ -165,8 +171,10 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
     auto* nummer = new QHBoxLayout;
     nummer->addWidget(new QLabel(S("Nr"), this));
     nummer->addWidget(ENr);
-    nummer->addWidget(new QLabel(S("B&us"), this));
+    auto* bus = new QLabel(S("B&us"), this);
+    nummer->addWidget(bus);
     nummer->addWidget(EBus);
+    bus->setBuddy(EBus);
     contact->addRow(QString(), nummer);
     contact->addRow(S("&Postcode"), SCAdresPostCode);
     contact->addRow(S("Gemeen&te"), SCAdresGemeente);
@@ -178,6 +186,7 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
     nood->addWidget(new QLabel(S("Bij"), this));
     nood->addWidget(LENoodtelefoonBij);
     contact->addRow(S("Nood&telefoon"), nood);
+    buddy(contact, nood, ENOODTELEFOON);
     bold(contact, ENaam);
     bold(contact, EVoornaam);
     layout->addWidget(GBContact);
@@ -255,6 +264,7 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
     datum->addWidget(DEInschrijfdatum);
     datum->addWidget(bVandaag);
     inschrijving->addRow(S("&Inschrijfdatum"), datum);
+    buddy(inschrijving, datum, DEInschrijfdatum);
     if (auto* label = qobject_cast<QLabel*>(inschrijving->itemAt(0, QFormLayout::LabelRole)->widget())) {
         QFont font = label->font();
         font.setBold(true);
