@@ -19,10 +19,14 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumoform.h"
 
+#include "Dlgselectbic.h"
 #include "Dlgselectdeelgemeente.h"
+#include "Frmlookupgemeente.h"
 #include "devices/Eidcard.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -47,6 +51,16 @@ namespace {
 
 constexpr int cRaes = 97418;
 constexpr int cJob = 347;
+// The demo school's adult-education codes.
+constexpr int cHoogsteOnbekend = 97701;
+constexpr int cHoogsteSO = 97702;
+constexpr int cWerkOnbekend = 97711;
+constexpr int cWerkend = 97712;
+constexpr int cStatuutOnbekend = 97731;
+constexpr int cBediende = 97732;
+constexpr int cDiplomaSOOnbekend = 97741;
+constexpr int cDiplomaSO = 97742;
+constexpr int cBelgie = 1;
 
 class FravwocursistTest : public TModuleTest
 {
@@ -125,6 +139,14 @@ protected:
         FDialogs.ExpectQuestion(mrYes, S("Er werd geen cursist met deze gegevens gevonden"));
         FPagina->BSearch->click();
         ASSERT_TRUE(FPagina->CursistIdentified());
+    }
+
+    // A labour status and a secondary-diploma status (a new person has
+    // neither).
+    void KiesStatuten()
+    {
+        FPagina->LEArbeidsStatuut->SetLookupID(cBediende);
+        FPagina->LEDiplomaSOStatus->SetLookupID(cDiplomaSO);
     }
 
     std::unique_ptr<TQumoForm> FScherm;
@@ -357,6 +379,7 @@ TEST_F(FravwocursistTest, ANewPersonIsBelgianAndBelgiumEmptiesAndDisablesTheResi
         EXPECT_EQ(FPagina->DEVerblijfGeldigTot->Date(), g.Blijft) << g.Nationaliteit;
     }
     // Next is the default button only with a nationality.
+    KiesStatuten();
     Typ(FPagina->EStraat, S("Kerkstraat"));
     FPagina->SCAdresGemeente->SetLookupID(1);
     FPagina->LENationaliteit->SetLookupID(2);
@@ -562,6 +585,7 @@ TEST_F(FravwocursistTest, AnInvalidIbanKeepsNextDisabledUntilAValidOneIsLeft)
     FPagina->EGeboortedatum->SetDate(QDate(1990, 5, 4));
     FPagina->DEInschrijfdatum->SetDate(QDate(2026, 3, 2));
     FPagina->cmbToestemmingPub->setCurrentIndex(1);
+    KiesStatuten();
     EXPECT_TRUE(FPagina->NextOK());
     FDialogs.Clear();
     Typ(FPagina->EBanknummer, S("BE71096123456768"));
@@ -573,6 +597,323 @@ TEST_F(FravwocursistTest, AnInvalidIbanKeepsNextDisabledUntilAValidOneIsLeft)
     EXPECT_EQ(FPagina->EBanknummer->text(), S("BE71 0961 2345 6769"));
     EXPECT_TRUE(FPagina->NextOK());
     EXPECT_EQ(FDialogs.Count(), 0);
+}
+
+// The codes of a list, in its order.
+QStringList Codes(TQumoClientDataSet* lijst)
+{
+    QStringList codes;
+    for (lijst->First(); !lijst->Eof(); lijst->Next())
+        codes << lijst->FieldByName(S("P_CODE"))->AsString();
+    return codes;
+}
+
+TEST_F(FravwocursistTest, ANewPersonGetsTheListDefaultsAndNextWaitsForBothStatuses)
+{
+    // The lists of a type; "?" is left out of three of them.
+    EXPECT_EQ(Codes(FPagina->CDSWerkSituatie()), (QStringList{S("ONBEKEND"), S("WERK")}));
+    EXPECT_EQ(Codes(FPagina->CDSArbeidsStatuut()), (QStringList{S("BED"), S("ONBEKEND")}));
+    EXPECT_EQ(Codes(FPagina->CDSDiplomaSOStatus()), (QStringList{S("JA"), S("ONBEKEND")}));
+    EXPECT_EQ(Codes(FPagina->CDSHoogsteDiploma()), (QStringList{S("?"), S("ONBEKEND"), S("SO")}));
+    EXPECT_TRUE(Codes(FPagina->CDSMoedertaal()).contains(S("?")));
+    const qint64 moedertaalOnbekend =
+        Value(S("SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'MOET' AND P_CODE = '?'")).toLongLong();
+    const qint64 bijOnbekend =
+        Value(S("SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'PLAA' AND P_CODE = '?'")).toLongLong();
+    EXPECT_EQ(FPagina->DefaultMoedertaalID(), moedertaalOnbekend);
+    EXPECT_EQ(FPagina->DefaultNoodtelefoonBijID(), bijOnbekend);
+
+    NieuwePersoon();
+    EXPECT_EQ(FPagina->LEWerkSituatie->GetLookupID(), cWerkOnbekend);
+    EXPECT_EQ(FPagina->LEHoogsteDiploma->GetLookupID(), cHoogsteOnbekend);
+    EXPECT_EQ(FPagina->SCLandDiploma->GetLookupID(), cBelgie);
+    EXPECT_EQ(FPagina->SCLandDiploma->Text(), S("België"));
+    EXPECT_LE(FPagina->LEArbeidsStatuut->GetLookupID(), 0);
+    EXPECT_LE(FPagina->LEDiplomaSOStatus->GetLookupID(), 0);
+
+    FPagina->EGeboortedatum->SetDate(QDate(1990, 5, 4));
+    FPagina->DEInschrijfdatum->SetDate(QDate(2026, 3, 2));
+    FPagina->cmbToestemmingPub->setCurrentIndex(0);
+    struct Geval
+    {
+        qint64 Werk;
+        qint64 Statuut;
+        qint64 Diploma;
+        bool Volgende;
+    };
+    const Geval gevallen[] = {
+        {cWerkOnbekend, -1, -1, false},
+        {cWerkOnbekend, cBediende, -1, false},
+        {cWerkOnbekend, -1, cDiplomaSO, false},
+        {-1, cBediende, cDiplomaSO, false},
+        {cWerkOnbekend, cBediende, cDiplomaSO, true},
+    };
+    for (const Geval& g : gevallen) {
+        FPagina->LEWerkSituatie->SetLookupID(g.Werk);
+        FPagina->LEArbeidsStatuut->SetLookupID(g.Statuut);
+        FPagina->LEDiplomaSOStatus->SetLookupID(g.Diploma);
+        EXPECT_EQ(FPagina->NextOK(), g.Volgende) << g.Werk << "/" << g.Statuut << "/" << g.Diploma;
+    }
+    // Escape clears the picture consent, and Next waits for it.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(FPagina->cmbToestemmingPub, &escape);
+    EXPECT_EQ(FPagina->cmbToestemmingPub->currentIndex(), -1);
+    EXPECT_FALSE(FPagina->NextOK());
+    FPagina->cmbToestemmingPub->setCurrentIndex(0);
+
+    // Next is the default button with an address and every list chosen.
+    Typ(FPagina->EStraat, S("Kerkstraat"));
+    FPagina->SCAdresGemeente->SetLookupID(1);
+    EXPECT_TRUE(FPagina->GetNextDefault());
+    FPagina->SCLandDiploma->SetLookupID(-1);
+    EXPECT_FALSE(FPagina->GetNextDefault());
+    FPagina->SCLandDiploma->SetLookupID(cBelgie);
+
+    // Saved: the lists' ids, the defaults of mother tongue and whose number.
+    FPagina->SaveData();
+    struct Kolomwaarde
+    {
+        const char* Kolom;
+        qint64 Waarde;
+    };
+    const Kolomwaarde kolommen[] = {
+        {"J_INTEGER7", cHoogsteOnbekend}, {"J_INTEGER8", cBelgie},        {"J_INTEGER12", cWerkOnbekend},
+        {"J_INTEGER14", moedertaalOnbekend}, {"J_INTEGER15", bijOnbekend}, {"J_INTEGER16", cBediende},
+        {"J_INTEGER17", cDiplomaSO},
+    };
+    for (const Kolomwaarde& k : kolommen)
+        EXPECT_EQ(Kolom(k.Kolom).toLongLong(), k.Waarde) << k.Kolom;
+    FPagina->SaveData();
+    EXPECT_FALSE(FPagina->CursistChanged());
+
+    // Each list is a change of the participant's data.
+    const qint64 nederlands =
+        Value(S("SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'MOET' AND P_CODE = 'NL'")).toLongLong();
+    const qint64 moeder = Value(S("SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'PLAA' AND P_CODE = '01'")).toLongLong();
+    struct Wijziging
+    {
+        TQumoLookupEdit* Editor;
+        const char* Kolom;
+        qint64 Waarde;
+    };
+    const Wijziging wijzigingen[] = {
+        {FPagina->LEHoogsteDiploma, "J_INTEGER7", cHoogsteSO},
+        {FPagina->SCLandDiploma, "J_INTEGER8", 2},
+        {FPagina->LEWerkSituatie, "J_INTEGER12", cWerkend},
+        {FPagina->LEMoedertaal, "J_INTEGER14", nederlands},
+        {FPagina->LENoodtelefoonBij, "J_INTEGER15", moeder},
+        {FPagina->LEArbeidsStatuut, "J_INTEGER16", cStatuutOnbekend},
+        {FPagina->LEDiplomaSOStatus, "J_INTEGER17", cDiplomaSOOnbekend},
+    };
+    for (const Wijziging& w : wijzigingen) {
+        w.Editor->SetLookupID(w.Waarde);
+        FPagina->SaveData();
+        EXPECT_TRUE(FPagina->CursistChanged()) << w.Kolom;
+        EXPECT_EQ(Kolom(w.Kolom).toLongLong(), w.Waarde) << w.Kolom;
+        FPagina->SaveData();
+        EXPECT_FALSE(FPagina->CursistChanged()) << w.Kolom;
+    }
+    EXPECT_EQ(Rijen(), 1);
+}
+
+TEST_F(FravwocursistTest, TheDefaultsOfTheSettingsGoToANewPerson)
+{
+    FPagina->DefaultWerkSituatie = cWerkend;
+    FPagina->DefaultHoogsteDiploma = cHoogsteSO;
+    FPagina->DefaultLandDiploma = 2;
+    FPagina->SetCursistID(-1);
+    FPagina->ResetData();
+    EXPECT_EQ(FPagina->LEWerkSituatie->GetLookupID(), cWerkend);
+    EXPECT_EQ(FPagina->LEHoogsteDiploma->GetLookupID(), cHoogsteSO);
+    EXPECT_EQ(FPagina->SCLandDiploma->GetLookupID(), 2);
+    // Without a setting, the list's default.
+    FPagina->DefaultWerkSituatie = 0;
+    FPagina->ResetData();
+    EXPECT_EQ(FPagina->LEWerkSituatie->GetLookupID(), cWerkOnbekend);
+}
+
+TEST_F(FravwocursistTest, AStoredParticipantsAdultEducationDataAreShown)
+{
+    const qint64 nederlands =
+        Value(S("SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'MOET' AND P_CODE = 'NL'")).toLongLong();
+    Exec(S("UPDATE LEERLING SET LL_MOEDERTAAL_FKP = %1, LL_NOODTELEFOONBIJ_FKP = NULL WHERE LL_ID = 97419")
+             .arg(nederlands));
+    Typ(FPagina->ENaam, S("Segers"));
+    Typ(FPagina->EVoornaam, S("Greet"));
+    FPagina->EGeboortedatum->SetDate(QDate(1972, 12, 1));
+    Modaldialogs::OnModal<TVWOSearchCursistForm>([](TVWOSearchCursistForm& dialog) {
+        dialog.findChild<QRadioButton*>(S("RBBestaand"))->click();
+        dialog.findChild<QPushButton*>(S("BOK"))->click();
+    });
+    FPagina->BSearch->click();
+    ASSERT_EQ(FPagina->CursistID(), 97419);
+    EXPECT_EQ(FPagina->LEWerkSituatie->GetLookupID(), cWerkOnbekend);
+    EXPECT_EQ(FPagina->LEArbeidsStatuut->GetLookupID(), cStatuutOnbekend);
+    EXPECT_EQ(FPagina->LEDiplomaSOStatus->GetLookupID(), cDiplomaSOOnbekend);
+    EXPECT_EQ(FPagina->LEHoogsteDiploma->GetLookupID(), cHoogsteOnbekend);
+    EXPECT_EQ(FPagina->SCLandDiploma->GetLookupID(), 2);
+    EXPECT_EQ(FPagina->LEMoedertaal->GetLookupID(), nederlands);
+    EXPECT_EQ(FPagina->LEMoedertaal->Text(), S("Nederlands"));
+    EXPECT_EQ(FPagina->LENoodtelefoonBij->GetLookupID(), FPagina->DefaultNoodtelefoonBijID());
+    EXPECT_EQ(FPagina->VerblijfsDocumentID(), 97722);
+    // Saved as shown: whose number without a value takes the list's default,
+    // which is a change; then nothing changes.
+    FPagina->DEInschrijfdatum->SetDate(QDate(2026, 3, 2));
+    FPagina->cmbToestemmingPub->setCurrentIndex(0);
+    EXPECT_TRUE(FPagina->NextOK());
+    FPagina->SaveData();
+    EXPECT_TRUE(FPagina->CursistChanged());
+    EXPECT_EQ(Kolom("J_INTEGER15").toLongLong(), FPagina->DefaultNoodtelefoonBijID());
+    EXPECT_EQ(Kolom("J_INTEGER14").toLongLong(), nederlands);
+    EXPECT_EQ(Kolom("J_INTEGER16").toLongLong(), cStatuutOnbekend);
+    FPagina->SaveData();
+    EXPECT_FALSE(FPagina->CursistChanged());
+}
+
+TEST_F(FravwocursistTest, TheBirthPlaceLookUpListsTheCountriesOfTheBirthDate)
+{
+    NieuwePersoon();
+    EXPECT_FALSE(FPagina->SBCardReader->icon().isNull());
+    FPagina->EGeboortedatum->SetDate(QDate(1975, 6, 1));
+    QDate datum;
+    bool geboorteLanden = false;
+    Modaldialogs::OnModalWindow<TLookupGemeenteForm>([&](TLookupGemeenteForm& form) {
+        datum = form.GetDatum();
+        geboorteLanden = form.DoFilterNtgGeboorteLanden;
+        form.PositionKeyValue(QVariant(3));
+        form.BOk()->click();
+    });
+    EXPECT_TRUE(FPagina->SCGebGemeente->Search());
+    EXPECT_EQ(datum, QDate(1975, 6, 1));
+    EXPECT_TRUE(geboorteLanden);
+    EXPECT_EQ(FPagina->SCGebGemeente->GetLookupID(), 3);
+    EXPECT_EQ(FPagina->SCGebPostcode->GetLookupID(), 3);
+    EXPECT_EQ(FPagina->SCGebPostcode->Text(), S("9031"));
+    // Cancel keeps the choice.
+    Modaldialogs::OnModalWindow<TLookupGemeenteForm>([](TLookupGemeenteForm& form) { form.BAnnuleren()->click(); });
+    EXPECT_FALSE(FPagina->SCGebPostcode->Search());
+    EXPECT_EQ(FPagina->SCGebGemeente->GetLookupID(), 3);
+}
+
+TEST_F(FravwocursistTest, TheIbanGivesItsBicAndBothHaveTheirPickers)
+{
+    NieuwePersoon();
+    // The demo bank table (bank code 734: KREDBEBB); checked with
+    // python-stdnum.
+    FPagina->EBanknummer->setText(S("BE36734012345681"));
+    EXPECT_EQ(FPagina->EBIC->text(), S("KREDBEBB"));
+    emit FPagina->EBanknummer->editingFinished();
+    EXPECT_EQ(FPagina->EBanknummer->text(), S("BE36 7340 1234 5681"));
+    EXPECT_EQ(FPagina->EBIC->text(), S("KREDBEBB"));
+
+    // An old Belgian account number becomes its IBAN.
+    FDialogs.ExpectInput(S("539-0075470-34"), S("Geef een geldig Belgisch bankrekeningnummer:"));
+    FPagina->SBBBAN->click();
+    EXPECT_EQ(FPagina->EBanknummer->text(), S("BE68 5390 0754 7034"));
+    FDialogs.ExpectInputCancel();
+    FPagina->SBBBAN->click();
+    EXPECT_EQ(FPagina->EBanknummer->text(), S("BE68 5390 0754 7034"));
+
+    // The bank picker: OK takes its BIC, Cancel keeps the field.
+    Modaldialogs::OnModalWindow<TSelectBICForm>([](TSelectBICForm& dialog) {
+        dialog.SetBIC(S("GKCCBEBB"));
+        dialog.Choose();
+    });
+    FPagina->SBSelectBIC->click();
+    EXPECT_EQ(FPagina->EBIC->text(), S("GKCCBEBB"));
+    Modaldialogs::OnModalWindow<TSelectBICForm>([](TSelectBICForm& dialog) { dialog.BAnnuleren()->click(); });
+    FPagina->SBSelectBIC->click();
+    EXPECT_EQ(FPagina->EBIC->text(), S("GKCCBEBB"));
+}
+
+} // namespace
+
+namespace {
+
+// An HVN applicant: the page is prefilled from the record.
+class FravwocursistHVNTest : public FravwocursistTest
+{
+protected:
+    // A work-situation code as the HVN record carries it.
+    void PrepareServer() override
+    {
+        Exec(S("INSERT INTO VWOPARAMS (VWA_ID, VWA_TYPE, VWA_CODE, VWA_OMSCHRIJVING) "
+               "VALUES (97781, 'VWWS', '3', 'Werkzoekend')"));
+    }
+
+    void StartHVN(int cursist)
+    {
+        THVNRecord& r = FPagina->HVNRecord;
+        r.LeerlingID = cursist;
+        r.Naam = S("Lambrecht");
+        r.Voornaam = S("Ines");
+        r.GeboorteDatum = QDate(1991, 2, 3);
+        r.GeboortePlaats = S("drongen");
+        r.GeboorteLand = cBelgie;
+        r.Postcode = S("9030");
+        r.Straat = S("Molenstraat");
+        r.Straatnr = S("4");
+        r.Email = S("ines@voorbeeld.be");
+        r.Geslacht = S("V");
+        r.Nationaliteit = 2;
+        r.HoogstBehaaldDiploma = cHoogsteSO;
+        r.DiplomaLand = 2;
+        r.WerkSituaties = {3};
+        THVNAanmeldrecord aanmelding;
+        aanmelding.Verblijfsdocument = 97722;
+        r.AanmeldRecords = {aanmelding};
+        FPagina->CallFromHVN = true;
+        FPagina->SetCursistID(cursist);
+        FPagina->ResetData();
+        FPagina->LoadData();
+    }
+};
+
+TEST_F(FravwocursistHVNTest, ANewApplicantIsCopiedOntoThePage)
+{
+    struct Geval
+    {
+        const char* Telefoon;
+        const char* GSM;
+        const char* Vast;
+    };
+    const Geval gevallen[] = {{"0475 12 34 56", "0475 12 34 56", ""}, {"050 11 22 33", "", "050 11 22 33"}};
+    for (const Geval& g : gevallen) {
+        FPagina->EGSM->clear();
+        FPagina->ETelefoon->clear();
+        FPagina->HVNRecord.Telefoon = S(g.Telefoon);
+        StartHVN(-1);
+        EXPECT_EQ(FPagina->EGSM->text(), S(g.GSM));
+        EXPECT_EQ(FPagina->ETelefoon->text(), S(g.Vast));
+    }
+    EXPECT_EQ(FPagina->ENaam->text(), S("Lambrecht"));
+    EXPECT_EQ(FPagina->CBGeslacht->currentText(), S("Vrouw"));
+    // Drongen (9031) by name and country; the address by its post code.
+    EXPECT_EQ(FPagina->SCGebGemeente->GetLookupID(), 3);
+    EXPECT_EQ(FPagina->SCGebPostcode->GetLookupID(), 3);
+    EXPECT_EQ(FPagina->SCAdresGemeente->GetLookupID(), 2);
+    EXPECT_EQ(FPagina->SCAdresGemeente->Text(), S("Mariakerke"));
+    EXPECT_EQ(FPagina->LENationaliteit->GetLookupID(), 2);
+    EXPECT_EQ(FPagina->LEHoogsteDiploma->GetLookupID(), cHoogsteSO);
+    EXPECT_EQ(FPagina->SCLandDiploma->GetLookupID(), 2);
+    EXPECT_EQ(FPagina->LEWerkSituatie->GetLookupID(), 97781);
+    EXPECT_EQ(FPagina->VerblijfsDocumentID(), 97722);
+}
+
+TEST_F(FravwocursistHVNTest, AKnownApplicantTakesTheRecordsListsOverHisRow)
+{
+    StartHVN(cRaes);
+    ASSERT_TRUE(FPagina->CursistIdentified());
+    // Raes's row holds 97721, 97702, 1 and 97712; the record wins.
+    EXPECT_EQ(FCursist->FieldByName(S("J_INTEGER13"))->AsInteger(), 97721);
+    EXPECT_EQ(FPagina->VerblijfsDocumentID(), 97722);
+    EXPECT_EQ(FPagina->LEHoogsteDiploma->GetLookupID(), cHoogsteSO);
+    EXPECT_EQ(FPagina->SCLandDiploma->GetLookupID(), 2);
+    EXPECT_EQ(FPagina->LEWerkSituatie->GetLookupID(), 97781);
+    // The rest from his row.
+    EXPECT_EQ(FPagina->LEArbeidsStatuut->GetLookupID(), cBediende);
+    EXPECT_EQ(FPagina->LEDiplomaSOStatus->GetLookupID(), cDiplomaSO);
+    EXPECT_EQ(FPagina->ENaam->text(), S("Raes"));
 }
 
 } // namespace

@@ -1,10 +1,15 @@
 #include "Fravwocursist.h"
 
 #include "Dlgvwocopyuniekpersoon.h"
+#include "Adminprefs.h"
+#include "Dlgselectbic.h"
+#include "Frmlookupgemeente.h"
 #include "Dlgvwosearchcursist.h"
 #include "checks/Bankiban.h"
 #include "checks/Insz.h"
+#include "comn/Contactvalidation.h"
 #include "comn/Qumoutils.h"
+#include "Dmqumoadmin.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -20,11 +25,14 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QIcon>
+#include <QPixmap>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -78,6 +86,11 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
         g->setObjectName(S(name));
         return g;
     };
+    // A row whose field is a layout: its label's shortcut goes to the editor.
+    const auto buddy = [](QFormLayout* form, QLayout* row, QWidget* editor) {
+        if (auto* label = qobject_cast<QLabel*>(form->labelForField(row)))
+            label->setBuddy(editor);
+    };
     const auto bold = [](QFormLayout* form, QWidget* field) {
         if (auto* label = qobject_cast<QLabel*>(form->labelForField(field))) {
             QFont font = label->font();
@@ -113,6 +126,7 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
     geboorte->addWidget(EGeboortedatum);
     geboorte->addWidget(CBOngekendeGeboortedatum);
     personalia->addRow(S("&Geboortedatum"), geboorte);
+    buddy(personalia, geboorte, EGeboortedatum);
     auto* knoppen = new QHBoxLayout;
     knoppen->addWidget(SBCardReader);
     knoppen->addWidget(BSearch);
@@ -146,23 +160,33 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
     EGSM = edit("EGSM", 15);
     EEmail = edit("EEmail");
     ENOODTELEFOON = edit("ENOODTELEFOON");
+    LEMoedertaal = gemeente("LEMoedertaal");
+    LENoodtelefoonBij = gemeente("LENoodtelefoonBij");
     contact->addRow(S("&Naam"), ENaam);
     contact->addRow(S("Voorn&aam"), EVoornaam);
     contact->addRow(S("Andere Voornamen"), EAndereVoornamen);
     contact->addRow(S("Gesla&cht"), CBGeslacht);
+    contact->addRow(S("Moe&dertaal"), LEMoedertaal);
     contact->addRow(S("St&raat"), EStraat);
     auto* nummer = new QHBoxLayout;
     nummer->addWidget(new QLabel(S("Nr"), this));
     nummer->addWidget(ENr);
-    nummer->addWidget(new QLabel(S("B&us"), this));
+    auto* bus = new QLabel(S("B&us"), this);
+    nummer->addWidget(bus);
     nummer->addWidget(EBus);
+    bus->setBuddy(EBus);
     contact->addRow(QString(), nummer);
     contact->addRow(S("&Postcode"), SCAdresPostCode);
     contact->addRow(S("Gemeen&te"), SCAdresGemeente);
     contact->addRow(S("Tele&foon"), ETelefoon);
     contact->addRow(S("G&SM"), EGSM);
     contact->addRow(S("Ema&il"), EEmail);
-    contact->addRow(S("Nood&telefoon"), ENOODTELEFOON);
+    auto* nood = new QHBoxLayout;
+    nood->addWidget(ENOODTELEFOON);
+    nood->addWidget(new QLabel(S("Bij"), this));
+    nood->addWidget(LENoodtelefoonBij);
+    contact->addRow(S("Nood&telefoon"), nood);
+    buddy(contact, nood, ENOODTELEFOON);
     bold(contact, ENaam);
     bold(contact, EVoornaam);
     layout->addWidget(GBContact);
@@ -189,6 +213,19 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
     DEVerblijfGeldigTot = date("DEVerblijfGeldigTot");
     EBanknummer = edit("EBanknummer");
     EBIC = edit("EBIC");
+    SBBBAN = new QToolButton(this);
+    SBBBAN->setObjectName(S("SBBBAN"));
+    SBBBAN->setText(S("BBAN"));
+    SBBBAN->setToolTip(S("Omzetting Belgisch bankrekeningnummer naar IBAN"));
+    SBSelectBIC = new QToolButton(this);
+    SBSelectBIC->setObjectName(S("SBSelectBIC"));
+    SBSelectBIC->setText(S("..."));
+    SBSelectBIC->setToolTip(S("BIC code opzoeken"));
+    LEWerkSituatie = gemeente("LEWerkSituatie");
+    LEArbeidsStatuut = gemeente("LEArbeidsStatuut");
+    LEDiplomaSOStatus = gemeente("LEDiplomaSOStatus");
+    LEHoogsteDiploma = gemeente("LEHoogsteDiploma");
+    SCLandDiploma = gemeente("SCLandDiploma");
     andere->addRow(S("Nationa&liteit"), LENationaliteit);
     andere->addRow(S("Gebo&ortegemeente"), SCGebPostcode);
     andere->addRow(S("Ge&meente"), SCGebGemeente);
@@ -199,8 +236,19 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
     andere->addRow(S("Publicatie beeldm."), cmbToestemmingPub);
     andere->addRow(S("Verblijfsdocument"), LEVerblijfsdocument);
     andere->addRow(S("Ver&blijf geldig tot"), DEVerblijfGeldigTot);
-    andere->addRow(S("Bankrekening (IBAN)"), EBanknummer);
-    andere->addRow(S("BIC"), EBIC);
+    andere->addRow(S("Werksituatie"), LEWerkSituatie);
+    andere->addRow(S("Arbeidsstatuut"), LEArbeidsStatuut);
+    andere->addRow(S("Diploma secundair"), LEDiplomaSOStatus);
+    andere->addRow(S("Hoogst behaald diploma"), LEHoogsteDiploma);
+    andere->addRow(S("Land diploma"), SCLandDiploma);
+    auto* iban = new QHBoxLayout;
+    iban->addWidget(EBanknummer);
+    iban->addWidget(SBBBAN);
+    andere->addRow(S("Bankrekening (IBAN)"), iban);
+    auto* bic = new QHBoxLayout;
+    bic->addWidget(EBIC);
+    bic->addWidget(SBSelectBIC);
+    andere->addRow(S("BIC"), bic);
     bold(andere, SCGebPostcode);
     bold(andere, SCGebGemeente);
     layout->addWidget(GBAndere);
@@ -216,6 +264,7 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
     datum->addWidget(DEInschrijfdatum);
     datum->addWidget(bVandaag);
     inschrijving->addRow(S("&Inschrijfdatum"), datum);
+    buddy(inschrijving, datum, DEInschrijfdatum);
     if (auto* label = qobject_cast<QLabel*>(inschrijving->itemAt(0, QFormLayout::LabelRole)->widget())) {
         QFont font = label->font();
         font.setBold(true);
@@ -246,6 +295,13 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
     for (QCheckBox* c : {CBRRgeweigerd, CBCarpool, CBmailling, CBPloegen})
         QObject::connect(c, &QCheckBox::clicked, this, [this] { WeigerGeklikt(); });
     QObject::connect(EBanknummer, &QLineEdit::editingFinished, this, [this] { BanknummerVerlaten(); });
+    QObject::connect(EBanknummer, &QLineEdit::textChanged, this, [this] { BICUitBanknummer(); });
+    QObject::connect(SBBBAN, &QToolButton::clicked, this,
+                     [this] { TQumoDlg::RunUserAction([this] { BBANNaarIBAN(); }); });
+    QObject::connect(SBSelectBIC, &QToolButton::clicked, this,
+                     [this] { TQumoDlg::RunUserAction([this] { KiesBIC(); }); });
+    // Escape clears the consent choice.
+    cmbToestemmingPub->installEventFilter(this);
     QObject::connect(bVandaag, &QPushButton::clicked, this,
                      [this] { DEInschrijfdatum->SetDate(QDate::currentDate()); });
     QObject::connect(cmbToestemmingPub, &QComboBox::activated, this, [this] { UpdateDefault(); });
@@ -260,10 +316,23 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
     UpdateSearchAction();
 }
 
-// Owns: the private temporary file of the card's picture.
+// Owns: the private temporary file of the card's picture and the data
+// source of the birth-place look-up.
 TVWOInsCursistFrame::~TVWOInsCursistFrame()
 {
+    FGemeentenBron.reset();
     VerwijderFoto();
+}
+
+bool TVWOInsCursistFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cmbToestemmingPub && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        cmbToestemmingPub->setCurrentIndex(-1);
+        UpdateDefault();
+        return true;
+    }
+    return TVWOInschrijvingFrame::eventFilter(watched, event);
 }
 
 QString TVWOInsCursistFrame::Titel() { return S("Cursist inschrijven stap 1  -  Identificatie cursist"); }
@@ -301,7 +370,9 @@ bool TVWOInsCursistFrame::GetNextOK()
 {
     return FCursistIdentified && AdresVolledig() &&
            (GemeenteID(SCGebPostcode) >= 0 || GemeenteID(SCGebGemeente) >= 0) && DEInschrijfdatum->Date().isValid() &&
-           EGeboortedatum->Date().isValid() && FBankNummerOK && cmbToestemmingPub->currentIndex() >= 0;
+           EGeboortedatum->Date().isValid() && FBankNummerOK && LEWerkSituatie->GetLookupID() > 0 &&
+           LEArbeidsStatuut->GetLookupID() > 0 && LEDiplomaSOStatus->GetLookupID() > 0 &&
+           cmbToestemmingPub->currentIndex() >= 0;
 }
 
 bool TVWOInsCursistFrame::GetPreviousOK() { return false; }
@@ -311,7 +382,9 @@ QString TVWOInsCursistFrame::GetNextCaption() { return S("Volgende"); }
 bool TVWOInsCursistFrame::GetNextDefault()
 {
     return FCursistIdentified && !EStraat->text().trimmed().isEmpty() && AdresVolledig() &&
-           LENationaliteit->GetLookupID() > 0;
+           LENationaliteit->GetLookupID() > 0 && LEHoogsteDiploma->GetLookupID() > 0 &&
+           SCLandDiploma->GetLookupID() > 0 && LEWerkSituatie->GetLookupID() > 0 &&
+           LEArbeidsStatuut->GetLookupID() > 0 && LEDiplomaSOStatus->GetLookupID() > 0;
 }
 
 void TVWOInsCursistFrame::SetNextDefault(bool value)
@@ -324,6 +397,7 @@ void TVWOInsCursistFrame::InitFrame()
 {
     DoeControleRR = true;
     GetGebDatGeslachtUitRR = true;
+    SBCardReader->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(TAdminBitmapType(17)))));
     FBankNummerOK = true;
     CentrumToontVerblijf = false;
     if (!FGemeenten) {
@@ -337,6 +411,11 @@ void TVWOInsCursistFrame::InitFrame()
         SCAdresGemeente->SetLookupDataSet(FGemeenten, S("GM_ID"), S("GM_DEELGEMEENTE"));
         SCGebPostcode->SetLookupDataSet(FGemeenten, S("GM_ID"), S("GM_POSTNUMMER"));
         SCGebGemeente->SetLookupDataSet(FGemeenten, S("GM_ID"), S("GM_DEELGEMEENTE"));
+        FGemeentenBron = std::make_unique<TDataSource>(FGemeenten);
+        // A place of birth is looked up among the countries valid on the
+        // birth date that may be one.
+        for (TQumoLookupEdit* control : {SCGebPostcode, SCGebGemeente})
+            control->OnSearch = [this, control](qint64& id) { return ZoekGeboortegemeente(control, id); };
         FLeerlingEID = FData.CreateClientDataSet(S("DSPIWLeerlingEID"), S("CDSLeerlingEID"));
         FGeboortegemeenten = FData.CreateClientDataSet(S("DSPselectGeboortegemeente"), S("CDSSelectGeboortegemeente"));
         FDeelgemeenten = FData.CreateClientDataSet(S("DSPselectDeelgemeente"), S("CDSSelectDeelgemeente"));
@@ -359,7 +438,24 @@ void TVWOInsCursistFrame::InitFrame()
             // No residence documents: none can be chosen.
         }
         LEVerblijfsdocument->SetLookupDataSet(FVerblijfsdocumenten, S("P_ID"), S("P_OMSCHRIJVING"));
+        const QString vwo = S("DSPSelectVWOParamsForCDS");
+        const QString parm = S("ParmDropDown");
+        FHoogsteDiploma = CodeLijst(vwo, S("VWHD"), S("CDSHoogsteDiploma"), false, LEHoogsteDiploma);
+        FWerkSituatie = CodeLijst(vwo, S("VWWS"), S("CDSWerkSituatie"), true, LEWerkSituatie);
+        FArbeidsStatuut = CodeLijst(vwo, S("VAST"), S("CDSArbeidsStatuut"), true, LEArbeidsStatuut);
+        FDiplomaSOStatus = CodeLijst(vwo, S("VDSO"), S("CDSDiplomaSOStatus"), true, LEDiplomaSOStatus);
+        FMoedertaal = CodeLijst(parm, S("MOET"), S("CDSMoedertaal"), false, LEMoedertaal);
+        FNoodtelefoonBij = CodeLijst(parm, S("PLAA"), S("CDSNOODTELEFOONBIJ"), false, LENoodtelefoonBij);
+        try {
+            FLanden->Open();
+        } catch (const Exception&) {
+            // No countries: no diploma country can be chosen.
+        }
+        SCLandDiploma->SetLookupDataSet(FLanden, S("LN_ID"), S("LN_NAAM"));
     }
+    FWerkSituatieDefault = CodeID(FWerkSituatie, S("ONBEKEND"));
+    FMoedertaalDefault = CodeID(FMoedertaal, S("?"));
+    FNoodtelefoonBijDefault = CodeID(FNoodtelefoonBij, S("?"));
     // Defaults
     FBelgischeNationaliteit = -1;
     if (FNationaliteiten && FNationaliteiten->Active()) {
@@ -369,12 +465,67 @@ void TVWOInsCursistFrame::InitFrame()
     }
     if (DefaultNationaliteit <= 0)
         DefaultNationaliteit = int(FBelgischeNationaliteit);
+    if (DefaultLandDiploma <= 0 && FLanden && FLanden->Active()) {
+        const QVariant belgie = FLanden->Lookup(S("LN_NISCODE"), S("00150"), S("LN_ID"));
+        DefaultLandDiploma = belgie.isValid() && !belgie.isNull() ? belgie.toInt() : -1;
+    }
+    if (DefaultHoogsteDiploma <= 0)
+        DefaultHoogsteDiploma = int(CodeID(FHoogsteDiploma, S("ONBEKEND")));
+    if (DefaultWerkSituatie <= 0)
+        DefaultWerkSituatie = int(FWerkSituatieDefault);
     OnSettingCursistID = [this](bool nieuw) {
         const bool bewerkbaar = nieuw && !CallFromHVN;
         for (QWidget* w : std::initializer_list<QWidget*>{EGeboortedatum, CBOngekendeGeboortedatum, ERijksregisterNr,
                                                           CBRRgeweigerd, ENaam, EVoornaam, CBGeslacht})
             w->setEnabled(bewerkbaar);
     };
+}
+
+TQumoClientDataSet* TVWOInsCursistFrame::CodeLijst(const QString& provider, const QString& type, const QString& naam,
+                                                   bool zonderVraagteken, TQumoLookupEdit* editor)
+{
+    TQumoClientDataSet* lijst = FData.CreateClientDataSet(provider, naam);
+    lijst->ParamByName(S("P_TYPE"))->SetAsString(type);
+    if (zonderVraagteken) {
+        lijst->SetFilter(S("(P_CODE <> '?')"));
+        lijst->SetFiltered(true);
+    }
+    try {
+        lijst->Open();
+    } catch (const Exception&) {
+        // An empty list: nothing can be chosen.
+    }
+    editor->SetLookupDataSet(lijst, S("P_ID"), S("P_OMSCHRIJVING"));
+    return lijst;
+}
+
+qint64 TVWOInsCursistFrame::CodeID(TQumoClientDataSet* lijst, const QString& code) const
+{
+    if (!lijst || !lijst->Active())
+        return -1;
+    const QVariant id = lijst->Lookup(S("P_CODE"), code, S("P_ID"));
+    return id.isValid() && !id.isNull() ? id.toLongLong() : -1;
+}
+
+bool TVWOInsCursistFrame::ZoekGeboortegemeente(TQumoLookupEdit* control, qint64& id)
+{
+    if (!FGemeenten || !FGemeentenBron)
+        return false;
+    TLookupGemeenteForm form(window());
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
+    form.InitializeForm();
+    form.DoFilterNtgGeboorteLanden = true;
+    if (EGeboortedatum->Date().isValid())
+        form.SetDatum(EGeboortedatum->Date());
+    form.Init(FGemeentenBron.get(), control->DisplayField(), S("GM_ID"), QString());
+    if (id > 0)
+        form.PositionKeyValue(QVariant(id));
+    else
+        form.ShowEmptyValue();
+    if (form.ShowModal() != mrOk || !FGemeenten->Active() || FGemeenten->IsEmpty())
+        return false;
+    id = FGemeenten->FieldByName(S("GM_ID"))->AsLargeInt();
+    return true;
 }
 
 void TVWOInsCursistFrame::ShowGroups(bool visible)
@@ -388,8 +539,9 @@ void TVWOInsCursistFrame::ResetData()
 {
     DEInschrijfdatum->SetDate(QDate());
     EGeboortedatum->SetDate(QDate());
-    DEInschrijfdatum->setEnabled(true);
-    bVandaag->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{DEInschrijfdatum, bVandaag, LEVerblijfsdocument, LEWerkSituatie,
+                                                      LEArbeidsStatuut, LEDiplomaSOStatus})
+        w->setEnabled(true);
     ERijksregisterNr->clear();
     ShowGroups(CursistID() > 0);
     cmbToestemmingPub->setCurrentIndex(DefaultBeeldmateriaal == 0 ? 0 : DefaultBeeldmateriaal == 1 ? 1 : -1);
@@ -403,6 +555,11 @@ void TVWOInsCursistFrame::ResetData()
         CBRVAC98->setChecked(DefRVAC98);
         if (DefaultNationaliteit > 0)
             LENationaliteit->SetLookupID(DefaultNationaliteit);
+        if (DefaultLandDiploma > 0)
+            SCLandDiploma->SetLookupID(DefaultLandDiploma);
+        if (DefaultHoogsteDiploma > 0)
+            LEHoogsteDiploma->SetLookupID(DefaultHoogsteDiploma);
+        LEWerkSituatie->SetLookupID(DefaultWerkSituatie > 0 ? DefaultWerkSituatie : FWerkSituatieDefault);
         LEVerblijfsdocument->SetLookupID(0);
     }
     UpdateSearchAction();
@@ -510,10 +667,41 @@ void TVWOInsCursistFrame::ShowCursist()
     CBRVAC98->setChecked(FCursistIdentified ? HeeftBit(vlaggen, BitRVAC98) : DefRVAC98);
     if (!FUitKaartNationaliteit && !f("J_INTEGER6")->IsNull())
         LENationaliteit->SetLookupID(f("J_INTEGER6")->AsInteger());
-    LEVerblijfsdocument->SetLookupID(f("J_INTEGER13")->IsNull() ? 0 : f("J_INTEGER13")->AsInteger());
+    // An HVN registration brings its own residence document, highest
+    // diploma and diploma country.
+    const int hvnDocument =
+        CallFromHVN && !HVNRecord.AanmeldRecords.isEmpty() ? HVNRecord.AanmeldRecords.first().Verblijfsdocument : 0;
+    if (hvnDocument > 0)
+        LEVerblijfsdocument->SetLookupID(hvnDocument);
+    else
+        LEVerblijfsdocument->SetLookupID(f("J_INTEGER13")->IsNull() ? 0 : f("J_INTEGER13")->AsInteger());
+    if (CallFromHVN && HVNRecord.HoogstBehaaldDiploma > 0)
+        LEHoogsteDiploma->SetLookupID(HVNRecord.HoogstBehaaldDiploma);
+    else if (!f("J_INTEGER7")->IsNull())
+        LEHoogsteDiploma->SetLookupID(f("J_INTEGER7")->AsInteger());
+    if (CallFromHVN && HVNRecord.DiplomaLand > 0)
+        SCLandDiploma->SetLookupID(HVNRecord.DiplomaLand);
+    else if (!f("J_INTEGER8")->IsNull())
+        SCLandDiploma->SetLookupID(f("J_INTEGER8")->AsInteger());
     NationaliteitGewijzigd();
     if (!f("J_DATE2")->IsNull())
         DEVerblijfGeldigTot->SetDate(f("J_DATE2")->AsDate());
+    const qint64 hvnWerk = CallFromHVN && !HVNRecord.WerkSituaties.isEmpty()
+                               ? CodeID(FWerkSituatie, QString::number(HVNRecord.WerkSituaties.first()))
+                               : -1;
+    if (hvnWerk > 0)
+        LEWerkSituatie->SetLookupID(hvnWerk);
+    else if (!f("J_INTEGER12")->IsNull())
+        LEWerkSituatie->SetLookupID(f("J_INTEGER12")->AsInteger());
+    LEMoedertaal->SetLookupID(f("J_INTEGER14")->IsNull() ? FMoedertaalDefault : f("J_INTEGER14")->AsInteger());
+    LENoodtelefoonBij->SetLookupID(f("J_INTEGER15")->IsNull() ? FNoodtelefoonBijDefault
+                                                              : f("J_INTEGER15")->AsInteger());
+    LEArbeidsStatuut->SetLookupID(-1);
+    LEDiplomaSOStatus->SetLookupID(-1);
+    if (!f("J_INTEGER16")->IsNull())
+        LEArbeidsStatuut->SetLookupID(f("J_INTEGER16")->AsInteger());
+    if (!f("J_INTEGER17")->IsNull())
+        LEDiplomaSOStatus->SetLookupID(f("J_INTEGER17")->AsInteger());
 }
 
 qint64 TVWOInsCursistFrame::VerblijfsDocumentID() const
@@ -574,9 +762,11 @@ void TVWOInsCursistFrame::NationaliteitGewijzigd()
 
 void TVWOInsCursistFrame::ReloadFromServer()
 {
-    Reload(FGemeenten);
-    Reload(FNationaliteiten);
-    Reload(FVerblijfsdocumenten);
+    for (TQumoClientDataSet* lijst :
+         {FHoogsteDiploma, FGemeenten, FNationaliteiten, FLanden, FWerkSituatie, FArbeidsStatuut, FDiplomaSOStatus,
+          FVerblijfsdocumenten})
+        if (lijst)
+            Reload(lijst);
 }
 
 // --- identification
@@ -740,6 +930,14 @@ void TVWOInsCursistFrame::SaveData()
     zet("J_INTEGER10", id(GemeenteID(SCAdresGemeente)));
     zet("J_INTEGER6", id(LENationaliteit->GetLookupID()));
     zet("J_SHORTTEXT1", GeslachtCode());
+    zet("J_INTEGER7", id(LEHoogsteDiploma->GetLookupID()));
+    zet("J_INTEGER8", id(SCLandDiploma->GetLookupID()));
+    zet("J_INTEGER12", id(LEWerkSituatie->GetLookupID()));
+    zet("J_INTEGER14", id(LEMoedertaal->GetLookupID() > 0 ? LEMoedertaal->GetLookupID() : FMoedertaalDefault));
+    zet("J_INTEGER15",
+        id(LENoodtelefoonBij->GetLookupID() > 0 ? LENoodtelefoonBij->GetLookupID() : FNoodtelefoonBijDefault));
+    zet("J_INTEGER16", id(LEArbeidsStatuut->GetLookupID()));
+    zet("J_INTEGER17", id(LEDiplomaSOStatus->GetLookupID()));
     {
         const bool voor = changed;
         zet("J_EXTRALONGTEXT1", FFotoBestand);
@@ -937,6 +1135,44 @@ void TVWOInsCursistFrame::BanknummerVerlaten()
     }
     EBanknummer->setText(Bankiban::FormatIban(iban));
     FBankNummerOK = true;
+    BICUitBanknummer();
+}
+
+void TVWOInsCursistFrame::BICUitBanknummer()
+{
+    auto* sessie = dynamic_cast<TQumoAdminDataModule*>(DMQumo());
+    const QString iban = EBanknummer->text().trimmed();
+    if (!sessie || iban.isEmpty())
+        return;
+    TIBANData* banken = nullptr;
+    try {
+        banken = sessie->GetIBanData();
+    } catch (const Exception&) {
+        // Without the bank table the BIC is typed.
+        return;
+    }
+    const QString bic = banken ? banken->BIBANToBIC(iban) : QString();
+    if (!bic.isEmpty())
+        EBIC->setText(bic);
+}
+
+void TVWOInsCursistFrame::BBANNaarIBAN()
+{
+    const QString iban = GetIBANFromBBAN(QString());
+    if (iban.isEmpty())
+        return;
+    EBanknummer->setText(iban);
+    BanknummerVerlaten();
+}
+
+void TVWOInsCursistFrame::KiesBIC()
+{
+    TSelectBICForm dialog(this);
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog.SetQumoAdmin(dynamic_cast<TQumoAdminDataModule*>(DMQumo()));
+    dialog.SetBIC(EBIC->text().trimmed());
+    if (dialog.ShowModal() == mrOk)
+        EBIC->setText(dialog.GetBIC());
 }
 
 // --- HVN
@@ -968,12 +1204,43 @@ void TVWOInsCursistFrame::KopieerHVN()
     EVoornaam->setText(HVNRecord.Voornaam);
     if (HVNRecord.IsInschrijving)
         ApplyHVNInschrijfdatum();
+    if (FGemeenten && FGemeenten->Active() && !HVNRecord.GeboortePlaats.isEmpty()) {
+        if (FGemeenten->Locate(S("GM_DEELGEMEENTE;LN_ID"),
+                               QVariantList{HVNRecord.GeboortePlaats, HVNRecord.GeboorteLand}, loCaseInsensitive))
+            SCGebPostcode->SetLookupID(FGemeenten->FieldByName(S("GM_ID"))->AsLargeInt());
+    }
     EStraat->setText(HVNRecord.Straat);
     ENr->setText(HVNRecord.Straatnr);
     EBus->setText(HVNRecord.StraatBus);
+    if (FGemeenten && FGemeenten->Active() && !HVNRecord.Postcode.isEmpty()) {
+        if (FGemeenten->Locate(S("GM_POSTNUMMER"), HVNRecord.Postcode, loCaseInsensitive))
+            SCAdresPostCode->SetLookupID(FGemeenten->FieldByName(S("GM_ID"))->AsLargeInt());
+    }
+    if (TQumoGSM::ValidGSMNummer(HVNRecord.Telefoon))
+        EGSM->setText(HVNRecord.Telefoon);
+    else
+        ETelefoon->setText(HVNRecord.Telefoon);
     EEmail->setText(HVNRecord.Email);
     const int geslacht = Admtypes::GetGeslachtAsInteger(HVNRecord.Geslacht, 2);
     CBGeslacht->setCurrentIndex(geslacht >= 0 && geslacht <= 2 ? geslacht : 2);
+    KopieerHVNLijsten();
+}
+
+void TVWOInsCursistFrame::KopieerHVNLijsten()
+{
+    if (HVNRecord.Nationaliteit > 0)
+        LENationaliteit->SetLookupID(HVNRecord.Nationaliteit);
+    if (HVNRecord.HoogstBehaaldDiploma > 0)
+        LEHoogsteDiploma->SetLookupID(HVNRecord.HoogstBehaaldDiploma);
+    if (HVNRecord.DiplomaLand > 0)
+        SCLandDiploma->SetLookupID(HVNRecord.DiplomaLand);
+    if (!HVNRecord.WerkSituaties.isEmpty()) {
+        const qint64 werk = CodeID(FWerkSituatie, QString::number(HVNRecord.WerkSituaties.first()));
+        if (werk > 0)
+            LEWerkSituatie->SetLookupID(werk);
+    }
+    if (!HVNRecord.AanmeldRecords.isEmpty() && HVNRecord.AanmeldRecords.first().Verblijfsdocument > 0)
+        LEVerblijfsdocument->SetLookupID(HVNRecord.AanmeldRecords.first().Verblijfsdocument);
 }
 
 void TVWOInsCursistFrame::VergelijkUniekPersoon()

@@ -34,6 +34,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class TCustomQumoConnection;
+class TDataSource;
 class TQumoDBDateEdit;
 class TQumoLookupEdit;
 
@@ -51,7 +52,8 @@ public:
     static constexpr int BitTrajectbegeleiding = 31;
 
     explicit TVWOInsCursistFrame(QWidget* parent = nullptr);
-    // Owns: the private temporary file of the card's picture.
+    // Owns: the private temporary file of the card's picture and the data
+    // source of the birth-place look-up.
     ~TVWOInsCursistFrame() override;
 
     static QString Titel();
@@ -83,6 +85,12 @@ public:
     bool DoenControleVerblijfsDocument = false;
     // The nationality of a new person; 0 or less: the Belgian one.
     int DefaultNationaliteit = 0;
+    // The highest diploma, its country and the work situation of a new
+    // person; 0 or less: "ONBEKEND", Belgium ("00150") and the work-situation
+    // list's default.
+    int DefaultHoogsteDiploma = 0;
+    int DefaultLandDiploma = 0;
+    int DefaultWerkSituatie = 0;
     // 0 consent, 1 no consent, -1 none.
     int DefaultBeeldmateriaal = -1;
     // Whether the unique-person register said the centre has to show the
@@ -127,6 +135,15 @@ public:
     TQumoDBDateEdit* DEVerblijfGeldigTot = nullptr;
     QLineEdit* EBanknummer = nullptr;
     QLineEdit* EBIC = nullptr;
+    QToolButton* SBBBAN = nullptr;
+    QToolButton* SBSelectBIC = nullptr;
+    TQumoLookupEdit* LEMoedertaal = nullptr;
+    TQumoLookupEdit* LENoodtelefoonBij = nullptr;
+    TQumoLookupEdit* LEWerkSituatie = nullptr;
+    TQumoLookupEdit* LEArbeidsStatuut = nullptr;
+    TQumoLookupEdit* LEDiplomaSOStatus = nullptr;
+    TQumoLookupEdit* LEHoogsteDiploma = nullptr;
+    TQumoLookupEdit* SCLandDiploma = nullptr;
     TQumoDBDateEdit* DEInschrijfdatum = nullptr;
     QPushButton* bVandaag = nullptr;
     QGroupBox* GBPersonalia = nullptr;
@@ -140,11 +157,29 @@ public:
     void OngekendGeklikt();
     void WeigerGeklikt();
     void BanknummerVerlaten();
+    // The BIC of the IBAN from the session's bank table, when it knows it.
+    void BICUitBanknummer();
+    // SBBBAN: the IBAN of an old Belgian account number.
+    void BBANNaarIBAN();
+    // SBSelectBIC: the bank picker.
+    void KiesBIC();
     void ZoekenUitvoeren();
 
     TQumoClientDataSet* CDSSelectGemeente() const { return FGemeenten; }
     TQumoClientDataSet* CDSSelectNationaliteit() const { return FNationaliteiten; }
     TQumoClientDataSet* CDSVerblijfsdocument() const { return FVerblijfsdocumenten; }
+    TQumoClientDataSet* CDSHoogsteDiploma() const { return FHoogsteDiploma; }
+    TQumoClientDataSet* CDSWerkSituatie() const { return FWerkSituatie; }
+    TQumoClientDataSet* CDSArbeidsStatuut() const { return FArbeidsStatuut; }
+    TQumoClientDataSet* CDSDiplomaSOStatus() const { return FDiplomaSOStatus; }
+    TQumoClientDataSet* CDSMoedertaal() const { return FMoedertaal; }
+    TQumoClientDataSet* CDSNOODTELEFOONBIJ() const { return FNoodtelefoonBij; }
+    TQumoClientDataSet* CDSDiplomaLand() const { return FLanden; }
+    // The id of a list's default code ("ONBEKEND" of the work situations,
+    // "?" of mother tongue and whose emergency number); -1 when absent.
+    qint64 DefaultWerkSituatieID() const { return FWerkSituatieDefault; }
+    qint64 DefaultMoedertaalID() const { return FMoedertaalDefault; }
+    qint64 DefaultNoodtelefoonBijID() const { return FNoodtelefoonBijDefault; }
     // The residence document chosen (handed to the courses page); -1 none.
     qint64 VerblijfsDocumentID() const;
     // "00150" (Belgium) clears and disables the residence-valid-until date.
@@ -180,6 +215,9 @@ public:
     // Applies an answer: the items name=value split at "@".
     void ApplyUniekPersoon(const QString& antwoord);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     TSearchCursistResult ZoekCursist();
     void PrepareCursist();
@@ -212,6 +250,11 @@ private:
     // user takes from the card stay as the card put them.
     void VergelijkKaart();
     QString GemeenteTekst(const QVariant& id) const;
+    TQumoClientDataSet* CodeLijst(const QString& provider, const QString& type, const QString& naam,
+                                  bool zonderVraagteken, TQumoLookupEdit* editor);
+    qint64 CodeID(TQumoClientDataSet* lijst, const QString& code) const;
+    void KopieerHVNLijsten();
+    bool ZoekGeboortegemeente(TQumoLookupEdit* control, qint64& id);
     QString NationaliteitTekst(const QVariant& id) const;
 
     bool FCursistIdentified = false;
@@ -224,6 +267,7 @@ private:
     int FJobID = -1;
     std::shared_ptr<TCustomQumoConnection> FConnection;
     TQumoClientDataSet* FGemeenten = nullptr;
+    std::unique_ptr<TDataSource> FGemeentenBron;
     TQumoClientDataSet* FNationaliteiten = nullptr;
     TQumoClientDataSet* FVerblijfsdocumenten = nullptr;
     qint64 FBelgischeNationaliteit = -1;
@@ -234,6 +278,15 @@ private:
     TQumoClientDataSet* FDeelgemeenten = nullptr;
     TQumoClientDataSet* FSelectUP = nullptr;
     TQumoClientDataSet* FLanden = nullptr;
+    TQumoClientDataSet* FHoogsteDiploma = nullptr;
+    TQumoClientDataSet* FWerkSituatie = nullptr;
+    TQumoClientDataSet* FArbeidsStatuut = nullptr;
+    TQumoClientDataSet* FDiplomaSOStatus = nullptr;
+    TQumoClientDataSet* FMoedertaal = nullptr;
+    TQumoClientDataSet* FNoodtelefoonBij = nullptr;
+    qint64 FWerkSituatieDefault = -1;
+    qint64 FMoedertaalDefault = -1;
+    qint64 FNoodtelefoonBijDefault = -1;
     bool FKaartGelezen = false;
     bool FPersonaliaUitKaart = false;
     bool FAdresUitKaart = false;

@@ -175,8 +175,10 @@ qint64 TVWOInsCursistFrame::BepaalGemeente(const QHash<QString, QString>& items,
         if (FLanden) {
             if (!FLanden->Active())
                 FLanden->Open();
-            if (FLanden->Locate(S("LN_NISCODE"), land))
-                landID = FLanden->FieldByName(S("LN_ID"))->AsLargeInt();
+            // Looked up without moving the diploma country's list.
+            const QVariant id = FLanden->Lookup(S("LN_NISCODE"), land, S("LN_ID"));
+            if (id.isValid() && !id.isNull())
+                landID = id.toLongLong();
         }
         TVWOInschrijvingFrame::ExecuteJob(cJobBuitenlandseGemeente, -1,
                                           TQumoForm::CreateJobData({-1, naam, postcode, landID, land}));
