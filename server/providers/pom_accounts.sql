@@ -20,11 +20,11 @@ WHERE POM_ID = :POM_ID
 -- params: POM_ID integer default -1
 -- table: POMSENDER   key: POM_ID   rights: TfPomSenderForm
 -- fields: POM_SHAREDKEY varchar(94) sealed
--- scope: :QUMO_USERID = 0 OR EXISTS (SELECT 1 FROM GEBRUIKER WHERE GB_ID = :QUMO_USERID AND GB_ADMIN = '+')
+-- scope: EXISTS (SELECT 1 FROM GEBRUIKER WHERE GB_ID = CAST(:QUMO_USERID AS INTEGER) AND (GB_ID = 0 OR GB_ADMIN = '+'))
 SELECT POM_ID, POM_SHAREDKEY
 FROM POMSENDER
 WHERE POM_ID = :POM_ID
-  AND (:QUMO_USERID = 0 OR EXISTS (SELECT 1 FROM GEBRUIKER WHERE GB_ID = :QUMO_USERID AND GB_ADMIN = '+'))
+  AND EXISTS (SELECT 1 FROM GEBRUIKER WHERE GB_ID = CAST(:QUMO_USERID AS INTEGER) AND (GB_ID = 0 OR GB_ADMIN = '+'))
 
 -- The batches sent through an account, the latest first, with the
 -- account's identification (never its password).
