@@ -201,7 +201,7 @@ TfPomSenderForm::TfPomSenderForm(QWidget* parent)
     EDSharedKey->setObjectName(S("EDSharedKey"));
     EDSharedKey->setEchoMode(QLineEdit::Password);
     EDSharedKey->setMaxLength(94);
-    LBSharedKey = new QLabel(S("Shared Key betalingen"), this);
+    LBSharedKey = new QLabel(S("Shared Key betalingen:"), this);
     auto* sharedLabel = LBSharedKey;
     sharedLabel->setObjectName(S("LBSharedKey"));
     form->addRow(sharedLabel, EDSharedKey);
