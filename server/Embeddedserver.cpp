@@ -21,6 +21,7 @@
 #include "jobs/Builtinjobs.h"
 
 #include "comn/Qumoutils.h"
+#include "net/Secrets.h"
 #include "rtl/Datetime.h"
 
 #include <QAtomicInt>
@@ -1221,6 +1222,10 @@ TDataPacket ReadPacket(const TServerCore& core, QSqlQuery& query, const TCatalog
         }
         packet.Fields << field;
     }
+    // A sealed secret never leaves the server: its field reads as whether one is set.
+    QList<bool> sealed(count, false);
+    for (int i = 0; i < count; ++i)
+        sealed[i] = entry && entry->IsSealed(packet.Fields.at(i).Name);
     if (more)
         *more = false;
     while (query.next()) {
@@ -1233,6 +1238,11 @@ TDataPacket ReadPacket(const TServerCore& core, QSqlQuery& query, const TCatalog
         row.reserve(count);
         for (int i = 0; i < count; ++i) {
             const QVariant value = query.value(i);
+            if (sealed.at(i)) {
+                row << (value.isNull() || value.toString().isEmpty() ? QString()
+                                                                     : QString::fromLatin1(Providercatalog::SealedPlaceholder));
+                continue;
+            }
             row << (known.at(i) ? Providercatalog::FromSqlValue(packet.Fields.at(i).DataType, value)
                                 : (value.isNull() ? QVariant() : value));
         }
@@ -2146,6 +2156,25 @@ const TColumnInfo* TargetColumn(const TRowContext& ctx, const QString& field)
     return column;
 }
 
+// Whether the client's value of a sealed field leaves the stored secret as
+// it is: the placeholder it read.
+bool KeepsSecret(const TRowContext& ctx, const TParamValue& nv)
+{
+    return ctx.Entry.IsSealed(nv.Name) && nv.Value.toString() == QLatin1String(Providercatalog::SealedPlaceholder);
+}
+
+// The stored form of a client's value: sealed for a sealed field.
+QVariant StoredValue(const TRowContext& ctx, const TColumnInfo& column, const TParamValue& nv)
+{
+    if (!ctx.Entry.IsSealed(nv.Name))
+        return ColumnValue(column, nv.Value);
+    try {
+        return ColumnValue(column, Secrets::Seal(nv.Value.toString()));
+    } catch (const ESecretError& e) {
+        RaiseServerError(QStringLiteral("%s kan niet veilig bewaard worden: %s"), {column.Name, e.Message()});
+    }
+}
+
 void AddStamps(const TRowContext& ctx, QStringList& names, QVariantList& values)
 {
     const TColumnInfo* by = FindColumnSuffix(ctx.Columns, QStringLiteral("_VERANDERDDOOR"));
@@ -2211,7 +2240,7 @@ void ApplyInsert(const TRowContext& ctx, const TUpdateRecord& record, const TCol
         if (!column || names.contains(column->Name))
             continue;
         names << column->Name;
-        values << ColumnValue(*column, nv.Value);
+        values << (KeepsSecret(ctx, nv) ? QVariant(QString()) : StoredValue(ctx, *column, nv));
         if (ctx.Job && column->Name.compare(QLatin1String(Providercatalog::JobIDParam), Qt::CaseInsensitive) == 0)
             ctx.Job(values.constLast());
     }
@@ -2259,15 +2288,16 @@ void ApplyModify(const TRowContext& ctx, const TUpdateRecord& record, const TCol
             continue;
         }
         column = TargetColumn(ctx, nv.Name);
-        if (!column || names.contains(column->Name))
+        if (!column || names.contains(column->Name) || KeepsSecret(ctx, nv))
             continue;
-        const QVariant value = ColumnValue(*column, nv.Value);
+        const QVariant value = StoredValue(ctx, *column, nv);
         names << column->Name;
         values << value;
         if (ctx.Job && column->Name.compare(QLatin1String(Providercatalog::JobIDParam), Qt::CaseInsensitive) == 0)
             ctx.Job(value);
-        // The row must still hold what the client read in the fields it changes.
-        if (const TParamValue* old = FindGiven(record.OldValues, nv.Name)) {
+        // The row must still hold what the client read in the fields it
+        // changes (a secret the client never read is simply replaced).
+        if (const TParamValue* old = ctx.Entry.IsSealed(nv.Name) ? nullptr : FindGiven(record.OldValues, nv.Name)) {
             const QString quoted = QuoteIdent(ctx.Db, column->Name);
             const bool text = column->Type == TFieldType::ftString || column->Type == TFieldType::ftMemo;
             if (text && (old->Value.isNull() || old->Value.toString().isEmpty())) {

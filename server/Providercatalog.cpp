@@ -136,11 +136,12 @@ TCatalogParam ParseParam(const QString& text, const QString& where)
     return param;
 }
 
-// "name type [readonly]" or "name type column COLUMN": the second form
+// "name type [readonly|sealed]" or "name type column COLUMN": the last form
 // names the column of the provider's table that the renamed result column
 // reads and writes.
-TPacketField ParseFieldDecl(const QString& text, const QString& where, QString& column)
+TPacketField ParseFieldDecl(const QString& text, const QString& where, QString& column, bool& sealed)
 {
+    sealed = false;
     const QStringList words = Words(text);
     if (words.size() < 2 || words.size() > 4)
         Qumoutils::RaiseServerError(QStringLiteral("%s: ongeldig veld %s"), {where, text});
@@ -150,9 +151,12 @@ TPacketField ParseFieldDecl(const QString& text, const QString& where, QString& 
         Qumoutils::RaiseServerError(QStringLiteral("%s: onbekend type %s"), {where, words.at(1)});
     column.clear();
     if (words.size() == 3) {
-        if (words.at(2).compare(QLatin1String("readonly"), Qt::CaseInsensitive) != 0)
+        if (words.at(2).compare(QLatin1String("sealed"), Qt::CaseInsensitive) == 0)
+            sealed = true;
+        else if (words.at(2).compare(QLatin1String("readonly"), Qt::CaseInsensitive) != 0)
             Qumoutils::RaiseServerError(QStringLiteral("%s: onverwacht woord %s"), {where, words.at(2)});
-        field.ReadOnly = true;
+        else
+            field.ReadOnly = true;
     } else if (words.size() == 4) {
         if (words.at(2).compare(QLatin1String("column"), Qt::CaseInsensitive) != 0)
             Qumoutils::RaiseServerError(QStringLiteral("%s: onverwacht woord %s"), {where, words.at(2)});
@@ -241,6 +245,9 @@ void TProviderCatalog::Parse(const QString& text, const QString& sourceName)
         if ((!current.Owner.isEmpty() || current.Scoped()) && !current.Editable())
             Qumoutils::RaiseServerError(QStringLiteral("%s: owner en scope horen bij een provider met table en key"),
                                         {current.Source});
+        if (!current.SealedFields.isEmpty() && !current.Editable())
+            Qumoutils::RaiseServerError(QStringLiteral("%s: sealed hoort bij een provider met table en key"),
+                                        {current.Source});
         if (current.Scoped())
             current.CompiledScope = Providercatalog::CompileSql(current.Scope);
         if (current.RightsKey.isEmpty())
@@ -308,7 +315,10 @@ void TProviderCatalog::Parse(const QString& text, const QString& sourceName)
                     } else if (word == QLatin1String("fields")) {
                         for (const QString& part : SplitList(value)) {
                             QString column;
-                            current.FieldTypes << ParseFieldDecl(part, where, column);
+                            bool sealed = false;
+                            current.FieldTypes << ParseFieldDecl(part, where, column, sealed);
+                            if (sealed)
+                                current.SealedFields.insert(current.FieldTypes.constLast().Name.toUpper());
                             if (!column.isEmpty())
                                 current.FieldColumns.insert(current.FieldTypes.constLast().Name.toUpper(),
                                                             column.toUpper());

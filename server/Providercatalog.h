@@ -43,6 +43,11 @@
 //   fields     name type [readonly], ...: the type of a result column whose
 //              type SQLite cannot tell (computed columns, sub-selects).
 //              A readonly field is never written back.
+//              name type sealed: a column of the provider's table holding a
+//              secret (a password, a key). It is stored sealed by the server
+//              (Secrets::Seal), read as SealedPlaceholder when one is set
+//              and as "" when none is; a write of the placeholder keeps the
+//              stored secret, any other value replaces it.
 //              name type column COLUMN: a column of the provider's table
 //              that the select reads under another name ("J_BOOLEAN1 AS
 //              CHECKFIELD"); writes of the field go to that column.
@@ -128,12 +133,15 @@ struct QUMOSERVER_EXPORT TCatalogEntry
     // Renamed columns of the table that the provider writes: field name ->
     // column name, both in upper case.
     QHash<QString, QString> FieldColumns;
+    // Fields declared sealed, in upper case.
+    QSet<QString> SealedFields;
     QString Sql;
     TCompiledSql Compiled;
     QString Source;      // "file:line", for messages
 
     bool Editable() const { return !Table.isEmpty() && !Key.isEmpty(); }
     bool Scoped() const { return !Scope.isEmpty(); }
+    bool IsSealed(const QString& field) const { return SealedFields.contains(field.toUpper()); }
     // Whether the statement reads or writes the server's job rows.
     bool UsesJobData() const;
     const TCatalogParam* FindParam(const QString& nameOrAlias) const;
@@ -186,6 +194,8 @@ namespace Providercatalog {
 // The table of the server's job rows and the parameter that names a job.
 inline constexpr const char* JobTable = "JOBDATA";
 inline constexpr const char* JobIDParam = "J_JOBID";
+// What a sealed field reads as while a secret is stored.
+inline constexpr const char* SealedPlaceholder = "********";
 
 // Replaces the placeholders of one statement; texts in quotes and comments
 // are left alone.

@@ -8,6 +8,7 @@
 #include "Frmdossier.h"
 #include "Frmhoofdgroep.h"
 #include "Frmpersgroep.h"
+#include "Frmpom.h"
 #include "Frmrekening.h"
 #include "Frmtekst.h"
 #include "Pricelistconst.h"
@@ -133,6 +134,7 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<ToSumMonthSCv3Form>(),  FormClass<ToSumMonthSCv5Form>(),  FormClass<ToSumMonthSCv6Form>(),
         FormClass<ToLineYearSCv3Form>(),  FormClass<ToLineYearSCv5Form>(),  FormClass<ToLineYearSCv6Form>(),
         FormClass<ToLineMonthSCv3Form>(), FormClass<ToLineMonthSCv5Form>(), FormClass<ToLineMonthSCv6Form>(),
+        FormClass<ToPomSenderForm>(),     FormClass<TfPomSenderForm>(),     FormClass<TfPomDeliveryReportForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

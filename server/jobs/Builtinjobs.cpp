@@ -29,6 +29,7 @@
 #include "Stakingvoordeeljobs.h"
 #include "Facturatiejobs.h"
 #include "Detailboekjobs.h"
+#include "Pomjobs.h"
 #include "Afdrukdocumentjobs.h"
 #include "Rapportmodeljobs.h"
 #include "Wizardvakkenmodeljobs.h"
@@ -171,6 +172,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     // The bulk assignments of the billing master data.
     Facturatiejobs::RegisterFacturatieJobs(server);
     Detailboekjobs::RegisterDetailboekJobs(server);
+    Pomjobs::RegisterPomJobs(server);
     Afdrukdocumentjobs::RegisterAfdrukdocumentJobs(server);
     Kalenderjobs::RegisterKalenderJobs(server);
     // Register numbers and removals from the department's pupil register.

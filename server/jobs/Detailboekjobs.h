@@ -15,8 +15,9 @@
 // it (POM_ID, POM_USERNAME, POM_PASSWORD, POM_BUCKETACCESSKEYID,
 // POM_BUCKETSECRETACCESSKEY), the password and the secret key opened from
 // their sealed form (Secrets, the server's key); no row when the book has
-// no sender. No other provider reads these four. Needs the read right of
-// the mailing of documents (TMailDocCSCForm).
+// no sender. No other provider reads the password and the secret key in
+// the clear. Needs the read right of the mailing of documents
+// (TMailDocCSCForm).
 
 #include "qumoserver_export.h"
 

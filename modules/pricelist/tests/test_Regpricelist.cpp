@@ -98,6 +98,7 @@ const QStringList cGebouwd{
     S("ToSumYearSCv3Form"),   S("ToSumYearSCv5Form"),   S("ToSumYearSCv6Form"),   S("ToSumMonthSCv3Form"),
     S("ToSumMonthSCv5Form"),  S("ToSumMonthSCv6Form"),  S("ToLineYearSCv3Form"),  S("ToLineYearSCv5Form"),
     S("ToLineYearSCv6Form"),  S("ToLineMonthSCv3Form"), S("ToLineMonthSCv5Form"), S("ToLineMonthSCv6Form"),
+    S("ToPomSenderForm"),     S("TfPomSenderForm"),     S("TfPomDeliveryReportForm"),
 };
 
 using RegpricelistTest = TPricelistTest;
@@ -141,7 +142,7 @@ TEST_F(RegpricelistTest, TheBuiltScreensAreRegisteredInTheOrderOfTheTable)
                                  S("ToDoelgroep1SCForm"), S("ToDoelgroep3SCForm"), S("ToDoelgroep4SCForm"),
                                  S("ToDoelgroep5SCForm"), S("ToDoelgroep6SCForm"), S("ToDoelgroep7SCForm"),
                                  S("ToRubriekSCForm"), S("ToArtikelSCForm"), S("ToRekeningForm"),
-                                 S("ToTextInvoiceForm"), S("ToTermPaymentSCForm")}));
+                                 S("ToTextInvoiceForm"), S("ToTermPaymentSCForm"), S("ToPomSenderForm")}));
     // The base classes are no screens of their own.
     for (const char* base : {"ToDoelgroepForm", "ToDoelgroepSCForm", "TfDoelgroepForm", "TfDoelgroepIGForm"})
         EXPECT_EQ(FormManager().FindFormDef(S(base)), nullptr) << base;
