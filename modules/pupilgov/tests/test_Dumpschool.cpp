@@ -381,3 +381,32 @@ TEST_F(DumpSchoolTest, TheServerRefusesARepairWithoutTheScreensRight)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DumpSchoolTest, TheFormLinksOpenThePupilOfTheSelectedNode)
+{
+    LoadModule("pupiladmin");
+    TDumpSchoolResultaatForm* form = Resultaat();
+    ASSERT_NE(form, nullptr);
+    QStringList links;
+    for (const TQumoFormLink& link : form->FormLinks())
+        if (link.MasterSource && link.MasterSource->DataSet() == form->CDSResultaat())
+            links << link.Name + S("=") + link.FormClassName;
+    EXPECT_EQ(links, (QStringList{S("Fiche=TLeerlingFicheForm"), S("Inschrijvingen=TInUitschrijvingForm"),
+                                  S("Loopbaan=TLoopbaanForm"), S("Adres=TLeerlingAdresForm")}));
+    // The second pupil's enrolment node: its row's pupil opens.
+    QTreeWidgetItem* claes = form->Tree()->topLevelItem(1);
+    form->Tree()->setCurrentItem(claes->child(2)->child(0));
+    for (const char* name : {"Fiche", "Inschrijvingen", "Loopbaan", "Adres"}) {
+        auto* opened = dynamic_cast<TQumoDBForm*>(form->OpenFormLink(S(name)));
+        ASSERT_NE(opened, nullptr) << name;
+        TDataSource* pupil = opened->FindDataSourceWithField(opened->MainDataSource(), S("LL_ID"), false);
+        ASSERT_NE(pupil, nullptr) << name;
+        EXPECT_EQ(pupil->DataSet()->FieldByName(S("LL_ID"))->AsString(), FLL[1].at(0)) << name;
+        opened->CloseForm();
+    }
+    form->CloseForm();
+}
+
+} // namespace
