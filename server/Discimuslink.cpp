@@ -5,6 +5,7 @@
 #include "net/Restclient.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlQuery>
@@ -50,30 +51,85 @@ QString Weigering(const TQumoRestResponse& response)
 QString NietBereikbaarMelding()
 {
     return QStringLiteral("Het Discimus-register van het departement is niet bereikbaar: er is op deze server geen "
-                          "verbinding met het departement ingesteld.");
+                          "verbinding met het departement ingesteld (serverinstelling \"DiscimusLinkURL\").");
 }
 
-void VerwijderRecord(TEmbeddedSession& session, const TDiscimusRecord& record)
+namespace {
+
+bool Ingesteld(TEmbeddedSession& session)
 {
     const QString url = Setting(session, "DiscimusLinkURL");
-    if (url.isEmpty() || url == QLatin1String("0"))
+    return !url.isEmpty() && url != QLatin1String("0");
+}
+
+// The client and request of a call to the path; raises EServerError when
+// the link is not set or its token cannot be read.
+void MaakAanroep(TEmbeddedSession& session, const QString& path, TQumoRestClient& client, TQumoRestRequest& request)
+{
+    if (!Ingesteld(session))
         Qumoutils::RaiseServerError(NietBereikbaarMelding());
     const QString caFile = Setting(session, "DiscimusLinkCAFile");
     const QString tokenFile = Setting(session, "DiscimusLinkTokenFile");
     const int seconds = Setting(session, "DiscimusLinkTimeout").toInt();
-
-    TQumoRestClient client;
-    client.SetBaseURL(url);
+    client.SetBaseURL(Setting(session, "DiscimusLinkURL"));
     if (!caFile.isEmpty())
         client.SetCAFile(caFile);
     client.SetTimeout((seconds > 0 ? seconds : 30) * 1000);
     client.SetRaiseExceptionOn500(false);
-    TQumoRestRequest request(TRESTRequestMethod::rmPOST, QStringLiteral("/verwijderingen"));
+    request = TQumoRestRequest(TRESTRequestMethod::rmPOST, path);
     if (!tokenFile.isEmpty()) {
         const QString token = Token(tokenFile);
         client.AddSecretValue(token);
         request.AddHeader(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + token);
     }
+}
+
+} // namespace
+
+TRaadpleegAntwoord Raadpleeg(TEmbeddedSession& session, const TDiscimusRaadpleging& raadpleging)
+{
+    TRaadpleegAntwoord antwoord;
+    TQumoRestClient client;
+    TQumoRestRequest request(TRESTRequestMethod::rmPOST, QStringLiteral("/raadplegingen"));
+    try {
+        MaakAanroep(session, QStringLiteral("/raadplegingen"), client, request);
+    } catch (const EServerError& e) {
+        antwoord.Uitkomst = TRaadpleegUitkomst::NietIngesteld;
+        antwoord.Tekst = e.Message();
+        return antwoord;
+    }
+    request.SetJSONBody(QJsonDocument(QJsonObject{{QStringLiteral("raadpleging"), raadpleging.ID},
+                                                  {QStringLiteral("calltype"), raadpleging.CallType},
+                                                  {QStringLiteral("instellingsnummer"), raadpleging.Instellingsnummer},
+                                                  {QStringLiteral("parameters"),
+                                                   QJsonArray::fromStringList(raadpleging.Parameters)}}));
+    TQumoRestResponse response;
+    try {
+        response = client.Execute(request);
+    } catch (const ENetError& e) {
+        antwoord.Uitkomst = TRaadpleegUitkomst::NietBereikbaar;
+        antwoord.Tekst = QStringLiteral("Het Discimus-register is niet bereikbaar: ") + e.Message();
+        return antwoord;
+    }
+    antwoord.Status = response.StatusCode();
+    const QJsonDocument json = response.JSONValue();
+    if (response.StatusCode() == 200 && json.isObject() && json.object().value(QStringLiteral("antwoord")).isString()) {
+        antwoord.Uitkomst = TRaadpleegUitkomst::Beantwoord;
+        antwoord.Tekst = json.object().value(QStringLiteral("antwoord")).toString();
+        return antwoord;
+    }
+    antwoord.Uitkomst = TRaadpleegUitkomst::Geweigerd;
+    antwoord.Tekst = response.StatusCode() == 200
+                         ? QStringLiteral("Het antwoord van het Discimus-register is onleesbaar.")
+                         : Weigering(response);
+    return antwoord;
+}
+
+void VerwijderRecord(TEmbeddedSession& session, const TDiscimusRecord& record)
+{
+    TQumoRestClient client;
+    TQumoRestRequest request(TRESTRequestMethod::rmPOST, QStringLiteral("/verwijderingen"));
+    MaakAanroep(session, QStringLiteral("/verwijderingen"), client, request);
     request.SetJSONBody(QJsonDocument(QJsonObject{{QStringLiteral("recordtype"), record.RecordType},
                                                   {QStringLiteral("sleutel"), record.Sleutel},
                                                   {QStringLiteral("discimusId"), record.DiscimusID},

@@ -2997,6 +2997,12 @@ qint64 TEmbeddedSession::NextGeneratorValue(const QString& generator)
     return NextID(generator);
 }
 
+qint64 TEmbeddedSession::WorkerGeneratorValue(const QString& generator)
+{
+    TLocker locker(FCore->Lock);
+    return NextID(generator);
+}
+
 qint64 TEmbeddedSession::GetNewID(const QString& providerOrGenerator)
 {
     TLocker locker(FCore->Lock);

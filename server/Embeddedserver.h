@@ -329,6 +329,9 @@ public:
     // The next value of a generator (GEN_...), for the rows a job inserts;
     // raises for an unknown generator.
     qint64 NextGeneratorValue(const QString& generator);
+    // The same for a worker of the server itself, whose session has no user
+    // (the sender of the department's query calls).
+    qint64 WorkerGeneratorValue(const QString& generator);
 
 private:
     struct TState;

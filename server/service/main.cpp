@@ -13,6 +13,7 @@
 #include "Pgsetup.h"
 #include "Qumoservice.h"
 #include "comn/Qumoutils.h"
+#include "department/Discimusverzender.h"
 #include "school/Schooljobs.h"
 
 #include <QCommandLineParser>
@@ -162,7 +163,12 @@ int main(int argc, char** argv)
         QObject::connect(&stopNotifier, &QSocketNotifier::activated, &app, [] { QCoreApplication::quit(); });
         std::signal(SIGTERM, HandleStop);
         std::signal(SIGINT, HandleStop);
+        // The school's queries to the department's pupil register leave
+        // through this server's link to it (Discimuslink.h).
+        TDiscimusVerzender verzender(*server);
+        verzender.Start();
         const int rc = QCoreApplication::exec();
+        verzender.Stop();
         service.Stop();
         return rc;
     } catch (const EQumoError& e) {

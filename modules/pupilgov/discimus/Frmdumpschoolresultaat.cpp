@@ -216,6 +216,17 @@ TDumpSchoolResultaatForm::TDumpSchoolResultaatForm(QWidget* parent)
             }));
     FPKoppelen->setVisible(false);
     UpdateActies();
+
+    // The pupil's own screens, on the comparison row the selected node
+    // positions (its LL_ID).
+    const std::pair<const char*, const char*> links[] = {{"Fiche", "TLeerlingFicheForm"},
+                                                         {"Inschrijvingen", "TInUitschrijvingForm"},
+                                                         {"Loopbaan", "TLoopbaanForm"},
+                                                         {"Adres", "TLeerlingAdresForm"}};
+    for (const auto& [name, form] : links) {
+        AddFormLink(S(name), S(name), S(form));
+        FindFormLink(S(name))->MasterSource = FDSResultaat;
+    }
 }
 
 void TDumpSchoolResultaatForm::ShowJobDetails(int jobID, int, const QStringList& params, QIODevice& details)

@@ -22,7 +22,9 @@
 #include "widgets/Lookupedit.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QPointer>
 #include <QTabWidget>
@@ -255,7 +257,8 @@ TEST(DiscimusDemo, TheDemoSchoolHasAnsweredPendingAndFailedQueries)
     };
     EXPECT_EQ(rows(S("SELECT DJ_TYPEJOB, WC_CALLSTATUS, WC_CALLFOUTCODE FROM DISCIMUSJOB "
                      "JOIN WEBSERVICECALL ON WC_ID = DJ_WEBSERVICECALL_FK ORDER BY DJ_ID")),
-              (QStringList{S("3|V|O"), S("5|V|O"), S("2|V|O"), S("9|B|X"), S("11|V|F")}));
+              (QStringList{S("3|V|O"), S("5|V|O"), S("2|V|O"), S("9|B|X"), S("11|V|F"), S("1|V|O"), S("4|V|O"),
+                           S("6|V|O"), S("7|V|O"), S("8|V|O"), S("10|V|O")}));
 }
 
 TEST_F(DiscimusRaadplegingTest, TheServerRefusesAQueryOfAnUnknownKind)
@@ -533,6 +536,116 @@ TEST_F(DiscimusSelectieTest, WithoutTickedPupilsNothingIsPlaced)
     EXPECT_TRUE(FDialogs.Texts().join(S("|")).contains(S("Geen leerlingen geselecteerd")))
         << FDialogs.Texts().join(S("|")).toStdString();
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM DISCIMUSJOB")).toInt(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The infants' frame, by its class name.
+class TTestKleuterFrame : public TDiscimusLLSelectieParamsFrame
+{
+public:
+    explicit TTestKleuterFrame(QWidget* owner) : TDiscimusLLSelectieParamsFrame(owner) {}
+    QString FrameClassName() const override { return S("TRaadpleegAanwezighedenKleutersParamsFrame"); }
+    int GetWebserviceCalltype() override { return 108; }
+};
+
+class DiscimusSelectieJobsTest : public DiscimusSelectieTest
+{
+protected:
+    void SetUp() override
+    {
+        DiscimusSelectieTest::SetUp();
+        Mgrdiscimusjobs::RegisterDiscimusJobType(10, S("TRaadpleegAanwezighedenKleutersForm"),
+                                                 &CreateDiscimusJobParamsFrame<TTestKleuterFrame>);
+        // Jobs 14 and 179 as they are, noting what the frame sends them.
+        for (int job : {14, 179}) {
+            TServerJobHandler handler = FServer.Server().JobHandler(job);
+            TServerJobHandler wrapped = handler;
+            wrapped.Execute = [this, job, handler](TEmbeddedSession& s, int id, const QVariant& data) {
+                FLog << S("%1 run %2").arg(job).arg(Tekst(data));
+                return handler.Execute(s, id, data);
+            };
+            wrapped.Clean = [this, job, handler](TEmbeddedSession& s, int id, const QVariant& data) {
+                FLog << S("%1 clean %2").arg(job).arg(Tekst(data));
+                if (handler.Clean)
+                    handler.Clean(s, id, data);
+            };
+            FServer.Server().RegisterJobHandler(job, wrapped);
+        }
+    }
+    void TearDown() override
+    {
+        Mgrdiscimusjobs::RegisterDiscimusJobType(10, S("TRaadpleegAanwezighedenKleutersForm"), nullptr);
+        DiscimusSelectieTest::TearDown();
+    }
+
+    static QString Tekst(const QVariant& data)
+    {
+        if (data.typeId() != QMetaType::QVariantList)
+            return data.isNull() ? S("null") : data.toString();
+        QStringList values;
+        const QVariantList list = data.toList();
+        for (const QVariant& v : list)
+            values << (v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate)
+                       : v.typeId() == QMetaType::QDateTime ? v.toDate().toString(Qt::ISODate)
+                                                             : v.toString());
+        return data.isNull() ? S("null") : values.join(S(","));
+    }
+
+    QStringList FLog;
+};
+
+TEST_F(DiscimusSelectieJobsTest, OnlyTheInfantFrameAsksTheClassListWithTheValue4)
+{
+    TDiscimusJobWizardForm* wizard = Wizard(10);
+    ASSERT_NE(wizard, nullptr);
+    auto* frame = dynamic_cast<TDiscimusLLSelectieParamsFrame*>(wizard->Frame());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_FALSE(FLog.isEmpty());
+    EXPECT_TRUE(FLog.last().startsWith(S("14 run 2,"))) << FLog.join(S("\n")).toStdString();
+    EXPECT_TRUE(FLog.last().endsWith(S(",100,-,-,4"))) << FLog.last().toStdString();
+    FLog.clear();
+    // Another kind of the same selection: five values, after cleaning the list.
+    wizard->CBType()->setCurrentIndex(wizard->CBType()->findData(8));
+    ASSERT_FALSE(FLog.isEmpty());
+    EXPECT_TRUE(FLog.last().endsWith(S(",100,-,-"))) << FLog.join(S("\n")).toStdString();
+}
+
+TEST_F(DiscimusSelectieJobsTest, ThePupilListFollowsTheTicksAndTheEnrolmentDate)
+{
+    TDiscimusJobWizardForm* wizard = Wizard(8);
+    ASSERT_NE(wizard, nullptr);
+    auto* frame = dynamic_cast<TDiscimusLLSelectieParamsFrame*>(wizard->Frame());
+    ASSERT_NE(frame, nullptr);
+    frame->BSelectieAlles()->click();
+    FLog.clear();
+    frame->PCSelectie()->setCurrentIndex(1);
+    // The ticks reached the server before the pupils were asked for.
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1 AND J_TYPERECORD = 100 AND J_BOOLEAN1 = '-'")
+                        .arg(frame->JobID()))
+                  .toInt(),
+              0);
+    ASSERT_EQ(FLog.size(), 2) << FLog.join(S("\n")).toStdString();
+    EXPECT_EQ(FLog.at(0), S("179 clean 101"));
+    EXPECT_TRUE(FLog.at(1).startsWith(S("179 run 101,"))) << FLog.at(1).toStdString();
+    EXPECT_TRUE(FLog.at(1).endsWith(S(",false,,-"))) << FLog.at(1).toStdString();
+    const int alle = frame->CDSLeerlingen()->RecordCount();
+    ASSERT_GT(alle, 0);
+
+    // Enrolled from a day after every enrolment: the list is asked again with it.
+    FLog.clear();
+    frame->CBIngeschrevenVanaf()->setChecked(true);
+    EXPECT_TRUE(frame->DEVanaf()->isEnabled());
+    frame->DEVanaf()->setDate(QDate(2027, 6, 1));
+    ASSERT_FALSE(FLog.isEmpty());
+    EXPECT_TRUE(FLog.last().endsWith(S(",true,2027-06-01,-"))) << FLog.join(S("\n")).toStdString();
+    EXPECT_LT(frame->CDSLeerlingen()->RecordCount(), alle);
+    // Unchecking gives all pupils back and disables the date.
+    frame->CBIngeschrevenVanaf()->setChecked(false);
+    EXPECT_FALSE(frame->DEVanaf()->isEnabled());
+    EXPECT_EQ(frame->CDSLeerlingen()->RecordCount(), alle);
 }
 
 } // namespace

@@ -4,19 +4,25 @@
 
 #include "Mgrdiscimusjobs.h"
 #include "Moduletest.h"
+#include "Peerprocess.h"
+#include "Testpaths.h"
 #include "Testserver.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "discimus/Fradumpschool.h"
 #include "discimus/Frmbrowsediscimusraadplegingen.h"
 #include "discimus/Frmdiscimusjobwizard.h"
+#include "department/Discimusverzender.h"
 #include "discimus/Frmdumpschoolresultaat.h"
+#include "net/Restclient.h"
 #include "rtl/Literal.h"
 #include "school/Schooljobs.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 
 #include <QAction>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -378,6 +384,87 @@ TEST_F(DumpSchoolTest, TheServerRefusesARepairWithoutTheScreensRight)
     EXPECT_EQ(fout([&] { session->ExecuteJob(345, job, QVariantList{leerling, 2}); }), QString());
     server.SetUserRights(S("lezer"), S("TDumpSchoolResultaatForm"), urRead);
     EXPECT_TRUE(fout([&] { session->ExecuteJob(345, job, QVariantList{leerling, 3}); }).contains(S("Onvoldoende rechten")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DumpSchoolTest, TheFormLinksOpenThePupilOfTheSelectedNode)
+{
+    LoadModule("pupiladmin");
+    TDumpSchoolResultaatForm* form = Resultaat();
+    ASSERT_NE(form, nullptr);
+    QStringList links;
+    for (const TQumoFormLink& link : form->FormLinks())
+        if (link.MasterSource && link.MasterSource->DataSet() == form->CDSResultaat())
+            links << link.Name + S("=") + link.FormClassName;
+    EXPECT_EQ(links, (QStringList{S("Fiche=TLeerlingFicheForm"), S("Inschrijvingen=TInUitschrijvingForm"),
+                                  S("Loopbaan=TLoopbaanForm"), S("Adres=TLeerlingAdresForm")}));
+    // The second pupil's enrolment node: its row's pupil opens.
+    QTreeWidgetItem* claes = form->Tree()->topLevelItem(1);
+    form->Tree()->setCurrentItem(claes->child(2)->child(0));
+    for (const char* name : {"Fiche", "Inschrijvingen", "Loopbaan", "Adres"}) {
+        auto* opened = dynamic_cast<TQumoDBForm*>(form->OpenFormLink(S(name)));
+        ASSERT_NE(opened, nullptr) << name;
+        TDataSource* pupil = opened->FindDataSourceWithField(opened->MainDataSource(), S("LL_ID"), false);
+        ASSERT_NE(pupil, nullptr) << name;
+        EXPECT_EQ(pupil->DataSet()->FieldByName(S("LL_ID"))->AsString(), FLL[1].at(0)) << name;
+        opened->CloseForm();
+    }
+    form->CloseForm();
+}
+
+} // namespace
+
+namespace {
+
+// From the wizard to the tree: the query placed, sent by the server's
+// sender to the stand-in of the register, its answer shown.
+TEST_F(DumpSchoolTest, AQuerySentByTheServerIsShownWithItsAnswer)
+{
+    THttpsTestPeer peer;
+    QString error;
+    ASSERT_TRUE(peer.Start(Testpaths::Path(Testpaths::NetPeers, "/discimus_peer.py"), {}, error)) << error.toStdString();
+    FServer.Server().SetServerSetting(S("DiscimusLinkURL"), peer.Base());
+    FServer.Server().SetServerSetting(S("DiscimusLinkCAFile"), peer.CertFile());
+
+    auto* wizard = OpenFromMenu<TDiscimusJobWizardForm>(S("Discimus|Nieuwe raadpleging"));
+    ASSERT_NE(wizard, nullptr);
+    wizard->LEinstelling()->SetLookupID(2);
+    wizard->CBType()->setCurrentIndex(wizard->CBType()->findData(2));
+    wizard->UpdateRaadpleeg();
+    ASSERT_TRUE(wizard->BRaadpleeg()->isEnabled());
+    wizard->BRaadpleeg()->click();
+    const int djID = Value(S("SELECT MAX(DJ_ID) FROM DISCIMUSJOB")).toInt();
+    ASSERT_GT(djID, 0);
+    wizard->CloseForm();
+
+    const QString antwoord =
+        S(R"({"type":1,"id":"7001","naam":"Peeters","voornaam":"Jan","stamboeknummer":"123"})") + S("\n") +
+        S(R"({"type":1,"id":"7201","naam":"Maes","voornaam":"Tom"})");
+    TQumoRestClient client;
+    client.SetCAFile(peer.CertFile());
+    client.Post(peer.Base() + S("/__antwoord"),
+                QJsonDocument(QJsonObject{{"raadpleging", djID}, {"status", 200}, {"antwoord", antwoord}}).toJson(),
+                S("application/json"));
+    std::unique_ptr<TEmbeddedSession> worker = FServer.Server().NewSession();
+    EXPECT_EQ(Discimusverzender::VerstuurWachtrij(*worker), 1);
+
+    auto* overzicht = OpenFromMenu<TBrowseDiscimusRaadplegingenForm>(S("Discimus|Overzicht raadplegingen"));
+    ASSERT_NE(overzicht, nullptr);
+    if (auto* list = dynamic_cast<TQumoDBForm*>(overzicht->GetMasterBrowserForm()))
+        EXPECT_TRUE(list->MainDataSet()->Locate(S("IS_ID"), 2));
+    ASSERT_TRUE(overzicht->CDSBrowse()->Locate(S("DJ_ID"), djID));
+    EXPECT_EQ(overzicht->CDSBrowse()->FieldByName(S("DJ_CALLSTATUS"))->AsString(), S("Verwerkt"));
+    EXPECT_EQ(overzicht->CDSBrowse()->FieldByName(S("DJ_CALLFOUTCODE"))->AsString(), S("OK"));
+    auto* form = dynamic_cast<TDumpSchoolResultaatForm*>(overzicht->OpenDetails());
+    ASSERT_NE(form, nullptr) << FDialogs.Texts().join(S("|")).toStdString();
+    const QStringList wortels = Wortels(form->Tree());
+    ASSERT_EQ(wortels.size(), 2) << wortels.join(S("\n")).toStdString();
+    EXPECT_TRUE(wortels.at(0).startsWith(S("Peeters Jan"))) << wortels.at(0).toStdString();
+    EXPECT_TRUE(wortels.at(1).contains(S("Discimus ID \"7201\""))) << wortels.at(1).toStdString();
+    form->CloseForm();
 }
 
 } // namespace

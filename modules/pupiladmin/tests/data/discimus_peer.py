@@ -5,9 +5,13 @@ Usage: discimus_peer.py CERT KEY. Binds 127.0.0.1 on a free port, prints the
 port on the first stdout line and serves until terminated.
 
 POST /__weiger with a JSON body {"sleutel": "...", "status": N, "melding":
-"..."} makes every later removal of that key fail with that answer. Every
-other request is printed as one JSON line (method, target, the
-Authorization header and the JSON body) and answered 204.
+"..."} makes every later removal of that key fail with that answer.
+POST /__antwoord with {"raadpleging": N, "status": N, "antwoord": "...",
+"melding": "..."} sets how the query N is answered: status 200 (the
+default) answers {"antwoord": ...}, another status {"melding": ...}.
+Every other request is printed as one JSON line (method, target, the
+Authorization header and the JSON body); a query (POST /raadplegingen)
+is answered as set, or 200 with an empty answer, a removal 204.
 """
 import json
 import ssl
@@ -15,6 +19,7 @@ import sys
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 WEIGER = {}
+ANTWOORD = {}
 
 
 class Handler(BaseHTTPRequestHandler):
@@ -39,11 +44,25 @@ class Handler(BaseHTTPRequestHandler):
             WEIGER[data["sleutel"]] = data
             self._send(204)
             return
+        if self.path == "/__antwoord":
+            data = json.loads(raw.decode("utf-8"))
+            ANTWOORD[data["raadpleging"]] = data
+            self._send(204)
+            return
         body = json.loads(raw.decode("utf-8")) if raw else None
         line = {"method": self.command, "target": self.path,
                 "auth": self.headers.get("Authorization") or "", "body": body}
         sys.stdout.write(json.dumps(line) + "\n")
         sys.stdout.flush()
+        if self.path == "/raadplegingen":
+            gezet = ANTWOORD.get(body.get("raadpleging") if isinstance(body, dict) else None, {})
+            status = gezet.get("status", 200)
+            if status == 200:
+                antwoord = {"antwoord": gezet.get("antwoord", "")}
+            else:
+                antwoord = {"melding": gezet.get("melding", "")}
+            self._send(status, json.dumps(antwoord).encode("utf-8"))
+            return
         sleutel = body.get("sleutel") if isinstance(body, dict) else None
         if sleutel in WEIGER:
             fout = WEIGER[sleutel]
