@@ -458,6 +458,13 @@ QString TPrintDocCSCForm::RapportFilter() const
     return Afdrukregels::RapportFilter(FExportBezig, FExportRij, CBElektronisch->isChecked());
 }
 
+QStringList TPrintDocCSCForm::AfdrukParameters()
+{
+    QStringList params;
+    DoOnGetPrintParams(params);
+    return params;
+}
+
 void TPrintDocCSCForm::DoOnGetPrintParams(QStringList& params)
 {
     TQumoDBForm::DoOnGetPrintParams(params);
@@ -492,6 +499,8 @@ void TPrintDocCSCForm::DoPrint(const QString& reportName, TPrintMode mode, const
     CDSDocument->SetFiltered(!CDSDocument->Filter().isEmpty());
     CDSDocument->Open();
     CDSDocument->First();
+    if (!CDSAfdrukLijnen->Active())
+        CDSAfdrukLijnen->Open();
     TQumoDBForm::DoPrint(reportName, mode, format, fileName);
 }
 

@@ -49,6 +49,8 @@ public:
     bool AExportUpdate();
     // The report's condition on the prepared rows now.
     QString RapportFilter() const;
+    // The report parameters as the print gets them.
+    QStringList AfdrukParameters();
 
     TQumoClientDataSet* CDSADossier = nullptr;
     TQumoClientDataSet* CDSTeksten = nullptr;
