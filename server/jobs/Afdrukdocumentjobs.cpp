@@ -74,6 +74,21 @@ void SchrijfRij(TEmbeddedSession& session, int jobID, qint64 document, int mode,
          {S("VADER"), cVader},
          {S("MOEDER"), cMoeder},
          {S("VOOGD"), cVoogd}});
+    // The amount the person still has open besides this document: over the
+    // documents of its account period (1) or of its book's main group (2),
+    // each document's total less the payments allocated to it.
+    if (extra.Openstaande == 1 || extra.Openstaande == 2)
+        session.Exec(
+            S("UPDATE FACTAFDRUK SET TN_OPENSTAAND = (SELECT COALESCE(SUM(O.CD_SUMTOTAL - COALESCE((SELECT "
+              "SUM(PDD_LOCALAMOUNT) FROM PAYMDET WHERE PDD_INVOICE_FK = O.CD_ID), 0)), 0) "
+              "FROM COMMDOC D JOIN DETAILBOEK DB ON DB.DB_ID = D.CD_DETAILBOOK_FK "
+              "JOIN COMMDOC O ON O.CD_IDEN_FK = D.CD_IDEN_FK AND O.CD_TYPEIDEN = D.CD_TYPEIDEN AND O.CD_ID <> D.CD_ID "
+              "JOIN DETAILBOEK OB ON OB.DB_ID = O.CD_DETAILBOOK_FK "
+              "JOIN PARMTAB T ON T.P_ID = OB.DB_TYPE_FKP AND T.P_CODE IN ('5', '6') "
+              "WHERE D.CD_ID = :CD_ID AND ((:SOORT = 1 AND O.CD_ACCOUNT_FK = D.CD_ACCOUNT_FK) "
+              "OR (:SOORT = 2 AND OB.DB_MAINGROUP_FK = DB.DB_MAINGROUP_FK))) "
+              "WHERE TN_JOBID = :JOBID AND TN_COMMDOCUMENT_FK = :CD_ID"),
+            {{S("CD_ID"), document}, {S("SOORT"), extra.Openstaande}, {S("JOBID"), jobID}});
 }
 
 int Waarde(const QVariantList& data, int index, int none)

@@ -16,8 +16,11 @@
 // mail addresses of the person's mail preferences (TN_MAILRECIPIENT1 to 3:
 // father, mother and guardian of a pupil whose family takes mail, or the
 // staff member's own; TN_EMAIL "+" when the book sends electronic
-// invoices and one of them is filled). Clean removes
-// the job's rows. Needs the read right of the document fiche
+// invoices and one of them is filled), and for the outstanding amounts 15
+// (0 none, 1 of the account period, 2 of the main group) what the person
+// has open besides the document (TN_OPENSTAAND: the totals of the other
+// invoices and credit notes less the payments allocated to them). Clean
+// removes the job's rows. Needs the read right of the document fiche
 // (TfDDocSCvForm).
 
 #include "qumoserver_export.h"

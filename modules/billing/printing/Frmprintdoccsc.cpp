@@ -220,6 +220,7 @@ TPrintDocCSCForm::TPrintDocCSCForm(QWidget* parent, int typeLijst)
     werkBij();
 }
 
+// Owns: the after-open handler chained into the browse's book list.
 TPrintDocCSCForm::~TPrintDocCSCForm()
 {
     if (FAfterOpenGeketend)

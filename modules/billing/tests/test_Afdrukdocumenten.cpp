@@ -443,3 +443,68 @@ TEST(Afdrukregels, DocumentNumbersAndExportNames)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AfdrukdocumentenTest, TheGeneralMainGroupsBooksPrintTheirDemoDocuments)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    auto* boeken = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
+    ASSERT_TRUE(dynamic_cast<TQumoDBForm*>(boeken->GetMasterBrowserForm())->MainDataSet()->Locate(S("MG_ID"), 0));
+    // The staff credit notes of A6 go out electronically: Katrien takes
+    // hers by mail, Bart's is printed.
+    Kies(form->LUDetailboek, "A6");
+    EXPECT_TRUE(form->CBElektronisch->isVisibleTo(form));
+    Bereik(form, "2025", "10", "2025", "12");
+    ASSERT_TRUE(form->BereidVoor());
+    EXPECT_EQ(Rows(S("SELECT TN_DOCUMENT, TN_NAME, TN_MAILRECIPIENT1, TN_EMAIL FROM FACTAFDRUK WHERE "
+                     "TN_JOBID = %1 ORDER BY TN_DOCUMENT")
+                       .arg(form->JobId())),
+              (QStringList{S("2025310001|Van Acker|katrien.vanacker@zonnedal.be|+"), S("2025310002|De Wilde||-")}));
+    // The pupils' invoices of A5 over three months, printed to one PDF.
+    Kies(form->LUDetailboek, "A5");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(S("a5.pdf"));
+    form->ReportExport(S("Afdruk document"), S("PDF"), pdf, false);
+    EXPECT_EQ(Documenten(form->JobId()), (QStringList{S("2025300001"), S("2025300002"), S("2025300003")}));
+    const QString tekst = Pdftext::Text(pdf);
+    for (const char* deel : {"2025300001", "2025300002", "2025300003", "Sportdag", "Zwemmen", "Scholengroep Zonnedal"})
+        EXPECT_TRUE(tekst.contains(S(deel))) << deel << "\n" << tekst.toStdString();
+}
+
+TEST_F(AfdrukdocumentenTest, TheOpenAmountIsWhatThePersonOwesBesidesTheDocument)
+{
+    // Lotte's credit notes of the same account period, one partly paid back.
+    Exec(S("INSERT INTO PAYMDOC (PD_ID, PD_DETAILBOOK_FK, PD_YEAR, PD_MONTH, PD_DOCUMENT, PD_DATE) "
+           "VALUES (50, 5, 2025, 12, 2, '2025-12-20')"));
+    Exec(S("INSERT INTO PAYMDET (PDD_ID, PDD_PAYMDOCUMENT_FK, PDD_IDEN_FK, PDD_TYPEIDEN, PDD_INVOICE_FK, "
+           "PDD_LOCALAMOUNT) VALUES (50, 50, 1, 'L', 4, -100000)"));
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    Kies(form->LUDetailboek, "D1");
+    Bereik(form, "2025", "11", "2025", "11");
+    const struct
+    {
+        int Keuze;
+        const char* Lotte;
+    } cases[] = {{0, ""}, {1, "-530000"}, {2, "-530000"}};
+    for (const auto& c : cases) {
+        form->CBOpenstaande->setCurrentIndex(c.Keuze);
+        ASSERT_TRUE(form->BereidVoor());
+        EXPECT_EQ(Value(S("SELECT TN_OPENSTAAND FROM FACTAFDRUK WHERE TN_JOBID = %1 AND TN_DOCUMENT = 2025120001")
+                            .arg(form->JobId()))
+                      .toString(),
+                  S(c.Lotte))
+            << c.Keuze;
+    }
+    // Of the main group only: Sint-Michiels' invoice is not Wout's debt here.
+    form->CBOpenstaande->setCurrentIndex(2);
+    ASSERT_TRUE(form->BereidVoor());
+    EXPECT_EQ(Value(S("SELECT TN_OPENSTAAND FROM FACTAFDRUK WHERE TN_JOBID = %1 AND TN_DOCUMENT = 2025120002")
+                        .arg(form->JobId()))
+                  .toString(),
+              S("-160000"));
+}
+
+} // namespace
