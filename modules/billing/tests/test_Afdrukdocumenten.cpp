@@ -508,3 +508,53 @@ TEST_F(AfdrukdocumentenTest, TheOpenAmountIsWhatThePersonOwesBesidesTheDocument)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AfdrukdocumentenTest, TheSchoolYearNarrowsTheAccountPeriods)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    const auto codes = [form] {
+        QStringList result;
+        for (form->CDSRekeningen->First(); !form->CDSRekeningen->Eof(); form->CDSRekeningen->Next())
+            result << form->CDSRekeningen->FieldByName(S("AC_CODE"))->AsString();
+        return result;
+    };
+    EXPECT_EQ(codes(), (QStringList{S("SJ2425"), S("SJ2526")}));
+    Kies(form->LURekeningperiode, "SJ2526");
+    Typing::Type(form->EDSchooljaar, S("2024"));
+    EXPECT_EQ(codes(), QStringList{S("SJ2425")});
+    // The choice went with the filter.
+    EXPECT_EQ(form->LURekeningperiode->GetLookupID(), -1);
+    // Neither empty nor four characters: nothing changes.
+    Kies(form->LURekeningperiode, "SJ2425");
+    form->EDSchooljaar->setText(S("20"));
+    EXPECT_EQ(codes(), QStringList{S("SJ2425")});
+    EXPECT_EQ(form->LURekeningperiode->GetLookupID(), 2);
+    form->EDSchooljaar->clear();
+    EXPECT_EQ(codes(), (QStringList{S("SJ2425"), S("SJ2526")}));
+    EXPECT_FALSE(form->CDSRekeningen->Filtered());
+}
+
+TEST_F(AfdrukdocumentenTest, TheBookListGetsItsOwnAfterOpenBackWhenThePrintCloses)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    auto* boeken = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
+    ASSERT_NE(boeken, nullptr);
+    Kies(form->LUDetailboek, "D1");
+    Kies(form->LUCriteria, "BELG");
+    boeken->MainDataSet()->Close();
+    boeken->MainDataSet()->Open();
+    EXPECT_EQ(form->LUDetailboek->GetLookupID(), -1);
+    EXPECT_EQ(form->LUCriteria->GetLookupID(), -1);
+    // The browse's own handler still ran: its columns keep their titles.
+    EXPECT_EQ(boeken->MainDataSet()->FieldByName(S("DB_CODE"))->DisplayLabel(), S("Code"));
+    delete form;
+    boeken->MainDataSet()->Close();
+    boeken->MainDataSet()->Open();
+    EXPECT_EQ(boeken->MainDataSet()->FieldByName(S("DB_CODE"))->DisplayLabel(), S("Code"));
+}
+
+} // namespace
