@@ -434,6 +434,8 @@ bool TPrintDocCSCForm::DoBeforePrint(const QString& reportName)
         return true;
     if (!TQumoDBForm::DoBeforePrint(reportName))
         return false;
+    // The choices are kept whenever the screen prints.
+    SaveFormSettings();
     return BereidVoor();
 }
 

@@ -410,9 +410,13 @@ TEST_F(AfdrukdocumentenTest, TheRangeAndOpenAmountsAreKeptInTheScreensSettings)
 {
     auto* form = Open();
     ASSERT_NE(form, nullptr);
+    Kies(form->LUDetailboek, "C1");
     Bereik(form, "2025", "9", "2026", "2");
     form->CBOpenstaande->setCurrentIndex(1);
-    form->SaveFormSettings();
+    // A print keeps the choices.
+    QTemporaryDir dir;
+    form->ReportExport(S("Afdruk document"), S("PDF"), dir.filePath(S("c1.pdf")), false);
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("Einde afdruk")});
     delete form;
     auto* opnieuw = Open();
     ASSERT_NE(opnieuw, nullptr);
