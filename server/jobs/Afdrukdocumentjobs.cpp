@@ -14,14 +14,6 @@ namespace {
 
 using Afdrukdocumentjobs::JobAfdrukDocumenten;
 
-// The mail preference bits of a pupil (the family at all, father, mother,
-// guardian) and of a staff member.
-constexpr qint64 cGezin = 0x10000000;
-constexpr qint64 cVader = 0x2000000;
-constexpr qint64 cMoeder = 0x4000000;
-constexpr qint64 cVoogd = 0x8000000;
-constexpr qint64 cPersoneel = 0x200000;
-
 // The extra values of a range print (job data 12 and 15).
 struct Extra
 {
@@ -34,9 +26,10 @@ void SchrijfRij(TEmbeddedSession& session, int jobID, qint64 document, int mode,
     session.Exec(S("DELETE FROM FACTAFDRUK WHERE TN_JOBID = :JOBID AND TN_COMMDOCUMENT_FK = :CD_ID"),
                  {{S("JOBID"), jobID}, {S("CD_ID"), document}});
     // The addresses the document is mailed to follow the person's mail
-    // preferences: a pupil's father, mother and guardian when the family
-    // takes mail, a staff member's own address; it goes out electronically
-    // when its book sends electronic invoices and it has an address.
+    // preferences: a pupil's father (bit 0x2000000), mother (0x4000000) and
+    // guardian (0x8000000) when the family takes mail (0x10000000), a staff
+    // member's own address (0x200000); it goes out electronically when its
+    // book sends electronic invoices and it has an address.
     session.Exec(
         S("INSERT INTO FACTAFDRUK (TN_ID, TN_JOBID, TN_MODE, TN_COMMDOCUMENT_FK, TN_DOCUMENT, TN_DATE, TN_DUEDATE, "
           "TN_OGM, TN_SUMTOTAL, TN_NAME, TN_FIRSTNAME, TN_STREET, TN_TOWN, TN_ACCOUNTDESCRIPTION, TN_MAILRECIPIENT1, "
@@ -49,13 +42,13 @@ void SchrijfRij(TEmbeddedSession& session, int jobID, qint64 document, int mode,
           ":TX_ID, :QUMO_NOW "
           "FROM (SELECT CD_ID, CD_DOCUMENT, CD_DATE, CD_DUEDATE, CD_OGM, CD_SUMTOTAL, ID_NAME, ID_FIRSTNAME, "
           "DB_ELECTRONICINVOICE, AC_DESCRIPTION, LL_ID, "
-          "CASE WHEN CD_TYPEIDEN = 'P' THEN CASE WHEN (COALESCE(PS_FLAGS, 0) & :PERSONEEL) <> 0 "
+          "CASE WHEN CD_TYPEIDEN = 'P' THEN CASE WHEN (COALESCE(PS_FLAGS, 0) & 2097152) <> 0 "
           "THEN COALESCE(TRIM(PS_EMAIL), '') ELSE '' END "
-          "WHEN (COALESCE(LL_FLAGS, 0) & :GEZIN) <> 0 AND (LL_FLAGS & :VADER) <> 0 "
+          "WHEN (COALESCE(LL_FLAGS, 0) & 268435456) <> 0 AND (LL_FLAGS & 33554432) <> 0 "
           "THEN COALESCE(TRIM(LL_VADEREMAIL), '') ELSE '' END AS M1, "
-          "CASE WHEN CD_TYPEIDEN <> 'P' AND (COALESCE(LL_FLAGS, 0) & :GEZIN) <> 0 AND (LL_FLAGS & :MOEDER) <> 0 "
+          "CASE WHEN CD_TYPEIDEN <> 'P' AND (COALESCE(LL_FLAGS, 0) & 268435456) <> 0 AND (LL_FLAGS & 67108864) <> 0 "
           "THEN COALESCE(TRIM(LL_MOEDEREMAIL), '') ELSE '' END AS M2, "
-          "CASE WHEN CD_TYPEIDEN <> 'P' AND (COALESCE(LL_FLAGS, 0) & :GEZIN) <> 0 AND (LL_FLAGS & :VOOGD) <> 0 "
+          "CASE WHEN CD_TYPEIDEN <> 'P' AND (COALESCE(LL_FLAGS, 0) & 268435456) <> 0 AND (LL_FLAGS & 134217728) <> 0 "
           "THEN COALESCE(TRIM(LL_VOOGDEMAIL), '') ELSE '' END AS M3 "
           "FROM COMMDOC JOIN DETAILBOEK ON DB_ID = CD_DETAILBOOK_FK "
           "LEFT JOIN REKENINGPERIODE ON AC_ID = CD_ACCOUNT_FK "
@@ -68,12 +61,7 @@ void SchrijfRij(TEmbeddedSession& session, int jobID, qint64 document, int mode,
          {S("JOBID"), jobID},
          {S("MODE"), mode},
          {S("CD_ID"), document},
-         {S("TX_ID"), extra.Mededeling > 0 ? QVariant(extra.Mededeling) : QVariant()},
-         {S("PERSONEEL"), cPersoneel},
-         {S("GEZIN"), cGezin},
-         {S("VADER"), cVader},
-         {S("MOEDER"), cMoeder},
-         {S("VOOGD"), cVoogd}});
+         {S("TX_ID"), extra.Mededeling > 0 ? QVariant(extra.Mededeling) : QVariant()}});
     // The amount the person still has open besides this document: over the
     // documents of its account period (1) or of its book's main group (2),
     // each document's total less the payments allocated to it.
