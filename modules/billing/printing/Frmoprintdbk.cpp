@@ -11,10 +11,13 @@ constexpr auto cBoekenProvider = "DSPDetailboekenAfdruk";
 constexpr auto cFactuurFilter = "(DB_SalesPurch = 'C') and ((TypeDetailboek = '5') or (TypeDetailboek = '6'))";
 constexpr auto cLeveringFilter = "(DB_SalesPurch = 'C') and (TypeDetailboek = '3')";
 
-void Vernauw(TQumoClientDataSet& boeken, const char* filter)
+void Vernauw(TQumoClientDataSet& boeken, const char* filter, const char* type1, const char* type2, const char* type3)
 {
     boeken.SetProvName(S(cBoekenProvider));
     boeken.ParamByName(S("DB_SALESPURCH"))->SetValue(S("C"));
+    boeken.ParamByName(S("TYPEDETAILBOEK1"))->SetValue(S(type1));
+    boeken.ParamByName(S("TYPEDETAILBOEK2"))->SetValue(S(type2));
+    boeken.ParamByName(S("TYPEDETAILBOEK3"))->SetValue(S(type3));
     boeken.AddNamedFilter(S("Detailboeken"), S(filter), false, 0, true);
 }
 
@@ -31,7 +34,7 @@ ToPrintCommCSCDbkForm::ToPrintCommCSCDbkForm(QWidget* parent, const QString& cap
     SetCaption(caption);
     SetGroup(group);
     SetTabCaption(S("Detailboeken"));
-    Vernauw(*CDSDetailboeken, cFactuurFilter);
+    Vernauw(*CDSDetailboeken, cFactuurFilter, "5", "6", "6");
 }
 
 ToPrintCommCSCDetDbkform::ToPrintCommCSCDetDbkform(QWidget* parent)
@@ -46,7 +49,7 @@ ToPrintLevform::ToPrintLevform(QWidget* parent)
     SetCaption(S("Fact : Afdruk-Leveringen in lijstvorm : overzicht detailboeken"));
     SetGroup(S("Afdruk leveringen in lijstvorm"));
     SetTabCaption(S("Detailboeken"));
-    Vernauw(*CDSDetailboeken, cLeveringFilter);
+    Vernauw(*CDSDetailboeken, cLeveringFilter, "3", "3", "3");
     CDSDetailboeken->AddNamedFilter(S("MailenToegestaan"), S("DB_ELECTRONICINVOICE = '+'"), false);
     const auto vorige = CDSDetailboeken->AfterOpen;
     CDSDetailboeken->AfterOpen = [vorige](TDataSet& dataSet) {

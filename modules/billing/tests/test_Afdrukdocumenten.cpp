@@ -8,6 +8,7 @@
 #include "Typing.h"
 #include "printing/Afdrukregels.h"
 #include "printing/Frmprintdoccsc.h"
+#include "books/Frmodetailboek.h"
 #include "rtl/Literal.h"
 
 #include "db/Qumoclientdataset.h"
@@ -559,6 +560,38 @@ TEST_F(AfdrukdocumentenTest, TheBookListGetsItsOwnAfterOpenBackWhenThePrintClose
     boeken->MainDataSet()->Close();
     boeken->MainDataSet()->Open();
     EXPECT_EQ(boeken->MainDataSet()->FieldByName(S("DB_CODE"))->DisplayLabel(), S("Code"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AfdrukdocumentenTest, TheDeliveryBrowseOffersItsMailFilterAndTheBooksTexts)
+{
+    auto* form = dynamic_cast<ToDetailboekForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, S("ToPrintLevform")));
+    ASSERT_NE(form, nullptr);
+    form->show();
+    EXPECT_EQ(form->Caption(), S("Fact : Afdruk-Leveringen in lijstvorm : overzicht detailboeken"));
+    EXPECT_EQ(form->Group(), S("Afdruk leveringen in lijstvorm"));
+    ASSERT_TRUE(dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm())->MainDataSet()->Locate(S("MG_ID"), 1));
+    TQumoClientDataSet& boeken = *form->CDSDetailboeken;
+    QStringList codes;
+    for (boeken.First(); !boeken.Eof(); boeken.Next())
+        codes << boeken.FieldByName(S("DB_CODE"))->AsString();
+    EXPECT_EQ(codes, QStringList{S("L1")});
+    EXPECT_EQ(boeken.FieldByName(S("DB_TEXTINVOICE_FK"))->DisplayLabel(), S("Id Tekst voet"));
+    EXPECT_EQ(boeken.FieldByName(S("DB_TEXTINVOICE2_FK"))->DisplayLabel(), S("Id Tekst hoofding"));
+    bool gevonden = false;
+    for (const TQumoNamedFilter& filter : boeken.NamedFilters())
+        if (filter.Name == S("MailenToegestaan")) {
+            gevonden = true;
+            EXPECT_FALSE(filter.Visible);
+            EXPECT_FALSE(filter.Active);
+        }
+    EXPECT_TRUE(gevonden);
+    // Switched on, it keeps the books that mail electronically: none here.
+    boeken.SetNamedFilterActive(S("MailenToegestaan"), true);
+    EXPECT_EQ(boeken.RecordCount(), 0);
 }
 
 } // namespace
