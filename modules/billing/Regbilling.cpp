@@ -11,6 +11,8 @@
 #include "documents/Frmodocumenten.h"
 #include "documents/Frmfvastgrecht.h"
 #include "documents/Frmtempdetail.h"
+#include "printing/Frmoprintdbk.h"
+#include "printing/Frmprintdoccsc.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -225,6 +227,11 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<ToCriteriaForm>(),
         FormClass<TfCriteriaForm>(),
         FormClass<TfCriteriaDetailForm>(),
+        FormClass<TPrintDocCSCForm>(),
+        FormClass<TPrintDocCSCDetForm>(),
+        FormClass<ToPrintCommCSCDbkForm>(),
+        FormClass<ToPrintCommCSCDetDbkform>(),
+        FormClass<ToPrintLevform>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -96,13 +96,16 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                         S("ToDBkV5SCForm Facturatie Facturen/creditnota's|Per factuur"),
                         S("ToDBkV6SCForm Facturatie Facturen/creditnota's|Per creditnota"),
                         S("ToDBk9Form Facturatie Betalingen|Per betaling"),
+                        S("TPrintDocCSCForm Facturatie Afdruk|Facturen"),
+                        S("TPrintDocCSCDetForm Facturatie Afdruk|Facturen in lijstvorm"),
                         S("ToCriteriaForm Facturatie Extra|Criteria groepsgewijze verwerking"),
                         S("ToTempDetailSCForm Facturatie Extra|Herstel tijdelijke tabel detailboeken"),
                     }));
     // Screens without a path are registered to be opened by their links.
     for (const char* name : {"TfDetailboekSCForm", "ToDBkV3SCimportForm", "ToDPerV5SCForm", "ToDDocSCv6Form",
                              "TfDDocSCv3Form", "TfTempDetailSCForm", "TfVastgRechtForm", "TfCriteriaForm",
-                             "TfCriteriaDetailForm"}) {
+                             "TfCriteriaDetailForm", "ToPrintCommCSCDbkForm", "ToPrintCommCSCDetDbkform",
+                             "ToPrintLevform"}) {
         const auto* def = FormManager().FindFormDef(S(name));
         ASSERT_NE(def, nullptr) << name;
         EXPECT_TRUE(def->MenuPath.isEmpty()) << name;

@@ -1,0 +1,616 @@
+#include "printing/Frmprintdoccsc.h"
+#include "printing/Afdrukregels.h"
+#include "documents/Documentregels.h"
+
+#include "Adminprefs.h"
+#include "db/Qumoclientdataset.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
+#include "rtl/Inifiles.h"
+#include "rtl/Literal.h"
+#include "widgets/Lookupedit.h"
+#include "widgets/Qumodlg.h"
+#include "widgets/Qumostatus.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto cDossierProvider = "DSPSelDossier";
+constexpr auto cTekstenProvider = "DSPTextInvoicesType";
+constexpr auto cRekeningenProvider = "DSPRekeningen";
+constexpr auto cCriteriaProvider = "DSPCriterias";
+constexpr auto cSelIdsProvider = "DSPSelIDS";
+constexpr auto cSelectFactProvider = "DSPSelectFact";
+constexpr auto cLijnenProvider = "DSPCommDet";
+constexpr int cJobAfdruk = 200;
+constexpr int cModePom = 4;
+constexpr auto cAfdrukDocument = "Afdruk document";
+constexpr auto cAfdrukLijst = "Afdruk facturen in lijstvorm";
+constexpr auto cMeegeleverd = ":/billing/reports";
+constexpr auto cInstellingen = "Afdruk document";
+
+QLineEdit* Edit(QWidget* parent, const char* name)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(S(name));
+    return edit;
+}
+
+QWidget* Paar(QWidget* parent, QWidget* links, QWidget* rechts)
+{
+    auto* rij = new QWidget(parent);
+    auto* layout = new QHBoxLayout(rij);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(links);
+    layout->addWidget(rechts, 1);
+    return rij;
+}
+
+int AlsGetal(const QString& text)
+{
+    bool ok = false;
+    const int waarde = text.trimmed().toInt(&ok);
+    return ok ? waarde : 0;
+}
+
+} // namespace
+
+TPrintDocCSCForm::TPrintDocCSCForm(QWidget* parent)
+    : TPrintDocCSCForm(parent, 1)
+{
+}
+
+TPrintDocCSCForm::TPrintDocCSCForm(QWidget* parent, int typeLijst)
+    : TQumoDBForm(parent)
+{
+    SetCaption(S("Fact : Afdruk-Facturen"));
+    SetGroup(S("Afdruk documenten verkopen"));
+    SetTabCaption(S("Afdruk documenten"));
+    SetHelpContext(600053);
+    SetDefaultBrowserForm(S("ToPrintCommCSCDbkForm"));
+    SetSaveOnPrint(true);
+
+    CDSADossier = CreateClientDataSet(S(cDossierProvider), S("CDSADossier"));
+    CDSADossier->SetReadOnly(true);
+    CDSADossier->AfterOpen = [this](TDataSet&) { FUseRekeningen = true; };
+    SetMainDataSource(CreateDataSource(CDSADossier));
+
+    CDSTeksten = CreateClientDataSet(S(cTekstenProvider), S("CDSTeksten"));
+    CDSTeksten->SetReadOnly(true);
+    CDSTeksten->ParamByName(S("P_CODE"))->SetValue(S("V"));
+    CDSTeksten->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"TX_CODE", "Code"}, {"TX_DESCRIPTION", "Omschrijving"}});
+    };
+    CDSRekeningen = CreateClientDataSet(S(cRekeningenProvider), S("CDSRekeningen"));
+    CDSRekeningen->SetReadOnly(true);
+    CDSRekeningen->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"AC_CODE", "Code"}, {"AC_YEAR", "Jaar"}, {"AC_DESCRIPTION", "Omschrijving"}});
+    };
+    CDSCriteria = CreateClientDataSet(S(cCriteriaProvider), S("CDSCriteria"));
+    CDSCriteria->SetReadOnly(true);
+    CDSCriteria->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"CI_CODE", "Code"}, {"CI_OMSCHRIJVING", "Omschrijving"}});
+    };
+    CDSSelIds = CreateClientDataSet(S(cSelIdsProvider), S("CDSSelIds"));
+    CDSSelIds->SetReadOnly(true);
+    CDSSelectFact = CreateClientDataSet(S(cSelectFactProvider), S("CDSSelectFact"));
+    CDSSelectFact->SetReadOnly(true);
+    CDSDocument = CreateClientDataSet(S(cSelectFactProvider), S("CDSDocument"));
+    CDSDocument->SetReadOnly(true);
+    CDSDocument->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.FieldByName(S("CD_SUMTOTAL"))->SetDisplayFormat(S("0.00"));
+    };
+    CDSAfdrukLijnen = CreateClientDataSet(S(cLijnenProvider), S("CDSAfdrukLijnen"));
+    CDSAfdrukLijnen->SetReadOnly(true);
+    CDSAfdrukLijnen->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.FieldByName(S("CDD_QTY"))->SetDisplayFormat(S(",0.####"));
+        dataSet.FieldByName(S("CDD_PRICE"))->SetDisplayFormat(S(",0.00##"));
+        dataSet.FieldByName(S("CDD_AMOUNT"))->SetDisplayFormat(S("0.00"));
+    };
+    CDSAfdrukLijnen->SetMasterdataSource(CreateDataSource(CDSDocument), S("CD_ID=TN_COMMDOCUMENT_FK"));
+
+    // The list print has only its list.
+    if (typeLijst == 1)
+        AddReportDef(S(cAfdrukDocument), S("RekIban.arf"), true);
+
+    auto* form = new QFormLayout;
+    LUDetailboek = new TQumoLookupEdit(this);
+    LUDetailboek->setObjectName(S("LUDetailboek"));
+    LUDetailboek->SetRecordForm(S("TfDetailboekSCForm"));
+    LUDetailboek->OnChange = [this] { CDetailboekChange(); };
+    LBDetailboek = new QLabel(this);
+    LBDetailboek->setObjectName(S("LBDetailboek"));
+    form->addRow(S("Detailboek"), Paar(this, LUDetailboek, LBDetailboek));
+
+    EDJaarVan = Edit(this, "EDJaarVan");
+    EDMaandVan = Edit(this, "EDMaandVan");
+    EDJaarTot = Edit(this, "EDJaarTot");
+    EDMaandTot = Edit(this, "EDMaandTot");
+    for (QLineEdit* edit : {EDJaarVan, EDMaandVan, EDJaarTot, EDMaandTot})
+        edit->installEventFilter(this);
+    form->addRow(S("Vanaf jaar en maand"), Paar(this, EDJaarVan, EDMaandVan));
+    form->addRow(S("Tot met jaar en maand"), Paar(this, EDJaarTot, EDMaandTot));
+    EDVanDoc = Edit(this, "EDVanDoc");
+    form->addRow(S("Vanaf document"), EDVanDoc);
+    EDTotDoc = Edit(this, "EDTotDoc");
+    form->addRow(S("Tot met document"), EDTotDoc);
+    EDSchooljaar = Edit(this, "EDSchooljaar");
+    connect(EDSchooljaar, &QLineEdit::textChanged, this, Guarded([this] { ESchooljaarChange(); }));
+    form->addRow(S("Schooljaar"), EDSchooljaar);
+
+    LURekeningperiode = new TQumoLookupEdit(this);
+    LURekeningperiode->setObjectName(S("LURekeningperiode"));
+    LURekeningperiode->SetLookupDataSet(CDSRekeningen, S("AC_ID"), S("AC_CODE"));
+    LURekeningperiode->SetRecordForm(S("TfRekeningForm"));
+    LBRekeningperiode = new QLabel(this);
+    LBRekeningperiode->setObjectName(S("LBRekeningperiode"));
+    LURekeningperiode->OnChange = [this] {
+        LBRekeningperiode->setText(LURekeningperiode->GetLookupID() != -1 && CDSRekeningen->Active()
+                                           && CDSRekeningen->LocateID(LURekeningperiode->GetLookupID(), S("AC_ID"))
+                                       ? CDSRekeningen->FieldByName(S("AC_DESCRIPTION"))->AsString()
+                                       : QString());
+    };
+    form->addRow(S("Rekeningperiode"), Paar(this, LURekeningperiode, LBRekeningperiode));
+
+    LUMededeling = new TQumoLookupEdit(this);
+    LUMededeling->setObjectName(S("LUMededeling"));
+    LUMededeling->SetLookupDataSet(CDSTeksten, S("TX_ID"), S("TX_CODE"));
+    LUMededeling->SetRecordForm(S("TfTextInvoiceForm"));
+    form->addRow(S("Bijkomende mededeling"), LUMededeling);
+
+    CBOpenstaande = new QComboBox(this);
+    CBOpenstaande->setObjectName(S("CBOpenstaande"));
+    CBOpenstaande->addItems({S("1 = Openstaande niet afdrukken"), S("2 = Openstaande rekeningperiode"),
+                             S("3 = Openstaande hoofdgroep")});
+    form->addRow(S("Bedrag openstaande"), CBOpenstaande);
+
+    CBElektronisch = new QCheckBox(S("Elektronische facturen ook afdrukken"), this);
+    CBElektronisch->setObjectName(S("CBElektronisch"));
+    CBElektronisch->setChecked(true);
+    CBElektronisch->setVisible(false);
+    form->addRow(QString(), CBElektronisch);
+
+    LUCriteria = new TQumoLookupEdit(this);
+    LUCriteria->setObjectName(S("LUCriteria"));
+    LUCriteria->SetLookupDataSet(CDSCriteria, S("CI_ID"), S("CI_CODE"));
+    LUCriteria->SetRecordForm(S("TfCriteriaForm"));
+    form->addRow(S("Bijkomende criteria"), LUCriteria);
+
+    EDMap = Edit(this, "EDMap");
+    form->addRow(S("Map voor export"), EDMap);
+
+    AExport = new QAction(S("Export als PDF"), this);
+    AExport->setObjectName(S("AExport"));
+    connect(AExport, &QAction::triggered, this, Guarded([this] { AExportExecute(); }));
+    BTExport = new QPushButton(S("Export als PDF"), this);
+    BTExport->setObjectName(S("BTExport"));
+    connect(BTExport, &QPushButton::clicked, AExport, &QAction::trigger);
+    const auto werkBij = [this] {
+        const bool aan = AExportUpdate();
+        AExport->setEnabled(aan);
+        BTExport->setEnabled(aan);
+    };
+    for (QLineEdit* edit : {EDJaarVan, EDMaandVan, EDJaarTot, EDMaandTot, EDVanDoc, EDTotDoc, EDMap})
+        connect(edit, &QLineEdit::textChanged, this, werkBij);
+    connect(CBOpenstaande, &QComboBox::currentIndexChanged, this, werkBij);
+    form->addRow(QString(), BTExport);
+
+    PBExport = new QProgressBar(this);
+    PBExport->setObjectName(S("PBExport"));
+    PBExport->setVisible(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(PBExport);
+    layout->addStretch(1);
+    werkBij();
+}
+
+// Owns: the after-open handler chained into the browse's book list.
+TPrintDocCSCForm::~TPrintDocCSCForm()
+{
+    if (FAfterOpenGeketend)
+        if (TDataSet* boeken = FBoeken.DataSet())
+            boeken->AfterOpen = FVorigeAfterOpen;
+}
+
+QString TPrintDocCSCForm::BoekVeld(const char* field) const
+{
+    TDataSet* boeken = FBoeken.DataSet();
+    if (!boeken || !boeken->Active() || boeken->IsEmpty())
+        return {};
+    TField* veld = boeken->FindField(S(field));
+    return veld ? veld->AsString() : QString();
+}
+
+void TPrintDocCSCForm::OpenDossier()
+{
+    CDSADossier->Close();
+    CDSADossier->Open();
+}
+
+void TPrintDocCSCForm::showEvent(QShowEvent* event)
+{
+    TQumoDBForm::showEvent(event);
+    if (!CDSADossier->Active()) {
+        OpenDossier();
+        EDVanDoc->setText(S("1"));
+        EDTotDoc->setText(S("2147483647"));
+    }
+}
+
+void TPrintDocCSCForm::DoSetMasterBrowser(TDataSource* master)
+{
+    TQumoDBForm::DoSetMasterBrowser(master);
+    TDataSet* boeken = master ? master->DataSet() : nullptr;
+    if (FAfterOpenGeketend && FBoeken.DataSet())
+        FBoeken.DataSet()->AfterOpen = FVorigeAfterOpen;
+    FAfterOpenGeketend = false;
+    FBoeken.SetSource(master);
+    LUDetailboek->SetLookupDataSet(boeken, S("DB_ID"), S("DB_CODE"));
+    if (boeken) {
+        FVorigeAfterOpen = boeken->AfterOpen;
+        boeken->AfterOpen = [this](TDataSet& dataSet) { DetailBoekenAfterOpen(dataSet); };
+        FAfterOpenGeketend = true;
+    }
+
+    FDSMainGroup = master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr;
+    for (TQumoClientDataSet* dataSet : {CDSTeksten, CDSRekeningen, CDSCriteria}) {
+        if (FDSMainGroup) {
+            dataSet->SetMasterdataSource(FDSMainGroup, S("MG_ID"));
+        } else {
+            dataSet->SetMasterdataSource(nullptr, QString());
+            dataSet->ParamByName(S("MG_ID"))->SetValue(0);
+        }
+        dataSet->Close();
+        dataSet->Open();
+    }
+    if (TQumoForm* browse = GetMasterBrowserForm())
+        browse->SetGroup(Group());
+}
+
+void TPrintDocCSCForm::DetailBoekenAfterOpen(TDataSet& dataSet)
+{
+    if (FVorigeAfterOpen)
+        FVorigeAfterOpen(dataSet);
+    LUDetailboek->SetLookupID(-1);
+    LUCriteria->SetLookupID(-1);
+}
+
+void TPrintDocCSCForm::CDetailboekChange()
+{
+    const qint64 id = LUDetailboek->GetLookupID();
+    if (id != FDetailboekId) {
+        FDetailboekId = id;
+        if (id != -1)
+            LeesBoekAttributen();
+    }
+    LBDetailboek->setText(id != -1 ? BoekVeld("DB_DESCRIPTION") : QString());
+    ToonElektronisch();
+    const bool aan = AExportUpdate();
+    AExport->setEnabled(aan);
+    BTExport->setEnabled(aan);
+}
+
+void TPrintDocCSCForm::LeesBoekAttributen()
+{
+    FTypeDetailboek = BoekVeld("TYPEDETAILBOEK").trimmed();
+    FDBNameWrp = BoekVeld("DB_NAMEWRP").trimmed();
+    FDecPrice = BoekVeld("DB_DECPRICE").toInt();
+    FDecQty = BoekVeld("DB_DECQTY").toInt();
+    FPrintPrice = BoekVeld("DB_PRINTPRICE");
+    FPrintReduction = BoekVeld("DB_PRINTREDUCTION");
+    FPrintDate = BoekVeld("DB_PRINTDATE");
+    FTypeIden = BoekVeld("DB_TYPEIDEN");
+    FOverschrijving = BoekVeld("OVERSCHRIJVING");
+    const Documentregels::Bankteksten bank = Documentregels::BanktekstenVan(BoekVeld("BF_ACCOUNT").trimmed());
+    FBFAccount = bank.Bankrekening;
+    FIban = bank.Iban;
+    FBic = bank.Bic;
+    FCreditor = BoekVeld("DB_CREDITOR");
+    FCreditorStreet = BoekVeld("DB_CREDITORSTREET");
+    FCreditorTown = BoekVeld("DB_CREDITORTOWN");
+    FPomSender = BoekVeld("DB_POMSENDER_FK").toInt();
+    FSalesPurch = BoekVeld("DB_SALESPURCH");
+    FElektronisch = BoekVeld("DB_ELECTRONICINVOICE");
+}
+
+void TPrintDocCSCForm::ToonElektronisch()
+{
+    const bool tonen = FTypeLijst == 1 && FDetailboekId != -1 && FElektronisch == QLatin1String("+");
+    CBElektronisch->setVisible(tonen);
+    CBElektronisch->setChecked(!tonen);
+}
+
+void TPrintDocCSCForm::ESchooljaarChange()
+{
+    const QString jaar = EDSchooljaar->text().trimmed();
+    if (!jaar.isEmpty() && jaar.size() != 4)
+        return;
+    const QString filter = jaar.isEmpty() ? QString() : S("AC_Year = ") + jaar;
+    if (filter != CDSRekeningen->Filter()) {
+        LURekeningperiode->SetLookupID(-1);
+        CDSRekeningen->SetFilter(filter);
+        CDSRekeningen->SetFiltered(!jaar.isEmpty());
+    }
+    LURekeningperiode->SetLookupDataSet(CDSRekeningen, S("AC_ID"), S("AC_CODE"));
+}
+
+bool TPrintDocCSCForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // The year and month edits take digits and backspace only.
+    if (event->type() == QEvent::KeyPress
+        && (watched == EDJaarVan || watched == EDMaandVan || watched == EDJaarTot || watched == EDMaandTot)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        const bool cijfer = text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9');
+        if (!cijfer && key->key() != Qt::Key_Backspace)
+            return true;
+    }
+    return TQumoDBForm::eventFilter(watched, event);
+}
+
+bool TPrintDocCSCForm::BereidVoor()
+{
+    Afdrukregels::Keuze keuze;
+    keuze.Detailboek = LUDetailboek->Text();
+    keuze.JaarVan = EDJaarVan->text();
+    keuze.MaandVan = EDMaandVan->text();
+    keuze.JaarTot = EDJaarTot->text();
+    keuze.MaandTot = EDMaandTot->text();
+    keuze.VanDocument = EDVanDoc->text();
+    keuze.TotDocument = EDTotDoc->text();
+    if (const std::optional<QString> weigering = Afdrukregels::Weigering(keuze)) {
+        Qumodlg::ShowMessage(*weigering);
+        return false;
+    }
+    FJobId = GetJobID();
+    FJobData = QVariantList(19);
+    if (FTypeLijst == 1)
+        FFormulier = FDBNameWrp.isEmpty() ? S("RekIban.arf") : FDBNameWrp;
+
+    TCursorGuard cursor;
+    CleanJob(cJobAfdruk, FJobId, CreateJobData(FJobData));
+    Afdrukregels::JobKeuze job;
+    job.TypeDetailboek = FTypeDetailboek;
+    job.Detailboek = int(FDetailboekId);
+    job.JaarVan = keuze.JaarVan.trimmed().toInt();
+    job.MaandVan = keuze.MaandVan.trimmed().toInt();
+    job.JaarTot = keuze.JaarTot.trimmed().toInt();
+    job.MaandTot = keuze.MaandTot.trimmed().toInt();
+    job.VanDocument = Afdrukregels::Documentnummer(keuze.VanDocument);
+    job.TotDocument = Afdrukregels::Documentnummer(keuze.TotDocument);
+    job.Rekeningperiode = int(LURekeningperiode->GetLookupID());
+    job.Mededeling = int(LUMededeling->GetLookupID());
+    job.Openstaande = CBOpenstaande->currentIndex();
+    job.Criterium = int(LUCriteria->GetLookupID());
+    job.TypeLijst = FTypeLijst;
+    FJobData = Afdrukregels::JobWaarden(job, Adminprefs::WerkDatum());
+    ExecuteJob(cJobAfdruk, FJobId, CreateJobData(FJobData));
+
+    if (FTypeLijst == 1 && Afdrukregels::PomStap(FSalesPurch, FTypeDetailboek, FPomSender, FCreditor)) {
+        QList<qint64> ids;
+        CDSSelIds->Close();
+        try {
+            CDSSelIds->ParamByName(S("CD_DETAILBOOK_FK"))->SetValue(FDetailboekId);
+            CDSSelIds->ParamByName(S("JAARVAN"))->SetValue(job.JaarVan);
+            CDSSelIds->ParamByName(S("MAANDVAN"))->SetValue(job.MaandVan);
+            CDSSelIds->ParamByName(S("JAARTOT"))->SetValue(job.JaarTot);
+            CDSSelIds->ParamByName(S("MAANDTOT"))->SetValue(job.MaandTot);
+            CDSSelIds->ParamByName(S("VANDOC"))->SetValue(job.VanDocument);
+            CDSSelIds->ParamByName(S("TOTDOC"))->SetValue(job.TotDocument);
+            CDSSelIds->Open();
+            for (CDSSelIds->First(); !CDSSelIds->Eof(); CDSSelIds->Next())
+                ids << CDSSelIds->FieldByName(S("CD_ID"))->AsLargeInt();
+        } catch (...) {
+            CDSSelIds->Close();
+            throw;
+        }
+        CDSSelIds->Close();
+        FJobData[17] = Afdrukregels::IdLijst(ids);
+        FJobData[18] = cModePom;
+        ExecuteJob(cJobAfdruk, FJobId, CreateJobData(FJobData));
+    }
+    return true;
+}
+
+bool TPrintDocCSCForm::DoBeforePrint(const QString& reportName)
+{
+    if (FExportBezig)
+        return true;
+    if (!TQumoDBForm::DoBeforePrint(reportName))
+        return false;
+    // The choices are kept whenever the screen prints.
+    SaveFormSettings();
+    return BereidVoor();
+}
+
+void TPrintDocCSCForm::DoAfterPrint(const QString& reportName)
+{
+    TQumoDBForm::DoAfterPrint(reportName);
+    if (!FExportBezig)
+        Qumodlg::ShowMessage(S("Einde afdruk"));
+}
+
+QString TPrintDocCSCForm::GetReportFileName(const QString& reportName)
+{
+    QString bestand = TQumoDBForm::GetReportFileName(reportName);
+    if (FTypeLijst == 1 && reportName.compare(S(cAfdrukDocument), Qt::CaseInsensitive) == 0 && !FFormulier.isEmpty())
+        bestand = FFormulier;
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(bestand, S(cMeegeleverd)) : bestand;
+}
+
+QString TPrintDocCSCForm::RapportFilter() const
+{
+    return Afdrukregels::RapportFilter(FExportBezig, FExportRij, CBElektronisch->isChecked());
+}
+
+QStringList TPrintDocCSCForm::AfdrukParameters()
+{
+    QStringList params;
+    DoOnGetPrintParams(params);
+    return params;
+}
+
+void TPrintDocCSCForm::DoOnGetPrintParams(QStringList& params)
+{
+    TQumoDBForm::DoOnGetPrintParams(params);
+    params << S("JOBID=") + QString::number(FJobId);
+    params << S("FrmPrc=") + Afdrukregels::Formaat(FDecPrice);
+    params << S("FrmQty=") + Afdrukregels::Formaat(FDecQty);
+    params << S("FrmAmt=##,###,###,##0.00");
+    params << S("TypeDetailboek=") + FTypeDetailboek;
+    params << S("VerkoopAankoop=C");
+    params << S("PrintPrice=") + FPrintPrice;
+    params << S("PrintReduction=") + FPrintReduction;
+    params << S("PrintDate=") + FPrintDate;
+    params << S("Overschrijving=") + FOverschrijving;
+    params << S("Bankrekening=") + FBFAccount;
+    params << S("Bic=") + FBic;
+    params << S("Iban=") + FIban;
+    params << S("Begunstigde=") + FCreditor + S(" ");
+    params << S("BegunstigdeAdres=") + FCreditorStreet + S(" ");
+    params << S("BegunstigdeGemeente=") + FCreditorTown + S(" ");
+    params << S("db_typeiden=") + FTypeIden;
+    params << S("RapportFilter=") + RapportFilter();
+}
+
+void TPrintDocCSCForm::DoPrint(const QString& reportName, TPrintMode mode, const QString& format,
+                               const QString& fileName)
+{
+    // The layouts print the job's rows that the report's condition keeps,
+    // the condition taken from the same choices as "RapportFilter".
+    CDSDocument->Close();
+    CDSDocument->ParamByName(S("JOBID"))->SetValue(FJobId);
+    CDSDocument->SetFilter(Afdrukregels::RapportFilterRijen(FExportBezig, FExportRij, CBElektronisch->isChecked()));
+    CDSDocument->SetFiltered(!CDSDocument->Filter().isEmpty());
+    CDSDocument->Open();
+    CDSDocument->First();
+    if (!CDSAfdrukLijnen->Active())
+        CDSAfdrukLijnen->Open();
+    TQumoDBForm::DoPrint(reportName, mode, format, fileName);
+}
+
+QList<TDataSet*> TPrintDocCSCForm::ExtraReportDataSets() const
+{
+    return {CDSDocument, CDSAfdrukLijnen};
+}
+
+bool TPrintDocCSCForm::AExportUpdate()
+{
+    const bool gevuld = !EDJaarVan->text().trimmed().isEmpty() && !EDMaandVan->text().trimmed().isEmpty()
+                        && !EDJaarTot->text().trimmed().isEmpty() && !EDMaandTot->text().trimmed().isEmpty()
+                        && !EDVanDoc->text().trimmed().isEmpty() && !EDTotDoc->text().trimmed().isEmpty();
+    return FDetailboekId != -1 && gevuld && CBOpenstaande->currentIndex() != -1 && !EDMap->text().trimmed().isEmpty();
+}
+
+bool TPrintDocCSCForm::SetExportInstellingen()
+{
+    return BereidVoor();
+}
+
+void TPrintDocCSCForm::AExportExecute()
+{
+    if (!AExportUpdate())
+        return;
+    FExportBezig = true;
+    struct Herstel
+    {
+        TPrintDocCSCForm* Form;
+        ~Herstel()
+        {
+            Form->FExportBezig = false;
+            Form->FExportRij = 0;
+        }
+    } herstel{this};
+    if (SetExportInstellingen())
+        ExportFact();
+}
+
+void TPrintDocCSCForm::ExportFact()
+{
+    Qumostatus::PushCursor();
+    struct Einde
+    {
+        TPrintDocCSCForm* Form;
+        ~Einde()
+        {
+            Qumostatus::PopCursor();
+            Qumodlg::ShowMessage(S("Einde export"));
+            Form->PBExport->setValue(0);
+        }
+    } einde{this};
+    CDSSelectFact->Close();
+    CDSSelectFact->ParamByName(S("JOBID"))->SetValue(FJobId);
+    CDSSelectFact->Open();
+    const int aantal = CDSSelectFact->RecordCount();
+    if (aantal <= 0)
+        return;
+    PBExport->setMaximum(aantal);
+    PBExport->setValue(0);
+    PBExport->setVisible(true);
+    for (CDSSelectFact->First(); !CDSSelectFact->Eof(); CDSSelectFact->Next()) {
+        PBExport->setValue(PBExport->value() + 1);
+        FExportRij = CDSSelectFact->FieldByName(S("TN_ID"))->AsLargeInt();
+        const QString bestand = Afdrukregels::ExportBestand(
+            EDMap->text(), CDSSelectFact->FieldByName(S("TN_NAME"))->AsString(),
+            CDSSelectFact->FieldByName(S("TN_FIRSTNAME"))->AsString(),
+            CDSSelectFact->FieldByName(S("TN_DOCUMENT"))->AsString());
+        ReportExport(S(cAfdrukDocument), S("PDF"), bestand, false);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+void TPrintDocCSCForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
+{
+    TQumoDBForm::DoSaveQumoFormSettings(ini, section);
+    ini.WriteString(section, S("JaarVan"), EDJaarVan->text());
+    ini.WriteString(section, S("MaandVan"), EDMaandVan->text());
+    ini.WriteString(section, S("JaarTot"), EDJaarTot->text());
+    ini.WriteString(section, S("MaandTot"), EDMaandTot->text());
+    ini.WriteInteger(section, S("Openstaande"), CBOpenstaande->currentIndex());
+}
+
+void TPrintDocCSCForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
+{
+    TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
+    MoveOldSettings(ini, S(cInstellingen), section,
+                    {S("JaarVan"), S("MaandVan"), S("JaarTot"), S("MaandTot"), S("Openstaande")});
+    const QDate werkdatum = Adminprefs::WerkDatum().date();
+    const QString jaar = QString::number(werkdatum.year());
+    const QString maand = QString::number(werkdatum.month());
+    EDJaarVan->setText(ini.ReadString(section, S("JaarVan"), jaar));
+    EDMaandVan->setText(ini.ReadString(section, S("MaandVan"), maand));
+    EDJaarTot->setText(ini.ReadString(section, S("JaarTot"), jaar));
+    EDMaandTot->setText(ini.ReadString(section, S("MaandTot"), maand));
+    CBOpenstaande->setCurrentIndex(ini.ReadInteger(section, S("Openstaande"), 0));
+}
+
+TPrintDocCSCDetForm::TPrintDocCSCDetForm(QWidget* parent)
+    : TPrintDocCSCForm(parent, 2)
+{
+    SetTypeLijst(2);
+    SetCaption(S("Fact : Afdruk-Facturen in lijstvorm"));
+    SetGroup(S("Afdruk documenten in lijstvorm"));
+    SetDefaultBrowserForm(S("ToPrintCommCSCDetDbkform"));
+    AddReportDef(S(cAfdrukLijst), S("DocDet.arf"), true);
+    CBElektronisch->setVisible(false);
+    // The list has no form of its own to export.
+    BTExport->setVisible(false);
+}
