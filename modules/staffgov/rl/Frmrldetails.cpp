@@ -296,7 +296,8 @@ QPushButton* TRLDetailsForm::AnnulatieButton(QWidget* parent, int index, const c
 
 int TRLDetailsForm::AddPage(int type, QWidget* page)
 {
-    page->setObjectName(S("TSRL%1").arg(type));
+    if (page->objectName().isEmpty())
+        page->setObjectName(S("TSRL%1").arg(type));
     const int index = FPages->addWidget(page);
     FTypePages[type] = index;
     return index;
