@@ -324,6 +324,7 @@ void TRLDetailsForm::BuildPages()
         auto* memo = new TQumoDBMemo(overzicht);
         memo->setObjectName(S("MRL1_OPMERKING"));
         memo->setReadOnly(true);
+        memo->setMaximumHeight(90);
         memo->Bind(FTypeSources.value(1), S("RL1_OPMERKING"));
         memoLabel->setBuddy(memo);
         v->addWidget(memoLabel);

@@ -350,9 +350,9 @@ TEST_F(RlLijstenTest, TheOfficialPrintUsesTheLayoutOfTheCurrentRowsType)
     EXPECT_TRUE(text.contains(S("Coppens"))) << text.toStdString();
 }
 
-// The overviews ship no layout of their own: they print the list as it is
-// shown, "of this type" only the rows of the current row's type.
-TEST_F(RlLijstenTest, TheOverviewsWithoutALayoutPrintTheList)
+// The overviews print the list in the module's layouts, "of this type" only
+// the rows of the current row's type.
+TEST_F(RlLijstenTest, TheOverviewsPrintTheListInTheirLayouts)
 {
     TRLPerPersoneelForm* form = OpenFromStaffCard();
     ASSERT_NE(form, nullptr);
@@ -375,8 +375,58 @@ TEST_F(RlLijstenTest, TheOverviewsWithoutALayoutPrintTheList)
     const QString ofType = printed(S("Overzicht RLs van dit type"));
     EXPECT_TRUE(ofType.contains(S("RL 2 - Melding"))) << ofType.toStdString();
     EXPECT_FALSE(ofType.contains(S("RL 13 - Premie"))) << ofType.toStdString();
-    // The list itself shows all its rows again.
+    EXPECT_TRUE(all.contains(S("Overzicht RLs"))) << all.toStdString();
+    EXPECT_TRUE(ofType.contains(S("Overzicht RLs van dit type"))) << ofType.toStdString();
+    // The list itself shows all its rows again, on the row it stood on.
+    EXPECT_EQ(form->CDSRL()->FieldByName(S("RL_TYPE"))->AsInteger(), 2);
     EXPECT_TRUE(form->CDSRL()->Locate(S("RL_TYPE"), 13));
+}
+
+// The institution list's overviews name the staff members; the details of
+// a shipment print the documents of the current row's shipment.
+TEST_F(RlLijstenTest, TheInstitutionListPrintsItsOverviewsAndTheShipment)
+{
+    auto* form = dynamic_cast<TRLPerInstellingForm*>(OpenFromMenu("Zerozu|Overzicht RL berichten per instelling."));
+    ASSERT_NE(form, nullptr);
+    // On Sint-Michiels, Bart De Wilde's RL 8, shipped with his RL 9.
+    ASSERT_TRUE(form->MasterBrowserSource()->DataSet()->Locate(S("IS_ID"), 2));
+    const int rl8 = DemoRLVan(2, 8);
+    ASSERT_TRUE(form->CDSRL()->Locate(S("RL_ID"), rl8));
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* pm = Printmanager::PrintManager();
+    ASSERT_NE(pm, nullptr);
+    const auto printed = [&](const QString& report) {
+        pm->PushPrintOptions(true);
+        const QString file = FConfig.path() + S("/overzicht.pdf");
+        QFile::remove(file);
+        pm->Options().OutputFileName = file;
+        form->Print(report);
+        pm->PopPrintOptions();
+        return QFile::exists(file) ? Pdftext::Text(file) : QString();
+    };
+    const QString all = printed(S("Overzicht alle RLs"));
+    EXPECT_TRUE(all.contains(S("Overzicht alle RLs"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(S("Coppens")) && all.contains(S("De Wilde"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(S("RL 1 - Melding opdrachtenpakket"))) << all.toStdString();
+    const QString ofType = printed(S("Overzicht alle RLs van dit type"));
+    EXPECT_TRUE(ofType.contains(S("RL 8 - Melding cumul"))) << ofType.toStdString();
+    EXPECT_FALSE(ofType.contains(S("RL 9 - Identificatie"))) << ofType.toStdString();
+    const QString zending = printed(S("Details van de zending"));
+    EXPECT_TRUE(zending.contains(S("Details van de zending"))) << zending.toStdString();
+    EXPECT_TRUE(zending.contains(S("20260901000000002"))) << zending.toStdString();
+    EXPECT_TRUE(zending.contains(S("RL 8 - Melding cumul")) && zending.contains(S("RL 9 - Identificatie")))
+        << zending.toStdString();
+    EXPECT_FALSE(zending.contains(S("RL 1 - Melding opdrachtenpakket"))) << zending.toStdString();
+    EXPECT_EQ(form->CDSRL()->FieldByName(S("RL_ID"))->AsInteger(), rl8);
+    // A document that was not shipped has no shipment to print.
+    ASSERT_TRUE(form->CDSRL()->Locate(S("RL_ID"), DemoRLVan(4, 10)));
+    try {
+        printed(S("Details van de zending"));
+        ADD_FAILURE() << "printed";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), S("Dit RL-document werd nog niet verzonden."));
+    }
+    pm->PopPrintOptions();
 }
 
 TEST_F(RlLijstenTest, TheInstitutionListsWizardOutlivesTheList)
@@ -767,6 +817,19 @@ TEST_F(RlDetailsTest, TheFichePrintsTheDocumentInTheLayoutOfItsType)
     EXPECT_TRUE(text.contains(S("RL 2 - Melding dienstonderbreking"))) << text.toStdString();
     EXPECT_TRUE(text.contains(S("23012"))) << text.toStdString();
     EXPECT_TRUE(text.contains(S("Coppens"))) << text.toStdString();
+
+    // An address change prints in its own layout with what it reports.
+    Forget(form);
+    form = OpenDetails(DemoRL(5, "B"));
+    ASSERT_NE(form, nullptr);
+    pm->PushPrintOptions(true);
+    QFile::remove(printed);
+    pm->Options().OutputFileName = printed;
+    form->Print(S("Fiche RL"));
+    pm->PopPrintOptions();
+    const QString adres = Pdftext::Text(printed);
+    EXPECT_TRUE(adres.contains(S("RL 5 - Adreswijziging"))) << adres.toStdString();
+    EXPECT_TRUE(adres.contains(S("Molenstraat"))) << adres.toStdString();
 }
 
 TEST_F(RlDetailsTest, AnUnknownTypeIsAnInternalError)
