@@ -975,6 +975,27 @@ TEST_F(RlDetailsTest, AnRL1ShowsItsLinesAndTheReplacedStaffMember)
     EXPECT_EQ(EditText(form, "ERL1_VERVANGTPERSONEELOMSCHRIJVING"), QString());
 }
 
+TEST_F(RlDetailsTest, AnRL2ShowsTheInterruptionItReports)
+{
+    const int rl = DemoRL(2, "V");
+    Exec(S("INSERT INTO DIENSTONDERBREKING (DO_ID, DO_PERSONEEL_FK, DO_CODE_FKP, DO_BEGINDATUM, DO_EINDDATUM, "
+           "DO_BEVALLINGVERMOEDELIJK, DO_BEVALLINGPRESTATIE, DO_AANTALKINDEREN, DO_OPDRACHTGEVER) "
+           "VALUES (9901, 4, 1, '2026-10-05', '2027-01-31', '2026-12-20', '+', 2, 'Stad Gent')"));
+    Exec(S("INSERT INTO RLDETAIL (RLD_ID, RLD_RL_FK, RLD_VOLGNUMMER, RLD_DIENSTONDERBREKING_FK, RLD_BEGINDATUM, "
+           "RLD_EINDDATUM, RLD_CODE, RLD_OMSCHRIJVING) VALUES (9901, %1, 1, 9901, '2026-10-05', '2027-01-31', '020', "
+           "'Moederschapsrust')")
+             .arg(rl));
+    TRLDetailsForm* form = OpenDetails(rl);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(EditText(form, "ERL2_CODE"), S("020 Moederschapsrust"));
+    EXPECT_EQ(EditText(form, "ERL2_EINDDATUM"), S("31/01/2027"));
+    EXPECT_EQ(EditText(form, "ERL2_BEVALLINGVERMOEDELIJK"), S("20/12/2026"));
+    EXPECT_EQ(EditText(form, "ERL2_AANTALKINDEREN"), S("2"));
+    EXPECT_EQ(EditText(form, "ERL2_OPDRACHTGEVER"), S("Stad Gent"));
+    EXPECT_TRUE(form->findChild<QCheckBox*>(S("CBRL2_BEVALLINGPRESTATIE"))->isChecked());
+    EXPECT_TRUE(Button(form, "BAnnulatieRL2")->isEnabled());
+}
+
 // The stop of an RL 5 and the cancellations of RL 10, 11 and 13: their
 // event code and further item, one per opening.
 TEST_F(RlDetailsTest, EachShippedTypeMakesItsCancellingMessage)
