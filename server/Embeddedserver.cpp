@@ -1686,6 +1686,8 @@ QVariant BuiltinParam(const QString& name, const QString& user, int userID, bool
         return userID;
     if (name.compare(QLatin1String("QUMO_NOW"), Qt::CaseInsensitive) == 0)
         return QDateTime::currentDateTime().toString(DateTimeFormat);
+    if (name.compare(QLatin1String("QUMO_YESTERDAY"), Qt::CaseInsensitive) == 0)
+        return QDateTime::currentDateTime().addDays(-1).toString(DateTimeFormat);
     *found = false;
     return {};
 }

@@ -60,7 +60,8 @@ QString BuiltinPostgresType(const QString& name)
 {
     if (name.compare(QLatin1String("QUMO_USERID"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("INTEGER");
-    if (name.compare(QLatin1String("QUMO_NOW"), Qt::CaseInsensitive) == 0)
+    if (name.compare(QLatin1String("QUMO_NOW"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("QUMO_YESTERDAY"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("TIMESTAMP");
     return QStringLiteral("TEXT");
 }

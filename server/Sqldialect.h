@@ -42,7 +42,7 @@ QUMOSERVER_EXPORT QString Translate(const QString& sql, TDialect dialect);
 // statement for PostgreSQL is written "CAST(? AS type)".
 QUMOSERVER_EXPORT QString PostgresType(TFieldType type);
 // The PostgreSQL type of one of the server's own parameters (QUMO_USERID,
-// QUMO_NOW; any other is text).
+// QUMO_NOW, QUMO_YESTERDAY; any other is text).
 QUMOSERVER_EXPORT QString BuiltinPostgresType(const QString& name);
 
 // Where the columns of the provider's select come from, on the connection's

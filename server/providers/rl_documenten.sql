@@ -5,10 +5,13 @@
 -- One RL document as the wizard and its print see it: the document row's
 -- description, the institution, the staff member and the main structure.
 -- The wizard deletes a document whose preview was refused and marks an
--- accepted one "X" (its detail and document rows go with it).
+-- accepted one "X" (its detail and document rows go with it). Only a
+-- document that was not shipped may be written or deleted: "P", "X", "F",
+-- or "O" when it was left so for more than a day; a shipped one stays.
 -- provider: DSPShowRL
 -- params: RL_ID integer default -1
 -- table: RLPERPERSONEEL   key: RL_ID   generator: GEN_RLPERPERSONEEL   rights: TRLPerPersoneelForm
+-- scope: RL_STATUSVERZENDING IN ('P', 'X', 'F') OR (RL_STATUSVERZENDING = 'O' AND RL_VERANDERDOP < :QUMO_YESTERDAY)
 -- fields: DC_ID integer readonly, DC_OMSCHRIJVING varchar(80) readonly, DC_FLAGS integer readonly, RL_DATUMGELDIGHEID date readonly, IS_ID integer readonly, IS_CODE varchar(5) readonly, IS_NAAMGEBRUIKER varchar(80) readonly, SC_ID integer readonly, SC_INSTELLINGSNUMMER varchar(6) readonly, PS_ID integer readonly, PS_CODE varchar(10) readonly, PS_STAMBOEKNUMMER varchar(11) readonly, PS_NAAM varchar(50) readonly, PS_VOORNAAM varchar(50) readonly, P_CODE varchar(10) readonly, P_OMSCHRIJVING varchar(255) readonly, IC_NAAM varchar(50) readonly, IC_VOORNAAM varchar(50) readonly, IC_TELEFOON varchar(15) readonly, RL_CONTACT_FK integer readonly, RL_HANDTEKENINGVAN_FK integer readonly
 SELECT RL_ID, RL_TYPE, RL_GEBEURTENISCODE, RL_STATUSVERZENDING, RL_STATUS, RL_DATUMVERZENDING, RL_ZENDING,
        RL_DATUMTERUGZENDING, RL_TERUGZENDING, RL_BESTEMMING, RL_HOOFDSTRUCTUUR_FKP, RL_PERSONEEL_FK, RL_INSTELLING_FK,

@@ -18,6 +18,10 @@
 #include <QDateTime>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -73,6 +77,7 @@ TRLDetailsForm::TRLDetailsForm(QWidget* parent) : TQumoDBForm(parent)
     FShowRL->BeforeClose = [this](TDataSet&) {
         if (FCurrentRLDataset)
             FCurrentRLDataset->Close();
+        FTypeDataSets.value(14)->Close();
         FCurrentRLDataset = nullptr;
     };
     FShowRL->AfterScroll = [this](TDataSet&) { UpdateActions(); };
@@ -95,7 +100,70 @@ TRLDetailsForm::TRLDetailsForm(QWidget* parent) : TQumoDBForm(parent)
             FTypeSources[def.Type] = FTypeSources.value(5);
         }
     }
+    // The texts the pages show joined.
+    TQumoClientDataSet* rl1 = FTypeDataSets.value(1);
+    rl1->AddCalcField(S("RL1_VERVANGTPERSONEELOMSCHRIJVING"), TFieldType::ftString, 120);
+    rl1->OnCalcFields = [](TDataSet& dataSet) {
+        // The replaced staff member, when the line names one.
+        QString text;
+        if (!Text(dataSet, "VPS_STAMBOEKNUMMER").isEmpty())
+            text = Text(dataSet, "VPS_CODE") + S(" ") + Text(dataSet, "VPS_VOORNAAM") + S(" ") + Text(dataSet, "VPS_NAAM");
+        dataSet.FieldByName(S("RL1_VERVANGTPERSONEELOMSCHRIJVING"))->SetAsString(text);
+    };
+    rl1->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.ShowOnlyFields({{"RL1_BEGINDATUM", "Begindatum"},
+                                {"RL1_EINDDATUM", "Einddatum"},
+                                {"RL1_UREN", "Uren"},
+                                {"RL1_ADMTOESTAND", "ATO"},
+                                {"RL1_AMBT", "Ambt"},
+                                {"RL1_VAK", "Vak"},
+                                {"RL1_DOCODE", "Dienstonderbreking"},
+                                {"RL1_ODEINDDATUM", "Einddatum DO"},
+                                {"RL1_ODUREN", "Aantal uren DO"},
+                                {"RL1_GEENKANDIDAATHOOFDAMBT", "Gn kand. hoofdambt"},
+                                {"RL1_GEENKANDIDAATVEVO", "Gn kand. VE/VO"},
+                                {"RL1_GEENKANDIDAATTAAL", "Gn kand. taal"},
+                                {"RL1_TAO", "Melding TAO"},
+                                {"RL1_TBSOB", "TBSOB uren"},
+                                {"RL1_TBSOBAFSTAND", "TBSOB afstand"},
+                                {"RL1_GELIJKSTELVAK", "Gelijkgesteld vak"},
+                                {"RL1_GRAAD", "Graad"},
+                                {"RL1_GELIJKSTELONDV", "Gelijkgesteld onderwijs"},
+                                {"RL1_HERWAARDERING", "Herwaardering"},
+                                {"RL1_LEERJAAR", "Leerjaar"},
+                                {"RL1_MELDINGRW", "Melding wedertewerkstelling"},
+                                {"RL1_ONDERWIJSVORM", "Onderwijsvorm"},
+                                {"RL1_OPLEIDINGSVORM", "Opleidingsvorm"},
+                                {"VPS_CODE", "Code vervangen"},
+                                {"VPS_NAAM", "Naam vervangen"},
+                                {"VPS_VOORNAAM", "Voornaam vervangen"}});
+    };
+    for (int type : {2, 4}) {
+        TQumoClientDataSet* dataSet = FTypeDataSets.value(type);
+        const QString name = type == 2 ? S("RL2_CODE") : S("RL4_ONTSLAGCODE");
+        dataSet->AddCalcField(name, TFieldType::ftString, 280);
+        dataSet->OnCalcFields = [name](TDataSet& row) {
+            row.FieldByName(name)->SetAsString(Text(row, "P_CODE") + S(" ") + Text(row, "P_OMSCHRIJVING"));
+        };
+    }
+    TQumoClientDataSet* rl8 = FTypeDataSets.value(8);
+    rl8->AddCalcField(S("RL8_SCHOOL"), TFieldType::ftString, 280);
+    rl8->OnCalcFields = [](TDataSet& dataSet) {
+        // The institution's own code and name, else the official name.
+        const QString code = Text(dataSet, "IS_CODE");
+        dataSet.FieldByName(S("RL8_SCHOOL"))
+            ->SetAsString(code.isEmpty() ? Text(dataSet, "SC_NAAM") : code + S(" ") + Text(dataSet, "IS_NAAMGEBRUIKER"));
+    };
+    rl8->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.ShowOnlyFields({{"RL8_SCHOOL", "Naam school"},
+                                {"RL8_BEGINDATUM", "Begindatum"},
+                                {"RL8_EINDDATUM", "Einddatum"},
+                                {"RL8_UREN", "Uren"}});
+    };
+
     TQumoClientDataSet* rl7 = FTypeDataSets.value(7);
+    rl7->AfterOpen = [this](TDataSet&) { KiesTenLaste(); };
+    rl7->AfterScroll = [this](TDataSet&) { KiesTenLaste(); };
     rl7->AddCalcField(S("RL7_BURGSTAATOMSCHRIJVING"), TFieldType::ftString, 40);
     rl7->OnCalcFields = [](TDataSet& dataSet) {
         bool ok = false;
@@ -186,57 +254,308 @@ void TRLDetailsForm::BuildLayout()
     FPages = new QStackedWidget(this);
     FPages->setObjectName(S("PCDetails"));
     FPages->addWidget(new QWidget(FPages)); // type 0: no page
-    const struct
-    {
-        int Type;
-        const char* Button;
-        const char* ButtonName;
-        QList<std::pair<const char*, const char*>> Fields;
-    } pages[] = {
-        {2, "&Melding annulatie aanmaken", "BAnnulatieRL2",
-         {{"RL2_EINDDATUM", "Einddatum"}, {"P_CODE", "Code"}, {"P_OMSCHRIJVING", "Omschrijving"}}},
-        {5, "&Melding stopzetting aanmaken", "BStopzettingRL5", {{"RLA_STRAAT", "Straat"}, {"RLA_POSTNR", "Postnr."}}},
-        {10, "&Melding annulatie aanmaken", "BAnnulatieRL10", {{"RL10_PLAGEUREN", "&Plageuren"}}},
-        {11, "&Melding annulatie aanmaken", "BAnnulatieRL11", {{"RL11_DATUMUITDIENST", "Datum uit dienst"}}},
-        {13, "&Annulatie melding", "BAnnulatieRL13",
-         {{"RL13_ADMTOESTAND", "Adm. Toestand"}, {"RL13_BEDRAG", "Bedrag premie"}, {"RL13_TYPEPREMIE", "Type Premie"}}},
-        {7, nullptr, nullptr, {{"RL7_BURGSTAAT", "Burg. staat"}, {"RL7_BURGSTAATOMSCHRIJVING", "Burg. staat"}}},
-        {18, nullptr, nullptr, {{"RL18_REDENCODE", "Reden stopzetting"}, {"RL18_REDENDESC", "Reden stopzetting"}}},
-    };
-    for (const auto& page : pages) {
-        auto* widget = new QWidget(FPages);
-        widget->setObjectName(S("TSRL%1").arg(page.Type));
-        auto* form = new QFormLayout(widget);
-        for (const auto& [field, caption] : page.Fields) {
-            auto* edit = new TQumoDBEdit(widget);
-            edit->setObjectName(S("E%1").arg(S(field)));
-            edit->setReadOnly(true);
-            edit->Bind(FTypeSources.value(page.Type), S(field));
-            form->addRow(S(caption), edit);
-        }
-        if (page.Button) {
-            auto* button = new QPushButton(S(page.Button), widget);
-            button->setObjectName(S(page.ButtonName));
-            const int index = int(FAnnulatieButtons.size());
-            connect(button, &QPushButton::clicked, this, Guarded([this, index] { MaakAnnulatie(index); }));
-            FAnnulatieButtons << button;
-            form->addRow(button);
-        }
-        FTypePages[page.Type] = FPages->addWidget(widget);
-    }
-    FTypePages[6] = FTypePages.value(5);
-    // The other types show their stored rows.
-    for (const auto& def : cTypeDataSets) {
-        if (FTypePages.contains(def.Type))
-            continue;
-        auto* grid = new TQumoDBgrid(FPages);
-        grid->setObjectName(S("GRRL%1").arg(def.Type));
-        grid->SetDataSource(FTypeSources.value(def.Type));
-        grid->SetReadOnly(true);
-        FTypePages[def.Type] = FPages->addWidget(grid);
-    }
+    BuildPages();
     layout->addWidget(FPages, 1);
     UpdateActions();
+}
+
+QWidget* TRLDetailsForm::FieldsWidget(QWidget* parent, int type, const QList<TVeld>& velden, const QString& title)
+{
+    QWidget* widget = title.isEmpty() ? new QWidget(parent) : new QGroupBox(title, parent);
+    auto* form = new QFormLayout(widget);
+    TDataSource* source = FTypeSources.value(type);
+    for (const TVeld& veld : velden) {
+        if (veld.Check) {
+            auto* box = new TQumoDBCheckBox(widget);
+            box->setObjectName(S("CB%1").arg(S(veld.Field)));
+            box->setText(S(veld.Caption));
+            box->Bind(source, S(veld.Field));
+            box->setEnabled(false);
+            form->addRow(box);
+            continue;
+        }
+        auto* edit = new TQumoDBEdit(widget);
+        edit->setObjectName(S("E%1").arg(S(veld.Field)));
+        edit->setReadOnly(true);
+        edit->Bind(source, S(veld.Field));
+        auto* label = new QLabel(S(veld.Caption), widget);
+        label->setBuddy(edit);
+        form->addRow(label, edit);
+    }
+    return widget;
+}
+
+QPushButton* TRLDetailsForm::AnnulatieButton(QWidget* parent, int index, const char* text, const char* name)
+{
+    auto* button = new QPushButton(S(text), parent);
+    button->setObjectName(S(name));
+    connect(button, &QPushButton::clicked, this, Guarded([this, index] { MaakAnnulatie(index); }));
+    FAnnulatieButtons[index] = button;
+    return button;
+}
+
+int TRLDetailsForm::AddPage(int type, QWidget* page)
+{
+    if (page->objectName().isEmpty())
+        page->setObjectName(S("TSRL%1").arg(type));
+    const int index = FPages->addWidget(page);
+    FTypePages[type] = index;
+    return index;
+}
+
+void TRLDetailsForm::BuildPages()
+{
+    FAnnulatieButtons = QList<QPushButton*>(5, nullptr);
+
+    // RL 1: the lines of the assignment package and the current line's
+    // assignment, its Zerozu data and what it replaces.
+    {
+        auto* tabs = new QTabWidget(FPages);
+        tabs->setObjectName(S("PCRL1"));
+        auto* overzicht = new QWidget(tabs);
+        overzicht->setObjectName(S("TSOverzichtRL1"));
+        auto* v = new QVBoxLayout(overzicht);
+        auto* grid = new TQumoDBgrid(overzicht);
+        grid->setObjectName(S("GRRL1"));
+        grid->SetDataSource(FTypeSources.value(1));
+        grid->SetReadOnly(true);
+        v->addWidget(grid, 1);
+        auto* memoLabel = new QLabel(S("Opmerking"), overzicht);
+        auto* memo = new TQumoDBMemo(overzicht);
+        memo->setObjectName(S("MRL1_OPMERKING"));
+        memo->setReadOnly(true);
+        memo->setMaximumHeight(90);
+        memo->Bind(FTypeSources.value(1), S("RL1_OPMERKING"));
+        memoLabel->setBuddy(memo);
+        v->addWidget(memoLabel);
+        v->addWidget(memo);
+        tabs->addTab(overzicht, S("Overzicht RL1"));
+        tabs->addTab(FieldsWidget(tabs, 1,
+                                  {{"RL1_EINDDATUM", "Einddatum"},
+                                   {"RL1_AMBT", "Ambt"},
+                                   {"RL1_VAK", "Vak"},
+                                   {"RL1_ADMTOESTAND", "Adm. toestand"},
+                                   {"RL1_GELIJKSTELVAK", "Gelijkgesteld vak"},
+                                   {"RL1_GRAAD", "Graad"},
+                                   {"RL1_ONDERWIJSVORM", "Onderwijsvorm"},
+                                   {"RL1_UREN", "Uren"},
+                                   {"RL1_GELIJKSTELONDV", "Gelijkgesteld onderwijs"},
+                                   {"RL1_LEERJAAR", "Leerjaar"},
+                                   {"RL1_RICHTGRAAD", "Richtgraad"},
+                                   {"RL1_VWOMODULE", "VWO Module"},
+                                   {"RL1_VWOOPLEIDING", "VWO Opleiding"},
+                                   {"RL1_VWOSTUDIEGEBIED", "VWO Studiegebied"}}),
+                     S("Opdracht"));
+        tabs->addTab(FieldsWidget(tabs, 1,
+                                  {{"RL1_GEENKANDIDAATHOOFDAMBT", "Geen kandidaat in &hoofdambt", true},
+                                   {"RL1_GEENKANDIDAATVEVO", "Geen kand&idaat VE/VO", true},
+                                   {"RL1_GEENKANDIDAATTAAL", "Geen kandidaat vereiste taal&kennis", true},
+                                   {"RL1_TADD", "Ti&jdelijk andere opdracht"},
+                                   {"RL1_VOLLEDIGJAAR", "Aanstelling vo&lledig jaar", true},
+                                   {"RL1_REAFFECTATIE", "&Reaffectatie of tewerkstelling", true},
+                                   {"RL1_DOORLOPEND", "Tijdelijke aanstelling doorlo&pend", true},
+                                   {"RL1_TBSOB", "TBSO&B uren"},
+                                   {"RL1_TBSOBAFSTAND", "Afstand TBSOB &uren"},
+                                   {"RL1_TIVOLI", "Tivoli"},
+                                   {"RL1_HERWAARDERING", "Pool/herwaardering"},
+                                   {"RL1_MANDAAT", "Mandaat"}}),
+                     S("Zerozu"));
+        auto* vervanging = new QWidget(tabs);
+        auto* vv = new QVBoxLayout(vervanging);
+        vv->addWidget(FieldsWidget(vervanging, 1,
+                                   {{"RL1_DOCODE", "Dienstonderbreking"}, {"RL1_VERVANGTPERSONEELOMSCHRIJVING", "Personeelslid"}},
+                                   S("Vervangt personeelslid")));
+        vv->addWidget(FieldsWidget(vervanging, 1,
+                                   {{"RL1_ODCODE", "Code"}, {"RL1_ODUREN", "Aantal uren DO"}, {"RL1_ODEINDDATUM", "Einddatum DO"}},
+                                   S("Opdrachtgebonden Dienstonderbreking")));
+        vv->addStretch(1);
+        tabs->addTab(vervanging, S("Vervanging/DO"));
+        AddPage(1, tabs);
+    }
+
+    // RL 2: the interruption, with the delivery and strike data.
+    {
+        auto* page = new QWidget(FPages);
+        auto* v = new QVBoxLayout(page);
+        QWidget* kop = FieldsWidget(page, 2,
+                                    {{"RL2_EINDDATUM", "Einddatum"},
+                                     {"RL2_CODE", "Code"},
+                                     {"RL2_DATUMONGEVAL", "Datum ongeval"},
+                                     {"RL2_OPDRACHTGEVER", "Opdrachtgever"},
+                                     {"RL2_OPMERKING", "Opmerking"}});
+        static_cast<QFormLayout*>(kop->layout())->addRow(AnnulatieButton(kop, aRL2, "&Melding annulatie aanmaken", "BAnnulatieRL2"));
+        v->addWidget(kop);
+        auto* groepen = new QHBoxLayout;
+        groepen->addWidget(FieldsWidget(page, 2,
+                                        {{"RL2_BEVALLINGVERMOEDELIJK", "Vermoedelijk"},
+                                         {"RL2_BEVALLINGWERKELIJK", "Werkelijk"},
+                                         {"RL2_MISKRAAM", "Miskraam"},
+                                         {"RL2_MISKRAAMDATUM", "Dag miskraam"},
+                                         {"RL2_AANTALKINDEREN", "Aantal kinderen"},
+                                         {"RL2_BEVALLINGPRESTATIE", "Prestatie op Werk. datum", true}},
+                                        S("Bevalling")));
+        groepen->addWidget(FieldsWidget(page, 2, {{"RL2_STAKINGSDAGEN", "Dagen"}, {"RL2_STAKINGSUREN", "Uren"}},
+                                        S("Staking")));
+        v->addLayout(groepen);
+        v->addStretch(1);
+        AddPage(2, page);
+    }
+
+    AddPage(4, FieldsWidget(FPages, 4, {{"RL4_ONTSLAGCODE", "&Ontslagcode"}, {"RL4_OPMERKING", "Opmerking"}}));
+
+    // RL 5 and 6: the address.
+    {
+        QWidget* page = FieldsWidget(FPages, 5,
+                                     {{"RLA_STRAAT", "Straat"},
+                                      {"RLA_NR", "Nr"},
+                                      {"RLA_BUS", "Bus"},
+                                      {"RLA_POSTNR", "Postnr."},
+                                      {"RLA_GEMEENTE", "Gemeente"},
+                                      {"RLA_NISLAND", "NIS land"},
+                                      {"RLA_LAND", "Land"}});
+        static_cast<QFormLayout*>(page->layout())
+            ->addRow(AnnulatieButton(page, aRL5, "&Melding stopzetting aanmaken", "BStopzettingRL5"));
+        FTypePages[6] = AddPage(5, page);
+    }
+
+    // RL 7: the partner, the marital status and one of the two forms of
+    // the dependants.
+    {
+        auto* page = new QWidget(FPages);
+        auto* v = new QVBoxLayout(page);
+        v->addWidget(FieldsWidget(page, 7,
+                                  {{"RL7_PARTNERNAAM", "Naam"},
+                                   {"RL7_PARTNERVOORNAAM", "Voornaam"},
+                                   {"RL7_PARTNERGEBOORTEDATUM", "Geb. datum"},
+                                   {"RL7_PARTNERBEROEP", "Beroep"},
+                                   {"RL7_PARTNEROVERLEDEN", "Dat. Overleden"},
+                                   {"RL7_PARTNERINKOMEN", "Inkomen"},
+                                   {"RL7_PARTNERINVALIDE", "Invalide", true}},
+                                  S("Partner")));
+        v->addWidget(FieldsWidget(page, 7,
+                                  {{"RL7_BURGSTAAT", "Burg. staat"},
+                                   {"RL7_BURGSTAATOMSCHRIJVING", "Omschrijving"},
+                                   {"RL7_ZELFINVALIDE", "Invalide", true}}));
+        FTenLasteOud = FieldsWidget(page, 7,
+                                    {{"RL7_VALIDE", "Valide"},
+                                     {"RL7_KINDEREN", "Valide kinderen"},
+                                     {"RL7_INVALIDE", "Invalide"},
+                                     {"RL7_INVALIDEKINDEREN", "Invalide kinderen"}},
+                                    S("Personen ten laste"));
+        FTenLasteOud->setObjectName(S("GBTenLasteOud"));
+        FTenLasteNieuw = FieldsWidget(page, 7,
+                                      {{"RL7_KINDEREN", "Kinderen"},
+                                       {"RL7_ANDERE", "Andere personen"},
+                                       {"RL7_INVALIDEKINDEREN", "Invalide kinderen"},
+                                       {"RL7_INVALIDEANDERE", "Invalide andere personen"},
+                                       {"RL7_ASCENDENTEN", "ascendenten/zijverwanten >= 65j"},
+                                       {"RL7_INVALIDEASCENDENTEN", "Invalide asc./zijverw. >= 65j"}},
+                                      S("Personen ten laste"));
+        FTenLasteNieuw->setObjectName(S("GBTenLasteNieuw"));
+        v->addWidget(FTenLasteOud);
+        v->addWidget(FTenLasteNieuw);
+        v->addStretch(1);
+        AddPage(7, page);
+    }
+
+    // RL 8: the rows of the cumulation.
+    {
+        auto* page = new QWidget(FPages);
+        auto* v = new QVBoxLayout(page);
+        auto* grid = new TQumoDBgrid(page);
+        grid->setObjectName(S("GRRL8"));
+        grid->SetDataSource(FTypeSources.value(8));
+        grid->SetReadOnly(true);
+        auto* label = new QLabel(S("&Gegevens cumul:"), page);
+        label->setBuddy(grid);
+        v->addWidget(label);
+        v->addWidget(grid, 1);
+        AddPage(8, page);
+    }
+
+    // RL 9: the identity and the address, with the bank account of RL 14.
+    {
+        auto* page = new QWidget(FPages);
+        auto* h = new QHBoxLayout(page);
+        h->addWidget(FieldsWidget(page, 9,
+                                  {{"RL9_NAAM", "Naam"},
+                                   {"RL9_VOORNAAM", "Voornaam"},
+                                   {"RL9_ANDEREVOORNAAM", "Andere voorn."},
+                                   {"RL9_GEBOORTEDATUM", "Geb. datum"},
+                                   {"RL9_POSTNR", "PostNr"},
+                                   {"RL9_GEMEENTE", "Gemeente"},
+                                   {"RL9_STRAAT", "Straat"},
+                                   {"RL9_NR", "Nr"},
+                                   {"RL9_BUS", "Bus"}}));
+        QWidget* rechts = FieldsWidget(page, 9,
+                                       {{"RL9_NATIONALITEIT", "Nationaliteit"},
+                                        {"RL9_DATUMINDIENST", "Datum in dienst"},
+                                        {"RL9_RIJKSREGISTERNUMMER", "Nr. Rijksregister"},
+                                        {"RL9_BANKREKENING", "Bankrekening"},
+                                        {"RL9_GESLACHT", "Geslacht"}});
+        auto* iban = new TQumoDBEdit(rechts);
+        iban->setObjectName(S("ERL9_IBAN"));
+        iban->setReadOnly(true);
+        iban->Bind(FTypeSources.value(14), S("RL14_IBAN"));
+        auto* bic = new TQumoDBEdit(rechts);
+        bic->setObjectName(S("ERL9_BIC"));
+        bic->setReadOnly(true);
+        bic->Bind(FTypeSources.value(14), S("RL14_BIC"));
+        static_cast<QFormLayout*>(rechts->layout())->addRow(S("IBAN"), iban);
+        static_cast<QFormLayout*>(rechts->layout())->addRow(S("BIC"), bic);
+        h->addWidget(rechts);
+        AddPage(9, page);
+    }
+
+    {
+        QWidget* page = FieldsWidget(FPages, 10, {{"RL10_PLAGEUREN", "&Plageuren"}});
+        static_cast<QFormLayout*>(page->layout())
+            ->addRow(AnnulatieButton(page, aRL10, "&Melding annulatie aanmaken", "BAnnulatieRL10"));
+        AddPage(10, page);
+    }
+    {
+        QWidget* page = FieldsWidget(FPages, 11, {{"RL11_DATUMUITDIENST", "Datum uit dienst"}});
+        static_cast<QFormLayout*>(page->layout())
+            ->addRow(AnnulatieButton(page, aRL11, "&Melding annulatie aanmaken", "BAnnulatieRL11"));
+        AddPage(11, page);
+    }
+    {
+        QWidget* page = FieldsWidget(FPages, 13,
+                                     {{"RL13_ADMTOESTAND", "Adm. Toestand"},
+                                      {"RL13_BEDRAG", "Bedrag premie"},
+                                      {"RL13_TYPEPREMIE", "Type Premie"}});
+        static_cast<QFormLayout*>(page->layout())->addRow(AnnulatieButton(page, aRL13, "&Annulatie melding", "BAnnulatieRL13"));
+        AddPage(13, page);
+    }
+    {
+        QWidget* page = FieldsWidget(FPages, 14, {{"RL14_IBAN", "IBAN"}, {"RL14_BIC", "BIC"}});
+        page->findChild<QLineEdit*>(S("ERL14_IBAN"))->setMaxLength(34);
+        page->findChild<QLineEdit*>(S("ERL14_BIC"))->setMaxLength(11);
+        AddPage(14, page);
+    }
+    // RL 16 shows nothing of its end date.
+    AddPage(16, new QWidget(FPages));
+    AddPage(17, FieldsWidget(FPages, 17,
+                             {{"RL17_TYPEVOORDEEL", "Type voordeel"},
+                              {"RL17_OMSCHRIJVING", "Omschrijving"},
+                              {"RL17_ADMTOESTAND", "Adm toestand"},
+                              {"RL17_ADMTOESTANDOMSCHRIJVING", "Omschrijving"},
+                              {"RL17_TYPEGEBRUIK", "Type gebruik"},
+                              {"RL17_TYPEGEBRUIKOMSCHRIJVING", "Omschrijving"},
+                              {"RL17_BEDRAG", "Bedrag"},
+                              {"RL17_EINDDATUM", "Einddatum"},
+                              {"RL17_EIGENBIJDRAGE", "Eigen bijdrage"},
+                              {"RL17_SOLIDARITEITSBIJDRAGE", "Solidariteitsbijdrage"},
+                              {"RL17_NUMMERPLAAT", "Nummerplaat"}}));
+    AddPage(18, FieldsWidget(FPages, 18, {{"RL18_REDENCODE", "Reden stopzetting"}, {"RL18_REDENDESC", "Omschrijving"}}));
+}
+
+void TRLDetailsForm::KiesTenLaste()
+{
+    TQumoClientDataSet* rl7 = FTypeDataSets.value(7);
+    const bool nieuw = rl7->Active() && !rl7->IsEmpty() && !rl7->FieldByName(S("RL7_ANDERE"))->IsNull();
+    FTenLasteOud->setVisible(!nieuw);
+    FTenLasteNieuw->setVisible(nieuw);
 }
 
 void TRLDetailsForm::InitDataModule()
@@ -301,9 +620,15 @@ void TRLDetailsForm::ShowRLAfterOpen(TDataSet& dataSet)
             UpdateActions();
             Qumoutils::RaiseClientError(Sysutils::Format(S("Interne fout : Onbekend RL type %d."), {type}));
         }
-        typeData->Close();
-        typeData->ParamByName(S("RL_ID"))->SetValue(dataSet.FieldByName(S("RL_ID"))->AsInteger());
-        typeData->Open();
+        QList<TQumoClientDataSet*> dataSets{typeData};
+        // RL 9 shows the bank account of RL 14 too.
+        if (type == 9)
+            dataSets << FTypeDataSets.value(14);
+        for (TQumoClientDataSet* d : dataSets) {
+            d->Close();
+            d->ParamByName(S("RL_ID"))->SetValue(dataSet.FieldByName(S("RL_ID"))->AsInteger());
+            d->Open();
+        }
         FCurrentRLDataset = typeData;
         FPages->setCurrentIndex(FTypePages.value(type));
     }

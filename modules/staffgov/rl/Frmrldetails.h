@@ -65,7 +65,21 @@ private:
         int EventFrom;
         int EventTo;
     };
+    // One control of a type page: a read-only edit, or a check box for a
+    // "+"/"-" field.
+    struct TVeld
+    {
+        const char* Field;
+        const char* Caption;
+        bool Check = false;
+    };
     void BuildLayout();
+    void BuildPages();
+    QWidget* FieldsWidget(QWidget* parent, int type, const QList<TVeld>& velden, const QString& title = QString());
+    QPushButton* AnnulatieButton(QWidget* parent, int index, const char* text, const char* name);
+    int AddPage(int type, QWidget* page);
+    // The old or the new form of an RL 7's dependants.
+    void KiesTenLaste();
     void ShowRLAfterOpen(TDataSet& dataSet);
     void ShowRLCalcFields(TDataSet& dataSet);
     void UpdateActions();
@@ -84,6 +98,8 @@ private:
     QStackedWidget* FPages = nullptr;
     QList<QPushButton*> FAnnulatieButtons;
     QPushButton* FToonFouten = nullptr;
+    QWidget* FTenLasteOud = nullptr;
+    QWidget* FTenLasteNieuw = nullptr;
     bool FAnnulatieGemaakt = false;
     int FCurrentDSDID = -1;
     int FDocSignTemplateID = -1;

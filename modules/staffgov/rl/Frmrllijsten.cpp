@@ -6,6 +6,7 @@
 #include "Frmrlwizard.h"
 #include "Iscolor.h"
 #include "Schoolfilteritem.h"
+#include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
@@ -34,6 +35,7 @@ constexpr auto cDocumentTypes = "DSDT";
 constexpr auto cLinkDetails = "Details";
 constexpr auto cLinkNieuweRL = "Nieuwe RL";
 constexpr auto cReportOfficieel = "Officiële afdruk";
+constexpr auto cReportZending = "Details van de zending";
 
 QString ShortDate(const QDate& date)
 {
@@ -383,14 +385,71 @@ QString TRLLijstForm::GetReportFileName(const QString& reportName)
         TPrintManager* manager = Printmanager::PrintManager();
         return manager ? manager->ReportFileOrShipped(file, S(":/staffgov/reports")) : file;
     }
-    return TQumoDBForm::GetReportFileName(reportName);
+    // The overviews: the report folder's layout, else the module's.
+    const QString file = TQumoDBForm::GetReportFileName(reportName);
+    for (const TQumoReportDef& def : ReportDefs())
+        if (def.Name == reportName && def.Name != S(cReportOfficieel)) {
+            Appqumoglue::MaybeInitAppPrint();
+            TPrintManager* manager = Printmanager::PrintManager();
+            return manager ? manager->ReportFileOrShipped(file, S(":/staffgov/reports")) : file;
+        }
+    return file;
+}
+
+void TRLLijstForm::DoPrint(const QString& reportName, TPrintMode mode, const QString& format, const QString& fileName)
+{
+    // A print of part of the list (its type, its shipment) prints the rows
+    // of the list that belong to it; the list comes back as it was, on its
+    // row.
+    const QString filter = ListReportFilter(reportName);
+    if (!FRL->Active() || FRL->IsEmpty()) {
+        TQumoDBForm::DoPrint(reportName, mode, format, fileName);
+        return;
+    }
+    struct TRestore
+    {
+        TQumoClientDataSet* DataSet;
+        QString Filter;
+        bool Filtered;
+        int ID;
+        ~TRestore()
+        {
+            try {
+                DataSet->SetFiltered(false);
+                DataSet->SetFilter(Filter);
+                DataSet->SetFiltered(Filtered);
+                DataSet->Locate(QStringLiteral("RL_ID"), ID);
+            } catch (...) {
+            }
+            DataSet->EnableControls();
+        }
+    } restore{FRL, FRL->Filter(), FRL->Filtered(), FRL->FieldByName(S("RL_ID"))->AsInteger()};
+    FRL->DisableControls();
+    if (!filter.isEmpty()) {
+        FRL->SetFiltered(false);
+        FRL->SetFilter(restore.Filtered && !restore.Filter.trimmed().isEmpty()
+                           ? S("(%1) AND (%2)").arg(restore.Filter, filter)
+                           : filter);
+        FRL->SetFiltered(true);
+        FRL->First();
+    }
+    TQumoDBForm::DoPrint(reportName, mode, format, fileName);
 }
 
 QString TRLLijstForm::ListReportFilter(const QString& reportName) const
 {
-    if (!reportName.endsWith(S("van dit type")) || !FRL->Active() || FRL->IsEmpty())
+    if (!FRL->Active() || FRL->IsEmpty())
         return {};
-    return S("RL_TYPE = %1").arg(FRL->FieldByName(S("RL_TYPE"))->AsInteger());
+    if (reportName.endsWith(S("van dit type")))
+        return S("RL_TYPE = %1").arg(FRL->FieldByName(S("RL_TYPE"))->AsInteger());
+    // The documents that went in the same shipment as the current one.
+    if (reportName == S(cReportZending)) {
+        const QString zending = FRL->FieldByName(S("RL_ZENDING"))->AsString();
+        if (zending.isEmpty())
+            Qumoutils::RaiseClientError(S("Dit RL-document werd nog niet verzonden."));
+        return S("RL_ZENDING = '%1'").arg(QString(zending).replace(S("'"), S("''")));
+    }
+    return {};
 }
 
 TDataSet* TRLLijstForm::ListReportDataSet(const QString& reportName)
@@ -580,7 +639,7 @@ TRLPerISLijstForm::TRLPerISLijstForm(QWidget* parent, const TListDef& def) : TRL
     AddReportDef(S("Overzicht alle RLs"), S("oirl.arf"), true);
     AddReportDef(S("Overzicht alle RLs van dit type"), S("oirlt.arf"));
     AddReportDef(S(cReportOfficieel), S("rl.arf"));
-    AddReportDef(S("Details van de zending"), S("ORLBER.arf"));
+    AddReportDef(S(cReportZending), S("ORLBER.arf"));
     FFilterButton->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(ABMFILTER))));
 }
 

@@ -68,6 +68,7 @@ protected:
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoOnGetPrintParams(QStringList& params) override;
     QString GetReportFileName(const QString& reportName) override;
+    void DoPrint(const QString& reportName, TPrintMode mode, const QString& format, const QString& fileName) override;
     TDataSet* ListReportDataSet(const QString& reportName) override;
     // The overviews "of this type" list the rows of the current row's type.
     QString ListReportFilter(const QString& reportName) const override;

@@ -26,6 +26,9 @@
 #include "widgets/Qumodlg.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,14 +107,15 @@ protected:
         TModuleTest::TearDown();
     }
 
-    // Pieter Coppens's RL documents, as the staff card's link opens them.
-    TRLPerPersoneelForm* OpenFromStaffCard()
+    // Pieter Coppens's (or another member's) RL documents, as the staff
+    // card's link opens them.
+    TRLPerPersoneelForm* OpenFromStaffCard(int ps = 4)
     {
         auto* lijst = dynamic_cast<TQumoDBForm*>(Mgrdock::NewQumoForm(nullptr, S("TPersoneelOverzichtForm")));
         EXPECT_NE(lijst, nullptr);
         if (!lijst)
             return nullptr;
-        EXPECT_TRUE(lijst->MainDataSet()->Locate(S("PS_ID"), 4));
+        EXPECT_TRUE(lijst->MainDataSet()->Locate(S("PS_ID"), ps));
         auto* form = dynamic_cast<TRLPerPersoneelForm*>(lijst->OpenFormLink(S("Zerozu RL berichten")));
         EXPECT_NE(form, nullptr);
         return form;
@@ -127,6 +131,16 @@ protected:
         auto* form = dynamic_cast<TQumoDBForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, className));
         EXPECT_NE(form, nullptr) << path;
         return form;
+    }
+
+    // The first document of the type of a staff member (Bart De Wilde has
+    // one of each type the others lack).
+    int DemoRLVan(int ps, int type)
+    {
+        return Value(S("SELECT MIN(RL_ID) FROM RLPERPERSONEEL WHERE RL_PERSONEEL_FK = %1 AND RL_TYPE = %2")
+                         .arg(ps)
+                         .arg(type))
+            .toInt();
     }
 
     int DemoRL(int type, const char* status)
@@ -336,9 +350,9 @@ TEST_F(RlLijstenTest, TheOfficialPrintUsesTheLayoutOfTheCurrentRowsType)
     EXPECT_TRUE(text.contains(S("Coppens"))) << text.toStdString();
 }
 
-// The overviews ship no layout of their own: they print the list as it is
-// shown, "of this type" only the rows of the current row's type.
-TEST_F(RlLijstenTest, TheOverviewsWithoutALayoutPrintTheList)
+// The overviews print the list in the module's layouts, "of this type" only
+// the rows of the current row's type.
+TEST_F(RlLijstenTest, TheOverviewsPrintTheListInTheirLayouts)
 {
     TRLPerPersoneelForm* form = OpenFromStaffCard();
     ASSERT_NE(form, nullptr);
@@ -361,8 +375,58 @@ TEST_F(RlLijstenTest, TheOverviewsWithoutALayoutPrintTheList)
     const QString ofType = printed(S("Overzicht RLs van dit type"));
     EXPECT_TRUE(ofType.contains(S("RL 2 - Melding"))) << ofType.toStdString();
     EXPECT_FALSE(ofType.contains(S("RL 13 - Premie"))) << ofType.toStdString();
-    // The list itself shows all its rows again.
+    EXPECT_TRUE(all.contains(S("Overzicht RLs"))) << all.toStdString();
+    EXPECT_TRUE(ofType.contains(S("Overzicht RLs van dit type"))) << ofType.toStdString();
+    // The list itself shows all its rows again, on the row it stood on.
+    EXPECT_EQ(form->CDSRL()->FieldByName(S("RL_TYPE"))->AsInteger(), 2);
     EXPECT_TRUE(form->CDSRL()->Locate(S("RL_TYPE"), 13));
+}
+
+// The institution list's overviews name the staff members; the details of
+// a shipment print the documents of the current row's shipment.
+TEST_F(RlLijstenTest, TheInstitutionListPrintsItsOverviewsAndTheShipment)
+{
+    auto* form = dynamic_cast<TRLPerInstellingForm*>(OpenFromMenu("Zerozu|Overzicht RL berichten per instelling."));
+    ASSERT_NE(form, nullptr);
+    // On Sint-Michiels, Bart De Wilde's RL 8, shipped with his RL 9.
+    ASSERT_TRUE(form->MasterBrowserSource()->DataSet()->Locate(S("IS_ID"), 2));
+    const int rl8 = DemoRLVan(2, 8);
+    ASSERT_TRUE(form->CDSRL()->Locate(S("RL_ID"), rl8));
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* pm = Printmanager::PrintManager();
+    ASSERT_NE(pm, nullptr);
+    const auto printed = [&](const QString& report) {
+        pm->PushPrintOptions(true);
+        const QString file = FConfig.path() + S("/overzicht.pdf");
+        QFile::remove(file);
+        pm->Options().OutputFileName = file;
+        form->Print(report);
+        pm->PopPrintOptions();
+        return QFile::exists(file) ? Pdftext::Text(file) : QString();
+    };
+    const QString all = printed(S("Overzicht alle RLs"));
+    EXPECT_TRUE(all.contains(S("Overzicht alle RLs"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(S("Coppens")) && all.contains(S("De Wilde"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(S("RL 1 - Melding opdrachtenpakket"))) << all.toStdString();
+    const QString ofType = printed(S("Overzicht alle RLs van dit type"));
+    EXPECT_TRUE(ofType.contains(S("RL 8 - Melding cumul"))) << ofType.toStdString();
+    EXPECT_FALSE(ofType.contains(S("RL 9 - Identificatie"))) << ofType.toStdString();
+    const QString zending = printed(S("Details van de zending"));
+    EXPECT_TRUE(zending.contains(S("Details van de zending"))) << zending.toStdString();
+    EXPECT_TRUE(zending.contains(S("20260901000000002"))) << zending.toStdString();
+    EXPECT_TRUE(zending.contains(S("RL 8 - Melding cumul")) && zending.contains(S("RL 9 - Identificatie")))
+        << zending.toStdString();
+    EXPECT_FALSE(zending.contains(S("RL 1 - Melding opdrachtenpakket"))) << zending.toStdString();
+    EXPECT_EQ(form->CDSRL()->FieldByName(S("RL_ID"))->AsInteger(), rl8);
+    // A document that was not shipped has no shipment to print.
+    ASSERT_TRUE(form->CDSRL()->Locate(S("RL_ID"), DemoRLVan(4, 10)));
+    try {
+        printed(S("Details van de zending"));
+        ADD_FAILURE() << "printed";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), S("Dit RL-document werd nog niet verzonden."));
+    }
+    pm->PopPrintOptions();
 }
 
 TEST_F(RlLijstenTest, TheInstitutionListsWizardOutlivesTheList)
@@ -556,9 +620,9 @@ class RlDetailsTest : public RlLijstenTest
 protected:
     // The details of the document, as a double click on its row in the
     // staff card's RL list opens them.
-    TRLDetailsForm* OpenDetails(int rlID)
+    TRLDetailsForm* OpenDetails(int rlID, int ps = 4)
     {
-        FLijst = OpenFromStaffCard();
+        FLijst = OpenFromStaffCard(ps);
         if (!FLijst)
             return nullptr;
         EXPECT_TRUE(FLijst->CDSRL()->Locate(S("RL_ID"), rlID));
@@ -592,6 +656,16 @@ protected:
     {
         form->CDSShowRL()->Close();
         form->CDSShowRL()->Open();
+    }
+
+    // Closes the details and their list, so the next ones are found.
+    void Forget(TRLDetailsForm* form)
+    {
+        QPointer<TRLDetailsForm> details(form);
+        QPointer<TRLPerPersoneelForm> lijst(FLijst);
+        delete details.data();
+        delete lijst.data();
+        FLijst = nullptr;
     }
 
     TRLPerPersoneelForm* FLijst = nullptr;
@@ -743,6 +817,19 @@ TEST_F(RlDetailsTest, TheFichePrintsTheDocumentInTheLayoutOfItsType)
     EXPECT_TRUE(text.contains(S("RL 2 - Melding dienstonderbreking"))) << text.toStdString();
     EXPECT_TRUE(text.contains(S("23012"))) << text.toStdString();
     EXPECT_TRUE(text.contains(S("Coppens"))) << text.toStdString();
+
+    // An address change prints in its own layout with what it reports.
+    Forget(form);
+    form = OpenDetails(DemoRL(5, "B"));
+    ASSERT_NE(form, nullptr);
+    pm->PushPrintOptions(true);
+    QFile::remove(printed);
+    pm->Options().OutputFileName = printed;
+    form->Print(S("Fiche RL"));
+    pm->PopPrintOptions();
+    const QString adres = Pdftext::Text(printed);
+    EXPECT_TRUE(adres.contains(S("RL 5 - Adreswijziging"))) << adres.toStdString();
+    EXPECT_TRUE(adres.contains(S("Molenstraat"))) << adres.toStdString();
 }
 
 TEST_F(RlDetailsTest, AnUnknownTypeIsAnInternalError)
@@ -758,6 +845,247 @@ TEST_F(RlDetailsTest, AnUnknownTypeIsAnInternalError)
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), S("Interne fout : Onbekend RL type 3."));
     }
+}
+
+QStringList Column(TDataSet& dataSet, const char* field)
+{
+    QStringList values;
+    for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
+        values << dataSet.FieldByName(S(field))->AsString();
+    return values;
+}
+
+TEST_F(RlDetailsTest, EachTypeShowsItsPageWithWhatTheDocumentReports)
+{
+    const struct
+    {
+        int Type;
+        const char* Provider;
+        const char* Page;
+        const char* Edit;
+        const char* Text;
+    } cases[] = {
+        {4, "DSPShowRL4", "TSRL4", "ERL4_ONTSLAGCODE", "03 Ontslag op eigen verzoek"},
+        {6, "DSPShowRLA", "TSRL5", "ERLA_GEMEENTE", "Gent"},
+        {7, "DSPShowRL7", "TSRL7", "ERL7_BURGSTAATOMSCHRIJVING", "Gehuwd"},
+        {9, "DSPShowRL9", "TSRL9", "ERL9_NAAM", "De Wilde"},
+        {10, "DSPShowRL10", "TSRL10", "ERL10_PLAGEUREN", "2"},
+        {14, "DSPShowRL14", "TSRL14", "ERL14_IBAN", "BE68539007547034"},
+        {17, "DSPShowRL17", "TSRL17", "ERL17_NUMMERPLAAT", "1-ABC-123"},
+        {18, "DSPShowRL18", "TSRL18", "ERL18_REDENDESC", "Einde terbeschikkingstelling"},
+    };
+    TRLDetailsForm* form = nullptr;
+    QStackedWidget* pages = nullptr;
+    // The details of another document, opened from its row.
+    const auto open = [&](int rl, int ps) {
+        Forget(form);
+        form = OpenDetails(rl, ps);
+        pages = form ? form->findChild<QStackedWidget*>(S("PCDetails")) : nullptr;
+        return form && pages;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Type);
+        ASSERT_TRUE(open(DemoRLVan(2, c.Type), 2));
+        ASSERT_NE(form->CurrentRLDataset(), nullptr);
+        EXPECT_EQ(form->CurrentRLDataset()->ProvName(), S(c.Provider));
+        EXPECT_EQ(pages->currentWidget()->objectName(), S(c.Page));
+        EXPECT_EQ(EditText(pages->currentWidget(), c.Edit), S(c.Text));
+    }
+    // An RL 9 shows the bank account of its RL 14 data.
+    ASSERT_TRUE(open(DemoRLVan(2, 9), 2));
+    EXPECT_EQ(EditText(form, "ERL9_IBAN"), S("BE71096123456769"));
+    EXPECT_EQ(EditText(form, "ERL9_BIC"), S("GKCCBEBB"));
+    // An RL 6 shares the address page, without the stop of an RL 5.
+    ASSERT_TRUE(open(DemoRLVan(2, 6), 2));
+    EXPECT_FALSE(Button(form, "BStopzettingRL5")->isEnabled());
+    // An RL 16 has a page without fields.
+    ASSERT_TRUE(open(DemoRLVan(4, 16), 4));
+    EXPECT_EQ(pages->currentWidget()->objectName(), S("TSRL16"));
+    EXPECT_TRUE(pages->currentWidget()->findChildren<QLineEdit*>().isEmpty());
+}
+
+TEST_F(RlDetailsTest, AnRL7ShowsTheOldOrTheNewFormOfItsDependants)
+{
+    // Pieter Coppens's RL 7 counts in the old form, with status 6.
+    TRLDetailsForm* form = OpenDetails(DemoRL(7, "O"));
+    ASSERT_NE(form, nullptr);
+    auto* oud = form->findChild<QWidget*>(S("GBTenLasteOud"));
+    auto* nieuw = form->findChild<QWidget*>(S("GBTenLasteNieuw"));
+    ASSERT_TRUE(oud && nieuw);
+    EXPECT_FALSE(oud->isHidden());
+    EXPECT_TRUE(nieuw->isHidden());
+    EXPECT_EQ(EditText(oud, "ERL7_INVALIDEKINDEREN"), S("1"));
+    EXPECT_EQ(EditText(form, "ERL7_BURGSTAAT"), S("6"));
+    EXPECT_EQ(EditText(form, "ERL7_BURGSTAATOMSCHRIJVING"), QString());
+    EXPECT_TRUE(form->findChild<QCheckBox*>(S("CBRL7_ZELFINVALIDE"))->isChecked());
+    // Bart De Wilde's in the new one.
+    Forget(form);
+    form = OpenDetails(DemoRLVan(2, 7), 2);
+    ASSERT_NE(form, nullptr);
+    oud = form->findChild<QWidget*>(S("GBTenLasteOud"));
+    nieuw = form->findChild<QWidget*>(S("GBTenLasteNieuw"));
+    EXPECT_TRUE(oud->isHidden());
+    EXPECT_FALSE(nieuw->isHidden());
+    EXPECT_EQ(EditText(nieuw, "ERL7_ANDERE"), S("1"));
+    EXPECT_TRUE(form->findChild<QCheckBox*>(S("CBRL7_PARTNERINVALIDE"))->isChecked());
+    EXPECT_FALSE(form->findChild<QCheckBox*>(S("CBRL7_ZELFINVALIDE"))->isChecked());
+    // Marital status 12 has no description either.
+    Exec(S("UPDATE RLDETAIL SET RLD_CODE = '12' WHERE RLD_RL_FK = %1").arg(DemoRLVan(2, 7)));
+    Reopen(form);
+    EXPECT_EQ(EditText(form, "ERL7_BURGSTAATOMSCHRIJVING"), QString());
+}
+
+TEST_F(RlDetailsTest, AnRL8NamesTheSchoolOfEachCumulationRow)
+{
+    TRLDetailsForm* form = OpenDetails(DemoRLVan(2, 8), 2);
+    ASSERT_NE(form, nullptr);
+    auto* grid = form->findChild<TQumoDBgrid*>(S("GRRL8"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->isVisibleTo(form));
+    TDataSet& rows = *form->CurrentRLDataset();
+    EXPECT_EQ(rows.FieldByName(S("RL8_SCHOOL"))->DisplayLabel(), S("Naam school"));
+    EXPECT_EQ(Column(rows, "RL8_SCHOOL"), (QStringList{S("BAZ De Zonnebloem"), S("Atheneum Noord")}));
+    EXPECT_TRUE(grid->VisibleColumns().contains(S("RL8_SCHOOL")));
+}
+
+TEST_F(RlDetailsTest, AnRL1ShowsItsLinesAndTheReplacedStaffMember)
+{
+    const int rl = DemoRLVan(2, 1);
+    const int opdracht = Value(S("SELECT MIN(OP_ID) FROM OPDRACHT WHERE OP_PERSONEEL_FK = 2")).toInt();
+    ASSERT_GT(opdracht, 0);
+    Exec(S("UPDATE RLDETAIL SET RLD_OPDRACHT_FK = %1 WHERE RLD_RL_FK = %2").arg(opdracht).arg(rl));
+    Exec(S("UPDATE OPDRACHT SET OP_VERVANGTPERSONEEL_FK = 4, OP_GEENKANDIDAATTAAL = '+' WHERE OP_ID = %1").arg(opdracht));
+    TRLDetailsForm* form = OpenDetails(rl, 2);
+    ASSERT_NE(form, nullptr);
+    auto* tabs = form->findChild<QTabWidget*>(S("PCRL1"));
+    ASSERT_NE(tabs, nullptr);
+    QStringList titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    EXPECT_EQ(titles, (QStringList{S("Overzicht RL1"), S("Opdracht"), S("Zerozu"), S("Vervanging/DO")}));
+    EXPECT_EQ(form->CurrentRLDataset()->RecordCount(), 1);
+    EXPECT_TRUE(form->findChild<QCheckBox*>(S("CBRL1_GEENKANDIDAATTAAL"))->isChecked());
+    EXPECT_FALSE(form->findChild<QCheckBox*>(S("CBRL1_GEENKANDIDAATHOOFDAMBT"))->isChecked());
+    EXPECT_TRUE(form->findChild<QCheckBox*>(S("CBRL1_DOORLOPEND"))->isChecked());
+    const QString code = Value(S("SELECT PS_CODE FROM PERSONEEL WHERE PS_ID = 4")).toString();
+    EXPECT_EQ(EditText(form, "ERL1_VERVANGTPERSONEELOMSCHRIJVING"), code + S(" Pieter Coppens"));
+    // Without his register number the replaced member is not named.
+    Exec(S("UPDATE PERSONEEL SET PS_STAMBOEKNUMMER = NULL WHERE PS_ID = 4"));
+    Reopen(form);
+    EXPECT_EQ(EditText(form, "ERL1_VERVANGTPERSONEELOMSCHRIJVING"), QString());
+}
+
+TEST_F(RlDetailsTest, AnRL2ShowsTheInterruptionItReports)
+{
+    const int rl = DemoRL(2, "V");
+    Exec(S("INSERT INTO DIENSTONDERBREKING (DO_ID, DO_PERSONEEL_FK, DO_CODE_FKP, DO_BEGINDATUM, DO_EINDDATUM, "
+           "DO_BEVALLINGVERMOEDELIJK, DO_BEVALLINGPRESTATIE, DO_AANTALKINDEREN, DO_OPDRACHTGEVER) "
+           "VALUES (9901, 4, 1, '2026-10-05', '2027-01-31', '2026-12-20', '+', 2, 'Stad Gent')"));
+    Exec(S("INSERT INTO RLDETAIL (RLD_ID, RLD_RL_FK, RLD_VOLGNUMMER, RLD_DIENSTONDERBREKING_FK, RLD_BEGINDATUM, "
+           "RLD_EINDDATUM, RLD_CODE, RLD_OMSCHRIJVING) VALUES (9901, %1, 1, 9901, '2026-10-05', '2027-01-31', '020', "
+           "'Moederschapsrust')")
+             .arg(rl));
+    TRLDetailsForm* form = OpenDetails(rl);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(EditText(form, "ERL2_CODE"), S("020 Moederschapsrust"));
+    EXPECT_EQ(EditText(form, "ERL2_EINDDATUM"), S("31/01/2027"));
+    EXPECT_EQ(EditText(form, "ERL2_BEVALLINGVERMOEDELIJK"), S("20/12/2026"));
+    EXPECT_EQ(EditText(form, "ERL2_AANTALKINDEREN"), S("2"));
+    EXPECT_EQ(EditText(form, "ERL2_OPDRACHTGEVER"), S("Stad Gent"));
+    EXPECT_TRUE(form->findChild<QCheckBox*>(S("CBRL2_BEVALLINGPRESTATIE"))->isChecked());
+    EXPECT_TRUE(Button(form, "BAnnulatieRL2")->isEnabled());
+}
+
+// The stop of an RL 5 and the cancellations of RL 10, 11 and 13: their
+// event code and further item, one per opening.
+TEST_F(RlDetailsTest, EachShippedTypeMakesItsCancellingMessage)
+{
+    const struct
+    {
+        int PS;
+        int Type;
+        const char* Button;
+        int Event;
+        const char* Detail; // what the new document reports
+    } cases[] = {{4, 5, "BStopzettingRL5", 21008, ""},
+                 {2, 10, "BAnnulatieRL10", 21015, "RLD_AANTAL=0"},
+                 {2, 11, "BAnnulatieRL11", 21017, "RLD_EINDDATUM=2027-08-31"},
+                 {2, 13, "BAnnulatieRL13", 21021, "RLD_GEANNULEERDRL_FK=%1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Type);
+        const int rl = c.Type == 5 ? DemoRL(5, "B") : DemoRLVan(c.PS, c.Type);
+        TRLDetailsForm* form = OpenDetails(rl, c.PS);
+        ASSERT_NE(form, nullptr);
+        QPushButton* button = Button(form, c.Button);
+        ASSERT_TRUE(button->isEnabled());
+        const int voor = Value(S("SELECT MAX(RL_ID) FROM RLPERPERSONEEL")).toInt();
+        button->click();
+        EXPECT_EQ(FDialogs.Last().Text, S("Met succes annulatie RL %1 aangemaakt.").arg(c.Type));
+        EXPECT_FALSE(button->isEnabled());
+        EXPECT_EQ(Rows(S("SELECT RL_TYPE, RL_GEBEURTENISCODE, RL_STATUSVERZENDING, RL_PERSONEEL_FK FROM RLPERPERSONEEL "
+                         "WHERE RL_ID > %1")
+                           .arg(voor)),
+                  QStringList{S("%1|%2|X|%3").arg(c.Type).arg(c.Event).arg(c.PS)});
+        const QString detail = S(c.Detail).arg(rl);
+        if (!detail.isEmpty()) {
+            const QString column = detail.section(QLatin1Char('='), 0, 0);
+            EXPECT_EQ(Rows(S("SELECT %1 FROM RLDETAIL WHERE RLD_RL_FK > %2").arg(column).arg(voor)),
+                      QStringList{detail.section(QLatin1Char('='), 1)});
+        }
+        Forget(form);
+    }
+}
+
+// Whatever a client sends, the server deletes or changes only a document
+// that was not shipped, and only for a user with the right.
+TEST_F(RlDetailsTest, TheServerRefusesToDeleteAShippedDocument)
+{
+    const auto remove = [&](const std::shared_ptr<TCustomQumoConnection>& connection, int rl) {
+        TQumoClientDataSet doc{S("DSPShowRL")};
+        doc.SetConnection(connection);
+        doc.ParamByName(S("RL_ID"))->SetAsInteger(rl);
+        doc.Open();
+        if (doc.IsEmpty())
+            return S("leeg");
+        try {
+            doc.Delete();
+            doc.ApplyUpdates(0);
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    const int rl = DemoRL(2, "V");
+    const auto connection = FServer.Connection();
+    const struct
+    {
+        const char* Status;
+        const char* Changed;
+        bool Deleted;
+    } cases[] = {{"V", "2026-09-20T09:00:00.000", false}, {"B", "2026-09-20T09:00:00.000", false},
+                 {"Z", "2026-09-20T09:00:00.000", false}, {"O", "2999-01-01T09:00:00.000", false}};
+    for (const auto& c : cases) {
+        Exec(S("UPDATE RLPERPERSONEEL SET RL_STATUSVERZENDING = '%1', RL_VERANDERDOP = '%2' WHERE RL_ID = %3")
+                 .arg(S(c.Status), S(c.Changed))
+                 .arg(rl));
+        EXPECT_FALSE(remove(connection, rl).isEmpty()) << c.Status;
+        EXPECT_EQ(Value(S("SELECT COUNT(*) FROM RLPERPERSONEEL WHERE RL_ID = %1").arg(rl)).toInt(), 1) << c.Status;
+    }
+    // A reader may not delete what may go.
+    FServer.CreateUser(S("lezer"), {{S("TRLPerPersoneelForm"), TQumoDBForm::RightRead}});
+    Exec(S("UPDATE RLPERPERSONEEL SET RL_STATUSVERZENDING = 'X' WHERE RL_ID = %1").arg(rl));
+    EXPECT_FALSE(remove(FServer.Login(S("lezer")), rl).isEmpty());
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM RLPERPERSONEEL WHERE RL_ID = %1").arg(rl)).toInt(), 1);
+    // A stale "O" and an "F" go, with their rows.
+    Exec(S("UPDATE RLPERPERSONEEL SET RL_STATUSVERZENDING = 'O', RL_VERANDERDOP = '2026-09-20T09:00:00.000' "
+           "WHERE RL_ID = %1")
+             .arg(rl));
+    EXPECT_EQ(remove(connection, rl), QString());
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM RLPERPERSONEEL WHERE RL_ID = %1").arg(rl)).toInt(), 0);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM RLDETAIL WHERE RLD_RL_FK = %1").arg(rl)).toInt(), 0);
+    const int fout = DemoRL(13, "F");
+    EXPECT_EQ(remove(connection, fout), QString());
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM RLPERPERSONEEL WHERE RL_ID = %1").arg(fout)).toInt(), 0);
 }
 
 } // namespace
