@@ -222,7 +222,14 @@ TIRLeerlingFicheForm::TIRLeerlingFicheForm(QWidget* parent) : TQumoDBForm(parent
     };
     FCDSFiche->BeforePost = [this](TDataSet& ds) { FicheBeforePost(ds); };
     FCDSFiche->AfterOpen = [this](TDataSet&) { FicheGeopend(); };
+    FCDSFiche->AfterClose = [this](TDataSet&) {
+        FCDSNummers->Close();
+        FCDSStatus->Close();
+        BouwPanels();
+    };
     FCDSFiche->AfterScroll = [this](TDataSet&) { ToonVerslagSoort(); };
+    FCDSFiche->AfterPost = [this](TDataSet&) { ToonVerslagSoort(); };
+    FCDSFiche->AfterCancel = [this](TDataSet&) { ToonVerslagSoort(); };
     FDSFiche = CreateDataSource(FCDSFiche);
     SetMainDataSource(FDSFiche);
 
@@ -508,6 +515,12 @@ int TIRLeerlingFicheForm::Vlaggen() const
 void TIRLeerlingFicheForm::FicheGeopend()
 {
     OpenSelCapaciteit();
+    // The kind of report can be chosen once a report date is given.
+    FCDSFiche->FieldByName(S("IRI_DATUMINSCHRIJVINGSVERSLAG"))->OnChange = [this](TField&) { ToonVerslagSoort(); };
+    // The numbers and statuses open with the registration.
+    for (TQumoClientDataSet* ds : {FCDSNummers, FCDSStatus})
+        if (!ds->Active())
+            ds->Open();
     FLRegisters->setText(S("Ingeschreven in registers voor ") + Veld("DisplayNaam").toString());
     ToonVerslagSoort();
     UpdateActies();
