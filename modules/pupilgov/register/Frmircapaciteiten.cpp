@@ -338,6 +338,19 @@ TIRCapaciteitenForm::TIRCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent)
     // the layout
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
+    // Saving goes to the server as every change of a capacity does, so that
+    // its refusals come completed.
+    if (QAction* bewaren = RecordAction(S("ABewaren"))) {
+        disconnect(bewaren, &QAction::triggered, nullptr, nullptr);
+        connect(bewaren, &QAction::triggered, this, [this] {
+            RunUserAction([this] {
+                NaarServer([this] {
+                    if (FCDSCapaciteiten->State() == dsEdit || FCDSCapaciteiten->State() == dsInsert)
+                        FCDSCapaciteiten->Post();
+                });
+            });
+        });
+    }
     auto* selectie = new QFormLayout();
     selectie->addRow(S("Schooljaar"), FLESchooljaar);
     selectie->addRow(S("Instelling"), FLEInstelling);

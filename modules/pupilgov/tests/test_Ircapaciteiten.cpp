@@ -283,6 +283,34 @@ TEST_F(IRCapaciteitenTest, RaisingWritesAChangeRowAndUndoRestores)
     delete form;
 }
 
+// The server refuses more staying pupils in one contingent than its places
+// while the other has fewer than its own; the screen completes the text.
+TEST_F(IRCapaciteitenTest, TheServerRefusesStayingPupilsBeyondAContingent)
+{
+    auto* form = Open(1);
+    ASSERT_NE(form, nullptr);
+    form->SelecteerCapaciteit(2);
+    TQumoClientDataSet* caps = form->CDSCapaciteiten();
+    ASSERT_TRUE(caps->Locate(S("IRC_ID"), 2));
+    caps->Edit();
+    caps->FieldByName(S("IRC_AANTALZITTENDINDICATOR"))->SetAsInteger(8);
+    caps->FieldByName(S("IRC_AANTALZITTEND"))->SetAsInteger(10);
+    Trigger(form, "ABewaren");
+    EXPECT_TRUE(FDialogs.Last().Text.startsWith(
+        S("Een capaciteit van een contingent mag maar meer zittende leerlingen bevatten")))
+        << FDialogs.Last().Text.toStdString();
+    EXPECT_TRUE(FDialogs.Last().Text.contains(S("Het aantal zittende leerlingen moet immers")))
+        << FDialogs.Last().Text.toStdString();
+    EXPECT_EQ(Capaciteit(2), S("26|6|4|1|1"));
+    // Both contingents over their places: accepted.
+    caps->FieldByName(S("IRC_AANTALZITTEND"))->SetAsInteger(30);
+    Trigger(form, "ABewaren");
+    EXPECT_EQ(Capaciteit(2), S("26|6|30|1|1"));
+    EXPECT_EQ(Value(S("SELECT IRC_AANTALZITTENDINDICATOR FROM IRCAPACITEIT WHERE IRC_ID = 2")).toInt(), 8);
+    FDialogs.Clear();
+    delete form;
+}
+
 TEST_F(IRCapaciteitenTest, FullDeclarationLiftingAndUndo)
 {
     auto* form = Open(2);
