@@ -96,3 +96,37 @@ SELECT J_ID, J_JOBID, J_INTEGER1, J_TEXT1, J_TEXT2, J_DATE1, J_EXTRALONGTEXT1, J
 FROM JOBDATA
 WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 371
 ORDER BY J_ID
+
+-- The combinations of administrative groups of an institution, as the
+-- capacity screen looks up a level of type 8.
+-- provider: DSPIRSelectAdmGroepCombinaties
+-- params: IS_ID integer default -1
+-- rights: *
+SELECT IRA_ID, IRA_INSTELLING_FK, IRA_CODE, IRA_OMSCHRIJVING
+FROM IRAGCOMBINATIE
+WHERE IRA_INSTELLING_FK = :IS_ID
+ORDER BY IRA_CODE
+
+-- The groups of every combination of an institution.
+-- provider: DSPIRBrowseAGCombinatieDetails
+-- params: IS_ID integer default -1
+-- rights: *
+SELECT IRD_ID, IRA_ID, AG_ID, AG_CODE
+FROM IRAGCOMBINATIEDETAIL
+JOIN IRAGCOMBINATIE ON IRA_ID = IRD_AGCOMBINATIE_FK
+JOIN ADMGROEP ON AG_ID = IRD_ADMGROEP_FK
+WHERE IRA_INSTELLING_FK = :IS_ID
+ORDER BY IRA_ID, AG_CODE
+
+-- The exceptional priority periods of the capacities of an institution in
+-- a school year, as the capacity screen edits them (a period of one
+-- capacity only).
+-- provider: DSPIRUitzonderlijkePeriodes
+-- params: IS_ID integer default -1, SJ_ID integer default -1
+-- table: IRVOORRANGSPERIODE   key: IRP_ID   generator: GEN_IRVOORRANGSPERIODE   rights: TIRCapaciteitenForm
+-- scope: IRP_CAPACITEIT_FK IS NOT NULL
+SELECT IRP_ID, IRP_INSTELLING_FK, IRP_SCHOOLJAAR_FK, IRP_TYPE, IRP_VAN, IRP_TOT, IRP_CAPACITEIT_FK, IRP_VERANDERDDOOR,
+       IRP_VERANDERDOP
+FROM IRVOORRANGSPERIODE
+WHERE IRP_INSTELLING_FK = :IS_ID AND IRP_SCHOOLJAAR_FK = :SJ_ID AND IRP_CAPACITEIT_FK IS NOT NULL
+ORDER BY IRP_TYPE, IRP_VAN, IRP_ID
