@@ -22,6 +22,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Formmanager.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -423,6 +424,107 @@ TEST_F(IRLeerlingFicheTest, TheCardPrintsWithItsStatuses)
     EXPECT_TRUE(text.contains(S("Jacobs Lars, 30/01/2014"))) << text.toStdString();
     EXPECT_TRUE(text.contains(S("Gerealiseerd"))) << text.toStdString();
     EXPECT_TRUE(text.contains(S("Uitgeschreven"))) << text.toStdString();
+}
+
+// The enrolment wizard takes the registration over: its ids, flags and
+// dates, and the moment of the last status when it is "G"; else the user
+// gives the moment.
+class IRLeerlingFicheWizardTest : public IRLeerlingFicheTest
+{
+protected:
+    void SetUp() override
+    {
+        IRLeerlingFicheTest::SetUp();
+        LoadModule("pupiladmin");
+    }
+
+    static TQumoForm* Wizard()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* form = dynamic_cast<TQumoForm*>(w); form && form->ClassName() == S("TInschrijvingsWizardForm"))
+                return form;
+        return nullptr;
+    }
+};
+
+TEST_F(IRLeerlingFicheWizardTest, TheWizardTakesTheRegistrationOver)
+{
+    Exec(S("UPDATE IRINSCHRIJVING SET IRI_VLAGGEN = IRI_VLAGGEN | 24580, IRI_PEDAGOGISCHEEENHEID_FK = 5, "
+           "IRI_DATUMINSCHRIJVINGSVERSLAG = '2026-02-20' WHERE IRI_ID = 3"));
+    auto* form = Open(3);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(Enabled(form, "AInschrijven"));
+    bool gevraagd = false;
+    Modaldialogs::OnModalWindow<TDateTimeDialog>([&gevraagd](TDateTimeDialog& d) {
+        gevraagd = true;
+        EXPECT_EQ(d.windowTitle(), S("Geef datum en tijd van inschrijven"));
+        EXPECT_EQ(d.Tijdstip(), QDateTime(QDate(2026, 5, 4), QTime(10, 30)));
+        d.EDTijd()->setTime(QTime(11, 45));
+        d.BOK()->click();
+    });
+    Trigger(form, "AInschrijven");
+    EXPECT_TRUE(gevraagd);
+    TQumoForm* wizard = Wizard();
+    ASSERT_NE(wizard, nullptr);
+    TInschrijfRegInfo* info = Llwizardcomm::GetIRInfoFromWizard(wizard);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->IRIID(), 3);
+    EXPECT_EQ(info->aanmeldingsnnr(), 1);
+    EXPECT_EQ(info->ISID(), 2);
+    EXPECT_EQ(info->LLID(), 3);
+    EXPECT_EQ(info->Voorrangsgroep(), 1);
+    EXPECT_TRUE(info->AnderstaligeNieuwkomer());
+    EXPECT_TRUE(info->GewezenAnderstaligeNieuwkomer());
+    EXPECT_TRUE(info->IndicatorLL());
+    EXPECT_EQ(info->AGID(), 9711);
+    EXPECT_EQ(info->VPID(), 102);
+    EXPECT_EQ(info->KLID(), 5);
+    EXPECT_EQ(info->BeginDatum().date(), QDate(2026, 9, 1));
+    EXPECT_EQ(info->DatumInschrijvingsverslag().date(), QDate(2026, 2, 20));
+    EXPECT_EQ(info->Tijdstip(), QDateTime(QDate(2026, 5, 4), QTime(11, 45)));
+    delete wizard;
+}
+
+TEST_F(IRLeerlingFicheWizardTest, ARealisedRegistrationHandsOverItsMomentAndACancelLeavesItUnset)
+{
+    auto* form = Open(1);
+    ASSERT_NE(form, nullptr);
+    TQumoForm* wizard = form->OpenFormLink(S("Inschrijfwizard"));
+    ASSERT_NE(wizard, nullptr);
+    TInschrijfRegInfo* info = Llwizardcomm::GetIRInfoFromWizard(wizard);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->Tijdstip(), QDateTime(QDate(2026, 1, 12), QTime(9, 0)));
+    EXPECT_EQ(info->LLID(), 1);
+    EXPECT_FALSE(info->IndicatorLL());
+    delete wizard;
+    delete FForm;
+    FForm = nullptr;
+
+    form = Open(3);
+    ASSERT_NE(form, nullptr);
+    Modaldialogs::OnModalWindow<TDateTimeDialog>([](TDateTimeDialog& d) { d.BAnnuleren()->click(); });
+    wizard = form->OpenFormLink(S("Inschrijfwizard"));
+    ASSERT_NE(wizard, nullptr);
+    info = Llwizardcomm::GetIRInfoFromWizard(wizard);
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(info->Tijdstip().isValid());
+    EXPECT_EQ(info->IRIID(), 3);
+    delete wizard;
+}
+
+// The wizard's register page opens the card on its list of statuses.
+TEST_F(IRLeerlingFicheTest, TheCardOpensOnTheWizardsStatusList)
+{
+    TQumoClientDataSet statussen(S("DSPInschrStatus"));
+    statussen.ParamByName(S("IRI_ID"))->SetValue(4);
+    statussen.Open();
+    TDataSource bron(&statussen);
+    auto* form =
+        dynamic_cast<TIRLeerlingFicheForm*>(Mgrdock::NewQumoForm(nullptr, TIRLeerlingFicheForm::StaticClassName(), &bron));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->CDSFiche()->FieldByName(S("IRI_ID"))->AsInteger(), 4);
+    EXPECT_EQ(form->PanelList().size(), 2);
+    delete form;
 }
 
 TEST_F(IRLeerlingFicheTest, TheStatusOverviewWithdrawsAndUndoesTheLatestWithdrawal)
