@@ -256,6 +256,12 @@ TIRLeerlingFicheForm::TIRLeerlingFicheForm(QWidget* parent) : TQumoDBForm(parent
         ds.FieldByName(S("IRNNiveauTYpeOmschrijving"))->SetAsString(zoek("IRC_TypeOmschrijving"));
     };
     FCDSNummers->BeforeOpen = [this](TDataSet&) { OpenSelCapaciteit(); };
+    FCDSNummers->AfterOpen = [](TDataSet& ds) {
+        ds.ShowOnlyFields({{"IRN_VOLGNUMMER", "Volgnummer"},
+                           {"IRNNiveauTYpeOmschrijving", "Type"},
+                           {"IRN_CapaciteitCode", "Code"},
+                           {"IRN_Capaciteit", "Omschrijving"}});
+    };
     FCDSNummers->SetMasterdataSource(FDSFiche, S("IRI_ID"));
     FDSNummers = CreateDataSource(FCDSNummers);
 

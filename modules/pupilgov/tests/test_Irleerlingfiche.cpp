@@ -184,7 +184,8 @@ TEST_F(IRLeerlingFicheTest, TheCardShowsTheRegistrationItsRegistersAndItsStatuse
     ASSERT_TRUE(nummers->Active());
     ASSERT_EQ(nummers->RecordCount(), 1);
     EXPECT_EQ(nummers->FieldByName(S("IRN_VOLGNUMMER"))->AsInteger(), 2);
-    EXPECT_EQ(nummers->FieldByName(S("IRN_CapaciteitCode"))->AsString(), S("9711"));
+    EXPECT_EQ(nummers->FieldByName(S("IRN_CapaciteitCode"))->AsString(), S("006246"));
+    EXPECT_EQ(nummers->FieldByName(S("IRN_Capaciteit"))->AsString(), S("Eerste leerjaar A"));
     EXPECT_FALSE(nummers->FieldByName(S("IRNNiveauTYpeOmschrijving"))->AsString().isEmpty());
 
     // A remark and the check box are written into the status at once.
