@@ -2,8 +2,8 @@
 -- Zonnebloem's two registrations hold the first two numbers of the sixth
 -- year's register. At Sint-Michiels Noor Maes registered for the first year
 -- A at the Kerkplein and was not realised (the capacity was exceeded); Lars
--- Jacobs was realised and then withdrawn by the school's own decision. Sint-
--- Michiels' mandated person of the governing body signs the notices.
+-- Jacobs was realised and then withdrawn by the school's own decision. The
+-- notices are signed by the mandated persons ("VOLMIM") the schools have.
 
 -- The other statuses of a registration (code table "IRST") a withdrawal and the
 -- card give: nine ways of not being realised, withdrawn by the school's
@@ -94,12 +94,6 @@ INSERT INTO IRINSCHRIJVINGSNUMMER (IRN_ID, IRN_INSCHRIJVING_FK, IRN_CAPACITEIT_F
     (4, 4, 6, 2);
 UPDATE GENERATORS SET GEN_WAARDE = 4 WHERE GEN_NAAM = 'GEN_IRINSCHRIJVINGSNUMMER';
 
-INSERT INTO INSTELLINGCP (IC_ID, IC_INSTELLING_FK, IC_TYPE_FKP, IC_NAAM, IC_VOORNAAM, IC_TELEFOON, IC_FUNCTIE_FKP)
-SELECT MAX(IC_ID) + 1, 2, (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'TPCP' AND P_CODE = 'VOLMIM'), 'Verhoeven',
-       'Ann', '09 240 22 22',
-       (SELECT MIN(IP_ID) FROM INSTELLINGPARMTAB WHERE IP_INSTELLING_FK = 2 AND IP_TYPE = 'FUNC' AND IP_CODE = 'DIR')
-  FROM INSTELLINGCP;
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IC_ID) FROM INSTELLINGCP) WHERE GEN_NAAM = 'GEN_INSTELLINGCP';
 
 -- Sint-Michiels combines the first years A and B in one register.
 INSERT INTO IRAGCOMBINATIE (IRA_ID, IRA_INSTELLING_FK, IRA_CODE, IRA_OMSCHRIJVING) VALUES
