@@ -6,6 +6,7 @@
 // and the status overview frame.
 
 #include "Dlgdatetime.h"
+#include "Dlgdepartementcalls.h"
 #include "Dlgselectiscontactpersoon.h"
 #include "Llwizardcomm.h"
 #include "Modaldialogs.h"
@@ -526,6 +527,25 @@ TEST_F(IRLeerlingFicheTest, TheCardOpensOnTheWizardsStatusList)
     EXPECT_EQ(form->CDSFiche()->FieldByName(S("IRI_ID"))->AsInteger(), 4);
     EXPECT_EQ(form->PanelList().size(), 2);
     delete form;
+}
+
+TEST_F(IRLeerlingFicheTest, TheDepartmentCallsOfThePupilShowFromTheButton)
+{
+    auto* form = Open(3);
+    ASSERT_NE(form, nullptr);
+    bool getoond = false;
+    Modaldialogs::OnModalWindow<TDepartementCallsDialog>([&getoond](TDepartementCallsDialog& d) {
+        getoond = true;
+        EXPECT_EQ(d.Header(), S("Discimus communicatie voor weigering leerling Noor Maes"));
+        ASSERT_NE(d.CDSCalls(), nullptr);
+        EXPECT_EQ(d.CDSCalls()->ProvName(), S("DSPDiscimusWeigering"));
+        EXPECT_EQ(d.CDSCalls()->ParamByName(S("IS_ID"))->Value().toInt(), 2);
+        EXPECT_EQ(d.CDSCalls()->ParamByName(S("LL_ID"))->Value().toInt(), 3);
+        d.SetModalResult(mrCancel);
+    });
+    form->findChild<QPushButton*>(S("BOverzichtCommunicatie"))->click();
+    EXPECT_TRUE(getoond);
+    EXPECT_EQ(FDialogs.Verify(), "");
 }
 
 TEST_F(IRLeerlingFicheTest, TheStatusOverviewWithdrawsAndUndoesTheLatestWithdrawal)
