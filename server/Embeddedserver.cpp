@@ -5,6 +5,7 @@
 #include "Afwezigheidscodes.h"
 #include "Uurverdelingfiche.h"
 #include "Lesverdelingregels.h"
+#include "Inschrijvingsregisterregels.h"
 #include "Klaspuntenmodel.h"
 #include "Bezoldigingen.h"
 #include "Facturatieregels.h"
@@ -306,7 +307,7 @@ QString PostgresFault(const QString& state)
         // The server's own rules refuse with their own message.
         for (const auto refusal : {&Editguard::PostgresRefusal, &Afwezigheidscodes::PostgresRefusal,
                                    &Klaspuntenmodel::PostgresRefusal, &Uurverdelingfiche::PostgresRefusal,
-                                   &Lesverdelingregels::PostgresRefusal,
+                                   &Lesverdelingregels::PostgresRefusal, &Inschrijvingsregisterregels::PostgresRefusal,
                                    &Bezoldigingen::PostgresRefusal, &Facturatieregels::PostgresRefusal})
             if (const QString refused = refusal(error); !refused.isEmpty())
                 RaiseServerError(refused);
@@ -663,6 +664,7 @@ TServerCore::TServerCore(const QString& path, const QString& databaseName)
         Afwezigheidscodes::InstallTriggers(Handle(db));
         Uurverdelingfiche::InstallTriggers(Handle(db));
         Lesverdelingregels::InstallTriggers(Handle(db));
+        Inschrijvingsregisterregels::InstallTriggers(Handle(db));
         Bezoldigingen::InstallTriggers(Handle(db));
         Facturatieregels::InstallTriggers(Handle(db));
         Namecolumns::FillMissing(Handle(db));
@@ -708,6 +710,7 @@ void TServerCore::PreparePostgres()
         Afwezigheidscodes::InstallPostgres(db);
         Uurverdelingfiche::InstallPostgres(db);
         Lesverdelingregels::InstallPostgres(db);
+        Inschrijvingsregisterregels::InstallPostgres(db);
         Bezoldigingen::InstallPostgres(db);
         Facturatieregels::InstallPostgres(db);
         LoadPostgresDictionary();
@@ -885,6 +888,7 @@ QSqlDatabase TServerCore::Open(const QString& name, bool readOnly)
         Klaspuntenmodel::InstallFunction(handle);
         Uurverdelingfiche::InstallFunction(handle);
         Lesverdelingregels::InstallFunction(handle);
+        Inschrijvingsregisterregels::InstallFunction(handle);
         Bezoldigingen::InstallFunction(handle);
         Facturatieregels::InstallFunction(handle);
         if (FGuarded) {
@@ -894,6 +898,7 @@ QSqlDatabase TServerCore::Open(const QString& name, bool readOnly)
             Afwezigheidscodes::InstallTriggers(handle);
             Uurverdelingfiche::InstallTriggers(handle);
             Lesverdelingregels::InstallTriggers(handle);
+            Inschrijvingsregisterregels::InstallTriggers(handle);
             Bezoldigingen::InstallTriggers(handle);
             Facturatieregels::InstallTriggers(handle);
         }

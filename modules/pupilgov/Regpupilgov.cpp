@@ -3,6 +3,7 @@
 #include "Frminstellingendepartement.h"
 #include "Frmwebzerozuversturenleerling.h"
 #include "register/Frmircapaciteiten.h"
+#include "register/Frmirleerlingfiche.h"
 #include "zerozu/Frmllzerozuzendingen.h"
 #include "discimus/Frmbrowsediscimusraadplegingen.h"
 #include "discimus/Frmdiscimusjobwizard.h"
@@ -146,6 +147,7 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDiscimusJobWizardForm>());
     add(FormClass<TIRInstellingenForm>());
     add(FormClass<TIRCapaciteitenForm>());
+    add(FormClass<TIRLeerlingFicheForm>());
     add(FormClass<TDumpSchoolResultaatForm>());
     return classes;
 }

@@ -46,11 +46,13 @@ FROM IRINSCHRIJVING
 WHERE IRI_INSTELLING_FK = :IS_ID AND IRI_SCHOOLJAAR_FK = :SJ_ID
   AND IRI_INSCHRIJVINGSTIJDSTIP = :IRI_INSCHRIJVINGSTIJDSTIP
 
--- The status history of a register record, the latest first.
+-- The status history of a register record, the latest first (IRI_ID: the
+-- record, for the screens the register page opens).
 -- provider: DSPInschrStatus
 -- params: IRI_ID integer default -1
 -- rights: *
-SELECT IRS_ID, IRS_INSCHRIJVING_FK, IRS_TIJDSTIP, IRS_STATUS_FKP, P_CODE, P_OMSCHRIJVING
+SELECT IRS_ID, IRS_INSCHRIJVING_FK, IRS_INSCHRIJVING_FK AS IRI_ID, IRS_TIJDSTIP, IRS_STATUS_FKP, P_CODE,
+       P_OMSCHRIJVING
 FROM IRSTATUS
 LEFT JOIN PARMTAB ON P_ID = IRS_STATUS_FKP
 WHERE IRS_INSCHRIJVING_FK = :IRI_ID

@@ -48,6 +48,7 @@ namespace {
 constexpr auto cCapaciteitenProvider = "DSPIRCapaciteiten";
 constexpr auto cVeranderingenProvider = "DSPIRCapaciteitsverandering";
 constexpr auto cPeriodesProvider = "DSPIRVoorrangsperiodes";
+constexpr auto cUitzonderingenProvider = "DSPIRUitzonderlijkePeriodes";
 constexpr auto cCheck1GSOProvider = "DSPCheck1GSO";
 constexpr auto cNieuweCapaciteit = "<nieuwe capaciteit>";
 constexpr int cIDRole = Qt::UserRole;
@@ -142,13 +143,29 @@ TIRCapaciteitenForm::TIRCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent)
     FCDSVeranderingen = CreateClientDataSet(S(cVeranderingenProvider), S("CDSVeranderingen"));
     FCDSVeranderingen->SetIDField(S("IRV_ID"));
     FCDSVeranderingen->AddCalcField(S("Verklaring"), TFieldType::ftString, 30);
+    // The full-declaration page's numbers: empty on the rows that mark a
+    // declaration or its lifting.
+    FCDSVeranderingen->AddCalcField(S("IRV_VolzetAantal"), TFieldType::ftInteger);
+    FCDSVeranderingen->AddCalcField(S("IRV_VolzetZittenden"), TFieldType::ftInteger);
     FCDSVeranderingen->OnCalcFields = [](TDataSet& ds) {
-        ds.FieldByName(S("Verklaring"))->SetAsString(Irtypes::Verklaring(Waarde(ds, "IRV_VORIGEZITTENDINDICATOR")));
+        const QVariant marker = Waarde(ds, "IRV_VORIGEZITTENDINDICATOR");
+        ds.FieldByName(S("Verklaring"))->SetAsString(Irtypes::Verklaring(marker));
+        const bool markeert = !marker.isNull() && (marker.toInt() == MarkerVolzet || marker.toInt() == MarkerOpheffen);
+        ds.FieldByName(S("IRV_VolzetAantal"))->SetValue(markeert ? QVariant() : Waarde(ds, "IRV_VORIGE"));
+        ds.FieldByName(S("IRV_VolzetZittenden"))->SetValue(markeert ? QVariant() : Waarde(ds, "IRV_VORIGEZITTEND"));
     };
     FCDSPeriodes = CreateClientDataSet(S(cPeriodesProvider), S("CDSPeriodes"));
     FCDSPeriodes->SetReadOnly(true);
-    FCDSUitzonderingen = CreateClientDataSet(S(cPeriodesProvider), S("CDSUitzonderingen"));
-    FCDSUitzonderingen->SetReadOnly(true);
+    // The exceptional periods are edited here: a new one belongs to the
+    // shown capacity, in the screen's institution and school year.
+    FCDSUitzonderingen = CreateClientDataSet(S(cUitzonderingenProvider), S("CDSUitzonderingen"));
+    FCDSUitzonderingen->SetIDField(S("IRP_ID"));
+    FCDSUitzonderingen->OnNewRecord = [this](TDataSet& ds) {
+        ds.FieldByName(S("IRP_CAPACITEIT_FK"))->SetValue(HuidigID());
+        ds.FieldByName(S("IRP_INSTELLING_FK"))->SetValue(FIS_ID);
+        ds.FieldByName(S("IRP_SCHOOLJAAR_FK"))->SetValue(FSJ_ID);
+        ds.FieldByName(S("IRP_TYPE"))->SetAsInteger(UitzonderingsTypes().constFirst());
+    };
     FCDSUitzonderingen->AddCalcField(S("IRP_TypeOmschrijving"), TFieldType::ftString, 250);
     FCDSUitzonderingen->OnCalcFields = [](TDataSet& ds) {
         ds.FieldByName(S("IRP_TypeOmschrijving"))
@@ -157,6 +174,10 @@ TIRCapaciteitenForm::TIRCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent)
     FCDSSites = CreateClientDataSet(S("DSPSelectVPPerIS"), S("CDSSites"));
     FCDSKlassen = CreateClientDataSet(S("DSPSelectKlas"), S("CDSKlassen"));
     FCDSAG = CreateClientDataSet(S("DSPIRBeschikbareAG"), S("CDSAG"));
+    FCDSCombinaties = CreateClientDataSet(S("DSPIRSelectAdmGroepCombinaties"), S("CDSCombinaties"));
+    FCDSCombinaties->SetReadOnly(true);
+    FCDSCombinatieLeden = CreateClientDataSet(S("DSPIRBrowseAGCombinatieDetails"), S("CDSCombinatieLeden"));
+    FCDSCombinatieLeden->SetReadOnly(true);
     const auto code = [this](const char* type) {
         auto* ds = CreateClientDataSet(S("ParmDropDown"), S("CDS") + S(type));
         ds->SetReadOnly(true);
@@ -171,7 +192,7 @@ TIRCapaciteitenForm::TIRCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent)
     FCDSCheck1GSO->SetReadOnly(true);
 
     // The other screens hear of the changes the server accepted.
-    for (TQumoClientDataSet* ds : {FCDSCapaciteiten, FCDSVeranderingen})
+    for (TQumoClientDataSet* ds : {FCDSCapaciteiten, FCDSVeranderingen, FCDSUitzonderingen})
         ds->AddAppliedNotification([this](TQumoClientDataSet& gewijzigd) {
             Notifyevents::SendNotifyEvent(EventGegevensGewijzigd, ClassName(), gewijzigd.ProvName());
         });
@@ -306,6 +327,7 @@ TIRCapaciteitenForm::TIRCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent)
     FTSVeranderingen = new QWidget(FPCDetails);
     {
         auto* grid = new TQumoDBgrid(FTSVeranderingen);
+        FGRVeranderingen = grid;
         grid->setObjectName(S("GRVeranderingen"));
         grid->SetDataSource(CreateDataSource(FCDSVeranderingen));
         auto* ongedaan = new QPushButton(S("Laatste verandering ongedaan maken"), FTSVeranderingen);
@@ -318,6 +340,7 @@ TIRCapaciteitenForm::TIRCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent)
     FTSVolzet = new QWidget(FPCDetails);
     {
         auto* grid = new TQumoDBgrid(FTSVolzet);
+        FGRVolzet = grid;
         grid->setObjectName(S("GRVolzetVeranderingen"));
         grid->SetDataSource(CreateDataSource(FCDSVeranderingen));
         auto* l = new QVBoxLayout(FTSVolzet);
@@ -327,9 +350,60 @@ TIRCapaciteitenForm::TIRCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent)
     {
         auto* grid = new TQumoDBgrid(FTSUitzonderingen);
         grid->setObjectName(S("GRUitzonderingen"));
-        grid->SetDataSource(CreateDataSource(FCDSUitzonderingen));
+        TDataSource* bron = CreateDataSource(FCDSUitzonderingen);
+        grid->SetDataSource(bron);
+        FCBTypeVoorrang = new TQumoDBComboBox(FTSUitzonderingen);
+        FCBTypeVoorrang->setObjectName(S("CBTypeVoorrang"));
+        QStringList teksten, waarden;
+        for (const int type : UitzonderingsTypes()) {
+            teksten << StringVoorrangsgroep(type);
+            waarden << QString::number(type);
+        }
+        FCBTypeVoorrang->SetItems(teksten, waarden);
+        FCBTypeVoorrang->Bind(bron, S("IRP_TYPE"));
+        auto* van = new TQumoDBDateEdit(FTSUitzonderingen);
+        van->setObjectName(S("EDVanaf"));
+        van->Bind(bron, S("IRP_VAN"));
+        auto* tot = new TQumoDBDateEdit(FTSUitzonderingen);
+        tot->setObjectName(S("EDTot"));
+        tot->Bind(bron, S("IRP_TOT"));
+        const auto knop = [this](const char* name, const char* tekst, std::function<void()> run) {
+            auto* b = new QPushButton(S(tekst), FTSUitzonderingen);
+            b->setObjectName(S(name));
+            connect(b, &QPushButton::clicked, this, Guarded(std::move(run)));
+            return b;
+        };
+        auto* nieuw = knop("BNieuweUitzondering", "Toevoegen", [this] {
+            if (HuidigID() <= 0)
+                Qumoutils::RaiseClientError(S("Kies eerst een capaciteit met een register."));
+            FCDSUitzonderingen->Append();
+        });
+        auto* bewaar = knop("BBewaarUitzondering", "Bewaren", [this] {
+            if (FCDSUitzonderingen->State() == dsEdit || FCDSUitzonderingen->State() == dsInsert)
+                FCDSUitzonderingen->Post();
+        });
+        auto* weg = knop("BVerwijderUitzondering", "Verwijderen", [this] {
+            if (FCDSUitzonderingen->Active() && !FCDSUitzonderingen->IsEmpty())
+                FCDSUitzonderingen->Delete();
+        });
+        auto* velden = new QFormLayout();
+        const auto rij = [&](const char* tekst, QWidget* veld) {
+            auto* label = new QLabel(S(tekst), FTSUitzonderingen);
+            label->setBuddy(veld);
+            velden->addRow(label, veld);
+        };
+        rij("T&ype voorrang", FCBTypeVoorrang);
+        rij("&Vanaf", van);
+        rij("&Tot", tot);
+        auto* knoppen = new QHBoxLayout();
+        knoppen->addWidget(nieuw);
+        knoppen->addWidget(bewaar);
+        knoppen->addWidget(weg);
+        knoppen->addStretch(1);
         auto* l = new QVBoxLayout(FTSUitzonderingen);
         l->addWidget(grid);
+        l->addLayout(velden);
+        l->addLayout(knoppen);
     }
     FPCDetails->addTab(FTSVeranderingen, S("Veranderingen"));
     FPCDetails->addTab(FTSVolzet, S("Veranderingen"));
@@ -338,6 +412,19 @@ TIRCapaciteitenForm::TIRCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent)
     // the layout
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
+    // Saving goes to the server as every change of a capacity does, so that
+    // its refusals come completed.
+    if (QAction* bewaren = RecordAction(S("ABewaren"))) {
+        disconnect(bewaren, &QAction::triggered, nullptr, nullptr);
+        connect(bewaren, &QAction::triggered, this, [this] {
+            RunUserAction([this] {
+                NaarServer([this] {
+                    if (FCDSCapaciteiten->State() == dsEdit || FCDSCapaciteiten->State() == dsInsert)
+                        FCDSCapaciteiten->Post();
+                });
+            });
+        });
+    }
     auto* selectie = new QFormLayout();
     selectie->addRow(S("Schooljaar"), FLESchooljaar);
     selectie->addRow(S("Instelling"), FLEInstelling);
@@ -490,17 +577,31 @@ void TIRCapaciteitenForm::OpenAlles()
 {
     FInBrowse = true;
     const auto klaar = qScopeGuard([this] { FInBrowse = false; });
-    for (TQumoClientDataSet* ds : {FCDSAG, FCDSVeranderingen, FCDSSites, FCDSKlassen, FCDSPeriodes})
+    for (TQumoClientDataSet* ds :
+         {FCDSCombinaties, FCDSCombinatieLeden, FCDSAG, FCDSVeranderingen, FCDSSites, FCDSKlassen, FCDSPeriodes})
         OpenDataset(ds);
     BerekenEersteInschrijving();
     OpenDataset(FCDSCapaciteiten);
     OpenDataset(FCDSUitzonderingen);
-    if (FCDSVeranderingen->Active())
+    if (FCDSVeranderingen->Active()) {
         FCDSVeranderingen->SetDisplayLabels({{"IRV_DATUM", "Tot datum"},
                                              {"IRV_VORIGE", "aantal"},
                                              {"IRV_VORIGEINDICATOR", "aantal ind"},
                                              {"IRV_VORIGEZITTEND", "# zittend"},
-                                             {"IRV_VORIGEZITTENDINDICATOR", "# zittend ind"}});
+                                             {"IRV_VORIGEZITTENDINDICATOR", "# zittend ind"},
+                                             {"Verklaring", "Verklaring"},
+                                             {"IRV_VolzetAantal", "aantal"},
+                                             {"IRV_VolzetZittenden", "zittenden"}});
+        // Each page shows its own columns of the changes.
+        const QStringList volzet{S("Verklaring"), S("IRV_VolzetAantal"), S("IRV_VolzetZittenden")};
+        const QStringList aantallen{S("IRV_VORIGE"), S("IRV_VORIGEINDICATOR"), S("IRV_VORIGEZITTEND"),
+                                    S("IRV_VORIGEZITTENDINDICATOR")};
+        for (const QString& veld : volzet)
+            FGRVeranderingen->SetColumnVisible(veld, false);
+        for (const QString& veld : aantallen)
+            FGRVolzet->SetColumnVisible(veld, false);
+        FGRVolzet->SetColumnOrder({S("IRV_DATUM"), S("Verklaring"), S("IRV_VolzetAantal"), S("IRV_VolzetZittenden")});
+    }
     if (FCDSVeranderingen->Active())
         FCDSVeranderingen->HideFields({"IRV_ID", "IRV_CAPACITEIT_FK", "IRV_VERANDERDDOOR", "IRV_VERANDERDOP"});
     if (FCDSUitzonderingen->Active())
@@ -578,6 +679,9 @@ QString TIRCapaciteitenForm::OmschrijvingVan(const TDataSet& rij) const
         break;
     case irtcAdmGroep:
         tekst = opzoeken(FCDSAG, "AG_ID", "AG_CODE", "AG_OMSCHRIJVING");
+        break;
+    case irtcAdmGroepCombinatie:
+        tekst = opzoeken(FCDSCombinaties, "IRA_ID", "IRA_CODE", "IRA_OMSCHRIJVING");
         break;
     case irtcOpleidingsvorm:
         tekst = opzoeken(FCDSKGOV, "P_ID", "P_CODE", "P_OMSCHRIJVING");
@@ -754,6 +858,9 @@ void TIRCapaciteitenForm::ConfigureerNiveau()
         break;
     case irtcAdmGroep:
         FLENiveau->SetLookupDataSet(FCDSAG, S("AG_ID"), S("AG_CODE"));
+        break;
+    case irtcAdmGroepCombinatie:
+        FLENiveau->SetLookupDataSet(FCDSCombinaties, S("IRA_ID"), S("IRA_CODE"));
         break;
     case irtcOpleidingsvorm:
         FLENiveau->SetLookupDataSet(FCDSKGOV, S("P_ID"), S("P_OMSCHRIJVING"));
@@ -1256,7 +1363,8 @@ void TIRCapaciteitenForm::NotifyEvent(TQumoNotifyEvent& event)
     if (event.Type != EventGegevensGewijzigd || event.Sender.compare(ClassName(), Qt::CaseInsensitive) == 0)
         return;
     const auto is = [&event](const char* provider) { return event.Key.compare(S(provider), Qt::CaseInsensitive) == 0; };
-    if (!is(cCapaciteitenProvider) && !is(cVeranderingenProvider) && !is(cPeriodesProvider))
+    if (!is(cCapaciteitenProvider) && !is(cVeranderingenProvider) && !is(cPeriodesProvider)
+        && !is(cUitzonderingenProvider))
         return;
     if (FCDSCapaciteiten->State() == dsEdit || FCDSCapaciteiten->State() == dsInsert)
         return;

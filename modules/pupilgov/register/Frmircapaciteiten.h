@@ -26,6 +26,7 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 class TQumoClientDataSet;
+class TQumoDBComboBox;
 class TQumoDBEdit;
 class TQumoDBgrid;
 class TQumoLookupEdit;
@@ -157,6 +158,8 @@ private:
     TQumoClientDataSet* FCDSSites = nullptr;
     TQumoClientDataSet* FCDSKlassen = nullptr;
     TQumoClientDataSet* FCDSAG = nullptr;
+    TQumoClientDataSet* FCDSCombinaties = nullptr;
+    TQumoClientDataSet* FCDSCombinatieLeden = nullptr;
     TQumoClientDataSet* FCDSHoof = nullptr;
     TQumoClientDataSet* FCDSLeerjaar = nullptr;
     TQumoClientDataSet* FCDSTPBO = nullptr;
@@ -182,6 +185,9 @@ private:
     QTabWidget* FPCDetails = nullptr;
     QWidget* FTSVeranderingen = nullptr;
     QWidget* FTSVolzet = nullptr;
+    TQumoDBgrid* FGRVeranderingen = nullptr;
+    TQumoDBgrid* FGRVolzet = nullptr;
+    TQumoDBComboBox* FCBTypeVoorrang = nullptr;
     QWidget* FTSUitzonderingen = nullptr;
     QPushButton* FBVerhoog = nullptr;
     QPushButton* FBVolzet = nullptr;

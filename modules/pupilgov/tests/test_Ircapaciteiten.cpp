@@ -12,6 +12,8 @@
 #include "register/Frmircapaciteiten.h"
 #include "register/Irtypes.h"
 #include "rtl/Literal.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Notifyevents.h"
@@ -280,6 +282,129 @@ TEST_F(IRCapaciteitenTest, RaisingWritesAChangeRowAndUndoRestores)
     Trigger(form, "ALaatsteVeranderingOngedaan");
     EXPECT_EQ(Capaciteit(2), S("26|6|4|1|1"));
     EXPECT_EQ(Veranderingen(2), (QStringList{S("2026-02-02T09:00:00.000|24|6|4|1")}));
+    delete form;
+}
+
+// The server refuses more staying pupils in one contingent than its places
+// while the other has fewer than its own; the screen completes the text.
+TEST_F(IRCapaciteitenTest, TheServerRefusesStayingPupilsBeyondAContingent)
+{
+    auto* form = Open(1);
+    ASSERT_NE(form, nullptr);
+    form->SelecteerCapaciteit(2);
+    TQumoClientDataSet* caps = form->CDSCapaciteiten();
+    ASSERT_TRUE(caps->Locate(S("IRC_ID"), 2));
+    caps->Edit();
+    caps->FieldByName(S("IRC_AANTALZITTENDINDICATOR"))->SetAsInteger(8);
+    caps->FieldByName(S("IRC_AANTALZITTEND"))->SetAsInteger(10);
+    Trigger(form, "ABewaren");
+    EXPECT_TRUE(FDialogs.Last().Text.startsWith(
+        S("Een capaciteit van een contingent mag maar meer zittende leerlingen bevatten")))
+        << FDialogs.Last().Text.toStdString();
+    EXPECT_TRUE(FDialogs.Last().Text.contains(S("Het aantal zittende leerlingen moet immers")))
+        << FDialogs.Last().Text.toStdString();
+    EXPECT_EQ(Capaciteit(2), S("26|6|4|1|1"));
+    // Both contingents over their places: accepted.
+    caps->FieldByName(S("IRC_AANTALZITTEND"))->SetAsInteger(30);
+    Trigger(form, "ABewaren");
+    EXPECT_EQ(Capaciteit(2), S("26|6|30|1|1"));
+    EXPECT_EQ(Value(S("SELECT IRC_AANTALZITTENDINDICATOR FROM IRCAPACITEIT WHERE IRC_ID = 2")).toInt(), 8);
+    FDialogs.Clear();
+    delete form;
+}
+
+// A level of type 8 is a combination of administrative groups of the
+// institution, looked up and described as such.
+TEST_F(IRCapaciteitenTest, ACombinationOfGroupsIsALevel)
+{
+    auto* form = Open(2);
+    ASSERT_NE(form, nullptr);
+    form->SelecteerCapaciteit(8);
+    Trigger(form, "ANieuw");
+    QTreeWidgetItem* nieuw = form->TVCapaciteiten()->currentItem();
+    ASSERT_NE(nieuw, nullptr);
+    form->CBTypeNiveau()->setCurrentIndex(form->CBTypeNiveau()->findData(8));
+    emit form->CBTypeNiveau()->activated(form->CBTypeNiveau()->currentIndex());
+    auto* niveau = form->findChild<TQumoLookupEdit*>(S("LENiveau"));
+    ASSERT_NE(niveau->LookupDataSet(), nullptr);
+    EXPECT_EQ(niveau->LookupDataSet()->RecordCount(), 1);
+    niveau->SetLookupID(1);
+    Trigger(form, "ABewaren");
+    EXPECT_EQ(FDialogs.Texts(), QStringList());
+    EXPECT_EQ(Rows(S("SELECT IRC_NIVEAUTYPE, IRC_NIVEAU_FK, IRC_BOVENLIGGEND_FK FROM IRCAPACITEIT WHERE IRC_ID > 8")),
+              (QStringList{S("8|1|8")}));
+    EXPECT_EQ(nieuw->text(0), S("Adm groep combinatie (1AB) Eerste graad A-stroom en B-stroom"));
+    delete form;
+}
+
+// The exceptional priority periods of a capacity with a register are
+// added, changed and removed on their page, only for that capacity.
+TEST_F(IRCapaciteitenTest, ExceptionalPriorityPeriodsAreEditedPerCapacity)
+{
+    auto* form = Open(2);
+    ASSERT_NE(form, nullptr);
+    form->SelecteerCapaciteit(6);
+    auto* type = form->findChild<QComboBox*>(S("CBTypeVoorrang"));
+    ASSERT_NE(type, nullptr);
+    QStringList typen;
+    for (int i = 0; i < type->count(); ++i)
+        typen << type->itemText(i);
+    EXPECT_EQ(typen.size(), 7);
+    EXPECT_EQ(typen.value(0), S("Kinderen van dezelfde leefentiteit (broers/zussen)"));
+    EXPECT_EQ(typen.value(6), S("Nederlandstalige leerlingen"));
+
+    form->findChild<QPushButton*>(S("BNieuweUitzondering"))->click();
+    type->setCurrentIndex(1);
+    emit type->activated(1);
+    auto* van = form->findChild<TQumoDBDateEdit*>(S("EDVanaf"));
+    auto* tot = form->findChild<TQumoDBDateEdit*>(S("EDTot"));
+    van->SetDate(QDate(2026, 3, 23));
+    tot->SetDate(QDate(2026, 3, 25));
+    form->findChild<QPushButton*>(S("BBewaarUitzondering"))->click();
+    EXPECT_EQ(FDialogs.Texts(), QStringList());
+    EXPECT_EQ(Rows(S("SELECT IRP_INSTELLING_FK, IRP_SCHOOLJAAR_FK, IRP_TYPE, IRP_VAN, IRP_TOT FROM IRVOORRANGSPERIODE "
+                     "WHERE IRP_CAPACITEIT_FK = 6 ORDER BY IRP_ID")),
+              (QStringList{S("2|2|6|2026-03-16|2026-03-27"), S("2|2|3|2026-03-23|2026-03-25")}));
+    // Another capacity shows none of them.
+    form->SelecteerCapaciteit(7);
+    EXPECT_EQ(form->findChild<TQumoDBgrid*>(S("GRUitzonderingen"))->DataSource()->DataSet()->RecordCount(), 0);
+    form->SelecteerCapaciteit(6);
+    form->findChild<QPushButton*>(S("BVerwijderUitzondering"))->click();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM IRVOORRANGSPERIODE WHERE IRP_CAPACITEIT_FK = 6")).toInt(), 1);
+    // The periods of the whole institution stay out of reach.
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM IRVOORRANGSPERIODE WHERE IRP_INSTELLING_FK = 2")).toInt(), 2);
+    EXPECT_EQ(FDialogs.Verify(), "");
+    delete form;
+}
+
+// The full-declaration page shows its own columns: the kind of change and
+// the numbers, empty on the rows that mark a declaration or its lifting.
+TEST_F(IRCapaciteitenTest, TheFullDeclarationPageShowsItsOwnColumns)
+{
+    Exec(S("INSERT INTO IRCAPACITEITSVERANDERING (IRV_ID, IRV_CAPACITEIT_FK, IRV_DATUM, IRV_VORIGE, "
+           "IRV_VORIGEZITTEND, IRV_VORIGEZITTENDINDICATOR) VALUES "
+           "(11, 7, '2026-03-01T09:00:00.000', 50, 4, NULL), (12, 7, '2026-03-02T09:00:00.000', 60, 5, -2)"));
+    auto* form = Open(2);
+    ASSERT_NE(form, nullptr);
+    form->SelecteerCapaciteit(7);
+    auto* volzet = form->findChild<TQumoDBgrid*>(S("GRVolzetVeranderingen"));
+    auto* gewoon = form->findChild<TQumoDBgrid*>(S("GRVeranderingen"));
+    ASSERT_NE(volzet, nullptr);
+    ASSERT_NE(gewoon, nullptr);
+    EXPECT_EQ(volzet->VisibleColumns(),
+              (QStringList{S("IRV_DATUM"), S("Verklaring"), S("IRV_VolzetAantal"), S("IRV_VolzetZittenden")}));
+    EXPECT_FALSE(gewoon->VisibleColumns().contains(S("Verklaring")));
+    EXPECT_TRUE(gewoon->VisibleColumns().contains(S("IRV_VORIGEINDICATOR")));
+    TDataSet* rijen = volzet->DataSource()->DataSet();
+    ASSERT_EQ(rijen->RecordCount(), 2);
+    rijen->First();
+    EXPECT_EQ(rijen->FieldByName(S("Verklaring"))->AsString(), S("Verandering zittenden"));
+    EXPECT_EQ(rijen->FieldByName(S("IRV_VolzetAantal"))->AsInteger(), 50);
+    EXPECT_EQ(rijen->FieldByName(S("IRV_VolzetZittenden"))->AsInteger(), 4);
+    rijen->Next();
+    EXPECT_EQ(rijen->FieldByName(S("Verklaring"))->AsString(), S("Volzet verklaring"));
+    EXPECT_TRUE(rijen->FieldByName(S("IRV_VolzetAantal"))->IsNull());
+    EXPECT_TRUE(rijen->FieldByName(S("IRV_VolzetZittenden"))->IsNull());
     delete form;
 }
 

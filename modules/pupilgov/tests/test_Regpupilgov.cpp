@@ -120,6 +120,7 @@ TEST_F(RegpupilgovTest, TheModuleRegistersItsScreensInTheTablesOrderOnce)
                                     S("TBrowseDiscimusRaadplegingenForm"), S("TDiscimusJobWizardForm"),
                                     S("TDumpSchoolResultaatForm"),
                                     S("TIRInstellingenForm"), S("TIRCapaciteitenForm"),
+                                    S("TIRLeerlingFicheForm"),
                                     S("TProbAfwZendingForm"),
                                     S("TTellingGONZendingForm"), S("TStudiebewijzenZendingForm")}));
     for (TQumoFormDef* def : Defs(S("pupilgov"))) {

@@ -9,6 +9,9 @@
 #include <QDateTime>
 #include <QHash>
 #include <QSqlQuery>
+#include <QStringList>
+
+#include <iterator>
 
 namespace {
 
@@ -19,6 +22,27 @@ constexpr int cWeigeringVlaggen = 0x20 | 0x40 | 0x80 | 0x100 | 0x200 | 0x400 | 0
 constexpr int cIndicatorVlag = 0x4;
 // Enrolled over capacity: a full capacity does not refuse the record.
 constexpr int cOvercapaciteitVlag = 0x10;
+// The status a withdrawal gives, by its reason (0 to 8 the ways a
+// registration is not realised, 9 the school's own decision).
+constexpr const char* cUitschrijfStatus[] = {"No", "Nv", "Nafw", "Ncap", "Ndu", "Neu", "Nohi", "Npaw", "Nscr", "U"};
+// The reason flags of a registration with the text of each, as the notice
+// of non-realisation lists them.
+struct TReden
+{
+    int Vlag;
+    const char* Tekst;
+};
+constexpr TReden cRedenen[] = {
+    {0x20, "Voldoet niet aan toelatings-, overgangs-, instapvoorwaarden"},
+    {0x40, "Capaciteit overschreden of volzet verklaard"},
+    {0x80, "Definitief uitgeschreven t.g.v. tuchtmaatregel"},
+    {0x100, "Ontbindende voorwaarde kan niet voldaan worden"},
+    {0x200, "Afwisselend naar verschillende scholen"},
+    {0x400, "Elders uitgeschreven t.g.v. tuchtmaatregel"},
+    {0x8000, "Ontbinding huidige inschrijving vanwege gewijzigde nood"},
+    {0x10000, "Problematische afwezigheid tijdends werkcomponent"},
+    {0x40000, "Negatieve screening bij duaal leren"},
+};
 
 int Int(const QVariant& value, int leeg = -1)
 {
@@ -252,12 +276,27 @@ TJobResult Execute(TEmbeddedSession& session, int, const QVariant& jobData)
     const QVariantList data = jobData.toList();
     if (data.size() == 8) {
         const int iriID = Int(data.at(4));
+        const int reden = Int(data.at(5));
         QSqlQuery q = session.Exec(S("SELECT IRI_ID FROM IRINSCHRIJVING WHERE IRI_ID = :IRI_ID AND IRI_INSTELLING_FK = :IS_ID"),
                                    {{S("IRI_ID"), iriID}, {S("IS_ID"), Int(data.at(0))}});
-        if (Int(data.at(3)) != 1 || Int(data.at(5)) != 13 || !q.next())
+        const bool withdrawal = reden >= 0 && reden < int(std::size(cUitschrijfStatus));
+        if (Int(data.at(3)) != 1 || (reden != 13 && !withdrawal) || !q.next())
             Qumoutils::RaiseServerError(S("Serverjob %d: ongeldige jobgegevens"), {JobInschrijvingsregister});
         q.finish();
-        NieuweStatus(session, iriID, "G", session.GetServerDateTime());
+        if (!withdrawal) {
+            NieuweStatus(session, iriID, "G", session.GetServerDateTime());
+            return {};
+        }
+        // A withdrawal: the status of its reason from the moment given on,
+        // at the site chosen for it.
+        QDateTime moment = data.at(1).toDateTime();
+        if (!moment.isValid())
+            moment = session.GetServerDateTime();
+        const int vestigingsplaats = Int(data.at(7));
+        if (vestigingsplaats > 0)
+            session.Exec(S("UPDATE IRINSCHRIJVING SET IRI_VESTIGINGSPLAATS_FK = :VP_ID WHERE IRI_ID = :IRI_ID"),
+                         {{S("VP_ID"), vestigingsplaats}, {S("IRI_ID"), iriID}});
+        NieuweStatus(session, iriID, cUitschrijfStatus[reden], moment);
         return {};
     }
     if (data.size() < 13 || Int(data.at(0)) <= 0 || Int(data.at(4)) <= 0)
@@ -306,6 +345,64 @@ TJobResult Execute(TEmbeddedSession& session, int, const QVariant& jobData)
     return {};
 }
 
+// Job 371. With a registration id: one row for the notice that the
+// registration was not realised (see DSPIRMededelingNG). With 0: the job's
+// rows are cleaned.
+TJobResult ExecuteMededeling(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
+                 {{S("JOBTYPE"), JobMededelingNietGerealiseerd}, {S("JOBID"), jobID}});
+    const int iriID = Int(jobData);
+    if (iriID <= 0)
+        return {};
+    QSqlQuery q = session.Exec(
+        S("SELECT IRI_ID, LL_NAAM, LL_VOORNAAM, LL_GEBOORTEDATUM, LA_STRAAT, LA_STRAATNR, LA_STRAATBUS, "
+          "COALESCE(GM_POSTNUMMER, LA_POSTNUMMER), COALESCE(GM_DEELGEMEENTE, LA_GEMEENTE), IS_NAAMGEBRUIKER, "
+          "IRI_INSCHRIJVINGSTIJDSTIP, IRI_VLAGGEN FROM IRINSCHRIJVING "
+          "JOIN INSTELLING ON IS_ID = IRI_INSTELLING_FK "
+          "LEFT JOIN LEERLING ON LL_ID = IRI_LEERLING_FK "
+          "LEFT JOIN LEERLINGADRES ON LA_ID = (SELECT MIN(A.LA_ID) FROM LEERLINGADRES A JOIN PARMTAB T "
+          "ON T.P_ID = A.LA_TYPEADRES_FKP WHERE A.LA_LEERLING_FK = IRI_LEERLING_FK AND T.P_TYPE = 'TPAD' "
+          "AND T.P_CODE = 'O') "
+          "LEFT JOIN GEMEENTE ON GM_ID = LA_GEMEENTE_FK WHERE IRI_ID = :IRI_ID"),
+        {{S("IRI_ID"), iriID}});
+    if (!q.next())
+        Qumoutils::RaiseServerError(S("Serverjob %d: inschrijving %d bestaat niet in het inschrijvingsregister."),
+                                    {JobMededelingNietGerealiseerd, iriID});
+    QString adres;
+    const QString straat = q.value(4).toString().trimmed();
+    if (!straat.isEmpty()) {
+        const QString bus = q.value(6).toString().trimmed();
+        adres = (straat + S(" ") + q.value(5).toString().trimmed() + (bus.isEmpty() ? QString() : S(" bus ") + bus)
+                 + S(", ") + q.value(7).toString().trimmed() + S(" ") + q.value(8).toString().trimmed())
+                    .left(255);
+    }
+    const int vlaggen = Int(q.value(11), 0);
+    QStringList redenen;
+    for (const TReden& reden : cRedenen)
+        if ((vlaggen & reden.Vlag) != 0)
+            redenen << S(reden.Tekst);
+    TParamValues rij{{S("J_INTEGER1"), iriID},
+                     {S("J_TEXT1"), q.value(1).toString().left(50)},
+                     {S("J_TEXT2"), q.value(2).toString().left(50)},
+                     {S("J_DATE1"), DatumVan(q.value(3))},
+                     {S("J_EXTRALONGTEXT1"), adres},
+                     {S("J_EXTRALONGTEXT2"), q.value(9).toString().left(255)},
+                     {S("J_DATE2"), DatumVan(q.value(10))},
+                     {S("J_MEMO"), redenen.join(QLatin1Char('\n'))}};
+    q.finish();
+    QSqlQuery status = session.Exec(S("SELECT P_CODE, P_OMSCHRIJVING FROM IRSTATUS LEFT JOIN PARMTAB ON P_ID = IRS_STATUS_FKP "
+                                      "WHERE IRS_INSCHRIJVING_FK = :IRI_ID ORDER BY IRS_TIJDSTIP DESC, IRS_ID DESC"),
+                                    {{S("IRI_ID"), iriID}});
+    if (status.next()) {
+        rij.push_back(TParamValue{S("J_TEXT3"), status.value(0).toString().trimmed().left(50)});
+        rij.push_back(TParamValue{S("J_EXTRALONGTEXT3"), status.value(1).toString().left(255)});
+    }
+    status.finish();
+    session.InsertJobRow(JobMededelingNietGerealiseerd, jobID, 0, rij);
+    return {};
+}
+
 } // namespace
 
 namespace Inschrijvingsregisterjobs {
@@ -317,6 +414,11 @@ void RegisterInschrijvingsregisterJobs(TEmbeddedServer& server)
     handler.Execute = &Execute;
     handler.RightsKey = S("TInschrijvingsWizardForm");
     server.RegisterJobHandler(JobInschrijvingsregister, std::move(handler));
+
+    TServerJobHandler mededeling;
+    mededeling.Execute = &ExecuteMededeling;
+    mededeling.RightsKey = S("TIRLeerlingFicheForm");
+    server.RegisterJobHandler(JobMededelingNietGerealiseerd, std::move(mededeling));
 }
 
 } // namespace Inschrijvingsregisterjobs

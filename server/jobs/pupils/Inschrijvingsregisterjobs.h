@@ -27,7 +27,16 @@
 // not lifted, or no place left for its kind of pupil) unless it is enrolled
 // over capacity (flag 0x10); else not realised ("N"). With eight values [0
 // institution, 1 moment, 2 empty, 3 1, 4 record, 5 13, 6 empty, 7 location]
-// the record becomes realised from the server's now on.
+// the record becomes realised from the server's now on. The same eight
+// values with a withdrawal reason at [5] (0 to 8 the ways a registration is
+// not realised: "No", "Nv", "Nafw", "Ncap", "Ndu", "Neu", "Nohi", "Npaw",
+// "Nscr"; 9 the school's own decision: "U") give the record that status
+// from the moment at [1] on, at the site at [7] when it is above 0.
+//
+// Job 371 "Mededeling niet gerealiseerd" (read right on
+// TIRLeerlingFicheForm), executed with a registration id: one row of
+// record type 0 for the notice (see the provider DSPIRMededelingNG); with
+// 0 the job's rows are cleaned.
 
 #include "serverjobs_export.h"
 
@@ -36,6 +45,7 @@ class TEmbeddedServer;
 namespace Inschrijvingsregisterjobs {
 
 inline constexpr int JobInschrijvingsregister = 360;
+inline constexpr int JobMededelingNietGerealiseerd = 371;
 
 SERVERJOBS_EXPORT void RegisterInschrijvingsregisterJobs(TEmbeddedServer& server);
 
