@@ -461,6 +461,7 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
         break;
     case 5:
         result.Text = UitUnivido(session, args, sim);
+        result.Status = result.Text.isEmpty() ? 0 : 1;
         break;
     default:
         Qumoutils::RaiseServerError(S("Onbekende aanpassing %d van de lesverdeling."), {args.Soort});
