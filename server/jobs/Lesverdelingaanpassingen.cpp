@@ -179,8 +179,8 @@ void BereidKopieVoor(TEmbeddedSession& session, int jobID, const TArgs& args, co
     // Classes: those of class lines and those of the groups' classes.
     QSqlQuery klassen = session.Exec(
         S("SELECT DISTINCT KL_ID, KL_CODE, %1, "
-          "  (SELECT MIN(N.KL_ID) FROM KLAS N WHERE N.KL_IS_FK = :IS_ID AND N.KL_SJ_FK = :SJ AND N.KL_CODE = KLAS.KL_CODE) "
-          "FROM KLAS LEFT JOIN INSTELLING ON IS_ID = KL_IS_FK "
+          "  (SELECT MIN(N.KL_ID) FROM KLAS N WHERE N.KL_INSTELLING_FK = :IS_ID AND N.KL_SCHOOLJAAR_FK = :SJ AND N.KL_CODE = KLAS.KL_CODE) "
+          "FROM KLAS LEFT JOIN INSTELLING ON IS_ID = KL_INSTELLING_FK "
           "WHERE KL_ID IN (SELECT LTD_GROEP_FK FROM LESVERDELINGDETAIL WHERE LTD_LESVERDELING_FK = :BRON AND LTD_GROEPTYPE = 0) "
           "   OR KL_ID IN (SELECT KG_KLAS_FK FROM KLASGROEP JOIN LESVERDELINGDETAIL ON LTD_GROEP_FK = KG_ID "
           "                WHERE LTD_LESVERDELING_FK = :BRON AND LTD_GROEPTYPE = 1) "
@@ -207,10 +207,10 @@ void BereidKopieVoor(TEmbeddedSession& session, int jobID, const TArgs& args, co
     const auto groepen = [&](int type, const QString& tabel, const QString& prefix) {
         QSqlQuery g = session.Exec(
             S("SELECT DISTINCT %2_ID, %2_CODE, COALESCE(%2_OMSCHRIJVING, ''), KL_ID, KL_CODE, %3, "
-              "  (SELECT MIN(N.KL_ID) FROM KLAS N WHERE N.KL_IS_FK = :IS_ID AND N.KL_SJ_FK = :SJ AND N.KL_CODE = KLAS.KL_CODE), "
+              "  (SELECT MIN(N.KL_ID) FROM KLAS N WHERE N.KL_INSTELLING_FK = :IS_ID AND N.KL_SCHOOLJAAR_FK = :SJ AND N.KL_CODE = KLAS.KL_CODE), "
               "  (SELECT MIN(NG.%2_ID) FROM %1 NG JOIN KLAS N ON N.KL_ID = NG.%2_KLAS_FK "
-              "   WHERE N.KL_IS_FK = :IS_ID AND N.KL_SJ_FK = :SJ AND N.KL_CODE = KLAS.KL_CODE AND NG.%2_CODE = %1.%2_CODE) "
-              "FROM %1 JOIN KLAS ON KL_ID = %2_KLAS_FK LEFT JOIN INSTELLING ON IS_ID = KL_IS_FK "
+              "   WHERE N.KL_INSTELLING_FK = :IS_ID AND N.KL_SCHOOLJAAR_FK = :SJ AND N.KL_CODE = KLAS.KL_CODE AND NG.%2_CODE = %1.%2_CODE) "
+              "FROM %1 JOIN KLAS ON KL_ID = %2_KLAS_FK LEFT JOIN INSTELLING ON IS_ID = KL_INSTELLING_FK "
               "WHERE %2_ID IN (SELECT LTD_GROEP_FK FROM LESVERDELINGDETAIL WHERE LTD_LESVERDELING_FK = :BRON "
               "               AND LTD_GROEPTYPE = :TYPE) "
               "ORDER BY KL_CODE, %2_CODE")
@@ -405,7 +405,7 @@ QString UitUnivido(TEmbeddedSession& session, const TArgs& args, const TSimulati
         }
         QVariant klas;
         if (!velden.at(1).trimmed().isEmpty()) {
-            QSqlQuery kl = session.Exec(S("SELECT MIN(KL_ID) FROM KLAS WHERE KL_IS_FK = :IS_ID AND KL_SJ_FK = :SJ "
+            QSqlQuery kl = session.Exec(S("SELECT MIN(KL_ID) FROM KLAS WHERE KL_INSTELLING_FK = :IS_ID AND KL_SCHOOLJAAR_FK = :SJ "
                                           "AND KL_CODE = :CODE"),
                                         {{S("IS_ID"), sim.Instelling}, {S("SJ"), sim.SchooljaarID},
                                          {S("CODE"), velden.at(1).trimmed()}});

@@ -1,6 +1,7 @@
 -- The EDT teaching-load export of a simulation: its configuration (hour
 -- splits, excluded organised subjects, the class-partition code of class
--- groups), the look-ups of its configuration screen and the rows it writes.
+-- groups), the class partitions its code may not be and the rows it writes
+-- (the organised subjects come from DSPLVSelectVakken).
 
 -- The configuration rows, one set for the whole database; the organised
 -- subject's code, name and institution come along.
@@ -13,18 +14,6 @@ FROM EDTLESVEXPCONFIG
 LEFT JOIN INGERICHTVAK ON IV_ID = EEC_INGVAK_FK
 LEFT JOIN INSTELLING ON IS_ID = IV_INSTELLING_FK
 ORDER BY EEC_TYPE, IS_CODE, IV_CODE, EEC_AANTALUREN, EEC_ID
-
--- The organised subjects of a simulation's institution and of the schools
--- taking part in it.
--- provider: DSPLVSelectVakken
--- params: LT_ID integer default -1
--- rights: TLesverdelingSimulatieForm
-SELECT IV_ID, IV_CODE, IV_NAAMGEBRUIKER, IS_CODE
-FROM INGERICHTVAK
-JOIN INSTELLING ON IS_ID = IV_INSTELLING_FK
-WHERE IV_INSTELLING_FK IN (SELECT LT_INSTELLING_FK FROM LESVERDELING WHERE LT_ID = :LT_ID)
-   OR IV_INSTELLING_FK IN (SELECT LVS_INSTELLING_FK FROM LESVERDELINGSCHOOL WHERE LVS_LESVERDELING_FK = :LT_ID)
-ORDER BY IS_CODE, IV_CODE, IV_ID
 
 -- Every class partition of the database.
 -- provider: DSPSelectAlleKlaspartities

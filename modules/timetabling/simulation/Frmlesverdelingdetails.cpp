@@ -618,13 +618,14 @@ void TLesverdelingSimulatieForm::MaakExtra(QWidget* extra)
     CBSetSoortUur->setChecked(true);
     LESoortUur = new TQumoLookupEdit(importeren);
     LESoortUur->setObjectName(S("LESoortUur"));
-    LESoortUur->SetLookupDataSet(CDSSelectSoortUur, S("P_ID"), S("P_CODE"));
+    LESoortUur->SetLookupDataSet(FDM->CDSSelectSoortUur(), S("P_ID"), S("P_CODE"));
     LLesuurCurist = new QLabel(importeren);
     LLesuurCurist->setObjectName(S("LLesuurCurist"));
     LESoortUur->OnChange = [this] {
         const qint64 id = LESoortUur->GetLookupID();
-        LLesuurCurist->setText(id >= 0 && CDSSelectSoortUur->Locate(S("P_ID"), id)
-                                   ? CDSSelectSoortUur->FieldByName(S("P_OMSCHRIJVING"))->AsString()
+        TQumoClientDataSet* soorten = FDM->CDSSelectSoortUur();
+        LLesuurCurist->setText(id >= 0 && soorten->Active() && soorten->Locate(S("P_ID"), id)
+                                   ? soorten->FieldByName(S("P_OMSCHRIJVING"))->AsString()
                                    : QString());
     };
     connect(CBSetSoortUur, &QCheckBox::toggled, LESoortUur, &QWidget::setEnabled);
