@@ -12,6 +12,7 @@
 #include "rtl/Win1252.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "widgets/Qumostatus.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -600,6 +601,12 @@ void TEDTLesvExpConfig::AExportDataExecute()
     if (FDetails.isEmpty())
         Qumoutils::RaiseClientError(S("Er werden geen lesverdelingdetails gevonden."));
 
+    struct TWachtcursor
+    {
+        TWachtcursor() { Qumostatus::PushCursor(Qt::WaitCursor); }
+        ~TWachtcursor() { Qumostatus::PopCursor(); }
+    };
+    auto wachtcursor = std::make_unique<TWachtcursor>();
     FErrors.clear();
     FWarnings.clear();
     const bool metConfiguratie = CBConfiguratie->isChecked() && FConfig[0]->Active();
@@ -734,6 +741,7 @@ void TEDTLesvExpConfig::AExportDataExecute()
     file.close();
     for (TQumoClientDataSet* data : {CDSExport, CDSCoLeerkrachten, CDSEqualNames})
         data->Close();
+    wachtcursor.reset();
 
     if (FErrors.isEmpty() && FWarnings.isEmpty()) {
         accept();
