@@ -1,5 +1,7 @@
 #include "jobs/Lesverdelingjobs.h"
 
+#include "jobs/Lesverdelingaanpassingen.h"
+
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
@@ -32,6 +34,7 @@ void RegisterLesverdelingJobs(TEmbeddedServer& server)
     handler.Clean = &Clean;
     handler.RightsKey = S("TLesVerdelingForm");
     server.RegisterJobHandler(JobLesverdelingVervangingTaken, std::move(handler));
+    Lesverdelingaanpassingen::RegisterLesverdelingAanpassingen(server);
 }
 
 } // namespace Lesverdelingjobs

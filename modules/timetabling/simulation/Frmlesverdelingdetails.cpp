@@ -2,6 +2,10 @@
 
 #include "Adminprefs.h"
 #include "Dlghidecolumns.h"
+#include "Dlgmatchlesverdelinggroepen.h"
+#include "Frmselectlesverdeling.h"
+#include "exchange/Dlgedtlesverdelingexport.h"
+#include "exchange/Dlglesverdelingimportunivido.h"
 #include "Iniutils.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
@@ -22,6 +26,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Drawgrid.h"
+#include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
@@ -35,6 +40,8 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -44,6 +51,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -301,26 +309,7 @@ void TLesverdelingSimulatieForm::MaakSchermdelen()
 
     auto* extra = new QWidget(PCLesverdeling);
     extra->setObjectName(S("TSExtra"));
-    auto* extraLayout = new QVBoxLayout(extra);
-    for (const char* caption : {"ATO opvullen", "Noemer graad 2 aanpassen", "Uit andere &lesverdeling...",
-                                "&Uit opdrachten..."}) {
-        auto* knop = new QPushButton(S(caption), extra);
-        knop->setObjectName(S("BImport%1").arg(FImportKnoppen.size() + 1));
-        if (FImportKnoppen.size() == 2)
-            knop->setIcon(Glyph(abmCopy));
-        else if (FImportKnoppen.size() == 3)
-            knop->setIcon(Glyph(abmImport));
-        extraLayout->addWidget(knop, 0, Qt::AlignLeft);
-        FImportKnoppen << knop;
-    }
-    CBGelijkgesteldVak = new QCheckBox(S("Gebruik gelijkgesteld vak"), extra);
-    CBGelijkgesteldVak->setObjectName(S("CBGelijkgesteldVak"));
-    extraLayout->addWidget(CBGelijkgesteldVak);
-    auto* kolommen = new QPushButton(S("&Kolommen verbergen..."), extra);
-    kolommen->setObjectName(S("BKolommenVerbergen"));
-    connect(kolommen, &QPushButton::clicked, this, Guarded([this] { KiesKolommen(); }));
-    extraLayout->addWidget(kolommen, 0, Qt::AlignLeft);
-    extraLayout->addStretch(1);
+    MaakExtra(extra);
     PCLesverdeling->addTab(extra, S("Extra"));
     connect(PCLesverdeling, &QTabWidget::currentChanged, this, [this](int) { UpdateActions(); });
 }
@@ -461,7 +450,7 @@ void TLesverdelingSimulatieForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, 
                           QStringList{S("Personeelslid omschrijving")}, lijst, sorteerLijst);
     FAutoSave = ini.ReadBool(prefs, S("AutoSave"), FAutoSave);
     LLgroepenZonderIS = ini.ReadBool(prefs, S("ZonderInstelling"), false);
-    CBGelijkgesteldVak->setChecked(ini.ReadBool(prefs, S("UseGelijkstelVak"), false));
+    CBImportGelijkstelVak->setChecked(ini.ReadBool(prefs, S("UseGelijkstelVak"), false));
     BouwKolommen(lijst, sorteerLijst);
     FLastUniVidoPath = ini.ReadString(prefs, S("UniVidoPath"), FLastUniVidoPath);
     if (CDSLesVerdeling->Active()) {
@@ -475,7 +464,7 @@ void TLesverdelingSimulatieForm::DoSaveQumoFormSettings(TCustomIniFile& ini, con
     TQumoDBForm::DoSaveQumoFormSettings(ini, section);
     const QString prefs = section + S(".Prefs");
     ini.WriteBool(prefs, S("AutoSave"), FAutoSave);
-    ini.WriteBool(prefs, S("UseGelijkstelVak"), CBGelijkgesteldVak->isChecked());
+    ini.WriteBool(prefs, S("UseGelijkstelVak"), CBImportGelijkstelVak->isChecked());
     ini.WriteBool(prefs, S("ZonderInstelling"), LLgroepenZonderIS);
     if (!FLastUniVidoPath.isEmpty())
         ini.WriteString(prefs, S("UniVidoPath"), FLastUniVidoPath);
@@ -502,4 +491,347 @@ void TLesverdelingSimulatieForm::DoOnGetPrintParams(QStringList& params)
     zet(S("SJ_ID"), QString::number(Dbchecks::GetSchooljaarIDFrom(werkdatum)));
     zet(S("Schooljaar"), QString::number(Dbchecks::GetSchooljaarFrom(werkdatum)));
     TQumoDBForm::DoOnGetPrintParams(params);
+}
+
+// ---------------------------------------------------------------------------
+// The "Extra" tab
+
+namespace {
+
+constexpr int cJobLesverdelingAanpassingen = 138;
+
+constexpr auto cUitlegGraad2 =
+    "De noemers van de personeelsleden die in de tweede graad niet PV lesuren hebben, worden aangepast als ze ook "
+    "in de derde graad niet PV lesuren hebben.\n"
+    "Als ze in de derde graad meer dan halftijds niet PV uren hebben, wordt de noemer in de tweede graad niet PV "
+    "uren aangepast naar 20. Als ze minder dan halftijds hebben, dan wordt de noemer in de tweede graad niet PV "
+    "uren op 21 gezet.";
+
+constexpr auto cUitlegAto =
+    "De ATO van elke lijn zal aangepast worden volgens het volgende schema:\n"
+    "Als er een titularis is ingevuld, wordt de ATO op 1 gezet.\n"
+    "Als er geen titularis is ingevuld, dan wordt er naar de datum eerste benoeming uit het dienstverband "
+    "gekeken.\n"
+    "Is deze ingevuld, dan wordt de ATO op 4 gezet, is deze niet ingevuld wordt de ATO op 2 gezet.";
+
+} // namespace
+
+namespace Frmlesverdelingdetails {
+
+int PasNoemersGraad2Aan(TLesverdelingDetails& lijnen)
+{
+    TLVKolomLijst kolommen;
+    TLVRefIDKolom personeel(S("PersoneelID"), S("Personeelslid"), 10);
+    TLVGraad3Kolom graad(S("Graad3"), S("graad"), 1);
+    kolommen.AddKolom(&personeel);
+    kolommen.AddKolom(&graad);
+    TSortList gesorteerd;
+    Dmlesverdelingsimulatie::SortDetails(lijnen, kolommen, gesorteerd);
+    // The shared co-assignment key stays; the two columns of here go.
+    kolommen.Delete(&personeel);
+    kolommen.Delete(&graad);
+
+    int aangepast = 0;
+    int huidig = -1;
+    qint64 aandeel = 0; // ten-thousandths
+    bool heeftGraad3 = false;
+    bool gewijzigd = false;
+    const auto sluit = [&] {
+        if (gewijzigd)
+            ++aangepast;
+    };
+    for (int i = 0; i < gesorteerd.Count(); ++i) {
+        TLesVerdelingDetail& lijn = *gesorteerd.Line(i);
+        const int ps = lijn.PersoneelsLid()->ID();
+        if (ps == -1)
+            continue;
+        if (ps != huidig) {
+            sluit();
+            huidig = ps;
+            aandeel = 0;
+            heeftGraad3 = false;
+            gewijzigd = false;
+        }
+        const QString graadCode = lijn.Graad()->Code();
+        const bool pv = lijn.Rubricering()->Code().compare(S("PV"), Qt::CaseInsensitive) == 0;
+        if (graadCode == S("3") && lijn.UrenNoemer() != Currency(0)) {
+            if (pv)
+                continue;
+            const double deel = (lijn.UrenTeller() - lijn.UrenExtra()).ToDouble() / lijn.UrenNoemer().ToDouble();
+            aandeel = qRound64((double(aandeel) / 10000.0 + deel) * 10000.0);
+            if (deel > 0)
+                heeftGraad3 = true;
+        } else if (graadCode == S("2") && !pv && heeftGraad3) {
+            const Currency noemer = aandeel < 5000 ? Currency(21) : Currency(20);
+            if (lijn.UrenNoemer() != noemer) {
+                lijn.SetUrenNoemer(noemer);
+                lijn.SetChanged(true);
+                gewijzigd = true;
+            }
+        }
+    }
+    sluit();
+    return aangepast;
+}
+
+} // namespace Frmlesverdelingdetails
+
+void TLesverdelingSimulatieForm::MaakExtra(QWidget* extra)
+{
+    auto* extraLayout = new QVBoxLayout(extra);
+    const auto uitleg = [](const char* tekst, const char* naam, QWidget* parent) {
+        auto* label = new QLabel(S(tekst), parent);
+        label->setObjectName(S(naam));
+        label->setWordWrap(true);
+        return label;
+    };
+    const auto knop = [this](const char* caption, const char* naam, QWidget* parent, std::function<void()> actie) {
+        auto* button = new QPushButton(S(caption), parent);
+        button->setObjectName(S(naam));
+        connect(button, &QPushButton::clicked, this, Guarded(std::move(actie)));
+        return button;
+    };
+
+    auto* inhoud = new QGroupBox(S("Inhoud bewerken"), extra);
+    inhoud->setObjectName(S("GBInhoud"));
+    auto* inhoudLayout = new QGridLayout(inhoud);
+    SBGraad2Noemer = knop("Noemer graad 2 aanpassen", "SBGraad2Noemer", inhoud, [this] { Graad2Noemer(); });
+    SBATOOpvullen = knop("ATO opvullen", "SBATOOpvullen", inhoud, [this] { AtoOpvullen(); });
+    inhoudLayout->addWidget(SBGraad2Noemer, 0, 0, Qt::AlignTop);
+    inhoudLayout->addWidget(uitleg(cUitlegGraad2, "LGraad2Noemer", inhoud), 0, 1);
+    inhoudLayout->addWidget(SBATOOpvullen, 1, 0, Qt::AlignTop);
+    inhoudLayout->addWidget(uitleg(cUitlegAto, "LATOopvullen", inhoud), 1, 1);
+    inhoudLayout->setColumnStretch(1, 1);
+    extraLayout->addWidget(inhoud);
+
+    auto* importeren = new QGroupBox(S("Importeren"), extra);
+    importeren->setObjectName(S("GBImporteren"));
+    auto* importLayout = new QGridLayout(importeren);
+    SBCopy = knop("Uit andere &lesverdeling...", "SBCopy", importeren, [this] { CopyLesverdeling(); });
+    SBCopy->setIcon(Glyph(abmCopy));
+    SBImportOpdrachten = knop("&Uit opdrachten...", "SBImportOpdrachten", importeren, [this] { ImportOpdrachten(); });
+    SBImportOpdrachten->setIcon(Glyph(abmImport));
+    CBImportGelijkstelVak = new QCheckBox(S("Gebruik gelijkgesteld vak"), importeren);
+    CBImportGelijkstelVak->setObjectName(S("CBImportGelijkstelVak"));
+    CBSetSoortUur = new QCheckBox(S("Soort uur instellen op"), importeren);
+    CBSetSoortUur->setObjectName(S("CBSetSoortUur"));
+    CBSetSoortUur->setChecked(true);
+    LESoortUur = new TQumoLookupEdit(importeren);
+    LESoortUur->setObjectName(S("LESoortUur"));
+    LESoortUur->SetLookupDataSet(FDM->CDSSelectSoortUur(), S("P_ID"), S("P_CODE"));
+    LLesuurCurist = new QLabel(importeren);
+    LLesuurCurist->setObjectName(S("LLesuurCurist"));
+    LESoortUur->OnChange = [this] {
+        const qint64 id = LESoortUur->GetLookupID();
+        TQumoClientDataSet* soorten = FDM->CDSSelectSoortUur();
+        LLesuurCurist->setText(id >= 0 && soorten->Active() && soorten->Locate(S("P_ID"), id)
+                                   ? soorten->FieldByName(S("P_OMSCHRIJVING"))->AsString()
+                                   : QString());
+    };
+    connect(CBSetSoortUur, &QCheckBox::toggled, LESoortUur, &QWidget::setEnabled);
+    SPImportUniVido = knop("Uit Univido", "SPImportUniVido", importeren, [this] { ImportUnivido(); });
+    importLayout->addWidget(SBCopy, 0, 0);
+    importLayout->addWidget(SBImportOpdrachten, 1, 0);
+    importLayout->addWidget(CBImportGelijkstelVak, 1, 1);
+    importLayout->addWidget(CBSetSoortUur, 2, 0);
+    importLayout->addWidget(LESoortUur, 2, 1);
+    importLayout->addWidget(LLesuurCurist, 2, 2);
+    importLayout->addWidget(SPImportUniVido, 3, 0);
+    importLayout->setColumnStretch(2, 1);
+    extraLayout->addWidget(importeren);
+
+    auto* configuratie = new QGroupBox(S("Simulatie tabblad configuratie"), extra);
+    configuratie->setObjectName(S("GBConfiguratie"));
+    auto* configuratieLayout = new QHBoxLayout(configuratie);
+    configuratieLayout->addWidget(knop("&Kolommen verbergen...", "SBHideColumns", configuratie, [this] { KiesKolommen(); }));
+    configuratieLayout->addStretch(1);
+    extraLayout->addWidget(configuratie);
+
+    auto* exporteren = new QGroupBox(S("Exporteren"), extra);
+    exporteren->setObjectName(S("GBExporteren"));
+    auto* exportLayout = new QHBoxLayout(exporteren);
+    SBEDTLesverdelingExport = knop("      EDT-export               ", "SBEDTLesverdelingExport", exporteren,
+                                   [this] { EdtExport(); });
+    rbEDTLesverdelingExportAll = new QRadioButton(S("Alle details exporteren"), exporteren);
+    rbEDTLesverdelingExportAll->setObjectName(S("rbEDTLesverdelingExportAll"));
+    rbEDTLesverdelingExportAll->setChecked(true);
+    rbEDTLesverdelingExportFiltered = new QRadioButton(S("Alleen gefilterde details exporteren"), exporteren);
+    rbEDTLesverdelingExportFiltered->setObjectName(S("rbEDTLesverdelingExportFiltered"));
+    exportLayout->addWidget(SBEDTLesverdelingExport);
+    exportLayout->addWidget(rbEDTLesverdelingExportAll);
+    exportLayout->addWidget(rbEDTLesverdelingExportFiltered);
+    exportLayout->addStretch(1);
+    extraLayout->addWidget(exporteren);
+    extraLayout->addStretch(1);
+
+    // Disabled while the simulation is sealed; the Univido import and the
+    // export stay available.
+    FImportKnoppen << SBATOOpvullen << SBGraad2Noemer << SBCopy << SBImportOpdrachten;
+}
+
+QVariantList TLesverdelingSimulatieForm::JobArgs(int soort, int bron, int vlaggen, int soortUur,
+                                                 bool zelfdeSchooljaar, bool vervangers) const
+{
+    return {FDM->LTID(),
+            bron,
+            soort,
+            vlaggen,
+            Sysutils::QDateToDateTime(GetWerkDatum()),
+            -1,
+            -1,
+            QString(),
+            soortUur,
+            Qumoutils::Boolchars(zelfdeSchooljaar),
+            Qumoutils::Boolchars(vervangers),
+            QString()};
+}
+
+int TLesverdelingSimulatieForm::KiesSoortUur() const
+{
+    if (!CBSetSoortUur->isChecked())
+        return -1;
+    const qint64 id = LESoortUur->GetLookupID();
+    if (id < 0)
+        Qumoutils::RaiseClientError(S("Gelieve een soort uur aan te duiden"));
+    return int(id);
+}
+
+void TLesverdelingSimulatieForm::ImportOpdrachten()
+{
+    const int soortUur = KiesSoortUur();
+    MaybeSave(true);
+    int vlaggen = 0;
+    if (CBImportGelijkstelVak->isChecked())
+        vlaggen += 16;
+    if (soortUur != -1)
+        vlaggen += 8;
+    if (CDSLesVerdeling->RecordCount() > 0) {
+        switch (Qumodlg::MessageDlg(S("Bestaande gegevens overschrijven ?"), mtInformation, mbYesNoCancel, 0)) {
+        case mrCancel:
+            return;
+        case mrYes:
+            vlaggen += 1;
+            break;
+        default:
+            break;
+        }
+    }
+    ExecuteJob(cJobLesverdelingAanpassingen, -1,
+               CreateJobData(JobArgs(0, -1, vlaggen, soortUur, true, false)));
+    OpenLesverdeling();
+}
+
+void TLesverdelingSimulatieForm::CopyLesverdeling()
+{
+    MaybeSave(true);
+    std::unique_ptr<TQumoForm> made(FormManager().CreateForm(this, S("TSelectLesVerdelingForm")));
+    auto* keuze = dynamic_cast<TSelectLesVerdelingForm*>(made.get());
+    if (!keuze)
+        Qumoutils::RaiseClientError(S("Het scherm om een lesverdeling te kiezen is niet beschikbaar."));
+    keuze->SetISID(FDM->InstellingID());
+    keuze->SetSJID(FDM->SchoolJaarID());
+    keuze->SetAllowChangeSchooljaar(true);
+    keuze->SetHideID(FDM->LTID());
+    if (keuze->ShowModal() != mrOk)
+        return;
+    const int bron = keuze->LTID();
+    const bool leegmaken = keuze->HuidigeLeegmaken();
+    const bool zelfde = keuze->ZelfdeSchooljaar();
+    const bool vervangers = keuze->VervangersKopieren();
+    made.reset();
+    MaybeSave(true);
+    if (FJobID < 1)
+        FJobID = GetJobID();
+    const QVariant data = CreateJobData(JobArgs(1, bron, leegmaken ? 1 : 0, -1, zelfde, vervangers));
+    if (zelfde) {
+        ExecuteJob(cJobLesverdelingAanpassingen, FJobID, data);
+        OpenLesverdeling();
+        return;
+    }
+    PrepareJob(cJobLesverdelingAanpassingen, FJobID, data);
+    struct TOpruimen
+    {
+        TLesverdelingSimulatieForm* Form;
+        ~TOpruimen()
+        {
+            // The prepared rows go also when the user cancelled.
+            Form->RunUserAction([this] { Form->CleanJob(cJobLesverdelingAanpassingen, Form->FJobID, QVariant()); });
+        }
+    } opruimen{this};
+    bool verder = false;
+    {
+        std::unique_ptr<TQumoForm> dialoog(FormManager().CreateForm(this, S("TOverzettenGroepenDialoog")));
+        auto* overzetten = dynamic_cast<TOverzettenGroepenDialoog*>(dialoog.get());
+        if (!overzetten)
+            Qumoutils::RaiseClientError(S("Het scherm om de groepen over te zetten is niet beschikbaar."));
+        overzetten->Init(DMQumo(), FJobID, FDM);
+        verder = overzetten->ShowModal() == mrOk;
+        for (TQumoClientDataSet* copy : {FDM->CDSCopyKlas(), FDM->CDSCopyKlasgroep(), FDM->CDSCopyLeseenheid()}) {
+            if (copy->State() == TDataSetState::dsEdit || copy->State() == TDataSetState::dsInsert)
+                copy->Post();
+            if (copy->Active())
+                copy->ApplyUpdates(0);
+        }
+    }
+    if (!verder)
+        return;
+    ExecuteJob(cJobLesverdelingAanpassingen, FJobID, data);
+    OpenLesverdeling();
+}
+
+void TLesverdelingSimulatieForm::AtoOpvullen()
+{
+    MaybeSave(true);
+    ExecuteJob(cJobLesverdelingAanpassingen, -1, CreateJobData(JobArgs(4, -1, 0, -1, true, false)));
+    OpenLesverdeling();
+}
+
+void TLesverdelingSimulatieForm::ImportUnivido()
+{
+    MaybeSave(true);
+    const int soortUur = KiesSoortUur();
+    int vlaggen = soortUur != -1 ? 8 : 0;
+    if (!FDM->Actief() && !Versleuteld() && CDSLesVerdeling->RecordCount() > 0) {
+        switch (Qumodlg::MessageDlg(S("Huidige lesverdelingdetails wissen?"), mtInformation, mbYesNoCancel, 0)) {
+        case mrCancel:
+            return;
+        case mrYes:
+            vlaggen += 1;
+            break;
+        default:
+            break;
+        }
+    }
+    TLesverdelingImportUnividoDlg dialoog(this);
+    dialoog.SetInitialDir(FLastUniVidoPath);
+    dialoog.SetJobArgs(JobArgs(5, -1, vlaggen, soortUur, true, false));
+    if (dialoog.exec() != QDialog::Accepted)
+        return;
+    FLastUniVidoPath = QFileInfo(dialoog.GetFileName()).absolutePath();
+    OpenLesverdeling();
+}
+
+void TLesverdelingSimulatieForm::EdtExport()
+{
+    TLesverdelingDetails lijnen;
+    const TLesverdelingDetails& bron =
+        rbEDTLesverdelingExportAll->isChecked() ? *FAlleDetails : *FToonDetails;
+    for (int i = 0; i < bron.Count(); ++i)
+        lijnen.AddDetail(bron.Details(i));
+    TEDTLesvExpConfig dialoog(this);
+    dialoog.InitForm(GetConnection(), FDM->LTID(), lijnen);
+    if (dialoog.exec() == QDialog::Accepted)
+        Qumodlg::ShowMessage(S("De EDT-export werd succesvol uitgevoerd"));
+}
+
+void TLesverdelingSimulatieForm::Graad2Noemer()
+{
+    const int n = Frmlesverdelingdetails::PasNoemersGraad2Aan(*FAlleDetails);
+    if (n == 0)
+        Qumodlg::ShowMessage(S("Er werden geen opdrachten aangepast."));
+    else
+        Qumodlg::ShowMessage(Sysutils::Format(S("Voor %d personeelsleden werden opdrachten aangepast."), {n}));
+    GDetails->InvalidateGrid();
+    ToonDetail();
+    UpdateActions();
 }

@@ -11,11 +11,16 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantList>
 
 #include <memory>
 
 class QAction;
 class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class TLesverdelingDetails;
 class TDBSearchControl;
 class TLVFilterKlas;
 class TLVFilterPersoneel;
@@ -30,6 +35,15 @@ namespace Frmlesverdelingdetails {
 // The default visible columns as the settings keep them ("caption,width").
 QStringList DefaultKolommen();
 
+// The grade-2 denominators of the "Extra" tab: per staff member the share of
+// his or her grade-3 lines that are not PV (numerator minus extra hours over
+// the denominator, summed and rounded to four decimals) sets every grade-2
+// line that is not PV to 21 below 0.5 and to 20 from 0.5; a staff member
+// without such grade-3 hours keeps his or her denominators, lines without a
+// staff member are left alone. Changed lines are marked changed; the result
+// is the number of staff members with a changed line.
+int PasNoemersGraad2Aan(TLesverdelingDetails& lijnen);
+
 } // namespace Frmlesverdelingdetails
 
 class TLesverdelingSimulatieForm : public TLesverdelingBasisForm
@@ -42,6 +56,22 @@ public:
 
     TQumoClientDataSet* CDSSelectTitularis = nullptr;
     TQumoClientDataSet* CDSSelectSoortUur = nullptr;
+
+    // --- the "Extra" tab
+    // The server job's twelve values (job 138) for one operation.
+    QVariantList JobArgs(int soort, int bron, int vlaggen, int soortUur, bool zelfdeSchooljaar,
+                         bool vervangers) const;
+    // The kind of hour to set: -1 while "Soort uur instellen op" is cleared;
+    // a client error when it is ticked without a choice.
+    int KiesSoortUur() const;
+    void ImportOpdrachten();
+    void CopyLesverdeling();
+    void AtoOpvullen();
+    void ImportUnivido();
+    void EdtExport();
+    void Graad2Noemer();
+    int JobID() const { return FJobID; }
+    const QString& LastUniVidoPath() const { return FLastUniVidoPath; }
 
 protected:
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
@@ -57,13 +87,25 @@ private:
     void MaakFilters();
     void MaakSchermdelen();
     void MaakFilterPaneel(QWidget* parent);
+    void MaakExtra(QWidget* extra);
     void InstellingGewijzigd();
     void VestigingGewijzigd();
     void NarrowKlassen();
     void DriestandFilter(QCheckBox* box, TLVFilterToegekend* filter);
 
     QAction* ALijsten = nullptr;
-    QCheckBox* CBGelijkgesteldVak = nullptr;
+    QCheckBox* CBImportGelijkstelVak = nullptr;
+    QCheckBox* CBSetSoortUur = nullptr;
+    TQumoLookupEdit* LESoortUur = nullptr;
+    QLabel* LLesuurCurist = nullptr;
+    QPushButton* SBGraad2Noemer = nullptr;
+    QPushButton* SBATOOpvullen = nullptr;
+    QPushButton* SBCopy = nullptr;
+    QPushButton* SBImportOpdrachten = nullptr;
+    QPushButton* SPImportUniVido = nullptr;
+    QPushButton* SBEDTLesverdelingExport = nullptr;
+    QRadioButton* rbEDTLesverdelingExportAll = nullptr;
+    QRadioButton* rbEDTLesverdelingExportFiltered = nullptr;
     QCheckBox* CBPersoneelslid = nullptr;
     QCheckBox* CBTitularis = nullptr;
     TQumoLookupEdit* LEGraad = nullptr;
@@ -90,6 +132,8 @@ private:
     std::unique_ptr<TLVFilterReference> FFilterOffVak;
 
     QString FLastUniVidoPath;
+    // The copy's job id, taken once per screen.
+    int FJobID = -1;
     int FISID = -1;
     int FVPID = -1;
     bool FMail = false;

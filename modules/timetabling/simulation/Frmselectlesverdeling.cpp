@@ -196,3 +196,8 @@ bool TSelectLesVerdelingForm::eventFilter(QObject* watched, QEvent* event)
     }
     return TQumoDBForm::eventFilter(watched, event);
 }
+
+bool TSelectLesVerdelingForm::ZelfdeSchooljaar() const
+{
+    return RBZelfde->isChecked();
+}

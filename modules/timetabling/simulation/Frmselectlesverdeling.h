@@ -45,6 +45,8 @@ public:
     // What the caller reads after "&OK".
     bool HuidigeLeegmaken() const;
     bool VervangersKopieren() const;
+    // "Van hetzelfde schooljaar" chosen.
+    bool ZelfdeSchooljaar() const;
 
     TQumoClientDataSet* CDSLesverdelingen = nullptr;
     TQumoClientDataSet* CDSSchooljaren = nullptr;

@@ -238,8 +238,12 @@ TEST_F(LesverdelingsimulatieTest, ALockedSimulationIsReadOnlyHereAndOnTheServer)
     EXPECT_FALSE(form->CanDelete());
     for (const char* actie : {"ANieuw", "AWijzigen", "AVerwijderen", "ABewarenSimulatie"})
         EXPECT_FALSE(Enabled(form, actie)) << actie;
-    for (int i = 1; i <= 4; ++i)
-        EXPECT_FALSE(form->findChild<QPushButton*>(S("BImport%1").arg(i))->isEnabled()) << i;
+    for (const char* knop : {"SBATOOpvullen", "SBGraad2Noemer", "SBCopy", "SBImportOpdrachten"})
+        EXPECT_FALSE(form->findChild<QPushButton*>(S(knop))->isEnabled()) << knop;
+    // The Univido import and the export stay available (the server refuses
+    // to change a sealed simulation).
+    for (const char* knop : {"SPImportUniVido", "SBEDTLesverdelingExport"})
+        EXPECT_TRUE(form->findChild<QPushButton*>(S(knop))->isEnabled()) << knop;
     for (QWidget* child : form->findChild<QWidget*>(S("TSOpdracht"))->findChildren<QWidget*>())
         EXPECT_FALSE(child->isEnabled());
     EXPECT_THROW(form->AddDetail(), std::exception);
