@@ -35,14 +35,6 @@ void HideIfPresent(TDataSet& dataSet, std::initializer_list<const char*> fields)
             f->SetVisible(false);
 }
 
-QToolBar* RecordBar(TQumoDBForm* form, const char* name)
-{
-    auto* tools = new QToolBar(form);
-    tools->setObjectName(S(name));
-    tools->addActions(form->RecordActions());
-    return tools;
-}
-
 // The database options of the session the screen runs in.
 const TQumoadminDBParams* DBParams()
 {
@@ -112,7 +104,7 @@ ToRubriekSCForm::ToRubriekSCForm(QWidget* parent)
     GRRubrieken->SetDataSource(source);
     GRRubrieken->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RecordBar(this, "TBRubrieken"));
+    layout->addWidget(CreateRecordToolBar(S("TBRubrieken")));
     layout->addWidget(GRRubrieken, 1);
 }
 
@@ -168,7 +160,7 @@ TfRubriekSCForm::TfRubriekSCForm(QWidget* parent)
     AddEdit(this, form, source, "AG_INVESTERINGSENVELOPPE", "EDInvesteringsenveloppe", &FAnalytisch);
     AddEdit(this, form, source, "AG_KOSTENPLAATS", "EDKostenplaats", &FAnalytisch);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RecordBar(this, "TBRubriek"));
+    layout->addWidget(CreateRecordToolBar(S("TBRubriek")));
     layout->addLayout(form);
     layout->addStretch(1);
 }
@@ -216,7 +208,7 @@ ToArtikelSCForm::ToArtikelSCForm(QWidget* parent)
     GRArtikelen->SetDataSource(source);
     GRArtikelen->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RecordBar(this, "TBArtikelen"));
+    layout->addWidget(CreateRecordToolBar(S("TBArtikelen")));
     layout->addWidget(GRArtikelen, 1);
 }
 
@@ -335,7 +327,7 @@ TfArtikelForm::TfArtikelForm(QWidget* parent)
     memoLabel->Bind(source, S("AR_MEMO"));
     form->addRow(memoLabel, memo);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RecordBar(this, "TBArtikel"));
+    layout->addWidget(CreateRecordToolBar(S("TBArtikel")));
     layout->addLayout(form);
     layout->addStretch(1);
 }

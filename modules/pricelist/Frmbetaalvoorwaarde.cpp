@@ -56,14 +56,6 @@ QVariant DefaultCode(TQumoClientDataSet* codes)
     return QVariant();
 }
 
-QToolBar* RecordBar(TQumoDBForm* form, const char* name)
-{
-    auto* tools = new QToolBar(form);
-    tools->setObjectName(S(name));
-    tools->addActions(form->RecordActions());
-    return tools;
-}
-
 } // namespace
 
 // --- overview
@@ -90,7 +82,7 @@ ToTermPaymentSCForm::ToTermPaymentSCForm(QWidget* parent)
     GRVoorwaarden->SetDataSource(source);
     GRVoorwaarden->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RecordBar(this, "TBVoorwaarden"));
+    layout->addWidget(CreateRecordToolBar(S("TBVoorwaarden")));
     layout->addWidget(GRVoorwaarden, 1);
 }
 
@@ -175,7 +167,7 @@ TfTermPaymentSCForm::TfTermPaymentSCForm(QWidget* parent)
     domiciliatie->Bind(source, S("TO_DOMICIL"));
     form->addRow(QString(), domiciliatie);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RecordBar(this, "TBVoorwaarde"));
+    layout->addWidget(CreateRecordToolBar(S("TBVoorwaarde")));
     layout->addLayout(form);
     layout->addStretch(1);
 }

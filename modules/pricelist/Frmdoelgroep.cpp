@@ -71,14 +71,6 @@ void OpenOnMainGroup(const TQumoDBForm& form, TQumoClientDataSet* dataSet)
     }
 }
 
-QToolBar* RecordBar(TQumoDBForm* form, const char* name)
-{
-    auto* tools = new QToolBar(form);
-    tools->setObjectName(S(name));
-    tools->addActions(form->RecordActions());
-    return tools;
-}
-
 } // namespace
 
 // --- overviews
@@ -110,7 +102,7 @@ ToDoelgroepForm::ToDoelgroepForm(QWidget* parent, const TDoelgroepSoort& soort)
     GRDoelgroepen->SetDataSource(source);
     GRDoelgroepen->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RecordBar(this, "TBDoelgroepen"));
+    layout->addWidget(CreateRecordToolBar(S("TBDoelgroepen")));
     layout->addWidget(GRDoelgroepen, 1);
 }
 
@@ -158,7 +150,7 @@ TfDoelgroepForm::TfDoelgroepForm(QWidget* parent, int kind, const QString& naam)
         form->addRow(label, edit);
     }
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RecordBar(this, "TBDoelgroep"));
+    layout->addWidget(CreateRecordToolBar(S("TBDoelgroep")));
     layout->addLayout(form);
     layout->addStretch(1);
 }
@@ -211,7 +203,7 @@ TfDoelgroepIGForm::TfDoelgroepIGForm(QWidget* parent, const TSoort& soort)
     auto* form = new QFormLayout;
     form->addRow(S(soort.Label), LEGroep);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RecordBar(this, "TBLeden"));
+    layout->addWidget(CreateRecordToolBar(S("TBLeden")));
     layout->addWidget(GRLeden, 1);
     layout->addLayout(form);
 }
@@ -287,7 +279,7 @@ TfDoelgroepARSCForm::TfDoelgroepARSCForm(QWidget* parent)
     auto* form = new QFormLayout;
     form->addRow(S("Artikel"), LEArtikel);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RecordBar(this, "TBLeden"));
+    layout->addWidget(CreateRecordToolBar(S("TBLeden")));
     layout->addWidget(GRLeden, 1);
     layout->addLayout(form);
 }
@@ -349,7 +341,7 @@ TfARDoelgroepForm::TfARDoelgroepForm(QWidget* parent)
     auto* form = new QFormLayout;
     form->addRow(S("Doelgroep"), LEDoelgroep);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RecordBar(this, "TBDoelgroepen"));
+    layout->addWidget(CreateRecordToolBar(S("TBDoelgroepen")));
     layout->addWidget(GRDoelgroepen, 1);
     layout->addLayout(form);
 }

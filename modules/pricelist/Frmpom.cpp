@@ -69,14 +69,6 @@ void SetSenderLabels(TDataSet& dataSet)
             f->SetVisible(false);
 }
 
-QToolBar* RecordBar(TQumoDBForm* form, const char* name)
-{
-    auto* tools = new QToolBar(form);
-    tools->setObjectName(S(name));
-    tools->addActions(form->RecordActions());
-    return tools;
-}
-
 } // namespace
 
 // --- overview
@@ -107,7 +99,7 @@ ToPomSenderForm::ToPomSenderForm(QWidget* parent)
     GRPomSenders->SetDataSource(source);
     GRPomSenders->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RecordBar(this, "TBPomSenders"));
+    layout->addWidget(CreateRecordToolBar(S("TBPomSenders")));
     layout->addWidget(GRPomSenders, 1);
 }
 
@@ -230,7 +222,7 @@ TfPomSenderForm::TfPomSenderForm(QWidget* parent)
     connect(BTBijwerken, &QPushButton::clicked, this, Guarded([this] { Bijwerken(); }));
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RecordBar(this, "TBPomSender"));
+    layout->addWidget(CreateRecordToolBar(S("TBPomSender")));
     layout->addLayout(form);
     layout->addWidget(GBBijwerken);
     layout->addStretch(1);
@@ -375,7 +367,7 @@ TfPomDeliveryReportForm::TfPomDeliveryReportForm(QWidget* parent)
     kop->addWidget(CBBatch, 1);
     kop->addWidget(BTOphalen);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RecordBar(this, "TBPomRapport"));
+    layout->addWidget(CreateRecordToolBar(S("TBPomRapport")));
     layout->addLayout(kop);
     layout->addWidget(GRRapport, 1);
 }

@@ -28,14 +28,6 @@ void SetTekstLabels(TDataSet& dataSet)
             f->SetVisible(false);
 }
 
-QToolBar* RecordBar(TQumoDBForm* form, const char* name)
-{
-    auto* tools = new QToolBar(form);
-    tools->setObjectName(S(name));
-    tools->addActions(form->RecordActions());
-    return tools;
-}
-
 } // namespace
 
 // --- overview
@@ -65,7 +57,7 @@ ToTextInvoiceForm::ToTextInvoiceForm(QWidget* parent)
     GRTeksten->SetDataSource(source);
     GRTeksten->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RecordBar(this, "TBTeksten"));
+    layout->addWidget(CreateRecordToolBar(S("TBTeksten")));
     layout->addWidget(GRTeksten, 1);
 }
 
@@ -120,7 +112,7 @@ TfTextInvoiceForm::TfTextInvoiceForm(QWidget* parent)
     label->Bind(source, S("TX_TYPETEXT_FKP"));
     form->addRow(label, CBTypeTekst);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RecordBar(this, "TBTekst"));
+    layout->addWidget(CreateRecordToolBar(S("TBTekst")));
     layout->addLayout(form);
     layout->addStretch(1);
 }
@@ -171,7 +163,7 @@ TfTextInvoiceDetailForm::TfTextInvoiceDetailForm(QWidget* parent)
         form->addRow(label, edit);
     }
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RecordBar(this, "TBLijnen"));
+    layout->addWidget(CreateRecordToolBar(S("TBLijnen")));
     layout->addWidget(GRLijnen, 1);
     layout->addLayout(form);
 }

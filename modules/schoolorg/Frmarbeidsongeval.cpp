@@ -214,7 +214,7 @@ TArbeidsOngevalPreventieForm::TArbeidsOngevalPreventieForm(QWidget* parent) : TO
     };
 
     // --- header
-    auto* tools = Schoolorgutils::RecordBar(*this, "TBFiche");
+    auto* tools = CreateRecordToolBar(S("TBFiche"));
     BAangifteA = new QPushButton(S("Aangifte A"), this);
     BAangifteA->setObjectName(S("BAangifteA"));
     BAangifteA->setToolTip(S("Aanmaken arbeidsongeval aangifte A"));

@@ -192,7 +192,7 @@ TAttestenForm::TAttestenForm(QWidget* parent) : TQumoDBForm(parent)
     OnCanDelete = [this](TQumoDBForm&) { return EigenRij(); };
 
     // --- the fiche
-    auto* tools = Schoolorgutils::RecordBar(*this, "TBAttesten");
+    auto* tools = CreateRecordToolBar(S("TBAttesten"));
     auto* grid = Schoolorgutils::MakeGrid(this, "GAttesten", DSAttesten);
     PCAttest = new QTabWidget(this);
     PCAttest->setObjectName(S("PCAttest"));

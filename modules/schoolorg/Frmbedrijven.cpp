@@ -200,7 +200,7 @@ TFicheBedrijfForm::TFicheBedrijfForm(QWidget* parent) : TQumoDBForm(parent)
     SetFieldsToParams({S("BD_ID")});
     AddBedrijfReports(*this);
 
-    auto* tools = Schoolorgutils::RecordBar(*this, "TBBedrijf");
+    auto* tools = CreateRecordToolBar(S("TBBedrijf"));
     auto* refresh = new QToolButton(tools);
     refresh->setObjectName(S("BRefreshCaptions"));
     refresh->setIcon(Basescreens::AdminIcon(abmRefreshCaption));
@@ -460,7 +460,7 @@ TProjectenForm::TProjectenForm(QWidget* parent) : TQumoDBForm(parent)
     SetMasterKey(CDSProjecten, S("IS_ID"));
     SetFieldsToParams({S("PJ_ID")});
 
-    auto* tools = Schoolorgutils::RecordBar(*this, "TBProjecten");
+    auto* tools = CreateRecordToolBar(S("TBProjecten"));
     auto* grid = Schoolorgutils::MakeGrid(this, "GProjecten", DSProjecten);
     auto* fiche = new QWidget(this);
     auto* layout = new QFormLayout(fiche);

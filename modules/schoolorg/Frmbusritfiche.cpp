@@ -221,7 +221,7 @@ TBusritFicheForm::TBusritFicheForm(QWidget* parent) : TQumoDBForm(parent)
     SetFieldsToParams({S("BR_ID")});
     AddReportDef(S("Overzicht busritten"), S("obusrit.arf"), true);
 
-    auto* tools = Schoolorgutils::RecordBar(*this, "TBBusrit");
+    auto* tools = CreateRecordToolBar(S("TBBusrit"));
     auto* grid = Schoolorgutils::MakeGrid(this, "GBusrit", DSBusrit);
 
     auto* fiche = new QWidget(this);

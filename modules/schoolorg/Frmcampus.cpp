@@ -107,7 +107,7 @@ TCampusForm::TCampusForm(QWidget* parent) : TQumoDBForm(parent)
     IRouteplan = ImagePage(PCCampus, "IRouteplan", "Routeplan");
     IGrondplan = ImagePage(PCCampus, "IGrondplan", "Grondplan");
     connect(PCCampus, &QTabWidget::currentChanged, this, Guarded([this] { LoadImages(); }));
-    Schoolorgutils::StackLayout(this, {Schoolorgutils::RecordBar(*this, "TBCampus"), grid, PCCampus});
+    Schoolorgutils::StackLayout(this, {CreateRecordToolBar(S("TBCampus")), grid, PCCampus});
 }
 
 TCampusForm::~TCampusForm() = default;
@@ -186,7 +186,7 @@ TGebouwPerCampusForm::TGebouwPerCampusForm(QWidget* parent) : TQumoDBForm(parent
     optiesLayout->addWidget(refresh, 5, 0);
     PCGebouw->addTab(opties, S("&Opties"));
     connect(PCGebouw, &QTabWidget::currentChanged, this, Guarded([this] { LoadImage(); }));
-    Schoolorgutils::StackLayout(this, {Schoolorgutils::RecordBar(*this, "TBGebouw"), grid, PCGebouw});
+    Schoolorgutils::StackLayout(this, {CreateRecordToolBar(S("TBGebouw")), grid, PCGebouw});
 }
 
 TGebouwPerCampusForm::~TGebouwPerCampusForm() = default;
@@ -255,7 +255,7 @@ TKamersForm::TKamersForm(QWidget* parent) : TQumoDBForm(parent)
     Schoolorgutils::AddEdit(form, fiche, "EDOmschrijving", source, "GK_OMSCHRIJVING", "&Omschrijving");
     Schoolorgutils::AddEdit(form, fiche, "EDTelefoon", source, "GK_TELEFOON", "&Telefoon");
     Schoolorgutils::AddEdit(form, fiche, "EDPlaatsen", source, "GK_PLAATSEN", "&Plaatsen");
-    Schoolorgutils::StackLayout(this, {Schoolorgutils::RecordBar(*this, "TBKamers"), grid, fiche});
+    Schoolorgutils::StackLayout(this, {CreateRecordToolBar(S("TBKamers")), grid, fiche});
 }
 
 // --- TVestigingsplaatsPerCampus
@@ -304,7 +304,7 @@ TVestigingsplaatsPerCampus::TVestigingsplaatsPerCampus(QWidget* parent) : TQumoD
     vestiging->SetLookupDataSet(CDSVestigingen, S("VP_ID"), S("VP_NAAM"));
     vestiging->Bind(source, S("VC_VESTIGINGSPLAATS_FK"));
     form->addRow(S("&Vestigingsplaats"), vestiging);
-    Schoolorgutils::StackLayout(this, {Schoolorgutils::RecordBar(*this, "TBVestigingen"), grid, fiche});
+    Schoolorgutils::StackLayout(this, {CreateRecordToolBar(S("TBVestigingen")), grid, fiche});
 }
 
 void TVestigingsplaatsPerCampus::FillLocation(TDataSet& dataSet)

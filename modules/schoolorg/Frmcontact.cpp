@@ -109,7 +109,7 @@ void TContactForm::BuildLayout()
     BPersoneel->setObjectName(S("BPersoneel"));
     connect(BPersoneel, &QPushButton::clicked, this, Guarded([this] { BPersoneelClick(); }));
     form->addRow(QString(), BPersoneel);
-    Schoolorgutils::StackLayout(this, {Schoolorgutils::RecordBar(*this, "TBContact"), grid, FFiche});
+    Schoolorgutils::StackLayout(this, {CreateRecordToolBar(S("TBContact")), grid, FFiche});
     UpdateButtons();
 }
 

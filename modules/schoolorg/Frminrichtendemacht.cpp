@@ -389,7 +389,7 @@ TIMFicheForm::TIMFicheForm(QWidget* parent) : TQumoDBForm(parent)
     PCIM->addTab(TSStempel, S("Stempel"));
     connect(PCIM, &QTabWidget::currentChanged, this, Guarded([this] { TabChanged(); }));
 
-    Schoolorgutils::StackLayout(this, {Schoolorgutils::RecordBar(*this, "TBIM"), PCIM});
+    Schoolorgutils::StackLayout(this, {CreateRecordToolBar(S("TBIM")), PCIM});
     UpdateButtons();
 }
 

@@ -514,7 +514,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     Pages->addTab(cvo, S("CVO"));
     Pages->setCurrentIndex(0);
 
-    Schoolorgutils::StackLayout(this, {Schoolorgutils::RecordBar(*this, "TBIS"), top, static_cast<QWidget*>(Pages)});
+    Schoolorgutils::StackLayout(this, {CreateRecordToolBar(S("TBIS")), top, static_cast<QWidget*>(Pages)});
     UpdateButtons();
 }
 

@@ -98,7 +98,7 @@ TKLContactForm::TKLContactForm(QWidget* parent) : TQumoDBForm(parent)
     palette.setColor(QPalette::Base, QColor(int(kleur & 0xFF), int((kleur >> 8) & 0xFF), int((kleur >> 16) & 0xFF)));
     persoon->setPalette(palette);
 
-    Schoolorgutils::StackLayout(this, {Schoolorgutils::RecordBar(*this, "TBContact"), grid, fiche});
+    Schoolorgutils::StackLayout(this, {CreateRecordToolBar(S("TBContact")), grid, fiche});
 }
 
 TKLContactForm::~TKLContactForm() = default;
@@ -181,7 +181,7 @@ TKlasMemoForm::TKlasMemoForm(QWidget* parent) : TQumoDBForm(parent)
     memo->Bind(source, S("KE_MEMO"));
     form->addRow(S("&Memo"), memo);
 
-    Schoolorgutils::StackLayout(this, {Schoolorgutils::RecordBar(*this, "TBMemo"), grid, fiche});
+    Schoolorgutils::StackLayout(this, {CreateRecordToolBar(S("TBMemo")), grid, fiche});
 }
 
 TKlasMemoForm::~TKlasMemoForm() = default;

@@ -311,7 +311,7 @@ TBrowseAOPBaseForm::TBrowseAOPBaseForm(QWidget* parent, const char* provider, bo
                    << S("DC_ID=%1").arg(CDSBrowse->FieldByName(S("DC_ID"))->AsString());
     };
 
-    auto* tools = Schoolorgutils::RecordBar(*this, "TBBrowse");
+    auto* tools = CreateRecordToolBar(S("TBBrowse"));
     BFilter = new QToolButton(this);
     BFilter->setObjectName(S("BFilter"));
     BFilter->setText(S("Zet filter..."));

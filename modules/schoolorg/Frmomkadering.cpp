@@ -210,7 +210,7 @@ TOmkaderingBasisOnderwijsForm::TOmkaderingBasisOnderwijsForm(QWidget* parent) : 
     ASnelleIngave = Basescreens::NewAction(this, S("Snelle ingave"), S("ASnelleIngave"), [this] { SnelleIngave(); });
 
     // --- controls
-    auto* tools = Schoolorgutils::RecordBar(*this, "TBOmkadering");
+    auto* tools = CreateRecordToolBar(S("TBOmkadering"));
     auto* boven = new QFormLayout();
     LESchooljaar = Keuze(this, "LESchooljaar", CDSSchooljaar, "SJ_ID", "SJ_CODE", nullptr, nullptr);
     LESchooljaar->OnChange = [this] { RunUserAction([this] { SchooljaarGekozen(); }); };
@@ -741,7 +741,7 @@ TUrenPakketBaseForm::TUrenPakketBaseForm(QWidget* parent, bool basis) : TQumoDBF
     SetMainDataSource(ds);
     OnCanInsert = [this](TQumoDBForm&) { return LESchooljaar->GetLookupID() >= 0; };
 
-    auto* tools = Schoolorgutils::RecordBar(*this, "TBUrenPakket");
+    auto* tools = CreateRecordToolBar(S("TBUrenPakket"));
     LESchooljaar = Keuze(this, "LESchooljaar", CDSSchooljaar, "SJ_ID", "SJ_CODE", nullptr, nullptr);
     LESchooljaar->OnChange = [this] { RunUserAction([this] { Heropen(); }); };
     auto* grid = Schoolorgutils::MakeGrid(this, "GRUrenPakket", ds);

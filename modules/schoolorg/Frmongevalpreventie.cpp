@@ -187,7 +187,7 @@ TOngevalPreventieForm::TOngevalPreventieForm(QWidget* parent) : TOngevalFicheFor
         params << S("RO_ID=%1").arg(CDSFiche->Active() ? CDSFiche->FieldByName(S("RO_ID"))->AsString() : QString());
     };
 
-    auto* tools = Schoolorgutils::RecordBar(*this, "TBFiche");
+    auto* tools = CreateRecordToolBar(S("TBFiche"));
     auto* kop = new QWidget(this);
     auto* kopLayout = new QFormLayout(kop);
     AddKopVelden(kopLayout, kop);

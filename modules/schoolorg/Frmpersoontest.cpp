@@ -140,7 +140,7 @@ TPersoonTestForm::TPersoonTestForm(QWidget* parent) : TQumoDBForm(parent)
     OnCanEdit = [this](TQumoDBForm&) { return OpFiche(); };
     OnCanDelete = [this](TQumoDBForm&) { return OpFiche(); };
 
-    auto* tools = Schoolorgutils::RecordBar(*this, "TBDefinities");
+    auto* tools = CreateRecordToolBar(S("TBDefinities"));
     auto* grid = Schoolorgutils::MakeGrid(this, "GDefinities", DSDefinities);
     grid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
 

@@ -185,7 +185,7 @@ TSGFicheForm::TSGFicheForm(QWidget* parent) : TQumoDBForm(parent)
     PCSG->addTab(TSStempel, S("Stempel"));
     connect(PCSG, &QTabWidget::currentChanged, this, Guarded([this] { TabChanged(); }));
 
-    Schoolorgutils::StackLayout(this, {Schoolorgutils::RecordBar(*this, "TBSG"), PCSG});
+    Schoolorgutils::StackLayout(this, {CreateRecordToolBar(S("TBSG")), PCSG});
     UpdateButtons();
 }
 

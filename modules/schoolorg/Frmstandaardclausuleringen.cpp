@@ -158,7 +158,7 @@ TClausuleringDiscimusForm::TClausuleringDiscimusForm(QWidget* parent) : TQumoDBF
     };
 
     // --- controls
-    auto* tools = Schoolorgutils::RecordBar(*this, "TBClausuleringen");
+    auto* tools = CreateRecordToolBar(S("TBClausuleringen"));
     auto* grid = Schoolorgutils::MakeGrid(this, "GClausuleringen", DSClausuleringen);
     PCClausulering = new QTabWidget(this);
     PCClausulering->setObjectName(S("PCClausulering"));
@@ -384,7 +384,7 @@ TSpecificatieDiscimusForm::TSpecificatieDiscimusForm(QWidget* parent) : TQumoDBF
                           {"PBO_OMSCHRIJVING", "Omschrijving"}});
     };
 
-    auto* tools = Schoolorgutils::RecordBar(*this, "TBSpecificaties");
+    auto* tools = CreateRecordToolBar(S("TBSpecificaties"));
     auto* grid = Schoolorgutils::MakeGrid(this, "GSpecificaties", DSSpecificaties);
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(S("PCSpecificatie"));

@@ -72,7 +72,7 @@ void TStandaardTekstenForm::Setup(const QString& type1, const QString& type2, co
     CDSTeksten->ParamByName(S("TYPE1"))->SetAsString(type1);
     CDSTeksten->ParamByName(S("TYPE2"))->SetAsString(type2);
 
-    auto* tools = Schoolorgutils::RecordBar(*this, "TBTeksten");
+    auto* tools = CreateRecordToolBar(S("TBTeksten"));
     auto* grid = Schoolorgutils::MakeGrid(this, "GTeksten", DSTeksten);
     PCTeksten = new QTabWidget(this);
     PCTeksten->setObjectName(S("PCTeksten"));

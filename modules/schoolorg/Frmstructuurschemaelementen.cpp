@@ -242,7 +242,7 @@ TStructuurSchemaForm::TStructuurSchemaForm(QWidget* parent, int soort) : TQumoDB
     SetStatusFields({S("Code"), S("Omschrijving")});
 
     // The picture with its frames.
-    auto* tools = Schoolorgutils::RecordBar(*this, "TBElementen");
+    auto* tools = CreateRecordToolBar(S("TBElementen"));
     LTitel = new QLabel(this);
     LTitel->setObjectName(S("LTitel"));
     SPSchema = new QSplitter(Qt::Vertical, this);

@@ -71,7 +71,7 @@ TStructuurSchemasForm::TStructuurSchemasForm(QWidget* parent, int soort) : TQumo
             OpenDefaultFormLink();
     });
 
-    auto* tools = Schoolorgutils::RecordBar(*this, "TBSchemas");
+    auto* tools = CreateRecordToolBar(S("TBSchemas"));
     tools->addSeparator();
     QAction* linkAction = tools->addAction(link);
     linkAction->setObjectName(S("ALink_") + link);

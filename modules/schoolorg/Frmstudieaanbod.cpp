@@ -115,7 +115,7 @@ TIngVakForm::TIngVakForm(QWidget* parent) : TQumoDBForm(parent)
     SetFieldsToParams({S("IV_ID")});
     AddFormLink(S("Leerplannen"), S("Leerplannen"), S("TLeerplanPerIVForm"));
 
-    auto* tools = Schoolorgutils::RecordBar(*this, "TBIngVak");
+    auto* tools = CreateRecordToolBar(S("TBIngVak"));
     CBFilter = new QComboBox(this);
     CBFilter->setObjectName(S("CBFilter"));
     CBFilter->addItem(QString(), QString());
@@ -329,7 +329,7 @@ TVGOverzichtForm::TVGOverzichtForm(QWidget* parent) : TQumoDBForm(parent)
     SetMasterKey(CDSVakkenGroep, S("IS_ID"));
     SetFieldsToParams({S("VG_ID")});
     AddFormLink(S("Vakken in groep"), S("Vakken in groep"), S("TIngVakkenPerVGForm"), true);
-    auto* tools = Schoolorgutils::RecordBar(*this, "TBVakkenGroep");
+    auto* tools = CreateRecordToolBar(S("TBVakkenGroep"));
     auto* grid = Schoolorgutils::MakeGrid(this, "GRVakkenGroep", ds);
     auto* fiche = new QWidget(this);
     auto* vorm = new QFormLayout(fiche);
@@ -376,7 +376,7 @@ TIngVakkenPerVGForm::TIngVakkenPerVGForm(QWidget* parent) : TQumoDBForm(parent)
     auto* ds = CreateDataSource(CDSVakken);
     SetMainDataSource(ds);
     SetMasterKey(CDSVakken, S("VG_ID"));
-    auto* tools = Schoolorgutils::RecordBar(*this, "TBVakken");
+    auto* tools = CreateRecordToolBar(S("TBVakken"));
     auto* grid = Schoolorgutils::MakeGrid(this, "GRVakken", ds);
     auto* fiche = new QWidget(this);
     auto* vorm = new QFormLayout(fiche);
@@ -455,7 +455,7 @@ TleerplanForm::TleerplanForm(QWidget* parent) : TQumoDBForm(parent)
     SetMasterKey(CDSLeerplan, S("IS_ID"));
     SetFieldsToParams({S("LP_ID")});
     AddFormLink(S("IngVak"), S("IngVak"), S("TIVPerLeerplanForm"), true);
-    auto* tools = Schoolorgutils::RecordBar(*this, "TBLeerplan");
+    auto* tools = CreateRecordToolBar(S("TBLeerplan"));
     auto* grid = Schoolorgutils::MakeGrid(this, "GRLeerplan", ds);
     auto* fiche = new QWidget(this);
     auto* vorm = new QFormLayout(fiche);
@@ -524,7 +524,7 @@ TLeerplanPerForm::~TLeerplanPerForm() = default;
 
 void TLeerplanPerForm::Bouw(QWidget* fiche)
 {
-    auto* tools = Schoolorgutils::RecordBar(*this, "TBLinks");
+    auto* tools = CreateRecordToolBar(S("TBLinks"));
     auto* grid = Schoolorgutils::MakeGrid(this, "GRLinks", DSLinks);
     auto* switches = new QWidget(this);
     auto* rij = new QHBoxLayout(switches);

@@ -201,7 +201,7 @@ TVakkenpakketForm::TVakkenpakketForm(QWidget* parent) : TQumoDBForm(parent)
     AHerberekenen = Basescreens::NewAction(this, S("Herberekene&n"), S("AHerberekenen"), [this] { Herberekenen(); });
 
     // --- controls
-    auto* tools = Schoolorgutils::RecordBar(*this, "TBVakkenpakket");
+    auto* tools = CreateRecordToolBar(S("TBVakkenpakket"));
     auto* grid = Schoolorgutils::MakeGrid(this, "GRVakkenpakket", DSVakkenpakket);
     PCVakkenpakket = new QTabWidget(this);
     PCVakkenpakket->setObjectName(S("PCVakkenpakket"));
@@ -640,7 +640,7 @@ TVakkenPakketVakkenForm::TVakkenPakketVakkenForm(QWidget* parent) : TQumoDBForm(
     auto* ds = CreateDataSource(CDSVakken);
     SetMainDataSource(ds);
     SetMasterKey(CDSVakken, S("VK_ID"));
-    auto* tools = Schoolorgutils::RecordBar(*this, "TBVakken");
+    auto* tools = CreateRecordToolBar(S("TBVakken"));
     auto* uit = new QPushButton(S("&Uit vakkengroepen"), this);
     uit->setObjectName(S("BUitVakkengroepen"));
     connect(uit, &QPushButton::clicked, this, Guarded([this] { UitVakkengroepen(); }));
@@ -756,7 +756,7 @@ TVKModulesForm::TVKModulesForm(QWidget* parent) : TQumoDBForm(parent)
     SetMasterKey(CDSModules, S("VK_ID"));
     AHaalOp = Basescreens::NewAction(this, S("&Haal op"), S("AHaalOp"), [this] { HaalOp(); });
     AHaalOp->setToolTip(S("Haal de modules op van de opleiding"));
-    auto* tools = Schoolorgutils::RecordBar(*this, "TBModules");
+    auto* tools = CreateRecordToolBar(S("TBModules"));
     auto* grid = Schoolorgutils::MakeGrid(this, "GRModules", ds);
     auto* fiche = new QWidget(this);
     auto* vorm = new QFormLayout(fiche);

@@ -26,7 +26,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -282,14 +281,6 @@ void QueueDidditAction(TQumoClientDataSet& actions, const QString& action, int s
     actions.FieldByName(S("SQA_SOURCETYPE"))->SetAsInteger(sourceType);
     actions.FieldByName(S("SQA_SOURCE_FK"))->SetValue(source);
     actions.Post();
-}
-
-QToolBar* RecordBar(TQumoDBForm& form, const char* name)
-{
-    auto* tools = new QToolBar(&form);
-    tools->setObjectName(S(name));
-    tools->addActions(form.RecordActions());
-    return tools;
 }
 
 void StackLayout(QWidget* form, std::initializer_list<QWidget*> widgets)

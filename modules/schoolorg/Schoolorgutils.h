@@ -12,7 +12,6 @@
 class QDateTime;
 class QFormLayout;
 class QGridLayout;
-class QToolBar;
 class QVariant;
 class QWidget;
 class TDataSet;
@@ -61,8 +60,6 @@ TQumoDBEdit* AddImageFileEdit(QFormLayout* layout, QWidget* parent, const char* 
 QString ImageFilePath(const QString& fileName);
 // The municipality picker bound to a GM_ID field, with its list opened.
 TSelectGemeenteFrame* AddGemeente(QFormLayout* layout, QWidget* parent, TDataSource* source, const char* field);
-// A tool bar with the screen's record actions.
-QToolBar* RecordBar(TQumoDBForm& form, const char* name);
 // The widgets of a screen one below the other, edge to edge.
 void StackLayout(QWidget* form, std::initializer_list<QWidget*> widgets);
 

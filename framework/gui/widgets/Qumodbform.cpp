@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QSet>
+#include <QToolBar>
 
 #include <algorithm>
 #include <utility>
@@ -264,6 +265,14 @@ bool TQumoDBForm::CancelRecord()
         if (IsEditing(dataSet))
             dataSet->Cancel();
     });
+}
+
+QToolBar* TQumoDBForm::CreateRecordToolBar(const QString& objectName)
+{
+    auto* tools = new QToolBar(this);
+    tools->setObjectName(objectName);
+    tools->addActions(RecordActions());
+    return tools;
 }
 
 QList<QAction*> TQumoDBForm::RecordActions()

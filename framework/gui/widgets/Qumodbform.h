@@ -52,6 +52,7 @@
 #include <memory>
 
 class QAction;
+class QToolBar;
 class TDataSet;
 class TDataSource;
 class TQumoClientDataSet;
@@ -215,6 +216,8 @@ public:
     // "ABewaren", "AAnnuleren", "AAfdrukken" (the default report), "AVernieuwen".
     QList<QAction*> RecordActions();
     QAction* RecordAction(const QString& objectName);
+    // A toolbar of the record actions, owned by the screen, for its layout.
+    QToolBar* CreateRecordToolBar(const QString& objectName);
     // Re-evaluates which record actions are enabled.
     void UpdateRecordActions();
 
