@@ -5,6 +5,7 @@
 #include "rl/Frmrllijsten.h"
 #include "rl/Frmrlverzamelen.h"
 #include "rl/Frmrlwizard.h"
+#include "persona/Frmpersonaversturen.h"
 #include "shipments/Frmrlzending.h"
 #include "shipments/Frmzerozubrowse.h"
 #include "rtl/Literal.h"
@@ -57,7 +58,11 @@ QHash<QString, TQumoFormClass> BuiltClasses()
             {TRLPerInstellingForm::StaticClassName(), FormClass<TRLPerInstellingForm>()},
             {TRLPerInstellingsgroepForm::StaticClassName(), FormClass<TRLPerInstellingsgroepForm>()},
             {TRLDetailsForm::StaticClassName(), FormClass<TRLDetailsForm>()},
-            {TRLVerzamelenForm::StaticClassName(), FormClass<TRLVerzamelenForm>()}};
+            {TRLVerzamelenForm::StaticClassName(), FormClass<TRLVerzamelenForm>()},
+            {TPSPersonaVersturenMeldingenPerISForm::StaticClassName(), FormClass<TPSPersonaVersturenMeldingenPerISForm>()},
+            {TPSPersonaVersturenMeldingenPerIGForm::StaticClassName(), FormClass<TPSPersonaVersturenMeldingenPerIGForm>()},
+            {TPSPersonaVersturenMeldingenPerSGForm::StaticClassName(), FormClass<TPSPersonaVersturenMeldingenPerSGForm>()},
+            {TPSPersonaVersturenMeldingenPerIMForm::StaticClassName(), FormClass<TPSPersonaVersturenMeldingenPerIMForm>()}};
 }
 
 } // namespace
