@@ -398,7 +398,8 @@ TEST_F(PersonaConfiguratieTest, WithoutPendingNotificationsNothingIsSentAndNoDia
 {
     QList<QVariantList> runs;
     RecordJob(508, runs);
-    auto* form = OpenConfiguratie(1);
+    // Sint-Michiels has no notification waiting (De Zonnebloem has some).
+    auto* form = OpenConfiguratie(2);
     ASSERT_NE(form, nullptr);
     form->findChild<QCheckBox*>(S("CBPersonaActief"))->click();
     ASSERT_TRUE(form->PostRecord());

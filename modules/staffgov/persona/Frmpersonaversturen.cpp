@@ -403,11 +403,8 @@ void TPersonaVersturenMeldingenBaseForm::SetLookupMaster(TDataSource* master)
     TDataSource* found = master ? FindDataSourceInChain(master, FNiveau.KeyField) : nullptr;
     if (!found || !found->DataSet())
         Qumoutils::RaiseClientError(FNiveau.MasterError);
-    if (FNiveau.Level == TMeldingenVan::mvInstelling) {
-        Adminprefs::InitInstellingLookup(FLEMeldingenVan, master);
-        return;
-    }
-    FLEMeldingenVan->SetLookupDataSet(found->DataSet(), FNiveau.KeyField, FNiveau.LabelField);
+    // The look-up lists the master's rows and takes its current one.
+    Adminprefs::InitInstellingLookup(FLEMeldingenVan, master);
 }
 
 void TPersonaVersturenMeldingenBaseForm::UpdateActions()
@@ -584,6 +581,9 @@ void TPersonaVersturenMeldingenBaseForm::AfterSend(int batchID)
     FCDSVerzondenMeldingen->Open();
     FCDSVerzondenMeldingen->SetIndexFieldNames(S("PEM_INSTELLING_FK"));
     FPBSending->setMaximum(FCDSVerzondenMeldingen->RecordCount());
+    // Nothing was processed: nothing to print, mail or sign.
+    if (FCDSVerzondenMeldingen->IsEmpty())
+        return;
     if (FNeedPrintLoop)
         PrintLoop();
     if (FNeedMailLoop)
@@ -719,8 +719,22 @@ void TPersonaVersturenMeldingenBaseForm::SignLoop()
         bool& Flag;
         ~TClear() { Flag = false; }
     } clear{FSignLoop};
-    FCDSVerzondenMeldingen->First();
     FPBSending->hide();
+    // The loop goes over the notifications that are to be signed.
+    FCDSVerzondenMeldingen->OnFilterRecord = [this](TDataSet&, bool& accept) { accept = GetDoProcessRecord(); };
+    FCDSVerzondenMeldingen->SetFiltered(true);
+    struct TUnfilter
+    {
+        TQumoClientDataSet* DataSet;
+        ~TUnfilter()
+        {
+            DataSet->SetFiltered(false);
+            DataSet->OnFilterRecord = nullptr;
+        }
+    } unfilter{FCDSVerzondenMeldingen};
+    FCDSVerzondenMeldingen->First();
+    if (FCDSVerzondenMeldingen->IsEmpty())
+        return;
     Docsign::SignReport(this, S("Melding Fiche"), FCDSVerzondenMeldingen);
 }
 

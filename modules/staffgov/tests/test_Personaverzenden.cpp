@@ -1,0 +1,469 @@
+// Sending the Persona notifications of the demo school from the four level
+// screens, driven through their widgets: job 508's calls as the server
+// received them, the send run against a loopback HTTPS stand-in of the
+// platform, the result message and colours, and what the institutions'
+// settings ask after a run (prints, mails, signing).
+
+#include "Frapersonaversturensettings.h"
+#include "Frmpersonaversturen.h"
+#include "rtl/Literal.h"
+
+#include "Embeddedserver.h"
+#include "Moduletest.h"
+#include "Pdftext.h"
+#include "Peerprocess.h"
+#include "Testpaths.h"
+#include "db/Qumoclientdataset.h"
+#include "persona/PersonaJobdata.h"
+#include "persona/PersonaVragen.h"
+#include "persona/Personaverzendjobs.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
+#include "rtl/Inifiles.h"
+#include "school/Schooljobs.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Formmanager.h"
+#include "widgets/Lookupedit.h"
+#include "widgets/Qumodlg.h"
+
+#include <QComboBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QCheckBox>
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <class T> T* Child(QWidget* parent, const char* name)
+{
+    T* child = parent->findChild<T*>(QString::fromUtf8(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+struct TJobCall
+{
+    QString Step;
+    int JobID = 0;
+    QJsonObject Request;
+};
+
+class PersonaVerzendenTest : public TModuleTest
+{
+protected:
+    PersonaVerzendenTest() : TModuleTest("PersonaVerzendenTest") {}
+
+    void PrepareServer() override
+    {
+        Schooljobs::RegisterSchoolJobs(FServer.Server());
+        // Within the plage period: every kind is listed.
+        FServer.Server().SetServerDateTime(QDateTime(QDate(2025, 10, 6), QTime(9, 0)));
+        TServerJobHandler real = FServer.Server().JobHandler(Personaverzendjobs::JobPersonaMeldingenVerzenden);
+        TServerJobHandler recorded = real;
+        const auto record = [this](const char* step, int id, const QVariant& data) {
+            const QVariantList values = data.toList();
+            FCalls.append({S(step), id,
+                           values.isEmpty() ? QJsonObject()
+                                            : QJsonDocument::fromJson(values.at(0).toString().toUtf8()).object()});
+        };
+        recorded.Prepare = [record, real](TEmbeddedSession& s, int id, const QVariant& data) {
+            record("prepare", id, data);
+            real.Prepare(s, id, data);
+        };
+        recorded.Execute = [record, real](TEmbeddedSession& s, int id, const QVariant& data) {
+            record("execute", id, data);
+            return real.Execute(s, id, data);
+        };
+        recorded.Clean = [record, real](TEmbeddedSession& s, int id, const QVariant& data) {
+            record("clean", id, data);
+            real.Clean(s, id, data);
+        };
+        FServer.Server().RegisterJobHandler(Personaverzendjobs::JobPersonaMeldingenVerzenden, recorded);
+    }
+
+    void SetUp() override
+    {
+        TModuleTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        LoadModule("staffgov");
+        // The browsers of the institution group and governing body levels.
+        LoadModule("staffadmin");
+    }
+
+    QString MenuClass(const QString& path)
+    {
+        for (const TQumoMenuItem& item : FormManager().CreateMenuItems({}))
+            if (item.TopMenu == S("Personeel") && item.MenuPath == path)
+                return item.FormClassName;
+        return QString();
+    }
+
+    // The screen from its menu entry, as the main window opens it.
+    TPersonaVersturenMeldingenBaseForm* OpenFromMenu(const char* path = "Persona|Verzenden meldingen|Instelling")
+    {
+        const QString className = MenuClass(S(path));
+        EXPECT_FALSE(className.isEmpty()) << path;
+        auto* form =
+            dynamic_cast<TPersonaVersturenMeldingenBaseForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, className));
+        EXPECT_NE(form, nullptr);
+        if (form)
+            form->show();
+        return form;
+    }
+
+    static TQumoLookupEdit* Lookup(QWidget* form) { return Child<TQumoLookupEdit>(form, "LEMeldingenVan"); }
+
+    static QStringList Column(TQumoClientDataSet* ds, const char* field)
+    {
+        QStringList values;
+        for (ds->First(); !ds->Eof(); ds->Next())
+            values << ds->FieldByName(S(field))->AsString();
+        ds->First();
+        return values;
+    }
+
+    static void Tick(TQumoClientDataSet* ds, const QList<int>& pemIDs)
+    {
+        for (ds->First(); !ds->Eof(); ds->Next()) {
+            ds->Edit();
+            ds->FieldByName(S("J_BOOLEAN1"))
+                ->SetAsString(pemIDs.contains(ds->FieldByName(S("PEM_ID"))->AsInteger()) ? S("+") : S("-"));
+            ds->Post();
+        }
+        ds->First();
+    }
+
+    QList<TJobCall> Calls(const char* step) const
+    {
+        QList<TJobCall> calls;
+        for (const TJobCall& c : FCalls)
+            if (c.Step == S(step))
+                calls << c;
+        return calls;
+    }
+
+    // A stored request for the M-card of a staff member, as job 507 keeps it.
+    void MKaartMelding(int pemID, int psID, int omgeving)
+    {
+        TMeldingMKaartAanvraag vraag;
+        vraag.Setm_kaart(true);
+        FServer.Session()->Exec(
+            S("INSERT INTO PERSONAMELDING (PEM_ID, PEM_PERSONEEL_FK, PEM_INSTELLING_FK, PEM_TYPEMELDING, PEM_METHOD, "
+              "PEM_STATUS, PEM_FLAGS, PEM_OMGEVING, PEM_AANGEMAAKTOP, PEM_REQUESTDATA) "
+              "VALUES (:ID, :PS, 1, 7, 1, 0, 0, :ENV, '2025-10-02T10:00:00.000', :REQ)"),
+            {{S("ID"), pemID}, {S("PS"), psID}, {S("ENV"), omgeving}, {S("REQ"), vraag.ToJsonString(true)}});
+    }
+
+    // The loopback platform, reached for the environment E2ETEST.
+    bool StartPlatform()
+    {
+        TestCertificate cert;
+        QString error;
+        if (!TestCertificate::Make(FCerts.path(), S("persona"), cert, &error)) {
+            ADD_FAILURE() << error.toStdString();
+            return false;
+        }
+        FPeer = std::make_unique<PeerProcess>(Testpaths::Path(Testpaths::DataDir, "/persona_peer.py"),
+                                              QStringList{S("--tls"), cert.CertFile, cert.KeyFile});
+        if (!FPeer->Started()) {
+            ADD_FAILURE() << FPeer->Error().toStdString();
+            return false;
+        }
+        FServer.Server().SetServerSetting(S("PersonaURL_E2ETEST"), S("https://127.0.0.1:%1").arg(FPeer->Port()));
+        FServer.Server().SetServerSetting(S("PersonaCAFile"), cert.CertFile);
+        return true;
+    }
+
+    QList<TJobCall> FCalls;
+    QTemporaryDir FCerts;
+    std::unique_ptr<PeerProcess> FPeer;
+};
+
+TEST_F(PersonaVerzendenTest, TheFourLevelsOpenFromTheirMenuEntriesOnTheDemoSchool)
+{
+    const struct
+    {
+        const char* Path;
+        const char* Class;
+        const char* Caption;
+        const char* Label;
+        int Level;
+    } levels[] = {
+        {"Persona|Verzenden meldingen|Instelling", "TPSPersonaVersturenMeldingenPerISForm",
+         "PS Persona versturen meldingen per instelling", "Instelling", 0},
+        {"Persona|Verzenden meldingen|Instellingsgroep", "TPSPersonaVersturenMeldingenPerIGForm",
+         "PS Persona versturen meldingen per instellingsgroep", "Instellingsgroep", 1},
+        {"Persona|Verzenden meldingen|Scholengemeenschap", "TPSPersonaVersturenMeldingenPerSGForm",
+         "PS Persona versturen meldingen per scholengemeenschap", "Scholengemeenschap", 2},
+        {"Persona|Verzenden meldingen|Inrichtende Macht", "TPSPersonaVersturenMeldingenPerIMForm",
+         "PS Persona versturen meldingen per inrichtende macht", "Inrichtende Macht", 3},
+    };
+    for (const auto& l : levels) {
+        SCOPED_TRACE(l.Path);
+        FCalls.clear();
+        EXPECT_EQ(MenuClass(S(l.Path)), S(l.Class));
+        TPersonaVersturenMeldingenBaseForm* form = OpenFromMenu(l.Path);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->Caption(), S(l.Caption));
+        EXPECT_EQ(form->TabCaption(), S("Persona meldingen"));
+        EXPECT_EQ(int(form->MeldingenVan()), l.Level);
+        EXPECT_EQ(Child<QLabel>(form, "LLevel")->text(), S(l.Label));
+        // The browser's first unit holds De Zonnebloem's notifications.
+        ASSERT_NE(Lookup(form)->GetLookupID(), -1);
+        ASSERT_TRUE(form->CDSMeldingen()->Active());
+        ASSERT_FALSE(Calls("prepare").isEmpty());
+        const QJsonObject request = Calls("prepare").last().Request;
+        EXPECT_EQ(request.value(S("MeldingenVan")).toString(),
+                  QStringList({S("mvInstelling"), S("mvInstellingGroep"), S("mvScholenGemeenschap"),
+                               S("mvInrichtendeMacht")})
+                      .at(l.Level));
+        EXPECT_EQ(request.value(S("MeldingenVanID")).toInt(), Lookup(form)->GetLookupID());
+        EXPECT_EQ(Column(form->CDSMeldingen(), "PEM_ID"),
+                  (QStringList{S("104"), S("101"), S("103"), S("105"), S("102")}));
+        form->close();
+    }
+}
+
+TEST_F(PersonaVerzendenTest, ARowShowsItsTypeWithTheMethodLabelItsEnvironmentAndStatus)
+{
+    TPersonaVersturenMeldingenBaseForm* form = OpenFromMenu();
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(Lookup(form)->GetLookupID(), 1);
+    TQumoClientDataSet* rows = form->CDSMeldingen();
+    QStringList shown;
+    for (rows->First(); !rows->Eof(); rows->Next())
+        shown << rows->FieldByName(S("PEM_ID"))->AsString() + S(":") + rows->FieldByName(S("Meldingtype"))->AsString() +
+                     S(":") + rows->FieldByName(S("Omgeving"))->AsString() + S(":") +
+                     rows->FieldByName(S("Status"))->AsString();
+    EXPECT_EQ(shown, (QStringList{S("104:Verwijdere bedrijfswagen:E2ETEST:Te verzenden"),
+                                  S("101:Wijzigen verblijfplaats:E2ETEST:Te verzenden"),
+                                  S("103:Ophalen multimedia:E2ETEST:Te verzenden"),
+                                  S("105:Wijzigen persoonsgegevens:E2ETEST:Te verzenden"),
+                                  S("102:Melden plage:E2ETEST:Te verzenden")}));
+    // The table of the labels: a method shows only for the types that have it.
+    const struct
+    {
+        int Type, Method;
+        const char* Text;
+    } cases[] = {{10, 0, "Melden plage"},          {11, 1, "Wijzigen multimedia"},
+                 {12, 2, "Ophalen bedrijfswagen"}, {14, 3, "Verwijdere fietslease"},
+                 {3, 1, "Wijzigen verblijfplaats"}, {1, 0, "Aanvraag tot aanmaken personeelsdossier"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TPersonaVersturenMeldingenBaseForm::MeldingtypeText(c.Type, c.Method), S(c.Text));
+}
+
+TEST_F(PersonaVerzendenTest, WithoutAUnitNothingIsPreparedAndTheActionsStayOff)
+{
+    auto* form = dynamic_cast<TPersonaVersturenMeldingenBaseForm*>(
+        FormManager().CreateForm(nullptr, S("TPSPersonaVersturenMeldingenPerIGForm")));
+    ASSERT_NE(form, nullptr);
+    form->show();
+    EXPECT_EQ(Lookup(form)->GetLookupID(), -1);
+    EXPECT_EQ(form->JobID(), 0);
+    EXPECT_TRUE(Calls("prepare").isEmpty());
+    EXPECT_FALSE(form->CDSMeldingen()->Active());
+    for (const char* a : {"ASelectAll", "ASelectNone", "ASend"})
+        EXPECT_FALSE(Enabled(form, a)) << a;
+    // Closing cleans job 508 all the same.
+    form->close();
+    ASSERT_FALSE(Calls("clean").isEmpty());
+}
+
+TEST_F(PersonaVerzendenTest, AnotherTypeCleansAndPreparesAgainAndEscapeMeansAllTypes)
+{
+    TPersonaVersturenMeldingenBaseForm* form = OpenFromMenu();
+    ASSERT_NE(form, nullptr);
+    const int jobID = form->JobID();
+    ASSERT_GT(jobID, 0);
+    EXPECT_EQ(Calls("prepare").last().Request.value(S("TypeMelding")).toInt(), -1);
+    FCalls.clear();
+    auto* combo = Child<QComboBox>(form, "cbTypeMelding");
+    EXPECT_EQ(combo->count(), 15);
+    combo->setCurrentIndex(3);
+    EXPECT_EQ(Child<QLabel>(form, "AleTypeMelding")->text(), S("Wijzigen verblijfplaats"));
+    ASSERT_EQ(FCalls.size(), 2);
+    EXPECT_EQ(FCalls.at(0).Step, S("clean"));
+    EXPECT_EQ(FCalls.at(1).Step, S("prepare"));
+    EXPECT_EQ(FCalls.at(1).JobID, jobID) << "the screen keeps its job";
+    const QJsonObject request = FCalls.at(1).Request;
+    EXPECT_EQ(request.value(S("TypeMelding")).toInt(), 3);
+    EXPECT_EQ(request.value(S("MeldingenVan")).toString(), S("mvInstelling"));
+    EXPECT_EQ(request.value(S("MeldingenVanID")).toInt(), 1);
+    EXPECT_EQ(request.value(S("JID")).toInt(), 0);
+    EXPECT_EQ(request.value(S("PEMID")).toInt(), 0);
+    EXPECT_TRUE(request.value(S("NeedBatch")).toBool());
+    EXPECT_EQ(request.value(S("DatabaseRegName")).toString(), FDM->DatabaseName());
+    EXPECT_EQ(Column(form->CDSMeldingen(), "PEM_ID"), QStringList{S("101")});
+
+    FCalls.clear();
+    combo->setFocus();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(combo, &escape);
+    EXPECT_EQ(combo->currentIndex(), -1);
+    EXPECT_TRUE(Child<QLabel>(form, "AleTypeMelding")->text().isEmpty());
+    ASSERT_EQ(Calls("prepare").size(), 1);
+    EXPECT_EQ(Calls("prepare").first().Request.value(S("TypeMelding")).toInt(), -1);
+    EXPECT_EQ(form->CDSMeldingen()->RecordCount(), 5);
+}
+
+TEST_F(PersonaVerzendenTest, PlageNotificationsAreListedOnlyInThePlagePeriod)
+{
+    FServer.Server().SetServerDateTime(QDateTime(QDate(2025, 11, 20), QTime(9, 0)));
+    TPersonaVersturenMeldingenBaseForm* form = OpenFromMenu();
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(Column(form->CDSMeldingen(), "PEM_ID").contains(S("102")));
+    EXPECT_EQ(form->CDSMeldingen()->RecordCount(), 4);
+    EXPECT_EQ(Child<QLabel>(form, "LPlage")->text(),
+              S("Meldingen van het type plage worden pas getoond in de periode 01/09 t.e.m. 15/11"));
+}
+
+TEST_F(PersonaVerzendenTest, ARunWithNoRowTickedSendsNothingAndSaysZonder)
+{
+    TPersonaVersturenMeldingenBaseForm* form = OpenFromMenu();
+    ASSERT_NE(form, nullptr);
+    Trigger(form, "ASelectAll");
+    EXPECT_EQ(Column(form->CDSMeldingen(), "J_BOOLEAN1"), QStringList(5, S("+")));
+    Trigger(form, "ASelectNone");
+    FCalls.clear();
+    FDialogs.Clear();
+    Trigger(form, "ASend");
+    EXPECT_TRUE(Calls("execute").isEmpty());
+    ASSERT_EQ(FDialogs.Count(), 1) << FDialogs.Texts().join(S("|")).toStdString();
+    EXPECT_EQ(FDialogs.Last().Text, S("Versturen meldingen beëindigd zonder fouten."));
+    EXPECT_EQ(FDialogs.Last().Type, mtInformation);
+    // The result: the check column gone, no row (none was ticked), the
+    // actions off until the choice changes.
+    EXPECT_TRUE(form->SendingModus());
+    EXPECT_EQ(form->CDSMeldingen()->RecordCount(), 0);
+    for (const char* a : {"ASelectAll", "ASelectNone", "ASend"})
+        EXPECT_FALSE(Enabled(form, a)) << a;
+    Child<QComboBox>(form, "cbTypeMelding")->setCurrentIndex(10);
+    EXPECT_FALSE(form->SendingModus());
+    EXPECT_TRUE(Enabled(form, "ASend"));
+}
+
+TEST_F(PersonaVerzendenTest, ASendRunReachesThePlatformAndShowsEachOutcome)
+{
+    ASSERT_TRUE(StartPlatform());
+    // Bart De Wilde is known at the platform; Katrien Van Acker's id is
+    // refused; Sofie Martens' notification goes to an environment whose
+    // address answers nothing; Pieter Coppens' to one without an address.
+    Exec(S("UPDATE PERSONEEL SET PS_PERSONAID = 'weiger00-0000-4000-8000-000000000001' WHERE PS_ID = 1"));
+    Exec(S("UPDATE PERSONEEL SET PS_PERSONAID = 'kapot000-0000-4000-8000-000000000003' WHERE PS_ID = 3"));
+    Exec(S("UPDATE PERSONEEL SET PS_PERSONAID = 'pc000000-0000-4000-8000-000000000004' WHERE PS_ID = 4"));
+    MKaartMelding(201, 2, 3);
+    MKaartMelding(202, 1, 3);
+    MKaartMelding(203, 3, 3);
+    MKaartMelding(204, 4, 4);
+    TPersonaVersturenMeldingenBaseForm* form = OpenFromMenu();
+    ASSERT_NE(form, nullptr);
+    Child<QComboBox>(form, "cbTypeMelding")->setCurrentIndex(7);
+    ASSERT_EQ(form->CDSMeldingen()->RecordCount(), 4);
+    const int batch = form->CDSMeldingen()->FieldByName(S("BATCHID"))->AsInteger();
+    Tick(form->CDSMeldingen(), {201, 202, 203, 204});
+    FCalls.clear();
+    FDialogs.Clear();
+    Trigger(form, "ASend");
+
+    // One execute per ticked row, with the row's ids.
+    const QList<TJobCall> executes = Calls("execute");
+    ASSERT_EQ(executes.size(), 4);
+    QList<int> sent;
+    for (const TJobCall& c : executes) {
+        EXPECT_EQ(c.JobID, form->JobID());
+        EXPECT_GT(c.Request.value(S("JID")).toInt(), 0);
+        EXPECT_EQ(c.Request.value(S("TypeMelding")).toInt(), 0);
+        sent << c.Request.value(S("PEMID")).toInt();
+    }
+    std::sort(sent.begin(), sent.end());
+    EXPECT_EQ(sent, (QList<int>{201, 202, 203, 204}));
+
+    const auto status = [this](int pemID) {
+        return Value(S("SELECT PEM_STATUS FROM PERSONAMELDING WHERE PEM_ID = %1").arg(pemID)).toInt();
+    };
+    const auto response = [this](int pemID) {
+        return Value(S("SELECT PEM_RESPONSE FROM PERSONAMELDING WHERE PEM_ID = %1").arg(pemID)).toString();
+    };
+    EXPECT_EQ(status(201), 2) << response(201).toStdString();
+    EXPECT_EQ(status(202), 4) << response(202).toStdString();
+    EXPECT_TRUE(response(202).contains(S("De M-kaart is niet gekend"))) << response(202).toStdString();
+    EXPECT_EQ(status(203), 5) << response(203).toStdString();
+    EXPECT_EQ(status(204), 3);
+    EXPECT_TRUE(response(204).contains(S("PersonaURL_Acceptatie"))) << response(204).toStdString();
+    for (int id : {201, 202, 203, 204})
+        EXPECT_EQ(Value(S("SELECT PEM_BATCHID FROM PERSONAMELDING WHERE PEM_ID = %1").arg(id)).toInt(), batch);
+
+    // The platform got the request class's body on its path.
+    QStringList paths;
+    for (int i = 0; i < 3; ++i) {
+        const QJsonObject r = QJsonDocument::fromJson(FPeer->ReadLine()).object();
+        paths << r.value(S("method")).toString() + S(" ") + r.value(S("path")).toString();
+        if (r.value(S("path")).toString().contains(S("6c2f0d7e")))
+            EXPECT_EQ(QJsonDocument::fromJson(r.value(S("body")).toString().toUtf8()).object().value(S("m_kaart")),
+                      QJsonValue(true));
+    }
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(paths, (QStringList{S("PUT /personalia/v3/persoon/6c2f0d7e-3b91-4f1a-9b43-0e5d2a7c8f10/m_kaart"),
+                                  S("PUT /personalia/v3/persoon/kapot000-0000-4000-8000-000000000003/m_kaart"),
+                                  S("PUT /personalia/v3/persoon/weiger00-0000-4000-8000-000000000001/m_kaart")}));
+
+    // The result: errors, so "met" as a warning; the rows coloured by status.
+    ASSERT_FALSE(FDialogs.Records().isEmpty());
+    EXPECT_EQ(FDialogs.Last().Text, S("Versturen meldingen beëindigd met fouten."));
+    EXPECT_EQ(FDialogs.Last().Type, mtWarning);
+    EXPECT_EQ(form->CDSMeldingen()->RecordCount(), 4);
+    EXPECT_EQ(TPersonaVersturenMeldingenBaseForm::StatusColor(4), QColor(0xFF, 0x80, 0x80));
+    EXPECT_EQ(TPersonaVersturenMeldingenBaseForm::StatusColor(0), QColor(0xFF, 0x96, 0x64));
+    EXPECT_EQ(TPersonaVersturenMeldingenBaseForm::StatusColor(2), QColor(0xB7, 0xFC, 0x96));
+    EXPECT_EQ(TPersonaVersturenMeldingenBaseForm::StatusColor(9), QColor(0xB7, 0xFC, 0x96));
+}
+
+TEST_F(PersonaVerzendenTest, TheMailBodyFillsThePlaceholdersWhateverTheirCase)
+{
+    const struct
+    {
+        const char* Text;
+        const char* Body;
+    } cases[] = {
+        {"Beste {ps_voornaam} {PS_NAAM},\r\nzie bijlage", "Beste Bart De Wilde,\r\nzie bijlage"},
+        {"{Ps_Naam} en {PS_NAAM}", "De Wilde en De Wilde"},
+        {"", "Beste,\r\n\r\nGelieve in bijlage de Persona melding plage te vinden"},
+        {"  \r\n ", "Beste,\r\n\r\nGelieve in bijlage de Persona melding plage te vinden"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TPersonaVersturenMeldingenBaseForm::MailBody(S(c.Text), S("plage"), S("De Wilde"), S("Bart")),
+                  S(c.Body))
+            << c.Text;
+}
+
+TEST_F(PersonaVerzendenTest, TheSettingsPageKeepsWhetherThePrintDialogShows)
+{
+    TPersonaVersturenMeldingenBaseForm* form = OpenFromMenu();
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->ShowPrintDialog());
+    TPersonaVersturenMeldingenSettingsFrame frame;
+    frame.SetForm(form);
+    EXPECT_EQ(frame.GetTabCaption(), S("Persona versturen meldingen"));
+    frame.Load();
+    auto* box = Child<QCheckBox>(&frame, "CBShowPrintDialog");
+    EXPECT_EQ(box->text(), S("Printdialoog tonen voor afdrukken"));
+    EXPECT_FALSE(frame.Modified());
+    box->setChecked(true);
+    EXPECT_TRUE(frame.Modified());
+    frame.Save();
+    EXPECT_TRUE(form->ShowPrintDialog());
+    form->SaveFormSettings();
+    delete form;
+    TPersonaVersturenMeldingenBaseForm* again = OpenFromMenu();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->ShowPrintDialog());
+}
+
+} // namespace
