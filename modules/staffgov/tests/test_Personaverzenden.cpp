@@ -25,8 +25,15 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
+#include "widgets/Screenmailer.h"
+#include "net/Massmailer.h"
+#include "comn/Cliconf.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
@@ -150,15 +157,19 @@ protected:
     }
 
     // A stored request for the M-card of a staff member, as job 507 keeps it.
-    void MKaartMelding(int pemID, int psID, int omgeving)
+    void MKaartMelding(int pemID, int psID, int omgeving, int isID = 1)
     {
         TMeldingMKaartAanvraag vraag;
         vraag.Setm_kaart(true);
         FServer.Session()->Exec(
             S("INSERT INTO PERSONAMELDING (PEM_ID, PEM_PERSONEEL_FK, PEM_INSTELLING_FK, PEM_TYPEMELDING, PEM_METHOD, "
               "PEM_STATUS, PEM_FLAGS, PEM_OMGEVING, PEM_AANGEMAAKTOP, PEM_REQUESTDATA) "
-              "VALUES (:ID, :PS, 1, 7, 1, 0, 0, :ENV, '2025-10-02T10:00:00.000', :REQ)"),
-            {{S("ID"), pemID}, {S("PS"), psID}, {S("ENV"), omgeving}, {S("REQ"), vraag.ToJsonString(true)}});
+              "VALUES (:ID, :PS, :IS, 7, 1, 0, 0, :ENV, '2025-10-02T10:00:00.000', :REQ)"),
+            {{S("ID"), pemID},
+             {S("PS"), psID},
+             {S("IS"), isID},
+             {S("ENV"), omgeving},
+             {S("REQ"), vraag.ToJsonString(true)}});
     }
 
     // The loopback platform, reached for the environment E2ETEST.
@@ -181,9 +192,96 @@ protected:
         return true;
     }
 
+    // A loopback mail server as the program's mail server; its mails land
+    // in FMailDir as JSON files.
+    bool StartMailServer()
+    {
+        TestCertificate cert;
+        QString error;
+        if (!TestCertificate::Make(FCerts.path(), S("smtp"), cert, &error)) {
+            ADD_FAILURE() << error.toStdString();
+            return false;
+        }
+        FMailDir = FCerts.filePath(S("out"));
+        QDir().mkpath(FMailDir);
+        const QString user = S("secretariaat@zonnebloem.test");
+        const QString password = S("Zonnebloem-Geheim-3141");
+        FMailPeer = std::make_unique<PeerProcess>(
+            Testpaths::Path(Testpaths::NetPeers, "/smtp_peer.py"),
+            QStringList{S("--outdir"), FMailDir, S("--cert"), cert.CertFile, S("--key"), cert.KeyFile, S("--mode"),
+                        S("starttls"), S("--user"), user, S("--password"), password});
+        if (!FMailPeer->Started()) {
+            ADD_FAILURE() << FMailPeer->Error().toStdString();
+            return false;
+        }
+        TSMTPSettings smtp;
+        smtp.Host = S("127.0.0.1");
+        smtp.Port = FMailPeer->Port();
+        smtp.UserName = user;
+        smtp.Password = password;
+        smtp.CAFile = cert.CertFile;
+        Screenmailer::SaveSettings(smtp);
+        return true;
+    }
+
+    QList<QJsonObject> Mails(int count)
+    {
+        QList<QJsonObject> mails;
+        for (int i = 0; i < count; ++i) {
+            const QByteArray line = FMailPeer->WaitForLine("RECEIVED", 8000);
+            if (line.isEmpty())
+                break;
+            QFile json(FMailDir + S("/") + QString::fromLatin1(line.mid(9).trimmed()) + S(".json"));
+            if (json.open(QIODevice::ReadOnly))
+                mails << QJsonDocument::fromJson(json.readAll()).object();
+        }
+        return mails;
+    }
+
+    static QStringList AttachmentNames(const QJsonObject& mail)
+    {
+        QStringList names;
+        for (const QJsonValue& a : mail.value(S("attachments")).toArray())
+            names << a.toObject().value(S("filename")).toString();
+        return names;
+    }
+
+    // Three M-card notifications sent from the institution group: two of De
+    // Zonnebloem, which prints them in two copies and mails them, one of
+    // Sint-Michiels, which prints one copy and mails nothing.
+    TPersonaVersturenMeldingenBaseForm* SentFromTheGroup(const QString& pdf)
+    {
+        if (!StartPlatform())
+            return nullptr;
+        Exec(S("UPDATE PERSONEEL SET PS_PERSONAID = '5a000000-0000-4000-8000-000000000005' WHERE PS_ID = 5"));
+        Exec(S("UPDATE PERSONEEL SET PS_PERSONAID = '3a000000-0000-4000-8000-000000000003' WHERE PS_ID = 3"));
+        Exec(S("UPDATE INSTELLING SET IS_PERSONASENDMELDINGPRINT = 64 + 128, IS_PERSONASENDMELDINGMAIL = 64, "
+               "IS_PERSONASENDMELDINGDOCSIGN = 0, IS_PERSONAMAILTEKST = 'Dag {ps_voornaam} {PS_NAAM}, zie bijlage.' "
+               "WHERE IS_ID = 1"));
+        Exec(S("UPDATE INSTELLING SET IS_PERSONASENDMELDINGPRINT = 64, IS_PERSONASENDMELDINGMAIL = 0 WHERE IS_ID = 2"));
+        MKaartMelding(301, 2, 3, 1);
+        MKaartMelding(302, 5, 3, 1);
+        MKaartMelding(303, 3, 3, 2);
+        TPersonaVersturenMeldingenBaseForm* form = OpenFromMenu("Persona|Verzenden meldingen|Instellingsgroep");
+        if (!form)
+            return nullptr;
+        Child<QComboBox>(form, "cbTypeMelding")->setCurrentIndex(7);
+        EXPECT_EQ(form->CDSMeldingen()->RecordCount(), 3);
+        Tick(form->CDSMeldingen(), {301, 302, 303});
+        Appqumoglue::MaybeInitAppPrint();
+        TPrintManager* pm = Printmanager::PrintManager();
+        pm->PushPrintOptions(true);
+        pm->Options().OutputFileName = pdf;
+        Trigger(form, "ASend");
+        pm->PopPrintOptions();
+        return form;
+    }
+
     QList<TJobCall> FCalls;
     QTemporaryDir FCerts;
     std::unique_ptr<PeerProcess> FPeer;
+    QString FMailDir;
+    std::unique_ptr<PeerProcess> FMailPeer;
 };
 
 TEST_F(PersonaVerzendenTest, TheFourLevelsOpenFromTheirMenuEntriesOnTheDemoSchool)
@@ -423,6 +521,72 @@ TEST_F(PersonaVerzendenTest, ASendRunReachesThePlatformAndShowsEachOutcome)
     EXPECT_EQ(TPersonaVersturenMeldingenBaseForm::StatusColor(0), QColor(0xFF, 0x96, 0x64));
     EXPECT_EQ(TPersonaVersturenMeldingenBaseForm::StatusColor(2), QColor(0xB7, 0xFC, 0x96));
     EXPECT_EQ(TPersonaVersturenMeldingenBaseForm::StatusColor(9), QColor(0xB7, 0xFC, 0x96));
+}
+
+TEST_F(PersonaVerzendenTest, EachSentNotificationIsPrintedAndMailedAsItsOwnInstitutionAsks)
+{
+    ASSERT_TRUE(StartMailServer());
+    QTemporaryDir out;
+    FDialogs.ExpectQuestion(mrYes, S("Deze mail versturen?"));
+    TPersonaVersturenMeldingenBaseForm* form = SentFromTheGroup(out.filePath(S("fiche.pdf")));
+    ASSERT_NE(form, nullptr);
+    for (int id : {301, 302, 303})
+        EXPECT_EQ(Value(S("SELECT PEM_STATUS FROM PERSONAMELDING WHERE PEM_ID = %1").arg(id)).toInt(), 2) << id;
+    // Two copies for De Zonnebloem's, one for Sint-Michiels'; no dialog.
+    EXPECT_EQ(form->PrintedCopies(), (QList<int>{20, 20, 10}));
+    const QString text = Pdftext::Text(out.filePath(S("fiche.pdf")));
+    EXPECT_TRUE(text.contains(S("Fiche Persona melding 303"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(S("Wijziging M-kaart:"))) << text.toStdString();
+    // De Zonnebloem's two notifications are mailed, each with its own fiche.
+    const QList<QJsonObject> mails = Mails(2);
+    ASSERT_EQ(mails.size(), 2);
+    QStringList seen;
+    for (const QJsonObject& mail : mails) {
+        const QString to = mail.value(S("to")).toString();
+        seen << to.section(QLatin1Char('@'), 0, 0).section(QLatin1Char('<'), -1);
+        if (to.contains(S("bart.dewilde"))) {
+            EXPECT_EQ(mail.value(S("subject")).toString(), S("Persona melding Wijziging M-Kaart - Bart De Wilde"));
+            EXPECT_TRUE(mail.value(S("plain")).toString().startsWith(S("Dag Bart De Wilde, zie bijlage.")))
+                << mail.value(S("plain")).toString().toStdString();
+            EXPECT_EQ(AttachmentNames(mail), QStringList{S("PersonaMelding_301.pdf")});
+        } else {
+            EXPECT_EQ(AttachmentNames(mail), QStringList{S("PersonaMelding_302.pdf")});
+        }
+    }
+    seen.sort();
+    EXPECT_EQ(seen, (QStringList{S("ann.smets"), S("bart.dewilde")}));
+    const QStringList texts = FDialogs.Texts();
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                            [](const QString& t) { return t.startsWith(S("Afdruk Persona meldingen_")); }))
+        << texts.join(S(" / ")).toStdString();
+    EXPECT_EQ(texts.last(), S("Versturen meldingen beëindigd zonder fouten."));
+}
+
+TEST_F(PersonaVerzendenTest, ThePrintDialogShowsBeforeTheFirstPrintOnly)
+{
+    QTemporaryDir out;
+    // The dialog, when it shows, is closed at once: that print is cancelled.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+    });
+    closer.start(50);
+    // The kept setting asks for the dialog.
+    TPersonaVersturenMeldingenBaseForm* probe = OpenFromMenu("Persona|Verzenden meldingen|Instellingsgroep");
+    ASSERT_NE(probe, nullptr);
+    probe->SetShowPrintDialog(true);
+    probe->SaveFormSettings();
+    delete probe;
+    TPersonaVersturenMeldingenBaseForm* form = SentFromTheGroup(out.filePath(S("fiche.pdf")));
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->ShowPrintDialog());
+    ASSERT_EQ(form->PrintedCopies().size(), 3);
+    EXPECT_EQ(form->PrintedCopies().at(0) % 10, 1) << "the dialog before the first print";
+    EXPECT_EQ(form->PrintedCopies().at(1) % 10, 0);
+    EXPECT_EQ(form->PrintedCopies().at(2) % 10, 0);
 }
 
 TEST_F(PersonaVerzendenTest, TheMailBodyFillsThePlaceholdersWhateverTheirCase)
