@@ -5,6 +5,7 @@
 #include "rl/Frmrllijsten.h"
 #include "rl/Frmrlverzamelen.h"
 #include "rl/Frmrlwizard.h"
+#include "persona/Frmpersonaplage.h"
 #include "persona/Frmpersonaversturen.h"
 #include "shipments/Frmrlzending.h"
 #include "shipments/Frmzerozubrowse.h"
@@ -62,7 +63,8 @@ QHash<QString, TQumoFormClass> BuiltClasses()
             {TPSPersonaVersturenMeldingenPerISForm::StaticClassName(), FormClass<TPSPersonaVersturenMeldingenPerISForm>()},
             {TPSPersonaVersturenMeldingenPerIGForm::StaticClassName(), FormClass<TPSPersonaVersturenMeldingenPerIGForm>()},
             {TPSPersonaVersturenMeldingenPerSGForm::StaticClassName(), FormClass<TPSPersonaVersturenMeldingenPerSGForm>()},
-            {TPSPersonaVersturenMeldingenPerIMForm::StaticClassName(), FormClass<TPSPersonaVersturenMeldingenPerIMForm>()}};
+            {TPSPersonaVersturenMeldingenPerIMForm::StaticClassName(), FormClass<TPSPersonaVersturenMeldingenPerIMForm>()},
+            {TPersonaPlageMeldingInGroepForm::StaticClassName(), FormClass<TPersonaPlageMeldingInGroepForm>()}};
 }
 
 } // namespace

@@ -384,6 +384,47 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
                           .arg(status, uit.Reden)};
 }
 
+// Job 42: the staff members of the institution (a service relation there)
+// with the hours of their plage assignments in the institution that run in
+// the school year, rounded to whole hours; 0 for those without.
+void PrepareRL10InGroep(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    const QVariantList data = jobData.toList();
+    if (data.size() != 2)
+        RaiseServerError(QStringLiteral("Serverjob %d: ongeldige jobgegevens"), {JobRL10InGroep});
+    const int sjID = data.at(0).toInt();
+    const int isID = data.at(1).toInt();
+    QSqlQuery sj = session.Exec(S("SELECT SJ_GELDIGVAN, SJ_GELDIGTOT FROM SCHOOLJAAR WHERE SJ_ID = :SJ_ID"),
+                                {{S("SJ_ID"), sjID}});
+    if (!sj.next())
+        RaiseServerError(QStringLiteral("Schooljaar %d bestaat niet."), {sjID});
+    const QString van = sj.value(0).toString();
+    const QString tot = sj.value(1).toString();
+    QSqlQuery q = session.Exec(
+        S("SELECT PS_ID, PS_CODE, PS_VOORNAAM, PS_NAAM, PS_STAMBOEKNUMMER, "
+          "(SELECT COALESCE(SUM(OP_AANTALUREN), 0) FROM OPDRACHT JOIN DIENSTVERBAND D2 ON D2.DV_ID = OP_DIENSTVERBAND_FK "
+          " WHERE OP_PERSONEEL_FK = PS_ID AND D2.DV_INSTELLING_FK = :IS_ID AND OP_PLAGEOPDRACHT = '+' "
+          " AND OP_BEGINDATUM <= :TOT AND (OP_EINDDATUM IS NULL OR OP_EINDDATUM >= :VAN)) AS UREN "
+          "FROM PERSONEEL WHERE PS_ID IN (SELECT DV_PERSONEEL_FK FROM DIENSTVERBAND WHERE DV_INSTELLING_FK = :IS_ID "
+          " AND (DV_VAN IS NULL OR DV_VAN <= :TOT) AND (DV_TOT IS NULL OR DV_TOT >= :VAN)) "
+          "ORDER BY PS_NAAM, PS_VOORNAAM, PS_ID"),
+        {{S("IS_ID"), isID}, {S("VAN"), van}, {S("TOT"), tot}});
+    QList<TParamValues> rows;
+    while (q.next()) {
+        // Hours are kept in units of 1/10000.
+        const qint64 units = q.value(5).toLongLong();
+        const int uren = int((units + 5000) / 10000);
+        rows.append({{S("J_INTEGER1"), q.value(0)},
+                     {S("J_INTEGER2"), uren},
+                     {S("J_SHORTTEXT1"), q.value(1)},
+                     {S("J_TEXT1"), q.value(2)},
+                     {S("J_TEXT2"), q.value(3)},
+                     {S("J_TEXT3"), q.value(4)}});
+    }
+    for (const TParamValues& row : rows)
+        session.InsertJobRow(JobRL10InGroep, jobID, 0, row);
+}
+
 } // namespace
 
 namespace Personaverzendjobs {
@@ -397,6 +438,12 @@ void RegisterPersonaVerzendJobs(TEmbeddedServer& server)
     // The sending screens' rights are checked by the steps themselves.
     handler.RightsKey = S("*");
     server.RegisterJobHandler(JobPersonaMeldingenVerzenden, std::move(handler));
+
+    TServerJobHandler plage;
+    plage.Prepare = &PrepareRL10InGroep;
+    plage.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
+    plage.RightsKey = S("TPersonaPlageMeldingInGroepForm");
+    server.RegisterJobHandler(JobRL10InGroep, std::move(plage));
 }
 
 } // namespace Personaverzendjobs

@@ -39,6 +39,15 @@
 //
 // Running the job needs the right to open one of the four sending screens
 // (TPSPersonaVersturenMeldingenPer..Form).
+//
+// Job 42 "Groepsgewijze aanmaak RL 10" (two values: school year id,
+// institution id) lists, when prepared, the staff members with a service
+// relation in the institution during the school year, one row each:
+// J_INTEGER1 the staff id, J_INTEGER2 the hours of their plage assignments
+// in the institution that run in the school year (whole hours, 0 for
+// none), J_SHORTTEXT1 the code, J_TEXT1 first name, J_TEXT2 name, J_TEXT3
+// the register number; read and edited through "DSPRL10InGroep". It needs
+// the edit right on "TPersonaPlageMeldingInGroepForm".
 
 #include "serverjobs_export.h"
 
@@ -47,6 +56,7 @@ class TEmbeddedServer;
 namespace Personaverzendjobs {
 
 inline constexpr int JobPersonaMeldingenVerzenden = 508;
+inline constexpr int JobRL10InGroep = 42;
 
 SERVERJOBS_EXPORT void RegisterPersonaVerzendJobs(TEmbeddedServer& server);
 
