@@ -356,6 +356,7 @@ void TPersonaVersturenMeldingenBaseForm::BuildLayout()
                        "PEM_OMGEVING", "PEM_STATUS", "PEM_TYPEMELDING", "PEM_VERANDERDDOOR", "PEM_VERANDERDOP",
                        "PEM_METHOD", "BATCHID"});
         ds.FieldByName(S("PEM_AANGEMAAKTOP"))->SetDisplayFormat(S("dd/mm/yyyy hh:nn"));
+        ds.FieldByName(S("Meldingtype"))->SetDisplayWidth(30);
         FGMeldingen->SetColumnOrder({S("J_BOOLEAN1"), S("PS_NAAM"), S("PS_VOORNAAM"), S("PS_STAMBOEKNUMMER"),
                                      S("PS_CODE"), S("Meldingtype"), S("IS_CODE"), S("PEM_AANGEMAAKTOP"),
                                      S("AANGEMAAKTDOOR"), S("Omgeving"), S("Status")});

@@ -121,9 +121,9 @@ TEST_F(PersonaPlageTest, FromTheMenuThePreparedHoursMakeNotificationsAndAWaiting
     Child<QCheckBox>(form, "CBEnkelPlage")->setChecked(true);
     EXPECT_EQ(Rows(rows), QStringList{S("De Wilde:2")});
     Child<QCheckBox>(form, "CBEnkelPlage")->setChecked(false);
-    // Katrien Van Acker gets an hour, but a plage notification of hers
-    // waits already: she is passed over without a question.
-    SetHours(rows, S("Van Acker"), 1);
+    // Lies Claes gets an hour, but a plage notification of hers waits
+    // already: she is passed over without a question.
+    SetHours(rows, S("Claes"), 1);
     const int before = Value(S("SELECT COUNT(*) FROM PERSONAMELDING WHERE PEM_TYPEMELDING = 10")).toInt();
     FDialogs.Clear();
     Trigger(form, "ACreate");

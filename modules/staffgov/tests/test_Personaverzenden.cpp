@@ -14,6 +14,8 @@
 #include "Peerprocess.h"
 #include "Testpaths.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Serverjobs.h"
+#include "net/Secrets.h"
 #include "persona/PersonaJobdata.h"
 #include "persona/PersonaVragen.h"
 #include "persona/Personaverzendjobs.h"
@@ -33,6 +35,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QTabWidget>
 #include <QTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -324,7 +327,7 @@ TEST_F(PersonaVerzendenTest, TheFourLevelsOpenFromTheirMenuEntriesOnTheDemoSchoo
                       .at(l.Level));
         EXPECT_EQ(request.value(S("MeldingenVanID")).toInt(), Lookup(form)->GetLookupID());
         EXPECT_EQ(Column(form->CDSMeldingen(), "PEM_ID"),
-                  (QStringList{S("104"), S("101"), S("103"), S("105"), S("102")}));
+                  (QStringList{S("122"), S("124"), S("121"), S("123"), S("125")}));
         form->close();
     }
 }
@@ -340,11 +343,11 @@ TEST_F(PersonaVerzendenTest, ARowShowsItsTypeWithTheMethodLabelItsEnvironmentAnd
         shown << rows->FieldByName(S("PEM_ID"))->AsString() + S(":") + rows->FieldByName(S("Meldingtype"))->AsString() +
                      S(":") + rows->FieldByName(S("Omgeving"))->AsString() + S(":") +
                      rows->FieldByName(S("Status"))->AsString();
-    EXPECT_EQ(shown, (QStringList{S("104:Verwijdere bedrijfswagen:E2ETEST:Te verzenden"),
-                                  S("101:Wijzigen verblijfplaats:E2ETEST:Te verzenden"),
-                                  S("103:Ophalen multimedia:E2ETEST:Te verzenden"),
-                                  S("105:Wijzigen persoonsgegevens:E2ETEST:Te verzenden"),
-                                  S("102:Melden plage:E2ETEST:Te verzenden")}));
+    EXPECT_EQ(shown, (QStringList{S("122:Melden plage:E2ETEST:Te verzenden"),
+                                  S("124:Verwijdere bedrijfswagen:E2ETEST:Te verzenden"),
+                                  S("121:Wijzigen verblijfplaats:E2ETEST:Te verzenden"),
+                                  S("123:Ophalen multimedia:E2ETEST:Te verzenden"),
+                                  S("125:Wijzigen persoonsgegevens:E2ETEST:Te verzenden")}));
     // The table of the labels: a method shows only for the types that have it.
     const struct
     {
@@ -398,7 +401,7 @@ TEST_F(PersonaVerzendenTest, AnotherTypeCleansAndPreparesAgainAndEscapeMeansAllT
     EXPECT_EQ(request.value(S("PEMID")).toInt(), 0);
     EXPECT_TRUE(request.value(S("NeedBatch")).toBool());
     EXPECT_EQ(request.value(S("DatabaseRegName")).toString(), FDM->DatabaseName());
-    EXPECT_EQ(Column(form->CDSMeldingen(), "PEM_ID"), QStringList{S("101")});
+    EXPECT_EQ(Column(form->CDSMeldingen(), "PEM_ID"), QStringList{S("121")});
 
     FCalls.clear();
     combo->setFocus();
@@ -416,7 +419,7 @@ TEST_F(PersonaVerzendenTest, PlageNotificationsAreListedOnlyInThePlagePeriod)
     FServer.Server().SetServerDateTime(QDateTime(QDate(2025, 11, 20), QTime(9, 0)));
     TPersonaVersturenMeldingenBaseForm* form = OpenFromMenu();
     ASSERT_NE(form, nullptr);
-    EXPECT_FALSE(Column(form->CDSMeldingen(), "PEM_ID").contains(S("102")));
+    EXPECT_FALSE(Column(form->CDSMeldingen(), "PEM_ID").contains(S("122")));
     EXPECT_EQ(form->CDSMeldingen()->RecordCount(), 4);
     EXPECT_EQ(Child<QLabel>(form, "LPlage")->text(),
               S("Meldingen van het type plage worden pas getoond in de periode 01/09 t.e.m. 15/11"));
@@ -587,6 +590,76 @@ TEST_F(PersonaVerzendenTest, ThePrintDialogShowsBeforeTheFirstPrintOnly)
     EXPECT_EQ(form->PrintedCopies().at(0) % 10, 1) << "the dialog before the first print";
     EXPECT_EQ(form->PrintedCopies().at(1) % 10, 0);
     EXPECT_EQ(form->PrintedCopies().at(2) % 10, 0);
+}
+
+TEST_F(PersonaVerzendenTest, ATokenEnvironmentSendsTheSealedTokenAndKeepsItOutOfTheNotification)
+{
+    ASSERT_TRUE(StartPlatform());
+    const QString token = S("persona-toegang-2718281828");
+    FServer.Server().SetServerSetting(S("PersonaURL_PROD"), S("https://127.0.0.1:%1").arg(FPeer->Port()));
+    FServer.Server().SetServerSetting(S("PersonaToken_PROD"), Secrets::Seal(token));
+    MKaartMelding(401, 2, 1);
+    // E2EPROD uses a token too, and has none: the reason names the setting.
+    FServer.Server().SetServerSetting(S("PersonaURL_E2EPROD"), S("https://127.0.0.1:%1").arg(FPeer->Port()));
+    MKaartMelding(402, 2, 2);
+    Exec(S("UPDATE PERSONAMELDING SET PEM_PERSONEEL_FK = 1 WHERE PEM_ID = 402"));
+    Exec(S("UPDATE PERSONEEL SET PS_PERSONAID = 'ab000000-0000-4000-8000-000000000001' WHERE PS_ID = 1"));
+    TPersonaVersturenMeldingenBaseForm* form = OpenFromMenu();
+    ASSERT_NE(form, nullptr);
+    Child<QComboBox>(form, "cbTypeMelding")->setCurrentIndex(7);
+    Tick(form->CDSMeldingen(), {401, 402});
+    FDialogs.Clear();
+    Trigger(form, "ASend");
+    const QJsonObject received = QJsonDocument::fromJson(FPeer->ReadLine()).object();
+    EXPECT_EQ(received.value(S("authorization")).toString(), S("Bearer ") + token);
+    EXPECT_EQ(Value(S("SELECT PEM_STATUS FROM PERSONAMELDING WHERE PEM_ID = 401")).toInt(), 2);
+    EXPECT_EQ(Value(S("SELECT PEM_STATUS FROM PERSONAMELDING WHERE PEM_ID = 402")).toInt(), 3);
+    EXPECT_TRUE(Value(S("SELECT PEM_RESPONSE FROM PERSONAMELDING WHERE PEM_ID = 402"))
+                    .toString()
+                    .contains(S("PersonaToken_E2EPROD")));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM PERSONAMELDING WHERE PEM_RESPONSE LIKE '%persona-toegang%' "
+                      "OR PEM_REQUESTDATA LIKE '%persona-toegang%'"))
+                  .toInt(),
+              0);
+    EXPECT_FALSE(FDialogs.Texts().join(S("|")).contains(token));
+}
+
+TEST_F(PersonaVerzendenTest, JobFiveOhEightSendsOnlyForAUserWithASendingScreensRight)
+{
+    MKaartMelding(501, 2, 3);
+    FServer.CreateUser(S("zonder"), {{S("TPersonaMeldingForm"), TQumoDBForm::RightRead | 4}});
+    FServer.CreateUser(S("verzender"), {{S("TPSPersonaVersturenMeldingenPerSGForm"), TQumoDBForm::RightRead}});
+    TPersonaSendMeldingenJobDataRequest request;
+    request.SetPEMID(501);
+    const QVariant data = Serverjobs::CreateJobData({request.ToJsonString(true)});
+    const auto zonder = FServer.Login(S("zonder"));
+    EXPECT_THROW(Serverjobs::ExecuteJob(*zonder, 508, -1, data), Exception);
+    EXPECT_EQ(Value(S("SELECT PEM_STATUS FROM PERSONAMELDING WHERE PEM_ID = 501")).toInt(), 0);
+    const auto verzender = FServer.Login(S("verzender"));
+    // No address on this server: processed, and refused for that reason.
+    const QString result = Serverjobs::ExecuteJob(*verzender, 508, -1, data);
+    EXPECT_TRUE(result.startsWith(S("Persona melding 501 kon niet verzonden worden: Qumo fout"))) << result.toStdString();
+    EXPECT_TRUE(result.contains(S("PersonaURL_E2ETEST"))) << result.toStdString();
+    EXPECT_EQ(Value(S("SELECT PEM_STATUS FROM PERSONAMELDING WHERE PEM_ID = 501")).toInt(), 3);
+    // Once processed it is no longer waiting: a second send is refused.
+    EXPECT_THROW(Serverjobs::ExecuteJob(*verzender, 508, -1, data), Exception);
+}
+
+TEST_F(PersonaVerzendenTest, TheDetailsTabShowsTheCurrentNotification)
+{
+    TPersonaVersturenMeldingenBaseForm* form = OpenFromMenu();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->CDSMeldingen()->Locate(S("PEM_ID"), 121));
+    auto* tabs = Child<QTabWidget>(form, "PCMeldingen");
+    EXPECT_EQ(tabs->tabText(0), S("Selectie"));
+    EXPECT_EQ(tabs->tabText(1), S("Details"));
+    EXPECT_TRUE(Child<QLabel>(form, "LDetails")->text().isEmpty());
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(Child<QLabel>(form, "LDetails")->text(), S("De Wilde Bart: Wijzigen verblijfplaats"));
+    ASSERT_TRUE(form->CDSMeldingen()->Locate(S("PEM_ID"), 122));
+    EXPECT_EQ(Child<QLabel>(form, "LDetails")->text(), S("Claes Lies: Melden plage"));
+    tabs->setCurrentIndex(0);
+    EXPECT_TRUE(Child<QLabel>(form, "LDetails")->text().isEmpty());
 }
 
 TEST_F(PersonaVerzendenTest, TheMailBodyFillsThePlaceholdersWhateverTheirCase)

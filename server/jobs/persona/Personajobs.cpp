@@ -202,9 +202,9 @@ TJobResult MaakMelding(TEmbeddedSession& session, int, const QVariant& jobData)
         fout(S("DirectSend"), QStringLiteral("U mag deze melding niet meteen verzenden"));
     if (fouten->HasErrors())
         return TJobResult{result.ToJsonString()};
-    // A kind that goes one at a time waits at most once per staff member
-    // and institution.
-    if (soort.SingleToSend && !request.Raadpleging()) {
+    // A plage notification waits at most once per staff member and
+    // institution.
+    if (type == TPersonaMeldingTypes::PlageMelding && !request.Raadpleging()) {
         QSqlQuery wacht = session.Exec(S("SELECT 1 FROM PERSONAMELDING WHERE PEM_PERSONEEL_FK = :PS_ID "
                                          "AND PEM_INSTELLING_FK = :IS_ID AND PEM_TYPEMELDING = :TYPE "
                                          "AND PEM_STATUS IN (0, 1)"),
