@@ -624,6 +624,31 @@ TEST_F(PersonaVerzendenTest, ATokenEnvironmentSendsTheSealedTokenAndKeepsItOutOf
     EXPECT_FALSE(FDialogs.Texts().join(S("|")).contains(token));
 }
 
+TEST_F(PersonaVerzendenTest, AnIdConsultationStoresThePersonaIdOfTheStaffMember)
+{
+    ASSERT_TRUE(StartPlatform());
+    Exec(S("UPDATE PERSONEEL SET PS_PERSONAID = NULL WHERE PS_ID = 3"));
+    Exec(S("INSERT INTO PERSONAID (PID_ID, PID_PERSONEEL_FK, PID_TYPE, PID_DATA_FK, PID_STATUS) "
+           "VALUES (601, 3, 1, 3, 3)"));
+    Exec(S("INSERT INTO PERSONAMELDING (PEM_ID, PEM_PERSONEEL_FK, PEM_INSTELLING_FK, PEM_TYPEMELDING, PEM_METHOD, "
+           "PEM_STATUS, PEM_FLAGS, PEM_OMGEVING, PEM_PERSONAID_FK, PEM_REQUESTDATA) "
+           "VALUES (601, 3, 1, 0, 2, 0, 0, 3, 601, '{}')"));
+    TPersonaVersturenMeldingenBaseForm* form = OpenFromMenu();
+    ASSERT_NE(form, nullptr);
+    Child<QComboBox>(form, "cbTypeMelding")->setCurrentIndex(0);
+    ASSERT_EQ(form->CDSMeldingen()->RecordCount(), 1);
+    Tick(form->CDSMeldingen(), {601});
+    Trigger(form, "ASend");
+    const QJsonObject received = QJsonDocument::fromJson(FPeer->ReadLine()).object();
+    EXPECT_EQ(received.value(S("method")).toString(), S("GET"));
+    EXPECT_EQ(received.value(S("path")).toString(), S("/personalia/v3/persoon/88022712367/id"));
+    EXPECT_EQ(Value(S("SELECT PEM_STATUS FROM PERSONAMELDING WHERE PEM_ID = 601")).toInt(), 2);
+    EXPECT_EQ(Value(S("SELECT PS_PERSONAID FROM PERSONEEL WHERE PS_ID = 3")).toString(),
+              S("9d3a0000-0000-4000-8000-880227123670"));
+    // The object's status: known at the platform.
+    EXPECT_EQ(Value(S("SELECT PID_STATUS FROM PERSONAID WHERE PID_ID = 601")).toInt(), 1);
+}
+
 TEST_F(PersonaVerzendenTest, JobFiveOhEightSendsOnlyForAUserWithASendingScreensRight)
 {
     MKaartMelding(501, 2, 3);

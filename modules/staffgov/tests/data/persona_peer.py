@@ -7,6 +7,8 @@ then one JSON line per request it serves:
 Answers:
   a path with "weiger"  400 with the platform's error body (uitzonderingen)
   a path with "kapot"   502 with a gateway page (no JSON)
+  a path ending "/id"   200 {"persoon_id": "9d3a0000-0000-4000-8000-<national number + 0>",
+                            "stamboeknummer": "1234567"}
   anything else         200 {"persoon_id": <the id in the path>}
 Usage: persona_peer.py --tls CERT KEY
 """
@@ -43,6 +45,10 @@ class Handler(BaseHTTPRequestHandler):
             self._send(502, "<html>Bad gateway</html>", "text/html")
             return
         parts = [p for p in self.path.split("/") if p]
+        if parts and parts[-1] == "id":
+            self._send(200, json.dumps({"persoon_id": "9d3a0000-0000-4000-8000-%s0" % parts[-2],
+                                        "stamboeknummer": "1234567"}))
+            return
         ident = parts[parts.index("persoon") + 1] if "persoon" in parts and parts.index("persoon") + 1 < len(parts) else ""
         self._send(200, json.dumps({"persoon_id": ident}))
 
