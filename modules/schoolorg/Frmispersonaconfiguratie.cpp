@@ -297,7 +297,12 @@ void TPersonaInitInstellingDlg::VerwerkMeldingen()
             TPersonaSendMeldingenJobDataRequest request;
             request.SetPEMID(pemID);
             request.SetDatabaseRegName(database);
-            ExecuteJob(cJobPersonaMeldingenVerzenden, -1, CreateJobData({request.ToJsonString(true)}));
+            const QString result =
+                ExecuteJob(cJobPersonaMeldingenVerzenden, -1, CreateJobData({request.ToJsonString(true)}));
+            // The server stores why a notification was not processed and
+            // answers that text.
+            if (result != S("Verwerkt"))
+                FMislukt << S("Melding %1: %2").arg(pemID).arg(result);
         } catch (const Exception& e) {
             // The others are sent all the same; this one is named at the end.
             FMislukt << S("Melding %1: %2").arg(pemID).arg(e.Message());

@@ -5,6 +5,8 @@
 #include "rl/Frmrllijsten.h"
 #include "rl/Frmrlverzamelen.h"
 #include "rl/Frmrlwizard.h"
+#include "persona/Frmpersonaplage.h"
+#include "persona/Frmpersonaversturen.h"
 #include "shipments/Frmrlzending.h"
 #include "shipments/Frmzerozubrowse.h"
 #include "rtl/Literal.h"
@@ -57,7 +59,12 @@ QHash<QString, TQumoFormClass> BuiltClasses()
             {TRLPerInstellingForm::StaticClassName(), FormClass<TRLPerInstellingForm>()},
             {TRLPerInstellingsgroepForm::StaticClassName(), FormClass<TRLPerInstellingsgroepForm>()},
             {TRLDetailsForm::StaticClassName(), FormClass<TRLDetailsForm>()},
-            {TRLVerzamelenForm::StaticClassName(), FormClass<TRLVerzamelenForm>()}};
+            {TRLVerzamelenForm::StaticClassName(), FormClass<TRLVerzamelenForm>()},
+            {TPSPersonaVersturenMeldingenPerISForm::StaticClassName(), FormClass<TPSPersonaVersturenMeldingenPerISForm>()},
+            {TPSPersonaVersturenMeldingenPerIGForm::StaticClassName(), FormClass<TPSPersonaVersturenMeldingenPerIGForm>()},
+            {TPSPersonaVersturenMeldingenPerSGForm::StaticClassName(), FormClass<TPSPersonaVersturenMeldingenPerSGForm>()},
+            {TPSPersonaVersturenMeldingenPerIMForm::StaticClassName(), FormClass<TPSPersonaVersturenMeldingenPerIMForm>()},
+            {TPersonaPlageMeldingInGroepForm::StaticClassName(), FormClass<TPersonaPlageMeldingInGroepForm>()}};
 }
 
 } // namespace

@@ -132,6 +132,8 @@ private:
 
 TEST_F(PersonaTest, EveryEntryRefusesAKindOfRecordThatDoesNotFitTheType)
 {
+    // The demo school's own notifications.
+    const int before = Value(QStringLiteral("SELECT COUNT(*) FROM PERSONAMELDING")).toInt();
     const QString message = QStringLiteral("Interne fout: ongeldige PersonaID - meldingtype combinatie");
     const std::function<void()> calls[] = {
         [] {
@@ -164,7 +166,7 @@ TEST_F(PersonaTest, EveryEntryRefusesAKindOfRecordThatDoesNotFitTheType)
     }
     // No dialog was shown, no notification made.
     EXPECT_EQ(Dialogs.Count(), 0);
-    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM PERSONAMELDING")).toInt(), 1);
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM PERSONAMELDING")).toInt(), before);
 }
 
 TEST_F(PersonaTest, AStaffMemberOfOneInstitutionGetsItAndItsOnlySignerAndTheServerHoldsTheNotification)
@@ -230,6 +232,7 @@ TEST_F(PersonaTest, AnInstitutionWithoutContractChoosesNothingAndCannotBeChanged
 
 TEST_F(PersonaTest, TypesThatNeedABeginDateCannotBeMadeWithoutOne)
 {
+    const int before = Value(QStringLiteral("SELECT COUNT(*) FROM PERSONAMELDING")).toInt();
     const std::pair<TPersonaMeldingTypes, TPersonaIDType> cases[] = {
         {TPersonaMeldingTypes::UpdateBetalingsGegevens, TPersonaIDType::Betalingsgegevens},
         {TPersonaMeldingTypes::UpdateFiscaleToestand, TPersonaIDType::FiscaleToestand},
@@ -247,7 +250,7 @@ TEST_F(PersonaTest, TypesThatNeedABeginDateCannotBeMadeWithoutOne)
             EXPECT_TRUE(dialog.ACreateMelding()->isEnabled());
         });
     }
-    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM PERSONAMELDING")).toInt(), 1);
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM PERSONAMELDING")).toInt(), before);
 }
 
 TEST_F(PersonaTest, StudyLeaveCanBeSentAtOnceOnlyWhileItsPeriodIsOpen)

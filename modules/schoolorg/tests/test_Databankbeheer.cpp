@@ -64,7 +64,8 @@ protected:
                 for (QWidget* widget : QApplication::topLevelWidgets())
                     if (auto* dlg = dynamic_cast<TPersonaInitInstellingDlg*>(widget))
                         *progress << dlg->PBVoortgang()->format();
-            return TJobResult{};
+            // As the server answers a notification the platform processed.
+            return TJobResult{S("Verwerkt")};
         };
         FServer.Server().RegisterJobHandler(jobType, std::move(handler));
     }
@@ -397,7 +398,8 @@ TEST_F(PersonaConfiguratieTest, WithoutPendingNotificationsNothingIsSentAndNoDia
 {
     QList<QVariantList> runs;
     RecordJob(508, runs);
-    auto* form = OpenConfiguratie(1);
+    // Sint-Michiels has no notification waiting (De Zonnebloem has some).
+    auto* form = OpenConfiguratie(2);
     ASSERT_NE(form, nullptr);
     form->findChild<QCheckBox*>(S("CBPersonaActief"))->click();
     ASSERT_TRUE(form->PostRecord());
@@ -409,8 +411,8 @@ TEST_F(PersonaConfiguratieTest, WithoutPendingNotificationsNothingIsSentAndNoDia
 
 TEST_F(PersonaConfiguratieTest, NotificationsThatCouldNotBeSentAreNamedAtTheEnd)
 {
-    // The embedded server reaches no platform: every send fails, each is
-    // tried and named.
+    // No platform address is set on this server: every send fails with
+    // "Qumo fout", each is tried and named.
     Meldingen(2);
     auto* form = OpenConfiguratie(2);
     ASSERT_NE(form, nullptr);
@@ -421,9 +423,9 @@ TEST_F(PersonaConfiguratieTest, NotificationsThatCouldNotBeSentAreNamedAtTheEnd)
     EXPECT_TRUE(text.startsWith(S("Volgende Persona meldingen konden niet verzonden worden:"))) << text.toStdString();
     EXPECT_TRUE(text.contains(S("Melding 901: Persona melding 901 kon niet verzonden worden")));
     EXPECT_TRUE(text.contains(S("Melding 902: Persona melding 902 kon niet verzonden worden")));
-    // The notifications stay unsent; the configuration is saved.
+    // The notifications carry the failure; the configuration is saved.
     EXPECT_EQ(Rows(S("SELECT PEM_STATUS FROM PERSONAMELDING WHERE PEM_ID IN (901, 902)")),
-              (QStringList{S("0"), S("0")}));
+              (QStringList{S("3"), S("3")}));
     EXPECT_EQ(Value(S("SELECT IS_FLAGS2 FROM INSTELLING WHERE IS_ID = 2")).toInt() & 64, 64);
 }
 

@@ -202,6 +202,16 @@ TJobResult MaakMelding(TEmbeddedSession& session, int, const QVariant& jobData)
         fout(S("DirectSend"), QStringLiteral("U mag deze melding niet meteen verzenden"));
     if (fouten->HasErrors())
         return TJobResult{result.ToJsonString()};
+    // A plage notification waits at most once per staff member and
+    // institution.
+    if (type == TPersonaMeldingTypes::PlageMelding && !request.Raadpleging()) {
+        QSqlQuery wacht = session.Exec(S("SELECT 1 FROM PERSONAMELDING WHERE PEM_PERSONEEL_FK = :PS_ID "
+                                         "AND PEM_INSTELLING_FK = :IS_ID AND PEM_TYPEMELDING = :TYPE "
+                                         "AND PEM_STATUS IN (0, 1)"),
+                                       {{S("PS_ID"), request.PSID()}, {S("IS_ID"), request.ISID()}, {S("TYPE"), int(type)}});
+        if (wacht.next())
+            RaiseServerError(QStringLiteral("Er zijn nog te verzenden meldingen van dit type voor dit personeelslid."));
+    }
 
     THTTPMethod method = request.Raadpleging() ? THTTPMethod::mtGET : request.Method();
     const std::unique_ptr<TPersonaVraag> vraag = BuildVraag(type, method, ps, begindatum);

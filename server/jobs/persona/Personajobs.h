@@ -17,6 +17,10 @@
 // platform: a notification made here is never sent by it, so the answer
 // never says it was.
 //
+// A plage notification is refused with "Er zijn nog te verzenden meldingen
+// van dit type voor dit personeelslid." while one for the staff member and
+// institution still waits to be sent.
+//
 // Running the job needs the edit right on the notification dialog
 // ("TPersonaMeldingForm").
 

@@ -1,17 +1,53 @@
 #pragma once
 // Sending pending notifications to the government staff platform (Persona).
 //
-// Job 508 "Persona meldingen verzenden" is executed with job id -1 and one
-// value: the JSON of a TPersonaSendMeldingenJobDataRequest (the
-// notification PEMID, the database's registration name). The embedded
-// server reaches no platform: the job finds the notification, leaves it
-// unsent and fails with "Persona melding %d kon niet verzonden worden: het
-// Persona platform is niet bereikbaar vanaf deze server."; an unknown
-// notification fails with "Persona melding %d bestaat niet.", data that is
-// no such request with "Serverjob 508: ongeldige jobgegevens".
+// Job 508 "Persona meldingen verzenden"; its one value is the JSON (property
+// names as keys) of a TPersonaSendMeldingenJobDataRequest.
 //
-// Running the job needs the edit right on the institution's Persona
-// configuration ("TISPersonaConfiguratieForm").
+// Prepare (a job id of the screen): the notifications of the request's unit
+// (MeldingenVan 0 institution, 1 institution group, 2 school group, 3
+// governing body; MeldingenVanID) that wait in a sending status (0 "Te
+// verzenden", 1 "Bezig met verzenden"), of the type TypeMelding (-1 all),
+// become job rows (J_INTEGER1 the notification, J_INTEGER2 the new batch of
+// the run, J_BOOLEAN1 "-"), read through "DSPMeldingenJobdata". Plage
+// notifications are listed only from 1 September to 15 November (the
+// server's date).
+//
+// Execute sends one notification (PEMID; with the screen's job id the row
+// JID gives the batch, with job id -1 a new batch is taken when NeedBatch):
+// the stored request is read into its request class, checked, and sent to
+// the platform address of the notification's environment. The answer sets
+// the notification's status: 2 "Verwerkt" (the object's platform id status
+// OK; for "GetPersoon" the staff member's Persona id is stored), 4 "Persona
+// fout" with the platform's errors, 5 "Communicatie fout" when the platform
+// could not be reached, 3 "Qumo fout" when the request fails its checks or
+// no address is set; the response is stored with it. A notification that
+// is no longer waiting is refused. The text result is "Verwerkt", or for
+// any other outcome "Persona melding <id> kon niet verzonden worden:
+// <status> (<reason>)".
+//
+// The platform is set by server settings (SERVERINSTELLING):
+//   "PersonaURL_<code>"   the https address of the environment with that
+//                         code (PROD, E2EPROD, E2ETEST, Acceptatie);
+//   "PersonaToken_<code>" for the environments that use a token: the
+//                         access token sealed with the server's secrets
+//                         store (Secrets::Seal), sent as a bearer token;
+//   "PersonaCAFile"       a PEM file of extra certificate authorities;
+//   "PersonaTimeout"      seconds per call (30 when absent).
+// Certificates and host names are always verified; the token is never
+// logged nor stored in the notification.
+//
+// Running the job needs the right to open one of the four sending screens
+// (TPSPersonaVersturenMeldingenPer..Form).
+//
+// Job 42 "Groepsgewijze aanmaak RL 10" (two values: school year id,
+// institution id) lists, when prepared, the staff members with a service
+// relation in the institution during the school year, one row each:
+// J_INTEGER1 the staff id, J_INTEGER2 the hours of their plage assignments
+// in the institution that run in the school year (whole hours, 0 for
+// none), J_SHORTTEXT1 the code, J_TEXT1 first name, J_TEXT2 name, J_TEXT3
+// the register number; read and edited through "DSPRL10InGroep". It needs
+// the edit right on "TPersonaPlageMeldingInGroepForm".
 
 #include "serverjobs_export.h"
 
@@ -20,6 +56,7 @@ class TEmbeddedServer;
 namespace Personaverzendjobs {
 
 inline constexpr int JobPersonaMeldingenVerzenden = 508;
+inline constexpr int JobRL10InGroep = 42;
 
 SERVERJOBS_EXPORT void RegisterPersonaVerzendJobs(TEmbeddedServer& server);
 
