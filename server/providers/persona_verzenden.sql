@@ -61,7 +61,7 @@ ORDER BY IS_ID
 -- member's address for the mail and the stored request for the fiche.
 -- provider: DPSPersonaSelectMeldingenVanBatch
 -- params: BatchID integer default -1, Status integer default 2
--- rights: *
+-- rights: TPSPersonaVersturenMeldingenPerISForm|TPSPersonaVersturenMeldingenPerIGForm|TPSPersonaVersturenMeldingenPerSGForm|TPSPersonaVersturenMeldingenPerIMForm
 SELECT PEM_ID, PEM_INSTELLING_FK, PEM_REQUESTDATA, PEM_TYPEMELDING, PS_NAAM, PS_VOORNAAM, PS_EMAIL, PS_ID,
        PEM_HANDTEKENINGVAN_FK, PEM_METHOD, PEM_FLAGS
 FROM PERSONAMELDING
