@@ -412,6 +412,8 @@ void TVWOCursussenFrame::InitFrame()
     FISID = -1;
     FSCID = -1;
     FVPID = -1;
+    // The look-up shows no institution until one is chosen.
+    LEInstelling->SetLookupID(-1);
     FGeselecteerd = Inschrijvingen;
     if (!FGeselecteerd) {
         FGeselecteerd = FData.CreateClientDataSet(S("DSPIWVWOCurricula"), S("CDSCurricula"));
@@ -839,9 +841,15 @@ void TVWOCursussenFrame::KlasInschrijven(bool wachtlijst)
     if (Bevat(FGeselecteerd, S("VWK_ID"), vwkID) || Bevat(CDSWachtlijst, S("VWK_ID"), vwkID)) {
         if (Qumodlg::MessageDlg(S(cReedsWachtlijst), mtWarning, mbYesNo) != mrYes)
             return;
+        // The waiting-list processing screen, non-modal, when a module
+        // brought it; the enrolment goes on either way.
         if (FormManager().FindFormDef(S("TVWOVerwerkWachtlijstForm"))) {
-            if (TQumoForm* form = FormManager().CreateForm(nullptr, S("TVWOVerwerkWachtlijstForm")))
-                FormManager().ShowForm(*form);
+            try {
+                if (TQumoForm* form = FormManager().CreateForm(nullptr, S("TVWOVerwerkWachtlijstForm")))
+                    FormManager().ShowForm(*form);
+            } catch (const EClientError&) {
+                // Registered by name only: no screen to open yet.
+            }
         }
     }
     // 3.
