@@ -434,15 +434,39 @@ TEST_F(FravwocursussenTest, ANewRowHoldsTheColumnsOfItsModule)
     EXPECT_TRUE(FDialogs.Last().Text.contains(S("lokaal A101"))) << FDialogs.Last().Text.toStdString();
     ASSERT_EQ(Modules(), QList<int>{98201});
     EXPECT_TRUE(FPagina->GetNextOK());
+    // The tariff the tariff choice would give.
+    Exec(S("UPDATE VWOMODULEVARIANT SET VMV_LESTIJDENINSCHRIJVINGSGELD = 40 WHERE VMV_ID = 97401"));
+    FRijen->Edit();
+    FRijen->FieldByName(S("J_INTEGER6"))->SetAsInteger(97401);
+    FRijen->Post();
     FPagina->CheckData();
     FPagina->SaveData();
+
+    // The job prepared the amount due (40 periods of 1.50) and the training.
+    QSqlQuery bedrag = FServer.Session()->Exec(
+        S("SELECT J_TYPERECORD, J_INTEGER4, J_INTEGER5, J_INTEGER8, J_INTEGER9, J_INTEGER10, J_CURRENCY1, "
+          "J_CURRENCY2 FROM JOBDATA WHERE J_JOBID = %1 AND J_JOBTYPE = 347 AND J_TYPERECORD IN (4, 5) "
+          "ORDER BY J_TYPERECORD").arg(FJobID));
+    ASSERT_TRUE(bedrag.next());
+    EXPECT_EQ(bedrag.value(0).toInt(), 4);
+    EXPECT_EQ(bedrag.value(1).toInt(), 0);
+    EXPECT_EQ(bedrag.value(2).toInt(), 97401);
+    EXPECT_EQ(bedrag.value(3).toInt(), 98201);
+    EXPECT_EQ(bedrag.value(4).toInt(), 40);
+    EXPECT_EQ(bedrag.value(5).toInt(), 98202);
+    EXPECT_EQ(bedrag.value(6).toLongLong(), 600000);
+    EXPECT_EQ(bedrag.value(7).toLongLong(), 15000);
+    ASSERT_TRUE(bedrag.next());
+    EXPECT_EQ(bedrag.value(0).toInt(), 5);
+    EXPECT_EQ(bedrag.value(2).toInt(), 98202);
+    EXPECT_FALSE(bedrag.next());
 
     QSqlQuery q = FServer.Session()->Exec(
         S("SELECT * FROM JOBDATA WHERE J_JOBID = %1 AND J_JOBTYPE = 347 AND J_TYPERECORD = 1").arg(FJobID));
     ASSERT_TRUE(q.next());
     const std::pair<const char*, QVariant> kolommen[] = {
         {"J_INTEGER1", cRaes},        {"J_INTEGER2", 97418},          {"J_INTEGER3", -1},
-        {"J_INTEGER4", 98201},        {"J_INTEGER5", 98202},          {"J_INTEGER6", -1},
+        {"J_INTEGER4", 98201},        {"J_INTEGER5", 98202},          {"J_INTEGER6", 97401},
         {"J_INTEGER7", 98201},        {"J_INTEGER8", QVariant()},     {"J_INTEGER9", 97777},
         {"J_INTEGER10", QVariant()},  {"J_INTEGER11", 1},             {"J_INTEGER15", 0},
         {"J_INTEGER16", cCentrum},    {"J_INTEGER17", QVariant()},    {"J_BOOLEAN1", S("-")},
