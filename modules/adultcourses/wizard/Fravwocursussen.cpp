@@ -160,6 +160,19 @@ TOplObject* TOplObjectList::FindOpl(int cioID) const
     return index >= 0 ? Opl(index) : nullptr;
 }
 
+// The job rows show the columns of the list, in its order, under their
+// captions; the others are hidden.
+static void ToonRijkolommen(TDataSet* rijen, std::initializer_list<std::pair<const char*, const char*>> kolommen)
+{
+    for (int i = 0; i < rijen->FieldCount(); ++i)
+        rijen->Fields(i)->SetVisible(false);
+    for (const auto& [naam, titel] : kolommen)
+        if (TField* veld = rijen->FindField(S(naam))) {
+            veld->SetVisible(true);
+            veld->SetDisplayLabel(S(titel));
+        }
+}
+
 // --- the page
 
 QString TVWOCursussenFrame::Titel() { return S("Cursist inschrijven stap 2  -  Selectie cursussen"); }
@@ -370,6 +383,16 @@ TVWOCursussenFrame::TVWOCursussenFrame(QWidget* parent) : TVWOInschrijvingFrame(
     CDSDetails = FData.CreateClientDataSet(S("DSPIWVWOCursusDetails"), S("CDSDetails"));
     CDSModuleDetails = FData.CreateClientDataSet(S("DSPIWVWOKlasModuleDetails"), S("CDSModuleDetails"));
     CDSVorige = FData.CreateClientDataSet(S("DSPIWVWOVorigeCurricula"), S("CDSVorige"));
+    CDSVorige->AfterOpen = [](TDataSet& d) {
+        ToonRijkolommen(&d, {{"SC_NAAM", "School"},
+                             {"VWK_CODE", "Klas"},
+                             {"VOM_OMSCHRIJVING", "Module"},
+                             {"VOO_OMSCHRIJVING", "Opleiding"},
+                             {"VL_VAN", "Van"},
+                             {"VL_TOT", "Tot"},
+                             {"VL_EVALUATIERESULTAAT", "Resultaat"},
+                             {"LESGEVER", "Lesgever"}});
+    };
     FDSVorige = FData.CreateDataSource(CDSVorige);
     GRVorige->SetDataSource(FDSVorige);
     CDSWachtlijst = FData.CreateClientDataSet(S("DSPIWVWOWachtlijstData"), S("CDSWachtlijst"));
@@ -503,6 +526,20 @@ void TVWOCursussenFrame::LoadData()
     FGeselecteerd->Close();
     FGeselecteerd->ParamByName(S("JobID"))->SetAsInteger(FJobID);
     FGeselecteerd->Open();
+    ToonRijkolommen(FGeselecteerd,
+                    {{"VWK_CODE", "Klas"},
+                     {"IMV_AFKORTING", "Module"},
+                     {"IMV_OMSCHRIJVING", "Omschrijving"},
+                     {"VOO_OMSCHRIJVING", "Opleiding"},
+                     {"J_DATE1", "Les van"},
+                     {"J_DATE2", "Les tot"},
+                     {"J_BOOLEAN1", "Wachtlijst"},
+                     {"J_BOOLEAN2", "Wachtlijst verplicht"},
+                     {"J_BOOLEAN3", "Financierbaar"},
+                     {"J_BOOLEAN4", "Niet melden DaVinci"},
+                     {"VTA_NAAM", "Tarief"},
+                     {"J_TOELATINGDOOR", "Toelating door"},
+                     {"PS_NAAM", "Lesgever"}});
     try {
         CDSTarieven->Close();
         CDSTarieven->Open();
@@ -512,6 +549,13 @@ void TVWOCursussenFrame::LoadData()
     FStop->Close();
     FStop->ParamByName(S("JobID"))->SetAsInteger(FJobID);
     FStop->Open();
+    ToonRijkolommen(FStop, {{"VOM_CODE", "Module"},
+                            {"VOM_OMSCHRIJVING", "Omschrijving"},
+                            {"VOO_OMSCHRIJVING", "Opleiding"},
+                            {"VL_VAN", "Van"},
+                            {"VL_TOT", "Tot"},
+                            {"J_DATE1", "Datum onderbreking"},
+                            {"TOTAALBEDRAG", "Terug te betalen"}});
     PCCursussen->setTabVisible(PCCursussen->indexOf(TSStop), !FStop->IsEmpty());
     HerlaadInuit();
     // 6. the exact search of a placement
