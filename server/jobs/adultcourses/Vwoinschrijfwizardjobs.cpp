@@ -15,7 +15,11 @@ using Builtinjobs::JobInt;
 using Builtinjobs::RaiseBadJobData;
 
 constexpr int cModeCursist = 0;
+constexpr int cModeCursussen = 1;
 constexpr int cRecordCursist = 0;
+constexpr int cRecordCursus = 1;
+constexpr int cRecordTeBetalen = 4;
+constexpr int cRecordOpleiding = 5;
 
 // The national number as the page edits it: its digits only.
 QVariant Cijfers(QString text)
@@ -87,6 +91,70 @@ void PrepareCursist(TEmbeddedSession& session, int jobID, int leerlingID)
                           {S("J_INTEGER15"), v("LL_NOODTELEFOONBIJ_FKP")}});
 }
 
+// The course step: the amounts due of the chosen course rows (record type
+// 4, one official enrolment fee per course row not on the waiting list:
+// its tariff's amount per lesson period times the module variant's lesson
+// periods for the fee) and the organised training variants of the rows
+// (record type 5, one per variant), both made anew. In waiting-list
+// processing a course row without its waiting-list career gets the one of
+// the job data.
+void PrepareCursussen(TEmbeddedSession& session, int jobID, const QVariantList& data)
+{
+    using namespace Vwoinschrijfwizardjobs;
+    const bool wachtlijst = JobInt(data, 1, JobInschrijfwizard) == 1;
+    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :J AND J_JOBTYPE = :T AND J_TYPERECORD IN (:A, :O)"),
+                 {{S("J"), jobID}, {S("T"), JobInschrijfwizard}, {S("A"), cRecordTeBetalen},
+                  {S("O"), cRecordOpleiding}});
+    if (wachtlijst && data.size() > 5 && data.at(5).isValid() && !data.at(5).isNull())
+        session.Exec(S("UPDATE JOBDATA SET J_INTEGER17 = :L WHERE J_JOBID = :J AND J_JOBTYPE = :T "
+                       "AND J_TYPERECORD = :R AND J_INTEGER17 IS NULL"),
+                     {{S("L"), data.at(5).toInt()}, {S("J"), jobID}, {S("T"), JobInschrijfwizard},
+                      {S("R"), cRecordCursus}});
+    QSqlQuery q = session.Exec(
+        S("SELECT J_ID, J_INTEGER1, J_INTEGER2, J_INTEGER3, J_INTEGER4, J_INTEGER5, J_INTEGER6, J_BOOLEAN1, "
+          "VMV_LESTIJDENINSCHRIJVINGSGELD, VTA_BEDRAGVOORCURSISTEN "
+          "FROM JOBDATA "
+          "LEFT JOIN VWOINGMODULEVARIANT ON IMV_ID = J_INTEGER4 "
+          "LEFT JOIN VWOMODULEVARIANT ON VMV_ID = IMV_VWOMODULEVARIANT_FK "
+          "LEFT JOIN VWOTARIEF ON VTA_ID = J_INTEGER6 "
+          "WHERE J_JOBID = :J AND J_JOBTYPE = :T AND J_TYPERECORD = :R ORDER BY J_ID"),
+        {{S("J"), jobID}, {S("T"), JobInschrijfwizard}, {S("R"), cRecordCursus}});
+    QList<int> opleidingen;
+    struct TRij
+    {
+        TParamValues Velden;
+    };
+    QList<TRij> rijen;
+    while (q.next()) {
+        const int cio = q.value(5).toInt();
+        if (!q.value(5).isNull() && !opleidingen.contains(cio))
+            opleidingen << cio;
+        if (q.value(7).toString() == S("+") || q.value(6).isNull() || q.value(6).toInt() <= 0)
+            continue;
+        const int lestijden = q.value(8).toInt();
+        // Currencies are kept in units of 1/10000.
+        const qint64 eenheid = qRound64(q.value(9).toDouble() * 10000.0);
+        rijen << TRij{{{S("J_INTEGER1"), q.value(1)},
+                       {S("J_INTEGER2"), q.value(2)},
+                       {S("J_INTEGER3"), q.value(3)},
+                       {S("J_INTEGER4"), 0},
+                       {S("J_INTEGER5"), q.value(6)},
+                       {S("J_INTEGER6"), q.value(0)},
+                       {S("J_INTEGER7"), 0},
+                       {S("J_INTEGER8"), q.value(4)},
+                       {S("J_INTEGER9"), lestijden},
+                       {S("J_INTEGER10"), cio},
+                       {S("J_CURRENCY1"), eenheid * lestijden},
+                       {S("J_CURRENCY2"), eenheid},
+                       {S("J_BOOLEAN1"), S("-")},
+                       {S("J_BOOLEAN2"), S("+")}}};
+    }
+    for (const TRij& rij : std::as_const(rijen))
+        session.InsertJobRow(JobInschrijfwizard, jobID, cRecordTeBetalen, rij.Velden);
+    for (int cio : std::as_const(opleidingen))
+        session.InsertJobRow(JobInschrijfwizard, jobID, cRecordOpleiding, {{S("J_INTEGER5"), cio}});
+}
+
 } // namespace
 
 namespace Vwoinschrijfwizardjobs {
@@ -97,11 +165,18 @@ void RegisterVwoinschrijfwizardJobs(TEmbeddedServer& server)
     wizard.RightsKey = S("TVWOInschrijfWizardForm");
     wizard.Prepare = [](TEmbeddedSession& session, int jobID, const QVariant& jobData) {
         const QVariantList data = jobData.toList();
-        if (data.size() < 9)
+        if (data.isEmpty())
             RaiseBadJobData(JobInschrijfwizard);
         const int mode = JobInt(data, 0, JobInschrijfwizard);
-        if (mode == cModeCursist)
+        if (mode == cModeCursist) {
+            if (data.size() < 9)
+                RaiseBadJobData(JobInschrijfwizard);
             PrepareCursist(session, jobID, JobInt(data, 2, JobInschrijfwizard));
+        } else if (mode == cModeCursussen) {
+            if (data.size() < 8)
+                RaiseBadJobData(JobInschrijfwizard);
+            PrepareCursussen(session, jobID, data);
+        }
     };
     wizard.Execute = [](TEmbeddedSession&, int, const QVariant&) { return TJobResult{}; };
     server.RegisterJobHandler(JobInschrijfwizard, wizard);

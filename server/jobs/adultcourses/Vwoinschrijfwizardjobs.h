@@ -6,6 +6,18 @@
 //     type 0) is replaced by the stored participant's data (J_INTEGER1 the
 //     participant's id; the columns the wizard's participant page edits).
 //     An unknown participant leaves no row.
+// Prepare [1, waiting-list processing 0/1, LL_ID, work date, -1 or empty,
+//     waiting-list career or empty, empty, payment reference]:
+//     mode 1 prepares the courses (record type 1 rows, written by the
+//     courses page) for the payment page: the amounts due (record type 4,
+//     the official enrolment fee of each course row with a tariff that is
+//     not on the waiting list: J_INTEGER4 0, J_INTEGER5 the tariff,
+//     J_INTEGER6 the course row, J_INTEGER8 the organised module variant,
+//     J_INTEGER9 the lesson periods, J_INTEGER10 the organised training
+//     variant, J_CURRENCY1 the amount, J_CURRENCY2 the amount per period)
+//     and the organised training variants of the rows (record type 5,
+//     J_INTEGER5), both made anew; in waiting-list processing the course
+//     rows without a waiting-list career get the one given.
 // The rows are the session's own (provider "DSPIWCursist").
 //
 // 415 "Raadpleeg uniek persoon Davinci" [database name, national number,
