@@ -26,6 +26,7 @@ struct TRij
 
 inline constexpr auto EnkelArf = "Elektronisch versturen van facturen enkel bij .arf factuurontwerpen";
 inline constexpr auto MailerTypes = "Elektronisch versturen van facuren kan enkel met volgende types:";
+inline constexpr auto MailerInstellen = "Controleer je instellingen via voorkeurinstellingen - berichten versturen";
 
 // "Aan": the trimmed form of address and name on the address, or the name
 // alone when there is no form of address.
