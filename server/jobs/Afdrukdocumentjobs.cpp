@@ -29,19 +29,23 @@ void SchrijfRij(TEmbeddedSession& session, int jobID, qint64 document, int mode,
     // preferences: a pupil's father (bit 0x2000000), mother (0x4000000) and
     // guardian (0x8000000) when the family takes mail (0x10000000), a staff
     // member's own address (0x200000); it goes out electronically when its
-    // book sends electronic invoices and it has an address.
+    // book sends electronic invoices and it has an address. The addressee
+    // is the holder of the official address: its form of address (none for
+    // the codes "?" and "NVT") and the name on it.
     session.Exec(
         S("INSERT INTO FACTAFDRUK (TN_ID, TN_JOBID, TN_MODE, TN_COMMDOCUMENT_FK, TN_DOCUMENT, TN_DATE, TN_DUEDATE, "
           "TN_OGM, TN_SUMTOTAL, TN_NAME, TN_FIRSTNAME, TN_STREET, TN_TOWN, TN_ACCOUNTDESCRIPTION, TN_MAILRECIPIENT1, "
-          "TN_MAILRECIPIENT2, TN_MAILRECIPIENT3, TN_EMAIL, TN_TEXTINVOICE_FK, TN_CREATEDON) "
+          "TN_MAILRECIPIENT2, TN_MAILRECIPIENT3, TN_EMAIL, TN_TEXTINVOICE_FK, TN_TITLE, TN_ADDITIONALNAME, TN_CREATEDON) "
           "SELECT :TN_ID, :JOBID, :MODE, CD_ID, CD_DOCUMENT, CD_DATE, CD_DUEDATE, CD_OGM, CD_SUMTOTAL, ID_NAME, "
           "ID_FIRSTNAME, CASE WHEN LA_STRAAT IS NULL THEN NULL ELSE LA_STRAAT || ' ' || COALESCE(LA_STRAATNR, '') END, "
           "CASE WHEN LA_GEMEENTE IS NULL THEN NULL ELSE COALESCE(LA_POSTNUMMER, '') || ' ' || LA_GEMEENTE END, "
           "AC_DESCRIPTION, M1, M2, M3, "
           "CASE WHEN DB_ELECTRONICINVOICE = '+' AND (M1 <> '' OR M2 <> '' OR M3 <> '') THEN '+' ELSE '-' END, "
-          ":TX_ID, :QUMO_NOW "
+          ":TX_ID, "
+          "CASE WHEN AANS.P_CODE IN ('?', 'NVT') THEN NULL ELSE TRIM(AANS.P_OMSCHRIJVING) END, "
+          "TRIM(COALESCE(PA_NAAM, LA_NAAM)), :QUMO_NOW "
           "FROM (SELECT CD_ID, CD_DOCUMENT, CD_DATE, CD_DUEDATE, CD_OGM, CD_SUMTOTAL, ID_NAME, ID_FIRSTNAME, "
-          "DB_ELECTRONICINVOICE, AC_DESCRIPTION, LL_ID, "
+          "DB_ELECTRONICINVOICE, AC_DESCRIPTION, LL_ID, PS_ID, "
           "CASE WHEN CD_TYPEIDEN = 'P' THEN CASE WHEN (COALESCE(PS_FLAGS, 0) & 2097152) <> 0 "
           "THEN COALESCE(TRIM(PS_EMAIL), '') ELSE '' END "
           "WHEN (COALESCE(LL_FLAGS, 0) & 268435456) <> 0 AND (LL_FLAGS & 33554432) <> 0 "
@@ -56,7 +60,10 @@ void SchrijfRij(TEmbeddedSession& session, int jobID, qint64 document, int mode,
           "LEFT JOIN PERSONEEL ON PS_ID = CD_IDEN_FK AND CD_TYPEIDEN = 'P' "
           "WHERE CD_ID = :CD_ID) D "
           "LEFT JOIN LEERLINGADRES ON LA_ID = (SELECT MIN(A.LA_ID) FROM LEERLINGADRES A JOIN PARMTAB T ON T.P_ID = "
-          "A.LA_TYPEADRES_FKP WHERE A.LA_LEERLING_FK = D.LL_ID AND T.P_TYPE = 'TPAD' AND T.P_CODE = 'O')"),
+          "A.LA_TYPEADRES_FKP WHERE A.LA_LEERLING_FK = D.LL_ID AND T.P_TYPE = 'TPAD' AND T.P_CODE = 'O') "
+          "LEFT JOIN PERSONEELADRES ON PA_ID = (SELECT MIN(A.PA_ID) FROM PERSONEELADRES A JOIN PARMTAB T ON T.P_ID = "
+          "A.PA_TYPEADRES_FKP WHERE A.PA_PERSONEEL_FK = D.PS_ID AND T.P_TYPE = 'TPAD' AND T.P_CODE = 'O') "
+          "LEFT JOIN PARMTAB AANS ON AANS.P_ID = COALESCE(PA_AANSPREKING_FKP, LA_AANSPREKING_FKP)"),
         {{S("TN_ID"), session.NextGeneratorValue(S("GEN_FACTAFDRUK"))},
          {S("JOBID"), jobID},
          {S("MODE"), mode},

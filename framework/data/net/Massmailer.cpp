@@ -27,10 +27,20 @@ QStringList TQumoMassMailer::DirectMailerTypes()
 
 bool TQumoMassMailer::HasDirectMailer(const QString& text)
 {
+    return HasDirectMailer(text, QString());
+}
+
+bool TQumoMassMailer::HasDirectMailer(const QString& text, const QString& lastLine)
+{
     if (FSettings.IsConfigured())
         return true;
-    if (OnShowMessage)
-        OnShowMessage(text + QLatin1Char('\n') + DirectMailerTypes().join(QLatin1Char('\n')));
+    if (OnShowMessage) {
+        QStringList lines{text};
+        lines << DirectMailerTypes();
+        if (!lastLine.isEmpty())
+            lines << lastLine;
+        OnShowMessage(lines.join(QLatin1Char('\n')));
+    }
     return false;
 }
 

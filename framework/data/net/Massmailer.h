@@ -67,6 +67,9 @@ public:
     // Otherwise shows `text` followed by the kinds of mailer this client
     // offers, and answers false.
     bool HasDirectMailer(const QString& text);
+    // The same with a last line after the kinds of mailer (where to set
+    // the mail server up).
+    bool HasDirectMailer(const QString& text, const QString& lastLine);
     // The kinds of mailer that HasDirectMailer names.
     static QStringList DirectMailerTypes();
 

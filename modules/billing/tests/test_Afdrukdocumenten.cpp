@@ -202,6 +202,51 @@ TEST_F(AfdrukdocumentenTest, TheDocumentPrintPassesTheJobDataAndRegistersTheInvo
               QStringList{S("2")});
 }
 
+TEST_F(AfdrukdocumentenTest, TheRowsNameTheHolderOfTheOfficialAddressAndItsFormOfAddress)
+{
+    Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (990001, 'AANS', 'FAMX', ' Familie '), "
+           "(990003, 'AANS', 'MWX', 'Mevrouw'), (990004, 'TPAD', 'VX', 'Verblijfsadres')"));
+    Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) SELECT 990002, 'AANS', 'NVT', "
+           "'Niet van toepassing' WHERE NOT EXISTS (SELECT 1 FROM PARMTAB WHERE P_TYPE = 'AANS' AND P_CODE = 'NVT')"));
+    const QString geen = Rows(S("SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'AANS' AND P_CODE = 'NVT'")).value(0);
+    // Lotte's official address has a form of address; Wout's has the code
+    // that stands for none; a second, other address never counts.
+    Exec(S("UPDATE LEERLINGADRES SET LA_NAAM = ' Peeters - Claes ', LA_AANSPREKING_FKP = 990001 WHERE LA_ID = 1"));
+    Exec(S("UPDATE LEERLINGADRES SET LA_NAAM = 'Janssens Koen', LA_AANSPREKING_FKP = %1 WHERE LA_ID = 2").arg(geen));
+    Exec(S("INSERT INTO LEERLINGADRES (LA_ID, LA_LEERLING_FK, LA_TYPEADRES_FKP, LA_NAAM, LA_AANSPREKING_FKP) "
+           "VALUES (990001, 2, 990004, 'Ander adres', 990003)"));
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    Kies(form->LUDetailboek, "D1");
+    Bereik(form, "2025", "11", "2025", "12");
+    ASSERT_TRUE(form->BereidVoor());
+    EXPECT_EQ(Rows(S("SELECT TN_DOCUMENT, COALESCE(TN_TITLE, '<geen>'), TN_ADDITIONALNAME FROM FACTAFDRUK "
+                     "WHERE TN_JOBID = %1 ORDER BY TN_DOCUMENT")
+                       .arg(form->JobId())),
+              (QStringList{S("2025120001|Familie|Peeters - Claes"), S("2025120002|<geen>|Janssens Koen")}));
+
+    // A staff member's document names the holder of the staff member's
+    // official address.
+    const int officieel = Rows(S("SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'TPAD' AND P_CODE = 'O'")).value(0).toInt();
+    Exec(S("DELETE FROM PERSONEELADRES WHERE PA_PERSONEEL_FK = 2 AND PA_TYPEADRES_FKP = %1").arg(officieel));
+    Exec(S("INSERT INTO PERSONEELADRES (PA_ID, PA_PERSONEEL_FK, PA_TYPEADRES_FKP, PA_NAAM, PA_AANSPREKING_FKP) "
+           "VALUES (990001, 2, %1, 'De Wilde Bart', 990003)")
+             .arg(officieel));
+    auto* personeel = Open();
+    ASSERT_NE(personeel, nullptr);
+    auto* boeken = dynamic_cast<TQumoDBForm*>(personeel->GetMasterBrowserForm());
+    ASSERT_NE(boeken, nullptr);
+    auto* hoofdgroep = dynamic_cast<TQumoDBForm*>(boeken->GetMasterBrowserForm());
+    ASSERT_NE(hoofdgroep, nullptr);
+    ASSERT_TRUE(hoofdgroep->MainDataSet()->Locate(S("MG_ID"), 0));
+    Kies(personeel->LUDetailboek, "A6");
+    Bereik(personeel, "2025", "12", "2025", "12");
+    ASSERT_TRUE(personeel->BereidVoor());
+    EXPECT_EQ(Rows(S("SELECT TN_DOCUMENT, TN_TITLE, TN_ADDITIONALNAME FROM FACTAFDRUK WHERE TN_JOBID = %1")
+                       .arg(personeel->JobId())),
+              QStringList{S("2025310002|Mevrouw|De Wilde Bart")});
+}
+
 TEST_F(AfdrukdocumentenTest, CreditNotesAndTheListPrintHaveNoPomStep)
 {
     auto* form = Open();

@@ -466,6 +466,11 @@ TEST(MassMailer, RefusalsAndMissingSetup)
     EXPECT_FALSE(mm.HasDirectMailer(QStringLiteral("Mailen kan enkel via:")));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Mailen kan enkel via:\nSMTP")));
+    EXPECT_FALSE(mm.HasDirectMailer(QStringLiteral("Mailen kan enkel via:"), QStringLiteral("Controleer dit.")));
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[1], QStringLiteral("Mailen kan enkel via:\n") + TQumoMassMailer::DirectMailerTypes().join(QLatin1Char('\n'))
+                               + QStringLiteral("\nControleer dit."));
+    EXPECT_EQ(messages[0], QStringLiteral("Mailen kan enkel via:\n") + TQumoMassMailer::DirectMailerTypes().join(QLatin1Char('\n')));
 
     EXPECT_THROW(mm.SendMail(), EClientError); // not started
     mm.StartSending();
