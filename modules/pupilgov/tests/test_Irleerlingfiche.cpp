@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimeEdit>
+#include <QToolButton>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -543,9 +545,33 @@ TEST_F(IRLeerlingFicheTest, TheDepartmentCallsOfThePupilShowFromTheButton)
         EXPECT_EQ(d.CDSCalls()->ParamByName(S("LL_ID"))->Value().toInt(), 3);
         d.SetModalResult(mrCancel);
     });
-    form->findChild<QPushButton*>(S("BOverzichtCommunicatie"))->click();
+    form->findChild<QToolButton*>(S("BOverzichtCommunicatie"))->click();
     EXPECT_TRUE(getoond);
     EXPECT_EQ(FDialogs.Verify(), "");
+}
+
+// The button's popup menu is cut back to its first item, the overview,
+// each time the card shows.
+TEST_F(IRLeerlingFicheTest, TheCommunicationMenuKeepsOnlyItsFirstItemWhenShown)
+{
+    auto* form = Open(3);
+    ASSERT_NE(form, nullptr);
+    auto* knop = form->findChild<QToolButton*>(S("BOverzichtCommunicatie"));
+    ASSERT_NE(knop, nullptr);
+    ASSERT_NE(knop->menu(), nullptr);
+    const auto teksten = [knop] {
+        QStringList t;
+        for (QAction* a : knop->menu()->actions())
+            t << a->text();
+        return t;
+    };
+    EXPECT_EQ(teksten(), QStringList{S("Overzicht communicatie")});
+    form->hide();
+    knop->menu()->addAction(S("Raadpleeg eigen registraties"));
+    knop->menu()->addAction(S("Alle gekende info"));
+    form->show();
+    EXPECT_EQ(teksten(), QStringList{S("Overzicht communicatie")});
+    EXPECT_EQ(knop->menu()->actions().first(), form->findChild<QAction*>(S("AOverzichtCommunicatie")));
 }
 
 TEST_F(IRLeerlingFicheTest, TheStatusOverviewWithdrawsAndUndoesTheLatestWithdrawal)
