@@ -668,7 +668,8 @@ void TIRLeerlingFicheForm::UpdateActies()
     FAUitschrijven->setEnabled(rij && code != QLatin1String("U"));
     FAInschrijven->setEnabled(rij && code == QLatin1String("N"));
     FASchrap->setEnabled(rij && CanEdit());
-    FACommunicatie->setEnabled(rij);
+    // The department's communication: any right beyond reading.
+    FACommunicatie->setEnabled((RightsMask() & (RightInsert | RightEdit | RightDelete)) != 0);
 }
 
 // --- the kind of report

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QMenu>
@@ -572,6 +573,41 @@ TEST_F(IRLeerlingFicheTest, TheCommunicationMenuKeepsOnlyItsFirstItemWhenShown)
     form->show();
     EXPECT_EQ(teksten(), QStringList{S("Overzicht communicatie")});
     EXPECT_EQ(knop->menu()->actions().first(), form->findChild<QAction*>(S("AOverzichtCommunicatie")));
+}
+
+// "Overzicht communicatie" follows the rights the framework keeps for the
+// card: any of inserting, editing or deleting enables it, reading alone not.
+TEST_F(IRLeerlingFicheTest, TheCommunicationOverviewFollowsTheRights)
+{
+    struct TGeval
+    {
+        int Rechten;
+        bool Aan;
+    };
+    const TGeval gevallen[] = {
+        {TQumoDBForm::RightRead, false},
+        {0, false},
+        {TQumoDBForm::RightRead | TQumoDBForm::RightInsert, true},
+        {TQumoDBForm::RightRead | TQumoDBForm::RightEdit, true},
+        {TQumoDBForm::RightRead | TQumoDBForm::RightDelete, true},
+        {TQumoDBForm::RightsAll, true},
+    };
+    const auto herstel = qScopeGuard([] { TQumoDBForm::SetRightsResolver(nullptr); });
+    for (const TGeval& geval : gevallen) {
+        SCOPED_TRACE(geval.Rechten);
+        TQumoDBForm::SetRightsResolver([&geval](const TQumoDBForm& f) {
+            return f.ClassName() == TIRLeerlingFicheForm::StaticClassName() ? geval.Rechten
+                                                                            : int(TQumoDBForm::RightsAll);
+        });
+        auto* form = Open(3);
+        ASSERT_NE(form, nullptr);
+        auto* actie = form->findChild<QAction*>(S("AOverzichtCommunicatie"));
+        ASSERT_NE(actie, nullptr);
+        EXPECT_EQ(actie->isEnabled(), geval.Aan);
+        EXPECT_EQ(form->findChild<QToolButton*>(S("BOverzichtCommunicatie"))->isEnabled(), geval.Aan);
+        delete FForm;
+        FForm = nullptr;
+    }
 }
 
 TEST_F(IRLeerlingFicheTest, TheStatusOverviewWithdrawsAndUndoesTheLatestWithdrawal)
