@@ -1,0 +1,164 @@
+// The numbers of the register per capacity (free places and their text,
+// whether a change of staying pupils fits a capacity) and the dialog that
+// asks for such a change, driven through its widgets.
+
+#include "Modaldialogs.h"
+#include "register/Dlgwijzigzittenden.h"
+#include "register/Irregister.h"
+#include "rtl/Literal.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimeEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Irregister::TTelling;
+using Irregister::TZittendenUitkomst;
+
+QVariant Null()
+{
+    return QVariant();
+}
+
+// Places, indicator places, staying, staying indicator, registered,
+// registered indicator; the three free counts.
+TEST(IrregisterTest, TheFreePlacesCountNullsAsZero)
+{
+    struct TGeval
+    {
+        TTelling Telling;
+        int Vrij;
+        int IndVrij;
+        int NietIndVrij;
+    };
+    const TGeval gevallen[] = {
+        {{25, 0, 20, Null(), 5, 0}, 0, 0, 0},
+        {{25, 0, 21, Null(), 5, 0}, -1, 0, -1},
+        {{120, 30, 10, Null(), 20, 3}, 90, 27, 63},
+        {{120, 30, 40, 12, 20, 3}, 60, 15, 45},
+        {{Null(), Null(), Null(), Null(), Null(), Null()}, 0, 0, 0},
+        {{10, Null(), Null(), Null(), 4, Null()}, 6, 0, 6},
+    };
+    for (const TGeval& g : gevallen) {
+        SCOPED_TRACE(g.Telling.Aantal.toString().toStdString() + "/" + g.Telling.Zittend.toString().toStdString());
+        EXPECT_EQ(g.Telling.AantalVrij(), g.Vrij);
+        EXPECT_EQ(g.Telling.AantalIndVrij(), g.IndVrij);
+        EXPECT_EQ(g.Telling.AantalNietIndVrij(), g.NietIndVrij);
+    }
+}
+
+TEST(IrregisterTest, TheFreeTextSaysFreeFullOrOver)
+{
+    EXPECT_EQ(Irregister::VrijTekst(12), S("12 vrij"));
+    EXPECT_EQ(Irregister::VrijTekst(1), S("1 vrij"));
+    EXPECT_EQ(Irregister::VrijTekst(0), S("volzet"));
+    EXPECT_EQ(Irregister::VrijTekst(-1), S("1 teveel"));
+    EXPECT_EQ(Irregister::VrijTekst(-14), S("14 teveel"));
+}
+
+// Without indicator places the totals count; with them an indicator change
+// counts on the indicator numbers and any other on the others'.
+TEST(IrregisterTest, AChangeOfStayingPupilsIsTestedOnItsContingent)
+{
+    const TTelling zonder{25, 0, 20, Null(), 3, 0};          // 2 free
+    const TTelling met{120, 30, 40, 12, 20, 3};              // 15 indicator free, 45 others free
+    struct TGeval
+    {
+        const TTelling* Telling;
+        int Wijziging;
+        bool Indicator;
+        TZittendenUitkomst Uitkomst;
+    };
+    const TGeval gevallen[] = {
+        {&zonder, 2, false, TZittendenUitkomst::zuGoed},
+        {&zonder, 3, false, TZittendenUitkomst::zuTeVeel},
+        {&zonder, 3, true, TZittendenUitkomst::zuTeVeel}, // no indicator places: the totals
+        {&zonder, -20, false, TZittendenUitkomst::zuGoed},
+        {&zonder, -21, false, TZittendenUitkomst::zuTeWeinigZittenden},
+        {&met, 15, true, TZittendenUitkomst::zuGoed},
+        {&met, 16, true, TZittendenUitkomst::zuTeVeel},
+        {&met, -12, true, TZittendenUitkomst::zuGoed},
+        {&met, -13, true, TZittendenUitkomst::zuTeWeinigZittenden},
+        {&met, 45, false, TZittendenUitkomst::zuGoed},
+        {&met, 46, false, TZittendenUitkomst::zuTeVeel},
+        {&met, -28, false, TZittendenUitkomst::zuGoed},
+        {&met, -29, false, TZittendenUitkomst::zuTeWeinigZittenden},
+    };
+    for (const TGeval& g : gevallen) {
+        SCOPED_TRACE(std::to_string(g.Wijziging) + (g.Indicator ? " indicator" : ""));
+        EXPECT_EQ(Irregister::TestZittenden(*g.Telling, g.Wijziging, g.Indicator), g.Uitkomst);
+    }
+    EXPECT_EQ(Irregister::TeWeinigZittenden(),
+              S("Er zijn niet zoveel zittenden ingegeven in de capaciteit of een bovenliggende capaciteit."));
+}
+
+TEST(WijzigZittendenTest, TheDialogStartsAsAnIncreaseOfOneOtherPupilNow)
+{
+    TWijzigZittendenDialog dialoog;
+    EXPECT_EQ(dialoog.windowTitle(), S("Wijziginging van het aantal zittende leerlingen"));
+    EXPECT_EQ(dialoog.findChild<QLabel*>(S("LTitel"))->text(), S("Wijzig voor volgende capaciteiten:"));
+    EXPECT_TRUE(dialoog.GetVerhoging());
+    EXPECT_FALSE(dialoog.GetIsIndicator());
+    EXPECT_EQ(dialoog.GetAantal(), 1);
+    EXPECT_EQ(dialoog.AantalLabel(), S("Verhogen met"));
+    auto* aantal = dialoog.findChild<QSpinBox*>(S("SEAantal"));
+    ASSERT_NE(aantal, nullptr);
+    EXPECT_EQ(aantal->minimum(), 1);
+    EXPECT_EQ(aantal->maximum(), 5555);
+    dialoog.setTijdstip(QDateTime(QDate(2020, 1, 1), QTime(8, 0)));
+    const QDateTime voor = QDateTime::currentDateTime();
+    dialoog.show();
+    const QDateTime getoond = dialoog.Gettijdstip();
+    EXPECT_GE(getoond.secsTo(voor), -60);
+    EXPECT_LE(getoond.secsTo(voor), 60);
+    dialoog.hide();
+}
+
+// A user picks a decrease of three indicator pupils at a moment of their
+// own; the label follows the choice and "Wijzigen" accepts.
+TEST(WijzigZittendenTest, TheUsersChoicesComeBackFromTheDialog)
+{
+    TWijzigZittendenDialog dialoog;
+    const QString lijst = S("Instelling 001 - De Zonnebloem  30 zittenden\n      Zesde leerjaar  4 zittenden");
+    dialoog.SetList(lijst);
+    EXPECT_EQ(dialoog.List(), lijst);
+    EXPECT_GE(dialoog.height(), dialoog.sizeHint().height());
+    Modaldialogs::OnModal<TWijzigZittendenDialog>([](TWijzigZittendenDialog& d) {
+        d.findChild<QRadioButton*>(S("RBVerlaging"))->click();
+        EXPECT_EQ(d.AantalLabel(), S("Verlagen met"));
+        d.findChild<QRadioButton*>(S("RBIndicatorJa"))->click();
+        d.findChild<QSpinBox*>(S("SEAantal"))->setValue(3);
+        d.findChild<QDateEdit*>(S("DEDatum"))->setDate(QDate(2026, 3, 2));
+        d.findChild<QTimeEdit*>(S("TETijd"))->setTime(QTime(9, 15));
+        d.findChild<QPushButton*>(S("BWijzigen"))->click();
+    });
+    ASSERT_EQ(dialoog.exec(), QDialog::Accepted);
+    EXPECT_FALSE(dialoog.GetVerhoging());
+    EXPECT_TRUE(dialoog.GetIsIndicator());
+    EXPECT_EQ(dialoog.GetAantal(), 3);
+    EXPECT_EQ(dialoog.Gettijdstip(), QDateTime(QDate(2026, 3, 2), QTime(9, 15)));
+    // Back to an increase: the label follows; the setters pick the choices.
+    dialoog.SetVerhoging(true);
+    EXPECT_EQ(dialoog.AantalLabel(), S("Verhogen met"));
+    dialoog.SetIsIndicator(false);
+    EXPECT_FALSE(dialoog.GetIsIndicator());
+    dialoog.SetAantal(6000);
+    EXPECT_EQ(dialoog.GetAantal(), 5555);
+}
+
+TEST(WijzigZittendenTest, CancellingGivesNoChange)
+{
+    TWijzigZittendenDialog dialoog;
+    Modaldialogs::OnModal<TWijzigZittendenDialog>(
+        [](TWijzigZittendenDialog& d) { d.findChild<QPushButton*>(S("BAnnuleren"))->click(); });
+    EXPECT_EQ(dialoog.exec(), QDialog::Rejected);
+}
+
+} // namespace
