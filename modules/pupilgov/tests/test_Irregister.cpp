@@ -3,6 +3,9 @@
 // asks for such a change, driven through its widgets.
 
 #include "Modaldialogs.h"
+#include "Moduletest.h"
+#include "pupils/Inschrijvingsregisterjobs.h"
+#include "db/Qumoclientdataset.h"
 #include "register/Dlgwijzigzittenden.h"
 #include "register/Irregister.h"
 #include "rtl/Literal.h"
@@ -16,6 +19,8 @@
 #include <QTimeEdit>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -159,6 +164,95 @@ TEST(WijzigZittendenTest, CancellingGivesNoChange)
     Modaldialogs::OnModal<TWijzigZittendenDialog>(
         [](TWijzigZittendenDialog& d) { d.findChild<QPushButton*>(S("BAnnuleren"))->click(); });
     EXPECT_EQ(dialoog.exec(), QDialog::Rejected);
+}
+
+// The registers on the demo school's server: the register of a capacity in
+// its numbers' order with each pupil's latest status, and job 359 numbering
+// the registers of an institution and year again.
+class IrregisterServerTest : public TModuleTest
+{
+protected:
+    IrregisterServerTest() : TModuleTest("IrregisterServerTest") {}
+
+    void PrepareServer() override { Inschrijvingsregisterjobs::RegisterInschrijvingsregisterJobs(FServer.Server()); }
+
+    QStringList Register(int capaciteit)
+    {
+        TQumoClientDataSet ds(S("DSPInschrijvingsregister"));
+        ds.ParamByName(S("IRC_ID"))->SetValue(capaciteit);
+        ds.Open();
+        QStringList rijen;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            rijen << S("%1|%2|%3|%4")
+                         .arg(ds.FieldByName(S("IRN_VOLGNUMMER"))->AsString(), ds.FieldByName(S("IRI_ID"))->AsString(),
+                              ds.FieldByName(S("LL_VOORNAAM"))->AsString(),
+                              ds.FieldByName(S("IRS_Status"))->AsString().trimmed());
+        return rijen;
+    }
+};
+
+TEST_F(IrregisterServerTest, TheRegisterShowsItsRowsInNumberOrderWithTheLatestStatus)
+{
+    EXPECT_EQ(Register(6), (QStringList{S("1|3|Noor|N"), S("2|4|%1|U").arg(Value(
+        S("SELECT LL_VOORNAAM FROM LEERLING WHERE LL_ID = 4")).toString())}));
+    Exec(S("UPDATE IRINSCHRIJVINGSNUMMER SET IRN_VOLGNUMMER = 3 WHERE IRN_ID = 3"));
+    EXPECT_EQ(Register(6).first().section(QLatin1Char('|'), 0, 1), S("2|4"));
+    EXPECT_TRUE(Register(99).isEmpty());
+}
+
+TEST_F(IrregisterServerTest, RebuildingNumbersTheRegistersByPriorityGroupAndMoment)
+{
+    auto session = FServer.Session();
+    // A third registration at Sint-Michiels without priority group, earlier
+    // than the others; the second gets priority group 0.
+    Exec(S("INSERT INTO IRINSCHRIJVING (IRI_ID, IRI_INSTELLING_FK, IRI_SCHOOLJAAR_FK, IRI_LEERLING_FK, "
+           "IRI_INSCHRIJVINGSTIJDSTIP, IRI_VLAGGEN) VALUES (90, 2, 2, 1, '2026-03-01T08:00:00.000', 0)"));
+    Exec(S("INSERT INTO IRINSCHRIJVINGSNUMMER (IRN_ID, IRN_INSCHRIJVING_FK, IRN_CAPACITEIT_FK, IRN_VOLGNUMMER) "
+           "VALUES (90, 90, 6, NULL)"));
+    Exec(S("UPDATE IRINSCHRIJVING SET IRI_VOORRANGSGROEP = 0 WHERE IRI_ID = 4"));
+    // Another institution's register is left alone.
+    Exec(S("UPDATE IRINSCHRIJVINGSNUMMER SET IRN_VOLGNUMMER = 7 WHERE IRN_ID = 1"));
+    const auto nummers = [this] {
+        return Rows(S("SELECT IRN_INSCHRIJVING_FK || ':' || COALESCE(IRN_VOLGNUMMER, 0) FROM IRINSCHRIJVINGSNUMMER "
+                      "WHERE IRN_CAPACITEIT_FK = 6 ORDER BY IRN_INSCHRIJVING_FK"));
+    };
+    ASSERT_EQ(nummers(), (QStringList{S("3:1"), S("4:2"), S("90:0")}));
+
+    session->ExecuteJob(Inschrijvingsregisterjobs::JobHermaakRegisters, -1, QVariantList{2, 2});
+    EXPECT_EQ(nummers(), (QStringList{S("3:2"), S("4:1"), S("90:3")}));
+    EXPECT_EQ(Value(S("SELECT IRN_VOLGNUMMER FROM IRINSCHRIJVINGSNUMMER WHERE IRN_ID = 1")).toInt(), 7);
+    // Running again changes nothing; De Zonnebloem's registers get 1 and 2.
+    session->ExecuteJob(Inschrijvingsregisterjobs::JobHermaakRegisters, -1, QVariantList{2, 2});
+    EXPECT_EQ(nummers(), (QStringList{S("3:2"), S("4:1"), S("90:3")}));
+    session->ExecuteJob(Inschrijvingsregisterjobs::JobHermaakRegisters, -1, QVariantList{1, 2});
+    EXPECT_EQ(Rows(S("SELECT IRN_ID || ':' || IRN_VOLGNUMMER FROM IRINSCHRIJVINGSNUMMER WHERE IRN_CAPACITEIT_FK = 2 "
+                     "ORDER BY IRN_ID")),
+              (QStringList{S("1:1"), S("2:2")}));
+}
+
+TEST_F(IrregisterServerTest, RebuildingNeedsAnInstitutionAYearAndTheScreensEditRight)
+{
+    const auto fout = [](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    auto session = FServer.Session();
+    EXPECT_TRUE(fout([&] { session->ExecuteJob(Inschrijvingsregisterjobs::JobHermaakRegisters, -1, QVariantList{2}); })
+                    .contains(S("ongeldige jobgegevens")));
+    TEmbeddedServer& server = FServer.Server();
+    server.CreateUser(S("lezer"), S("wachtwoord-lezer"), false);
+    server.SetUserRights(S("lezer"), S("TIRInschrijvingsregisterForm"), urRead);
+    auto lezer = server.NewSession();
+    ASSERT_TRUE(lezer->ValidateUser(S("lezer"), S("wachtwoord-lezer")).Valid);
+    EXPECT_TRUE(fout([&] { lezer->ExecuteJob(Inschrijvingsregisterjobs::JobHermaakRegisters, -1, QVariantList{2, 2}); })
+                    .contains(S("Onvoldoende rechten")));
+    server.SetUserRights(S("lezer"), S("TIRInschrijvingsregisterForm"), urRead | urEdit);
+    EXPECT_EQ(fout([&] { lezer->ExecuteJob(Inschrijvingsregisterjobs::JobHermaakRegisters, -1, QVariantList{2, 2}); }),
+              QString());
 }
 
 } // namespace
