@@ -18,3 +18,41 @@ LEFT JOIN IRSTATUS ON IRS_ID = (SELECT S.IRS_ID FROM IRSTATUS S WHERE S.IRS_INSC
 LEFT JOIN PARMTAB ON P_ID = IRS_STATUS_FKP
 WHERE IRN_CAPACITEIT_FK = :IRC_ID
 ORDER BY IRN_VOLGNUMMER, IRN_ID
+
+-- The registers of an institution, one per school year, with the
+-- institution and its school and what the flags say: bit 0 an application
+-- register is used, bit 1 the registrations are entered later and in group.
+-- provider: DSPIRBrowseRegisters
+-- params: IS_ID integer default -1
+-- rights: TIRBrowseRegistersForm
+-- fields: SC_HOOFDSTRUCTUUR varchar(10) readonly, IRO_SCHOOLJAAR varchar(5) readonly, IRO_Aanmeldingsregister boolean readonly, IRO_Manueel boolean readonly
+SELECT IS_ID, IS_CODE, IS_NAAMGEBRUIKER, IS_FLAGS, P_CODE AS SC_HOOFDSTRUCTUUR, SC_INSTELLINGSNUMMER,
+       IRO_ID, IRO_FLAGS, SJ_ID, SJ_CODE AS IRO_SCHOOLJAAR,
+       CASE WHEN (IRO_FLAGS & 1) <> 0 THEN 1 ELSE 0 END AS IRO_Aanmeldingsregister,
+       CASE WHEN (IRO_FLAGS & 2) <> 0 THEN 1 ELSE 0 END AS IRO_Manueel
+FROM IROPTIES
+JOIN INSTELLING ON IS_ID = IRO_INSTELLING_FK
+JOIN SCHOOLJAAR ON SJ_ID = IRO_SCHOOLJAAR_FK
+LEFT JOIN SCHOOL ON SC_ID = IS_SCHOOL_FK
+LEFT JOIN PARMTAB ON P_ID = SC_HOOFDSTRUCTUUR_FKP
+WHERE IRO_INSTELLING_FK = :IS_ID
+ORDER BY SJ_CODE, IRO_ID
+
+-- The registers of an institution as its register card edits them.
+-- provider: DSPIRFicheRegister
+-- params: IS_ID integer default -1
+-- table: IROPTIES   key: IRO_ID   generator: GEN_IROPTIES   rights: TIRRegisterFicheForm
+-- fields: IRO_Aanmeldingsregister boolean readonly, IRO_Manueel boolean readonly
+SELECT IRO_ID, IRO_INSTELLING_FK, IRO_SCHOOLJAAR_FK, IRO_FLAGS, IRO_VERANDERDDOOR, IRO_VERANDERDOP,
+       CASE WHEN (IRO_FLAGS & 1) <> 0 THEN 1 ELSE 0 END AS IRO_Aanmeldingsregister,
+       CASE WHEN (IRO_FLAGS & 2) <> 0 THEN 1 ELSE 0 END AS IRO_Manueel
+FROM IROPTIES
+WHERE IRO_INSTELLING_FK = :IS_ID
+ORDER BY IRO_SCHOOLJAAR_FK, IRO_ID
+
+-- The school years to choose a register's year from.
+-- provider: DSPSelectSchooljaar
+-- rights: *
+SELECT SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_OMSCHRIJVINGKORT, SJ_GELDIGVAN, SJ_GELDIGTOT
+FROM SCHOOLJAAR
+ORDER BY SJ_CODE

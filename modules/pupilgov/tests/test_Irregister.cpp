@@ -255,4 +255,47 @@ TEST_F(IrregisterServerTest, RebuildingNeedsAnInstitutionAYearAndTheScreensEditR
               QString());
 }
 
+// An institution's registers in the overview and on the card, with what
+// their flags say computed by the server; the card writes the flags.
+TEST_F(IrregisterServerTest, TheRegistersOfAnInstitutionSayWhatTheirFlagsMean)
+{
+    TQumoClientDataSet overzicht(S("DSPIRBrowseRegisters"));
+    overzicht.ParamByName(S("IS_ID"))->SetValue(1);
+    overzicht.Open();
+    ASSERT_EQ(overzicht.RecordCount(), 1);
+    EXPECT_EQ(overzicht.FieldByName(S("IRO_ID"))->AsInteger(), 1);
+    EXPECT_EQ(overzicht.FieldByName(S("SJ_ID"))->AsInteger(), 2);
+    EXPECT_EQ(overzicht.FieldByName(S("IRO_SCHOOLJAAR"))->AsString(),
+              Value(S("SELECT SJ_CODE FROM SCHOOLJAAR WHERE SJ_ID = 2")).toString());
+    EXPECT_EQ(overzicht.FieldByName(S("IS_CODE"))->AsString(), Value(S("SELECT IS_CODE FROM INSTELLING WHERE IS_ID = 1")).toString());
+    EXPECT_TRUE(overzicht.FieldByName(S("IRO_Aanmeldingsregister"))->AsBoolean());
+    EXPECT_FALSE(overzicht.FieldByName(S("IRO_Manueel"))->AsBoolean());
+
+    TQumoClientDataSet fiche(S("DSPIRFicheRegister"));
+    fiche.ParamByName(S("IS_ID"))->SetValue(1);
+    fiche.Open();
+    ASSERT_EQ(fiche.RecordCount(), 1);
+    fiche.Edit();
+    fiche.FieldByName(S("IRO_FLAGS"))->SetAsInteger(2);
+    fiche.Post();
+    ASSERT_EQ(fiche.ApplyUpdates(0), 0);
+    EXPECT_EQ(Value(S("SELECT IRO_FLAGS FROM IROPTIES WHERE IRO_ID = 1")).toInt(), 2);
+    fiche.Close();
+    fiche.Open();
+    EXPECT_FALSE(fiche.FieldByName(S("IRO_Aanmeldingsregister"))->AsBoolean());
+    EXPECT_TRUE(fiche.FieldByName(S("IRO_Manueel"))->AsBoolean());
+
+    overzicht.ParamByName(S("IS_ID"))->SetValue(2);
+    overzicht.Close();
+    overzicht.Open();
+    EXPECT_EQ(overzicht.RecordCount(), int(Value(S("SELECT COUNT(*) FROM IROPTIES WHERE IRO_INSTELLING_FK = 2")).toInt()));
+
+    TQumoClientDataSet jaren(S("DSPSelectSchooljaar"));
+    jaren.Open();
+    EXPECT_EQ(jaren.RecordCount(), Value(S("SELECT COUNT(*) FROM SCHOOLJAAR")).toInt());
+    EXPECT_TRUE(jaren.Locate(S("SJ_ID"), 2));
+    EXPECT_EQ(jaren.FieldByName(S("SJ_OMSCHRIJVINGKORT"))->AsString(),
+              Value(S("SELECT SJ_OMSCHRIJVINGKORT FROM SCHOOLJAAR WHERE SJ_ID = 2")).toString());
+}
+
 } // namespace
