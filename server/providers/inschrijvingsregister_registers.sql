@@ -56,3 +56,29 @@ ORDER BY IRO_SCHOOLJAAR_FK, IRO_ID
 SELECT SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_OMSCHRIJVINGKORT, SJ_GELDIGVAN, SJ_GELDIGTOT
 FROM SCHOOLJAAR
 ORDER BY SJ_CODE
+
+-- The registrations of an institution in a school year, by pupil, each
+-- with its latest status.
+-- provider: DSPIRLLInInschrijvingsregister
+-- params: SJ_ID integer default -1, IS_ID integer default -1
+-- rights: TIRLeerlingenInRegistersForm
+-- fields: IRS_Status varchar(5), IRS_StatusOmschrijving varchar(150), IRS_Tijdstip timestamp
+SELECT IRI_ID, IRI_INSCHRIJVINGSTIJDSTIP, LL_ID, LL_NAAM, LL_VOORNAAM, LL_NAAMSORT, LL_VOORNAAMSORT,
+       P_CODE AS IRS_Status, P_OMSCHRIJVING AS IRS_StatusOmschrijving, IRS_TIJDSTIP AS IRS_Tijdstip
+FROM IRINSCHRIJVING
+LEFT JOIN LEERLING ON LL_ID = IRI_LEERLING_FK
+LEFT JOIN IRSTATUS ON IRS_ID = (SELECT S.IRS_ID FROM IRSTATUS S WHERE S.IRS_INSCHRIJVING_FK = IRI_ID
+                                 ORDER BY S.IRS_TIJDSTIP DESC, S.IRS_ID DESC LIMIT 1)
+LEFT JOIN PARMTAB ON P_ID = IRS_STATUS_FKP
+WHERE IRI_INSTELLING_FK = :IS_ID AND IRI_SCHOOLJAAR_FK = :SJ_ID
+ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, IRI_ID
+
+-- The classes of an institution, of every school year, to describe the
+-- pedagogical units of its capacities.
+-- provider: DSPSelectKL
+-- params: IS_ID integer default -1
+-- rights: *
+SELECT KL_ID, KL_CODE, KL_OMSCHRIJVING, KL_SCHOOLJAAR_FK, KL_VESTIGINGSPLAATS_FK
+FROM KLAS
+WHERE KL_INSTELLING_FK = :IS_ID
+ORDER BY KL_CODE, KL_ID

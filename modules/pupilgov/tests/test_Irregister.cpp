@@ -298,4 +298,29 @@ TEST_F(IrregisterServerTest, TheRegistersOfAnInstitutionSayWhatTheirFlagsMean)
               Value(S("SELECT SJ_OMSCHRIJVINGKORT FROM SCHOOLJAAR WHERE SJ_ID = 2")).toString());
 }
 
+// The pupils in an institution's registers of a year with their latest
+// status; the classes of the institution over all years.
+TEST_F(IrregisterServerTest, ThePupilsInTheRegistersAndTheInstitutionsClasses)
+{
+    TQumoClientDataSet ll(S("DSPIRLLInInschrijvingsregister"));
+    ll.ParamByName(S("SJ_ID"))->SetValue(2);
+    ll.ParamByName(S("IS_ID"))->SetValue(2);
+    ll.Open();
+    QStringList rijen;
+    for (ll.First(); !ll.Eof(); ll.Next())
+        rijen << ll.FieldByName(S("IRI_ID"))->AsString() + S("|") + ll.FieldByName(S("IRS_Status"))->AsString().trimmed();
+    rijen.sort();
+    EXPECT_EQ(rijen, (QStringList{S("3|N"), S("4|U")}));
+    ll.ParamByName(S("SJ_ID"))->SetValue(1);
+    ll.Close();
+    ll.Open();
+    EXPECT_EQ(ll.RecordCount(), 0);
+
+    TQumoClientDataSet kl(S("DSPSelectKL"));
+    kl.ParamByName(S("IS_ID"))->SetValue(1);
+    kl.Open();
+    EXPECT_EQ(kl.RecordCount(), Value(S("SELECT COUNT(*) FROM KLAS WHERE KL_INSTELLING_FK = 1")).toInt());
+    EXPECT_GT(kl.RecordCount(), 0);
+}
+
 } // namespace
