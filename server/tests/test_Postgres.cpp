@@ -4,6 +4,7 @@
 
 #include "Afwezigheidscodes.h"
 #include "Uurverdelingfiche.h"
+#include "Inschrijvingsregisterregels.h"
 #include "Editguard.h"
 #include "Embeddedserver.h"
 #include "Klaspuntenmodel.h"
@@ -502,6 +503,71 @@ TEST_F(PostgresTest, OnlyOneHourAllocationFicheOfAnInstitutionAndYearIsActive)
     EXPECT_EQ(write(QStringLiteral("UPDATE UURVERDELINGFICHE SET UF_FLAGS = 2, UF_SCHOOLJAAR_FK = 1 WHERE UF_ID = 90")),
               QString());
     EXPECT_EQ(write(QStringLiteral("UPDATE UURVERDELINGFICHE SET UF_OMSCHRIJVING = 'Herzien' WHERE UF_ID = 1")), QString());
+}
+
+// A capacity with places split between indicator pupils and the others
+// holds more staying pupils than one contingent's places only when the
+// other contingent is also full or over; a refused write leaves the row as
+// it was. Capacity 6 of the demo school has 120 places, 30 for indicator
+// pupils; capacity 7 has no split.
+TEST_F(PostgresTest, ACapacityRefusesOneContingentOverItsPlacesWhileTheOtherIsNot)
+{
+    OpenDemoSchool();
+    ASSERT_NO_THROW(Inschrijvingsregisterregels::InstallPostgres(FDb));
+    ASSERT_EQ(IntOf(QStringLiteral("SELECT IRC_AANTAL * 1000 + IRC_AANTALINDICATOR FROM IRCAPACITEIT WHERE IRC_ID = 6")),
+              120030);
+    const auto write = [&](const QString& sql) {
+        QSqlQuery q(FDb);
+        if (q.exec(sql))
+            return QString();
+        const QString refusal = Inschrijvingsregisterregels::PostgresRefusal(q.lastError());
+        return refusal.isEmpty() ? QStringLiteral("database error: ") + q.lastError().databaseText() : refusal;
+    };
+    const QString refused = Inschrijvingsregisterregels::ContingentTeveelZittenden();
+    struct TCase
+    {
+        int Capaciteit;
+        const char* Zittend;
+        const char* ZittendIndicator;
+        bool Geweigerd;
+    };
+    const TCase cases[] = {
+        {6, "40", "35", true},    // indicator pupils over, the others under
+        {6, "100", "5", true},    // the others over, indicator pupils under
+        {6, "130", "35", false},  // both over
+        {6, "120", "31", true},   // indicator pupils over, the others one short
+        {6, "121", "31", false},  // indicator pupils over, the others exactly full
+        {6, "95", "30", false},   // indicator pupils exactly full
+        {6, "60", "20", false},   // both under
+        {6, "100", "NULL", false}, // no split of the staying pupils given
+        {7, "100", "50", false},  // no indicator places
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1: %2/%3").arg(c.Capaciteit).arg(QString::fromLatin1(c.Zittend),
+                                                                      QString::fromLatin1(c.ZittendIndicator))
+                         .toStdString());
+        const int voor = IntOf(QStringLiteral("SELECT IRC_AANTALZITTEND FROM IRCAPACITEIT WHERE IRC_ID = %1")
+                                   .arg(c.Capaciteit));
+        EXPECT_EQ(write(QStringLiteral("UPDATE IRCAPACITEIT SET IRC_AANTALZITTEND = %1, IRC_AANTALZITTENDINDICATOR = %2 "
+                                       "WHERE IRC_ID = %3")
+                            .arg(QString::fromLatin1(c.Zittend), QString::fromLatin1(c.ZittendIndicator))
+                            .arg(c.Capaciteit)),
+                  c.Geweigerd ? refused : QString());
+        EXPECT_EQ(IntOf(QStringLiteral("SELECT IRC_AANTALZITTEND FROM IRCAPACITEIT WHERE IRC_ID = %1").arg(c.Capaciteit)),
+                  c.Geweigerd ? voor : QString::fromLatin1(c.Zittend).toInt());
+    }
+    // A new capacity is checked as well.
+    const QString insert = QStringLiteral(
+        "INSERT INTO IRCAPACITEIT (IRC_ID, IRC_INSTELLING_FK, IRC_SCHOOLJAAR_FK, IRC_BOVENLIGGEND_FK, IRC_NIVEAUTYPE, "
+        "IRC_NIVEAU_FK, IRC_AANTAL, IRC_AANTALINDICATOR, IRC_AANTALZITTEND, IRC_AANTALZITTENDINDICATOR, IRC_VLAGGEN, "
+        "IRC_FLAGS) VALUES (90, 2, 2, 5, 1, 102, 20, 5, %1, %2, 1, 1)");
+    EXPECT_EQ(write(insert.arg(8).arg(7)), refused);
+    EXPECT_EQ(IntOf(QStringLiteral("SELECT COUNT(*) FROM IRCAPACITEIT WHERE IRC_ID = 90")), 0);
+    EXPECT_EQ(write(insert.arg(22).arg(7)), QString());
+    EXPECT_EQ(IntOf(QStringLiteral("SELECT COUNT(*) FROM IRCAPACITEIT WHERE IRC_ID = 90")), 1);
+    // Installing again (every server start) replaces the trigger.
+    ASSERT_NO_THROW(Inschrijvingsregisterregels::InstallPostgres(FDb));
+    EXPECT_EQ(write(QStringLiteral("UPDATE IRCAPACITEIT SET IRC_AANTALZITTEND = 8 WHERE IRC_ID = 90")), refused);
 }
 
 } // namespace

@@ -30,12 +30,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -371,9 +373,15 @@ TIRLeerlingFicheForm::TIRLeerlingFicheForm(QWidget* parent) : TQumoDBForm(parent
     FASchrap = actie("ASchrapUitRegister", "Schrap uit register", &TIRLeerlingFicheForm::SchrapUitRegister);
     FACommunicatie =
         actie("AOverzichtCommunicatie", "Overzicht communicatie", &TIRLeerlingFicheForm::OverzichtCommunicatie);
-    FBCommunicatie = new QPushButton(S("Overzicht communicatie"), this);
+    FBCommunicatie = new QToolButton(this);
     FBCommunicatie->setObjectName(S("BOverzichtCommunicatie"));
-    connect(FBCommunicatie, &QPushButton::clicked, FACommunicatie, &QAction::trigger);
+    FBCommunicatie->setDefaultAction(FACommunicatie);
+    FBCommunicatie->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    FBCommunicatie->setPopupMode(QToolButton::MenuButtonPopup);
+    FPMCommunicatie = new QMenu(FBCommunicatie);
+    FPMCommunicatie->setObjectName(S("PMCommunicatie"));
+    FPMCommunicatie->addAction(FACommunicatie);
+    FBCommunicatie->setMenu(FPMCommunicatie);
 
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
@@ -641,6 +649,16 @@ QString TIRLeerlingFicheForm::HuidigeStatusCode() const
     return FCDSStatus->Lookup(S("IRS_ID"), FHuidigeStatus, S("IRS_StatusCode")).toString().trimmed();
 }
 
+void TIRLeerlingFicheForm::showEvent(QShowEvent* event)
+{
+    TQumoDBForm::showEvent(event);
+    // The communication button's menu offers only the overview itself.
+    const QList<QAction*> items = FPMCommunicatie->actions();
+    for (qsizetype i = 1; i < items.size(); ++i)
+        FPMCommunicatie->removeAction(items[i]);
+    UpdateActies();
+}
+
 void TIRLeerlingFicheForm::UpdateActies()
 {
     if (FAUitschrijven == nullptr)
@@ -650,8 +668,8 @@ void TIRLeerlingFicheForm::UpdateActies()
     FAUitschrijven->setEnabled(rij && code != QLatin1String("U"));
     FAInschrijven->setEnabled(rij && code == QLatin1String("N"));
     FASchrap->setEnabled(rij && CanEdit());
-    FACommunicatie->setEnabled(rij);
-    FBCommunicatie->setEnabled(FACommunicatie->isEnabled());
+    // The department's communication: any right beyond reading.
+    FACommunicatie->setEnabled((RightsMask() & (RightInsert | RightEdit | RightDelete)) != 0);
 }
 
 // --- the kind of report

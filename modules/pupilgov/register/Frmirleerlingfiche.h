@@ -23,7 +23,10 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
+class QShowEvent;
+class QToolButton;
 class QScrollArea;
 class TCustomQumoConnection;
 class TDMQumo;
@@ -116,6 +119,7 @@ public:
     void OverzichtCommunicatie();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void DoSetMasterBrowser(TDataSource* master) override;
     void DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link) override;
     bool DoBeforePrint(const QString& reportName) override;
@@ -170,7 +174,8 @@ private:
     QLabel* FLRegisters = nullptr;
     TQumoDBgrid* FGridNummers = nullptr;
     QWidget* FStatusArea = nullptr;
-    QPushButton* FBCommunicatie = nullptr;
+    QToolButton* FBCommunicatie = nullptr;
+    QMenu* FPMCommunicatie = nullptr;
     QAction* FAUitschrijven = nullptr;
     QAction* FAInschrijven = nullptr;
     QAction* FASchrap = nullptr;

@@ -29,7 +29,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTimeEdit>
+#include <QToolButton>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -543,9 +546,68 @@ TEST_F(IRLeerlingFicheTest, TheDepartmentCallsOfThePupilShowFromTheButton)
         EXPECT_EQ(d.CDSCalls()->ParamByName(S("LL_ID"))->Value().toInt(), 3);
         d.SetModalResult(mrCancel);
     });
-    form->findChild<QPushButton*>(S("BOverzichtCommunicatie"))->click();
+    form->findChild<QToolButton*>(S("BOverzichtCommunicatie"))->click();
     EXPECT_TRUE(getoond);
     EXPECT_EQ(FDialogs.Verify(), "");
+}
+
+// The button's popup menu is cut back to its first item, the overview,
+// each time the card shows.
+TEST_F(IRLeerlingFicheTest, TheCommunicationMenuKeepsOnlyItsFirstItemWhenShown)
+{
+    auto* form = Open(3);
+    ASSERT_NE(form, nullptr);
+    auto* knop = form->findChild<QToolButton*>(S("BOverzichtCommunicatie"));
+    ASSERT_NE(knop, nullptr);
+    ASSERT_NE(knop->menu(), nullptr);
+    const auto teksten = [knop] {
+        QStringList t;
+        for (QAction* a : knop->menu()->actions())
+            t << a->text();
+        return t;
+    };
+    EXPECT_EQ(teksten(), QStringList{S("Overzicht communicatie")});
+    form->hide();
+    knop->menu()->addAction(S("Raadpleeg eigen registraties"));
+    knop->menu()->addAction(S("Alle gekende info"));
+    form->show();
+    EXPECT_EQ(teksten(), QStringList{S("Overzicht communicatie")});
+    EXPECT_EQ(knop->menu()->actions().first(), form->findChild<QAction*>(S("AOverzichtCommunicatie")));
+}
+
+// "Overzicht communicatie" follows the rights the framework keeps for the
+// card: any of inserting, editing or deleting enables it, reading alone not.
+TEST_F(IRLeerlingFicheTest, TheCommunicationOverviewFollowsTheRights)
+{
+    struct TGeval
+    {
+        int Rechten;
+        bool Aan;
+    };
+    const TGeval gevallen[] = {
+        {TQumoDBForm::RightRead, false},
+        {0, false},
+        {TQumoDBForm::RightRead | TQumoDBForm::RightInsert, true},
+        {TQumoDBForm::RightRead | TQumoDBForm::RightEdit, true},
+        {TQumoDBForm::RightRead | TQumoDBForm::RightDelete, true},
+        {TQumoDBForm::RightsAll, true},
+    };
+    const auto herstel = qScopeGuard([] { TQumoDBForm::SetRightsResolver(nullptr); });
+    for (const TGeval& geval : gevallen) {
+        SCOPED_TRACE(geval.Rechten);
+        TQumoDBForm::SetRightsResolver([&geval](const TQumoDBForm& f) {
+            return f.ClassName() == TIRLeerlingFicheForm::StaticClassName() ? geval.Rechten
+                                                                            : int(TQumoDBForm::RightsAll);
+        });
+        auto* form = Open(3);
+        ASSERT_NE(form, nullptr);
+        auto* actie = form->findChild<QAction*>(S("AOverzichtCommunicatie"));
+        ASSERT_NE(actie, nullptr);
+        EXPECT_EQ(actie->isEnabled(), geval.Aan);
+        EXPECT_EQ(form->findChild<QToolButton*>(S("BOverzichtCommunicatie"))->isEnabled(), geval.Aan);
+        delete FForm;
+        FForm = nullptr;
+    }
 }
 
 TEST_F(IRLeerlingFicheTest, TheStatusOverviewWithdrawsAndUndoesTheLatestWithdrawal)

@@ -403,6 +403,43 @@ TJobResult ExecuteMededeling(TEmbeddedSession& session, int jobID, const QVarian
     return {};
 }
 
+// Job 359. With [0 institution, 1 school year]: the register of every
+// capacity of the institution in that year is numbered again, 1 upwards,
+// in order of priority group (none last), registration moment and
+// registration.
+TJobResult ExecuteHermaak(TEmbeddedSession& session, int, const QVariant& jobData)
+{
+    const QVariantList data = jobData.toList();
+    if (data.size() < 2 || Int(data.at(0)) <= 0 || Int(data.at(1)) <= 0)
+        Qumoutils::RaiseServerError(S("Serverjob %d: ongeldige jobgegevens"), {JobHermaakRegisters});
+    QList<std::pair<int, int>> nummers; // number row, new sequence number
+    {
+        QSqlQuery q = session.Exec(
+            S("SELECT IRN_ID, IRN_CAPACITEIT_FK FROM IRINSCHRIJVINGSNUMMER "
+              "JOIN IRCAPACITEIT ON IRC_ID = IRN_CAPACITEIT_FK "
+              "JOIN IRINSCHRIJVING ON IRI_ID = IRN_INSCHRIJVING_FK "
+              "WHERE IRC_INSTELLING_FK = :IS_ID AND IRC_SCHOOLJAAR_FK = :SJ_ID "
+              "ORDER BY IRN_CAPACITEIT_FK, CASE WHEN IRI_VOORRANGSGROEP IS NULL THEN 1 ELSE 0 END, "
+              "IRI_VOORRANGSGROEP, IRI_INSCHRIJVINGSTIJDSTIP, IRI_ID, IRN_ID"),
+            {{S("IS_ID"), Int(data.at(0))}, {S("SJ_ID"), Int(data.at(1))}});
+        int capaciteit = -1;
+        int volgnummer = 0;
+        while (q.next()) {
+            const int cap = q.value(1).toInt();
+            if (cap != capaciteit) {
+                capaciteit = cap;
+                volgnummer = 0;
+            }
+            nummers.push_back({q.value(0).toInt(), ++volgnummer});
+        }
+    }
+    for (const auto& [irn, volgnummer] : std::as_const(nummers))
+        session.Exec(S("UPDATE IRINSCHRIJVINGSNUMMER SET IRN_VOLGNUMMER = :NR WHERE IRN_ID = :IRN_ID "
+                       "AND (IRN_VOLGNUMMER IS NULL OR IRN_VOLGNUMMER <> :NR)"),
+                     {{S("NR"), volgnummer}, {S("IRN_ID"), irn}});
+    return {};
+}
+
 } // namespace
 
 namespace Inschrijvingsregisterjobs {
@@ -419,6 +456,11 @@ void RegisterInschrijvingsregisterJobs(TEmbeddedServer& server)
     mededeling.Execute = &ExecuteMededeling;
     mededeling.RightsKey = S("TIRLeerlingFicheForm");
     server.RegisterJobHandler(JobMededelingNietGerealiseerd, std::move(mededeling));
+
+    TServerJobHandler hermaak;
+    hermaak.Execute = &ExecuteHermaak;
+    hermaak.RightsKey = S("TIRInschrijvingsregisterForm");
+    server.RegisterJobHandler(JobHermaakRegisters, std::move(hermaak));
 }
 
 } // namespace Inschrijvingsregisterjobs

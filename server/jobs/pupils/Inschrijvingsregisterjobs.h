@@ -37,6 +37,12 @@
 // TIRLeerlingFicheForm), executed with a registration id: one row of
 // record type 0 for the notice (see the provider DSPIRMededelingNG); with
 // 0 the job's rows are cleaned.
+//
+// Job 359 "(her)maak registers" (edit right on
+// TIRInschrijvingsregisterForm), executed with [0 institution, 1 school
+// year]: the registers of the institution's capacities in that year are
+// numbered again from 1, in order of priority group (none last), moment of
+// registration and registration.
 
 #include "serverjobs_export.h"
 
@@ -44,6 +50,7 @@ class TEmbeddedServer;
 
 namespace Inschrijvingsregisterjobs {
 
+inline constexpr int JobHermaakRegisters = 359;
 inline constexpr int JobInschrijvingsregister = 360;
 inline constexpr int JobMededelingNietGerealiseerd = 371;
 

@@ -1,0 +1,326 @@
+// The numbers of the register per capacity (free places and their text,
+// whether a change of staying pupils fits a capacity) and the dialog that
+// asks for such a change, driven through its widgets.
+
+#include "Modaldialogs.h"
+#include "Moduletest.h"
+#include "pupils/Inschrijvingsregisterjobs.h"
+#include "db/Qumoclientdataset.h"
+#include "register/Dlgwijzigzittenden.h"
+#include "register/Irregister.h"
+#include "rtl/Literal.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimeEdit>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using Irregister::TTelling;
+using Irregister::TZittendenUitkomst;
+
+QVariant Null()
+{
+    return QVariant();
+}
+
+// Places, indicator places, staying, staying indicator, registered,
+// registered indicator; the three free counts.
+TEST(IrregisterTest, TheFreePlacesCountNullsAsZero)
+{
+    struct TGeval
+    {
+        TTelling Telling;
+        int Vrij;
+        int IndVrij;
+        int NietIndVrij;
+    };
+    const TGeval gevallen[] = {
+        {{25, 0, 20, Null(), 5, 0}, 0, 0, 0},
+        {{25, 0, 21, Null(), 5, 0}, -1, 0, -1},
+        {{120, 30, 10, Null(), 20, 3}, 90, 27, 63},
+        {{120, 30, 40, 12, 20, 3}, 60, 15, 45},
+        {{Null(), Null(), Null(), Null(), Null(), Null()}, 0, 0, 0},
+        {{10, Null(), Null(), Null(), 4, Null()}, 6, 0, 6},
+    };
+    for (const TGeval& g : gevallen) {
+        SCOPED_TRACE(g.Telling.Aantal.toString().toStdString() + "/" + g.Telling.Zittend.toString().toStdString());
+        EXPECT_EQ(g.Telling.AantalVrij(), g.Vrij);
+        EXPECT_EQ(g.Telling.AantalIndVrij(), g.IndVrij);
+        EXPECT_EQ(g.Telling.AantalNietIndVrij(), g.NietIndVrij);
+    }
+}
+
+TEST(IrregisterTest, TheFreeTextSaysFreeFullOrOver)
+{
+    EXPECT_EQ(Irregister::VrijTekst(12), S("12 vrij"));
+    EXPECT_EQ(Irregister::VrijTekst(1), S("1 vrij"));
+    EXPECT_EQ(Irregister::VrijTekst(0), S("volzet"));
+    EXPECT_EQ(Irregister::VrijTekst(-1), S("1 teveel"));
+    EXPECT_EQ(Irregister::VrijTekst(-14), S("14 teveel"));
+}
+
+// Without indicator places the totals count; with them an indicator change
+// counts on the indicator numbers and any other on the others'.
+TEST(IrregisterTest, AChangeOfStayingPupilsIsTestedOnItsContingent)
+{
+    const TTelling zonder{25, 0, 20, Null(), 3, 0};          // 2 free
+    const TTelling met{120, 30, 40, 12, 20, 3};              // 15 indicator free, 45 others free
+    struct TGeval
+    {
+        const TTelling* Telling;
+        int Wijziging;
+        bool Indicator;
+        TZittendenUitkomst Uitkomst;
+    };
+    const TGeval gevallen[] = {
+        {&zonder, 2, false, TZittendenUitkomst::zuGoed},
+        {&zonder, 3, false, TZittendenUitkomst::zuTeVeel},
+        {&zonder, 3, true, TZittendenUitkomst::zuTeVeel}, // no indicator places: the totals
+        {&zonder, -20, false, TZittendenUitkomst::zuGoed},
+        {&zonder, -21, false, TZittendenUitkomst::zuTeWeinigZittenden},
+        {&met, 15, true, TZittendenUitkomst::zuGoed},
+        {&met, 16, true, TZittendenUitkomst::zuTeVeel},
+        {&met, -12, true, TZittendenUitkomst::zuGoed},
+        {&met, -13, true, TZittendenUitkomst::zuTeWeinigZittenden},
+        {&met, 45, false, TZittendenUitkomst::zuGoed},
+        {&met, 46, false, TZittendenUitkomst::zuTeVeel},
+        {&met, -28, false, TZittendenUitkomst::zuGoed},
+        {&met, -29, false, TZittendenUitkomst::zuTeWeinigZittenden},
+    };
+    for (const TGeval& g : gevallen) {
+        SCOPED_TRACE(std::to_string(g.Wijziging) + (g.Indicator ? " indicator" : ""));
+        EXPECT_EQ(Irregister::TestZittenden(*g.Telling, g.Wijziging, g.Indicator), g.Uitkomst);
+    }
+    EXPECT_EQ(Irregister::TeWeinigZittenden(),
+              S("Er zijn niet zoveel zittenden ingegeven in de capaciteit of een bovenliggende capaciteit."));
+}
+
+TEST(WijzigZittendenTest, TheDialogStartsAsAnIncreaseOfOneOtherPupilNow)
+{
+    TWijzigZittendenDialog dialoog;
+    EXPECT_EQ(dialoog.windowTitle(), S("Wijziginging van het aantal zittende leerlingen"));
+    EXPECT_EQ(dialoog.findChild<QLabel*>(S("LTitel"))->text(), S("Wijzig voor volgende capaciteiten:"));
+    EXPECT_TRUE(dialoog.GetVerhoging());
+    EXPECT_FALSE(dialoog.GetIsIndicator());
+    EXPECT_EQ(dialoog.GetAantal(), 1);
+    EXPECT_EQ(dialoog.AantalLabel(), S("Verhogen met"));
+    auto* aantal = dialoog.findChild<QSpinBox*>(S("SEAantal"));
+    ASSERT_NE(aantal, nullptr);
+    EXPECT_EQ(aantal->minimum(), 1);
+    EXPECT_EQ(aantal->maximum(), 5555);
+    dialoog.setTijdstip(QDateTime(QDate(2020, 1, 1), QTime(8, 0)));
+    const QDateTime voor = QDateTime::currentDateTime();
+    dialoog.show();
+    const QDateTime getoond = dialoog.Gettijdstip();
+    EXPECT_GE(getoond.secsTo(voor), -60);
+    EXPECT_LE(getoond.secsTo(voor), 60);
+    dialoog.hide();
+}
+
+// A user picks a decrease of three indicator pupils at a moment of their
+// own; the label follows the choice and "Wijzigen" accepts.
+TEST(WijzigZittendenTest, TheUsersChoicesComeBackFromTheDialog)
+{
+    TWijzigZittendenDialog dialoog;
+    const QString lijst = S("Instelling 001 - De Zonnebloem  30 zittenden\n      Zesde leerjaar  4 zittenden");
+    dialoog.SetList(lijst);
+    EXPECT_EQ(dialoog.List(), lijst);
+    EXPECT_GE(dialoog.height(), dialoog.sizeHint().height());
+    Modaldialogs::OnModal<TWijzigZittendenDialog>([](TWijzigZittendenDialog& d) {
+        d.findChild<QRadioButton*>(S("RBVerlaging"))->click();
+        EXPECT_EQ(d.AantalLabel(), S("Verlagen met"));
+        d.findChild<QRadioButton*>(S("RBIndicatorJa"))->click();
+        d.findChild<QSpinBox*>(S("SEAantal"))->setValue(3);
+        d.findChild<QDateEdit*>(S("DEDatum"))->setDate(QDate(2026, 3, 2));
+        d.findChild<QTimeEdit*>(S("TETijd"))->setTime(QTime(9, 15));
+        d.findChild<QPushButton*>(S("BWijzigen"))->click();
+    });
+    ASSERT_EQ(dialoog.exec(), QDialog::Accepted);
+    EXPECT_FALSE(dialoog.GetVerhoging());
+    EXPECT_TRUE(dialoog.GetIsIndicator());
+    EXPECT_EQ(dialoog.GetAantal(), 3);
+    EXPECT_EQ(dialoog.Gettijdstip(), QDateTime(QDate(2026, 3, 2), QTime(9, 15)));
+    // Back to an increase: the label follows; the setters pick the choices.
+    dialoog.SetVerhoging(true);
+    EXPECT_EQ(dialoog.AantalLabel(), S("Verhogen met"));
+    dialoog.SetIsIndicator(false);
+    EXPECT_FALSE(dialoog.GetIsIndicator());
+    dialoog.SetAantal(6000);
+    EXPECT_EQ(dialoog.GetAantal(), 5555);
+}
+
+TEST(WijzigZittendenTest, CancellingGivesNoChange)
+{
+    TWijzigZittendenDialog dialoog;
+    Modaldialogs::OnModal<TWijzigZittendenDialog>(
+        [](TWijzigZittendenDialog& d) { d.findChild<QPushButton*>(S("BAnnuleren"))->click(); });
+    EXPECT_EQ(dialoog.exec(), QDialog::Rejected);
+}
+
+// The registers on the demo school's server: the register of a capacity in
+// its numbers' order with each pupil's latest status, and job 359 numbering
+// the registers of an institution and year again.
+class IrregisterServerTest : public TModuleTest
+{
+protected:
+    IrregisterServerTest() : TModuleTest("IrregisterServerTest") {}
+
+    void PrepareServer() override { Inschrijvingsregisterjobs::RegisterInschrijvingsregisterJobs(FServer.Server()); }
+
+    QStringList Register(int capaciteit)
+    {
+        TQumoClientDataSet ds(S("DSPInschrijvingsregister"));
+        ds.ParamByName(S("IRC_ID"))->SetValue(capaciteit);
+        ds.Open();
+        QStringList rijen;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            rijen << S("%1|%2|%3|%4")
+                         .arg(ds.FieldByName(S("IRN_VOLGNUMMER"))->AsString(), ds.FieldByName(S("IRI_ID"))->AsString(),
+                              ds.FieldByName(S("LL_VOORNAAM"))->AsString(),
+                              ds.FieldByName(S("IRS_Status"))->AsString().trimmed());
+        return rijen;
+    }
+};
+
+TEST_F(IrregisterServerTest, TheRegisterShowsItsRowsInNumberOrderWithTheLatestStatus)
+{
+    EXPECT_EQ(Register(6), (QStringList{S("1|3|Noor|N"), S("2|4|%1|U").arg(Value(
+        S("SELECT LL_VOORNAAM FROM LEERLING WHERE LL_ID = 4")).toString())}));
+    Exec(S("UPDATE IRINSCHRIJVINGSNUMMER SET IRN_VOLGNUMMER = 3 WHERE IRN_ID = 3"));
+    EXPECT_EQ(Register(6).first().section(QLatin1Char('|'), 0, 1), S("2|4"));
+    EXPECT_TRUE(Register(99).isEmpty());
+}
+
+TEST_F(IrregisterServerTest, RebuildingNumbersTheRegistersByPriorityGroupAndMoment)
+{
+    auto session = FServer.Session();
+    // A third registration at Sint-Michiels without priority group, earlier
+    // than the others; the second gets priority group 0.
+    Exec(S("INSERT INTO IRINSCHRIJVING (IRI_ID, IRI_INSTELLING_FK, IRI_SCHOOLJAAR_FK, IRI_LEERLING_FK, "
+           "IRI_INSCHRIJVINGSTIJDSTIP, IRI_VLAGGEN) VALUES (90, 2, 2, 1, '2026-03-01T08:00:00.000', 0)"));
+    Exec(S("INSERT INTO IRINSCHRIJVINGSNUMMER (IRN_ID, IRN_INSCHRIJVING_FK, IRN_CAPACITEIT_FK, IRN_VOLGNUMMER) "
+           "VALUES (90, 90, 6, NULL)"));
+    Exec(S("UPDATE IRINSCHRIJVING SET IRI_VOORRANGSGROEP = 0 WHERE IRI_ID = 4"));
+    // Another institution's register is left alone.
+    Exec(S("UPDATE IRINSCHRIJVINGSNUMMER SET IRN_VOLGNUMMER = 7 WHERE IRN_ID = 1"));
+    const auto nummers = [this] {
+        return Rows(S("SELECT IRN_INSCHRIJVING_FK || ':' || COALESCE(IRN_VOLGNUMMER, 0) FROM IRINSCHRIJVINGSNUMMER "
+                      "WHERE IRN_CAPACITEIT_FK = 6 ORDER BY IRN_INSCHRIJVING_FK"));
+    };
+    ASSERT_EQ(nummers(), (QStringList{S("3:1"), S("4:2"), S("90:0")}));
+
+    session->ExecuteJob(Inschrijvingsregisterjobs::JobHermaakRegisters, -1, QVariantList{2, 2});
+    EXPECT_EQ(nummers(), (QStringList{S("3:2"), S("4:1"), S("90:3")}));
+    EXPECT_EQ(Value(S("SELECT IRN_VOLGNUMMER FROM IRINSCHRIJVINGSNUMMER WHERE IRN_ID = 1")).toInt(), 7);
+    // Running again changes nothing; De Zonnebloem's registers get 1 and 2.
+    session->ExecuteJob(Inschrijvingsregisterjobs::JobHermaakRegisters, -1, QVariantList{2, 2});
+    EXPECT_EQ(nummers(), (QStringList{S("3:2"), S("4:1"), S("90:3")}));
+    session->ExecuteJob(Inschrijvingsregisterjobs::JobHermaakRegisters, -1, QVariantList{1, 2});
+    EXPECT_EQ(Rows(S("SELECT IRN_ID || ':' || IRN_VOLGNUMMER FROM IRINSCHRIJVINGSNUMMER WHERE IRN_CAPACITEIT_FK = 2 "
+                     "ORDER BY IRN_ID")),
+              (QStringList{S("1:1"), S("2:2")}));
+}
+
+TEST_F(IrregisterServerTest, RebuildingNeedsAnInstitutionAYearAndTheScreensEditRight)
+{
+    const auto fout = [](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    auto session = FServer.Session();
+    EXPECT_TRUE(fout([&] { session->ExecuteJob(Inschrijvingsregisterjobs::JobHermaakRegisters, -1, QVariantList{2}); })
+                    .contains(S("ongeldige jobgegevens")));
+    TEmbeddedServer& server = FServer.Server();
+    server.CreateUser(S("lezer"), S("wachtwoord-lezer"), false);
+    server.SetUserRights(S("lezer"), S("TIRInschrijvingsregisterForm"), urRead);
+    auto lezer = server.NewSession();
+    ASSERT_TRUE(lezer->ValidateUser(S("lezer"), S("wachtwoord-lezer")).Valid);
+    EXPECT_TRUE(fout([&] { lezer->ExecuteJob(Inschrijvingsregisterjobs::JobHermaakRegisters, -1, QVariantList{2, 2}); })
+                    .contains(S("Onvoldoende rechten")));
+    server.SetUserRights(S("lezer"), S("TIRInschrijvingsregisterForm"), urRead | urEdit);
+    EXPECT_EQ(fout([&] { lezer->ExecuteJob(Inschrijvingsregisterjobs::JobHermaakRegisters, -1, QVariantList{2, 2}); }),
+              QString());
+}
+
+// An institution's registers in the overview and on the card, with what
+// their flags say computed by the server; the card writes the flags.
+TEST_F(IrregisterServerTest, TheRegistersOfAnInstitutionSayWhatTheirFlagsMean)
+{
+    TQumoClientDataSet overzicht(S("DSPIRBrowseRegisters"));
+    overzicht.ParamByName(S("IS_ID"))->SetValue(1);
+    overzicht.Open();
+    ASSERT_EQ(overzicht.RecordCount(), 1);
+    EXPECT_EQ(overzicht.FieldByName(S("IRO_ID"))->AsInteger(), 1);
+    EXPECT_EQ(overzicht.FieldByName(S("SJ_ID"))->AsInteger(), 2);
+    EXPECT_EQ(overzicht.FieldByName(S("IRO_SCHOOLJAAR"))->AsString(),
+              Value(S("SELECT SJ_CODE FROM SCHOOLJAAR WHERE SJ_ID = 2")).toString());
+    EXPECT_EQ(overzicht.FieldByName(S("IS_CODE"))->AsString(), Value(S("SELECT IS_CODE FROM INSTELLING WHERE IS_ID = 1")).toString());
+    EXPECT_TRUE(overzicht.FieldByName(S("IRO_Aanmeldingsregister"))->AsBoolean());
+    EXPECT_FALSE(overzicht.FieldByName(S("IRO_Manueel"))->AsBoolean());
+
+    TQumoClientDataSet fiche(S("DSPIRFicheRegister"));
+    fiche.ParamByName(S("IS_ID"))->SetValue(1);
+    fiche.Open();
+    ASSERT_EQ(fiche.RecordCount(), 1);
+    fiche.Edit();
+    fiche.FieldByName(S("IRO_FLAGS"))->SetAsInteger(2);
+    fiche.Post();
+    ASSERT_EQ(fiche.ApplyUpdates(0), 0);
+    EXPECT_EQ(Value(S("SELECT IRO_FLAGS FROM IROPTIES WHERE IRO_ID = 1")).toInt(), 2);
+    fiche.Close();
+    fiche.Open();
+    EXPECT_FALSE(fiche.FieldByName(S("IRO_Aanmeldingsregister"))->AsBoolean());
+    EXPECT_TRUE(fiche.FieldByName(S("IRO_Manueel"))->AsBoolean());
+
+    overzicht.ParamByName(S("IS_ID"))->SetValue(2);
+    overzicht.Close();
+    overzicht.Open();
+    EXPECT_EQ(overzicht.RecordCount(), int(Value(S("SELECT COUNT(*) FROM IROPTIES WHERE IRO_INSTELLING_FK = 2")).toInt()));
+
+    TQumoClientDataSet jaren(S("DSPSelectSchooljaar"));
+    jaren.Open();
+    EXPECT_EQ(jaren.RecordCount(), Value(S("SELECT COUNT(*) FROM SCHOOLJAAR")).toInt());
+    EXPECT_TRUE(jaren.Locate(S("SJ_ID"), 2));
+    EXPECT_EQ(jaren.FieldByName(S("SJ_OMSCHRIJVINGKORT"))->AsString(),
+              Value(S("SELECT SJ_OMSCHRIJVINGKORT FROM SCHOOLJAAR WHERE SJ_ID = 2")).toString());
+}
+
+// The pupils in an institution's registers of a year with their latest
+// status; the classes of the institution over all years.
+TEST_F(IrregisterServerTest, ThePupilsInTheRegistersAndTheInstitutionsClasses)
+{
+    TQumoClientDataSet ll(S("DSPIRLLInInschrijvingsregister"));
+    ll.ParamByName(S("SJ_ID"))->SetValue(2);
+    ll.ParamByName(S("IS_ID"))->SetValue(2);
+    ll.Open();
+    QStringList rijen;
+    for (ll.First(); !ll.Eof(); ll.Next())
+        rijen << ll.FieldByName(S("IRI_ID"))->AsString() + S("|") + ll.FieldByName(S("IRS_Status"))->AsString().trimmed();
+    rijen.sort();
+    EXPECT_EQ(rijen, (QStringList{S("3|N"), S("4|U")}));
+    ll.ParamByName(S("SJ_ID"))->SetValue(1);
+    ll.Close();
+    ll.Open();
+    EXPECT_EQ(ll.RecordCount(), 0);
+
+    TQumoClientDataSet kl(S("DSPSelectKL"));
+    kl.ParamByName(S("IS_ID"))->SetValue(1);
+    kl.Open();
+    EXPECT_EQ(kl.RecordCount(), Value(S("SELECT COUNT(*) FROM KLAS WHERE KL_INSTELLING_FK = 1")).toInt());
+    EXPECT_GT(kl.RecordCount(), 0);
+}
+
+} // namespace
