@@ -9,6 +9,7 @@
 #include "discimus/Frmdiscimusjobwizard.h"
 #include "discimus/Fradumpschool.h"
 #include "discimus/Frmdumpschoolresultaat.h"
+#include "discimus/Frmraadpleegtoelatingsvoorwaarden.h"
 
 #include "Mgrdiscimusjobs.h"
 #include "comn/Cliconf.h"
@@ -149,6 +150,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TIRCapaciteitenForm>());
     add(FormClass<TIRLeerlingFicheForm>());
     add(FormClass<TDumpSchoolResultaatForm>());
+    add(FormClass<TRaadpleegToelatingsVoorwaardenForm>());
+    add(FormClass<TRaadpleegToelatingsVoorwaardenSOForm>());
     return classes;
 }
 

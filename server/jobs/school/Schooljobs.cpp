@@ -12,6 +12,7 @@
 #include "department/Leerlingzendingjobs.h"
 #include "department/Middelenzendingjobs.h"
 #include "department/Rlzendingjobs.h"
+#include "department/Toelatingsvoorwaardenjobs.h"
 #include "grades/Puntenjobs.h"
 #include "grades/Puntenlijstjobs.h"
 #include "grades/Puntenverzameljobs.h"
@@ -63,6 +64,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Serverconversiejobs::RegisterServerconversieJobs(server);
     Mogelijkerljob::RegisterMogelijkeRLJob(server);
     Detaillijnjobs::RegisterDetaillijnJobs(server);
+    Toelatingsvoorwaardenjobs::RegisterToelatingsvoorwaardenJobs(server);
     // The check of the data a Bingel synchronisation would take.
     Bingeljobs::RegisterBingelJobs(server);
     // The enrolment wizard of adult education.
