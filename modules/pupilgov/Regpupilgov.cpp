@@ -10,6 +10,7 @@
 #include "discimus/Fradumpschool.h"
 #include "discimus/Frmdumpschoolresultaat.h"
 #include "discimus/Frmraadpleegtoelatingsvoorwaarden.h"
+#include "discimus/Frmgetdiscimusrr.h"
 
 #include "Mgrdiscimusjobs.h"
 #include "comn/Cliconf.h"
@@ -152,6 +153,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDumpSchoolResultaatForm>());
     add(FormClass<TRaadpleegToelatingsVoorwaardenForm>());
     add(FormClass<TRaadpleegToelatingsVoorwaardenSOForm>());
+    add(FormClass<TGetDiscimusRRForm>());
+    add(FormClass<TGetLeerlingenDiscRRForm>());
     return classes;
 }
 

@@ -9,6 +9,7 @@
 #include "attendance/Opvolgingcodesjobs.h"
 #include "attendance/Registratiefichejobs.h"
 #include "department/Discimusraadplegingjobs.h"
+#include "department/Discimusrrjobs.h"
 #include "department/Leerlingzendingjobs.h"
 #include "department/Middelenzendingjobs.h"
 #include "department/Rlzendingjobs.h"
@@ -65,6 +66,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Mogelijkerljob::RegisterMogelijkeRLJob(server);
     Detaillijnjobs::RegisterDetaillijnJobs(server);
     Toelatingsvoorwaardenjobs::RegisterToelatingsvoorwaardenJobs(server);
+    Discimusrrjobs::RegisterDiscimusrrJobs(server);
     // The check of the data a Bingel synchronisation would take.
     Bingeljobs::RegisterBingelJobs(server);
     // The enrolment wizard of adult education.
