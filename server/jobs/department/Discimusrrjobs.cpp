@@ -143,6 +143,22 @@ bool StoreAnswer(TEmbeddedSession& session, qint64 wcID, const QString& number)
     return true;
 }
 
+bool StoreAnswerLines(TEmbeddedSession& session, qint64 wcID, const QString& answer)
+{
+    QString rr, bis;
+    for (const QString& line : answer.split(QRegularExpression(S("\\r?\\n")), Qt::SkipEmptyParts)) {
+        const qsizetype is = line.indexOf(QLatin1Char('='));
+        if (is < 0)
+            continue;
+        const QString naam = line.left(is).trimmed().toLower();
+        if (naam == QLatin1String("rijksregisternummer"))
+            rr = line.mid(is + 1).trimmed();
+        else if (naam == QLatin1String("bisnummer"))
+            bis = line.mid(is + 1).trimmed();
+    }
+    return StoreAnswer(session, wcID, rr.isEmpty() ? bis : rr);
+}
+
 void RegisterDiscimusrrJobs(TEmbeddedServer& server)
 {
     TServerJobHandler handler;

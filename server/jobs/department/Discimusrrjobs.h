@@ -29,5 +29,8 @@ SERVERJOBS_EXPORT void RegisterDiscimusrrJobs(TEmbeddedServer& server);
 // The answer of call `wcID`: an 11-digit number is stored on the pupil the
 // call was queued for; returns whether a pupil took it.
 SERVERJOBS_EXPORT bool StoreAnswer(TEmbeddedSession& session, qint64 wcID, const QString& number);
+// The same for the register's answer lines: "rijksregisternummer=" or,
+// without it, "bisnummer=".
+SERVERJOBS_EXPORT bool StoreAnswerLines(TEmbeddedSession& session, qint64 wcID, const QString& answer);
 
 } // namespace Discimusrrjobs

@@ -5,7 +5,9 @@
 #include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
 
+#include <QDate>
 #include <QDateTime>
+#include <QString>
 #include <QSqlQuery>
 #include <QVariantList>
 
@@ -193,6 +195,43 @@ void Registreer(TEmbeddedServer& server, int jobType, const char* rights)
 } // namespace
 
 namespace Toelatingsvoorwaardenjobs {
+
+void StoreAnswer(TEmbeddedSession& session, qint64 wcID, const QString& answer, const QString& fout)
+{
+    const QDateTime nu = QDateTime::currentDateTime();
+    if (!fout.isEmpty()) {
+        session.Exec(S("UPDATE TOELATINGSVOORWAARDE SET TV_FOUTBOODSCHAP = :FOUT, TV_VERANDERDDOOR = 'Discimus', "
+                       "TV_VERANDERDOP = :NU WHERE TV_WEBSERVICECALL_FK = :WC"),
+                     {{S("FOUT"), fout.left(255)}, {S("NU"), nu}, {S("WC"), wcID}});
+        return;
+    }
+    QString eind, fictief;
+    QDate berekend;
+    for (const QString& line : answer.split(QLatin1Char('\n'))) {
+        const qsizetype is = line.indexOf(QLatin1Char('='));
+        if (is < 0)
+            continue;
+        const QString naam = line.left(is).trimmed().toLower();
+        const QString waarde = line.mid(is + 1).trimmed();
+        if (naam == QLatin1String("eindresultaat"))
+            eind = waarde;
+        else if (naam == QLatin1String("eindresultaatfictief"))
+            fictief = waarde;
+        else if (naam == QLatin1String("berekendop"))
+            berekend = QDate::fromString(waarde, Qt::ISODate);
+    }
+    const int flags = cGeraadpleegd | (eind.compare(S("Onbepaald"), Qt::CaseInsensitive) == 0 ? cOnbepaald : 0);
+    session.Exec(S("UPDATE TOELATINGSVOORWAARDE SET TV_FLAGS = :FLAGS, TV_RESULTAAT = :TEKST, TV_EINDRESULTAAT = :EIND, "
+                   "TV_EINDRESULTAATFICTIEF = :FICTIEF, TV_BEREKENDOP = :BEREKEND, TV_FOUTBOODSCHAP = NULL, "
+                   "TV_VERANDERDDOOR = 'Discimus', TV_VERANDERDOP = :NU WHERE TV_WEBSERVICECALL_FK = :WC"),
+                 {{S("FLAGS"), flags},
+                  {S("TEKST"), answer},
+                  {S("EIND"), eind.left(80)},
+                  {S("FICTIEF"), fictief.left(80)},
+                  {S("BEREKEND"), berekend.isValid() ? QVariant(berekend) : QVariant()},
+                  {S("NU"), nu},
+                  {S("WC"), wcID}});
+}
 
 void RegisterToelatingsvoorwaardenJobs(TEmbeddedServer& server)
 {

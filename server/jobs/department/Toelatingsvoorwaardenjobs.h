@@ -25,7 +25,11 @@
 
 #include "serverjobs_export.h"
 
+#include <QtGlobal>
+
+class QString;
 class TEmbeddedServer;
+class TEmbeddedSession;
 
 namespace Toelatingsvoorwaardenjobs {
 
@@ -36,5 +40,13 @@ inline constexpr int CallTypeLager = 380;
 inline constexpr int CallTypeSecundair = 466;
 
 SERVERJOBS_EXPORT void RegisterToelatingsvoorwaardenJobs(TEmbeddedServer& server);
+
+// The register's answer to call `wcID` onto the pupil's query: the text as
+// the result, flagged consulted, and undetermined when a line
+// "eindresultaat=" says "Onbepaald"; "eindresultaat=",
+// "eindresultaatfictief=" and "berekendop=" (ISO date) fill their fields.
+// A refusal (`fout` not empty) only records the error.
+SERVERJOBS_EXPORT void StoreAnswer(TEmbeddedSession& session, qint64 wcID, const QString& answer,
+                                   const QString& fout);
 
 } // namespace Toelatingsvoorwaardenjobs
