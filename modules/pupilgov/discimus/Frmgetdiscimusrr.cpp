@@ -4,6 +4,8 @@
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "rtl/Datetime.h"
 #include "rtl/Klok.h"
 #include "rtl/Literal.h"
@@ -15,6 +17,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -99,6 +102,7 @@ TGetDiscimusRRForm::TGetDiscimusRRForm(QWidget* parent) : TQumoDBForm(parent)
     SetMainDataSource(dsLeerlingen);
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
+    AddReportDef(S("Overzicht geselecteerde leerlingen"), S("LLDiscRPRR.arf"), true);
 
     using Basescreens::NewAction;
     FAVoorbereiden = NewAction(this, S("&Voorbereiden"), S("AVoorbereiden"), [this] { Voorbereiden(); });
@@ -173,6 +177,24 @@ QVariant TGetDiscimusRRForm::JobData() const
     }
     const int keuze = FRBPeriode[1]->isChecked() ? 1 : 0;
     return CreateJobData({school, AlsDatum(Discimusrr::Begin(keuze)), AlsDatum(Discimusrr::Einde(keuze))});
+}
+
+void TGetDiscimusRRForm::DoOnGetPrintParams(QStringList& params)
+{
+    const qint64 isID = FLEInstelling->GetLookupID();
+    params << S("JOBID=%1").arg(FJobID) << S("IS_ID=%1").arg(isID > 0 ? isID : -1);
+    TQumoDBForm::DoOnGetPrintParams(params);
+}
+
+QString TGetDiscimusRRForm::GetReportFileName(const QString& reportName)
+{
+    QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    const QString own = Printmanager::PrintManager()->ReportFilePath(fileName);
+    const QString shipped = S(":/pupilgov/reports/") + QFileInfo(fileName).fileName();
+    if (!QFileInfo::exists(own) && QFileInfo::exists(shipped))
+        return shipped;
+    return fileName;
 }
 
 void TGetDiscimusRRForm::SelectieEnabled(bool enabled)

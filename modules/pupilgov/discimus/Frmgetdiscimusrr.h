@@ -43,9 +43,12 @@ public:
     // The value array of job 340 for the current choices.
     QVariant JobData() const;
 
+    void DoOnGetPrintParams(QStringList& params) override;
+
 protected:
     void DoSetMasterBrowser(TDataSource* master) override;
     bool CanClose() override;
+    QString GetReportFileName(const QString& reportName) override;
 
 private:
     void Voorbereiden();

@@ -4,6 +4,7 @@
 // sending the ticked pupils and the number that comes back.
 
 #include "Moduletest.h"
+#include "Pdftext.h"
 #include "Testserver.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -151,6 +153,19 @@ TEST_F(DiscimusRijksregisterTest, TheTickedPupilsAreRequestedAndTheScreenCleared
         rows.Next();
     }
     const int jobID = form->JobID();
+    // The overview prints the rows shown.
+    QStringList params;
+    form->DoOnGetPrintParams(params);
+    EXPECT_TRUE(params.contains(S("JOBID=%1").arg(jobID))) << params.join(S(";")).toStdString();
+    EXPECT_TRUE(params.contains(S("IS_ID=2")));
+    EXPECT_EQ(form->DefaultReportName(), S("Overzicht geselecteerde leerlingen"));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(S("LLDiscRPRR.pdf"));
+    form->ReportExport(QString(), S("PDF"), pdf, false);
+    const QString tekst = Pdftext::Text(pdf);
+    EXPECT_TRUE(tekst.contains(S("Overzicht geselecteerde leerlingen"))) << tekst.toStdString();
+    rows.First();
+    EXPECT_TRUE(tekst.contains(rows.FieldByName(S("LL_VOORNAAM"))->AsString()));
     Actie(form, "AUitvoeren")->trigger();
     EXPECT_EQ(FDialogs.Last().Text, S("De verzoeken om de rijksregisternummers zijn verzonden"));
     EXPECT_EQ(Rows(S("SELECT DRR_LEERLING_FK FROM DISCIMUSRRVERZOEK D JOIN WEBSERVICECALL W ON "
