@@ -130,6 +130,13 @@ TGetDiscimusRRForm::TGetDiscimusRRForm(QWidget* parent) : TQumoDBForm(parent)
     FGRLeerlingen->setObjectName(S("GRLeerlingen"));
     FGRLeerlingen->SetDataSource(dsLeerlingen);
     FGRLeerlingen->SetCheckField(S("J_BOOLEAN1"));
+    // The names sort as the register writes them.
+    FGRLeerlingen->OnGetSortField = [](QString& fieldName) {
+        if (fieldName.compare(S("LL_NAAM"), Qt::CaseInsensitive) == 0)
+            fieldName = S("LL_NAAMSORT");
+        else if (fieldName.compare(S("LL_VOORNAAM"), Qt::CaseInsensitive) == 0)
+            fieldName = S("LL_VOORNAAMSORT");
+    };
 
     auto* form = new QFormLayout();
     form->addRow(S("&Instelling"), FLEInstelling);

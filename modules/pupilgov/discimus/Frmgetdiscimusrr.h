@@ -40,6 +40,7 @@ public:
     TQumoLookupEdit* LEInstelling() const { return FLEInstelling; }
     QRadioButton* RBPeriode(int keuze) const { return FRBPeriode[keuze]; }
     QToolButton* BActie() const { return FBActie; }
+    TQumoDBgrid* GRLeerlingen() const { return FGRLeerlingen; }
     // The value array of job 340 for the current choices.
     QVariant JobData() const;
 

@@ -14,6 +14,7 @@
 #include "rtl/Klok.h"
 #include "rtl/Literal.h"
 #include "school/Schooljobs.h"
+#include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 
@@ -141,6 +142,12 @@ TEST_F(DiscimusRijksregisterTest, TheTickedPupilsAreRequestedAndTheScreenCleared
     EXPECT_FALSE(form->RBPeriode(0)->isEnabled());
     EXPECT_EQ(form->BActie()->defaultAction(), Actie(form, "AUitvoeren"));
     EXPECT_EQ(rows.FieldByName(S("LL_NAAM"))->DisplayLabel(), S("Naam"));
+    // The name columns sort on the sort names.
+    TQumoDBgrid* grid = form->GRLeerlingen();
+    grid->SortByColumn(grid->Model().ColumnOfField(S("LL_VOORNAAM")));
+    EXPECT_EQ(rows.IndexFieldNames(), S("LL_VOORNAAMSORT"));
+    grid->SortByColumn(grid->Model().ColumnOfField(S("LL_NAAM")));
+    EXPECT_EQ(rows.IndexFieldNames(), S("LL_NAAMSORT"));
     // Untick all but two.
     Actie(form, "ASelectNone")->trigger();
     QList<int> gekozen;
