@@ -9,6 +9,8 @@
 #include "discimus/Frmdiscimusjobwizard.h"
 #include "discimus/Fradumpschool.h"
 #include "discimus/Frmdumpschoolresultaat.h"
+#include "discimus/Frmraadpleegtoelatingsvoorwaarden.h"
+#include "discimus/Frmgetdiscimusrr.h"
 
 #include "Mgrdiscimusjobs.h"
 #include "comn/Cliconf.h"
@@ -149,6 +151,10 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TIRCapaciteitenForm>());
     add(FormClass<TIRLeerlingFicheForm>());
     add(FormClass<TDumpSchoolResultaatForm>());
+    add(FormClass<TRaadpleegToelatingsVoorwaardenForm>());
+    add(FormClass<TRaadpleegToelatingsVoorwaardenSOForm>());
+    add(FormClass<TGetDiscimusRRForm>());
+    add(FormClass<TGetLeerlingenDiscRRForm>());
     return classes;
 }
 

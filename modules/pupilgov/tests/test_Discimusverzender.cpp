@@ -8,8 +8,10 @@
 #include "Testpaths.h"
 #include "Testserver.h"
 #include "department/Discimusraadplegingjobs.h"
+#include "department/Discimusrrjobs.h"
 #include "department/Discimusverzender.h"
 #include "net/Restclient.h"
+#include "rtl/Datetime.h"
 #include "rtl/Literal.h"
 #include "school/Schooljobs.h"
 
@@ -176,6 +178,49 @@ TEST_F(DiscimusVerzenderTest, TheSendingThreadSendsWhatIsQueued)
     verzender.Stop();
     EXPECT_GE(verzender.Rondes(), 1);
     EXPECT_EQ(Toestand(wc), S("VO/1"));
+}
+
+TEST_F(DiscimusVerzenderTest, ANationalNumberFromTheRegisterLandsOnThePupil)
+{
+    // Pupil 15 alone lacks a number in the secondary school.
+    FServer.Session()->Exec(S("UPDATE LEERLING SET LL_RIJKSREGISTERNR = '10000000001' WHERE LL_ID <> 15 AND "
+                              "COALESCE(LL_RIJKSREGISTERNR, '') = ''"));
+    FServer.Session()->Exec(S("UPDATE LEERLING SET LL_RIJKSREGISTERNR = NULL WHERE LL_ID = 15"));
+    FServer.Session()->ExecuteJob(Discimusrrjobs::JobRijksregisternummers, 7001,
+                                  QVariantList{2, Sysutils::QDateToDateTime(QDate(2025, 9, 1)),
+                                               Sysutils::QDateToDateTime(QDate(2026, 6, 30))});
+    const qint64 wc =
+        Value(S("SELECT DRR_WEBSERVICECALL_FK FROM DISCIMUSRRVERZOEK WHERE DRR_LEERLING_FK = 15")).toLongLong();
+    ASSERT_GT(wc, 0);
+    Antwoord(int(wc), 200, S("bisnummer=15051000111\nrijksregisternummer=14061500234"));
+    EXPECT_EQ(Ronde(), 1);
+    EXPECT_EQ(Toestand(wc), S("VO/1"));
+    const QJsonObject body = FPeer.Requests().value(0).value(S("body")).toObject();
+    EXPECT_EQ(body.value(S("calltype")).toInt(), 340);
+    EXPECT_TRUE(body.value(S("parameters")).toArray().contains(S("leerling=15")));
+    EXPECT_EQ(Value(S("SELECT LL_RIJKSREGISTERNR FROM LEERLING WHERE LL_ID = 15")).toString(), S("14061500234"));
+}
+
+TEST_F(DiscimusVerzenderTest, AnAdmissionConditionAnswerFillsThePupilsQuery)
+{
+    FServer.Session()->Exec(S("INSERT INTO WEBSERVICECALL (WC_ID, WC_CALLTYPE, WC_CALLSTATUS, WC_CALLFOUTCODE, "
+                              "WC_SCHOOL_FK, WC_FLAGS) VALUES (88001, 380, 'X', 'X', 2, 0), "
+                              "(88002, 466, 'X', 'X', 2, 0)"));
+    FServer.Session()->Exec(S("INSERT INTO TOELATINGSVOORWAARDE (TV_ID, TV_LEERLING_FK, TV_SCHOOLJAAR_FK, TV_JOBTYPE, "
+                              "TV_WEBSERVICECALL_FK, TV_FLAGS) VALUES (88001, 16, 1, 380, 88001, 0), "
+                              "(88002, 16, 1, 466, 88002, 0)"));
+    Antwoord(88001, 200, S("eindresultaat=Onbepaald\nberekendop=2025-06-20"));
+    Antwoord(88002, 422, QString(), S("Leerling onbekend"));
+    EXPECT_EQ(Ronde(), 2);
+    EXPECT_EQ(Value(S("SELECT TV_FLAGS || '|' || TV_EINDRESULTAAT || '|' || TV_BEREKENDOP FROM TOELATINGSVOORWAARDE "
+                      "WHERE TV_ID = 88001"))
+                  .toString(),
+              S("768|Onbepaald|2025-06-20"));
+    EXPECT_EQ(Value(S("SELECT TV_RESULTAAT FROM TOELATINGSVOORWAARDE WHERE TV_ID = 88001")).toString(),
+              S("eindresultaat=Onbepaald\nberekendop=2025-06-20"));
+    EXPECT_EQ(Value(S("SELECT TV_FLAGS || '|' || TV_FOUTBOODSCHAP FROM TOELATINGSVOORWAARDE WHERE TV_ID = 88002"))
+                  .toString(),
+              S("0|Leerling onbekend"));
 }
 
 } // namespace

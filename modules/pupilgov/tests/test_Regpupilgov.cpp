@@ -117,14 +117,21 @@ TEST_F(RegpupilgovTest, TheModuleRegistersItsScreensInTheTablesOrderOnce)
                                     S("TKleuterAanwezighedenZendingForm"), S("TTellingStagesZendingForm"),
                                     S("TWebZerozuVersturenLeerlingForm"), S("TLLBrowseWebZerozuInstellingenForm"),
                                     S("TTellingZiekenhuisZendingForm"),
-                                    S("TBrowseDiscimusRaadplegingenForm"), S("TDiscimusJobWizardForm"),
+                                    S("TBrowseDiscimusRaadplegingenForm"),
+                                    S("TRaadpleegToelatingsVoorwaardenForm"),
+                                    S("TRaadpleegToelatingsVoorwaardenSOForm"),
+                                    S("TDiscimusJobWizardForm"),
                                     S("TDumpSchoolResultaatForm"),
+                                    S("TGetDiscimusRRForm"),
                                     S("TIRInstellingenForm"), S("TIRCapaciteitenForm"),
                                     S("TIRLeerlingFicheForm"),
+                                    S("TGetLeerlingenDiscRRForm"),
                                     S("TProbAfwZendingForm"),
                                     S("TTellingGONZendingForm"), S("TStudiebewijzenZendingForm")}));
     for (TQumoFormDef* def : Defs(S("pupilgov"))) {
-        EXPECT_EQ(def->TopMenu, S("Leerlingen")) << def->ClassName().toStdString();
+        // The scheduled-job dialogs have no menu.
+        if (def->Kind != TQumoFormKind::fkDialog)
+            EXPECT_EQ(def->TopMenu, S("Leerlingen")) << def->ClassName().toStdString();
         // The caption of the table is the screen's.
         for (const auto* rows : {&Regpupilgov::Registraties(), &Regpupilgov::ZonderMenu()})
             for (const Regpupilgov::TRegistratie& row : *rows)

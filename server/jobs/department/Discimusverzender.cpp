@@ -1,6 +1,8 @@
 #include "department/Discimusverzender.h"
 
 #include "Discimuslink.h"
+#include "department/Discimusrrjobs.h"
+#include "department/Toelatingsvoorwaardenjobs.h"
 #include "Embeddedserver.h"
 #include "rtl/Literal.h"
 
@@ -76,6 +78,35 @@ int VerstuurWachtrij(TEmbeddedSession& session)
             wachtrij.push_back(std::move(w));
         }
     }
+    // The calls about one pupil (admission conditions, national register
+    // number): the pupil's id and number as parameters.
+    {
+        QSqlQuery q = session.Exec(
+            S("SELECT WC_ID, WC_CALLTYPE, SC_INSTELLINGSNUMMER, LL_ID, LL_RIJKSREGISTERNR, LL_NAAM, LL_VOORNAAM, "
+              "LL_GEBOORTEDATUM "
+              "FROM WEBSERVICECALL "
+              "JOIN (SELECT TV_WEBSERVICECALL_FK AS CALL_FK, TV_LEERLING_FK AS LEERLING_FK FROM TOELATINGSVOORWAARDE "
+              "      UNION ALL SELECT DRR_WEBSERVICECALL_FK, DRR_LEERLING_FK FROM DISCIMUSRRVERZOEK) L "
+              "  ON L.CALL_FK = WC_ID "
+              "JOIN LEERLING ON LL_ID = L.LEERLING_FK LEFT JOIN SCHOOL ON SC_ID = WC_SCHOOL_FK "
+              "WHERE WC_CALLSTATUS IN ('X', 'R') AND WC_CALLTYPE IN (:T1, :T2, :T3) ORDER BY WC_ID"),
+            {{S("T1"), Toelatingsvoorwaardenjobs::CallTypeLager},
+             {S("T2"), Toelatingsvoorwaardenjobs::CallTypeSecundair},
+             {S("T3"), Discimusrrjobs::CallTypeRijksregisternummer}});
+        while (q.next()) {
+            TWachtend w;
+            w.WCID = q.value(0).toLongLong();
+            w.Raadpleging.ID = w.WCID;
+            w.Raadpleging.CallType = q.value(1).toInt();
+            w.Raadpleging.Instellingsnummer = q.value(2).toString().trimmed();
+            w.Raadpleging.Parameters << S("leerling=%1").arg(q.value(3).toString())
+                                     << S("rijksregisternummer=%1").arg(q.value(4).toString())
+                                     << S("naam=%1").arg(q.value(5).toString())
+                                     << S("voornaam=%1").arg(q.value(6).toString())
+                                     << S("geboortedatum=%1").arg(q.value(7).toDate().toString(Qt::ISODate));
+            wachtrij.push_back(std::move(w));
+        }
+    }
     for (const TWachtend& w : wachtrij) {
         // Marked in progress while the register is asked, so that a screen
         // shows it and no second round takes it.
@@ -85,9 +116,17 @@ int VerstuurWachtrij(TEmbeddedSession& session)
         switch (antwoord.Uitkomst) {
         case TRaadpleegUitkomst::Beantwoord:
             Bewaar(session, w.WCID, S("V"), S("O"), 0, QString(), antwoord.Tekst);
+            if (w.Raadpleging.CallType == Discimusrrjobs::CallTypeRijksregisternummer)
+                Discimusrrjobs::StoreAnswerLines(session, w.WCID, antwoord.Tekst);
+            else if (w.Raadpleging.CallType == Toelatingsvoorwaardenjobs::CallTypeLager
+                     || w.Raadpleging.CallType == Toelatingsvoorwaardenjobs::CallTypeSecundair)
+                Toelatingsvoorwaardenjobs::StoreAnswer(session, w.WCID, antwoord.Tekst, QString());
             break;
         case TRaadpleegUitkomst::Geweigerd:
             Bewaar(session, w.WCID, S("V"), S("F"), antwoord.Status, antwoord.Tekst, antwoord.Tekst);
+            if (w.Raadpleging.CallType == Toelatingsvoorwaardenjobs::CallTypeLager
+                || w.Raadpleging.CallType == Toelatingsvoorwaardenjobs::CallTypeSecundair)
+                Toelatingsvoorwaardenjobs::StoreAnswer(session, w.WCID, QString(), antwoord.Tekst);
             break;
         case TRaadpleegUitkomst::NietIngesteld:
             Bewaar(session, w.WCID, S("V"), S("C"), 0, antwoord.Tekst, antwoord.Tekst);

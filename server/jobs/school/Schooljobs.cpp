@@ -9,9 +9,11 @@
 #include "attendance/Opvolgingcodesjobs.h"
 #include "attendance/Registratiefichejobs.h"
 #include "department/Discimusraadplegingjobs.h"
+#include "department/Discimusrrjobs.h"
 #include "department/Leerlingzendingjobs.h"
 #include "department/Middelenzendingjobs.h"
 #include "department/Rlzendingjobs.h"
+#include "department/Toelatingsvoorwaardenjobs.h"
 #include "grades/Puntenjobs.h"
 #include "grades/Puntenlijstjobs.h"
 #include "grades/Puntenverzameljobs.h"
@@ -63,6 +65,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Serverconversiejobs::RegisterServerconversieJobs(server);
     Mogelijkerljob::RegisterMogelijkeRLJob(server);
     Detaillijnjobs::RegisterDetaillijnJobs(server);
+    Toelatingsvoorwaardenjobs::RegisterToelatingsvoorwaardenJobs(server);
+    Discimusrrjobs::RegisterDiscimusrrJobs(server);
     // The check of the data a Bingel synchronisation would take.
     Bingeljobs::RegisterBingelJobs(server);
     // The enrolment wizard of adult education.
