@@ -9,6 +9,8 @@
 #include "discimus/Frmdiscimusjobwizard.h"
 #include "discimus/Fradumpschool.h"
 #include "discimus/Frmdumpschoolresultaat.h"
+#include "discimus/Fradubbeleinschrijving.h"
+#include "discimus/Frmdubbeleinschrijvingen.h"
 
 #include "Mgrdiscimusjobs.h"
 #include "comn/Cliconf.h"
@@ -149,6 +151,7 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TIRCapaciteitenForm>());
     add(FormClass<TIRLeerlingFicheForm>());
     add(FormClass<TDumpSchoolResultaatForm>());
+    add(FormClass<TRaadpleegDubbeleInschrijvingenForm>());
     return classes;
 }
 
@@ -162,6 +165,8 @@ void RegisterJobTypes()
         Mgrdiscimusjobs::RegisterDiscimusJobType(type.Type, QString::fromLatin1(type.DetailsForm), nullptr);
     Mgrdiscimusjobs::RegisterDiscimusJobType(2, S("TDumpSchoolResultaatForm"),
                                              &CreateDiscimusJobParamsFrame<TDumpSchoolParamsFrame>);
+    Mgrdiscimusjobs::RegisterDiscimusJobType(1, S("TRaadpleegDubbeleInschrijvingenForm"),
+                                             &CreateDiscimusJobParamsFrame<TDubbeleInschrijvingParamsFrame>);
 }
 
 bool TestZerozu()

@@ -118,6 +118,7 @@ TEST_F(RegpupilgovTest, TheModuleRegistersItsScreensInTheTablesOrderOnce)
                                     S("TWebZerozuVersturenLeerlingForm"), S("TLLBrowseWebZerozuInstellingenForm"),
                                     S("TTellingZiekenhuisZendingForm"),
                                     S("TBrowseDiscimusRaadplegingenForm"), S("TDiscimusJobWizardForm"),
+                                    S("TRaadpleegDubbeleInschrijvingenForm"),
                                     S("TDumpSchoolResultaatForm"),
                                     S("TIRInstellingenForm"), S("TIRCapaciteitenForm"),
                                     S("TIRLeerlingFicheForm"),
