@@ -4,6 +4,7 @@
 
 #include "Mgrdiscimusjobs.h"
 #include "Moduletest.h"
+#include "Pdftext.h"
 #include "Testserver.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -229,6 +231,14 @@ TEST_F(DubbeleInschrijvingenTest, TheDemoAnswerListsThePupilsWithTheirOtherSchoo
     EXPECT_TRUE(print.contains(S("JobID=%1").arg(job))) << print.join(S(";")).toStdString();
     EXPECT_TRUE(print.contains(S("FilterText=Schooljaar: 2026")));
     EXPECT_TRUE(print.contains(S("DJ_ID=6")));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(S("dubbel.pdf"));
+    form->ReportExport(QString(), S("PDF"), pdf, false);
+    const QString tekst = Pdftext::Text(pdf);
+    EXPECT_TRUE(tekst.contains(S("Discimus dubbele inschrijvingen"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("Schooljaar: 2026")));
+    EXPECT_TRUE(tekst.contains(S("Basisschool De Zonnebloem")));
+    EXPECT_TRUE(tekst.contains(S("beide scholen"))) << tekst.toStdString();
 
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1 AND J_JOBTYPE = 343").arg(job)).toInt(), 3);
     form->CloseForm();
