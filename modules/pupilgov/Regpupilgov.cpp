@@ -11,6 +11,7 @@
 #include "discimus/Frmdumpschoolresultaat.h"
 #include "discimus/Fradubbeleinschrijving.h"
 #include "discimus/Frmdubbeleinschrijvingen.h"
+#include "discimus/Frmdiscimusdashboard.h"
 
 #include "Mgrdiscimusjobs.h"
 #include "comn/Cliconf.h"
@@ -152,6 +153,7 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TIRLeerlingFicheForm>());
     add(FormClass<TDumpSchoolResultaatForm>());
     add(FormClass<TRaadpleegDubbeleInschrijvingenForm>());
+    add(FormClass<TDiscimusDashboardForm>());
     return classes;
 }
 
@@ -239,6 +241,7 @@ void Register(TFormManager& manager)
         RegisterEntry(manager, classes, entry);
     for (const TRegistratie& entry : cZonderMenu)
         RegisterEntry(manager, classes, entry);
+    Frmdiscimusdashboard::RegisterLoginEvent(manager);
 }
 
 } // namespace Regpupilgov

@@ -25,3 +25,25 @@ LEFT JOIN SCHOOL ON SC_ID = J_INTEGER3
 LEFT JOIN GEMEENTE ON GM_ID = SC_GEMEENTE_FK
 WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 343
 ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, J_ID
+
+-- The queries of an institution placed from a date on, the latest first.
+-- provider: DSPLaatsteRaadplegingen
+-- params: IS_ID integer default -1, startdat date
+-- rights: TDiscimusDashboardForm
+SELECT DJ_ID, DJ_TYPEJOB, DJ_AANMAAKOP
+FROM DISCIMUSJOB
+WHERE DJ_INSTELLING_FK = :IS_ID AND DJ_AANMAAKOP >= :startdat
+ORDER BY DJ_AANMAAKOP DESC, DJ_ID DESC
+
+-- The counts of a prepared double-enrolment answer (job 343): the pupils
+-- also enrolled elsewhere and those of them the school may write out (own
+-- enrolment on an earlier day than the other one).
+-- provider: DSPDiscimusDashboard
+-- params: J_JOBID integer default -1 alias DIJobId
+-- rights: TDiscimusDashboardForm
+-- fields: TOTAAL bigint, SUBTOTAAL1 bigint
+SELECT COUNT(DISTINCT CASE WHEN J_INTEGER1 > 0 THEN J_INTEGER1 ELSE -J_ID END) AS TOTAAL,
+       COUNT(DISTINCT CASE WHEN J_DATE3 < J_DATE4 THEN
+                           CASE WHEN J_INTEGER1 > 0 THEN J_INTEGER1 ELSE -J_ID END END) AS SUBTOTAAL1
+FROM JOBDATA
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 343

@@ -122,6 +122,7 @@ TEST_F(RegpupilgovTest, TheModuleRegistersItsScreensInTheTablesOrderOnce)
                                     S("TDumpSchoolResultaatForm"),
                                     S("TIRInstellingenForm"), S("TIRCapaciteitenForm"),
                                     S("TIRLeerlingFicheForm"),
+                                    S("TDiscimusDashboardForm"),
                                     S("TProbAfwZendingForm"),
                                     S("TTellingGONZendingForm"), S("TStudiebewijzenZendingForm")}));
     for (TQumoFormDef* def : Defs(S("pupilgov"))) {
