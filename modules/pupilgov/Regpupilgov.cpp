@@ -12,6 +12,7 @@
 #include "discimus/Fradubbeleinschrijving.h"
 #include "discimus/Frmdubbeleinschrijvingen.h"
 #include "discimus/Frmdiscimusdashboard.h"
+#include "discimus/Dlgdiscimusraadplegingenconfig.h"
 
 #include "Mgrdiscimusjobs.h"
 #include "comn/Cliconf.h"
@@ -154,6 +155,7 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDumpSchoolResultaatForm>());
     add(FormClass<TRaadpleegDubbeleInschrijvingenForm>());
     add(FormClass<TDiscimusDashboardForm>());
+    add(FormClass<TDiscimusRaadplegingenConfigDialog>());
     return classes;
 }
 

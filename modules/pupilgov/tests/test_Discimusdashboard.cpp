@@ -9,11 +9,16 @@
 #include "db/Qumoclientdataset.h"
 #include "discimus/Frmbrowsediscimusraadplegingen.h"
 #include "discimus/Frmdiscimusdashboard.h"
+#include "discimus/Dlgdiscimusraadplegingenconfig.h"
+#include "widgets/Lookupedit.h"
+#include "widgets/Scheduledjobform.h"
 #include "rtl/Literal.h"
 #include "school/Schooljobs.h"
 #include "widgets/Formmanager.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -138,6 +143,75 @@ TEST_F(DiscimusDashboardTest, WithoutAQueryThisYearItSaysSo)
     ASSERT_EQ(forms.size(), 1);
     EXPECT_EQ(forms.first()->LLaatsteRaadpleging()->text(), S("Nog geen raadplegingen voor dit schooljaar"));
     EXPECT_EQ(forms.first()->LResultaat()->text(), QString());
+}
+
+TEST_F(DiscimusDashboardTest, TheScheduledRunsDialogKeepsInstitutionAndFrequency)
+{
+    TScheduledJobList jobs;
+    ASSERT_TRUE(TScheduledJobList::HasDialog(474));
+    {
+        std::unique_ptr<TQumoScheduledJobForm> dialog(jobs.CreateDialog(nullptr, 474));
+        auto* config = dynamic_cast<TDiscimusRaadplegingenConfigDialog*>(dialog.get());
+        ASSERT_NE(config, nullptr);
+        EXPECT_EQ(config->Caption(), S("Discimus raadplegingen aanmaken"));
+        EXPECT_EQ(config->GetOptions(), 12);
+        EXPECT_FALSE(config->CBDubbeleInschrijvingen()->isChecked());
+        EXPECT_FALSE(config->BOK()->isEnabled());
+    }
+    // A configuration without a frequency loads unchecked and cannot be
+    // confirmed until a frequency is chosen again.
+    jobs.SetConfig(474, QVariantList{2, -1});
+    std::unique_ptr<TQumoScheduledJobForm> dialog(jobs.CreateDialog(nullptr, 474));
+    auto* config = dynamic_cast<TDiscimusRaadplegingenConfigDialog*>(dialog.get());
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->LEInstelling()->GetLookupID(), 2);
+    EXPECT_FALSE(config->CBDubbeleInschrijvingen()->isChecked());
+    EXPECT_FALSE(config->CBFrequentie()->isEnabled());
+    EXPECT_FALSE(config->BOK()->isEnabled());
+    config->CBDubbeleInschrijvingen()->setChecked(true);
+    EXPECT_FALSE(config->BOK()->isEnabled());
+    config->CBFrequentie()->setCurrentIndex(1);
+    EXPECT_TRUE(config->BOK()->isEnabled());
+    EXPECT_EQ(config->GetExecuteConfigData().toList(), (QVariantList{2, 1}));
+    EXPECT_EQ(config->GetPrepareConfigData().toList(), config->GetCleanConfigData().toList());
+    // Unchecking clears the frequency.
+    config->CBDubbeleInschrijvingen()->setChecked(false);
+    EXPECT_EQ(config->CBFrequentie()->currentIndex(), -1);
+    EXPECT_FALSE(config->BOK()->isEnabled());
+    config->SetExecuteConfigData(QVariantList{2, 0});
+    EXPECT_TRUE(config->CBDubbeleInschrijvingen()->isChecked());
+    EXPECT_EQ(config->CBFrequentie()->currentIndex(), 0);
+    config->SetExecuteConfigData(QVariant());
+    EXPECT_EQ(config->LEInstelling()->GetLookupID(), -1);
+    EXPECT_FALSE(config->CBDubbeleInschrijvingen()->isChecked());
+}
+
+TEST_F(DiscimusDashboardTest, TheScheduledRunPlacesAQueryOnceAPeriod)
+{
+    const auto aantal = [this] {
+        return Value(S("SELECT COUNT(*) FROM DISCIMUSJOB JOIN WEBSERVICECALL ON WC_ID = DJ_WEBSERVICECALL_FK "
+                       "WHERE DJ_TYPEJOB = 1 AND DJ_INSTELLING_FK = 1 AND WC_CALLTYPE = 14"))
+            .toInt();
+    };
+    const int jobID = int(FServer.Session()->GetNewID(S("GEN_JOBID")));
+    // No frequency: nothing.
+    FServer.Session()->ExecuteJob(474, jobID, QVariantList{1, -1});
+    EXPECT_EQ(aantal(), 0);
+    FServer.Session()->ExecuteJob(474, jobID, QVariantList{1, 0});
+    EXPECT_EQ(aantal(), 1);
+    // Daily: once today; weekly: once in seven days.
+    FServer.Session()->ExecuteJob(474, jobID, QVariantList{1, 0});
+    FServer.Session()->ExecuteJob(474, jobID, QVariantList{1, 1});
+    EXPECT_EQ(aantal(), 1);
+    Exec(S("UPDATE DISCIMUSJOB SET DJ_AANMAAKOP = '%1T08:00:00.000' WHERE DJ_INSTELLING_FK = 1")
+             .arg(QDate::currentDate().addDays(-3).toString(Qt::ISODate)));
+    FServer.Session()->ExecuteJob(474, jobID, QVariantList{1, 1});
+    EXPECT_EQ(aantal(), 1);
+    FServer.Session()->ExecuteJob(474, jobID, QVariantList{1, 0});
+    EXPECT_EQ(aantal(), 2);
+    EXPECT_TRUE(Value(S("SELECT DJ_PARAMS FROM DISCIMUSJOB WHERE DJ_INSTELLING_FK = 1 ORDER BY DJ_ID DESC LIMIT 1"))
+                    .toString()
+                    .startsWith(S("Schooljaar=")));
 }
 
 } // namespace

@@ -122,11 +122,13 @@ TEST_F(RegpupilgovTest, TheModuleRegistersItsScreensInTheTablesOrderOnce)
                                     S("TDumpSchoolResultaatForm"),
                                     S("TIRInstellingenForm"), S("TIRCapaciteitenForm"),
                                     S("TIRLeerlingFicheForm"),
-                                    S("TDiscimusDashboardForm"),
+                                    S("TDiscimusRaadplegingenConfigDialog"), S("TDiscimusDashboardForm"),
                                     S("TProbAfwZendingForm"),
                                     S("TTellingGONZendingForm"), S("TStudiebewijzenZendingForm")}));
     for (TQumoFormDef* def : Defs(S("pupilgov"))) {
-        EXPECT_EQ(def->TopMenu, S("Leerlingen")) << def->ClassName().toStdString();
+        // Dialogs of scheduled jobs sit in no menu.
+        if (def->Kind != TQumoFormKind::fkDialog)
+            EXPECT_EQ(def->TopMenu, S("Leerlingen")) << def->ClassName().toStdString();
         // The caption of the table is the screen's.
         for (const auto* rows : {&Regpupilgov::Registraties(), &Regpupilgov::ZonderMenu()})
             for (const Regpupilgov::TRegistratie& row : *rows)

@@ -11,6 +11,12 @@
 // main structure, J_SHORTTEXT2 the other institution number. Reading needs
 // the read right on the double-enrolment screen or on the dashboard.
 //
+// 474 (execute; data: institution id, frequency 0 daily, 1 weekly, -1
+// none), the server's own scheduled run: places a double-enrolment query
+// (call type 14, "Schooljaar" = the school year of today) for the
+// institution unless one was placed today (daily) or in the last seven
+// days (weekly). It needs the rights of the query wizard.
+//
 // The answer holds one JSON object a line: "type", "stamboeknummer" and
 // "rijksregisternummer" (to find the pupil), "van", "tot",
 // "eigeninschrijving", "andereinschrijving" (dates "yyyy-mm-dd"),
@@ -23,6 +29,7 @@ class TEmbeddedServer;
 namespace Dubbeleinschrijvingjobs {
 
 inline constexpr int JobDubbeleInschrijvingenTonen = 343;
+inline constexpr int JobRaadplegingenAanmaken = 474;
 
 SERVERJOBS_EXPORT void RegisterDubbeleinschrijvingJobs(TEmbeddedServer& server);
 
