@@ -13,6 +13,7 @@
 #include "discimus/Frmdubbeleinschrijvingen.h"
 #include "discimus/Frmdiscimusdashboard.h"
 #include "discimus/Dlgdiscimusraadplegingenconfig.h"
+#include "discimus/Frmdiscimusaanwezigheden.h"
 
 #include "Mgrdiscimusjobs.h"
 #include "comn/Cliconf.h"
@@ -156,6 +157,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TRaadpleegDubbeleInschrijvingenForm>());
     add(FormClass<TDiscimusDashboardForm>());
     add(FormClass<TDiscimusRaadplegingenConfigDialog>());
+    add(FormClass<TRaadpleegAanwezigheidsInfoForm>());
+    add(FormClass<TRaadpleegTotalenAanwezigheidsInfoForm>());
     return classes;
 }
 

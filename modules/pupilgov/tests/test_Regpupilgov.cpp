@@ -120,6 +120,7 @@ TEST_F(RegpupilgovTest, TheModuleRegistersItsScreensInTheTablesOrderOnce)
                                     S("TBrowseDiscimusRaadplegingenForm"), S("TDiscimusJobWizardForm"),
                                     S("TRaadpleegDubbeleInschrijvingenForm"),
                                     S("TDumpSchoolResultaatForm"),
+                                    S("TRaadpleegAanwezigheidsInfoForm"), S("TRaadpleegTotalenAanwezigheidsInfoForm"),
                                     S("TIRInstellingenForm"), S("TIRCapaciteitenForm"),
                                     S("TIRLeerlingFicheForm"),
                                     S("TDiscimusRaadplegingenConfigDialog"), S("TDiscimusDashboardForm"),
