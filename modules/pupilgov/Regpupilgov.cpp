@@ -11,6 +11,11 @@
 #include "discimus/Frmdumpschoolresultaat.h"
 #include "discimus/Frmraadpleegtoelatingsvoorwaarden.h"
 #include "discimus/Frmgetdiscimusrr.h"
+#include "discimus/Fradubbeleinschrijving.h"
+#include "discimus/Frmdubbeleinschrijvingen.h"
+#include "discimus/Frmdiscimusdashboard.h"
+#include "discimus/Dlgdiscimusraadplegingenconfig.h"
+#include "discimus/Frmdiscimusaanwezigheden.h"
 
 #include "Mgrdiscimusjobs.h"
 #include "comn/Cliconf.h"
@@ -155,6 +160,11 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TRaadpleegToelatingsVoorwaardenSOForm>());
     add(FormClass<TGetDiscimusRRForm>());
     add(FormClass<TGetLeerlingenDiscRRForm>());
+    add(FormClass<TRaadpleegDubbeleInschrijvingenForm>());
+    add(FormClass<TDiscimusDashboardForm>());
+    add(FormClass<TDiscimusRaadplegingenConfigDialog>());
+    add(FormClass<TRaadpleegAanwezigheidsInfoForm>());
+    add(FormClass<TRaadpleegTotalenAanwezigheidsInfoForm>());
     return classes;
 }
 
@@ -168,6 +178,8 @@ void RegisterJobTypes()
         Mgrdiscimusjobs::RegisterDiscimusJobType(type.Type, QString::fromLatin1(type.DetailsForm), nullptr);
     Mgrdiscimusjobs::RegisterDiscimusJobType(2, S("TDumpSchoolResultaatForm"),
                                              &CreateDiscimusJobParamsFrame<TDumpSchoolParamsFrame>);
+    Mgrdiscimusjobs::RegisterDiscimusJobType(1, S("TRaadpleegDubbeleInschrijvingenForm"),
+                                             &CreateDiscimusJobParamsFrame<TDubbeleInschrijvingParamsFrame>);
 }
 
 bool TestZerozu()
@@ -240,6 +252,7 @@ void Register(TFormManager& manager)
         RegisterEntry(manager, classes, entry);
     for (const TRegistratie& entry : cZonderMenu)
         RegisterEntry(manager, classes, entry);
+    Frmdiscimusdashboard::RegisterLoginEvent(manager);
 }
 
 } // namespace Regpupilgov

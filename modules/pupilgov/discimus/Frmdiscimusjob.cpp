@@ -1,15 +1,18 @@
 #include "discimus/Frmdiscimusjob.h"
 
+#include "report/Appqumoglue.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "report/Printmanager.h"
 #include "Mgrdiscimusjobs.h"
 #include "types/Departementutils.h"
 #include "widgets/Qumodlg.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -159,4 +162,15 @@ void TDiscimusJobForm::DoOnGetPrintParams(QStringList& params)
 {
     params << S("DJ_ID=%1").arg(QueryID()) << S("DiscimusJob=%1").arg(QueryID());
     TQumoDBForm::DoOnGetPrintParams(params);
+}
+
+QString TDiscimusJobForm::GetReportFileName(const QString& reportName)
+{
+    QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    const QString own = Printmanager::PrintManager()->ReportFilePath(fileName);
+    const QString shipped = S(":/pupilgov/reports/") + QFileInfo(fileName).fileName();
+    if (!QFileInfo::exists(own) && QFileInfo::exists(shipped))
+        return shipped;
+    return fileName;
 }

@@ -43,6 +43,8 @@ public:
 protected:
     void InitDataModule() override;
     void DoOnGetPrintParams(QStringList& params) override;
+    // The layout of the report folder, else the one the module ships.
+    QString GetReportFileName(const QString& reportName) override;
     // The space below the header that the kind's screen fills.
     QVBoxLayout* BodyLayout() const { return FBody; }
 

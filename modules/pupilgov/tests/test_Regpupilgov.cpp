@@ -121,11 +121,14 @@ TEST_F(RegpupilgovTest, TheModuleRegistersItsScreensInTheTablesOrderOnce)
                                     S("TRaadpleegToelatingsVoorwaardenForm"),
                                     S("TRaadpleegToelatingsVoorwaardenSOForm"),
                                     S("TDiscimusJobWizardForm"),
+                                    S("TRaadpleegDubbeleInschrijvingenForm"),
                                     S("TDumpSchoolResultaatForm"),
                                     S("TGetDiscimusRRForm"),
+                                    S("TRaadpleegAanwezigheidsInfoForm"), S("TRaadpleegTotalenAanwezigheidsInfoForm"),
                                     S("TIRInstellingenForm"), S("TIRCapaciteitenForm"),
                                     S("TIRLeerlingFicheForm"),
                                     S("TGetLeerlingenDiscRRForm"),
+                                    S("TDiscimusRaadplegingenConfigDialog"), S("TDiscimusDashboardForm"),
                                     S("TProbAfwZendingForm"),
                                     S("TTellingGONZendingForm"), S("TStudiebewijzenZendingForm")}));
     for (TQumoFormDef* def : Defs(S("pupilgov"))) {

@@ -10,6 +10,7 @@
 #include "attendance/Registratiefichejobs.h"
 #include "department/Discimusraadplegingjobs.h"
 #include "department/Discimusrrjobs.h"
+#include "department/Dubbeleinschrijvingjobs.h"
 #include "department/Leerlingzendingjobs.h"
 #include "department/Middelenzendingjobs.h"
 #include "department/Rlzendingjobs.h"
@@ -48,6 +49,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Middelenzendingjobs::RegisterMiddelenzendingJobs(server);
     Leerlingzendingjobs::RegisterLeerlingzendingJobs(server);
     Discimusraadplegingjobs::RegisterDiscimusraadplegingJobs(server);
+    Dubbeleinschrijvingjobs::RegisterDubbeleinschrijvingJobs(server);
     Rlzendingjobs::RegisterRlzendingJobs(server);
     Csvimportjobs::RegisterCsvimportJobs(server);
     Puntenjobs::RegisterPuntenJobs(server);

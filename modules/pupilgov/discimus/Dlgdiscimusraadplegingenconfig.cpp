@@ -1,0 +1,105 @@
+#include "discimus/Dlgdiscimusraadplegingenconfig.h"
+
+#include "Pickerbasis.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Literal.h"
+#include "widgets/Lookupedit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto cInstellingenProvider = "DSPSelectInstellingSchool";
+// The scheduler's options of the run.
+constexpr int cOpties = 12;
+
+} // namespace
+
+TDiscimusRaadplegingenConfigDialog::TDiscimusRaadplegingenConfigDialog(QWidget* parent)
+    : TQumoScheduledJobForm(parent)
+{
+    SetCaption(S("Discimus raadplegingen aanmaken"));
+    SetTabCaption(S("Discimus raadplegingen"));
+    SetJobNumber(JobRaadplegingenAanmaken);
+    SetOptions(cOpties);
+    FCDSInstellingen = CreateClientDataSet(S(cInstellingenProvider));
+    FCDSInstellingen->SetReadOnly(true);
+
+    FLEInstelling = new TQumoLookupEdit(this);
+    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling->SetLookupDataSet(FCDSInstellingen, S("IS_ID"), S("IS_CODE"));
+    FLEInstelling->OnChange = [this] { UpdateOK(); };
+    FCBDubbel = new QCheckBox(S("Dubbele inschrijvingen"), this);
+    FCBDubbel->setObjectName(S("CBDubbeleInschrijvingen"));
+    FCBFrequentie = new QComboBox(this);
+    FCBFrequentie->setObjectName(S("CBFrequentie"));
+    FCBFrequentie->addItems({S("dagelijks"), S("wekelijks")});
+    FCBFrequentie->setCurrentIndex(-1);
+    FCBFrequentie->setEnabled(false);
+
+    auto* form = new QFormLayout();
+    form->addRow(S("Instelling"), FLEInstelling);
+    form->addRow(FCBDubbel, FCBFrequentie);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    QPushButton* annuleren = nullptr;
+    Basescreens::AddOkAnnuleren(this, layout, FBOK, annuleren);
+
+    connect(FCBDubbel, &QCheckBox::toggled, this, Guarded([this] {
+                if (!FCBDubbel->isChecked())
+                    FCBFrequentie->setCurrentIndex(-1);
+                FCBFrequentie->setEnabled(FCBDubbel->isChecked());
+                UpdateOK();
+            }));
+    connect(FCBFrequentie, &QComboBox::currentIndexChanged, this, Guarded([this] { UpdateOK(); }));
+
+    // One pair for the three steps.
+    const auto get = [this](TQumoScheduledJobForm&) { return ConfigData(); };
+    const auto set = [this](TQumoScheduledJobForm&, const QVariant& data) { SetConfigData(data); };
+    OnGetPrepareConfig = get;
+    OnGetExecuteConfig = get;
+    OnGetCleanConfig = get;
+    OnSetPrepareConfig = set;
+    OnSetExecuteConfig = set;
+    OnSetCleanConfig = set;
+    RunUserAction([this] { FCDSInstellingen->Open(); });
+    UpdateOK();
+}
+
+int TDiscimusRaadplegingenConfigDialog::GetOptions() const
+{
+    return cOpties;
+}
+
+QVariant TDiscimusRaadplegingenConfigDialog::ConfigData() const
+{
+    return CreateJobData({int(FLEInstelling->GetLookupID()), FCBFrequentie->currentIndex()});
+}
+
+void TDiscimusRaadplegingenConfigDialog::SetConfigData(const QVariant& data)
+{
+    const QVariantList values = data.toList();
+    if (data.isNull() || values.isEmpty()) {
+        FLEInstelling->SetLookupID(-1);
+        FCBDubbel->setChecked(false);
+        FCBFrequentie->setCurrentIndex(-1);
+    } else {
+        const int frequentie = values.value(1, -1).toInt();
+        FLEInstelling->SetLookupID(values.value(0).toLongLong());
+        FCBDubbel->setChecked(frequentie > -1);
+        FCBFrequentie->setEnabled(FCBDubbel->isChecked());
+        FCBFrequentie->setCurrentIndex(frequentie >= 0 && frequentie < FCBFrequentie->count() ? frequentie : -1);
+    }
+    UpdateOK();
+}
+
+void TDiscimusRaadplegingenConfigDialog::UpdateOK()
+{
+    if (FBOK)
+        FBOK->setEnabled(FLEInstelling->GetLookupID() > 0 && FCBFrequentie->currentIndex() >= 0);
+}

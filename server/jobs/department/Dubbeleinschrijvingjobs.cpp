@@ -1,0 +1,182 @@
+#include "department/Dubbeleinschrijvingjobs.h"
+
+#include "Builtinjobs.h"
+#include "Embeddedserver.h"
+#include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
+#include "types/Dbchecks.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QVariantList>
+
+namespace {
+
+using Builtinjobs::RaiseBadJobData;
+using namespace Dubbeleinschrijvingjobs;
+
+QVariant Datum(const QJsonObject& o, const char* name)
+{
+    const QDate d = QDate::fromString(o.value(S(name)).toString().left(10), Qt::ISODate);
+    return d.isValid() ? QVariant(d) : QVariant();
+}
+
+QString Tekst(const QJsonObject& o, const char* name, int length)
+{
+    return o.value(S(name)).toVariant().toString().trimmed().left(length);
+}
+
+void RequireReadRight(TEmbeddedSession& session)
+{
+    // The double-enrolment screen and the login dashboard both read them.
+    if (session.UserRights(S("TRaadpleegDubbeleInschrijvingenForm")) & urRead)
+        return;
+    session.RequireRight(S("TDiscimusDashboardForm"), urRead);
+}
+
+void DubbelVoorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    RequireReadRight(session);
+    const QVariantList data = jobData.toList();
+    bool ok = false;
+    const int djID = data.isEmpty() ? -1 : data.at(0).toInt(&ok);
+    if (!ok || djID <= 0)
+        RaiseBadJobData(JobDubbeleInschrijvingenTonen);
+    QSqlQuery job = session.Exec(
+        S("SELECT DJ_INSTELLING_FK, IS_SCHOOL_FK, "
+          "(SELECT D.WCD_DETAILS FROM WEBSERVICECALLDETAIL D WHERE D.WCD_WEBSERVICECALL_FK = DJ_WEBSERVICECALL_FK "
+          " ORDER BY D.WCD_ID DESC LIMIT 1) "
+          "FROM DISCIMUSJOB JOIN INSTELLING ON IS_ID = DJ_INSTELLING_FK WHERE DJ_ID = :DJ_ID"),
+        {{S("DJ_ID"), djID}});
+    if (!job.next())
+        Qumoutils::RaiseServerError(S("De Discimus raadpleging %d bestaat niet."), {djID});
+    const int isID = job.value(0).toInt();
+    const int scID = job.value(1).toInt();
+    const QStringList lines = job.value(2).toString().split(QRegularExpression(S("\r?\n")), Qt::SkipEmptyParts);
+    for (const QString& line : lines) {
+        const QJsonObject o = QJsonDocument::fromJson(line.trimmed().toUtf8()).object();
+        if (o.isEmpty())
+            continue;
+        const int typeRecord = o.value(S("type")).toInt(2) == 1 ? 1 : 2;
+        int llID = -1, iuID = -1;
+        const QString stamboek = Tekst(o, "stamboeknummer", 7);
+        if (!stamboek.isEmpty()) {
+            QSqlQuery q = session.Exec(S("SELECT IU_LEERLING_FK, IU_ID FROM INUIT WHERE IU_SCHOOL_FK = :SC "
+                                         "AND IU_STAMBOEKNUMMER = :NR ORDER BY IU_DATUMINSCHRIJVING DESC, IU_ID"),
+                                       {{S("SC"), scID}, {S("NR"), stamboek}});
+            if (q.next()) {
+                llID = q.value(0).toInt();
+                iuID = q.value(1).toInt();
+            }
+        }
+        const QString rr = Tekst(o, "rijksregisternummer", 20);
+        if (llID <= 0 && !rr.isEmpty()) {
+            QSqlQuery q = session.Exec(S("SELECT LL_ID, (SELECT IU_ID FROM INUIT WHERE IU_LEERLING_FK = LL_ID "
+                                         "AND IU_SCHOOL_FK = :SC ORDER BY IU_DATUMINSCHRIJVING DESC, IU_ID LIMIT 1) "
+                                         "FROM LEERLING WHERE LL_RIJKSREGISTERNR = :RR ORDER BY LL_ID"),
+                                       {{S("SC"), scID}, {S("RR"), rr}});
+            if (q.next()) {
+                llID = q.value(0).toInt();
+                iuID = q.value(1).isNull() ? -1 : q.value(1).toInt();
+            }
+        }
+        const QString nummer = Tekst(o, "instellingsnummer", 6);
+        int anderSC = -1;
+        if (!nummer.isEmpty()) {
+            QSqlQuery q = session.Exec(
+                S("SELECT SC_ID FROM SCHOOL WHERE SC_INSTELLINGSNUMMER = :NR ORDER BY SC_ID"), {{S("NR"), nummer}});
+            if (q.next())
+                anderSC = q.value(0).toInt();
+        }
+        session.InsertJobRow(JobDubbeleInschrijvingenTonen, jobID, typeRecord,
+                             {{S("J_INTEGER1"), llID},
+                              {S("J_INTEGER2"), iuID},
+                              {S("J_INTEGER3"), anderSC},
+                              {S("J_INTEGER4"), isID},
+                              {S("J_DATE1"), Datum(o, "van")},
+                              {S("J_DATE2"), Datum(o, "tot")},
+                              {S("J_DATE3"), Datum(o, "eigeninschrijving")},
+                              {S("J_DATE4"), Datum(o, "andereinschrijving")},
+                              {S("J_SHORTTEXT1"), Tekst(o, "hoofdstructuur", 10)},
+                              {S("J_SHORTTEXT2"), nummer},
+                              {S("J_MEMO"), o.value(S("opmerking")).toVariant().toString()}});
+    }
+}
+
+constexpr int cCallDubbeleInschrijvingen = 14;
+constexpr int cTypeDubbeleInschrijvingen = 1;
+
+TJobResult RaadplegingenAanmaken(TEmbeddedSession& session, int, const QVariant& jobData)
+{
+    const QVariantList data = jobData.toList();
+    bool okIS = false, okF = false;
+    const int instelling = data.size() >= 2 ? data.at(0).toInt(&okIS) : -1;
+    const int frequentie = data.size() >= 2 ? data.at(1).toInt(&okF) : -1;
+    if (!okIS || !okF)
+        RaiseBadJobData(JobRaadplegingenAanmaken);
+    // Nothing configured: nothing to place.
+    if (instelling <= 0 || (frequentie != 0 && frequentie != 1))
+        return {};
+    QSqlQuery school = session.Exec(S("SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = :IS_ID"),
+                                    {{S("IS_ID"), instelling}});
+    if (!school.next())
+        Qumoutils::RaiseServerError(S("De instelling %d bestaat niet."), {instelling});
+    const QVariant scID = school.value(0);
+    const QDate vandaag = QDate::currentDate();
+    const QDate vanaf = frequentie == 0 ? vandaag : vandaag.addDays(-6);
+    QSqlQuery recent = session.Exec(S("SELECT 1 FROM DISCIMUSJOB WHERE DJ_INSTELLING_FK = :IS_ID AND DJ_TYPEJOB = :TYPE "
+                                      "AND DJ_AANMAAKOP >= :VANAF"),
+                                    {{S("IS_ID"), instelling},
+                                     {S("TYPE"), cTypeDubbeleInschrijvingen},
+                                     {S("VANAF"), QDateTime(vanaf, QTime(0, 0))}});
+    if (recent.next())
+        return {};
+    const QString jaar = QString::number(Dbchecks::GetSchooljaarStartFrom(vandaag).year());
+    const QDateTime nu = QDateTime::currentDateTime();
+    const qint64 wcID = session.NextGeneratorValue(S("GEN_WEBSERVICECALL"));
+    session.Exec(S("INSERT INTO WEBSERVICECALL (WC_ID, WC_CALLTYPE, WC_CALLSTATUS, WC_CALLFOUTCODE, WC_SCHOOL_FK, "
+                   "WC_AANMAAKDOOR, WC_AANMAAKOP, WC_FLAGS, WC_VERANDERDDOOR, WC_VERANDERDOP) "
+                   "VALUES (:WC_ID, :CALLTYPE, 'X', 'X', :SC_ID, :USER, :NU, 0, :USERNAME, :NU)"),
+                 {{S("WC_ID"), wcID},
+                  {S("CALLTYPE"), cCallDubbeleInschrijvingen},
+                  {S("SC_ID"), scID},
+                  {S("USER"), session.UserID()},
+                  {S("NU"), nu},
+                  {S("USERNAME"), session.UserName()}});
+    const qint64 djID = session.NextGeneratorValue(S("GEN_DISCIMUSJOB"));
+    session.Exec(S("INSERT INTO DISCIMUSJOB (DJ_ID, DJ_TYPEJOB, DJ_WEBSERVICECALL_FK, DJ_PARAMS, DJ_EXTRAINFO, "
+                   "DJ_INSTELLING_FK, DJ_FLAGS, DJ_AANMAAKOP, DJ_VERANDERDDOOR, DJ_VERANDERDOP) "
+                   "VALUES (:DJ_ID, :TYPE, :WC_ID, :PARAMS, :EXTRA, :IS_ID, 0, :NU, :USER, :NU)"),
+                 {{S("DJ_ID"), djID},
+                  {S("TYPE"), cTypeDubbeleInschrijvingen},
+                  {S("WC_ID"), wcID},
+                  {S("PARAMS"), S("Schooljaar=") + jaar},
+                  {S("EXTRA"), jaar},
+                  {S("IS_ID"), instelling},
+                  {S("NU"), nu},
+                  {S("USER"), session.UserID()}});
+    return {};
+}
+
+} // namespace
+
+namespace Dubbeleinschrijvingjobs {
+
+void RegisterDubbeleinschrijvingJobs(TEmbeddedServer& server)
+{
+    TServerJobHandler tonen;
+    tonen.Prepare = &DubbelVoorbereiden;
+    tonen.RightsKey = S("*");
+    server.RegisterJobHandler(JobDubbeleInschrijvingenTonen, std::move(tonen));
+
+    TServerJobHandler aanmaken;
+    aanmaken.Execute = &RaadplegingenAanmaken;
+    aanmaken.RightsKey = S("TDiscimusJobWizardForm");
+    server.RegisterJobHandler(JobRaadplegingenAanmaken, std::move(aanmaken));
+}
+
+} // namespace Dubbeleinschrijvingjobs
