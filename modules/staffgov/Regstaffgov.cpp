@@ -1,6 +1,7 @@
 #include "Regstaffgov.h"
 
 #include "Frmbrowseinstelling.h"
+#include "rl/Frmaanstellingsdoc.h"
 #include "rl/Frmrldetails.h"
 #include "rl/Frmrllijsten.h"
 #include "rl/Frmrlverzamelen.h"
@@ -57,7 +58,9 @@ QHash<QString, TQumoFormClass> BuiltClasses()
             {TRLPerInstellingForm::StaticClassName(), FormClass<TRLPerInstellingForm>()},
             {TRLPerInstellingsgroepForm::StaticClassName(), FormClass<TRLPerInstellingsgroepForm>()},
             {TRLDetailsForm::StaticClassName(), FormClass<TRLDetailsForm>()},
-            {TRLVerzamelenForm::StaticClassName(), FormClass<TRLVerzamelenForm>()}};
+            {TRLVerzamelenForm::StaticClassName(), FormClass<TRLVerzamelenForm>()},
+            {TAanstellingsDocVersturenISForm::StaticClassName(), FormClass<TAanstellingsDocVersturenISForm>()},
+            {TAanstellingsDocVersturenSGForm::StaticClassName(), FormClass<TAanstellingsDocVersturenSGForm>()}};
 }
 
 } // namespace

@@ -113,7 +113,8 @@ TEST_F(RlWizardTest, TheRegistrationTableKeepsTheModulesRowsInOrder)
               (QStringList{S("TRLPerPersoneelForm"), S("TRLPerInstellingForm"), S("TRLPerInstellingsgroepForm"),
                            S("TRLWizardForm"), S("TRLVerzamelenForm"), S("TRLZendingForm"), S("TRLDetailsForm"), S("TZerozuBrowseInstellingenForm"), S("TZerozuBrowseInstellingsgroepForm"),
                            S("TPSBrowseWebZerozuInstellingenForm"), S("TZerozuBrowseSGForm"),
-                           S("TPersonaBrowseInstellingenForm")}));
+                           S("TPersonaBrowseInstellingenForm"),
+                           S("TAanstellingsDocVersturenISForm"), S("TAanstellingsDocVersturenSGForm")}));
     const TQumoFormDef* wizard = FormManager().FindFormDef(S("TRLWizardForm"));
     ASSERT_NE(wizard, nullptr);
     EXPECT_EQ(wizard->MenuPath, S("Zerozu|Nieuwe RL aanmaken"));

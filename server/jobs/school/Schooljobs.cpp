@@ -29,6 +29,7 @@
 #include "staff/Omzettinguurverdelingjob.h"
 #include "staff/Serverconversiejobs.h"
 #include "staff/Mogelijkerljob.h"
+#include "staff/Aanstellingsdocjob.h"
 #include "billing/Detaillijnjobs.h"
 #include "adultcourses/Vwoinschrijfwizardjobs.h"
 
@@ -62,6 +63,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Omzettinguurverdelingjob::RegisterOmzettingUurverdelingJob(server);
     Serverconversiejobs::RegisterServerconversieJobs(server);
     Mogelijkerljob::RegisterMogelijkeRLJob(server);
+    Aanstellingsdocjob::RegisterAanstellingsDocJob(server);
     Detaillijnjobs::RegisterDetaillijnJobs(server);
     // The check of the data a Bingel synchronisation would take.
     Bingeljobs::RegisterBingelJobs(server);
