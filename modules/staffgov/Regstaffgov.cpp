@@ -2,6 +2,7 @@
 
 #include "Frmbrowseinstelling.h"
 #include "rl/Frmaanstellingsdoc.h"
+#include "rl/Frmdomeldenalle.h"
 #include "rl/Frmrldetails.h"
 #include "rl/Frmrllijsten.h"
 #include "rl/Frmrlverzamelen.h"
@@ -60,7 +61,8 @@ QHash<QString, TQumoFormClass> BuiltClasses()
             {TRLDetailsForm::StaticClassName(), FormClass<TRLDetailsForm>()},
             {TRLVerzamelenForm::StaticClassName(), FormClass<TRLVerzamelenForm>()},
             {TAanstellingsDocVersturenISForm::StaticClassName(), FormClass<TAanstellingsDocVersturenISForm>()},
-            {TAanstellingsDocVersturenSGForm::StaticClassName(), FormClass<TAanstellingsDocVersturenSGForm>()}};
+            {TAanstellingsDocVersturenSGForm::StaticClassName(), FormClass<TAanstellingsDocVersturenSGForm>()},
+            {TDOMeldenAlleInstellingenForm::StaticClassName(), FormClass<TDOMeldenAlleInstellingenForm>()}};
 }
 
 } // namespace

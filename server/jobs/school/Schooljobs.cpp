@@ -30,6 +30,7 @@
 #include "staff/Serverconversiejobs.h"
 #include "staff/Mogelijkerljob.h"
 #include "staff/Aanstellingsdocjob.h"
+#include "staff/Doalleinstellingenjob.h"
 #include "billing/Detaillijnjobs.h"
 #include "adultcourses/Vwoinschrijfwizardjobs.h"
 
@@ -64,6 +65,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Serverconversiejobs::RegisterServerconversieJobs(server);
     Mogelijkerljob::RegisterMogelijkeRLJob(server);
     Aanstellingsdocjob::RegisterAanstellingsDocJob(server);
+    Doalleinstellingenjob::RegisterDOAlleInstellingenJob(server);
     Detaillijnjobs::RegisterDetaillijnJobs(server);
     // The check of the data a Bingel synchronisation would take.
     Bingeljobs::RegisterBingelJobs(server);
