@@ -239,6 +239,7 @@ TDOMeldenAlleInstellingenForm::TDOMeldenAlleInstellingenForm(QWidget* parent) : 
     UpdateActions();
 }
 
+// Owns: the rows of job 120, cleaned on close.
 TDOMeldenAlleInstellingenForm::~TDOMeldenAlleInstellingenForm()
 {
     SilenceData();
