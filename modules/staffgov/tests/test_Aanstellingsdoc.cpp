@@ -486,4 +486,24 @@ TEST_F(AanstellingsDocTest, TheAppointmentDocumentAndTheRL1PrintToPDFWithTheirTe
     }
 }
 
+TEST_F(AanstellingsDocTest, WithoutTheCabinetTheRunStopsAfterMarkingWhatWasMailed)
+{
+    ASSERT_TRUE(StartMailServer());
+    Exec(S("DELETE FROM KASTSCHERM WHERE S_SCHERM = 'TAanstellingsDocVersturenISForm'"));
+    TAanstellingsDocVersturenISForm* form = Prepared();
+    ASSERT_NE(form, nullptr);
+    Tick(form, {2, 5});
+    FDialogs.ExpectQuestion(mrYes, S("Deze mail versturen?"));
+    FDialogs.Clear();
+    Child<QPushButton>(form, "BVersturen")->click();
+    EXPECT_EQ(FDialogs.Texts().value(1), S("De kast PDOC is niet beschikbaar in dit scherm."));
+    // Bart's first mail went out: both his rows are marked and kept; no
+    // job step follows.
+    EXPECT_EQ(Mails(1).size(), 1);
+    EXPECT_EQ(Marks(form), (QStringList{S("2:++"), S("2:++"), S("5:+-")}));
+    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 459 AND J_BOOLEAN2 = '+'")), QStringList{S("2")});
+    EXPECT_EQ(FCalls.size(), 1);
+    EXPECT_TRUE(Sent().isEmpty());
+}
+
 } // namespace
