@@ -1,6 +1,8 @@
 #include "Regstaffgov.h"
 
 #include "Frmbrowseinstelling.h"
+#include "rl/Frmaanstellingsdoc.h"
+#include "rl/Frmdomeldenalle.h"
 #include "rl/Frmrldetails.h"
 #include "rl/Frmrllijsten.h"
 #include "rl/Frmrlverzamelen.h"
@@ -64,7 +66,10 @@ QHash<QString, TQumoFormClass> BuiltClasses()
             {TPSPersonaVersturenMeldingenPerIGForm::StaticClassName(), FormClass<TPSPersonaVersturenMeldingenPerIGForm>()},
             {TPSPersonaVersturenMeldingenPerSGForm::StaticClassName(), FormClass<TPSPersonaVersturenMeldingenPerSGForm>()},
             {TPSPersonaVersturenMeldingenPerIMForm::StaticClassName(), FormClass<TPSPersonaVersturenMeldingenPerIMForm>()},
-            {TPersonaPlageMeldingInGroepForm::StaticClassName(), FormClass<TPersonaPlageMeldingInGroepForm>()}};
+            {TPersonaPlageMeldingInGroepForm::StaticClassName(), FormClass<TPersonaPlageMeldingInGroepForm>()},
+            {TAanstellingsDocVersturenISForm::StaticClassName(), FormClass<TAanstellingsDocVersturenISForm>()},
+            {TAanstellingsDocVersturenSGForm::StaticClassName(), FormClass<TAanstellingsDocVersturenSGForm>()},
+            {TDOMeldenAlleInstellingenForm::StaticClassName(), FormClass<TDOMeldenAlleInstellingenForm>()}};
 }
 
 } // namespace

@@ -113,7 +113,9 @@ TEST_F(RlWizardTest, TheRegistrationTableKeepsTheModulesRowsInOrder)
               (QStringList{S("TRLPerPersoneelForm"), S("TRLPerInstellingForm"), S("TRLPerInstellingsgroepForm"),
                            S("TRLWizardForm"), S("TRLVerzamelenForm"), S("TRLZendingForm"), S("TRLDetailsForm"), S("TZerozuBrowseInstellingenForm"), S("TZerozuBrowseInstellingsgroepForm"),
                            S("TPSBrowseWebZerozuInstellingenForm"), S("TZerozuBrowseSGForm"),
+                           S("TDOMeldenAlleInstellingenForm"),
                            S("TPersonaBrowseInstellingenForm"),
+                           S("TAanstellingsDocVersturenISForm"), S("TAanstellingsDocVersturenSGForm"),
                            S("TPSPersonaVersturenMeldingenPerISForm"), S("TPSPersonaVersturenMeldingenPerIGForm"),
                            S("TPSPersonaVersturenMeldingenPerSGForm"), S("TPSPersonaVersturenMeldingenPerIMForm"),
                            S("TPersonaPlageMeldingInGroepForm")}));

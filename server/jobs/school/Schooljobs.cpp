@@ -32,6 +32,8 @@
 #include "staff/Omzettinguurverdelingjob.h"
 #include "staff/Serverconversiejobs.h"
 #include "staff/Mogelijkerljob.h"
+#include "staff/Aanstellingsdocjob.h"
+#include "staff/Doalleinstellingenjob.h"
 #include "billing/Detaillijnjobs.h"
 #include "adultcourses/Vwoinschrijfwizardjobs.h"
 
@@ -66,6 +68,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Omzettinguurverdelingjob::RegisterOmzettingUurverdelingJob(server);
     Serverconversiejobs::RegisterServerconversieJobs(server);
     Mogelijkerljob::RegisterMogelijkeRLJob(server);
+    Aanstellingsdocjob::RegisterAanstellingsDocJob(server);
+    Doalleinstellingenjob::RegisterDOAlleInstellingenJob(server);
     Detaillijnjobs::RegisterDetaillijnJobs(server);
     Toelatingsvoorwaardenjobs::RegisterToelatingsvoorwaardenJobs(server);
     Discimusrrjobs::RegisterDiscimusrrJobs(server);
