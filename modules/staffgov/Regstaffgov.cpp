@@ -8,6 +8,7 @@
 #include "persona/Frmpersonaplage.h"
 #include "persona/Frmpersonaversturen.h"
 #include "shipments/Frmrlzending.h"
+#include "shipments/Frmwebzerozupersoneel.h"
 #include "shipments/Frmzerozubrowse.h"
 #include "rtl/Literal.h"
 #include "widgets/Formmanager.h"
@@ -64,7 +65,10 @@ QHash<QString, TQumoFormClass> BuiltClasses()
             {TPSPersonaVersturenMeldingenPerIGForm::StaticClassName(), FormClass<TPSPersonaVersturenMeldingenPerIGForm>()},
             {TPSPersonaVersturenMeldingenPerSGForm::StaticClassName(), FormClass<TPSPersonaVersturenMeldingenPerSGForm>()},
             {TPSPersonaVersturenMeldingenPerIMForm::StaticClassName(), FormClass<TPSPersonaVersturenMeldingenPerIMForm>()},
-            {TPersonaPlageMeldingInGroepForm::StaticClassName(), FormClass<TPersonaPlageMeldingInGroepForm>()}};
+            {TPersonaPlageMeldingInGroepForm::StaticClassName(), FormClass<TPersonaPlageMeldingInGroepForm>()},
+            {TWebZerozuVersturenPersoneelForm::StaticClassName(), FormClass<TWebZerozuVersturenPersoneelForm>()},
+            {TWebZerozuVersturenPersoneelPerSGForm::StaticClassName(), FormClass<TWebZerozuVersturenPersoneelPerSGForm>()},
+            {TRaadpleegWebZerozuScheduleConfigDialog::StaticClassName(), FormClass<TRaadpleegWebZerozuScheduleConfigDialog>()}};
 }
 
 } // namespace

@@ -114,6 +114,8 @@ TEST_F(RlWizardTest, TheRegistrationTableKeepsTheModulesRowsInOrder)
                            S("TRLWizardForm"), S("TRLVerzamelenForm"), S("TRLZendingForm"), S("TRLDetailsForm"), S("TZerozuBrowseInstellingenForm"), S("TZerozuBrowseInstellingsgroepForm"),
                            S("TPSBrowseWebZerozuInstellingenForm"), S("TZerozuBrowseSGForm"),
                            S("TPersonaBrowseInstellingenForm"),
+                           S("TWebZerozuVersturenPersoneelForm"), S("TWebZerozuVersturenPersoneelPerSGForm"),
+                           S("TRaadpleegWebZerozuScheduleConfigDialog"),
                            S("TPSPersonaVersturenMeldingenPerISForm"), S("TPSPersonaVersturenMeldingenPerIGForm"),
                            S("TPSPersonaVersturenMeldingenPerSGForm"), S("TPSPersonaVersturenMeldingenPerIMForm"),
                            S("TPersonaPlageMeldingInGroepForm")}));
