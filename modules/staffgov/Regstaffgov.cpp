@@ -9,6 +9,7 @@
 #include "persona/Frmpersonaversturen.h"
 #include "shipments/Frmrlzending.h"
 #include "shipments/Frmwebzerozupersoneel.h"
+#include "shipments/Frmuploadzending.h"
 #include "shipments/Frmzerozubrowse.h"
 #include "rtl/Literal.h"
 #include "widgets/Formmanager.h"
@@ -68,7 +69,8 @@ QHash<QString, TQumoFormClass> BuiltClasses()
             {TPersonaPlageMeldingInGroepForm::StaticClassName(), FormClass<TPersonaPlageMeldingInGroepForm>()},
             {TWebZerozuVersturenPersoneelForm::StaticClassName(), FormClass<TWebZerozuVersturenPersoneelForm>()},
             {TWebZerozuVersturenPersoneelPerSGForm::StaticClassName(), FormClass<TWebZerozuVersturenPersoneelPerSGForm>()},
-            {TRaadpleegWebZerozuScheduleConfigDialog::StaticClassName(), FormClass<TRaadpleegWebZerozuScheduleConfigDialog>()}};
+            {TRaadpleegWebZerozuScheduleConfigDialog::StaticClassName(), FormClass<TRaadpleegWebZerozuScheduleConfigDialog>()},
+            {TUploadZendingForm::StaticClassName(), FormClass<TUploadZendingForm>()}};
 }
 
 } // namespace
@@ -114,6 +116,8 @@ const QList<TRegistration>& Registrations()
         {"TPersonaOverzichtMeldingenPerSGForm", "PS Persona Overzicht meldingen per scholengemeenschap", "Persona|Overzicht meldingen|Scholengemeenschap"},
         {"TPersonaOverzichtMeldingenPerIMForm", "PS Persona Overzicht meldingen per inrichtende macht", "Persona|Overzicht meldingen|Inrichtende Macht"},
         {"TPersonaPlageMeldingInGroepForm", "PS Persona Aanmaken melding plage uren in groep", "Persona|Aanmaken melding Plage-uren in groep"},
+        // Our own entry for the upload screen, which no other screen opens.
+        {"TUploadZendingForm", "PS Zerozu Inlezen zendingsbestand naar server", "Zerozu|Inlezen zendingsbestand"},
     };
     return rows;
 }

@@ -12,6 +12,7 @@
 #include "department/Leerlingzendingjobs.h"
 #include "department/Middelenzendingjobs.h"
 #include "department/Rlzendingjobs.h"
+#include "department/Rlterugzendingjobs.h"
 #include "grades/Puntenjobs.h"
 #include "grades/Puntenlijstjobs.h"
 #include "grades/Puntenverzameljobs.h"
@@ -47,6 +48,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Leerlingzendingjobs::RegisterLeerlingzendingJobs(server);
     Discimusraadplegingjobs::RegisterDiscimusraadplegingJobs(server);
     Rlzendingjobs::RegisterRlzendingJobs(server);
+    Rlterugzendingjobs::RegisterRlterugzendingJobs(server);
     Csvimportjobs::RegisterCsvimportJobs(server);
     Puntenjobs::RegisterPuntenJobs(server);
     Puntenlijstjobs::RegisterPuntenlijstJobs(server);
