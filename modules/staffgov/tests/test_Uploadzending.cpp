@@ -5,7 +5,9 @@
 #include "Frmuploadzending.h"
 #include "rtl/Literal.h"
 
+#include "Embeddedserver.h"
 #include "Moduletest.h"
+#include "db/Serverjobs.h"
 #include "db/Qumoclientdataset.h"
 #include "school/Schooljobs.h"
 #include "widgets/Formmanager.h"
@@ -175,6 +177,38 @@ TEST_F(UploadZendingTest, TheSameFileReadTwiceGivesTwoDocumentsWithTheirLines)
                        .arg(docs.at(1))),
               expected);
     delete form.data();
+}
+
+// Job 69 itself: the upload screen's right, and only a known institution,
+// document type and a free document id.
+TEST_F(UploadZendingTest, JobSixtyNineRefusesWhatItCannotStore)
+{
+    const QString ref = S("2026121900000042RLZ ");
+    FServer.CreateUser(S("lezer"), {{S("TUploadZendingForm"), TQumoDBForm::RightRead}});
+    FServer.CreateUser(S("inlezer"), {{S("TUploadZendingForm"), TQumoDBForm::RightRead | TQumoDBForm::RightEdit}});
+    const auto lezer = FServer.Login(S("lezer"));
+    EXPECT_THROW(Serverjobs::ExecuteJob(*lezer, 69, 0, Serverjobs::CreateJobData({2, 880001, S("RLZ"), ref})),
+                 Exception);
+    const auto inlezer = FServer.Login(S("inlezer"));
+    const struct
+    {
+        QVariantList Data;
+    } refused[] = {
+        {{2, 880001, S("GEENTYPE"), ref}},
+        {{777, 880001, S("RLZ"), ref}},
+        {{2, 880001, S("RLZ")}},
+        {{2, -1, S("RLZ"), ref}},
+    };
+    for (const auto& c : refused)
+        EXPECT_THROW(Serverjobs::ExecuteJob(*inlezer, 69, 0, Serverjobs::CreateJobData(c.Data)), Exception)
+            << c.Data.value(0).toInt() << " " << c.Data.value(2).toString().toStdString();
+    EXPECT_TRUE(Opgeslagen().isEmpty());
+    Serverjobs::ExecuteJob(*inlezer, 69, 0, Serverjobs::CreateJobData({2, 880001, S("RLZ"), ref}));
+    EXPECT_EQ(Opgeslagen(), QStringList{S("880001:2:RLZ:%1:0").arg(ref)});
+    // The same document id twice is refused.
+    EXPECT_THROW(Serverjobs::ExecuteJob(*inlezer, 69, 0, Serverjobs::CreateJobData({1, 880001, S("RLZ"), ref})),
+                 Exception);
+    EXPECT_EQ(Opgeslagen().size(), 1);
 }
 
 } // namespace
