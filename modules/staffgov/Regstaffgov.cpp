@@ -10,6 +10,8 @@
 #include "persona/Frmpersonaplage.h"
 #include "persona/Frmpersonaversturen.h"
 #include "shipments/Frmrlzending.h"
+#include "shipments/Frmwebzerozupersoneel.h"
+#include "shipments/Frmuploadzending.h"
 #include "shipments/Frmzerozubrowse.h"
 #include "rtl/Literal.h"
 #include "widgets/Formmanager.h"
@@ -69,7 +71,11 @@ QHash<QString, TQumoFormClass> BuiltClasses()
             {TPersonaPlageMeldingInGroepForm::StaticClassName(), FormClass<TPersonaPlageMeldingInGroepForm>()},
             {TAanstellingsDocVersturenISForm::StaticClassName(), FormClass<TAanstellingsDocVersturenISForm>()},
             {TAanstellingsDocVersturenSGForm::StaticClassName(), FormClass<TAanstellingsDocVersturenSGForm>()},
-            {TDOMeldenAlleInstellingenForm::StaticClassName(), FormClass<TDOMeldenAlleInstellingenForm>()}};
+            {TDOMeldenAlleInstellingenForm::StaticClassName(), FormClass<TDOMeldenAlleInstellingenForm>()},
+            {TWebZerozuVersturenPersoneelForm::StaticClassName(), FormClass<TWebZerozuVersturenPersoneelForm>()},
+            {TWebZerozuVersturenPersoneelPerSGForm::StaticClassName(), FormClass<TWebZerozuVersturenPersoneelPerSGForm>()},
+            {TRaadpleegWebZerozuScheduleConfigDialog::StaticClassName(), FormClass<TRaadpleegWebZerozuScheduleConfigDialog>()},
+            {TUploadZendingForm::StaticClassName(), FormClass<TUploadZendingForm>()}};
 }
 
 } // namespace
@@ -115,6 +121,8 @@ const QList<TRegistration>& Registrations()
         {"TPersonaOverzichtMeldingenPerSGForm", "PS Persona Overzicht meldingen per scholengemeenschap", "Persona|Overzicht meldingen|Scholengemeenschap"},
         {"TPersonaOverzichtMeldingenPerIMForm", "PS Persona Overzicht meldingen per inrichtende macht", "Persona|Overzicht meldingen|Inrichtende Macht"},
         {"TPersonaPlageMeldingInGroepForm", "PS Persona Aanmaken melding plage uren in groep", "Persona|Aanmaken melding Plage-uren in groep"},
+        // Our own entry for the upload screen, which no other screen opens.
+        {"TUploadZendingForm", "PS Zerozu Inlezen zendingsbestand naar server", "Zerozu|Inlezen zendingsbestand"},
     };
     return rows;
 }

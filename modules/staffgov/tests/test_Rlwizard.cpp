@@ -99,7 +99,7 @@ protected:
 TEST_F(RlWizardTest, TheRegistrationTableKeepsTheModulesRowsInOrder)
 {
     const auto& rows = Regstaffgov::Registrations();
-    ASSERT_EQ(rows.size(), 36);
+    ASSERT_EQ(rows.size(), 37);
     EXPECT_STREQ(rows.at(1).MenuPath, "Zerozu|Overzicht RL berichten per instelling.");
     EXPECT_STREQ(rows.at(4).MenuPath, "Zerozu|Overzicht mogelijk aan te maken RL berichten.");
     EXPECT_STREQ(rows.at(30).MenuPath, "Persona|Verzenden meldingen|Inrichtende Macht");
@@ -108,17 +108,19 @@ TEST_F(RlWizardTest, TheRegistrationTableKeepsTheModulesRowsInOrder)
     int menus = 0;
     for (const auto& row : rows)
         menus += QString::fromUtf8(row.MenuPath).isEmpty() ? 0 : 1;
-    EXPECT_EQ(menus, 24);
+    EXPECT_EQ(menus, 25);
     EXPECT_EQ(Regstaffgov::RegisteredClasses(),
               (QStringList{S("TRLPerPersoneelForm"), S("TRLPerInstellingForm"), S("TRLPerInstellingsgroepForm"),
                            S("TRLWizardForm"), S("TRLVerzamelenForm"), S("TRLZendingForm"), S("TRLDetailsForm"), S("TZerozuBrowseInstellingenForm"), S("TZerozuBrowseInstellingsgroepForm"),
                            S("TPSBrowseWebZerozuInstellingenForm"), S("TZerozuBrowseSGForm"),
                            S("TDOMeldenAlleInstellingenForm"),
                            S("TPersonaBrowseInstellingenForm"),
+                           S("TWebZerozuVersturenPersoneelForm"), S("TWebZerozuVersturenPersoneelPerSGForm"),
+                           S("TRaadpleegWebZerozuScheduleConfigDialog"),
                            S("TAanstellingsDocVersturenISForm"), S("TAanstellingsDocVersturenSGForm"),
                            S("TPSPersonaVersturenMeldingenPerISForm"), S("TPSPersonaVersturenMeldingenPerIGForm"),
                            S("TPSPersonaVersturenMeldingenPerSGForm"), S("TPSPersonaVersturenMeldingenPerIMForm"),
-                           S("TPersonaPlageMeldingInGroepForm")}));
+                           S("TPersonaPlageMeldingInGroepForm"), S("TUploadZendingForm")}));
     const TQumoFormDef* wizard = FormManager().FindFormDef(S("TRLWizardForm"));
     ASSERT_NE(wizard, nullptr);
     EXPECT_EQ(wizard->MenuPath, S("Zerozu|Nieuwe RL aanmaken"));

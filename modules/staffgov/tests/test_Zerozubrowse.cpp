@@ -113,13 +113,15 @@ TEST_F(ZerozuBrowseTest, TheSchoolCommunitiesListLeavesTheUnknownOneOutInNumberO
               S("Officiële naam"));
     EXPECT_TRUE(grid->ReadOnly());
 
-    // The shipment screens per school community are not registered yet:
-    // their links are there but out of sight.
-    for (const char* name : {"Zending aanmaken", "Terugzending verwerken", "WebZerozu zendingen"}) {
+    // The shipment screens per school community not registered yet have
+    // their links there but out of sight; the WebZerozu staff screen is.
+    for (const char* name : {"Zending aanmaken", "Terugzending verwerken"}) {
         const TQumoFormLink* link = form->FindFormLink(S(name));
         ASSERT_NE(link, nullptr) << name;
         EXPECT_TRUE(link->Hidden) << name;
     }
+    ASSERT_NE(form->FindFormLink(S("WebZerozu zendingen")), nullptr);
+    EXPECT_FALSE(form->FindFormLink(S("WebZerozu zendingen"))->Hidden);
     EXPECT_EQ(form->FindFormLink(S("Zending aanmaken"))->FormClassName, S("TRLZendingPerSGForm"));
     EXPECT_EQ(form->FindFormLink(S("Terugzending verwerken"))->FormClassName, S("TRLTerugzendingSGForm"));
     EXPECT_EQ(form->FindFormLink(S("WebZerozu zendingen"))->FormClassName,

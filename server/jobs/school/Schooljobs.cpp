@@ -15,6 +15,7 @@
 #include "department/Middelenzendingjobs.h"
 #include "department/Rlzendingjobs.h"
 #include "department/Toelatingsvoorwaardenjobs.h"
+#include "department/Rlterugzendingjobs.h"
 #include "grades/Puntenjobs.h"
 #include "grades/Puntenlijstjobs.h"
 #include "grades/Puntenverzameljobs.h"
@@ -53,6 +54,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Discimusraadplegingjobs::RegisterDiscimusraadplegingJobs(server);
     Dubbeleinschrijvingjobs::RegisterDubbeleinschrijvingJobs(server);
     Rlzendingjobs::RegisterRlzendingJobs(server);
+    Rlterugzendingjobs::RegisterRlterugzendingJobs(server);
     Csvimportjobs::RegisterCsvimportJobs(server);
     Puntenjobs::RegisterPuntenJobs(server);
     Puntenlijstjobs::RegisterPuntenlijstJobs(server);
