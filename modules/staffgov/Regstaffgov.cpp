@@ -6,6 +6,7 @@
 #include "rl/Frmrlverzamelen.h"
 #include "rl/Frmrlwizard.h"
 #include "persona/Frmpersonaplage.h"
+#include "persona/Frmpersonapersoneel.h"
 #include "persona/Frmpersonaversturen.h"
 #include "shipments/Frmrlzending.h"
 #include "shipments/Frmzerozubrowse.h"
@@ -64,7 +65,8 @@ QHash<QString, TQumoFormClass> BuiltClasses()
             {TPSPersonaVersturenMeldingenPerIGForm::StaticClassName(), FormClass<TPSPersonaVersturenMeldingenPerIGForm>()},
             {TPSPersonaVersturenMeldingenPerSGForm::StaticClassName(), FormClass<TPSPersonaVersturenMeldingenPerSGForm>()},
             {TPSPersonaVersturenMeldingenPerIMForm::StaticClassName(), FormClass<TPSPersonaVersturenMeldingenPerIMForm>()},
-            {TPersonaPlageMeldingInGroepForm::StaticClassName(), FormClass<TPersonaPlageMeldingInGroepForm>()}};
+            {TPersonaPlageMeldingInGroepForm::StaticClassName(), FormClass<TPersonaPlageMeldingInGroepForm>()},
+            {TPersonaPersoneelForm::StaticClassName(), FormClass<TPersonaPersoneelForm>()}};
 }
 
 } // namespace
