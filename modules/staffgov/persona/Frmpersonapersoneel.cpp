@@ -117,14 +117,10 @@ TPersonaPersoneelForm::TPersonaPersoneelForm(QWidget* parent) : TQumoDBForm(pare
     FCDSVerblijfplaats = CreateClientDataSet(S(cVerblijfplaatsProvider), S("CDSVerblijfplaats"));
     FCDSVerblijfplaats->SetIDField(S("PA_ID"));
     FCDSVerblijfplaats->SetReadOnly(true);
-    FCDSVerblijfplaats->SetMasterSource(FDSPersona);
-    FCDSVerblijfplaats->SetMasterFields(S("PS_ID"));
     FDSVerblijfplaats = CreateDataSource(FCDSVerblijfplaats);
 
     FCDSPersoneelGezin = CreateClientDataSet(S(cGezinProvider), S("CDSPersoneelGezin"));
     FCDSPersoneelGezin->SetReadOnly(true);
-    FCDSPersoneelGezin->SetMasterSource(FDSPersona);
-    FCDSPersoneelGezin->SetMasterFields(S("PS_ID"));
 
     const auto statusDesc = [](TQumoClientDataSet* ds, const char* name) {
         ds->AddCalcField(S(name), TFieldType::ftString, 10);
@@ -678,6 +674,12 @@ void TPersonaPersoneelForm::AfterPersonaOpen()
 {
     FLNaam->setText(FCDSPersona->IsEmpty() ? QString() : FCDSPersona->FieldByName(S("NaamVoornaam"))->AsString());
     FForceDetailrefresh = true;
+    // The residences and the family follow the staff member.
+    for (TQumoClientDataSet* ds : {FCDSVerblijfplaats, FCDSPersoneelGezin}) {
+        ds->Close();
+        ds->ParamByName(S("PS_ID"))->SetAsInteger(PSID());
+        ds->Open();
+    }
     RefreshStatus();
     RefreshLog();
     PageChange();
