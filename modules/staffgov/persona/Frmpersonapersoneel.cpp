@@ -914,6 +914,71 @@ void TPersonaPersoneelForm::DoOnGetPrintParams(QStringList& params)
            << S("DAT_ID=%1").arg(FDocSignTemplateID);
 }
 
+bool TPersonaPersoneelForm::AllowsPrint() const
+{
+    if (!TQumoDBForm::AllowsPrint())
+        return false;
+    TQumoClientDataSet* log = FfraLog ? FfraLog->CDSMeldingen() : nullptr;
+    if (!log || !log->Active() || log->IsEmpty())
+        return true;
+    return log->FieldByName(S("PEM_METHOD"))->AsInteger() < int(THTTPMethod::mtGET);
+}
+
+// --- signing
+
+namespace {
+
+const TField* LogField(TPersonaLogFrame* log, const char* name)
+{
+    TQumoClientDataSet* ds = log->CDSMeldingen();
+    return ds && ds->Active() && !ds->IsEmpty() ? ds->FindField(S(name)) : nullptr;
+}
+
+int LogInt(TPersonaLogFrame* log, const char* name)
+{
+    const TField* f = LogField(log, name);
+    return f && !f->IsNull() ? f->AsInteger() : -1;
+}
+
+} // namespace
+
+QString TPersonaPersoneelForm::GetDialogClass() { return S("TDocSignPsSingleDlg"); }
+
+QString TPersonaPersoneelForm::PackageName(const QString&)
+{
+    const int type = LogInt(FfraLog, "PEM_TYPEMELDING");
+    const QString omschrijving =
+        type >= 0 && type < PersonaTypes::EnumCount<TPersonaMeldingTypes>
+            ? PersonaTypes::cPersonaMeldingTypes[TPersonaMeldingTypes(type)].Omschrijving.toString()
+            : QString();
+    const QString naam = FCDSPersona->Active() && !FCDSPersona->IsEmpty()
+                             ? FCDSPersona->FieldByName(S("NaamVoornaam"))->AsString()
+                             : QString();
+    return S("Persona melding %1 - %2").arg(omschrijving, naam);
+}
+
+QString TPersonaPersoneelForm::DocumentName(const QString& reportDefinition) { return PackageName(reportDefinition); }
+
+int TPersonaPersoneelForm::GetPersoonID() { return PSID(); }
+
+int TPersonaPersoneelForm::GetDocumentSourceType()
+{
+    TQumoParamClientDataset types(S("DSDT"), GetConnection());
+    return int(types.IDFromCode(S("PM%1").arg(LogInt(FfraLog, "PEM_TYPEMELDING"))));
+}
+
+int TPersonaPersoneelForm::GetDocumentSourceId() { return LogInt(FfraLog, "PEM_ID"); }
+
+TField* TPersonaPersoneelForm::GetInstellingIDField()
+{
+    TQumoClientDataSet* ds = FfraLog->CDSMeldingen();
+    return ds && ds->Active() ? ds->FindField(S("PEM_INSTELLING_FK")) : nullptr;
+}
+
+int TPersonaPersoneelForm::GetStafPsID() { return LogInt(FfraLog, "PEM_HANDTEKENINGVAN_FK"); }
+
+// --- events
+
 void TPersonaPersoneelForm::NotifyEvent(TQumoNotifyEvent& event)
 {
     TQumoDBForm::NotifyEvent(event);

@@ -14,6 +14,7 @@
 // Opened as a detail screen on a data source that gives "PS_ID" (the
 // "Persona" link of the staff lists).
 
+#include "Qumodocsign.h"
 #include "persona/PersonaTypes.h"
 #include "widgets/Qumodbform.h"
 
@@ -30,7 +31,7 @@ class TPersoneelFiscaalFrame;
 class TQumoClientDataSet;
 class TQumoDBgrid;
 
-class TPersonaPersoneelForm : public TQumoDBForm
+class TPersonaPersoneelForm : public TQumoDBForm, public IQumoDocSignParent
 {
     QUMO_FORM_CLASS(TPersonaPersoneelForm)
 public:
@@ -57,6 +58,22 @@ public:
     int VoordelenOpenCount() const { return FVoordelenOpenCount; }
 
     void NotifyEvent(TQumoNotifyEvent& event) override;
+
+    // --- signing: all about the log's current notification
+    QString GetDialogClass() override;
+    QString PackageName(const QString& reportDefinition) override;
+    QString DocumentName(const QString& reportDefinition) override;
+    int GetPersoonID() override;
+    int GetDocumentSourceType() override;
+    int GetDocumentSourceId() override;
+    bool GetNeedNewPreviewOnTemplateSwitch() override { return true; }
+    void SetCurrentDSDID(int id) override { FCurrentDSDID = id; }
+    void SetDocSignTemplateId(int id) override { FDocSignTemplateID = id; }
+    TField* GetInstellingIDField() override;
+    int GetStafPsID() override;
+    // The fiche prints only a notification that is made (POST or PUT), or
+    // none at all, which says so.
+    bool AllowsPrint() const override;
 
 protected:
     void InitDataModule() override;

@@ -235,6 +235,7 @@ TEST_F(PersonaPersoneelTest, PrintingWithAnEmptyLogSaysNoNotificationIsSelected)
     TPersonaPersoneelForm* form = OpenCard(4);
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(form->LogFrame()->CDSMeldingen()->IsEmpty());
+    EXPECT_TRUE(form->AllowsPrint());
     QString message;
     try {
         form->Print();
@@ -245,6 +246,31 @@ TEST_F(PersonaPersoneelTest, PrintingWithAnEmptyLogSaysNoNotificationIsSelected)
         message = FDialogs.Last().Text;
     EXPECT_EQ(message, S("Geem melding geslecteerd"));
     FDialogs.Clear();
+}
+
+TEST_F(PersonaPersoneelTest, TheFicheIsPrintableForAMadeNotificationOnly)
+{
+    Exec(S("DELETE FROM PERSONAMELDING WHERE PEM_PERSONEEL_FK = 4"));
+    struct TCase
+    {
+        int Method;
+        bool Printable;
+    };
+    // A notification about Pieter Coppens's person (id type 1, key PS_ID).
+    Exec(S("INSERT INTO PERSONAID (PID_ID, PID_PERSONEEL_FK, PID_INSTELLING_FK, PID_TYPE, PID_DATA_FK, PID_STATUS) "
+           "VALUES (9401, 4, 2, 1, 4, 1)"));
+    for (const TCase& c : {TCase{0, true}, TCase{1, true}, TCase{2, false}, TCase{3, false}}) {
+        Exec(S("DELETE FROM PERSONAMELDING WHERE PEM_PERSONEEL_FK = 4"));
+        Exec(S("INSERT INTO PERSONAMELDING (PEM_ID, PEM_PERSONEEL_FK, PEM_INSTELLING_FK, PEM_TYPEMELDING, PEM_METHOD, "
+               "PEM_STATUS, PEM_FLAGS, PEM_OMGEVING, PEM_AANGEMAAKTOP, PEM_REQUESTDATA, PEM_PERSONAID_FK) "
+               "VALUES (9401, 4, 2, 2, %1, 0, 0, 3, '2026-10-01T10:00:00.000', '{}', 9401)")
+                 .arg(c.Method));
+        TPersonaPersoneelForm* form = OpenCard(4);
+        ASSERT_NE(form, nullptr);
+        ASSERT_EQ(form->LogFrame()->CDSMeldingen()->RecordCount(), 1) << c.Method;
+        EXPECT_EQ(form->AllowsPrint(), c.Printable) << c.Method;
+        form->close();
+    }
 }
 
 TEST_F(PersonaPersoneelTest, DeletingAPlageObjectIsRecordedByJob516AndTheLogReloaded)
