@@ -1,18 +1,12 @@
 -- What the staff platform knows of the demo staff, for the Persona card.
 --
--- Bart De Wilde has a Persona id; Katrien Van Acker only her INSZ, two
--- residences, a plage assignment waiting to be notified, besides her laptop
+-- Bart De Wilde has a Persona id; Katrien Van Acker only her INSZ, a plage
+-- assignment waiting to be notified, besides her laptop
 -- a company car and a caretaker's housing, and a bicycle lease whose
 -- notification failed. Ann Smets is kept out of the platform (bit 25 of her
 -- flags) but still has a plage assignment known there.
 
 UPDATE PERSONEEL SET PS_FLAGS = PS_FLAGS | 33554432 WHERE PS_ID = 5;
-
-INSERT INTO PERSONEELADRES (PA_ID, PA_PERSONEEL_FK, PA_STRAAT, PA_STRAATNR, PA_STRAATBUS, PA_GEMEENTE_FK, PA_VAN,
-                            PA_TOT) VALUES
-    (41, 1, 'Kerkstraat', '5', NULL, 1, '2010-01-01', '2019-12-31'),
-    (42, 1, 'Molenweg', '17', 'B', 2, '2020-01-01', NULL);
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(PA_ID) FROM PERSONEELADRES) WHERE GEN_NAAM = 'GEN_PERSONEELADRES';
 
 INSERT INTO PERSONAPLAGE (PP_ID, PP_INSTELLING_FK, PP_PERSONEEL_FK, PP_SCHOOLJAAR_FK, PP_VERANDERDDOOR, PP_VERANDERDOP)
 VALUES (1, 1, 1, 1, 'demo', '2026-10-01T10:00:00.000'),

@@ -157,9 +157,12 @@ TEST_F(PersonaPersoneelTest, AnInszWithoutPersonaIdAllowsTheFileRequestAPersonaI
 
 TEST_F(PersonaPersoneelTest, TheResidenceNotificationsDataKeyIsTheCurrentResidence)
 {
+    // Katrien's two residences of the platform.
+    Exec(S("INSERT INTO PERSONEELADRES (PA_ID, PA_PERSONEEL_FK, PA_STRAAT, PA_STRAATNR, PA_STRAATBUS, PA_GEMEENTE_FK, "
+           "PA_VAN, PA_TOT) VALUES (41, 1, 'Kerkstraat', '5', NULL, 1, '2010-01-01', '2019-12-31'), "
+           "(42, 1, 'Molenweg', '17', 'B', 2, '2020-01-01', NULL)"));
     TPersonaPersoneelForm* form = OpenCard(1);
     ASSERT_NE(form, nullptr);
-    // On another Personalia tab the current residence is not the key.
     ShowSheet(form, "TSPersonalia", "TSVerblijfplaats");
     TQumoClientDataSet* vp = form->CDSVerblijfplaats();
     ASSERT_GE(vp->RecordCount(), 2);
