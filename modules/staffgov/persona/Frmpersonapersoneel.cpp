@@ -219,6 +219,7 @@ TPersonaPersoneelForm::TPersonaPersoneelForm(QWidget* parent) : TQumoDBForm(pare
     FcdsFietsLease->AfterScroll = scroll(TagOf(TPersonaIDType::FietsLease));
     FCDSPlage->AfterOpen = [this](TDataSet& ds) {
         ds.SetDisplayLabels({{"ISCode", "ISCode"}, {"IsNaamGebruiker", "Instelling"}, {"ISNummer", "Nummer"}});
+        ds.HideFields({"PP_ID", "PP_INSTELLING_FK", "PP_PERSONEEL_FK", "PP_SCHOOLJAAR_FK"});
         UpdateActions();
     };
     FCDSVoordelen->AfterOpen = [this](TDataSet& ds) {
@@ -231,6 +232,8 @@ TPersonaPersoneelForm::TPersonaPersoneelForm(QWidget* parent) : TQumoDBForm(pare
                              {"VAA_INSTELLINGNR", "Instellingsnummer"},
                              {"VAA_INSTELLINGCODE", "Instelling"},
                              {"PID_STATUSDESC", "Status"}});
+        ds.HideFields({"VAA_ID", "IS_ID", "VAA_TYPEVOORDEEL_FKP", "VAA_ADMTOESTAND_FKP", "PID_TYPE", "VAA_FLAGS",
+                       "VAA_PERSONAIDTYPE"});
         UpdateActions();
     };
     FcdsFietsLease->AfterOpen = [this](TDataSet& ds) {
@@ -241,6 +244,7 @@ TPersonaPersoneelForm::TPersonaPersoneelForm(QWidget* parent) : TQumoDBForm(pare
                              {"FL_INSTELLINGNR", "Instellingsnummer"},
                              {"FL_INSTELLINGCODE", "Instelling"},
                              {"PID_STATUSDESC", "Status"}});
+        ds.HideFields({"FL_ID", "IS_ID", "FL_GUID", "FL_FLAGS"});
         UpdateActions();
     };
     // Before opening, the detail datasets open their look-ups and take the
