@@ -1,8 +1,8 @@
 -- What the staff platform knows of the demo staff, for the Persona card.
 --
--- Bart De Wilde has a Persona id; Katrien Van Acker only her INSZ, a plage
--- assignment waiting to be notified, besides her laptop
--- a company car and a caretaker's housing, and a bicycle lease whose
+-- Bart De Wilde has a Persona id, a company car and a caretaker's housing;
+-- Katrien Van Acker only her INSZ, a plage assignment waiting to be
+-- notified, her laptop known to the platform and a bicycle lease whose
 -- notification failed. Ann Smets is kept out of the platform (bit 25 of her
 -- flags) but still has a plage assignment known there.
 
@@ -15,10 +15,10 @@ UPDATE GENERATORS SET GEN_WAARDE = 2 WHERE GEN_NAAM = 'GEN_PERSONAPLAGE';
 
 INSERT INTO VOORDEELALLEAARD (VAA_ID, VAA_DIENSTVERBAND_FK, VAA_TYPEVOORDEEL_FKP, VAA_ADMTOESTAND_FKP, VAA_BEGINDATUM,
                               VAA_EINDDATUM, VAA_NUMMERPLAAT, VAA_FLAGS, VAA_VERANDERDDOOR, VAA_VERANDERDOP) VALUES
-    (2, 1, (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'VAAT' AND P_CODE = '0009'),
+    (2, 3, (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'VAAT' AND P_CODE = '0009'),
      (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'ADTS' AND P_CODE = '4'), '2026-02-01', '2026-12-31', '1-ABC-123',
      0, 'demo', '2026-01-20T10:00:00.000'),
-    (3, 1, (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'VAAT' AND P_CODE = '0006'),
+    (3, 3, (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'VAAT' AND P_CODE = '0006'),
      (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'ADTS' AND P_CODE = '4'), '2026-01-01', '2026-12-31', NULL, 12,
      'demo', '2026-01-05T10:00:00.000');
 UPDATE GENERATORS SET GEN_WAARDE = 3 WHERE GEN_NAAM = 'GEN_VOORDEELALLEAARD';

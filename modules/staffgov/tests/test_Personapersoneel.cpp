@@ -181,6 +181,8 @@ TEST_F(PersonaPersoneelTest, TheResidenceNotificationsDataKeyIsTheCurrentResiden
 
 TEST_F(PersonaPersoneelTest, SwitchingBetweenTheBenefitTabsOnlyRefiltersTheOneDataset)
 {
+    // Katrien gets Bart's company car and caretaker's housing besides her laptop.
+    Exec(S("UPDATE VOORDEELALLEAARD SET VAA_DIENSTVERBAND_FK = 1 WHERE VAA_ID IN (2, 3)"));
     TPersonaPersoneelForm* form = OpenCard(1);
     ASSERT_NE(form, nullptr);
     ShowSheet(form, "TSVoordelen", "TSMultimedia");
