@@ -14,6 +14,7 @@
 #include "jobs/Stakingvoordeeljobs.h"
 #include "rtl/Rtlerrors.h"
 #include "widgets/Formmanager.h"
+#include "widgets/Notifyevents.h"
 
 #include <QAction>
 #include <QTabWidget>
@@ -102,6 +103,21 @@ TEST_F(PersonaPersoneelTest, TheCardOpensFromTheStaffListWithItsCaptionsAndName)
     EXPECT_EQ(form->findChild<QWidget*>(S("TSAangifte"))->property("tag").toInt(), 2);
     EXPECT_EQ(form->findChild<QWidget*>(S("TSFietslease"))->property("tag").toInt(), 12);
     EXPECT_EQ(form->ActiveSheet(), form->findChild<QWidget*>(S("TSPersoon")));
+}
+
+TEST_F(PersonaPersoneelTest, ANotificationMadeElsewhereReloadsTheCardItsOwnDoNot)
+{
+    TPersonaPersoneelForm* form = OpenCard(1);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->CDSPersona()->FieldByName(S("PS_PERSONAID"))->AsString().isEmpty());
+    Exec(S("UPDATE PERSONEEL SET PS_PERSONAID = 'p-1' WHERE PS_ID = 1"));
+    // The card's own notifications reload it where they are made.
+    EXPECT_TRUE(Notifyevents::SendNotifyEvent(0, S("TPersonaMeldingForm"), S("TPersonaPersoneelForm")));
+    EXPECT_TRUE(form->CDSPersona()->FieldByName(S("PS_PERSONAID"))->AsString().isEmpty());
+    EXPECT_TRUE(Notifyevents::SendNotifyEvent(0, S("TPersonaMeldingForm"), S("TPSVoordeelAlleAardForm")));
+    EXPECT_EQ(form->CDSPersona()->FieldByName(S("PS_PERSONAID"))->AsString(), S("p-1"));
+    // With a Persona id the file request is off now.
+    EXPECT_FALSE(Enabled(form, "AAanvraagPersoneelsdossier"));
 }
 
 TEST_F(PersonaPersoneelTest, AnExcludedStaffMemberCanMakeAndConsultNothingButPlageDeletionFollowsRowsAndRight)
