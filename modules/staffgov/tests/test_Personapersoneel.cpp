@@ -310,4 +310,20 @@ TEST_F(PersonaPersoneelTest, DeletingAPlageObjectIsRecordedByJob516AndTheLogRelo
     EXPECT_TRUE(form->LogFrame()->CDSMeldingen()->Active());
 }
 
+TEST_F(PersonaPersoneelTest, DeletingABenefitOrLeaseSendsItsKindAndKeyToJob516)
+{
+    TPersonaPersoneelForm* form = OpenCard(1);
+    ASSERT_NE(form, nullptr);
+    ShowSheet(form, "TSVoordelen", "TSMultimedia");
+    Trigger(form, "AVerwijderenMultimedia");
+    ShowSheet(form, "TSVoordelen", "TSFietslease");
+    Trigger(form, "AVerwijderenFietslease");
+    EXPECT_EQ(FDialogs.Count(), 0) << FDialogs.Texts().join(S("|")).toStdString();
+    EXPECT_EQ(Rows(S("SELECT PVW_INSTELLING_FK, PVW_PERSONEEL_FK, PVW_DATA_FK, PVW_IDTYPE FROM PERSONAVERWIJDERING "
+                     "ORDER BY PVW_ID")),
+              (QStringList{S("1|1|1|9"), S("1|1|1|12")}));
+    // The tab's rows were read again.
+    EXPECT_TRUE(form->CDSFietsLease()->Active());
+}
+
 } // namespace
