@@ -8,6 +8,7 @@
 #include "rl/Frmrlverzamelen.h"
 #include "rl/Frmrlwizard.h"
 #include "persona/Frmpersonaplage.h"
+#include "persona/Frmpersonapersoneel.h"
 #include "persona/Frmpersonaversturen.h"
 #include "shipments/Frmrlzending.h"
 #include "shipments/Frmwebzerozupersoneel.h"
@@ -75,7 +76,8 @@ QHash<QString, TQumoFormClass> BuiltClasses()
             {TWebZerozuVersturenPersoneelForm::StaticClassName(), FormClass<TWebZerozuVersturenPersoneelForm>()},
             {TWebZerozuVersturenPersoneelPerSGForm::StaticClassName(), FormClass<TWebZerozuVersturenPersoneelPerSGForm>()},
             {TRaadpleegWebZerozuScheduleConfigDialog::StaticClassName(), FormClass<TRaadpleegWebZerozuScheduleConfigDialog>()},
-            {TUploadZendingForm::StaticClassName(), FormClass<TUploadZendingForm>()}};
+            {TUploadZendingForm::StaticClassName(), FormClass<TUploadZendingForm>()},
+            {TPersonaPersoneelForm::StaticClassName(), FormClass<TPersonaPersoneelForm>()}};
 }
 
 } // namespace

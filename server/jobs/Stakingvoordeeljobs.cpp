@@ -6,6 +6,8 @@
 #include "rtl/Literal.h"
 
 #include <QDate>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlQuery>
 #include <QVariantList>
 
@@ -15,6 +17,7 @@ namespace {
 
 using Stakingvoordeeljobs::FietsLeaseIDType;
 using Stakingvoordeeljobs::JobPersonaVerwijdering;
+using Stakingvoordeeljobs::PlageIDType;
 using Stakingvoordeeljobs::JobStakingInGroep;
 
 QString Iso(const QDate& date)
@@ -146,12 +149,17 @@ TJobResult ExecuteVerwijdering(TEmbeddedSession& session, int, const QVariant& j
     if (!ok)
         Builtinjobs::RaiseBadJobData(JobPersonaVerwijdering);
     const bool lease = idType == FietsLeaseIDType;
-    session.RequireRight(lease ? S("TPSFietsLeaseForm") : S("TPSVoordeelAlleAardForm"), urDelete);
+    const bool plage = idType == PlageIDType;
+    session.RequireRight(plage   ? S("TPersonaPersoneelForm")
+                         : lease ? S("TPSFietsLeaseForm")
+                                 : S("TPSVoordeelAlleAardForm"),
+                         urDelete);
     QSqlQuery q = session.Exec(
-        lease ? S("SELECT COUNT(*) FROM FIETSLEASE JOIN DIENSTVERBAND ON DV_ID = FL_DIENSTVERBAND_FK "
-                  "WHERE FL_ID = :ID AND DV_PERSONEEL_FK = :PS_ID")
-              : S("SELECT COUNT(*) FROM VOORDEELALLEAARD JOIN DIENSTVERBAND ON DV_ID = VAA_DIENSTVERBAND_FK "
-                  "WHERE VAA_ID = :ID AND DV_PERSONEEL_FK = :PS_ID"),
+        plage   ? S("SELECT COUNT(*) FROM PERSONAPLAGE WHERE PP_ID = :ID AND PP_PERSONEEL_FK = :PS_ID")
+        : lease ? S("SELECT COUNT(*) FROM FIETSLEASE JOIN DIENSTVERBAND ON DV_ID = FL_DIENSTVERBAND_FK "
+                    "WHERE FL_ID = :ID AND DV_PERSONEEL_FK = :PS_ID")
+                : S("SELECT COUNT(*) FROM VOORDEELALLEAARD JOIN DIENSTVERBAND ON DV_ID = VAA_DIENSTVERBAND_FK "
+                    "WHERE VAA_ID = :ID AND DV_PERSONEEL_FK = :PS_ID"),
         {{S("ID"), recordID}, {S("PS_ID"), psID}});
     if (!q.next() || q.value(0).toInt() == 0)
         Qumoutils::RaiseServerError(S("Serverjob %d: onbekend record %d van personeelslid %d"),
@@ -165,7 +173,11 @@ TJobResult ExecuteVerwijdering(TEmbeddedSession& session, int, const QVariant& j
                   {S("PS_ID"), psID},
                   {S("DATA"), recordID},
                   {S("TYPE"), idType}});
-    return TJobResult{};
+    // The answer of a notification that was made: none was sent here.
+    TJobResult result;
+    result.Text = QString::fromUtf8(
+        QJsonDocument(QJsonObject{{S("PEMID"), -1}, {S("SuccesSend"), false}}).toJson(QJsonDocument::Compact));
+    return result;
 }
 
 } // namespace

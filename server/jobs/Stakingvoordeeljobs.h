@@ -26,6 +26,9 @@
 //     the fifth value may be a credential and is neither stored nor shown.
 //     Needs the delete right on TPSFietsLeaseForm (id type 12) or on
 //     TPSVoordeelAlleAardForm, and the record must be the staff member's.
+//     Id type 8 is a plage assignment (PERSONAPLAGE), with the delete right
+//     on TPersonaPersoneelForm. The text is the JSON of the notification
+//     result ("PEMID" -1, "SuccesSend" false: nothing was sent).
 
 #include "qumoserver_export.h"
 
@@ -36,6 +39,7 @@ namespace Stakingvoordeeljobs {
 inline constexpr int JobStakingInGroep = 411;
 inline constexpr int JobPersonaVerwijdering = 516;
 inline constexpr int FietsLeaseIDType = 12;
+inline constexpr int PlageIDType = 8;
 
 QUMOSERVER_EXPORT void RegisterStakingVoordeelJobs(TEmbeddedServer& server);
 

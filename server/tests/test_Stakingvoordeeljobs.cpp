@@ -109,3 +109,29 @@ TEST_F(StakingVoordeelJobsTest, TheDeletionReportNeedsTheRightAndTheStaffMembers
     EXPECT_TRUE(rij.startsWith(S("1|1|1|1|12|beheer|"))) << rij.toStdString();
     EXPECT_FALSE(rij.contains(geheim));
 }
+
+TEST_F(StakingVoordeelJobsTest, APlageDeletionNeedsTheCardsDeleteRightAndAnswersTheNotificationResult)
+{
+    const QString geheim = S("sessie-geheim-43");
+    // Ann Smets's plage assignment 2 at institution 2.
+    AddUser(S("kaartlezer"), {{"TPersonaPersoneelForm", urRead | urInsert | urEdit}});
+    auto lezer = UserSession(S("kaartlezer"));
+    ExpectRefused([&] { lezer->ExecuteJob(JobPersonaVerwijdering, -1, QVariantList{2, 5, 2, 8, geheim}); },
+                  "Onvoldoende rechten");
+    // The benefits' right is not the card's.
+    AddUser(S("voordelen"), {{"TPSVoordeelAlleAardForm", urAll}});
+    auto voordelen = UserSession(S("voordelen"));
+    ExpectRefused([&] { voordelen->ExecuteJob(JobPersonaVerwijdering, -1, QVariantList{2, 5, 2, 8, geheim}); },
+                  "Onvoldoende rechten");
+    AddUser(S("kaart"), {{"TPersonaPersoneelForm", urAll}});
+    auto kaart = UserSession(S("kaart"));
+    // Another staff member's plage row is refused.
+    ExpectRefused([&] { kaart->ExecuteJob(JobPersonaVerwijdering, -1, QVariantList{2, 1, 2, 8, geheim}); },
+                  "onbekend record");
+    EXPECT_TRUE(Table("PERSONAVERWIJDERING").isEmpty());
+    const QString answer = kaart->ExecuteJob(JobPersonaVerwijdering, -1, QVariantList{2, 5, 2, 8, geheim});
+    EXPECT_EQ(answer, S("{\"PEMID\":-1,\"SuccesSend\":false}"));
+    const QString rij = Table("PERSONAVERWIJDERING");
+    EXPECT_TRUE(rij.startsWith(S("1|2|5|2|8|kaart|"))) << rij.toStdString();
+    EXPECT_FALSE(rij.contains(geheim));
+}

@@ -6,6 +6,7 @@
 
 #include "Frapersonaversturensettings.h"
 #include "Frmpersonaversturen.h"
+#include "Frmpersonapersoneel.h"
 #include "rtl/Literal.h"
 
 #include "Embeddedserver.h"
@@ -729,3 +730,15 @@ TEST_F(PersonaVerzendenTest, TheSettingsPageKeepsWhetherThePrintDialogShows)
 }
 
 } // namespace
+
+TEST_F(PersonaVerzendenTest, TheStaffLinkOpensThePersonaCardOfTheRowsStaffMember)
+{
+    TPersonaVersturenMeldingenBaseForm* form = OpenFromMenu();
+    ASSERT_NE(form, nullptr);
+    TQumoClientDataSet* rows = form->CDSMeldingen();
+    ASSERT_TRUE(rows->Locate(S("PEM_ID"), 121));
+    auto* card = dynamic_cast<TPersonaPersoneelForm*>(form->OpenFormLink(S("Personeel Persona")));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->CDSPersona()->FieldByName(S("PS_ID"))->AsInteger(), 2);
+    EXPECT_EQ(card->CDSPersona()->FieldByName(S("NaamVoornaam"))->AsString(), S("De Wilde Bart"));
+}

@@ -114,6 +114,7 @@ TEST_F(RlWizardTest, TheRegistrationTableKeepsTheModulesRowsInOrder)
                            S("TRLWizardForm"), S("TRLVerzamelenForm"), S("TRLZendingForm"), S("TRLDetailsForm"), S("TZerozuBrowseInstellingenForm"), S("TZerozuBrowseInstellingsgroepForm"),
                            S("TPSBrowseWebZerozuInstellingenForm"), S("TZerozuBrowseSGForm"),
                            S("TDOMeldenAlleInstellingenForm"),
+                           S("TPersonaPersoneelForm"),
                            S("TPersonaBrowseInstellingenForm"),
                            S("TWebZerozuVersturenPersoneelForm"), S("TWebZerozuVersturenPersoneelPerSGForm"),
                            S("TRaadpleegWebZerozuScheduleConfigDialog"),

@@ -1,0 +1,329 @@
+// The staff platform card of a staff member, opened from the staff list's
+// "Persona" link on the demo school and driven through its widgets: the
+// actions per person and right, the tabs' data keys and status pictures,
+// the benefit tabs sharing one dataset, deleting a plage object through
+// job 516, and the print without a notification.
+
+#include "Frmpersonapersoneel.h"
+#include "rtl/Literal.h"
+
+#include "Embeddedserver.h"
+#include "Frapersonalog.h"
+#include "Moduletest.h"
+#include "db/Qumoclientdataset.h"
+#include "jobs/Stakingvoordeeljobs.h"
+#include "rtl/Rtlerrors.h"
+#include "widgets/Formmanager.h"
+#include "widgets/Notifyevents.h"
+
+#include <QAction>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PersonaPersoneelTest : public TModuleTest
+{
+protected:
+    PersonaPersoneelTest() : TModuleTest("PersonaPersoneelTest") {}
+
+    void PrepareServer() override { Stakingvoordeeljobs::RegisterStakingVoordeelJobs(FServer.Server()); }
+
+    void SetUp() override
+    {
+        TModuleTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        LoadModule("staffadmin");
+        LoadModule("staffgov");
+    }
+
+    // The card of a staff member as the staff list's link opens it.
+    TPersonaPersoneelForm* OpenCard(int ps, int rights = -1)
+    {
+        auto* lijst = dynamic_cast<TQumoDBForm*>(Mgrdock::NewQumoForm(nullptr, S("TPersoneelOverzichtForm")));
+        EXPECT_NE(lijst, nullptr);
+        if (!lijst)
+            return nullptr;
+        EXPECT_TRUE(lijst->MainDataSet()->Locate(S("PS_ID"), ps));
+        if (rights != -1)
+            lijst->SetRightsMask(rights);
+        auto* form = dynamic_cast<TPersonaPersoneelForm*>(lijst->OpenFormLink(S("Persona")));
+        EXPECT_NE(form, nullptr);
+        if (form) {
+            if (rights != -1) {
+                form->SetRightsMask(rights);
+                form->CDSPersona()->Close();
+                form->CDSPersona()->Open();
+            }
+            form->show();
+        }
+        return form;
+    }
+
+    static void ShowSheet(TPersonaPersoneelForm* form, const char* top, const char* inner)
+    {
+        auto* pcTop = form->PCDetails();
+        QWidget* t = form->findChild<QWidget*>(S(top));
+        ASSERT_NE(t, nullptr) << top;
+        pcTop->setCurrentWidget(t);
+        QString innerPc = S(top);
+        innerPc.replace(0, 2, S("PC"));
+        auto* pc = form->findChild<QTabWidget*>(innerPc);
+        ASSERT_NE(pc, nullptr) << innerPc.toStdString();
+        QWidget* sheet = form->findChild<QWidget*>(S(inner));
+        ASSERT_NE(sheet, nullptr) << inner;
+        pc->setCurrentWidget(sheet);
+        ASSERT_EQ(form->ActiveSheet(), sheet);
+    }
+
+    static int StatusImage(TPersonaPersoneelForm* form, const char* sheet)
+    {
+        QWidget* w = form->findChild<QWidget*>(S(sheet));
+        return w ? w->property("statusImage").toInt() : -99;
+    }
+};
+
+const char* const cMakeActions[] = {"APersonaIDOphalen", "AAanvraagPersoneelsdossier", "APersoonsgegevens",
+                                    "AVerblijfplaats", "AStopzettingVerblijfplaats", "ABetalingsgegevens",
+                                    "AFiscaleToestand", "AMKaart", "AIGU", "APlage", "AMultimedia",
+                                    "ABedrijfswagen", "AHuisbewaarder", "AFietslease"};
+const char* const cConsultActions[] = {"ARaadpleegMultimedia", "ARaadpleegHuisbewaarder", "ARaadpleegBedrijfswagen",
+                                       "ARaadpleegFietslease"};
+
+TEST_F(PersonaPersoneelTest, TheCardOpensFromTheStaffListWithItsCaptionsAndName)
+{
+    TPersonaPersoneelForm* form = OpenCard(1);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Caption(), S("PS Steekkaart Persona"));
+    EXPECT_EQ(form->TabCaption(), S("Persona"));
+    EXPECT_EQ(form->CDSPersona()->FieldByName(S("NaamVoornaam"))->AsString(), S("Van Acker Katrien"));
+    // Tags of the tabs: the API type on top, the id type inside.
+    EXPECT_EQ(form->findChild<QWidget*>(S("TSAangifte"))->property("tag").toInt(), 2);
+    EXPECT_EQ(form->findChild<QWidget*>(S("TSFietslease"))->property("tag").toInt(), 12);
+    EXPECT_EQ(form->ActiveSheet(), form->findChild<QWidget*>(S("TSPersoon")));
+}
+
+TEST_F(PersonaPersoneelTest, ANotificationMadeElsewhereReloadsTheCardItsOwnDoNot)
+{
+    TPersonaPersoneelForm* form = OpenCard(1);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->CDSPersona()->FieldByName(S("PS_PERSONAID"))->AsString().isEmpty());
+    Exec(S("UPDATE PERSONEEL SET PS_PERSONAID = 'p-1' WHERE PS_ID = 1"));
+    // The card's own notifications reload it where they are made.
+    EXPECT_TRUE(Notifyevents::SendNotifyEvent(0, S("TPersonaMeldingForm"), S("TPersonaPersoneelForm")));
+    EXPECT_TRUE(form->CDSPersona()->FieldByName(S("PS_PERSONAID"))->AsString().isEmpty());
+    EXPECT_TRUE(Notifyevents::SendNotifyEvent(0, S("TPersonaMeldingForm"), S("TPSVoordeelAlleAardForm")));
+    EXPECT_EQ(form->CDSPersona()->FieldByName(S("PS_PERSONAID"))->AsString(), S("p-1"));
+    // With a Persona id the file request is off now.
+    EXPECT_FALSE(Enabled(form, "AAanvraagPersoneelsdossier"));
+}
+
+TEST_F(PersonaPersoneelTest, AnExcludedStaffMemberCanMakeAndConsultNothingButPlageDeletionFollowsRowsAndRight)
+{
+    // Ann Smets is kept out of the platform; her plage assignment is known.
+    TPersonaPersoneelForm* form = OpenCard(5);
+    ASSERT_NE(form, nullptr);
+    ShowSheet(form, "TSAangifte", "TSPlage");
+    ASSERT_EQ(form->CDSPlage()->RecordCount(), 1);
+    for (const char* a : cMakeActions)
+        EXPECT_FALSE(Enabled(form, a)) << a;
+    for (const char* a : cConsultActions)
+        EXPECT_FALSE(Enabled(form, a)) << a;
+    EXPECT_TRUE(Enabled(form, "APlageVerwijderen"));
+
+    // Without the delete right the plage deletion is off.
+    TPersonaPersoneelForm* reader = OpenCard(5, TQumoDBForm::RightsAll & ~TQumoDBForm::RightDelete);
+    ASSERT_NE(reader, nullptr);
+    ShowSheet(reader, "TSAangifte", "TSPlage");
+    EXPECT_FALSE(Enabled(reader, "APlageVerwijderen"));
+    // Bart De Wilde has no plage rows: nothing to delete.
+    TPersonaPersoneelForm* bart = OpenCard(2);
+    ASSERT_NE(bart, nullptr);
+    ShowSheet(bart, "TSAangifte", "TSPlage");
+    EXPECT_TRUE(bart->CDSPlage()->IsEmpty());
+    EXPECT_FALSE(Enabled(bart, "APlageVerwijderen"));
+    EXPECT_TRUE(Enabled(bart, "APlage"));
+}
+
+TEST_F(PersonaPersoneelTest, AnInszWithoutPersonaIdAllowsTheFileRequestAPersonaIdDisablesIt)
+{
+    struct TCase
+    {
+        int PS;
+        bool FileRequest;
+    };
+    for (const TCase& c : {TCase{1, true}, TCase{2, false}}) {
+        TPersonaPersoneelForm* form = OpenCard(c.PS);
+        ASSERT_NE(form, nullptr);
+        EXPECT_TRUE(Enabled(form, "APersonaIDOphalen")) << c.PS;
+        EXPECT_EQ(Enabled(form, "AAanvraagPersoneelsdossier"), c.FileRequest) << c.PS;
+        EXPECT_TRUE(Enabled(form, "APersoonsgegevens")) << c.PS;
+        EXPECT_TRUE(Enabled(form, "ARaadpleegFietslease")) << c.PS;
+        // No date of death: no death notification.
+        EXPECT_FALSE(Enabled(form, "AOverlijdensdatum")) << c.PS;
+    }
+    // Without the make right nothing can be made.
+    TPersonaPersoneelForm* reader = OpenCard(1, TQumoDBForm::RightRead);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_FALSE(Enabled(reader, "APersonaIDOphalen"));
+    EXPECT_FALSE(Enabled(reader, "ARaadpleegMultimedia"));
+}
+
+TEST_F(PersonaPersoneelTest, TheResidenceNotificationsDataKeyIsTheCurrentResidence)
+{
+    // Katrien's two residences of the platform.
+    Exec(S("INSERT INTO PERSONEELADRES (PA_ID, PA_PERSONEEL_FK, PA_STRAAT, PA_STRAATNR, PA_STRAATBUS, PA_GEMEENTE_FK, "
+           "PA_VAN, PA_TOT) VALUES (41, 1, 'Kerkstraat', '5', NULL, 1, '2010-01-01', '2019-12-31'), "
+           "(42, 1, 'Molenweg', '17', 'B', 2, '2020-01-01', NULL)"));
+    TPersonaPersoneelForm* form = OpenCard(1);
+    ASSERT_NE(form, nullptr);
+    ShowSheet(form, "TSPersonalia", "TSVerblijfplaats");
+    TQumoClientDataSet* vp = form->CDSVerblijfplaats();
+    ASSERT_GE(vp->RecordCount(), 2);
+    EXPECT_TRUE(Enabled(form, "AVerblijfplaats"));
+    ASSERT_TRUE(vp->Locate(S("PA_ID"), 42));
+    EXPECT_EQ(form->CurrentDataKey(2), 42);
+    ASSERT_TRUE(vp->Locate(S("PA_ID"), 41));
+    EXPECT_EQ(form->CurrentDataKey(2), 41);
+    // Staff members without residences cannot report one.
+    TPersonaPersoneelForm* bart = OpenCard(4);
+    ASSERT_NE(bart, nullptr);
+    ShowSheet(bart, "TSPersonalia", "TSVerblijfplaats");
+    EXPECT_FALSE(Enabled(bart, "AVerblijfplaats"));
+    EXPECT_FALSE(Enabled(bart, "AStopzettingVerblijfplaats"));
+}
+
+TEST_F(PersonaPersoneelTest, SwitchingBetweenTheBenefitTabsOnlyRefiltersTheOneDataset)
+{
+    // Katrien gets Bart's company car and caretaker's housing besides her laptop.
+    Exec(S("UPDATE VOORDEELALLEAARD SET VAA_DIENSTVERBAND_FK = 1 WHERE VAA_ID IN (2, 3)"));
+    TPersonaPersoneelForm* form = OpenCard(1);
+    ASSERT_NE(form, nullptr);
+    ShowSheet(form, "TSVoordelen", "TSMultimedia");
+    TQumoClientDataSet* vaa = form->CDSVoordelen();
+    const int opened = form->VoordelenOpenCount();
+    ASSERT_GE(opened, 1);
+    struct TCase
+    {
+        const char* Sheet;
+        int IdType;
+        int VaaID;
+    };
+    for (const TCase& c : {TCase{"TSMultimedia", 9, 1}, TCase{"TSBedrijfswagen", 10, 2},
+                           TCase{"TSHuisbewaarder", 11, 3}, TCase{"TSMultimedia", 9, 1}}) {
+        ShowSheet(form, "TSVoordelen", c.Sheet);
+        EXPECT_EQ(form->FilterVoordeelID(), c.IdType) << c.Sheet;
+        ASSERT_EQ(vaa->RecordCount(), 1) << c.Sheet;
+        EXPECT_EQ(vaa->FieldByName(S("VAA_ID"))->AsInteger(), c.VaaID) << c.Sheet;
+        EXPECT_EQ(form->CurrentDataKey(c.IdType), c.VaaID) << c.Sheet;
+    }
+    EXPECT_EQ(form->VoordelenOpenCount(), opened);
+    // The laptop is known to the platform: it can be deleted there; the
+    // company car is not.
+    ShowSheet(form, "TSVoordelen", "TSMultimedia");
+    EXPECT_TRUE(Enabled(form, "AVerwijderenMultimedia"));
+    ShowSheet(form, "TSVoordelen", "TSBedrijfswagen");
+    EXPECT_FALSE(Enabled(form, "AVerwijderenBedrijfswagen"));
+    EXPECT_EQ(vaa->FieldByName(S("VAA_NUMMERPLAAT"))->AsString(), S("1-ABC-123"));
+    ShowSheet(form, "TSVoordelen", "TSFietslease");
+    ASSERT_EQ(form->CDSFietsLease()->RecordCount(), 1);
+    EXPECT_EQ(form->CDSFietsLease()->FieldByName(S("PID_STATUSDESC"))->AsString(), S("Fout"));
+    EXPECT_TRUE(Enabled(form, "AVerwijderenFietslease"));
+}
+
+TEST_F(PersonaPersoneelTest, TabsShowTheImageOfStatusTwoAndThreeOnly)
+{
+    // Katrien: plage waiting (3), the lease in error (2), the laptop OK (1).
+    TPersonaPersoneelForm* form = OpenCard(1);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(StatusImage(form, "TSPlage"), 3);
+    EXPECT_EQ(StatusImage(form, "TSFietslease"), 2);
+    EXPECT_EQ(StatusImage(form, "TSMultimedia"), -1);
+    EXPECT_EQ(StatusImage(form, "TSHuisbewaarder"), -1);
+    EXPECT_EQ(StatusImage(form, "TSAangifte"), 3);
+    EXPECT_EQ(StatusImage(form, "TSVoordelen"), 2);
+    // Ann's plage id is OK: no picture.
+    TPersonaPersoneelForm* ann = OpenCard(5);
+    ASSERT_NE(ann, nullptr);
+    EXPECT_EQ(StatusImage(ann, "TSPlage"), -1);
+}
+
+TEST_F(PersonaPersoneelTest, PrintingWithAnEmptyLogSaysNoNotificationIsSelected)
+{
+    Exec(S("DELETE FROM PERSONAMELDING WHERE PEM_PERSONEEL_FK = 4"));
+    TPersonaPersoneelForm* form = OpenCard(4);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->LogFrame()->CDSMeldingen()->IsEmpty());
+    EXPECT_TRUE(form->AllowsPrint());
+    QString message;
+    try {
+        form->Print();
+    } catch (const Exception& e) {
+        message = e.Message();
+    }
+    if (message.isEmpty() && FDialogs.Count() > 0)
+        message = FDialogs.Last().Text;
+    EXPECT_EQ(message, S("Geem melding geslecteerd"));
+    FDialogs.Clear();
+}
+
+TEST_F(PersonaPersoneelTest, TheFicheIsPrintableForAMadeNotificationOnly)
+{
+    Exec(S("DELETE FROM PERSONAMELDING WHERE PEM_PERSONEEL_FK = 4"));
+    struct TCase
+    {
+        int Method;
+        bool Printable;
+    };
+    // A notification about Pieter Coppens's person (id type 1, key PS_ID).
+    Exec(S("INSERT INTO PERSONAID (PID_ID, PID_PERSONEEL_FK, PID_INSTELLING_FK, PID_TYPE, PID_DATA_FK, PID_STATUS) "
+           "VALUES (9401, 4, 2, 1, 4, 1)"));
+    for (const TCase& c : {TCase{0, true}, TCase{1, true}, TCase{2, false}, TCase{3, false}}) {
+        Exec(S("DELETE FROM PERSONAMELDING WHERE PEM_PERSONEEL_FK = 4"));
+        Exec(S("INSERT INTO PERSONAMELDING (PEM_ID, PEM_PERSONEEL_FK, PEM_INSTELLING_FK, PEM_TYPEMELDING, PEM_METHOD, "
+               "PEM_STATUS, PEM_FLAGS, PEM_OMGEVING, PEM_AANGEMAAKTOP, PEM_REQUESTDATA, PEM_PERSONAID_FK) "
+               "VALUES (9401, 4, 2, 2, %1, 0, 0, 3, '2026-10-01T10:00:00.000', '{}', 9401)")
+                 .arg(c.Method));
+        TPersonaPersoneelForm* form = OpenCard(4);
+        ASSERT_NE(form, nullptr);
+        ASSERT_EQ(form->LogFrame()->CDSMeldingen()->RecordCount(), 1) << c.Method;
+        EXPECT_EQ(form->AllowsPrint(), c.Printable) << c.Method;
+        form->close();
+    }
+}
+
+TEST_F(PersonaPersoneelTest, DeletingAPlageObjectIsRecordedByJob516AndTheLogReloaded)
+{
+    TPersonaPersoneelForm* form = OpenCard(5);
+    ASSERT_NE(form, nullptr);
+    ShowSheet(form, "TSAangifte", "TSPlage");
+    ASSERT_TRUE(Enabled(form, "APlageVerwijderen"));
+    FDialogs.Clear();
+    Trigger(form, "APlageVerwijderen");
+    EXPECT_EQ(FDialogs.Count(), 0) << FDialogs.Texts().join(S("|")).toStdString();
+    // Institution, staff member, the plage row and its id type; the
+    // session's platform text is not kept.
+    EXPECT_EQ(Rows(S("SELECT PVW_INSTELLING_FK, PVW_PERSONEEL_FK, PVW_DATA_FK, PVW_IDTYPE FROM PERSONAVERWIJDERING")),
+              QStringList{S("2|5|2|8")});
+    EXPECT_TRUE(form->LogFrame()->CDSMeldingen()->Active());
+}
+
+TEST_F(PersonaPersoneelTest, DeletingABenefitOrLeaseSendsItsKindAndKeyToJob516)
+{
+    TPersonaPersoneelForm* form = OpenCard(1);
+    ASSERT_NE(form, nullptr);
+    ShowSheet(form, "TSVoordelen", "TSMultimedia");
+    Trigger(form, "AVerwijderenMultimedia");
+    ShowSheet(form, "TSVoordelen", "TSFietslease");
+    Trigger(form, "AVerwijderenFietslease");
+    EXPECT_EQ(FDialogs.Count(), 0) << FDialogs.Texts().join(S("|")).toStdString();
+    EXPECT_EQ(Rows(S("SELECT PVW_INSTELLING_FK, PVW_PERSONEEL_FK, PVW_DATA_FK, PVW_IDTYPE FROM PERSONAVERWIJDERING "
+                     "ORDER BY PVW_ID")),
+              (QStringList{S("1|1|1|9"), S("1|1|1|12")}));
+    // The tab's rows were read again.
+    EXPECT_TRUE(form->CDSFietsLease()->Active());
+}
+
+} // namespace

@@ -1,0 +1,20 @@
+-- The staff platform's view of a staff member.
+--
+-- A plage assignment reported to the staff platform: one per staff member,
+-- institution and school year; its platform id is the PERSONAID row of id
+-- type 8 whose PID_DATA_FK is PP_ID. A bicycle lease carries the
+-- platform's identifier of the lease (FL_GUID) once it was reported.
+
+CREATE TABLE PERSONAPLAGE (
+    PP_ID INTEGER PRIMARY KEY,
+    PP_INSTELLING_FK INTEGER NOT NULL REFERENCES INSTELLING (IS_ID),
+    PP_PERSONEEL_FK INTEGER NOT NULL REFERENCES PERSONEEL (PS_ID) ON DELETE CASCADE,
+    PP_SCHOOLJAAR_FK INTEGER NOT NULL REFERENCES SCHOOLJAAR (SJ_ID),
+    PP_VERANDERDDOOR VARCHAR(30),
+    PP_VERANDERDOP TIMESTAMP
+);
+CREATE INDEX PERSONAPLAGE_PERSONEEL ON PERSONAPLAGE (PP_PERSONEEL_FK);
+
+ALTER TABLE FIETSLEASE ADD COLUMN FL_GUID VARCHAR(40);
+
+INSERT INTO GENERATORS (GEN_NAAM, GEN_WAARDE) VALUES ('GEN_PERSONAPLAGE', 0);
