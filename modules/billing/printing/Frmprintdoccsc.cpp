@@ -75,8 +75,17 @@ TPrintDocCSCForm::TPrintDocCSCForm(QWidget* parent)
 }
 
 TPrintDocCSCForm::TPrintDocCSCForm(QWidget* parent, int typeLijst)
+    : TPrintDocCSCForm(parent, typeLijst, false)
+{
+}
+
+TPrintDocCSCForm::TPrintDocCSCForm(QWidget* parent, int typeLijst, bool eigenPagina)
     : TQumoDBForm(parent)
 {
+    if (eigenPagina) {
+        FSelectie = new QWidget(this);
+        FSelectie->setObjectName(S("TSSelectie"));
+    }
     SetCaption(S("Fact : Afdruk-Facturen"));
     SetGroup(S("Afdruk documenten verkopen"));
     SetTabCaption(S("Afdruk documenten"));
@@ -213,7 +222,7 @@ TPrintDocCSCForm::TPrintDocCSCForm(QWidget* parent, int typeLijst)
     PBExport->setObjectName(S("PBExport"));
     PBExport->setVisible(false);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(FSelectie ? FSelectie : static_cast<QWidget*>(this));
     layout->addLayout(form);
     layout->addWidget(PBExport);
     layout->addStretch(1);
