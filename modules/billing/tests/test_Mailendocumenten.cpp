@@ -7,6 +7,7 @@
 #include "Moduletest.h"
 #include "Pdftext.h"
 #include "Typing.h"
+#include "Adminprefs.h"
 #include "printing/Frmmaildoccsc.h"
 #include "printing/Mailregels.h"
 #include "rtl/Literal.h"
@@ -130,6 +131,13 @@ TEST_F(MailendocumentenTest, EachTickedInvoiceIsMailedWithTheBooksTemplatesAndIt
     ASSERT_TRUE(form->CDSOverzicht->Active());
     EXPECT_EQ(form->PCMain->currentIndex(), 1);
     EXPECT_EQ(form->CDSOverzicht->RecordCount(), 2);
+    // Job 200 prepares a document print of the choice.
+    const QVariantList& w = form->JobData();
+    ASSERT_EQ(w.size(), 19);
+    const QVariantList verwacht{S("5"), 2,  2025, 11, 2025, 12, 1, 2147483647, -1, 1, 0, 0, -1,
+                                Adminprefs::WerkDatum(), QVariant(), 0, -1, QVariant(), 1};
+    for (int i = 0; i < 19; ++i)
+        EXPECT_EQ(w.at(i), verwacht.at(i)) << i;
     EXPECT_FALSE(form->BTVerzenden->isEnabled());
     form->BTAlles->click();
     EXPECT_TRUE(form->BTVerzenden->isEnabled());
@@ -293,10 +301,63 @@ TEST_F(MailendocumentenTest, ARefusedAddressIsRedAndStillMailedWhenTicked)
     EXPECT_NE(kleuren.at(0), QColor(Qt::red));
     EXPECT_EQ(kleuren.at(1), QColor(Qt::red));
     form->BTAlles->click();
+    QStringList pom;
+    form->Mailer().Transport = [&](const TSMTPSettings&, const TMailMessage& message) {
+        FMails << message;
+        if (pom.isEmpty())
+            pom = Rows(S("SELECT TN_DOCUMENT, TN_POM FROM FACTAFDRUK WHERE TN_JOBID = %1 ORDER BY TN_DOCUMENT")
+                           .arg(form->JobId()));
+    };
     FDialogs.ExpectQuestion(mrYes, S("versturen"));
     form->BTVerzenden->click();
+    // The POM step before the mails leaves the refused address out.
+    ASSERT_EQ(pom.size(), 2);
+    EXPECT_EQ(pom.at(0), S("2025120001|+"));
+    EXPECT_NE(pom.at(1), S("2025120002|+"));
     // The mailer tried both; the refused address is in its result.
     EXPECT_TRUE(FDialogs.Last().Text.contains(S("vader.janssens@@example"))) << FDialogs.Last().Text.toStdString();
+    delete form;
+}
+
+TEST_F(MailendocumentenTest, TheStaffVariantShowsOneAddressColumn)
+{
+    MailServer();
+    Exec(S("UPDATE DETAILBOEK SET DB_ELECTRONICINVOICE = '+' WHERE DB_ID = 3"));
+    Exec(S("INSERT INTO COMMDOC (CD_ID, CD_DETAILBOOK_FK, CD_YEAR, CD_MONTH, CD_DOCUMENT, CD_DATE, CD_DUEDATE, "
+           "CD_SUMTOTAL, CD_OGM, CD_IDEN_FK, ID_ID, ID_NAME, ID_CODE, ID_FIRSTNAME, CD_TYPEIDEN, CD_STATUS, CD_DOMICIL) "
+           "VALUES (9101, 3, 2025, 11, 2025130001, '2025-11-28', '2025-12-28', 100000, '202513000101', 1, 1, "
+           "'Van Acker', 'VA', 'Jan', 'P', '1', '-')"));
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    Kies(form, "D2");
+    form->BTVoorbereiden->click();
+    ASSERT_TRUE(form->CDSOverzicht->Active());
+    ASSERT_EQ(form->CDSOverzicht->RecordCount(), 1);
+    EXPECT_EQ(form->CDSOverzicht->FieldByName(S("TN_MAILRECIPIENT1"))->DisplayLabel(), S("Mailadres personeelslid"));
+    EXPECT_TRUE(form->GROverzicht->ColumnVisible(S("TN_MAILRECIPIENT1")));
+    EXPECT_FALSE(form->GROverzicht->ColumnVisible(S("TN_MAILRECIPIENT2")));
+    EXPECT_FALSE(form->GROverzicht->ColumnVisible(S("TN_MAILRECIPIENT3")));
+    form->BTAnnuleren->click();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM FACTAFDRUK WHERE TN_JOBID = %1").arg(form->JobId())).toInt(), 0);
+
+    // A pupils' book shows the three.
+    Kies(form, "D1");
+    form->BTVoorbereiden->click();
+    EXPECT_EQ(form->CDSOverzicht->FieldByName(S("TN_MAILRECIPIENT1"))->DisplayLabel(), S("Mailadres vader"));
+    EXPECT_TRUE(form->GROverzicht->ColumnVisible(S("TN_MAILRECIPIENT2")));
+    EXPECT_TRUE(form->GROverzicht->ColumnVisible(S("TN_MAILRECIPIENT3")));
+    delete form;
+}
+
+TEST_F(MailendocumentenTest, ACreditNoteBookSaysItHasNoCreditNotes)
+{
+    MailServer();
+    Exec(S("UPDATE DETAILBOEK SET DB_ELECTRONICINVOICE = '+' WHERE DB_ID = 4"));
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    Kies(form, "C1", "1", "2");
+    form->BTVoorbereiden->click();
+    EXPECT_EQ(FDialogs.Last().Text, S("Er zijn geen creditnota's die aan uw selectie voldoen."));
     delete form;
 }
 
