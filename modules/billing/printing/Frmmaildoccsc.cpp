@@ -49,6 +49,8 @@ TMailDocCSCForm::TMailDocCSCForm(QWidget* parent)
     SetGroup(S("Mailen documenten verkopen"));
     SetTabCaption(S("Mailen documenten"));
     SetDefaultBrowserForm(S("ToPrintCommCSCDbkForm"));
+    // Its choices are its own, not the print's.
+    FOudeInstellingen = false;
     FMailer = Screenmailer::Create(*this);
 
     CDSMailteksten = CreateClientDataSet(S("DSPDetailboekMailteksten"), S("CDSMailteksten"));
@@ -244,6 +246,8 @@ bool TMailDocCSCForm::Voorbereiden()
         Qumodlg::ShowMessage(*weigering);
         return false;
     }
+    // The choices are kept whenever the screen prepares.
+    SaveFormSettings();
     {
         TCursorGuard cursor;
         DoJob();

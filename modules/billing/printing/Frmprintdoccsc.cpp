@@ -599,8 +599,9 @@ void TPrintDocCSCForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString
 void TPrintDocCSCForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    MoveOldSettings(ini, S(cInstellingen), section,
-                    {S("JaarVan"), S("MaandVan"), S("JaarTot"), S("MaandTot"), S("Openstaande")});
+    if (FOudeInstellingen)
+        MoveOldSettings(ini, S(cInstellingen), section,
+                        {S("JaarVan"), S("MaandVan"), S("JaarTot"), S("MaandTot"), S("Openstaande")});
     const QDate werkdatum = Adminprefs::WerkDatum().date();
     const QString jaar = QString::number(werkdatum.year());
     const QString maand = QString::number(werkdatum.month());

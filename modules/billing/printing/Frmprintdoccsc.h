@@ -105,6 +105,8 @@ protected:
 
     // The page of the choice, when the screen was made with a page of its own.
     QWidget* FSelectie = nullptr;
+    // The choices of older versions are taken over from their section.
+    bool FOudeInstellingen = true;
 
     void CDetailboekChange();
     void ESchooljaarChange();

@@ -361,6 +361,29 @@ TEST_F(MailendocumentenTest, ACreditNoteBookSaysItHasNoCreditNotes)
     delete form;
 }
 
+TEST_F(MailendocumentenTest, TheChoicesAreKeptInTheScreensOwnSection)
+{
+    MailServer();
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    Kies(form, "D1", "9", "12");
+    form->CBOpenstaande->setCurrentIndex(2);
+    form->BTVoorbereiden->click();
+    delete form;
+    auto* opnieuw = Open();
+    ASSERT_NE(opnieuw, nullptr);
+    EXPECT_EQ(opnieuw->EDMaandVan->text(), S("9"));
+    EXPECT_EQ(opnieuw->CBOpenstaande->currentIndex(), 2);
+    delete opnieuw;
+    // The print keeps its own.
+    auto* afdruk = dynamic_cast<TPrintDocCSCForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, S("TPrintDocCSCForm")));
+    ASSERT_NE(afdruk, nullptr);
+    afdruk->show();
+    EXPECT_EQ(afdruk->EDMaandVan->text(), S("12"));
+    EXPECT_EQ(afdruk->CBOpenstaande->currentIndex(), 0);
+    delete afdruk;
+}
+
 TEST_F(MailendocumentenTest, ABookWithAPomBucketIsRefusedBeforeAnyDocumentIsMade)
 {
     MailServer();
