@@ -13,6 +13,7 @@
 #include "documents/Frmtempdetail.h"
 #include "printing/Frmoprintdbk.h"
 #include "printing/Frmprintdoccsc.h"
+#include "printing/Frmmaildoccsc.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -232,6 +233,7 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<ToPrintCommCSCDbkForm>(),
         FormClass<ToPrintCommCSCDetDbkform>(),
         FormClass<ToPrintLevform>(),
+        FormClass<TMailDocCSCForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -46,3 +46,11 @@ LIMIT 1
 -- rights: TfDDocSCvForm
 INSERT INTO POMBATCH (POB_BATCH, POB_POMSENDER_FK, POB_CHANGEDBY, POB_CHANGEDON)
 VALUES (:POB_BATCH, :POB_POMSENDER_FK, :QUMO_USER, :QUMO_NOW)
+
+-- The mail subject and body templates of one detail book.
+-- provider: DSPDetailboekMailteksten
+-- params: DB_ID integer default -1
+-- rights: TfDDocSCvForm
+SELECT DB_ID, DB_MAILTITEL, DB_MAILINHOUD
+FROM DETAILBOEK
+WHERE DB_ID = :DB_ID

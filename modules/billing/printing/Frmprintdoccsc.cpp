@@ -75,8 +75,17 @@ TPrintDocCSCForm::TPrintDocCSCForm(QWidget* parent)
 }
 
 TPrintDocCSCForm::TPrintDocCSCForm(QWidget* parent, int typeLijst)
+    : TPrintDocCSCForm(parent, typeLijst, false)
+{
+}
+
+TPrintDocCSCForm::TPrintDocCSCForm(QWidget* parent, int typeLijst, bool eigenPagina)
     : TQumoDBForm(parent)
 {
+    if (eigenPagina) {
+        FSelectie = new QWidget(this);
+        FSelectie->setObjectName(S("TSSelectie"));
+    }
     SetCaption(S("Fact : Afdruk-Facturen"));
     SetGroup(S("Afdruk documenten verkopen"));
     SetTabCaption(S("Afdruk documenten"));
@@ -213,7 +222,7 @@ TPrintDocCSCForm::TPrintDocCSCForm(QWidget* parent, int typeLijst)
     PBExport->setObjectName(S("PBExport"));
     PBExport->setVisible(false);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(FSelectie ? FSelectie : static_cast<QWidget*>(this));
     layout->addLayout(form);
     layout->addWidget(PBExport);
     layout->addStretch(1);
@@ -590,8 +599,9 @@ void TPrintDocCSCForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString
 void TPrintDocCSCForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    MoveOldSettings(ini, S(cInstellingen), section,
-                    {S("JaarVan"), S("MaandVan"), S("JaarTot"), S("MaandTot"), S("Openstaande")});
+    if (FOudeInstellingen)
+        MoveOldSettings(ini, S(cInstellingen), section,
+                        {S("JaarVan"), S("MaandVan"), S("JaarTot"), S("MaandTot"), S("Openstaande")});
     const QDate werkdatum = Adminprefs::WerkDatum().date();
     const QString jaar = QString::number(werkdatum.year());
     const QString maand = QString::number(werkdatum.month());

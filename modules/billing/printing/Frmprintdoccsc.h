@@ -85,6 +85,9 @@ public:
 protected:
     // typeLijst 2: the list print's report instead of the document's.
     TPrintDocCSCForm(QWidget* parent, int typeLijst);
+    // With `eigenPagina` the choice is laid out on a page of its own
+    // (FSelectie) that a derived screen places.
+    TPrintDocCSCForm(QWidget* parent, int typeLijst, bool eigenPagina);
 
     void showEvent(QShowEvent* event) override;
     void DoSetMasterBrowser(TDataSource* master) override;
@@ -100,7 +103,11 @@ protected:
 
     void SetTypeLijst(int typeLijst) { FTypeLijst = typeLijst; }
 
-private:
+    // The page of the choice, when the screen was made with a page of its own.
+    QWidget* FSelectie = nullptr;
+    // The choices of older versions are taken over from their section.
+    bool FOudeInstellingen = true;
+
     void CDetailboekChange();
     void ESchooljaarChange();
     void DetailBoekenAfterOpen(TDataSet& dataSet);

@@ -97,6 +97,7 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                         S("ToDBkV6SCForm Facturatie Facturen/creditnota's|Per creditnota"),
                         S("ToDBk9Form Facturatie Betalingen|Per betaling"),
                         S("TPrintDocCSCForm Facturatie Afdruk|Facturen"),
+                        S("TMailDocCSCForm Facturatie Afdruk|Mailen facturen"),
                         S("TPrintDocCSCDetForm Facturatie Afdruk|Facturen in lijstvorm"),
                         S("ToCriteriaForm Facturatie Extra|Criteria groepsgewijze verwerking"),
                         S("ToTempDetailSCForm Facturatie Extra|Herstel tijdelijke tabel detailboeken"),
