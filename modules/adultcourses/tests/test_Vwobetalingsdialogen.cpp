@@ -3,8 +3,11 @@
 // payers ticked in the demo centre's code table.
 
 #include "Dlgderdebetalerregelingen.h"
+#include "Dlgvwokeuzereftxbetaling.h"
 #include "Dlgvwoopleidingscheques.h"
 #include "rtl/Literal.h"
+#include "checks/Omrekening.h"
+#include "types/Qumoadmindbparams.h"
 
 #include "Embeddedserver.h"
 #include "Moduletest.h"
@@ -15,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +108,87 @@ TEST_F(VwobetalingsdialogenTest, TheTickedArrangementsAreJoinedInCodeOrder)
     EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM VWOPARAMS WHERE VWA_TYPE = 'VWDB'")), QStringList{S("4")});
     Widget<QPushButton>(dialog, "BOK")->click();
     EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
+}
+
+TEST_F(VwobetalingsdialogenTest, TheReferenceTreeGroupsTheAmountsDuePerReference)
+{
+    TVWOKeuzeRefTXBetalingForm dialog;
+    EXPECT_EQ(dialog.windowTitle(), S("Keuze betalingsreferentie tallix"));
+    dialog.FVWIID = 97401;
+    EXPECT_FALSE(dialog.Init(*FDM));
+    QTreeWidget* tree = Widget<QTreeWidget>(dialog, "TVReferenties");
+    ASSERT_NE(tree, nullptr);
+    // -1 sorts first and goes with 0 under "Geen referentie"; 123 has its
+    // own node with its structured message.
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    QTreeWidgetItem* geen = tree->topLevelItem(0);
+    QTreeWidgetItem* ref = tree->topLevelItem(1);
+    EXPECT_EQ(geen->text(0), S("Geen referentie"));
+    EXPECT_EQ(ref->text(0), S("Referentie ") + Omrekening::MaakOGMNummer(S("123")));
+    EXPECT_EQ(ref->text(0), S("Referentie +++000/0000/12326+++"));
+    ASSERT_EQ(geen->childCount(), 2);
+    ASSERT_EQ(ref->childCount(), 1);
+    EXPECT_TRUE(geen->isExpanded());
+    EXPECT_TRUE(ref->isExpanded());
+    // The type text and the details: the material's description, nothing
+    // for an extra fee, the career's period, class and module for the fee.
+    EXPECT_EQ(geen->child(0)->text(0), S("Extra Inschrijvingsgeld "));
+    EXPECT_EQ(geen->child(1)->text(0), S("Aankoop materialen Cursusboek"));
+    const QStringList career = Rows(S("SELECT VWK_CODE, VOM_CODE, VOM_OMSCHRIJVING FROM VWOLOOPBAAN "
+                                      "JOIN VWOINGMODULEVARIANT ON IMV_ID = VL_INGMODULEVARIANT_FK "
+                                      "JOIN VWOKLAS ON VWK_ID = IMV_VWOKLAS_FK "
+                                      "JOIN VWOMODULEVARIANT ON VMV_ID = IMV_VWOMODULEVARIANT_FK "
+                                      "JOIN VWOMODULE ON VOM_ID = VMV_VWOMODULE_FK WHERE VL_ID = 97401"));
+    ASSERT_EQ(career.size(), 1);
+    const QStringList delen = career.at(0).split(QLatin1Char('|'));
+    EXPECT_EQ(ref->child(0)->text(0), S("Officieel Inschrijvingsgeld 07/09/2026 - 25/01/2027 in %1[%2] %3")
+                                          .arg(delen.at(0), delen.at(1), delen.at(2)));
+
+    // OK without a node keeps the dialog open with no reference.
+    auto* ok = Widget<QPushButton>(dialog, "BOK");
+    dialog.show();
+    tree->setCurrentItem(nullptr);
+    ok->click();
+    EXPECT_EQ(dialog.FRefID, -1);
+    EXPECT_TRUE(dialog.isVisible());
+    // A row, or a top node: the reference of its (first) row.
+    struct Geval
+    {
+        QTreeWidgetItem* node;
+        int referentie;
+    };
+    for (const Geval& geval : {Geval{ref->child(0), 123}, Geval{ref, 123}, Geval{geen->child(1), 0},
+                               Geval{geen, -1}}) {
+        dialog.show();
+        tree->setCurrentItem(geval.node);
+        ok->click();
+        EXPECT_EQ(dialog.FRefID, geval.referentie) << geval.node->text(0).toStdString();
+        EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
+    }
+}
+
+TEST_F(VwobetalingsdialogenTest, TheTypeTextsAndAnEnrolmentWithoutAmounts)
+{
+    const QStringList verwacht{S("Officieel Inschrijvingsgeld"),
+                               S("Aankoop materialen"),
+                               S("Extra Inschrijvingsgeld"),
+                               S("Teruggave Officieel Inschrijvingsgeld"),
+                               S("Teruggave Materiaal"),
+                               S("Teruggave Extra Inschrijvingsgeld"),
+                               S("Korting Officieel Inschrijvingsgeld"),
+                               S("Administratieve kost bij uitschrijving"),
+                               S("Korting omwille van plafond"),
+                               QString()};
+    for (int type = 0; type < verwacht.size(); ++type)
+        EXPECT_EQ(TVWOKeuzeRefTXBetalingForm::TypeBeschrijving(type), verwacht.at(type)) << type;
+    EXPECT_EQ(TVWOKeuzeRefTXBetalingForm::TypeBeschrijving(-1), QString());
+
+    // The export on: Init says so; an enrolment without amounts: no tree.
+    FDM->GetDBParams().SetDoExportTallix(true);
+    TVWOKeuzeRefTXBetalingForm dialog;
+    dialog.FVWIID = 97402;
+    EXPECT_TRUE(dialog.Init(*FDM));
+    EXPECT_EQ(dialog.TVReferenties()->topLevelItemCount(), 0);
 }
 
 } // namespace
