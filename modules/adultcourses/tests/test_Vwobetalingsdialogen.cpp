@@ -114,7 +114,7 @@ TEST_F(VwobetalingsdialogenTest, TheReferenceTreeGroupsTheAmountsDuePerReference
 {
     TVWOKeuzeRefTXBetalingForm dialog;
     EXPECT_EQ(dialog.windowTitle(), S("Keuze betalingsreferentie tallix"));
-    dialog.FVWIID = 97401;
+    dialog.FVWIID = 97403;
     EXPECT_FALSE(dialog.Init(*FDM));
     QTreeWidget* tree = Widget<QTreeWidget>(dialog, "TVReferenties");
     ASSERT_NE(tree, nullptr);
@@ -138,7 +138,7 @@ TEST_F(VwobetalingsdialogenTest, TheReferenceTreeGroupsTheAmountsDuePerReference
                                       "JOIN VWOINGMODULEVARIANT ON IMV_ID = VL_INGMODULEVARIANT_FK "
                                       "JOIN VWOKLAS ON VWK_ID = IMV_VWOKLAS_FK "
                                       "JOIN VWOMODULEVARIANT ON VMV_ID = IMV_VWOMODULEVARIANT_FK "
-                                      "JOIN VWOMODULE ON VOM_ID = VMV_VWOMODULE_FK WHERE VL_ID = 97401"));
+                                      "JOIN VWOMODULE ON VOM_ID = VMV_VWOMODULE_FK WHERE VL_ID = 97403"));
     ASSERT_EQ(career.size(), 1);
     const QStringList delen = career.at(0).split(QLatin1Char('|'));
     EXPECT_EQ(ref->child(0)->text(0), S("Officieel Inschrijvingsgeld 07/09/2026 - 25/01/2027 in %1[%2] %3")
