@@ -52,7 +52,8 @@ protected:
         Server.Session()->Exec(QStringLiteral("DELETE FROM LANDEN"));
         // Nor beside the demo centre's own trainings, modules, tariffs and codes
         // (with what its participants and applicants hold of them).
-        for (const char* table : {"HVNAANMELDING", "VWOMODULEVARINOPLEIDINGSVAR", "VWOLOOPBAAN", "VWOINGMODULEVARIANT", "VWOINGOPLEIDINGSVARIANT",
+        for (const char* table : {"VWOTEBETALEN", "VWOINGMODULEVARIANTDETAIL",
+                                  "HVNAANMELDING", "VWOMODULEVARINOPLEIDINGSVAR", "VWOLOOPBAAN", "VWOINGMODULEVARIANT", "VWOINGOPLEIDINGSVARIANT",
                                   "VWOOPLEIDINGHIST", "VWOMODULEVARIANT", "VWOMODULE", "VWOOPLEIDINGSVARIANT",
                                   "VWOOPLEIDING", "VWOTARIEF", "VWOOPLEIDINGSGEBIED", "VWOPARAMS"})
             Server.Session()->Exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));

@@ -1,0 +1,91 @@
+#include "Dlgvwoiwklasmemo.h"
+
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Literal.h"
+#include "widgets/Dbgrid.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int cOmschrijvingSize = 80;
+constexpr int cOmschrijvingWidth = 500;
+
+} // namespace
+
+TVWOIWKlasMemoForm::TVWOIWKlasMemoForm(QWidget* parent)
+    : TQumoDlg(parent)
+    , FMemos(std::make_unique<TQumoClientDataSet>())
+{
+    setObjectName(S("VWOIWKlasMemoForm"));
+    setWindowTitle(S("Klasmemo's"));
+    FMemos->SetName(S("CDSVWOIWKlasMemo"));
+    FMemos->FieldDefs().Add(S("VKM_OMSCHRIJVING"), TFieldType::ftString, cOmschrijvingSize);
+    FMemos->FieldDefs().Add(S("VKM_MEMO"), TFieldType::ftMemo);
+    FMemos->AfterScroll = [this](TDataSet&) { ToonMemo(); };
+    FSource = std::make_unique<TDataSource>(FMemos.get());
+
+    auto* layout = new QVBoxLayout(this);
+    auto* kop = new QHBoxLayout;
+    kop->addWidget(new QLabel(S("Memo's voor klas: "), this));
+    LBKlas = new QLabel(this);
+    LBKlas->setObjectName(S("LBKlas"));
+    kop->addWidget(LBKlas);
+    kop->addStretch(1);
+    layout->addLayout(kop);
+    GRMemos = new TQumoDBgrid(this);
+    GRMemos->setObjectName(S("GRMemos"));
+    GRMemos->SetReadOnly(true);
+    layout->addWidget(GRMemos, 1);
+    MMemo = new QPlainTextEdit(this);
+    MMemo->setObjectName(S("MMemo"));
+    layout->addWidget(MMemo, 1);
+    AddOkButton(S("OK"), S("BOK"));
+    layout->addWidget(ButtonRow());
+    SetPlacement(TDialogPlacement::Screen);
+}
+
+// Owns: the copy of the memos and its source; the grid lets go first.
+TVWOIWKlasMemoForm::~TVWOIWKlasMemoForm()
+{
+    FMemos->AfterScroll = nullptr;
+    GRMemos->SetDataSource(nullptr);
+}
+
+void TVWOIWKlasMemoForm::SetMemos(const QString& klasCode, const QList<std::pair<QString, QString>>& memos)
+{
+    LBKlas->setText(klasCode);
+    GRMemos->SetDataSource(nullptr);
+    FMemos->Close();
+    FMemos->CreateDataSet();
+    for (const auto& [omschrijving, memo] : memos) {
+        FMemos->Append();
+        FMemos->FieldByName(S("VKM_OMSCHRIJVING"))->SetAsString(omschrijving);
+        FMemos->FieldByName(S("VKM_MEMO"))->SetAsString(memo);
+        FMemos->Post();
+    }
+    FMemos->SetDisplayLabels({{"VKM_OMSCHRIJVING", "Omschrijving"}});
+    FMemos->HideFields({"VKM_MEMO"});
+    FMemos->FieldByName(S("VKM_OMSCHRIJVING"))->SetReadOnly(true);
+    FMemos->First();
+    GRMemos->SetDataSource(FSource.get());
+    GRMemos->SetColumnWidth(S("VKM_OMSCHRIJVING"), cOmschrijvingWidth);
+    ToonMemo();
+}
+
+void TVWOIWKlasMemoForm::ToonMemo()
+{
+    MMemo->setPlainText(FMemos->Active() && !FMemos->IsEmpty() ? FMemos->FieldByName(S("VKM_MEMO"))->AsString()
+                                                                : QString());
+}
+
+void ToonKlasMemos(const QString& klasCode, const QList<std::pair<QString, QString>>& memos, QWidget* parent)
+{
+    TVWOIWKlasMemoForm dialog(parent);
+    dialog.SetMemos(klasCode, memos);
+    dialog.exec();
+}
