@@ -2,6 +2,8 @@
 
 #include "rtl/Literal.h"
 
+#include <QSet>
+
 #include <cstdlib>
 
 namespace Irregister {
@@ -65,6 +67,64 @@ TZittendenUitkomst TestZittenden(const TTelling& telling, int wijziging, bool in
 QString TeWeinigZittenden()
 {
     return S("Er zijn niet zoveel zittenden ingegeven in de capaciteit of een bovenliggende capaciteit.");
+}
+
+namespace {
+
+bool HeeftRegisterOfVolzet(int flags)
+{
+    return (flags & 3) != 0; // a register (bit 0) or full declaration (bit 1)
+}
+
+QVariant PositiefOfNull(const QVariant& v)
+{
+    return Getal(v) > 0 ? QVariant(Getal(v)) : QVariant();
+}
+
+} // namespace
+
+TZittendenPlan PlanZittenden(const TCapaciteitBoom& boom, int capaciteitId, const TZittendenVraag& vraag)
+{
+    TZittendenPlan plan;
+    const bool naStart = vraag.EersteInschrijving.isValid() && vraag.Tijdstip.isValid()
+        && vraag.Tijdstip > vraag.EersteInschrijving.startOfDay();
+    QSet<int> gezien;
+    QVariant id = capaciteitId;
+    while (!id.isNull()) {
+        const int huidig = id.toInt();
+        const auto it = boom.constFind(huidig);
+        if (it == boom.constEnd() || gezien.contains(huidig)) {
+            plan.Fout = S("Capaciteit met ID %1 niet gevonden").arg(huidig);
+            plan.Aanpassingen.clear();
+            return plan;
+        }
+        gezien.insert(huidig);
+        plan.Pad.append(huidig);
+        const TCapaciteitKnoop& knoop = *it;
+        if (HeeftRegisterOfVolzet(knoop.Flags)) {
+            if (TestZittenden(knoop.Telling, vraag.Wijziging, vraag.Indicator) == TZittendenUitkomst::zuTeWeinigZittenden) {
+                plan.Fout = TeWeinigZittenden();
+                plan.Aanpassingen.clear();
+                return plan;
+            }
+            const TTelling& t = knoop.Telling;
+            TCapaciteitAanpassing a;
+            a.Id = huidig;
+            a.Zittend = Getal(t.Zittend) + vraag.Wijziging;
+            if (vraag.Indicator && t.HeeftIndicatorPlaatsen())
+                a.ZittendIndicator = Getal(t.ZittendIndicator) + vraag.Wijziging;
+            if (naStart) {
+                a.MetVerandering = true;
+                a.Vorige = Getal(t.Aantal);
+                a.VorigeIndicator = PositiefOfNull(t.AantalIndicator);
+                a.VorigeZittend = Getal(t.Zittend);
+                a.VorigeZittendIndicator = PositiefOfNull(t.ZittendIndicator);
+            }
+            plan.Aanpassingen.append(a);
+        }
+        id = knoop.Bovenliggend;
+    }
+    return plan;
 }
 
 } // namespace Irregister

@@ -4,6 +4,10 @@
 // in the capacity tree, and whether a change of staying pupils fits a
 // capacity on the way up the tree.
 
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -43,5 +47,50 @@ TZittendenUitkomst TestZittenden(const TTelling& telling, int wijziging, bool in
 
 // The refusal when a capacity on the path has too few staying pupils.
 QString TeWeinigZittenden();
+
+// One capacity of the tree as the staying-pupil change sees it.
+struct TCapaciteitKnoop
+{
+    QVariant Bovenliggend; // IRC_BOVENLIGGEND_FK, null for a root
+    int Flags = 0;         // IRC_FLAGS
+    TTelling Telling;
+};
+using TCapaciteitBoom = QHash<int, TCapaciteitKnoop>;
+
+// What the user asked in the staying-pupil dialog.
+struct TZittendenVraag
+{
+    int Wijziging = 0; // negative: fewer staying pupils
+    bool Indicator = false;
+    QDateTime Tijdstip;
+    QDate EersteInschrijving; // the first priority period's start, invalid when none
+};
+
+// The new numbers of one capacity on the path and, when the change lies
+// after the first priority period's start, the change row that remembers
+// the numbers before it.
+struct TCapaciteitAanpassing
+{
+    int Id = 0;
+    int Zittend = 0;
+    QVariant ZittendIndicator; // only set when the indicator count changes
+    bool MetVerandering = false;
+    QVariant Vorige;
+    QVariant VorigeIndicator;        // null when not positive
+    QVariant VorigeZittend;
+    QVariant VorigeZittendIndicator; // null when not positive
+};
+
+// The whole change: the capacities with register or full declaration from
+// the selected one up to the root, or the reason nothing may change. The
+// caller applies all of them, with their change rows, or none.
+struct TZittendenPlan
+{
+    QString Fout;
+    QList<TCapaciteitAanpassing> Aanpassingen;
+    QList<int> Pad; // every capacity on the path, grouping ones too
+};
+
+TZittendenPlan PlanZittenden(const TCapaciteitBoom& boom, int capaciteitId, const TZittendenVraag& vraag);
 
 } // namespace Irregister

@@ -104,6 +104,128 @@ TEST(IrregisterTest, AChangeOfStayingPupilsIsTestedOnItsContingent)
               S("Er zijn niet zoveel zittenden ingegeven in de capaciteit of een bovenliggende capaciteit."));
 }
 
+// A school (1, register) holds a grouping site (2, no flags) that holds a
+// year (3, register, with indicator places) that holds a class (4, full
+// declaration only).
+Irregister::TCapaciteitBoom Boom()
+{
+    Irregister::TCapaciteitBoom boom;
+    boom.insert(1, {Null(), 1, TTelling{100, 0, 60, Null(), 10, 0}});
+    boom.insert(2, {1, 0, TTelling{Null(), Null(), Null(), Null(), Null(), Null()}});
+    boom.insert(3, {2, 1, TTelling{50, 10, 30, 4, 5, 1}});
+    boom.insert(4, {3, 2, TTelling{25, 0, 3, Null(), 2, 0}});
+    return boom;
+}
+
+Irregister::TZittendenVraag Vraag(int wijziging, bool indicator, const QDateTime& tijdstip)
+{
+    return {wijziging, indicator, tijdstip, QDate(2026, 3, 1)};
+}
+
+TEST(IrregisterTest, AStayingPupilChangeWalksUpToTheRootSkippingGroupingCapacities)
+{
+    const auto plan = Irregister::PlanZittenden(Boom(), 4, Vraag(2, true, QDateTime(QDate(2026, 3, 2), QTime(9, 0))));
+    ASSERT_TRUE(plan.Fout.isEmpty()) << plan.Fout.toStdString();
+    EXPECT_EQ(plan.Pad, (QList<int>{4, 3, 2, 1}));
+    ASSERT_EQ(plan.Aanpassingen.size(), 3);
+    const auto& klas = plan.Aanpassingen[0];
+    const auto& jaar = plan.Aanpassingen[1];
+    const auto& school = plan.Aanpassingen[2];
+    EXPECT_EQ(klas.Id, 4);
+    EXPECT_EQ(klas.Zittend, 5);
+    EXPECT_TRUE(klas.ZittendIndicator.isNull()); // no indicator places: only the total grows
+    EXPECT_EQ(jaar.Id, 3);
+    EXPECT_EQ(jaar.Zittend, 32);
+    EXPECT_EQ(jaar.ZittendIndicator, QVariant(6));
+    EXPECT_EQ(school.Id, 1);
+    EXPECT_EQ(school.Zittend, 62);
+    // After the first period's start each capacity remembers its numbers;
+    // indicator numbers that are not positive are remembered as null.
+    for (const auto& a : plan.Aanpassingen)
+        EXPECT_TRUE(a.MetVerandering) << a.Id;
+    EXPECT_EQ(jaar.Vorige, QVariant(50));
+    EXPECT_EQ(jaar.VorigeIndicator, QVariant(10));
+    EXPECT_EQ(jaar.VorigeZittend, QVariant(30));
+    EXPECT_EQ(jaar.VorigeZittendIndicator, QVariant(4));
+    EXPECT_EQ(klas.Vorige, QVariant(25));
+    EXPECT_TRUE(klas.VorigeIndicator.isNull());
+    EXPECT_EQ(klas.VorigeZittend, QVariant(3));
+    EXPECT_TRUE(klas.VorigeZittendIndicator.isNull());
+}
+
+TEST(IrregisterTest, AChangeBeforeTheFirstPriorityPeriodMakesNoChangeRow)
+{
+    struct TGeval
+    {
+        QDateTime Tijdstip;
+        QDate Eerste;
+        bool MetVerandering;
+    };
+    const TGeval gevallen[] = {
+        {QDateTime(QDate(2026, 2, 28), QTime(23, 59)), QDate(2026, 3, 1), false},
+        {QDateTime(QDate(2026, 3, 1), QTime(0, 0)), QDate(2026, 3, 1), false},
+        {QDateTime(QDate(2026, 3, 1), QTime(8, 0)), QDate(2026, 3, 1), true},
+        {QDateTime(QDate(2026, 6, 1), QTime(8, 0)), QDate(), false}, // no periods
+    };
+    for (const TGeval& g : gevallen) {
+        SCOPED_TRACE(g.Tijdstip.toString(Qt::ISODate).toStdString());
+        const auto plan = Irregister::PlanZittenden(Boom(), 3, {1, false, g.Tijdstip, g.Eerste});
+        ASSERT_TRUE(plan.Fout.isEmpty());
+        ASSERT_EQ(plan.Aanpassingen.size(), 2);
+        EXPECT_EQ(plan.Aanpassingen[0].Zittend, 31); // the numbers change all the same
+        for (const auto& a : plan.Aanpassingen)
+            EXPECT_EQ(a.MetVerandering, g.MetVerandering) << a.Id;
+    }
+}
+
+// A refusal anywhere on the path leaves nothing to apply, also when the
+// capacities below it would have taken the change.
+TEST(IrregisterTest, ARefusalOnThePathChangesNoCapacity)
+{
+    const QDateTime nu(QDate(2026, 5, 5), QTime(10, 0));
+    auto boom = Boom();
+    boom[1].Telling.Zittend = 4; // the school holds fewer staying pupils than the class below
+    struct TGeval
+    {
+        Irregister::TCapaciteitBoom Boom;
+        int Id;
+        int Wijziging;
+        bool Indicator;
+        QString Fout;
+    };
+    auto zonderOuder = Boom();
+    zonderOuder[2].Bovenliggend = 77;
+    auto kring = Boom();
+    kring[1].Bovenliggend = 4;
+    const TGeval gevallen[] = {
+        {Boom(), 4, -4, false, Irregister::TeWeinigZittenden()},   // the class itself
+        {boom, 4, -3, false, QString()},   // 3 fewer fits class and school
+        {boom, 3, -5, false, Irregister::TeWeinigZittenden()},     // the year fits, the school refuses
+        {Boom(), 3, -5, true, Irregister::TeWeinigZittenden()},    // 4 staying indicator pupils
+        {Boom(), 9, 1, false, S("Capaciteit met ID 9 niet gevonden")},
+        {zonderOuder, 4, 1, false, S("Capaciteit met ID 77 niet gevonden")},
+        {kring, 4, 1, false, S("Capaciteit met ID 4 niet gevonden")},
+    };
+    for (const TGeval& g : gevallen) {
+        SCOPED_TRACE(g.Fout.toStdString() + " " + std::to_string(g.Id) + " " + std::to_string(g.Wijziging));
+        const auto plan = Irregister::PlanZittenden(g.Boom, g.Id, Vraag(g.Wijziging, g.Indicator, nu));
+        EXPECT_EQ(plan.Fout, g.Fout);
+        if (!g.Fout.isEmpty())
+            EXPECT_TRUE(plan.Aanpassingen.isEmpty());
+    }
+}
+
+TEST(IrregisterTest, GoingOverCapacityIsAllowed)
+{
+    const auto plan = Irregister::PlanZittenden(Boom(), 4, Vraag(40, false, QDateTime(QDate(2026, 5, 5), QTime(10, 0))));
+    ASSERT_TRUE(plan.Fout.isEmpty());
+    ASSERT_EQ(plan.Aanpassingen.size(), 3);
+    EXPECT_EQ(plan.Aanpassingen[0].Zittend, 43);
+    TTelling klas = Boom()[4].Telling;
+    klas.Zittend = plan.Aanpassingen[0].Zittend;
+    EXPECT_EQ(Irregister::VrijTekst(klas.AantalVrij()), S("20 teveel"));
+}
+
 TEST(WijzigZittendenTest, TheDialogStartsAsAnIncreaseOfOneOtherPupilNow)
 {
     TWijzigZittendenDialog dialoog;
