@@ -127,4 +127,21 @@ TZittendenPlan PlanZittenden(const TCapaciteitBoom& boom, int capaciteitId, cons
     return plan;
 }
 
+int VolgendSchooljaar(const QList<TSchooljaar>& schooljaren, int sjId)
+{
+    bool ok = false;
+    int code = 0;
+    for (const TSchooljaar& sj : schooljaren)
+        if (sj.Id == sjId)
+            code = sj.Code.trimmed().toInt(&ok);
+    if (!ok)
+        return -1;
+    for (const TSchooljaar& sj : schooljaren) {
+        bool okVolgend = false;
+        if (sj.Code.trimmed().toInt(&okVolgend) == code + 1 && okVolgend)
+            return sj.Id;
+    }
+    return -1;
+}
+
 } // namespace Irregister

@@ -93,4 +93,16 @@ struct TZittendenPlan
 
 TZittendenPlan PlanZittenden(const TCapaciteitBoom& boom, int capaciteitId, const TZittendenVraag& vraag);
 
+// One school year: its SJ_ID and SJ_CODE.
+struct TSchooljaar
+{
+    int Id = -1;
+    QString Code;
+};
+
+// The school year after `sjId`: the one whose SJ_CODE is one higher (the
+// ids need not follow each other); -1 when there is none or the code is
+// not a number.
+int VolgendSchooljaar(const QList<TSchooljaar>& schooljaren, int sjId);
+
 } // namespace Irregister

@@ -210,8 +210,9 @@ TEST(IrregisterTest, ARefusalOnThePathChangesNoCapacity)
         SCOPED_TRACE(g.Fout.toStdString() + " " + std::to_string(g.Id) + " " + std::to_string(g.Wijziging));
         const auto plan = Irregister::PlanZittenden(g.Boom, g.Id, Vraag(g.Wijziging, g.Indicator, nu));
         EXPECT_EQ(plan.Fout, g.Fout);
-        if (!g.Fout.isEmpty())
+        if (!g.Fout.isEmpty()) {
             EXPECT_TRUE(plan.Aanpassingen.isEmpty());
+        }
     }
 }
 
@@ -418,6 +419,27 @@ TEST_F(IrregisterServerTest, TheRegistersOfAnInstitutionSayWhatTheirFlagsMean)
     EXPECT_TRUE(jaren.Locate(S("SJ_ID"), 2));
     EXPECT_EQ(jaren.FieldByName(S("SJ_OMSCHRIJVINGKORT"))->AsString(),
               Value(S("SELECT SJ_OMSCHRIJVINGKORT FROM SCHOOLJAAR WHERE SJ_ID = 2")).toString());
+}
+
+// The next school year of a register is the one whose code is one higher,
+// whatever the ids: work year id 41 is 2025 and 2026 has id 7.
+TEST_F(IrregisterServerTest, TheNextSchoolYearIsTheOneWithTheNextCode)
+{
+    Exec(S("INSERT INTO SCHOOLJAAR (SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_OMSCHRIJVINGKORT, SJ_GELDIGVAN, SJ_GELDIGTOT, "
+           "SJ_GELDIGEXT) VALUES (41, '2030', 'Schooljaar 2030-2031', '2030-2031', '2030-09-01', '2031-06-30', "
+           "'2031-08-31'), (42, '2032', 'Schooljaar 2032-2033', '2032-2033', '2032-09-01', '2033-06-30', '2033-08-31'), "
+           "(7, '2031', 'Schooljaar 2031-2032', '2031-2032', '2031-09-01', '2032-06-30', '2032-08-31')"));
+    TQumoClientDataSet jaren(S("DSPSelectSchooljaar"));
+    jaren.Open();
+    QList<Irregister::TSchooljaar> lijst;
+    for (jaren.First(); !jaren.Eof(); jaren.Next())
+        lijst.append({jaren.FieldByName(S("SJ_ID"))->AsInteger(), jaren.FieldByName(S("SJ_CODE"))->AsString()});
+    EXPECT_EQ(Irregister::VolgendSchooljaar(lijst, 41), 7);
+    EXPECT_EQ(Irregister::VolgendSchooljaar(lijst, 7), 42);
+    EXPECT_EQ(Irregister::VolgendSchooljaar(lijst, 1), 2);
+    EXPECT_EQ(Irregister::VolgendSchooljaar(lijst, 42), -1); // no 2033
+    EXPECT_EQ(Irregister::VolgendSchooljaar(lijst, 99), -1); // unknown year
+    EXPECT_EQ(Irregister::VolgendSchooljaar({{5, S("x")}, {6, S("1")}}, 5), -1);
 }
 
 // The pupils in an institution's registers of a year with their latest
