@@ -9,6 +9,7 @@
 #include "register/Dlgwijzigzittenden.h"
 #include "register/Irregister.h"
 #include "rtl/Literal.h"
+#include "types/Admtypes.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -376,6 +377,48 @@ TEST_F(IrregisterServerTest, RebuildingNeedsAnInstitutionAYearAndTheScreensEditR
     server.SetUserRights(S("lezer"), S("TIRInschrijvingsregisterForm"), urRead | urEdit);
     EXPECT_EQ(fout([&] { lezer->ExecuteJob(Inschrijvingsregisterjobs::JobHermaakRegisters, -1, QVariantList{2, 2}); }),
               QString());
+}
+
+// The end of a priority period sends job 360 seven values per
+// registration: the record gets the status from the period's last second on.
+TEST_F(IrregisterServerTest, EndingAPeriodGivesEachRegistrationItsStatusFromThePeriodsEnd)
+{
+    const auto fout = [](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    auto session = FServer.Session();
+    const QDateTime einde(QDate(2026, 4, 30), QTime(23, 59, 59));
+    const auto waarden = [&](int instelling, int record, int status, const char* plus) {
+        return QVariantList{instelling, einde, QVariant(), 1, record, status, S(plus)};
+    };
+    const auto laatste = [&](int record) {
+        return Value(S("SELECT P_CODE || '@' || IRS_TIJDSTIP FROM IRSTATUS JOIN PARMTAB ON P_ID = IRS_STATUS_FKP "
+                       "WHERE IRS_INSCHRIJVING_FK = %1 ORDER BY IRS_TIJDSTIP DESC, IRS_ID DESC LIMIT 1").arg(record))
+            .toString();
+    };
+    const int voor = Value(S("SELECT COUNT(*) FROM IRSTATUS")).toInt();
+    session->ExecuteJob(Inschrijvingsregisterjobs::JobInschrijvingsregister, -1,
+                        waarden(2, 3, static_cast<int>(TIRStatus::irsG), "+"));
+    session->ExecuteJob(Inschrijvingsregisterjobs::JobInschrijvingsregister, -1,
+                        waarden(2, 4, static_cast<int>(TIRStatus::irsNcap), "-"));
+    EXPECT_TRUE(laatste(3).startsWith(S("G@2026-04-30"))) << laatste(3).toStdString();
+    EXPECT_TRUE(laatste(3).contains(S("23:59:59"))) << laatste(3).toStdString();
+    EXPECT_TRUE(laatste(4).startsWith(S("Ncap@2026-04-30"))) << laatste(4).toStdString();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM IRSTATUS")).toInt(), voor + 2);
+    // Another institution's record, a status outside the table: refused,
+    // nothing written.
+    for (const QVariantList& fouteWaarden : {waarden(1, 3, 10, "+"), waarden(2, 3, 14, "-"), waarden(2, 3, -1, "-"),
+                                             waarden(2, 999, 10, "+")}) {
+        EXPECT_TRUE(fout([&] {
+                        session->ExecuteJob(Inschrijvingsregisterjobs::JobInschrijvingsregister, -1, fouteWaarden);
+                    }).contains(S("ongeldige jobgegevens")));
+    }
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM IRSTATUS")).toInt(), voor + 2);
 }
 
 // An institution's registers in the overview and on the card, with what
