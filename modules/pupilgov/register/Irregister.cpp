@@ -1,6 +1,7 @@
 #include "Irregister.h"
 
 #include "rtl/Literal.h"
+#include "types/Admtypes.h"
 
 #include <QSet>
 
@@ -142,6 +143,24 @@ int VolgendSchooljaar(const QList<TSchooljaar>& schooljaren, int sjId)
             return sj.Id;
     }
     return -1;
+}
+
+QVariantList EindePeriodeWaarden(int instelling, const QDate& tot, const TEindePeriodeRij& rij)
+{
+    const TIRStatus status = Admtypes::StringToIRStatus(rij.Status);
+    return {instelling, QDateTime(tot, QTime(23, 59, 59)), QVariant(), 1, rij.Inschrijving, static_cast<int>(status),
+            rij.Status == S("G") ? S("+") : S("-")};
+}
+
+void VoerEindePeriodeUit(QList<TEindePeriodeRij>& rijen, int instelling, const QDate& tot,
+                         const std::function<void(const QVariantList&)>& voerUit)
+{
+    for (TEindePeriodeRij& rij : rijen) {
+        if (rij.Gedaan)
+            continue;
+        voerUit(EindePeriodeWaarden(instelling, tot, rij));
+        rij.Gedaan = true;
+    }
 }
 
 } // namespace Irregister

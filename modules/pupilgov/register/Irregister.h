@@ -10,6 +10,9 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
+
+#include <functional>
 
 namespace Irregister {
 
@@ -104,5 +107,27 @@ struct TSchooljaar
 // ids need not follow each other); -1 when there is none or the code is
 // not a number.
 int VolgendSchooljaar(const QList<TSchooljaar>& schooljaren, int sjId);
+
+// One row of the end of a priority period (job 370's result): the
+// registration (J_INTEGER1), the status it is to get (J_SHORTTEXT1) and
+// whether it went to the server in this fetch.
+struct TEindePeriodeRij
+{
+    int Inschrijving = -1;
+    QString Status;
+    bool Gedaan = false;
+};
+
+// Job 360's seven values for one row: the institution, the period's last
+// day at 23:59:59, empty, 1, the registration, its TIRStatus and "+" for
+// "G", else "-". An unknown status raises "Ongeldige IRStatus: %s".
+QVariantList EindePeriodeWaarden(int instelling, const QDate& tot, const TEindePeriodeRij& rij);
+
+// Sends every row not yet done to `voerUit` (job 360) and marks it done, so
+// a run after an error does not send the rows before it again. An error
+// (an unknown status, a refusal of the server) stops the run and is passed
+// on; the result is executed when this returns.
+void VoerEindePeriodeUit(QList<TEindePeriodeRij>& rijen, int instelling, const QDate& tot,
+                         const std::function<void(const QVariantList&)>& voerUit);
 
 } // namespace Irregister

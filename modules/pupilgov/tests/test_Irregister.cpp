@@ -421,6 +421,47 @@ TEST_F(IrregisterServerTest, EndingAPeriodGivesEachRegistrationItsStatusFromTheP
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM IRSTATUS")).toInt(), voor + 2);
 }
 
+// "Uitvoeren" sends each row once: an unknown status stops the run with its
+// text after the rows before it, and a run after the error sends only the
+// rows not yet done.
+TEST_F(IrregisterServerTest, AnEndOfPeriodRunStopsAtAnUnknownStatusAndARerunSkipsTheRowsDone)
+{
+    auto session = FServer.Session();
+    int verstuurd = 0;
+    const auto voerUit = [&](const QVariantList& waarden) {
+        ++verstuurd;
+        session->ExecuteJob(Inschrijvingsregisterjobs::JobInschrijvingsregister, -1, waarden);
+    };
+    const QDate tot(2026, 4, 30);
+    const auto waarden = Irregister::EindePeriodeWaarden(2, tot, {3, S("G"), false});
+    EXPECT_EQ(waarden, (QVariantList{2, QDateTime(tot, QTime(23, 59, 59)), QVariant(), 1, 3,
+                                     static_cast<int>(TIRStatus::irsG), S("+")}));
+    EXPECT_EQ(Irregister::EindePeriodeWaarden(2, tot, {3, S("Nafw"), false}).at(6), QVariant(S("-")));
+
+    QList<Irregister::TEindePeriodeRij> rijen{{3, S("G"), false}, {4, S("Xyz"), false}};
+    const int voor = Value(S("SELECT COUNT(*) FROM IRSTATUS")).toInt();
+    QString fout;
+    try {
+        Irregister::VoerEindePeriodeUit(rijen, 2, tot, voerUit);
+    } catch (const std::exception& e) {
+        fout = QString::fromUtf8(e.what());
+    }
+    EXPECT_EQ(fout, S("Ongeldige IRStatus: Xyz"));
+    EXPECT_TRUE(rijen[0].Gedaan);
+    EXPECT_FALSE(rijen[1].Gedaan);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM IRSTATUS")).toInt(), voor + 1);
+
+    rijen[1].Status = S("Ncap");
+    Irregister::VoerEindePeriodeUit(rijen, 2, tot, voerUit);
+    EXPECT_EQ(verstuurd, 2); // record 3 went once
+    EXPECT_TRUE(rijen[1].Gedaan);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM IRSTATUS")).toInt(), voor + 2);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM IRSTATUS JOIN PARMTAB ON P_ID = IRS_STATUS_FKP WHERE IRS_INSCHRIJVING_FK = 3 "
+                      "AND P_CODE = 'G' AND IRS_TIJDSTIP >= '2026-04-30'")).toInt(), 1);
+    Irregister::VoerEindePeriodeUit(rijen, 2, tot, voerUit);
+    EXPECT_EQ(verstuurd, 2);
+}
+
 // An institution's registers in the overview and on the card, with what
 // their flags say computed by the server; the card writes the flags.
 TEST_F(IrregisterServerTest, TheRegistersOfAnInstitutionSayWhatTheirFlagsMean)
