@@ -163,4 +163,18 @@ void VoerEindePeriodeUit(QList<TEindePeriodeRij>& rijen, int instelling, const Q
     }
 }
 
+int VoorkeurPeriode(const QList<QDate>& totDatums, const QDate& werkdatum)
+{
+    int eerste = -1;
+    int gekozen = -1;
+    for (int i = 0; i < totDatums.size(); ++i) {
+        const QDate& tot = totDatums.at(i);
+        if (eerste < 0 || tot < totDatums.at(eerste))
+            eerste = i;
+        if (tot.isValid() && tot <= werkdatum && (gekozen < 0 || tot >= totDatums.at(gekozen)))
+            gekozen = i;
+    }
+    return gekozen >= 0 ? gekozen : eerste;
+}
+
 } // namespace Irregister

@@ -108,6 +108,11 @@ struct TSchooljaar
 // not a number.
 int VolgendSchooljaar(const QList<TSchooljaar>& schooljaren, int sjId);
 
+// The period the end of a priority period starts on, given the periods'
+// IRP_TOT: the index of the last one (in order of IRP_TOT) that ends on or
+// before the work date, else of the first in that order; -1 without periods.
+int VoorkeurPeriode(const QList<QDate>& totDatums, const QDate& werkdatum);
+
 // One row of the end of a priority period (job 370's result): the
 // registration (J_INTEGER1), the status it is to get (J_SHORTTEXT1) and
 // whether it went to the server in this fetch.

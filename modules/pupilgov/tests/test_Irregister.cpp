@@ -421,6 +421,26 @@ TEST_F(IrregisterServerTest, EndingAPeriodGivesEachRegistrationItsStatusFromTheP
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM IRSTATUS")).toInt(), voor + 2);
 }
 
+TEST(IrregisterTest, TheEndOfAPeriodStartsOnTheLastPeriodEndedByTheWorkDate)
+{
+    const QList<QDate> tot{QDate(2026, 5, 31), QDate(2026, 3, 15), QDate(2026, 4, 30)};
+    struct TGeval
+    {
+        QDate Werkdatum;
+        int Index;
+    };
+    const TGeval gevallen[] = {
+        {QDate(2026, 5, 5), 2},  // 30 April
+        {QDate(2026, 4, 30), 2}, // ending on the work date counts
+        {QDate(2026, 4, 29), 1},
+        {QDate(2026, 6, 1), 0},
+        {QDate(2026, 1, 1), 1},  // none ended yet: the first by its end
+    };
+    for (const TGeval& g : gevallen)
+        EXPECT_EQ(Irregister::VoorkeurPeriode(tot, g.Werkdatum), g.Index) << g.Werkdatum.toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(Irregister::VoorkeurPeriode({}, QDate(2026, 5, 5)), -1);
+}
+
 // "Uitvoeren" sends each row once: an unknown status stops the run with its
 // text after the rows before it, and a run after the error sends only the
 // rows not yet done.
