@@ -511,6 +511,11 @@ TEST_F(IrregisterServerTest, TheRegistersOfAnInstitutionSayWhatTheirFlagsMean)
     fiche.Open();
     EXPECT_FALSE(fiche.FieldByName(S("IRO_Aanmeldingsregister"))->AsBoolean());
     EXPECT_TRUE(fiche.FieldByName(S("IRO_Manueel"))->AsBoolean());
+    EXPECT_FALSE(fiche.FieldByName(S("IRO_WeigerenOBVCapaciteit"))->AsBoolean());
+    Exec(S("UPDATE IROPTIES SET IRO_WEIGERENOBVCAPACITEIT = '+' WHERE IRO_ID = 1"));
+    fiche.Close();
+    fiche.Open();
+    EXPECT_TRUE(fiche.FieldByName(S("IRO_WeigerenOBVCapaciteit"))->AsBoolean());
 
     overzicht.ParamByName(S("IS_ID"))->SetValue(2);
     overzicht.Close();
