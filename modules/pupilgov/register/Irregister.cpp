@@ -177,4 +177,58 @@ int VoorkeurPeriode(const QList<QDate>& totDatums, const QDate& werkdatum)
     return gekozen >= 0 ? gekozen : eerste;
 }
 
+namespace {
+
+int Code(const QList<TSchooljaar>& schooljaren, int sjId, bool& ok)
+{
+    ok = false;
+    for (const TSchooljaar& sj : schooljaren)
+        if (sj.Id == sjId)
+            return sj.Code.trimmed().toInt(&ok);
+    return 0;
+}
+
+} // namespace
+
+TKopie KopieerCapaciteiten(const QList<TKopieCapaciteit>& bron, const QList<TSchooljaar>& schooljaren, int bronSJ,
+                           int doelSJ, const std::function<int()>& nieuwID)
+{
+    TKopie kopie;
+    bool okBron = false, okDoel = false;
+    const int verschil = Code(schooljaren, doelSJ, okDoel) - Code(schooljaren, bronSJ, okBron);
+    QHash<int, int> nieuw;
+    for (const TKopieCapaciteit& c : bron) {
+        if (c.Type == 6)
+            continue;
+        TKopieCapaciteit k = c;
+        k.Id = nieuwID();
+        k.Flags = c.Flags & ~4;
+        if (c.Type == 4) {
+            bool ok = false;
+            const int code = Code(schooljaren, c.Niveau, ok) + verschil;
+            k.Niveau = 0;
+            if (ok && okBron && okDoel)
+                for (const TSchooljaar& sj : schooljaren) {
+                    bool okCode = false;
+                    if (sj.Code.trimmed().toInt(&okCode) == code && okCode)
+                        k.Niveau = sj.Id;
+                }
+        }
+        nieuw.insert(c.Id, k.Id);
+        kopie.Capaciteiten.append(k);
+    }
+    for (TKopieCapaciteit& k : kopie.Capaciteiten) {
+        if (k.Bovenliggend.isNull())
+            continue;
+        const auto it = nieuw.constFind(k.Bovenliggend.toInt());
+        if (it == nieuw.constEnd()) {
+            kopie.Fout = S("Een bovenliggend niveau van een gekopieerde capaciteit is niet gevonden");
+            kopie.Capaciteiten.clear();
+            return kopie;
+        }
+        k.Bovenliggend = *it;
+    }
+    return kopie;
+}
+
 } // namespace Irregister

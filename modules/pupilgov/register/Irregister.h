@@ -108,6 +108,35 @@ struct TSchooljaar
 // not a number.
 int VolgendSchooljaar(const QList<TSchooljaar>& schooljaren, int sjId);
 
+// One capacity row as "Kopieren van jaar..." copies it.
+struct TKopieCapaciteit
+{
+    int Id = -1;
+    QVariant Bovenliggend; // null at a root
+    int Type = 0;          // IRC_NIVEAUTYPE
+    int Niveau = 0;        // IRC_NIVEAU_FK; a school year for a birth year
+    int Flags = 0;
+    QVariant Aantal;
+    QVariant AantalIndicator; // null stays null
+    QVariant Zittend;
+    QVariant ZittendIndicator;
+};
+
+struct TKopie
+{
+    QString Fout;
+    QList<TKopieCapaciteit> Capaciteiten; // with their new ids and parents
+};
+
+// The capacities of the source year copied into the target year: pedagogical
+// units (type 6) are left out, the declaration of full (flag bit 2)
+// cleared, a birth year (type 4) moves on by as many years as the target
+// is after the source (0 when that school year does not exist), and each
+// copy's parent is the copy of its old parent, `nieuwID` giving the new
+// ids. A copied capacity whose parent was not copied stops the copy.
+TKopie KopieerCapaciteiten(const QList<TKopieCapaciteit>& bron, const QList<TSchooljaar>& schooljaren, int bronSJ,
+                           int doelSJ, const std::function<int()>& nieuwID);
+
 // The period the end of a priority period starts on, given the periods'
 // IRP_TOT: the index of the last one (in order of IRP_TOT) that ends on or
 // before the work date, else of the first in that order; -1 without periods.

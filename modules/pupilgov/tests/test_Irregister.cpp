@@ -441,6 +441,50 @@ TEST(IrregisterTest, TheEndOfAPeriodStartsOnTheLastPeriodEndedByTheWorkDate)
     EXPECT_EQ(Irregister::VoorkeurPeriode({}, QDate(2026, 5, 5)), -1);
 }
 
+// A copy from 2024 to 2025: a birth year moves on a year, a declaration of
+// full is not copied, a pedagogical unit stays behind, and one with
+// children under it stops the copy.
+TEST(IrregisterTest, CopyingCapacitiesFromAnotherYear)
+{
+    const QList<Irregister::TSchooljaar> jaren{{11, S("2019")}, {12, S("2020")}, {24, S("2024")}, {25, S("2025")}};
+    using K = Irregister::TKopieCapaciteit;
+    QList<K> bron{
+        {1, Null(), 0, 5, 1 | 4, 100, Null(), 60, Null()},
+        {2, 1, 4, 11, 1, 25, 5, 20, 2},   // born in the year of 2019
+        {3, 1, 6, 9, 1, 10, Null(), 0, Null()},
+    };
+    int volgende = 500;
+    const auto nieuwID = [&volgende] { return volgende++; };
+    const auto kopie = Irregister::KopieerCapaciteiten(bron, jaren, 24, 25, nieuwID);
+    ASSERT_TRUE(kopie.Fout.isEmpty());
+    ASSERT_EQ(kopie.Capaciteiten.size(), 2);
+    const K& school = kopie.Capaciteiten[0];
+    const K& geboortejaar = kopie.Capaciteiten[1];
+    EXPECT_EQ(school.Id, 500);
+    EXPECT_TRUE(school.Bovenliggend.isNull());
+    EXPECT_EQ(school.Flags, 1);
+    EXPECT_EQ(school.Niveau, 5);
+    EXPECT_TRUE(school.AantalIndicator.isNull());
+    EXPECT_EQ(geboortejaar.Id, 501);
+    EXPECT_EQ(geboortejaar.Bovenliggend, QVariant(500));
+    EXPECT_EQ(geboortejaar.Niveau, 12);
+    EXPECT_EQ(geboortejaar.Aantal, QVariant(25));
+    EXPECT_EQ(geboortejaar.AantalIndicator, QVariant(5));
+    EXPECT_EQ(geboortejaar.Zittend, QVariant(20));
+    EXPECT_EQ(geboortejaar.ZittendIndicator, QVariant(2));
+    // From 2020 to 2025 moves 2019 to 2024; 2020 one year on has no school year,
+    // so the birth year gets no level.
+    EXPECT_EQ(Irregister::KopieerCapaciteiten(bron, jaren, 12, 25, nieuwID).Capaciteiten[1].Niveau, 24);
+    QList<K> zonderJaar = bron;
+    zonderJaar[1].Niveau = 12;
+    EXPECT_EQ(Irregister::KopieerCapaciteiten(zonderJaar, jaren, 24, 25, nieuwID).Capaciteiten[1].Niveau, 0);
+
+    bron.append(K{4, 3, 3, 7, 1, 5, Null(), 0, Null()}); // a year under the pedagogical unit
+    const auto gestopt = Irregister::KopieerCapaciteiten(bron, jaren, 24, 25, nieuwID);
+    EXPECT_EQ(gestopt.Fout, S("Een bovenliggend niveau van een gekopieerde capaciteit is niet gevonden"));
+    EXPECT_TRUE(gestopt.Capaciteiten.isEmpty());
+}
+
 // "Uitvoeren" sends each row once: an unknown status stops the run with its
 // text after the rows before it, and a run after the error sends only the
 // rows not yet done.
