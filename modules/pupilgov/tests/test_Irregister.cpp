@@ -595,6 +595,62 @@ TEST_F(IrregisterServerTest, TheNextSchoolYearIsTheOneWithTheNextCode)
     EXPECT_EQ(Irregister::VolgendSchooljaar({{5, S("x")}, {6, S("1")}}, 5), -1);
 }
 
+// A combination of administrative groups kept through its providers, its
+// groups with their codes, and the years in which an institution has
+// capacities to copy from.
+TEST_F(IrregisterServerTest, CombinationsKeepTheirGroupsAndTheYearsWithCapacitiesAreListed)
+{
+    const int ag = Value(S("SELECT MIN(AG_ID) FROM ADMGROEP")).toInt();
+    const QString agCode = Value(S("SELECT AG_CODE FROM ADMGROEP WHERE AG_ID = %1").arg(ag)).toString();
+    TQumoClientDataSet combinaties(S("DSPIRAGCombinaties"));
+    combinaties.ParamByName(S("IS_ID"))->SetValue(2);
+    combinaties.Open();
+    const int voor = combinaties.RecordCount();
+    combinaties.Append();
+    combinaties.FieldByName(S("IRA_CODE"))->SetValue(S("TSTAB"));
+    combinaties.FieldByName(S("IRA_OMSCHRIJVING"))->SetValue(S("Eerste leerjaar A en B"));
+    combinaties.FieldByName(S("IRA_INSTELLING_FK"))->SetValue(2);
+    combinaties.Post();
+    ASSERT_EQ(combinaties.ApplyUpdates(0), 0);
+    const int ira = Value(S("SELECT IRA_ID FROM IRAGCOMBINATIE WHERE IRA_CODE = 'TSTAB'")).toInt();
+    ASSERT_GT(ira, 0);
+
+    TQumoClientDataSet leden(S("DSPIRAGCombinatieDetails"));
+    leden.ParamByName(S("IS_ID"))->SetValue(2);
+    leden.Open();
+    leden.Append();
+    leden.FieldByName(S("IRD_AGCOMBINATIE_FK"))->SetValue(ira);
+    leden.FieldByName(S("IRD_ADMGROEP_FK"))->SetValue(ag);
+    leden.Post();
+    ASSERT_EQ(leden.ApplyUpdates(0), 0);
+    leden.Close();
+    leden.Open();
+    ASSERT_TRUE(leden.Locate(S("IRD_AGCOMBINATIE_FK"), ira));
+    EXPECT_EQ(leden.FieldByName(S("AG_CODE"))->AsString(), agCode);
+    leden.Delete();
+    ASSERT_EQ(leden.ApplyUpdates(0), 0);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM IRAGCOMBINATIEDETAIL WHERE IRD_AGCOMBINATIE_FK = %1").arg(ira)).toInt(), 0);
+    combinaties.Close();
+    combinaties.Open();
+    EXPECT_EQ(combinaties.RecordCount(), voor + 1);
+    // Another institution's combinations stay out of sight.
+    combinaties.ParamByName(S("IS_ID"))->SetValue(1);
+    combinaties.Close();
+    combinaties.Open();
+    EXPECT_FALSE(combinaties.Locate(S("IRA_ID"), ira));
+
+    TQumoClientDataSet jaren(S("DSPIRSchooljarenMetCap"));
+    jaren.ParamByName(S("IS_ID"))->SetValue(2);
+    jaren.Open();
+    QStringList codes;
+    for (jaren.First(); !jaren.Eof(); jaren.Next())
+        codes << jaren.FieldByName(S("SJ_CODE"))->AsString();
+    const QStringList verwacht = Rows(S("SELECT DISTINCT SJ_CODE FROM SCHOOLJAAR JOIN IRCAPACITEIT ON IRC_SCHOOLJAAR_FK = SJ_ID "
+                                        "WHERE IRC_INSTELLING_FK = 2 ORDER BY SJ_CODE"));
+    EXPECT_FALSE(verwacht.isEmpty());
+    EXPECT_EQ(codes, verwacht);
+}
+
 // The pupils in an institution's registers of a year with their latest
 // status; the classes of the institution over all years.
 TEST_F(IrregisterServerTest, ThePupilsInTheRegistersAndTheInstitutionsClasses)
