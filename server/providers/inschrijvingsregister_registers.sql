@@ -42,10 +42,11 @@ ORDER BY SJ_CODE, IRO_ID
 -- provider: DSPIRFicheRegister
 -- params: IS_ID integer default -1
 -- table: IROPTIES   key: IRO_ID   generator: GEN_IROPTIES   rights: TIRRegisterFicheForm
--- fields: IRO_Aanmeldingsregister boolean readonly, IRO_Manueel boolean readonly
+-- fields: IRO_Aanmeldingsregister boolean readonly, IRO_Manueel boolean readonly, IRO_WeigerenOBVCapaciteit boolean readonly
 SELECT IRO_ID, IRO_INSTELLING_FK, IRO_SCHOOLJAAR_FK, IRO_FLAGS, IRO_VERANDERDDOOR, IRO_VERANDERDOP,
        CASE WHEN (IRO_FLAGS & 1) <> 0 THEN 1 ELSE 0 END AS IRO_Aanmeldingsregister,
-       CASE WHEN (IRO_FLAGS & 2) <> 0 THEN 1 ELSE 0 END AS IRO_Manueel
+       CASE WHEN (IRO_FLAGS & 2) <> 0 THEN 1 ELSE 0 END AS IRO_Manueel,
+       CASE WHEN IRO_WEIGERENOBVCAPACITEIT = '+' THEN 1 ELSE 0 END AS IRO_WeigerenOBVCapaciteit
 FROM IROPTIES
 WHERE IRO_INSTELLING_FK = :IS_ID
 ORDER BY IRO_SCHOOLJAAR_FK, IRO_ID

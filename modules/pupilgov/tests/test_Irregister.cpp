@@ -9,6 +9,7 @@
 #include "register/Dlgwijzigzittenden.h"
 #include "register/Irregister.h"
 #include "rtl/Literal.h"
+#include "types/Admtypes.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -102,6 +103,129 @@ TEST(IrregisterTest, AChangeOfStayingPupilsIsTestedOnItsContingent)
     }
     EXPECT_EQ(Irregister::TeWeinigZittenden(),
               S("Er zijn niet zoveel zittenden ingegeven in de capaciteit of een bovenliggende capaciteit."));
+}
+
+// A school (1, register) holds a grouping site (2, no flags) that holds a
+// year (3, register, with indicator places) that holds a class (4, full
+// declaration only).
+Irregister::TCapaciteitBoom Boom()
+{
+    Irregister::TCapaciteitBoom boom;
+    boom.insert(1, {Null(), 1, TTelling{100, 0, 60, Null(), 10, 0}});
+    boom.insert(2, {1, 0, TTelling{Null(), Null(), Null(), Null(), Null(), Null()}});
+    boom.insert(3, {2, 1, TTelling{50, 10, 30, 4, 5, 1}});
+    boom.insert(4, {3, 2, TTelling{25, 0, 3, Null(), 2, 0}});
+    return boom;
+}
+
+Irregister::TZittendenVraag Vraag(int wijziging, bool indicator, const QDateTime& tijdstip)
+{
+    return {wijziging, indicator, tijdstip, QDate(2026, 3, 1)};
+}
+
+TEST(IrregisterTest, AStayingPupilChangeWalksUpToTheRootSkippingGroupingCapacities)
+{
+    const auto plan = Irregister::PlanZittenden(Boom(), 4, Vraag(2, true, QDateTime(QDate(2026, 3, 2), QTime(9, 0))));
+    ASSERT_TRUE(plan.Fout.isEmpty()) << plan.Fout.toStdString();
+    EXPECT_EQ(plan.Pad, (QList<int>{4, 3, 2, 1}));
+    ASSERT_EQ(plan.Aanpassingen.size(), 3);
+    const auto& klas = plan.Aanpassingen[0];
+    const auto& jaar = plan.Aanpassingen[1];
+    const auto& school = plan.Aanpassingen[2];
+    EXPECT_EQ(klas.Id, 4);
+    EXPECT_EQ(klas.Zittend, 5);
+    EXPECT_TRUE(klas.ZittendIndicator.isNull()); // no indicator places: only the total grows
+    EXPECT_EQ(jaar.Id, 3);
+    EXPECT_EQ(jaar.Zittend, 32);
+    EXPECT_EQ(jaar.ZittendIndicator, QVariant(6));
+    EXPECT_EQ(school.Id, 1);
+    EXPECT_EQ(school.Zittend, 62);
+    // After the first period's start each capacity remembers its numbers;
+    // indicator numbers that are not positive are remembered as null.
+    for (const auto& a : plan.Aanpassingen)
+        EXPECT_TRUE(a.MetVerandering) << a.Id;
+    EXPECT_EQ(jaar.Vorige, QVariant(50));
+    EXPECT_EQ(jaar.VorigeIndicator, QVariant(10));
+    EXPECT_EQ(jaar.VorigeZittend, QVariant(30));
+    EXPECT_EQ(jaar.VorigeZittendIndicator, QVariant(4));
+    EXPECT_EQ(klas.Vorige, QVariant(25));
+    EXPECT_TRUE(klas.VorigeIndicator.isNull());
+    EXPECT_EQ(klas.VorigeZittend, QVariant(3));
+    EXPECT_TRUE(klas.VorigeZittendIndicator.isNull());
+}
+
+TEST(IrregisterTest, AChangeBeforeTheFirstPriorityPeriodMakesNoChangeRow)
+{
+    struct TGeval
+    {
+        QDateTime Tijdstip;
+        QDate Eerste;
+        bool MetVerandering;
+    };
+    const TGeval gevallen[] = {
+        {QDateTime(QDate(2026, 2, 28), QTime(23, 59)), QDate(2026, 3, 1), false},
+        {QDateTime(QDate(2026, 3, 1), QTime(0, 0)), QDate(2026, 3, 1), false},
+        {QDateTime(QDate(2026, 3, 1), QTime(8, 0)), QDate(2026, 3, 1), true},
+        {QDateTime(QDate(2026, 6, 1), QTime(8, 0)), QDate(), false}, // no periods
+    };
+    for (const TGeval& g : gevallen) {
+        SCOPED_TRACE(g.Tijdstip.toString(Qt::ISODate).toStdString());
+        const auto plan = Irregister::PlanZittenden(Boom(), 3, {1, false, g.Tijdstip, g.Eerste});
+        ASSERT_TRUE(plan.Fout.isEmpty());
+        ASSERT_EQ(plan.Aanpassingen.size(), 2);
+        EXPECT_EQ(plan.Aanpassingen[0].Zittend, 31); // the numbers change all the same
+        for (const auto& a : plan.Aanpassingen)
+            EXPECT_EQ(a.MetVerandering, g.MetVerandering) << a.Id;
+    }
+}
+
+// A refusal anywhere on the path leaves nothing to apply, also when the
+// capacities below it would have taken the change.
+TEST(IrregisterTest, ARefusalOnThePathChangesNoCapacity)
+{
+    const QDateTime nu(QDate(2026, 5, 5), QTime(10, 0));
+    auto boom = Boom();
+    boom[1].Telling.Zittend = 4; // the school holds fewer staying pupils than the class below
+    struct TGeval
+    {
+        Irregister::TCapaciteitBoom Boom;
+        int Id;
+        int Wijziging;
+        bool Indicator;
+        QString Fout;
+    };
+    auto zonderOuder = Boom();
+    zonderOuder[2].Bovenliggend = 77;
+    auto kring = Boom();
+    kring[1].Bovenliggend = 4;
+    const TGeval gevallen[] = {
+        {Boom(), 4, -4, false, Irregister::TeWeinigZittenden()},   // the class itself
+        {boom, 4, -3, false, QString()},   // 3 fewer fits class and school
+        {boom, 3, -5, false, Irregister::TeWeinigZittenden()},     // the year fits, the school refuses
+        {Boom(), 3, -5, true, Irregister::TeWeinigZittenden()},    // 4 staying indicator pupils
+        {Boom(), 9, 1, false, S("Capaciteit met ID 9 niet gevonden")},
+        {zonderOuder, 4, 1, false, S("Capaciteit met ID 77 niet gevonden")},
+        {kring, 4, 1, false, S("Capaciteit met ID 4 niet gevonden")},
+    };
+    for (const TGeval& g : gevallen) {
+        SCOPED_TRACE(g.Fout.toStdString() + " " + std::to_string(g.Id) + " " + std::to_string(g.Wijziging));
+        const auto plan = Irregister::PlanZittenden(g.Boom, g.Id, Vraag(g.Wijziging, g.Indicator, nu));
+        EXPECT_EQ(plan.Fout, g.Fout);
+        if (!g.Fout.isEmpty()) {
+            EXPECT_TRUE(plan.Aanpassingen.isEmpty());
+        }
+    }
+}
+
+TEST(IrregisterTest, GoingOverCapacityIsAllowed)
+{
+    const auto plan = Irregister::PlanZittenden(Boom(), 4, Vraag(40, false, QDateTime(QDate(2026, 5, 5), QTime(10, 0))));
+    ASSERT_TRUE(plan.Fout.isEmpty());
+    ASSERT_EQ(plan.Aanpassingen.size(), 3);
+    EXPECT_EQ(plan.Aanpassingen[0].Zittend, 43);
+    TTelling klas = Boom()[4].Telling;
+    klas.Zittend = plan.Aanpassingen[0].Zittend;
+    EXPECT_EQ(Irregister::VrijTekst(klas.AantalVrij()), S("20 teveel"));
 }
 
 TEST(WijzigZittendenTest, TheDialogStartsAsAnIncreaseOfOneOtherPupilNow)
@@ -255,6 +379,153 @@ TEST_F(IrregisterServerTest, RebuildingNeedsAnInstitutionAYearAndTheScreensEditR
               QString());
 }
 
+// The end of a priority period sends job 360 seven values per
+// registration: the record gets the status from the period's last second on.
+TEST_F(IrregisterServerTest, EndingAPeriodGivesEachRegistrationItsStatusFromThePeriodsEnd)
+{
+    const auto fout = [](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    auto session = FServer.Session();
+    const QDateTime einde(QDate(2026, 4, 30), QTime(23, 59, 59));
+    const auto waarden = [&](int instelling, int record, int status, const char* plus) {
+        return QVariantList{instelling, einde, QVariant(), 1, record, status, S(plus)};
+    };
+    const auto laatste = [&](int record) {
+        return Value(S("SELECT P_CODE || '@' || IRS_TIJDSTIP FROM IRSTATUS JOIN PARMTAB ON P_ID = IRS_STATUS_FKP "
+                       "WHERE IRS_INSCHRIJVING_FK = %1 ORDER BY IRS_TIJDSTIP DESC, IRS_ID DESC LIMIT 1").arg(record))
+            .toString();
+    };
+    const int voor = Value(S("SELECT COUNT(*) FROM IRSTATUS")).toInt();
+    session->ExecuteJob(Inschrijvingsregisterjobs::JobInschrijvingsregister, -1,
+                        waarden(2, 3, static_cast<int>(TIRStatus::irsG), "+"));
+    session->ExecuteJob(Inschrijvingsregisterjobs::JobInschrijvingsregister, -1,
+                        waarden(2, 4, static_cast<int>(TIRStatus::irsNcap), "-"));
+    EXPECT_TRUE(laatste(3).startsWith(S("G@2026-04-30"))) << laatste(3).toStdString();
+    EXPECT_TRUE(laatste(3).contains(S("23:59:59"))) << laatste(3).toStdString();
+    EXPECT_TRUE(laatste(4).startsWith(S("Ncap@2026-04-30"))) << laatste(4).toStdString();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM IRSTATUS")).toInt(), voor + 2);
+    // Another institution's record, a status outside the table: refused,
+    // nothing written.
+    for (const QVariantList& fouteWaarden : {waarden(1, 3, 10, "+"), waarden(2, 3, 14, "-"), waarden(2, 3, -1, "-"),
+                                             waarden(2, 999, 10, "+")}) {
+        EXPECT_TRUE(fout([&] {
+                        session->ExecuteJob(Inschrijvingsregisterjobs::JobInschrijvingsregister, -1, fouteWaarden);
+                    }).contains(S("ongeldige jobgegevens")));
+    }
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM IRSTATUS")).toInt(), voor + 2);
+}
+
+TEST(IrregisterTest, TheEndOfAPeriodStartsOnTheLastPeriodEndedByTheWorkDate)
+{
+    const QList<QDate> tot{QDate(2026, 5, 31), QDate(2026, 3, 15), QDate(2026, 4, 30)};
+    struct TGeval
+    {
+        QDate Werkdatum;
+        int Index;
+    };
+    const TGeval gevallen[] = {
+        {QDate(2026, 5, 5), 2},  // 30 April
+        {QDate(2026, 4, 30), 2}, // ending on the work date counts
+        {QDate(2026, 4, 29), 1},
+        {QDate(2026, 6, 1), 0},
+        {QDate(2026, 1, 1), 1},  // none ended yet: the first by its end
+    };
+    for (const TGeval& g : gevallen)
+        EXPECT_EQ(Irregister::VoorkeurPeriode(tot, g.Werkdatum), g.Index) << g.Werkdatum.toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(Irregister::VoorkeurPeriode({}, QDate(2026, 5, 5)), -1);
+}
+
+// A copy from 2024 to 2025: a birth year moves on a year, a declaration of
+// full is not copied, a pedagogical unit stays behind, and one with
+// children under it stops the copy.
+TEST(IrregisterTest, CopyingCapacitiesFromAnotherYear)
+{
+    const QList<Irregister::TSchooljaar> jaren{{11, S("2019")}, {12, S("2020")}, {24, S("2024")}, {25, S("2025")}};
+    using K = Irregister::TKopieCapaciteit;
+    QList<K> bron{
+        {1, Null(), 0, 5, 1 | 4, 100, Null(), 60, Null()},
+        {2, 1, 4, 11, 1, 25, 5, 20, 2},   // born in the year of 2019
+        {3, 1, 6, 9, 1, 10, Null(), 0, Null()},
+    };
+    int volgende = 500;
+    const auto nieuwID = [&volgende] { return volgende++; };
+    const auto kopie = Irregister::KopieerCapaciteiten(bron, jaren, 24, 25, nieuwID);
+    ASSERT_TRUE(kopie.Fout.isEmpty());
+    ASSERT_EQ(kopie.Capaciteiten.size(), 2);
+    const K& school = kopie.Capaciteiten[0];
+    const K& geboortejaar = kopie.Capaciteiten[1];
+    EXPECT_EQ(school.Id, 500);
+    EXPECT_TRUE(school.Bovenliggend.isNull());
+    EXPECT_EQ(school.Flags, 1);
+    EXPECT_EQ(school.Niveau, 5);
+    EXPECT_TRUE(school.AantalIndicator.isNull());
+    EXPECT_EQ(geboortejaar.Id, 501);
+    EXPECT_EQ(geboortejaar.Bovenliggend, QVariant(500));
+    EXPECT_EQ(geboortejaar.Niveau, 12);
+    EXPECT_EQ(geboortejaar.Aantal, QVariant(25));
+    EXPECT_EQ(geboortejaar.AantalIndicator, QVariant(5));
+    EXPECT_EQ(geboortejaar.Zittend, QVariant(20));
+    EXPECT_EQ(geboortejaar.ZittendIndicator, QVariant(2));
+    // From 2020 to 2025 moves 2019 to 2024; 2020 one year on has no school year,
+    // so the birth year gets no level.
+    EXPECT_EQ(Irregister::KopieerCapaciteiten(bron, jaren, 12, 25, nieuwID).Capaciteiten[1].Niveau, 24);
+    QList<K> zonderJaar = bron;
+    zonderJaar[1].Niveau = 12;
+    EXPECT_EQ(Irregister::KopieerCapaciteiten(zonderJaar, jaren, 24, 25, nieuwID).Capaciteiten[1].Niveau, 0);
+
+    bron.append(K{4, 3, 3, 7, 1, 5, Null(), 0, Null()}); // a year under the pedagogical unit
+    const auto gestopt = Irregister::KopieerCapaciteiten(bron, jaren, 24, 25, nieuwID);
+    EXPECT_EQ(gestopt.Fout, S("Een bovenliggend niveau van een gekopieerde capaciteit is niet gevonden"));
+    EXPECT_TRUE(gestopt.Capaciteiten.isEmpty());
+}
+
+// "Uitvoeren" sends each row once: an unknown status stops the run with its
+// text after the rows before it, and a run after the error sends only the
+// rows not yet done.
+TEST_F(IrregisterServerTest, AnEndOfPeriodRunStopsAtAnUnknownStatusAndARerunSkipsTheRowsDone)
+{
+    auto session = FServer.Session();
+    int verstuurd = 0;
+    const auto voerUit = [&](const QVariantList& waarden) {
+        ++verstuurd;
+        session->ExecuteJob(Inschrijvingsregisterjobs::JobInschrijvingsregister, -1, waarden);
+    };
+    const QDate tot(2026, 4, 30);
+    const auto waarden = Irregister::EindePeriodeWaarden(2, tot, {3, S("G"), false});
+    EXPECT_EQ(waarden, (QVariantList{2, QDateTime(tot, QTime(23, 59, 59)), QVariant(), 1, 3,
+                                     static_cast<int>(TIRStatus::irsG), S("+")}));
+    EXPECT_EQ(Irregister::EindePeriodeWaarden(2, tot, {3, S("Nafw"), false}).at(6), QVariant(S("-")));
+
+    QList<Irregister::TEindePeriodeRij> rijen{{3, S("G"), false}, {4, S("Xyz"), false}};
+    const int voor = Value(S("SELECT COUNT(*) FROM IRSTATUS")).toInt();
+    QString fout;
+    try {
+        Irregister::VoerEindePeriodeUit(rijen, 2, tot, voerUit);
+    } catch (const std::exception& e) {
+        fout = QString::fromUtf8(e.what());
+    }
+    EXPECT_EQ(fout, S("Ongeldige IRStatus: Xyz"));
+    EXPECT_TRUE(rijen[0].Gedaan);
+    EXPECT_FALSE(rijen[1].Gedaan);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM IRSTATUS")).toInt(), voor + 1);
+
+    rijen[1].Status = S("Ncap");
+    Irregister::VoerEindePeriodeUit(rijen, 2, tot, voerUit);
+    EXPECT_EQ(verstuurd, 2); // record 3 went once
+    EXPECT_TRUE(rijen[1].Gedaan);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM IRSTATUS")).toInt(), voor + 2);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM IRSTATUS JOIN PARMTAB ON P_ID = IRS_STATUS_FKP WHERE IRS_INSCHRIJVING_FK = 3 "
+                      "AND P_CODE = 'G' AND IRS_TIJDSTIP >= '2026-04-30'")).toInt(), 1);
+    Irregister::VoerEindePeriodeUit(rijen, 2, tot, voerUit);
+    EXPECT_EQ(verstuurd, 2);
+}
+
 // An institution's registers in the overview and on the card, with what
 // their flags say computed by the server; the card writes the flags.
 TEST_F(IrregisterServerTest, TheRegistersOfAnInstitutionSayWhatTheirFlagsMean)
@@ -284,6 +555,11 @@ TEST_F(IrregisterServerTest, TheRegistersOfAnInstitutionSayWhatTheirFlagsMean)
     fiche.Open();
     EXPECT_FALSE(fiche.FieldByName(S("IRO_Aanmeldingsregister"))->AsBoolean());
     EXPECT_TRUE(fiche.FieldByName(S("IRO_Manueel"))->AsBoolean());
+    EXPECT_FALSE(fiche.FieldByName(S("IRO_WeigerenOBVCapaciteit"))->AsBoolean());
+    Exec(S("UPDATE IROPTIES SET IRO_WEIGERENOBVCAPACITEIT = '+' WHERE IRO_ID = 1"));
+    fiche.Close();
+    fiche.Open();
+    EXPECT_TRUE(fiche.FieldByName(S("IRO_WeigerenOBVCapaciteit"))->AsBoolean());
 
     overzicht.ParamByName(S("IS_ID"))->SetValue(2);
     overzicht.Close();
@@ -296,6 +572,83 @@ TEST_F(IrregisterServerTest, TheRegistersOfAnInstitutionSayWhatTheirFlagsMean)
     EXPECT_TRUE(jaren.Locate(S("SJ_ID"), 2));
     EXPECT_EQ(jaren.FieldByName(S("SJ_OMSCHRIJVINGKORT"))->AsString(),
               Value(S("SELECT SJ_OMSCHRIJVINGKORT FROM SCHOOLJAAR WHERE SJ_ID = 2")).toString());
+}
+
+// The next school year of a register is the one whose code is one higher,
+// whatever the ids: work year id 41 is 2025 and 2026 has id 7.
+TEST_F(IrregisterServerTest, TheNextSchoolYearIsTheOneWithTheNextCode)
+{
+    Exec(S("INSERT INTO SCHOOLJAAR (SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_OMSCHRIJVINGKORT, SJ_GELDIGVAN, SJ_GELDIGTOT, "
+           "SJ_GELDIGEXT) VALUES (41, '2030', 'Schooljaar 2030-2031', '2030-2031', '2030-09-01', '2031-06-30', "
+           "'2031-08-31'), (42, '2032', 'Schooljaar 2032-2033', '2032-2033', '2032-09-01', '2033-06-30', '2033-08-31'), "
+           "(7, '2031', 'Schooljaar 2031-2032', '2031-2032', '2031-09-01', '2032-06-30', '2032-08-31')"));
+    TQumoClientDataSet jaren(S("DSPSelectSchooljaar"));
+    jaren.Open();
+    QList<Irregister::TSchooljaar> lijst;
+    for (jaren.First(); !jaren.Eof(); jaren.Next())
+        lijst.append({jaren.FieldByName(S("SJ_ID"))->AsInteger(), jaren.FieldByName(S("SJ_CODE"))->AsString()});
+    EXPECT_EQ(Irregister::VolgendSchooljaar(lijst, 41), 7);
+    EXPECT_EQ(Irregister::VolgendSchooljaar(lijst, 7), 42);
+    EXPECT_EQ(Irregister::VolgendSchooljaar(lijst, 1), 2);
+    EXPECT_EQ(Irregister::VolgendSchooljaar(lijst, 42), -1); // no 2033
+    EXPECT_EQ(Irregister::VolgendSchooljaar(lijst, 99), -1); // unknown year
+    EXPECT_EQ(Irregister::VolgendSchooljaar({{5, S("x")}, {6, S("1")}}, 5), -1);
+}
+
+// A combination of administrative groups kept through its providers, its
+// groups with their codes, and the years in which an institution has
+// capacities to copy from.
+TEST_F(IrregisterServerTest, CombinationsKeepTheirGroupsAndTheYearsWithCapacitiesAreListed)
+{
+    const int ag = Value(S("SELECT MIN(AG_ID) FROM ADMGROEP")).toInt();
+    const QString agCode = Value(S("SELECT AG_CODE FROM ADMGROEP WHERE AG_ID = %1").arg(ag)).toString();
+    TQumoClientDataSet combinaties(S("DSPIRAGCombinaties"));
+    combinaties.ParamByName(S("IS_ID"))->SetValue(2);
+    combinaties.Open();
+    const int voor = combinaties.RecordCount();
+    combinaties.Append();
+    combinaties.FieldByName(S("IRA_CODE"))->SetValue(S("TSTAB"));
+    combinaties.FieldByName(S("IRA_OMSCHRIJVING"))->SetValue(S("Eerste leerjaar A en B"));
+    combinaties.FieldByName(S("IRA_INSTELLING_FK"))->SetValue(2);
+    combinaties.Post();
+    ASSERT_EQ(combinaties.ApplyUpdates(0), 0);
+    const int ira = Value(S("SELECT IRA_ID FROM IRAGCOMBINATIE WHERE IRA_CODE = 'TSTAB'")).toInt();
+    ASSERT_GT(ira, 0);
+
+    TQumoClientDataSet leden(S("DSPIRAGCombinatieDetails"));
+    leden.ParamByName(S("IS_ID"))->SetValue(2);
+    leden.Open();
+    leden.Append();
+    leden.FieldByName(S("IRD_AGCOMBINATIE_FK"))->SetValue(ira);
+    leden.FieldByName(S("IRD_ADMGROEP_FK"))->SetValue(ag);
+    leden.Post();
+    ASSERT_EQ(leden.ApplyUpdates(0), 0);
+    leden.Close();
+    leden.Open();
+    ASSERT_TRUE(leden.Locate(S("IRD_AGCOMBINATIE_FK"), ira));
+    EXPECT_EQ(leden.FieldByName(S("AG_CODE"))->AsString(), agCode);
+    leden.Delete();
+    ASSERT_EQ(leden.ApplyUpdates(0), 0);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM IRAGCOMBINATIEDETAIL WHERE IRD_AGCOMBINATIE_FK = %1").arg(ira)).toInt(), 0);
+    combinaties.Close();
+    combinaties.Open();
+    EXPECT_EQ(combinaties.RecordCount(), voor + 1);
+    // Another institution's combinations stay out of sight.
+    combinaties.ParamByName(S("IS_ID"))->SetValue(1);
+    combinaties.Close();
+    combinaties.Open();
+    EXPECT_FALSE(combinaties.Locate(S("IRA_ID"), ira));
+
+    TQumoClientDataSet jaren(S("DSPIRSchooljarenMetCap"));
+    jaren.ParamByName(S("IS_ID"))->SetValue(2);
+    jaren.Open();
+    QStringList codes;
+    for (jaren.First(); !jaren.Eof(); jaren.Next())
+        codes << jaren.FieldByName(S("SJ_CODE"))->AsString();
+    const QStringList verwacht = Rows(S("SELECT DISTINCT SJ_CODE FROM SCHOOLJAAR JOIN IRCAPACITEIT ON IRC_SCHOOLJAAR_FK = SJ_ID "
+                                        "WHERE IRC_INSTELLING_FK = 2 ORDER BY SJ_CODE"));
+    EXPECT_FALSE(verwacht.isEmpty());
+    EXPECT_EQ(codes, verwacht);
 }
 
 // The pupils in an institution's registers of a year with their latest

@@ -2,6 +2,7 @@
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
+#include "types/Admtypes.h"
 #include "types/Dbchecks.h"
 #include "rtl/Literal.h"
 
@@ -274,6 +275,25 @@ void NieuweStatus(TEmbeddedSession& session, int iriID, const char* code, const 
 TJobResult Execute(TEmbeddedSession& session, int, const QVariant& jobData)
 {
     const QVariantList data = jobData.toList();
+    if (data.size() == 7) {
+        // The end of a priority period: the record gets the status at [5]
+        // (a TIRStatus) from the moment at [1] on.
+        const int iriID = Int(data.at(4));
+        const int status = Int(data.at(5));
+        const QString code = status >= 0 && status < IRStatusCount
+            ? Admtypes::IRStatusToString(static_cast<TIRStatus>(status))
+            : QString();
+        QSqlQuery q = session.Exec(S("SELECT IRI_ID FROM IRINSCHRIJVING WHERE IRI_ID = :IRI_ID AND IRI_INSTELLING_FK = :IS_ID"),
+                                   {{S("IRI_ID"), iriID}, {S("IS_ID"), Int(data.at(0))}});
+        if (Int(data.at(3)) != 1 || code.isEmpty() || !q.next())
+            Qumoutils::RaiseServerError(S("Serverjob %d: ongeldige jobgegevens"), {JobInschrijvingsregister});
+        q.finish();
+        QDateTime moment = data.at(1).toDateTime();
+        if (!moment.isValid())
+            moment = session.GetServerDateTime();
+        NieuweStatus(session, iriID, code.toLatin1().constData(), moment);
+        return {};
+    }
     if (data.size() == 8) {
         const int iriID = Int(data.at(4));
         const int reden = Int(data.at(5));

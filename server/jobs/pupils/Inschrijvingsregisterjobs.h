@@ -32,6 +32,10 @@
 // not realised: "No", "Nv", "Nafw", "Ncap", "Ndu", "Neu", "Nohi", "Npaw",
 // "Nscr"; 9 the school's own decision: "U") give the record that status
 // from the moment at [1] on, at the site at [7] when it is above 0.
+// Seven values [0 institution, 1 moment, 2 empty, 3 1, 4 record, 5 status
+// (Admtypes::TIRStatus), 6 "+" when that status is realised, else "-"],
+// as the end of a priority period sends them, give the record that status
+// from the moment at [1] on.
 //
 // Job 371 "Mededeling niet gerealiseerd" (read right on
 // TIRLeerlingFicheForm), executed with a registration id: one row of
