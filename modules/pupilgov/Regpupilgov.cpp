@@ -11,6 +11,7 @@
 #include "discimus/Frmdumpschoolresultaat.h"
 #include "discimus/Frmraadpleegtoelatingsvoorwaarden.h"
 #include "discimus/Frmgetdiscimusrr.h"
+#include "discimus/Frmdiscimusweigeringen.h"
 
 #include "Mgrdiscimusjobs.h"
 #include "comn/Cliconf.h"
@@ -155,6 +156,7 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TRaadpleegToelatingsVoorwaardenSOForm>());
     add(FormClass<TGetDiscimusRRForm>());
     add(FormClass<TGetLeerlingenDiscRRForm>());
+    add(FormClass<TDiscimusGeweigerdeInschrijvingenForm>());
     return classes;
 }
 

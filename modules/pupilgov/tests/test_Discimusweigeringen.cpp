@@ -1,0 +1,321 @@
+// The refused registrations for the department on the demo school, from the
+// menu: the proposed school year, the code tables per main structure, the
+// fields that apply per reason, an institution with a registration register
+// shown read-only, and the checks before a refusal is saved.
+
+#include "Moduletest.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "discimus/Frmdiscimusweigeringen.h"
+#include "rtl/Literal.h"
+#include "widgets/Formmanager.h"
+#include "widgets/Lookupedit.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr auto cMenu = "Discimus|Geweigerde inschrijvingen";
+
+using namespace Discimusweigeringen;
+
+class DiscimusWeigeringenTest : public TModuleTest
+{
+protected:
+    DiscimusWeigeringenTest() : TModuleTest("DiscimusWeigeringenTest") {}
+
+    void SetUp() override
+    {
+        TModuleTest::SetUp();
+        LoadModule("pupilgov");
+        // Work year 2025-2026: the screen proposes 2026-2027 (SJ_ID 2).
+        Adminprefs::WerkDatum() = QDateTime(QDate(2025, 10, 15), QTime(9, 0));
+        Adminprefs::VoorkeurInstelling() = -1;
+    }
+
+    TDiscimusGeweigerdeInschrijvingenForm* Open(int isID)
+    {
+        TQumoFormDef* def = nullptr;
+        for (TQumoFormDef* d : FormManager().FormDefs())
+            if (d->MenuPath == S(cMenu) && d->TopMenu == S("Leerlingen"))
+                def = d;
+        EXPECT_NE(def, nullptr);
+        if (!def)
+            return nullptr;
+        auto* form = dynamic_cast<TDiscimusGeweigerdeInschrijvingenForm*>(
+            Mgrdock::NewQumoFormWithBrowser(nullptr, def->ClassName()));
+        EXPECT_NE(form, nullptr);
+        if (!form)
+            return nullptr;
+        form->show();
+        form->LEInstelling()->SetLookupID(isID);
+        return form;
+    }
+
+    void ZetHoofdstructuur(int isID, const char* code)
+    {
+        Exec(S("UPDATE SCHOOL SET SC_HOOFDSTRUCTUUR_FKP = (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'HOOF' "
+               "AND P_CODE = '%1') WHERE SC_ID = (SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = %2)")
+                 .arg(S(code))
+                 .arg(isID));
+    }
+
+    qint64 Code(const char* type, const char* code)
+    {
+        return Value(S("SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = '%1' AND P_CODE = '%2'").arg(S(type), S(code)))
+            .toLongLong();
+    }
+
+    // A refusal of the first demo pupil in the institution for 2026-2027.
+    void MaakWeigering(int isID)
+    {
+        Exec(S("INSERT INTO GEWEIGERDEINSCHRIJVING (DWE_ID, DWE_INSTELLING_FK, DWE_SCHOOLJAAR_FK, DWE_LEERLING_FK, "
+               "DWE_TIJDSTIP, DWE_REDEN_FKP, DWE_FLAGS) SELECT 9001, %1, 2, MIN(LL_ID), '2026-05-04 10:30:00', %2, 0 "
+               "FROM LEERLING")
+                 .arg(isID)
+                 .arg(Code("WEIG", "AFW")));
+    }
+
+    static QStringList Codes(TQumoClientDataSet* ds)
+    {
+        QStringList codes;
+        for (ds->First(); !ds->Eof(); ds->Next())
+            codes << ds->FieldByName(S("P_CODE"))->AsString();
+        codes.sort();
+        return codes;
+    }
+
+    static bool Vet(TDiscimusGeweigerdeInschrijvingenForm* form, const char* veld)
+    {
+        auto* label = form->findChild<QLabel*>(S("LB") + S(veld));
+        return label != nullptr && label->font().bold();
+    }
+};
+
+TEST(DiscimusWeigeringenRegels, CodeTablesPerMainStructure)
+{
+    const QString zesRedenen = S("P_CODE IN ('DU', 'ONTB_H', 'VERSLAG', 'CAP', 'AFW', 'TVW')");
+    const QString basis = S("P_CODE IN ('CAMPUS', 'SCHOOL', 'VPL', 'LAGER', 'KLEUTER', 'GEBJ', 'LJ', 'AN')");
+    const QString basisType = S("P_CODE IN ('CAMPUS', 'SCHOOL', 'VPL', 'LAGER', 'KLEUTER', 'GEBJ', 'LJ', 'AN', 'TYPE')");
+    struct Geval {
+        const char* Hoofdstructuur;
+        QString Redenen;
+        QString Capaciteitsoorten;
+    };
+    const Geval gevallen[] = {
+        {"211", zesRedenen, basis},
+        {"111", zesRedenen, basis},
+        {"121", zesRedenen, basisType},
+        {"221", zesRedenen, basisType},
+        {"311", QString(), S("P_CODE IN ('SCHOOL', 'VPL', 'STR_OND')")},
+        {"321", QString(), S("P_CODE IN ('SCHOOL', 'VPL', 'STR_OND', 'TYPE', 'OV', 'PED_EENH')")},
+        {"", QString(), QString()},
+        {"411", QString(), QString()},
+    };
+    for (const Geval& g : gevallen) {
+        const TCodeFilters f = CodeFilters(S(g.Hoofdstructuur));
+        EXPECT_EQ(f.Redenen, g.Redenen) << g.Hoofdstructuur;
+        EXPECT_EQ(f.Capaciteitsoorten, g.Capaciteitsoorten) << g.Hoofdstructuur;
+    }
+}
+
+TEST(DiscimusWeigeringenRegels, FieldsThatApply)
+{
+    struct Geval {
+        const char* AG;
+        const char* Reden;
+        const char* Soort;
+        bool Type, Start, Capaciteit, PedEenheid;
+    };
+    const Geval gevallen[] = {
+        {"311", "AFW", "", false, false, false, false},
+        {"321", "AFW", "", true, false, false, false},
+        {"311", "DU", "", false, true, false, false},
+        {"311", "verslag", "", false, true, false, false},
+        {"311", "CAP", "SCHOOL", false, false, true, false},
+        {"321", "CAP", "PED_EENH", true, false, true, true},
+        {"311", "DU", "PED_EENH", false, true, false, false},
+    };
+    for (const Geval& g : gevallen) {
+        const TVeldenVanToepassing v = VeldenVanToepassing(S(g.AG), S(g.Reden), S(g.Soort));
+        EXPECT_EQ(v.TypeBO, g.Type) << g.AG << g.Reden;
+        EXPECT_EQ(v.StartUitsluiting, g.Start) << g.Reden;
+        EXPECT_EQ(v.Capaciteit, g.Capaciteit) << g.Reden;
+        EXPECT_EQ(v.PedagogischeEenheid, g.PedEenheid) << g.Reden << g.Soort;
+    }
+}
+
+TEST_F(DiscimusWeigeringenTest, ProposesTheSchoolYearAfterTheWorkYear)
+{
+    auto* form = Open(2);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->LESchooljaar()->GetLookupID(), 2);
+    EXPECT_EQ(form->LESchooljaar()->Text(), S("2026"));
+    delete form;
+}
+
+TEST_F(DiscimusWeigeringenTest, LimitsTheCodeTablesByMainStructure)
+{
+    ZetHoofdstructuur(2, "211");
+    auto* form = Open(2);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Hoofdstructuur(), S("211"));
+    const QStringList redenen = Codes(form->CDSRedenen());
+    for (const QString& code : redenen)
+        EXPECT_TRUE(QStringList({S("DU"), S("ONTB_H"), S("VERSLAG"), S("CAP"), S("AFW"), S("TVW")}).contains(code))
+            << code.toStdString();
+    EXPECT_EQ(redenen.size(), 6);
+    EXPECT_EQ(Codes(form->CDSCapaciteitsoorten()),
+              QStringList({S("AN"), S("CAMPUS"), S("GEBJ"), S("KLEUTER"), S("LAGER"), S("LJ"), S("SCHOOL"), S("VPL")}));
+    delete form;
+
+    ZetHoofdstructuur(2, "221");
+    form = Open(2);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(Codes(form->CDSCapaciteitsoorten()).contains(S("TYPE")));
+    EXPECT_EQ(Codes(form->CDSCapaciteitsoorten()).size(), 9);
+    delete form;
+}
+
+TEST_F(DiscimusWeigeringenTest, AnInstitutionWithARegisterOnlyShowsItsRefusals)
+{
+    // The demo register: institution 1 in 2026-2027.
+    MaakWeigering(1);
+    auto* form = Open(1);
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->CDSWeigeringen()->RecordCount(), 1);
+    EXPECT_FALSE(form->Editable());
+    EXPECT_TRUE(form->LBRegister()->text().startsWith(
+        S("Voor deze instelling en schooljaar bestaat er een inschrijvingsregister.")));
+    EXPECT_FALSE(Enabled(form, "ANieuw"));
+    EXPECT_FALSE(Enabled(form, "AWijzigen"));
+    EXPECT_FALSE(Enabled(form, "AVerwijderen"));
+    EXPECT_FALSE(form->Editor(S("DWE_REDEN_FKP"))->isEnabled());
+    EXPECT_TRUE(Vet(form, "DWE_REDEN_FKP"));
+    delete form;
+}
+
+TEST_F(DiscimusWeigeringenTest, TheReasonDecidesWhichFieldsApply)
+{
+    MaakWeigering(2);
+    auto* form = Open(2);
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->CDSWeigeringen()->RecordCount(), 1);
+    EXPECT_TRUE(form->Editable());
+    EXPECT_TRUE(form->LBRegister()->text().isEmpty());
+    EXPECT_EQ(form->CDSWeigeringen()->FieldByName(S("LL_NAAM"))->AsString(),
+              Value(S("SELECT LL_NAAM FROM LEERLING ORDER BY LL_ID LIMIT 1")).toString());
+    EXPECT_FALSE(form->Editor(S("DWE_CAPACITEIT"))->isEnabled());
+
+    auto* reden = dynamic_cast<TQumoLookupEdit*>(form->Editor(S("DWE_REDEN_FKP")));
+    ASSERT_NE(reden, nullptr);
+    form->CDSWeigeringen()->Edit();
+    reden->SetLookupID(Code("WEIG", "CAP"));
+    for (const char* veld : {"DWE_CAPACITEITSOORT_FKP", "DWE_CAPACITEIT", "DWE_WACHTRIJSOORT_FKP", "DWE_WACHTRIJPLAATS"}) {
+        EXPECT_TRUE(form->Editor(S(veld))->isEnabled()) << veld;
+        EXPECT_TRUE(Vet(form, veld)) << veld;
+    }
+    EXPECT_FALSE(form->Editor(S("DWE_STARTUITSLUITING"))->isEnabled());
+    form->CDSWeigeringen()->FieldByName(S("DWE_CAPACITEIT"))->SetAsInteger(24);
+    form->CDSWeigeringen()->FieldByName(S("DWE_WACHTRIJPLAATS"))->SetAsInteger(3);
+
+    reden->SetLookupID(Code("WEIG", "DU"));
+    EXPECT_TRUE(form->CDSWeigeringen()->FieldByName(S("DWE_CAPACITEIT"))->IsNull());
+    EXPECT_TRUE(form->CDSWeigeringen()->FieldByName(S("DWE_WACHTRIJPLAATS"))->IsNull());
+    EXPECT_FALSE(form->Editor(S("DWE_CAPACITEIT"))->isEnabled());
+    EXPECT_FALSE(Vet(form, "DWE_CAPACITEIT"));
+    EXPECT_TRUE(form->Editor(S("DWE_STARTUITSLUITING"))->isEnabled());
+    EXPECT_EQ(form->findChild<QLabel*>(S("LBDWE_STARTUITSLUITING"))->text(), S("Start tuchtmaatregel"));
+    reden->SetLookupID(Code("WEIG", "VERSLAG"));
+    EXPECT_EQ(form->findChild<QLabel*>(S("LBDWE_STARTUITSLUITING"))->text(), S("Datum verslag"));
+    form->CDSWeigeringen()->Cancel();
+    delete form;
+}
+
+TEST_F(DiscimusWeigeringenTest, ChecksARefusalBeforeSaving)
+{
+    MaakWeigering(2);
+    const qint64 vp = Value(S("SELECT MIN(VP_ID) FROM VESTIGINGSPLAATS JOIN INSTELLING ON IS_ID = VP_INSTELLING_FK "
+                              "WHERE IS_SCHOOL_FK = (SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = 2)"))
+                          .toLongLong();
+    ASSERT_GT(vp, 0);
+    auto* form = Open(2);
+    ASSERT_NE(form, nullptr);
+    ASSERT_GT(form->findChild<TQumoLookupEdit*>(S("LEDWE_ADMGROEP_FK"))->LookupDataSet()->RecordCount(), 0);
+    const qint64 ag = form->findChild<TQumoLookupEdit*>(S("LEDWE_ADMGROEP_FK"))
+                          ->LookupDataSet()
+                          ->FieldByName(S("AG_ID"))
+                          ->AsLargeInt();
+    TQumoClientDataSet* ds = form->CDSWeigeringen();
+
+    struct Stap {
+        std::function<void()> Zet;
+        const char* Melding;
+    };
+    const std::vector<Stap> stappen = {
+        {[&] { ds->FieldByName(S("DWE_TIJDSTIP"))->SetValue(QDateTime(QDate(2026, 5, 4), QTime(0, 0))); },
+         "Gelieve het weigeringstijdstip in te vullen."},
+        {[&] { ds->FieldByName(S("DWE_TIJDSTIP"))->SetValue(QDateTime(QDate(2026, 5, 4), QTime(10, 0))); },
+         "Gelieve de vestigingsplaats in te vullen."},
+        {[&] { ds->FieldByName(S("DWE_VESTIGINGSPLAATS_FK"))->SetValue(vp); },
+         "Gelieve de administratieve groep in te vullen."},
+        {[&] {
+             ds->FieldByName(S("DWE_ADMGROEP_FK"))->SetValue(ag);
+             ds->FieldByName(S("DWE_REDEN_FKP"))->Clear();
+         },
+         "Gelieve de reden tot weigering in te vullen."},
+        {[&] { ds->FieldByName(S("DWE_REDEN_FKP"))->SetValue(Code("WEIG", "DU")); },
+         "Gelieve de start van de tuchtmaatregel in te vullen."},
+        {[&] { ds->FieldByName(S("DWE_REDEN_FKP"))->SetValue(Code("WEIG", "VERSLAG")); },
+         "Gelieve de datum van het verslag in te vullen"},
+        {[&] { ds->FieldByName(S("DWE_REDEN_FKP"))->SetValue(Code("WEIG", "CAP")); },
+         "Gelieve het soort capaciteit waarop geweigerd wordt in te vullen."},
+        {[&] { ds->FieldByName(S("DWE_CAPACITEITSOORT_FKP"))->SetValue(Code("CASO", "SCHOOL")); },
+         "Gelieve de beschikbare capaciteit, op het niveau waarop geweigerd wordt, in te vullen."},
+        {[&] { ds->FieldByName(S("DWE_CAPACITEIT"))->SetAsInteger(20); },
+         "Gelieve het soort wachtrij waarmee gewerkt wordt in te vullen."},
+        {[&] { ds->FieldByName(S("DWE_WACHTRIJSOORT_FKP"))->SetValue(Code("WASO", "CHRONO")); },
+         "Gelieve de plaats in de wachtrij in te vullen"},
+    };
+    ds->Edit();
+    ds->FieldByName(S("DWE_TIJDSTIP"))->Clear();
+    Trigger(form, "ABewaren");
+    EXPECT_EQ(FDialogs.Last().Text, S("Gelieve de weigeringsdatum in te vullen."));
+    for (const Stap& stap : stappen) {
+        stap.Zet();
+        Trigger(form, "ABewaren");
+        EXPECT_EQ(FDialogs.Last().Text, S(stap.Melding));
+        EXPECT_EQ(ds->State(), dsEdit) << stap.Melding;
+    }
+    ds->FieldByName(S("DWE_WACHTRIJPLAATS"))->SetAsInteger(2);
+    Trigger(form, "ABewaren");
+    EXPECT_EQ(ds->State(), dsBrowse);
+    EXPECT_EQ(Rows(S("SELECT DWE_CAPACITEIT, DWE_WACHTRIJPLAATS, DWE_TIJDSTIP FROM GEWEIGERDEINSCHRIJVING "
+                     "WHERE DWE_ID = 9001")).value(0).section(QLatin1Char('|'), 0, 1),
+              S("20|2"));
+    FDialogs.Clear();
+    delete form;
+}
+
+TEST_F(DiscimusWeigeringenTest, NuSetsTheCurrentMoment)
+{
+    MaakWeigering(2);
+    auto* form = Open(2);
+    ASSERT_NE(form, nullptr);
+    const QDateTime voor = QDateTime::currentDateTime().addSecs(-2);
+    form->findChild<QPushButton*>(S("BNu"))->click();
+    EXPECT_EQ(form->CDSWeigeringen()->State(), dsEdit);
+    const QDateTime gezet = form->CDSWeigeringen()->FieldByName(S("DWE_TIJDSTIP"))->Value().toDateTime();
+    EXPECT_GE(gezet, voor);
+    EXPECT_LE(gezet, QDateTime::currentDateTime().addSecs(2));
+    form->CDSWeigeringen()->Cancel();
+    delete form;
+}
+
+} // namespace
