@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimeEdit>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -256,7 +257,10 @@ TDiscimusGeweigerdeInschrijvingenForm::TDiscimusGeweigerdeInschrijvingenForm(QWi
     auto* onder = new QHBoxLayout;
     onder->addWidget(FAdres);
     onder->addLayout(velden);
+    auto* tools = new QToolBar(this);
+    tools->addActions(RecordActions());
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tools);
     layout->addLayout(top);
     layout->addWidget(FLBRegister);
     layout->addWidget(FGrid, 1);

@@ -76,7 +76,7 @@ protected:
     void MaakWeigering(int isID)
     {
         Exec(S("INSERT INTO GEWEIGERDEINSCHRIJVING (DWE_ID, DWE_INSTELLING_FK, DWE_SCHOOLJAAR_FK, DWE_LEERLING_FK, "
-               "DWE_TIJDSTIP, DWE_REDEN_FKP, DWE_FLAGS) SELECT 9001, %1, 2, MIN(LL_ID), '2026-05-04 10:30:00', %2, 0 "
+               "DWE_TIJDSTIP, DWE_REDEN_FKP, DWE_FLAGS) SELECT 9001, %1, 2, MIN(LL_ID), '2026-05-04T10:30:00.000', %2, 0 "
                "FROM LEERLING")
                  .arg(isID)
                  .arg(Code("WEIG", "AFW")));
@@ -245,6 +245,8 @@ TEST_F(DiscimusWeigeringenTest, ChecksARefusalBeforeSaving)
                               "WHERE IS_SCHOOL_FK = (SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = 2)"))
                           .toLongLong();
     ASSERT_GT(vp, 0);
+    // An administrative group the institution organises.
+    Exec(S("INSERT INTO INGADMGROEP (IAG_ID, IAG_INSTELLING_FK, IAG_ADMGROEP_FK) VALUES (99001, 2, 9701)"));
     auto* form = Open(2);
     ASSERT_NE(form, nullptr);
     ASSERT_GT(form->findChild<TQumoLookupEdit*>(S("LEDWE_ADMGROEP_FK"))->LookupDataSet()->RecordCount(), 0);
@@ -295,7 +297,7 @@ TEST_F(DiscimusWeigeringenTest, ChecksARefusalBeforeSaving)
     }
     ds->FieldByName(S("DWE_WACHTRIJPLAATS"))->SetAsInteger(2);
     Trigger(form, "ABewaren");
-    EXPECT_EQ(ds->State(), dsBrowse);
+    EXPECT_EQ(ds->State(), dsBrowse) << FDialogs.Last().Text.toStdString();
     EXPECT_EQ(Rows(S("SELECT DWE_CAPACITEIT, DWE_WACHTRIJPLAATS, DWE_TIJDSTIP FROM GEWEIGERDEINSCHRIJVING "
                      "WHERE DWE_ID = 9001")).value(0).section(QLatin1Char('|'), 0, 1),
               S("20|2"));
