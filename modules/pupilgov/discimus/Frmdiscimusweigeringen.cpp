@@ -1,6 +1,7 @@
 #include "Frmdiscimusweigeringen.h"
 
 #include "Adminprefs.h"
+#include "Dlgdepartementcalls.h"
 #include "Frminstellingendepartement.h"
 #include "Iscolor.h"
 #include "comn/Qumoutils.h"
@@ -9,7 +10,9 @@
 #include "rtl/Literal.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
+#include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
+#include "widgets/Qumodlg.h"
 
 #include <QDateTime>
 #include <QFormLayout>
@@ -251,6 +254,11 @@ TDiscimusGeweigerdeInschrijvingenForm::TDiscimusGeweigerdeInschrijvingenForm(QWi
     edit("DWE_WACHTRIJPLAATS", "Wachtrijplaats");
     lookup("DWE_PEDAGOGISCHEEENHEID_FK", "Pedagogische eenheid", FCDSKlasgroepen, "KG_ID", "KG_CODE");
 
+    FBCommunicatie = new QPushButton(S("Discimus communicatie"), this);
+    FBCommunicatie->setObjectName(S("BDiscimusCommunicatie"));
+    connect(FBCommunicatie, &QPushButton::clicked, this, [this] { RunUserAction([this] { OverzichtCommunicatie(); }); });
+    velden->addRow(QString(), FBCommunicatie);
+
     auto* top = new QFormLayout;
     top->addRow(S("Instelling"), FLEInstelling);
     top->addRow(S("Schooljaar"), FLESchooljaar);
@@ -418,6 +426,8 @@ void TDiscimusGeweigerdeInschrijvingenForm::PasVeldenToe()
         FLabels.value(it.key())->setFont(font);
     }
     FBNu->setEnabled(rij && FEditable);
+    const TField* leerling = rij ? FCDSWeigeringen->FindField(S("DWE_LEERLING_FK")) : nullptr;
+    FBCommunicatie->setEnabled(leerling != nullptr && !leerling->IsNull());
     ToonTijd();
 }
 
@@ -480,4 +490,24 @@ void TDiscimusGeweigerdeInschrijvingenForm::ControleerVoorBewaren(TDataSet& ds)
     if (v.PedagogischeEenheid && leeg("DWE_PEDAGOGISCHEEENHEID_FK"))
         fout("DWE_PEDAGOGISCHEEENHEID_FK",
              S("Gelieve de pedagogische eenheid, waarvoor de leerling geweigerd wordt, in te vullen."));
+}
+
+void TDiscimusGeweigerdeInschrijvingenForm::OverzichtCommunicatie()
+{
+    if (!FCDSWeigeringen->Active() || FCDSWeigeringen->IsEmpty())
+        return;
+    const auto adres = [this](const char* veld) {
+        const TField* field = FCDSAdres->Active() ? FCDSAdres->FindField(S(veld)) : nullptr;
+        return field ? field->AsString() : QString();
+    };
+    TDepartementCallsDialog dialoog(this);
+    dialoog.setObjectName(S("DepartementCallsDialog"));
+    dialoog.SetHeader(S("Discimus communicatie voor weigering leerling %s %s"),
+                      {adres("LL_VOORNAAM"), adres("LL_NAAM")});
+    dialoog.InitData(DMQumo(), S("DSPDiscimusWeigering"),
+                     S("IS_ID=%1,LL_ID=%2")
+                         .arg(FCDSWeigeringen->FieldByName(S("DWE_INSTELLING_FK"))->AsInteger())
+                         .arg(FCDSWeigeringen->FieldByName(S("DWE_LEERLING_FK"))->AsInteger()));
+    Qumodlg::CenterOnScreen(dialoog);
+    dialoog.ShowModal();
 }

@@ -63,6 +63,8 @@ public:
 
     // "Nu": the refusal's moment becomes the current one.
     void ZetNu();
+    // "Discimus communicatie": the department calls about the refused pupil.
+    void OverzichtCommunicatie();
 
 protected:
     void InitDataModule() override;
@@ -103,6 +105,7 @@ private:
     QLabel* FLBRegister = nullptr;
     QLabel* FLBStart = nullptr;
     QPushButton* FBNu = nullptr;
+    QPushButton* FBCommunicatie = nullptr;
     QTimeEdit* FTETijdstip = nullptr;
     bool FLadenTijd = false;
     TQumoDBgrid* FGrid = nullptr;

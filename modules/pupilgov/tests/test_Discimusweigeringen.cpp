@@ -3,6 +3,8 @@
 // fields that apply per reason, an institution with a registration register
 // shown read-only, and the checks before a refusal is saved.
 
+#include "Dlgdepartementcalls.h"
+#include "Modaldialogs.h"
 #include "Moduletest.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -12,6 +14,7 @@
 #include "widgets/Lookupedit.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <functional>
@@ -317,6 +320,54 @@ TEST_F(DiscimusWeigeringenTest, NuSetsTheCurrentMoment)
     EXPECT_GE(gezet, voor);
     EXPECT_LE(gezet, QDateTime::currentDateTime().addSecs(2));
     form->CDSWeigeringen()->Cancel();
+    delete form;
+}
+
+TEST_F(DiscimusWeigeringenTest, TheServerRefusesChangesUnderARegister)
+{
+    // A client that ignores the read-only screen still cannot change a
+    // refusal of an institution with a registration register.
+    MaakWeigering(1);
+    TQumoClientDataSet ds(S("DSPDiscimusGeweigerdeInschrijvingen"), FServer.Connection());
+    ds.ParamByName(S("IS_ID"))->SetValue(1);
+    ds.ParamByName(S("SJ_ID"))->SetValue(2);
+    ds.Open();
+    ASSERT_EQ(ds.RecordCount(), 1);
+    ds.Edit();
+    ds.FieldByName(S("DWE_CAPACITEIT"))->SetAsInteger(5);
+    // Posting applies at once: the server refuses it.
+    EXPECT_ANY_THROW(ds.Post());
+    EXPECT_TRUE(Value(S("SELECT DWE_CAPACITEIT FROM GEWEIGERDEINSCHRIJVING WHERE DWE_ID = 9001")).isNull());
+}
+
+TEST_F(DiscimusWeigeringenTest, ShowsThePupilsOfficialAddressAndItsCalls)
+{
+    MaakWeigering(2);
+    const QString ll = Value(S("SELECT MIN(LL_ID) FROM LEERLING")).toString();
+    const QString naam = Value(S("SELECT LL_NAAM FROM LEERLING WHERE LL_ID = ") + ll).toString();
+    const QString voornaam = Value(S("SELECT LL_VOORNAAM FROM LEERLING WHERE LL_ID = ") + ll).toString();
+    const QString straat = Value(S("SELECT LA_STRAAT FROM LEERLINGADRES JOIN PARMTAB ON P_ID = LA_TYPEADRES_FKP "
+                                   "WHERE P_TYPE = 'TPAD' AND P_CODE = 'O' AND LA_LEERLING_FK = ") + ll)
+                               .toString();
+    auto* form = Open(2);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->findChild<QLineEdit*>(S("EDLL_NAAM"))->text(), naam);
+    EXPECT_EQ(form->findChild<QLineEdit*>(S("EDLA_STRAAT"))->text(), straat);
+    auto* knop = form->findChild<QPushButton*>(S("BDiscimusCommunicatie"));
+    ASSERT_NE(knop, nullptr);
+    ASSERT_TRUE(knop->isEnabled());
+    bool getoond = false;
+    Modaldialogs::OnModalWindow<TDepartementCallsDialog>([&](TDepartementCallsDialog& d) {
+        getoond = true;
+        EXPECT_EQ(d.Header(), S("Discimus communicatie voor weigering leerling ") + voornaam + S(" ") + naam);
+        ASSERT_NE(d.CDSCalls(), nullptr);
+        EXPECT_EQ(d.CDSCalls()->ProvName(), S("DSPDiscimusWeigering"));
+        EXPECT_EQ(d.CDSCalls()->ParamByName(S("IS_ID"))->Value().toInt(), 2);
+        EXPECT_EQ(d.CDSCalls()->ParamByName(S("LL_ID"))->Value().toString(), ll);
+        d.SetModalResult(mrCancel);
+    });
+    knop->click();
+    EXPECT_TRUE(getoond);
     delete form;
 }
 
