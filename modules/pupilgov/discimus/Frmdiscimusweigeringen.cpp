@@ -1,6 +1,7 @@
 #include "Frmdiscimusweigeringen.h"
 
 #include "Adminprefs.h"
+#include "Dlgweigeringnieuweleerling.h"
 #include "Dlgdepartementcalls.h"
 #include "Frminstellingendepartement.h"
 #include "Iscolor.h"
@@ -133,6 +134,7 @@ TDiscimusGeweigerdeInschrijvingenForm::TDiscimusGeweigerdeInschrijvingenForm(QWi
                              {"DWE_WACHTRIJPLAATS", "Wachtrijplaats"},
                              {"DWE_PEDAGOGISCHEEENHEID_FK", "Pedagogische eenheid"}});
     };
+    FCDSWeigeringen->AfterInsert = [this](TDataSet&) { NieuweWeigering(); };
     FDSWeigeringen = CreateDataSource(FCDSWeigeringen);
     FDSWeigeringen->OnDataChange = [this](TDataSource&, TField* field) {
         if (field == nullptr || field->FieldName() == S("DWE_TIJDSTIP"))
@@ -383,7 +385,8 @@ void TDiscimusGeweigerdeInschrijvingenForm::ToonWeigeringen()
 void TDiscimusGeweigerdeInschrijvingenForm::ToonAdres()
 {
     FCDSAdres->Close();
-    const bool rij = FCDSWeigeringen->Active() && !FCDSWeigeringen->IsEmpty();
+    const TField* leerling = FCDSWeigeringen->Active() ? FCDSWeigeringen->FindField(S("DWE_LEERLING_FK")) : nullptr;
+    const bool rij = leerling != nullptr && !leerling->IsNull();
     if (rij) {
         FCDSAdres->ParamByName(S("LL_ID"))->SetValue(FCDSWeigeringen->FieldByName(S("DWE_LEERLING_FK"))->Value());
         FCDSAdres->Open();
@@ -510,4 +513,29 @@ void TDiscimusGeweigerdeInschrijvingenForm::OverzichtCommunicatie()
                          .arg(FCDSWeigeringen->FieldByName(S("DWE_LEERLING_FK"))->AsInteger()));
     Qumodlg::CenterOnScreen(dialoog);
     dialoog.ShowModal();
+}
+
+void TDiscimusGeweigerdeInschrijvingenForm::NieuweWeigering()
+{
+    // The insert of the framework becomes the choice of the pupil.
+    if (FSelectingLeerling)
+        return;
+    FSelectingLeerling = true;
+    const auto klaar = qScopeGuard([this] { FSelectingLeerling = false; });
+    FCDSWeigeringen->Cancel();
+    TWeigeringNieuweLeerlingDialog dialoog(this);
+    dialoog.InitConnection(GetConnection());
+    if (dialoog.exec() != QDialog::Accepted || dialoog.LeerlingID() < 1)
+        return;
+    FCDSWeigeringen->Insert();
+    FCDSWeigeringen->FieldByName(S("DWE_INSTELLING_FK"))->SetValue(FIS_ID);
+    FCDSWeigeringen->FieldByName(S("DWE_SCHOOLJAAR_FK"))->SetValue(FSJ_ID);
+    FCDSWeigeringen->FieldByName(S("DWE_LEERLING_FK"))->SetValue(dialoog.LeerlingID());
+    ToonAdres();
+    for (const char* veld : {"LL_NAAM", "LL_VOORNAAM", "LL_GEBOORTEDATUM"})
+        FCDSWeigeringen->FieldByName(S(veld))->SetValue(FCDSAdres->FieldByName(S(veld))->Value());
+    FCDSWeigeringen->FieldByName(S("DWE_FLAGS"))->SetAsInteger(0);
+    PasVeldenToe();
+    if (QWidget* datum = FEditors.value(S("DWE_TIJDSTIP")))
+        datum->setFocus();
 }

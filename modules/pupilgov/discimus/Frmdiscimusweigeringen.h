@@ -76,6 +76,7 @@ private:
     void ToonAdres();
     void PasVeldenToe();
     void ToonTijd();
+    void NieuweWeigering();
     void ControleerVoorBewaren(TDataSet& ds);
     QString CodeVan(TQumoClientDataSet* codes, const QString& veld) const;
     QString AGHoofdstructuur() const;
@@ -85,6 +86,7 @@ private:
     QString FHoofdstructuur;
     bool FEditable = true;
     bool FShown = false;
+    bool FSelectingLeerling = false;
     TQumoClientDataSet* FCDSWeigeringen = nullptr;
     TQumoClientDataSet* FCDSAdres = nullptr;
     TQumoClientDataSet* FCDSInstellingen = nullptr;

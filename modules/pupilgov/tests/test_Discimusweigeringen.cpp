@@ -4,6 +4,9 @@
 // shown read-only, and the checks before a refusal is saved.
 
 #include "Dlgdepartementcalls.h"
+#include "Dlgiwsearchleerling.h"
+#include "discimus/Dlgweigeringnieuweleerling.h"
+#include "widgets/Dbcontrols.h"
 #include "Modaldialogs.h"
 #include "Moduletest.h"
 #include "db/Db.h"
@@ -14,6 +17,7 @@
 #include "widgets/Lookupedit.h"
 
 #include <QLabel>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -368,6 +372,85 @@ TEST_F(DiscimusWeigeringenTest, ShowsThePupilsOfficialAddressAndItsCalls)
     });
     knop->click();
     EXPECT_TRUE(getoond);
+    delete form;
+}
+
+TEST_F(DiscimusWeigeringenTest, ThePupilDialogChecksItsSearch)
+{
+    TWeigeringNieuweLeerlingDialog dialoog;
+    dialoog.InitConnection(FServer.Connection());
+    // An unknown birth date keeps its year.
+    dialoog.EDGeboortedatum()->SetDate(QDate(2021, 3, 14));
+    dialoog.CBGeboortedatumOngekend()->click();
+    EXPECT_EQ(dialoog.EDGeboortedatum()->Date(), QDate(2021, 1, 1));
+    EXPECT_TRUE(dialoog.CBGeboortedatumOngekend()->isChecked());
+
+    struct Geval {
+        const char* Nummer;
+        bool GeenRR;
+        QDate Datum;
+        bool Ongekend;
+        const char* Melding;
+    };
+    const Geval gevallen[] = {
+        {"", false, QDate(2021, 3, 14), false,
+         "Het rijksregisternummer moet ingevuld worden of het vinkje 'Heeft geen RR of weigert RR mee te delen' moet "
+         "aangevinkt zijn."},
+        {"", true, QDate(), false, "Er moet een geboortedatum ingegeven worden"},
+        {"", true, QDate(), true,
+         "Bij een onbekende geboortedatum moet toch nog een geboortejaar ingegeven worden (1/1 van het jaar)"},
+    };
+    for (const Geval& g : gevallen) {
+        dialoog.EDRijksregisternummer()->setText(S(g.Nummer));
+        dialoog.CBGeenRR()->setChecked(g.GeenRR);
+        dialoog.EDGeboortedatum()->SetDate(g.Datum);
+        dialoog.CBGeboortedatumOngekend()->setChecked(g.Ongekend);
+        try {
+            dialoog.GegevensOphalen();
+            ADD_FAILURE() << g.Melding;
+        } catch (const std::exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), S(g.Melding));
+        }
+    }
+    // An invalid number keeps its error.
+    dialoog.EDRijksregisternummer()->setText(S("12345678901"));
+    EXPECT_ANY_THROW(dialoog.RijksregisternummerVerlaten());
+}
+
+TEST_F(DiscimusWeigeringenTest, ANewRefusalConfirmsThePupilEvenForOneMatch)
+{
+    // One pupil with a valid national number (born 14 May 2012).
+    Exec(S("UPDATE LEERLING SET LL_RIJKSREGISTERNR = '12051412364', LL_GEBOORTEDATUM = '2012-05-14' "
+           "WHERE LL_ID = (SELECT MIN(LL_ID) FROM LEERLING)"));
+    const QStringList leerling = Rows(S("SELECT LL_ID, LL_RIJKSREGISTERNR, LL_NAAM FROM LEERLING "
+                                        "WHERE LL_RIJKSREGISTERNR = '12051412364'"));
+    ASSERT_EQ(leerling.size(), 1);
+    const QStringList delen = leerling.first().split(QLatin1Char('|'));
+    auto* form = Open(2);
+    ASSERT_NE(form, nullptr);
+    bool bevestigd = false;
+    Modaldialogs::OnModal<TWeigeringNieuweLeerlingDialog>([&](TWeigeringNieuweLeerlingDialog& d) {
+        d.EDRijksregisternummer()->setText(delen.at(1));
+        TQumoDlg::RunUserAction([&d] { d.RijksregisternummerVerlaten(); });
+        Modaldialogs::OnModalWindow<TIWSearchLeerlingDialog>([&](TIWSearchLeerlingDialog& zoek) {
+            bevestigd = true;
+            EXPECT_EQ(zoek.cdsLeerling()->RecordCount(), 1);
+            zoek.SetLeerlingID(delen.at(0).toInt());
+            zoek.SetModalResult(mrOk);
+        });
+        TQumoDlg::RunUserAction([&d] { d.GegevensOphalen(); });
+        if (d.isVisible())
+            d.reject();
+    });
+    Trigger(form, "ANieuw");
+    EXPECT_TRUE(bevestigd);
+    TQumoClientDataSet* ds = form->CDSWeigeringen();
+    ASSERT_EQ(ds->State(), dsInsert) << FDialogs.Last().Text.toStdString();
+    EXPECT_EQ(ds->FieldByName(S("DWE_LEERLING_FK"))->AsString(), delen.at(0));
+    EXPECT_EQ(ds->FieldByName(S("DWE_INSTELLING_FK"))->AsInteger(), 2);
+    EXPECT_EQ(ds->FieldByName(S("DWE_SCHOOLJAAR_FK"))->AsInteger(), 2);
+    EXPECT_EQ(ds->FieldByName(S("LL_NAAM"))->AsString(), delen.at(2));
+    ds->Cancel();
     delete form;
 }
 
