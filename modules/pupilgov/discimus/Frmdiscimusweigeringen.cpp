@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Dlgweigeringnieuweleerling.h"
+#include "Dlgweigeringwijzigadres.h"
 #include "Dlgdepartementcalls.h"
 #include "Frminstellingendepartement.h"
 #include "Iscolor.h"
@@ -260,6 +261,10 @@ TDiscimusGeweigerdeInschrijvingenForm::TDiscimusGeweigerdeInschrijvingenForm(QWi
     FBCommunicatie->setObjectName(S("BDiscimusCommunicatie"));
     connect(FBCommunicatie, &QPushButton::clicked, this, [this] { RunUserAction([this] { OverzichtCommunicatie(); }); });
     velden->addRow(QString(), FBCommunicatie);
+    FBWijzigAdres = new QPushButton(S("Wijzig adres"), this);
+    FBWijzigAdres->setObjectName(S("BWijzigAdres"));
+    connect(FBWijzigAdres, &QPushButton::clicked, this, [this] { RunUserAction([this] { WijzigAdres(); }); });
+    velden->addRow(QString(), FBWijzigAdres);
 
     auto* top = new QFormLayout;
     top->addRow(S("Instelling"), FLEInstelling);
@@ -431,6 +436,8 @@ void TDiscimusGeweigerdeInschrijvingenForm::PasVeldenToe()
     FBNu->setEnabled(rij && FEditable);
     const TField* leerling = rij ? FCDSWeigeringen->FindField(S("DWE_LEERLING_FK")) : nullptr;
     FBCommunicatie->setEnabled(leerling != nullptr && !leerling->IsNull());
+    FBWijzigAdres->setEnabled(FEditable && FCDSAdres->Active() && !FCDSAdres->IsEmpty()
+                              && !FCDSAdres->FieldByName(S("LA_ID"))->IsNull());
     ToonTijd();
 }
 
@@ -538,4 +545,22 @@ void TDiscimusGeweigerdeInschrijvingenForm::NieuweWeigering()
     PasVeldenToe();
     if (QWidget* datum = FEditors.value(S("DWE_TIJDSTIP")))
         datum->setFocus();
+}
+
+void TDiscimusGeweigerdeInschrijvingenForm::WijzigAdres()
+{
+    if (!FEditable || !FCDSAdres->Active() || FCDSAdres->IsEmpty() || FCDSAdres->FieldByName(S("LA_ID"))->IsNull())
+        return;
+    TWeigeringWijzigAdresDialog dialoog(this);
+    dialoog.InitData(GetConnection(), FDSAdres, FCDSAdres->FieldByName(S("LL_ID"))->AsInteger(),
+                     FCDSAdres->FieldByName(S("LA_ID"))->AsInteger());
+    if (dialoog.exec() != QDialog::Accepted)
+        return;
+    FCDSAdres->Close();
+    FCDSAdres->Open();
+    // The refusal goes to the department again with the new address.
+    if (FCDSWeigeringen->State() == dsBrowse)
+        FCDSWeigeringen->Edit();
+    TField* flags = FCDSWeigeringen->FieldByName(S("DWE_FLAGS"));
+    flags->SetAsInteger(flags->AsInteger() | 1);
 }

@@ -65,6 +65,9 @@ public:
     void ZetNu();
     // "Discimus communicatie": the department calls about the refused pupil.
     void OverzichtCommunicatie();
+    // "Wijzig adres": the official address corrected; the refusal is marked
+    // to be sent again.
+    void WijzigAdres();
 
 protected:
     void InitDataModule() override;
@@ -108,6 +111,7 @@ private:
     QLabel* FLBStart = nullptr;
     QPushButton* FBNu = nullptr;
     QPushButton* FBCommunicatie = nullptr;
+    QPushButton* FBWijzigAdres = nullptr;
     QTimeEdit* FTETijdstip = nullptr;
     bool FLadenTijd = false;
     TQumoDBgrid* FGrid = nullptr;

@@ -6,6 +6,7 @@
 #include "Dlgdepartementcalls.h"
 #include "Dlgiwsearchleerling.h"
 #include "discimus/Dlgweigeringnieuweleerling.h"
+#include "discimus/Dlgweigeringwijzigadres.h"
 #include "widgets/Dbcontrols.h"
 #include "Modaldialogs.h"
 #include "Moduletest.h"
@@ -205,6 +206,7 @@ TEST_F(DiscimusWeigeringenTest, AnInstitutionWithARegisterOnlyShowsItsRefusals)
     EXPECT_FALSE(Enabled(form, "AVerwijderen"));
     EXPECT_FALSE(form->Editor(S("DWE_REDEN_FKP"))->isEnabled());
     EXPECT_TRUE(Vet(form, "DWE_REDEN_FKP"));
+    EXPECT_FALSE(form->findChild<QPushButton*>(S("BWijzigAdres"))->isEnabled());
     delete form;
 }
 
@@ -451,6 +453,44 @@ TEST_F(DiscimusWeigeringenTest, ANewRefusalConfirmsThePupilEvenForOneMatch)
     EXPECT_EQ(ds->FieldByName(S("DWE_SCHOOLJAAR_FK"))->AsInteger(), 2);
     EXPECT_EQ(ds->FieldByName(S("LL_NAAM"))->AsString(), delen.at(2));
     ds->Cancel();
+    delete form;
+}
+
+TEST_F(DiscimusWeigeringenTest, ChangingTheAddressMarksTheRefusalToBeSentAgain)
+{
+    MaakWeigering(2);
+    const QString la = Value(S("SELECT MIN(LA_ID) FROM LEERLINGADRES JOIN PARMTAB ON P_ID = LA_TYPEADRES_FKP "
+                               "WHERE P_TYPE = 'TPAD' AND P_CODE = 'O' AND LA_LEERLING_FK = "
+                               "(SELECT MIN(LL_ID) FROM LEERLING)"))
+                           .toString();
+    ASSERT_FALSE(la.isEmpty());
+    // A refusal complete enough to be saved.
+    Exec(S("INSERT INTO INGADMGROEP (IAG_ID, IAG_INSTELLING_FK, IAG_ADMGROEP_FK) VALUES (99001, 2, 9701)"));
+    Exec(S("UPDATE GEWEIGERDEINSCHRIJVING SET DWE_ADMGROEP_FK = 9701, DWE_VESTIGINGSPLAATS_FK = (SELECT MIN(VP_ID) "
+           "FROM VESTIGINGSPLAATS JOIN INSTELLING ON IS_ID = VP_INSTELLING_FK WHERE IS_SCHOOL_FK = "
+           "(SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = 2)) WHERE DWE_ID = 9001"));
+    auto* form = Open(2);
+    ASSERT_NE(form, nullptr);
+    auto* knop = form->findChild<QPushButton*>(S("BWijzigAdres"));
+    ASSERT_TRUE(knop->isEnabled());
+    bool getoond = false;
+    Modaldialogs::OnModal<TWeigeringWijzigAdresDialog>([&](TWeigeringWijzigAdresDialog& d) {
+        getoond = true;
+        EXPECT_EQ(d.windowTitle(), S("Geweigerde inschrijvingen: adres wijzigen"));
+        EXPECT_EQ(d.CDSAdres()->RecordCount(), 1);
+        EXPECT_FALSE(d.BOpslaan()->isEnabled());
+        d.CDSAdres()->Edit();
+        d.CDSAdres()->FieldByName(S("LA_STRAAT"))->SetAsString(S("Nieuwstraat"));
+        EXPECT_TRUE(d.BOpslaan()->isEnabled());
+        d.BOpslaan()->click();
+    });
+    knop->click();
+    EXPECT_TRUE(getoond);
+    EXPECT_EQ(Value(S("SELECT LA_STRAAT FROM LEERLINGADRES WHERE LA_ID = ") + la).toString(), S("Nieuwstraat"));
+    EXPECT_EQ(form->findChild<QLineEdit*>(S("EDLA_STRAAT"))->text(), S("Nieuwstraat"));
+    ASSERT_EQ(form->CDSWeigeringen()->State(), dsEdit);
+    form->CDSWeigeringen()->Post();
+    EXPECT_EQ(Value(S("SELECT DWE_FLAGS FROM GEWEIGERDEINSCHRIJVING WHERE DWE_ID = 9001")).toInt() & 1, 1);
     delete form;
 }
 
