@@ -12,11 +12,14 @@
 #include "rtl/Literal.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -107,6 +110,9 @@ TDiscimusGeweigerdeInschrijvingenForm::TDiscimusGeweigerdeInschrijvingenForm(QWi
     FCDSWaso = code("WASO");
     FCDSTpbo = code("TPBO");
 
+    // The notice prints the current refusal.
+    FCDSMededeling = CreateClientDataSet(S("DSPDiscimusWeigeringMededeling"), S("CDSMededeling"));
+    FCDSMededeling->SetReadOnly(true);
     FCDSAdres = CreateClientDataSet(S(cAdresProvider), S("CDSAdres"));
     FCDSAdres->SetReadOnly(true);
     FDSAdres = CreateDataSource(FCDSAdres);
@@ -396,6 +402,11 @@ void TDiscimusGeweigerdeInschrijvingenForm::ToonAdres()
         FCDSAdres->ParamByName(S("LL_ID"))->SetValue(FCDSWeigeringen->FieldByName(S("DWE_LEERLING_FK"))->Value());
         FCDSAdres->Open();
     }
+    // The notice prints the current refusal.
+    FCDSMededeling->Close();
+    FCDSMededeling->ParamByName(S("DWE_ID"))->SetValue(HuidigeWeigering());
+    if (HuidigeWeigering() > 0)
+        FCDSMededeling->Open();
     const QColor kleur = rij ? Iscolor::ColorToQColor(Adminprefs::ZerozuKleur()) : palette().color(QPalette::Button);
     FAdres->setStyleSheet(S("QLineEdit { background-color: %1; }").arg(kleur.name()));
 }
@@ -563,4 +574,48 @@ void TDiscimusGeweigerdeInschrijvingenForm::WijzigAdres()
         FCDSWeigeringen->Edit();
     TField* flags = FCDSWeigeringen->FieldByName(S("DWE_FLAGS"));
     flags->SetAsInteger(flags->AsInteger() | 1);
+}
+
+bool TDiscimusGeweigerdeInschrijvingenForm::DoBeforePrint(const QString& reportName)
+{
+    if (!TQumoDBForm::DoBeforePrint(reportName))
+        return false;
+    FCDSMededeling->Close();
+    FCDSMededeling->ParamByName(S("DWE_ID"))->SetValue(HuidigeWeigering());
+    FCDSMededeling->Open();
+    return true;
+}
+
+void TDiscimusGeweigerdeInschrijvingenForm::DoOnGetPrintParams(QStringList& params)
+{
+    if (FCDSMededeling->ParamByName(S("DWE_ID"))->Value().toInt() != HuidigeWeigering() || !FCDSMededeling->Active()) {
+        FCDSMededeling->Close();
+        FCDSMededeling->ParamByName(S("DWE_ID"))->SetValue(HuidigeWeigering());
+        FCDSMededeling->Open();
+    }
+    params << S("DWE_ID=%1").arg(HuidigeWeigering());
+    TQumoDBForm::DoOnGetPrintParams(params);
+}
+
+QString TDiscimusGeweigerdeInschrijvingenForm::GetReportFileName(const QString& reportName)
+{
+    QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    const QString own = Printmanager::PrintManager()->ReportFilePath(fileName);
+    const QString shipped = S(":/pupilgov/reports/") + QFileInfo(fileName).fileName();
+    if (!QFileInfo::exists(own) && QFileInfo::exists(shipped))
+        return shipped;
+    return fileName;
+}
+
+int TDiscimusGeweigerdeInschrijvingenForm::HuidigeWeigering() const
+{
+    const TField* id = FCDSWeigeringen->Active() && !FCDSWeigeringen->IsEmpty() ? FCDSWeigeringen->FindField(S("DWE_ID"))
+                                                                                 : nullptr;
+    return id && !id->IsNull() ? id->AsInteger() : -1;
+}
+
+QList<TDataSet*> TDiscimusGeweigerdeInschrijvingenForm::ExtraReportDataSets() const
+{
+    return {FCDSMededeling, FCDSAdres};
 }

@@ -51,6 +51,7 @@ public:
     ~TDiscimusGeweigerdeInschrijvingenForm() override;
 
     TQumoClientDataSet* CDSWeigeringen() const { return FCDSWeigeringen; }
+    TQumoClientDataSet* CDSMededeling() const { return FCDSMededeling; }
     TQumoClientDataSet* CDSRedenen() const { return FCDSRedenen; }
     TQumoClientDataSet* CDSCapaciteitsoorten() const { return FCDSCaso; }
     TQumoLookupEdit* LEInstelling() const { return FLEInstelling; }
@@ -74,6 +75,15 @@ protected:
     void DoSetMasterBrowser(TDataSource* master) override;
     void showEvent(QShowEvent* event) override;
 
+public:
+    bool DoBeforePrint(const QString& reportName) override;
+    void DoOnGetPrintParams(QStringList& params) override;
+    QString GetReportFileName(const QString& reportName) override;
+    QList<TDataSet*> ExtraReportDataSets() const override;
+
+private:
+    int HuidigeWeigering() const;
+
 private:
     void ToonWeigeringen();
     void ToonAdres();
@@ -92,6 +102,7 @@ private:
     bool FSelectingLeerling = false;
     TQumoClientDataSet* FCDSWeigeringen = nullptr;
     TQumoClientDataSet* FCDSAdres = nullptr;
+    TQumoClientDataSet* FCDSMededeling = nullptr;
     TQumoClientDataSet* FCDSInstellingen = nullptr;
     TQumoClientDataSet* FCDSSchooljaren = nullptr;
     TQumoClientDataSet* FCDSSites = nullptr;

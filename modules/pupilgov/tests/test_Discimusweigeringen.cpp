@@ -10,6 +10,7 @@
 #include "widgets/Dbcontrols.h"
 #include "Modaldialogs.h"
 #include "Moduletest.h"
+#include "Pdftext.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "discimus/Frmdiscimusweigeringen.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <vector>
@@ -491,6 +493,28 @@ TEST_F(DiscimusWeigeringenTest, ChangingTheAddressMarksTheRefusalToBeSentAgain)
     ASSERT_EQ(form->CDSWeigeringen()->State(), dsEdit);
     form->CDSWeigeringen()->Post();
     EXPECT_EQ(Value(S("SELECT DWE_FLAGS FROM GEWEIGERDEINSCHRIJVING WHERE DWE_ID = 9001")).toInt() & 1, 1);
+    delete form;
+}
+
+TEST_F(DiscimusWeigeringenTest, PrintsTheNoticeOfTheCurrentRefusal)
+{
+    MaakWeigering(2);
+    const QString naam = Value(S("SELECT LL_NAAM FROM LEERLING ORDER BY LL_ID LIMIT 1")).toString();
+    auto* form = Open(2);
+    ASSERT_NE(form, nullptr);
+    QStringList params;
+    form->DoOnGetPrintParams(params);
+    EXPECT_TRUE(params.contains(S("DWE_ID=9001"))) << params.join(S(";")).toStdString();
+    EXPECT_EQ(form->DefaultReportName(), S("Mededeling niet gerealiseerd"));
+    ASSERT_NE(form->CDSMededeling(), nullptr);
+    EXPECT_EQ(form->CDSMededeling()->RecordCount(), 1);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(S("MNGI.pdf"));
+    form->ReportExport(QString(), S("PDF"), pdf, false);
+    const QString tekst = Pdftext::Text(pdf);
+    EXPECT_TRUE(tekst.contains(S("Mededeling van niet gerealiseerde inschrijving"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(naam)) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("Afwijzing"))) << tekst.toStdString();
     delete form;
 }
 
