@@ -123,6 +123,7 @@ TEST_F(RegpupilgovTest, TheModuleRegistersItsScreensInTheTablesOrderOnce)
                                     S("TDiscimusJobWizardForm"),
                                     S("TDumpSchoolResultaatForm"),
                                     S("TGetDiscimusRRForm"),
+                                    S("TDiscimusGeweigerdeInschrijvingenForm"),
                                     S("TIRInstellingenForm"), S("TIRCapaciteitenForm"),
                                     S("TIRLeerlingFicheForm"),
                                     S("TGetLeerlingenDiscRRForm"),
