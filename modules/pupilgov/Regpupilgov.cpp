@@ -16,6 +16,7 @@
 #include "discimus/Frmdiscimusdashboard.h"
 #include "discimus/Dlgdiscimusraadplegingenconfig.h"
 #include "discimus/Frmdiscimusaanwezigheden.h"
+#include "discimus/Frmdiscimusweigeringen.h"
 
 #include "Mgrdiscimusjobs.h"
 #include "comn/Cliconf.h"
@@ -165,6 +166,7 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDiscimusRaadplegingenConfigDialog>());
     add(FormClass<TRaadpleegAanwezigheidsInfoForm>());
     add(FormClass<TRaadpleegTotalenAanwezigheidsInfoForm>());
+    add(FormClass<TDiscimusGeweigerdeInschrijvingenForm>());
     return classes;
 }
 

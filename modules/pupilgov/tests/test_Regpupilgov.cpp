@@ -125,6 +125,7 @@ TEST_F(RegpupilgovTest, TheModuleRegistersItsScreensInTheTablesOrderOnce)
                                     S("TDumpSchoolResultaatForm"),
                                     S("TGetDiscimusRRForm"),
                                     S("TRaadpleegAanwezigheidsInfoForm"), S("TRaadpleegTotalenAanwezigheidsInfoForm"),
+                                    S("TDiscimusGeweigerdeInschrijvingenForm"),
                                     S("TIRInstellingenForm"), S("TIRCapaciteitenForm"),
                                     S("TIRLeerlingFicheForm"),
                                     S("TGetLeerlingenDiscRRForm"),

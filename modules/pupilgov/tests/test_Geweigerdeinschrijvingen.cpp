@@ -1,0 +1,521 @@
+// The refused registrations for the department on the demo school, from the
+// menu: the proposed school year, the code tables per main structure, the
+// fields that apply per reason, an institution with a registration register
+// shown read-only, and the checks before a refusal is saved.
+
+#include "Dlgdepartementcalls.h"
+#include "Dlgiwsearchleerling.h"
+#include "discimus/Dlgweigeringnieuweleerling.h"
+#include "discimus/Dlgweigeringwijzigadres.h"
+#include "widgets/Dbcontrols.h"
+#include "Modaldialogs.h"
+#include "Moduletest.h"
+#include "Pdftext.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "discimus/Frmdiscimusweigeringen.h"
+#include "rtl/Literal.h"
+#include "widgets/Formmanager.h"
+#include "widgets/Lookupedit.h"
+
+#include <QLabel>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr auto cMenu = "Discimus|Geweigerde inschrijvingen";
+
+using namespace Discimusweigeringen;
+
+class DiscimusWeigeringenTest : public TModuleTest
+{
+protected:
+    DiscimusWeigeringenTest() : TModuleTest("DiscimusWeigeringenTest") {}
+
+    void SetUp() override
+    {
+        TModuleTest::SetUp();
+        LoadModule("pupilgov");
+        // Work year 2025-2026: the screen proposes 2026-2027 (SJ_ID 2).
+        Adminprefs::WerkDatum() = QDateTime(QDate(2025, 10, 15), QTime(9, 0));
+        Adminprefs::VoorkeurInstelling() = -1;
+    }
+
+    TDiscimusGeweigerdeInschrijvingenForm* Open(int isID)
+    {
+        TQumoFormDef* def = nullptr;
+        for (TQumoFormDef* d : FormManager().FormDefs())
+            if (d->MenuPath == S(cMenu) && d->TopMenu == S("Leerlingen"))
+                def = d;
+        EXPECT_NE(def, nullptr);
+        if (!def)
+            return nullptr;
+        auto* form = dynamic_cast<TDiscimusGeweigerdeInschrijvingenForm*>(
+            Mgrdock::NewQumoFormWithBrowser(nullptr, def->ClassName()));
+        EXPECT_NE(form, nullptr);
+        if (!form)
+            return nullptr;
+        form->show();
+        form->LEInstelling()->SetLookupID(isID);
+        return form;
+    }
+
+    void ZetHoofdstructuur(int isID, const char* code)
+    {
+        Exec(S("UPDATE SCHOOL SET SC_HOOFDSTRUCTUUR_FKP = (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'HOOF' "
+               "AND P_CODE = '%1') WHERE SC_ID = (SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = %2)")
+                 .arg(S(code))
+                 .arg(isID));
+    }
+
+    qint64 Code(const char* type, const char* code)
+    {
+        return Value(S("SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = '%1' AND P_CODE = '%2'").arg(S(type), S(code)))
+            .toLongLong();
+    }
+
+    // A refusal of the first demo pupil in the institution for 2026-2027.
+    void MaakWeigering(int isID)
+    {
+        Exec(S("INSERT INTO GEWEIGERDEINSCHRIJVING (DWE_ID, DWE_INSTELLING_FK, DWE_SCHOOLJAAR_FK, DWE_LEERLING_FK, "
+               "DWE_TIJDSTIP, DWE_REDEN_FKP, DWE_FLAGS) SELECT 9001, %1, 2, MIN(LL_ID), '2026-05-04T10:30:00.000', %2, 0 "
+               "FROM LEERLING")
+                 .arg(isID)
+                 .arg(Code("WEIG", "AFW")));
+    }
+
+    static QStringList Codes(TQumoClientDataSet* ds)
+    {
+        QStringList codes;
+        for (ds->First(); !ds->Eof(); ds->Next())
+            codes << ds->FieldByName(S("P_CODE"))->AsString();
+        codes.sort();
+        return codes;
+    }
+
+    static bool Vet(TDiscimusGeweigerdeInschrijvingenForm* form, const char* veld)
+    {
+        auto* label = form->findChild<QLabel*>(S("LB") + S(veld));
+        return label != nullptr && label->font().bold();
+    }
+};
+
+TEST(DiscimusWeigeringenRegels, CodeTablesPerMainStructure)
+{
+    const QString zesRedenen = S("P_CODE IN ('DU', 'ONTB_H', 'VERSLAG', 'CAP', 'AFW', 'TVW')");
+    const QString basis = S("P_CODE IN ('CAMPUS', 'SCHOOL', 'VPL', 'LAGER', 'KLEUTER', 'GEBJ', 'LJ', 'AN')");
+    const QString basisType = S("P_CODE IN ('CAMPUS', 'SCHOOL', 'VPL', 'LAGER', 'KLEUTER', 'GEBJ', 'LJ', 'AN', 'TYPE')");
+    struct Geval {
+        const char* Hoofdstructuur;
+        QString Redenen;
+        QString Capaciteitsoorten;
+    };
+    const Geval gevallen[] = {
+        {"211", zesRedenen, basis},
+        {"111", zesRedenen, basis},
+        {"121", zesRedenen, basisType},
+        {"221", zesRedenen, basisType},
+        {"311", QString(), S("P_CODE IN ('SCHOOL', 'VPL', 'STR_OND')")},
+        {"321", QString(), S("P_CODE IN ('SCHOOL', 'VPL', 'STR_OND', 'TYPE', 'OV', 'PED_EENH')")},
+        {"", QString(), QString()},
+        {"411", QString(), QString()},
+    };
+    for (const Geval& g : gevallen) {
+        const TCodeFilters f = CodeFilters(S(g.Hoofdstructuur));
+        EXPECT_EQ(f.Redenen, g.Redenen) << g.Hoofdstructuur;
+        EXPECT_EQ(f.Capaciteitsoorten, g.Capaciteitsoorten) << g.Hoofdstructuur;
+    }
+}
+
+TEST(DiscimusWeigeringenRegels, FieldsThatApply)
+{
+    struct Geval {
+        const char* AG;
+        const char* Reden;
+        const char* Soort;
+        bool Type, Start, Capaciteit, PedEenheid;
+    };
+    const Geval gevallen[] = {
+        {"311", "AFW", "", false, false, false, false},
+        {"321", "AFW", "", true, false, false, false},
+        {"311", "DU", "", false, true, false, false},
+        {"311", "verslag", "", false, true, false, false},
+        {"311", "CAP", "SCHOOL", false, false, true, false},
+        {"321", "CAP", "PED_EENH", true, false, true, true},
+        {"311", "DU", "PED_EENH", false, true, false, false},
+    };
+    for (const Geval& g : gevallen) {
+        const TVeldenVanToepassing v = VeldenVanToepassing(S(g.AG), S(g.Reden), S(g.Soort));
+        EXPECT_EQ(v.TypeBO, g.Type) << g.AG << g.Reden;
+        EXPECT_EQ(v.StartUitsluiting, g.Start) << g.Reden;
+        EXPECT_EQ(v.Capaciteit, g.Capaciteit) << g.Reden;
+        EXPECT_EQ(v.PedagogischeEenheid, g.PedEenheid) << g.Reden << g.Soort;
+    }
+}
+
+TEST_F(DiscimusWeigeringenTest, ProposesTheSchoolYearAfterTheWorkYear)
+{
+    auto* form = Open(2);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->LESchooljaar()->GetLookupID(), 2);
+    EXPECT_EQ(form->LESchooljaar()->Text(), S("2026"));
+    delete form;
+}
+
+TEST_F(DiscimusWeigeringenTest, LimitsTheCodeTablesByMainStructure)
+{
+    ZetHoofdstructuur(2, "211");
+    auto* form = Open(2);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Hoofdstructuur(), S("211"));
+    const QStringList redenen = Codes(form->CDSRedenen());
+    for (const QString& code : redenen)
+        EXPECT_TRUE(QStringList({S("DU"), S("ONTB_H"), S("VERSLAG"), S("CAP"), S("AFW"), S("TVW")}).contains(code))
+            << code.toStdString();
+    EXPECT_EQ(redenen.size(), 6);
+    EXPECT_EQ(Codes(form->CDSCapaciteitsoorten()),
+              QStringList({S("AN"), S("CAMPUS"), S("GEBJ"), S("KLEUTER"), S("LAGER"), S("LJ"), S("SCHOOL"), S("VPL")}));
+    delete form;
+
+    ZetHoofdstructuur(2, "221");
+    form = Open(2);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(Codes(form->CDSCapaciteitsoorten()).contains(S("TYPE")));
+    EXPECT_EQ(Codes(form->CDSCapaciteitsoorten()).size(), 9);
+    delete form;
+}
+
+TEST_F(DiscimusWeigeringenTest, AnInstitutionWithARegisterOnlyShowsItsRefusals)
+{
+    // The demo register: institution 1 in 2026-2027.
+    MaakWeigering(1);
+    auto* form = Open(1);
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->CDSWeigeringen()->RecordCount(), 1);
+    EXPECT_FALSE(form->Editable());
+    EXPECT_TRUE(form->LBRegister()->text().startsWith(
+        S("Voor deze instelling en schooljaar bestaat er een inschrijvingsregister.")));
+    EXPECT_FALSE(Enabled(form, "ANieuw"));
+    EXPECT_FALSE(Enabled(form, "AWijzigen"));
+    EXPECT_FALSE(Enabled(form, "AVerwijderen"));
+    EXPECT_FALSE(form->Editor(S("DWE_REDEN_FKP"))->isEnabled());
+    EXPECT_TRUE(Vet(form, "DWE_REDEN_FKP"));
+    EXPECT_FALSE(form->findChild<QPushButton*>(S("BWijzigAdres"))->isEnabled());
+    delete form;
+}
+
+TEST_F(DiscimusWeigeringenTest, TheReasonDecidesWhichFieldsApply)
+{
+    MaakWeigering(2);
+    auto* form = Open(2);
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->CDSWeigeringen()->RecordCount(), 1);
+    EXPECT_TRUE(form->Editable());
+    EXPECT_TRUE(form->LBRegister()->text().isEmpty());
+    EXPECT_EQ(form->CDSWeigeringen()->FieldByName(S("LL_NAAM"))->AsString(),
+              Value(S("SELECT LL_NAAM FROM LEERLING ORDER BY LL_ID LIMIT 1")).toString());
+    EXPECT_FALSE(form->Editor(S("DWE_CAPACITEIT"))->isEnabled());
+
+    auto* reden = dynamic_cast<TQumoLookupEdit*>(form->Editor(S("DWE_REDEN_FKP")));
+    ASSERT_NE(reden, nullptr);
+    form->CDSWeigeringen()->Edit();
+    reden->SetLookupID(Code("WEIG", "CAP"));
+    for (const char* veld : {"DWE_CAPACITEITSOORT_FKP", "DWE_CAPACITEIT", "DWE_WACHTRIJSOORT_FKP", "DWE_WACHTRIJPLAATS"}) {
+        EXPECT_TRUE(form->Editor(S(veld))->isEnabled()) << veld;
+        EXPECT_TRUE(Vet(form, veld)) << veld;
+    }
+    EXPECT_FALSE(form->Editor(S("DWE_STARTUITSLUITING"))->isEnabled());
+    form->CDSWeigeringen()->FieldByName(S("DWE_CAPACITEIT"))->SetAsInteger(24);
+    form->CDSWeigeringen()->FieldByName(S("DWE_WACHTRIJPLAATS"))->SetAsInteger(3);
+
+    reden->SetLookupID(Code("WEIG", "DU"));
+    EXPECT_TRUE(form->CDSWeigeringen()->FieldByName(S("DWE_CAPACITEIT"))->IsNull());
+    EXPECT_TRUE(form->CDSWeigeringen()->FieldByName(S("DWE_WACHTRIJPLAATS"))->IsNull());
+    EXPECT_FALSE(form->Editor(S("DWE_CAPACITEIT"))->isEnabled());
+    EXPECT_FALSE(Vet(form, "DWE_CAPACITEIT"));
+    EXPECT_TRUE(form->Editor(S("DWE_STARTUITSLUITING"))->isEnabled());
+    EXPECT_EQ(form->findChild<QLabel*>(S("LBDWE_STARTUITSLUITING"))->text(), S("Start tuchtmaatregel"));
+    reden->SetLookupID(Code("WEIG", "VERSLAG"));
+    EXPECT_EQ(form->findChild<QLabel*>(S("LBDWE_STARTUITSLUITING"))->text(), S("Datum verslag"));
+    form->CDSWeigeringen()->Cancel();
+    delete form;
+}
+
+TEST_F(DiscimusWeigeringenTest, ChecksARefusalBeforeSaving)
+{
+    MaakWeigering(2);
+    const qint64 vp = Value(S("SELECT MIN(VP_ID) FROM VESTIGINGSPLAATS JOIN INSTELLING ON IS_ID = VP_INSTELLING_FK "
+                              "WHERE IS_SCHOOL_FK = (SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = 2)"))
+                          .toLongLong();
+    ASSERT_GT(vp, 0);
+    // An administrative group the institution organises.
+    Exec(S("INSERT INTO INGADMGROEP (IAG_ID, IAG_INSTELLING_FK, IAG_ADMGROEP_FK) VALUES (99001, 2, 9701)"));
+    auto* form = Open(2);
+    ASSERT_NE(form, nullptr);
+    ASSERT_GT(form->findChild<TQumoLookupEdit*>(S("LEDWE_ADMGROEP_FK"))->LookupDataSet()->RecordCount(), 0);
+    const qint64 ag = form->findChild<TQumoLookupEdit*>(S("LEDWE_ADMGROEP_FK"))
+                          ->LookupDataSet()
+                          ->FieldByName(S("AG_ID"))
+                          ->AsLargeInt();
+    TQumoClientDataSet* ds = form->CDSWeigeringen();
+
+    struct Stap {
+        std::function<void()> Zet;
+        const char* Melding;
+    };
+    const std::vector<Stap> stappen = {
+        {[&] { ds->FieldByName(S("DWE_TIJDSTIP"))->SetValue(QDateTime(QDate(2026, 5, 4), QTime(0, 0))); },
+         "Gelieve het weigeringstijdstip in te vullen."},
+        {[&] { ds->FieldByName(S("DWE_TIJDSTIP"))->SetValue(QDateTime(QDate(2026, 5, 4), QTime(10, 0))); },
+         "Gelieve de vestigingsplaats in te vullen."},
+        {[&] { ds->FieldByName(S("DWE_VESTIGINGSPLAATS_FK"))->SetValue(vp); },
+         "Gelieve de administratieve groep in te vullen."},
+        {[&] {
+             ds->FieldByName(S("DWE_ADMGROEP_FK"))->SetValue(ag);
+             ds->FieldByName(S("DWE_REDEN_FKP"))->Clear();
+         },
+         "Gelieve de reden tot weigering in te vullen."},
+        {[&] { ds->FieldByName(S("DWE_REDEN_FKP"))->SetValue(Code("WEIG", "DU")); },
+         "Gelieve de start van de tuchtmaatregel in te vullen."},
+        {[&] { ds->FieldByName(S("DWE_REDEN_FKP"))->SetValue(Code("WEIG", "VERSLAG")); },
+         "Gelieve de datum van het verslag in te vullen"},
+        {[&] { ds->FieldByName(S("DWE_REDEN_FKP"))->SetValue(Code("WEIG", "CAP")); },
+         "Gelieve het soort capaciteit waarop geweigerd wordt in te vullen."},
+        {[&] { ds->FieldByName(S("DWE_CAPACITEITSOORT_FKP"))->SetValue(Code("CASO", "SCHOOL")); },
+         "Gelieve de beschikbare capaciteit, op het niveau waarop geweigerd wordt, in te vullen."},
+        {[&] { ds->FieldByName(S("DWE_CAPACITEIT"))->SetAsInteger(20); },
+         "Gelieve het soort wachtrij waarmee gewerkt wordt in te vullen."},
+        {[&] { ds->FieldByName(S("DWE_WACHTRIJSOORT_FKP"))->SetValue(Code("WASO", "CHRONO")); },
+         "Gelieve de plaats in de wachtrij in te vullen"},
+    };
+    ds->Edit();
+    ds->FieldByName(S("DWE_TIJDSTIP"))->Clear();
+    Trigger(form, "ABewaren");
+    EXPECT_EQ(FDialogs.Last().Text, S("Gelieve de weigeringsdatum in te vullen."));
+    for (const Stap& stap : stappen) {
+        stap.Zet();
+        Trigger(form, "ABewaren");
+        EXPECT_EQ(FDialogs.Last().Text, S(stap.Melding));
+        EXPECT_EQ(ds->State(), dsEdit) << stap.Melding;
+    }
+    ds->FieldByName(S("DWE_WACHTRIJPLAATS"))->SetAsInteger(2);
+    Trigger(form, "ABewaren");
+    EXPECT_EQ(ds->State(), dsBrowse) << FDialogs.Last().Text.toStdString();
+    EXPECT_EQ(Rows(S("SELECT DWE_CAPACITEIT, DWE_WACHTRIJPLAATS, DWE_TIJDSTIP FROM GEWEIGERDEINSCHRIJVING "
+                     "WHERE DWE_ID = 9001")).value(0).section(QLatin1Char('|'), 0, 1),
+              S("20|2"));
+    FDialogs.Clear();
+    delete form;
+}
+
+TEST_F(DiscimusWeigeringenTest, NuSetsTheCurrentMoment)
+{
+    MaakWeigering(2);
+    auto* form = Open(2);
+    ASSERT_NE(form, nullptr);
+    const QDateTime voor = QDateTime::currentDateTime().addSecs(-2);
+    form->findChild<QPushButton*>(S("BNu"))->click();
+    EXPECT_EQ(form->CDSWeigeringen()->State(), dsEdit);
+    const QDateTime gezet = form->CDSWeigeringen()->FieldByName(S("DWE_TIJDSTIP"))->Value().toDateTime();
+    EXPECT_GE(gezet, voor);
+    EXPECT_LE(gezet, QDateTime::currentDateTime().addSecs(2));
+    form->CDSWeigeringen()->Cancel();
+    delete form;
+}
+
+TEST_F(DiscimusWeigeringenTest, TheServerRefusesChangesUnderARegister)
+{
+    // A client that ignores the read-only screen still cannot change a
+    // refusal of an institution with a registration register.
+    MaakWeigering(1);
+    TQumoClientDataSet ds(S("DSPDiscimusGeweigerdeInschrijvingen"), FServer.Connection());
+    ds.ParamByName(S("IS_ID"))->SetValue(1);
+    ds.ParamByName(S("SJ_ID"))->SetValue(2);
+    ds.Open();
+    ASSERT_EQ(ds.RecordCount(), 1);
+    ds.Edit();
+    ds.FieldByName(S("DWE_CAPACITEIT"))->SetAsInteger(5);
+    // Posting applies at once: the server refuses it.
+    EXPECT_ANY_THROW(ds.Post());
+    EXPECT_TRUE(Value(S("SELECT DWE_CAPACITEIT FROM GEWEIGERDEINSCHRIJVING WHERE DWE_ID = 9001")).isNull());
+}
+
+TEST_F(DiscimusWeigeringenTest, ShowsThePupilsOfficialAddressAndItsCalls)
+{
+    MaakWeigering(2);
+    const QString ll = Value(S("SELECT MIN(LL_ID) FROM LEERLING")).toString();
+    const QString naam = Value(S("SELECT LL_NAAM FROM LEERLING WHERE LL_ID = ") + ll).toString();
+    const QString voornaam = Value(S("SELECT LL_VOORNAAM FROM LEERLING WHERE LL_ID = ") + ll).toString();
+    const QString straat = Value(S("SELECT LA_STRAAT FROM LEERLINGADRES JOIN PARMTAB ON P_ID = LA_TYPEADRES_FKP "
+                                   "WHERE P_TYPE = 'TPAD' AND P_CODE = 'O' AND LA_LEERLING_FK = ") + ll)
+                               .toString();
+    auto* form = Open(2);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->findChild<QLineEdit*>(S("EDLL_NAAM"))->text(), naam);
+    EXPECT_EQ(form->findChild<QLineEdit*>(S("EDLA_STRAAT"))->text(), straat);
+    auto* knop = form->findChild<QPushButton*>(S("BDiscimusCommunicatie"));
+    ASSERT_NE(knop, nullptr);
+    ASSERT_TRUE(knop->isEnabled());
+    bool getoond = false;
+    Modaldialogs::OnModalWindow<TDepartementCallsDialog>([&](TDepartementCallsDialog& d) {
+        getoond = true;
+        EXPECT_EQ(d.Header(), S("Discimus communicatie voor weigering leerling ") + voornaam + S(" ") + naam);
+        ASSERT_NE(d.CDSCalls(), nullptr);
+        EXPECT_EQ(d.CDSCalls()->ProvName(), S("DSPDiscimusWeigering"));
+        EXPECT_EQ(d.CDSCalls()->ParamByName(S("IS_ID"))->Value().toInt(), 2);
+        EXPECT_EQ(d.CDSCalls()->ParamByName(S("LL_ID"))->Value().toString(), ll);
+        d.SetModalResult(mrCancel);
+    });
+    knop->click();
+    EXPECT_TRUE(getoond);
+    delete form;
+}
+
+TEST_F(DiscimusWeigeringenTest, ThePupilDialogChecksItsSearch)
+{
+    TWeigeringNieuweLeerlingDialog dialoog;
+    dialoog.InitConnection(FServer.Connection());
+    // An unknown birth date keeps its year.
+    dialoog.EDGeboortedatum()->SetDate(QDate(2021, 3, 14));
+    dialoog.CBGeboortedatumOngekend()->click();
+    EXPECT_EQ(dialoog.EDGeboortedatum()->Date(), QDate(2021, 1, 1));
+    EXPECT_TRUE(dialoog.CBGeboortedatumOngekend()->isChecked());
+
+    struct Geval {
+        const char* Nummer;
+        bool GeenRR;
+        QDate Datum;
+        bool Ongekend;
+        const char* Melding;
+    };
+    const Geval gevallen[] = {
+        {"", false, QDate(2021, 3, 14), false,
+         "Het rijksregisternummer moet ingevuld worden of het vinkje 'Heeft geen RR of weigert RR mee te delen' moet "
+         "aangevinkt zijn."},
+        {"", true, QDate(), false, "Er moet een geboortedatum ingegeven worden"},
+        {"", true, QDate(), true,
+         "Bij een onbekende geboortedatum moet toch nog een geboortejaar ingegeven worden (1/1 van het jaar)"},
+    };
+    for (const Geval& g : gevallen) {
+        dialoog.EDRijksregisternummer()->setText(S(g.Nummer));
+        dialoog.CBGeenRR()->setChecked(g.GeenRR);
+        dialoog.EDGeboortedatum()->SetDate(g.Datum);
+        dialoog.CBGeboortedatumOngekend()->setChecked(g.Ongekend);
+        try {
+            dialoog.GegevensOphalen();
+            ADD_FAILURE() << g.Melding;
+        } catch (const std::exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), S(g.Melding));
+        }
+    }
+    // An invalid number keeps its error.
+    dialoog.EDRijksregisternummer()->setText(S("12345678901"));
+    EXPECT_ANY_THROW(dialoog.RijksregisternummerVerlaten());
+}
+
+TEST_F(DiscimusWeigeringenTest, ANewRefusalConfirmsThePupilEvenForOneMatch)
+{
+    // One pupil with a valid national number (born 14 May 2012).
+    Exec(S("UPDATE LEERLING SET LL_RIJKSREGISTERNR = '12051412364', LL_GEBOORTEDATUM = '2012-05-14' "
+           "WHERE LL_ID = (SELECT MIN(LL_ID) FROM LEERLING)"));
+    const QStringList leerling = Rows(S("SELECT LL_ID, LL_RIJKSREGISTERNR, LL_NAAM FROM LEERLING "
+                                        "WHERE LL_RIJKSREGISTERNR = '12051412364'"));
+    ASSERT_EQ(leerling.size(), 1);
+    const QStringList delen = leerling.first().split(QLatin1Char('|'));
+    auto* form = Open(2);
+    ASSERT_NE(form, nullptr);
+    bool bevestigd = false;
+    Modaldialogs::OnModal<TWeigeringNieuweLeerlingDialog>([&](TWeigeringNieuweLeerlingDialog& d) {
+        d.EDRijksregisternummer()->setText(delen.at(1));
+        TQumoDlg::RunUserAction([&d] { d.RijksregisternummerVerlaten(); });
+        Modaldialogs::OnModalWindow<TIWSearchLeerlingDialog>([&](TIWSearchLeerlingDialog& zoek) {
+            bevestigd = true;
+            EXPECT_EQ(zoek.cdsLeerling()->RecordCount(), 1);
+            zoek.SetLeerlingID(delen.at(0).toInt());
+            zoek.SetModalResult(mrOk);
+        });
+        TQumoDlg::RunUserAction([&d] { d.GegevensOphalen(); });
+        if (d.isVisible())
+            d.reject();
+    });
+    Trigger(form, "ANieuw");
+    EXPECT_TRUE(bevestigd);
+    TQumoClientDataSet* ds = form->CDSWeigeringen();
+    ASSERT_EQ(ds->State(), dsInsert) << FDialogs.Last().Text.toStdString();
+    EXPECT_EQ(ds->FieldByName(S("DWE_LEERLING_FK"))->AsString(), delen.at(0));
+    EXPECT_EQ(ds->FieldByName(S("DWE_INSTELLING_FK"))->AsInteger(), 2);
+    EXPECT_EQ(ds->FieldByName(S("DWE_SCHOOLJAAR_FK"))->AsInteger(), 2);
+    EXPECT_EQ(ds->FieldByName(S("LL_NAAM"))->AsString(), delen.at(2));
+    ds->Cancel();
+    delete form;
+}
+
+TEST_F(DiscimusWeigeringenTest, ChangingTheAddressMarksTheRefusalToBeSentAgain)
+{
+    MaakWeigering(2);
+    const QString la = Value(S("SELECT MIN(LA_ID) FROM LEERLINGADRES JOIN PARMTAB ON P_ID = LA_TYPEADRES_FKP "
+                               "WHERE P_TYPE = 'TPAD' AND P_CODE = 'O' AND LA_LEERLING_FK = "
+                               "(SELECT MIN(LL_ID) FROM LEERLING)"))
+                           .toString();
+    ASSERT_FALSE(la.isEmpty());
+    // A refusal complete enough to be saved.
+    Exec(S("INSERT INTO INGADMGROEP (IAG_ID, IAG_INSTELLING_FK, IAG_ADMGROEP_FK) VALUES (99001, 2, 9701)"));
+    Exec(S("UPDATE GEWEIGERDEINSCHRIJVING SET DWE_ADMGROEP_FK = 9701, DWE_VESTIGINGSPLAATS_FK = (SELECT MIN(VP_ID) "
+           "FROM VESTIGINGSPLAATS JOIN INSTELLING ON IS_ID = VP_INSTELLING_FK WHERE IS_SCHOOL_FK = "
+           "(SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = 2)) WHERE DWE_ID = 9001"));
+    auto* form = Open(2);
+    ASSERT_NE(form, nullptr);
+    auto* knop = form->findChild<QPushButton*>(S("BWijzigAdres"));
+    ASSERT_TRUE(knop->isEnabled());
+    bool getoond = false;
+    Modaldialogs::OnModal<TWeigeringWijzigAdresDialog>([&](TWeigeringWijzigAdresDialog& d) {
+        getoond = true;
+        EXPECT_EQ(d.windowTitle(), S("Geweigerde inschrijvingen: adres wijzigen"));
+        EXPECT_EQ(d.CDSAdres()->RecordCount(), 1);
+        EXPECT_FALSE(d.BOpslaan()->isEnabled());
+        d.CDSAdres()->Edit();
+        d.CDSAdres()->FieldByName(S("LA_STRAAT"))->SetAsString(S("Nieuwstraat"));
+        EXPECT_TRUE(d.BOpslaan()->isEnabled());
+        d.BOpslaan()->click();
+    });
+    knop->click();
+    EXPECT_TRUE(getoond);
+    EXPECT_EQ(Value(S("SELECT LA_STRAAT FROM LEERLINGADRES WHERE LA_ID = ") + la).toString(), S("Nieuwstraat"));
+    EXPECT_EQ(form->findChild<QLineEdit*>(S("EDLA_STRAAT"))->text(), S("Nieuwstraat"));
+    ASSERT_EQ(form->CDSWeigeringen()->State(), dsEdit);
+    form->CDSWeigeringen()->Post();
+    EXPECT_EQ(Value(S("SELECT DWE_FLAGS FROM GEWEIGERDEINSCHRIJVING WHERE DWE_ID = 9001")).toInt() & 1, 1);
+    delete form;
+}
+
+TEST_F(DiscimusWeigeringenTest, PrintsTheNoticeOfTheCurrentRefusal)
+{
+    MaakWeigering(2);
+    const QString naam = Value(S("SELECT LL_NAAM FROM LEERLING ORDER BY LL_ID LIMIT 1")).toString();
+    auto* form = Open(2);
+    ASSERT_NE(form, nullptr);
+    QStringList params;
+    form->DoOnGetPrintParams(params);
+    EXPECT_TRUE(params.contains(S("DWE_ID=9001"))) << params.join(S(";")).toStdString();
+    EXPECT_EQ(form->DefaultReportName(), S("Mededeling niet gerealiseerd"));
+    ASSERT_NE(form->CDSMededeling(), nullptr);
+    EXPECT_EQ(form->CDSMededeling()->RecordCount(), 1);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(S("MNGI.pdf"));
+    form->ReportExport(QString(), S("PDF"), pdf, false);
+    const QString tekst = Pdftext::Text(pdf);
+    EXPECT_TRUE(tekst.contains(S("Mededeling van niet gerealiseerde inschrijving"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(naam)) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("Afwijzing"))) << tekst.toStdString();
+    delete form;
+}
+
+} // namespace
