@@ -305,14 +305,10 @@ void TInlichtingenZendingForm::BeforePrint(const QString& reportName)
 
 QString TInlichtingenZendingForm::GetReportFileName(const QString& reportName)
 {
-    QString fileName = TZerozuZendingForm::GetReportFileName(reportName);
     // The shipped layout unless the report folder has one of that name.
     Appqumoglue::MaybeInitAppPrint();
-    const QString own = Printmanager::PrintManager()->ReportFilePath(fileName);
-    const QString shipped = S(":/schoolorg/reports/") + QFileInfo(fileName).fileName();
-    if (!QFileInfo::exists(own) && QFileInfo::exists(shipped))
-        return shipped;
-    return fileName;
+    return Printmanager::PrintManager()->ReportFileOrShipped(TZerozuZendingForm::GetReportFileName(reportName),
+                                                             S(":/schoolorg/reports"));
 }
 
 QList<TDataSet*> TInlichtingenZendingForm::ExtraReportDataSets() const

@@ -326,13 +326,10 @@ void TBrowseDiscimusRaadplegingenForm::DoOnGetPrintParams(QStringList& params)
 
 QString TBrowseDiscimusRaadplegingenForm::GetReportFileName(const QString& reportName)
 {
-    QString fileName = TBrowseBasisForm::GetReportFileName(reportName);
+    // The shipped layout unless the report folder has one of that name.
     Appqumoglue::MaybeInitAppPrint();
-    const QString own = Printmanager::PrintManager()->ReportFilePath(fileName);
-    const QString shipped = S(":/pupilgov/reports/") + QFileInfo(fileName).fileName();
-    if (!QFileInfo::exists(own) && QFileInfo::exists(shipped))
-        return shipped;
-    return fileName;
+    return Printmanager::PrintManager()->ReportFileOrShipped(TBrowseBasisForm::GetReportFileName(reportName),
+                                                             S(":/pupilgov/reports"));
 }
 
 void TBrowseDiscimusRaadplegingenForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)

@@ -599,13 +599,10 @@ void TDiscimusGeweigerdeInschrijvingenForm::DoOnGetPrintParams(QStringList& para
 
 QString TDiscimusGeweigerdeInschrijvingenForm::GetReportFileName(const QString& reportName)
 {
-    QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    // The shipped layout unless the report folder has one of that name.
     Appqumoglue::MaybeInitAppPrint();
-    const QString own = Printmanager::PrintManager()->ReportFilePath(fileName);
-    const QString shipped = S(":/pupilgov/reports/") + QFileInfo(fileName).fileName();
-    if (!QFileInfo::exists(own) && QFileInfo::exists(shipped))
-        return shipped;
-    return fileName;
+    return Printmanager::PrintManager()->ReportFileOrShipped(TQumoDBForm::GetReportFileName(reportName),
+                                                             S(":/pupilgov/reports"));
 }
 
 int TDiscimusGeweigerdeInschrijvingenForm::HuidigeWeigering() const

@@ -195,13 +195,10 @@ void TGetDiscimusRRForm::DoOnGetPrintParams(QStringList& params)
 
 QString TGetDiscimusRRForm::GetReportFileName(const QString& reportName)
 {
-    QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    // The shipped layout unless the report folder has one of that name.
     Appqumoglue::MaybeInitAppPrint();
-    const QString own = Printmanager::PrintManager()->ReportFilePath(fileName);
-    const QString shipped = S(":/pupilgov/reports/") + QFileInfo(fileName).fileName();
-    if (!QFileInfo::exists(own) && QFileInfo::exists(shipped))
-        return shipped;
-    return fileName;
+    return Printmanager::PrintManager()->ReportFileOrShipped(TQumoDBForm::GetReportFileName(reportName),
+                                                             S(":/pupilgov/reports"));
 }
 
 void TGetDiscimusRRForm::SelectieEnabled(bool enabled)

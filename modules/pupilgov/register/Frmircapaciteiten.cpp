@@ -1386,11 +1386,7 @@ void TIRCapaciteitenForm::DoOnGetPrintParams(QStringList& params)
 QString TIRCapaciteitenForm::GetReportFileName(const QString& reportName)
 {
     // The layout shipped with the module while the report folder has none.
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
     Appqumoglue::MaybeInitAppPrint();
-    const QString own = Printmanager::PrintManager()->ReportFilePath(fileName);
-    const QString shipped = S(":/pupilgov/reports/") + QFileInfo(fileName).fileName();
-    if (!QFileInfo::exists(own) && QFileInfo::exists(shipped))
-        return shipped;
-    return fileName;
+    return Printmanager::PrintManager()->ReportFileOrShipped(TQumoDBForm::GetReportFileName(reportName),
+                                                             S(":/pupilgov/reports"));
 }

@@ -517,11 +517,8 @@ void TLLZerozuZendingForm::BeforePrint(const QString& reportName)
 
 QString TLLZerozuZendingForm::GetReportFileName(const QString& reportName)
 {
-    QString fileName = TZerozuZendingForm::GetReportFileName(reportName);
+    // The shipped layout unless the report folder has one of that name.
     Appqumoglue::MaybeInitAppPrint();
-    const QString own = Printmanager::PrintManager()->ReportFilePath(fileName);
-    const QString shipped = S(":/pupilgov/reports/") + QFileInfo(fileName).fileName();
-    if (!QFileInfo::exists(own) && QFileInfo::exists(shipped))
-        return shipped;
-    return fileName;
+    return Printmanager::PrintManager()->ReportFileOrShipped(TZerozuZendingForm::GetReportFileName(reportName),
+                                                             S(":/pupilgov/reports"));
 }
