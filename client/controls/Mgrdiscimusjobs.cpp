@@ -4,7 +4,6 @@
 #include "db/Qumoclientdataset.h"
 #include "types/Admjobtypes.h"
 #include "widgets/Dmqumo.h"
-#include "widgets/Screenconnection.h"
 
 #include <QStringList>
 
@@ -111,8 +110,7 @@ TDiscimusJobParamsFrame::~TDiscimusJobParamsFrame() = default;
 
 void TDiscimusJobParamsFrame::InitDataModule(TDMQumo& dataModule)
 {
-    for (const auto& dataSet : FDataSets)
-        dataSet->SetConnection(dataModule.GetConnection());
+    FData.SetConnection(dataModule.GetConnection());
     DoInitDataModule(dataModule);
 }
 
@@ -154,13 +152,17 @@ void TDiscimusJobParamsFrame::SaveSettings(QStringList&) {}
 
 TQumoClientDataSet* TDiscimusJobParamsFrame::CreateClientDataSet(const QString& providerName)
 {
-    FDataSets.push_back(std::make_unique<TQumoClientDataSet>(providerName, Screenconnection::Of(this)));
-    return FDataSets.back().get();
+    return FData.CreateClientDataSet(providerName);
+}
+
+TDataSource* TDiscimusJobParamsFrame::CreateDataSource(TDataSet* dataSet)
+{
+    return FData.CreateDataSource(dataSet);
 }
 
 TQumoClientDataSet* TDiscimusJobParamsFrame::ClientDataSet(int index) const
 {
     if (index < 0 || index >= ClientDataSetCount())
         return nullptr;
-    return FDataSets[static_cast<size_t>(index)].get();
+    return FData.ClientDataSets().at(index);
 }

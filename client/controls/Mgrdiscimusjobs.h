@@ -15,6 +15,7 @@
 // GetSelectionJobInfo and SaveSettings.
 
 #include "uicontrols_export.h"
+#include "widgets/Screendata.h"
 
 #include <QString>
 #include <QWidget>
@@ -23,6 +24,8 @@
 #include <vector>
 
 #include <QStringList>
+class TDataSet;
+class TDataSource;
 class TDMQumo;
 class TQumoClientDataSet;
 class TDiscimusJobParamsFrame;
@@ -145,9 +148,11 @@ public:
 
     // A client dataset on the provider, owned by the frame.
     TQumoClientDataSet* CreateClientDataSet(const QString& providerName);
-    int ClientDataSetCount() const { return static_cast<int>(FDataSets.size()); }
+    // A data source of one of the frame's datasets, owned by the frame.
+    TDataSource* CreateDataSource(TDataSet* dataSet);
+    int ClientDataSetCount() const { return static_cast<int>(FData.ClientDataSets().size()); }
     TQumoClientDataSet* ClientDataSet(int index) const;
 
 private:
-    std::vector<std::unique_ptr<TQumoClientDataSet>> FDataSets;
+    TScreenData FData{this};
 };

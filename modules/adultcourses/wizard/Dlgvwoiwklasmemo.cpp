@@ -19,15 +19,15 @@ constexpr int cOmschrijvingWidth = 500;
 
 TVWOIWKlasMemoForm::TVWOIWKlasMemoForm(QWidget* parent)
     : TQumoDlg(parent)
-    , FMemos(std::make_unique<TQumoClientDataSet>())
 {
+    FMemos = FData.AdoptClientDataSet(std::make_unique<TQumoClientDataSet>());
     setObjectName(S("VWOIWKlasMemoForm"));
     setWindowTitle(S("Klasmemo's"));
     FMemos->SetName(S("CDSVWOIWKlasMemo"));
     FMemos->FieldDefs().Add(S("VKM_OMSCHRIJVING"), TFieldType::ftString, cOmschrijvingSize);
     FMemos->FieldDefs().Add(S("VKM_MEMO"), TFieldType::ftMemo);
     FMemos->AfterScroll = [this](TDataSet&) { ToonMemo(); };
-    FSource = std::make_unique<TDataSource>(FMemos.get());
+    FSource = FData.CreateDataSource(FMemos);
 
     auto* layout = new QVBoxLayout(this);
     auto* kop = new QHBoxLayout;
@@ -49,13 +49,6 @@ TVWOIWKlasMemoForm::TVWOIWKlasMemoForm(QWidget* parent)
     SetPlacement(TDialogPlacement::Screen);
 }
 
-// Owns: the copy of the memos and its source; the grid lets go first.
-TVWOIWKlasMemoForm::~TVWOIWKlasMemoForm()
-{
-    FMemos->AfterScroll = nullptr;
-    GRMemos->SetDataSource(nullptr);
-}
-
 void TVWOIWKlasMemoForm::SetMemos(const QString& klasCode, const QList<std::pair<QString, QString>>& memos)
 {
     LBKlas->setText(klasCode);
@@ -72,7 +65,7 @@ void TVWOIWKlasMemoForm::SetMemos(const QString& klasCode, const QList<std::pair
     FMemos->HideFields({"VKM_MEMO"});
     FMemos->FieldByName(S("VKM_OMSCHRIJVING"))->SetReadOnly(true);
     FMemos->First();
-    GRMemos->SetDataSource(FSource.get());
+    GRMemos->SetDataSource(FSource);
     GRMemos->SetColumnWidth(S("VKM_OMSCHRIJVING"), cOmschrijvingWidth);
     ToonMemo();
 }

@@ -8,6 +8,7 @@
 //     dialog.exec();
 
 #include "widgets/Qumodlg.h"
+#include "widgets/Screendata.h"
 
 #include <QList>
 #include <QString>
@@ -25,22 +26,20 @@ class TVWOIWKlasMemoForm : public TQumoDlg
 {
 public:
     explicit TVWOIWKlasMemoForm(QWidget* parent = nullptr);
-    // Owns: the copy of the memos and its source.
-    ~TVWOIWKlasMemoForm() override;
-
     // The class code and a copy of its memos (description, memo).
     void SetMemos(const QString& klasCode, const QList<std::pair<QString, QString>>& memos);
 
-    TQumoClientDataSet* CDSVWOIWKlasMemo() const { return FMemos.get(); }
+    TQumoClientDataSet* CDSVWOIWKlasMemo() const { return FMemos; }
 
 private:
     void ToonMemo();
 
-    std::unique_ptr<TQumoClientDataSet> FMemos;
-    std::unique_ptr<TDataSource> FSource;
+    TQumoClientDataSet* FMemos = nullptr;
+    TDataSource* FSource = nullptr;
     QLabel* LBKlas = nullptr;
     TQumoDBgrid* GRMemos = nullptr;
     QPlainTextEdit* MMemo = nullptr;
+    TScreenData FData{this};
 };
 
 // Shows the memos of the class (the courses page's memo step).

@@ -18,14 +18,14 @@ constexpr int cOpleidingWidth = 350;
 
 TVWOSelectOpleidingForm::TVWOSelectOpleidingForm(QWidget* parent)
     : TQumoDlg(parent)
-    , FOpleidingen(std::make_unique<TQumoClientDataSet>())
 {
+    FOpleidingen = FData.AdoptClientDataSet(std::make_unique<TQumoClientDataSet>());
     setObjectName(S("VWOSelectOpleidingForm"));
     setWindowTitle(S("Selecteer opleiding"));
     FOpleidingen->SetName(S("CDSOpleidingen"));
     FOpleidingen->FieldDefs().Add(S("Opleiding"), TFieldType::ftString, cOpleidingSize);
     FOpleidingen->FieldDefs().Add(S("Id"), TFieldType::ftInteger);
-    FSource = std::make_unique<TDataSource>(FOpleidingen.get());
+    FSource = FData.CreateDataSource(FOpleidingen);
 
     auto* layout = new QVBoxLayout(this);
     GROpleidingen = new TQumoDBgrid(this);
@@ -36,12 +36,6 @@ TVWOSelectOpleidingForm::TVWOSelectOpleidingForm(QWidget* parent)
     AddCancelButton();
     layout->addWidget(ButtonRow());
     SetPlacement(TDialogPlacement::MainWindow);
-}
-
-// Owns: the in-memory table and its source; the grid lets go first.
-TVWOSelectOpleidingForm::~TVWOSelectOpleidingForm()
-{
-    GROpleidingen->SetDataSource(nullptr);
 }
 
 void TVWOSelectOpleidingForm::fillOpleidingen()
@@ -64,7 +58,7 @@ void TVWOSelectOpleidingForm::fillOpleidingen()
     FOpleidingen->FieldByName(S("Id"))->SetVisible(false);
     FOpleidingen->FieldByName(S("Opleiding"))->SetReadOnly(true);
     FOpleidingen->FieldByName(S("Id"))->SetReadOnly(true);
-    GROpleidingen->SetDataSource(FSource.get());
+    GROpleidingen->SetDataSource(FSource);
     GROpleidingen->SetColumnWidth(S("Opleiding"), cOpleidingWidth);
 }
 

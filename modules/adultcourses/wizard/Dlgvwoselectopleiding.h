@@ -8,6 +8,7 @@
 //     const int cio = dialog.exec() == QDialog::Accepted ? dialog.CIOID() : -1;
 
 #include "widgets/Qumodlg.h"
+#include "widgets/Screendata.h"
 
 #include <memory>
 
@@ -20,8 +21,6 @@ class TVWOSelectOpleidingForm : public TQumoDlg
 {
 public:
     explicit TVWOSelectOpleidingForm(QWidget* parent = nullptr);
-    // Owns: the in-memory table of the training variants and its source.
-    ~TVWOSelectOpleidingForm() override;
 
     // The caller's list, keyed by organised training variant id.
     const TOplObjectList* SLSelectOpleiding = nullptr;
@@ -30,12 +29,13 @@ public:
     // The id of the row under the cursor; -1 without rows.
     int CIOID() const;
 
-    TQumoClientDataSet* CDSOpleidingen() const { return FOpleidingen.get(); }
+    TQumoClientDataSet* CDSOpleidingen() const { return FOpleidingen; }
 
 private:
-    std::unique_ptr<TQumoClientDataSet> FOpleidingen;
-    std::unique_ptr<TDataSource> FSource;
+    TQumoClientDataSet* FOpleidingen = nullptr;
+    TDataSource* FSource = nullptr;
     TQumoDBgrid* GROpleidingen = nullptr;
+    TScreenData FData{this};
 };
 
 // Asks for the training variant among several; the chosen id, -1 unless OK.

@@ -54,8 +54,8 @@ TDiscimusLLSelectieParamsFrame::TDiscimusLLSelectieParamsFrame(QWidget* owner)
     FCDSLeerlingen = CreateClientDataSet(S("DSPDJSelectLLInKlassen"));
     FCDSKlassen->SetCheckField(S("J_BOOLEAN1"));
     FCDSLeerlingen->SetCheckField(S("J_BOOLEAN1"));
-    FDSKlassen = std::make_unique<TDataSource>(FCDSKlassen);
-    FDSLeerlingen = std::make_unique<TDataSource>(FCDSLeerlingen);
+    FDSKlassen = CreateDataSource(FCDSKlassen);
+    FDSLeerlingen = CreateDataSource(FCDSLeerlingen);
     FCDSKlassen->AfterOpen = [](TDataSet& ds) {
         ds.SetDisplayLabels({{"J_SHORTTEXT1", "Klas"}, {"J_LONGTEXT1", "Omschrijving"}});
         ds.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "J_BOOLEAN1", "J_INTEGER1", "J_INTEGER2"});
@@ -90,11 +90,11 @@ TDiscimusLLSelectieParamsFrame::TDiscimusLLSelectieParamsFrame(QWidget* owner)
     FPCSelectie->setObjectName(S("PCSelectie"));
     FGRKlassen = new TQumoDBgrid(FPCSelectie);
     FGRKlassen->setObjectName(S("GRKlassen"));
-    FGRKlassen->SetDataSource(FDSKlassen.get());
+    FGRKlassen->SetDataSource(FDSKlassen);
     FGRKlassen->SetCheckField(S("J_BOOLEAN1"));
     FGRLeerlingen = new TQumoDBgrid(FPCSelectie);
     FGRLeerlingen->setObjectName(S("GRLeerlingen"));
-    FGRLeerlingen->SetDataSource(FDSLeerlingen.get());
+    FGRLeerlingen->SetDataSource(FDSLeerlingen);
     FGRLeerlingen->SetCheckField(S("J_BOOLEAN1"));
     FPCSelectie->addTab(FGRKlassen, S("Klassen"));
     FPCSelectie->addTab(FGRLeerlingen, S("Leerlingen"));
@@ -124,13 +124,6 @@ TDiscimusLLSelectieParamsFrame::TDiscimusLLSelectieParamsFrame(QWidget* owner)
     connect(FBAlles, &QPushButton::clicked, this, TQumoForm::Guarded([this] { SelecteerAlles(true); }));
     connect(FBNiets, &QPushButton::clicked, this, TQumoForm::Guarded([this] { SelecteerAlles(false); }));
     resize(414, 303);
-}
-
-// Owns: the data sources of the two lists; the grids let go of them first.
-TDiscimusLLSelectieParamsFrame::~TDiscimusLLSelectieParamsFrame()
-{
-    FGRKlassen->SetDataSource(nullptr);
-    FGRLeerlingen->SetDataSource(nullptr);
 }
 
 TQumoForm* TDiscimusLLSelectieParamsFrame::Host() const

@@ -25,7 +25,6 @@ class TDiscimusLLSelectieParamsFrame : public TDiscimusJobParamsFrame
 {
 public:
     explicit TDiscimusLLSelectieParamsFrame(QWidget* owner = nullptr);
-    ~TDiscimusLLSelectieParamsFrame() override;
 
     // The class name the hosting code asks for (the nursery frame's list of
     // classes differs).
@@ -66,8 +65,8 @@ private:
     TQumoClientDataSet* FCDSSchooljaren = nullptr;
     TQumoClientDataSet* FCDSKlassen = nullptr;
     TQumoClientDataSet* FCDSLeerlingen = nullptr;
-    std::unique_ptr<TDataSource> FDSKlassen;
-    std::unique_ptr<TDataSource> FDSLeerlingen;
+    TDataSource* FDSKlassen = nullptr;
+    TDataSource* FDSLeerlingen = nullptr;
     QComboBox* FCBSchooljaar = nullptr;
     QTabWidget* FPCSelectie = nullptr;
     TQumoDBgrid* FGRKlassen = nullptr;

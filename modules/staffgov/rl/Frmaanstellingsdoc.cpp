@@ -114,7 +114,7 @@ TAanstellingsDocVersturenForm::TAanstellingsDocVersturenForm(QWidget* parent, bo
     UpdateActions();
 }
 
-// Owns: the rows of job 120, cleaned on close.
+// Owns: the rows of job 459, cleaned on close.
 TAanstellingsDocVersturenForm::~TAanstellingsDocVersturenForm()
 {
     SilenceData();
