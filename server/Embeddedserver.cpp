@@ -2046,11 +2046,17 @@ TDataPacket TEmbeddedSession::GetRecords(const QString& provider, const TParamVa
     TLocker locker(FCore->Lock);
     RequireUser();
     if (const TComputedProvider* computed = FCore->FindComputed(provider)) {
-        CheckRight(*this, computed->RightsKey.isEmpty() ? provider : computed->RightsKey, urRead);
+        CheckRight(*this, computed->RightsKey.isEmpty() ? provider : computed->RightsKey,
+                   computed->Writes ? urInsert : urRead);
         const TComputedProvider::TRows rows = computed->Rows;
         if (!rows)
             return TDataPacket();
+        std::optional<TTransaction> transaction;
+        if (computed->Writes)
+            transaction.emplace(Database());
         TDataPacket packet = rows(*this, params);
+        if (transaction)
+            transaction->Commit();
         for (TPacketField& field : packet.Fields)
             field.ReadOnly = true;
         return packet;

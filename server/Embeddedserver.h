@@ -137,6 +137,11 @@ struct TServerJobHandler
 // written through it. The handler runs inside the session's call and reads
 // the database through the session (Exec); it gets the parameters the
 // client sent, by name.
+//
+// A provider whose opening is a request (a queue the server fills when the
+// screen opens it) says so with Writes: its handler may write through the
+// session, all in one transaction that a failure rolls back, and opening it
+// needs the insert right of RightsKey instead of the read right.
 struct TComputedProvider
 {
     using TRows = std::function<TDataPacket(TEmbeddedSession& session, const TParamValues& params)>;
@@ -144,6 +149,7 @@ struct TComputedProvider
     QList<TPacketField> Params;
     TRows Rows;
     QString RightsKey;
+    bool Writes = false;
 };
 
 class QUMOSERVER_EXPORT TEmbeddedServer

@@ -1,5 +1,7 @@
 #include "Regtimetabling.h"
 
+#include "agenda/Dlgagendajobs.h"
+#include "agenda/Frmbeheeragenda.h"
 #include "simulation/Dlgmatchlesverdelinggroepen.h"
 #include "simulation/Frmbrowselesverdelinginstellingen.h"
 #include "simulation/Frmlesverdeling.h"
@@ -95,6 +97,10 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TLesGroepForm>(),
         FormClass<TUurverdelingSimulatieForm>(),
         FormClass<TImportLesverdelingTijdenForm>(),
+        FormClass<TBeheerAgendaForm>(),
+        FormClass<TAgendaTriggersSchedulerDialog>(),
+        FormClass<TAgendaActionsSchedulerDialog>(),
+        FormClass<TAgendaNazichtJobDialog>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -63,6 +63,24 @@
 #include <QDate>
 #include <QSqlQuery>
 
+QVariant Builtinjobs::ParamValue(const TParamValues& params, const char* name)
+{
+    for (const TParamValue& param : params)
+        if (param.Name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return param.Value;
+    return QVariant();
+}
+
+TPacketField Builtinjobs::PacketField(const char* name, TFieldType type, int size)
+{
+    TPacketField field;
+    field.Name = QString::fromLatin1(name);
+    field.DataType = type;
+    field.Size = size;
+    field.ReadOnly = true;
+    return field;
+}
+
 QDate Builtinjobs::DateOf(const QVariant& value)
 {
     if (value.metaType().id() == QMetaType::QDateTime)

@@ -11,6 +11,7 @@
 // "DSPKlasSelector" (JobID, RecordType).
 
 #include "qumoserver_export.h"
+#include "db/Appserver.h"
 
 #include <QVariant>
 
@@ -31,5 +32,10 @@ QUMOSERVER_EXPORT QDate DateOf(const QVariant& value);
 // The whole number at `index` of a job's data; refuses the data when it is
 // missing or no number.
 QUMOSERVER_EXPORT int JobInt(const QVariantList& data, int index, int jobType);
+
+// For computed providers: the parameter the client sent under the name (in
+// any case), null when it sent none; and a column of their rows, read-only.
+QUMOSERVER_EXPORT QVariant ParamValue(const TParamValues& params, const char* name);
+QUMOSERVER_EXPORT TPacketField PacketField(const char* name, TFieldType type, int size = 0);
 
 } // namespace Builtinjobs

@@ -6,9 +6,14 @@
 #include "rtl/Literal.h"
 
 #include <QDate>
+#include <QHash>
+#include <QPair>
+#include <QSet>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariantList>
+
+#include <algorithm>
 
 namespace {
 
@@ -67,22 +72,133 @@ TJobResult OnderhoudTellingen(TEmbeddedSession& session, int, const QVariant& jo
     return {};
 }
 
-TJobResult AgendaNazicht(TEmbeddedSession&, int, const QVariant& jobData)
+// The rights the pupils' career lines of the school year of `datum` need:
+// per agenda and pupil user, whether a line runs on that date.
+QHash<QPair<qint64, int>, bool> NodigeRechten(TEmbeddedSession& session, const QDate& datum, int isID, int userID)
+{
+    const TParamValues params{{S("D"), datum}, {S("IS_ID"), isID}, {S("UID"), userID}};
+    // The class and class-group agendas, then the lesson units'.
+    const QString lijnen = S("FROM LOOPBAAN "
+                             "JOIN INUIT ON IU_ID = LB_INUIT_FK "
+                             "JOIN LEERLING ON LL_ID = IU_LEERLING_FK "
+                             "JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK "
+                             "JOIN KLAS ON KL_ID = KG_KLAS_FK "
+                             "JOIN SCHOOLJAAR ON SJ_ID = KL_SCHOOLJAAR_FK ");
+    const QString voorwaarde = S("WHERE LL_USER_FK IS NOT NULL AND (:IS_ID = -1 OR KL_INSTELLING_FK = :IS_ID) "
+                                 "AND (:UID = -1 OR LL_USER_FK = :UID) "
+                                 "AND SJ_GELDIGVAN <= :D AND SJ_GELDIGEXT >= :D");
+    const QString actief = S("CASE WHEN LB_VAN <= :D AND LB_TOT >= :D THEN 1 ELSE 0 END");
+    QSqlQuery query = session.Exec(
+        S("SELECT A_ID, LL_USER_FK, %1 %2 JOIN AGENDA ON A_ID IN (KL_AGENDA_FK, KG_AGENDA_FK) %3 "
+          "UNION ALL "
+          "SELECT A_ID, LL_USER_FK, %1 %2 JOIN LOOPBAANLESEENHEID ON LH_LOOPBAAN_FK = LB_ID "
+          "JOIN LESEENHEID ON LE_ID = LH_LESEENHEID_FK JOIN AGENDA ON A_ID = LE_AGENDA_FK %3")
+            .arg(actief, lijnen, voorwaarde),
+        params);
+    QHash<QPair<qint64, int>, bool> nodig;
+    while (query.next()) {
+        bool& loopt = nodig[{query.value(0).toLongLong(), query.value(1).toInt()}];
+        loopt = loopt || query.value(2).toInt() == 1;
+    }
+    return nodig;
+}
+
+int NieuweRechten(int rechten, bool actief)
+{
+    return actief ? (rechten | AgendaActiefBit) : (rechten & ~AgendaActiefBit);
+}
+
+TJobResult AgendaNazicht(TEmbeddedSession& session, int, const QVariant& jobData)
 {
     const QVariantList data = jobData.toList();
-    if (data.size() != 6 || data.at(0).toInt() != AgendaNazichtNamen)
+    if (data.size() != 6)
         RaiseBadJobData(JobAgendaNazicht);
-    bool ok = false;
-    const int mask = data.at(5).toInt(&ok);
-    // Only the five kinds that have a name composition can be marked.
-    if (!ok || mask <= 0 || (mask & ~62) != 0)
+    bool ok[5] = {};
+    const int acties = data.at(0).toInt(&ok[0]);
+    const int maand = data.at(2).toInt(&ok[1]);
+    const int isID = data.at(3).toInt(&ok[2]);
+    const int userID = data.at(4).toInt(&ok[3]);
+    const int mask = data.at(5).toInt(&ok[4]);
+    if (!std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; }) || acties <= 0 || (acties & ~15) != 0
+        || (maand != -1 && maand != 6 && maand != 9))
         RaiseBadJobData(JobAgendaNazicht);
+    // Only the five kinds that have a name composition can be marked, or
+    // every kind at once.
+    if ((acties & AgendaNazichtNamen) != 0 && mask != 1 && (mask <= 0 || (mask & ~62) != 0))
+        RaiseBadJobData(JobAgendaNazicht);
+    if ((acties & AgendaActiefZetten) != 0 && data.at(1).toBool() && maand == -1)
+        RaiseBadJobData(JobAgendaNazicht);
+    AgendaRechtenLeerlingen(session, acties, data.at(1).toBool(), maand, isID, userID);
     return {};
 }
 
 } // namespace
 
 namespace Structuurbeheerjobs {
+
+void AgendaRechtenLeerlingen(TEmbeddedSession& session, int actions, bool vakantie, int maand, int isID, int userID)
+{
+    if ((actions & (AgendaRechtenToekennen | AgendaActiefZetten | AgendaOverbodigVerwijderen)) == 0)
+        return;
+    const QDate vandaag = session.GetServerDateTime().date();
+    QDate datum = vandaag;
+    const bool zomer = vandaag.month() == 7 || vandaag.month() == 8;
+    if (zomer && vakantie && maand == 6)
+        datum = QDate(vandaag.year(), 6, 30);
+    else if (zomer && vakantie && maand == 9)
+        datum = QDate(vandaag.year(), 9, 1);
+    const QHash<QPair<qint64, int>, bool> nodig = NodigeRechten(session, datum, isID, userID);
+
+    // The pupils' rights on the agendas concerned as they stand.
+    QHash<QPair<qint64, int>, QPair<qint64, int>> bestaand;
+    QSqlQuery rechten = session.Exec(
+        S("SELECT AU_ID, AU_AGENDA_FK, AU_USER_FK, AU_RECHTEN FROM AGENDAUSER "
+          "JOIN AGENDA ON A_ID = AU_AGENDA_FK "
+          "WHERE AU_USER_FK IN (SELECT LL_USER_FK FROM LEERLING WHERE LL_USER_FK IS NOT NULL) "
+          "AND (:UID = -1 OR AU_USER_FK = :UID) AND (:IS_ID = -1 OR A_INSTELLING_FK = :IS_ID) "
+          "AND A_TYPEAGENDA IN (3, 4, 5)"),
+        {{S("IS_ID"), isID}, {S("UID"), userID}});
+    while (rechten.next())
+        bestaand.insert({rechten.value(1).toLongLong(), rechten.value(2).toInt()},
+                        {rechten.value(0).toLongLong(), rechten.value(3).toInt()});
+
+    if ((actions & AgendaRechtenToekennen) != 0) {
+        for (auto it = nodig.cbegin(); it != nodig.cend(); ++it) {
+            if (bestaand.contains(it.key()))
+                continue;
+            const qint64 id = session.NextGeneratorValue(S("GEN_AGENDAUSER"));
+            const int nieuw = NieuweRechten(AgendaLeerlingRechten, it.value());
+            session.Exec(S("INSERT INTO AGENDAUSER (AU_ID, AU_AGENDA_FK, AU_USER_FK, AU_RECHTEN, AU_VERANDERDDOOR, "
+                           "AU_VERANDERDOP) VALUES (:ID, :A, :U, :R, :QUMO_USER, :QUMO_NOW)"),
+                         {{S("ID"), id}, {S("A"), it.key().first}, {S("U"), it.key().second}, {S("R"), nieuw}});
+            bestaand.insert(it.key(), {id, nieuw});
+        }
+    }
+    if ((actions & AgendaActiefZetten) != 0 && (!zomer || vakantie)) {
+        for (auto it = bestaand.cbegin(); it != bestaand.cend(); ++it) {
+            const auto need = nodig.constFind(it.key());
+            const int nieuw = NieuweRechten(it.value().second, need != nodig.cend() && need.value());
+            if (nieuw != it.value().second)
+                session.Exec(S("UPDATE AGENDAUSER SET AU_RECHTEN = :R, AU_VERANDERDDOOR = :QUMO_USER, "
+                               "AU_VERANDERDOP = :QUMO_NOW WHERE AU_ID = :ID"),
+                             {{S("R"), nieuw}, {S("ID"), it.value().first}});
+        }
+    }
+    if ((actions & AgendaOverbodigVerwijderen) != 0) {
+        // Only the agendas of the school year of the date: last year's
+        // stay as they are.
+        QSqlQuery jaar = session.Exec(S("SELECT SJ_CODE FROM SCHOOLJAAR WHERE SJ_GELDIGVAN <= :D AND SJ_GELDIGEXT >= :D"),
+                                      {{S("D"), datum}});
+        const int schooljaar = jaar.next() ? jaar.value(0).toInt() : 0;
+        QSqlQuery vanJaar = session.Exec(S("SELECT A_ID FROM AGENDA WHERE A_SCHOOLJAAR = :SJ"), {{S("SJ"), schooljaar}});
+        QSet<qint64> agendas;
+        while (vanJaar.next())
+            agendas.insert(vanJaar.value(0).toLongLong());
+        for (auto it = bestaand.cbegin(); it != bestaand.cend(); ++it)
+            if (agendas.contains(it.key().first) && !nodig.contains(it.key()))
+                session.Exec(S("DELETE FROM AGENDAUSER WHERE AU_ID = :ID"), {{S("ID"), it.value().first}});
+    }
+}
 
 void RegisterStructuurbeheerJobs(TEmbeddedServer& server)
 {
@@ -93,7 +209,7 @@ void RegisterStructuurbeheerJobs(TEmbeddedServer& server)
 
     TServerJobHandler agenda;
     agenda.Execute = &AgendaNazicht;
-    agenda.RightsKey = S("TDatabankParametersForm");
+    agenda.RightsKey = S("TDatabankParametersForm|TBeheerAgendaForm");
     server.RegisterJobHandler(JobAgendaNazicht, std::move(agenda));
 }
 

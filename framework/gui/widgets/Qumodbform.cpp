@@ -363,6 +363,27 @@ void TQumoDBForm::DoSetMasterBrowser(TDataSource* master)
         OnSetMasterBrowser(*this, master);
 }
 
+void TQumoDBForm::QuickFilter(TDataSet& dataSet, const QString& text)
+{
+    const QString gezocht = text.trimmed();
+    if (gezocht.isEmpty()) {
+        dataSet.OnFilterRecord = nullptr;
+        dataSet.SetFiltered(false);
+        return;
+    }
+    dataSet.OnFilterRecord = [gezocht](TDataSet& rijen, bool& accept) {
+        accept = false;
+        for (int i = 0; i < rijen.FieldCount() && !accept; ++i) {
+            const TField* field = rijen.Fields(i);
+            accept = field->Visible() && field->DisplayText().contains(gezocht, Qt::CaseInsensitive);
+        }
+    };
+    if (dataSet.Filtered())
+        dataSet.RefreshFilter();
+    else
+        dataSet.SetFiltered(true);
+}
+
 TDataSource* TQumoDBForm::FindDataSourceInChain(TDataSource* source, const QString& fieldName)
 {
     // A chain that loops back (a master set on its own detail by mistake)

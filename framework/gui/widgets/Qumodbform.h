@@ -129,6 +129,11 @@ public:
                                          bool throughMasterBrowsers = true) const;
     // The same along one chain of dataset masters only.
     static TDataSource* FindDataSourceInChain(TDataSource* source, const QString& fieldName);
+    // The quick filter of a list (a search edit above a grid): only the rows
+    // with the text, in any case, in the shown text of a visible field; an
+    // empty text shows every row again. It takes the dataset's
+    // OnFilterRecord.
+    static void QuickFilter(TDataSet& dataSet, const QString& text);
     // How a record screen follows its master browser: the dataset takes
     // `fields` ("LL_ID", or "PARAM=MASTERFIELD;...") from the master's row
     // and opens on it; it follows the master's cursor from then on.

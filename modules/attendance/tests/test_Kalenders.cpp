@@ -429,6 +429,7 @@ TEST_F(KalendersTest, PrimaryAndNurserySchoolsKeepNoWeeklyRows)
 {
     const std::pair<const char*, bool> cases[] = {{"111", false}, {"211", false}, {"311", true}};
     Exec(S("UPDATE SCHOOL SET SC_HOOFDSTRUCTUUR_FKP = NULL"));
+    Exec(S("UPDATE INSTELLING SET IS_FLAGS = IS_FLAGS & ~536870912 WHERE IS_ID = 2"));
     for (const auto& [structuur, periodisch] : cases) {
         SCOPED_TRACE(structuur);
         Exec(S("UPDATE INSTELLING SET IS_HOOFDSTRUCTUUR = '%1' WHERE IS_ID = 2").arg(S(structuur)));

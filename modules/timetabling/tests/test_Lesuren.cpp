@@ -160,6 +160,8 @@ TEST_F(LesurenTest, TheMenuOpensTheStandardSchemaOfTheInstitution)
             EXPECT_EQ(item.MenuPath, S("Keuzelijsten|Lesuren"));
         }
     EXPECT_TRUE(gevonden);
+    // Sint-Michiels without the agenda.
+    Exec(S("UPDATE INSTELLING SET IS_FLAGS = IS_FLAGS & ~536870912 WHERE IS_ID = 2"));
     TLesuurForm* form = Open();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(Schema(form)->GetLookupID(), cStandaard);

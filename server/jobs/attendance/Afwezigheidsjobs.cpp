@@ -4,6 +4,7 @@
 #include "rtl/Literal.h"
 
 #include "Embeddedserver.h"
+#include "jobs/Builtinjobs.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "rtl/Datetime.h"
@@ -19,6 +20,9 @@
 using Qumoutils::RaiseServerError;
 
 namespace {
+
+using Builtinjobs::PacketField;
+using Builtinjobs::ParamValue;
 
 using namespace Afwezigheidsjobs;
 using Afwezigheidskalender::AsDate;
@@ -407,24 +411,6 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
 // --- the computed providers of the entry per pupil
 
 constexpr auto cLeerlingRightsKey = "TLeerlingAfwezigForm";
-
-QVariant ParamValue(const TParamValues& params, const char* name)
-{
-    for (const TParamValue& param : params)
-        if (param.Name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
-            return param.Value;
-    return QVariant();
-}
-
-TPacketField PacketField(const char* name, TFieldType type, int size = 0)
-{
-    TPacketField field;
-    field.Name = S(name);
-    field.DataType = type;
-    field.Size = size;
-    field.ReadOnly = true;
-    return field;
-}
 
 // The compulsory-schooling value of an enrolment on a date (as job 17
 // stores it for a class) and the main structure of its career line then.

@@ -4,6 +4,7 @@
 #include "rtl/Literal.h"
 
 #include "Embeddedserver.h"
+#include "jobs/Builtinjobs.h"
 #include "comn/Qumoutils.h"
 #include "types/Admtypescodes.h"
 #include "types/Dbchecks.h"
@@ -17,6 +18,9 @@ using Qumoutils::RaiseServerError;
 
 namespace {
 
+using Builtinjobs::PacketField;
+using Builtinjobs::ParamValue;
+
 using namespace Nlpkleuterjobs;
 using Afwezigheidskalender::AsDate;
 
@@ -26,14 +30,6 @@ constexpr auto cAanwezig = "|";
 // Department object of an absence record; status 1: queued for creation.
 constexpr int cTypeAfwezigheid = 4;
 constexpr int cWachtrij = 1;
-
-QVariant ParamValue(const TParamValues& params, const char* name)
-{
-    for (const TParamValue& param : params)
-        if (param.Name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
-            return param.Value;
-    return QVariant();
-}
 
 bool IsKleuter(const QVariant& hoofdstructuur, const QVariant& geboorte, const QDate& dag)
 {
@@ -282,16 +278,6 @@ TJobResult ExecuteWeek(TEmbeddedSession& session, int jobID, const QVariant&)
 }
 
 // --- the toddlers of a week
-
-TPacketField PacketField(const char* name, TFieldType type, int size = 0)
-{
-    TPacketField field;
-    field.Name = S(name);
-    field.DataType = type;
-    field.Size = size;
-    field.ReadOnly = true;
-    return field;
-}
 
 TDataPacket KleutersWeek(TEmbeddedSession& session, const TParamValues& params)
 {

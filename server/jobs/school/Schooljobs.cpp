@@ -37,11 +37,13 @@
 #include "staff/Doalleinstellingenjob.h"
 #include "billing/Detaillijnjobs.h"
 #include "adultcourses/Vwoinschrijfwizardjobs.h"
+#include "timetabling/Agendaschedulerjobs.h"
 
 namespace Schooljobs {
 
 void RegisterSchoolJobs(TEmbeddedServer& server)
 {
+    Agendaschedulerjobs::RegisterAgendaSchedulerJobs(server);
     Afwezigheidsjobs::RegisterAfwezigheidsJobs(server);
     Afwezigheidgroepjobs::RegisterAfwezigheidgroepJobs(server);
     Registratiefichejobs::RegisterRegistratieficheJobs(server);
