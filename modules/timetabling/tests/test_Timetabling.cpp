@@ -123,14 +123,16 @@ TEST_F(TimetablingTest, TheRegistrationsStandInTheirOrderWithTheirMenuPlaces)
         EXPECT_EQ(def->Number, rij.Nummer) << rij.ClassName;
     }
     EXPECT_EQ(geregistreerd, (QStringList{S("TLesuurForm"), S("TLesEenheidForm"), S("TLesEenheidInGroepForm"),
-                                          S("TLesVerdelingForm"), S("TLesGroepForm"), S("TLesEenheidPerKlasForm"),
+                                          S("TLesVerdelingForm"), S("TLesGroepForm"), S("TBeheerAgendaForm"),
+                                          S("TLesEenheidPerKlasForm"),
                                           S("TLesActiviteitPerKlasForm"),
                                           S("TBrowseLesVerdelingInstellingenForm"), S("TLesVerdelingScholenForm"),
                                           S("TLesverdelingSimulatieForm"),
                                           S("TUurverdelingSimulatieForm"),
                                           S("TSelectLesVerdelingForm"), S("TImportLesverdelingTijdenForm"),
                                           S("TLesVerdelingGroepForm"),
-                                          S("TOverzettenGroepenDialoog")}));
+                                          S("TOverzettenGroepenDialoog"), S("TAgendaTriggersSchedulerDialog"),
+                                          S("TAgendaActionsSchedulerDialog"), S("TAgendaNazichtJobDialog")}));
     // A second run keeps what the first registered.
     const int keren = Regtimetabling::InitCount();
     Regtimetabling::Register(FormManager());
