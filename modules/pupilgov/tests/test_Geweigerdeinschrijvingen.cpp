@@ -20,6 +20,9 @@
 
 #include <QLabel>
 #include <QCheckBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -515,6 +518,220 @@ TEST_F(DiscimusWeigeringenTest, PrintsTheNoticeOfTheCurrentRefusal)
     EXPECT_TRUE(tekst.contains(S("Mededeling van niet gerealiseerde inschrijving"))) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(naam)) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(S("Afwijzing"))) << tekst.toStdString();
+    delete form;
+}
+
+// A pupil the search does not find is entered in the dialog.
+class DiscimusWeigeringNieuweLeerlingTest : public DiscimusWeigeringenTest
+{
+protected:
+    // A birth date no demo pupil has.
+    const QDate FDatum{2014, 3, 5};
+
+    qint64 Gemeente()
+    {
+        return Value(S("SELECT MIN(GM_ID) FROM GEMEENTE WHERE GM_LAND_FK IS NOT NULL")).toLongLong();
+    }
+    qint64 Nationaliteit() { return Value(S("SELECT MIN(NA_ID) FROM NATIONALITEIT")).toLongLong(); }
+
+    // The dialog searched for a pupil born on FDatum (with the number, when
+    // given): none found, so the entry part is open.
+    void Zoek(TWeigeringNieuweLeerlingDialog& d, const QString& nummer = QString())
+    {
+        if (!nummer.isEmpty()) {
+            d.EDRijksregisternummer()->setText(nummer);
+            d.RijksregisternummerVerlaten();
+        } else {
+            d.CBGeenRR()->setChecked(true);
+            d.EDGeboortedatum()->SetDate(FDatum);
+        }
+        d.GegevensOphalen();
+    }
+
+    void VulIn(TWeigeringNieuweLeerlingDialog& d)
+    {
+        d.EDNaam()->setText(S("Verstraete"));
+        d.EDVoornaam()->setText(S("Lotte"));
+        if (d.CBGeslacht()->isEnabled())
+            d.CBGeslacht()->setCurrentIndex(d.CBGeslacht()->findText(S("V")));
+        d.LENationaliteit()->SetLookupID(Nationaliteit());
+        d.EDStraat()->setText(S("Kerkstraat"));
+        d.EDHuisnummer()->setText(S("12"));
+        d.EDBus()->setText(S("b"));
+        d.LEGemeente()->SetLookupID(Gemeente());
+        d.EDTelefoon()->setText(S("050112233"));
+    }
+
+    int Leerlingen() { return Value(S("SELECT COUNT(*) FROM LEERLING")).toInt(); }
+};
+
+TEST(DiscimusWeigeringenRegels, UserDefaultValues)
+{
+    TDataSet ds;
+    ds.FieldDefs().Add(S("LL_EMAIL"), TFieldType::ftString, 80);
+    ds.FieldDefs().Add(S("LL_GSM"), TFieldType::ftString, 20);
+    ds.FieldDefs().Add(S("LL_ROEPNAAM"), TFieldType::ftString, 30);
+    ds.CreateDataSet();
+    ds.Insert();
+    ds.FieldByName(S("LL_GSM"))->SetAsString(S("0470"));
+    ds.FieldByName(S("LL_ROEPNAAM"))->SetAsString(S("Lot"));
+    Weigeringleerling::ApplyUserDefaults(ds, {S("LL_EMAIL=secretariaat@school.be"), S("LL_GSM=-<NONE>-"),
+                                              S("LL_ROEPNAAM=-<NULL>-"), S("LL_ONBEKEND=1"), S("zonder")});
+    EXPECT_EQ(ds.FieldByName(S("LL_EMAIL"))->AsString(), S("secretariaat@school.be"));
+    EXPECT_EQ(ds.FieldByName(S("LL_GSM"))->AsString(), S("0470"));
+    EXPECT_TRUE(ds.FieldByName(S("LL_ROEPNAAM"))->IsNull());
+}
+
+TEST_F(DiscimusWeigeringNieuweLeerlingTest, AnUnknownPupilOpensTheEntryPart)
+{
+    TWeigeringNieuweLeerlingDialog d;
+    d.InitConnection(FServer.Connection());
+    EXPECT_FALSE(d.PNNieuweLeerling()->isEnabled());
+    // A valid number no pupil has: born 5 March 2014, a girl.
+    Zoek(d, S("14030512470"));
+    EXPECT_TRUE(d.PNNieuweLeerling()->isEnabled());
+    EXPECT_EQ(d.EDGeboortedatum()->Date(), FDatum);
+    EXPECT_EQ(d.CBGeslacht()->currentText(), S("V"));
+    EXPECT_FALSE(d.CBGeslacht()->isEnabled());
+    // The postcode and the country follow the municipality.
+    d.LEGemeente()->SetLookupID(Gemeente());
+    EXPECT_EQ(d.LEPostcode()->GetLookupID(), Gemeente());
+    const QStringList land = Rows(S("SELECT LN_NISCODE, LN_NAAM FROM GEMEENTE JOIN LANDEN ON LN_ID = GM_LAND_FK "
+                                    "WHERE GM_ID = %1").arg(Gemeente()));
+    ASSERT_EQ(land.size(), 1);
+    EXPECT_EQ(d.EDLandcode()->text() + S("|") + d.LBLand()->text(), land.first());
+    EXPECT_FALSE(d.EDLandcode()->text().isEmpty());
+}
+
+TEST_F(DiscimusWeigeringNieuweLeerlingTest, ChecksTheNewPupilInOrder)
+{
+    TWeigeringNieuweLeerlingDialog d;
+    d.InitConnection(FServer.Connection());
+    Zoek(d);
+    ASSERT_TRUE(d.PNNieuweLeerling()->isEnabled());
+    EXPECT_TRUE(d.CBGeslacht()->isEnabled());
+    struct Stap {
+        std::function<void()> Zet;
+        const char* Melding;
+        QWidget* Focus;
+    };
+    const std::vector<Stap> stappen = {
+        {[] {}, "Gelieve de familienaam in te vullen.", d.EDNaam()},
+        {[&] { d.EDNaam()->setText(S("Verstraete")); }, "Gelieve de voornaam in te vullen.", d.EDVoornaam()},
+        {[&] { d.EDVoornaam()->setText(S("Lotte")); }, "Gelieve het geslacht in te vullen.", d.CBGeslacht()},
+        {[&] { d.CBGeslacht()->setCurrentIndex(1); }, "Gelieve de nationaliteit in te vullen.", nullptr},
+        {[&] {
+             d.LENationaliteit()->SetLookupID(Nationaliteit());
+             d.EDGeboortedatum()->SetDate(QDate());
+         },
+         "Gelieve de geboortedatum in te vullen.", d.EDGeboortedatum()},
+        {[&] { d.EDGeboortedatum()->SetDate(FDatum); }, "Gelieve de straatnaam in te vullen.", d.EDStraat()},
+        {[&] { d.EDStraat()->setText(S("Kerkstraat")); }, "Gelieve het huisnummer in te vullen.", d.EDHuisnummer()},
+        {[&] { d.EDHuisnummer()->setText(S("12")); }, "Gelieve een geldig adres te selecteren.", nullptr},
+    };
+    d.show();
+    const int voor = Leerlingen();
+    for (const Stap& stap : stappen) {
+        stap.Zet();
+        try {
+            d.LeerlingToevoegen();
+            ADD_FAILURE() << stap.Melding;
+        } catch (const std::exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), S(stap.Melding));
+        }
+        if (stap.Focus)
+            EXPECT_TRUE(stap.Focus->hasFocus() || QApplication::focusWidget() == nullptr) << stap.Melding;
+    }
+    EXPECT_EQ(Leerlingen(), voor);
+    EXPECT_EQ(d.LeerlingID(), -1);
+}
+
+TEST_F(DiscimusWeigeringNieuweLeerlingTest, ANewRefusalOfANewPupilMakesHimWithHisOfficialAddress)
+{
+    // The user's defaults for the card and the address.
+    const int uid = FServer.Connection()->GetUID();
+    const struct {
+        const char* Scherm;
+        const char* Veld;
+        const char* Waarde;
+    } defaults[] = {
+        {"TLEERLINGFICHEFORM", "LL_EMAIL", "ouders@voorbeeld.be"},
+        {"TLEERLINGFICHEFORM", "LL_NAAM", "Overschreven"},
+        {"TLEERLINGFICHEFORM", "LL_GSM", "-<NONE>-"},
+        {"TLEERLINGFICHEFORM", "LL_GEEN_VELD", "1"},
+        {"TLEERLINGADRESFORM", "LA_EMAIL", "adres@voorbeeld.be"},
+    };
+    int id = 99100;
+    for (const auto& def : defaults)
+        Exec(S("INSERT INTO GEBRUIKERSTANDAARDWAARDE (UP_ID, UP_USER_FK, UP_SCHERM, UP_CDSNAAM, UP_IDENT, UP_VALUE) "
+               "VALUES (%1, %2, '%3', 'CDSDefaultValues', '%4', '%5')")
+                 .arg(id++)
+                 .arg(uid)
+                 .arg(S(def.Scherm), S(def.Veld), S(def.Waarde)));
+    const int voor = Leerlingen();
+    auto* form = Open(2);
+    ASSERT_NE(form, nullptr);
+    bool gezocht = false;
+    Modaldialogs::OnModal<TWeigeringNieuweLeerlingDialog>([&](TWeigeringNieuweLeerlingDialog& d) {
+        TQumoDlg::RunUserAction([&] { Zoek(d, S("14030512470")); });
+        gezocht = d.PNNieuweLeerling()->isEnabled();
+        VulIn(d);
+        d.BLeerlingToevoegen()->click();
+        if (d.isVisible())
+            d.reject();
+    });
+    Trigger(form, "ANieuw");
+    ASSERT_TRUE(gezocht);
+    ASSERT_EQ(Leerlingen(), voor + 1) << FDialogs.Last().Text.toStdString();
+    const int ll = Value(S("SELECT MAX(LL_ID) FROM LEERLING")).toInt();
+    EXPECT_EQ(Rows(S("SELECT LL_NAAM, LL_VOORNAAM, LL_GEBOORTEDATUM, LL_GEBOORTEDATUMONGEKEND, LL_RIJKSREGISTERNR, "
+                     "LL_GESLACHT, LL_EMAIL, LL_NATIONALITEIT_FK, LL_FLAGS, LL_FLAGS2, LL_GEBOORTEGEMEENTE_FK IS NULL "
+                     "FROM LEERLING WHERE LL_ID = %1")
+                       .arg(ll)),
+              QStringList({S("Verstraete|Lotte|2014-03-05|-|14030512470|V|ouders@voorbeeld.be|%1|0|0|1")
+                               .arg(Nationaliteit())}));
+    // The code-table defaults: "?" of their tables, "0001" of the origins.
+    struct CodeVeld {
+        const char* Veld;
+        const char* Type;
+        const char* Code;
+    };
+    const CodeVeld codes[] = {{"LL_MOEDERTAAL_FKP", "MOET", "?"},       {"LL_THUISTAAL_FKP", "MOET", "?"},
+                              {"LL_BURGERLIJKESTAAT_FKP", "BURG", "?"}, {"LL_NOODTELEFOONBIJ_FKP", "PLAA", "?"},
+                              {"LL_HERKOMST_FKP", "ETNH", "0001"},      {"LL_LEVENSBESCHOUWING_FKP", "LVBS", "?"}};
+    for (const CodeVeld& c : codes) {
+        const qint64 verwacht = Code(c.Type, c.Code);
+        EXPECT_EQ(Value(S("SELECT %1 FROM LEERLING WHERE LL_ID = %2").arg(S(c.Veld)).arg(ll)).toLongLong(), verwacht)
+            << c.Veld;
+    }
+    EXPECT_EQ(Rows(S("SELECT LA_STRAAT, LA_STRAATNR, LA_STRAATBUS, LA_GEMEENTE_FK, LA_TELEFOON, LA_MAILING, LA_NAAM, "
+                     "LA_EMAIL, P_CODE FROM LEERLINGADRES JOIN PARMTAB ON P_ID = LA_TYPEADRES_FKP "
+                     "WHERE LA_LEERLING_FK = %1")
+                       .arg(ll)),
+              QStringList({S("Kerkstraat|12|b|%1|050112233|+|Verstraete Lotte|adres@voorbeeld.be|O").arg(Gemeente())}));
+    // The refusal is made for the new pupil, his address shown.
+    TQumoClientDataSet* ds = form->CDSWeigeringen();
+    ASSERT_EQ(ds->State(), dsInsert);
+    EXPECT_EQ(ds->FieldByName(S("DWE_LEERLING_FK"))->AsInteger(), ll);
+    EXPECT_EQ(ds->FieldByName(S("LL_NAAM"))->AsString(), S("Verstraete"));
+    EXPECT_EQ(form->findChild<QLineEdit*>(S("EDLA_STRAAT"))->text(), S("Kerkstraat"));
+    ds->Cancel();
+    delete form;
+}
+
+TEST_F(DiscimusWeigeringNieuweLeerlingTest, CancellingTheDialogMakesNothing)
+{
+    const int voor = Leerlingen();
+    auto* form = Open(2);
+    ASSERT_NE(form, nullptr);
+    Modaldialogs::OnModal<TWeigeringNieuweLeerlingDialog>([&](TWeigeringNieuweLeerlingDialog& d) {
+        TQumoDlg::RunUserAction([&] { Zoek(d); });
+        VulIn(d);
+        d.reject();
+    });
+    Trigger(form, "ANieuw");
+    EXPECT_EQ(form->CDSWeigeringen()->State(), dsBrowse);
+    EXPECT_EQ(Leerlingen(), voor);
     delete form;
 }
 
