@@ -24,7 +24,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -69,6 +71,22 @@ protected:
         form->show();
         form->LEInstelling()->SetLookupID(isID);
         return form;
+    }
+
+    // The screen on the refusal MaakWeigering made.
+    TDiscimusGeweigerdeInschrijvingenForm* OpenOpWeigering(int isID)
+    {
+        auto* form = Open(isID);
+        if (form)
+            EXPECT_TRUE(form->CDSWeigeringen()->Locate(S("DWE_ID"), 9001));
+        return form;
+    }
+
+    int DemoWeigeringen(int isID)
+    {
+        return Value(S("SELECT COUNT(*) FROM GEWEIGERDEINSCHRIJVING WHERE DWE_SCHOOLJAAR_FK = 2 AND DWE_INSTELLING_FK = %1")
+                         .arg(isID))
+            .toInt();
     }
 
     void ZetHoofdstructuur(int isID, const char* code)
@@ -188,7 +206,10 @@ TEST_F(DiscimusWeigeringenTest, LimitsTheCodeTablesByMainStructure)
               QStringList({S("AN"), S("CAMPUS"), S("GEBJ"), S("KLEUTER"), S("LAGER"), S("LJ"), S("SCHOOL"), S("VPL")}));
     delete form;
 
+    // The institutions' browser reads the changed school anew.
     ZetHoofdstructuur(2, "221");
+    for (TQumoForm* open : FormManager().OpenForms())
+        delete open;
     form = Open(2);
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(Codes(form->CDSCapaciteitsoorten()).contains(S("TYPE")));
@@ -200,9 +221,9 @@ TEST_F(DiscimusWeigeringenTest, AnInstitutionWithARegisterOnlyShowsItsRefusals)
 {
     // The demo register: institution 1 in 2026-2027.
     MaakWeigering(1);
-    auto* form = Open(1);
+    auto* form = OpenOpWeigering(1);
     ASSERT_NE(form, nullptr);
-    ASSERT_EQ(form->CDSWeigeringen()->RecordCount(), 1);
+    ASSERT_EQ(form->CDSWeigeringen()->RecordCount(), DemoWeigeringen(1));
     EXPECT_FALSE(form->Editable());
     EXPECT_TRUE(form->LBRegister()->text().startsWith(
         S("Voor deze instelling en schooljaar bestaat er een inschrijvingsregister.")));
@@ -218,9 +239,9 @@ TEST_F(DiscimusWeigeringenTest, AnInstitutionWithARegisterOnlyShowsItsRefusals)
 TEST_F(DiscimusWeigeringenTest, TheReasonDecidesWhichFieldsApply)
 {
     MaakWeigering(2);
-    auto* form = Open(2);
+    auto* form = OpenOpWeigering(2);
     ASSERT_NE(form, nullptr);
-    ASSERT_EQ(form->CDSWeigeringen()->RecordCount(), 1);
+    ASSERT_EQ(form->CDSWeigeringen()->RecordCount(), DemoWeigeringen(2));
     EXPECT_TRUE(form->Editable());
     EXPECT_TRUE(form->LBRegister()->text().isEmpty());
     EXPECT_EQ(form->CDSWeigeringen()->FieldByName(S("LL_NAAM"))->AsString(),
@@ -261,7 +282,7 @@ TEST_F(DiscimusWeigeringenTest, ChecksARefusalBeforeSaving)
     ASSERT_GT(vp, 0);
     // An administrative group the institution organises.
     Exec(S("INSERT INTO INGADMGROEP (IAG_ID, IAG_INSTELLING_FK, IAG_ADMGROEP_FK) VALUES (99001, 2, 9701)"));
-    auto* form = Open(2);
+    auto* form = OpenOpWeigering(2);
     ASSERT_NE(form, nullptr);
     ASSERT_GT(form->findChild<TQumoLookupEdit*>(S("LEDWE_ADMGROEP_FK"))->LookupDataSet()->RecordCount(), 0);
     const qint64 ag = form->findChild<TQumoLookupEdit*>(S("LEDWE_ADMGROEP_FK"))
@@ -322,7 +343,7 @@ TEST_F(DiscimusWeigeringenTest, ChecksARefusalBeforeSaving)
 TEST_F(DiscimusWeigeringenTest, NuSetsTheCurrentMoment)
 {
     MaakWeigering(2);
-    auto* form = Open(2);
+    auto* form = OpenOpWeigering(2);
     ASSERT_NE(form, nullptr);
     const QDateTime voor = QDateTime::currentDateTime().addSecs(-2);
     form->findChild<QPushButton*>(S("BNu"))->click();
@@ -343,7 +364,8 @@ TEST_F(DiscimusWeigeringenTest, TheServerRefusesChangesUnderARegister)
     ds.ParamByName(S("IS_ID"))->SetValue(1);
     ds.ParamByName(S("SJ_ID"))->SetValue(2);
     ds.Open();
-    ASSERT_EQ(ds.RecordCount(), 1);
+    ASSERT_EQ(ds.RecordCount(), DemoWeigeringen(1));
+    ASSERT_TRUE(ds.Locate(S("DWE_ID"), 9001));
     ds.Edit();
     ds.FieldByName(S("DWE_CAPACITEIT"))->SetAsInteger(5);
     // Posting applies at once: the server refuses it.
@@ -360,13 +382,24 @@ TEST_F(DiscimusWeigeringenTest, ShowsThePupilsOfficialAddressAndItsCalls)
     const QString straat = Value(S("SELECT LA_STRAAT FROM LEERLINGADRES JOIN PARMTAB ON P_ID = LA_TYPEADRES_FKP "
                                    "WHERE P_TYPE = 'TPAD' AND P_CODE = 'O' AND LA_LEERLING_FK = ") + ll)
                                .toString();
-    auto* form = Open(2);
+    auto* form = OpenOpWeigering(2);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->findChild<QLineEdit*>(S("EDLL_NAAM"))->text(), naam);
     EXPECT_EQ(form->findChild<QLineEdit*>(S("EDLA_STRAAT"))->text(), straat);
-    auto* knop = form->findChild<QPushButton*>(S("BDiscimusCommunicatie"));
+    const QStringList land = Rows(S("SELECT LN_NISCODE, LN_NAAM FROM LEERLINGADRES JOIN PARMTAB ON P_ID = "
+                                    "LA_TYPEADRES_FKP JOIN GEMEENTE ON GM_ID = LA_GEMEENTE_FK JOIN LANDEN ON "
+                                    "LN_ID = GM_LAND_FK WHERE P_CODE = 'O' AND P_TYPE = 'TPAD' AND LA_LEERLING_FK = ") + ll);
+    if (!land.isEmpty())
+        EXPECT_EQ(form->findChild<QLineEdit*>(S("EDLN_NISCODE"))->text() + S("|")
+                      + form->findChild<QLineEdit*>(S("EDLN_NAAM"))->text(),
+                  land.first());
+    auto* knop = form->findChild<QToolButton*>(S("BDiscimusCommunicatie"));
     ASSERT_NE(knop, nullptr);
     ASSERT_TRUE(knop->isEnabled());
+    // Its menu offers the overview only.
+    ASSERT_NE(knop->menu(), nullptr);
+    ASSERT_EQ(knop->menu()->actions().size(), 1);
+    EXPECT_EQ(knop->menu()->actions().first()->text(), S("Overzicht communicatie"));
     bool getoond = false;
     Modaldialogs::OnModalWindow<TDepartementCallsDialog>([&](TDepartementCallsDialog& d) {
         getoond = true;
@@ -379,6 +412,29 @@ TEST_F(DiscimusWeigeringenTest, ShowsThePupilsOfficialAddressAndItsCalls)
     });
     knop->click();
     EXPECT_TRUE(getoond);
+    delete form;
+}
+
+TEST_F(DiscimusWeigeringenTest, TheDemoSchoolHasRefusalsOfBothKindsOfInstitution)
+{
+    // Sint-Michiels without a register: its refusals can be changed; the
+    // first shows with the bis number where the pupil has no national one.
+    Exec(S("UPDATE LEERLING SET LL_RIJKSREGISTERNR = NULL, LL_BISNUMMER = '12481712345' WHERE LL_ID IN (17, 18)"));
+    auto* form = Open(2);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->CDSWeigeringen()->RecordCount(), 2);
+    EXPECT_TRUE(form->Editable());
+    EXPECT_TRUE(Enabled(form, "AWijzigen"));
+    EXPECT_EQ(form->findChild<QLineEdit*>(S("EDRijksregisternummer"))->text(), S("12481712345"));
+    EXPECT_TRUE(form->Editor(S("DWE_TIJDSTIP"))->isEnabled());
+    delete form;
+    // De Zonnebloem keeps a register for 2026-2027.
+    form = Open(1);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->CDSWeigeringen()->RecordCount(), 1);
+    EXPECT_FALSE(form->Editable());
+    EXPECT_FALSE(Enabled(form, "AWijzigen"));
+    EXPECT_EQ(form->CDSWeigeringen()->FieldByName(S("LL_NAAM"))->AsString(), S("Claes"));
     delete form;
 }
 
@@ -474,7 +530,7 @@ TEST_F(DiscimusWeigeringenTest, ChangingTheAddressMarksTheRefusalToBeSentAgain)
     Exec(S("UPDATE GEWEIGERDEINSCHRIJVING SET DWE_ADMGROEP_FK = 9701, DWE_VESTIGINGSPLAATS_FK = (SELECT MIN(VP_ID) "
            "FROM VESTIGINGSPLAATS JOIN INSTELLING ON IS_ID = VP_INSTELLING_FK WHERE IS_SCHOOL_FK = "
            "(SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = 2)) WHERE DWE_ID = 9001"));
-    auto* form = Open(2);
+    auto* form = OpenOpWeigering(2);
     ASSERT_NE(form, nullptr);
     auto* knop = form->findChild<QPushButton*>(S("BWijzigAdres"));
     ASSERT_TRUE(knop->isEnabled());
@@ -503,7 +559,7 @@ TEST_F(DiscimusWeigeringenTest, PrintsTheNoticeOfTheCurrentRefusal)
 {
     MaakWeigering(2);
     const QString naam = Value(S("SELECT LL_NAAM FROM LEERLING ORDER BY LL_ID LIMIT 1")).toString();
-    auto* form = Open(2);
+    auto* form = OpenOpWeigering(2);
     ASSERT_NE(form, nullptr);
     QStringList params;
     form->DoOnGetPrintParams(params);
