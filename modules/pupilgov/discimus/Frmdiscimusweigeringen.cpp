@@ -155,6 +155,11 @@ TDiscimusGeweigerdeInschrijvingenForm::TDiscimusGeweigerdeInschrijvingenForm(QWi
                              {"DWE_WACHTRIJSOORT_FKP", "Wachtrijsoort"},
                              {"DWE_WACHTRIJPLAATS", "Wachtrijplaats"},
                              {"DWE_PEDAGOGISCHEEENHEID_FK", "Pedagogische eenheid"}});
+        // The list shows the pupil, the moment and the reason.
+        const QStringList kolommen = {S("LL_NAAM"), S("LL_VOORNAAM"), S("LL_GEBOORTEDATUM"), S("DWE_TIJDSTIP"),
+                                      S("DWE_REDEN")};
+        for (int i = 0; i < ds.FieldCount(); ++i)
+            ds.Fields(i)->SetVisible(kolommen.contains(ds.Fields(i)->FieldName(), Qt::CaseInsensitive));
     };
     FCDSWeigeringen->AfterInsert = [this](TDataSet&) { NieuweWeigering(); };
     FDSWeigeringen = CreateDataSource(FCDSWeigeringen);
@@ -447,6 +452,7 @@ void TDiscimusGeweigerdeInschrijvingenForm::ToonWeigeringen()
     FCDSWeigeringen->ParamByName(S("IS_ID"))->SetValue(FIS_ID);
     FCDSWeigeringen->ParamByName(S("SJ_ID"))->SetValue(FSJ_ID);
     FCDSWeigeringen->Open();
+    FGrid->SetColumnOrder({S("LL_NAAM"), S("LL_VOORNAAM"), S("LL_GEBOORTEDATUM"), S("DWE_TIJDSTIP"), S("DWE_REDEN")});
     FLBRegister->setText(FEditable ? QString() : S(cRegisterTekst));
     ToonAdres();
     PasVeldenToe();

@@ -15,6 +15,7 @@
 #include "db/Qumoclientdataset.h"
 #include "discimus/Frmdiscimusweigeringen.h"
 #include "rtl/Literal.h"
+#include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 
@@ -423,6 +424,8 @@ TEST_F(DiscimusWeigeringenTest, TheDemoSchoolHasRefusalsOfBothKindsOfInstitution
     auto* form = Open(2);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->CDSWeigeringen()->RecordCount(), 2);
+    EXPECT_EQ(form->findChild<TQumoDBgrid*>(S("GRWeigeringen"))->VisibleColumns(),
+              QStringList({S("LL_NAAM"), S("LL_VOORNAAM"), S("LL_GEBOORTEDATUM"), S("DWE_TIJDSTIP"), S("DWE_REDEN")}));
     EXPECT_TRUE(form->Editable());
     EXPECT_TRUE(Enabled(form, "AWijzigen"));
     EXPECT_EQ(form->findChild<QLineEdit*>(S("EDRijksregisternummer"))->text(), S("12481712345"));
