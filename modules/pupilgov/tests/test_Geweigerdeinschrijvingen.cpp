@@ -744,7 +744,8 @@ TEST_F(DiscimusWeigeringNieuweLeerlingTest, ANewRefusalOfANewPupilMakesHimWithHi
     ASSERT_EQ(Leerlingen(), voor + 1) << FDialogs.Last().Text.toStdString();
     const int ll = Value(S("SELECT MAX(LL_ID) FROM LEERLING")).toInt();
     EXPECT_EQ(Rows(S("SELECT LL_NAAM, LL_VOORNAAM, LL_GEBOORTEDATUM, LL_GEBOORTEDATUMONGEKEND, LL_RIJKSREGISTERNR, "
-                     "LL_GESLACHT, LL_EMAIL, LL_NATIONALITEIT_FK, LL_FLAGS, LL_FLAGS2, LL_GEBOORTEGEMEENTE_FK IS NULL "
+                     "LL_GESLACHT, LL_EMAIL, LL_NATIONALITEIT_FK, LL_FLAGS, LL_FLAGS2, "
+                     "CASE WHEN LL_GEBOORTEGEMEENTE_FK IS NULL THEN 1 ELSE 0 END "
                      "FROM LEERLING WHERE LL_ID = %1")
                        .arg(ll)),
               QStringList({S("Verstraete|Lotte|2014-03-05|-|14030512470|V|ouders@voorbeeld.be|%1|0|0|1")
