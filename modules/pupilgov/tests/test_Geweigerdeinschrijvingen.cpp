@@ -183,6 +183,33 @@ TEST(DiscimusWeigeringenRegels, FieldsThatApply)
     }
 }
 
+TEST_F(DiscimusWeigeringenTest, TheMasterMustGiveTheInstitutionAndItsMainStructure)
+{
+    struct Geval {
+        QStringList Velden;
+        const char* Melding;
+    };
+    const Geval gevallen[] = {
+        {{S("IS_CODE")}, "Kon de instelling niet bepalen"},
+        {{S("IS_ID"), S("IS_CODE")}, "Kon veld SC_HOOFDSTRUCTUUR_FKP niet bepalen"},
+    };
+    for (const Geval& g : gevallen) {
+        TDataSet master;
+        for (const QString& veld : g.Velden)
+            master.FieldDefs().Add(veld, veld == S("IS_CODE") ? TFieldType::ftString : TFieldType::ftInteger, 10);
+        master.CreateDataSet();
+        TDataSource bron;
+        bron.SetDataSet(&master);
+        TDiscimusGeweigerdeInschrijvingenForm form;
+        try {
+            form.SetMasterBrowser(&bron);
+            ADD_FAILURE() << g.Melding;
+        } catch (const std::exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), S(g.Melding));
+        }
+    }
+}
+
 TEST_F(DiscimusWeigeringenTest, ProposesTheSchoolYearAfterTheWorkYear)
 {
     auto* form = Open(2);
