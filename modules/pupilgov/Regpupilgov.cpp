@@ -17,6 +17,8 @@
 #include "discimus/Dlgdiscimusraadplegingenconfig.h"
 #include "discimus/Frmdiscimusaanwezigheden.h"
 #include "discimus/Frmdiscimusweigeringen.h"
+#include "zerozu/Frmgokschool.h"
+#include "discimus/Frmdiscimuscallsperschool.h"
 
 #include "Mgrdiscimusjobs.h"
 #include "comn/Cliconf.h"
@@ -167,6 +169,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TRaadpleegAanwezigheidsInfoForm>());
     add(FormClass<TRaadpleegTotalenAanwezigheidsInfoForm>());
     add(FormClass<TDiscimusGeweigerdeInschrijvingenForm>());
+    add(FormClass<TGOKSchoolForm>());
+    add(FormClass<TDiscimusCallsPerSchoolForm>());
     return classes;
 }
 

@@ -475,7 +475,7 @@ TEST_F(UitschrijvenTest, AWithdrawalWithLaterCareersAsksFirstAndNoChangesNothing
     FDialogs.ExpectQuestion(mrNo, S("Er zijn nog loopbanen en/of leerlingondersteuningen na de uitschrijfdatum 15/10/2025."));
     Trigger(tab, "AUitschrijving");
     EXPECT_EQ(Cell(S("SELECT IU_DATUMUITSCHRIJVING FROM INUIT WHERE IU_ID = 13")), S("2999-06-30"));
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM GEWEIGERDEINSCHRIJVING")).toInt(), 0);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM GEWEIGERDEINSCHRIJVING WHERE DWE_SCHOOLJAAR_FK = 1")).toInt(), 0);
 }
 
 TEST_F(UitschrijvenTest, AWithdrawalPostsGoesOnPastFailingPrintsAndStoresTheRefusal)

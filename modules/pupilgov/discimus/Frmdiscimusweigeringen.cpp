@@ -23,8 +23,11 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QToolButton>
 #include <QTimeEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -96,6 +99,18 @@ TDiscimusGeweigerdeInschrijvingenForm::TDiscimusGeweigerdeInschrijvingenForm(QWi
     FCDSAG->SetReadOnly(true);
     FCDSKlasgroepen = CreateClientDataSet(S("DSPSelectKlasGroep"), S("CDSKlasgroepen"));
     FCDSKlasgroepen->SetReadOnly(true);
+    // A unit shows as its class and group code, and its descriptions.
+    FCDSKlasgroepen->AddCalcField(S("TeTonenCode"), TFieldType::ftString, 40);
+    FCDSKlasgroepen->AddCalcField(S("TeTonenOmschrijving"), TFieldType::ftString, 200);
+    FCDSKlasgroepen->OnCalcFields = [](TDataSet& ds) {
+        ds.FieldByName(S("TeTonenCode"))
+            ->SetAsString(S("%1 - %2").arg(ds.FieldByName(S("KL_CODE"))->AsString(),
+                                           ds.FieldByName(S("KG_CODE"))->AsString()));
+        const QString klas = ds.FieldByName(S("KL_OMSCHRIJVING"))->AsString();
+        const QString groep = ds.FieldByName(S("KG_OMSCHRIJVING"))->AsString();
+        ds.FieldByName(S("TeTonenOmschrijving"))
+            ->SetAsString(klas.isEmpty() ? groep : S("%1 (%2)").arg(groep, klas));
+    };
     FCDSOpties = CreateClientDataSet(S(cOptiesProvider), S("CDSOpties"));
     FCDSOpties->SetReadOnly(true);
     const auto code = [this](const char* type) {
@@ -140,6 +155,11 @@ TDiscimusGeweigerdeInschrijvingenForm::TDiscimusGeweigerdeInschrijvingenForm(QWi
                              {"DWE_WACHTRIJSOORT_FKP", "Wachtrijsoort"},
                              {"DWE_WACHTRIJPLAATS", "Wachtrijplaats"},
                              {"DWE_PEDAGOGISCHEEENHEID_FK", "Pedagogische eenheid"}});
+        // The list shows the pupil, the moment and the reason.
+        const QStringList kolommen = {S("LL_NAAM"), S("LL_VOORNAAM"), S("LL_GEBOORTEDATUM"), S("DWE_TIJDSTIP"),
+                                      S("DWE_REDEN")};
+        for (int i = 0; i < ds.FieldCount(); ++i)
+            ds.Fields(i)->SetVisible(kolommen.contains(ds.Fields(i)->FieldName(), Qt::CaseInsensitive));
     };
     FCDSWeigeringen->AfterInsert = [this](TDataSet&) { NieuweWeigering(); };
     FDSWeigeringen = CreateDataSource(FCDSWeigeringen);
@@ -184,14 +204,35 @@ TDiscimusGeweigerdeInschrijvingenForm::TDiscimusGeweigerdeInschrijvingenForm(QWi
     };
     adresVeld("Naam", "LL_NAAM");
     adresVeld("Voornaam", "LL_VOORNAAM");
-    adresVeld("Rijksregisternummer", "LL_RIJKSREGISTERNR");
+    // The national number, or the bis number of a pupil without one.
+    FEDNummer = new QLineEdit(FAdres);
+    FEDNummer->setObjectName(S("EDRijksregisternummer"));
+    FEDNummer->setReadOnly(true);
+    adres->addRow(S("Rijksregisternummer"), FEDNummer);
     adresVeld("Geboortedatum", "LL_GEBOORTEDATUM");
+    auto* ongekend = new TQumoDBCheckBox(FAdres);
+    ongekend->setObjectName(S("CBLL_GEBOORTEDATUMONGEKEND"));
+    ongekend->Bind(FDSAdres, S("LL_GEBOORTEDATUMONGEKEND"));
+    ongekend->setEnabled(false);
+    adres->addRow(S("Geboortedatum ongekend"), ongekend);
     adresVeld("Straat", "LA_STRAAT");
     adresVeld("Huisnummer", "LA_STRAATNR");
     adresVeld("Bus", "LA_STRAATBUS");
     adresVeld("Gemeente", "GM_DEELGEMEENTE");
     adresVeld("Postcode", "GM_POSTNUMMER");
-    adresVeld("Landcode", "LN_NISCODE");
+    // The country's name beside its code.
+    auto* landcode = new TQumoDBEdit(FAdres);
+    landcode->setObjectName(S("EDLN_NISCODE"));
+    landcode->setReadOnly(true);
+    landcode->Bind(FDSAdres, S("LN_NISCODE"));
+    auto* landnaam = new TQumoDBEdit(FAdres);
+    landnaam->setObjectName(S("EDLN_NAAM"));
+    landnaam->setReadOnly(true);
+    landnaam->Bind(FDSAdres, S("LN_NAAM"));
+    auto* land = new QHBoxLayout;
+    land->addWidget(landcode);
+    land->addWidget(landnaam, 2);
+    adres->addRow(S("Landcode"), land);
     adresVeld("Tel. Ouders", "LA_TELEFOON");
 
     // the refusal
@@ -261,11 +302,19 @@ TDiscimusGeweigerdeInschrijvingenForm::TDiscimusGeweigerdeInschrijvingenForm(QWi
     edit("DWE_CAPACITEIT", "Capaciteit");
     lookup("DWE_WACHTRIJSOORT_FKP", "Wachtrijsoort", FCDSWaso, "P_ID", "P_CODE");
     edit("DWE_WACHTRIJPLAATS", "Wachtrijplaats");
-    lookup("DWE_PEDAGOGISCHEEENHEID_FK", "Pedagogische eenheid", FCDSKlasgroepen, "KG_ID", "KG_CODE");
+    lookup("DWE_PEDAGOGISCHEEENHEID_FK", "Pedagogische eenheid", FCDSKlasgroepen, "KG_ID", "TeTonenCode");
 
-    FBCommunicatie = new QPushButton(S("Discimus communicatie"), this);
+    FBCommunicatie = new QToolButton(this);
+    FBCommunicatie->setText(S("Discimus communicatie"));
     FBCommunicatie->setObjectName(S("BDiscimusCommunicatie"));
-    connect(FBCommunicatie, &QPushButton::clicked, this, [this] { RunUserAction([this] { OverzichtCommunicatie(); }); });
+    FBCommunicatie->setPopupMode(QToolButton::MenuButtonPopup);
+    FMNCommunicatie = new QMenu(FBCommunicatie);
+    FMNCommunicatie->setObjectName(S("PMCommunicatie"));
+    auto* overzicht = FMNCommunicatie->addAction(S("Overzicht communicatie"));
+    overzicht->setObjectName(S("AOverzichtCommunicatie"));
+    connect(overzicht, &QAction::triggered, this, [this] { RunUserAction([this] { OverzichtCommunicatie(); }); });
+    FBCommunicatie->setMenu(FMNCommunicatie);
+    connect(FBCommunicatie, &QToolButton::clicked, this, [this] { RunUserAction([this] { OverzichtCommunicatie(); }); });
     velden->addRow(QString(), FBCommunicatie);
     FBWijzigAdres = new QPushButton(S("Wijzig adres"), this);
     FBWijzigAdres->setObjectName(S("BWijzigAdres"));
@@ -304,6 +353,9 @@ void TDiscimusGeweigerdeInschrijvingenForm::DoSetMasterBrowser(TDataSource* mast
         return;
     if (!master->DataSet() || !master->DataSet()->FindField(S("IS_ID")))
         Qumoutils::RaiseClientError(S("Kon de instelling niet bepalen"));
+    TDataSource* instelling = FindDataSourceInChain(master, S("IS_ID"));
+    if (!instelling || !instelling->DataSet() || !instelling->DataSet()->FindField(S("SC_HOOFDSTRUCTUUR_FKP")))
+        Qumoutils::RaiseClientError(S("Kon veld SC_HOOFDSTRUCTUUR_FKP niet bepalen"));
     Adminprefs::InitInstellingLookup(FLEInstelling, master);
 }
 
@@ -313,6 +365,11 @@ void TDiscimusGeweigerdeInschrijvingenForm::showEvent(QShowEvent* event)
     if (FShown)
         return;
     FShown = true;
+    FSelectingLeerling = false;
+    // Of the communication menu only its first item is offered.
+    const QList<QAction*> items = FMNCommunicatie->actions();
+    for (int i = 1; i < items.size(); ++i)
+        FMNCommunicatie->removeAction(items.at(i));
     if (Adminprefs::VoorkeurInstelling() > 0)
         FLEInstelling->SetLookupID(Adminprefs::VoorkeurInstelling());
     // The school year after the work year: the one whose code is one higher.
@@ -351,10 +408,17 @@ void TDiscimusGeweigerdeInschrijvingenForm::ToonWeigeringen()
     FCDSWeigeringen->Close();
     if (FIS_ID <= 0 || FSJ_ID <= 0)
         return;
-    // The main structure of the institution.
-    FCDSInstellingen->Close();
-    FCDSInstellingen->Open();
-    FHoofdstructuur = FCDSInstellingen->Lookup(S("IS_ID"), FIS_ID, S("SC_HOOFDSTRUCTUUR")).toString();
+    // The main structure of the institution: the code of the master's
+    // SC_HOOFDSTRUCTUUR_FKP.
+    TDataSet* master = FLEInstelling->LookupDataSet();
+    if (master && master->Active() && master->FindField(S("SC_HOOFDSTRUCTUUR_FKP"))) {
+        const QVariant fkp = master->Lookup(S("IS_ID"), FIS_ID, S("SC_HOOFDSTRUCTUUR_FKP"));
+        FHoofdstructuur = fkp.isNull() ? QString() : FCDSHoof->Lookup(S("P_ID"), fkp, S("P_CODE")).toString();
+    } else {
+        FCDSInstellingen->Close();
+        FCDSInstellingen->Open();
+        FHoofdstructuur = FCDSInstellingen->Lookup(S("IS_ID"), FIS_ID, S("SC_HOOFDSTRUCTUUR")).toString();
+    }
     FCDSOpties->Close();
     FCDSOpties->ParamByName(S("IS_ID"))->SetValue(FIS_ID);
     FCDSOpties->ParamByName(S("SJ_ID"))->SetValue(FSJ_ID);
@@ -388,9 +452,13 @@ void TDiscimusGeweigerdeInschrijvingenForm::ToonWeigeringen()
     FCDSWeigeringen->ParamByName(S("IS_ID"))->SetValue(FIS_ID);
     FCDSWeigeringen->ParamByName(S("SJ_ID"))->SetValue(FSJ_ID);
     FCDSWeigeringen->Open();
+    FGrid->SetColumnOrder({S("LL_NAAM"), S("LL_VOORNAAM"), S("LL_GEBOORTEDATUM"), S("DWE_TIJDSTIP"), S("DWE_REDEN")});
     FLBRegister->setText(FEditable ? QString() : S(cRegisterTekst));
     ToonAdres();
     PasVeldenToe();
+    if (FEditable && !FCDSWeigeringen->IsEmpty())
+        if (QWidget* datum = FEditors.value(S("DWE_TIJDSTIP")))
+            datum->setFocus();
 }
 
 void TDiscimusGeweigerdeInschrijvingenForm::ToonAdres()
@@ -407,6 +475,11 @@ void TDiscimusGeweigerdeInschrijvingenForm::ToonAdres()
     FCDSMededeling->ParamByName(S("DWE_ID"))->SetValue(HuidigeWeigering());
     if (HuidigeWeigering() > 0)
         FCDSMededeling->Open();
+    const auto nummer = [this](const char* veld) {
+        const TField* field = FCDSAdres->Active() ? FCDSAdres->FindField(S(veld)) : nullptr;
+        return field ? field->AsString().trimmed() : QString();
+    };
+    FEDNummer->setText(nummer("LL_RIJKSREGISTERNR").isEmpty() ? nummer("LL_BISNUMMER") : nummer("LL_RIJKSREGISTERNR"));
     const QColor kleur = rij ? Iscolor::ColorToQColor(Adminprefs::ZerozuKleur()) : palette().color(QPalette::Button);
     FAdres->setStyleSheet(S("QLineEdit { background-color: %1; }").arg(kleur.name()));
 }

@@ -13,7 +13,10 @@
 #include <QStringList>
 
 class QLabel;
+class QLineEdit;
+class QMenu;
 class QPushButton;
+class QToolButton;
 class QTimeEdit;
 class TQumoClientDataSet;
 class TQumoDBDateEdit;
@@ -121,7 +124,9 @@ private:
     QLabel* FLBRegister = nullptr;
     QLabel* FLBStart = nullptr;
     QPushButton* FBNu = nullptr;
-    QPushButton* FBCommunicatie = nullptr;
+    QToolButton* FBCommunicatie = nullptr;
+    QMenu* FMNCommunicatie = nullptr;
+    QLineEdit* FEDNummer = nullptr;
     QPushButton* FBWijzigAdres = nullptr;
     QTimeEdit* FTETijdstip = nullptr;
     bool FLadenTijd = false;

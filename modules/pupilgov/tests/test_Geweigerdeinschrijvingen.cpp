@@ -15,13 +15,19 @@
 #include "db/Qumoclientdataset.h"
 #include "discimus/Frmdiscimusweigeringen.h"
 #include "rtl/Literal.h"
+#include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 
 #include <QLabel>
 #include <QCheckBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -66,6 +72,22 @@ protected:
         form->show();
         form->LEInstelling()->SetLookupID(isID);
         return form;
+    }
+
+    // The screen on the refusal MaakWeigering made.
+    TDiscimusGeweigerdeInschrijvingenForm* OpenOpWeigering(int isID)
+    {
+        auto* form = Open(isID);
+        if (form)
+            EXPECT_TRUE(form->CDSWeigeringen()->Locate(S("DWE_ID"), 9001));
+        return form;
+    }
+
+    int DemoWeigeringen(int isID)
+    {
+        return Value(S("SELECT COUNT(*) FROM GEWEIGERDEINSCHRIJVING WHERE DWE_SCHOOLJAAR_FK = 2 AND DWE_INSTELLING_FK = %1")
+                         .arg(isID))
+            .toInt();
     }
 
     void ZetHoofdstructuur(int isID, const char* code)
@@ -161,6 +183,33 @@ TEST(DiscimusWeigeringenRegels, FieldsThatApply)
     }
 }
 
+TEST_F(DiscimusWeigeringenTest, TheMasterMustGiveTheInstitutionAndItsMainStructure)
+{
+    struct Geval {
+        QStringList Velden;
+        const char* Melding;
+    };
+    const Geval gevallen[] = {
+        {{S("IS_CODE")}, "Kon de instelling niet bepalen"},
+        {{S("IS_ID"), S("IS_CODE")}, "Kon veld SC_HOOFDSTRUCTUUR_FKP niet bepalen"},
+    };
+    for (const Geval& g : gevallen) {
+        TDataSet master;
+        for (const QString& veld : g.Velden)
+            master.FieldDefs().Add(veld, veld == S("IS_CODE") ? TFieldType::ftString : TFieldType::ftInteger, 10);
+        master.CreateDataSet();
+        TDataSource bron;
+        bron.SetDataSet(&master);
+        TDiscimusGeweigerdeInschrijvingenForm form;
+        try {
+            form.SetMasterBrowser(&bron);
+            ADD_FAILURE() << g.Melding;
+        } catch (const std::exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), S(g.Melding));
+        }
+    }
+}
+
 TEST_F(DiscimusWeigeringenTest, ProposesTheSchoolYearAfterTheWorkYear)
 {
     auto* form = Open(2);
@@ -185,7 +234,10 @@ TEST_F(DiscimusWeigeringenTest, LimitsTheCodeTablesByMainStructure)
               QStringList({S("AN"), S("CAMPUS"), S("GEBJ"), S("KLEUTER"), S("LAGER"), S("LJ"), S("SCHOOL"), S("VPL")}));
     delete form;
 
+    // The institutions' browser reads the changed school anew.
     ZetHoofdstructuur(2, "221");
+    for (TQumoForm* open : FormManager().OpenForms())
+        delete open;
     form = Open(2);
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(Codes(form->CDSCapaciteitsoorten()).contains(S("TYPE")));
@@ -197,9 +249,9 @@ TEST_F(DiscimusWeigeringenTest, AnInstitutionWithARegisterOnlyShowsItsRefusals)
 {
     // The demo register: institution 1 in 2026-2027.
     MaakWeigering(1);
-    auto* form = Open(1);
+    auto* form = OpenOpWeigering(1);
     ASSERT_NE(form, nullptr);
-    ASSERT_EQ(form->CDSWeigeringen()->RecordCount(), 1);
+    ASSERT_EQ(form->CDSWeigeringen()->RecordCount(), DemoWeigeringen(1));
     EXPECT_FALSE(form->Editable());
     EXPECT_TRUE(form->LBRegister()->text().startsWith(
         S("Voor deze instelling en schooljaar bestaat er een inschrijvingsregister.")));
@@ -215,9 +267,9 @@ TEST_F(DiscimusWeigeringenTest, AnInstitutionWithARegisterOnlyShowsItsRefusals)
 TEST_F(DiscimusWeigeringenTest, TheReasonDecidesWhichFieldsApply)
 {
     MaakWeigering(2);
-    auto* form = Open(2);
+    auto* form = OpenOpWeigering(2);
     ASSERT_NE(form, nullptr);
-    ASSERT_EQ(form->CDSWeigeringen()->RecordCount(), 1);
+    ASSERT_EQ(form->CDSWeigeringen()->RecordCount(), DemoWeigeringen(2));
     EXPECT_TRUE(form->Editable());
     EXPECT_TRUE(form->LBRegister()->text().isEmpty());
     EXPECT_EQ(form->CDSWeigeringen()->FieldByName(S("LL_NAAM"))->AsString(),
@@ -258,7 +310,7 @@ TEST_F(DiscimusWeigeringenTest, ChecksARefusalBeforeSaving)
     ASSERT_GT(vp, 0);
     // An administrative group the institution organises.
     Exec(S("INSERT INTO INGADMGROEP (IAG_ID, IAG_INSTELLING_FK, IAG_ADMGROEP_FK) VALUES (99001, 2, 9701)"));
-    auto* form = Open(2);
+    auto* form = OpenOpWeigering(2);
     ASSERT_NE(form, nullptr);
     ASSERT_GT(form->findChild<TQumoLookupEdit*>(S("LEDWE_ADMGROEP_FK"))->LookupDataSet()->RecordCount(), 0);
     const qint64 ag = form->findChild<TQumoLookupEdit*>(S("LEDWE_ADMGROEP_FK"))
@@ -319,7 +371,7 @@ TEST_F(DiscimusWeigeringenTest, ChecksARefusalBeforeSaving)
 TEST_F(DiscimusWeigeringenTest, NuSetsTheCurrentMoment)
 {
     MaakWeigering(2);
-    auto* form = Open(2);
+    auto* form = OpenOpWeigering(2);
     ASSERT_NE(form, nullptr);
     const QDateTime voor = QDateTime::currentDateTime().addSecs(-2);
     form->findChild<QPushButton*>(S("BNu"))->click();
@@ -340,7 +392,8 @@ TEST_F(DiscimusWeigeringenTest, TheServerRefusesChangesUnderARegister)
     ds.ParamByName(S("IS_ID"))->SetValue(1);
     ds.ParamByName(S("SJ_ID"))->SetValue(2);
     ds.Open();
-    ASSERT_EQ(ds.RecordCount(), 1);
+    ASSERT_EQ(ds.RecordCount(), DemoWeigeringen(1));
+    ASSERT_TRUE(ds.Locate(S("DWE_ID"), 9001));
     ds.Edit();
     ds.FieldByName(S("DWE_CAPACITEIT"))->SetAsInteger(5);
     // Posting applies at once: the server refuses it.
@@ -357,13 +410,24 @@ TEST_F(DiscimusWeigeringenTest, ShowsThePupilsOfficialAddressAndItsCalls)
     const QString straat = Value(S("SELECT LA_STRAAT FROM LEERLINGADRES JOIN PARMTAB ON P_ID = LA_TYPEADRES_FKP "
                                    "WHERE P_TYPE = 'TPAD' AND P_CODE = 'O' AND LA_LEERLING_FK = ") + ll)
                                .toString();
-    auto* form = Open(2);
+    auto* form = OpenOpWeigering(2);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->findChild<QLineEdit*>(S("EDLL_NAAM"))->text(), naam);
     EXPECT_EQ(form->findChild<QLineEdit*>(S("EDLA_STRAAT"))->text(), straat);
-    auto* knop = form->findChild<QPushButton*>(S("BDiscimusCommunicatie"));
+    const QStringList land = Rows(S("SELECT LN_NISCODE, LN_NAAM FROM LEERLINGADRES JOIN PARMTAB ON P_ID = "
+                                    "LA_TYPEADRES_FKP JOIN GEMEENTE ON GM_ID = LA_GEMEENTE_FK JOIN LANDEN ON "
+                                    "LN_ID = GM_LAND_FK WHERE P_CODE = 'O' AND P_TYPE = 'TPAD' AND LA_LEERLING_FK = ") + ll);
+    if (!land.isEmpty())
+        EXPECT_EQ(form->findChild<QLineEdit*>(S("EDLN_NISCODE"))->text() + S("|")
+                      + form->findChild<QLineEdit*>(S("EDLN_NAAM"))->text(),
+                  land.first());
+    auto* knop = form->findChild<QToolButton*>(S("BDiscimusCommunicatie"));
     ASSERT_NE(knop, nullptr);
     ASSERT_TRUE(knop->isEnabled());
+    // Its menu offers the overview only.
+    ASSERT_NE(knop->menu(), nullptr);
+    ASSERT_EQ(knop->menu()->actions().size(), 1);
+    EXPECT_EQ(knop->menu()->actions().first()->text(), S("Overzicht communicatie"));
     bool getoond = false;
     Modaldialogs::OnModalWindow<TDepartementCallsDialog>([&](TDepartementCallsDialog& d) {
         getoond = true;
@@ -376,6 +440,31 @@ TEST_F(DiscimusWeigeringenTest, ShowsThePupilsOfficialAddressAndItsCalls)
     });
     knop->click();
     EXPECT_TRUE(getoond);
+    delete form;
+}
+
+TEST_F(DiscimusWeigeringenTest, TheDemoSchoolHasRefusalsOfBothKindsOfInstitution)
+{
+    // Sint-Michiels without a register: its refusals can be changed; the
+    // first shows with the bis number where the pupil has no national one.
+    Exec(S("UPDATE LEERLING SET LL_RIJKSREGISTERNR = NULL, LL_BISNUMMER = '12481712345' WHERE LL_ID IN (17, 18)"));
+    auto* form = Open(2);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->CDSWeigeringen()->RecordCount(), 2);
+    EXPECT_EQ(form->findChild<TQumoDBgrid*>(S("GRWeigeringen"))->VisibleColumns(),
+              QStringList({S("LL_NAAM"), S("LL_VOORNAAM"), S("LL_GEBOORTEDATUM"), S("DWE_TIJDSTIP"), S("DWE_REDEN")}));
+    EXPECT_TRUE(form->Editable());
+    EXPECT_TRUE(Enabled(form, "AWijzigen"));
+    EXPECT_EQ(form->findChild<QLineEdit*>(S("EDRijksregisternummer"))->text(), S("12481712345"));
+    EXPECT_TRUE(form->Editor(S("DWE_TIJDSTIP"))->isEnabled());
+    delete form;
+    // De Zonnebloem keeps a register for 2026-2027.
+    form = Open(1);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->CDSWeigeringen()->RecordCount(), 1);
+    EXPECT_FALSE(form->Editable());
+    EXPECT_FALSE(Enabled(form, "AWijzigen"));
+    EXPECT_EQ(form->CDSWeigeringen()->FieldByName(S("LL_NAAM"))->AsString(), S("Claes"));
     delete form;
 }
 
@@ -471,7 +560,7 @@ TEST_F(DiscimusWeigeringenTest, ChangingTheAddressMarksTheRefusalToBeSentAgain)
     Exec(S("UPDATE GEWEIGERDEINSCHRIJVING SET DWE_ADMGROEP_FK = 9701, DWE_VESTIGINGSPLAATS_FK = (SELECT MIN(VP_ID) "
            "FROM VESTIGINGSPLAATS JOIN INSTELLING ON IS_ID = VP_INSTELLING_FK WHERE IS_SCHOOL_FK = "
            "(SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = 2)) WHERE DWE_ID = 9001"));
-    auto* form = Open(2);
+    auto* form = OpenOpWeigering(2);
     ASSERT_NE(form, nullptr);
     auto* knop = form->findChild<QPushButton*>(S("BWijzigAdres"));
     ASSERT_TRUE(knop->isEnabled());
@@ -500,7 +589,7 @@ TEST_F(DiscimusWeigeringenTest, PrintsTheNoticeOfTheCurrentRefusal)
 {
     MaakWeigering(2);
     const QString naam = Value(S("SELECT LL_NAAM FROM LEERLING ORDER BY LL_ID LIMIT 1")).toString();
-    auto* form = Open(2);
+    auto* form = OpenOpWeigering(2);
     ASSERT_NE(form, nullptr);
     QStringList params;
     form->DoOnGetPrintParams(params);
@@ -515,6 +604,221 @@ TEST_F(DiscimusWeigeringenTest, PrintsTheNoticeOfTheCurrentRefusal)
     EXPECT_TRUE(tekst.contains(S("Mededeling van niet gerealiseerde inschrijving"))) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(naam)) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(S("Afwijzing"))) << tekst.toStdString();
+    delete form;
+}
+
+// A pupil the search does not find is entered in the dialog.
+class DiscimusWeigeringNieuweLeerlingTest : public DiscimusWeigeringenTest
+{
+protected:
+    // A birth date no demo pupil has.
+    const QDate FDatum{2014, 3, 5};
+
+    qint64 Gemeente()
+    {
+        return Value(S("SELECT MIN(GM_ID) FROM GEMEENTE WHERE GM_LAND_FK IS NOT NULL")).toLongLong();
+    }
+    qint64 Nationaliteit() { return Value(S("SELECT MIN(NA_ID) FROM NATIONALITEIT")).toLongLong(); }
+
+    // The dialog searched for a pupil born on FDatum (with the number, when
+    // given): none found, so the entry part is open.
+    void Zoek(TWeigeringNieuweLeerlingDialog& d, const QString& nummer = QString())
+    {
+        if (!nummer.isEmpty()) {
+            d.EDRijksregisternummer()->setText(nummer);
+            d.RijksregisternummerVerlaten();
+        } else {
+            d.CBGeenRR()->setChecked(true);
+            d.EDGeboortedatum()->SetDate(FDatum);
+        }
+        d.GegevensOphalen();
+    }
+
+    void VulIn(TWeigeringNieuweLeerlingDialog& d)
+    {
+        d.EDNaam()->setText(S("Verstraete"));
+        d.EDVoornaam()->setText(S("Lotte"));
+        if (d.CBGeslacht()->isEnabled())
+            d.CBGeslacht()->setCurrentIndex(d.CBGeslacht()->findText(S("V")));
+        d.LENationaliteit()->SetLookupID(Nationaliteit());
+        d.EDStraat()->setText(S("Kerkstraat"));
+        d.EDHuisnummer()->setText(S("12"));
+        d.EDBus()->setText(S("b"));
+        d.LEGemeente()->SetLookupID(Gemeente());
+        d.EDTelefoon()->setText(S("050112233"));
+    }
+
+    int Leerlingen() { return Value(S("SELECT COUNT(*) FROM LEERLING")).toInt(); }
+};
+
+TEST(DiscimusWeigeringenRegels, UserDefaultValues)
+{
+    TDataSet ds;
+    ds.FieldDefs().Add(S("LL_EMAIL"), TFieldType::ftString, 80);
+    ds.FieldDefs().Add(S("LL_GSM"), TFieldType::ftString, 20);
+    ds.FieldDefs().Add(S("LL_ROEPNAAM"), TFieldType::ftString, 30);
+    ds.CreateDataSet();
+    ds.Insert();
+    ds.FieldByName(S("LL_GSM"))->SetAsString(S("0470"));
+    ds.FieldByName(S("LL_ROEPNAAM"))->SetAsString(S("Lot"));
+    Weigeringleerling::ApplyUserDefaults(ds, {S("LL_EMAIL=secretariaat@school.be"), S("LL_GSM=-<NONE>-"),
+                                              S("LL_ROEPNAAM=-<NULL>-"), S("LL_ONBEKEND=1"), S("zonder")});
+    EXPECT_EQ(ds.FieldByName(S("LL_EMAIL"))->AsString(), S("secretariaat@school.be"));
+    EXPECT_EQ(ds.FieldByName(S("LL_GSM"))->AsString(), S("0470"));
+    EXPECT_TRUE(ds.FieldByName(S("LL_ROEPNAAM"))->IsNull());
+}
+
+TEST_F(DiscimusWeigeringNieuweLeerlingTest, AnUnknownPupilOpensTheEntryPart)
+{
+    TWeigeringNieuweLeerlingDialog d;
+    d.InitConnection(FServer.Connection());
+    EXPECT_FALSE(d.PNNieuweLeerling()->isEnabled());
+    // A valid number no pupil has: born 5 March 2014, a girl.
+    Zoek(d, S("14030512470"));
+    EXPECT_TRUE(d.PNNieuweLeerling()->isEnabled());
+    EXPECT_EQ(d.EDGeboortedatum()->Date(), FDatum);
+    EXPECT_EQ(d.CBGeslacht()->currentText(), S("V"));
+    EXPECT_FALSE(d.CBGeslacht()->isEnabled());
+    // The postcode and the country follow the municipality.
+    d.LEGemeente()->SetLookupID(Gemeente());
+    EXPECT_EQ(d.LEPostcode()->GetLookupID(), Gemeente());
+    const QStringList land = Rows(S("SELECT LN_NISCODE, LN_NAAM FROM GEMEENTE JOIN LANDEN ON LN_ID = GM_LAND_FK "
+                                    "WHERE GM_ID = %1").arg(Gemeente()));
+    ASSERT_EQ(land.size(), 1);
+    EXPECT_EQ(d.EDLandcode()->text() + S("|") + d.LBLand()->text(), land.first());
+    EXPECT_FALSE(d.EDLandcode()->text().isEmpty());
+}
+
+TEST_F(DiscimusWeigeringNieuweLeerlingTest, ChecksTheNewPupilInOrder)
+{
+    TWeigeringNieuweLeerlingDialog d;
+    d.InitConnection(FServer.Connection());
+    Zoek(d);
+    ASSERT_TRUE(d.PNNieuweLeerling()->isEnabled());
+    EXPECT_TRUE(d.CBGeslacht()->isEnabled());
+    struct Stap {
+        std::function<void()> Zet;
+        const char* Melding;
+        QWidget* Focus;
+    };
+    const std::vector<Stap> stappen = {
+        {[] {}, "Gelieve de familienaam in te vullen.", d.EDNaam()},
+        {[&] { d.EDNaam()->setText(S("Verstraete")); }, "Gelieve de voornaam in te vullen.", d.EDVoornaam()},
+        {[&] { d.EDVoornaam()->setText(S("Lotte")); }, "Gelieve het geslacht in te vullen.", d.CBGeslacht()},
+        {[&] { d.CBGeslacht()->setCurrentIndex(1); }, "Gelieve de nationaliteit in te vullen.", nullptr},
+        {[&] {
+             d.LENationaliteit()->SetLookupID(Nationaliteit());
+             d.EDGeboortedatum()->SetDate(QDate());
+         },
+         "Gelieve de geboortedatum in te vullen.", d.EDGeboortedatum()},
+        {[&] { d.EDGeboortedatum()->SetDate(FDatum); }, "Gelieve de straatnaam in te vullen.", d.EDStraat()},
+        {[&] { d.EDStraat()->setText(S("Kerkstraat")); }, "Gelieve het huisnummer in te vullen.", d.EDHuisnummer()},
+        {[&] { d.EDHuisnummer()->setText(S("12")); }, "Gelieve een geldig adres te selecteren.", nullptr},
+    };
+    d.show();
+    const int voor = Leerlingen();
+    for (const Stap& stap : stappen) {
+        stap.Zet();
+        try {
+            d.LeerlingToevoegen();
+            ADD_FAILURE() << stap.Melding;
+        } catch (const std::exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), S(stap.Melding));
+        }
+        if (stap.Focus)
+            EXPECT_TRUE(stap.Focus->hasFocus() || QApplication::focusWidget() == nullptr) << stap.Melding;
+    }
+    EXPECT_EQ(Leerlingen(), voor);
+    EXPECT_EQ(d.LeerlingID(), -1);
+}
+
+TEST_F(DiscimusWeigeringNieuweLeerlingTest, ANewRefusalOfANewPupilMakesHimWithHisOfficialAddress)
+{
+    // The user's defaults for the card and the address.
+    const int uid = FServer.Connection()->GetUID();
+    const struct {
+        const char* Scherm;
+        const char* Veld;
+        const char* Waarde;
+    } defaults[] = {
+        {"TLEERLINGFICHEFORM", "LL_EMAIL", "ouders@voorbeeld.be"},
+        {"TLEERLINGFICHEFORM", "LL_NAAM", "Overschreven"},
+        {"TLEERLINGFICHEFORM", "LL_GSM", "-<NONE>-"},
+        {"TLEERLINGFICHEFORM", "LL_GEEN_VELD", "1"},
+        {"TLEERLINGADRESFORM", "LA_EMAIL", "adres@voorbeeld.be"},
+    };
+    int id = 99100;
+    for (const auto& def : defaults)
+        Exec(S("INSERT INTO GEBRUIKERSTANDAARDWAARDE (UP_ID, UP_USER_FK, UP_SCHERM, UP_CDSNAAM, UP_IDENT, UP_VALUE) "
+               "VALUES (%1, %2, '%3', 'CDSDefaultValues', '%4', '%5')")
+                 .arg(id++)
+                 .arg(uid)
+                 .arg(S(def.Scherm), S(def.Veld), S(def.Waarde)));
+    const int voor = Leerlingen();
+    auto* form = Open(2);
+    ASSERT_NE(form, nullptr);
+    bool gezocht = false;
+    Modaldialogs::OnModal<TWeigeringNieuweLeerlingDialog>([&](TWeigeringNieuweLeerlingDialog& d) {
+        TQumoDlg::RunUserAction([&] { Zoek(d, S("14030512470")); });
+        gezocht = d.PNNieuweLeerling()->isEnabled();
+        VulIn(d);
+        d.BLeerlingToevoegen()->click();
+        if (d.isVisible())
+            d.reject();
+    });
+    Trigger(form, "ANieuw");
+    ASSERT_TRUE(gezocht);
+    ASSERT_EQ(Leerlingen(), voor + 1) << FDialogs.Last().Text.toStdString();
+    const int ll = Value(S("SELECT MAX(LL_ID) FROM LEERLING")).toInt();
+    EXPECT_EQ(Rows(S("SELECT LL_NAAM, LL_VOORNAAM, LL_GEBOORTEDATUM, LL_GEBOORTEDATUMONGEKEND, LL_RIJKSREGISTERNR, "
+                     "LL_GESLACHT, LL_EMAIL, LL_NATIONALITEIT_FK, LL_FLAGS, LL_FLAGS2, "
+                     "CASE WHEN LL_GEBOORTEGEMEENTE_FK IS NULL THEN 1 ELSE 0 END "
+                     "FROM LEERLING WHERE LL_ID = %1")
+                       .arg(ll)),
+              QStringList({S("Verstraete|Lotte|2014-03-05|-|14030512470|V|ouders@voorbeeld.be|%1|0|0|1")
+                               .arg(Nationaliteit())}));
+    // The code-table defaults: "?" of their tables, "0001" of the origins.
+    struct CodeVeld {
+        const char* Veld;
+        const char* Type;
+        const char* Code;
+    };
+    const CodeVeld codes[] = {{"LL_MOEDERTAAL_FKP", "MOET", "?"},       {"LL_THUISTAAL_FKP", "MOET", "?"},
+                              {"LL_BURGERLIJKESTAAT_FKP", "BURG", "?"}, {"LL_NOODTELEFOONBIJ_FKP", "PLAA", "?"},
+                              {"LL_HERKOMST_FKP", "ETNH", "0001"},      {"LL_LEVENSBESCHOUWING_FKP", "LVBS", "?"}};
+    for (const CodeVeld& c : codes) {
+        const qint64 verwacht = Code(c.Type, c.Code);
+        EXPECT_EQ(Value(S("SELECT %1 FROM LEERLING WHERE LL_ID = %2").arg(S(c.Veld)).arg(ll)).toLongLong(), verwacht)
+            << c.Veld;
+    }
+    EXPECT_EQ(Rows(S("SELECT LA_STRAAT, LA_STRAATNR, LA_STRAATBUS, LA_GEMEENTE_FK, LA_TELEFOON, LA_MAILING, LA_NAAM, "
+                     "LA_EMAIL, P_CODE FROM LEERLINGADRES JOIN PARMTAB ON P_ID = LA_TYPEADRES_FKP "
+                     "WHERE LA_LEERLING_FK = %1")
+                       .arg(ll)),
+              QStringList({S("Kerkstraat|12|b|%1|050112233|+|Verstraete Lotte|adres@voorbeeld.be|O").arg(Gemeente())}));
+    // The refusal is made for the new pupil, his address shown.
+    TQumoClientDataSet* ds = form->CDSWeigeringen();
+    ASSERT_EQ(ds->State(), dsInsert);
+    EXPECT_EQ(ds->FieldByName(S("DWE_LEERLING_FK"))->AsInteger(), ll);
+    EXPECT_EQ(ds->FieldByName(S("LL_NAAM"))->AsString(), S("Verstraete"));
+    EXPECT_EQ(form->findChild<QLineEdit*>(S("EDLA_STRAAT"))->text(), S("Kerkstraat"));
+    ds->Cancel();
+    delete form;
+}
+
+TEST_F(DiscimusWeigeringNieuweLeerlingTest, CancellingTheDialogMakesNothing)
+{
+    const int voor = Leerlingen();
+    auto* form = Open(2);
+    ASSERT_NE(form, nullptr);
+    Modaldialogs::OnModal<TWeigeringNieuweLeerlingDialog>([&](TWeigeringNieuweLeerlingDialog& d) {
+        TQumoDlg::RunUserAction([&] { Zoek(d); });
+        VulIn(d);
+        d.reject();
+    });
+    Trigger(form, "ANieuw");
+    EXPECT_EQ(form->CDSWeigeringen()->State(), dsBrowse);
+    EXPECT_EQ(Leerlingen(), voor);
     delete form;
 }
 
