@@ -9,6 +9,7 @@
 #include "rl/Frmrlwizard.h"
 #include "persona/Frmpersonaplage.h"
 #include "persona/Frmpersonapersoneel.h"
+#include "persona/Frmpersonaoverzicht.h"
 #include "persona/Frmpersonaversturen.h"
 #include "shipments/Frmrlzending.h"
 #include "shipments/Frmwebzerozupersoneel.h"
@@ -77,7 +78,11 @@ QHash<QString, TQumoFormClass> BuiltClasses()
             {TWebZerozuVersturenPersoneelPerSGForm::StaticClassName(), FormClass<TWebZerozuVersturenPersoneelPerSGForm>()},
             {TRaadpleegWebZerozuScheduleConfigDialog::StaticClassName(), FormClass<TRaadpleegWebZerozuScheduleConfigDialog>()},
             {TUploadZendingForm::StaticClassName(), FormClass<TUploadZendingForm>()},
-            {TPersonaPersoneelForm::StaticClassName(), FormClass<TPersonaPersoneelForm>()}};
+            {TPersonaPersoneelForm::StaticClassName(), FormClass<TPersonaPersoneelForm>()},
+            {TPersonaOverzichtMeldingenPerISForm::StaticClassName(), FormClass<TPersonaOverzichtMeldingenPerISForm>()},
+            {TPersonaOverzichtMeldingenPerIGForm::StaticClassName(), FormClass<TPersonaOverzichtMeldingenPerIGForm>()},
+            {TPersonaOverzichtMeldingenPerSGForm::StaticClassName(), FormClass<TPersonaOverzichtMeldingenPerSGForm>()},
+            {TPersonaOverzichtMeldingenPerIMForm::StaticClassName(), FormClass<TPersonaOverzichtMeldingenPerIMForm>()}};
 }
 
 } // namespace

@@ -121,6 +121,8 @@ TEST_F(RlWizardTest, TheRegistrationTableKeepsTheModulesRowsInOrder)
                            S("TAanstellingsDocVersturenISForm"), S("TAanstellingsDocVersturenSGForm"),
                            S("TPSPersonaVersturenMeldingenPerISForm"), S("TPSPersonaVersturenMeldingenPerIGForm"),
                            S("TPSPersonaVersturenMeldingenPerSGForm"), S("TPSPersonaVersturenMeldingenPerIMForm"),
+                           S("TPersonaOverzichtMeldingenPerISForm"), S("TPersonaOverzichtMeldingenPerIGForm"),
+                           S("TPersonaOverzichtMeldingenPerSGForm"), S("TPersonaOverzichtMeldingenPerIMForm"),
                            S("TPersonaPlageMeldingInGroepForm"), S("TUploadZendingForm")}));
     const TQumoFormDef* wizard = FormManager().FindFormDef(S("TRLWizardForm"));
     ASSERT_NE(wizard, nullptr);
