@@ -10,6 +10,10 @@
 #include "Embeddedserver.h"
 #include "Frapersonalog.h"
 #include "Moduletest.h"
+#include "Pdftext.h"
+#include "persona/PersonaVragen.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "db/Qumoclientdataset.h"
 #include "jobs/Stakingvoordeeljobs.h"
 #include "rtl/Rtlerrors.h"
@@ -17,6 +21,9 @@
 #include "widgets/Notifyevents.h"
 
 #include <QAction>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -292,6 +299,41 @@ TEST_F(PersonaPersoneelTest, TheFicheIsPrintableForAMadeNotificationOnly)
         EXPECT_EQ(form->AllowsPrint(), c.Printable) << c.Method;
         form->close();
     }
+}
+
+TEST_F(PersonaPersoneelTest, TheFichePrintsTheLogsNotificationAndItsDataFileGoesWithTheCard)
+{
+    Exec(S("DELETE FROM PERSONAMELDING WHERE PEM_PERSONEEL_FK = 4"));
+    Exec(S("INSERT INTO PERSONAID (PID_ID, PID_PERSONEEL_FK, PID_INSTELLING_FK, PID_TYPE, PID_DATA_FK, PID_STATUS) "
+           "VALUES (9402, 4, 2, 1, 4, 1)"));
+    TMeldingMKaartAanvraag vraag;
+    vraag.Setm_kaart(true);
+    FServer.Session()->Exec(
+        S("INSERT INTO PERSONAMELDING (PEM_ID, PEM_PERSONEEL_FK, PEM_INSTELLING_FK, PEM_TYPEMELDING, PEM_METHOD, "
+          "PEM_STATUS, PEM_FLAGS, PEM_OMGEVING, PEM_AANGEMAAKTOP, PEM_REQUESTDATA, PEM_PERSONAID_FK) "
+          "VALUES (9402, 4, 2, 7, 1, 0, 0, 3, '2026-10-01T10:00:00.000', :REQ, 9402)"),
+        {{S("REQ"), vraag.ToJsonString(true)}});
+    QPointer<TPersonaPersoneelForm> form = OpenCard(4);
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->LogFrame()->CDSMeldingen()->RecordCount(), 1);
+    ASSERT_TRUE(form->AllowsPrint());
+    QTemporaryDir out;
+    const QString pdf = out.filePath(S("fiche.pdf"));
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* pm = Printmanager::PrintManager();
+    pm->PushPrintOptions(true);
+    pm->Options().OutputFileName = pdf;
+    form->Print(S("Melding fiche"));
+    pm->PopPrintOptions();
+    EXPECT_EQ(FDialogs.Count(), 0) << FDialogs.Texts().join(S("|")).toStdString();
+    const QString text = Pdftext::Text(pdf);
+    EXPECT_TRUE(text.contains(S("Fiche Persona melding 9402"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(S("Wijziging M-kaart:"))) << text.toStdString();
+    const QString data = form->ReportDataFileName();
+    ASSERT_FALSE(data.isEmpty());
+    EXPECT_TRUE(QFile::exists(data));
+    delete form.data();
+    EXPECT_FALSE(QFile::exists(data));
 }
 
 TEST_F(PersonaPersoneelTest, DeletingAPlageObjectIsRecordedByJob516AndTheLogReloaded)
