@@ -12,6 +12,7 @@
 #include "persona/Frmpersonaoverzicht.h"
 #include "persona/Frmpersonaversturen.h"
 #include "shipments/Frmrlzending.h"
+#include "shipments/Frmrlzendingsg.h"
 #include "shipments/Frmwebzerozupersoneel.h"
 #include "shipments/Frmuploadzending.h"
 #include "shipments/Frmzerozubrowse.h"
@@ -82,7 +83,8 @@ QHash<QString, TQumoFormClass> BuiltClasses()
             {TPersonaOverzichtMeldingenPerISForm::StaticClassName(), FormClass<TPersonaOverzichtMeldingenPerISForm>()},
             {TPersonaOverzichtMeldingenPerIGForm::StaticClassName(), FormClass<TPersonaOverzichtMeldingenPerIGForm>()},
             {TPersonaOverzichtMeldingenPerSGForm::StaticClassName(), FormClass<TPersonaOverzichtMeldingenPerSGForm>()},
-            {TPersonaOverzichtMeldingenPerIMForm::StaticClassName(), FormClass<TPersonaOverzichtMeldingenPerIMForm>()}};
+            {TPersonaOverzichtMeldingenPerIMForm::StaticClassName(), FormClass<TPersonaOverzichtMeldingenPerIMForm>()},
+            {TRLZendingPerSGForm::StaticClassName(), FormClass<TRLZendingPerSGForm>()}};
 }
 
 } // namespace
