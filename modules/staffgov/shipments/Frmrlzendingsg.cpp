@@ -380,7 +380,7 @@ void TRLZendingPerSGForm::InitDataModule()
             ds.FieldByName(S(name))->SetDisplayFormat(S("dd/mm/yyyy"));
         auto* dm = dynamic_cast<TQumoAdminDataModule*>(DMQumo());
         const bool maatwerk = dm && dm->AdminDBParams().Maatwerktype() == TMaatwerktype::mtVendal;
-        ds.FieldByName(S("J_BOOLEAN2"))->SetVisible(FMRLAC && maatwerk ? true : FMRLAC);
+        ds.FieldByName(S("J_BOOLEAN2"))->SetVisible(FMRLAC);
         ds.FieldByName(S("J_BOOLEAN4"))->SetVisible(FSAC);
         ds.FieldByName(S("J_BOOLEAN3"))->SetVisible(maatwerk);
         ds.FieldByName(S("J_BOOLEAN5"))->SetVisible(maatwerk);
