@@ -9,8 +9,10 @@
 #include "rl/Frmrlwizard.h"
 #include "persona/Frmpersonaplage.h"
 #include "persona/Frmpersonapersoneel.h"
+#include "persona/Frmpersonaoverzicht.h"
 #include "persona/Frmpersonaversturen.h"
 #include "shipments/Frmrlzending.h"
+#include "shipments/Frmrlzendingsg.h"
 #include "shipments/Frmwebzerozupersoneel.h"
 #include "shipments/Frmuploadzending.h"
 #include "shipments/Frmzerozubrowse.h"
@@ -77,7 +79,12 @@ QHash<QString, TQumoFormClass> BuiltClasses()
             {TWebZerozuVersturenPersoneelPerSGForm::StaticClassName(), FormClass<TWebZerozuVersturenPersoneelPerSGForm>()},
             {TRaadpleegWebZerozuScheduleConfigDialog::StaticClassName(), FormClass<TRaadpleegWebZerozuScheduleConfigDialog>()},
             {TUploadZendingForm::StaticClassName(), FormClass<TUploadZendingForm>()},
-            {TPersonaPersoneelForm::StaticClassName(), FormClass<TPersonaPersoneelForm>()}};
+            {TPersonaPersoneelForm::StaticClassName(), FormClass<TPersonaPersoneelForm>()},
+            {TPersonaOverzichtMeldingenPerISForm::StaticClassName(), FormClass<TPersonaOverzichtMeldingenPerISForm>()},
+            {TPersonaOverzichtMeldingenPerIGForm::StaticClassName(), FormClass<TPersonaOverzichtMeldingenPerIGForm>()},
+            {TPersonaOverzichtMeldingenPerSGForm::StaticClassName(), FormClass<TPersonaOverzichtMeldingenPerSGForm>()},
+            {TPersonaOverzichtMeldingenPerIMForm::StaticClassName(), FormClass<TPersonaOverzichtMeldingenPerIMForm>()},
+            {TRLZendingPerSGForm::StaticClassName(), FormClass<TRLZendingPerSGForm>()}};
 }
 
 } // namespace

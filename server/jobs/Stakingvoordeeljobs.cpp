@@ -6,8 +6,6 @@
 #include "rtl/Literal.h"
 
 #include <QDate>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSqlQuery>
 #include <QVariantList>
 
@@ -15,9 +13,6 @@
 
 namespace {
 
-using Stakingvoordeeljobs::FietsLeaseIDType;
-using Stakingvoordeeljobs::JobPersonaVerwijdering;
-using Stakingvoordeeljobs::PlageIDType;
 using Stakingvoordeeljobs::JobStakingInGroep;
 
 QString Iso(const QDate& date)
@@ -137,49 +132,6 @@ TJobResult ExecuteStaking(TEmbeddedSession& session, int jobID, const QVariant& 
     return TJobResult{};
 }
 
-TJobResult ExecuteVerwijdering(TEmbeddedSession& session, int, const QVariant& jobData)
-{
-    const QVariantList data = jobData.toList();
-    if (data.size() != 5)
-        Builtinjobs::RaiseBadJobData(JobPersonaVerwijdering);
-    const int psID = Builtinjobs::JobInt(data, 1, JobPersonaVerwijdering);
-    bool ok = false;
-    const qint64 recordID = data.at(2).toLongLong(&ok);
-    const int idType = Builtinjobs::JobInt(data, 3, JobPersonaVerwijdering);
-    if (!ok)
-        Builtinjobs::RaiseBadJobData(JobPersonaVerwijdering);
-    const bool lease = idType == FietsLeaseIDType;
-    const bool plage = idType == PlageIDType;
-    session.RequireRight(plage   ? S("TPersonaPersoneelForm")
-                         : lease ? S("TPSFietsLeaseForm")
-                                 : S("TPSVoordeelAlleAardForm"),
-                         urDelete);
-    QSqlQuery q = session.Exec(
-        plage   ? S("SELECT COUNT(*) FROM PERSONAPLAGE WHERE PP_ID = :ID AND PP_PERSONEEL_FK = :PS_ID")
-        : lease ? S("SELECT COUNT(*) FROM FIETSLEASE JOIN DIENSTVERBAND ON DV_ID = FL_DIENSTVERBAND_FK "
-                    "WHERE FL_ID = :ID AND DV_PERSONEEL_FK = :PS_ID")
-                : S("SELECT COUNT(*) FROM VOORDEELALLEAARD JOIN DIENSTVERBAND ON DV_ID = VAA_DIENSTVERBAND_FK "
-                    "WHERE VAA_ID = :ID AND DV_PERSONEEL_FK = :PS_ID"),
-        {{S("ID"), recordID}, {S("PS_ID"), psID}});
-    if (!q.next() || q.value(0).toInt() == 0)
-        Qumoutils::RaiseServerError(S("Serverjob %d: onbekend record %d van personeelslid %d"),
-                                    {JobPersonaVerwijdering, recordID, psID});
-    const QVariant isID = data.at(0).isNull() ? QVariant() : QVariant(data.at(0).toInt());
-    session.Exec(S("INSERT INTO PERSONAVERWIJDERING (PVW_ID, PVW_INSTELLING_FK, PVW_PERSONEEL_FK, PVW_DATA_FK, "
-                   "PVW_IDTYPE, PVW_VERANDERDDOOR, PVW_VERANDERDOP) "
-                   "VALUES (:ID, :IS_ID, :PS_ID, :DATA, :TYPE, :QUMO_USER, :QUMO_NOW)"),
-                 {{S("ID"), session.NextGeneratorValue(S("GEN_PERSONAVERWIJDERING"))},
-                  {S("IS_ID"), isID},
-                  {S("PS_ID"), psID},
-                  {S("DATA"), recordID},
-                  {S("TYPE"), idType}});
-    // The answer of a notification that was made: none was sent here.
-    TJobResult result;
-    result.Text = QString::fromUtf8(
-        QJsonDocument(QJsonObject{{S("PEMID"), -1}, {S("SuccesSend"), false}}).toJson(QJsonDocument::Compact));
-    return result;
-}
-
 } // namespace
 
 namespace Stakingvoordeeljobs {
@@ -192,12 +144,6 @@ void RegisterStakingVoordeelJobs(TEmbeddedServer& server)
     staking.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     staking.RightsKey = S("TPSStakingInGroepForm");
     server.RegisterJobHandler(JobStakingInGroep, std::move(staking));
-
-    TServerJobHandler verwijdering;
-    verwijdering.Execute = &ExecuteVerwijdering;
-    verwijdering.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    verwijdering.RightsKey = S("*");
-    server.RegisterJobHandler(JobPersonaVerwijdering, std::move(verwijdering));
 }
 
 } // namespace Stakingvoordeeljobs

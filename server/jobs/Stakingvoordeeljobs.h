@@ -1,6 +1,5 @@
 #pragma once
-// The strike of an institution and the deletion reports of benefits in
-// kind and bicycle leases.
+// The strike of an institution.
 //
 // 411 "Staking in groep": data of 9 values: 0 the institution id, 1 and 2
 //     the first and last strike day, 3 the days per day (0, 0.5 or 1), 4
@@ -19,16 +18,10 @@
 //     with overlap gets only its remark. All or nothing. Needs the edit
 //     right on TPSStakingInGroepForm and the insert right on
 //     TPersoneelDOForm.
-// 516 "Persona verwijdering": run with job id -1 and 5 values: 0 IS_ID,
-//     1 PS_ID, 2 the deleted record's id, 3 its staff-platform id type
-//     (12 a bicycle lease, else a benefit in kind), 4 the session's
-//     platform text. Records the deletion report in PERSONAVERWIJDERING;
-//     the fifth value may be a credential and is neither stored nor shown.
-//     Needs the delete right on TPSFietsLeaseForm (id type 12) or on
-//     TPSVoordeelAlleAardForm, and the record must be the staff member's.
-//     Id type 8 is a plage assignment (PERSONAPLAGE), with the delete right
-//     on TPersonaPersoneelForm. The text is the JSON of the notification
-//     result ("PEMID" -1, "SuccesSend" false: nothing was sent).
+//
+// Job 516, the deletion of a benefit, lease or plage object at the staff
+// platform, sends a notification and lives in the job library
+// (persona/Personaverzendjobs.h).
 
 #include "qumoserver_export.h"
 
@@ -37,9 +30,6 @@ class TEmbeddedServer;
 namespace Stakingvoordeeljobs {
 
 inline constexpr int JobStakingInGroep = 411;
-inline constexpr int JobPersonaVerwijdering = 516;
-inline constexpr int FietsLeaseIDType = 12;
-inline constexpr int PlageIDType = 8;
 
 QUMOSERVER_EXPORT void RegisterStakingVoordeelJobs(TEmbeddedServer& server);
 

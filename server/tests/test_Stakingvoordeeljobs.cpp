@@ -1,6 +1,5 @@
-// Jobs 411 and 516 on the demo school: the strike's interruptions and
-// what refuses them, and the deletion report of a lease or benefit with the
-// rights it needs and nothing kept of the session text.
+// Job 411 on the demo school: the strike's interruptions and what refuses
+// them.
 
 #include "Serverfixture.h"
 #include "rtl/Literal.h"
@@ -11,13 +10,11 @@
 
 #include <QDate>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using Stakingvoordeeljobs::JobPersonaVerwijdering;
 using Stakingvoordeeljobs::JobStakingInGroep;
 
 // The call must fail with a server error whose text holds the fragment.
@@ -38,16 +35,6 @@ protected:
     {
         QSqlQuery q = Session->Exec(sql);
         return q.next() ? q.value(0).toString() : QString();
-    }
-
-    QString Table(const char* table)
-    {
-        QString text;
-        QSqlQuery q = Session->Exec(S("SELECT * FROM %1 ORDER BY 1").arg(S(table)));
-        while (q.next())
-            for (int i = 0; i < q.record().count(); ++i)
-                text += q.value(i).toString() + u'|';
-        return text;
     }
 };
 
@@ -87,51 +74,4 @@ TEST_F(StakingVoordeelJobsTest, AStrikeGivesTheTickedStaffWithoutOverlapTheirInt
     const QString na = One(S("SELECT COUNT(*) FROM DIENSTONDERBREKING"));
     ExpectRefused([&] { Session->ExecuteJob(JobStakingInGroep, job, data); }, "045");
     EXPECT_EQ(One(S("SELECT COUNT(*) FROM DIENSTONDERBREKING")), na);
-}
-
-TEST_F(StakingVoordeelJobsTest, TheDeletionReportNeedsTheRightAndTheStaffMembersRecordAndKeepsNoSessionText)
-{
-    const QString geheim = S("sessie-geheim-42");
-    AddUser(S("lezer"), {{"TPSFietsLeaseForm", urRead}});
-    auto lezer = UserSession(S("lezer"));
-    ExpectRefused([&] { lezer->ExecuteJob(JobPersonaVerwijdering, -1, QVariantList{1, 1, 1, 12, geheim}); },
-                  "Onvoldoende rechten");
-    AddUser(S("beheer"), {{"TPSFietsLeaseForm", urAll}});
-    auto beheer = UserSession(S("beheer"));
-    // The benefits need their own right; another staff member's lease is refused.
-    ExpectRefused([&] { beheer->ExecuteJob(JobPersonaVerwijdering, -1, QVariantList{1, 1, 1, 9, geheim}); },
-                  "Onvoldoende rechten");
-    ExpectRefused([&] { beheer->ExecuteJob(JobPersonaVerwijdering, -1, QVariantList{1, 2, 1, 12, geheim}); },
-                  "onbekend record");
-    EXPECT_TRUE(Table("PERSONAVERWIJDERING").isEmpty());
-    beheer->ExecuteJob(JobPersonaVerwijdering, -1, QVariantList{1, 1, 1, 12, geheim});
-    const QString rij = Table("PERSONAVERWIJDERING");
-    EXPECT_TRUE(rij.startsWith(S("1|1|1|1|12|beheer|"))) << rij.toStdString();
-    EXPECT_FALSE(rij.contains(geheim));
-}
-
-TEST_F(StakingVoordeelJobsTest, APlageDeletionNeedsTheCardsDeleteRightAndAnswersTheNotificationResult)
-{
-    const QString geheim = S("sessie-geheim-43");
-    // Ann Smets's plage assignment 2 at institution 2.
-    AddUser(S("kaartlezer"), {{"TPersonaPersoneelForm", urRead | urInsert | urEdit}});
-    auto lezer = UserSession(S("kaartlezer"));
-    ExpectRefused([&] { lezer->ExecuteJob(JobPersonaVerwijdering, -1, QVariantList{2, 5, 2, 8, geheim}); },
-                  "Onvoldoende rechten");
-    // The benefits' right is not the card's.
-    AddUser(S("voordelen"), {{"TPSVoordeelAlleAardForm", urAll}});
-    auto voordelen = UserSession(S("voordelen"));
-    ExpectRefused([&] { voordelen->ExecuteJob(JobPersonaVerwijdering, -1, QVariantList{2, 5, 2, 8, geheim}); },
-                  "Onvoldoende rechten");
-    AddUser(S("kaart"), {{"TPersonaPersoneelForm", urAll}});
-    auto kaart = UserSession(S("kaart"));
-    // Another staff member's plage row is refused.
-    ExpectRefused([&] { kaart->ExecuteJob(JobPersonaVerwijdering, -1, QVariantList{2, 1, 2, 8, geheim}); },
-                  "onbekend record");
-    EXPECT_TRUE(Table("PERSONAVERWIJDERING").isEmpty());
-    const QString answer = kaart->ExecuteJob(JobPersonaVerwijdering, -1, QVariantList{2, 5, 2, 8, geheim});
-    EXPECT_EQ(answer, S("{\"PEMID\":-1,\"SuccesSend\":false}"));
-    const QString rij = Table("PERSONAVERWIJDERING");
-    EXPECT_TRUE(rij.startsWith(S("1|2|5|2|8|kaart|"))) << rij.toStdString();
-    EXPECT_FALSE(rij.contains(geheim));
 }

@@ -17,6 +17,7 @@
 #include "Pdftext.h"
 #include "Staffmoduletest.h"
 #include "Testserver.h"
+#include "school/Schooljobs.h"
 #include "Typing.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -47,6 +48,9 @@ class BetalingenTest : public TStaffModuleTest
 {
 protected:
     BetalingenTest() : TStaffModuleTest("BetalingenTest") {}
+
+    // Job 516 is the job library's.
+    void PrepareServer() override { Schooljobs::RegisterSchoolJobs(FServer.Server()); }
 
     // A tab of the staff file of a staff member, through its link in the
     // list of all staff members.

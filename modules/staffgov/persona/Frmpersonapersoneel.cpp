@@ -2,6 +2,7 @@
 
 #include "Dmqumoadmin.h"
 #include "Frapersonalog.h"
+#include "Frapersonameldingviewer.h"
 #include "Frapersoneelfiscaal.h"
 #include "Frmpersonamelding.h"
 #include "comn/Qumoutils.h"
@@ -9,6 +10,9 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "persona/PersonaBase.h"
+#include "persona/PersonaUtils.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -17,7 +21,9 @@
 
 #include <QAction>
 #include <QColor>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -47,6 +53,8 @@ constexpr auto cISProvider = "DSPSelectIS";
 constexpr auto cMeldingFormClass = "TPersonaMeldingForm";
 constexpr auto cReportName = "Melding fiche";
 constexpr auto cReportFile = "PersonaMeldingFiche.arf";
+// Bit 8 of PEM_FLAGS: the stored request uses the short keys.
+constexpr int cCompactVlag = 8;
 
 // Bits of PS_FLAGS.
 constexpr int cBitInvalide = 22;
@@ -175,6 +183,13 @@ TPersonaPersoneelForm::TPersonaPersoneelForm(QWidget* parent) : TQumoDBForm(pare
     FCDSOBJECTSTATUS = CreateClientDataSet(S(cObjectStatusProvider), S("CDSOBJECTSTATUS"));
 
     AddReportDef(S(cReportName), S(cReportFile), true);
+    OnEnableReportDataset = [this](TQumoForm&, const QString& name) {
+        const int type = LogType();
+        return type >= 0 && TPersonaUtils::EnableReportDataset(name, TPersonaMeldingTypes(type));
+    };
+    OnGetReportDataFile = [this](TQumoForm&, const QString& name, QString& fileName) {
+        GetReportDataFile(name, fileName);
+    };
     BuildLayout();
 
     FCDSPersona->AfterOpen = [this](TDataSet& ds) {
@@ -916,6 +931,61 @@ void TPersonaPersoneelForm::DoOnGetPrintParams(QStringList& params)
         Qumoutils::RaiseClientError(S("Geem melding geslecteerd"));
     params << S("PEM_ID=%1").arg(log->FieldByName(S("PEM_ID"))->AsInteger()) << S("DSD_ID=%1").arg(FCurrentDSDID)
            << S("DAT_ID=%1").arg(FDocSignTemplateID);
+}
+
+int TPersonaPersoneelForm::LogType() const
+{
+    TQumoClientDataSet* log = FfraLog ? FfraLog->CDSMeldingen() : nullptr;
+    if (!log || !log->Active() || log->IsEmpty())
+        return -1;
+    const int type = log->FieldByName(S("PEM_TYPEMELDING"))->AsInteger();
+    return type >= 0 && type < PersonaTypes::EnumCount<TPersonaMeldingTypes> ? type : -1;
+}
+
+QString TPersonaPersoneelForm::GetReportFileName(const QString& reportName)
+{
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    if (reportName.compare(S(cReportName), Qt::CaseInsensitive) == 0)
+        return manager ? manager->ReportFileOrShipped(S(cReportFile), S(":/staffgov/reports")) : S(cReportFile);
+    return TQumoDBForm::GetReportFileName(reportName);
+}
+
+// The fiche's data: the log's current notification as its request class
+// reads it, read again through the log's notification viewer.
+void TPersonaPersoneelForm::GetReportDataFile(const QString& dataName, QString& fileName)
+{
+    fileName.clear();
+    const int type = LogType();
+    if (type < 0 || !TPersonaUtils::EnableReportDataset(dataName, TPersonaMeldingTypes(type)))
+        return;
+    TQumoClientDataSet* log = FfraLog->CDSMeldingen();
+    TPersonaMeldingViewerFrame* viewer = FfraLog->fraDetails();
+    viewer->SetPemID(log->FieldByName(S("PEM_ID"))->AsInteger());
+    TQumoClientDataSet* vraag = viewer->CDSLog;
+    if (!vraag->Active() || vraag->IsEmpty())
+        return;
+    const QString json = vraag->FieldByName(S("PEM_REQUESTDATA"))->AsString();
+    const int method = vraag->FieldByName(S("PEM_METHOD"))->AsInteger();
+    const int flags = log->FieldByName(S("PEM_FLAGS"))->AsInteger();
+    if (method < 0 || method >= PersonaTypes::EnumCount<THTTPMethod>)
+        return;
+    TDataSet data;
+    data.SetName(dataName);
+    TPersonaUtils::PersonaVraagToDataset(TPersonaMeldingTypes(type), THTTPMethod(method), &data, json,
+                                         (flags & cCompactVlag) != 0);
+    if (!data.Active())
+        return;
+    data.MergeChangeLog();
+    if (FReportCDSFileName.isEmpty()) {
+        Appqumoglue::MaybeInitAppPrint();
+        const QString temp = Printmanager::PrintManager()->TempDataFilename();
+        const QFileInfo info(temp);
+        QFile::remove(temp);
+        FReportCDSFileName = info.dir().filePath(info.completeBaseName() + S(".CDS"));
+    }
+    data.SaveToFile(FReportCDSFileName);
+    fileName = FReportCDSFileName;
 }
 
 bool TPersonaPersoneelForm::AllowsPrint() const

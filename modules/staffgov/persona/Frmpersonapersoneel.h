@@ -74,11 +74,14 @@ public:
     // The fiche prints only a notification that is made (POST or PUT), or
     // none at all, which says so.
     bool AllowsPrint() const override;
+    // The temporary data file of the fiche (empty until printed once).
+    const QString& ReportDataFileName() const { return FReportCDSFileName; }
 
 protected:
     void InitDataModule() override;
     void showEvent(QShowEvent* event) override;
     void DoOnGetPrintParams(QStringList& params) override;
+    QString GetReportFileName(const QString& reportName) override;
 
 private:
     void BuildLayout();
@@ -98,6 +101,8 @@ private:
     void DeletePlage();
     void DeleteVoordeel(bool lease);
     void RunDelete(const QVariantList& data, bool forcePage);
+    int LogType() const;
+    void GetReportDataFile(const QString& dataName, QString& fileName);
 
     bool MakeRight() const;
     bool DeleteRight() const;

@@ -1,6 +1,7 @@
 #include "Frarlzendingsettings.h"
 
 #include "Frmrlzending.h"
+#include "Frmrlzendingsg.h"
 #include "rtl/Literal.h"
 
 #include <QCheckBox>
@@ -70,12 +71,9 @@ QString TRLZendingSettingsFrame::MailText() const
     return text;
 }
 
-void TRLZendingSettingsFrame::Load()
+// Both shipment screens keep the same settings.
+template <class F> void TRLZendingSettingsFrame::LoadFrom(F* form)
 {
-    TFormSettingsFrame::Load();
-    TRLZendingForm* form = FormAs<TRLZendingForm>();
-    if (!form)
-        return;
     FCBPrintContents->setChecked(form->PrintContents());
     FCBPrintRL->setChecked(form->PrintRL());
     FSECopies->setValue(form->Copies());
@@ -87,12 +85,8 @@ void TRLZendingSettingsFrame::Load()
     EnableCopies();
 }
 
-void TRLZendingSettingsFrame::Save()
+template <class F> void TRLZendingSettingsFrame::SaveTo(F* form)
 {
-    TFormSettingsFrame::Save();
-    TRLZendingForm* form = FormAs<TRLZendingForm>();
-    if (!form)
-        return;
     form->SetPrintContents(FCBPrintContents->isChecked());
     form->SetPrintRL(FCBPrintRL->isChecked());
     form->SetCopies(FSECopies->value());
@@ -101,13 +95,37 @@ void TRLZendingSettingsFrame::Save()
     form->SetSignRl(FCBSignRl->isChecked());
 }
 
-bool TRLZendingSettingsFrame::Modified()
+template <class F> bool TRLZendingSettingsFrame::ModifiedFrom(F* form)
 {
-    TRLZendingForm* form = FormAs<TRLZendingForm>();
-    if (!form)
-        return false;
     return FCBPrintContents->isChecked() != form->PrintContents() ||
            FCBPrintRL->isChecked() != form->PrintRL() || FSECopies->value() != form->Copies() ||
            FCBMailRL->isChecked() != form->MailRL() || MailText() != form->MailInhoud() ||
            FCBSignRl->isChecked() != form->SignRl();
+}
+
+void TRLZendingSettingsFrame::Load()
+{
+    TFormSettingsFrame::Load();
+    if (auto* form = FormAs<TRLZendingForm>())
+        LoadFrom(form);
+    else if (auto* sg = FormAs<TRLZendingPerSGForm>())
+        LoadFrom(sg);
+}
+
+void TRLZendingSettingsFrame::Save()
+{
+    TFormSettingsFrame::Save();
+    if (auto* form = FormAs<TRLZendingForm>())
+        SaveTo(form);
+    else if (auto* sg = FormAs<TRLZendingPerSGForm>())
+        SaveTo(sg);
+}
+
+bool TRLZendingSettingsFrame::Modified()
+{
+    if (auto* form = FormAs<TRLZendingForm>())
+        return ModifiedFrom(form);
+    if (auto* sg = FormAs<TRLZendingPerSGForm>())
+        return ModifiedFrom(sg);
+    return false;
 }

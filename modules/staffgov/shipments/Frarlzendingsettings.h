@@ -26,6 +26,9 @@ public:
 
 private:
     void EnableCopies();
+    template <class F> void LoadFrom(F* form);
+    template <class F> void SaveTo(F* form);
+    template <class F> bool ModifiedFrom(F* form);
 
     QCheckBox* FCBPrintContents = nullptr;
     QCheckBox* FCBPrintRL = nullptr;

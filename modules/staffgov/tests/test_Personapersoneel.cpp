@@ -10,13 +10,26 @@
 #include "Embeddedserver.h"
 #include "Frapersonalog.h"
 #include "Moduletest.h"
+#include "Pdftext.h"
+#include "Peerprocess.h"
+#include "Testpaths.h"
+#include "db/Serverjobs.h"
+#include "persona/Personaverzendjobs.h"
+#include "persona/PersonaVragen.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "db/Qumoclientdataset.h"
-#include "jobs/Stakingvoordeeljobs.h"
+#include "school/Schooljobs.h"
 #include "rtl/Rtlerrors.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Notifyevents.h"
 
 #include <QAction>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QTemporaryDir>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -28,7 +41,7 @@ class PersonaPersoneelTest : public TModuleTest
 protected:
     PersonaPersoneelTest() : TModuleTest("PersonaPersoneelTest") {}
 
-    void PrepareServer() override { Stakingvoordeeljobs::RegisterStakingVoordeelJobs(FServer.Server()); }
+    void PrepareServer() override { Schooljobs::RegisterSchoolJobs(FServer.Server()); }
 
     void SetUp() override
     {
@@ -77,6 +90,37 @@ protected:
         pc->setCurrentWidget(sheet);
         ASSERT_EQ(form->ActiveSheet(), sheet);
     }
+
+    // The loopback platform as the address of the environment E2ETEST, the
+    // demo school's for these tests.
+    bool StartPlatform()
+    {
+        TestCertificate cert;
+        QString error;
+        if (!TestCertificate::Make(FCerts.path(), S("persona"), cert, &error)) {
+            ADD_FAILURE() << error.toStdString();
+            return false;
+        }
+        FPeer = std::make_unique<PeerProcess>(Testpaths::Path(Testpaths::DataDir, "/persona_peer.py"),
+                                              QStringList{S("--tls"), cert.CertFile, cert.KeyFile});
+        if (!FPeer->Started()) {
+            ADD_FAILURE() << FPeer->Error().toStdString();
+            return false;
+        }
+        FServer.Server().SetServerSetting(S("PersonaURL_E2ETEST"), S("https://127.0.0.1:%1").arg(FPeer->Port()));
+        FServer.Server().SetServerSetting(S("PersonaCAFile"), cert.CertFile);
+        Exec(S("UPDATE DBPARAMS SET DBP_PERSONAOMGEVING = 3 WHERE DBP_CODE = 'DBPAR'"));
+        return true;
+    }
+
+    QVariant Value(const QString& sql)
+    {
+        QSqlQuery q = FServer.Session()->Exec(sql);
+        return q.next() ? q.value(0) : QVariant();
+    }
+
+    QTemporaryDir FCerts;
+    std::unique_ptr<PeerProcess> FPeer;
 
     static int StatusImage(TPersonaPersoneelForm* form, const char* sheet)
     {
@@ -294,6 +338,41 @@ TEST_F(PersonaPersoneelTest, TheFicheIsPrintableForAMadeNotificationOnly)
     }
 }
 
+TEST_F(PersonaPersoneelTest, TheFichePrintsTheLogsNotificationAndItsDataFileGoesWithTheCard)
+{
+    Exec(S("DELETE FROM PERSONAMELDING WHERE PEM_PERSONEEL_FK = 4"));
+    Exec(S("INSERT INTO PERSONAID (PID_ID, PID_PERSONEEL_FK, PID_INSTELLING_FK, PID_TYPE, PID_DATA_FK, PID_STATUS) "
+           "VALUES (9402, 4, 2, 1, 4, 1)"));
+    TMeldingMKaartAanvraag vraag;
+    vraag.Setm_kaart(true);
+    FServer.Session()->Exec(
+        S("INSERT INTO PERSONAMELDING (PEM_ID, PEM_PERSONEEL_FK, PEM_INSTELLING_FK, PEM_TYPEMELDING, PEM_METHOD, "
+          "PEM_STATUS, PEM_FLAGS, PEM_OMGEVING, PEM_AANGEMAAKTOP, PEM_REQUESTDATA, PEM_PERSONAID_FK) "
+          "VALUES (9402, 4, 2, 7, 1, 0, 0, 3, '2026-10-01T10:00:00.000', :REQ, 9402)"),
+        {{S("REQ"), vraag.ToJsonString(true)}});
+    QPointer<TPersonaPersoneelForm> form = OpenCard(4);
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->LogFrame()->CDSMeldingen()->RecordCount(), 1);
+    ASSERT_TRUE(form->AllowsPrint());
+    QTemporaryDir out;
+    const QString pdf = out.filePath(S("fiche.pdf"));
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* pm = Printmanager::PrintManager();
+    pm->PushPrintOptions(true);
+    pm->Options().OutputFileName = pdf;
+    form->Print(S("Melding fiche"));
+    pm->PopPrintOptions();
+    EXPECT_EQ(FDialogs.Count(), 0) << FDialogs.Texts().join(S("|")).toStdString();
+    const QString text = Pdftext::Text(pdf);
+    EXPECT_TRUE(text.contains(S("Fiche Persona melding 9402"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(S("Wijziging M-kaart:"))) << text.toStdString();
+    const QString data = form->ReportDataFileName();
+    ASSERT_FALSE(data.isEmpty());
+    EXPECT_TRUE(QFile::exists(data));
+    delete form.data();
+    EXPECT_FALSE(QFile::exists(data));
+}
+
 TEST_F(PersonaPersoneelTest, DeletingAPlageObjectIsRecordedByJob516AndTheLogReloaded)
 {
     TPersonaPersoneelForm* form = OpenCard(5);
@@ -324,6 +403,113 @@ TEST_F(PersonaPersoneelTest, DeletingABenefitOrLeaseSendsItsKindAndKeyToJob516)
               (QStringList{S("1|1|1|9"), S("1|1|1|12")}));
     // The tab's rows were read again.
     EXPECT_TRUE(form->CDSFietsLease()->Active());
+}
+
+TEST_F(PersonaPersoneelTest, APlageDeletionIsSentToThePlatformAtOnceAndTheCardShowsItsStatus)
+{
+    ASSERT_TRUE(StartPlatform());
+    TPersonaPersoneelForm* form = OpenCard(5);
+    ASSERT_NE(form, nullptr);
+    ShowSheet(form, "TSAangifte", "TSPlage");
+    const int before = form->LogFrame()->CDSMeldingen()->RecordCount();
+    FDialogs.Clear();
+    Trigger(form, "APlageVerwijderen");
+    EXPECT_EQ(FDialogs.Count(), 0) << FDialogs.Texts().join(S("|")).toStdString();
+    // The platform got the DELETE on the plage object's own path.
+    const QJsonObject call = QJsonDocument::fromJson(FPeer->ReadLine()).object();
+    EXPECT_EQ(call.value(S("method")).toString(), S("DELETE"));
+    EXPECT_TRUE(call.value(S("path")).toString().endsWith(S("/plage/plage-5-2026"))) << call.value(S("path")).toString().toStdString();
+    const int pem = Value(S("SELECT MAX(PEM_ID) FROM PERSONAMELDING WHERE PEM_PERSONEEL_FK = 5")).toInt();
+    EXPECT_EQ(TModuleTest::Rows(S("SELECT PEM_TYPEMELDING, PEM_METHOD, PEM_STATUS, PEM_INSTELLING_FK FROM PERSONAMELDING "
+                                  "WHERE PEM_ID = %1").arg(pem)),
+              QStringList{S("10|3|2|2")})
+        << Value(S("SELECT PEM_RESPONSE FROM PERSONAMELDING WHERE PEM_ID = %1").arg(pem)).toString().toStdString();
+    EXPECT_EQ(Value(S("SELECT PID_STATUS FROM PERSONAID WHERE PID_PERSONAID = 'plage-5-2026'")).toInt(), 4);
+    // The card read its log and rows again: the deletion is in the log, the
+    // plage row shows its new status.
+    EXPECT_EQ(form->LogFrame()->CDSMeldingen()->RecordCount(), before + 1);
+    EXPECT_TRUE(form->LogFrame()->CDSMeldingen()->Locate(S("PEM_ID"), pem));
+    ASSERT_TRUE(form->CDSPlage()->Locate(S("PP_ID"), 2));
+    EXPECT_EQ(form->CDSPlage()->FieldByName(S("Status"))->AsString(), S("Verwijderd"));
+    EXPECT_EQ(form->LogFrame()->PCLog()->currentIndex(), 0);
+}
+
+TEST_F(PersonaPersoneelTest, ARefusedDeletionShowsItsNotificationOnTheLogsDetailsTab)
+{
+    ASSERT_TRUE(StartPlatform());
+    Exec(S("UPDATE PERSONAID SET PID_PERSONAID = 'weiger-fl-1' WHERE PID_PERSONAID = 'fl-1'"));
+    TPersonaPersoneelForm* form = OpenCard(1);
+    ASSERT_NE(form, nullptr);
+    ShowSheet(form, "TSVoordelen", "TSFietslease");
+    Trigger(form, "AVerwijderenFietslease");
+    EXPECT_EQ(FDialogs.Count(), 0) << FDialogs.Texts().join(S("|")).toStdString();
+    const int pem = Value(S("SELECT MAX(PEM_ID) FROM PERSONAMELDING WHERE PEM_PERSONEEL_FK = 1")).toInt();
+    EXPECT_EQ(TModuleTest::Rows(S("SELECT PEM_TYPEMELDING, PEM_METHOD, PEM_STATUS FROM PERSONAMELDING WHERE PEM_ID = %1")
+                                    .arg(pem)),
+              QStringList{S("14|3|4")})
+        << Value(S("SELECT PEM_RESPONSE FROM PERSONAMELDING WHERE PEM_ID = %1").arg(pem)).toString().toStdString();
+    EXPECT_EQ(form->LogFrame()->PCLog()->currentIndex(), 1);
+    EXPECT_EQ(form->LogFrame()->CDSMeldingen()->FieldByName(S("PEM_ID"))->AsInteger(), pem);
+    // The object stays known to the platform, with its error.
+    EXPECT_EQ(Value(S("SELECT PID_STATUS FROM PERSONAID WHERE PID_PERSONAID = 'weiger-fl-1'")).toInt(), 2);
+}
+
+// Job 516 on the server: the right per kind of object, the staff member's
+// own record, nothing kept of the session text, and an object the platform
+// does not know.
+TEST_F(PersonaPersoneelTest, Job516ChecksItsRightsAndRecordsOnTheServer)
+{
+    const QString geheim = S("sessie-geheim-42");
+    const auto refused = [](const std::function<void()>& call, const char* fragment) {
+        try {
+            call();
+            ADD_FAILURE() << "not refused: " << fragment;
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().contains(S(fragment))) << e.Message().toStdString();
+        }
+    };
+    const auto run = [](const std::shared_ptr<TCustomQumoConnection>& c, const QVariantList& data) {
+        return Serverjobs::ExecuteJob(*c, Personaverzendjobs::JobPersonaVerwijdering, -1, Serverjobs::CreateJobData(data));
+    };
+    FServer.CreateUser(S("lezer"), {{S("TPSFietsLeaseForm"), TQumoDBForm::RightRead}});
+    FServer.CreateUser(S("beheer"), {{S("TPSFietsLeaseForm"), TQumoDBForm::RightsAll}});
+    FServer.CreateUser(S("kaartlezer"), {{S("TPersonaPersoneelForm"), TQumoDBForm::RightRead | 2 | 4}});
+    FServer.CreateUser(S("voordelen"), {{S("TPSVoordeelAlleAardForm"), TQumoDBForm::RightsAll}});
+    FServer.CreateUser(S("kaart"), {{S("TPersonaPersoneelForm"), TQumoDBForm::RightsAll}});
+    const auto lezer = FServer.Login(S("lezer"));
+    const auto beheer = FServer.Login(S("beheer"));
+    refused([&] { run(lezer, {1, 1, 1, 12, geheim}); }, "Onvoldoende rechten");
+    // The benefits need their own right; another staff member's lease is refused.
+    refused([&] { run(beheer, {1, 1, 1, 9, geheim}); }, "Onvoldoende rechten");
+    refused([&] { run(beheer, {1, 2, 1, 12, geheim}); }, "onbekend record");
+    // The card's plage delete needs the card's delete right, not the benefits'.
+    refused([&] { run(FServer.Login(S("kaartlezer")), {2, 5, 2, 8, geheim}); }, "Onvoldoende rechten");
+    refused([&] { run(FServer.Login(S("voordelen")), {2, 5, 2, 8, geheim}); }, "Onvoldoende rechten");
+    const auto kaart = FServer.Login(S("kaart"));
+    refused([&] { run(kaart, {2, 1, 2, 8, geheim}); }, "onbekend record");
+    EXPECT_TRUE(TModuleTest::Rows(S("SELECT * FROM PERSONAVERWIJDERING")).isEmpty());
+
+    // Katrien's plage object was never reported: recorded, nothing sent.
+    TQumoCreateMeldingResult result;
+    result.FromJsonString(run(kaart, {1, 1, 1, 8, geheim}));
+    EXPECT_EQ(result.PEMID(), -1);
+    EXPECT_FALSE(result.SuccesSend());
+    EXPECT_TRUE(result.VraagErrors()->HasErrors());
+    // Without a platform address the lease's notification is made and
+    // fails with our own error.
+    TQumoCreateMeldingResult lease;
+    lease.FromJsonString(run(beheer, {1, 1, 1, 12, geheim}));
+    EXPECT_FALSE(lease.SuccesSend());
+    ASSERT_NE(lease.PEMID(), -1);
+    EXPECT_EQ(Value(S("SELECT PEM_STATUS FROM PERSONAMELDING WHERE PEM_ID = %1").arg(lease.PEMID())).toInt(), 3);
+    const QStringList rows = TModuleTest::Rows(
+        S("SELECT PVW_INSTELLING_FK, PVW_PERSONEEL_FK, PVW_DATA_FK, PVW_IDTYPE, PVW_VERANDERDDOOR FROM PERSONAVERWIJDERING "
+          "ORDER BY PVW_ID"));
+    EXPECT_EQ(rows, (QStringList{S("1|1|1|8|kaart"), S("1|1|1|12|beheer")}));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM PERSONAVERWIJDERING, PERSONAMELDING "
+                      "WHERE PVW_VERANDERDDOOR LIKE '%geheim%' OR PEM_REQUESTDATA LIKE '%geheim%'"))
+                  .toInt(),
+              0);
 }
 
 } // namespace

@@ -328,7 +328,8 @@ TEST_F(PersonaVerzendenTest, TheFourLevelsOpenFromTheirMenuEntriesOnTheDemoSchoo
                       .at(l.Level));
         EXPECT_EQ(request.value(S("MeldingenVanID")).toInt(), Lookup(form)->GetLookupID());
         EXPECT_EQ(Column(form->CDSMeldingen(), "PEM_ID"),
-                  (QStringList{S("122"), S("124"), S("121"), S("123"), S("125")}));
+                  l.Level == 0 ? (QStringList{S("122"), S("124"), S("121"), S("123"), S("125")})
+                               : (QStringList{S("122"), S("124"), S("132"), S("121"), S("123"), S("125")}));
         form->close();
     }
 }

@@ -111,7 +111,7 @@ TEST_F(RlWizardTest, TheRegistrationTableKeepsTheModulesRowsInOrder)
     EXPECT_EQ(menus, 25);
     EXPECT_EQ(Regstaffgov::RegisteredClasses(),
               (QStringList{S("TRLPerPersoneelForm"), S("TRLPerInstellingForm"), S("TRLPerInstellingsgroepForm"),
-                           S("TRLWizardForm"), S("TRLVerzamelenForm"), S("TRLZendingForm"), S("TRLDetailsForm"), S("TZerozuBrowseInstellingenForm"), S("TZerozuBrowseInstellingsgroepForm"),
+                           S("TRLWizardForm"), S("TRLVerzamelenForm"), S("TRLZendingForm"), S("TRLZendingPerSGForm"), S("TRLDetailsForm"), S("TZerozuBrowseInstellingenForm"), S("TZerozuBrowseInstellingsgroepForm"),
                            S("TPSBrowseWebZerozuInstellingenForm"), S("TZerozuBrowseSGForm"),
                            S("TDOMeldenAlleInstellingenForm"),
                            S("TPersonaPersoneelForm"),
@@ -121,6 +121,8 @@ TEST_F(RlWizardTest, TheRegistrationTableKeepsTheModulesRowsInOrder)
                            S("TAanstellingsDocVersturenISForm"), S("TAanstellingsDocVersturenSGForm"),
                            S("TPSPersonaVersturenMeldingenPerISForm"), S("TPSPersonaVersturenMeldingenPerIGForm"),
                            S("TPSPersonaVersturenMeldingenPerSGForm"), S("TPSPersonaVersturenMeldingenPerIMForm"),
+                           S("TPersonaOverzichtMeldingenPerISForm"), S("TPersonaOverzichtMeldingenPerIGForm"),
+                           S("TPersonaOverzichtMeldingenPerSGForm"), S("TPersonaOverzichtMeldingenPerIMForm"),
                            S("TPersonaPlageMeldingInGroepForm"), S("TUploadZendingForm")}));
     const TQumoFormDef* wizard = FormManager().FindFormDef(S("TRLWizardForm"));
     ASSERT_NE(wizard, nullptr);

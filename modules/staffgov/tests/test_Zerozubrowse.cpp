@@ -114,12 +114,15 @@ TEST_F(ZerozuBrowseTest, TheSchoolCommunitiesListLeavesTheUnknownOneOutInNumberO
     EXPECT_TRUE(grid->ReadOnly());
 
     // The shipment screens per school community not registered yet have
-    // their links there but out of sight; the WebZerozu staff screen is.
-    for (const char* name : {"Zending aanmaken", "Terugzending verwerken"}) {
+    // their links there but out of sight; the shipment and the WebZerozu
+    // staff screen are.
+    for (const char* name : {"Terugzending verwerken"}) {
         const TQumoFormLink* link = form->FindFormLink(S(name));
         ASSERT_NE(link, nullptr) << name;
         EXPECT_TRUE(link->Hidden) << name;
     }
+    ASSERT_NE(form->FindFormLink(S("Zending aanmaken")), nullptr);
+    EXPECT_FALSE(form->FindFormLink(S("Zending aanmaken"))->Hidden);
     ASSERT_NE(form->FindFormLink(S("WebZerozu zendingen")), nullptr);
     EXPECT_FALSE(form->FindFormLink(S("WebZerozu zendingen"))->Hidden);
     EXPECT_EQ(form->FindFormLink(S("Zending aanmaken"))->FormClassName, S("TRLZendingPerSGForm"));

@@ -221,6 +221,12 @@ TUitkomst Verstuur(TEmbeddedSession& session, const TMelding& m)
         vraag->SetEndpointID(m.PersoonID);
     else if (vraag->EndpointID().isEmpty())
         vraag->SetEndpointID(m.ObjectID);
+    // A change or withdrawal of a benefit names the object it is about; the
+    // lease's id is not part of the stored request.
+    if (auto* voordeel = dynamic_cast<TBaseVoordeelVraag*>(vraag); voordeel && voordeel->personaID().isEmpty())
+        voordeel->SetpersonaID(vraag->EndpointID());
+    if (auto* lease = dynamic_cast<TVAAFietsleaseAanvraag*>(vraag); lease && lease->fietslease_melding_id().isEmpty())
+        lease->Setfietslease_melding_id(vraag->EndpointID());
     TQumoCheckVraagResult check;
     vraag->Validate(&check);
     if (check.HasErrors())
@@ -328,29 +334,11 @@ TUitkomst Verstuur(TEmbeddedSession& session, const TMelding& m)
     return uit;
 }
 
-TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+// Sends one stored notification and keeps what came back: its status and
+// answer, the batch, the object's platform id and status, and for a
+// consultation of the person the staff member's Persona id.
+TUitkomst SendAndStore(TEmbeddedSession& session, const TMelding& m, const QVariant& batch)
 {
-    RequireVerzendRecht(session);
-    TPersonaSendMeldingenJobDataRequest request;
-    ReadRequest(jobData, request);
-    QVariant batch;
-    if (jobID > 0 && request.JID() > 0) {
-        QSqlQuery row = session.Exec(S("SELECT J_INTEGER2 FROM JOBDATA WHERE J_ID = :J_ID AND J_JOBID = :JOBID "
-                                       "AND J_JOBTYPE = :JOBTYPE AND J_INTEGER1 = :PEM_ID"),
-                                     {{S("J_ID"), request.JID()},
-                                      {S("JOBID"), jobID},
-                                      {S("JOBTYPE"), JobPersonaMeldingenVerzenden},
-                                      {S("PEM_ID"), request.PEMID()}});
-        if (!row.next())
-            RaiseServerError(QStringLiteral("Persona melding %d hoort niet bij deze verzending."), {request.PEMID()});
-        batch = row.value(0);
-    } else if (request.NeedBatch()) {
-        batch = session.NextGeneratorValue(S("GEN_PERSONABATCH"));
-    }
-    const TMelding m = ReadMelding(session, request.PEMID());
-    if (!PersonaTypes::PersonaSendingStatus.contains(TPersonaMeldingStatus(m.Status)))
-        RaiseServerError(QStringLiteral("Persona melding %d wacht niet meer om verzonden te worden."), {m.ID});
-
     const TUitkomst uit = Verstuur(session, m);
     session.Exec(S("UPDATE PERSONAMELDING SET PEM_STATUS = :STATUS, PEM_RESPONSE = :RESPONSE, "
                    "PEM_BATCHID = COALESCE(CAST(:BATCH AS INTEGER), PEM_BATCHID), PEM_VERZONDENOP = :QUMO_NOW, "
@@ -376,12 +364,141 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
         !uit.PersonaID.isEmpty())
         session.Exec(S("UPDATE PERSONEEL SET PS_PERSONAID = :PERSONAID WHERE PS_ID = :PS_ID"),
                      {{S("PERSONAID"), uit.PersonaID}, {S("PS_ID"), m.PersoneelID}});
+    return uit;
+}
+
+TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    RequireVerzendRecht(session);
+    TPersonaSendMeldingenJobDataRequest request;
+    ReadRequest(jobData, request);
+    QVariant batch;
+    if (jobID > 0 && request.JID() > 0) {
+        QSqlQuery row = session.Exec(S("SELECT J_INTEGER2 FROM JOBDATA WHERE J_ID = :J_ID AND J_JOBID = :JOBID "
+                                       "AND J_JOBTYPE = :JOBTYPE AND J_INTEGER1 = :PEM_ID"),
+                                     {{S("J_ID"), request.JID()},
+                                      {S("JOBID"), jobID},
+                                      {S("JOBTYPE"), JobPersonaMeldingenVerzenden},
+                                      {S("PEM_ID"), request.PEMID()}});
+        if (!row.next())
+            RaiseServerError(QStringLiteral("Persona melding %d hoort niet bij deze verzending."), {request.PEMID()});
+        batch = row.value(0);
+    } else if (request.NeedBatch()) {
+        batch = session.NextGeneratorValue(S("GEN_PERSONABATCH"));
+    }
+    const TMelding m = ReadMelding(session, request.PEMID());
+    if (!PersonaTypes::PersonaSendingStatus.contains(TPersonaMeldingStatus(m.Status)))
+        RaiseServerError(QStringLiteral("Persona melding %d wacht niet meer om verzonden te worden."), {m.ID});
+
+    const TUitkomst uit = SendAndStore(session, m, batch);
     const QString status = PersonaTypes::cPersonaMeldingStatus[uit.Status].toString();
     if (uit.Status == TPersonaMeldingStatus::Verzonden)
         return TJobResult{status};
     return TJobResult{QStringLiteral("Persona melding %1 kon niet verzonden worden: %2 (%3)")
                           .arg(m.ID)
                           .arg(status, uit.Reden)};
+}
+
+// Job 516: the deletion of a plage assignment, a benefit in kind or a
+// bicycle lease, recorded and withdrawn at the platform at once.
+TJobResult ExecuteVerwijdering(TEmbeddedSession& session, int, const QVariant& jobData)
+{
+    const QVariantList data = jobData.toList();
+    const auto bad = [] {
+        RaiseServerError(QStringLiteral("Serverjob %d: ongeldige jobgegevens"), {JobPersonaVerwijdering});
+    };
+    if (data.size() != 5)
+        bad();
+    bool ok = false;
+    const int psID = data.at(1).toInt(&ok);
+    if (!ok)
+        bad();
+    const qint64 recordID = data.at(2).toLongLong(&ok);
+    if (!ok)
+        bad();
+    const int idType = data.at(3).toInt(&ok);
+    if (!ok)
+        bad();
+    const bool lease = idType == FietsLeaseIDType;
+    const bool plage = idType == PlageIDType;
+    session.RequireRight(plage   ? S("TPersonaPersoneelForm")
+                         : lease ? S("TPSFietsLeaseForm")
+                                 : S("TPSVoordeelAlleAardForm"),
+                         urDelete);
+    QSqlQuery q = session.Exec(
+        plage   ? S("SELECT COUNT(*) FROM PERSONAPLAGE WHERE PP_ID = :ID AND PP_PERSONEEL_FK = :PS_ID")
+        : lease ? S("SELECT COUNT(*) FROM FIETSLEASE JOIN DIENSTVERBAND ON DV_ID = FL_DIENSTVERBAND_FK "
+                    "WHERE FL_ID = :ID AND DV_PERSONEEL_FK = :PS_ID")
+                : S("SELECT COUNT(*) FROM VOORDEELALLEAARD JOIN DIENSTVERBAND ON DV_ID = VAA_DIENSTVERBAND_FK "
+                    "WHERE VAA_ID = :ID AND DV_PERSONEEL_FK = :PS_ID"),
+        {{S("ID"), recordID}, {S("PS_ID"), psID}});
+    if (!q.next() || q.value(0).toInt() == 0)
+        RaiseServerError(QStringLiteral("Serverjob %d: onbekend record %d van personeelslid %d"),
+                         {JobPersonaVerwijdering, recordID, psID});
+    const QVariant isID = data.at(0).isNull() ? QVariant() : QVariant(data.at(0).toInt());
+    // The fifth value (the session's platform text) is neither kept nor shown.
+    session.Exec(S("INSERT INTO PERSONAVERWIJDERING (PVW_ID, PVW_INSTELLING_FK, PVW_PERSONEEL_FK, PVW_DATA_FK, "
+                   "PVW_IDTYPE, PVW_VERANDERDDOOR, PVW_VERANDERDOP) "
+                   "VALUES (:ID, :IS_ID, :PS_ID, :DATA, :TYPE, :QUMO_USER, :QUMO_NOW)"),
+                 {{S("ID"), session.NextGeneratorValue(S("GEN_PERSONAVERWIJDERING"))},
+                  {S("IS_ID"), isID},
+                  {S("PS_ID"), psID},
+                  {S("DATA"), recordID},
+                  {S("TYPE"), idType}});
+
+    // The object's platform id: the benefits share their record ids over
+    // their three kinds.
+    QSqlQuery pid = session.Exec(
+        S("SELECT PID_ID, PID_TYPE, PID_PERSONAID, PID_INSTELLING_FK FROM PERSONAID "
+          "WHERE PID_PERSONEEL_FK = :PS_ID AND PID_DATA_FK = :ID AND ") +
+            (plage ? S("PID_TYPE = 8") : lease ? S("PID_TYPE = 12") : S("PID_TYPE IN (9, 10, 11)")) +
+            S(" ORDER BY PID_ID DESC"),
+        {{S("PS_ID"), psID}, {S("ID"), recordID}});
+    TQumoCreateMeldingResult result;
+    if (!pid.next() || pid.value(2).toString().trimmed().isEmpty()) {
+        result.VraagErrors()->fouten()->AddFoutBericht(
+            QString(), QStringLiteral("Dit object is niet gekend bij Persona: er is daar niets te verwijderen."),
+            S("FOUT"));
+        return TJobResult{result.ToJsonString()};
+    }
+    const qint64 pidID = pid.value(0).toLongLong();
+    const int objectType = pid.value(1).toInt();
+    const QString objectID = pid.value(2).toString().trimmed();
+    const QVariant meldingIS = isID.isNull() ? pid.value(3) : isID;
+    // The notification kind of each object kind.
+    const auto type = TPersonaMeldingTypes(int(TPersonaMeldingTypes::PlageMelding) + (objectType - PlageIDType));
+
+    const TClassInfo& cls = TPersonaUtils::GetVraagClass(type, THTTPMethod::mtDELETE);
+    std::unique_ptr<TPersistent> created(cls.Create());
+    auto* vraag = dynamic_cast<TPersonaVraag*>(created.get());
+    if (!vraag)
+        RaiseServerError(QStringLiteral("Geen vraag voor dit type melding."));
+    vraag->SetEndpointID(objectID);
+    if (auto* voordeel = dynamic_cast<TBaseVoordeelVraag*>(vraag))
+        voordeel->SetpersonaID(objectID);
+
+    QSqlQuery omgeving = session.Exec(S("SELECT DBP_PERSONAOMGEVING FROM DBPARAMS WHERE DBP_CODE = 'DBPAR'"));
+    const int env = omgeving.next() ? omgeving.value(0).toInt() : 0;
+    const qint64 pemID = session.NextGeneratorValue(S("GEN_PERSONAMELDING"));
+    session.Exec(
+        S("INSERT INTO PERSONAMELDING (PEM_ID, PEM_PERSONEEL_FK, PEM_INSTELLING_FK, PEM_TYPEMELDING, PEM_METHOD, "
+          "PEM_STATUS, PEM_FLAGS, PEM_OMGEVING, PEM_AANGEMAAKTOP, PEM_AANGEMAAKTDOOR_FK, PEM_REQUESTDATA, "
+          "PEM_PERSONAID_FK, PEM_VERANDERDDOOR, PEM_VERANDERDOP) "
+          "VALUES (:PEM_ID, :PS_ID, :IS_ID, :TYPE, :METHOD, 0, 0, :OMGEVING, :QUMO_NOW, :QUMO_USERID, :REQUEST, "
+          ":PID, :QUMO_USER, :QUMO_NOW)"),
+        {{S("PEM_ID"), pemID},
+         {S("PS_ID"), psID},
+         {S("IS_ID"), meldingIS},
+         {S("TYPE"), int(type)},
+         {S("METHOD"), int(THTTPMethod::mtDELETE)},
+         {S("OMGEVING"), env},
+         {S("REQUEST"), vraag->ToJsonString(true)},
+         {S("PID"), pidID}});
+    const TUitkomst uit =
+        SendAndStore(session, ReadMelding(session, pemID), session.NextGeneratorValue(S("GEN_PERSONABATCH")));
+    result.SetPEMID(int(pemID));
+    result.SetSuccesSend(uit.Status == TPersonaMeldingStatus::Verzonden);
+    return TJobResult{result.ToJsonString()};
 }
 
 // Job 42: the staff members of the institution (a service relation there)
@@ -444,6 +561,13 @@ void RegisterPersonaVerzendJobs(TEmbeddedServer& server)
     plage.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     plage.RightsKey = S("TPersonaPlageMeldingInGroepForm");
     server.RegisterJobHandler(JobRL10InGroep, std::move(plage));
+
+    TServerJobHandler verwijdering;
+    verwijdering.Execute = &ExecuteVerwijdering;
+    verwijdering.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
+    // The right depends on the kind of object; checked by the step.
+    verwijdering.RightsKey = S("*");
+    server.RegisterJobHandler(JobPersonaVerwijdering, std::move(verwijdering));
 }
 
 } // namespace Personaverzendjobs

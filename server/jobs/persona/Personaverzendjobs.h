@@ -49,6 +49,20 @@
 // the register number; read and edited through "DSPRL10InGroep". It needs
 // the edit right on "TPersonaPlageMeldingInGroepForm".
 
+// Job 516 "Persona verwijdering": run with job id -1 and 5 values: 0 IS_ID,
+// 1 PS_ID, 2 the deleted record's id, 3 its staff-platform id type (8 a
+// plage assignment in PERSONAPLAGE, 12 a bicycle lease, else a benefit in
+// kind), 4 the session's platform text, which may be a credential and is
+// neither stored nor shown. It needs the delete right on
+// TPersonaPersoneelForm (plage), TPSFietsLeaseForm (lease) or
+// TPSVoordeelAlleAardForm (benefits), and the record must be the staff
+// member's. The deletion is recorded in PERSONAVERWIJDERING; when the
+// object has a platform id, a DELETE notification of its kind is made and
+// sent at once as job 508 sends (a new batch). The text is the JSON of a
+// TQumoCreateMeldingResult: that notification's id and whether the
+// platform processed it ("SuccesSend"); an object the platform does not
+// know gives no notification (PEMID -1) and a request error.
+
 #include "serverjobs_export.h"
 
 class TEmbeddedServer;
@@ -57,6 +71,9 @@ namespace Personaverzendjobs {
 
 inline constexpr int JobPersonaMeldingenVerzenden = 508;
 inline constexpr int JobRL10InGroep = 42;
+inline constexpr int JobPersonaVerwijdering = 516;
+inline constexpr int PlageIDType = 8;
+inline constexpr int FietsLeaseIDType = 12;
 
 SERVERJOBS_EXPORT void RegisterPersonaVerzendJobs(TEmbeddedServer& server);
 

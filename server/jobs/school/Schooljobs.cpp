@@ -21,6 +21,7 @@
 #include "grades/Puntenverzameljobs.h"
 #include "persona/Personajobs.h"
 #include "persona/Personaverzendjobs.h"
+#include "persona/Personaoverzichtjobs.h"
 #include "platforms/Bingeljobs.h"
 #include "pupils/Csvimportjobs.h"
 #include "pupils/Inschrijvingsregisterjobs.h"
@@ -51,6 +52,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Opvolgingcodesjobs::RegisterOpvolgingcodesJobs(server);
     Personajobs::RegisterPersonaJobs(server);
     Personaverzendjobs::RegisterPersonaVerzendJobs(server);
+    Personaoverzichtjobs::RegisterPersonaOverzichtJobs(server);
     Middelenzendingjobs::RegisterMiddelenzendingJobs(server);
     Leerlingzendingjobs::RegisterLeerlingzendingJobs(server);
     Discimusraadplegingjobs::RegisterDiscimusraadplegingJobs(server);
