@@ -2,6 +2,8 @@
 
 #include "agenda/Dlgagendajobs.h"
 #include "agenda/Frmbeheeragenda.h"
+#include "exchange/Frmexportedt.h"
+#include "exchange/Frmimportedt.h"
 #include "simulation/Dlgmatchlesverdelinggroepen.h"
 #include "simulation/Frmbrowselesverdelinginstellingen.h"
 #include "simulation/Frmlesverdeling.h"
@@ -98,6 +100,8 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TUurverdelingSimulatieForm>(),
         FormClass<TImportLesverdelingTijdenForm>(),
         FormClass<TBeheerAgendaForm>(),
+        FormClass<TExportEDTForm>(),
+        FormClass<TImportEDTForm>(),
         FormClass<TAgendaTriggersSchedulerDialog>(),
         FormClass<TAgendaActionsSchedulerDialog>(),
         FormClass<TAgendaNazichtJobDialog>(),

@@ -85,7 +85,7 @@ ORDER BY LG_OMSCHRIJVING, LG_ID
 -- The lesson units of an institution in one school year.
 -- provider: DSPLesEenheden
 -- params: IS_ID integer default -1, SJ_ID integer default -1
--- table: LESEENHEID   key: LE_ID   generator: GEN_LESEENHEID   rights: TLesEenheidForm   owner: TLesEenheidForm
+-- table: LESEENHEID   key: LE_ID   generator: GEN_LESEENHEID   rights: TLesEenheidForm|TImportEDTForm   owner: TLesEenheidForm
 -- fields: KL_CODE varchar(10) readonly, KR_CODE varchar(10) readonly
 SELECT LE_ID, LE_CODE, LE_OMSCHRIJVING, LE_KLAS_FK, LE_KLASPARTITIE_FK, LE_FLAGS, LE_VERANDERDDOOR, LE_VERANDERDOP,
        KL_CODE, KR_CODE

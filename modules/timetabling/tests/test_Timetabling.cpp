@@ -123,6 +123,7 @@ TEST_F(TimetablingTest, TheRegistrationsStandInTheirOrderWithTheirMenuPlaces)
         EXPECT_EQ(def->Number, rij.Nummer) << rij.ClassName;
     }
     EXPECT_EQ(geregistreerd, (QStringList{S("TLesuurForm"), S("TLesEenheidForm"), S("TLesEenheidInGroepForm"),
+                                          S("TExportEDTForm"), S("TImportEDTForm"),
                                           S("TLesVerdelingForm"), S("TLesGroepForm"), S("TBeheerAgendaForm"),
                                           S("TLesEenheidPerKlasForm"),
                                           S("TLesActiviteitPerKlasForm"),
