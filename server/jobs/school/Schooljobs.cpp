@@ -37,6 +37,7 @@
 #include "staff/Doalleinstellingenjob.h"
 #include "billing/Detaillijnjobs.h"
 #include "adultcourses/Vwoinschrijfwizardjobs.h"
+#include "adultorg/Vwoklasjobs.h"
 
 namespace Schooljobs {
 
@@ -79,6 +80,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Bingeljobs::RegisterBingelJobs(server);
     // The enrolment wizard of adult education.
     Vwoinschrijfwizardjobs::RegisterVwoinschrijfwizardJobs(server);
+    // The class screen of the adult-education structure.
+    Vwoklasjobs::RegisterVwoklasJobs(server);
     // Last: it wraps the jobs of the assigned lists registered before.
     Vwovolgsysteemjobs::RegisterVwovolgsysteemJobs(server);
 }
