@@ -14,6 +14,7 @@
 #include "adultorg/Vwoklasjobs.h"
 #include "rtl/Literal.h"
 
+#include "Dlgdepartementcalls.h"
 #include "Frmdaterange.h"
 #include "Modaldialogs.h"
 #include "Moduletest.h"
@@ -191,6 +192,33 @@ TEST_F(VwoklasschermTest, ThePeriodGivesTheCaptionAndTheClasses)
     Kies(klassen, "miPeriode");
     EXPECT_EQ(klassen->Klassenperiode(), kpSchooljaar);
     EXPECT_EQ(klassen->CDSVWOKlas()->ParamByName(S("EINDDATUM"))->Value().toDate(), QDate(2027, 8, 31));
+}
+
+TEST_F(VwoklasschermTest, ThePeriodIsKeptInTheScreensSettings)
+{
+    {
+        auto* klassen = Open();
+        ASSERT_NE(klassen, nullptr);
+        Modaldialogs::OnModalWindow<TDateRangeForm>([](TDateRangeForm& dialog) {
+            Typing::Type(dialog.EDBegindatum(), S("01/10/2026"));
+            Typing::Type(dialog.EDEinddatum(), S("31/10/2026"));
+            dialog.BOK()->click();
+        });
+        Kies(klassen, "miPeriode");
+        klassen->SaveFormSettings();
+        QList<QPointer<TQumoForm>> open;
+        for (TQumoForm* form : FormManager().OpenForms())
+            open << form;
+        for (const QPointer<TQumoForm>& form : std::as_const(open))
+            delete form.data();
+    }
+    auto* klassen = Open();
+    ASSERT_NE(klassen, nullptr);
+    EXPECT_EQ(klassen->Klassenperiode(), kpCustom);
+    EXPECT_EQ(klassen->BeginDatum(), QDate(2026, 10, 1));
+    EXPECT_EQ(klassen->CDSVWOKlas()->ParamByName(S("EINDDATUM"))->Value().toDate(), QDate(2026, 10, 31));
+    EXPECT_EQ(klassen->findChild<QLabel*>(S("LKlassenPeriode"))->text(),
+              S("Klassen gedurende periode 01/10/2026 tot 31/10/2026"));
 }
 
 TEST_F(VwoklasschermTest, TheFiltersShowALocationAndTheCancelledClasses)
@@ -456,6 +484,28 @@ TEST_F(VwoklasschermTest, AClassDavinciKnowsIsNotDeletedByTheScreenNorByTheServe
     ASSERT_TRUE(klassen->CDSVWOKlas()->Locate(S("VWK_ID"), 7703));
     EXPECT_FALSE(klassen->MagVerwijderen());
     EXPECT_FALSE(Enabled(klassen, "AVerwijderen"));
+    // The call log of the class shows the call of its lesson.
+    bool getoond = false;
+    Modaldialogs::OnModalWindow<TDepartementCallsDialog>([&](TDepartementCallsDialog& d) {
+        getoond = true;
+        EXPECT_EQ(d.Header(), S("Davinci communicatie voor klas NT2-A1-MA Nederlands tweede taal A1 maandagavond"));
+        EXPECT_EQ(d.CDSCalls()->ProvName(), S("DSPDavinciKlas"));
+        EXPECT_EQ(d.CDSCalls()->ParamByName(S("VWK_ID"))->Value().toInt(), 7703);
+        EXPECT_EQ(d.CDSCalls()->RecordCount(), 1);
+        d.SetModalResult(mrCancel);
+    });
+    Trigger(klassen, "ADavinciCommunicatie");
+    EXPECT_TRUE(getoond);
+    getoond = false;
+    Modaldialogs::OnModalWindow<TDepartementCallsDialog>([&](TDepartementCallsDialog& d) {
+        getoond = true;
+        EXPECT_EQ(d.Header(), S("Davinci cursisten communicatie voor klas NT2-A1-MA Nederlands tweede taal A1 maandagavond"));
+        EXPECT_EQ(d.CDSCalls()->ParamByName(S("SC_ID"))->Value().toInt(), 7701);
+        EXPECT_EQ(d.CDSCalls()->RecordCount(), 0);
+        d.SetModalResult(mrCancel);
+    });
+    Trigger(klassen, "ADavinciCursisten");
+    EXPECT_TRUE(getoond);
     ASSERT_TRUE(klassen->CDSVWOKlas()->Locate(S("VWK_ID"), 7704));
     EXPECT_TRUE(Enabled(klassen, "AVerwijderen"));
 
