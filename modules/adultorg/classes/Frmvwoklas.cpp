@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Dlgdepartementcalls.h"
+#include "Dlgvwolesuitrecept.h"
 #include "Dlgvwoselectingopleiding.h"
 #include "Dmqumoadmin.h"
 #include "Frmdaterange.h"
@@ -362,8 +363,8 @@ void TVWOKlasForm::BuildActies()
     };
     FMemoLesuren = actie("AMemoLesuren", "Memo lesuren (LM)", "Klas KAL memo aanmaken uit lesmomenten",
                          [this] { MemoLesuren(); });
-    // The lessons of a recipe come with the recipe dialog.
-    FLessenUitRecept = actie("ALessenUitRecept", "Lessen uit r&ecept", "Lesmomenten aanmaken uit recept", {});
+    FLessenUitRecept = actie("ALessenUitRecept", "Lessen uit r&ecept", "Lesmomenten aanmaken uit recept",
+                             [this] { LessenUitRecept(); });
     FLestijdenNagaan = actie("ALestijdenNagaan", "Lestijden &nagaan", "Aantal ingerichte lestijden controleren",
                              [this] { LestijdenNagaan(); });
     FLesdagenNagaan = actie("ALesdagenNagaan", "Les&dagen nagaan", "", [this] { LesdagenNagaan(); });
@@ -967,7 +968,7 @@ void TVWOKlasForm::UpdateActies()
     const bool lokaal = !Leeg() && !FKlassen->FieldByName(S("VWK_STANDAARDLOKAAL_FK"))->IsNull()
                         && !AfgelastOfAfgelasteIMV();
     FMemoLesuren->setEnabled(rij);
-    FLessenUitRecept->setEnabled(false);
+    FLessenUitRecept->setEnabled(rij && !AfgelastOfAfgelasteIMV());
     FLestijdenNagaan->setEnabled(rij);
     FLesdagenNagaan->setEnabled(rij);
     FKalender->setEnabled(false);
@@ -1111,6 +1112,33 @@ void TVWOKlasForm::MemoLesuren()
 {
     ExecuteJob(cJobKlasmemo, -1, CreateJobData({KlasID()}));
     FKlassen->Refresh();
+}
+
+void TVWOKlasForm::LessenUitRecept()
+{
+    const int vestiging = FKlassen->FieldByName(S("VWK_VESTIGINGSPLAATS_FK"))->AsInteger();
+    const auto zonderFilter = qScopeGuard([this] {
+        if (FLokalen->Active())
+            FLokalen->SetFiltered(false);
+    });
+    ZetLokaalFilter(vestiging);
+    FLesgevers->Close();
+    FLesgevers->ParamByName(S("IS_ID"))->SetValue(InstellingID());
+    FLesgevers->ParamByName(S("WerkDatum"))->SetValue(FKlassen->FieldByName(S("VWK_VAN"))->AsDate());
+    FLesgevers->Open();
+    ZetLesplaatsFilter();
+    TVWOLesUitReceptDialoog dialog(this);
+    dialog.SetBronScherm(this);
+    dialog.SetLokalen(FLokalen);
+    dialog.SetLesGevers(FLesgevers);
+    dialog.SetLesplaatsen(FLesplaatsen);
+    dialog.SetKlasID(KlasID());
+    dialog.SetDatum(1, FKlassen->FieldByName(S("VWK_VAN"))->AsDate());
+    dialog.SetDatum(2, FKlassen->FieldByName(S("VWK_TOT"))->AsDate());
+    TField* lokaal = FKlassen->FieldByName(S("VWK_STANDAARDLOKAAL_FK"));
+    dialog.SetStandaard(-1, lokaal->IsNull() ? -1 : lokaal->AsInteger(), -1);
+    if (dialog.exec() == QDialog::Accepted)
+        FKlassen->Refresh();
 }
 
 void TVWOKlasForm::LestijdenNagaan()

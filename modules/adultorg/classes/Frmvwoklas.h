@@ -129,6 +129,7 @@ private:
 
     // The actions.
     void MemoLesuren();
+    void LessenUitRecept();
     void LestijdenNagaan();
     void LesdagenNagaan();
     void LokaalKopieren(int modus);

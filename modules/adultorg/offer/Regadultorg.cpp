@@ -2,6 +2,7 @@
 
 #include "Frmbrowsevwostructinstelling.h"
 #include "Frmvwoklas.h"
+#include "Frmvwoklaslesmomentenuitrecept.h"
 #include "rtl/Literal.h"
 
 namespace Regadultorg {
@@ -70,6 +71,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TBrowseVWOInstellingStructHulpschermenForm>());
     add(FormClass<TBrowseVWOStructInstellingDavinciForm>());
     add(FormClass<TVWOFicheKlasForm>());
+    // One recipe of lessons for many classes.
+    add(FormClass<TVWOKlasLesMomentenUitReceptForm>());
     return classes;
 }
 

@@ -108,7 +108,9 @@ TEST_F(RegadultorgTest, TheScreensThatExistAreRegisteredOnceHoweverOftenTheModul
 {
     ASSERT_EQ(Regadultorg::InitializationCount(), 0);
     Regadultorg::Initialize(FormManager());
-    const QStringList rows{S("TVWOKlasForm|VWO|Klassen|Schoolstructuur"), S("TBrowseVWOStructInstellingForm||"),
+    const QStringList rows{S("TVWOKlasForm|VWO|Klassen|Schoolstructuur"),
+                           S("TVWOKlasLesMomentenUitReceptForm|VWO Hulpschermen|Klas lesmomenten uit regel|Schoolstructuur"),
+                           S("TBrowseVWOStructInstellingForm||"),
                            S("TBrowseVWOInstellingStructHulpschermenForm||"),
                            S("TBrowseVWOStructInstellingDavinciForm||"), S("TVWOFicheKlasForm||")};
     EXPECT_EQ(Registered(), rows);
@@ -128,8 +130,10 @@ TEST_F(RegadultorgTest, ThePluginPutsItsEntriesUnderSchoolstructuur)
     for (const TQumoMenuItem& item : FormManager().CreateMenuItems())
         if (item.Module == S("adultorg"))
             menu << item.TopMenu + S("|") + item.MenuPath + S("=") + item.FormClassName;
-    EXPECT_EQ(menu, QStringList{S("Schoolstructuur|VWO|Klassen=TVWOKlasForm")});
-    EXPECT_EQ(Registered().size(), 5);
+    EXPECT_EQ(menu, (QStringList{S("Schoolstructuur|VWO|Klassen=TVWOKlasForm"),
+                                 S("Schoolstructuur|VWO Hulpschermen|Klas lesmomenten uit regel="
+                                   "TVWOKlasLesMomentenUitReceptForm")}));
+    EXPECT_EQ(Registered().size(), 6);
     EXPECT_EQ(FormManager().ModuleCaption(S("adultorg")), S("VWO Structuur"));
 }
 

@@ -22,6 +22,7 @@
 #include "Typing.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Serverjobs.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
@@ -420,8 +421,8 @@ TEST_F(VwoklasschermTest, TheLessonActionsRunTheServersJobsOnTheClass)
     auto* klassen = Open();
     ASSERT_NE(klassen, nullptr);
     ASSERT_TRUE(klassen->CDSVWOKlas()->Locate(S("VWK_ID"), 7704));
-    // The recipe and calendar entries come with their screens.
-    EXPECT_FALSE(Enabled(klassen, "ALessenUitRecept"));
+    // The calendar entry and the copy come with their screens.
+    EXPECT_TRUE(Enabled(klassen, "ALessenUitRecept"));
     EXPECT_FALSE(Enabled(klassen, "AKalender"));
     EXPECT_FALSE(Control<QToolButton>(klassen, "BKlasKopieren")->isEnabled());
 
@@ -635,6 +636,29 @@ TEST_F(VwoklasschermTest, TheOverviewPrintsTheClassesOfThePeriod)
     EXPECT_EQ(vendal->ReportDefs().size(), 4);
     EXPECT_EQ(vendal->ReportDefs().at(2).Name, S("Overzicht klassen controle (class)"));
     EXPECT_EQ(vendal->ReportDefs().at(3).FileName, S("VWOOverzichtKlassen_class_materialen.arf"));
+}
+
+TEST_F(VwoklasschermTest, TheServerChecksTheScreensRightsOnEveryWriteAndJob)
+{
+    FServer.CreateUser(S("lezer"), {{S("TVWOKlasForm"), 1}});
+    FServer.CreateUser(S("secretaris"), {{S("TVWOKlasForm"), 15}});
+    const auto wijzig = [&](const char* user) {
+        TQumoClientDataSet ds(S("DSPVWOKlasFiche"));
+        ds.SetConnection(FServer.Login(S(user)));
+        ds.ParamByName(S("VWK_ID"))->SetValue(7704);
+        ds.Open();
+        ds.Edit();
+        ds.FieldByName(S("VWK_MAXLEERLINGEN"))->SetAsInteger(12);
+        ds.Post();
+    };
+    EXPECT_THROW(wijzig("lezer"), EServerError);
+    EXPECT_EQ(Value(S("SELECT VWK_MAXLEERLINGEN FROM VWOKLAS WHERE VWK_ID = 7704")).toInt(), 16);
+    wijzig("secretaris");
+    EXPECT_EQ(Value(S("SELECT VWK_MAXLEERLINGEN FROM VWOKLAS WHERE VWK_ID = 7704")).toInt(), 12);
+    // The class's jobs need the right to change classes too.
+    EXPECT_THROW(Serverjobs::ExecuteJob(*FServer.Login(S("lezer")), Vwoklasjobs::JobLesdagen, 0, Serverjobs::CreateJobData({1, 7704})),
+                 EServerError);
+    EXPECT_NO_THROW(Serverjobs::ExecuteJob(*FServer.Login(S("secretaris")), Vwoklasjobs::JobLesdagen, 0, Serverjobs::CreateJobData({1, 7704})));
 }
 
 TEST_F(VwoklasschermTest, TheOneClassScreenShowsTheClassOfItsMaster)

@@ -38,6 +38,7 @@
 #include "billing/Detaillijnjobs.h"
 #include "adultcourses/Vwoinschrijfwizardjobs.h"
 #include "adultorg/Vwoklasjobs.h"
+#include "adultorg/Vworeceptjobs.h"
 
 namespace Schooljobs {
 
@@ -82,6 +83,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Vwoinschrijfwizardjobs::RegisterVwoinschrijfwizardJobs(server);
     // The class screen of the adult-education structure.
     Vwoklasjobs::RegisterVwoklasJobs(server);
+    Vworeceptjobs::RegisterVworeceptJobs(server);
     // Last: it wraps the jobs of the assigned lists registered before.
     Vwovolgsysteemjobs::RegisterVwovolgsysteemJobs(server);
 }
