@@ -14,6 +14,7 @@
 
 #include "Modaldialogs.h"
 #include "Moduletest.h"
+#include "Testpaths.h"
 #include "Typing.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -27,6 +28,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -360,6 +363,32 @@ TEST_F(VwolesreceptTest, TheJobReadsTheRecipeGrammarOnly)
     EXPECT_EQ(regels.at(0).Duur, Currency(3));
     EXPECT_EQ(regels.at(0).LokaalID, -1);
     EXPECT_TRUE(Vworeceptjobs::ReadRecept(Admtypes::LesmomentAsString(TLesRecept())).isEmpty());
+}
+
+TEST(Vwolesrecept, TheReaderReadsTheRecipeFreePascalWrites)
+{
+    QFile file(QDir(Testpaths::Path(Testpaths::OracleDir)).filePath(S("lesrecept.txt")));
+    if (!file.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "no recipe of Free Pascal: run the test through CTest (oracle.lesrecept)";
+    const QList<Vworeceptjobs::TReceptRegel> regels = Vworeceptjobs::ReadRecept(QString::fromUtf8(file.readAll()));
+    ASSERT_EQ(regels.size(), 2);
+    const Vworeceptjobs::TReceptRegel& dinsdag = regels.at(0);
+    EXPECT_EQ(dinsdag.Dag, 1);
+    EXPECT_EQ(dinsdag.Van, QTime(18, 30));
+    EXPECT_EQ(dinsdag.Tot, QTime(21, 0));
+    EXPECT_EQ(dinsdag.Duur, Currency::FromRaw(29000));
+    EXPECT_EQ(dinsdag.LesgeverID, 7);
+    EXPECT_EQ(dinsdag.LokaalID, 12);
+    EXPECT_EQ(dinsdag.LesplaatsID, 3);
+    EXPECT_EQ(dinsdag.Pauze, 5);
+    EXPECT_FALSE(dinsdag.AfstandsMoment);
+    const Vworeceptjobs::TReceptRegel& zaterdag = regels.at(1);
+    EXPECT_EQ(zaterdag.Dag, 5);
+    EXPECT_EQ(zaterdag.Van, QTime(9, 0));
+    EXPECT_EQ(zaterdag.Tot, QTime(12, 20));
+    EXPECT_EQ(zaterdag.Duur, Currency(4));
+    EXPECT_EQ(zaterdag.LesgeverID, -1);
+    EXPECT_TRUE(zaterdag.AfstandsMoment);
 }
 
 TEST_F(VwolesreceptTest, TheAuxiliaryScreenKeepsUsesAndForgetsItsRecipe)
