@@ -304,6 +304,56 @@ TEST_F(VwolesreceptTest, TheDialogComposesTheRecipeAndRunsTheJob)
     delete klassen;
 }
 
+TEST_F(VwolesreceptTest, TheClassScreensActionOpensTheDialogOnTheClass)
+{
+    auto* klassen = dynamic_cast<TVWOKlasForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, S("TVWOKlasForm")));
+    ASSERT_NE(klassen, nullptr);
+    ASSERT_TRUE(klassen->MasterBrowserSource()->DataSet()->Locate(S("IS_ID"), 7701));
+    ASSERT_TRUE(klassen->CDSVWOKlas()->Locate(S("VWK_ID"), 7704));
+    bool getoond = false;
+    Modaldialogs::OnModal<TVWOLesUitReceptDialoog>([&](TVWOLesUitReceptDialoog& dialog) {
+        getoond = true;
+        EXPECT_EQ(dialog.windowTitle(), S("Geef het recept:"));
+        EXPECT_EQ(dialog.GetDatum(1), QDate(2026, 9, 8));
+        EXPECT_EQ(dialog.GetDatum(2), QDate(2027, 6, 15));
+        EXPECT_EQ(dialog.GetOpties(), 51);
+        EXPECT_EQ(dialog.GRecept()->columnCount(), 10);
+        Modaldialogs::OnModal<TVWOEditReceptForm>([](TVWOEditReceptForm& editor) {
+            // The class's default room; the lesson place is still to choose,
+            // among those of the class's location.
+            EXPECT_EQ(editor.LULokaal()->GetLookupID(), 98402);
+            editor.CBDag()->setCurrentIndex(1);
+            editor.TEVan()->setTime(QTime(19, 0));
+            editor.TETot()->setTime(QTime(21, 30));
+            Typing::Type(editor.EDLestijden(), S("3"));
+            editor.BOK()->click();
+            editor.LULesplaats()->SetLookupID(98401);
+            editor.BOK()->click();
+        });
+        dialog.BNieuw()->click();
+        dialog.SetDatum(1, QDate(2026, 11, 9));
+        dialog.SetDatum(2, QDate(2026, 11, 20));
+        dialog.BOK()->click();
+    });
+    Trigger(klassen, "ALessenUitRecept");
+    EXPECT_TRUE(getoond);
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("Lesplaats en lokaal zijn verplicht indien het geen buitenschoolse activiteit is.")});
+    FDialogs.Clear();
+    ASSERT_EQ(FJobs.size(), 1);
+    const QVariantList data = FJobs.first().second;
+    ASSERT_EQ(data.size(), 6);
+    EXPECT_EQ(data.at(0).toInt(), 7704);
+    EXPECT_EQ(data.at(1).toString(), QString());
+    EXPECT_EQ(data.at(2).toInt(), 51);
+    EXPECT_DOUBLE_EQ(data.at(3).toDouble(), Sysutils::QDateToDateTime(QDate(2026, 11, 9)));
+    EXPECT_DOUBLE_EQ(data.at(4).toDouble(), Sysutils::QDateToDateTime(QDate(2026, 11, 20)));
+    EXPECT_TRUE(data.at(5).toString().startsWith(S("object Recept: TLesmomentRecept")));
+    EXPECT_EQ(Lessen(97404).last(), S("2026-11-17|19:00|21:30|30000|98402|98401"));
+    // The rooms show all again afterwards.
+    EXPECT_FALSE(klassen->CDSLokalen()->Filtered());
+    delete klassen;
+}
+
 TEST_F(VwolesreceptTest, TheJobMakesTheLessonsOfTheRecipe)
 {
     const double van = Sysutils::QDateToDateTime(QDate(2026, 10, 19));
