@@ -585,6 +585,8 @@ public:
         const auto it = Computed.constFind(name.toUpper());
         return it == Computed.constEnd() ? nullptr : &it->second;
     }
+    // Delete guards by table name in capitals.
+    QHash<QString, QList<TEmbeddedServer::TDeleteGuard>> DeleteGuards;
     std::chrono::milliseconds FreeSelectTime{30000};
     int FreeSelectMaxRows = 100000;
     // The date and time clients are told; invalid: the clock's.
@@ -1600,6 +1602,14 @@ void TEmbeddedServer::RegisterComputedProvider(const QString& name, TComputedPro
     FCore->Computed.insert(name.toUpper(), {name, std::move(provider)});
 }
 
+void TEmbeddedServer::RegisterDeleteGuard(const QString& table, TDeleteGuard guard)
+{
+    TLocker locker(FCore->Lock);
+    if (table.trimmed().isEmpty() || !guard)
+        RaiseServerError(QStringLiteral("Een regel bij verwijderen heeft een tabel en een controle nodig"));
+    FCore->DeleteGuards[table.trimmed().toUpper()] << std::move(guard);
+}
+
 void TEmbeddedServer::SetServerDateTime(const QDateTime& moment)
 {
     TLocker locker(FCore->Lock);
@@ -2142,6 +2152,8 @@ struct TRowContext
     std::function<bool(const QVariant&)> InScope;
     // For job rows: makes sure the job is the user's.
     std::function<void(const QVariant&)> Job;
+    // The server's rules on deleting rows of the table; empty for none.
+    std::function<void(const QVariant&)> BeforeDelete;
 };
 
 // The value a client sent for a column, in stored form; long texts refused.
@@ -2352,6 +2364,8 @@ void ApplyDelete(const TRowContext& ctx, const TUpdateRecord& record, const TCol
 {
     const QVariant keyValue = OldKey(ctx, record, key);
     CheckExisting(ctx, key, keyValue);
+    if (ctx.BeforeDelete)
+        ctx.BeforeDelete(keyValue);
     const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QuoteIdent(ctx.Db, ctx.Entry.Table), QuoteIdent(ctx.Db, key.Name));
     if (Execute(ctx.Db, sql, {keyValue}) == 0)
         RaiseServerError(RowChanged);
@@ -2488,7 +2502,7 @@ TApplyResult TEmbeddedSession::ApplyUpdates(const QString& provider, const TPara
     TApplyResult result;
     QSqlDatabase db = Database();
     const QSet<QString> writable = FCore->WritableColumns(entry, db);
-    TRowContext ctx{entry, *columns, writable, db, FState->UserName, [this](const QString& g) { return NextID(g); }, {}, {}};
+    TRowContext ctx{entry, *columns, writable, db, FState->UserName, [this](const QString& g) { return NextID(g); }, {}, {}, {}};
     if (entry.Scoped()) {
         const TCompiledSql scope = FCore->Compiled(entry, true);
         const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE (%2) AND %3 = ?")
@@ -2510,6 +2524,11 @@ TApplyResult TEmbeddedSession::ApplyUpdates(const QString& provider, const TPara
     }
     if (entry.Table.compare(QLatin1String(Providercatalog::JobTable), Qt::CaseInsensitive) == 0)
         ctx.Job = [this](const QVariant& job) { ClaimJob(job.toLongLong()); };
+    if (const auto guards = FCore->DeleteGuards.value(entry.Table.toUpper()); !guards.isEmpty())
+        ctx.BeforeDelete = [this, guards](const QVariant& keyValue) {
+            for (const TEmbeddedServer::TDeleteGuard& guard : guards)
+                guard(*this, keyValue);
+        };
 
     TTransaction transaction(db);
     for (int i = 0; i < delta.size(); ++i) {

@@ -212,6 +212,13 @@ public:
     // Registers (or replaces) a computed provider; a name the catalog
     // already has raises EServerError.
     void RegisterComputedProvider(const QString& name, TComputedProvider provider);
+    // A rule of the server on deleting rows of a table, whichever provider
+    // the deletion comes through: before a row goes, the guard gets its key
+    // and refuses by raising EServerError (the row stays, the client reads
+    // the message). A job library registers its rules as it does its jobs;
+    // a table may have several.
+    using TDeleteGuard = std::function<void(TEmbeddedSession& session, const QVariant& key)>;
+    void RegisterDeleteGuard(const QString& table, TDeleteGuard guard);
 
     // The date and time the server tells its clients (GetServerDateTime)
     // and its jobs reckon with, fixed (tests of date rules); an invalid

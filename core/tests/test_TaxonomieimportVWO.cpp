@@ -51,9 +51,11 @@ protected:
         Server.ClearGemeenten();
         Server.Session()->Exec(QStringLiteral("DELETE FROM LANDEN"));
         // Nor beside the demo centre's own trainings, modules, tariffs and codes
-        // (with what its participants and applicants hold of them).
+        // (with what its participants, applicants and classes hold of them) and
+        // its Davinci location.
         for (const char* table : {"VWOTEBETALEN", "VWOINGMODULEVARIANTDETAIL",
-                                  "HVNAANMELDING", "VWOMODULEVARINOPLEIDINGSVAR", "VWOLOOPBAAN", "VWOINGMODULEVARIANT", "VWOINGOPLEIDINGSVARIANT",
+                                  "HVNAANMELDING", "VWOMODULEVARINOPLEIDINGSVAR", "VWOLOOPBAAN", "VWOINGMODULEVARIANT", "VWOKLASOPLEIDING",
+                                  "VWOINGOPLEIDINGSVARIANT", "VWOVESTIGINGSPLAATS",
                                   "VWOOPLEIDINGHIST", "VWOMODULEVARIANT", "VWOMODULE", "VWOOPLEIDINGSVARIANT",
                                   "VWOOPLEIDING", "VWOTARIEF", "VWOOPLEIDINGSGEBIED", "VWOPARAMS"})
             Server.Session()->Exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));

@@ -133,11 +133,12 @@ JOIN VESTIGINGSPLAATS ON VP_ID = VC_VESTIGINGSPLAATS_FK
 WHERE VP_INSTELLING_FK = :IS_ID
 ORDER BY CA_CODE, GB_CODE, GK_CODE
 
--- The rooms of an institution to choose from.
+-- The rooms of an institution to choose from, with their location, its
+-- Davinci location and their seats.
 -- provider: DSPSelectLokaalPerIS
 -- rights: *
 -- params: IS_ID integer default -1
-SELECT LK_ID, LK_CODE, LK_OMSCHRIJVING, VP_CODE
+SELECT LK_ID, LK_CODE, LK_OMSCHRIJVING, VP_CODE, LK_VESTIGINGSPLAATS_FK, LK_PLAATSEN, VP_VWOVESTIGINGSPLAATS_FK
 FROM LOKAAL
 JOIN VESTIGINGSPLAATS ON VP_ID = LK_VESTIGINGSPLAATS_FK
 WHERE VP_INSTELLING_FK = :IS_ID

@@ -47,11 +47,13 @@ LEFT JOIN GEMEENTE ON GM_ID = SC_GEMEENTE_FK
 WHERE COALESCE(HS.P_CODE, IS_HOOFDSTRUCTUUR) = '316'
 ORDER BY IS_CODE
 
--- The establishment locations of an institution.
+-- The establishment locations of an institution, with the Davinci location
+-- each belongs to.
 -- provider: DSPSelectVPPerIS
 -- params: IS_ID integer default -1
 -- rights: *
-SELECT VP_ID, VP_CODE, VP_NAAM, VP_INSTELLING_FK, VP_INSTELLING_FK AS IS_ID, VP_DISCIMUSNUMMER
+SELECT VP_ID, VP_CODE, VP_NAAM, VP_INSTELLING_FK, VP_INSTELLING_FK AS IS_ID, VP_DISCIMUSNUMMER,
+       VP_VWOVESTIGINGSPLAATS_FK
 FROM VESTIGINGSPLAATS
 WHERE VP_INSTELLING_FK = :IS_ID
 ORDER BY VP_CODE, VP_NAAM

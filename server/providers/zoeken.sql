@@ -15,7 +15,7 @@
 -- staff member with a contract there.
 -- provider: DSPSelectHuidigPersoneelInDienst
 -- params: IS_ID integer, WerkDatum date, Actief varchar(1)
--- rights: TSearchPersoneelDialog|TBeheerAgendaForm
+-- rights: TSearchPersoneelDialog|TBeheerAgendaForm|TVWOKlasForm|TVWOIngModuleVariantForm
 -- fields: PS_OMSCHRIJVING varchar(101)
 SELECT PS_CODE, PS_STAMBOEKNUMMER, PS_VOORNAAM, PS_NAAM, PS_ID, PS_RIJKSREGISTERNUMMER, PS_USER_FK, PS_EMAIL,
        PS_NAAM || ' ' || PS_VOORNAAM AS PS_OMSCHRIJVING

@@ -47,7 +47,7 @@ protected:
 
 TEST_F(MenuwalkTest, EveryMenuEntryOpensItsScreenOnTheDemoSchool)
 {
-    for (const char* module : {"pupiladmin", "attendance", "schoolorg", "reportcards", "staffadmin", "timetabling", "staffgov", "pupilgov", "adultcourses", "pricelist", "billing"})
+    for (const char* module : {"pupiladmin", "attendance", "schoolorg", "reportcards", "staffadmin", "timetabling", "staffgov", "pupilgov", "adultcourses", "pricelist", "billing", "adultorg"})
         LoadModule(module);
     const QList<TQumoMenuItem> menu = FormManager().CreateMenuItems({});
     ASSERT_GT(menu.size(), 100);
@@ -62,7 +62,7 @@ TEST_F(MenuwalkTest, EveryMenuEntryOpensItsScreenOnTheDemoSchool)
                                          QStringLiteral("Facturatie basisgegevens"), QStringLiteral("Leerlingen"),
                                          QStringLiteral("Leerlingen departement"), QStringLiteral("Lesverdelingen"), QStringLiteral("Personeel"), QStringLiteral("Personeel departement"),
                                          QStringLiteral("Rapporten"), QStringLiteral("Schoolstructuur"),
-                                         QStringLiteral("Volwassenenonderwijs")}));
+                                         QStringLiteral("VWO Structuur"), QStringLiteral("Volwassenenonderwijs")}));
         EXPECT_EQ(navigator.Modules().size(), captions.size());
     }
 

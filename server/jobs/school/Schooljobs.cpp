@@ -39,6 +39,8 @@
 #include "billing/Detaillijnjobs.h"
 #include "adultcourses/Vwoinschrijfwizardjobs.h"
 #include "timetabling/Agendaschedulerjobs.h"
+#include "adultorg/Vwoklasjobs.h"
+#include "adultorg/Vworeceptjobs.h"
 
 namespace Schooljobs {
 
@@ -83,6 +85,9 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Bingeljobs::RegisterBingelJobs(server);
     // The enrolment wizard of adult education.
     Vwoinschrijfwizardjobs::RegisterVwoinschrijfwizardJobs(server);
+    // The class screen of the adult-education structure.
+    Vwoklasjobs::RegisterVwoklasJobs(server);
+    Vworeceptjobs::RegisterVworeceptJobs(server);
     // Last: it wraps the jobs of the assigned lists registered before.
     Vwovolgsysteemjobs::RegisterVwovolgsysteemJobs(server);
 }

@@ -1,0 +1,113 @@
+#include "Regadultorg.h"
+
+#include "Frmbrowsevwostructinstelling.h"
+#include "Frmvwoklas.h"
+#include "Frmvwoklaslesmomentenuitrecept.h"
+#include "rtl/Literal.h"
+
+namespace Regadultorg {
+
+namespace {
+
+// The order of the menus: each screen of the module at its place.
+const QList<TRegistratie> cRegistraties = {
+    {1, "TVWOIngOpleidingsVariantForm", "VWO|Ingerichte opleidingsvarianten per geografie"},
+    {2, "TVWOIngOpleidingsVariantVestForm", "VWO|Ingerichte opleidingsvarianten in vestiging"},
+    {3, "TVWOIngmodulesForm", "VWO|Ingerichte modules"},
+    {4, "TVWOSchoolModuleGroepForm", "VWO|Groepen modules"},
+    {5, "TVWOModuleVoorvereistenForm", "VWO|Voorvereisten modules"},
+    {6, "TVWOKlasForm", "VWO|Klassen"},
+    {7, "TVWOOpenKlasForm", "VWO|Open klassen"},
+    {8, "TVWOAttestenForm", "VWO|Studiebewijzen"},
+    {9, "TVWOLesplaatsenForm", "VWO|Lesplaatsen"},
+    {10, "TVWOMaterialenForm", "VWO|Lesmaterialen"},
+    {11, "TVWOAfwezigheidsCodesForm", "VWO|Afwezigheidscodes"},
+    {12, "TVWOKBIContactpersonenForm", "VWO|KBI contactpersonen"},
+    {13, "TVWOKlasOverdrachtForm", "VWO Hulpschermen|Overdracht klassen"},
+    {14, "TVWOKlasLesMomentenUitReceptForm", "VWO Hulpschermen|Klas lesmomenten uit regel"},
+    {15, "TVWOLesmomentenToMemoInGroepForm", "VWO Hulpschermen|Lesmomenten omzetten naar klasmemo gegevens"},
+    {16, "TVWOVerwerkLesmomentenForm", "VWO Hulpschermen|Verwerken Lesmomenten"},
+    {17, "TVWOCheckAantalLesmomentenForm", "VWO Hulpschermen|Aantal geplande lesmomenten nakijken"},
+    {18, "TVWOLesverdelingForm", "VWO Hulpschermen|Lesverdeling bewerken"},
+    {19, "TVWOOverdrachtInstellingenForm", "VWO Hulpschermen|Overdracht instellingen"},
+    {20, "TVWOKlassenActiesForm", "VWO Hulpschermen|Acties voor klassen"},
+    {21, "TVWOStrucDavinciSynchronisatieForm", "Davinci|Synchronisatie"},
+    {22, "TVWODavinciSyncStrucVerwijderForm", "Davinci|Synchronisatie verwijderingen"},
+    {23, "TVWOStrucDavinciCallsForm", "Davinci|Overzicht calls"},
+    {24, "TVWORegistreerOverdrachtenForm", "Davinci|Registreer Overdrachten"},
+    {25, "TVWOSchoolModulegroepDetailsForm", ""},
+    {26, "TVWOIngModuleMaterialenForm", ""},
+    {27, "TVWOIngModuleCompetentiesForm", ""},
+    {28, "TVWOIngModuleVarEindtermenForm", ""},
+    {29, "TVWOSchoolModuleGroepVoorVereistenForm", ""},
+    {30, "TVWOAttestPadForm", ""},
+    {31, "TVWOAttestModulesForm", ""},
+    {32, "TVWOKlasCPForm", ""},
+    {33, "TBrowseVWOStructInstellingForm", ""},
+    {34, "TBrowseVWOInstellingStructHulpschermenForm", ""},
+    {35, "TBrowseVWOStructInstellingDavinciForm", ""},
+    {36, "TVWOIngModuleVariantForm", ""},
+    {37, "TVWOIngModuleVarLessenForm", ""},
+    {38, "TVWOKlasLesmomentenForm", ""},
+    {39, "TVWOSchoolModuleForm", ""},
+    {40, "TVWOFicheKlasForm", ""},
+    {41, "TVWOKlasMemoForm", ""},
+};
+
+int gInitialisaties = 0;
+
+} // namespace
+
+const QList<TRegistratie>& Registraties() { return cRegistraties; }
+
+QHash<QString, TQumoFormClass> Klassen()
+{
+    QHash<QString, TQumoFormClass> classes;
+    const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
+    // The class screen and its one-class variant.
+    add(FormClass<TVWOKlasForm>());
+    // The institution lists the structure screens open on.
+    add(FormClass<TBrowseVWOStructInstellingForm>());
+    add(FormClass<TBrowseVWOInstellingStructHulpschermenForm>());
+    add(FormClass<TBrowseVWOStructInstellingDavinciForm>());
+    add(FormClass<TVWOFicheKlasForm>());
+    // One recipe of lessons for many classes.
+    add(FormClass<TVWOKlasLesMomentenUitReceptForm>());
+    return classes;
+}
+
+void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)
+{
+    const QString module = S(ModuleName);
+    manager.SetModuleCaption(module, S(ModuleCaption));
+    for (const TRegistratie& entry : cRegistraties) {
+        const auto found = classes.constFind(S(entry.ClassName));
+        if (found == classes.constEnd())
+            continue;
+        const QString path = S(entry.MenuPath);
+        manager.RegisterModuleForm(*found, module, path, path.isEmpty() ? QString() : S(TopMenu));
+    }
+}
+
+void RegisterForms(TFormManager& manager)
+{
+    RegisterForms(manager, Klassen());
+}
+
+void Initialize(TFormManager& manager)
+{
+    // The unit's finalisation runs when the form manager drops the module.
+    manager.RegisterModuleFinalization(S(ModuleName), [] { Finalize(); });
+    if (++gInitialisaties == 1)
+        RegisterForms(manager);
+}
+
+void Finalize()
+{
+    if (gInitialisaties > 0)
+        --gInitialisaties;
+}
+
+int InitializationCount() { return gInitialisaties; }
+
+} // namespace Regadultorg

@@ -1,0 +1,57 @@
+#pragma once
+// The registration unit of the adult-education structure module: the
+// loader calls its entry point, which initialises this unit; the first
+// initialisation in a process registers the module's screens with the form
+// manager (RegisterForms).
+//
+// The screens are one ordered table (Registraties) of 41 rows: number,
+// class, menu path and top menu. Every screen with a menu path goes under
+// "Schoolstructuur", in the sub-menus "VWO", "VWO Hulpschermen" and
+// "Davinci"; a screen without a path is reached through a link of another
+// screen, or is the default browse screen of others. RegisterForms walks
+// the table in order and registers each class the module holds now, so the
+// menus keep that order whatever screens come later.
+//
+// The initialisations are counted: a second one in the same process
+// registers nothing. Each is finalised when the form manager drops the
+// module; finalising steps the count back and removes nothing (the form
+// manager drops the registrations itself).
+
+#include "widgets/Formmanager.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+namespace Regadultorg {
+
+inline constexpr const char* ModuleName = "adultorg";
+// The module's page in the module navigator.
+inline constexpr const char* ModuleCaption = "VWO Structuur";
+inline constexpr const char* TopMenu = "Schoolstructuur";
+
+struct TRegistratie
+{
+    int Nummer;
+    const char* ClassName;
+    const char* MenuPath; // empty: no menu entry
+};
+
+// The module's screens in their order (41 rows).
+const QList<TRegistratie>& Registraties();
+
+// The classes of the table that this module holds now, by class name.
+QHash<QString, TQumoFormClass> Klassen();
+
+// Registers, in this order, every row of the table whose class is in
+// `classes` (with the top menu when the row has a path).
+void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes);
+// The same with the module's own classes.
+void RegisterForms(TFormManager& manager);
+
+// The unit's initialisation and finalisation (see the header).
+void Initialize(TFormManager& manager);
+void Finalize();
+int InitializationCount();
+
+} // namespace Regadultorg
