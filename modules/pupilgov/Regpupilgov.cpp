@@ -17,6 +17,7 @@
 #include "discimus/Dlgdiscimusraadplegingenconfig.h"
 #include "discimus/Frmdiscimusaanwezigheden.h"
 #include "discimus/Frmdiscimusweigeringen.h"
+#include "discimus/Fradiscimusaanwezigheden.h"
 
 #include "Mgrdiscimusjobs.h"
 #include "comn/Cliconf.h"
@@ -167,6 +168,7 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TRaadpleegAanwezigheidsInfoForm>());
     add(FormClass<TRaadpleegTotalenAanwezigheidsInfoForm>());
     add(FormClass<TDiscimusGeweigerdeInschrijvingenForm>());
+    add(FormClass<TRaadpleegAanwezighedenKleutersForm>());
     return classes;
 }
 
@@ -182,6 +184,14 @@ void RegisterJobTypes()
                                              &CreateDiscimusJobParamsFrame<TDumpSchoolParamsFrame>);
     Mgrdiscimusjobs::RegisterDiscimusJobType(1, S("TRaadpleegDubbeleInschrijvingenForm"),
                                              &CreateDiscimusJobParamsFrame<TDubbeleInschrijvingParamsFrame>);
+    Mgrdiscimusjobs::RegisterDiscimusJobType(3, S("TRaadpleegAanwezigheidsInfoForm"),
+                                             &CreateDiscimusJobParamsFrame<TDiscimusRaadpleegAanwezighedenFrame>);
+    Mgrdiscimusjobs::RegisterDiscimusJobType(
+        4, S("TRaadpleegTotalenAanwezigheidsInfoForm"),
+        &CreateDiscimusJobParamsFrame<TDiscimusRaadpleegTotalenAanwezighedenFrame>);
+    Mgrdiscimusjobs::RegisterDiscimusJobType(
+        10, S("TRaadpleegAanwezighedenKleutersForm"),
+        &CreateDiscimusJobParamsFrame<TRaadpleegAanwezighedenKleutersParamsFrame>);
 }
 
 bool TestZerozu()

@@ -123,6 +123,7 @@ TEST_F(RegpupilgovTest, TheModuleRegistersItsScreensInTheTablesOrderOnce)
                                     S("TDiscimusJobWizardForm"),
                                     S("TRaadpleegDubbeleInschrijvingenForm"),
                                     S("TDumpSchoolResultaatForm"),
+                                    S("TRaadpleegAanwezighedenKleutersForm"),
                                     S("TGetDiscimusRRForm"),
                                     S("TRaadpleegAanwezigheidsInfoForm"), S("TRaadpleegTotalenAanwezigheidsInfoForm"),
                                     S("TDiscimusGeweigerdeInschrijvingenForm"),
