@@ -116,6 +116,7 @@ TRaadpleegAanwezigheidsInfoForm::TRaadpleegAanwezigheidsInfoForm(QWidget* parent
     AddReportDef(S("Overzicht Discimus Afwezigheden"), S("DiscimusAfwezigheden.arf"), true);
 }
 
+// Owns: the rows of job 17 it prepared on the server.
 TRaadpleegAanwezigheidsInfoForm::~TRaadpleegAanwezigheidsInfoForm()
 {
     if (FJobID <= 0)
