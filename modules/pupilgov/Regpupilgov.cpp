@@ -18,6 +18,8 @@
 #include "discimus/Frmdiscimusaanwezigheden.h"
 #include "discimus/Frmdiscimusweigeringen.h"
 #include "discimus/Fradiscimusaanwezigheden.h"
+#include "discimus/Fradiscimusantwoorden.h"
+#include "discimus/Frmdiscimusantwoorden.h"
 
 #include "Mgrdiscimusjobs.h"
 #include "comn/Cliconf.h"
@@ -169,6 +171,12 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TRaadpleegTotalenAanwezigheidsInfoForm>());
     add(FormClass<TDiscimusGeweigerdeInschrijvingenForm>());
     add(FormClass<TRaadpleegAanwezighedenKleutersForm>());
+    add(FormClass<TRaadpleegLLOndersteuningForm>());
+    add(FormClass<TRaadpleegVorigeStudiebewijzenForm>());
+    add(FormClass<TRaadpleegCLBForm>());
+    add(FormClass<TRaadpleegEigenStudiebewijzenForm>());
+    add(FormClass<TRaadpleegSchoolloopbanenForm>());
+    add(FormClass<TRaadpleegWeigeringenForm>());
     return classes;
 }
 
@@ -192,6 +200,20 @@ void RegisterJobTypes()
     Mgrdiscimusjobs::RegisterDiscimusJobType(
         10, S("TRaadpleegAanwezighedenKleutersForm"),
         &CreateDiscimusJobParamsFrame<TRaadpleegAanwezighedenKleutersParamsFrame>);
+    Mgrdiscimusjobs::RegisterDiscimusJobType(5, S("TRaadpleegLLOndersteuningForm"),
+                                             &CreateDiscimusJobParamsFrame<TLLOndersteuningParamsFrame>);
+    Mgrdiscimusjobs::RegisterDiscimusJobType(
+        6, S("TRaadpleegEigenStudiebewijzenForm"),
+        &CreateDiscimusJobParamsFrame<TRaadpleegEigenStudiebewijzenParamsFrame>);
+    Mgrdiscimusjobs::RegisterDiscimusJobType(
+        7, S("TRaadpleegVorigeStudiebewijzenForm"),
+        &CreateDiscimusJobParamsFrame<TRaadpleegVorigeStudiebewijzenParamsFrame>);
+    Mgrdiscimusjobs::RegisterDiscimusJobType(8, S("TRaadpleegCLBForm"),
+                                             &CreateDiscimusJobParamsFrame<TRaadpleegCLBParamsFrame>);
+    Mgrdiscimusjobs::RegisterDiscimusJobType(9, S("TRaadpleegWeigeringenForm"),
+                                             &CreateDiscimusJobParamsFrame<TRaadpleegWeigeringenParamsFrame>);
+    Mgrdiscimusjobs::RegisterDiscimusJobType(11, S("TRaadpleegSchoolloopbanenForm"),
+                                             &CreateDiscimusJobParamsFrame<TRaadpleegSchoolloopbanenParamsFrame>);
 }
 
 bool TestZerozu()
