@@ -167,16 +167,17 @@ TRaadpleegWeigeringenParamsFrame::TRaadpleegWeigeringenParamsFrame(QWidget* owne
 {
     setObjectName(S("RaadpleegWeigeringenParamsFrame"));
     FCDSSchooljaren = CreateClientDataSet(S("DSPSelectSJ"));
-    FCDSWeigeringen = CreateClientDataSet(S("DSPWeigering"));
+    FCDSBron = CreateClientDataSet(S("DSPWeigering"));
+    // The refusals with the list's own ticks: nothing goes back to the
+    // server.
+    FCDSWeigeringen = CreateClientDataSet(QString());
+    FCDSWeigeringen->FieldDefs().Add(S("DWE_SELECTED"), TFieldType::ftString, 1);
+    FCDSWeigeringen->FieldDefs().Add(S("LL_NAAM"), TFieldType::ftString, 50);
+    FCDSWeigeringen->FieldDefs().Add(S("LL_VOORNAAM"), TFieldType::ftString, 50);
+    FCDSWeigeringen->FieldDefs().Add(S("LL_GEBOORTEDATUM"), TFieldType::ftDate);
+    FCDSWeigeringen->FieldDefs().Add(S("DWE_TIJDSTIP"), TFieldType::ftDateTime);
+    FCDSWeigeringen->FieldDefs().Add(S("DWE_ID"), TFieldType::ftInteger);
     FCDSWeigeringen->SetCheckField(S("DWE_SELECTED"));
-    FCDSWeigeringen->AfterOpen = [](TDataSet& ds) {
-        ds.SetDisplayLabels({{"DWE_SELECTED", "?"},
-                             {"LL_NAAM", "Familienaam"},
-                             {"LL_VOORNAAM", "Voornaam"},
-                             {"LL_GEBOORTEDATUM", "Geboortedaum"},
-                             {"DWE_TIJDSTIP", "Tijdstip"}});
-        ds.HideFields({"DWE_ID"});
-    };
     auto* layout = new QVBoxLayout(this);
     auto* top = new QFormLayout();
     FCBSchooljaar = new QComboBox(this);
@@ -220,14 +221,31 @@ void TRaadpleegWeigeringenParamsFrame::DoSelectInstelling(int ISID, int)
 void TRaadpleegWeigeringenParamsFrame::OpenWeigeringen()
 {
     FSJID = FCBSchooljaar->currentIndex() >= 0 ? FCBSchooljaar->currentData(Qt::UserRole + 1).toInt() : -1;
+    if (FCDSBron->Active())
+        FCDSBron->Close();
+    FCDSBron->ParamByName(S("IS_ID"))->SetValue(FISID);
+    FCDSBron->ParamByName(S("SJ_ID"))->SetValue(FSJID);
+    FCDSBron->Open();
     if (FCDSWeigeringen->Active())
         FCDSWeigeringen->Close();
-    FCDSWeigeringen->ParamByName(S("IS_ID"))->SetValue(FISID);
-    FCDSWeigeringen->ParamByName(S("SJ_ID"))->SetValue(FSJID);
-    FCDSWeigeringen->Open();
-    // The ticks are the list's own: nothing goes back to the server.
-    FCDSWeigeringen->SetReadOnly(false);
-    FCDSWeigeringen->FieldByName(S("DWE_SELECTED"))->SetReadOnly(false);
+    FCDSWeigeringen->CreateDataSet();
+    for (FCDSBron->First(); !FCDSBron->Eof(); FCDSBron->Next()) {
+        FCDSWeigeringen->Append();
+        for (const char* veld : {"LL_NAAM", "LL_VOORNAAM", "LL_GEBOORTEDATUM", "DWE_TIJDSTIP", "DWE_ID"})
+            FCDSWeigeringen->FieldByName(S(veld))->SetValue(FCDSBron->FieldByName(S(veld))->Value());
+        FCDSWeigeringen->FieldByName(S("DWE_SELECTED"))->SetValue(S("-"));
+        FCDSWeigeringen->Post();
+    }
+    FCDSWeigeringen->First();
+    FCDSWeigeringen->SetDisplayLabels({{"DWE_SELECTED", "?"},
+                                       {"LL_NAAM", "Familienaam"},
+                                       {"LL_VOORNAAM", "Voornaam"},
+                                       {"LL_GEBOORTEDATUM", "Geboortedaum"},
+                                       {"DWE_TIJDSTIP", "Tijdstip"}});
+    FCDSWeigeringen->HideFields({"DWE_ID"});
+    FCBAlles->blockSignals(true);
+    FCBAlles->setChecked(false);
+    FCBAlles->blockSignals(false);
     FCBAlles->setEnabled(!FCDSWeigeringen->IsEmpty());
 }
 
@@ -368,10 +386,27 @@ void TRaadpleegSchoolloopbanenParamsFrame::Selecteer(bool aan)
 {
     if (!FCDSLeerlingen->Active() || FCDSLeerlingen->IsEmpty())
         return;
+    // Only the rows shown under the current choice; the whole run goes to
+    // the server after the last one.
     auto afterPost = FCDSLeerlingen->AfterPost;
     FCDSLeerlingen->AfterPost = nullptr;
-    FCDSLeerlingen->SetSelectedField(S("CHECKED"), aan);
+    const QString mark = aan ? S("+") : S("-");
+    const int rij = FCDSLeerlingen->RecNo();
+    try {
+        for (FCDSLeerlingen->First(); !FCDSLeerlingen->Eof(); FCDSLeerlingen->Next()) {
+            if (FCDSLeerlingen->FieldByName(S("CHECKED"))->AsString() == mark)
+                continue;
+            FCDSLeerlingen->Edit();
+            FCDSLeerlingen->FieldByName(S("CHECKED"))->SetValue(mark);
+            FCDSLeerlingen->Post();
+        }
+    } catch (...) {
+        FCDSLeerlingen->AfterPost = afterPost;
+        throw;
+    }
     FCDSLeerlingen->AfterPost = afterPost;
+    if (rij > 0)
+        FCDSLeerlingen->SetRecNo(rij);
     BewaarVinkjes(FCDSLeerlingen);
 }
 

@@ -80,6 +80,7 @@ private:
     void OpenWeigeringen();
 
     TQumoClientDataSet* FCDSSchooljaren = nullptr;
+    TQumoClientDataSet* FCDSBron = nullptr;
     TQumoClientDataSet* FCDSWeigeringen = nullptr;
     QComboBox* FCBSchooljaar = nullptr;
     TQumoDBgrid* FGRWeigeringen = nullptr;

@@ -249,8 +249,8 @@ void TDiscimusLeerlingDetailsForm::RijenGeopend()
                                                  S("J_EXTRALONGTEXT1")}
                                    : QStringList{S("SC_OMSCHRIJVING"), S("J_DATE1"), S("J_SHORTTEXT1"), S("J_LONGTEXT1"),
                                                  S("J_SHORTTEXT2"), S("J_LONGTEXT2"), S("J_TEXT1")};
-    // Not a dataset: the two levels of the answer, pupils with their rows
-    // under them, drawn from both datasets with the fields' titles.
+    // The two levels of the answer, pupils with their rows under them, drawn
+    // from both datasets with the fields' titles.
     QStringList koppen;
     for (const QString& veld : leerling)
         koppen << FCDSLeerlingen->FieldByName(veld)->DisplayLabel();
@@ -258,6 +258,7 @@ void TDiscimusLeerlingDetailsForm::RijenGeopend()
         koppen << FCDSDetails->FieldByName(veld)->DisplayLabel();
     FTree->clear();
     FTree->setColumnCount(koppen.size());
+    // Not a dataset: a tree of two datasets, titled by their fields.
     FTree->setHeaderLabels(koppen);
     for (FCDSLeerlingen->First(); !FCDSLeerlingen->Eof(); FCDSLeerlingen->Next()) {
         const int sleutel = FCDSLeerlingen->FieldByName(S("LL_ID"))->AsInteger();
