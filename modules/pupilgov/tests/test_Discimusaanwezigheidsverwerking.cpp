@@ -7,7 +7,9 @@
 #include "Pdftext.h"
 #include "Testserver.h"
 #include "db/Db.h"
+#include "db/Connection.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Serverjobs.h"
 #include "discimus/Fradiscimusaanwezigheden.h"
 #include "discimus/Frmbrowsediscimusraadplegingen.h"
 #include "discimus/Frmdiscimusaanwezigheden.h"
@@ -164,6 +166,23 @@ TEST_F(DiscimusAanwezigheidsverwerkingTest, AnAbsenceReportedElsewhereIsCopiedOn
     EXPECT_TRUE(log.contains(S("I - Geen verwerking afwezigheid; bestaat reeds."))) << log.join(S("\n")).toStdString();
     EXPECT_EQ(log.last(), S("I - Verwerking zonder fouten."));
     EXPECT_EQ(Afwezigheden(13).size(), 1);
+}
+
+TEST_F(DiscimusAanwezigheidsverwerkingTest, CopyingNeedsTheEditRightOfTheAnswerScreen)
+{
+    TweedeInschrijving(S(""));
+    const QVariant data = TQumoForm::CreateJobData({-1, QDate(2026, 3, 10), 0, S("13")});
+    for (const auto& [naam, recht] : {std::pair{S("lezer"), 1}, std::pair{S("verwerker"), 5}}) {
+        FServer.CreateUser(naam, {{S("TRaadpleegAanwezigheidsInfoForm"), recht}});
+        const auto connection = FServer.Login(naam);
+        const int job = Serverjobs::GetJobID(*connection);
+        if (recht == 1) {
+            EXPECT_ANY_THROW(connection->AppServer()->PrepareJob(17, job, data)) << naam.toStdString();
+        } else {
+            EXPECT_NO_THROW(connection->AppServer()->PrepareJob(17, job, data));
+            EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1 AND J_JOBTYPE = 17").arg(job)).toInt(), 1);
+        }
+    }
 }
 
 TEST_F(DiscimusAanwezigheidsverwerkingTest, ACodeKnownOnlyAsTheOwnCodeFailsTheRun)
