@@ -20,6 +20,7 @@
 #include "discimus/Fradiscimusaanwezigheden.h"
 #include "discimus/Fradiscimusantwoorden.h"
 #include "discimus/Frmdiscimusantwoorden.h"
+#include "discimus/Frmdiscimussync.h"
 
 #include "Mgrdiscimusjobs.h"
 #include "comn/Cliconf.h"
@@ -177,6 +178,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TRaadpleegEigenStudiebewijzenForm>());
     add(FormClass<TRaadpleegSchoolloopbanenForm>());
     add(FormClass<TRaadpleegWeigeringenForm>());
+    add(FormClass<TDiscimusSyncForm>());
+    add(FormClass<TDiscimusSyncInternaatForm>());
     return classes;
 }
 

@@ -117,6 +117,7 @@ TEST_F(RegpupilgovTest, TheModuleRegistersItsScreensInTheTablesOrderOnce)
                                     S("TKleuterAanwezighedenZendingForm"), S("TTellingStagesZendingForm"),
                                     S("TWebZerozuVersturenLeerlingForm"), S("TLLBrowseWebZerozuInstellingenForm"),
                                     S("TTellingZiekenhuisZendingForm"),
+                                    S("TDiscimusSyncForm"), S("TDiscimusSyncInternaatForm"),
                                     S("TBrowseDiscimusRaadplegingenForm"),
                                     S("TRaadpleegToelatingsVoorwaardenForm"),
                                     S("TRaadpleegToelatingsVoorwaardenSOForm"),
