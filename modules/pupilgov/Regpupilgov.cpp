@@ -21,6 +21,8 @@
 #include "discimus/Fradiscimusantwoorden.h"
 #include "discimus/Frmdiscimusantwoorden.h"
 #include "discimus/Frmdiscimussync.h"
+#include "discimus/Frmdiscimussyncverwijder.h"
+#include "discimus/Frmdiscimusstudiebewijzen.h"
 
 #include "Mgrdiscimusjobs.h"
 #include "comn/Cliconf.h"
@@ -180,6 +182,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TRaadpleegWeigeringenForm>());
     add(FormClass<TDiscimusSyncForm>());
     add(FormClass<TDiscimusSyncInternaatForm>());
+    add(FormClass<TDiscimusSyncVerwijderForm>());
+    add(FormClass<TDiscimusStudiebewijzenForm>());
     return classes;
 }
 

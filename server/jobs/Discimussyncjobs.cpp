@@ -284,6 +284,270 @@ TJobResult Uitvoeren(TEmbeddedSession& session, int jobID, const QVariant& jobDa
     return {};
 }
 
+
+// --- cancellations (412)
+
+constexpr auto cVerwijderRights = "TDiscimusSyncVerwijderForm";
+constexpr int cAnnulatieCallType = 950;
+
+struct TStap
+{
+    int IdType;
+    const char* Bestaat; // the record still exists here
+};
+
+// The kinds of the steps with the check that their record still exists.
+const TStap cStappen[] = {
+    {3, "SELECT 1 FROM LOOPBAAN WHERE LB_ID = ID_DATA_FK"},
+    {2, "SELECT 1 FROM INUIT WHERE IU_ID = ID_DATA_FK"},
+    {4, "SELECT 1 FROM LEERLINGAFWEZIGHEID WHERE LAF_ID = ID_DATA_FK"},
+    {5, "SELECT 1 FROM LEERLINGKENMERK WHERE LLK_ID = ID_DATA_FK"},
+    {9, "SELECT 1 FROM GEWEIGERDEINSCHRIJVING WHERE DWE_ID = ID_DATA_FK"},
+};
+
+void LeesAnnulatie(const QVariant& jobData, int& sc, int& stap)
+{
+    const QVariantList d = jobData.toList();
+    bool ok1 = false, ok2 = false;
+    sc = d.size() >= 2 ? d.at(0).toInt(&ok1) : -1;
+    stap = d.size() >= 2 ? d.at(1).toInt(&ok2) : -1;
+    if (!ok1 || !ok2 || stap < 0 || stap > 4)
+        RaiseBadJobData(JobDiscimusAnnulaties);
+}
+
+void AnnulatiesVoorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    session.RequireRight(S(cVerwijderRights), urRead);
+    int sc = -1, stap = -1;
+    LeesAnnulatie(jobData, sc, stap);
+    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOB AND J_JOBTYPE = :TYPE"),
+                 {{S("JOB"), jobID}, {S("TYPE"), JobDiscimusAnnulaties}});
+    QSqlQuery q = session.Exec(
+        S("SELECT ID_ID, ID_ID2, ID_ID3, LL_NAAM, LL_VOORNAAM, WC_CALLSTATUS, WC_CALLFOUTCODE, "
+          "(SELECT D.WCD_FOUTBOODSCHAP FROM WEBSERVICECALLDETAIL D WHERE D.WCD_WEBSERVICECALL_FK = WC_ID "
+          " ORDER BY D.WCD_ID DESC LIMIT 1), "
+          "(SELECT D.WCD_DETAILS FROM WEBSERVICECALLDETAIL D WHERE D.WCD_WEBSERVICECALL_FK = WC_ID "
+          " ORDER BY D.WCD_ID DESC LIMIT 1) "
+          "FROM DISCIMUSID LEFT JOIN LEERLING ON LL_ID = ID_LEERLING_FK "
+          "LEFT JOIN WEBSERVICECALL ON WC_ID = (SELECT MAX(C.WC_ID) FROM WEBSERVICECALL C WHERE C.WC_DISCIMUSID_FK = ID_ID) "
+          "WHERE ID_SCHOOL_FK = :SC AND ID_TYPE = :TYPE AND ID_ID2 IS NOT NULL AND NOT EXISTS (") +
+            S(cStappen[stap].Bestaat) + S(") ORDER BY LL_NAAM, LL_VOORNAAM, ID_ID"),
+        {{S("SC"), sc}, {S("TYPE"), cStappen[stap].IdType}});
+    while (q.next())
+        session.InsertJobRow(JobDiscimusAnnulaties, jobID, stap,
+                             {{S("J_BOOLEAN1"), S("-")},
+                              {S("J_BIGINT1"), q.value(0)},
+                              {S("J_TEXT1"), q.value(1).toString()},
+                              {S("J_TEXT2"), q.value(2).isNull() ? QVariant() : QVariant(q.value(2).toString())},
+                              {S("J_TEXT3"), q.value(3)},
+                              {S("J_TEXT4"), q.value(4)},
+                              {S("J_SHORTTEXT1"), q.value(5)},
+                              {S("J_SHORTTEXT2"), q.value(6)},
+                              {S("J_EXTRALONGTEXT3"), q.value(7).toString().left(255)},
+                              {S("J_MEMO"), q.value(8)},
+                              {S("J_INTEGER1"), sc}});
+}
+
+TJobResult AnnulatiesUitvoeren(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    session.RequireRight(S(cVerwijderRights), urEdit);
+    int sc = -1, stap = -1;
+    LeesAnnulatie(jobData, sc, stap);
+    QSqlQuery q = session.Exec(S("SELECT J_BIGINT1 FROM JOBDATA WHERE J_JOBID = :JOB AND J_JOBTYPE = :TYPE "
+                                 "AND J_BOOLEAN1 = '+' ORDER BY J_ID"),
+                               {{S("JOB"), jobID}, {S("TYPE"), JobDiscimusAnnulaties}});
+    QList<qint64> ids;
+    while (q.next())
+        ids << q.value(0).toLongLong();
+    const QDateTime nu = QDateTime::currentDateTime();
+    for (qint64 id : std::as_const(ids)) {
+        session.Exec(S("INSERT INTO WEBSERVICECALL (WC_ID, WC_CALLTYPE, WC_CALLSTATUS, WC_CALLFOUTCODE, WC_DISCIMUSID_FK, "
+                       "WC_SCHOOL_FK, WC_AANMAAKDOOR, WC_AANMAAKOP, WC_FLAGS, WC_VERANDERDDOOR, WC_VERANDERDOP) "
+                       "VALUES (:WC_ID, :TYPE, 'X', 'X', :ID, :SC, :USER, :NU, 0, :USERNAME, :NU)"),
+                     {{S("WC_ID"), session.NextGeneratorValue(S("GEN_WEBSERVICECALL"))},
+                      {S("TYPE"), cAnnulatieCallType + stap},
+                      {S("ID"), id},
+                      {S("SC"), sc},
+                      {S("USER"), session.UserID()},
+                      {S("NU"), nu},
+                      {S("USERNAME"), session.UserName()}});
+    }
+    return {};
+}
+
+// --- certificates (413)
+
+constexpr auto cStudiebewijzenRights = "TDiscimusStudiebewijzenForm";
+constexpr int cStudiebewijsCallType = 960;
+constexpr int cStudiebewijsIdType = 10;
+
+struct TSBData
+{
+    int IS = -1;
+    int SJ = -1;
+    bool EnkelNieuw = false;
+    bool Test = false;
+    int VP = -1;
+};
+
+TSBData LeesSB(const QVariant& jobData)
+{
+    const QVariantList d = jobData.toList();
+    if (d.size() < 5)
+        RaiseBadJobData(JobDiscimusStudiebewijzen);
+    bool ok1 = false, ok2 = false;
+    TSBData s;
+    s.IS = d.at(0).toInt(&ok1);
+    s.SJ = d.at(1).toInt(&ok2);
+    s.EnkelNieuw = d.at(2).toBool();
+    s.Test = d.at(3).toBool();
+    s.VP = d.at(4).isNull() ? -1 : d.at(4).toInt();
+    if (!ok1 || !ok2)
+        RaiseBadJobData(JobDiscimusStudiebewijzen);
+    return s;
+}
+
+void StudiebewijzenVoorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    session.RequireRight(S(cStudiebewijzenRights), urRead);
+    const TSBData s = LeesSB(jobData);
+    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOB AND J_JOBTYPE = :TYPE"),
+                 {{S("JOB"), jobID}, {S("TYPE"), JobDiscimusStudiebewijzen}});
+    const QDate vandaag = QDate::currentDate();
+    // The latest career line of each pupil in a class of the institution
+    // in the school year.
+    QSqlQuery q = session.Exec(
+        S("SELECT LB_ID, LB_TOT, LB_STUDIEBEWIJS, LB_STUDIEBEWIJSAB_FKP, KL_CODE, IU_LEERLING_FK, IU_SCHOOL_FK, "
+          "LL_RIJKSREGISTERNR, "
+          "(SELECT MAX(C.WC_ID) FROM DISCIMUSID I JOIN WEBSERVICECALL C ON C.WC_DISCIMUSID_FK = I.ID_ID "
+          " WHERE I.ID_TYPE = :SBTYPE AND I.ID_DATA_FK = LB_ID AND C.WC_CALLSTATUS = 'V' AND C.WC_CALLFOUTCODE = 'O' "
+          " AND (L.LB_VERANDERDOP IS NULL OR COALESCE(C.WC_LAATSTECALL, C.WC_VERANDERDOP) >= L.LB_VERANDERDOP)) AS VERZONDEN "
+          "FROM LOOPBAAN L JOIN INUIT ON IU_ID = L.LB_INUIT_FK JOIN LEERLING ON LL_ID = IU_LEERLING_FK "
+          "JOIN KLASGROEP ON KG_ID = L.LB_KLASGROEP_FK JOIN KLAS ON KL_ID = KG_KLAS_FK "
+          "WHERE KL_INSTELLING_FK = :IS AND KL_SCHOOLJAAR_FK = :SJ "
+          "AND (:VP = -1 OR KL_VESTIGINGSPLAATS_FK = :VP) "
+          "AND L.LB_ID = (SELECT L2.LB_ID FROM LOOPBAAN L2 JOIN KLASGROEP G2 ON G2.KG_ID = L2.LB_KLASGROEP_FK "
+          " JOIN KLAS K2 ON K2.KL_ID = G2.KG_KLAS_FK WHERE L2.LB_INUIT_FK = L.LB_INUIT_FK "
+          " AND K2.KL_INSTELLING_FK = :IS AND K2.KL_SCHOOLJAAR_FK = :SJ ORDER BY L2.LB_VAN DESC, L2.LB_ID DESC LIMIT 1) "
+          "ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, LB_ID"),
+        {{S("IS"), s.IS}, {S("SJ"), s.SJ}, {S("VP"), s.VP}, {S("SBTYPE"), cStudiebewijsIdType}});
+    while (q.next()) {
+        const QString studiebewijs = q.value(2).toString().trimmed();
+        int type = 4;
+        QVariant waarom, uitleg;
+        if (!studiebewijs.isEmpty()) {
+            const QDate tot = AlsDatum(q.value(1));
+            if (q.value(3).isNull()) {
+                type = 3;
+                waarom = S("Geen officieel studiebewijs");
+                uitleg = S("Het studiebewijs hoort bij geen officieel studiebewijs.");
+            } else if (tot.isValid() && tot > vandaag) {
+                type = 2;
+            } else {
+                type = 1;
+            }
+        }
+        if (type == 1 && s.EnkelNieuw && !q.value(8).isNull())
+            continue;
+        session.InsertJobRow(JobDiscimusStudiebewijzen, jobID, type,
+                             {{S("J_BOOLEAN1"), S("-")},
+                              {S("J_INTEGER1"), q.value(5)},
+                              {S("J_INTEGER2"), q.value(0)},
+                              {S("J_INTEGER3"), s.IS},
+                              {S("J_INTEGER4"), q.value(6)},
+                              {S("J_TEXT3"), q.value(4)},
+                              {S("J_LONGTEXT1"), studiebewijs.left(80)},
+                              {S("J_TEXT1"), waarom},
+                              {S("J_TEXT2"), uitleg},
+                              {S("J_SHORTTEXT1"), type == 3 ? QVariant(studiebewijs.left(10)) : QVariant()}});
+    }
+    // The calls already known about the certificates of the institution.
+    QSqlQuery calls = session.Exec(
+        S("SELECT ID_LEERLING_FK, ID_STATUSOBJECT, WC_CALLSTATUS, WC_CALLFOUTCODE, WC_LAATSTECALL, WC_SCHOOL_FK, "
+          "(SELECT D.WCD_FOUTBOODSCHAP FROM WEBSERVICECALLDETAIL D WHERE D.WCD_WEBSERVICECALL_FK = WC_ID "
+          " ORDER BY D.WCD_ID DESC LIMIT 1), "
+          "(SELECT D.WCD_DETAILS FROM WEBSERVICECALLDETAIL D WHERE D.WCD_WEBSERVICECALL_FK = WC_ID "
+          " ORDER BY D.WCD_ID DESC LIMIT 1) "
+          "FROM DISCIMUSID JOIN WEBSERVICECALL ON WC_DISCIMUSID_FK = ID_ID "
+          "JOIN INSTELLING ON IS_ID = :IS AND IS_SCHOOL_FK = ID_SCHOOL_FK "
+          "WHERE ID_TYPE = :SBTYPE ORDER BY WC_ID"),
+        {{S("IS"), s.IS}, {S("SBTYPE"), cStudiebewijsIdType}});
+    while (calls.next())
+        session.InsertJobRow(JobDiscimusStudiebewijzen, jobID, 5,
+                             {{S("J_INTEGER1"), calls.value(0)},
+                              {S("J_INTEGER2"), calls.value(1)},
+                              {S("J_SHORTTEXT2"), calls.value(2)},
+                              {S("J_SHORTTEXT3"), calls.value(3)},
+                              {S("J_DATE1"), calls.value(4)},
+                              {S("J_INTEGER3"), s.IS},
+                              {S("J_INTEGER4"), calls.value(5)},
+                              {S("J_EXTRALONGTEXT1"), calls.value(6).toString().left(255)},
+                              {S("J_MEMO"), calls.value(7)}});
+}
+
+TJobResult StudiebewijzenUitvoeren(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    session.RequireRight(S(cStudiebewijzenRights), urEdit);
+    const TSBData s = LeesSB(jobData);
+    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOB AND J_JOBTYPE = :TYPE AND J_TYPERECORD = 6"),
+                 {{S("JOB"), jobID}, {S("TYPE"), JobDiscimusStudiebewijzen}});
+    QSqlQuery q = session.Exec(
+        S("SELECT J_INTEGER1, J_INTEGER2, J_INTEGER4, J_TEXT3, J_LONGTEXT1, LL_RIJKSREGISTERNR FROM JOBDATA "
+          "JOIN LEERLING ON LL_ID = J_INTEGER1 "
+          "WHERE J_JOBID = :JOB AND J_JOBTYPE = :TYPE AND J_TYPERECORD = 1 AND J_BOOLEAN1 = '+' ORDER BY J_ID"),
+        {{S("JOB"), jobID}, {S("TYPE"), JobDiscimusStudiebewijzen}});
+    struct TRij
+    {
+        QVariant LL, LB, SC, Klas, Studiebewijs;
+        QString RR;
+    };
+    QList<TRij> rijen;
+    while (q.next())
+        rijen.append({q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5).toString().trimmed()});
+    const QDateTime nu = QDateTime::currentDateTime();
+    for (const TRij& r : std::as_const(rijen)) {
+        if (r.RR.isEmpty()) {
+            session.InsertJobRow(JobDiscimusStudiebewijzen, jobID, 6,
+                                 {{S("J_INTEGER1"), r.LL},
+                                  {S("J_TEXT3"), r.Klas},
+                                  {S("J_LONGTEXT1"), r.Studiebewijs},
+                                  {S("J_MEMO"), S("De leerling heeft geen rijksregisternummer.")}});
+            continue;
+        }
+        QSqlQuery id = session.Exec(S("SELECT ID_ID FROM DISCIMUSID WHERE ID_SCHOOL_FK = :SC AND ID_TYPE = :TYPE "
+                                      "AND ID_DATA_FK = :LB ORDER BY ID_ID"),
+                                    {{S("SC"), r.SC}, {S("TYPE"), cStudiebewijsIdType}, {S("LB"), r.LB}});
+        qint64 idID = 0;
+        if (id.next()) {
+            idID = id.value(0).toLongLong();
+        } else {
+            idID = session.NextGeneratorValue(S("GEN_DISCIMUSID"));
+            session.Exec(S("INSERT INTO DISCIMUSID (ID_ID, ID_SCHOOL_FK, ID_TYPE, ID_DATA_FK, ID_LEERLING_FK, "
+                           "ID_STATUSOBJECT, ID_VERANDERDDOOR, ID_VERANDERDOP) VALUES (:ID, :SC, :TYPE, :LB, :LL, 0, "
+                           ":USERNAME, :NU)"),
+                         {{S("ID"), idID},
+                          {S("SC"), r.SC},
+                          {S("TYPE"), cStudiebewijsIdType},
+                          {S("LB"), r.LB},
+                          {S("LL"), r.LL},
+                          {S("USERNAME"), session.UserName()},
+                          {S("NU"), nu}});
+        }
+        session.Exec(S("INSERT INTO WEBSERVICECALL (WC_ID, WC_CALLTYPE, WC_CALLSTATUS, WC_CALLFOUTCODE, WC_DISCIMUSID_FK, "
+                       "WC_SCHOOL_FK, WC_AANMAAKDOOR, WC_AANMAAKOP, WC_FLAGS, WC_VERANDERDDOOR, WC_VERANDERDOP) "
+                       "VALUES (:WC_ID, :TYPE, 'X', 'X', :ID, :SC, :USER, :NU, :FLAGS, :USERNAME, :NU)"),
+                     {{S("WC_ID"), session.NextGeneratorValue(S("GEN_WEBSERVICECALL"))},
+                      {S("TYPE"), cStudiebewijsCallType},
+                      {S("ID"), idID},
+                      {S("SC"), r.SC},
+                      {S("USER"), session.UserID()},
+                      {S("NU"), nu},
+                      {S("FLAGS"), s.Test ? 1 : 0},
+                      {S("USERNAME"), session.UserName()}});
+    }
+    return {};
+}
+
 } // namespace
 
 namespace Discimussyncjobs {
@@ -295,6 +559,18 @@ void RegisterDiscimusSyncJobs(TEmbeddedServer& server)
     sync.Execute = &Uitvoeren;
     sync.RightsKey = S("*");
     server.RegisterJobHandler(JobDiscimusSync, std::move(sync));
+
+    TServerJobHandler annulaties;
+    annulaties.Prepare = &AnnulatiesVoorbereiden;
+    annulaties.Execute = &AnnulatiesUitvoeren;
+    annulaties.RightsKey = S("*");
+    server.RegisterJobHandler(JobDiscimusAnnulaties, std::move(annulaties));
+
+    TServerJobHandler studiebewijzen;
+    studiebewijzen.Prepare = &StudiebewijzenVoorbereiden;
+    studiebewijzen.Execute = &StudiebewijzenUitvoeren;
+    studiebewijzen.RightsKey = S("*");
+    server.RegisterJobHandler(JobDiscimusStudiebewijzen, std::move(studiebewijzen));
 }
 
 } // namespace Discimussyncjobs

@@ -35,3 +35,72 @@ LEFT JOIN LEERLING ON LL_ID = ID_LEERLING_FK
 WHERE ID_LEERLING_FK = :LL_ID AND LLO_SCHOOLJAAR_FK = :SJ_ID
   AND (:SC_ID = -1 OR WC_SCHOOL_FK = :SC_ID)
 ORDER BY WC_ID
+
+-- The department objects to cancel (the rows of job 412); only the tick
+-- is edited.
+-- provider: DSPDiscimusSyncDeletes
+-- params: J_JOBID integer default -1 alias JOBID
+-- table: JOBDATA   key: J_ID   generator: GEN_JOBDATA   rights: *
+SELECT J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_BOOLEAN1, J_BIGINT1, J_TEXT1, J_TEXT2, J_SHORTTEXT1, J_SHORTTEXT2,
+       J_EXTRALONGTEXT3, J_MEMO, J_TEXT3, J_TEXT4
+FROM JOBDATA
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 412
+ORDER BY J_TEXT3, J_TEXT4, J_ID
+
+-- The pupils whose certificates can be registered now (the rows of job 413
+-- of record type 1); only the tick is edited.
+-- provider: DSPDiscGetStudiebewijzenNuRegistreerbaar
+-- params: J_JOBID integer default -1 alias JOBID, J_JOBTYPE integer default 413, VP_ID integer default -1
+-- table: JOBDATA   key: J_ID   generator: GEN_JOBDATA   rights: *
+-- fields: LL_NAAM varchar(50) readonly, LL_VOORNAAM varchar(50) readonly, LL_GEBOORTEDATUM date readonly
+-- fields: KL_CODE varchar(50) readonly, STUDIEBEWIJZEN varchar(80) readonly, LL_ID integer readonly
+-- fields: LL_NAAMSORT varchar(50) readonly, LL_VOORNAAMSORT varchar(50) readonly
+SELECT J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_BOOLEAN1, LL_NAAM, LL_VOORNAAM, LL_GEBOORTEDATUM,
+       J_TEXT3 AS KL_CODE, J_LONGTEXT1 AS STUDIEBEWIJZEN, J_INTEGER1 AS LL_ID, LL_NAAMSORT, LL_VOORNAAMSORT
+FROM JOBDATA
+JOIN LEERLING ON LL_ID = J_INTEGER1
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = :J_JOBTYPE AND J_TYPERECORD = 1
+ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, J_ID
+
+-- The other pupils of job 413 by record type: 2 later, 3 not, 4 without
+-- a certificate.
+-- provider: DSPDiscGetStudiebewijzenOverig
+-- params: J_JOBID integer default -1 alias JOBID, J_JOBTYPE integer default 413, J_TYPERECORD integer default -1, VP_ID integer default -1
+-- rights: TDiscimusStudiebewijzenForm
+-- fields: KL_CODE varchar(50), STUDIEBEWIJZEN varchar(80), LL_ID integer
+SELECT J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_BOOLEAN1, LL_NAAM, LL_VOORNAAM, LL_GEBOORTEDATUM,
+       J_TEXT3 AS KL_CODE, J_LONGTEXT1 AS STUDIEBEWIJZEN, J_INTEGER1 AS LL_ID, LL_NAAMSORT, LL_VOORNAAMSORT,
+       J_TEXT1, J_TEXT2, J_SHORTTEXT1, J_LONGTEXT1
+FROM JOBDATA
+JOIN LEERLING ON LL_ID = J_INTEGER1
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = :J_JOBTYPE AND J_TYPERECORD = :J_TYPERECORD
+ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, J_ID
+
+-- The calls already known about the certificates (record type 5 of job
+-- 413).
+-- provider: DSPSelectDiscSBVerzonden
+-- params: J_JOBID integer default -1 alias JOBID, J_JOBTYPE integer default 413
+-- rights: TDiscimusStudiebewijzenForm
+-- fields: STATUS varchar(20), STATUSOBJECT integer, CALLSTATUS varchar(10), CALLFOUTCODE varchar(10)
+-- fields: LAATSTECALL datetime, FOUTBOODSCHAP varchar(255), LL_ID integer, IS_ID integer, SC_ID integer
+SELECT J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_INTEGER2 AS STATUSOBJECT,
+       CAST(J_INTEGER2 AS VARCHAR(20)) AS STATUS, J_SHORTTEXT2 AS CALLSTATUS, J_SHORTTEXT3 AS CALLFOUTCODE,
+       J_DATE1 AS LAATSTECALL, J_EXTRALONGTEXT1 AS FOUTBOODSCHAP, J_MEMO, J_INTEGER1 AS LL_ID, J_INTEGER3 AS IS_ID,
+       J_INTEGER4 AS SC_ID, LL_NAAM, LL_VOORNAAM, LL_NAAMSORT, LL_VOORNAAMSORT
+FROM JOBDATA
+LEFT JOIN LEERLING ON LL_ID = J_INTEGER1
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = :J_JOBTYPE AND J_TYPERECORD = 5
+ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, J_ID
+
+-- The pupils whose certificates could not be sent (record type 6 of job
+-- 413).
+-- provider: DSPDiscSBzendingFouten
+-- params: J_JOBID integer default -1 alias JOBID, J_JOBTYPE integer default 413
+-- rights: TDiscimusStudiebewijzenForm
+-- fields: KL_CODE varchar(50), STUDIEBEWIJZEN varchar(80), LL_ID integer
+SELECT J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, LL_NAAM, LL_VOORNAAM, J_TEXT3 AS KL_CODE,
+       J_LONGTEXT1 AS STUDIEBEWIJZEN, J_MEMO, J_INTEGER1 AS LL_ID, LL_NAAMSORT, LL_VOORNAAMSORT
+FROM JOBDATA
+JOIN LEERLING ON LL_ID = J_INTEGER1
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = :J_JOBTYPE AND J_TYPERECORD = 6
+ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, J_ID
