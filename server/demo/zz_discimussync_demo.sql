@@ -68,20 +68,20 @@ INSERT INTO WEBSERVICECALLDETAIL (WCD_ID, WCD_WEBSERVICECALL_FK, WCD_FOUTCODE, W
     (8315, 8315, 1201, 'Concurrency token verouderd', 'De weigering werd intussen gewijzigd in Discimus.', 1,
      '2026-11-02T08:05:02.000');
 
--- The certificates of Sint-Michiels' first year 2025-2026: two to
+-- The certificates of De Zonnebloem's sixth year 2025-2026: two to
 -- register (one sent before without fault, one refused), one with a
 -- certificate that is not official, the rest without; in 2026-2027 one whose
 -- career line has not ended yet.
-UPDATE LOOPBAAN SET LB_STUDIEBEWIJS = 'Oriënteringsattest A', LB_STUDIEBEWIJSAB_FKP = 1 WHERE LB_ID IN (13, 14);
-UPDATE LOOPBAAN SET LB_STUDIEBEWIJS = 'Getuigschrift van deelname' WHERE LB_ID = 15;
-UPDATE LOOPBAAN SET LB_STUDIEBEWIJS = 'Oriënteringsattest A', LB_STUDIEBEWIJSAB_FKP = 1 WHERE LB_ID = 33;
+UPDATE LOOPBAAN SET LB_STUDIEBEWIJS = 'Getuigschrift basisonderwijs', LB_STUDIEBEWIJSAB_FKP = 1 WHERE LB_ID IN (7, 8);
+UPDATE LOOPBAAN SET LB_STUDIEBEWIJS = 'Attest van verworven bekwaamheden' WHERE LB_ID = 9;
+UPDATE LOOPBAAN SET LB_STUDIEBEWIJS = 'Getuigschrift basisonderwijs', LB_STUDIEBEWIJSAB_FKP = 1 WHERE LB_ID = 21;
 INSERT INTO DISCIMUSID (ID_ID, ID_SCHOOL_FK, ID_TYPE, ID_DATA_FK, ID_LEERLING_FK, ID_STATUSOBJECT, ID_MELDEN) VALUES
-    (8321, 2, 10, 13, 13, 3, '+'),
-    (8322, 2, 10, 14, 14, 1, '+');
+    (8321, 1, 10, 7, 7, 3, '+'),
+    (8322, 1, 10, 8, 8, 1, '+');
 INSERT INTO WEBSERVICECALL (WC_ID, WC_CALLTYPE, WC_CALLSTATUS, WC_CALLFOUTCODE, WC_DISCIMUSID_FK, WC_SCHOOL_FK,
                             WC_AANMAAKDOOR, WC_AANMAAKOP, WC_EERSTECALL, WC_LAATSTECALL, WC_FLAGS) VALUES
-    (8321, 960, 'V', 'O', 8321, 2, 1, '2026-07-02T08:00:00.000', '2026-07-02T08:05:00.000', '2026-07-02T08:05:00.000', 0),
-    (8322, 960, 'V', 'F', 8322, 2, 1, '2026-07-02T08:00:00.000', '2026-07-02T08:06:00.000', '2026-07-02T08:06:00.000', 0);
+    (8321, 960, 'V', 'O', 8321, 1, 1, '2026-07-02T08:00:00.000', '2026-07-02T08:05:00.000', '2026-07-02T08:05:00.000', 0),
+    (8322, 960, 'V', 'F', 8322, 1, 1, '2026-07-02T08:00:00.000', '2026-07-02T08:06:00.000', '2026-07-02T08:06:00.000', 0);
 INSERT INTO WEBSERVICECALLDETAIL (WCD_ID, WCD_WEBSERVICECALL_FK, WCD_FOUTCODE, WCD_FOUTBOODSCHAP, WCD_DETAILS, WCD_COUNT,
                                   WCD_VERANDERDOP) VALUES
     (8322, 8322, 1301, 'Studiebewijs geweigerd', 'De administratieve groep kent dit studiebewijs niet.', 1,

@@ -14,12 +14,14 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -342,6 +344,14 @@ void TDiscimusSyncBaseForm::Ophalen()
         FJobID = GetJobID();
     FActief = actief;
     FDSActief->SetDataSet(FActief);
+    // The enrolment and absence views draw selected cells on silver.
+    const bool zilver = FActief == RijSet(TRijSet::rsInschrijvingen) || FActief == RijSet(TRijSet::rsAfwezigheden);
+    QPalette palet = FGrid->palette();
+    palet.setColor(QPalette::Highlight,
+                   zilver ? QColor(192, 192, 192) : QApplication::palette().color(QPalette::Highlight));
+    palet.setColor(QPalette::HighlightedText,
+                   zilver ? QColor(Qt::black) : QApplication::palette().color(QPalette::HighlightedText));
+    FGrid->setPalette(palet);
     PrepareJob(cJobSync, FJobID, CreateJobData(JobWaarden()));
     FActief->RefreshParam(S("JOBID"), FJobID);
     if (!FActief->IsEmpty()) {

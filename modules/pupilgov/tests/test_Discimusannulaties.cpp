@@ -149,7 +149,7 @@ protected:
         auto* form = OpenFromMenu<TDiscimusStudiebewijzenForm>(S("Discimus|Studiebewijzen versturen"));
         if (!form)
             return nullptr;
-        form->LEInstelling()->SetLookupID(2);
+        form->LEInstelling()->SetLookupID(1);
         form->CBSchooljaar()->setCurrentIndex(form->CBSchooljaar()->findData(1));
         form->RBAlle()->setChecked(true);
         return form;
@@ -162,16 +162,19 @@ TEST_F(DiscimusStudiebewijzenTest, TheTabsHoldThePupilsByWhatTheirCertificateAll
     ASSERT_NE(form, nullptr);
     EXPECT_FALSE(form->FoutenZichtbaar());
     EXPECT_EQ(form->JobID(), -1);
-    EXPECT_EQ(form->JobWaarden(), (QVariantList{2, 1, false, false, -1}));
+    EXPECT_EQ(form->JobWaarden(), (QVariantList{1, 1, false, false, -1}));
     ASSERT_TRUE(form->BOphalen()->isEnabled());
     form->BOphalen()->click();
     ASSERT_TRUE(FDialogs.Texts().isEmpty()) << FDialogs.Texts().join(S("|")).toStdString();
     EXPECT_EQ(form->BOphalen()->text(), S("&Leeg maken"));
     EXPECT_FALSE(form->LEInstelling()->isEnabled());
     using T = TDiscimusStudiebewijzenForm;
-    EXPECT_EQ(Kolom(form->RijSet(T::tNu), "LL_ID"), (QStringList{S("14"), S("13")}));
-    EXPECT_TRUE(Kolom(form->RijSet(T::tNiet), "LL_ID").contains(S("15")));
-    EXPECT_TRUE(Kolom(form->RijSet(T::tZonder), "LL_ID").contains(S("16")));
+    QStringList nu = Kolom(form->RijSet(T::tNu), "LL_ID");
+    nu.sort();
+    EXPECT_EQ(nu, (QStringList{S("7"), S("8")}));
+    EXPECT_EQ(Kolom(form->RijSet(T::tNiet), "LL_ID"), (QStringList{S("9")}));
+    EXPECT_EQ(form->RijSet(T::tNiet)->FieldByName(S("J_TEXT1"))->AsString(), S("Geen officieel studiebewijs"));
+    EXPECT_TRUE(Kolom(form->RijSet(T::tZonder), "LL_ID").contains(S("10")));
     EXPECT_TRUE(Kolom(form->RijSet(T::tLater), "LL_ID").isEmpty());
     EXPECT_EQ(form->RijSet(T::tZonder)->FieldByName(S("KL_CODE"))->DisplayLabel(), S("Laatste klas"));
     // Sorting on the name sorts on the sort name.
@@ -211,16 +214,16 @@ TEST_F(DiscimusStudiebewijzenTest, NothingTickedQueuesNothingAndErrorsShowTheirT
     EXPECT_TRUE(form->RijSet(T::tNu)->Active());
     FDialogs.Clear();
 
-    // Pupil 14 has a national number, pupil 13 none: one call, one error.
-    Exec(S("UPDATE LEERLING SET LL_RIJKSREGISTERNR = '13020300155' WHERE LL_ID = 14"));
-    Exec(S("UPDATE LEERLING SET LL_RIJKSREGISTERNR = NULL WHERE LL_ID = 13"));
+    // Pupil 8 has a national number, pupil 7 none: one call, one error.
+    Exec(S("UPDATE LEERLING SET LL_RIJKSREGISTERNR = '13020300155' WHERE LL_ID = 8"));
+    Exec(S("UPDATE LEERLING SET LL_RIJKSREGISTERNR = NULL WHERE LL_ID = 7"));
     form->BAlles()->click();
     form->BVersturen()->click();
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM WEBSERVICECALL WHERE WC_CALLTYPE = 960 AND WC_CALLSTATUS = 'X'")).toInt(),
               1);
     EXPECT_TRUE(form->FoutenZichtbaar());
     EXPECT_EQ(form->PCTabs()->currentIndex(), form->PCTabs()->count() - 1);
-    EXPECT_EQ(Kolom(form->RijSet(T::tFouten), "LL_ID"), (QStringList{S("13")}));
+    EXPECT_EQ(Kolom(form->RijSet(T::tFouten), "LL_ID"), (QStringList{S("7")}));
     EXPECT_FALSE(form->RijSet(T::tNu)->Active());
     EXPECT_TRUE(FDialogs.Texts().join(S("|")).contains(S("zijn er 1 fouten")))
         << FDialogs.Texts().join(S("|")).toStdString();

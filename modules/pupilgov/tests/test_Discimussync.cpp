@@ -221,6 +221,7 @@ TEST_F(DiscimusSyncTest, TheEnrolmentsWithTheirCallStateAndSendingAgain)
     EXPECT_EQ(ds->FieldByName(S("J_SHORTTEXT1"))->AsString(), S("2A"));
     EXPECT_EQ(ds->FieldByName(S("J_SHORTTEXT2"))->DisplayLabel(), S("Call status"));
     EXPECT_EQ(ds->FieldByName(S("J_DATE5"))->DisplayLabel(), S("Datum aanmelding"));
+    EXPECT_EQ(form->Grid()->palette().color(QPalette::Highlight), QColor(192, 192, 192));
     // The enrolment that is not reported is drawn in red.
     ASSERT_TRUE(ds->Locate(S("IU_ID"), 16));
     EXPECT_EQ(ds->FieldByName(S("J_BOOLEAN5"))->AsString(), S("-"));
@@ -296,6 +297,37 @@ TEST_F(DiscimusSyncTest, ErrorsOnlyAndTheOtherViews)
         EXPECT_TRUE(form->BSelecteerAlles()->isEnabled());
         form->BLeegmaken()->click();
     }
+    // The call history of the other two views, with every row.
+    form->CBEnkelFouten()->setChecked(false);
+    struct THist
+    {
+        int Soort;
+        const char* Header;
+        const char* Provider;
+    };
+    for (const THist& c : {THist{3, "Overzicht discimus communicatie over leerlingkenmerken voor ",
+                                 "DSPDiscimusLLKenmerk"},
+                           THist{6, "Discimus communicatie voor tuchtmeldingen in 2026-2027", "DSPDiscimusTucht"}}) {
+        SCOPED_TRACE(c.Soort);
+        Kies(form->CBControle(), c.Soort);
+        form->BOphalen()->click();
+        ASSERT_TRUE(form->Actief()->Active());
+        if (form->Actief()->IsEmpty())
+            continue;
+        form->Actief()->First();
+        const Frmdiscimussync::THistoriek h = form->Historiek();
+        EXPECT_TRUE(h.Header.startsWith(S(c.Header))) << h.Header.toStdString();
+        EXPECT_EQ(h.Provider, S(c.Provider));
+        const QString ll = form->Actief()->FieldByName(S("LL_ID"))->AsString();
+        EXPECT_EQ(h.Params, c.Soort == 3 ? S("SC_ID=2,LL_ID=%1,LLK_ID=%2")
+                                               .arg(ll, form->Actief()->FieldByName(S("J_INTEGER5"))->AsString())
+                                         : S("SC_ID=2,LL_ID=%1,SJ_ID=2").arg(ll));
+        // Only the enrolment and absence views draw selected cells on silver.
+        EXPECT_NE(form->Grid()->palette().color(QPalette::Highlight), QColor(192, 192, 192));
+        form->BOphalen()->click();
+    }
+    form->CBEnkelFouten()->setChecked(true);
+
     // Without errors only, a later kind cannot tick all.
     form->CBEnkelFouten()->setChecked(false);
     Kies(form->CBControle(), 7);
