@@ -242,7 +242,7 @@ void TRaadpleegWeigeringenParamsFrame::OpenWeigeringen()
                                        {"LL_VOORNAAM", "Voornaam"},
                                        {"LL_GEBOORTEDATUM", "Geboortedaum"},
                                        {"DWE_TIJDSTIP", "Tijdstip"}});
-    FCDSWeigeringen->HideFields({"DWE_ID"});
+    FCDSWeigeringen->HideFields({"DWE_ID", "DWE_SELECTED"});
     FCBAlles->blockSignals(true);
     FCBAlles->setChecked(false);
     FCBAlles->blockSignals(false);
@@ -299,7 +299,7 @@ TRaadpleegSchoolloopbanenParamsFrame::TRaadpleegSchoolloopbanenParamsFrame(QWidg
                              {"KL_CODE", "Klascode"},
                              {"IU_DATUMINSCHRIJVING", "Datum inschrijving"},
                              {"IU_DATUMUITSCHRIJVING", "Datum uitschrijving"}});
-        ds.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "KL_ID"});
+        ds.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "KL_ID", "CHECKED"});
     };
     // A tick goes to the server as soon as it is made.
     FCDSLeerlingen->AfterPost = [this](TDataSet&) {

@@ -65,10 +65,9 @@ void Velden(TDataSet& ds, int tab)
     for (const auto& [veld, titel] : titels)
         if (TField* f = ds.FindField(S(veld)))
             f->SetDisplayLabel(S(titel));
+    // The tick shows in the check column of the first tab.
     QStringList verborgen{S("J_ID"), S("J_JOBID"), S("J_JOBTYPE"), S("J_TYPERECORD"), S("LL_ID"), S("LL_NAAMSORT"),
-                          S("LL_VOORNAAMSORT"), S("IS_ID"), S("SC_ID")};
-    if (tab != TDiscimusStudiebewijzenForm::tNu)
-        verborgen << S("J_BOOLEAN1");
+                          S("LL_VOORNAAMSORT"), S("IS_ID"), S("SC_ID"), S("J_BOOLEAN1")};
     if (tab == TDiscimusStudiebewijzenForm::tZonder)
         verborgen << S("STUDIEBEWIJZEN");
     if (tab == TDiscimusStudiebewijzenForm::tLater || tab == TDiscimusStudiebewijzenForm::tZonder)

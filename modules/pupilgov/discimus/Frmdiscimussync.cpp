@@ -234,7 +234,8 @@ void TDiscimusSyncBaseForm::ZetVelden(TQumoClientDataSet* ds, TRijSet set)
                           {"J_EXTRALONGTEXT1", "Foutboodschap"},
                           {"J_MEMO", "Memo"},
                           {"J_BOOLEAN5", "Melden"}});
-    QStringList zichtbaar{S("J_BOOLEAN4"), S("LL_NAAM"), S("LL_VOORNAAM"), S("J_TEXT3"), S("J_SHORTTEXT1"),
+    // The tick shows in the grid's check column.
+    QStringList zichtbaar{S("LL_NAAM"), S("LL_VOORNAAM"), S("J_TEXT3"), S("J_SHORTTEXT1"),
                           S("J_DATE5"), S("J_DATE3"), S("J_DATE4"), S("J_SHORTTEXT2"), S("J_SHORTTEXT3"),
                           S("J_TEXT8"), S("J_EXTRALONGTEXT1"), S("J_BOOLEAN5")};
     switch (set) {
@@ -255,7 +256,7 @@ void TDiscimusSyncBaseForm::ZetVelden(TQumoClientDataSet* ds, TRijSet set)
                               {"J_SHORTTEXT1", "Reden (code)"},
                               {"J_TEXT1", "Reden"},
                               {"J_TEXT2", "Status object"}});
-        zichtbaar = {S("J_BOOLEAN4"), S("LL_NAAM"), S("LL_VOORNAAM"), S("J_DATE1"), S("J_SHORTTEXT1"), S("J_TEXT1"),
+        zichtbaar = {S("LL_NAAM"), S("LL_VOORNAAM"), S("J_DATE1"), S("J_SHORTTEXT1"), S("J_TEXT1"),
                      S("J_TEXT2"), S("J_SHORTTEXT2"), S("J_SHORTTEXT3"), S("J_EXTRALONGTEXT1"), S("J_BOOLEAN5")};
         break;
     case TRijSet::rsInschrijvingen:

@@ -43,7 +43,8 @@ TDiscimusSyncVerwijderBaseForm::TDiscimusSyncVerwijderBaseForm(QWidget* parent)
                              {"J_TEXT3", "Naam"},
                              {"J_TEXT4", "Voornaam"}});
         ds.SetGridCaptions({{"J_TEXT1", "Discimus ID"}});
-        ds.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "J_MEMO"});
+        // The tick shows in the grid's check column, the memo under the grid.
+        ds.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "J_MEMO", "J_BOOLEAN1"});
         for (int i = 0; i < ds.FieldCount(); ++i)
             ds.Fields(i)->SetReadOnly(ds.Fields(i)->FieldName() != S("J_BOOLEAN1"));
     };
