@@ -19,6 +19,12 @@
 #include "discimus/Frmdiscimusweigeringen.h"
 #include "zerozu/Frmgokschool.h"
 #include "discimus/Frmdiscimuscallsperschool.h"
+#include "discimus/Fradiscimusaanwezigheden.h"
+#include "discimus/Fradiscimusantwoorden.h"
+#include "discimus/Frmdiscimusantwoorden.h"
+#include "discimus/Frmdiscimussync.h"
+#include "discimus/Frmdiscimussyncverwijder.h"
+#include "discimus/Frmdiscimusstudiebewijzen.h"
 
 #include "Mgrdiscimusjobs.h"
 #include "comn/Cliconf.h"
@@ -171,6 +177,17 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDiscimusGeweigerdeInschrijvingenForm>());
     add(FormClass<TGOKSchoolForm>());
     add(FormClass<TDiscimusCallsPerSchoolForm>());
+    add(FormClass<TRaadpleegAanwezighedenKleutersForm>());
+    add(FormClass<TRaadpleegLLOndersteuningForm>());
+    add(FormClass<TRaadpleegVorigeStudiebewijzenForm>());
+    add(FormClass<TRaadpleegCLBForm>());
+    add(FormClass<TRaadpleegEigenStudiebewijzenForm>());
+    add(FormClass<TRaadpleegSchoolloopbanenForm>());
+    add(FormClass<TRaadpleegWeigeringenForm>());
+    add(FormClass<TDiscimusSyncForm>());
+    add(FormClass<TDiscimusSyncInternaatForm>());
+    add(FormClass<TDiscimusSyncVerwijderForm>());
+    add(FormClass<TDiscimusStudiebewijzenForm>());
     return classes;
 }
 
@@ -186,6 +203,28 @@ void RegisterJobTypes()
                                              &CreateDiscimusJobParamsFrame<TDumpSchoolParamsFrame>);
     Mgrdiscimusjobs::RegisterDiscimusJobType(1, S("TRaadpleegDubbeleInschrijvingenForm"),
                                              &CreateDiscimusJobParamsFrame<TDubbeleInschrijvingParamsFrame>);
+    Mgrdiscimusjobs::RegisterDiscimusJobType(3, S("TRaadpleegAanwezigheidsInfoForm"),
+                                             &CreateDiscimusJobParamsFrame<TDiscimusRaadpleegAanwezighedenFrame>);
+    Mgrdiscimusjobs::RegisterDiscimusJobType(
+        4, S("TRaadpleegTotalenAanwezigheidsInfoForm"),
+        &CreateDiscimusJobParamsFrame<TDiscimusRaadpleegTotalenAanwezighedenFrame>);
+    Mgrdiscimusjobs::RegisterDiscimusJobType(
+        10, S("TRaadpleegAanwezighedenKleutersForm"),
+        &CreateDiscimusJobParamsFrame<TRaadpleegAanwezighedenKleutersParamsFrame>);
+    Mgrdiscimusjobs::RegisterDiscimusJobType(5, S("TRaadpleegLLOndersteuningForm"),
+                                             &CreateDiscimusJobParamsFrame<TLLOndersteuningParamsFrame>);
+    Mgrdiscimusjobs::RegisterDiscimusJobType(
+        6, S("TRaadpleegEigenStudiebewijzenForm"),
+        &CreateDiscimusJobParamsFrame<TRaadpleegEigenStudiebewijzenParamsFrame>);
+    Mgrdiscimusjobs::RegisterDiscimusJobType(
+        7, S("TRaadpleegVorigeStudiebewijzenForm"),
+        &CreateDiscimusJobParamsFrame<TRaadpleegVorigeStudiebewijzenParamsFrame>);
+    Mgrdiscimusjobs::RegisterDiscimusJobType(8, S("TRaadpleegCLBForm"),
+                                             &CreateDiscimusJobParamsFrame<TRaadpleegCLBParamsFrame>);
+    Mgrdiscimusjobs::RegisterDiscimusJobType(9, S("TRaadpleegWeigeringenForm"),
+                                             &CreateDiscimusJobParamsFrame<TRaadpleegWeigeringenParamsFrame>);
+    Mgrdiscimusjobs::RegisterDiscimusJobType(11, S("TRaadpleegSchoolloopbanenForm"),
+                                             &CreateDiscimusJobParamsFrame<TRaadpleegSchoolloopbanenParamsFrame>);
 }
 
 bool TestZerozu()

@@ -1,5 +1,6 @@
 #include "jobs/Builtinjobs.h"
 #include "Departementjobs.h"
+#include "Discimussyncjobs.h"
 #include "Dienstonderbrekingjobs.h"
 #include "Beleidsinfojobs.h"
 #include "Beleidslijstjobs.h"
@@ -173,6 +174,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     server.RegisterJobHandler(JobKlasSelectielijst, std::move(klassen));
     Documentjobs::RegisterDocumentJobs(server);
     Departementjobs::RegisterDepartementJobs(server);
+    Discimussyncjobs::RegisterDiscimusSyncJobs(server);
     Discimuslivejobs::RegisterDiscimusLiveJobs(server);
     Office365jobs::RegisterOffice365Jobs(server);
     Zendingjobs::RegisterZendingJobs(server);

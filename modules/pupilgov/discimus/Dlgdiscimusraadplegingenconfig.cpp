@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -33,7 +34,12 @@ TDiscimusRaadplegingenConfigDialog::TDiscimusRaadplegingenConfigDialog(QWidget* 
     FLEInstelling = new TQumoLookupEdit(this);
     FLEInstelling->setObjectName(S("LEInstelling"));
     FLEInstelling->SetLookupDataSet(FCDSInstellingen, S("IS_ID"), S("IS_CODE"));
-    FLEInstelling->OnChange = [this] { UpdateOK(); };
+    FLEInstelling->OnChange = [this] {
+        ToonInstelling();
+        UpdateOK();
+    };
+    FLInstelling = new QLabel(this);
+    FLInstelling->setObjectName(S("LInstelling"));
     FCBDubbel = new QCheckBox(S("Dubbele inschrijvingen"), this);
     FCBDubbel->setObjectName(S("CBDubbeleInschrijvingen"));
     FCBFrequentie = new QComboBox(this);
@@ -44,6 +50,7 @@ TDiscimusRaadplegingenConfigDialog::TDiscimusRaadplegingenConfigDialog(QWidget* 
 
     auto* form = new QFormLayout();
     form->addRow(S("Instelling"), FLEInstelling);
+    form->addRow(QString(), FLInstelling);
     form->addRow(FCBDubbel, FCBFrequentie);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -67,7 +74,13 @@ TDiscimusRaadplegingenConfigDialog::TDiscimusRaadplegingenConfigDialog(QWidget* 
     OnSetPrepareConfig = set;
     OnSetExecuteConfig = set;
     OnSetCleanConfig = set;
-    RunUserAction([this] { FCDSInstellingen->Open(); });
+    RunUserAction([this] {
+        FCDSInstellingen->Open();
+        // The list shows the code, the institution number and the name.
+        const QStringList kolommen{S("IS_CODE"), S("SC_INSTELLINGSNUMMER"), S("IS_NAAMGEBRUIKER")};
+        for (int i = 0; i < FCDSInstellingen->FieldCount(); ++i)
+            FCDSInstellingen->Fields(i)->SetVisible(kolommen.contains(FCDSInstellingen->Fields(i)->FieldName()));
+    });
     UpdateOK();
 }
 
@@ -96,6 +109,16 @@ void TDiscimusRaadplegingenConfigDialog::SetConfigData(const QVariant& data)
         FCBFrequentie->setCurrentIndex(frequentie >= 0 && frequentie < FCBFrequentie->count() ? frequentie : -1);
     }
     UpdateOK();
+}
+
+void TDiscimusRaadplegingenConfigDialog::ToonInstelling()
+{
+    const qint64 id = FLEInstelling->GetLookupID();
+    if (id > 0 && FCDSInstellingen->Active() && FCDSInstellingen->LocateID(id, S("IS_ID")))
+        FLInstelling->setText(FCDSInstellingen->FieldByName(S("SC_INSTELLINGSNUMMER"))->AsString() + S(" ") +
+                              FCDSInstellingen->FieldByName(S("IS_NAAMGEBRUIKER"))->AsString());
+    else
+        FLInstelling->clear();
 }
 
 void TDiscimusRaadplegingenConfigDialog::UpdateOK()

@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class TQumoClientDataSet;
 class TQumoLookupEdit;
@@ -22,6 +23,8 @@ public:
     int GetOptions() const override;
 
     TQumoLookupEdit* LEInstelling() const { return FLEInstelling; }
+    // The chosen institution's number and name.
+    QLabel* LInstelling() const { return FLInstelling; }
     QCheckBox* CBDubbeleInschrijvingen() const { return FCBDubbel; }
     QComboBox* CBFrequentie() const { return FCBFrequentie; }
     QPushButton* BOK() const { return FBOK; }
@@ -33,9 +36,11 @@ public:
 
 private:
     void UpdateOK();
+    void ToonInstelling();
 
     TQumoClientDataSet* FCDSInstellingen = nullptr;
     TQumoLookupEdit* FLEInstelling = nullptr;
+    QLabel* FLInstelling = nullptr;
     QCheckBox* FCBDubbel = nullptr;
     QComboBox* FCBFrequentie = nullptr;
     QPushButton* FBOK = nullptr;

@@ -165,6 +165,16 @@ TEST_F(DiscimusDashboardTest, TheScheduledRunsDialogKeepsInstitutionAndFrequency
     auto* config = dynamic_cast<TDiscimusRaadplegingenConfigDialog*>(dialog.get());
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(config->LEInstelling()->GetLookupID(), 2);
+    // The chosen institution's number and name beside the code.
+    EXPECT_EQ(config->LInstelling()->text(), S("023456 Sint-Michiels"));
+    QStringList kolommen;
+    TDataSet* instellingen = config->LEInstelling()->LookupDataSet();
+    ASSERT_NE(instellingen, nullptr);
+    for (int i = 0; i < instellingen->FieldCount(); ++i)
+        if (instellingen->Fields(i)->Visible())
+            kolommen << instellingen->Fields(i)->FieldName();
+    EXPECT_EQ(kolommen.size(), 3) << kolommen.join(S(",")).toStdString();
+    EXPECT_TRUE(kolommen.contains(S("SC_INSTELLINGSNUMMER")));
     EXPECT_FALSE(config->CBDubbeleInschrijvingen()->isChecked());
     EXPECT_FALSE(config->CBFrequentie()->isEnabled());
     EXPECT_FALSE(config->BOK()->isEnabled());
@@ -183,6 +193,7 @@ TEST_F(DiscimusDashboardTest, TheScheduledRunsDialogKeepsInstitutionAndFrequency
     EXPECT_EQ(config->CBFrequentie()->currentIndex(), 0);
     config->SetExecuteConfigData(QVariant());
     EXPECT_EQ(config->LEInstelling()->GetLookupID(), -1);
+    EXPECT_TRUE(config->LInstelling()->text().isEmpty());
     EXPECT_FALSE(config->CBDubbeleInschrijvingen()->isChecked());
 }
 

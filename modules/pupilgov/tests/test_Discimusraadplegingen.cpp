@@ -258,7 +258,7 @@ TEST(DiscimusDemo, TheDemoSchoolHasAnsweredPendingAndFailedQueries)
     EXPECT_EQ(rows(S("SELECT DJ_TYPEJOB, WC_CALLSTATUS, WC_CALLFOUTCODE FROM DISCIMUSJOB "
                      "JOIN WEBSERVICECALL ON WC_ID = DJ_WEBSERVICECALL_FK ORDER BY DJ_ID")),
               (QStringList{S("3|V|O"), S("5|V|O"), S("2|V|O"), S("9|B|X"), S("11|V|F"), S("1|V|O"), S("4|V|O"),
-                           S("6|V|O"), S("7|V|O"), S("8|V|O"), S("10|V|O")}));
+                           S("6|V|O"), S("7|V|O"), S("8|V|O"), S("10|V|O"), S("9|V|O"), S("11|V|O")}));
 }
 
 TEST_F(DiscimusRaadplegingTest, TheServerRefusesAQueryOfAnUnknownKind)

@@ -167,7 +167,7 @@ TEST_F(DubbeleInschrijvingenTest, TheWizardPlacesAQueryWithThePeriodAndBirthYear
     ASSERT_TRUE(wizard->BRaadpleeg()->isEnabled());
     wizard->BRaadpleeg()->click();
     const QStringList rows = Rows(S("SELECT DJ_TYPEJOB, DJ_EXTRAINFO, DJ_PARAMS, WC_CALLTYPE FROM DISCIMUSJOB "
-                                    "JOIN WEBSERVICECALL ON WC_ID = DJ_WEBSERVICECALL_FK WHERE DJ_ID > 11"));
+                                    "JOIN WEBSERVICECALL ON WC_ID = DJ_WEBSERVICECALL_FK WHERE DJ_ID > 13"));
     ASSERT_EQ(rows.size(), 1) << FDialogs.Texts().join(S("|")).toStdString();
     const QStringList v = rows.at(0).split(QLatin1Char('|'));
     EXPECT_EQ(v.at(0), S("1"));

@@ -32,6 +32,8 @@ constexpr auto cRightsKey = "TKlasAfwezigheidsIngaveForm";
 // A teacher enters the absences of his own classes only.
 constexpr auto cLeerkrachtRightsKey = "TAfwPerKlasVoorLeerkrachtForm";
 constexpr auto cImportRightsKey = "TAfwImportForm";
+// The register's attendance answer copies absences other schools reported.
+constexpr auto cDiscimusRightsKey = "TRaadpleegAanwezigheidsInfoForm";
 constexpr int cKleuterNietLeerplichtig = 4;
 constexpr int cDeeltijdsLeerplichtig = 0x10000;
 
@@ -220,6 +222,8 @@ void CheckRights(TEmbeddedSession& session, const TJobData& data)
         return;
     // The import of a day's absences from a file sends a list of pupils.
     if (data.PerLeerling() && (session.UserRights(S(cImportRightsKey)) & 4))
+        return;
+    if (data.PerLeerling() && (session.UserRights(S(cDiscimusRightsKey)) & 4))
         return;
     if (!data.PerLeerling() && (session.UserRights(S(cLeerkrachtRightsKey)) & 4)) {
         QSqlQuery q = session.Exec(

@@ -29,7 +29,8 @@
 //     be one of the pupil codes of the institution of that career line.
 //     Running the job needs the edit right of the entry screen
 //     (TKlasAfwezigheidsIngaveForm), for a list that of the import screen
-//     (TAfwImportForm) will do too, or for a class the edit right of the
+//     (TAfwImportForm) or of the register's attendance answer
+//     (TRaadpleegAanwezigheidsInfoForm) will do too, or for a class the edit right of the
 //     teachers' screen (TAfwPerKlasVoorLeerkrachtForm) and the class
 //     assigned to the user in MIJNGROEP.
 //

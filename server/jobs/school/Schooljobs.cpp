@@ -11,6 +11,7 @@
 #include "department/Discimusraadplegingjobs.h"
 #include "department/Discimusrrjobs.h"
 #include "department/Dubbeleinschrijvingjobs.h"
+#include "department/Discimusantwoordjobs.h"
 #include "department/Leerlingzendingjobs.h"
 #include "department/Middelenzendingjobs.h"
 #include "department/Rlzendingjobs.h"
@@ -59,6 +60,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Leerlingzendingjobs::RegisterLeerlingzendingJobs(server);
     Discimusraadplegingjobs::RegisterDiscimusraadplegingJobs(server);
     Dubbeleinschrijvingjobs::RegisterDubbeleinschrijvingJobs(server);
+    Discimusantwoordjobs::RegisterDiscimusantwoordJobs(server);
     Rlzendingjobs::RegisterRlzendingJobs(server);
     Rlterugzendingjobs::RegisterRlterugzendingJobs(server);
     Csvimportjobs::RegisterCsvimportJobs(server);
