@@ -4,6 +4,9 @@
 #include "Frmwebzerozuversturenleerling.h"
 #include "register/Frmircapaciteiten.h"
 #include "register/Frmirleerlingfiche.h"
+#include "register/Frmirinschrijvingsregister.h"
+#include "register/Frmirregisters.h"
+#include "register/Frmiradmgroepcombinaties.h"
 #include "zerozu/Frmllzerozuzendingen.h"
 #include "discimus/Frmbrowsediscimusraadplegingen.h"
 #include "discimus/Frmdiscimusjobwizard.h"
@@ -167,6 +170,14 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TRaadpleegAanwezigheidsInfoForm>());
     add(FormClass<TRaadpleegTotalenAanwezigheidsInfoForm>());
     add(FormClass<TDiscimusGeweigerdeInschrijvingenForm>());
+    add(FormClass<TIRInschrijvingsregisterForm>());
+    add(FormClass<TIRBrowseRegistersForm>());
+    add(FormClass<TIRRegisterFicheForm>());
+    add(FormClass<TIRVoorrangsperiodesForm>());
+    add(FormClass<TIREindeVoorrangsperiode>());
+    add(FormClass<TIRLeerlingenInRegistersForm>());
+    add(FormClass<TIRBijwerkenRegistersForm>());
+    add(FormClass<TIRAdmGroepCombinatiesForm>());
     return classes;
 }
 
