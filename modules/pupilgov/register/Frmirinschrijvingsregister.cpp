@@ -565,3 +565,8 @@ QString TIRInschrijvingsregisterForm::GetReportFileName(const QString& reportNam
     return Printmanager::PrintManager()->ReportFileOrShipped(TQumoDBForm::GetReportFileName(reportName),
                                                              S(":/pupilgov/reports"));
 }
+
+QList<TDataSet*> TIRInschrijvingsregisterForm::ExtraReportDataSets() const
+{
+    return {FCDSRegister};
+}

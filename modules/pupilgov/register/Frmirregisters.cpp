@@ -103,6 +103,7 @@ TIRBrowseRegistersForm::TIRBrowseRegistersForm(QWidget* parent) : TQumoDBForm(pa
     SetDefaultBrowserFilters({S("BasisEnSecundair")});
     RefuseWrites(*this);
     FCDSRegisters = CreateClientDataSet(S("DSPIRBrowseRegisters"), S("CDSRegisters"));
+    FCDSRegisters->SetIDField(S("IRO_ID"));
     FCDSRegisters->SetReadOnly(true);
     FCDSRegisters->AfterOpen = [](TDataSet& ds) {
         ds.ShowOnlyFields({{"IRO_SCHOOLJAAR", "Schooljaar"},
@@ -597,9 +598,6 @@ void TIREindeVoorrangsperiode::Ophalen()
     PrepareJob(cJobEindeVoorrangsperiode, FJobID, CreateJobData({FISID, FSJID, FIRPID}));
     FCDSResultaat->Open();
     FRijen.clear();
-    for (FCDSResultaat->First(); !FCDSResultaat->Eof(); FCDSResultaat->Next())
-        FRijen.append({Getal(*FCDSResultaat, "J_INTEGER1"), Waarde(*FCDSResultaat, "J_SHORTTEXT1").toString().trimmed()});
-    FCDSResultaat->First();
     FUitgevoerd = false;
     UpdateKnoppen();
 }
@@ -609,8 +607,23 @@ void TIREindeVoorrangsperiode::Uitvoeren()
     if (!FCDSResultaat->Active() || FUitgevoerd)
         return;
     const QDate tot = PeriodeTot();
-    // Each row is marked as it is sent: after an error a new run sends
-    // only the rows not yet done.
+    // The rows as the result holds them now; each is marked as it is sent,
+    // so after an error a new run sends only the rows not yet done.
+    QList<Irregister::TEindePeriodeRij> rijen;
+    const TBookmark plaats = FCDSResultaat->GetBookmark();
+    FCDSResultaat->DisableControls();
+    for (FCDSResultaat->First(); !FCDSResultaat->Eof(); FCDSResultaat->Next()) {
+        Irregister::TEindePeriodeRij rij{Getal(*FCDSResultaat, "J_INTEGER1"),
+                                        Waarde(*FCDSResultaat, "J_SHORTTEXT1").toString().trimmed()};
+        for (const Irregister::TEindePeriodeRij& gedaan : std::as_const(FRijen))
+            if (gedaan.Inschrijving == rij.Inschrijving && gedaan.Gedaan)
+                rij.Gedaan = true;
+        rijen.append(rij);
+    }
+    if (FCDSResultaat->BookmarkValid(plaats))
+        FCDSResultaat->GotoBookmark(plaats);
+    FCDSResultaat->EnableControls();
+    FRijen = rijen;
     Irregister::VoerEindePeriodeUit(FRijen, FISID, tot, [this](const QVariantList& waarden) {
         ExecuteJob(cJobInschrijvingsregister, 0, CreateJobData(waarden));
     });
