@@ -1,5 +1,6 @@
 -- The upkeep of the registration register. De Zonnebloem kept a register
--- in 2025-2026 too (registrations entered later and in group). In
+-- in 2025-2026 too (registrations entered later and in group), and so did
+-- Sint-Michiels. In
 -- 2026-2027 two pupils registered in the March period of the whole school
 -- wait for its end, one of them refused by a motivation line. The register
 -- update finds a realised pupil without an enrolment in the school who
@@ -15,8 +16,10 @@ UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(AG_ID) FROM ADMGROEP)
 INSERT INTO IRAGCOMBINATIEDETAIL (IRD_ID, IRD_AGCOMBINATIE_FK, IRD_ADMGROEP_FK) VALUES (2, 1, 9712);
 UPDATE GENERATORS SET GEN_WAARDE = 2 WHERE GEN_NAAM = 'GEN_IRAGCOMBINATIEDETAIL';
 
-INSERT INTO IROPTIES (IRO_ID, IRO_INSTELLING_FK, IRO_SCHOOLJAAR_FK, IRO_FLAGS) VALUES (2, 1, 1, 2);
-UPDATE GENERATORS SET GEN_WAARDE = 2 WHERE GEN_NAAM = 'GEN_IROPTIES';
+INSERT INTO IROPTIES (IRO_ID, IRO_INSTELLING_FK, IRO_SCHOOLJAAR_FK, IRO_FLAGS) VALUES
+    (2, 1, 1, 2),
+    (3, 2, 1, 0);
+UPDATE GENERATORS SET GEN_WAARDE = 3 WHERE GEN_NAAM = 'GEN_IROPTIES';
 
 INSERT INTO IRINSCHRIJVING (IRI_ID, IRI_INSTELLING_FK, IRI_SCHOOLJAAR_FK, IRI_LEERLING_FK, IRI_AANMELDINGSNUMMER,
                             IRI_INSCHRIJVINGSTIJDSTIP, IRI_BEGINDATUM, IRI_VOORRANGSGROEP, IRI_VESTIGINGSPLAATS_FK,

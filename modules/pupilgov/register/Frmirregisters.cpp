@@ -311,11 +311,6 @@ QString TIRRegisterFicheForm::GetReportFileName(const QString& reportName)
     return ShippedReport(*this, TQumoDBForm::GetReportFileName(reportName));
 }
 
-void TIRRegisterFicheForm::NotifyEvent(TQumoNotifyEvent& event)
-{
-    TQumoDBForm::NotifyEvent(event);
-}
-
 // --- the priority periods
 
 TIRVoorrangsperiodesForm::TIRVoorrangsperiodesForm(QWidget* parent) : TQumoDBForm(parent)

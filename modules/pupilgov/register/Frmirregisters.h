@@ -62,7 +62,6 @@ public:
 protected:
     QString GetReportFileName(const QString& reportName) override;
     void DoOnGetPrintParams(QStringList& params) override;
-    void NotifyEvent(TQumoNotifyEvent& event) override;
 
 private:
     void NieuwRegister(TDataSet& ds);

@@ -365,7 +365,7 @@ TEST_F(IRRegisterschermenTest, ANewRegisterIsForTheSchoolYearWithTheNextCode)
     Adminprefs::WerkDatum() = QDateTime(QDate(2030, 10, 1), QTime(9, 0));
     auto* form = Open<TIRRegisterFicheForm>("Inschrijvingsregister|Voorbereidend werk|Registerfiche", 2);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->CDSRegisters()->RecordCount(), 0);
+    EXPECT_EQ(form->CDSRegisters()->RecordCount(), 1); // 2025-2026
     EXPECT_FALSE(form->LESchooljaar()->isEnabled());
     Trigger(form, "ANieuw");
     EXPECT_TRUE(form->LESchooljaar()->isEnabled());
@@ -374,8 +374,9 @@ TEST_F(IRRegisterschermenTest, ANewRegisterIsForTheSchoolYearWithTheNextCode)
     form->findChild<QCheckBox*>(S("CBManueel"))->click();
     Trigger(form, "ABewaren");
     EXPECT_FALSE(form->LESchooljaar()->isEnabled());
-    EXPECT_EQ(Rows(S("SELECT IRO_INSTELLING_FK, IRO_SCHOOLJAAR_FK, IRO_FLAGS FROM IROPTIES WHERE IRO_INSTELLING_FK = 2")),
-              (QStringList{S("2|7|2")}));
+    EXPECT_EQ(Rows(S("SELECT IRO_INSTELLING_FK, IRO_SCHOOLJAAR_FK, IRO_FLAGS FROM IROPTIES WHERE IRO_INSTELLING_FK = 2 "
+                     "ORDER BY IRO_ID")),
+              (QStringList{S("2|1|0"), S("2|7|2")}));
     // After the commit the card reads what the server makes of the flags.
     QCoreApplication::processEvents();
     EXPECT_TRUE(form->CDSRegisters()->FieldByName(S("IRO_Manueel"))->AsBoolean());
