@@ -520,6 +520,7 @@ TIREindeVoorrangsperiode::TIREindeVoorrangsperiode(QWidget* parent) : TQumoDBFor
     UpdateKnoppen();
 }
 
+// Owns: job 370's rows, cleaned when the screen goes.
 TIREindeVoorrangsperiode::~TIREindeVoorrangsperiode()
 {
     SilenceData();
@@ -760,6 +761,7 @@ TIRBijwerkenRegistersForm::TIRBijwerkenRegistersForm(QWidget* parent) : TQumoDBF
     UpdateKnoppen();
 }
 
+// Owns: job 372's rows, cleaned when the screen goes.
 TIRBijwerkenRegistersForm::~TIRBijwerkenRegistersForm()
 {
     SilenceData();
