@@ -17,6 +17,7 @@
 #include "register/Frmirregisters.h"
 #include "register/Irtypes.h"
 #include "rtl/Literal.h"
+#include "rtl/Rtlerrors.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTimeEdit>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -323,6 +325,27 @@ TEST_F(IRRegisterschermenTest, TheRegisterSheetsPrintTheRegisterOfTheCapacity)
         EXPECT_TRUE(text.contains(S("Wout"))) << text.toStdString();
     }
     EXPECT_TRUE(Pdftext::Text(FConfig.path() + S("/register.pdf")).contains(S("Inschrijvingsregister per capaciteit")));
+    delete form;
+}
+
+// Without a chosen capacity only the register sheets print.
+TEST_F(IRRegisterschermenTest, AnotherReportNeedsAChosenCapacity)
+{
+    auto* form = Open<TIRInschrijvingsregisterForm>(cRegisters, 1, 1);
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->TVCapaciteiten()->topLevelItemCount(), 0);
+    form->AddReportDef(S("Capaciteitenlijst"), S("capaciteiten.arf"));
+    const QString pdf = FConfig.path() + S("/ander.pdf");
+    QString fout;
+    try {
+        form->ReportExport(S("Capaciteitenlijst"), S("PDF"), pdf, false);
+    } catch (const Exception& e) {
+        fout = e.Message();
+    }
+    EXPECT_EQ(fout, S("Er is geen capaciteit geselecteerd"));
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    form->ReportExport(S("Registerblad"), S("PDF"), pdf, false);
+    EXPECT_TRUE(Pdftext::Text(pdf).contains(S("Registerblad inschrijvingsregister")));
     delete form;
 }
 
