@@ -345,14 +345,13 @@ TEST_F(IrregisterServerTest, RebuildingNumbersTheRegistersByPriorityGroupAndMome
     session->ExecuteJob(Inschrijvingsregisterjobs::JobHermaakRegisters, -1, QVariantList{2, 2});
     EXPECT_EQ(nummers(), (QStringList{S("3:2"), S("4:1"), S("90:3")}));
     EXPECT_EQ(Value(S("SELECT IRN_VOLGNUMMER FROM IRINSCHRIJVINGSNUMMER WHERE IRN_ID = 1")).toInt(), 7);
-    // Running again changes nothing; De Zonnebloem's registers are numbered
-    // by priority group: 0, the two of group 1 by moment, 6 and 7.
+    // Running again changes nothing; De Zonnebloem's registers get 1 and 2.
     session->ExecuteJob(Inschrijvingsregisterjobs::JobHermaakRegisters, -1, QVariantList{2, 2});
     EXPECT_EQ(nummers(), (QStringList{S("3:2"), S("4:1"), S("90:3")}));
     session->ExecuteJob(Inschrijvingsregisterjobs::JobHermaakRegisters, -1, QVariantList{1, 2});
     EXPECT_EQ(Rows(S("SELECT IRN_ID || ':' || IRN_VOLGNUMMER FROM IRINSCHRIJVINGSNUMMER WHERE IRN_CAPACITEIT_FK = 2 "
                      "ORDER BY IRN_ID")),
-              (QStringList{S("1:1"), S("2:4"), S("5:2"), S("6:3"), S("7:5")}));
+              (QStringList{S("1:1"), S("2:2")}));
 }
 
 TEST_F(IrregisterServerTest, RebuildingNeedsAnInstitutionAYearAndTheScreensEditRight)
@@ -534,10 +533,7 @@ TEST_F(IrregisterServerTest, TheRegistersOfAnInstitutionSayWhatTheirFlagsMean)
     TQumoClientDataSet overzicht(S("DSPIRBrowseRegisters"));
     overzicht.ParamByName(S("IS_ID"))->SetValue(1);
     overzicht.Open();
-    ASSERT_EQ(overzicht.RecordCount(), 2);
-    EXPECT_EQ(overzicht.FieldByName(S("SJ_ID"))->AsInteger(), 1);
-    EXPECT_TRUE(overzicht.FieldByName(S("IRO_Manueel"))->AsBoolean());
-    overzicht.Last();
+    ASSERT_EQ(overzicht.RecordCount(), 1);
     EXPECT_EQ(overzicht.FieldByName(S("IRO_ID"))->AsInteger(), 1);
     EXPECT_EQ(overzicht.FieldByName(S("SJ_ID"))->AsInteger(), 2);
     EXPECT_EQ(overzicht.FieldByName(S("IRO_SCHOOLJAAR"))->AsString(),
@@ -549,8 +545,7 @@ TEST_F(IrregisterServerTest, TheRegistersOfAnInstitutionSayWhatTheirFlagsMean)
     TQumoClientDataSet fiche(S("DSPIRFicheRegister"));
     fiche.ParamByName(S("IS_ID"))->SetValue(1);
     fiche.Open();
-    ASSERT_EQ(fiche.RecordCount(), 2);
-    ASSERT_TRUE(fiche.Locate(S("IRO_ID"), 1));
+    ASSERT_EQ(fiche.RecordCount(), 1);
     fiche.Edit();
     fiche.FieldByName(S("IRO_FLAGS"))->SetAsInteger(2);
     fiche.Post();
@@ -558,14 +553,12 @@ TEST_F(IrregisterServerTest, TheRegistersOfAnInstitutionSayWhatTheirFlagsMean)
     EXPECT_EQ(Value(S("SELECT IRO_FLAGS FROM IROPTIES WHERE IRO_ID = 1")).toInt(), 2);
     fiche.Close();
     fiche.Open();
-    ASSERT_TRUE(fiche.Locate(S("IRO_ID"), 1));
     EXPECT_FALSE(fiche.FieldByName(S("IRO_Aanmeldingsregister"))->AsBoolean());
     EXPECT_TRUE(fiche.FieldByName(S("IRO_Manueel"))->AsBoolean());
     EXPECT_FALSE(fiche.FieldByName(S("IRO_WeigerenOBVCapaciteit"))->AsBoolean());
     Exec(S("UPDATE IROPTIES SET IRO_WEIGERENOBVCAPACITEIT = '+' WHERE IRO_ID = 1"));
     fiche.Close();
     fiche.Open();
-    ASSERT_TRUE(fiche.Locate(S("IRO_ID"), 1));
     EXPECT_TRUE(fiche.FieldByName(S("IRO_WeigerenOBVCapaciteit"))->AsBoolean());
 
     overzicht.ParamByName(S("IS_ID"))->SetValue(2);
@@ -674,7 +667,7 @@ TEST_F(IrregisterServerTest, ThePupilsInTheRegistersAndTheInstitutionsClasses)
     ll.ParamByName(S("SJ_ID"))->SetValue(1);
     ll.Close();
     ll.Open();
-    EXPECT_EQ(ll.RecordCount(), 0);
+    EXPECT_EQ(ll.RecordCount(), 5);
 
     TQumoClientDataSet kl(S("DSPSelectKL"));
     kl.ParamByName(S("IS_ID"))->SetValue(1);

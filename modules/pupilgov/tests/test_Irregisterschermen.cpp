@@ -193,9 +193,9 @@ TEST_F(IRRegisterschermenTest, OpeningARegisterShowsItsPathAndItsRowsInTheServer
     for (reg->First(); !reg->Eof(); reg->Next())
         rijen << reg->FieldByName(S("IRN_VOLGNUMMER"))->AsString() + S(" ") + reg->FieldByName(S("LL_VOORNAAM"))->AsString()
                      + S(" ") + reg->FieldByName(S("IRI_VoorrangsGroepText"))->AsString();
-    ASSERT_EQ(rijen.size(), 5);
+    ASSERT_EQ(rijen.size(), 2);
     EXPECT_TRUE(rijen.at(0).startsWith(S("1 Lotte"))) << rijen.join(S(",")).toStdString();
-    EXPECT_TRUE(rijen.at(4).startsWith(S("5 "))) << rijen.join(S(",")).toStdString();
+    EXPECT_TRUE(rijen.at(1).startsWith(S("2 Wout"))) << rijen.join(S(",")).toStdString();
     // The pupil card of a row gets the institution and year.
     reg->First();
     auto* fiche = dynamic_cast<TIRLeerlingFicheForm*>(form->OpenFormLink(S("Leerling fiche")));
@@ -331,9 +331,10 @@ TEST_F(IRRegisterschermenTest, TheRegisterSheetsPrintTheRegisterOfTheCapacity)
 // Without a chosen capacity only the register sheets print.
 TEST_F(IRRegisterschermenTest, AnotherReportNeedsAChosenCapacity)
 {
-    auto* form = Open<TIRInschrijvingsregisterForm>(cRegisters, 1, 1);
+    auto* form = Open<TIRInschrijvingsregisterForm>(cRegisters);
     ASSERT_NE(form, nullptr);
-    ASSERT_EQ(form->TVCapaciteiten()->topLevelItemCount(), 0);
+    form->TVCapaciteiten()->setCurrentItem(nullptr);
+    EXPECT_FALSE(Enabled(form, "AOphalen"));
     form->AddReportDef(S("Capaciteitenlijst"), S("capaciteiten.arf"));
     const QString pdf = FConfig.path() + S("/ander.pdf");
     QString fout;
@@ -357,24 +358,27 @@ TEST_F(IRRegisterschermenTest, TheOverviewListsTheRegistersReadOnlyAndPrintsTheC
     ASSERT_NE(form, nullptr);
     auto* overzicht = dynamic_cast<TIRBrowseRegistersForm*>(form->GetMasterBrowserForm());
     ASSERT_NE(overzicht, nullptr);
-    EXPECT_EQ(overzicht->CDSRegisters()->RecordCount(), 2);
+    EXPECT_EQ(overzicht->CDSRegisters()->RecordCount(), 1);
     EXPECT_EQ(overzicht->CDSRegisters()->FieldByName(S("IRO_SCHOOLJAAR"))->DisplayLabel(), S("Schooljaar"));
     EXPECT_EQ(overzicht->CDSRegisters()->FieldByName(S("IRO_Manueel"))->DisplayLabel(), S("Later en in groep"));
     EXPECT_FALSE(Enabled(overzicht, "ANieuw"));
     EXPECT_FALSE(Enabled(overzicht, "AWijzigen"));
     EXPECT_FALSE(Enabled(overzicht, "AVerwijderen"));
-    // Moving to the year 2025 empties the tree of the register screen.
-    ASSERT_TRUE(overzicht->CDSRegisters()->Locate(S("SJ_ID"), 1));
-    EXPECT_EQ(form->SJID(), 1);
-    EXPECT_EQ(form->TVCapaciteiten()->topLevelItemCount(), 0);
-    EXPECT_EQ(form->LSchooljaar()->text(), S("Schooljaar 2025-2026"));
-    ASSERT_TRUE(overzicht->CDSRegisters()->Locate(S("SJ_ID"), 2));
     const QString pdf = FConfig.path() + S("/capaciteiten.pdf");
     overzicht->ReportExport(S("Capaciteiten"), S("PDF"), pdf, false);
     const QString text = Pdftext::Text(pdf);
     EXPECT_TRUE(text.contains(S("Capaciteiten inschrijvingsregister"))) << text.toStdString();
     EXPECT_TRUE(text.contains(S("Vestigingsplaats (30) Schoolstraat"))) << text.toStdString();
     EXPECT_TRUE(text.contains(S("Instelling (BAZ) De Zonnebloem"))) << text.toStdString();
+    // Sint-Michiels kept its register in 2025-2026: the register screen
+    // follows the overview to it.
+    auto* instellingen = dynamic_cast<TQumoDBForm*>(overzicht->GetMasterBrowserForm());
+    ASSERT_NE(instellingen, nullptr);
+    ASSERT_TRUE(instellingen->MainDataSet()->Locate(S("IS_ID"), 2));
+    EXPECT_EQ(form->ISID(), 2);
+    EXPECT_EQ(form->SJID(), 1);
+    EXPECT_EQ(form->LSchooljaar()->text(), S("Schooljaar 2025-2026"));
+    EXPECT_EQ(Boom(*form->TVCapaciteiten()).join(S("\n")).toStdString(), "Instelling (SMZ) Sint-Michiels;30;25 vrij;;");
     delete form;
 }
 
@@ -399,7 +403,7 @@ TEST_F(IRRegisterschermenTest, ANewRegisterIsForTheSchoolYearWithTheNextCode)
     EXPECT_FALSE(form->LESchooljaar()->isEnabled());
     EXPECT_EQ(Rows(S("SELECT IRO_INSTELLING_FK, IRO_SCHOOLJAAR_FK, IRO_FLAGS FROM IROPTIES WHERE IRO_INSTELLING_FK = 2 "
                      "ORDER BY IRO_ID")),
-              (QStringList{S("2|1|0"), S("2|7|2")}));
+              (QStringList{S("2|1|2"), S("2|7|2")}));
     // After the commit the card reads what the server makes of the flags.
     QCoreApplication::processEvents();
     EXPECT_TRUE(form->CDSRegisters()->FieldByName(S("IRO_Manueel"))->AsBoolean());
@@ -461,9 +465,10 @@ TEST_F(IRRegisterschermenTest, TheEndOfAPeriodStartsOnThePeriodLastEndedByTheWor
 
 TEST_F(IRRegisterschermenTest, EndingThePeriodGivesEachRegistrationItsStatusOncePerFetch)
 {
-    auto* form = Open<TIREindeVoorrangsperiode>(cEinde);
+    Adminprefs::WerkDatum() = QDateTime(QDate(2025, 3, 31), QTime(8, 0));
+    auto* form = Open<TIREindeVoorrangsperiode>(cEinde, 2, 1);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->IRPID(), 3); // the March period of the whole school
+    EXPECT_EQ(form->IRPID(), 11); // the March period of the whole school
     EXPECT_EQ(form->BActie()->text(), S("Ophalen"));
     EXPECT_FALSE(form->BLeegmaken()->isEnabled());
     form->BActie()->click();
@@ -473,7 +478,7 @@ TEST_F(IRRegisterschermenTest, EndingThePeriodGivesEachRegistrationItsStatusOnce
     for (ds->First(); !ds->Eof(); ds->Next())
         rijen << ds->FieldByName(S("J_TEXT2"))->AsString() + S("|") + ds->FieldByName(S("J_BOOLEAN1"))->AsString() + S("|")
                      + ds->FieldByName(S("J_NietGerealiseerd"))->AsString();
-    EXPECT_EQ(rijen, (QStringList{S("Noor|+|-"), S("Lars|-|+")})) << rijen.join(S(",")).toStdString();
+    EXPECT_EQ(rijen, (QStringList{S("Warre|+|-"), S("Nore|-|+")})) << rijen.join(S(",")).toStdString();
     form->BActie()->click();
     EXPECT_TRUE(form->Uitgevoerd());
     EXPECT_FALSE(form->BActie()->isEnabled());
@@ -484,8 +489,8 @@ TEST_F(IRRegisterschermenTest, EndingThePeriodGivesEachRegistrationItsStatusOnce
                       "WHERE IRS_INSCHRIJVING_FK = %1 ORDER BY IRS_TIJDSTIP, IRS_ID")
                         .arg(iri));
     };
-    EXPECT_EQ(status(5), (QStringList{S("I|2026-03-03T09:00:00.000"), S("G|2026-03-27T23:59:59.000")}));
-    EXPECT_EQ(status(6), (QStringList{S("I|2026-03-04T09:30:00.000"), S("N|2026-03-27T23:59:59.000")}));
+    EXPECT_EQ(status(5), (QStringList{S("I|2025-03-04T09:00:00.000"), S("G|2025-03-28T23:59:59.000")}));
+    EXPECT_EQ(status(6), (QStringList{S("I|2025-03-05T09:30:00.000"), S("N|2025-03-28T23:59:59.000")}));
     // Once per fetch: again only after "Leegmaken" and "Ophalen".
     form->BLeegmaken()->click();
     EXPECT_EQ(form->BActie()->text(), S("Ophalen"));
@@ -497,7 +502,8 @@ TEST_F(IRRegisterschermenTest, EndingThePeriodGivesEachRegistrationItsStatusOnce
 
 TEST_F(IRRegisterschermenTest, AnUnknownStatusStopsTheRunAndARerunSkipsTheRowsDone)
 {
-    auto* form = Open<TIREindeVoorrangsperiode>(cEinde);
+    Adminprefs::WerkDatum() = QDateTime(QDate(2025, 3, 31), QTime(8, 0));
+    auto* form = Open<TIREindeVoorrangsperiode>(cEinde, 2, 1);
     ASSERT_NE(form, nullptr);
     form->BActie()->click();
     Exec(S("UPDATE JOBDATA SET J_SHORTTEXT1 = 'X' WHERE J_JOBTYPE = 370 AND J_INTEGER1 = 6"));
@@ -540,7 +546,7 @@ TEST_F(IRRegisterschermenTest, ThePupilsInTheRegistersOpenTheirCard)
 
 TEST_F(IRRegisterschermenTest, EveryTaskOfTheRegisterUpdateFindsItsPupils)
 {
-    auto* form = Open<TIRBijwerkenRegistersForm>("Inschrijvingsregister|Bijwerken registers");
+    auto* form = Open<TIRBijwerkenRegistersForm>("Inschrijvingsregister|Bijwerken registers", 2, 1);
     ASSERT_NE(form, nullptr);
     EXPECT_FALSE(form->BOphalen()->isEnabled());
     struct TGeval
@@ -549,11 +555,11 @@ TEST_F(IRRegisterschermenTest, EveryTaskOfTheRegisterUpdateFindsItsPupils)
         QStringList Rijen; // first name: finding
     };
     const TGeval gevallen[] = {
-        {0, {S(": Capaciteit 2: 17 vrije plaatsen")}},
-        {1, {S("Fien: Niet gerealiseerd in een capaciteit met vrije plaatsen")}},
+        {0, {S(": Capaciteit 20: 25 vrije plaatsen")}},
+        {1, {S("Ella: Niet gerealiseerd in een capaciteit met vrije plaatsen")}},
         {2, {S("Elise: Gerealiseerd, maar geen inschrijving in de school"),
              S("Elise: Gerealiseerd, maar geen inschrijving in de school")}},
-        {3, {S("Fien: Niet gerealiseerd of uitgeschreven, maar ingeschreven in de school")}},
+        {3, {S("Ella: Niet gerealiseerd of uitgeschreven, maar ingeschreven in de school")}},
         {4, {S("Elise: Meerdere gerealiseerde inschrijvingen"), S("Elise: Meerdere gerealiseerde inschrijvingen")}},
         {5, {S("Elise: Gerealiseerd met een verslag")}},
         {6, {S("Elise: Gerealiseerd met een gemotiveerd verslag")}},
@@ -563,7 +569,7 @@ TEST_F(IRRegisterschermenTest, EveryTaskOfTheRegisterUpdateFindsItsPupils)
         form->CBTaak()->setCurrentIndex(g.Taak);
         EXPECT_EQ(form->EDTijd()->isEnabled(), g.Taak == 1);
         if (g.Taak == 1)
-            form->EDTijd()->setDateTime(QDateTime(QDate(2026, 5, 1), QTime(12, 0)));
+            form->EDTijd()->setDateTime(QDateTime(QDate(2025, 5, 1), QTime(12, 0)));
         form->BOphalen()->click();
         QStringList rijen;
         TQumoClientDataSet* ds = form->CDSResultaat();
