@@ -8,6 +8,7 @@
 #include "register/Frmirregisters.h"
 #include "register/Frmiradmgroepcombinaties.h"
 #include "zerozu/Frmllzerozuzendingen.h"
+#include "zerozu/Frmterugzendingtonen.h"
 #include "discimus/Frmbrowsediscimusraadplegingen.h"
 #include "discimus/Frmdiscimusjobwizard.h"
 #include "discimus/Fradumpschool.h"
@@ -178,6 +179,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TIRLeerlingenInRegistersForm>());
     add(FormClass<TIRBijwerkenRegistersForm>());
     add(FormClass<TIRAdmGroepCombinatiesForm>());
+    add(FormClass<TTerugzendingTonenForm>());
+    add(FormClass<TTestZerozuTreeViewMediator>());
     return classes;
 }
 
