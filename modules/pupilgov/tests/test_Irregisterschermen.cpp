@@ -10,6 +10,7 @@
 #include "Pdftext.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Serverjobs.h"
 #include "pupils/Inschrijvingsregisterjobs.h"
 #include "register/Dlgwijzigzittenden.h"
 #include "register/Frmirinschrijvingsregister.h"
@@ -582,6 +583,44 @@ TEST_F(IRRegisterschermenTest, EveryTaskOfTheRegisterUpdateFindsItsPupils)
     EXPECT_FALSE(form->CDSResultaat()->Active());
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 372")).toInt(), 0);
     delete form;
+}
+
+} // namespace
+
+namespace {
+
+// The upkeep jobs check the user's rights on the server: a user who may
+// only read the screens runs none of them; the jobs' own screens' edit
+// right lets them run.
+TEST_F(IRRegisterschermenTest, TheUpkeepJobsNeedTheirScreensEditRight)
+{
+    using namespace Inschrijvingsregisterjobs;
+    FServer.CreateUser(S("lezer"), {{S("TIREindeVoorrangsperiode"), 1},
+                                    {S("TIRBijwerkenRegistersForm"), 1},
+                                    {S("TIRInschrijvingsregisterForm"), 1}});
+    FServer.CreateUser(S("secretariaat"), {{S("TIREindeVoorrangsperiode"), 5},
+                                           {S("TIRBijwerkenRegistersForm"), 5},
+                                           {S("TIRInschrijvingsregisterForm"), 5}});
+    const QVariant zittenden = Serverjobs::CreateJobData(
+        {1, 2, QDateTime(QDate(2026, 3, 5), QTime(9, 0)), QVariantList{QVariantList{2, 5, QVariant(), 0, 26, 6, 4, 1}}});
+    auto lezer = FServer.Login(S("lezer"));
+    const int job = Serverjobs::GetJobID(*lezer);
+    EXPECT_ANY_THROW(Serverjobs::PrepareJob(*lezer, JobEindeVoorrangsperiode, job, Serverjobs::CreateJobData({2, 1, 11})));
+    EXPECT_ANY_THROW(Serverjobs::PrepareJob(*lezer, JobBijwerkenRegisters, job, Serverjobs::CreateJobData({2, 1, 0})));
+    EXPECT_ANY_THROW(Serverjobs::ExecuteJob(*lezer, JobWijzigZittenden, 0, zittenden));
+    EXPECT_EQ(Value(S("SELECT IRC_AANTALZITTEND FROM IRCAPACITEIT WHERE IRC_ID = 2")).toInt(), 4);
+
+    auto secretariaat = FServer.Login(S("secretariaat"));
+    const int eigen = Serverjobs::GetJobID(*secretariaat);
+    Serverjobs::PrepareJob(*secretariaat, JobEindeVoorrangsperiode, eigen, Serverjobs::CreateJobData({2, 1, 11}));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 370 AND J_JOBID = %1").arg(eigen)).toInt(), 2);
+    Serverjobs::ExecuteJob(*secretariaat, JobWijzigZittenden, 0, zittenden);
+    EXPECT_EQ(Value(S("SELECT IRC_AANTALZITTEND FROM IRCAPACITEIT WHERE IRC_ID = 2")).toInt(), 5);
+    // A capacity of another institution is not found in this one.
+    EXPECT_ANY_THROW(Serverjobs::ExecuteJob(
+        *secretariaat, JobWijzigZittenden, 0,
+        Serverjobs::CreateJobData({2, 2, QDateTime(), QVariantList{QVariantList{2, 9, QVariant(), 0, 0, 0, 0, 0}}})));
+    EXPECT_EQ(Value(S("SELECT IRC_AANTALZITTEND FROM IRCAPACITEIT WHERE IRC_ID = 2")).toInt(), 5);
 }
 
 } // namespace
