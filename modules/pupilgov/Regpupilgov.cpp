@@ -4,7 +4,11 @@
 #include "Frmwebzerozuversturenleerling.h"
 #include "register/Frmircapaciteiten.h"
 #include "register/Frmirleerlingfiche.h"
+#include "register/Frmirinschrijvingsregister.h"
+#include "register/Frmirregisters.h"
+#include "register/Frmiradmgroepcombinaties.h"
 #include "zerozu/Frmllzerozuzendingen.h"
+#include "zerozu/Frmterugzendingtonen.h"
 #include "discimus/Frmbrowsediscimusraadplegingen.h"
 #include "discimus/Frmdiscimusjobwizard.h"
 #include "discimus/Fradumpschool.h"
@@ -188,6 +192,16 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDiscimusSyncInternaatForm>());
     add(FormClass<TDiscimusSyncVerwijderForm>());
     add(FormClass<TDiscimusStudiebewijzenForm>());
+    add(FormClass<TIRInschrijvingsregisterForm>());
+    add(FormClass<TIRBrowseRegistersForm>());
+    add(FormClass<TIRRegisterFicheForm>());
+    add(FormClass<TIRVoorrangsperiodesForm>());
+    add(FormClass<TIREindeVoorrangsperiode>());
+    add(FormClass<TIRLeerlingenInRegistersForm>());
+    add(FormClass<TIRBijwerkenRegistersForm>());
+    add(FormClass<TIRAdmGroepCombinatiesForm>());
+    add(FormClass<TTerugzendingTonenForm>());
+    add(FormClass<TTestZerozuTreeViewMediator>());
     return classes;
 }
 

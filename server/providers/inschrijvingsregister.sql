@@ -11,11 +11,17 @@ SELECT IRO_ID, IRO_INSTELLING_FK, IRO_SCHOOLJAAR_FK, IRO_FLAGS
 FROM IROPTIES
 WHERE IRO_INSTELLING_FK = :IS_ID AND IRO_SCHOOLJAAR_FK = :SJ_ID
 
--- The priority periods of an institution in a school year.
+-- The priority periods of an institution in a school year, as every screen
+-- reads them and the priority-period screen keeps them; IRP_FLAGS bit 0
+-- "Samengenomen", bit 1 "Vervroegd".
 -- provider: DSPIRVoorrangsperiodes
 -- params: IS_ID integer default -1, SJ_ID integer default -1
--- rights: *
-SELECT IRP_ID, IRP_INSTELLING_FK, IRP_SCHOOLJAAR_FK, IRP_TYPE, IRP_VAN, IRP_TOT, IRP_CAPACITEIT_FK
+-- table: IRVOORRANGSPERIODE   key: IRP_ID   generator: GEN_IRVOORRANGSPERIODE   rights: *   owner: TIRVoorrangsperiodesForm
+-- fields: IRP_Samengenomen boolean readonly, IRP_Vervroegd boolean readonly
+SELECT IRP_ID, IRP_INSTELLING_FK, IRP_SCHOOLJAAR_FK, IRP_TYPE, IRP_VAN, IRP_TOT, IRP_CAPACITEIT_FK, IRP_FLAGS,
+       CASE WHEN (IRP_FLAGS & 1) <> 0 THEN 1 ELSE 0 END AS IRP_Samengenomen,
+       CASE WHEN (IRP_FLAGS & 2) <> 0 THEN 1 ELSE 0 END AS IRP_Vervroegd,
+       IRP_VERANDERDDOOR, IRP_VERANDERDOP
 FROM IRVOORRANGSPERIODE
 WHERE IRP_INSTELLING_FK = :IS_ID AND IRP_SCHOOLJAAR_FK = :SJ_ID
 ORDER BY IRP_TYPE, IRP_VAN, IRP_ID

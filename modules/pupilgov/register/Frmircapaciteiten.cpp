@@ -1,12 +1,16 @@
 #include "Frmircapaciteiten.h"
 
 #include "Dlgircapaciteit.h"
+#include "Dlgircheck.h"
+#include "Ircheck.h"
+#include "Irregister.h"
 #include "Irtypes.h"
 
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
+#include "db/Connection.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
@@ -33,12 +37,14 @@
 #include <QPushButton>
 #include <QQueue>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <utility>
 
 using namespace Irtypes;
@@ -188,6 +194,11 @@ TIRCapaciteitenForm::TIRCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent)
     FCDSLeerjaar = code("KGLJ");
     FCDSTPBO = code("TPBO");
     FCDSKGOV = code("KGOV");
+    FCDSSchooljarenMetCap = CreateClientDataSet(S("DSPIRSchooljarenMetCap"), S("CDSSchooljarenMetCap"));
+    FCDSSchooljarenMetCap->SetReadOnly(true);
+    FCDSKopieBron = CreateClientDataSet(S(cCapaciteitenProvider), S("CDSKopieBron"));
+    FCDSKopieBron->SetReadOnly(true);
+    FCDSKopieDoel = CreateClientDataSet(S(cCapaciteitenProvider), S("CDSKopieDoel"));
     FCDSCheck1GSO = CreateClientDataSet(S(cCheck1GSOProvider), S("CDSCheck1GSO"));
     FCDSCheck1GSO->SetReadOnly(true);
 
@@ -312,6 +323,8 @@ TIRCapaciteitenForm::TIRCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent)
                        &TIRCapaciteitenForm::LaatsteVeranderingOngedaan);
     FAVolzet = actie("AVolzetVerklaren", "Volzet verklaren", &TIRCapaciteitenForm::VolzetVerklaren);
     FAOpheffen = actie("AVolzetOpheffen", "Volzet verklaring opheffen", &TIRCapaciteitenForm::VolzetOpheffen);
+    FANakijken = actie("ANakijken", "Nakijken", &TIRCapaciteitenForm::Nakijken);
+    FAKopieren = actie("AKopierenVanJaar", "Kopieren van jaar...", &TIRCapaciteitenForm::KopieerVanJaar);
     FBVerhoog = new QPushButton(S("Verhoog capaciteit"), this);
     FBVerhoog->setObjectName(S("BVerhoogCapaciteit"));
     connect(FBVerhoog, &QPushButton::clicked, FAVerhoog, &QAction::trigger);
@@ -434,6 +447,20 @@ TIRCapaciteitenForm::TIRCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent)
     ll->addLayout(selectie);
     ll->addWidget(FTree, 1);
     ll->addWidget(uitleg);
+    {
+        auto* checks = new QHBoxLayout();
+        const auto knop = [this, checks](const char* name, QAction* a) {
+            auto* b = new QPushButton(a->text(), this);
+            b->setObjectName(S(name));
+            connect(b, &QPushButton::clicked, a, &QAction::trigger);
+            connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
+            checks->addWidget(b);
+        };
+        knop("BNakijken", FANakijken);
+        knop("BKopieren", FAKopieren);
+        checks->addStretch(1);
+        ll->addLayout(checks);
+    }
 
     auto* rechts = new QWidget(this);
     auto* rl = new QVBoxLayout(rechts);
@@ -529,6 +556,7 @@ void TIRCapaciteitenForm::InstellingChange()
             flags = lijst->Lookup(S("IS_ID"), FIS_ID, S("IS_FLAGS")).toInt();
     }
     Hoof = Admtypes::StringToHS(hs);
+    FHoofCode = hs;
     Virtueel = (flags & 1) != 0;
     OpenAlles();
     VulTypes();
@@ -1012,6 +1040,8 @@ void TIRCapaciteitenForm::UpdateActies()
     FAVolzet->setEnabled(!leeg && bladeren && (flags & FlagVolzet) != 0 && (flags & FlagVerklaard) == 0);
     FAOpheffen->setEnabled(!leeg && bladeren && (flags & FlagVerklaard) != 0);
     FBVolzet->setEnabled(FAVolzet->isEnabled() || FAOpheffen->isEnabled());
+    FANakijken->setEnabled(FCDSCapaciteiten->Active());
+    FAKopieren->setEnabled(FCDSCapaciteiten->Active() && FCDSCapaciteiten->IsEmpty() && bladeren);
     UpdateRecordActions();
 }
 
@@ -1389,4 +1419,171 @@ QString TIRCapaciteitenForm::GetReportFileName(const QString& reportName)
     Appqumoglue::MaybeInitAppPrint();
     return Printmanager::PrintManager()->ReportFileOrShipped(TQumoDBForm::GetReportFileName(reportName),
                                                              S(":/pupilgov/reports"));
+}
+
+// --- the check and the copy from another year
+
+TMessagesForm* TIRCapaciteitenForm::MessagesForm() const
+{
+    return FMessages.data();
+}
+
+void TIRCapaciteitenForm::Nakijken()
+{
+    if (!FCDSCapaciteiten->Active())
+        return;
+    if (!FMessages)
+        FMessages = new TMessagesForm(this);
+    FMessages->Clear();
+    FMessages->show();
+    FMessages->raise();
+    // The check tree stands for the visual tree while the check runs.
+    TCapaciteit boom;
+    std::function<void(QTreeWidgetItem*, TCapaciteit&)> voegToe = [&](QTreeWidgetItem* node, TCapaciteit& ouder) {
+        const qint64 id = node->data(0, cIDRole).toLongLong();
+        if (!FCDSCapaciteiten->LocateID(id))
+            return;
+        const int type = MaskType(FCDSCapaciteiten->FieldByName(S("IRC_NIVEAUTYPE"))->AsInteger());
+        const QVariant ind = Waarde(*FCDSCapaciteiten, "IRC_AANTALINDICATOR");
+        TCapaciteit* c = ouder.Add(int(id), type, node, !ind.isNull() && ind.toInt() != 0);
+        c->Niveau = Waarde(*FCDSCapaciteiten, "IRC_NIVEAU_FK").isNull()
+                        ? -1
+                        : FCDSCapaciteiten->FieldByName(S("IRC_NIVEAU_FK"))->AsInteger();
+        c->Omschrijving = node->text(0);
+        if (type == irtcHoofdstructuur && FCDSHoof->Active() && c->Niveau > 0)
+            c->Code = FCDSHoof->Lookup(S("P_ID"), c->Niveau, S("P_CODE")).toString();
+        for (int i = 0; i < node->childCount(); ++i)
+            voegToe(node->child(i), *c);
+    };
+    const qint64 huidig = HuidigID();
+    {
+        FInBrowse = true;
+        const auto klaar = qScopeGuard([this, huidig] {
+            if (huidig > 0)
+                FCDSCapaciteiten->LocateID(huidig);
+            FInBrowse = false;
+        });
+        for (int i = 0; i < FTree->topLevelItemCount(); ++i)
+            voegToe(FTree->topLevelItem(i), boom);
+    }
+    Ircheck::TContext context;
+    context.Hoof = Hoof;
+    context.Campus = Virtueel;
+    context.HoofCode = FHoofCode;
+    if (FCDSAG->Active()) {
+        const auto ag = [this](const char* code) {
+            const QVariant id = FCDSAG->Lookup(S("AG_CODE"), S(code), S("AG_ID"));
+            return id.isNull() ? -1 : id.toInt();
+        };
+        context.AG1A = ag("006246");
+        context.AG1B = ag("006247");
+    }
+    if (FCDSCombinatieLeden->Active())
+        for (FCDSCombinatieLeden->First(); !FCDSCombinatieLeden->Eof(); FCDSCombinatieLeden->Next())
+            context.CombinatieLeden.append({FCDSCombinatieLeden->FieldByName(S("IRA_ID"))->AsInteger(),
+                                            FCDSCombinatieLeden->FieldByName(S("AG_ID"))->AsInteger()});
+    const Ircheck::TUitkomst uitkomst = Ircheck::Nakijken(boom, context);
+    boom.Clear();
+    for (const QString& melding : uitkomst.Meldingen)
+        FMessages->AddMessage(melding);
+    if (!uitkomst.Fout.isEmpty())
+        Qumoutils::RaiseClientError(uitkomst.Fout);
+}
+
+void TIRCapaciteitenForm::KopieerVanJaar()
+{
+    if (!FCDSCapaciteiten->Active() || !FCDSCapaciteiten->IsEmpty())
+        return;
+    auto* jaren = FCDSSchooljarenMetCap;
+    jaren->Close();
+    jaren->ParamByName(S("IS_ID"))->SetValue(FIS_ID);
+    jaren->Open();
+    TCopyCapaciteitenDialog dialoog(this);
+    dialoog.SetDataset(jaren);
+    if (dialoog.exec() != QDialog::Accepted || dialoog.GetSJ() <= 0)
+        return;
+    const int bronSJ = dialoog.GetSJ();
+    // The source year's capacities as they are.
+    QList<Irregister::TKopieCapaciteit> bron;
+    {
+        auto* ds = FCDSKopieBron;
+        ds->Close();
+        ds->ParamByName(S("IS_ID"))->SetValue(FIS_ID);
+        ds->ParamByName(S("SJ_ID"))->SetValue(bronSJ);
+        ds->Open();
+        for (ds->First(); !ds->Eof(); ds->Next()) {
+            Irregister::TKopieCapaciteit c;
+            c.Id = ds->FieldByName(S("IRC_ID"))->AsInteger();
+            c.Bovenliggend = Waarde(*ds, "IRC_BOVENLIGGEND_FK");
+            c.Type = MaskType(ds->FieldByName(S("IRC_NIVEAUTYPE"))->AsInteger());
+            c.Niveau = ds->FieldByName(S("IRC_NIVEAU_FK"))->AsInteger();
+            c.Flags = ds->FieldByName(S("IRC_FLAGS"))->AsInteger();
+            c.Aantal = Waarde(*ds, "IRC_AANTAL");
+            c.AantalIndicator = Waarde(*ds, "IRC_AANTALINDICATOR");
+            c.Zittend = Waarde(*ds, "IRC_AANTALZITTEND");
+            c.ZittendIndicator = Waarde(*ds, "IRC_AANTALZITTENDINDICATOR");
+            bron.append(c);
+        }
+        ds->Close();
+    }
+    QList<Irregister::TSchooljaar> schooljaren;
+    for (FCDSSchooljaren->First(); !FCDSSchooljaren->Eof(); FCDSSchooljaren->Next())
+        schooljaren.append({FCDSSchooljaren->FieldByName(S("SJ_ID"))->AsInteger(),
+                            FCDSSchooljaren->FieldByName(S("SJ_CODE"))->AsString()});
+    const auto verbinding = GetConnection();
+    const Irregister::TKopie kopie = Irregister::KopieerCapaciteiten(
+        bron, schooljaren, bronSJ, FSJ_ID, [&verbinding] { return int(verbinding->GetNewID(S(cCapaciteitenProvider))); });
+    if (!kopie.Fout.isEmpty())
+        Qumoutils::RaiseClientError(kopie.Fout);
+    // Into a second dataset for this year, applied at once with no error
+    // allowed; parents go before their children.
+    auto* doel = FCDSKopieDoel;
+    doel->Close();
+    doel->SetAutoCommit(false);
+    doel->ParamByName(S("IS_ID"))->SetValue(FIS_ID);
+    doel->ParamByName(S("SJ_ID"))->SetValue(FSJ_ID);
+    doel->Open();
+    try {
+        QSet<int> geplaatst;
+        QList<Irregister::TKopieCapaciteit> rest = kopie.Capaciteiten;
+        while (!rest.isEmpty()) {
+            const qsizetype voor = rest.size();
+            for (qsizetype i = 0; i < rest.size();) {
+                const Irregister::TKopieCapaciteit& c = rest.at(i);
+                if (!c.Bovenliggend.isNull() && !geplaatst.contains(c.Bovenliggend.toInt())) {
+                    ++i;
+                    continue;
+                }
+                doel->Append();
+                doel->FieldByName(S("IRC_ID"))->SetAsInteger(c.Id);
+                doel->FieldByName(S("IRC_INSTELLING_FK"))->SetAsInteger(FIS_ID);
+                doel->FieldByName(S("IRC_SCHOOLJAAR_FK"))->SetAsInteger(FSJ_ID);
+                doel->FieldByName(S("IRC_BOVENLIGGEND_FK"))->SetValue(c.Bovenliggend);
+                doel->FieldByName(S("IRC_NIVEAUTYPE"))->SetAsInteger(c.Type);
+                doel->FieldByName(S("IRC_NIVEAU_FK"))->SetAsInteger(c.Niveau);
+                doel->FieldByName(S("IRC_FLAGS"))->SetAsInteger(c.Flags);
+                doel->FieldByName(S("IRC_AANTAL"))->SetValue(c.Aantal.isNull() ? QVariant(0) : c.Aantal);
+                doel->FieldByName(S("IRC_AANTALINDICATOR"))
+                    ->SetValue(c.AantalIndicator.isNull() ? QVariant(0) : c.AantalIndicator);
+                doel->FieldByName(S("IRC_AANTALZITTEND"))->SetValue(c.Zittend.isNull() ? QVariant(0) : c.Zittend);
+                doel->FieldByName(S("IRC_AANTALZITTENDINDICATOR"))->SetValue(c.ZittendIndicator);
+                doel->FieldByName(S("IRC_AANTALINGESCHREVEN"))->SetAsInteger(0);
+                doel->FieldByName(S("IRC_AANTALINGESCHREVENIND"))->SetAsInteger(0);
+                doel->Post();
+                geplaatst.insert(c.Id);
+                rest.removeAt(i);
+            }
+            if (rest.size() == voor)
+                Qumoutils::RaiseClientError(S("Een bovenliggend niveau van een gekopieerde capaciteit is niet gevonden"));
+        }
+        NaarServer([doel] { doel->ApplyUpdates(0); });
+    } catch (...) {
+        doel->CancelUpdates();
+        doel->Close();
+        throw;
+    }
+    doel->Close();
+    Notifyevents::SendNotifyEvent(EventGegevensGewijzigd, ClassName(), S(cCapaciteitenProvider));
+    OpenAlles();
+    ToonCapaciteit();
 }

@@ -15,6 +15,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QPointer>
 #include <QTreeWidget>
 
 #include <functional>
@@ -25,6 +26,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class TMessagesForm;
 class TQumoClientDataSet;
 class TQumoDBComboBox;
 class TQumoDBEdit;
@@ -85,6 +87,13 @@ public:
     void LaatsteVeranderingOngedaan();
     void VolzetVerklaren();
     void VolzetOpheffen();
+    // "Nakijken": the tree against what the main structure allows, the
+    // findings in the message window.
+    void Nakijken();
+    // "Kopieren van jaar...": the capacities of another year into this
+    // empty one.
+    void KopieerVanJaar();
+    TMessagesForm* MessagesForm() const;
 
 protected:
     void InitDataModule() override;
@@ -195,4 +204,11 @@ private:
     QAction* FAOngedaan = nullptr;
     QAction* FAVolzet = nullptr;
     QAction* FAOpheffen = nullptr;
+    QAction* FANakijken = nullptr;
+    QAction* FAKopieren = nullptr;
+    QPointer<TMessagesForm> FMessages;
+    QString FHoofCode;
+    TQumoClientDataSet* FCDSSchooljarenMetCap = nullptr;
+    TQumoClientDataSet* FCDSKopieBron = nullptr;
+    TQumoClientDataSet* FCDSKopieDoel = nullptr;
 };

@@ -90,6 +90,7 @@ TZittendenPlan PlanZittenden(const TCapaciteitBoom& boom, int capaciteitId, cons
     const bool naStart = vraag.EersteInschrijving.isValid() && vraag.Tijdstip.isValid()
         && vraag.Tijdstip > vraag.EersteInschrijving.startOfDay();
     QSet<int> gezien;
+    bool testen = true;
     QVariant id = capaciteitId;
     while (!id.isNull()) {
         const int huidig = id.toInt();
@@ -103,11 +104,17 @@ TZittendenPlan PlanZittenden(const TCapaciteitBoom& boom, int capaciteitId, cons
         plan.Pad.append(huidig);
         const TCapaciteitKnoop& knoop = *it;
         if (HeeftRegisterOfVolzet(knoop.Flags)) {
-            if (TestZittenden(knoop.Telling, vraag.Wijziging, vraag.Indicator) == TZittendenUitkomst::zuTeWeinigZittenden) {
+            // The test stops at the first capacity that does not simply take
+            // the change; going over its places is allowed.
+            const TZittendenUitkomst uitkomst = testen ? TestZittenden(knoop.Telling, vraag.Wijziging, vraag.Indicator)
+                                                       : TZittendenUitkomst::zuGoed;
+            if (uitkomst == TZittendenUitkomst::zuTeWeinigZittenden) {
                 plan.Fout = TeWeinigZittenden();
                 plan.Aanpassingen.clear();
                 return plan;
             }
+            if (uitkomst == TZittendenUitkomst::zuTeVeel)
+                testen = false;
             const TTelling& t = knoop.Telling;
             TCapaciteitAanpassing a;
             a.Id = huidig;

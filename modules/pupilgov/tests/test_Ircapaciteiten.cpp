@@ -331,7 +331,8 @@ TEST_F(IRCapaciteitenTest, ACombinationOfGroupsIsALevel)
     niveau->SetLookupID(1);
     Trigger(form, "ABewaren");
     EXPECT_EQ(FDialogs.Texts(), QStringList());
-    EXPECT_EQ(Rows(S("SELECT IRC_NIVEAUTYPE, IRC_NIVEAU_FK, IRC_BOVENLIGGEND_FK FROM IRCAPACITEIT WHERE IRC_ID > 8")),
+    EXPECT_EQ(Rows(S("SELECT IRC_NIVEAUTYPE, IRC_NIVEAU_FK, IRC_BOVENLIGGEND_FK FROM IRCAPACITEIT WHERE IRC_ID > 8 "
+                     "AND IRC_SCHOOLJAAR_FK = 2")),
               (QStringList{S("8|1|8")}));
     EXPECT_EQ(nieuw->text(0), S("Adm groep combinatie (1AB) Eerste graad A-stroom en B-stroom"));
     delete form;
@@ -372,7 +373,9 @@ TEST_F(IRCapaciteitenTest, ExceptionalPriorityPeriodsAreEditedPerCapacity)
     form->findChild<QPushButton*>(S("BVerwijderUitzondering"))->click();
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM IRVOORRANGSPERIODE WHERE IRP_CAPACITEIT_FK = 6")).toInt(), 1);
     // The periods of the whole institution stay out of reach.
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM IRVOORRANGSPERIODE WHERE IRP_INSTELLING_FK = 2")).toInt(), 2);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM IRVOORRANGSPERIODE WHERE IRP_INSTELLING_FK = 2 AND IRP_SCHOOLJAAR_FK = 2"))
+                  .toInt(),
+              2);
     EXPECT_EQ(FDialogs.Verify(), "");
     delete form;
 }
@@ -506,7 +509,8 @@ TEST_F(IRCapaciteitenTest, ANewCapacityWithNoPlacesIsStoredWithZero)
     Trigger(form, "ABewaren");
     EXPECT_EQ(FDialogs.Texts(), QStringList());
     const QStringList rijen = Rows(S("SELECT IRC_AANTAL, IRC_AANTALINDICATOR, IRC_FLAGS, IRC_BOVENLIGGEND_FK, "
-                                     "IRC_NIVEAUTYPE, IRC_NIVEAU_FK FROM IRCAPACITEIT WHERE IRC_ID > 8"));
+                                     "IRC_NIVEAUTYPE, IRC_NIVEAU_FK FROM IRCAPACITEIT WHERE IRC_ID > 8 "
+                                     "AND IRC_SCHOOLJAAR_FK = 2"));
     EXPECT_EQ(rijen, (QStringList{S("0|0|0|5|7|9711")}));
     EXPECT_EQ(nieuw->text(0), S("Adm groep (006246) Eerste leerjaar A"));
     delete form;
@@ -556,7 +560,8 @@ TEST_F(IRCapaciteitenTest, SuccessiveNewCapacitiesBecomeSiblingsAndCancelRemoves
     EXPECT_EQ(form->TVCapaciteiten()->currentItem()->parent(), form->NodeVan(5));
     Trigger(form, "AAnnuleren");
     EXPECT_EQ(form->NodeVan(5)->childCount(), 3);
-    EXPECT_EQ(Rows(S("SELECT IRC_BOVENLIGGEND_FK, IRC_NIVEAUTYPE, IRC_NIVEAU_FK FROM IRCAPACITEIT WHERE IRC_ID > 8")),
+    EXPECT_EQ(Rows(S("SELECT IRC_BOVENLIGGEND_FK, IRC_NIVEAUTYPE, IRC_NIVEAU_FK FROM IRCAPACITEIT WHERE IRC_ID > 8 "
+                     "AND IRC_SCHOOLJAAR_FK = 2")),
               (QStringList{S("5|1|102")}));
     delete form;
 }

@@ -667,7 +667,7 @@ TEST_F(IrregisterServerTest, ThePupilsInTheRegistersAndTheInstitutionsClasses)
     ll.ParamByName(S("SJ_ID"))->SetValue(1);
     ll.Close();
     ll.Open();
-    EXPECT_EQ(ll.RecordCount(), 0);
+    EXPECT_EQ(ll.RecordCount(), 5);
 
     TQumoClientDataSet kl(S("DSPSelectKL"));
     kl.ParamByName(S("IS_ID"))->SetValue(1);

@@ -115,6 +115,7 @@ TEST_F(RegpupilgovTest, TheModuleRegistersItsScreensInTheTablesOrderOnce)
         klassen << def->ClassName();
     EXPECT_EQ(klassen, (QStringList{S("TInstellingenDepartementForm"), S("TOnderwijsAanHuisZendingForm"),
                                     S("TKleuterAanwezighedenZendingForm"), S("TTellingStagesZendingForm"),
+                                    S("TTerugzendingTonenForm"),
                                     S("TWebZerozuVersturenLeerlingForm"), S("TLLBrowseWebZerozuInstellingenForm"),
                                     S("TGOKSchoolForm"),
                                     S("TTellingZiekenhuisZendingForm"),
@@ -138,8 +139,17 @@ TEST_F(RegpupilgovTest, TheModuleRegistersItsScreensInTheTablesOrderOnce)
                                     S("TRaadpleegAanwezigheidsInfoForm"), S("TRaadpleegTotalenAanwezigheidsInfoForm"),
                                     S("TRaadpleegWeigeringenForm"),
                                     S("TDiscimusGeweigerdeInschrijvingenForm"),
-                                    S("TIRInstellingenForm"), S("TIRCapaciteitenForm"),
+                                    S("TIRInstellingenForm"),
+                                    S("TIRBrowseRegistersForm"),
+                                    S("TIRRegisterFicheForm"),
+                                    S("TIRAdmGroepCombinatiesForm"),
+                                    S("TIRCapaciteitenForm"),
+                                    S("TIRVoorrangsperiodesForm"),
                                     S("TIRLeerlingFicheForm"),
+                                    S("TIREindeVoorrangsperiode"),
+                                    S("TIRInschrijvingsregisterForm"),
+                                    S("TIRLeerlingenInRegistersForm"),
+                                    S("TIRBijwerkenRegistersForm"),
                                     S("TGetLeerlingenDiscRRForm"),
                                     S("TDiscimusRaadplegingenConfigDialog"), S("TDiscimusDashboardForm"),
                                     S("TProbAfwZendingForm"),
@@ -227,10 +237,11 @@ TEST_F(RegpupilgovTest, ThePupilWebZerozuScreenFetchesReturnShipmentsWithoutProc
         EXPECT_FALSE(tabs->isTabVisible(tabs->indexOf(tab))) << name;
     }
     EXPECT_TRUE(tabs->isTabVisible(tabs->indexOf(form->findChild<QWidget*>(S("TSTerugzendingAfhalen")))));
-    // The readable return shipments are not there yet: no link to them.
+    // The link opens the readable return shipments.
     const TQumoFormLink* link = form->FindFormLink(S("Terugzending bekijken"));
     ASSERT_NE(link, nullptr);
-    EXPECT_TRUE(link->Hidden);
+    EXPECT_FALSE(link->Hidden);
+    EXPECT_EQ(link->FormClassName, S("TTerugzendingTonenForm"));
     FDialogs.Clear();
 }
 

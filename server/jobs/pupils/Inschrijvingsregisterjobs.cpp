@@ -460,6 +460,319 @@ TJobResult ExecuteHermaak(TEmbeddedSession& session, int, const QVariant& jobDat
     return {};
 }
 
+// Job 370. Prepare: the registrations of the priority period with the
+// status each gets at its end. Execute with 0: the rows are cleaned.
+void PrepareEindePeriode(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    const QVariantList data = jobData.toList();
+    if (data.size() < 3 || Int(data.at(0)) <= 0 || Int(data.at(1)) <= 0 || Int(data.at(2)) <= 0)
+        Qumoutils::RaiseServerError(S("Serverjob %d: ongeldige jobgegevens"), {JobEindeVoorrangsperiode});
+    const int instelling = Int(data.at(0));
+    const int schooljaar = Int(data.at(1));
+    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
+                 {{S("JOBTYPE"), JobEindeVoorrangsperiode}, {S("JOBID"), jobID}});
+    int type = -1;
+    QDate van, tot;
+    QVariant capaciteit;
+    {
+        QSqlQuery q = session.Exec(S("SELECT IRP_TYPE, IRP_VAN, IRP_TOT, IRP_CAPACITEIT_FK FROM IRVOORRANGSPERIODE "
+                                     "WHERE IRP_ID = :IRP_ID AND IRP_INSTELLING_FK = :IS_ID AND IRP_SCHOOLJAAR_FK = :SJ_ID"),
+                                   {{S("IRP_ID"), Int(data.at(2))}, {S("IS_ID"), instelling}, {S("SJ_ID"), schooljaar}});
+        if (!q.next())
+            Qumoutils::RaiseServerError(S("Serverjob %d: voorrangsperiode %d bestaat niet."),
+                                        {JobEindeVoorrangsperiode, Int(data.at(2))});
+        type = q.value(0).toInt();
+        van = DatumVan(q.value(1));
+        tot = DatumVan(q.value(2));
+        capaciteit = q.value(3);
+    }
+    // The places each capacity has left: its places less its staying pupils
+    // and the registrations already realised in it.
+    QHash<int, int> vrij;
+    {
+        QSqlQuery q = session.Exec(
+            S("SELECT IRC_ID, COALESCE(IRC_AANTAL, 0) - COALESCE(IRC_AANTALZITTEND, 0) - "
+              "(SELECT COUNT(*) FROM IRINSCHRIJVINGSNUMMER N JOIN IRSTATUS S ON S.IRS_ID = "
+              "(SELECT S2.IRS_ID FROM IRSTATUS S2 WHERE S2.IRS_INSCHRIJVING_FK = N.IRN_INSCHRIJVING_FK "
+              "ORDER BY S2.IRS_TIJDSTIP DESC, S2.IRS_ID DESC LIMIT 1) "
+              "JOIN PARMTAB P ON P.P_ID = S.IRS_STATUS_FKP WHERE N.IRN_CAPACITEIT_FK = IRC_ID AND P.P_CODE = 'G') "
+              "FROM IRCAPACITEIT WHERE IRC_INSTELLING_FK = :IS_ID AND IRC_SCHOOLJAAR_FK = :SJ_ID "
+              "AND (IRC_FLAGS & 1) <> 0"),
+            {{S("IS_ID"), instelling}, {S("SJ_ID"), schooljaar}});
+        while (q.next())
+            vrij.insert(q.value(0).toInt(), q.value(1).toInt());
+    }
+    struct TKandidaat
+    {
+        int IRI = -1;
+        int LL = -1;
+        QString Naam, Voornaam;
+        int Vlaggen = 0;
+    };
+    QList<TKandidaat> kandidaten;
+    {
+        QSqlQuery q = session.Exec(
+            S("SELECT IRI_ID, IRI_LEERLING_FK, LL_NAAM, LL_VOORNAAM, IRI_VLAGGEN FROM IRINSCHRIJVING "
+              "LEFT JOIN LEERLING ON LL_ID = IRI_LEERLING_FK "
+              "LEFT JOIN IRSTATUS ON IRS_ID = (SELECT S.IRS_ID FROM IRSTATUS S WHERE S.IRS_INSCHRIJVING_FK = IRI_ID "
+              "ORDER BY S.IRS_TIJDSTIP DESC, S.IRS_ID DESC LIMIT 1) "
+              "LEFT JOIN PARMTAB ON P_ID = IRS_STATUS_FKP "
+              "WHERE IRI_INSTELLING_FK = :IS_ID AND IRI_SCHOOLJAAR_FK = :SJ_ID AND IRI_VOORRANGSGROEP = :TYPE "
+              "AND P_CODE = 'I' "
+              "ORDER BY (SELECT MIN(IRN_VOLGNUMMER) FROM IRINSCHRIJVINGSNUMMER WHERE IRN_INSCHRIJVING_FK = IRI_ID), "
+              "IRI_INSCHRIJVINGSTIJDSTIP, IRI_ID"),
+            {{S("IS_ID"), instelling}, {S("SJ_ID"), schooljaar}, {S("TYPE"), type}});
+        while (q.next()) {
+            kandidaten << TKandidaat{q.value(0).toInt(), Int(q.value(1)), q.value(2).toString(), q.value(3).toString(),
+                                     Int(q.value(4), 0)};
+        }
+    }
+    for (const TKandidaat& k : std::as_const(kandidaten)) {
+        // Registered within the period's days, for its capacity when it has one.
+        QDate moment;
+        QList<int> capaciteiten;
+        {
+            QSqlQuery q = session.Exec(S("SELECT IRI_INSCHRIJVINGSTIJDSTIP FROM IRINSCHRIJVING WHERE IRI_ID = :IRI_ID"),
+                                       {{S("IRI_ID"), k.IRI}});
+            if (q.next())
+                moment = DatumVan(q.value(0));
+        }
+        {
+            QSqlQuery q = session.Exec(S("SELECT IRN_CAPACITEIT_FK FROM IRINSCHRIJVINGSNUMMER WHERE IRN_INSCHRIJVING_FK = :IRI_ID"),
+                                       {{S("IRI_ID"), k.IRI}});
+            while (q.next())
+                capaciteiten << q.value(0).toInt();
+        }
+        if (!moment.isValid() || moment < van || moment > tot)
+            continue;
+        if (!capaciteit.isNull() && !capaciteiten.contains(capaciteit.toInt()))
+            continue;
+        bool gerealiseerd = (k.Vlaggen & cWeigeringVlaggen) == 0;
+        if (gerealiseerd && (k.Vlaggen & cOvercapaciteitVlag) == 0)
+            for (const int c : std::as_const(capaciteiten))
+                if (vrij.contains(c) && vrij.value(c) <= 0)
+                    gerealiseerd = false;
+        if (gerealiseerd)
+            for (const int c : std::as_const(capaciteiten))
+                if (vrij.contains(c))
+                    vrij[c] -= 1;
+        session.InsertJobRow(JobEindeVoorrangsperiode, jobID, 0,
+                             TParamValues{{S("J_TEXT1"), k.Naam.left(50)},
+                                          {S("J_TEXT2"), k.Voornaam.left(50)},
+                                          {S("J_SHORTTEXT1"), gerealiseerd ? S("G") : S("N")},
+                                          {S("J_INTEGER1"), k.IRI},
+                                          {S("J_INTEGER2"), k.LL},
+                                          {S("J_BOOLEAN1"), gerealiseerd ? S("+") : S("-")}});
+    }
+}
+
+// Executed with 0 (or anything): the job's rows are cleaned.
+TJobResult CleanRows(TEmbeddedSession& session, int jobType, int jobID)
+{
+    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
+                 {{S("JOBTYPE"), jobType}, {S("JOBID"), jobID}});
+    return {};
+}
+
+// The texts of the register update's findings, by task.
+constexpr const char* cBijwerkRedenen[] = {
+    "Capaciteit %s: %d vrije plaatsen",
+    "Niet gerealiseerd in een capaciteit met vrije plaatsen",
+    "Gerealiseerd, maar geen inschrijving in de school",
+    "Niet gerealiseerd of uitgeschreven, maar ingeschreven in de school",
+    "Meerdere gerealiseerde inschrijvingen",
+    "Gerealiseerd met een verslag",
+    "Gerealiseerd met een gemotiveerd verslag",
+};
+
+// Job 372. Prepare: the findings of one task of the register update.
+void PrepareBijwerken(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    const QVariantList data = jobData.toList();
+    if (data.size() < 3 || Int(data.at(0)) <= 0 || Int(data.at(1)) <= 0 || Int(data.at(2)) < 0 || Int(data.at(2)) > 6)
+        Qumoutils::RaiseServerError(S("Serverjob %d: ongeldige jobgegevens"), {JobBijwerkenRegisters});
+    const int instelling = Int(data.at(0));
+    const int schooljaar = Int(data.at(1));
+    const int taak = Int(data.at(2));
+    QDateTime moment = data.size() > 3 ? data.at(3).toDateTime() : QDateTime();
+    if (!moment.isValid())
+        moment = session.GetServerDateTime();
+    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
+                 {{S("JOBTYPE"), JobBijwerkenRegisters}, {S("JOBID"), jobID}});
+    const TParamValues sleutels{{S("IS_ID"), instelling}, {S("SJ_ID"), schooljaar}};
+    const auto rij = [&](const QVariant& ll, const QString& naam, const QString& voornaam, const QVariant& iu,
+                         const QVariant& iri, const QString& reden) {
+        session.InsertJobRow(JobBijwerkenRegisters, jobID, 0,
+                             TParamValues{{S("J_INTEGER1"), ll},
+                                          {S("J_TEXT1"), naam.left(50)},
+                                          {S("J_TEXT2"), voornaam.left(50)},
+                                          {S("J_INTEGER2"), iu},
+                                          {S("J_INTEGER3"), iri},
+                                          {S("J_EXTRALONGTEXT1"), reden.left(80)}});
+    };
+    // The latest status of a registration, and its enrolment in the
+    // institution's school during the school year.
+    const QString status = S("(SELECT P.P_CODE FROM IRSTATUS S JOIN PARMTAB P ON P.P_ID = S.IRS_STATUS_FKP "
+                             "WHERE S.IRS_INSCHRIJVING_FK = IRI_ID ORDER BY S.IRS_TIJDSTIP DESC, S.IRS_ID DESC LIMIT 1)");
+    const QString inuit = S("(SELECT MIN(IU_ID) FROM INUIT JOIN INSTELLING I ON I.IS_SCHOOL_FK = IU_SCHOOL_FK "
+                            "JOIN SCHOOLJAAR J ON J.SJ_ID = IRI_SCHOOLJAAR_FK "
+                            "WHERE I.IS_ID = IRI_INSTELLING_FK AND IU_LEERLING_FK = IRI_LEERLING_FK "
+                            "AND IU_DATUMINSCHRIJVING <= J.SJ_GELDIGTOT AND IU_DATUMUITSCHRIJVING >= J.SJ_GELDIGVAN)");
+    const QString basis = S("SELECT IRI_ID, IRI_LEERLING_FK, LL_NAAM, LL_VOORNAAM, %1 AS IU, %2 AS STATUS, IRI_VLAGGEN "
+                            "FROM IRINSCHRIJVING LEFT JOIN LEERLING ON LL_ID = IRI_LEERLING_FK "
+                            "WHERE IRI_INSTELLING_FK = :IS_ID AND IRI_SCHOOLJAAR_FK = :SJ_ID "
+                            "ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, IRI_ID")
+                              .arg(inuit, status);
+    if (taak == 0) {
+        QSqlQuery q = session.Exec(
+            S("SELECT IRC_ID, COALESCE(IRC_AANTAL, 0) - COALESCE(IRC_AANTALZITTEND, 0) - "
+              "(SELECT COUNT(*) FROM IRINSCHRIJVINGSNUMMER WHERE IRN_CAPACITEIT_FK = IRC_ID) "
+              "FROM IRCAPACITEIT WHERE IRC_INSTELLING_FK = :IS_ID AND IRC_SCHOOLJAAR_FK = :SJ_ID "
+              "AND (IRC_FLAGS & 1) <> 0 ORDER BY IRC_ID"),
+            sleutels);
+        while (q.next())
+            rij(QVariant(), QString(), QString(), QVariant(), QVariant(),
+                S(cBijwerkRedenen[0]).replace(S("%s"), q.value(0).toString()).replace(S("%d"), q.value(1).toString()));
+        return;
+    }
+    if (taak == 1) {
+        // Capacities with free places at the moment: its places less its
+        // staying pupils and the registrations realised by then.
+        QList<int> metVrij;
+        QSqlQuery c = session.Exec(
+            S("SELECT IRC_ID, COALESCE(IRC_AANTAL, 0) - COALESCE(IRC_AANTALZITTEND, 0) - "
+              "(SELECT COUNT(*) FROM IRINSCHRIJVINGSNUMMER N WHERE N.IRN_CAPACITEIT_FK = IRC_ID AND "
+              "(SELECT P.P_CODE FROM IRSTATUS S JOIN PARMTAB P ON P.P_ID = S.IRS_STATUS_FKP "
+              "WHERE S.IRS_INSCHRIJVING_FK = N.IRN_INSCHRIJVING_FK AND S.IRS_TIJDSTIP <= :MOMENT "
+              "ORDER BY S.IRS_TIJDSTIP DESC, S.IRS_ID DESC LIMIT 1) = 'G') "
+              "FROM IRCAPACITEIT WHERE IRC_INSTELLING_FK = :IS_ID AND IRC_SCHOOLJAAR_FK = :SJ_ID "
+              "AND (IRC_FLAGS & 1) <> 0"),
+            {{S("IS_ID"), instelling}, {S("SJ_ID"), schooljaar}, {S("MOMENT"), moment}});
+        while (c.next())
+            if (c.value(1).toInt() > 0)
+                metVrij << c.value(0).toInt();
+        c.finish();
+        struct TGevonden
+        {
+            QVariant LL, IU, IRI;
+            QString Naam, Voornaam;
+        };
+        QList<TGevonden> gevonden;
+        QSqlQuery q = session.Exec(basis, sleutels);
+        while (q.next()) {
+            const QString code = q.value(5).toString().trimmed();
+            if (!code.startsWith(QLatin1Char('N')))
+                continue;
+            gevonden << TGevonden{q.value(1), q.value(4), q.value(0), q.value(2).toString(), q.value(3).toString()};
+        }
+        q.finish();
+        for (const TGevonden& g : std::as_const(gevonden)) {
+            QSqlQuery n = session.Exec(S("SELECT IRN_CAPACITEIT_FK FROM IRINSCHRIJVINGSNUMMER WHERE IRN_INSCHRIJVING_FK = :IRI_ID"),
+                                       {{S("IRI_ID"), g.IRI}});
+            bool vrij = false;
+            while (n.next())
+                vrij = vrij || metVrij.contains(n.value(0).toInt());
+            n.finish();
+            if (vrij)
+                rij(g.LL, g.Naam, g.Voornaam, g.IU, g.IRI, S(cBijwerkRedenen[1]));
+        }
+        return;
+    }
+    QHash<int, int> gerealiseerdPerLeerling;
+    if (taak == 4) {
+        QSqlQuery q = session.Exec(basis, sleutels);
+        while (q.next())
+            if (q.value(5).toString().trimmed() == QLatin1String("G"))
+                ++gerealiseerdPerLeerling[Int(q.value(1))];
+    }
+    struct TRij
+    {
+        QVariant LL, IU, IRI;
+        QString Naam, Voornaam;
+    };
+    QList<TRij> rijen;
+    QSqlQuery q = session.Exec(basis, sleutels);
+    while (q.next()) {
+        const QString code = q.value(5).toString().trimmed();
+        const bool gerealiseerd = code == QLatin1String("G");
+        const bool heeftInuit = !q.value(4).isNull();
+        const int vlaggen = Int(q.value(6), 0);
+        bool vind = false;
+        switch (taak) {
+        case 2:
+            vind = gerealiseerd && !heeftInuit;
+            break;
+        case 3:
+            vind = (code.startsWith(QLatin1Char('N')) || code == QLatin1String("U")) && heeftInuit;
+            break;
+        case 4:
+            vind = gerealiseerd && gerealiseerdPerLeerling.value(Int(q.value(1))) > 1;
+            break;
+        case 5:
+            vind = gerealiseerd && (vlaggen & 0x1000) != 0; // a report
+            break;
+        case 6:
+            vind = gerealiseerd && (vlaggen & 0x800) != 0; // a motivated report
+            break;
+        default:
+            break;
+        }
+        if (vind)
+            rijen << TRij{q.value(1), q.value(4), q.value(0), q.value(2).toString(), q.value(3).toString()};
+    }
+    q.finish();
+    for (const TRij& r : std::as_const(rijen))
+        rij(r.LL, r.Naam, r.Voornaam, r.IU, r.IRI, S(cBijwerkRedenen[taak]));
+}
+
+// Job 373. The capacities on the path of a staying-pupil change and their
+// change rows, all in the job's transaction.
+TJobResult ExecuteWijzigZittenden(TEmbeddedSession& session, int, const QVariant& jobData)
+{
+    const QVariantList data = jobData.toList();
+    if (data.size() < 4 || Int(data.at(0)) <= 0 || Int(data.at(1)) <= 0)
+        Qumoutils::RaiseServerError(S("Serverjob %d: ongeldige jobgegevens"), {JobWijzigZittenden});
+    QDateTime moment = data.at(2).toDateTime();
+    if (!moment.isValid())
+        moment = session.GetServerDateTime();
+    const QVariantList capaciteiten = data.at(3).toList();
+    for (const QVariant& item : capaciteiten) {
+        const QVariantList c = item.toList();
+        if (c.size() < 8)
+            Qumoutils::RaiseServerError(S("Serverjob %d: ongeldige jobgegevens"), {JobWijzigZittenden});
+        const int id = Int(c.at(0));
+        QSqlQuery q = session.Exec(S("SELECT IRC_ID FROM IRCAPACITEIT WHERE IRC_ID = :IRC_ID AND IRC_INSTELLING_FK = :IS_ID "
+                                     "AND IRC_SCHOOLJAAR_FK = :SJ_ID"),
+                                   {{S("IRC_ID"), id}, {S("IS_ID"), Int(data.at(0))}, {S("SJ_ID"), Int(data.at(1))}});
+        if (!q.next())
+            Qumoutils::RaiseServerError(S("Capaciteit met ID %d niet gevonden"), {id});
+        q.finish();
+        if (Int(c.at(1), 0) < 0 || (!c.at(2).isNull() && Int(c.at(2), 0) < 0))
+            Qumoutils::RaiseServerError(
+                S("Er zijn niet zoveel zittenden ingegeven in de capaciteit of een bovenliggende capaciteit."));
+        if (c.at(2).isNull())
+            session.Exec(S("UPDATE IRCAPACITEIT SET IRC_AANTALZITTEND = :ZITTEND WHERE IRC_ID = :IRC_ID"),
+                         {{S("ZITTEND"), Int(c.at(1), 0)}, {S("IRC_ID"), id}});
+        else
+            session.Exec(S("UPDATE IRCAPACITEIT SET IRC_AANTALZITTEND = :ZITTEND, IRC_AANTALZITTENDINDICATOR = :IND "
+                           "WHERE IRC_ID = :IRC_ID"),
+                         {{S("ZITTEND"), Int(c.at(1), 0)}, {S("IND"), Int(c.at(2), 0)}, {S("IRC_ID"), id}});
+        if (Int(c.at(3), 0) != 1)
+            continue;
+        session.Exec(S("INSERT INTO IRCAPACITEITSVERANDERING (IRV_ID, IRV_CAPACITEIT_FK, IRV_DATUM, IRV_VORIGE, "
+                       "IRV_VORIGEINDICATOR, IRV_VORIGEZITTEND, IRV_VORIGEZITTENDINDICATOR) "
+                       "VALUES (:ID, :IRC_ID, :DATUM, :VORIGE, :VORIGEIND, :VORIGEZITTEND, :VORIGEZITTENDIND)"),
+                     {{S("ID"), session.NextGeneratorValue(S("GEN_IRCAPACITEITSVERANDERING"))},
+                      {S("IRC_ID"), id},
+                      {S("DATUM"), moment},
+                      {S("VORIGE"), c.at(4)},
+                      {S("VORIGEIND"), c.at(5)},
+                      {S("VORIGEZITTEND"), c.at(6)},
+                      {S("VORIGEZITTENDIND"), c.at(7)}});
+    }
+    return {};
+}
+
 } // namespace
 
 namespace Inschrijvingsregisterjobs {
@@ -481,6 +794,27 @@ void RegisterInschrijvingsregisterJobs(TEmbeddedServer& server)
     hermaak.Execute = &ExecuteHermaak;
     hermaak.RightsKey = S("TIRInschrijvingsregisterForm");
     server.RegisterJobHandler(JobHermaakRegisters, std::move(hermaak));
+
+    TServerJobHandler einde;
+    einde.Prepare = &PrepareEindePeriode;
+    einde.Execute = [](TEmbeddedSession& session, int jobID, const QVariant&) {
+        return CleanRows(session, JobEindeVoorrangsperiode, jobID);
+    };
+    einde.RightsKey = S("TIREindeVoorrangsperiode");
+    server.RegisterJobHandler(JobEindeVoorrangsperiode, std::move(einde));
+
+    TServerJobHandler bijwerken;
+    bijwerken.Prepare = &PrepareBijwerken;
+    bijwerken.Execute = [](TEmbeddedSession& session, int jobID, const QVariant&) {
+        return CleanRows(session, JobBijwerkenRegisters, jobID);
+    };
+    bijwerken.RightsKey = S("TIRBijwerkenRegistersForm");
+    server.RegisterJobHandler(JobBijwerkenRegisters, std::move(bijwerken));
+
+    TServerJobHandler zittenden;
+    zittenden.Execute = &ExecuteWijzigZittenden;
+    zittenden.RightsKey = S("TIRInschrijvingsregisterForm");
+    server.RegisterJobHandler(JobWijzigZittenden, std::move(zittenden));
 }
 
 } // namespace Inschrijvingsregisterjobs

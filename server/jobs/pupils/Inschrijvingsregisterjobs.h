@@ -57,6 +57,9 @@ namespace Inschrijvingsregisterjobs {
 inline constexpr int JobHermaakRegisters = 359;
 inline constexpr int JobInschrijvingsregister = 360;
 inline constexpr int JobMededelingNietGerealiseerd = 371;
+inline constexpr int JobEindeVoorrangsperiode = 370;
+inline constexpr int JobBijwerkenRegisters = 372;
+inline constexpr int JobWijzigZittenden = 373;
 
 SERVERJOBS_EXPORT void RegisterInschrijvingsregisterJobs(TEmbeddedServer& server);
 
