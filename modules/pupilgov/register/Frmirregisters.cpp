@@ -367,7 +367,8 @@ TIRVoorrangsperiodesForm::TIRVoorrangsperiodesForm(QWidget* parent) : TQumoDBFor
     };
 
     auto* layout = new QVBoxLayout(this);
-    Lijst(this, bron, "GRPeriodes", layout);
+    // Typing in the list finds a period by its type.
+    Lijst(this, bron, "GRPeriodes", layout)->SetSearchField(S("IRP_TypeOmschrijving"));
     auto* type = new TQumoDBComboBox(this);
     type->setObjectName(S("CBTypeVoorrang"));
     QStringList teksten, waarden;

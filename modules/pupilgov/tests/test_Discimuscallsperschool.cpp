@@ -59,11 +59,16 @@ protected:
         return form;
     }
 
+    // The shown calls among this screen's demo calls (95xx); the school's
+    // other demo calls, of the synchronisation review, are left out.
     static QList<int> Ids(TQumoClientDataSet* ds)
     {
         QList<int> ids;
-        for (ds->First(); !ds->Eof(); ds->Next())
-            ids << ds->FieldByName(S("WC_ID"))->AsInteger();
+        for (ds->First(); !ds->Eof(); ds->Next()) {
+            const int id = ds->FieldByName(S("WC_ID"))->AsInteger();
+            if (id > 9500 && id < 9600)
+                ids << id;
+        }
         return ids;
     }
 };

@@ -18,6 +18,7 @@
 #include "register/Frmirregisters.h"
 #include "register/Irtypes.h"
 #include "rtl/Literal.h"
+#include "widgets/Dbgrid.h"
 #include "rtl/Rtlerrors.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
@@ -423,6 +424,13 @@ TEST_F(IRRegisterschermenTest, ThePriorityPeriodsAreThoseOfTheWholeInstitution)
     auto* type = form->findChild<QComboBox*>(S("CBTypeVoorrang"));
     ASSERT_NE(type, nullptr);
     ASSERT_EQ(type->count(), 7);
+    // Typing in the list finds a period by its type's text.
+    auto* lijst = form->findChild<TQumoDBgrid*>(S("GRPeriodes"));
+    ASSERT_NE(lijst, nullptr);
+    const QString eerste = ds->FieldByName(S("IRP_TypeOmschrijving"))->AsString();
+    ds->Last();
+    ASSERT_TRUE(lijst->IncrementalSearch(eerste.left(12)));
+    EXPECT_EQ(ds->FieldByName(S("IRP_TypeOmschrijving"))->AsString().left(12), eerste.left(12));
     Trigger(form, "ANieuw");
     EXPECT_EQ(ds->FieldByName(S("IRP_FLAGS"))->AsInteger(), 0);
     ds->FieldByName(S("IRP_TYPE"))->SetAsInteger(3);
