@@ -14,6 +14,8 @@
 #include "printing/Frmoprintdbk.h"
 #include "printing/Frmprintdoccsc.h"
 #include "printing/Frmmaildoccsc.h"
+#include "invoicing/Frmoverzamelscdbk.h"
+#include "invoicing/Frmverzamelsc.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -234,6 +236,8 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<ToPrintCommCSCDetDbkform>(),
         FormClass<ToPrintLevform>(),
         FormClass<TMailDocCSCForm>(),
+        FormClass<TVerzamelSCForm>(),
+        FormClass<ToVerzamelSCDbkform>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -95,6 +95,7 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                         S("ToDBkV3SCForm Facturatie Leveringen|Per levering"),
                         S("ToDBkV5SCForm Facturatie Facturen/creditnota's|Per factuur"),
                         S("ToDBkV6SCForm Facturatie Facturen/creditnota's|Per creditnota"),
+                        S("TVerzamelSCForm Facturatie Facturen/creditnota's|Voorbereiding facturen vanuit leveringen"),
                         S("ToDBk9Form Facturatie Betalingen|Per betaling"),
                         S("TPrintDocCSCForm Facturatie Afdruk|Facturen"),
                         S("TMailDocCSCForm Facturatie Afdruk|Mailen facturen"),

@@ -36,6 +36,7 @@
 #include "staff/Aanstellingsdocjob.h"
 #include "staff/Doalleinstellingenjob.h"
 #include "billing/Detaillijnjobs.h"
+#include "billing/Verzamelfacturatiejobs.h"
 #include "adultcourses/Vwoinschrijfwizardjobs.h"
 
 namespace Schooljobs {
@@ -73,6 +74,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Aanstellingsdocjob::RegisterAanstellingsDocJob(server);
     Doalleinstellingenjob::RegisterDOAlleInstellingenJob(server);
     Detaillijnjobs::RegisterDetaillijnJobs(server);
+    Verzamelfacturatiejobs::RegisterVerzamelfacturatieJobs(server);
     Toelatingsvoorwaardenjobs::RegisterToelatingsvoorwaardenJobs(server);
     Discimusrrjobs::RegisterDiscimusrrJobs(server);
     // The check of the data a Bingel synchronisation would take.
