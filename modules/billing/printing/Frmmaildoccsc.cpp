@@ -1,18 +1,15 @@
 #include "printing/Frmmaildoccsc.h"
 #include "printing/Afdrukregels.h"
 #include "printing/Mailregels.h"
-#include "printing/Pomrapport.h"
+#include "printing/Pomverzending.h"
 
 #include "Adminprefs.h"
-#include "db/Appserver.h"
-#include "db/Connection.h"
 #include "db/Qumoclientdataset.h"
 #include "net/Massmailer.h"
 #include "net/Pomcomm.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbgrid.h"
-#include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
@@ -22,20 +19,14 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QFormLayout>
-#include <QHash>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 
-#include <exception>
 
 namespace {
 
@@ -365,28 +356,6 @@ void TMailDocCSCForm::Verzenden()
     }
 }
 
-// One POM run: its settings, its time stamp and identifier, the folder its
-// files live in and the addresses handled per document so far. The
-// credentials are kept only for the run.
-struct TMailDocCSCForm::TPomRun
-{
-    QString ApiURL;
-    int AuthTokenExpiresIn = 0;
-    QString Platform, AppName, EnvironmentID;
-    QString ParentSenderID;
-    QString Bucket, AccessKeyID, SecretAccessKey;
-    QString UserName, Password;
-    Pomrapport::TBoekData Boek;
-    QString Stamp, Id;
-    QTemporaryDir Folder;
-    QString ReportFile;
-    QHash<QString, int> Handled;
-    // The overview row being sent.
-    qint64 CDId = 0;
-    QString Document;
-    QStringList Adressen;
-};
-
 void TMailDocCSCForm::SendPom()
 {
     TCursorGuard cursor;
@@ -404,199 +373,51 @@ void TMailDocCSCForm::SendPom()
         }
     } einde{this};
 
-    TPomRun run;
-    if (!run.Folder.isValid())
-        Qumoutils::RaiseClientError(S("Er kan geen tijdelijke map voor de POM-bestanden gemaakt worden: %1")
-                                        .arg(run.Folder.errorString()));
-    CDSPomParentSender->Close();
-    CDSPomParentSender->Open();
-    if (!CDSPomParentSender->IsEmpty()) {
-        run.ApiURL = CDSPomParentSender->FieldByName(S("PPS_APIURL"))->AsString();
-        run.AuthTokenExpiresIn = CDSPomParentSender->FieldByName(S("PPS_AUTHTOKENEXPIRESIN"))->AsInteger();
-        run.Platform = CDSPomParentSender->FieldByName(S("PPS_PLATFORM"))->AsString();
-        run.AppName = CDSPomParentSender->FieldByName(S("PPS_APPNAME"))->AsString();
-        run.EnvironmentID = CDSPomParentSender->FieldByName(S("PPS_ENVIRONMENTID"))->AsString();
-    }
-    CDSPomParentSender->Close();
-    run.ParentSenderID = BoekVeld("POM_SENDERID");
-    run.Bucket = BoekVeld("POM_BUCKET");
-    run.Boek.TypeDetailboek = FTypeDetailboek;
-    run.Boek.TypeIden = BoekVeld("DB_TYPEIDEN").trimmed();
-    run.Boek.ContractNumber = BoekVeld("POM_SENDERCONTRACTNUMBER");
-    run.Boek.BankAccount = BoekVeld("BF_ACCOUNT");
-    run.Boek.Bucket = run.Bucket;
-    // The credentials come from their own read, only for this run.
-    {
-        CDSPomToegang->Close();
-        CDSPomToegang->ParamByName(S("DB_ID"))->SetValue(DetailboekId());
-        CDSPomToegang->Open();
-        if (!CDSPomToegang->IsEmpty()) {
-            run.UserName = CDSPomToegang->FieldByName(S("POM_USERNAME"))->AsString();
-            run.Password = CDSPomToegang->FieldByName(S("POM_PASSWORD"))->AsString();
-            run.AccessKeyID = CDSPomToegang->FieldByName(S("POM_BUCKETACCESSKEYID"))->AsString();
-            run.SecretAccessKey = CDSPomToegang->FieldByName(S("POM_BUCKETSECRETACCESSKEY"))->AsString();
-        }
-        CDSPomToegang->Close();
-    }
+    TPomVerzending::TBoek boek;
+    boek.Id = DetailboekId();
+    boek.TypeDetailboek = FTypeDetailboek;
+    boek.TypeIden = BoekVeld("DB_TYPEIDEN").trimmed();
+    boek.ContractNumber = BoekVeld("POM_SENDERCONTRACTNUMBER");
+    boek.BankAccount = BoekVeld("BF_ACCOUNT");
+    boek.Bucket = BoekVeld("POM_BUCKET");
+    boek.SenderID = BoekVeld("POM_SENDERID");
+    boek.Schuldeiser = BoekVeld("DB_SCHULDEISER_FK");
+    boek.Domicil = BoekVeld("DB_DOMICIL");
+    boek.PomSenderID = FPomSenderID;
 
-    QList<qint64> rijen;
+    QList<qint64> gekozen;
     for (CDSOverzicht->First(); !CDSOverzicht->Eof(); CDSOverzicht->Next())
         if (FGekozen.Contains(CDSOverzicht->FieldByName(S("TN_ID"))->AsInteger()))
-            rijen << CDSOverzicht->FieldByName(S("TN_ID"))->AsLargeInt();
-    PBVerzenden->setMaximum(int(rijen.size()));
+            gekozen << CDSOverzicht->FieldByName(S("TN_ID"))->AsLargeInt();
+    PBVerzenden->setMaximum(int(gekozen.size()));
     PBVerzenden->setValue(0);
     PBVerzenden->setVisible(true);
     PomQR(cModePomVerzonden);
 
-    run.Stamp = Pomrapport::Tijdstempel(QDateTime::currentDateTime());
-    run.Id = Pomrapport::NieuweId();
-    run.ReportFile = QDir(run.Folder.path()).filePath(Pomrapport::Bestandsnaam(run.Stamp, run.Boek.ContractNumber, run.Id));
+    // Rows with a refused address are left out, without a step.
+    QList<TPomVerzending::TRij> rijen;
+    for (qint64 tnID : gekozen) {
+        if (!CDSOverzicht->LocateID(tnID, S("TN_ID")) || CDSOverzicht->FieldByName(S("TN_MAILGELDIG"))->AsInteger() != 0)
+            continue;
+        rijen.append({tnID, CDSOverzicht->FieldByName(S("CD_ID"))->AsLargeInt(),
+                      CDSOverzicht->FieldByName(S("TN_DOCUMENT"))->AsString(),
+                      {CDSOverzicht->FieldByName(S("TN_MAILRECIPIENT1"))->AsString(),
+                       CDSOverzicht->FieldByName(S("TN_MAILRECIPIENT2"))->AsString(),
+                       CDSOverzicht->FieldByName(S("TN_MAILRECIPIENT3"))->AsString()}});
+    }
     FExportBezig = true;
-    for (qint64 tnID : rijen) {
-        if (!CDSOverzicht->LocateID(tnID, S("TN_ID")))
-            continue;
-        if (CDSOverzicht->FieldByName(S("TN_MAILGELDIG"))->AsInteger() != 0)
-            continue;
-        FExportRij = tnID;
-        run.CDId = CDSOverzicht->FieldByName(S("CD_ID"))->AsLargeInt();
-        run.Document = CDSOverzicht->FieldByName(S("TN_DOCUMENT"))->AsString();
-        run.Adressen = QStringList{CDSOverzicht->FieldByName(S("TN_MAILRECIPIENT1"))->AsString(),
-                                   CDSOverzicht->FieldByName(S("TN_MAILRECIPIENT2"))->AsString(),
-                                   CDSOverzicht->FieldByName(S("TN_MAILRECIPIENT3"))->AsString()};
-        SendPomRij(run);
-        PBVerzenden->setValue(PBVerzenden->value() + 1);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    UploadCSV(run, run.ReportFile);
-}
-
-void TMailDocCSCForm::SendPomRij(TPomRun& run)
-{
-    const QString woord = Pomrapport::Documentwoord(run.Boek.TypeDetailboek);
-    for (int index = 0; index < run.Adressen.size(); ++index) {
-        const QString& adres = run.Adressen.at(index);
-        if (adres.trimmed().isEmpty())
-            continue;
-        // Each further address of a document has a suffix of its own, so
-        // none of its files or ids overwrites another's.
-        int& eerder = run.Handled[run.Document];
-        const QString suffix = Pomrapport::Adressuffix(eerder);
-        const QString pdf = QDir(run.Folder.path())
-                                .filePath(Pomrapport::Pdfnaam(woord, run.Document + suffix, run.Stamp));
-        ReportExport(S(cAfdrukDocument), S("PDF"), pdf, false);
-        {
-            TPomComm comm(run.ApiURL);
-            struct TWeg
-            {
-                QString File;
-                ~TWeg() { QFile::remove(File); }
-            } weg{pdf};
-            comm.Amazon_Upload(pdf, run.Bucket, run.AccessKeyID, run.SecretAccessKey);
-        }
-
-        const bool personeel = run.Boek.TypeIden == QLatin1String("P");
-        TQumoClientDataSet* doc = personeel ? CDSCommDocPS : CDSCommDoc;
-        Pomrapport::TDocumentData data;
-        {
-            doc->Close();
-            doc->ParamByName(S("CD_ID"))->SetValue(run.CDId);
-            struct TSluit
-            {
-                TQumoClientDataSet* DS;
-                ~TSluit() { DS->Close(); }
-            } sluit{doc};
-            doc->Open();
-            if (doc->IsEmpty())
-                Qumoutils::RaiseClientError(S("Document %1 bestaat niet meer.").arg(run.Document));
-            data.Document = doc->FieldByName(S("CD_DOCUMENT"))->AsString();
-            data.Datum = doc->FieldByName(S("CD_DATE"))->AsDate();
-            data.Vervaldatum = doc->FieldByName(S("CD_DUEDATE"))->AsDate();
-            data.Bedrag = doc->FieldByName(S("CD_SUMTOTAL"))->AsCurrency().Raw();
-            data.OGM = doc->FieldByName(S("CD_OGM"))->AsString();
-            data.IdenID = doc->FieldByName(S("ID_ID"))->AsLargeInt();
-            data.Naam = doc->FieldByName(S("ID_NAME"))->AsString();
-            data.Voornaam = doc->FieldByName(S("ID_FIRSTNAME"))->AsString();
-        }
-        const bool domiciliering = run.Boek.TypeDetailboek != QLatin1String("6") && DirectDebit(data.IdenID);
-        const Pomrapport::TDocumentRecord record =
-            Pomrapport::Record(run.Boek, data, index, adres, suffix, run.Stamp, domiciliering);
-        Pomrapport::VoegToe(run.ReportFile, Pomrapport::Regel(record));
-        ++eerder;
-    }
-}
-
-bool TMailDocCSCForm::DirectDebit(qint64 idenID)
-{
-    const QString schuldeiser = BoekVeld("DB_SCHULDEISER_FK").trimmed();
-    if (schuldeiser.isEmpty() || schuldeiser == QLatin1String("0") || BoekVeld("DB_DOMICIL") != QLatin1String("+"))
-        return false;
-    const QString typeIden = BoekVeld("DB_TYPEIDEN").trimmed();
-    const char* veld = typeIden == QLatin1String("L") ? "LL_ID" : typeIden == QLatin1String("P") ? "PS_ID" : nullptr;
-    if (!veld)
-        return false;
-    CDSMandaten->Close();
-    CDSMandaten->ParamByName(S("SH_ID"))->SetValue(schuldeiser.toInt());
-    struct TSluit
-    {
-        TQumoClientDataSet* DS;
-        ~TSluit() { DS->Close(); }
-    } sluit{CDSMandaten};
-    CDSMandaten->Open();
-    for (CDSMandaten->First(); !CDSMandaten->Eof(); CDSMandaten->Next())
-        if (CDSMandaten->FieldByName(S("MD_ACTIVE"))->AsString() == QLatin1String("+")
-            && !CDSMandaten->FieldByName(S(veld))->IsNull()
-            && CDSMandaten->FieldByName(S(veld))->AsLargeInt() == idenID)
-            return true;
-    return false;
-}
-
-void TMailDocCSCForm::UploadCSV(TPomRun& run, const QString& reportFile)
-{
-    const QString verwacht = Pomrapport::Batchnaam(run.Stamp, run.Boek.ContractNumber, run.Id);
-    try {
-        TPomAuth auth;
-        TPomComm comm(run.ApiURL);
-        auth.SetApiURL(run.ApiURL);
-        auth.SetUserName(run.UserName);
-        auth.SetPassword(run.Password);
-        auth.SetAuthTokenExpiresIn(run.AuthTokenExpiresIn);
-        auth.SetPlatform(run.Platform);
-        auth.SetAppName(run.AppName);
-        auth.SetEnvironmentID(run.EnvironmentID);
-        comm.SetAuthenticator(&auth);
-        comm.GetAccesToken(&auth);
-        QString info;
-        QString batch;
-        {
-            struct TWeg
-            {
-                QString Csv, Zip;
-                ~TWeg()
-                {
-                    QFile::remove(Csv);
-                    QFile::remove(Zip);
-                }
-            } weg{reportFile, QDir(run.Folder.path()).filePath(verwacht + S(".zip"))};
-            batch = comm.UploadDocumentRecords(reportFile, run.ApiURL, run.ParentSenderID, info);
-        }
-        if (batch.isEmpty()) {
-            Qumodlg::ShowMessage(S("Fout bij doorsturen gegevens naar POM."));
-        } else if (batch != verwacht) {
-            Qumodlg::ShowMessage(S("%1 en %2").arg(batch, verwacht));
-        } else {
-            TDMQumo* dm = DMQumo();
-            GetConnection()->Server().ExecuteCommand(
-                S("DSPInsPomBatch"), {{S("POB_CHANGEDBY"), dm ? QString::number(dm->GetUserID()) : QString()},
-                                      {S("POB_CHANGEDON"), QDateTime::currentDateTime()},
-                                      {S("POB_BATCH"), batch},
-                                      {S("POB_POMSENDER_FK"), FPomSenderID}});
-            Qumodlg::ShowMessage(S("Documenten werden uitgewisseld via POM.\r\nBatchID = %1.").arg(batch));
-        }
-    } catch (const Exception& e) {
-        Qumodlg::ShowMessage(S("Fout bij communicatie met POM : %1").arg(e.Message()));
-    } catch (const std::exception& e) {
-        Qumodlg::ShowMessage(S("Fout bij communicatie met POM : %1").arg(QString::fromUtf8(e.what())));
-    }
+    TPomVerzending run(*this, {CDSCommDoc, CDSCommDocPS, CDSMandaten, CDSPomParentSender, CDSPomToegang}, boek);
+    run.Verzend(
+        rijen,
+        [this](const TPomVerzending::TRij& rij, const QString& pdf) {
+            FExportRij = rij.TnId;
+            CDSOverzicht->LocateID(rij.TnId, S("TN_ID"));
+            ReportExport(S(cAfdrukDocument), S("PDF"), pdf, false);
+        },
+        [this] {
+            PBVerzenden->setValue(PBVerzenden->value() + 1);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
 }
 
 void TMailDocCSCForm::PomQR(int mode)

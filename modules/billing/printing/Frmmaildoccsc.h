@@ -74,13 +74,8 @@ private:
     void OverzichtNaOpenen();
     void PomQR(int mode);
     void Sendmail();
-    struct TPomRun;
-    // The POM run of the ticked rows; the PDFs and the report live in a
-    // private temporary folder removed afterwards, also after an error.
+    // The POM run of the ticked rows (TPomVerzending).
     void SendPom();
-    void SendPomRij(TPomRun& run);
-    bool DirectDebit(qint64 idenID);
-    void UploadCSV(TPomRun& run, const QString& reportFile);
     void WerkBij();
 
     std::unique_ptr<TQumoMassMailer> FMailer;
