@@ -1,15 +1,26 @@
 #include "invoicing/Frmverzamelsc.h"
 #include "documents/Documentregels.h"
+#include "printing/Afdrukregels.h"
+#include "printing/Mailregels.h"
+#include "printing/Pomverzending.h"
 
 #include "Adminprefs.h"
 #include "checks/Controles.h"
 #include "checks/Omrekening.h"
 #include "db/Qumoclientdataset.h"
+#include "net/Massmailer.h"
+#include "net/Pomcomm.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
+#include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
+#include "widgets/Screenmailer.h"
+
+#include <QApplication>
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,6 +30,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
@@ -37,6 +49,25 @@ constexpr auto cGroepen2Provider = "DSPJBGroepen2";
 constexpr auto cIdentificatiesProvider = "DSPJBIdentificaties";
 constexpr int cJobSelectie = 202;
 constexpr int cJobFacturen = 203;
+constexpr int cJobAfdruk = 200;
+constexpr int cModeDocument = 1;
+constexpr int cModePom = 4;
+constexpr int cModePomVerzonden = 5;
+constexpr auto cAfdrukDocument = "Afdruk document";
+constexpr auto cMeegeleverd = ":/billing/reports";
+constexpr auto cInstellingen = "VerzamelSC";
+constexpr auto cPrintElektr = "PrintElektrFactuur";
+// The choices of "Afdruk".
+enum TAfdrukKeuze
+{
+    kPrinter = 0,
+    kScherm = 1,
+    kGeen = 2,
+    kPrinterMailen = 3,
+    kSchermMailen = 4,
+    kExport = 5,
+    kAfdrukExport = 6
+};
 constexpr int cPaginaAlgemeen = 0;
 constexpr int cPaginaGroepen = 1;
 constexpr int cPaginaIdentificaties = 2;
@@ -165,6 +196,32 @@ TVerzamelSCForm::TVerzamelSCForm(QWidget* parent)
     };
     for (TQumoClientDataSet* rijen : {CDSGroepen, CDSGroepen2, CDSIdentificaties})
         rijen->ParamByName(S("J_TYPERECORD"))->SetValue(rijen == CDSIdentificaties ? 2 : 1);
+    CDSSelIds = CreateClientDataSet(S("DSPSelIDS"), S("CDSSelIds"));
+    CDSElektr = CreateClientDataSet(S("DSPSelectElektrFact"), S("CDSElektr"));
+    CDSSelectFact = CreateClientDataSet(S("DSPSelectFact"), S("CDSSelectFact"));
+    CDSDocument = CreateClientDataSet(S("DSPSelectFact"), S("CDSDocument"));
+    CDSDocument->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.FieldByName(S("CD_SUMTOTAL"))->SetDisplayFormat(S("0.00"));
+    };
+    CDSAfdrukLijnen = CreateClientDataSet(S("DSPCommDet"), S("CDSAfdrukLijnen"));
+    CDSAfdrukLijnen->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.FieldByName(S("CDD_QTY"))->SetDisplayFormat(S(",0.####"));
+        dataSet.FieldByName(S("CDD_PRICE"))->SetDisplayFormat(S(",0.00##"));
+        dataSet.FieldByName(S("CDD_AMOUNT"))->SetDisplayFormat(S("0.00"));
+    };
+    CDSAfdrukLijnen->SetMasterdataSource(CreateDataSource(CDSDocument), S("CD_ID=TN_COMMDOCUMENT_FK"));
+    CDSMailteksten = CreateClientDataSet(S("DSPDetailboekMailteksten"), S("CDSMailteksten"));
+    CDSCommDoc = CreateClientDataSet(S("DSPCOMMDOC"), S("CDSCommDoc"));
+    CDSCommDocPS = CreateClientDataSet(S("DSPCOMMDOCPS"), S("CDSCommDocPS"));
+    CDSMandaten = CreateClientDataSet(S("DSPMandaten"), S("CDSMandaten"));
+    CDSPomParentSender = CreateClientDataSet(S("DSPPomParentSender"), S("CDSPomParentSender"));
+    CDSPomToegang = CreateClientDataSet(S("DSPPomAfzenderToegang"), S("CDSPomToegang"));
+    for (TQumoClientDataSet* ds : {CDSSelIds, CDSElektr, CDSSelectFact, CDSDocument, CDSAfdrukLijnen, CDSMailteksten,
+                                   CDSCommDoc, CDSCommDocPS, CDSMandaten, CDSPomParentSender, CDSPomToegang})
+        ds->SetReadOnly(true);
+    AddReportDef(S(cAfdrukDocument), S("RekIban.arf"), true);
+    SetSaveOnPrint(true);
+    FMailer = Screenmailer::Create(*this);
     // Only the ticks change: no row is added or removed.
     for (TQumoClientDataSet* rijen : {CDSGroepen, CDSIdentificaties}) {
         rijen->BeforeInsert = [](TDataSet&) { throw EAbort(); };
@@ -235,6 +292,31 @@ TVerzamelSCForm::TVerzamelSCForm(QWidget* parent)
     CBHuidige = new QCheckBox(S("Huidige leerlingen"), algemeen);
     CBHuidige->setObjectName(S("CBHuidige"));
     form->addRow(QString(), CBHuidige);
+    CBAfdruk = new QComboBox(algemeen);
+    CBAfdruk->setObjectName(S("CBAfdruk"));
+    CBAfdruk->addItems({S("Onmiddellijke afdruk op printer"), S("Afdruk op scherm"), S("Geen afdruk"),
+                        S("Afdruk op printer en mailen"), S("Afdruk op scherm en mailen"), S("Export naar PDF"),
+                        S("Afdrukken en Export naar PDF")});
+    form->addRow(S("Afdruk"), CBAfdruk);
+    CBElektronisch = new QCheckBox(S("Elektronische facturen ook afdrukken"), algemeen);
+    CBElektronisch->setObjectName(S("CBElektronisch"));
+    form->addRow(QString(), CBElektronisch);
+    EDMap = Edit(algemeen, "EDMap");
+    LBMap = new QLabel(S("Map voor export"), algemeen);
+    PBExport = new QProgressBar(algemeen);
+    PBExport->setObjectName(S("PBExport"));
+    form->addRow(LBMap, EDMap);
+    form->addRow(QString(), PBExport);
+    PNVersturen = new QWidget(algemeen);
+    PNVersturen->setObjectName(S("PNVersturen"));
+    auto* versturen = new QHBoxLayout(PNVersturen);
+    versturen->setContentsMargins(0, 0, 0, 0);
+    versturen->addWidget(new QLabel(S("Versturen elektronische facturen"), PNVersturen));
+    PBVerzenden = new QProgressBar(PNVersturen);
+    PBVerzenden->setObjectName(S("PBVerzenden"));
+    versturen->addWidget(PBVerzenden, 1);
+    PNVersturen->setVisible(false);
+    form->addRow(QString(), PNVersturen);
     LBMelding = new QLabel(algemeen);
     LBMelding->setObjectName(S("LBMelding"));
     LBUitleg = new QLabel(algemeen);
@@ -326,6 +408,8 @@ TVerzamelSCForm::TVerzamelSCForm(QWidget* parent)
     connect(PCMain, &QTabWidget::currentChanged, this, Guarded([this] { PaginaGetoond(PCMain->currentIndex()); }));
     connect(CBSelectief, &QComboBox::currentIndexChanged, this, Guarded([this] { SelectiefGewijzigd(); }));
     connect(CBHuidige, &QCheckBox::clicked, this, Guarded([this] { HuidigeGeklikt(); }));
+    connect(CBAfdruk, &QComboBox::currentIndexChanged, this, Guarded([this] { AfdrukGewijzigd(); }));
+    connect(EDMap, &QLineEdit::textChanged, this, [this] { WerkBij(); });
     connect(EDSchooljaar, &QLineEdit::textChanged, this, Guarded([this] { SchooljaarGewijzigd(); }));
     connect(DEDatum, &QDateEdit::dateChanged, this, [this] {
         BerekenVervaldatum();
@@ -341,6 +425,7 @@ TVerzamelSCForm::TVerzamelSCForm(QWidget* parent)
     for (QLineEdit* edit : {EDJaarVan, EDMaandVan, EDJaarTot, EDMaandTot, EDJaar, EDMaand, EDEersteDocument})
         connect(edit, &QLineEdit::textChanged, this, [this] { WerkBij(); });
     SelectiefGewijzigd();
+    AfdrukGewijzigd();
     WerkBij();
 }
 
@@ -391,6 +476,9 @@ void TVerzamelSCForm::showEvent(QShowEvent* event)
     EDJaarTot->setText(QString::number(voorSeptember ? FDatum.year() : FDatum.year() + 1));
     FTypeTerm.clear();
     CBSelectief->setCurrentIndex(0);
+    CBAfdruk->setCurrentIndex(kPrinter);
+    FVorigeAfdruk = kPrinter;
+    FJobData3 = QVariantList(19);
     EDJaar->setText(QString::number(FDatum.year()));
     EDMaand->setText(QString::number(FDatum.month()));
     DEDatum->setDate(FDatum);
@@ -497,6 +585,41 @@ void TVerzamelSCForm::NaarGekozen()
     if (FOpladen && (DoelgroepenIden() || FNaarTypeIden != FSavTypeIden))
         ResetSelectie();
     FSavTypeIden = FNaarTypeIden;
+    // What the documents print and go out with.
+    auto veld = [this, gevonden](const char* naam) {
+        return gevonden && CDSNaar->FindField(S(naam)) ? CDSNaar->FieldByName(S(naam))->AsString() : QString();
+    };
+    FNaarTypeTekst = veld("TYPEDETAILBOEK").trimmed();
+    FSalesPurch = veld("DB_SALESPURCH");
+    FPomSender = veld("DB_POMSENDER_FK").toInt();
+    FDecPrice = veld("DB_DECPRICE").toInt();
+    FDecQty = veld("DB_DECQTY").toInt();
+    FPrintPrice = veld("DB_PRINTPRICE");
+    FPrintReduction = veld("DB_PRINTREDUCTION");
+    FPrintDate = veld("DB_PRINTDATE");
+    FOverschrijving = veld("OVERSCHRIJVING");
+    FCreditor = veld("DB_CREDITOR");
+    FCreditorStreet = veld("DB_CREDITORSTREET");
+    FCreditorTown = veld("DB_CREDITORTOWN");
+    FNameWrp = veld("DB_NAMEWRP").trimmed();
+    FElektronisch = veld("DB_ELECTRONICINVOICE");
+    const Documentregels::Bankteksten bank = Documentregels::BanktekstenVan(veld("BF_ACCOUNT").trimmed());
+    FBankrekening = bank.Bankrekening;
+    FIban = bank.Iban;
+    FBic = bank.Bic;
+    FMailTitel.clear();
+    FMailInhoud.clear();
+    if (gevonden) {
+        CDSMailteksten->Close();
+        CDSMailteksten->ParamByName(S("DB_ID"))->SetValue(FNaarId);
+        CDSMailteksten->Open();
+        if (!CDSMailteksten->IsEmpty()) {
+            FMailTitel = CDSMailteksten->FieldByName(S("DB_MAILTITEL"))->AsString();
+            FMailInhoud = CDSMailteksten->FieldByName(S("DB_MAILINHOUD"))->AsString();
+        }
+        CDSMailteksten->Close();
+    }
+    ToonElektronisch();
     CDSSlot->Close();
     CDSSlot->ParamByName(S("OS_DETAILBOOK_FK"))->SetValue(FNaarId);
     CDSSlot->Open();
@@ -707,7 +830,10 @@ QString TVerzamelSCForm::Melding() const
 
 bool TVerzamelSCForm::StartToegelaten() const
 {
-    if (FVergrendeld)
+    if (FVergrendeld || FMailer->Sending())
+        return false;
+    const int keuze = CBAfdruk->currentIndex();
+    if ((keuze == kExport || keuze == kAfdrukExport) && EDMap->text().trimmed().isEmpty())
         return false;
     if (LUVanDetailboek->Text().trimmed().isEmpty() || LUNaarDetailboek->Text().trimmed().isEmpty())
         return false;
@@ -789,18 +915,454 @@ void TVerzamelSCForm::StartVerwerking()
         throw;
     }
     const qint64 docTot = daarna();
-    if (docVanaf < docTot)
+    FDocVanaf = docVanaf;
+    FDocTot = docTot;
+    if (docVanaf < docTot) {
+        // The documents are made: an output that fails is shown and the
+        // user still learns which documents are new.
+        try {
+            Afdruk();
+        } catch (const EAbort&) {
+        } catch (const std::exception& e) {
+            Qumodlg::ShowException(e);
+        }
         Qumodlg::ShowMessage(S("Documenten %1 tot en met %2 zijn nieuw aangemaakt").arg(docVanaf).arg(docTot - 1));
-    else
+    } else {
         Qumodlg::ShowMessage(S("Er zijn geen nieuwe documenten aangemaakt"));
+    }
 }
 
 bool TVerzamelSCForm::CanClose()
 {
+    if (Bezig())
+        return false;
+    if (FJobId != -1)
+        CleanJob(cJobAfdruk, FJobId, CreateJobData(FJobData3));
     for (TQumoClientDataSet* rijen : {CDSGroepen, CDSIdentificaties})
         if (rijen->Active() && rijen->State() != TDataSetState::dsBrowse)
             rijen->Cancel();
     if (FJobId != -1)
         CleanJob(cJobSelectie, FJobId, CreateJobData(FJobData));
     return TQumoDBForm::CanClose();
+}
+
+bool TVerzamelSCForm::Bezig() const
+{
+    return FMailer->Sending() || FPomBezig || FExportBezig;
+}
+
+// The output choices follow the target book's electronic invoicing.
+void TVerzamelSCForm::ToonElektronisch()
+{
+    if (FElektronisch != QLatin1String("+")) {
+        if (CBAfdruk->currentIndex() > kGeen)
+            CBAfdruk->setCurrentIndex(kPrinter);
+        CBElektronisch->setVisible(false);
+        CBElektronisch->setChecked(true);
+        return;
+    }
+    CBElektronisch->setVisible(true);
+    const int keuze = CBAfdruk->currentIndex();
+    CBElektronisch->setEnabled(keuze == kPrinter || keuze == kScherm);
+    if (!MailToegestaan())
+        CBAfdruk->setCurrentIndex(FVorigeAfdruk);
+}
+
+// The mail check of choices 3 and 4; remembers a choice that passes.
+bool TVerzamelSCForm::MailToegestaan()
+{
+    const int keuze = CBAfdruk->currentIndex();
+    if (keuze != kPrinterMailen && keuze != kSchermMailen) {
+        FVorigeAfdruk = keuze;
+        return true;
+    }
+    bool goed = true;
+    if (const std::optional<QString> weigering = Mailregels::FormulierWeigering(Mailregels::Formulier(FNameWrp))) {
+        Qumodlg::ShowMessage(*weigering);
+        goed = false;
+    } else if (!FMailer->HasDirectMailer(S(Mailregels::MailerTypes), S(Mailregels::MailerInstellen))) {
+        goed = false;
+    }
+    if (goed) {
+        FVorigeAfdruk = keuze;
+        return true;
+    }
+    if (FVorigeAfdruk == kPrinterMailen || FVorigeAfdruk == kSchermMailen)
+        FVorigeAfdruk = kPrinter;
+    return false;
+}
+
+void TVerzamelSCForm::AfdrukGewijzigd()
+{
+    // Going back to the remembered choice changes the choice once more.
+    static bool bezig = false;
+    if (bezig)
+        return;
+    bezig = true;
+    struct TKlaar
+    {
+        bool& Vlag;
+        ~TKlaar() { Vlag = false; }
+    } klaar{bezig};
+    if (!MailToegestaan())
+        CBAfdruk->setCurrentIndex(FVorigeAfdruk);
+    const int keuze = CBAfdruk->currentIndex();
+    CBElektronisch->setEnabled(keuze == kPrinter || keuze == kScherm);
+    if (keuze > kScherm)
+        CBElektronisch->setChecked(false);
+    if (keuze == kPrinterMailen)
+        LBUitleg->setText(S("Niet elektronische facturen worden afgedrukt op printer,\r"
+                            "elektronische facturen worden onmiddellijk gemaild."));
+    else if (keuze == kSchermMailen)
+        LBUitleg->setText(S("Een afdrukvoorbeeld wordt gemaakt voor niet elektronische facturen,\r"
+                            "elektronische facturen worden onmiddellijk gemaild."));
+    else
+        LBUitleg->clear();
+    const bool export_ = keuze == kExport || keuze == kAfdrukExport;
+    LBMap->setVisible(export_);
+    EDMap->setVisible(export_);
+    PBExport->setVisible(export_);
+    WerkBij();
+}
+
+bool TVerzamelSCForm::PomStap() const
+{
+    return Afdrukregels::PomStap(FSalesPurch, FNaarTypeTekst, FPomSender, FCreditor);
+}
+
+QList<qint64> TVerzamelSCForm::NieuweIds()
+{
+    QList<qint64> ids;
+    CDSSelIds->Close();
+    CDSSelIds->ParamByName(S("CD_DETAILBOOK_FK"))->SetValue(FNaarId);
+    CDSSelIds->ParamByName(S("JAARVAN"))->SetValue(Getal(EDJaar));
+    CDSSelIds->ParamByName(S("MAANDVAN"))->SetValue(Getal(EDMaand));
+    CDSSelIds->ParamByName(S("JAARTOT"))->SetValue(Getal(EDJaar));
+    CDSSelIds->ParamByName(S("MAANDTOT"))->SetValue(Getal(EDMaand));
+    CDSSelIds->ParamByName(S("VANDOC"))->SetValue(FDocVanaf);
+    CDSSelIds->ParamByName(S("TOTDOC"))->SetValue(FDocTot);
+    try {
+        CDSSelIds->Open();
+        for (CDSSelIds->First(); !CDSSelIds->Eof(); CDSSelIds->Next())
+            ids << CDSSelIds->FieldByName(S("CD_ID"))->AsLargeInt();
+    } catch (...) {
+        CDSSelIds->Close();
+        throw;
+    }
+    CDSSelIds->Close();
+    return ids;
+}
+
+void TVerzamelSCForm::PomJob(int mode)
+{
+    FJobData3[17] = Afdrukregels::IdLijst(NieuweIds());
+    FJobData3[18] = mode;
+    ExecuteJob(cJobAfdruk, FJobId, CreateJobData(FJobData3));
+}
+
+void TVerzamelSCForm::Afdruk()
+{
+    const int keuze = CBAfdruk->currentIndex();
+    if (keuze == kGeen)
+        return;
+    FFormulier = FNameWrp.isEmpty() ? S("RekIban.arf") : FNameWrp;
+    {
+        TCursorGuard cursor;
+        CleanJob(cJobAfdruk, FJobId, CreateJobData(FJobData3));
+        FJobData3 = QVariantList(19);
+        FJobData3[0] = FNaarType;
+        FJobData3[1] = FNaarId;
+        FJobData3[2] = Getal(EDJaar);
+        FJobData3[3] = Getal(EDMaand);
+        FJobData3[4] = Getal(EDJaar);
+        FJobData3[5] = Getal(EDMaand);
+        FJobData3[6] = FDocVanaf;
+        FJobData3[7] = FDocTot;
+        FJobData3[8] = -1;
+        FJobData3[9] = 1;
+        FJobData3[10] = 0;
+        FJobData3[11] = 0;
+        FJobData3[12] = -1;
+        FJobData3[13] = Adminprefs::WerkDatum();
+        FJobData3[15] = 0;
+        FJobData3[16] = -1;
+        FJobData3[18] = cModeDocument;
+        ExecuteJob(cJobAfdruk, FJobId, CreateJobData(FJobData3));
+    }
+    if (keuze == kPrinterMailen || keuze == kSchermMailen) {
+        if (FPomSender != 0) {
+            // With the program's own transport POM cannot be reached: the
+            // POM step and the sending are left out, the print still follows.
+            if (!TPomComm::Available()) {
+                Qumodlg::ShowMessage(PomComm::NotAvailableText());
+            } else {
+                if (PomStap())
+                    PomJob(cModePomVerzonden);
+                PomVerzenden();
+            }
+        } else {
+            Mailen();
+        }
+    }
+    if (PomStap())
+        PomJob(cModePom);
+    if (keuze == kExport || keuze == kAfdrukExport)
+        ExportPdf();
+    if (keuze == kPrinter || keuze == kPrinterMailen || keuze == kAfdrukExport)
+        Print(S(cAfdrukDocument));
+    else if (keuze == kScherm || keuze == kSchermMailen)
+        Preview(S(cAfdrukDocument));
+}
+
+void TVerzamelSCForm::Mailen()
+{
+    TCursorGuard cursor;
+    CDSElektr->Close();
+    CDSElektr->ParamByName(S("JOBID"))->SetValue(FJobId);
+    CDSElektr->Open();
+    if (CDSElektr->IsEmpty())
+        return;
+    try {
+        FMailer->StartSending();
+        struct TEinde
+        {
+            TVerzamelSCForm* Form;
+            ~TEinde()
+            {
+                Form->PNVersturen->setVisible(false);
+                Form->FMailer->StopSending();
+                Form->FExportRij = 0;
+            }
+        } einde{this};
+        PNVersturen->setVisible(true);
+        PBVerzenden->setMaximum(CDSElektr->RecordCount());
+        PBVerzenden->setValue(0);
+        // Invoices: the mail texts are those of invoices whatever the book.
+        const QString type = S("5");
+        for (CDSElektr->First(); !CDSElektr->Eof(); CDSElektr->Next()) {
+            auto veld = [this](const char* naam) { return CDSElektr->FieldByName(S(naam))->AsString(); };
+            const QString naam = veld("TN_NAME");
+            const QString voornaam = veld("TN_FIRSTNAME");
+            FMailer->Addrecipient(veld("TN_MAILRECIPIENT1"), voornaam, naam, true);
+            FMailer->Addrecipient(veld("TN_MAILRECIPIENT2"), voornaam, naam, false);
+            FMailer->Addrecipient(veld("TN_MAILRECIPIENT3"), voornaam, naam, false);
+            Mailregels::TRij rij;
+            rij.Document = veld("TN_DOCUMENT");
+            rij.Datum = CDSElektr->FieldByName(S("TN_DATE"))->AsDate();
+            rij.Rekening = veld("TN_ACCOUNTDESCRIPTION");
+            rij.Naam = naam;
+            rij.Voornaam = voornaam;
+            rij.Aanspreking = veld("TN_TITLE");
+            rij.NaamAdres = veld("TN_ADDITIONALNAME");
+            FMailer->SetSubject(Mailregels::Onderwerp(FMailTitel, type, rij));
+            FMailer->SetBody(Mailregels::Inhoud(FMailInhoud, type, rij));
+            FExportRij = CDSElektr->FieldByName(S("TN_ID"))->AsLargeInt();
+            FMailer->CreateAtt(S(cAfdrukDocument), S("PDF"), true, S("fac"), Mailregels::Bijlage(type, rij.Document));
+            if (!FMailer->ExampleConfirmed())
+                FMailer->ShowExample(false, false);
+            if (!FMailer->ExampleConfirmed())
+                break;
+            FMailer->SendMail();
+            PBVerzenden->setValue(PBVerzenden->value() + 1);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        FMailer->ShowMailResult(S("Facturen_") + LUNaarDetailboek->Text());
+    } catch (const std::exception& e) {
+        Qumodlg::ShowException(e);
+    }
+}
+
+void TVerzamelSCForm::PomVerzenden()
+{
+    TCursorGuard cursor;
+    CDSElektr->Close();
+    CDSElektr->ParamByName(S("JOBID"))->SetValue(FJobId);
+    CDSElektr->Open();
+    if (CDSElektr->IsEmpty())
+        return;
+    FPomBezig = true;
+    struct TEinde
+    {
+        TVerzamelSCForm* Form;
+        ~TEinde()
+        {
+            Form->FPomBezig = false;
+            Form->FExportRij = 0;
+            Form->PNVersturen->setVisible(false);
+        }
+    } einde{this};
+    try {
+        auto veld = [this](const char* naam) {
+            return CDSNaar->LocateID(FNaarId, S("DB_ID")) && CDSNaar->FindField(S(naam))
+                       ? CDSNaar->FieldByName(S(naam))->AsString()
+                       : QString();
+        };
+        TPomVerzending::TBoek boek;
+        boek.Id = FNaarId;
+        boek.TypeDetailboek = FNaarTypeTekst;
+        boek.TypeIden = FNaarTypeIden;
+        boek.ContractNumber = veld("POM_SENDERCONTRACTNUMBER");
+        boek.BankAccount = veld("BF_ACCOUNT");
+        boek.Bucket = veld("POM_BUCKET");
+        boek.SenderID = veld("POM_SENDERID");
+        boek.Schuldeiser = veld("DB_SCHULDEISER_FK");
+        boek.Domicil = veld("DB_DOMICIL");
+        boek.PomSenderID = FPomSender;
+        QList<TPomVerzending::TRij> rijen;
+        for (CDSElektr->First(); !CDSElektr->Eof(); CDSElektr->Next())
+            rijen.append({CDSElektr->FieldByName(S("TN_ID"))->AsLargeInt(), CDSElektr->FieldByName(S("CD_ID"))->AsLargeInt(),
+                          CDSElektr->FieldByName(S("TN_DOCUMENT"))->AsString(),
+                          {CDSElektr->FieldByName(S("TN_MAILRECIPIENT1"))->AsString(),
+                           CDSElektr->FieldByName(S("TN_MAILRECIPIENT2"))->AsString(),
+                           CDSElektr->FieldByName(S("TN_MAILRECIPIENT3"))->AsString()}});
+        PNVersturen->setVisible(true);
+        PBVerzenden->setMaximum(int(rijen.size()));
+        PBVerzenden->setValue(0);
+        TPomVerzending run(*this, {CDSCommDoc, CDSCommDocPS, CDSMandaten, CDSPomParentSender, CDSPomToegang}, boek);
+        run.Verzend(
+            rijen,
+            [this](const TPomVerzending::TRij& rij, const QString& pdf) {
+                FExportRij = rij.TnId;
+                ReportExport(S(cAfdrukDocument), S("PDF"), pdf, false);
+            },
+            [this] {
+                PBVerzenden->setValue(PBVerzenden->value() + 1);
+                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            });
+    } catch (const std::exception& e) {
+        Qumodlg::ShowException(e);
+    }
+}
+
+void TVerzamelSCForm::ExportPdf()
+{
+    TCursorGuard cursor;
+    FExportBezig = true;
+    struct TEinde
+    {
+        TVerzamelSCForm* Form;
+        ~TEinde()
+        {
+            Form->FExportBezig = false;
+            Form->FExportRij = 0;
+            Form->PBExport->setValue(0);
+        }
+    } einde{this};
+    {
+        CDSSelectFact->Close();
+        CDSSelectFact->ParamByName(S("JOBID"))->SetValue(FJobId);
+        CDSSelectFact->Open();
+        if (CDSSelectFact->IsEmpty()) {
+            Qumodlg::ShowMessage(S("Geen facturen om te exporteren"));
+        } else {
+            PBExport->setMaximum(CDSSelectFact->RecordCount());
+            PBExport->setValue(0);
+            for (CDSSelectFact->First(); !CDSSelectFact->Eof(); CDSSelectFact->Next()) {
+                PBExport->setValue(PBExport->value() + 1);
+                FExportRij = CDSSelectFact->FieldByName(S("TN_ID"))->AsLargeInt();
+                const QString bestand = Afdrukregels::ExportBestand(
+                    EDMap->text(), CDSSelectFact->FieldByName(S("TN_NAME"))->AsString(),
+                    CDSSelectFact->FieldByName(S("TN_FIRSTNAME"))->AsString(),
+                    CDSSelectFact->FieldByName(S("TN_DOCUMENT"))->AsString());
+                ReportExport(S(cAfdrukDocument), S("PDF"), bestand, false);
+                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            }
+        }
+    }
+    Qumodlg::ShowMessage(S("Einde export naar PDF"));
+}
+
+QString TVerzamelSCForm::RapportFilter() const
+{
+    const int keuze = CBAfdruk->currentIndex();
+    QString filter;
+    if ((keuze == kPrinter || keuze == kScherm) && CBElektronisch->isChecked())
+        filter = S("AND 1=1");
+    if ((keuze == kPrinter || keuze == kScherm) && !CBElektronisch->isChecked())
+        filter = S("AND TN_EMAIL <> '+'");
+    if ((keuze == kPrinterMailen || keuze == kSchermMailen) && !FMailer->Sending())
+        filter = S("AND TN_EMAIL <> '+'");
+    if (FMailer->Sending() || FPomBezig)
+        filter = S("AND TN_ID = ") + QString::number(FExportRij);
+    if ((keuze == kExport || keuze == kAfdrukExport) && FExportBezig)
+        filter = S("AND TN_ID = ") + QString::number(FExportRij);
+    if (keuze == kAfdrukExport && !FExportBezig)
+        filter = S("AND 1 =1");
+    return filter;
+}
+
+QString TVerzamelSCForm::SettingsSection() const
+{
+    return S(cInstellingen);
+}
+
+void TVerzamelSCForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
+{
+    TQumoDBForm::DoSaveQumoFormSettings(ini, section);
+    ini.WriteBool(section, S(cPrintElektr), CBElektronisch->isChecked());
+}
+
+void TVerzamelSCForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
+{
+    TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
+    CBElektronisch->setChecked(ini.ReadBool(section, S(cPrintElektr), false));
+}
+
+QString TVerzamelSCForm::GetReportFileName(const QString& reportName)
+{
+    QString bestand = TQumoDBForm::GetReportFileName(reportName);
+    if (reportName.compare(S(cAfdrukDocument), Qt::CaseInsensitive) == 0 && !FFormulier.isEmpty())
+        bestand = FFormulier;
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(bestand, S(cMeegeleverd)) : bestand;
+}
+
+void TVerzamelSCForm::DoOnGetPrintParams(QStringList& params)
+{
+    TQumoDBForm::DoOnGetPrintParams(params);
+    params << S("JOBID=") + QString::number(FJobId);
+    params << S("FrmPrc=") + Afdrukregels::Formaat(FDecPrice);
+    params << S("FrmQty=") + Afdrukregels::Formaat(FDecQty);
+    params << S("FrmAmt=##,###,###,##0.00");
+    params << S("TypeDetailboek=") + QString::number(FNaarType);
+    params << S("VerkoopAankoop=C");
+    params << S("PrintPrice=") + FPrintPrice;
+    params << S("PrintReduction=") + FPrintReduction;
+    params << S("PrintDate=") + FPrintDate;
+    params << S("Overschrijving=") + FOverschrijving;
+    params << S("Bankrekening=") + FBankrekening;
+    params << S("Iban=") + FIban;
+    params << S("Bic=") + FBic;
+    params << S("Begunstigde=") + FCreditor + S(" ");
+    params << S("BegunstigdeAdres=") + FCreditorStreet + S(" ");
+    params << S("BegunstigdeGemeente=") + FCreditorTown + S(" ");
+    params << S("TN_CommDocument_FK=0");
+    params << S("db_typeiden=") + FSavTypeIden;
+    params << S("RapportFilter=") + RapportFilter();
+}
+
+void TVerzamelSCForm::DoPrint(const QString& reportName, TPrintMode mode, const QString& format,
+                              const QString& fileName)
+{
+    // The layout prints the job's rows the report's condition keeps.
+    QString rijen = RapportFilter();
+    if (rijen.startsWith(S("AND TN_ID = ")) || rijen == S("AND TN_EMAIL <> '+'"))
+        rijen = rijen.mid(4);
+    else
+        rijen.clear();
+    CDSDocument->Close();
+    CDSDocument->ParamByName(S("JOBID"))->SetValue(FJobId);
+    CDSDocument->SetFilter(rijen);
+    CDSDocument->SetFiltered(!rijen.isEmpty());
+    CDSDocument->Open();
+    CDSDocument->First();
+    if (!CDSAfdrukLijnen->Active())
+        CDSAfdrukLijnen->Open();
+    TQumoDBForm::DoPrint(reportName, mode, format, fileName);
+}
+
+QList<TDataSet*> TVerzamelSCForm::ExtraReportDataSets() const
+{
+    return {CDSDocument, CDSAfdrukLijnen};
 }

@@ -5,7 +5,9 @@
 // identification in an invoice or credit-note book, numbered on from the
 // proposed first number. A selective run picks groups and identifications
 // first (job 202, pages "Groepen" and "Identificaties"); the server makes
-// the documents (job 203).
+// the documents (job 203). The new documents then go out as chosen in
+// "Afdruk": prepared for printing (job 200), printed or previewed, the
+// electronic ones mailed or sent through POM, or each exported to a PDF.
 
 #include "widgets/Qumodbform.h"
 
@@ -14,13 +16,17 @@
 #include <QDate>
 #include <QVariantList>
 
+#include <memory>
+
 class QAction;
 class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QTabWidget;
+class TQumoMassMailer;
 class TQumoClientDataSet;
 class TQumoDBgrid;
 class TQumoLookupEdit;
@@ -49,6 +55,16 @@ public:
     void CheckVergrendeling();
     // The proposal of the first number.
     void LaatsteDocument();
+    // The output of the documents DocVanaf to DocTot - 1 as "Afdruk" says.
+    void Afdruk();
+    // The report's condition on the prepared rows now.
+    QString RapportFilter() const;
+    const QVariantList& JobData3() const { return FJobData3; }
+    qint64 DocVanaf() const { return FDocVanaf; }
+    qint64 DocTot() const { return FDocTot; }
+    // The mailer the screen sends with (tests replace its transport).
+    TQumoMassMailer& Mailer() { return *FMailer; }
+    bool Bezig() const;
 
     TQumoClientDataSet* CDSADossier = nullptr;
     TQumoClientDataSet* CDSVan = nullptr;
@@ -60,6 +76,20 @@ public:
     TQumoClientDataSet* CDSGroepen = nullptr;
     TQumoClientDataSet* CDSGroepen2 = nullptr;
     TQumoClientDataSet* CDSIdentificaties = nullptr;
+    // The output: the ids of the new documents, their print rows (the
+    // electronic ones, all of them, and those the report prints with their
+    // lines), the target book's mail texts and what the POM run reads.
+    TQumoClientDataSet* CDSSelIds = nullptr;
+    TQumoClientDataSet* CDSElektr = nullptr;
+    TQumoClientDataSet* CDSSelectFact = nullptr;
+    TQumoClientDataSet* CDSDocument = nullptr;
+    TQumoClientDataSet* CDSAfdrukLijnen = nullptr;
+    TQumoClientDataSet* CDSMailteksten = nullptr;
+    TQumoClientDataSet* CDSCommDoc = nullptr;
+    TQumoClientDataSet* CDSCommDocPS = nullptr;
+    TQumoClientDataSet* CDSMandaten = nullptr;
+    TQumoClientDataSet* CDSPomParentSender = nullptr;
+    TQumoClientDataSet* CDSPomToegang = nullptr;
 
     QTabWidget* PCMain = nullptr;
     TQumoLookupEdit* LUVanDetailboek = nullptr;
@@ -82,6 +112,13 @@ public:
     QLineEdit* EDSchooljaar = nullptr;
     TQumoLookupEdit* LURekeningperiode = nullptr;
     QCheckBox* CBHuidige = nullptr;
+    QComboBox* CBAfdruk = nullptr;
+    QCheckBox* CBElektronisch = nullptr;
+    QLabel* LBMap = nullptr;
+    QLineEdit* EDMap = nullptr;
+    QProgressBar* PBExport = nullptr;
+    QWidget* PNVersturen = nullptr;
+    QProgressBar* PBVerzenden = nullptr;
     QLabel* LBMelding = nullptr;
     QLabel* LBUitleg = nullptr;
     QAction* AStart = nullptr;
@@ -102,6 +139,13 @@ protected:
     void showEvent(QShowEvent* event) override;
     void DoSetMasterBrowser(TDataSource* master) override;
     bool CanClose() override;
+    QString SettingsSection() const override;
+    void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    QString GetReportFileName(const QString& reportName) override;
+    void DoOnGetPrintParams(QStringList& params) override;
+    void DoPrint(const QString& reportName, TPrintMode mode, const QString& format, const QString& fileName) override;
+    QList<TDataSet*> ExtraReportDataSets() const override;
 
 private:
     void BoekenGeopend(TDataSet& dataSet);
@@ -124,6 +168,15 @@ private:
     QString DossierVeld(const char* field) const;
     bool DoelgroepenIden() const;
     bool DoelgroepenArt() const;
+    void AfdrukGewijzigd();
+    void ToonElektronisch();
+    bool MailToegestaan();
+    bool PomStap() const;
+    QList<qint64> NieuweIds();
+    void PomJob(int mode);
+    void Mailen();
+    void PomVerzenden();
+    void ExportPdf();
 
     int FJobId = -1;
     QVariantList FJobData, FJobData2;
@@ -147,6 +200,24 @@ private:
     int FDagen = 0, FMaanden = 0;
     QString FSavTypeIden;
     qint64 FRekeningPeriodeId = -1;
+
+    // The target book as its documents print and go out.
+    QString FNaarTypeTekst, FNameWrp, FElektronisch, FSalesPurch;
+    int FDecPrice = 2, FDecQty = 2;
+    QString FPrintPrice, FPrintReduction, FPrintDate, FOverschrijving;
+    QString FBankrekening, FIban, FBic;
+    QString FCreditor, FCreditorStreet, FCreditorTown;
+    QString FMailTitel, FMailInhoud;
+    int FPomSender = 0;
+
+    std::unique_ptr<TQumoMassMailer> FMailer;
+    QVariantList FJobData3;
+    QString FFormulier;
+    int FVorigeAfdruk = 0;
+    qint64 FDocVanaf = 0, FDocTot = 0;
+    bool FExportBezig = false;
+    bool FPomBezig = false;
+    qint64 FExportRij = 0;
 
     TDataSourceWatch FBoeken;
     TDataSetNotifyEvent FVorigeAfterOpen;

@@ -2,9 +2,13 @@
 // menu entry: the proposals when the screen opens, the first number, the
 // enabling of "Start verwerking", the period lock, the selective pages and
 // the runs that make invoices on the server from the demo deliveries of
-// February 2026 in the general delivery book A3.
+// February 2026 in the general delivery book A3; then their output as each
+// choice of "Afdruk" makes it, the prints and previews read as text through
+// recording devices, the mails through a recording transport and the POM
+// run through a recording POM transport.
 
 #include "Moduletest.h"
+#include "Pdftext.h"
 #include "Typing.h"
 #include "Adminprefs.h"
 #include "invoicing/Frmverzamelsc.h"
@@ -12,22 +16,61 @@
 #include "rtl/Literal.h"
 
 #include "db/Qumoclientdataset.h"
+#include "net/Massmailer.h"
+#include "net/Pomcomm.h"
+#include "report/Preparedreport.h"
+#include "report/Reportoutput.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
+#include "widgets/Screenmailer.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// The prints and previews, kept as their text.
+class TAfdrukken : public TReportDevices
+{
+public:
+    bool Print(const TPreparedReport& report, const TPrintOptions&) override
+    {
+        Neem(S("afdruk"), report);
+        return true;
+    }
+    QWidget* Preview(const TPreparedReport& report, QWidget*) override
+    {
+        Neem(S("scherm"), report);
+        return nullptr;
+    }
+    QString DefaultPrinterName() const override { return S("Testprinter"); }
+    QStringList PrinterNames() const override { return {S("Testprinter")}; }
+
+    QStringList Soorten;
+    QStringList Teksten;
+
+private:
+    void Neem(const QString& soort, const TPreparedReport& report)
+    {
+        const QString file = FDir.filePath(S("p%1.pdf").arg(Teksten.size()));
+        Preparedreport::ExportToPDF(report, file);
+        Soorten << soort;
+        Teksten << Pdftext::Text(file);
+    }
+    QTemporaryDir FDir;
+};
 
 class VerzamelfacturatieTest : public TModuleTest
 {
@@ -41,9 +84,13 @@ protected:
         LoadModule("billing");
         FWerkdatum = Adminprefs::WerkDatum();
         Adminprefs::WerkDatum() = QDateTime(QDate(2026, 3, 2), QTime(9, 0));
+        FVorigeDevices = Reportoutput::Devices();
+        Reportoutput::SetDevices(&FAfdrukken);
     }
     void TearDown() override
     {
+        Reportoutput::SetDevices(FVorigeDevices);
+        TPomComm::SetTransport(TPomTransport::Refusing());
         Adminprefs::WerkDatum() = FWerkdatum;
         TModuleTest::TearDown();
     }
@@ -88,7 +135,31 @@ protected:
                       "WHERE CD_DETAILBOOK_FK = 8 AND CD_YEAR = 2026 ORDER BY CD_DOCUMENT"));
     }
 
+    static void MailServer(bool aan = true)
+    {
+        TSMTPSettings smtp;
+        if (aan) {
+            smtp.Host = S("smtp.example.be");
+            smtp.SenderAddress = S("secretariaat@example.be");
+        }
+        Screenmailer::SaveSettings(smtp);
+    }
+
+    // A run of all four deliveries with this output choice.
+    void Run(TVerzamelSCForm* form, int afdruk)
+    {
+        Februari(form);
+        form->CBSelectief->setCurrentIndex(1);
+        form->CBAfdruk->setCurrentIndex(afdruk);
+        FDialogs.ExpectQuestion(mrYes, S("Verder"));
+        form->BTStart->click();
+    }
+
+    int PrintRijen(int job) { return Value(S("SELECT COUNT(*) FROM FACTAFDRUK WHERE TN_JOBID = %1").arg(job)).toInt(); }
+
     QDateTime FWerkdatum;
+    TAfdrukken FAfdrukken;
+    TReportDevices* FVorigeDevices = nullptr;
 };
 
 TEST_F(VerzamelfacturatieTest, TheScreenOpensFromItsMenuWithTheSchoolYearsMonthsAndTheFirstBooks)
@@ -320,6 +391,262 @@ TEST_F(VerzamelfacturatieTest, AnAnsweredNoMakesNothing)
     FDialogs.ExpectQuestion(mrNo, S("Verder"));
     form->BTStart->click();
     EXPECT_TRUE(Facturen().isEmpty());
+    delete form;
+}
+
+// Wout's invoice (2026300001) goes out electronically: his family takes
+// mail and A5 sends electronic invoices; Lotte's (2026300002) does not.
+TEST_F(VerzamelfacturatieTest, TheOutputChoicesPrintShowOrLeaveOutTheElectronicInvoices)
+{
+    const struct
+    {
+        int Afdruk;
+        bool Ook;
+        const char* Soort;
+        bool Wout;
+    } cases[] = {
+        {0, false, "afdruk", false},
+        {0, true, "afdruk", true},
+        {1, false, "scherm", false},
+    };
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    Run(form, 0);
+    ASSERT_EQ(form->DocTot(), 2026300005);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Afdruk);
+        SCOPED_TRACE(c.Ook);
+        form->CBAfdruk->setCurrentIndex(c.Afdruk);
+        form->CBElektronisch->setChecked(c.Ook);
+        FAfdrukken.Soorten.clear();
+        FAfdrukken.Teksten.clear();
+        form->Afdruk();
+        const QVariantList& w = form->JobData3();
+        ASSERT_EQ(w.size(), 19);
+        EXPECT_EQ(w.at(0).toInt(), 5);
+        EXPECT_EQ(w.at(1).toInt(), 8);
+        EXPECT_EQ(w.at(6).toLongLong(), 2026300001);
+        EXPECT_EQ(w.at(7).toLongLong(), 2026300005);
+        ASSERT_EQ(FAfdrukken.Soorten, QStringList{S(c.Soort)});
+        const QString tekst = FAfdrukken.Teksten.first();
+        EXPECT_TRUE(tekst.contains(S("2026300002"))) << tekst.toStdString();
+        EXPECT_EQ(tekst.contains(S("2026300001")), c.Wout) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(S("Middagmalen februari"))) << tekst.toStdString();
+    }
+    delete form;
+}
+
+TEST_F(VerzamelfacturatieTest, NoPrintMakesNoPrintRowsAndNothingPrinted)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    Run(form, 2);
+    EXPECT_EQ(Facturen().size(), 4);
+    EXPECT_EQ(PrintRijen(form->JobId()), 0);
+    EXPECT_TRUE(FAfdrukken.Soorten.isEmpty());
+    EXPECT_EQ(FDialogs.Last().Text, S("Documenten 2026300001 tot en met 2026300004 zijn nieuw aangemaakt"));
+    delete form;
+}
+
+TEST_F(VerzamelfacturatieTest, TheExportWritesOneFilePerDocumentAndThePrintAndExportPrintsAllAfterwards)
+{
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    Februari(form);
+    form->CBSelectief->setCurrentIndex(1);
+    form->CBAfdruk->setCurrentIndex(5);
+    EXPECT_TRUE(form->EDMap->isVisibleTo(form));
+    // Without a folder there is no run.
+    EXPECT_FALSE(form->AStart->isEnabled());
+    Typing::Type(form->EDMap, map.path());
+    ASSERT_TRUE(form->AStart->isEnabled());
+    FDialogs.ExpectQuestion(mrYes, S("Verder"));
+    form->BTStart->click();
+    const QStringList bestanden = QDir(map.path()).entryList({S("*.pdf")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(bestanden.size(), 4) << bestanden.join(S(", ")).toStdString();
+    EXPECT_TRUE(bestanden.contains(S("Janssens_Wout_2026300001.pdf"))) << bestanden.join(S(", ")).toStdString();
+    const QString tekst = Pdftext::Text(QDir(map.path()).filePath(S("Janssens_Wout_2026300001.pdf")));
+    EXPECT_TRUE(tekst.contains(S("2026300001"))) << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains(S("2026300002"))) << tekst.toStdString();
+    EXPECT_TRUE(FAfdrukken.Soorten.isEmpty());
+    EXPECT_TRUE(FDialogs.Texts().contains(S("Einde export naar PDF")));
+
+    // Print and export: the files again, then one print of every document.
+    for (const QString& bestand : bestanden)
+        QFile::remove(QDir(map.path()).filePath(bestand));
+    form->CBAfdruk->setCurrentIndex(6);
+    form->Afdruk();
+    EXPECT_EQ(QDir(map.path()).entryList({S("*.pdf")}, QDir::Files).size(), 4);
+    ASSERT_EQ(FAfdrukken.Soorten, QStringList{S("afdruk")});
+    for (const char* nummer : {"2026300001", "2026300002", "2026300003", "2026300004"})
+        EXPECT_TRUE(FAfdrukken.Teksten.first().contains(S(nummer))) << nummer;
+    delete form;
+}
+
+TEST_F(VerzamelfacturatieTest, TheElectronicInvoicesAreMailedWithTheBooksTextsAndThePrintLeavesThemOut)
+{
+    MailServer();
+    // A5 without its POM sender mails.
+    Exec(S("UPDATE DETAILBOEK SET DB_POMSENDER_FK = NULL WHERE DB_ID = 8"));
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    QList<TMailMessage> mails;
+    form->Mailer().Transport = [&](const TSMTPSettings&, const TMailMessage& message) { mails << message; };
+    Februari(form);
+    form->CBSelectief->setCurrentIndex(1);
+    form->CBAfdruk->setCurrentIndex(3);
+    ASSERT_EQ(form->CBAfdruk->currentIndex(), 3);
+    EXPECT_EQ(form->LBUitleg->text(), S("Niet elektronische facturen worden afgedrukt op printer,\r"
+                                        "elektronische facturen worden onmiddellijk gemaild."));
+    EXPECT_FALSE(form->CBElektronisch->isEnabled());
+    FDialogs.ExpectQuestion(mrYes, S("Verder"));
+    FDialogs.ExpectQuestion(mrYes, S("versturen"));
+    form->BTStart->click();
+    // Wout's invoice to his father's and mother's address.
+    ASSERT_EQ(mails.size(), 2);
+    EXPECT_EQ(mails.at(0).To.value(0).Address, S("dirk.janssens@@example.be"));
+    EXPECT_EQ(mails.at(1).To.value(0).Address, S("an.janssens@example.be"));
+    EXPECT_EQ(mails.at(1).Subject, S("Factuur Wout Janssens"));
+    ASSERT_EQ(mails.at(1).Attachments.size(), 1);
+    EXPECT_EQ(mails.at(1).Attachments.first().FileName, S("Factuur-2026300001.pdf"));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(S("bijlage.pdf"));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(mails.at(1).Attachments.first().Data);
+    file.close();
+    const QString bijlage = Pdftext::Text(pdf);
+    EXPECT_TRUE(bijlage.contains(S("2026300001"))) << bijlage.toStdString();
+    EXPECT_FALSE(bijlage.contains(S("2026300002"))) << bijlage.toStdString();
+    EXPECT_TRUE(FDialogs.Texts().join(S("\n")).contains(S("Facturen_A5")));
+    // Then the print of the others.
+    ASSERT_EQ(FAfdrukken.Soorten, QStringList{S("afdruk")});
+    EXPECT_FALSE(FAfdrukken.Teksten.first().contains(S("2026300001")));
+    EXPECT_TRUE(FAfdrukken.Teksten.first().contains(S("2026300002")));
+
+    // Without templates the fixed texts.
+    Exec(S("UPDATE DETAILBOEK SET DB_MAILTITEL = NULL, DB_MAILINHOUD = NULL WHERE DB_ID = 8"));
+    auto* opnieuw = Open();
+    ASSERT_NE(opnieuw, nullptr);
+    ASSERT_TRUE(opnieuw->LUNaarDetailboek->LookupText(S("A5")));
+    Exec(S("DELETE FROM COMMDET WHERE CDD_COMMDOCUMENT2_FK IN (SELECT CD_ID FROM COMMDOC WHERE CD_DETAILBOOK_FK = 7)"));
+    Exec(S("DELETE FROM COMMDOC WHERE CD_DETAILBOOK_FK = 8 AND CD_YEAR = 2026"));
+    mails.clear();
+    opnieuw->Mailer().Transport = [&](const TSMTPSettings&, const TMailMessage& message) { mails << message; };
+    Februari(opnieuw);
+    opnieuw->CBSelectief->setCurrentIndex(1);
+    opnieuw->CBAfdruk->setCurrentIndex(4);
+    FDialogs.ExpectQuestion(mrYes, S("Verder"));
+    FDialogs.ExpectQuestion(mrYes, S("versturen"));
+    opnieuw->BTStart->click();
+    ASSERT_EQ(mails.size(), 2);
+    EXPECT_EQ(mails.at(1).Subject, S("Factuur 2026300001 - Janssens Wout"));
+    for (const char* deel : {"Beste,", "Gelieve in de bijlage de factuur te vinden voor Janssens Wout", "Factuurnr: 2026300001"})
+        EXPECT_TRUE(mails.at(1).PlainBody.contains(S(deel))) << deel;
+    EXPECT_EQ(FAfdrukken.Soorten.value(1), S("scherm"));
+    delete opnieuw;
+    delete form;
+}
+
+TEST_F(VerzamelfacturatieTest, AMailChoiceIsRefusedWithoutAMailServerAndForABookWithoutElectronicInvoices)
+{
+    MailServer(false);
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    Februari(form);
+    form->CBAfdruk->setCurrentIndex(1);
+    FDialogs.Clear();
+    form->CBAfdruk->setCurrentIndex(4);
+    EXPECT_EQ(form->CBAfdruk->currentIndex(), 1);
+    ASSERT_FALSE(FDialogs.Texts().isEmpty());
+    EXPECT_TRUE(FDialogs.Texts().first().startsWith(S("Elektronisch versturen van facuren kan enkel met volgende types:")));
+    EXPECT_TRUE(FDialogs.Texts().first().endsWith(S("Controleer je instellingen via voorkeurinstellingen - berichten versturen")));
+    delete form;
+
+    MailServer();
+    Exec(S("UPDATE DETAILBOEK SET DB_ELECTRONICINVOICE = '-' WHERE DB_ID = 8"));
+    auto* ander = Open();
+    ASSERT_NE(ander, nullptr);
+    ASSERT_TRUE(ander->LUNaarDetailboek->LookupText(S("A6")));
+    ander->CBAfdruk->setCurrentIndex(3);
+    ASSERT_EQ(ander->CBAfdruk->currentIndex(), 3);
+    ASSERT_TRUE(ander->LUNaarDetailboek->LookupText(S("A5")));
+    EXPECT_EQ(ander->CBAfdruk->currentIndex(), 0);
+    EXPECT_FALSE(ander->CBElektronisch->isVisibleTo(ander));
+    EXPECT_TRUE(ander->CBElektronisch->isChecked());
+    delete ander;
+}
+
+TEST_F(VerzamelfacturatieTest, APomBookSendsThroughPomBetweenThePomStepsThenPreviews)
+{
+    MailServer();
+    QStringList uploads;
+    QStringList pom;
+    TVerzamelSCForm* form = nullptr;
+    TPomTransport t;
+    t.AccessToken = [](const TPomAuth&) { return S("token"); };
+    t.BucketUpload = [&](const QString& file, const QString&, const QString&, const QString&) {
+        uploads << QFileInfo(file).fileName();
+        if (pom.isEmpty())
+            pom = Rows(S("SELECT TN_DOCUMENT, TN_POM FROM FACTAFDRUK WHERE TN_JOBID = %1 ORDER BY TN_DOCUMENT")
+                           .arg(form->JobId()));
+    };
+    t.UploadReport = [](const TPomAuth&, const QString& report, const QString&, const QString&, QString&) {
+        return QFileInfo(report).completeBaseName();
+    };
+    TPomComm::SetTransport(std::move(t));
+    form = Open();
+    ASSERT_NE(form, nullptr);
+    Run(form, 4);
+    // Wout's invoice at its two addresses, after the POM step (mode 5).
+    ASSERT_EQ(uploads.size(), 2) << uploads.join(S(", ")).toStdString();
+    EXPECT_TRUE(uploads.at(0).startsWith(S("Factuur-2026300001-")));
+    EXPECT_TRUE(uploads.at(1).startsWith(S("Factuur-2026300001_1-")));
+    EXPECT_TRUE(pom.contains(S("2026300001|+"))) << pom.join(S(" / ")).toStdString();
+    EXPECT_TRUE(FDialogs.Texts().join(S("\n")).contains(S("Documenten werden uitgewisseld via POM.")));
+    // Then mode 4 and the preview.
+    EXPECT_EQ(form->JobData3().value(18).toInt(), 4);
+    EXPECT_EQ(FAfdrukken.Soorten, QStringList{S("scherm")});
+    delete form;
+
+    // The program's own transport: the refusal, no POM step nor sending,
+    // mode 4 and the preview all the same.
+    TPomComm::SetTransport(TPomTransport::Refusing());
+    Exec(S("DELETE FROM COMMDET WHERE CDD_COMMDOCUMENT2_FK IN (SELECT CD_ID FROM COMMDOC WHERE CD_DETAILBOOK_FK = 7)"));
+    Exec(S("DELETE FROM COMMDOC WHERE CD_DETAILBOOK_FK = 8 AND CD_YEAR = 2026"));
+    uploads.clear();
+    FAfdrukken.Soorten.clear();
+    auto* eigen = Open();
+    ASSERT_NE(eigen, nullptr);
+    FDialogs.Clear();
+    Run(eigen, 4);
+    EXPECT_TRUE(FDialogs.Texts().contains(PomComm::NotAvailableText())) << FDialogs.Texts().join(S(" / ")).toStdString();
+    EXPECT_TRUE(uploads.isEmpty());
+    EXPECT_EQ(eigen->JobData3().value(18).toInt(), 4);
+    EXPECT_EQ(FAfdrukken.Soorten, QStringList{S("scherm")});
+    delete eigen;
+}
+
+TEST_F(VerzamelfacturatieTest, TheReportsConditionFollowsTheSixRulesInOrder)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    const struct
+    {
+        int Afdruk;
+        bool Ook;
+        const char* Filter;
+    } cases[] = {
+        {0, true, "AND 1=1"}, {1, false, "AND TN_EMAIL <> '+'"}, {6, false, "AND 1 =1"}, {5, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Afdruk);
+        form->CBAfdruk->setCurrentIndex(c.Afdruk);
+        form->CBElektronisch->setChecked(c.Ook);
+        EXPECT_EQ(form->RapportFilter(), S(c.Filter));
+    }
     delete form;
 }
 
