@@ -874,6 +874,8 @@ void TVerzamelSCForm::StartVerwerking()
                               DossierVeld("DS_TYPENUMBERINVOICE"), true);
     if (Qumodlg::MessageDlg(S(cVraag), mtWarning, TMsgDlgButtons{mbYes, mbNo}, 0) != mrYes)
         return;
+    // The choices are kept whenever the screen runs.
+    SaveFormSettings();
     PasToe();
     FJobData2 = QVariantList(24);
     FJobData2[0] = FVanId;
@@ -1289,6 +1291,13 @@ QString TVerzamelSCForm::RapportFilter() const
     if (keuze == kAfdrukExport && !FExportBezig)
         filter = S("AND 1 =1");
     return filter;
+}
+
+QStringList TVerzamelSCForm::AfdrukParameters()
+{
+    QStringList params;
+    DoOnGetPrintParams(params);
+    return params;
 }
 
 QString TVerzamelSCForm::SettingsSection() const

@@ -59,6 +59,8 @@ public:
     void Afdruk();
     // The report's condition on the prepared rows now.
     QString RapportFilter() const;
+    // The report parameters as the print gets them.
+    QStringList AfdrukParameters();
     const QVariantList& JobData3() const { return FJobData3; }
     qint64 DocVanaf() const { return FDocVanaf; }
     qint64 DocTot() const { return FDocTot; }

@@ -650,4 +650,110 @@ TEST_F(VerzamelfacturatieTest, TheReportsConditionFollowsTheSixRulesInOrder)
     delete form;
 }
 
+TEST_F(VerzamelfacturatieTest, TheTargetBooksBankAccountGivesTheMendedTextsAndTheBoxIsKept)
+{
+    Exec(S("UPDATE BANKREKENINGFIRMA SET BF_ACCOUNT = 'BE12345678901234 ABCDBEBB' WHERE BF_ID = 2"));
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->LUNaarDetailboek->LookupText(S("A5")));
+    const QStringList params = form->AfdrukParameters();
+    for (const char* param : {"Bankrekening=345-6789012-34", "Iban=BE12 3456 7890 1234", "Bic=ABCDBEBB ",
+                              "Begunstigde=Scholengroep Zonnedal ", "TypeDetailboek=5", "VerkoopAankoop=C",
+                              "TN_CommDocument_FK=0", "db_typeiden=L", "FrmAmt=##,###,###,##0.00"})
+        EXPECT_TRUE(params.contains(S(param))) << param << "\n" << params.join(S("\n")).toStdString();
+    // "Elektronische facturen ook afdrukken" is kept in the screen's section.
+    form->CBElektronisch->setChecked(true);
+    Run(form, 0);
+    EXPECT_EQ(FAfdrukken.Soorten, QStringList{S("afdruk")});
+    delete form;
+    auto* opnieuw = Open();
+    ASSERT_NE(opnieuw, nullptr);
+    EXPECT_TRUE(opnieuw->CBElektronisch->isChecked());
+    delete opnieuw;
+}
+
+TEST_F(VerzamelfacturatieTest, ALockedAccountPeriodIsClearedAndTheSchoolYearFiltersThePeriods)
+{
+    Exec(S("UPDATE REKENINGPERIODE SET AC_LOCKED = '+' WHERE AC_ID = 3"));
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    Typing::Type(form->EDSchooljaar, S("2025"));
+    EXPECT_EQ(form->CDSRekeningen->RecordCount(), 1);
+    FDialogs.Clear();
+    form->LURekeningperiode->SetLookupID(3);
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("De gekozen rekeningperiode is vergrendeld en kan dus niet gebruikt worden.\n"
+                                              "De gekozen selectie wordt leeg gemaakt.")});
+    EXPECT_EQ(form->LURekeningperiode->GetLookupID(), -1);
+    form->EDSchooljaar->clear();
+    Typing::Type(form->EDSchooljaar, S("2024"));
+    EXPECT_EQ(form->CDSRekeningen->RecordCount(), 0);
+    delete form;
+}
+
+TEST_F(VerzamelfacturatieTest, ChangingTheCurrentPupilsClearsTheGroupsAndTheOverviewFiltersAGroup)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    Februari(form);
+    EXPECT_TRUE(form->CBHuidige->isVisibleTo(form));
+    form->PCMain->setCurrentIndex(1);
+    ASSERT_TRUE(form->Opladen());
+    for (qint64 groep : {1, 2}) {
+        ASSERT_TRUE(form->CDSGroepen->Locate(S("IG_ID"), groep));
+        form->CDSGroepen->Edit();
+        form->CDSGroepen->FieldByName(S("J_BOOLEAN1"))->SetValue(S("+"));
+        form->CDSGroepen->Post();
+    }
+    form->PCMain->setCurrentIndex(2);
+    const int alle = form->CDSIdentificaties->RecordCount();
+    EXPECT_EQ(alle, 12);
+    form->LUOverzicht->SetLookupID(1);
+    EXPECT_EQ(form->CDSIdentificaties->RecordCount(), 6);
+    form->LUOverzicht->SetLookupID(-1);
+    EXPECT_EQ(form->CDSIdentificaties->RecordCount(), alle);
+    FDialogs.Clear();
+    form->CBHuidige->click();
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("Een voorwaarde met betrekking tot het ophalen van leerlingen is gewijzigd. "
+                                              "Uw huidige selecties worden ongedaan gemaakt.")});
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 202 AND J_JOBID = %1 AND J_TYPERECORD = 2")
+                        .arg(form->JobId()))
+                  .toInt(),
+              0);
+    delete form;
+}
+
+TEST_F(VerzamelfacturatieTest, TheServerRefusesALockedPeriodAndANumberInUse)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    Run(form, 2);
+    ASSERT_EQ(Facturen().size(), 4);
+    QVariantList w = form->JobData2();
+    const struct
+    {
+        const char* Geval;
+        int Maand;
+        qint64 Eerste;
+        const char* Melding;
+    } cases[] = {
+        {"locked", 3, 2026300100, "Deze periode 3/2026 is vergrendeld"},
+        {"in use", 4, 2026300004, "Document 2026300004 bestaat al"},
+    };
+    // New deliveries to invoice again.
+    Exec(S("DELETE FROM COMMDET WHERE CDD_COMMDOCUMENT2_FK IN (SELECT CD_ID FROM COMMDOC WHERE CD_DETAILBOOK_FK = 7)"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Geval);
+        w[9] = c.Maand;
+        w[11] = c.Eerste;
+        try {
+            form->ExecuteJob(203, form->JobId(), TQumoForm::CreateJobData(w));
+            ADD_FAILURE() << "not refused";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().contains(S(c.Melding))) << e.Message().toStdString();
+        }
+        EXPECT_EQ(Facturen().size(), 4);
+    }
+    delete form;
+}
+
 } // namespace
