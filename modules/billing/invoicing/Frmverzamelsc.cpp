@@ -997,15 +997,14 @@ bool TVerzamelSCForm::MailToegestaan()
 void TVerzamelSCForm::AfdrukGewijzigd()
 {
     // Going back to the remembered choice changes the choice once more.
-    static bool bezig = false;
-    if (bezig)
+    if (FAfdrukBezig)
         return;
-    bezig = true;
+    FAfdrukBezig = true;
     struct TKlaar
     {
         bool& Vlag;
         ~TKlaar() { Vlag = false; }
-    } klaar{bezig};
+    } klaar{FAfdrukBezig};
     if (!MailToegestaan())
         CBAfdruk->setCurrentIndex(FVorigeAfdruk);
     const int keuze = CBAfdruk->currentIndex();
@@ -1134,8 +1133,10 @@ void TVerzamelSCForm::Mailen()
                 Form->PNVersturen->setVisible(false);
                 Form->FMailer->StopSending();
                 Form->FExportRij = 0;
+                Form->WerkBij();
             }
         } einde{this};
+        WerkBij();
         PNVersturen->setVisible(true);
         PBVerzenden->setMaximum(CDSElektr->RecordCount());
         PBVerzenden->setValue(0);

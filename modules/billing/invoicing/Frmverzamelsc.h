@@ -216,6 +216,7 @@ private:
     QVariantList FJobData3;
     QString FFormulier;
     int FVorigeAfdruk = 0;
+    bool FAfdrukBezig = false;
     qint64 FDocVanaf = 0, FDocTot = 0;
     bool FExportBezig = false;
     bool FPomBezig = false;

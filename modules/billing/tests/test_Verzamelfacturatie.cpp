@@ -323,11 +323,14 @@ TEST_F(VerzamelfacturatieTest, ARunOfAllIdentificationsMakesNumberedInvoicesAndP
     EXPECT_EQ(form->EDEersteDocument->text(), S("2026300005"));
     EXPECT_EQ(form->PCMain->currentIndex(), 0);
 
-    // The deliveries are processed: a second run makes nothing.
+    // The deliveries are processed: a second run makes nothing and prints
+    // nothing.
+    const QStringList afdrukken = FAfdrukken.Soorten;
     FDialogs.ExpectQuestion(mrYes, S("Verder"));
     form->BTStart->click();
     EXPECT_EQ(FDialogs.Last().Text, S("Er zijn geen nieuwe documenten aangemaakt"));
     EXPECT_EQ(Facturen().size(), 4);
+    EXPECT_EQ(FAfdrukken.Soorten, afdrukken);
     delete form;
 }
 
@@ -753,6 +756,54 @@ TEST_F(VerzamelfacturatieTest, TheServerRefusesALockedPeriodAndANumberInUse)
         }
         EXPECT_EQ(Facturen().size(), 4);
     }
+    delete form;
+}
+
+TEST_F(VerzamelfacturatieTest, TheScreenDoesNotCloseWhileMailingAndCleansItsJobsWhenItCloses)
+{
+    MailServer();
+    Exec(S("UPDATE DETAILBOEK SET DB_POMSENDER_FK = NULL WHERE DB_ID = 8"));
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    std::optional<bool> gesloten;
+    std::optional<bool> start;
+    form->Mailer().Transport = [&](const TSMTPSettings&, const TMailMessage&) {
+        if (!gesloten) {
+            gesloten = form->CloseForm();
+            start = form->AStart->isEnabled();
+        }
+    };
+    Februari(form);
+    form->CBSelectief->setCurrentIndex(1);
+    form->CBAfdruk->setCurrentIndex(3);
+    FDialogs.ExpectQuestion(mrYes, S("Verder"));
+    FDialogs.ExpectQuestion(mrYes, S("versturen"));
+    form->BTStart->click();
+    ASSERT_TRUE(gesloten.has_value());
+    EXPECT_FALSE(*gesloten);
+    EXPECT_FALSE(*start);
+    const int job = form->JobId();
+    EXPECT_GT(PrintRijen(job), 0);
+    EXPECT_TRUE(form->CloseForm());
+    EXPECT_EQ(PrintRijen(job), 0);
+}
+
+TEST_F(VerzamelfacturatieTest, AnExportWithoutDocumentsSaysSo)
+{
+    QTemporaryDir map;
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    Run(form, 2);
+    form->CBAfdruk->setCurrentIndex(5);
+    Typing::Type(form->EDMap, map.path());
+    // The new documents are gone again: nothing to export.
+    Exec(S("DELETE FROM COMMDET WHERE CDD_COMMDOCUMENT_FK IN (SELECT CD_ID FROM COMMDOC WHERE CD_DETAILBOOK_FK = 8 "
+           "AND CD_YEAR = 2026)"));
+    Exec(S("DELETE FROM COMMDOC WHERE CD_DETAILBOOK_FK = 8 AND CD_YEAR = 2026"));
+    FDialogs.Clear();
+    form->Afdruk();
+    EXPECT_EQ(FDialogs.Texts(), (QStringList{S("Geen facturen om te exporteren"), S("Einde export naar PDF")}));
+    EXPECT_TRUE(QDir(map.path()).entryList({S("*.pdf")}, QDir::Files).isEmpty());
     delete form;
 }
 
