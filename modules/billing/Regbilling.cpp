@@ -16,6 +16,8 @@
 #include "printing/Frmmaildoccsc.h"
 #include "invoicing/Frmoverzamelscdbk.h"
 #include "invoicing/Frmverzamelsc.h"
+#include "groupwise/Frmdelcommc.h"
+#include "groupwise/Frmodelcommcdbk.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -238,6 +240,10 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TMailDocCSCForm>(),
         FormClass<TVerzamelSCForm>(),
         FormClass<ToVerzamelSCDbkform>(),
+        FormClass<TDelCommCSCLevForm>(),
+        FormClass<TDelCommCSCFacForm>(),
+        FormClass<ToDelCommCSCLevDbkForm>(),
+        FormClass<ToDelCommCSCFacDbkForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)
