@@ -14,6 +14,10 @@
 #include "printing/Frmoprintdbk.h"
 #include "printing/Frmprintdoccsc.h"
 #include "printing/Frmmaildoccsc.h"
+#include "invoicing/Frmoverzamelscdbk.h"
+#include "invoicing/Frmverzamelsc.h"
+#include "groupwise/Frmdelcommc.h"
+#include "groupwise/Frmodelcommcdbk.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -234,6 +238,12 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<ToPrintCommCSCDetDbkform>(),
         FormClass<ToPrintLevform>(),
         FormClass<TMailDocCSCForm>(),
+        FormClass<TVerzamelSCForm>(),
+        FormClass<ToVerzamelSCDbkform>(),
+        FormClass<TDelCommCSCLevForm>(),
+        FormClass<TDelCommCSCFacForm>(),
+        FormClass<ToDelCommCSCLevDbkForm>(),
+        FormClass<ToDelCommCSCFacDbkForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

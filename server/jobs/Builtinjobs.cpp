@@ -32,6 +32,7 @@
 #include "Detailboekjobs.h"
 #include "Pomjobs.h"
 #include "Afdrukdocumentjobs.h"
+#include "Groepselectiejobs.h"
 #include "Rapportmodeljobs.h"
 #include "Wizardvakkenmodeljobs.h"
 #include "Rapportopmerkingjobs.h"
@@ -194,6 +195,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Detailboekjobs::RegisterDetailboekJobs(server);
     Pomjobs::RegisterPomJobs(server);
     Afdrukdocumentjobs::RegisterAfdrukdocumentJobs(server);
+    Groepselectiejobs::RegisterGroepselectieJobs(server);
     Kalenderjobs::RegisterKalenderJobs(server);
     // Register numbers and removals from the department's pupil register.
     Stamboekjobs::RegisterStamboekJobs(server);

@@ -1,6 +1,7 @@
 #include "printing/Frmmaildoccsc.h"
 #include "printing/Afdrukregels.h"
 #include "printing/Mailregels.h"
+#include "printing/Pomverzending.h"
 
 #include "Adminprefs.h"
 #include "db/Qumoclientdataset.h"
@@ -26,10 +27,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+
 namespace {
 
 constexpr int cJobAfdruk = 200;
 constexpr int cModePomAfdruk = 4;
+constexpr int cModePomVerzonden = 5;
 constexpr auto cAfdrukDocument = "Afdruk document";
 constexpr auto cInstellingen = "Mail document";
 
@@ -55,6 +58,16 @@ TMailDocCSCForm::TMailDocCSCForm(QWidget* parent)
 
     CDSMailteksten = CreateClientDataSet(S("DSPDetailboekMailteksten"), S("CDSMailteksten"));
     CDSMailteksten->SetReadOnly(true);
+    CDSCommDoc = CreateClientDataSet(S("DSPCOMMDOC"), S("CDSCommDoc"));
+    CDSCommDoc->SetReadOnly(true);
+    CDSCommDocPS = CreateClientDataSet(S("DSPCOMMDOCPS"), S("CDSCommDocPS"));
+    CDSCommDocPS->SetReadOnly(true);
+    CDSMandaten = CreateClientDataSet(S("DSPMandaten"), S("CDSMandaten"));
+    CDSMandaten->SetReadOnly(true);
+    CDSPomParentSender = CreateClientDataSet(S("DSPPomParentSender"), S("CDSPomParentSender"));
+    CDSPomParentSender->SetReadOnly(true);
+    CDSPomToegang = CreateClientDataSet(S("DSPPomAfzenderToegang"), S("CDSPomToegang"));
+    CDSPomToegang->SetReadOnly(true);
     CDSOverzicht = CreateClientDataSet(S("DSPSelectElektrFact"), S("CDSOverzicht"));
     CDSOverzicht->SetReadOnly(true);
     CDSOverzicht->AddCalcField(S("Aan"), TFieldType::ftString, 100);
@@ -333,13 +346,78 @@ void TMailDocCSCForm::Verzenden()
     if (CBViaMail->isChecked()) {
         Sendmail();
     } else if (CBViaPom->isChecked()) {
-        // POM's web interface cannot be reached from this program: the run
-        // stops before any document is made or sent.
+        // With the program's own transport POM cannot be reached: the run
+        // stops before the POM step and before any document is made.
         if (!TPomComm::Available()) {
             Qumodlg::ShowMessage(PomComm::NotAvailableText());
             return;
         }
+        SendPom();
     }
+}
+
+void TMailDocCSCForm::SendPom()
+{
+    TCursorGuard cursor;
+    FPomBezig = true;
+    struct TEinde
+    {
+        TMailDocCSCForm* Form;
+        ~TEinde()
+        {
+            Form->FPomBezig = false;
+            Form->FExportBezig = false;
+            Form->FExportRij = 0;
+            Form->PBVerzenden->setVisible(false);
+            Form->InitForm();
+        }
+    } einde{this};
+
+    TPomVerzending::TBoek boek;
+    boek.Id = DetailboekId();
+    boek.TypeDetailboek = FTypeDetailboek;
+    boek.TypeIden = BoekVeld("DB_TYPEIDEN").trimmed();
+    boek.ContractNumber = BoekVeld("POM_SENDERCONTRACTNUMBER");
+    boek.BankAccount = BoekVeld("BF_ACCOUNT");
+    boek.Bucket = BoekVeld("POM_BUCKET");
+    boek.SenderID = BoekVeld("POM_SENDERID");
+    boek.Schuldeiser = BoekVeld("DB_SCHULDEISER_FK");
+    boek.Domicil = BoekVeld("DB_DOMICIL");
+    boek.PomSenderID = FPomSenderID;
+
+    QList<qint64> gekozen;
+    for (CDSOverzicht->First(); !CDSOverzicht->Eof(); CDSOverzicht->Next())
+        if (FGekozen.Contains(CDSOverzicht->FieldByName(S("TN_ID"))->AsInteger()))
+            gekozen << CDSOverzicht->FieldByName(S("TN_ID"))->AsLargeInt();
+    PBVerzenden->setMaximum(int(gekozen.size()));
+    PBVerzenden->setValue(0);
+    PBVerzenden->setVisible(true);
+    PomQR(cModePomVerzonden);
+
+    // Rows with a refused address are left out, without a step.
+    QList<TPomVerzending::TRij> rijen;
+    for (qint64 tnID : gekozen) {
+        if (!CDSOverzicht->LocateID(tnID, S("TN_ID")) || CDSOverzicht->FieldByName(S("TN_MAILGELDIG"))->AsInteger() != 0)
+            continue;
+        rijen.append({tnID, CDSOverzicht->FieldByName(S("CD_ID"))->AsLargeInt(),
+                      CDSOverzicht->FieldByName(S("TN_DOCUMENT"))->AsString(),
+                      {CDSOverzicht->FieldByName(S("TN_MAILRECIPIENT1"))->AsString(),
+                       CDSOverzicht->FieldByName(S("TN_MAILRECIPIENT2"))->AsString(),
+                       CDSOverzicht->FieldByName(S("TN_MAILRECIPIENT3"))->AsString()}});
+    }
+    FExportBezig = true;
+    TPomVerzending run(*this, {CDSCommDoc, CDSCommDocPS, CDSMandaten, CDSPomParentSender, CDSPomToegang}, boek);
+    run.Verzend(
+        rijen,
+        [this](const TPomVerzending::TRij& rij, const QString& pdf) {
+            FExportRij = rij.TnId;
+            CDSOverzicht->LocateID(rij.TnId, S("TN_ID"));
+            ReportExport(S(cAfdrukDocument), S("PDF"), pdf, false);
+        },
+        [this] {
+            PBVerzenden->setValue(PBVerzenden->value() + 1);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
 }
 
 void TMailDocCSCForm::PomQR(int mode)

@@ -4,8 +4,10 @@
 // 200, then an overview of the prepared documents with their addressees
 // (addresses the e-mail check refuses drawn red); the ticked documents go
 // out one mail each with the document as a PDF. A book with a POM sender and
-// bucket would send through POM, which this program cannot reach: such a
-// run is refused before anything is made.
+// bucket sends through POM instead: each document as a PDF placed in the
+// book's bucket, and one report of the run handed over to POM. The
+// program's own POM transport cannot reach the service: such a run is
+// refused before anything is made.
 
 #include "printing/Frmprintdoccsc.h"
 
@@ -41,6 +43,13 @@ public:
 
     TQumoClientDataSet* CDSOverzicht = nullptr;
     TQumoClientDataSet* CDSMailteksten = nullptr;
+    // What the POM run reads: one document, the creditor's mandates, POM's
+    // connection settings and the credentials of the book's sender.
+    TQumoClientDataSet* CDSCommDoc = nullptr;
+    TQumoClientDataSet* CDSCommDocPS = nullptr;
+    TQumoClientDataSet* CDSMandaten = nullptr;
+    TQumoClientDataSet* CDSPomParentSender = nullptr;
+    TQumoClientDataSet* CDSPomToegang = nullptr;
     QTabWidget* PCMain = nullptr;
     TQumoDBgrid* GROverzicht = nullptr;
     QCheckBox* CBLettertypes = nullptr;
@@ -65,6 +74,8 @@ private:
     void OverzichtNaOpenen();
     void PomQR(int mode);
     void Sendmail();
+    // The POM run of the ticked rows (TPomVerzending).
+    void SendPom();
     void WerkBij();
 
     std::unique_ptr<TQumoMassMailer> FMailer;

@@ -514,6 +514,7 @@ TEST_F(AfdrukdocumentenTest, TheGeneralMainGroupsBooksPrintTheirDemoDocuments)
               (QStringList{S("2025310001|Van Acker|katrien.vanacker@zonnedal.be|+"), S("2025310002|De Wilde||-")}));
     // The pupils' invoices of A5 over three months, printed to one PDF.
     Kies(form->LUDetailboek, "A5");
+    form->CBElektronisch->setChecked(true);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(S("a5.pdf"));
     form->ReportExport(S("Afdruk document"), S("PDF"), pdf, false);

@@ -424,4 +424,76 @@ TEST_F(MailendocumentenTest, TheScreenDoesNotCloseWhileMailing)
     EXPECT_TRUE(form->CloseForm());
 }
 
+// The demo school as it is: the general pupils' book A5 mails through its
+// POM sender without a bucket; Wout's family has a valid and a refused
+// address.
+class MailendemoTest : public TModuleTest
+{
+protected:
+    MailendemoTest() : TModuleTest("MailendemoTest") {}
+    void SetUp() override
+    {
+        TModuleTest::SetUp();
+        LoadModule("pricelist");
+        LoadModule("billing");
+    }
+};
+
+TEST_F(MailendemoTest, TheDemoBookMailsItsInvoicesWithTheRefusedAddressInRed)
+{
+    TSMTPSettings smtp;
+    smtp.Host = S("smtp.example.be");
+    smtp.SenderAddress = S("secretariaat@example.be");
+    Screenmailer::SaveSettings(smtp);
+    auto* form = dynamic_cast<TMailDocCSCForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, S("TMailDocCSCForm")));
+    ASSERT_NE(form, nullptr);
+    form->show();
+    auto* boeken = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
+    ASSERT_NE(boeken, nullptr);
+    ASSERT_TRUE(dynamic_cast<TQumoDBForm*>(boeken->GetMasterBrowserForm())->MainDataSet()->Locate(S("MG_ID"), 0));
+    QList<TMailMessage> mails;
+    form->Mailer().Transport = [&](const TSMTPSettings&, const TMailMessage& message) { mails << message; };
+    ASSERT_TRUE(form->LUDetailboek->LookupText(S("A5")));
+    EXPECT_TRUE(form->CBViaMail->isChecked());
+    EXPECT_FALSE(form->CBViaPom->isVisibleTo(form));
+    for (auto [edit, text] : {std::pair{form->EDJaarVan, "2025"}, std::pair{form->EDMaandVan, "10"},
+                              std::pair{form->EDJaarTot, "2025"}, std::pair{form->EDMaandTot, "12"}}) {
+        edit->clear();
+        Typing::Type(edit, S(text));
+    }
+    form->BTVoorbereiden->click();
+    ASSERT_TRUE(form->CDSOverzicht->Active());
+    QStringList rijen;
+    for (form->CDSOverzicht->First(); !form->CDSOverzicht->Eof(); form->CDSOverzicht->Next())
+        rijen << form->CDSOverzicht->FieldByName(S("TN_DOCUMENT"))->AsString() + S("|")
+                     + form->CDSOverzicht->FieldByName(S("TN_MAILRECIPIENT1"))->AsString() + S("|")
+                     + form->CDSOverzicht->FieldByName(S("TN_MAILRECIPIENT2"))->AsString() + S("|")
+                     + form->CDSOverzicht->FieldByName(S("TN_MAILGELDIG"))->AsString();
+    EXPECT_EQ(rijen, (QStringList{S("2025300001|||0"), S("2025300002|dirk.janssens@@example.be|an.janssens@example.be|1"),
+                                  S("2025300003|||0")}));
+    ASSERT_TRUE(form->CDSOverzicht->Locate(S("TN_DOCUMENT"), S("2025300002")));
+    form->Gekozen().Add(form->CDSOverzicht->FieldByName(S("TN_ID"))->AsInteger());
+    form->GROverzicht->Model().Invalidate();
+    FDialogs.ExpectQuestion(mrYes, S("versturen"));
+    form->BTVerzenden->click();
+    // The mailer writes one mail per address, in the order father, mother.
+    ASSERT_EQ(mails.size(), 2);
+    EXPECT_EQ(mails.at(0).To.value(0).Address, S("dirk.janssens@@example.be"));
+    EXPECT_EQ(mails.at(1).To.value(0).Address, S("an.janssens@example.be"));
+    EXPECT_EQ(mails.at(1).Subject, S("Factuur Wout Janssens"));
+    EXPECT_TRUE(mails.at(1).PlainBody.contains(S("In bijlage vindt u de factuur van Wout."))) << mails.at(1).PlainBody.toStdString();
+    ASSERT_EQ(mails.first().Attachments.size(), 1);
+    EXPECT_EQ(mails.first().Attachments.first().FileName, S("Factuur-2025300002.pdf"));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(S("demo.pdf"));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(mails.first().Attachments.first().Data);
+    file.close();
+    const QString tekst = Pdftext::Text(pdf);
+    EXPECT_TRUE(tekst.contains(S("2025300002"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("Sportdag"))) << tekst.toStdString();
+    delete form;
+}
+
 } // namespace

@@ -93,8 +93,11 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                         S("TVergrendDetailboekSCForm Facturatie Organisatie|Vergrendeling detailboeken|Definitieve "
                           "vergrendeling detailboeken"),
                         S("ToDBkV3SCForm Facturatie Leveringen|Per levering"),
+                        S("TDelCommCSCLevForm Facturatie Leveringen|Groepsgewijs|Verwijdering documenten"),
                         S("ToDBkV5SCForm Facturatie Facturen/creditnota's|Per factuur"),
                         S("ToDBkV6SCForm Facturatie Facturen/creditnota's|Per creditnota"),
+                        S("TVerzamelSCForm Facturatie Facturen/creditnota's|Voorbereiding facturen vanuit leveringen"),
+                        S("TDelCommCSCFacForm Facturatie Facturen/creditnota's|Groepsgewijs|Verwijdering documenten"),
                         S("ToDBk9Form Facturatie Betalingen|Per betaling"),
                         S("TPrintDocCSCForm Facturatie Afdruk|Facturen"),
                         S("TMailDocCSCForm Facturatie Afdruk|Mailen facturen"),

@@ -117,9 +117,21 @@ void VerwijderDocumenten(TEmbeddedSession& session, const QVariantList& data)
                               {S("MAAND"), Builtinjobs::JobInt(data, 2, JobDetaillijnen)},
                               {S("VAN"), data.at(3).toLongLong()},
                               {S("TOT"), data.at(4).toLongLong()}};
+    // A period the book is locked up to keeps its documents.
+    QSqlQuery slot = session.Exec(S("SELECT MAX(OS_LASTYEAR * 12 + OS_LASTMONTH) FROM DETAILBOEKSLOT "
+                                    "WHERE OS_DETAILBOOK_FK = :DB_ID"),
+                                  params);
+    if (slot.next() && !slot.value(0).isNull()
+        && slot.value(0).toInt() >= data.at(1).toInt() * 12 + data.at(2).toInt())
+        Qumoutils::RaiseServerError(S("De periode %d/%d van het detailboek is vergrendeld: er worden geen documenten "
+                                      "verwijderd."),
+                                    {data.at(2).toInt(), data.at(1).toInt()});
+    // Documents referred to from the next level of the chain (a delivery
+    // made into an invoice) stay.
     const QString documenten =
-        S("SELECT CD_ID FROM COMMDOC WHERE CD_DETAILBOOK_FK = :DB_ID AND CD_YEAR = :JAAR AND CD_MONTH = :MAAND "
-          "AND CD_DOCUMENT BETWEEN :VAN AND :TOT");
+        S("SELECT D.CD_ID FROM COMMDOC D WHERE D.CD_DETAILBOOK_FK = :DB_ID AND D.CD_YEAR = :JAAR "
+          "AND D.CD_MONTH = :MAAND AND D.CD_DOCUMENT BETWEEN :VAN AND :TOT "
+          "AND NOT EXISTS (SELECT 1 FROM COMMDET V WHERE V.CDD_COMMDOCUMENT2_FK = D.CD_ID)");
     session.Exec(S("DELETE FROM COMMDETIMPORT WHERE CDD_COMMDOCUMENT_FK IN (%1)").arg(documenten), params);
     session.Exec(S("DELETE FROM COMMDOCIMPORT WHERE CDDI_COMMDOCUMENT_FK IN (%1)").arg(documenten), params);
     session.Exec(S("DELETE FROM COMMDET WHERE CDD_COMMDOCUMENT_FK IN (%1)").arg(documenten), params);

@@ -16,7 +16,10 @@
 //   is above 0.
 // - Execute, action 3 (one document) or 4 (a range): deletes the book's
 //   documents of the period whose numbers lie in values 3 to 4, with their
-//   lines and batches; needs the delete right of the document fiche.
+//   lines and batches; needs the delete right of the document fiche. A
+//   period the book is locked up to is refused, and a document referred to
+//   from the next level of the chain (a delivery made into an invoice)
+//   stays.
 // - Clean (value 5): closes the user's batch of the document without
 //   storing it (without a document id: the user's batches of the job).
 // Prepare and action 1 need the edit right of the detail lines

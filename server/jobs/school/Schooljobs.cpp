@@ -38,6 +38,7 @@
 #include "staff/Aanstellingsdocjob.h"
 #include "staff/Doalleinstellingenjob.h"
 #include "billing/Detaillijnjobs.h"
+#include "billing/Verzamelfacturatiejobs.h"
 #include "adultcourses/Vwoinschrijfwizardjobs.h"
 #include "timetabling/Agendaschedulerjobs.h"
 #include "adultorg/Vwoklasjobs.h"
@@ -81,6 +82,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Aanstellingsdocjob::RegisterAanstellingsDocJob(server);
     Doalleinstellingenjob::RegisterDOAlleInstellingenJob(server);
     Detaillijnjobs::RegisterDetaillijnJobs(server);
+    Verzamelfacturatiejobs::RegisterVerzamelfacturatieJobs(server);
     Toelatingsvoorwaardenjobs::RegisterToelatingsvoorwaardenJobs(server);
     Discimusrrjobs::RegisterDiscimusrrJobs(server);
     // The check of the data a Bingel synchronisation would take.

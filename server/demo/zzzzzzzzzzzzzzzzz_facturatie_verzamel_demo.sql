@@ -1,0 +1,17 @@
+-- Collective invoicing on the demo school: the meals of February 2026 in
+-- the general delivery book A3, for Lotte Peeters and Wout Janssens (whose
+-- family takes invoices by mail) of class 5A and two pupils of 6A, still to
+-- be invoiced into A5 (the invoice book with a POM sender).
+INSERT INTO COMMDOC (CD_ID, CD_DETAILBOOK_FK, CD_YEAR, CD_MONTH, CD_DOCUMENT, CD_DATE, CD_DUEDATE, CD_SUMTOTAL, CD_OGM,
+                     CD_IDEN_FK, ID_ID, ID_NAME, ID_CODE, ID_FIRSTNAME, CD_TYPEIDEN, CD_ACCOUNT_FK, CD_STATUS,
+                     CD_DOMICIL)
+SELECT 300 + LL_ID, 7, 2026, 2, LL_ID, '2026-02-27', '2026-02-27', 10 * 45000, NULL, LL_ID, LL_ID, LL_NAAM,
+       CAST(LL_ID AS VARCHAR(10)), LL_VOORNAAM, 'L', 3, '1', '-'
+FROM LEERLING WHERE LL_ID IN (1, 2, 7, 8);
+INSERT INTO COMMDET (CDD_ID, CDD_COMMDOCUMENT_FK, CDD_SERIAL, CDD_DETAILTYPE_FKP, CDD_QTY, CDD_PRICE, CDD_REDUCTION,
+                     CDD_AMOUNT, CDT_DESCRIPTION, CDD_DATEDELIVERY)
+SELECT 300 + LL_ID, 300 + LL_ID, 100, (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'DTPE' AND P_CODE = '2'), 100000,
+       45000, 0, 450000, 'Middagmalen februari', '2026-02-27'
+FROM LEERLING WHERE LL_ID IN (1, 2, 7, 8);
+UPDATE GENERATORS SET GEN_WAARDE = 308 WHERE GEN_NAAM = 'GEN_COMMDOC' AND GEN_WAARDE < 308;
+UPDATE GENERATORS SET GEN_WAARDE = 308 WHERE GEN_NAAM = 'GEN_COMMDET' AND GEN_WAARDE < 308;
