@@ -2,7 +2,11 @@
 
 #include "Adminprefs.h"
 #include "Dlghidecolumns.h"
+#include "Dlglesverdelingvervanging.h"
+#include "Dlglijnsplitvolume.h"
 #include "Dlgmatchlesverdelinggroepen.h"
+#include "Frmlesverdelinggroepen.h"
+#include "Frmlijsten.h"
 #include "Frmselectlesverdeling.h"
 #include "exchange/Dlgedtlesverdelingexport.h"
 #include "exchange/Dlglesverdelingimportunivido.h"
@@ -38,6 +42,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -46,6 +51,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -61,6 +67,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -130,14 +138,30 @@ TLesverdelingSimulatieForm::TLesverdelingSimulatieForm(QWidget* parent) : TLesve
 {
     SetCaption(S("Lesverdeling simulatie"));
     SetTabCaption(S("Lesverdeling simulatie"));
-    // A locked simulation takes no changes; the screen's own writes pass.
-    const auto weiger = [this](TDataSet&) {
-        if (Versleuteld() && !FSavingSimulatie)
-            Qumoutils::RaiseClientError(S(cVergrendeld));
+    // A new line keeps its row under the filters until another row is
+    // chosen.
+    FNieuweLijnTotAndereRij = true;
+    // The navigation's changes of the lines dataset become line operations
+    // and are then cancelled without a message; only the screen's own
+    // writes reach the dataset. A locked simulation takes none of them.
+    CDSLesVerdeling->BeforeEdit = [this](TDataSet&) {
+        if (!FSavingSimulatie)
+            throw EAbort();
     };
-    CDSLesVerdeling->BeforeInsert = weiger;
-    CDSLesVerdeling->BeforeEdit = weiger;
-    CDSLesVerdeling->BeforeDelete = weiger;
+    CDSLesVerdeling->BeforeInsert = [this](TDataSet&) {
+        if (FSavingSimulatie)
+            return;
+        if (!Versleuteld())
+            VoorInsert();
+        throw EAbort();
+    };
+    CDSLesVerdeling->BeforeDelete = [this](TDataSet&) {
+        if (FSavingSimulatie)
+            return;
+        if (!Versleuteld())
+            VoorDelete();
+        throw EAbort();
+    };
     CDSSelectTitularis = CreateClientDataSet(QString(), S("CDSSelectTitularis"));
     CDSSelectSoortUur = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("SOUR")));
     CDSSelectSoortUur->Sort(S("P_Code"));
@@ -187,7 +211,11 @@ void TLesverdelingSimulatieForm::UpdateActions()
 {
     TLesverdelingBasisForm::UpdateActions();
     if (ALijsten)
-        ALijsten->setEnabled(CDSLesVerdeling->Active() && PCLesverdeling && PCLesverdeling->currentIndex() == 0);
+        ALijsten->setEnabled(CDSLesVerdeling->Active() && PCLesverdeling && PCLesverdeling->currentIndex() == 0
+                             && !FLijsten);
+    if (ALeerlingGroepen)
+        ALeerlingGroepen->setEnabled(!Versleuteld() && CurrentDetail());
+    UpdateLijnActies();
 }
 
 void TLesverdelingSimulatieForm::LeegFilterEdits()
@@ -253,6 +281,7 @@ void TLesverdelingSimulatieForm::MaakSchermdelen()
     });
     ALijsten = new QAction(S("Lijsten"), this);
     ALijsten->setObjectName(S("ALijsten"));
+    connect(ALijsten, &QAction::triggered, this, Guarded([this] { OpenLijsten(); }));
     tools->addAction(ALijsten);
     tools->addSeparator();
     tools->addActions(RecordActions());
@@ -273,9 +302,7 @@ void TLesverdelingSimulatieForm::MaakSchermdelen()
 
     PMLijnen = new QMenu(GDetails);
     PMLijnen->setObjectName(S("PMLijnen"));
-    for (const char* caption : {"&Lijn kopiëren", "Uitsplitsen volgens volume", "Uitsplitsen volgens groepen",
-                                "&Personeelslid vervangen", "Co-leerkracht lijn maken", "Ga naar co-opdracht lijn"})
-        PMLijnen->addAction(S(caption))->setEnabled(false);
+    MaakLijnActies();
     PMLijnen->addSeparator();
     MaakSorteerMenu(PMLijnen);
 
@@ -283,11 +310,7 @@ void TLesverdelingSimulatieForm::MaakSchermdelen()
     PCDetail->setObjectName(S("PCDetail"));
     TSOpdracht = new QWidget(PCDetail);
     TSOpdracht->setObjectName(S("TSOpdracht"));
-    auto* opdracht = new QFormLayout(TSOpdracht);
-    auto* lijn = new QLineEdit(TSOpdracht);
-    lijn->setObjectName(S("EDLijn"));
-    lijn->setReadOnly(true);
-    opdracht->addRow(S("Opdracht"), lijn);
+    MaakEditor(TSOpdracht);
     PCDetail->addTab(TSOpdracht, S("Opdracht"));
     TSOpmerking = new QWidget(PCDetail);
     TSOpmerking->setObjectName(S("TSOpmerking"));
@@ -833,5 +856,1021 @@ void TLesverdelingSimulatieForm::Graad2Noemer()
         Qumodlg::ShowMessage(Sysutils::Format(S("Voor %d personeelsleden werden opdrachten aangepast."), {n}));
     GDetails->InvalidateGrid();
     ToonDetail();
+    UpdateActions();
+}
+
+// ---------------------------------------------------------------------------
+// The line editor under the grid
+
+namespace {
+
+constexpr auto cNietTeruggevonden = "Ingestelde waarde niet teruggevonden";
+constexpr auto cPuntenblad =
+    "Er bestaat reeds een puntenblad voor deze leslijn, wil je de wijziging toch doorvoeren?";
+constexpr auto cGeenDienstverband1 = "In deze lesverdelingslijn zitten alleen klas(sen)/klasgroep(en)/leseenheid(en)";
+constexpr auto cGeenDienstverband2 = "van instellingen waar het gekozen personeelslid geen dienstverband heeft.";
+constexpr auto cNoemer = "Noemer mag niet leeg zijn en moet groter zijn dan 0";
+constexpr auto cCoLeerkrachten = "Er zijn %d co-leerkrachten bij deze lijn. ";
+
+QString UrenTekst(Currency uren)
+{
+    return Sysutils::CurrToStr(uren);
+}
+
+void ZetLookup(TQumoCustomLookupEdit* edit, const TReference* ref)
+{
+    edit->SetLookupID(ref && ref->ID() >= 0 ? ref->ID() : -1);
+}
+
+QString Bijschrift(const TReference* ref)
+{
+    return ref && !ref->IsEmpty() ? ref->Caption() : QString();
+}
+
+// A reference from a look-up row by id, as the lines are read: a row not
+// found empties code and description and keeps the id it had.
+void VulVanLookup(TReference& ref, TDataSet* lookup, int id, const char* idVeld, const char* codeVeld,
+                  const char* omschrijvingVeld)
+{
+    if (!lookup || !lookup->Active() || !lookup->Locate(S(idVeld), id)) {
+        ref.SetCode(QString());
+        ref.SetDescription(QString());
+        return;
+    }
+    ref.SetID(lookup->FieldByName(S(idVeld))->AsInteger());
+    ref.SetCode(lookup->FieldByName(S(codeVeld))->AsString());
+    ref.SetDescription(lookup->FieldByName(S(omschrijvingVeld))->AsString());
+}
+
+} // namespace
+
+void TLesverdelingSimulatieForm::MaakEditor(QWidget* page)
+{
+    auto* layout = new QHBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    const auto lookup = [](QWidget* parent, const char* naam, TQumoClientDataSet* data, const char* id,
+                           const char* display) {
+        auto* edit = new TQumoLookupEdit(parent);
+        edit->setObjectName(S(naam));
+        edit->SetLookupDataSet(data, S(id), S(display));
+        return edit;
+    };
+    const auto tekst = [](QWidget* parent, const char* naam) {
+        auto* edit = new QLineEdit(parent);
+        edit->setObjectName(S(naam));
+        return edit;
+    };
+    const auto label = [](QWidget* parent, const char* caption, QWidget* buddy) {
+        auto* l = new QLabel(S(caption), parent);
+        if (buddy)
+            l->setBuddy(buddy);
+        return l;
+    };
+
+    POpdracht = new QWidget(page);
+    POpdracht->setObjectName(S("POpdracht"));
+    auto* opdracht = new QGridLayout(POpdracht);
+    EInstelling = lookup(POpdracht, "EInstelling", FDM->CDSSelectInstelling(), "IS_ID", "IS_CODE");
+    EVestigingsplaats =
+        lookup(POpdracht, "EVestigingsplaats", FDM->CDSSelectVestigingsPlaats(), "VP_ID", "VP_CODE");
+    EVAK = new TDBSearchControl(POpdracht);
+    EVAK->setObjectName(S("EVAK"));
+    EVAK->SetDataSource(CreateDataSource(FDM->CDSLookupVak()), S("IV_ID"), S("Code"));
+    // The subject screen comes with the official tables; until it is there
+    // the control offers its own search.
+    EVAK->SetLookupFicheName(S("TOffVakkenForm"));
+    ESOORTUUR = lookup(POpdracht, "ESOORTUUR", FDM->CDSSelectSoortUur(), "P_ID", "P_CODE");
+    EAANTALUREN = tekst(POpdracht, "EAANTALUREN");
+    EVOLLEDIGEUREN = tekst(POpdracht, "EVOLLEDIGEUREN");
+    EKlasGroep = tekst(POpdracht, "EKlasGroep");
+    EKlasGroep->setReadOnly(true);
+    SBKlas = new QPushButton(S("..."), POpdracht);
+    SBKlas->setObjectName(S("SBKlas"));
+    ELEERJAAR = lookup(POpdracht, "ELEERJAAR", FDM->CDSSelectLeerjaar(), "P_ID", "P_CODE");
+    EGRAAD = lookup(POpdracht, "EGRAAD", FDM->CDSSelectGraad(), "P_ID", "P_CODE");
+    EONDERWIJSVORM = lookup(POpdracht, "EONDERWIJSVORM", FDM->CDSSelectOnderwijsvorm(), "P_ID", "P_CODE");
+    EUrenExtra = tekst(POpdracht, "EUrenExtra");
+    EUrenPlage = tekst(POpdracht, "EUrenPlage");
+    LRubricering = new QLabel(POpdracht);
+    LRubricering->setObjectName(S("LRubricering"));
+    opdracht->addWidget(label(POpdracht, "I&nstelling", EInstelling), 0, 0);
+    opdracht->addWidget(EInstelling, 0, 1);
+    opdracht->addWidget(label(POpdracht, "Vestigingsplaats", EVestigingsplaats), 0, 2);
+    opdracht->addWidget(EVestigingsplaats, 0, 3);
+    opdracht->addWidget(label(POpdracht, "Va&k", EVAK), 1, 0);
+    opdracht->addWidget(EVAK, 1, 1);
+    opdracht->addWidget(LRubricering, 1, 2);
+    opdracht->addWidget(label(POpdracht, "Le&suur Leerling", ESOORTUUR), 1, 3);
+    opdracht->addWidget(ESOORTUUR, 1, 4);
+    opdracht->addWidget(label(POpdracht, "U&ren", EAANTALUREN), 2, 0);
+    auto* uren = new QHBoxLayout;
+    uren->addWidget(EAANTALUREN);
+    uren->addWidget(label(POpdracht, "/", EVOLLEDIGEUREN));
+    uren->addWidget(EVOLLEDIGEUREN);
+    opdracht->addLayout(uren, 2, 1);
+    opdracht->addWidget(label(POpdracht, "Groep LL", EKlasGroep), 2, 2);
+    auto* groep = new QHBoxLayout;
+    groep->addWidget(EKlasGroep, 1);
+    groep->addWidget(SBKlas);
+    opdracht->addLayout(groep, 2, 3, 1, 2);
+    opdracht->addWidget(label(POpdracht, "lj", ELEERJAAR), 3, 0);
+    opdracht->addWidget(ELEERJAAR, 3, 1);
+    opdracht->addWidget(label(POpdracht, "gr", EGRAAD), 3, 2);
+    opdracht->addWidget(EGRAAD, 3, 3);
+    opdracht->addWidget(label(POpdracht, "Onderwijsvorm", EONDERWIJSVORM), 4, 0);
+    opdracht->addWidget(EONDERWIJSVORM, 4, 1);
+    opdracht->addWidget(label(POpdracht, "Niet getelde uren", EUrenExtra), 5, 0);
+    opdracht->addWidget(EUrenExtra, 5, 1);
+    opdracht->addWidget(label(POpdracht, "Waarvan plage uren", EUrenPlage), 5, 2);
+    opdracht->addWidget(EUrenPlage, 5, 3);
+    layout->addWidget(POpdracht, 3);
+
+    PPersoneel = new QWidget(page);
+    PPersoneel->setObjectName(S("PPersoneel"));
+    auto* personeel = new QFormLayout(PPersoneel);
+    EPersoneelslid = lookup(PPersoneel, "EPersoneelslid", FDM->CDSLookupPersoneel(), "PS_ID", "PS_CODE");
+    EPersoneelslid->SetRecordForm(S("TPersoneelFicheForm"));
+    ETitularis = lookup(PPersoneel, "ETitularis", CDSSelectTitularis, "PS_ID", "PS_CODE");
+    ETitularis->SetRecordForm(S("TPersoneelForm"));
+    EAdmToestand = lookup(PPersoneel, "EAdmToestand", FDM->CDSSelectAdmToestand(), "P_ID", "P_CODE");
+    personeel->addRow(label(PPersoneel, "Perso&neelslid", EPersoneelslid), EPersoneelslid);
+    personeel->addRow(label(PPersoneel, "&Titularis", ETitularis), ETitularis);
+    personeel->addRow(label(PPersoneel, "A&dm. toestand", EAdmToestand), EAdmToestand);
+    layout->addWidget(PPersoneel, 2);
+
+    PCoopdracht = new QWidget(page);
+    PCoopdracht->setObjectName(S("PCoopdracht"));
+    auto* co = new QFormLayout(PCoopdracht);
+    ECoLeerkracht = new QCheckBox(S("Heeft co- leerkracht"), PCoopdracht);
+    ECoLeerkracht->setObjectName(S("ECoLeerkracht"));
+    LCoPersoneelslid = new QLabel(PCoopdracht);
+    LCoPersoneelslid->setObjectName(S("LCoPersoneelslid"));
+    LCoTitularis = new QLabel(PCoopdracht);
+    LCoTitularis->setObjectName(S("LCoTitularis"));
+    co->addRow(ECoLeerkracht);
+    co->addRow(S("Co-opdracht met"), LCoPersoneelslid);
+    co->addRow(S("Titularis co-opdr."), LCoTitularis);
+    layout->addWidget(PCoopdracht, 2);
+
+    // The handlers write into the current line while the user edits.
+    const auto refEdit = [this](TQumoCustomLookupEdit* edit, const char* property, bool kopieren, const char* id,
+                                const char* code, const char* omschrijving) {
+        edit->OnChange = [=, this] { SaveRefLookupEdit(S(property), kopieren, edit, id, code, omschrijving); };
+    };
+    EInstelling->OnChange = [this] {
+        TLesVerdelingDetail* line = FUserIsChanging ? CurrentDetail() : nullptr;
+        if (!line)
+            return;
+        if (line->Vestigingsplaats()->ID() == -1)
+            EVestigingsplaats->SetLookupID(-1);
+        else
+            FDM->CDSSelectVestigingsPlaats()->MaybeApplyFilter(S("IS_ID = %1").arg(EInstelling->GetLookupID()));
+        SaveRefLookupEdit(S("Instelling"), true, EInstelling, "IS_ID", "IS_CODE", "IS_NAAMGEBRUIKER");
+    };
+    refEdit(EVestigingsplaats, "Vestigingsplaats", true, "VP_ID", "VP_CODE", "VP_NAAM");
+    refEdit(ESOORTUUR, "LLLesuur", true, "P_ID", "P_CODE", "P_OMSCHRIJVING");
+    refEdit(ELEERJAAR, "Leerjaar", true, "P_ID", "P_CODE", "P_OMSCHRIJVING");
+    refEdit(EGRAAD, "Graad", true, "P_ID", "P_CODE", "P_OMSCHRIJVING");
+    refEdit(EONDERWIJSVORM, "Onderwijsvorm", true, "P_ID", "P_CODE", "P_OMSCHRIJVING");
+    refEdit(EAdmToestand, "AdmToestand", false, "P_ID", "P_CODE", "P_OMSCHRIJVING");
+    EPersoneelslid->OnChange = [this] {
+        if (!FUserIsChanging || !CurrentDetail())
+            return;
+        ControleerNieuweWaarde(true, EPersoneelslid->GetLookupID());
+        SaveRefLookupEdit(S("PersoneelsLid"), false, EPersoneelslid, "PS_ID", "PS_CODE", "PS_DESCRIPTION");
+    };
+    ETitularis->OnChange = [this] {
+        if (!FUserIsChanging || !CurrentDetail())
+            return;
+        ControleerNieuweWaarde(false, ETitularis->GetLookupID());
+        SaveRefLookupEdit(S("Titularis"), false, ETitularis, "PS_ID", "PS_CODE", "PS_DESCRIPTION");
+    };
+    EVAK->OnChange = [this] {
+        if (!FUserIsChanging || !CurrentDetail())
+            return;
+        ControleerNieuweWaarde(false, EVAK->GetLookupID());
+        VakGewijzigd();
+    };
+
+    // The numerator on every change, through the checked setter; the
+    // co-assignment lines follow.
+    connect(EAANTALUREN, &QLineEdit::textChanged, this, [this](const QString& text) {
+        RunUserAction([&] {
+            Wijzig([&](TLesVerdelingDetail& line) {
+                const Currency uren = Sysutils::StrToCurrDef(text, Currency(0));
+                line.SetUrenTeller(uren);
+                for (TLesVerdelingDetail* co : CoLeerkrachten(&line)) {
+                    co->SetUrenTeller(uren);
+                    co->SetChanged(true);
+                }
+            });
+        });
+    });
+    // The denominator when it is validated: stored whatever it is.
+    connect(EVOLLEDIGEUREN, &QLineEdit::editingFinished, this, [this] {
+        RunUserAction([this] {
+            if (!EVOLLEDIGEUREN->isModified())
+                return;
+            EVOLLEDIGEUREN->setModified(false);
+            bool gezet = false;
+            const Currency noemer = Sysutils::StrToCurrDef(EVOLLEDIGEUREN->text(), Currency(0));
+            Wijzig([&](TLesVerdelingDetail& line) {
+                line.SetUrenNoemer(noemer);
+                for (TLesVerdelingDetail* co : CoLeerkrachten(&line)) {
+                    co->SetUrenNoemer(noemer);
+                    co->SetChanged(true);
+                }
+                gezet = true;
+            });
+            if (gezet && noemer <= Currency(0))
+                Qumoutils::RaiseClientError(S(cNoemer));
+        });
+    });
+    connect(EUrenExtra, &QLineEdit::textChanged, this, [this](const QString& text) {
+        RunUserAction([&] {
+            Wijzig([&](TLesVerdelingDetail& line) { line.SetUrenExtra(Sysutils::StrToCurrDef(text, Currency(0))); });
+        });
+    });
+    connect(EUrenPlage, &QLineEdit::textChanged, this, [this](const QString& text) {
+        RunUserAction([&] {
+            Wijzig([&](TLesVerdelingDetail& line) { line.SetUrenPlage(Sysutils::StrToCurrDef(text, Currency(0))); });
+        });
+    });
+    connect(ECoLeerkracht, &QCheckBox::clicked, this, [this](bool aan) { RunUserAction([&] { CoLeerkrachtGeklikt(aan); }); });
+
+    ALeerlingGroepen = new QAction(S("Groep leerlingen"), this);
+    ALeerlingGroepen->setObjectName(S("ALeerlingGroepen"));
+    addAction(ALeerlingGroepen);
+    connect(ALeerlingGroepen, &QAction::triggered, this, Guarded([this] { ShowLesGroepDialog(); }));
+    connect(SBKlas, &QPushButton::clicked, ALeerlingGroepen, &QAction::trigger);
+}
+
+void TLesverdelingSimulatieForm::Wijzig(const std::function<void(TLesVerdelingDetail& line)>& wijziging)
+{
+    TLesVerdelingDetail* line = FUserIsChanging ? CurrentDetail() : nullptr;
+    if (!line)
+        return;
+    wijziging(*line);
+    line->SetChanged(true);
+    GDetails->InvalidateGrid();
+    UpdateActions();
+}
+
+void TLesverdelingSimulatieForm::SaveRefLookupEdit(const QString& property, bool kopieren, TQumoCustomLookupEdit* edit,
+                                                   const char* idVeld, const char* codeVeld,
+                                                   const char* omschrijvingVeld)
+{
+    Wijzig([&](TLesVerdelingDetail& line) {
+        SaveRefSearch(line, property, kopieren, edit, idVeld, codeVeld, omschrijvingVeld);
+    });
+}
+
+void TLesverdelingSimulatieForm::SaveRefSearch(TLesVerdelingDetail& line, const QString& property, bool kopieren,
+                                               TQumoCustomLookupEdit* edit, const char* idVeld, const char* codeVeld,
+                                               const char* omschrijvingVeld)
+{
+    if (kopieren)
+        for (TLesVerdelingDetail* co : CoLeerkrachten(&line)) {
+            SaveRefSearch(*co, property, false, edit, idVeld, codeVeld, omschrijvingVeld);
+            co->SetChanged(true);
+        }
+    TReference* ref = Lesverdeling::GetReferenceProp(line, Lesverdeling::LineProperty(property));
+    const qint64 id = edit->GetLookupID();
+    if (id < 0) {
+        ref->Clear();
+        return;
+    }
+    TDataSet* data = edit->LookupDataSet();
+    const bool actief = data && data->Active();
+    const bool opRij = actief && !data->IsEmpty() && data->FieldByName(S(idVeld))->AsLargeInt() == id;
+    if (!opRij && !(actief && data->Locate(S(idVeld), id)))
+        Qumoutils::RaiseClientError(S(cNietTeruggevonden));
+    ref->SetID(data->FieldByName(S(idVeld))->AsInteger());
+    ref->SetCode(data->FieldByName(S(codeVeld))->AsString());
+    ref->SetDescription(data->FieldByName(S(omschrijvingVeld))->AsString());
+}
+
+void TLesverdelingSimulatieForm::ControleerNieuweWaarde(bool personeel, qint64 id)
+{
+    TLesVerdelingDetail* line = CurrentDetail();
+    if (!line)
+        return;
+    if (line->PuntenbladExist()
+        && Qumodlg::MessageDlg(S(cPuntenblad), mtWarning, {mbOK, mbCancel}) != mrOk)
+        throw EAbort();
+    if (personeel && id > 0 && line->GroepID() > 0
+        && !FDM->CheckDienstverband(int(id), *line->Instellingen()).isEmpty())
+        Qumoutils::RaiseClientError(S(cGeenDienstverband1) + QChar(31) + QChar(10) + S(cGeenDienstverband2));
+}
+
+void TLesverdelingSimulatieForm::VakGewijzigd()
+{
+    const qint64 id = EVAK->GetLookupID();
+    TQumoClientDataSet* vakken = FDM->CDSLookupVak();
+    TQumoClientDataSet* rubrieken = FDM->CDSSelectRubricering();
+    const auto schrijf = [&](TLesVerdelingDetail& line) {
+        if (id < 0) {
+            line.OffVak()->Clear();
+            line.IngVak()->Clear();
+            line.Rubricering()->Clear();
+            return;
+        }
+        line.OffVak()->SetID(vakken->FieldByName(S("OV_ID"))->AsInteger());
+        line.OffVak()->SetCode(vakken->FieldByName(S("OV_CODE"))->AsString());
+        line.OffVak()->SetDescription(vakken->FieldByName(S("OV_OMSCHRIJVING"))->AsString());
+        line.IngVak()->SetID(vakken->FieldByName(S("IV_ID"))->AsInteger());
+        line.IngVak()->SetCode(vakken->FieldByName(S("IV_CODE"))->AsString());
+        line.IngVak()->SetDescription(vakken->FieldByName(S("IV_NAAMGEBRUIKER"))->AsString());
+        TField* rubriek = vakken->FieldByName(S("OV_RUBRICERING_FKP"));
+        if (rubriek->IsNull() || !rubrieken->Active() || !rubrieken->Locate(S("P_ID"), rubriek->AsInteger())) {
+            line.Rubricering()->Clear();
+            return;
+        }
+        line.Rubricering()->SetID(rubrieken->FieldByName(S("P_ID"))->AsInteger());
+        line.Rubricering()->SetCode(rubrieken->FieldByName(S("P_CODE"))->AsString());
+        line.Rubricering()->SetDescription(rubrieken->FieldByName(S("P_OMSCHRIJVING"))->AsString());
+    };
+    // The subject list on the chosen row (the current row when it is not
+    // found).
+    if (id >= 0 && (vakken->IsEmpty() || vakken->FieldByName(S("IV_ID"))->AsLargeInt() != id))
+        vakken->Locate(S("IV_ID"), id);
+    if (id >= 0 && vakken->IsEmpty())
+        Qumoutils::RaiseClientError(S(cNietTeruggevonden));
+    Wijzig([&](TLesVerdelingDetail& line) {
+        schrijf(line);
+        for (TLesVerdelingDetail* co : CoLeerkrachten(&line)) {
+            schrijf(*co);
+            co->SetChanged(true);
+        }
+    });
+    LRubricering->setText(CurrentDetail() ? CurrentDetail()->Rubricering()->Code() : QString());
+}
+
+void TLesverdelingSimulatieForm::ToonDetail()
+{
+    Showdetail(CurrentDetail());
+    UpdateActions();
+}
+
+void TLesverdelingSimulatieForm::ApplyReadOnly()
+{
+    TLesverdelingBasisForm::ApplyReadOnly();
+    // A co-assignment line's assignment follows its main line.
+    const TLesVerdelingDetail* line = CurrentDetail();
+    const bool alleenLezen = Versleuteld() || FToonDetails->Count() == 0;
+    const bool opdracht = !alleenLezen && !(line && line->CoOpdracht());
+    if (POpdracht)
+        POpdracht->setEnabled(opdracht);
+    if (ECoLeerkracht)
+        ECoLeerkracht->setEnabled(opdracht);
+}
+
+void TLesverdelingSimulatieForm::ClearEdits()
+{
+    Showdetail(nullptr);
+}
+
+void TLesverdelingSimulatieForm::Showdetail(TLesVerdelingDetail* line)
+{
+    if (!EInstelling)
+        return;
+    FUserIsChanging = false;
+    struct TTerug
+    {
+        bool& Vlag;
+        ~TTerug() { Vlag = true; }
+    } terug{FUserIsChanging};
+    ZetLookup(EInstelling, line ? line->Instelling() : nullptr);
+    ZetLookup(EVestigingsplaats, line ? line->Vestigingsplaats() : nullptr);
+    ZetLookup(EVAK, line ? line->IngVak() : nullptr);
+    ZetLookup(ESOORTUUR, line ? line->LLLesuur() : nullptr);
+    ZetLookup(ELEERJAAR, line ? line->Leerjaar() : nullptr);
+    ZetLookup(EGRAAD, line ? line->Graad() : nullptr);
+    ZetLookup(EONDERWIJSVORM, line ? line->Onderwijsvorm() : nullptr);
+    ZetLookup(EPersoneelslid, line ? line->PersoneelsLid() : nullptr);
+    ZetLookup(ETitularis, line ? line->Titularis() : nullptr);
+    ZetLookup(EAdmToestand, line ? line->AdmToestand() : nullptr);
+    EAANTALUREN->setText(line ? UrenTekst(line->UrenTeller()) : QString());
+    EUrenExtra->setText(line ? UrenTekst(line->UrenExtra()) : QString());
+    EUrenPlage->setText(line ? UrenTekst(line->UrenPlage()) : QString());
+    EVOLLEDIGEUREN->setText(line ? UrenTekst(line->UrenNoemer()) : QString());
+    EKlasGroep->setText(line ? line->GroepOmschrijving() : QString());
+    LRubricering->setText(line ? line->Rubricering()->Code() : QString());
+    ECoLeerkracht->setChecked(line && line->CoLeerkracht());
+    const TLesVerdelingDetail* hoofd = line ? line->CoOpdracht() : nullptr;
+    LCoTitularis->setText(hoofd ? Bijschrift(hoofd->Titularis()) : QString());
+    LCoPersoneelslid->setText(hoofd ? Bijschrift(hoofd->PersoneelsLid()) : QString());
+    MOpmerking->setPlainText(line ? line->Opmerking() : QString());
+    const bool alleenLezen = Versleuteld() || FToonDetails->Count() == 0;
+    POpdracht->setEnabled(!hoofd && !alleenLezen);
+    ECoLeerkracht->setEnabled(!hoofd && !alleenLezen);
+}
+
+QList<TLesVerdelingDetail*> TLesverdelingSimulatieForm::CoLeerkrachten(const TLesVerdelingDetail* line) const
+{
+    QList<TLesVerdelingDetail*> lijnen;
+    if (!line)
+        return lijnen;
+    for (int i = 0; i < FAlleDetails->Count(); ++i)
+        if (FAlleDetails->Details(i)->CoOpdracht() == line)
+            lijnen << FAlleDetails->Details(i);
+    return lijnen;
+}
+
+int TLesverdelingSimulatieForm::CountCoLeerkrachten(const TLesVerdelingDetail* line) const
+{
+    return int(CoLeerkrachten(line).size());
+}
+
+void TLesverdelingSimulatieForm::CheckCoLeerkrachten(const TLesVerdelingDetail* line, const QString& vraag)
+{
+    const int n = CountCoLeerkrachten(line);
+    if (n > 0
+        && Qumodlg::MessageDlg(Sysutils::Format(S(cCoLeerkrachten), {n}) + vraag, mtConfirmation, {mbYes, mbNo})
+               != mrYes)
+        throw EAbort();
+}
+
+TLesVerdelingDetail* TLesverdelingSimulatieForm::MaakColeerkracht(TLesVerdelingDetail* line)
+{
+    if (!line)
+        return nullptr;
+    line->SetCoLeerkracht(true);
+    line->SetChanged(true);
+    TLesVerdelingDetail* co = AddNewDetail(false, line);
+    co->SetCoOpdracht(line);
+    co->PersoneelsLid()->Clear();
+    co->Titularis()->Clear();
+    co->AdmToestand()->Clear();
+    co->SetUrenPlage(Currency(0));
+    co->SetChanged(true);
+    DoSortDetails();
+    SelectDetail(co);
+    ToonDetail();
+    GDetails->InvalidateGrid();
+    return co;
+}
+
+void TLesverdelingSimulatieForm::VerwijderCoLeerkracht(TLesVerdelingDetail* line)
+{
+    if (!line)
+        return;
+    for (int i = FAlleDetails->Count() - 1; i >= 0; --i)
+        if (i < FAlleDetails->Count() && FAlleDetails->Details(i)->CoOpdracht() == line)
+            DeleteDetail(FAlleDetails->Details(i));
+    // A flag without lines of its own goes with the box.
+    if (line->CoLeerkracht()) {
+        line->SetCoLeerkracht(false);
+        line->SetChanged(true);
+    }
+    SelectDetail(line);
+    ToonDetail();
+}
+
+void TLesverdelingSimulatieForm::CoLeerkrachtGeklikt(bool aan)
+{
+    TLesVerdelingDetail* line = FUserIsChanging ? CurrentDetail() : nullptr;
+    if (!line || aan == line->CoLeerkracht())
+        return;
+    try {
+        if (aan) {
+            MaakColeerkracht(line);
+        } else {
+            CheckCoLeerkrachten(line, S("Wilt u deze verwijderen?"));
+            VerwijderCoLeerkracht(line);
+        }
+    } catch (...) {
+        // The box shows the line as it is.
+        ToonDetail();
+        throw;
+    }
+    UpdateActions();
+}
+
+// ---------------------------------------------------------------------------
+// Line operations
+
+void TLesverdelingSimulatieForm::MaakLijnActies()
+{
+    const auto actie = [this](const char* naam, const char* caption, std::function<void(TLesVerdelingDetail*)> werk) {
+        auto* a = PMLijnen->addAction(S(caption));
+        a->setObjectName(S(naam));
+        a->setEnabled(false);
+        addAction(a);
+        connect(a, &QAction::triggered, this, Guarded([this, werk] { werk(RowDetail(FLastClickedRow)); }));
+        return a;
+    };
+    ACopyLine = actie("ACopyLine", "&Lijn kopiëren", [this](TLesVerdelingDetail* line) {
+        if (TLesVerdelingDetail* kopie = line ? CopyDetail(line, true) : nullptr)
+            kopie->SetChanged(true);
+        UpdateActions();
+    });
+    ASplitLineByVolume = actie("ASplitLineByVolume", "Uitsplitsen volgens volume", [this](TLesVerdelingDetail* line) {
+        if (!line)
+            return;
+        TLijnSplitsenPerVolumeForm dialoog(this);
+        dialoog.SetTotaalUren(line->UrenTeller());
+        if (dialoog.exec() != QDialog::Accepted)
+            return;
+        SplitVolume(line, dialoog.Volumes());
+    });
+    ASplitByGroup = actie("ASplitByGroup", "Uitsplitsen volgens groepen",
+                          [this](TLesVerdelingDetail* line) { SplitGroep(line); });
+    AReplace = actie("AReplace", "&Personeelslid vervangen", [this](TLesVerdelingDetail*) { VervangPersoneelslid(); });
+    ACoLeerkracht = actie("ACoLeerkracht", "Co-leerkracht lijn maken", [this](TLesVerdelingDetail* line) {
+        if (line && !line->CoOpdracht())
+            MaakColeerkracht(line);
+        UpdateActions();
+    });
+    AGoCoopdracht = actie("AGoCoopdracht", "Ga naar co-opdracht lijn", [this](TLesVerdelingDetail* line) {
+        if (!line || !line->CoOpdracht())
+            return;
+        SelectDetail(line->CoOpdracht());
+        ToonDetail();
+    });
+    connect(PMLijnen, &QMenu::aboutToShow, this, [this] { UpdateLijnActies(); });
+    // A click sets the line the pop-up items act on.
+    const auto basis = GDetails->OnMouseDown;
+    GDetails->OnMouseDown = [this, basis](Qt::MouseButton button, Qt::MouseButtons buttons, const QPoint& pos) {
+        if (basis)
+            basis(button, buttons, pos);
+        UpdateLijnActies();
+    };
+
+    PMDragDrop = new QMenu(GDetails);
+    PMDragDrop->setObjectName(S("PMDragDrop"));
+    mnuToevoegen = PMDragDrop->addAction(S("Toevoegen"));
+    mnuToevoegen->setObjectName(S("mnuToevoegen"));
+    mnuWijzigenRecord = PMDragDrop->addAction(S("Wijzigen 1 record"));
+    mnuWijzigenRecord->setObjectName(S("mnuWijzigenRecord"));
+    mnuWijzigenSelectie = PMDragDrop->addAction(S("Wijzigen selectie"));
+    mnuWijzigenSelectie->setObjectName(S("mnuWijzigenSelectie"));
+    connect(mnuToevoegen, &QAction::triggered, this, Guarded([this] { Drop(0); }));
+    connect(mnuWijzigenRecord, &QAction::triggered, this, Guarded([this] { Drop(1); }));
+    connect(mnuWijzigenSelectie, &QAction::triggered, this, Guarded([this] { Drop(2); }));
+    GDetails->viewport()->installEventFilter(this);
+    GDetails->viewport()->setAcceptDrops(true);
+}
+
+void TLesverdelingSimulatieForm::UpdateLijnActies()
+{
+    if (!ACopyLine)
+        return;
+    const TLesVerdelingDetail* line = RowDetail(FLastClickedRow);
+    const bool open = line && !Versleuteld();
+    ACopyLine->setEnabled(open);
+    ASplitLineByVolume->setEnabled(open);
+    ASplitByGroup->setEnabled(open && line->GroepType() == TMijnGroepType::mgtLeerlingGroep);
+    AReplace->setEnabled(open);
+    ACoLeerkracht->setEnabled(open && !line->CoOpdracht());
+    AGoCoopdracht->setEnabled(line && line->CoOpdracht());
+}
+
+TLesVerdelingDetail* TLesverdelingSimulatieForm::AddNewDetail(bool selecteren, const TLesVerdelingDetail* bron)
+{
+    TLesVerdelingDetail* line = AddDetail();
+    line->SetGroepID(-1);
+    if (bron) {
+        line->CopyFrom(*bron);
+        line->SetCoLeerkracht(false);
+    }
+    FNewDetail = line;
+    line->SetChanged(true);
+    if (selecteren) {
+        DoSortDetails();
+        SelectDetail(line);
+        ToonDetail();
+    }
+    GDetails->InvalidateGrid();
+    UpdateActions();
+    return line;
+}
+
+TLesVerdelingDetail* TLesverdelingSimulatieForm::CopyDetail(const TLesVerdelingDetail* line, bool selecteren)
+{
+    return AddNewDetail(selecteren, line);
+}
+
+void TLesverdelingSimulatieForm::DeleteDetail(TLesVerdelingDetail* line)
+{
+    if (!line)
+        return;
+    CheckCoLeerkrachten(line, S("Wilt u die ook verwijderen ?"));
+    const auto verwijder = [this](TLesVerdelingDetail* lijn) {
+        TLesVerdelingDetail* hoofd = lijn->CoOpdracht();
+        TLesverdelingBasisForm::DeleteDetail(lijn);
+        if (hoofd && CountCoLeerkrachten(hoofd) == 0) {
+            hoofd->SetCoLeerkracht(false);
+            hoofd->SetChanged(true);
+        }
+    };
+    const QList<TLesVerdelingDetail*> co = CoLeerkrachten(line);
+    for (auto i = co.size() - 1; i >= 0; --i)
+        verwijder(co.at(i));
+    verwijder(line);
+    GDetails->InvalidateGrid();
+    UpdateActions();
+}
+
+void TLesverdelingSimulatieForm::VoorInsert()
+{
+    if (Qumoclientdataset::ConfirmInsert()
+        && Qumodlg::MessageDlg(S("Wilt u een nieuw record inbrengen ?"), mtConfirmation, {mbYes, mbNo}) != mrYes)
+        return;
+    AddNewDetail(true);
+}
+
+void TLesverdelingSimulatieForm::VoorDelete()
+{
+    struct TNaAf
+    {
+        TLesverdelingSimulatieForm* Form;
+        ~TNaAf() { Form->ApplyReadOnly(); }
+    } naAf{this};
+    if (FSelection.isEmpty()) {
+        TLesVerdelingDetail* line = CurrentDetail();
+        if (!line)
+            return;
+        if (Qumoclientdataset::ConfirmDeletion()
+            && Qumodlg::MessageDlg(S("Wilt u dit record verwijderen ?"), mtConfirmation, {mbYes, mbNo}) != mrYes)
+            return;
+        DeleteDetail(line);
+        return;
+    }
+    if (Qumoclientdataset::ConfirmDeletion()
+        && Qumodlg::MessageDlg(S("Wilt u de geselecteerde records verwijderen ?"), mtConfirmation, {mbYes, mbNo})
+               != mrYes)
+        return;
+    // No to a co-assignment question ends it there: that line and the
+    // other ticked lines stay.
+    while (!FSelection.isEmpty())
+        DeleteDetail(FSelection.first());
+}
+
+bool TLesverdelingSimulatieForm::ConfirmDelete(TDataSet& dataSet)
+{
+    // The lines' delete asks its own question.
+    if (&dataSet == CDSLesVerdeling)
+        return true;
+    return TLesverdelingBasisForm::ConfirmDelete(dataSet);
+}
+
+void TLesverdelingSimulatieForm::SplitVolume(TLesVerdelingDetail* line, const QList<Currency>& bedragen)
+{
+    if (!line || bedragen.isEmpty())
+        return;
+    for (int i = 0; i + 1 < bedragen.size(); ++i) {
+        TLesVerdelingDetail* kopie = AddNewDetail(true, line);
+        kopie->SetUrenPlage(Currency(0));
+        kopie->SetUrenExtra(Currency(0));
+        kopie->SetUrenTeller(bedragen.at(i));
+        kopie->SetChanged(true);
+    }
+    const Currency laatste = bedragen.last();
+    if (line->UrenPlage() > laatste)
+        line->SetUrenPlage(laatste);
+    if (line->UrenExtra() + line->UrenPlage() > laatste)
+        line->SetUrenExtra(laatste - line->UrenPlage());
+    line->SetUrenTeller(laatste);
+    line->SetChanged(true);
+    DoSortDetails();
+    GDetails->InvalidateGrid();
+    ToonDetail();
+}
+
+void TLesverdelingSimulatieForm::SplitGroep(TLesVerdelingDetail* line)
+{
+    // Every lesson group with an id counts, the first (id 1) too.
+    if (!line || line->GroepID() <= 0 || line->GroepType() != TMijnGroepType::mgtLeerlingGroep)
+        return;
+    TQumoClientDataSet& delen = *FDM->CDSLesgroepDetails();
+    delen.Close();
+    struct TSluit
+    {
+        TDataSet& Data;
+        ~TSluit() { Data.Close(); }
+    } sluit{delen};
+    delen.ParamByName(S("LG_ID"))->SetAsInteger(line->GroepID());
+    delen.Open();
+    if (delen.IsEmpty())
+        Qumoutils::RaiseClientError(S("Er zijn geen onderdelen gedefinieerd in deze lesgroep"));
+    const auto schrijf = [&delen](TLesVerdelingDetail& lijn) {
+        const int soort = delen.FieldByName(S("LSD_TYPEGROEPDEEL"))->AsInteger();
+        lijn.SetGroepType(static_cast<TMijnGroepType>(soort));
+        lijn.SetGroepID(delen.FieldByName(S("LSD_GROEPDEEL_FK"))->AsInteger());
+        const QString code = delen.FieldByName(S("LSD_CODE"))->AsString();
+        lijn.SetGroepOmschrijving(soort != 0 ? delen.FieldByName(S("LSD_KLASCODE"))->AsString() + QLatin1Char(' ') + code
+                                             : code);
+        lijn.SetChanged(true);
+    };
+    delen.First();
+    schrijf(*line);
+    for (delen.Next(); !delen.Eof(); delen.Next())
+        schrijf(*AddNewDetail(true, line));
+    line->SetChanged(true);
+    DoSortDetails();
+    GDetails->InvalidateGrid();
+    ToonDetail();
+}
+
+void TLesverdelingSimulatieForm::VervangPersoneelslid()
+{
+    TLesVerdelingDetail* line = CurrentDetail();
+    if (!line)
+        return;
+    TLesVerdelingVervangingDialog dialoog(this);
+    dialoog.setWindowTitle(S("Personeelslid vervangen"));
+    dialoog.SetPersoneel(FDM->CDSLookupPersoneel());
+    if (dialoog.exec() != QDialog::Accepted)
+        return;
+    const bool titularis = dialoog.HuidigeIsTitularis();
+    TIDList gekozen;
+    dialoog.GetLeerKrachten(gekozen);
+    QList<std::pair<int, Frmlesverdelingdetails::THourO>> leerkrachten;
+    for (int i = 0; i < gekozen.Count(); ++i)
+        leerkrachten.append({gekozen.GetID(i), Frmlesverdelingdetails::THourO(line->UrenTeller().ToDouble())});
+    CreateVervangingen(leerkrachten, titularis);
+}
+
+void TLesverdelingSimulatieForm::CreateVervangingen(
+    const QList<std::pair<int, Frmlesverdelingdetails::THourO>>& leerkrachten, bool titularis)
+{
+    TLesVerdelingDetail* line = CurrentDetail();
+    if (!line || leerkrachten.isEmpty())
+        return;
+    TReference vorige;
+    vorige.AssignRef(line->PersoneelsLid());
+    // From the last teacher to the first: the copies are made before the
+    // line itself changes.
+    for (auto i = leerkrachten.size() - 1; i >= 0; --i) {
+        TLesVerdelingDetail* doel = i == 0 ? line : AddNewDetail(true, line);
+        if (titularis)
+            doel->SetTitularis(&vorige);
+        TReference nieuw;
+        nieuw.SetID(leerkrachten.at(i).first);
+        VulVanLookup(nieuw, FDM->CDSLookupPersoneel(), nieuw.ID(), "PS_ID", "PS_CODE", "PS_DESCRIPTION");
+        doel->SetPersoneelsLid(&nieuw);
+        doel->SetUrenTeller(Currency::FromDouble(std::round(leerkrachten.at(i).second.FHours * 10000.0) / 10000.0));
+        doel->SetChanged(true);
+    }
+    for (TLVFilterDetail* filter : std::initializer_list<TLVFilterDetail*>{
+             FFilterPersoneel.get(), FFilterPersIngevuld.get(), FFilterTitIngevuld.get()})
+        if (FFilterList->GetKolomIndex(filter) >= 0) {
+            TLesVerdelingDetail* huidig = CurrentDetail();
+            FilterDetails();
+            DoSortDetails();
+            if (huidig)
+                SelectDetail(huidig);
+            break;
+        }
+    GDetails->InvalidateGrid();
+    ToonDetail();
+}
+
+void TLesverdelingSimulatieForm::ShowLesGroepDialog()
+{
+    TLesVerdelingDetail* line = CurrentDetail();
+    if (!line || Versleuteld())
+        return;
+    if (line->ID() < 1 && line->Instelling()->ID() < 0)
+        Qumoutils::RaiseClientError(S("Gelieve eerst de instelling te selecteren"));
+    std::unique_ptr<TQumoForm> made(FormManager().CreateForm(this, S("TLesVerdelingGroepForm")));
+    auto* dialoog = dynamic_cast<TLesVerdelingGroepForm*>(made.get());
+    if (!dialoog)
+        Qumoutils::RaiseClientError(S("Het scherm om de groep leerlingen te kiezen is niet beschikbaar."));
+    auto* zonder = dialoog->findChild<QCheckBox*>(S("CBGeenInstelling"));
+    if (zonder)
+        zonder->setChecked(LLgroepenZonderIS);
+    dialoog->SetInstellingID(line->Instelling()->ID());
+    dialoog->SetSimulatieModule(FDM);
+    dialoog->SetGroepType(line->GroepType());
+    dialoog->SetGroepPointer(line->GroepID());
+    dialoog->SetGroepOmschr(line->GroepOmschrijving());
+    int aantal = 0;
+    if (line->GroepType() == TMijnGroepType::mgtLeerlingGroep)
+        for (int i = 0; i < FAlleDetails->Count(); ++i) {
+            const TLesVerdelingDetail* ander = FAlleDetails->Details(i);
+            if (ander->GroepID() == line->GroepID() && ander->GroepType() == TMijnGroepType::mgtLeerlingGroep)
+                ++aantal;
+        }
+    dialoog->SetAantalVerwijzingen(aantal);
+    dialoog->Init();
+    dialoog->SetInstellingen(line->Instellingen());
+    dialoog->SetKlassen(line->Klassen());
+    dialoog->SetPersoneelID(line->PersoneelsLid()->ID());
+    const bool ok = dialoog->ShowModal() == mrOk;
+    if (zonder)
+        LLgroepenZonderIS = zonder->isChecked();
+    if (ok) {
+        const int vorigeGroep = line->GroepID();
+        const auto zet = [dialoog](TLesVerdelingDetail& lijn) {
+            lijn.SetGroepType(dialoog->GroepType());
+            lijn.SetGroepID(dialoog->GroepPointer());
+            lijn.SetGroepOmschrijving(dialoog->GroepOmschr());
+            lijn.SetChanged(true);
+        };
+        zet(*line);
+        EKlasGroep->setText(line->GroepOmschrijving());
+        if (dialoog->AantalVerwijzingen() > 0 && dialoog->VeranderAlleVerwijzingen())
+            for (int i = 0; i < FAlleDetails->Count(); ++i) {
+                TLesVerdelingDetail* ander = FAlleDetails->Details(i);
+                if (ander != line && ander->GroepID() == vorigeGroep
+                    && ander->GroepType() == TMijnGroepType::mgtLeerlingGroep)
+                    zet(*ander);
+            }
+        for (TLesVerdelingDetail* co : CoLeerkrachten(line))
+            zet(*co);
+        GDetails->InvalidateGrid();
+    }
+    InvalidateRow();
+    UpdateActions();
+}
+
+// ---------------------------------------------------------------------------
+// The lists window and dropping its rows on the lines
+
+void TLesverdelingSimulatieForm::OpenLijsten()
+{
+    if (FLijsten || !CDSLesVerdeling->Active())
+        return;
+    FLijsten = new TLijstenForm(this);
+    FLijsten->init(FDM->CDSLookupPersoneel(), FDM->CDSLookupVak(), FDM->CDSLookupAdmGroep(), FDM->CDSLookupEenheid(),
+                   FDM->CDSLookupVestigingsPlaats(), false);
+    connect(FLijsten, &QObject::destroyed, this, [this] {
+        FLijsten = nullptr;
+        FDropFromGrid = nullptr;
+        UpdateActions();
+    });
+    for (auto pagina : {TLijstenForm::pgPersoneel, TLijstenForm::pgVakken, TLijstenForm::pgVestigingsplaatsen})
+        FLijsten->Grid(pagina)->SetDragOut(Qt::LeftButton | Qt::RightButton);
+    FLijsten->show();
+    UpdateActions();
+}
+
+TQumoDBgrid* TLesverdelingSimulatieForm::DragBron(const QMimeData* data) const
+{
+    if (!FLijsten || !data)
+        return nullptr;
+    for (auto pagina : {TLijstenForm::pgPersoneel, TLijstenForm::pgVakken, TLijstenForm::pgAdmGroepen,
+                        TLijstenForm::pgEenheden, TLijstenForm::pgVestigingsplaatsen}) {
+        TQumoDBgrid* grid = FLijsten->Grid(pagina);
+        if (grid && grid->IsDragDataOf(data))
+            return grid;
+    }
+    return nullptr;
+}
+
+bool TLesverdelingSimulatieForm::AcceptDrop(TQumoDBgrid* bron, int row, bool rechts) const
+{
+    if (!FLijsten || Versleuteld() || !bron)
+        return false;
+    if (bron != FLijsten->Grid(TLijstenForm::pgVestigingsplaatsen))
+        return true;
+    if (rechts)
+        return true;
+    const TLesVerdelingDetail* line = RowDetail(row);
+    TQumoClientDataSet* plaatsen = FLijsten->Data(TLijstenForm::pgVestigingsplaatsen);
+    return line && plaatsen && plaatsen->Active() && !plaatsen->IsEmpty()
+           && line->Instelling()->ID() == plaatsen->FieldByName(S("IS_ID"))->AsInteger();
+}
+
+bool TLesverdelingSimulatieForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (GDetails && watched == GDetails->viewport()) {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDropEvent*>(event);
+            int col = -1;
+            int row = -1;
+            GDetails->MouseToCell(drag->position().toPoint(), col, row);
+            TQumoDBgrid* bron = DragBron(drag->mimeData());
+            const bool rechts = bron && (bron->DragButton() == Qt::RightButton);
+            if (AcceptDrop(bron, row, rechts))
+                drag->acceptProposedAction();
+            else
+                drag->ignore();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            int col = -1;
+            int row = -1;
+            const QPoint pos = drop->position().toPoint();
+            GDetails->MouseToCell(pos, col, row);
+            TQumoDBgrid* bron = DragBron(drop->mimeData());
+            const bool rechts = bron && (bron->DragButton() == Qt::RightButton);
+            if (!AcceptDrop(bron, row, rechts)) {
+                drop->ignore();
+                return true;
+            }
+            drop->acceptProposedAction();
+            RunUserAction([&] { DropOp(bron, row, rechts, GDetails->viewport()->mapToGlobal(pos)); });
+            return true;
+        }
+        default:
+            break;
+        }
+    }
+    return TLesverdelingBasisForm::eventFilter(watched, event);
+}
+
+void TLesverdelingSimulatieForm::DropOp(TQumoDBgrid* bron, int row, bool rechts, const QPoint& globalPos)
+{
+    if (Versleuteld() || !FLijsten)
+        return;
+    FDroppedOnDetail = RowDetail(row);
+    FDropFromGrid = bron;
+    if (!rechts) {
+        if (FDroppedOnDetail)
+            Drop(1);
+        return;
+    }
+    const bool personeel = bron == FLijsten->Grid(TLijstenForm::pgPersoneel);
+    TDataSet* data = bron->DataSource() ? bron->DataSource()->DataSet() : nullptr;
+    FDropInstelling = -1;
+    if (!personeel && data && data->Active() && !data->IsEmpty() && data->FindField(S("IS_ID")))
+        FDropInstelling = data->FieldByName(S("IS_ID"))->AsInteger();
+    if (bron == FLijsten->Grid(TLijstenForm::pgVestigingsplaatsen)) {
+        mnuToevoegen->setVisible(false);
+        mnuWijzigenRecord->setEnabled(FDroppedOnDetail && FDroppedOnDetail->Instelling()->ID() == FDropInstelling);
+        bool allemaal = true;
+        for (const TLesVerdelingDetail* line : std::as_const(FSelection))
+            allemaal = allemaal && line->Instelling()->ID() == FDropInstelling;
+        mnuWijzigenSelectie->setEnabled(allemaal);
+    } else {
+        mnuToevoegen->setVisible(true);
+        mnuWijzigenRecord->setEnabled(true);
+        mnuWijzigenSelectie->setEnabled(true);
+    }
+    PMDragDrop->popup(globalPos);
+}
+
+void TLesverdelingSimulatieForm::Drop(int mode)
+{
+    if (!FDropFromGrid || Versleuteld())
+        return;
+    switch (mode) {
+    case 0: {
+        TLesVerdelingDetail* line = AddNewDetail(false);
+        UpdateDetailFromDrop(line);
+        DoSortDetails();
+        SelectDetail(line);
+        break;
+    }
+    case 1:
+        UpdateDetailFromDrop(FDroppedOnDetail);
+        break;
+    default: {
+        const QList<TLesVerdelingDetail*> lijnen = FSelection;
+        for (TLesVerdelingDetail* line : lijnen)
+            UpdateDetailFromDrop(line);
+        FSelection.clear();
+        break;
+    }
+    }
+    GDetails->InvalidateGrid();
+    ToonDetail();
+}
+
+void TLesverdelingSimulatieForm::UpdateDetailFromDrop(TLesVerdelingDetail* line)
+{
+    if (!line || !FDropFromGrid || !FLijsten)
+        return;
+    TDataSet* data = FDropFromGrid->DataSource() ? FDropFromGrid->DataSource()->DataSet() : nullptr;
+    if (!data || !data->Active() || data->IsEmpty())
+        return;
+    // A row not in the look-up keeps the id the line had, without texts.
+    const auto vul = [](TReference& ref, TDataSet* lookup, int id, const char* idVeld, const char* codeVeld,
+                        const char* omschrijvingVeld) {
+        if (lookup && lookup->Active() && lookup->Locate(S(idVeld), id))
+            ref.SetID(id);
+        VulVanLookup(ref, lookup, id, idVeld, codeVeld, omschrijvingVeld);
+    };
+    if (FDropFromGrid == FLijsten->Grid(TLijstenForm::pgPersoneel)) {
+        const int id = data->FieldByName(S("PS_ID"))->AsInteger();
+        TReference* ref = FLijsten->PersAsTitularis() ? line->Titularis() : line->PersoneelsLid();
+        vul(*ref, FDM->CDSLookupPersoneel(), id, "PS_ID", "PS_CODE", "PS_DESCRIPTION");
+    } else if (FDropFromGrid == FLijsten->Grid(TLijstenForm::pgVakken)) {
+        const int id = data->FieldByName(S("IV_ID"))->AsInteger();
+        TQumoClientDataSet* vakken = FDM->CDSLookupVak();
+        vul(*line->IngVak(), vakken, id, "IV_ID", "IV_CODE", "IV_NAAMGEBRUIKER");
+        vul(*line->OffVak(), vakken, id, "IV_ID", "OV_CODE", "OV_OMSCHRIJVING");
+        if (vakken->Active() && vakken->Locate(S("IV_ID"), id))
+            line->OffVak()->SetID(vakken->FieldByName(S("OV_ID"))->AsInteger());
+        TField* rubriek = data->FindField(S("OV_RUBRICERING_FKP"));
+        if (!rubriek || rubriek->IsNull())
+            line->Rubricering()->Clear();
+        else
+            vul(*line->Rubricering(), FDM->CDSSelectRubricering(), rubriek->AsInteger(), "P_ID", "P_CODE",
+                "P_OMSCHRIJVING");
+    } else if (FDropFromGrid == FLijsten->Grid(TLijstenForm::pgVestigingsplaatsen)) {
+        vul(*line->Vestigingsplaats(), FDM->CDSLookupVestigingsPlaats(), data->FieldByName(S("VP_ID"))->AsInteger(),
+            "VP_ID", "VP_CODE", "VP_NAAM");
+    } else {
+        return;
+    }
+    line->SetChanged(true);
+    GDetails->InvalidateGrid();
     UpdateActions();
 }

@@ -9,19 +9,31 @@
 
 #include "Frmlesverdelingbasis.h"
 
+#include "rtl/Currency.h"
+
 #include <QDate>
+#include <QList>
+#include <QPoint>
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 class QAction;
 class QCheckBox;
 class QLabel;
+class QLineEdit;
+class QMenu;
+class QMimeData;
 class QPushButton;
 class QRadioButton;
 class TLesverdelingDetails;
+class TLijstenForm;
 class TDBSearchControl;
+class TQumoCustomLookupEdit;
+class TQumoDBgrid;
 class TLVFilterKlas;
 class TLVFilterPersoneel;
 class TLVFilterReference;
@@ -43,6 +55,14 @@ QStringList DefaultKolommen();
 // staff member are left alone. Changed lines are marked changed; the result
 // is the number of staff members with a changed line.
 int PasNoemersGraad2Aan(TLesverdelingDetails& lijnen);
+
+// The hours one substitute teacher takes over of a line.
+class THourO
+{
+public:
+    explicit THourO(double hours) : FHours(hours) {}
+    double FHours;
+};
 
 } // namespace Frmlesverdelingdetails
 
@@ -73,6 +93,54 @@ public:
     int JobID() const { return FJobID; }
     const QString& LastUniVidoPath() const { return FLastUniVidoPath; }
 
+    // --- the line editor under the grid
+    // Fills the editors from the line (nullptr: empties them).
+    void Showdetail(TLesVerdelingDetail* line);
+    void ClearEdits();
+    // The lines whose main line is `line`, in the order of all lines.
+    QList<TLesVerdelingDetail*> CoLeerkrachten(const TLesVerdelingDetail* line) const;
+    int CountCoLeerkrachten(const TLesVerdelingDetail* line) const;
+    // Asks "Er zijn n co-leerkrachten bij deze lijn. " + the question when
+    // the line has co-assignment lines; No ends the operation (EAbort).
+    void CheckCoLeerkrachten(const TLesVerdelingDetail* line, const QString& vraag);
+    // Gives the line a co-assignment line without staff member, titular,
+    // status and plage hours, and selects it.
+    TLesVerdelingDetail* MaakColeerkracht(TLesVerdelingDetail* line);
+    // Deletes the line's co-assignment lines and selects the line.
+    void VerwijderCoLeerkracht(TLesVerdelingDetail* line);
+
+    // --- line operations, in memory until the simulation is saved
+    // A new empty line, or a copy of `bron` (not co-taught itself); it
+    // stays on show under the filters until another row is chosen.
+    TLesVerdelingDetail* AddNewDetail(bool selecteren, const TLesVerdelingDetail* bron = nullptr);
+    TLesVerdelingDetail* CopyDetail(const TLesVerdelingDetail* line, bool selecteren);
+    // Asks about the line's co-assignment lines first (No: EAbort).
+    void DeleteDetail(TLesVerdelingDetail* line) override;
+    // The first amounts go to selected copies without plage and extra
+    // hours, the last one to the line itself.
+    void SplitVolume(TLesVerdelingDetail* line, const QList<Currency>& bedragen);
+    // One line per part of the line's lesson group.
+    void SplitGroep(TLesVerdelingDetail* line);
+    // The substitution dialog on the current line.
+    void VervangPersoneelslid();
+    // The teachers (staff ids) with their hours take the current line, the
+    // first the line itself, the others copies of it.
+    void CreateVervangingen(const QList<std::pair<int, Frmlesverdelingdetails::THourO>>& leerkrachten,
+                            bool titularis);
+    // The pupil-group dialog on the current line.
+    void ShowLesGroepDialog();
+    // Fills the line from the current row of the grid of the last drop.
+    void UpdateDetailFromDrop(TLesVerdelingDetail* line);
+    // A drop of a row of the lists window on grid row `row` (1 the first
+    // line); `rechts`: the drag was made with the right mouse button.
+    // False when the drop is refused.
+    bool AcceptDrop(TQumoDBgrid* bron, int row, bool rechts) const;
+    void DropOp(TQumoDBgrid* bron, int row, bool rechts, const QPoint& globalPos);
+    TLijstenForm* Lijsten() const { return FLijsten; }
+    QMenu* PMDragDropMenu() const { return PMDragDrop; }
+    // The lists window's grid that made the drag data; nullptr otherwise.
+    TQumoDBgrid* DragBron(const QMimeData* data) const;
+
 protected:
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
@@ -81,6 +149,10 @@ protected:
     void LesverdelingGeopend() override;
     void LeegFilterEdits() override;
     void UpdateActions() override;
+    void ToonDetail() override;
+    void ApplyReadOnly() override;
+    bool ConfirmDelete(TDataSet& dataSet) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void MaakKolommen();
@@ -92,8 +164,67 @@ private:
     void VestigingGewijzigd();
     void NarrowKlassen();
     void DriestandFilter(QCheckBox* box, TLVFilterToegekend* filter);
+    void MaakEditor(QWidget* page);
+    void MaakLijnActies();
+    void UpdateLijnActies();
+    void VoorInsert();
+    void VoorDelete();
+    // Runs a change of the current line while the user edits: marks it
+    // changed and repaints its row.
+    void Wijzig(const std::function<void(TLesVerdelingDetail& line)>& wijziging);
+    void SaveRefLookupEdit(const QString& property, bool kopieren, TQumoCustomLookupEdit* edit,
+                           const char* idVeld, const char* codeVeld, const char* omschrijvingVeld);
+    void SaveRefSearch(TLesVerdelingDetail& line, const QString& property, bool kopieren, TQumoCustomLookupEdit* edit,
+                       const char* idVeld, const char* codeVeld, const char* omschrijvingVeld);
+    void VakGewijzigd();
+    void ControleerNieuweWaarde(bool personeel, qint64 id);
+    void CoLeerkrachtGeklikt(bool aan);
+    void OpenLijsten();
+    void VulUitDrop(TLesVerdelingDetail& line);
+    void Drop(int mode);
 
     QAction* ALijsten = nullptr;
+    QAction* ACopyLine = nullptr;
+    QAction* ASplitLineByVolume = nullptr;
+    QAction* ASplitByGroup = nullptr;
+    QAction* AReplace = nullptr;
+    QAction* ACoLeerkracht = nullptr;
+    QAction* AGoCoopdracht = nullptr;
+    QAction* ALeerlingGroepen = nullptr;
+    QMenu* PMDragDrop = nullptr;
+    QAction* mnuToevoegen = nullptr;
+    QAction* mnuWijzigenRecord = nullptr;
+    QAction* mnuWijzigenSelectie = nullptr;
+
+    // The editor.
+    QWidget* POpdracht = nullptr;
+    QWidget* PPersoneel = nullptr;
+    QWidget* PCoopdracht = nullptr;
+    TQumoLookupEdit* EInstelling = nullptr;
+    TQumoLookupEdit* EVestigingsplaats = nullptr;
+    TDBSearchControl* EVAK = nullptr;
+    TQumoLookupEdit* ESOORTUUR = nullptr;
+    QLineEdit* EAANTALUREN = nullptr;
+    QLineEdit* EVOLLEDIGEUREN = nullptr;
+    QLineEdit* EKlasGroep = nullptr;
+    QPushButton* SBKlas = nullptr;
+    TQumoLookupEdit* ELEERJAAR = nullptr;
+    TQumoLookupEdit* EGRAAD = nullptr;
+    TQumoLookupEdit* EONDERWIJSVORM = nullptr;
+    QLineEdit* EUrenExtra = nullptr;
+    QLineEdit* EUrenPlage = nullptr;
+    QLabel* LRubricering = nullptr;
+    TQumoLookupEdit* EPersoneelslid = nullptr;
+    TQumoLookupEdit* ETitularis = nullptr;
+    TQumoLookupEdit* EAdmToestand = nullptr;
+    QCheckBox* ECoLeerkracht = nullptr;
+    QLabel* LCoPersoneelslid = nullptr;
+    QLabel* LCoTitularis = nullptr;
+
+    TLijstenForm* FLijsten = nullptr;
+    TQumoDBgrid* FDropFromGrid = nullptr;
+    TLesVerdelingDetail* FDroppedOnDetail = nullptr;
+    int FDropInstelling = -1;
     QCheckBox* CBImportGelijkstelVak = nullptr;
     QCheckBox* CBSetSoortUur = nullptr;
     TQumoLookupEdit* LESoortUur = nullptr;

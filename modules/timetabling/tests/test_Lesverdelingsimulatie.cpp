@@ -179,7 +179,7 @@ TEST_F(LesverdelingsimulatieTest, TheSimulationsListOpensTheLinesWithTheirRefere
     ASSERT_NE(form->CurrentDetail(), nullptr);
     EXPECT_EQ(form->Grid()->Row(), 1);
     EXPECT_EQ(form->Grid()->RowCount(), 6);
-    EXPECT_TRUE(form->findChild<QWidget*>(S("TSOpdracht"))->findChild<QWidget*>(S("EDLijn"))->isEnabled());
+    EXPECT_TRUE(form->findChild<QWidget*>(S("TSOpdracht"))->findChild<QWidget*>(S("EInstelling"))->isEnabled());
     EXPECT_TRUE(Enabled(form, "AWijzigen"));
     EXPECT_FALSE(Enabled(form, "ABewarenSimulatie"));
     // Opened with the list's values: jobs work in the simulation's year.
