@@ -946,6 +946,7 @@ void TLesverdelingSimulatieForm::MaakEditor(QWidget* page)
     EKlasGroep->setReadOnly(true);
     SBKlas = new QPushButton(S("..."), POpdracht);
     SBKlas->setObjectName(S("SBKlas"));
+    SBKlas->setMaximumWidth(30);
     ELEERJAAR = lookup(POpdracht, "ELEERJAAR", FDM->CDSSelectLeerjaar(), "P_ID", "P_CODE");
     EGRAAD = lookup(POpdracht, "EGRAAD", FDM->CDSSelectGraad(), "P_ID", "P_CODE");
     EONDERWIJSVORM = lookup(POpdracht, "EONDERWIJSVORM", FDM->CDSSelectOnderwijsvorm(), "P_ID", "P_CODE");
@@ -983,6 +984,7 @@ void TLesverdelingSimulatieForm::MaakEditor(QWidget* page)
     opdracht->addWidget(EUrenExtra, 5, 1);
     opdracht->addWidget(label(POpdracht, "Waarvan plage uren", EUrenPlage), 5, 2);
     opdracht->addWidget(EUrenPlage, 5, 3);
+    opdracht->setRowStretch(6, 1);
     layout->addWidget(POpdracht, 3);
 
     PPersoneel = new QWidget(page);
