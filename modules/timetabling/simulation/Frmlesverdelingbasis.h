@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -31,8 +32,10 @@ class TLVFilterReference;
 class TLVKolom;
 class TLVKolomLijst;
 class TQumoClientDataSet;
+class TQumoCustomLookupEdit;
 class TQumoDrawGrid;
 class TQumoLookupEdit;
+class TReference;
 class TSortList;
 class TdmLesVerdeling;
 
@@ -188,6 +191,33 @@ protected:
     void SchrijfKolomInstellingen(TCustomIniFile& ini, const QString& section);
     // Sets a print parameter "naam=waarde", replacing one of that name.
     static void ZetParam(QStringList& params, const QString& naam, const QString& waarde);
+    // --- the line editors
+    // Runs a change of the current line while the user edits (not while the
+    // editors are filled): the line is then marked changed and repainted.
+    void Wijzig(const std::function<void(TLesVerdelingDetail& line)>& wijziging);
+    // The reference from the look-up's chosen row (none chosen: emptied); a
+    // list without that row is refused with "Ingestelde waarde niet
+    // teruggevonden" and the reference stays.
+    static void ZetReferentie(TReference& ref, TQumoCustomLookupEdit* edit, const char* idVeld, const char* codeVeld,
+                              const char* omschrijvingVeld);
+    // Puts the module's subject list on the subject (its current row when
+    // it is not found); a client error when the list is empty.
+    void ZoekVak(qint64 id) const;
+    // The official subject, organised subject and rubric of the subject row
+    // the list stands on; an id below 0 empties the three.
+    void SchrijfVak(TLesVerdelingDetail& line, qint64 id) const;
+    // The part of a lesson group the dataset stands on as the line's group.
+    static void SchrijfGroepDeel(TLesVerdelingDetail& line, TDataSet& delen);
+    // The lines of the line's lesson group (kind 3), the line included; 0
+    // for a group of another kind.
+    int CountGroep(const TLesVerdelingDetail& line) const;
+    // The pupil-group dialog on the line: true on OK, the line (and, when
+    // asked, every line of its former lesson group) then has the new group.
+    bool KiesLeerlingGroep(TLesVerdelingDetail& line);
+    // One line per part of the line's lesson group (every id above 0): the
+    // first part into the line, each further part into `kopie` of it.
+    void SplitsPerGroep(TLesVerdelingDetail* line,
+                        const std::function<TLesVerdelingDetail*(TLesVerdelingDetail& line)>& kopie);
     // Fills a line from the current row of the lines dataset.
     void VulLijn(TLesVerdelingDetail& line);
     void SchrijfLijn(TLesVerdelingDetail& line);

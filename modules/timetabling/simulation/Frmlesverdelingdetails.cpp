@@ -864,7 +864,6 @@ void TLesverdelingSimulatieForm::Graad2Noemer()
 
 namespace {
 
-constexpr auto cNietTeruggevonden = "Ingestelde waarde niet teruggevonden";
 constexpr auto cPuntenblad =
     "Er bestaat reeds een puntenblad voor deze leslijn, wil je de wijziging toch doorvoeren?";
 constexpr auto cGeenDienstverband1 = "In deze lesverdelingslijn zitten alleen klas(sen)/klasgroep(en)/leseenheid(en)";
@@ -1107,17 +1106,6 @@ void TLesverdelingSimulatieForm::MaakEditor(QWidget* page)
     connect(SBKlas, &QPushButton::clicked, ALeerlingGroepen, &QAction::trigger);
 }
 
-void TLesverdelingSimulatieForm::Wijzig(const std::function<void(TLesVerdelingDetail& line)>& wijziging)
-{
-    TLesVerdelingDetail* line = FUserIsChanging ? CurrentDetail() : nullptr;
-    if (!line)
-        return;
-    wijziging(*line);
-    line->SetChanged(true);
-    GDetails->InvalidateGrid();
-    UpdateActions();
-}
-
 void TLesverdelingSimulatieForm::SaveRefLookupEdit(const QString& property, bool kopieren, TQumoCustomLookupEdit* edit,
                                                    const char* idVeld, const char* codeVeld,
                                                    const char* omschrijvingVeld)
@@ -1136,20 +1124,8 @@ void TLesverdelingSimulatieForm::SaveRefSearch(TLesVerdelingDetail& line, const 
             SaveRefSearch(*co, property, false, edit, idVeld, codeVeld, omschrijvingVeld);
             co->SetChanged(true);
         }
-    TReference* ref = Lesverdeling::GetReferenceProp(line, Lesverdeling::LineProperty(property));
-    const qint64 id = edit->GetLookupID();
-    if (id < 0) {
-        ref->Clear();
-        return;
-    }
-    TDataSet* data = edit->LookupDataSet();
-    const bool actief = data && data->Active();
-    const bool opRij = actief && !data->IsEmpty() && data->FieldByName(S(idVeld))->AsLargeInt() == id;
-    if (!opRij && !(actief && data->Locate(S(idVeld), id)))
-        Qumoutils::RaiseClientError(S(cNietTeruggevonden));
-    ref->SetID(data->FieldByName(S(idVeld))->AsInteger());
-    ref->SetCode(data->FieldByName(S(codeVeld))->AsString());
-    ref->SetDescription(data->FieldByName(S(omschrijvingVeld))->AsString());
+    ZetReferentie(*Lesverdeling::GetReferenceProp(line, Lesverdeling::LineProperty(property)), edit, idVeld, codeVeld,
+                  omschrijvingVeld);
 }
 
 void TLesverdelingSimulatieForm::ControleerNieuweWaarde(bool personeel, qint64 id)
@@ -1168,40 +1144,11 @@ void TLesverdelingSimulatieForm::ControleerNieuweWaarde(bool personeel, qint64 i
 void TLesverdelingSimulatieForm::VakGewijzigd()
 {
     const qint64 id = EVAK->GetLookupID();
-    TQumoClientDataSet* vakken = FDM->CDSLookupVak();
-    TQumoClientDataSet* rubrieken = FDM->CDSSelectRubricering();
-    const auto schrijf = [&](TLesVerdelingDetail& line) {
-        if (id < 0) {
-            line.OffVak()->Clear();
-            line.IngVak()->Clear();
-            line.Rubricering()->Clear();
-            return;
-        }
-        line.OffVak()->SetID(vakken->FieldByName(S("OV_ID"))->AsInteger());
-        line.OffVak()->SetCode(vakken->FieldByName(S("OV_CODE"))->AsString());
-        line.OffVak()->SetDescription(vakken->FieldByName(S("OV_OMSCHRIJVING"))->AsString());
-        line.IngVak()->SetID(vakken->FieldByName(S("IV_ID"))->AsInteger());
-        line.IngVak()->SetCode(vakken->FieldByName(S("IV_CODE"))->AsString());
-        line.IngVak()->SetDescription(vakken->FieldByName(S("IV_NAAMGEBRUIKER"))->AsString());
-        TField* rubriek = vakken->FieldByName(S("OV_RUBRICERING_FKP"));
-        if (rubriek->IsNull() || !rubrieken->Active() || !rubrieken->Locate(S("P_ID"), rubriek->AsInteger())) {
-            line.Rubricering()->Clear();
-            return;
-        }
-        line.Rubricering()->SetID(rubrieken->FieldByName(S("P_ID"))->AsInteger());
-        line.Rubricering()->SetCode(rubrieken->FieldByName(S("P_CODE"))->AsString());
-        line.Rubricering()->SetDescription(rubrieken->FieldByName(S("P_OMSCHRIJVING"))->AsString());
-    };
-    // The subject list on the chosen row (the current row when it is not
-    // found).
-    if (id >= 0 && (vakken->IsEmpty() || vakken->FieldByName(S("IV_ID"))->AsLargeInt() != id))
-        vakken->Locate(S("IV_ID"), id);
-    if (id >= 0 && vakken->IsEmpty())
-        Qumoutils::RaiseClientError(S(cNietTeruggevonden));
+    ZoekVak(id);
     Wijzig([&](TLesVerdelingDetail& line) {
-        schrijf(line);
+        SchrijfVak(line, id);
         for (TLesVerdelingDetail* co : CoLeerkrachten(&line)) {
-            schrijf(*co);
+            SchrijfVak(*co, id);
             co->SetChanged(true);
         }
     });
@@ -1542,36 +1489,7 @@ void TLesverdelingSimulatieForm::SplitVolume(TLesVerdelingDetail* line, const QL
 
 void TLesverdelingSimulatieForm::SplitGroep(TLesVerdelingDetail* line)
 {
-    // Every lesson group with an id counts, the first (id 1) too.
-    if (!line || line->GroepID() <= 0 || line->GroepType() != TMijnGroepType::mgtLeerlingGroep)
-        return;
-    TQumoClientDataSet& delen = *FDM->CDSLesgroepDetails();
-    delen.Close();
-    struct TSluit
-    {
-        TDataSet& Data;
-        ~TSluit() { Data.Close(); }
-    } sluit{delen};
-    delen.ParamByName(S("LG_ID"))->SetAsInteger(line->GroepID());
-    delen.Open();
-    if (delen.IsEmpty())
-        Qumoutils::RaiseClientError(S("Er zijn geen onderdelen gedefinieerd in deze lesgroep"));
-    const auto schrijf = [&delen](TLesVerdelingDetail& lijn) {
-        const int soort = delen.FieldByName(S("LSD_TYPEGROEPDEEL"))->AsInteger();
-        lijn.SetGroepType(static_cast<TMijnGroepType>(soort));
-        lijn.SetGroepID(delen.FieldByName(S("LSD_GROEPDEEL_FK"))->AsInteger());
-        const QString code = delen.FieldByName(S("LSD_CODE"))->AsString();
-        lijn.SetGroepOmschrijving(soort != 0 ? delen.FieldByName(S("LSD_KLASCODE"))->AsString() + QLatin1Char(' ') + code
-                                             : code);
-        lijn.SetChanged(true);
-    };
-    delen.First();
-    schrijf(*line);
-    for (delen.Next(); !delen.Eof(); delen.Next())
-        schrijf(*AddNewDetail(true, line));
-    line->SetChanged(true);
-    DoSortDetails();
-    GDetails->InvalidateGrid();
+    SplitsPerGroep(line, [this](TLesVerdelingDetail& lijn) { return AddNewDetail(true, &lijn); });
     ToonDetail();
 }
 
@@ -1634,54 +1552,15 @@ void TLesverdelingSimulatieForm::ShowLesGroepDialog()
     TLesVerdelingDetail* line = CurrentDetail();
     if (!line || Versleuteld())
         return;
-    if (line->ID() < 1 && line->Instelling()->ID() < 0)
-        Qumoutils::RaiseClientError(S("Gelieve eerst de instelling te selecteren"));
-    std::unique_ptr<TQumoForm> made(FormManager().CreateForm(this, S("TLesVerdelingGroepForm")));
-    auto* dialoog = dynamic_cast<TLesVerdelingGroepForm*>(made.get());
-    if (!dialoog)
-        Qumoutils::RaiseClientError(S("Het scherm om de groep leerlingen te kiezen is niet beschikbaar."));
-    auto* zonder = dialoog->findChild<QCheckBox*>(S("CBGeenInstelling"));
-    if (zonder)
-        zonder->setChecked(LLgroepenZonderIS);
-    dialoog->SetInstellingID(line->Instelling()->ID());
-    dialoog->SetSimulatieModule(FDM);
-    dialoog->SetGroepType(line->GroepType());
-    dialoog->SetGroepPointer(line->GroepID());
-    dialoog->SetGroepOmschr(line->GroepOmschrijving());
-    int aantal = 0;
-    if (line->GroepType() == TMijnGroepType::mgtLeerlingGroep)
-        for (int i = 0; i < FAlleDetails->Count(); ++i) {
-            const TLesVerdelingDetail* ander = FAlleDetails->Details(i);
-            if (ander->GroepID() == line->GroepID() && ander->GroepType() == TMijnGroepType::mgtLeerlingGroep)
-                ++aantal;
-        }
-    dialoog->SetAantalVerwijzingen(aantal);
-    dialoog->Init();
-    dialoog->SetInstellingen(line->Instellingen());
-    dialoog->SetKlassen(line->Klassen());
-    dialoog->SetPersoneelID(line->PersoneelsLid()->ID());
-    const bool ok = dialoog->ShowModal() == mrOk;
-    if (zonder)
-        LLgroepenZonderIS = zonder->isChecked();
-    if (ok) {
-        const int vorigeGroep = line->GroepID();
-        const auto zet = [dialoog](TLesVerdelingDetail& lijn) {
-            lijn.SetGroepType(dialoog->GroepType());
-            lijn.SetGroepID(dialoog->GroepPointer());
-            lijn.SetGroepOmschrijving(dialoog->GroepOmschr());
-            lijn.SetChanged(true);
-        };
-        zet(*line);
+    if (KiesLeerlingGroep(*line)) {
         EKlasGroep->setText(line->GroepOmschrijving());
-        if (dialoog->AantalVerwijzingen() > 0 && dialoog->VeranderAlleVerwijzingen())
-            for (int i = 0; i < FAlleDetails->Count(); ++i) {
-                TLesVerdelingDetail* ander = FAlleDetails->Details(i);
-                if (ander != line && ander->GroepID() == vorigeGroep
-                    && ander->GroepType() == TMijnGroepType::mgtLeerlingGroep)
-                    zet(*ander);
-            }
-        for (TLesVerdelingDetail* co : CoLeerkrachten(line))
-            zet(*co);
+        // The co-assignment lines share the main line's pupils.
+        for (TLesVerdelingDetail* co : CoLeerkrachten(line)) {
+            co->SetGroepType(line->GroepType());
+            co->SetGroepID(line->GroepID());
+            co->SetGroepOmschrijving(line->GroepOmschrijving());
+            co->SetChanged(true);
+        }
         GDetails->InvalidateGrid();
     }
     InvalidateRow();

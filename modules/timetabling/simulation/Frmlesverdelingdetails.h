@@ -169,9 +169,6 @@ private:
     void UpdateLijnActies();
     void VoorInsert();
     void VoorDelete();
-    // Runs a change of the current line while the user edits: marks it
-    // changed and repaints its row.
-    void Wijzig(const std::function<void(TLesVerdelingDetail& line)>& wijziging);
     void SaveRefLookupEdit(const QString& property, bool kopieren, TQumoCustomLookupEdit* edit,
                            const char* idVeld, const char* codeVeld, const char* omschrijvingVeld);
     void SaveRefSearch(TLesVerdelingDetail& line, const QString& property, bool kopieren, TQumoCustomLookupEdit* edit,
