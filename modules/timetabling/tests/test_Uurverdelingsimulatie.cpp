@@ -180,8 +180,8 @@ TEST_F(UurverdelingsimulatieTest, ASealedSimulationRefusesEditInsertAndDelete)
     EXPECT_FALSE(form->CanDelete());
     for (const char* actie : {"ANieuw", "AWijzigen", "AVerwijderen", "BBewaren"})
         EXPECT_FALSE(Enabled(form, actie)) << actie;
-    for (int i = 1; i <= 2; ++i)
-        EXPECT_FALSE(form->findChild<QPushButton*>(S("BImport%1").arg(i))->isEnabled()) << i;
+    for (const char* knop : {"SBImportOpdrachten", "SBCopy"})
+        EXPECT_FALSE(form->findChild<QPushButton*>(S(knop))->isEnabled()) << knop;
     for (const char* tab : {"TSOpdracht", "TSOpmerking"})
         for (QWidget* child : form->findChild<QWidget*>(S(tab))->findChildren<QWidget*>())
             EXPECT_FALSE(child->isEnabled()) << tab;
