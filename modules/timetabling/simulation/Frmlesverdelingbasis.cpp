@@ -49,6 +49,9 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyledItemDelegate>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTime>
@@ -1395,4 +1398,120 @@ void TLesverdelingBasisForm::SplitsPerGroep(TLesVerdelingDetail* line,
     line->SetChanged(true);
     DoSortDetails();
     GDetails->InvalidateGrid();
+}
+
+// ---------------------------------------------------------------------------
+// Statistics pages
+
+namespace {
+
+constexpr int cRoodRol = Qt::UserRole + 7;
+
+// Cells of a row marked red: a red background, the text 2 pixels in.
+class TStatDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!index.data(cRoodRol).toBool()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        painter->save();
+        painter->fillRect(option.rect, Qt::red);
+        painter->drawText(option.rect.adjusted(2, 2, -1, -1), Qt::AlignLeft | Qt::AlignTop,
+                          index.data(Qt::DisplayRole).toString());
+        painter->restore();
+    }
+};
+
+QString ExtraTekst(double waarde)
+{
+    return waarde == 0 ? QString() : Sysutils::Format(S("%.5g"), {waarde});
+}
+
+} // namespace
+
+QTableWidget* TLesverdelingBasisForm::MaakStatGrid(QWidget* parent, const char* naam)
+{
+    auto* grid = new QTableWidget(parent);
+    grid->setObjectName(S(naam));
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(21);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    grid->setItemDelegate(new TStatDelegate(grid));
+    grid->setRowCount(1);
+    return grid;
+}
+
+void TLesverdelingBasisForm::ShowStatistiek(QTableWidget& grid, TLVStatistiek& stat)
+{
+    QStringList koppen;
+    for (int i = 0; i < stat.Kolommen().Count(); ++i)
+        koppen << stat.Kolommen().Kolom(i)->Caption();
+    koppen << S("Uren");
+    for (int i = 0; i < stat.Extras().Count(); ++i)
+        koppen << stat.Extras().Strings(i);
+    grid.clearContents();
+    grid.setColumnCount(int(koppen.size()));
+    grid.setHorizontalHeaderLabels(koppen);
+    grid.setRowCount(std::max(1, stat.GetCount()));
+    const auto zet = [&grid](int rij, int kolom, const QString& tekst) {
+        grid.setItem(rij, kolom, new QTableWidgetItem(tekst));
+    };
+    for (int r = 0; r < stat.GetCount(); ++r) {
+        const TLVStatistiekDetail& rij = *stat.Details(r);
+        int c = 0;
+        for (; c < stat.Kolommen().Count(); ++c)
+            zet(r, c, rij.DisplayValues(c));
+        zet(r, c++, Sysutils::CurrToStr(rij.Uren()));
+        for (int e = 0; e < stat.Extras().Count(); ++e)
+            zet(r, c++, ExtraTekst(rij.ExtraValues(stat.Extras().Strings(e))));
+    }
+    if (stat.GetCount() == 0)
+        for (int c = 0; c < grid.columnCount(); ++c)
+            zet(0, c, QString());
+}
+
+void TLesverdelingBasisForm::KleurToegekend(QTableWidget& grid, TLVStatistiek& stat)
+{
+    for (int r = 0; r < stat.GetCount() && r < grid.rowCount(); ++r) {
+        const TLVStatistiekDetail& rij = *stat.Details(r);
+        const bool rood = rij.ExtraValues(S(Lesverdeling::KeyToegekendeUren)) < rij.Uren().ToDouble();
+        for (int c = 0; c < grid.columnCount(); ++c)
+            if (QTableWidgetItem* item = grid.item(r, c)) {
+                item->setData(cRoodRol, rood);
+                item->setBackground(rood ? QBrush(Qt::red) : QBrush());
+            }
+    }
+}
+
+void TLesverdelingBasisForm::ToegekendPerSoortUur(TLVStatistiek& stat)
+{
+    TQumoClientDataSet& pakket = *FDM->CDSSelectUrenPakket();
+    for (int r = 0; r < stat.GetCount(); ++r) {
+        TLVStatistiekDetail& rij = *stat.Details(r);
+        double uren = 0;
+        if (pakket.Active()
+            && pakket.Locate(S("IS_ID;IT_SoortUur_FKP"), QVariantList{rij.DisplayID(0), rij.DisplayID(1)}))
+            uren = pakket.FieldByName(S("IT_UREN"))->AsFloat() + pakket.FieldByName(S("IT_EXTRA"))->AsFloat();
+        rij.SetValue(S(Lesverdeling::KeyToegekendeUren), uren);
+    }
+}
+
+void TLesverdelingBasisForm::ToegekendPerSchool(TLVStatistiek& stat)
+{
+    for (int r = 0; r < stat.GetCount(); ++r) {
+        TLVStatistiekDetail& rij = *stat.Details(r);
+        rij.SetValue(S(Lesverdeling::KeyToegekendeUren), FDM->UrenPerSchool(rij.DisplayID(0)));
+    }
+}
+
+const TLesverdelingDetails& TLesverdelingBasisForm::StatLijnen(const QCheckBox* box) const
+{
+    return box && box->isChecked() && FFilterList->Count() > 0 ? *FToonDetails : *FAlleDetails;
 }

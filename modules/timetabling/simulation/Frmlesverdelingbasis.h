@@ -23,6 +23,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QTableWidget;
 class QWidget;
 class TIDList;
 class TLesVerdelingDetail;
@@ -31,6 +32,7 @@ class TLVFilterDetail;
 class TLVFilterReference;
 class TLVKolom;
 class TLVKolomLijst;
+class TLVStatistiek;
 class TQumoClientDataSet;
 class TQumoCustomLookupEdit;
 class TQumoDrawGrid;
@@ -218,6 +220,26 @@ protected:
     // first part into the line, each further part into `kopie` of it.
     void SplitsPerGroep(TLesVerdelingDetail* line,
                         const std::function<TLesVerdelingDetail*(TLesVerdelingDetail& line)>& kopie);
+    // --- statistics pages
+    // A string grid of a statistic: one header row, rows of 21 pixels,
+    // columns the user can size.
+    static QTableWidget* MaakStatGrid(QWidget* parent, const char* naam);
+    // The statistic in the grid: a header of its columns' captions, "Uren"
+    // and its extras; per row the columns' display values, the hours as
+    // decimal text and each extra ("%.5g", empty when 0); one empty row when
+    // there is none.
+    static void ShowStatistiek(QTableWidget& grid, TLVStatistiek& stat);
+    // Paints red every row whose "Toegekende uren" are below its hours, the
+    // two compared as decimals.
+    static void KleurToegekend(QTableWidget& grid, TLVStatistiek& stat);
+    // After the count: each row's "Toegekende uren" from the hour package of
+    // its institution (column 0) and kind of hour (column 1), or of its
+    // institution as a whole.
+    void ToegekendPerSoortUur(TLVStatistiek& stat);
+    void ToegekendPerSchool(TLVStatistiek& stat);
+    // The lines a statistics page counts: those on show when its box is
+    // ticked (a filter is set), else all.
+    const TLesverdelingDetails& StatLijnen(const QCheckBox* box) const;
     // Fills a line from the current row of the lines dataset.
     void VulLijn(TLesVerdelingDetail& line);
     void SchrijfLijn(TLesVerdelingDetail& line);

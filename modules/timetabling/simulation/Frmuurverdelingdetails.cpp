@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QIcon>
 #include <QMenu>
 #include <QPixmap>
@@ -136,7 +137,7 @@ TUurverdelingSimulatieForm::TUurverdelingSimulatieForm(QWidget* parent) : TLesve
     UpdateActions();
 }
 
-// Owns: the filters that the shared filter list points to.
+// Owns: the filters that the shared filter list points to, and the statistics of its pages.
 TUurverdelingSimulatieForm::~TUurverdelingSimulatieForm()
 {
     SilenceData();
@@ -209,16 +210,7 @@ void TUurverdelingSimulatieForm::MaakSchermdelen()
     PCDetail->addTab(TSOpmerking, S("Opmerking"));
     PCLesverdeling->addTab(simulatie, S("Simulatie"));
 
-    for (const char* tab : {"Statistieken per school", "Statistieken per vak"}) {
-        auto* pagina = new QWidget(PCLesverdeling);
-        auto* paginaLayout = new QVBoxLayout(pagina);
-        auto* box = new QCheckBox(S("Statistieken op de gefilterde gegevens"), pagina);
-        box->setObjectName(S("CBGefilterd%1").arg(FStatistiekChecks.size() + 1));
-        paginaLayout->addWidget(box);
-        paginaLayout->addStretch(1);
-        FStatistiekChecks << box;
-        PCLesverdeling->addTab(pagina, S(tab));
-    }
+    MaakStatistieken();
 
     auto* extra = new QWidget(PCLesverdeling);
     extra->setObjectName(S("TSExtra"));
@@ -816,4 +808,115 @@ void TUurverdelingSimulatieForm::CopyLesVerdeling()
     MaybeSave(true);
     ExecuteJob(cJobLesverdelingAanpassingen, -1, CreateJobData(JobArgs(1, bron, vlaggen, QString(), -1)));
     OpenLesverdeling();
+}
+
+// --- statistics --------------------------------------------------------------
+
+namespace {
+
+// A statistic grouped per institution, then on a reference's code.
+std::unique_ptr<TLVStatistiek> PerInstelling(int breedte, const char* caption = nullptr, const char* property = nullptr,
+                                             int size = 10)
+{
+    auto stat = std::make_unique<TLVStatistiek>();
+    stat->Kolommen().Add<TLVRefCaptionKolom>(S("Instelling"), S("Instelling"), breedte);
+    if (caption)
+        stat->Kolommen().Add<TLVRefCodeKolom>(S(caption), S(property), size);
+    return stat;
+}
+
+} // namespace
+
+void TUurverdelingSimulatieForm::MaakStatistieken()
+{
+    FStatGraad = PerInstelling(120, "Graad", "Graad");
+    FStatOndVorm = PerInstelling(120, "Onderwijsvorm", "Onderwijsvorm");
+    FStatLeerjaar = PerInstelling(120, "Leerjaar", "Leerjaar", 50);
+    FStatRubricering = PerInstelling(120, "Rubricering", "Rubricering");
+    FStatSoortUur = PerInstelling(120, "Soort uur", "LLLesuur");
+    FStatSoortUur->Extras().Add(S(Lesverdeling::KeyToegekendeUren));
+    FStatSoortUur->OnAfterCalc = [this](TLVStatistiek& stat) { ToegekendPerSoortUur(stat); };
+    FStatSchool = PerInstelling(120);
+    FStatSchool->Extras().Add(S(Lesverdeling::KeyToegekendeUren));
+    FStatSchool->OnAfterCalc = [this](TLVStatistiek& stat) { ToegekendPerSchool(stat); };
+    FStatIngVak = PerInstelling(120);
+    FStatIngVak->AddKolom(S("IngVak"), S("Ingericht vak"), 90, true);
+    FStatIngVak->Kolommen().Add<TLVRefCodeKolom>(S("Rubricering"), S("Rubricering"), 10);
+    FStatOffVak = PerInstelling(120);
+    FStatOffVak->AddKolom(S("OffVak"), S("Officieel vak"), 90, true);
+    FStatOffVak->Kolommen().Add<TLVRefCodeKolom>(S("Rubricering"), S("Rubricering"), 10);
+
+    const auto groep = [this](QWidget* parent, QGridLayout* layout, int rij, int kolom, const char* caption,
+                              const char* naam, TLVStatistiek* stat) {
+        auto* box = new QGroupBox(S(caption), parent);
+        auto* boxLayout = new QVBoxLayout(box);
+        QTableWidget* grid = MaakStatGrid(box, naam);
+        boxLayout->addWidget(grid);
+        layout->addWidget(box, rij, kolom);
+        FStatGrids.append({stat, grid});
+        return grid;
+    };
+    auto* school = new QWidget(PCLesverdeling);
+    school->setObjectName(S("TSStatSchool"));
+    auto* schoolLayout = new QGridLayout(school);
+    groep(school, schoolLayout, 0, 0, "Totaal uren per graad", "GStatGraad", FStatGraad.get());
+    groep(school, schoolLayout, 0, 1, "Totaal uren per onderwijsvorm", "GStatOndVorm", FStatOndVorm.get());
+    groep(school, schoolLayout, 0, 2, "Totaal uren per leerjaar", "GStatLeerjaar", FStatLeerjaar.get());
+    groep(school, schoolLayout, 1, 0, "Totaal uren per rubricering", "GStatRubricering", FStatRubricering.get());
+    GStatSoortUur = groep(school, schoolLayout, 1, 1, "Totaal uren per soort", "GStatSoortUur", FStatSoortUur.get());
+    GStatSchool = groep(school, schoolLayout, 1, 2, "Totaal uren per instelling", "GStatSchool", FStatSchool.get());
+    CBPerSchoolFiltered = new QCheckBox(S("Statistieken op de gefilterde gegevens"), school);
+    CBPerSchoolFiltered->setObjectName(S("CBPerSchoolFiltered"));
+    schoolLayout->addWidget(CBPerSchoolFiltered, 2, 0, 1, 3);
+    FStatistiekChecks << CBPerSchoolFiltered;
+    PCLesverdeling->addTab(school, S("Statistieken per school"));
+
+    auto* vak = new QWidget(PCLesverdeling);
+    vak->setObjectName(S("TSStatVak"));
+    auto* vakLayout = new QGridLayout(vak);
+    groep(vak, vakLayout, 0, 0, "Uren per ingericht vak", "GStatIngvak", FStatIngVak.get());
+    groep(vak, vakLayout, 0, 1, "Uren per officieel vak", "GStatOffVak", FStatOffVak.get());
+    CBPerVakFiltered = new QCheckBox(S("Statistieken op de gefilterde gegevens"), vak);
+    CBPerVakFiltered->setObjectName(S("CBPerVakFiltered"));
+    vakLayout->addWidget(CBPerVakFiltered, 1, 0, 1, 2);
+    FStatistiekChecks << CBPerVakFiltered;
+    PCLesverdeling->addTab(vak, S("Statistieken per vak"));
+
+    connect(CBPerSchoolFiltered, &QCheckBox::clicked, this, Guarded([this] { CalcStatsSchool(); }));
+    connect(CBPerVakFiltered, &QCheckBox::clicked, this, Guarded([this] { CalcStatsVak(); }));
+    connect(PCLesverdeling, &QTabWidget::currentChanged, this, [this](int index) {
+        RunUserAction([this, index] {
+            QWidget* pagina = PCLesverdeling->widget(index);
+            if (pagina && pagina->objectName() == S("TSStatSchool"))
+                CalcStatsSchool();
+            else if (pagina && pagina->objectName() == S("TSStatVak"))
+                CalcStatsVak();
+        });
+    });
+}
+
+void TUurverdelingSimulatieForm::Toon(TLVStatistiek& stat, const TLesverdelingDetails& lijnen)
+{
+    stat.Bereken(lijnen);
+    for (const auto& [s, grid] : std::as_const(FStatGrids))
+        if (s == &stat) {
+            ShowStatistiek(*grid, stat);
+            if (grid == GStatSchool || grid == GStatSoortUur)
+                KleurToegekend(*grid, stat);
+        }
+}
+
+void TUurverdelingSimulatieForm::CalcStatsSchool()
+{
+    const TLesverdelingDetails& lijnen = StatLijnen(CBPerSchoolFiltered);
+    for (TLVStatistiek* stat : {FStatGraad.get(), FStatOndVorm.get(), FStatLeerjaar.get(), FStatRubricering.get(),
+                                FStatSoortUur.get(), FStatSchool.get()})
+        Toon(*stat, lijnen);
+}
+
+void TUurverdelingSimulatieForm::CalcStatsVak()
+{
+    const TLesverdelingDetails& lijnen = StatLijnen(CBPerVakFiltered);
+    Toon(*FStatIngVak, lijnen);
+    Toon(*FStatOffVak, lijnen);
 }

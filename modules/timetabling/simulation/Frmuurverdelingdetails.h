@@ -14,12 +14,16 @@
 #include <QList>
 #include <QVariantList>
 
+#include <utility>
+
 #include <memory>
 
 class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTableWidget;
+class TLVStatistiek;
 class TDBSearchControl;
 class TLVFilterKlas;
 class TLVFilterReference;
@@ -38,7 +42,7 @@ class TUurverdelingSimulatieForm : public TLesverdelingBasisForm
     QUMO_FORM_CLASS(TUurverdelingSimulatieForm)
 public:
     explicit TUurverdelingSimulatieForm(QWidget* parent = nullptr);
-    // Owns: the filters that the shared filter list points to
+    // Owns: the filters that the shared filter list points to, and the statistics of its pages
     ~TUurverdelingSimulatieForm() override;
 
     // Appends a line, a copy of `bron` when given (without its id,
@@ -70,6 +74,10 @@ public:
     void CopyFromVakken();
     void CopyLesVerdeling();
 
+    // --- the statistics pages, counted when shown or their box is clicked
+    void CalcStatsSchool();
+    void CalcStatsVak();
+
 protected:
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
@@ -95,6 +103,22 @@ private:
                            const char* codeVeld, const char* omschrijvingVeld);
     void InstellingGewijzigd();
     void VakGewijzigd();
+    void MaakStatistieken();
+    void Toon(TLVStatistiek& stat, const TLesverdelingDetails& lijnen);
+
+    std::unique_ptr<TLVStatistiek> FStatGraad;
+    std::unique_ptr<TLVStatistiek> FStatOndVorm;
+    std::unique_ptr<TLVStatistiek> FStatLeerjaar;
+    std::unique_ptr<TLVStatistiek> FStatRubricering;
+    std::unique_ptr<TLVStatistiek> FStatSoortUur;
+    std::unique_ptr<TLVStatistiek> FStatSchool;
+    std::unique_ptr<TLVStatistiek> FStatIngVak;
+    std::unique_ptr<TLVStatistiek> FStatOffVak;
+    QList<std::pair<TLVStatistiek*, QTableWidget*>> FStatGrids;
+    QTableWidget* GStatSoortUur = nullptr;
+    QTableWidget* GStatSchool = nullptr;
+    QCheckBox* CBPerSchoolFiltered = nullptr;
+    QCheckBox* CBPerVakFiltered = nullptr;
 
     QAction* ACopyLine = nullptr;
     QAction* ASplitLineByVolume = nullptr;

@@ -37,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -478,6 +479,116 @@ TEST_F(UurverdelingBewerkenTest, TheCopySendsFlagsThreeWhenEmptyingElseTwo)
     // Emptied and copied, then copied again: twice the source's lines.
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LESVERDELINGDETAIL WHERE LTD_LESVERDELING_FK = 1")).toInt(),
               2 * Value(S("SELECT COUNT(*) FROM LESVERDELINGDETAIL WHERE LTD_LESVERDELING_FK = 2")).toInt());
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Statistics
+
+class UurverdelingStatistiekTest : public UurverdelingBewerkenTest
+{
+protected:
+    static QStringList Rij(QTableWidget* grid, int rij)
+    {
+        QStringList cellen;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            cellen << (grid->item(rij, c) ? grid->item(rij, c)->text() : QString());
+        return cellen;
+    }
+    static QStringList Koppen(QTableWidget* grid)
+    {
+        QStringList koppen;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            koppen << grid->horizontalHeaderItem(c)->text();
+        return koppen;
+    }
+    static bool Rood(QTableWidget* grid, int rij)
+    {
+        return grid->item(rij, 0) && grid->item(rij, 0)->background().color() == Qt::red
+               && grid->item(rij, 0)->background().style() != Qt::NoBrush;
+    }
+    static void ToonPagina(TUurverdelingSimulatieForm* form, const char* naam)
+    {
+        auto* tabs = form->findChild<QTabWidget*>(S("PCLesVerdeling"));
+        tabs->setCurrentIndex(0);
+        tabs->setCurrentWidget(form->findChild<QWidget*>(S(naam)));
+    }
+};
+
+TEST_F(UurverdelingStatistiekTest, AllottedHoursAreComparedAsDecimalsAndARowWithoutPackageCountsAsZero)
+{
+    // 24,5 hours allotted to Sint-Michiels for the lessons; the lines of
+    // the simulation count 24.
+    const int les = SoortUur("LES");
+    Exec(S("INSERT INTO INSTELLINGURENPAKKET (IT_ID, IT_INSTELLING_FK, IT_SCHOOLJAAR_FK, IT_SOORTUUR_FKP, IT_UREN, "
+           "IT_EXTRA) VALUES (40001, 2, 2, %1, 24, 0.5)")
+             .arg(les));
+    Exec(S("UPDATE LESVERDELINGDETAIL SET LTD_SOORTUUR_FKP = %1 WHERE LTD_LESVERDELING_FK = 1 AND LTD_ID <> 3")
+             .arg(les));
+    // The rows count numerators less extra hours: none here.
+    Exec(S("UPDATE LESVERDELINGDETAIL SET LTD_URENEXTRA = 0 WHERE LTD_LESVERDELING_FK = 1"));
+    TUurverdelingSimulatieForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    ToonPagina(form, "TSStatSchool");
+    auto* school = Widget<QTableWidget>(form, "GStatSchool");
+    EXPECT_EQ(Koppen(school), (QStringList{S("Instelling"), S("Uren"), S("Toegekende uren")}));
+    ASSERT_EQ(school->rowCount(), 1);
+    const QString half = Sysutils::Format(S("%.5g"), {24.5});
+    EXPECT_EQ(Rij(school, 0).mid(1), (QStringList{S("24"), half}));
+    EXPECT_FALSE(Rood(school, 0));
+    // Per kind of hour: the lessons' 20 hours against 24,5; line 3's 4
+    // hours without kind of hour and without package.
+    auto* soort = Widget<QTableWidget>(form, "GStatSoortUur");
+    EXPECT_EQ(Koppen(soort), (QStringList{S("Instelling"), S("Soort uur"), S("Uren"), S("Toegekende uren")}));
+    ASSERT_EQ(soort->rowCount(), 2);
+    const int lesRij = Rij(soort, 0).at(1) == S("LES") ? 0 : 1;
+    EXPECT_EQ(Rij(soort, lesRij).mid(1), (QStringList{S("LES"), S("20"), half}));
+    EXPECT_FALSE(Rood(soort, lesRij));
+    EXPECT_EQ(Rij(soort, 1 - lesRij).mid(2), (QStringList{S("4"), QString()}));
+    EXPECT_TRUE(Rood(soort, 1 - lesRij));
+
+    // 25 hours: red.
+    Lijn(form, 2)->SetUrenTeller(Currency(3));
+    ToonPagina(form, "TSStatSchool");
+    EXPECT_EQ(Rij(school, 0).at(1), S("25"));
+    EXPECT_TRUE(Rood(school, 0));
+    // The grade, year, form of education and rubric totals are there too.
+    for (const char* grid : {"GStatGraad", "GStatOndVorm", "GStatLeerjaar", "GStatRubricering"})
+        EXPECT_EQ(Widget<QTableWidget>(form, grid)->columnCount(), 3) << grid;
+    EXPECT_EQ(Koppen(Widget<QTableWidget>(form, "GStatLeerjaar")),
+              (QStringList{S("Instelling"), S("Leerjaar"), S("Uren")}));
+}
+
+TEST_F(UurverdelingStatistiekTest, TheBoxesCountOnlyTheFilteredLines)
+{
+    Exec(S("UPDATE LESVERDELINGDETAIL SET LTD_URENEXTRA = 0 WHERE LTD_LESVERDELING_FK = 1"));
+    TUurverdelingSimulatieForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    Trigger(form, "BFilterTonen");
+    Widget<TQumoLookupEdit>(form, "LEIngVak")->SetLookupID(13001);
+    ToonPagina(form, "TSStatVak");
+    auto* ingvak = Widget<QTableWidget>(form, "GStatIngvak");
+    EXPECT_EQ(Koppen(ingvak), (QStringList{S("Instelling"), S("Ingericht vak"), S("Rubricering"), S("Uren")}));
+    // All lines: three subjects.
+    EXPECT_EQ(ingvak->rowCount(), 3);
+    auto* box = Widget<QCheckBox>(form, "CBPerVakFiltered");
+    ASSERT_TRUE(box->isEnabled());
+    box->click();
+    ASSERT_EQ(ingvak->rowCount(), 1);
+    EXPECT_EQ(Rij(ingvak, 0).last(), S("8"));
+    EXPECT_EQ(Widget<QTableWidget>(form, "GStatOffVak")->rowCount(), 1);
+    // The school page counts all lines while its own box is off.
+    ToonPagina(form, "TSStatSchool");
+    EXPECT_EQ(Rij(Widget<QTableWidget>(form, "GStatSchool"), 0).at(1), S("24"));
+    Widget<QCheckBox>(form, "CBPerSchoolFiltered")->click();
+    EXPECT_EQ(Rij(Widget<QTableWidget>(form, "GStatSchool"), 0).at(1), S("8"));
+    // No filter left: the boxes go off.
+    Trigger(form, "BFilterLeegmaken");
+    EXPECT_FALSE(box->isEnabled());
+    EXPECT_FALSE(box->isChecked());
 }
 
 } // namespace
