@@ -34,7 +34,9 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
+#include "widgets/Screenmailer.h"
 #include "widgets/Searchcontrol.h"
+#include "net/Massmailer.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -56,6 +58,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTableWidget>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
@@ -190,10 +195,11 @@ TLesverdelingSimulatieForm::TLesverdelingSimulatieForm(QWidget* parent) : TLesve
     FSortKolommen->AddKolom(FDefaultSortKolom.get());
     FISID = -1;
     FVPID = -1;
+    FMailer = Screenmailer::Create(*this);
     UpdateActions();
 }
 
-// Owns: the filters and the default sort key that the shared lists point to.
+// Owns: the filters and the default sort key that the shared lists point to, the statistics and the mailer.
 TLesverdelingSimulatieForm::~TLesverdelingSimulatieForm()
 {
     SilenceData();
@@ -215,6 +221,8 @@ void TLesverdelingSimulatieForm::UpdateActions()
                              && !FLijsten);
     if (ALeerlingGroepen)
         ALeerlingGroepen->setEnabled(!Versleuteld() && CurrentDetail());
+    if (AMailen)
+        AMailen->setEnabled(CBMailenFormulier->currentIndex() >= 0);
     UpdateLijnActies();
 }
 
@@ -318,17 +326,7 @@ void TLesverdelingSimulatieForm::MaakSchermdelen()
     PCDetail->addTab(TSOpmerking, S("Opmerking"));
     PCLesverdeling->addTab(simulatie, S("Simulatie"));
 
-    for (const char* tab : {"Statistieken per Personeel", "Statistieken per school", "Statistieken per ingericht vak",
-                            "Statistieken per officieel vak"}) {
-        auto* pagina = new QWidget(PCLesverdeling);
-        auto* paginaLayout = new QVBoxLayout(pagina);
-        auto* box = new QCheckBox(S("Statistieken op de gefilterde gegevens"), pagina);
-        box->setObjectName(S("CBGefilterd%1").arg(FStatistiekChecks.size() + 1));
-        paginaLayout->addWidget(box);
-        paginaLayout->addStretch(1);
-        FStatistiekChecks << box;
-        PCLesverdeling->addTab(pagina, S(tab));
-    }
+    MaakStatistieken();
 
     auto* extra = new QWidget(PCLesverdeling);
     extra->setObjectName(S("TSExtra"));
@@ -1617,6 +1615,11 @@ bool TLesverdelingSimulatieForm::AcceptDrop(TQumoDBgrid* bron, int row, bool rec
 
 bool TLesverdelingSimulatieForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == CBMailenFormulier && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        CBMailenFormulier->setCurrentIndex(-1);
+        return true;
+    }
     if (GDetails && watched == GDetails->viewport()) {
         switch (event->type()) {
         case QEvent::DragEnter:
@@ -1754,4 +1757,448 @@ void TLesverdelingSimulatieForm::UpdateDetailFromDrop(TLesVerdelingDetail* line)
     line->SetChanged(true);
     GDetails->InvalidateGrid();
     UpdateActions();
+}
+
+// ---------------------------------------------------------------------------
+// Statistics pages and the mailing of assignments
+
+namespace {
+
+constexpr auto cPersonelslid = "Personelslid";
+constexpr auto cMailTitel = "Afdruk Opdrachten";
+
+// A statistic grouped per institution, then on a reference's code.
+std::unique_ptr<TLVStatistiek> PerInstelling(int breedte, const char* caption = nullptr, const char* property = nullptr,
+                                             int size = 10)
+{
+    auto stat = std::make_unique<TLVStatistiek>();
+    stat->Kolommen().Add<TLVRefCaptionKolom>(S("Instelling"), S("Instelling"), breedte);
+    if (caption)
+        stat->Kolommen().Add<TLVRefCodeKolom>(S(caption), S(property), size);
+    return stat;
+}
+
+double Rond4(double waarde)
+{
+    return std::round(waarde * 10000.0) / 10000.0;
+}
+
+} // namespace
+
+namespace Frmlesverdelingdetails {
+
+QString UrenNodig(double totaalPonderatie)
+{
+    const double x = Rond4(1.0 - totaalPonderatie);
+    if (x <= 0)
+        return QString();
+    return Sysutils::Format(S("%3.1f/20 - %3.1f/21 - %3.1f/22 - %3.1f/24 - %3.1f/29 - %3.1f/32"),
+                            {Rond4(x * 20), Rond4(x * 21), Rond4(x * 22), Rond4(x * 24), Rond4(x * 29), Rond4(x * 32)});
+}
+
+} // namespace Frmlesverdelingdetails
+
+void TLesverdelingSimulatieForm::MaakStatistieken()
+{
+    using namespace Lesverdeling;
+    FStatPersoneel = std::make_unique<TLVStatistiekPers>();
+    FStatPersoneel->AddKolom(S("Personeelslid"), S("Personeelslid"), 107, false);
+    for (const char* extra : {KeyPonderatie, KeyPonderatie10000, KeyPlageUren, KeyUrenTitularis, KeyUrenNietGepresteerd,
+                              KeyPonderatieNietGepresteerd, KeyPonderatieNietGepresteerd10000, KeyTotaalPonderatie,
+                              KeyTotaalPonderatie10000, KeyUrenNodig})
+        FStatPersoneel->Extras().Add(S(extra));
+    for (auto* stat : {&FStatPersPrest, &FStatPersNietPrest}) {
+        *stat = std::make_unique<TLVStatistiek>();
+        (*stat)->AddKolom(S("ingvak"), S("Ingericht vak"), 91, true);
+        (*stat)->Kolommen().Add<TLVCurrencyKolom>(S("Noemer"), S("UrenNoemer"), 3);
+    }
+    FStatGraad = PerInstelling(120, "Graad", "Graad");
+    FStatOndVorm = PerInstelling(120, "Onderwijsvorm", "Onderwijsvorm");
+    FStatLeerjaar = PerInstelling(90, "Leerjaar", "Leerjaar", 50);
+    FStatRubricering = PerInstelling(120, "Rubricering", "Rubricering");
+    FStatSoortUur = PerInstelling(120, "Soort lesuur", "LLLesuur");
+    FStatSoortUur->Extras().Add(S(KeyToegekendeUren));
+    FStatSoortUur->OnAfterCalc = [this](TLVStatistiek& stat) { ToegekendPerSoortUur(stat); };
+    FStatSchool = PerInstelling(120);
+    FStatSchool->Extras().Add(S(KeyPlageUren));
+    FStatSchool->Extras().Add(S(KeyToegekendeUren));
+    FStatSchool->OnExtraCalc = [](TLesVerdelingDetail& line, TLVStatistiekDetail& rij) {
+        rij.AddToExtraValue(S(Lesverdeling::KeyPlageUren), line.UrenPlage().ToDouble());
+    };
+    FStatSchool->OnAfterCalc = [this](TLVStatistiek& stat) { ToegekendPerSchool(stat); };
+    FStatIngVak = PerInstelling(120);
+    FStatIngVak->AddKolom(S("IngVak"), S("Ingericht vak"), 91, true);
+    FStatIngVak->Kolommen().Add<TLVRefCodeKolom>(S("Rubricering"), S("Rubricering"), 10);
+    FStatOffVak = PerInstelling(120);
+    FStatOffVak->AddKolom(S("OffVak"), S("Officieel vak"), 90, false);
+    FStatOffVak->Kolommen().Add<TLVRefCodeKolom>(S("Rubricering"), S("Rubricering"), 10);
+    for (auto* stat : {&FStatIngVakDetails, &FStatOffVakDetails}) {
+        *stat = std::make_unique<TLVStatistiek>();
+        (*stat)->AddKolom(S("Personeelslid"), S(cPersonelslid), 90, false);
+    }
+    FFilterPersoneelsLid = std::make_unique<TLVFilterReference>(S("Personeel"), S("PersoneelsLid"), 10);
+    FFilterTitularis = std::make_unique<TLVFilterReference>(S("Personeel"), S("Titularis"), 10);
+    FFilterGepresteerd = std::make_unique<TLVFilterGepresteerd>(S("Gepresteerd"), S("-"), 5);
+    FFilterGepresteerd->SetGepresteerd(true);
+    FFilterNietGepresteerd = std::make_unique<TLVFilterGepresteerd>(S("Gepresteerd"), S("-"), 5);
+    FFilterNietGepresteerd->SetGepresteerd(false);
+    FFilterStatInstelling = std::make_unique<TLVFilterReference>(S("Intselling"), S("Instelling"), 10);
+    FFilterIngVak = std::make_unique<TLVFilterReference>(S("Ingericht vak"), S("IngVak"), 10);
+    FFilterStatOffVak = std::make_unique<TLVFilterReference>(S("Officieel vak"), S("OffVak"), 10);
+
+    const auto groep = [](QWidget* parent, const char* caption) {
+        auto* box = new QGroupBox(S(caption), parent);
+        new QVBoxLayout(box);
+        return box;
+    };
+    const auto label = [](QWidget* parent, const char* naam) {
+        auto* l = new QLabel(parent);
+        l->setObjectName(S(naam));
+        return l;
+    };
+    const auto filterBox = [this](QWidget* parent, const char* naam) {
+        auto* box = new QCheckBox(S("Statistieken op de gefilterde gegevens"), parent);
+        box->setObjectName(S(naam));
+        FStatistiekChecks << box;
+        return box;
+    };
+
+    // Per staff member.
+    auto* pers = new QWidget(PCLesverdeling);
+    pers->setObjectName(S("TSStatPers"));
+    auto* persLayout = new QVBoxLayout(pers);
+    auto* kop = new QHBoxLayout;
+    LPSSummaryPS_OMSCHRIJVING = label(pers, "LPSSummaryPS_OMSCHRIJVING");
+    LPS_PONDERATIETOTAAL10000 = label(pers, "LPS_PONDERATIETOTAAL10000");
+    LPS_URENNODIG = label(pers, "LPS_URENNODIG");
+    kop->addWidget(new QLabel(S("Personeelslid"), pers));
+    kop->addWidget(LPSSummaryPS_OMSCHRIJVING);
+    kop->addWidget(new QLabel(S("Ponderatie"), pers));
+    kop->addWidget(LPS_PONDERATIETOTAAL10000);
+    kop->addWidget(new QLabel(S("Benodigde uren:"), pers));
+    kop->addWidget(LPS_URENNODIG);
+    kop->addStretch(1);
+    persLayout->addLayout(kop);
+    auto* overzicht = groep(pers, "Overzicht ponderatie per personeelslid");
+    GStatPers = MaakStatGrid(overzicht, "GStatPers");
+    overzicht->layout()->addWidget(GStatPers);
+    persLayout->addWidget(overzicht, 2);
+    auto* details = new QHBoxLayout;
+    auto* prest = groep(pers, "Details gepresteerd");
+    LPS_PONDERATIE10000 = label(prest, "LPS_PONDERATIE10000");
+    auto* prestKop = new QHBoxLayout;
+    prestKop->addWidget(new QLabel(S("Ponderatie"), prest));
+    prestKop->addWidget(LPS_PONDERATIE10000, 1);
+    static_cast<QVBoxLayout*>(prest->layout())->addLayout(prestKop);
+    GStatPersPrest = MaakStatGrid(prest, "GStatPersPrest");
+    prest->layout()->addWidget(GStatPersPrest);
+    auto* nietPrest = groep(pers, "Details niet gepresteerd");
+    LPS_PONDERATIENG10000 = label(nietPrest, "LPS_PONDERATIENG10000");
+    auto* nietKop = new QHBoxLayout;
+    nietKop->addWidget(new QLabel(S("Ponderatie"), nietPrest));
+    nietKop->addWidget(LPS_PONDERATIENG10000, 1);
+    static_cast<QVBoxLayout*>(nietPrest->layout())->addLayout(nietKop);
+    GStatPersNietPrest = MaakStatGrid(nietPrest, "GStatPersNietPrest");
+    nietPrest->layout()->addWidget(GStatPersNietPrest);
+    details->addWidget(prest);
+    details->addWidget(nietPrest);
+    persLayout->addLayout(details, 1);
+    auto* onder = new QHBoxLayout;
+    CBPerPersFiltered = filterBox(pers, "CBPerPersFiltered");
+    onder->addWidget(CBPerPersFiltered);
+    onder->addStretch(1);
+    onder->addWidget(new QLabel(S("Keuze te mailen formulier"), pers));
+    CBMailenFormulier = new QComboBox(pers);
+    CBMailenFormulier->setObjectName(S("CBMailenFormulier"));
+    CBMailenFormulier->addItems({S("opdrachten"), S("opdrachten per soort uur"),
+                                 S("opdrachten per soort uur alle actieve lesverdelingen")});
+    CBMailenFormulier->setCurrentIndex(-1);
+    CBMailenFormulier->installEventFilter(this);
+    onder->addWidget(CBMailenFormulier);
+    AMailen = new QAction(S("Mailen"), this);
+    AMailen->setObjectName(S("AMailen"));
+    addAction(AMailen);
+    connect(AMailen, &QAction::triggered, this, Guarded([this] { Mailen(); }));
+    auto* mailen = new QToolButton(pers);
+    mailen->setDefaultAction(AMailen);
+    onder->addWidget(mailen);
+    PBTransfer = new QProgressBar(pers);
+    PBTransfer->setObjectName(S("PBTransfer"));
+    PBTransfer->hide();
+    onder->addWidget(PBTransfer);
+    persLayout->addLayout(onder);
+    connect(CBMailenFormulier, &QComboBox::currentIndexChanged, this, [this](int) { UpdateActions(); });
+    PCLesverdeling->addTab(pers, S("Statistieken per Personeel"));
+
+    // Per institution.
+    auto* school = new QWidget(PCLesverdeling);
+    school->setObjectName(S("TSStatSchool"));
+    auto* schoolLayout = new QGridLayout(school);
+    const auto schoolGrid = [&](int rij, int kolom, const char* caption, const char* naam) {
+        auto* box = groep(school, caption);
+        QTableWidget* grid = MaakStatGrid(box, naam);
+        box->layout()->addWidget(grid);
+        schoolLayout->addWidget(box, rij, kolom);
+        return grid;
+    };
+    GStatLeerjaar = schoolGrid(0, 0, "Totaal uren per leerjaar", "GStatLeerjaar");
+    GStatGraad = schoolGrid(0, 1, "Totaal uren per graad", "GStatGraad");
+    GStatOndVorm = schoolGrid(0, 2, "Totaal uren per onderwijsvorm", "GStatOndVorm");
+    GStatSchool = schoolGrid(1, 0, "Totaal uren per instelling", "GStatSchool");
+    GStatRubricering = schoolGrid(1, 1, "Totaal uren per rubricering", "GStatRubricering");
+    GStatSoortUur = schoolGrid(1, 2, "Totaal uren per soort", "GStatSoortUur");
+    CBPerSchoolFiltered = filterBox(school, "CBPerSchoolFiltered");
+    schoolLayout->addWidget(CBPerSchoolFiltered, 2, 0, 1, 3);
+    PCLesverdeling->addTab(school, S("Statistieken per school"));
+
+    // Per organised and per official subject, each with its drill-down.
+    const auto vakPagina = [&](const char* naam, const char* tab, const char* caption, const char* gridNaam,
+                               const char* detailCaption, const char* omschrijvingNaam, const char* urenNaam,
+                               const char* detailNaam, const char* boxNaam, QTableWidget*& grid,
+                               QTableWidget*& detail, QLabel*& omschrijving, QLabel*& uren, QCheckBox*& filterbox) {
+        auto* pagina = new QWidget(PCLesverdeling);
+        pagina->setObjectName(S(naam));
+        auto* layout = new QGridLayout(pagina);
+        auto* lijst = groep(pagina, caption);
+        grid = MaakStatGrid(lijst, gridNaam);
+        lijst->layout()->addWidget(grid);
+        layout->addWidget(lijst, 0, 0);
+        auto* detailBox = groep(pagina, "Details");
+        auto* form = new QFormLayout;
+        omschrijving = label(detailBox, omschrijvingNaam);
+        uren = label(detailBox, urenNaam);
+        form->addRow(S(detailCaption), omschrijving);
+        form->addRow(S("Uren"), uren);
+        static_cast<QVBoxLayout*>(detailBox->layout())->addLayout(form);
+        detail = MaakStatGrid(detailBox, detailNaam);
+        detailBox->layout()->addWidget(detail);
+        layout->addWidget(detailBox, 0, 1);
+        filterbox = filterBox(pagina, boxNaam);
+        layout->addWidget(filterbox, 1, 0, 1, 2);
+        PCLesverdeling->addTab(pagina, S(tab));
+    };
+    vakPagina("TSStatIngVak", "Statistieken per ingericht vak", "Uren per ingericht vak", "GStatIngvak", "Ingericht vak",
+              "DBIVOmschrijving", "DBIVUren", "GStatIngVakDetails", "CBPerIngVakFiltered", GStatIngvak,
+              GStatIngVakDetails, DBIVOmschrijving, DBIVUren, CBPerIngVakFiltered);
+    vakPagina("TSStatOffVak", "Statistieken per officieel vak", "Uren per officieel vak", "GStatOffVak",
+              "Officieel vak", "DBOVomschrijving", "DBOVUren", "GStatOffVakDetails", "CBPerOffVakFiltered",
+              GStatOffVak, GStatOffVakDetails, DBOVomschrijving, DBOVUren, CBPerOffVakFiltered);
+
+    connect(CBPerPersFiltered, &QCheckBox::clicked, this, Guarded([this] { CalcStatsPers(); }));
+    connect(CBPerSchoolFiltered, &QCheckBox::clicked, this, Guarded([this] { CalcStatsSchool(); }));
+    connect(CBPerIngVakFiltered, &QCheckBox::clicked, this, Guarded([this] { CalcStatsIngVak(); }));
+    connect(CBPerOffVakFiltered, &QCheckBox::clicked, this, Guarded([this] { CalcStatsOffVak(); }));
+    connect(GStatPers, &QTableWidget::currentCellChanged, this,
+            [this](int, int, int, int) { RunUserAction([this] { ToonPersDetails(); }); });
+    connect(GStatIngvak, &QTableWidget::currentCellChanged, this,
+            [this](int, int, int, int) { RunUserAction([this] { ToonVakDetails(false); }); });
+    connect(GStatOffVak, &QTableWidget::currentCellChanged, this,
+            [this](int, int, int, int) { RunUserAction([this] { ToonVakDetails(true); }); });
+    connect(PCLesverdeling, &QTabWidget::currentChanged, this, [this](int index) {
+        RunUserAction([this, index] {
+            const QString naam = PCLesverdeling->widget(index) ? PCLesverdeling->widget(index)->objectName() : QString();
+            if (naam == S("TSStatPers"))
+                CalcStatsPers();
+            else if (naam == S("TSStatSchool"))
+                CalcStatsSchool();
+            else if (naam == S("TSStatIngVak"))
+                CalcStatsIngVak();
+            else if (naam == S("TSStatOffVak"))
+                CalcStatsOffVak();
+        });
+    });
+}
+
+void TLesverdelingSimulatieForm::CalcStatsPers()
+{
+    FStatPersoneel->Bereken(StatLijnen(CBPerPersFiltered));
+    ShowStatistiek(*GStatPers, *FStatPersoneel);
+    const int nodig = GStatPers->columnCount() - 1;
+    for (int r = 0; r < FStatPersoneel->GetCount(); ++r) {
+        const double totaal = FStatPersoneel->Details(r)->ExtraValues(S(Lesverdeling::KeyTotaalPonderatie));
+        GStatPers->setItem(r, nodig, new QTableWidgetItem(Frmlesverdelingdetails::UrenNodig(totaal)));
+    }
+    if (FStatPersoneel->GetCount() > 0 && GStatPers->currentRow() < 0)
+        GStatPers->setCurrentCell(0, 0);
+    ToonPersDetails();
+}
+
+void TLesverdelingSimulatieForm::ToonPersDetails()
+{
+    const int rij = GStatPers->currentRow();
+    if (rij < 0 || rij >= FStatPersoneel->GetCount()) {
+        for (QLabel* l : {LPSSummaryPS_OMSCHRIJVING, LPS_URENNODIG, LPS_PONDERATIETOTAAL10000, LPS_PONDERATIE10000,
+                          LPS_PONDERATIENG10000})
+            l->clear();
+        for (QTableWidget* grid : {GStatPersPrest, GStatPersNietPrest}) {
+            grid->clearContents();
+            grid->setRowCount(1);
+        }
+        return;
+    }
+    using namespace Lesverdeling;
+    const TLVStatistiekDetail& stat = *FStatPersoneel->Details(rij);
+    LPSSummaryPS_OMSCHRIJVING->setText(stat.DisplayValues(0));
+    const QTableWidgetItem* nodig = GStatPers->item(rij, GStatPers->columnCount() - 1);
+    LPS_URENNODIG->setText(nodig ? nodig->text() : QString());
+    LPS_PONDERATIETOTAAL10000->setText(Sysutils::FloatToStr(stat.ExtraValues(S(KeyTotaalPonderatie10000))));
+    LPS_PONDERATIE10000->setText(Sysutils::FloatToStr(stat.ExtraValues(S(KeyPonderatie10000))));
+    LPS_PONDERATIENG10000->setText(Sysutils::FloatToStr(stat.ExtraValues(S(KeyPonderatieNietGepresteerd10000))));
+    const int ps = stat.DisplayID(0);
+    FFilterPersoneelsLid->SetIDWaarde(ps);
+    FFilterTitularis->SetIDWaarde(ps);
+    const TLesverdelingDetails& lijnen = StatLijnen(CBPerPersFiltered);
+    TLesverdelingDetails gepresteerd;
+    TLesverdelingDetails nietGepresteerd;
+    for (int i = 0; i < lijnen.Count(); ++i) {
+        TLesVerdelingDetail* line = lijnen.Details(i);
+        if (FFilterPersoneelsLid->IsFiltered(*line) && FFilterGepresteerd->IsFiltered(*line))
+            gepresteerd.AddDetail(line);
+        if (FFilterTitularis->IsFiltered(*line) && FFilterNietGepresteerd->IsFiltered(*line))
+            nietGepresteerd.AddDetail(line);
+    }
+    FStatPersPrest->Bereken(gepresteerd);
+    ShowStatistiek(*GStatPersPrest, *FStatPersPrest);
+    FStatPersNietPrest->Bereken(nietGepresteerd);
+    ShowStatistiek(*GStatPersNietPrest, *FStatPersNietPrest);
+}
+
+void TLesverdelingSimulatieForm::CalcStatsSchool()
+{
+    const TLesverdelingDetails& lijnen = StatLijnen(CBPerSchoolFiltered);
+    const std::pair<TLVStatistiek*, QTableWidget*> stats[] = {
+        {FStatGraad.get(), GStatGraad},           {FStatOndVorm.get(), GStatOndVorm},
+        {FStatLeerjaar.get(), GStatLeerjaar},     {FStatRubricering.get(), GStatRubricering},
+        {FStatSoortUur.get(), GStatSoortUur},     {FStatSchool.get(), GStatSchool}};
+    for (const auto& [stat, grid] : stats) {
+        stat->Bereken(lijnen);
+        ShowStatistiek(*grid, *stat);
+    }
+    KleurToegekend(*GStatSoortUur, *FStatSoortUur);
+    KleurToegekend(*GStatSchool, *FStatSchool);
+}
+
+void TLesverdelingSimulatieForm::CalcStatsIngVak()
+{
+    FStatIngVak->Bereken(StatLijnen(CBPerIngVakFiltered));
+    ShowStatistiek(*GStatIngvak, *FStatIngVak);
+    if (FStatIngVak->GetCount() > 0 && GStatIngvak->currentRow() < 0)
+        GStatIngvak->setCurrentCell(0, 0);
+    ToonVakDetails(false);
+}
+
+void TLesverdelingSimulatieForm::CalcStatsOffVak()
+{
+    FStatOffVak->Bereken(StatLijnen(CBPerOffVakFiltered));
+    ShowStatistiek(*GStatOffVak, *FStatOffVak);
+    if (FStatOffVak->GetCount() > 0 && GStatOffVak->currentRow() < 0)
+        GStatOffVak->setCurrentCell(0, 0);
+    ToonVakDetails(true);
+}
+
+void TLesverdelingSimulatieForm::ToonVakDetails(bool officieel)
+{
+    TLVStatistiek& stat = officieel ? *FStatOffVak : *FStatIngVak;
+    QTableWidget* grid = officieel ? GStatOffVak : GStatIngvak;
+    TLVStatistiek& details = officieel ? *FStatOffVakDetails : *FStatIngVakDetails;
+    QTableWidget* detailGrid = officieel ? GStatOffVakDetails : GStatIngVakDetails;
+    QLabel* omschrijving = officieel ? DBOVomschrijving : DBIVOmschrijving;
+    QLabel* uren = officieel ? DBOVUren : DBIVUren;
+    TLVFilterReference* vakFilter = officieel ? FFilterStatOffVak.get() : FFilterIngVak.get();
+    const int rij = grid->currentRow();
+    if (rij < 0 || rij >= stat.GetCount()) {
+        omschrijving->clear();
+        uren->clear();
+        detailGrid->clearContents();
+        detailGrid->setRowCount(1);
+        return;
+    }
+    const TLVStatistiekDetail& gekozen = *stat.Details(rij);
+    omschrijving->setText(gekozen.DisplayValues(1));
+    uren->setText(Sysutils::CurrToStr(gekozen.Uren()));
+    FFilterStatInstelling->SetIDWaarde(gekozen.DisplayID(0));
+    vakFilter->SetIDWaarde(gekozen.DisplayID(1));
+    const TLesverdelingDetails& lijnen = StatLijnen(officieel ? CBPerOffVakFiltered : CBPerIngVakFiltered);
+    TLesverdelingDetails vanVak;
+    for (int i = 0; i < lijnen.Count(); ++i)
+        if (FFilterStatInstelling->IsFiltered(*lijnen.Details(i)) && vakFilter->IsFiltered(*lijnen.Details(i)))
+            vanVak.AddDetail(lijnen.Details(i));
+    details.Bereken(vanVak);
+    ShowStatistiek(*detailGrid, details);
+}
+
+QString TLesverdelingSimulatieForm::MailReport() const
+{
+    switch (CBMailenFormulier->currentIndex()) {
+    case 0:
+        return S("Opdrachten van personeelslid");
+    case 1:
+        return S("Opdrachten van personeelslid per soort uur");
+    case 2:
+        return S("Opdrachten personeelslid per soort uur alle actieve lesverdelingen");
+    default:
+        return QString();
+    }
+}
+
+void TLesverdelingSimulatieForm::Mailen()
+{
+    const QString rapport = MailReport();
+    if (rapport.isEmpty())
+        return;
+    if (Qumodlg::MessageDlg(S("Klik op OK als u het geselecteerde formulier naar") + QLatin1Char('\r')
+                                + S("de personeelsleden uit deze lijst wil versturen"),
+                            mtConfirmation, {mbOK, mbCancel})
+        != mrOk)
+        return;
+    TQumoMassMailer& mm = *FMailer;
+    // One run at a time.
+    if (mm.Sending() || !mm.HasDirectMailer(S("Elektronisch versturen kan enkel via:")))
+        return;
+    Qumostatus::PushCursor(Qt::WaitCursor);
+    FMail = true;
+    mm.StartSending();
+    PBTransfer->setRange(0, FStatPersoneel->GetCount());
+    PBTransfer->setValue(0);
+    PBTransfer->show();
+    struct TKlaar
+    {
+        TLesverdelingSimulatieForm* Form;
+        TQumoMassMailer& MM;
+        ~TKlaar()
+        {
+            MM.StopSending();
+            Form->PBTransfer->hide();
+            Form->FMail = false;
+            Form->FMailPSID = -1;
+            Qumostatus::PopCursor();
+            Form->RunUserAction([this] { MM.ShowMailResult(S(cMailTitel)); });
+        }
+    } klaar{this, mm};
+    TQumoClientDataSet* personeel = FDM->CDSLookupPersoneel();
+    for (int r = 0; r < FStatPersoneel->GetCount(); ++r) {
+        FMailPSID = -1;
+        PBTransfer->setValue(r + 1);
+        QApplication::processEvents();
+        FMailPSID = FStatPersoneel->Details(r)->DisplayID(0);
+        QString email;
+        QString voornaam;
+        QString naam;
+        if (personeel->Active() && personeel->Locate(S("PS_ID"), FMailPSID)) {
+            email = personeel->FieldByName(S("PS_EMAIL"))->AsString();
+            voornaam = personeel->FieldByName(S("PS_VOORNAAM"))->AsString();
+            naam = personeel->FieldByName(S("PS_NAAM"))->AsString();
+        }
+        mm.Addrecipient(email, voornaam, naam, true);
+        mm.SetSubject(Sysutils::Format(S("Opdrachten - %s %s"), {voornaam.trimmed(), naam.trimmed()}));
+        mm.SetBody({S("Beste,"), QString(),
+                    Sysutils::Format(S("Gelieve in bijlage de opdrachten voor %s %s te vinden."),
+                                     {voornaam.trimmed(), naam.trimmed()})});
+        mm.CreateAtt(rapport, S("PDF"), true, S("pdf"), S("Opdrachten.pdf"));
+        if (!mm.ExampleConfirmed())
+            mm.ShowExample(false, false);
+        if (!mm.ExampleConfirmed())
+            break;
+        mm.SendMail();
+    }
 }

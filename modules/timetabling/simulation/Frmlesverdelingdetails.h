@@ -23,6 +23,13 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
+class QProgressBar;
+class QTableWidget;
+class TLVFilterGepresteerd;
+class TLVStatistiek;
+class TLVStatistiekPers;
+class TQumoMassMailer;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -56,6 +63,11 @@ QStringList DefaultKolommen();
 // is the number of staff members with a changed line.
 int PasNoemersGraad2Aan(TLesverdelingDetails& lijnen);
 
+// The hours a staff member still needs for a full assignment under the
+// denominators 20, 21, 22, 24, 29 and 32 ("%3.1f/20 - ..."), from his total
+// weighting; empty when nothing is missing.
+QString UrenNodig(double totaalPonderatie);
+
 // The hours one substitute teacher takes over of a line.
 class THourO
 {
@@ -71,7 +83,7 @@ class TLesverdelingSimulatieForm : public TLesverdelingBasisForm
     QUMO_FORM_CLASS(TLesverdelingSimulatieForm)
 public:
     explicit TLesverdelingSimulatieForm(QWidget* parent = nullptr);
-    // Owns: the filters and the default sort key that the shared lists point to
+    // Owns: the filters and the default sort key that the shared lists point to, the statistics and the mailer
     ~TLesverdelingSimulatieForm() override;
 
     TQumoClientDataSet* CDSSelectTitularis = nullptr;
@@ -137,6 +149,18 @@ public:
     bool AcceptDrop(TQumoDBgrid* bron, int row, bool rechts) const;
     void DropOp(TQumoDBgrid* bron, int row, bool rechts, const QPoint& globalPos);
     TLijstenForm* Lijsten() const { return FLijsten; }
+
+    // --- the statistics tabs, counted when shown or their box is clicked
+    void CalcStatsPers();
+    void CalcStatsSchool();
+    void CalcStatsIngVak();
+    void CalcStatsOffVak();
+    // The drill-downs of the selected staff row and subject row.
+    void ToonPersDetails();
+    void ToonVakDetails(bool officieel);
+    // Mails every staff member of the staff statistic the chosen form.
+    void Mailen();
+    TQumoMassMailer& Mailer() const { return *FMailer; }
     QMenu* PMDragDropMenu() const { return PMDragDrop; }
     // The lists window's grid that made the drag data; nullptr otherwise.
     TQumoDBgrid* DragBron(const QMimeData* data) const;
@@ -179,6 +203,9 @@ private:
     void OpenLijsten();
     void VulUitDrop(TLesVerdelingDetail& line);
     void Drop(int mode);
+    void MaakStatistieken();
+    // The report of the chosen form; empty when none is chosen.
+    QString MailReport() const;
 
     QAction* ALijsten = nullptr;
     QAction* ACopyLine = nullptr;
@@ -217,6 +244,58 @@ private:
     QCheckBox* ECoLeerkracht = nullptr;
     QLabel* LCoPersoneelslid = nullptr;
     QLabel* LCoTitularis = nullptr;
+
+    // The statistics tabs.
+    std::unique_ptr<TLVStatistiekPers> FStatPersoneel;
+    std::unique_ptr<TLVStatistiek> FStatPersPrest;
+    std::unique_ptr<TLVStatistiek> FStatPersNietPrest;
+    std::unique_ptr<TLVStatistiek> FStatGraad;
+    std::unique_ptr<TLVStatistiek> FStatOndVorm;
+    std::unique_ptr<TLVStatistiek> FStatLeerjaar;
+    std::unique_ptr<TLVStatistiek> FStatRubricering;
+    std::unique_ptr<TLVStatistiek> FStatSoortUur;
+    std::unique_ptr<TLVStatistiek> FStatSchool;
+    std::unique_ptr<TLVStatistiek> FStatIngVak;
+    std::unique_ptr<TLVStatistiek> FStatIngVakDetails;
+    std::unique_ptr<TLVStatistiek> FStatOffVak;
+    std::unique_ptr<TLVStatistiek> FStatOffVakDetails;
+    std::unique_ptr<TLVFilterReference> FFilterPersoneelsLid;
+    std::unique_ptr<TLVFilterReference> FFilterTitularis;
+    std::unique_ptr<TLVFilterGepresteerd> FFilterGepresteerd;
+    std::unique_ptr<TLVFilterGepresteerd> FFilterNietGepresteerd;
+    std::unique_ptr<TLVFilterReference> FFilterStatInstelling;
+    std::unique_ptr<TLVFilterReference> FFilterIngVak;
+    std::unique_ptr<TLVFilterReference> FFilterStatOffVak;
+    QTableWidget* GStatPers = nullptr;
+    QTableWidget* GStatPersPrest = nullptr;
+    QTableWidget* GStatPersNietPrest = nullptr;
+    QTableWidget* GStatLeerjaar = nullptr;
+    QTableWidget* GStatGraad = nullptr;
+    QTableWidget* GStatOndVorm = nullptr;
+    QTableWidget* GStatSchool = nullptr;
+    QTableWidget* GStatRubricering = nullptr;
+    QTableWidget* GStatSoortUur = nullptr;
+    QTableWidget* GStatIngvak = nullptr;
+    QTableWidget* GStatIngVakDetails = nullptr;
+    QTableWidget* GStatOffVak = nullptr;
+    QTableWidget* GStatOffVakDetails = nullptr;
+    QLabel* LPSSummaryPS_OMSCHRIJVING = nullptr;
+    QLabel* LPS_PONDERATIETOTAAL10000 = nullptr;
+    QLabel* LPS_URENNODIG = nullptr;
+    QLabel* LPS_PONDERATIE10000 = nullptr;
+    QLabel* LPS_PONDERATIENG10000 = nullptr;
+    QLabel* DBIVOmschrijving = nullptr;
+    QLabel* DBIVUren = nullptr;
+    QLabel* DBOVomschrijving = nullptr;
+    QLabel* DBOVUren = nullptr;
+    QCheckBox* CBPerPersFiltered = nullptr;
+    QCheckBox* CBPerSchoolFiltered = nullptr;
+    QCheckBox* CBPerIngVakFiltered = nullptr;
+    QCheckBox* CBPerOffVakFiltered = nullptr;
+    QComboBox* CBMailenFormulier = nullptr;
+    QAction* AMailen = nullptr;
+    QProgressBar* PBTransfer = nullptr;
+    std::unique_ptr<TQumoMassMailer> FMailer;
 
     TLijstenForm* FLijsten = nullptr;
     TQumoDBgrid* FDropFromGrid = nullptr;
