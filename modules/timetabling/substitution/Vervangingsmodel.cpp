@@ -190,4 +190,74 @@ int RondUren(double uren)
     return int(std::nearbyint(uren));
 }
 
+int CorrigeerVanafDatumAPUVervanging(const QDate& eerste, const QDate& tweede)
+{
+    // Qt counts Monday 1 ... Sunday 7; the rule counts Sunday 1 ... Saturday 7.
+    const auto dag = [](const QDate& d) { return d.dayOfWeek() % 7 + 1; };
+    return dag(tweede) - dag(eerste);
+}
+
+QDate Uitgelijnd(const QDate& b, const QDate& r)
+{
+    const int d = CorrigeerVanafDatumAPUVervanging(r, b);
+    if (d == 0)
+        return b;
+    return d < 0 ? b.addDays(-d) : b.addDays(7 - d);
+}
+
+TKnipResultaat Knip(const TAgendaPuntTijden& punt, const QDate& v, const QDate& t)
+{
+    TKnipResultaat r;
+    r.Punt = punt;
+    const QDateTime middernachtV(v, QTime(0, 0));
+    const QDateTime middernachtT(t, QTime(0, 0));
+    const QDate t1 = t.addDays(1);
+    const QDateTime middernachtT1(t1, QTime(0, 0));
+    const QDateTime& vp = punt.GeldigVan;
+    const QDateTime& tp = punt.GeldigTot;
+    if (vp > middernachtT1 || tp <= middernachtV)
+        return r;
+    const QDate dagVp = vp.date();
+    if (vp < middernachtV && tp > middernachtT1) {
+        r.Geval = 1;
+        const QDateTime stukVan(Uitgelijnd(v, dagVp), QTime(0, 0));
+        if (stukVan >= middernachtT1)
+            return r;
+        r.MetStuk = true;
+        r.StukVan = stukVan;
+        r.StukTot = middernachtT1;
+        r.MetVervolg = true;
+        r.VervolgVan = QDateTime(Uitgelijnd(t1, dagVp), QTime(0, 0));
+        r.VervolgTot = tp;
+        r.Punt.GeldigTot = QDateTime(v.addDays(-1), QTime(0, 0));
+        return r;
+    }
+    if (vp < middernachtV) {
+        r.Geval = 2;
+        const QDateTime stukVan(Uitgelijnd(v, dagVp), QTime(0, 0));
+        if (stukVan >= tp)
+            return r;
+        r.MetStuk = true;
+        r.StukVan = stukVan;
+        r.StukTot = tp;
+        r.Punt.GeldigTot = middernachtV;
+        return r;
+    }
+    if (tp <= middernachtT) {
+        r.Geval = 3;
+        r.PuntNaarVervanger = true;
+        return r;
+    }
+    r.Geval = 4;
+    r.MetStuk = true;
+    r.StukVan = vp;
+    // Until the day after T: the lesson of day T itself is the substitute's.
+    r.StukTot = middernachtT1;
+    const QDate s = Uitgelijnd(t1, dagVp);
+    r.Punt.GeldigVan = QDateTime(s, punt.Van.time());
+    r.Punt.Van = r.Punt.GeldigVan;
+    r.Punt.Tot = QDateTime(s, punt.Tot.time());
+    return r;
+}
+
 } // namespace Vervangingsmodel

@@ -18,6 +18,8 @@
 #include "rtl/Datetime.h"
 #include "timetablingsubstitution_export.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
@@ -146,9 +148,50 @@ private:
     std::vector<std::unique_ptr<TGridLijn>> FItems;
 };
 
+// The dates of a recurring weekly lesson point: its first occurrence (start
+// and end of the lesson) and the period of the recurrence.
+struct TAgendaPuntTijden
+{
+    QDateTime Van;
+    QDateTime Tot;
+    QDateTime GeldigVan;
+    QDateTime GeldigTot;
+};
+
+// What cutting a lesson point for a substitution from V to T gives: the
+// point as it is to be kept, the substitute's piece and the continuation
+// after the period (each when there is one).
+struct TKnipResultaat
+{
+    // 0: the point lies outside the period and is left alone; 1 to 4 the
+    // case that applied.
+    int Geval = 0;
+    TAgendaPuntTijden Punt;
+    // The point itself goes to the substitute (case 3: it lies wholly in
+    // the period).
+    bool PuntNaarVervanger = false;
+    bool MetStuk = false;
+    QDateTime StukVan;
+    QDateTime StukTot;
+    bool MetVervolg = false;
+    QDateTime VervolgVan;
+    QDateTime VervolgTot;
+};
+
 namespace Vervangingsmodel {
 
 // Hours as whole weekly hours: to the nearest, halves to even.
 TIMETABLINGSUBSTITUTION_EXPORT int RondUren(double uren);
+
+// The weekday of `tweede` minus that of `eerste` (Sunday 1 ... Saturday 7):
+// -6 to 6.
+TIMETABLINGSUBSTITUTION_EXPORT int CorrigeerVanafDatumAPUVervanging(const QDate& eerste, const QDate& tweede);
+// The first date on or after b that falls on the weekday of r.
+TIMETABLINGSUBSTITUTION_EXPORT QDate Uitgelijnd(const QDate& b, const QDate& r);
+// The cutting rules of one lesson point for a substitution of the whole
+// line from V to T (T after V). The substitute's piece of a point that
+// starts in the period runs until the day after T, so that a lesson on day
+// T itself stays with the substitute.
+TIMETABLINGSUBSTITUTION_EXPORT TKnipResultaat Knip(const TAgendaPuntTijden& punt, const QDate& v, const QDate& t);
 
 } // namespace Vervangingsmodel

@@ -183,3 +183,119 @@ TEST(Vervangingsmodel, TheGridHasARowPerEntryOfEveryLineAllUnselected)
 }
 
 } // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Cutting a weekly lesson point for a substitution
+
+QDateTime Dag(int maand, int dag, int jaar = 2025, QTime tijd = QTime(0, 0))
+{
+    return QDateTime(QDate(jaar, maand, dag), tijd);
+}
+
+// A Wednesday lesson 10:00-10:50 from 3 September 2025 to 30 June 2026.
+TAgendaPuntTijden Woensdag(QTime van = QTime(10, 0), QTime tot = QTime(10, 50))
+{
+    return {Dag(9, 3, 2025, van), Dag(9, 3, 2025, tot), Dag(9, 3, 2025, van), Dag(6, 30, 2026)};
+}
+
+TEST(VervangingKnippen, WeekdaysCountFromSundayAndAlignForward)
+{
+    // 9 November 2025 is a Sunday, 15 a Saturday.
+    EXPECT_EQ(Vervangingsmodel::CorrigeerVanafDatumAPUVervanging(QDate(2025, 11, 9), QDate(2025, 11, 15)), 6);
+    EXPECT_EQ(Vervangingsmodel::CorrigeerVanafDatumAPUVervanging(QDate(2025, 11, 15), QDate(2025, 11, 9)), -6);
+    EXPECT_EQ(Vervangingsmodel::CorrigeerVanafDatumAPUVervanging(QDate(2025, 11, 12), QDate(2025, 11, 19)), 0);
+    const QDate woensdag(2025, 9, 3);
+    const std::pair<QDate, QDate> gevallen[] = {{QDate(2025, 11, 10), QDate(2025, 11, 12)},
+                                                {QDate(2025, 11, 12), QDate(2025, 11, 12)},
+                                                {QDate(2025, 11, 13), QDate(2025, 11, 19)},
+                                                {QDate(2025, 11, 15), QDate(2025, 11, 19)},
+                                                {QDate(2025, 11, 16), QDate(2025, 11, 19)}};
+    for (const auto& [b, verwacht] : gevallen)
+        EXPECT_EQ(Vervangingsmodel::Uitgelijnd(b, woensdag), verwacht) << b.toString().toStdString();
+}
+
+TEST(VervangingKnippen, APointThroughThePeriodIsCutInThreePieces)
+{
+    struct TGeval
+    {
+        QDate V, T;
+        QDateTime Einde, StukVan, StukTot, VervolgVan;
+    };
+    // Monday 10 to Friday 14, and Tuesday 4 to Thursday 13 November.
+    const TGeval gevallen[] = {
+        {QDate(2025, 11, 10), QDate(2025, 11, 14), Dag(11, 9), Dag(11, 12), Dag(11, 15), Dag(11, 19)},
+        {QDate(2025, 11, 4), QDate(2025, 11, 13), Dag(11, 3), Dag(11, 5), Dag(11, 14), Dag(11, 19)}};
+    for (const TGeval& g : gevallen) {
+        SCOPED_TRACE(g.V.toString().toStdString());
+        const TKnipResultaat r = Vervangingsmodel::Knip(Woensdag(), g.V, g.T);
+        EXPECT_EQ(r.Geval, 1);
+        EXPECT_EQ(r.Punt.GeldigTot, g.Einde);
+        EXPECT_EQ(r.Punt.GeldigVan, Woensdag().GeldigVan);
+        ASSERT_TRUE(r.MetStuk);
+        EXPECT_EQ(r.StukVan, g.StukVan);
+        EXPECT_EQ(r.StukTot, g.StukTot);
+        ASSERT_TRUE(r.MetVervolg);
+        EXPECT_EQ(r.VervolgVan, g.VervolgVan);
+        EXPECT_EQ(r.VervolgTot, Dag(6, 30, 2026));
+        EXPECT_FALSE(r.PuntNaarVervanger);
+    }
+}
+
+TEST(VervangingKnippen, APeriodWithoutTheLessonsWeekdayChangesNothing)
+{
+    // Thursday 6 and Friday 7 November.
+    const TKnipResultaat r = Vervangingsmodel::Knip(Woensdag(), QDate(2025, 11, 6), QDate(2025, 11, 7));
+    EXPECT_FALSE(r.MetStuk);
+    EXPECT_FALSE(r.MetVervolg);
+    EXPECT_EQ(r.Punt.GeldigTot, Woensdag().GeldigTot);
+    // A point outside the period is left alone.
+    EXPECT_EQ(Vervangingsmodel::Knip(Woensdag(), QDate(2026, 8, 1), QDate(2026, 8, 20)).Geval, 0);
+}
+
+TEST(VervangingKnippen, APointInsideThePeriodGoesToTheSubstituteAsItIs)
+{
+    TAgendaPuntTijden punt{Dag(11, 12, 2025, QTime(10, 0)), Dag(11, 12, 2025, QTime(10, 50)),
+                           Dag(11, 12, 2025, QTime(10, 0)), Dag(11, 13)};
+    const TKnipResultaat r = Vervangingsmodel::Knip(punt, QDate(2025, 11, 10), QDate(2025, 11, 14));
+    EXPECT_EQ(r.Geval, 3);
+    EXPECT_TRUE(r.PuntNaarVervanger);
+    EXPECT_FALSE(r.MetStuk);
+    EXPECT_EQ(r.Punt.GeldigVan, punt.GeldigVan);
+    EXPECT_EQ(r.Punt.GeldigTot, punt.GeldigTot);
+}
+
+TEST(VervangingKnippen, APointStartingInThePeriodKeepsTheLessonOfItsLastDayWithTheSubstitute)
+{
+    // An afternoon lesson on Wednesdays from 12 November, a substitution
+    // from Monday 10 to Wednesday 19 November: the lesson of the 19th is
+    // the substitute's, the point moves to Wednesday 26.
+    TAgendaPuntTijden punt{Dag(11, 12, 2025, QTime(13, 30)), Dag(11, 12, 2025, QTime(14, 20)),
+                           Dag(11, 12, 2025, QTime(13, 30)), Dag(6, 30, 2026)};
+    const TKnipResultaat r = Vervangingsmodel::Knip(punt, QDate(2025, 11, 10), QDate(2025, 11, 19));
+    EXPECT_EQ(r.Geval, 4);
+    ASSERT_TRUE(r.MetStuk);
+    EXPECT_EQ(r.StukVan, punt.GeldigVan);
+    EXPECT_EQ(r.StukTot, Dag(11, 20));
+    EXPECT_GT(r.StukTot, Dag(11, 19, 2025, QTime(13, 30)));
+    EXPECT_EQ(r.Punt.GeldigVan, Dag(11, 26, 2025, QTime(13, 30)));
+    EXPECT_EQ(r.Punt.Van, Dag(11, 26, 2025, QTime(13, 30)));
+    EXPECT_EQ(r.Punt.Tot, Dag(11, 26, 2025, QTime(14, 20)));
+    EXPECT_EQ(r.Punt.GeldigTot, punt.GeldigTot);
+}
+
+TEST(VervangingKnippen, APointEndingInThePeriodEndsOnItsFirstDay)
+{
+    TAgendaPuntTijden punt = Woensdag();
+    punt.GeldigTot = Dag(11, 13);
+    const TKnipResultaat r = Vervangingsmodel::Knip(punt, QDate(2025, 11, 10), QDate(2025, 11, 14));
+    EXPECT_EQ(r.Geval, 2);
+    ASSERT_TRUE(r.MetStuk);
+    EXPECT_EQ(r.StukVan, Dag(11, 12));
+    EXPECT_EQ(r.StukTot, Dag(11, 13));
+    EXPECT_EQ(r.Punt.GeldigTot, Dag(11, 10));
+    EXPECT_FALSE(r.MetVervolg);
+}
+
+} // namespace
