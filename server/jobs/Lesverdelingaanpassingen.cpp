@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariantList>
@@ -444,6 +445,69 @@ QString UitUnivido(TEmbeddedSession& session, const TArgs& args, const TSimulati
     return fouten.join(QLatin1Char('\n'));
 }
 
+// Kind 3: a line per subject of the package each class group of the chosen
+// classes follows (value 7: the class ids as an id list's text, empty for
+// every class of the simulation's institution and school year). The class's
+// own group gives the class as pupil group, another group the class group.
+void UitVakken(TEmbeddedSession& session, const QVariant& klassenTekst, const TArgs& args, const TSimulatie& sim)
+{
+    QSet<int> gekozen;
+    for (const QString& deel : klassenTekst.toString().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int id = deel.trimmed().toInt(&ok);
+        if (!ok)
+            Builtinjobs::RaiseBadJobData(cJob);
+        gekozen.insert(id);
+    }
+    if (args.Vlaggen & 1)
+        WisLijnen(session, args.LTID);
+    QSqlQuery q = session.Exec(
+        S("SELECT KL_ID, KL_CODE, KG_ID, KG_CODE, IV_ID, IV_OFFICIEELVAK_FK, VV_UREN "
+          "FROM KLAS JOIN KLASGROEP ON KG_KLAS_FK = KL_ID "
+          "JOIN VAKKENPAKKETVAK ON VV_VAKKENPAKKET_FK = KG_VAKKENPAKKET_FK "
+          "JOIN INGERICHTVAK ON IV_ID = VV_INGERICHTVAK_FK "
+          "WHERE KL_INSTELLING_FK = :IS_ID AND KL_SCHOOLJAAR_FK = :SJ_ID AND IV_OFFICIEELVAK_FK IS NOT NULL "
+          "ORDER BY KL_CODE, KG_CODE, VV_ID"),
+        {{S("IS_ID"), sim.Instelling}, {S("SJ_ID"), sim.SchooljaarID}});
+    struct TVak
+    {
+        int Klas;
+        QString KlasCode;
+        int Groep;
+        QString GroepCode;
+        QVariant Vak, OffVak;
+        double Uren;
+    };
+    QList<TVak> vakken;
+    while (q.next()) {
+        const int klas = q.value(0).toInt();
+        if (!gekozen.isEmpty() && !gekozen.contains(klas))
+            continue;
+        vakken << TVak{klas, q.value(1).toString(), q.value(2).toInt(), q.value(3).toString(),
+                       q.value(4), q.value(5), q.value(6).toDouble()};
+    }
+    for (const TVak& v : std::as_const(vakken)) {
+        const bool eigenGroep = v.Groep == v.Klas;
+        const qint64 id = session.NextGeneratorValue(S("GEN_LESVERDELINGDETAIL"));
+        session.Exec(S("INSERT INTO LESVERDELINGDETAIL (LTD_ID, LTD_LESVERDELING_FK, LTD_OFFICIEELVAK_FK, LTD_VAK_FK, "
+                       "LTD_INSTELLING_FK, LTD_VAN, LTD_TOT, LTD_UREN, LTD_NOEMER, LTD_SOORTUUR_FKP, LTD_GROEP_FK, "
+                       "LTD_GROEPTYPE, LTD_GROEPNAAM) VALUES (:ID, :LT_ID, :OV, :IV, :IS, :VAN, :TOT, :UREN, 0, "
+                       ":SOORTUUR, :GROEP, :GROEPTYPE, :GROEPNAAM)"),
+                     {{S("ID"), id},
+                      {S("LT_ID"), args.LTID},
+                      {S("OV"), v.OffVak},
+                      {S("IV"), v.Vak},
+                      {S("IS"), sim.Instelling},
+                      {S("VAN"), sim.Begin.isValid() ? QVariant(sim.Begin) : QVariant()},
+                      {S("TOT"), sim.Einde.isValid() ? QVariant(sim.Einde) : QVariant()},
+                      {S("UREN"), qRound64(v.Uren * 10000.0)},
+                      {S("SOORTUUR"), SoortUur(args)},
+                      {S("GROEP"), eigenGroep ? v.Klas : v.Groep},
+                      {S("GROEPTYPE"), eigenGroep ? 0 : 1},
+                      {S("GROEPNAAM"), eigenGroep ? v.KlasCode : v.KlasCode + QLatin1Char(' ') + v.GroepCode}});
+    }
+}
+
 TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     const TArgs args = LeesArgs(jobData);
@@ -455,6 +519,9 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
         break;
     case 1:
         Kopieer(session, jobID, args, sim);
+        break;
+    case 3:
+        UitVakken(session, jobData.toList().value(7), args, sim);
         break;
     case 4:
         VulAto(session, args, sim);

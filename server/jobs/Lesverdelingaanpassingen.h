@@ -21,6 +21,13 @@
 //     (J_INTEGER1 old id, J_INTEGER3 old class, J_INTEGER2 new class,
 //     J_INTEGER4 new group); Execute moves the lines' dates by the years
 //     between and puts every line on its matched group (none: no group).
+//   3 (the hour view, nine values) a line per subject of the package of
+//     each class group of the classes in value 7 (an id list's text, empty
+//     for every class of the simulation's institution and school year): the
+//     subject's hours, the class (its own group) or the class group as pupil
+//     group; flag 1 first deletes the current lines, flag 8 sets the kind of
+//     hour. The hour view copies (kind 1) with flag 2, which changes nothing
+//     of the copy.
 //   4 the administrative status of every line: 1 with a titular, else 4 when
 //     the staff member's service relation in the institution has a first
 //     appointment date (DV_DATUMVASTEBENOEMING), else 2.

@@ -1255,6 +1255,12 @@ QMimeData* TQumoDBgrid::CreateDragData() const
     return data;
 }
 
+bool TQumoDBgrid::IsDragDataOf(const QMimeData* data) const
+{
+    return data && data->hasFormat(QString::fromLatin1(cDragMime))
+           && data->data(QString::fromLatin1(cDragMime)) == QByteArray::number(quintptr(this), 16);
+}
+
 TQumoDBgrid* TQumoDBgrid::AcceptedSource(const QMimeData* data) const
 {
     if (!data || !data->hasFormat(QString::fromLatin1(cDragMime)))
@@ -1293,15 +1299,17 @@ void TQumoDBgrid::mousePressEvent(QMouseEvent* event)
     const QPoint pos = event->position().toPoint();
     const QModelIndex index = indexAt(pos);
     // Over a data cell: not the check column.
-    FDragPossible = DragEnabled() && event->button() == Qt::LeftButton && index.isValid()
-        && !(FModel->HasCheckColumn() && index.column() == 0);
+    const bool knop = event->button() == Qt::LeftButton || (FDragOutButtons & event->button());
+    FDragPossible = DragEnabled() && knop && index.isValid() && !(FModel->HasCheckColumn() && index.column() == 0);
+    if (FDragPossible)
+        FDragButton = event->button();
     FDragStart = pos;
     QTableView::mousePressEvent(event);
 }
 
 void TQumoDBgrid::mouseMoveEvent(QMouseEvent* event)
 {
-    if (FDragPossible && (event->buttons() & Qt::LeftButton)
+    if (FDragPossible && (event->buttons() & FDragButton)
         && (event->position().toPoint() - FDragStart).manhattanLength() >= FDragThreshold) {
         FDragPossible = false;
         if (OnStartDrag) {

@@ -345,8 +345,15 @@ public:
     // Pixels the mouse moves with the left button held before a drag starts.
     int DragThreshold() const { return FDragThreshold; }
     void SetDragThreshold(int pixels) { FDragThreshold = pixels; }
-    // Whether some grid accepts drags from this one.
-    bool DragEnabled() const { return FDragTargets > 0; }
+    // Whether some grid accepts drags from this one (or SetDragOut is on).
+    bool DragEnabled() const { return FDragTargets > 0 || FDragOutButtons != Qt::NoButton; }
+    // Drags also start with no grid that accepts them, for another widget
+    // that takes the drops itself, with any of these mouse buttons held.
+    void SetDragOut(Qt::MouseButtons buttons) { FDragOutButtons = buttons; }
+    // The button held when the last drag from this grid started.
+    Qt::MouseButton DragButton() const { return FDragButton; }
+    // The data was made by this grid (CreateDragData).
+    bool IsDragDataOf(const QMimeData* data) const;
     // What a drag from this grid carries.
     QMimeData* CreateDragData() const;
     // The grid that made the data, when this grid accepts drops from it.
@@ -407,6 +414,8 @@ private:
     bool FSyncingFrozen = false;
     QPoint FDragStart;
     bool FDragPossible = false;
+    Qt::MouseButtons FDragOutButtons = Qt::NoButton;
+    Qt::MouseButton FDragButton = Qt::LeftButton;
 };
 
 // Moves rows from a list dataset into a selection dataset: adding appends a

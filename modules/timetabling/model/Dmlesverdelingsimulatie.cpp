@@ -478,7 +478,7 @@ TdmLesVerdeling::TDeelRij TdmLesVerdeling::DeelRij(TMijnGroepType type, int id)
     return rij;
 }
 
-void TdmLesVerdeling::FindLesgroep(TLesgroep& lesgroep)
+bool TdmLesVerdeling::ZoekLesgroep(TLesgroep& lesgroep)
 {
     TQumoClientDataSet& groepen = *FLesVerdelingGroepen;
     if (!groepen.Active())
@@ -499,10 +499,17 @@ void TdmLesVerdeling::FindLesgroep(TLesgroep& lesgroep)
         if (allemaal && aantal == lesgroep.Count()) {
             lesgroep.SetLesgroepID(groepID);
             lesgroep.SetLesgroepNaam(naam);
-            return;
+            return true;
         }
     }
+    return false;
+}
 
+void TdmLesVerdeling::FindLesgroep(TLesgroep& lesgroep)
+{
+    if (ZoekLesgroep(lesgroep))
+        return;
+    TQumoClientDataSet& groepen = *FLesVerdelingGroepen;
     // A new group is found by the next search, whatever happens below.
     struct THeropener
     {

@@ -91,6 +91,10 @@ public:
     // (letter case aside) or a part not in the look-ups is a client error
     // and stores nothing.
     void FindLesgroep(TLesgroep& lesgroep);
+    // Only the search of FindLesgroep: true (with the group's id and name)
+    // when a stored lesson group has exactly these parts; nothing is asked
+    // or stored.
+    bool ZoekLesgroep(TLesgroep& lesgroep);
     // Asks the name of a new lesson group; false when the user cancels.
     // Shows TVraagLesgroepOmschrijvingDialog unless replaced.
     std::function<bool(TLesgroep& lesgroep, QString& naam)> OnVraagOmschrijving;

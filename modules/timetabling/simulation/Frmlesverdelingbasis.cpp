@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Dlghidecolumns.h"
+#include "Frmlesverdelinggroepen.h"
 #include "Iniutils.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
@@ -22,6 +23,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Drawgrid.h"
+#include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
@@ -47,6 +49,9 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyledItemDelegate>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTime>
@@ -1226,4 +1231,287 @@ QString TLesverdelingBasisForm::GetReportFileName(const QString& reportName)
     // of the user's: the shipped layout, when there is one.
     const QString shipped = S(cShippedReports) + QLatin1Char('/') + QFileInfo(file).fileName();
     return QFileInfo::exists(shipped) ? shipped : file;
+}
+
+// ---------------------------------------------------------------------------
+// What the line editors of both views share
+
+void TLesverdelingBasisForm::Wijzig(const std::function<void(TLesVerdelingDetail& line)>& wijziging)
+{
+    TLesVerdelingDetail* line = FUserIsChanging ? CurrentDetail() : nullptr;
+    if (!line)
+        return;
+    wijziging(*line);
+    line->SetChanged(true);
+    GDetails->InvalidateGrid();
+    UpdateActions();
+}
+
+void TLesverdelingBasisForm::ZetReferentie(TReference& ref, TQumoCustomLookupEdit* edit, const char* idVeld,
+                                           const char* codeVeld, const char* omschrijvingVeld)
+{
+    const qint64 id = edit->GetLookupID();
+    if (id < 0) {
+        ref.Clear();
+        return;
+    }
+    TDataSet* data = edit->LookupDataSet();
+    const bool actief = data && data->Active();
+    const bool opRij = actief && !data->IsEmpty() && data->FieldByName(S(idVeld))->AsLargeInt() == id;
+    if (!opRij && !(actief && data->Locate(S(idVeld), id)))
+        Qumoutils::RaiseQumoError(S("Ingestelde waarde niet teruggevonden"));
+    ref.SetID(data->FieldByName(S(idVeld))->AsInteger());
+    ref.SetCode(data->FieldByName(S(codeVeld))->AsString());
+    ref.SetDescription(data->FieldByName(S(omschrijvingVeld))->AsString());
+}
+
+void TLesverdelingBasisForm::ZoekVak(qint64 id) const
+{
+    TQumoClientDataSet* vakken = FDM->CDSLookupVak();
+    if (id < 0)
+        return;
+    if (vakken->IsEmpty() || vakken->FieldByName(S("IV_ID"))->AsLargeInt() != id)
+        vakken->Locate(S("IV_ID"), id);
+    if (vakken->IsEmpty())
+        Qumoutils::RaiseQumoError(S("Ingestelde waarde niet teruggevonden"));
+}
+
+void TLesverdelingBasisForm::SchrijfVak(TLesVerdelingDetail& line, qint64 id) const
+{
+    if (id < 0) {
+        line.OffVak()->Clear();
+        line.IngVak()->Clear();
+        line.Rubricering()->Clear();
+        return;
+    }
+    TQumoClientDataSet* vakken = FDM->CDSLookupVak();
+    TQumoClientDataSet* rubrieken = FDM->CDSSelectRubricering();
+    const auto tekst = [vakken](const char* veld) { return vakken->FieldByName(S(veld))->AsString(); };
+    line.OffVak()->SetID(vakken->FieldByName(S("OV_ID"))->AsInteger());
+    line.OffVak()->SetCode(tekst("OV_CODE"));
+    line.OffVak()->SetDescription(tekst("OV_OMSCHRIJVING"));
+    line.IngVak()->SetID(vakken->FieldByName(S("IV_ID"))->AsInteger());
+    line.IngVak()->SetCode(tekst("IV_CODE"));
+    line.IngVak()->SetDescription(tekst("IV_NAAMGEBRUIKER"));
+    TField* rubriek = vakken->FieldByName(S("OV_RUBRICERING_FKP"));
+    if (rubriek->IsNull() || !rubrieken->Active() || !rubrieken->Locate(S("P_ID"), rubriek->AsInteger())) {
+        line.Rubricering()->Clear();
+        return;
+    }
+    line.Rubricering()->SetID(rubrieken->FieldByName(S("P_ID"))->AsInteger());
+    line.Rubricering()->SetCode(rubrieken->FieldByName(S("P_CODE"))->AsString());
+    line.Rubricering()->SetDescription(rubrieken->FieldByName(S("P_OMSCHRIJVING"))->AsString());
+}
+
+void TLesverdelingBasisForm::SchrijfGroepDeel(TLesVerdelingDetail& line, TDataSet& delen)
+{
+    const int soort = delen.FieldByName(S("LSD_TYPEGROEPDEEL"))->AsInteger();
+    line.SetGroepType(static_cast<TMijnGroepType>(soort));
+    line.SetGroepID(delen.FieldByName(S("LSD_GROEPDEEL_FK"))->AsInteger());
+    const QString code = delen.FieldByName(S("LSD_CODE"))->AsString();
+    line.SetGroepOmschrijving(soort != 0 ? delen.FieldByName(S("LSD_KLASCODE"))->AsString() + QLatin1Char(' ') + code
+                                         : code);
+    line.SetChanged(true);
+}
+
+int TLesverdelingBasisForm::CountGroep(const TLesVerdelingDetail& line) const
+{
+    if (line.GroepType() != TMijnGroepType::mgtLeerlingGroep)
+        return 0;
+    int aantal = 0;
+    for (int i = 0; i < FAlleDetails->Count(); ++i) {
+        const TLesVerdelingDetail* ander = FAlleDetails->Details(i);
+        if (ander->GroepID() == line.GroepID() && ander->GroepType() == TMijnGroepType::mgtLeerlingGroep)
+            ++aantal;
+    }
+    return aantal;
+}
+
+bool TLesverdelingBasisForm::KiesLeerlingGroep(TLesVerdelingDetail& line)
+{
+    if (line.ID() < 1 && line.Instelling()->ID() < 1)
+        Qumoutils::RaiseClientError(S("Gelieve eerst de instelling te selecteren"));
+    std::unique_ptr<TQumoForm> made(FormManager().CreateForm(this, S("TLesVerdelingGroepForm")));
+    auto* dialoog = dynamic_cast<TLesVerdelingGroepForm*>(made.get());
+    if (!dialoog)
+        Qumoutils::RaiseClientError(S("Het scherm om de groep leerlingen te kiezen is niet beschikbaar."));
+    auto* zonder = dialoog->findChild<QCheckBox*>(S("CBGeenInstelling"));
+    if (zonder)
+        zonder->setChecked(LLgroepenZonderIS);
+    dialoog->SetInstellingID(line.Instelling()->ID());
+    dialoog->SetSimulatieModule(FDM);
+    dialoog->SetGroepType(line.GroepType());
+    dialoog->SetGroepPointer(line.GroepID());
+    dialoog->SetGroepOmschr(line.GroepOmschrijving());
+    dialoog->SetAantalVerwijzingen(CountGroep(line));
+    dialoog->Init();
+    dialoog->SetInstellingen(line.Instellingen());
+    dialoog->SetKlassen(line.Klassen());
+    dialoog->SetPersoneelID(line.PersoneelsLid()->ID());
+    const bool ok = dialoog->ShowModal() == mrOk;
+    // The box is remembered whatever the answer.
+    if (zonder)
+        LLgroepenZonderIS = zonder->isChecked();
+    if (!ok)
+        return false;
+    const int vorigeGroep = line.GroepID();
+    const bool vorigeLesgroep = line.GroepType() == TMijnGroepType::mgtLeerlingGroep;
+    const auto zet = [dialoog](TLesVerdelingDetail& lijn) {
+        lijn.SetGroepType(dialoog->GroepType());
+        lijn.SetGroepID(dialoog->GroepPointer());
+        lijn.SetGroepOmschrijving(dialoog->GroepOmschr());
+        lijn.SetChanged(true);
+    };
+    zet(line);
+    if (vorigeLesgroep && dialoog->AantalVerwijzingen() > 0 && dialoog->VeranderAlleVerwijzingen())
+        for (int i = 0; i < FAlleDetails->Count(); ++i) {
+            TLesVerdelingDetail* ander = FAlleDetails->Details(i);
+            if (ander != &line && ander->GroepID() == vorigeGroep
+                && ander->GroepType() == TMijnGroepType::mgtLeerlingGroep)
+                zet(*ander);
+        }
+    GDetails->InvalidateGrid();
+    return true;
+}
+
+void TLesverdelingBasisForm::SplitsPerGroep(TLesVerdelingDetail* line,
+                                            const std::function<TLesVerdelingDetail*(TLesVerdelingDetail& line)>& kopie)
+{
+    // Every lesson group with an id counts, the first (id 1) too.
+    if (!line || line->GroepID() <= 0 || line->GroepType() != TMijnGroepType::mgtLeerlingGroep)
+        return;
+    TQumoClientDataSet& delen = *FDM->CDSLesgroepDetails();
+    delen.Close();
+    struct TSluit
+    {
+        TDataSet& Data;
+        ~TSluit() { Data.Close(); }
+    } sluit{delen};
+    delen.ParamByName(S("LG_ID"))->SetAsInteger(line->GroepID());
+    delen.Open();
+    if (delen.IsEmpty())
+        Qumoutils::RaiseClientError(S("Er zijn geen onderdelen gedefinieerd in deze lesgroep"));
+    delen.First();
+    SchrijfGroepDeel(*line, delen);
+    for (delen.Next(); !delen.Eof(); delen.Next())
+        SchrijfGroepDeel(*kopie(*line), delen);
+    line->SetChanged(true);
+    DoSortDetails();
+    GDetails->InvalidateGrid();
+}
+
+// ---------------------------------------------------------------------------
+// Statistics pages
+
+namespace {
+
+constexpr int cRoodRol = Qt::UserRole + 7;
+
+// Cells of a row marked red: a red background, the text 2 pixels in.
+class TStatDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!index.data(cRoodRol).toBool()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        painter->save();
+        painter->fillRect(option.rect, Qt::red);
+        painter->drawText(option.rect.adjusted(2, 2, -1, -1), Qt::AlignLeft | Qt::AlignTop,
+                          index.data(Qt::DisplayRole).toString());
+        painter->restore();
+    }
+};
+
+QString ExtraTekst(double waarde)
+{
+    return waarde == 0 ? QString() : Sysutils::Format(S("%.5g"), {waarde});
+}
+
+} // namespace
+
+QTableWidget* TLesverdelingBasisForm::MaakStatGrid(QWidget* parent, const char* naam)
+{
+    auto* grid = new QTableWidget(parent);
+    grid->setObjectName(S(naam));
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(21);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    grid->setItemDelegate(new TStatDelegate(grid));
+    grid->setRowCount(1);
+    return grid;
+}
+
+void TLesverdelingBasisForm::ShowStatistiek(QTableWidget& grid, TLVStatistiek& stat)
+{
+    QStringList koppen;
+    for (int i = 0; i < stat.Kolommen().Count(); ++i)
+        koppen << stat.Kolommen().Kolom(i)->Caption();
+    koppen << S("Uren");
+    for (int i = 0; i < stat.Extras().Count(); ++i)
+        koppen << stat.Extras().Strings(i);
+    grid.clearContents();
+    grid.setColumnCount(int(koppen.size()));
+    grid.setHorizontalHeaderLabels(koppen);
+    grid.setRowCount(std::max(1, stat.GetCount()));
+    const auto zet = [&grid](int rij, int kolom, const QString& tekst) {
+        grid.setItem(rij, kolom, new QTableWidgetItem(tekst));
+    };
+    for (int r = 0; r < stat.GetCount(); ++r) {
+        const TLVStatistiekDetail& rij = *stat.Details(r);
+        int c = 0;
+        for (; c < stat.Kolommen().Count(); ++c)
+            zet(r, c, rij.DisplayValues(c));
+        zet(r, c++, Sysutils::CurrToStr(rij.Uren()));
+        for (int e = 0; e < stat.Extras().Count(); ++e)
+            zet(r, c++, ExtraTekst(rij.ExtraValues(stat.Extras().Strings(e))));
+    }
+    if (stat.GetCount() == 0)
+        for (int c = 0; c < grid.columnCount(); ++c)
+            zet(0, c, QString());
+}
+
+void TLesverdelingBasisForm::KleurToegekend(QTableWidget& grid, TLVStatistiek& stat)
+{
+    for (int r = 0; r < stat.GetCount() && r < grid.rowCount(); ++r) {
+        const TLVStatistiekDetail& rij = *stat.Details(r);
+        const bool rood = rij.ExtraValues(S(Lesverdeling::KeyToegekendeUren)) < rij.Uren().ToDouble();
+        for (int c = 0; c < grid.columnCount(); ++c)
+            if (QTableWidgetItem* item = grid.item(r, c)) {
+                item->setData(cRoodRol, rood);
+                item->setBackground(rood ? QBrush(Qt::red) : QBrush());
+            }
+    }
+}
+
+void TLesverdelingBasisForm::ToegekendPerSoortUur(TLVStatistiek& stat)
+{
+    TQumoClientDataSet& pakket = *FDM->CDSSelectUrenPakket();
+    for (int r = 0; r < stat.GetCount(); ++r) {
+        TLVStatistiekDetail& rij = *stat.Details(r);
+        double uren = 0;
+        if (pakket.Active()
+            && pakket.Locate(S("IS_ID;IT_SoortUur_FKP"), QVariantList{rij.DisplayID(0), rij.DisplayID(1)}))
+            uren = pakket.FieldByName(S("IT_UREN"))->AsFloat() + pakket.FieldByName(S("IT_EXTRA"))->AsFloat();
+        rij.SetValue(S(Lesverdeling::KeyToegekendeUren), uren);
+    }
+}
+
+void TLesverdelingBasisForm::ToegekendPerSchool(TLVStatistiek& stat)
+{
+    for (int r = 0; r < stat.GetCount(); ++r) {
+        TLVStatistiekDetail& rij = *stat.Details(r);
+        rij.SetValue(S(Lesverdeling::KeyToegekendeUren), FDM->UrenPerSchool(rij.DisplayID(0)));
+    }
+}
+
+const TLesverdelingDetails& TLesverdelingBasisForm::StatLijnen(const QCheckBox* box) const
+{
+    return box && box->isChecked() && FFilterList->Count() > 0 ? *FToonDetails : *FAlleDetails;
 }

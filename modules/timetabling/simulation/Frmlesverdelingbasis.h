@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -22,6 +23,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QTableWidget;
 class QWidget;
 class TIDList;
 class TLesVerdelingDetail;
@@ -30,9 +32,12 @@ class TLVFilterDetail;
 class TLVFilterReference;
 class TLVKolom;
 class TLVKolomLijst;
+class TLVStatistiek;
 class TQumoClientDataSet;
+class TQumoCustomLookupEdit;
 class TQumoDrawGrid;
 class TQumoLookupEdit;
+class TReference;
 class TSortList;
 class TdmLesVerdeling;
 
@@ -188,6 +193,53 @@ protected:
     void SchrijfKolomInstellingen(TCustomIniFile& ini, const QString& section);
     // Sets a print parameter "naam=waarde", replacing one of that name.
     static void ZetParam(QStringList& params, const QString& naam, const QString& waarde);
+    // --- the line editors
+    // Runs a change of the current line while the user edits (not while the
+    // editors are filled): the line is then marked changed and repainted.
+    void Wijzig(const std::function<void(TLesVerdelingDetail& line)>& wijziging);
+    // The reference from the look-up's chosen row (none chosen: emptied); a
+    // list without that row is refused with "Ingestelde waarde niet
+    // teruggevonden" and the reference stays.
+    static void ZetReferentie(TReference& ref, TQumoCustomLookupEdit* edit, const char* idVeld, const char* codeVeld,
+                              const char* omschrijvingVeld);
+    // Puts the module's subject list on the subject (its current row when
+    // it is not found); a client error when the list is empty.
+    void ZoekVak(qint64 id) const;
+    // The official subject, organised subject and rubric of the subject row
+    // the list stands on; an id below 0 empties the three.
+    void SchrijfVak(TLesVerdelingDetail& line, qint64 id) const;
+    // The part of a lesson group the dataset stands on as the line's group.
+    static void SchrijfGroepDeel(TLesVerdelingDetail& line, TDataSet& delen);
+    // The lines of the line's lesson group (kind 3), the line included; 0
+    // for a group of another kind.
+    int CountGroep(const TLesVerdelingDetail& line) const;
+    // The pupil-group dialog on the line: true on OK, the line (and, when
+    // asked, every line of its former lesson group) then has the new group.
+    bool KiesLeerlingGroep(TLesVerdelingDetail& line);
+    // One line per part of the line's lesson group (every id above 0): the
+    // first part into the line, each further part into `kopie` of it.
+    void SplitsPerGroep(TLesVerdelingDetail* line,
+                        const std::function<TLesVerdelingDetail*(TLesVerdelingDetail& line)>& kopie);
+    // --- statistics pages
+    // A string grid of a statistic: one header row, rows of 21 pixels,
+    // columns the user can size.
+    static QTableWidget* MaakStatGrid(QWidget* parent, const char* naam);
+    // The statistic in the grid: a header of its columns' captions, "Uren"
+    // and its extras; per row the columns' display values, the hours as
+    // decimal text and each extra ("%.5g", empty when 0); one empty row when
+    // there is none.
+    static void ShowStatistiek(QTableWidget& grid, TLVStatistiek& stat);
+    // Paints red every row whose "Toegekende uren" are below its hours, the
+    // two compared as decimals.
+    static void KleurToegekend(QTableWidget& grid, TLVStatistiek& stat);
+    // After the count: each row's "Toegekende uren" from the hour package of
+    // its institution (column 0) and kind of hour (column 1), or of its
+    // institution as a whole.
+    void ToegekendPerSoortUur(TLVStatistiek& stat);
+    void ToegekendPerSchool(TLVStatistiek& stat);
+    // The lines a statistics page counts: those on show when its box is
+    // ticked (a filter is set), else all.
+    const TLesverdelingDetails& StatLijnen(const QCheckBox* box) const;
     // Fills a line from the current row of the lines dataset.
     void VulLijn(TLesVerdelingDetail& line);
     void SchrijfLijn(TLesVerdelingDetail& line);

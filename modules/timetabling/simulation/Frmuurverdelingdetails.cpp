@@ -1,5 +1,16 @@
 #include "Frmuurverdelingdetails.h"
 
+#include "Dlglesverdelingimportvakken.h"
+#include "Dlglijnsplitvolume.h"
+#include "Frmlesverdelingmergelijnen.h"
+#include "Frmselectlesverdeling.h"
+#include "comn/Idlist.h"
+#include "rtl/Datetime.h"
+#include "rtl/Format.h"
+#include "widgets/Formmanager.h"
+#include "widgets/Dmqumo.h"
+#include "widgets/Searchcontrol.h"
+
 #include "Adminprefs.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -16,7 +27,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QIcon>
 #include <QMenu>
 #include <QPixmap>
@@ -25,6 +43,9 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <tuple>
 
 namespace {
 
@@ -116,7 +137,7 @@ TUurverdelingSimulatieForm::TUurverdelingSimulatieForm(QWidget* parent) : TLesve
     UpdateActions();
 }
 
-// Owns: the filters that the shared filter list points to.
+// Owns: the filters that the shared filter list points to, and the statistics of its pages.
 TUurverdelingSimulatieForm::~TUurverdelingSimulatieForm()
 {
     SilenceData();
@@ -173,10 +194,7 @@ void TUurverdelingSimulatieForm::MaakSchermdelen()
     MaakGrid(simulatie);
     PMLijnen = new QMenu(GDetails);
     PMLijnen->setObjectName(S("PMLijnen"));
-    // The line operations come with the line editor.
-    for (const char* caption :
-         {"&Lijn kopiëren", "Uitsplitsen volgens volume", "Uitsplitsen volgens groepen", "Selectie samenvoegen"})
-        PMLijnen->addAction(S(caption))->setEnabled(false);
+    MaakLijnActies();
     PMLijnen->addSeparator();
     MaakSorteerMenu(PMLijnen);
 
@@ -184,7 +202,7 @@ void TUurverdelingSimulatieForm::MaakSchermdelen()
     PCDetail->setObjectName(S("PCDetail"));
     TSOpdracht = new QWidget(PCDetail);
     TSOpdracht->setObjectName(S("TSOpdracht"));
-    new QFormLayout(TSOpdracht);
+    MaakEditor(TSOpdracht);
     PCDetail->addTab(TSOpdracht, S("Opdracht"));
     TSOpmerking = new QWidget(PCDetail);
     TSOpmerking->setObjectName(S("TSOpmerking"));
@@ -192,28 +210,25 @@ void TUurverdelingSimulatieForm::MaakSchermdelen()
     PCDetail->addTab(TSOpmerking, S("Opmerking"));
     PCLesverdeling->addTab(simulatie, S("Simulatie"));
 
-    for (const char* tab : {"Statistieken per school", "Statistieken per vak"}) {
-        auto* pagina = new QWidget(PCLesverdeling);
-        auto* paginaLayout = new QVBoxLayout(pagina);
-        auto* box = new QCheckBox(S("Statistieken op de gefilterde gegevens"), pagina);
-        box->setObjectName(S("CBGefilterd%1").arg(FStatistiekChecks.size() + 1));
-        paginaLayout->addWidget(box);
-        paginaLayout->addStretch(1);
-        FStatistiekChecks << box;
-        PCLesverdeling->addTab(pagina, S(tab));
-    }
+    MaakStatistieken();
 
     auto* extra = new QWidget(PCLesverdeling);
     extra->setObjectName(S("TSExtra"));
     auto* extraLayout = new QVBoxLayout(extra);
-    const std::pair<const char*, TAdminBitmapType> imports[] = {{"&Uit vakken...", abmImport},
-                                                                {"Uit andere &lesverdeling...", abmCopy}};
-    for (const auto& [caption, glyph] : imports) {
-        auto* knop = new QPushButton(Glyph(glyph), S(caption), extra);
-        knop->setObjectName(S("BImport%1").arg(FImportKnoppen.size() + 1));
-        extraLayout->addWidget(knop, 0, Qt::AlignLeft);
+    auto* importeren = new QGroupBox(S("Importeren"), extra);
+    importeren->setObjectName(S("GBImporteren"));
+    auto* importLayout = new QVBoxLayout(importeren);
+    const std::tuple<const char*, const char*, TAdminBitmapType, std::function<void()>> imports[] = {
+        {"SBImportOpdrachten", "&Uit vakken...", abmImport, [this] { CopyFromVakken(); }},
+        {"SBCopy", "Uit andere &lesverdeling...", abmCopy, [this] { CopyLesVerdeling(); }}};
+    for (const auto& [naam, caption, glyph, actie] : imports) {
+        auto* knop = new QPushButton(Glyph(glyph), S(caption), importeren);
+        knop->setObjectName(S(naam));
+        connect(knop, &QPushButton::clicked, this, Guarded(actie));
+        importLayout->addWidget(knop, 0, Qt::AlignLeft);
         FImportKnoppen << knop;
     }
+    extraLayout->addWidget(importeren);
     auto* configuratie = new QGroupBox(S("Simulatie tabblad configuratie"), extra);
     auto* configuratieLayout = new QVBoxLayout(configuratie);
     auto* kolommen = new QPushButton(S("&Kolommen verbergen..."), configuratie);
@@ -388,4 +403,520 @@ void TUurverdelingSimulatieForm::DoOnGetPrintParams(QStringList& params)
         psID = QString::number(line->PersoneelsLid()->ID() > 0 ? line->PersoneelsLid()->ID() : -1);
     ZetParam(params, S("PS_ID"), psID);
     TQumoDBForm::DoOnGetPrintParams(params);
+}
+
+// --- the line editor ---------------------------------------------------------
+
+void TUurverdelingSimulatieForm::MaakEditor(QWidget* page)
+{
+    auto* layout = new QGridLayout(page);
+    const auto lookup = [page](const char* naam, TQumoClientDataSet* data, const char* id, const char* display) {
+        auto* edit = new TQumoLookupEdit(page);
+        edit->setObjectName(S(naam));
+        edit->SetLookupDataSet(data, S(id), S(display));
+        return edit;
+    };
+    const auto label = [page](const char* caption, QWidget* buddy, bool vet = false) {
+        auto* l = new QLabel(S(caption), page);
+        l->setBuddy(buddy);
+        if (vet) {
+            QFont font = l->font();
+            font.setBold(true);
+            l->setFont(font);
+        }
+        return l;
+    };
+    const auto tekst = [page](const char* naam) {
+        auto* edit = new QLineEdit(page);
+        edit->setObjectName(S(naam));
+        return edit;
+    };
+    EInstelling = lookup("EInstelling", FDM->CDSSelectInstelling(), "IS_ID", "IS_CODE");
+    EVestigingsplaats = lookup("EVestigingsplaats", FDM->CDSSelectVestigingsPlaats(), "VP_ID", "VP_CODE");
+    EAANTALUREN = tekst("EAANTALUREN");
+    EVOLLEDIGEUREN = tekst("EVOLLEDIGEUREN");
+    ESOORTUUR = lookup("ESOORTUUR", FDM->CDSSelectSoortUur(), "P_ID", "P_CODE");
+    EVAK = new TDBSearchControl(page);
+    EVAK->setObjectName(S("EVAK"));
+    EVAK->SetDataSource(CreateDataSource(FDM->CDSLookupVak()), S("IV_ID"), S("Code"));
+    // The subject screen comes with the official tables; until it is there
+    // the control offers its own search.
+    EVAK->SetLookupFicheName(S("TOffVakkenForm"));
+    EVAK->SetDialogTitle(S("Selecteer een vak"));
+    ALSCVAK = new QLabel(page);
+    ALSCVAK->setObjectName(S("ALSCVAK"));
+    LRubricering = new QLabel(page);
+    LRubricering->setObjectName(S("LRubricering"));
+    EGRAAD = lookup("EGRAAD", FDM->CDSSelectGraad(), "P_ID", "P_CODE");
+    ELEERJAAR = lookup("ELEERJAAR", FDM->CDSSelectLeerjaar(), "P_ID", "P_CODE");
+    EONDERWIJSVORM = lookup("EONDERWIJSVORM", FDM->CDSSelectOnderwijsvorm(), "P_ID", "P_CODE");
+    EKlasGroep = tekst("EKlasGroep");
+    EKlasGroep->setReadOnly(true);
+    SBKlas = new QPushButton(S("..."), page);
+    SBKlas->setObjectName(S("SBKlas"));
+    SBKlas->setMaximumWidth(30);
+
+    layout->addWidget(label("I&nstelling", EInstelling, true), 0, 0);
+    layout->addWidget(EInstelling, 0, 1);
+    layout->addWidget(label("Vestigingsplaats", EVestigingsplaats), 0, 2);
+    layout->addWidget(EVestigingsplaats, 0, 3);
+    layout->addWidget(label("U&ren", EAANTALUREN, true), 1, 0);
+    auto* uren = new QHBoxLayout;
+    uren->addWidget(EAANTALUREN);
+    uren->addWidget(label("/", EVOLLEDIGEUREN));
+    uren->addWidget(EVOLLEDIGEUREN);
+    layout->addLayout(uren, 1, 1);
+    layout->addWidget(label("Soort &uur", ESOORTUUR), 1, 2);
+    layout->addWidget(ESOORTUUR, 1, 3);
+    layout->addWidget(label("Va&k", EVAK, true), 2, 0);
+    layout->addWidget(EVAK, 2, 1);
+    layout->addWidget(ALSCVAK, 2, 2);
+    layout->addWidget(LRubricering, 2, 3);
+    layout->addWidget(label("gr", EGRAAD), 3, 0);
+    layout->addWidget(EGRAAD, 3, 1);
+    layout->addWidget(label("lj", ELEERJAAR), 3, 2);
+    layout->addWidget(ELEERJAAR, 3, 3);
+    layout->addWidget(label("Onderwijsvorm", EONDERWIJSVORM), 4, 0);
+    layout->addWidget(EONDERWIJSVORM, 4, 1);
+    layout->addWidget(label("Groep LL", EKlasGroep), 4, 2);
+    auto* groep = new QHBoxLayout;
+    groep->addWidget(EKlasGroep, 1);
+    groep->addWidget(SBKlas);
+    layout->addLayout(groep, 4, 3);
+    layout->setRowStretch(5, 1);
+    layout->setColumnStretch(4, 1);
+
+    EInstelling->OnChange = [this] { InstellingGewijzigd(); };
+    const auto refEdit = [this](TQumoLookupEdit* edit, const char* property) {
+        edit->OnChange = [=, this] { SaveRefLookupEdit(S(property), edit, "P_ID", "P_CODE", "P_OMSCHRIJVING"); };
+    };
+    EVestigingsplaats->OnChange = [this] {
+        SaveRefLookupEdit(S("Vestigingsplaats"), EVestigingsplaats, "VP_ID", "VP_CODE", "VP_NAAM");
+    };
+    refEdit(ESOORTUUR, "LLLesuur");
+    refEdit(ELEERJAAR, "Leerjaar");
+    refEdit(EGRAAD, "Graad");
+    refEdit(EONDERWIJSVORM, "Onderwijsvorm");
+    EVAK->OnChange = [this] { VakGewijzigd(); };
+    connect(EAANTALUREN, &QLineEdit::textChanged, this, [this](const QString& text) {
+        RunUserAction([&] {
+            if (TLesVerdelingDetail* line = FUserIsChanging ? CurrentDetail() : nullptr)
+                CheckCoLesuur(*line);
+            Wijzig([&](TLesVerdelingDetail& line) { line.SetUrenTeller(Sysutils::StrToCurrDef(text, Currency(0))); });
+        });
+    });
+    // The denominator without check or guard.
+    connect(EVOLLEDIGEUREN, &QLineEdit::textChanged, this, [this](const QString& text) {
+        RunUserAction([&] {
+            Wijzig([&](TLesVerdelingDetail& line) { line.SetUrenNoemer(Sysutils::StrToCurrDef(text, Currency(0))); });
+        });
+    });
+
+    ALeerlingGroepen = new QAction(S("Groep leerlingen"), this);
+    ALeerlingGroepen->setObjectName(S("ALeerlingGroepen"));
+    addAction(ALeerlingGroepen);
+    connect(ALeerlingGroepen, &QAction::triggered, this, Guarded([this] { ShowLesGroepDialog(); }));
+    connect(SBKlas, &QPushButton::clicked, ALeerlingGroepen, &QAction::trigger);
+}
+
+void TUurverdelingSimulatieForm::CheckCoLesuur(const TLesVerdelingDetail& line) const
+{
+    bool coLesuur = line.CoOpdracht() != nullptr || line.CoLeerkracht();
+    for (int i = 0; i < FAlleDetails->Count() && !coLesuur; ++i)
+        coLesuur = FAlleDetails->Details(i)->CoOpdracht() == &line;
+    if (coLesuur)
+        Qumoutils::RaiseClientError(S(cCoLesuur));
+}
+
+void TUurverdelingSimulatieForm::SaveRefLookupEdit(const QString& property, TQumoCustomLookupEdit* edit,
+                                                   const char* idVeld, const char* codeVeld,
+                                                   const char* omschrijvingVeld)
+{
+    TLesVerdelingDetail* line = FUserIsChanging ? CurrentDetail() : nullptr;
+    if (!line)
+        return;
+    CheckCoLesuur(*line);
+    Wijzig([&](TLesVerdelingDetail& lijn) {
+        ZetReferentie(*Lesverdeling::GetReferenceProp(lijn, Lesverdeling::LineProperty(property)), edit, idVeld,
+                      codeVeld, omschrijvingVeld);
+    });
+}
+
+void TUurverdelingSimulatieForm::InstellingGewijzigd()
+{
+    // The locations follow the institution, also while the editor is
+    // filled.
+    if (const TLesVerdelingDetail* line = CurrentDetail()) {
+        if (line->Vestigingsplaats()->ID() >= 0)
+            FDM->CDSSelectVestigingsPlaats()->MaybeApplyFilter(S("IS_ID = %1").arg(EInstelling->GetLookupID()));
+        else
+            EVestigingsplaats->SetLookupID(-1);
+    }
+    SaveRefLookupEdit(S("Instelling"), EInstelling, "IS_ID", "IS_CODE", "IS_NAAMGEBRUIKER");
+}
+
+void TUurverdelingSimulatieForm::VakGewijzigd()
+{
+    TLesVerdelingDetail* line = FUserIsChanging ? CurrentDetail() : nullptr;
+    if (!line)
+        return;
+    CheckCoLesuur(*line);
+    const qint64 id = EVAK->GetLookupID();
+    ZoekVak(id);
+    Wijzig([&](TLesVerdelingDetail& lijn) { SchrijfVak(lijn, id); });
+    ALSCVAK->setText(line->OffVak()->Description());
+    LRubricering->setText(line->Rubricering()->Code());
+}
+
+void TUurverdelingSimulatieForm::ToonDetail()
+{
+    TLesVerdelingDetail* line = CurrentDetail();
+    FUserIsChanging = false;
+    struct TTerug
+    {
+        bool& Vlag;
+        ~TTerug() { Vlag = true; }
+    } terug{FUserIsChanging};
+    const auto zet = [](TQumoCustomLookupEdit* edit, const TReference* ref) {
+        edit->SetLookupID(ref && ref->ID() >= 0 ? ref->ID() : -1);
+    };
+    zet(EInstelling, line ? line->Instelling() : nullptr);
+    zet(EVestigingsplaats, line ? line->Vestigingsplaats() : nullptr);
+    zet(ESOORTUUR, line ? line->LLLesuur() : nullptr);
+    zet(EVAK, line ? line->IngVak() : nullptr);
+    zet(EGRAAD, line ? line->Graad() : nullptr);
+    zet(ELEERJAAR, line ? line->Leerjaar() : nullptr);
+    zet(EONDERWIJSVORM, line ? line->Onderwijsvorm() : nullptr);
+    EAANTALUREN->setText(line ? Sysutils::CurrToStr(line->UrenTeller()) : QString());
+    EVOLLEDIGEUREN->setText(line ? Sysutils::CurrToStr(line->UrenNoemer()) : QString());
+    ALSCVAK->setText(line ? line->OffVak()->Description() : QString());
+    LRubricering->setText(line ? line->Rubricering()->Code() : QString());
+    EKlasGroep->setText(line ? line->GroepOmschrijving() : QString());
+    MOpmerking->setPlainText(line ? line->Opmerking() : QString());
+    UpdateActions();
+}
+
+void TUurverdelingSimulatieForm::ShowLesGroepDialog()
+{
+    TLesVerdelingDetail* line = CurrentDetail();
+    if (!line || Versleuteld())
+        return;
+    if (KiesLeerlingGroep(*line))
+        EKlasGroep->setText(line->GroepOmschrijving());
+    InvalidateRow();
+    UpdateActions();
+}
+
+// --- line operations ---------------------------------------------------------
+
+void TUurverdelingSimulatieForm::MaakLijnActies()
+{
+    const auto actie = [this](const char* naam, const char* caption, std::function<void(TLesVerdelingDetail*)> werk) {
+        auto* a = PMLijnen->addAction(S(caption));
+        a->setObjectName(S(naam));
+        a->setEnabled(false);
+        addAction(a);
+        connect(a, &QAction::triggered, this, Guarded([this, werk] { werk(RowDetail(FLastClickedRow)); }));
+        return a;
+    };
+    ACopyLine = actie("ACopyLine", "&Lijn kopiëren", [this](TLesVerdelingDetail* line) {
+        if (line)
+            AddNewDetail(true, line);
+        UpdateActions();
+    });
+    ASplitLineByVolume = actie("ASplitLineByVolume", "Uitsplitsen volgens volume", [this](TLesVerdelingDetail* line) {
+        if (!line)
+            return;
+        TLijnSplitsenPerVolumeForm dialoog(this);
+        dialoog.SetTotaalUren(line->UrenTeller());
+        if (dialoog.exec() != QDialog::Accepted)
+            return;
+        SplitVolume(line, dialoog.GetUren());
+    });
+    ASplitByGroup = actie("ASplitByGroup", "Uitsplitsen volgens groepen", [this](TLesVerdelingDetail* line) {
+        SplitsPerGroep(line, [this](TLesVerdelingDetail& lijn) { return AddNewDetail(true, &lijn); });
+        ToonDetail();
+    });
+    ASamenvoegen = actie("ASamenvoegen", "Selectie samenvoegen", [this](TLesVerdelingDetail*) { DoMergeLines(); });
+    connect(PMLijnen, &QMenu::aboutToShow, this, [this] { UpdateLijnActies(); });
+    const auto basis = GDetails->OnMouseDown;
+    GDetails->OnMouseDown = [this, basis](Qt::MouseButton button, Qt::MouseButtons buttons, const QPoint& pos) {
+        if (basis)
+            basis(button, buttons, pos);
+        UpdateLijnActies();
+    };
+}
+
+void TUurverdelingSimulatieForm::UpdateActions()
+{
+    TLesverdelingBasisForm::UpdateActions();
+    if (ALeerlingGroepen)
+        ALeerlingGroepen->setEnabled(!Versleuteld() && CurrentDetail());
+    UpdateLijnActies();
+}
+
+void TUurverdelingSimulatieForm::UpdateLijnActies()
+{
+    if (!ACopyLine)
+        return;
+    const TLesVerdelingDetail* line = RowDetail(FLastClickedRow);
+    const bool open = line && !Versleuteld();
+    ACopyLine->setEnabled(open);
+    ASplitLineByVolume->setEnabled(open);
+    ASplitByGroup->setEnabled(open && line->GroepType() == TMijnGroepType::mgtLeerlingGroep);
+    ASamenvoegen->setEnabled(FSelection.size() == 2 && !Versleuteld());
+}
+
+void TUurverdelingSimulatieForm::SplitVolume(TLesVerdelingDetail* line, const QList<Currency>& delen)
+{
+    if (!line || delen.isEmpty())
+        return;
+    for (int i = 0; i + 1 < delen.size(); ++i) {
+        TLesVerdelingDetail* kopie = AddNewDetail(true, line);
+        kopie->SetUrenTeller(delen.at(i));
+    }
+    line->SetUrenTeller(delen.last());
+    line->SetChanged(true);
+    DoSortDetails();
+    GDetails->InvalidateGrid();
+    ToonDetail();
+}
+
+void TUurverdelingSimulatieForm::DoMergeLines()
+{
+    if (FSelection.size() != 2 || Versleuteld())
+        return;
+    TLesVerdelingDetail* eerste = FSelection.at(0);
+    TLesVerdelingDetail* tweede = FSelection.at(1);
+    QStringList verschillen;
+    const std::pair<const char*, TReference* (TLesVerdelingDetail::*)() const> velden[] = {
+        {"instelling", &TLesVerdelingDetail::Instelling},
+        {"vestiging", &TLesVerdelingDetail::Vestigingsplaats},
+        {"graad", &TLesVerdelingDetail::Graad},
+        {"leerjaar", &TLesVerdelingDetail::Leerjaar}};
+    for (const auto& [naam, ref] : velden)
+        if ((eerste->*ref)()->ID() != (tweede->*ref)()->ID())
+            verschillen << S(naam);
+    if (!verschillen.isEmpty())
+        Qumoutils::RaiseClientError(S("Kan de lijnen niet samennemen, de velden %s zijn verschillend."),
+                                    {verschillen.join(S(", "))});
+
+    TLesurenSamenvoegenForm dialoog(this);
+    dialoog.LGroep1()->setText(eerste->GroepTypeDisplay() + QLatin1Char(' ') + eerste->GroepOmschrijving());
+    dialoog.LGroep2()->setText(tweede->GroepTypeDisplay() + QLatin1Char(' ') + tweede->GroepOmschrijving());
+    dialoog.LVak()->setText(Sysutils::Format(S("%s %s"), {eerste->IngVak()->Code(), eerste->IngVak()->Description()}));
+    // The choices are the two lines' own values.
+    dialoog.CBSoortUur()->clear();
+    dialoog.CBSoortUur()->addItem(eerste->LLLesuur()->Caption(), 0);
+    dialoog.CBSoortUur()->addItem(tweede->LLLesuur()->Caption(), 1);
+    dialoog.CBSoortUur()->setCurrentIndex(0);
+    dialoog.CBAantalUren()->clear();
+    dialoog.CBAantalUren()->addItem(Sysutils::CurrToStr(eerste->UrenTeller()), 0);
+    dialoog.CBAantalUren()->addItem(Sysutils::CurrToStr(tweede->UrenTeller()), 1);
+    dialoog.CBAantalUren()->setCurrentIndex(0);
+    if (dialoog.exec() != QDialog::Accepted)
+        return;
+
+    if (eerste->GroepType() != tweede->GroepType() || eerste->GroepID() != tweede->GroepID()) {
+        TLesgroep lesgroep;
+        lesgroep.SetInstellingID(eerste->Instelling()->ID());
+        FDM->AddGroep(lesgroep, *eerste);
+        FDM->AddGroep(lesgroep, *tweede);
+        // Only a stored lesson group of exactly these groups is taken.
+        if (!FDM->ZoekLesgroep(lesgroep))
+            return;
+        eerste->SetGroepType(TMijnGroepType::mgtLeerlingGroep);
+        eerste->SetGroepID(lesgroep.LesgroepID());
+        eerste->SetGroepOmschrijving(lesgroep.LesgroepNaam());
+    }
+    const int soort = dialoog.CBSoortUur()->currentIndex();
+    const int uren = dialoog.CBAantalUren()->currentIndex();
+    TReference soortUur;
+    soortUur.AssignRef(soort == 0 ? eerste->LLLesuur() : soort == 1 ? tweede->LLLesuur() : nullptr);
+    const Currency aantal = uren == 0 ? eerste->UrenTeller() : uren == 1 ? tweede->UrenTeller() : Currency(0);
+    eerste->LLLesuur()->AssignRef(&soortUur);
+    eerste->SetUrenTeller(aantal);
+    eerste->SetChanged(true);
+    DeleteDetail(tweede);
+    FSelection.clear();
+    SelectDetail(eerste);
+    ToonDetail();
+    GDetails->InvalidateGrid();
+}
+
+// --- the "Extra" page --------------------------------------------------------
+
+namespace {
+
+constexpr int cJobLesverdelingAanpassingen = 138;
+
+} // namespace
+
+QVariantList TUurverdelingSimulatieForm::JobArgs(int soort, int bron, int vlaggen, const QString& klassen,
+                                                 int soortUur) const
+{
+    return {FDM->LTID(),
+            bron,
+            soort,
+            vlaggen,
+            Sysutils::QDateToDateTime(Adminprefs::WerkDatum().date()),
+            -1,
+            -1,
+            klassen,
+            soortUur};
+}
+
+void TUurverdelingSimulatieForm::CopyFromVakken()
+{
+    MaybeSave(true);
+    TLesverdelingImportKlassenForm dialoog(this);
+    dialoog.InitDataModule(DMQumo());
+    dialoog.SetEmptyLesverdeling(FAlleDetails->Count() == 0);
+    dialoog.SetLesVerdelingID(FDM->LTID());
+    if (dialoog.exec() != QDialog::Accepted)
+        return;
+    int vlaggen = 0;
+    if (dialoog.ClearVerdeling())
+        vlaggen += 1;
+    const int soortUur = dialoog.SetSoortUur() ? dialoog.SoortUur() : -1;
+    if (soortUur != -1)
+        vlaggen += 8;
+    TIDList klassen;
+    if (!dialoog.AlleKlassen())
+        dialoog.GetKlassen(klassen);
+    ExecuteJob(cJobLesverdelingAanpassingen, -1,
+               CreateJobData(JobArgs(3, -1, vlaggen, dialoog.AlleKlassen() ? QString() : klassen.GetAsString(),
+                                     soortUur)));
+    OpenLesverdeling();
+}
+
+void TUurverdelingSimulatieForm::CopyLesVerdeling()
+{
+    MaybeSave(true);
+    std::unique_ptr<TQumoForm> made(FormManager().CreateForm(this, S("TSelectLesVerdelingForm")));
+    auto* keuze = dynamic_cast<TSelectLesVerdelingForm*>(made.get());
+    if (!keuze)
+        Qumoutils::RaiseClientError(S("Het scherm om een lesverdeling te kiezen is niet beschikbaar."));
+    keuze->SetISID(FDM->InstellingID());
+    keuze->SetSJID(FDM->SchoolJaarID());
+    keuze->SetHideID(FDM->LTID());
+    if (keuze->ShowModal() != mrOk)
+        return;
+    const int bron = keuze->LTID();
+    const int vlaggen = keuze->HuidigeLeegmaken() ? 3 : 2;
+    made.reset();
+    MaybeSave(true);
+    ExecuteJob(cJobLesverdelingAanpassingen, -1, CreateJobData(JobArgs(1, bron, vlaggen, QString(), -1)));
+    OpenLesverdeling();
+}
+
+// --- statistics --------------------------------------------------------------
+
+namespace {
+
+// A statistic grouped per institution, then on a reference's code.
+std::unique_ptr<TLVStatistiek> PerInstelling(int breedte, const char* caption = nullptr, const char* property = nullptr,
+                                             int size = 10)
+{
+    auto stat = std::make_unique<TLVStatistiek>();
+    stat->Kolommen().Add<TLVRefCaptionKolom>(S("Instelling"), S("Instelling"), breedte);
+    if (caption)
+        stat->Kolommen().Add<TLVRefCodeKolom>(S(caption), S(property), size);
+    return stat;
+}
+
+} // namespace
+
+void TUurverdelingSimulatieForm::MaakStatistieken()
+{
+    FStatGraad = PerInstelling(120, "Graad", "Graad");
+    FStatOndVorm = PerInstelling(120, "Onderwijsvorm", "Onderwijsvorm");
+    FStatLeerjaar = PerInstelling(120, "Leerjaar", "Leerjaar", 50);
+    FStatRubricering = PerInstelling(120, "Rubricering", "Rubricering");
+    FStatSoortUur = PerInstelling(120, "Soort uur", "LLLesuur");
+    FStatSoortUur->Extras().Add(S(Lesverdeling::KeyToegekendeUren));
+    FStatSoortUur->OnAfterCalc = [this](TLVStatistiek& stat) { ToegekendPerSoortUur(stat); };
+    FStatSchool = PerInstelling(120);
+    FStatSchool->Extras().Add(S(Lesverdeling::KeyToegekendeUren));
+    FStatSchool->OnAfterCalc = [this](TLVStatistiek& stat) { ToegekendPerSchool(stat); };
+    FStatIngVak = PerInstelling(120);
+    FStatIngVak->AddKolom(S("IngVak"), S("Ingericht vak"), 90, true);
+    FStatIngVak->Kolommen().Add<TLVRefCodeKolom>(S("Rubricering"), S("Rubricering"), 10);
+    FStatOffVak = PerInstelling(120);
+    FStatOffVak->AddKolom(S("OffVak"), S("Officieel vak"), 90, true);
+    FStatOffVak->Kolommen().Add<TLVRefCodeKolom>(S("Rubricering"), S("Rubricering"), 10);
+
+    const auto groep = [this](QWidget* parent, QGridLayout* layout, int rij, int kolom, const char* caption,
+                              const char* naam, TLVStatistiek* stat) {
+        auto* box = new QGroupBox(S(caption), parent);
+        auto* boxLayout = new QVBoxLayout(box);
+        QTableWidget* grid = MaakStatGrid(box, naam);
+        boxLayout->addWidget(grid);
+        layout->addWidget(box, rij, kolom);
+        FStatGrids.append({stat, grid});
+        return grid;
+    };
+    auto* school = new QWidget(PCLesverdeling);
+    school->setObjectName(S("TSStatSchool"));
+    auto* schoolLayout = new QGridLayout(school);
+    groep(school, schoolLayout, 0, 0, "Totaal uren per graad", "GStatGraad", FStatGraad.get());
+    groep(school, schoolLayout, 0, 1, "Totaal uren per onderwijsvorm", "GStatOndVorm", FStatOndVorm.get());
+    groep(school, schoolLayout, 0, 2, "Totaal uren per leerjaar", "GStatLeerjaar", FStatLeerjaar.get());
+    groep(school, schoolLayout, 1, 0, "Totaal uren per rubricering", "GStatRubricering", FStatRubricering.get());
+    GStatSoortUur = groep(school, schoolLayout, 1, 1, "Totaal uren per soort", "GStatSoortUur", FStatSoortUur.get());
+    GStatSchool = groep(school, schoolLayout, 1, 2, "Totaal uren per instelling", "GStatSchool", FStatSchool.get());
+    CBPerSchoolFiltered = new QCheckBox(S("Statistieken op de gefilterde gegevens"), school);
+    CBPerSchoolFiltered->setObjectName(S("CBPerSchoolFiltered"));
+    schoolLayout->addWidget(CBPerSchoolFiltered, 2, 0, 1, 3);
+    FStatistiekChecks << CBPerSchoolFiltered;
+    PCLesverdeling->addTab(school, S("Statistieken per school"));
+
+    auto* vak = new QWidget(PCLesverdeling);
+    vak->setObjectName(S("TSStatVak"));
+    auto* vakLayout = new QGridLayout(vak);
+    groep(vak, vakLayout, 0, 0, "Uren per ingericht vak", "GStatIngvak", FStatIngVak.get());
+    groep(vak, vakLayout, 0, 1, "Uren per officieel vak", "GStatOffVak", FStatOffVak.get());
+    CBPerVakFiltered = new QCheckBox(S("Statistieken op de gefilterde gegevens"), vak);
+    CBPerVakFiltered->setObjectName(S("CBPerVakFiltered"));
+    vakLayout->addWidget(CBPerVakFiltered, 1, 0, 1, 2);
+    FStatistiekChecks << CBPerVakFiltered;
+    PCLesverdeling->addTab(vak, S("Statistieken per vak"));
+
+    connect(CBPerSchoolFiltered, &QCheckBox::clicked, this, Guarded([this] { CalcStatsSchool(); }));
+    connect(CBPerVakFiltered, &QCheckBox::clicked, this, Guarded([this] { CalcStatsVak(); }));
+    connect(PCLesverdeling, &QTabWidget::currentChanged, this, [this](int index) {
+        RunUserAction([this, index] {
+            QWidget* pagina = PCLesverdeling->widget(index);
+            if (pagina && pagina->objectName() == S("TSStatSchool"))
+                CalcStatsSchool();
+            else if (pagina && pagina->objectName() == S("TSStatVak"))
+                CalcStatsVak();
+        });
+    });
+}
+
+void TUurverdelingSimulatieForm::Toon(TLVStatistiek& stat, const TLesverdelingDetails& lijnen)
+{
+    stat.Bereken(lijnen);
+    for (const auto& [s, grid] : std::as_const(FStatGrids))
+        if (s == &stat) {
+            ShowStatistiek(*grid, stat);
+            if (grid == GStatSchool || grid == GStatSoortUur)
+                KleurToegekend(*grid, stat);
+        }
+}
+
+void TUurverdelingSimulatieForm::CalcStatsSchool()
+{
+    const TLesverdelingDetails& lijnen = StatLijnen(CBPerSchoolFiltered);
+    for (TLVStatistiek* stat : {FStatGraad.get(), FStatOndVorm.get(), FStatLeerjaar.get(), FStatRubricering.get(),
+                                FStatSoortUur.get(), FStatSchool.get()})
+        Toon(*stat, lijnen);
+}
+
+void TUurverdelingSimulatieForm::CalcStatsVak()
+{
+    const TLesverdelingDetails& lijnen = StatLijnen(CBPerVakFiltered);
+    Toon(*FStatIngVak, lijnen);
+    Toon(*FStatOffVak, lijnen);
 }

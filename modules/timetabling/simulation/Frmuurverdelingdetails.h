@@ -9,10 +9,25 @@
 
 #include "Frmlesverdelingbasis.h"
 
+#include "rtl/Currency.h"
+
+#include <QList>
+#include <QVariantList>
+
+#include <utility>
+
 #include <memory>
 
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class TLVStatistiek;
+class TDBSearchControl;
 class TLVFilterKlas;
 class TLVFilterReference;
+class TQumoCustomLookupEdit;
 class TQumoLookupEdit;
 
 namespace Frmuurverdelingdetails {
@@ -27,7 +42,7 @@ class TUurverdelingSimulatieForm : public TLesverdelingBasisForm
     QUMO_FORM_CLASS(TUurverdelingSimulatieForm)
 public:
     explicit TUurverdelingSimulatieForm(QWidget* parent = nullptr);
-    // Owns: the filters that the shared filter list points to
+    // Owns: the filters that the shared filter list points to, and the statistics of its pages
     ~TUurverdelingSimulatieForm() override;
 
     // Appends a line, a copy of `bron` when given (without its id,
@@ -40,6 +55,29 @@ public:
     // the teacher view only: deleting one is refused.
     void DeleteDetail(TLesVerdelingDetail* line) override;
 
+    // --- line operations
+    // The positive parts: each but the last a selected copy, the last the
+    // line's own numerator; no part changes nothing.
+    void SplitVolume(TLesVerdelingDetail* line, const QList<Currency>& delen);
+    // Merges the two ticked lines into the first (the merge dialog asks the
+    // kind of hour and the hours); lines of different institution,
+    // location, grade or year are refused.
+    void DoMergeLines();
+    // The pupil-group dialog on the current line.
+    void ShowLesGroepDialog();
+
+    // --- the "Extra" page
+    // The server job's nine values (job 138).
+    QVariantList JobArgs(int soort, int bron, int vlaggen, const QString& klassen, int soortUur) const;
+    // Lines from the subjects of the classes, and a copy of another
+    // simulation's lines, both through job 138; the lines are read again.
+    void CopyFromVakken();
+    void CopyLesVerdeling();
+
+    // --- the statistics pages, counted when shown or their box is clicked
+    void CalcStatsSchool();
+    void CalcStatsVak();
+
 protected:
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
@@ -47,6 +85,8 @@ protected:
     void DoOnGetPrintParams(QStringList& params) override;
     bool ConfirmDelete(TDataSet& dataSet) override;
     void LeegFilterEdits() override;
+    void ToonDetail() override;
+    void UpdateActions() override;
 
 private:
     void MaakFilters();
@@ -54,6 +94,50 @@ private:
     void MaakFilterPaneel(QWidget* parent);
     void VoorInsert();
     void VoorDelete();
+    void MaakEditor(QWidget* page);
+    void MaakLijnActies();
+    void UpdateLijnActies();
+    // A co-lesson line is changed in the teacher view only: refused.
+    void CheckCoLesuur(const TLesVerdelingDetail& line) const;
+    void SaveRefLookupEdit(const QString& property, TQumoCustomLookupEdit* edit, const char* idVeld,
+                           const char* codeVeld, const char* omschrijvingVeld);
+    void InstellingGewijzigd();
+    void VakGewijzigd();
+    void MaakStatistieken();
+    void Toon(TLVStatistiek& stat, const TLesverdelingDetails& lijnen);
+
+    std::unique_ptr<TLVStatistiek> FStatGraad;
+    std::unique_ptr<TLVStatistiek> FStatOndVorm;
+    std::unique_ptr<TLVStatistiek> FStatLeerjaar;
+    std::unique_ptr<TLVStatistiek> FStatRubricering;
+    std::unique_ptr<TLVStatistiek> FStatSoortUur;
+    std::unique_ptr<TLVStatistiek> FStatSchool;
+    std::unique_ptr<TLVStatistiek> FStatIngVak;
+    std::unique_ptr<TLVStatistiek> FStatOffVak;
+    QList<std::pair<TLVStatistiek*, QTableWidget*>> FStatGrids;
+    QTableWidget* GStatSoortUur = nullptr;
+    QTableWidget* GStatSchool = nullptr;
+    QCheckBox* CBPerSchoolFiltered = nullptr;
+    QCheckBox* CBPerVakFiltered = nullptr;
+
+    QAction* ACopyLine = nullptr;
+    QAction* ASplitLineByVolume = nullptr;
+    QAction* ASplitByGroup = nullptr;
+    QAction* ASamenvoegen = nullptr;
+    QAction* ALeerlingGroepen = nullptr;
+    TQumoLookupEdit* EInstelling = nullptr;
+    TQumoLookupEdit* EVestigingsplaats = nullptr;
+    QLineEdit* EAANTALUREN = nullptr;
+    QLineEdit* EVOLLEDIGEUREN = nullptr;
+    TQumoLookupEdit* ESOORTUUR = nullptr;
+    TDBSearchControl* EVAK = nullptr;
+    QLabel* ALSCVAK = nullptr;
+    QLabel* LRubricering = nullptr;
+    TQumoLookupEdit* EGRAAD = nullptr;
+    TQumoLookupEdit* ELEERJAAR = nullptr;
+    TQumoLookupEdit* EONDERWIJSVORM = nullptr;
+    QPushButton* SBKlas = nullptr;
+    QLineEdit* EKlasGroep = nullptr;
 
     QList<TQumoLookupEdit*> FFilterEdits;
     std::unique_ptr<TLVFilterReference> FFilterInstelling;

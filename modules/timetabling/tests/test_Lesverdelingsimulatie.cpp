@@ -179,7 +179,7 @@ TEST_F(LesverdelingsimulatieTest, TheSimulationsListOpensTheLinesWithTheirRefere
     ASSERT_NE(form->CurrentDetail(), nullptr);
     EXPECT_EQ(form->Grid()->Row(), 1);
     EXPECT_EQ(form->Grid()->RowCount(), 6);
-    EXPECT_TRUE(form->findChild<QWidget*>(S("TSOpdracht"))->findChild<QWidget*>(S("EDLijn"))->isEnabled());
+    EXPECT_TRUE(form->findChild<QWidget*>(S("TSOpdracht"))->findChild<QWidget*>(S("EInstelling"))->isEnabled());
     EXPECT_TRUE(Enabled(form, "AWijzigen"));
     EXPECT_FALSE(Enabled(form, "ABewarenSimulatie"));
     // Opened with the list's values: jobs work in the simulation's year.
@@ -670,20 +670,20 @@ TEST_F(LesverdelingsimulatieTest, TheClassFilterShowsACoAssignmentLineByItsMainL
     klas->SetLookupID(6);
     EXPECT_EQ(Getoond(form), (QStringList{S("1"), S("4"), S("7")}));
     EXPECT_TRUE(Enabled(form, "AFilterLeegmaken"));
-    EXPECT_TRUE(form->findChild<QCheckBox*>(S("CBGefilterd1"))->isEnabled());
+    EXPECT_TRUE(form->findChild<QCheckBox*>(S("CBPerPersFiltered"))->isEnabled());
     klas->SetLookupID(7);
     EXPECT_FALSE(Getoond(form).contains(S("7")));
     EXPECT_TRUE(Getoond(form).contains(S("4")));
 
-    form->findChild<QCheckBox*>(S("CBGefilterd1"))->setChecked(true);
+    form->findChild<QCheckBox*>(S("CBPerPersFiltered"))->setChecked(true);
     Trigger(form, "AFilterLeegmaken");
     EXPECT_EQ(form->FilterList().Count(), 0);
     EXPECT_EQ(klas->GetLookupID(), -1);
     EXPECT_EQ(Getoond(form).size(), 5);
     EXPECT_FALSE(Enabled(form, "AFilterLeegmaken"));
     // The statistics boxes go off with the last filter.
-    EXPECT_FALSE(form->findChild<QCheckBox*>(S("CBGefilterd1"))->isEnabled());
-    EXPECT_FALSE(form->findChild<QCheckBox*>(S("CBGefilterd1"))->isChecked());
+    EXPECT_FALSE(form->findChild<QCheckBox*>(S("CBPerPersFiltered"))->isEnabled());
+    EXPECT_FALSE(form->findChild<QCheckBox*>(S("CBPerPersFiltered"))->isChecked());
 }
 
 TEST_F(LesverdelingsimulatieTest, TheStaffFilledInBoxHasThreeStates)

@@ -180,8 +180,8 @@ TEST_F(UurverdelingsimulatieTest, ASealedSimulationRefusesEditInsertAndDelete)
     EXPECT_FALSE(form->CanDelete());
     for (const char* actie : {"ANieuw", "AWijzigen", "AVerwijderen", "BBewaren"})
         EXPECT_FALSE(Enabled(form, actie)) << actie;
-    for (int i = 1; i <= 2; ++i)
-        EXPECT_FALSE(form->findChild<QPushButton*>(S("BImport%1").arg(i))->isEnabled()) << i;
+    for (const char* knop : {"SBImportOpdrachten", "SBCopy"})
+        EXPECT_FALSE(form->findChild<QPushButton*>(S(knop))->isEnabled()) << knop;
     for (const char* tab : {"TSOpdracht", "TSOpmerking"})
         for (QWidget* child : form->findChild<QWidget*>(S(tab))->findChildren<QWidget*>())
             EXPECT_FALSE(child->isEnabled()) << tab;
@@ -378,12 +378,12 @@ TEST_F(UurverdelingsimulatieTest, ALineAddedUnderAFilterStaysUntilAnotherRowIsSe
     ASSERT_NE(form, nullptr);
     auto* vak = form->findChild<TQumoLookupEdit*>(S("LEIngVak"));
     ASSERT_NE(vak, nullptr);
-    auto* statistiek = form->findChild<QCheckBox*>(S("CBGefilterd1"));
+    auto* statistiek = form->findChild<QCheckBox*>(S("CBPerSchoolFiltered"));
     EXPECT_FALSE(statistiek->isEnabled());
     EXPECT_FALSE(Enabled(form, "BFilterLeegmaken"));
     vak->SetLookupID(13001);
     EXPECT_TRUE(statistiek->isEnabled());
-    EXPECT_TRUE(form->findChild<QCheckBox*>(S("CBGefilterd2"))->isEnabled());
+    EXPECT_TRUE(form->findChild<QCheckBox*>(S("CBPerVakFiltered"))->isEnabled());
     QStringList wiskunde = Getoond(form);
     wiskunde.sort();
     EXPECT_EQ(wiskunde, (QStringList{S("1"), S("7")}));
