@@ -354,6 +354,8 @@ protected:
     // Five refusals of Sint-Michiels in 2026-2027, in time order.
     void PrepareServer() override
     {
+        // The frame's own refusals of Sint-Michiels only, not the demo's.
+        FServer.Session()->Exec(S("DELETE FROM GEWEIGERDEINSCHRIJVING WHERE DWE_INSTELLING_FK = 2"));
         for (int i = 1; i <= 5; ++i)
             FServer.Session()->Exec(
                 S("INSERT INTO GEWEIGERDEINSCHRIJVING (DWE_ID, DWE_INSTELLING_FK, DWE_SCHOOLJAAR_FK, DWE_LEERLING_FK, "

@@ -267,7 +267,8 @@ TEST_F(DiscimusSyncTest, ErrorsOnlyAndTheOtherViews)
     };
     const TCase cases[] = {
         {0, TRijSet::rsInschrijvingen, "LL_ID", {S("16")}},
-        {1, TRijSet::rsInschrijvingen, "IU_ID", {S("15"), S("16")}},
+        // Warre's enrolment (14) is known to Discimus too (the GOK demo).
+        {1, TRijSet::rsInschrijvingen, "IU_ID", {S("14"), S("15"), S("16")}},
         {4, TRijSet::rsAfwezigheden, "J_BIGINT1", {S("8301")}},
         {7, TRijSet::rsOndersteuning, "J_INTEGER5", {S("8301")}},
     };

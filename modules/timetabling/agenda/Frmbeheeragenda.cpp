@@ -530,6 +530,15 @@ bool TBeheerAgendaForm::HuidigeRechten() const
            || Pagina() == pgLeerlingen;
 }
 
+void TBeheerAgendaForm::ToonSchooljaar(bool zichtbaar)
+{
+    // The row with its label.
+    if (auto* form = qobject_cast<QFormLayout*>(FLUSchooljaar->parentWidget()->layout()))
+        form->setRowVisible(FLUSchooljaar, zichtbaar);
+    else
+        FLUSchooljaar->setVisible(zichtbaar);
+}
+
 int TBeheerAgendaForm::GekozenSchooljaar() const
 {
     if (FLUSchooljaar->GetLookupID() <= 0)
@@ -635,7 +644,7 @@ void TBeheerAgendaForm::ResetSelectie()
     }
     FEFilter->clear();
     FBezigMetReset = false;
-    FLUSchooljaar->setVisible(Actie() == acSchooljaar);
+    ToonSchooljaar(Actie() == acSchooljaar);
     UpdateActies();
 }
 
@@ -662,7 +671,7 @@ void TBeheerAgendaForm::ZetGridParams(TQumoClientDataSet& dataSet, int isID, con
 
 void TBeheerAgendaForm::ShowAgendas()
 {
-    FLUSchooljaar->setVisible(Actie() == acSchooljaar);
+    ToonSchooljaar(Actie() == acSchooljaar);
     const bool huidig = HuidigeRechten();
     FPCGrids->setTabText(0, huidig ? S("Huidige rechten op agenda's") : S("Rechten geven op agenda's"));
     FPCGrids->setTabText(1, huidig ? S("Huidige eigenaar van agenda's") : S("Eigenaar worden van agenda's"));

@@ -84,6 +84,7 @@ private:
     // The calendar year of the chosen school year; 0 when none is chosen.
     int GekozenSchooljaar() const;
     int MaandVan(const QComboBox* keuze) const;
+    void ToonSchooljaar(bool zichtbaar);
 
     void MasterVeranderd();
     void OpenBeheerders();

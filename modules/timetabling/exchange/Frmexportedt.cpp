@@ -79,7 +79,9 @@ TExportEDTForm::TExportEDTForm(QWidget* parent) : TQumoDBForm(parent)
     auto* instelling = new QHBoxLayout();
     instelling->addWidget(FLEInstelling);
     instelling->addWidget(FLInstelling, 1);
-    kopLayout->addRow(S("&Instelling"), instelling);
+    auto* instellingLabel = new QLabel(S("&Instelling"), kop);
+    instellingLabel->setBuddy(FLEInstelling);
+    kopLayout->addRow(instellingLabel, instelling);
     FLESchooljaar = new TQumoLookupEdit(kop);
     FLESchooljaar->setObjectName(S("LESchooljaar"));
     FLESchooljaar->SetLookupDataSet(FCDSSelectSJ, S("SJ_ID"), S("SJ_CODE"));
@@ -89,7 +91,9 @@ TExportEDTForm::TExportEDTForm(QWidget* parent) : TQumoDBForm(parent)
     auto* schooljaar = new QHBoxLayout();
     schooljaar->addWidget(FLESchooljaar);
     schooljaar->addWidget(FLSchooljaar, 1);
-    kopLayout->addRow(S("&Schooljaar"), schooljaar);
+    auto* schooljaarLabel = new QLabel(S("&Schooljaar"), kop);
+    schooljaarLabel->setBuddy(FLESchooljaar);
+    kopLayout->addRow(schooljaarLabel, schooljaar);
 
     FPCSelectDS = new QTabWidget(this);
     FPCSelectDS->setObjectName(S("PCSelectDS"));

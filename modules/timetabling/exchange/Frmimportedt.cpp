@@ -115,7 +115,9 @@ TImportEDTForm::TImportEDTForm(QWidget* parent) : TQumoDBForm(parent), FCSV(std:
     auto* instelling = new QHBoxLayout();
     instelling->addWidget(FLEInstelling);
     instelling->addWidget(FLInstelling, 1);
-    kopLayout->addRow(S("&Instelling"), instelling);
+    auto* instellingLabel = new QLabel(S("&Instelling"), kop);
+    instellingLabel->setBuddy(FLEInstelling);
+    kopLayout->addRow(instellingLabel, instelling);
     FLESchooljaar = new TQumoLookupEdit(kop);
     FLESchooljaar->setObjectName(S("LESchooljaar"));
     FLESchooljaar->SetLookupDataSet(FCDSSelectSJ, S("SJ_ID"), S("SJ_CODE"));
