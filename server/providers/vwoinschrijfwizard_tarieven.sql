@@ -1,6 +1,7 @@
 -- The tariffs, prerequisites and register checks of the enrolment wizard's
 -- courses page: the tariffs offered to a participant of an age (an open
--- validity bound counts as 1 January 1900 or 31 December 2999), the result
+-- validity bound counts as 1 January 1900 or 31 December 2999), in the
+-- order of their code as a number (codes that are no number first), the result
 -- rows of the prerequisite check (job 317), the earlier enrolments Davinci
 -- knows since a school year (job 483, record type 0), and the materials and
 -- competences of an organised module variant.
@@ -16,7 +17,10 @@ FROM VWOTARIEF
 WHERE COALESCE(VTA_GEANNULEERD, '-') <> '+'
   AND (:LEEFTIJD < 0 OR VTA_MINIMUMLEEFTIJD IS NULL OR VTA_MINIMUMLEEFTIJD <= :LEEFTIJD)
   AND (:LEEFTIJD < 0 OR VTA_MAXIMUMLEEFTIJD IS NULL OR VTA_MAXIMUMLEEFTIJD = 0 OR VTA_MAXIMUMLEEFTIJD >= :LEEFTIJD)
-ORDER BY VTA_CODE, VTA_AANVANGSDATUM, VTA_ID
+ORDER BY CASE WHEN VTA_CODE <> '' AND REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(
+              REPLACE(VTA_CODE, '0', ''), '1', ''), '2', ''), '3', ''), '4', ''), '5', ''), '6', ''), '7', ''),
+              '8', ''), '9', '') = '' THEN LENGTH(LTRIM(VTA_CODE, '0')) ELSE -1 END,
+         VTA_CODE, VTA_AANVANGSDATUM, VTA_ID
 
 -- Record types: 1 a prerequisite not met (J_MEMO the reason), 2 a module
 -- without prerequisites, 3 a prerequisite met. J_INTEGER1 the organised

@@ -144,7 +144,11 @@ TVWOIWCursusDetailsForm::TVWOIWCursusDetailsForm(QWidget* parent) : TQumoDlg(par
     LEVrijstellingIG->SetDropDownWidth(cDropDownBreedte);
     LEVrijstellingIG->OnDropDown = [this](qint64&) { VrijstellingOpent(); };
     LEVrijstellingIG->OnCloseUp = [this] { VrijstellingSluit(); };
-    LEVrijstellingIG->OnChange = [this] { LVrijstellingIG->setText(Lookup(FTarieven, "VTA_ID", VrijstellingIG(), "VTA_NAAM")); };
+    LEVrijstellingIG->OnChange = [this] {
+        if (!FVrijstellingLaden)
+            FVrijstellingGekozen = true;
+        LVrijstellingIG->setText(Lookup(FTarieven, "VTA_ID", VrijstellingIG(), "VTA_NAAM"));
+    };
     NegeerBladertoetsen(LEVrijstellingIG->Editor());
     LVrijstellingIG = new QLabel(this);
     LVrijstellingIG->setObjectName(S("LVrijstellingIG"));
@@ -237,12 +241,21 @@ QString TVWOIWCursusDetailsForm::OpmerkingToelatingsProef() const { return EOpme
 void TVWOIWCursusDetailsForm::SetOpmerkingToelatingsProef(const QString& value) { EOpmerking->setText(value); }
 QString TVWOIWCursusDetailsForm::MotivatieVrijStelling() const { return EMotivatie->text(); }
 void TVWOIWCursusDetailsForm::SetMotivatieVrijStelling(const QString& value) { EMotivatie->setText(value); }
-int TVWOIWCursusDetailsForm::VrijstellingIG() const { return int(LEVrijstellingIG->GetLookupID()); }
+int TVWOIWCursusDetailsForm::VrijstellingIG() const
+{
+    // A tariff the list does not hold stays the row's until the user
+    // chooses another.
+    return FVrijstellingGekozen ? int(LEVrijstellingIG->GetLookupID()) : FVrijstellingID;
+}
 
 void TVWOIWCursusDetailsForm::SetVrijstellingIG(int id)
 {
+    FVrijstellingLaden = true;
     LEVrijstellingIG->SetLookupID(id);
-    LVrijstellingIG->setText(Lookup(FTarieven, "VTA_ID", VrijstellingIG(), "VTA_NAAM"));
+    FVrijstellingLaden = false;
+    FVrijstellingID = id;
+    FVrijstellingGekozen = false;
+    LVrijstellingIG->setText(Lookup(FTarieven, "VTA_ID", id, "VTA_NAAM"));
 }
 
 void TVWOIWCursusDetailsForm::SetVrijstellingIGData(TDataSet* list)

@@ -125,4 +125,7 @@ private:
     std::shared_ptr<TCustomQumoConnection> FConnection;
     QDate FStartDatum;
     bool FHVN = false;
+    int FVrijstellingID = -1;
+    bool FVrijstellingGekozen = false;
+    bool FVrijstellingLaden = false;
 };

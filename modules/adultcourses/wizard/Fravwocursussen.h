@@ -285,8 +285,9 @@ public:
     // on or after 1 September 2023; an NT2 test module.
     static bool IsNt2Rg1(const QString& voCode, const QDate& imvVan);
     static bool IsNT2Test(const QString& vomCode);
-    // Writes the tariff into the current row (in edit): J_INTEGER6, and
-    // VTA_CODE, VTA_NAAM, VTA_BEDRAGVOORCURSISTEN (emptied when not found).
+    // Writes the tariff into the current row (in edit): J_INTEGER6 (-1 for
+    // none), and VTA_CODE, VTA_NAAM, VTA_BEDRAGVOORCURSISTEN (emptied when
+    // no version was found).
     void SchrijfTarief(const TTarief& tarief);
 
     // --- the course rows (Inschrijvingen) and stop rows (StopCursussen)

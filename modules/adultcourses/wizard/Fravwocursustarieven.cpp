@@ -144,7 +144,7 @@ void TVWOCursussenFrame::InitTarieven()
         d.FieldByName(S("VTAAANVANGSDATUM"))->SetAsInteger(Dagnummer(d.FieldByName(S("VTA_AANVANGSDATUM"))->AsDate()));
         d.FieldByName(S("VTAEINDDATUM"))->SetAsInteger(Dagnummer(d.FieldByName(S("VTA_EINDDATUM"))->AsDate()));
     };
-    CDSTarief->Sort(S("VTACODE"));
+    // The server sends the list in the order of VTACODE.
     CDSTarief->AfterOpen = [](TDataSet& d) {
         d.SetDisplayLabels({{"VTA_CODE", "Code"},
                             {"VTA_NAAM", "Naam"},
@@ -281,10 +281,7 @@ TTarief TVWOCursussenFrame::GeldigTarief(const QDate& datum, int tariefID)
 void TVWOCursussenFrame::SchrijfTarief(const TTarief& tarief)
 {
     const auto r = [this](const char* n) { return FGeselecteerd->FieldByName(S(n)); };
-    if (tarief.ID == -1)
-        r("J_INTEGER6")->Clear();
-    else
-        r("J_INTEGER6")->SetAsInteger(tarief.ID);
+    r("J_INTEGER6")->SetAsInteger(tarief.ID);
     if (tarief.ID == -1 || !tarief.Found) {
         r("VTA_CODE")->Clear();
         r("VTA_NAAM")->Clear();
