@@ -52,7 +52,7 @@ protected:
         Server.Session()->Exec(QStringLiteral("DELETE FROM LANDEN"));
         // Nor beside the demo centre's own trainings, modules, tariffs and codes
         // (with what its participants and applicants hold of them).
-        for (const char* table : {"VWOTEBETALEN", "VWOINGMODULEVARIANTDETAIL",
+        for (const char* table : {"VWOTEBETALEN", "VWOINGMODULEVARIANTDETAIL", "VWOMODULEVOORVEREISTE",
                                   "HVNAANMELDING", "VWOMODULEVARINOPLEIDINGSVAR", "VWOLOOPBAAN", "VWOINGMODULEVARIANT", "VWOINGOPLEIDINGSVARIANT",
                                   "VWOOPLEIDINGHIST", "VWOMODULEVARIANT", "VWOMODULE", "VWOOPLEIDINGSVARIANT",
                                   "VWOOPLEIDING", "VWOTARIEF", "VWOOPLEIDINGSGEBIED", "VWOPARAMS"})
