@@ -266,6 +266,18 @@ void RegisterVwoinschrijfwizardJobs(TEmbeddedServer& server)
     };
     voorvereisten.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     server.RegisterJobHandler(JobVoorvereisten, voorvereisten);
+
+    // A fresh number for each card sale: the sale system action identifier
+    // the terminal bridge gets.
+    TComputedProvider saip;
+    saip.RightsKey = S("*");
+    saip.Rows = [](TEmbeddedSession& session, const TParamValues&) {
+        TDataPacket packet;
+        packet.Fields = {TPacketField{S("THEID"), TFieldType::ftInteger}};
+        packet.Rows.append({QVariant::fromValue<qint32>(qint32(session.NextGeneratorValue(S("GEN_SAIP"))))});
+        return packet;
+    };
+    server.RegisterComputedProvider(S("DSPGetSAIP"), saip);
 }
 
 } // namespace Vwoinschrijfwizardjobs

@@ -32,6 +32,9 @@
 //     "DSPIWVWOVoorvereistenCheck"). An id that is not a number refuses the
 //     job data.
 //
+// The read-only provider "DSPGetSAIP" answers one row whose THEID is the
+// next value of the generator GEN_SAIP: the number of a card sale.
+//
 // 415 "Raadpleeg uniek persoon Davinci" [database name, national number,
 //     IS_ID, live]: the register is not reachable from the embedded server,
 //     which refuses with "De raadpleging uniek persoon van Davinci is niet
