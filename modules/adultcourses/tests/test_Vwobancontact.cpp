@@ -3,6 +3,7 @@
 // ticket variant, the sale number of the server, the status and reason
 // table, and every failure reaching the user as "Fout bij betaling: ".
 
+#include "Dlgvwobetaling.h"
 #include "Dlgvwoselectvestiging.h"
 #include "Tallixterminalservice.h"
 #include "Terminalpeer.h"
@@ -14,9 +15,14 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbgrid.h"
+#include "widgets/Lookupedit.h"
 
 #include <QDomDocument>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 
 QT_BEGIN_NAMESPACE
 static void PrintTo(const QString& text, std::ostream* os)
@@ -260,6 +266,146 @@ TEST_F(VwobancontactTest, OnlyTheTerminalTablesRightChangesWhereASaleIsSent)
     EXPECT_EQ(host(), S("127.0.0.1"));
     EXPECT_TRUE(wijzig(FServer.Login(S("beheer")), S("10.0.0.5")));
     EXPECT_EQ(host(), S("10.0.0.5"));
+}
+
+// --- the payment dialog
+
+class VwobetalingTest : public VwobancontactTest
+{
+protected:
+    void SetUp() override
+    {
+        VwobancontactTest::SetUp();
+        const auto lijst = [](std::initializer_list<std::pair<const char*, TFieldType>> velden) {
+            auto d = std::make_unique<TQumoClientDataSet>();
+            for (const auto& [naam, type] : velden)
+                d->FieldDefs().Add(S(naam), type, type == TFieldType::ftString ? 80 : 0);
+            d->CreateDataSet();
+            return d;
+        };
+        FOpleidingen = lijst({{"J_INTEGER5", TFieldType::ftInteger}, {"VOO_CODE", TFieldType::ftString},
+                              {"VOO_OMSCHRIJVING", TFieldType::ftString}});
+        FTeBetalen = lijst({{"CIO_ID", TFieldType::ftInteger}, {"B", TFieldType::ftCurrency}});
+        FBetalingen = lijst({{"J_INTEGER7", TFieldType::ftInteger}, {"J_CURRENCY1", TFieldType::ftCurrency}});
+        const auto rij = [](TQumoClientDataSet* d, const QVariantList& waarden) {
+            d->Append();
+            for (int i = 0; i < waarden.size(); ++i)
+                d->Fields(i)->SetValue(waarden[i]);
+            d->Post();
+        };
+        rij(FOpleidingen.get(), {101, S("NT2A1"), S("Nederlands A1")});
+        rij(FOpleidingen.get(), {102, S("SPA1"), S("Spaans 1")});
+        rij(FTeBetalen.get(), {101, 50.0});
+        rij(FTeBetalen.get(), {102, 100.0});
+        rij(FBetalingen.get(), {101, 20.0});
+        FMethodes = std::make_unique<TQumoClientDataSet>(S("ParmDropDown"), FServer.Connection());
+        FMethodes->ParamByName(S("P_TYPE"))->SetAsString(S("BETW"));
+        FMethodes->Open();
+    }
+
+    std::unique_ptr<TVWOBetalingForm> Dialoog()
+    {
+        auto d = std::make_unique<TVWOBetalingForm>();
+        d->InitConnection(FServer.Connection(), FOpleidingen.get(), FBetalingen.get(), FTeBetalen.get());
+        d->setopleiding(101);
+        d->SetLookupWijzeDS(FMethodes.get());
+        d->SetTerminalDS(FTerminals.get());
+        d->SetOGM(1);
+        d->MaybeFilterDatasets(false);
+        return d;
+    }
+
+    std::unique_ptr<TQumoClientDataSet> FOpleidingen, FTeBetalen, FBetalingen, FMethodes;
+};
+
+TEST_F(VwobetalingTest, TheDialogOffersWhatIsStillDueForTheTraining)
+{
+    auto d = Dialoog();
+    EXPECT_EQ(d->windowTitle(), S("Inschrijving: Bedrag betalen"));
+    EXPECT_EQ(d->NogTeBetalen(), Currency(30));
+    EXPECT_EQ(d->GetBedrag(), Currency(30));
+    d->setopleiding(102);
+    EXPECT_EQ(d->NogTeBetalen(), Currency(100));
+    d->setopleiding(999);
+    EXPECT_EQ(d->GetOPleiding(), -1);
+    // Automatic distribution: every training, no training asked.
+    d->MaybeFilterDatasets(true);
+    EXPECT_EQ(d->NogTeBetalen(), Currency(130));
+    EXPECT_FALSE(d->LEOpleiding->isVisibleTo(d.get()));
+    // The caller's lists keep their cursor and have no filter.
+    EXPECT_FALSE(FTeBetalen->Filtered());
+    EXPECT_EQ(FTeBetalen->RecordCount(), 2);
+    EXPECT_FALSE(d->BOK->isEnabled());
+    d->SetLookupWijze(97901);
+    EXPECT_TRUE(d->BOK->isEnabled());
+    EXPECT_TRUE(d->GetLookupWijze() == 97901 && !d->GetBancontact());
+}
+
+TEST_F(VwobetalingTest, VouchersGiveTheirAmountAndTheCardNeedsATerminal)
+{
+    auto d = Dialoog();
+    // Paper vouchers: 3 of 10 euro, the amount not editable.
+    d->SetLookupWijze(97903);
+    EXPECT_TRUE(d->GetOPleidingscheque());
+    EXPECT_EQ(d->GetBedragCheque(), 25);
+    d->SEAantal->setValue(3);
+    d->RB10->click();
+    EXPECT_EQ(d->GetBedrag(), Currency(30));
+    EXPECT_TRUE(d->EBedrag->isReadOnly());
+    EXPECT_TRUE(d->ENummer->isEnabled());
+    // Electronic vouchers: the amount cleared, one voucher.
+    d->SetLookupWijze(97904);
+    EXPECT_TRUE(d->GetOPleidingsElektronischCheque());
+    EXPECT_TRUE(d->EBedrag->text().isEmpty());
+    EXPECT_EQ(d->GetAantal(), 1);
+    EXPECT_FALSE(d->EBedrag->isReadOnly());
+    EXPECT_FALSE(d->RB5->isEnabled());
+    EXPECT_FALSE(d->BOK->isEnabled());
+    // The card: "Bancontact" only with a terminal of the list.
+    d->SetLookupWijze(97902);
+    d->SetBedrag(Currency::FromDouble(12.5));
+    EXPECT_TRUE(d->GetBancontact());
+    EXPECT_FALSE(d->BBancontact->isEnabled());
+    d->SetPaymentTerminal(4711);
+    EXPECT_EQ(d->GetPaymentTerminal(), -1);
+    EXPECT_FALSE(d->BBancontact->isEnabled());
+    d->SetPaymentTerminal(cMetTicket);
+    EXPECT_TRUE(d->BBancontact->isEnabled());
+    EXPECT_EQ(d->BBancontact->toolTip(), S("naar betaalterminal versturen"));
+    // A paid sale closes the dialog with OK.
+    FPeer.Antwoord(S("ZoekTerminal"), Verbonden());
+    FPeer.Antwoord(S("DoSaleSAIPWithTicket"), Verkoop(S("DoSaleSAIPWithTicket"), 3, S("0")));
+    d->BBancontact->click();
+    EXPECT_EQ(d->result(), int(QDialog::Accepted));
+    EXPECT_EQ(Verzonden().last(), S("Amount=12,5"));
+}
+
+TEST_F(VwobetalingTest, WithoutTheCardOrElectronicVoucherMethodTheDialogRefusesToOpen)
+{
+    for (const auto& [code, tekst] :
+         {std::pair{"CARD", "Kon de betaalwijze \"Bancontact (CARD)\" niet vinden !"},
+          std::pair{"OPLCHK_E", "Kon de betaalwijze \"Opleidingscheque (OPLCHK)\" niet vinden !"}}) {
+        SCOPED_TRACE(code);
+        FServer.Session()->Exec(S("UPDATE PARMTAB SET P_CODE = P_CODE || 'X' WHERE P_TYPE = 'BETW' AND P_CODE = '%1'").arg(S(code)));
+        FMethodes->Close();
+        FMethodes->Open();
+        TVWOBetalingForm d;
+        try {
+            d.SetLookupWijzeDS(FMethodes.get());
+            ADD_FAILURE() << "opened";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), S(tekst));
+        }
+        FServer.Session()->Exec(S("UPDATE PARMTAB SET P_CODE = '%1' WHERE P_TYPE = 'BETW' AND P_CODE = '%1X'").arg(S(code)));
+    }
+    // Without the paper voucher only its behaviour is gone.
+    FServer.Session()->Exec(S("DELETE FROM PARMTAB WHERE P_ID = 97903"));
+    FMethodes->Close();
+    FMethodes->Open();
+    auto d = Dialoog();
+    d->SetLookupWijze(97901);
+    EXPECT_FALSE(d->GetOPleidingscheque());
+    EXPECT_FALSE(d->SEAantal->isEnabled());
 }
 
 } // namespace
