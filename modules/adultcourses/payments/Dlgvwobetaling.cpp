@@ -201,6 +201,18 @@ bool TVWOBetalingForm::GetBancontact() const { return FCardID != -1 && GetLookup
 void TVWOBetalingForm::SetVestigingDS(TDataSet* vestigingen)
 {
     LEVestiging->SetLookupDataSet(vestigingen, S("VP_ID"), S("VP_NAAM"));
+    if (!vestigingen || !vestigingen->Active())
+        return;
+    // The list shows the location and its institution.
+    for (int i = 0; i < vestigingen->FieldCount(); ++i)
+        vestigingen->Fields(i)->SetVisible(false);
+    for (const auto& [veld, titel] : {std::pair{"VP_CODE", "Code"}, std::pair{"VP_NAAM", "Naam"},
+                                      std::pair{"IS_CODE", "Code Instelling"},
+                                      std::pair{"IS_NAAMGEBRUIKER", "Naam instelling"}})
+        if (TField* f = vestigingen->FindField(S(veld))) {
+            f->SetVisible(true);
+            f->SetDisplayLabel(S(titel));
+        }
 }
 
 void TVWOBetalingForm::SetVestiging(int id) { LEVestiging->SetLookupID(id); }

@@ -468,6 +468,10 @@ TEST_F(VwocursustarievenTest, ThePrerequisiteMessageIsBuiltFromTheServerRows)
     EXPECT_EQ(Kolom(98207, "J_TOELATINGDOOR").toString(), S("Studiebewijs"));
     EXPECT_EQ(Kolom(98201, "J_INTEGER7").toInt(), 98201);
 
+    // Ids that are no numbers are refused by the job.
+    EXPECT_ANY_THROW(FScherm->ExecuteJob(317, FScherm->GetJobID(),
+                                         TQumoForm::CreateJobData({cRaes, S("98201, x"), cCentrum, 0})));
+
     // A failing job is cleaned before its error shows.
     Exec(S("ALTER TABLE VWOMODULEVOORVEREISTE RENAME TO VWOMODULEVOORVEREISTE_WEG"));
     FDialogs.Clear();

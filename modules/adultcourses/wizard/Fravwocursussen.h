@@ -124,8 +124,8 @@ public:
     bool AlwaysCheckAantalInschrijvingen = false;
     bool GeenControlePlaatsenDerden = false;
 
-    // --- what the later parts of the wizard add (tariffs, prerequisites,
-    // the course dialogs); each does nothing while unset.
+    // --- the page's dialogs and checks: the page sets each to its own
+    // (Fravwocursustarieven.cpp); a caller may put another in its place.
     // The training-variant choice among several; the chosen CIO id, or -1.
     std::function<int(const TOplObjectList& opleidingen)> OnKiesOpleiding;
     // The memo dialog with the class code and its memos (description, memo).
