@@ -36,6 +36,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <atomic>
@@ -640,18 +641,28 @@ TEST_F(VwocursustarievenTest, TheTariffSuggestionGivesTheRowsOfItsTrainingTheCho
     };
     handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     FServer.Server().RegisterJobHandler(394, handler);
+    // The consultation runs on its worker thread while the dialog shows:
+    // once it has answered, the suggestion is ticked and taken, without a
+    // nested event loop inside the timer.
     bool getoond = false;
-    Modaldialogs::OnModalWindow<TVWORaadpleegTariefForm>([&](TVWORaadpleegTariefForm& dialog) {
+    QTimer kijk;
+    kijk.setInterval(20);
+    QObject::connect(&kijk, &QTimer::timeout, [&] {
+        auto* dialog = dynamic_cast<TVWORaadpleegTariefForm*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->Started() || dialog->Running() || getoond)
+            return;
         getoond = true;
-        WaitFor([&] { return dialog.Started() && !dialog.Running(); });
-        TQumoClientDataSet& volledig = *dialog.CDSTariefSuggestiesVolledig();
+        kijk.stop();
+        TQumoClientDataSet& volledig = *dialog->CDSTariefSuggestiesVolledig();
         volledig.First();
         volledig.Edit();
         volledig.FieldByName(S("J_SELECTED"))->SetAsString(S("+"));
         volledig.Post();
-        dialog.findChild<QPushButton*>(S("BVerwerken"))->click();
+        dialog->findChild<QPushButton*>(S("BVerwerken"))->click();
     });
+    kijk.start();
     FPagina->ARaadpleegTariefsuggestie->trigger();
+    kijk.stop();
     EXPECT_TRUE(getoond);
     EXPECT_EQ(Kolom(98201, "J_INTEGER6").toInt(), 97402);
     EXPECT_EQ(Kolom(98201, "VTA_NAAM").toString(), S("Verminderd tarief"));
@@ -795,13 +806,22 @@ TEST_F(VwocursusdialogenTest, TheRowDialogsRulesForAFullClassReportingAndTheOthe
 
     // The arrangements dialog with nothing ticked gives an empty text, and
     // both outside-payer fields empty close normally.
-    Dialoog([](TVWOIWCursusDetailsForm& d) {
-        Modaldialogs::OnModal<TDerdeBetalerRegelingenForm>([](TDerdeBetalerRegelingenForm& r) {
+    {
+        TVWOIWCursusDetailsForm d;
+        d.SetDatamodule(FServer.Connection());
+        d.SetRegelingen3deBetaler(S("OCMW"));
+        bool getoond = false;
+        Modaldialogs::OnModal<TDerdeBetalerRegelingenForm>([&getoond](TDerdeBetalerRegelingenForm& r) {
+            getoond = true;
             EXPECT_EQ(r.windowTitle(), S("Regelingen derde betaler"));
             r.accept();
         });
         d.ARegelingen->trigger();
+        EXPECT_TRUE(getoond);
         EXPECT_EQ(d.Regelingen3deBetaler(), QString());
+    }
+    Dialoog([](TVWOIWCursusDetailsForm& d) {
+        d.ERegelingen->clear();
         d.EBetaald3dePartij->setValue(0);
         d.findChild<QPushButton*>(S("BOK"))->click();
     });
