@@ -146,6 +146,15 @@ bool TQumoCustomLookupEdit::Search()
     if (FReadOnly)
         return false;
     qint64 id = FID;
+    struct TCloseUp
+    {
+        const std::function<void()>& Event;
+        ~TCloseUp()
+        {
+            if (Event)
+                Event();
+        }
+    } closeUp{OnCloseUp};
     if (OnDropDown)
         OnDropDown(id);
     const bool chosen = OnSearch ? OnSearch(id) : RunSearchDialog(id);
@@ -171,6 +180,12 @@ bool TQumoCustomLookupEdit::RunSearchDialog(qint64& id)
     TDataSource source(lookup);
     grid->SetDataSource(&source);
     grid->HideKeyColumns(FDisplayField);
+    const QStringList columns = grid->VisibleColumns();
+    for (int i = 0; i < FDropDownColumnWidths.size() && i < columns.size(); ++i)
+        if (FDropDownColumnWidths.at(i) > 0)
+            grid->SetColumnWidth(columns.at(i), FDropDownColumnWidths.at(i));
+    if (FDropDownWidth > 0)
+        dialog.resize(FDropDownWidth, dialog.sizeHint().height());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuleren"));

@@ -34,6 +34,7 @@
 
 #include "qumogui_export.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -86,6 +87,16 @@ public:
     std::function<void(qint64& id)> OnDropDown;
     // Replaces the search dialog: answers the chosen id, or false.
     std::function<bool(qint64& id)> OnSearch;
+    // After the search (dialog or OnSearch) has ended, chosen or not, also
+    // when it failed: what OnDropDown set up is undone here.
+    std::function<void()> OnCloseUp;
+
+    // The width of the search dialog and of its first visible columns, in
+    // pixels (0 or none: as the dialog makes them).
+    void SetDropDownWidth(int width) { FDropDownWidth = width; }
+    int DropDownWidth() const { return FDropDownWidth; }
+    void SetDropDownColumnWidths(const QList<int>& widths) { FDropDownColumnWidths = widths; }
+    const QList<int>& DropDownColumnWidths() const { return FDropDownColumnWidths; }
 
     // The title of the search dialog ("Zoeken" unless set).
     const QString& SearchTitle() const { return FSearchTitle; }
@@ -116,6 +127,8 @@ private:
     qint64 FID = -1;
     bool FReadOnly = false;
     bool FLoading = false;
+    int FDropDownWidth = 0;
+    QList<int> FDropDownColumnWidths;
 };
 
 // The look-up edit bound to an id field of a dataset: it shows the id the

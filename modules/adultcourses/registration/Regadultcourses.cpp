@@ -7,6 +7,7 @@
 #include "Frmbrowsevwocursistenpertarief.h"
 #include "Frmbrowsevwoinstellingcursisten.h"
 #include "Frmbrowsevwoklascursisten.h"
+#include "Frmvwodubbelecursist.h"
 #include "Frmvworaadpleegcursistplaatsingen.h"
 #include "Frmvwobegeleidingtypes.h"
 #include "Frmvworollen.h"
@@ -197,6 +198,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOMijnCursistenForm>());
     add(FormClass<TSyncCursistenMijnGroepenForm>());
     add(FormClass<TVWOMijnUnreadCursistConfigDialog>());
+    // The records that may describe one participant twice.
+    add(FormClass<TVWODubbeleCursistForm>());
     return classes;
 }
 

@@ -535,7 +535,7 @@ TEST_F(CursistenlijstenTest, ThePerTariffListStaysClosedUntilATariffIsChosen)
     // The picker: the valid tariffs in four columns of a wide drop-down.
     auto* picker = lijst->findChild<QComboBox*>(S("CBTarief"));
     ASSERT_NE(picker, nullptr);
-    ASSERT_EQ(picker->count(), 3);
+    ASSERT_EQ(picker->count(), 15);
     EXPECT_EQ(picker->currentIndex(), -1);
     QAbstractItemModel* model = picker->model();
     QStringList koppen;

@@ -6,8 +6,10 @@
 // HVN linking, the checks on leaving and the save that prepares job 347.
 
 #include "Fravwocursussen.h"
+#include "Dlgvwoiwklasmemo.h"
 #include "rtl/Literal.h"
 
+#include "Modaldialogs.h"
 #include "Moduletest.h"
 #include "Adminprefs.h"
 #include "types/Dbchecks.h"
@@ -21,7 +23,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSqlQuery>
 
 QT_BEGIN_NAMESPACE
@@ -77,6 +81,9 @@ protected:
         p->StopCursussen = FStop;
         p->Inschrijfdatum = QDate(2027, 10, 15);
         p->DefaultISID = cCentrum;
+        // The memo dialog of a class is driven by the test that reads it.
+        FToonMemos = p->OnToonMemos;
+        p->OnToonMemos = [this](const QString& klas, const QList<std::pair<QString, QString>>&) { FMemoKlassen << klas; };
     }
 
     void TearDown() override
@@ -147,6 +154,8 @@ protected:
     TQumoClientDataSet* FStop = nullptr;
     int FJobID = 0;
     QVariantList FVoorbereid;
+    std::function<void(const QString&, const QList<std::pair<QString, QString>>&)> FToonMemos;
+    QStringList FMemoKlassen;
 };
 
 TEST_F(FravwocursussenTest, ThePageShowsItsTitleAndProposesTheSemesterOfTheWorkDate)
@@ -426,12 +435,20 @@ TEST_F(FravwocursussenTest, ANewRowHoldsTheColumnsOfItsModule)
     FPagina->VerblijfsDocumentID = 97777;
     FPagina->AVolgendSemester->trigger();
     ZoekKlas(cNamiddag);
+    FPagina->OnToonMemos = FToonMemos;
     FDialogs.Clear();
+    QString klas;
+    QString memo;
+    Modaldialogs::OnModal<TVWOIWKlasMemoForm>([&](TVWOIWKlasMemoForm& dialog) {
+        klas = dialog.findChild<QLabel*>(S("LBKlas"))->text();
+        memo = dialog.findChild<QPlainTextEdit*>(S("MMemo"))->toPlainText();
+        dialog.accept();
+    });
     FPagina->AInschrijving->trigger();
     EXPECT_EQ(FDialogs.Verify(), std::string());
     // The class memo.
-    ASSERT_EQ(FDialogs.Count(), 1);
-    EXPECT_TRUE(FDialogs.Last().Text.contains(S("lokaal A101"))) << FDialogs.Last().Text.toStdString();
+    EXPECT_EQ(klas, S("NT2-A1-MNM"));
+    EXPECT_TRUE(memo.contains(S("lokaal A101"))) << memo.toStdString();
     ASSERT_EQ(Modules(), QList<int>{98201});
     EXPECT_TRUE(FPagina->GetNextOK());
     // The tariff the tariff choice would give.

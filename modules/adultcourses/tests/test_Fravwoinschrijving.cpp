@@ -222,7 +222,7 @@ TEST_F(FravwoinschrijvingTest, GetCDSGivesTheOpenedListBehindALookUpOrSearchCont
     ASSERT_FALSE(tarieven.Active());
     EXPECT_EQ(TVWOInschrijvingFrame::GetCDS(&editor), &tarieven);
     EXPECT_TRUE(tarieven.Active());
-    EXPECT_EQ(tarieven.RecordCount(), 3);
+    EXPECT_EQ(tarieven.RecordCount(), 15);
 
     TCustomSearchControl zoeken;
     TQumoClientDataSet cursisten(S("DSPBrowseVWOCursisten"));

@@ -404,6 +404,7 @@ TVWOCursussenFrame::TVWOCursussenFrame(QWidget* parent) : TVWOInschrijvingFrame(
     CDSToelating = FData.CreateClientDataSet(S("DSPSelectVWOParamsForCDS"), S("CDSToelating"));
     CDSVerlof = FData.CreateClientDataSet(S("DSPSelectVWOParamsForCDS"), S("CDSVerlof"));
     CDSTarieven = FData.CreateClientDataSet(S("DSPVWOTARIEVEN"), S("CDSTarieven"));
+    InitTarieven();
     UpdateActions();
 }
 
@@ -557,6 +558,7 @@ void TVWOCursussenFrame::LoadData()
                             {"J_DATE1", "Datum onderbreking"},
                             {"TOTAALBEDRAG", "Terug te betalen"}});
     PCCursussen->setTabVisible(PCCursussen->indexOf(TSStop), !FStop->IsEmpty());
+    LaadTarieven();
     HerlaadInuit();
     // 6. the exact search of a placement
     if (CallFromHVN && HVNRecord.IsPlaatsing) {
@@ -782,6 +784,7 @@ void TVWOCursussenFrame::UpdateActions()
     AMelden->setEnabled(rij && FGeselecteerd->FindField(S("VWK_FLAGS"))
                         && (FGeselecteerd->FieldByName(S("VWK_FLAGS"))->AsInteger() & cNietMelden) == 0);
     ACursusVerwijderen->setEnabled(!Klaswissel && FStop && FStop->Active() && !FStop->IsEmpty());
+    UpdateTariefActions();
 }
 
 // --- a class
@@ -1051,7 +1054,7 @@ void TVWOCursussenFrame::ModuleInschrijven(int imvID, bool wachtlijst, bool verp
         attest = Qumodlg::MessageDlg(S(cMedisch), mtWarning, mbYesNo) == mrYes;
     // 7.
     const TOplObject* opl = SLOpleidingen ? SLOpleidingen->FindOpl(FCIOID) : nullptr;
-    const int tarief = OnGeldigTarief ? OnGeldigTarief(eersteLes, -1) : -1;
+    const TTarief tarief = GeldigTarief(eersteLes, -1);
     const bool hogerOnderwijs = d("VWA_CODE")->AsString() == S("HBO") || d("VWA_CODE")->AsString() == S("SLO");
     const int toelating = CodeID(CDSToelating, hogerOnderwijs ? S("STUDIEBEWIJS") : S("?"));
     FGeselecteerd->Append();
@@ -1065,7 +1068,6 @@ void TVWOCursussenFrame::ModuleInschrijven(int imvID, bool wachtlijst, bool verp
         r("J_INTEGER3")->SetAsInteger(-1);
         r("J_INTEGER4")->SetAsInteger(imvID);
         r("J_INTEGER5")->SetAsInteger(FCIOID);
-        r("J_INTEGER6")->SetAsInteger(tarief);
         if (toelating != -1) {
             r("J_INTEGER7")->SetAsInteger(toelating);
             r("J_TOELATINGDOOR")->SetAsString(CodeOmschrijving(CDSToelating, toelating));
@@ -1097,12 +1099,7 @@ void TVWOCursussenFrame::ModuleInschrijven(int imvID, bool wachtlijst, bool verp
         r("VWK_INSTELLING_FK")->SetValue(CDSKlassen->FieldByName(S("VWK_INSTELLING_FK"))->Value());
         r("VOO_ID")->SetAsInteger(opl ? opl->VOO_ID() : d("VOO_ID")->AsInteger());
         r("VO_CODE")->SetAsString(opl ? opl->VO_CODE() : d("VO_CODE")->AsString());
-        if (tarief != -1 && CDSTarieven->Active()) {
-            TWandeling t(CDSTarieven);
-            if (CDSTarieven->Locate(S("VTA_ID"), tarief))
-                for (const char* kolom : {"VTA_CODE", "VTA_NAAM", "VTA_BEDRAGVOORCURSISTEN"})
-                    r(kolom)->SetValue(CDSTarieven->FieldByName(S(kolom))->Value());
-        }
+        SchrijfTarief(tarief);
         FGeselecteerd->Post();
     } catch (...) {
         FGeselecteerd->Cancel();
@@ -1184,14 +1181,9 @@ void TVWOCursussenFrame::VulRij(const THVNAanmeldrecord& a, bool plaatsing)
         if (!a.ExtraInfo.isEmpty())
             r("J_MEMO")->SetAsString(a.ExtraInfo);
         if (a.Tarief > 0) {
-            const int tarief = OnGeldigTarief ? OnGeldigTarief(r("IMV_VAN")->AsDate(), a.Tarief) : a.Tarief;
-            r("J_INTEGER6")->SetAsInteger(tarief);
-            if (tarief != -1 && CDSTarieven->Active()) {
-                TWandeling t(CDSTarieven);
-                if (CDSTarieven->Locate(S("VTA_ID"), tarief))
-                    for (const char* kolom : {"VTA_CODE", "VTA_NAAM", "VTA_BEDRAGVOORCURSISTEN"})
-                        r(kolom)->SetValue(CDSTarieven->FieldByName(S(kolom))->Value());
-            }
+            const TTarief tarief = GeldigTarief(r("IMV_VAN")->AsDate(), a.Tarief);
+            SchrijfTarief(tarief);
+            SetTariefKeuze(tarief.ID);
         }
         if (a.Verblijfsdocument > 0)
             r("J_INTEGER9")->SetAsInteger(a.Verblijfsdocument);

@@ -23,6 +23,7 @@
 
 #include "Fravwoinschrijving.h"
 #include "comn/Idlist.h"
+#include "pupils/Vwocommon.h"
 #include "widgets/Screendata.h"
 
 #include <QColor>
@@ -36,7 +37,10 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
+class QToolButton;
+class TDMQumo;
 class QTabWidget;
 class TCustomQumoConnection;
 class TDataSource;
@@ -120,10 +124,8 @@ public:
     bool AlwaysCheckAantalInschrijvingen = false;
     bool GeenControlePlaatsenDerden = false;
 
-    // --- what the later parts of the wizard add (tariffs, prerequisites,
-    // the course dialogs); each does nothing while unset.
-    // The tariff valid on a date for the page's tariff choice; -1 for none.
-    std::function<int(const QDate& datum, int tariefID)> OnGeldigTarief;
+    // --- the page's dialogs and checks: the page sets each to its own
+    // (Fravwocursustarieven.cpp); a caller may put another in its place.
     // The training-variant choice among several; the chosen CIO id, or -1.
     std::function<int(const TOplObjectList& opleidingen)> OnKiesOpleiding;
     // The memo dialog with the class code and its memos (description, memo).
@@ -230,6 +232,64 @@ public:
     void KoppelAanmeldingen();
     void KoppelPlaatsingen();
 
+    // --- tariffs, prerequisites and the register consultations
+    // The tariff list of the participant's age ("DSPIWVWOTarief"), with the
+    // calculated VTACODE (the code as a number, -1 when it is none; the list
+    // is sorted on it) and the validity dates as day numbers.
+    TQumoClientDataSet* CDSTarief = nullptr;
+    TQumoClientDataSet* CDSVoorvereisten = nullptr;
+    // The materials and competences of an organised module variant
+    // ("DSPIWIngModuleVariantDetails"), made when "Meer d&etails" opens.
+    TQumoClientDataSet* CDSIngModuleDetails = nullptr;
+    TQumoClientDataSet* CDSControlePlaatsingen = nullptr;
+    // "Vrijst. I.G.": the tariff new rows get and "Aan&passen" applies.
+    TQumoLookupEdit* EVrijstellingIG = nullptr;
+    QAction* AAanpassen = nullptr;
+    QAction* AVoorvereisten = nullptr;
+    QAction* ARaadpleegLED = nullptr;
+    QAction* ARaadpleegTariefsuggestie = nullptr;
+    QAction* ARaadpleegMeervoudig = nullptr;
+    QAction* ARaadpleegPlaatsingen = nullptr;
+    QToolButton* BRaadplegingen = nullptr;
+    // The rows' popup and its submenu "Wijzig Vrijstelling IG", one entry
+    // per tariff (the entry's data is the tariff id).
+    QMenu* PMGeselecteerd = nullptr;
+    QMenu* MIWijzigVrijstelling = nullptr;
+
+    // The tariff choice: its id, -1 for none.
+    int TariefKeuze() const;
+    void SetTariefKeuze(int tariefID);
+    // The version of the tariff of `tariefID` valid on `datum` in the tariff
+    // list (-1: the tariff choice).
+    TTarief GeldigTarief(const QDate& datum, int tariefID);
+    // Reloads the tariff list for the participant's age, rebuilds the popup
+    // and chooses the default tariff (each page load).
+    void LaadTarieven();
+    void KiesStandaardTarief();
+    // The drop-down of the tariff look-up opens and closes; leaving it.
+    void VrijstellingIGOpent();
+    void VrijstellingIGSluit();
+    void VrijstellingIGVerlaten();
+    void Aanpassen();
+    // The popup's submenu opens on the row under the cursor.
+    void VrijstellingMenuOpent();
+    void WijzigVrijstelling(int tariefID);
+    void ControleerVoorvereisten();
+    void ControleerAantalInschrijvingen();
+    void Tariefsuggestie();
+    void RaadpleegLED();
+    void RaadpleegPlaatsingen();
+    // The session data module of the owning screen; nullptr without one.
+    TDMQumo* SessieModule() const;
+    // The NT2 rules of a row: a training "830"/"1014" of a module starting
+    // on or after 1 September 2023; an NT2 test module.
+    static bool IsNt2Rg1(const QString& voCode, const QDate& imvVan);
+    static bool IsNT2Test(const QString& vomCode);
+    // Writes the tariff into the current row (in edit): J_INTEGER6 (-1 for
+    // none), and VTA_CODE, VTA_NAAM, VTA_BEDRAGVOORCURSISTEN (emptied when
+    // no version was found).
+    void SchrijfTarief(const TTarief& tarief);
+
     // --- the course rows (Inschrijvingen) and stop rows (StopCursussen)
     TQumoClientDataSet* Geselecteerd() const { return FGeselecteerd; }
     TQumoClientDataSet* Stoprijen() const { return FStop; }
@@ -250,6 +310,11 @@ private:
     // stays where it was and the grids are not repainted.
     static bool Bevat(TQumoClientDataSet* dataSet, const QString& veld, const QVariant& waarde);
     void ProposeInstelling();
+    void InitTarieven();
+    void UpdateTariefActions();
+    void PostRij(const std::function<void()>& schrijf);
+    void OpenRijDialoog();
+    void OpenMeerDetails();
 
     TQumoClientDataSet* FGeselecteerd = nullptr;
     TQumoClientDataSet* FStop = nullptr;

@@ -155,6 +155,70 @@ void PrepareCursussen(TEmbeddedSession& session, int jobID, const QVariantList& 
         session.InsertJobRow(JobInschrijfwizard, jobID, cRecordOpleiding, {{S("J_INTEGER5"), cio}});
 }
 
+constexpr int cRecordNietVoldaan = 1;
+constexpr int cRecordZonder = 2;
+constexpr int cRecordVoldaan = 3;
+
+// The organised module variant ids of the text "12, 34"; a part that is no
+// number refuses the job data.
+QList<int> ModuleIDs(const QString& text)
+{
+    QList<int> ids;
+    for (const QString& deel : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int id = deel.trimmed().toInt(&ok);
+        if (!ok)
+            RaiseBadJobData(Vwoinschrijfwizardjobs::JobVoorvereisten);
+        if (!ids.contains(id))
+            ids << id;
+    }
+    return ids;
+}
+
+void ControleerVoorvereisten(TEmbeddedSession& session, int jobID, const QVariantList& data)
+{
+    using namespace Vwoinschrijfwizardjobs;
+    if (data.size() < 4)
+        RaiseBadJobData(JobVoorvereisten);
+    const int leerling = JobInt(data, 0, JobVoorvereisten);
+    const QList<int> modules = ModuleIDs(data.at(1).toString());
+    for (const int imv : modules) {
+        QSqlQuery m = session.Exec(S("SELECT VOM_ID, VOM_CODE, VOM_OMSCHRIJVING FROM VWOINGMODULEVARIANT "
+                                     "JOIN VWOMODULEVARIANT ON VMV_ID = IMV_VWOMODULEVARIANT_FK "
+                                     "JOIN VWOMODULE ON VOM_ID = VMV_VWOMODULE_FK WHERE IMV_ID = :IMV"),
+                                   {{S("IMV"), imv}});
+        if (!m.next())
+            continue;
+        const int vom = m.value(0).toInt();
+        const QString tekst = m.value(1).toString().leftJustified(8, QLatin1Char(' ')) + QLatin1Char(' ')
+                              + m.value(2).toString();
+        QSqlQuery v = session.Exec(
+            S("SELECT VOM_ID, VOM_CODE, VOM_OMSCHRIJVING, "
+              "(SELECT COUNT(*) FROM VWOLOOPBAAN "
+              "   JOIN VWOINSCHRIJVING ON VWI_ID = VL_VWOINSCHRIJVING_FK "
+              "   JOIN VWOINGMODULEVARIANT ON IMV_ID = VL_INGMODULEVARIANT_FK "
+              "   JOIN VWOMODULEVARIANT ON VMV_ID = IMV_VWOMODULEVARIANT_FK "
+              "   JOIN VWOPARAMS ON VWA_ID = VL_EVALUATIERESULTAAT_FK "
+              "  WHERE VWI_LEERLING_FK = :LL AND VMV_VWOMODULE_FK = VOM_ID AND VWA_CODE = 'GESLAAGD') "
+              "FROM VWOMODULEVOORVEREISTE JOIN VWOMODULE ON VOM_ID = VMP_VEREISTEMODULE_FK "
+              "WHERE VMP_VWOMODULE_FK = :VOM ORDER BY VOM_CODE, VMP_ID"),
+            {{S("LL"), leerling}, {S("VOM"), vom}});
+        bool vereisten = false;
+        while (v.next()) {
+            vereisten = true;
+            const bool geslaagd = v.value(3).toInt() > 0;
+            TParamValues velden{{S("J_INTEGER1"), imv}, {S("J_LONGTEXT1"), tekst}};
+            if (!geslaagd)
+                velden.append({S("J_MEMO"), S("Module %1 %2 werd niet met succes gevolgd")
+                                               .arg(v.value(1).toString(), v.value(2).toString())});
+            session.InsertJobRow(JobVoorvereisten, jobID, geslaagd ? cRecordVoldaan : cRecordNietVoldaan, velden);
+        }
+        if (!vereisten)
+            session.InsertJobRow(JobVoorvereisten, jobID, cRecordZonder,
+                                 {{S("J_INTEGER1"), imv}, {S("J_LONGTEXT1"), tekst}});
+    }
+}
+
 } // namespace
 
 namespace Vwoinschrijfwizardjobs {
@@ -191,6 +255,29 @@ void RegisterVwoinschrijfwizardJobs(TEmbeddedServer& server)
     };
     uniekPersoon.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     server.RegisterJobHandler(JobRaadpleegUniekPersoon, uniekPersoon);
+
+    // The rows of the prerequisite check are the session's own; cleaning
+    // removes them.
+    TServerJobHandler voorvereisten;
+    voorvereisten.RightsKey = S("TVWOInschrijfWizardForm");
+    voorvereisten.Execute = [](TEmbeddedSession& session, int jobID, const QVariant& jobData) {
+        ControleerVoorvereisten(session, jobID, jobData.toList());
+        return TJobResult{};
+    };
+    voorvereisten.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
+    server.RegisterJobHandler(JobVoorvereisten, voorvereisten);
+
+    // A fresh number for each card sale: the sale system action identifier
+    // the terminal bridge gets.
+    TComputedProvider saip;
+    saip.RightsKey = S("*");
+    saip.Rows = [](TEmbeddedSession& session, const TParamValues&) {
+        TDataPacket packet;
+        packet.Fields = {TPacketField{S("THEID"), TFieldType::ftInteger}};
+        packet.Rows.append({QVariant::fromValue<qint32>(qint32(session.NextGeneratorValue(S("GEN_SAIP"))))});
+        return packet;
+    };
+    server.RegisterComputedProvider(S("DSPGetSAIP"), saip);
 }
 
 } // namespace Vwoinschrijfwizardjobs

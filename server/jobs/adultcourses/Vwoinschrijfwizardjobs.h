@@ -20,6 +20,21 @@
 //     rows without a waiting-list career get the one given.
 // The rows are the session's own (provider "DSPIWCursist").
 //
+// 317 "VWO Nakijken van voorvereisten voor een cursist" [participant id,
+//     organised module variant ids joined by ", ", institution id, 0]: per
+//     module variant of the text, in its order, the prerequisites of its
+//     module (table VWOMODULEVOORVEREISTE) against the participant's passed
+//     careers (evaluation result "GESLAAGD"): one row of record type 1 per
+//     prerequisite not met (J_MEMO the reason), one of type 3 per
+//     prerequisite met, or one of type 2 for a module without any.
+//     J_INTEGER1 is the module variant, J_LONGTEXT1 its module code padded
+//     to 8 characters, a space and the module's name (provider
+//     "DSPIWVWOVoorvereistenCheck"). An id that is not a number refuses the
+//     job data.
+//
+// The read-only provider "DSPGetSAIP" answers one row whose THEID is the
+// next value of the generator GEN_SAIP: the number of a card sale.
+//
 // 415 "Raadpleeg uniek persoon Davinci" [database name, national number,
 //     IS_ID, live]: the register is not reachable from the embedded server,
 //     which refuses with "De raadpleging uniek persoon van Davinci is niet
@@ -34,6 +49,7 @@ namespace Vwoinschrijfwizardjobs {
 
 inline constexpr int JobInschrijfwizard = 347;
 inline constexpr int JobRaadpleegUniekPersoon = 415;
+inline constexpr int JobVoorvereisten = 317;
 
 SERVERJOBS_EXPORT void RegisterVwoinschrijfwizardJobs(TEmbeddedServer& server);
 
