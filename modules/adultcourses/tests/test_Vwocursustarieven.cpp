@@ -489,7 +489,7 @@ TEST_F(VwocursustarievenTest, EarlierEnrolmentsProposeTheFourthEnrolmentTariff)
     Schrijf(cNamiddag);
     const QString kop = S("Modules die reeds eerder werden gevolgd sinds sj. 2021 (bron: DaVinci):\r\n")
                         + QString(66, QLatin1Char('-'));
-    const QString lijn = S("\r\n aantal: %1 : Nederlands tweede taal A1 breakthrough ()");
+    const QString lijn = S("\r\n aantal: %1 : Nederlands tweede taal A1 breakthrough (120)");
     const QString vraag = S("\r\n  Wilt u het tarief automatisch aanpassen?");
     const QDate d1(2022, 3, 1), d2(2023, 3, 1), d3(2024, 3, 1);
     // Before 1 September 2021 does not count.
@@ -911,8 +911,9 @@ TEST_F(VwocursusdialogenTest, TheClassDetailsShowFeesMaterialsAndCompetences)
     const auto m = [](double bedrag) { return Sysutils::Format(S("%m"), {Currency::FromDouble(bedrag)}); };
     const TGeval gevallen[] = {
         {cNT2Klas, QDate(2026, 9, 1), QDate(2027, 1, 31),
-         {S("Modules (totaal bedrag);") + m(30), S("Nederlands tweede taal A1 breakthrough;") + m(30),
-          S("Materiaal;") + m(30), S("Cursusboek;") + m(25), S("Woordenlijst;") + m(5),
+         // The class's module variant has its 120 lesson periods (the structure demo).
+         {S("Modules (totaal bedrag);") + m(150), S("Nederlands tweede taal A1 breakthrough;") + m(150),
+          S("Inschrijvingsgeld;") + m(120), S("Materiaal;") + m(30), S("Cursusboek;") + m(25), S("Woordenlijst;") + m(5),
           S("Vereiste competenties vooraf"), S("Kan het Latijnse alfabet lezen")},
          true},
         {cTest, QDate(2028, 9, 1), QDate(2029, 1, 31),
