@@ -17,6 +17,7 @@
 #include "department/Rlzendingjobs.h"
 #include "department/Toelatingsvoorwaardenjobs.h"
 #include "department/Rlterugzendingjobs.h"
+#include "department/Schrapzendingjobs.h"
 #include "grades/Puntenjobs.h"
 #include "grades/Puntenlijstjobs.h"
 #include "grades/Puntenverzameljobs.h"
@@ -83,6 +84,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Detaillijnjobs::RegisterDetaillijnJobs(server);
     Toelatingsvoorwaardenjobs::RegisterToelatingsvoorwaardenJobs(server);
     Discimusrrjobs::RegisterDiscimusrrJobs(server);
+    Schrapzendingjobs::RegisterSchrapzendingJobs(server);
     // The check of the data a Bingel synchronisation would take.
     Bingeljobs::RegisterBingelJobs(server);
     // The enrolment wizard of adult education.
