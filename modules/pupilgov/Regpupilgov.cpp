@@ -10,6 +10,7 @@
 #include "zerozu/Frmllzerozuzendingen.h"
 #include "zerozu/Frmterugzendingtonen.h"
 #include "zerozu/Frmschrappenzending.h"
+#include "zerozu/Frmstamboek.h"
 #include "discimus/Frmbrowsediscimusraadplegingen.h"
 #include "discimus/Frmdiscimusjobwizard.h"
 #include "discimus/Fradumpschool.h"
@@ -204,6 +205,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TTerugzendingTonenForm>());
     add(FormClass<TTestZerozuTreeViewMediator>());
     add(FormClass<TSchrappenZendingForm>());
+    add(FormClass<TStamboekForm>());
+    add(FormClass<TStamboekInternaatForm>());
     return classes;
 }
 

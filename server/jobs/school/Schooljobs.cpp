@@ -18,6 +18,7 @@
 #include "department/Toelatingsvoorwaardenjobs.h"
 #include "department/Rlterugzendingjobs.h"
 #include "department/Schrapzendingjobs.h"
+#include "department/Stamboekregisterjobs.h"
 #include "grades/Puntenjobs.h"
 #include "grades/Puntenlijstjobs.h"
 #include "grades/Puntenverzameljobs.h"
@@ -85,6 +86,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Toelatingsvoorwaardenjobs::RegisterToelatingsvoorwaardenJobs(server);
     Discimusrrjobs::RegisterDiscimusrrJobs(server);
     Schrapzendingjobs::RegisterSchrapzendingJobs(server);
+    Stamboekregisterjobs::RegisterStamboekregisterJobs(server);
     // The check of the data a Bingel synchronisation would take.
     Bingeljobs::RegisterBingelJobs(server);
     // The enrolment wizard of adult education.
