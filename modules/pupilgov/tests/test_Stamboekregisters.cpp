@@ -123,6 +123,17 @@ TEST_F(StamboekTest, TheMainStructuresGiveEachRegisterTypeOnce)
     delete form;
 }
 
+TEST_F(StamboekTest, TheInstitutionListsLinksOpenBothRegistersOnItsRow)
+{
+    auto* form = OpenFromList<TStamboekForm>("TLLStamBrowseISForm", "IS_ID", 2);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->LEInstelling()->GetLookupID(), 2);
+    EXPECT_EQ(form->CBType()->count(), 3);
+    auto* internaat = OpenFromList<TStamboekInternaatForm>("TLLStamBrowseISForm", "IS_ID", 1);
+    ASSERT_NE(internaat, nullptr);
+    EXPECT_EQ(internaat->LEInstelling()->GetLookupID(), 1);
+}
+
 TEST_F(StamboekTest, EachTypeMakesAndShowsItsOwnRegister)
 {
     auto* form = Open(2);

@@ -75,6 +75,7 @@ TStamboekForm::TStamboekForm(QWidget* parent) : TQumoDBForm(parent)
     SetCaption(S("LL Stamboekregisters"));
     SetTabCaption(S("Stamboekregister"));
     SetDefaultBrowserForm(S("TLLStamBrowseISForm"));
+    SetSaveOnPrint(true);
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanEdit = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
