@@ -86,10 +86,13 @@ protected:
 
 TEST_F(StamboekTest, TheMainStructuresGiveEachRegisterTypeOnce)
 {
-    // A second row of the full-time main structure adds nothing.
+    // Sint-Michiels organises 311 and 315; with 312 (part-time, modular)
+    // too, the part-time register of 312 and 315 comes once.
+    Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) "
+           "SELECT MAX(P_ID) + 1, 'HOOF', '312', 'Deeltijds beroepssecundair onderwijs' FROM PARMTAB"));
     Exec(S("INSERT INTO INSTELLINGHOOF (IH_ID, IH_INSTELLING_FK, IH_HOOFDSTRUCTUUR_FKP) "
-           "SELECT (SELECT MAX(IH_ID) FROM INSTELLINGHOOF) + 1, 2, MIN(P_ID) FROM PARMTAB "
-           "WHERE P_TYPE = 'HOOF' AND P_CODE = '311'"));
+           "SELECT (SELECT MAX(IH_ID) FROM INSTELLINGHOOF) + 1, 2, MAX(P_ID) FROM PARMTAB "
+           "WHERE P_TYPE = 'HOOF' AND P_CODE = '312'"));
     auto* form = Open(2);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->Caption(), S("LL Stamboekregisters"));
@@ -128,7 +131,8 @@ TEST_F(StamboekTest, TheInstitutionListsLinksOpenBothRegistersOnItsRow)
     auto* form = OpenFromList<TStamboekForm>("TLLStamBrowseISForm", "IS_ID", 2);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->LEInstelling()->GetLookupID(), 2);
-    EXPECT_EQ(form->CBType()->count(), 3);
+    EXPECT_EQ(Items(*form->CBType()), (QStringList{S("SBDSO  Stamboekregister deeltijds secundair onderwijs"),
+                                                    S("SBSO   Stamboekregister secundair onderwijs")}));
     auto* internaat = OpenFromList<TStamboekInternaatForm>("TLLStamBrowseISForm", "IS_ID", 1);
     ASSERT_NE(internaat, nullptr);
     EXPECT_EQ(internaat->LEInstelling()->GetLookupID(), 1);

@@ -252,9 +252,18 @@ void TStamboekForm::InitDataModule()
     TQumoDBForm::InitDataModule();
     FCDSInstellingen->Open();
     FCDSInstellingen->SetDisplayLabels({{"IS_CODE", "Code"}, {"IS_NAAMGEBRUIKER", "Naam"}});
-    FCDSDocTypes->ParamByName(S("P_TYPE"))->SetValue(S("DOCT"));
-    FCDSDocTypes->Open();
-    FCDSSchooljaren->Open();
+    OpenLijsten();
+}
+
+void TStamboekForm::OpenLijsten()
+{
+    // The browser may choose the institution before the screen's data opens.
+    if (!FCDSDocTypes->Active()) {
+        FCDSDocTypes->ParamByName(S("P_TYPE"))->SetValue(S("DOCT"));
+        FCDSDocTypes->Open();
+    }
+    if (!FCDSSchooljaren->Active())
+        FCDSSchooljaren->Open();
 }
 
 void TStamboekForm::DoSetMasterBrowser(TDataSource* master)
@@ -303,6 +312,7 @@ void TStamboekForm::InstellingChange()
 
 void TStamboekForm::VulTypes()
 {
+    OpenLijsten();
     FCDSHoofd->Close();
     FCDSHoofd->ParamByName(S("IS_ID"))->SetValue(FISID);
     FCDSHoofd->Open();
@@ -384,6 +394,7 @@ void TStamboekForm::BouwKolommen()
 {
     if (!FCDSStamboek->Active())
         return;
+    OpenLijsten();
     TDataSet& ds = *FCDSStamboek;
     const TStamboekVlaggen& v = FVlaggen;
     TField* vrij = ds.FieldByName(S("SR_VRIJELEERLING"));

@@ -72,6 +72,7 @@ protected:
 
 private:
     void InstellingChange();
+    void OpenLijsten();
     void VulTypes();
     void BepaalDocType();
     void Sluit();
