@@ -138,6 +138,15 @@ TEST_F(StamboekTest, TheInstitutionListsLinksOpenBothRegistersOnItsRow)
     EXPECT_EQ(internaat->LEInstelling()->GetLookupID(), 1);
 }
 
+TEST_F(StamboekTest, OpenedWithItsInstitutionListTheListsRowGivesTheTypes)
+{
+    auto* form = dynamic_cast<TStamboekForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, S("TStamboekForm")));
+    ASSERT_NE(form, nullptr);
+    form->show();
+    ASSERT_GT(form->LEInstelling()->GetLookupID(), 0);
+    EXPECT_GT(form->CBType()->count(), 0) << form->LEInstelling()->GetLookupID();
+}
+
 TEST_F(StamboekTest, EachTypeMakesAndShowsItsOwnRegister)
 {
     auto* form = Open(2);
