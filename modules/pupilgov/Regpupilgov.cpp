@@ -9,6 +9,8 @@
 #include "register/Frmiradmgroepcombinaties.h"
 #include "zerozu/Frmllzerozuzendingen.h"
 #include "zerozu/Frmterugzendingtonen.h"
+#include "zerozu/Frmschrappenzending.h"
+#include "zerozu/Frmstamboek.h"
 #include "discimus/Frmbrowsediscimusraadplegingen.h"
 #include "discimus/Frmdiscimusjobwizard.h"
 #include "discimus/Fradumpschool.h"
@@ -202,6 +204,9 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TIRAdmGroepCombinatiesForm>());
     add(FormClass<TTerugzendingTonenForm>());
     add(FormClass<TTestZerozuTreeViewMediator>());
+    add(FormClass<TSchrappenZendingForm>());
+    add(FormClass<TStamboekForm>());
+    add(FormClass<TStamboekInternaatForm>());
     return classes;
 }
 

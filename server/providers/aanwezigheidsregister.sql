@@ -13,7 +13,7 @@ ORDER BY P_CODE
 -- The main structures of an institution with their code ("311").
 -- provider: DSPInstellingHoofd
 -- params: IS_ID integer default -1
--- rights: TAfwezigheidsRegisterForm
+-- rights: TAfwezigheidsRegisterForm|TStamboekForm
 -- fields: IH_HOOFDSTRUCTUUR varchar(10), IH_OMSCHRIJVING varchar(80)
 SELECT IH_ID, IH_INSTELLING_FK, IH_HOOFDSTRUCTUUR_FKP, P_CODE AS IH_HOOFDSTRUCTUUR, P_OMSCHRIJVING AS IH_OMSCHRIJVING
 FROM INSTELLINGHOOF

@@ -113,8 +113,11 @@ TEST_F(RegpupilgovTest, TheModuleRegistersItsScreensInTheTablesOrderOnce)
     QStringList klassen;
     for (TQumoFormDef* def : Defs(S("pupilgov")))
         klassen << def->ClassName();
-    EXPECT_EQ(klassen, (QStringList{S("TInstellingenDepartementForm"), S("TOnderwijsAanHuisZendingForm"),
+    EXPECT_EQ(klassen, (QStringList{S("TInstellingenDepartementForm"),
+                                    S("TStamboekForm"), S("TStamboekInternaatForm"),
+                                    S("TOnderwijsAanHuisZendingForm"),
                                     S("TKleuterAanwezighedenZendingForm"), S("TTellingStagesZendingForm"),
+                                    S("TSchrappenZendingForm"),
                                     S("TTerugzendingTonenForm"),
                                     S("TWebZerozuVersturenLeerlingForm"), S("TLLBrowseWebZerozuInstellingenForm"),
                                     S("TGOKSchoolForm"),

@@ -17,6 +17,8 @@
 #include "department/Rlzendingjobs.h"
 #include "department/Toelatingsvoorwaardenjobs.h"
 #include "department/Rlterugzendingjobs.h"
+#include "department/Schrapzendingjobs.h"
+#include "department/Stamboekregisterjobs.h"
 #include "grades/Puntenjobs.h"
 #include "grades/Puntenlijstjobs.h"
 #include "grades/Puntenverzameljobs.h"
@@ -85,6 +87,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Verzamelfacturatiejobs::RegisterVerzamelfacturatieJobs(server);
     Toelatingsvoorwaardenjobs::RegisterToelatingsvoorwaardenJobs(server);
     Discimusrrjobs::RegisterDiscimusrrJobs(server);
+    Schrapzendingjobs::RegisterSchrapzendingJobs(server);
+    Stamboekregisterjobs::RegisterStamboekregisterJobs(server);
     // The check of the data a Bingel synchronisation would take.
     Bingeljobs::RegisterBingelJobs(server);
     // The enrolment wizard of adult education.
