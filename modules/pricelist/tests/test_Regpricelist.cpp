@@ -99,7 +99,7 @@ const QStringList cGebouwd{
     S("ToSumMonthSCv5Form"),  S("ToSumMonthSCv6Form"),  S("ToLineYearSCv3Form"),  S("ToLineYearSCv5Form"),
     S("ToLineYearSCv6Form"),  S("ToLineMonthSCv3Form"), S("ToLineMonthSCv5Form"), S("ToLineMonthSCv6Form"),
     S("ToPomSenderForm"),     S("TfPomSenderForm"),     S("TfPomDeliveryReportForm"),
-    S("TfSchuldeiserForm"),
+    S("TfSchuldeiserForm"),   S("ToMandatenForm"),      S("TfMandaatForm"),
 };
 
 using RegpricelistTest = TPricelistTest;
