@@ -1,5 +1,6 @@
 #include "Regbilling.h"
 
+#include "bankfiles/Frmimpdom80.h"
 #include "books/Frmfdetailboek.h"
 #include "books/Frmodbk.h"
 #include "books/Frmodetailboek.h"
@@ -23,7 +24,7 @@ namespace Regbilling {
 
 namespace {
 
-constexpr std::array<TRegistratie, 151> cRegistraties{{
+constexpr std::array<TRegistratie, 153> cRegistraties{{
     {1, "ToDetailboekSCForm", "Organisatie|Detailboeken", ""},
     {2, "TVergrendDetailboekTSCForm", VergrendelingPad, "Tijdelijke vergrendeling detailboeken"},
     {3, "TVergrendDetailboekSCForm", VergrendelingPad, "Definitieve vergrendeling detailboeken"},
@@ -175,6 +176,9 @@ constexpr std::array<TRegistratie, 151> cRegistraties{{
     {149, "TZoekFactuurForm", "", ""},
     {150, "TZoekLeerlingForm", "", ""},
     {151, "TZoekPersoneelslidForm", "", ""},
+    // Offered where their captions place them.
+    {152, "TImpDom80Form", "Extra|Import migratiebestand Dom'80", ""},
+    {153, "ToDetailboekSelDomPForm", "Basisgegevens|Domiciliëringsnummers personeel", ""},
 }};
 
 } // namespace
@@ -234,6 +238,7 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<ToPrintCommCSCDetDbkform>(),
         FormClass<ToPrintLevform>(),
         FormClass<TMailDocCSCForm>(),
+        FormClass<TImpDom80Form>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

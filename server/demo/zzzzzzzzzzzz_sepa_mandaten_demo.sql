@@ -3,7 +3,7 @@
 -- signed, so it carries two names. The mandates of a staff member and a
 -- pupil get what the mandate fiche keeps.
 UPDATE SCHULDEISER
-   SET SH_STRAAT = 'Schoolstraat', SH_STRAATNR = '1', SH_GEMEENTE_FK = 2, SH_IDENTIFICATIEDOM80 = '12345678901',
+   SET SH_STRAAT = 'Schoolstraat', SH_STRAATNR = '1', SH_GEMEENTE_FK = 2, SH_IDENTIFICATIEDOM80 = '12345678958',
        SH_EERSTEMANDAAT = 'ZD-MD-000001'
  WHERE SH_ID = 1;
 INSERT INTO SCHULDEISERNAAM (SHN_ID, SHN_SCHULDEISER_FK, SHN_IDENTIFICATIE, SHN_NAAM) VALUES

@@ -37,6 +37,7 @@
 #include "staff/Aanstellingsdocjob.h"
 #include "staff/Doalleinstellingenjob.h"
 #include "billing/Detaillijnjobs.h"
+#include "billing/Isosimportjobs.h"
 #include "adultcourses/Vwoinschrijfwizardjobs.h"
 #include "timetabling/Agendaschedulerjobs.h"
 
@@ -77,6 +78,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Aanstellingsdocjob::RegisterAanstellingsDocJob(server);
     Doalleinstellingenjob::RegisterDOAlleInstellingenJob(server);
     Detaillijnjobs::RegisterDetaillijnJobs(server);
+    Isosimportjobs::RegisterIsosimportJobs(server);
     Toelatingsvoorwaardenjobs::RegisterToelatingsvoorwaardenJobs(server);
     Discimusrrjobs::RegisterDiscimusrrJobs(server);
     // The check of the data a Bingel synchronisation would take.
