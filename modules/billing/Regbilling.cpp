@@ -5,6 +5,7 @@
 #include "books/Frmodbk.h"
 #include "books/Frmodetailboek.h"
 #include "books/Frmvergrenddetailboek.h"
+#include "payments/Frmdomicilp.h"
 #include "criteria/Frmfcriteriadetail.h"
 #include "criteria/Frmocriteria.h"
 #include "documents/Frmfdetaillijnen.h"
@@ -24,7 +25,7 @@ namespace Regbilling {
 
 namespace {
 
-constexpr std::array<TRegistratie, 153> cRegistraties{{
+constexpr std::array<TRegistratie, 154> cRegistraties{{
     {1, "ToDetailboekSCForm", "Organisatie|Detailboeken", ""},
     {2, "TVergrendDetailboekTSCForm", VergrendelingPad, "Tijdelijke vergrendeling detailboeken"},
     {3, "TVergrendDetailboekSCForm", VergrendelingPad, "Definitieve vergrendeling detailboeken"},
@@ -179,6 +180,7 @@ constexpr std::array<TRegistratie, 153> cRegistraties{{
     // Offered where their captions place them.
     {152, "TImpDom80Form", "Extra|Import migratiebestand Dom'80", ""},
     {153, "ToDetailboekSelDomPForm", "Basisgegevens|Domiciliëringsnummers personeel", ""},
+    {154, "ToDomicilPForm", "", ""},
 }};
 
 } // namespace
@@ -239,6 +241,8 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<ToPrintLevform>(),
         FormClass<TMailDocCSCForm>(),
         FormClass<TImpDom80Form>(),
+        FormClass<ToDetailboekSelDomPForm>(),
+        FormClass<ToDomicilPForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -30,6 +30,7 @@
 #include "Facturatiejobs.h"
 #include "Detailboekjobs.h"
 #include "Pomjobs.h"
+#include "Domicilnrjobs.h"
 #include "Afdrukdocumentjobs.h"
 #include "Rapportmodeljobs.h"
 #include "Wizardvakkenmodeljobs.h"
@@ -191,6 +192,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Facturatiejobs::RegisterFacturatieJobs(server);
     Detailboekjobs::RegisterDetailboekJobs(server);
     Pomjobs::RegisterPomJobs(server);
+    Domicilnrjobs::RegisterDomicilNrJobs(server);
     Afdrukdocumentjobs::RegisterAfdrukdocumentJobs(server);
     Kalenderjobs::RegisterKalenderJobs(server);
     // Register numbers and removals from the department's pupil register.

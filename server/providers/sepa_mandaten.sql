@@ -181,3 +181,15 @@ SELECT DI_ID, DI_DETAILBOEK_FK, DI_ACCOUNT
 FROM DOMICILIERINGNR
 WHERE DI_IDEN_FK = :DI_Iden_FK AND DI_ACCOUNT IS NOT NULL AND DI_ACCOUNT <> ''
 ORDER BY DI_ID
+
+-- The staff members of a financial book with their Dom'80 number, the rows
+-- job 227 prepared (record type 2); only the number is written back.
+-- provider: DSPJobDataDomicilNr
+-- params: J_JobId integer default -1, J_TypeRecord integer default 2
+-- table: JOBDATA   key: J_ID   generator: GEN_JOBDATA   rights: *
+-- fields: PS_NAAM varchar(50) readonly, PS_VOORNAAM varchar(50) readonly, PS_CODE varchar(10) readonly
+SELECT PS_NAAM, PS_VOORNAAM, J_TEXT1, J_ID, PS_CODE
+FROM JOBDATA
+JOIN PERSONEEL ON PS_ID = J_INTEGER1
+WHERE J_JOBID = :J_JobId AND J_JOBTYPE = 227 AND J_TYPERECORD = :J_TypeRecord
+ORDER BY PS_NAAMSORT, PS_VOORNAAMSORT, J_ID
