@@ -21,6 +21,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -319,6 +320,8 @@ TfMandaatForm::TfMandaatForm(QWidget* parent)
     memo->Bind(DSMandaat, S("MD_MEMO"));
     memo->setMaximumHeight(80);
 
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{EDIbanLL, EDIbanPS, EDIbanVorig, EDDomiciliering})
+        e->installEventFilter(this);
     connect(ECode, &QLineEdit::editingFinished, this, Guarded([this] { ECodeExit(); }));
     connect(BZoeken, &QPushButton::clicked, this, Guarded([this] { BZoekenClick(); }));
     connect(BBankrekening, &QPushButton::clicked, this, Guarded([this] { BBankrekeningClick(); }));
@@ -377,6 +380,27 @@ TfMandaatForm::TfMandaatForm(QWidget* parent)
     layout->addStretch(1);
     resize(820, 640);
     Action1Update();
+}
+
+bool TfMandaatForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        const std::pair<QObject*, const char*> velden[] = {{EDIbanLL, "LL_BANKREKENING"},
+                                                           {EDIbanPS, "PS_BANKREKENING"},
+                                                           {EDIbanVorig, "MD_BANKREKENINGVORIG"},
+                                                           {EDDomiciliering, "MD_IDENTIFICATIEDOM80"}};
+        for (const auto& [edit, veld] : velden)
+            if (watched == edit && CDSMandaat->Active() && !CDSMandaat->IsEmpty()) {
+                const char* naam = veld;
+                RunUserAction([this, naam] {
+                    EnsureEdit();
+                    if (Bewerkt())
+                        CDSMandaat->FieldByName(S(naam))->Clear();
+                });
+                return true;
+            }
+    }
+    return TQumoDBForm::eventFilter(watched, event);
 }
 
 void TfMandaatForm::InitDataModule()

@@ -92,6 +92,8 @@ protected:
     void InitDataModule() override;
     void showEvent(QShowEvent* event) override;
     void DoOnGetPrintParams(QStringList& params) override;
+    // Escape in an IBAN edit or the Dom'80 edit clears its field.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CDSMandaatAfterInsert(TDataSet& dataSet);

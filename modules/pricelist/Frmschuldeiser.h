@@ -1,7 +1,7 @@
 #pragma once
-// The SEPA creditors ("Fact : Basisgevens-Mandaten Europese domiciliëring :
-// schuldeisers"): the list of creditors with the chosen one edited in the
-// panel below it. A creditor's identifier and name stay locked once saved:
+// The SEPA creditors, listed with the chosen one edited in the panel below
+// the list. The caption is "Fact : Basisgevens-Mandaten Europese
+// domiciliëring : schuldeisers". A creditor's identifier and name stay locked once saved:
 // each opens behind its "Wijzig" button and a question, and locks again
 // after every save. A new creditor gets the reference pattern
 // "xxxxxx000001", whose trailing digits its mandates are numbered from. The

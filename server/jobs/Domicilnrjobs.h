@@ -1,5 +1,5 @@
 #pragma once
-// Job 227 "Domiciliëringsnummer per identificatie": the old Dom'80
+// Job 227 "Domiciliëringsnummer per identificatie", the old Dom'80
 // domiciliation numbers of staff members for one financial detail book.
 //
 // Job data of 4 values: 0 the book (DB_ID), 1 the book's target group of

@@ -1,8 +1,8 @@
 #pragma once
-// The import of a bank's Dom'80 migration file ("Fact : Extra-Import
-// migratiebestand Dom'80"): the file's lines of the creditor ("0") and of
-// each migration ("1") go to the server (job 226, kind 7) once the file's
-// creditor number matches the typed Dom'80 identification. The file is read
+// The import of a bank's Dom'80 migration file, whose lines of the creditor
+// ("0") and of each migration ("1") go to the server (job 226, kind 7) once
+// the file's creditor number matches the typed Dom'80 identification. The
+// caption is "Fact : Extra-Import migratiebestand Dom'80". The file is read
 // as it is (characters outside ASCII reach the server as question marks)
 // and renamed with "Verwerkt" in front only after the server accepted it.
 

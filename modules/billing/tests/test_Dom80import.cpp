@@ -6,7 +6,10 @@
 #include "Moduletest.h"
 #include "bankfiles/Frmimpdom80.h"
 #include "jobs/school/Schooljobs.h"
+#include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+
+#include "comn/Cliconf.h"
 
 
 #include <QDate>
@@ -203,6 +206,40 @@ TEST_F(Dom80importTest, TheServerMarksTheCreditorsMandatesOfTheMigratedNumbers)
     form->BImport->click();
     EXPECT_EQ(FDialogs.Texts(), QStringList{S("Er is geen schuldeiser met identificatienr Dom'80 12345678958.")});
     EXPECT_TRUE(QFile::exists(ander));
+}
+
+TEST_F(Dom80importTest, TheIdentificationAndTheFolderOfTheLastFileAreKept)
+{
+    // What an older version kept under "Migratie Dom80" is taken over.
+    {
+        TMemIniFile ini(Cliconf::GetSettingsIniFileName());
+        ini.WriteString(S("Migratie Dom80"), S("Dom80"), cDemoDom80);
+        ini.WriteString(S("Migratie Dom80"), S("ExportPath"), FDir.path());
+        ini.UpdateFile();
+    }
+    TImpDom80Form* form = Scherm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->EDom80->text(), cDemoDom80);
+    EXPECT_EQ(form->EBestand->text(), FDir.path() + S("/"));
+
+    VangJob();
+    QTemporaryDir ander;
+    const QString pad = ander.filePath(S("nieuw.txt"));
+    form->EDom80->setText(S("98765432167"));
+    Exec(S("UPDATE SCHULDEISER SET SH_IDENTIFICATIEDOM80 = '98765432167'"));
+    {
+        QFile file(pad);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Schuldeiser(S("98765432167")) + Migratie(1));
+    }
+    form->EBestand->setText(pad);
+    form->BImport->click();
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("De import is gebeurd. Aantal migraties doorlopen : 1")});
+    form->SaveFormSettings();
+    TMemIniFile ini(Cliconf::GetSettingsIniFileName());
+    EXPECT_EQ(ini.ReadString(S("TImpDom80Form"), S("Dom80"), QString()), S("98765432167"));
+    EXPECT_EQ(ini.ReadString(S("TImpDom80Form"), S("ExportPath"), QString()), ander.path() + S("/"));
+    EXPECT_TRUE(ini.ReadString(S("Migratie Dom80"), S("Dom80"), QString()).isEmpty());
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -149,6 +151,12 @@ TEST_F(MandatenTest, APupilsDomiciliationNumberOnEnrolmentIsTakenAndMarkedForMig
     Typing::Type(fiche->EDDomiciliering, S("310123456738"));
     EXPECT_TRUE(FDialogs.Texts().contains(S("Ongeldig domicilieringsnummer"))) << FDialogs.Texts().join(S("\n")).toStdString();
     EXPECT_EQ(V(fiche, "MD_IDENTIFICATIEDOM80"), S("310123456737"));
+    // Escape clears it.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(fiche->EDDomiciliering, &escape);
+    EXPECT_TRUE(fiche->CDSMandaat->FieldByName(S("MD_IDENTIFICATIEDOM80"))->IsNull());
+    QApplication::sendEvent(fiche->EDIbanLL, &escape);
+    EXPECT_EQ(V(fiche, "LL_BANKREKENING"), QString());
     Trigger(fiche, "AAnnuleren");
 }
 
@@ -206,6 +214,10 @@ TEST_F(MandatenTest, TheSaveRefusesWhatTheBankDoesNotAccept)
 
 TEST_F(MandatenTest, AnAccountChangeOnAFollowingMandateIsAcceptedWithinTheSameBankAndKeepsTheFirstPreviousAccount)
 {
+    // Bart De Wilde signed a mandate for another creditor too.
+    NieuweSchuldeiser("SP000001");
+    Exec(S("INSERT INTO MANDAAT (MD_ID, MD_SCHULDEISER_FK, MD_TYPEIDEN, MD_IDEN_FK, MD_IDENTIFICATIE) "
+           "VALUES (9200, 77, 'P', 2, 'SP000007')"));
     TfMandaatForm* fiche = Fiche("ZD-PS-0002");
     ASSERT_NE(fiche, nullptr);
     EXPECT_FALSE(fiche->EDIbanPS->isHidden());
@@ -238,8 +250,12 @@ TEST_F(MandatenTest, AnAccountChangeOnAFollowingMandateIsAcceptedWithinTheSameBa
     Typing::Type(fiche->EDIbanPS, S("BE63630011111108"));
     Typing::Type(fiche->EDBicPS, S("gkccbebb"));
     EXPECT_EQ(V(fiche, "PS_BANKREKENINGBIC"), S("GKCCBEBB"));
+    FDialogs.Clear();
     Trigger(fiche, "ABewaren");
     EXPECT_EQ(fiche->CDSMandaat->State(), dsBrowse) << FDialogs.Texts().join(S("\n")).toStdString();
+    // The other mandates of the person are listed.
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("Wil ook volgende mandaten nakijken met betrekking tot type invordering en "
+                                              "iban :\r\n\r\nBE77ZZZ0000000077 - SP000007 (Vzw Sportdag)\r\n")});
     EXPECT_EQ(Stored(S("SELECT PS_BANKREKENING || '|' || PS_BANKREKENINGBIC FROM PERSONEEL WHERE PS_ID = 2")),
               S("BE63630011111108|GKCCBEBB"));
     EXPECT_EQ(Stored(S("SELECT MD_BANKREKENINGVORIG || MD_WIJZIGBANKREKENING || MD_WIJZIGBANKREKENINGINTERN FROM MANDAAT WHERE MD_ID = 1")),

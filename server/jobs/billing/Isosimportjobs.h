@@ -1,6 +1,6 @@
 #pragma once
-// Job 226 "Import Isos": rows read from a bank file on the client, passed
-// on to the server by kind. Only kind 7 is handled here; another kind is
+// Job 226 "Import Isos", the rows read from a bank file on the client and
+// passed on to the server by kind. Only kind 7 is handled here; another kind is
 // refused.
 //
 // Job data of 11 values: 0 the day (a whole-day date number), 1 the rows
