@@ -1,9 +1,11 @@
 #include "Regbilling.h"
 
+#include "bankfiles/Frmimpdom80.h"
 #include "books/Frmfdetailboek.h"
 #include "books/Frmodbk.h"
 #include "books/Frmodetailboek.h"
 #include "books/Frmvergrenddetailboek.h"
+#include "payments/Frmdomicilp.h"
 #include "criteria/Frmfcriteriadetail.h"
 #include "criteria/Frmocriteria.h"
 #include "documents/Frmfdetaillijnen.h"
@@ -27,7 +29,7 @@ namespace Regbilling {
 
 namespace {
 
-constexpr std::array<TRegistratie, 151> cRegistraties{{
+constexpr std::array<TRegistratie, 154> cRegistraties{{
     {1, "ToDetailboekSCForm", "Organisatie|Detailboeken", ""},
     {2, "TVergrendDetailboekTSCForm", VergrendelingPad, "Tijdelijke vergrendeling detailboeken"},
     {3, "TVergrendDetailboekSCForm", VergrendelingPad, "Definitieve vergrendeling detailboeken"},
@@ -179,6 +181,10 @@ constexpr std::array<TRegistratie, 151> cRegistraties{{
     {149, "TZoekFactuurForm", "", ""},
     {150, "TZoekLeerlingForm", "", ""},
     {151, "TZoekPersoneelslidForm", "", ""},
+    // Offered where their captions place them.
+    {152, "TImpDom80Form", "Extra|Import migratiebestand Dom'80", ""},
+    {153, "ToDetailboekSelDomPForm", "Basisgegevens|Domiciliëringsnummers personeel", ""},
+    {154, "ToDomicilPForm", "", ""},
 }};
 
 } // namespace
@@ -244,6 +250,9 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TDelCommCSCFacForm>(),
         FormClass<ToDelCommCSCLevDbkForm>(),
         FormClass<ToDelCommCSCFacDbkForm>(),
+        FormClass<TImpDom80Form>(),
+        FormClass<ToDetailboekSelDomPForm>(),
+        FormClass<ToDomicilPForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -7,9 +7,11 @@
 #include "Frmbetaalvoorwaarde.h"
 #include "Frmdossier.h"
 #include "Frmhoofdgroep.h"
+#include "Frmmandaat.h"
 #include "Frmpersgroep.h"
 #include "Frmpom.h"
 #include "Frmrekening.h"
+#include "Frmschuldeiser.h"
 #include "Frmtekst.h"
 #include "Pricelistconst.h"
 #include "widgets/Formmanager.h"
@@ -135,6 +137,7 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<ToLineYearSCv3Form>(),  FormClass<ToLineYearSCv5Form>(),  FormClass<ToLineYearSCv6Form>(),
         FormClass<ToLineMonthSCv3Form>(), FormClass<ToLineMonthSCv5Form>(), FormClass<ToLineMonthSCv6Form>(),
         FormClass<ToPomSenderForm>(),     FormClass<TfPomSenderForm>(),     FormClass<TfPomDeliveryReportForm>(),
+        FormClass<TfSchuldeiserForm>(),   FormClass<ToMandatenForm>(),      FormClass<TfMandaatForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -31,6 +31,7 @@
 #include "Facturatiejobs.h"
 #include "Detailboekjobs.h"
 #include "Pomjobs.h"
+#include "Domicilnrjobs.h"
 #include "Afdrukdocumentjobs.h"
 #include "Groepselectiejobs.h"
 #include "Rapportmodeljobs.h"
@@ -194,6 +195,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Facturatiejobs::RegisterFacturatieJobs(server);
     Detailboekjobs::RegisterDetailboekJobs(server);
     Pomjobs::RegisterPomJobs(server);
+    Domicilnrjobs::RegisterDomicilNrJobs(server);
     Afdrukdocumentjobs::RegisterAfdrukdocumentJobs(server);
     Groepselectiejobs::RegisterGroepselectieJobs(server);
     Kalenderjobs::RegisterKalenderJobs(server);

@@ -163,12 +163,8 @@ FROM BANKREKENINGFIRMA
 LEFT JOIN INSTELLING ON IS_ID = BF_INSTELLING_FK
 ORDER BY BF_ACCOUNT, BF_ID
 
--- The SEPA creditors a book collects for.
--- provider: DSPSchuldeiser
--- rights: *
-SELECT SH_ID, SH_IDENTIFICATIE, SH_NAAM
-FROM SCHULDEISER
-ORDER BY SH_IDENTIFICATIE, SH_ID
+-- The SEPA creditors a book collects for: provider DSPSchuldeiser, kept
+-- with the creditors' own screen (sepa_mandaten.sql).
 
 -- The POM sender accounts of a main group, without their credentials.
 -- provider: DSPPomSenders

@@ -18,7 +18,7 @@ ORDER BY TN_DOCUMENT, TN_ID
 -- code.
 -- provider: DSPMandaten
 -- params: SH_ID integer default -1
--- rights: TfDDocSCvForm
+-- rights: TfDDocSCvForm|ToMandatenForm
 SELECT MD_ID, MD_IDENTIFICATIE, MD_TYPEIDEN, MD_IDEN_FK, MD_EERSTE, MD_MIGRATIEDOM80, MD_ACTIVE,
        CASE WHEN MD_TYPEIDEN = 'L' THEN MD_IDEN_FK END AS LL_ID,
        CASE WHEN MD_TYPEIDEN = 'P' THEN MD_IDEN_FK END AS PS_ID,

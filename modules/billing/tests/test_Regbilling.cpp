@@ -1,4 +1,4 @@
-// The registration of the billing package: the numbered table of its 151
+// The registration of the billing package: the numbered table of its 154
 // registrations, checked as a table, and what the loaded package
 // registered of it so far.
 
@@ -29,7 +29,7 @@ protected:
 TEST_F(RegbillingTest, TheTableHoldsTheNumberedRowsInOrder)
 {
     const auto rows = Regbilling::Registraties();
-    ASSERT_EQ(rows.size(), 151u);
+    ASSERT_EQ(rows.size(), 154u);
     int metPad = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(rows[i].ClassName);
@@ -38,7 +38,7 @@ TEST_F(RegbillingTest, TheTableHoldsTheNumberedRowsInOrder)
         EXPECT_EQ(Regbilling::RowTopMenu(rows[i]), path.isEmpty() ? QString() : S("Facturatie"));
         metPad += path.isEmpty() ? 0 : 1;
     }
-    EXPECT_EQ(metPad, 71);
+    EXPECT_EQ(metPad, 73);
 
     struct TRij
     {
@@ -65,6 +65,9 @@ TEST_F(RegbillingTest, TheTableHoldsTheNumberedRowsInOrder)
         {146, "ToDetailboekSelFacBpForm", ""},
         {150, "TZoekLeerlingForm", ""},
         {151, "TZoekPersoneelslidForm", ""},
+        {152, "TImpDom80Form", "Extra|Import migratiebestand Dom'80"},
+        {153, "ToDetailboekSelDomPForm", "Basisgegevens|Domiciliëringsnummers personeel"},
+        {154, "ToDomicilPForm", ""},
     };
     for (const TRij& rij : rijen) {
         SCOPED_TRACE(rij.Number);
@@ -104,6 +107,8 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                         S("TPrintDocCSCDetForm Facturatie Afdruk|Facturen in lijstvorm"),
                         S("ToCriteriaForm Facturatie Extra|Criteria groepsgewijze verwerking"),
                         S("ToTempDetailSCForm Facturatie Extra|Herstel tijdelijke tabel detailboeken"),
+                        S("TImpDom80Form Facturatie Extra|Import migratiebestand Dom'80"),
+                        S("ToDetailboekSelDomPForm Facturatie Basisgegevens|Domiciliëringsnummers personeel"),
                     }));
     // Screens without a path are registered to be opened by their links.
     for (const char* name : {"TfDetailboekSCForm", "ToDBkV3SCimportForm", "ToDPerV5SCForm", "ToDDocSCv6Form",

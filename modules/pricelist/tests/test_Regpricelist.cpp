@@ -99,6 +99,7 @@ const QStringList cGebouwd{
     S("ToSumMonthSCv5Form"),  S("ToSumMonthSCv6Form"),  S("ToLineYearSCv3Form"),  S("ToLineYearSCv5Form"),
     S("ToLineYearSCv6Form"),  S("ToLineMonthSCv3Form"), S("ToLineMonthSCv5Form"), S("ToLineMonthSCv6Form"),
     S("ToPomSenderForm"),     S("TfPomSenderForm"),     S("TfPomDeliveryReportForm"),
+    S("TfSchuldeiserForm"),   S("ToMandatenForm"),      S("TfMandaatForm"),
 };
 
 using RegpricelistTest = TPricelistTest;
@@ -142,7 +143,8 @@ TEST_F(RegpricelistTest, TheBuiltScreensAreRegisteredInTheOrderOfTheTable)
                                  S("ToDoelgroep1SCForm"), S("ToDoelgroep3SCForm"), S("ToDoelgroep4SCForm"),
                                  S("ToDoelgroep5SCForm"), S("ToDoelgroep6SCForm"), S("ToDoelgroep7SCForm"),
                                  S("ToRubriekSCForm"), S("ToArtikelSCForm"), S("ToRekeningForm"),
-                                 S("ToTextInvoiceForm"), S("ToTermPaymentSCForm"), S("ToPomSenderForm")}));
+                                 S("ToTextInvoiceForm"), S("TfSchuldeiserForm"), S("ToTermPaymentSCForm"),
+                                 S("ToPomSenderForm")}));
     // The base classes are no screens of their own.
     for (const char* base : {"ToDoelgroepForm", "ToDoelgroepSCForm", "TfDoelgroepForm", "TfDoelgroepIGForm"})
         EXPECT_EQ(FormManager().FindFormDef(S(base)), nullptr) << base;

@@ -41,6 +41,7 @@
 #include "staff/Doalleinstellingenjob.h"
 #include "billing/Detaillijnjobs.h"
 #include "billing/Verzamelfacturatiejobs.h"
+#include "billing/Isosimportjobs.h"
 #include "adultcourses/Vwoinschrijfwizardjobs.h"
 #include "timetabling/Agendaschedulerjobs.h"
 #include "adultorg/Vwoklasjobs.h"
@@ -85,6 +86,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Doalleinstellingenjob::RegisterDOAlleInstellingenJob(server);
     Detaillijnjobs::RegisterDetaillijnJobs(server);
     Verzamelfacturatiejobs::RegisterVerzamelfacturatieJobs(server);
+    Isosimportjobs::RegisterIsosimportJobs(server);
     Toelatingsvoorwaardenjobs::RegisterToelatingsvoorwaardenJobs(server);
     Discimusrrjobs::RegisterDiscimusrrJobs(server);
     Schrapzendingjobs::RegisterSchrapzendingJobs(server);
