@@ -1,6 +1,6 @@
 -- The agenda management of an institution: its agenda administrators
--- (contact persons whose function is "BEHAG", owner of the agendas, or
--- "BEHLA", not owner), the agendas an administrator manages and the rights
+-- (staff members with the role "BEHAG", owner of the agendas, or "BEHLA",
+-- not owner), the agendas an administrator manages and the rights
 -- a user holds, and the queues of the agenda scheduler.
 --
 -- The agendas an administrator manages are the institution's agendas of
@@ -17,10 +17,10 @@
 -- params: IP_CODE varchar(20), IS_ID integer default -1
 -- rights: TBeheerAgendaForm
 SELECT DISTINCT PS_NAAM, PS_VOORNAAM, PS_USER_FK, PS_ID, PS_NAAMSORT, PS_VOORNAAMSORT
-FROM INSTELLINGCP
-JOIN INSTELLINGPARMTAB FU ON FU.IP_ID = IC_FUNCTIE_FKP
-JOIN PERSONEEL ON PS_ID = IC_PERSONEEL_FK
-WHERE IC_INSTELLING_FK = :IS_ID AND FU.IP_CODE = :IP_CODE
+FROM AGENDABEHEERDER
+JOIN INSTELLINGPARMTAB ROL ON ROL.IP_ID = ABH_ROL_FKP
+JOIN PERSONEEL ON PS_ID = ABH_PERSONEEL_FK
+WHERE ABH_INSTELLING_FK = :IS_ID AND ROL.IP_CODE = :IP_CODE
 ORDER BY PS_NAAMSORT, PS_VOORNAAMSORT, PS_ID
 
 -- provider: DSPSelectBEHAGAgendas

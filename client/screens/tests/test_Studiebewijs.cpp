@@ -33,9 +33,6 @@ TEST_F(StudiebewijsTest, TheOnlyCandidateSignsWithoutAQuestion)
     // signer of staff-platform notifications); institution 2: director and
     // deputy.
     Exec(QStringLiteral("DELETE FROM INSTELLINGCP WHERE IC_ID = 7"));
-    // Nor its agenda administrators, who are contact persons too.
-    Exec(QStringLiteral("DELETE FROM INSTELLINGCP WHERE IC_FUNCTIE_FKP IN (SELECT IP_ID FROM INSTELLINGPARMTAB "
-                        "WHERE IP_TYPE = 'FUNC' AND IP_CODE IN ('BEHAG', 'BEHLA'))"));
     for (const TCase& c : {TCase{1, false, 1, 2}, TCase{1, true, -1, -1}, TCase{2, true, 3, 4}}) {
         TStudiebewijsOndertekenaar start;
         start.FDigiSigningProcess = true;

@@ -640,10 +640,6 @@ TEST_F(UitschrijvenTest, TheRegisterReminderLooksAtTheSchoolYearThatFollowsByIts
 
 TEST_F(InschrijvingenTest, ThePrintsRenderWithTheirParameters)
 {
-    // The certificate's signer without a choice: Sint-Michiels' agenda
-    // administrators are no signers here.
-    Exec(S("DELETE FROM INSTELLINGCP WHERE IC_FUNCTIE_FKP IN (SELECT IP_ID FROM INSTELLINGPARMTAB "
-           "WHERE IP_TYPE = 'FUNC' AND IP_CODE IN ('BEHAG', 'BEHLA'))"));
     auto* tab = OpenTab(2, 13);
     ASSERT_NE(tab, nullptr);
     QStringList params;
