@@ -73,6 +73,8 @@ constexpr int cOpleidingskompas = 4;
 constexpr int cNieuweFlags = (1 << cGeenEducatiefVerlof) | (1 << cOpleidingskompas);
 // Bit of VWK_FLAGS: the class is never reported to Davinci.
 constexpr int cKlasNooitMelden = 25;
+// Bit value of VWK_FLAGS: the class has cancelled module variants.
+constexpr int cKlasHeeftAfgelasteIMV = 1 << 27;
 
 constexpr int cSchrijfRechten = TQumoDBForm::RightInsert | TQumoDBForm::RightEdit | TQumoDBForm::RightDelete;
 
@@ -882,7 +884,9 @@ void TVWOIngModuleVariantForm::IMVAfterInsert()
     if (!vestiging.isValid() || vestiging.isNull())
         Qumoutils::RaiseClientError(S("Kon de vestigingsplaats van de klas niet bepalen"));
     FModuleVariant->setEnabled(true);
-    if (FBevoegde->Active()) {
+    if (!FBevoegde->Active())
+        FBevoegde->Open();
+    {
         FBevoegde->SetFilter(S("(VP_ID=%1) AND (VMV_GEANNULEERD = '-') AND (VOM_GEANNULEERD = '-') AND "
                                "(MIO_GEANNULEERD = '-')")
                                  .arg(vestiging.toInt()));
@@ -1083,18 +1087,35 @@ void TVWOIngModuleVariantForm::IMVAfterPost()
 
 void TVWOIngModuleVariantForm::MarkeerKlas()
 {
-    // The class screen shows the mark the server job has set.
+    // The class screen shows the mark the server job has set: the class row
+    // takes it locally, without its screen's checks and without a post to
+    // the server.
     const bool markeren = std::exchange(FKlasMarkeren, false);
     if (!markeren || !FKlas)
         return;
     auto* klassen = dynamic_cast<TQumoClientDataSet*>(FKlas->DataSet());
     if (!klassen || !klassen->Active() || klassen->IsEmpty() || Editing(*klassen))
         return;
-    const int id = IMVID();
-    const QScopedValueRollback<bool> bezig(FBezig, true);
-    klassen->Refresh();
-    if (id > 0 && FIMV->Active() && IMVID() != id)
-        FIMV->Locate(S("IMV_ID"), id);
+    TField* flags = klassen->FindField(S("VWK_FLAGS"));
+    if (!flags)
+        return;
+    const bool autoCommit = klassen->AutoCommit();
+    auto onChange = std::exchange(flags->OnChange, nullptr);
+    auto beforePost = std::exchange(klassen->BeforePost, nullptr);
+    auto afterPost = std::exchange(klassen->AfterPost, nullptr);
+    const auto terug = qScopeGuard([&] {
+        if (Editing(*klassen))
+            klassen->Cancel();
+        klassen->SetAutoCommit(autoCommit);
+        flags->OnChange = std::move(onChange);
+        klassen->BeforePost = std::move(beforePost);
+        klassen->AfterPost = std::move(afterPost);
+    });
+    klassen->SetAutoCommit(false);
+    klassen->Edit();
+    flags->SetAsInteger(flags->AsInteger() | cKlasHeeftAfgelasteIMV);
+    klassen->Post();
+    klassen->MergeChangeLog();
 }
 
 void TVWOIngModuleVariantForm::IMVAfterCancel()
