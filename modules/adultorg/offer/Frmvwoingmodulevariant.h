@@ -1,7 +1,7 @@
 #pragma once
-// The organised module variants of one class
-// (TVWOIngModuleVariantForm, "Struc VWO: Ingerichte modulevarianten").
+// The screen of the organised module variants of one class.
 //
+// TVWOIngModuleVariantForm ("Struc VWO: Ingerichte modulevarianten").
 // The link "Modulevarianten" of the class screen opens it; it follows the
 // current class. The list of the class's variants (read-only grid) sits
 // above the tabs that edit the current one: "Algemeen" (what Davinci is

@@ -12,6 +12,9 @@
 #include "Regadultorg.h"
 #include "adultorg/Vwoimvjobs.h"
 #include "adultorg/Vwoklasjobs.h"
+#include "adultorg/Vworeceptjobs.h"
+#include "Dlgvwolesuitrecept.h"
+#include "Modaldialogs.h"
 #include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
 
@@ -30,6 +33,8 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QComboBox>
+#include <QTimeEdit>
 
 QT_BEGIN_NAMESPACE
 static void PrintTo(const QString& text, std::ostream* os)
@@ -69,10 +74,11 @@ protected:
     {
         Vwoklasjobs::RegisterVwoklasJobs(FServer.Server());
         Vwoimvjobs::RegisterVwoimvJobs(FServer.Server());
+        Vworeceptjobs::RegisterVworeceptJobs(FServer.Server());
         // The server's jobs record what they receive; job 364 fails on demand.
         for (int job : {Vwoklasjobs::JobLesdagen, Vwoimvjobs::JobVerwerkenLesmomenten,
                         Vwoimvjobs::JobDoc3BUitLesmomenten, Vwoimvjobs::JobAflassing,
-                        Vwoimvjobs::JobAfstandsLestijden}) {
+                        Vwoimvjobs::JobAfstandsLestijden, Vworeceptjobs::JobLesmomentenUitRecept}) {
             TServerJobHandler handler = FServer.Server().JobHandler(job);
             const auto execute = handler.Execute;
             handler.Execute = [this, job, execute](TEmbeddedSession& session, int jobID, const QVariant& data) {
@@ -527,6 +533,46 @@ TEST_F(VwoingmodulevariantTest, TheLessonJobsGetTheVariant)
               QStringList{S("20000|3|3")});
     EXPECT_FALSE(imv->findChild<QAction*>(S("ADoc3BUitLesmomenten"))->isVisible());
     EXPECT_FALSE(imv->findChild<QAction*>(S("AAfstandsmomenten"))->isVisible());
+}
+
+TEST_F(VwoingmodulevariantTest, TheRecipeMakesLessonsOfTheVariantOnly)
+{
+    auto* imv = Open(cKlasSpaans);
+    ASSERT_NE(imv, nullptr);
+    bool getoond = false;
+    Modaldialogs::OnModal<TVWOLesUitReceptDialoog>([&](TVWOLesUitReceptDialoog& dialog) {
+        getoond = true;
+        // The lesson period of the variant.
+        EXPECT_EQ(dialog.GetDatum(1), QDate(2026, 9, 8));
+        EXPECT_EQ(dialog.GetDatum(2), QDate(2027, 6, 15));
+        Modaldialogs::OnModal<TVWOEditReceptForm>([](TVWOEditReceptForm& editor) {
+            // The class's default room and the variant's lesson place.
+            EXPECT_EQ(editor.LULokaal()->GetLookupID(), 98402);
+            EXPECT_EQ(editor.LULesplaats()->GetLookupID(), 98401);
+            editor.CBDag()->setCurrentIndex(1);
+            editor.TEVan()->setTime(QTime(19, 0));
+            editor.TETot()->setTime(QTime(21, 30));
+            Typing::Type(editor.EDLestijden(), S("3"));
+            editor.BOK()->click();
+        });
+        dialog.BNieuw()->click();
+        dialog.SetDatum(1, QDate(2026, 11, 9));
+        dialog.SetDatum(2, QDate(2026, 11, 20));
+        dialog.BOK()->click();
+    });
+    Trigger(imv, "ALessenUitRecept");
+    EXPECT_TRUE(getoond);
+    ASSERT_EQ(FJobs.size(), 1) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_TRUE(FJobs.first().startsWith(S("313:0:7704,97404,"))) << FJobs.first().toStdString();
+    EXPECT_EQ(Rows(S("SELECT SUBSTR(VWL_DATUM, 1, 10), VWL_INGMODULEVARIANT_FK, VWL_LOKAAL_FK, VWL_LESPLAATS_FK "
+                     "FROM VWOLESMOMENT WHERE VWL_KLAS_FK = 7704 AND VWL_DATUM >= '2026-11-09' "
+                     "AND VWL_DATUM < '2026-11-21' ORDER BY VWL_DATUM")),
+              (QStringList{S("2026-11-10|97404|98402|98401"), S("2026-11-17|97404|98402|98401")}));
+    // The list shows the new lessons of the variant.
+    EXPECT_EQ(Veld(imv, "IMV_ID").toInt(), cIMVSpaans);
+    EXPECT_EQ(Veld(imv, "VWLT_ALESMOMENTEN"),
+              Value(S("SELECT COUNT(*) FROM VWOLESMOMENT WHERE VWL_INGMODULEVARIANT_FK = 97404")).toString());
+    FDialogs.Clear();
 }
 
 TEST_F(VwoingmodulevariantTest, AVariantDavinciKnowsIsNotDeleted)
