@@ -789,6 +789,9 @@ void TVWOIngModuleVariantForm::OpenLesgevers()
 void TVWOIngModuleVariantForm::IMVBeforeOpen()
 {
     OpenLesgevers();
+    // The module variant of each row shows through the authorised ones.
+    if (FKlas && !FBevoegde->Active() && KlasID() > 0)
+        FBevoegde->Open();
     FAflasGewijzigd = false;
     FAflasModus = -1;
 }

@@ -193,6 +193,8 @@ TEST_F(VwoingmodulevariantTest, TheClassLinkShowsTheVariantsOfTheClass)
     EXPECT_EQ(Control<QLabel>(imv, "LVerificatieDatum")->text(), S("Verificatiedatum: 15/11/2026"));
     EXPECT_FALSE(Control<QLabel>(imv, "LVerificatieStatus")->isHidden());
     EXPECT_EQ(Control<QLabel>(imv, "VELD1")->text(), S("Handboek cursus"));
+    EXPECT_EQ(Control<TQumoLookupEdit>(imv, "LUModuleVariant")->Text(), S("Nederlands tweede taal A1 breakthrough"));
+    EXPECT_FALSE(Control<TQumoLookupEdit>(imv, "LUModuleVariant")->isEnabled());
     // The lessons hold 6 lesson periods, none at a distance.
     EXPECT_EQ(Veld(imv, "VWLT_ALESMOMENTEN"), S("2"));
     EXPECT_EQ(Veld(imv, "VWLT_ANTAFST"), S("2"));
