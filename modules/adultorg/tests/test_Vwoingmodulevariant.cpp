@@ -605,6 +605,70 @@ TEST_F(VwoingmodulevariantTest, AVariantDavinciKnowsIsNotDeleted)
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOINGMODULEVARIANT WHERE IMV_ID = 98691")).toInt(), 0);
 }
 
+TEST_F(VwoingmodulevariantTest, TheServerChecksTheScreensRightsOnItsJobsAndWrites)
+{
+    FServer.CreateUser(S("secretaris"), {{S("TVWOIngModuleVariantForm"), urRead | urInsert | urEdit}});
+    const auto verbinding = FServer.Login(S("secretaris"));
+    ASSERT_NE(verbinding, nullptr);
+    const auto fout = [](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    const QList<std::pair<int, QVariantList>> jobs = {
+        {Vwoklasjobs::JobLesdagen, {0, cIMVSpaans}},
+        {Vwoimvjobs::JobVerwerkenLesmomenten, {cIMVSpaans, 1, 4, S("2026-12-17")}},
+        {Vwoimvjobs::JobDoc3BUitLesmomenten, {cIMVSpaans}},
+        {Vwoimvjobs::JobAfstandsLestijden, {cIMVSpaans}},
+        {Vwoimvjobs::JobAflassing, {cIMVSpaans, S("2026-09-01"), 0}},
+    };
+    for (const auto& [job, data] : jobs)
+        EXPECT_EQ(fout([&] { verbinding->AppServer()->ExecuteJob(job, 0, data); }), QString()) << job;
+    // The variant and the queued Davinci call are written with the screen's
+    // rights.
+    TQumoClientDataSet variant(S("DSPVWOINGMODULEVARIANT"), verbinding);
+    variant.RefreshParam(S("VWK_ID"), cKlasNT2);
+    ASSERT_TRUE(variant.Locate(S("IMV_ID"), cIMVNT2));
+    EXPECT_EQ(fout([&] {
+                  variant.Edit();
+                  variant.FieldByName(S("IMV_URL"))->SetAsString(S("https://cvo.example/nt2"));
+                  variant.Post();
+              }),
+              QString());
+    EXPECT_EQ(Db(cIMVNT2, "IMV_URL"), S("https://cvo.example/nt2"));
+    TQumoClientDataSet call(S("DSPWebservicecallFiche"), verbinding);
+    call.SetIDField(S("WC_ID"));
+    call.RefreshParam(S("WC_ID"), -1);
+    EXPECT_EQ(fout([&] {
+                  call.Append();
+                  call.FieldByName(S("WC_CALLTYPE"))->SetAsInteger(1007);
+                  call.FieldByName(S("WC_CALLSTATUS"))->SetAsString(S("X"));
+                  call.FieldByName(S("WC_CALLFOUTCODE"))->SetAsString(S("X"));
+                  call.FieldByName(S("WC_DISCIMUSID_FK"))->SetAsLargeInt(98601);
+                  call.FieldByName(S("WC_SCHOOL_FK"))->SetAsInteger(7701);
+                  call.Post();
+              }),
+              QString());
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM WEBSERVICECALL WHERE WC_DISCIMUSID_FK = 98601")).toInt(), 1);
+    // Reading only: no job and no write.
+    FServer.Server().SetUserRights(S("secretaris"), S("TVWOIngModuleVariantForm"), urRead);
+    for (const auto& [job, data] : jobs)
+        EXPECT_TRUE(fout([&] { verbinding->AppServer()->ExecuteJob(job, 0, data); }).contains(S("Onvoldoende rechten")))
+            << job;
+    if (variant.State() != dsBrowse)
+        variant.Cancel();
+    EXPECT_TRUE(fout([&] {
+                    variant.Edit();
+                    variant.FieldByName(S("IMV_URL"))->SetAsString(S("https://elders.example"));
+                    variant.Post();
+                }).contains(S("Onvoldoende rechten")));
+    if (variant.State() != dsBrowse)
+        variant.Cancel();
+}
+
 TEST_F(VwoingmodulevariantTest, TheFichePrintsTheVariantsOfTheClass)
 {
     auto* imv = Open(cKlasNT2);
