@@ -2,6 +2,7 @@
 
 #include "Frmbrowsevwostructinstelling.h"
 #include "Frmvwoklas.h"
+#include "Frmvwoingmodulevariant.h"
 #include "Frmvwoklaslesmomentenuitrecept.h"
 #include "rtl/Literal.h"
 
@@ -73,6 +74,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOFicheKlasForm>());
     // One recipe of lessons for many classes.
     add(FormClass<TVWOKlasLesMomentenUitReceptForm>());
+    // The organised module variants of a class.
+    add(FormClass<TVWOIngModuleVariantForm>());
     return classes;
 }
 

@@ -112,7 +112,9 @@ TEST_F(RegadultorgTest, TheScreensThatExistAreRegisteredOnceHoweverOftenTheModul
                            S("TVWOKlasLesMomentenUitReceptForm|VWO Hulpschermen|Klas lesmomenten uit regel|Schoolstructuur"),
                            S("TBrowseVWOStructInstellingForm||"),
                            S("TBrowseVWOInstellingStructHulpschermenForm||"),
-                           S("TBrowseVWOStructInstellingDavinciForm||"), S("TVWOFicheKlasForm||")};
+                           S("TBrowseVWOStructInstellingDavinciForm||"),
+                           S("TVWOIngModuleVariantForm||"),
+                           S("TVWOFicheKlasForm||")};
     EXPECT_EQ(Registered(), rows);
     Regadultorg::Initialize(FormManager());
     EXPECT_EQ(Regadultorg::InitializationCount(), 2);
@@ -133,7 +135,7 @@ TEST_F(RegadultorgTest, ThePluginPutsItsEntriesUnderSchoolstructuur)
     EXPECT_EQ(menu, (QStringList{S("Schoolstructuur|VWO|Klassen=TVWOKlasForm"),
                                  S("Schoolstructuur|VWO Hulpschermen|Klas lesmomenten uit regel="
                                    "TVWOKlasLesMomentenUitReceptForm")}));
-    EXPECT_EQ(Registered().size(), 6);
+    EXPECT_EQ(Registered().size(), 7);
     EXPECT_EQ(FormManager().ModuleCaption(S("adultorg")), S("VWO Structuur"));
 }
 
@@ -192,7 +194,10 @@ TEST_F(RegadultorgTest, TheClassScreenOpensFromItsMenuOnTheStructureList)
     EXPECT_EQ(klassen->GetMasterBrowserForm()->ClassName(), S("TBrowseVWOStructInstellingForm"));
     EXPECT_EQ(klassen->Caption(), S("Struc VWO: Klas"));
     // The class's links stay hidden until their screens exist.
-    EXPECT_TRUE(klassen->OfferedFormLinks().isEmpty());
+    QStringList offered;
+    for (const TQumoFormLink* link : klassen->OfferedFormLinks())
+        offered << link->Name;
+    EXPECT_EQ(offered, QStringList{S("Modulevarianten")});
     EXPECT_EQ(Links(*klassen), (QStringList{S("Modulevarianten=TVWOIngModuleVariantForm"),
                                             S("Lessen=TVWOKlasLesmomentenForm"), S("Contactpersonen=TVWOKlasCPForm"),
                                             S("Klasmemo=TVWOKlasMemoForm")}));

@@ -158,10 +158,11 @@ TJobResult AantalLeerlingen(TEmbeddedSession& session, const QVariantList& data)
     return {};
 }
 
-void Register(TEmbeddedServer& server, int job, TJobResult (*run)(TEmbeddedSession&, const QVariantList&))
+void Register(TEmbeddedServer& server, int job, TJobResult (*run)(TEmbeddedSession&, const QVariantList&),
+              const char* rights = cKlasRights)
 {
     TServerJobHandler handler;
-    handler.RightsKey = S(cKlasRights);
+    handler.RightsKey = S(rights);
     handler.Execute = [run](TEmbeddedSession& session, int, const QVariant& jobData) {
         return run(session, jobData.toList());
     };
@@ -176,7 +177,8 @@ void RegisterVwoklasJobs(TEmbeddedServer& server)
 {
     Register(server, JobKlasmemoUitLesmoment, KlasmemoUitLesmoment);
     Register(server, JobLokaalNaarLessen, LokaalNaarLessen);
-    Register(server, JobLesdagen, Lesdagen);
+    // The organised module variant screen runs it for its variant too.
+    Register(server, JobLesdagen, Lesdagen, "TVWOKlasForm|TVWOIngModuleVariantForm");
     Register(server, JobAantalLeerlingen, AantalLeerlingen);
 
     server.RegisterDeleteGuard(S("VWOKLAS"), [](TEmbeddedSession& session, const QVariant& key) {

@@ -20,7 +20,9 @@
 //     each becomes the number of its careers that are neither stopped nor
 //     on the waiting list (bit 0 of VL_FLAGS).
 //
-// Every job needs the edit right of the class screen (TVWOKlasForm).
+// Every job needs the edit right of the class screen (TVWOKlasForm); job
+// 352 also runs with that of the organised module variant screen
+// (TVWOIngModuleVariantForm).
 //
 // The server refuses the deletion of a class whose organised module
 // variants or lessons have Davinci calls (department-id records of kinds

@@ -46,6 +46,7 @@
 #include "timetabling/Agendaschedulerjobs.h"
 #include "adultorg/Vwoklasjobs.h"
 #include "adultorg/Vworeceptjobs.h"
+#include "adultorg/Vwoimvjobs.h"
 
 namespace Schooljobs {
 
@@ -98,6 +99,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     // The class screen of the adult-education structure.
     Vwoklasjobs::RegisterVwoklasJobs(server);
     Vworeceptjobs::RegisterVworeceptJobs(server);
+    // The organised module variant screen.
+    Vwoimvjobs::RegisterVwoimvJobs(server);
     // Last: it wraps the jobs of the assigned lists registered before.
     Vwovolgsysteemjobs::RegisterVwovolgsysteemJobs(server);
 }
