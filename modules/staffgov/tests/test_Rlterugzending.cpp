@@ -11,6 +11,7 @@
 #include "Embeddedserver.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
+#include "Testpaths.h"
 #include "db/Qumoclientdataset.h"
 #include "school/Schooljobs.h"
 #include "widgets/Formmanager.h"
@@ -336,6 +337,41 @@ TEST_F(RlTerugzendingTest, PerSchoolGroupTheGroupsInstitutionsTickTheirFiles)
     EXPECT_EQ(lijst.value(S("vreemd.txt")), S("-|999999|?|ongekende instelling"));
     Child<QPushButton>(form, "BVerwerken")->click();
     EXPECT_EQ(Status(), S("B"));
+}
+
+// The demo school's return files of CVO Zonnedal, against its shipment.
+TEST_F(RlTerugzendingTest, TheDemoReturnFilesMatchTheDemoShipment)
+{
+    const QDir demo(Testpaths::Path(Testpaths::DemoImportDir, "/terugzendingen"));
+    for (const QString& naam : demo.entryList({S("*.txt")}, QDir::Files)) {
+        ASSERT_TRUE(QFile::copy(demo.filePath(naam), FMap.filePath(naam))) << naam.toStdString();
+        QFile file(FMap.filePath(naam));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(FVanaf.addSecs(10), QFileDevice::FileModificationTime));
+    }
+    const int rl = Value(S("SELECT RL_ID FROM RLPERPERSONEEL WHERE RL_ZENDING = '20270620000777RLZ'")).toInt();
+    ASSERT_GT(rl, 0);
+    TRLTerugzendingForm* form = Instelling(7701);
+    ASSERT_NE(form, nullptr);
+    Child<QPushButton>(form, "BVoorbereiden")->click();
+    const QMap<QString, QString> lijst = Lijst(form);
+    EXPECT_EQ(lijst.keys(), (QStringList{S("SMZ_stamboeknummer.txt"), S("ZCV_bevestiging.txt"), S("ZCV_fout.txt"),
+                                         S("ZCV_stamboeknummer.txt")}));
+    EXPECT_TRUE(lijst.value(S("ZCV_fout.txt")).startsWith(S("+|034567|")));
+    EXPECT_EQ(lijst.value(S("SMZ_stamboeknummer.txt")),
+              S("-|023456|") + Value(S("SELECT IS_CODE FROM INSTELLING WHERE IS_ID = 2")).toString() + S("|") +
+                  Value(S("SELECT IS_NAAMGEBRUIKER FROM INSTELLING WHERE IS_ID = 2")).toString());
+    Kies(form, {S("ZCV_bevestiging.txt"), S("ZCV_stamboeknummer.txt")});
+    FDialogs.Clear();
+    Child<QPushButton>(form, "BVerwerken")->click();
+    EXPECT_EQ(FDialogs.Texts(), QStringList());
+    EXPECT_EQ(Value(S("SELECT RL_STATUSVERZENDING FROM RLPERPERSONEEL WHERE RL_ID = %1").arg(rl)).toString(), S("B"));
+    TQumoClientDataSet* result = form->CDSTerugZendingResult();
+    QStringList rijen;
+    for (result->First(); !result->Eof(); result->Next())
+        rijen << result->FieldByName(S("J_TEXT5"))->AsString() + S("|") + result->FieldByName(S("J_TEXT2"))->AsString();
+    rijen.sort();
+    EXPECT_EQ(rijen, (QStringList{S("ZCV_bevestiging.txt|Claes"), S("ZCV_stamboeknummer.txt|Claes")}));
 }
 
 } // namespace
