@@ -305,6 +305,44 @@ TEST_F(RlTerugzendingTest, FilesThatCannotBeProcessedAreNamedOnTheirPage)
               S("Ongekende instelling voor dit terugzendingsbestand."));
     // The other file was processed all the same.
     EXPECT_EQ(Status(), S("B"));
+
+    // A file that reads with errors is named with its path, and still goes
+    // to the server.
+    Schrijf(S("stuk.txt"), {Kop(S("034567"), cReferentie), BerichtEinde(1)}, FVanaf.addSecs(10));
+    Child<QPushButton>(form, "BVoorbereiden")->click();
+    Kies(form, {S("stuk.txt")});
+    FDialogs.Clear();
+    Child<QPushButton>(form, "BVerwerken")->click();
+    ASSERT_GE(FDialogs.Count(), 1);
+    EXPECT_TRUE(FDialogs.Texts().first().startsWith(S("Er zijn fouten opgetreden bij inlezen van terugzendingsbestand \"") +
+                                                    FMap.filePath(S("stuk.txt")) + S("\"")))
+        << FDialogs.Texts().first().toStdString();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM ZEROZUTERUGDOCUMENT WHERE DC_BESTAND = 'stuk.txt'")).toInt(), 1);
+}
+
+TEST_F(RlTerugzendingTest, TheProcessedLinesLinkToTheStaffScreensAndJob68GoesWithTheScreen)
+{
+    TRLTerugzendingForm* form = Instelling(7701);
+    ASSERT_NE(form, nullptr);
+    QStringList links;
+    for (const TQumoFormLink& link : form->FormLinks())
+        links << link.Name + S("=") + link.FormClassName;
+    EXPECT_EQ(links, (QStringList{S("Personeelsfiche=TPersoneelFicheForm"), S("Opdrachten=TPersoneelOpdrachtenForm"),
+                                  S("Overzicht RLs=TRLPerPersoneelForm"), S("Details RL=TRLDetailsForm"),
+                                  S("Cumul=TPersoneelCumulForm"), S("Adressen=TPersoneelAdresForm"),
+                                  S("Gezin=TPersoneelGezinForm")}));
+    EXPECT_EQ(form->FieldsToParams(), (QStringList{S("PS_ID"), S("RL_ID")}));
+    Schrijf(S("bevestiging.txt"), Bevestiging(), FVanaf.addSecs(10));
+    Child<QPushButton>(form, "BVoorbereiden")->click();
+    Child<QPushButton>(form, "BVerwerken")->click();
+    EXPECT_EQ(form->MainDataSet()->FieldByName(S("PS_ID"))->AsInteger(), 6);
+    const int job = form->JobID();
+    ASSERT_GT(job, 0);
+    const QString rijen = S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 68 AND J_JOBID = %1").arg(job);
+    EXPECT_EQ(Value(rijen).toInt(), 1);
+    form->close();
+    delete form;
+    EXPECT_EQ(Value(rijen).toInt(), 0);
 }
 
 TEST_F(RlTerugzendingTest, VanafIsProposedAsTheClosingDatePlusOne)

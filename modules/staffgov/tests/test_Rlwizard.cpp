@@ -113,6 +113,7 @@ TEST_F(RlWizardTest, TheRegistrationTableKeepsTheModulesRowsInOrder)
               (QStringList{S("TRLPerPersoneelForm"), S("TRLPerInstellingForm"), S("TRLPerInstellingsgroepForm"),
                            S("TRLWizardForm"), S("TRLVerzamelenForm"), S("TRLZendingForm"), S("TRLZendingPerSGForm"), S("TRLDetailsForm"), S("TZerozuBrowseInstellingenForm"), S("TZerozuBrowseInstellingsgroepForm"),
                            S("TPSBrowseWebZerozuInstellingenForm"), S("TZerozuBrowseSGForm"),
+                           S("TRLTerugzendingForm"), S("TRLTerugzendingSGForm"),
                            S("TDOMeldenAlleInstellingenForm"),
                            S("TPersonaPersoneelForm"),
                            S("TPersonaBrowseInstellingenForm"),
