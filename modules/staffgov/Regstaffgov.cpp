@@ -14,6 +14,7 @@
 #include "shipments/Frmrlzending.h"
 #include "shipments/Frmrlzendingsg.h"
 #include "shipments/Frmrlterugzending.h"
+#include "listings/Frmschoollisting.h"
 #include "shipments/Frmwebzerozupersoneel.h"
 #include "shipments/Frmuploadzending.h"
 #include "shipments/Frmzerozubrowse.h"
@@ -87,7 +88,11 @@ QHash<QString, TQumoFormClass> BuiltClasses()
             {TPersonaOverzichtMeldingenPerIMForm::StaticClassName(), FormClass<TPersonaOverzichtMeldingenPerIMForm>()},
             {TRLZendingPerSGForm::StaticClassName(), FormClass<TRLZendingPerSGForm>()},
             {TRLTerugzendingForm::StaticClassName(), FormClass<TRLTerugzendingForm>()},
-            {TRLTerugzendingSGForm::StaticClassName(), FormClass<TRLTerugzendingSGForm>()}};
+            {TRLTerugzendingSGForm::StaticClassName(), FormClass<TRLTerugzendingSGForm>()},
+            {TBrowseSchoolListingForm::StaticClassName(), FormClass<TBrowseSchoolListingForm>()},
+            {TSchoolListingperInstellingForm::StaticClassName(), FormClass<TSchoolListingperInstellingForm>()},
+            {TPSBrowseInstellingenSchoollistingForm::StaticClassName(), FormClass<TPSBrowseInstellingenSchoollistingForm>()},
+            {TSchoolListingDetailsForm::StaticClassName(), FormClass<TSchoolListingDetailsForm>()}};
 }
 
 } // namespace
