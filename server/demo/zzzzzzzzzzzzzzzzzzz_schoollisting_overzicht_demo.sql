@@ -1,7 +1,16 @@
 -- The listing overviews on the demo school: when the landed listings were
 -- read in and their payment type, and a payment tape of June 2025 read in
 -- more than a year before the work date, which the overview of the last
--- year leaves out.
+-- year leaves out. The payment types (code table "TPSL") of the demo
+-- school come first.
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
+SELECT (SELECT MAX(P_ID) FROM PARMTAB) + 1, 'TPSL', 'MAAND', 'Maandelijkse betaling' FROM GENERATORS
+ WHERE GEN_NAAM = 'GEN_PARMTAB';
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
+SELECT (SELECT MAX(P_ID) FROM PARMTAB) + 1, 'TPSL', 'AANVUL', 'Aanvullende betaling' FROM GENERATORS
+ WHERE GEN_NAAM = 'GEN_PARMTAB';
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(P_ID) FROM PARMTAB)
+ WHERE GEN_NAAM = 'GEN_PARMTAB' AND GEN_WAARDE < (SELECT MAX(P_ID) FROM PARMTAB);
 UPDATE SCHOOLLISTING SET SL_DATUM = '2026-12-02T09:00:00.000',
        SL_TYPE_FKP = (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'TPSL' AND P_CODE = 'MAAND')
  WHERE SL_JAAR = 2026 AND SL_MAAND = 11;
