@@ -13,6 +13,8 @@
 #include "persona/Frmpersonaversturen.h"
 #include "shipments/Frmrlzending.h"
 #include "shipments/Frmrlzendingsg.h"
+#include "shipments/Frmrlterugzending.h"
+#include "listings/Frmschoollisting.h"
 #include "shipments/Frmwebzerozupersoneel.h"
 #include "shipments/Frmuploadzending.h"
 #include "shipments/Frmzerozubrowse.h"
@@ -84,7 +86,13 @@ QHash<QString, TQumoFormClass> BuiltClasses()
             {TPersonaOverzichtMeldingenPerIGForm::StaticClassName(), FormClass<TPersonaOverzichtMeldingenPerIGForm>()},
             {TPersonaOverzichtMeldingenPerSGForm::StaticClassName(), FormClass<TPersonaOverzichtMeldingenPerSGForm>()},
             {TPersonaOverzichtMeldingenPerIMForm::StaticClassName(), FormClass<TPersonaOverzichtMeldingenPerIMForm>()},
-            {TRLZendingPerSGForm::StaticClassName(), FormClass<TRLZendingPerSGForm>()}};
+            {TRLZendingPerSGForm::StaticClassName(), FormClass<TRLZendingPerSGForm>()},
+            {TRLTerugzendingForm::StaticClassName(), FormClass<TRLTerugzendingForm>()},
+            {TRLTerugzendingSGForm::StaticClassName(), FormClass<TRLTerugzendingSGForm>()},
+            {TBrowseSchoolListingForm::StaticClassName(), FormClass<TBrowseSchoolListingForm>()},
+            {TSchoolListingperInstellingForm::StaticClassName(), FormClass<TSchoolListingperInstellingForm>()},
+            {TPSBrowseInstellingenSchoollistingForm::StaticClassName(), FormClass<TPSBrowseInstellingenSchoollistingForm>()},
+            {TSchoolListingDetailsForm::StaticClassName(), FormClass<TSchoolListingDetailsForm>()}};
 }
 
 } // namespace

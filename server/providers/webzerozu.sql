@@ -97,7 +97,7 @@ WHERE DC_BESTAND = :bestand AND DC_INSTELLING_FK = :IS_ID
 -- processes them, and those of a shipment file read in from disk.
 -- provider: DSPTerugZending
 -- params: DC_ID integer default -1
--- table: ZEROZUTERUGZENDING   key: EZ_ID   generator: GEN_ZEROZUTERUGZENDING   rights: TWebZerozuVersturenForm|TUploadZendingForm
+-- table: ZEROZUTERUGZENDING   key: EZ_ID   generator: GEN_ZEROZUTERUGZENDING   rights: TWebZerozuVersturenForm|TUploadZendingForm|TRLTerugzendingForm|TRLTerugzendingSGForm|TWebZerozuVersturenPersoneelForm|TWebZerozuVersturenPersoneelPerSGForm
 SELECT EZ_ID, EZ_DOCUMENT_FK, EZ_LIJN, EZ_VOLGNUMMER, EZ_PRIVATE1, EZ_PRIVATE2, EZ_PRIVATE3,
        EZ_VERANDERDDOOR, EZ_VERANDERDOP
 FROM ZEROZUTERUGZENDING

@@ -321,8 +321,8 @@ TEST_F(RlZendingSGTest, AReadErrorShowsTheResultsOfTheInstitutionsAlreadyShipped
         << text.toStdString();
     EXPECT_TRUE(text.contains(S("Instellingsnummer  023456 :\r\nDe zending met "))) << text.toStdString();
     EXPECT_EQ(form->WrittenFiles().keys(), QList<int>{2});
-    EXPECT_EQ(Rows(S("SELECT RL_STATUSVERZENDING FROM RLPERPERSONEEL WHERE RL_INSTELLING_FK = 7701")),
-              QStringList{S("X")});
+    EXPECT_EQ(Rows(S("SELECT RL_STATUSVERZENDING FROM RLPERPERSONEEL WHERE RL_INSTELLING_FK = 7701 ORDER BY RL_ID")),
+              (QStringList{S("X"), S("V")}));
 }
 
 TEST_F(RlZendingSGTest, TheOverviewFromThePrintMenuComesOncePerInstitutionWithTicks)

@@ -113,16 +113,13 @@ TEST_F(ZerozuBrowseTest, TheSchoolCommunitiesListLeavesTheUnknownOneOutInNumberO
               S("Officiële naam"));
     EXPECT_TRUE(grid->ReadOnly());
 
-    // The shipment screens per school community not registered yet have
-    // their links there but out of sight; the shipment and the WebZerozu
-    // staff screen are.
-    for (const char* name : {"Terugzending verwerken"}) {
+    // The shipment and return-shipment screens per school community are
+    // offered there.
+    for (const char* name : {"Terugzending verwerken", "Zending aanmaken"}) {
         const TQumoFormLink* link = form->FindFormLink(S(name));
         ASSERT_NE(link, nullptr) << name;
-        EXPECT_TRUE(link->Hidden) << name;
+        EXPECT_FALSE(link->Hidden) << name;
     }
-    ASSERT_NE(form->FindFormLink(S("Zending aanmaken")), nullptr);
-    EXPECT_FALSE(form->FindFormLink(S("Zending aanmaken"))->Hidden);
     ASSERT_NE(form->FindFormLink(S("WebZerozu zendingen")), nullptr);
     EXPECT_FALSE(form->FindFormLink(S("WebZerozu zendingen"))->Hidden);
     EXPECT_EQ(form->FindFormLink(S("Zending aanmaken"))->FormClassName, S("TRLZendingPerSGForm"));
