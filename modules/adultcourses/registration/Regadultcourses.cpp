@@ -13,6 +13,8 @@
 #include "Frmvwomijngroepen.h"
 #include "Frmvwomijncursisten.h"
 #include "Dlgvwovolgjobs.h"
+#include "Frmvwocursistbegeleidingen.h"
+#include "Frmbrowsevwocursistenbegeleidingen.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -197,6 +199,10 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOMijnCursistenForm>());
     add(FormClass<TSyncCursistenMijnGroepenForm>());
     add(FormClass<TVWOMijnUnreadCursistConfigDialog>());
+    // A participant's guidance and interventions, the participants with guidance.
+    add(FormClass<TVWOCursistBegeleidingenForm>());
+    add(FormClass<TVWOCursistInterventiesForm>());
+    add(FormClass<TBrowseVWOCursistenBegeleidingenForm>());
     return classes;
 }
 
