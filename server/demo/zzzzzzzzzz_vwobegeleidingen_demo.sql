@@ -43,3 +43,11 @@ INSERT INTO VWOCURSISTINTERVENTIE (VLI_ID, VLI_VWOCURSISTBEGELEIDING_FK, VLI_DAT
     (99603, 99602, '2026-10-12', 99603, 99606, 'Leesoefeningen afgesproken', 0, 901, 'smartens',
      '2026-10-12 11:00:00');
 UPDATE GENERATORS SET GEN_WAARDE = 99603 WHERE GEN_NAAM = 'GEN_VWOCURSISTINTERVENTIE';
+
+-- Enrolments waiting for approval (bit 16 of the career line): Hanne Elst,
+-- Lien Geerts and Sara Indekeu enrolled on the website (bit 131072 of the
+-- enrolment), Dries Jonckheere and Jonas Lenaerts at the desk.
+UPDATE VWOINSCHRIJVING SET VWI_FLAGS = VWI_FLAGS + 131072
+ WHERE VWI_ID IN (97405, 97407, 97409) AND (VWI_FLAGS & 131072) = 0;
+UPDATE VWOLOOPBAAN SET VL_FLAGS = VL_FLAGS + 16
+ WHERE VL_ID IN (97405, 97407, 97409, 97410, 97412) AND (VL_FLAGS & 16) = 0;

@@ -15,6 +15,7 @@
 #include "Dlgvwovolgjobs.h"
 #include "Frmvwocursistbegeleidingen.h"
 #include "Frmbrowsevwocursistenbegeleidingen.h"
+#include "Frmvwocursisteningeschrevenviaweb.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -203,6 +204,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOCursistBegeleidingenForm>());
     add(FormClass<TVWOCursistInterventiesForm>());
     add(FormClass<TBrowseVWOCursistenBegeleidingenForm>());
+    // The approval of enrolments.
+    add(FormClass<TVWOCursistenIngeschrevenViaWebForm>());
     return classes;
 }
 

@@ -626,7 +626,8 @@ TEST_F(CursistenlijstenTest, EachListDoesItsJobFromItsMenuEntryOnTheDemoSchool)
     for (QAction* action : menu->actions())
         entries << action->text();
     EXPECT_EQ(entries, (QStringList{S("Alle cursisten"), S("Ingeschreven in school (op werkdatum)"), S("In een klas"),
-                                    S("Ooit ingeschreven in school"), S("Per tarief"), S("Begeleidingen")}));
+                                    S("Ooit ingeschreven in school"), S("Per tarief"), S("Goedkeuren inschrijvingen"),
+                                    S("Begeleidingen")}));
 
     // Picks the entry; the list it follows goes to the centre.
     const auto kies = [&](const QString& formClass) -> TBrowseVWOCursistenForm* {

@@ -83,6 +83,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TBrowseVWOKlasCursistenForm|Cursisten|In een klas|VWO"),
                            S("TBrowseVWOCursistenOoitInSchoolForm|Cursisten|Ooit ingeschreven in school|VWO"),
                            S("TBrowseVWOCursistenPerTariefForm|Cursisten|Per tarief|VWO"),
+                           S("TVWOCursistenIngeschrevenViaWebForm|Cursisten|Goedkeuren inschrijvingen|VWO"),
                            S("TBrowseVWOCursistenBegeleidingenForm|Cursisten|Begeleidingen|VWO"),
                            S("TVWORollenForm|Hulpschermen|Cursisten Volgsysteem|Rollen|VWO"),
                            S("TVWOBegeleidingTypesForm|Hulpschermen|Cursisten Volgsysteem|Begeleidingstypes|VWO"),
@@ -153,7 +154,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 16);
+    EXPECT_EQ(Registered().size(), 17);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -161,13 +162,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 16);
+    EXPECT_EQ(Registered().size(), 17);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 16);
+    EXPECT_EQ(Registered().size(), 17);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
@@ -184,6 +185,7 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Cursisten|In een klas=TBrowseVWOKlasCursistenForm"),
                                  S("VWO|Cursisten|Ooit ingeschreven in school=TBrowseVWOCursistenOoitInSchoolForm"),
                                  S("VWO|Cursisten|Per tarief=TBrowseVWOCursistenPerTariefForm"),
+                                 S("VWO|Cursisten|Goedkeuren inschrijvingen=TVWOCursistenIngeschrevenViaWebForm"),
                                  S("VWO|Cursisten|Begeleidingen=TBrowseVWOCursistenBegeleidingenForm"),
                                  S("VWO|Hulpschermen|Cursisten Volgsysteem|Rollen=TVWORollenForm"),
                                  S("VWO|Hulpschermen|Cursisten Volgsysteem|Begeleidingstypes=TVWOBegeleidingTypesForm"),
