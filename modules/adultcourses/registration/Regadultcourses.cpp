@@ -16,6 +16,7 @@
 #include "Frmvwocursistbegeleidingen.h"
 #include "Frmbrowsevwocursistenbegeleidingen.h"
 #include "Frmvwocursisteningeschrevenviaweb.h"
+#include "Frmvwocursiststage.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -206,6 +207,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TBrowseVWOCursistenBegeleidingenForm>());
     // The approval of enrolments.
     add(FormClass<TVWOCursistenIngeschrevenViaWebForm>());
+    // The contracts of a participant's enrolment.
+    add(FormClass<TVWOCursistStageForm>());
     return classes;
 }
 

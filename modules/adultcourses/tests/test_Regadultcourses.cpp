@@ -91,7 +91,8 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWOMijnCursistenForm|Hulpschermen|Cursisten Volgsysteem|Individueel|Mijn Cursisten|VWO"),
                            S("TBrowseVWOKlasForm||"), S("TBrowseVWOCursInstellingForm||"),
                            S("TBrowseVWOInstellingWizardForm||"),
-                           S("TVWOCursistBegeleidingenForm||"), S("TVWOCursistInterventiesForm||"),
+                           S("TVWOCursistStageForm||"), S("TVWOCursistBegeleidingenForm||"),
+                           S("TVWOCursistInterventiesForm||"),
                            S("TVWORaadpleegCursistPlaatsingenForm||")}));
     // Of the dialogs, those of the follow-up system are there.
     QStringList dialogen;
@@ -154,7 +155,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 17);
+    EXPECT_EQ(Registered().size(), 18);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -162,13 +163,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 17);
+    EXPECT_EQ(Registered().size(), 18);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 17);
+    EXPECT_EQ(Registered().size(), 18);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
