@@ -3,6 +3,8 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 
@@ -110,4 +112,12 @@ void TBrowseVWOCursistenBegeleidingenForm::DoOnGetPrintParams(QStringList& param
 {
     params << S("VBG_Type_fkp=%1").arg(TypeID()) << S("VBG_opleidingsgebied_fk=%1").arg(GebiedID());
     TBrowseVWOCursistenForm::DoOnGetPrintParams(params);
+}
+
+QString TBrowseVWOCursistenBegeleidingenForm::GetReportFileName(const QString& reportName)
+{
+    const QString fileName = TBrowseVWOCursistenForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(fileName, S(":/adultcourses/participants/reports")) : fileName;
 }

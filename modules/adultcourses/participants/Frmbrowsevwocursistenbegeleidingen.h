@@ -24,6 +24,8 @@ public:
     int GebiedID() const;
 
 protected:
+    // The report folder's layout, else the one shipped with the module.
+    QString GetReportFileName(const QString& reportName) override;
     void InitDataModule() override;
     void DoOnGetPrintParams(QStringList& params) override;
 

@@ -7,6 +7,8 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -602,4 +604,20 @@ void TVWOCursistInterventiesForm::VernieuwBenamingen()
     FVeldCaptions->RefreshCache();
     FVlagCaptions->RefreshCache();
     SetCaptions();
+}
+
+QString TVWOCursistBegeleidingenForm::GetReportFileName(const QString& reportName)
+{
+    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(fileName, S(":/adultcourses/participants/reports")) : fileName;
+}
+
+QString TVWOCursistInterventiesForm::GetReportFileName(const QString& reportName)
+{
+    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(fileName, S(":/adultcourses/participants/reports")) : fileName;
 }

@@ -83,6 +83,8 @@ public:
     void KiesPrivacy(int item);
 
 protected:
+    // The report folder's layout, else the one shipped with the module.
+    QString GetReportFileName(const QString& reportName) override;
     void DoSetMasterBrowser(TDataSource* master) override;
     void DoOnGetPrintParams(QStringList& params) override;
     void showEvent(QShowEvent* event) override;
@@ -127,6 +129,8 @@ public:
     void VernieuwBenamingen();
 
 protected:
+    // The report folder's layout, else the one shipped with the module.
+    QString GetReportFileName(const QString& reportName) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -7,6 +7,8 @@
 #include "rtl/Format.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -459,4 +461,12 @@ void TVWOCursistenIngeschrevenViaWebForm::DoOnGetPrintParams(QStringList& params
     params << S("IS_ID=%1").arg(FInstellingID) << S("vanafdatum=") + FVan->text() << S("totdatum=") + FTot->text()
            << S("Vlag=%1").arg(FNietGoedgekeurd->isChecked() ? cNietGoedgekeurd : 0);
     TQumoDBForm::DoOnGetPrintParams(params);
+}
+
+QString TVWOCursistenIngeschrevenViaWebForm::GetReportFileName(const QString& reportName)
+{
+    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(fileName, S(":/adultcourses/participants/reports")) : fileName;
 }

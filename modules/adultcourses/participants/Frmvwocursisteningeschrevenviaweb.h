@@ -52,6 +52,8 @@ public:
     void UpdateControls();
 
 protected:
+    // The report folder's layout, else the one shipped with the module.
+    QString GetReportFileName(const QString& reportName) override;
     void DoSetMasterBrowser(TDataSource* master) override;
     void DoOnGetPrintParams(QStringList& params) override;
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;

@@ -13,6 +13,8 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "types/Dbchecks.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
@@ -722,4 +724,12 @@ void TVWOCursistStageForm::SetCaptions()
         else
             Qumodlg::QumoError(Sysutils::Format(S("Kon het label niet vinden voor parameter \"%s\""), {code}));
     }
+}
+
+QString TVWOCursistStageForm::GetReportFileName(const QString& reportName)
+{
+    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(fileName, S(":/adultcourses/participants/reports")) : fileName;
 }

@@ -210,6 +210,14 @@ TEST_F(VwobegeleidingenTest, ANewRecordStartsTodayWithoutFlagsByTheUser)
     ASSERT_TRUE(lijst->Locate(S("VLI_ID"), 99602));
     EXPECT_EQ(interventies->AangemaaktLabel()->text(), S("Aangemaakt door: Sofie Martens"));
     EXPECT_EQ(interventies->VeranderdLabel()->text(), QString());
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(S("interventie.pdf"));
+        interventies->ReportExport(S("Fiche interventie"), S("PDF"), pdf, false);
+        const QString tekst = Pdftext::Text(pdf);
+        for (const char* verwacht : {"Fiche interventie", "Intakegesprek", "Opvolging na zes weken"})
+            EXPECT_TRUE(tekst.contains(S(verwacht))) << verwacht << ": " << tekst.toStdString();
+    }
     lijst->Append();
     EXPECT_EQ(lijst->FieldByName(S("VLI_FLAGS"))->AsInteger(), 0);
     EXPECT_EQ(lijst->FieldByName(S("VLI_DATUM"))->AsDate(), QDate::currentDate());
@@ -323,7 +331,8 @@ TEST_F(VwobegeleidingenTest, TheListFiltersOnTypeAndAreaAndPrintsTheChosenIds)
     EXPECT_TRUE(p.contains(S("VBG_Type_fkp=-1"))) << p.join(u',').toStdString();
     EXPECT_TRUE(p.contains(S("VBG_opleidingsgebied_fk=-1"))) << p.join(u',').toStdString();
     const QString tekst = Pdftext::Text(dir.filePath(S("lijst.pdf")));
-    EXPECT_TRUE(tekst.contains(S("Ceulemans"))) << tekst.toStdString();
+    for (const char* verwacht : {"Cursisten met begeleiding", "Ceulemans", "Opvolging afwezigheden november"})
+        EXPECT_TRUE(tekst.contains(S(verwacht))) << verwacht << ": " << tekst.toStdString();
 
     // The type alone, both, the area alone.
     lijst->TypeFilter()->SetLookupID(98101);
@@ -354,7 +363,8 @@ TEST_F(VwobegeleidingenTest, TheGuidancePrintsCarryTheParticipantAndInstitution)
         EXPECT_TRUE(params.contains(S("LL_ID=%1").arg(cAydin))) << rapport;
         EXPECT_TRUE(params.contains(S("IS_ID=%1").arg(cCentrum))) << rapport;
         const QString tekst = Pdftext::Text(pdf);
-        EXPECT_TRUE(tekst.contains(S("Intake trajectbegeleiding"))) << rapport << ": " << tekst.toStdString();
+        for (const char* verwacht : {"Intake trajectbegeleiding", "Sofie Martens"})
+            EXPECT_TRUE(tekst.contains(S(verwacht))) << rapport << ": " << tekst.toStdString();
     }
 }
 

@@ -247,7 +247,9 @@ TEST_F(VwocursiststageTest, ANewContractTakesTheDefaultsAndThePrintTheEnrolment)
     EXPECT_TRUE(params.contains(S("IU_ID=%1").arg(cAydin))) << params.join(u',').toStdString();
     EXPECT_TRUE(params.contains(S("LL_ID=%1").arg(cAydin))) << params.join(u',').toStdString();
     const QString tekst = Pdftext::Text(pdf);
-    EXPECT_TRUE(tekst.contains(S("01/10/2026"))) << tekst.toStdString();
+    // The shipped layout: the company and the mentor of the contract.
+    for (const char* verwacht : {"Overzicht contracten", "Bakkerij Zonnedal", "Rita Maes"})
+        EXPECT_TRUE(tekst.contains(S(verwacht))) << verwacht << ": " << tekst.toStdString();
 }
 
 } // namespace

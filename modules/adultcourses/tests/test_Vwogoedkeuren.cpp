@@ -253,7 +253,8 @@ TEST_F(VwogoedkeurenTest, ThePrintCarriesTheInstitutionDatesAndFlag)
     for (const QString& verwacht : {S("IS_ID=7701"), S("vanafdatum=01/09/2026"), S("totdatum=31/08/2027"), S("Vlag=16")})
         EXPECT_TRUE(params.contains(verwacht)) << verwacht.toStdString() << ": " << params.join(u',').toStdString();
     const QString tekst = Pdftext::Text(pdf);
-    EXPECT_TRUE(tekst.contains(S("Indekeu"))) << tekst.toStdString();
+    for (const char* verwacht : {"Inschrijvingen goed te keuren", "Indekeu", "Nederlands tweede taal richtgraad 1"})
+        EXPECT_TRUE(tekst.contains(S(verwacht))) << verwacht << ": " << tekst.toStdString();
 }
 
 } // namespace
