@@ -14,6 +14,10 @@
 #include "Frmvwomijngroepen.h"
 #include "Frmvwomijncursisten.h"
 #include "Dlgvwovolgjobs.h"
+#include "Frmvwocursistbegeleidingen.h"
+#include "Frmbrowsevwocursistenbegeleidingen.h"
+#include "Frmvwocursisteningeschrevenviaweb.h"
+#include "Frmvwocursiststage.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -200,6 +204,14 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOMijnUnreadCursistConfigDialog>());
     // The records that may describe one participant twice.
     add(FormClass<TVWODubbeleCursistForm>());
+    // A participant's guidance and interventions, the participants with guidance.
+    add(FormClass<TVWOCursistBegeleidingenForm>());
+    add(FormClass<TVWOCursistInterventiesForm>());
+    add(FormClass<TBrowseVWOCursistenBegeleidingenForm>());
+    // The approval of enrolments.
+    add(FormClass<TVWOCursistenIngeschrevenViaWebForm>());
+    // The contracts of a participant's enrolment.
+    add(FormClass<TVWOCursistStageForm>());
     return classes;
 }
 

@@ -347,9 +347,12 @@ TEST_F(CursistenlijstenTest, ALinkToAScreenNotBuiltYetIsRefusedWithTheFrameworks
     ASSERT_NE(lijst, nullptr);
     ASSERT_GT(lijst->CDSBrowse()->RecordCount(), 0);
     // Nothing offers the file while no module holds it; opening it anyway
-    // shows why.
-    EXPECT_TRUE(lijst->OfferedFormLinks().isEmpty());
-    EXPECT_EQ(lijst->LinkBar()->actions().size(), 0);
+    // shows why. The guidance records are there.
+    QStringList aangeboden;
+    for (const TQumoFormLink* link : lijst->OfferedFormLinks())
+        aangeboden << link->Name;
+    EXPECT_EQ(aangeboden, QStringList{S("Begeleidingen")});
+    EXPECT_EQ(lijst->LinkBar()->actions().size(), 1);
     FDialogs.Clear();
     Qumodlg::RunAction([&] { lijst->OpenFormLink(S("Fiche")); });
     ASSERT_EQ(FDialogs.Count(), 1);
@@ -623,7 +626,8 @@ TEST_F(CursistenlijstenTest, EachListDoesItsJobFromItsMenuEntryOnTheDemoSchool)
     for (QAction* action : menu->actions())
         entries << action->text();
     EXPECT_EQ(entries, (QStringList{S("Alle cursisten"), S("Ingeschreven in school (op werkdatum)"), S("In een klas"),
-                                    S("Ooit ingeschreven in school"), S("Per tarief")}));
+                                    S("Ooit ingeschreven in school"), S("Per tarief"), S("Goedkeuren inschrijvingen"),
+                                    S("Begeleidingen")}));
 
     // Picks the entry; the list it follows goes to the centre.
     const auto kies = [&](const QString& formClass) -> TBrowseVWOCursistenForm* {

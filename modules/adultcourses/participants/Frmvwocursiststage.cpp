@@ -1,0 +1,735 @@
+#include "Frmvwocursiststage.h"
+
+#include "Adminprefs.h"
+#include "Dlgkopieerstageuurrooster.h"
+#include "Dmqumoadmin.h"
+#include "Frmselbegeleider.h"
+#include "Frmselectparam.h"
+#include "Iscolor.h"
+#include "checks/Omrekening.h"
+#include "comn/Contactvalidation.h"
+#include "comn/Qumoutils.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Format.h"
+#include "rtl/Literal.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
+#include "types/Dbchecks.h"
+#include "types/Qumoadmindbparams.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Dmqumo.h"
+#include "widgets/Lookupedit.h"
+#include "widgets/Qumodlg.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto cContractProvider = "DSPVWOCursistStages";
+constexpr auto cBedrijfProvider = "DSPSelectBedrijf";
+constexpr auto cProjectProvider = "DSPSelectProject";
+constexpr auto cPersoneelProvider = "DSPSelectStagePersoneel";
+constexpr auto cInschrijvingProvider = "DSPSelectInschrijvingInSchool";
+constexpr auto cAdmGroepenProvider = "DSPSelectVWOCursistAdmGroepen";
+constexpr int cBitCoordinator = 27;
+constexpr int cBitBegeleider = 28;
+
+const char* const cDagCodes[] = {"MA", "DI", "WO", "DO", "VR", "ZA", "ZO"};
+const char* const cDagNamen[] = {"Maandag", "Dinsdag", "Woensdag", "Donderdag", "Vrijdag", "Zaterdag", "Zondag"};
+const char* const cDelen[] = {"VAN1", "TOT1", "VAN2", "TOT2"};
+
+QString Rooster(int dag, int deel)
+{
+    return S("LC_ROOSTER") + S(cDagCodes[dag - 1]) + S(cDelen[deel]);
+}
+
+// A time box: the mask "##:##", Escape empties it.
+class TTijdEdit : public TQumoDBEdit
+{
+public:
+    using TQumoDBEdit::TQumoDBEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape) {
+            clear();
+            event->accept();
+            return;
+        }
+        TQumoDBEdit::keyPressEvent(event);
+    }
+};
+
+QStringList TelefoonVelden()
+{
+    QStringList velden{S("LC_MENTORTEL")};
+    for (int i = 1; i <= 5; ++i)
+        velden << S("LC_BEGELEIDERTEL%1").arg(i);
+    return velden;
+}
+
+QStringList MailVelden()
+{
+    QStringList velden{S("LC_MENTORMAIL")};
+    for (int i = 1; i <= 5; ++i)
+        velden << S("LC_BEGELEIDERMAIL%1").arg(i);
+    return velden;
+}
+
+} // namespace
+
+TVWOCursistStageForm::TVWOCursistStageForm(QWidget* parent) : TQumoDBForm(parent)
+{
+    SetCaption(S("VWO: Cursist Contract"));
+    SetTabCaption(S("Contract"));
+    SetGroup(S("Leerlingen"));
+    SetDefaultBrowserForm(S("TBrowseVWOInstellingCursistenForm"));
+
+    FCDS = CreateClientDataSet(S(cContractProvider), S("CDSContract"));
+    FCDS->SetIDField(S("LC_ID"));
+    FCDS->SetChangedByField(S("LC_VERANDERDDOOR"));
+    FCDS->SetChangedOnField(S("LC_VERANDERDOP"));
+    FCDS->SetIndexFieldNames(S("LC_VAN"));
+    FCDS->AddCalcField(S("LC_BEDRIJF"), TFieldType::ftString, 50);
+    FCDS->AddCalcField(S("LC_PROJECT"), TFieldType::ftString, 128);
+    FCDS->OnCalcFields = [this](TDataSet& dataSet) {
+        const QVariant bedrijf = dataSet.FieldByName(S("LC_BEDRIJF_FK"))->Value();
+        if (!bedrijf.isNull() && FBedrijven->Active())
+            dataSet.FieldByName(S("LC_BEDRIJF"))->SetValue(FBedrijven->Lookup(S("BD_ID"), {bedrijf}, S("BD_NAAM")));
+        const QVariant project = dataSet.FieldByName(S("LC_PROJECT_FK"))->Value();
+        if (!project.isNull() && FProjecten->Active())
+            dataSet.FieldByName(S("LC_PROJECT"))
+                ->SetValue(FProjecten->Lookup(S("PJ_ID"), {project}, S("PJ_OMSCHRIJVING")));
+    };
+    FCDS->BeforeOpen = [this](TDataSet&) {
+        // The lists the contracts show their names from, unfiltered.
+        FBedrijven->SetFiltered(false);
+        FBedrijven->Close();
+        if (!FProjecten->Active())
+            FProjecten->Open();
+    };
+    FCDS->BeforeClose = [this](TDataSet&) { FInschrijvingen->Close(); };
+    FCDS->AfterOpen = [this](TDataSet& dataSet) {
+        if (!FBedrijven->Active())
+            FBedrijven->Open();
+        BindFields(dataSet);
+        Periodegewijzigd();
+    };
+    FCDS->AfterScroll = [this](TDataSet&) {
+        SetFilterPersoneel(0);
+        Periodegewijzigd();
+    };
+    FCDS->OnNewRecord = [this](TDataSet& dataSet) { NieuwContract(dataSet); };
+    FCDS->AfterEdit = [this](TDataSet&) { FProjecten->SetFiltered(false); };
+    FCDS->BeforePost = [this](TDataSet&) {
+        FProjecten->SetFiltered(false);
+        CheckCodes();
+    };
+    FCDS->AfterPost = [this](TDataSet&) { SetFilterPersoneel(0); };
+    FDS = CreateDataSource(FCDS);
+    SetMainDataSource(FDS);
+    SetMasterKey(FCDS, S("IU_ID"));
+
+    FBedrijven = CreateClientDataSet(S(cBedrijfProvider), S("CDSSelectBedrijf"));
+    FBedrijven->SetReadOnly(true);
+    FBedrijven->AddCalcField(S("BD_ACTIEF"), TFieldType::ftBoolean);
+    FBedrijven->OnCalcFields = [](TDataSet& dataSet) {
+        dataSet.FieldByName(S("BD_ACTIEF"))->SetAsBoolean((dataSet.FieldByName(S("BD_FLAGS"))->AsInteger() & 1) != 0);
+    };
+    FProjecten = CreateClientDataSet(S(cProjectProvider), S("CDSSelectProject"));
+    FProjecten->SetReadOnly(true);
+    FPersoneel = CreateClientDataSet(S(cPersoneelProvider), S("CDSSelectPersoneel"));
+    FPersoneel->SetReadOnly(true);
+    FPersoneel->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.ShowOnlyFields({{"PS_CODE", "Code"},
+                                {"PS_STAMBOEKNUMMER", "Stamboeknummer"},
+                                {"PS_VOORNAAM", "Voornaam"},
+                                {"PS_NAAM", "Naam"}});
+    };
+    FInschrijvingen = CreateClientDataSet(S(cInschrijvingProvider), S("CDSSelectIU"));
+    FInschrijvingen->SetReadOnly(true);
+    FAdmGroepen = CreateClientDataSet(S(cAdmGroepenProvider), S("CDSAdmGroepen"));
+    FAdmGroepen->SetReadOnly(true);
+    FNace = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("NACE")));
+    FRsz = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("RSZK")));
+    FCaptions = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("LCVVC")));
+
+    AddReportDef(S("Overzicht contracten leerling"), S("ollnct.arf"), true);
+
+    // --- controls
+    const QString zerozu = S("background-color: %1;").arg(Iscolor::ColorToQColor(Adminprefs::ZerozuKleur()).name());
+    auto* bar = new QToolBar(this);
+    bar->addActions(RecordActions());
+    const auto rij = [this](QFormLayout* form, const char* field, QWidget* editor) {
+        auto* label = new TQumoFieldLabel(this);
+        label->Bind(FDS, S(field));
+        label->setBuddy(editor);
+        form->addRow(label, editor);
+    };
+    const auto edit = [&](QFormLayout* form, const char* field, const char* name, bool departement = false) {
+        auto* editor = new TQumoDBEdit(this);
+        editor->setObjectName(S(name));
+        editor->Bind(FDS, S(field));
+        if (departement)
+            editor->setStyleSheet(zerozu);
+        rij(form, field, editor);
+        return editor;
+    };
+    const auto datum = [&](QFormLayout* form, const char* field, const char* name) {
+        auto* editor = new TQumoDBDateEdit(this);
+        editor->setObjectName(S(name));
+        editor->Bind(FDS, S(field));
+        editor->setStyleSheet(zerozu);
+        rij(form, field, editor);
+        return editor;
+    };
+    const auto code = [&](QFormLayout* form, const char* field, const char* type, const char* name,
+                          bool departement) {
+        auto* combo = new TQumoParamLookupCombo(this);
+        combo->setObjectName(S(name));
+        combo->SetParamType(S(type));
+        combo->Bind(FDS, S(field));
+        if (departement)
+            combo->setStyleSheet(zerozu);
+        rij(form, field, combo);
+        return combo;
+    };
+    const auto vlag = [&](QLayout* layout, int bit, const char* caption, const char* name) {
+        auto* box = new TQumoDBCheckFlags(this);
+        box->setObjectName(S(name));
+        box->setText(S(caption));
+        box->Bind(FDS, S("LC_VLAGGEN"), bit);
+        layout->addWidget(box);
+        return box;
+    };
+    const auto pagina = [](QTabWidget* tabs, const QString& titel) {
+        auto* page = new QWidget(tabs);
+        tabs->addTab(page, titel);
+        return page;
+    };
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName(S("PCContract"));
+
+    // Contract - algemeen
+    auto* algemeen = new QFormLayout(pagina(tabs, S("Contract - algemeen")));
+    code(algemeen, "LC_SOORTCONTRACT_FKP", "STCT", "LCSoortContract", false);
+    edit(algemeen, "LC_BEOORDELING", "EDBeoordeling");
+    auto* project = new TQumoLookupEdit(this);
+    project->setObjectName(S("LEProject"));
+    project->SetLookupDataSet(FProjecten, S("PJ_ID"), S("PJ_OMSCHRIJVING"));
+    project->Bind(FDS, S("LC_PROJECT_FK"));
+    project->SetRecordForm(S("TProjectenForm"), {S("IS_ID")});
+    project->setToolTip(S("Selecteer een project"));
+    rij(algemeen, "LC_PROJECT_FK", project);
+    datum(algemeen, "LC_VAN", "EDVan");
+    datum(algemeen, "LC_TOT", "EDTot");
+    auto* bedrijf = new TQumoLookupEdit(this);
+    bedrijf->setObjectName(S("LEBedrijf"));
+    bedrijf->SetLookupDataSet(FBedrijven, S("BD_ID"), S("BD_NAAM"));
+    bedrijf->Bind(FDS, S("LC_BEDRIJF_FK"));
+    bedrijf->SetRecordForm(S("TBedrijfFicheForm"), {S("IS_ID")});
+    bedrijf->setToolTip(S("Selecteer het bedrijf"));
+    bedrijf->setStyleSheet(zerozu);
+    bedrijf->OnDropDown = [this](qint64&) { ActieveBedrijven(FAlleenActief->isChecked()); };
+    connect(bedrijf->Editor(), &QLineEdit::editingFinished, this, [this] { ActieveBedrijven(false); });
+    rij(algemeen, "LC_BEDRIJF_FK", bedrijf);
+    FAlleenActief = new QCheckBox(S("Alleen actieve bedrijven"), this);
+    FAlleenActief->setObjectName(S("CBActieveBedrijven"));
+    FAlleenActief->setChecked(true);
+    algemeen->addRow(QString(), FAlleenActief);
+
+    // Contract - uurrooster
+    auto* uur = new QVBoxLayout(pagina(tabs, S("Contract - uurrooster")));
+    auto* aanmeldBox = new QGroupBox(S("Aanmelding"), this);
+    auto* aanmelden = new QFormLayout(aanmeldBox);
+    edit(aanmelden, "LC_AANMELDENPLAATS", "EDAanmeldenPlaats");
+    edit(aanmelden, "LC_AANMELDENBIJ", "EDAanmeldenBij");
+    edit(aanmelden, "LC_AANMELDENTIJD", "EDAanmeldenTijd");
+    uur->addWidget(aanmeldBox);
+    auto* bezoekBox = new QGroupBox(S("Bezoek door schoolpersoneel"), this);
+    auto* bezoek = new QVBoxLayout(bezoekBox);
+    vlag(bezoek, 1, "Tijdens de werkuren", "CBWerkuren");
+    vlag(bezoek, 2, "Na telefonische afspraak", "CBTelefonisch");
+    vlag(bezoek, 3, "Bij voorkeur", "CBVoorkeur");
+    uur->addWidget(bezoekBox);
+    auto* regelingBox = new QGroupBox(S("Uurregeling"), this);
+    auto* regeling = new QGridLayout(regelingBox);
+    regeling->addWidget(new QLabel(S("Voormiddag"), this), 0, 1, 1, 2);
+    regeling->addWidget(new QLabel(S("Namiddag"), this), 0, 3, 1, 2);
+    for (int dag = 1; dag <= 7; ++dag) {
+        regeling->addWidget(new QLabel(S(cDagNamen[dag - 1]), this), dag, 0);
+        for (int deel = 0; deel < 4; ++deel) {
+            auto* editor = new TTijdEdit(this);
+            editor->setObjectName(S("ED") + Rooster(dag, deel));
+            editor->setInputMask(S("99:99;_"));
+            editor->Bind(FDS, Rooster(dag, deel));
+            regeling->addWidget(editor, dag, deel + 1);
+        }
+    }
+    uur->addWidget(regelingBox);
+    auto* kopieren = new QPushButton(S("Kopiëren"), this);
+    kopieren->setObjectName(S("BKopieren"));
+    connect(kopieren, &QPushButton::clicked, this, Guarded([this] { KopieerenClick(); }));
+    uur->addWidget(kopieren);
+    uur->addStretch();
+
+    // Stage
+    auto* stage = new QFormLayout(pagina(tabs, S("Stage")));
+    auto* paritair = new QHBoxLayout;
+    auto* pc = new TQumoDBEdit(this);
+    pc->setObjectName(S("EDParitairComite"));
+    pc->Bind(FDS, S("LC_PARITAIRCOMITEE"));
+    pc->setStyleSheet(zerozu);
+    auto* lijst = new QPushButton(S("Lijst"), this);
+    lijst->setObjectName(S("BLijst"));
+    connect(lijst, &QPushButton::clicked, this, Guarded([this] { LijstClick(); }));
+    paritair->addWidget(pc);
+    paritair->addWidget(lijst);
+    auto* pcLabel = new TQumoFieldLabel(this);
+    pcLabel->Bind(FDS, S("LC_PARITAIRCOMITEE"));
+    stage->addRow(pcLabel, paritair);
+    code(stage, "LC_NACE_FKP", "NACE", "LCNace", true);
+    edit(stage, "LC_AANTALHALVEDAGEN", "EDHalveDagen", true);
+    code(stage, "LC_GEZONDHEIDSTOEZICHT_FKP", "GZHT", "LCGezondheidstoezicht", true);
+    code(stage, "LC_SOORTSTAGE_FKP", "STST", "LCSoortStage", true)->setEnabled(false);
+    datum(stage, "LC_VOORTIJDIGEINDE", "EDVoortijdigEinde");
+    auto* zending = new QHBoxLayout;
+    vlag(zending, 0, "Opnemen in zending", "CBOpnemenInZending");
+    stage->addRow(QString(), zending);
+    code(stage, "LC_RSZKENGETAL_FKP", "RSZK", "LCRsz", true);
+
+    // Vrije velden
+    auto* vrij = new QGridLayout(pagina(tabs, S("Vrije velden")));
+    for (int i = 1; i <= 3; ++i) {
+        auto* label = new QLabel(S("Vrij veld &%1").arg(i), this);
+        label->setObjectName(S("LEVRIJVELD%1").arg(i));
+        auto* editor = new TQumoDBEdit(this);
+        editor->setObjectName(S("EDVRIJVELD%1").arg(i));
+        editor->Bind(FDS, S("LC_VRIJVELD%1").arg(i));
+        label->setBuddy(editor);
+        vrij->addWidget(label, i - 1, 0);
+        vrij->addWidget(editor, i - 1, 1, 1, 2);
+        FVrijeLabels << label;
+    }
+    QList<QLabel*> naast;
+    for (int i = 1; i <= 2; ++i) {
+        auto* label = new QLabel(S("Vrije param %1").arg(i), this);
+        label->setObjectName(S("LPEVRIJPARM%1").arg(i));
+        auto* combo = new TQumoParamLookupCombo(this);
+        combo->setObjectName(S("PEVRIJPARM%1").arg(i));
+        combo->SetParamType(S("LCVP%1").arg(i));
+        combo->Bind(FDS, S("LC_VRIJPARAM%1_FKP").arg(i));
+        auto* beside = new QLabel(this);
+        beside->setObjectName(S("LA_LLVP%1").arg(i));
+        vrij->addWidget(label, 2 + i, 0);
+        vrij->addWidget(combo, 2 + i, 1);
+        vrij->addWidget(beside, 2 + i, 2);
+        FVrijeLabels << label;
+        naast << beside;
+    }
+    FVrijeLabels << naast;
+    auto* benamingen = new QPushButton(S("Benamingen vrije velden ophalen"), this);
+    benamingen->setObjectName(S("BBenamingen"));
+    connect(benamingen, &QPushButton::clicked, this, Guarded([this] { VernieuwBenamingen(); }));
+    vrij->addWidget(benamingen, 5, 1);
+    vrij->setRowStretch(6, 1);
+
+    // Begeleiders
+    auto* begeleiders = new QVBoxLayout(pagina(tabs, S("Begeleiders")));
+    auto* bedrijfBox = new QGroupBox(S("Begeleiders in bedrijf"), this);
+    auto* inBedrijf = new QGridLayout(bedrijfBox);
+    inBedrijf->addWidget(new QLabel(S("Tel."), this), 0, 2);
+    inBedrijf->addWidget(new QLabel(S("Email"), this), 0, 3);
+    const auto persoon = [&](QGridLayout* grid, int rijNr, const QString& naam, const QString& tel, const QString& mail,
+                             const QString& titel) {
+        grid->addWidget(new QLabel(titel, this), rijNr, 0);
+        int kolom = 1;
+        for (const QString& veld : {naam, tel, mail}) {
+            auto* editor = new TQumoDBEdit(this);
+            editor->setObjectName(S("ED") + veld);
+            editor->Bind(FDS, veld);
+            grid->addWidget(editor, rijNr, kolom++);
+        }
+        auto* knop = new QToolButton(this);
+        knop->setObjectName(S("B") + naam);
+        knop->setText(S("..."));
+        grid->addWidget(knop, rijNr, kolom);
+        return knop;
+    };
+    for (int i = 1; i <= 5; ++i)
+        persoon(inBedrijf, i, S("LC_BEGELEIDER%1").arg(i), S("LC_BEGELEIDERTEL%1").arg(i),
+                S("LC_BEGELEIDERMAIL%1").arg(i), S("Begeleider %1").arg(i));
+    begeleiders->addWidget(bedrijfBox);
+    auto* schoolBox = new QGroupBox(S("Begeleiders in school"), this);
+    auto* inSchool = new QFormLayout(schoolBox);
+    const auto staff = [&](const char* veld, const char* naam, const char* titel, int bit) {
+        auto* look = new TQumoLookupEdit(this);
+        look->setObjectName(S(naam));
+        look->SetLookupDataSet(FPersoneel, S("PS_ID"), S("PS_NAAM"));
+        look->Bind(FDS, S(veld));
+        look->OnDropDown = [this, bit](qint64&) { SetFilterPersoneel(bit); };
+        inSchool->addRow(S(titel), look);
+    };
+    staff("LC_COORDINATORSCHOOL_FK", "LECoordinator", "Coordinator", cBitCoordinator);
+    staff("LC_BEGELEIDERSCHOOL_FK", "LEBegeleiderSchool", "Begeleider", cBitBegeleider);
+    begeleiders->addWidget(schoolBox);
+    auto* mentorBox = new QGroupBox(S("Mentor"), this);
+    auto* mentor = new QGridLayout(mentorBox);
+    QToolButton* mentorKnop = persoon(mentor, 0, S("LC_MENTOR"), S("LC_MENTORTEL"), S("LC_MENTORMAIL"), S("Mentor"));
+    connect(mentorKnop, &QToolButton::clicked, this, Guarded([this] { KiesMentor(); }));
+    begeleiders->addWidget(mentorBox);
+    begeleiders->addStretch();
+
+    auto* grid = new TQumoDBgrid(this);
+    grid->setObjectName(S("GRContract"));
+    grid->SetDataSource(FDS);
+    grid->SetReadOnly(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(bar);
+    layout->addWidget(grid, 1);
+    layout->addWidget(tabs, 2);
+}
+
+void TVWOCursistStageForm::DoSetMasterBrowser(TDataSource* master)
+{
+    if (master) {
+        FMaster = master;
+        FISDS = FindDataSourceWithField(master, S("IS_ID"));
+        FSCDS = FindDataSourceWithField(master, S("SC_ID"));
+        if (!FISDS || !FSCDS)
+            Qumoutils::RaiseClientError(S("Kon geen instelling vinden om bedrijven te selecteren."));
+        for (TQumoClientDataSet* lijst : {FBedrijven, FProjecten, FPersoneel})
+            lijst->SetMasterdataSource(FISDS, S("IS_ID"));
+        FInschrijvingen->SetMasterdataSource(master, S("SC_ID;LL_ID"));
+        FAdmGroepen->SetMasterdataSource(master, S("IU_ID"));
+    }
+    TQumoDBForm::DoSetMasterBrowser(master);
+}
+
+void TVWOCursistStageForm::InitDataModule()
+{
+    auto* session = dynamic_cast<TQumoAdminDataModule*>(DMQumo());
+    FDoFormatTel = session != nullptr && session->GetDBParams().DoFormatTel();
+    const QDate werkdatum = Adminprefs::WerkDatum().date();
+    FPersoneel->ParamByName(S("BeginDatum"))->SetValue(Dbchecks::GetSchooljaarStartFrom(werkdatum));
+    FPersoneel->ParamByName(S("EindDatum"))->SetValue(Dbchecks::GetSchooljaarEndFrom(werkdatum));
+    FNace->Open();
+    FRsz->Open();
+}
+
+void TVWOCursistStageForm::showEvent(QShowEvent* event)
+{
+    TQumoDBForm::showEvent(event);
+    RunUserAction([this] { SetCaptions(); });
+}
+
+void TVWOCursistStageForm::DoOnGetPrintParams(QStringList& params)
+{
+    params << S("IU_ID=%1").arg(FCDS->ParamByName(S("IU_ID"))->Value().toString());
+    if (FMaster && FMaster->DataSet() && FMaster->DataSet()->FindField(S("LL_ID")))
+        params << S("LL_ID=%1").arg(FMaster->DataSet()->FieldByName(S("LL_ID"))->AsString());
+    TQumoDBForm::DoOnGetPrintParams(params);
+}
+
+void TVWOCursistStageForm::BindFields(TDataSet& dataSet)
+{
+    dataSet.SetDisplayLabels({{"LC_SOORTCONTRACT_FKP", "&Soort contract"},
+                              {"LC_BEOORDELING", "Beoordeling"},
+                              {"LC_PROJECT_FK", "&Project"},
+                              {"LC_VAN", "&Van"},
+                              {"LC_TOT", "&Tot"},
+                              {"LC_BEDRIJF_FK", "&Bedrijf"},
+                              {"LC_PARITAIRCOMITEE", "Paritair comité"},
+                              {"LC_NACE_FKP", "NACE code"},
+                              {"LC_RSZKENGETAL_FKP", "RSZ Kengetal"},
+                              {"LC_AANTALHALVEDAGEN", "Halve dagen/week"},
+                              {"LC_GEZONDHEIDSTOEZICHT_FKP", "Gezondheidstoezicht"},
+                              {"LC_SOORTSTAGE_FKP", "Soort stage"},
+                              {"LC_VOORTIJDIGEINDE", "Voortijdig einde"},
+                              {"LC_AANMELDENPLAATS", "Plaats"},
+                              {"LC_AANMELDENBIJ", "Aanmelden bij"},
+                              {"LC_AANMELDENTIJD", "Om"},
+                              {"LC_BEDRIJF", "Bedrijf"},
+                              {"LC_PROJECT", "Project"}});
+    dataSet.ShowOnlyFields({{"LC_VAN", "Van"},
+                            {"LC_TOT", "Tot"},
+                            {"LC_BEDRIJF", "Bedrijf"},
+                            {"LC_PROJECT", "Project"},
+                            {"LC_BEOORDELING", "Beoordeling"},
+                            {"LC_BEGELEIDER1", "Begeleider 1"},
+                            {"LC_BEGELEIDERTEL1", "Tel. 1"},
+                            {"LC_BEGELEIDER2", "Begeleider 2"},
+                            {"LC_BEGELEIDERTEL2", "Tel. 2"},
+                            {"LC_BEGELEIDER3", "Begeleider 3"},
+                            {"LC_BEGELEIDERTEL3", "Tel. 3"},
+                            {"LC_BEGELEIDER4", "Begeleider 4"},
+                            {"LC_BEGELEIDERTEL4", "Tel. 4"},
+                            {"LC_BEGELEIDER5", "Begeleider 5"},
+                            {"LC_BEGELEIDERTEL5", "Tel. 5"}});
+    for (const char* veld : {"LC_VAN", "LC_TOT", "LC_VOORTIJDIGEINDE"})
+        dataSet.FieldByName(S(veld))->SetDisplayFormat(S("dd/mm/yyyy"));
+    dataSet.FieldByName(S("LC_BEDRIJF_FK"))->OnChange = [this](TField&) { BedrijfGewijzigd(); };
+    for (const char* veld : {"LC_VAN", "LC_TOT"})
+        dataSet.FieldByName(S(veld))->OnChange = [this](TField&) { Periodegewijzigd(); };
+    for (const QString& veld : TelefoonVelden())
+        dataSet.FieldByName(veld)->OnChange = [this](TField& field) { TelefoonFormaat(field); };
+    for (const QString& veld : MailVelden())
+        dataSet.FieldByName(veld)->OnValidate = [](TField& field) {
+            const QString mail = field.AsString();
+            if (mail.isEmpty())
+                return;
+            const QString fout = TQumoEmail::CheckEmail(mail);
+            if (!fout.isEmpty())
+                Qumoutils::RaiseClientError(fout);
+        };
+}
+
+QString TVWOCursistStageForm::GroepFilter() const
+{
+    if (!FCDS->Active())
+        return {};
+    const QString van = FCDS->FieldByName(S("LC_VAN"))->AsString();
+    const QString tot = FCDS->FieldByName(S("LC_TOT"))->AsString();
+    if (van.isEmpty() || tot.isEmpty())
+        return {};
+    return Sysutils::Format(S("(CU_TOT >= '%s') AND (CU_VAN <= '%s')"), {van, tot});
+}
+
+void TVWOCursistStageForm::Periodegewijzigd()
+{
+    if (!FAdmGroepen->Active())
+        return;
+    const QString filter = GroepFilter();
+    FAdmGroepen->SetFiltered(false);
+    FAdmGroepen->SetFilter(filter);
+    FAdmGroepen->SetFiltered(!filter.isEmpty());
+}
+
+void TVWOCursistStageForm::NieuwContract(TDataSet& dataSet)
+{
+    dataSet.FieldByName(S("LC_INUIT_FK"))->SetValue(FCDS->ParamByName(S("IU_ID"))->Value());
+    const auto standaard = [&](const char* veld, const char* type, const char* code) {
+        TQumoParamClientDataset lijst(S(type), GetConnection());
+        qint64 id = lijst.GetDefaultID();
+        if (id == -1)
+            id = lijst.IDFromCode(S(code));
+        if (id != -1)
+            dataSet.FieldByName(S(veld))->SetAsLargeInt(id);
+    };
+    standaard("LC_SOORTCONTRACT_FKP", "STCT", "00");
+    standaard("LC_NACE_FKP", "NACE", "00000");
+    standaard("LC_GEZONDHEIDSTOEZICHT_FKP", "GZHT", "NVT");
+    standaard("LC_SOORTSTAGE_FKP", "STST", "B");
+    standaard("LC_PERMANENTEAANWEZIGHEID_FKP", "STPA", "NVT");
+    dataSet.FieldByName(S("LC_VLAGGEN"))->SetAsInteger(0);
+    FProjecten->SetFiltered(false);
+}
+
+void TVWOCursistStageForm::ActieveBedrijven(bool aan)
+{
+    if (!FBedrijven->Active())
+        return;
+    if (aan) {
+        FBedrijven->SetFilter(S("BD_ACTIEF"));
+        FBedrijven->SetFiltered(true);
+    } else {
+        FBedrijven->SetFiltered(false);
+    }
+}
+
+void TVWOCursistStageForm::BedrijfGewijzigd()
+{
+    if (FBezig)
+        return;
+    TField* bedrijf = FCDS->FieldByName(S("LC_BEDRIJF_FK"));
+    if (bedrijf->IsNull()) {
+        FProjecten->SetFiltered(false);
+        return;
+    }
+    const qint64 id = bedrijf->AsLargeInt();
+    FProjecten->SetFilter(Sysutils::Format(S("(PJ_BEDRIJF_FK=%d)"), {int(id)}));
+    FProjecten->SetFiltered(true);
+    if (!FBedrijven->Active())
+        FBedrijven->Open();
+    if (FBedrijven->IsEmpty() || FBedrijven->FieldByName(S("BD_ID"))->AsLargeInt() != id) {
+        FBedrijven->SetFiltered(false);
+        if (!FBedrijven->Locate(S("BD_ID"), id))
+            return;
+    }
+    FBezig = true;
+    try {
+        FCDS->FieldByName(S("LC_NACE_FKP"))->SetValue(FBedrijven->FieldByName(S("BD_NACE_FKP"))->Value());
+        FCDS->FieldByName(S("LC_PARITAIRCOMITEE"))->SetValue(FBedrijven->FieldByName(S("BD_PARITAIRNUMMER"))->Value());
+        FCDS->FieldByName(S("LC_RSZKENGETAL_FKP"))->SetValue(FBedrijven->FieldByName(S("BD_RSZKENGETAL_FKP"))->Value());
+    } catch (...) {
+        FBezig = false;
+        throw;
+    }
+    FBezig = false;
+}
+
+void TVWOCursistStageForm::CheckCodes()
+{
+    const TField* naceVeld = FCDS->FieldByName(S("LC_NACE_FKP"));
+    const TField* rszVeld = FCDS->FieldByName(S("LC_RSZKENGETAL_FKP"));
+    const QString nace = naceVeld->IsNull() ? QString() : FNace->CodeFromID(naceVeld->AsLargeInt());
+    const QString rsz = rszVeld->IsNull() ? QString() : FRsz->CodeFromID(rszVeld->AsLargeInt());
+    const QString paritair = FCDS->FieldByName(S("LC_PARITAIRCOMITEE"))->AsString().trimmed();
+    if (nace != S("00000") && (!paritair.isEmpty() || rsz != S("000")))
+        Qumoutils::RaiseClientError(S("Indien paritair comitée of RSZ kengetal ingevuld is, moet NACE code 00000 zijn"));
+    if ((paritair.isEmpty() || paritair == S("999")) && rsz == S("000") && nace == S("00000"))
+        Qumoutils::RaiseClientError(
+            S("Indien paritair comitée niet gekend of 999 en RSZ kengetal is 000, mag de NACE code niet 00000 zijn."));
+}
+
+void TVWOCursistStageForm::LijstClick()
+{
+    if (!FCDS->Active() || (FCDS->IsEmpty() && FCDS->State() != dsInsert))
+        return;
+    const QString huidig = FCDS->FieldByName(S("LC_PARITAIRCOMITEE"))->AsString();
+    const QString gekozen = SelectParameter(DMQumo(), S("PCNR"), pfCode, huidig, false);
+    if (gekozen.isEmpty() || gekozen == huidig)
+        return;
+    if (FCDS->State() == dsBrowse)
+        FCDS->Edit();
+    FCDS->FieldByName(S("LC_PARITAIRCOMITEE"))->SetAsString(gekozen);
+}
+
+void TVWOCursistStageForm::KopieerenClick()
+{
+    if (!FCDS->Active() || FCDS->IsEmpty())
+        return;
+    TKopieerStageUurroosterForm dialog(this);
+    if (dialog.ShowModal() != mrOk)
+        return;
+    KopieerUurrooster(dialog.GetDag(), dialog.GetDagen());
+}
+
+void TVWOCursistStageForm::KopieerUurrooster(int dag, quint8 dagen)
+{
+    if (dag < 1 || dag > 7)
+        return;
+    if (FCDS->State() == dsBrowse)
+        FCDS->Edit();
+    for (int doel = 1; doel <= 7; ++doel) {
+        if (doel == dag || (dagen & (1 << doel)) == 0)
+            continue;
+        for (int deel = 0; deel < 4; ++deel) {
+            TField* bron = FCDS->FieldByName(Rooster(dag, deel));
+            TField* veld = FCDS->FieldByName(Rooster(doel, deel));
+            if (bron->IsNull() || bron->AsString().isEmpty())
+                veld->Clear();
+            else
+                veld->SetValue(bron->Value());
+        }
+    }
+}
+
+void TVWOCursistStageForm::KiesMentor()
+{
+    if (!FCDS->Active() || FCDS->FieldByName(S("LC_BEDRIJF_FK"))->IsNull())
+        return;
+    const int id = FCDS->FieldByName(S("LC_BEDRIJF_FK"))->AsInteger();
+    FBedrijven->SetFiltered(false);
+    if (!FBedrijven->Locate(S("BD_ID"), id))
+        Qumoutils::RaiseClientError(S("Bedrijf met ID %d niet gevonden"), {id});
+    TSelectbegeleiderForm dialog(this);
+    const auto waarde = [this](const QString& naam) { return FBedrijven->FieldByName(naam)->AsString(); };
+    for (int n = 1; n <= 5; ++n) {
+        dialog.SetBegeleider(n, waarde(S("BD_BEGELEIDER%1").arg(n)));
+        dialog.SetBegeleiderTel(n, waarde(S("BD_BEGELEIDERTEL%1").arg(n)));
+        dialog.SetBegeleiderEmail(n, waarde(S("BD_BEGELEIDERMAIL%1").arg(n)));
+    }
+    dialog.SetBegeleider(6, waarde(S("BD_MENTOR")));
+    dialog.SetBegeleiderTel(6, waarde(S("BD_MENTORTEL")));
+    dialog.SetBegeleiderEmail(6, waarde(S("BD_MENTOREMAIL")));
+    dialog.SetSelectedBegeleider(FCDS->FieldByName(S("LC_MENTOR"))->AsString());
+    if (dialog.ShowModal() != mrOk)
+        return;
+    if (FCDS->State() == dsBrowse)
+        FCDS->Edit();
+    FCDS->FieldByName(S("LC_MENTOR"))->SetAsString(dialog.SelectedBegeleider());
+    FCDS->FieldByName(S("LC_MENTORTEL"))->SetAsString(dialog.SelectedBegeleiderTel());
+    FCDS->FieldByName(S("LC_MENTORMAIL"))->SetAsString(dialog.SelectedBegeleiderEmail());
+}
+
+void TVWOCursistStageForm::SetFilterPersoneel(int bit)
+{
+    FFilterPersoneel = bit;
+    if (!FPersoneel->Active()) {
+        if (bit == 0 || !FPersoneel->MasterSource())
+            return;
+        FPersoneel->Open();
+    }
+    // The staff list is always filtered: on the bit, or on nothing.
+    FPersoneel->SetFiltered(false);
+    FPersoneel->SetFilter(bit == 0 ? QString() : S("BITAND(DV_FLAGS, %1) <> 0").arg(qint64(1) << bit));
+    FPersoneel->SetFiltered(true);
+}
+
+void TVWOCursistStageForm::TelefoonFormaat(TField& field)
+{
+    if (!FDoFormatTel || fFormatting)
+        return;
+    fFormatting = true;
+    try {
+        const QString formatted = Omrekening::ChangePhoneFormat(field.AsString());
+        if (formatted != field.AsString())
+            field.SetAsString(formatted);
+    } catch (...) {
+        fFormatting = false;
+        throw;
+    }
+    fFormatting = false;
+}
+
+void TVWOCursistStageForm::VernieuwBenamingen()
+{
+    FCaptions->RefreshCache();
+    for (const char* type : {"LCVP1", "LCVP2"}) {
+        TQumoParamClientDataset lijst(S(type), GetConnection());
+        lijst.RefreshCache();
+    }
+    SetCaptions();
+}
+
+void TVWOCursistStageForm::SetCaptions()
+{
+    FCaptions->Open();
+    for (FCaptions->First(); !FCaptions->Eof(); FCaptions->Next()) {
+        const QString code = FCaptions->FieldByName(S("P_CODE"))->AsString().trimmed();
+        QLabel* gevonden = nullptr;
+        for (QLabel* label : std::as_const(FVrijeLabels))
+            if (!code.isEmpty() && label->objectName().endsWith(code)) {
+                gevonden = label;
+                break;
+            }
+        if (gevonden)
+            gevonden->setText(FCaptions->FieldByName(S("P_OMSCHRIJVING"))->AsString());
+        else
+            Qumodlg::QumoError(Sysutils::Format(S("Kon het label niet vinden voor parameter \"%s\""), {code}));
+    }
+}
+
+QString TVWOCursistStageForm::GetReportFileName(const QString& reportName)
+{
+    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(fileName, S(":/adultcourses/participants/reports")) : fileName;
+}
