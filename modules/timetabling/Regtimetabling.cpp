@@ -21,6 +21,7 @@
 #include "structure/Frmlesuur.h"
 #include "substitution/Dlgvervangingwizard.h"
 #include "substitution/Frmlesverdelingoverzicht.h"
+#include "substitution/Frmlesverdelingvervanging.h"
 
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
@@ -110,6 +111,7 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TAgendaNazichtJobDialog>(),
         FormClass<TLesverdelingOverzichtForm>(),
         FormClass<TVervangingWizardDialog>(),
+        FormClass<Tlesverdelingvervangingform>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

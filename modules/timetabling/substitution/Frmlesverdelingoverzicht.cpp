@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "substitution/Dlgvervangingwizard.h"
+#include "substitution/Frmlesverdelingvervanging.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -126,6 +127,7 @@ TLesverdelingOverzichtForm::TLesverdelingOverzichtForm(QWidget* parent) : TLesve
     DSVervangingen = CreateDataSource(CDSVervangingen);
     DSPersoneel = CreateDataSource(FDM->CDSSelectPersoneel());
 
+    AddFormLink(S("Vervangingen"), S("Vervangingen"), S("Tlesverdelingvervangingform"));
     AddReportDef(S("Algemeen lessenrooster"), S("LV_AlgLessenRooster.arf"));
     AddReportDef(S("Overzicht uren per soort"), S("LV_OLKN.arf"));
     AddReportDef(S("Uurrooster van personeelslid"), S("LV_PersUurrooster.arf"));
@@ -453,5 +455,17 @@ void TLesverdelingOverzichtForm::DoBeforeCreateLinkForm(const TQumoFormLink& lin
 {
     if (const TLesVerdelingDetail* line = CurrentDetail(); line && line->ID() > 0)
         CDSLesVerdeling->Locate(S("LTD_ID"), line->ID());
+    // The substitutions screen names its substitutes from the module's staff
+    // list; its master opens its rows as soon as it is made.
+    if (link.FormClassName.compare(S("Tlesverdelingvervangingform"), Qt::CaseInsensitive) == 0)
+        Tlesverdelingvervangingform::SetVolgendePersData(FDM->CDSSelectPersoneel());
     TLesverdelingBasisForm::DoBeforeCreateLinkForm(link);
+}
+
+void TLesverdelingOverzichtForm::DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link)
+{
+    Tlesverdelingvervangingform::SetVolgendePersData(nullptr);
+    if (auto* vervangingen = dynamic_cast<Tlesverdelingvervangingform*>(&form))
+        vervangingen->SetPersData(FDM->CDSSelectPersoneel());
+    TLesverdelingBasisForm::DoCreateLinkForm(form, link);
 }

@@ -63,6 +63,7 @@ protected:
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoOnGetPrintParams(QStringList& params) override;
     void DoBeforeCreateLinkForm(const TQumoFormLink& link) override;
+    void DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link) override;
 
 private:
     void MaakFilters();

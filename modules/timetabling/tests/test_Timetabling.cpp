@@ -132,6 +132,7 @@ TEST_F(TimetablingTest, TheRegistrationsStandInTheirOrderWithTheirMenuPlaces)
                                           S("TLesverdelingSimulatieForm"),
                                           S("TUurverdelingSimulatieForm"),
                                           S("TLesverdelingOverzichtForm"),
+                                          S("Tlesverdelingvervangingform"),
                                           S("TSelectLesVerdelingForm"), S("TImportLesverdelingTijdenForm"),
                                           S("TLesVerdelingGroepForm"),
                                           S("TOverzettenGroepenDialoog"), S("TAgendaTriggersSchedulerDialog"),
