@@ -9,6 +9,8 @@
 #include "model/Dmlesverdelingsimulatie.h"
 #include "model/Lesverdeling.h"
 #include "pupils/Dkoinschrijving.h"
+#include "rtl/Currency.h"
+#include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
@@ -123,6 +125,9 @@ TLesverdelingOverzichtForm::TLesverdelingOverzichtForm(QWidget* parent) : TLesve
     CDSVervangers = CreateClientDataSet(S("DSPVervangingVoorLesverdelingDetail"), S("CDSVervangers"));
     CDSDienstonderbrekingen = CreateClientDataSet(S("DSPSelectDienstOnderbreking"), S("CDSDienstonderbrekingen"));
     CDSVervangingen = CreateClientDataSet(S("DSPVervangingenDoorPS"), S("CDSVervangingen"));
+    // The substitution rows the wizard's result adds.
+    CDSNieuweVervanging = CreateClientDataSet(S("DSPLesverdelingVervanging"), S("CDSNieuweVervanging"));
+    CDSNieuweVervanging->SetIDField(S("LTV_ID"));
     DSDienstonderbrekingen = CreateDataSource(CDSDienstonderbrekingen);
     DSVervangingen = CreateDataSource(CDSVervangingen);
     DSPersoneel = CreateDataSource(FDM->CDSSelectPersoneel());
@@ -342,7 +347,7 @@ void TLesverdelingOverzichtForm::UpdateActions()
 
 void TLesverdelingOverzichtForm::LesverdelingGeopend()
 {
-    for (TQumoClientDataSet* data : {CDSVervangers, CDSDienstonderbrekingen, CDSVervangingen})
+    for (TQumoClientDataSet* data : {CDSVervangers, CDSDienstonderbrekingen, CDSVervangingen, CDSNieuweVervanging})
         if (!data->GetConnection())
             data->SetConnection(CDSLesVerdeling->GetConnection());
     bool ok = false;
@@ -396,7 +401,46 @@ void TLesverdelingOverzichtForm::DoVervanging()
     CDSVervangingen->ParamByName(S("LT_ID"))->SetAsInteger(FDM->LTID());
     wizard.FDSVerv = DSVervangingen;
     wizard.Openen();
-    wizard.ShowModal();
+    if (const TLesVerdelingDetail* line = CurrentDetail(); line && line->PersoneelsLid()->ID() > 0)
+        wizard.SetPSID(line->PersoneelsLid()->ID());
+    if (wizard.ShowModal() != mrOk)
+        return;
+    DoVervangingen(wizard, wizard.FOpdrachten);
+    DoVervangingen(wizard, wizard.FVervangingen);
+    FilterDetails();
+    DoSortDetails();
+    GDetails->InvalidateGrid();
+}
+
+void TLesverdelingOverzichtForm::DoVervangingen(const TVervangingWizardDialog& wizard, const TDetails& lijst)
+{
+    for (int i = 0; i < lijst.Count(); ++i) {
+        const TDetaillijn* lijn = lijst.GetDetail(i);
+        for (int j = 0; j < lijn->Vervangers().Count(); ++j)
+            AddVervanging(wizard, *lijn, *lijn->Vervangers().GetVervanger(j));
+    }
+}
+
+void TLesverdelingOverzichtForm::AddVervanging(const TVervangingWizardDialog& wizard, const TDetaillijn& lijn,
+                                               const TVervanger& vervanger)
+{
+    TQumoClientDataSet& d = *CDSNieuweVervanging;
+    if (!d.Active())
+        d.Open();
+    try {
+        d.Append();
+        d.FieldByName(S("LTV_LESVERDELINGDETAIL_FK"))->SetAsInteger(lijn.FLTDID);
+        d.FieldByName(S("LTV_VAN"))->SetAsDateTime(Sysutils::QDateToDateTime(wizard.GetVan()));
+        d.FieldByName(S("LTV_TOT"))->SetAsDateTime(Sysutils::QDateToDateTime(wizard.GetTot()));
+        d.FieldByName(S("LTV_UREN"))->SetAsCurrency(Currency::FromDouble(vervanger.FUren));
+        d.FieldByName(S("LTV_VERVANGER_FK"))->SetAsInteger(vervanger.FPSID);
+        d.Post();
+        d.ApplyUpdates(0);
+    } catch (...) {
+        d.Cancel();
+        d.CancelUpdates();
+        throw;
+    }
 }
 
 void TLesverdelingOverzichtForm::GaNaarCoOpdracht()

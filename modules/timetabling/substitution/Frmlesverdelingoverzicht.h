@@ -23,6 +23,10 @@ class TLVFilterPersoneel;
 class TLVFilterReference;
 class TQumoLookupEdit;
 class TDataSource;
+class TDetaillijn;
+class TDetails;
+class TVervanger;
+class TVervangingWizardDialog;
 
 namespace Frmlesverdelingoverzicht {
 
@@ -42,11 +46,13 @@ public:
     TQumoClientDataSet* CDSVervangers = nullptr;
     TQumoClientDataSet* CDSDienstonderbrekingen = nullptr;
     TQumoClientDataSet* CDSVervangingen = nullptr;
+    TQumoClientDataSet* CDSNieuweVervanging = nullptr;
 
     // Every line's "Vervanger(s)": the substitutes on `datum`, joined by ", ".
     void VervangersOpvullen(const QDate& datum);
-    // The substitution wizard on the distribution's lines; its result is
-    // carried out by the agenda operations.
+    // The substitution wizard on the distribution's lines, for the current
+    // line's staff member; on OK every substitute of every line becomes a
+    // substitution row for the wizard's period.
     void DoVervanging();
     // Selects the co-assignment line of the current line.
     void GaNaarCoOpdracht();
@@ -66,6 +72,8 @@ protected:
     void DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link) override;
 
 private:
+    void DoVervangingen(const TVervangingWizardDialog& wizard, const TDetails& lijst);
+    void AddVervanging(const TVervangingWizardDialog& wizard, const TDetaillijn& lijn, const TVervanger& vervanger);
     void MaakFilters();
     void MaakSchermdelen();
     void MaakFilterPaneel(QWidget* parent);

@@ -236,6 +236,34 @@ TEST_F(VervangingsoverzichtTest, TheWizardOpensForTheDistributionsLines)
     EXPECT_TRUE(geopend);
 }
 
+TEST_F(VervangingsoverzichtTest, TheWizardsSubstitutesBecomeSubstitutionRowsForItsPeriod)
+{
+    Exec(S("DELETE FROM LESVERDELINGVERVANGING"));
+    TLesverdelingOverzichtForm* form = Open(1);
+    ASSERT_NE(form, nullptr);
+    // The wizard opens for the current line's staff member: staff member 1.
+    form->SelectDetail(form->AlleDetails().FindID(1));
+    Modaldialogs::OnModalWindow<TVervangingWizardDialog>([](TVervangingWizardDialog& wizard) {
+        EXPECT_EQ(wizard.GetPSID(), 1);
+        wizard.SetVan(QDate(2026, 11, 9));
+        wizard.SetTot(QDate(2026, 11, 20));
+        wizard.findChild<QPushButton*>(S("BVolgendePers"))->click();
+        EXPECT_EQ(wizard.Pagina(), 2);
+        // Substitute 3 on every row (lines 1 and 2 of staff member 1).
+        for (int rij = 0; rij < wizard.Grid().Count(); ++rij)
+            wizard.ToggleRij(rij);
+        wizard.findChild<TQumoLookupEdit*>(S("EVervanger"))->SetLookupID(3);
+        wizard.findChild<QPushButton*>(S("BToekennen"))->click();
+        wizard.findChild<QPushButton*>(S("BVolgendeVervanging"))->click();
+        EXPECT_EQ(wizard.Pagina(), 3);
+        wizard.findChild<QPushButton*>(S("BUitvoeren"))->click();
+    });
+    Trigger(form, "AVervangingWizard");
+    EXPECT_EQ(Rows(S("SELECT LTV_LESVERDELINGDETAIL_FK, LTV_VERVANGER_FK, LTV_VAN, LTV_TOT, LTV_UREN "
+                     "FROM LESVERDELINGVERVANGING ORDER BY LTV_LESVERDELINGDETAIL_FK")),
+              (QStringList{S("1|3|2026-11-09|2026-11-20|60000"), S("2|3|2026-11-09|2026-11-20|20000")}));
+}
+
 TEST_F(VervangingsoverzichtTest, EveryReportRendersToPdfWithTheCurrentStaffMember)
 {
     TLesverdelingOverzichtForm* form = Open(1);
