@@ -19,6 +19,9 @@
 #include "structure/Frmleseenheidingroep.h"
 #include "structure/Frmlesgroep.h"
 #include "structure/Frmlesuur.h"
+#include "substitution/Dlgvervangingwizard.h"
+#include "substitution/Frmlesverdelingoverzicht.h"
+#include "substitution/Frmlesverdelingvervanging.h"
 
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
@@ -33,7 +36,7 @@ namespace {
 constexpr auto cSchoolstructuur = "Schoolstructuur";
 constexpr auto cPersoneel = "Personeel";
 
-constexpr std::array<TRegistratie, 28> cRegistraties{{
+constexpr std::array<TRegistratie, 29> cRegistraties{{
     {"TLesuurForm", "Keuzelijsten|Lesuren", cSchoolstructuur, false},
     {"TLesEenheidForm", "Organisatie en studieaanbod|Leseenheden", cSchoolstructuur, false},
     {"TLesEenheidInGroepForm", "Hulpschermen|Leseenheden in groep aanmaken", cSchoolstructuur, false},
@@ -63,6 +66,7 @@ constexpr std::array<TRegistratie, 28> cRegistraties{{
     {"TAgendaTriggersSchedulerDialog", "", "", true, 440},
     {"TAgendaActionsSchedulerDialog", "", "", true, 441},
     {"TAgendaNazichtJobDialog", "", "", true, 486},
+    {"TVervangingWizardDialog", "", "", true},
 }};
 
 int InitCounter = 0;
@@ -105,6 +109,9 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TAgendaTriggersSchedulerDialog>(),
         FormClass<TAgendaActionsSchedulerDialog>(),
         FormClass<TAgendaNazichtJobDialog>(),
+        FormClass<TLesverdelingOverzichtForm>(),
+        FormClass<TVervangingWizardDialog>(),
+        FormClass<Tlesverdelingvervangingform>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -1,15 +1,17 @@
 -- The simulations of an institution as their overview keeps them.
 
 -- The simulations of an institution: LT_SCHOOLJAAR the school year's
--- calendar year and the next, the counts of the simulation's lesson times
--- (none are kept yet) and of its substitutions.
+-- calendar year and the next, the counts of the simulation's weekly
+-- timetable entries and of its substitutions.
 -- provider: DSPLesverdelingen
 -- params: IS_ID integer default -1
 -- table: LESVERDELING   key: LT_ID   generator: GEN_LESVERDELING   rights: TLesVerdelingForm
 -- fields: LT_SCHOOLJAAR varchar(12) readonly, LT_AANTALTIJDEN bigint readonly, LT_AANTALVERVANGINGEN bigint readonly
 SELECT LT_ID, LT_INSTELLING_FK, LT_SCHOOLJAAR_FK, LT_OMSCHRIJVING, LT_VERSLEUTELD, LT_ACTIEF, LT_INAGENDA, LT_FLAGS,
        LT_AANGEMAAKTOP, LT_WEKENA, LT_WEKENB, LT_AGENDAPERIODEVOOR, LT_AGENDAPERIODENA,
-       CAST(0 AS BIGINT) AS LT_AANTALTIJDEN,
+       (SELECT COUNT(*) FROM LESVERDELINGTIJD
+        JOIN LESVERDELINGDETAIL ON LTD_ID = LTI_LESVERDELINGDETAIL_FK
+        WHERE LTD_LESVERDELING_FK = LT_ID) AS LT_AANTALTIJDEN,
        (SELECT COUNT(*) FROM LESVERDELINGVERVANGING
         JOIN LESVERDELINGDETAIL ON LTD_ID = LTV_LESVERDELINGDETAIL_FK
         WHERE LTD_LESVERDELING_FK = LT_ID) AS LT_AANTALVERVANGINGEN,

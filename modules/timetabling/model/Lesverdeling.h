@@ -62,6 +62,14 @@ public:
     Currency UrenExtra() const { return FUrenExtra; }
     void SetUrenExtra(Currency value);
     Currency UrenPlage() const { return FUrenPlage; }
+    // The hours as stored, without the check that the extra and plage hours
+    // fit in the numerator (a stored line that breaks it is still shown).
+    void SetOpgeslagenUren(Currency teller, Currency extra, Currency plage)
+    {
+        FUrenTeller = teller;
+        FUrenExtra = extra;
+        FUrenPlage = plage;
+    }
     void SetUrenPlage(Currency value);
 
     TDateTime TotUur() const { return FTotUur; }

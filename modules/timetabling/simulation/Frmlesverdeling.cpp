@@ -180,7 +180,7 @@ TLesVerdelingForm::TLesVerdelingForm(QWidget* parent) : TQumoDBForm(parent)
     AddFormLink(S(cLinkScholen), S(cLinkScholen), S("TLesVerdelingScholenForm"));
     AddFormLink(S(cLinkUurverdeling), S(cLinkUurverdeling), S("TUurverdelingSimulatieForm"));
     AddFormLink(S(cLinkLeerkrachtverdeling), S(cLinkLeerkrachtverdeling), S("TLesverdelingSimulatieForm"));
-    AddFormLink(S(cLinkVervangingen), S(cLinkVervangingen), S("TLesVerdelingVervangingenForm"));
+    AddFormLink(S(cLinkVervangingen), S(cLinkVervangingen), S("TLesverdelingOverzichtForm"));
     AddFormLink(S(cLinkImport), S(cLinkImport), S("TImportLesverdelingTijdenForm"));
     for (const char* name : {cLinkUurverdeling, cLinkLeerkrachtverdeling, cLinkVervangingen})
         FindFormLink(S(name))->Snapshot = true;

@@ -529,6 +529,7 @@ void TLesverdelingBasisForm::ReadLesverderling()
     if (CDSCheckExistingPuntenblad)
         CDSCheckExistingPuntenblad->Sort(S("LTD_ID"));
     CDSOpmerkingen->Sort(S("LVM_LESVERDELINGDETAIL_FK"));
+    FFouteUrenLijnen.clear();
     for (CDSLesVerdeling->First(); !CDSLesVerdeling->Eof(); CDSLesVerdeling->Next()) {
         const int id = CDSLesVerdeling->FieldByName(S("LTD_ID"))->AsInteger();
         CDSOpmerkingen->Locate(S("LVM_LESVERDELINGDETAIL_FK"), id);
@@ -537,6 +538,9 @@ void TLesverdelingBasisForm::ReadLesverderling()
         TLesVerdelingDetail* line = FAlleDetails->Add();
         VulLijn(*line);
     }
+    if (!FFouteUrenLijnen.isEmpty())
+        Qumodlg::QumoMessage(S("De som van uren plage en uren extra is groter dan uren teller bij de lijnen met ID ")
+                             + FFouteUrenLijnen.join(S(", ")) + S(". Deze lijnen worden getoond met hun bewaarde uren."));
     ApplyReadOnly();
     for (const auto& [hoofdID, line] : std::as_const(FCoopdrachten))
         line->SetCoOpdracht(FAlleDetails->FindID(hoofdID));
@@ -557,9 +561,17 @@ void TLesverdelingBasisForm::VulLijn(TLesVerdelingDetail& line)
     line.SetID(veld("LTD_ID")->AsInteger());
     line.SetUrenNoemer(veld("LTD_NOEMER")->AsCurrency());
     // The numerator first: the extra and plage hours are part of it.
-    line.SetUrenTeller(veld("LTD_UREN")->AsCurrency());
-    line.SetUrenExtra(veld("LTD_URENEXTRA")->AsCurrency());
-    line.SetUrenPlage(veld("LTD_URENPLAGE")->AsCurrency());
+    const Currency teller = veld("LTD_UREN")->AsCurrency();
+    const Currency extra = veld("LTD_URENEXTRA")->AsCurrency();
+    const Currency plage = veld("LTD_URENPLAGE")->AsCurrency();
+    if (FOpgeslagenUrenTonen && teller < extra + plage) {
+        line.SetOpgeslagenUren(teller, extra, plage);
+        FFouteUrenLijnen << QString::number(line.ID());
+    } else {
+        line.SetUrenTeller(teller);
+        line.SetUrenExtra(extra);
+        line.SetUrenPlage(plage);
+    }
     line.SetTotUur(TijdUitTekst(veld("LTD_TOTUUR")));
     line.SetVanDatum(veld("LTD_VAN")->AsDateTime());
     line.SetVanUur(TijdUitTekst(veld("LTD_VANUUR")));

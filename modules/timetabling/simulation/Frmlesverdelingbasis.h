@@ -292,6 +292,11 @@ protected:
     int FDragKolom = -1;
     bool FDragging = false;
     int FCheckSize = 30;
+    // A line whose extra and plage hours exceed its numerator is read with
+    // its stored hours (and named in one message) instead of stopping the
+    // reading; the views that edit lines keep the model's refusal.
+    bool FOpgeslagenUrenTonen = false;
+    QStringList FFouteUrenLijnen;
 
 private:
     void TakeMaster(TDataSource* master, bool alsParams);

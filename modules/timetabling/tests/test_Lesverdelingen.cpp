@@ -78,7 +78,7 @@ TEST_F(LesverdelingenTest, TheStaffMenuOpensTheSimulationsOfTheChosenInstitution
     ASSERT_TRUE(Rijen(form)->Locate(S("LT_ID"), 1));
     EXPECT_EQ(Rijen(form)->FieldByName(S("LT_SCHOOLJAAR"))->AsString(), S("2026 - 2027"));
     EXPECT_EQ(Rijen(form)->FieldByName(S("LT_AANTALVERVANGINGEN"))->AsLargeInt(), 1);
-    EXPECT_EQ(Rijen(form)->FieldByName(S("LT_AANTALTIJDEN"))->AsLargeInt(), 0);
+    EXPECT_EQ(Rijen(form)->FieldByName(S("LT_AANTALTIJDEN"))->AsLargeInt(), 2);
     auto* grid = form->findChild<TQumoDBgrid*>(S("GLesverdelingen"));
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->VisibleColumns(), (QStringList{S("LT_SCHOOLJAAR"), S("LT_OMSCHRIJVING"), S("LT_VERSLEUTELD"),
@@ -349,16 +349,18 @@ TEST_F(LesverdelingenTest, CleaningUpRunsTheJobsCleanStepAndRepositions)
     ASSERT_TRUE(knop->isEnabled());
 
     // No: nothing goes.
-    FDialogs.ExpectQuestion(mrNo, S("Er zijn 1 vervangingen binnen deze lesverdeling."));
+    FDialogs.ExpectQuestion(mrNo, S("Er zijn 2 lestijden en 1 vervangingen binnen deze lesverdeling."));
     knop->click();
     EXPECT_TRUE(ontvangen.isEmpty());
 
-    FDialogs.ExpectQuestion(mrYes, S("Er zijn 1 vervangingen binnen deze lesverdeling. Deze allemaal verwijderen?"));
+    FDialogs.ExpectQuestion(mrYes, S("Er zijn 2 lestijden en 1 vervangingen binnen deze lesverdeling. Deze allemaal "
+                                     "verwijderen?"));
     knop->click();
     ASSERT_EQ(ontvangen.size(), 1);
     EXPECT_EQ(ontvangen.first().first, -1);
     EXPECT_EQ(ontvangen.first().second.toList(), QVariantList{1});
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LESVERDELINGVERVANGING")).toInt(), 0);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LESVERDELINGTIJD")).toInt(), 0);
     EXPECT_EQ(Rijen(form)->FieldByName(S("LT_ID"))->AsInteger(), 1);
     EXPECT_EQ(Rijen(form)->FieldByName(S("LT_AANTALVERVANGINGEN"))->AsLargeInt(), 0);
     EXPECT_FALSE(knop->isEnabled());
@@ -368,13 +370,11 @@ TEST_F(LesverdelingenTest, TheLinksOpenTheirScreensOnlyWhenRegisteredAndTheImpor
 {
     TLesVerdelingForm* form = OpenOverzicht();
     ASSERT_NE(form, nullptr);
-    // The screen of substitutions is not registered yet:
-    // their links stay hidden.
     QStringList namen;
     for (const TQumoFormLink* link : form->OfferedFormLinks())
         namen << link->Name;
     EXPECT_EQ(namen, (QStringList{S("Deelnemende scholen"), S("Uurverdeling"), S("Leerkrachtverdeling"),
-                                  S("Import weekrooster in agenda")}));
+                                  S("Vervangingen"), S("Import weekrooster in agenda")}));
     ASSERT_TRUE(Rijen(form)->Locate(S("LT_ID"), 2));
     EXPECT_FALSE(form->FindFormLink(S("Import weekrooster in agenda"))->Available);
     ASSERT_TRUE(Rijen(form)->Locate(S("LT_ID"), 1));

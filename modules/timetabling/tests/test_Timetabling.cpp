@@ -92,6 +92,7 @@ TEST_F(TimetablingTest, TheRegistrationsStandInTheirOrderWithTheirMenuPlaces)
         {"TAgendaTriggersSchedulerDialog", "", "", true, 440},
         {"TAgendaActionsSchedulerDialog", "", "", true, 441},
         {"TAgendaNazichtJobDialog", "", "", true, 486},
+        {"TVervangingWizardDialog", "", "", true},
     };
     const auto rijen = Regtimetabling::Registraties();
     ASSERT_EQ(rijen.size(), std::size(verwacht));
@@ -130,10 +131,13 @@ TEST_F(TimetablingTest, TheRegistrationsStandInTheirOrderWithTheirMenuPlaces)
                                           S("TBrowseLesVerdelingInstellingenForm"), S("TLesVerdelingScholenForm"),
                                           S("TLesverdelingSimulatieForm"),
                                           S("TUurverdelingSimulatieForm"),
+                                          S("TLesverdelingOverzichtForm"),
+                                          S("Tlesverdelingvervangingform"),
                                           S("TSelectLesVerdelingForm"), S("TImportLesverdelingTijdenForm"),
                                           S("TLesVerdelingGroepForm"),
                                           S("TOverzettenGroepenDialoog"), S("TAgendaTriggersSchedulerDialog"),
-                                          S("TAgendaActionsSchedulerDialog"), S("TAgendaNazichtJobDialog")}));
+                                          S("TAgendaActionsSchedulerDialog"), S("TAgendaNazichtJobDialog"),
+                                          S("TVervangingWizardDialog")}));
     // A second run keeps what the first registered.
     const int keren = Regtimetabling::InitCount();
     Regtimetabling::Register(FormManager());

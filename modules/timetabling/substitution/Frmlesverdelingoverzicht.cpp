@@ -1,0 +1,515 @@
+#include "Frmlesverdelingoverzicht.h"
+
+#include "Adminprefs.h"
+#include "substitution/Dlgvervangingwizard.h"
+#include "substitution/Frmlesverdelingvervanging.h"
+#include "comn/Qumoutils.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "model/Dmlesverdelingsimulatie.h"
+#include "model/Lesverdeling.h"
+#include "pupils/Dkoinschrijving.h"
+#include "rtl/Currency.h"
+#include "rtl/Datetime.h"
+#include "rtl/Format.h"
+#include "rtl/Inifiles.h"
+#include "rtl/Literal.h"
+#include "types/Dbchecks.h"
+#include "widgets/Drawgrid.h"
+#include "widgets/Lookupedit.h"
+#include "widgets/Qumodlg.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QIcon Glyph(TAdminBitmapType glyph)
+{
+    return QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(glyph)));
+}
+
+constexpr TKolomDef cCatalogus[] = {
+    {"Instelling", 0, 5, "Instelling"},
+    {"Instelling omschrijving", 1, 80, "Instelling"},
+    {"VP", 0, 3, "vestigingsplaats"},
+    {"Vestigingsplaats", 1, 80, "vestigingsplaats"},
+    {"Personeelslid", 0, 5, "personeelslid"},
+    {"Personeelslid omschrijving", 1, 101, "personeelslid"},
+    {"Teller", 2, 5, "UrenTeller"},
+    {"Niet getelde uren", 3, 5, "UrenExtra"},
+    {"Plage uren", 3, 5, "UrenPlage"},
+    {"Noemer", 2, 5, "UrenNoemer"},
+    {"Off.vak", 0, 8, "offvak"},
+    {"Officieel vak omschrijving", 1, 80, "offvak"},
+    {"Ing.vak", 0, 8, "ingvak"},
+    {"Ingericht vak omschrijving", 1, 80, "ingvak"},
+    {"Leerjaar", 0, 10, "Leerjaar"},
+    {"Leerjaar omschrijving", 1, 40, "Leerjaar"},
+    {"Graad", 0, 10, "Graad"},
+    {"Graad omschrijving", 1, 40, "Graad"},
+    {"Rubricering", 0, 10, "Rubricering"},
+    {"Rubricering omschrijving", 1, 50, "Rubricering"},
+    {"Groep omschrijving", 4, 1024, "GroepOmschrijving"},
+    {"Groep type", 4, 30, "GroepTypeDisplay"},
+    {"Ond.vorm", 0, 10, "Onderwijsvorm"},
+    {"Onderwijsvorm", 1, 75, "Onderwijsvorm"},
+    {"Soort uur", 0, 10, "LLLesuur"},
+    {"Soort uur omschrijving", 1, 1024, "LLLesuur"},
+    {"Titularis", 0, 5, "titularis"},
+    {"Titularis omschrijving", 1, 101, "titularis"},
+    {"Co-les", 5, 2, "coleerkracht"},
+    {"Co-opdracht titularis", 4, 101, "coopdrachttitularis"},
+    {"Co-opdracht leerkracht", 4, 101, "coopdrachtleerkracht"},
+    {"ATO", 0, 10, "AdmToestand"},
+    {"Administratieve toestand omschrijving", 1, 75, "AdmToestand"},
+    {"Opmerking", 6, 3, "OpmerkingAanwezig"},
+    {"Vervanger(s)", 4, 1024, "Vervangers"},
+};
+
+QString RefTekst(const TReference& ref)
+{
+    return ref.ID() > 0 || !ref.Code().isEmpty() ? ref.Code() + S(" ") + ref.Description() : QString();
+}
+
+} // namespace
+
+namespace Frmlesverdelingoverzicht {
+
+QStringList DefaultKolommen()
+{
+    return {S("Instelling omschrijving,150"), S("Vestigingsplaats,120"), S("Personeelslid omschrijving,120"),
+            S("Teller,60"), S("Niet getelde uren,100"), S("Plage uren,100"), S("Noemer,60"),
+            S("Ingericht vak omschrijving,120"), S("Lesdag,100"), S("Van uur,60"), S("Tot uur,60"),
+            S("Van datum,60"), S("Tot datum,60"), S("Leerjaar,50"), S("Graad,50"), S("Rubricering,50"),
+            S("Groep type,60"), S("Groep omschrijving,120"), S("Lokaal omschrijving,120"), S("Ond.vorm,70"),
+            S("Soort uur,60"), S("Titularis omschrijving,120"), S("ATO,50"), S("Opmerking,120"), S("Co-les,3")};
+}
+
+} // namespace Frmlesverdelingoverzicht
+
+TLesverdelingOverzichtForm::TLesverdelingOverzichtForm(QWidget* parent) : TLesverdelingBasisForm(parent, false)
+{
+    SetCaption(S("Lesverdeling overzicht vervangingen"));
+    SetTabCaption(S("Lesverdeling overzicht"));
+    FOpgeslagenUrenTonen = true;
+    SetSaveOnPrint(false);
+    OnCanEdit = [this](TQumoDBForm&) { return !Versleuteld(); };
+    OnCanInsert = [this](TQumoDBForm&) { return !Versleuteld(); };
+    OnCanDelete = [this](TQumoDBForm&) { return !Versleuteld(); };
+    SetRecordDescriptionEvent(CDSLesVerdeling, [this](TDataSet& d) {
+        const TLesVerdelingDetail* line =
+            d.Active() && !d.IsEmpty() ? FAlleDetails->FindID(d.FieldByName(S("LTD_ID"))->AsInteger()) : nullptr;
+        if (!line)
+            return S("< record niet gevonden >");
+        return Sysutils::Format(S("%s %s; %g uur %s; G%s, LJ%s; %s %s; %s"),
+                                {line->PersoneelsLid()->Code(), line->PersoneelsLid()->Description(),
+                                 line->UrenTeller().ToDouble(), line->IngVak()->Description(), line->Graad()->Code(),
+                                 line->Leerjaar()->Code(), line->Instelling()->Code(),
+                                 line->Vestigingsplaats()->Code(), line->GroepOmschrijving()});
+    });
+
+    CDSVervangers = CreateClientDataSet(S("DSPVervangingVoorLesverdelingDetail"), S("CDSVervangers"));
+    CDSDienstonderbrekingen = CreateClientDataSet(S("DSPSelectDienstOnderbreking"), S("CDSDienstonderbrekingen"));
+    CDSVervangingen = CreateClientDataSet(S("DSPVervangingenDoorPS"), S("CDSVervangingen"));
+    // The substitution rows the wizard's result adds.
+    CDSNieuweVervanging = CreateClientDataSet(S("DSPLesverdelingVervanging"), S("CDSNieuweVervanging"));
+    CDSNieuweVervanging->SetIDField(S("LTV_ID"));
+    DSDienstonderbrekingen = CreateDataSource(CDSDienstonderbrekingen);
+    DSVervangingen = CreateDataSource(CDSVervangingen);
+    DSPersoneel = CreateDataSource(FDM->CDSSelectPersoneel());
+
+    AddFormLink(S("Vervangingen"), S("Vervangingen"), S("Tlesverdelingvervangingform"));
+    AddReportDef(S("Algemeen lessenrooster"), S("LV_AlgLessenRooster.arf"));
+    AddReportDef(S("Overzicht uren per soort"), S("LV_OLKN.arf"));
+    AddReportDef(S("Uurrooster van personeelslid"), S("LV_PersUurrooster.arf"));
+    AddReportDef(S("Opdrachten van personeelslid"), S("LV_OpdrachtPers.arf"));
+    AddReportDef(S("Opdrachten van personeelslid per soort uur"), S("LV_LKO.arf"));
+    AddReportDef(S("Opdrachten van personeelslid per soort uur alle personeelsleden"), S("LV_LKOAP.arf"));
+    AddReportDef(S("Lesverdeling alle klassen"), S("LV_Klas.arf"));
+    AddReportDef(S("Opdrachten alle personeelsleden"), S("LV_OpdrachtPersalle.arf"));
+    AddReportDef(S("Opdrachten personeelslid per soort uur alle actieve lesverdelingen"), S("PSLV_LKO.arf"));
+
+    MaakCatalogus(cCatalogus);
+    MaakFilters();
+    MaakSchermdelen();
+    BouwKolommen(Frmlesverdelingoverzicht::DefaultKolommen(), {S("Personeelslid omschrijving")});
+    UpdateActions();
+}
+
+// Owns: the filters that the shared filter list points to.
+TLesverdelingOverzichtForm::~TLesverdelingOverzichtForm()
+{
+    SilenceData();
+    FFilterList->Clear();
+}
+
+void TLesverdelingOverzichtForm::MaakFilters()
+{
+    FFilterPersoneel = std::make_unique<TLVFilterPersoneel>(S("Personeel"), S("PersoneelsLid"), 10);
+    FFilterKlas = std::make_unique<TLVFilterKlas>(S("Klas"), S("Klas"), 10);
+    FFilterVak = std::make_unique<TLVFilterReference>(S("Vak"), S("IngVak"), 10);
+    FFilterOffVak = std::make_unique<TLVFilterReference>(S("Officieel vak"), S("OffVak"), 10);
+}
+
+void TLesverdelingOverzichtForm::MaakSchermdelen()
+{
+    auto* layout = new QVBoxLayout(this);
+    auto* tools = new QToolBar(this);
+    tools->setObjectName(S("TBOverzicht"));
+    layout->addWidget(tools);
+    const auto actie = [this, tools](const char* naam, const char* caption, const QIcon& icon,
+                                     std::function<void()> handler) {
+        auto* a = new QAction(icon, S(caption), this);
+        a->setObjectName(S(naam));
+        connect(a, &QAction::triggered, this, Guarded(std::move(handler)));
+        tools->addAction(a);
+        return a;
+    };
+    AFilter = actie("AFilter", "&Filters", Glyph(ABMFILTER), [this] { PTop->setVisible(!PTop->isVisible()); });
+    AFilterLeegmaken = actie("AFilterLeegmaken", "Filters &leegmaken", Glyph(abmClearFilter), [this] { FilterLeegmaken(); });
+    AKolommen = actie("AKolommenVerbergen", "&Kolommen verbergen...", QIcon(), [this] { KiesKolommen(); });
+    tools->addSeparator();
+    AVervangersOpvullen = actie("AVervangersOpvullen", "&Vervangers opvullen op", QIcon(),
+                                [this] { VervangersOpvullen(DEVervangers->date()); });
+    DEVervangers = new QDateEdit(Adminprefs::WerkDatum().date(), tools);
+    DEVervangers->setObjectName(S("DEVervangers"));
+    DEVervangers->setCalendarPopup(true);
+    DEVervangers->setDisplayFormat(S("dd/MM/yyyy"));
+    tools->addWidget(DEVervangers);
+    AVervangingWizard = actie("AVervangingWizard", "Vervanging wizard", QIcon(), [this] { DoVervanging(); });
+    tools->addSeparator();
+    tools->addActions(RecordActions());
+
+    PTop = new QWidget(this);
+    PTop->setObjectName(S("PTop"));
+    MaakFilterPaneel(PTop);
+    PTop->hide();
+    layout->addWidget(PTop);
+
+    PCLesverdeling = new QTabWidget(this);
+    PCLesverdeling->setObjectName(S("PCLesverdeling"));
+    layout->addWidget(PCLesverdeling, 1);
+    auto* overzicht = new QSplitter(Qt::Vertical, PCLesverdeling);
+    overzicht->setObjectName(S("TSOverzicht"));
+    MaakGrid(overzicht);
+    PMLijnen = new QMenu(GDetails);
+    PMLijnen->setObjectName(S("PMLijnen"));
+    AGaNaarCoOpdracht = new QAction(S("Ga naar co-opdracht lijn"), this);
+    AGaNaarCoOpdracht->setObjectName(S("AGaNaarCoOpdracht"));
+    connect(AGaNaarCoOpdracht, &QAction::triggered, this, Guarded([this] { GaNaarCoOpdracht(); }));
+    PMLijnen->addAction(AGaNaarCoOpdracht);
+    PMLijnen->addSeparator();
+    MaakSorteerMenu(PMLijnen);
+
+    PCDetail = new QTabWidget(overzicht);
+    PCDetail->setObjectName(S("PCDetail"));
+    TSOpdracht = new QWidget(PCDetail);
+    TSOpdracht->setObjectName(S("TSOpdracht"));
+    MaakDetailPaneel(TSOpdracht);
+    PCDetail->addTab(TSOpdracht, S("Opdracht"));
+    TSOpmerking = new QWidget(PCDetail);
+    TSOpmerking->setObjectName(S("TSOpmerking"));
+    MaakOpmerking(TSOpmerking);
+    PCDetail->addTab(TSOpmerking, S("Opmerking"));
+    PCLesverdeling->addTab(overzicht, S("Lesverdeling overzicht"));
+    ApplyReadOnly();
+}
+
+void TLesverdelingOverzichtForm::MaakFilterPaneel(QWidget* parent)
+{
+    auto* form = new QFormLayout(parent);
+    const auto lookup = [this, parent, form](const char* naam, const char* caption, TQumoClientDataSet* data,
+                                             const char* id, const char* display, TLVFilterReference* filter) {
+        TQumoLookupEdit* edit = FilterLookup(parent, naam, data, id, display, filter);
+        form->addRow(S(caption), edit);
+        FFilterEdits << edit;
+        return edit;
+    };
+    TQumoLookupEdit* klas = lookup("LEKlas", "K&las", FDM->CDSSelectKlas(), "KL_ID", "KL_CODE", nullptr);
+    klas->OnChange = [this, klas] {
+        const int id = int(klas->GetLookupID());
+        FFilterKlas->SetIDWaarde(id);
+        FilterAan(FFilterKlas.get(), id >= 0);
+        Refilter();
+    };
+    lookup("LEVak", "Ing V&ak", FDM->CDSSelectVak(), "IV_ID", "IV_CODE", FFilterVak.get());
+    lookup("LEPersoneel", "&Personeelslid", FDM->CDSSelectPersoneel(), "PS_ID", "PS_CODE", FFilterPersoneel.get());
+    lookup("LEOffVak", "O&ff. Vak", FDM->CDSSelectOffVak(), "OV_ID", "OV_CODE", FFilterOffVak.get());
+}
+
+void TLesverdelingOverzichtForm::MaakDetailPaneel(QWidget* page)
+{
+    auto* grid = new QGridLayout(page);
+    int rij = 0;
+    int kolom = 0;
+    const auto veld = [&](const char* naam, const char* caption,
+                          std::function<QString(const TLesVerdelingDetail&)> tekst) {
+        auto* label = new QLabel(S(caption), page);
+        auto* edit = new QLineEdit(page);
+        edit->setObjectName(S(naam));
+        edit->setReadOnly(true);
+        label->setBuddy(edit);
+        grid->addWidget(label, rij, kolom * 2);
+        grid->addWidget(edit, rij, kolom * 2 + 1);
+        FDetailVelden.append({edit, std::move(tekst)});
+        if (++kolom == 3) {
+            kolom = 0;
+            ++rij;
+        }
+        return edit;
+    };
+    const auto uren = [](Currency c) { return QString::number(c.ToDouble(), 'g', 10); };
+    veld("EDInstelling", "Instelling", [](const TLesVerdelingDetail& l) { return RefTekst(*l.Instelling()); });
+    veld("EDUren", "Uren", [uren](const TLesVerdelingDetail& l) { return uren(l.UrenTeller()); });
+    veld("EDUrenExtra", "Niet getelde uren", [uren](const TLesVerdelingDetail& l) { return uren(l.UrenExtra()); });
+    veld("EDUrenPlage", "Plage uren", [uren](const TLesVerdelingDetail& l) { return uren(l.UrenPlage()); });
+    veld("EDNoemer", "/", [uren](const TLesVerdelingDetail& l) { return uren(l.UrenNoemer()); });
+    QLineEdit* groep = veld("EDGroep", "Groep LL", [](const TLesVerdelingDetail& l) { return l.GroepOmschrijving(); });
+    veld("EDVestigingsplaats", "Vestigingsplaats",
+         [](const TLesVerdelingDetail& l) { return RefTekst(*l.Vestigingsplaats()); });
+    veld("EDLesuur", "Le&suur Leerling", [](const TLesVerdelingDetail& l) { return RefTekst(*l.LLLesuur()); });
+    veld("EDLeerjaar", "lj", [](const TLesVerdelingDetail& l) { return RefTekst(*l.Leerjaar()); });
+    veld("EDGraad", "gr", [](const TLesVerdelingDetail& l) { return RefTekst(*l.Graad()); });
+    veld("EDOnderwijsvorm", "Onderwijsvorm", [](const TLesVerdelingDetail& l) { return RefTekst(*l.Onderwijsvorm()); });
+    veld("EDVak", "Vak", [](const TLesVerdelingDetail& l) { return RefTekst(*l.IngVak()); });
+    veld("EDRubricering", "Rubricering", [](const TLesVerdelingDetail& l) { return RefTekst(*l.Rubricering()); });
+    veld("EDPersoneel", "Personeelslid", [](const TLesVerdelingDetail& l) { return RefTekst(*l.PersoneelsLid()); });
+    veld("EDTitularis", "Titularis", [](const TLesVerdelingDetail& l) { return RefTekst(*l.Titularis()); });
+    veld("EDAdmToestand", "Administratieve toestand",
+         [](const TLesVerdelingDetail& l) { return RefTekst(*l.AdmToestand()); });
+    veld("EDCoTitularis", "Titularis co-opdr.",
+         [](const TLesVerdelingDetail& l) { return l.CoOpdracht() ? l.coopdrachttitularis() : QString(); });
+    veld("EDCoOpdracht", "Co-opdracht",
+         [](const TLesVerdelingDetail& l) { return l.CoOpdracht() ? l.coopdrachtleerkracht() : QString(); });
+    ++rij;
+    CBCoLeerkracht = new QCheckBox(S("Heeft co-leerkracht"), page);
+    CBCoLeerkracht->setObjectName(S("CBCoLeerkracht"));
+    grid->addWidget(CBCoLeerkracht, rij, 1);
+    BGroep = new QPushButton(Glyph(ABMVIEW), QString(), page);
+    BGroep->setObjectName(S("BGroep"));
+    BGroep->setToolTip(S("Groep LL"));
+    connect(BGroep, &QPushButton::clicked, this, Guarded([this] { ShowLesGroepDialog(); }));
+    grid->addWidget(BGroep, rij, 3);
+    Q_UNUSED(groep);
+}
+
+void TLesverdelingOverzichtForm::LeegFilterEdits()
+{
+    for (TQumoLookupEdit* edit : std::as_const(FFilterEdits)) {
+        edit->blockSignals(true);
+        const auto onChange = std::move(edit->OnChange);
+        edit->OnChange = nullptr;
+        edit->SetLookupID(-1);
+        edit->OnChange = onChange;
+        edit->blockSignals(false);
+    }
+}
+
+void TLesverdelingOverzichtForm::ToonDetail()
+{
+    TLesverdelingBasisForm::ToonDetail();
+    const TLesVerdelingDetail* line = CurrentDetail();
+    for (const auto& [edit, tekst] : std::as_const(FDetailVelden))
+        edit->setText(line ? tekst(*line) : QString());
+    CBCoLeerkracht->setChecked(line && line->CoLeerkracht());
+}
+
+void TLesverdelingOverzichtForm::ApplyReadOnly()
+{
+    // The detail panel only shows the line.
+    SetReadOnly(TSOpdracht, true);
+    SetReadOnly(TSOpmerking, true);
+}
+
+void TLesverdelingOverzichtForm::UpdateActions()
+{
+    TLesverdelingBasisForm::UpdateActions();
+    const TLesVerdelingDetail* line = CurrentDetail();
+    if (BGroep)
+        BGroep->setEnabled(line && !Versleuteld());
+    if (AGaNaarCoOpdracht)
+        AGaNaarCoOpdracht->setEnabled(line && line->CoOpdracht());
+}
+
+void TLesverdelingOverzichtForm::LesverdelingGeopend()
+{
+    for (TQumoClientDataSet* data : {CDSVervangers, CDSDienstonderbrekingen, CDSVervangingen, CDSNieuweVervanging})
+        if (!data->GetConnection())
+            data->SetConnection(CDSLesVerdeling->GetConnection());
+    bool ok = false;
+    const int jaar = FSchooljaar.left(4).toInt(&ok);
+    FSJJaar = FWerkdatum.isValid() ? FWerkdatum.year() : (ok ? jaar : 0);
+}
+
+void TLesverdelingOverzichtForm::VervangersOpvullen(const QDate& datum)
+{
+    for (int i = 0; i < FAlleDetails->Count(); ++i)
+        FAlleDetails->Details(i)->SetVervangers(QString());
+    CDSVervangers->Close();
+    CDSVervangers->ParamByName(S("werkdatum"))->SetAsDateTime(QDateTime(datum, QTime()));
+    const TLesVerdelingDetail* huidig = CurrentDetail();
+    CDSVervangers->ParamByName(S("LT_ID"))->SetAsInteger(huidig && !CDSLesVerdeling->IsEmpty()
+                                                             ? CDSLesVerdeling->FieldByName(S("LTD_LESVERDELING_FK"))->AsInteger()
+                                                             : FDM->LTID());
+    CDSVervangers->Open();
+    int vorige = -1;
+    QStringList namen;
+    const auto schrijf = [this, &vorige, &namen] {
+        if (vorige < 0)
+            return;
+        if (TLesVerdelingDetail* line = FAlleDetails->FindID(vorige))
+            line->SetVervangers(namen.join(S(", ")));
+    };
+    for (CDSVervangers->First(); !CDSVervangers->Eof(); CDSVervangers->Next()) {
+        const int id = CDSVervangers->FieldByName(S("LTD_ID"))->AsInteger();
+        if (id != vorige) {
+            schrijf();
+            vorige = id;
+            namen.clear();
+        }
+        namen << Sysutils::Format(S("%s %s %s"), {CDSVervangers->FieldByName(S("PS_CODE"))->AsString(),
+                                                  CDSVervangers->FieldByName(S("PS_NAAM"))->AsString(),
+                                                  CDSVervangers->FieldByName(S("PS_VOORNAAM"))->AsString()});
+    }
+    schrijf();
+    CDSVervangers->Close();
+    GDetails->InvalidateGrid();
+}
+
+void TLesverdelingOverzichtForm::DoVervanging()
+{
+    TVervangingWizardDialog wizard(this);
+    wizard.SetSJ(FSJJaar);
+    wizard.FLesverdeling = FAlleDetails.get();
+    wizard.FDSPers = DSPersoneel;
+    wizard.FDSDO = DSDienstonderbrekingen;
+    CDSVervangingen->Close();
+    CDSVervangingen->ParamByName(S("LT_ID"))->SetAsInteger(FDM->LTID());
+    wizard.FDSVerv = DSVervangingen;
+    wizard.Openen();
+    if (const TLesVerdelingDetail* line = CurrentDetail(); line && line->PersoneelsLid()->ID() > 0)
+        wizard.SetPSID(line->PersoneelsLid()->ID());
+    if (wizard.ShowModal() != mrOk)
+        return;
+    DoVervangingen(wizard, wizard.FOpdrachten);
+    DoVervangingen(wizard, wizard.FVervangingen);
+    FilterDetails();
+    DoSortDetails();
+    GDetails->InvalidateGrid();
+}
+
+void TLesverdelingOverzichtForm::DoVervangingen(const TVervangingWizardDialog& wizard, const TDetails& lijst)
+{
+    for (int i = 0; i < lijst.Count(); ++i) {
+        const TDetaillijn* lijn = lijst.GetDetail(i);
+        for (int j = 0; j < lijn->Vervangers().Count(); ++j)
+            AddVervanging(wizard, *lijn, *lijn->Vervangers().GetVervanger(j));
+    }
+}
+
+void TLesverdelingOverzichtForm::AddVervanging(const TVervangingWizardDialog& wizard, const TDetaillijn& lijn,
+                                               const TVervanger& vervanger)
+{
+    TQumoClientDataSet& d = *CDSNieuweVervanging;
+    if (!d.Active())
+        d.Open();
+    try {
+        d.Append();
+        d.FieldByName(S("LTV_LESVERDELINGDETAIL_FK"))->SetAsInteger(lijn.FLTDID);
+        d.FieldByName(S("LTV_VAN"))->SetAsDateTime(Sysutils::QDateToDateTime(wizard.GetVan()));
+        d.FieldByName(S("LTV_TOT"))->SetAsDateTime(Sysutils::QDateToDateTime(wizard.GetTot()));
+        d.FieldByName(S("LTV_UREN"))->SetAsCurrency(Currency::FromDouble(vervanger.FUren));
+        d.FieldByName(S("LTV_VERVANGER_FK"))->SetAsInteger(vervanger.FPSID);
+        d.Post();
+        d.ApplyUpdates(0);
+    } catch (...) {
+        d.Cancel();
+        d.CancelUpdates();
+        throw;
+    }
+}
+
+void TLesverdelingOverzichtForm::GaNaarCoOpdracht()
+{
+    TLesVerdelingDetail* line = CurrentDetail();
+    if (!line || !line->CoOpdracht())
+        return;
+    SelectDetail(line->CoOpdracht());
+    ToonDetail();
+}
+
+void TLesverdelingOverzichtForm::ShowLesGroepDialog()
+{
+    TLesVerdelingDetail* line = CurrentDetail();
+    if (!line || Versleuteld())
+        return;
+    KiesLeerlingGroep(*line);
+    InvalidateRow();
+}
+
+void TLesverdelingOverzichtForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
+{
+    TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
+    QStringList lijst;
+    QStringList sortering;
+    LeesKolomInstellingen(ini, section, Frmlesverdelingoverzicht::DefaultKolommen(),
+                          QStringList{S("Personeelslid omschrijving")}, lijst, sortering);
+    LLgroepenZonderIS = ini.ReadBool(section + S(".Prefs"), S("ZonderInstelling"), false);
+    BouwKolommen(lijst, sortering);
+    if (CDSLesVerdeling->Active()) {
+        DoSortDetails();
+        GDetails->InvalidateGrid();
+    }
+}
+
+void TLesverdelingOverzichtForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
+{
+    TQumoDBForm::DoSaveQumoFormSettings(ini, section);
+    ini.WriteBool(section + S(".Prefs"), S("ZonderInstelling"), LLgroepenZonderIS);
+    SchrijfKolomInstellingen(ini, section);
+}
+
+void TLesverdelingOverzichtForm::DoOnGetPrintParams(QStringList& params)
+{
+    const auto zet = [&params](const QString& naam, const QString& waarde) { ZetParam(params, naam, waarde); };
+    zet(S("LT_ID"), QString::number(FDM->LTID()));
+    const TLesVerdelingDetail* line = CurrentDetail();
+    zet(S("PS_ID"), line ? QString::number(line->PersoneelsLid()->ID()) : S("-1"));
+    const QDate werkdatum = FWerkdatum.isValid() ? FWerkdatum : QDate(1899, 12, 30);
+    zet(S("SJ_ID"), QString::number(Dbchecks::GetSchooljaarIDFrom(werkdatum)));
+    zet(S("Schooljaar"), QString::number(Dbchecks::GetSchooljaarFrom(werkdatum)));
+    TQumoDBForm::DoOnGetPrintParams(params);
+}
+
+void TLesverdelingOverzichtForm::DoBeforeCreateLinkForm(const TQumoFormLink& link)
+{
+    if (const TLesVerdelingDetail* line = CurrentDetail(); line && line->ID() > 0)
+        CDSLesVerdeling->Locate(S("LTD_ID"), line->ID());
+    // The substitutions screen names its substitutes from the module's staff
+    // list; its master opens its rows as soon as it is made.
+    if (link.FormClassName.compare(S("Tlesverdelingvervangingform"), Qt::CaseInsensitive) == 0)
+        Tlesverdelingvervangingform::SetVolgendePersData(FDM->CDSSelectPersoneel());
+    TLesverdelingBasisForm::DoBeforeCreateLinkForm(link);
+}
+
+void TLesverdelingOverzichtForm::DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link)
+{
+    Tlesverdelingvervangingform::SetVolgendePersData(nullptr);
+    if (auto* vervangingen = dynamic_cast<Tlesverdelingvervangingform*>(&form))
+        vervangingen->SetPersData(FDM->CDSSelectPersoneel());
+    TLesverdelingBasisForm::DoCreateLinkForm(form, link);
+}

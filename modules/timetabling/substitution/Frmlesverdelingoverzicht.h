@@ -1,0 +1,99 @@
+#pragma once
+// The substitution overview of one teaching-load distribution: all its lines in the shared owner-drawn grid of columns the user picks, moves, sizes and sorts on, narrowed by a filter bar, with a read-only detail panel; the substitutes of each line on a chosen date and the substitution wizard start here.
+//
+// The screen opens as the link "Vervangingen" of the distribution list; the
+// list hands it the distribution as its master (LT_ID, IS_ID,
+// LT_SCHOOLJAAR). An encrypted distribution takes no edit, insert or delete.
+
+#include "simulation/Frmlesverdelingbasis.h"
+
+#include <QList>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+class QAction;
+class QCheckBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+class TLVFilterKlas;
+class TLVFilterPersoneel;
+class TLVFilterReference;
+class TQumoLookupEdit;
+class TDataSource;
+class TDetaillijn;
+class TDetails;
+class TVervanger;
+class TVervangingWizardDialog;
+
+namespace Frmlesverdelingoverzicht {
+
+// The default shown columns as the settings keep them ("caption,width").
+QStringList DefaultKolommen();
+
+} // namespace Frmlesverdelingoverzicht
+
+class TLesverdelingOverzichtForm : public TLesverdelingBasisForm
+{
+    QUMO_FORM_CLASS(TLesverdelingOverzichtForm)
+public:
+    explicit TLesverdelingOverzichtForm(QWidget* parent = nullptr);
+    // Owns: the filters that the shared filter list points to
+    ~TLesverdelingOverzichtForm() override;
+
+    TQumoClientDataSet* CDSVervangers = nullptr;
+    TQumoClientDataSet* CDSDienstonderbrekingen = nullptr;
+    TQumoClientDataSet* CDSVervangingen = nullptr;
+    TQumoClientDataSet* CDSNieuweVervanging = nullptr;
+
+    // Every line's "Vervanger(s)": the substitutes on `datum`, joined by ", ".
+    void VervangersOpvullen(const QDate& datum);
+    // The substitution wizard on the distribution's lines, for the current
+    // line's staff member; on OK every substitute of every line becomes a
+    // substitution row for the wizard's period.
+    void DoVervanging();
+    // Selects the co-assignment line of the current line.
+    void GaNaarCoOpdracht();
+    void ShowLesGroepDialog();
+    int SJJaar() const { return FSJJaar; }
+
+protected:
+    void LeegFilterEdits() override;
+    void ToonDetail() override;
+    void UpdateActions() override;
+    void ApplyReadOnly() override;
+    void LesverdelingGeopend() override;
+    void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    void DoOnGetPrintParams(QStringList& params) override;
+    void DoBeforeCreateLinkForm(const TQumoFormLink& link) override;
+    void DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link) override;
+
+private:
+    void DoVervangingen(const TVervangingWizardDialog& wizard, const TDetails& lijst);
+    void AddVervanging(const TVervangingWizardDialog& wizard, const TDetaillijn& lijn, const TVervanger& vervanger);
+    void MaakFilters();
+    void MaakSchermdelen();
+    void MaakFilterPaneel(QWidget* parent);
+    void MaakDetailPaneel(QWidget* page);
+
+    std::unique_ptr<TLVFilterPersoneel> FFilterPersoneel;
+    std::unique_ptr<TLVFilterKlas> FFilterKlas;
+    std::unique_ptr<TLVFilterReference> FFilterVak;
+    std::unique_ptr<TLVFilterReference> FFilterOffVak;
+    QList<TQumoLookupEdit*> FFilterEdits;
+    QList<std::pair<QLineEdit*, std::function<QString(const TLesVerdelingDetail&)>>> FDetailVelden;
+    QCheckBox* CBCoLeerkracht = nullptr;
+    QPushButton* BGroep = nullptr;
+    QDateEdit* DEVervangers = nullptr;
+    QAction* AKolommen = nullptr;
+    QAction* AVervangersOpvullen = nullptr;
+    QAction* AVervangingWizard = nullptr;
+    QAction* AGaNaarCoOpdracht = nullptr;
+    TDataSource* DSPersoneel = nullptr;
+    TDataSource* DSDienstonderbrekingen = nullptr;
+    TDataSource* DSVervangingen = nullptr;
+    int FSJJaar = 0;
+};
