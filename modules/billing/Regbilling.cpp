@@ -18,6 +18,7 @@
 #include "invoicing/Frmverzamelsc.h"
 #include "groupwise/Frmdelcommc.h"
 #include "groupwise/Frmodelcommcdbk.h"
+#include "groupwise/Frmafsluitdetsc.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -244,6 +245,7 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TDelCommCSCFacForm>(),
         FormClass<ToDelCommCSCLevDbkForm>(),
         FormClass<ToDelCommCSCFacDbkForm>(),
+        FormClass<TAfsluitDetSC3Form>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -30,6 +30,7 @@
 #include "Stakingvoordeeljobs.h"
 #include "Facturatiejobs.h"
 #include "Detailboekjobs.h"
+#include "Leegmaakjobs.h"
 #include "Pomjobs.h"
 #include "Afdrukdocumentjobs.h"
 #include "Groepselectiejobs.h"
@@ -193,6 +194,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     // The bulk assignments of the billing master data.
     Facturatiejobs::RegisterFacturatieJobs(server);
     Detailboekjobs::RegisterDetailboekJobs(server);
+    Leegmaakjobs::RegisterLeegmaakJobs(server);
     Pomjobs::RegisterPomJobs(server);
     Afdrukdocumentjobs::RegisterAfdrukdocumentJobs(server);
     Groepselectiejobs::RegisterGroepselectieJobs(server);
