@@ -11,6 +11,7 @@
 #include "rtl/Literal.h"
 
 #include "db/Qumoclientdataset.h"
+#include "db/Serverjobs.h"
 #include "widgets/Formmanager.h"
 
 #include <QComboBox>
@@ -266,6 +267,34 @@ TEST_F(LeegmakendetailboekenTest, AClientStillCannotDeleteADocumentOfALockedPeri
     }
     EXPECT_EQ(fout, S(Facturatieregels::DocumentRefused));
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM COMMDOC WHERE CD_ID = 9102")).toInt(), 1);
+}
+
+TEST_F(LeegmakendetailboekenTest, TheServerChecksTheRightsOfTheScreenItself)
+{
+    Fixture();
+    Exec(S("UPDATE DETAILBOEK SET DB_MAINGROUP_FK = 0 WHERE DB_ID = 9001"));
+    // Listing needs the edit right, deleting the delete right too.
+    FServer.CreateUser(S("zonder"));
+    FServer.CreateUser(S("lezer"), {{S("TAfsluitDetSC3Form"), 1 | 4}});
+    FServer.CreateUser(S("secretaris"), {{S("TAfsluitDetSC3Form"), 1 | 4 | 8}});
+    const QVariant lijst = Serverjobs::CreateJobData({1, 0, 1, 3, 3, 1, 1});
+    const QVariant verwijder = Serverjobs::CreateJobData({1, 2025, 6, 3, 3, 1, 2});
+    const auto zonder = FServer.Login(S("zonder"));
+    EXPECT_ANY_THROW(Serverjobs::ExecuteJob(*zonder, 225, Serverjobs::GetJobID(*zonder), lijst));
+    for (const char* gebruiker : {"lezer", "secretaris"}) {
+        SCOPED_TRACE(gebruiker);
+        const auto verbinding = FServer.Login(S(gebruiker));
+        const int job = Serverjobs::GetJobID(*verbinding);
+        Serverjobs::ExecuteJob(*verbinding, 225, job, lijst);
+        Exec(S("UPDATE JOBDATA SET J_BOOLEAN1 = '+' WHERE J_JOBTYPE = 225 AND J_JOBID = %1").arg(job));
+        if (S(gebruiker) == S("lezer")) {
+            EXPECT_ANY_THROW(Serverjobs::ExecuteJob(*verbinding, 225, job, verwijder));
+            EXPECT_EQ(Documenten().size(), 4);
+        } else {
+            Serverjobs::ExecuteJob(*verbinding, 225, job, verwijder);
+            EXPECT_EQ(Documenten(), (QStringList{S("9103"), S("9104")}));
+        }
+    }
 }
 
 } // namespace
