@@ -72,12 +72,14 @@ private:
 };
 
 // The server's own writes within a user's call: while the scope lives, on
-// this thread and (PostgreSQL) on this connection, the rules on users'
-// writes let the writes pass as they do those of migrations. For a server
-// job that has checked the user's rights itself and must write past those
-// rules (emptying delivery books up to a locked period); never for what a
-// client sends. Make it inside the job's transaction: a rolled-back
-// transaction undoes the connection's setting with it.
+// this thread, the rules on users' writes let the writes pass as they do
+// those of migrations (on PostgreSQL: the rules that read the user setting,
+// as those of the billing documents; the institutions of pupils and staff
+// keep their settings). For a server job that has checked the user's
+// rights itself and must write past those rules (emptying delivery books
+// up to a locked period); never for what a client sends. Made inside the
+// job's transaction: a rolled-back transaction undoes the connection's
+// setting with it.
 class QUMOSERVER_EXPORT TServerWriteScope
 {
 public:

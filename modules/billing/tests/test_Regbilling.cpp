@@ -104,6 +104,7 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                         S("TPrintDocCSCDetForm Facturatie Afdruk|Facturen in lijstvorm"),
                         S("ToCriteriaForm Facturatie Extra|Criteria groepsgewijze verwerking"),
                         S("ToTempDetailSCForm Facturatie Extra|Herstel tijdelijke tabel detailboeken"),
+                        S("TAfsluitDetSC3Form Facturatie Extra|Leegmaken detailboeken|Leveringen"),
                     }));
     // Screens without a path are registered to be opened by their links.
     for (const char* name : {"TfDetailboekSCForm", "ToDBkV3SCimportForm", "ToDPerV5SCForm", "ToDDocSCv6Form",
@@ -116,7 +117,8 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
     }
     // The bases are no screens of their own.
     for (const char* name : {"TVergrendDetailboekForm", "ToDetailboekForm", "ToDetailboekSelForm", "ToDBkForm",
-                             "ToDPerForm", "ToDDocSCvForm", "ToTempDetailForm", "TfTempDetailForm"})
+                             "ToDPerForm", "ToDDocSCvForm", "ToTempDetailForm", "TfTempDetailForm",
+                             "TAfsluitDetSCForm"})
         EXPECT_EQ(FormManager().FindFormDef(S(name)), nullptr) << name;
 }
 
