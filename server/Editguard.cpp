@@ -657,6 +657,29 @@ TPostgresScope::~TPostgresScope()
     }
 }
 
+TServerWriteScope::TServerWriteScope(QSqlDatabase& db)
+    : FDb(db)
+    , FOuter(Current)
+    , FPostgres(db.driverName() == QLatin1String("QPSQL"))
+{
+    if (FPostgres)
+        SetPostgres(FDb, {{UserSetting, QString()}, {AdministratorSetting, QString()}});
+    Current = nullptr;
+}
+
+TServerWriteScope::~TServerWriteScope()
+{
+    Current = FOuter;
+    if (!FPostgres)
+        return;
+    try {
+        SetPostgres(FDb, {{UserSetting, FOuter ? QStringLiteral("1") : QString()},
+                          {AdministratorSetting, FOuter && FOuter->Administrator ? QStringLiteral("1") : QString()}});
+    } catch (const EServerError&) {
+        // A connection that is gone keeps no settings.
+    }
+}
+
 QString PostgresRefusal(const QSqlError& error)
 {
     if (error.nativeErrorCode() == PupilState)

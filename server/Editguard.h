@@ -71,6 +71,29 @@ private:
     TState* FOuter;
 };
 
+// The server's own writes within a user's call: while the scope lives, on
+// this thread, the rules on users' writes let the writes pass as they do
+// those of migrations (on PostgreSQL: the rules that read the user setting,
+// as those of the billing documents; the institutions of pupils and staff
+// keep their settings). For a server job that has checked the user's
+// rights itself and must write past those rules (emptying delivery books
+// up to a locked period); never for what a client sends. Made inside the
+// job's transaction: a rolled-back transaction undoes the connection's
+// setting with it.
+class QUMOSERVER_EXPORT TServerWriteScope
+{
+public:
+    explicit TServerWriteScope(QSqlDatabase& db);
+    ~TServerWriteScope();
+    TServerWriteScope(const TServerWriteScope&) = delete;
+    TServerWriteScope& operator=(const TServerWriteScope&) = delete;
+
+private:
+    QSqlDatabase& FDb;
+    TEditScope::TState* FOuter;
+    bool FPostgres;
+};
+
 // PostgreSQL: the function (PL/pgSQL) and the triggers belong to the
 // database; InstallPostgres (re)makes them once the schema has the tables
 // they watch, and raises EServerError when that fails.

@@ -20,6 +20,7 @@
 #include "invoicing/Frmverzamelsc.h"
 #include "groupwise/Frmdelcommc.h"
 #include "groupwise/Frmodelcommcdbk.h"
+#include "groupwise/Frmafsluitdetsc.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -253,6 +254,7 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TImpDom80Form>(),
         FormClass<ToDetailboekSelDomPForm>(),
         FormClass<ToDomicilPForm>(),
+        FormClass<TAfsluitDetSC3Form>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

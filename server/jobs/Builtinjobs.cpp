@@ -30,6 +30,7 @@
 #include "Stakingvoordeeljobs.h"
 #include "Facturatiejobs.h"
 #include "Detailboekjobs.h"
+#include "Leegmaakjobs.h"
 #include "Pomjobs.h"
 #include "Domicilnrjobs.h"
 #include "Afdrukdocumentjobs.h"
@@ -194,6 +195,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     // The bulk assignments of the billing master data.
     Facturatiejobs::RegisterFacturatieJobs(server);
     Detailboekjobs::RegisterDetailboekJobs(server);
+    Leegmaakjobs::RegisterLeegmaakJobs(server);
     Pomjobs::RegisterPomJobs(server);
     Domicilnrjobs::RegisterDomicilNrJobs(server);
     Afdrukdocumentjobs::RegisterAfdrukdocumentJobs(server);

@@ -6,6 +6,7 @@
 #include "Uurverdelingfiche.h"
 #include "Inschrijvingsregisterregels.h"
 #include "Editguard.h"
+#include "Facturatieregels.h"
 #include "Embeddedserver.h"
 #include "Klaspuntenmodel.h"
 #include "Namecolumns.h"
@@ -475,6 +476,41 @@ TEST_F(PostgresTest, AnOfficialAbsenceCodeKeepsItsTiesForAUser)
     const int other = IntOf(QStringLiteral("SELECT MIN(AC_ID) FROM ABSENTIECODE WHERE AC_RECORDTYPE = 'O'"));
     Exec(QStringLiteral("DELETE FROM ABSENTIECODE WHERE AC_ID = %1").arg(other));
     EXPECT_EQ(IntOf(QStringLiteral("SELECT COUNT(*) FROM ABSENTIECODE WHERE AC_ID = %1").arg(other)), 0);
+}
+
+// A server job that checked the user's rights writes past the rule on a
+// user's documents while its server scope lives, and only then.
+TEST_F(PostgresTest, TheServersOwnWritesPassTheDocumentRuleOnlyWithinTheirScope)
+{
+    OpenDemoSchool();
+    ASSERT_NO_THROW(Editguard::InstallPostgres(FDb));
+    ASSERT_NO_THROW(Facturatieregels::InstallPostgres(FDb));
+    // A delivery of A3 (book 7, locked up to June 2025) of May 2025.
+    Exec(QStringLiteral("INSERT INTO COMMDOC (CD_ID, CD_DETAILBOOK_FK, CD_YEAR, CD_MONTH, CD_DOCUMENT, CD_DATE, "
+                        "CD_DUEDATE, CD_SUMTOTAL, CD_IDEN_FK, ID_ID, ID_NAME, CD_TYPEIDEN, CD_STATUS, CD_DOMICIL) "
+                        "VALUES (9101, 7, 2025, 5, 9101, '2025-05-15', '2025-05-15', 0, 1, 1, 'Peeters', 'L', '1', '-')"));
+    const Editguard::TEditScope scope(1, false);
+    const Editguard::TPostgresScope onConnection(FDb);
+    const auto write = [&](const QString& sql) {
+        QSqlQuery q(FDb);
+        if (q.exec(sql))
+            return QString();
+        const QString refusal = Facturatieregels::PostgresRefusal(q.lastError());
+        return refusal.isEmpty() ? QStringLiteral("database error: ") + q.lastError().databaseText() : refusal;
+    };
+    const QString refused = QString::fromUtf8(Facturatieregels::DocumentRefused);
+    const QString remove = QStringLiteral("DELETE FROM COMMDOC WHERE CD_ID = 9101");
+    EXPECT_EQ(write(remove), refused);
+    {
+        const Editguard::TServerWriteScope server(FDb);
+        EXPECT_EQ(write(QStringLiteral("UPDATE COMMDOC SET CD_MEMO = 'leeg' WHERE CD_ID = 9101")), QString());
+    }
+    EXPECT_EQ(write(remove), refused);
+    {
+        const Editguard::TServerWriteScope server(FDb);
+        EXPECT_EQ(write(remove), QString());
+    }
+    EXPECT_EQ(IntOf(QStringLiteral("SELECT COUNT(*) FROM COMMDOC WHERE CD_ID = 9101")), 0);
 }
 
 // A second active hour allocation fiche of an institution and school year is

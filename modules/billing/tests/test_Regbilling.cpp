@@ -107,6 +107,7 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                         S("TPrintDocCSCDetForm Facturatie Afdruk|Facturen in lijstvorm"),
                         S("ToCriteriaForm Facturatie Extra|Criteria groepsgewijze verwerking"),
                         S("ToTempDetailSCForm Facturatie Extra|Herstel tijdelijke tabel detailboeken"),
+                        S("TAfsluitDetSC3Form Facturatie Extra|Leegmaken detailboeken|Leveringen"),
                         S("TImpDom80Form Facturatie Extra|Import migratiebestand Dom'80"),
                         S("ToDetailboekSelDomPForm Facturatie Basisgegevens|Domiciliëringsnummers personeel"),
                     }));
@@ -121,7 +122,8 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
     }
     // The bases are no screens of their own.
     for (const char* name : {"TVergrendDetailboekForm", "ToDetailboekForm", "ToDetailboekSelForm", "ToDBkForm",
-                             "ToDPerForm", "ToDDocSCvForm", "ToTempDetailForm", "TfTempDetailForm"})
+                             "ToDPerForm", "ToDDocSCvForm", "ToTempDetailForm", "TfTempDetailForm",
+                             "TAfsluitDetSCForm"})
         EXPECT_EQ(FormManager().FindFormDef(S(name)), nullptr) << name;
 }
 
