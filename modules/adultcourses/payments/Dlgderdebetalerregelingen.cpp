@@ -50,6 +50,7 @@ TDerdeBetalerRegelingenForm::TDerdeBetalerRegelingenForm(QWidget* parent)
 // Owns: the list of ticked code ids; the grid lets go of it first.
 TDerdeBetalerRegelingenForm::~TDerdeBetalerRegelingenForm()
 {
+    FData.Silence();
     GRDerdeBetaler->SetCheckList(nullptr, QString());
 }
 

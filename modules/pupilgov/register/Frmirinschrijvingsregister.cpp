@@ -207,11 +207,7 @@ TIRInschrijvingsregisterForm::TIRInschrijvingsregisterForm(QWidget* parent)
     UpdateActies();
 }
 
-// Owns: the rebuild countdown, stopped before the screen goes.
-TIRInschrijvingsregisterForm::~TIRInschrijvingsregisterForm()
-{
-    FTimer->stop();
-}
+TIRInschrijvingsregisterForm::~TIRInschrijvingsregisterForm() = default;
 
 void TIRInschrijvingsregisterForm::InitDataModule()
 {

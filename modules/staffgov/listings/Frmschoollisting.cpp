@@ -189,18 +189,15 @@ TPSBrowseInstellingenSchoollistingForm::TPSBrowseInstellingenSchoollistingForm(Q
 {
     SetCaption(S("PS Schoollistings overzicht instellingen"));
     SetGroup(S("Personeel"));
-    FObserver = MainDataSource()->AddObserver([this](TDataEvent event, TField*) {
+    FWatch = std::make_unique<TDataSourceWatch>();
+    FWatch->OnEvent = [this](TDataEvent event, TField*) {
         if (event == deDataSetScroll || event == deDataSetChange)
             Moved();
-    });
+    };
+    FWatch->SetSource(MainDataSource());
 }
 
-// Owns: its watch on the institution list, which goes before the list.
-TPSBrowseInstellingenSchoollistingForm::~TPSBrowseInstellingenSchoollistingForm()
-{
-    if (MainDataSource())
-        MainDataSource()->RemoveObserver(FObserver);
-}
+TPSBrowseInstellingenSchoollistingForm::~TPSBrowseInstellingenSchoollistingForm() = default;
 
 int TPSBrowseInstellingenSchoollistingForm::CurrentSCID() const
 {

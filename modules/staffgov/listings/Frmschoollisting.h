@@ -15,6 +15,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+
+class TDataSourceWatch;
 
 class QLabel;
 class QLineEdit;
@@ -77,7 +80,6 @@ class TPSBrowseInstellingenSchoollistingForm : public TBrowseInstellingenForm
     QUMO_FORM_CLASS(TPSBrowseInstellingenSchoollistingForm)
 public:
     explicit TPSBrowseInstellingenSchoollistingForm(QWidget* parent = nullptr);
-    // Owns: its watch on the institution list.
     ~TPSBrowseInstellingenSchoollistingForm() override;
 
     void SetOverzicht(TBrowseSchoolListingForm* form);
@@ -89,7 +91,8 @@ private:
 
     QPointer<TBrowseSchoolListingForm> FOverzicht;
     std::function<void(int)> FInstellingChanged;
-    int FObserver = -1;
+    // Follows the institution list; lets go of it by itself.
+    std::unique_ptr<TDataSourceWatch> FWatch;
 };
 
 class TSchoolListingDetailsForm : public TQumoDBForm
