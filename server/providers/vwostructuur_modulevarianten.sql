@@ -107,14 +107,19 @@ FROM VWOINGMODULEVARDOC3B
 WHERE VD3_VWOINGMODULEVARIANT_FK = :IMV_ID
 ORDER BY VD3_ID
 
--- The lessons of an organised module variant, to give them its teacher.
+-- The lessons of an organised module variant: those its lessons screen
+-- keeps, and those that get its teacher, with the name of their teacher.
 -- provider: DSPVWOIngModuleVarLessen
 -- params: IMV_ID integer default -1
--- table: VWOLESMOMENT   key: VWL_ID   rights: TVWOIngModuleVariantForm
+-- table: VWOLESMOMENT   key: VWL_ID   generator: GEN_VWOLESMOMENT   rights: TVWOIngModuleVariantForm|TVWOIngModuleVarLessenForm
 -- scope: VWL_INGMODULEVARIANT_FK IS NOT NULL
--- fields: VWL_DATUM date readonly, VWL_VANUUR datetime readonly, VWL_TOTUUR datetime readonly
-SELECT VWL_ID, VWL_INGMODULEVARIANT_FK, VWL_DATUM, VWL_VANUUR, VWL_TOTUUR, VWL_LESGEVER_FK
+-- fields: VWL_DATUM date, VWL_VANUUR datetime, VWL_TOTUUR datetime, VWL_LESUREN currency, PS_CODE varchar(10) readonly, PS_NAAM varchar(50) readonly, PS_VOORNAAM varchar(50) readonly
+SELECT VWL_ID, VWL_KLAS_FK, VWL_INGMODULEVARIANT_FK, VWL_DATUM, VWL_VANUUR, VWL_TOTUUR, VWL_LESUREN, VWL_TRIMESTER,
+       VWL_LESGEVER_FK, VWL_LOKAAL_FK, VWL_LESPLAATS_FK, VWL_FLAGS, VWL_DAVINCIID,
+       VWL_VRIJVELD1, VWL_VRIJVELD2, VWL_VRIJVELD3, VWL_VRIJVELD4, VWL_VRIJVELD5,
+       VWL_VERANDERDDOOR, VWL_VERANDERDOP, PS_CODE, PS_NAAM, PS_VOORNAAM
 FROM VWOLESMOMENT
+LEFT JOIN PERSONEEL ON PS_ID = VWL_LESGEVER_FK
 WHERE VWL_INGMODULEVARIANT_FK = :IMV_ID
 ORDER BY VWL_DATUM, VWL_VANUUR, VWL_ID
 

@@ -4,6 +4,8 @@
 #include "Frmvwoklas.h"
 #include "Frmvwoingmodulevariant.h"
 #include "Frmvwoklaslesmomentenuitrecept.h"
+#include "Frmvwoklaslesmomenten.h"
+#include "Frmvwoingmodulevarlessen.h"
 #include "rtl/Literal.h"
 
 namespace Regadultorg {
@@ -76,6 +78,9 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOKlasLesMomentenUitReceptForm>());
     // The organised module variants of a class.
     add(FormClass<TVWOIngModuleVariantForm>());
+    // The lessons of a class and of an organised module variant.
+    add(FormClass<TVWOKlasLesmomentenForm>());
+    add(FormClass<TVWOIngModuleVarLessenForm>());
     return classes;
 }
 

@@ -114,6 +114,8 @@ TEST_F(RegadultorgTest, TheScreensThatExistAreRegisteredOnceHoweverOftenTheModul
                            S("TBrowseVWOInstellingStructHulpschermenForm||"),
                            S("TBrowseVWOStructInstellingDavinciForm||"),
                            S("TVWOIngModuleVariantForm||"),
+                           S("TVWOIngModuleVarLessenForm||"),
+                           S("TVWOKlasLesmomentenForm||"),
                            S("TVWOFicheKlasForm||")};
     EXPECT_EQ(Registered(), rows);
     Regadultorg::Initialize(FormManager());
@@ -135,7 +137,7 @@ TEST_F(RegadultorgTest, ThePluginPutsItsEntriesUnderSchoolstructuur)
     EXPECT_EQ(menu, (QStringList{S("Schoolstructuur|VWO|Klassen=TVWOKlasForm"),
                                  S("Schoolstructuur|VWO Hulpschermen|Klas lesmomenten uit regel="
                                    "TVWOKlasLesMomentenUitReceptForm")}));
-    EXPECT_EQ(Registered().size(), 7);
+    EXPECT_EQ(Registered().size(), 9);
     EXPECT_EQ(FormManager().ModuleCaption(S("adultorg")), S("VWO Structuur"));
 }
 
@@ -197,7 +199,7 @@ TEST_F(RegadultorgTest, TheClassScreenOpensFromItsMenuOnTheStructureList)
     QStringList offered;
     for (const TQumoFormLink* link : klassen->OfferedFormLinks())
         offered << link->Name;
-    EXPECT_EQ(offered, QStringList{S("Modulevarianten")});
+    EXPECT_EQ(offered, (QStringList{S("Modulevarianten"), S("Lessen")}));
     EXPECT_EQ(Links(*klassen), (QStringList{S("Modulevarianten=TVWOIngModuleVariantForm"),
                                             S("Lessen=TVWOKlasLesmomentenForm"), S("Contactpersonen=TVWOKlasCPForm"),
                                             S("Klasmemo=TVWOKlasMemoForm")}));

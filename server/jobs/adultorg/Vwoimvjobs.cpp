@@ -197,12 +197,13 @@ TJobResult AfstandsLestijden(TEmbeddedSession& session, const QVariantList& data
     return {};
 }
 
-void Register(TEmbeddedServer& server, int job, TJobResult (*run)(TEmbeddedSession&, const QVariantList&))
+void Register(TEmbeddedServer& server, int job, TJobResult (*run)(TEmbeddedSession&, const QVariantList&),
+              const char* rights = cRights)
 {
     TServerJobHandler handler;
-    handler.RightsKey = S(cRights);
-    handler.Execute = [run](TEmbeddedSession& session, int, const QVariant& jobData) {
-        session.RequireRight(S(cRights), urEdit);
+    handler.RightsKey = S(rights);
+    handler.Execute = [run, rights](TEmbeddedSession& session, int, const QVariant& jobData) {
+        session.RequireRight(S(rights), urEdit);
         return run(session, jobData.toList());
     };
     server.RegisterJobHandler(job, handler);
@@ -215,9 +216,12 @@ namespace Vwoimvjobs {
 void RegisterVwoimvJobs(TEmbeddedServer& server)
 {
     Register(server, JobVerwerkenLesmomenten, VerwerkenLesmomenten);
-    Register(server, JobDoc3BUitLesmomenten, Doc3BUitLesmomenten);
+    // The lessons screen of the variant runs it too.
+    Register(server, JobDoc3BUitLesmomenten, Doc3BUitLesmomenten, "TVWOIngModuleVariantForm|TVWOIngModuleVarLessenForm");
     Register(server, JobAflassing, Aflassing);
-    Register(server, JobAfstandsLestijden, AfstandsLestijden);
+    // So do the lesson screens of the variant and of the class.
+    Register(server, JobAfstandsLestijden, AfstandsLestijden,
+             "TVWOIngModuleVariantForm|TVWOIngModuleVarLessenForm|TVWOKlasLesmomentenForm");
 
     server.RegisterDeleteGuard(S("VWOINGMODULEVARIANT"), [](TEmbeddedSession& session, const QVariant& key) {
         QSqlQuery q = session.Exec(S("SELECT 1 FROM VWOINGMODULEVARIANT WHERE IMV_ID = :IMV AND IMV_DAVINCIID IS NOT NULL"),

@@ -177,8 +177,10 @@ void RegisterVwoklasJobs(TEmbeddedServer& server)
 {
     Register(server, JobKlasmemoUitLesmoment, KlasmemoUitLesmoment);
     Register(server, JobLokaalNaarLessen, LokaalNaarLessen);
-    // The organised module variant screen runs it for its variant too.
-    Register(server, JobLesdagen, Lesdagen, "TVWOKlasForm|TVWOIngModuleVariantForm");
+    // The organised module variant screen runs it for its variant too, and
+    // so do the lesson screens of the class and of the variant.
+    Register(server, JobLesdagen, Lesdagen,
+             "TVWOKlasForm|TVWOIngModuleVariantForm|TVWOKlasLesmomentenForm|TVWOIngModuleVarLessenForm");
     Register(server, JobAantalLeerlingen, AantalLeerlingen);
 
     server.RegisterDeleteGuard(S("VWOKLAS"), [](TEmbeddedSession& session, const QVariant& key) {

@@ -47,6 +47,7 @@
 #include "adultorg/Vwoklasjobs.h"
 #include "adultorg/Vworeceptjobs.h"
 #include "adultorg/Vwoimvjobs.h"
+#include "adultorg/Vwolesjobs.h"
 
 namespace Schooljobs {
 
@@ -101,6 +102,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Vworeceptjobs::RegisterVworeceptJobs(server);
     // The organised module variant screen.
     Vwoimvjobs::RegisterVwoimvJobs(server);
+    // The lesson screens of classes and organised module variants.
+    Vwolesjobs::RegisterVwolesJobs(server);
     // Last: it wraps the jobs of the assigned lists registered before.
     Vwovolgsysteemjobs::RegisterVwovolgsysteemJobs(server);
 }
