@@ -1,4 +1,6 @@
 #pragma once
+// Lesson moments made by clicking dates in a month calendar.
+//
 // The dialog "Aanmaken lesmomenten via kalender"
 // (TVWOLesmomentUitKalenderForm): the user sets the hours, the lesson
 // periods, teacher, room, lesson place, organised module variant and

@@ -1,6 +1,8 @@
 #pragma once
-// The dialog "Lessen Wijzigen" (TVWOZetLessenForm): changes or deletes many
-// lesson moments of a lesson list at once, those of the ticked organised
+// Changing or deleting many lesson moments at once.
+//
+// The dialog "Lessen Wijzigen" (TVWOZetLessenForm) changes or deletes the
+// lesson moments of a lesson list, those of the ticked organised
 // module variants within a period, optionally only on ticked weekdays and
 // every other week.
 //

@@ -80,6 +80,7 @@ TVWOKlasLesmomentenForm::TVWOKlasLesmomentenForm(QWidget* parent)
     FLestijdenNagaan->setText(S("Lestijden nagaan"));
     FActies->menu()->addActions({FToevoegenKalender, FLestijdenNagaan, FAfstandsmomenten, FLessenWijzigen});
     AddReportDef(S("Afdruk kalender klas"), S("vwoklaskalender.arf"), true);
+    FRapportenMap = S(":/adultorg/classes/reports");
     UpdateActies();
 }
 

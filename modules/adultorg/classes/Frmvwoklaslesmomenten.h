@@ -1,7 +1,8 @@
 #pragma once
-// The lesson moments of a class (TVWOKlasLesmomentenForm, "Struc VWO: klas
-// lesmomenten"): the link "Lessen" of the class screen opens it on the
-// current class. Every lesson belongs to one of the class's organised
+// The lesson moments of a class.
+//
+// TVWOKlasLesmomentenForm ("Struc VWO: klas lesmomenten"): the link "Lessen"
+// of the class screen opens it on the current class. Every lesson belongs to one of the class's organised
 // module variants (DSPSelectVWOIngModuleVarPerKlas, copied locally for the
 // descriptions); the variant of a saved lesson is not changed. What the
 // two lesson screens share is in Frmvwolessen.h.

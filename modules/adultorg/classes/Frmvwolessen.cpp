@@ -13,6 +13,8 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "pupils/Vwolesmoment.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
@@ -787,6 +789,14 @@ TCloseQueryResult TVWOLessenForm::CloseQuery()
         FLessen->DisableControls();
     }
     return TQumoDBForm::CloseQuery();
+}
+
+QString TVWOLessenForm::GetReportFileName(const QString& reportName)
+{
+    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager && !FRapportenMap.isEmpty() ? manager->ReportFileOrShipped(fileName, FRapportenMap) : fileName;
 }
 
 // --- the actions

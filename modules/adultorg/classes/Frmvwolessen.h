@@ -1,6 +1,7 @@
 #pragma once
-// What the two lesson screens of the adult-education structure share: the
-// lessons of a class (TVWOKlasLesmomentenForm, Frmvwoklaslesmomenten.h) and
+// What the two lesson screens of the adult-education structure share.
+//
+// The lessons of a class (TVWOKlasLesmomentenForm, Frmvwoklaslesmomenten.h) and
 // those of one organised module variant (TVWOIngModuleVarLessenForm,
 // Frmvwoingmodulevarlessen.h).
 //
@@ -109,6 +110,9 @@ protected:
     void InitDataModule() override;
     void DoSetMasterBrowser(TDataSource* master) override;
     TCloseQueryResult CloseQuery() override;
+    // The layout of the report folder, else the one shipped in
+    // FRapportenMap.
+    QString GetReportFileName(const QString& reportName) override;
 
     // --- what the derived screens add
     // The class row's data source found, and the variants' sources set up.
@@ -169,6 +173,8 @@ protected:
     // Set while the change-lessons dialog works: no checks before a post.
     bool FGeenControles = false;
     bool FVraagBuitenschools = true;
+    // The resource folder of the shipped layouts.
+    QString FRapportenMap;
 
     QAction* FToevoegenKalender = nullptr;
     QAction* FLestijdenNagaan = nullptr;

@@ -55,6 +55,7 @@ TVWOIngModuleVarLessenForm::TVWOIngModuleVarLessenForm(QWidget* parent)
     FAfstandsmomenten->setVisible(false);
     FActies->menu()->addActions({FToevoegenKalender, FLestijdenNagaan, FDoc3B, FLessenWijzigen, FAfstandsmomenten});
     AddReportDef(S("Kalender klaseenheid"), S("vwoingmodulevarkalender.arf"), true);
+    FRapportenMap = S(":/adultorg/offer/reports");
     UpdateActies();
 }
 

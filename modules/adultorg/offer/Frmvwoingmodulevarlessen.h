@@ -1,7 +1,9 @@
 #pragma once
-// The lessons of one organised module variant (TVWOIngModuleVarLessenForm,
-// "Struc VWO: Ing. module variant lessen "): the link "Lessen" of the
-// organised module variant screen opens it on the current variant. The
+// The lessons of one organised module variant.
+//
+// TVWOIngModuleVarLessenForm ("Struc VWO: Ing. module variant lessen "): the
+// link "Lessen" of the organised module variant screen opens it on the
+// current variant. The
 // lessons screen of a class without the choice of a variant (every lesson
 // is the variant's); what the two share is in Frmvwolessen.h.
 //

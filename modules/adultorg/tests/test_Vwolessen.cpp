@@ -561,8 +561,12 @@ TEST_F(VwolessenTest, ThePrintListsTheLessonsOfTheClass)
     lessen->OnGetPrintParams = nullptr;
     EXPECT_TRUE(params.contains(S("VWK_ID=99641"))) << params.join(u',').toStdString();
     const QString tekst = Pdftext::Text(dir.filePath(S("kalender.pdf")));
+    // The shipped layout: its title with the class, a column per item.
+    EXPECT_TRUE(tekst.contains(S("Kalender klas SPA-1-WO - Spaans 1 woensdagavond"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("Lesgever"))) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(S("06/09/2028"))) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(S("14/02/2029"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("Spaans richtgraad 1 deel 1"))) << tekst.toStdString();
 }
 
 // --- the change-lessons dialog
@@ -1072,6 +1076,8 @@ TEST_F(VwolessenTest, ThePrintOfTheVariantListsItsLessons)
     lessen->OnGetPrintParams = nullptr;
     EXPECT_TRUE(params.contains(S("IMV_ID=99642"))) << params.join(u',').toStdString();
     const QString tekst = Pdftext::Text(dir.filePath(S("kalender.pdf")));
+    EXPECT_TRUE(tekst.contains(S("Kalender klaseenheid"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("Periode"))) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(S("07/02/2029"))) << tekst.toStdString();
     EXPECT_FALSE(tekst.contains(S("06/09/2028"))) << tekst.toStdString();
 }

@@ -25,8 +25,10 @@
 //     variant's distance lessons (bit 3 of VWL_FLAGS) that do not lapse.
 //
 // Every job needs the edit right of the module variant screen
-// (TVWOIngModuleVariantForm); dates come as floating-point days or ISO
-// texts.
+// (TVWOIngModuleVariantForm); 325 also runs with that of the lessons screen
+// of the variant (TVWOIngModuleVarLessenForm) and 368 with that of either
+// lessons screen (also TVWOKlasLesmomentenForm). Dates come as
+// floating-point days or ISO texts.
 
 #include "serverjobs_export.h"
 

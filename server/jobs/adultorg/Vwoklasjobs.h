@@ -22,7 +22,8 @@
 //
 // Every job needs the edit right of the class screen (TVWOKlasForm); job
 // 352 also runs with that of the organised module variant screen
-// (TVWOIngModuleVariantForm).
+// (TVWOIngModuleVariantForm) and of the two lessons screens
+// (TVWOKlasLesmomentenForm, TVWOIngModuleVarLessenForm).
 //
 // The server refuses the deletion of a class whose organised module
 // variants or lessons have Davinci calls (department-id records of kinds
