@@ -48,6 +48,36 @@ QString Uur(TDateTime time)
 
 } // namespace
 
+namespace Vwokalender {
+
+QWidget* Maandbalk(TQumoPlanner* planner, QWidget* parent)
+{
+    auto* balk = new QWidget(parent);
+    balk->setObjectName(S("PNMaand"));
+    auto* layout = new QHBoxLayout(balk);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* vorige = new QPushButton(S("<"), balk);
+    vorige->setObjectName(S("BVorigeMaand"));
+    auto* volgende = new QPushButton(S(">"), balk);
+    volgende->setObjectName(S("BVolgendeMaand"));
+    auto* maand = new QLabel(balk);
+    maand->setObjectName(S("LMaand"));
+    maand->setAlignment(Qt::AlignCenter);
+    layout->addWidget(vorige);
+    layout->addWidget(maand, 1);
+    layout->addWidget(volgende);
+    const auto toon = [planner, maand] {
+        maand->setText(Sysutils::FormatDateTime(S("mmmm yyyy"), planner->Date()));
+    };
+    planner->OnDatesChanged = toon;
+    QObject::connect(vorige, &QPushButton::clicked, planner, [planner] { planner->SetDate(planner->Date().addMonths(-1)); });
+    QObject::connect(volgende, &QPushButton::clicked, planner, [planner] { planner->SetDate(planner->Date().addMonths(1)); });
+    toon();
+    return balk;
+}
+
+} // namespace Vwokalender
+
 TLesData::TLesData(int aLeraarID, int aLokaalID, int aIngModuleVarID, int aLesplaatsID, Currency aDuur,
                    bool aBuitenschools)
     : FLeraarID(aLeraarID), FLokaalID(aLokaalID), FLesplaatsID(aLesplaatsID), FIngModuleVarID(aIngModuleVarID),
@@ -110,6 +140,7 @@ TVWOLesmomentUitKalenderForm::TVWOLesmomentUitKalenderForm(QWidget* parent) : TQ
     FPlanner->setMinimumSize(600, 360);
     FPlanner->OnInsertItem = [this](const QDate& day) { RunUserAction([this, day] { DagDubbelklik(day); }); };
     FPlanner->OnItemDblClick = [this](TPlannerItem& item) { VerwijderItem(&item); };
+    layout->addWidget(Vwokalender::Maandbalk(FPlanner, this));
     layout->addWidget(FPlanner, 1);
     LHint = new QLabel(S("Dubbelklik op een datum om een lesmoment toe te voegen.\r\nDubbelklik op een lesmoment om het "
                          "te verwijderen."),

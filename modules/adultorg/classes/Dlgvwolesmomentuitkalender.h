@@ -40,6 +40,15 @@ class TPlannerItem;
 class TQumoCustomLookupEdit;
 class TQumoPlanner;
 
+namespace Vwokalender {
+
+// The bar above a month planner: the month shown ("september 2028")
+// between the buttons to the month before ("BVorigeMaand") and after
+// ("BVolgendeMaand"). It takes the planner's OnDatesChanged.
+QWidget* Maandbalk(TQumoPlanner* planner, QWidget* parent);
+
+} // namespace Vwokalender
+
 class TLesData
 {
 public:

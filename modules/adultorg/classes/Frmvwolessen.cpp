@@ -65,6 +65,15 @@ void DavinciKleur(QWidget* control)
     control->setStyleSheet(S("background-color: %1").arg(Iscolor::ColorToQColor(Adminprefs::DavinciKleur()).name()));
 }
 
+// The planner shows a moment at its day plus its hours: the hours keep only
+// the time of day (lessons made by a recipe hold their date there too).
+void AlleenTijden(TCustomLesMoment& moment)
+{
+    moment.SetLesdag(std::floor(moment.Lesdag()));
+    moment.SetVanuur(moment.Vanuur() - std::floor(moment.Vanuur()));
+    moment.SetTotUur(moment.TotUur() - std::floor(moment.TotUur()));
+}
+
 bool Editing(const TDataSet& dataSet)
 {
     return dataSet.State() == dsEdit || dataSet.State() == dsInsert;
@@ -422,6 +431,7 @@ QWidget* TVWOLessenForm::BuildKalender()
     FPlanner->SetItemEditor(FEditor.get());
     FPlanner->OnInsertItem = [this](const QDate& day) { Guarded([this, day] { PlannerNieuwItem(day); })(); };
     FPlanner->OnItemDelete = [this](TPlannerItem& item) { PlannerItemWeg(item); };
+    layout->addWidget(Vwokalender::Maandbalk(FPlanner, page));
     layout->addWidget(FPlanner, 1);
     return page;
 }
@@ -483,7 +493,7 @@ void TVWOLessenForm::LessenAfterOpen()
     ds.HideFields({"VWL_ID", "VWL_KLAS_FK", "VWL_INGMODULEVARIANT_FK", "VWL_LESGEVER_FK", "VWL_LOKAAL_FK",
                    "VWL_LESPLAATS_FK", "VWL_FLAGS", "VWL_VERANDERDDOOR", "VWL_VERANDERDOP", "VWL_VRIJVELD1",
                    "VWL_VRIJVELD2", "VWL_VRIJVELD3", "VWL_VRIJVELD4", "VWL_VRIJVELD5", "PS_CODE", "PS_VOORNAAM",
-                   "KL_LOKAAL", "KL_LOKAALCODE"});
+                   "KL_LOKAAL", "KL_LOKAALCODE", "VWL_BUITENSCHOOLS", "VWL_VERVALT", "VWL_AFSTANDSLESMOMENT"});
     ds.FieldByName(S("VWL_DATUM"))->SetDisplayFormat(S("dd/mm/yyyy"));
     for (const char* name : {"VWL_INGMODULEVARIANT_FK", "VWL_DATUM", "VWL_VANUUR", "VWL_TOTUUR", "VWL_LESUREN"})
         ds.FieldByName(S(name))->SetRequired(true);
@@ -719,6 +729,7 @@ void TVWOLessenForm::KalenderVoorbereiden()
     FPlanner->ClearItems();
     FMomenten->LoadFromDataSet(FLessen);
     for (int i = 0; i < FMomenten->Count(); ++i) {
+        AlleenTijden(*FMomenten->GetLesMoment(i));
         TPlannerItem* item = FPlanner->AddItem();
         item->Object = FMomenten->GetLesMoment(i);
         TVWOLesMomentEditor::SetPlannerItemProps(*item);
@@ -753,6 +764,7 @@ void TVWOLessenForm::KalenderTerugschrijven()
         if (moment->ID() != -1 && FLessen->Locate(S("VWL_ID"), moment->ID())) {
             TVWOLesMoment huidig;
             huidig.LoadFromDataset(map);
+            AlleenTijden(huidig);
             if (huidig.Equals(moment) && huidig.Uren() == moment->Uren() && huidig.Trimester() == moment->Trimester())
                 continue;
         }

@@ -494,6 +494,14 @@ TEST_F(VwolessenTest, ThreeItemsInTheCalendarBecomeThreeLessons)
     TQumoPlanner* planner = lessen->Planner();
     EXPECT_EQ(planner->Items().size(), 9);
     EXPECT_EQ(planner->Date(), QDate(2028, 9, 1));
+    EXPECT_EQ(Control<QLabel>(lessen, "LMaand")->text(), S("september 2028"));
+    // Each lesson on its day and hours, a lesson that lapses hatched.
+    QStringList items;
+    for (const TPlannerItem* item : planner->Items())
+        items << item->ItemStart.toString(S("dd/MM/yyyy HH:mm")) + S("-") + item->ItemEnd.toString(S("HH:mm"))
+                     + (item->Hatched ? S(" x") : QString());
+    EXPECT_EQ(items.mid(0, 3), (QStringList{S("06/09/2028 18:00-21:00"), S("13/09/2028 18:00-21:00 x"),
+                                            S("20/09/2028 18:00-21:00")}));
     // The editor offers the three variants.
     EXPECT_EQ(lessen->Editor().Choices().size(), 3);
     EXPECT_TRUE(lessen->Editor().Choices().contains(
@@ -1121,3 +1129,4 @@ TEST_F(VwolessenTest, TheServerChecksTheScreensRightsOnItsJobsAndWrites)
 }
 
 } // namespace
+
