@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QToolButton>
+#include <QWidget>
 
 namespace {
 
@@ -137,6 +138,16 @@ void TVWOIngModuleVarLessenForm::NieuweLes(TDataSet& dataSet)
             for (const char* name : {"PS_CODE", "PS_NAAM", "PS_VOORNAAM"})
                 dataSet.FieldByName(S(name))->SetValue(FLesgevers->FieldByName(S(name))->Value());
     }
+}
+
+void TVWOIngModuleVarLessenForm::LessenGeopend()
+{
+    FLessen->SetDisplayLabels({{"VWL_LESUREN", "Lestijden 50 min."},
+                               {"VWL_TRIMESTER", "Periode (trimester in lineair)"},
+                               {"VWL_MODULEVARIANT", "Ingerichte modulevariant"}});
+    FLessen->HideFields({"VWL_GEENSTANDAARLES", "VWL_VervaltVoorEducVerlof"});
+    if (auto* uren = findChild<QWidget*>(S("EDLesuren")))
+        uren->setToolTip(S("Het aantal lestijden van 50 minuten"));
 }
 
 QStringList TVWOIngModuleVarLessenForm::ModuleKeuzes() const

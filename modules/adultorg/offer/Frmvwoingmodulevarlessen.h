@@ -32,6 +32,7 @@ protected:
     void VulKalenderDialoog(TVWOLesmomentUitKalenderForm& dialog) override;
     QVariant GeplandID() const override;
     void UpdateActies() override;
+    void LessenGeopend() override;
     void DoOnGetPrintParams(QStringList& params) override;
 
 private:

@@ -7,6 +7,7 @@
 // change-lessons dialog (selection, changes, deletion, job 352), the
 // calendar dialog, the defaults of new lessons and the prints.
 
+#include "Dlgdepartementcalls.h"
 #include "Dlgvwolesmomentuitkalender.h"
 #include "Dlgvwozetlessen.h"
 #include "Frmvwoingmodulevariant.h"
@@ -268,6 +269,24 @@ TEST_F(VwolessenTest, TheClassLinkShowsTheLessonsOfTheClass)
     EXPECT_FALSE(lessen->findChild<QAction*>(S("ADavinciCommunicatie"))->isEnabled());
     ASSERT_TRUE(ds.Locate(S("VWL_ID"), 99644));
     EXPECT_TRUE(ds.FieldByName(S("VWL_BUITENSCHOOLS"))->AsBoolean());
+}
+
+TEST_F(VwolessenTest, TheDavinciLogShowsTheCallsOfTheLesson)
+{
+    auto* lessen = Open();
+    ASSERT_NE(lessen, nullptr);
+    ASSERT_TRUE(lessen->CDSLessen()->Locate(S("VWL_ID"), 99641));
+    bool getoond = false;
+    Modaldialogs::OnModalWindow<TDepartementCallsDialog>([&](TDepartementCallsDialog& d) {
+        getoond = true;
+        EXPECT_EQ(d.Header(), S("Davinci communicatie voor les op 06/09/2028 van 18:00:00 tot 21:00:00"));
+        EXPECT_EQ(d.CDSCalls()->ProvName(), S("DSPDavinciLes"));
+        EXPECT_EQ(d.CDSCalls()->ParamByName(S("VWL_ID"))->Value().toInt(), 99641);
+        EXPECT_EQ(d.CDSCalls()->RecordCount(), 1);
+        d.SetModalResult(mrCancel);
+    });
+    Trigger(lessen, "ADavinciCommunicatie");
+    EXPECT_TRUE(getoond);
 }
 
 TEST_F(VwolessenTest, TheChecksBeforeAPostRefuseWhatDoesNotFit)
