@@ -1,6 +1,8 @@
 #include "Frmvwoklaslesmomenten.h"
 
+#include "Adminprefs.h"
 #include "Dlgvwolesmomentuitkalender.h"
+#include "Iscolor.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -133,6 +135,8 @@ void TVWOKlasLesmomentenForm::ModulesGeopend()
         ds.GotoBookmark(plaats);
     else
         ds.First();
+    if (KalenderGetoond() && FLessen->Active())
+        KalenderVoorbereiden();
 }
 
 void TVWOKlasLesmomentenForm::LessenGeopend()
@@ -154,6 +158,7 @@ void TVWOKlasLesmomentenForm::ExtraControls(QWidget* page, QGridLayout* grid, in
     lookup->SetLookupDataSet(FModuleVarianten, S("IMV_ID"), S("Omschrijving"));
     lookup->Bind(DSLessen(), S("VWL_INGMODULEVARIANT_FK"));
     lookup->SetSearchTitle(S("Selecteer de ingerichte modulevariant"));
+    lookup->setStyleSheet(S("background-color: %1").arg(Iscolor::ColorToQColor(Adminprefs::DavinciKleur()).name()));
     auto* label = new QLabel(S("&Module"), page);
     label->setBuddy(lookup);
     grid->addWidget(label, row, 0);

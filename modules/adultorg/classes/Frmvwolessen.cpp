@@ -520,6 +520,9 @@ void TVWOLessenForm::LessenAfterOpen()
     ds.FieldByName(S("VWL_LESGEVER_FK"))->OnChange = [this](TField& field) { LesgeverGewijzigd(field); };
     LessenGeopend();
     LessenAfterScroll();
+    // Read again while the calendar shows: the calendar follows.
+    if (KalenderGetoond() && !FTerugschrijven)
+        KalenderVoorbereiden();
 }
 
 void TVWOLessenForm::LessenCalcFields(TDataSet& ds)
@@ -721,7 +724,10 @@ void TVWOLessenForm::KalenderVoorbereiden()
 {
     if (!FLessen->Active())
         return;
-    FLessen->DisableControls();
+    if (!FKalenderControlsUit) {
+        FLessen->DisableControls();
+        FKalenderControlsUit = true;
+    }
     FEditor->Choices() = ModuleKeuzes();
     if (FEditor->Dialoog())
         FEditor->Dialoog()->SetModules(FEditor->Choices());
@@ -742,8 +748,9 @@ void TVWOLessenForm::KalenderTerugschrijven()
     if (!FLessen->Active())
         return;
     const auto terug = qScopeGuard([this] {
-        if (FLessen->ControlsDisabled())
+        if (FKalenderControlsUit && FLessen->ControlsDisabled())
             FLessen->EnableControls();
+        FKalenderControlsUit = false;
     });
     FLessen->DisableControls();
     FTerugschrijven = true;
@@ -799,6 +806,7 @@ TCloseQueryResult TVWOLessenForm::CloseQuery()
     if (KalenderGetoond()) {
         KalenderTerugschrijven();
         FLessen->DisableControls();
+        FKalenderControlsUit = true;
     }
     return TQumoDBForm::CloseQuery();
 }

@@ -103,6 +103,9 @@ public:
     void DavinciCommunicatie();
     // Writes the calendar back into the lesson list (leaving the page).
     void KalenderTerugschrijven();
+    // Loads the calendar from the lesson list (entering the page, or a list
+    // read again while it shows).
+    void KalenderVoorbereiden();
 
 protected:
     TVWOLessenForm(QWidget* parent, const QString& lessenProvider, const QString& geplandeProvider);
@@ -203,7 +206,6 @@ private:
     void LesgeverGewijzigd(TField& field);
     void LabelsVrijeVelden();
     void PaginaWordtGewijzigd(int nieuw);
-    void KalenderVoorbereiden();
     void PlannerNieuwItem(const QDate& day);
     void PlannerItemWeg(TPlannerItem& item);
 
@@ -218,5 +220,7 @@ private:
     // Set while the calendar is written back: the hours keep the lesson
     // periods the calendar gave.
     bool FTerugschrijven = false;
+    // The lesson list's controls are off while the calendar shows.
+    bool FKalenderControlsUit = false;
     bool FPaginaBezig = false;
 };

@@ -537,6 +537,19 @@ TEST_F(VwolessenTest, ThreeItemsInTheCalendarBecomeThreeLessons)
     }
     EXPECT_EQ(planner->Items().size(), 12) << FDialogs.Texts().join(u'|').toStdString();
     EXPECT_EQ(Aantal(S("VWL_KLAS_FK = 99641")), voor);
+    // Reading the variants again while the calendar shows prepares it anew.
+    lessen->CDSModuleVarianten()->Reopen();
+    EXPECT_EQ(planner->Items().size(), 9);
+    for (const QDate& dag : {QDate(2028, 10, 11), QDate(2028, 10, 18), QDate(2028, 10, 25)}) {
+        Modaldialogs::OnModal<TVWOLesMomentDialoog>([](TVWOLesMomentDialoog& dialog) {
+            dialog.MEVan->setText(S("18:00"));
+            dialog.METot->setText(S("21:00"));
+            dialog.EUren->setText(S("3"));
+            dialog.CBKeuze->setCurrentIndex(0);
+            dialog.accept();
+        });
+        planner->InsertOnDay(dag);
+    }
     // Back to the record page: the lessons are written.
     lessen->Pages()->setCurrentIndex(0);
     EXPECT_EQ(Aantal(S("VWL_KLAS_FK = 99641")), voor + 3);
