@@ -605,7 +605,7 @@ void TVWOLessenForm::BerekenPeriode()
 
 void TVWOLessenForm::BuitenschoolsGewijzigd(TField& field)
 {
-    if (FGeenControles || !FVraagBuitenschools || (field.AsInteger() & cBuitenschools) == 0
+    if (FGeenControles || (field.AsInteger() & cBuitenschools) == 0
         || (field.OldValue().toInt() & cBuitenschools) != 0)
         return;
     TField* lokaal = FLessen->FieldByName(S("VWL_LOKAAL_FK"));

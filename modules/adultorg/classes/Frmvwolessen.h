@@ -175,7 +175,6 @@ protected:
     QList<int> FVariantVolgorde;
     // Set while the change-lessons dialog works: no checks before a post.
     bool FGeenControles = false;
-    bool FVraagBuitenschools = true;
     // The resource folder of the shipped layouts.
     QString FRapportenMap;
 

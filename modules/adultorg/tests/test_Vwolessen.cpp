@@ -1162,3 +1162,43 @@ TEST_F(VwolessenTest, TheServerChecksTheScreensRightsOnItsJobsAndWrites)
 
 } // namespace
 
+
+namespace {
+
+TEST_F(VwolessenTest, TheServerChecksTheVariantLessonsRightsOnItsJobsAndWrites)
+{
+    FServer.CreateUser(S("planner"), {{S("TVWOIngModuleVarLessenForm"), urRead | urInsert | urEdit}});
+    const auto verbinding = FServer.Login(S("planner"));
+    ASSERT_NE(verbinding, nullptr);
+    const QList<std::pair<int, QVariantList>> jobs = {
+        {Vwolesjobs::JobDatumsOpschuiven, {S("2028-10-04"), cIMVSeptember}},
+        {Vwoklasjobs::JobLesdagen, {0, cIMVSeptember}},
+        {Vwoimvjobs::JobAfstandsLestijden, {cIMVSeptember}},
+        {Vwoimvjobs::JobDoc3BUitLesmomenten, {cIMVSeptember}},
+    };
+    for (const auto& [job, data] : jobs)
+        EXPECT_EQ(Fout([&] { verbinding->AppServer()->ExecuteJob(job, 0, data); }), QString()) << job;
+    // The variant's own screen runs no job of the class's lessons screen.
+    EXPECT_TRUE(Fout([&] { verbinding->AppServer()->ExecuteJob(Vwoklasjobs::JobLokaalNaarLessen, 0, QVariantList{1, cKlas, cLokaal}); })
+                    .contains(S("Onvoldoende rechten")));
+    TQumoClientDataSet les(S("DSPVWOIngModuleVarLessen"), verbinding);
+    les.SetIDField(S("VWL_ID"));
+    les.RefreshParam(S("IMV_ID"), cIMVFebruari);
+    ASSERT_EQ(les.RecordCount(), 2);
+    EXPECT_EQ(Fout([&] {
+                  les.Append();
+                  les.FieldByName(S("VWL_KLAS_FK"))->SetAsInteger(cKlas);
+                  les.FieldByName(S("VWL_INGMODULEVARIANT_FK"))->SetAsInteger(cIMVFebruari);
+                  les.FieldByName(S("VWL_DATUM"))->SetAsDate(QDate(2029, 2, 21));
+                  les.FieldByName(S("VWL_LESUREN"))->SetAsCurrency(Currency(3));
+                  les.FieldByName(S("VWL_FLAGS"))->SetAsInteger(0);
+                  les.Post();
+              }),
+              QString());
+    EXPECT_EQ(Aantal(S("VWL_INGMODULEVARIANT_FK = 99642")), 3);
+    // The class's lessons are not this screen's.
+    TQumoClientDataSet klas(S("DSPVWOKlasLessen"), verbinding);
+    EXPECT_TRUE(Fout([&] { klas.RefreshParam(S("VWK_ID"), cKlas); }).contains(S("Onvoldoende rechten")));
+}
+
+} // namespace
