@@ -14,6 +14,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -62,28 +63,48 @@ constexpr auto cWerkdatumGewijzigd = "Een voorwaarde met betrekking tot het opha
 constexpr auto cType6Omschrijving = "Omschrijving is niet van toepassing bij een type 6-lijn";
 constexpr auto cOpgelet = "Opgelet : de velden vanaf Omschrijving bevatten de nieuwe inhouden. Wil ze alle nakijken.";
 
-// A typed "." or "," becomes the decimal separator of the settings.
+// A typed "." or "," becomes the decimal separator of the settings: in the
+// edits it watches, and with a grid in the cell editors of its price,
+// quantity and reduction columns.
 class TDecimaalFilter : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit TDecimaalFilter(QObject* parent, TQumoDBgrid* grid = nullptr)
+        : QObject(parent), FGrid(grid)
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::KeyPress)
             return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (!edit || (FGrid && !InGrid(edit)))
+            return false;
+        const QString text = static_cast<QKeyEvent*>(event)->text();
         const QChar separator = DefaultFormatSettings().DecimalSeparator;
         if ((text == QLatin1String(".") || text == QLatin1String(",")) && text.at(0) != separator) {
-            if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
-                edit->insert(QString(separator));
-                return true;
-            }
+            edit->insert(QString(separator));
+            return true;
         }
         return false;
     }
+
+private:
+    bool InGrid(const QWidget* edit) const
+    {
+        if (!FGrid->isAncestorOf(edit))
+            return false;
+        const TField* field = FGrid->Model().ColumnField(FGrid->currentIndex().column());
+        if (!field)
+            return false;
+        const QString naam = field->FieldName().toUpper();
+        return naam == QLatin1String("JD_PRICE") || naam == QLatin1String("JD_QTY")
+               || naam == QLatin1String("JD_REDUCTION");
+    }
+
+    TQumoDBgrid* FGrid;
 };
 
 QLineEdit* Edit(QWidget* parent, const char* name, bool cijfers = false)
@@ -598,7 +619,11 @@ TGroepForm::TGroepForm(QWidget* parent)
     GRResultaten->setObjectName(S("GRResultaten"));
     GRResultaten->SetDataSource(CreateDataSource(CDSResultaten));
     GRResultaten->SetCheckField(S("J_BOOLEAN1"));
+    GRResultaten->SetReadOnly(false);
+    for (const char* veld : {"JD_QTY", "JD_PRICE", "JD_REDUCTION", "J_DATE1", "JD_DESCRIPTION"})
+        GRResultaten->SetEditColumn(S(veld));
     resLayout->addWidget(GRResultaten, 1);
+    qApp->installEventFilter(new TDecimaalFilter(this, GRResultaten));
     auto* resKnoppen = new QHBoxLayout;
     BTResAlles = Knop(resultaten, "BTResAlles", "Selectie &alles");
     BTResNiets = Knop(resultaten, "BTResNiets", "Selectie &niets");
@@ -701,7 +726,7 @@ void TGroepForm::ZetTypePrg(int typePrg)
     LBOpgelet->setVisible(typePrg == 2);
     LBLeveringsdatum->setVisible(typePrg != 2);
     DELeveringsdatum->setVisible(typePrg != 2);
-    LURubriek->SetRecordForm(S("TfRubriekSCForm"));
+    LURubriek->SetRecordForm(typePrg == 1 ? S("ToRubriekForm") : S("TfRubriekSCForm"));
 }
 
 QString TGroepForm::DossierVeld(const char* field) const

@@ -17,7 +17,9 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -269,9 +271,9 @@ TEST_F(GroepsgewijsTest, ACreationWithoutReviewRunsStepTwoAndNumbersTheDocuments
     form->CBVolgorde->setCurrentIndex(2);
     Zet(form->EDEersteDocument, S("40"));
     NieuweLijn(form, "6");
-    ASSERT_TRUE(form->LUArtikel->LookupText(S("MUSEUM")));
-    EXPECT_EQ(Veld(form->CDSArtikellijnen, "ARTIKELNAAM"), S("Uitstap museum"));
-    EXPECT_EQ(form->CDSArtikellijnen->FieldByName(S("JD_AMOUNT"))->AsCurrency(), Currency::FromDouble(12.35));
+    ASSERT_TRUE(form->LUArtikel->LookupText(S("ZOO")));
+    EXPECT_EQ(Veld(form->CDSArtikellijnen, "ARTIKELNAAM"), S("Uitstap dierentuin"));
+    EXPECT_EQ(form->CDSArtikellijnen->FieldByName(S("JD_AMOUNT"))->AsCurrency(), Currency::FromDouble(12.5));
     form->CDSArtikellijnen->Post();
     // The results are never prepared with "Inzage resultaat" on "Nee".
     form->PCMain->setCurrentIndex(TGroepForm::pResultaten);
@@ -291,9 +293,9 @@ TEST_F(GroepsgewijsTest, ACreationWithoutReviewRunsStepTwoAndNumbersTheDocuments
         Rows(S("SELECT CD_DOCUMENT, ID_NAME, CD_DATE, CD_SUMTOTAL, CD_ACCOUNT_FK, CD_OGM FROM COMMDOC "
                "WHERE CD_DETAILBOOK_FK = 1 AND CD_YEAR = 2026 ORDER BY CD_DOCUMENT"));
     ASSERT_GE(documenten.size(), 12);
-    EXPECT_EQ(documenten.first(), S("40|Aerts|2026-03-02|123500|1|000000004040"));
+    EXPECT_EQ(documenten.first(), S("40|Aerts|2026-03-02|125000|1|000000004040"));
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM COMMDET JOIN COMMDOC ON CD_ID = CDD_COMMDOCUMENT_FK WHERE "
-                      "CD_DETAILBOOK_FK = 1 AND CD_YEAR = 2026 AND AR_CODE = 'MUSEUM' AND CDD_AMOUNT = 123500"))
+                      "CD_DETAILBOOK_FK = 1 AND CD_YEAR = 2026 AND AR_CODE = 'ZOO' AND CDD_AMOUNT = 125000"))
                   .toInt(),
               documenten.size());
     EXPECT_EQ(form->EDEersteDocument->text(), QString::number(40 + documenten.size()));
@@ -355,6 +357,30 @@ TEST_F(GroepsgewijsTest, ReviewedResultsAreCreatedAsTheyWereLeftWithStepThree)
     form->CDSResultaten->Edit();
     form->CDSResultaten->FieldByName(S("J_BOOLEAN1"))->SetValue(S("-"));
     form->CDSResultaten->Post();
+    // A "." typed in the price cell is the decimal separator; in the
+    // description cell it stays.
+    for (const auto& [veld, verwacht] : {std::pair{"JD_PRICE", "7,5"}, std::pair{"JD_DESCRIPTION", "7.5"}}) {
+        const int kolom = form->GRResultaten->Model().ColumnOfField(S(veld));
+        ASSERT_GE(kolom, 0) << veld;
+        const QModelIndex cel = form->GRResultaten->model()->index(0, kolom);
+        form->GRResultaten->setCurrentIndex(cel);
+        form->GRResultaten->edit(cel);
+        auto* editor = qobject_cast<QLineEdit*>(form->GRResultaten->indexWidget(cel));
+        if (!editor)
+            editor = form->GRResultaten->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr) << veld;
+        editor->clear();
+        for (const QChar ch : S("7.5")) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(editor, &press);
+        }
+        EXPECT_EQ(editor->text(), S(verwacht)) << veld;
+        form->GRResultaten->closePersistentEditor(cel);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(editor, &escape);
+        if (form->CDSResultaten->State() != TDataSetState::dsBrowse)
+            form->CDSResultaten->Cancel();
+    }
     FDialogs.ExpectQuestion(mrYes, S("Verdergaan"));
     form->BTStart->click();
     EXPECT_EQ(form->LaatsteStap(), 3);
@@ -387,6 +413,54 @@ TEST_F(GroepsgewijsTest, APeriodTheBookIsLockedUpToRefusesTheCreationWithTheMend
     EXPECT_EQ(FDialogs.Texts().size(), 1);
     EXPECT_TRUE(FDialogs.Last().Text.startsWith(S("Detailboek is vergrendeld t/m 1/2026.")));
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM COMMDOC WHERE CD_DETAILBOOK_FK = 1 AND CD_YEAR = 2026")).toInt(), 0);
+    delete form;
+}
+
+TEST_F(GroepsgewijsTest, TheServerRefusesALockedPeriodItselfAndCreatesNothing)
+{
+    auto* form = Open("TGroepCreSCLevForm", 0);
+    ASSERT_NE(form, nullptr);
+    const int job = form->GetJobID();
+    const QString documenten = S("SELECT COUNT(*) FROM COMMDOC WHERE CD_DETAILBOOK_FK = 7");
+    const int voor = Value(documenten).toInt();
+    // A3 is locked up to June 2025: a creation in June, a deletion from a
+    // date in May.
+    const struct
+    {
+        int Maand;
+        QDate Datum;
+        int Stap;
+        const char* Tekst;
+    } cases[] = {
+        {6, QDate(2025, 6, 30), 2, "Er mogen geen nieuwe documenten worden aangemaakt tot en met deze maand."},
+        {7, QDate(2025, 5, 1), 5, "Detaillijnen tot en met deze periode mogen niet verwijderd worden."},
+        {7, QDate(2025, 5, 1), 7, "Detaillijnen tot en met deze periode mogen niet gewijzigd worden."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Stap);
+        QVariantList w(21);
+        w[0] = 7;
+        w[1] = S("3");
+        w[2] = 2025;
+        w[3] = c.Maand;
+        w[4] = c.Datum;
+        w[5] = 1;
+        w[6] = 2147483647;
+        w[9] = S("L");
+        w[10] = 1;
+        w[11] = QDate(2026, 3, 2);
+        w[14] = QDate(2026, 8, 31);
+        w[15] = -1;
+        w[16] = -1;
+        w[20] = c.Stap;
+        try {
+            form->ExecuteJob(205, job, TQumoForm::CreateJobData(w));
+            ADD_FAILURE() << "not refused";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), S("Detailboek is vergrendeld t/m 6/2025. ") + S(c.Tekst));
+        }
+    }
+    EXPECT_EQ(Value(documenten).toInt(), voor);
     delete form;
 }
 
