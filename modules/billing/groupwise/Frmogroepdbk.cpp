@@ -1,11 +1,14 @@
 #include "groupwise/Frmogroepdbk.h"
 
+#include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 
 namespace {
 
 constexpr auto cLeveringen = "(DB_SalesPurch = 'C') and (TypeDetailBoek = '3')";
+// The books with their payment term.
+constexpr auto cBoekenMetTermijn = "DSPDetailboekenAfdruk";
 constexpr auto cFacturen = "(DB_SalesPurch = 'C') and ((TypeDetailboek = '5') or (TypeDetailboek = '6'))";
 
 void Filter(TQumoClientDataSet* boeken, const char* filter)
@@ -30,6 +33,17 @@ ToGroepCreScFacDbkForm::ToGroepCreScFacDbkForm(QWidget* parent)
     SetCaption(S("Fact : Facturen/creditnota's-Groepsgewijs-Aanmaak documenten : overzicht detailboeken"));
     SetTabCaption(S("Detailboeken"));
     SetGroup(S("Groepsgewijze aanmaak facturen"));
+    CDSDetailboeken->SetProvName(S(cBoekenMetTermijn));
+    CDSDetailboeken->ParamByName(S("DB_SALESPURCH"))->SetValue(S("C"));
+    CDSDetailboeken->ParamByName(S("TYPEDETAILBOEK1"))->SetValue(S("5"));
+    CDSDetailboeken->ParamByName(S("TYPEDETAILBOEK2"))->SetValue(S("6"));
+    CDSDetailboeken->ParamByName(S("TYPEDETAILBOEK3"))->SetValue(S("6"));
+    const auto vorige = CDSDetailboeken->AfterOpen;
+    CDSDetailboeken->AfterOpen = [vorige](TDataSet& dataSet) {
+        if (vorige)
+            vorige(dataSet);
+        dataSet.SetDisplayLabels({{"TO_DUEDATEDAYS", "Dagen"}, {"TO_DUEDATEMONTHS", "Maanden"}, {"TYPETERM", "Berekening"}});
+    };
 }
 
 ToGroepDelScLevDbkForm::ToGroepDelScLevDbkForm(QWidget* parent)

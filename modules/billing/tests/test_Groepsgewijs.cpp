@@ -323,7 +323,12 @@ TEST_F(GroepsgewijsTest, ReviewedResultsAreCreatedAsTheyWereLeftWithStepThree)
     ASSERT_NE(form, nullptr);
     Kies(form, "D1", "SJ2526");
     Zet(form->EDMaand, S("4"));
-    // The due date follows the book's term.
+    // The books with their payment term; the due date follows the book's.
+    auto* boeken = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
+    ASSERT_NE(boeken, nullptr);
+    EXPECT_EQ(boeken->MainDataSet()->FieldByName(S("TO_DUEDATEDAYS"))->DisplayLabel(), S("Dagen"));
+    EXPECT_EQ(boeken->MainDataSet()->FieldByName(S("TYPETERM"))->DisplayLabel(), S("Berekening"));
+    EXPECT_TRUE(form->DEVervaldatum->isVisibleTo(form));
     EXPECT_TRUE(form->DEVervaldatum->date().isValid());
     form->PCMain->setCurrentIndex(TGroepForm::pGroepen);
     ASSERT_TRUE(form->CDSGroepen->Locate(S("IG_ID"), 1));
@@ -381,6 +386,7 @@ TEST_F(GroepsgewijsTest, ReviewedResultsAreCreatedAsTheyWereLeftWithStepThree)
         if (form->CDSResultaten->State() != TDataSetState::dsBrowse)
             form->CDSResultaten->Cancel();
     }
+    const QDate vervaldatum = form->DEVervaldatum->date();
     FDialogs.ExpectQuestion(mrYes, S("Verdergaan"));
     form->BTStart->click();
     EXPECT_EQ(form->LaatsteStap(), 3);
@@ -388,8 +394,11 @@ TEST_F(GroepsgewijsTest, ReviewedResultsAreCreatedAsTheyWereLeftWithStepThree)
                      "CD_YEAR = 2026 ORDER BY CD_DOCUMENT")),
               (QStringList{S("2026120001|4|4|125000"), S("2026120002|3|4|125000"), S("2026120003|5|4|125000"),
                            S("2026120004|1|4|200000"), S("2026120005|6|4|125000")}));
+    EXPECT_EQ(Rows(S("SELECT DISTINCT CD_DUEDATE, CD_DATE FROM COMMDOC WHERE CD_DETAILBOOK_FK = 2 AND CD_YEAR = 2026")),
+              QStringList{vervaldatum.toString(Qt::ISODate) + S("|2026-03-02")});
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM COMMDOC WHERE CD_DETAILBOOK_FK = 2 AND CD_YEAR = 2026 "
-                      "AND CD_DUEDATE IS NOT NULL AND CD_OGM IS NOT NULL")).toInt(),
+                      "AND CD_OGM = SUBSTR('000' || CD_DOCUMENT, -10) || printf('%02d', CASE CD_DOCUMENT % 97 "
+                      "WHEN 0 THEN 97 ELSE CD_DOCUMENT % 97 END)")).toInt(),
               5);
     EXPECT_EQ(form->EDEersteDocument->text(), S("2026120006"));
     delete form;
@@ -518,6 +527,18 @@ TEST_F(GroepsgewijsTest, PresentPupilsAreTheOnesWhoseHalfDaysAreEmptyPresentOrLe
     form->CBAanwezigen->click();
     EXPECT_EQ(gekozen().size(), 6);
     EXPECT_FALSE(form->CDSIdentificaties->FieldByName(S("AFWCODEVM"))->Visible());
+    // Another condition on the pupils undoes the selection.
+    form->PCMain->setCurrentIndex(TGroepForm::pAlgemeen);
+    ASSERT_TRUE(form->CBWerkdatum->isVisibleTo(form));
+    FDialogs.Clear();
+    form->CBWerkdatum->click();
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("Een voorwaarde met betrekking tot het ophalen van leerlingen is "
+                                              "gewijzigd. Uw huidige selecties worden ongedaan gemaakt.")});
+    EXPECT_TRUE(form->JobData().value(4).toBool());
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 202 AND J_JOBID = %1 AND J_TYPERECORD = 2")
+                        .arg(form->JobId()))
+                  .toInt(),
+              0);
     delete form;
 }
 
