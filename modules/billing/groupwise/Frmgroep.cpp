@@ -701,7 +701,7 @@ TGroepForm::TGroepForm(QWidget* parent)
     ZetTypePrg(0);
 }
 
-// Owns: the chained after-open handler and the run's article lines.
+// Owns: the after-open handler chained into the browse's book list.
 TGroepForm::~TGroepForm()
 {
     if (FAfterOpenGeketend)
@@ -1456,6 +1456,8 @@ void TGroepForm::StartVerwerking()
     PCMain->setCurrentIndex(pAlgemeen);
 }
 
+// Closing resets the selection and cleans the run's rows: the job's results
+// and the article lines, which cleaning job 205 keeps.
 bool TGroepForm::CanClose()
 {
     for (TQumoClientDataSet* rijen : {CDSGroepen, CDSIdentificaties, CDSArtikellijnen, CDSResultaten})

@@ -39,9 +39,8 @@ class TGroepForm : public TQumoDBForm
     QUMO_FORM_CLASS(TGroepForm)
 public:
     explicit TGroepForm(QWidget* parent = nullptr);
-    // Owns: the after-open handler chained into the browse's book list, and
-    // the run's article lines (job rows of no job type), cleaned when the
-    // screen goes.
+    // Owns: the after-open handler chained into the browse's book list,
+    // given back when the screen goes.
     ~TGroepForm() override;
 
     enum TPagina

@@ -314,7 +314,10 @@ TEST_F(GroepsgewijsTest, ACreationWithoutReviewRunsStepTwoAndNumbersTheDocuments
     EXPECT_EQ(w.at(15).toInt(), -1);
     EXPECT_EQ(w.at(16).toInt(), 1);
     EXPECT_FALSE(w.at(19).toBool());
-    delete form;
+    // Closing cleans every row of the screen's job.
+    const int job = form->JobId();
+    ASSERT_TRUE(form->CloseForm());
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(job)).toInt(), 0);
 }
 
 TEST_F(GroepsgewijsTest, ReviewedResultsAreCreatedAsTheyWereLeftWithStepThree)
