@@ -21,6 +21,8 @@
 #include "groupwise/Frmdelcommc.h"
 #include "groupwise/Frmodelcommcdbk.h"
 #include "groupwise/Frmafsluitdetsc.h"
+#include "groupwise/Frmgroep.h"
+#include "groupwise/Frmogroepdbk.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -255,6 +257,18 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<ToDetailboekSelDomPForm>(),
         FormClass<ToDomicilPForm>(),
         FormClass<TAfsluitDetSC3Form>(),
+        FormClass<TGroepCreSCLevForm>(),
+        FormClass<TGroepCreSCFacForm>(),
+        FormClass<TGroepDelSCLevForm>(),
+        FormClass<TGroepDelSCFacForm>(),
+        FormClass<TGroepModSCLevForm>(),
+        FormClass<TGroepModSCFacForm>(),
+        FormClass<ToGroepCreScLevDbkForm>(),
+        FormClass<ToGroepCreScFacDbkForm>(),
+        FormClass<ToGroepDelScLevDbkForm>(),
+        FormClass<ToGroepDelSCFacDbkForm>(),
+        FormClass<ToGroepModScLevDbkForm>(),
+        FormClass<ToGroepModScFacDbkForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -26,6 +26,8 @@ struct TKeuze
     bool Huidige = false;
     int Criterium = -1;
     int Mode = 0;
+    // The date whose half-day codes the pupils' rows carry (none: null).
+    QDate Afwezigheidsdatum;
 };
 
 TKeuze Keuze(const QVariant& jobData)
@@ -41,6 +43,9 @@ TKeuze Keuze(const QVariant& jobData)
     k.Huidige = data.at(4).toBool();
     k.Criterium = data.at(5).isNull() ? -1 : data.at(5).toInt();
     k.Mode = Builtinjobs::JobInt(data, 7, JobGroepSelectie);
+    const QDate afwezig = Builtinjobs::DateOf(data.at(8));
+    if (afwezig.isValid() && afwezig > QDate(1900, 1, 1))
+        k.Afwezigheidsdatum = afwezig;
     if (!k.Datum.isValid())
         Builtinjobs::RaiseBadJobData(JobGroepSelectie);
     return k;
@@ -131,6 +136,34 @@ QList<TLid> Leden(TEmbeddedSession& session, const TKeuze& k, qint64 groep)
     return leden;
 }
 
+// A pupil's collected codes of the morning and afternoon of the date, with
+// their flags (4: a toddler's reported presence).
+struct THalveDagen
+{
+    QVariant Code[2];
+    QVariant Vlaggen[2];
+};
+
+THalveDagen HalveDagen(TEmbeddedSession& session, const TKeuze& k, qint64 leerling)
+{
+    THalveDagen halve;
+    if (k.TypeIden != QLatin1String("L") || !k.Afwezigheidsdatum.isValid())
+        return halve;
+    QSqlQuery q = session.Exec(S("SELECT LAF_DAGDEEL, COALESCE(NULLIF(TRIM(LAF_CODEEIGEN), ''), LAF_CODE), LAF_FLAGS "
+                                 "FROM LEERLINGAFWEZIGHEID WHERE LAF_LEERLING_FK = :LL_ID AND LAF_DATUM = :DATUM "
+                                 "ORDER BY LAF_ID"),
+                               {{S("LL_ID"), leerling}, {S("DATUM"), k.Afwezigheidsdatum}});
+    while (q.next()) {
+        const QString deel = q.value(0).toString().trimmed().toUpper();
+        const int half = deel == QLatin1String("V") ? 0 : deel == QLatin1String("N") ? 1 : -1;
+        if (half < 0)
+            continue;
+        halve.Code[half] = q.value(1).toString().left(50);
+        halve.Vlaggen[half] = q.value(2).toInt();
+    }
+    return halve;
+}
+
 void Laden(TEmbeddedSession& session, int jobID, const TKeuze& k)
 {
     session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
@@ -164,11 +197,13 @@ void Zet(TEmbeddedSession& session, int jobID, const TKeuze& k, bool aan)
     if (!aan || k.Groep <= 0)
         return;
     for (const TLid& lid : Leden(session, k, k.Groep)) {
+        const THalveDagen codes = HalveDagen(session, k, lid.Id);
         session.Exec(
             S("INSERT INTO JOBDATA (J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_INTEGER1, J_INTEGER2, J_INTEGER3, J_TEXT1, "
-              "J_TEXT2, J_LONGTEXT1, J_LONGTEXT2, J_LONGTEXT3, J_LONGTEXT4, J_BOOLEAN1) "
+              "J_TEXT2, J_LONGTEXT1, J_LONGTEXT2, J_LONGTEXT3, J_LONGTEXT4, J_BOOLEAN1, J_TEXT3, J_TEXT4, J_INTEGER4, "
+              "J_INTEGER5) "
               "VALUES (:J_ID, :JOBID, :JOBTYPE, 2, :GROEP, :ID, :KLASNUMMER, :CODE, :GROEPCODE, :NAAM, :VOORNAAM, "
-              ":SORTEERNAAM, :SORTEERVOORNAAM, '+')"),
+              ":SORTEERNAAM, :SORTEERVOORNAAM, '+', :AFWVM, :AFWNM, :FLAGVM, :FLAGNM)"),
             {{S("J_ID"), session.NextGeneratorValue(S("GEN_JOBDATA"))},
              {S("JOBID"), jobID},
              {S("JOBTYPE"), JobGroepSelectie},
@@ -180,7 +215,11 @@ void Zet(TEmbeddedSession& session, int jobID, const TKeuze& k, bool aan)
              {S("NAAM"), lid.Naam.left(80)},
              {S("VOORNAAM"), lid.Voornaam.left(80)},
              {S("SORTEERNAAM"), lid.Sorteernaam.left(80)},
-             {S("SORTEERVOORNAAM"), lid.Sorteervoornaam.left(80)}});
+             {S("SORTEERVOORNAAM"), lid.Sorteervoornaam.left(80)},
+             {S("AFWVM"), codes.Code[0]},
+             {S("AFWNM"), codes.Code[1]},
+             {S("FLAGVM"), codes.Vlaggen[0]},
+             {S("FLAGNM"), codes.Vlaggen[1]}});
     }
 }
 
@@ -207,6 +246,22 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
 } // namespace
 
 namespace Groepselectiejobs {
+
+QList<TIdentificatie> Identificaties(TEmbeddedSession& session, const QString& typeIden, const QDate& datum,
+                                     bool huidige, int doelgroep, int criterium)
+{
+    TKeuze k;
+    k.TypeIden = typeIden.trimmed();
+    k.Datum = datum;
+    k.Huidige = huidige;
+    k.Doelgroep = doelgroep;
+    k.Criterium = criterium;
+    QList<TIdentificatie> lijst;
+    for (const TLid& lid : Leden(session, k, 0))
+        lijst.append({lid.Groep, lid.GroepCode, lid.Id, lid.Code, lid.Naam, lid.Voornaam, lid.Klasnummer,
+                      lid.Sorteernaam, lid.Sorteervoornaam});
+    return lijst;
+}
 
 void RegisterGroepselectieJobs(TEmbeddedServer& server)
 {

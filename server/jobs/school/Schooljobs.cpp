@@ -41,6 +41,7 @@
 #include "staff/Doalleinstellingenjob.h"
 #include "billing/Detaillijnjobs.h"
 #include "billing/Verzamelfacturatiejobs.h"
+#include "billing/Groepsgewijsjobs.h"
 #include "billing/Isosimportjobs.h"
 #include "adultcourses/Vwoinschrijfwizardjobs.h"
 #include "timetabling/Agendaschedulerjobs.h"
@@ -88,6 +89,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Doalleinstellingenjob::RegisterDOAlleInstellingenJob(server);
     Detaillijnjobs::RegisterDetaillijnJobs(server);
     Verzamelfacturatiejobs::RegisterVerzamelfacturatieJobs(server);
+    Groepsgewijsjobs::RegisterGroepsgewijsJobs(server);
     Isosimportjobs::RegisterIsosimportJobs(server);
     Toelatingsvoorwaardenjobs::RegisterToelatingsvoorwaardenJobs(server);
     Discimusrrjobs::RegisterDiscimusrrJobs(server);
