@@ -1,9 +1,11 @@
 #pragma once
-// The teacher overviews of adult education: the staff in service of an
-// institution on the work date ("VWO Hulpschermen: overzicht lesgevers"),
-// the courses (organised module variants) and the lessons a teacher gives
-// in a period, and the teachers of the work year with the entry of their
-// points.
+// The teacher overviews of adult education (the staff in service of an
+// institution on the work date, the courses and the lessons a teacher gives
+// in a period, and the teachers of the work year).
+//
+// The staff in service are "VWO Hulpschermen: overzicht lesgevers"; a
+// course is an organised module variant; the teachers of the year lead to
+// the entry of their points.
 //
 // The courses and lessons screens share the period of "Zet filter..." (the
 // school year, its semesters, the work date or a period asked in a

@@ -1,7 +1,9 @@
 #pragma once
-// The participants of adult education by what they follow: an
-// institution's organised training variants lead to the career lines of a
-// variant, its training areas to those of an area. Both participant lists
+// The participants of adult education per organised training variant and
+// per training area of an institution, with the lists of both.
+//
+// An institution's organised training variants lead to the career lines
+// of a variant, its training areas to those of an area. Both participant lists
 // choose their period under "&Selectie periode" (the school year, the work
 // date, its semester or trimester, or two dates typed after "Aangepast"
 // and fetched with "Ophalen"), open the participant's tabs and print; the
