@@ -7,6 +7,7 @@
 
 #include "Frmbrowsevwolesgevers.h"
 #include "Frmbrowsevwoklascursisten.h"
+#include "Frmbrowsevwoopleidingen.h"
 #include "Regadultcourses.h"
 #include "rtl/Literal.h"
 
@@ -21,6 +22,7 @@
 #include "comn/Cliconf.h"
 #include "rtl/Inifiles.h"
 #include "types/Admtypesperiodes.h"
+#include "widgets/Mainform.h"
 #include "widgets/Qumodlg.h"
 
 #include <QAction>
@@ -435,6 +437,115 @@ TEST_F(VwolesgeversTest, TheTeachersOfTheYearLeadToTheirPoints)
         EXPECT_TRUE(params.contains(verwacht)) << verwacht.toStdString() << ": " << params.join(u',').toStdString();
     const QString tekst = Pdftext::Text(dir.filePath(S("lk.pdf")));
     EXPECT_TRUE(tekst.contains(S("Martens"))) << tekst.toStdString();
+}
+
+// The program's menu on the demo school: the teacher screens under "VWO" ›
+// "Hulpschermen" and the participants per training under "VWO" ›
+// "Cursisten" open with the lists they follow, which the user puts on the
+// centre and its rows.
+TEST_F(VwolesgeversTest, TheMenuOpensTheScreensWithTheListsTheyFollow)
+{
+    TQumoMainForm main;
+    main.SetConnection(FServer.Connection());
+    main.ConstructMenu(FormManager().CreateMenuItems());
+    QMenu* hulp = main.FindMenu(S("VWO|Hulpschermen"));
+    ASSERT_NE(hulp, nullptr);
+    QStringList entries;
+    for (QAction* action : hulp->actions())
+        entries << action->text();
+    EXPECT_TRUE(entries.contains(S("Overzicht lessen per leerkracht"))) << entries.join(u',').toStdString();
+    EXPECT_TRUE(entries.contains(S("Overzicht cursussen per leerkracht"))) << entries.join(u',').toStdString();
+    EXPECT_TRUE(entries.contains(S("Overzicht mogelijk dubbele cursisten"))) << entries.join(u',').toStdString();
+
+    const auto kies = [&](const char* formClass) -> TBrowseBasisForm* {
+        QAction* entry = main.FindScreenAction(S(formClass));
+        EXPECT_NE(entry, nullptr) << formClass;
+        if (!entry)
+            return nullptr;
+        entry->trigger();
+        EXPECT_TRUE(FDialogs.Texts().isEmpty()) << FDialogs.Texts().join(u'|').toStdString();
+        auto* form = dynamic_cast<TBrowseBasisForm*>(main.GetCurrentForm());
+        EXPECT_NE(form, nullptr) << formClass;
+        EXPECT_EQ(form ? form->ClassName() : QString(), S(formClass));
+        return form;
+    };
+    // Each screen's masters: the list it follows, then the institutions.
+    const auto meesters = [](TQumoForm* form) {
+        auto* master = dynamic_cast<TBrowseBasisForm*>(form->GetMasterBrowserForm());
+        EXPECT_NE(master, nullptr);
+        auto* instellingen = master ? dynamic_cast<TBrowseBasisForm*>(master->GetMasterBrowserForm()) : nullptr;
+        EXPECT_NE(instellingen, nullptr);
+        if (instellingen)
+            EXPECT_TRUE(instellingen->CDSBrowse()->Locate(S("IS_ID"), cCentrum));
+        return master;
+    };
+
+    TBrowseBasisForm* lessen = kies("TBrowseVWOLessenPerLesGeverForm");
+    ASSERT_NE(lessen, nullptr);
+    TBrowseBasisForm* lesgevers = meesters(lessen);
+    ASSERT_NE(lesgevers, nullptr);
+    EXPECT_EQ(lesgevers->ClassName(), S("TBrowseVWOLesgeversForm"));
+    ASSERT_TRUE(lesgevers->CDSBrowse()->Locate(S("PS_ID"), cMartens));
+    EXPECT_EQ(lessen->CDSBrowse()->RecordCount(), 2);
+
+    TBrowseBasisForm* cursussen = kies("TBrowseVWOCursussenPerLesgeverForm");
+    ASSERT_NE(cursussen, nullptr);
+    lesgevers = meesters(cursussen);
+    ASSERT_NE(lesgevers, nullptr);
+    ASSERT_TRUE(lesgevers->CDSBrowse()->Locate(S("PS_ID"), cMartens));
+    EXPECT_EQ(Rijen(*cursussen->CDSBrowse(), {S("IMV_ID")}), QStringList{S("97403")});
+
+    TBrowseBasisForm* perOpleiding = kies("TBrowseVWOCursistPerOpleidingForm");
+    ASSERT_NE(perOpleiding, nullptr);
+    TBrowseBasisForm* varianten = meesters(perOpleiding);
+    ASSERT_NE(varianten, nullptr);
+    EXPECT_EQ(varianten->ClassName(), S("TBrowseVWOIngerichteOpleidingsVariantenForm"));
+    ASSERT_TRUE(varianten->CDSBrowse()->Locate(S("CIO_ID"), 97403));
+    EXPECT_EQ(perOpleiding->CDSBrowse()->RecordCount(), 10);
+
+    TBrowseBasisForm* perGebied = kies("TBrowseVWOCursistPerOpleidingsGebiedForm");
+    ASSERT_NE(perGebied, nullptr);
+    TBrowseBasisForm* gebieden = meesters(perGebied);
+    ASSERT_NE(gebieden, nullptr);
+    EXPECT_EQ(gebieden->ClassName(), S("TBrowseVWOOpleidingsGebiedenForm"));
+    ASSERT_TRUE(gebieden->CDSBrowse()->Locate(S("VOG_ID"), 97501));
+    EXPECT_EQ(perGebied->CDSBrowse()->RecordCount(), 10);
+    FDialogs.Clear();
+}
+
+// Every list of these screens is read with the rights of its screen.
+TEST_F(VwolesgeversTest, EachListIsReadWithTheRightsOfItsScreen)
+{
+    const struct
+    {
+        const char* Provider;
+        const char* Scherm;
+    } cases[] = {
+        {"DSPSelectHuidigPersoneelInDienst", "TBrowseVWOLesgeversForm"},
+        {"DSPSelectPersoneelVWOCursussen", "TBrowseVWOCursussenPerLesgeverForm"},
+        {"DSPSelectVWOLessenPerLesgever", "TBrowseVWOLessenPerLesGeverForm"},
+        {"DSPBrowseVWOLeerkrachtenInJaar", "TVWOBrowseLeerkrachtenInJaarForm"},
+        {"DSPBrowseVWOIngerichteOpleidingsVar", "TBrowseVWOIngerichteOpleidingsVariantenForm"},
+        {"DSPBrowseVWOOpleidingsGebieden", "TBrowseVWOOpleidingsGebiedenForm"},
+        {"DSPBrowseVWOCursistenPerOpleiding", "TBrowseVWOCursistPerOpleidingForm"},
+        {"DSPBrowseVWOCursistPerOplGebied", "TBrowseVWOCursistPerOpleidingsGebiedForm"},
+    };
+    FServer.CreateUser(S("zonder"));
+    const auto zonder = FServer.Login(S("zonder"));
+    int gebruiker = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Provider);
+        const QString naam = S("lezer%1").arg(++gebruiker);
+        FServer.CreateUser(naam, {{S(c.Scherm), TQumoDBForm::RightRead}});
+        const auto lezer = FServer.Login(naam);
+        TQumoClientDataSet refused(S(c.Provider));
+        refused.SetConnection(zonder);
+        EXPECT_THROW(refused.Open(), Exception);
+        TQumoClientDataSet read(S(c.Provider));
+        read.SetConnection(lezer);
+        EXPECT_NO_THROW(read.Open());
+        EXPECT_TRUE(read.Active());
+    }
 }
 
 } // namespace
