@@ -248,7 +248,10 @@ TEST_F(VwoklasTest, TheSearchFindsTheClassOfACourseNumber)
 
 TEST_F(VwoklasTest, CourseNumber1AIsModuleVariant26)
 {
-    // The work date in the school year of that course (2024-2025).
+    // Module variant 26 in the Dutch class of 2024-2025 (of course 1B),
+    // and the work date in that school year.
+    Exec(S("INSERT INTO VWOINGMODULEVARIANT (IMV_ID, IMV_INGOPLEIDINGSVARIANT_FK, IMV_VWOMODULEVARIANT_FK, "
+           "IMV_VWOKLAS_FK, IMV_VAN, IMV_TOT) VALUES (26, 98901, 97401, 98901, '2024-09-05', '2025-01-30')"));
     Adminprefs::WerkDatum() = QDateTime(QDate(2024, 11, 15), QTime(9, 0));
     auto* klassen = Open();
     ASSERT_NE(klassen, nullptr);

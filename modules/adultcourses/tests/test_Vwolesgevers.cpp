@@ -202,7 +202,7 @@ TEST_F(VwolesgeversTest, TheCoursesFollowThePeriod)
     EXPECT_EQ(cursussen->Periode(), kpCustom);
     EXPECT_EQ(Label(cursussen), S("Cursussen gedurende periode 01/09/2024 tot 30/06/2025"));
     EXPECT_EQ(Rijen(*ds, {S("IMV_ID"), S("VWK_CODE"), S("IMV_REGISTRATIEMOMENT")}),
-              QStringList{S("26/NT2-A2-DO/17/10/2024")});
+              QStringList{S("27/NT2-A2-DO/17/10/2024")});
     Kies(cursussen, "miHuidig");
     Modaldialogs::OnModalWindow<TDateRangeForm>([](TDateRangeForm& dialog) { dialog.BAnnuleren()->click(); });
     Kies(cursussen, "miPeriode");
@@ -219,7 +219,7 @@ TEST_F(VwolesgeversTest, TheCourseSearchMovesToTheCourse)
     ASSERT_NE(cursussen, nullptr);
     KiesDatums(cursussen, "01/09/2024", "30/06/2027");
     TQumoClientDataSet* ds = cursussen->CDSBrowse();
-    ASSERT_EQ(Rijen(*ds, {S("IMV_ID")}), (QStringList{S("26"), S("97403")}));
+    ASSERT_EQ(Rijen(*ds, {S("IMV_ID")}), (QStringList{S("27"), S("97403")}));
     auto* zoek = cursussen->findChild<QToolButton*>(S("SBZoek"));
     ASSERT_NE(zoek, nullptr);
     EXPECT_FALSE(zoek->icon().isNull());
@@ -229,13 +229,13 @@ TEST_F(VwolesgeversTest, TheCourseSearchMovesToTheCourse)
     bool vwo = false;
     Modaldialogs::OnModalWindow<TSearchCursusNrForm>([&](TSearchCursusNrForm& dialog) {
         vwo = dialog.UseVWO();
-        Typing::Type(dialog.ENr(), S("1a"));
+        Typing::Type(dialog.ENr(), S("1b"));
         dialog.BOK()->click();
     });
     zoek->click();
     EXPECT_TRUE(vwo);
     EXPECT_EQ(FDialogs.Texts(), QStringList());
-    EXPECT_EQ(ds->FieldByName(S("IMV_ID"))->AsInteger(), 26);
+    EXPECT_EQ(ds->FieldByName(S("IMV_ID"))->AsInteger(), 27);
 
     struct
     {
@@ -246,7 +246,7 @@ TEST_F(VwolesgeversTest, TheCourseSearchMovesToTheCourse)
         {S("0"), stDavinci, S("Ongeldig cursusnummer: 0")},
         {S("xyz"), stDavinci, S("Ongeldig cursusnummer: xyz")},
         {S("FFFF"), stDavinci, S("Kon cursusnummer FFFF niet vinden in de getoonde lijst")},
-        {S("1A"), stMatrix, S("Verkeerde zoekmanier opgegeven")},
+        {S("1B"), stMatrix, S("Verkeerde zoekmanier opgegeven")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Nummer.toStdString());
@@ -287,7 +287,7 @@ TEST_F(VwolesgeversTest, ThePeriodAndTheSearchTypeAreKeptInTheSettings)
     EXPECT_EQ(cursussen->EindDatum(), QDate(2024, 10, 31));
     EXPECT_EQ(Label(cursussen), S("Cursussen gedurende periode 01/10/2024 tot 31/10/2024"));
     EXPECT_EQ(cursussen->CDSBrowse()->ParamByName(S("EindDatum"))->Value().toDate(), QDate(2024, 10, 31));
-    EXPECT_EQ(Rijen(*cursussen->CDSBrowse(), {S("IMV_ID")}), QStringList{S("26")});
+    EXPECT_EQ(Rijen(*cursussen->CDSBrowse(), {S("IMV_ID")}), QStringList{S("27")});
     TMemIniFile ini(Cliconf::GetSettingsIniFileName());
     const QString section = cursussen->SettingsSection();
     EXPECT_EQ(ini.ReadString(section + S(".Settings"), S("Periode"), QString()), Admtypes::PeriodeName(kpCustom));
@@ -329,7 +329,7 @@ TEST_F(VwolesgeversTest, TheLessonsShowTheirFlagsAndOpenTheClass)
 
 TEST_F(VwolesgeversTest, TheLessonSearchFindsTheClassOfACourseNumber)
 {
-    // The work date in the school year of course 1A.
+    // The work date in the school year of course 1B.
     Adminprefs::WerkDatum() = QDateTime(QDate(2024, 11, 15), QTime(9, 0));
     auto* lessen = Open<TBrowseVWOLessenPerLesGeverForm>();
     ASSERT_NE(lessen, nullptr);
@@ -341,7 +341,7 @@ TEST_F(VwolesgeversTest, TheLessonSearchFindsTheClassOfACourseNumber)
     // Not in the second semester: the list goes to the school year.
     Kies(lessen, "mi2deSemester");
     ASSERT_EQ(ds->RecordCount(), 0);
-    FDialogs.ExpectInput(S("1A"), S("Cursusnummer:"));
+    FDialogs.ExpectInput(S("1B"), S("Cursusnummer:"));
     zoek->click();
     EXPECT_EQ(FDialogs.Texts(), QStringList{S("Cursusnummer:")});
     EXPECT_EQ(lessen->Periode(), kpSchooljaar);
