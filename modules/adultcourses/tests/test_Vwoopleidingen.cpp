@@ -161,6 +161,21 @@ TEST_F(VwoopleidingenTest, TheVariantsOfTheCentreLeadToTheirParticipants)
     EXPECT_EQ(opl->FieldByName(S("VVP_GEOGRAFIE"))->DisplayLabel(), S("Geografie"));
     EXPECT_EQ(opl->FieldByName(S("CIO_DAVINCIKLAAR"))->DisplayLabel(), S("Davinciklaar"));
     ASSERT_TRUE(opl->Locate(S("CIO_ID"), cNT2));
+    {
+        // The list of the variants prints with the institution and its dates.
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        QStringList params;
+        varianten->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
+        varianten->ReportExport(S("Lijst"), S("PDF"), dir.filePath(S("lijst.pdf")), false);
+        EXPECT_EQ(varianten->ReportDefs().size(), 1);
+        EXPECT_EQ(varianten->ReportDefs().first().FileName, S("VWOIngOplVariantLijst.arf"));
+        for (const QString& verwacht : {S("IS_ID=7701"), S("EindDatum=31/12/2999"), S("BeginDatum=01/01/1900")})
+            EXPECT_TRUE(params.contains(verwacht)) << verwacht.toStdString() << ": " << params.join(u',').toStdString();
+        const QString tekst = Pdftext::Text(dir.filePath(S("lijst.pdf")));
+        EXPECT_TRUE(tekst.contains(S("Spaans richtgraad 1"))) << tekst.toStdString();
+        varianten->OnGetPrintParams = nullptr;
+    }
 
     TQumoClientDataSet* ds = lijst->CDSBrowse();
     EXPECT_EQ(ds->ParamByName(S("CIO_ID"))->AsInteger(), cNT2);
