@@ -12,13 +12,29 @@
 -- Staff members in service of an institution (NULL: of any): with a
 -- contract there that runs on the reference date (WerkDatum, or today when
 -- "Actief" is "+" without a date); without a date and not "Actief", every
--- staff member with a contract there.
+-- staff member with a contract there. Each row also names the staff
+-- member's (first) contract there with its active switch, and the
+-- institution asked with its school.
 -- provider: DSPSelectHuidigPersoneelInDienst
 -- params: IS_ID integer, WerkDatum date, Actief varchar(1)
--- rights: TSearchPersoneelDialog|TBeheerAgendaForm|TVWOKlasForm|TVWOIngModuleVariantForm
--- fields: PS_OMSCHRIJVING varchar(101)
+-- rights: TSearchPersoneelDialog|TBeheerAgendaForm|TVWOKlasForm|TVWOIngModuleVariantForm|TBrowseVWOLesgeversForm
+-- fields: PS_OMSCHRIJVING varchar(101), DV_ID integer, DV_ACTIEF char(1), IS_ID integer, IS_CODE varchar(5), IS_NAAMGEBRUIKER varchar(80), SC_ID integer, SC_INSTELLINGSNUMMER varchar(6)
 SELECT PS_CODE, PS_STAMBOEKNUMMER, PS_VOORNAAM, PS_NAAM, PS_ID, PS_RIJKSREGISTERNUMMER, PS_USER_FK, PS_EMAIL,
-       PS_NAAM || ' ' || PS_VOORNAAM AS PS_OMSCHRIJVING
+       PS_NAAM || ' ' || PS_VOORNAAM AS PS_OMSCHRIJVING, PS_FLAGS,
+       (SELECT MIN(D.DV_ID) FROM DIENSTVERBAND D
+         WHERE D.DV_PERSONEEL_FK = PS_ID AND (:IS_ID IS NULL OR D.DV_INSTELLING_FK = :IS_ID
+                                             OR (D.DV_INSTELLING_FK IS NULL AND D.DV_SCHOOL_FK IN
+                                                 (SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = :IS_ID)))) AS DV_ID,
+       (SELECT MAX(D.DV_ACTIEF) FROM DIENSTVERBAND D
+         WHERE D.DV_PERSONEEL_FK = PS_ID AND (:IS_ID IS NULL OR D.DV_INSTELLING_FK = :IS_ID
+                                             OR (D.DV_INSTELLING_FK IS NULL AND D.DV_SCHOOL_FK IN
+                                                 (SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = :IS_ID)))) AS DV_ACTIEF,
+       (SELECT I.IS_ID FROM INSTELLING I WHERE I.IS_ID = :IS_ID) AS IS_ID,
+       (SELECT I.IS_CODE FROM INSTELLING I WHERE I.IS_ID = :IS_ID) AS IS_CODE,
+       (SELECT I.IS_NAAMGEBRUIKER FROM INSTELLING I WHERE I.IS_ID = :IS_ID) AS IS_NAAMGEBRUIKER,
+       (SELECT I.IS_SCHOOL_FK FROM INSTELLING I WHERE I.IS_ID = :IS_ID) AS SC_ID,
+       (SELECT S.SC_INSTELLINGSNUMMER FROM INSTELLING I JOIN SCHOOL S ON S.SC_ID = I.IS_SCHOOL_FK
+         WHERE I.IS_ID = :IS_ID) AS SC_INSTELLINGSNUMMER
 FROM PERSONEEL
 WHERE EXISTS (SELECT 1
                 FROM DIENSTVERBAND

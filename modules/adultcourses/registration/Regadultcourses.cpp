@@ -18,6 +18,8 @@
 #include "Frmbrowsevwocursistenbegeleidingen.h"
 #include "Frmvwocursisteningeschrevenviaweb.h"
 #include "Frmvwocursiststage.h"
+#include "Frmbrowsevwolesgevers.h"
+#include "Frmbrowsevwoopleidingen.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -212,6 +214,18 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOCursistenIngeschrevenViaWebForm>());
     // The contracts of a participant's enrolment.
     add(FormClass<TVWOCursistStageForm>());
+    // The teacher overviews: staff in service, their courses and lessons,
+    // the teachers of the year and their institution list.
+    add(FormClass<TBrowseVWOLesgeversForm>());
+    add(FormClass<TBrowseVWOCursussenPerLesgeverForm>());
+    add(FormClass<TBrowseVWOLessenPerLesGeverForm>());
+    add(FormClass<TVWOBrowseLeerkrachtenInJaarForm>());
+    add(FormClass<TBrowseVWOInstellingCursistHulpschermenForm>());
+    // The participants per training variant and per training area.
+    add(FormClass<TBrowseVWOIngerichteOpleidingsVariantenForm>());
+    add(FormClass<TBrowseVWOCursistPerOpleidingForm>());
+    add(FormClass<TBrowseVWOOpleidingsGebiedenForm>());
+    add(FormClass<TBrowseVWOCursistPerOpleidingsGebiedForm>());
     return classes;
 }
 

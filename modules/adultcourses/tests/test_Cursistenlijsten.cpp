@@ -373,9 +373,9 @@ TEST_F(CursistenlijstenTest, ALinkToAScreenNotBuiltYetIsRefusedWithTheFrameworks
     auto* cursisten = dynamic_cast<TBrowseVWOInstellingCursistenForm*>(instellingen->OpenDefaultFormLink());
     ASSERT_NE(cursisten, nullptr);
     EXPECT_EQ(cursisten->CDSBrowse()->RecordCount(), 19);
-    // The class list is there, the training variants not yet.
+    // The class list and the training variants are there.
     EXPECT_NE(instellingen->findChild<QAction*>(S("ALink_Klassen")), nullptr);
-    EXPECT_EQ(instellingen->findChild<QAction*>(S("ALink_Opleidingen")), nullptr);
+    EXPECT_NE(instellingen->findChild<QAction*>(S("ALink_Opleidingen")), nullptr);
     EXPECT_NE(instellingen->findChild<QAction*>(S("ALink_Ingeschreven cursisten")), nullptr);
     auto* wizard = Mgrdock::NewQumoForm(nullptr, S("TBrowseVWOInstellingWizardForm"));
     ASSERT_NE(wizard, nullptr);
@@ -626,6 +626,7 @@ TEST_F(CursistenlijstenTest, EachListDoesItsJobFromItsMenuEntryOnTheDemoSchool)
     for (QAction* action : menu->actions())
         entries << action->text();
     EXPECT_EQ(entries, (QStringList{S("Alle cursisten"), S("Ingeschreven in school (op werkdatum)"), S("In een klas"),
+                                    S("In een opleidingsvariant"), S("In een opleidingsgebied"),
                                     S("Ooit ingeschreven in school"), S("Per tarief"), S("Goedkeuren inschrijvingen"),
                                     S("Begeleidingen")}));
 

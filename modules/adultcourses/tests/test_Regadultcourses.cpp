@@ -81,17 +81,26 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
               (QStringList{S("TBrowseVWOAlleCursistenForm|Cursisten|Alle cursisten|VWO"),
                            S("TBrowseVWOInstellingCursistenForm|Cursisten|Ingeschreven in school (op werkdatum)|VWO"),
                            S("TBrowseVWOKlasCursistenForm|Cursisten|In een klas|VWO"),
+                           S("TBrowseVWOCursistPerOpleidingForm|Cursisten|In een opleidingsvariant|VWO"),
+                           S("TBrowseVWOCursistPerOpleidingsGebiedForm|Cursisten|In een opleidingsgebied|VWO"),
                            S("TBrowseVWOCursistenOoitInSchoolForm|Cursisten|Ooit ingeschreven in school|VWO"),
                            S("TBrowseVWOCursistenPerTariefForm|Cursisten|Per tarief|VWO"),
                            S("TVWOCursistenIngeschrevenViaWebForm|Cursisten|Goedkeuren inschrijvingen|VWO"),
                            S("TBrowseVWOCursistenBegeleidingenForm|Cursisten|Begeleidingen|VWO"),
                            S("TVWODubbeleCursistForm|Hulpschermen|Overzicht mogelijk dubbele cursisten|VWO"),
+                           S("TBrowseVWOLessenPerLesGeverForm|Hulpschermen|Overzicht lessen per leerkracht|VWO"),
+                           S("TBrowseVWOCursussenPerLesgeverForm|Hulpschermen|Overzicht cursussen per leerkracht|VWO"),
+                           S("TBrowseVWOLesgeversForm||"),
                            S("TVWORollenForm|Hulpschermen|Cursisten Volgsysteem|Rollen|VWO"),
                            S("TVWOBegeleidingTypesForm|Hulpschermen|Cursisten Volgsysteem|Begeleidingstypes|VWO"),
                            S("TVWOMijnGroepenForm|Hulpschermen|Cursisten Volgsysteem|Individueel|Mijn groepen per instelling|VWO"),
                            S("TVWOMijnCursistenForm|Hulpschermen|Cursisten Volgsysteem|Individueel|Mijn Cursisten|VWO"),
                            S("TBrowseVWOKlasForm||"), S("TBrowseVWOCursInstellingForm||"),
                            S("TBrowseVWOInstellingWizardForm||"),
+                           S("TBrowseVWOInstellingCursistHulpschermenForm||"),
+                           S("TBrowseVWOIngerichteOpleidingsVariantenForm||"),
+                           S("TBrowseVWOOpleidingsGebiedenForm||"),
+                           S("TVWOBrowseLeerkrachtenInJaarForm||"),
                            S("TVWOCursistStageForm||"), S("TVWOCursistBegeleidingenForm||"),
                            S("TVWOCursistInterventiesForm||"),
                            S("TVWORaadpleegCursistPlaatsingenForm||")}));
@@ -156,7 +165,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 19);
+    EXPECT_EQ(Registered().size(), 28);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -164,13 +173,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 19);
+    EXPECT_EQ(Registered().size(), 28);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 19);
+    EXPECT_EQ(Registered().size(), 28);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
@@ -185,11 +194,15 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
     EXPECT_EQ(menu, (QStringList{S("VWO|Cursisten|Alle cursisten=TBrowseVWOAlleCursistenForm"),
                                  S("VWO|Cursisten|Ingeschreven in school (op werkdatum)=TBrowseVWOInstellingCursistenForm"),
                                  S("VWO|Cursisten|In een klas=TBrowseVWOKlasCursistenForm"),
+                                 S("VWO|Cursisten|In een opleidingsvariant=TBrowseVWOCursistPerOpleidingForm"),
+                                 S("VWO|Cursisten|In een opleidingsgebied=TBrowseVWOCursistPerOpleidingsGebiedForm"),
                                  S("VWO|Cursisten|Ooit ingeschreven in school=TBrowseVWOCursistenOoitInSchoolForm"),
                                  S("VWO|Cursisten|Per tarief=TBrowseVWOCursistenPerTariefForm"),
                                  S("VWO|Cursisten|Goedkeuren inschrijvingen=TVWOCursistenIngeschrevenViaWebForm"),
                                  S("VWO|Cursisten|Begeleidingen=TBrowseVWOCursistenBegeleidingenForm"),
                                  S("VWO|Hulpschermen|Overzicht mogelijk dubbele cursisten=TVWODubbeleCursistForm"),
+                                 S("VWO|Hulpschermen|Overzicht lessen per leerkracht=TBrowseVWOLessenPerLesGeverForm"),
+                                 S("VWO|Hulpschermen|Overzicht cursussen per leerkracht=TBrowseVWOCursussenPerLesgeverForm"),
                                  S("VWO|Hulpschermen|Cursisten Volgsysteem|Rollen=TVWORollenForm"),
                                  S("VWO|Hulpschermen|Cursisten Volgsysteem|Begeleidingstypes=TVWOBegeleidingTypesForm"),
                                  S("VWO|Hulpschermen|Cursisten Volgsysteem|Individueel|Mijn groepen per instelling=TVWOMijnGroepenForm"),

@@ -246,6 +246,27 @@ TEST_F(VwoklasTest, TheSearchFindsTheClassOfACourseNumber)
     FDialogs.Clear();
 }
 
+TEST_F(VwoklasTest, CourseNumber1AIsModuleVariant26)
+{
+    // Module variant 26 in the Dutch class of 2024-2025 (of course 1B),
+    // and the work date in that school year.
+    Exec(S("INSERT INTO VWOINGMODULEVARIANT (IMV_ID, IMV_INGOPLEIDINGSVARIANT_FK, IMV_VWOMODULEVARIANT_FK, "
+           "IMV_VWOKLAS_FK, IMV_VAN, IMV_TOT) VALUES (26, 98901, 97401, 98901, '2024-09-05', '2025-01-30')"));
+    Adminprefs::WerkDatum() = QDateTime(QDate(2024, 11, 15), QTime(9, 0));
+    auto* klassen = Open();
+    ASSERT_NE(klassen, nullptr);
+    EXPECT_EQ(Codes(*klassen->CDSBrowse()), QStringList{S("NT2-A2-DO/98901")});
+    // Not in the second semester: the list goes to the school year.
+    Kies(klassen, "mi2deSemester");
+    ASSERT_EQ(klassen->CDSBrowse()->RecordCount(), 0);
+    FDialogs.ExpectInput(S("1A"), S("Cursusnummer:"));
+    klassen->findChild<QToolButton*>(S("SBZoek"))->click();
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("Cursusnummer:")});
+    EXPECT_EQ(klassen->Periode(), kpSchooljaar);
+    EXPECT_EQ(klassen->CDSBrowse()->FieldByName(S("VWK_ID"))->AsInteger(), 98901);
+    FDialogs.Clear();
+}
+
 TEST_F(VwoklasTest, TheSearchRefusesWhatItCannotFind)
 {
     auto* klassen = Open();
