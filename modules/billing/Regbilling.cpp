@@ -21,6 +21,8 @@
 #include "groupwise/Frmdelcommc.h"
 #include "groupwise/Frmodelcommcdbk.h"
 #include "groupwise/Frmafsluitdetsc.h"
+#include "printing/Frmprintlev.h"
+#include "printing/Frmmaillev.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -255,6 +257,8 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<ToDetailboekSelDomPForm>(),
         FormClass<ToDomicilPForm>(),
         FormClass<TAfsluitDetSC3Form>(),
+        FormClass<TPrintLevForm>(),
+        FormClass<TMailLevForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)
