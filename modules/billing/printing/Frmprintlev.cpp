@@ -168,6 +168,7 @@ TPrintLevForm::TPrintLevForm(QWidget* parent, bool eigenPagina)
     form->addRow(S("Datum afdruk"), EDDatumAfdruk);
 
     EDTitel = Edit(pagina, "EDTitel");
+    connect(EDTitel, &QLineEdit::textChanged, this, Guarded([this] { ESchooljaarChange(); }));
     form->addRow(S("Titel"), EDTitel);
     CBSaldo = new QCheckBox(S("Vermelding saldo"), pagina);
     CBSaldo->setObjectName(S("CBSaldo"));

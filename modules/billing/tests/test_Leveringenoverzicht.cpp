@@ -559,6 +559,37 @@ TEST_F(LeveringenmailenTest, TheScreenDoesNotCloseWhileMailing)
     EXPECT_TRUE(form->CloseForm());
 }
 
+TEST_F(LeveringenmailenTest, AStaffMembersOverviewGoesToTheOwnAddressWithItsBit)
+{
+    MailServer();
+    auto* form = OpenMail();
+    ASSERT_NE(form, nullptr);
+    KiesDecember(form, "L2");
+    // Staff have no "Huidige leerlingen".
+    EXPECT_FALSE(form->CBHuidige->isVisibleTo(form));
+    form->BTVoorbereiden->click();
+    ASSERT_EQ(form->CDSOverzicht->RecordCount(), 1);
+    // "Aan" is the name on the staff member's address.
+    const QString aan = Value(S("SELECT TRIM(PA_NAAM) FROM PERSONEELADRES WHERE PA_PERSONEEL_FK = 1")).toString();
+    EXPECT_EQ(Overzicht(form), QStringList{S("PersoneelsCode KVA|%1|katrien.vanacker@zonnedal.be|||").arg(aan)});
+    form->BTAlles->click();
+    FDialogs.ExpectQuestion(mrYes, S("versturen"));
+    form->BTVerzenden->click();
+    ASSERT_EQ(FMails.size(), 1);
+    EXPECT_EQ(FMails.first().To.first().Address, S("katrien.vanacker@zonnedal.be"));
+    EXPECT_TRUE(FDialogs.Last().Text.startsWith(S("Leveringen_L2"))) << FDialogs.Last().Text.toStdString();
+    delete form;
+
+    // Without the staff member's mail bit there is no address.
+    Exec(S("UPDATE PERSONEEL SET PS_FLAGS = PS_FLAGS & ~2097152 WHERE PS_ID = 1"));
+    form = OpenMail();
+    ASSERT_NE(form, nullptr);
+    KiesDecember(form, "L2");
+    form->BTVoorbereiden->click();
+    EXPECT_EQ(Overzicht(form), QStringList{S("PersoneelsCode KVA|%1||||").arg(aan)});
+    delete form;
+}
+
 TEST(Leveringregels, MailAddressesFollowTheBitsAndTheAddressOfTheOverview)
 {
     using namespace Leveringregels;

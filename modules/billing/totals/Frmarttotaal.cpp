@@ -67,6 +67,9 @@ TArtTotaalForm::TArtTotaalForm(QWidget* parent, bool perKlas)
     SetTabCaption(S("Algemeen"));
     SetDefaultBrowserForm(S("ToDetailboekSelForm"));
     FDatum = Adminprefs::WerkDatum().date();
+    // The totals add no rows and delete none.
+    OnCanInsert = [](TQumoDBForm&) { return false; };
+    OnCanDelete = [](TQumoDBForm&) { return false; };
 
     CDSADossier = CreateClientDataSet(S(cDossierProvider), S("CDSADossier"));
     CDSADossier->SetReadOnly(true);
