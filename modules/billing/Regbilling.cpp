@@ -23,6 +23,11 @@
 #include "groupwise/Frmafsluitdetsc.h"
 #include "groupwise/Frmgroep.h"
 #include "groupwise/Frmogroepdbk.h"
+#include "printing/Frmprintlev.h"
+#include "printing/Frmmaillev.h"
+#include "totals/Frmarttotaalklas.h"
+#include "totals/Frmarttotaalrek.h"
+#include "totals/Frmoarttotaaldbk.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -269,6 +274,22 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<ToGroepDelSCFacDbkForm>(),
         FormClass<ToGroepModScLevDbkForm>(),
         FormClass<ToGroepModScFacDbkForm>(),
+        FormClass<TPrintLevForm>(),
+        FormClass<TMailLevForm>(),
+        FormClass<TArtTotaalRekAdmLevForm>(),
+        FormClass<TArtTotaalRekAdmLevRubForm>(),
+        FormClass<TArtTotaalRekAdmFacForm>(),
+        FormClass<TArtTotaalRekAdmFacRubForm>(),
+        FormClass<TArtTotaalKlasAdmLevForm>(),
+        FormClass<TArtTotaalKlasAdmFacForm>(),
+        FormClass<TArtTotaalKlasAdmFacOpenForm>(),
+        FormClass<ToArtTotaalRekAdmLevDbkform>(),
+        FormClass<ToArtTotaalRekAdmLevRubDbkform>(),
+        FormClass<ToArtTotaalRekAdmFacDbkForm>(),
+        FormClass<ToArtTotaalRekAdmFacRubDbkForm>(),
+        FormClass<ToArtTotaalKlasAdmLevDbkForm>(),
+        FormClass<ToArtTotaalKlasAdmFacDbkForm>(),
+        FormClass<ToArtTotaalKlasAdmFacOpenDbkForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

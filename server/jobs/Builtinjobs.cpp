@@ -34,6 +34,8 @@
 #include "Pomjobs.h"
 #include "Domicilnrjobs.h"
 #include "Afdrukdocumentjobs.h"
+#include "Leveringoverzichtjobs.h"
+#include "Totaaljobs.h"
 #include "Groepselectiejobs.h"
 #include "Rapportmodeljobs.h"
 #include "Wizardvakkenmodeljobs.h"
@@ -200,6 +202,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Domicilnrjobs::RegisterDomicilNrJobs(server);
     Afdrukdocumentjobs::RegisterAfdrukdocumentJobs(server);
     Groepselectiejobs::RegisterGroepselectieJobs(server);
+    Leveringoverzichtjobs::RegisterLeveringoverzichtJobs(server);
+    Totaaljobs::RegisterTotaalJobs(server);
     Kalenderjobs::RegisterKalenderJobs(server);
     // Register numbers and removals from the department's pupil register.
     Stamboekjobs::RegisterStamboekJobs(server);

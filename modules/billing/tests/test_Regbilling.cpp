@@ -110,7 +110,20 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                         S("ToDBk9Form Facturatie Betalingen|Per betaling"),
                         S("TPrintDocCSCForm Facturatie Afdruk|Facturen"),
                         S("TMailDocCSCForm Facturatie Afdruk|Mailen facturen"),
+                        S("TMailLevForm Facturatie Afdruk|Mailen leveringen"),
                         S("TPrintDocCSCDetForm Facturatie Afdruk|Facturen in lijstvorm"),
+                        S("TPrintLevForm Facturatie Afdruk|Leveringen per rekeningperiode"),
+                        S("TArtTotaalRekAdmLevForm Facturatie Afdruk|Artikeltotalen per rekening op basis van "
+                          "leveringen"),
+                        S("TArtTotaalRekAdmLevRubForm Facturatie Afdruk|Rubriektotalen per rekening op basis van "
+                          "leveringen"),
+                        S("TArtTotaalRekAdmFacForm Facturatie Afdruk|Artikeltotalen per rekening op basis van "
+                          "facturen"),
+                        S("TArtTotaalRekAdmFacRubForm Facturatie Afdruk|Rubriektotalen per rekening op basis van "
+                          "facturen"),
+                        S("TArtTotaalKlasAdmLevForm Facturatie Afdruk|Artikeltotalen per klas op basis van leveringen"),
+                        S("TArtTotaalKlasAdmFacForm Facturatie Afdruk|Artikeltotalen per klas op basis van facturen"),
+                        S("TArtTotaalKlasAdmFacOpenForm Facturatie Afdruk|Openstaande per klas"),
                         S("ToCriteriaForm Facturatie Extra|Criteria groepsgewijze verwerking"),
                         S("ToTempDetailSCForm Facturatie Extra|Herstel tijdelijke tabel detailboeken"),
                         S("TAfsluitDetSC3Form Facturatie Extra|Leegmaken detailboeken|Leveringen"),

@@ -1,0 +1,491 @@
+#include "printing/Frmprintlev.h"
+#include "printing/Afdrukregels.h"
+#include "printing/Leveringregels.h"
+#include "documents/Documentregels.h"
+
+#include "Adminprefs.h"
+#include "db/Qumoclientdataset.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
+#include "rtl/Inifiles.h"
+#include "rtl/Literal.h"
+#include "widgets/Lookupedit.h"
+#include "widgets/Qumodlg.h"
+#include "widgets/Qumostatus.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto cDossierProvider = "DSPSelDossier";
+constexpr auto cTekstenProvider = "DSPTextInvoicesType";
+constexpr auto cRekeningenProvider = "DSPRekeningen";
+constexpr auto cGroeperingProvider = "ParmDropDown";
+constexpr auto cLeveringenProvider = "DSPLevPerRekening";
+constexpr auto cLijnenProvider = "DSPLevPerRekeningLijnen";
+constexpr int cJobLeveringen = 309;
+constexpr auto cLeveringenRapport = "Leveringen";
+constexpr auto cMeegeleverd = ":/billing/reports";
+constexpr auto cOudeInstellingen = "Afdruk document";
+
+QLineEdit* Edit(QWidget* parent, const char* name)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(S(name));
+    return edit;
+}
+
+QWidget* Paar(QWidget* parent, QWidget* links, QWidget* rechts)
+{
+    auto* rij = new QWidget(parent);
+    auto* layout = new QHBoxLayout(rij);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(links);
+    layout->addWidget(rechts, 1);
+    return rij;
+}
+
+} // namespace
+
+TPrintLevForm::TPrintLevForm(QWidget* parent)
+    : TPrintLevForm(parent, false)
+{
+}
+
+TPrintLevForm::TPrintLevForm(QWidget* parent, bool eigenPagina)
+    : TQumoDBForm(parent)
+{
+    if (eigenPagina) {
+        FSelectie = new QWidget(this);
+        FSelectie->setObjectName(S("TSSelectie"));
+    }
+    QWidget* pagina = FSelectie ? FSelectie : static_cast<QWidget*>(this);
+    SetCaption(S("Fact : Afdruk-Leveringen per rekeningperiode"));
+    SetGroup(S("Leveringen per rekeningperiode"));
+    SetTabCaption(S("Afdruk"));
+    SetHelpContext(600053);
+    SetDefaultBrowserForm(S("ToPrintLevform"));
+    SetSaveOnPrint(true);
+
+    CDSADossier = CreateClientDataSet(S(cDossierProvider), S("CDSADossier"));
+    CDSADossier->SetReadOnly(true);
+    SetMainDataSource(CreateDataSource(CDSADossier));
+    CDSTeksten = CreateClientDataSet(S(cTekstenProvider), S("CDSTeksten"));
+    CDSTeksten->SetReadOnly(true);
+    CDSTeksten->ParamByName(S("P_CODE"))->SetValue(S("V"));
+    CDSTeksten->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"TX_CODE", "Code"}, {"TX_DESCRIPTION", "Omschrijving"}});
+    };
+    CDSRekeningen = CreateClientDataSet(S(cRekeningenProvider), S("CDSRekeningen"));
+    CDSRekeningen->SetReadOnly(true);
+    CDSRekeningen->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"AC_CODE", "Code"}, {"AC_YEAR", "Jaar"}, {"AC_DESCRIPTION", "Omschrijving"}});
+    };
+    CDSGroepering = CreateClientDataSet(S(cGroeperingProvider), S("CDSGroepering"));
+    CDSGroepering->SetReadOnly(true);
+    CDSGroepering->ParamByName(S("P_TYPE"))->SetValue(S("GRPG"));
+    CDSGroepering->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"P_CODE", "Code"}, {"P_OMSCHRIJVING", "Omschrijving"}});
+    };
+    CDSLeveringen = CreateClientDataSet(S(cLeveringenProvider), S("CDSLeveringen"));
+    CDSLeveringen->SetReadOnly(true);
+    CDSLeveringen->AfterOpen = [](TDataSet& dataSet) {
+        for (const char* veld : {"TOTAAL", "BETAALD", "SALDO"})
+            dataSet.FieldByName(S(veld))->SetDisplayFormat(S("0.00"));
+        dataSet.FieldByName(S("DATUMAFDRUK"))->SetDisplayFormat(S("dd/mm/yyyy"));
+    };
+    CDSLeveringLijnen = CreateClientDataSet(S(cLijnenProvider), S("CDSLeveringLijnen"));
+    CDSLeveringLijnen->SetReadOnly(true);
+    CDSLeveringLijnen->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.FieldByName(S("AANTAL"))->SetDisplayFormat(S(",0.####"));
+        dataSet.FieldByName(S("PRIJS"))->SetDisplayFormat(S(",0.00##"));
+        dataSet.FieldByName(S("BEDRAG"))->SetDisplayFormat(S("0.00"));
+        dataSet.FieldByName(S("DATUM"))->SetDisplayFormat(S("dd/mm/yyyy"));
+    };
+    CDSLeveringLijnen->SetMasterdataSource(CreateDataSource(CDSLeveringen), S("ID_ID"));
+
+    AddReportDef(S(cLeveringenRapport), S("LevDetPer.arf"), true);
+
+    auto* form = new QFormLayout;
+    LUDetailboek = new TQumoLookupEdit(pagina);
+    LUDetailboek->setObjectName(S("LUDetailboek"));
+    LUDetailboek->SetRecordForm(S("TfDetailboekSCForm"));
+    LUDetailboek->OnChange = [this] { CDetailboekChange(); };
+    LBDetailboek = new QLabel(pagina);
+    LBDetailboek->setObjectName(S("LBDetailboek"));
+    form->addRow(S("Detailboek"), Paar(pagina, LUDetailboek, LBDetailboek));
+
+    LUMededeling = new TQumoLookupEdit(pagina);
+    LUMededeling->setObjectName(S("LUMededeling"));
+    LUMededeling->SetLookupDataSet(CDSTeksten, S("TX_ID"), S("TX_CODE"));
+    LUMededeling->SetRecordForm(S("TfTextInvoiceForm"));
+    form->addRow(S("Bijkomende mededeling"), LUMededeling);
+
+    EDSchooljaar = Edit(pagina, "EDSchooljaar");
+    connect(EDSchooljaar, &QLineEdit::textChanged, this, Guarded([this] { ESchooljaarChange(); }));
+    form->addRow(S("Schooljaar"), EDSchooljaar);
+
+    LURekeningperiode = new TQumoLookupEdit(pagina);
+    LURekeningperiode->setObjectName(S("LURekeningperiode"));
+    LURekeningperiode->SetLookupDataSet(CDSRekeningen, S("AC_ID"), S("AC_CODE"));
+    LURekeningperiode->SetRecordForm(S("TfRekeningForm"));
+    LBRekeningperiode = new QLabel(pagina);
+    LBRekeningperiode->setObjectName(S("LBRekeningperiode"));
+    LURekeningperiode->OnChange = [this] {
+        LBRekeningperiode->setText(LURekeningperiode->GetLookupID() != -1 && CDSRekeningen->Active()
+                                           && CDSRekeningen->LocateID(LURekeningperiode->GetLookupID(), S("AC_ID"))
+                                       ? CDSRekeningen->FieldByName(S("AC_DESCRIPTION"))->AsString()
+                                       : QString());
+    };
+    form->addRow(S("Rekeningperiode"), Paar(pagina, LURekeningperiode, LBRekeningperiode));
+
+    LUGroepering = new TQumoLookupEdit(pagina);
+    LUGroepering->setObjectName(S("LUGroepering"));
+    LUGroepering->SetLookupDataSet(CDSGroepering, S("P_ID"), S("P_CODE"));
+    LUGroepering->SetRecordForm(S("TParamsForm"));
+    LBGroepering = new QLabel(pagina);
+    LBGroepering->setObjectName(S("LBGroepering"));
+    LUGroepering->OnChange = [this] {
+        LBGroepering->setText(LUGroepering->GetLookupID() != -1 && CDSGroepering->Active()
+                                      && CDSGroepering->LocateID(LUGroepering->GetLookupID(), S("P_ID"))
+                                  ? CDSGroepering->FieldByName(S("P_OMSCHRIJVING"))->AsString()
+                                  : QString());
+    };
+    form->addRow(S("Groepering"), Paar(pagina, LUGroepering, LBGroepering));
+
+    EDDatumAfdruk = new QDateEdit(pagina);
+    EDDatumAfdruk->setObjectName(S("EDDatumAfdruk"));
+    EDDatumAfdruk->setDisplayFormat(S("dd/MM/yyyy"));
+    EDDatumAfdruk->setCalendarPopup(true);
+    form->addRow(S("Datum afdruk"), EDDatumAfdruk);
+
+    EDTitel = Edit(pagina, "EDTitel");
+    connect(EDTitel, &QLineEdit::textChanged, this, Guarded([this] { ESchooljaarChange(); }));
+    form->addRow(S("Titel"), EDTitel);
+    CBSaldo = new QCheckBox(S("Vermelding saldo"), pagina);
+    CBSaldo->setObjectName(S("CBSaldo"));
+    form->addRow(QString(), CBSaldo);
+
+    // The months and the paid total are kept in the settings only.
+    EDJaarVan = Edit(pagina, "EDJaarVan");
+    EDMaandVan = Edit(pagina, "EDMaandVan");
+    EDJaarTot = Edit(pagina, "EDJaarTot");
+    EDMaandTot = Edit(pagina, "EDMaandTot");
+    CBBetaald = new QCheckBox(S("Vermelding totaal betaald rekeningperiode"), pagina);
+    CBBetaald->setObjectName(S("CBBetaald"));
+    for (QLineEdit* edit : {EDJaarVan, EDMaandVan, EDJaarTot, EDMaandTot}) {
+        edit->installEventFilter(this);
+        edit->setVisible(false);
+    }
+    CBBetaald->setVisible(false);
+
+    auto* layout = new QVBoxLayout(pagina);
+    layout->addLayout(form);
+    layout->addStretch(1);
+}
+
+// Owns: the after-open handler chained into the browse's book list.
+TPrintLevForm::~TPrintLevForm()
+{
+    if (FAfterOpenGeketend)
+        if (TDataSet* boeken = FBoeken.DataSet())
+            boeken->AfterOpen = FVorigeAfterOpen;
+}
+
+void TPrintLevForm::InitDataModule()
+{
+    TQumoDBForm::InitDataModule();
+    CDSGroepering->Open();
+}
+
+QString TPrintLevForm::BoekVeld(const char* field) const
+{
+    TDataSet* boeken = FBoeken.DataSet();
+    if (!boeken || !boeken->Active() || boeken->IsEmpty())
+        return {};
+    TField* veld = boeken->FindField(S(field));
+    return veld ? veld->AsString() : QString();
+}
+
+void TPrintLevForm::showEvent(QShowEvent* event)
+{
+    TQumoDBForm::showEvent(event);
+    if (!CDSADossier->Active()) {
+        CDSADossier->Open();
+        EDDatumAfdruk->setDate(QDate::currentDate());
+    }
+}
+
+void TPrintLevForm::DoSetMasterBrowser(TDataSource* master)
+{
+    TQumoDBForm::DoSetMasterBrowser(master);
+    TDataSet* boeken = master ? master->DataSet() : nullptr;
+    if (FAfterOpenGeketend && FBoeken.DataSet())
+        FBoeken.DataSet()->AfterOpen = FVorigeAfterOpen;
+    FAfterOpenGeketend = false;
+    FBoeken.SetSource(master);
+    LUDetailboek->SetLookupDataSet(boeken, S("DB_ID"), S("DB_CODE"));
+    if (boeken) {
+        FVorigeAfterOpen = boeken->AfterOpen;
+        boeken->AfterOpen = [this](TDataSet& dataSet) { DetailBoekenAfterOpen(dataSet); };
+        FAfterOpenGeketend = true;
+    }
+    FDSMainGroup = master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr;
+    for (TQumoClientDataSet* dataSet : {CDSTeksten, CDSRekeningen}) {
+        if (FDSMainGroup) {
+            dataSet->SetMasterdataSource(FDSMainGroup, S("MG_ID"));
+        } else {
+            dataSet->SetMasterdataSource(nullptr, QString());
+            dataSet->ParamByName(S("MG_ID"))->SetValue(0);
+        }
+        dataSet->Close();
+        dataSet->Open();
+    }
+    if (TQumoForm* browse = GetMasterBrowserForm())
+        browse->SetGroup(Group());
+}
+
+void TPrintLevForm::DetailBoekenAfterOpen(TDataSet& dataSet)
+{
+    if (FVorigeAfterOpen)
+        FVorigeAfterOpen(dataSet);
+    // Each time the book list is read again the choices start empty.
+    LUDetailboek->SetLookupID(-1);
+    LURekeningperiode->SetLookupID(-1);
+    LUMededeling->SetLookupID(-1);
+}
+
+void TPrintLevForm::CDetailboekChange()
+{
+    const qint64 id = LUDetailboek->GetLookupID();
+    if (id != FDetailboekId) {
+        FDetailboekId = id;
+        if (id != -1) {
+            LeesBoekAttributen();
+            if (FTextInvoice != -1)
+                LUMededeling->SetLookupID(FTextInvoice);
+        }
+    }
+    LBDetailboek->setText(id != -1 ? BoekVeld("DB_DESCRIPTION") : QString());
+}
+
+void TPrintLevForm::LeesBoekAttributen()
+{
+    FTypeDetailboek = BoekVeld("TYPEDETAILBOEK").trimmed();
+    FDecPrice = BoekVeld("DB_DECPRICE").toInt();
+    FDecQty = BoekVeld("DB_DECQTY").toInt();
+    FPrintPrice = BoekVeld("DB_PRINTPRICE");
+    FPrintReduction = BoekVeld("DB_PRINTREDUCTION");
+    FPrintDate = BoekVeld("DB_PRINTDATE");
+    FTypeIden = BoekVeld("DB_TYPEIDEN");
+    const Documentregels::Bankteksten bank = Documentregels::BanktekstenVan(BoekVeld("BF_ACCOUNT").trimmed());
+    FBFAccount = bank.Bankrekening;
+    FIban = bank.Iban;
+    FBic = bank.Bic;
+    FCreditor = BoekVeld("DB_CREDITOR");
+    FCreditorStreet = BoekVeld("DB_CREDITORSTREET");
+    FCreditorTown = BoekVeld("DB_CREDITORTOWN");
+    bool ok = false;
+    const qint64 voet = BoekVeld("DB_TEXTINVOICE_FK").trimmed().toLongLong(&ok);
+    FTextInvoice = ok ? voet : -1;
+    const qint64 hoofding = BoekVeld("DB_TEXTINVOICE2_FK").trimmed().toLongLong(&ok);
+    FTextInvoice2 = ok ? hoofding : -1;
+}
+
+void TPrintLevForm::ESchooljaarChange()
+{
+    const QString jaar = EDSchooljaar->text().trimmed();
+    if (!jaar.isEmpty() && jaar.size() != 4)
+        return;
+    const QString filter = jaar.isEmpty() ? QString() : S("AC_Year = ") + jaar;
+    if (filter != CDSRekeningen->Filter()) {
+        LURekeningperiode->SetLookupID(-1);
+        CDSRekeningen->SetFilter(filter);
+        CDSRekeningen->SetFiltered(!jaar.isEmpty());
+    }
+    LURekeningperiode->SetLookupDataSet(CDSRekeningen, S("AC_ID"), S("AC_CODE"));
+}
+
+bool TPrintLevForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // The year and month edits take digits and backspace only.
+    if (event->type() == QEvent::KeyPress
+        && (watched == EDJaarVan || watched == EDMaandVan || watched == EDJaarTot || watched == EDMaandTot)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        const bool cijfer = text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9');
+        if (!cijfer && key->key() != Qt::Key_Backspace)
+            return true;
+    }
+    return TQumoDBForm::eventFilter(watched, event);
+}
+
+void TPrintLevForm::DoJob(bool huidigeLeerlingen)
+{
+    FJobId = GetJobID();
+    FJobData = QVariantList(15);
+    TCursorGuard cursor;
+    CleanJob(cJobLeveringen, FJobId, CreateJobData(FJobData));
+    Leveringregels::TJobKeuze keuze;
+    keuze.TypeDetailboek = FTypeDetailboek;
+    keuze.Detailboek = FDetailboekId;
+    keuze.JaarVan = EDJaarVan->text();
+    keuze.MaandVan = EDMaandVan->text();
+    keuze.JaarTot = EDJaarTot->text();
+    keuze.MaandTot = EDMaandTot->text();
+    keuze.Rekeningperiode = LURekeningperiode->GetLookupID();
+    keuze.Betaald = CBBetaald->isChecked();
+    keuze.Groepering = LUGroepering->Text();
+    keuze.Mededeling = LUMededeling->GetLookupID();
+    keuze.DatumAfdruk = EDDatumAfdruk->date();
+    keuze.Saldo = CBSaldo->isChecked();
+    keuze.HuidigeLeerlingen = huidigeLeerlingen;
+    FJobData = Leveringregels::JobWaarden(keuze, Adminprefs::WerkDatum());
+    ExecuteJob(cJobLeveringen, FJobId, CreateJobData(FJobData));
+}
+
+bool TPrintLevForm::BereidVoor()
+{
+    if (LUDetailboek->Text().trimmed().isEmpty() || LURekeningperiode->Text().trimmed().isEmpty()
+        || LUGroepering->Text().trimmed().isEmpty()) {
+        Qumodlg::ShowMessage(S(Leveringregels::VeldenInvullen));
+        return false;
+    }
+    DoJob(false);
+    return true;
+}
+
+bool TPrintLevForm::DoBeforePrint(const QString& reportName)
+{
+    if (!TQumoDBForm::DoBeforePrint(reportName))
+        return false;
+    // The choices are kept whenever the screen prints.
+    SaveFormSettings();
+    return BereidVoor();
+}
+
+void TPrintLevForm::DoAfterPrint(const QString& reportName)
+{
+    TQumoDBForm::DoAfterPrint(reportName);
+    Qumodlg::ShowMessage(S("Einde afdruk"));
+}
+
+QString TPrintLevForm::GetReportFileName(const QString& reportName)
+{
+    const QString bestand = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(bestand, S(cMeegeleverd)) : bestand;
+}
+
+QString TPrintLevForm::AfdrukId() const
+{
+    return S(" ");
+}
+
+QStringList TPrintLevForm::AfdrukParameters()
+{
+    QStringList params;
+    DoOnGetPrintParams(params);
+    return params;
+}
+
+void TPrintLevForm::DoOnGetPrintParams(QStringList& params)
+{
+    TQumoDBForm::DoOnGetPrintParams(params);
+    params << S("J_JobId=") + QString::number(FJobId);
+    params << S("Datum=") + EDDatumAfdruk->text();
+    params << S("DecPrc=") + QString::number(FDecPrice);
+    params << S("DecQty=") + QString::number(FDecQty);
+    params << S("TypeDetailboek=") + FTypeDetailboek;
+    params << S("VerkoopAankoop=C");
+    params << S("PrintPrice=") + FPrintPrice;
+    params << S("PrintReduction=") + FPrintReduction;
+    params << S("PrintDate=") + FPrintDate;
+    params << S("Bankrekening=") + FBFAccount;
+    params << S("Bic=") + FBic;
+    params << S("Iban=") + FIban;
+    params << S("Begunstigde=") + FCreditor + S(" ");
+    params << S("BegunstigdeAdres=") + FCreditorStreet + S(" ");
+    params << S("BegunstigdeGemeente=") + FCreditorTown + S(" ");
+    params << S("DB_TypeIden1=") + FTypeIden;
+    params << S("DB_TypeIden2=") + FTypeIden;
+    params << S("DB_TypeIden3=") + FTypeIden;
+    params << S("Titel=") + EDTitel->text();
+    params << S("Rekening=") + LBRekeningperiode->text();
+    params << S("DB_TextInvoice2_FK=") + QString::number(FTextInvoice2);
+    params << S("ID=") + AfdrukId();
+}
+
+void TPrintLevForm::DoPrint(const QString& reportName, TPrintMode mode, const QString& format, const QString& fileName)
+{
+    // The layout prints the job's identifications ("ID" one of them, a
+    // blank all) with the lines under each.
+    bool ok = false;
+    const qint64 id = AfdrukId().trimmed().toLongLong(&ok);
+    CDSLeveringLijnen->Close();
+    CDSLeveringLijnen->ParamByName(S("J_JOBID"))->SetValue(FJobId);
+    CDSLeveringen->Close();
+    CDSLeveringen->ParamByName(S("J_JOBID"))->SetValue(FJobId);
+    CDSLeveringen->ParamByName(S("ID"))->SetValue(ok ? id : qint64(-1));
+    CDSLeveringen->Open();
+    CDSLeveringen->First();
+    if (!CDSLeveringLijnen->Active())
+        CDSLeveringLijnen->Open();
+    TQumoDBForm::DoPrint(reportName, mode, format, fileName);
+}
+
+QList<TDataSet*> TPrintLevForm::ExtraReportDataSets() const
+{
+    return {CDSLeveringen, CDSLeveringLijnen};
+}
+
+bool TPrintLevForm::CanClose()
+{
+    if (FJobId != -1)
+        CleanJob(cJobLeveringen, FJobId, CreateJobData(FJobData));
+    return TQumoDBForm::CanClose();
+}
+
+void TPrintLevForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
+{
+    TQumoDBForm::DoSaveQumoFormSettings(ini, section);
+    ini.WriteString(section, S("JaarVan"), EDJaarVan->text());
+    ini.WriteString(section, S("MaandVan"), EDMaandVan->text());
+    ini.WriteString(section, S("JaarTot"), EDJaarTot->text());
+    ini.WriteString(section, S("MaandTot"), EDMaandTot->text());
+    ini.WriteString(section, S("Titel"), EDTitel->text());
+    ini.WriteInteger(section, S("Groepering"), int(LUGroepering->GetLookupID()));
+    ini.WriteBool(section, S("Betaald"), CBBetaald->isChecked());
+    ini.WriteBool(section, S("Saldo"), CBSaldo->isChecked());
+}
+
+void TPrintLevForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
+{
+    TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
+    MoveOldSettings(ini, S(cOudeInstellingen), section,
+                    {S("JaarVan"), S("MaandVan"), S("JaarTot"), S("MaandTot"), S("Titel"), S("Groepering"),
+                     S("Betaald"), S("Saldo")});
+    const Leveringregels::TPeriode periode = Leveringregels::StandaardPeriode(Adminprefs::WerkDatum().date());
+    EDJaarVan->setText(ini.ReadString(section, S("JaarVan"), QString::number(periode.JaarVan)));
+    EDMaandVan->setText(ini.ReadString(section, S("MaandVan"), QString::number(periode.MaandVan)));
+    EDJaarTot->setText(ini.ReadString(section, S("JaarTot"), QString::number(periode.JaarTot)));
+    EDMaandTot->setText(ini.ReadString(section, S("MaandTot"), QString::number(periode.MaandTot)));
+    EDTitel->setText(ini.ReadString(section, S("Titel"), S("Rekeningoverzicht")));
+    qint64 standaard = -1;
+    if (!CDSGroepering->Active())
+        CDSGroepering->Open();
+    if (CDSGroepering->Locate(S("P_CODE"), S("1")))
+        standaard = CDSGroepering->FieldByName(S("P_ID"))->AsLargeInt();
+    LUGroepering->SetLookupID(ini.ReadInteger(section, S("Groepering"), int(standaard)));
+    CBBetaald->setChecked(ini.ReadBool(section, S("Betaald"), true));
+    CBSaldo->setChecked(ini.ReadBool(section, S("Saldo"), true));
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The overview of the deliveries of one delivery book per identification
+// for one account period (TPrintLevForm, "Afdruk|Leveringen per
+// rekeningperiode"), under the browse of delivery books ToPrintLevform.
+// Before every print the server prepares the overview with job 309; the
+// report "Leveringen" prints its rows (CDSLeveringen, with the lines of
+// each identification in CDSLeveringLijnen).
+
+#include "widgets/Qumodbform.h"
+
+#include "db/Db.h"
+
+#include <QVariantList>
+
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class TQumoClientDataSet;
+class TQumoLookupEdit;
+
+class TPrintLevForm : public TQumoDBForm
+{
+    QUMO_FORM_CLASS(TPrintLevForm)
+public:
+    explicit TPrintLevForm(QWidget* parent = nullptr);
+    // Owns: the after-open handler chained into the browse's book list,
+    // given back when the screen goes.
+    ~TPrintLevForm() override;
+
+    qint64 DetailboekId() const { return FDetailboekId; }
+    const QString& TypeDetailboekWaarde() const { return FTypeDetailboek; }
+    int JobId() const { return FJobId; }
+    const QVariantList& JobData() const { return FJobData; }
+    qint64 TekstVoet() const { return FTextInvoice; }
+    qint64 TekstHoofding() const { return FTextInvoice2; }
+
+    // The checks and job 309 of a print; false when refused.
+    bool BereidVoor();
+    // The report parameters as the print gets them.
+    QStringList AfdrukParameters();
+
+    TQumoClientDataSet* CDSADossier = nullptr;
+    TQumoClientDataSet* CDSTeksten = nullptr;
+    TQumoClientDataSet* CDSRekeningen = nullptr;
+    TQumoClientDataSet* CDSGroepering = nullptr;
+    // The prepared overview as the layout prints it.
+    TQumoClientDataSet* CDSLeveringen = nullptr;
+    TQumoClientDataSet* CDSLeveringLijnen = nullptr;
+
+    TQumoLookupEdit* LUDetailboek = nullptr;
+    QLabel* LBDetailboek = nullptr;
+    TQumoLookupEdit* LUMededeling = nullptr;
+    QLineEdit* EDSchooljaar = nullptr;
+    TQumoLookupEdit* LURekeningperiode = nullptr;
+    QLabel* LBRekeningperiode = nullptr;
+    TQumoLookupEdit* LUGroepering = nullptr;
+    QLabel* LBGroepering = nullptr;
+    QDateEdit* EDDatumAfdruk = nullptr;
+    QLineEdit* EDTitel = nullptr;
+    QCheckBox* CBSaldo = nullptr;
+    // Kept in the settings, not shown.
+    QLineEdit* EDJaarVan = nullptr;
+    QLineEdit* EDMaandVan = nullptr;
+    QLineEdit* EDJaarTot = nullptr;
+    QLineEdit* EDMaandTot = nullptr;
+    QCheckBox* CBBetaald = nullptr;
+
+protected:
+    // With `eigenPagina` the choice is laid out on a page of its own
+    // (FSelectie) that a derived screen places.
+    TPrintLevForm(QWidget* parent, bool eigenPagina);
+
+    void showEvent(QShowEvent* event) override;
+    void InitDataModule() override;
+    void DoSetMasterBrowser(TDataSource* master) override;
+    bool DoBeforePrint(const QString& reportName) override;
+    void DoAfterPrint(const QString& reportName) override;
+    void DoOnGetPrintParams(QStringList& params) override;
+    QString GetReportFileName(const QString& reportName) override;
+    void DoPrint(const QString& reportName, TPrintMode mode, const QString& format, const QString& fileName) override;
+    QList<TDataSet*> ExtraReportDataSets() const override;
+    void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool CanClose() override;
+
+    void CDetailboekChange();
+    void ESchooljaarChange();
+    void DetailBoekenAfterOpen(TDataSet& dataSet);
+    void LeesBoekAttributen();
+    QString BoekVeld(const char* field) const;
+    // Job 309 for a new job id, with "Huidige leerlingen" as given.
+    void DoJob(bool huidigeLeerlingen);
+    // The identification "ID" of the print: blank for all.
+    virtual QString AfdrukId() const;
+
+    QWidget* FSelectie = nullptr;
+    qint64 FDetailboekId = -1;
+    int FJobId = -1;
+    QVariantList FJobData;
+    TDataSource* FDSMainGroup = nullptr;
+    TDataSourceWatch FBoeken;
+    TDataSetNotifyEvent FVorigeAfterOpen;
+    bool FAfterOpenGeketend = false;
+
+    // The book attributes, read when the chosen book changes.
+    QString FTypeDetailboek;
+    int FDecPrice = 2;
+    int FDecQty = 2;
+    QString FPrintPrice, FPrintReduction, FPrintDate;
+    QString FTypeIden;
+    QString FBFAccount, FIban, FBic;
+    QString FCreditor, FCreditorStreet, FCreditorTown;
+    qint64 FTextInvoice = -1;
+    qint64 FTextInvoice2 = -1;
+};
