@@ -21,6 +21,9 @@
 #include "groupwise/Frmdelcommc.h"
 #include "groupwise/Frmodelcommcdbk.h"
 #include "groupwise/Frmafsluitdetsc.h"
+#include "reminders/Frmoopenfactdbk.h"
+#include "reminders/Frmopenfact.h"
+#include "reminders/Frmzoekfactuur.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -255,6 +258,9 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<ToDetailboekSelDomPForm>(),
         FormClass<ToDomicilPForm>(),
         FormClass<TAfsluitDetSC3Form>(),
+        FormClass<TOpenFactForm>(),
+        FormClass<ToOpenFactDbkForm>(),
+        FormClass<TZoekFactuurForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

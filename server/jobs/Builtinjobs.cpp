@@ -35,6 +35,8 @@
 #include "Domicilnrjobs.h"
 #include "Afdrukdocumentjobs.h"
 #include "Groepselectiejobs.h"
+#include "Aanmaningjobs.h"
+#include "Zoekfactuurjobs.h"
 #include "Rapportmodeljobs.h"
 #include "Wizardvakkenmodeljobs.h"
 #include "Rapportopmerkingjobs.h"
@@ -200,6 +202,9 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Domicilnrjobs::RegisterDomicilNrJobs(server);
     Afdrukdocumentjobs::RegisterAfdrukdocumentJobs(server);
     Groepselectiejobs::RegisterGroepselectieJobs(server);
+    // The reminders of open documents and the invoice search.
+    Aanmaningjobs::RegisterAanmaningJobs(server);
+    Zoekfactuurjobs::RegisterZoekfactuurJobs(server);
     Kalenderjobs::RegisterKalenderJobs(server);
     // Register numbers and removals from the department's pupil register.
     Stamboekjobs::RegisterStamboekJobs(server);
