@@ -583,6 +583,11 @@ void TOpenFactForm::BoekGekozen(bool factuur)
     if (id == -1 || !boeken || !boeken->Active() || !boeken->Locate(S("DB_ID"), id)) {
         boek.Id = 0;
         boek.Doelgroep = -1;
+        // The texts of the reminder mails are the invoice book's only.
+        if (factuur) {
+            FMailTitel.clear();
+            FMailInhoud.clear();
+        }
         FRefreshResultaat = true;
         ActieUpdate();
         return;
