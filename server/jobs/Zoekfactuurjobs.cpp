@@ -120,13 +120,13 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
           "AND ((:T_L = 1 AND CD_TYPEIDEN = 'L') OR (:T_P = 1 AND CD_TYPEIDEN = 'P') OR (:T_O = 1 AND CD_TYPEIDEN = 'O') "
           "OR (:T_V = 1 AND CD_TYPEIDEN = 'V') OR (:T_D = 1 AND CD_TYPEIDEN = 'D'))) D "
           "WHERE (:OPEN = 0 OR CD_SUMTOTAL - BETAALD <> 0) "
-          "AND (:NAAM = '' OR UPPER(COALESCE(NAAM, '')) LIKE :NAAM) "
-          "AND (:VOORNAAM = '' OR UPPER(COALESCE(VOORNAAM, '')) LIKE :VOORNAAM) "
-          "AND (:MOEDER = '' OR UPPER(COALESCE(MOEDER, '')) LIKE :MOEDER) "
-          "AND (:STRAAT = '' OR UPPER(COALESCE(STRAAT, '')) LIKE :STRAAT) "
-          "AND (:POSTNR = '' OR UPPER(COALESCE(POSTNR, '')) LIKE :POSTNR) "
-          "AND (:GEMEENTE = '' OR UPPER(COALESCE(GEMEENTE, '')) LIKE :GEMEENTE) "
-          "AND (:REKENING = '' OR UPPER(REPLACE(COALESCE(REKENING, ''), ' ', '')) LIKE REPLACE(:REKENING, ' ', '')) "
+          "AND (COALESCE(:NAAM, '') = '' OR UPPER(COALESCE(NAAM, '')) LIKE :NAAM) "
+          "AND (COALESCE(:VOORNAAM, '') = '' OR UPPER(COALESCE(VOORNAAM, '')) LIKE :VOORNAAM) "
+          "AND (COALESCE(:MOEDER, '') = '' OR UPPER(COALESCE(MOEDER, '')) LIKE :MOEDER) "
+          "AND (COALESCE(:STRAAT, '') = '' OR UPPER(COALESCE(STRAAT, '')) LIKE :STRAAT) "
+          "AND (COALESCE(:POSTNR, '') = '' OR UPPER(COALESCE(POSTNR, '')) LIKE :POSTNR) "
+          "AND (COALESCE(:GEMEENTE, '') = '' OR UPPER(COALESCE(GEMEENTE, '')) LIKE :GEMEENTE) "
+          "AND (COALESCE(:REKENING, '') = '' OR UPPER(REPLACE(COALESCE(REKENING, ''), ' ', '')) LIKE REPLACE(:REKENING, ' ', '')) "
           "ORDER BY DB_CODE, CD_YEAR, CD_MONTH, CD_DOCUMENT, CD_ID"),
         params);
     while (q.next()) {

@@ -230,6 +230,9 @@ TZoekFactuurForm::TZoekFactuurForm(QWidget* parent)
     connect(BNiets, &QPushButton::clicked, this, Guarded([this] { BAlleGroepenClick(false); }));
     connect(BOK, &QPushButton::clicked, this, Guarded([this] { ButOKClick(); }));
     connect(BAnnuleren, &QPushButton::clicked, this, Guarded([this] {
+                // Cancelling keeps the job's rows as they were.
+                if (CDSJobData->Active())
+                    CDSJobData->CancelUpdates();
                 SetModalResult(mrCancel);
                 close();
             }));

@@ -105,6 +105,7 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                         S("TPrintDocCSCForm Facturatie Afdruk|Facturen"),
                         S("TMailDocCSCForm Facturatie Afdruk|Mailen facturen"),
                         S("TPrintDocCSCDetForm Facturatie Afdruk|Facturen in lijstvorm"),
+                        S("TOpenFactForm Facturatie Afdruk|Aanmaningen"),
                         S("ToCriteriaForm Facturatie Extra|Criteria groepsgewijze verwerking"),
                         S("ToTempDetailSCForm Facturatie Extra|Herstel tijdelijke tabel detailboeken"),
                         S("TAfsluitDetSC3Form Facturatie Extra|Leegmaken detailboeken|Leveringen"),
