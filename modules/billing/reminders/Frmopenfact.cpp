@@ -115,6 +115,7 @@ TOpenFactForm::TOpenFactForm(QWidget* parent)
     CDSRekeningen->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"AC_YEAR", "Jaar"}, {"AC_CODE", "Code"}, {"AC_DESCRIPTION", "Omschrijving"}});
     };
+    CDSRekeningen->SetIndexFieldNames(S("AC_YEAR;AC_CODE"));
     CDSDossier = CreateClientDataSet(S("DSPSelDossier"), S("CDSDossier"));
     CDSDossier->SetReadOnly(true);
     CDSBoeken = CreateClientDataSet(S("DSPDetailBoeken"), S("CDSBoeken"));
@@ -140,6 +141,7 @@ TOpenFactForm::TOpenFactForm(QWidget* parent)
         dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "IG_ID"});
     };
     CDSGroepen->AfterPost = [this](TDataSet& dataSet) { GroepGewijzigd(dataSet); };
+    CDSGroepen->SetIndexFieldNames(S("IG_CODE;IG_DESCRIPTION"));
     CDSGroepen2 = CreateClientDataSet(S("DSPJBGroepen2"), S("CDSGroepen2"));
     CDSGroepen2->SetReadOnly(true);
     CDSIdentificaties = CreateClientDataSet(S("DSPJBIdentificaties"), S("CDSIdentificaties"));
@@ -153,6 +155,7 @@ TOpenFactForm::TOpenFactForm(QWidget* parent)
                             "SORTEERVOORNAAM", "LB_KLASNUMMER"});
     };
     CDSIdentificaties->AfterPost = [this](TDataSet&) { FRefreshResultaat = true; };
+    CDSIdentificaties->SetIndexFieldNames(S("IG_CODE;ID_NAME;ID_FIRSTNAME"));
     for (TQumoClientDataSet* rijen : {CDSGroepen, CDSGroepen2, CDSIdentificaties})
         rijen->ParamByName(S("J_TYPERECORD"))->SetValue(rijen == CDSIdentificaties ? 2 : 1);
 
@@ -1158,8 +1161,9 @@ void TOpenFactForm::SendMail()
 {
     if (FMailer->Sending())
         return;
-    if (!CDSResultaat->Active())
-        TResultaatShow();
+    if (!TestDetailboek())
+        return;
+    TResultaatShow();
     if (!CDSResultaat->Active())
         return;
     FMailenActive = true;

@@ -1,11 +1,10 @@
 #pragma once
-// The invoice search of the payment booking (TZoekFactuurForm, "Boekh :
-// Zoek factuur"): a modal dialog its caller fills with its job id, the
-// typed text ("name,mother or partner,P"), the book, the main group and the
-// bank account of its financial book. "&Start" (or the page "Resultaat")
-// runs job 270 under the caller's job id; the user ticks the invoices the
-// payment settles and "&OK" writes the ticks into the job's rows, which the
-// caller reads ("DSPZoekFactuur4") and cleans itself.
+// The invoice search of the payment booking (TZoekFactuurForm), a modal
+// dialog. Its caller fills it with its job id, the typed text ("name,mother or partner,P"), the book, the main
+// group and the bank account of its financial book. "&Start" (or the page
+// "Resultaat") runs job 270 under the caller's job id; the user ticks the
+// invoices the payment settles and "&OK" writes the ticks into the job's
+// rows, which the caller reads ("DSPZoekFactuur4") and cleans itself.
 
 #include "widgets/Qumodbform.h"
 
