@@ -334,7 +334,12 @@ TEST_F(AanmaningenTest, PaymentsThatPointToNoDocumentAreReportedWithAndWithoutMa
     EXPECT_TRUE(metGroepen.contains(S("Gelieve eventueel eerst af te punten.\r\n\r\n(F1 : 25)\r\n")));
     delete form;
 
+    // A staff payment of the general main group that points to no document.
     FDialogs.Clear();
+    Exec(S("INSERT INTO PAYMDOC (PD_ID, PD_DETAILBOOK_FK, PD_YEAR, PD_MONTH, PD_DOCUMENT, PD_DATE) "
+           "VALUES (60, 10, 2025, 12, 1, '2025-12-12')"));
+    Exec(S("INSERT INTO PAYMDET (PDD_ID, PDD_PAYMDOCUMENT_FK, PDD_IDEN_FK, PDD_TYPEIDEN, PDD_INVOICE_FK, "
+           "PDD_LOCALAMOUNT) VALUES (60, 60, 2, 'P', NULL, 125000)"));
     Exec(S("UPDATE FACTDOSSIER SET DS_USEMAINGROUP = '-'"));
     form = Open(0);
     ASSERT_NE(form, nullptr);
