@@ -28,6 +28,9 @@
 #include "totals/Frmarttotaalklas.h"
 #include "totals/Frmarttotaalrek.h"
 #include "totals/Frmoarttotaaldbk.h"
+#include "reminders/Frmoopenfactdbk.h"
+#include "reminders/Frmopenfact.h"
+#include "reminders/Frmzoekfactuur.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -290,6 +293,9 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<ToArtTotaalKlasAdmLevDbkForm>(),
         FormClass<ToArtTotaalKlasAdmFacDbkForm>(),
         FormClass<ToArtTotaalKlasAdmFacOpenDbkForm>(),
+        FormClass<TOpenFactForm>(),
+        FormClass<ToOpenFactDbkForm>(),
+        FormClass<TZoekFactuurForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

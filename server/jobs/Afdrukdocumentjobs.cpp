@@ -124,7 +124,8 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
         Builtinjobs::RaiseBadJobData(JobAfdrukDocumenten);
     session.RequireRight(S("TfDDocSCvForm"), urRead);
     const int mode = Builtinjobs::JobInt(data, 18, JobAfdrukDocumenten);
-    if (mode == Afdrukdocumentjobs::ModeDocument || mode == Afdrukdocumentjobs::ModeDetail) {
+    if (mode == Afdrukdocumentjobs::ModeDocument || mode == Afdrukdocumentjobs::ModeDetail
+        || mode == Afdrukdocumentjobs::ModeHerinnering) {
         const qint64 document = data.at(10).isNull() ? 0 : Builtinjobs::JobInt(data, 10, JobAfdrukDocumenten);
         Extra extra;
         extra.Mededeling = Waarde(data, 12, -1);

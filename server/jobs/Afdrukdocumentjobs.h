@@ -8,9 +8,10 @@
 // 5, the numbers 6 to 7, the account period 8 (-1 every one) and the
 // criterion 16 (-1 none) its documents' identifications must meet), 17 the ids
 // of the POM run (";"-separated), 18 the mode: 1 a document, 2 a document
-// with its detail list, 4 the POM registration of the documents of value
+// with its detail list, 3 a document printed again as a reminder (the
+// reminders of open documents), 4 the POM registration of the documents of value
 // 17 (their rows are marked TN_POM "+"), 5 the same for documents sent
-// through POM (a listed document without a row gets one). Modes 1 and 2
+// through POM (a listed document without a row gets one). Modes 1 to 3
 // write one row per document (an earlier row of the job for it is
 // replaced), with the extra message 12 (an invoice text, -1 none) and the
 // mail addresses of the person's mail preferences (TN_MAILRECIPIENT1 to 3:
@@ -32,6 +33,7 @@ namespace Afdrukdocumentjobs {
 inline constexpr int JobAfdrukDocumenten = 200;
 inline constexpr int ModeDocument = 1;
 inline constexpr int ModeDetail = 2;
+inline constexpr int ModeHerinnering = 3;
 inline constexpr int ModePom = 4;
 inline constexpr int ModePomVerzonden = 5;
 

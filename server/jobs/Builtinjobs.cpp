@@ -37,6 +37,8 @@
 #include "Leveringoverzichtjobs.h"
 #include "Totaaljobs.h"
 #include "Groepselectiejobs.h"
+#include "Aanmaningjobs.h"
+#include "Zoekfactuurjobs.h"
 #include "Rapportmodeljobs.h"
 #include "Wizardvakkenmodeljobs.h"
 #include "Rapportopmerkingjobs.h"
@@ -204,6 +206,9 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Groepselectiejobs::RegisterGroepselectieJobs(server);
     Leveringoverzichtjobs::RegisterLeveringoverzichtJobs(server);
     Totaaljobs::RegisterTotaalJobs(server);
+    // The reminders of open documents and the invoice search.
+    Aanmaningjobs::RegisterAanmaningJobs(server);
+    Zoekfactuurjobs::RegisterZoekfactuurJobs(server);
     Kalenderjobs::RegisterKalenderJobs(server);
     // Register numbers and removals from the department's pupil register.
     Stamboekjobs::RegisterStamboekJobs(server);

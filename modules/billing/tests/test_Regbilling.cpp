@@ -124,6 +124,7 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                         S("TArtTotaalKlasAdmLevForm Facturatie Afdruk|Artikeltotalen per klas op basis van leveringen"),
                         S("TArtTotaalKlasAdmFacForm Facturatie Afdruk|Artikeltotalen per klas op basis van facturen"),
                         S("TArtTotaalKlasAdmFacOpenForm Facturatie Afdruk|Openstaande per klas"),
+                        S("TOpenFactForm Facturatie Afdruk|Aanmaningen"),
                         S("ToCriteriaForm Facturatie Extra|Criteria groepsgewijze verwerking"),
                         S("ToTempDetailSCForm Facturatie Extra|Herstel tijdelijke tabel detailboeken"),
                         S("TAfsluitDetSC3Form Facturatie Extra|Leegmaken detailboeken|Leveringen"),

@@ -1,0 +1,124 @@
+-- The reminders of open invoices and credit notes and the invoice search of
+-- the payment booking: the books they are chosen from, the open documents
+-- job 212 listed (record type 1, of which only the tick changes) and laid
+-- out per identification (record type 2), the payments allocated to no
+-- document, and the documents job 270 found (Aanmaningjobs.h,
+-- Zoekfactuurjobs.h).
+
+-- The invoice and credit-note books of a main group, with the subject and
+-- body of their reminder mails.
+-- provider: DSPDetailboekenAanmaning
+-- params: MG_ID integer default -1, DB_SALESPURCH varchar(1) default 'C', TYPEDETAILBOEK1 varchar(1) default '5', TYPEDETAILBOEK2 varchar(1) default '6', TYPEDETAILBOEK3 varchar(1) default '6'
+-- rights: *
+-- fields: TYPEDETAILBOEK varchar(1), OVERSCHRIJVING varchar(10)
+SELECT DB_ID, DB_CODE, DB_DESCRIPTION, DB_TYPE_FKP, DB_SALESPURCH, DB_MAINGROUP_FK, DB_PARTACC_FK, DB_TYPEIDEN,
+       DB_TARGETGROUPI_FK, DB_TARGETGROUPA_FK, DB_TARGETGROUP3_FK, DB_TARGETGROUP4_FK, DB_TARGETGROUP5_FK,
+       DB_NUMBER, DB_DECQTY, DB_DECPRICE, DB_PRINTREDUCTION, DB_PRINTPRICE, DB_PRINTDATE, DB_BANKACCOUNTFIRM_FK,
+       DB_ELECTRONICINVOICE, DB_RESERVED1, DB_RESERVED3, DB_SCHULDEISER_FK, DB_POMSENDER_FK, DB_DOMICIL,
+       DB_CREDITOR, DB_CREDITORSTREET, DB_CREDITORTOWN, DB_NAMEWRP, DB_RAPPELWRP, DB_SHAREPAYMENT,
+       DB_TEXTINVOICE_FK, DB_TEXTINVOICE2_FK, DB_MAILTITEL_AM, DB_MAILINHOUD_AM,
+       MG_CODE, MG_DESCRIPTION, DSA_CODE, T.P_CODE AS TYPEDETAILBOEK, T.P_OMSCHRIJVING, BF_ACCOUNT,
+       O.P_CODE AS OVERSCHRIJVING
+FROM DETAILBOEK
+LEFT JOIN PARMTAB T ON T.P_ID = DB_TYPE_FKP
+LEFT JOIN PARMTAB O ON O.P_ID = DB_TRANSFER_FKP
+LEFT JOIN HOOFDGROEP ON MG_ID = DB_MAINGROUP_FK
+LEFT JOIN FACTDEELDOSSIER ON DSA_ID = DB_PARTACC_FK
+LEFT JOIN BANKREKENINGFIRMA ON BF_ID = DB_BANKACCOUNTFIRM_FK
+WHERE DB_SALESPURCH = :DB_SALESPURCH
+  AND T.P_CODE IN (:TYPEDETAILBOEK1, :TYPEDETAILBOEK2, :TYPEDETAILBOEK3)
+  AND (DB_MAINGROUP_FK = :MG_ID
+       OR (:MG_ID = 0 AND NOT EXISTS (SELECT 1 FROM FACTDOSSIER WHERE DS_USEMAINGROUP = '+')))
+ORDER BY T.P_CODE, DB_CODE, DB_ID
+
+-- The open documents of a reminder run, in the order job 212 chose.
+-- provider: DSPJBResRappel
+-- params: J_JOBID integer default -1
+-- table: JOBDATA   key: J_ID   generator: GEN_JOBDATA   rights: *
+-- fields: LL_NAAM varchar(50) readonly, LL_VOORNAAM varchar(30) readonly, LL_MAILRECIPIENT1 varchar(100) readonly, LL_MAILRECIPIENT2 varchar(100) readonly, LL_MAILRECIPIENT3 varchar(100) readonly, LL_MAILRECIPIENT4 varchar(100) readonly, PS_NAAM varchar(50) readonly, PS_VOORNAAM varchar(50) readonly, PS_MAILRECIPIENT varchar(100) readonly, LA_STRAAT varchar(50) readonly, LA_STRAATNR varchar(5) readonly, LA_STRAATBUS varchar(6) readonly, GM_POSTNUMMER varchar(10) readonly, GM_DEELGEMEENTE varchar(50) readonly, DB_TYPEIDEN varchar(1) readonly
+SELECT J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_BOOLEAN1, J_TEXT1, J_INTEGER4, J_INTEGER5, J_INTEGER6, J_DATE1,
+       J_CURRENCY1, J_CURRENCY2, J_CURRENCY3, J_LONGTEXT1, J_TEXT2, J_SHORTTEXT5, J_SHORTTEXT1, J_SHORTTEXT2,
+       J_SHORTTEXT3, J_SHORTTEXT4, J_INTEGER7, J_BOOLEAN2, J_INTEGER1, J_INTEGER2, J_INTEGER3, J_INTEGER8, J_INTEGER12,
+       J_DATE2, J_TEXT8 AS LL_NAAM, J_TEXT9 AS LL_VOORNAAM, J_EXTRALONGTEXT1 AS LL_MAILRECIPIENT1,
+       J_EXTRALONGTEXT2 AS LL_MAILRECIPIENT2, J_EXTRALONGTEXT3 AS LL_MAILRECIPIENT3,
+       J_EXTRALONGTEXT4 AS LL_MAILRECIPIENT4, J_TEXT8 AS PS_NAAM, J_TEXT9 AS PS_VOORNAAM,
+       J_EXTRALONGTEXT1 AS PS_MAILRECIPIENT, J_TEXT3 AS LA_STRAAT, J_TEXT4 AS LA_STRAATNR, J_TEXT5 AS LA_STRAATBUS,
+       J_TEXT6 AS GM_POSTNUMMER, J_TEXT7 AS GM_DEELGEMEENTE, J_TEXT10 AS DB_TYPEIDEN
+FROM JOBDATA
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 212 AND J_TYPERECORD = 1
+ORDER BY J_ID
+
+-- The reminders per identification of a run: the ticked open documents per
+-- addressee, with their line, page, sequence and total balance and the
+-- extra message.
+-- provider: DSPJBRappelIden
+-- params: J_JOBID integer default -1
+-- rights: *
+-- fields: LL_NAAM varchar(50), LL_VOORNAAM varchar(30), LA_STRAAT varchar(50), LA_STRAATNR varchar(5), LA_STRAATBUS varchar(6), GM_POSTNUMMER varchar(10), GM_DEELGEMEENTE varchar(50), DB_TYPEIDEN varchar(1)
+SELECT J_ID, J_JOBID, J_TEXT1, J_INTEGER4, J_INTEGER5, J_INTEGER6, J_DATE1, J_DATE2, J_CURRENCY1, J_CURRENCY2,
+       J_CURRENCY3, J_CURRENCY4, J_LONGTEXT1, J_TEXT2, J_SHORTTEXT2, J_SHORTTEXT3, J_INTEGER7, J_INTEGER1, J_INTEGER3,
+       J_INTEGER8, J_INTEGER12, J_INTEGER13, J_INTEGER14, J_INTEGER15, J_MEMO, J_TEXT8 AS LL_NAAM,
+       J_TEXT9 AS LL_VOORNAAM, J_TEXT3 AS LA_STRAAT, J_TEXT4 AS LA_STRAATNR, J_TEXT5 AS LA_STRAATBUS,
+       J_TEXT6 AS GM_POSTNUMMER, J_TEXT7 AS GM_DEELGEMEENTE, J_TEXT10 AS DB_TYPEIDEN
+FROM JOBDATA
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 212 AND J_TYPERECORD = 2
+ORDER BY J_INTEGER15, J_INTEGER13, J_ID
+
+-- The payment lines of a main group's financial books that point to no
+-- invoice or credit note, totalled per book.
+-- provider: DSPAllesAfgepunt2
+-- params: DB_MAINGROUP_FK integer default -1
+-- rights: *
+-- fields: DB_CODE varchar(17), TOTAAL currency
+SELECT DB_CODE, SUM(PDD_LOCALAMOUNT) AS TOTAAL
+FROM PAYMDET
+JOIN PAYMDOC ON PD_ID = PDD_PAYMDOCUMENT_FK
+JOIN DETAILBOEK ON DB_ID = PD_DETAILBOOK_FK
+WHERE PDD_INVOICE_FK IS NULL AND DB_MAINGROUP_FK = :DB_MAINGROUP_FK
+GROUP BY DB_CODE
+HAVING SUM(PDD_LOCALAMOUNT) <> 0
+ORDER BY DB_CODE
+
+-- The documents an invoice search found under the caller's job, with the
+-- tick the user gives them.
+-- provider: DSPZoekFactuur3
+-- params: J_JOBID integer default -1, J_JOBID2 integer default -1
+-- table: JOBDATA   key: J_ID   generator: GEN_JOBDATA   rights: *
+-- fields: DB_CODE varchar(17) readonly, CD_YEAR integer readonly, CD_MONTH integer readonly, CD_DOCUMENT integer readonly, CD_SUMTOTAL currency readonly, BETAALD currency readonly, VERSCHIL currency readonly, DB_TYPEIDEN varchar(1) readonly, LL_NAAM varchar(50) readonly, LL_VOORNAAM varchar(50) readonly, LA_STRAAT varchar(50) readonly, LA_STRAATNR varchar(10) readonly, LA_STRAATBUS varchar(10) readonly, GM_POSTNUMMER varchar(10) readonly, GM_DEELGEMEENTE varchar(50) readonly, LL_ID varchar(11) readonly, LL_BANKREKENING varchar(34) readonly, LL_MOEDERNAAM varchar(80) readonly, CD_ID integer readonly
+SELECT J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_BOOLEAN1, J_SHORTTEXT1, J_INTEGER1, J_INTEGER2, J_INTEGER3,
+       J_SHORTTEXT1 AS DB_CODE, J_INTEGER1 AS CD_YEAR, J_INTEGER2 AS CD_MONTH, J_INTEGER3 AS CD_DOCUMENT,
+       J_CURRENCY2 AS CD_SUMTOTAL, J_CURRENCY1 AS BETAALD, J_CURRENCY3 AS VERSCHIL, J_SHORTTEXT2 AS DB_TYPEIDEN,
+       J_TEXT1 AS LL_NAAM, J_TEXT2 AS LL_VOORNAAM, J_TEXT3 AS LA_STRAAT, J_TEXT4 AS LA_STRAATNR,
+       J_TEXT5 AS LA_STRAATBUS, J_TEXT6 AS GM_POSTNUMMER, J_TEXT7 AS GM_DEELGEMEENTE,
+       CAST(J_INTEGER5 AS VARCHAR(11)) AS LL_ID, J_TEXT8 AS LL_BANKREKENING, J_LONGTEXT1 AS LL_MOEDERNAAM,
+       J_INTEGER4 AS CD_ID
+FROM JOBDATA
+WHERE J_JOBTYPE = 270 AND (J_JOBID = :J_JOBID OR J_JOBID = :J_JOBID2)
+ORDER BY J_SHORTTEXT1, J_INTEGER1, J_INTEGER2, J_INTEGER3, J_ID
+
+-- The documents the user ticked in an invoice search, for the payment
+-- booking to take over.
+-- provider: DSPZoekFactuur4
+-- params: J_JOBID integer default -1, J_JOBID2 integer default -1
+-- rights: *
+-- fields: DB_CODE varchar(17), CD_YEAR integer, CD_MONTH integer, CD_DOCUMENT integer, CD_SUMTOTAL currency, BETAALD currency, VERSCHIL currency, DB_TYPEIDEN varchar(1), LL_NAAM varchar(50), LL_VOORNAAM varchar(50), CD_ID integer, ID_ID integer, DB_ID integer
+SELECT J_ID, J_SHORTTEXT1 AS DB_CODE, J_INTEGER1 AS CD_YEAR, J_INTEGER2 AS CD_MONTH, J_INTEGER3 AS CD_DOCUMENT,
+       J_CURRENCY2 AS CD_SUMTOTAL, J_CURRENCY1 AS BETAALD, J_CURRENCY3 AS VERSCHIL, J_SHORTTEXT2 AS DB_TYPEIDEN,
+       J_TEXT1 AS LL_NAAM, J_TEXT2 AS LL_VOORNAAM, J_INTEGER4 AS CD_ID, J_INTEGER5 AS ID_ID, J_INTEGER6 AS DB_ID
+FROM JOBDATA
+WHERE J_JOBTYPE = 270 AND (J_JOBID = :J_JOBID OR J_JOBID = :J_JOBID2) AND J_BOOLEAN1 = '+'
+ORDER BY J_SHORTTEXT1, J_INTEGER1, J_INTEGER2, J_INTEGER3, J_ID
+
+-- The invoice and credit-note books of a main group whose bank account is
+-- that of the financial book (any, for a financial book without one).
+-- provider: DSPDetailboekSel4
+-- params: DB_MAINGROUP_FK integer default -1, DB_BANKACCOUNTFIRM_FK integer default -1, DB_BANKACCOUNTFIRM_FK2 integer default -1
+-- rights: *
+-- fields: TYPEDETAILBOEK varchar(1), IP_OMSCHRIJVING varchar(50)
+SELECT DB_ID, DB_CODE, DB_DESCRIPTION, T.P_CODE AS TYPEDETAILBOEK, BF_ACCOUNT AS IP_OMSCHRIJVING, DB_TYPEIDEN
+FROM DETAILBOEK
+JOIN PARMTAB T ON T.P_ID = DB_TYPE_FKP
+LEFT JOIN BANKREKENINGFIRMA ON BF_ID = DB_BANKACCOUNTFIRM_FK
+WHERE DB_SALESPURCH = 'C' AND T.P_CODE IN ('5', '6') AND DB_MAINGROUP_FK = :DB_MAINGROUP_FK
+  AND (:DB_BANKACCOUNTFIRM_FK = -1 OR DB_BANKACCOUNTFIRM_FK = :DB_BANKACCOUNTFIRM_FK2)
+ORDER BY DB_CODE, DB_ID
