@@ -1,19 +1,8 @@
 -- What the enrolment wizard's execution page of adult education finds at
--- the centre "CVO Zonnedal": its own main group with an invoice book for
--- the participants' enrolments, and a satisfaction questionnaire the
--- secretary may fill in with a participant after an enrolment.
-INSERT INTO HOOFDGROEP (MG_ID, MG_CODE, MG_DESCRIPTION, MG_REFERENCE_FK, MG_REFERENCEDEFAULT, MG_RESERVED1) VALUES
-    (98260, 'CVZ', 'CVO Zonnedal', 7701, '-', '-');
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(MG_ID) FROM HOOFDGROEP)
- WHERE GEN_NAAM = 'GEN_HOOFDGROEP' AND GEN_WAARDE < (SELECT MAX(MG_ID) FROM HOOFDGROEP);
-INSERT INTO DETAILBOEK (DB_ID, DB_CODE, DB_DESCRIPTION, DB_TYPE_FKP, DB_TYPEIDEN, DB_SALESPURCH, DB_MAINGROUP_FK,
-                        DB_PARTACC_FK, DB_NUMBER, DB_CREDITOR, DB_CREDITORSTREET, DB_CREDITORTOWN, DB_NAMEWRP) VALUES
-    (98260, 'VF1', 'Facturen cursisten',
-     (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'DBCM' AND P_CODE = '5'), 'L', 'C', 98260, 0, 0,
-     'CVO Zonnedal', 'Zonnedallaan 1', '3500 Hasselt', 'factuurcursist.arf');
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(DB_ID) FROM DETAILBOEK)
- WHERE GEN_NAAM = 'GEN_DETAILBOEK' AND GEN_WAARDE < (SELECT MAX(DB_ID) FROM DETAILBOEK);
-
+-- the centre "CVO Zonnedal": a satisfaction questionnaire the secretary may
+-- fill in with a participant after an enrolment. Its invoices go to the
+-- general invoice book "A5" of the built-in main group, as the centre has no
+-- main group of its own.
 INSERT INTO EVALUATIEDEFINITIE (VD_ID, VD_CODE, VD_OMSCHRIJVING, VD_TYPE, VD_VAN, VD_TOT) VALUES
     (98260, 'TEVR', 'Tevredenheid bij inschrijving', 2, '2020-09-01', '2099-08-31');
 INSERT INTO EVALUATIEVOOR (EVO_ID, EVO_EVALUATIEDEFINITIE_FK, EVO_VOOR_FK, EVO_VOORTYPE) VALUES

@@ -18,6 +18,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "devices/Mifare.h"
+#include "widgets/Lookupedit.h"
 #include "widgets/Qumoform.h"
 
 #include <QAction>
@@ -180,7 +181,7 @@ protected:
                 {S("J_DATE2"), QDate(2032, 3, 1)},        {S("J_DATE3"), QDate(1995, 6, 12)},
                 {S("J_LONGTEXT3"), S("Hasselt")},         {S("J_EXTRALONGTEXT1"), S("Belg")},
                 {S("J_EXTRALONGTEXT2"), S("Vermeulen")},  {S("J_EXTRALONGTEXT3"), S("Lotte")},
-                {S("J_SHORTTEXT3"), S("V")}};
+                {S("J_SHORTTEXT3"), S("V")},              {S("J_INTEGER19"), 1}};
     }
 
     std::unique_ptr<TQumoForm> FScherm;
@@ -233,9 +234,10 @@ TEST_F(FravwoinschrijvinglogTest, ANewParticipantIsCreatedEnrolledAndCharged)
     const int nieuw = Value(S("SELECT LL_ID FROM LEERLING WHERE LL_NAAM = 'Vermeulen' AND LL_VOORNAAM = 'Lotte'")).toInt();
     ASSERT_GT(nieuw, 0);
     // The card record and the photo under the participant the step made.
-    EXPECT_EQ(Rows(S("SELECT LLE_CHIPNUMMER, LLE_KAARTNUMMER, LLE_NAAM FROM LEERLINGEID WHERE LLE_LEERLING_FK = %1")
+    EXPECT_EQ(Rows(S("SELECT LLE_CHIPNUMMER, LLE_KAARTNUMMER, LLE_NAAM, LLE_NATIONALITEIT, LLE_GELDIGTOT, "
+                     "LLE_DOCUMENTTYPECODE FROM LEERLINGEID WHERE LLE_LEERLING_FK = %1")
                        .arg(nieuw)),
-              QStringList{S("534C4F54|592123456789|Vermeulen")});
+              QStringList{S("534C4F54|592123456789|Vermeulen|Belg|2032-03-01T00:00:00.000|1")});
     EXPECT_EQ(Value(S("SELECT LL_FOTO FROM LEERLING WHERE LL_ID = %1").arg(nieuw)).toString(), S("LL_%1.jpg").arg(nieuw));
     EXPECT_TRUE(QFile::exists(Adminprefs::FotoMap() + S("LL_%1.jpg").arg(nieuw)));
     EXPECT_FALSE(QFile::exists(bron.fileName()));
@@ -291,6 +293,23 @@ TEST_F(FravwoinschrijvinglogTest, AnExistingParticipantKeepsHisIdAndAnEmptyChipN
     // No document chosen: the confirmation is still asked, once.
     EXPECT_TRUE(FGedrukt.isEmpty());
     EXPECT_EQ(FDialogs.Texts().filter(S("printopdracht")).size(), 1);
+}
+
+TEST_F(FravwoinschrijvinglogTest, TheStoredCardWithTheSameChipNumberIsUpdated)
+{
+    Exec(S("INSERT INTO LEERLINGEID (LLE_ID, LLE_LEERLING_FK, LLE_KAARTNUMMER, LLE_CHIPNUMMER, LLE_NATIONAALNUMMER, "
+           "LLE_NATIONALITEIT, LLE_GESLACHT, LLE_GEBOORTEPLAATS, LLE_GEBOORTEDATUM, LLE_GELDIGVAN, LLE_GELDIGTOT) VALUES "
+           "(98280, %1, '111', 'BB22', '84091313541', 'Belg', 'M', 'Hasselt', '1984-09-13', '2018-01-01T00:00:00.000', '2028-01-01T00:00:00.000'), "
+           "(98281, %1, '222', 'CC33', '84091313541', 'Belg', 'M', 'Hasselt', '1984-09-13', '2010-01-01T00:00:00.000', '2020-01-01T00:00:00.000')")
+             .arg(cRaes));
+    Bestaand();
+    Rij(6, Kaart(S("BB22")));
+    Cursus(cKoken, cKokenImv);
+    Verwerk();
+    EXPECT_EQ(Rows(S("SELECT LLE_ID, LLE_KAARTNUMMER, LLE_NAAM FROM LEERLINGEID WHERE LLE_LEERLING_FK = %1 ORDER BY LLE_ID")
+                       .arg(cRaes)),
+              (QStringList{S("98280|592123456789|Vermeulen"), S("98281|222|")}))
+        << Log().join(S(" / ")).toStdString();
 }
 
 TEST_F(FravwoinschrijvinglogTest, ACardTheServerRefusesIsLoggedAndTheEnrolmentGoesOn)
@@ -417,12 +436,21 @@ TEST_F(FravwoinschrijvinglogTest, TwoEnrolmentsGiveTwoInvoicesEachWithItsRow)
         Rows(S("SELECT J_INTEGER1, J_INTEGER4, J_INTEGER7 = J_INTEGER8, J_TEXT3, J_TEXT6, J_INTEGER10 > 0 FROM JOBDATA "
                "WHERE J_JOBID = %1 AND J_JOBTYPE = 347 AND J_TYPERECORD = 7 ORDER BY J_ID")
                  .arg(FJobID));
-    EXPECT_EQ(facturen, (QStringList{S("%1|98260|1|CVO Zonnedal|factuurcursist.arf|1").arg(cRaes),
+    // The centre has no main group of its own: the general invoice book A5.
+    EXPECT_EQ(facturen, (QStringList{S("%1|8|1|%2|%3|1")
+                                         .arg(cRaes)
+                                         .arg(Value(S("SELECT DB_CREDITOR FROM DETAILBOEK WHERE DB_ID = 8")).toString(),
+                                              Value(S("SELECT DB_NAMEWRP FROM DETAILBOEK WHERE DB_ID = 8")).toString()),
                                      S("%1|98261|1||tweede.arf|1").arg(cRaes)}));
-    EXPECT_EQ(Rows(S("SELECT CD_DETAILBOOK_FK, CD_SUMTOTAL, CD_IDEN_FK FROM COMMDOC WHERE CD_IDEN_FK = %1 AND "
-                     "CD_DETAILBOOK_FK IN (98260, 98261) ORDER BY CD_ID")
+    EXPECT_EQ(Rows(S("SELECT J_TEXT2 FROM JOBDATA WHERE J_JOBID = %1 AND J_JOBTYPE = 347 AND J_TYPERECORD = 7 "
+                     "ORDER BY J_ID")
+                       .arg(FJobID))
+                  .value(0),
+              S("BE71096123456769 GEBABEBB"));
+    EXPECT_EQ(Rows(S("SELECT CD_DETAILBOOK_FK, CD_SUMTOTAL, CD_IDEN_FK, LENGTH(CD_OGM) FROM COMMDOC WHERE CD_IDEN_FK = %1 "
+                     "AND CD_DETAILBOOK_FK IN (8, 98261) AND CD_INUIT_FK IS NOT NULL ORDER BY CD_ID")
                        .arg(cRaes)),
-              (QStringList{S("98260|500000|%1").arg(cRaes), S("98261|1000000|%1").arg(cRaes)}));
+              (QStringList{S("8|500000|%1|12").arg(cRaes), S("98261|1000000|%1|12").arg(cRaes)}));
     EXPECT_EQ(FGedrukt, QStringList{S("Factuur:2")});
 }
 
@@ -514,6 +542,49 @@ TEST_F(FravwoinschrijvinglogTest, TheQuestionnaireOfTheInstitutionAndCancelRemov
     EXPECT_TRUE(getoond);
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM PERSONEELEVALUATIETEST WHERE PET_PERSOON_FK = %1").arg(vwi)).toInt(), 0);
     EXPECT_TRUE(FPagina->AEnquete->isEnabled());
+}
+
+TEST_F(FravwoinschrijvinglogTest, WithTwoQuestionnairesTheDialogChoosesOne)
+{
+    Exec(S("INSERT INTO EVALUATIEDEFINITIE (VD_ID, VD_CODE, VD_OMSCHRIJVING, VD_TYPE) VALUES (98270, 'ZZ', 'Tweede', 2)"));
+    Exec(S("INSERT INTO EVALUATIEVOOR (EVO_ID, EVO_EVALUATIEDEFINITIE_FK, EVO_VOOR_FK, EVO_VOORTYPE) "
+           "VALUES (98270, 98270, 7701, 2)"));
+    Exec(S("INSERT INTO EVALUATIEDEFINITIEDETAILS (VDD_ID, VDD_EVALUATIEDEFINITIE_FK, VDD_CRITERIUM, VDD_VRAAG, VDD_CODE, "
+           "VDD_OMSCHRIJVING, VDD_TYPEVRAAG) VALUES (98270, 98270, 1, 0, 'R', 'Rubriek', 0), "
+           "(98271, 98270, 1, 1, 'V', 'Vraag', 0)"));
+    Bestaand();
+    Cursus(cKoken, cKokenImv);
+    Verwerk();
+    ASSERT_EQ(FPagina->CDSVragenlijsten->RecordCount(), 2);
+    // Cancel: nothing is made.
+    Modaldialogs::OnModal<QDialog>([](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), S("Inschrijfwizard - Selectie vragenlijst enquete:"));
+        EXPECT_GE(d.minimumWidth(), 390);
+        d.reject();
+    });
+    FPagina->AEnquete->trigger();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM PERSONEELEVALUATIETEST WHERE PET_PERSOONTYPE = 2")).toInt(), 0);
+    // The second one chosen, then the questionnaire closed without cancel.
+    Modaldialogs::OnModal<QDialog>([](QDialog& d) {
+        auto* lijst = d.findChild<TQumoLookupEdit*>(S("LUVragenlijst"));
+        ASSERT_NE(lijst, nullptr);
+        EXPECT_EQ(lijst->GetLookupID(), 98260); // opens on the list's current one
+        lijst->SetLookupID(98270);
+        d.accept();
+    });
+    int gekozen = -1;
+    Modaldialogs::OnModalWindow<TPersoonVragenlijstForm>([&](TPersoonVragenlijstForm& form) {
+        gekozen = form.iTestdefinitieID;
+        form.SetModalResult(mrOk);
+    });
+    FPagina->AEnquete->trigger();
+    EXPECT_EQ(gekozen, 98270) << FDialogs.Texts().join(S(" / ")).toStdString();
+    EXPECT_EQ(Value(S("SELECT PET_EVALUATIEDEFINITIE_FK FROM PERSONEELEVALUATIETEST WHERE PET_PERSOON_FK = %1")
+                        .arg(FPagina->iVWI_ID))
+                  .toInt(),
+              98270);
+    EXPECT_FALSE(FPagina->bEnqueteUitvoeren);
+    EXPECT_FALSE(FPagina->AEnquete->isEnabled());
 }
 
 TEST_F(FravwoinschrijvinglogTest, AMiFareCardIsLinkedAndPrinted)

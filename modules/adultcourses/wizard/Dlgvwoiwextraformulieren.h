@@ -1,6 +1,6 @@
 #pragma once
-// "Extra formulieren": the extra forms the enrolment wizard prints for one
-// enrolment. The caller hands the wizard screen's report definitions and
+// The enrolment wizard's choice of extra forms ("Extra formulieren") to
+// print for one enrolment. The caller hands the wizard screen's report definitions and
 // the display names ticked so far, calls Load and, after OK, reads the
 // ticked names back:
 //

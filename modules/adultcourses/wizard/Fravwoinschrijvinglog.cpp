@@ -218,8 +218,8 @@ void TVWOInschrijvingLogFrame::OpenDatasets()
 
 void TVWOInschrijvingLogFrame::Verwerk()
 {
-    // 1.
-    FJobID = GetJobId();
+    // 1. The job of the participant row (the wizard's job id without one).
+    FJobID = JobID;
     FCursistID = -1;
     FPasFoto.clear();
     if (Cursist && Cursist->Active()
@@ -425,7 +425,9 @@ void TVWOInschrijvingLogFrame::Facturen()
                 inschrijvingen << vwi;
         }
     }
+    CDSFactuur->Close();
     CDSFactuur->ParamByName(S("J_JOBID"))->SetAsInteger(FJobID);
+    CDSFactuur->Open();
     for (const int vwi : std::as_const(inschrijvingen)) {
         FFactuurJobID = GetJobId();
         ExecuteJob(cJobFactuur, FFactuurJobID, TQumoForm::CreateJobData({Int32(leerling), Int32(vwi)}));
@@ -435,8 +437,6 @@ void TVWOInschrijvingLogFrame::Facturen()
         if (CDSAfdrukFacturen->IsEmpty())
             continue;
         CDSAfdrukFacturen->First();
-        if (!CDSFactuur->Active())
-            CDSFactuur->Open();
         const auto a = [this](const char* n) { return CDSAfdrukFacturen->FieldByName(S(n)); };
         CDSFactuur->Append();
         try {

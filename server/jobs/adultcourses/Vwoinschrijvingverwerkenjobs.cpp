@@ -377,10 +377,11 @@ void MaakFactuur(TEmbeddedSession& session, int jobID, const QVariantList& data)
     const int vwi = JobInt(data, 1, Vwoinschrijvingverwerkenjobs::JobFactuurInschrijving);
     QSqlQuery boek = session.Exec(
         S("SELECT DB_ID, VWI_INUIT_FK FROM VWOINSCHRIJVING "
-          "JOIN HOOFDGROEP ON MG_REFERENCE_FK = VWI_INSTELLING_FK "
-          "JOIN DETAILBOEK ON DB_MAINGROUP_FK = MG_ID "
+          "JOIN HOOFDGROEP ON MG_REFERENCE_FK = VWI_INSTELLING_FK OR MG_ID = 0 "
+          "JOIN DETAILBOEK ON DB_MAINGROUP_FK = MG_ID AND DB_TYPEIDEN = 'L' "
           "JOIN PARMTAB ON P_ID = DB_TYPE_FKP AND P_CODE = '5' "
-          "WHERE VWI_ID = :VWI AND VWI_LEERLING_FK = :LL ORDER BY DB_CODE, DB_ID"),
+          "WHERE VWI_ID = :VWI AND VWI_LEERLING_FK = :LL "
+          "ORDER BY CASE WHEN MG_ID = 0 THEN 1 ELSE 0 END, DB_CODE, DB_ID"),
         {{S("VWI"), vwi}, {S("LL"), leerling}});
     if (!boek.next())
         return;

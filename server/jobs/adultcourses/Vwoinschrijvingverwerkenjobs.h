@@ -26,11 +26,13 @@
 //       processing the career given ([5]) names the enrolment.
 //
 // 338 "VWO Factuur VWO Inschrijving aanmaken" [LL_ID, VWI_ID]: one invoice
-//   (COMMDOC) of the enrolment's amounts due in the invoice book (type "5")
-//   of the institution's main group, numbered on in the book's year, dated
-//   today, with its structured payment message; one job row of the job id
-//   (record type 0) names it for the print (provider "DSPAfdrukFacturen").
-//   An institution without an invoice book makes none.
+//   (COMMDOC) of the enrolment's amounts due in the pupils' invoice book
+//   (type "5", identifications "L") of the main group of the institution,
+//   or of the built-in main group 0 when the institution has no main group
+//   with one; numbered on in the book's year, dated today, with its
+//   structured payment message. One job row of the job id (record type 0)
+//   names it for the print (provider "DSPAfdrukFacturen"). Without any such
+//   book no invoice is made.
 
 #include "serverjobs_export.h"
 
