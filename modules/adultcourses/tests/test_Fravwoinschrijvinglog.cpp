@@ -266,6 +266,16 @@ TEST_F(FravwoinschrijvinglogTest, ANewParticipantIsCreatedEnrolledAndCharged)
     EXPECT_EQ(FPagina->FFormlinkCDS->FieldByName(S("LL_ID"))->AsInteger(), nieuw);
     EXPECT_EQ(FPagina->GetNextCaption(), S("Nieuwe cursist"));
     EXPECT_FALSE(FPagina->Busy());
+    EXPECT_TRUE(FPagina->GetNextOK());
+    // Previous starts a new participant for the same payer only with the
+    // accounting link.
+    EXPECT_FALSE(FPagina->GetPreviousOK());
+    EXPECT_EQ(FPagina->GetPreviousCaption(), S("Vo&rige"));
+    FPagina->FDoExport = true;
+    EXPECT_TRUE(FPagina->GetPreviousOK());
+    EXPECT_EQ(FPagina->GetPreviousCaption(), S("Nieuwe cursist, zelfde betaler"));
+    FPagina->ResetData();
+    EXPECT_FALSE(FPagina->FFormlinkCDS->Active());
 }
 
 TEST_F(FravwoinschrijvinglogTest, AnExistingParticipantKeepsHisIdAndAnEmptyChipNumberIsPassedOver)

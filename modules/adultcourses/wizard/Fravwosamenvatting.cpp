@@ -154,7 +154,8 @@ TVWOBevestigingsFrame::TVWOBevestigingsFrame(QWidget* parent)
     CLBModules->setToolTip(
         S("Indien bepaalde modules niet worden getoond is er, in de ingerichte modules \r\nop het tabblad extra info, "
           "aangegeven dat er voor deze module geen educatief verlof mogelijk is."));
-    onder->addWidget(CLBModules, 1);
+    CLBModules->setMinimumWidth(250);
+    onder->addWidget(CLBModules, 2);
     auto* eerder = new QVBoxLayout;
     eerder->addWidget(new QLabel(S("Eerder aangevraagd educatief verlof voor geslaagde modules"), this));
     MEerderAangevraagd = new QPlainTextEdit(this);
