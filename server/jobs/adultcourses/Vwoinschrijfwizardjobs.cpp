@@ -1,4 +1,5 @@
 #include "Vwoinschrijfwizardjobs.h"
+#include "Vwoinschrijvingverwerkenjobs.h"
 
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
@@ -242,8 +243,12 @@ void RegisterVwoinschrijfwizardJobs(TEmbeddedServer& server)
             PrepareCursussen(session, jobID, data);
         }
     };
-    wizard.Execute = [](TEmbeddedSession&, int, const QVariant&) { return TJobResult{}; };
+    wizard.Execute = [](TEmbeddedSession& session, int jobID, const QVariant& jobData) {
+        Vwoinschrijvingverwerkenjobs::ExecuteInschrijfwizard(session, jobID, jobData);
+        return TJobResult{};
+    };
     server.RegisterJobHandler(JobInschrijfwizard, wizard);
+    Vwoinschrijvingverwerkenjobs::RegisterFactuurJob(server);
 
     // Davinci's unique-person register has no public contract: nothing here
     // reaches it. The database name in the job data is never used to choose

@@ -18,7 +18,9 @@
 //     and the organised training variants of the rows (record type 5,
 //     J_INTEGER5), both made anew; in waiting-list processing the course
 //     rows without a waiting-list career get the one given.
-// The rows are the session's own (provider "DSPIWCursist").
+// The rows are the session's own (provider "DSPIWCursist"). Execute carries
+// the enrolment out (Vwoinschrijvingverwerkenjobs.h); registering 347
+// registers job 338, the enrolment's invoice, with it.
 //
 // 317 "VWO Nakijken van voorvereisten voor een cursist" [participant id,
 //     organised module variant ids joined by ", ", institution id, 0]: per

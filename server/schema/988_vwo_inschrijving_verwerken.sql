@@ -1,0 +1,35 @@
+-- What the enrolment wizard of adult education stores when it carries out
+-- an enrolment: the kind of leave asked for each career (a "VERL" code of
+-- VWOPARAMS) and the HVN registration the career came from, the document
+-- type code of the identity card, and the payments made in the wizard on an
+-- enrolment.
+ALTER TABLE VWOLOOPBAAN ADD COLUMN VL_EDUCATIEFVERLOF_FK INTEGER REFERENCES VWOPARAMS (VWA_ID);
+ALTER TABLE VWOLOOPBAAN ADD COLUMN VL_HVNAANMELDING_FK INTEGER REFERENCES HVNAANMELDING (HA_ID);
+
+-- The code of the document type of a stored identity card, as the card
+-- reader gives it.
+ALTER TABLE LEERLINGEID ADD COLUMN LLE_DOCUMENTTYPECODE INTEGER;
+
+-- A payment of an enrolment: positive for money received, negative for
+-- money paid back. VWB_BETAALWIJZE_FKP: a "BETW" code of PARMTAB;
+-- VWB_INGOPLEIDINGSVARIANT_FK: the organised training variant it pays;
+-- VWB_REFERENTIETALLIX: the accounting reference it pays (-1 or 0 none);
+-- VWB_EXPORTFLAG bit 1: locked by the accounting export.
+CREATE TABLE VWOBETALING (
+    VWB_ID INTEGER PRIMARY KEY,
+    VWB_VWOINSCHRIJVING_FK INTEGER NOT NULL REFERENCES VWOINSCHRIJVING (VWI_ID),
+    VWB_INGOPLEIDINGSVARIANT_FK INTEGER REFERENCES VWOINGOPLEIDINGSVARIANT (CIO_ID),
+    VWB_BETAALWIJZE_FKP INTEGER,
+    VWB_BEDRAG NUMERIC(18, 2) NOT NULL,
+    VWB_BETAALDOP TIMESTAMP,
+    VWB_VESTIGING_FK INTEGER,
+    VWB_AANTALCHEQUES INTEGER,
+    VWB_NUMMERCHEQUE VARCHAR(255),
+    VWB_REFERENTIETALLIX INTEGER NOT NULL DEFAULT -1,
+    VWB_EXPORTFLAG INTEGER NOT NULL DEFAULT 0,
+    VWB_VERANDERDDOOR VARCHAR(30),
+    VWB_VERANDERDOP TIMESTAMP
+);
+CREATE INDEX VWOBETALING_INSCHRIJVING ON VWOBETALING (VWB_VWOINSCHRIJVING_FK);
+
+INSERT INTO GENERATORS (GEN_NAAM, GEN_WAARDE) VALUES ('GEN_VWOBETALING', 0);
