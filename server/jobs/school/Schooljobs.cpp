@@ -39,6 +39,7 @@
 #include "staff/Mogelijkerljob.h"
 #include "staff/Aanstellingsdocjob.h"
 #include "staff/Doalleinstellingenjob.h"
+#include "staff/Schoollistingjobs.h"
 #include "billing/Detaillijnjobs.h"
 #include "billing/Verzamelfacturatiejobs.h"
 #include "billing/Isosimportjobs.h"
@@ -85,6 +86,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Mogelijkerljob::RegisterMogelijkeRLJob(server);
     Aanstellingsdocjob::RegisterAanstellingsDocJob(server);
     Doalleinstellingenjob::RegisterDOAlleInstellingenJob(server);
+    Schoollistingjobs::RegisterSchoollistingJobs(server);
     Detaillijnjobs::RegisterDetaillijnJobs(server);
     Verzamelfacturatiejobs::RegisterVerzamelfacturatieJobs(server);
     Isosimportjobs::RegisterIsosimportJobs(server);
