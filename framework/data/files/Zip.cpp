@@ -109,6 +109,7 @@ void TZipWriter::AddData(const QString& entryName, const QByteArray& data)
         Fail(QStringLiteral("Fout bij het toevoegen van \"%s\" aan het zip-bestand: %s"), {entryName, ArchiveErrorText(FZip)});
     }
     Libzip().set_file_compression(FZip, zip_uint64_t(index), ZIP_CM_DEFLATE, 0);
+    FAdded = true;
 }
 
 void TZipWriter::AddFile(const QString& entryName, const QString& sourceFile)
@@ -150,6 +151,11 @@ void TZipWriter::Close()
     FBuffers.clear();
     if (FMemory == nullptr)
         return;
+    if (!FAdded) {
+        Libzip().source_free(FMemory);
+        FMemory = nullptr;
+        return;
+    }
     zip_stat_t st;
     Libzip().stat_init(&st);
     bool ok = Libzip().source_stat(FMemory, &st) == 0 && (st.valid & ZIP_STAT_SIZE) && Libzip().source_open(FMemory) == 0;

@@ -82,7 +82,8 @@ public:
     void AddFolder(const QString& folder, const QString& prefix = QString());
     // Writes the archive; raises when that fails.
     void Close();
-    // The bytes of an archive kept in memory, once closed.
+    // The bytes of an archive kept in memory, once closed (none when
+    // nothing was added: libzip writes no empty archive).
     const QByteArray& Data() const { return FData; }
 
 private:
@@ -90,6 +91,7 @@ private:
     zip_t* FZip = nullptr;
     zip_source_t* FMemory = nullptr; // the archive in memory, kept past Close
     QByteArray FData;
+    bool FAdded = false;
     QList<QByteArray*> FBuffers; // kept until Close: libzip reads them then
 };
 
