@@ -131,10 +131,12 @@ TImportSchoolListingForm::TImportSchoolListingForm(QWidget* parent) : TQumoDBFor
     FEJaar = new QLineEdit(this);
     FEJaar->setObjectName(S("EJaar"));
     FEJaar->setMaxLength(4);
+    FEJaar->setMaximumWidth(70);
     FEJaar->setValidator(new QRegularExpressionValidator(QRegularExpression(S("\\d{0,4}")), FEJaar));
     FEMaand = new QLineEdit(this);
     FEMaand->setObjectName(S("EMaand"));
     FEMaand->setMaxLength(2);
+    FEMaand->setMaximumWidth(45);
     FEMaand->setValidator(new QRegularExpressionValidator(QRegularExpression(S("\\d{0,2}")), FEMaand));
     FEOpmerking = new QLineEdit(this);
     FEOpmerking->setObjectName(S("EOpmerking"));

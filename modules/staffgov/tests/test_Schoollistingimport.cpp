@@ -13,6 +13,7 @@
 #include "Pdftext.h"
 #include "Testtools.h"
 #include "db/Qumoclientdataset.h"
+#include "rtl/Inifiles.h"
 #include "rtl/Win1252.h"
 #include "school/Schooljobs.h"
 #include "staff/Schoollisting.h"
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -74,6 +76,14 @@ QByteArray Record(const QString& stamboek, const QString& instelling, const QStr
     zet(356, titularis);
     return line;
 }
+
+// The import screen with its settings hooks at hand.
+class TImportScherm : public TImportSchoolListingForm
+{
+public:
+    using TImportSchoolListingForm::DoRestoreQumoFormSettings;
+    using TImportSchoolListingForm::DoSaveQumoFormSettings;
+};
 
 class SchoolListingImportTest : public TModuleTest
 {
@@ -222,6 +232,42 @@ TEST_F(SchoolListingImportTest, TheScreenOpensOnTheWorkMonthAndReadsOnlyWithComp
     EXPECT_EQ(Headers(), headers);
     EXPECT_TRUE(FJobs.isEmpty());
     EXPECT_TRUE(QFile::exists(file));
+}
+
+TEST_F(SchoolListingImportTest, TheScreenKeepsItsSettingsInItsOwnSection)
+{
+    TMemIniFile ini{QString()};
+    ini.WriteString(S("schoollisting"), S("Initialdir"), FFolder.path());
+    ini.WriteBool(S("schoollisting"), S("CheckIS"), true);
+    ini.WriteString(S("schoollisting"), S("Jaar"), S("2025"));
+    TImportScherm form;
+    form.CBStopPersoneel()->setChecked(true);
+    form.DoRestoreQumoFormSettings(ini, S("TImportSchoolListingForm"));
+    EXPECT_EQ(form.InitialDir(), FFolder.path());
+    EXPECT_TRUE(form.CBStopScholen()->isChecked());
+    // A key the file lacks keeps the control's value.
+    EXPECT_TRUE(form.CBStopPersoneel()->isChecked());
+    EXPECT_EQ(form.EJaar()->text(), S("2025"));
+    // The file dialog starts in the kept folder.
+    QString start;
+    const auto former = Qumodlg::SetOpenFileNameHandler([&](const QString&, const QString& from, const QString&) {
+        start = from;
+        return FFolder.filePath(S("gekozen.csv"));
+    });
+    form.findChild<QToolButton*>(S("SBBestand"))->click();
+    Qumodlg::SetOpenFileNameHandler(former);
+    EXPECT_EQ(start, FFolder.path());
+    EXPECT_EQ(form.EBestand()->text(), FFolder.filePath(S("gekozen.csv")));
+
+    form.CBStopScholen()->setChecked(false);
+    form.EMaand()->setText(S("03"));
+    TMemIniFile saved{QString()};
+    form.DoSaveQumoFormSettings(saved, S("TImportSchoolListingForm"));
+    EXPECT_EQ(saved.ReadString(S("schoollisting"), S("Initialdir"), QString()), FFolder.path());
+    EXPECT_FALSE(saved.ReadBool(S("schoollisting"), S("CheckIS"), true));
+    EXPECT_TRUE(saved.ReadBool(S("schoollisting"), S("CheckPS"), false));
+    EXPECT_EQ(saved.ReadString(S("schoollisting"), S("Jaar"), QString()), S("2025"));
+    EXPECT_EQ(saved.ReadString(S("schoollisting"), S("Maand"), QString()), S("03"));
 }
 
 TEST_F(SchoolListingImportTest, TheHeaderOfASalaryOverviewIsChecked)
@@ -505,6 +551,23 @@ TEST_F(SchoolListingImportTest, APaymentTapeIsRewrittenPackedAndStored)
     ASSERT_EQ(FJobs.size(), 1);
     EXPECT_EQ(Schoollistingjobs::UnpackBytes(FJobs.first().second.at(2).toString()), exact);
     EXPECT_EQ(FJobs.first().second.at(1).toInt(), 8);
+
+    // An unknown register number stops the tape with its flag and stores
+    // nothing; without the flag its line is left out.
+    FDialogs.Clear();
+    const QByteArray vreemd = een + "\n" + Record(S("99999999999"), S("012345"), S("0100000"), S("0050000"), S("X")) + "\n";
+    int before = Headers();
+    Inlezen(form, File(S("vreemd.txt"), vreemd), 1, true, false);
+    ASSERT_EQ(FDialogs.Count(), 1);
+    EXPECT_TRUE(FDialogs.Last().Text.contains(S("99999999999"))) << FDialogs.Last().Text.toStdString();
+    EXPECT_EQ(Headers(), before);
+    EXPECT_EQ(Log(form).last(), S("F - Import salarisoverzicht mislukt."));
+    FDialogs.Clear();
+    Inlezen(form, File(S("vreemd.txt"), vreemd), 1);
+    EXPECT_EQ(FDialogs.Count(), 0);
+    EXPECT_EQ(Rows(S("SELECT SLD_PERSONEEL_FK FROM SCHOOLLISTINGDETAIL WHERE SLD_SCHOOLLISTING_FK = %1")
+                       .arg(form->ListingID())),
+              (QStringList{S("2")}));
 
     // A tape the reader finds errors in stores nothing.
     FJobs.clear();
