@@ -9,6 +9,7 @@
 #include "Frmschoollisting.h"
 #include "rtl/Literal.h"
 
+#include "Builtinjobs.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
 #include "Testtools.h"
@@ -407,17 +408,21 @@ TEST_F(SchoolListingImportTest, ASalaryOverviewIsZippedStoredShownAndRenamed)
 
     // The header and the pay lines the server holds; the unknown register
     // number is left out.
-    EXPECT_EQ(Rows(S("SELECT SL_SOORT, SL_JAAR, SL_MAAND, SL_OPMERKING, SL_TYPE_FKP, substr(SL_DATUM, 1, 10) "
-                     "FROM SCHOOLLISTING WHERE SL_ID = %1").arg(soID)),
-              (QStringList{S("SO|2026|12|December|%1|2026-12-01").arg(FMaand)}));
+    EXPECT_EQ(Rows(S("SELECT SL_SOORT, SL_JAAR, SL_MAAND, SL_OPMERKING, SL_TYPE_FKP FROM SCHOOLLISTING WHERE SL_ID = %1")
+                       .arg(soID)),
+              (QStringList{S("SO|2026|12|December|%1").arg(FMaand)}));
+    EXPECT_EQ(Builtinjobs::DateOf(Value(S("SELECT SL_DATUM FROM SCHOOLLISTING WHERE SL_ID = %1").arg(soID))),
+              QDate(2026, 12, 1));
+    // (A number left empty is null; COALESCE shows it the same on both databases.)
     EXPECT_EQ(Rows(S("SELECT SLD_PERSONEEL_FK, SLD_SCHOOL_FK, SLD_SCHOOLNR, SLD_BETALINGSJAAR, SLD_BETALINGSMAAND, "
                      "SLD_BETALINGNUMMER, SLD_TITULARIS, SLD_INSTELLINGNAAM, SLD_REKENINGNUMMER, SLD_PERIODEVAN, "
-                     "SLD_PERIODETOT, SLD_HERKOMST, SLD_ASC, SOD_IND, SLD_BRUTOMAANDWEDDE, SLD_TOTAALNETTO, SLD_RSZWG "
+                     "SLD_PERIODETOT, SLD_HERKOMST, COALESCE(SLD_ASC, -1), SOD_IND, SLD_BRUTOMAANDWEDDE, "
+                     "SLD_TOTAALNETTO, COALESCE(SLD_RSZWG, -1) "
                      "FROM SCHOOLLISTINGDETAIL WHERE SLD_SCHOOLLISTING_FK = %1 ORDER BY SLD_PERSONEEL_FK")
                        .arg(soID)),
               (QStringList{S("2|1|012345|2026|12|1|De Wilde Bart|Basisschool De Zonnebloem|BE71096123456769|"
                              "2026-12-01|2026-12-31|BER|3|X|45231700|27884000|-125000"),
-                           S("4|2|23456|2026|12|2|Coppens Pieter||||||||31000000|20505000|")}));
+                           S("4|2|23456|2026|12|2|Coppens Pieter||||||-1||31000000|20505000|-1")}));
 
     // The grid shows the stored lines; the file is renamed over the old one.
     EXPECT_EQ(form->CDSSchoolListingDetails()->RecordCount(), 2);
