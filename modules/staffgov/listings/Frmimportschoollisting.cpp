@@ -97,9 +97,13 @@ TImportSchoolListingForm::TImportSchoolListingForm(QWidget* parent) : TQumoDBFor
     };
     FCDSSchoolListingFiche = CreateClientDataSet(S(cSchoolListingFiche), S("CDSSchoolListingFiche"));
     FCDSSchoolListingFiche->SetIDField(S("SL_ID"));
+    FCDSSchoolListingFiche->SetChangedByField(S("SL_VERANDERDDOOR"));
+    FCDSSchoolListingFiche->SetChangedOnField(S("SL_VERANDERDOP"));
     FCDSSchoolListingFiche->SetConfirmDelete(false);
     FCDSSalarisOverzichtFiche = CreateClientDataSet(S(cSalarisOverzichtFiche), S("CDSSalarisOverzichtFiche"));
     FCDSSalarisOverzichtFiche->SetIDField(S("SO_ID"));
+    FCDSSalarisOverzichtFiche->SetChangedByField(S("SO_VERANDERDDOOR"));
+    FCDSSalarisOverzichtFiche->SetChangedOnField(S("SO_VERANDERDOP"));
     FCDSSalarisOverzichtFiche->SetConfirmDelete(false);
     FCDSDetails = CreateClientDataSet(S(cDetails), S("CDSSchoolListingDetails"));
     FCDSDetails->SetIDField(S("SLD_ID"));
