@@ -12,6 +12,7 @@
 #include "Builtinjobs.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
+#include "Testpaths.h"
 #include "Testtools.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
@@ -585,6 +586,28 @@ TEST_F(SchoolListingImportTest, APaymentTapeIsRewrittenPackedAndStored)
     EXPECT_TRUE(FJobs.isEmpty());
     EXPECT_EQ(Headers(), headers);
     EXPECT_TRUE(QFile::exists(fout));
+}
+
+// The sample files that come with the demo school import as they are.
+TEST_F(SchoolListingImportTest, TheDemoSampleFilesImport)
+{
+    TImportSchoolListingForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    const QString bron = Testpaths::Path(Testpaths::DemoImportDir, "/");
+    for (const auto& [naam, type] : QList<std::pair<QString, int>>{{S("salarisoverzicht_202612.csv"), 0},
+                                                                    {S("betaaltape_202612.txt"), 1}}) {
+        const QString kopie = FFolder.filePath(naam);
+        ASSERT_TRUE(QFile::copy(bron + naam, kopie)) << naam.toStdString();
+        Inlezen(form, kopie, type);
+        EXPECT_EQ(Log(form).last(), S("I - Hernoemen CSV bestand...")) << naam.toStdString();
+        EXPECT_EQ(Rows(S("SELECT P.PS_NAAM, I.IS_CODE, SLD_TOTAALNETTO FROM SCHOOLLISTINGDETAIL "
+                         "JOIN PERSONEEL P ON P.PS_ID = SLD_PERSONEEL_FK JOIN INSTELLING I ON I.IS_ID = SLD_SCHOOL_FK "
+                         "WHERE SLD_SCHOOLLISTING_FK = %1 ORDER BY P.PS_NAAM")
+                           .arg(form->ListingID())),
+                  (QStringList{S("Coppens|SMZ|33837300"), S("De Wilde|BAZ|27684200"), S("Martens|BAZ|15435300")}))
+            << naam.toStdString();
+    }
+    EXPECT_EQ(FDialogs.Count(), 0) << FDialogs.Texts().join(S("|")).toStdString();
 }
 
 TEST_F(SchoolListingImportTest, TheServerChecksTheRightsOfTheJobs)
