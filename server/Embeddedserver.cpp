@@ -2486,7 +2486,8 @@ TApplyResult TEmbeddedSession::ApplyUpdates(const QString& provider, const TPara
     if (!entry.Editable())
         RaiseServerError(QStringLiteral("Provider %s kan geen wijzigingen bewaren"), {provider});
     const QList<TColumnInfo>* columns = FCore->TableColumns(entry.Table);
-    const TColumnInfo* key = columns ? FindColumn(*columns, entry.Key) : nullptr;
+    // The key may be a field that reads the key column under another name.
+    const TColumnInfo* key = columns ? FindColumn(*columns, entry.ColumnOf(entry.Key)) : nullptr;
     if (!key)
         RaiseServerError(QStringLiteral("%s: tabel %s of sleutel %s bestaat niet"), {entry.Source, entry.Table, entry.Key});
 

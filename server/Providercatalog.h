@@ -19,7 +19,8 @@
 //              J_JOBID, jobid, ...). A parameter not sent takes its default
 //              (NULL without one).
 //   table, key the table and its single key column that updates go to; a
-//              provider without them is read-only.
+//              provider without them is read-only. The key may be a field
+//              that reads the key column under another name ("column").
 //   generator  the generator that GetNewID uses for the provider, and that
 //              fills a missing key on insert.
 //   rights     the rights key of the entry, declared once: reading a

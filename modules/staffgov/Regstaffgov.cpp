@@ -15,6 +15,7 @@
 #include "shipments/Frmrlzendingsg.h"
 #include "shipments/Frmrlterugzending.h"
 #include "listings/Frmschoollisting.h"
+#include "listings/Frmimportschoollisting.h"
 #include "shipments/Frmwebzerozupersoneel.h"
 #include "shipments/Frmuploadzending.h"
 #include "shipments/Frmzerozubrowse.h"
@@ -92,7 +93,8 @@ QHash<QString, TQumoFormClass> BuiltClasses()
             {TBrowseSchoolListingForm::StaticClassName(), FormClass<TBrowseSchoolListingForm>()},
             {TSchoolListingperInstellingForm::StaticClassName(), FormClass<TSchoolListingperInstellingForm>()},
             {TPSBrowseInstellingenSchoollistingForm::StaticClassName(), FormClass<TPSBrowseInstellingenSchoollistingForm>()},
-            {TSchoolListingDetailsForm::StaticClassName(), FormClass<TSchoolListingDetailsForm>()}};
+            {TSchoolListingDetailsForm::StaticClassName(), FormClass<TSchoolListingDetailsForm>()},
+            {TImportSchoolListingForm::StaticClassName(), FormClass<TImportSchoolListingForm>()}};
 }
 
 } // namespace

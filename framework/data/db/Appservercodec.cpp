@@ -20,6 +20,10 @@ constexpr quint64 DateTag = 1004;       // RFC 8943 full-date
 constexpr quint64 DateTimeTag = 0;      // RFC 8949 date-time text
 // A job-data number of a fixed width: [kind, value] (TypedKind below).
 constexpr quint64 TypedTag = 65400;
+// A job-data text that is no valid UTF-16 (a lone surrogate, as in a text
+// that carries bytes two to a character): its UTF-16LE code units as bytes,
+// since CBOR's UTF-8 text would replace such a character.
+constexpr quint64 Utf16Tag = 65401;
 
 [[noreturn]] void BadForm(const QString& what)
 {
@@ -430,6 +434,16 @@ QCborValue EncodeJobData(const QVariant& value)
             list.append(EncodeJobData(v));
         return list;
     }
+    if (type == QMetaType::QString && !value.toString().isValidUtf16()) {
+        const QString text = value.toString();
+        QByteArray units;
+        units.reserve(text.size() * 2);
+        for (const QChar c : text) {
+            units.append(char(c.unicode() & 0xFF));
+            units.append(char(c.unicode() >> 8));
+        }
+        return QCborValue(QCborTag(Utf16Tag), units);
+    }
     return EncodeValue(value);
 }
 
@@ -440,6 +454,15 @@ QVariant DecodeJobData(const QCborValue& value)
         for (const QCborValue& v : value.toArray())
             list << DecodeJobData(v);
         return list;
+    }
+    if (value.isTag() && value.tag() == QCborTag(Utf16Tag)) {
+        if (!value.taggedValue().isByteArray() || value.taggedValue().toByteArray().size() % 2 != 0)
+            BadForm(QStringLiteral("tekst"));
+        const QByteArray units = value.taggedValue().toByteArray();
+        QString text(units.size() / 2, QChar(0));
+        for (qsizetype i = 0; i < text.size(); ++i)
+            text[i] = QChar(char16_t(quint8(units.at(2 * i)) | quint8(units.at(2 * i + 1)) << 8));
+        return text;
     }
     if (!value.isTag() || value.tag() != QCborTag(TypedTag))
         return DecodeValue(value);

@@ -63,10 +63,33 @@ TZipWriter::TZipWriter(const QString& fileName)
         Fail(QStringLiteral("Het zip-bestand \"%s\" kan niet aangemaakt worden: %s"), {fileName, ZipErrorText(error)});
 }
 
+TZipWriter::TZipWriter()
+    : FFileName(QStringLiteral("(geheugen)"))
+{
+    zip_error_t error;
+    Libzip().error_init(&error);
+    FMemory = Libzip().source_buffer_create(nullptr, 0, 0, &error);
+    if (FMemory != nullptr)
+        FZip = Libzip().open_from_source(FMemory, ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (FZip == nullptr) {
+        const QString text = QString::fromUtf8(Libzip().error_strerror(&error));
+        Libzip().error_fini(&error);
+        if (FMemory != nullptr)
+            Libzip().source_free(FMemory);
+        FMemory = nullptr;
+        Fail(QStringLiteral("Het zip-bestand in het geheugen kan niet aangemaakt worden: %s"), {text});
+    }
+    Libzip().error_fini(&error);
+    // The archive closes into the source; it must outlive the close.
+    Libzip().source_keep(FMemory);
+}
+
 TZipWriter::~TZipWriter()
 {
     if (FZip != nullptr)
         Libzip().discard(FZip);
+    if (FMemory != nullptr)
+        Libzip().source_free(FMemory);
     qDeleteAll(FBuffers);
 }
 
@@ -86,6 +109,7 @@ void TZipWriter::AddData(const QString& entryName, const QByteArray& data)
         Fail(QStringLiteral("Fout bij het toevoegen van \"%s\" aan het zip-bestand: %s"), {entryName, ArchiveErrorText(FZip)});
     }
     Libzip().set_file_compression(FZip, zip_uint64_t(index), ZIP_CM_DEFLATE, 0);
+    FAdded = true;
 }
 
 void TZipWriter::AddFile(const QString& entryName, const QString& sourceFile)
@@ -125,6 +149,28 @@ void TZipWriter::Close()
     FZip = nullptr;
     qDeleteAll(FBuffers);
     FBuffers.clear();
+    if (FMemory == nullptr)
+        return;
+    if (!FAdded) {
+        Libzip().source_free(FMemory);
+        FMemory = nullptr;
+        return;
+    }
+    zip_stat_t st;
+    Libzip().stat_init(&st);
+    bool ok = Libzip().source_stat(FMemory, &st) == 0 && (st.valid & ZIP_STAT_SIZE) && Libzip().source_open(FMemory) == 0;
+    if (ok) {
+        FData.resize(qsizetype(st.size));
+        const zip_int64_t n = st.size == 0 ? 0 : Libzip().source_read(FMemory, FData.data(), st.size);
+        ok = n == zip_int64_t(st.size);
+        Libzip().source_close(FMemory);
+    }
+    Libzip().source_free(FMemory);
+    FMemory = nullptr;
+    if (!ok) {
+        FData.clear();
+        Fail(QStringLiteral("Het zip-bestand \"%s\" kan niet geschreven worden"), {FFileName});
+    }
 }
 
 // --- reader
@@ -137,6 +183,34 @@ TZipReader::TZipReader(const QString& fileName, const TZipLimits& limits)
     FZip = Libzip().open(QFile::encodeName(fileName).constData(), ZIP_RDONLY, &error);
     if (FZip == nullptr)
         Fail(QStringLiteral("Het zip-bestand \"%s\" kan niet geopend worden: %s"), {fileName, ZipErrorText(error)});
+    ReadEntries();
+}
+
+TZipReader::TZipReader(const QByteArray& data, const QString& name, const TZipLimits& limits)
+    : FFileName(name)
+    , FData(data)
+    , FLimits(limits)
+{
+    zip_error_t error;
+    Libzip().error_init(&error);
+    zip_source_t* source = Libzip().source_buffer_create(FData.constData(), zip_uint64_t(FData.size()), 0, &error);
+    if (source != nullptr) {
+        FZip = Libzip().open_from_source(source, ZIP_RDONLY, &error);
+        if (FZip == nullptr)
+            Libzip().source_free(source);
+    }
+    if (FZip == nullptr) {
+        const QString text = QString::fromUtf8(Libzip().error_strerror(&error));
+        Libzip().error_fini(&error);
+        Fail(QStringLiteral("Het zip-bestand \"%s\" kan niet geopend worden: %s"), {name, text});
+    }
+    Libzip().error_fini(&error);
+    ReadEntries();
+}
+
+void TZipReader::ReadEntries()
+{
+    const QString& fileName = FFileName;
     const zip_int64_t count = Libzip().get_num_entries(FZip, 0);
     if (count > FLimits.MaxEntries) {
         Libzip().discard(FZip);

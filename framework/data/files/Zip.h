@@ -9,6 +9,10 @@
 //     TZipReader in(QStringLiteral("/tmp/rapporten.zip"));
 //     const QStringList written = in.ExtractAll(targetFolder);
 //
+// Both also work in memory: TZipWriter() and Data() after Close() give the
+// archive's bytes, TZipReader(bytes, name) reads an archive held in memory
+// (name only for messages).
+//
 // Extraction never writes outside the target folder: an entry whose name is
 // absolute, climbs out with "..", or is a link refuses the whole archive
 // before anything is written. The sizes an archive announces are not
@@ -28,6 +32,8 @@
 
 struct zip;
 typedef struct zip zip_t;
+struct zip_source;
+typedef struct zip_source zip_source_t;
 
 class QUMODATA_EXPORT EZipError : public Exception
 {
@@ -62,6 +68,8 @@ class QUMODATA_EXPORT TZipWriter
 public:
     // Creates (or replaces, on Close) the archive. Raises EZipError.
     explicit TZipWriter(const QString& fileName);
+    // An archive kept in memory: Data() gives its bytes after Close().
+    TZipWriter();
     ~TZipWriter(); // discards an archive that was not closed
     TZipWriter(const TZipWriter&) = delete;
     TZipWriter& operator=(const TZipWriter&) = delete;
@@ -74,10 +82,16 @@ public:
     void AddFolder(const QString& folder, const QString& prefix = QString());
     // Writes the archive; raises when that fails.
     void Close();
+    // The bytes of an archive kept in memory, once closed (none when
+    // nothing was added: libzip writes no empty archive).
+    const QByteArray& Data() const { return FData; }
 
 private:
     QString FFileName;
     zip_t* FZip = nullptr;
+    zip_source_t* FMemory = nullptr; // the archive in memory, kept past Close
+    QByteArray FData;
+    bool FAdded = false;
     QList<QByteArray*> FBuffers; // kept until Close: libzip reads them then
 };
 
@@ -85,6 +99,8 @@ class QUMODATA_EXPORT TZipReader
 {
 public:
     explicit TZipReader(const QString& fileName, const TZipLimits& limits = TZipLimits());
+    // An archive held in memory; name is what messages call it.
+    TZipReader(const QByteArray& data, const QString& name, const TZipLimits& limits = TZipLimits());
     ~TZipReader();
     TZipReader(const TZipReader&) = delete;
     TZipReader& operator=(const TZipReader&) = delete;
@@ -101,9 +117,11 @@ public:
     QStringList ExtractAll(const QString& targetFolder) const;
 
 private:
+    void ReadEntries();
     QByteArray ReadIndex(int index, qint64& total) const;
 
     QString FFileName;
+    QByteArray FData; // the bytes libzip reads, for an archive in memory
     TZipLimits FLimits;
     zip_t* FZip = nullptr;
     QList<TZipEntryInfo> FEntries;

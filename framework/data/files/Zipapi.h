@@ -9,6 +9,7 @@ struct TZipApi
     decltype(&::zip_close) close = nullptr;
     decltype(&::zip_discard) discard = nullptr;
     decltype(&::zip_error_fini) error_fini = nullptr;
+    decltype(&::zip_error_init) error_init = nullptr;
     decltype(&::zip_error_init_with_code) error_init_with_code = nullptr;
     decltype(&::zip_error_strerror) error_strerror = nullptr;
     decltype(&::zip_fclose) fclose = nullptr;
@@ -20,8 +21,15 @@ struct TZipApi
     decltype(&::zip_get_error) get_error = nullptr;
     decltype(&::zip_get_num_entries) get_num_entries = nullptr;
     decltype(&::zip_open) open = nullptr;
+    decltype(&::zip_open_from_source) open_from_source = nullptr;
     decltype(&::zip_set_file_compression) set_file_compression = nullptr;
     decltype(&::zip_source_buffer) source_buffer = nullptr;
+    decltype(&::zip_source_buffer_create) source_buffer_create = nullptr;
+    decltype(&::zip_source_close) source_close = nullptr;
+    decltype(&::zip_source_keep) source_keep = nullptr;
+    decltype(&::zip_source_open) source_open = nullptr;
+    decltype(&::zip_source_read) source_read = nullptr;
+    decltype(&::zip_source_stat) source_stat = nullptr;
     decltype(&::zip_source_free) source_free = nullptr;
     decltype(&::zip_stat_index) stat_index = nullptr;
     decltype(&::zip_stat_init) stat_init = nullptr;

@@ -115,7 +115,7 @@ TEST_F(RlWizardTest, TheRegistrationTableKeepsTheModulesRowsInOrder)
                            S("TPSBrowseWebZerozuInstellingenForm"), S("TZerozuBrowseSGForm"),
                            S("TRLTerugzendingForm"), S("TRLTerugzendingSGForm"),
                            S("TDOMeldenAlleInstellingenForm"),
-                           S("TBrowseSchoolListingForm"), S("TSchoolListingDetailsForm"),
+                           S("TBrowseSchoolListingForm"), S("TImportSchoolListingForm"), S("TSchoolListingDetailsForm"),
                            S("TPersonaPersoneelForm"),
                            S("TPersonaBrowseInstellingenForm"),
                            S("TWebZerozuVersturenPersoneelForm"), S("TWebZerozuVersturenPersoneelPerSGForm"),

@@ -105,7 +105,8 @@ TEST_F(SchoolListingTest, TheOverviewShowsTheLastYearNewestFirstAndRefusesChange
     // "&Sinds" was empty: the work date minus a year.
     EXPECT_EQ(form->DESinds()->Date(), QDate(2025, 12, 17));
     TQumoClientDataSet* ds = form->CDSBrowseSchoolListing();
-    EXPECT_EQ(Listings(ds), (QStringList{S("2026/11 SL"), S("2026/11 SL"), S("2026/11 SO"), S("2026/10 SL")}));
+    EXPECT_EQ(Listings(ds), (QStringList{S("2026/11 SL"), S("2026/11 SL"), S("2026/11 SO"), S("2026/10 SL"),
+                                         S("2026/9 SO"), S("2026/8 SL")}));
     // An earlier date brings the listing of June 2025.
     form->DESinds()->SetDate(QDate(2025, 1, 1));
     ds->Close();
@@ -188,14 +189,15 @@ TEST_F(SchoolListingTest, PerSchoolMovingTheInstitutionLimitsTheRows)
     TDataSet* instellingen = browser->MainDataSet();
     ASSERT_TRUE(instellingen->Locate(S("SC_ID"), 1));
     TQumoClientDataSet* ds = form->CDSBrowseSchoolListing();
-    EXPECT_EQ(Listings(ds), (QStringList{S("2026/11 SL"), S("2026/11 SO"), S("2026/10 SL")}));
+    EXPECT_EQ(Listings(ds), (QStringList{S("2026/11 SL"), S("2026/11 SO"), S("2026/10 SL"), S("2026/9 SO"),
+                                         S("2026/8 SL")}));
     TSchoolListingDetailsForm* details = Details(form, 1);
     ASSERT_NE(details, nullptr);
     EXPECT_FALSE(Child<QLineEdit>(details, "EInst")->isVisible());
     TQumoClientDataSet* rows = details->CDSSchoolListingDetails();
     EXPECT_EQ(Namen(rows), (QStringList{S("D'Hondt"), S("De Wilde"), S("Van Acker")}));
     ASSERT_TRUE(instellingen->Locate(S("SC_ID"), 2));
-    EXPECT_EQ(Listings(ds), (QStringList{S("2026/11 SL"), S("2026/11 SL")}));
+    EXPECT_EQ(Listings(ds), (QStringList{S("2026/11 SL"), S("2026/11 SL"), S("2026/9 SO"), S("2026/8 SL")}));
     ASSERT_TRUE(ds->Locate(S("SL_ID"), 1));
     EXPECT_EQ(Namen(rows), (QStringList{S("Coppens")}));
 }

@@ -39,6 +39,7 @@
 #include "staff/Mogelijkerljob.h"
 #include "staff/Aanstellingsdocjob.h"
 #include "staff/Doalleinstellingenjob.h"
+#include "staff/Schoollistingjobs.h"
 #include "billing/Detaillijnjobs.h"
 #include "billing/Verzamelfacturatiejobs.h"
 #include "billing/Groepsgewijsjobs.h"
@@ -87,6 +88,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Mogelijkerljob::RegisterMogelijkeRLJob(server);
     Aanstellingsdocjob::RegisterAanstellingsDocJob(server);
     Doalleinstellingenjob::RegisterDOAlleInstellingenJob(server);
+    Schoollistingjobs::RegisterSchoollistingJobs(server);
     Detaillijnjobs::RegisterDetaillijnJobs(server);
     Verzamelfacturatiejobs::RegisterVerzamelfacturatieJobs(server);
     Groepsgewijsjobs::RegisterGroepsgewijsJobs(server);

@@ -357,6 +357,29 @@ TEST_F(QumoServiceTest, JobDataKeepsTheTypesOfItsElementsOverTheNetwork)
                                     QMetaType::Bool, 0}));
 }
 
+// A text that carries bytes two to a character (lone surrogates and zero
+// characters among them) reaches the job as it was sent.
+TEST_F(QumoServiceTest, JobDataTextsKeepEveryCharacterOverTheNetwork)
+{
+    QVariantList received;
+    TServerJobHandler recorder;
+    recorder.Execute = [&received](TEmbeddedSession&, int, const QVariant& jobData) {
+        received = jobData.toList();
+        return TJobResult{};
+    };
+    recorder.RightsKey = QStringLiteral("*");
+    FServer->Server().RegisterJobHandler(9957, std::move(recorder));
+    QString bytes;
+    for (const char16_t c : {char16_t(0x4241), char16_t(0xD878), char16_t(0xDC0A), char16_t(0xDFFF), char16_t(0)})
+        bytes += QChar(c);
+    const QVariantList data{bytes, QStringLiteral("één € ü")};
+    Admin()->ExecuteJob(9957, -1, QVariant(data));
+    ASSERT_EQ(received.size(), 2);
+    EXPECT_EQ(received.at(0).metaType().id(), QMetaType::QString);
+    EXPECT_EQ(received.at(0).toString(), bytes);
+    EXPECT_EQ(received.at(1).toString(), QStringLiteral("één € ü"));
+}
+
 TEST_F(QumoServiceTest, JobsAndFreeSelectsKeepTheirFencesOverTheNetwork)
 {
     FServer->CreateUser(QStringLiteral("leerkracht"), {{QStringLiteral("TLeerlingBrowseForm"), 1}});

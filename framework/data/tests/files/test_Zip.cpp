@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -205,4 +206,43 @@ TEST(Zip, NotAZipGivesAClearError)
     } catch (const EZipError& e) {
         EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Het zip-bestand"))) << e.what();
     }
+}
+
+TEST(Zip, InMemoryArchivesAreTheSameAsArchivesOnDisk)
+{
+    QByteArray big(300000, 'x');
+    for (int i = 0; i < big.size(); i += 7)
+        big[i] = char('a' + i % 26);
+    TZipWriter zip;
+    zip.AddData(QStringLiteral("lijst.csv"), big);
+    zip.AddData(QStringLiteral("leeg.txt"), QByteArray());
+    zip.Close();
+    const QByteArray bytes = zip.Data();
+    ASSERT_TRUE(bytes.startsWith("PK\x03\x04"));
+
+    // In memory and from a file, the archive reads the same.
+    QTemporaryDir tmp;
+    WriteFile(tmp.filePath(QStringLiteral("m.zip")), bytes);
+    for (const TZipReader* reader : {new TZipReader(bytes, QStringLiteral("geheugen")),
+                                     new TZipReader(tmp.filePath(QStringLiteral("m.zip")))}) {
+        std::unique_ptr<const TZipReader> owned(reader);
+        ASSERT_EQ(reader->Entries().size(), 2);
+        EXPECT_EQ(reader->Read(QStringLiteral("lijst.csv")), big);
+        EXPECT_EQ(reader->Read(QStringLiteral("leeg.txt")), QByteArray());
+        EXPECT_LT(reader->Entries().at(reader->IndexOf(QStringLiteral("lijst.csv"))).CompressedSize, big.size());
+    }
+    // The limits hold in memory too; bytes that are no archive say so.
+    TZipLimits limits;
+    limits.MaxEntrySize = 1000;
+    EXPECT_THROW(TZipReader(bytes, QStringLiteral("geheugen"), limits).Read(QStringLiteral("lijst.csv")), EZipError);
+    try {
+        TZipReader reader(QByteArray("geen zip"), QStringLiteral("buffer"));
+        FAIL();
+    } catch (const EZipError& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Het zip-bestand \"buffer\""))) << e.what();
+    }
+    // Nothing added: no bytes, as no file is written for such an archive.
+    TZipWriter leeg;
+    leeg.Close();
+    EXPECT_TRUE(leeg.Data().isEmpty());
 }
