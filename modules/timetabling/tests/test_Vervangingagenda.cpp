@@ -275,6 +275,27 @@ TEST_F(VervangingagendaTest, WithoutTheBoxOrWithTwoSubstitutesThePointsStay)
     EXPECT_EQ(Punten(1), voor);
 }
 
+TEST_F(VervangingagendaTest, ARefusedCutLeavesThePointsAsTheyWereAndKeepsTheSubstitutionRow)
+{
+    ZetPunt1(S("2026-09-09"), S("08:25"), S("09:15"), S("2027-08-31"));
+    const QStringList voor = Punten(1);
+    Exec(S("CREATE TRIGGER GEEN_WIJZIGING BEFORE UPDATE ON AGENDAPUNT BEGIN SELECT RAISE(ABORT, 'geweigerd'); END"));
+    Vervang(QDate(2027, 5, 10), QDate(2027, 5, 14), {{1, 3}});
+    // The server's refusal reaches the user; nothing of the agenda changed.
+    ASSERT_EQ(FDialogs.Count(), 1);
+    EXPECT_TRUE(FDialogs.Last().Text.contains(S("geweigerd"))) << FDialogs.Last().Text.toStdString();
+    FDialogs.Clear();
+    EXPECT_EQ(Punten(1), voor);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM AGENDAPUNT")).toInt(), 3);
+    EXPECT_EQ(Rows(S("SELECT LTV_LESVERDELINGDETAIL_FK, LTV_VERVANGER_FK FROM LESVERDELINGVERVANGING")),
+              (QStringList{S("1|3")}));
+    // The screen's points are not left half edited: once the server takes
+    // the change, the next substitution cuts.
+    Exec(S("DROP TRIGGER GEEN_WIJZIGING"));
+    Vervang(QDate(2027, 6, 7), QDate(2027, 6, 11), {{1, 3}});
+    EXPECT_EQ(Punten(1).size(), 3);
+}
+
 class VervangingPersoneelGroepTest : public VervangingagendaTest, public ::testing::WithParamInterface<bool>
 {
 };
