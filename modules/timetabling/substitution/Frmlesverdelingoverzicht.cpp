@@ -426,9 +426,6 @@ void TLesverdelingOverzichtForm::DoVervanging()
         wizard.SetPSID(line->PersoneelsLid()->ID());
     if (wizard.ShowModal() != mrOk)
         return;
-    FKnipVan = wizard.GetVan();
-    FKnipTot = wizard.GetTot();
-    FAfwezige = wizard.GetPSID();
     DoVervangingen(wizard, wizard.FOpdrachten);
     DoVervangingen(wizard, wizard.FVervangingen);
     FilterDetails();

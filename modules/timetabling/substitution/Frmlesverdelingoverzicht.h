@@ -68,7 +68,9 @@ public:
     void VervangersOpvullen(const QDate& datum);
     // The substitution wizard on the distribution's lines, for the current
     // line's staff member; on OK every substitute of every line becomes a
-    // substitution row for the wizard's period.
+    // substitution row for the wizard's period, and with the wizard's
+    // timetable box ticked the agenda points of a line that one substitute
+    // takes over whole are cut (KnipAgendapunten).
     void DoVervanging();
     // The weekday of `tweede` minus that of `eerste` (Sunday 1 ... Saturday
     // 7): -6 to 6.
