@@ -67,18 +67,19 @@ protected:
         return form;
     }
 
-    // Staff member 1 (Katrien Van Acker, lines 1 and 2) is absent from van
-    // to tot; the wizard gives the lines their substitutes and runs with the
-    // box ticked or not.
+    // A staff member (Katrien Van Acker, lines 1 and 2, unless told) is
+    // absent from van to tot; the wizard gives the lines their substitutes
+    // and runs with the box ticked or not.
     void Vervang(const QDate& van, const QDate& tot, const std::vector<TToekenning>& toekenningen,
-                 bool uurrooster = true)
+                 bool uurrooster = true, int afwezige = 1)
     {
         TLesverdelingOverzichtForm* form = Open();
         ASSERT_NE(form, nullptr);
-        form->SelectDetail(form->AlleDetails().FindID(1));
+        // The wizard opens for the staff member of the current line.
+        form->SelectDetail(form->AlleDetails().FindID(toekenningen.front().Lijn));
         bool uitgevoerd = false;
         Modaldialogs::OnModalWindow<TVervangingWizardDialog>([&](TVervangingWizardDialog& wizard) {
-            ASSERT_EQ(wizard.GetPSID(), 1);
+            ASSERT_EQ(wizard.GetPSID(), afwezige);
             wizard.SetVan(van);
             wizard.SetTot(tot);
             wizard.findChild<QPushButton*>(S("BVolgendePers"))->click();
@@ -221,9 +222,10 @@ TEST_F(VervangingagendaTest, TheSubstitutesPiecesCopyThePointAndReuseTheirLesson
     Vervang(QDate(2027, 5, 10), QDate(2027, 5, 14), {{1, 3}});
     EXPECT_EQ(Rows(S("SELECT APU_AGENDA_FK, APU_BRON_FK, APU_FLAGS, APU_TITEL, APU_KLEUR, APU_RECURRING, "
                      "APU_RECURRINGDUUR, APU_RECURRINGEXCEPTIONS, APU_TYPEPUNT, COALESCE(APU_ORIGINEELPUNT_FK, 0) "
-                     "FROM AGENDAPUNT WHERE APU_BRON_FK = 1 AND APU_ID > 3 ORDER BY APU_ID")),
+                     "FROM AGENDAPUNT WHERE APU_BRON_FK = 1 AND APU_ID <> 1 ORDER BY APU_ID")),
               QStringList(2, S("1|1|1|Wiskunde|255|FREQ=WEEKLY;UNTIL=20270831;|50|20261223|1|0")));
-    const QVariant lesdata = Value(S("SELECT APU_AGENDALESDATA_FK FROM AGENDAPUNT WHERE APU_ID = 4"));
+    const QVariant lesdata =
+        Value(S("SELECT APU_AGENDALESDATA_FK FROM AGENDAPUNT WHERE APU_BRON_FK = 1 AND APU_VAN LIKE '2027-05-12%'"));
     // A second substitution of the same line later in the year finds that
     // lesson data again.
     Exec(S("DELETE FROM LESVERDELINGVERVANGING"));
@@ -237,12 +239,13 @@ TEST_F(VervangingagendaTest, TheSubstitutesPiecesCopyThePointAndReuseTheirLesson
 TEST_F(VervangingagendaTest, APointInsideThePeriodGoesToTheSubstituteWithItsDates)
 {
     ZetPunt1(S("2027-05-12"), S("08:25"), S("09:15"), S("2027-05-13"));
+    const int punten = Value(S("SELECT COUNT(*) FROM AGENDAPUNT")).toInt();
     Vervang(QDate(2027, 5, 10), QDate(2027, 5, 14), {{1, 3}});
     // Same point and dates; the substitute's lesson data; Katrien's item
     // moved to Sofie's agenda, the class and room items kept.
     EXPECT_EQ(Punten(1), (QStringList{Punt(S("2027-05-12T08:25"), S("2027-05-12T09:15"), S("2027-05-13"), 3,
                                            S("3,6,8"))}));
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM AGENDAPUNT")).toInt(), 3);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM AGENDAPUNT")).toInt(), punten);
 }
 
 TEST_F(VervangingagendaTest, AnAfternoonLessonStartingInThePeriodKeepsItsDayAndTheLastDay)
@@ -261,13 +264,14 @@ TEST_F(VervangingagendaTest, WithoutTheBoxOrWithTwoSubstitutesThePointsStay)
 {
     ZetPunt1(S("2026-09-09"), S("08:25"), S("09:15"), S("2027-08-31"));
     const QStringList voor = Punten(1);
+    const int punten = Value(S("SELECT COUNT(*) FROM AGENDAPUNT")).toInt();
     // Line 1 (6 hours) split: Sofie Martens 4, Pieter Coppens 2.
     Vervang(QDate(2027, 5, 10), QDate(2027, 5, 14), {{1, 3, 4}, {1, 4}});
     EXPECT_EQ(Rows(S("SELECT LTV_LESVERDELINGDETAIL_FK, LTV_VERVANGER_FK, LTV_UREN FROM LESVERDELINGVERVANGING "
                      "ORDER BY LTV_VERVANGER_FK")),
               (QStringList{S("1|3|40000"), S("1|4|20000")}));
     EXPECT_EQ(Punten(1), voor);
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM AGENDAPUNT")).toInt(), 3);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM AGENDAPUNT")).toInt(), punten);
 
     Exec(S("DELETE FROM LESVERDELINGVERVANGING"));
     Vervang(QDate(2027, 5, 10), QDate(2027, 5, 14), {{1, 3}}, false);
@@ -279,6 +283,7 @@ TEST_F(VervangingagendaTest, ARefusedCutLeavesThePointsAsTheyWereAndKeepsTheSubs
 {
     ZetPunt1(S("2026-09-09"), S("08:25"), S("09:15"), S("2027-08-31"));
     const QStringList voor = Punten(1);
+    const int punten = Value(S("SELECT COUNT(*) FROM AGENDAPUNT")).toInt();
     Exec(S("CREATE TRIGGER GEEN_WIJZIGING BEFORE UPDATE ON AGENDAPUNT BEGIN SELECT RAISE(ABORT, 'geweigerd'); END"));
     Vervang(QDate(2027, 5, 10), QDate(2027, 5, 14), {{1, 3}});
     // The server's refusal reaches the user; nothing of the agenda changed.
@@ -286,7 +291,7 @@ TEST_F(VervangingagendaTest, ARefusedCutLeavesThePointsAsTheyWereAndKeepsTheSubs
     EXPECT_TRUE(FDialogs.Last().Text.contains(S("geweigerd"))) << FDialogs.Last().Text.toStdString();
     FDialogs.Clear();
     EXPECT_EQ(Punten(1), voor);
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM AGENDAPUNT")).toInt(), 3);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM AGENDAPUNT")).toInt(), punten);
     EXPECT_EQ(Rows(S("SELECT LTV_LESVERDELINGDETAIL_FK, LTV_VERVANGER_FK FROM LESVERDELINGVERVANGING")),
               (QStringList{S("1|3")}));
     // The screen's points are not left half edited: once the server takes
@@ -294,6 +299,26 @@ TEST_F(VervangingagendaTest, ARefusedCutLeavesThePointsAsTheyWereAndKeepsTheSubs
     Exec(S("DROP TRIGGER GEEN_WIJZIGING"));
     Vervang(QDate(2027, 6, 7), QDate(2027, 6, 11), {{1, 3}});
     EXPECT_EQ(Punten(1).size(), 3);
+}
+
+TEST_F(VervangingagendaTest, OnTheDemoSchoolPieterCoppensGroupLessonGoesToAGroupWithHisSubstitute)
+{
+    // Line 4 (ten hours) of Pieter Coppens, taught on Thursdays with Katrien
+    // Van Acker as their staff group, taken over whole by Sofie Martens.
+    Vervang(QDate(2027, 3, 1), QDate(2027, 3, 5), {{4, 3}}, true, 4);
+    const QString groep =
+        Value(S("SELECT ALD_PERSONEEL_FK FROM AGENDAPUNT JOIN AGENDALESDATA ON ALD_ID = APU_AGENDALESDATA_FK "
+                "WHERE APU_BRON_FK = 4 AND APU_VAN LIKE '2027-03-04%'"))
+            .toString();
+    ASSERT_FALSE(groep.isEmpty());
+    EXPECT_EQ(Value(S("SELECT PGR_OMSCHRIJVING FROM PERSONEELGROEP WHERE PGR_ID = %1").arg(groep)).toString(),
+              S("Katrien Van Acker, Sofie Martens"));
+    EXPECT_EQ(Punten(4), (QStringList{Punt(S("2026-09-10T10:20"), S("2026-09-10T11:10"), S("2027-02-28"), 1,
+                                           S("2,4,7,102"), 1),
+                                      Punt(S("2027-03-04T10:20"), S("2027-03-04T11:10"), S("2027-03-06"),
+                                           groep.toInt(), S("2,3,7,102"), 1),
+                                      Punt(S("2027-03-11T10:20"), S("2027-03-11T11:10"), S("2027-08-31"), 1,
+                                           S("2,4,7,102"), 1)}));
 }
 
 class VervangingPersoneelGroepTest : public VervangingagendaTest, public ::testing::WithParamInterface<bool>
