@@ -12,6 +12,7 @@
 #include "substitution/Dlgvervangingwizard.h"
 #include "substitution/Frmlesverdelingoverzicht.h"
 
+#include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "widgets/Dockform.h"
@@ -319,6 +320,37 @@ TEST_F(VervangingagendaTest, OnTheDemoSchoolPieterCoppensGroupLessonGoesToAGroup
                                            groep.toInt(), S("2,3,7,102"), 1),
                                       Punt(S("2027-03-11T10:20"), S("2027-03-11T11:10"), S("2027-08-31"), 1,
                                            S("2,4,7,102"), 1)}));
+}
+
+TEST_F(VervangingagendaTest, ThePointsAreReadWithTheOverviewsRightAndWrittenWithTheTimetablesRight)
+{
+    // Reads the absent member's points and moves the end of point 1; the
+    // server's refusal, if any.
+    const auto knip = [this](const char* gebruiker) -> QString {
+        TQumoClientDataSet punten(S("DSPVervangingAgendapunten"), FServer.Login(S(gebruiker)));
+        punten.ParamByName(S("LT_ID"))->SetAsInteger(1);
+        punten.ParamByName(S("werkdatum"))->SetAsDateTime(QDateTime(QDate(2027, 5, 10), QTime(0, 0)));
+        punten.ParamByName(S("PS_ID"))->SetAsInteger(1);
+        try {
+            punten.Open();
+            if (!punten.Locate(S("APU_ID"), 1))
+                return S("punt 1 niet gelezen");
+            punten.Edit();
+            punten.FieldByName(S("APU_GELDIGTOT"))->SetAsDateTime(Sysutils::QDateToDateTime(QDate(2027, 5, 9)));
+            punten.Post();
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    FServer.CreateUser(S("niemand"), {{S("TLesVerdelingForm"), 1}});
+    FServer.CreateUser(S("overzicht"), {{S("TLesverdelingOverzichtForm"), 1 | 4}});
+    FServer.CreateUser(S("rooster"), {{S("TLesverdelingOverzichtForm"), 1}, {S("TImportLesverdelingTijdenForm"), 1 | 4}});
+    EXPECT_TRUE(knip("niemand").contains(S("Onvoldoende rechten"))) << knip("niemand").toStdString();
+    EXPECT_TRUE(knip("overzicht").contains(S("Onvoldoende rechten"))) << knip("overzicht").toStdString();
+    EXPECT_EQ(Value(S("SELECT APU_GELDIGTOT FROM AGENDAPUNT WHERE APU_ID = 1")).toString(), S("2027-08-31T00:00:00.000"));
+    EXPECT_EQ(knip("rooster"), QString());
+    EXPECT_EQ(Value(S("SELECT APU_GELDIGTOT FROM AGENDAPUNT WHERE APU_ID = 1")).toString(), S("2027-05-09T00:00:00.000"));
 }
 
 class VervangingPersoneelGroepTest : public VervangingagendaTest, public ::testing::WithParamInterface<bool>
