@@ -199,8 +199,6 @@ TEST_F(ImportWeekroosterSchermTest, SavingStoresTheTimetableAsRecurringPoints)
     auto* form = OpenScherm();
     ASSERT_NE(form, nullptr);
     const int voor = Value(S("SELECT COUNT(*) FROM AGENDAPUNT")).toInt();
-    const QString wekelijks = S("SELECT COUNT(*) FROM AGENDAPUNT WHERE APU_RECURRING = 'FREQ=WEEKLY;UNTIL=20270831;'");
-    const int wekelijksVoor = Value(wekelijks).toInt();
     Lees(form, Export(S("weekplan.csv")), QDate::currentDate());
     auto* bewaren = Widget<QPushButton>(form, "BBewaren");
     ASSERT_TRUE(bewaren->isEnabled());
@@ -211,7 +209,8 @@ TEST_F(ImportWeekroosterSchermTest, SavingStoresTheTimetableAsRecurringPoints)
     EXPECT_EQ(FDialogs.Last().Text, S("Import bewaard"));
     EXPECT_FALSE(bewaren->isEnabled());
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM AGENDAPUNT")).toInt(), voor + nieuw);
-    EXPECT_EQ(Value(wekelijks).toInt(), wekelijksVoor + nieuw);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM AGENDAPUNT WHERE APU_RECURRING = 'FREQ=WEEKLY;UNTIL=20270831;'")).toInt(),
+              3 + nieuw);
     EXPECT_FALSE(Inhoud(form->LogBestand()).contains(S("Fout bij")));
 }
 

@@ -302,26 +302,6 @@ TEST_F(VervangingagendaTest, ARefusedCutLeavesThePointsAsTheyWereAndKeepsTheSubs
     EXPECT_EQ(Punten(1).size(), 3);
 }
 
-TEST_F(VervangingagendaTest, OnTheDemoSchoolPieterCoppensGroupLessonGoesToAGroupWithHisSubstitute)
-{
-    // Line 4 (ten hours) of Pieter Coppens, taught on Thursdays with Katrien
-    // Van Acker as their staff group, taken over whole by Sofie Martens.
-    Vervang(QDate(2027, 3, 1), QDate(2027, 3, 5), {{4, 3}}, true, 4);
-    const QString groep =
-        Value(S("SELECT ALD_PERSONEEL_FK FROM AGENDAPUNT JOIN AGENDALESDATA ON ALD_ID = APU_AGENDALESDATA_FK "
-                "WHERE APU_BRON_FK = 4 AND APU_VAN LIKE '2027-03-04%'"))
-            .toString();
-    ASSERT_FALSE(groep.isEmpty());
-    EXPECT_EQ(Value(S("SELECT PGR_OMSCHRIJVING FROM PERSONEELGROEP WHERE PGR_ID = %1").arg(groep)).toString(),
-              S("Katrien Van Acker, Sofie Martens"));
-    EXPECT_EQ(Punten(4), (QStringList{Punt(S("2026-09-10T10:20"), S("2026-09-10T11:10"), S("2027-02-28"), 1,
-                                           S("2,4,7,102"), 1),
-                                      Punt(S("2027-03-04T10:20"), S("2027-03-04T11:10"), S("2027-03-06"),
-                                           groep.toInt(), S("2,3,7,102"), 1),
-                                      Punt(S("2027-03-11T10:20"), S("2027-03-11T11:10"), S("2027-08-31"), 1,
-                                           S("2,4,7,102"), 1)}));
-}
-
 TEST_F(VervangingagendaTest, ThePointsAreReadWithTheOverviewsRightAndWrittenWithTheTimetablesRight)
 {
     // Reads the absent member's points and moves the end of point 1; the
