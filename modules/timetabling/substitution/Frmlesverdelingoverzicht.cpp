@@ -128,6 +128,24 @@ TLesverdelingOverzichtForm::TLesverdelingOverzichtForm(QWidget* parent) : TLesve
     // The substitution rows the wizard's result adds.
     CDSNieuweVervanging = CreateClientDataSet(S("DSPLesverdelingVervanging"), S("CDSNieuweVervanging"));
     CDSNieuweVervanging->SetIDField(S("LTV_ID"));
+    CDSAgendaPunten = CreateClientDataSet(S("DSPVervangingAgendapunten"), S("CDSAgendaPunten"));
+    CDSAgendaPunten->SetIDField(S("APU_ID"));
+    CDSLesdata = CreateClientDataSet(S("DSPiEDTAgendaLesdata"), S("CDSLesdata"));
+    CDSLesdata->SetIDField(S("ALD_ID"));
+    // An agenda point's items wait for the explicit apply.
+    CDSAgendaItems = CreateClientDataSet(S("DSPiEDTAgendaItem"), S("CDSAgendaItems"));
+    CDSAgendaItems->SetIDField(S("AIT_ID"));
+    CDSAgendaItems->SetAutoCommit(false);
+    CDSAgendaPS = CreateClientDataSet(S("DSPAgendaPS"), S("CDSAgendaPS"));
+    CDSLokalen = CreateClientDataSet(S("DSPiEDTlokalen"), S("CDSLokalen"));
+    CDSKlassen = CreateClientDataSet(S("DSPiEDTklassen"), S("CDSKlassen"));
+    CDSKlasgroepen = CreateClientDataSet(S("DSPiEDTklasgroepen"), S("CDSKlasgroepen"));
+    CDSLeseenheden = CreateClientDataSet(S("DSPiEDTleseenheden"), S("CDSLeseenheden"));
+    CDSLesgroepen = CreateClientDataSet(S("DSPiEDTlesgroepen"), S("CDSLesgroepen"));
+    CDSPersoneelGroepen = CreateClientDataSet(S("DSPiEDTPersoneelGroepen"), S("CDSPersoneelGroepen"));
+    CDSPersoneelGroepen->SetIDField(S("PGR_ID"));
+    CDSPersoneelGroepDetails = CreateClientDataSet(S("DSPiEDTPersoneelGroepDetails"), S("CDSPersoneelGroepDetails"));
+    CDSPersoneelGroepDetails->SetIDField(S("PGD_ID"));
     DSDienstonderbrekingen = CreateDataSource(CDSDienstonderbrekingen);
     DSVervangingen = CreateDataSource(CDSVervangingen);
     DSPersoneel = CreateDataSource(FDM->CDSSelectPersoneel());
@@ -347,7 +365,10 @@ void TLesverdelingOverzichtForm::UpdateActions()
 
 void TLesverdelingOverzichtForm::LesverdelingGeopend()
 {
-    for (TQumoClientDataSet* data : {CDSVervangers, CDSDienstonderbrekingen, CDSVervangingen, CDSNieuweVervanging})
+    for (TQumoClientDataSet* data :
+         {CDSVervangers, CDSDienstonderbrekingen, CDSVervangingen, CDSNieuweVervanging, CDSAgendaPunten, CDSLesdata,
+          CDSAgendaItems, CDSAgendaPS, CDSLokalen, CDSKlassen, CDSKlasgroepen, CDSLeseenheden, CDSLesgroepen,
+          CDSPersoneelGroepen, CDSPersoneelGroepDetails})
         if (!data->GetConnection())
             data->SetConnection(CDSLesVerdeling->GetConnection());
     bool ok = false;
@@ -439,6 +460,403 @@ void TLesverdelingOverzichtForm::AddVervanging(const TVervangingWizardDialog& wi
     } catch (...) {
         d.Cancel();
         d.CancelUpdates();
+        throw;
+    }
+    // Only a line that one substitute takes over whole is cut.
+    if (wizard.GetUurrooster() && vervanger.FUren == lijn.FUren)
+        KnipAgendapunten(wizard.GetVan(), wizard.GetTot(), wizard.GetPSID(), lijn, vervanger);
+}
+
+QString TLesverdelingOverzichtForm::GetVolledigeNaam(int psid) const
+{
+    TDataSet* personeel = DSPersoneel->DataSet();
+    if (!personeel || !personeel->Active() || !personeel->Locate(S("PS_ID"), psid))
+        return QString();
+    QString voornaam = personeel->FieldByName(S("PS_ROEPNAAM"))->AsString();
+    if (voornaam.isEmpty())
+        voornaam = personeel->FieldByName(S("PS_VOORNAAM"))->AsString();
+    return voornaam + S(" ") + personeel->FieldByName(S("PS_NAAM"))->AsString();
+}
+
+void TLesverdelingOverzichtForm::OpenAgendaLookup(TQumoClientDataSet& data)
+{
+    if (data.Active())
+        return;
+    if (TParam* lt = data.Params().FindParam(S("LT_ID")))
+        lt->SetAsInteger(FDM->LTID());
+    data.Open();
+}
+
+qint64 TLesverdelingOverzichtForm::PersoonlijkeAgenda(qint64 psid)
+{
+    OpenAgendaLookup(*CDSAgendaPS);
+    if (psid <= 0 || !CDSAgendaPS->Locate(S("PS_ID"), QVariant(psid)))
+        return 0;
+    return CDSAgendaPS->FieldByName(S("A_ID"))->AsLargeInt();
+}
+
+void TLesverdelingOverzichtForm::KnipAgendapunten(const QDate& v, const QDate& t, int afwezige,
+                                                  const TDetaillijn& lijn, const TVervanger& vervanger)
+{
+    FKnipVan = v;
+    FKnipTot = t;
+    FAfwezige = afwezige;
+    OpenAgendaLookup(*CDSAgendaPS);
+    TQumoClientDataSet& punten = *CDSAgendaPunten;
+    punten.Close();
+    punten.ParamByName(S("LT_ID"))->SetAsInteger(FDM->LTID());
+    punten.ParamByName(S("werkdatum"))->SetAsDateTime(QDateTime(v, QTime(0, 0)));
+    punten.ParamByName(S("PS_ID"))->SetAsInteger(afwezige);
+    punten.Open();
+    TTijden tijden;
+    try {
+        KnipBestaandePunten(lijn, vervanger, tijden);
+        SchrijfNieuwePunten(tijden);
+    } catch (...) {
+        punten.Close();
+        throw;
+    }
+    punten.Close();
+}
+
+TTijd TLesverdelingOverzichtForm::KopieerPunt() const
+{
+    const TQumoClientDataSet& p = *CDSAgendaPunten;
+    TTijd tijd;
+    tijd.agenda = p.FieldByName(S("APU_AGENDA_FK"))->AsLargeInt();
+    tijd.agendalesdata = p.FieldByName(S("APU_AGENDALESDATA_FK"))->AsLargeInt();
+    tijd.bron = p.FieldByName(S("APU_BRON_FK"))->AsInteger();
+    tijd.flags = p.FieldByName(S("APU_FLAGS"))->AsInteger();
+    tijd.kleur = p.FieldByName(S("APU_KLEUR"))->AsInteger();
+    tijd.recurringduur = p.FieldByName(S("APU_RECURRINGDUUR"))->AsInteger();
+    tijd.typepunt = p.FieldByName(S("APU_TYPEPUNT"))->AsInteger();
+    tijd.titel = p.FieldByName(S("APU_TITEL"))->AsString();
+    tijd.recurring = p.FieldByName(S("APU_RECURRING"))->AsString();
+    tijd.recurringexceptions = p.FieldByName(S("APU_RECURRINGEXCEPTIONS"))->AsString();
+    tijd.van = p.FieldByName(S("APU_VAN"))->AsDateTime();
+    tijd.tot = p.FieldByName(S("APU_TOT"))->AsDateTime();
+    return tijd;
+}
+
+void TLesverdelingOverzichtForm::KnipBestaandePunten(const TDetaillijn& lijn, const TVervanger& vervanger,
+                                                     TTijden& tijden)
+{
+    TQumoClientDataSet& p = *CDSAgendaPunten;
+    const auto datum = [&p](const char* veld) { return Sysutils::DateTimeToQDateTime(p.FieldByName(S(veld))->AsDateTime()); };
+    const auto zet = [&p](const char* veld, const QDateTime& waarde) {
+        p.FieldByName(S(veld))->SetAsDateTime(Sysutils::QDateTimeToDateTime(waarde));
+    };
+    for (p.First(); !p.Eof(); p.Next()) {
+        if (p.FieldByName(S("APU_BRON_FK"))->AsInteger() != lijn.FLTDID)
+            continue;
+        const TAgendaPuntTijden punt{datum("APU_VAN"), datum("APU_TOT"), datum("APU_GELDIGVAN"), datum("APU_GELDIGTOT")};
+        const TKnipResultaat knip = Vervangingsmodel::Knip(punt, FKnipVan, FKnipTot);
+        // Outside the period, or a period without the lesson's weekday: the
+        // point stays as it is.
+        if (knip.Geval == 0 || (!knip.PuntNaarVervanger && !knip.MetStuk))
+            continue;
+        try {
+            p.Edit();
+            if (knip.PuntNaarVervanger) {
+                const qint64 lesdata = p.FieldByName(S("APU_AGENDALESDATA_FK"))->AsLargeInt();
+                p.FieldByName(S("APU_AGENDALESDATA_FK"))
+                    ->SetAsLargeInt(LesdataVoorVervanger(vervanger.FPSID,
+                                                         vervanger.FVoornaam + S(" ") + vervanger.FNaam, lesdata));
+                p.Post();
+                VerplaatsAgendaItem(vervanger.FPSID);
+                continue;
+            }
+            if (knip.Punt.GeldigVan != punt.GeldigVan)
+                zet("APU_GELDIGVAN", knip.Punt.GeldigVan);
+            if (knip.Punt.GeldigTot != punt.GeldigTot)
+                zet("APU_GELDIGTOT", knip.Punt.GeldigTot);
+            if (knip.Punt.Van != punt.Van)
+                zet("APU_VAN", knip.Punt.Van);
+            if (knip.Punt.Tot != punt.Tot)
+                zet("APU_TOT", knip.Punt.Tot);
+            p.Post();
+        } catch (...) {
+            if (p.State() != TDataSetState::dsBrowse)
+                p.Cancel();
+            p.CancelUpdates();
+            throw;
+        }
+        // The substitute's piece, then the continuation after the period.
+        TTijd stuk = KopieerPunt();
+        stuk.geldigVan = Sysutils::QDateTimeToDateTime(knip.StukVan);
+        stuk.geldigTot = Sysutils::QDateTimeToDateTime(knip.StukTot);
+        stuk.psid = vervanger.FPSID;
+        if (knip.MetVervolg) {
+            TTijd vervolg = KopieerPunt();
+            vervolg.geldigVan = Sysutils::QDateTimeToDateTime(knip.VervolgVan);
+            vervolg.geldigTot = Sysutils::QDateTimeToDateTime(knip.VervolgTot);
+            vervolg.psid = -1;
+            tijden.push_back(stuk);
+            tijden.push_back(vervolg);
+        } else {
+            tijden.push_back(stuk);
+        }
+    }
+}
+
+void TLesverdelingOverzichtForm::SchrijfNieuwePunten(const TTijden& tijden)
+{
+    OpenAgendaLookup(*CDSLesdata);
+    TQumoClientDataSet& p = *CDSAgendaPunten;
+    const auto opDag = [](TDateTime dag, TDateTime uur) {
+        return Sysutils::QDateTimeToDateTime(QDateTime(Sysutils::DateTimeToQDateTime(dag).date(),
+                                                       Sysutils::DateTimeToQDateTime(uur).time()));
+    };
+    try {
+        for (const TTijd& tijd : tijden) {
+            const qint64 lesdata = tijd.psid == -1
+                                       ? tijd.agendalesdata
+                                       : LesdataVoorVervanger(tijd.psid, GetVolledigeNaam(tijd.psid), tijd.agendalesdata);
+            p.Append();
+            p.FieldByName(S("APU_AGENDA_FK"))->SetAsLargeInt(tijd.agenda);
+            p.FieldByName(S("APU_AGENDALESDATA_FK"))->SetAsLargeInt(lesdata);
+            const TDateTime van = opDag(tijd.geldigVan, tijd.van);
+            p.FieldByName(S("APU_VAN"))->SetAsDateTime(van);
+            p.FieldByName(S("APU_GELDIGVAN"))->SetAsDateTime(van);
+            p.FieldByName(S("APU_TOT"))->SetAsDateTime(opDag(tijd.geldigVan, tijd.tot));
+            p.FieldByName(S("APU_GELDIGTOT"))->SetAsDateTime(tijd.geldigTot);
+            p.FieldByName(S("APU_BRON_FK"))->SetAsInteger(tijd.bron);
+            p.FieldByName(S("APU_FLAGS"))->SetAsInteger(tijd.flags);
+            p.FieldByName(S("APU_TITEL"))->SetAsString(tijd.titel);
+            p.FieldByName(S("APU_KLEUR"))->SetAsInteger(tijd.kleur);
+            p.FieldByName(S("APU_RECURRING"))->SetAsString(tijd.recurring);
+            p.FieldByName(S("APU_RECURRINGDUUR"))->SetAsInteger(tijd.recurringduur);
+            p.FieldByName(S("APU_RECURRINGEXCEPTIONS"))->SetAsString(tijd.recurringexceptions);
+            p.FieldByName(S("APU_TYPEPUNT"))->SetAsInteger(tijd.typepunt);
+            p.Post();
+            MaakAgendaItems(p.FieldByName(S("APU_ID"))->AsLargeInt(), lesdata);
+        }
+    } catch (...) {
+        if (p.State() != TDataSetState::dsBrowse)
+            p.Cancel();
+        p.CancelUpdates();
+        throw;
+    }
+    p.ApplyUpdates(0);
+}
+
+qint64 TLesverdelingOverzichtForm::LesdataVoorVervanger(int psid, const QString& naam, qint64 lesdata)
+{
+    TQumoClientDataSet& d = *CDSLesdata;
+    OpenAgendaLookup(d);
+    if (!d.Locate(S("ALD_ID"), QVariant(lesdata)))
+        Qumoutils::RaiseQumoError(S("Lesdata %d van het agendapunt niet gevonden"), {lesdata});
+    const QVariant groep = d.FieldByName(S("ALD_GROEP"))->Value();
+    const QVariant groepFK = d.FieldByName(S("ALD_GROEP_FK"))->Value();
+    const QVariant groepType = d.FieldByName(S("ALD_GROEPTYPE"))->Value();
+    const QVariant lokaal = d.FieldByName(S("ALD_LOKAAL"))->Value();
+    const QVariant lokaalFK = d.FieldByName(S("ALD_LOKAAL_FK"))->Value();
+    const QVariant vak = d.FieldByName(S("ALD_VAK"))->Value();
+    const QVariant vakFK = d.FieldByName(S("ALD_VAK_FK"))->Value();
+    const int persType = d.FieldByName(S("ALD_PERSONEELTYPE"))->AsInteger();
+    qint64 personeel = psid;
+    if (persType != 0)
+        personeel = PersoneelGroepMetVervanger(d.FieldByName(S("ALD_PERSONEEL_FK"))->AsLargeInt(), FAfwezige, psid);
+    if (d.Locate(S("ALD_GROEP_FK;ALD_GROEPTYPE;ALD_LOKAAL_FK;ALD_VAK_FK;ALD_PERSONEELTYPE;ALD_PERSONEEL_FK"),
+                 QVariantList{groepFK, groepType, lokaalFK, vakFK, d.FieldByName(S("ALD_PERSONEELTYPE"))->Value(),
+                              QVariant(personeel)}))
+        return d.FieldByName(S("ALD_ID"))->AsLargeInt();
+    try {
+        d.Append();
+        d.FieldByName(S("ALD_LESVERDELING_FK"))->SetAsInteger(FDM->LTID());
+        d.FieldByName(S("ALD_FLAGS"))->SetAsInteger(0);
+        d.FieldByName(S("ALD_GROEP"))->SetValue(groep);
+        d.FieldByName(S("ALD_GROEP_FK"))->SetValue(groepFK);
+        d.FieldByName(S("ALD_GROEPTYPE"))->SetValue(groepType);
+        if (lokaalFK.toLongLong() >= 1) {
+            d.FieldByName(S("ALD_LOKAAL_FK"))->SetValue(lokaalFK);
+            d.FieldByName(S("ALD_LOKAAL"))->SetValue(lokaal);
+        }
+        d.FieldByName(S("ALD_VAK"))->SetValue(vak);
+        d.FieldByName(S("ALD_VAK_FK"))->SetValue(vakFK);
+        d.FieldByName(S("ALD_PERSONEELTYPE"))->SetAsInteger(persType);
+        d.FieldByName(S("ALD_PERSONEEL_FK"))->SetAsLargeInt(personeel);
+        d.FieldByName(S("ALD_PERSONEEL"))->SetAsString(naam);
+        d.Post();
+    } catch (...) {
+        if (d.State() != TDataSetState::dsBrowse)
+            d.Cancel();
+        throw;
+    }
+    return d.FieldByName(S("ALD_ID"))->AsLargeInt();
+}
+
+qint64 TLesverdelingOverzichtForm::PersoneelGroepMetVervanger(qint64 groep, int afwezige, int vervanger)
+{
+    TQumoClientDataSet& leden = *CDSPersoneelGroepDetails;
+    const auto openLeden = [&leden](qint64 ps, qint64 pgr) {
+        leden.Close();
+        leden.ParamByName(S("PS_ID"))->SetAsLargeInt(ps);
+        leden.ParamByName(S("PGR_ID"))->SetAsLargeInt(pgr);
+        leden.Open();
+    };
+    // The members the lesson needs: the group's, the absent one replaced.
+    QList<qint64> gewenst;
+    openLeden(-1, groep);
+    for (leden.First(); !leden.Eof(); leden.Next()) {
+        const qint64 lid = leden.FieldByName(S("PGD_PERSONEEL_FK"))->AsLargeInt();
+        gewenst << (lid == afwezige ? qint64(vervanger) : lid);
+    }
+    // An existing group of the substitute with exactly those members.
+    openLeden(vervanger, -1);
+    leden.First();
+    while (!leden.Eof()) {
+        const qint64 kandidaat = leden.FieldByName(S("PGD_PERSONEELGROEP_FK"))->AsLargeInt();
+        int aantal = 0;
+        bool allemaal = true;
+        for (; !leden.Eof() && leden.FieldByName(S("PGD_PERSONEELGROEP_FK"))->AsLargeInt() == kandidaat; leden.Next()) {
+            ++aantal;
+            allemaal = allemaal && gewenst.contains(leden.FieldByName(S("PGD_PERSONEEL_FK"))->AsLargeInt());
+        }
+        if (allemaal && aantal == gewenst.size())
+            return kandidaat;
+    }
+    // Otherwise a new group named after its members.
+    QStringList namen;
+    for (qint64 lid : std::as_const(gewenst))
+        namen << GetVolledigeNaam(int(lid));
+    TQumoClientDataSet& groepen = *CDSPersoneelGroepen;
+    groepen.Close();
+    groepen.ParamByName(S("PS_ID"))->SetAsInteger(-1);
+    groepen.ParamByName(S("PGR_ID"))->SetAsInteger(-1);
+    groepen.Open();
+    openLeden(-1, -1);
+    qint64 nieuw = 0;
+    try {
+        groepen.Append();
+        groepen.FieldByName(S("PGR_OMSCHRIJVING"))->SetAsString(namen.join(S(", ")));
+        groepen.Post();
+        nieuw = groepen.FieldByName(S("PGR_ID"))->AsLargeInt();
+        for (qint64 lid : std::as_const(gewenst)) {
+            leden.Append();
+            leden.FieldByName(S("PGD_PERSONEEL_FK"))->SetAsLargeInt(lid);
+            leden.FieldByName(S("PGD_PERSONEELGROEP_FK"))->SetAsLargeInt(nieuw);
+            leden.Post();
+        }
+    } catch (...) {
+        for (TQumoClientDataSet* data : {&groepen, &leden})
+            if (data->State() != TDataSetState::dsBrowse)
+                data->Cancel();
+        throw;
+    }
+    return nieuw;
+}
+
+void TLesverdelingOverzichtForm::VoegAgendaItemToe(qint64 agenda)
+{
+    // One item per agenda: the parts of a lesson group share their class.
+    if (agenda == 0 || FItemAgendas.contains(agenda))
+        return;
+    FItemAgendas << agenda;
+    TQumoClientDataSet& items = *CDSAgendaItems;
+    items.Append();
+    items.FieldByName(S("AIT_AGENDA_FK"))->SetAsLargeInt(agenda);
+    items.FieldByName(S("AIT_AGENDAPUNT_FK"))->SetAsLargeInt(items.ParamByName(S("APU_ID"))->AsLargeInt());
+    items.FieldByName(S("AIT_RECHTEN"))->SetAsInteger(-1);
+    items.Post();
+}
+
+void TLesverdelingOverzichtForm::MaakAgendaItems(qint64 punt, qint64 lesdata)
+{
+    TQumoClientDataSet& items = *CDSAgendaItems;
+    items.Close();
+    items.ParamByName(S("APU_ID"))->SetAsLargeInt(punt);
+    items.Open();
+    FItemAgendas.clear();
+    TQumoClientDataSet& d = *CDSLesdata;
+    OpenAgendaLookup(d);
+    try {
+        if (!d.Locate(S("ALD_ID"), QVariant(lesdata)))
+            Qumoutils::RaiseQumoError(S("Lesdata %d van het agendapunt niet gevonden"), {lesdata});
+        const qint64 personeel = d.FieldByName(S("ALD_PERSONEEL_FK"))->AsLargeInt();
+        // The teacher, or every member of the teaching staff group.
+        if (d.FieldByName(S("ALD_PERSONEELTYPE"))->AsInteger() == 0) {
+            VoegAgendaItemToe(PersoonlijkeAgenda(personeel));
+        } else {
+            TQumoClientDataSet& leden = *CDSPersoneelGroepDetails;
+            leden.Close();
+            leden.ParamByName(S("PS_ID"))->SetAsInteger(-1);
+            leden.ParamByName(S("PGR_ID"))->SetAsLargeInt(personeel);
+            leden.Open();
+            QList<qint64> agendas;
+            for (leden.First(); !leden.Eof(); leden.Next())
+                agendas << PersoonlijkeAgenda(leden.FieldByName(S("PGD_PERSONEEL_FK"))->AsLargeInt());
+            for (qint64 agenda : std::as_const(agendas))
+                VoegAgendaItemToe(agenda);
+        }
+        // The room.
+        const qint64 lokaal = d.FieldByName(S("ALD_LOKAAL_FK"))->AsLargeInt();
+        if (lokaal > 0) {
+            OpenAgendaLookup(*CDSLokalen);
+            if (CDSLokalen->Locate(S("LK_ID"), QVariant(lokaal)))
+                VoegAgendaItemToe(CDSLokalen->FieldByName(S("LK_AGENDA_FK"))->AsLargeInt());
+        }
+        // The pupils.
+        const qint64 groep = d.FieldByName(S("ALD_GROEP_FK"))->AsLargeInt();
+        const auto groepAgenda = [this, groep](TQumoClientDataSet& data, const char* sleutel, const char* agenda) {
+            OpenAgendaLookup(data);
+            if (data.Locate(S(sleutel), QVariant(groep)))
+                VoegAgendaItemToe(data.FieldByName(S(agenda))->AsLargeInt());
+        };
+        switch (d.FieldByName(S("ALD_GROEPTYPE"))->AsInteger()) {
+        case 1:
+            groepAgenda(*CDSKlassen, "KL_ID", "KL_AGENDA_FK");
+            break;
+        case 2:
+            groepAgenda(*CDSKlasgroepen, "KG_ID", "KG_AGENDA_FK");
+            break;
+        case 3:
+            groepAgenda(*CDSLeseenheden, "LE_ID", "LE_AGENDA_FK");
+            break;
+        case 4: {
+            TQumoClientDataSet& lg = *CDSLesgroepen;
+            OpenAgendaLookup(lg);
+            if (lg.Locate(S("LG_ID"), QVariant(groep))) {
+                for (; !lg.Eof() && lg.FieldByName(S("LG_ID"))->AsLargeInt() == groep; lg.Next())
+                    for (const char* veld : {"KL_AGENDA_FK", "KG_AGENDA_FK", "LE_AGENDA_FK"})
+                        if (const qint64 agenda = lg.FieldByName(S(veld))->AsLargeInt(); agenda > 0)
+                            VoegAgendaItemToe(agenda);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        items.ApplyUpdates(0);
+    } catch (...) {
+        if (items.State() != TDataSetState::dsBrowse)
+            items.Cancel();
+        items.CancelUpdates();
+        throw;
+    }
+}
+
+void TLesverdelingOverzichtForm::VerplaatsAgendaItem(int vervanger)
+{
+    TQumoClientDataSet& items = *CDSAgendaItems;
+    items.Close();
+    items.ParamByName(S("APU_ID"))->SetAsLargeInt(CDSAgendaPunten->FieldByName(S("APU_ID"))->AsLargeInt());
+    items.Open();
+    const qint64 naar = PersoonlijkeAgenda(vervanger);
+    const qint64 van = PersoonlijkeAgenda(FAfwezige);
+    if (naar == 0 || van == 0)
+        return;
+    if (!items.Locate(S("AIT_AGENDA_FK"), QVariant(van)))
+        return;
+    try {
+        items.Edit();
+        items.FieldByName(S("AIT_AGENDA_FK"))->SetAsLargeInt(naar);
+        items.Post();
+        items.ApplyUpdates(0);
+    } catch (...) {
+        if (items.State() != TDataSetState::dsBrowse)
+            items.Cancel();
+        items.CancelUpdates();
         throw;
     }
 }

@@ -6,7 +6,9 @@
 // LT_SCHOOLJAAR). An encrypted distribution takes no edit, insert or delete.
 
 #include "simulation/Frmlesverdelingbasis.h"
+#include "substitution/Vervangingsmodel.h"
 
+#include <QDate>
 #include <QList>
 
 #include <functional>
@@ -47,13 +49,44 @@ public:
     TQumoClientDataSet* CDSDienstonderbrekingen = nullptr;
     TQumoClientDataSet* CDSVervangingen = nullptr;
     TQumoClientDataSet* CDSNieuweVervanging = nullptr;
+    // The agenda that a substitution of a whole line cuts: the absent
+    // member's recurring points, their lesson data and agenda items, the
+    // agendas of staff, rooms and pupils, and the staff groups.
+    TQumoClientDataSet* CDSAgendaPunten = nullptr;
+    TQumoClientDataSet* CDSLesdata = nullptr;
+    TQumoClientDataSet* CDSAgendaItems = nullptr;
+    TQumoClientDataSet* CDSAgendaPS = nullptr;
+    TQumoClientDataSet* CDSLokalen = nullptr;
+    TQumoClientDataSet* CDSKlassen = nullptr;
+    TQumoClientDataSet* CDSKlasgroepen = nullptr;
+    TQumoClientDataSet* CDSLeseenheden = nullptr;
+    TQumoClientDataSet* CDSLesgroepen = nullptr;
+    TQumoClientDataSet* CDSPersoneelGroepen = nullptr;
+    TQumoClientDataSet* CDSPersoneelGroepDetails = nullptr;
 
     // Every line's "Vervanger(s)": the substitutes on `datum`, joined by ", ".
     void VervangersOpvullen(const QDate& datum);
     // The substitution wizard on the distribution's lines, for the current
     // line's staff member; on OK every substitute of every line becomes a
-    // substitution row for the wizard's period.
+    // substitution row for the wizard's period, and with the wizard's
+    // timetable box ticked the agenda points of a line that one substitute
+    // takes over whole are cut (KnipAgendapunten).
     void DoVervanging();
+    // The weekday of `tweede` minus that of `eerste` (Sunday 1 ... Saturday
+    // 7): -6 to 6.
+    static int CorrigeerVanafDatumAPUVervanging(const QDate& eerste, const QDate& tweede)
+    {
+        return Vervangingsmodel::CorrigeerVanafDatumAPUVervanging(eerste, tweede);
+    }
+    // The staff member's call name (or first name), a blank and his last
+    // name, from the screen's staff list; "" for one not in it.
+    QString GetVolledigeNaam(int psid) const;
+    // Cuts the absent member's recurring points of the line for the period
+    // from V to T (both included) that one substitute takes over whole: his
+    // piece of each point becomes a point of his own (his lesson data, his
+    // agenda), the rest of the point stays the absent member's.
+    void KnipAgendapunten(const QDate& v, const QDate& t, int afwezige, const TDetaillijn& lijn,
+                          const TVervanger& vervanger);
     // Selects the co-assignment line of the current line.
     void GaNaarCoOpdracht();
     void ShowLesGroepDialog();
@@ -74,6 +107,16 @@ protected:
 private:
     void DoVervangingen(const TVervangingWizardDialog& wizard, const TDetails& lijst);
     void AddVervanging(const TVervangingWizardDialog& wizard, const TDetaillijn& lijn, const TVervanger& vervanger);
+    void KnipBestaandePunten(const TDetaillijn& lijn, const TVervanger& vervanger, TTijden& tijden);
+    void SchrijfNieuwePunten(const TTijden& tijden);
+    TTijd KopieerPunt() const;
+    qint64 LesdataVoorVervanger(int psid, const QString& naam, qint64 lesdata);
+    qint64 PersoneelGroepMetVervanger(qint64 groep, int afwezige, int vervanger);
+    void MaakAgendaItems(qint64 punt, qint64 lesdata);
+    void VoegAgendaItemToe(qint64 agenda);
+    void VerplaatsAgendaItem(int vervanger);
+    qint64 PersoonlijkeAgenda(qint64 psid);
+    void OpenAgendaLookup(TQumoClientDataSet& data);
     void MaakFilters();
     void MaakSchermdelen();
     void MaakFilterPaneel(QWidget* parent);
@@ -96,4 +139,10 @@ private:
     TDataSource* DSDienstonderbrekingen = nullptr;
     TDataSource* DSVervangingen = nullptr;
     int FSJJaar = 0;
+    // The substitution being carried out: its period and the absent member.
+    QDate FKnipVan;
+    QDate FKnipTot;
+    int FAfwezige = -1;
+    // The agendas that already show the point being written.
+    QList<qint64> FItemAgendas;
 };

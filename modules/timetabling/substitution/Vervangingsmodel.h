@@ -178,6 +178,30 @@ struct TKnipResultaat
     QDateTime VervolgTot;
 };
 
+// One agenda point still to be written when a line's points are cut: the
+// copy of a point (its agenda, lesson data, source line, flags, colour,
+// recurrence and first occurrence), the period it is valid for and the staff
+// member it goes to (-1: it keeps the lesson data it was copied from).
+struct TTijd
+{
+    qint64 agenda = 0;
+    qint64 agendalesdata = 0;
+    int bron = 0;
+    int flags = 0;
+    int kleur = 0;
+    int recurringduur = 0;
+    int typepunt = 0;
+    QString titel;
+    QString recurring;
+    QString recurringexceptions;
+    TDateTime van = 0;
+    TDateTime tot = 0;
+    TDateTime geldigVan = 0;
+    TDateTime geldigTot = 0;
+    int psid = -1;
+};
+using TTijden = std::vector<TTijd>;
+
 namespace Vervangingsmodel {
 
 // Hours as whole weekly hours: to the nearest, halves to even.

@@ -359,7 +359,10 @@ TEST_F(LesverdelingenTest, CleaningUpRunsTheJobsCleanStepAndRepositions)
     ASSERT_EQ(ontvangen.size(), 1);
     EXPECT_EQ(ontvangen.first().first, -1);
     EXPECT_EQ(ontvangen.first().second.toList(), QVariantList{1});
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LESVERDELINGVERVANGING")).toInt(), 0);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LESVERDELINGVERVANGING JOIN LESVERDELINGDETAIL "
+                      "ON LTD_ID = LTV_LESVERDELINGDETAIL_FK WHERE LTD_LESVERDELING_FK = 1")).toInt(), 0);
+    // Those of the other distributions stay.
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LESVERDELINGVERVANGING")).toInt(), 2);
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LESVERDELINGTIJD")).toInt(), 0);
     EXPECT_EQ(Rijen(form)->FieldByName(S("LT_ID"))->AsInteger(), 1);
     EXPECT_EQ(Rijen(form)->FieldByName(S("LT_AANTALVERVANGINGEN"))->AsLargeInt(), 0);
