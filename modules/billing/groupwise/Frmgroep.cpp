@@ -1,4 +1,5 @@
 #include "groupwise/Frmgroep.h"
+#include "criteria/Groepselectie.h"
 #include "documents/Documentregels.h"
 
 #include "Adminprefs.h"
@@ -126,12 +127,7 @@ QWidget* Paar(QWidget* parent, QWidget* links, QWidget* rechts)
     return rij;
 }
 
-QPushButton* Knop(QWidget* parent, const char* name, const char* caption)
-{
-    auto* knop = new QPushButton(S(caption), parent);
-    knop->setObjectName(S(name));
-    return knop;
-}
+using Groepselectie::Knop;
 
 QDateEdit* Datum(QWidget* parent, const char* name)
 {
@@ -427,27 +423,12 @@ TGroepForm::TGroepForm(QWidget* parent)
     PCMain->addTab(algemeen, S("Algemeen"));
 
     // "Groepen"
-    auto* groepen = new QWidget(PCMain);
-    auto* groepenLayout = new QVBoxLayout(groepen);
-    LBAantalGroepen = new QLabel(groepen);
-    LBAantalGroepen->setObjectName(S("LBAantalGroepen"));
-    auto* kop = new QHBoxLayout;
-    kop->addWidget(new QLabel(S("Groepen"), groepen));
-    kop->addWidget(LBAantalGroepen, 1);
-    groepenLayout->addLayout(kop);
-    GRGroepen = new TQumoDBgrid(groepen);
-    GRGroepen->setObjectName(S("GRGroepen"));
-    GRGroepen->SetDataSource(CreateDataSource(CDSGroepen));
-    GRGroepen->SetCheckField(S("J_BOOLEAN1"));
-    groepenLayout->addWidget(GRGroepen, 1);
-    auto* groepKnoppen = new QHBoxLayout;
-    BTGroepenAlles = Knop(groepen, "BTGroepenAlles", "Selectie &alles");
-    BTGroepenNiets = Knop(groepen, "BTGroepenNiets", "Selectie &niets");
-    groepKnoppen->addWidget(BTGroepenAlles);
-    groepKnoppen->addWidget(BTGroepenNiets);
-    groepKnoppen->addStretch(1);
-    groepenLayout->addLayout(groepKnoppen);
-    PCMain->addTab(groepen, S("Groepen"));
+    const Groepselectie::TGroepenPagina groepen = Groepselectie::MaakGroepenPagina(PCMain, CreateDataSource(CDSGroepen));
+    LBAantalGroepen = groepen.Aantal;
+    GRGroepen = groepen.Grid;
+    BTGroepenAlles = groepen.Alles;
+    BTGroepenNiets = groepen.Niets;
+    PCMain->addTab(groepen.Pagina, S("Groepen"));
 
     // "Identificaties"
     auto* idens = new QWidget(PCMain);
@@ -1124,16 +1105,7 @@ void TGroepForm::ZetAlles(TQumoClientDataSet* dataSet, bool aan)
 {
     if (!dataSet->Active())
         return;
-    TCursorGuard cursor;
-    const QString waarde = aan ? S("+") : S("-");
-    for (dataSet->First(); !dataSet->Eof(); dataSet->Next()) {
-        if (dataSet->FieldByName(S("J_BOOLEAN1"))->AsString() == waarde)
-            continue;
-        dataSet->Edit();
-        dataSet->FieldByName(S("J_BOOLEAN1"))->SetValue(waarde);
-        dataSet->Post();
-    }
-    dataSet->First();
+    Groepselectie::ZetAlles(*dataSet, aan);
     MarkeerResultaten();
 }
 

@@ -1,4 +1,5 @@
 #include "invoicing/Frmverzamelsc.h"
+#include "criteria/Groepselectie.h"
 #include "documents/Documentregels.h"
 #include "printing/Afdrukregels.h"
 #include "printing/Mailregels.h"
@@ -97,12 +98,7 @@ QWidget* Paar(QWidget* parent, QWidget* links, QWidget* rechts)
     return rij;
 }
 
-QPushButton* Knop(QWidget* parent, const char* name, const char* caption)
-{
-    auto* knop = new QPushButton(S(caption), parent);
-    knop->setObjectName(S(name));
-    return knop;
-}
+using Groepselectie::Knop;
 
 QDateEdit* Datum(QWidget* parent, const char* name)
 {
@@ -334,29 +330,14 @@ TVerzamelSCForm::TVerzamelSCForm(QWidget* parent)
     PCMain->addTab(algemeen, S("Algemeen"));
 
     // "Groepen"
-    auto* groepen = new QWidget(PCMain);
-    auto* groepenLayout = new QVBoxLayout(groepen);
-    LBAantalGroepen = new QLabel(groepen);
-    LBAantalGroepen->setObjectName(S("LBAantalGroepen"));
-    auto* kop = new QHBoxLayout;
-    kop->addWidget(new QLabel(S("Groepen"), groepen));
-    kop->addWidget(LBAantalGroepen, 1);
-    groepenLayout->addLayout(kop);
-    GRGroepen = new TQumoDBgrid(groepen);
-    GRGroepen->setObjectName(S("GRGroepen"));
-    GRGroepen->SetDataSource(CreateDataSource(CDSGroepen));
-    GRGroepen->SetCheckField(S("J_BOOLEAN1"));
-    groepenLayout->addWidget(GRGroepen, 1);
-    auto* groepKnoppen = new QHBoxLayout;
-    BTGroepenAlles = Knop(groepen, "BTGroepenAlles", "Selectie &alles");
-    BTGroepenNiets = Knop(groepen, "BTGroepenNiets", "Selectie &niets");
-    BTStartGroepen = Knop(groepen, "BTStartGroepen", "Start verwerking");
-    groepKnoppen->addWidget(BTGroepenAlles);
-    groepKnoppen->addWidget(BTGroepenNiets);
-    groepKnoppen->addStretch(1);
-    groepKnoppen->addWidget(BTStartGroepen);
-    groepenLayout->addLayout(groepKnoppen);
-    PCMain->addTab(groepen, S("Groepen"));
+    const Groepselectie::TGroepenPagina groepen = Groepselectie::MaakGroepenPagina(PCMain, CreateDataSource(CDSGroepen));
+    LBAantalGroepen = groepen.Aantal;
+    GRGroepen = groepen.Grid;
+    BTGroepenAlles = groepen.Alles;
+    BTGroepenNiets = groepen.Niets;
+    BTStartGroepen = Knop(groepen.Pagina, "BTStartGroepen", "Start verwerking");
+    groepen.Knoppen->addWidget(BTStartGroepen);
+    PCMain->addTab(groepen.Pagina, S("Groepen"));
 
     // "Identificaties"
     auto* idens = new QWidget(PCMain);
@@ -797,18 +778,7 @@ void TVerzamelSCForm::ResetSelectie()
 // Every row of the grid ticked or cleared; each group's change runs job 202.
 void TVerzamelSCForm::ZetAlles(TQumoClientDataSet* dataSet, bool aan)
 {
-    if (!dataSet->Active())
-        return;
-    TCursorGuard cursor;
-    const QString waarde = aan ? S("+") : S("-");
-    for (dataSet->First(); !dataSet->Eof(); dataSet->Next()) {
-        if (dataSet->FieldByName(S("J_BOOLEAN1"))->AsString() == waarde)
-            continue;
-        dataSet->Edit();
-        dataSet->FieldByName(S("J_BOOLEAN1"))->SetValue(waarde);
-        dataSet->Post();
-    }
-    dataSet->First();
+    Groepselectie::ZetAlles(*dataSet, aan);
 }
 
 void TVerzamelSCForm::PasToe()

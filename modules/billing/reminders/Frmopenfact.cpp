@@ -1,4 +1,5 @@
 #include "reminders/Frmopenfact.h"
+#include "criteria/Groepselectie.h"
 #include "reminders/Aanmaningregels.h"
 #include "documents/Documentregels.h"
 #include "printing/Afdrukregels.h"
@@ -60,12 +61,7 @@ constexpr auto cGeenMededeling = "Er is geen bijkomende mededeling gekozen in he
 
 const QDate cNuldatum(1899, 12, 30);
 
-QPushButton* Knop(QWidget* parent, const char* name, const char* caption)
-{
-    auto* knop = new QPushButton(S(caption), parent);
-    knop->setObjectName(S(name));
-    return knop;
-}
+using Groepselectie::Knop;
 
 QComboBox* Keuze(QWidget* parent, const char* name, const QStringList& items, int index)
 {
@@ -335,24 +331,12 @@ TOpenFactForm::TOpenFactForm(QWidget* parent)
     PCMain->addTab(algemeen, S("Algemeen"));
 
     // "Groepen"
-    auto* groepen = new QWidget(PCMain);
-    auto* groepenLayout = new QVBoxLayout(groepen);
-    GRGroepen = new TQumoDBgrid(groepen);
-    GRGroepen->setObjectName(S("GRGroepen"));
-    GRGroepen->SetDataSource(CreateDataSource(CDSGroepen));
-    GRGroepen->SetCheckField(S("J_BOOLEAN1"));
-    groepenLayout->addWidget(GRGroepen, 1);
-    auto* groepKnoppen = new QHBoxLayout;
-    BTGroepenAlles = Knop(groepen, "BTGroepenAlles", "Selectie &alles");
-    BTGroepenNiets = Knop(groepen, "BTGroepenNiets", "Selectie &niets");
-    LBAantalGroepen = new QLabel(groepen);
-    LBAantalGroepen->setObjectName(S("LBAantalGroepen"));
-    groepKnoppen->addWidget(BTGroepenAlles);
-    groepKnoppen->addWidget(BTGroepenNiets);
-    groepKnoppen->addStretch(1);
-    groepKnoppen->addWidget(LBAantalGroepen);
-    groepenLayout->addLayout(groepKnoppen);
-    PCMain->addTab(groepen, S("Groepen"));
+    const Groepselectie::TGroepenPagina groepen = Groepselectie::MaakGroepenPagina(PCMain, CreateDataSource(CDSGroepen));
+    LBAantalGroepen = groepen.Aantal;
+    GRGroepen = groepen.Grid;
+    BTGroepenAlles = groepen.Alles;
+    BTGroepenNiets = groepen.Niets;
+    PCMain->addTab(groepen.Pagina, S("Groepen"));
 
     // "Identificaties"
     auto* idens = new QWidget(PCMain);
@@ -840,18 +824,7 @@ void TOpenFactForm::PasToe()
 
 void TOpenFactForm::SelecteerAlles(TQumoClientDataSet* dataSet, bool aan)
 {
-    if (!dataSet->Active())
-        return;
-    TCursorGuard cursor;
-    const QString waarde = aan ? S("+") : S("-");
-    for (dataSet->First(); !dataSet->Eof(); dataSet->Next()) {
-        if (dataSet->FieldByName(S("J_BOOLEAN1"))->AsString() == waarde)
-            continue;
-        dataSet->Edit();
-        dataSet->FieldByName(S("J_BOOLEAN1"))->SetValue(waarde);
-        dataSet->Post();
-    }
-    dataSet->First();
+    Groepselectie::ZetAlles(*dataSet, aan);
 }
 
 void TOpenFactForm::ToonAantal()

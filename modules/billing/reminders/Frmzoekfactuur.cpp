@@ -1,4 +1,5 @@
 #include "reminders/Frmzoekfactuur.h"
+#include "criteria/Groepselectie.h"
 #include "reminders/Aanmaningregels.h"
 
 #include "Adminprefs.h"
@@ -345,17 +346,7 @@ void TZoekFactuurForm::TSResultaatShow()
 
 void TZoekFactuurForm::BAlleGroepenClick(bool aan)
 {
-    if (!CDSJobData->Active())
-        return;
-    const QString waarde = aan ? S("+") : S("-");
-    for (CDSJobData->First(); !CDSJobData->Eof(); CDSJobData->Next()) {
-        if (CDSJobData->FieldByName(S("J_BOOLEAN1"))->AsString() == waarde)
-            continue;
-        CDSJobData->Edit();
-        CDSJobData->FieldByName(S("J_BOOLEAN1"))->SetValue(waarde);
-        CDSJobData->Post();
-    }
-    CDSJobData->First();
+    Groepselectie::ZetAlles(*CDSJobData, aan);
 }
 
 void TZoekFactuurForm::ButOKClick()

@@ -1,4 +1,5 @@
 #include "totals/Frmarttotaal.h"
+#include "criteria/Groepselectie.h"
 #include "totals/Totaalregels.h"
 
 #include "Adminprefs.h"
@@ -431,17 +432,7 @@ void TArtTotaalForm::BewaarMarkeringen()
 
 void TArtTotaalForm::ZetAlles(bool aan)
 {
-    if (!CDSGroepen->Active())
-        return;
-    const QString waarde = aan ? S("+") : S("-");
-    for (CDSGroepen->First(); !CDSGroepen->Eof(); CDSGroepen->Next()) {
-        if (CDSGroepen->FieldByName(S("J_BOOLEAN1"))->AsString() == waarde)
-            continue;
-        CDSGroepen->Edit();
-        CDSGroepen->FieldByName(S("J_BOOLEAN1"))->SetValue(waarde);
-        CDSGroepen->Post();
-    }
-    CDSGroepen->First();
+    Groepselectie::ZetAlles(*CDSGroepen, aan);
 }
 
 bool TArtTotaalForm::GroepenGekozen() const
