@@ -1,4 +1,5 @@
 #include "groupwise/Frmgroep.h"
+#include "books/Hoofdgroep.h"
 #include "criteria/Groepselectie.h"
 #include "documents/Documentregels.h"
 
@@ -784,17 +785,8 @@ void TGroepForm::DoSetMasterBrowser(TDataSource* master)
         }
     }
     TDataSource* hoofdgroep = master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr;
-    for (TQumoClientDataSet* dataSet : {CDSRekeningen, CDSBoeken, CDSKopieBoeken, CDSRubrieken, CDSTeksten, CDSCriteria,
-                                        CDSArtikelenDoelgroep, CDSArtikelenAlle}) {
-        if (hoofdgroep) {
-            dataSet->SetMasterdataSource(hoofdgroep, S("MG_ID"));
-        } else {
-            dataSet->SetMasterdataSource(nullptr, QString());
-            dataSet->ParamByName(S("MG_ID"))->SetValue(0);
-        }
-        dataSet->Close();
-        dataSet->Open();
-    }
+    Hoofdgroep::Volg(hoofdgroep, {CDSRekeningen, CDSBoeken, CDSKopieBoeken, CDSRubrieken, CDSTeksten, CDSCriteria,
+                                  CDSArtikelenDoelgroep, CDSArtikelenAlle});
     if (TQumoForm* browse = GetMasterBrowserForm())
         browse->SetGroup(Group());
 }

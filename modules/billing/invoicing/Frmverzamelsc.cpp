@@ -1,4 +1,5 @@
 #include "invoicing/Frmverzamelsc.h"
+#include "books/Hoofdgroep.h"
 #include "criteria/Groepselectie.h"
 #include "documents/Documentregels.h"
 #include "printing/Afdrukregels.h"
@@ -483,16 +484,7 @@ void TVerzamelSCForm::DoSetMasterBrowser(TDataSource* master)
         FAfterOpenGeketend = true;
     }
     TDataSource* hoofdgroep = master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr;
-    for (TQumoClientDataSet* dataSet : {CDSRekeningen, CDSVan, CDSNaar, CDSCriteria}) {
-        if (hoofdgroep) {
-            dataSet->SetMasterdataSource(hoofdgroep, S("MG_ID"));
-        } else {
-            dataSet->SetMasterdataSource(nullptr, QString());
-            dataSet->ParamByName(S("MG_ID"))->SetValue(0);
-        }
-        dataSet->Close();
-        dataSet->Open();
-    }
+    Hoofdgroep::Volg(hoofdgroep, {CDSRekeningen, CDSVan, CDSNaar, CDSCriteria});
     if (TQumoForm* browse = GetMasterBrowserForm())
         browse->SetGroup(Group());
     if (FGetoond)

@@ -1,4 +1,5 @@
 #include "printing/Frmprintdoccsc.h"
+#include "books/Hoofdgroep.h"
 #include "printing/Afdrukregels.h"
 #include "documents/Documentregels.h"
 
@@ -58,13 +59,6 @@ QWidget* Paar(QWidget* parent, QWidget* links, QWidget* rechts)
     layout->addWidget(links);
     layout->addWidget(rechts, 1);
     return rij;
-}
-
-int AlsGetal(const QString& text)
-{
-    bool ok = false;
-    const int waarde = text.trimmed().toInt(&ok);
-    return ok ? waarde : 0;
 }
 
 } // namespace
@@ -278,16 +272,7 @@ void TPrintDocCSCForm::DoSetMasterBrowser(TDataSource* master)
     }
 
     FDSMainGroup = master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr;
-    for (TQumoClientDataSet* dataSet : {CDSTeksten, CDSRekeningen, CDSCriteria}) {
-        if (FDSMainGroup) {
-            dataSet->SetMasterdataSource(FDSMainGroup, S("MG_ID"));
-        } else {
-            dataSet->SetMasterdataSource(nullptr, QString());
-            dataSet->ParamByName(S("MG_ID"))->SetValue(0);
-        }
-        dataSet->Close();
-        dataSet->Open();
-    }
+    Hoofdgroep::Volg(FDSMainGroup, {CDSTeksten, CDSRekeningen, CDSCriteria});
     if (TQumoForm* browse = GetMasterBrowserForm())
         browse->SetGroup(Group());
 }

@@ -1,4 +1,5 @@
 #include "printing/Frmprintlev.h"
+#include "books/Hoofdgroep.h"
 #include "printing/Afdrukregels.h"
 #include "printing/Leveringregels.h"
 #include "documents/Documentregels.h"
@@ -239,16 +240,7 @@ void TPrintLevForm::DoSetMasterBrowser(TDataSource* master)
         FAfterOpenGeketend = true;
     }
     FDSMainGroup = master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr;
-    for (TQumoClientDataSet* dataSet : {CDSTeksten, CDSRekeningen}) {
-        if (FDSMainGroup) {
-            dataSet->SetMasterdataSource(FDSMainGroup, S("MG_ID"));
-        } else {
-            dataSet->SetMasterdataSource(nullptr, QString());
-            dataSet->ParamByName(S("MG_ID"))->SetValue(0);
-        }
-        dataSet->Close();
-        dataSet->Open();
-    }
+    Hoofdgroep::Volg(FDSMainGroup, {CDSTeksten, CDSRekeningen});
     if (TQumoForm* browse = GetMasterBrowserForm())
         browse->SetGroup(Group());
 }

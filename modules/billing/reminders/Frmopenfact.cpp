@@ -1,4 +1,5 @@
 #include "reminders/Frmopenfact.h"
+#include "books/Hoofdgroep.h"
 #include "criteria/Groepselectie.h"
 #include "reminders/Aanmaningregels.h"
 #include "documents/Documentregels.h"
@@ -531,16 +532,7 @@ void TOpenFactForm::DoSetMasterBrowser(TDataSource* master)
         FAfterOpenGeketend = true;
     }
     TDataSource* hoofdgroep = master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr;
-    for (TQumoClientDataSet* dataSet : {CDSRekeningen, CDSBoeken, CDSTeksten, CDSCriteria}) {
-        if (hoofdgroep) {
-            dataSet->SetMasterdataSource(hoofdgroep, S("MG_ID"));
-        } else {
-            dataSet->SetMasterdataSource(nullptr, QString());
-            dataSet->ParamByName(S("MG_ID"))->SetValue(0);
-        }
-        dataSet->Close();
-        dataSet->Open();
-    }
+    Hoofdgroep::Volg(hoofdgroep, {CDSRekeningen, CDSBoeken, CDSTeksten, CDSCriteria});
     if (TQumoForm* browse = GetMasterBrowserForm())
         browse->SetGroup(Group());
     InitValues();

@@ -1,4 +1,5 @@
 #include "totals/Frmarttotaal.h"
+#include "books/Hoofdgroep.h"
 #include "criteria/Groepselectie.h"
 #include "totals/Totaalregels.h"
 
@@ -276,16 +277,7 @@ void TArtTotaalForm::DoSetMasterBrowser(TDataSource* master)
         FAfterOpenGeketend = true;
     }
     FDSMainGroup = master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr;
-    for (TQumoClientDataSet* dataSet : {CDSRekeningen, CDSDetailboeken}) {
-        if (FDSMainGroup) {
-            dataSet->SetMasterdataSource(FDSMainGroup, S("MG_ID"));
-        } else {
-            dataSet->SetMasterdataSource(nullptr, QString());
-            dataSet->ParamByName(S("MG_ID"))->SetValue(0);
-        }
-        dataSet->Close();
-        dataSet->Open();
-    }
+    Hoofdgroep::Volg(FDSMainGroup, {CDSRekeningen, CDSDetailboeken});
     if (TQumoForm* browse = GetMasterBrowserForm())
         browse->SetGroup(Group());
 }
