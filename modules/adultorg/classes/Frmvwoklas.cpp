@@ -1,6 +1,7 @@
 #include "Frmvwoklas.h"
 
 #include "Adminprefs.h"
+#include "classes/Vrijevelden.h"
 #include "Dlgdepartementcalls.h"
 #include "Dlgvwolesuitrecept.h"
 #include "Dlgvwoselectingopleiding.h"
@@ -1047,24 +1048,7 @@ void TVWOKlasForm::VerwijderOpleiding()
 
 void TVWOKlasForm::LabelsVrijeVelden()
 {
-    TQumoClientDataSet& ds = *FLabels;
-    for (ds.First(); !ds.Eof(); ds.Next()) {
-        const QString naam = ds.FieldByName(S("P_CODE"))->AsString().trimmed();
-        QLabel* gevonden = nullptr;
-        for (const QList<QLabel*>* lijst : {&FVrijeLabels, &FParamLabels}) {
-            for (QLabel* label : *lijst)
-                if (label->objectName().compare(naam, Qt::CaseInsensitive) == 0) {
-                    gevonden = label;
-                    break;
-                }
-            if (gevonden)
-                break;
-        }
-        if (!gevonden)
-            Qumoutils::RaiseClientError(S("Kon label \"%1\" niet vinden.").arg(naam));
-        gevonden->setText(ds.FieldByName(S("P_OMSCHRIJVING"))->AsString());
-    }
-    ds.First();
+    Vrijevelden::ZetLabels(*FLabels, FVrijeLabels + FParamLabels);
 }
 
 // --- the course-number search

@@ -1,6 +1,7 @@
 #include "Frmvwolessen.h"
 
 #include "Adminprefs.h"
+#include "classes/Vrijevelden.h"
 #include "Dlgdepartementcalls.h"
 #include "Dlgvwolesmoment.h"
 #include "Dlgvwolesmomentuitkalender.h"
@@ -666,20 +667,7 @@ void TVWOLessenForm::LessenBeforePost(TDataSet& ds)
 
 void TVWOLessenForm::LabelsVrijeVelden()
 {
-    TQumoClientDataSet& ds = *FLabels;
-    for (ds.First(); !ds.Eof(); ds.Next()) {
-        const QString naam = ds.FieldByName(S("P_CODE"))->AsString().trimmed();
-        QLabel* gevonden = nullptr;
-        for (QLabel* label : std::as_const(FVrijeLabels))
-            if (label->objectName().compare(naam, Qt::CaseInsensitive) == 0) {
-                gevonden = label;
-                break;
-            }
-        if (!gevonden)
-            Qumoutils::RaiseClientError(S("Kon label \"%1\" niet vinden.").arg(naam));
-        gevonden->setText(ds.FieldByName(S("P_OMSCHRIJVING"))->AsString());
-    }
-    ds.First();
+    Vrijevelden::ZetLabels(*FLabels, FVrijeLabels);
 }
 
 void TVWOLessenForm::UpdateActies()

@@ -1,6 +1,7 @@
 #include "Frmvwoingmodulevariant.h"
 
 #include "Adminprefs.h"
+#include "classes/Vrijevelden.h"
 #include "Dlgdepartementcalls.h"
 #include "Dlgvwolesuitrecept.h"
 #include "Dmqumoadmin.h"
@@ -1165,20 +1166,7 @@ void TVWOIngModuleVariantForm::PaginaGewijzigd(int index)
 
 void TVWOIngModuleVariantForm::LabelsVrijeVelden()
 {
-    TQumoClientDataSet& ds = *FLabels;
-    for (ds.First(); !ds.Eof(); ds.Next()) {
-        const QString naam = ds.FieldByName(S("P_CODE"))->AsString().trimmed();
-        QLabel* gevonden = nullptr;
-        for (QLabel* label : std::as_const(FVrijeLabels))
-            if (label->objectName().compare(naam, Qt::CaseInsensitive) == 0) {
-                gevonden = label;
-                break;
-            }
-        if (!gevonden)
-            Qumoutils::RaiseClientError(S("Kon label \"%1\" niet vinden.").arg(naam));
-        gevonden->setText(ds.FieldByName(S("P_OMSCHRIJVING"))->AsString());
-    }
-    ds.First();
+    Vrijevelden::ZetLabels(*FLabels, FVrijeLabels);
 }
 
 // --- the actions
