@@ -3,7 +3,6 @@
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "Frmbrowsevwoklascursisten.h"
-#include "Frmdaterange.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -14,14 +13,8 @@
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Qumodlg.h"
 
-#include <QAction>
-#include <QActionGroup>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
-#include <QMenu>
-#include <QPixmap>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -73,60 +66,10 @@ TBrowseVWOKlasForm::TBrowseVWOKlasForm(QWidget* parent) : TBrowseBasisForm(paren
         AddReportDef(S("edusoperklas"), S("LL_VWOEdusoperklas.arf"));
 
     // The period and the search above the grid.
-    auto* top = new QWidget(this);
-    top->setObjectName(S("PNPeriode"));
-    auto* topLayout = new QHBoxLayout(top);
-    topLayout->setContentsMargins(0, 0, 0, 0);
-    FPeriodeLabel = new QLabel(top);
-    FPeriodeLabel->setObjectName(S("LPeriode"));
-    topLayout->addWidget(FPeriodeLabel, 1);
-    FFilterButton = new QToolButton(top);
-    FFilterButton->setObjectName(S("SBFilter"));
-    FFilterButton->setText(S("Zet filter..."));
-    FFilterButton->setToolTip(S("Zet filter..."));
-    FFilterButton->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(TAdminBitmapType(7)))));
-    FFilterButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    FFilterButton->setPopupMode(QToolButton::InstantPopup);
-    FPeriodeMenu = new QMenu(FFilterButton);
-    FPeriodeMenu->setObjectName(S("PMPeriode"));
-    auto* periodes = new QActionGroup(FPeriodeMenu);
-    const struct
-    {
-        const char* Name;
-        const char* Caption;
-        TKlasPeriode Periode;
-    } items[] = {{"miSchooljaar", "School&jaar", kpSchooljaar},
-                 {"mi1steSemester", "1&ste semester", kp1steSemester},
-                 {"mi2deSemester", "2&de semester", kp2deSemester},
-                 {"miHuidig", "&Huidig", kpHuidig},
-                 {"miPeriode", "&Periode", kpCustom},
-                 {"miVolgend", "&Volgend schooljaar", kpVolgend},
-                 {"miVorig", "V&orig schooljaar", kpVorig}};
-    for (const auto& item : items) {
-        QAction* action = FPeriodeMenu->addAction(S(item.Caption));
-        action->setObjectName(S(item.Name));
-        action->setCheckable(true);
-        periodes->addAction(action);
-        const TKlasPeriode periode = item.Periode;
-        connect(action, &QAction::triggered, this, Guarded([this, periode] { KiesPeriode(periode); }));
-        FPeriodeItems << action;
-    }
-    FPeriodeItems.first()->setChecked(true);
-    connect(FPeriodeMenu, &QMenu::aboutToShow, this, [this] {
-        for (int i = 0; i < FPeriodeItems.size(); ++i)
-            FPeriodeItems.at(i)->setChecked(i == int(FPeriode));
-    });
-    FFilterButton->setMenu(FPeriodeMenu);
-    topLayout->addWidget(FFilterButton);
-    FZoekButton = new QToolButton(top);
-    FZoekButton->setObjectName(S("SBZoek"));
-    FZoekButton->setText(S("Zoek"));
-    FZoekButton->setToolTip(S("Zoek op cursusnummer"));
-    FZoekButton->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(TAdminBitmapType(10)))));
-    FZoekButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    connect(FZoekButton, &QToolButton::clicked, this, Guarded([this] { Zoek(); }));
-    topLayout->addWidget(FZoekButton);
-    MainLayout()->insertWidget(0, top);
+    FBalk = Vwoperiodebalk::Maak(
+        this, true, [this](TKlasPeriode periode) { KiesPeriode(periode); }, [this] { return FPeriode; },
+        [this] { Zoek(); });
+    MainLayout()->insertWidget(0, FBalk.Balk);
 
     ZetPeriode(kpSchooljaar);
     ShowLinkBar();
@@ -139,7 +82,7 @@ void TBrowseVWOKlasForm::ZetPeriode(TKlasPeriode periode)
     FPeriode = periode;
     if (periode != kpCustom)
         Admtypes::GetKlasPeriodeDatums(periode, Adminprefs::WerkDatum().date(), FBeginDatum, FEindDatum);
-    FPeriodeLabel->setText(PeriodeTekst());
+    FBalk.Label->setText(PeriodeTekst());
 }
 
 QString TBrowseVWOKlasForm::PeriodeTekst() const
@@ -161,20 +104,9 @@ QString TBrowseVWOKlasForm::PeriodeTekst() const
 
 void TBrowseVWOKlasForm::KiesPeriode(TKlasPeriode periode)
 {
-    if (periode == kpCustom) {
-        TDateRangeForm dialog(this);
-        dialog.SetCaption(S("Klassen in periode"));
-        dialog.SetDatum(0, FBeginDatum);
-        dialog.SetDatum(1, FEindDatum);
-        if (dialog.ShowModal() != mrOk) {
-            // The menu's tick goes back to the period that stays.
-            for (int i = 0; i < FPeriodeItems.size(); ++i)
-                FPeriodeItems.at(i)->setChecked(i == int(FPeriode));
-            return;
-        }
-        FBeginDatum = dialog.GetDatum(0);
-        FEindDatum = dialog.GetDatum(1);
-    }
+    if (periode == kpCustom
+        && !Vwoperiodebalk::VraagPeriode(this, FBalk, "Klassen in periode", FPeriode, FBeginDatum, FEindDatum))
+        return;
     ZetPeriode(periode);
     if (CDSBrowse()->Active()) {
         CDSBrowse()->Close();

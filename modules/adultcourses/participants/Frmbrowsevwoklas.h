@@ -12,16 +12,14 @@
 // derive from this screen and rely on CDSBrowseVWOKlasBeforeOpen.
 
 #include "Frmbrowsebasis.h"
+#include "Vwoperiodebalk.h"
 #include "types/Admtypes.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
 
-class QAction;
-class QLabel;
 class QMenu;
-class QToolButton;
 class TQumoClientDataSet;
 
 class TBrowseVWOKlasForm : public TBrowseBasisForm
@@ -45,7 +43,7 @@ public:
     // work after its input box).
     void ZoekCursus(const QString& cursusNummer);
 
-    QMenu* PeriodeMenu() const { return FPeriodeMenu; }
+    QMenu* PeriodeMenu() const { return FBalk.Menu; }
 
 protected:
     void DoBeforeOpen() override;
@@ -65,10 +63,6 @@ private:
     QDate FBeginDatum;
     QDate FEindDatum;
     QString FRapport;
-    QToolButton* FFilterButton = nullptr;
-    QToolButton* FZoekButton = nullptr;
-    QMenu* FPeriodeMenu = nullptr;
-    QList<QAction*> FPeriodeItems;
-    QLabel* FPeriodeLabel = nullptr;
+    Vwoperiodebalk::TBalk FBalk;
     TQumoClientDataSet* FZoekCursus = nullptr;
 };

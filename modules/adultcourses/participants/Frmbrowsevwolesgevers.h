@@ -18,6 +18,7 @@
 // the list to the school year).
 
 #include "Frmbrowsebasis.h"
+#include "Vwoperiodebalk.h"
 #include "Frmbrowsevwoinstelling.h"
 #include "db/Db.h"
 #include "types/Admtypes.h"
@@ -26,10 +27,7 @@
 #include <QList>
 #include <QString>
 
-class QAction;
-class QLabel;
 class QMenu;
-class QToolButton;
 class TQumoClientDataSet;
 
 // The adult-education institutions for the auxiliary screens, the master
@@ -68,7 +66,7 @@ public:
     // The search type kept in the settings.
     int SearchType() const { return FSearch; }
 
-    QMenu* PeriodeMenu() const { return FPeriodeMenu; }
+    QMenu* PeriodeMenu() const { return FBalk.Menu; }
 
 protected:
     TBrowseVWOLesgeverPeriodeBasis(QWidget* parent, const QString& providerName, const QString& keyField);
@@ -93,11 +91,7 @@ private:
     QDate FBeginDatum;
     QDate FEindDatum;
     int FSearch = 2;
-    QToolButton* FFilterButton = nullptr;
-    QToolButton* FZoekButton = nullptr;
-    QMenu* FPeriodeMenu = nullptr;
-    QList<QAction*> FPeriodeItems;
-    QLabel* FPeriodeLabel = nullptr;
+    Vwoperiodebalk::TBalk FBalk;
 };
 
 // The courses a teacher gives in the period.

@@ -475,8 +475,9 @@ TEST_F(VwolesgeversTest, TheMenuOpensTheScreensWithTheListsTheyFollow)
         EXPECT_NE(master, nullptr);
         auto* instellingen = master ? dynamic_cast<TBrowseBasisForm*>(master->GetMasterBrowserForm()) : nullptr;
         EXPECT_NE(instellingen, nullptr);
-        if (instellingen)
+        if (instellingen) {
             EXPECT_TRUE(instellingen->CDSBrowse()->Locate(S("IS_ID"), cCentrum));
+        }
         return master;
     };
 
