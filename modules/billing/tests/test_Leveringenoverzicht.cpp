@@ -8,7 +8,6 @@
 
 #include "Moduletest.h"
 #include "Pdftext.h"
-#include "Testpaths.h"
 #include "Adminprefs.h"
 #include "printing/Frmmaillev.h"
 #include "printing/Frmprintlev.h"

@@ -7,7 +7,6 @@
 
 #include "Moduletest.h"
 #include "Pdftext.h"
-#include "Testpaths.h"
 #include "totals/Frmarttotaalklas.h"
 #include "totals/Frmarttotaalrek.h"
 #include "totals/Totaalregels.h"
