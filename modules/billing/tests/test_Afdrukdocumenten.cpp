@@ -4,6 +4,7 @@
 // prepared rows, the bank texts, and the export of one PDF per document.
 
 #include "Moduletest.h"
+#include "Zonderleveringendemo.h"
 #include "Pdftext.h"
 #include "Typing.h"
 #include "printing/Afdrukregels.h"
@@ -36,6 +37,9 @@ protected:
         TModuleTest::SetUp();
         LoadModule("pricelist");
         LoadModule("billing");
+        // Without the December 2026 deliveries and invoices of the demo school.
+        for (const QString& sql : ZonderLeveringenDemo())
+            Exec(sql);
     }
 
     // The screen of that class from its menu entry, under main group 1.
@@ -635,8 +639,14 @@ TEST_F(AfdrukdocumentenTest, TheDeliveryBrowseOffersItsMailFilterAndTheBooksText
             EXPECT_FALSE(filter.Active);
         }
     EXPECT_TRUE(gevonden);
-    // Switched on, it keeps the books that mail electronically: none here.
+    // Switched on, it keeps the books that mail electronically: the demo
+    // school's L1, and none once L1 stops mailing.
     boeken.SetNamedFilterActive(S("MailenToegestaan"), true);
+    ASSERT_EQ(boeken.RecordCount(), 1);
+    EXPECT_EQ(boeken.FieldByName(S("DB_CODE"))->AsString(), S("L1"));
+    Exec(S("UPDATE DETAILBOEK SET DB_ELECTRONICINVOICE = '-' WHERE DB_ID = 1"));
+    boeken.Close();
+    boeken.Open();
     EXPECT_EQ(boeken.RecordCount(), 0);
 }
 

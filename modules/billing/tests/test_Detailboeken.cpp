@@ -453,9 +453,9 @@ TEST_F(DetailboekenTest, TheOverviewsListTheirBooksAndWithoutMainGroupsEveryBook
         QStringList Alle;
     };
     const TCase cases[] = {
-        {"ToDetailboekSCForm", {S("L1"), S("D1"), S("D2"), S("C1"), S("F1")},
-         {S("A3"), S("A5"), S("A6"), S("A9"), S("C1"), S("D1"), S("D2"), S("D3"), S("F1"), S("L1")}},
-        {"ToDBkV3SCForm", {S("L1")}, {S("A3"), S("L1")}},
+        {"ToDetailboekSCForm", {S("L1"), S("L2"), S("D1"), S("D2"), S("C1"), S("F1")},
+         {S("A3"), S("A5"), S("A6"), S("A9"), S("C1"), S("D1"), S("D2"), S("D3"), S("F1"), S("L1"), S("L2")}},
+        {"ToDBkV3SCForm", {S("L1"), S("L2")}, {S("A3"), S("L1"), S("L2")}},
         {"ToDBkV5SCForm", {S("D1"), S("D2")}, {S("A5"), S("D1"), S("D2"), S("D3")}},
         {"ToDBkV6SCForm", {S("C1")}, {S("A6"), S("C1")}},
         {"ToDBk9Form", {S("F1")}, {S("A9"), S("F1")}},

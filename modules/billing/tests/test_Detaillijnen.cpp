@@ -4,6 +4,7 @@
 // screen closes during a batch, and the documents that cannot enter one.
 
 #include "Moduletest.h"
+#include "Zonderleveringendemo.h"
 #include "Typing.h"
 #include "books/Frmodbk.h"
 #include "documents/Documentregels.h"
@@ -36,6 +37,9 @@ protected:
         TModuleTest::SetUp();
         LoadModule("pricelist");
         LoadModule("billing");
+        // Without the December 2026 deliveries and invoices of the demo school.
+        for (const QString& sql : ZonderLeveringenDemo())
+            Exec(sql);
         Frmodbk::DetailboekSnelingave = false;
     }
 

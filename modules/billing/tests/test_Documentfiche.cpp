@@ -6,6 +6,7 @@
 // server; deleting through job 199; job 200 before a print.
 
 #include "Moduletest.h"
+#include "Zonderleveringendemo.h"
 #include "Pdftext.h"
 #include "Typing.h"
 #include "books/Frmodbk.h"
@@ -40,6 +41,9 @@ protected:
         TModuleTest::SetUp();
         LoadModule("pricelist");
         LoadModule("billing");
+        // Without the December 2026 deliveries and invoices of the demo school.
+        for (const QString& sql : ZonderLeveringenDemo())
+            Exec(sql);
         Frmodbk::DetailboekSnelingave = false;
     }
 

@@ -5,6 +5,7 @@
 // and the lock that closes a book's documents.
 
 #include "Moduletest.h"
+#include "Zonderleveringendemo.h"
 #include "documents/Documentregels.h"
 
 #include "checks/Controles.h"
@@ -21,6 +22,14 @@ class DocumentnummeringTest : public TModuleTest
 {
 protected:
     DocumentnummeringTest() : TModuleTest("DocumentnummeringTest") {}
+
+    void SetUp() override
+    {
+        TModuleTest::SetUp();
+        // Without the December 2026 deliveries and invoices of the demo school.
+        for (const QString& sql : ZonderLeveringenDemo())
+            Exec(sql);
+    }
 
     qint64 Hoogste(int boek, int jaar)
     {

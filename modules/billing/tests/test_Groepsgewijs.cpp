@@ -5,6 +5,7 @@
 // makes, removes or changes; the pupils present on a date; the period lock.
 
 #include "Moduletest.h"
+#include "Zonderleveringendemo.h"
 #include "Typing.h"
 #include "Adminprefs.h"
 #include "groupwise/Frmgroep.h"
@@ -41,6 +42,9 @@ protected:
         TModuleTest::SetUp();
         LoadModule("pricelist");
         LoadModule("billing");
+        // Without the December 2026 deliveries and invoices of the demo school.
+        for (const QString& sql : ZonderLeveringenDemo())
+            Exec(sql);
         FWerkdatum = Adminprefs::WerkDatum();
         Adminprefs::WerkDatum() = QDateTime(QDate(2026, 3, 2), QTime(9, 0));
     }

@@ -4,6 +4,7 @@
 // to and including the period, and the server's own refusals.
 
 #include "Moduletest.h"
+#include "Zonderleveringendemo.h"
 #include "Typing.h"
 #include "Facturatieregels.h"
 #include "groupwise/Frmafsluitdetsc.h"
@@ -32,6 +33,9 @@ protected:
         TModuleTest::SetUp();
         LoadModule("pricelist");
         LoadModule("billing");
+        // Without the December 2026 deliveries and invoices of the demo school.
+        for (const QString& sql : ZonderLeveringenDemo())
+            Exec(sql);
     }
 
     // Deliveries of L1 (book 1, main group 1) in May, June and July 2025,

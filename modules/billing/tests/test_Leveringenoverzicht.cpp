@@ -8,7 +8,6 @@
 
 #include "Moduletest.h"
 #include "Pdftext.h"
-#include "Testpaths.h"
 #include "Adminprefs.h"
 #include "printing/Frmmaillev.h"
 #include "printing/Frmprintlev.h"
@@ -44,19 +43,6 @@ protected:
         TModuleTest::SetUp();
         LoadModule("pricelist");
         LoadModule("billing");
-        // The December deliveries and invoices of school year 2026-2027.
-        QFile fixture(Testpaths::Path(Testpaths::DataDir, "/leveringen_totalen.sql"));
-        ASSERT_TRUE(fixture.open(QIODevice::ReadOnly)) << fixture.fileName().toStdString();
-        QString sql;
-        for (const QString& regel : QString::fromUtf8(fixture.readAll()).split(QLatin1Char('\n'))) {
-            if (regel.startsWith(S("--")))
-                continue;
-            sql += regel + QLatin1Char('\n');
-            if (regel.trimmed().endsWith(QLatin1Char(';'))) {
-                Exec(sql);
-                sql.clear();
-            }
-        }
     }
 
     template <class T = TPrintLevForm>

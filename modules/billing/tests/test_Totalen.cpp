@@ -7,7 +7,6 @@
 
 #include "Moduletest.h"
 #include "Pdftext.h"
-#include "Testpaths.h"
 #include "totals/Frmarttotaalklas.h"
 #include "totals/Frmarttotaalrek.h"
 #include "totals/Totaalregels.h"
@@ -39,18 +38,6 @@ protected:
         TModuleTest::SetUp();
         LoadModule("pricelist");
         LoadModule("billing");
-        QFile fixture(Testpaths::Path(Testpaths::DataDir, "/leveringen_totalen.sql"));
-        ASSERT_TRUE(fixture.open(QIODevice::ReadOnly)) << fixture.fileName().toStdString();
-        QString sql;
-        for (const QString& regel : QString::fromUtf8(fixture.readAll()).split(QLatin1Char('\n'))) {
-            if (regel.startsWith(S("--")))
-                continue;
-            sql += regel + QLatin1Char('\n');
-            if (regel.trimmed().endsWith(QLatin1Char(';'))) {
-                Exec(sql);
-                sql.clear();
-            }
-        }
     }
 
     template <class T>

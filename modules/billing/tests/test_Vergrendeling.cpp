@@ -113,7 +113,7 @@ TEST_F(VergrendelingTest, LockingD1AndD2ConfirmsThePeriodAndSendsTheIds)
     ASSERT_NE(form, nullptr);
     auto* selectie = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
     ASSERT_TRUE(selectie->MainDataSet()->Locate(S("MG_ID"), 1));
-    EXPECT_EQ(Column(*form->CDSDetailboeken, "DB_CODE"), (QStringList{S("L1"), S("D1"), S("D2"), S("C1"), S("F1")}));
+    EXPECT_EQ(Column(*form->CDSDetailboeken, "DB_CODE"), (QStringList{S("L1"), S("L2"), S("D1"), S("D2"), S("C1"), S("F1")}));
     Vink(form, "D1");
     Vink(form, "D2");
     Periode(form, "2025", "3");
@@ -201,7 +201,8 @@ TEST_F(VergrendelingTest, WithoutMainGroupsTheListShowsEveryBook)
     EXPECT_EQ(form->GetMasterBrowserForm(), nullptr);
     EXPECT_EQ(FormManager().OpenForms().size(), 1);
     EXPECT_EQ(Column(*form->CDSDetailboeken, "DB_CODE"),
-              (QStringList{S("A3"), S("L1"), S("A5"), S("D1"), S("D2"), S("D3"), S("A6"), S("C1"), S("A9"), S("F1")}));
+              (QStringList{S("A3"), S("L1"), S("L2"), S("A5"), S("D1"), S("D2"), S("D3"), S("A6"), S("C1"), S("A9"),
+                           S("F1")}));
 }
 
 TEST_F(VergrendelingTest, TheBuiltInMainGroupListsItsBooksUnderOneSelectionColumn)

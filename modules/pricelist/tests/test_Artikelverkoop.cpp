@@ -20,7 +20,8 @@ protected:
     {
         TPricelistTest::SetUp();
         // Warm meals (article 4) in two years: invoices to a pupil and a
-        // staff member, a delivery and a credit note.
+        // staff member, a delivery and a credit note. The demo school adds
+        // its December 2026 deliveries and invoices.
         Exec(S("INSERT INTO COMMDOC (CD_ID, CD_DETAILBOOK_FK, CD_YEAR, CD_MONTH, CD_DOCUMENT, CD_DATE, CD_IDEN_FK, "
                "CD_TYPEIDEN) VALUES "
                "(9001, 2, 2024, 9, 2024090001, '2024-09-30', 1, 'L'), "
@@ -80,7 +81,7 @@ TEST_F(ArtikelverkoopTest, InvoicesPerYearMonthAndLineMatchTheDocuments)
     ASSERT_NE(jaren, nullptr);
     EXPECT_EQ(jaren->Caption(), S("Fact : Basisgegevens-Artikelen : facturen"));
     EXPECT_EQ(Rij(*jaren->CDSVerkoop, {"CD_YEAR", "AANTAL", "BEDRAG"}),
-              (QStringList{S("2024|10|25,00"), S("2025|26|66,00")}));
+              (QStringList{S("2024|10|25,00"), S("2025|26|66,00"), S("2026|5|20,50")}));
 
     ASSERT_TRUE(jaren->CDSVerkoop->Locate(S("CD_YEAR"), 2025));
     auto* maanden = dynamic_cast<ToSumMonthSCv5Form*>(jaren->OpenFormLink(S("Maanden")));
@@ -120,7 +121,7 @@ TEST_F(ArtikelverkoopTest, DeliveriesAndCreditNotesReadTheirOwnDocumentType)
         const char* Caption;
         QStringList Jaren;
     } cases[] = {
-        {"Leveringen", "Fact : Basisgegevens-Artikelen : leveringen", {S("2025|12|30,00")}},
+        {"Leveringen", "Fact : Basisgegevens-Artikelen : leveringen", {S("2025|12|30,00"), S("2026|9|36,90")}},
         // A credit note's amount shows with its sign in front.
         {"Creditnota's", "Fact : Basisgegevens-Artikelen : creditnota's", {S("2025|2|-5,00")}},
     };
@@ -136,14 +137,15 @@ TEST_F(ArtikelverkoopTest, AnArticleWithoutSalesShowsNoRowsAndZeroShowsAsZero)
 {
     auto* artikelen = Artikelen();
     ASSERT_NE(artikelen, nullptr);
-    ASSERT_TRUE(artikelen->CDSArtikelen->Locate(S("AR_ID"), 1));
+    // The theatre visit: nothing of it was ever delivered or invoiced.
+    ASSERT_TRUE(artikelen->CDSArtikelen->Locate(S("AR_ID"), 2));
     auto* jaren = dynamic_cast<ToSumYearSCv5Form*>(artikelen->OpenFormLink(S("Facturen")));
     ASSERT_NE(jaren, nullptr);
     EXPECT_TRUE(jaren->CDSVerkoop->IsEmpty());
     Exec(S("INSERT INTO COMMDOC (CD_ID, CD_DETAILBOOK_FK, CD_YEAR, CD_MONTH, CD_DOCUMENT, CD_DATE, CD_IDEN_FK, "
            "CD_TYPEIDEN) VALUES (9010, 2, 2025, 6, 2025060001, '2025-06-30', 1, 'L')"));
     Exec(S("INSERT INTO COMMDET (CDD_ID, CDD_COMMDOCUMENT_FK, CDD_SERIAL, CDD_ARTICLE_FK, CDD_QTY, CDD_PRICE, "
-           "CDD_AMOUNT, CDD_DATEDELIVERY) VALUES (9110, 9010, 100, 1, 10000, 0, 0, '2025-06-30')"));
+           "CDD_AMOUNT, CDD_DATEDELIVERY) VALUES (9110, 9010, 100, 2, 10000, 0, 0, '2025-06-30')"));
     Trigger(jaren, "AVernieuwen");
     EXPECT_EQ(Rij(*jaren->CDSVerkoop, {"CD_YEAR", "BEDRAG"}), QStringList{S("2025|0")});
 }

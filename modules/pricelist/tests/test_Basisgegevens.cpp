@@ -73,7 +73,7 @@ TEST_F(BasisgegevensTest, TheOverviewListsTheMainGroupsPeriodsWithoutTheEstablis
     auto* overzicht = Overzicht<ToRekeningForm>(1);
     ASSERT_NE(overzicht, nullptr);
     EXPECT_EQ(overzicht->Caption(), S("Fact : Basisgegevens-Rekeningperiodes : overzicht"));
-    EXPECT_EQ(Column(*overzicht->CDSRekeningen, "AC_CODE"), (QStringList{S("SJ2425"), S("SJ2526")}));
+    EXPECT_EQ(Column(*overzicht->CDSRekeningen, "AC_CODE"), (QStringList{S("SJ2425"), S("SJ2526"), S("SJ2627")}));
     ASSERT_TRUE(overzicht->CDSRekeningen->Locate(S("AC_CODE"), S("SJ2425")));
     EXPECT_TRUE(overzicht->CDSRekeningen->FieldByName(S("AC_vergrendeld"))->AsBoolean());
     ASSERT_TRUE(overzicht->CDSRekeningen->Locate(S("AC_CODE"), S("SJ2526")));

@@ -194,16 +194,17 @@ TEST_F(VoorkeurenTest, TheCheckListPrintsTheDossierAndItsSwitches)
     EXPECT_TRUE(tekst.contains(S("Lengte kengetal nummering"))) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(S("Aantal documenten"))) << tekst.toStdString();
     // Per detail book the count and total of its documents, on the book's
-    // line (D1: two invoices of 455.00 and 320.00; L1: one delivery of
-    // 125.00; D2: none).
+    // line (D1: invoices of 455.00 and 320.00 and December 2026's three of
+    // 20.50, 16.40 and 8.20; L1: a delivery of 125.00 and December 2026's
+    // four of 12.60, 8.20, 4.10 and 4.10; D2: none).
     const auto regel = [&](const char* code) {
         for (const TPdfLine& line : Pdftext::Lines(pdf))
             if (line.Text.split(QLatin1Char(' ')).contains(S(code)))
                 return line.Text.split(QLatin1Char(' '));
         return QStringList();
     };
-    EXPECT_TRUE(regel("D1").contains(S("2")) && regel("D1").contains(S("775,00"))) << regel("D1").join(u' ').toStdString();
-    EXPECT_TRUE(regel("L1").contains(S("1")) && regel("L1").contains(S("125,00"))) << regel("L1").join(u' ').toStdString();
+    EXPECT_TRUE(regel("D1").contains(S("5")) && regel("D1").contains(S("820,10"))) << regel("D1").join(u' ').toStdString();
+    EXPECT_TRUE(regel("L1").contains(S("5")) && regel("L1").contains(S("154,00"))) << regel("L1").join(u' ').toStdString();
     EXPECT_TRUE(regel("D2").contains(S("0")) && regel("D2").contains(S("0,00"))) << regel("D2").join(u' ').toStdString();
 }
 

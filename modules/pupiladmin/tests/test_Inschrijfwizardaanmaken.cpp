@@ -280,6 +280,10 @@ TEST_F(InschrijfwizardAanmakenTest, ANewPupilWithFamilySiblingsAddressesEnrolmen
 
 TEST_F(InschrijfwizardAanmakenTest, AnExistingPupilsRecordIsWrittenOnlyWhenSomethingDiffers)
 {
+    // Without the electronic-invoice and parents' mail bits the demo
+    // school's delivery overviews give Lars: the wizard's boxes start from
+    // its own default and the parents' mail fields.
+    Exec(S("UPDATE LEERLING SET LL_FLAGS = LL_FLAGS & ~(268435456 | 33554432 | 67108864) WHERE LL_ID = 4"));
     Exec(S("UPDATE INUIT SET IU_DATUMUITSCHRIJVING = '2026-06-30', IU_STAMBOEKNUMMER = '0001234' WHERE IU_ID = 4"));
     // A write of the pupil's own record shows: the server refuses it.
     Exec(S("CREATE TRIGGER GEEN_LEERLINGFICHE BEFORE UPDATE OF LL_EMAIL, LL_GSM, LL_FLAGS, LL_FLAGS2, "

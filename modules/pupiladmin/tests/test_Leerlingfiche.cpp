@@ -336,6 +336,9 @@ TEST_F(LeerlingFicheTest, NationalAndBisNumbersAreCheckedOnlyWithTheSwitch)
 
 TEST_F(LeerlingFicheTest, FlagBitsAndNewPupilDefaultsReachTheServer)
 {
+    // Lars starts without the electronic-invoice and parents' mail bits the
+    // demo school's delivery overviews give him.
+    Exec(S("UPDATE LEERLING SET LL_FLAGS = LL_FLAGS & ~(268435456 | 33554432 | 67108864) WHERE LL_ID = 4"));
     // The official nationalities, the Belgian one marked for new pupils.
     Exec(S("INSERT INTO NATIONALITEIT (NA_ID, NA_NISCODE, NA_OMSCHRIJVING, NA_STANDAARD) VALUES "
            "(24001, '00150', 'Belg', '+'), (24002, '00129', 'Nederlander', '-')"));

@@ -1,5 +1,5 @@
--- The fixture of the delivery overviews and the totals, on top of the demo
--- school, in school year 2026-2027 of De Zonnebloem: the account period SJ2627 with the December
+-- The delivery overviews and the totals of the demo school,
+-- in school year 2026-2027 of De Zonnebloem: the account period SJ2627 with the December
 -- deliveries of book L1 (which now mails electronically) for Wout Janssens
 -- (his overview goes to his mother), Noor Maes (to her guardian), Lars
 -- Jacobs (to his father) and Seppe Willems (whose family takes no mail),
