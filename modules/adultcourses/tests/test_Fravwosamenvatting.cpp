@@ -240,8 +240,9 @@ TEST_F(FravwosamenvattingTest, ThePersonalNodesFollowWhatTheParticipantRowHolds)
         EXPECT_EQ(adres.at(0), S("3:") + S(g.Straat));
         EXPECT_TRUE(adres.at(1).startsWith(S("3:Gemeente|")));
         EXPECT_EQ(adres.size(), g.TelefoonRegel ? 3 : 2);
-        if (g.TelefoonRegel)
+        if (g.TelefoonRegel) {
             EXPECT_EQ(adres.at(2), S("3:Telefoon|011 22 33 44"));
+        }
     }
 }
 

@@ -57,8 +57,9 @@ protected:
         if (!form)
             return nullptr;
         auto* boeken = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
-        if (auto* groep = boeken ? dynamic_cast<TQumoDBForm*>(boeken->GetMasterBrowserForm()) : nullptr)
+        if (auto* groep = boeken ? dynamic_cast<TQumoDBForm*>(boeken->GetMasterBrowserForm()) : nullptr) {
             EXPECT_TRUE(groep->MainDataSet()->Locate(S("MG_ID"), 1));
+        }
         form->show();
         form->EDSchooljaar->clear();
         Typing::Type(form->EDSchooljaar, S("2025"));
@@ -280,8 +281,9 @@ TEST_F(AanmaningafdrukTest, EachAddresseeGetsOneMailOfAllItsOpenDocuments)
         for (const QString& document : S(c.Documenten).split(QLatin1Char(' ')))
             EXPECT_TRUE(tekst.contains(document)) << document.toStdString() << "\n" << tekst.toStdString();
         for (const char* ander : {"2025120002", "2025120001", "2025140003"})
-            if (!S(c.Documenten).contains(S(ander)))
+            if (!S(c.Documenten).contains(S(ander))) {
                 EXPECT_FALSE(tekst.contains(S(ander))) << ander << "\n" << tekst.toStdString();
+            }
     }
     // Job 212 laid out the reminders once for the whole run: five rows.
     EXPECT_EQ(Generator() - voor, 5);

@@ -46,8 +46,9 @@ protected:
             return nullptr;
         auto* boeken = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
         EXPECT_NE(boeken, nullptr);
-        if (auto* groep = boeken ? dynamic_cast<TQumoDBForm*>(boeken->GetMasterBrowserForm()) : nullptr)
+        if (auto* groep = boeken ? dynamic_cast<TQumoDBForm*>(boeken->GetMasterBrowserForm()) : nullptr) {
             EXPECT_TRUE(groep->MainDataSet()->Locate(S("MG_ID"), hoofdgroep));
+        }
         form->show();
         return form;
     }
@@ -171,10 +172,12 @@ TEST_F(AanmaningenTest, WithoutBooksOrWithBooksOfTwoKindsNothingIsListed)
         SCOPED_TRACE(c.Melding);
         form->LUFactuurboek->SetLookupID(-1);
         form->LUCreditboek->SetLookupID(-1);
-        if (*c.Factuur)
+        if (*c.Factuur) {
             ASSERT_TRUE(form->LUFactuurboek->LookupText(S(c.Factuur)));
-        if (*c.Credit)
+        }
+        if (*c.Credit) {
             ASSERT_TRUE(form->LUCreditboek->LookupText(S(c.Credit)));
+        }
         FDialogs.Clear();
         Resultaten(form);
         EXPECT_EQ(FDialogs.Last().Text, S(c.Melding));
@@ -270,9 +273,9 @@ TEST_F(AanmaningenTest, TheResultIsBuiltAgainOnlyAfterAChange)
              form->DETot->setDate(QDate(2025, 12, 16));
          },
          {S("2025140002")}},
-        {"no school year", [form] {
+        {"a school year without documents", [form] {
              form->CBVervaldatum->setCurrentIndex(1);
-             Schooljaar(form, "2026");
+             Schooljaar(form, "2027");
          },
          {}},
     };
@@ -294,7 +297,7 @@ TEST_F(AanmaningenTest, TheResultIsBuiltAgainOnlyAfterAChange)
     ASSERT_EQ(w.size(), 17);
     EXPECT_EQ(w.at(0), QVariant(2));
     EXPECT_EQ(w.at(1), QVariant(4));
-    EXPECT_EQ(w.at(2), QVariant(2026));
+    EXPECT_EQ(w.at(2), QVariant(2027));
     EXPECT_EQ(w.at(4), QVariant(2));
     EXPECT_EQ(w.at(8), QVariant(0));
     EXPECT_EQ(w.at(9), QVariant(S("L")));

@@ -53,8 +53,9 @@ protected:
         form->show();
         auto* boeken = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
         EXPECT_NE(boeken, nullptr);
-        if (auto* hoofdgroep = boeken ? dynamic_cast<TQumoDBForm*>(boeken->GetMasterBrowserForm()) : nullptr)
+        if (auto* hoofdgroep = boeken ? dynamic_cast<TQumoDBForm*>(boeken->GetMasterBrowserForm()) : nullptr) {
             EXPECT_TRUE(hoofdgroep->MainDataSet()->Locate(S("MG_ID"), 1));
+        }
         return form;
     }
 

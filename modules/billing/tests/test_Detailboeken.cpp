@@ -65,10 +65,12 @@ protected:
         EXPECT_NE(overzicht, nullptr);
         if (!overzicht)
             return nullptr;
-        if (auto* selectie = dynamic_cast<TQumoDBForm*>(overzicht->GetMasterBrowserForm()))
+        if (auto* selectie = dynamic_cast<TQumoDBForm*>(overzicht->GetMasterBrowserForm())) {
             EXPECT_TRUE(selectie->MainDataSet()->Locate(S("MG_ID"), hoofdgroep));
-        if (*code)
+        }
+        if (*code) {
             EXPECT_TRUE(overzicht->CDSDetailboeken->Locate(S("DB_CODE"), S(code))) << code;
+        }
         auto* fiche = dynamic_cast<TfDetailboekSCForm*>(overzicht->OpenFormLink(S("Fiche")));
         EXPECT_NE(fiche, nullptr);
         if (fiche)
@@ -305,12 +307,13 @@ TEST_F(DetailboekenTest, TheKengetalOfAnInvoiceBookIsCheckedAgainstTheNumbering)
             EXPECT_EQ(stored, QStringList{S(c.Kengetal)});
         }
         // The server holds the same rule for any writer.
-        if (c.Fout)
+        if (c.Fout) {
             EXPECT_EQ(ServerWrite(-1, {{"DB_CODE", S("K2")},
                                        {"DB_DESCRIPTION", S("Van elders")},
                                        {"DB_TYPE_FKP", TypeID("5")},
                                        {"DB_NUMBER", QString::fromLatin1(c.Kengetal).toInt()}}),
                       S(c.Fout));
+        }
         CloseAll();
     }
 }

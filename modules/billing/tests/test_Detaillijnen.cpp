@@ -63,8 +63,9 @@ protected:
         if (!overzicht)
             return nullptr;
         overzicht->show();
-        if (auto* selectie = dynamic_cast<TQumoDBForm*>(overzicht->GetMasterBrowserForm()))
+        if (auto* selectie = dynamic_cast<TQumoDBForm*>(overzicht->GetMasterBrowserForm())) {
             EXPECT_TRUE(selectie->MainDataSet()->Locate(S("MG_ID"), 1));
+        }
         EXPECT_TRUE(overzicht->CDSDetailboeken->Locate(S("DB_CODE"), S(code)));
         overzicht->OpenFormLink(S("Periodes"));
         auto* fiche = Find<TfDDocSCvForm>();

@@ -100,8 +100,9 @@ protected:
     {
         auto* overzicht = Open<Overzicht>();
         ASSERT_NE(overzicht, nullptr);
-        if (auto* selectie = dynamic_cast<TQumoDBForm*>(overzicht->GetMasterBrowserForm()))
+        if (auto* selectie = dynamic_cast<TQumoDBForm*>(overzicht->GetMasterBrowserForm())) {
             ASSERT_TRUE(selectie->MainDataSet()->Locate(S("MG_ID"), hoofdgroep));
+        }
         ASSERT_TRUE(overzicht->CDSDetailboeken->Locate(S("DB_CODE"), S(code))) << code;
         overzicht->OpenFormLink(S("Periodes"));
     }

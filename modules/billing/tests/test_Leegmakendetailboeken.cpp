@@ -83,8 +83,9 @@ protected:
         form->show();
         auto* groepen = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
         EXPECT_NE(groepen, nullptr);
-        if (groepen)
+        if (groepen) {
             EXPECT_TRUE(groepen->MainDataSet()->Locate(S("MG_ID"), hoofdgroep));
+        }
         return form;
     }
 

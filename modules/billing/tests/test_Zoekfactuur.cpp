@@ -294,7 +294,8 @@ TEST_F(ZoekfactuurTest, TheBooksOfferedAreThoseOfTheMainGroupWithTheFinancialBoo
     EXPECT_EQ(form->LBDetailboek->text(), S("Facturen leerlingen"));
     form->BStart->click();
     EXPECT_EQ(form->JobData().at(3), QVariant(qint64(2)));
-    EXPECT_EQ(Documenten(form), (QStringList{S("2025120001"), S("2025120002")}));
+    EXPECT_EQ(Documenten(form),
+              (QStringList{S("2025120001"), S("2025120002"), S("2026120102"), S("2026120103")}));
     delete form;
 }
 
