@@ -23,6 +23,9 @@
 #include "groupwise/Frmafsluitdetsc.h"
 #include "groupwise/Frmgroep.h"
 #include "groupwise/Frmogroepdbk.h"
+#include "deliveries/Frmidenlevsc.h"
+#include "deliveries/Frmoidenlevdbk.h"
+#include "deliveries/Frmoidenlevsc.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -269,6 +272,9 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<ToGroepDelSCFacDbkForm>(),
         FormClass<ToGroepModScLevDbkForm>(),
         FormClass<ToGroepModScFacDbkForm>(),
+        FormClass<ToIdenLevDbkSCForm>(),
+        FormClass<ToIdenLevSCForm>(),
+        FormClass<TIdenLevSCForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)
