@@ -93,7 +93,7 @@ TIdenLevSCForm::TIdenLevSCForm(QWidget* parent)
     CDSRekeningen->AfterOpen = [this](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"AC_CODE", "Code"}, {"AC_YEAR", "Jaar"}, {"AC_DESCRIPTION", "Omschrijving"}});
         // A list read again has no choice.
-        if (LURekeningperiode && !FLaden)
+        if (LURekeningperiode)
             LURekeningperiode->SetLookupID(-1);
     };
     CDSArtikelenDoelgroep = CreateClientDataSet(S(cArtikelProvider), S("CDSArtikelenDoelgroep"));
@@ -177,8 +177,6 @@ TIdenLevSCForm::TIdenLevSCForm(QWidget* parent)
     GRLijnen = new TQumoDBgrid(this);
     GRLijnen->setObjectName(S("GRLijnen"));
     GRLijnen->SetDataSource(lijnenBron);
-    GRLijnen->SetColumnOrder({S("TYPE"), S("ARTIKELCODE"), S("J_CURRENCY4"), S("J_CURRENCY2"), S("J_CURRENCY3"),
-                              S("J_CURRENCY1"), S("ARTIKELNAAM"), S("J_LONGTEXT1"), S("J_BOOLEAN1")});
 
     auto* editor = new QWidget(this);
     editor->setObjectName(S("PNEditor"));
@@ -247,13 +245,19 @@ TIdenLevSCForm::TIdenLevSCForm(QWidget* parent)
     lijnKnoppen->addStretch(1);
     form->addRow(lijnKnoppen);
 
-    auto* onder = new QHBoxLayout;
+    auto* totaalRij = new QHBoxLayout;
     auto* totaalTitel = new QLabel(S("Totaal"), this);
     LBTotaal = new QLabel(this);
     LBTotaal->setObjectName(S("LBTotaal"));
+    LBTotaal->setMinimumWidth(120);
+    totaalRij->addWidget(totaalTitel);
+    totaalRij->addWidget(LBTotaal);
+    totaalRij->addStretch(1);
+    auto* onder = new QHBoxLayout;
     auto* jaarTitel = new QLabel(S("Schooljaar"), this);
     EDSchooljaar = new QLineEdit(this);
     EDSchooljaar->setObjectName(S("EDSchooljaar"));
+    EDSchooljaar->setMaximumWidth(70);
     EDSchooljaar->setValidator(new QRegularExpressionValidator(QRegularExpression(S("\\d{0,4}")), EDSchooljaar));
     auto* rekeningTitel = new QLabel(S("Rekeningperiode"), this);
     LURekeningperiode = new TQumoLookupEdit(this);
@@ -266,9 +270,6 @@ TIdenLevSCForm::TIdenLevSCForm(QWidget* parent)
     BTAnnuleren = new QPushButton(S("Annuleren"), this);
     BTAnnuleren->setObjectName(S("BTAnnuleren"));
     BTAnnuleren->setVisible(false);
-    onder->addWidget(totaalTitel);
-    onder->addWidget(LBTotaal);
-    onder->addSpacing(16);
     onder->addWidget(jaarTitel);
     onder->addWidget(EDSchooljaar);
     onder->addWidget(rekeningTitel);
@@ -279,6 +280,7 @@ TIdenLevSCForm::TIdenLevSCForm(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GRLijnen, 1);
     layout->addWidget(editor);
+    layout->addLayout(totaalRij);
     layout->addLayout(onder);
 
     connect(EDSchooljaar, &QLineEdit::textChanged, this, Guarded([this] { SchooljaarGewijzigd(); }));

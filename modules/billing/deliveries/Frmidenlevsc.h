@@ -120,7 +120,6 @@ private:
     QDate FDatum;
     bool FGetoond = false;
     bool FLijnBezig = false;
-    bool FLaden = false;
 
     TDataSourceWatch FIdenWatch;
     TDataSourceWatch FBoekWatch;

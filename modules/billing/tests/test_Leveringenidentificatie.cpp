@@ -62,8 +62,9 @@ protected:
         if (!boeken)
             return nullptr;
         boeken->show();
-        if (auto* groepen = dynamic_cast<TQumoDBForm*>(boeken->GetMasterBrowserForm()))
+        if (auto* groepen = dynamic_cast<TQumoDBForm*>(boeken->GetMasterBrowserForm())) {
             EXPECT_TRUE(groepen->MainDataSet()->Locate(S("MG_ID"), hoofdgroep));
+        }
         EXPECT_TRUE(boeken->CDSDetailboeken->Locate(S("DB_CODE"), S(boek))) << boek;
         return boeken;
     }
@@ -94,8 +95,9 @@ protected:
         if (!lev)
             return nullptr;
         Typing::Type(lev->EDSchooljaar, S("2025"));
-        if (rekening)
+        if (rekening) {
             EXPECT_TRUE(lev->LURekeningperiode->LookupText(S(rekening))) << rekening;
+        }
         return lev;
     }
 
@@ -370,6 +372,28 @@ TEST_F(LeveringenIdentificatieTest, EditingAddsAndChangesLinesThatBewarenStoresW
     EXPECT_FALSE(lev->ToestandBewerken());
     EXPECT_EQ(Value(S("SELECT CDD_QTY FROM COMMDET WHERE CDD_ID = 301")).toLongLong(), 120000);
     EXPECT_EQ(FDialogs.Texts(), QStringList()) << FDialogs.Texts().join(S("\n")).toStdString();
+}
+
+TEST_F(LeveringenIdentificatieTest, AStaffMembersDeliveriesGoIntoADocumentInHisName)
+{
+    // A3 as a staff book without documents yet.
+    Exec(S("DELETE FROM COMMDET WHERE CDD_COMMDOCUMENT_FK IN (SELECT CD_ID FROM COMMDOC WHERE CD_DETAILBOOK_FK = 7)"));
+    Exec(S("DELETE FROM COMMDOC WHERE CD_DETAILBOOK_FK = 7"));
+    Exec(S("UPDATE DETAILBOEK SET DB_TYPEIDEN = 'P' WHERE DB_ID = 7"));
+    TIdenLevSCForm* lev = Leveringen(0, "A3", 1, "ALG2526");
+    ASSERT_NE(lev, nullptr);
+    EXPECT_EQ(lev->JobData().value(1), QVariant(S("P")));
+    EXPECT_TRUE(lev->CDSLijnen->IsEmpty());
+    lev->BTBewerken->click();
+    lev->BTNieuw->click();
+    lev->CBTypeLijn->SetLookupID(TypeID("2"));
+    lev->CDSLijnen->FieldByName(S("J_CURRENCY2"))->SetAsCurrency(Currency(4));
+    lev->CDSLijnen->FieldByName(S("J_LONGTEXT1"))->SetValue(S("Koffie"));
+    lev->BTBewerken->click();
+    EXPECT_EQ(Rows(S("SELECT D.ID_NAME, D.ID_FIRSTNAME, D.CD_TYPEIDEN, D.CD_SUMTOTAL FROM COMMDET L JOIN COMMDOC D "
+                     "ON D.CD_ID = L.CDD_COMMDOCUMENT_FK WHERE L.CDT_DESCRIPTION = 'Koffie'")),
+              QStringList{S("%1|P|40000").arg(Rows(S("SELECT PS_NAAM || '|' || PS_VOORNAAM FROM PERSONEEL WHERE PS_ID = 1")).value(0))});
+    EXPECT_EQ(lev->LBTotaal->text(), Sysutils::CurrToStrF(Currency(4), Sysutils::ffCurrency, 2));
 }
 
 TEST_F(LeveringenIdentificatieTest, AnotherIdentificationWhileEditingAsksAndNoDiscards)
