@@ -31,6 +31,9 @@
 #include "reminders/Frmoopenfactdbk.h"
 #include "reminders/Frmopenfact.h"
 #include "reminders/Frmzoekfactuur.h"
+#include "deliveries/Frmidenlevsc.h"
+#include "deliveries/Frmoidenlevdbk.h"
+#include "deliveries/Frmoidenlevsc.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -296,6 +299,9 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TOpenFactForm>(),
         FormClass<ToOpenFactDbkForm>(),
         FormClass<TZoekFactuurForm>(),
+        FormClass<ToIdenLevDbkSCForm>(),
+        FormClass<ToIdenLevSCForm>(),
+        FormClass<TIdenLevSCForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

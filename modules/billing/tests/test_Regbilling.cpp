@@ -96,6 +96,7 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                         S("TVergrendDetailboekSCForm Facturatie Organisatie|Vergrendeling detailboeken|Definitieve "
                           "vergrendeling detailboeken"),
                         S("ToDBkV3SCForm Facturatie Leveringen|Per levering"),
+                        S("ToIdenLevDbkSCForm Facturatie Leveringen|Per identificatie"),
                         S("TGroepCreSCLevForm Facturatie Leveringen|Groepsgewijs|Aanmaak documenten"),
                         S("TGroepDelSCLevForm Facturatie Leveringen|Groepsgewijs|Verwijdering detaillijnen"),
                         S("TGroepModSCLevForm Facturatie Leveringen|Groepsgewijs|Wijziging detaillijnen"),
@@ -135,7 +136,7 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
     for (const char* name : {"TfDetailboekSCForm", "ToDBkV3SCimportForm", "ToDPerV5SCForm", "ToDDocSCv6Form",
                              "TfDDocSCv3Form", "TfTempDetailSCForm", "TfVastgRechtForm", "TfCriteriaForm",
                              "TfCriteriaDetailForm", "ToPrintCommCSCDbkForm", "ToPrintCommCSCDetDbkform",
-                             "ToPrintLevform"}) {
+                             "ToPrintLevform", "ToIdenLevSCForm", "TIdenLevSCForm"}) {
         const auto* def = FormManager().FindFormDef(S(name));
         ASSERT_NE(def, nullptr) << name;
         EXPECT_TRUE(def->MenuPath.isEmpty()) << name;
