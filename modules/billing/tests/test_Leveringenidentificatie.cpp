@@ -132,7 +132,7 @@ TEST_F(LeveringenIdentificatieTest, TheChainOpensFromItsMenuWithItsCaptionsAndTh
     QStringList codes;
     for (boeken->CDSDetailboeken->First(); !boeken->CDSDetailboeken->Eof(); boeken->CDSDetailboeken->Next())
         codes << Veld(boeken->CDSDetailboeken, "DB_CODE");
-    EXPECT_EQ(codes, QStringList{S("L1")});
+    EXPECT_EQ(codes, (QStringList{S("L1"), S("L2")}));
     boeken->CDSDetailboeken->Locate(S("DB_CODE"), S("L1"));
     auto* idens = dynamic_cast<ToIdenLevSCForm*>(boeken->OpenFormLink(S("Identificaties")));
     ASSERT_NE(idens, nullptr);

@@ -190,10 +190,10 @@ qint64 Document(TEmbeddedSession& session, const TRun& r, const QDate& datum, QH
         return gemaakt.value(maand);
     }
     QString naam, voornaam, code;
-    QSqlQuery iden =
-        r.TypeIden == QLatin1String("P")
-            ? session.Exec(S("SELECT PS_NAAM, PS_VOORNAAM FROM PERSONEEL WHERE PS_ID = :IDEN"), {{S("IDEN"), r.Iden}})
-            : session.Exec(S("SELECT LL_NAAM, LL_VOORNAAM FROM LEERLING WHERE LL_ID = :IDEN"), {{S("IDEN"), r.Iden}});
+    const QString persoon = r.TypeIden == QLatin1String("P")
+                                ? S("SELECT PS_NAAM, PS_VOORNAAM FROM PERSONEEL WHERE PS_ID = :IDEN")
+                                : S("SELECT LL_NAAM, LL_VOORNAAM FROM LEERLING WHERE LL_ID = :IDEN");
+    QSqlQuery iden = session.Exec(persoon, {{S("IDEN"), r.Iden}});
     if (!iden.next())
         Qumoutils::RaiseServerError(S("Serverjob %d: identificatie %d bestaat niet"),
                                     {JobLeveringenIdentificatie, r.Iden});
