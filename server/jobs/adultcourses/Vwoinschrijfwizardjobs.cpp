@@ -226,6 +226,22 @@ namespace Vwoinschrijfwizardjobs {
 
 void RegisterVwoinschrijfwizardJobs(TEmbeddedServer& server)
 {
+    // A new payment reference of the accounting export ("NEWREF"): the next
+    // value of its generator, one row.
+    TComputedProvider referentie;
+    referentie.Rows = [](TEmbeddedSession& session, const TParamValues&) {
+        TDataPacket packet;
+        TPacketField veld;
+        veld.Name = S("NEWREF");
+        veld.DataType = TFieldType::ftLargeint;
+        veld.ReadOnly = true;
+        packet.Fields = {veld};
+        packet.Rows.append(QVariantList{session.NextGeneratorValue(S("GEN_EXPORTTALLIXREF"))});
+        return packet;
+    };
+    referentie.RightsKey = S("*");
+    referentie.Writes = true;
+    server.RegisterComputedProvider(S("DSPGetExportTallixRefID"), std::move(referentie));
     TServerJobHandler wizard;
     wizard.RightsKey = S("TVWOInschrijfWizardForm");
     wizard.Prepare = [](TEmbeddedSession& session, int jobID, const QVariant& jobData) {
