@@ -36,6 +36,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -68,6 +69,8 @@ protected:
     {
         TModuleTest::SetUp();
         Adminprefs::WerkDatum() = QDateTime(QDate(2027, 10, 15), QTime(8, 0));
+        Vwoinschrijfwizardjobs::RegisterVwoinschrijfwizardJobs(FServer.Server());
+        FServer.Server().SetServerDateTime(QDateTime(QDate(2027, 10, 15), QTime(9, 0)));
         LoadModule("adultcourses");
         ASSERT_TRUE(FPdfDir.isValid());
     }
@@ -131,12 +134,16 @@ protected:
         wizard->FWizard->UpdateActions();
     }
 
-    void Volgende(TVWOInschrijfWizardForm* wizard)
+    // Next as the user clicks it; no message unless the step asks one.
+    void Volgende(TVWOInschrijfWizardForm* wizard, bool vraag = false)
     {
         wizard->FWizard->UpdateActions();
         ASSERT_TRUE(wizard->FWizard->ANext->isEnabled()) << wizard->FWizard->ANext->text().toStdString();
+        const int voor = FDialogs.Texts().size();
         wizard->FWizard->BNext->click();
         wizard->FWizard->UpdateActions();
+        if (!vraag)
+            EXPECT_EQ(FDialogs.Texts().mid(voor), QStringList()) << "Next on page " << Pagina(wizard);
     }
 
     // The courses page: the class of Monday afternoon of the centre.
@@ -265,7 +272,7 @@ TEST_F(VwoinschrijfwizardTest, ANewParticipantIsEnrolledFromTheFirstPageToTheExe
     NieuwePersoon(wizard);
     EXPECT_TRUE(f->AReset->isEnabled());
     Volgende(wizard);
-    ASSERT_EQ(f->CurrentPage(), f->VWOCursussenFrame1);
+    ASSERT_EQ(f->CurrentPage(), f->VWOCursussenFrame1) << FDialogs.Texts().join(u'|').toStdString();
     EXPECT_EQ(f->ANext->text(), S("Volge&nde"));
     EXPECT_TRUE(f->APrevious->isEnabled());
     EXPECT_FALSE(f->ANext->isEnabled());
@@ -279,7 +286,7 @@ TEST_F(VwoinschrijfwizardTest, ANewParticipantIsEnrolledFromTheFirstPageToTheExe
     ASSERT_EQ(f->CurrentPage(), f->VWOBevestigingsFrame1);
     f->VWOBevestigingsFrame1->CBInschrijvingsbewijs->setChecked(true);
     FDialogs.ExpectQuestion(mrOk, S("printopdracht"));
-    Volgende(wizard);
+    Volgende(wizard, true);
     ASSERT_EQ(f->CurrentPage(), f->VWOInschrijvingLogFrame1);
     EXPECT_EQ(f->ANext->text(), S("Nieuwe cursist"));
     EXPECT_EQ(f->APrevious->text(), S("Vo&rige"));
@@ -311,6 +318,8 @@ TEST_F(VwoinschrijfwizardTest, ANewParticipantIsEnrolledFromTheFirstPageToTheExe
     EXPECT_EQ(f->CurrentPage(), f->InsCursistFrame);
     EXPECT_EQ(wizard->JobID, job);
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 347 AND J_JOBID = %1").arg(job)).toInt(), 0);
-    EXPECT_TRUE(f->InsCursistFrame->ENaam->text().isEmpty());
+    EXPECT_TRUE(f->InsCursistFrame->ERijksregisterNr->text().isEmpty());
+    EXPECT_TRUE(f->InsCursistFrame->GBContact->isHidden());
+    EXPECT_FALSE(f->ANext->isEnabled());
     EXPECT_FALSE(f->InsCursistFrame->CursistIdentified());
 }
