@@ -323,3 +323,202 @@ TEST_F(VwoinschrijfwizardTest, ANewParticipantIsEnrolledFromTheFirstPageToTheExe
     EXPECT_FALSE(f->ANext->isEnabled());
     EXPECT_FALSE(f->InsCursistFrame->CursistIdentified());
 }
+
+// --- printing and the jobs of the screen
+
+namespace {
+
+// A job value with its type: i 32-bit integer, t text, d date, - none.
+QString Waarde(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return S("-");
+    if (v.metaType() == QMetaType::fromType<QDateTime>())
+        return S("d");
+    if (v.metaType() == QMetaType::fromType<QString>())
+        return S("t") + v.toString();
+    return S("i%1").arg(v.toInt());
+}
+
+class VwoinschrijfwizardPrintTest : public VwoinschrijfwizardTest
+{
+protected:
+    void SetUp() override
+    {
+        VwoinschrijfwizardTest::SetUp();
+        // What the server receives for the jobs of the screen.
+        TServerJobHandler documenten;
+        documenten.RightsKey = S("*");
+        documenten.Execute = [this](TEmbeddedSession&, int jobID, const QVariant& data) {
+            QStringList waarden;
+            for (const QVariant& v : data.toList())
+                waarden << Waarde(v);
+            FJob200 << S("%1:%2").arg(jobID).arg(waarden.join(u','));
+            return TJobResult{};
+        };
+        FServer.Server().RegisterJobHandler(200, documenten);
+        TServerJobHandler facturen;
+        facturen.RightsKey = S("*");
+        facturen.Clean = [this](TEmbeddedSession&, int jobID, const QVariant& data) {
+            FGereinigd << S("338:%1:%2").arg(jobID).arg(data.isNull() ? S("null") : S("data"));
+        };
+        FServer.Server().RegisterJobHandler(338, facturen);
+    }
+
+    // Enrolment rows of the job (record type 1): enrolment id, career.
+    void Cursus(int job, int vwi, int vl)
+    {
+        FServer.Session()->InsertJobRow(347, job, 1, {{S("J_INTEGER3"), vwi}, {S("J_INTEGER19"), vl}});
+    }
+
+    void Factuur(int job, int vwi, int factuurJob, const QString& rekening, const QString& sjabloon)
+    {
+        FServer.Session()->InsertJobRow(347, job, 7,
+                                        {{S("J_INTEGER3"), vwi},
+                                         {S("J_INTEGER4"), 3},
+                                         {S("J_INTEGER5"), 2027},
+                                         {S("J_INTEGER6"), 10},
+                                         {S("J_INTEGER7"), 41},
+                                         {S("J_INTEGER8"), 41},
+                                         {S("J_INTEGER9"), 9041},
+                                         {S("J_INTEGER10"), factuurJob},
+                                         {S("J_TEXT1"), S("Overschrijving naar")},
+                                         {S("J_TEXT2"), rekening},
+                                         {S("J_TEXT3"), S("CVO Zonnedal")},
+                                         {S("J_TEXT4"), S("Schoolstraat 1")},
+                                         {S("J_TEXT5"), S("3500 Hasselt")},
+                                         {S("J_TEXT6"), sjabloon}});
+    }
+
+    // The execution page's lists on the job, as after an enrolment.
+    void OpenLijsten(TVWOInschrijfWizardForm* wizard)
+    {
+        TVWOInschrijvingLogFrame* l = wizard->FWizard->VWOInschrijvingLogFrame1;
+        for (TQumoClientDataSet* d : {l->CDSCursist, l->CDSInschrijvingen, l->CDSFactuurRijen}) {
+            d->Close();
+            d->ParamByName(S("J_JOBID"))->SetAsInteger(wizard->JobID);
+            d->Open();
+        }
+    }
+
+    QStringList FJob200;
+    QStringList FGereinigd;
+};
+
+} // namespace
+
+TEST_F(VwoinschrijfwizardPrintTest, EachEnrolmentIdPrintsWithItsOwnCareersAndTheAdjustedFormsOnlyOnce)
+{
+    TVWOInschrijfWizardForm* wizard = Open();
+    ASSERT_NE(wizard, nullptr);
+    const int job = wizard->JobID;
+    FServer.Session()->InsertJobRow(347, job, 0, {{S("J_INTEGER1"), cRaes}, {S("J_TEXT2"), S("Raes")}});
+    Cursus(job, 502, 7002);
+    Cursus(job, 501, 7001);
+    Cursus(job, 502, 7003);
+    Cursus(job, 501, 7004);
+    OpenLijsten(wizard);
+    TVWOInschrijvingLogFrame* l = wizard->FWizard->VWOInschrijvingLogFrame1;
+    TVWOBevestigingsFrame* v = wizard->FWizard->VWOBevestigingsFrame1;
+    v->NRIB = 3;
+    v->VormingsVerlof = true;
+    wizard->CDSCursist->Close();
+    wizard->CDSCursist->Open();
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* pm = Printmanager::PrintManager();
+    pm->Options().OutputFileName = FPdfDir.filePath(S("druk.pdf"));
+    QStringList gedrukt;
+    wizard->OnAfterPrint = [&](TQumoForm&, const QString& rapport) {
+        QStringList params;
+        for (const QString& p : wizard->WizardPrintParams())
+            if (p.startsWith(S("VWI_ID=")) || p.startsWith(S("CU_IDS=")) || p.startsWith(S("IsVorming="))
+                || p.startsWith(S("#Copies=")))
+                params << p;
+        gedrukt << S("%1 %2 x%3 [%4]").arg(rapport).arg(pm->PushCount()).arg(pm->Options().Copies).arg(params.join(u' '));
+    };
+    wizard->DoWizardPrint(S("Inschrijvingsbewijs"), l->CDSCursist, l->CDSFactuurRijen, l->CDSInschrijvingen);
+    EXPECT_EQ(gedrukt, (QStringList{S("Inschrijvingsbewijs 1 x3 [VWI_ID=501 CU_IDS=7001,7004 IsVorming=1 #Copies=1]"),
+                                    S("Inschrijvingsbewijs 1 x3 [VWI_ID=502 CU_IDS=7002,7003 IsVorming=1 #Copies=1]")}));
+    EXPECT_EQ(pm->PushCount(), 0);
+    EXPECT_EQ(pm->Options().Copies, 1);
+    EXPECT_TRUE(wizard->WizardPrintParams().isEmpty());
+    // The certificate without a shipped layout is the list of the rows.
+    EXPECT_TRUE(Pdftext::Text(pm->Options().OutputFileName).contains(S("Raes")));
+
+    // The adjusted extra forms go with the first id, the stored ones with
+    // the second.
+    gedrukt.clear();
+    wizard->ExtraReports.Clear();
+    wizard->ExtraReports.Add(S("Verklaring op eer"));
+    wizard->AangepasteExtraReports().Clear();
+    wizard->AangepasteExtraReports().Add(S("MiFare kaart"));
+    wizard->FWizard->PrintAangepasteExtraReports = true;
+    wizard->DoWizardPrint(S("Extra"), l->CDSCursist, l->CDSFactuurRijen, l->CDSInschrijvingen);
+    ASSERT_EQ(gedrukt.size(), 2);
+    EXPECT_TRUE(gedrukt[0].startsWith(S("MiFare kaart 1 x1 [VWI_ID=501"))) << gedrukt[0].toStdString();
+    EXPECT_TRUE(gedrukt[1].startsWith(S("Verklaring op eer 1 x1 [VWI_ID=502"))) << gedrukt[1].toStdString();
+    EXPECT_FALSE(wizard->FWizard->PrintAangepasteExtraReports);
+
+    // An error still pops the print options and clears the parameters.
+    wizard->OnBeforePrint = [](TQumoForm&, const QString&) -> bool {
+        throw EClientError(S("Printer niet klaar"));
+    };
+    EXPECT_FALSE(TQumoForm::RunUserAction(
+        [&] { wizard->DoWizardPrint(S("Inschrijvingsbewijs"), l->CDSCursist, l->CDSFactuurRijen, l->CDSInschrijvingen); }));
+    EXPECT_EQ(pm->PushCount(), 0);
+    EXPECT_TRUE(wizard->WizardPrintParams().isEmpty());
+    FDialogs.Clear();
+}
+
+TEST_F(VwoinschrijfwizardPrintTest, TheInvoiceGetsItsParametersJob200AndItsTemplateOnce)
+{
+    TVWOInschrijfWizardForm* wizard = Open();
+    ASSERT_NE(wizard, nullptr);
+    const int job = wizard->JobID;
+    FServer.Session()->InsertJobRow(347, job, 0, {{S("J_INTEGER1"), cRaes}});
+    Cursus(job, 501, 7001);
+    Cursus(job, 502, 7002);
+    Factuur(job, 501, 880001, S("BE68539007547034 GKCCBEBB"), S("RekFacVWO.arf"));
+    Factuur(job, 502, 880002, S("NL91ABNA0417164300 ABNANL2A"), S("RekFacVWO.arf"));
+    OpenLijsten(wizard);
+    TVWOInschrijvingLogFrame* l = wizard->FWizard->VWOInschrijvingLogFrame1;
+    wizard->FWizard->VWOBevestigingsFrame1->PrintFactuur = true;
+    Appqumoglue::MaybeInitAppPrint();
+    Printmanager::PrintManager()->Options().OutputFileName = FPdfDir.filePath(S("factuur.pdf"));
+    QList<QStringList> params;
+    wizard->OnBeforePrint = [&](TQumoForm&, const QString&) {
+        params << wizard->WizardPrintParams();
+        return true;
+    };
+    wizard->DoWizardPrint(S("Factuur"), l->CDSCursist, l->CDSFactuurRijen, l->CDSInschrijvingen);
+    ASSERT_EQ(params.size(), 2);
+    for (const QString& verwacht :
+         {S("JOBID=880001"), S("FrmPrc=##,###,###,##0.00"), S("FrmQty=##,###,###,##0.00"), S("FrmAmt=##,###,###,##0.00"),
+          S("TypeDetailboek=5"), S("VerkoopAankoop=C"), S("PrintPrice=+"), S("PrintReduction=+"), S("PrintDate=-"),
+          S("Overschrijving=Overschrijving naar"), S("Bankrekening=539-0075470-34"), S("Begunstigde=CVO Zonnedal"),
+          S("BegunstigdeAdres=Schoolstraat 1"), S("BegunstigdeGemeente=3500 Hasselt"), S("Bic= GKCCBEBB"),
+          S("Iban=BE68 5390 0754 7034"), S("RapportFilter= AND 1=1"), S("db_typeiden=V"), S("VWI_ID=501")})
+        EXPECT_TRUE(params[0].contains(verwacht)) << verwacht.toStdString() << ": " << params[0].join(u',').toStdString();
+    // Another country's IBAN has no Belgian account.
+    EXPECT_TRUE(params[1].contains(S("Bankrekening="))) << params[1].join(u',').toStdString();
+    EXPECT_TRUE(params[1].contains(S("Bic= ABNANL2A")));
+    EXPECT_TRUE(params[1].contains(S("JOBID=880002")));
+    // Job 200 under the invoice's job id with its 19 values.
+    EXPECT_EQ(FJob200, (QStringList{S("880001:t5,i3,i2027,i10,i2027,i10,i41,i41,i-1,i1,i9041,i0,i-1,d,-,i0,i-1,-,i1"),
+                                    S("880002:t5,i3,i2027,i10,i2027,i10,i41,i41,i-1,i1,i9041,i0,i-1,d,-,i0,i-1,-,i1")}));
+    FDialogs.Clear();
+}
+
+TEST_F(VwoinschrijfwizardPrintTest, ClosingCleansJob338PerInvoiceAndJob347Once)
+{
+    TVWOInschrijfWizardForm* wizard = Open();
+    ASSERT_NE(wizard, nullptr);
+    const int job = wizard->JobID;
+    FServer.Session()->InsertJobRow(347, job, 0, {{S("J_INTEGER1"), cRaes}});
+    for (int i = 1; i <= 3; ++i)
+        Factuur(job, 500 + i, 880000 + i, S("BE68539007547034 GKCCBEBB"), S("RekFac.arf"));
+    OpenLijsten(wizard);
+    delete wizard;
+    EXPECT_EQ(FGereinigd, (QStringList{S("338:880001:null"), S("338:880002:null"), S("338:880003:null")}));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 347 AND J_JOBID = %1").arg(job)).toInt(), 0);
+}
