@@ -73,6 +73,9 @@ protected:
         FServer.Server().SetServerDateTime(QDateTime(QDate(2027, 10, 15), QTime(9, 0)));
         LoadModule("adultcourses");
         ASSERT_TRUE(FPdfDir.isValid());
+        // Every print goes to a file.
+        Appqumoglue::MaybeInitAppPrint();
+        Printmanager::PrintManager()->Options().OutputFileName = FPdfDir.filePath(S("afdruk.pdf"));
     }
 
     // The export link to the accounting package on or off.
@@ -521,4 +524,87 @@ TEST_F(VwoinschrijfwizardPrintTest, ClosingCleansJob338PerInvoiceAndJob347Once)
     delete wizard;
     EXPECT_EQ(FGereinigd, (QStringList{S("338:880001:null"), S("338:880002:null"), S("338:880003:null")}));
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 347 AND J_JOBID = %1").arg(job)).toInt(), 0);
+}
+
+// --- the payment reference per payer
+
+namespace {
+
+class VwoinschrijfwizardRefTest : public VwoinschrijfwizardTest
+{
+protected:
+    // A new participant from the first page to the execution page.
+    void Doorloop(TVWOInschrijfWizardForm* wizard, const QString& naam)
+    {
+        TVWOInschrijfWizardFrame* f = wizard->FWizard;
+        NieuwePersoon(wizard, naam);
+        Volgende(wizard);
+        ASSERT_EQ(f->CurrentPage(), f->VWOCursussenFrame1);
+        KiesKlas(wizard);
+        Volgende(wizard);
+        ASSERT_EQ(f->CurrentPage(), f->VWOBetalingFrame1);
+        BetaalContant(wizard);
+        Volgende(wizard);
+        ASSERT_EQ(f->CurrentPage(), f->VWOBevestigingsFrame1);
+        FDialogs.ExpectQuestion(mrOk, S("printopdracht"));
+        Volgende(wizard, true);
+        ASSERT_EQ(f->CurrentPage(), f->VWOInschrijvingLogFrame1);
+        FDialogs.Clear();
+    }
+
+    // The reference of the participant's amounts due on the server.
+    QStringList Referenties(const QString& naam)
+    {
+        return Rows(S("SELECT DISTINCT VTB_REFERENTIETALLIX FROM VWOTEBETALEN JOIN VWOINSCHRIJVING ON VWI_ID = "
+                      "VTB_VWOINSCHRIJVING_FK JOIN LEERLING ON LL_ID = VWI_LEERLING_FK WHERE LL_NAAM = '%1'")
+                        .arg(naam));
+    }
+};
+
+} // namespace
+
+TEST_F(VwoinschrijfwizardRefTest, TheSamePayerKeepsTheReferenceAndANewPayerGetsTheNext)
+{
+    Koppeling(true);
+    TVWOInschrijfWizardForm* wizard = Open();
+    ASSERT_NE(wizard, nullptr);
+    TVWOInschrijfWizardFrame* f = wizard->FWizard;
+    EXPECT_TRUE(f->DoExport);
+    Doorloop(wizard, S("Vandamme"));
+    const qint64 eerste = f->ReferentieID();
+    EXPECT_GT(eerste, 0);
+    EXPECT_EQ(f->VWOCursussenFrame1->TallixRefID, eerste);
+    // With the link on the execution page offers the same payer.
+    EXPECT_TRUE(f->APrevious->isEnabled());
+    EXPECT_EQ(f->APrevious->text(), S("Nieuwe cursist, zelfde betaler"));
+    f->BPrevious->click();
+    f->UpdateActions();
+    ASSERT_EQ(f->CurrentPage(), f->InsCursistFrame);
+    Doorloop(wizard, S("Vanderlinden"));
+    EXPECT_EQ(f->ReferentieID(), eerste);
+    // "Nieuwe cursist": a new payer, the next reference.
+    Volgende(wizard);
+    ASSERT_EQ(f->CurrentPage(), f->InsCursistFrame);
+    EXPECT_EQ(f->ReferentieID(), -1);
+    Doorloop(wizard, S("Verbeke"));
+    EXPECT_EQ(f->ReferentieID(), eerste + 1);
+    EXPECT_EQ(Referenties(S("Vandamme")), QStringList{QString::number(eerste)});
+    EXPECT_EQ(Referenties(S("Vanderlinden")), QStringList{QString::number(eerste)});
+    EXPECT_EQ(Referenties(S("Verbeke")), QStringList{QString::number(eerste + 1)});
+    // Reset: a new payer too.
+    f->AResetExecute();
+    EXPECT_EQ(f->ReferentieID(), -1);
+}
+
+TEST_F(VwoinschrijfwizardRefTest, WithoutTheLinkNoReferenceIsFetched)
+{
+    Koppeling(false);
+    const QString voor = Value(S("SELECT GEN_WAARDE FROM GENERATORS WHERE GEN_NAAM = 'GEN_EXPORTTALLIXREF'")).toString();
+    TVWOInschrijfWizardForm* wizard = Open();
+    ASSERT_NE(wizard, nullptr);
+    Doorloop(wizard, S("Vandamme"));
+    EXPECT_EQ(wizard->FWizard->ReferentieID(), -1);
+    EXPECT_FALSE(wizard->FWizard->APrevious->isEnabled());
+    EXPECT_EQ(wizard->FWizard->APrevious->text(), S("Vo&rige"));
+    EXPECT_EQ(Value(S("SELECT GEN_WAARDE FROM GENERATORS WHERE GEN_NAAM = 'GEN_EXPORTTALLIXREF'")).toString(), voor);
 }

@@ -150,6 +150,12 @@ void PrepareCursussen(TEmbeddedSession& session, int jobID, const QVariantList& 
                        {S("J_BOOLEAN1"), S("-")},
                        {S("J_BOOLEAN2"), S("+")}}};
     }
+    // The payer's reference of the accounting export (value 7) goes with
+    // every amount, so that the payments and the enrolment carry it.
+    const int referentie = data.size() > 7 && data.at(7).isValid() && !data.at(7).isNull() ? data.at(7).toInt() : -1;
+    for (TRij& rij : rijen)
+        if (referentie > 0)
+            rij.Velden.append({S("J_INTEGER20"), referentie});
     for (const TRij& rij : std::as_const(rijen))
         session.InsertJobRow(JobInschrijfwizard, jobID, cRecordTeBetalen, rij.Velden);
     for (int cio : std::as_const(opleidingen))
