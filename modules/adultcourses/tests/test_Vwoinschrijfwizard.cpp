@@ -608,3 +608,147 @@ TEST_F(VwoinschrijfwizardRefTest, WithoutTheLinkNoReferenceIsFetched)
     EXPECT_EQ(wizard->FWizard->APrevious->text(), S("Vo&rige"));
     EXPECT_EQ(Value(S("SELECT GEN_WAARDE FROM GENERATORS WHERE GEN_NAAM = 'GEN_EXPORTTALLIXREF'")).toString(), voor);
 }
+
+// --- the modes the calling screens set
+
+TEST_F(VwoinschrijfwizardRefTest, HVNUsesTheCallersJobAndCallsBackWithTheRecord)
+{
+    TQumoForm beller;
+    beller.SetConnection(FServer.Connection());
+    const int eigenJob = beller.GetJobID();
+    THVNRecord record;
+    Vwohvnaanmeldingen::InitHVNRecord(record);
+    record.ISID = cCentrum;
+    record.LeerlingID = cRaes;
+    record.Naam = S("Raes");
+    QList<THVNRecord> teruggemeld;
+    TVWOInschrijfWizardForm* wizard = Open([&](TVWOInschrijfWizardForm& w) {
+        w.JobID = eigenJob;
+        w.SetCallFromHVN(true);
+        w.SetHVNRecord(record);
+        w.SetleerlingID(record.LeerlingID);
+        w.SetCorrectVerlopen([&](const THVNRecord& r) { teruggemeld << r; });
+        w.FWizard->VWOCursussenFrame1->DefaultISID = record.ISID;
+    });
+    ASSERT_NE(wizard, nullptr);
+    TVWOInschrijfWizardFrame* f = wizard->FWizard;
+    EXPECT_EQ(wizard->JobID, eigenJob);
+    EXPECT_EQ(wizard->CDSCursist->ParamByName(S("JobID"))->AsInteger(), eigenJob);
+    EXPECT_TRUE(wizard->CallFromHVN());
+    EXPECT_TRUE(f->InsCursistFrame->CallFromHVN);
+    EXPECT_EQ(f->InsCursistFrame->HVNRecord.LeerlingID, cRaes);
+    // The start participant is loaded once.
+    EXPECT_EQ(f->InsCursistFrame->CursistID(), cRaes);
+    EXPECT_EQ(wizard->LeerlingID(), -1);
+    // The way back switches the mode off and starts empty.
+    f->AResetExecute();
+    EXPECT_FALSE(wizard->CallFromHVN());
+    EXPECT_FALSE(f->InsCursistFrame->CallFromHVN);
+    EXPECT_EQ(f->InsCursistFrame->CursistID(), -1);
+    EXPECT_EQ(f->HVNRecord.LeerlingID, -1);
+    EXPECT_TRUE(teruggemeld.isEmpty());
+}
+
+TEST_F(VwoinschrijfwizardRefTest, TheConfirmationHandsTheHVNRecordAndItsCallbackToTheExecution)
+{
+    // The HVN state of the frame as a caller left it, handed on by the step
+    // from the confirmation page (the HVN course links are the courses
+    // page's own).
+    TVWOInschrijfWizardForm* wizard = Open();
+    ASSERT_NE(wizard, nullptr);
+    TVWOInschrijfWizardFrame* f = wizard->FWizard;
+    NieuwePersoon(wizard);
+    Volgende(wizard);
+    KiesKlas(wizard);
+    Volgende(wizard);
+    BetaalContant(wizard);
+    Volgende(wizard);
+    ASSERT_EQ(f->CurrentPage(), f->VWOBevestigingsFrame1);
+    THVNRecord record;
+    Vwohvnaanmeldingen::InitHVNRecord(record);
+    record.ISID = cCentrum;
+    record.Naam = S("Vandamme");
+    QList<THVNRecord> teruggemeld;
+    f->CallFromHVN = true;
+    f->HVNRecord = record;
+    wizard->SetCorrectVerlopen([&](const THVNRecord& r) { teruggemeld << r; });
+    FDialogs.ExpectQuestion(mrOk, S("printopdracht"));
+    Volgende(wizard, true);
+    ASSERT_EQ(f->CurrentPage(), f->VWOInschrijvingLogFrame1);
+    ASSERT_EQ(teruggemeld.size(), 1);
+    EXPECT_EQ(teruggemeld[0].Naam, S("Vandamme"));
+    EXPECT_EQ(teruggemeld[0].ISID, cCentrum);
+    FDialogs.Clear();
+    // "Nieuwe cursist": the mode is off for the next participant.
+    Volgende(wizard);
+    EXPECT_FALSE(wizard->CallFromHVN());
+    EXPECT_EQ(f->HVNRecord.ISID, -1);
+}
+
+TEST_F(VwoinschrijfwizardRefTest, AClassChangeShowsTheStopTabAndKeepsTheCallersJobUntilTheWayBack)
+{
+    TQumoForm beller;
+    beller.SetConnection(FServer.Connection());
+    const int eigenJob = beller.GetJobID();
+    beller.PrepareJob(347, eigenJob, TQumoForm::CreateJobData({0, 0, cRaes, 0.0, -1, -1, -1, -1, 0}));
+    const int rijen = Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 347 AND J_JOBID = %1").arg(eigenJob)).toInt();
+    ASSERT_GT(rijen, 0);
+    int klaar = 0;
+    TVWOInschrijfWizardForm* wizard = Open([&](TVWOInschrijfWizardForm& w) {
+        w.SetleerlingID(cRaes);
+        w.SetInschrijfDatum(QDate(2027, 9, 1));
+        w.FWizard->VWOCursussenFrame1->DefaultISID = cCentrum;
+        w.JobID = eigenJob;
+        w.SetKlaswisselOK([&] { ++klaar; });
+        w.SetKlasWissel(true);
+        w.SetKlaswisselDatum(QDate(2027, 10, 1));
+    });
+    ASSERT_NE(wizard, nullptr);
+    TVWOInschrijfWizardFrame* f = wizard->FWizard;
+    TVWOCursussenFrame* c = f->VWOCursussenFrame1;
+    EXPECT_TRUE(wizard->CallFromKlaswissel());
+    EXPECT_EQ(wizard->KlaswisselDatum, QDate(2027, 10, 1));
+    EXPECT_EQ(c->KlaswisselDatum, QDate(2027, 10, 1));
+    EXPECT_EQ(f->InsCursistFrame->Inschrijfdatum, QDate(2027, 9, 1));
+    // The caller's prepared job stays.
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 347 AND J_JOBID = %1").arg(eigenJob)).toInt(), rijen);
+    const int stop = c->PCCursussen->indexOf(c->TSStop);
+    EXPECT_TRUE(c->PCCursussen->isTabVisible(stop));
+    EXPECT_EQ(c->PCCursussen->currentWidget(), c->TSStop);
+    // Reset: the mode is off, the tab hidden again and the job cleaned.
+    f->AResetExecute();
+    EXPECT_FALSE(wizard->CallFromKlaswissel());
+    EXPECT_FALSE(c->PCCursussen->isTabVisible(stop));
+    EXPECT_EQ(c->PCCursussen->currentWidget(), c->TSGeselecteerd);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 347 AND J_JOBID = %1").arg(eigenJob)).toInt(), 0);
+    EXPECT_EQ(klaar, 0);
+}
+
+TEST_F(VwoinschrijfwizardRefTest, TheWaitingListKeepsItsPreparedJob)
+{
+    TQumoForm beller;
+    beller.SetConnection(FServer.Connection());
+    const int eigenJob = beller.GetJobID();
+    beller.PrepareJob(347, eigenJob, TQumoForm::CreateJobData({0, 0, cRaes, 0.0, -1, -1, -1, -1, 0}));
+    const int rijen = Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 347 AND J_JOBID = %1").arg(eigenJob)).toInt();
+    TVWOInschrijfWizardForm* wizard = Open([&](TVWOInschrijfWizardForm& w) {
+        w.SetleerlingID(cRaes);
+        w.SetInschrijfDatum(QDate(2027, 9, 1));
+        w.JobID = eigenJob;
+        w.SetWachtlijstVerwerkingOK([] {});
+        w.FWizard->VWOCursussenFrame1->DefaultISID = cCentrum;
+        w.SetWachtlijstVerwerking(true);
+    });
+    ASSERT_NE(wizard, nullptr);
+    TVWOInschrijfWizardFrame* f = wizard->FWizard;
+    EXPECT_TRUE(wizard->CallFromWachtlijstVerwerking());
+    for (TVWOInschrijvingFrame* page : std::initializer_list<TVWOInschrijvingFrame*>{
+             f->InsCursistFrame, f->VWOCursussenFrame1, f->VWOBetalingFrame1, f->VWOBevestigingsFrame1,
+             f->VWOInschrijvingLogFrame1})
+        EXPECT_TRUE(page->WachtlijstVerwerking);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 347 AND J_JOBID = %1").arg(eigenJob)).toInt(), rijen);
+    EXPECT_EQ(f->InsCursistFrame->CursistID(), cRaes);
+    f->AResetExecute();
+    EXPECT_FALSE(wizard->CallFromWachtlijstVerwerking());
+    EXPECT_FALSE(f->VWOBetalingFrame1->WachtlijstVerwerking);
+}
