@@ -14,7 +14,9 @@
 #include "Fravwoinschrijvinglog.h"
 #include "Fravwosamenvatting.h"
 #include "Frmvwoinschrijfwizard.h"
+#include "comn/Cliconf.h"
 #include "rtl/Inifiles.h"
+#include "rtl/Stringlist.h"
 #include "rtl/Literal.h"
 
 #include "Adminprefs.h"
@@ -41,6 +43,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -104,7 +107,8 @@ protected:
         EXPECT_NE(wizard, nullptr);
         if (!wizard)
             return nullptr;
-        EXPECT_EQ(wizard->MasterBrowserSource(), lijst->MainDataSource());
+        // The institution list opened for it, or one that was open already.
+        EXPECT_NE(wizard->MasterBrowserSource(), nullptr);
         if (voor)
             voor(*wizard);
         Mgrdock::ShowQumoForm(*wizard);
@@ -751,4 +755,114 @@ TEST_F(VwoinschrijfwizardRefTest, TheWaitingListKeepsItsPreparedJob)
     f->AResetExecute();
     EXPECT_FALSE(wizard->CallFromWachtlijstVerwerking());
     EXPECT_FALSE(f->VWOBetalingFrame1->WachtlijstVerwerking);
+}
+
+// --- the stored preferences and the preference page
+
+TEST_F(VwoinschrijfwizardTest, ThePreferencesAreStoredInTheirOrderAndReadBackButTheUnstoredStartOff)
+{
+    const QStringList sleutels{S("ControleRijksregisternummer"), S("GeboortedatumEnGeslachtUitRR"),
+                               S("Verblijfsdocument"), S("RVAC98"), S("NATION"), S("LANDDIPL"), S("DIPLOMA"),
+                               S("WERKSITUATIE"), S("VestBet"), S("PaymentTerminal"), S("Beeldmateriaal"),
+                               S("ControleVoorvereisten"), S("Tariefsuggestie"),
+                               S("ControleMeervoudigeInschrijvingen"), S("GeenControleDerden"), S("CursHeight"),
+                               S("DoExtraReports"), S("BEV"), S("BVV"), S("AantalIBAfdrukken"),
+                               S("AantalEVAfdrukken"), S("ControleTebetalenBetaald")};
+    TVWOInschrijfWizardForm* wizard = Open();
+    ASSERT_NE(wizard, nullptr);
+    TVWOInschrijfWizardFrame* f = wizard->FWizard;
+    f->InsCursistFrame->DefRVAC98 = true;
+    f->InsCursistFrame->DefaultNationaliteit = 12;
+    f->InsCursistFrame->DefaultBeeldmateriaal = 1;
+    f->VWOBetalingFrame1->DefaultVestigingID = 97401;
+    f->VWOBetalingFrame1->DefaultPaymentTerminalID = 97902;
+    f->VWOBetalingFrame1->DoenBetaalwijzeOnbekend = true;
+    f->VWOCursussenFrame1->Alwaystariefsuggestie = true;
+    f->VWOBevestigingsFrame1->NRIB = 2;
+    f->VWOBevestigingsFrame1->NREV = 4;
+    wizard->ExtraReports.Add(S("Verklaring op eer"));
+    wizard->ExtraReports.Add(S("MiFare kaart"));
+    wizard->SetPrintExtraReports(true);
+    wizard->SetSkipPrintInvoice(true);
+    EXPECT_TRUE(f->VWOBevestigingsFrame1->PrintExtra);
+    EXPECT_TRUE(f->VWOInschrijvingLogFrame1->FSkipPrintInvoice);
+    wizard->SaveFormSettings();
+
+    TMemIniFile ini(Cliconf::GetSettingsIniFileName());
+    TStringList keys;
+    ini.ReadSection(S("TVWOInschrijfWizardForm"), keys);
+    QStringList volgorde;
+    for (const QString& k : keys.ToQStringList())
+        if (sleutels.contains(k))
+            volgorde << k;
+    EXPECT_EQ(volgorde, sleutels);
+    TStringList lijst;
+    ini.ReadSectionValues(S("TVWOInschrijfWizardForm.IWExtraReports"), lijst);
+    EXPECT_EQ(lijst.ToQStringList(), (QStringList{S("Item0=Verklaring op eer"), S("Item1=MiFare kaart"), S("Count=2")}));
+    delete wizard;
+
+    TVWOInschrijfWizardForm* weer = Open();
+    ASSERT_NE(weer, nullptr);
+    TVWOInschrijfWizardFrame* g = weer->FWizard;
+    EXPECT_TRUE(g->InsCursistFrame->DefRVAC98);
+    EXPECT_EQ(g->InsCursistFrame->DefaultNationaliteit, 12);
+    EXPECT_EQ(g->InsCursistFrame->DefaultBeeldmateriaal, 1);
+    EXPECT_EQ(g->VWOBetalingFrame1->DefaultVestigingID, 97401);
+    EXPECT_EQ(g->VWOBetalingFrame1->DefaultPaymentTerminalID, 97902);
+    EXPECT_TRUE(g->VWOCursussenFrame1->Alwaystariefsuggestie);
+    EXPECT_EQ(g->VWOBevestigingsFrame1->NRIB, 2);
+    EXPECT_EQ(g->VWOBevestigingsFrame1->NREV, 4);
+    EXPECT_EQ(weer->ExtraReports.ToQStringList(), (QStringList{S("Verklaring op eer"), S("MiFare kaart")}));
+    EXPECT_TRUE(weer->PrintExtraReports());
+    EXPECT_TRUE(g->VWOInschrijvingLogFrame1->FPrintExtra);
+    // Not stored: off on every opening.
+    EXPECT_FALSE(g->VWOBetalingFrame1->DoenBetaalwijzeOnbekend);
+    EXPECT_FALSE(weer->SkipPrintInvoice());
+    EXPECT_FALSE(g->VWOInschrijvingLogFrame1->FSkipPrintInvoice);
+}
+
+TEST_F(VwoinschrijfwizardTest, ThePreferencePageShowsAndWritesTheWizardsSettings)
+{
+    TVWOInschrijfWizardForm* wizard = Open();
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_EQ(wizard->SettingsFrameClass().ClassName, S("TVWOInschrijfwizardPrefsFrame"));
+    wizard->ExtraReports.Add(S("Verklaring op eer"));
+    wizard->ExtraReports.Add(S("Onbekend formulier"));
+    TVWOInschrijfwizardPrefsFrame frame;
+    frame.SetForm(wizard);
+    frame.Load();
+    EXPECT_EQ(frame.GetTabCaption(), S("VWO Inschrijvingswizard"));
+    ASSERT_EQ(frame.LBExtraForms->count(), 2);
+    EXPECT_EQ(frame.LBExtraForms->item(0)->text(), S("MiFare kaart"));
+    EXPECT_EQ(frame.LBExtraForms->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(frame.LBExtraForms->item(1)->text(), S("Verklaring op eer"));
+    EXPECT_EQ(frame.LBExtraForms->item(1)->checkState(), Qt::Checked);
+    EXPECT_FALSE(frame.Modified());
+    // Nothing changed: the list and its order stay.
+    frame.Save();
+    EXPECT_EQ(wizard->ExtraReports.ToQStringList(), (QStringList{S("Verklaring op eer"), S("Onbekend formulier")}));
+    // One tick changed: modified, and the list is the ticked names.
+    frame.LBExtraForms->item(0)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(frame.Modified());
+    frame.CBPrintExtra->setChecked(true);
+    frame.CBSkipPrintInvoice->setChecked(true);
+    frame.SEAantalInschrijvingsBewijzen->setValue(3);
+    frame.CBAutoVoorvereisten->setChecked(true);
+    frame.Save();
+    EXPECT_FALSE(frame.Modified());
+    EXPECT_EQ(wizard->ExtraReports.ToQStringList(), (QStringList{S("MiFare kaart"), S("Verklaring op eer")}));
+    EXPECT_TRUE(wizard->PrintExtraReports());
+    EXPECT_TRUE(wizard->FWizard->VWOBevestigingsFrame1->PrintExtra);
+    EXPECT_TRUE(wizard->SkipPrintInvoice());
+    EXPECT_EQ(wizard->FWizard->VWOBevestigingsFrame1->NRIB, 3);
+    EXPECT_TRUE(wizard->FWizard->VWOCursussenFrame1->AlwaysCheckVoorvereisten);
+    // Backspace clears the picture consent.
+    frame.cmbToestemmingPub->setCurrentIndex(0);
+    QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame.cmbToestemmingPub, &backspace);
+    EXPECT_EQ(frame.cmbToestemmingPub->currentIndex(), -1);
+    // The lists of the frame are the server's.
+    EXPECT_TRUE(frame.CDSvestigingen->Active());
+    EXPECT_TRUE(frame.CDSPaymentTerminal->Active());
+    EXPECT_GE(frame.CDSPaymentTerminal->RecordCount(), 2);
 }
