@@ -1,6 +1,6 @@
 #pragma once
-// The enrolment wizard of adult education ("VWO Hulpschermen: Inschrijf
-// wizard"): the whole screen is the wizard panel (Fravwoinschrijfwizard.h).
+// The enrolment wizard screen of adult education, whose whole client area
+// is the wizard panel (Fravwoinschrijfwizard.h).
 // The screen owns what the panel and its pages share: the participant's
 // rows of job 347 ("DSPIWCursist"), the job functions, the detail links to
 // the participant's screens, the documents it prints and the wizard's
