@@ -20,6 +20,7 @@
 #include "rtl/Literal.h"
 
 #include "Adminprefs.h"
+#include "checks/Omrekening.h"
 #include "Modaldialogs.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
@@ -593,6 +594,8 @@ TEST_F(VwoinschrijfwizardRefTest, TheSamePayerKeepsTheReferenceAndANewPayerGetsT
     Doorloop(wizard, S("Verbeke"));
     EXPECT_EQ(f->ReferentieID(), eerste + 1);
     EXPECT_EQ(Referenties(S("Vandamme")), QStringList{QString::number(eerste)});
+    EXPECT_FALSE(f->VWOBetalingFrame1->LReferentie->isHidden());
+    EXPECT_EQ(f->VWOBetalingFrame1->LReferentie->text(), Omrekening::MaakOGMNummer(QString::number(eerste + 1)));
     EXPECT_EQ(Referenties(S("Vanderlinden")), QStringList{QString::number(eerste)});
     EXPECT_EQ(Referenties(S("Verbeke")), QStringList{QString::number(eerste + 1)});
     // Reset: a new payer too.
@@ -608,6 +611,8 @@ TEST_F(VwoinschrijfwizardRefTest, WithoutTheLinkNoReferenceIsFetched)
     ASSERT_NE(wizard, nullptr);
     Doorloop(wizard, S("Vandamme"));
     EXPECT_EQ(wizard->FWizard->ReferentieID(), -1);
+    EXPECT_TRUE(wizard->FWizard->VWOBetalingFrame1->LLReferentie->isHidden());
+    EXPECT_TRUE(wizard->FWizard->VWOBetalingFrame1->LReferentie->isHidden());
     EXPECT_FALSE(wizard->FWizard->APrevious->isEnabled());
     EXPECT_EQ(wizard->FWizard->APrevious->text(), S("Vo&rige"));
     EXPECT_EQ(Value(S("SELECT GEN_WAARDE FROM GENERATORS WHERE GEN_NAAM = 'GEN_EXPORTTALLIXREF'")).toString(), voor);

@@ -339,10 +339,10 @@ void TVWOInschrijfWizardForm::InitDataModule()
     FDoExport = params != nullptr && params->DoExportTallix();
     FWizard->DoExport = FDoExport;
     FWizard->VWOInschrijvingLogFrame1->FDoExport = FDoExport;
-    if (!FDoExport)
-        for (const char* naam : {"LLReferentie", "LReferentie"})
-            if (auto* w = FWizard->VWOBetalingFrame1->findChild<QWidget*>(S(naam)))
-                w->hide();
+    if (!FDoExport) {
+        FWizard->VWOBetalingFrame1->LLReferentie->hide();
+        FWizard->VWOBetalingFrame1->LReferentie->hide();
+    }
 }
 
 void TVWOInschrijfWizardForm::DoSetMasterBrowser(TDataSource* master)
