@@ -6,6 +6,7 @@
 // the preference page.
 
 #include "Dlgvwobetaling.h"
+#include "Dlgvwoiwextraformulieren.h"
 #include "Fraprefsvwoinschrijfwizard.h"
 #include "Fravwobetaling.h"
 #include "Fravwocursist.h"
@@ -870,4 +871,36 @@ TEST_F(VwoinschrijfwizardTest, ThePreferencePageShowsAndWritesTheWizardsSettings
     EXPECT_TRUE(frame.CDSvestigingen->Active());
     EXPECT_TRUE(frame.CDSPaymentTerminal->Active());
     EXPECT_GE(frame.CDSPaymentTerminal->RecordCount(), 2);
+}
+
+TEST_F(VwoinschrijfwizardTest, TheExtraFormsOfOneEnrolmentStartFromTheStoredListAndAreKeptAsAdjusted)
+{
+    TVWOInschrijfWizardForm* wizard = Open();
+    ASSERT_NE(wizard, nullptr);
+    wizard->ExtraReports.Add(S("Verklaring op eer"));
+    // The button follows the box "extra forms" of the confirmation page.
+    wizard->FWizard->VWOBevestigingsFrame1->CBExtra->setChecked(true);
+    ASSERT_TRUE(wizard->FWizard->VWOBevestigingsFrame1->BExtraFormulieren->isEnabled());
+    QStringList aangevinkt;
+    Modaldialogs::OnModal<TVWOIWExtraFormulierenDlg>([&](TVWOIWExtraFormulierenDlg& d) {
+        aangevinkt = d.CheckedNames();
+        ASSERT_EQ(d.CLBFormulieren->count(), 2);
+        d.CLBFormulieren->item(0)->setCheckState(Qt::Checked);
+        d.CLBFormulieren->item(1)->setCheckState(Qt::Unchecked);
+        d.accept();
+    });
+    wizard->FWizard->VWOBevestigingsFrame1->BExtraFormulieren->click();
+    EXPECT_EQ(aangevinkt, QStringList{S("Verklaring op eer")});
+    EXPECT_TRUE(wizard->FWizard->PrintAangepasteExtraReports);
+    EXPECT_EQ(wizard->AangepasteExtraReports().ToQStringList(), QStringList{S("MiFare kaart")});
+    EXPECT_EQ(wizard->ExtraReports.ToQStringList(), QStringList{S("Verklaring op eer")});
+    // Opened again it starts from the adjusted list; the reset forgets it.
+    Modaldialogs::OnModal<TVWOIWExtraFormulierenDlg>([&](TVWOIWExtraFormulierenDlg& d) {
+        aangevinkt = d.CheckedNames();
+        d.reject();
+    });
+    wizard->FWizard->VWOBevestigingsFrame1->BExtraFormulieren->click();
+    EXPECT_EQ(aangevinkt, QStringList{S("MiFare kaart")});
+    wizard->FWizard->AResetExecute();
+    EXPECT_FALSE(wizard->FWizard->PrintAangepasteExtraReports);
 }
