@@ -20,6 +20,7 @@
 #include "Frmvwocursiststage.h"
 #include "Frmbrowsevwolesgevers.h"
 #include "Frmbrowsevwoopleidingen.h"
+#include "Frmvwoinschrijfwizard.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -226,6 +227,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TBrowseVWOCursistPerOpleidingForm>());
     add(FormClass<TBrowseVWOOpleidingsGebiedenForm>());
     add(FormClass<TBrowseVWOCursistPerOpleidingsGebiedForm>());
+    // The enrolment wizard.
+    add(FormClass<TVWOInschrijfWizardForm>());
     return classes;
 }
 

@@ -87,6 +87,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TBrowseVWOCursistenPerTariefForm|Cursisten|Per tarief|VWO"),
                            S("TVWOCursistenIngeschrevenViaWebForm|Cursisten|Goedkeuren inschrijvingen|VWO"),
                            S("TBrowseVWOCursistenBegeleidingenForm|Cursisten|Begeleidingen|VWO"),
+                           S("TVWOInschrijfWizardForm|Hulpschermen|Inschrijfwizard|VWO"),
                            S("TVWODubbeleCursistForm|Hulpschermen|Overzicht mogelijk dubbele cursisten|VWO"),
                            S("TBrowseVWOLessenPerLesGeverForm|Hulpschermen|Overzicht lessen per leerkracht|VWO"),
                            S("TBrowseVWOCursussenPerLesgeverForm|Hulpschermen|Overzicht cursussen per leerkracht|VWO"),
@@ -165,7 +166,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 28);
+    EXPECT_EQ(Registered().size(), 29);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -173,13 +174,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 28);
+    EXPECT_EQ(Registered().size(), 29);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 28);
+    EXPECT_EQ(Registered().size(), 29);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
@@ -200,6 +201,7 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Cursisten|Per tarief=TBrowseVWOCursistenPerTariefForm"),
                                  S("VWO|Cursisten|Goedkeuren inschrijvingen=TVWOCursistenIngeschrevenViaWebForm"),
                                  S("VWO|Cursisten|Begeleidingen=TBrowseVWOCursistenBegeleidingenForm"),
+                                 S("VWO|Hulpschermen|Inschrijfwizard=TVWOInschrijfWizardForm"),
                                  S("VWO|Hulpschermen|Overzicht mogelijk dubbele cursisten=TVWODubbeleCursistForm"),
                                  S("VWO|Hulpschermen|Overzicht lessen per leerkracht=TBrowseVWOLessenPerLesGeverForm"),
                                  S("VWO|Hulpschermen|Overzicht cursussen per leerkracht=TBrowseVWOCursussenPerLesgeverForm"),

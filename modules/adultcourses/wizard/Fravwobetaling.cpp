@@ -88,6 +88,17 @@ TVWOBetalingFrame::TVWOBetalingFrame(QWidget* parent) : TVWOInschrijvingFrame(pa
     LCursist = new QLabel(this);
     LCursist->setObjectName(S("LCursist"));
     layout->addWidget(LCursist);
+    // The payment reference of the accounting export (the wizard hides both
+    // without the export link).
+    auto* referentie = new QHBoxLayout;
+    LLReferentie = new QLabel(S("Referentie:"), this);
+    LLReferentie->setObjectName(S("LLReferentie"));
+    LReferentie = new QLabel(this);
+    LReferentie->setObjectName(S("LReferentie"));
+    LReferentie->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    referentie->addWidget(LLReferentie);
+    referentie->addWidget(LReferentie, 1);
+    layout->addLayout(referentie);
 
     const auto action = [this](const char* name, const char* caption) {
         auto* a = new QAction(S(caption), this);
@@ -397,6 +408,7 @@ void TVWOBetalingFrame::CalculateTotalen()
     LTeBetalen->setText(S("Te betalen: ") + m(FTeBetalen));
     LBetaald->setText(S("Reeds betaald: ") + m(FBetaald));
     LNogTeBetalen->setText(S("Nog te betalen: ") + m(NogTeBetalen()));
+    LReferentie->setText(FReferentie > 0 ? Omrekening::MaakOGMNummer(QString::number(FReferentie)) : QString());
     // 2.
     FReedsBetaald.clear();
     bool teveel = false;

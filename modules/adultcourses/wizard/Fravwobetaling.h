@@ -87,6 +87,8 @@ public:
 
     QLabel* LTitel = nullptr;
     QLabel* LCursist = nullptr;
+    QLabel* LLReferentie = nullptr;
+    QLabel* LReferentie = nullptr;
     QLabel* LTeBetalen = nullptr;
     QLabel* LBetaald = nullptr;
     QLabel* LNogTeBetalen = nullptr;

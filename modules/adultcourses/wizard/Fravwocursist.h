@@ -202,6 +202,9 @@ public:
     bool AdresUitKaart() const { return FAdresUitKaart; }
     // The private temporary file of the card's picture; empty when none.
     const QString& FotoBestand() const { return FFotoBestand; }
+    // The wizard starts over: the picture of the last card is not the next
+    // participant's.
+    void ClearFotoBestand() { FFotoBestand.clear(); }
     TQumoClientDataSet* CDSLeerlingEID() const { return FLeerlingEID; }
 
     // --- the unique-person register

@@ -150,6 +150,12 @@ void PrepareCursussen(TEmbeddedSession& session, int jobID, const QVariantList& 
                        {S("J_BOOLEAN1"), S("-")},
                        {S("J_BOOLEAN2"), S("+")}}};
     }
+    // The payer's reference of the accounting export (value 7) goes with
+    // every amount, so that the payments and the enrolment carry it.
+    const int referentie = data.size() > 7 && data.at(7).isValid() && !data.at(7).isNull() ? data.at(7).toInt() : -1;
+    for (TRij& rij : rijen)
+        if (referentie > 0)
+            rij.Velden.append({S("J_INTEGER20"), referentie});
     for (const TRij& rij : std::as_const(rijen))
         session.InsertJobRow(JobInschrijfwizard, jobID, cRecordTeBetalen, rij.Velden);
     for (int cio : std::as_const(opleidingen))
@@ -226,6 +232,22 @@ namespace Vwoinschrijfwizardjobs {
 
 void RegisterVwoinschrijfwizardJobs(TEmbeddedServer& server)
 {
+    // A new payment reference of the accounting export ("NEWREF"): the next
+    // value of its generator, one row.
+    TComputedProvider referentie;
+    referentie.Rows = [](TEmbeddedSession& session, const TParamValues&) {
+        TDataPacket packet;
+        TPacketField veld;
+        veld.Name = S("NEWREF");
+        veld.DataType = TFieldType::ftLargeint;
+        veld.ReadOnly = true;
+        packet.Fields = {veld};
+        packet.Rows.append(QVariantList{session.NextGeneratorValue(S("GEN_EXPORTTALLIXREF"))});
+        return packet;
+    };
+    referentie.RightsKey = S("*");
+    referentie.Writes = true;
+    server.RegisterComputedProvider(S("DSPGetExportTallixRefID"), std::move(referentie));
     TServerJobHandler wizard;
     wizard.RightsKey = S("TVWOInschrijfWizardForm");
     wizard.Prepare = [](TEmbeddedSession& session, int jobID, const QVariant& jobData) {
