@@ -151,8 +151,9 @@ protected:
         const int voor = FDialogs.Texts().size();
         wizard->FWizard->BNext->click();
         wizard->FWizard->UpdateActions();
-        if (!vraag)
+        if (!vraag) {
             EXPECT_EQ(FDialogs.Texts().mid(voor), QStringList()) << "Next on page " << Pagina(wizard);
+        }
     }
 
     // The courses page: the class of Monday afternoon of the centre.
