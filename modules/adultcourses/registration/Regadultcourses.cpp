@@ -20,6 +20,7 @@
 #include "Frmvwocursiststage.h"
 #include "Frmbrowsevwolesgevers.h"
 #include "Frmbrowsevwoopleidingen.h"
+#include "Frmvwobetalingen.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -214,6 +215,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOCursistenIngeschrevenViaWebForm>());
     // The contracts of a participant's enrolment.
     add(FormClass<TVWOCursistStageForm>());
+    // The payments of an enrolment.
+    add(FormClass<TVWOBetalingenForm>());
     // The teacher overviews: staff in service, their courses and lessons,
     // the teachers of the year and their institution list.
     add(FormClass<TBrowseVWOLesgeversForm>());
