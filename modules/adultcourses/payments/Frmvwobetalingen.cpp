@@ -18,6 +18,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
+#include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 
@@ -32,6 +33,7 @@
 
 namespace {
 
+constexpr auto cMasterForm = "TVWOCursistVWOInschrijvingenForm";
 constexpr auto cBetalingenProvider = "DSPVWOBetalingen";
 constexpr auto cSaldoProvider = "DSPVWOInschrijvingSaldo";
 constexpr auto cPerRefProvider = "DSPVWOTeBetalenPerRefTX";
@@ -81,7 +83,10 @@ TVWOBetalingenForm::TVWOBetalingenForm(QWidget* parent) : TQumoDBForm(parent)
 {
     SetCaption(S("VWO: Betalingen"));
     SetTabCaption(S("Betalingen"));
-    SetDefaultBrowserForm(S("TVWOCursistVWOInschrijvingenForm"));
+    // Opened on its own, the tab comes below a participant's enrolments once
+    // a module registers that list; until then it opens without a master.
+    if (FormManager().FindFormDef(S(cMasterForm)))
+        SetDefaultBrowserForm(S(cMasterForm));
 
     FMethodes = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S(cMethodeType)));
     FMethodes->SetIndexFieldNames(S("P_CODE"));
@@ -142,6 +147,7 @@ TVWOBetalingenForm::TVWOBetalingenForm(QWidget* parent) : TQumoDBForm(parent)
                       "VWB_VESTIGINGSPLAATS_FK", "VWB_REFERENTIETALLIX", "VWB_EXPORTFLAG", "VWB_INCODADOOR",
                       "VWB_VERANDERDDOOR", "VWB_VERANDERDOP", "ONTVANGENDOORNAAM", "INCODADOORNAAM"});
         d.FieldByName(S("VWB_ONTVANGENOP"))->SetDisplayFormat(S("dd/mm/yyyy hh:nn"));
+        d.FieldByName(S("VWB_BEDRAG"))->SetDisplayFormat(S("#,##0.00"));
         if (TField* f = d.FindField(S("VWB_OGM")))
             f->SetVisible(FDoExportTX);
         d.FieldByName(S("VWB_BETALINGSWIJZE_FKP"))->OnChange = [this](TField&) {
