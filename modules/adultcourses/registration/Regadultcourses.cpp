@@ -21,6 +21,7 @@
 #include "Frmbrowsevwolesgevers.h"
 #include "Frmbrowsevwoopleidingen.h"
 #include "Frmvwoinschrijfwizard.h"
+#include "Frmvwobetalingen.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -215,6 +216,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOCursistenIngeschrevenViaWebForm>());
     // The contracts of a participant's enrolment.
     add(FormClass<TVWOCursistStageForm>());
+    // The payments of an enrolment.
+    add(FormClass<TVWOBetalingenForm>());
     // The teacher overviews: staff in service, their courses and lessons,
     // the teachers of the year and their institution list.
     add(FormClass<TBrowseVWOLesgeversForm>());

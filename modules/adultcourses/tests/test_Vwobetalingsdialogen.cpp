@@ -88,7 +88,7 @@ TEST_F(VwobetalingsdialogenTest, TheTickedArrangementsAreJoinedInCodeOrder)
     QStringList zichtbaar;
     for (codes->First(); !codes->Eof(); codes->Next())
         zichtbaar << codes->FieldByName(S("P_CODE"))->AsString();
-    EXPECT_EQ(zichtbaar, (QStringList{S("OCMW"), S("VDAB"), S("WERKGEVER")}));
+    EXPECT_EQ(zichtbaar, (QStringList{S("OCMW"), S("OPL_CHEQ"), S("VDAB"), S("WERKGEVER")}));
     // None ticked: an empty text.
     EXPECT_EQ(dialog.getDerdeBetalerRegelingen(), QString());
 
@@ -98,14 +98,14 @@ TEST_F(VwobetalingsdialogenTest, TheTickedArrangementsAreJoinedInCodeOrder)
     const auto vink = [&](int rij, bool aan) {
         EXPECT_TRUE(model->setData(model->index(rij, 0), aan ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole));
     };
-    vink(2, true);
+    vink(3, true);
     vink(0, true);
     EXPECT_EQ(dialog.getDerdeBetalerRegelingen(), S("OCMW, WERKGEVER"));
     vink(0, false);
-    vink(1, true);
+    vink(2, true);
     EXPECT_EQ(dialog.getDerdeBetalerRegelingen(), S("VDAB, WERKGEVER"));
     // Nothing goes to the server.
-    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM VWOPARAMS WHERE VWA_TYPE = 'VWDB'")), QStringList{S("4")});
+    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM VWOPARAMS WHERE VWA_TYPE = 'VWDB'")), QStringList{S("5")});
     Widget<QPushButton>(dialog, "BOK")->click();
     EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
 }
