@@ -48,6 +48,9 @@ public:
     QMenu* PeriodeMenu() const { return FPeriodeMenu; }
 
 protected:
+    // A class browser that reads the classes from another provider with the
+    // same columns and parameters.
+    TBrowseVWOKlasForm(QWidget* parent, const QString& providerName);
     void DoBeforeOpen() override;
     void DoOnGetPrintParams(QStringList& params) override;
     bool DoBeforePrint(const QString& reportName) override;

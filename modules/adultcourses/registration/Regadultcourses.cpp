@@ -20,6 +20,8 @@
 #include "Frmvwocursiststage.h"
 #include "Frmbrowsevwolesgevers.h"
 #include "Frmbrowsevwoopleidingen.h"
+#include "Frmbrowsevwoparticipatieklassen.h"
+#include "Frmvwooverzichtparticipaties.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -226,6 +228,11 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TBrowseVWOCursistPerOpleidingForm>());
     add(FormClass<TBrowseVWOOpleidingsGebiedenForm>());
     add(FormClass<TBrowseVWOCursistPerOpleidingsGebiedForm>());
+    // The class-wise attendance entry and the class lists that lead to it.
+    add(FormClass<TBrowseVWOHulpschermenKlassenForm>());
+    add(FormClass<TBrowseVWOKlasParticipatiesLeerkrachtForm>());
+    add(FormClass<TVWOOverzichtParticipatiesForm>());
+    add(FormClass<TVWOOverzichtParticipatiesPerLeerkrachtForm>());
     return classes;
 }
 
