@@ -227,7 +227,7 @@ TEST(VwoLoopbaanPeriodes, BothEndsOfAPeriodAreCovered)
 // --- the class-wise attendance entry on the demo school ---------------------------------
 // Class ENG-1-MA (99661) of CVO Zonnedal in March 2029: lessons on 9 March,
 // 10 March at 18:00 and at 19:00, 16 March in both organised module variants
-// at the same hours and a distance lesson on 23 March. Sofie Aydin enrolled
+// at the same hours and a distance lesson on 23 March. Bram Declercq enrolled
 // on 10 March at 19:00 for both variants from that day; Tom Bogaert follows
 // both variants from 1 March, Ines Ceulemans only ENG1-A. On 9 March Tom was
 // present ("X") and Ines absent with notice ("V").
@@ -261,9 +261,7 @@ namespace {
 
 constexpr int cCentrum = 7701;
 constexpr int cKlas = 99661;
-constexpr int cAydin = 97401;
 constexpr int cBogaert = 97402;
-constexpr int cCeulemans = 97403;
 
 class VwoParticipatiesTest : public TModuleTest
 {
@@ -296,8 +294,9 @@ protected:
         EXPECT_NE(klassen, nullptr) << FDialogs.Texts().join(u'|').toStdString();
         if (!klassen)
             return nullptr;
-        if (klassen->MasterBrowserSource())
+        if (klassen->MasterBrowserSource()) {
             EXPECT_TRUE(klassen->MasterBrowserSource()->DataSet()->Locate(S("IS_ID"), cCentrum));
+        }
         EXPECT_TRUE(klassen->CDSBrowse()->Locate(S("VWK_ID"), cKlas));
         return klassen;
     }
@@ -378,7 +377,7 @@ TEST_F(VwoParticipatiesTest, TheGridShowsWhoMayGetACodeFromTheEnrolmentMoment)
     EXPECT_FALSE(form->IsOpenKlas());
     ASSERT_EQ(form->Lessen().Count(), 6);
     // Sofie: 9 March grey, 10 March 18:00 grey, 19:00 open; Ines has no career in ENG1-B.
-    EXPECT_EQ(Codes(form), (QStringList{S("Aydin:..____"), S("Bogaert:X_____"), S("Ceulemans:V___._")}));
+    EXPECT_EQ(Codes(form), (QStringList{S("Bogaert:X_____"), S("Ceulemans:V___._"), S("Declercq:..____")}));
     const TLesItem* les = form->Lessen().GetLes(2);
     EXPECT_EQ(les->FGridHeader, S("ENG1-A 10/03/2029 19:00-21:00"));
     EXPECT_EQ(form->Grid()->horizontalHeaderItem(form->EersteLesKolom() + 2)->toolTip(),
@@ -420,11 +419,11 @@ TEST_F(VwoParticipatiesTest, TypedCodesAreStoredClearedCodesDeletedAndParallelLe
     VoerIn(form, 2, [](TTVWOIngaveParticipatiesDlg& dialog) {
         EXPECT_TRUE(dialog.findChild<QCheckBox*>(S("CBKopieer"))->isHidden());
         EXPECT_EQ(dialog.Cursisten().Count(), 3);
-        Typ(dialog, 0, "l"); // lower case: stored as "L"
+        Typ(dialog, 2, "l"); // lower case: stored as "L"
         dialog.accept();
     });
-    EXPECT_EQ(Opgeslagen(), (QStringList{S("99661|97402|X"), S("99661|97403|V"), S("99663|97401|L")}));
-    EXPECT_EQ(Codes(form).at(0), S("Aydin:..L___"));
+    EXPECT_EQ(Opgeslagen(), (QStringList{S("99661|97402|X"), S("99661|97403|V"), S("99663|97404|L")}));
+    EXPECT_EQ(Codes(form).at(2), S("Declercq:..L___"));
 
     // 9 March: Tom's code cleared deletes his row; Sofie is not offered
     VoerIn(form, 0, [](TTVWOIngaveParticipatiesDlg& dialog) {
@@ -433,19 +432,19 @@ TEST_F(VwoParticipatiesTest, TypedCodesAreStoredClearedCodesDeletedAndParallelLe
         Typ(dialog, 0, " ");
         dialog.accept();
     });
-    EXPECT_EQ(Opgeslagen(), (QStringList{S("99661|97403|V"), S("99663|97401|L")}));
-    EXPECT_EQ(Codes(form).at(1), S("Bogaert:______"));
+    EXPECT_EQ(Opgeslagen(), (QStringList{S("99661|97403|V"), S("99663|97404|L")}));
+    EXPECT_EQ(Codes(form).at(0), S("Bogaert:______"));
 
     // 16 March ENG1-A, copied to ENG1-B at the same hours where a career allows it
     VoerIn(form, 3, [](TTVWOIngaveParticipatiesDlg& dialog) {
         auto* kopieer = dialog.findChild<QCheckBox*>(S("CBKopieer"));
         EXPECT_FALSE(kopieer->isHidden());
         EXPECT_TRUE(kopieer->isChecked());
-        Typ(dialog, 1, "a");
-        Typ(dialog, 2, "A");
+        Typ(dialog, 0, "a");
+        Typ(dialog, 1, "A");
         dialog.accept();
     });
-    EXPECT_EQ(Opgeslagen(), (QStringList{S("99661|97403|V"), S("99663|97401|L"), S("99664|97402|A"),
+    EXPECT_EQ(Opgeslagen(), (QStringList{S("99661|97403|V"), S("99663|97404|L"), S("99664|97402|A"),
                                          S("99664|97403|A"), S("99665|97402|A")}));
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOPARTICIPATIE WHERE VWP_LES_FK = 99664 AND VWP_LEERLING_FK = 97402"))
                   .toInt(),
@@ -454,11 +453,11 @@ TEST_F(VwoParticipatiesTest, TypedCodesAreStoredClearedCodesDeletedAndParallelLe
     // a change of an existing code keeps its row
     const QVariant id = Value(S("SELECT VWP_ID FROM VWOPARTICIPATIE WHERE VWP_LES_FK = 99663"));
     VoerIn(form, 2, [](TTVWOIngaveParticipatiesDlg& dialog) {
-        Typ(dialog, 0, "v");
+        Typ(dialog, 2, "v");
         dialog.accept();
     });
     EXPECT_EQ(Value(S("SELECT VWP_ID FROM VWOPARTICIPATIE WHERE VWP_LES_FK = 99663")), id);
-    EXPECT_EQ(Codes(form).at(0), S("Aydin:..V___"));
+    EXPECT_EQ(Codes(form).at(2), S("Declercq:..V___"));
 
     // cancelling saves nothing
     VoerIn(form, 4, [](TTVWOIngaveParticipatiesDlg& dialog) {
@@ -473,8 +472,8 @@ TEST_F(VwoParticipatiesTest, AFailingApplySavesNothing)
     auto* form = Open();
     ASSERT_NE(form, nullptr);
     VoerIn(form, 2, [this](TTVWOIngaveParticipatiesDlg& dialog) {
+        Typ(dialog, 2, "x");
         Typ(dialog, 0, "x");
-        Typ(dialog, 1, "x");
         // meanwhile another workstation recorded Tom on that lesson
         Exec(S("INSERT INTO VWOPARTICIPATIE (VWP_ID, VWP_LES_FK, VWP_LEERLING_FK, VWP_CODE_FK) "
                "VALUES (99690, 99663, 97402, 99663)"));
@@ -484,7 +483,7 @@ TEST_F(VwoParticipatiesTest, AFailingApplySavesNothing)
     FDialogs.Clear();
     EXPECT_EQ(Rows(S("SELECT VWP_LEERLING_FK, VWP_CODE_FK FROM VWOPARTICIPATIE WHERE VWP_LES_FK = 99663")),
               QStringList{S("97402|99663")});
-    EXPECT_EQ(Codes(form).at(0), S("Aydin:..____"));
+    EXPECT_EQ(Codes(form).at(2), S("Declercq:..____"));
 }
 
 TEST_F(VwoParticipatiesTest, TheEntryDialogRefusesKeysFiltersFillsAndCounts)
@@ -505,11 +504,12 @@ TEST_F(VwoParticipatiesTest, TheEntryDialogRefusesKeysFiltersFillsAndCounts)
 
         auto* zoek = dialog.findChild<QLineEdit*>(S("EZoek"));
         zoek->setText(S("BOG"));
-        EXPECT_TRUE(grid->isRowHidden(0));
-        EXPECT_FALSE(grid->isRowHidden(1));
+        EXPECT_FALSE(grid->isRowHidden(0));
+        EXPECT_TRUE(grid->isRowHidden(1));
         EXPECT_TRUE(grid->isRowHidden(2));
         zoek->setText(S("ines"));
-        EXPECT_FALSE(grid->isRowHidden(2));
+        EXPECT_TRUE(grid->isRowHidden(0));
+        EXPECT_FALSE(grid->isRowHidden(1));
         zoek->clear();
         EXPECT_FALSE(grid->isRowHidden(0));
 
@@ -623,9 +623,9 @@ TEST_F(VwoParticipatiesTest, TheAbsencesDataSetHasBlocksOf30LessonsAndTheirTotal
                                  S("3|-2||17/04/2029 Martens Sofie|18/04/2029 Martens Sofie|01/05/2029 Martens Sofie||"),
                                  S("4|-1||17/04/2029 Martens Sofie|18/04/2029 Martens Sofie|01/05/2029 Martens Sofie||"),
                                  S("6|-1||Martens Sofie|Martens Sofie|Martens Sofie||"),
-                                 S("0|0|Aydin|||||"),
-                                 S("0|1|Bogaert|L|A|||"),
-                                 S("0|2|Ceulemans|X||||"),
+                                 S("0|0|Bogaert|L|A|||"),
+                                 S("0|1|Ceulemans|X||||"),
+                                 S("0|2|Declercq|||||"),
                                  S("5|3||2|0|0|0|0")}));
 
     // the choice cancelled: no print
