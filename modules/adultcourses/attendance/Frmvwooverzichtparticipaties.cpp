@@ -8,6 +8,8 @@
 #include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "widgets/Dmqumo.h"
 
 #include <QApplication>
@@ -811,6 +813,14 @@ void TVWOOverzichtParticipatiesForm::DoOnGetPrintParams(QStringList& params)
 {
     params << S("IMV_ID=%1").arg(GekozenModule()) << S("VWK_ID=%1").arg(FKlas);
     TQumoDBForm::DoOnGetPrintParams(params);
+}
+
+QString TVWOOverzichtParticipatiesForm::GetReportFileName(const QString& reportName)
+{
+    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(fileName, S(":/adultcourses/attendance/reports")) : fileName;
 }
 
 bool TVWOOverzichtParticipatiesForm::SchrijfAfwezigheden(const QString& fileName)

@@ -240,6 +240,7 @@ TEST(VwoLoopbaanPeriodes, BothEndsOfAPeriodAreCovered)
 #include "Adminprefs.h"
 #include "Modaldialogs.h"
 #include "Moduletest.h"
+#include "Pdftext.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodlg.h"
@@ -631,4 +632,51 @@ TEST_F(VwoParticipatiesTest, TheAbsencesDataSetHasBlocksOf30LessonsAndTheirTotal
     // the choice cancelled: no print
     Modaldialogs::OnModal<TVWOSelecteerLessenDlg>([](TVWOSelecteerLessenDlg& dialog) { dialog.reject(); });
     EXPECT_FALSE(form->SchrijfAfwezigheden(file));
+}
+
+TEST_F(VwoParticipatiesTest, TheOverviewOfEnteredAbsencesPrintsTheCodesOfTheClass)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->DefaultReportName(), S("Overzicht ingegeven afwezigheden"));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(S("afwezigheden.pdf"));
+    form->ReportExport(S("Overzicht ingegeven afwezigheden"), S("PDF"), pdf, false);
+    EXPECT_EQ(FDialogs.Count(), 0) << FDialogs.Texts().join(S("|")).toStdString();
+    const QString text = Pdftext::Text(pdf);
+    // the narrow columns wrap the header texts; the participants' rows show
+    // their codes and "*" where a lesson is not theirs
+    for (const char* part : {"Overzicht ingegeven afwezigheden", "16/03/2029", "Martens", "Bogaert", "Ceulemans",
+                             "Declercq", "\nX\n", "\nV\n", "\n*\n"})
+        EXPECT_TRUE(text.contains(S(part))) << part << "\n" << text.toStdString();
+}
+
+TEST_F(VwoParticipatiesTest, ThePreferenceTabChangesTheColumnsAndThePeriod)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    const TSettingsFrameClass frameClass = form->SettingsFrameClass();
+    EXPECT_EQ(frameClass.ClassName, S("TVWOOverzichtParticipatiesPrefsFrame"));
+    std::unique_ptr<TSettingsFrame> frame(frameClass.Create(nullptr));
+    auto* prefs = dynamic_cast<TVWOOverzichtParticipatiesPrefsFrame*>(frame.get());
+    ASSERT_NE(prefs, nullptr);
+    prefs->SetForm(form);
+    EXPECT_EQ(prefs->GetTabCaption(), S("VWO Overzicht Participaties"));
+    prefs->Load();
+    EXPECT_FALSE(prefs->Modified());
+    prefs->findChild<QRadioButton*>(S("RBKort"))->setChecked(true);
+    prefs->findChild<QRadioButton*>(S("RBDatum2"))->setChecked(true); // empty dates
+    prefs->findChild<QCheckBox*>(S("CBRoepnaam"))->setChecked(true);
+    prefs->findChild<QCheckBox*>(S("CBAfstand"))->setChecked(true);
+    EXPECT_TRUE(prefs->Modified());
+    prefs->Save();
+    EXPECT_FALSE(prefs->Modified());
+    EXPECT_TRUE(form->findChild<QCheckBox*>(S("CBAfstand"))->isChecked());
+    EXPECT_FALSE(form->findChild<QCheckBox*>(S("CBVan"))->isChecked());
+    form->ZetFilter(99661, -1, QDate(), QDate());
+    form->findChild<QPushButton*>(S("BFilter"))->click();
+    ASSERT_EQ(form->Lessen().Count(), 5);
+    EXPECT_EQ(form->Lessen().GetLes(0)->FGridHeader, S("ENG1-A 09/03/2029"));
+    EXPECT_EQ(form->Grid()->horizontalHeaderItem(3)->text(), S("Roepnaam"));
+    EXPECT_EQ(form->Grid()->columnWidth(form->EersteLesKolom()), 100);
 }
