@@ -2,7 +2,7 @@
 -- their class: the institution's absence codes (one character, a colour and
 -- the participation status, a code of VWOPARAMS type "VWPA") and one row per
 -- participant and lesson moment that got a code. A lesson moment without a
--- code has no row.
+-- code has no row; the attendances of a lesson moment go with it.
 -- VAC_FLAGS: bit 1 may be entered from outside. VAC_KLEUR: red in the low
 -- byte; 0xFF000005 the window colour.
 CREATE TABLE VWOAFWEZIGHEIDSCODE (
@@ -21,7 +21,7 @@ CREATE INDEX VWOAFWEZIGHEIDSCODE_INSTELLING ON VWOAFWEZIGHEIDSCODE (VAC_INSTELLI
 
 CREATE TABLE VWOPARTICIPATIE (
     VWP_ID INTEGER PRIMARY KEY,
-    VWP_LES_FK INTEGER NOT NULL REFERENCES VWOLESMOMENT (VWL_ID),
+    VWP_LES_FK INTEGER NOT NULL REFERENCES VWOLESMOMENT (VWL_ID) ON DELETE CASCADE,
     VWP_LEERLING_FK INTEGER NOT NULL REFERENCES LEERLING (LL_ID),
     VWP_CODE_FK INTEGER REFERENCES VWOAFWEZIGHEIDSCODE (VAC_ID),
     VWP_DAVINCIID BIGINT,
