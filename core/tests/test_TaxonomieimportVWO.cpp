@@ -53,7 +53,8 @@ protected:
         // Nor beside the demo centre's own trainings, modules, tariffs and codes
         // (with what its participants, applicants and classes hold of them) and
         // its Davinci location.
-        for (const char* table : {"VWOCURSISTINTERVENTIE", "VWOCURSISTBEGELEIDING", "VWOTEBETALEN", "VWOINGMODULEVARIANTDETAIL",
+        for (const char* table : {"VWOPARTICIPATIE", "VWOAFWEZIGHEIDSCODE",
+                                  "VWOCURSISTINTERVENTIE", "VWOCURSISTBEGELEIDING", "VWOTEBETALEN", "VWOINGMODULEVARIANTDETAIL",
                                   "VWOMODULEVOORVEREISTE",
                                   "HVNAANMELDING", "VWOMODULEVARINOPLEIDINGSVAR", "VWOLOOPBAAN", "VWOINGMODULEVARIANT", "VWOKLASOPLEIDING",
                                   "VWOINGOPLEIDINGSVARIANT", "VWOVESTIGINGSPLAATS",

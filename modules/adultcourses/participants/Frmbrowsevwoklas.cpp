@@ -35,7 +35,10 @@ QString KorteDatum(const QDate& date)
 
 } // namespace
 
-TBrowseVWOKlasForm::TBrowseVWOKlasForm(QWidget* parent) : TBrowseBasisForm(parent, S(cProvider), S("VWK_ID"))
+TBrowseVWOKlasForm::TBrowseVWOKlasForm(QWidget* parent) : TBrowseVWOKlasForm(parent, S(cProvider)) {}
+
+TBrowseVWOKlasForm::TBrowseVWOKlasForm(QWidget* parent, const QString& providerName)
+    : TBrowseBasisForm(parent, providerName, S("VWK_ID"))
 {
     SetCaption(S("VWO: Cursist Overzicht klassen"));
     SetTabCaption(S("Overzicht klassen"));

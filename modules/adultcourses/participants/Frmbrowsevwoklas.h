@@ -46,6 +46,9 @@ public:
     QMenu* PeriodeMenu() const { return FBalk.Menu; }
 
 protected:
+    // A class browser that reads the classes from another provider with the
+    // same columns and parameters.
+    TBrowseVWOKlasForm(QWidget* parent, const QString& providerName);
     void DoBeforeOpen() override;
     void DoOnGetPrintParams(QStringList& params) override;
     bool DoBeforePrint(const QString& reportName) override;

@@ -22,6 +22,8 @@
 #include "Frmbrowsevwoopleidingen.h"
 #include "Frmvwoinschrijfwizard.h"
 #include "Frmvwobetalingen.h"
+#include "Frmbrowsevwoparticipatieklassen.h"
+#include "Frmvwooverzichtparticipaties.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -232,6 +234,11 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TBrowseVWOCursistPerOpleidingsGebiedForm>());
     // The enrolment wizard.
     add(FormClass<TVWOInschrijfWizardForm>());
+    // The class-wise attendance entry and the class lists that lead to it.
+    add(FormClass<TBrowseVWOHulpschermenKlassenForm>());
+    add(FormClass<TBrowseVWOKlasParticipatiesLeerkrachtForm>());
+    add(FormClass<TVWOOverzichtParticipatiesForm>());
+    add(FormClass<TVWOOverzichtParticipatiesPerLeerkrachtForm>());
     return classes;
 }
 
