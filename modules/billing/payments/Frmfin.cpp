@@ -227,7 +227,6 @@ TDataSet* ToDPer9Form::ListReportDataSet(const QString& reportName)
 
 void ToDPer9Form::DoOnGetPrintParams(QStringList& params)
 {
-    TQumoDBForm::DoOnGetPrintParams(params);
     params << S("Datum=") + Vandaag();
     params << S("Titel=") + ZonderQuote(FRapport);
     const QString boek = Waarde(CDSPeriodes, "PD_DETAILBOOK_FK");
@@ -235,6 +234,8 @@ void ToDPer9Form::DoOnGetPrintParams(QStringList& params)
     params << S("PD_Year=") + Waarde(CDSPeriodes, "PD_YEAR");
     params << S("PD_Month=") + Waarde(CDSPeriodes, "PD_MONTH");
     params << S("PD_ID=-1") << S("PD_ID2=-1");
+    // Last, so the screen's own hook sees them.
+    TQumoDBForm::DoOnGetPrintParams(params);
 }
 
 // --- documents of a period
@@ -319,7 +320,6 @@ TDataSet* ToDFinForm::ListReportDataSet(const QString& reportName)
 
 void ToDFinForm::DoOnGetPrintParams(QStringList& params)
 {
-    TQumoDBForm::DoOnGetPrintParams(params);
     params << S("Datum=") + Vandaag();
     params << S("Titel=") + ZonderQuote(FRapport);
     const QString boek = Waarde(CDSDocumenten, "DB_IDBESTAAND");
@@ -328,6 +328,8 @@ void ToDFinForm::DoOnGetPrintParams(QStringList& params)
     params << S("PD_Month=") + Waarde(CDSDocumenten, "PD_MONTH");
     const QString id = Waarde(CDSDocumenten, "PD_ID");
     params << S("PD_ID=") + (id.isEmpty() ? S("-1") : id) << S("PD_ID2=") + (id.isEmpty() ? S("-1") : id);
+    // Last, so the screen's own hook sees them.
+    TQumoDBForm::DoOnGetPrintParams(params);
 }
 
 // --- one payment document
@@ -608,7 +610,6 @@ TDataSet* TfDFinForm::ListReportDataSet(const QString& reportName)
 
 void TfDFinForm::DoOnGetPrintParams(QStringList& params)
 {
-    TQumoDBForm::DoOnGetPrintParams(params);
     params << S("Datum=") + Vandaag();
     params << S("Titel=") + ZonderQuote(FRapport);
     const QString boek = Waarde(CDSDocument, "PD_DETAILBOOK_FK");
@@ -617,6 +618,8 @@ void TfDFinForm::DoOnGetPrintParams(QStringList& params)
     params << S("PD_Month=") + Waarde(CDSDocument, "PD_MONTH");
     const QString id = Waarde(CDSDocument, "PD_ID");
     params << S("PD_ID=") + (id.isEmpty() ? S("-1") : id) << S("PD_ID2=") + (id.isEmpty() ? S("-1") : id);
+    // Last, so the screen's own hook sees them.
+    TQumoDBForm::DoOnGetPrintParams(params);
 }
 
 // --- the lines of a payment document

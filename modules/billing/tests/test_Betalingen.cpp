@@ -6,6 +6,7 @@
 
 #include "Moduletest.h"
 #include "Modaldialogs.h"
+#include "Pdftext.h"
 #include "Typing.h"
 #include "books/Frmodbk.h"
 #include "payments/Frmfin.h"
@@ -17,7 +18,9 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Selectitemform.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -469,4 +472,50 @@ TEST_F(BetalingenTest, ThePaymentsOfAnInvoice)
                      + form->CDSBetalingen->FieldByName(S("PD_MONTH"))->AsString() + S(" ")
                      + form->CDSBetalingen->FieldByName(S("PDD_LOCALAMOUNT"))->DisplayText();
     EXPECT_EQ(rijen, (QStringList{S("2024-3 40,00"), S("2024-7 25,00")}));
+}
+
+TEST_F(BetalingenTest, TheReportsPrintWithTheirTitlesAndParameters)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Exec(S("UPDATE DETAILBOEK SET DB_DESCRIPTION = 'Betalingen ''t Zonnetje' WHERE DB_ID = 5"));
+    OpenBoek("F1");
+    auto* overzicht = Find<ToDBk9Form>();
+    auto* periodes = Find<ToDPer9Form>();
+    auto* fiche = Find<TfDFinForm>();
+    ASSERT_NE(overzicht, nullptr);
+    ASSERT_NE(periodes, nullptr);
+    ASSERT_NE(fiche, nullptr);
+    QStringList namen;
+    for (const TQumoReportDef& def : periodes->ReportDefs())
+        namen << def.Name;
+    EXPECT_EQ(namen, (QStringList{S("Totaal per uittreksel"), S("Totaal per uittreksel gedetailleerd"),
+                                  S("Betalingen na te zien")}));
+    const auto afdruk = [&](TQumoForm* form, const char* rapport, QStringList& params) {
+        form->OnGetPrintParams = [&params](TQumoForm&, QStringList& p) { params = p; };
+        const QString pdf = dir.filePath(S("betalingen.pdf"));
+        QFile::remove(pdf);
+        form->ReportExport(S(rapport), S("PDF"), pdf, false);
+        return Pdftext::Text(pdf);
+    };
+    QStringList params;
+    QString tekst = afdruk(overzicht, "Openstaande betalingen", params);
+    EXPECT_EQ(overzicht->RapportTitel(S("Openstaande betalingen")),
+              S("Openstaande betalingen - Betalingen ´t Zonnetje (F1)"));
+    EXPECT_TRUE(params.contains(S("PD_Detailbook_FK=5"))) << params.join(S("; ")).toStdString();
+    EXPECT_TRUE(tekst.contains(S("F1"))) << tekst.toStdString();
+
+    tekst = afdruk(periodes, "Totaal per uittreksel", params);
+    for (const char* p : {"DB_ID=5", "PD_Year=2025", "PD_Month=12", "PD_ID=-1", "PD_ID2=-1",
+                          "Titel=Totaal per uittreksel"})
+        EXPECT_TRUE(params.contains(S(p))) << p;
+    // The documents of the period are listed.
+    EXPECT_TRUE(tekst.contains(S("Uittreksel 14"))) << tekst.toStdString();
+
+    tekst = afdruk(fiche, "Totaal uittreksel gedetailleerd", params);
+    for (const char* p : {"DB_ID=5", "PD_Year=2025", "PD_Month=12", "PD_ID=2", "PD_ID2=2",
+                          "Titel=Totaal uittreksel gedetailleerd"})
+        EXPECT_TRUE(params.contains(S(p))) << p;
+    // The lines of the document are listed.
+    EXPECT_TRUE(tekst.contains(S("Storting zonder mededeling"))) << tekst.toStdString();
 }
