@@ -102,6 +102,23 @@ const QString NieuwVergrendeld = QStringLiteral(
 const QString ZonderBatch =
     QStringLiteral("NOT EXISTS (SELECT 1 FROM COMMDOCIMPORT WHERE CDDI_COMMDOCUMENT_FK = NEW.CDD_COMMDOCUMENT_FK)");
 
+// A payment document (`row` OLD or NEW) in a period up to which its book is
+// locked, and the same for the document of a payment line.
+QString BetalingVergrendeld(const QString& row)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM DETAILBOEKSLOT WHERE OS_DETAILBOOK_FK = %1.PD_DETAILBOOK_FK"
+                          " AND OS_LASTYEAR * 12 + OS_LASTMONTH >= %1.PD_YEAR * 12 + %1.PD_MONTH)")
+        .arg(row);
+}
+
+QString BetalingLijnVergrendeld(const QString& row)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM PAYMDOC P JOIN DETAILBOEKSLOT ON OS_DETAILBOOK_FK = P.PD_DETAILBOOK_FK"
+                          " WHERE P.PD_ID = %1.PDD_PAYMDOCUMENT_FK"
+                          " AND OS_LASTYEAR * 12 + OS_LASTMONTH >= P.PD_YEAR * 12 + P.PD_MONTH)")
+        .arg(row);
+}
+
 } // namespace
 
 void InstallFunction(sqlite3* handle)
@@ -175,6 +192,25 @@ void InstallTriggers(sqlite3* handle)
                       .arg(ZonderBatch, QString::fromUtf8(BatchRefused));
     Editguard::ExecTriggerScript(handle, documenten,
                                  QStringLiteral("De controle van de documenten kan niet ingesteld worden: %s"));
+
+    const QString betalingen =
+        QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS qumo_pd_i BEFORE INSERT ON PAYMDOC\n"
+                       "WHEN %1 BEGIN SELECT qumo_facturatie_weiger('%5'); END;\n"
+                       "CREATE TEMP TRIGGER IF NOT EXISTS qumo_pd_u BEFORE UPDATE ON PAYMDOC\n"
+                       "WHEN %1 OR %2 BEGIN SELECT qumo_facturatie_weiger('%5'); END;\n"
+                       "CREATE TEMP TRIGGER IF NOT EXISTS qumo_pd_d BEFORE DELETE ON PAYMDOC\n"
+                       "WHEN %2 BEGIN SELECT qumo_facturatie_weiger('%5'); END;\n"
+                       "CREATE TEMP TRIGGER IF NOT EXISTS qumo_pdd_i BEFORE INSERT ON PAYMDET\n"
+                       "WHEN %3 BEGIN SELECT qumo_facturatie_weiger('%5'); END;\n"
+                       "CREATE TEMP TRIGGER IF NOT EXISTS qumo_pdd_u BEFORE UPDATE ON PAYMDET\n"
+                       "WHEN %3 OR %4 BEGIN SELECT qumo_facturatie_weiger('%5'); END;\n"
+                       "CREATE TEMP TRIGGER IF NOT EXISTS qumo_pdd_d BEFORE DELETE ON PAYMDET\n"
+                       "WHEN %4 BEGIN SELECT qumo_facturatie_weiger('%5'); END;\n")
+            .arg(BetalingVergrendeld(QStringLiteral("NEW")), BetalingVergrendeld(QStringLiteral("OLD")),
+                 BetalingLijnVergrendeld(QStringLiteral("NEW")), BetalingLijnVergrendeld(QStringLiteral("OLD")),
+                 QString::fromUtf8(BetalingPeriodeRefused));
+    Editguard::ExecTriggerScript(handle, betalingen,
+                                 QStringLiteral("De controle van de betalingen kan niet ingesteld worden: %s"));
 }
 
 void InstallPostgres(QSqlDatabase& db)
@@ -272,6 +308,33 @@ void InstallPostgres(QSqlDatabase& db)
             .arg(QString::fromUtf8(BatchRefused));
     if (!q.exec(documenten))
         Qumoutils::RaiseServerError(QStringLiteral("De controle van de documenten kan niet ingesteld worden: %s"),
+                                    {q.lastError().databaseText()});
+
+    const QString betalingen =
+        QStringLiteral(
+            "CREATE OR REPLACE FUNCTION qumo_betaling() RETURNS trigger LANGUAGE plpgsql AS $t$\n"
+            "BEGIN\n"
+            "  IF current_setting('qumo.gebruiker', true) IS DISTINCT FROM '1' THEN\n"
+            "    IF TG_OP = 'DELETE' THEN RETURN OLD; END IF; RETURN NEW;\n"
+            "  END IF;\n"
+            "  IF TG_TABLE_NAME = 'paymdoc' THEN\n"
+            "    IF TG_OP <> 'DELETE' AND %1 THEN RAISE EXCEPTION '%', '%5' USING ERRCODE = '%6'; END IF;\n"
+            "    IF TG_OP <> 'INSERT' AND %2 THEN RAISE EXCEPTION '%', '%5' USING ERRCODE = '%6'; END IF;\n"
+            "  ELSE\n"
+            "    IF TG_OP <> 'DELETE' AND %3 THEN RAISE EXCEPTION '%', '%5' USING ERRCODE = '%6'; END IF;\n"
+            "    IF TG_OP <> 'INSERT' AND %4 THEN RAISE EXCEPTION '%', '%5' USING ERRCODE = '%6'; END IF;\n"
+            "  END IF;\n"
+            "  IF TG_OP = 'DELETE' THEN RETURN OLD; END IF; RETURN NEW;\n"
+            "END $t$;\n"
+            "CREATE OR REPLACE TRIGGER qumo_pd_regels BEFORE INSERT OR UPDATE OR DELETE ON PAYMDOC FOR EACH ROW\n"
+            "EXECUTE FUNCTION qumo_betaling();\n"
+            "CREATE OR REPLACE TRIGGER qumo_pdd_regels BEFORE INSERT OR UPDATE OR DELETE ON PAYMDET FOR EACH ROW\n"
+            "EXECUTE FUNCTION qumo_betaling();\n")
+            .arg(BetalingVergrendeld(QStringLiteral("NEW")), BetalingVergrendeld(QStringLiteral("OLD")),
+                 BetalingLijnVergrendeld(QStringLiteral("NEW")), BetalingLijnVergrendeld(QStringLiteral("OLD")),
+                 QString::fromUtf8(BetalingPeriodeRefused), DetailboekState);
+    if (!q.exec(betalingen))
+        Qumoutils::RaiseServerError(QStringLiteral("De controle van de betalingen kan niet ingesteld worden: %s"),
                                     {q.lastError().databaseText()});
 }
 

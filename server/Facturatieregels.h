@@ -19,6 +19,9 @@
 // keeps its contents and its lines and is not deleted; no document is made
 // in such a period. The lines of an entry batch are written only while the
 // document's batch is open.
+//
+// Payments: no payment document or line is written (made, changed or
+// deleted) in a period up to which its financial book is locked.
 
 #include "qumoserver_export.h"
 
@@ -39,6 +42,7 @@ inline constexpr const char* DocumentRefused =
     "Dit document is verwerkt, geboekt of ligt in een vergrendelde periode en kan niet gewijzigd of verwijderd worden.";
 inline constexpr const char* PeriodeRefused =
     "In een vergrendelde periode of rekeningperiode kunnen geen documenten aangemaakt worden.";
+inline constexpr const char* BetalingPeriodeRefused = "Deze periode is niet meer toegankelijk";
 inline constexpr const char* BatchRefused = "Dit document is niet in bewerking: de detaillijnen kunnen niet bewaard worden.";
 
 // Registers the function the triggers call on a connection that writes.

@@ -34,6 +34,7 @@
 #include "deliveries/Frmidenlevsc.h"
 #include "deliveries/Frmoidenlevdbk.h"
 #include "deliveries/Frmoidenlevsc.h"
+#include "payments/Frmfin.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -302,6 +303,11 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<ToIdenLevDbkSCForm>(),
         FormClass<ToIdenLevSCForm>(),
         FormClass<TIdenLevSCForm>(),
+        FormClass<ToDPer9Form>(),
+        FormClass<ToDFinForm>(),
+        FormClass<TfDFinForm>(),
+        FormClass<TfDFinDetForm>(),
+        FormClass<ToPaymDetailForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

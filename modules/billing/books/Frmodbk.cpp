@@ -167,6 +167,16 @@ ToDBk9Form::ToDBk9Form(QWidget* parent)
     : ToDBkForm(parent, S("Fact : Betalingen-Per betaling : overzicht detailboeken"), S("9"), S("9"), S("9"),
                 S("ToDPer9Form"))
 {
+    AddReportDef(S("Openstaande betalingen"), S("OpenstaandeBetalingen.arf"), true);
+}
+
+void ToDBk9Form::DoOnGetPrintParams(QStringList& params)
+{
+    const QString boek = CDSDetailboeken->Active() && !CDSDetailboeken->IsEmpty()
+                             ? CDSDetailboeken->FieldByName(S("DB_ID"))->AsString()
+                             : S("-1");
+    params << S("PD_Detailbook_FK=") + boek;
+    ToDBkForm::DoOnGetPrintParams(params);
 }
 
 ToDBkV3SCimportForm::ToDBkV3SCimportForm(QWidget* parent)

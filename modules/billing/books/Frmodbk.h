@@ -138,6 +138,9 @@ class ToDBk9Form : public ToDBkForm
     QUMO_FORM_CLASS(ToDBk9Form)
 public:
     explicit ToDBk9Form(QWidget* parent = nullptr);
+
+protected:
+    void DoOnGetPrintParams(QStringList& params) override;
 };
 
 class ToDBkV3SCimportForm : public ToDBkV3Form
