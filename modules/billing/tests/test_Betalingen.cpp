@@ -8,6 +8,7 @@
 #include "Modaldialogs.h"
 #include "Pdftext.h"
 #include "Typing.h"
+#include "Zonderleveringendemo.h"
 #include "books/Frmodbk.h"
 #include "payments/Frmfin.h"
 #include "reminders/Frmzoekfactuur.h"
@@ -55,6 +56,9 @@ protected:
         LoadModule("pricelist");
         LoadModule("billing");
         Frmodbk::DetailboekSnelingave = false;
+        // Book F1's documents as the tests count them, without the December ones.
+        for (const QString& sql : ZonderLeveringenDemo())
+            Exec(sql);
         // Payment documents of book F1 in 2024 and its lock up to 2024-06.
         Exec(S("INSERT INTO PAYMDOC (PD_ID, PD_DETAILBOOK_FK, PD_YEAR, PD_MONTH, PD_DOCUMENT, PD_DATE) VALUES "
                "(101, 5, 2024, 2, 1, '2024-02-10'), (102, 5, 2024, 3, 1, '2024-03-01'), (103, 5, 2024, 3, 2, "
