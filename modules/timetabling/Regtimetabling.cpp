@@ -22,6 +22,7 @@
 #include "substitution/Dlgvervangingwizard.h"
 #include "substitution/Frmlesverdelingoverzicht.h"
 #include "substitution/Frmlesverdelingvervanging.h"
+#include "weektimetable/Frmuurrooster.h"
 
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
@@ -112,6 +113,7 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TLesverdelingOverzichtForm>(),
         FormClass<TVervangingWizardDialog>(),
         FormClass<Tlesverdelingvervangingform>(),
+        FormClass<TUurroosterForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)
