@@ -133,7 +133,7 @@ TEST_F(TimetablingTest, TheRegistrationsStandInTheirOrderWithTheirMenuPlaces)
                                           S("TUurverdelingSimulatieForm"),
                                           S("TLesverdelingOverzichtForm"),
                                           S("Tlesverdelingvervangingform"),
-                                          S("TSelectLesVerdelingForm"), S("TImportLesverdelingTijdenForm"),
+                                          S("TSelectLesVerdelingForm"), S("TUurroosterForm"), S("TImportLesverdelingTijdenForm"),
                                           S("TLesVerdelingGroepForm"),
                                           S("TOverzettenGroepenDialoog"), S("TAgendaTriggersSchedulerDialog"),
                                           S("TAgendaActionsSchedulerDialog"), S("TAgendaNazichtJobDialog"),
