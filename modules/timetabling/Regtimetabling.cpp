@@ -2,6 +2,7 @@
 
 #include "agenda/Dlgagendajobs.h"
 #include "agenda/Frmbeheeragenda.h"
+#include "compare/Frmdifflesverdeling.h"
 #include "exchange/Frmexportedt.h"
 #include "exchange/Frmimportedt.h"
 #include "simulation/Dlgmatchlesverdelinggroepen.h"
@@ -114,6 +115,7 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TVervangingWizardDialog>(),
         FormClass<Tlesverdelingvervangingform>(),
         FormClass<TUurroosterForm>(),
+        FormClass<TDiffLesverdelingForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

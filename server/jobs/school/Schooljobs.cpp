@@ -46,6 +46,7 @@
 #include "billing/Isosimportjobs.h"
 #include "adultcourses/Vwoinschrijfwizardjobs.h"
 #include "timetabling/Agendaschedulerjobs.h"
+#include "timetabling/Lesverdelingverschiljobs.h"
 #include "adultorg/Vwoklasjobs.h"
 #include "adultorg/Vworeceptjobs.h"
 #include "adultorg/Vwoimvjobs.h"
@@ -56,6 +57,7 @@ namespace Schooljobs {
 void RegisterSchoolJobs(TEmbeddedServer& server)
 {
     Agendaschedulerjobs::RegisterAgendaSchedulerJobs(server);
+    Lesverdelingverschiljobs::RegisterLesverdelingVerschilJobs(server);
     Afwezigheidsjobs::RegisterAfwezigheidsJobs(server);
     Afwezigheidgroepjobs::RegisterAfwezigheidgroepJobs(server);
     Registratiefichejobs::RegisterRegistratieficheJobs(server);
