@@ -4,12 +4,14 @@
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "report/Printmanager.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QTabWidget>
 #include <QToolBar>
@@ -21,6 +23,7 @@ namespace {
 
 constexpr int cJobVerschil = 193; // "Verschil tussen lesverdelingen"
 constexpr auto cRapport = "DiffLesverdeling.arf";
+constexpr auto cShippedReports = ":/timetabling/reports";
 
 // A display field: the text of the row of `lijst` whose `sleutel` is the
 // value of `veld`.
@@ -124,6 +127,8 @@ TDiffLesverdelingForm::TDiffLesverdelingForm(QWidget* parent) : TQumoDBForm(pare
     CDSSelectSJ->SetReadOnly(true);
     DSSelectSJ = CreateDataSource(CDSSelectSJ);
     SetMainDataSource(DSSelectSJ);
+
+    AddReportDef(S("Verschillen"), S(cRapport), true);
 
     CDSSelectLesVerdeling = CreateClientDataSet(S("DSPSelectLesverdeling"), S("CDSSelectLesVerdeling"));
     CDSSelectLesVerdeling->SetReadOnly(true);
@@ -369,4 +374,31 @@ void TDiffLesverdelingForm::Vergelijk()
 QString TDiffLesverdelingForm::DefaultReportName() const
 {
     return CDSWeggehaald->Active() ? S(cRapport) : QString();
+}
+
+bool TDiffLesverdelingForm::DoBeforePrint(const QString& reportName)
+{
+    // Nothing to print before a comparison.
+    return CDSWeggehaald->Active() && TQumoDBForm::DoBeforePrint(reportName);
+}
+
+void TDiffLesverdelingForm::DoOnGetPrintParams(QStringList& params)
+{
+    params << S("Source=%1").arg(FSource) << S("Destination=%1").arg(FDestination) << S("jobid=%1").arg(FJobid);
+    TQumoDBForm::DoOnGetPrintParams(params);
+}
+
+QString TDiffLesverdelingForm::GetReportFileName(const QString& reportName)
+{
+    // The layout shipped with the module while the report folder has none.
+    const QString file = TQumoDBForm::GetReportFileName(reportName);
+    if (TPrintManager* manager = Printmanager::PrintManager())
+        return manager->ReportFileOrShipped(file, S(cShippedReports));
+    const QString shipped = S(cShippedReports) + QLatin1Char('/') + QFileInfo(file).fileName();
+    return QFileInfo::exists(shipped) ? shipped : file;
+}
+
+QList<TDataSet*> TDiffLesverdelingForm::ExtraReportDataSets() const
+{
+    return {CDSWeggehaald, CDSNieuwe, CDSDiffUren, CDSDiffKlassen};
 }

@@ -49,6 +49,10 @@ public:
 protected:
     void DoSetMasterBrowser(TDataSource* master) override;
     void InitDataModule() override;
+    bool DoBeforePrint(const QString& reportName) override;
+    void DoOnGetPrintParams(QStringList& params) override;
+    QString GetReportFileName(const QString& reportName) override;
+    QList<TDataSet*> ExtraReportDataSets() const override;
 
 private:
     void RefreshLesverdelingen();

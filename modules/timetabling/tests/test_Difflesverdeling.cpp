@@ -3,6 +3,7 @@
 // year and its draft.
 
 #include "Moduletest.h"
+#include "Pdftext.h"
 #include "Regtimetabling.h"
 #include "compare/Frmdifflesverdeling.h"
 #include "school/Schooljobs.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -191,6 +193,20 @@ TEST_F(DifflesverdelingTest, TheDemoSchoolsTwoDistributionsOfDeZonnebloemDiffer)
     EXPECT_EQ(form->CDSDiffUren->FieldByName(S("DEST_UREN"))->AsInteger(), 140000);
     ASSERT_EQ(form->CDSNieuwe->RecordCount(), 1);
     EXPECT_EQ(form->CDSNieuwe->FieldByName(S("LTD_ID"))->AsInteger(), 10);
+
+    // The print names both distributions and lists the differences.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(S("verschillen.pdf"));
+    QStringList params;
+    form->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
+    form->ReportExport(S("Verschillen"), S("PDF"), pdf, false);
+    form->OnGetPrintParams = nullptr;
+    for (const QString& param : {S("Source=3"), S("Destination=5"), S("jobid=%1").arg(form->Jobid())})
+        EXPECT_TRUE(params.contains(param)) << param.toStdString() << ": " << params.join(u',').toStdString();
+    const QString tekst = Pdftext::Text(pdf);
+    for (const char* verwacht : {"Verschillen tussen lesverdelingen", "Van lesverdeling 3 naar lesverdeling 5",
+                                 "Nieuw 10", "Uren 9", "van 120000", "naar 140000"})
+        EXPECT_TRUE(tekst.contains(S(verwacht))) << verwacht << ": " << tekst.toStdString();
     EXPECT_EQ(FDialogs.Count(), 0);
 }
 
