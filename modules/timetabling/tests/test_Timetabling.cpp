@@ -125,7 +125,7 @@ TEST_F(TimetablingTest, TheRegistrationsStandInTheirOrderWithTheirMenuPlaces)
     }
     EXPECT_EQ(geregistreerd, (QStringList{S("TLesuurForm"), S("TLesEenheidForm"), S("TLesEenheidInGroepForm"),
                                           S("TExportEDTForm"), S("TImportEDTForm"),
-                                          S("TLesVerdelingForm"), S("TLesGroepForm"), S("TBeheerAgendaForm"),
+                                          S("TLesVerdelingForm"), S("TDiffLesverdelingForm"), S("TLesGroepForm"), S("TBeheerAgendaForm"),
                                           S("TLesEenheidPerKlasForm"),
                                           S("TLesActiviteitPerKlasForm"),
                                           S("TBrowseLesVerdelingInstellingenForm"), S("TLesVerdelingScholenForm"),
