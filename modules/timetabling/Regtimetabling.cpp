@@ -14,6 +14,8 @@
 #include "simulation/Frmselectlesverdeling.h"
 #include "simulation/Frmuurverdelingdetails.h"
 #include "import/Frmimportlesverdelingtijden.h"
+#include "partitions/Frmklaspartities.h"
+#include "partitions/Frmleerlinginleseenheid.h"
 #include "structure/Frmlesactiviteitperklas.h"
 #include "structure/Frmlesactiviteitperpers.h"
 #include "structure/Frmleseenheid.h"
@@ -116,6 +118,9 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<Tlesverdelingvervangingform>(),
         FormClass<TUurroosterForm>(),
         FormClass<TDiffLesverdelingForm>(),
+        FormClass<TKlasPartitiesForm>(),
+        FormClass<TKlasPartitieDetailsForm>(),
+        FormClass<TLeerlingInLeseenheidForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -317,7 +317,8 @@ TEST_F(LeseenhedenTest, AnotherSchoolYearOrCancelCleansThePreparedJob)
     job = form->JobID();
     form->findChild<QPushButton*>(S("BAnnuleren"))->click();
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(job)).toInt(), 0);
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LESEENHEID")).toInt(), 7);
+    // (the gender partition of 1A aside)
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LESEENHEID WHERE LE_KLASPARTITIE_FK <> 4")).toInt(), 7);
 }
 
 TEST_F(LeseenhedenTest, AGroupInUseStaysAndAnUnusedOneIsDeleted)
