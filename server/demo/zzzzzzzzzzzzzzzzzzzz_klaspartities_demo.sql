@@ -1,13 +1,13 @@
 -- Sint-Michiels splits its philosophy partition by the pupils' philosophy
--- course and keeps a gender partition for 1A with the units "M" and "V";
--- the philosophy partition's details name its courses.
+-- course; De Zonnebloem keeps a gender partition, whose units "M" and "V"
+-- last year's 6A used. The partitions' details name their units.
 UPDATE KLASPARTITIE SET KR_FLAGS = 2 WHERE KR_ID = 2;
 INSERT INTO KLASPARTITIE (KR_ID, KR_INSTELLING_FK, KR_CODE, KR_OMSCHRIJVING, KR_FLAGS) VALUES
-    (4, 2, 'GESL', 'Jongens en meisjes', 1);
+    (4, 1, 'GESL', 'Jongens en meisjes', 1);
 UPDATE GENERATORS SET GEN_WAARDE = 4 WHERE GEN_NAAM = 'GEN_KLASPARTITIE' AND GEN_WAARDE < 4;
 INSERT INTO LESEENHEID (LE_ID, LE_KLAS_FK, LE_KLASPARTITIE_FK, LE_CODE, LE_OMSCHRIJVING) VALUES
-    (8, 6, 4, 'M', 'Jongens'),
-    (9, 6, 4, 'V', 'Meisjes');
+    (8, 2, 4, 'M', 'Jongens'),
+    (9, 2, 4, 'V', 'Meisjes');
 UPDATE GENERATORS SET GEN_WAARDE = 9 WHERE GEN_NAAM = 'GEN_LESEENHEID' AND GEN_WAARDE < 9;
 INSERT INTO KLASPARTITIEDETAIL (KRD_ID, KRD_KLASPARTITIE_FK, KRD_CODE, KRD_OMSCHRIJVING) VALUES
     (1, 2, 'RKG', 'Rooms-katholieke godsdienst'),

@@ -1,7 +1,7 @@
 // The class partitions, their details and the pupils of a class divided
 // over the lesson units of a partition, opened from their menu entries on
-// the demo school's embedded server (Sint-Michiels: the gender partition
-// of 1A with the units "M" and "V").
+// the demo school's embedded server (the gender partition with the units
+// "M" and "V", here Sint-Michiels' for this year's 1A).
 
 #include "Moduletest.h"
 #include "Pdftext.h"
@@ -36,6 +36,10 @@ protected:
         LoadModule("schoolorg");
         LoadModule("pupiladmin");
         LoadModule(Regtimetabling::ModuleName);
+        // De Zonnebloem's gender partition, here Sint-Michiels' for this
+        // year's 1A.
+        Exec(S("UPDATE KLASPARTITIE SET KR_INSTELLING_FK = 2 WHERE KR_ID = 4"));
+        Exec(S("UPDATE LESEENHEID SET LE_KLAS_FK = 6 WHERE LE_KLASPARTITIE_FK = 4"));
     }
 
     template <class T> T* OpenMenu(const char* naam, int instelling)
