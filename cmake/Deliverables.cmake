@@ -17,6 +17,7 @@ set(QUMO_ALLOWED_LINKS_tenantmodel   qumobase qumodata schoolcore)
 set(QUMO_ALLOWED_LINKS_cloudapi      qumobase qumodata utilkit)
 set(QUMO_ALLOWED_LINKS_timetablingimport qumobase qumodata)
 set(QUMO_ALLOWED_LINKS_timetablingsubstitution qumobase qumodata)
+set(QUMO_ALLOWED_LINKS_timetablingweekrooster qumobase)
 set(QUMO_ALLOWED_LINKS_reportbase    qumobase qumodata schoolcore utilkit)
 set(QUMO_ALLOWED_LINKS_serverjobs    qumobase qumodata qumoserver schoolcore reportbase deptexchange tenantmodel
                                      cloudapi utilkit)
@@ -53,6 +54,7 @@ set(QUMO_PLUGIN_EXTRA_LINKS_onlinereports reportcards)
 set(QUMO_PLUGIN_EXTRA_LINKS_cloudaccounts tenantmodel cloudapi)
 set(QUMO_PLUGIN_EXTRA_LINKS_timetabling   timetablingimport)
 list(APPEND QUMO_PLUGIN_EXTRA_LINKS_timetabling timetablingsubstitution)
+list(APPEND QUMO_PLUGIN_EXTRA_LINKS_timetabling timetablingweekrooster)
 # The loader's test modules: one derives from the other.
 set(QUMO_PLUGIN_EXTRA_LINKS_qumotestafgeleid qumotestbasis)
 
@@ -62,6 +64,7 @@ set(QUMO_PLUGIN_EXTRA_LINKS_qumotestafgeleid qumotestbasis)
 set(QUMO_NO_WIDGETS qumobase qumodata qumoserver qumoservice qumoserverd serverjobs schoolcore reportbase reportengine deptexchange
                     tenantmodel cloudapi utilkit timetablingimport)
 list(APPEND QUMO_NO_WIDGETS timetablingsubstitution)
+list(APPEND QUMO_NO_WIDGETS timetablingweekrooster)
 set(QUMO_WIDGET_LINKS qumogui Qt6::Widgets Qt6::PrintSupport Qt6::PdfWidgets Qt6::OpenGLWidgets Qt6::SvgWidgets)
 # The Qt modules a library may use at all, where it is limited further.
 set(QUMO_QT_MODULES_qumobase Qt6::Core)

@@ -2,6 +2,7 @@
 
 #include "agenda/Dlgagendajobs.h"
 #include "agenda/Frmbeheeragenda.h"
+#include "compare/Frmdifflesverdeling.h"
 #include "exchange/Frmexportedt.h"
 #include "exchange/Frmimportedt.h"
 #include "simulation/Dlgmatchlesverdelinggroepen.h"
@@ -13,6 +14,8 @@
 #include "simulation/Frmselectlesverdeling.h"
 #include "simulation/Frmuurverdelingdetails.h"
 #include "import/Frmimportlesverdelingtijden.h"
+#include "partitions/Frmklaspartities.h"
+#include "partitions/Frmleerlinginleseenheid.h"
 #include "structure/Frmlesactiviteitperklas.h"
 #include "structure/Frmlesactiviteitperpers.h"
 #include "structure/Frmleseenheid.h"
@@ -22,6 +25,7 @@
 #include "substitution/Dlgvervangingwizard.h"
 #include "substitution/Frmlesverdelingoverzicht.h"
 #include "substitution/Frmlesverdelingvervanging.h"
+#include "weektimetable/Frmuurrooster.h"
 
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
@@ -112,6 +116,11 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TLesverdelingOverzichtForm>(),
         FormClass<TVervangingWizardDialog>(),
         FormClass<Tlesverdelingvervangingform>(),
+        FormClass<TUurroosterForm>(),
+        FormClass<TDiffLesverdelingForm>(),
+        FormClass<TKlasPartitiesForm>(),
+        FormClass<TKlasPartitieDetailsForm>(),
+        FormClass<TLeerlingInLeseenheidForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

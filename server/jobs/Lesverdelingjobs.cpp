@@ -72,9 +72,9 @@ TJobResult Execute(TEmbeddedSession& session, int, const QVariant& jobData)
                        QDate::fromString(q.value(2).toString().left(10), Qt::ISODate)});
     const QString kopie =
         S("INSERT INTO LESVERDELINGTIJD (LTI_ID, LTI_LESVERDELINGDETAIL_FK, LTI_PERSONEEL_FK, LTI_LOKAAL_FK, LTI_DAG, "
-          "LTI_VAN, LTI_TOT, LTI_GELDIGVAN, LTI_GELDIGTOT) "
+          "LTI_VAN, LTI_TOT, LTI_GELDIGVAN, LTI_GELDIGTOT, LTI_INTERVAL, LTI_INTERVALWEEKNR) "
           "SELECT :NIEUW, LTI_LESVERDELINGDETAIL_FK, LTI_PERSONEEL_FK, LTI_LOKAAL_FK, LTI_DAG, LTI_VAN, LTI_TOT, "
-          ":GELDIGVAN, :GELDIGTOT FROM LESVERDELINGTIJD WHERE LTI_ID = :ID");
+          ":GELDIGVAN, :GELDIGTOT, LTI_INTERVAL, LTI_INTERVALWEEKNR FROM LESVERDELINGTIJD WHERE LTI_ID = :ID");
     for (const TTijd& tijd : std::as_const(tijden)) {
         if (tijd.GeldigVan < van)
             session.Exec(kopie, {{S("NIEUW"), session.NextGeneratorValue(S("GEN_LESVERDELINGTIJD"))},

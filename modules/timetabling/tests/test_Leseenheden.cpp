@@ -278,7 +278,8 @@ TEST_F(LeseenhedenTest, OneInstitutionInTheListIsChosenAtOnceSeveralWithoutPrefe
     ASSERT_EQ(lijst->MainDataSet()->RecordCount(), 1);
     form->SetMasterBrowser(lijst->MainDataSource());
     EXPECT_EQ(form->ISID(), 1);
-    EXPECT_EQ(form->CDSPartities->RecordCount(), 1);
+    // Its French groups and its gender partition.
+    EXPECT_EQ(form->CDSPartities->RecordCount(), 2);
     EXPECT_EQ(form->CDSPartities->FieldByName(S("KR_CODE"))->AsString(), S("FRANS"));
 }
 
@@ -317,7 +318,8 @@ TEST_F(LeseenhedenTest, AnotherSchoolYearOrCancelCleansThePreparedJob)
     job = form->JobID();
     form->findChild<QPushButton*>(S("BAnnuleren"))->click();
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(job)).toInt(), 0);
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LESEENHEID")).toInt(), 7);
+    // (the gender partition's units of last year aside)
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LESEENHEID WHERE LE_KLASPARTITIE_FK <> 4")).toInt(), 7);
 }
 
 TEST_F(LeseenhedenTest, AGroupInUseStaysAndAnUnusedOneIsDeleted)

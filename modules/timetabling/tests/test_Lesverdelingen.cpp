@@ -343,7 +343,8 @@ TEST_F(LesverdelingenTest, CleaningUpRunsTheJobsCleanStepAndRepositions)
     TLesVerdelingForm* form = OpenOverzicht();
     ASSERT_NE(form, nullptr);
     auto* knop = form->findChild<QPushButton*>(S("BOpkuisen"));
-    ASSERT_TRUE(Rijen(form)->Locate(S("LT_ID"), 2));
+    // Last year's simulation has no timetable entries or substitutions.
+    ASSERT_TRUE(Rijen(form)->Locate(S("LT_ID"), 4));
     EXPECT_FALSE(knop->isEnabled());
     ASSERT_TRUE(Rijen(form)->Locate(S("LT_ID"), 1));
     ASSERT_TRUE(knop->isEnabled());
@@ -363,7 +364,9 @@ TEST_F(LesverdelingenTest, CleaningUpRunsTheJobsCleanStepAndRepositions)
                       "ON LTD_ID = LTV_LESVERDELINGDETAIL_FK WHERE LTD_LESVERDELING_FK = 1")).toInt(), 0);
     // Those of the other distributions stay.
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LESVERDELINGVERVANGING")).toInt(), 2);
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LESVERDELINGTIJD")).toInt(), 0);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LESVERDELINGTIJD JOIN LESVERDELINGDETAIL "
+                      "ON LTD_ID = LTI_LESVERDELINGDETAIL_FK WHERE LTD_LESVERDELING_FK = 1")).toInt(), 0);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LESVERDELINGTIJD")).toInt(), 5);
     EXPECT_EQ(Rijen(form)->FieldByName(S("LT_ID"))->AsInteger(), 1);
     EXPECT_EQ(Rijen(form)->FieldByName(S("LT_AANTALVERVANGINGEN"))->AsLargeInt(), 0);
     EXPECT_FALSE(knop->isEnabled());

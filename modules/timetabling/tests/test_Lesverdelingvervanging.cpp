@@ -78,11 +78,12 @@ protected:
             .toString();
     }
 
-    // The weekly timetable entries as "day|valid from|valid to|staff|room".
+    // The weekly timetable entries of line 1 as "day|valid from|valid to|staff|room".
     QStringList Tijden()
     {
         return Rows(S("SELECT LTI_DAG, LTI_GELDIGVAN, LTI_GELDIGTOT, COALESCE(LTI_PERSONEEL_FK, -1), "
-                      "COALESCE(LTI_LOKAAL_FK, -1) FROM LESVERDELINGTIJD ORDER BY LTI_DAG, LTI_GELDIGVAN"));
+                      "COALESCE(LTI_LOKAAL_FK, -1) FROM LESVERDELINGTIJD WHERE LTI_LESVERDELINGDETAIL_FK = 1 "
+                      "ORDER BY LTI_DAG, LTI_GELDIGVAN"));
     }
 
     TLesverdelingOverzichtForm* FOverzicht = nullptr;

@@ -125,7 +125,7 @@ TEST_F(TimetablingTest, TheRegistrationsStandInTheirOrderWithTheirMenuPlaces)
     }
     EXPECT_EQ(geregistreerd, (QStringList{S("TLesuurForm"), S("TLesEenheidForm"), S("TLesEenheidInGroepForm"),
                                           S("TExportEDTForm"), S("TImportEDTForm"),
-                                          S("TLesVerdelingForm"), S("TLesGroepForm"), S("TBeheerAgendaForm"),
+                                          S("TLesVerdelingForm"), S("TDiffLesverdelingForm"), S("TLesGroepForm"), S("TLeerlingInLeseenheidForm"), S("TKlasPartitiesForm"), S("TBeheerAgendaForm"),
                                           S("TLesEenheidPerKlasForm"),
                                           S("TLesActiviteitPerKlasForm"),
                                           S("TBrowseLesVerdelingInstellingenForm"), S("TLesVerdelingScholenForm"),
@@ -133,7 +133,7 @@ TEST_F(TimetablingTest, TheRegistrationsStandInTheirOrderWithTheirMenuPlaces)
                                           S("TUurverdelingSimulatieForm"),
                                           S("TLesverdelingOverzichtForm"),
                                           S("Tlesverdelingvervangingform"),
-                                          S("TSelectLesVerdelingForm"), S("TImportLesverdelingTijdenForm"),
+                                          S("TSelectLesVerdelingForm"), S("TUurroosterForm"), S("TImportLesverdelingTijdenForm"), S("TKlasPartitieDetailsForm"),
                                           S("TLesVerdelingGroepForm"),
                                           S("TOverzettenGroepenDialoog"), S("TAgendaTriggersSchedulerDialog"),
                                           S("TAgendaActionsSchedulerDialog"), S("TAgendaNazichtJobDialog"),

@@ -47,6 +47,7 @@
 #include "billing/Leveringidentificatiejobs.h"
 #include "adultcourses/Vwoinschrijfwizardjobs.h"
 #include "timetabling/Agendaschedulerjobs.h"
+#include "timetabling/Lesverdelingverschiljobs.h"
 #include "adultorg/Vwoklasjobs.h"
 #include "adultorg/Vworeceptjobs.h"
 #include "adultorg/Vwoimvjobs.h"
@@ -57,6 +58,7 @@ namespace Schooljobs {
 void RegisterSchoolJobs(TEmbeddedServer& server)
 {
     Agendaschedulerjobs::RegisterAgendaSchedulerJobs(server);
+    Lesverdelingverschiljobs::RegisterLesverdelingVerschilJobs(server);
     Afwezigheidsjobs::RegisterAfwezigheidsJobs(server);
     Afwezigheidgroepjobs::RegisterAfwezigheidgroepJobs(server);
     Registratiefichejobs::RegisterRegistratieficheJobs(server);
