@@ -31,6 +31,7 @@
 #include "reminders/Frmoopenfactdbk.h"
 #include "reminders/Frmopenfact.h"
 #include "reminders/Frmzoekfactuur.h"
+#include "attest/Frmopvang.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -296,6 +297,7 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TOpenFactForm>(),
         FormClass<ToOpenFactDbkForm>(),
         FormClass<TZoekFactuurForm>(),
+        FormClass<TOpvangForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -44,6 +44,7 @@
 #include "billing/Verzamelfacturatiejobs.h"
 #include "billing/Groepsgewijsjobs.h"
 #include "billing/Isosimportjobs.h"
+#include "billing/Opvangattestjobs.h"
 #include "adultcourses/Vwoinschrijfwizardjobs.h"
 #include "timetabling/Agendaschedulerjobs.h"
 #include "adultorg/Vwoklasjobs.h"
@@ -93,6 +94,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Verzamelfacturatiejobs::RegisterVerzamelfacturatieJobs(server);
     Groepsgewijsjobs::RegisterGroepsgewijsJobs(server);
     Isosimportjobs::RegisterIsosimportJobs(server);
+    Opvangattestjobs::RegisterOpvangattestJobs(server);
     Toelatingsvoorwaardenjobs::RegisterToelatingsvoorwaardenJobs(server);
     Discimusrrjobs::RegisterDiscimusrrJobs(server);
     Schrapzendingjobs::RegisterSchrapzendingJobs(server);
