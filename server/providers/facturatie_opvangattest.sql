@@ -3,7 +3,7 @@
 -- contacts, the attests to mail, the fiches of the tax file and the rows
 -- the attest prints and control lists read.
 
--- The governing body of a main group (through its institution) and its
+-- The governing body of a main group (through its institution and school) and its
 -- contacts, one row per contact; the contact's type is its code.
 -- provider: DSPSelectIMFromMainGroup
 -- params: MG_ID integer default -1
@@ -13,8 +13,8 @@ SELECT IM_ID, IM_ONDERNEMINGSNUMMER, IM_NAAMOFFICIEEL, IM_STRAAT, IM_STRAATNR, I
        IM_GEMEENTE, IM_TELEFOON, IM_EMAIL, MC_NAAM, MC_VOORNAAM, P_CODE AS MC_TYPE
 FROM HOOFDGROEP
 JOIN INSTELLING ON IS_ID = MG_REFERENCE_FK
-LEFT JOIN SCHOOL ON SC_ID = IS_SCHOOL_FK
-JOIN INRICHTENDEMACHT ON IM_ID = COALESCE(IS_IM_FK, SC_INRICHTENDEMACHT_FK)
+JOIN SCHOOL ON SC_ID = IS_SCHOOL_FK
+JOIN INRICHTENDEMACHT ON IM_ID = SC_INRICHTENDEMACHT_FK
 LEFT JOIN INRICHTENDEMACHTCONTACT ON MC_INRICHTENDEMACHT_FK = IM_ID
 LEFT JOIN PARMTAB ON P_ID = MC_TYPE_FKP
 WHERE MG_ID = :MG_ID

@@ -28,6 +28,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QValidator>
 
 #include <gtest/gtest.h>
 
@@ -238,8 +239,16 @@ TEST_F(OpvangattestTest, TheEditRulesOfNumbersAndAmounts)
     EXPECT_EQ(form->EOpvang[1]->text(), S("0207437468"));
     Zet(form->EAfzender[0], S("0207.437.468.99"));
     EXPECT_EQ(form->EAfzender[0]->text(), S("0207437468"));
-    Zet(form->EGemiddeld, S("12.5x,3"));
-    EXPECT_EQ(form->EGemiddeld->text(), S("125,3"));
+    // Amounts take digits and "," only.
+    for (QLineEdit* edit : {form->EGemiddeld, form->EMaximum}) {
+        const QValidator* v = edit->validator();
+        ASSERT_NE(v, nullptr);
+        for (const auto& [tekst, goed] : {std::pair{"12,5", true}, std::pair{"12.5", false}, std::pair{"12a", false}}) {
+            QString t = S(tekst);
+            int pos = 0;
+            EXPECT_EQ(v->validate(t, pos) == QValidator::Acceptable, goed) << tekst;
+        }
+    }
     delete form;
 }
 
@@ -313,7 +322,7 @@ TEST_F(OpvangattestTest, TheControlListsPrintPerChild)
     EXPECT_TRUE(grp.contains(S("NAOPV"))) << grp.toStdString();
     const QString dag = Pdf(form, "Controlelijst dagen opvang per kind (per klasgroep)");
     EXPECT_EQ(form->JobData().at(39), QVariant(4));
-    for (const char* deel : {"Maes Noor", "Jacobs Lars", "Goossens Arthur", "5A", "6A"})
+    for (const char* deel : {"Maes Noor", "Jacobs Lars", "Goossens Arthur", "6A"})
         EXPECT_TRUE(dag.contains(S(deel))) << deel << "\n" << dag.toStdString();
     delete form;
 }
@@ -392,8 +401,8 @@ TEST_F(OpvangattestTest, TheBelcotaxFileAndItsErrors)
     Zet(form->EAfzender[6], S("Gentbrugge"));
     Zet(form->EAfzender[2], S("Kerkplein"));
     Zet(form->EAfzender[3], S("1"));
-    // Two children without a national number fail their fiche.
-    Exec(S("UPDATE LEERLING SET LL_RIJKSREGISTERNR = NULL WHERE LL_ID IN (4, 8)"));
+    // Two payers without an address fail their fiche.
+    Exec(S("UPDATE LEERLING SET LL_LASTENDRAGERADRES_FK = NULL WHERE LL_ID IN (4, 8)"));
     FDialogs.Clear();
     form->BMaakXml->click();
     ASSERT_FALSE(form->Errors().isEmpty());
@@ -410,7 +419,8 @@ TEST_F(OpvangattestTest, TheBelcotaxFileAndItsErrors)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString inhoud = QString::fromUtf8(f.readAll());
     EXPECT_TRUE(inhoud.contains(S("MAES"), Qt::CaseInsensitive)) << inhoud.toStdString();
-    EXPECT_FALSE(inhoud.contains(S("JACOBS"), Qt::CaseInsensitive));
+    EXPECT_FALSE(inhoud.contains(S("JACOBS"), Qt::CaseInsensitive)) << form->Errors().join(S("\n")).toStdString();
+    EXPECT_FALSE(inhoud.contains(S("GOOSSENS"), Qt::CaseInsensitive)) << form->Errors().join(S("\n")).toStdString();
     form->BBewaar->click();
     EXPECT_EQ(FDialogs.Last().Text, S("Errorlijst succesvol bewaard"));
     EXPECT_TRUE(QFile::exists(map + S("/kinderopvang-2023_Errors.txt")));

@@ -181,15 +181,17 @@ void Perioden(TKind& kind, const TKeuze& k)
     qint64 teVerdelen = std::min(kind.Betaald, kind.Gefactureerd);
     if (maximum > 0)
         teVerdelen = std::min(teVerdelen, maximum);
+    // The periods fill the first slots, in order.
+    int i = -1;
     for (auto it = dagen.cbegin(); it != dagen.cend(); ++it) {
-        const int i = it.key();
+        ++i;
         QList<QDate> lijst(it.value().cbegin(), it.value().cend());
         std::sort(lijst.begin(), lijst.end());
         kind.Aanwezig[i] = true;
         kind.Begin[i] = lijst.first();
         kind.Einde[i] = lijst.last();
         kind.Dagen[i] = static_cast<int>(lijst.size());
-        qint64 deel = kind.Gefactureerd > 0 ? teVerdelen * bedrag.value(i) / kind.Gefactureerd : 0;
+        qint64 deel = kind.Gefactureerd > 0 ? teVerdelen * bedrag.value(it.key()) / kind.Gefactureerd : 0;
         qint64 tarief = kind.Dagen[i] > 0 ? deel / kind.Dagen[i] : 0;
         if (gemiddeld > 0)
             tarief = gemiddeld;
