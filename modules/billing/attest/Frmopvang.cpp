@@ -466,6 +466,7 @@ TOpvangForm::TOpvangForm(QWidget* parent)
     ActieUpdate();
 }
 
+// Owns: the data-change handler taken from the master source, given back here.
 TOpvangForm::~TOpvangForm()
 {
     SilenceData();
