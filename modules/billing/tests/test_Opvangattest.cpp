@@ -19,6 +19,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -304,6 +306,31 @@ TEST_F(OpvangattestTest, TheAlphabeticalAttestLeavesTheMailedOnesOut)
     // Noor: four days over two quarters, the koek left out.
     EXPECT_TRUE(alle.contains(S("06/03/2023"))) << alle.toStdString();
     EXPECT_TRUE(alle.contains(S("12/09/2023"))) << alle.toStdString();
+    delete form;
+}
+
+TEST_F(OpvangattestTest, AManualAttestPrintsTheTypedPeriodsOfOneChild)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    Vul(form);
+    form->CBManueel->setCurrentIndex(0);
+    form->PCMain->setCurrentIndex(TOpvangForm::pgManueel);
+    form->KiesKind(4);
+    EXPECT_EQ(form->Kind(), 4);
+    EXPECT_EQ(form->EVoornaam2->text(), S("Lars"));
+    form->DEVan[0]->setDate(QDate(2023, 2, 1));
+    form->DETot[0]->setDate(QDate(2023, 2, 28));
+    Zet(form->EDagen[0], S("12"));
+    Zet(form->EDagtarief[0], S("10,00"));
+    Zet(form->EOntvangen[0], S("120"));
+    Zet(form->ETotaal, S("120"));
+    const QString tekst = Pdf(form, "Fiscaal attest (per klasgroep)");
+    EXPECT_EQ(form->JobData().at(39), QVariant(6));
+    EXPECT_EQ(form->JobData().at(36), QVariant(4));
+    for (const char* deel : {"Jacobs Lars", "01/02/2023", "28/02/2023", "12", "120.00"})
+        EXPECT_TRUE(tekst.contains(S(deel))) << deel << "\n" << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains(S("Goossens"))) << tekst.toStdString();
     delete form;
 }
 
