@@ -35,6 +35,7 @@
 #include "deliveries/Frmoidenlevdbk.h"
 #include "deliveries/Frmoidenlevsc.h"
 #include "payments/Frmfin.h"
+#include "attest/Frmopvang.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -308,6 +309,7 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TfDFinForm>(),
         FormClass<TfDFinDetForm>(),
         FormClass<ToPaymDetailForm>(),
+        FormClass<TOpvangForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -105,12 +105,14 @@ WHERE MD_SCHULDEISER_FK = :MD_Schuldeiser_FK
 ORDER BY LENGTH(MD_IDENTIFICATIE) DESC, MD_IDENTIFICATIE DESC
 LIMIT 1
 
--- A pupil by id, with the father's name and the official address.
+-- A pupil by id, with the father's name, the official address, the sort
+-- name, birth date and national number.
 -- provider: DSPZoekLeerlingID
 -- params: LL_ID integer default -1
 -- rights: TfMandaatForm
 -- fields: LA_ID integer readonly
 SELECT LL_ID, LL_NAAM, LL_VOORNAAM, LL_VADERNAAM, LL_VADERVOORNAAM, LL_BANKREKENING, LL_BANKREKENINGBIC,
+       LL_NAAMSORT, LL_GEBOORTEDATUM, LL_RIJKSREGISTERNR,
        (SELECT MIN(LA_ID) FROM LEERLINGADRES WHERE LA_LEERLING_FK = LL_ID
            AND LA_TYPEADRES_FKP = (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'TPAD' AND P_CODE = 'O')) AS LA_ID
 FROM LEERLING

@@ -128,6 +128,7 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                         S("TOpenFactForm Facturatie Afdruk|Aanmaningen"),
                         S("ToCriteriaForm Facturatie Extra|Criteria groepsgewijze verwerking"),
                         S("ToTempDetailSCForm Facturatie Extra|Herstel tijdelijke tabel detailboeken"),
+                        S("TOpvangForm Facturatie Afdruk|Fiscaal attest opvang"),
                         S("TAfsluitDetSC3Form Facturatie Extra|Leegmaken detailboeken|Leveringen"),
                         S("TImpDom80Form Facturatie Extra|Import migratiebestand Dom'80"),
                         S("ToDetailboekSelDomPForm Facturatie Basisgegevens|Domiciliëringsnummers personeel"),

@@ -152,7 +152,7 @@ TEST_F(ArtikelenTest, WithAncoartTheAnalyticCodeShowsAndTakesNoAsterisk)
     ASSERT_NE(fiche, nullptr);
     EXPECT_TRUE(Visible(fiche, "EDAnalytisch"));
     // The rubrics offered are those of the main group.
-    EXPECT_EQ(Column(*fiche->CDSRubrieken, "AG_CODE"), QStringList{S("BOEK")});
+    EXPECT_EQ(Column(*fiche->CDSRubrieken, "AG_CODE"), (QStringList{S("BOEK"), S("OPVANG")}));
     Trigger(fiche, "AWijzigen");
     Typing::Type(C<QLineEdit>(fiche, "EDAnalytisch"), S("AN*1"));
     C<QPlainTextEdit>(fiche, "MEMemo")->setPlainText(S("Nieuwe uitgave"));

@@ -45,6 +45,7 @@
 #include "billing/Groepsgewijsjobs.h"
 #include "billing/Isosimportjobs.h"
 #include "billing/Leveringidentificatiejobs.h"
+#include "billing/Opvangattestjobs.h"
 #include "adultcourses/Vwoinschrijfwizardjobs.h"
 #include "timetabling/Agendaschedulerjobs.h"
 #include "timetabling/Lesverdelingverschiljobs.h"
@@ -97,6 +98,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Groepsgewijsjobs::RegisterGroepsgewijsJobs(server);
     Isosimportjobs::RegisterIsosimportJobs(server);
     Leveringidentificatiejobs::RegisterLeveringidentificatieJobs(server);
+    Opvangattestjobs::RegisterOpvangattestJobs(server);
     Toelatingsvoorwaardenjobs::RegisterToelatingsvoorwaardenJobs(server);
     Discimusrrjobs::RegisterDiscimusrrJobs(server);
     Schrapzendingjobs::RegisterSchrapzendingJobs(server);
