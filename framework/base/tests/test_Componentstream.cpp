@@ -463,8 +463,9 @@ TEST_F(ComponentStream, TheTextFormKeepsEightBitTextsAndNonFiniteFloats)
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(back->FTekst, root.FTekst);
         EXPECT_EQ(std::isnan(back->FReeel), std::isnan(value));
-        if (!std::isnan(value))
+        if (!std::isnan(value)) {
             EXPECT_EQ(back->FReeel, value);
+        }
     }
 }
 

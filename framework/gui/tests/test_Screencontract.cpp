@@ -217,8 +217,9 @@ TEST(ScreenContract, GridAndEditorShowTheLookSetOnceOnTheField)
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
     edit.setFocus();
     QApplication::sendEvent(&edit, &in);
-    if (edit.hasFocus())
+    if (edit.hasFocus()) {
         EXPECT_EQ(edit.text(), datum->Text());
+    }
 
     EXPECT_THROW(ds->SetDisplayLabels({{"BESTAATNIET", "x"}}), EDatabaseError);
 }

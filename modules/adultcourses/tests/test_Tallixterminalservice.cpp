@@ -148,7 +148,7 @@ TEST(TallixterminalserviceTest, BothSaleOperationsSendTheirFourElementsInOrder)
     TTerminalPeer peer;
     auto service = TallixTerminalService::GetIPaymentTerminal(false, peer.Adres());
     ASSERT_TRUE(service);
-    for (const QString op : {S("DoSaleSAIP"), S("DoSaleSAIPWithTicket")}) {
+    for (const QString& op : {S("DoSaleSAIP"), S("DoSaleSAIPWithTicket")}) {
         SCOPED_TRACE(op.toStdString());
         peer.Antwoord(Antwoord(op, S("<a:ErrorMessage/><a:MyStatus>3</a:MyStatus><a:StatusCode>0</a:StatusCode>")));
         std::unique_ptr<CSaleResult2> resultaat =

@@ -80,12 +80,14 @@ protected:
             return nullptr;
         auto* instellingen = dynamic_cast<TQumoDBForm*>(Hoofd(result));
         EXPECT_NE(instellingen, nullptr);
-        if (instellingen)
+        if (instellingen) {
             EXPECT_TRUE(instellingen->MainDataSet()->Locate(S("IS_ID"), cCentrum));
+        }
         auto* lijst = dynamic_cast<TBrowseVWOInstellingCursistenForm*>(result->GetMasterBrowserForm());
         EXPECT_NE(lijst, nullptr);
-        if (lijst)
+        if (lijst) {
             EXPECT_TRUE(lijst->CDSBrowse()->Locate(S("LL_ID"), leerling));
+        }
         return result;
     }
 

@@ -63,12 +63,14 @@ protected:
         TQumoForm* hoofd = result->GetMasterBrowserForm();
         while (hoofd && hoofd->GetMasterBrowserForm())
             hoofd = hoofd->GetMasterBrowserForm();
-        if (auto* instellingen = dynamic_cast<TQumoDBForm*>(hoofd))
+        if (auto* instellingen = dynamic_cast<TQumoDBForm*>(hoofd)) {
             EXPECT_TRUE(instellingen->MainDataSet()->Locate(S("IS_ID"), cCentrum));
+        }
         auto* lijst = dynamic_cast<TBrowseVWOInstellingCursistenForm*>(result->GetMasterBrowserForm());
         EXPECT_NE(lijst, nullptr);
-        if (lijst)
+        if (lijst) {
             EXPECT_TRUE(lijst->CDSBrowse()->Locate(S("LL_ID"), cAydin));
+        }
         return result;
     }
 

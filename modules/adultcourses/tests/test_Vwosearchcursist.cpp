@@ -123,8 +123,9 @@ TEST_F(VwosearchcursistTest, TheNumberOrTheNamesChooseTheCandidate)
         EXPECT_EQ(Child<QRadioButton>(*dialog, "RBBestaand")->isChecked(), c.Bestaand);
         EXPECT_FALSE(Child<QRadioButton>(*dialog, "RBNieuw")->isChecked());
         EXPECT_EQ(Child<QPushButton>(*dialog, "BOK")->isEnabled(), c.Bestaand);
-        if (c.Huidig)
+        if (c.Huidig) {
             EXPECT_EQ(ds.FieldByName(S("LL_ID"))->AsInteger(), c.Huidig);
+        }
         EXPECT_EQ(Zichtbaar(ds), c.Zichtbaar);
         EXPECT_EQ(ds.ParamByName(S("Rijksregnr"))->Value(), c.Rijksregnr);
         EXPECT_EQ(ds.ParamByName(S("WEIGERTRR"))->Value().toString(), S("-"));

@@ -168,8 +168,9 @@ TEST_F(AfwezigOpDatumTest, ThePartOfTheDayAndTodayOnlyFilterTheAbsences)
         C<QComboBox>(form, "CBGedurende")->setCurrentIndex(c.Dagdeel);
         form->MainDataSet()->Last();
         C<QCheckBox>(form, "CBVandaag")->setChecked(c.AlleenVandaag);
-        if (c.AlleenVandaag)
+        if (c.AlleenVandaag) {
             EXPECT_EQ(form->MainDataSet()->RecNo(), 1);
+        }
         EXPECT_EQ(L(Getoond(form)), L(c.Getoond));
     }
 
@@ -247,8 +248,9 @@ TEST_F(AfwezigOpDatumTest, TheOfficialLettersTakeTheOwnCodesDescription)
     EXPECT_EQ(letters->FieldByName(S("AC_ZEROZUOMSCHR"))->AsString(), eigen);
     // A letter without an own code of that name.
     ASSERT_TRUE(letters->Locate(S("AC_ZEROZU"), S("Y")));
-    if (Value(S("SELECT COUNT(*) FROM ABSENTIECODE WHERE AC_INSTELLING_FK = 2 AND UPPER(AC_CODE) = 'Y'")).toInt() == 0)
+    if (Value(S("SELECT COUNT(*) FROM ABSENTIECODE WHERE AC_INSTELLING_FK = 2 AND UPPER(AC_CODE) = 'Y'")).toInt() == 0) {
         EXPECT_EQ(letters->FieldByName(S("AC_ZEROZUOMSCHR"))->AsString(), S("Zerozu code Y"));
+    }
 }
 
 TEST_F(AfwezigOpDatumTest, ThePrintListsTheShownPupilsWithItsParameters)

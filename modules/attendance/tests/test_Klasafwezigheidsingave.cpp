@@ -323,8 +323,9 @@ TEST_F(KlasAfwezigheidsIngaveTest, TypedCodesAreStoredAsTheInstitutionWritesThem
         Zet(form, 6, "J_SHORTTEXT2", S(c.Getypt));
         EXPECT_EQ(rows->FieldByName(S("J_SHORTTEXT2"))->AsString(), S(c.Tekst));
         EXPECT_EQ(rows->FieldByName(S("J_INTEGER8"))->Value().isNull(), c.ID.isNull());
-        if (!c.ID.isNull())
+        if (!c.ID.isNull()) {
             EXPECT_EQ(rows->FieldByName(S("J_INTEGER8"))->AsInteger(), c.ID.toInt());
+        }
         EXPECT_EQ(Shown(), c.Melding ? QStringList{S(c.Melding)} : QStringList());
     }
     Zet(form, 6, "J_SHORTTEXT3", S("p"));

@@ -414,8 +414,9 @@ protected:
         EXPECT_TRUE(klassen->CDSBrowse()->Locate(S("KL_ID"), klas, TLocateOptions())) << klas;
         auto* form = dynamic_cast<TQumoDBForm*>(klassen->OpenDefaultFormLink());
         EXPECT_NE(form, nullptr);
-        if (form)
+        if (form) {
             EXPECT_EQ(form->ClassName(), S("TConsultAfwPerKlasForm"));
+        }
         return form;
     }
 

@@ -79,8 +79,9 @@ protected:
         EXPECT_TRUE(ingave->MainDataSet()->Locate(S("J_INTEGER3"), iuID, TLocateOptions()));
         auto* form = dynamic_cast<TQumoDBForm*>(ingave->OpenFormLink(S("LL Afwezigheden")));
         EXPECT_NE(form, nullptr);
-        if (form)
+        if (form) {
             EXPECT_EQ(form->ClassName(), S("TLeerlingAfwezigForm"));
+        }
         return form;
     }
 

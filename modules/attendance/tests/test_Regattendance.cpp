@@ -283,8 +283,9 @@ TEST_F(AttendanceTest, TheInstitutionListsShowOnlyTheLinksOfRegisteredScreens)
         for (QAction* action : list->LinkBar()->actions())
             buttons << action->text();
         EXPECT_EQ(buttons, c.Visible);
-        if (S(c.ClassName) == S("TAfwProbleemBrowseInstForm"))
+        if (S(c.ClassName) == S("TAfwProbleemBrowseInstForm")) {
             EXPECT_EQ(list->DefaultLink(), S("Leerlingen met B-codes"));
+        }
         delete list;
     }
 }

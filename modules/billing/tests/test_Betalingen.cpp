@@ -111,8 +111,9 @@ protected:
         auto* overzicht = dynamic_cast<ToDBk9Form*>(Mgrdock::NewQumoFormWithBrowser(nullptr, S("ToDBk9Form")));
         ASSERT_NE(overzicht, nullptr);
         overzicht->show();
-        if (auto* selectie = dynamic_cast<TQumoDBForm*>(overzicht->GetMasterBrowserForm()))
+        if (auto* selectie = dynamic_cast<TQumoDBForm*>(overzicht->GetMasterBrowserForm())) {
             ASSERT_TRUE(selectie->MainDataSet()->Locate(S("MG_ID"), hoofdgroep));
+        }
         ASSERT_TRUE(overzicht->CDSDetailboeken->Locate(S("DB_CODE"), S(code))) << code;
         overzicht->OpenFormLink(S("Periodes"));
     }
@@ -124,8 +125,9 @@ protected:
         EXPECT_NE(periodes, nullptr);
         if (!periodes)
             return nullptr;
-        if (jaar > 0)
+        if (jaar > 0) {
             EXPECT_TRUE(periodes->CDSPeriodes->Locate(S("PD_YEAR;PD_MONTH"), QVariantList{jaar, maand}));
+        }
         auto* documenten = dynamic_cast<ToDFinForm*>(periodes->OpenFormLink(S("Documenten")));
         EXPECT_NE(documenten, nullptr);
         if (!documenten)

@@ -48,8 +48,9 @@ protected:
         overzicht->show();
         auto* browse = dynamic_cast<TQumoDBForm*>(overzicht->GetMasterBrowserForm());
         EXPECT_NE(browse, nullptr);
-        if (browse)
+        if (browse) {
             EXPECT_TRUE(browse->MainDataSet()->Locate(S("MG_ID"), hoofdgroep));
+        }
         return overzicht;
     }
 
@@ -206,8 +207,9 @@ TEST_F(CriteriaTest, EachFieldGetsTheEditorOfItsKind)
         EXPECT_EQ(form->PCWaarde->currentWidget(), c.Editor);
         EXPECT_EQ(form->LUInstelling->isVisibleTo(form), c.Soort == 11);
         EXPECT_EQ(form->CDSDetail->FieldByName(S("CID_INSTITUTION_FK"))->Required(), c.Soort == 11);
-        if (c.Soort != 0)
+        if (c.Soort != 0) {
             EXPECT_EQ(form->CDSDetail->FieldByName(S("CID_VALUE"))->AsString(), S(" "));
+        }
         Trigger(form, "AAnnuleren");
     }
     // A date starts at the work date.

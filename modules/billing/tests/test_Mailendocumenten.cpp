@@ -68,8 +68,9 @@ protected:
         form->show();
         auto* boeken = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
         EXPECT_NE(boeken, nullptr);
-        if (auto* hoofdgroep = boeken ? dynamic_cast<TQumoDBForm*>(boeken->GetMasterBrowserForm()) : nullptr)
+        if (auto* hoofdgroep = boeken ? dynamic_cast<TQumoDBForm*>(boeken->GetMasterBrowserForm()) : nullptr) {
             EXPECT_TRUE(hoofdgroep->MainDataSet()->Locate(S("MG_ID"), 1));
+        }
         form->Mailer().Transport = [this](const TSMTPSettings&, const TMailMessage& message) {
             FMails << message;
         };
@@ -253,8 +254,9 @@ TEST_F(MailendocumentenTest, APreparationIsRefusedBeforeAnythingIsMade)
         form->BTVoorbereiden->click();
         ASSERT_FALSE(FDialogs.Texts().isEmpty());
         EXPECT_TRUE(FDialogs.Texts().first().startsWith(S(c.Melding))) << FDialogs.Texts().first().toStdString();
-        if (!c.Server)
+        if (!c.Server) {
             EXPECT_TRUE(FDialogs.Texts().first().endsWith(S(Mailregels::MailerInstellen)));
+        }
         EXPECT_FALSE(form->CDSOverzicht->Active());
         EXPECT_EQ(form->JobId(), -1);
         delete form;

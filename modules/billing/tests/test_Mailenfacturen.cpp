@@ -36,8 +36,9 @@ protected:
             return nullptr;
         form->show();
         auto* boeken = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
-        if (auto* hoofdgroep = boeken ? dynamic_cast<TQumoDBForm*>(boeken->GetMasterBrowserForm()) : nullptr)
+        if (auto* hoofdgroep = boeken ? dynamic_cast<TQumoDBForm*>(boeken->GetMasterBrowserForm()) : nullptr) {
             EXPECT_TRUE(hoofdgroep->MainDataSet()->Locate(S("MG_ID"), 1));
+        }
         return form;
     }
 

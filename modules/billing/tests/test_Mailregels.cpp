@@ -52,8 +52,9 @@ TEST(MailregelsTest, OnlyArfFormsMayBeMailed)
     for (auto [f, mag] : gevallen) {
         const auto w = FormulierWeigering(S(f));
         EXPECT_EQ(!w.has_value(), mag) << f;
-        if (w)
+        if (w) {
             EXPECT_EQ(*w, S("Elektronisch versturen van facturen enkel bij .arf factuurontwerpen"));
+        }
     }
 }
 

@@ -58,8 +58,9 @@ protected:
         EXPECT_NE(form, nullptr);
         if (!form)
             return nullptr;
-        if (auto* groep = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm()))
+        if (auto* groep = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm())) {
             EXPECT_TRUE(groep->MainDataSet()->Locate(S("MG_ID"), 2));
+        }
         form->show();
         form->Mailer().Transport = [this](const TSMTPSettings&, const TMailMessage& message) { FMails << message; };
         return form;

@@ -105,8 +105,9 @@ protected:
             upload.Pom = Rows(S("SELECT TN_DOCUMENT, TN_POM FROM FACTAFDRUK WHERE TN_JOBID = %1 ORDER BY TN_DOCUMENT")
                                   .arg(FForm->JobId()));
             // The file before it was removed after its upload.
-            if (!FUploads.isEmpty())
+            if (!FUploads.isEmpty()) {
                 EXPECT_FALSE(QFile::exists(FUploads.last().File)) << FUploads.last().File.toStdString();
+            }
             FUploads << upload;
         };
         t.UploadReport = [this, answer](const TPomAuth& auth, const QString& report, const QString& apiURL,
@@ -133,8 +134,9 @@ protected:
         FForm = form;
         form->show();
         auto* boeken = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
-        if (auto* hoofdgroep = boeken ? dynamic_cast<TQumoDBForm*>(boeken->GetMasterBrowserForm()) : nullptr)
+        if (auto* hoofdgroep = boeken ? dynamic_cast<TQumoDBForm*>(boeken->GetMasterBrowserForm()) : nullptr) {
             EXPECT_TRUE(hoofdgroep->MainDataSet()->Locate(S("MG_ID"), 1));
+        }
         form->Mailer().Transport = [this](const TSMTPSettings&, const TMailMessage& message) { FMails << message; };
         EXPECT_TRUE(form->LUDetailboek->LookupText(S(boek))) << boek;
         for (auto [edit, text] : {std::pair{form->EDJaarVan, "2025"}, std::pair{form->EDMaandVan, "11"},

@@ -36,8 +36,9 @@ protected:
             return nullptr;
         auto* selectie = dynamic_cast<ToHoofdGroepSelForm*>(overzicht->GetMasterBrowserForm());
         EXPECT_NE(selectie, nullptr);
-        if (selectie)
+        if (selectie) {
             EXPECT_TRUE(selectie->CDSHoofdgroepen->Locate(S("MG_ID"), mgID));
+        }
         return overzicht;
     }
 

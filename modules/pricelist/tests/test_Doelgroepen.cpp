@@ -32,10 +32,12 @@ protected:
             return nullptr;
         auto* selectie = dynamic_cast<ToHoofdGroepSelForm*>(overzicht->GetMasterBrowserForm());
         EXPECT_NE(selectie, nullptr);
-        if (selectie)
+        if (selectie) {
             EXPECT_TRUE(selectie->CDSHoofdgroepen->Locate(S("MG_ID"), mgID));
-        if (grID >= 0)
+        }
+        if (grID >= 0) {
             EXPECT_TRUE(overzicht->CDSDoelgroepen->Locate(S("GR_ID"), grID));
+        }
         return overzicht;
     }
 

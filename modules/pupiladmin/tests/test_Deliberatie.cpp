@@ -391,8 +391,9 @@ protected:
             return nullptr;
         auto* instellingen = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
         EXPECT_NE(instellingen, nullptr);
-        if (instellingen != nullptr)
+        if (instellingen != nullptr) {
             EXPECT_TRUE(instellingen->MainDataSet()->Locate(S("IS_ID"), 2));
+        }
         form->show();
         // The user chooses Sint-Michiels.
         form->findChild<TQumoLookupEdit*>(S("EInstelling"))->SetLookupID(2);

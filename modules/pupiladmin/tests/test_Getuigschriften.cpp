@@ -387,12 +387,15 @@ TEST_F(GetuigschriftTest, APupilOfFifteenDoesNotSeeThePrimaryCertificates)
         const bool oud = QString(S(c.geboren)).startsWith(S("2011"));
         for (const QString& code : c.weg)
             EXPECT_FALSE(codes.contains(code)) << c.geboren << " " << code.toStdString();
-        if (!oud)
+        if (!oud) {
             EXPECT_TRUE(codes.contains(S("284"))) << c.geboren;
-        if (!oud && c.groep == cGroep1B)
+        }
+        if (!oud && c.groep == cGroep1B) {
             EXPECT_TRUE(codes.contains(S("474")));
-        if (oud)
+        }
+        if (oud) {
             EXPECT_FALSE(codes.contains(S("284")));
+        }
         form->Frame()->AttestLijstVerlaten();
         EXPECT_TRUE(Visible(*form->Frame()->CDSSelectAttest()).contains(S("475")));
         form->CancelRecord();

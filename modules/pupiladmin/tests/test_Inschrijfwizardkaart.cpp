@@ -259,9 +259,10 @@ TEST_F(InschrijfwizardKaartTest, TheCardsAddressFindsItsSubMunicipality)
                 }
             });
         EXPECT_EQ(keuze, meerdere);
-        if (meerdere)
+        if (meerdere) {
             EXPECT_EQ(titel, S("De combinatie postnummer/fusiegemeente op de idcard, geeft\r\nmeerdere mogelijkheden "
                                "voor de deelgemeente.\r\nGelieve een keuze te maken a.u.b.."));
+        }
         EXPECT_EQ(melding, QString(S(g.Melding)) == S("geen") ? geen : QString());
         EXPECT_EQ(w->ActivePage(), TInschrijvingsWizardForm::pgAdresGezin);
         EXPECT_EQ(w->data()->FieldByName(S("gemeente"))->AsInteger(), g.Gemeente);
@@ -404,8 +405,9 @@ TEST_F(InschrijfwizardKaartTest, AChipCardIsLinkedAndPrintedOnlyWhenAsked)
                       .toString(),
                   S("04A1B2C3"));
         EXPECT_EQ(gedrukt, antwoord == mrYes ? QStringList{S("MiFare kaart")} : QStringList());
-        if (Printmanager::PrintManager() != nullptr)
+        if (Printmanager::PrintManager() != nullptr) {
             EXPECT_EQ(Printmanager::PrintManager()->PushCount(), 0);
+        }
         const QString log = Child<QPlainTextEdit>(w, "MZetes")->toPlainText();
         EXPECT_EQ(log, antwoord == mrYes
                            ? S("Inlezen kaartnummer\nKaart aan leerling koppelen.\nKaart bedrukken.\nKlaar.")

@@ -48,8 +48,9 @@ protected:
         EXPECT_TRUE(lijst->MainDataSet()->Locate(S("LL_ID"), 13));
         auto* tab = dynamic_cast<TLoopbaanForm*>(lijst->OpenFormLink(S("Loopbaan")));
         EXPECT_NE(tab, nullptr);
-        if (tab)
+        if (tab) {
             EXPECT_TRUE(tab->CDSLoopbaan()->Locate(S("LB_ID"), 33));
+        }
         return tab;
     }
 };

@@ -602,8 +602,9 @@ TEST_F(ModulairTest, EveryScreenOfTheModuleTableIsRegistered)
         SCOPED_TRACE(entry.ClassName);
         TQumoFormDef* def = FormManager().FindFormDef(klasse);
         ASSERT_NE(def, nullptr);
-        if (entry.Kind == Regpupiladmin::TRegKind::rkModuleForm || entry.Kind == Regpupiladmin::TRegKind::rkForm)
+        if (entry.Kind == Regpupiladmin::TRegKind::rkModuleForm || entry.Kind == Regpupiladmin::TRegKind::rkForm) {
             EXPECT_EQ(def->MenuPath, QString::fromUtf8(entry.Path));
+        }
     }
     TQumoFormDef* def = FormManager().FindFormDef(S("TDeliberatieModulairForm"));
     ASSERT_NE(def, nullptr);

@@ -232,8 +232,9 @@ TEST_F(OverzichtStudiebewijzenTest, OnlyTheExactOldExtensionIsRefused)
         ASSERT_NE(form, nullptr);
         const TAfdruk afdruk = Afdrukken(form);
         EXPECT_EQ(FDialogs.Texts().contains(wrp), geweigerd) << FDialogs.Texts().join(S("|")).toStdString();
-        if (geweigerd)
+        if (geweigerd) {
             EXPECT_TRUE(afdruk.Params.isEmpty());
+        }
         form->close();
     }
 }

@@ -77,8 +77,9 @@ protected:
         auto* overzicht = OpenFromMenu<TBrowseDiscimusRaadplegingenForm>(S("Discimus|Overzicht raadplegingen"));
         if (!overzicht)
             return nullptr;
-        if (auto* list = dynamic_cast<TQumoDBForm*>(overzicht->GetMasterBrowserForm()))
+        if (auto* list = dynamic_cast<TQumoDBForm*>(overzicht->GetMasterBrowserForm())) {
             EXPECT_TRUE(list->MainDataSet()->Locate(S("IS_ID"), 2));
+        }
         Exec(S("UPDATE DISCIMUSJOB SET DJ_AANMAAKOP = CURRENT_TIMESTAMP WHERE DJ_ID = %1").arg(djID));
         overzicht->CDSBrowse()->Close();
         overzicht->CDSBrowse()->Open();

@@ -294,8 +294,9 @@ protected:
     TBrowseDiscimusRaadplegingenForm* Overzicht()
     {
         auto* form = OpenFromMenu<TBrowseDiscimusRaadplegingenForm>(S("Discimus|Overzicht raadplegingen"));
-        if (auto* list = form ? dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm()) : nullptr)
+        if (auto* list = form ? dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm()) : nullptr) {
             EXPECT_TRUE(list->MainDataSet()->Locate(S("IS_ID"), 2));
+        }
         return form;
     }
 };

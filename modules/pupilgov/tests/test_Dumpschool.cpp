@@ -122,8 +122,9 @@ protected:
         auto* overzicht = OpenFromMenu<TBrowseDiscimusRaadplegingenForm>(S("Discimus|Overzicht raadplegingen"));
         if (!overzicht)
             return nullptr;
-        if (auto* list = dynamic_cast<TQumoDBForm*>(overzicht->GetMasterBrowserForm()))
+        if (auto* list = dynamic_cast<TQumoDBForm*>(overzicht->GetMasterBrowserForm())) {
             EXPECT_TRUE(list->MainDataSet()->Locate(S("IS_ID"), 2));
+        }
         EXPECT_TRUE(overzicht->CDSBrowse()->Locate(S("DJ_ID"), 801));
         return dynamic_cast<TDumpSchoolResultaatForm*>(overzicht->OpenDetails());
     }
@@ -272,8 +273,9 @@ TEST_F(DumpSchoolDemoTest, TheDemoAnswerShowsEachComparisonOutcome)
         Mgrdock::NewQumoFormWithBrowser(nullptr, def->ClassName()));
     ASSERT_NE(overzicht, nullptr);
     overzicht->show();
-    if (auto* list = dynamic_cast<TQumoDBForm*>(overzicht->GetMasterBrowserForm()))
+    if (auto* list = dynamic_cast<TQumoDBForm*>(overzicht->GetMasterBrowserForm())) {
         ASSERT_TRUE(list->MainDataSet()->Locate(S("IS_ID"), 2));
+    }
     // The demo queries lie in December 2026: show them all.
     Exec(S("UPDATE DISCIMUSJOB SET DJ_AANMAAKOP = CURRENT_TIMESTAMP WHERE DJ_ID = 3"));
     overzicht->CDSBrowse()->Close();
@@ -453,8 +455,9 @@ TEST_F(DumpSchoolTest, AQuerySentByTheServerIsShownWithItsAnswer)
 
     auto* overzicht = OpenFromMenu<TBrowseDiscimusRaadplegingenForm>(S("Discimus|Overzicht raadplegingen"));
     ASSERT_NE(overzicht, nullptr);
-    if (auto* list = dynamic_cast<TQumoDBForm*>(overzicht->GetMasterBrowserForm()))
+    if (auto* list = dynamic_cast<TQumoDBForm*>(overzicht->GetMasterBrowserForm())) {
         EXPECT_TRUE(list->MainDataSet()->Locate(S("IS_ID"), 2));
+    }
     ASSERT_TRUE(overzicht->CDSBrowse()->Locate(S("DJ_ID"), djID));
     EXPECT_EQ(overzicht->CDSBrowse()->FieldByName(S("DJ_CALLSTATUS"))->AsString(), S("Verwerkt"));
     EXPECT_EQ(overzicht->CDSBrowse()->FieldByName(S("DJ_CALLFOUTCODE"))->AsString(), S("OK"));

@@ -78,8 +78,9 @@ protected:
     TDiscimusGeweigerdeInschrijvingenForm* OpenOpWeigering(int isID)
     {
         auto* form = Open(isID);
-        if (form)
+        if (form) {
             EXPECT_TRUE(form->CDSWeigeringen()->Locate(S("DWE_ID"), 9001));
+        }
         return form;
     }
 
@@ -417,10 +418,11 @@ TEST_F(DiscimusWeigeringenTest, ShowsThePupilsOfficialAddressAndItsCalls)
     const QStringList land = Rows(S("SELECT LN_NISCODE, LN_NAAM FROM LEERLINGADRES JOIN PARMTAB ON P_ID = "
                                     "LA_TYPEADRES_FKP JOIN GEMEENTE ON GM_ID = LA_GEMEENTE_FK JOIN LANDEN ON "
                                     "LN_ID = GM_LAND_FK WHERE P_CODE = 'O' AND P_TYPE = 'TPAD' AND LA_LEERLING_FK = ") + ll);
-    if (!land.isEmpty())
+    if (!land.isEmpty()) {
         EXPECT_EQ(form->findChild<QLineEdit*>(S("EDLN_NISCODE"))->text() + S("|")
                       + form->findChild<QLineEdit*>(S("EDLN_NAAM"))->text(),
                   land.first());
+    }
     auto* knop = form->findChild<QToolButton*>(S("BDiscimusCommunicatie"));
     ASSERT_NE(knop, nullptr);
     ASSERT_TRUE(knop->isEnabled());
@@ -725,8 +727,9 @@ TEST_F(DiscimusWeigeringNieuweLeerlingTest, ChecksTheNewPupilInOrder)
         } catch (const std::exception& e) {
             EXPECT_EQ(QString::fromUtf8(e.what()), S(stap.Melding));
         }
-        if (stap.Focus)
+        if (stap.Focus) {
             EXPECT_TRUE(stap.Focus->hasFocus() || QApplication::focusWidget() == nullptr) << stap.Melding;
+        }
     }
     EXPECT_EQ(Leerlingen(), voor);
     EXPECT_EQ(d.LeerlingID(), -1);

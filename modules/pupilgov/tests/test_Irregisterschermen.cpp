@@ -76,8 +76,9 @@ protected:
         if (registers && registers->ClassName() == S("TIRBrowseRegistersForm")) {
             auto* instellingen = dynamic_cast<TQumoDBForm*>(registers->GetMasterBrowserForm());
             EXPECT_NE(instellingen, nullptr);
-            if (instellingen)
+            if (instellingen) {
                 EXPECT_TRUE(instellingen->MainDataSet()->Locate(S("IS_ID"), is));
+            }
             EXPECT_TRUE(registers->MainDataSet()->Locate(S("SJ_ID"), sj));
         } else if (registers) {
             EXPECT_TRUE(registers->MainDataSet()->Locate(S("IS_ID"), is));

@@ -159,8 +159,9 @@ TEST_F(RegpupilgovTest, TheModuleRegistersItsScreensInTheTablesOrderOnce)
                                     S("TTellingGONZendingForm"), S("TStudiebewijzenZendingForm")}));
     for (TQumoFormDef* def : Defs(S("pupilgov"))) {
         // The scheduled-job dialogs have no menu.
-        if (def->Kind != TQumoFormKind::fkDialog)
+        if (def->Kind != TQumoFormKind::fkDialog) {
             EXPECT_EQ(def->TopMenu, S("Leerlingen")) << def->ClassName().toStdString();
+        }
         // The caption of the table is the screen's.
         for (const auto* rows : {&Regpupilgov::Registraties(), &Regpupilgov::ZonderMenu()})
             for (const Regpupilgov::TRegistratie& row : *rows)
@@ -274,8 +275,9 @@ TEST_F(RegpupilgovTest, ThePupilShipmentsShowAnUndeterminedChoiceGreyedAndPostAT
     auto* form = dynamic_cast<TWebZerozuVersturenLeerlingForm*>(
         Mgrdock::NewQumoFormWithBrowser(nullptr, S("TWebZerozuVersturenLeerlingForm")));
     ASSERT_NE(form, nullptr);
-    if (auto* list = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm()))
+    if (auto* list = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm())) {
         ASSERT_TRUE(list->MainDataSet()->Locate(S("IS_ID"), 2));
+    }
     form->show();
     form->AOphalen()->trigger();
     ASSERT_EQ(form->CDSZending()->RecordCount(), 2) << FDialogs.Texts().join(S("|")).toStdString();

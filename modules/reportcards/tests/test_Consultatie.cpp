@@ -453,8 +453,9 @@ TEST_F(ConsultatieTest, ThisPupilsReportCardFiltersOnThePupilAndTheClassCardDoes
     const QString klasPdf = exportMap.filePath(S("Rapport-6A-TST.pdf"));
     ASSERT_TRUE(QFile::exists(klasPdf));
     EXPECT_TRUE(Pdftext::Text(klasPdf).contains(ll[1].section(QLatin1Char('|'), 1).section(QLatin1Char(' '), 1)));
-    if (QProcess::execute(S("qpdf"), {S("--version")}) == 0)
+    if (QProcess::execute(S("qpdf"), {S("--version")}) == 0) {
         EXPECT_EQ(QProcess::execute(S("qpdf"), {S("--check"), klasPdf}), 0);
+    }
 
     // No print model for the class.
     Exec(S("DELETE FROM MODELRAPPORT WHERE MR_PUNTENMODEL_FK = 1"));

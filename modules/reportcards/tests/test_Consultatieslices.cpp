@@ -408,8 +408,9 @@ protected:
     TMemoPerKlasForm* OpenMemo()
     {
         auto* form = Open<TMemoPerKlasForm>();
-        if (form)
+        if (form) {
             EXPECT_EQ(form->GetMasterBrowserForm()->ClassName(), S("TBrowseKlassenMetRapportForm"));
+        }
         return form;
     }
 

@@ -55,8 +55,9 @@ protected:
         TQumoForm* form = Mgrdock::NewQumoFormWithBrowser(nullptr, T::StaticClassName());
         EXPECT_NE(form, nullptr);
         auto* lijst = dynamic_cast<TQumoDBForm*>(form ? form->GetMasterBrowserForm() : nullptr);
-        if (lijst && lijst->MainDataSet()->FindField(S("IS_ID")))
+        if (lijst && lijst->MainDataSet()->FindField(S("IS_ID"))) {
             EXPECT_TRUE(lijst->MainDataSet()->Locate(S("IS_ID"), QVariant(isID)));
+        }
         auto* screen = dynamic_cast<T*>(form);
         EXPECT_NE(screen, nullptr);
         if (!screen)
@@ -412,8 +413,9 @@ protected:
         if (!staff)
             return nullptr;
         auto* top = dynamic_cast<TQumoDBForm*>(staff->GetMasterBrowserForm());
-        if (top)
+        if (top) {
             EXPECT_TRUE(top->MainDataSet()->Locate(S("IS_ID"), QVariant(1)));
+        }
         EXPECT_TRUE(staff->MainDataSet()->Locate(S("PS_ID"), QVariant(1)));
         Child<QCheckBox>(form, "CBAlleSchooljaren")->setChecked(true);
         return form;

@@ -107,10 +107,12 @@ protected:
             if (auto* list = dynamic_cast<TQumoDBForm*>(browser))
                 lijsten.prepend(list);
         for (TQumoDBForm* list : lijsten) {
-            if (list->MainDataSet()->FindField(S("IS_ID")) && !list->GetMasterBrowserForm())
+            if (list->MainDataSet()->FindField(S("IS_ID")) && !list->GetMasterBrowserForm()) {
                 EXPECT_TRUE(list->MainDataSet()->Locate(S("IS_ID"), QVariant(1)));
-            if (muID >= 0 && list->MainDataSet()->FindField(S("MU_ID")))
+            }
+            if (muID >= 0 && list->MainDataSet()->FindField(S("MU_ID"))) {
                 EXPECT_TRUE(list->MainDataSet()->Locate(S("MU_ID"), QVariant(muID)));
+            }
         }
         auto* screen = dynamic_cast<T*>(form);
         EXPECT_NE(screen, nullptr);
@@ -205,8 +207,9 @@ TEST(RapportVoorbeeld, IndividualFormHas31RowsPerPupilWithFieldSizesPerColumnTyp
             EXPECT_TRUE(punt >= 1 && punt <= 10) << punt;
             ++punten;
             // Remarks only on subject-part lines.
-            if (lijn != 5)
+            if (lijn != 5) {
                 EXPECT_EQ(data.FieldByName(S("KOLOM2"))->AsString(), QString());
+            }
         }
     }
     EXPECT_EQ(punten, 290);

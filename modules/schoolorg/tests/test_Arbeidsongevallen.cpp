@@ -435,8 +435,9 @@ TEST_F(SchoolongevalTest, TheChoicesSetTheirBitsAndRefuseWhatCannotBe)
 {
     auto* f = Fiche(cDocLeerling);
     ASSERT_NE(f, nullptr);
-    if (f->CDSFiche->State() != dsBrowse)
+    if (f->CDSFiche->State() != dsBrowse) {
         ASSERT_TRUE(f->PostRecord());
+    }
     // Incapacity: one of bits 2 to 6.
     Veld(f, "RO_PREVENTIEFLAGS")->Value();
     f->RBOngeschikt.at(3)->click();

@@ -155,8 +155,9 @@ TEST_F(StructuurschemaelementenTest, AFrameIsSelectedMovedAndResizedAndItsPoints
         Klik(form->Editor, k.Waar);
         EXPECT_EQ(form->CurrentKader() ? form->CurrentKader()->SSIID : -1, k.Kader);
         EXPECT_EQ(Pagina(form), S(k.Pagina));
-        if (k.Kader > 0)
+        if (k.Kader > 0) {
             EXPECT_EQ(form->CDSElementen->FieldByName(S("SSI_ID"))->AsInteger(), k.Kader);
+        }
     }
 
     Klik(form->Editor, QPoint(40, 10));

@@ -76,8 +76,9 @@ TEST(ModuleUren, HoursPerWeekFollowTheSchedule)
             Opdrachtregels::ModuleUrenPerWeek(c.Schaal, c.Begin, c.Eind, C(c.Effectief));
         EXPECT_EQ(uren.Wijzigen, c.Wijzigen);
         ASSERT_EQ(uren.Uren.has_value(), c.Uren.has_value());
-        if (c.Uren)
+        if (c.Uren) {
             EXPECT_EQ(*uren.Uren, C(*c.Uren));
+        }
     }
 }
 

@@ -173,8 +173,9 @@ TEST_F(UurverdelingTest, ANewLineTakesTheDefaultsOfItsSubTabAndTheSubTabStaysWhi
         EXPECT_EQ(ds.RecordCount(), c.Regels);
         ASSERT_TRUE(uv->InsertRecord());
         EXPECT_EQ(ds.FieldByName(S("UV_AMBTSOORT"))->AsInteger(), c.Soort);
-        if (c.Hoofd != -1)
+        if (c.Hoofd != -1) {
             EXPECT_EQ(ds.FieldByName(S("UV_HOOFDSTRUCTUUR_FKP"))->AsLargeInt(), c.Hoofd);
+        }
         EXPECT_EQ(ds.FieldByName(S("UV_VOLLEDIGEUREN"))->AsCurrency(), Currency::FromDouble(c.Volledig));
         EXPECT_EQ(ds.FieldByName(S("OMKode"))->AsString(), S(c.Omkadering));
         EXPECT_EQ(ds.FieldByName(S("UV_TADD_FKP"))->AsLargeInt(), Code("TADD", "00"));

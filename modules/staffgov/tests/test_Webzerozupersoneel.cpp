@@ -209,8 +209,9 @@ TEST_F(ScheduleDialogTest, AStoredConfigurationReopensWithItsChoice)
         EXPECT_EQ(dialog->GekozenIS(), c.IS);
         EXPECT_EQ(dialog->LEInstelling()->isEnabled(), c.Een);
         EXPECT_TRUE(dialog->BOK()->isEnabled());
-        if (c.Een)
+        if (c.Een) {
             EXPECT_EQ(dialog->LBInstelling()->text(), S("012345 De Zonnebloem"));
+        }
     }
 }
 

@@ -82,8 +82,9 @@ TEST(EdtLezen, ClassEntries)
             EXPECT_EQ(k, S(klas));
             EXPECT_EQ(e, S(eenheid));
         }
-        if (std::get<0>(geval.Entries.last()) != keOngeldig)
+        if (std::get<0>(geval.Entries.last()) != keOngeldig) {
             EXPECT_TRUE(rest.isEmpty()) << rest.toStdString();
+        }
     }
 }
 

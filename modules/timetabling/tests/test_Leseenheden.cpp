@@ -47,8 +47,9 @@ protected:
         if (!lijst)
             return nullptr;
         EXPECT_EQ(lijst->ClassName(), S(browser));
-        if (instelling > 0)
+        if (instelling > 0) {
             EXPECT_TRUE(lijst->MainDataSet()->Locate(S("IS_ID"), instelling));
+        }
         return form;
     }
 

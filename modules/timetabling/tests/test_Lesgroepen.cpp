@@ -94,8 +94,9 @@ TEST_F(LesgroepenTest, TheLookupsAndTheirMirrorsHoldTheSimulationsGroups)
                                {FModule->CDSSelectOffVak(), FModule->CDSlookupOffVak(), -1}};
     for (const TGeval& geval : gevallen) {
         SCOPED_TRACE(geval.Select->Name().toStdString());
-        if (geval.Rijen >= 0)
+        if (geval.Rijen >= 0) {
             EXPECT_EQ(geval.Select->RecordCount(), geval.Rijen);
+        }
         EXPECT_GT(geval.Select->RecordCount(), 0);
         EXPECT_EQ(geval.Mirror->RecordCount(), geval.Select->RecordCount());
         EXPECT_TRUE(geval.Mirror->ProvName().isEmpty());
@@ -163,8 +164,9 @@ TEST_F(LesgroepenTest, TheUnitsStudyAreasAndAdministrativeGroupsOfTheInstitution
             SCOPED_TRACE(geval.ID);
             ASSERT_TRUE(eenheden->Locate(S("EE_ID"), geval.ID));
             EXPECT_EQ(eenheden->FieldByName(S("EE_DESCRIPTION"))->AsString(), S(geval.Omschrijving));
-            if (geval.Studiegebied >= 0)
+            if (geval.Studiegebied >= 0) {
                 EXPECT_EQ(eenheden->FieldByName(S("AG_STUDIEGEBIED_FKP"))->AsInteger(), geval.Studiegebied);
+            }
         }
     }
     ASSERT_TRUE(FModule->CDSSelectEenheid()->Locate(S("EE_ID"), 1));
