@@ -1,5 +1,5 @@
 -- The weekly timetable of the first line of Sint-Michiels' simulation:
--- Wednesday's first hour in room A101 and Friday's third, the whole school
+-- Thursday's first hour in room A101 and Saturday's third, the whole school
 -- year; its substitution in November can cut them.
 INSERT INTO LESVERDELINGTIJD (LTI_ID, LTI_LESVERDELINGDETAIL_FK, LTI_PERSONEEL_FK, LTI_LOKAAL_FK, LTI_DAG, LTI_VAN,
                               LTI_TOT, LTI_GELDIGVAN, LTI_GELDIGTOT) VALUES
