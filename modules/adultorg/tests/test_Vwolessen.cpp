@@ -271,6 +271,21 @@ TEST_F(VwolessenTest, TheClassLinkShowsTheLessonsOfTheClass)
     EXPECT_TRUE(ds.FieldByName(S("VWL_BUITENSCHOOLS"))->AsBoolean());
 }
 
+TEST_F(VwolessenTest, TheParticipationsLinkOpensTheAttendanceEntryOnTheLessonsDay)
+{
+    // The attendance entry belongs to the participants' module.
+    LoadModule("adultcourses");
+    auto* lessen = Open();
+    ASSERT_NE(lessen, nullptr);
+    ASSERT_TRUE(lessen->CDSLessen()->Locate(S("VWL_ID"), 99641));
+    QPointer<TQumoForm> link;
+    Qumodlg::RunAction([&] { link = lessen->OpenFormLink(S("Participaties")); });
+    ASSERT_FALSE(link.isNull()) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_EQ(link->ClassName(), S("TVWOOverzichtParticipatiesForm"));
+    EXPECT_TRUE(link->findChild<QWidget*>(S("PNFilter"))->isHidden());
+    delete link.data();
+}
+
 TEST_F(VwolessenTest, TheDavinciLogShowsTheCallsOfTheLesson)
 {
     auto* lessen = Open();
