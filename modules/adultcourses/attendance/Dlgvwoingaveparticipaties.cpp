@@ -112,8 +112,8 @@ void TTVWOIngaveParticipatiesDlg::Setup(const TLesItem* les, std::unique_ptr<TCu
     if (FCode->count() > 0)
         FCode->setCurrentIndex(0);
 
-    // Not a dataset: the entered participants of the lesson moment.
     FGrid->setColumnCount(6);
+    // Not a dataset: the entered participants of the lesson moment.
     FGrid->setHorizontalHeaderLabels(
         {S("#"), S("Naam"), S("Voornaam"), S("Geboortedatum"), S("Roepnaam"), les->FGridHeader});
     FGrid->setColumnWidth(kNummer, 30);

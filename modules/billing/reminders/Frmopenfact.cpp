@@ -430,8 +430,7 @@ TOpenFactForm::TOpenFactForm(QWidget* parent)
     ActieUpdate();
 }
 
-// Owns: the after-open handler chained into the browse's book list, and
-// the mass mailer, freed with the screen.
+// Owns: the after-open handler chained into the browse's book list.
 TOpenFactForm::~TOpenFactForm()
 {
     if (FAfterOpenGeketend)

@@ -1470,6 +1470,7 @@ void TLesverdelingBasisForm::ShowStatistiek(QTableWidget& grid, TLVStatistiek& s
         koppen << stat.Extras().Strings(i);
     grid.clearContents();
     grid.setColumnCount(int(koppen.size()));
+    // Not a dataset: the statistics reckoned in memory, a column per grouping.
     grid.setHorizontalHeaderLabels(koppen);
     grid.setRowCount(std::max(1, stat.GetCount()));
     const auto zet = [&grid](int rij, int kolom, const QString& tekst) {

@@ -64,12 +64,6 @@ TVervangingWizardDialog::TVervangingWizardDialog(QWidget* parent) : TQumoForm(pa
     Bouw();
 }
 
-// Owns: the wizard's lines and grid rows.
-TVervangingWizardDialog::~TVervangingWizardDialog()
-{
-    FGrid.Clear();
-}
-
 void TVervangingWizardDialog::Bouw()
 {
     auto* layout = new QVBoxLayout(this);

@@ -38,8 +38,6 @@ class TVervangingWizardDialog : public TQumoForm
     QUMO_FORM_CLASS(TVervangingWizardDialog)
 public:
     explicit TVervangingWizardDialog(QWidget* parent = nullptr);
-    // Owns: the wizard's lines and grid rows
-    ~TVervangingWizardDialog() override;
 
     // The school year by the calendar year it starts in; a client error
     // "Het schooljaar %d is reeds voorbij." once 31 August of the next year
