@@ -683,14 +683,6 @@ TGroepForm::TGroepForm(QWidget* parent)
     ZetTypePrg(0);
 }
 
-// Owns: the after-open handler chained into the browse's book list.
-TGroepForm::~TGroepForm()
-{
-    if (FAfterOpenGeketend)
-        if (TDataSet* boeken = FBoekenWatch.DataSet())
-            boeken->AfterOpen = FVorigeAfterOpen;
-}
-
 void TGroepForm::ZetTypePrg(int typePrg)
 {
     FTypePrg = typePrg;
@@ -767,15 +759,7 @@ void TGroepForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
     TDataSet* boeken = master ? master->DataSet() : nullptr;
-    if (FAfterOpenGeketend && FBoekenWatch.DataSet())
-        FBoekenWatch.DataSet()->AfterOpen = FVorigeAfterOpen;
-    FAfterOpenGeketend = false;
-    FBoekenWatch.SetSource(master);
-    if (boeken) {
-        FVorigeAfterOpen = boeken->AfterOpen;
-        boeken->AfterOpen = [this](TDataSet& dataSet) { BoekenGeopend(dataSet); };
-        FAfterOpenGeketend = true;
-    }
+    FBoekenWatch.Hook(master, [this](TDataSet& dataSet) { BoekenGeopend(dataSet); });
     // The master's book list: its side, types and filter.
     if (auto* lijst = boeken ? dynamic_cast<TQumoClientDataSet*>(boeken) : nullptr) {
         for (TQumoClientDataSet* eigen : {CDSBoeken, CDSKopieBoeken}) {
@@ -793,8 +777,6 @@ void TGroepForm::DoSetMasterBrowser(TDataSource* master)
 
 void TGroepForm::BoekenGeopend(TDataSet& dataSet)
 {
-    if (FVorigeAfterOpen)
-        FVorigeAfterOpen(dataSet);
     for (TQumoClientDataSet* lijst : {CDSBoeken, CDSKopieBoeken}) {
         lijst->Close();
         lijst->Open();

@@ -411,14 +411,6 @@ TVerzamelSCForm::TVerzamelSCForm(QWidget* parent)
     WerkBij();
 }
 
-// Owns: the after-open handler chained into the browse's book list.
-TVerzamelSCForm::~TVerzamelSCForm()
-{
-    if (FAfterOpenGeketend)
-        if (TDataSet* boeken = FBoeken.DataSet())
-            boeken->AfterOpen = FVorigeAfterOpen;
-}
-
 QString TVerzamelSCForm::DossierVeld(const char* field) const
 {
     if (!CDSADossier->Active() || CDSADossier->IsEmpty())
@@ -474,15 +466,7 @@ void TVerzamelSCForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
     TDataSet* boeken = master ? master->DataSet() : nullptr;
-    if (FAfterOpenGeketend && FBoeken.DataSet())
-        FBoeken.DataSet()->AfterOpen = FVorigeAfterOpen;
-    FAfterOpenGeketend = false;
-    FBoeken.SetSource(master);
-    if (boeken) {
-        FVorigeAfterOpen = boeken->AfterOpen;
-        boeken->AfterOpen = [this](TDataSet& dataSet) { BoekenGeopend(dataSet); };
-        FAfterOpenGeketend = true;
-    }
+    FBoeken.Hook(master, [this](TDataSet& dataSet) { BoekenGeopend(dataSet); });
     TDataSource* hoofdgroep = master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr;
     Hoofdgroep::Volg(hoofdgroep, {CDSRekeningen, CDSVan, CDSNaar, CDSCriteria});
     if (TQumoForm* browse = GetMasterBrowserForm())
@@ -493,8 +477,6 @@ void TVerzamelSCForm::DoSetMasterBrowser(TDataSource* master)
 
 void TVerzamelSCForm::BoekenGeopend(TDataSet& dataSet)
 {
-    if (FVorigeAfterOpen)
-        FVorigeAfterOpen(dataSet);
     for (TQumoClientDataSet* lijst : {CDSVan, CDSNaar}) {
         lijst->Close();
         lijst->Open();

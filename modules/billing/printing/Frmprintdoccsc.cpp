@@ -223,14 +223,6 @@ TPrintDocCSCForm::TPrintDocCSCForm(QWidget* parent, int typeLijst, bool eigenPag
     werkBij();
 }
 
-// Owns: the after-open handler chained into the browse's book list.
-TPrintDocCSCForm::~TPrintDocCSCForm()
-{
-    if (FAfterOpenGeketend)
-        if (TDataSet* boeken = FBoeken.DataSet())
-            boeken->AfterOpen = FVorigeAfterOpen;
-}
-
 QString TPrintDocCSCForm::BoekVeld(const char* field) const
 {
     TDataSet* boeken = FBoeken.DataSet();
@@ -260,16 +252,8 @@ void TPrintDocCSCForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
     TDataSet* boeken = master ? master->DataSet() : nullptr;
-    if (FAfterOpenGeketend && FBoeken.DataSet())
-        FBoeken.DataSet()->AfterOpen = FVorigeAfterOpen;
-    FAfterOpenGeketend = false;
-    FBoeken.SetSource(master);
     LUDetailboek->SetLookupDataSet(boeken, S("DB_ID"), S("DB_CODE"));
-    if (boeken) {
-        FVorigeAfterOpen = boeken->AfterOpen;
-        boeken->AfterOpen = [this](TDataSet& dataSet) { DetailBoekenAfterOpen(dataSet); };
-        FAfterOpenGeketend = true;
-    }
+    FBoeken.Hook(master, [this](TDataSet& dataSet) { DetailBoekenAfterOpen(dataSet); });
 
     FDSMainGroup = master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr;
     Hoofdgroep::Volg(FDSMainGroup, {CDSTeksten, CDSRekeningen, CDSCriteria});
@@ -279,8 +263,6 @@ void TPrintDocCSCForm::DoSetMasterBrowser(TDataSource* master)
 
 void TPrintDocCSCForm::DetailBoekenAfterOpen(TDataSet& dataSet)
 {
-    if (FVorigeAfterOpen)
-        FVorigeAfterOpen(dataSet);
     LUDetailboek->SetLookupID(-1);
     LUCriteria->SetLookupID(-1);
 }

@@ -193,14 +193,6 @@ TPrintLevForm::TPrintLevForm(QWidget* parent, bool eigenPagina)
     layout->addStretch(1);
 }
 
-// Owns: the after-open handler chained into the browse's book list.
-TPrintLevForm::~TPrintLevForm()
-{
-    if (FAfterOpenGeketend)
-        if (TDataSet* boeken = FBoeken.DataSet())
-            boeken->AfterOpen = FVorigeAfterOpen;
-}
-
 void TPrintLevForm::InitDataModule()
 {
     TQumoDBForm::InitDataModule();
@@ -229,16 +221,8 @@ void TPrintLevForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
     TDataSet* boeken = master ? master->DataSet() : nullptr;
-    if (FAfterOpenGeketend && FBoeken.DataSet())
-        FBoeken.DataSet()->AfterOpen = FVorigeAfterOpen;
-    FAfterOpenGeketend = false;
-    FBoeken.SetSource(master);
     LUDetailboek->SetLookupDataSet(boeken, S("DB_ID"), S("DB_CODE"));
-    if (boeken) {
-        FVorigeAfterOpen = boeken->AfterOpen;
-        boeken->AfterOpen = [this](TDataSet& dataSet) { DetailBoekenAfterOpen(dataSet); };
-        FAfterOpenGeketend = true;
-    }
+    FBoeken.Hook(master, [this](TDataSet& dataSet) { DetailBoekenAfterOpen(dataSet); });
     FDSMainGroup = master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr;
     Hoofdgroep::Volg(FDSMainGroup, {CDSTeksten, CDSRekeningen});
     if (TQumoForm* browse = GetMasterBrowserForm())
@@ -247,8 +231,6 @@ void TPrintLevForm::DoSetMasterBrowser(TDataSource* master)
 
 void TPrintLevForm::DetailBoekenAfterOpen(TDataSet& dataSet)
 {
-    if (FVorigeAfterOpen)
-        FVorigeAfterOpen(dataSet);
     // Each time the book list is read again the choices start empty.
     LUDetailboek->SetLookupID(-1);
     LURekeningperiode->SetLookupID(-1);

@@ -430,13 +430,7 @@ TOpenFactForm::TOpenFactForm(QWidget* parent)
     ActieUpdate();
 }
 
-// Owns: the after-open handler chained into the browse's book list.
-TOpenFactForm::~TOpenFactForm()
-{
-    if (FAfterOpenGeketend)
-        if (TDataSet* boeken = FBoekenBron.DataSet())
-            boeken->AfterOpen = FVorigeAfterOpen;
-}
+TOpenFactForm::~TOpenFactForm() = default;
 
 QString TOpenFactForm::SettingsSection() const
 {
@@ -519,17 +513,9 @@ void TOpenFactForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
     TDataSet* boeken = master ? master->DataSet() : nullptr;
-    if (FAfterOpenGeketend && FBoekenBron.DataSet())
-        FBoekenBron.DataSet()->AfterOpen = FVorigeAfterOpen;
-    FAfterOpenGeketend = false;
-    FBoekenBron.SetSource(master);
     LUFactuurboek->SetLookupDataSet(boeken, S("DB_ID"), S("DB_CODE"));
     LUCreditboek->SetLookupDataSet(boeken, S("DB_ID"), S("DB_CODE"));
-    if (boeken) {
-        FVorigeAfterOpen = boeken->AfterOpen;
-        boeken->AfterOpen = [this](TDataSet& dataSet) { BoekenGeopend(dataSet); };
-        FAfterOpenGeketend = true;
-    }
+    FBoekenBron.Hook(master, [this](TDataSet& dataSet) { BoekenGeopend(dataSet); });
     TDataSource* hoofdgroep = master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr;
     Hoofdgroep::Volg(hoofdgroep, {CDSRekeningen, CDSBoeken, CDSTeksten, CDSCriteria});
     if (TQumoForm* browse = GetMasterBrowserForm())
@@ -539,8 +525,6 @@ void TOpenFactForm::DoSetMasterBrowser(TDataSource* master)
 
 void TOpenFactForm::BoekenGeopend(TDataSet& dataSet)
 {
-    if (FVorigeAfterOpen)
-        FVorigeAfterOpen(dataSet);
     LUFactuurboek->SetLookupDataSet(&dataSet, S("DB_ID"), S("DB_CODE"));
     LUCreditboek->SetLookupDataSet(&dataSet, S("DB_ID"), S("DB_CODE"));
 }

@@ -181,14 +181,6 @@ TArtTotaalForm::TArtTotaalForm(QWidget* parent, bool perKlas)
     });
 }
 
-// Owns: the after-open handler chained into the browse's book list.
-TArtTotaalForm::~TArtTotaalForm()
-{
-    if (FAfterOpenGeketend)
-        if (TDataSet* boeken = FBoeken.DataSet())
-            boeken->AfterOpen = FVorigeAfterOpen;
-}
-
 void TArtTotaalForm::SetSoort(bool facturen, bool rubrieken, bool openstaande)
 {
     FFacturen = facturen;
@@ -265,17 +257,9 @@ void TArtTotaalForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
     TDataSet* boeken = master ? master->DataSet() : nullptr;
-    if (FAfterOpenGeketend && FBoeken.DataSet())
-        FBoeken.DataSet()->AfterOpen = FVorigeAfterOpen;
-    FAfterOpenGeketend = false;
-    FBoeken.SetSource(master);
     for (TQumoLookupEdit* lookup : {LUFacturen, LUCreditnotas, LULeveringen})
         lookup->SetLookupDataSet(boeken, S("DB_ID"), S("DB_CODE"));
-    if (boeken) {
-        FVorigeAfterOpen = boeken->AfterOpen;
-        boeken->AfterOpen = [this](TDataSet& dataSet) { DetailBoekenAfterOpen(dataSet); };
-        FAfterOpenGeketend = true;
-    }
+    FBoeken.Hook(master, [this](TDataSet& dataSet) { DetailBoekenAfterOpen(dataSet); });
     FDSMainGroup = master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr;
     Hoofdgroep::Volg(FDSMainGroup, {CDSRekeningen, CDSDetailboeken});
     if (TQumoForm* browse = GetMasterBrowserForm())
@@ -284,8 +268,6 @@ void TArtTotaalForm::DoSetMasterBrowser(TDataSource* master)
 
 void TArtTotaalForm::DetailBoekenAfterOpen(TDataSet& dataSet)
 {
-    if (FVorigeAfterOpen)
-        FVorigeAfterOpen(dataSet);
     // The look-ups read the books again, and the account periods too.
     for (TQumoLookupEdit* lookup : {LUFacturen, LUCreditnotas, LULeveringen})
         lookup->SetLookupDataSet(&dataSet, S("DB_ID"), S("DB_CODE"));
