@@ -1,6 +1,7 @@
 #include "groupwise/Frmgroep.h"
 #include "books/Hoofdgroep.h"
 #include "criteria/Groepselectie.h"
+#include "criteria/Velden.h"
 #include "documents/Documentregels.h"
 
 #include "Adminprefs.h"
@@ -109,43 +110,11 @@ private:
     TQumoDBgrid* FGrid;
 };
 
-QLineEdit* Edit(QWidget* parent, const char* name, bool cijfers = false)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(S(name));
-    if (cijfers)
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(S("\\d*")), edit));
-    return edit;
-}
-
-QWidget* Paar(QWidget* parent, QWidget* links, QWidget* rechts)
-{
-    auto* rij = new QWidget(parent);
-    auto* layout = new QHBoxLayout(rij);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(links);
-    layout->addWidget(rechts, 1);
-    return rij;
-}
-
-using Groepselectie::Knop;
-
-QDateEdit* Datum(QWidget* parent, const char* name)
-{
-    auto* edit = new QDateEdit(parent);
-    edit->setObjectName(S(name));
-    edit->setDisplayFormat(S("dd/MM/yyyy"));
-    edit->setCalendarPopup(true);
-    return edit;
-}
-
-QComboBox* Keuze(QWidget* parent, const char* name, const QStringList& items)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(S(name));
-    combo->addItems(items);
-    return combo;
-}
+using Velden::Edit;
+using Velden::Paar;
+using Velden::Knop;
+using Velden::Datum;
+using Velden::Keuze;
 
 int Getal(const QLineEdit* edit)
 {

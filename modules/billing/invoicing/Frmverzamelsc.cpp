@@ -1,6 +1,7 @@
 #include "invoicing/Frmverzamelsc.h"
 #include "books/Hoofdgroep.h"
 #include "criteria/Groepselectie.h"
+#include "criteria/Velden.h"
 #include "documents/Documentregels.h"
 #include "printing/Afdrukregels.h"
 #include "printing/Mailregels.h"
@@ -82,33 +83,10 @@ constexpr auto cHuidigeGewijzigd = "Een voorwaarde met betrekking tot het ophale
                                    "Uw huidige selecties worden ongedaan gemaakt.";
 constexpr auto cVraag = "Aan de hand van uw selecties zullen nu nieuwe documenten worden aangemaakt. Verder ?";
 
-QLineEdit* Edit(QWidget* parent, const char* name)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(S(name));
-    return edit;
-}
-
-QWidget* Paar(QWidget* parent, QWidget* links, QWidget* rechts)
-{
-    auto* rij = new QWidget(parent);
-    auto* layout = new QHBoxLayout(rij);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(links);
-    layout->addWidget(rechts, 1);
-    return rij;
-}
-
-using Groepselectie::Knop;
-
-QDateEdit* Datum(QWidget* parent, const char* name)
-{
-    auto* edit = new QDateEdit(parent);
-    edit->setObjectName(S(name));
-    edit->setDisplayFormat(S("dd/MM/yyyy"));
-    edit->setCalendarPopup(true);
-    return edit;
-}
+using Velden::Edit;
+using Velden::Paar;
+using Velden::Knop;
+using Velden::Datum;
 
 int Getal(const QLineEdit* edit)
 {
@@ -465,7 +443,6 @@ void TVerzamelSCForm::showEvent(QShowEvent* event)
 void TVerzamelSCForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    TDataSet* boeken = master ? master->DataSet() : nullptr;
     FBoeken.Hook(master, [this](TDataSet& dataSet) { BoekenGeopend(dataSet); });
     TDataSource* hoofdgroep = master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr;
     Hoofdgroep::Volg(hoofdgroep, {CDSRekeningen, CDSVan, CDSNaar, CDSCriteria});

@@ -1,5 +1,6 @@
 #include "printing/Frmprintlev.h"
 #include "books/Hoofdgroep.h"
+#include "criteria/Velden.h"
 #include "printing/Afdrukregels.h"
 #include "printing/Leveringregels.h"
 #include "documents/Documentregels.h"
@@ -37,22 +38,8 @@ constexpr auto cLeveringenRapport = "Leveringen";
 constexpr auto cMeegeleverd = ":/billing/reports";
 constexpr auto cOudeInstellingen = "Afdruk document";
 
-QLineEdit* Edit(QWidget* parent, const char* name)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(S(name));
-    return edit;
-}
-
-QWidget* Paar(QWidget* parent, QWidget* links, QWidget* rechts)
-{
-    auto* rij = new QWidget(parent);
-    auto* layout = new QHBoxLayout(rij);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(links);
-    layout->addWidget(rechts, 1);
-    return rij;
-}
+using Velden::Edit;
+using Velden::Paar;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "reminders/Frmopenfact.h"
 #include "books/Hoofdgroep.h"
 #include "criteria/Groepselectie.h"
+#include "criteria/Velden.h"
 #include "reminders/Aanmaningregels.h"
 #include "documents/Documentregels.h"
 #include "printing/Afdrukregels.h"
@@ -62,25 +63,9 @@ constexpr auto cGeenMededeling = "Er is geen bijkomende mededeling gekozen in he
 
 const QDate cNuldatum(1899, 12, 30);
 
-using Groepselectie::Knop;
-
-QComboBox* Keuze(QWidget* parent, const char* name, const QStringList& items, int index)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(S(name));
-    combo->addItems(items);
-    combo->setCurrentIndex(index);
-    return combo;
-}
-
-QDateEdit* Datum(QWidget* parent, const char* name)
-{
-    auto* edit = new QDateEdit(parent);
-    edit->setObjectName(S(name));
-    edit->setCalendarPopup(true);
-    edit->setDisplayFormat(S("dd/MM/yyyy"));
-    return edit;
-}
+using Velden::Datum;
+using Velden::Keuze;
+using Velden::Knop;
 
 QString Param(const QString& text)
 {

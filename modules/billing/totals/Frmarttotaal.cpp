@@ -1,6 +1,7 @@
 #include "totals/Frmarttotaal.h"
 #include "books/Hoofdgroep.h"
 #include "criteria/Groepselectie.h"
+#include "criteria/Velden.h"
 #include "totals/Totaalregels.h"
 
 #include "Adminprefs.h"
@@ -35,23 +36,8 @@ constexpr auto cGroepenProvider = "DSPJBGroepen";
 constexpr int cJobGroepen = 202;
 constexpr auto cMeegeleverd = ":/billing/reports";
 
-QWidget* Paar(QWidget* parent, QWidget* links, QWidget* rechts)
-{
-    auto* rij = new QWidget(parent);
-    auto* layout = new QHBoxLayout(rij);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(links);
-    layout->addWidget(rechts, 1);
-    return rij;
-}
-
-QComboBox* Keuze(QWidget* parent, const char* name, const QStringList& items)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(S(name));
-    combo->addItems(items);
-    return combo;
-}
+using Velden::Paar;
+using Velden::Keuze;
 
 } // namespace
 
