@@ -301,22 +301,7 @@ TIdenLevSCForm::TIdenLevSCForm(QWidget* parent)
                 if (CDSLijnen->Active() && !CDSLijnen->IsEmpty())
                     CDSLijnen->Delete();
             }));
-    FIdenWatch.OnSourceGone = [this] { FScrollGeketend = false; };
     ToonLijnRegels();
-}
-
-// Owns: the after-scroll handler chained into the identification list.
-TIdenLevSCForm::~TIdenLevSCForm()
-{
-    HerstelScroll();
-}
-
-void TIdenLevSCForm::HerstelScroll()
-{
-    if (FScrollGeketend)
-        if (TDataSet* idens = FIdenWatch.DataSet())
-            idens->AfterScroll = FVorigeAfterScroll;
-    FScrollGeketend = false;
 }
 
 QString TIdenLevSCForm::StatusTekst(bool gefactureerd, bool afgesloten)
@@ -342,17 +327,7 @@ QString TIdenLevSCForm::DossierVeld(const char* field)
 void TIdenLevSCForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    HerstelScroll();
-    FIdenWatch.SetSource(master);
-    if (TDataSet* idens = master ? master->DataSet() : nullptr) {
-        FVorigeAfterScroll = idens->AfterScroll;
-        idens->AfterScroll = [this](TDataSet& dataSet) {
-            if (FVorigeAfterScroll)
-                FVorigeAfterScroll(dataSet);
-            RunUserAction([this] { IdenGescrold(); });
-        };
-        FScrollGeketend = true;
-    }
+    FIdenWatch.Hook(master, [this](TDataSet&) { RunUserAction([this] { IdenGescrold(); }); });
     FBoekWatch.SetSource(master ? FindDataSourceWithField(master, S("DB_TARGETGROUPA_FK")) : nullptr);
     TDataSource* hoofdgroep = master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr;
     for (TQumoClientDataSet* dataSet : {CDSRekeningen, CDSRubrieken, CDSTeksten, CDSArtikelenDoelgroep,
@@ -595,7 +570,7 @@ bool TIdenLevSCForm::CanClose()
             Qumodlg::ShowException(e);
         }
     }
-    HerstelScroll();
+    FIdenWatch.Release();
     return true;
 }
 
