@@ -186,7 +186,7 @@ TVWOTeBetalenForm::TVWOTeBetalenForm(QWidget* parent) : TQumoDBForm(parent)
                             {"VOM_OMSCHRIJVING", "Module omschrijving"},
                             {"VL_INSCHRIJVINGSGELD", "Inschrijvingsgeld"}});
         d.HideFields({"VL_ID", "VL_VWOINSCHRIJVING_FK", "VL_VWOTARIEF_FK", "VWK_ID", "IMV_ID", "IMV_REGISTRATIEMOMENT",
-                      "VL_URENVRIJSTELLING", "IMV_LESVAN", "IMV_LESTOT"});
+                      "IMV_LESVAN", "IMV_LESTOT"});
     };
     FDSLoopbanen = CreateDataSource(FLoopbanen);
     FMaterialen = CreateClientDataSet(S(cMaterialenProvider), S("CDSMaterialen"));
