@@ -1,4 +1,6 @@
 #pragma once
+// The material purchase and return dialogs of the to-pay tab.
+//
 // "Toevoegen": what the to-pay tab adds to an enrolment's amounts due. The
 // choice "Toevoegen van:" shows one of three pages: a list of material
 // purchases ("Materiaal"), an official fee already paid in another centre

@@ -289,6 +289,10 @@ TVWOTeBetalenForm::TVWOTeBetalenForm(QWidget* parent) : TQumoDBForm(parent)
     saldo->addSpacing(20);
     saldo->addWidget(FBetaaldLabel);
     saldo->addStretch(1);
+    auto* terugname = new QToolButton(this);
+    terugname->setObjectName(S("BTerugnameMateriaal"));
+    terugname->setDefaultAction(FTerugname);
+    saldo->addWidget(terugname);
 
     auto* pages = new QTabWidget(this);
     pages->setObjectName(S("PCTeBetalen"));
@@ -325,7 +329,6 @@ TVWOTeBetalenForm::TVWOTeBetalenForm(QWidget* parent) : TQumoDBForm(parent)
     details->Bind(FDSTeBetalen, S("VTB_Details"));
     details->setReadOnly(true);
     auto* detailRij = new QHBoxLayout;
-    detailRij->addWidget(details, 1);
     auto* curriculum = new QToolButton(lijst);
     curriculum->setObjectName(S("BSelectCurriculum"));
     curriculum->setDefaultAction(FSelectCurriculum);
@@ -334,13 +337,17 @@ TVWOTeBetalenForm::TVWOTeBetalenForm(QWidget* parent) : TQumoDBForm(parent)
     materiaal->setDefaultAction(FSelectMateriaal);
     detailRij->addWidget(curriculum);
     detailRij->addWidget(materiaal);
+    detailRij->addStretch(1);
     velden->addWidget(new QLabel(S("Details:"), lijst), rij, 0);
+    velden->addWidget(details, rij++, 1);
     velden->addLayout(detailRij, rij++, 1);
     auto* referentie = new TQumoDBEdit(lijst);
     referentie->setObjectName(S("EDReferentie"));
     referentie->Bind(FDSTeBetalen, S("VTB_OGM"));
     referentie->setReadOnly(true);
-    velden->addWidget(new QLabel(S("Referentie:"), lijst), rij, 0);
+    FReferentieLabel = new QLabel(S("Referentie:"), lijst);
+    FReferentieEdit = referentie;
+    velden->addWidget(FReferentieLabel, rij, 0);
     velden->addWidget(referentie, rij++, 1);
     auto* nietOntvangen = new TQumoDBCheckFlags(lijst);
     nietOntvangen->setObjectName(S("CBNietOntvangen"));
@@ -402,6 +409,9 @@ void TVWOTeBetalenForm::InitDataModule()
 {
     const auto* params = DMQumo() ? dynamic_cast<const TQumoadminDBParams*>(&DMQumo()->GetQumoDBParams()) : nullptr;
     FDoExportTX = params != nullptr && params->DoExportTallix();
+    // Without the export link there are no references to show.
+    FReferentieLabel->setVisible(FDoExportTX);
+    FReferentieEdit->setVisible(FDoExportTX);
 }
 
 void TVWOTeBetalenForm::DoSetMasterBrowser(TDataSource* master)

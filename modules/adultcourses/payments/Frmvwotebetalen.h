@@ -1,4 +1,6 @@
 #pragma once
+// The to-pay tab of an enrolment and its preference page.
+//
 // "VWO: Te betalen": what one adult-education enrolment owes (fees,
 // materials, extra fees, give-backs, discounts, administrative costs), a
 // tab below a participant's enrolments (their current row is the master:
@@ -113,6 +115,8 @@ private:
     QLabel* FTeBetalenLabel = nullptr;
     QLabel* FBetaaldLabel = nullptr;
     QLabel* FAnderCvoLabel = nullptr;
+    QLabel* FReferentieLabel = nullptr;
+    QWidget* FReferentieEdit = nullptr;
     QWidget* FAnderCvo = nullptr;
 
     bool FDoExportTX = false;

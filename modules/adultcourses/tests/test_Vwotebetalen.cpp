@@ -581,3 +581,28 @@ TEST_F(VwotebetalenTest, ThePurchaseReceiptShowsTheAmountsOfTheEnrolment)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VwotebetalenTest, TheLoadedModuleOpensTheTabByClassNameOnTheDemoEnrolments)
+{
+    FormManager().Clear();
+    LoadModule("adultcourses");
+    ASSERT_NE(FormManager().FindFormDef(S("TVWOTeBetalenForm")), nullptr);
+    TVWOTeBetalenForm* tab = Open(97417);
+    ASSERT_NE(tab, nullptr);
+    // The demo enrolment: its exported fee, two purchases under reference
+    // 124 on two careers and a course book given back.
+    EXPECT_EQ(tab->CDSTeBetalen()->RecordCount(), 4);
+    EXPECT_EQ(tab->CDSLoopbanen()->RecordCount(), 2);
+    EXPECT_EQ(tab->findChild<QLabel*>(S("LTeBetalen"))->text(), S("Saldos: Te betalen: 125,50"));
+    EXPECT_EQ(tab->findChild<QLabel*>(S("LBetaald"))->text(), S("Betaald: -12,50"));
+    ASSERT_TRUE(tab->CDSTeBetalen()->Locate(S("VTB_ID"), 98314));
+    EXPECT_EQ(tab->CDSTeBetalen()->FieldByName(S("VTB_Details"))->AsString(), S("Cursusboek"));
+    ASSERT_TRUE(tab->CDSTeBetalen()->Locate(S("VTB_ID"), 98313));
+    EXPECT_EQ(tab->CDSTeBetalen()->FieldByName(S("VTB_Details"))->AsString(), S("Werkboek NT2 A1"));
+    if (!qEnvironmentVariableIsEmpty("W248_GRAB"))
+        tab->grab().save(qEnvironmentVariable("W248_GRAB"));
+}
+
+} // namespace
