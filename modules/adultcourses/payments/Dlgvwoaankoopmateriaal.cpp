@@ -138,6 +138,17 @@ TVWOAankoopMateriaalForm::TVWOAankoopMateriaalForm(QWidget* parent) : TQumoDlg(p
     setObjectName(S("VWOAankoopMateriaalForm"));
     setWindowTitle(S("Toevoegen"));
     FMaterialen = FData.CreateClientDataSet(S(cMaterialenProvider), S("CDSMaterialen"));
+    // The list of the material choice: description, cost price, class
+    // code, class description and module.
+    FMaterialen->AfterOpen = [](TDataSet& d) {
+        d.SetDisplayLabels({{"IMD_OMSCHRIJVING", "Materiaal"},
+                            {"IMD_KOSTPRIJS", "Kostprijs"},
+                            {"VWK_CODE", "Klascode"},
+                            {"VWK_OMSCHRIJVING", "Klas omschrijving"},
+                            {"VOM_OMSCHRIJVING", "Module"}});
+        d.HideFields({"IMD_ID", "IMD_AANTAL", "VL_ID"});
+        d.FieldByName(S("IMD_KOSTPRIJS"))->SetDisplayFormat(S(cBedragFormaat));
+    };
     FLoopbanen = FData.CreateClientDataSet(S(cLoopbanenProvider), S("CDSLoopbanen"));
     FMethodes = FData.AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S(cMethodeType)));
     FMethodes->SetIndexFieldNames(S("P_CODE"));

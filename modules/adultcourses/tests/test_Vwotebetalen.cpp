@@ -17,6 +17,7 @@
 #include "Modaldialogs.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
+#include "Embeddedserver.h"
 #include "adultcourses/Vwoinschrijfwizardjobs.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -603,6 +604,45 @@ TEST_F(VwotebetalenTest, TheLoadedModuleOpensTheTabByClassNameOnTheDemoEnrolment
     EXPECT_EQ(tab->CDSTeBetalen()->FieldByName(S("VTB_Details"))->AsString(), S("Werkboek NT2 A1"));
     if (!qEnvironmentVariableIsEmpty("W248_GRAB"))
         tab->grab().save(qEnvironmentVariable("W248_GRAB"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VwotebetalenTest, WithoutANewReferenceNothingIsAdded)
+{
+    // The sequence answers without a row.
+    TComputedProvider leeg;
+    leeg.Rows = [](TEmbeddedSession&, const TParamValues&) {
+        TDataPacket packet;
+        TPacketField veld;
+        veld.Name = S("NEWREF");
+        veld.DataType = TFieldType::ftLargeint;
+        packet.Fields = {veld};
+        return packet;
+    };
+    leeg.RightsKey = S("*");
+    FServer.Server().RegisterComputedProvider(S("DSPGetExportTallixRefID"), std::move(leeg));
+    FDM->GetDBParams().SetDoExportTallix(true);
+    TVWOTeBetalenForm* tab = Open(97405);
+    ASSERT_NE(tab, nullptr);
+    QString fout;
+    try {
+        tab->GetNewRef();
+    } catch (const Exception& e) {
+        fout = e.Message();
+    }
+    EXPECT_EQ(fout, S("Geen ID voor referentie export Tallix"));
+    tab->SetGenRefAankoop(true);
+    Modaldialogs::OnModal<TVWOAankoopMateriaalForm>([&](TVWOAankoopMateriaalForm& dialog) {
+        Voegtoe(dialog, cWoordenlijst, 1);
+        OK(dialog);
+    });
+    Trigger(tab, "ANieuw");
+    EXPECT_EQ(FDialogs.Last().Text, S("Fout bij het toevoegen van het te betalen record"));
+    EXPECT_TRUE(TeBetalen(97405).isEmpty());
+    EXPECT_TRUE(tab->CDSTeBetalen()->AutoCommit());
 }
 
 } // namespace
