@@ -416,9 +416,9 @@ void TVWOAankoopMateriaalForm::VerwijderenClick()
 
 void TVWOAankoopMateriaalForm::VulGrid()
 {
-    // Not a dataset: the purchases of this dialog.
     GRMateriaal->clear();
     GRMateriaal->setColumnCount(9);
+    // Not a dataset: the purchases of this dialog.
     GRMateriaal->setHorizontalHeaderLabels({S("Materiaal"), S("Datum"), S("Eenheidsprijs"), S("Aantal"), S("Totaal"),
                                             S("Klascode"), S("Klas omschrijving"), S("Module"),
                                             S("MateriaalObjectIndex")});

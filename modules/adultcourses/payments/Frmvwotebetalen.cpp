@@ -417,8 +417,7 @@ void TVWOTeBetalenForm::InitDataModule()
 void TVWOTeBetalenForm::DoSetMasterBrowser(TDataSource* master)
 {
     if (master) {
-        if (TDataSource* instelling = FindDataSourceWithField(master, S("IS_ID")))
-            FISID = instelling->DataSet()->FieldByName(S("IS_ID"))->AsInteger();
+        FISID.SetSource(FindDataSourceWithField(master, S("IS_ID")));
         for (TQumoClientDataSet* ds : {FLoopbanen, FMaterialen, FSaldo, FTotalen})
             ds->SetMasterdataSource(master, S("VWI_ID"));
         for (TQumoClientDataSet* ds : {FSaldo, FTotalen})
@@ -487,6 +486,14 @@ QString TVWOTeBetalenForm::GetReportFileName(const QString& reportName)
     Appqumoglue::MaybeInitAppPrint();
     TPrintManager* manager = Printmanager::PrintManager();
     return manager ? manager->ReportFileOrShipped(fileName, S(":/adultcourses/payments/reports")) : fileName;
+}
+
+int TVWOTeBetalenForm::Instelling() const
+{
+    if (FISID.DataSet() == nullptr || !FISID.DataSet()->Active())
+        return -1;
+    const TField* veld = FISID.DataSet()->FindField(S("IS_ID"));
+    return veld && !veld->IsNull() ? veld->AsInteger() : -1;
 }
 
 int TVWOTeBetalenForm::Inschrijving() const
@@ -667,7 +674,7 @@ void TVWOTeBetalenForm::NieuwTeBetalen(TDataSet& d)
         return;
     int referentie = -1;
     TVWOAankoopMateriaalForm dialog(this);
-    dialog.SetISID(FISID);
+    dialog.SetISID(Instelling());
     dialog.SetServerDatum(GetConnection() ? GetConnection()->GetServerDatum() : QDate::currentDate());
     dialog.SetDefTerugbetaling(FAddBetalingAankoop);
     dialog.SetDefRefTallix(FGenRefAankoop);
@@ -753,7 +760,7 @@ void TVWOTeBetalenForm::TerugnameMateriaal()
     TVWOTerugnameMateriaalForm dialog(this);
     dialog.SetMateriaalOmschrijving(FTeBetalen->FieldByName(S("VTB_Details"))->AsString());
     dialog.SetSaldo(saldo);
-    dialog.SetISID(FISID);
+    dialog.SetISID(Instelling());
     dialog.SetDefTerugbetaling(FAddBetalingTerugname);
     dialog.SetDefRefTallix(FGenRefTerugname);
     if (DMQumo())

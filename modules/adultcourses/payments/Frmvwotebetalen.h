@@ -13,6 +13,7 @@
 // deleted, here nor at the server. The preference page "VWO materialen"
 // keeps the defaults of both dialogs.
 
+#include "db/Db.h"
 #include "rtl/Currency.h"
 #include "widgets/Qumodbform.h"
 #include "widgets/Screendata.h"
@@ -92,6 +93,7 @@ private:
     void UpdateSaldoLabels();
     void UpdateTotalen();
     int Inschrijving() const;
+    int Instelling() const;
 
     TQumoClientDataSet* FTeBetalen = nullptr;
     TDataSource* FDSTeBetalen = nullptr;
@@ -120,7 +122,8 @@ private:
     QWidget* FAnderCvo = nullptr;
 
     bool FDoExportTX = false;
-    int FISID = -1;
+    // The master's source with the institution (IS_ID), when it has one.
+    TDataSourceWatch FISID;
     bool bDontHandleAfterInsert = false;
     bool FGenRefAankoop = false;
     bool FGenRefTerugname = false;

@@ -646,3 +646,29 @@ TEST_F(VwotebetalenTest, WithoutANewReferenceNothingIsAdded)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VwotebetalenTest, AFailingReturnNamesItsClassAndMessageAndAddsNothing)
+{
+    Exec(S("CREATE TRIGGER VTB_WEIGER BEFORE INSERT ON VWOTEBETALEN WHEN NEW.VTB_TYPE = 4 "
+           "BEGIN SELECT RAISE(ABORT, 'geweigerd'); END"));
+    TVWOTeBetalenForm* tab = Open(97403);
+    ASSERT_NE(tab, nullptr);
+    tab->SetAddBetalingTerugname(true);
+    tab->SetBWTerugname(cContant);
+    ASSERT_TRUE(tab->CDSTeBetalen()->Locate(S("VTB_ID"), 98302));
+    Modaldialogs::OnModal<TVWOTerugnameMateriaalForm>([&](TVWOTerugnameMateriaalForm& dialog) { OK(dialog); });
+    Trigger(tab, "ATerugnameMateriaal");
+    const QString tekst = FDialogs.Last().Text;
+    EXPECT_TRUE(tekst.endsWith(S(":Fout bij het toevoegen van het te betalen record"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("geweigerd"))) << tekst.toStdString();
+    EXPECT_EQ(tab->CDSTeBetalen()->State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(tab->CDSTeBetalen()->RecordCount(), 3);
+    EXPECT_EQ(TeBetalen(97403).size(), 3);
+    // No pay-back without its give-back.
+    EXPECT_EQ(Betalingen(97403).size(), 2);
+    EXPECT_EQ(tab->CDSTeBetalen()->FieldByName(S("VTB_ID"))->AsInteger(), 98302);
+}
+
+} // namespace
