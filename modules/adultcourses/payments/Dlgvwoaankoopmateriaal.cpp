@@ -217,6 +217,7 @@ TVWOAankoopMateriaalForm::TVWOAankoopMateriaalForm(QWidget* parent) : TQumoDlg(p
     GRMateriaal->setSelectionMode(QAbstractItemView::SingleSelection);
     GRMateriaal->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GRMateriaal->verticalHeader()->hide();
+    GRMateriaal->setMinimumHeight(140);
     mLayout->addWidget(GRMateriaal, 1);
     LTotaal = new QLabel(materiaal);
     LTotaal->setObjectName(S("LTotaal"));
@@ -280,6 +281,7 @@ TVWOAankoopMateriaalForm::TVWOAankoopMateriaalForm(QWidget* parent) : TQumoDlg(p
     AddCancelButton();
     layout->addWidget(ButtonRow());
     SetPlacement(TDialogPlacement::Screen);
+    resize(760, 640);
     MateriaalGewijzigd();
     VulGrid();
 }

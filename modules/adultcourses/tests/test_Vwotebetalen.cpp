@@ -602,8 +602,6 @@ TEST_F(VwotebetalenTest, TheLoadedModuleOpensTheTabByClassNameOnTheDemoEnrolment
     EXPECT_EQ(tab->CDSTeBetalen()->FieldByName(S("VTB_Details"))->AsString(), S("Cursusboek"));
     ASSERT_TRUE(tab->CDSTeBetalen()->Locate(S("VTB_ID"), 98313));
     EXPECT_EQ(tab->CDSTeBetalen()->FieldByName(S("VTB_Details"))->AsString(), S("Werkboek NT2 A1"));
-    if (!qEnvironmentVariableIsEmpty("W248_GRAB"))
-        tab->grab().save(qEnvironmentVariable("W248_GRAB"));
 }
 
 } // namespace
