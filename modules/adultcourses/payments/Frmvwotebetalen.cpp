@@ -881,6 +881,108 @@ void TVWOTeBetalenPrefsFrame::Load()
     LUVPTerugname->SetLookupID(screen->GetVPTerugname());
 }
 
+bool TVWOTeBetalenPrefsFrame::GetDoExportTX() const
+{
+    const TVWOTeBetalenForm* screen = Screen();
+    return screen && screen->GetDoExportTX();
+}
+
+bool TVWOTeBetalenPrefsFrame::GetGenRefAankoop() const
+{
+    const TVWOTeBetalenForm* screen = Screen();
+    return screen ? screen->GetGenRefAankoop() : false;
+}
+
+void TVWOTeBetalenPrefsFrame::SetGenRefAankoop(bool value)
+{
+    if (TVWOTeBetalenForm* screen = Screen())
+        screen->SetGenRefAankoop(value);
+}
+
+bool TVWOTeBetalenPrefsFrame::GetGenRefTerugname() const
+{
+    const TVWOTeBetalenForm* screen = Screen();
+    return screen ? screen->GetGenRefTerugname() : false;
+}
+
+void TVWOTeBetalenPrefsFrame::SetGenRefTerugname(bool value)
+{
+    if (TVWOTeBetalenForm* screen = Screen())
+        screen->SetGenRefTerugname(value);
+}
+
+bool TVWOTeBetalenPrefsFrame::GetAddBetalingAankoop() const
+{
+    const TVWOTeBetalenForm* screen = Screen();
+    return screen ? screen->GetAddBetalingAankoop() : false;
+}
+
+void TVWOTeBetalenPrefsFrame::SetAddBetalingAankoop(bool value)
+{
+    if (TVWOTeBetalenForm* screen = Screen())
+        screen->SetAddBetalingAankoop(value);
+}
+
+bool TVWOTeBetalenPrefsFrame::GetAddBetalingTerugname() const
+{
+    const TVWOTeBetalenForm* screen = Screen();
+    return screen ? screen->GetAddBetalingTerugname() : false;
+}
+
+void TVWOTeBetalenPrefsFrame::SetAddBetalingTerugname(bool value)
+{
+    if (TVWOTeBetalenForm* screen = Screen())
+        screen->SetAddBetalingTerugname(value);
+}
+
+int TVWOTeBetalenPrefsFrame::GetVPAankoop() const
+{
+    const TVWOTeBetalenForm* screen = Screen();
+    return screen ? screen->GetVPAankoop() : -1;
+}
+
+void TVWOTeBetalenPrefsFrame::SetVPAankoop(int value)
+{
+    if (TVWOTeBetalenForm* screen = Screen())
+        screen->SetVPAankoop(value);
+}
+
+int TVWOTeBetalenPrefsFrame::GetVPTerugname() const
+{
+    const TVWOTeBetalenForm* screen = Screen();
+    return screen ? screen->GetVPTerugname() : -1;
+}
+
+void TVWOTeBetalenPrefsFrame::SetVPTerugname(int value)
+{
+    if (TVWOTeBetalenForm* screen = Screen())
+        screen->SetVPTerugname(value);
+}
+
+int TVWOTeBetalenPrefsFrame::GetBWAankoop() const
+{
+    const TVWOTeBetalenForm* screen = Screen();
+    return screen ? screen->GetBWAankoop() : -1;
+}
+
+void TVWOTeBetalenPrefsFrame::SetBWAankoop(int value)
+{
+    if (TVWOTeBetalenForm* screen = Screen())
+        screen->SetBWAankoop(value);
+}
+
+int TVWOTeBetalenPrefsFrame::GetBWTerugname() const
+{
+    const TVWOTeBetalenForm* screen = Screen();
+    return screen ? screen->GetBWTerugname() : -1;
+}
+
+void TVWOTeBetalenPrefsFrame::SetBWTerugname(int value)
+{
+    if (TVWOTeBetalenForm* screen = Screen())
+        screen->SetBWTerugname(value);
+}
+
 namespace {
 
 int Keuze(const TQumoLookupEdit* lookup)
@@ -908,12 +1010,12 @@ void TVWOTeBetalenPrefsFrame::Save()
     TVWOTeBetalenForm* screen = Screen();
     if (!screen)
         return;
-    screen->SetGenRefAankoop(CBGenRefAankoop->isChecked());
-    screen->SetGenRefTerugname(CBGenRefTerugname->isChecked());
-    screen->SetAddBetalingAankoop(CBAddBetalingAankoop->isChecked());
-    screen->SetAddBetalingTerugname(CBAddBetalingTerugname->isChecked());
-    screen->SetBWAankoop(Keuze(LUBWAankoop));
-    screen->SetBWTerugname(Keuze(LUBWTerugname));
-    screen->SetVPAankoop(Keuze(LUVPAankoop));
-    screen->SetVPTerugname(Keuze(LUVPTerugname));
+    SetGenRefAankoop(CBGenRefAankoop->isChecked());
+    SetGenRefTerugname(CBGenRefTerugname->isChecked());
+    SetAddBetalingAankoop(CBAddBetalingAankoop->isChecked());
+    SetAddBetalingTerugname(CBAddBetalingTerugname->isChecked());
+    SetBWAankoop(Keuze(LUBWAankoop));
+    SetBWTerugname(Keuze(LUBWTerugname));
+    SetVPAankoop(Keuze(LUVPAankoop));
+    SetVPTerugname(Keuze(LUVPTerugname));
 }

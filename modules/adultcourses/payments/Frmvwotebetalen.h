@@ -147,6 +147,25 @@ public:
     void Save() override;
     bool Modified() override;
 
+    // The tab's values this page edits (false or -1 without a tab).
+    bool GetDoExportTX() const;
+    bool GetGenRefAankoop() const;
+    void SetGenRefAankoop(bool value);
+    bool GetGenRefTerugname() const;
+    void SetGenRefTerugname(bool value);
+    bool GetAddBetalingAankoop() const;
+    void SetAddBetalingAankoop(bool value);
+    bool GetAddBetalingTerugname() const;
+    void SetAddBetalingTerugname(bool value);
+    int GetVPAankoop() const;
+    void SetVPAankoop(int value);
+    int GetVPTerugname() const;
+    void SetVPTerugname(int value);
+    int GetBWAankoop() const;
+    void SetBWAankoop(int value);
+    int GetBWTerugname() const;
+    void SetBWTerugname(int value);
+
     QCheckBox* CBGenRefAankoop = nullptr;
     QCheckBox* CBAddBetalingAankoop = nullptr;
     TQumoLookupEdit* LUBWAankoop = nullptr;

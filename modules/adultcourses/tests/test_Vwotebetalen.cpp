@@ -528,6 +528,8 @@ TEST_F(VwotebetalenTest, ThePreferencePageKeepsTheDefaultsAndHidesTheReferencesW
     frame.SetForm(tab);
     frame.Load();
     EXPECT_FALSE(frame.CBGenRefAankoop->isHidden());
+    EXPECT_TRUE(frame.GetDoExportTX());
+    EXPECT_EQ(frame.GetBWTerugname(), cContant);
     EXPECT_EQ(frame.LUBWTerugname->GetLookupID(), cContant);
     EXPECT_FALSE(frame.Modified());
     frame.CBGenRefAankoop->setChecked(true);
