@@ -22,6 +22,7 @@
 #include "Frmbrowsevwoopleidingen.h"
 #include "Frmvwoinschrijfwizard.h"
 #include "Frmvwobetalingen.h"
+#include "Frmvwotebetalen.h"
 #include "Frmbrowsevwoparticipatieklassen.h"
 #include "Frmvwooverzichtparticipaties.h"
 #include "rtl/Literal.h"
@@ -220,6 +221,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOCursistStageForm>());
     // The payments of an enrolment.
     add(FormClass<TVWOBetalingenForm>());
+    // What an enrolment owes.
+    add(FormClass<TVWOTeBetalenForm>());
     // The teacher overviews: staff in service, their courses and lessons,
     // the teachers of the year and their institution list.
     add(FormClass<TBrowseVWOLesgeversForm>());
