@@ -1,0 +1,72 @@
+-- What the HVN screens of CVO Zonnedal show, after the HVN rows of
+-- zz_vwohvn_demo.sql: the code lists of the HVN rows, the placement states
+-- of the placements there, an applicant whose placement was refused, one
+-- whose name the register has not given yet (with the Davinci call that
+-- asked for it) and one whom HVN reports as enrolled in the two semesters
+-- of the Spanish class of 2028-2029.
+
+INSERT INTO VWOPARAMS (VWA_ID, VWA_TYPE, VWA_CODE, VWA_OMSCHRIJVING) VALUES
+    (94801, 'VWPW', 'GEEN_AANBOD', 'Geen passend aanbod'),
+    (94802, 'VWPW', 'NIET_BEREIKBAAR', 'Kandidaat niet bereikbaar'),
+    (94803, 'VWPS', 'GERESERVEERD', 'Gereserveerd'),
+    (94804, 'VWPS', 'TOEGEWEZEN', 'Toegewezen'),
+    (94805, 'VWPS', 'NT_TOEGEWEZEN', 'Niet toegewezen'),
+    (94806, 'VWPS', 'INGESCHREVEN', 'Ingeschreven'),
+    (94807, 'VWPS', 'NT_INGESCHREVEN', 'Niet ingeschreven'),
+    (94808, 'VWHD', 'SO', 'Diploma secundair onderwijs'),
+    (94809, 'VWHD', 'HO', 'Diploma hoger onderwijs'),
+    (94810, 'VWTV', 'GEEN', 'Geen toelatingsvoorwaarde'),
+    (94811, 'VWWR', 'TRAAG', 'Traag leertempo'),
+    (94812, 'VWWR', 'SNEL', 'Snel leertempo'),
+    (94813, 'VWSM', 'WERK', 'Werkhervatting'),
+    (94814, 'VWPO', 'NEE', 'Plafond niet overschreden'),
+    (94815, 'VWVD', 'EID', 'Belgische identiteitskaart'),
+    (94816, 'VWVBS', 'ONBEPERKT', 'Onbeperkt verblijf');
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VWA_ID) FROM VWOPARAMS)
+ WHERE GEN_NAAM = 'GEN_VWOPARAMS' AND GEN_WAARDE < (SELECT MAX(VWA_ID) FROM VWOPARAMS);
+
+-- The placements of zz_vwohvn_demo.sql get their states: Jakub Nowak is
+-- assigned to NT2 A1 and reserved for Spanish, Sofie Aydin was enrolled.
+UPDATE HVNAANMELDING SET HA_PLAATSINGSSTATUS_FK = 94804, HA_HOOGSTBEHAALDEDIPLOMA_FK = 94808,
+                         HA_WERKRITME_FK = 94811, HA_TOELATINGSVOORWAARDE_FK = 94810, HA_PLAFONDOVERSCHREDEN_FK = 94814,
+                         HA_VERBLIJFSDOCUMENT_FK = 94815
+ WHERE HA_ID = 97503;
+UPDATE HVNAANMELDING SET HA_PLAATSINGSSTATUS_FK = 94806 WHERE HA_ID = 97504;
+UPDATE HVNAANMELDING SET HA_PLAATSINGSSTATUS_FK = 94803 WHERE HA_ID = 97505;
+
+-- Flags: 1 placement refused, 4 a placement, 64 fundable.
+INSERT INTO HVNAANMELDING (HA_ID, HA_SCHOOL_FK, HA_LEERLING_FK, HA_FAMILIENAAM, HA_VOORNAAM, HA_RIJKSREGISTERNUMMER,
+                           HA_GESLACHT, HA_ADRESPOSTCODE, HA_ADRESSTRAAT, HA_ADRESSTRAATNR, HA_ADRESGEMEENTE,
+                           HA_GEBOORTEPLAATS, HA_GEBOORTEDATUM, HA_GEBOORTEDATUMONGEKEND, HA_WERKSITUATIES, HA_FLAGS,
+                           HA_AANTALLESSENPERWEEK, HA_GEWENSTECENTRA, HA_GEWENSTESTARTDATUM, HA_AANMELDINGSDATUM,
+                           HA_MODULEVARIANT_FK, HA_OPLEIDINGSVARIANT_FK, HA_GEWENSTLESMOMENTVLAG, HA_CONCLUSIEDATUM,
+                           HA_PLAATSWEIGERING_FK, HA_IDIDAANMELDING, HA_IDIDPLAATSING, HA_VWOINGMODULEVARIANT_FK,
+                           HA_VWOINGOPLVARIANT_FK, HA_INSCHRIJFGELD, HA_PLAATSINGSSTATUS_FK, HA_RESERVATIEDATUM,
+                           HA_TOEWIJZINGSDATUM, HA_INSCHRIJFDATUM, HA_VWOTARIEF_FK) VALUES
+    (94801, 7701, NULL, 'Diallo', 'Moussa', '93.02.17-421.33', 'M', '9000', 'Sint-Pietersnieuwstraat', '88', 'Gent',
+     'Conakry', '1993-02-17', '-', '2', 1, 3, '034567', '2027-01-11', '2026-11-20', 97401, 97401, 129,
+     '2026-12-01', 94801, 4200000000201, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+    (94802, 7701, NULL, '', '', '95.07.30-118.62', '', '9040', 'Antwerpsesteenweg', '14', 'Sint-Amandsberg',
+     NULL, NULL, '-', '', 0, 2, '034567', '2027-02-01', '2026-12-10', 97402, 97402, 0,
+     NULL, NULL, 4200000000202, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+    (94803, 7701, NULL, 'Peeters', 'Lotte', '90.05.21-262.14', 'V', '9000', 'Overpoortstraat', '3', 'Gent',
+     'Gent', '1990-05-21', '-', '1', 68, 2, '034567', '2028-09-06', '2026-12-02', 97402, 97402, 16384,
+     NULL, NULL, 4200000000203, 5200000000203, 99641, 97404, 120, 94806, '2026-12-04', '2026-12-08', NULL, 97401),
+    (94804, 7701, NULL, 'Peeters', 'Lotte', '90.05.21-262.14', 'V', '9000', 'Overpoortstraat', '3', 'Gent',
+     'Gent', '1990-05-21', '-', '1', 68, 2, '034567', '2029-02-01', '2026-12-02', 97402, 97402, 16384,
+     NULL, NULL, 4200000000204, 5200000000204, 99642, 97404, 120, 94806, '2026-12-04', '2026-12-08', NULL, 97401);
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(HA_ID) FROM HVNAANMELDING)
+ WHERE GEN_NAAM = 'GEN_HVNAANMELDING' AND GEN_WAARDE < (SELECT MAX(HA_ID) FROM HVNAANMELDING);
+
+-- The consultation of the unique person of the registration without a
+-- name, sent and answered without a person.
+INSERT INTO DISCIMUSID (ID_ID, ID_SCHOOL_FK, ID_TYPE, ID_DATA_FK, ID_LEERLING_FK, ID_ID2, ID_ID3, ID_STATUSOBJECT) VALUES
+    (94801, 7701, 1009, 94802, NULL, 4200000000202, NULL, 3);
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(ID_ID) FROM DISCIMUSID)
+ WHERE GEN_NAAM = 'GEN_DISCIMUSID' AND GEN_WAARDE < (SELECT MAX(ID_ID) FROM DISCIMUSID);
+INSERT INTO WEBSERVICECALL (WC_ID, WC_CALLTYPE, WC_CALLSTATUS, WC_CALLFOUTCODE, WC_DISCIMUSID_FK, WC_PERSONEEL_FK,
+                            WC_SCHOOL_FK, WC_AANMAAKDOOR, WC_AANMAAKOP, WC_EERSTECALL, WC_LAATSTECALL, WC_FLAGS) VALUES
+    (94801, 1016, 'V', 'F', 94801, NULL, 7701, 0, '2026-12-10T00:00:00.000', '2026-12-10T09:30:00.000',
+     '2026-12-10T09:30:00.000', 0);
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(WC_ID) FROM WEBSERVICECALL)
+ WHERE GEN_NAAM = 'GEN_WEBSERVICECALL' AND GEN_WAARDE < (SELECT MAX(WC_ID) FROM WEBSERVICECALL);
