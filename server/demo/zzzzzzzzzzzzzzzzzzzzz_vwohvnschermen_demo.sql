@@ -1,5 +1,6 @@
 -- What the HVN screens of CVO Zonnedal show, after the HVN rows of
--- zz_vwohvn_demo.sql: the code lists of the HVN rows, the placement states
+-- zz_vwohvn_demo.sql and the adult-education code lists of the wizard and
+-- the payments: the code lists only the HVN rows use, the placement states
 -- of the placements there, an applicant whose placement was refused, one
 -- whose name the register has not given yet (with the Davinci call that
 -- asked for it) and one whom HVN reports as enrolled in the two semesters
@@ -13,23 +14,18 @@ INSERT INTO VWOPARAMS (VWA_ID, VWA_TYPE, VWA_CODE, VWA_OMSCHRIJVING) VALUES
     (94805, 'VWPS', 'NT_TOEGEWEZEN', 'Niet toegewezen'),
     (94806, 'VWPS', 'INGESCHREVEN', 'Ingeschreven'),
     (94807, 'VWPS', 'NT_INGESCHREVEN', 'Niet ingeschreven'),
-    (94808, 'VWHD', 'SO', 'Diploma secundair onderwijs'),
-    (94809, 'VWHD', 'HO', 'Diploma hoger onderwijs'),
-    (94810, 'VWTV', 'GEEN', 'Geen toelatingsvoorwaarde'),
     (94811, 'VWWR', 'TRAAG', 'Traag leertempo'),
     (94812, 'VWWR', 'SNEL', 'Snel leertempo'),
     (94813, 'VWSM', 'WERK', 'Werkhervatting'),
-    (94814, 'VWPO', 'NEE', 'Plafond niet overschreden'),
-    (94815, 'VWVD', 'EID', 'Belgische identiteitskaart'),
     (94816, 'VWVBS', 'ONBEPERKT', 'Onbeperkt verblijf');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VWA_ID) FROM VWOPARAMS)
  WHERE GEN_NAAM = 'GEN_VWOPARAMS' AND GEN_WAARDE < (SELECT MAX(VWA_ID) FROM VWOPARAMS);
 
 -- The placements of zz_vwohvn_demo.sql get their states: Jakub Nowak is
 -- assigned to NT2 A1 and reserved for Spanish, Sofie Aydin was enrolled.
-UPDATE HVNAANMELDING SET HA_PLAATSINGSSTATUS_FK = 94804, HA_HOOGSTBEHAALDEDIPLOMA_FK = 94808,
-                         HA_WERKRITME_FK = 94811, HA_TOELATINGSVOORWAARDE_FK = 94810, HA_PLAFONDOVERSCHREDEN_FK = 94814,
-                         HA_VERBLIJFSDOCUMENT_FK = 94815
+UPDATE HVNAANMELDING SET HA_PLAATSINGSSTATUS_FK = 94804, HA_HOOGSTBEHAALDEDIPLOMA_FK = 97702,
+                         HA_WERKRITME_FK = 94811, HA_TOELATINGSVOORWAARDE_FK = 98202, HA_PLAFONDOVERSCHREDEN_FK = 98701,
+                         HA_VERBLIJFSDOCUMENT_FK = 97721
  WHERE HA_ID = 97503;
 UPDATE HVNAANMELDING SET HA_PLAATSINGSSTATUS_FK = 94806 WHERE HA_ID = 97504;
 UPDATE HVNAANMELDING SET HA_PLAATSINGSSTATUS_FK = 94803 WHERE HA_ID = 97505;

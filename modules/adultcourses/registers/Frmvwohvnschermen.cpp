@@ -205,6 +205,7 @@ TVWOHVNBasisForm::TVWOHVNBasisForm(QWidget* parent, TSoort soort) : TQumoDBForm(
     FKnoppen->addStretch(1);
 }
 
+// Owns: the wizard this screen opened (it works on this screen's job id).
 TVWOHVNBasisForm::~TVWOHVNBasisForm()
 {
     SilenceData();

@@ -696,7 +696,7 @@ TEST_F(VwohvnschermenTest, TheDetailsOfAPlacementShowItsCodesAndTariffAndPrint)
                                           .arg(ds->FieldByName(S("COMMUNICATIECODE"))->AsString()));
     EXPECT_EQ(ds->FieldByName(S("HA_PLAATSINGSSTATUS"))->AsString(), S("TOEGEWEZEN"));
     EXPECT_EQ(ds->FieldByName(S("HA_HOOGSTEDIPLOMA"))->AsString(), S("SO"));
-    EXPECT_EQ(ds->FieldByName(S("HA_PLAFOND"))->AsString(), S("Plafond niet overschreden"));
+    EXPECT_EQ(ds->FieldByName(S("HA_PLAFOND"))->AsString(), S("Geen plafond"));
     EXPECT_EQ(ds->FieldByName(S("HA_VERBLIJFSDOCUMENT"))->AsString(), S("Belgische identiteitskaart"));
     const QString tarief = ds->FieldByName(S("VTA_TARIEF"))->AsString();
     EXPECT_EQ(tarief, S("%1 %2 %3").arg(ds->FieldByName(S("VTA_CODE"))->AsString(), QString(200, u'x'),
