@@ -11,6 +11,7 @@
 
 #include "Dlgdepartementcalls.h"
 #include "Dlgvwoplaatsingen.h"
+#include "Fravwocursist.h"
 #include "Frawscdisplaylist.h"
 #include "Fravwocursussen.h"
 #include "Fravwoinschrijfwizard.h"
@@ -480,13 +481,18 @@ TEST_F(VwohvnschermenTest, TheWizardGetsTheApplicantsModulesItsOwnJobAndCallsBac
     EXPECT_EQ(wizard->FWizard->VWOCursussenFrame1->DefaultISID, cCentrum);
     EXPECT_FALSE(FDialogs.Texts().contains(S("Er werd maar 1 module gevonden in de lijst")));
 
-    // A second start closes the first wizard and takes a new job.
+    // A second start closes the first wizard and takes a new job; an
+    // applicant HVN linked to a participant starts the wizard on him.
+    Exec(S("UPDATE HVNAANMELDING SET HA_LEERLING_FK = 97401 WHERE HA_ID = 94803"));
     Qumodlg::RunAction([&] { form->BSchrijfIn()->click(); });
     EXPECT_TRUE(eerste.isNull());
     auto* tweede = dynamic_cast<TVWOInschrijfWizardForm*>(form->TheWizardForm.data());
     ASSERT_NE(tweede, nullptr);
     EXPECT_NE(form->IJobID, eersteJob);
     EXPECT_EQ(tweede->JobID, form->IJobID);
+    EXPECT_EQ(tweede->HVNRecord().LeerlingID, 97401);
+    EXPECT_TRUE(tweede->FWizard->InsCursistFrame->CallFromHVN);
+    EXPECT_EQ(tweede->FWizard->InsCursistFrame->CursistID(), 97401);
 
     // After the enrolment: the list again and the wizard's job cleaned.
     Exec(S("INSERT INTO JOBDATA (J_ID, J_JOBTYPE, J_JOBID, J_TYPERECORD) VALUES (999001, 347, %1, 0)")
