@@ -40,6 +40,9 @@ public:
     // Rebuilds the calls from call-log rows and shows both pages.
     void LoadFromDataset(TDataSet* aDataset);
     void ShowList();
+    // Only the page "Overzicht alles", for a record whose calls need no
+    // summary per object.
+    void ShowOverzichtOnly();
     int GetCount() const;
     TWebserviceCallDisplay* GetWSC(int index) const;
     void ClearList();

@@ -25,6 +25,8 @@
 #include "Frmvwotebetalen.h"
 #include "Frmbrowsevwoparticipatieklassen.h"
 #include "Frmvwooverzichtparticipaties.h"
+#include "Frmvwohvnschermen.h"
+#include "Frmvwohvnaanmeldingfiche.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -242,6 +244,11 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TBrowseVWOKlasParticipatiesLeerkrachtForm>());
     add(FormClass<TVWOOverzichtParticipatiesForm>());
     add(FormClass<TVWOOverzichtParticipatiesPerLeerkrachtForm>());
+    // The HVN registrations, placements and enrolments and the details of one row.
+    add(FormClass<TVWOHVNAanmeldingenForm>());
+    add(FormClass<TVWOHVNPlaatsingenForm>());
+    add(FormClass<TVWOHVNInschrijvingenForm>());
+    add(FormClass<TVWOHVNAanmeldingFicheForm>());
     return classes;
 }
 
@@ -264,6 +271,9 @@ void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& 
         if (found != classes.constEnd())
             manager.RegisterDialog(*found, module).Number = dialoog.JobType;
     }
+    // The enrolments HVN reports open after the login when there are any.
+    if (classes.contains(S("TVWOHVNInschrijvingenForm")))
+        Frmvwohvnschermen::RegisterLoginEvent(manager, module);
 }
 
 void RegisterForms(TFormManager& manager)

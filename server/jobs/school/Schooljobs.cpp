@@ -47,6 +47,7 @@
 #include "billing/Leveringidentificatiejobs.h"
 #include "billing/Opvangattestjobs.h"
 #include "adultcourses/Vwoinschrijfwizardjobs.h"
+#include "adultcourses/Vwohvnjobs.h"
 #include "timetabling/Agendaschedulerjobs.h"
 #include "timetabling/Lesverdelingverschiljobs.h"
 #include "adultorg/Vwoklasjobs.h"
@@ -107,6 +108,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Bingeljobs::RegisterBingelJobs(server);
     // The enrolment wizard of adult education.
     Vwoinschrijfwizardjobs::RegisterVwoinschrijfwizardJobs(server);
+    // The HVN screens of adult education.
+    Vwohvnjobs::RegisterVwohvnJobs(server);
     // The class screen of the adult-education structure.
     Vwoklasjobs::RegisterVwoklasJobs(server);
     Vworeceptjobs::RegisterVworeceptJobs(server);
