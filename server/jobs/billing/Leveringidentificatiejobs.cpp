@@ -349,4 +349,39 @@ void RegisterLeveringidentificatieJobs(TEmbeddedServer& server)
     server.RegisterJobHandler(JobLeveringenIdentificatie, std::move(handler));
 }
 
+namespace {
+
+TRun RunVan(qint64 boek, qint64 rekening, const QString& typeIden, qint64 iden)
+{
+    TRun r;
+    r.Boek = boek;
+    r.Rekening = rekening;
+    r.TypeIden = typeIden.trimmed();
+    r.Iden = iden;
+    return r;
+}
+
+} // namespace
+
+qint64 OpenDocument(TEmbeddedSession& session, qint64 boek, qint64 rekening, const QString& typeIden, qint64 iden,
+                    const QDate& datum)
+{
+    QHash<int, qint64> gemaakt;
+    return Document(session, RunVan(boek, rekening, typeIden, iden), datum, gemaakt);
+}
+
+bool PeriodeVergrendeld(TEmbeddedSession& session, qint64 boek, qint64 rekening, const QDate& datum)
+{
+    return PeriodeVast(session, RunVan(boek, rekening, QString(), 0), datum);
+}
+
+bool LijnVast(TEmbeddedSession& session, qint64 lijn)
+{
+    QSqlQuery q = session.Exec(S("SELECT CASE WHEN %1 OR %2 THEN 1 ELSE 0 END FROM COMMDET L "
+                                 "JOIN COMMDOC D ON D.CD_ID = L.CDD_COMMDOCUMENT_FK WHERE L.CDD_ID = :LIJN")
+                                   .arg(S(cGefactureerd), S(cAfgesloten)),
+                               {{S("LIJN"), lijn}});
+    return q.next() && q.value(0).toInt() == 1;
+}
+
 } // namespace Leveringidentificatiejobs

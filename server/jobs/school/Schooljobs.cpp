@@ -45,6 +45,7 @@
 #include "billing/Groepsgewijsjobs.h"
 #include "billing/Isosimportjobs.h"
 #include "billing/Leveringidentificatiejobs.h"
+#include "billing/Horizontaleleveringjobs.h"
 #include "billing/Opvangattestjobs.h"
 #include "adultcourses/Vwoinschrijfwizardjobs.h"
 #include "timetabling/Agendaschedulerjobs.h"
@@ -98,6 +99,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Groepsgewijsjobs::RegisterGroepsgewijsJobs(server);
     Isosimportjobs::RegisterIsosimportJobs(server);
     Leveringidentificatiejobs::RegisterLeveringidentificatieJobs(server);
+    Horizontaleleveringjobs::RegisterHorizontaleleveringJobs(server);
     Opvangattestjobs::RegisterOpvangattestJobs(server);
     Toelatingsvoorwaardenjobs::RegisterToelatingsvoorwaardenJobs(server);
     Discimusrrjobs::RegisterDiscimusrrJobs(server);
