@@ -107,7 +107,9 @@ QDateEdit* Datum(QWidget* parent, const char* name)
     edit->setObjectName(S(name));
     edit->setDisplayFormat(S("dd/MM/yyyy"));
     edit->setCalendarPopup(true);
+    // Empty until the date page gives it the work date.
     edit->setMinimumDate(QDate(1899, 12, 30));
+    edit->setDate(QDate(1899, 12, 30));
     return edit;
 }
 
@@ -344,6 +346,7 @@ TBLeveringenSCForm::TBLeveringenSCForm(QWidget* parent)
     LULijstArtikelen->OnChange = [this] {
         if (PCMain->currentIndex() == pArtikelen)
             ToonArtikelen();
+        WerkBij();
     };
     artikelen.Kop->addWidget(new QLabel(S("Lijst artikelen"), artikelen.Pagina));
     artikelen.Kop->addWidget(LULijstArtikelen, 1);

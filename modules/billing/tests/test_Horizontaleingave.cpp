@@ -248,6 +248,11 @@ TEST_F(HorizontaleIngaveTest, AStaffBookSendsPAndKeepsTheLoadedTargetGroupWhenTo
                         .arg(form->JobId()))
                   .toInt(),
               0);
+    // The dates start on the work date.
+    form->BTVolgende->click();
+    ASSERT_EQ(form->Pagina(), TBLeveringenSCForm::pDatum);
+    EXPECT_EQ(form->DEVanaf->date(), QDate(2026, 12, 17));
+    EXPECT_EQ(form->DETot->date(), QDate(2026, 12, 17));
     const int job = form->JobId();
     EXPECT_TRUE(form->CloseForm());
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(job)).toInt(), 0);
