@@ -192,6 +192,14 @@ ToDetailboekSelLevBLeveringenForm::ToDetailboekSelLevBLeveringenForm(QWidget* pa
     AddFormLink(S("Aanmaak"), S("&Aanmaak"), S("TBLeveringenSCForm"), false);
 }
 
+void ToDetailboekSelLevBLeveringenForm::showEvent(QShowEvent* event)
+{
+    // The base shows the sub-dossier again where the dossier has them.
+    ToDetailboekSelForm::showEvent(event);
+    if (CDSDetailboeken->Active())
+        CDSDetailboeken->HideFields({"DSA_CODE"});
+}
+
 // --- TBLeveringenSCForm
 
 TBLeveringenSCForm::TBLeveringenSCForm(QWidget* parent)

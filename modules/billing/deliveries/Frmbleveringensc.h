@@ -73,6 +73,9 @@ class ToDetailboekSelLevBLeveringenForm : public ToDetailboekSelForm
     QUMO_FORM_CLASS(ToDetailboekSelLevBLeveringenForm)
 public:
     explicit ToDetailboekSelLevBLeveringenForm(QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 class TBLeveringenSCForm : public TQumoDBForm

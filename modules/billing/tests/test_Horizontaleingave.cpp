@@ -161,6 +161,8 @@ TEST_F(HorizontaleIngaveTest, OpensFromItsMenuUnderItsBookBrowse)
     EXPECT_EQ(boeken->Caption(), S("Fact : Leveringen-Horizontale ingave en wijziging : detailboeken"));
     EXPECT_EQ(boeken->TabCaption(), S("Detailboeken"));
     EXPECT_EQ(boeken->Group(), S("Horizontale ingave en wijziging"));
+    // Only code and description, also once the list shows.
+    boeken->show();
     for (const char* veld : {"P_OMSCHRIJVING", "TYPEDETAILBOEK", "DB_TYPEIDEN", "DSA_CODE"})
         EXPECT_FALSE(boeken->CDSDetailboeken->FieldByName(S(veld))->Visible()) << veld;
     EXPECT_TRUE(boeken->CDSDetailboeken->FieldByName(S("DB_CODE"))->Visible());
