@@ -495,6 +495,26 @@ TEST_F(HorizontaleIngaveTest, TypedQuantitiesBecomeDeliveryLines)
               QStringList{S("2027|1|2027-01-31|20000")});
 }
 
+TEST_F(HorizontaleIngaveTest, TheColumnsPerArticleGoBackToTheirArticleAndDate)
+{
+    TBLeveringenSCForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    Boek(form, "L1");
+    // Per article every date: SOEP 1/12..3/12, then WARM 1/12..3/12.
+    NaarIngave(form, QDate(2026, 12, 1), QDate(2026, 12, 3), 1);
+    EXPECT_EQ(form->JobData3().value(6).toInt(), 1);
+    const int lars = Rij(form, 4);
+    EXPECT_EQ(Kolom(form, "SOEP", QDate(2026, 12, 3)), 6);
+    EXPECT_EQ(Kolom(form, "WARM", QDate(2026, 12, 1)), 7);
+    EXPECT_EQ(form->Celtekst(Kolom(form, "WARM", QDate(2026, 12, 2)), lars), S("1"));
+    Typ(form, 6, lars, S("4"));
+    Typ(form, 7, lars, S("1"));
+    form->BTVerwerken->click();
+    EXPECT_EQ(Lijnen(4, "2026-12-03"), (QStringList{S("SOEP|40000|9000|36000|1893")}));
+    EXPECT_EQ(Lijnen(4, "2026-12-01"), (QStringList{S("WARM|10000|41000|41000|1893")}));
+    EXPECT_EQ(Lijnen(4, "2026-12-02"), (QStringList{S("WARM|10000|41000|41000|1893")}));
+}
+
 TEST_F(HorizontaleIngaveTest, InvoicedLinesAndClosedMonthsAreRefused)
 {
     TBLeveringenSCForm* form = Open();
