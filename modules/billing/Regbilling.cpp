@@ -34,6 +34,7 @@
 #include "deliveries/Frmidenlevsc.h"
 #include "deliveries/Frmoidenlevdbk.h"
 #include "deliveries/Frmoidenlevsc.h"
+#include "deliveries/Frmbleveringensc.h"
 #include "payments/Frmfin.h"
 #include "attest/Frmopvang.h"
 #include "widgets/Formmanager.h"
@@ -310,6 +311,8 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TfDFinDetForm>(),
         FormClass<ToPaymDetailForm>(),
         FormClass<TOpvangForm>(),
+        FormClass<TBLeveringenSCForm>(),
+        FormClass<ToDetailboekSelLevBLeveringenForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

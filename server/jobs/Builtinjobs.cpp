@@ -39,6 +39,7 @@
 #include "Groepselectiejobs.h"
 #include "Aanmaningjobs.h"
 #include "Zoekfactuurjobs.h"
+#include "Artikellijstjobs.h"
 #include "Rapportmodeljobs.h"
 #include "Wizardvakkenmodeljobs.h"
 #include "Rapportopmerkingjobs.h"
@@ -209,6 +210,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     // The reminders of open documents and the invoice search.
     Aanmaningjobs::RegisterAanmaningJobs(server);
     Zoekfactuurjobs::RegisterZoekfactuurJobs(server);
+    // The articles of an article list for the horizontal delivery entry.
+    Artikellijstjobs::RegisterArtikellijstJobs(server);
     Kalenderjobs::RegisterKalenderJobs(server);
     // Register numbers and removals from the department's pupil register.
     Stamboekjobs::RegisterStamboekJobs(server);

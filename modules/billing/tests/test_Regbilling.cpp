@@ -101,6 +101,7 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                         S("TGroepDelSCLevForm Facturatie Leveringen|Groepsgewijs|Verwijdering detaillijnen"),
                         S("TGroepModSCLevForm Facturatie Leveringen|Groepsgewijs|Wijziging detaillijnen"),
                         S("TDelCommCSCLevForm Facturatie Leveringen|Groepsgewijs|Verwijdering documenten"),
+                        S("TBLeveringenSCForm Facturatie Leveringen|Groepsgewijs|Horizontale ingave en wijziging"),
                         S("ToDBkV5SCForm Facturatie Facturen/creditnota's|Per factuur"),
                         S("ToDBkV6SCForm Facturatie Facturen/creditnota's|Per creditnota"),
                         S("TVerzamelSCForm Facturatie Facturen/creditnota's|Voorbereiding facturen vanuit leveringen"),

@@ -45,6 +45,7 @@
 #include "billing/Groepsgewijsjobs.h"
 #include "billing/Isosimportjobs.h"
 #include "billing/Leveringidentificatiejobs.h"
+#include "billing/Horizontaleleveringjobs.h"
 #include "billing/Opvangattestjobs.h"
 #include "adultcourses/Vwoinschrijfwizardjobs.h"
 #include "adultcourses/Vwohvnjobs.h"
@@ -99,6 +100,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Groepsgewijsjobs::RegisterGroepsgewijsJobs(server);
     Isosimportjobs::RegisterIsosimportJobs(server);
     Leveringidentificatiejobs::RegisterLeveringidentificatieJobs(server);
+    Horizontaleleveringjobs::RegisterHorizontaleleveringJobs(server);
     Opvangattestjobs::RegisterOpvangattestJobs(server);
     Toelatingsvoorwaardenjobs::RegisterToelatingsvoorwaardenJobs(server);
     Discimusrrjobs::RegisterDiscimusrrJobs(server);
