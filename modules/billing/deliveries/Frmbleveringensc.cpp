@@ -1,6 +1,8 @@
 #include "deliveries/Frmbleveringensc.h"
 #include "books/Hoofdgroep.h"
+#include "books/Rekeningperiodes.h"
 #include "criteria/Groepselectie.h"
+#include "criteria/Velden.h"
 #include "documents/Documentregels.h"
 
 #include "Adminprefs.h"
@@ -64,7 +66,8 @@ QString Datumtekst(const QDate& datum)
 namespace {
 
 using Frmbleveringensc::TAanwezigheid;
-using Groepselectie::Knop;
+using Velden::Knop;
+using Velden::Paar;
 
 constexpr auto cRekeningenProvider = "DSPRekeningen";
 constexpr auto cCriteriaProvider = "DSPCriterias";
@@ -103,24 +106,11 @@ QComboBox* Keuze(QWidget* parent, const char* name, std::initializer_list<const 
 
 QDateEdit* Datum(QWidget* parent, const char* name)
 {
-    auto* edit = new QDateEdit(parent);
-    edit->setObjectName(S(name));
-    edit->setDisplayFormat(S("dd/MM/yyyy"));
-    edit->setCalendarPopup(true);
+    QDateEdit* edit = Velden::Datum(parent, name);
     // Empty until the date page gives it the work date.
     edit->setMinimumDate(QDate(1899, 12, 30));
     edit->setDate(QDate(1899, 12, 30));
     return edit;
-}
-
-QWidget* Paar(QWidget* parent, QWidget* links, QWidget* rechts)
-{
-    auto* rij = new QWidget(parent);
-    auto* layout = new QHBoxLayout(rij);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(links);
-    layout->addWidget(rechts, 1);
-    return rij;
 }
 
 qint64 IdOf(const TDataSet& dataSet, const char* field)
@@ -580,17 +570,7 @@ void TBLeveringenSCForm::DetailboekGekozen()
 
 void TBLeveringenSCForm::SchooljaarGewijzigd()
 {
-    const QString jaar = EDSchooljaar->text().trimmed();
-    if (!jaar.isEmpty() && jaar.size() != 4)
-        return;
-    bool getal = true;
-    jaar.toInt(&getal);
-    const QString filter = jaar.isEmpty() || !getal ? QString() : S("AC_Year = %1").arg(jaar);
-    if (filter == CDSRekeningen->Filter() && CDSRekeningen->Filtered() == !filter.isEmpty())
-        return;
-    CDSRekeningen->SetFilter(filter);
-    CDSRekeningen->SetFiltered(!filter.isEmpty());
-    LURekeningperiode->SetLookupID(-1);
+    Rekeningperiodes::VolgSchooljaar(*CDSRekeningen, LURekeningperiode, EDSchooljaar->text());
 }
 
 void TBLeveringenSCForm::RekeningVerlaten()
@@ -863,7 +843,7 @@ void TBLeveringenSCForm::BouwGrid()
     CDSArtikelen->First();
 
     GAantallen->SetEditorMode(false);
-    GAantallen->SetColCount(cVasteKolommen + FAantalArtikelen * FAantalDatums + (FAantalArtikelen * FAantalDatums ? 0 : 1));
+    GAantallen->SetColCount(cVasteKolommen + FAantalArtikelen * FAantalDatums + (FAantalArtikelen * FAantalDatums != 0 ? 0 : 1));
     GAantallen->SetRowCount(cVasteRijen + FAantalIdentificaties + (FAantalIdentificaties ? 0 : 1));
     GAantallen->SetFixedCols(cVasteKolommen);
     GAantallen->SetFixedRows(cVasteRijen);

@@ -1,4 +1,5 @@
 #include "deliveries/Frmidenlevsc.h"
+#include "books/Rekeningperiodes.h"
 #include "documents/Documentregels.h"
 
 #include "Adminprefs.h"
@@ -466,15 +467,7 @@ void TIdenLevSCForm::ToonTotaal()
 
 void TIdenLevSCForm::SchooljaarGewijzigd()
 {
-    const QString jaar = EDSchooljaar->text().trimmed();
-    if (!jaar.isEmpty() && jaar.size() != 4)
-        return;
-    const QString filter = jaar.isEmpty() ? QString() : S("AC_Year = %1").arg(jaar);
-    if (filter == CDSRekeningen->Filter() && CDSRekeningen->Filtered() == !jaar.isEmpty())
-        return;
-    CDSRekeningen->SetFilter(filter);
-    CDSRekeningen->SetFiltered(!jaar.isEmpty());
-    LURekeningperiode->SetLookupID(-1);
+    Rekeningperiodes::VolgSchooljaar(*CDSRekeningen, LURekeningperiode, EDSchooljaar->text());
 }
 
 void TIdenLevSCForm::RekeningGekozen()

@@ -1,5 +1,6 @@
 #include "groupwise/Frmgroep.h"
 #include "books/Hoofdgroep.h"
+#include "books/Rekeningperiodes.h"
 #include "criteria/Groepselectie.h"
 #include "criteria/Velden.h"
 #include "documents/Documentregels.h"
@@ -873,15 +874,7 @@ void TGroepForm::CheckVergrendeling()
 
 void TGroepForm::SchooljaarGewijzigd()
 {
-    const QString jaar = EDSchooljaar->text().trimmed();
-    if (!jaar.isEmpty() && jaar.size() != 4)
-        return;
-    const QString filter = jaar.isEmpty() ? QString() : S("AC_Year = %1").arg(jaar);
-    if (filter == CDSRekeningen->Filter() && CDSRekeningen->Filtered() == !jaar.isEmpty())
-        return;
-    CDSRekeningen->SetFilter(filter);
-    CDSRekeningen->SetFiltered(!jaar.isEmpty());
-    LURekeningperiode->SetLookupID(-1);
+    Rekeningperiodes::VolgSchooljaar(*CDSRekeningen, LURekeningperiode, EDSchooljaar->text());
 }
 
 void TGroepForm::RekeningGekozen()

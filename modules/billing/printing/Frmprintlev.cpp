@@ -1,5 +1,6 @@
 #include "printing/Frmprintlev.h"
 #include "books/Hoofdgroep.h"
+#include "books/Rekeningperiodes.h"
 #include "criteria/Velden.h"
 #include "printing/Afdrukregels.h"
 #include "printing/Leveringregels.h"
@@ -263,15 +264,8 @@ void TPrintLevForm::LeesBoekAttributen()
 
 void TPrintLevForm::ESchooljaarChange()
 {
-    const QString jaar = EDSchooljaar->text().trimmed();
-    if (!jaar.isEmpty() && jaar.size() != 4)
+    if (!Rekeningperiodes::VolgSchooljaar(*CDSRekeningen, LURekeningperiode, EDSchooljaar->text()))
         return;
-    const QString filter = jaar.isEmpty() ? QString() : S("AC_Year = ") + jaar;
-    if (filter != CDSRekeningen->Filter()) {
-        LURekeningperiode->SetLookupID(-1);
-        CDSRekeningen->SetFilter(filter);
-        CDSRekeningen->SetFiltered(!jaar.isEmpty());
-    }
     LURekeningperiode->SetLookupDataSet(CDSRekeningen, S("AC_ID"), S("AC_CODE"));
 }
 

@@ -1,5 +1,6 @@
 #include "reminders/Frmopenfact.h"
 #include "books/Hoofdgroep.h"
+#include "books/Rekeningperiodes.h"
 #include "criteria/Groepselectie.h"
 #include "criteria/Velden.h"
 #include "reminders/Aanmaningregels.h"
@@ -705,16 +706,7 @@ void TOpenFactForm::DocumentenVanGewijzigd()
 void TOpenFactForm::SchooljaarGewijzigd()
 {
     FRefreshResultaat = true;
-    const QString jaar = EDSchooljaar->text().trimmed();
-    if (!jaar.isEmpty() && jaar.size() != 4)
-        return;
-    const QString filter = jaar.isEmpty() ? QString() : S("AC_Year = ") + jaar;
-    if (filter == FRekeningFilter)
-        return;
-    FRekeningFilter = filter;
-    CDSRekeningen->SetFilter(filter);
-    CDSRekeningen->SetFiltered(!filter.isEmpty());
-    LURekeningperiode->SetLookupID(-1);
+    Rekeningperiodes::VolgSchooljaar(*CDSRekeningen, LURekeningperiode, EDSchooljaar->text());
 }
 
 void TOpenFactForm::PaginaGetoond(int index)

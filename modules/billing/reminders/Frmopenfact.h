@@ -192,7 +192,6 @@ private:
     QString FMailTitel, FMailInhoud;
     QString FFormulier;
     QString FTypeDetailboek = QStringLiteral("5");
-    QString FRekeningFilter;
     // The report being printed.
     QString FRapport;
 

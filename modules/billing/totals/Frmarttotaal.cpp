@@ -1,5 +1,6 @@
 #include "totals/Frmarttotaal.h"
 #include "books/Hoofdgroep.h"
+#include "books/Rekeningperiodes.h"
 #include "criteria/Groepselectie.h"
 #include "criteria/Velden.h"
 #include "totals/Totaalregels.h"
@@ -317,16 +318,10 @@ void TArtTotaalForm::WijzigingDoelgroep()
 void TArtTotaalForm::ESchooljaarChange()
 {
     const QString jaar = EDSchooljaar->text().trimmed();
-    if (!jaar.isEmpty() && jaar.size() != 4)
+    if (!Rekeningperiodes::VolgSchooljaar(*CDSRekeningen, LURekeningperiode, jaar))
         return;
     if (!jaar.isEmpty())
         FSchooljaar = jaar;
-    const QString filter = jaar.isEmpty() ? QString() : S("AC_Year = ") + jaar;
-    if (filter != CDSRekeningen->Filter()) {
-        LURekeningperiode->SetLookupID(-1);
-        CDSRekeningen->SetFilter(filter);
-        CDSRekeningen->SetFiltered(!jaar.isEmpty());
-    }
     LURekeningperiode->SetLookupDataSet(CDSRekeningen, S("AC_ID"), S("AC_CODE"));
 }
 
