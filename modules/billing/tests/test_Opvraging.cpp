@@ -7,7 +7,10 @@
 
 #include "Moduletest.h"
 #include "Pdftext.h"
+#include "books/Frmodbk.h"
 #include "documents/Frmfdocument.h"
+#include "documents/Frmodocumenten.h"
+#include "payments/Frmfin.h"
 #include "payments/Frmopvraging.h"
 #include "rtl/Literal.h"
 
@@ -399,4 +402,30 @@ TEST_F(OpvragingTest, TheStaffReportsGiveTheirKindAndNoInstitution)
     for (const char* p : {"Naam=Van Acker Katrien", "Instelling= ", "CD_TypeIden=P", "CD_Iden_FK=1"})
         EXPECT_TRUE(params.contains(S(p))) << p << ": " << params.join(S("; ")).toStdString();
     EXPECT_TRUE(Pdftext::Text(dir.filePath(S("open.pdf"))).contains(S("2025320001")));
+}
+
+TEST_F(OpvragingTest, BetalingenOfTheInvoiceListOpensThePaymentsOfTheInvoice)
+{
+    // Wout's invoice of November 2025 in A5, paid in part through F1.
+    auto* overzicht = dynamic_cast<ToDBkV5SCForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, S("ToDBkV5SCForm")));
+    ASSERT_NE(overzicht, nullptr);
+    overzicht->show();
+    auto* selectie = dynamic_cast<TQumoDBForm*>(overzicht->GetMasterBrowserForm());
+    ASSERT_NE(selectie, nullptr);
+    ASSERT_TRUE(selectie->MainDataSet()->Locate(S("MG_ID"), 0));
+    ASSERT_TRUE(overzicht->CDSDetailboeken->Locate(S("DB_CODE"), S("A5")));
+    auto* periodes = dynamic_cast<ToDPerV5SCForm*>(overzicht->OpenFormLink(S("Periodes")));
+    ASSERT_NE(periodes, nullptr);
+    ASSERT_TRUE(periodes->CDSPeriodes->Locate(S("CD_YEAR;CD_MONTH"), QVariantList{2025, 11}));
+    auto* documenten = dynamic_cast<ToDDocSCv5Form*>(periodes->OpenFormLink(S("Documenten")));
+    ASSERT_NE(documenten, nullptr);
+    ASSERT_TRUE(documenten->CDSDocumenten->Locate(S("CD_DOCUMENT"), 2025300002));
+    auto* betalingen = dynamic_cast<ToPaymDetailForm*>(documenten->OpenFormLink(S("Betalingen")));
+    ASSERT_NE(betalingen, nullptr);
+    QStringList rijen;
+    for (betalingen->CDSBetalingen->First(); !betalingen->CDSBetalingen->Eof(); betalingen->CDSBetalingen->Next())
+        rijen << betalingen->CDSBetalingen->FieldByName(S("DB_CODE"))->AsString() + S(" ")
+                     + betalingen->CDSBetalingen->FieldByName(S("PD_DOCUMENT"))->AsString() + S(" ")
+                     + betalingen->CDSBetalingen->FieldByName(S("PDD_LOCALAMOUNT"))->DisplayText();
+    EXPECT_EQ(rijen, QStringList{S("F1 2 5,00")});
 }
