@@ -266,6 +266,11 @@ TEST_F(OpvangattestTest, TheEditRulesOfNumbersAndAmounts)
     EXPECT_EQ(form->EOpvang[1]->text(), S("0207437468"));
     Zet(form->EAfzender[0], S("0207.437.468.99"));
     EXPECT_EQ(form->EAfzender[0]->text(), S("0207437468"));
+    // The governing body's number (a column of ten) is filled without its dots.
+    Exec(S("UPDATE INRICHTENDEMACHT SET IM_ONDERNEMINGSNUMMER = '207.437.46' WHERE IM_ID = 1"));
+    form->CBUitDatabase->setChecked(true);
+    EXPECT_EQ(form->EAfzender[1]->text(), S("Scholengroep Zonnedal vzw"));
+    EXPECT_EQ(form->EAfzender[0]->text(), S("20743746"));
     // Amounts take digits and "," only.
     for (QLineEdit* edit : {form->EGemiddeld, form->EMaximum}) {
         const QValidator* v = edit->validator();
