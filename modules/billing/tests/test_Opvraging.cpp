@@ -5,6 +5,7 @@
 // documents, invoices and open invoices of a person with their fiche, and
 // the reports with their parameters.
 
+#include "Iscolor.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
 #include "books/Frmodbk.h"
@@ -15,6 +16,7 @@
 #include "rtl/Literal.h"
 
 #include "db/Qumoclientdataset.h"
+#include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
 
 #include <QFile>
@@ -428,4 +430,27 @@ TEST_F(OpvragingTest, BetalingenOfTheInvoiceListOpensThePaymentsOfTheInvoice)
                      + betalingen->CDSBetalingen->FieldByName(S("PD_DOCUMENT"))->AsString() + S(" ")
                      + betalingen->CDSBetalingen->FieldByName(S("PDD_LOCALAMOUNT"))->DisplayText();
     EXPECT_EQ(rijen, QStringList{S("F1 2 5,00")});
+}
+
+TEST_F(OpvragingTest, TheRowsOfTheInstitutionsAndPupilsTakeTheInstitutionsColour)
+{
+    auto* lijst = Leerlingen(3);
+    ASSERT_NE(lijst, nullptr);
+    auto* instellingen = dynamic_cast<ToInstellingLLForm*>(lijst->GetMasterBrowserForm());
+    ASSERT_NE(instellingen, nullptr);
+    const int instelling = instellingen->CDSInstellingen->FieldByName(S("IS_ID"))->AsInteger();
+    const QColor kleur = Iscolor::ColorToQColor(Iscolor::GetISColorFromID(instelling));
+    ASSERT_GE(lijst->CDSPersonen->RecordCount(), 2);
+    // A row other than the current one is painted in its institution's colour.
+    lijst->CDSPersonen->First();
+    const auto achtergrond = [](TQumoDBgrid* grid, int rij) {
+        return grid->model()->data(grid->model()->index(rij, 0), Qt::BackgroundRole);
+    };
+    EXPECT_EQ(achtergrond(lijst->GRPersonen, 1).value<QColor>(), kleur);
+    EXPECT_FALSE(achtergrond(lijst->GRPersonen, 0).isValid());
+    const int rij = instellingen->CDSInstellingen->RecNo() - 1;
+    instellingen->CDSInstellingen->First();
+    if (rij > 0) {
+        EXPECT_EQ(achtergrond(instellingen->GRInstellingen, rij).value<QColor>(), kleur);
+    }
 }
