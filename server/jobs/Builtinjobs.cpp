@@ -33,6 +33,7 @@
 #include "Leegmaakjobs.h"
 #include "Pomjobs.h"
 #include "Domicilnrjobs.h"
+#include "Opvragingjobs.h"
 #include "Afdrukdocumentjobs.h"
 #include "Leveringoverzichtjobs.h"
 #include "Totaaljobs.h"
@@ -203,6 +204,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Leegmaakjobs::RegisterLeegmaakJobs(server);
     Pomjobs::RegisterPomJobs(server);
     Domicilnrjobs::RegisterDomicilNrJobs(server);
+    // The invoices and payments per pupil and per staff member.
+    Opvragingjobs::RegisterOpvragingJobs(server);
     Afdrukdocumentjobs::RegisterAfdrukdocumentJobs(server);
     Groepselectiejobs::RegisterGroepselectieJobs(server);
     Leveringoverzichtjobs::RegisterLeveringoverzichtJobs(server);

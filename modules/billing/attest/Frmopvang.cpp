@@ -9,6 +9,7 @@
 #include "net/Massmailer.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
+#include "report/Reportoutput.h"
 #include "rtl/Format.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
@@ -1106,6 +1107,13 @@ void TOpvangForm::Verzenden()
             Qumostatus::PopCursor();
         }
     };
+    // The attachments are printed while sending: the switch of fonts in
+    // exported PDF files comes back as it was, also when a mail fails.
+    struct TLettertypes
+    {
+        bool Waarde = Reportoutput::ExportEmbeddedFonts();
+        ~TLettertypes() { Reportoutput::SetExportEmbeddedFonts(Waarde); }
+    } lettertypes;
     Qumostatus::PushCursor();
     FMailer->StartSending();
     {
@@ -1226,7 +1234,10 @@ void TOpvangForm::MaakBelcotax()
         CDSFiche->ParamByName(S("J_JOBID"))->SetValue(FJobId);
         gemaakt = writer.CreateBelcotaxXML(TBelcotaxType::btKinderopvang, *CDSFiche, FErrors);
     }
+    // The list keeps its selected line and its top line where it can.
     const int geselecteerd = LBErrors->currentRow();
+    const QModelIndex boven = LBErrors->indexAt(QPoint(0, 0));
+    const int bovenste = boven.isValid() ? boven.row() : -1;
     LBErrors->clear();
     LBErrors->addItems(FErrors);
     ToonBelcotaxPaginas();
@@ -1238,8 +1249,11 @@ void TOpvangForm::MaakBelcotax()
         voorstel.replace(S(".xml"), S("_Errors.txt"));
         EErrorBestand->setText(voorstel);
         PCMain->setCurrentIndex(pgErrors);
-        if (geselecteerd >= 0 && geselecteerd < LBErrors->count())
-            LBErrors->setCurrentRow(geselecteerd);
+        LBErrors->setCurrentRow(geselecteerd >= 0 && geselecteerd < LBErrors->count() ? geselecteerd : 0);
+        if (bovenste >= 0 && bovenste < LBErrors->count())
+            LBErrors->scrollToItem(LBErrors->item(bovenste), QAbstractItemView::PositionAtTop);
+        else
+            LBErrors->scrollToTop();
         Qumodlg::ShowMessage((gemaakt ? S("Niet alle fiches konden gemaakt worden.")
                                       : S("De belcotax-XML kon niet gemaakt worden.")) +
                              S(cFoutenTab));
