@@ -1,4 +1,5 @@
 #include "attest/Frmopvang.h"
+#include "criteria/Velden.h"
 
 #include "Adminprefs.h"
 #include "Frmzoekleerling.h"
@@ -93,12 +94,7 @@ QLineEdit* Edit(QWidget* parent, const QString& name)
     return edit;
 }
 
-QPushButton* Knop(QWidget* parent, const char* name, const char* caption)
-{
-    auto* knop = new QPushButton(S(caption), parent);
-    knop->setObjectName(S(name));
-    return knop;
-}
+using Velden::Knop;
 
 QComboBox* JaNee(QWidget* parent, const char* name)
 {
@@ -463,16 +459,21 @@ TOpvangForm::TOpvangForm(QWidget* parent)
     connect(BBewaar, &QPushButton::clicked, this, Guarded([this] { BewaarErrors(); }));
     for (QLineEdit* e : {EVanJaar, EVanMaand, ETotJaar, ETotMaand})
         connect(e, &QLineEdit::textChanged, this, [this] { ActieUpdate(); });
+    FMasterBron.OnEvent = [this](TDataEvent event, TField*) {
+        TDataSource* bron = FMasterBron.Source();
+        if (bron && (event == deRecordChange || event == deDataSetChange || event == deDataSetScroll
+                     || event == deLayoutChange))
+            Guarded([this, bron] { MasterGewijzigd(*bron, nullptr); })();
+    };
     CheckBoxRegels();
     ActieUpdate();
 }
 
-// Owns: the data-change handler taken from the master source, given back here.
+// Owns: the mass mailer.
 TOpvangForm::~TOpvangForm()
 {
     SilenceData();
-    if (FMasterBron)
-        FMasterBron->OnDataChange = FVorigeDataChange;
+    FMasterBron.SetSource(nullptr);
 }
 
 int TOpvangForm::MaxDagtariefInCent(const QString& text)
@@ -569,20 +570,11 @@ void TOpvangForm::showEvent(QShowEvent* event)
 void TOpvangForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    if (FMasterBron)
-        FMasterBron->OnDataChange = FVorigeDataChange;
-    FMasterBron = master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr;
-    FVorigeDataChange = nullptr;
-    if (FMasterBron) {
-        FVorigeDataChange = FMasterBron->OnDataChange;
-        FMasterBron->OnDataChange = [this](TDataSource& source, TField* field) {
-            if (FVorigeDataChange)
-                FVorigeDataChange(source, field);
-            Guarded([this, &source, field] { MasterGewijzigd(source, field); })();
-        };
+    FMasterBron.SetSource(master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr);
+    if (TDataSource* bron = FMasterBron.Source()) {
         if (TQumoForm* browse = GetMasterBrowserForm())
             browse->SetGroup(Group());
-        Guarded([this] { MasterGewijzigd(*FMasterBron, nullptr); })();
+        Guarded([this, bron] { MasterGewijzigd(*bron, nullptr); })();
     }
 }
 
