@@ -24,6 +24,7 @@
 #include "Frmvwobetalingen.h"
 #include "Frmbrowsevwoparticipatieklassen.h"
 #include "Frmvwooverzichtparticipaties.h"
+#include "Frmvwofichecursist.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -239,6 +240,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TBrowseVWOKlasParticipatiesLeerkrachtForm>());
     add(FormClass<TVWOOverzichtParticipatiesForm>());
     add(FormClass<TVWOOverzichtParticipatiesPerLeerkrachtForm>());
+    // The participant file.
+    add(FormClass<TVWOFicheCursistForm>());
     return classes;
 }
 
