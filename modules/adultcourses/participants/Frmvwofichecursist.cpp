@@ -35,6 +35,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -140,6 +141,12 @@ TVWOFicheCursistForm::TVWOFicheCursistForm(QWidget* parent)
     AddReportDef(S("RVA C98"), S("rvac98.arf"));
     AddReportDef(S("Medisch attest"), S("VWOMedischAttest.arf"));
     SetSaveOnPrint(true);
+    SetStatusFields({S("LL_NAAM"), S("LL_VOORNAAM")});
+    SetRecordDescriptionEvent(FFiche, [](TDataSet& dataSet) {
+        return S("Cursist fiche %1 %2")
+            .arg(dataSet.FieldByName(S("LL_NAAM"))->AsString(), dataSet.FieldByName(S("LL_VOORNAAM"))->AsString())
+            .trimmed();
+    });
 
     FFotoMgr = new TLeerlingFotoManager(this);
     FFotoMgr->SetFormName(ClassName());
@@ -391,6 +398,24 @@ void TVWOFicheCursistForm::BuildControls()
         }
     }
 
+    // The photo's file, picked in the photo folder.
+    {
+        auto* box = new QWidget(this);
+        auto* boxLayout = new QHBoxLayout(box);
+        boxLayout->setContentsMargins(0, 0, 0, 0);
+        auto* foto = new TQumoDBEdit(box);
+        foto->setObjectName(S("EDFoto"));
+        foto->Bind(FDSFiche, S("LL_FOTO"));
+        auto* kies = new QToolButton(box);
+        kies->setObjectName(S("BFoto"));
+        kies->setText(S("..."));
+        kies->setToolTip(S("Foto kiezen"));
+        connect(kies, &QToolButton::clicked, this, Guarded([this] { KiesFoto(); }));
+        boxLayout->addWidget(foto, 1);
+        boxLayout->addWidget(kies);
+        rechts->addRow(label("LL_FOTO"), box);
+    }
+
     // The photo, with the cabinet's actions in its context menu.
     FFoto = new QLabel(this);
     FFoto->setObjectName(S("IMFoto"));
@@ -440,7 +465,7 @@ void TVWOFicheCursistForm::BindFields(TDataSet& dataSet)
                               {"LA_STRAATBUS", "Bus"},
                               {"LA_TELEFOON", "Telefoon"},
                               {"LL_GSM", "GSM"},
-                              {"LL_NOODTELEFOON", "Noodtele&foon"},
+                              {"LL_NOODTELEFOON", "Noodtelefoon"},
                               {"LL_NOODTELEFOONBIJ_FKP", "Bij"},
                               {"LL_EMAIL", "E-mail"},
                               {"LL_BANKREKENING", "Bankrekening (IBAN)"},
@@ -449,7 +474,8 @@ void TVWOFicheCursistForm::BindFields(TDataSet& dataSet)
                               {"CLL_DIPLOMAUITGEREIKTINLAND_FK", "Diploma uitgereikt in land"},
                               {"LL_MOEDERTAAL_FKP", "Moedertaal"},
                               {"LL_NUMMERPLAAT", "Nummerplaat"},
-                              {"LL_OVERLIJDENSDATUM", "Overlijdensdatum"}});
+                              {"LL_OVERLIJDENSDATUM", "Overlijdensdatum"},
+                              {"LL_FOTO", "Foto"}});
     dataSet.FieldByName(S("LL_ID"))->SetReadOnly(true);
     for (const char* name : {"LL_GEBOORTEDATUM", "LL_VERBLIJFGELDIGTOT", "LL_OVERLIJDENSDATUM"})
         dataSet.FieldByName(S(name))->SetDisplayFormat(S("dd/mm/yyyy"));
@@ -1050,6 +1076,24 @@ void TVWOFicheCursistForm::UploadFoto()
     ToonFotoResultaat(FFotoMgr->UploadToKast(), S("De leerling foto werd met succes naar de kast gekopiëerd"));
 }
 
+// A file of the photo folder, kept by its name relative to that folder.
+void TVWOFicheCursistForm::KiesFoto()
+{
+    const QString basis = FFotoBasisMap.isEmpty() ? Adminprefs::FotoMap() : FFotoBasisMap;
+    QFileDialog dialog(this, S("Foto kiezen"), basis, S("Afbeeldingen (*.jpg *.jpeg *.png *.bmp)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString gekozen = QDir::cleanPath(dialog.selectedFiles().constFirst());
+    const QString map = QDir::cleanPath(basis);
+    if (!gekozen.startsWith(map + QLatin1Char('/')))
+        Qumoutils::RaiseClientError(S("Kies een foto uit de fotomap %s."), {QDir::toNativeSeparators(map)});
+    if (FFiche->State() == dsBrowse)
+        FFiche->Edit();
+    FFiche->FieldByName(S("LL_FOTO"))->SetAsString(QDir(map).relativeFilePath(gekozen));
+}
+
 void TVWOFicheCursistForm::SelectBIC()
 {
     TSelectBICForm dialog(this);
@@ -1118,6 +1162,7 @@ void TVWOFicheCursistForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const 
     FControleRR = ini.ReadBool(section, S("ControleRijksregisternummer"), true);
     FToonFoto = ini.ReadBool(section, S("ToonFoto"), false);
     FToonIDFoto = ini.ReadBool(section, S("ToonIDFoto"), false);
+    FFotoBasisMap = Adminprefs::FotoMap();
     FotoTonen();
 }
 

@@ -71,6 +71,9 @@ public:
     // "kaart:<LLE_ID>".
     const QString& FotoBron() const { return FFotoBron; }
     QLabel* FotoLabel() const { return FFoto; }
+    // The folder the photo file picker starts in and names the photo
+    // relative to (the photo folder, set when the settings are read).
+    const QString& FotoBasisMap() const { return FFotoBasisMap; }
 
     // Queues a Davinci consultation of the participant (see the unit).
     void QueueDavinciCall(int callType, int callFlags);
@@ -109,6 +112,7 @@ private:
     void ToonNotificaties();
     void MailTo();
     void DownloadFoto();
+    void KiesFoto();
     void UploadFoto();
     void ToonFotoResultaat(bool ok, const QString& succes);
     QVariant MasterWaarde(const QString& field) const;
@@ -135,6 +139,7 @@ private:
     QLabel* FFoto = nullptr;
     QImage FPlaceholder;
     QString FFotoBron;
+    QString FFotoBasisMap;
     TQumoDBDateEdit* FVerblijf = nullptr;
     TQumoLookupEdit* FGebPostcode = nullptr;
     TQumoLookupEdit* FGebGemeente = nullptr;

@@ -6,7 +6,14 @@
 // consultations, the photo, the cabinet, the notifications, the mail
 // hand-off, the preference page and the prints.
 
+#include "Dlgdepartementcalls.h"
+#include "Dlgselectbic.h"
 #include "Dlgvwocursistnotificaties.h"
+#include "Dlgvworaadpleegdavinci.h"
+#include "Frmlookupgemeente.h"
+#include "Fravwocursist.h"
+#include "Fravwoinschrijfwizard.h"
+#include "Frmvwoinschrijfwizard.h"
 #include "Frmbrowsevwoinstellingcursisten.h"
 #include "Frmvwofichecursist.h"
 #include "Regadultcourses.h"
@@ -30,7 +37,10 @@
 #include "widgets/Qumodlg.h"
 
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFileDialog>
+#include <QToolButton>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -61,6 +71,18 @@ constexpr int cBelgie = 1;       // LN_ID and NA_ID
 constexpr int cGent = 1;
 constexpr int cLille = 9;        // France, 1900 to 2999
 constexpr int cAachen = 10;      // Germany, from 3 October 1990
+
+// Runs the event loop until the condition holds; false after the time.
+bool WaitFor(const std::function<bool()>& condition, int milliseconds = 15000)
+{
+    QDeadlineTimer deadline(milliseconds);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
 
 class VwofichecursistTest : public TModuleTest
 {
@@ -757,6 +779,133 @@ TEST_F(VwofichecursistTest, TheThreePrintsCarryTheParticipant)
     EXPECT_TRUE(params.contains(S("#Copies=1"))) << params.join(u' ').toStdString();
     EXPECT_TRUE(params.contains(S("IS_ID=7701")));
     EXPECT_TRUE(params.contains(S("SC_ID=7701")));
+}
+
+// --- pickers, links and the windows the file opens ------------------------------------------
+
+TEST_F(VwofichecursistTest, TheBirthPlacePickerListsThePlacesOfTheBirthDate)
+{
+    auto* fiche = OpenFiche(cProost);
+    ASSERT_NE(fiche, nullptr);
+    bool getoond = false;
+    Modaldialogs::OnModalWindow<TLookupGemeenteForm>([&](TLookupGemeenteForm& form) {
+        getoond = true;
+        EXPECT_EQ(form.GetDatum(), QDate(1991, 1, 5));
+        EXPECT_TRUE(form.DoFilterNtgGeboorteLanden);
+        EXPECT_TRUE(fiche->CDSGemeenten()->Locate(S("GM_ID"), cLille));
+        form.SetModalResult(mrOk);
+    });
+    ASSERT_TRUE(fiche->findChild<TQumoLookupEdit*>(S("LEGebGemeente"))->Search());
+    EXPECT_TRUE(getoond);
+    EXPECT_EQ(Veld(fiche, "LL_GEBOORTEGEMEENTE_FK")->AsInteger(), cLille);
+    EXPECT_EQ(fiche->CDSFiche()->State(), dsEdit);
+}
+
+TEST_F(VwofichecursistTest, TheBankButtonsFillTheAccountAndTheBic)
+{
+    auto* fiche = OpenFiche(cProost);
+    ASSERT_NE(fiche, nullptr);
+    // An old Belgian number becomes its IBAN.
+    FDialogs.ExpectInput(S("539-0075470-34"));
+    fiche->findChild<QToolButton*>(S("BIBAN"))->click();
+    EXPECT_EQ(Veld(fiche, "LL_BANKREKENING")->AsString(), S("BE68539007547034"));
+    // The bank picker writes the chosen BIC.
+    bool getoond = false;
+    QString gekozen;
+    Modaldialogs::OnModalWindow<TSelectBICForm>([&](TSelectBICForm& dialog) {
+        getoond = true;
+        ASSERT_GT(dialog.RowCount(), 1);
+        dialog.SetRow(1);
+        dialog.Choose();
+        gekozen = dialog.GetBIC();
+    });
+    fiche->findChild<QToolButton*>(S("BBIC"))->click();
+    EXPECT_TRUE(getoond);
+    EXPECT_FALSE(gekozen.isEmpty());
+    EXPECT_EQ(Veld(fiche, "LL_BANKREKENINGBIC")->AsString(), gekozen);
+}
+
+TEST_F(VwofichecursistTest, ThePhotoPickerNamesAFileOfThePhotoFolderRelatively)
+{
+    WritePng(FFotos.filePath(S("klas/nieuw.png")));
+    QTemporaryDir buiten;
+    WritePng(buiten.filePath(S("elders.png")));
+    auto* fiche = OpenFiche(cProost);
+    ASSERT_NE(fiche, nullptr);
+    EXPECT_EQ(fiche->FotoBasisMap(), Adminprefs::FotoMap());
+    Modaldialogs::OnModal<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_EQ(QDir::cleanPath(dialog.directory().absolutePath()), QDir::cleanPath(FFotos.path()));
+        dialog.selectFile(FFotos.filePath(S("klas/nieuw.png")));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    fiche->findChild<QToolButton*>(S("BFoto"))->click();
+    EXPECT_EQ(Veld(fiche, "LL_FOTO")->AsString(), S("klas/nieuw.png"));
+    // A file outside the folder is refused.
+    Modaldialogs::OnModal<QFileDialog>([&](QFileDialog& dialog) {
+        dialog.selectFile(buiten.filePath(S("elders.png")));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    FDialogs.Clear();
+    fiche->findChild<QToolButton*>(S("BFoto"))->click();
+    EXPECT_TRUE(FDialogs.Last().Text.startsWith(S("Kies een foto uit de fotomap"))) << FDialogs.Last().Text.toStdString();
+    EXPECT_EQ(Veld(fiche, "LL_FOTO")->AsString(), S("klas/nieuw.png"));
+}
+
+TEST_F(VwofichecursistTest, TheCommunicationOverviewListsTheParticipantsCallsInTheSchool)
+{
+    auto* fiche = OpenFiche(cProost);
+    ASSERT_NE(fiche, nullptr);
+    Trigger(fiche, "ARaadpleegGRP");
+    bool getoond = false;
+    Modaldialogs::OnModalWindow<TDepartementCallsDialog>([&](TDepartementCallsDialog& dialog) {
+        getoond = true;
+        EXPECT_EQ(dialog.Header(), S("Davinci communicatie voor curist Proost Ruben"));
+        EXPECT_EQ(dialog.CDSCalls()->ProvName(), S("DSPDavinciLeerling"));
+        EXPECT_EQ(dialog.CDSCalls()->RecordCount(), 1);
+        EXPECT_EQ(dialog.CDSCalls()->FieldByName(S("WC_CALLTYPE"))->AsInteger(), 1015);
+        dialog.close();
+    });
+    Trigger(fiche, "ADavinciComm");
+    EXPECT_TRUE(getoond) << FDialogs.Texts().join(u'|').toStdString();
+}
+
+TEST_F(VwofichecursistTest, ThePlacementsConsultationGetsThePersonNumberAndTheCentre)
+{
+    auto* fiche = OpenFiche(cProost);
+    ASSERT_NE(fiche, nullptr);
+    bool getoond = false;
+    Modaldialogs::OnModalWindow<TVWORaadpleegPlaatsingenForm>([&](TVWORaadpleegPlaatsingenForm& dialog) {
+        getoond = true;
+        EXPECT_EQ(dialog.INSZ(), S("91010513185"));
+        EXPECT_EQ(dialog.ISID(), cCentrum);
+        EXPECT_EQ(dialog.LLID(), cProost);
+        // The embedded server reaches no register: the consultation ends.
+        EXPECT_TRUE(WaitFor([&dialog] { return dialog.Started() && !dialog.Running(); }));
+        dialog.close();
+    });
+    Trigger(fiche, "ARaadpleegPlaatsingen");
+    EXPECT_TRUE(getoond);
+    FDialogs.Clear();
+}
+
+TEST_F(VwofichecursistTest, TheWizardLinkStartsOnTheParticipantAndTheStatusNamesHim)
+{
+    auto* fiche = OpenFiche(cProost);
+    ASSERT_NE(fiche, nullptr);
+    EXPECT_EQ(fiche->StatusText(), S("Proost Ruben"));
+    EXPECT_EQ(fiche->RecordDescription(*fiche->CDSFiche()), S("Cursist fiche Proost Ruben"));
+    const TQumoFormLink* link = fiche->FindFormLink(S("Inschrijfwizard"));
+    ASSERT_NE(link, nullptr);
+    EXPECT_TRUE(link->Snapshot);
+    EXPECT_FALSE(link->Modal);
+    TQumoForm* form = nullptr;
+    Qumodlg::RunAction([&] { form = fiche->OpenFormLink(S("Inschrijfwizard")); });
+    auto* wizard = dynamic_cast<TVWOInschrijfWizardForm*>(form);
+    ASSERT_NE(wizard, nullptr);
+    // The wizard took the participant on its participant page.
+    ASSERT_NE(wizard->FWizard, nullptr);
+    EXPECT_EQ(wizard->FWizard->InsCursistFrame->CursistID(), cProost);
+    FDialogs.Clear();
 }
 
 } // namespace
