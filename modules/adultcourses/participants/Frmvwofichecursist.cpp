@@ -116,6 +116,7 @@ TVWOFicheCursistForm::TVWOFicheCursistForm(QWidget* parent)
     FDSGemeenten = CreateDataSource(FGemeenten);
     FLanden = CreateClientDataSet(S("DSPSelectLand"), S("CDSSelectLand"));
     FDiplomas = CreateClientDataSet(S("DSPSelectVWOParamsForCDS"), S("CDSHoogsteDiploma"));
+    FMoedertalen = CreateClientDataSet(S("ParmDropDown"), S("CDSMoedertaal"));
     FLeerlingEID = CreateClientDataSet(S(cEIDProvider), S("CDSLeerlingEID"));
     FISParam = CreateClientDataSet(S(cISParamProvider), S("CDSDiscimusParam"));
     FDiscimusCP = CreateClientDataSet(S(cDiscimusCPProvider), S("CDSDiscimusCP"));
@@ -615,10 +616,11 @@ void TVWOFicheCursistForm::AfterInsert(TDataSet& dataSet)
         dataSet.FieldByName(S("LL_NATIONALITEIT_FK"))->SetAsLargeInt(belg);
     if (leeg("LL_MOEDERTAAL_FKP")) {
         // The code table's default entry, when it has one.
-        TQumoClientDataSet talen(S("ParmDropDown"), GetConnection());
-        talen.ParamByName(S("P_TYPE"))->SetAsString(S("MOET"));
-        talen.Open();
-        const QVariant standaard = talen.Lookup(S("P_CODE"), S("?"), S("P_ID"));
+        FMoedertalen->Close();
+        FMoedertalen->ParamByName(S("P_TYPE"))->SetAsString(S("MOET"));
+        FMoedertalen->Open();
+        const QVariant standaard = FMoedertalen->Lookup(S("P_CODE"), S("?"), S("P_ID"));
+        FMoedertalen->Close();
         if (standaard.isValid() && !standaard.isNull())
             dataSet.FieldByName(S("LL_MOEDERTAAL_FKP"))->SetValue(standaard);
     }

@@ -126,6 +126,7 @@ private:
     TDataSource* FDSGemeenten = nullptr;
     TQumoClientDataSet* FLanden = nullptr;
     TQumoClientDataSet* FDiplomas = nullptr;
+    TQumoClientDataSet* FMoedertalen = nullptr;
     TQumoClientDataSet* FLeerlingEID = nullptr;
     TQumoClientDataSet* FISParam = nullptr;
     TQumoClientDataSet* FDiscimusCP = nullptr;
