@@ -27,6 +27,7 @@
 #include "Frmvwooverzichtparticipaties.h"
 #include "Frmvwohvnschermen.h"
 #include "Frmvwohvnaanmeldingfiche.h"
+#include "Frmvwofichecursist.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -249,6 +250,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOHVNPlaatsingenForm>());
     add(FormClass<TVWOHVNInschrijvingenForm>());
     add(FormClass<TVWOHVNAanmeldingFicheForm>());
+    // The participant file.
+    add(FormClass<TVWOFicheCursistForm>());
     return classes;
 }
 

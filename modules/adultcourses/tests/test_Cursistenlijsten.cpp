@@ -346,17 +346,17 @@ TEST_F(CursistenlijstenTest, ALinkToAScreenNotBuiltYetIsRefusedWithTheFrameworks
     auto* lijst = Open<TBrowseVWOAlleCursistenForm>();
     ASSERT_NE(lijst, nullptr);
     ASSERT_GT(lijst->CDSBrowse()->RecordCount(), 0);
-    // Nothing offers the file while no module holds it; opening it anyway
-    // shows why. The guidance records are there.
+    // Nothing offers the exemptions while no module holds them; opening
+    // them anyway shows why. The file and the guidance records are there.
     QStringList aangeboden;
     for (const TQumoFormLink* link : lijst->OfferedFormLinks())
         aangeboden << link->Name;
-    EXPECT_EQ(aangeboden, QStringList{S("Begeleidingen")});
-    EXPECT_EQ(lijst->LinkBar()->actions().size(), 1);
+    EXPECT_EQ(aangeboden, (QStringList{S("Fiche"), S("Begeleidingen")}));
+    EXPECT_EQ(lijst->LinkBar()->actions().size(), 2);
     FDialogs.Clear();
-    Qumodlg::RunAction([&] { lijst->OpenFormLink(S("Fiche")); });
+    Qumodlg::RunAction([&] { lijst->OpenFormLink(S("Vrijstellingen")); });
     ASSERT_EQ(FDialogs.Count(), 1);
-    EXPECT_EQ(FDialogs.Last().Text, S("Scherm TVWOFicheCursistForm is niet geregistreerd"));
+    EXPECT_EQ(FDialogs.Last().Text, S("Scherm TVWOVrijstellingenForm is niet geregistreerd"));
     FDialogs.Clear();
     // The institution list opens the enrolled participants, its default link.
     auto* instellingen = dynamic_cast<TBrowseVWOCursInstellingForm*>(
