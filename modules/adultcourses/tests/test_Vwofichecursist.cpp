@@ -469,8 +469,9 @@ TEST_F(VwofichecursistTest, ANewParticipantStartsWithTheDefaults)
     EXPECT_EQ(Veld(fiche, "LL_GEBOORTEDATUMONGEKEND")->AsString(), S("-"));
     EXPECT_EQ(Veld(fiche, "LL_NATIONALITEIT_FK")->AsInteger(), cBelgie);
     const QVariant standaard = Value(S("SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'MOET' AND P_CODE = '?'"));
-    if (standaard.isValid())
+    if (standaard.isValid()) {
         EXPECT_EQ(Veld(fiche, "LL_MOEDERTAAL_FKP")->AsInteger(), standaard.toInt());
+    }
     fiche->CDSFiche()->Cancel();
 }
 
