@@ -32,6 +32,7 @@ class BASESCREENS_EXPORT TWebserviceCallsDisplayFrame : public QWidget
 {
 public:
     explicit TWebserviceCallsDisplayFrame(QWidget* aOwner = nullptr);
+    // Owns: the call displays and the detail field map.
     ~TWebserviceCallsDisplayFrame() override;
 
     // Remembers the session data module and puts the attempt rows on its

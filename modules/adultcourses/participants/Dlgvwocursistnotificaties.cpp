@@ -67,8 +67,6 @@ TVWOCursistNotificatiesForm::TVWOCursistNotificatiesForm(QWidget* parent)
     resize(1000, 420);
 }
 
-TVWOCursistNotificatiesForm::~TVWOCursistNotificatiesForm() = default;
-
 void TVWOCursistNotificatiesForm::init(int ISID, int SCID, const QString& INSZ, TDMQumo* dataModule)
 {
     FISID = ISID;

@@ -23,7 +23,6 @@ class TVWOCursistNotificatiesForm : public TQumoDBForm
     QUMO_FORM_CLASS(TVWOCursistNotificatiesForm)
 public:
     explicit TVWOCursistNotificatiesForm(QWidget* parent = nullptr);
-    ~TVWOCursistNotificatiesForm() override;
 
     // Binds the session module, opens the list and goes to its first row.
     void init(int ISID, int SCID, const QString& INSZ, TDMQumo* dataModule);

@@ -161,8 +161,6 @@ TVWOFicheCursistForm::TVWOFicheCursistForm(QWidget* parent)
     BuildControls();
 }
 
-TVWOFicheCursistForm::~TVWOFicheCursistForm() = default;
-
 TSettingsFrameClass TVWOFicheCursistForm::SettingsFrameClass() const
 {
     return SettingsFrameClassOf<TVWOFicheCursistPrefsFrame>(S("TVWOFicheCursistPrefsFrame"));
@@ -1197,8 +1195,6 @@ TVWOFicheCursistPrefsFrame::TVWOFicheCursistPrefsFrame(QWidget* parent)
     layout->addStretch();
     ToonFotoChanged();
 }
-
-TVWOFicheCursistPrefsFrame::~TVWOFicheCursistPrefsFrame() = default;
 
 QString TVWOFicheCursistPrefsFrame::GetTabCaption()
 {

@@ -42,7 +42,6 @@ class TVWOFicheCursistForm : public TQumoDBForm
     QUMO_FORM_CLASS(TVWOFicheCursistForm)
 public:
     explicit TVWOFicheCursistForm(QWidget* parent = nullptr);
-    ~TVWOFicheCursistForm() override;
 
     TSettingsFrameClass SettingsFrameClass() const override;
 
@@ -162,7 +161,6 @@ class TVWOFicheCursistPrefsFrame : public TFormSettingsFrame
 {
 public:
     explicit TVWOFicheCursistPrefsFrame(QWidget* parent = nullptr);
-    ~TVWOFicheCursistPrefsFrame() override;
 
     QString GetTabCaption() override;
     void Load() override;
