@@ -107,9 +107,10 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWOBrowseLeerkrachtenInJaarForm||"),
                            S("TVWOCursistStageForm||"),
                            S("TVWOOverzichtParticipatiesPerLeerkrachtForm||"),
-                           S("TVWOOverzichtParticipatiesForm||"), S("TVWOCursistBegeleidingenForm||"),
+                           S("TVWOOverzichtParticipatiesForm||"), S("TVWOCURSISTLEDFORM||"), S("TVWOCursistBegeleidingenForm||"),
                            S("TVWOCursistInterventiesForm||"),
-                           S("TVWORaadpleegCursistPlaatsingenForm||")}));
+                           S("TVWORaadpleegCursistPlaatsingenForm||"),
+                           S("TVWOCursistMAGDAKBIForm||")}));
     // Of the dialogs, those of the follow-up system are there.
     QStringList dialogen;
     for (TQumoFormDef* def : FormManager().FormDefs())
@@ -171,7 +172,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 34);
+    EXPECT_EQ(Registered().size(), 36);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -179,13 +180,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 34);
+    EXPECT_EQ(Registered().size(), 36);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 34);
+    EXPECT_EQ(Registered().size(), 36);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
