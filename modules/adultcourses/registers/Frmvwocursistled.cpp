@@ -114,16 +114,23 @@ TVWOCURSISTLEDFORM::TVWOCURSISTLEDFORM(QWidget* parent)
 void TVWOCURSISTLEDFORM::DoSetMasterBrowser(TDataSource* master)
 {
     // The institution of the list the tab sits under.
-    FISDS = master ? FindDataSourceWithField(master, S("IS_ID")) : nullptr;
+    // The source may go before the tab: it then forgets it.
+    *FISDS = master ? FindDataSourceWithField(master, S("IS_ID")) : nullptr;
+    if (*FISDS)
+        (*FISDS)->AddFreeNotification([weak = std::weak_ptr<TDataSource*>(FISDS)](TDataSource&) {
+            if (const auto ref = weak.lock())
+                *ref = nullptr;
+        });
     TQumoDBForm::DoSetMasterBrowser(master);
     UpdateActions();
 }
 
 int TVWOCURSISTLEDFORM::MasterISID() const
 {
-    if (!FISDS || !FISDS->DataSet() || !FISDS->DataSet()->Active())
+    const TDataSource* source = *FISDS;
+    if (!source || !source->DataSet() || !source->DataSet()->Active())
         return 0;
-    const TField* field = FISDS->DataSet()->FindField(S("IS_ID"));
+    const TField* field = source->DataSet()->FindField(S("IS_ID"));
     return field && !field->IsNull() ? field->AsInteger() : 0;
 }
 

@@ -18,6 +18,8 @@
 #include <QDate>
 #include <QDomDocument>
 
+#include <memory>
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -66,7 +68,8 @@ private:
 
     TQumoClientDataSet* FLED = nullptr;
     TDataSource* FDSLED = nullptr;
-    TDataSource* FISDS = nullptr;
+    // The nearest source of the master with "IS_ID".
+    std::shared_ptr<TDataSource*> FISDS = std::make_shared<TDataSource*>(nullptr);
     QDomDocument FXML;
     QString FINSZ;
     bool FDoeControleLED = true;
