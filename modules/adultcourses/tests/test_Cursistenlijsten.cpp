@@ -347,12 +347,12 @@ TEST_F(CursistenlijstenTest, ALinkToAScreenNotBuiltYetIsRefusedWithTheFrameworks
     ASSERT_NE(lijst, nullptr);
     ASSERT_GT(lijst->CDSBrowse()->RecordCount(), 0);
     // Nothing offers the file while no module holds it; opening it anyway
-    // shows why. The guidance records are there.
+    // shows why. The LED certificates and the guidance records are there.
     QStringList aangeboden;
     for (const TQumoFormLink* link : lijst->OfferedFormLinks())
         aangeboden << link->Name;
-    EXPECT_EQ(aangeboden, QStringList{S("Begeleidingen")});
-    EXPECT_EQ(lijst->LinkBar()->actions().size(), 1);
+    EXPECT_EQ(aangeboden, (QStringList{S("LED Studiebewijzen"), S("Begeleidingen")}));
+    EXPECT_EQ(lijst->LinkBar()->actions().size(), 2);
     FDialogs.Clear();
     Qumodlg::RunAction([&] { lijst->OpenFormLink(S("Fiche")); });
     ASSERT_EQ(FDialogs.Count(), 1);
