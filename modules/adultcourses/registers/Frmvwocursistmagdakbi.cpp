@@ -9,6 +9,8 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "db/Serverjobs.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
@@ -364,6 +366,14 @@ QStringList TVWOCursistMAGDAKBIForm::PaginaTitels() const
     for (int i = 0; i < FPaginas->count(); ++i)
         titels << FPaginas->tabText(i);
     return titels;
+}
+
+QString TVWOCursistMAGDAKBIForm::GetReportFileName(const QString& reportName)
+{
+    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(fileName, S(":/adultcourses/registers/reports")) : fileName;
 }
 
 // --- the master (step 2)

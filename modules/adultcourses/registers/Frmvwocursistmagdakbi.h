@@ -69,6 +69,7 @@ public:
 protected:
     void DoSetMasterBrowser(TDataSource* master) override;
     bool CanClose() override;
+    QString GetReportFileName(const QString& reportName) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -501,8 +501,8 @@ TEST_F(VwoledmagdaTest, TheMAGDAScreenShowsTheStoredTestDossierOnItsPages)
     ASSERT_TRUE(dir.isValid());
     scherm->ReportExport(S("KBI Dossier"), S("PDF"), dir.filePath(S("dossier.pdf")), false);
     const QString tekst = Pdftext::Text(dir.filePath(S("dossier.pdf")));
-    EXPECT_TRUE(tekst.contains(S(cRaesINSZ))) << tekst.toStdString();
-    EXPECT_TRUE(tekst.contains(S("Kortrijksesteenweg 10"))) << tekst.toStdString();
+    for (const char* deel : {"KBI Dossier", "INSZ", cRaesINSZ, "Personalia", "Belg", "Kortrijksesteenweg 10, 9000 Gent"})
+        EXPECT_TRUE(tekst.contains(S(deel))) << deel << ": " << tekst.toStdString();
     EXPECT_EQ(FDialogs.Count(), 0) << FDialogs.Texts().join(u'|').toStdString();
 }
 
