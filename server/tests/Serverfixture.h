@@ -36,8 +36,9 @@ protected:
         Server->SetPasswordIterations(1000);
         Server->CreateUser(QStringLiteral("admin"), QStringLiteral("geheim-123"), true);
         // The copies on PostgreSQL have the demo school already.
-        if (!TestOnPostgres())
+        if (!TestOnPostgres()) {
             ASSERT_TRUE(Server->CreateDemoSchool());
+        }
         Session = Server->NewSession();
         ASSERT_TRUE(Session->ValidateUser(QStringLiteral("admin"), QStringLiteral("geheim-123")).Valid);
     }

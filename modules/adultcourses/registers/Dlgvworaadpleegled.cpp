@@ -155,17 +155,9 @@ void TVWORaadpleegLEDForm::LaadAntwoord(const QString& xml)
 
 void TVWORaadpleegLEDForm::VulLeveranciers()
 {
-    std::set<QString> namen;
-    const QDomElement bewijzen = Bewijzen(FXML);
-    for (QDomElement bewijs = bewijzen.firstChildElement(S("Bewijs")); !bewijs.isNull();
-         bewijs = bewijs.nextSiblingElement(S("Bewijs")))
-        namen.insert(TekstOp(bewijs, {S("Leverancier"), S("Naam")}));
-    namen.erase(QString());
     const QSignalBlocker blocker(CBLeverancier);
     CBLeverancier->clear();
-    CBLeverancier->addItem(QString());
-    for (const QString& naam : namen)
-        CBLeverancier->addItem(naam);
+    CBLeverancier->addItems(Vwoled::Leveranciers(FXMLText));
 }
 
 QStringList TVWORaadpleegLEDForm::Leveranciers() const
@@ -178,11 +170,72 @@ QStringList TVWORaadpleegLEDForm::Leveranciers() const
 
 void TVWORaadpleegLEDForm::Filter()
 {
-    FXMLFilter = NieuwDocument();
-    FXMLFilter.setContent(FXMLText);
-    const QString leverancier = CBLeverancier->currentText();
-    const bool authentiek = CBAuthentiek->isChecked();
-    QDomElement bewijzen = Bewijzen(FXMLFilter);
+    FXMLFilter = Vwoled::Filter(FXMLText, CBLeverancier->currentText(), CBAuthentiek->isChecked());
+    Vwoled::VulBoom(*FTree, FXMLFilter);
+}
+
+namespace Vwoled {
+
+namespace {
+
+// While the tree is built: the node of the current certificate and
+// whether the next "Inhoud" names it.
+struct TBoomBouw
+{
+    QTreeWidget& Tree;
+    QTreeWidgetItem* BewijsNode = nullptr;
+    bool Hernoem = false;
+
+    void VoegToe(const QDomElement& element, QTreeWidgetItem* parent)
+    {
+        auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(&Tree);
+        if (element.tagName() == QLatin1String("Bewijs")) {
+            BewijsNode = node;
+            Hernoem = false;
+        }
+        if (element.firstChildElement().isNull()) {
+            const QString tekst = element.text();
+            node->setText(0, element.tagName() + S(" = ") + tekst);
+            const bool onderInformatie =
+                element.parentNode().toElement().tagName() == QLatin1String("BijkomendeInformatie");
+            if (onderInformatie && element.tagName() == QLatin1String("Naam")) {
+                Hernoem = tekst == QLatin1String("Bewijs omschrijving");
+            } else if (onderInformatie && element.tagName() == QLatin1String("Inhoud") && Hernoem) {
+                if (BewijsNode)
+                    BewijsNode->setText(0, tekst);
+                Hernoem = false;
+            }
+            return;
+        }
+        node->setText(0, element.tagName());
+        for (QDomElement e = element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            VoegToe(e, node);
+    }
+};
+
+} // namespace
+
+QStringList Leveranciers(const QString& xml)
+{
+    QDomDocument doc = NieuwDocument();
+    doc.setContent(xml);
+    std::set<QString> namen;
+    const QDomElement bewijzen = Bewijzen(doc);
+    for (QDomElement bewijs = bewijzen.firstChildElement(S("Bewijs")); !bewijs.isNull();
+         bewijs = bewijs.nextSiblingElement(S("Bewijs")))
+        namen.insert(TekstOp(bewijs, {S("Leverancier"), S("Naam")}));
+    namen.erase(QString());
+    QStringList lijst{QString()};
+    for (const QString& naam : namen)
+        lijst << naam;
+    return lijst;
+}
+
+QDomDocument Filter(const QString& xml, const QString& leverancier, bool authentiek)
+{
+    QDomDocument doc = NieuwDocument();
+    doc.setContent(xml);
+    QDomElement bewijzen = Bewijzen(doc);
     if (!bewijzen.isNull()) {
         QDomNode kind = bewijzen.lastChild();
         while (!kind.isNull()) {
@@ -200,44 +253,19 @@ void TVWORaadpleegLEDForm::Filter()
             kind = vorige;
         }
     }
-    BouwBoom();
+    return doc;
 }
 
-void TVWORaadpleegLEDForm::BouwBoom()
+void VulBoom(QTreeWidget& tree, const QDomDocument& filtered)
 {
-    FTree->clear();
-    const QDomElement bewijzen = Bewijzen(FXMLFilter);
+    tree.clear();
+    const QDomElement bewijzen = Bewijzen(filtered);
     if (bewijzen.isNull())
         Qumoutils::RaiseClientError(S("interne fout: niet het verwachte XML document"));
-    FBewijsNode = nullptr;
-    FHernoem = false;
+    TBoomBouw bouw{tree};
     for (QDomElement e = bewijzen.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        VoegToe(e, nullptr);
-    FTree->expandAll();
+        bouw.VoegToe(e, nullptr);
+    tree.expandAll();
 }
 
-void TVWORaadpleegLEDForm::VoegToe(const QDomElement& element, QTreeWidgetItem* parent)
-{
-    auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(FTree);
-    const bool isBewijs = element.tagName() == QLatin1String("Bewijs");
-    if (isBewijs) {
-        FBewijsNode = node;
-        FHernoem = false;
-    }
-    if (element.firstChildElement().isNull()) {
-        const QString tekst = element.text();
-        node->setText(0, element.tagName() + S(" = ") + tekst);
-        const bool onderInformatie = element.parentNode().toElement().tagName() == QLatin1String("BijkomendeInformatie");
-        if (onderInformatie && element.tagName() == QLatin1String("Naam")) {
-            FHernoem = tekst == QLatin1String("Bewijs omschrijving");
-        } else if (onderInformatie && element.tagName() == QLatin1String("Inhoud") && FHernoem) {
-            if (FBewijsNode)
-                FBewijsNode->setText(0, tekst);
-            FHernoem = false;
-        }
-        return;
-    }
-    node->setText(0, element.tagName());
-    for (QDomElement e = element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        VoegToe(e, node);
-}
+} // namespace Vwoled

@@ -30,6 +30,20 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TQumoClientDataSet;
 
+// The LED answer as the dialog and the LED certificates tab show it.
+namespace Vwoled {
+// The supplier names of the answer: an empty entry, then the names sorted
+// once each.
+QStringList Leveranciers(const QString& xml);
+// The answer without the certificates of other suppliers (when one is
+// chosen) and, with `authentiek`, without those whose authenticity is not
+// "Authentiek" (one without it stays).
+QDomDocument Filter(const QString& xml, const QString& leverancier, bool authentiek);
+// Shows the filtered answer as a tree; raises "interne fout: niet het
+// verwachte XML document" when it has no "Bewijzen".
+void VulBoom(QTreeWidget& tree, const QDomDocument& filtered);
+} // namespace Vwoled
+
 class TVWORaadpleegLEDForm : public TVWORaadpleegBasisForm
 {
     QUMO_FORM_CLASS(TVWORaadpleegLEDForm)
@@ -60,16 +74,10 @@ protected:
 
 private:
     void VulLeveranciers();
-    void BouwBoom();
-    void VoegToe(const QDomElement& element, QTreeWidgetItem* parent);
 
     QDomDocument FXML;
     QDomDocument FXMLFilter;
     QString FXMLText;
-    // While the tree is built: the node of the current certificate and
-    // whether the next "Inhoud" names it.
-    QTreeWidgetItem* FBewijsNode = nullptr;
-    bool FHernoem = false;
 
     TQumoClientDataSet* FJobData = nullptr;
     QGroupBox* GBFilter = nullptr;

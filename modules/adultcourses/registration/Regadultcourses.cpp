@@ -9,6 +9,8 @@
 #include "Frmbrowsevwoklascursisten.h"
 #include "Frmvwodubbelecursist.h"
 #include "Frmvworaadpleegcursistplaatsingen.h"
+#include "Frmvwocursistled.h"
+#include "Frmvwocursistmagdakbi.h"
 #include "Frmvwobegeleidingtypes.h"
 #include "Frmvworollen.h"
 #include "Frmvwomijngroepen.h"
@@ -205,6 +207,10 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TBrowseVWOKlasForm>());
     // The placements Davinci knows of a participant, a tab of the lists.
     add(FormClass<TVWORaadpleegCursistPlaatsingenForm>());
+    // The certificates of a participant in the LED database, a tab of the lists.
+    add(FormClass<TVWOCURSISTLEDFORM>());
+    // A participant's KBI dossier consulted through MAGDA.
+    add(FormClass<TVWOCursistMAGDAKBIForm>());
     // The follow-up system.
     add(FormClass<TVWORollenForm>());
     add(FormClass<TVWOBegeleidingTypesForm>());

@@ -347,12 +347,13 @@ TEST_F(CursistenlijstenTest, ALinkToAScreenNotBuiltYetIsRefusedWithTheFrameworks
     ASSERT_NE(lijst, nullptr);
     ASSERT_GT(lijst->CDSBrowse()->RecordCount(), 0);
     // Nothing offers the exemptions while no module holds them; opening
-    // them anyway shows why. The file and the guidance records are there.
+    // them anyway shows why. The file, the LED certificates and the
+    // guidance records are there.
     QStringList aangeboden;
     for (const TQumoFormLink* link : lijst->OfferedFormLinks())
         aangeboden << link->Name;
-    EXPECT_EQ(aangeboden, (QStringList{S("Fiche"), S("Begeleidingen")}));
-    EXPECT_EQ(lijst->LinkBar()->actions().size(), 2);
+    EXPECT_EQ(aangeboden, (QStringList{S("Fiche"), S("LED Studiebewijzen"), S("Begeleidingen")}));
+    EXPECT_EQ(lijst->LinkBar()->actions().size(), 3);
     FDialogs.Clear();
     Qumodlg::RunAction([&] { lijst->OpenFormLink(S("Vrijstellingen")); });
     ASSERT_EQ(FDialogs.Count(), 1);

@@ -113,9 +113,10 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWOCursistStageForm||"),
                            S("TVWOOverzichtParticipatiesPerLeerkrachtForm||"),
                            S("TVWOOverzichtParticipatiesForm||"), S("TVWOHVNAanmeldingFicheForm||"),
-                           S("TVWOCursistBegeleidingenForm||"),
+                           S("TVWOCURSISTLEDFORM||"), S("TVWOCursistBegeleidingenForm||"),
                            S("TVWOCursistInterventiesForm||"),
-                           S("TVWORaadpleegCursistPlaatsingenForm||")}));
+                           S("TVWORaadpleegCursistPlaatsingenForm||"),
+                           S("TVWOCursistMAGDAKBIForm||")}));
     // Of the dialogs, those of the follow-up system are there.
     QStringList dialogen;
     for (TQumoFormDef* def : FormManager().FormDefs())
@@ -177,7 +178,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 40);
+    EXPECT_EQ(Registered().size(), 42);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -185,13 +186,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 40);
+    EXPECT_EQ(Registered().size(), 42);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 40);
+    EXPECT_EQ(Registered().size(), 42);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }

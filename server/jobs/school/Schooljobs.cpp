@@ -3,6 +3,7 @@
 #include "Embeddedserver.h"
 #include "absences/Kleuteraanwezigheidjobs.h"
 #include "adultcourses/Vwovolgsysteemjobs.h"
+#include "adultcourses/Vwomagdajobs.h"
 #include "attendance/Afwezigheidgroepjobs.h"
 #include "attendance/Afwezigheidsjobs.h"
 #include "attendance/Afwezigheidsverzameljobs.h"
@@ -119,6 +120,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Vwoimvjobs::RegisterVwoimvJobs(server);
     // The lesson screens of classes and organised module variants.
     Vwolesjobs::RegisterVwolesJobs(server);
+    // The consultation of a participant's KBI dossier through MAGDA.
+    Vwomagdajobs::RegisterVwomagdaJobs(server);
     // Last: it wraps the jobs of the assigned lists registered before.
     Vwovolgsysteemjobs::RegisterVwovolgsysteemJobs(server);
 }
