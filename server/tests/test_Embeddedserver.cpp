@@ -866,8 +866,9 @@ TEST(EmbeddedServerLogin, SignInsAreCountedAndAnEndedLoginIsRefused)
                           .arg(QDate::currentDate().addDays(g.DagenTotEinde).toString(Qt::ISODate)));
         const TLoginResult login = session->ValidateUser(QStringLiteral("leerkracht"), QStringLiteral("krijtje-123"));
         EXPECT_EQ(login.Valid, g.Aanvaard) << g.DagenTotEinde;
-        if (!g.Aanvaard)
+        if (!g.Aanvaard) {
             EXPECT_TRUE(login.Message.startsWith(QStringLiteral("De aanmelding leerkracht is niet meer geldig sinds")))
                 << login.Message.toStdString();
+        }
     }
 }
