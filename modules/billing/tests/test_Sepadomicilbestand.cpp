@@ -5,6 +5,8 @@
 // pain.008.001.02 schema with xmllint.
 
 #include "bankfiles/Sepadomicilbestand.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "rtl/Rtlerrors.h"
 
@@ -490,6 +492,74 @@ TEST(SepaDomicilHulp, BatchNameOfTheFileName)
               S("ABCDEFGHIJKLMNOPQRSTUVWXY"));
     EXPECT_EQ(TSepaDomicilBestand::BatchNaam(S("ABCDEFGHIJKLMNOPQRSTUVWX Z.XML")),
               S("ABCDEFGHIJKLMNOPQRSTUVWX"));
+}
+
+TEST(SepaDomicilHulp, RowsReadTheDebtorSideOfTheMandate)
+{
+    TQumoClientDataSet rijen;
+    for (const char* naam : {"J_BOOLEAN1", "MD_TYPEIDEN", "MD_IDENTIFICATIE", "MD_EERSTE", "LL_BANKREKENING",
+                             "LL_BANKREKENINGBIC", "LL_NAAM", "LA_STRAAT", "LLGM_DEELGEMEENTE",
+                             "LLLN_ISOCODE", "PS_BANKREKENING", "PS_BANKREKENINGBIC", "PS_NAAM", "PA_STRAAT",
+                             "PSGM_DEELGEMEENTE", "PSLN_ISOCODE"})
+        rijen.FieldDefs().Add(QString::fromLatin1(naam), TFieldType::ftString, 40);
+    for (const char* naam : {"JD_FACTUURID", "MD_ID"})
+        rijen.FieldDefs().Add(QString::fromLatin1(naam), TFieldType::ftInteger);
+    for (const char* naam : {"JD_BEDRAG", "JD_BETAALD"})
+        rijen.FieldDefs().Add(QString::fromLatin1(naam), TFieldType::ftCurrency);
+    rijen.FieldDefs().Add(S("MD_ONDERTEKENING"), TFieldType::ftDate);
+    rijen.CreateDataSet();
+    const auto voegToe = [&rijen](const QString& type, const QString& gekozen) {
+        rijen.Append();
+        const auto zet = [&rijen](const char* naam, const QString& waarde) {
+            rijen.FieldByName(QString::fromLatin1(naam))->SetAsString(waarde);
+        };
+        zet("J_BOOLEAN1", gekozen);
+        zet("MD_TYPEIDEN", type);
+        zet("MD_EERSTE", S("+"));
+        zet("LL_BANKREKENING", S("BE68539007547034"));
+        zet("LL_BANKREKENINGBIC", S("GKCCBEBB"));
+        zet("LL_NAAM", S("Peeters"));
+        zet("LA_STRAAT", S("Kerkstraat"));
+        zet("LLGM_DEELGEMEENTE", S("Gent"));
+        zet("LLLN_ISOCODE", S("BE"));
+        zet("PS_BANKREKENING", S("BE71096123456769"));
+        zet("PS_BANKREKENINGBIC", S("GEBABEBB"));
+        zet("PS_NAAM", S("Janssens"));
+        zet("PA_STRAAT", S("Stationsstraat"));
+        zet("PSGM_DEELGEMEENTE", S("Brugge"));
+        zet("PSLN_ISOCODE", S("NL"));
+        rijen.FieldByName(S("JD_FACTUURID"))->SetAsInteger(7);
+        rijen.FieldByName(S("MD_ID"))->SetAsInteger(3);
+        rijen.FieldByName(S("JD_BEDRAG"))->SetAsCurrency(Currency::FromRaw(1250000));
+        rijen.FieldByName(S("JD_BETAALD"))->SetAsCurrency(Currency::FromRaw(25000));
+        rijen.FieldByName(S("MD_ONDERTEKENING"))->SetAsDate(QDate(2023, 8, 28));
+        rijen.Post();
+    };
+    voegToe(S("L"), S("+"));
+    voegToe(S("P"), S("-"));
+    voegToe(S(""), S("+"));
+
+    rijen.First();
+    TDomicilRij rij = TDomicilRij::Lees(rijen);
+    EXPECT_TRUE(rij.Geselecteerd);
+    EXPECT_EQ(rij.FactuurID, 7);
+    EXPECT_EQ(rij.MandaatID, 3);
+    EXPECT_EQ(rij.Open(), Currency::FromRaw(1225000));
+    EXPECT_EQ(rij.Ondertekening, QDate(2023, 8, 28));
+    EXPECT_EQ(rij.Eerste, S("+"));
+    EXPECT_EQ((QStringList{rij.Iban, rij.Bic, rij.Naam, rij.Straat, rij.Deelgemeente, rij.Isocode}),
+              (QStringList{S("BE68539007547034"), S("GKCCBEBB"), S("Peeters"), S("Kerkstraat"), S("Gent"),
+                           S("BE")}));
+    rijen.Next();
+    rij = TDomicilRij::Lees(rijen);
+    EXPECT_FALSE(rij.Geselecteerd);
+    EXPECT_FALSE(rij.Aanmerking());
+    EXPECT_EQ((QStringList{rij.Iban, rij.Bic, rij.Naam, rij.Straat, rij.Deelgemeente, rij.Isocode}),
+              (QStringList{S("BE71096123456769"), S("GEBABEBB"), S("Janssens"), S("Stationsstraat"),
+                           S("Brugge"), S("NL")}));
+    // Any type but "P" reads the pupil's side.
+    rijen.Next();
+    EXPECT_EQ(TDomicilRij::Lees(rijen).Naam, S("Peeters"));
 }
 
 } // namespace
