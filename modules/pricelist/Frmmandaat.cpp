@@ -78,11 +78,6 @@ constexpr auto cTweedeMandaten =
 constexpr int cRekeninghouderLengte = 70;
 constexpr int cAdresLengte = 250;
 
-QString Flag(TDataSet& dataSet, const char* name)
-{
-    return dataSet.FieldByName(S(name))->AsString();
-}
-
 // The debtor's address as the list shows it: "[type] street number/box, post  town".
 QString AdresTekst(TDataSet& adres)
 {
@@ -671,7 +666,7 @@ void TfMandaatForm::ECodeExit()
 {
     if (!Bewerkt() && CDSMandaat->Active() && ECode->text() != Veld("Code"))
         EnsureEdit();
-    if (!Bewerkt() || ECode->text() == Veld("Code") && !ECode->isModified())
+    if (!Bewerkt() || (ECode->text() == Veld("Code") && !ECode->isModified()))
         return;
     ECode->setModified(false);
     if (ZoekPersoonViaCode(ECode->text().trimmed()))
