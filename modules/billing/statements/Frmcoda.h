@@ -1,11 +1,10 @@
 #pragma once
-// The reading of a CODA bank statement file into a financial detail book
-// (TCodaForm, "Fact : Binnenkomende betalingen (Coda 128) : verwerking"),
-// opened under the list of financial books. "H&aal op" checks the file's
-// structure and its account against the book's, stores one technical row
-// per line (job rows of job type 1, record type 2) and shows the counts
-// and control totals. A read that failed leaves the rows written so far
-// but does not count as read.
+// The screen that reads a CODA bank statement file into a financial detail
+// book (TCodaForm), opened under the list of financial books. "H&aal op"
+// checks the file's structure and its account against the book's, stores
+// one technical row per line (job rows of job type 1, record type 2) and
+// shows the counts and control totals. A read that failed leaves the rows
+// written so far but does not count as read.
 
 #include "widgets/Qumodbform.h"
 
