@@ -446,6 +446,15 @@ void TCodaForm::Voorbereid()
     WerkBij();
 }
 
+bool TCodaForm::CanClose()
+{
+    if (!TQumoDBForm::CanClose())
+        return false;
+    if (FJobId != 0)
+        RunUserAction([this] { Vernieuw(); });
+    return true;
+}
+
 void TCodaForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoSaveQumoFormSettings(ini, section);

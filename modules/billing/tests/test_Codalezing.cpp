@@ -335,6 +335,11 @@ TEST_F(CodaSchermTest, ReadsAFileUnderTheFirstFinancialBook)
     // A second read replaces the rows of the first.
     form->BVoorbereid->click();
     EXPECT_EQ(Technisch(form->JobId()).size(), 4);
+
+    // Closing the screen cleans its rows.
+    const int jobId = form->JobId();
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(Technisch(jobId).size(), 0);
 }
 
 TEST_F(CodaSchermTest, AFaultLeavesTheRowsSoFarUnbookable)
