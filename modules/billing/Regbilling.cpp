@@ -38,6 +38,8 @@
 #include "payments/Frmfin.h"
 #include "payments/Frmopvraging.h"
 #include "attest/Frmopvang.h"
+#include "statements/Frmcoda.h"
+#include "statements/Frmodetailboekselfinan.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -326,6 +328,8 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<ToLLSjrFacPSForm>(),
         FormClass<ToLLFacOpenForm>(),
         FormClass<ToLLFacOpenPSForm>(),
+        FormClass<TCodaForm>(),
+        FormClass<ToDetailboekSelFinanForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -51,13 +51,14 @@ FROM PAYMDET
 WHERE PDD_PAYMDOCUMENT_FK = :PD_ID OR PDD_PAYMDOCUMENT_FK = :PD_ID2
 ORDER BY PDD_ID
 
--- The number of the last payment document of a book's period.
+-- The number of the last payment document of a book's period (month -1:
+-- of the whole year).
 -- provider: DSPFinLast
 -- params: DB_ID integer default -1, PD_YEAR integer default -1, PD_MONTH integer default -1
 -- rights: *
 SELECT PD_DOCUMENT
 FROM PAYMDOC
-WHERE PD_DETAILBOOK_FK = :DB_ID AND PD_YEAR = :PD_YEAR AND PD_MONTH = :PD_MONTH
+WHERE PD_DETAILBOOK_FK = :DB_ID AND PD_YEAR = :PD_YEAR AND (PD_MONTH = :PD_MONTH OR :PD_MONTH = -1)
 ORDER BY PD_DOCUMENT DESC
 LIMIT 1
 
