@@ -39,6 +39,7 @@
 #include "payments/Frmopvraging.h"
 #include "attest/Frmopvang.h"
 #include "accounting/Frmexpfac.h"
+#include "accounting/Frmexpqumoacc.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -328,6 +329,9 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<ToLLFacOpenForm>(),
         FormClass<ToLLFacOpenPSForm>(),
         FormClass<ToDetailboekSelFacExpForm>(),
+        FormClass<TExpLLQumoAccForm>(),
+        FormClass<TExpPSQumoAccForm>(),
+        FormClass<TExpFacQumoAccForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)
