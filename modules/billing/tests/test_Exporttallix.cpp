@@ -7,7 +7,9 @@
 #include "Moduletest.h"
 #include "accounting/Expvelden.h"
 #include "accounting/Frmexpqumoacc.h"
+#include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "comn/Cliconf.h"
 #include "rtl/Win1252.h"
 
 #include "db/Qumoclientdataset.h"
@@ -407,6 +409,35 @@ TEST_F(ExporttallixTest, InvoicesGiveADocumentAndItsBookings)
                   .join(S("\n"))
                   .toStdString());
     EXPECT_EQ(QFileInfo(Pad("Dagboek.Txt")).size(), 0);
+}
+
+TEST_F(ExporttallixTest, TheInvoiceChoicesAreKeptUnderTheApplicationKey)
+{
+    {
+        TMemIniFile ini(Cliconf::GetSettingsIniFileName());
+        ini.WriteString(S("ExportFacQumoAcc"), S("ExportPath"), FMap.path());
+        ini.WriteInteger(S("ExportFacQumoAcc"), S("KeuzeTegenboeking"), 1);
+        ini.WriteString(S("ExportFacQumoAcc"), S("Dagboek"), S("VF"));
+        ini.UpdateFile();
+    }
+    auto* form = Open<TExpFacQumoAccForm>("TExpFacQumoAccForm");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->EDirectory->text(), FMap.path());
+    EXPECT_EQ(form->FExportDirectory, FMap.path());
+    EXPECT_EQ(form->RGTegenboeking->ItemIndex(), 1);
+    EXPECT_EQ(form->EDagboek->text(), S("VF"));
+    form->EKenmerk->setText(S("K"));
+    form->EStandaard->setText(S("700000"));
+    form->EKlanten->setText(S("400000"));
+    form->RGIdenCode->Item(1)->setChecked(true);
+    form->SaveFormSettings();
+    TMemIniFile ini(Cliconf::GetSettingsIniFileName());
+    const QString sectie = S("ExportFacQumoAcc");
+    EXPECT_EQ(ini.ReadString(sectie, S("Kenmerk"), QString()), S("K"));
+    EXPECT_EQ(ini.ReadString(sectie, S("Tegenboeking"), QString()), S("700000"));
+    EXPECT_EQ(ini.ReadString(sectie, S("Centralisatie"), QString()), S("400000"));
+    EXPECT_EQ(ini.ReadInteger(sectie, S("Code"), 0), 1);
+    EXPECT_EQ(ini.ReadString(sectie, S("ExportPath"), QString()), FMap.path());
 }
 
 } // namespace
