@@ -40,6 +40,8 @@
 #include "attest/Frmopvang.h"
 #include "statements/Frmcoda.h"
 #include "statements/Frmodetailboekselfinan.h"
+#include "accounting/Frmexpfac.h"
+#include "accounting/Frmexpqumoacc.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -330,6 +332,10 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<ToLLFacOpenPSForm>(),
         FormClass<TCodaForm>(),
         FormClass<ToDetailboekSelFinanForm>(),
+        FormClass<ToDetailboekSelFacExpForm>(),
+        FormClass<TExpLLQumoAccForm>(),
+        FormClass<TExpPSQumoAccForm>(),
+        FormClass<TExpFacQumoAccForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

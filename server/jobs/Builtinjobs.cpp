@@ -40,6 +40,7 @@
 #include "Groepselectiejobs.h"
 #include "Aanmaningjobs.h"
 #include "Zoekfactuurjobs.h"
+#include "Exportfacturenjobs.h"
 #include "Artikellijstjobs.h"
 #include "Rapportmodeljobs.h"
 #include "Wizardvakkenmodeljobs.h"
@@ -213,6 +214,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     // The reminders of open documents and the invoice search.
     Aanmaningjobs::RegisterAanmaningJobs(server);
     Zoekfactuurjobs::RegisterZoekfactuurJobs(server);
+    // The booking lines of the accounting exports of invoices.
+    Exportfacturenjobs::RegisterExportfacturenJobs(server);
     // The articles of an article list for the horizontal delivery entry.
     Artikellijstjobs::RegisterArtikellijstJobs(server);
     Kalenderjobs::RegisterKalenderJobs(server);

@@ -132,6 +132,9 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                         S("TOpenFactForm Facturatie Afdruk|Aanmaningen"),
                         S("ToCriteriaForm Facturatie Extra|Criteria groepsgewijze verwerking"),
                         S("ToTempDetailSCForm Facturatie Extra|Herstel tijdelijke tabel detailboeken"),
+                        S("TExpLLQumoAccForm Facturatie Extra|Export Tallix|Leerlingen"),
+                        S("TExpPSQumoAccForm Facturatie Extra|Export Tallix|Personeel"),
+                        S("TExpFacQumoAccForm Facturatie Extra|Export Tallix|Facturen boekhoudkundig"),
                         S("TOpvangForm Facturatie Afdruk|Fiscaal attest opvang"),
                         S("TAfsluitDetSC3Form Facturatie Extra|Leegmaken detailboeken|Leveringen"),
                         S("TImpDom80Form Facturatie Extra|Import migratiebestand Dom'80"),
@@ -141,7 +144,7 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
     for (const char* name : {"TfDetailboekSCForm", "ToDBkV3SCimportForm", "ToDPerV5SCForm", "ToDDocSCv6Form",
                              "TfDDocSCv3Form", "TfTempDetailSCForm", "TfVastgRechtForm", "TfCriteriaForm",
                              "TfCriteriaDetailForm", "ToPrintCommCSCDbkForm", "ToPrintCommCSCDetDbkform",
-                             "ToPrintLevform", "ToIdenLevSCForm", "TIdenLevSCForm"}) {
+                             "ToPrintLevform", "ToIdenLevSCForm", "TIdenLevSCForm", "ToDetailboekSelFacExpForm"}) {
         const auto* def = FormManager().FindFormDef(S(name));
         ASSERT_NE(def, nullptr) << name;
         EXPECT_TRUE(def->MenuPath.isEmpty()) << name;
@@ -149,7 +152,7 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
     // The bases are no screens of their own.
     for (const char* name : {"TVergrendDetailboekForm", "ToDetailboekForm", "ToDetailboekSelForm", "ToDBkForm",
                              "ToDPerForm", "ToDDocSCvForm", "ToTempDetailForm", "TfTempDetailForm",
-                             "TAfsluitDetSCForm"})
+                             "TAfsluitDetSCForm", "TExpLLForm", "TExpPSForm", "TExpCursistForm", "TExpFacForm"})
         EXPECT_EQ(FormManager().FindFormDef(S(name)), nullptr) << name;
 }
 

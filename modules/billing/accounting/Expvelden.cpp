@@ -1,0 +1,77 @@
+#include "accounting/Expvelden.h"
+
+#include "rtl/Literal.h"
+
+#include <QButtonGroup>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TExpKeuze::TExpKeuze(QWidget* parent, const char* name, const QString& caption, const QStringList& items)
+    : QGroupBox(caption, parent)
+{
+    setObjectName(S(name));
+    FGroep = new QButtonGroup(this);
+    auto* layout = new QVBoxLayout(this);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* item = new QRadioButton(items.at(i), this);
+        item->setObjectName(S(name) + QString::number(i));
+        FGroep->addButton(item, i);
+        layout->addWidget(item);
+        FItems << item;
+    }
+    SetItemIndex(0);
+}
+
+int TExpKeuze::ItemIndex() const
+{
+    return FGroep->checkedId();
+}
+
+void TExpKeuze::SetItemIndex(int index)
+{
+    if (index >= 0 && index < FItems.size())
+        FItems.at(index)->setChecked(true);
+}
+
+QRadioButton* TExpKeuze::Item(int index) const
+{
+    return index >= 0 && index < FItems.size() ? FItems.at(index) : nullptr;
+}
+
+TExpMap::TExpMap(QWidget* parent)
+    : QWidget(parent)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    FEdit = new QLineEdit(this);
+    FEdit->setObjectName(S("EDirectory"));
+    auto* kies = new QPushButton(S("..."), this);
+    kies->setObjectName(S("BDirectory"));
+    layout->addWidget(FEdit, 1);
+    layout->addWidget(kies);
+    connect(kies, &QPushButton::clicked, this, [this] {
+        const QString map = QFileDialog::getExistingDirectory(this, S("Map export"), FEdit->text());
+        if (!map.isEmpty())
+            FEdit->setText(QDir::toNativeSeparators(map));
+    });
+}
+
+namespace Expvelden {
+
+QString VolledigeMap(QLineEdit* edit)
+{
+    QString map = edit->text();
+    const QChar scheiding = QDir::separator();
+    if (!map.isEmpty() && !map.endsWith(scheiding)) {
+        map += scheiding;
+        edit->setText(map);
+    }
+    return map;
+}
+
+} // namespace Expvelden
