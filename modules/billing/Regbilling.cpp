@@ -38,6 +38,7 @@
 #include "payments/Frmfin.h"
 #include "payments/Frmopvraging.h"
 #include "attest/Frmopvang.h"
+#include "accounting/Frmfcipalmessages.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -326,6 +327,7 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<ToLLSjrFacPSForm>(),
         FormClass<ToLLFacOpenForm>(),
         FormClass<ToLLFacOpenPSForm>(),
+        FormClass<TfCipalMessagesForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)
