@@ -39,6 +39,7 @@
 #include "payments/Frmopvraging.h"
 #include "attest/Frmopvang.h"
 #include "accounting/Frmfcipalmessages.h"
+#include "accounting/Frmexpopenstaande.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -328,6 +329,8 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<ToLLFacOpenForm>(),
         FormClass<ToLLFacOpenPSForm>(),
         FormClass<TfCipalMessagesForm>(),
+        FormClass<TExpOpenstaandeForm>(),
+        FormClass<ToDetailboekSelExpOpenstaandeForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)
