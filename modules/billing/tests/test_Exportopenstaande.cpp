@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -364,6 +365,40 @@ TEST_F(ExportopenstaandeTest, WithTabsTheSemicolonStaysAndAnExistingFileIsAskedA
     FDialogs.ExpectQuestion(mrYes, S("bestaat reeds"));
     EXPECT_TRUE(Exporteer(form).contains(S("Totaal aantal documenten : 5.")));
     EXPECT_EQ(Lines("Documenten.csv").at(0), cDocKop);
+    delete form;
+}
+
+TEST_F(ExportopenstaandeTest, AFolderThatCannotTakeTheFilesIsReportedAndTheChoicesAreKept)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    Vul(form, 0, 0);
+    const QString map = QDir(FDir.path()).filePath(S("bestaat-niet"));
+    form->EDirectory->setText(map);
+    EXPECT_TRUE(Exporteer(form).contains(S("kan niet aangemaakt worden")));
+    EXPECT_FALSE(QFileInfo::exists(map));
+    EXPECT_EQ(form->EDirectory->text(), map);
+    EXPECT_EQ(form->AantalDocumenten(), 0);
+    delete form;
+}
+
+TEST_F(ExportopenstaandeTest, TheChoicesComeBackWithTheScreen)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    Vul(form, 1, 1, 1);
+    form->SaveFormSettings();
+    delete form;
+    form = Open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->EJaarVan->text(), S("2030"));
+    EXPECT_EQ(form->EDirectory->text(), FDir.path());
+    EXPECT_EQ(form->CTest->currentIndex(), 1);
+    EXPECT_EQ(form->CScheidingsteken->currentIndex(), 1);
+    EXPECT_EQ(form->EJaar->text(), S("2024"));
+    EXPECT_EQ(form->EKlantenrekening->text(), S("400000"));
+    EXPECT_EQ(form->EDagboekCreditnota->text(), S("VC"));
+    EXPECT_EQ(form->cHernummering->currentText(), S("Nee"));
     delete form;
 }
 
