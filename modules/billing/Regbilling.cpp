@@ -42,6 +42,8 @@
 #include "statements/Frmodetailboekselfinan.h"
 #include "accounting/Frmexpfac.h"
 #include "accounting/Frmexpqumoacc.h"
+#include "accounting/Frmfcipalmessages.h"
+#include "accounting/Frmexpopenstaande.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -336,6 +338,9 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TExpLLQumoAccForm>(),
         FormClass<TExpPSQumoAccForm>(),
         FormClass<TExpFacQumoAccForm>(),
+        FormClass<TfCipalMessagesForm>(),
+        FormClass<TExpOpenstaandeForm>(),
+        FormClass<ToDetailboekSelExpOpenstaandeForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)
