@@ -411,6 +411,38 @@ TEST_F(ExporttallixTest, InvoicesGiveADocumentAndItsBookings)
     EXPECT_EQ(QFileInfo(Pad("Dagboek.Txt")).size(), 0);
 }
 
+// The demo school's December invoices, as they stand, over their two rubrics
+// and the rubrics' sales accounts.
+TEST_F(ExporttallixTest, TheDemoInvoicesOfDecemberGoOutOverTheirRubrics)
+{
+    auto* form = Open<TExpFacQumoAccForm>("TExpFacQumoAccForm");
+    ASSERT_NE(form, nullptr);
+    form->ESchooljaar->setText(S("2026"));
+    ASSERT_TRUE(form->SEDetailboek->LookupText(S("D1")));
+    ASSERT_TRUE(form->SERekening->LookupText(S("SJ2627")));
+    form->EDirectory->setText(FMap.path() + QDir::separator());
+    form->EDagboek->setText(S("VF"));
+    form->EStandaard->setText(S("700000"));
+    form->EKenmerk->setText(S("K"));
+    form->EKlanten->setText(S("400000"));
+    FDialogs.Clear();
+    form->Export->trigger();
+    ASSERT_EQ(FDialogs.Texts().size(), 1);
+    EXPECT_TRUE(FDialogs.Texts().at(0).contains(S("Aantal documenten : 3. Totaal : 45,10")))
+        << FDialogs.Texts().at(0).toStdString();
+    EXPECT_EQ(Records(Lees(Pad("Document.Txt")), 585).size(), 3);
+    QStringList regels;
+    for (const QByteArray& b : Records(Lees(Pad("Boeking.Txt")), 256))
+        regels << QString(QLatin1Char(b.at(239))) + S(" ") + Slot(b, 22, 8) + S(" ") + Slot(b, 30, 10) + S(" ")
+                      + QLatin1Char(b.at(58)) + S(" ") + Slot(b, 59, 18) + S(" ") + Slot(b, 160, 10);
+    EXPECT_EQ(regels.join(S("\n")).toStdString(),
+              (QStringList{S("C 400000 K1 D 2050 NVT"), S("M 700100  C 1230 UITST"), S("M 700200  C 820 MAALT"),
+                           S("C 400000 K7 D 1640 NVT"), S("M 700100  C 1230 UITST"), S("M 700200  C 410 MAALT"),
+                           S("C 400000 K8 D 820 NVT"), S("M 700200  C 820 MAALT")})
+                  .join(S("\n"))
+                  .toStdString());
+}
+
 TEST_F(ExporttallixTest, TheInvoiceChoicesAreKeptUnderTheApplicationKey)
 {
     {
