@@ -24,6 +24,9 @@
 #include "Frmvwobetalingen.h"
 #include "Frmbrowsevwoparticipatieklassen.h"
 #include "Frmvwooverzichtparticipaties.h"
+#include "Frmvwocursistinuit.h"
+#include "Frmvwocursistvrijveld.h"
+#include "Frmvwocursistinuitvrijveld.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -239,6 +242,11 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TBrowseVWOKlasParticipatiesLeerkrachtForm>());
     add(FormClass<TVWOOverzichtParticipatiesForm>());
     add(FormClass<TVWOOverzichtParticipatiesPerLeerkrachtForm>());
+    // The schools a participant attended and the free fields of the
+    // participant and of his stays.
+    add(FormClass<TVWOCursistInuitForm>());
+    add(FormClass<TVWOCursistVrijveldForm>());
+    add(FormClass<TVWOCusistInUitVrijVeldForm>());
     return classes;
 }
 
