@@ -347,12 +347,17 @@ TEST_F(CursistenlijstenTest, ALinkToAScreenNotBuiltYetIsRefusedWithTheFrameworks
     ASSERT_NE(lijst, nullptr);
     ASSERT_GT(lijst->CDSBrowse()->RecordCount(), 0);
     // Nothing offers the file while no module holds it; opening it anyway
-    // shows why. The guidance records are there.
+    // shows why. The guidance records are there; the free fields, taken
+    // away from a list without institution, keep a hidden action.
     QStringList aangeboden;
     for (const TQumoFormLink* link : lijst->OfferedFormLinks())
         aangeboden << link->Name;
     EXPECT_EQ(aangeboden, QStringList{S("Begeleidingen")});
-    EXPECT_EQ(lijst->LinkBar()->actions().size(), 1);
+    QStringList zichtbaar;
+    for (const QAction* action : lijst->LinkBar()->actions())
+        if (action->isVisible())
+            zichtbaar << action->objectName();
+    EXPECT_EQ(zichtbaar, QStringList{S("ALink_Begeleidingen")});
     FDialogs.Clear();
     Qumodlg::RunAction([&] { lijst->OpenFormLink(S("Fiche")); });
     ASSERT_EQ(FDialogs.Count(), 1);
