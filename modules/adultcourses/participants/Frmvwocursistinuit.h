@@ -1,6 +1,6 @@
 #pragma once
-// The schools an adult-education participant attended ("VWO: Cursist
-// Overzicht VWO inschrijvingen", tab "Bezochte scholen"): one row per stay,
+// The schools an adult-education participant attended, tab "Bezochte scholen".
+// "VWO: Cursist Overzicht VWO inschrijvingen" has one row per stay,
 // at one of the school's own adult-education centres or at an outside
 // school, with its first enrolment and last withdrawal date, register
 // number and flags. A tab of the participant lists; it hands IU_ID and

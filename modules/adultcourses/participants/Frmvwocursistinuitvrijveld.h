@@ -1,6 +1,6 @@
 #pragma once
-// The free fields of one school stay of an adult-education participant
-// ("VWO: Cursist Inschrijvingen Vrije velden", tab "Vrije velden InUit"):
+// The free fields of one school stay of an adult-education participant.
+// "VWO: Cursist Inschrijvingen Vrije velden" (tab "Vrije velden InUit") has
 // ten free texts, five free codes and ten free flags, named per
 // institution. A tab of the schools attended; it edits the stay's one row
 // and never inserts or deletes.

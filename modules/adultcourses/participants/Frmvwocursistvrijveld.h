@@ -1,6 +1,6 @@
 #pragma once
-// The free fields of an adult-education participant ("VWO: Cursist Vrije
-// Velden", tab "Vrije Velden"): ten free texts, five free codes (the code
+// The free fields of an adult-education participant, tab "Vrije Velden".
+// "VWO: Cursist Vrije Velden" has ten free texts, five free codes (the code
 // tables "LLVP1" to "LLVP5"), ten free flags, the vehicle registration and
 // a web address. The participant always has his one row: the tab never
 // inserts or deletes.
