@@ -6,8 +6,11 @@
 -- of her stay in the centre. The participant's free-field captions are the
 -- pupil file's ("LLVVC", "LLFVC").
 
+-- The main structure of adult education in the official table, beside 311
+-- (id 9003) in the id range of the demo's main structures.
 INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
-SELECT MAX(P_ID) + 1, 'HOOF', '317', 'Volwassenenonderwijs' FROM PARMTAB
+SELECT CASE WHEN EXISTS (SELECT 1 FROM PARMTAB WHERE P_ID = 9005) THEN (SELECT MAX(P_ID) + 1 FROM PARMTAB) ELSE 9005 END,
+       'HOOF', '317', 'Volwassenenonderwijs'
  WHERE NOT EXISTS (SELECT 1 FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '317');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(P_ID) FROM PARMTAB)
  WHERE GEN_NAAM = 'GEN_PARMTAB' AND GEN_WAARDE < (SELECT MAX(P_ID) FROM PARMTAB);
