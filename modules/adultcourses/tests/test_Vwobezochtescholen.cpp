@@ -12,6 +12,7 @@
 #include "Frmvwocursistinuit.h"
 #include "Frmvwocursistinuitvrijveld.h"
 #include "Frmvwocursistvrijveld.h"
+#include "Dmqumoadmin.h"
 #include "Iscolor.h"
 #include "Regadultcourses.h"
 #include "rtl/Literal.h"
@@ -26,6 +27,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QToolButton>
 
 QT_BEGIN_NAMESPACE
@@ -253,6 +255,39 @@ TEST_F(VwobezochtescholenTest, TheServerRefusesAStayWriteOfAUserWhoMayNotEditThe
     }
     EXPECT_EQ(Rows(S("SELECT IU_ID, COALESCE(IU_VRIJVELD3, '') FROM INUIT WHERE IU_LEERLING_FK = %1 ORDER BY IU_ID").arg(cAydin)),
               (QStringList{S("97401|"), S("97451|Gewijzigd")}));
+}
+
+TEST_F(VwobezochtescholenTest, EditingAndDeletingAStayFollowTheSessionsPupilEditRule)
+{
+    // A user kept to the pupils of his own institutions, of which he has
+    // none, with every right on the lists and the tab.
+    Exec(S("UPDATE PARMTAB SET P_EXTRA = '1' WHERE P_TYPE = 'DBPAR' AND P_CODE = 'LLBAES'"));
+    FServer.CreateUser(S("onthaal"), {{S("TBrowseVWOCursInstellingForm"), 15},
+                                      {S("TBrowseVWOInstellingCursistenForm"), 15},
+                                      {S("TVWOCursistInuitForm"), 15}});
+    auto sessie = std::make_unique<TQumoAdminDataModule>(FServer.Login(S("onthaal")));
+    sessie->StartSession(QString());
+    sessie->LoadDBParams();
+    auto* scherm = Verblijven();
+    ASSERT_NE(scherm, nullptr);
+    struct TRij
+    {
+        int IUID;
+        bool Mag;
+    };
+    for (const TRij& rij : {TRij{cEigenVerblijf, false}, TRij{cAnderVerblijf, true}}) {
+        SCOPED_TRACE(rij.IUID);
+        ASSERT_TRUE(scherm->CDSInuit()->Locate(S("IU_ID"), rij.IUID));
+        EXPECT_EQ(Enabled(scherm, "AWijzigen"), rij.Mag);
+        EXPECT_EQ(Enabled(scherm, "AVerwijderen"), rij.Mag);
+        EXPECT_TRUE(Enabled(scherm, "ANieuw"));
+    }
+    // The screens go before the session they asked.
+    QList<QPointer<TQumoForm>> open;
+    for (TQumoForm* form : FormManager().OpenForms())
+        open << form;
+    for (const QPointer<TQumoForm>& form : open)
+        delete form.data();
 }
 
 TEST_F(VwobezochtescholenTest, APrintOfAStayTakesTheIdsOfItsCareers)
