@@ -290,6 +290,45 @@ TEST_F(VwobezochtescholenTest, EditingAndDeletingAStayFollowTheSessionsPupilEdit
         delete form.data();
 }
 
+TEST_F(VwobezochtescholenTest, TheFreeFieldProvidersAcceptTheWritesOfTheseScreensRights)
+{
+    struct TGeval
+    {
+        const char* Gebruiker;
+        const char* Recht;
+        bool Mag;
+    };
+    const TGeval gevallen[] = {
+        {"vrijevelden", "TVWOCursistVrijveldForm", true},
+        {"verblijfvelden", "TVWOCusistInUitVrijVeldForm", true},
+        {"lijsten", "TBrowseVWOAlleCursistenForm", false},
+    };
+    for (const TGeval& geval : gevallen) {
+        SCOPED_TRACE(geval.Gebruiker);
+        FServer.CreateUser(S(geval.Gebruiker), {{S(geval.Recht), 15}});
+        const auto verbinding = FServer.Login(S(geval.Gebruiker));
+        const bool deelnemer = S(geval.Recht) != S("TVWOCusistInUitVrijVeldForm");
+        TQumoClientDataSet velden(deelnemer ? S("DSPLeerlingVrijvelden") : S("DSPInUitVrijVeld"), verbinding);
+        const char* veld = deelnemer ? "LL_VRIJVELD5" : "IU_VRIJVELD5";
+        if (deelnemer)
+            velden.ParamByName(S("LL_ID"))->SetValue(cAydin);
+        else
+            velden.ParamByName(S("IU_ID"))->SetValue(cEigenVerblijf);
+        if (!geval.Mag) {
+            EXPECT_ANY_THROW(velden.Open());
+            continue;
+        }
+        velden.Open();
+        velden.Edit();
+        velden.FieldByName(S(veld))->SetAsString(S(geval.Gebruiker));
+        velden.Post();
+        EXPECT_EQ(Value(deelnemer ? S("SELECT LL_VRIJVELD5 FROM LEERLING WHERE LL_ID = %1").arg(cAydin)
+                                  : S("SELECT IU_VRIJVELD5 FROM INUIT WHERE IU_ID = %1").arg(cEigenVerblijf))
+                      .toString(),
+                  S(geval.Gebruiker));
+    }
+}
+
 TEST_F(VwobezochtescholenTest, APrintOfAStayTakesTheIdsOfItsCareers)
 {
     auto* scherm = Verblijven();
