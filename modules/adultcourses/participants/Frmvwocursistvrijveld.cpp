@@ -69,6 +69,7 @@ TVWOCursistVrijveldForm::TVWOCursistVrijveldForm(QWidget* parent)
     for (int i = 1; i <= 10; ++i) {
         auto* editor = new TQumoDBEdit(teksten);
         editor->setObjectName(S("EDVRIJVELD%1").arg(i));
+        editor->setMaxLength(50);
         editor->Bind(FDS, S("LL_VRIJVELD%1").arg(i));
         auto* label = new QLabel(S("Vrij veld %1").arg(i), teksten);
         label->setObjectName(S("LVRIJVELD%1").arg(i));
