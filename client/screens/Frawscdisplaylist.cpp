@@ -126,6 +126,12 @@ void TWebserviceCallsDisplayFrame::LoadFromDataset(TDataSet* aDataset)
     ShowList();
 }
 
+void TWebserviceCallsDisplayFrame::ShowOverzichtOnly()
+{
+    FPages->setTabVisible(0, false);
+    FPages->setCurrentIndex(1);
+}
+
 void TWebserviceCallsDisplayFrame::ShowList()
 {
     ShowOverzicht();

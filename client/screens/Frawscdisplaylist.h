@@ -32,6 +32,7 @@ class BASESCREENS_EXPORT TWebserviceCallsDisplayFrame : public QWidget
 {
 public:
     explicit TWebserviceCallsDisplayFrame(QWidget* aOwner = nullptr);
+    // Owns: the call displays and the detail field map.
     ~TWebserviceCallsDisplayFrame() override;
 
     // Remembers the session data module and puts the attempt rows on its
@@ -40,6 +41,9 @@ public:
     // Rebuilds the calls from call-log rows and shows both pages.
     void LoadFromDataset(TDataSet* aDataset);
     void ShowList();
+    // Only the page "Overzicht alles", for a record whose calls need no
+    // summary per object.
+    void ShowOverzichtOnly();
     int GetCount() const;
     TWebserviceCallDisplay* GetWSC(int index) const;
     void ClearList();

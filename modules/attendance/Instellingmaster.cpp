@@ -3,50 +3,26 @@
 #include "db/Db.h"
 #include "widgets/Qumoform.h"
 
-TInstellingMaster::TInstellingMaster(std::function<void()> gewijzigd) : FGewijzigd(std::move(gewijzigd)) {}
-
-TInstellingMaster::~TInstellingMaster()
+TInstellingMaster::TInstellingMaster(std::function<void()> gewijzigd) : FGewijzigd(std::move(gewijzigd))
 {
-    Restore();
+    FWatch.OnEvent = [this](TDataEvent event, TField*) {
+        // A master that goes brings no new record.
+        if (!FWatch.Source())
+            return;
+        if (event == deRecordChange || event == deDataSetChange || event == deDataSetScroll
+            || event == deLayoutChange)
+            TQumoForm::RunUserAction(FGewijzigd);
+    };
 }
 
 void TInstellingMaster::Keep(TDataSource* master)
 {
-    Restore();
-    if (!master)
-        return;
-    FMaster = master;
-    FOudeDataChange = master->OnDataChange;
-    // The master list keeps its own handling; a record of another
-    // institution brings a new class list.
-    master->OnDataChange = [this](TDataSource& source, TField* field) {
-        if (FOudeDataChange)
-            FOudeDataChange(source, field);
-        if (!field)
-            TQumoForm::RunUserAction(FGewijzigd);
-    };
-    FFreeNotification = master->AddFreeNotification([this](TDataSource&) {
-        FMaster = nullptr;
-        FOudeDataChange = nullptr;
-        FFreeNotification = -1;
-    });
-}
-
-void TInstellingMaster::Restore()
-{
-    if (!FMaster)
-        return;
-    FMaster->OnDataChange = FOudeDataChange;
-    if (FFreeNotification != -1)
-        FMaster->RemoveFreeNotification(FFreeNotification);
-    FMaster = nullptr;
-    FOudeDataChange = nullptr;
-    FFreeNotification = -1;
+    FWatch.SetSource(master);
 }
 
 std::optional<int> TInstellingMaster::Instelling() const
 {
-    TDataSet* is = FMaster ? FMaster->DataSet() : nullptr;
+    TDataSet* is = FWatch.DataSet();
     if (!is || !is->Active() || is->IsEmpty())
         return std::nullopt;
     return is->FieldByName(QStringLiteral("IS_ID"))->AsInteger();

@@ -34,7 +34,9 @@
 #include "deliveries/Frmidenlevsc.h"
 #include "deliveries/Frmoidenlevdbk.h"
 #include "deliveries/Frmoidenlevsc.h"
+#include "deliveries/Frmbleveringensc.h"
 #include "payments/Frmfin.h"
+#include "payments/Frmopvraging.h"
 #include "attest/Frmopvang.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
@@ -310,6 +312,20 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TfDFinDetForm>(),
         FormClass<ToPaymDetailForm>(),
         FormClass<TOpvangForm>(),
+        FormClass<TBLeveringenSCForm>(),
+        FormClass<ToDetailboekSelLevBLeveringenForm>(),
+        FormClass<ToInstellingLLForm>(),
+        FormClass<ToInstellingPSForm>(),
+        FormClass<ToLeerlingForm>(),
+        FormClass<ToPersoneelForm>(),
+        FormClass<ToLLSjrForm>(),
+        FormClass<ToLLSjrPSForm>(),
+        FormClass<ToLLSjrDocForm>(),
+        FormClass<ToLLSjrDocPSForm>(),
+        FormClass<ToLLSjrFacForm>(),
+        FormClass<ToLLSjrFacPSForm>(),
+        FormClass<ToLLFacOpenForm>(),
+        FormClass<ToLLFacOpenPSForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -21,17 +21,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-void SluitOfOpen(TQumoClientDataSet* ds, bool open)
-{
-    ds->Close();
-    if (open)
-        ds->Open();
-}
-
-} // namespace
-
 TDocsignBaseStudiebewijzenForm::TDocsignBaseStudiebewijzenForm(QWidget* parent) : TQumoDBForm(parent)
 {
     SetCaption(S("LL Hulpschermen Studiebewijzen digitaal ondertekenen"));

@@ -26,11 +26,6 @@ constexpr int cFlagStandaardtraject = 1;
 // The study points a standard trajectory takes up for one semester.
 constexpr int cStudiepuntenStandaardtraject = 30;
 
-QString Datum(const QDate& datum)
-{
-    return datum.toString(S("dd/MM/yyyy"));
-}
-
 } // namespace
 
 THBOInschrijfWizardForm::THBOInschrijfWizardForm(QWidget* parent)

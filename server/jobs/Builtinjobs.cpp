@@ -33,12 +33,14 @@
 #include "Leegmaakjobs.h"
 #include "Pomjobs.h"
 #include "Domicilnrjobs.h"
+#include "Opvragingjobs.h"
 #include "Afdrukdocumentjobs.h"
 #include "Leveringoverzichtjobs.h"
 #include "Totaaljobs.h"
 #include "Groepselectiejobs.h"
 #include "Aanmaningjobs.h"
 #include "Zoekfactuurjobs.h"
+#include "Artikellijstjobs.h"
 #include "Rapportmodeljobs.h"
 #include "Wizardvakkenmodeljobs.h"
 #include "Rapportopmerkingjobs.h"
@@ -202,6 +204,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Leegmaakjobs::RegisterLeegmaakJobs(server);
     Pomjobs::RegisterPomJobs(server);
     Domicilnrjobs::RegisterDomicilNrJobs(server);
+    // The invoices and payments per pupil and per staff member.
+    Opvragingjobs::RegisterOpvragingJobs(server);
     Afdrukdocumentjobs::RegisterAfdrukdocumentJobs(server);
     Groepselectiejobs::RegisterGroepselectieJobs(server);
     Leveringoverzichtjobs::RegisterLeveringoverzichtJobs(server);
@@ -209,6 +213,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     // The reminders of open documents and the invoice search.
     Aanmaningjobs::RegisterAanmaningJobs(server);
     Zoekfactuurjobs::RegisterZoekfactuurJobs(server);
+    // The articles of an article list for the horizontal delivery entry.
+    Artikellijstjobs::RegisterArtikellijstJobs(server);
     Kalenderjobs::RegisterKalenderJobs(server);
     // Register numbers and removals from the department's pupil register.
     Stamboekjobs::RegisterStamboekJobs(server);

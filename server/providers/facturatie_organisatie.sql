@@ -51,11 +51,15 @@ LEFT JOIN INSTELLING ON IS_ID = MG_REFERENCE_FK
 ORDER BY MG_CODE, MG_ID
 
 -- The institutions a main group or an assignment chooses from, the
--- unknown one (code "?") included: the screens skip it.
+-- unknown one (code "?") included: the screens skip it. The number, name
+-- and place of the official school are for the institution overviews of
+-- the invoices per person.
 -- provider: DSPInstellingen
 -- rights: *
-SELECT IS_ID, IS_CODE, IS_NAAMGEBRUIKER
+SELECT IS_ID, IS_CODE, IS_NAAMGEBRUIKER, SC_INSTELLINGSNUMMER, SC_NAAM, GM_POSTNUMMER, GM_DEELGEMEENTE, SC_GEMEENTE_FK
 FROM INSTELLING
+LEFT JOIN SCHOOL ON SC_ID = IS_SCHOOL_FK
+LEFT JOIN GEMEENTE ON GM_ID = SC_GEMEENTE_FK
 ORDER BY IS_CODE, IS_ID
 
 -- The institutions that hold VWO classes.

@@ -2,10 +2,15 @@
 -- accounting references, its careers, and the materials of the module
 -- variants its careers follow.
 
+-- An amount the accounting export locked (bit 1 of VTB_EXPORTFLAG) is
+-- written by no one through this provider. The to-pay tab writes the
+-- amounts; the payments tab reads them for the reference of a payment.
 -- provider: DSPVWOTebetalen
 -- table: VWOTEBETALEN   key: VTB_ID   generator: GEN_VWOTEBETALEN
 -- params: VWI_ID integer default -1
--- rights: *
+-- rights: TVWOTeBetalenForm|TVWOBetalingenForm
+-- scope: (VTB_EXPORTFLAG & 2) = 0
+-- fields: VTB_BEDRAG float
 SELECT VTB_ID, VTB_VWOINSCHRIJVING_FK, VTB_VWOLOOPBAAN_FK, VTB_TYPE, VTB_BEDRAG, VTB_FLAGS, VTB_SOURCE_FK,
        VTB_BETAALDOP, VTB_EXPORTFLAG, VTB_REFERENTIETALLIX, VTB_VERANDERDDOOR, VTB_VERANDERDOP
 FROM VWOTEBETALEN

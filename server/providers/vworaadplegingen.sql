@@ -48,13 +48,8 @@ LEFT JOIN VWOPARAMS EV ON EV.VWA_ID = VL_EDUCATIEFVERLOF_FK
 WHERE VWI_LEERLING_FK = :LL_ID
 ORDER BY VL_VAN DESC, VL_ID DESC
 
--- The participant a consultation of the registers is about.
--- provider: DSPVWOCursistFiche
--- params: LL_ID integer default -1
--- rights: TVWORaadpleegCursistPlaatsingenForm|TVWOFicheCursistForm
-SELECT LL_ID, LL_NAAM, LL_VOORNAAM, LL_RIJKSREGISTERNR, LL_BISNUMMER, LL_GEBOORTEDATUM, LL_GEBOORTEDATUMONGEKEND
-FROM LEERLING
-WHERE LL_ID = :LL_ID
+-- The participant a consultation of the registers is about:
+-- DSPVWOCursistFiche (vwocursistfiche.sql), the participant file's rows.
 
 -- The tariff suggestions of job 394: record type 0 the complete ones (the
 -- tick J_SELECTED chooses those the enrolment takes), 1 those that could

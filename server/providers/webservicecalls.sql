@@ -44,7 +44,7 @@ ORDER BY WCD_ID
 -- One call row; screens insert the calls they want sent here.
 -- provider: DSPWebservicecallFiche
 -- params: WC_ID bigint default -1
--- table: WEBSERVICECALL   key: WC_ID   generator: GEN_WEBSERVICECALL   rights: TMakeWebservicecallDatamodule|TVWOIngModuleVariantForm
+-- table: WEBSERVICECALL   key: WC_ID   generator: GEN_WEBSERVICECALL   rights: TMakeWebservicecallDatamodule|TVWOIngModuleVariantForm|TVWOFicheCursistForm
 SELECT WC_ID, WC_CALLTYPE, WC_CALLSTATUS, WC_CALLFOUTCODE, WC_DISCIMUSID_FK, WC_PERSONEEL_FK, WC_SCHOOL_FK,
        WC_AANMAAKDOOR, WC_AANMAAKOP, WC_EERSTECALL, WC_LAATSTECALL, WC_FLAGS, WC_VERANDERDDOOR, WC_VERANDERDOP
 FROM WEBSERVICECALL

@@ -682,8 +682,9 @@ protected:
             server.SetPasswordIterations(1000);
             server.CreateUser(QStringLiteral("beheerder"), QStringLiteral("geheim-123"), true);
             server.CreateUser(QStringLiteral("els"), QStringLiteral("wachtwoord-els"), true);
-            if (demoSchool)
+            if (demoSchool) {
                 ASSERT_TRUE(server.CreateDemoSchool());
+            }
         }
         if (idleMinutes > 0) {
             const auto ini = Cliconf::CreateIniFile(QString(), false);

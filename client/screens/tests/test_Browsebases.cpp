@@ -119,8 +119,9 @@ TEST_F(BrowseTest, EveryBaseIsRegisteredByNameWithoutAMenuPlace)
     // The one menu place of the library: the tests and questionnaires of an
     // institution, until the school-structure module keeps them.
     for (const TQumoMenuItem& item : FormManager().CreateMenuItems())
-        if (item.FormClassName != QLatin1String("TBrowsePersoonTestenForm"))
+        if (item.FormClassName != QLatin1String("TBrowsePersoonTestenForm")) {
             EXPECT_NE(FormManager().FindFormDef(item.FormClassName)->Module, QStringLiteral("basescreens"));
+        }
 }
 
 TEST_F(BrowseTest, InstitutionListHidesTheUnknownInstitutionAndStandsOnThePreferredOne)

@@ -409,8 +409,9 @@ TEST_F(DimonaTest, TheCallsOfADeclarationShowTheirResponse)
             [&c](TDimonaCallsDialog& dialog) {
                 EXPECT_EQ(dialog.Caption(), QStringLiteral("Overzicht communicatie dimona"));
                 EXPECT_EQ(dialog.CDSWSCallOverview()->RecordCount(), c.Calls);
-                if (!c.Response.isEmpty())
+                if (!c.Response.isEmpty()) {
                     EXPECT_EQ(dialog.MResponse()->toPlainText(), c.Response);
+                }
                 EXPECT_EQ(dialog.MResponse()->textCursor().position(), 0);
                 EXPECT_EQ(dialog.CDSWSCallDetail()->RecordCount(), c.Details);
             },

@@ -3268,6 +3268,57 @@ void TDataSourceWatch::Release()
     FFreeNotification = 0;
 }
 
+TDataSetEventHook::~TDataSetEventHook()
+{
+    Release();
+}
+
+void TDataSetEventHook::Hook(TDataSource* source, TDataSetNotifyEvent handler)
+{
+    Release();
+    TDataSet* dataSet = source ? source->DataSet() : nullptr;
+    FWatch.OnEvent = [this](TDataEvent event, TField*) {
+        if (!FHooked)
+            return;
+        if (!FWatch.Source()) {
+            // The source is being destroyed. A dataset destroyed before it
+            // was forgotten then; this one outlives it.
+            FHooked->*FEvent = FPrevious;
+        } else if (FWatch.DataSet() == FHooked) {
+            return;
+        } else if (event == deDataSetChange) {
+            // The source shows another dataset: the one left behind gets its
+            // handler back.
+            FHooked->*FEvent = FPrevious;
+        } else if (event != deLayoutChange) {
+            // A dataset being destroyed announces only a layout change, and
+            // nothing of it is left to give back.
+            return;
+        }
+        FHooked = nullptr;
+        FPrevious = nullptr;
+    };
+    FWatch.SetSource(source);
+    if (!dataSet)
+        return;
+    FHooked = dataSet;
+    FPrevious = dataSet->*FEvent;
+    dataSet->*FEvent = [this, handler = std::move(handler)](TDataSet& ds) {
+        if (FPrevious)
+            FPrevious(ds);
+        handler(ds);
+    };
+}
+
+void TDataSetEventHook::Release()
+{
+    if (FHooked && FWatch.DataSet() == FHooked)
+        FHooked->*FEvent = FPrevious;
+    FHooked = nullptr;
+    FPrevious = nullptr;
+    FWatch.SetSource(nullptr);
+}
+
 void TDataSource::RemoveFreeNotification(int id)
 {
     for (int i = 0; i < FFreeNotifications.size(); ++i)

@@ -744,3 +744,35 @@ private:
     int FObserver = 0;
     int FFreeNotification = 0;
 };
+
+// Hangs a handler into one event of a dataset that another screen owns
+// (its AfterOpen, AfterScroll, ...), behind the handler that was there, and
+// gives the dataset that handler back when the hook is moved, released or
+// destroyed. It follows the dataset through its data source, so the source
+// and its dataset may go first.
+//
+//     TDataSetEventHook FBoekenOpen{&TDataSet::AfterOpen};
+//     FBoekenOpen.Hook(master, [this](TDataSet& boeken) { BoekenGeopend(boeken); });
+class QUMODATA_EXPORT TDataSetEventHook
+{
+public:
+    using TEvent = TDataSetNotifyEvent TDataSet::*;
+    explicit TDataSetEventHook(TEvent event) : FEvent(event) {}
+    TDataSetEventHook(const TDataSetEventHook&) = delete;
+    TDataSetEventHook& operator=(const TDataSetEventHook&) = delete;
+    // Owns: the handler hung into the other screen's dataset.
+    ~TDataSetEventHook();
+
+    // Releases the current hook first. A source without a dataset is
+    // followed but hooks nothing.
+    void Hook(TDataSource* source, TDataSetNotifyEvent handler);
+    void Release();
+    TDataSource* Source() const { return FWatch.Source(); }
+    TDataSet* DataSet() const { return FWatch.DataSet(); }
+
+private:
+    TEvent FEvent;
+    TDataSourceWatch FWatch;
+    TDataSet* FHooked = nullptr;
+    TDataSetNotifyEvent FPrevious;
+};

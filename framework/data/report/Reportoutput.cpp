@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
+
 namespace {
 
 TReportDevices*& InstalledDevices()
@@ -118,6 +120,26 @@ TReportDevices* Devices()
 bool HasCabinetHook()
 {
     return bool(CabinetHook());
+}
+
+namespace {
+
+std::atomic<bool>& EmbeddedFonts()
+{
+    static std::atomic<bool> value{true};
+    return value;
+}
+
+} // namespace
+
+bool ExportEmbeddedFonts()
+{
+    return EmbeddedFonts().load();
+}
+
+void SetExportEmbeddedFonts(bool value)
+{
+    EmbeddedFonts().store(value);
 }
 
 } // namespace Reportoutput

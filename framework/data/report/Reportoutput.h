@@ -89,4 +89,11 @@ QUMODATA_EXPORT void SetDevices(TReportDevices* devices);
 QUMODATA_EXPORT TReportDevices* Devices();
 QUMODATA_EXPORT bool HasCabinetHook();
 
+// The program's switch "fonts in exported PDF files" (on by default). A
+// screen that changes it for a run keeps the value it found and puts it
+// back afterwards, also when the run fails. Qt's PDF writer embeds the
+// subsets of the fonts it uses whatever the switch says.
+QUMODATA_EXPORT bool ExportEmbeddedFonts();
+QUMODATA_EXPORT void SetExportEmbeddedFonts(bool value);
+
 } // namespace Reportoutput

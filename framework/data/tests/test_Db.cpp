@@ -944,6 +944,65 @@ TEST(DbDataSource, ObserversHearEventsWhileEnabled)
     EXPECT_TRUE(events.isEmpty());
 }
 
+// A screen hooks into another screen's book list: its handler runs after the
+// list's own, and the list gets its own handler back however the two part.
+TEST(DbDataSetEventHook, RunsBehindTheOwnHandlerAndGivesItBack)
+{
+    auto ds = Pupils();
+    TDataSource source(ds.get());
+    QStringList calls;
+    ds->AfterOpen = [&](TDataSet&) { calls << QStringLiteral("eigen"); };
+    auto reopen = [&] {
+        calls.clear();
+        ds->Close();
+        ds->Open();
+        return calls;
+    };
+    {
+        TDataSetEventHook hook(&TDataSet::AfterOpen);
+        hook.Hook(&source, [&](TDataSet&) { calls << QStringLiteral("scherm"); });
+        EXPECT_EQ(hook.DataSet(), ds.get());
+        EXPECT_EQ(reopen(), (QStringList{QStringLiteral("eigen"), QStringLiteral("scherm")}));
+        // Hooking again replaces the hook instead of stacking a second one.
+        hook.Hook(&source, [&](TDataSet&) { calls << QStringLiteral("opnieuw"); });
+        EXPECT_EQ(reopen(), (QStringList{QStringLiteral("eigen"), QStringLiteral("opnieuw")}));
+        hook.Release();
+        EXPECT_EQ(reopen(), QStringList{QStringLiteral("eigen")});
+        hook.Hook(&source, [&](TDataSet&) { calls << QStringLiteral("scherm"); });
+    }
+    EXPECT_EQ(reopen(), QStringList{QStringLiteral("eigen")});
+
+    // The source moves to another dataset: the first one gets its handler back.
+    auto ander = Pupils();
+    TDataSetEventHook hook(&TDataSet::AfterOpen);
+    hook.Hook(&source, [&](TDataSet&) { calls << QStringLiteral("scherm"); });
+    source.SetDataSet(ander.get());
+    EXPECT_EQ(reopen(), QStringList{QStringLiteral("eigen")});
+    EXPECT_EQ(hook.DataSet(), ander.get());
+}
+
+TEST(DbDataSetEventHook, OutlivesTheDataSetAndItsSource)
+{
+    auto ds = Pupils();
+    auto source = std::make_unique<TDataSource>(ds.get());
+    TDataSetEventHook hook(&TDataSet::AfterScroll);
+    int scrolls = 0;
+    hook.Hook(source.get(), [&](TDataSet&) { ++scrolls; });
+    ds->Next();
+    EXPECT_EQ(scrolls, 1);
+    ds.reset();
+    EXPECT_EQ(hook.DataSet(), nullptr);
+    hook.Release();
+
+    auto tweede = Pupils();
+    source->SetDataSet(tweede.get());
+    hook.Hook(source.get(), [&](TDataSet&) { ++scrolls; });
+    source.reset();
+    hook.Release();
+    tweede->Next();
+    EXPECT_EQ(scrolls, 1);
+}
+
 TEST(DbDataSource, ControlsWritePendingEditsBeforePost)
 {
     auto ds = Pupils();

@@ -208,8 +208,9 @@ TEST_F(MainActionsTest, EachActionFollowsItsRuleAndCallsTheScreen)
     for (const auto& f : filters) {
         form->Filter = f.State;
         EXPECT_EQ(Enabled("ADefineFilter"), f.On) << f.State;
-        if (f.On)
+        if (f.On) {
             EXPECT_EQ(A("ADefineFilter")->property("ImageIndex").toInt(), f.Image) << f.State;
+        }
     }
 
     // Record selection: image 41 for a row not selected, 42 once toggled.

@@ -419,7 +419,6 @@ void TQumoMainForm::BuildActions()
     NewAction(QStringLiteral("ATeamViewer"), QStringLiteral("TeamViewer"), [this] { TeamViewerClick(); }, always);
 
     // Icons of the actions the bars show.
-    QStyle* s = style();
     const std::pair<const char*, QStyle::StandardPixmap> icons[] = {
         {"APost", QStyle::SP_DialogSaveButton},     {"ACancel", QStyle::SP_DialogCancelButton},
         {"APrint", QStyle::SP_FileIcon},            {"APreview", QStyle::SP_FileDialogInfoView},

@@ -3,6 +3,7 @@
 #include "comn/Cliconf.h"
 #include "comn/Qumoutils.h"
 #include "net/Massmailer.h"
+#include "report/Reportoutput.h"
 #include "rtl/Inifiles.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Prefpages.h"
@@ -10,6 +11,7 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace {
 
@@ -53,9 +55,13 @@ std::unique_ptr<TQumoMassMailer> Create(TQumoForm& screen)
         Qumodlg::ShowMessage(title + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
     };
     QPointer<TQumoForm> owner(&screen);
-    mailer->OnCreateAttachment = [owner](const QString& reportName, const QString& format, bool) {
+    mailer->OnCreateAttachment = [owner](const QString& reportName, const QString& format, bool embedFonts) {
         if (!owner)
             return QByteArray();
+        // The attachment's own choice of embedded fonts, for its export only.
+        const bool fonts = Reportoutput::ExportEmbeddedFonts();
+        const auto terug = qScopeGuard([fonts] { Reportoutput::SetExportEmbeddedFonts(fonts); });
+        Reportoutput::SetExportEmbeddedFonts(embedFonts);
         const QString base = Qumoutils::GetTempFileName(QString(), QStringLiteral("mail"));
         QFile::remove(base);
         TRemoveFile pdf{base + QStringLiteral(".pdf")};

@@ -22,8 +22,12 @@
 #include "Frmbrowsevwoopleidingen.h"
 #include "Frmvwoinschrijfwizard.h"
 #include "Frmvwobetalingen.h"
+#include "Frmvwotebetalen.h"
 #include "Frmbrowsevwoparticipatieklassen.h"
 #include "Frmvwooverzichtparticipaties.h"
+#include "Frmvwohvnschermen.h"
+#include "Frmvwohvnaanmeldingfiche.h"
+#include "Frmvwofichecursist.h"
 #include "Frmvwocursistinuit.h"
 #include "Frmvwocursistvrijveld.h"
 #include "Frmvwocursistinuitvrijveld.h"
@@ -223,6 +227,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOCursistStageForm>());
     // The payments of an enrolment.
     add(FormClass<TVWOBetalingenForm>());
+    // What an enrolment owes.
+    add(FormClass<TVWOTeBetalenForm>());
     // The teacher overviews: staff in service, their courses and lessons,
     // the teachers of the year and their institution list.
     add(FormClass<TBrowseVWOLesgeversForm>());
@@ -242,6 +248,13 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TBrowseVWOKlasParticipatiesLeerkrachtForm>());
     add(FormClass<TVWOOverzichtParticipatiesForm>());
     add(FormClass<TVWOOverzichtParticipatiesPerLeerkrachtForm>());
+    // The HVN registrations, placements and enrolments and the details of one row.
+    add(FormClass<TVWOHVNAanmeldingenForm>());
+    add(FormClass<TVWOHVNPlaatsingenForm>());
+    add(FormClass<TVWOHVNInschrijvingenForm>());
+    add(FormClass<TVWOHVNAanmeldingFicheForm>());
+    // The participant file.
+    add(FormClass<TVWOFicheCursistForm>());
     // The schools a participant attended and the free fields of the
     // participant and of his stays.
     add(FormClass<TVWOCursistInuitForm>());
@@ -269,6 +282,9 @@ void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& 
         if (found != classes.constEnd())
             manager.RegisterDialog(*found, module).Number = dialoog.JobType;
     }
+    // The enrolments HVN reports open after the login when there are any.
+    if (classes.contains(S("TVWOHVNInschrijvingenForm")))
+        Frmvwohvnschermen::RegisterLoginEvent(manager, module);
 }
 
 void RegisterForms(TFormManager& manager)

@@ -346,22 +346,23 @@ TEST_F(CursistenlijstenTest, ALinkToAScreenNotBuiltYetIsRefusedWithTheFrameworks
     auto* lijst = Open<TBrowseVWOAlleCursistenForm>();
     ASSERT_NE(lijst, nullptr);
     ASSERT_GT(lijst->CDSBrowse()->RecordCount(), 0);
-    // Nothing offers the file while no module holds it; opening it anyway
-    // shows why. The guidance records are there; the free fields, taken
-    // away from a list without institution, keep a hidden action.
+    // Nothing offers the exemptions while no module holds them; opening
+    // them anyway shows why. The file and the guidance records are there;
+    // the free fields, taken away from a list without institution, keep a
+    // hidden action.
     QStringList aangeboden;
     for (const TQumoFormLink* link : lijst->OfferedFormLinks())
         aangeboden << link->Name;
-    EXPECT_EQ(aangeboden, QStringList{S("Begeleidingen")});
+    EXPECT_EQ(aangeboden, (QStringList{S("Fiche"), S("Begeleidingen")}));
     QStringList zichtbaar;
     for (const QAction* action : lijst->LinkBar()->actions())
         if (action->isVisible())
             zichtbaar << action->objectName();
-    EXPECT_EQ(zichtbaar, QStringList{S("ALink_Begeleidingen")});
+    EXPECT_EQ(zichtbaar, (QStringList{S("ALink_Fiche"), S("ALink_Begeleidingen")}));
     FDialogs.Clear();
-    Qumodlg::RunAction([&] { lijst->OpenFormLink(S("Fiche")); });
+    Qumodlg::RunAction([&] { lijst->OpenFormLink(S("Vrijstellingen")); });
     ASSERT_EQ(FDialogs.Count(), 1);
-    EXPECT_EQ(FDialogs.Last().Text, S("Scherm TVWOFicheCursistForm is niet geregistreerd"));
+    EXPECT_EQ(FDialogs.Last().Text, S("Scherm TVWOVrijstellingenForm is niet geregistreerd"));
     FDialogs.Clear();
     // The institution list opens the enrolled participants, its default link.
     auto* instellingen = dynamic_cast<TBrowseVWOCursInstellingForm*>(

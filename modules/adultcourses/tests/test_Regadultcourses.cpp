@@ -93,15 +93,20 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWODubbeleCursistForm|Hulpschermen|Overzicht mogelijk dubbele cursisten|VWO"),
                            S("TBrowseVWOLessenPerLesGeverForm|Hulpschermen|Overzicht lessen per leerkracht|VWO"),
                            S("TBrowseVWOCursussenPerLesgeverForm|Hulpschermen|Overzicht cursussen per leerkracht|VWO"),
+                           S("TVWOHVNAanmeldingenForm|Hulpschermen|HVN|Aanmeldingen|VWO"),
+                           S("TVWOHVNPlaatsingenForm|Hulpschermen|HVN|Plaatsingen|VWO"),
+                           S("TVWOHVNInschrijvingenForm|Hulpschermen|HVN|Inschrijvingen|VWO"),
                            S("TBrowseVWOLesgeversForm||"),
                            S("TVWORollenForm|Hulpschermen|Cursisten Volgsysteem|Rollen|VWO"),
                            S("TVWOBegeleidingTypesForm|Hulpschermen|Cursisten Volgsysteem|Begeleidingstypes|VWO"),
                            S("TVWOMijnGroepenForm|Hulpschermen|Cursisten Volgsysteem|Individueel|Mijn groepen per instelling|VWO"),
                            S("TVWOMijnCursistenForm|Hulpschermen|Cursisten Volgsysteem|Individueel|Mijn Cursisten|VWO"),
                            S("TBrowseVWOKlasForm||"), S("TBrowseVWOCursInstellingForm||"),
+                           S("TVWOFicheCursistForm||"),
                            S("TVWOCursistVrijveldForm||"), S("TVWOCusistInUitVrijVeldForm||"),
                            S("TVWOCursistInuitForm||"),
                            S("TVWOBetalingenForm||"),
+                           S("TVWOTeBetalenForm||"),
                            S("TBrowseVWOInstellingWizardForm||"),
                            S("TBrowseVWOInstellingCursistHulpschermenForm||"),
                            S("TBrowseVWOIngerichteOpleidingsVariantenForm||"),
@@ -109,7 +114,8 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWOBrowseLeerkrachtenInJaarForm||"),
                            S("TVWOCursistStageForm||"),
                            S("TVWOOverzichtParticipatiesPerLeerkrachtForm||"),
-                           S("TVWOOverzichtParticipatiesForm||"), S("TVWOCursistBegeleidingenForm||"),
+                           S("TVWOOverzichtParticipatiesForm||"), S("TVWOHVNAanmeldingFicheForm||"),
+                           S("TVWOCursistBegeleidingenForm||"),
                            S("TVWOCursistInterventiesForm||"),
                            S("TVWORaadpleegCursistPlaatsingenForm||")}));
     // Of the dialogs, those of the follow-up system are there.
@@ -173,7 +179,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 37);
+    EXPECT_EQ(Registered().size(), 43);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -181,13 +187,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 37);
+    EXPECT_EQ(Registered().size(), 43);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 37);
+    EXPECT_EQ(Registered().size(), 43);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
@@ -214,6 +220,9 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Hulpschermen|Overzicht mogelijk dubbele cursisten=TVWODubbeleCursistForm"),
                                  S("VWO|Hulpschermen|Overzicht lessen per leerkracht=TBrowseVWOLessenPerLesGeverForm"),
                                  S("VWO|Hulpschermen|Overzicht cursussen per leerkracht=TBrowseVWOCursussenPerLesgeverForm"),
+                                 S("VWO|Hulpschermen|HVN|Aanmeldingen=TVWOHVNAanmeldingenForm"),
+                                 S("VWO|Hulpschermen|HVN|Plaatsingen=TVWOHVNPlaatsingenForm"),
+                                 S("VWO|Hulpschermen|HVN|Inschrijvingen=TVWOHVNInschrijvingenForm"),
                                  S("VWO|Hulpschermen|Cursisten Volgsysteem|Rollen=TVWORollenForm"),
                                  S("VWO|Hulpschermen|Cursisten Volgsysteem|Begeleidingstypes=TVWOBegeleidingTypesForm"),
                                  S("VWO|Hulpschermen|Cursisten Volgsysteem|Individueel|Mijn groepen per instelling=TVWOMijnGroepenForm"),

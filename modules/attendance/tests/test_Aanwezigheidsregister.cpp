@@ -272,8 +272,9 @@ TEST_F(AanwezigheidsregisterTest, TheMainStructureChoosesTheRegistersLayout)
         EXPECT_TRUE(tekst.startsWith(S(c.Titel) + S("\n")) || tekst.contains(S(c.Titel) + S("\n")))
             << tekst.toStdString();
         for (const auto& ander : cases)
-            if (S(ander.Titel) != S(c.Titel) && S(ander.Titel).size() > S(c.Titel).size())
+            if (S(ander.Titel) != S(c.Titel) && S(ander.Titel).size() > S(c.Titel).size()) {
                 EXPECT_FALSE(tekst.contains(S(ander.Titel))) << ander.Titel;
+            }
         EXPECT_TRUE(tekst.contains(S("Maand 12/2026"))) << tekst.toStdString();
     }
 }

@@ -1,4 +1,5 @@
 #include "attest/Frmopvang.h"
+#include "criteria/Velden.h"
 
 #include "Adminprefs.h"
 #include "Frmzoekleerling.h"
@@ -9,6 +10,7 @@
 #include "net/Massmailer.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
+#include "report/Reportoutput.h"
 #include "rtl/Format.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
@@ -92,12 +94,7 @@ QLineEdit* Edit(QWidget* parent, const QString& name)
     return edit;
 }
 
-QPushButton* Knop(QWidget* parent, const char* name, const char* caption)
-{
-    auto* knop = new QPushButton(S(caption), parent);
-    knop->setObjectName(S(name));
-    return knop;
-}
+using Velden::Knop;
 
 QComboBox* JaNee(QWidget* parent, const char* name)
 {
@@ -462,16 +459,21 @@ TOpvangForm::TOpvangForm(QWidget* parent)
     connect(BBewaar, &QPushButton::clicked, this, Guarded([this] { BewaarErrors(); }));
     for (QLineEdit* e : {EVanJaar, EVanMaand, ETotJaar, ETotMaand})
         connect(e, &QLineEdit::textChanged, this, [this] { ActieUpdate(); });
+    FMasterBron.OnEvent = [this](TDataEvent event, TField*) {
+        TDataSource* bron = FMasterBron.Source();
+        if (bron && (event == deRecordChange || event == deDataSetChange || event == deDataSetScroll
+                     || event == deLayoutChange))
+            Guarded([this, bron] { MasterGewijzigd(*bron, nullptr); })();
+    };
     CheckBoxRegels();
     ActieUpdate();
 }
 
-// Owns: the data-change handler taken from the master source, given back here.
+// Owns: the mass mailer.
 TOpvangForm::~TOpvangForm()
 {
     SilenceData();
-    if (FMasterBron)
-        FMasterBron->OnDataChange = FVorigeDataChange;
+    FMasterBron.SetSource(nullptr);
 }
 
 int TOpvangForm::MaxDagtariefInCent(const QString& text)
@@ -568,20 +570,11 @@ void TOpvangForm::showEvent(QShowEvent* event)
 void TOpvangForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    if (FMasterBron)
-        FMasterBron->OnDataChange = FVorigeDataChange;
-    FMasterBron = master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr;
-    FVorigeDataChange = nullptr;
-    if (FMasterBron) {
-        FVorigeDataChange = FMasterBron->OnDataChange;
-        FMasterBron->OnDataChange = [this](TDataSource& source, TField* field) {
-            if (FVorigeDataChange)
-                FVorigeDataChange(source, field);
-            Guarded([this, &source, field] { MasterGewijzigd(source, field); })();
-        };
+    FMasterBron.SetSource(master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr);
+    if (TDataSource* bron = FMasterBron.Source()) {
         if (TQumoForm* browse = GetMasterBrowserForm())
             browse->SetGroup(Group());
-        Guarded([this] { MasterGewijzigd(*FMasterBron, nullptr); })();
+        Guarded([this, bron] { MasterGewijzigd(*bron, nullptr); })();
     }
 }
 
@@ -1106,6 +1099,13 @@ void TOpvangForm::Verzenden()
             Qumostatus::PopCursor();
         }
     };
+    // The attachments are printed while sending: the switch of fonts in
+    // exported PDF files comes back as it was, also when a mail fails.
+    struct TLettertypes
+    {
+        bool Waarde = Reportoutput::ExportEmbeddedFonts();
+        ~TLettertypes() { Reportoutput::SetExportEmbeddedFonts(Waarde); }
+    } lettertypes;
     Qumostatus::PushCursor();
     FMailer->StartSending();
     {
@@ -1226,7 +1226,10 @@ void TOpvangForm::MaakBelcotax()
         CDSFiche->ParamByName(S("J_JOBID"))->SetValue(FJobId);
         gemaakt = writer.CreateBelcotaxXML(TBelcotaxType::btKinderopvang, *CDSFiche, FErrors);
     }
+    // The list keeps its selected line and its top line where it can.
     const int geselecteerd = LBErrors->currentRow();
+    const QModelIndex boven = LBErrors->indexAt(QPoint(0, 0));
+    const int bovenste = boven.isValid() ? boven.row() : -1;
     LBErrors->clear();
     LBErrors->addItems(FErrors);
     ToonBelcotaxPaginas();
@@ -1238,8 +1241,11 @@ void TOpvangForm::MaakBelcotax()
         voorstel.replace(S(".xml"), S("_Errors.txt"));
         EErrorBestand->setText(voorstel);
         PCMain->setCurrentIndex(pgErrors);
-        if (geselecteerd >= 0 && geselecteerd < LBErrors->count())
-            LBErrors->setCurrentRow(geselecteerd);
+        LBErrors->setCurrentRow(geselecteerd >= 0 && geselecteerd < LBErrors->count() ? geselecteerd : 0);
+        if (bovenste >= 0 && bovenste < LBErrors->count())
+            LBErrors->scrollToItem(LBErrors->item(bovenste), QAbstractItemView::PositionAtTop);
+        else
+            LBErrors->scrollToTop();
         Qumodlg::ShowMessage((gemaakt ? S("Niet alle fiches konden gemaakt worden.")
                                       : S("De belcotax-XML kon niet gemaakt worden.")) +
                              S(cFoutenTab));

@@ -6,6 +6,7 @@
 // mailed as PDF files to the payers, and the tax administration's file of
 // 281.86 fiches with the list of fiches that failed.
 
+#include "db/Db.h"
 #include "widgets/Qumodbform.h"
 
 #include <QSet>
@@ -36,8 +37,7 @@ class TOpvangForm : public TQumoDBForm
     QUMO_FORM_CLASS(TOpvangForm)
 public:
     explicit TOpvangForm(QWidget* parent = nullptr);
-    // Owns: the data-change handler taken from the master source, given
-    // back when the screen goes, and the mass mailer.
+    // Owns: the mass mailer.
     ~TOpvangForm() override;
 
     enum TPagina { pgDetailboeken, pgSelecties, pgOverzicht, pgVak1, pgVak2, pgManueel, pgBelcotax, pgErrors };
@@ -198,6 +198,6 @@ private:
     // The overview rows (J_ID) ticked for mailing.
     QSet<qint64> FGeselecteerd;
     std::unique_ptr<TQumoMassMailer> FMailer;
-    TDataSource* FMasterBron = nullptr;
-    std::function<void(TDataSource&, TField*)> FVorigeDataChange;
+    // The main group list: another record there brings its books.
+    TDataSourceWatch FMasterBron;
 };

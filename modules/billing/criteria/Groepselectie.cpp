@@ -1,5 +1,6 @@
 #include "criteria/Groepselectie.h"
 
+#include "criteria/Velden.h"
 #include "db/Db.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbgrid.h"
@@ -11,13 +12,6 @@
 #include <QVBoxLayout>
 
 namespace Groepselectie {
-
-QPushButton* Knop(QWidget* parent, const char* name, const char* caption)
-{
-    auto* knop = new QPushButton(S(caption), parent);
-    knop->setObjectName(S(name));
-    return knop;
-}
 
 void ZetAlles(TDataSet& rijen, bool aan)
 {
@@ -52,8 +46,8 @@ TGroepenPagina MaakGroepenPagina(QWidget* parent, TDataSource* bron)
     p.Grid->SetCheckField(S("J_BOOLEAN1"));
     layout->addWidget(p.Grid, 1);
     p.Knoppen = new QHBoxLayout;
-    p.Alles = Knop(p.Pagina, "BTGroepenAlles", "Selectie &alles");
-    p.Niets = Knop(p.Pagina, "BTGroepenNiets", "Selectie &niets");
+    p.Alles = Velden::Knop(p.Pagina, "BTGroepenAlles", "Selectie &alles");
+    p.Niets = Velden::Knop(p.Pagina, "BTGroepenNiets", "Selectie &niets");
     p.Knoppen->addWidget(p.Alles);
     p.Knoppen->addWidget(p.Niets);
     p.Knoppen->addStretch(1);

@@ -13,9 +13,6 @@ class TQumoDBgrid;
 
 namespace Groepselectie {
 
-// A push button with its object name.
-QPushButton* Knop(QWidget* parent, const char* name, const char* caption);
-
 // Ticks or clears J_BOOLEAN1 on every row. Each changed row is posted on its
 // own, so that a handler after posting (job 202's group toggle) sees it; the
 // cursor ends on the first row.

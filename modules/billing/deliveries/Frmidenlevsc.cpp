@@ -1,4 +1,5 @@
 #include "deliveries/Frmidenlevsc.h"
+#include "books/Rekeningperiodes.h"
 #include "documents/Documentregels.h"
 
 #include "Adminprefs.h"
@@ -301,22 +302,7 @@ TIdenLevSCForm::TIdenLevSCForm(QWidget* parent)
                 if (CDSLijnen->Active() && !CDSLijnen->IsEmpty())
                     CDSLijnen->Delete();
             }));
-    FIdenWatch.OnSourceGone = [this] { FScrollGeketend = false; };
     ToonLijnRegels();
-}
-
-// Owns: the after-scroll handler chained into the identification list.
-TIdenLevSCForm::~TIdenLevSCForm()
-{
-    HerstelScroll();
-}
-
-void TIdenLevSCForm::HerstelScroll()
-{
-    if (FScrollGeketend)
-        if (TDataSet* idens = FIdenWatch.DataSet())
-            idens->AfterScroll = FVorigeAfterScroll;
-    FScrollGeketend = false;
 }
 
 QString TIdenLevSCForm::StatusTekst(bool gefactureerd, bool afgesloten)
@@ -342,17 +328,7 @@ QString TIdenLevSCForm::DossierVeld(const char* field)
 void TIdenLevSCForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    HerstelScroll();
-    FIdenWatch.SetSource(master);
-    if (TDataSet* idens = master ? master->DataSet() : nullptr) {
-        FVorigeAfterScroll = idens->AfterScroll;
-        idens->AfterScroll = [this](TDataSet& dataSet) {
-            if (FVorigeAfterScroll)
-                FVorigeAfterScroll(dataSet);
-            RunUserAction([this] { IdenGescrold(); });
-        };
-        FScrollGeketend = true;
-    }
+    FIdenWatch.Hook(master, [this](TDataSet&) { RunUserAction([this] { IdenGescrold(); }); });
     FBoekWatch.SetSource(master ? FindDataSourceWithField(master, S("DB_TARGETGROUPA_FK")) : nullptr);
     TDataSource* hoofdgroep = master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr;
     for (TQumoClientDataSet* dataSet : {CDSRekeningen, CDSRubrieken, CDSTeksten, CDSArtikelenDoelgroep,
@@ -491,15 +467,7 @@ void TIdenLevSCForm::ToonTotaal()
 
 void TIdenLevSCForm::SchooljaarGewijzigd()
 {
-    const QString jaar = EDSchooljaar->text().trimmed();
-    if (!jaar.isEmpty() && jaar.size() != 4)
-        return;
-    const QString filter = jaar.isEmpty() ? QString() : S("AC_Year = %1").arg(jaar);
-    if (filter == CDSRekeningen->Filter() && CDSRekeningen->Filtered() == !jaar.isEmpty())
-        return;
-    CDSRekeningen->SetFilter(filter);
-    CDSRekeningen->SetFiltered(!jaar.isEmpty());
-    LURekeningperiode->SetLookupID(-1);
+    Rekeningperiodes::VolgSchooljaar(*CDSRekeningen, LURekeningperiode, EDSchooljaar->text());
 }
 
 void TIdenLevSCForm::RekeningGekozen()
@@ -595,7 +563,7 @@ bool TIdenLevSCForm::CanClose()
             Qumodlg::ShowException(e);
         }
     }
-    HerstelScroll();
+    FIdenWatch.Release();
     return true;
 }
 

@@ -30,9 +30,6 @@ class TIdenLevSCForm : public TQumoDBForm
     QUMO_FORM_CLASS(TIdenLevSCForm)
 public:
     explicit TIdenLevSCForm(QWidget* parent = nullptr);
-    // Owns: the after-scroll handler chained into the identification list,
-    // given back when the screen goes.
-    ~TIdenLevSCForm() override;
 
     // Whether the articles are those of the book's article target group.
     void ZetVariabelen(bool useTargetGroupAR);
@@ -101,7 +98,6 @@ private:
     void FilterArtikelen();
     void LaadArtikelen();
     void AnnuleerLijn();
-    void HerstelScroll();
     bool MagLijnWijzigen() const;
     QString LijnCode() const;
     TQumoClientDataSet* Artikelen() const;
@@ -121,8 +117,6 @@ private:
     bool FGetoond = false;
     bool FLijnBezig = false;
 
-    TDataSourceWatch FIdenWatch;
+    TDataSetEventHook FIdenWatch{&TDataSet::AfterScroll};
     TDataSourceWatch FBoekWatch;
-    TDataSetNotifyEvent FVorigeAfterScroll;
-    bool FScrollGeketend = false;
 };

@@ -321,6 +321,24 @@ void TfDDocSCvForm::ZetDocumentWaarden(const TDocumentDoorgave& waarden)
     OpenIdentificaties();
 }
 
+void TfDDocSCvForm::ZetTypeIden(const QString& typeIden)
+{
+    if (FBoekBron)
+        return;
+    const QString provider = typeIden == QLatin1String("P") ? S(cPersoneelProvider) : S(cDocumentProvider);
+    if (provider.compare(CDSDocument->ProvName(), Qt::CaseInsensitive) == 0)
+        return;
+    const bool open = CDSDocument->Active();
+    const QVariant id = open && !CDSDocument->IsEmpty() ? CDSDocument->FieldByName(S("CD_ID"))->Value() : QVariant();
+    CDSDocument->Close();
+    CDSDocument->SetProvName(provider);
+    if (open) {
+        CDSDocument->Open();
+        if (id.isValid())
+            CDSDocument->Locate(S("CD_ID"), id);
+    }
+}
+
 QString TfDDocSCvForm::TypeDetailboek() const
 {
     if (!FWaarden.Boek.TypeDetailboek.isEmpty())

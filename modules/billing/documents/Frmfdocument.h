@@ -38,6 +38,10 @@ public:
     explicit TfDDocSCvForm(QWidget* parent = nullptr);
 
     void ZetDocumentWaarden(const TDocumentDoorgave& waarden) override;
+    // The party kind of the documents when no book row above tells it (a
+    // fiche opened from the invoices of one person): "P" reads them as the
+    // staff documents.
+    void ZetTypeIden(const QString& typeIden);
 
     // The current document's state as the status text and edit rule read it.
     Documentregels::DocumentToestand Toestand();

@@ -1,4 +1,5 @@
 #include "groupwise/Frmdelcommc.h"
+#include "criteria/Velden.h"
 #include "documents/Documentregels.h"
 
 #include "comn/Qumoutils.h"
@@ -36,12 +37,7 @@ constexpr auto cVergrendeld = "De periode met betrekking tot de te verwijderen d
                               "vergrendeld. Derhalve kunnen geen documenten worden verwijderd";
 constexpr auto cVraag = "Aan de hand van uw selecties zullen documenten worden verwijderd. Verder ?";
 
-QLineEdit* Edit(QWidget* parent, const char* name)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(S(name));
-    return edit;
-}
+using Velden::Edit;
 
 // A whole number of an edit; anything else stops with the conversion's
 // message before the server is asked.

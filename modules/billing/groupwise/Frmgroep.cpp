@@ -1,6 +1,8 @@
 #include "groupwise/Frmgroep.h"
 #include "books/Hoofdgroep.h"
+#include "books/Rekeningperiodes.h"
 #include "criteria/Groepselectie.h"
+#include "criteria/Velden.h"
 #include "documents/Documentregels.h"
 
 #include "Adminprefs.h"
@@ -109,43 +111,11 @@ private:
     TQumoDBgrid* FGrid;
 };
 
-QLineEdit* Edit(QWidget* parent, const char* name, bool cijfers = false)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(S(name));
-    if (cijfers)
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(S("\\d*")), edit));
-    return edit;
-}
-
-QWidget* Paar(QWidget* parent, QWidget* links, QWidget* rechts)
-{
-    auto* rij = new QWidget(parent);
-    auto* layout = new QHBoxLayout(rij);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(links);
-    layout->addWidget(rechts, 1);
-    return rij;
-}
-
-using Groepselectie::Knop;
-
-QDateEdit* Datum(QWidget* parent, const char* name)
-{
-    auto* edit = new QDateEdit(parent);
-    edit->setObjectName(S(name));
-    edit->setDisplayFormat(S("dd/MM/yyyy"));
-    edit->setCalendarPopup(true);
-    return edit;
-}
-
-QComboBox* Keuze(QWidget* parent, const char* name, const QStringList& items)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(S(name));
-    combo->addItems(items);
-    return combo;
-}
+using Velden::Edit;
+using Velden::Paar;
+using Velden::Knop;
+using Velden::Datum;
+using Velden::Keuze;
 
 int Getal(const QLineEdit* edit)
 {
@@ -683,14 +653,6 @@ TGroepForm::TGroepForm(QWidget* parent)
     ZetTypePrg(0);
 }
 
-// Owns: the after-open handler chained into the browse's book list.
-TGroepForm::~TGroepForm()
-{
-    if (FAfterOpenGeketend)
-        if (TDataSet* boeken = FBoekenWatch.DataSet())
-            boeken->AfterOpen = FVorigeAfterOpen;
-}
-
 void TGroepForm::ZetTypePrg(int typePrg)
 {
     FTypePrg = typePrg;
@@ -767,15 +729,7 @@ void TGroepForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
     TDataSet* boeken = master ? master->DataSet() : nullptr;
-    if (FAfterOpenGeketend && FBoekenWatch.DataSet())
-        FBoekenWatch.DataSet()->AfterOpen = FVorigeAfterOpen;
-    FAfterOpenGeketend = false;
-    FBoekenWatch.SetSource(master);
-    if (boeken) {
-        FVorigeAfterOpen = boeken->AfterOpen;
-        boeken->AfterOpen = [this](TDataSet& dataSet) { BoekenGeopend(dataSet); };
-        FAfterOpenGeketend = true;
-    }
+    FBoekenWatch.Hook(master, [this](TDataSet& dataSet) { BoekenGeopend(dataSet); });
     // The master's book list: its side, types and filter.
     if (auto* lijst = boeken ? dynamic_cast<TQumoClientDataSet*>(boeken) : nullptr) {
         for (TQumoClientDataSet* eigen : {CDSBoeken, CDSKopieBoeken}) {
@@ -793,8 +747,6 @@ void TGroepForm::DoSetMasterBrowser(TDataSource* master)
 
 void TGroepForm::BoekenGeopend(TDataSet& dataSet)
 {
-    if (FVorigeAfterOpen)
-        FVorigeAfterOpen(dataSet);
     for (TQumoClientDataSet* lijst : {CDSBoeken, CDSKopieBoeken}) {
         lijst->Close();
         lijst->Open();
@@ -922,15 +874,7 @@ void TGroepForm::CheckVergrendeling()
 
 void TGroepForm::SchooljaarGewijzigd()
 {
-    const QString jaar = EDSchooljaar->text().trimmed();
-    if (!jaar.isEmpty() && jaar.size() != 4)
-        return;
-    const QString filter = jaar.isEmpty() ? QString() : S("AC_Year = %1").arg(jaar);
-    if (filter == CDSRekeningen->Filter() && CDSRekeningen->Filtered() == !jaar.isEmpty())
-        return;
-    CDSRekeningen->SetFilter(filter);
-    CDSRekeningen->SetFiltered(!jaar.isEmpty());
-    LURekeningperiode->SetLookupID(-1);
+    Rekeningperiodes::VolgSchooljaar(*CDSRekeningen, LURekeningperiode, EDSchooljaar->text());
 }
 
 void TGroepForm::RekeningGekozen()

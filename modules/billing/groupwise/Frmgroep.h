@@ -39,9 +39,6 @@ class TGroepForm : public TQumoDBForm
     QUMO_FORM_CLASS(TGroepForm)
 public:
     explicit TGroepForm(QWidget* parent = nullptr);
-    // Owns: the after-open handler chained into the browse's book list,
-    // given back when the screen goes.
-    ~TGroepForm() override;
 
     enum TPagina
     {
@@ -231,9 +228,7 @@ private:
     int FSavSerial = 100;
     Currency FKorting;
 
-    TDataSourceWatch FBoekenWatch;
-    TDataSetNotifyEvent FVorigeAfterOpen;
-    bool FAfterOpenGeketend = false;
+    TDataSetEventHook FBoekenWatch{&TDataSet::AfterOpen};
 };
 
 // The three modes, and their screens for deliveries and invoices.

@@ -1,6 +1,8 @@
 #include "invoicing/Frmverzamelsc.h"
 #include "books/Hoofdgroep.h"
+#include "books/Rekeningperiodes.h"
 #include "criteria/Groepselectie.h"
+#include "criteria/Velden.h"
 #include "documents/Documentregels.h"
 #include "printing/Afdrukregels.h"
 #include "printing/Mailregels.h"
@@ -82,33 +84,10 @@ constexpr auto cHuidigeGewijzigd = "Een voorwaarde met betrekking tot het ophale
                                    "Uw huidige selecties worden ongedaan gemaakt.";
 constexpr auto cVraag = "Aan de hand van uw selecties zullen nu nieuwe documenten worden aangemaakt. Verder ?";
 
-QLineEdit* Edit(QWidget* parent, const char* name)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(S(name));
-    return edit;
-}
-
-QWidget* Paar(QWidget* parent, QWidget* links, QWidget* rechts)
-{
-    auto* rij = new QWidget(parent);
-    auto* layout = new QHBoxLayout(rij);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(links);
-    layout->addWidget(rechts, 1);
-    return rij;
-}
-
-using Groepselectie::Knop;
-
-QDateEdit* Datum(QWidget* parent, const char* name)
-{
-    auto* edit = new QDateEdit(parent);
-    edit->setObjectName(S(name));
-    edit->setDisplayFormat(S("dd/MM/yyyy"));
-    edit->setCalendarPopup(true);
-    return edit;
-}
+using Velden::Edit;
+using Velden::Paar;
+using Velden::Knop;
+using Velden::Datum;
 
 int Getal(const QLineEdit* edit)
 {
@@ -411,14 +390,6 @@ TVerzamelSCForm::TVerzamelSCForm(QWidget* parent)
     WerkBij();
 }
 
-// Owns: the after-open handler chained into the browse's book list.
-TVerzamelSCForm::~TVerzamelSCForm()
-{
-    if (FAfterOpenGeketend)
-        if (TDataSet* boeken = FBoeken.DataSet())
-            boeken->AfterOpen = FVorigeAfterOpen;
-}
-
 QString TVerzamelSCForm::DossierVeld(const char* field) const
 {
     if (!CDSADossier->Active() || CDSADossier->IsEmpty())
@@ -473,16 +444,7 @@ void TVerzamelSCForm::showEvent(QShowEvent* event)
 void TVerzamelSCForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    TDataSet* boeken = master ? master->DataSet() : nullptr;
-    if (FAfterOpenGeketend && FBoeken.DataSet())
-        FBoeken.DataSet()->AfterOpen = FVorigeAfterOpen;
-    FAfterOpenGeketend = false;
-    FBoeken.SetSource(master);
-    if (boeken) {
-        FVorigeAfterOpen = boeken->AfterOpen;
-        boeken->AfterOpen = [this](TDataSet& dataSet) { BoekenGeopend(dataSet); };
-        FAfterOpenGeketend = true;
-    }
+    FBoeken.Hook(master, [this](TDataSet& dataSet) { BoekenGeopend(dataSet); });
     TDataSource* hoofdgroep = master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr;
     Hoofdgroep::Volg(hoofdgroep, {CDSRekeningen, CDSVan, CDSNaar, CDSCriteria});
     if (TQumoForm* browse = GetMasterBrowserForm())
@@ -493,8 +455,6 @@ void TVerzamelSCForm::DoSetMasterBrowser(TDataSource* master)
 
 void TVerzamelSCForm::BoekenGeopend(TDataSet& dataSet)
 {
-    if (FVorigeAfterOpen)
-        FVorigeAfterOpen(dataSet);
     for (TQumoClientDataSet* lijst : {CDSVan, CDSNaar}) {
         lijst->Close();
         lijst->Open();
@@ -641,15 +601,7 @@ void TVerzamelSCForm::CheckVergrendeling()
 
 void TVerzamelSCForm::SchooljaarGewijzigd()
 {
-    const QString jaar = EDSchooljaar->text().trimmed();
-    if (!jaar.isEmpty() && jaar.size() != 4)
-        return;
-    const QString filter = jaar.isEmpty() ? QString() : S("AC_Year = %1").arg(jaar);
-    if (filter == CDSRekeningen->Filter() && CDSRekeningen->Filtered() == !jaar.isEmpty())
-        return;
-    CDSRekeningen->SetFilter(filter);
-    CDSRekeningen->SetFiltered(!jaar.isEmpty());
-    LURekeningperiode->SetLookupID(-1);
+    Rekeningperiodes::VolgSchooljaar(*CDSRekeningen, LURekeningperiode, EDSchooljaar->text());
 }
 
 void TVerzamelSCForm::RekeningGekozen()

@@ -36,9 +36,6 @@ class TVerzamelSCForm : public TQumoDBForm
     QUMO_FORM_CLASS(TVerzamelSCForm)
 public:
     explicit TVerzamelSCForm(QWidget* parent = nullptr);
-    // Owns: the after-open handler chained into the browse's book list,
-    // given back when the screen goes.
-    ~TVerzamelSCForm() override;
 
     int JobId() const { return FJobId; }
     const QVariantList& JobData() const { return FJobData; }
@@ -222,7 +219,5 @@ private:
     bool FPomBezig = false;
     qint64 FExportRij = 0;
 
-    TDataSourceWatch FBoeken;
-    TDataSetNotifyEvent FVorigeAfterOpen;
-    bool FAfterOpenGeketend = false;
+    TDataSetEventHook FBoeken{&TDataSet::AfterOpen};
 };

@@ -1,4 +1,5 @@
 #include "printing/Frmmaildoccsc.h"
+#include "criteria/Velden.h"
 #include "printing/Afdrukregels.h"
 #include "printing/Mailregels.h"
 #include "printing/Pomverzending.h"
@@ -36,12 +37,7 @@ constexpr int cModePomVerzonden = 5;
 constexpr auto cAfdrukDocument = "Afdruk document";
 constexpr auto cInstellingen = "Mail document";
 
-QPushButton* Knop(QWidget* parent, const char* name, const char* caption)
-{
-    auto* knop = new QPushButton(S(caption), parent);
-    knop->setObjectName(S(name));
-    return knop;
-}
+using Velden::Knop;
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "printing/Frmmaillev.h"
+#include "criteria/Velden.h"
 #include "printing/Afdrukregels.h"
 #include "printing/Leveringregels.h"
 #include "printing/Mailregels.h"
@@ -31,12 +32,7 @@ constexpr int cJobLeveringen = 309;
 constexpr auto cLeveringenRapport = "Leveringen";
 constexpr auto cOverzichtProvider = "DSPSelectMailLev";
 
-QPushButton* Knop(QWidget* parent, const char* name, const char* caption)
-{
-    auto* knop = new QPushButton(S(caption), parent);
-    knop->setObjectName(S(name));
-    return knop;
-}
+using Velden::Knop;
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "printing/Frmprintdoccsc.h"
 #include "books/Hoofdgroep.h"
+#include "books/Rekeningperiodes.h"
+#include "criteria/Velden.h"
 #include "printing/Afdrukregels.h"
 #include "documents/Documentregels.h"
 
@@ -44,22 +46,8 @@ constexpr auto cAfdrukLijst = "Afdruk facturen in lijstvorm";
 constexpr auto cMeegeleverd = ":/billing/reports";
 constexpr auto cInstellingen = "Afdruk document";
 
-QLineEdit* Edit(QWidget* parent, const char* name)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(S(name));
-    return edit;
-}
-
-QWidget* Paar(QWidget* parent, QWidget* links, QWidget* rechts)
-{
-    auto* rij = new QWidget(parent);
-    auto* layout = new QHBoxLayout(rij);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(links);
-    layout->addWidget(rechts, 1);
-    return rij;
-}
+using Velden::Edit;
+using Velden::Paar;
 
 } // namespace
 
@@ -223,14 +211,6 @@ TPrintDocCSCForm::TPrintDocCSCForm(QWidget* parent, int typeLijst, bool eigenPag
     werkBij();
 }
 
-// Owns: the after-open handler chained into the browse's book list.
-TPrintDocCSCForm::~TPrintDocCSCForm()
-{
-    if (FAfterOpenGeketend)
-        if (TDataSet* boeken = FBoeken.DataSet())
-            boeken->AfterOpen = FVorigeAfterOpen;
-}
-
 QString TPrintDocCSCForm::BoekVeld(const char* field) const
 {
     TDataSet* boeken = FBoeken.DataSet();
@@ -260,16 +240,8 @@ void TPrintDocCSCForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
     TDataSet* boeken = master ? master->DataSet() : nullptr;
-    if (FAfterOpenGeketend && FBoeken.DataSet())
-        FBoeken.DataSet()->AfterOpen = FVorigeAfterOpen;
-    FAfterOpenGeketend = false;
-    FBoeken.SetSource(master);
     LUDetailboek->SetLookupDataSet(boeken, S("DB_ID"), S("DB_CODE"));
-    if (boeken) {
-        FVorigeAfterOpen = boeken->AfterOpen;
-        boeken->AfterOpen = [this](TDataSet& dataSet) { DetailBoekenAfterOpen(dataSet); };
-        FAfterOpenGeketend = true;
-    }
+    FBoeken.Hook(master, [this](TDataSet& dataSet) { DetailBoekenAfterOpen(dataSet); });
 
     FDSMainGroup = master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr;
     Hoofdgroep::Volg(FDSMainGroup, {CDSTeksten, CDSRekeningen, CDSCriteria});
@@ -279,8 +251,6 @@ void TPrintDocCSCForm::DoSetMasterBrowser(TDataSource* master)
 
 void TPrintDocCSCForm::DetailBoekenAfterOpen(TDataSet& dataSet)
 {
-    if (FVorigeAfterOpen)
-        FVorigeAfterOpen(dataSet);
     LUDetailboek->SetLookupID(-1);
     LUCriteria->SetLookupID(-1);
 }
@@ -332,15 +302,8 @@ void TPrintDocCSCForm::ToonElektronisch()
 
 void TPrintDocCSCForm::ESchooljaarChange()
 {
-    const QString jaar = EDSchooljaar->text().trimmed();
-    if (!jaar.isEmpty() && jaar.size() != 4)
+    if (!Rekeningperiodes::VolgSchooljaar(*CDSRekeningen, LURekeningperiode, EDSchooljaar->text()))
         return;
-    const QString filter = jaar.isEmpty() ? QString() : S("AC_Year = ") + jaar;
-    if (filter != CDSRekeningen->Filter()) {
-        LURekeningperiode->SetLookupID(-1);
-        CDSRekeningen->SetFilter(filter);
-        CDSRekeningen->SetFiltered(!jaar.isEmpty());
-    }
     LURekeningperiode->SetLookupDataSet(CDSRekeningen, S("AC_ID"), S("AC_CODE"));
 }
 

@@ -28,9 +28,6 @@ class TPrintDocCSCForm : public TQumoDBForm
     QUMO_FORM_CLASS(TPrintDocCSCForm)
 public:
     explicit TPrintDocCSCForm(QWidget* parent = nullptr);
-    // Owns: the after-open handler chained into the browse's book list,
-    // given back when the screen goes.
-    ~TPrintDocCSCForm() override;
 
     // 1 the document print, 2 the list print.
     int TypeLijst() const { return FTypeLijst; }
@@ -128,9 +125,7 @@ protected:
     // The TN_ID of the export row being written.
     qint64 FExportRij = 0;
     TDataSource* FDSMainGroup = nullptr;
-    TDataSourceWatch FBoeken;
-    TDataSetNotifyEvent FVorigeAfterOpen;
-    bool FAfterOpenGeketend = false;
+    TDataSetEventHook FBoeken{&TDataSet::AfterOpen};
 
     // The book attributes, read when the chosen book changes.
     QString FTypeDetailboek;

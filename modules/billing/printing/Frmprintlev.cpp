@@ -1,5 +1,7 @@
 #include "printing/Frmprintlev.h"
 #include "books/Hoofdgroep.h"
+#include "books/Rekeningperiodes.h"
+#include "criteria/Velden.h"
 #include "printing/Afdrukregels.h"
 #include "printing/Leveringregels.h"
 #include "documents/Documentregels.h"
@@ -37,22 +39,8 @@ constexpr auto cLeveringenRapport = "Leveringen";
 constexpr auto cMeegeleverd = ":/billing/reports";
 constexpr auto cOudeInstellingen = "Afdruk document";
 
-QLineEdit* Edit(QWidget* parent, const char* name)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(S(name));
-    return edit;
-}
-
-QWidget* Paar(QWidget* parent, QWidget* links, QWidget* rechts)
-{
-    auto* rij = new QWidget(parent);
-    auto* layout = new QHBoxLayout(rij);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(links);
-    layout->addWidget(rechts, 1);
-    return rij;
-}
+using Velden::Edit;
+using Velden::Paar;
 
 } // namespace
 
@@ -193,14 +181,6 @@ TPrintLevForm::TPrintLevForm(QWidget* parent, bool eigenPagina)
     layout->addStretch(1);
 }
 
-// Owns: the after-open handler chained into the browse's book list.
-TPrintLevForm::~TPrintLevForm()
-{
-    if (FAfterOpenGeketend)
-        if (TDataSet* boeken = FBoeken.DataSet())
-            boeken->AfterOpen = FVorigeAfterOpen;
-}
-
 void TPrintLevForm::InitDataModule()
 {
     TQumoDBForm::InitDataModule();
@@ -229,16 +209,8 @@ void TPrintLevForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
     TDataSet* boeken = master ? master->DataSet() : nullptr;
-    if (FAfterOpenGeketend && FBoeken.DataSet())
-        FBoeken.DataSet()->AfterOpen = FVorigeAfterOpen;
-    FAfterOpenGeketend = false;
-    FBoeken.SetSource(master);
     LUDetailboek->SetLookupDataSet(boeken, S("DB_ID"), S("DB_CODE"));
-    if (boeken) {
-        FVorigeAfterOpen = boeken->AfterOpen;
-        boeken->AfterOpen = [this](TDataSet& dataSet) { DetailBoekenAfterOpen(dataSet); };
-        FAfterOpenGeketend = true;
-    }
+    FBoeken.Hook(master, [this](TDataSet& dataSet) { DetailBoekenAfterOpen(dataSet); });
     FDSMainGroup = master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr;
     Hoofdgroep::Volg(FDSMainGroup, {CDSTeksten, CDSRekeningen});
     if (TQumoForm* browse = GetMasterBrowserForm())
@@ -247,8 +219,6 @@ void TPrintLevForm::DoSetMasterBrowser(TDataSource* master)
 
 void TPrintLevForm::DetailBoekenAfterOpen(TDataSet& dataSet)
 {
-    if (FVorigeAfterOpen)
-        FVorigeAfterOpen(dataSet);
     // Each time the book list is read again the choices start empty.
     LUDetailboek->SetLookupID(-1);
     LURekeningperiode->SetLookupID(-1);
@@ -294,15 +264,8 @@ void TPrintLevForm::LeesBoekAttributen()
 
 void TPrintLevForm::ESchooljaarChange()
 {
-    const QString jaar = EDSchooljaar->text().trimmed();
-    if (!jaar.isEmpty() && jaar.size() != 4)
+    if (!Rekeningperiodes::VolgSchooljaar(*CDSRekeningen, LURekeningperiode, EDSchooljaar->text()))
         return;
-    const QString filter = jaar.isEmpty() ? QString() : S("AC_Year = ") + jaar;
-    if (filter != CDSRekeningen->Filter()) {
-        LURekeningperiode->SetLookupID(-1);
-        CDSRekeningen->SetFilter(filter);
-        CDSRekeningen->SetFiltered(!jaar.isEmpty());
-    }
     LURekeningperiode->SetLookupDataSet(CDSRekeningen, S("AC_ID"), S("AC_CODE"));
 }
 

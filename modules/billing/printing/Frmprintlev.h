@@ -24,9 +24,6 @@ class TPrintLevForm : public TQumoDBForm
     QUMO_FORM_CLASS(TPrintLevForm)
 public:
     explicit TPrintLevForm(QWidget* parent = nullptr);
-    // Owns: the after-open handler chained into the browse's book list,
-    // given back when the screen goes.
-    ~TPrintLevForm() override;
 
     qint64 DetailboekId() const { return FDetailboekId; }
     const QString& TypeDetailboekWaarde() const { return FTypeDetailboek; }
@@ -100,9 +97,7 @@ protected:
     int FJobId = -1;
     QVariantList FJobData;
     TDataSource* FDSMainGroup = nullptr;
-    TDataSourceWatch FBoeken;
-    TDataSetNotifyEvent FVorigeAfterOpen;
-    bool FAfterOpenGeketend = false;
+    TDataSetEventHook FBoeken{&TDataSet::AfterOpen};
 
     // The book attributes, read when the chosen book changes.
     QString FTypeDetailboek;

@@ -1,6 +1,8 @@
 #include "reminders/Frmopenfact.h"
 #include "books/Hoofdgroep.h"
+#include "books/Rekeningperiodes.h"
 #include "criteria/Groepselectie.h"
+#include "criteria/Velden.h"
 #include "reminders/Aanmaningregels.h"
 #include "documents/Documentregels.h"
 #include "printing/Afdrukregels.h"
@@ -62,25 +64,9 @@ constexpr auto cGeenMededeling = "Er is geen bijkomende mededeling gekozen in he
 
 const QDate cNuldatum(1899, 12, 30);
 
-using Groepselectie::Knop;
-
-QComboBox* Keuze(QWidget* parent, const char* name, const QStringList& items, int index)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(S(name));
-    combo->addItems(items);
-    combo->setCurrentIndex(index);
-    return combo;
-}
-
-QDateEdit* Datum(QWidget* parent, const char* name)
-{
-    auto* edit = new QDateEdit(parent);
-    edit->setObjectName(S(name));
-    edit->setCalendarPopup(true);
-    edit->setDisplayFormat(S("dd/MM/yyyy"));
-    return edit;
-}
+using Velden::Datum;
+using Velden::Keuze;
+using Velden::Knop;
 
 QString Param(const QString& text)
 {
@@ -430,13 +416,7 @@ TOpenFactForm::TOpenFactForm(QWidget* parent)
     ActieUpdate();
 }
 
-// Owns: the after-open handler chained into the browse's book list.
-TOpenFactForm::~TOpenFactForm()
-{
-    if (FAfterOpenGeketend)
-        if (TDataSet* boeken = FBoekenBron.DataSet())
-            boeken->AfterOpen = FVorigeAfterOpen;
-}
+TOpenFactForm::~TOpenFactForm() = default;
 
 QString TOpenFactForm::SettingsSection() const
 {
@@ -519,17 +499,9 @@ void TOpenFactForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
     TDataSet* boeken = master ? master->DataSet() : nullptr;
-    if (FAfterOpenGeketend && FBoekenBron.DataSet())
-        FBoekenBron.DataSet()->AfterOpen = FVorigeAfterOpen;
-    FAfterOpenGeketend = false;
-    FBoekenBron.SetSource(master);
     LUFactuurboek->SetLookupDataSet(boeken, S("DB_ID"), S("DB_CODE"));
     LUCreditboek->SetLookupDataSet(boeken, S("DB_ID"), S("DB_CODE"));
-    if (boeken) {
-        FVorigeAfterOpen = boeken->AfterOpen;
-        boeken->AfterOpen = [this](TDataSet& dataSet) { BoekenGeopend(dataSet); };
-        FAfterOpenGeketend = true;
-    }
+    FBoekenBron.Hook(master, [this](TDataSet& dataSet) { BoekenGeopend(dataSet); });
     TDataSource* hoofdgroep = master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr;
     Hoofdgroep::Volg(hoofdgroep, {CDSRekeningen, CDSBoeken, CDSTeksten, CDSCriteria});
     if (TQumoForm* browse = GetMasterBrowserForm())
@@ -539,8 +511,6 @@ void TOpenFactForm::DoSetMasterBrowser(TDataSource* master)
 
 void TOpenFactForm::BoekenGeopend(TDataSet& dataSet)
 {
-    if (FVorigeAfterOpen)
-        FVorigeAfterOpen(dataSet);
     LUFactuurboek->SetLookupDataSet(&dataSet, S("DB_ID"), S("DB_CODE"));
     LUCreditboek->SetLookupDataSet(&dataSet, S("DB_ID"), S("DB_CODE"));
 }
@@ -736,16 +706,7 @@ void TOpenFactForm::DocumentenVanGewijzigd()
 void TOpenFactForm::SchooljaarGewijzigd()
 {
     FRefreshResultaat = true;
-    const QString jaar = EDSchooljaar->text().trimmed();
-    if (!jaar.isEmpty() && jaar.size() != 4)
-        return;
-    const QString filter = jaar.isEmpty() ? QString() : S("AC_Year = ") + jaar;
-    if (filter == FRekeningFilter)
-        return;
-    FRekeningFilter = filter;
-    CDSRekeningen->SetFilter(filter);
-    CDSRekeningen->SetFiltered(!filter.isEmpty());
-    LURekeningperiode->SetLookupID(-1);
+    Rekeningperiodes::VolgSchooljaar(*CDSRekeningen, LURekeningperiode, EDSchooljaar->text());
 }
 
 void TOpenFactForm::PaginaGetoond(int index)

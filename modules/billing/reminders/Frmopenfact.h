@@ -35,8 +35,7 @@ class TOpenFactForm : public TQumoDBForm
     QUMO_FORM_CLASS(TOpenFactForm)
 public:
     explicit TOpenFactForm(QWidget* parent = nullptr);
-    // Owns: the after-open handler chained into the browse's book list,
-    // given back when the screen goes, and the mass mailer.
+    // Owns: the mass mailer.
     ~TOpenFactForm() override;
 
     // What a book chosen in one of the two look-ups brings.
@@ -193,12 +192,9 @@ private:
     QString FMailTitel, FMailInhoud;
     QString FFormulier;
     QString FTypeDetailboek = QStringLiteral("5");
-    QString FRekeningFilter;
     // The report being printed.
     QString FRapport;
 
     std::unique_ptr<TQumoMassMailer> FMailer;
-    TDataSourceWatch FBoekenBron;
-    TDataSetNotifyEvent FVorigeAfterOpen;
-    bool FAfterOpenGeketend = false;
+    TDataSetEventHook FBoekenBron{&TDataSet::AfterOpen};
 };

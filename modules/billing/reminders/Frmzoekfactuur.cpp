@@ -1,5 +1,6 @@
 #include "reminders/Frmzoekfactuur.h"
 #include "criteria/Groepselectie.h"
+#include "criteria/Velden.h"
 #include "reminders/Aanmaningregels.h"
 
 #include "Adminprefs.h"
@@ -31,12 +32,7 @@ constexpr int cPaginaResultaat = 1;
 constexpr int cJa = 0;
 constexpr auto cInstellingen = "Zoekfactuur";
 
-QLineEdit* Edit(QWidget* parent, const char* name)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(S(name));
-    return edit;
-}
+using Velden::Edit;
 
 QComboBox* JaNee(QWidget* parent, const char* name)
 {
@@ -46,15 +42,7 @@ QComboBox* JaNee(QWidget* parent, const char* name)
     return combo;
 }
 
-QWidget* Paar(QWidget* parent, QWidget* links, QWidget* rechts)
-{
-    auto* rij = new QWidget(parent);
-    auto* layout = new QHBoxLayout(rij);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(links);
-    layout->addWidget(rechts, 1);
-    return rij;
-}
+using Velden::Paar;
 
 } // namespace
 

@@ -7,9 +7,12 @@
 
 #include "Moduletest.h"
 #include "Pdftext.h"
+#include "Testtools.h"
 #include "Typing.h"
 #include "attest/Frmopvang.h"
 #include "school/Schooljobs.h"
+#include "report/Reportoutput.h"
+#include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
 
 #include "db/Qumoclientdataset.h"
@@ -143,6 +146,27 @@ TEST(OpvangattestRegels, TheFileNameFollowsTheIncomeYear)
     EXPECT_EQ(TOpvangForm::BestandsnaamVoorstel(S("/data/mijnbestand.xml"), 2023, S("/tmp/export")), QString());
 }
 
+TEST_F(OpvangattestTest, TheDemoNumbersOfTheAttestsPassTheOutsideChecks)
+{
+    // The children's and payers' national numbers of the care demo and the
+    // care institution's enterprise number the tests use, checked with
+    // python3-stdnum.
+    QStringList nummers;
+    for (const QString& rij : Rows(S("SELECT LL_RIJKSREGISTERNR, LL_RIJKSREGISTERNRLASTENDRAGER FROM LEERLING "
+                                     "WHERE LL_ID IN (3, 4, 8) ORDER BY LL_ID")))
+        nummers << rij.split(QLatin1Char('|'));
+    ASSERT_EQ(nummers.size(), 6);
+    const QString script = S("import sys\nfrom stdnum.be import nn, vat\n"
+                             "bad = [n for n in sys.argv[2:] if not nn.is_valid(n)]\n"
+                             "bad += [] if vat.is_valid(sys.argv[1]) else [sys.argv[1]]\n"
+                             "print(' '.join(bad))\n");
+    QByteArray uit;
+    QByteArray fout;
+    ASSERT_TRUE(Testtools::Run(Testtools::Python(), QStringList{S("-c"), script, S("0207437468")} + nummers, uit, &fout))
+        << fout.toStdString();
+    EXPECT_EQ(QString::fromUtf8(uit).trimmed(), QString());
+}
+
 TEST_F(OpvangattestTest, TheBookChecksShowTheirMessagesInTurn)
 {
     auto* form = Open();
@@ -242,6 +266,11 @@ TEST_F(OpvangattestTest, TheEditRulesOfNumbersAndAmounts)
     EXPECT_EQ(form->EOpvang[1]->text(), S("0207437468"));
     Zet(form->EAfzender[0], S("0207.437.468.99"));
     EXPECT_EQ(form->EAfzender[0]->text(), S("0207437468"));
+    // The governing body's number (a column of ten) is filled without its dots.
+    Exec(S("UPDATE INRICHTENDEMACHT SET IM_ONDERNEMINGSNUMMER = '207.437.46' WHERE IM_ID = 1"));
+    form->CBUitDatabase->setChecked(true);
+    EXPECT_EQ(form->EAfzender[1]->text(), S("Scholengroep Zonnedal vzw"));
+    EXPECT_EQ(form->EAfzender[0]->text(), S("20743746"));
     // Amounts take digits and "," only.
     for (QLineEdit* edit : {form->EGemiddeld, form->EMaximum}) {
         const QValidator* v = edit->validator();
@@ -340,11 +369,21 @@ TEST_F(OpvangattestTest, TheControlListsPrintPerChild)
     auto* form = Open();
     ASSERT_NE(form, nullptr);
     Vul(form);
-    const QString det = Pdf(form, "Controlelijst per kind per artikel gedetailleerd (per klasgroep)");
+    // Lars's March invoice is paid in part: the lists leave it out until
+    // they include the open invoices.
+    QString det = Pdf(form, "Controlelijst per kind per artikel gedetailleerd (per klasgroep)");
     EXPECT_EQ(form->JobData().at(39), QVariant(2));
-    for (const char* deel : {"Maes Noor", "Jacobs Lars", "Goossens Arthur", "VOOROPV", "NAOPV", "06/03/2023"})
+    EXPECT_EQ(form->JobData().at(13), QVariant(false));
+    for (const char* deel : {"Maes Noor", "Goossens Arthur", "VOOROPV", "NAOPV", "06/03/2023"})
         EXPECT_TRUE(det.contains(S(deel))) << deel << "\n" << det.toStdString();
+    EXPECT_FALSE(det.contains(S("Jacobs Lars"))) << det.toStdString();
+    EXPECT_FALSE(det.contains(S("13/03/2023"))) << det.toStdString();
     EXPECT_FALSE(det.contains(S("KOEK"))) << det.toStdString();
+    form->CBOpenstaand->setCurrentIndex(0);
+    det = Pdf(form, "Controlelijst per kind per artikel gedetailleerd (per klasgroep)");
+    EXPECT_EQ(form->JobData().at(13), QVariant(true));
+    for (const char* deel : {"Maes Noor", "Jacobs Lars", "Goossens Arthur", "13/03/2023", "14/03/2023"})
+        EXPECT_TRUE(det.contains(S(deel))) << deel << "\n" << det.toStdString();
     const QString grp = Pdf(form, "Controlelijst per kind per artikel gegroepeerd (alfabetisch)");
     EXPECT_EQ(form->JobData().at(39), QVariant(3));
     EXPECT_TRUE(grp.contains(S("NAOPV"))) << grp.toStdString();
@@ -353,6 +392,81 @@ TEST_F(OpvangattestTest, TheControlListsPrintPerChild)
     for (const char* deel : {"Maes Noor", "Jacobs Lars", "Goossens Arthur", "6A"})
         EXPECT_TRUE(dag.contains(S(deel))) << deel << "\n" << dag.toStdString();
     delete form;
+}
+
+TEST_F(OpvangattestTest, TheControlListsLeaveTheCareDaysBeyondTheMaximumAgeOutUnlessAsked)
+{
+    // Noor turns 14 on 1 September 2023: her March days count, her
+    // September days lie beyond the maximum age.
+    Exec(S("UPDATE LEERLING SET LL_GEBOORTEDATUM = '2009-09-01' WHERE LL_ID = 3"));
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    Vul(form);
+    form->CBOpenstaand->setCurrentIndex(0);
+    const QString zonder = Pdf(form, "Controlelijst per kind per artikel gedetailleerd (per klasgroep)");
+    EXPECT_EQ(form->JobData().at(12), QVariant(false));
+    EXPECT_TRUE(zonder.contains(S("06/03/2023"))) << zonder.toStdString();
+    EXPECT_FALSE(zonder.contains(S("11/09/2023"))) << zonder.toStdString();
+    EXPECT_FALSE(zonder.contains(S("12/09/2023"))) << zonder.toStdString();
+    // Arthur's September day is his own: he stays.
+    EXPECT_TRUE(zonder.contains(S("18/09/2023"))) << zonder.toStdString();
+    // The days per child count Noor's March days only (she comes last).
+    QString dagen = Pdf(form, "Controlelijst dagen opvang per kind (alfabetisch)");
+    EXPECT_TRUE(dagen.mid(dagen.indexOf(S("Maes Noor"))).contains(S("2 / 0 / 0 / 0 dagen"))) << dagen.toStdString();
+
+    form->CBMaxLeeftijd->setCurrentIndex(0);
+    const QString met = Pdf(form, "Controlelijst per kind per artikel gedetailleerd (per klasgroep)");
+    EXPECT_EQ(form->JobData().at(12), QVariant(true));
+    for (const char* deel : {"06/03/2023", "11/09/2023", "12/09/2023"})
+        EXPECT_TRUE(met.contains(S(deel))) << deel << "\n" << met.toStdString();
+    dagen = Pdf(form, "Controlelijst dagen opvang per kind (alfabetisch)");
+    EXPECT_TRUE(dagen.mid(dagen.indexOf(S("Maes Noor"))).contains(S("2 / 2 / 0 / 0 dagen"))) << dagen.toStdString();
+    // The attest itself is not a control list: its periods stay as they were.
+    form->CBMaxLeeftijd->setCurrentIndex(1);
+    form->CBOokAfdrukken->setChecked(true);
+    const QString attest = Pdf(form, "Fiscaal attest (alfabetisch)");
+    EXPECT_TRUE(attest.contains(S("12/09/2023"))) << attest.toStdString();
+    delete form;
+}
+
+TEST_F(OpvangattestTest, SendingPutsTheFontSwitchBackAlsoWhenItFails)
+{
+    for (const bool voordien : {true, false}) {
+        for (const bool fout : {false, true}) {
+            SCOPED_TRACE(std::string(voordien ? "aan" : "uit") + (fout ? ", mislukt" : ", verzonden"));
+            auto* form = Open();
+            ASSERT_NE(form, nullptr);
+            Vul(form);
+            form->BVoorbereiden->click();
+            ASSERT_TRUE(form->CDSMail->Active());
+            form->BAlles->click();
+            Reportoutput::SetExportEmbeddedFonts(voordien);
+            // The attest goes as a PDF without embedded fonts.
+            QList<bool> tijdensBijlage;
+            form->OnGetPrintParams = [&tijdensBijlage](TQumoForm&, QStringList&) {
+                tijdensBijlage << Reportoutput::ExportEmbeddedFonts();
+            };
+            // Something of the run changes the switch and, the second time, fails.
+            form->Mailer().OnConfirmExample = [fout](const QString&, bool, QString&, QStringList&) {
+                Reportoutput::SetExportEmbeddedFonts(!Reportoutput::ExportEmbeddedFonts());
+                if (fout)
+                    Qumoutils::RaiseClientError(S("Het voorbeeld kon niet getoond worden."));
+                return true;
+            };
+            form->BVerzenden->click();
+            EXPECT_EQ(Reportoutput::ExportEmbeddedFonts(), voordien);
+            ASSERT_FALSE(tijdensBijlage.isEmpty());
+            EXPECT_FALSE(tijdensBijlage.first());
+            EXPECT_FALSE(form->Mailer().Sending());
+            EXPECT_EQ(FMails.size(), fout ? 0 : 2);
+            if (fout) {
+                EXPECT_EQ(FDialogs.Last().Text, S("Het voorbeeld kon niet getoond worden."));
+            }
+            FMails.clear();
+            delete form;
+        }
+    }
+    Reportoutput::SetExportEmbeddedFonts(true);
 }
 
 TEST_F(OpvangattestTest, TheMailSendsOneAttestPerTickedRow)
@@ -449,10 +563,41 @@ TEST_F(OpvangattestTest, TheBelcotaxFileAndItsErrors)
     EXPECT_TRUE(inhoud.contains(S("MAES"), Qt::CaseInsensitive)) << inhoud.toStdString();
     EXPECT_FALSE(inhoud.contains(S("JACOBS"), Qt::CaseInsensitive)) << form->Errors().join(S("\n")).toStdString();
     EXPECT_FALSE(inhoud.contains(S("GOOSSENS"), Qt::CaseInsensitive)) << form->Errors().join(S("\n")).toStdString();
+    // The first run shows the list from its first line, that line selected.
+    EXPECT_EQ(form->LBErrors->currentRow(), 0);
+    EXPECT_EQ(form->LBErrors->indexAt(QPoint(0, 0)).row(), 0);
     form->BBewaar->click();
     EXPECT_EQ(FDialogs.Last().Text, S("Errorlijst succesvol bewaard"));
     EXPECT_TRUE(QFile::exists(map + S("/kinderopvang-2023_Errors.txt")));
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 223 AND J_TYPERECORD = 2")).toInt(), 0);
+    delete form;
+}
+
+TEST_F(OpvangattestTest, AnotherRunKeepsTheErrorListsTopAndSelectedLine)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    Vul(form);
+    Zet(form->EBestandsnaam, FDir.filePath(S("kinderopvang-2023.xml")));
+    // No sender: the begin records are incomplete; every payer without an
+    // address fails its fiche too.
+    Exec(S("UPDATE LEERLING SET LL_LASTENDRAGERADRES_FK = NULL WHERE LL_ID IN (3, 4, 8)"));
+    form->BMaakXml->click();
+    const int regels = form->LBErrors->count();
+    ASSERT_GE(regels, 4) << form->Errors().join(S("\n")).toStdString();
+    EXPECT_EQ(form->LBErrors->currentRow(), 0);
+    // The user scrolls and selects; a second run lands on the same lines.
+    form->LBErrors->setFixedHeight(form->LBErrors->sizeHintForRow(0) * 2 + 2 * form->LBErrors->frameWidth());
+    QCoreApplication::processEvents();
+    form->LBErrors->scrollToItem(form->LBErrors->item(2), QAbstractItemView::PositionAtTop);
+    form->LBErrors->setCurrentRow(2);
+    ASSERT_EQ(form->LBErrors->indexAt(QPoint(0, 0)).row(), 2);
+    form->PCMain->setCurrentIndex(TOpvangForm::pgBelcotax);
+    form->BMaakXml->click();
+    EXPECT_EQ(form->LBErrors->count(), regels);
+    EXPECT_EQ(form->PCMain->currentIndex(), TOpvangForm::pgErrors);
+    EXPECT_EQ(form->LBErrors->currentRow(), 2);
+    EXPECT_EQ(form->LBErrors->indexAt(QPoint(0, 0)).row(), 2);
     delete form;
 }
 

@@ -201,8 +201,8 @@ TEST_F(VergrendelingTest, WithoutMainGroupsTheListShowsEveryBook)
     EXPECT_EQ(form->GetMasterBrowserForm(), nullptr);
     EXPECT_EQ(FormManager().OpenForms().size(), 1);
     EXPECT_EQ(Column(*form->CDSDetailboeken, "DB_CODE"),
-              (QStringList{S("A3"), S("L1"), S("L2"), S("A5"), S("D1"), S("D2"), S("D3"), S("OPV"), S("A6"), S("C1"),
-                           S("A9"), S("F1"), S("OPB")}));
+              (QStringList{S("A3"), S("L1"), S("L2"), S("A5"), S("A7"), S("D1"), S("D2"), S("D3"), S("OPV"), S("A6"),
+                           S("C1"), S("A9"), S("F1"), S("OPB")}));
 }
 
 TEST_F(VergrendelingTest, TheBuiltInMainGroupListsItsBooksUnderOneSelectionColumn)
@@ -211,7 +211,7 @@ TEST_F(VergrendelingTest, TheBuiltInMainGroupListsItsBooksUnderOneSelectionColum
     ASSERT_NE(form, nullptr);
     auto* selectie = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
     ASSERT_TRUE(selectie->MainDataSet()->Locate(S("MG_ID"), 0));
-    EXPECT_EQ(Column(*form->CDSDetailboeken, "DB_CODE"), (QStringList{S("A3"), S("A5"), S("A6"), S("A9")}));
+    EXPECT_EQ(Column(*form->CDSDetailboeken, "DB_CODE"), (QStringList{S("A3"), S("A5"), S("A7"), S("A6"), S("A9")}));
     ASSERT_TRUE(form->CDSDetailboeken->Locate(S("DB_CODE"), S("A5")));
     EXPECT_EQ(form->CDSDetailboeken->FieldByName(S("OS_LASTYEAR"))->AsString() + S("-")
                   + form->CDSDetailboeken->FieldByName(S("OS_LASTMONTH"))->AsString(),

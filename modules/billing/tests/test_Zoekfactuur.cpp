@@ -192,7 +192,7 @@ TEST_F(ZoekfactuurTest, PartsOfTextsPeriodsAndTheTypedTextNarrowTheSearch)
     EXPECT_EQ(form->CBLeerlingen->currentText(), S("Nee"));
     EXPECT_EQ(form->CBPersoneel->currentText(), S("Ja"));
     form->BStart->click();
-    EXPECT_EQ(Documenten(form), QStringList{S("2025310001")});
+    EXPECT_EQ(Documenten(form), (QStringList{S("2025310001"), S("2024320001"), S("2025320001")}));
     EXPECT_EQ(form->CDSJobData->FieldByName(S("DB_TYPEIDEN"))->AsString(), S("P"));
     delete form;
 
@@ -243,7 +243,7 @@ TEST_F(ZoekfactuurTest, TheTicksReachTheJobRowsOnOkAndTheCallerCleansTheJob)
     ASSERT_NE(form, nullptr);
     form->CBOpenstaande->setCurrentIndex(1);
     form->BStart->click();
-    ASSERT_EQ(form->CDSJobData->RecordCount(), 5);
+    ASSERT_EQ(form->CDSJobData->RecordCount(), 7);
     form->BAlles->click();
     ASSERT_TRUE(form->CDSJobData->Locate(S("CD_DOCUMENT"), 2025300001));
     form->CDSJobData->Edit();
@@ -253,7 +253,7 @@ TEST_F(ZoekfactuurTest, TheTicksReachTheJobRowsOnOkAndTheCallerCleansTheJob)
     EXPECT_EQ(Value(aangevinkt).toInt(), 0);
     form->BOK->click();
     EXPECT_EQ(form->ModalResult(), mrOk);
-    EXPECT_EQ(Value(aangevinkt).toInt(), 4);
+    EXPECT_EQ(Value(aangevinkt).toInt(), 6);
     delete form;
     // The caller reads the ticked invoices and cleans the job itself.
     TQumoClientDataSet gekozen;
@@ -266,8 +266,9 @@ TEST_F(ZoekfactuurTest, TheTicksReachTheJobRowsOnOkAndTheCallerCleansTheJob)
     for (gekozen.First(); !gekozen.Eof(); gekozen.Next())
         documenten << gekozen.FieldByName(S("CD_DOCUMENT"))->AsString() + S(":")
                           + Sysutils::CurrToStr(gekozen.FieldByName(S("VERSCHIL"))->AsCurrency());
-    EXPECT_EQ(documenten, (QStringList{S("2025300002:10"), S("2025300003:22,5"), S("2025310001:-5"), S("2025310002:-7,5")}));
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(FJob)).toInt(), 5);
+    EXPECT_EQ(documenten, (QStringList{S("2025300002:10"), S("2025300003:22,5"), S("2025310001:-5"), S("2025310002:-7,5"),
+                                      S("2024320001:80"), S("2025320001:120")}));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(FJob)).toInt(), 7);
     Serverjobs::CleanJob(*FServer.Connection(), 270, FJob, QVariant());
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(FJob)).toInt(), 0);
 

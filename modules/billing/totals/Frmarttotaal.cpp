@@ -1,6 +1,8 @@
 #include "totals/Frmarttotaal.h"
 #include "books/Hoofdgroep.h"
+#include "books/Rekeningperiodes.h"
 #include "criteria/Groepselectie.h"
+#include "criteria/Velden.h"
 #include "totals/Totaalregels.h"
 
 #include "Adminprefs.h"
@@ -35,23 +37,8 @@ constexpr auto cGroepenProvider = "DSPJBGroepen";
 constexpr int cJobGroepen = 202;
 constexpr auto cMeegeleverd = ":/billing/reports";
 
-QWidget* Paar(QWidget* parent, QWidget* links, QWidget* rechts)
-{
-    auto* rij = new QWidget(parent);
-    auto* layout = new QHBoxLayout(rij);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(links);
-    layout->addWidget(rechts, 1);
-    return rij;
-}
-
-QComboBox* Keuze(QWidget* parent, const char* name, const QStringList& items)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(S(name));
-    combo->addItems(items);
-    return combo;
-}
+using Velden::Paar;
+using Velden::Keuze;
 
 } // namespace
 
@@ -181,14 +168,6 @@ TArtTotaalForm::TArtTotaalForm(QWidget* parent, bool perKlas)
     });
 }
 
-// Owns: the after-open handler chained into the browse's book list.
-TArtTotaalForm::~TArtTotaalForm()
-{
-    if (FAfterOpenGeketend)
-        if (TDataSet* boeken = FBoeken.DataSet())
-            boeken->AfterOpen = FVorigeAfterOpen;
-}
-
 void TArtTotaalForm::SetSoort(bool facturen, bool rubrieken, bool openstaande)
 {
     FFacturen = facturen;
@@ -265,17 +244,9 @@ void TArtTotaalForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
     TDataSet* boeken = master ? master->DataSet() : nullptr;
-    if (FAfterOpenGeketend && FBoeken.DataSet())
-        FBoeken.DataSet()->AfterOpen = FVorigeAfterOpen;
-    FAfterOpenGeketend = false;
-    FBoeken.SetSource(master);
     for (TQumoLookupEdit* lookup : {LUFacturen, LUCreditnotas, LULeveringen})
         lookup->SetLookupDataSet(boeken, S("DB_ID"), S("DB_CODE"));
-    if (boeken) {
-        FVorigeAfterOpen = boeken->AfterOpen;
-        boeken->AfterOpen = [this](TDataSet& dataSet) { DetailBoekenAfterOpen(dataSet); };
-        FAfterOpenGeketend = true;
-    }
+    FBoeken.Hook(master, [this](TDataSet& dataSet) { DetailBoekenAfterOpen(dataSet); });
     FDSMainGroup = master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr;
     Hoofdgroep::Volg(FDSMainGroup, {CDSRekeningen, CDSDetailboeken});
     if (TQumoForm* browse = GetMasterBrowserForm())
@@ -284,8 +255,6 @@ void TArtTotaalForm::DoSetMasterBrowser(TDataSource* master)
 
 void TArtTotaalForm::DetailBoekenAfterOpen(TDataSet& dataSet)
 {
-    if (FVorigeAfterOpen)
-        FVorigeAfterOpen(dataSet);
     // The look-ups read the books again, and the account periods too.
     for (TQumoLookupEdit* lookup : {LUFacturen, LUCreditnotas, LULeveringen})
         lookup->SetLookupDataSet(&dataSet, S("DB_ID"), S("DB_CODE"));
@@ -349,16 +318,10 @@ void TArtTotaalForm::WijzigingDoelgroep()
 void TArtTotaalForm::ESchooljaarChange()
 {
     const QString jaar = EDSchooljaar->text().trimmed();
-    if (!jaar.isEmpty() && jaar.size() != 4)
+    if (!Rekeningperiodes::VolgSchooljaar(*CDSRekeningen, LURekeningperiode, jaar))
         return;
     if (!jaar.isEmpty())
         FSchooljaar = jaar;
-    const QString filter = jaar.isEmpty() ? QString() : S("AC_Year = ") + jaar;
-    if (filter != CDSRekeningen->Filter()) {
-        LURekeningperiode->SetLookupID(-1);
-        CDSRekeningen->SetFilter(filter);
-        CDSRekeningen->SetFiltered(!jaar.isEmpty());
-    }
     LURekeningperiode->SetLookupDataSet(CDSRekeningen, S("AC_ID"), S("AC_CODE"));
 }
 

@@ -30,9 +30,6 @@ class TArtTotaalForm : public TQumoDBForm
     QUMO_FORM_CLASS(TArtTotaalForm)
 public:
     explicit TArtTotaalForm(QWidget* parent = nullptr);
-    // Owns: the after-open handler chained into the browse's book list,
-    // given back when the screen goes.
-    ~TArtTotaalForm() override;
 
     bool Facturen() const { return FFacturen; }
     bool Rubrieken() const { return FRubrieken; }
@@ -126,9 +123,7 @@ protected:
     int FRekId = -1;
     QString FSchooljaar;
 
-    TDataSourceWatch FBoeken;
-    TDataSetNotifyEvent FVorigeAfterOpen;
-    bool FAfterOpenGeketend = false;
+    TDataSetEventHook FBoeken{&TDataSet::AfterOpen};
     TDataSource* FDSMainGroup = nullptr;
     QWidget* FAlgemeen = nullptr;
     QWidget* FGroepenPagina = nullptr;

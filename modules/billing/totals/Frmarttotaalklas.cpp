@@ -1,4 +1,5 @@
 #include "totals/Frmarttotaalklas.h"
+#include "criteria/Velden.h"
 #include "totals/Totaalregels.h"
 
 #include "Adminprefs.h"
@@ -27,13 +28,7 @@ constexpr auto cInfoFacturen = "OPGELET :\r\n\r\nCorrecte totalen komen op de af
                                "binnen een loopbaan van een leerling valt. \r\nIn dat geval wordt de factuur niet "
                                "opgenomen bij de afdruk. ";
 
-QComboBox* Keuze(QWidget* parent, const char* name, const QStringList& items)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(S(name));
-    combo->addItems(items);
-    return combo;
-}
+using Velden::Keuze;
 
 } // namespace
 

@@ -54,8 +54,9 @@ protected:
         EXPECT_TRUE(lijst->MainDataSet()->Locate(S("LL_ID"), leerling)) << leerling;
         auto* tab = dynamic_cast<TLoopbaanForm*>(lijst->OpenFormLink(S("Loopbaan")));
         EXPECT_NE(tab, nullptr);
-        if (tab != nullptr && lijn > 0)
+        if (tab != nullptr && lijn > 0) {
             EXPECT_TRUE(tab->CDSLoopbaan()->Locate(S("LB_ID"), lijn)) << lijn;
+        }
         return tab;
     }
 

@@ -158,7 +158,7 @@ TPuntenIngaveBaseForm::~TPuntenIngaveBaseForm()
 {
     // Nothing of the screen answers while its own parts go.
     SilenceData();
-    Unchain();
+    FMaster.Release();
     FPunten->DoneFrame();
     FOptions->DoneFrame();
 }
@@ -188,18 +188,19 @@ int TPuntenIngaveBaseForm::IntOf(TDataSet* dataSet, const char* field)
 
 TDataSet* TPuntenIngaveBaseForm::MasterDataSet() const
 {
-    return FMaster ? FMaster->DataSet() : nullptr;
+    return FMaster.DataSet();
 }
 
 TDataSource* TPuntenIngaveBaseForm::InstellingSource() const
 {
-    return FMaster ? FindDataSourceWithField(FMaster, S("IS_ID")) : nullptr;
+    return FMaster.Source() ? FindDataSourceWithField(FMaster.Source(), S("IS_ID")) : nullptr;
 }
 
 void TPuntenIngaveBaseForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    ChainMaster(master ? FindDataSourceWithField(master, FMasterField) : nullptr);
+    FMaster.Hook(master ? FindDataSourceWithField(master, FMasterField) : nullptr,
+                 [this](TDataSet&) { RunUserAction([this] { MasterAfterOpen(); }); });
     // The institution list follows this screen's group.
     if (TDataSource* instelling = InstellingSource())
         for (TQumoForm* form = GetMasterBrowserForm(); form; form = form->GetMasterBrowserForm())
@@ -207,36 +208,6 @@ void TPuntenIngaveBaseForm::DoSetMasterBrowser(TDataSource* master)
                 dbForm->SetGroup(Group());
                 break;
             }
-}
-
-void TPuntenIngaveBaseForm::ChainMaster(TDataSource* source)
-{
-    Unchain();
-    FMaster = source;
-    if (!source || !source->DataSet())
-        return;
-    FMasterFree = source->AddFreeNotification([this](TDataSource&) {
-        FMaster = nullptr;
-        FPrevAfterOpen = nullptr;
-    });
-    TDataSet* dataSet = source->DataSet();
-    FPrevAfterOpen = dataSet->AfterOpen;
-    dataSet->AfterOpen = [this](TDataSet& ds) {
-        if (FPrevAfterOpen)
-            FPrevAfterOpen(ds);
-        RunUserAction([this] { MasterAfterOpen(); });
-    };
-}
-
-void TPuntenIngaveBaseForm::Unchain()
-{
-    if (!FMaster)
-        return;
-    FMaster->RemoveFreeNotification(FMasterFree);
-    if (TDataSet* dataSet = FMaster->DataSet())
-        dataSet->AfterOpen = FPrevAfterOpen;
-    FMaster = nullptr;
-    FPrevAfterOpen = nullptr;
 }
 
 void TPuntenIngaveBaseForm::showEvent(QShowEvent* event)

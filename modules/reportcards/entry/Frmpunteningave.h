@@ -14,6 +14,7 @@
 // While the entry page is shown the screen cannot be closed. A user without
 // edit right (or a read-only screen) sees the grades but cannot process.
 
+#include "db/Db.h"
 #include "entry/Rapportingave.h"
 #include "widgets/Qumodbform.h"
 
@@ -29,7 +30,6 @@
 class QLabel;
 class QPushButton;
 class QStackedWidget;
-class TDataSet;
 class TIngaveOptionsFrame;
 class TIngavePunt;
 class TIngavePuntenGroep;
@@ -144,13 +144,11 @@ protected:
     TQumoClientDataSet* CDSPeriodeModelPeriodeWegingen = nullptr;
 
 private:
-    void ChainMaster(TDataSource* source);
-    void Unchain();
     void DoGetPunt(TLeerlingDef* leerling, TVakOnderdeelDef* vak, TPeriodeDef* periode, TIngavePunt*& value);
 
-    TDataSource* FMaster = nullptr;
-    int FMasterFree = 0;
-    std::function<void(TDataSet&)> FPrevAfterOpen;
+    // The master screen's dataset, told to bring the screen along when it
+    // opens again.
+    TDataSetEventHook FMaster{&TDataSet::AfterOpen};
     bool FShown = false;
 };
 

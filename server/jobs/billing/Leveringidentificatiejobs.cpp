@@ -48,7 +48,7 @@ TRun Run(const QVariant& jobData)
 // lines unchangeable.
 constexpr auto cGefactureerd = "EXISTS (SELECT 1 FROM COMMDET V WHERE V.CDD_COMMDOCUMENT2_FK = D.CD_ID)";
 constexpr auto cAfgesloten =
-    "(D.CD_REGISTRATION IS NOT NULL OR D.CD_NO = -1 "
+    "(D.CD_REGISTRATION IS NOT NULL OR COALESCE(D.CD_NO, 0) = -1 "
     "OR EXISTS (SELECT 1 FROM VASTGRECHT WHERE VS_ACCOUNT_FK = D.CD_ACCOUNT_FK AND VS_INTERNNO = D.CD_NO) "
     "OR EXISTS (SELECT 1 FROM DETAILBOEKSLOT WHERE OS_DETAILBOOK_FK = D.CD_DETAILBOOK_FK "
     "AND OS_LASTYEAR * 12 + OS_LASTMONTH >= D.CD_YEAR * 12 + D.CD_MONTH) "
@@ -347,6 +347,41 @@ void RegisterLeveringidentificatieJobs(TEmbeddedServer& server)
     // Loading reads, writing checks the right of the detail lines itself.
     handler.RightsKey = S("*");
     server.RegisterJobHandler(JobLeveringenIdentificatie, std::move(handler));
+}
+
+namespace {
+
+TRun RunVan(qint64 boek, qint64 rekening, const QString& typeIden, qint64 iden)
+{
+    TRun r;
+    r.Boek = boek;
+    r.Rekening = rekening;
+    r.TypeIden = typeIden.trimmed();
+    r.Iden = iden;
+    return r;
+}
+
+} // namespace
+
+qint64 OpenDocument(TEmbeddedSession& session, qint64 boek, qint64 rekening, const QString& typeIden, qint64 iden,
+                    const QDate& datum)
+{
+    QHash<int, qint64> gemaakt;
+    return Document(session, RunVan(boek, rekening, typeIden, iden), datum, gemaakt);
+}
+
+bool PeriodeVergrendeld(TEmbeddedSession& session, qint64 boek, qint64 rekening, const QDate& datum)
+{
+    return PeriodeVast(session, RunVan(boek, rekening, QString(), 0), datum);
+}
+
+bool LijnVast(TEmbeddedSession& session, qint64 lijn)
+{
+    QSqlQuery q = session.Exec(S("SELECT CASE WHEN %1 OR %2 THEN 1 ELSE 0 END FROM COMMDET L "
+                                 "JOIN COMMDOC D ON D.CD_ID = L.CDD_COMMDOCUMENT_FK WHERE L.CDD_ID = :LIJN")
+                                   .arg(S(cGefactureerd), S(cAfgesloten)),
+                               {{S("LIJN"), lijn}});
+    return q.next() && q.value(0).toInt() == 1;
 }
 
 } // namespace Leveringidentificatiejobs

@@ -24,7 +24,12 @@
 
 #include "serverjobs_export.h"
 
+#include <QtGlobal>
+
+class QDate;
+class QString;
 class TEmbeddedServer;
+class TEmbeddedSession;
 
 namespace Leveringidentificatiejobs {
 
@@ -39,5 +44,15 @@ inline constexpr const char* PeriodeRefused =
     "In een vergrendelde periode of rekeningperiode kunnen geen leveringen toegevoegd worden.";
 
 SERVERJOBS_EXPORT void RegisterLeveringidentificatieJobs(TEmbeddedServer& server);
+
+// What the other delivery jobs share with step 2 (inside their own
+// transaction): the identification's open document of the book, account
+// period and month of `datum`, made as step 2 makes it when there is none;
+// whether that month is locked for the book or the account period is; and
+// whether a line's document is invoiced or closed.
+SERVERJOBS_EXPORT qint64 OpenDocument(TEmbeddedSession& session, qint64 boek, qint64 rekening, const QString& typeIden,
+                                      qint64 iden, const QDate& datum);
+SERVERJOBS_EXPORT bool PeriodeVergrendeld(TEmbeddedSession& session, qint64 boek, qint64 rekening, const QDate& datum);
+SERVERJOBS_EXPORT bool LijnVast(TEmbeddedSession& session, qint64 lijn);
 
 } // namespace Leveringidentificatiejobs

@@ -21,6 +21,10 @@ using namespace Opvangattestjobs;
 constexpr qint64 cEenheid = 10000; // currency raw units per euro
 constexpr qint64 cCent = 100;      // raw units per cent
 constexpr int cRecordLijn = 3;
+// The childcare deduction counts care days of children younger than this;
+// a day on which the child is this old or older is a movement beyond the
+// maximum age.
+constexpr int cMaxLeeftijd = 14;
 
 struct TKeuze
 {
@@ -29,6 +33,10 @@ struct TKeuze
     QStringList Kenmerken;
     qint64 MaxDagtariefCent = 0;
     int Actie = 0;
+    // The control lists' switches: the care days beyond the maximum age and
+    // the lines of invoices not yet paid in full are left out unless set.
+    bool MetOuder = false;
+    bool MetOpenstaande = false;
     qint64 Kind = -1;
     QDate Werkdatum;
     QString Gemiddeld, Maximum;
@@ -80,6 +88,8 @@ TKeuze Lees(const QVariant& jobData)
         if (const QString t = Tekst(data, i); !t.isEmpty())
             k.Kenmerken << t;
     k.MaxDagtariefCent = data.at(11).toLongLong();
+    k.MetOuder = data.at(12).toBool();
+    k.MetOpenstaande = data.at(13).toBool();
     k.Kind = data.at(36).toLongLong();
     k.Gemiddeld = Tekst(data, 40);
     k.Maximum = Tekst(data, 41);
@@ -223,6 +233,49 @@ void Handmatig(TKind& kind, const TKeuze& k)
     kind.Gefactureerd = kind.Betaald;
 }
 
+bool Controlelijst(const TKeuze& k)
+{
+    return k.Actie == 2 || k.Actie == 3 || k.Actie == 4;
+}
+
+// What the control lists leave out unless their switches say otherwise:
+// the days on which the child had reached the maximum age and the lines of
+// invoices with something still to pay. A child left without lines has no
+// row.
+void Controlelijstfilter(TEmbeddedSession& session, const TKeuze& k, QMap<qint64, TKind>& kinderen,
+                         const QSet<qint64>& openstaand)
+{
+    for (auto it = kinderen.begin(); it != kinderen.end();) {
+        TKind& kind = it.value();
+        QDate geboorte;
+        if (!k.MetOuder) {
+            QSqlQuery q = session.Exec(S("SELECT LL_GEBOORTEDATUM FROM LEERLING WHERE LL_ID = :ID"), {{S("ID"), kind.Id}});
+            if (q.next())
+                geboorte = Builtinjobs::DateOf(q.value(0));
+        }
+        QList<TLijn> blijven;
+        for (const TLijn& l : std::as_const(kind.Lijnen)) {
+            if (!k.MetOpenstaande && openstaand.contains(l.Document))
+                continue;
+            if (!k.MetOuder && geboorte.isValid() && l.Datum.isValid()
+                && Qumoutils::GetLeeftijd(geboorte, l.Datum) >= cMaxLeeftijd)
+                continue;
+            blijven << l;
+        }
+        if (blijven.isEmpty()) {
+            it = kinderen.erase(it);
+            continue;
+        }
+        if (blijven.size() != kind.Lijnen.size()) {
+            kind.Lijnen = blijven;
+            kind.Gefactureerd = 0;
+            for (const TLijn& l : std::as_const(kind.Lijnen))
+                kind.Gefactureerd += l.Bedrag;
+        }
+        ++it;
+    }
+}
+
 QList<TKind> Bereken(TEmbeddedSession& session, int jobID, const TKeuze& k)
 {
     QList<qint64> verkoop, financieel;
@@ -246,6 +299,7 @@ QList<TKind> Bereken(TEmbeddedSession& session, int jobID, const TKeuze& k)
         QMap<qint64, qint64> betaaldPerDocument;
         QMap<qint64, qint64> opvangPerDocument;
         QMap<qint64, qint64> totaalPerDocument;
+        QSet<qint64> openstaand;
         for (const qint64 boek : std::as_const(verkoop)) {
             QSqlQuery q = session.Exec(
                 S("SELECT CD_ID, CD_IDEN_FK, CDD_DATEDELIVERY, COALESCE(A.AR_CODE, CDD.AR_CODE), "
@@ -288,9 +342,13 @@ QList<TKind> Bereken(TEmbeddedSession& session, int jobID, const TKeuze& k)
             }
             // Only the care part of a partly paid invoice counts as received.
             const qint64 totaal = totaalPerDocument.value(it.key());
+            if (betaald < totaal)
+                openstaand.insert(it.key());
             const qint64 deel = totaal > 0 ? std::min(it.value(), betaald * it.value() / totaal) : 0;
             betaaldPerDocument[it.key()] = std::max<qint64>(0, deel);
         }
+        if (Controlelijst(k))
+            Controlelijstfilter(session, k, kinderen, openstaand);
         for (TKind& kind : kinderen) {
             QSet<qint64> gezien;
             for (const TLijn& l : std::as_const(kind.Lijnen))

@@ -5,7 +5,8 @@
 // 4 the main group, 5 to 10 the article characteristics that mark care
 // (AR_CHARACTERISTIC, empty texts are skipped), 11 the maximum day rate in
 // cents (0: the legal maximum of the period's first day), 12 and 13 the
-// control-list switches, 14 the attest part, 15 to 22 the manual periods
+// control-list switches (true: with the care days of children of 14 or
+// older, with the lines of invoices not yet paid in full), 14 the attest part, 15 to 22 the manual periods
 // (from, to, four times), 23 to 26 their days, 27 to 30 their day rates,
 // 31 to 34 their amounts, 35 the manual total, 36 the child (-1 all), 37 its
 // sort name, 38 the work date, 39 the action, 40 the average amount per day
@@ -25,6 +26,10 @@
 // J_LONGTEXT1 and J_TEXT3 the payer's name and first name, J_LONGTEXT2 the
 // payer's mail address, J_BOOLEAN5 "+" when the payer gets the attest by
 // mail, J_TEXT6 the class group, J_CURRENCY1 invoiced, J_CURRENCY2 paid.
+// The control lists (actions 2 to 4) leave out, unless their switches say
+// otherwise, the days on which the child was 14 or older and the lines of
+// invoices whose payments in the ticked financial books do not reach their
+// total; a child without lines left has no row.
 // Action 6 takes the manual periods for the one child instead. A clean with
 // action 2 or 5 removes those rows and keeps the book list.
 

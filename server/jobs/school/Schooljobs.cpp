@@ -45,8 +45,10 @@
 #include "billing/Groepsgewijsjobs.h"
 #include "billing/Isosimportjobs.h"
 #include "billing/Leveringidentificatiejobs.h"
+#include "billing/Horizontaleleveringjobs.h"
 #include "billing/Opvangattestjobs.h"
 #include "adultcourses/Vwoinschrijfwizardjobs.h"
+#include "adultcourses/Vwohvnjobs.h"
 #include "timetabling/Agendaschedulerjobs.h"
 #include "timetabling/Lesverdelingverschiljobs.h"
 #include "adultorg/Vwoklasjobs.h"
@@ -98,6 +100,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Groepsgewijsjobs::RegisterGroepsgewijsJobs(server);
     Isosimportjobs::RegisterIsosimportJobs(server);
     Leveringidentificatiejobs::RegisterLeveringidentificatieJobs(server);
+    Horizontaleleveringjobs::RegisterHorizontaleleveringJobs(server);
     Opvangattestjobs::RegisterOpvangattestJobs(server);
     Toelatingsvoorwaardenjobs::RegisterToelatingsvoorwaardenJobs(server);
     Discimusrrjobs::RegisterDiscimusrrJobs(server);
@@ -107,6 +110,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Bingeljobs::RegisterBingelJobs(server);
     // The enrolment wizard of adult education.
     Vwoinschrijfwizardjobs::RegisterVwoinschrijfwizardJobs(server);
+    // The HVN screens of adult education.
+    Vwohvnjobs::RegisterVwohvnJobs(server);
     // The class screen of the adult-education structure.
     Vwoklasjobs::RegisterVwoklasJobs(server);
     Vworeceptjobs::RegisterVworeceptJobs(server);

@@ -398,8 +398,9 @@ TEST_F(ReportDesigner, OutsideLayoutsOpenPreviewAndSaveWithTheirTextsAsRead)
                 for (TReportXmlNode* o : doc.Objects(band))
                     memos << o->Attribute(S("Text"));
         EXPECT_EQ(memos, c.Texts);
-        if (!*c.PreviewError)
+        if (!*c.PreviewError) {
             EXPECT_EQ(doc.Root()->Attribute(S("PrintOptions.Printer")), S("HP LaserJet 2ème étage"));
+        }
         // Saved again, nothing changes.
         TReportDocument again;
         again.LoadFromData(saved);

@@ -1,0 +1,60 @@
+#include "criteria/Velden.h"
+
+#include "rtl/Literal.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QStringList>
+
+namespace Velden {
+
+QLineEdit* Edit(QWidget* parent, const char* name, bool cijfers)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(S(name));
+    if (cijfers)
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(S("\\d*")), edit));
+    return edit;
+}
+
+QPushButton* Knop(QWidget* parent, const char* name, const char* caption)
+{
+    auto* knop = new QPushButton(S(caption), parent);
+    knop->setObjectName(S(name));
+    return knop;
+}
+
+QDateEdit* Datum(QWidget* parent, const char* name)
+{
+    auto* edit = new QDateEdit(parent);
+    edit->setObjectName(S(name));
+    edit->setDisplayFormat(S("dd/MM/yyyy"));
+    edit->setCalendarPopup(true);
+    return edit;
+}
+
+QComboBox* Keuze(QWidget* parent, const char* name, const QStringList& items, int index)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(S(name));
+    combo->addItems(items);
+    combo->setCurrentIndex(index);
+    return combo;
+}
+
+QWidget* Paar(QWidget* parent, QWidget* links, QWidget* rechts)
+{
+    auto* rij = new QWidget(parent);
+    auto* layout = new QHBoxLayout(rij);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(links);
+    layout->addWidget(rechts, 1);
+    return rij;
+}
+
+} // namespace Velden

@@ -1,0 +1,25 @@
+#pragma once
+// The plain controls the billing screens build their criteria pages from,
+// each with its object name (the tests and the stored layouts find them by
+// it).
+
+#include <QStringList>
+
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace Velden {
+
+// `cijfers` lets only digits in.
+QLineEdit* Edit(QWidget* parent, const char* name, bool cijfers = false);
+QPushButton* Knop(QWidget* parent, const char* name, const char* caption);
+// Day, month and year, with a calendar.
+QDateEdit* Datum(QWidget* parent, const char* name);
+QComboBox* Keuze(QWidget* parent, const char* name, const QStringList& items, int index = 0);
+// Two controls on one row, the right one taking the room left.
+QWidget* Paar(QWidget* parent, QWidget* links, QWidget* rechts);
+
+} // namespace Velden
