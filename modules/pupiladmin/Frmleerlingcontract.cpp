@@ -4,6 +4,7 @@
 #include "Dlgkopieerstageuurrooster.h"
 #include "Dmqumoadmin.h"
 #include "Frmselbegeleider.h"
+#include "Vrijveldcaptions.h"
 #include "Frmselectparam.h"
 #include "Iscolor.h"
 #include "Leerlingutils.h"
@@ -808,21 +809,7 @@ void TLeerlingContractForm::VernieuwBenamingen()
 
 void TLeerlingContractForm::SetVVCaptions()
 {
-    FCaptions->Open();
-    const QList<QLabel*> labels = findChildren<QLabel*>();
-    for (FCaptions->First(); !FCaptions->Eof(); FCaptions->Next()) {
-        const QString code = FCaptions->FieldByName(S("P_CODE"))->AsString().trimmed();
-        QLabel* gevonden = nullptr;
-        for (QLabel* label : labels)
-            if (!code.isEmpty() && label->objectName().endsWith(code, Qt::CaseInsensitive)) {
-                gevonden = label;
-                break;
-            }
-        if (gevonden != nullptr)
-            gevonden->setText(FCaptions->FieldByName(S("P_OMSCHRIJVING"))->AsString());
-        else
-            Qumodlg::QumoError(Sysutils::Format(S("Kon het label niet vinden voor parameter \"%s\""), {code}));
-    }
+    Vrijveldcaptions::PasLabelNamenToe(*FCaptions, findChildren<QLabel*>());
 }
 
 // --- the staff member's own view ----------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "Frmleerlingdossiertabs.h"
 
 #include "Adminprefs.h"
+#include "Vrijveldcaptions.h"
 #include "checks/Insz.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -33,7 +34,6 @@ constexpr auto cOAHProvider = "DSPLeerlingOnderwijsAanhuis";
 constexpr auto cAdressenProvider = "DSPSelectAdressenExtra";
 constexpr auto cVerslagProvider = "DSPLeerlingVerslag";
 constexpr auto cCLBProvider = "DSPSelectSchoolHoofdstructuur";
-constexpr auto cLabelNietGevonden = "Kon het label niet vinden voor parameter \"%s\"";
 
 // Binds an editor of the given kind with a field label in front.
 template <class T>
@@ -68,14 +68,6 @@ QToolButton* VernieuwKnop(QWidget* owner, const char* hint)
     knop->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmRefreshCaption))));
     knop->setToolTip(S(hint));
     return knop;
-}
-
-// The code after the first four characters as a number; -1 when it is none.
-int NummerNaPrefix(const QString& code)
-{
-    bool ok = false;
-    const int nummer = code.mid(4).trimmed().toInt(&ok);
-    return ok ? nummer : -1;
 }
 
 bool InVakantie(const QDate& datum)
@@ -190,33 +182,15 @@ void TLeerlingVrijveldForm::SetCaptions()
 {
     gArrCode.clear();
     gArrExtra.clear();
-    const QList<QLabel*> labels = findChildren<QLabel*>();
     FVeldCaptions->Open();
-    FVeldCaptions->First();
-    while (!FVeldCaptions->Eof()) {
-        const QString code = FVeldCaptions->FieldByName(S("P_CODE"))->AsString().trimmed();
-        gArrCode << code;
+    // The free texts whose caption row asks for a national number check it
+    // before the post.
+    for (FVeldCaptions->First(); !FVeldCaptions->Eof(); FVeldCaptions->Next()) {
+        gArrCode << FVeldCaptions->FieldByName(S("P_CODE"))->AsString().trimmed();
         gArrExtra << FVeldCaptions->FieldByName(S("P_EXTRA"))->AsString().trimmed();
-        QLabel* gevonden = nullptr;
-        for (QLabel* label : labels)
-            if (!code.isEmpty() && label->objectName().endsWith(code, Qt::CaseInsensitive)) {
-                gevonden = label;
-                break;
-            }
-        if (gevonden != nullptr)
-            gevonden->setText(FVeldCaptions->FieldByName(S("P_OMSCHRIJVING"))->AsString());
-        else
-            Qumodlg::QumoError(Sysutils::Format(S(cLabelNietGevonden), {code}));
-        FVeldCaptions->Next();
     }
-    FVlagCaptions->Open();
-    FVlagCaptions->First();
-    while (!FVlagCaptions->Eof()) {
-        const int bit = NummerNaPrefix(FVlagCaptions->FieldByName(S("P_CODE"))->AsString().trimmed());
-        if (bit >= 1 && bit <= FVlaggen.size())
-            FVlaggen.at(bit - 1)->setText(FVlagCaptions->FieldByName(S("P_OMSCHRIJVING"))->AsString());
-        FVlagCaptions->Next();
-    }
+    Vrijveldcaptions::PasLabelNamenToe(*FVeldCaptions, findChildren<QLabel*>());
+    Vrijveldcaptions::PasVlagNummersToe(*FVlagCaptions, FVlaggen);
 }
 
 void TLeerlingVrijveldForm::BeforePost(TDataSet& dataSet)
@@ -369,7 +343,7 @@ void TLeerlingIQTestForm::SetCaptions()
     FCaptions->Open();
     FCaptions->First();
     while (!FCaptions->Eof()) {
-        const int tag = NummerNaPrefix(FCaptions->FieldByName(S("P_CODE"))->AsString().trimmed());
+        const int tag = Vrijveldcaptions::NummerNaPrefix(FCaptions->FieldByName(S("P_CODE"))->AsString().trimmed());
         for (QLabel* label : findChildren<QLabel*>())
             if (label->property("tag").toInt() == tag && tag > 0)
                 label->setText(FCaptions->FieldByName(S("P_OMSCHRIJVING"))->AsString());

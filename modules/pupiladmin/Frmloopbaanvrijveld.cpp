@@ -1,6 +1,7 @@
 #include "Frmloopbaanvrijveld.h"
 
 #include "Iscolor.h"
+#include "Vrijveldcaptions.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
@@ -17,15 +18,6 @@
 namespace {
 
 constexpr auto cHint = "Benamingen vrije velden ophalen";
-
-// The number after the first four characters of a code; `fout` when it is
-// none.
-int Nummer(const QString& code, int fout)
-{
-    bool ok = false;
-    const int n = code.mid(4).toInt(&ok);
-    return ok ? n : fout;
-}
 
 } // namespace
 
@@ -105,33 +97,14 @@ void TVrijVeldenForm::HerlaadLijsten()
 
 QLabel* TVrijVeldenForm::LabelVoorTag(int tag) const
 {
-    for (int i = FLabels.size() - 1; i >= 0; --i)
-        if (FLabels.at(i)->property("tag").toInt() == tag)
-            return FLabels.at(i);
-    return nullptr;
+    return Vrijveldcaptions::LabelVoorTag(FLabels, tag);
 }
 
 void TVrijVeldenForm::PasCaptionsToe()
 {
     if (!FCaptions->Active())
         return;
-    for (FCaptions->First(); !FCaptions->Eof(); FCaptions->Next()) {
-        const QString code = FCaptions->FieldByName(S("P_CODE"))->AsString().trimmed();
-        int tag = 99;
-        if (code.contains(S("VELD"))) {
-            tag = Nummer(code, 99);
-        } else if (code.contains(S("PARM"))) {
-            const int n = Nummer(code, 99);
-            tag = n == 99 ? 99 : -n;
-        }
-        if (tag == 99)
-            Qumoutils::RaiseClientError(Sysutils::Format(S("Ongekende label parameter \"%s\" gekregen."), {code}));
-        QLabel* label = LabelVoorTag(tag);
-        if (label == nullptr)
-            Qumoutils::RaiseClientError(
-                Sysutils::Format(S("Interne fout, kan label voor parameter \"%s\" niet vinden."), {code}));
-        label->setText(FCaptions->FieldByName(S("P_OMSCHRIJVING"))->AsString());
-    }
+    Vrijveldcaptions::PasLabelTagsToe(*FCaptions, FLabels);
 }
 
 void TVrijVeldenForm::showEvent(QShowEvent* event)
@@ -251,11 +224,7 @@ void TInUitVrijVeldForm::PasVlagCaptionsToe()
     FVlagCaptions->Close();
     FVlagCaptions->ParamByName(S("IS_ID"))->SetValue(FParamISID);
     FVlagCaptions->Open();
-    for (FVlagCaptions->First(); !FVlagCaptions->Eof(); FVlagCaptions->Next()) {
-        const int bit = Nummer(FVlagCaptions->FieldByName(S("P_CODE"))->AsString().trimmed(), -1);
-        if (TQumoDBCheckFlags* vlag = Vlag(bit))
-            vlag->setText(FVlagCaptions->FieldByName(S("P_OMSCHRIJVING"))->AsString());
-    }
+    Vrijveldcaptions::PasVlagNummersToe(*FVlagCaptions, FVlaggen);
 }
 
 void TInUitVrijVeldForm::Vernieuw()

@@ -23,10 +23,13 @@ SELECT LB_ID, LB_VRIJVELD1, LB_VRIJVELD2, LB_VRIJVELD3, LB_VRIJVELD4, LB_VRIJVEL
 FROM LOOPBAAN
 WHERE LB_ID = :LB_ID
 
--- The free fields and free flags of one enrolment.
+-- The free fields and free flags of one enrolment, written by the
+-- enrolments' screens and by the free-field tab of an adult-education
+-- participant's school stays, each with its own rights.
 -- provider: DSPInUitVrijVeld
 -- params: IU_ID integer default -1
--- table: INUIT   key: IU_ID   rights: TInUitVrijVeldForm   owner: TInUitschrijvingForm
+-- table: INUIT   key: IU_ID   rights: TInUitVrijVeldForm|TInUitschrijvingForm|TVWOCusistInUitVrijVeldForm
+-- scope: IU_ID > 0
 SELECT IU_ID, IU_VRIJVELD1, IU_VRIJVELD2, IU_VRIJVELD3, IU_VRIJVELD4, IU_VRIJVELD5, IU_VRIJVELD6,
        IU_VRIJVELD7, IU_VRIJVELD8, IU_VRIJVELD9, IU_VRIJVELD10,
        IU_VRIJPARAM1_FKP, IU_VRIJPARAM2_FKP, IU_VRIJPARAM3_FKP, IU_VRIJPARAM4_FKP, IU_VRIJPARAM5_FKP,

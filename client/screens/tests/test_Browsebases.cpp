@@ -274,9 +274,9 @@ TEST_F(BrowseTest, DetailListsFollowTheListTheyWereOpenedFrom)
 
 TEST_F(BrowseTest, AdultEducationListsPassTheInstitutionToTheirDetails)
 {
-    Exec(QStringLiteral("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) "
-                        "VALUES (9001, 'HOOF', '317', 'Volwassenenonderwijs')"));
-    Exec(QStringLiteral("UPDATE SCHOOL SET SC_HOOFDSTRUCTUUR_FKP = 9001 WHERE SC_ID = 2"));
+    // The demo's official table has the main structure.
+    Exec(QStringLiteral("UPDATE SCHOOL SET SC_HOOFDSTRUCTUUR_FKP = "
+                        "(SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '317') WHERE SC_ID = 2"));
     for (const char* name : {"TBrowseOSPInstellingForm", "TBrowseVWOInstellingForm"}) {
         QPointer<TBrowseBasisForm> form = Open<TBrowseBasisForm>(name);
         EXPECT_EQ(form->Group(), QStringLiteral("Cursisten")) << name;

@@ -352,8 +352,8 @@ TEST_F(DimonaTest, AdultEducationAsksForItsOwnKindOfRows)
 {
     // Sint-Michiels as an adult-education centre: its classes are
     // participants' classes.
-    Exec(QStringLiteral("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (9001, 'HOOF', '317', 'VWO')"));
-    Exec(QStringLiteral("UPDATE SCHOOL SET SC_HOOFDSTRUCTUUR_FKP = 9001 WHERE SC_ID = 2"));
+    Exec(QStringLiteral("UPDATE SCHOOL SET SC_HOOFDSTRUCTUUR_FKP = "
+                        "(SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '317') WHERE SC_ID = 2"));
     TTestDimonaForm::VWO = true;
     TTestDimonaForm* form = Open(QStringLiteral("SMZ"));
     EXPECT_EQ(form->List(2)->ParamByName(QStringLiteral("TypeDimonaData"))->Value().toInt(), 3);

@@ -305,6 +305,8 @@ void TQumoMainForm::BuildFormReportMenu(QMenu* items, const std::function<void(Q
         Appqumoglue::MaybeInitAppPrint();
         const TQumoReportDef* defaultDef = db->DefaultReportDef();
         for (const TQumoReportDef& def : db->ReportDefs()) {
+            if (!def.Listed)
+                continue;
             if (defaultOnly && &def != defaultDef)
                 continue;
             if (layoutsOnly && !QFileInfo::exists(Printmanager::PrintManager()->ReportFilePath(def.FileName)))

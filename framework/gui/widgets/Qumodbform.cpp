@@ -552,12 +552,20 @@ void TQumoDBForm::AddReportDef(const QString& name, const QString& fileName, boo
     FReportDefs.append(TQumoReportDef{name, fileName, isDefault});
 }
 
+void TQumoDBForm::AddUnlistedReportDef(const QString& name, const QString& fileName)
+{
+    FReportDefs.append(TQumoReportDef{name, fileName, false, false});
+}
+
 const TQumoReportDef* TQumoDBForm::DefaultReportDef() const
 {
     for (const TQumoReportDef& def : FReportDefs)
-        if (def.IsDefault)
+        if (def.IsDefault && def.Listed)
             return &def;
-    return FReportDefs.isEmpty() ? nullptr : &FReportDefs.first();
+    for (const TQumoReportDef& def : FReportDefs)
+        if (def.Listed)
+            return &def;
+    return nullptr;
 }
 
 QString TQumoDBForm::GetReportFileName(const QString& reportName)

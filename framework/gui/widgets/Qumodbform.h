@@ -90,6 +90,9 @@ struct TQumoReportDef
     QString Name;
     QString FileName;
     bool IsDefault = false;
+    // False for a report the screen prints by name only: the print menus
+    // do not offer it and it is never the default.
+    bool Listed = true;
 };
 
 class QUMOGUI_EXPORT TQumoDBForm : public TQumoForm
@@ -197,8 +200,11 @@ public:
 
     // --- reports
     void AddReportDef(const QString& name, const QString& fileName, bool isDefault = false);
+    // A report printed by name only (not offered in the print menus).
+    void AddUnlistedReportDef(const QString& name, const QString& fileName);
     const QList<TQumoReportDef>& ReportDefs() const { return FReportDefs; }
-    // The default report, else the first; nullptr when there are none.
+    // The default report, else the first listed one; nullptr when there
+    // are none.
     const TQumoReportDef* DefaultReportDef() const;
     // Post the row being edited before printing.
     bool SaveOnPrint() const { return FSaveOnPrint; }

@@ -30,6 +30,9 @@
 #include "Frmvwohvnschermen.h"
 #include "Frmvwohvnaanmeldingfiche.h"
 #include "Frmvwofichecursist.h"
+#include "Frmvwocursistinuit.h"
+#include "Frmvwocursistvrijveld.h"
+#include "Frmvwocursistinuitvrijveld.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -258,6 +261,11 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOHVNAanmeldingFicheForm>());
     // The participant file.
     add(FormClass<TVWOFicheCursistForm>());
+    // The schools a participant attended and the free fields of the
+    // participant and of his stays.
+    add(FormClass<TVWOCursistInuitForm>());
+    add(FormClass<TVWOCursistVrijveldForm>());
+    add(FormClass<TVWOCusistInUitVrijVeldForm>());
     return classes;
 }
 

@@ -348,12 +348,17 @@ TEST_F(CursistenlijstenTest, ALinkToAScreenNotBuiltYetIsRefusedWithTheFrameworks
     ASSERT_GT(lijst->CDSBrowse()->RecordCount(), 0);
     // Nothing offers the exemptions while no module holds them; opening
     // them anyway shows why. The file, the LED certificates and the
-    // guidance records are there.
+    // guidance records are there; the free fields, taken away from a list
+    // without institution, keep a hidden action.
     QStringList aangeboden;
     for (const TQumoFormLink* link : lijst->OfferedFormLinks())
         aangeboden << link->Name;
     EXPECT_EQ(aangeboden, (QStringList{S("Fiche"), S("LED Studiebewijzen"), S("Begeleidingen")}));
-    EXPECT_EQ(lijst->LinkBar()->actions().size(), 3);
+    QStringList zichtbaar;
+    for (const QAction* action : lijst->LinkBar()->actions())
+        if (action->isVisible())
+            zichtbaar << action->objectName();
+    EXPECT_EQ(zichtbaar, (QStringList{S("ALink_Fiche"), S("ALink_LED Studiebewijzen"), S("ALink_Begeleidingen")}));
     FDialogs.Clear();
     Qumodlg::RunAction([&] { lijst->OpenFormLink(S("Vrijstellingen")); });
     ASSERT_EQ(FDialogs.Count(), 1);

@@ -103,6 +103,8 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWOMijnCursistenForm|Hulpschermen|Cursisten Volgsysteem|Individueel|Mijn Cursisten|VWO"),
                            S("TBrowseVWOKlasForm||"), S("TBrowseVWOCursInstellingForm||"),
                            S("TVWOFicheCursistForm||"),
+                           S("TVWOCursistVrijveldForm||"), S("TVWOCusistInUitVrijVeldForm||"),
+                           S("TVWOCursistInuitForm||"),
                            S("TVWOBetalingenForm||"),
                            S("TVWOTeBetalenForm||"),
                            S("TBrowseVWOInstellingWizardForm||"),
@@ -178,7 +180,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 42);
+    EXPECT_EQ(Registered().size(), 45);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -186,13 +188,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 42);
+    EXPECT_EQ(Registered().size(), 45);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 42);
+    EXPECT_EQ(Registered().size(), 45);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }

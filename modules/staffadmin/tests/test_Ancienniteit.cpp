@@ -97,9 +97,9 @@ protected:
         // The offices of kind 1 in personnel category 06 (a TBS from the 21st
         // birthday on, 303 days a year).
         Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES "
-               "(9004, 'PSCA', '06', 'Onderwijzend personeel'), (9005, 'AMSO', '1', 'Wervingsambt')"));
+               "(9004, 'PSCA', '06', 'Onderwijzend personeel'), (9015, 'AMSO', '1', 'Wervingsambt')"));
         Exec(S("INSERT INTO AMBTCONTROLE (AC_ID, AC_AMBT_FK, AC_SOORT_FKP, AC_PERSONEELSCATEGORIE_FKP) VALUES "
-               "(9001, 8102, 9005, 9004), (9002, 8103, 9005, 9004)"));
+               "(9001, 8102, 9015, 9004), (9002, 8103, 9015, 9004)"));
         Exec(S("INSERT INTO AMBT (AM_ID, AM_CODE, AM_RECORDTYPE, AM_OMSCHRIJVING) VALUES "
                "(8105, '00000005', 'O', 'Leermeester')"));
         Exec(S("INSERT INTO ANCIENNITEITADD (AA_ID, AA_PERSONEEL_FK, AA_AMBT_FK, AA_SCHOLENGEMEENSCHAP_FK, AA_BEREKEND, "

@@ -583,9 +583,10 @@ TEST_F(BetalingenTest, ThePlatformChecksABenefitAndIsToldOfTheChange)
                       c.Bijdrage * 10000);
         }
         EXPECT_EQ(wachter.Meldingen.size(), c.Meldingen);
-        if (c.Meldingen == 1)
+        if (c.Meldingen == 1) {
             EXPECT_EQ(wachter.Meldingen.first(),
                       (std::pair<int, qint64>{int(TPersonaMeldingTypes::MultimediaMelding), 1}));
+        }
         CloseForms();
     }
 }
