@@ -35,6 +35,7 @@
 #include "deliveries/Frmoidenlevdbk.h"
 #include "deliveries/Frmoidenlevsc.h"
 #include "deliveries/Frmbleveringensc.h"
+#include "deliveries/Frmimplevadm.h"
 #include "payments/Frmfin.h"
 #include "payments/Frmopvraging.h"
 #include "attest/Frmopvang.h"
@@ -314,6 +315,8 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TOpvangForm>(),
         FormClass<TBLeveringenSCForm>(),
         FormClass<ToDetailboekSelLevBLeveringenForm>(),
+        FormClass<TImpLevAdmIsosForm>(),
+        FormClass<ToDetailboekSelIsosForm>(),
         FormClass<ToInstellingLLForm>(),
         FormClass<ToInstellingPSForm>(),
         FormClass<ToLeerlingForm>(),
