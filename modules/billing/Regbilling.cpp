@@ -36,6 +36,7 @@
 #include "deliveries/Frmoidenlevsc.h"
 #include "deliveries/Frmbleveringensc.h"
 #include "deliveries/Frmimplevadm.h"
+#include "deliveries/Frmimplevcsv.h"
 #include "payments/Frmfin.h"
 #include "payments/Frmopvraging.h"
 #include "attest/Frmopvang.h"
@@ -317,6 +318,7 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<ToDetailboekSelLevBLeveringenForm>(),
         FormClass<TImpLevAdmIsosForm>(),
         FormClass<ToDetailboekSelIsosForm>(),
+        FormClass<TImpLevCSVForm>(),
         FormClass<ToInstellingLLForm>(),
         FormClass<ToInstellingPSForm>(),
         FormClass<ToLeerlingForm>(),

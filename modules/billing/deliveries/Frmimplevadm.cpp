@@ -170,15 +170,17 @@ TImpLevAdmForm::TImpLevAdmForm(QWidget* parent)
     auto* bestand = new QHBoxLayout;
     bestand->addWidget(EDBestand, 1);
     bestand->addWidget(BTBestand);
-    form->addRow(S("Map met import bestanden"), bestand);
+    LBBestand = new QLabel(S("Map met import bestanden"), pagina);
+    LBBestand->setObjectName(S("LBBestand"));
+    form->addRow(LBBestand, bestand);
+    FBestandFilter = S("Tekstbestanden (*.txt);;Alle bestanden (*)");
     BTImport = Velden::Knop(pagina, "BTImport", "Im&port");
     form->addRow(QString(), BTImport);
     connect(BTBestand, &QPushButton::clicked, this, Guarded([this] { KiesBestand(); }));
     connect(BTImport, &QPushButton::clicked, this, Guarded([this] { Importeer(); }));
 
-    auto* paginaLayout = new QVBoxLayout(pagina);
-    paginaLayout->addLayout(form);
-    paginaLayout->addStretch(1);
+    FPaginaLayout = new QVBoxLayout(pagina);
+    FPaginaLayout->addLayout(form);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     resize(640, 320);
@@ -298,8 +300,7 @@ void TImpLevAdmForm::RekeningGekozen()
 void TImpLevAdmForm::KiesBestand()
 {
     const QString start = EDBestand->text().isEmpty() ? FExportPath : EDBestand->text();
-    const QString gekozen =
-        Qumodlg::OpenFileName(S("Selecteer een tekstbestand"), start, S("Tekstbestanden (*.txt);;Alle bestanden (*)"));
+    const QString gekozen = Qumodlg::OpenFileName(S("Selecteer een tekstbestand"), start, FBestandFilter);
     if (!gekozen.isEmpty() && QFileInfo::exists(gekozen))
         EDBestand->setText(QDir::toNativeSeparators(gekozen));
 }
@@ -318,13 +319,50 @@ bool TImpLevAdmForm::Afgesloten()
     return EDJaar->text().toInt() * 12 + EDMaand->text().toInt() <= laatste.Jaar * 12 + laatste.Maand;
 }
 
+bool TImpLevAdmForm::Ingevuld() const
+{
+    return FBoekId != -1 && !EDJaar->text().trimmed().isEmpty() && !EDMaand->text().trimmed().isEmpty()
+           && LURekeningperiode->GetLookupID() != -1 && LUArtikel->GetLookupID() != -1
+           && !EDBestand->text().trimmed().isEmpty();
+}
+
+void TImpLevAdmForm::ZetExportPath(const QFileInfo& info)
+{
+    FExportPath = info.absolutePath() + QLatin1Char('/');
+}
+
+void TImpLevAdmForm::Hernoem(const QFileInfo& info)
+{
+    const QString oud = info.absoluteFilePath();
+    const QString nieuw = info.absoluteDir().filePath(S(cVerwerkt) + info.fileName());
+    if (QFileInfo::exists(nieuw))
+        QFile::remove(nieuw);
+    if (!QFile::rename(oud, nieuw))
+        Qumodlg::ShowMessage(S("De hernoeming van het bestand %1 naar %2 is niet gelukt. De verwerking is voor de rest "
+                               "goed verlopen")
+                                 .arg(QDir::toNativeSeparators(oud), QDir::toNativeSeparators(nieuw)));
+}
+
+void TImpLevAdmForm::VulJobData(int soort, int laatste)
+{
+    if (FJobData.size() != cWaarden)
+        FJobData = QVariantList(cWaarden);
+    FJobData[0] = DEDatum->date();
+    FJobData[2] = soort;
+    FJobData[3] = FBoekId;
+    FJobData[4] = EDJaar->text().trimmed();
+    FJobData[5] = EDMaand->text().trimmed();
+    FJobData[6] = 0;
+    FJobData[7] = FBoekNummer;
+    FJobData[8] = LURekeningperiode->GetLookupID();
+    FJobData[9] = LUArtikel->GetLookupID();
+    FJobData[10] = laatste;
+}
+
 void TImpLevAdmForm::Importeer()
 {
     const QString naam = EDBestand->text().trimmed();
-    const qint64 rekening = LURekeningperiode->GetLookupID();
-    const qint64 artikel = LUArtikel->GetLookupID();
-    if (FBoekId == -1 || EDJaar->text().trimmed().isEmpty() || EDMaand->text().trimmed().isEmpty() || rekening == -1
-        || artikel == -1 || naam.isEmpty()) {
+    if (!Ingevuld()) {
         Qumodlg::ShowMessage(S("Gelieve de nodige velden in te vullen"));
         return;
     }
@@ -355,7 +393,7 @@ void TImpLevAdmForm::Importeer()
         Qumodlg::ShowMessage(S("Er is een periode gekozen die reeds is afgesloten"));
         return;
     }
-    FExportPath = info.absolutePath() + QLatin1Char('/');
+    ZetExportPath(info);
 
     QList<Isosbestand::TRecord> records;
     {
@@ -375,30 +413,13 @@ void TImpLevAdmForm::Importeer()
     rijen.reserve(records.size());
     for (const Isosbestand::TRecord& r : std::as_const(records))
         rijen << QVariant(QVariantList{r.Identificatie, r.Bedrag.ToDouble()});
-    FJobData[0] = DEDatum->date();
+    VulJobData(cSoortIsos, 1);
     FJobData[1] = rijen;
-    FJobData[2] = cSoortIsos;
-    FJobData[3] = FBoekId;
-    FJobData[4] = EDJaar->text().trimmed();
-    FJobData[5] = EDMaand->text().trimmed();
-    FJobData[6] = 0;
-    FJobData[7] = FBoekNummer;
-    FJobData[8] = rekening;
-    FJobData[9] = artikel;
-    FJobData[10] = 1;
     {
         Qumostatus::TCursorGuard cursor;
         ExecuteJob(cJobImportIsos, FJobId, CreateJobData(FJobData));
     }
-
-    const QString oud = info.absoluteFilePath();
-    const QString nieuw = info.absoluteDir().filePath(S(cVerwerkt) + info.fileName());
-    if (QFileInfo::exists(nieuw))
-        QFile::remove(nieuw);
-    if (!QFile::rename(oud, nieuw))
-        Qumodlg::ShowMessage(S("De hernoeming van het bestand %1 naar %2 is niet gelukt. De verwerking is voor de rest "
-                               "goed verlopen")
-                                 .arg(QDir::toNativeSeparators(oud), QDir::toNativeSeparators(nieuw)));
+    Hernoem(info);
     Qumodlg::ShowMessage(S("De import is gebeurd. Aantal leveringen : %1").arg(records.size()));
 }
 
@@ -439,4 +460,5 @@ TImpLevAdmIsosForm::TImpLevAdmIsosForm(QWidget* parent)
     SetCaption(S("Fact : Extra-Import Isos"));
     SetGroup(S("Import Isos"));
     SetDefaultBrowserForm(S("ToDetailboekSelIsosForm"));
+    FPaginaLayout->addStretch(1);
 }

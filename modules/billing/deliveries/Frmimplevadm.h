@@ -15,6 +15,8 @@
 #include <QVariantList>
 
 class QDateEdit;
+class QFileInfo;
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -43,7 +45,7 @@ public:
     QString TypeIden() const { return FTypeIden; }
 
     // "Im&port" as its button runs it.
-    void Importeer();
+    virtual void Importeer();
 
     TQumoClientDataSet* CDSRekeningen = nullptr;
     TQumoClientDataSet* CDSArtikelenDoelgroep = nullptr;
@@ -61,11 +63,31 @@ public:
     QLabel* LBRekeningperiode = nullptr;
     TQumoLookupEdit* LUArtikel = nullptr;
     QLabel* LBArtikel = nullptr;
+    QLabel* LBBestand = nullptr;
     QLineEdit* EDBestand = nullptr;
     QPushButton* BTBestand = nullptr;
     QPushButton* BTImport = nullptr;
 
 protected:
+    // Book, booking year and month, account period, article and file filled.
+    bool Ingevuld() const;
+    // The booking month is the book's last closed month or earlier.
+    bool Afgesloten();
+    // Renames the file with "Verwerkt" in front, an older one of that name
+    // replaced; a failure is told, the rest of the import stands.
+    static void Hernoem(const QFileInfo& info);
+    void ZetExportPath(const QFileInfo& info);
+    // Fills positions 0 and 2 to 10 of the job data for the kind and last value.
+    void VulJobData(int soort, int laatste);
+
+    QVBoxLayout* FPaginaLayout = nullptr;
+    QString FBestandFilter;
+    qint64 FBoekId = -1;
+    QString FTypeIden;
+    int FBoekNummer = 0;
+    int FJobId = -1;
+    QVariantList FJobData;
+
     void showEvent(QShowEvent* event) override;
     void DoSetMasterBrowser(TDataSource* master) override;
     QString SettingsSection() const override;
@@ -78,15 +100,9 @@ private:
     void LaadArtikelen();
     void RekeningGekozen();
     void KiesBestand();
-    bool Afgesloten();
     TQumoClientDataSet* Artikelen() const;
 
-    int FJobId = -1;
-    QVariantList FJobData;
-    qint64 FBoekId = -1;
-    QString FTypeIden;
     qint64 FDoelgroepA = -1;
-    int FBoekNummer = 0;
     qint64 FBewaardBoek = -1, FBewaardArtikel = -1, FBewaardRekening = -1;
     QString FExportPath;
     bool FGetoond = false;
