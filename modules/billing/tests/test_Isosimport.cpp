@@ -8,6 +8,7 @@
 #include "deliveries/Frmimplevadm.h"
 #include "deliveries/Isosbestand.h"
 #include "jobs/school/Schooljobs.h"
+#include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
 
 #include "comn/Cliconf.h"
@@ -320,6 +321,39 @@ TEST_F(IsosimportTest, TheServerMakesOneLinePerRecordInTheBookingMonth)
     EXPECT_TRUE(FDialogs.Texts().value(0).contains(S("99999999"))) << FDialogs.Texts().value(0).toStdString();
     EXPECT_EQ(Lijnen().size(), 3);
     EXPECT_TRUE(QFile::exists(fout));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(IsosimportTest, TheChoicesAndTheFolderAreKeptUnderLeveringen)
+{
+    VangJob();
+    const QString pad = Schrijf(S("isos.txt"), "00000001001250      \r\n");
+    qint64 rekening = -1, artikel = -1;
+    {
+        TImpLevAdmIsosForm* form = Open();
+        ASSERT_NE(form, nullptr);
+        Vul(form, "L1", pad);
+        form->BTImport->click();
+        rekening = form->LURekeningperiode->GetLookupID();
+        artikel = form->LUArtikel->GetLookupID();
+        form->SaveFormSettings();
+        TMemIniFile ini(Cliconf::GetSettingsIniFileName());
+        EXPECT_EQ(ini.ReadString(S("Leveringen"), S("DetailboekLev"), QString()), S("1"));
+        EXPECT_EQ(ini.ReadString(S("Leveringen"), S("Rekening"), QString()), QString::number(rekening));
+        EXPECT_EQ(ini.ReadString(S("Leveringen"), S("Artikel"), QString()), QString::number(artikel));
+        EXPECT_EQ(ini.ReadString(S("Leveringen"), S("Schooljaar"), QString()), S("2026"));
+        EXPECT_EQ(ini.ReadString(S("Leveringen"), S("ExportPath"), QString()), FDir.path() + S("/"));
+        delete form;
+    }
+    TImpLevAdmIsosForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->LUDetailboek->GetLookupID(), 1);
+    EXPECT_EQ(form->LURekeningperiode->GetLookupID(), rekening);
+    EXPECT_EQ(form->LUArtikel->GetLookupID(), artikel);
+    EXPECT_EQ(form->EDBestand->text(), FDir.path() + S("/"));
 }
 
 } // namespace
