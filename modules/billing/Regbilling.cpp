@@ -35,6 +35,8 @@
 #include "deliveries/Frmoidenlevdbk.h"
 #include "deliveries/Frmoidenlevsc.h"
 #include "deliveries/Frmbleveringensc.h"
+#include "deliveries/Frmimplevadm.h"
+#include "deliveries/Frmimplevcsv.h"
 #include "payments/Frmfin.h"
 #include "payments/Frmopvraging.h"
 #include "attest/Frmopvang.h"
@@ -320,6 +322,9 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TOpvangForm>(),
         FormClass<TBLeveringenSCForm>(),
         FormClass<ToDetailboekSelLevBLeveringenForm>(),
+        FormClass<TImpLevAdmIsosForm>(),
+        FormClass<ToDetailboekSelIsosForm>(),
+        FormClass<TImpLevCSVForm>(),
         FormClass<ToInstellingLLForm>(),
         FormClass<ToInstellingPSForm>(),
         FormClass<ToLeerlingForm>(),

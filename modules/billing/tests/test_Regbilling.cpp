@@ -136,6 +136,8 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                         S("TExpPSQumoAccForm Facturatie Extra|Export Tallix|Personeel"),
                         S("TExpOpenstaandeForm Facturatie Extra|Export Tallix|Openstaande"),
                         S("TExpFacQumoAccForm Facturatie Extra|Export Tallix|Facturen boekhoudkundig"),
+                        S("TImpLevCSVForm Facturatie Extra|Import leveringen uit CSV bestand"),
+                        S("TImpLevAdmIsosForm Facturatie Extra|Import andere|Isos"),
                         S("TfCipalMessagesForm Facturatie Extra|Meldingen export en import Cipal"),
                         S("TOpvangForm Facturatie Afdruk|Fiscaal attest opvang"),
                         S("TAfsluitDetSC3Form Facturatie Extra|Leegmaken detailboeken|Leveringen"),
@@ -147,6 +149,7 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                              "TfDDocSCv3Form", "TfTempDetailSCForm", "TfVastgRechtForm", "TfCriteriaForm",
                              "TfCriteriaDetailForm", "ToPrintCommCSCDbkForm", "ToPrintCommCSCDetDbkform",
                              "ToPrintLevform", "ToIdenLevSCForm", "TIdenLevSCForm", "ToDetailboekSelFacExpForm"}) {
+                             "ToPrintLevform", "ToIdenLevSCForm", "TIdenLevSCForm", "ToDetailboekSelIsosForm"}) {
         const auto* def = FormManager().FindFormDef(S(name));
         ASSERT_NE(def, nullptr) << name;
         EXPECT_TRUE(def->MenuPath.isEmpty()) << name;

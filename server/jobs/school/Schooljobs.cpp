@@ -47,6 +47,7 @@
 #include "billing/Isosimportjobs.h"
 #include "billing/Leveringidentificatiejobs.h"
 #include "billing/Horizontaleleveringjobs.h"
+#include "billing/Csvleveringjobs.h"
 #include "billing/Opvangattestjobs.h"
 #include "adultcourses/Vwoinschrijfwizardjobs.h"
 #include "adultcourses/Vwohvnjobs.h"
@@ -102,6 +103,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Isosimportjobs::RegisterIsosimportJobs(server);
     Leveringidentificatiejobs::RegisterLeveringidentificatieJobs(server);
     Horizontaleleveringjobs::RegisterHorizontaleleveringJobs(server);
+    Csvleveringjobs::RegisterCsvleveringJobs(server);
     Opvangattestjobs::RegisterOpvangattestJobs(server);
     Toelatingsvoorwaardenjobs::RegisterToelatingsvoorwaardenJobs(server);
     Discimusrrjobs::RegisterDiscimusrrJobs(server);

@@ -1,0 +1,464 @@
+#include "deliveries/Frmimplevadm.h"
+#include "books/Hoofdgroep.h"
+#include "books/Rekeningperiodes.h"
+#include "criteria/Velden.h"
+#include "deliveries/Isosbestand.h"
+#include "documents/Documentregels.h"
+
+#include "Adminprefs.h"
+#include "checks/Omrekening.h"
+#include "comn/Qumoutils.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Inifiles.h"
+#include "rtl/Literal.h"
+#include "widgets/Lookupedit.h"
+#include "widgets/Qumodlg.h"
+#include "widgets/Qumostatus.h"
+
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+using Velden::Paar;
+
+constexpr auto cRekeningenProvider = "DSPRekeningen";
+constexpr auto cArtikelProvider = "DSPSelArtikel";
+constexpr auto cArtikelProvider2 = "DSPSelArtikel2";
+constexpr auto cDossierProvider = "DSPSelDossier";
+constexpr auto cSlotProvider = "DSPDetailbookClosed";
+constexpr int cJobImportIsos = 226;
+constexpr int cSoortIsos = 2;
+constexpr int cWaarden = 11;
+constexpr auto cSectie = "Leveringen";
+constexpr auto cVerwerkt = "Verwerkt";
+constexpr auto cRekeningVergrendeld = "De gekozen rekeningperiode is vergrendeld en kan dus niet gebruikt worden.\n"
+                                      "De gekozen selectie wordt leeg gemaakt.";
+
+qint64 IdOf(const TDataSet& dataSet, const char* field)
+{
+    const TField* veld = dataSet.FindField(S(field));
+    if (!veld || veld->IsNull())
+        return -1;
+    bool ok = false;
+    const qint64 waarde = veld->AsString().trimmed().toLongLong(&ok);
+    return ok ? waarde : -1;
+}
+
+} // namespace
+
+// --- ToDetailboekSelIsosForm
+
+ToDetailboekSelIsosForm::ToDetailboekSelIsosForm(QWidget* parent)
+    : ToDetailboekSelForm(parent, S("C"), S("3"), S("3"), S("3"))
+{
+    SetCaption(S("Fact : Extra-Import Isos"));
+    SetGroup(S("Import Isos"));
+}
+
+// --- TImpLevAdmForm
+
+TImpLevAdmForm::TImpLevAdmForm(QWidget* parent)
+    : TQumoDBForm(parent)
+{
+    SetCaption(S("Fact : Extra-Import leveringen"));
+    SetTabCaption(S("Import"));
+    SetGroup(S("Import leveringen"));
+    OnCanInsert = [](TQumoDBForm&) { return false; };
+    OnCanEdit = [](TQumoDBForm&) { return false; };
+    OnCanDelete = [](TQumoDBForm&) { return false; };
+
+    CDSRekeningen = CreateClientDataSet(S(cRekeningenProvider), S("CDSRekeningen"));
+    CDSRekeningen->SetReadOnly(true);
+    CDSRekeningen->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"AC_CODE", "Code"}, {"AC_YEAR", "Jaar"}, {"AC_DESCRIPTION", "Omschrijving"},
+                                  {"AC_LOCKED", "Vergrendeld"}});
+    };
+    const auto artikelLabels = [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"AR_CODE", "Code"}, {"AR_DESCRIPTION", "Omschrijving"}, {"AG_CODE", "Rubriek"},
+                                  {"AR_PRICE", "Prijs"}});
+        dataSet.HideFields({"AR_ID", "AR_ARTICLEGROUP_FK"});
+    };
+    CDSArtikelenDoelgroep = CreateClientDataSet(S(cArtikelProvider), S("CDSArtikelenDoelgroep"));
+    CDSArtikelenDoelgroep->SetReadOnly(true);
+    CDSArtikelenDoelgroep->AfterOpen = artikelLabels;
+    CDSArtikelenAlle = CreateClientDataSet(S(cArtikelProvider2), S("CDSArtikelenAlle"));
+    CDSArtikelenAlle->SetReadOnly(true);
+    CDSArtikelenAlle->ParamByName(S("DB_TARGETGROUPA_FK"))->SetValue(-1);
+    CDSArtikelenAlle->AfterOpen = artikelLabels;
+    CDSDossier = CreateClientDataSet(S(cDossierProvider), S("CDSDossier"));
+    CDSDossier->SetReadOnly(true);
+    CDSSlot = CreateClientDataSet(S(cSlotProvider), S("CDSSlot"));
+    CDSSlot->SetReadOnly(true);
+    SetMainDataSource(CreateDataSource(CDSDossier));
+
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName(S("PCImport"));
+    auto* pagina = new QWidget(tabs);
+    pagina->setObjectName(S("TSImport"));
+    tabs->addTab(pagina, S("Import"));
+    auto* form = new QFormLayout;
+
+    LUDetailboek = new TQumoLookupEdit(pagina);
+    LUDetailboek->setObjectName(S("LUDetailboek"));
+    LUDetailboek->SetRecordForm(S("TfDetailboekSCForm"));
+    LBDetailboek = new QLabel(pagina);
+    LBDetailboek->setObjectName(S("LBDetailboek"));
+    LUDetailboek->OnChange = [this] { DetailboekGekozen(); };
+    form->addRow(S("Detailboek leveringen"), Paar(pagina, LUDetailboek, LBDetailboek));
+
+    DEDatum = Velden::Datum(pagina, "DEDatum");
+    form->addRow(S("Datum"), DEDatum);
+    EDJaar = Velden::Edit(pagina, "EDJaar", true);
+    EDJaar->setMaxLength(4);
+    EDMaand = Velden::Edit(pagina, "EDMaand", true);
+    EDMaand->setMaxLength(2);
+    auto* boeking = new QHBoxLayout;
+    boeking->addWidget(EDJaar);
+    boeking->addWidget(EDMaand);
+    boeking->addStretch(1);
+    form->addRow(S("Boeking in jaar en maand"), boeking);
+    connect(DEDatum, &QDateEdit::dateChanged, this, [this](const QDate& datum) {
+        EDJaar->setText(QString::number(datum.year()));
+        EDMaand->setText(QString::number(datum.month()));
+    });
+
+    EDSchooljaar = Velden::Edit(pagina, "EDSchooljaar", true);
+    EDSchooljaar->setMaxLength(4);
+    form->addRow(S("Schooljaar"), EDSchooljaar);
+    connect(EDSchooljaar, &QLineEdit::textChanged, this, Guarded([this] {
+                Rekeningperiodes::VolgSchooljaar(*CDSRekeningen, LURekeningperiode, EDSchooljaar->text());
+            }));
+
+    LURekeningperiode = new TQumoLookupEdit(pagina);
+    LURekeningperiode->setObjectName(S("LURekeningperiode"));
+    LURekeningperiode->SetLookupDataSet(CDSRekeningen, S("AC_ID"), S("AC_CODE"));
+    LURekeningperiode->SetRecordForm(S("TfRekeningForm"));
+    LBRekeningperiode = new QLabel(pagina);
+    LBRekeningperiode->setObjectName(S("LBRekeningperiode"));
+    LURekeningperiode->OnChange = [this] { RekeningGekozen(); };
+    form->addRow(S("Rekeningperiode"), Paar(pagina, LURekeningperiode, LBRekeningperiode));
+
+    LUArtikel = new TQumoLookupEdit(pagina);
+    LUArtikel->setObjectName(S("LUArtikel"));
+    LUArtikel->SetLookupDataSet(CDSArtikelenAlle, S("AR_ID"), S("AR_CODE"));
+    LUArtikel->SetRecordForm(S("TfArtikelForm"));
+    LBArtikel = new QLabel(pagina);
+    LBArtikel->setObjectName(S("LBArtikel"));
+    LUArtikel->OnChange = [this] {
+        TQumoClientDataSet* artikelen = Artikelen();
+        const qint64 id = LUArtikel->GetLookupID();
+        LBArtikel->setText(id != -1 && artikelen->Active() && artikelen->LocateID(id, S("AR_ID"))
+                               ? artikelen->FieldByName(S("AR_DESCRIPTION"))->AsString()
+                               : QString());
+    };
+    form->addRow(S("Artikel"), Paar(pagina, LUArtikel, LBArtikel));
+
+    EDBestand = Velden::Edit(pagina, "EDBestand");
+    BTBestand = Velden::Knop(pagina, "BTBestand", "...");
+    auto* bestand = new QHBoxLayout;
+    bestand->addWidget(EDBestand, 1);
+    bestand->addWidget(BTBestand);
+    LBBestand = new QLabel(S("Map met import bestanden"), pagina);
+    LBBestand->setObjectName(S("LBBestand"));
+    form->addRow(LBBestand, bestand);
+    FBestandFilter = S("Tekstbestanden (*.txt);;Alle bestanden (*)");
+    BTImport = Velden::Knop(pagina, "BTImport", "Im&port");
+    form->addRow(QString(), BTImport);
+    connect(BTBestand, &QPushButton::clicked, this, Guarded([this] { KiesBestand(); }));
+    connect(BTImport, &QPushButton::clicked, this, Guarded([this] { Importeer(); }));
+
+    FPaginaLayout = new QVBoxLayout(pagina);
+    FPaginaLayout->addLayout(form);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs);
+    resize(640, 320);
+}
+
+// Owns: the after-open handler chained into the browse's book list.
+TImpLevAdmForm::~TImpLevAdmForm()
+{
+    if (FAfterOpenGeketend)
+        if (TDataSet* boeken = FBoeken.DataSet())
+            boeken->AfterOpen = FVorigeAfterOpen;
+}
+
+void TImpLevAdmForm::showEvent(QShowEvent* event)
+{
+    TQumoDBForm::showEvent(event);
+    if (FGetoond)
+        return;
+    FGetoond = true;
+    FJobId = GetJobID();
+    FJobData = QVariantList(cWaarden);
+    const QDate vandaag = Adminprefs::WerkDatum().date();
+    DEDatum->setDate(vandaag);
+    EDJaar->setText(QString::number(vandaag.year()));
+    EDMaand->setText(QString::number(vandaag.month()));
+    CDSDossier->Close();
+    CDSDossier->Open();
+    if (EDSchooljaar->text().isEmpty())
+        EDSchooljaar->setText(QString::number(Omrekening::ZoekSchooljaar(vandaag)));
+    // Put back the book, account period and article of the last session when
+    // the lists still hold them.
+    if (TDataSet* boeken = FBoeken.DataSet())
+        if (FBewaardBoek != -1 && boeken->Active() && boeken->Locate(S("DB_ID"), FBewaardBoek))
+            LUDetailboek->SetLookupID(FBewaardBoek);
+    if (FBewaardRekening != -1 && CDSRekeningen->Active() && CDSRekeningen->LocateID(FBewaardRekening, S("AC_ID")))
+        LURekeningperiode->SetLookupID(FBewaardRekening);
+    LaadArtikelen();
+    if (FBewaardArtikel != -1 && Artikelen()->LocateID(FBewaardArtikel, S("AR_ID")))
+        LUArtikel->SetLookupID(FBewaardArtikel);
+    LUDetailboek->setFocus();
+}
+
+void TImpLevAdmForm::DoSetMasterBrowser(TDataSource* master)
+{
+    TQumoDBForm::DoSetMasterBrowser(master);
+    TDataSet* boeken = master ? master->DataSet() : nullptr;
+    if (FAfterOpenGeketend && FBoeken.DataSet())
+        FBoeken.DataSet()->AfterOpen = FVorigeAfterOpen;
+    FAfterOpenGeketend = false;
+    FBoeken.SetSource(master);
+    LUDetailboek->SetLookupDataSet(boeken, S("DB_ID"), S("DB_CODE"));
+    if (boeken) {
+        FVorigeAfterOpen = boeken->AfterOpen;
+        boeken->AfterOpen = [this](TDataSet& dataSet) { BoekenGeopend(dataSet); };
+        FAfterOpenGeketend = true;
+    }
+    TDataSource* hoofdgroep = master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr;
+    Hoofdgroep::Volg(hoofdgroep, {CDSRekeningen, CDSArtikelenDoelgroep, CDSArtikelenAlle});
+    if (TQumoForm* browse = GetMasterBrowserForm())
+        browse->SetGroup(Group());
+    Rekeningperiodes::VolgSchooljaar(*CDSRekeningen, LURekeningperiode, EDSchooljaar->text());
+}
+
+void TImpLevAdmForm::BoekenGeopend(TDataSet& dataSet)
+{
+    if (FVorigeAfterOpen)
+        FVorigeAfterOpen(dataSet);
+    for (TQumoLookupEdit* lookup : {LUDetailboek, LURekeningperiode, LUArtikel})
+        lookup->SetLookupID(-1);
+}
+
+void TImpLevAdmForm::DetailboekGekozen()
+{
+    TDataSet* boeken = FBoeken.DataSet();
+    const qint64 id = LUDetailboek->GetLookupID();
+    const bool gevonden = boeken && id != -1 && boeken->Locate(S("DB_ID"), id);
+    const qint64 vorige = FBoekId;
+    FBoekId = gevonden ? id : -1;
+    LBDetailboek->setText(gevonden ? boeken->FieldByName(S("DB_DESCRIPTION"))->AsString() : QString());
+    FBoekNummer = gevonden ? boeken->FieldByName(S("DB_NUMBER"))->AsInteger() : 0;
+    FTypeIden = gevonden ? boeken->FieldByName(S("DB_TYPEIDEN"))->AsString().trimmed() : QString();
+    FDoelgroepA = gevonden ? IdOf(*boeken, "DB_TARGETGROUPA_FK") : -1;
+    if (gevonden && FBoekId != vorige)
+        LaadArtikelen();
+}
+
+TQumoClientDataSet* TImpLevAdmForm::Artikelen() const
+{
+    if (CDSDossier->Active() && !CDSDossier->IsEmpty() && CDSDossier->FindField(S("DS_USETARGETGROUPAR"))
+        && CDSDossier->FieldByName(S("DS_USETARGETGROUPAR"))->AsString().trimmed() == QLatin1String("+"))
+        return CDSArtikelenDoelgroep;
+    return CDSArtikelenAlle;
+}
+
+void TImpLevAdmForm::LaadArtikelen()
+{
+    LUArtikel->SetLookupID(-1);
+    TQumoClientDataSet* artikelen = Artikelen();
+    artikelen->Close();
+    artikelen->ParamByName(S("DB_TARGETGROUPA_FK"))->SetValue(artikelen == CDSArtikelenAlle ? -1 : FDoelgroepA);
+    artikelen->Open();
+    LUArtikel->SetLookupDataSet(artikelen, S("AR_ID"), S("AR_CODE"));
+}
+
+void TImpLevAdmForm::RekeningGekozen()
+{
+    const qint64 id = LURekeningperiode->GetLookupID();
+    const bool gevonden = id != -1 && CDSRekeningen->LocateID(id, S("AC_ID"));
+    LBRekeningperiode->setText(gevonden ? CDSRekeningen->FieldByName(S("AC_DESCRIPTION"))->AsString() : QString());
+    if (!gevonden || CDSRekeningen->FieldByName(S("AC_LOCKED"))->AsString().trimmed() != QLatin1String("+"))
+        return;
+    Qumodlg::ShowMessage(S(cRekeningVergrendeld));
+    LURekeningperiode->SetLookupID(-1);
+    LURekeningperiode->setFocus();
+}
+
+void TImpLevAdmForm::KiesBestand()
+{
+    const QString start = EDBestand->text().isEmpty() ? FExportPath : EDBestand->text();
+    const QString gekozen = Qumodlg::OpenFileName(S("Selecteer een tekstbestand"), start, FBestandFilter);
+    if (!gekozen.isEmpty() && QFileInfo::exists(gekozen))
+        EDBestand->setText(QDir::toNativeSeparators(gekozen));
+}
+
+bool TImpLevAdmForm::Afgesloten()
+{
+    CDSSlot->Close();
+    CDSSlot->ParamByName(S("OS_DETAILBOOK_FK"))->SetValue(FBoekId);
+    CDSSlot->Open();
+    QList<Documentregels::Afsluiting> rijen;
+    for (CDSSlot->First(); !CDSSlot->Eof(); CDSSlot->Next())
+        rijen.append({CDSSlot->FieldByName(S("OS_LASTYEAR"))->AsInteger(),
+                      CDSSlot->FieldByName(S("OS_LASTMONTH"))->AsInteger()});
+    CDSSlot->Close();
+    const Documentregels::Afsluiting laatste = Documentregels::LaatsteAfsluiting(rijen);
+    return EDJaar->text().toInt() * 12 + EDMaand->text().toInt() <= laatste.Jaar * 12 + laatste.Maand;
+}
+
+bool TImpLevAdmForm::Ingevuld() const
+{
+    return FBoekId != -1 && !EDJaar->text().trimmed().isEmpty() && !EDMaand->text().trimmed().isEmpty()
+           && LURekeningperiode->GetLookupID() != -1 && LUArtikel->GetLookupID() != -1
+           && !EDBestand->text().trimmed().isEmpty();
+}
+
+void TImpLevAdmForm::ZetExportPath(const QFileInfo& info)
+{
+    FExportPath = info.absolutePath() + QLatin1Char('/');
+}
+
+void TImpLevAdmForm::Hernoem(const QFileInfo& info)
+{
+    const QString oud = info.absoluteFilePath();
+    const QString nieuw = info.absoluteDir().filePath(S(cVerwerkt) + info.fileName());
+    if (QFileInfo::exists(nieuw))
+        QFile::remove(nieuw);
+    if (!QFile::rename(oud, nieuw))
+        Qumodlg::ShowMessage(S("De hernoeming van het bestand %1 naar %2 is niet gelukt. De verwerking is voor de rest "
+                               "goed verlopen")
+                                 .arg(QDir::toNativeSeparators(oud), QDir::toNativeSeparators(nieuw)));
+}
+
+void TImpLevAdmForm::VulJobData(int soort, int laatste)
+{
+    if (FJobData.size() != cWaarden)
+        FJobData = QVariantList(cWaarden);
+    FJobData[0] = DEDatum->date();
+    FJobData[2] = soort;
+    FJobData[3] = FBoekId;
+    FJobData[4] = EDJaar->text().trimmed();
+    FJobData[5] = EDMaand->text().trimmed();
+    FJobData[6] = 0;
+    FJobData[7] = FBoekNummer;
+    FJobData[8] = LURekeningperiode->GetLookupID();
+    FJobData[9] = LUArtikel->GetLookupID();
+    FJobData[10] = laatste;
+}
+
+void TImpLevAdmForm::Importeer()
+{
+    const QString naam = EDBestand->text().trimmed();
+    if (!Ingevuld()) {
+        Qumodlg::ShowMessage(S("Gelieve de nodige velden in te vullen"));
+        return;
+    }
+    const QFileInfo info(naam);
+    if (!info.exists() || !info.isFile()) {
+        Qumodlg::ShowMessage(S("Het bestand %1 is niet gevonden.").arg(naam));
+        return;
+    }
+    if (FTypeIden == QLatin1String("O")) {
+        Qumodlg::ShowMessage(S("Nog niet beschikbaar mbt CVO"));
+        return;
+    }
+    if (FTypeIden == QLatin1String("V")) {
+        Qumodlg::ShowMessage(S("Nog niet beschikbaar mbt VWO"));
+        return;
+    }
+    if (FTypeIden == QLatin1String("D")) {
+        Qumodlg::ShowMessage(S("Nog niet beschikbaar mbt DKO"));
+        return;
+    }
+    if (FTypeIden == QLatin1String("P")) {
+        Qumodlg::ShowMessage(S("Niet beschikbaar mbt personeel"));
+        return;
+    }
+    if (FTypeIden != QLatin1String("L"))
+        return;
+    if (Afgesloten()) {
+        Qumodlg::ShowMessage(S("Er is een periode gekozen die reeds is afgesloten"));
+        return;
+    }
+    ZetExportPath(info);
+
+    QList<Isosbestand::TRecord> records;
+    {
+        Qumostatus::TCursorGuard cursor;
+        QFile file(info.absoluteFilePath());
+        if (!file.open(QIODevice::ReadOnly))
+            Qumoutils::RaiseClientError(S("Het bestand %s kan niet gelezen worden: %s"), {naam, file.errorString()});
+        // Read and normalised in memory: the user's file stays as it is
+        // until the server took its records.
+        records = Isosbestand::Records(Isosbestand::Normaliseer(file.readAll()));
+    }
+    if (records.isEmpty()) {
+        Qumodlg::ShowMessage(S("De import is gebeurd. Aantal leveringen : %1").arg(0));
+        return;
+    }
+    QVariantList rijen;
+    rijen.reserve(records.size());
+    for (const Isosbestand::TRecord& r : std::as_const(records))
+        rijen << QVariant(QVariantList{r.Identificatie, r.Bedrag.ToDouble()});
+    VulJobData(cSoortIsos, 1);
+    FJobData[1] = rijen;
+    {
+        Qumostatus::TCursorGuard cursor;
+        ExecuteJob(cJobImportIsos, FJobId, CreateJobData(FJobData));
+    }
+    Hernoem(info);
+    Qumodlg::ShowMessage(S("De import is gebeurd. Aantal leveringen : %1").arg(records.size()));
+}
+
+QString TImpLevAdmForm::SettingsSection() const
+{
+    return S(cSectie);
+}
+
+void TImpLevAdmForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
+{
+    TQumoDBForm::DoSaveQumoFormSettings(ini, section);
+    ini.WriteString(section, S("Artikel"), QString::number(LUArtikel->GetLookupID()));
+    ini.WriteString(section, S("DetailboekLev"), QString::number(LUDetailboek->GetLookupID()));
+    ini.WriteString(section, S("Rekening"), QString::number(LURekeningperiode->GetLookupID()));
+    ini.WriteString(section, S("Schooljaar"), EDSchooljaar->text().trimmed());
+    ini.WriteString(section, S("ExportPath"), FExportPath);
+}
+
+void TImpLevAdmForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
+{
+    TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
+    FBewaardArtikel = ini.ReadInteger(section, S("Artikel"), -1);
+    FBewaardBoek = ini.ReadInteger(section, S("DetailboekLev"), -1);
+    FBewaardRekening = ini.ReadInteger(section, S("Rekening"), -1);
+    EDSchooljaar->setText(ini.ReadString(section, S("Schooljaar"), QString()));
+    FExportPath = ini.ReadString(section, S("ExportPath"), QString());
+    if (!FExportPath.isEmpty() && !FExportPath.endsWith(QLatin1Char('/')) && !FExportPath.endsWith(QLatin1Char('\\')))
+        FExportPath += QLatin1Char('/');
+    if (EDBestand->text().isEmpty())
+        EDBestand->setText(FExportPath);
+}
+
+// --- TImpLevAdmIsosForm
+
+TImpLevAdmIsosForm::TImpLevAdmIsosForm(QWidget* parent)
+    : TImpLevAdmForm(parent)
+{
+    SetCaption(S("Fact : Extra-Import Isos"));
+    SetGroup(S("Import Isos"));
+    SetDefaultBrowserForm(S("ToDetailboekSelIsosForm"));
+    FPaginaLayout->addStretch(1);
+}
