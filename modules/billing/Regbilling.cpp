@@ -38,6 +38,7 @@
 #include "payments/Frmfin.h"
 #include "payments/Frmopvraging.h"
 #include "attest/Frmopvang.h"
+#include "payments/Frmspreiding.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -326,6 +327,9 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<ToLLSjrFacPSForm>(),
         FormClass<ToLLFacOpenForm>(),
         FormClass<ToLLFacOpenPSForm>(),
+        FormClass<ToDetailboekSelFacBpForm>(),
+        FormClass<ToLLDBForm>(),
+        FormClass<TfDeelbetalingForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)
