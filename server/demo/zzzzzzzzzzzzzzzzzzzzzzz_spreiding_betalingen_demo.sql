@@ -1,15 +1,11 @@
 -- Spreading of payments on the demo school: Noor Maes's invoices of book
--- D1 are paid for 60 % by her father, at an address of his own marked for
--- mailing, and for the rest by the bus company (an outside address). Lotte
+-- D1 are paid for 60 % by her father, at his address marked for mailing,
+-- and for the rest by the bus company (an outside address). Lotte
 -- Peeters's payment without an invoice (book F1) stops her spreading prints.
-INSERT INTO LEERLINGADRES (LA_ID, LA_LEERLING_FK, LA_TYPEADRES_FKP, LA_STRAAT, LA_STRAATNR, LA_POSTNUMMER, LA_GEMEENTE,
-                           LA_NAAM, LA_MAILING)
-SELECT MAX(LA_ID) + 1, 3, 13, 'Kerkstraat', '8', '9000', 'Gent', 'Bart Maes', '+' FROM LEERLINGADRES;
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(LA_ID) FROM LEERLINGADRES) WHERE GEN_NAAM = 'GEN_LEERLINGADRES';
-
 INSERT INTO DEELBETALING (BT_ID, BT_LEERLING_FK, BT_DETAILBOOK_FK, BT_SERIAL, BT_PERCENT, BT_AMOUNT, BT_ACTIVE,
                           BT_LEERLINGADRES_FK, BT_EXTERNADRES_FK)
-SELECT MAX(BT_ID) + 1, 3, 2, 1, 600000, 0, '+', (SELECT MAX(LA_ID) FROM LEERLINGADRES WHERE LA_LEERLING_FK = 3), NULL
+SELECT MAX(BT_ID) + 1, 3, 2, 1, 600000, 0, '+',
+       (SELECT MIN(LA_ID) FROM LEERLINGADRES WHERE LA_LEERLING_FK = 3 AND LA_MAILING = '+'), NULL
 FROM DEELBETALING;
 INSERT INTO DEELBETALING (BT_ID, BT_LEERLING_FK, BT_DETAILBOOK_FK, BT_SERIAL, BT_PERCENT, BT_AMOUNT, BT_ACTIVE,
                           BT_LEERLINGADRES_FK, BT_EXTERNADRES_FK)

@@ -183,12 +183,12 @@ TEST_F(SpreidingTest, TheMenuLeadsFromTheBookOverItsPupilsToThePartPaymentsAndTh
     form->BTest->click();
     EXPECT_EQ(form->PCDeelbetaling->currentIndex(), 1);
     EXPECT_EQ(form->MTest->toPlainText(),
-              S("Testvoorbeeld : 100 euro verdelen over de meerdere partijen.\n\n1. Bart Maes : 60\n"
+              S("Testvoorbeeld : 100 euro verdelen over de meerdere partijen.\n\n1. Jan Maes : 60\n"
                 "2. Busbedrijf De Lijn-Oost : 40\n\nRestbedrag : 0"));
     // Reopening the data while the test shows does the test again.
     Exec(S("UPDATE DEELBETALING SET BT_ACTIVE = '-' WHERE BT_LEERLING_FK = 3 AND BT_SERIAL = 2"));
     form->CDSDeelbetaling->Reopen();
-    EXPECT_TRUE(form->MTest->toPlainText().endsWith(S("1. Bart Maes : 60\n\nRestbedrag : 40 (???)")));
+    EXPECT_TRUE(form->MTest->toPlainText().endsWith(S("1. Jan Maes : 60\n\nRestbedrag : 40 (???)")));
     form->BTerug->click();
     EXPECT_EQ(form->PCDeelbetaling->currentIndex(), 0);
     // Editing switches the test off.
@@ -252,13 +252,13 @@ TEST_F(SpreidingTest, TheAddressesClearEachOtherAndAnAddressWithoutMailingIsPoin
               Value(S("SELECT COUNT(*) FROM LEERLINGADRES WHERE LA_LEERLING_FK = 3 AND LA_MAILING = '+'")).toInt());
     EXPECT_LT(form->CDSLeerlingAdres->RecordCount(),
               Value(S("SELECT COUNT(*) FROM LEERLINGADRES WHERE LA_LEERLING_FK = 3")).toInt());
-    ASSERT_TRUE(form->CDSLeerlingAdres->Locate(S("LA_NAAM"), S("Bart Maes")));
+    ASSERT_TRUE(form->CDSLeerlingAdres->Locate(S("LA_NAAM"), S("Jan Maes")));
     const qint64 adres = form->CDSLeerlingAdres->FieldByName(S("LA_ID"))->AsLargeInt();
     ASSERT_TRUE(form->CDSDeelbetaling->Locate(S("BT_SERIAL"), 2));
     Trigger(form, "AWijzigen");
     TDataSet& rij = *form->CDSDeelbetaling;
     form->LULeerlingAdres->SetLookupID(adres);
-    EXPECT_EQ(rij.FieldByName(S("LA_NAAM"))->AsString(), S("Bart Maes"));
+    EXPECT_EQ(rij.FieldByName(S("LA_NAAM"))->AsString(), S("Jan Maes"));
     EXPECT_EQ(rij.FieldByName(S("LA_MAILING"))->AsString(), S("+"));
     EXPECT_TRUE(rij.FieldByName(S("BT_EXTERNADRES_FK"))->IsNull());
     form->LUExternAdres->SetLookupID(1);
