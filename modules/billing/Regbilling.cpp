@@ -46,6 +46,7 @@
 #include "accounting/Frmexpqumoacc.h"
 #include "accounting/Frmfcipalmessages.h"
 #include "accounting/Frmexpopenstaande.h"
+#include "payments/Frmspreiding.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -346,6 +347,9 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TfCipalMessagesForm>(),
         FormClass<TExpOpenstaandeForm>(),
         FormClass<ToDetailboekSelExpOpenstaandeForm>(),
+        FormClass<ToDetailboekSelFacBpForm>(),
+        FormClass<ToLLDBForm>(),
+        FormClass<TfDeelbetalingForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

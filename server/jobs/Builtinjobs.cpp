@@ -33,6 +33,7 @@
 #include "Leegmaakjobs.h"
 #include "Pomjobs.h"
 #include "Domicilnrjobs.h"
+#include "Spreidingjobs.h"
 #include "Opvragingjobs.h"
 #include "Afdrukdocumentjobs.h"
 #include "Leveringoverzichtjobs.h"
@@ -205,6 +206,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Leegmaakjobs::RegisterLeegmaakJobs(server);
     Pomjobs::RegisterPomJobs(server);
     Domicilnrjobs::RegisterDomicilNrJobs(server);
+    Spreidingjobs::RegisterSpreidingJobs(server);
     // The invoices and payments per pupil and per staff member.
     Opvragingjobs::RegisterOpvragingJobs(server);
     Afdrukdocumentjobs::RegisterAfdrukdocumentJobs(server);

@@ -517,18 +517,22 @@ WHERE AC_MAINGROUP_FK = :MG_ID
 ORDER BY AC_YEAR, AC_CODE, AC_ID
 
 -- The part payments of a pupil in the books of a main group and
--- sub-dossier (-1: any).
+-- sub-dossier (-1: any). Written only in the book DB_ID: a row made in
+-- another book of the scope is refused.
 -- provider: DSPDeelbetaling
--- params: ID_ID integer default -1, DB_MAINGROUP_FK integer default -1, DB_MAINGROUP_FK2 integer default -1, DB_PARTACC_FK integer default -1, DB_PARTACC_FK2 integer default -1
--- rights: *
--- fields: LA_NAAM varchar(80), EA_NAAM varchar(80)
-SELECT BT_ID, BT_SERIAL, BT_LEERLING_FK, BT_DETAILBOOK_FK, LA_NAAM, CAST(NULL AS VARCHAR(80)) AS EA_NAAM,
-       BT_PERCENT, BT_AMOUNT, BT_ACTIVE, DSA_CODE, DSA_ID, MG_CODE, MG_ID
+-- params: ID_ID integer default -1, DB_MAINGROUP_FK integer default -1, DB_MAINGROUP_FK2 integer default -1, DB_PARTACC_FK integer default -1, DB_PARTACC_FK2 integer default -1, DB_ID integer default -1
+-- table: DEELBETALING   key: BT_ID   generator: GEN_DEELBETALING   rights: TfDeelbetalingForm|TfDDocSCvForm
+-- scope: BT_DETAILBOOK_FK = :DB_ID
+-- fields: LA_NAAM varchar(50), EA_NAAM varchar(80)
+SELECT BT_ID, BT_SERIAL, BT_LEERLING_FK, BT_DETAILBOOK_FK, LA_NAAM, EA_NAAM, LA_MAILING,
+       BT_PERCENT, BT_AMOUNT, BT_ACTIVE, BT_LEERLINGADRES_FK, BT_EXTERNADRES_FK, BT_MEMO, BT_CHANGEDBY, BT_CHANGEDON,
+       DSA_CODE, DSA_ID, MG_CODE, MG_ID, DB_CODE, DB_ID, DB_MAINGROUP_FK
 FROM DEELBETALING
 JOIN DETAILBOEK ON DB_ID = BT_DETAILBOOK_FK
 LEFT JOIN FACTDEELDOSSIER ON DSA_ID = DB_PARTACC_FK
 LEFT JOIN HOOFDGROEP ON MG_ID = DB_MAINGROUP_FK
 LEFT JOIN LEERLINGADRES ON LA_ID = BT_LEERLINGADRES_FK
+LEFT JOIN EXTERNADRES ON EA_ID = BT_EXTERNADRES_FK
 WHERE BT_LEERLING_FK = :ID_ID
   AND (:DB_MAINGROUP_FK = -1 OR DB_MAINGROUP_FK IN (:DB_MAINGROUP_FK, :DB_MAINGROUP_FK2))
   AND (:DB_PARTACC_FK = -1 OR DB_PARTACC_FK IN (:DB_PARTACC_FK, :DB_PARTACC_FK2))

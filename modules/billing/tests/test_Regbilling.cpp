@@ -111,6 +111,7 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                         S("TDelCommCSCFacForm Facturatie Facturen/creditnota's|Groepsgewijs|Verwijdering documenten"),
                         S("ToDBk9Form Facturatie Betalingen|Per betaling"),
                         S("TCodaForm Facturatie Betalingen|Binnenkomende betalingen (Coda 128)"),
+                        S("ToDetailboekSelFacBpForm Facturatie Betalingen|Spreiding betalingen"),
                         S("ToLeerlingForm Facturatie Opvraging|Facturen en betalingen per leerling"),
                         S("ToPersoneelForm Facturatie Opvraging|Facturen en betalingen per personeelslid"),
                         S("TPrintDocCSCForm Facturatie Afdruk|Facturen"),
