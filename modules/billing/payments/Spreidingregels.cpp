@@ -53,7 +53,7 @@ QStringList Testverdeling(const QList<TPartij>& partijen, Currency bedrag)
         }
         regels << QString::number(partij.Volgnr) + S(". ") + partij.Naam.trimmed() + S(" : ") + Getal(deel);
     }
-    regels << QString() << S("Restbedrag : ") + Getal(rest) + (rest != Currency() ? S(" (???)") : QString());
+    regels << QString() << S("Restbedrag : ") + Getal(rest) + (rest != Currency() ? S(" (??" "?)") : QString());
     return regels;
 }
 

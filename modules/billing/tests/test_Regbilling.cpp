@@ -149,8 +149,8 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
     for (const char* name : {"TfDetailboekSCForm", "ToDBkV3SCimportForm", "ToDPerV5SCForm", "ToDDocSCv6Form",
                              "TfDDocSCv3Form", "TfTempDetailSCForm", "TfVastgRechtForm", "TfCriteriaForm",
                              "TfCriteriaDetailForm", "ToPrintCommCSCDbkForm", "ToPrintCommCSCDetDbkform",
-                             "ToPrintLevform", "ToIdenLevSCForm", "TIdenLevSCForm", "ToDetailboekSelFacExpForm"}) {
-                             "ToPrintLevform", "ToIdenLevSCForm", "TIdenLevSCForm", "ToDetailboekSelIsosForm"}) {
+                             "ToPrintLevform", "ToIdenLevSCForm", "TIdenLevSCForm", "ToDetailboekSelFacExpForm",
+                             "ToDetailboekSelIsosForm"}) {
         const auto* def = FormManager().FindFormDef(S(name));
         ASSERT_NE(def, nullptr) << name;
         EXPECT_TRUE(def->MenuPath.isEmpty()) << name;

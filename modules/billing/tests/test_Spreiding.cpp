@@ -53,8 +53,8 @@ TEST(Spreidingregels, TheTestDistributionOfAHundred)
         {"33, 33 en een open partij", {Partij(1, 33), Partij(2, 33), Partij(3, 0)},
          {S("1.  : 33"), S("2.  : 33"), S("3.  : 34")}, "Restbedrag : 0"},
         {"drie van 33", {Partij(1, 33), Partij(2, 33), Partij(3, 33)}, {S("1.  : 33"), S("2.  : 33"), S("3.  : 33")},
-         "Restbedrag : 1 (???)"},
-        {"een van 60", {Partij(1, 60)}, {S("1.  : 60")}, "Restbedrag : 40 (???)"},
+         "Restbedrag : 1 (??" "?)"},
+        {"een van 60", {Partij(1, 60)}, {S("1.  : 60")}, "Restbedrag : 40 (??" "?)"},
         {"een bedrag van 150", {Partij(1, 0, 150)}, {S("1.  : 100")}, "Restbedrag : 0"},
         {"niet actief overgeslagen", {Partij(1, 50, 0, false), Partij(2, 0)}, {S("2.  : 100")}, "Restbedrag : 0"},
         {"een rest van 0,50 opgenomen", {Partij(1, 99.5)}, {S("1.  : 100")}, "Restbedrag : 0"},
@@ -106,8 +106,9 @@ protected:
         if (!boeken)
             return nullptr;
         boeken->show();
-        if (auto* selectie = dynamic_cast<TQumoDBForm*>(boeken->GetMasterBrowserForm()))
+        if (auto* selectie = dynamic_cast<TQumoDBForm*>(boeken->GetMasterBrowserForm())) {
             EXPECT_TRUE(selectie->MainDataSet()->Locate(S("MG_ID"), 1));
+        }
         EXPECT_TRUE(boeken->CDSDetailboeken->Locate(S("DB_ID"), boek));
         return boeken;
     }
@@ -188,7 +189,7 @@ TEST_F(SpreidingTest, TheMenuLeadsFromTheBookOverItsPupilsToThePartPaymentsAndTh
     // Reopening the data while the test shows does the test again.
     Exec(S("UPDATE DEELBETALING SET BT_ACTIVE = '-' WHERE BT_LEERLING_FK = 3 AND BT_SERIAL = 2"));
     form->CDSDeelbetaling->Reopen();
-    EXPECT_TRUE(form->MTest->toPlainText().endsWith(S("1. Jan Maes : 60\n\nRestbedrag : 40 (???)")));
+    EXPECT_TRUE(form->MTest->toPlainText().endsWith(S("1. Jan Maes : 60\n\nRestbedrag : 40 (??" "?)")));
     form->BTerug->click();
     EXPECT_EQ(form->PCDeelbetaling->currentIndex(), 0);
     // Editing switches the test off.
