@@ -455,14 +455,6 @@ TBLeveringenSCForm::TBLeveringenSCForm(QWidget* parent)
     WerkBij();
 }
 
-// Owns: the after-open handler chained into the browse's book list.
-TBLeveringenSCForm::~TBLeveringenSCForm()
-{
-    if (FAfterOpenGeketend)
-        if (TDataSet* boeken = FBoeken.DataSet())
-            boeken->AfterOpen = FVorigeAfterOpen;
-}
-
 TSettingsFrameClass TBLeveringenSCForm::SettingsFrameClass() const
 {
     return SettingsFrameClassOf<TBLeveringenSCPrefsFrame>(S("TBLeveringenSCPrefsFrame"));
@@ -516,16 +508,8 @@ void TBLeveringenSCForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
     TDataSet* boeken = master ? master->DataSet() : nullptr;
-    if (FAfterOpenGeketend && FBoeken.DataSet())
-        FBoeken.DataSet()->AfterOpen = FVorigeAfterOpen;
-    FAfterOpenGeketend = false;
-    FBoeken.SetSource(master);
     LUDetailboek->SetLookupDataSet(boeken, S("DB_ID"), S("DB_CODE"));
-    if (boeken) {
-        FVorigeAfterOpen = boeken->AfterOpen;
-        boeken->AfterOpen = [this](TDataSet& dataSet) { BoekenGeopend(dataSet); };
-        FAfterOpenGeketend = true;
-    }
+    FBoeken.Hook(master, [this](TDataSet& dataSet) { BoekenGeopend(dataSet); });
     TDataSource* hoofdgroep = master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr;
     Hoofdgroep::Volg(hoofdgroep, {CDSRekeningen, CDSCriteria, CDSArtikellijsten});
     if (TQumoForm* browse = GetMasterBrowserForm())
@@ -535,8 +519,6 @@ void TBLeveringenSCForm::DoSetMasterBrowser(TDataSource* master)
 
 void TBLeveringenSCForm::BoekenGeopend(TDataSet& dataSet)
 {
-    if (FVorigeAfterOpen)
-        FVorigeAfterOpen(dataSet);
     for (TQumoLookupEdit* lookup : {LUDetailboek, LURekeningperiode, LUCriteria, LULijstArtikelen})
         lookup->SetLookupID(-1);
     FVorigeLijst = -1;
@@ -1147,9 +1129,7 @@ bool TBLeveringenSCForm::CanClose()
         CleanJob(cJobArtikelen, FJobId, CreateJobData(FJobData2));
         CleanJob(cJobIngave, FJobId, CreateJobData(FJobData3));
     }
-    if (FAfterOpenGeketend && FBoeken.DataSet())
-        FBoeken.DataSet()->AfterOpen = FVorigeAfterOpen;
-    FAfterOpenGeketend = false;
+    FBoeken.Release();
     return TQumoDBForm::CanClose();
 }
 

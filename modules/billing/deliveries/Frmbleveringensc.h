@@ -93,9 +93,6 @@ public:
     };
 
     explicit TBLeveringenSCForm(QWidget* parent = nullptr);
-    // Owns: the after-open handler chained into the browse's book list and
-    // the job rows of the screen's job id, given back when the screen goes.
-    ~TBLeveringenSCForm() override;
 
     TSettingsFrameClass SettingsFrameClass() const override;
 
@@ -238,9 +235,7 @@ private:
     QHash<int, QStringList> FIdenTeksten;
     QHash<int, QStringList> FArtikelTeksten;
 
-    TDataSourceWatch FBoeken;
-    TDataSetNotifyEvent FVorigeAfterOpen;
-    bool FAfterOpenGeketend = false;
+    TDataSetEventHook FBoeken{&TDataSet::AfterOpen};
 };
 
 // The preference page: the switch that hides weekend days.

@@ -186,14 +186,6 @@ TImpLevAdmForm::TImpLevAdmForm(QWidget* parent)
     resize(640, 320);
 }
 
-// Owns: the after-open handler chained into the browse's book list.
-TImpLevAdmForm::~TImpLevAdmForm()
-{
-    if (FAfterOpenGeketend)
-        if (TDataSet* boeken = FBoeken.DataSet())
-            boeken->AfterOpen = FVorigeAfterOpen;
-}
-
 void TImpLevAdmForm::showEvent(QShowEvent* event)
 {
     TQumoDBForm::showEvent(event);
@@ -227,16 +219,8 @@ void TImpLevAdmForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
     TDataSet* boeken = master ? master->DataSet() : nullptr;
-    if (FAfterOpenGeketend && FBoeken.DataSet())
-        FBoeken.DataSet()->AfterOpen = FVorigeAfterOpen;
-    FAfterOpenGeketend = false;
-    FBoeken.SetSource(master);
     LUDetailboek->SetLookupDataSet(boeken, S("DB_ID"), S("DB_CODE"));
-    if (boeken) {
-        FVorigeAfterOpen = boeken->AfterOpen;
-        boeken->AfterOpen = [this](TDataSet& dataSet) { BoekenGeopend(dataSet); };
-        FAfterOpenGeketend = true;
-    }
+    FBoeken.Hook(master, [this](TDataSet& dataSet) { BoekenGeopend(dataSet); });
     TDataSource* hoofdgroep = master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr;
     Hoofdgroep::Volg(hoofdgroep, {CDSRekeningen, CDSArtikelenDoelgroep, CDSArtikelenAlle});
     if (TQumoForm* browse = GetMasterBrowserForm())
@@ -246,8 +230,6 @@ void TImpLevAdmForm::DoSetMasterBrowser(TDataSource* master)
 
 void TImpLevAdmForm::BoekenGeopend(TDataSet& dataSet)
 {
-    if (FVorigeAfterOpen)
-        FVorigeAfterOpen(dataSet);
     for (TQumoLookupEdit* lookup : {LUDetailboek, LURekeningperiode, LUArtikel})
         lookup->SetLookupID(-1);
 }

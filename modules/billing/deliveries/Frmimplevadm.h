@@ -37,8 +37,6 @@ class TImpLevAdmForm : public TQumoDBForm
     QUMO_FORM_CLASS(TImpLevAdmForm)
 public:
     explicit TImpLevAdmForm(QWidget* parent = nullptr);
-    // Owns: the after-open handler chained into the browse's book list.
-    ~TImpLevAdmForm() override;
 
     int JobId() const { return FJobId; }
     const QVariantList& JobData() const { return FJobData; }
@@ -107,9 +105,7 @@ private:
     QString FExportPath;
     bool FGetoond = false;
 
-    TDataSourceWatch FBoeken;
-    TDataSetNotifyEvent FVorigeAfterOpen;
-    bool FAfterOpenGeketend = false;
+    TDataSetEventHook FBoeken{&TDataSet::AfterOpen};
 };
 
 class TImpLevAdmIsosForm : public TImpLevAdmForm
