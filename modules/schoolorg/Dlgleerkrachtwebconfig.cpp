@@ -92,12 +92,6 @@ const char* const cVersieTekst = "Voor nieuwe configuraties moet platform versie
                                  "printplatform, gebruik dan de knop:\r\n\"Alle printplatform settings leegmaken\" op "
                                  "het tabblad printplatform";
 
-// The index of the entry with that text, -1 when none.
-int IndexOfText(QComboBox* box, const QString& text)
-{
-    return box->findText(text);
-}
-
 QCheckBox* Check(QWidget* parent, const char* name, const char* caption)
 {
     auto* box = new QCheckBox(S(caption), parent);

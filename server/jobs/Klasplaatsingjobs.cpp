@@ -280,8 +280,15 @@ TJobResult ExecuteLeerlingInKlas(TEmbeddedSession& session, int jobID, const QVa
                                      "WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID ORDER BY J_ID"),
                                    {{S("JOBTYPE"), JobLeerlingInKlas}, {S("JOBID"), jobID}});
         while (q.next()) {
-            TPlaatsing rij{q.value(0).toLongLong(), q.value(1), q.value(2), q.value(3).toInt() == 1,
-                           q.value(4), q.value(5).toInt(), q.value(6), DateOf(q.value(7))};
+            TPlaatsing rij;
+            rij.JID = q.value(0).toLongLong();
+            rij.Instelling = q.value(1);
+            rij.Klasgroep = q.value(2);
+            rij.LaterVerwijderen = q.value(3).toInt() == 1;
+            rij.Inschrijving = q.value(4);
+            rij.Vakkenpakket = q.value(5).toInt();
+            rij.Admgroep = q.value(6);
+            rij.Datum = DateOf(q.value(7));
             rij.Loopbaan = q.value(8);
             rij.Levensbeschouwing = q.value(9);
             rij.Internaat = q.value(10);

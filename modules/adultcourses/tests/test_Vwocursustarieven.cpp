@@ -65,18 +65,6 @@ constexpr int cVierdeNul = 97810;    // "62"
 constexpr int cTestNul = 97812;      // "128"
 constexpr int cTestTarief = 97813;   // "129"
 
-bool WaitFor(const std::function<bool()>& condition, int milliseconds = 15000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > milliseconds)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
 class VwocursustarievenTest : public TModuleTest
 {
 protected:

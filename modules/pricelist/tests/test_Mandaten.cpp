@@ -44,8 +44,9 @@ protected:
         ToMandatenForm* lijst = Lijst(schuldeiser);
         if (!lijst)
             return nullptr;
-        if (referte)
+        if (referte) {
             EXPECT_TRUE(lijst->CDSMandaten->Locate(S("MD_IDENTIFICATIE"), S(referte))) << referte;
+        }
         auto* fiche = dynamic_cast<TfMandaatForm*>(lijst->OpenFormLink(S("Fiche")));
         EXPECT_NE(fiche, nullptr);
         if (fiche)

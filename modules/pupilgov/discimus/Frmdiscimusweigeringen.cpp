@@ -384,7 +384,7 @@ void TDiscimusGeweigerdeInschrijvingenForm::showEvent(QShowEvent* event)
 
 QString TDiscimusGeweigerdeInschrijvingenForm::CodeVan(TQumoClientDataSet* codes, const QString& veld) const
 {
-    if (!FCDSWeigeringen->Active() || FCDSWeigeringen->IsEmpty() && FCDSWeigeringen->State() == dsBrowse)
+    if (!FCDSWeigeringen->Active() || (FCDSWeigeringen->IsEmpty() && FCDSWeigeringen->State() == dsBrowse))
         return QString();
     const TField* field = FCDSWeigeringen->FindField(veld);
     if (field == nullptr || field->IsNull())

@@ -61,7 +61,7 @@ TEST(IrcheckTest, TheCheckFollowsTheMainStructure)
         bool Campus;
         QStringList Boom;
         QStringList Meldingen;
-        QString Fout;
+        QString Fout = {};
     };
     const TGeval gevallen[] = {
         {"a complete primary school", hs211, false,

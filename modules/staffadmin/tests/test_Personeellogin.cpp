@@ -380,8 +380,9 @@ TEST_F(PersoneelLoginTest, TheServerRefusesAPasswordTheDatabaseRulesRefuse)
     for (const auto& c : cases) {
         const QString wachtwoord = S(c.Wachtwoord).replace(S("Geheim"), S("Nieuwer"));
         EXPECT_EQ(Run(FServer.Connection(), cWachtwoord, {1, wachtwoord}), S(c.Refusal)) << "new password, " << c.What;
-        if (*c.Refusal != '\0')
+        if (*c.Refusal != '\0') {
             EXPECT_NE(FServer.Login(S("PS00001"), S("Geheim-wachtwoord1")), nullptr) << c.What;
+        }
     }
     EXPECT_NE(FServer.Login(S("PS00001"), S("Nieuwer-wachtwoord1")), nullptr);
 }

@@ -508,9 +508,10 @@ TEST_F(PersonaVerzendenTest, ASendRunReachesThePlatformAndShowsEachOutcome)
     for (int i = 0; i < 3; ++i) {
         const QJsonObject r = QJsonDocument::fromJson(FPeer->ReadLine()).object();
         paths << r.value(S("method")).toString() + S(" ") + r.value(S("path")).toString();
-        if (r.value(S("path")).toString().contains(S("6c2f0d7e")))
+        if (r.value(S("path")).toString().contains(S("6c2f0d7e"))) {
             EXPECT_EQ(QJsonDocument::fromJson(r.value(S("body")).toString().toUtf8()).object().value(S("m_kaart")),
                       QJsonValue(true));
+        }
     }
     std::sort(paths.begin(), paths.end());
     EXPECT_EQ(paths, (QStringList{S("PUT /personalia/v3/persoon/6c2f0d7e-3b91-4f1a-9b43-0e5d2a7c8f10/m_kaart"),

@@ -70,8 +70,9 @@ TEST_F(ZerozuBrowseTest, TheListsAreRegisteredWithoutMenuUnderTheirCaptions)
         QPointer<TQumoDBForm> form = dynamic_cast<TQumoDBForm*>(Mgrdock::NewQumoForm(nullptr, S(c.Class)));
         ASSERT_TRUE(form) << c.Class;
         EXPECT_EQ(form->Caption(), S(c.Caption)) << c.Class;
-        if (c.Group)
+        if (c.Group) {
             EXPECT_EQ(form->Group(), S(c.Group)) << c.Class;
+        }
         EXPECT_GT(form->MainDataSet()->RecordCount(), 0) << c.Class;
         form->close();
         delete form.data();

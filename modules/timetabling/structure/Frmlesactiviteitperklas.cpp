@@ -19,11 +19,6 @@ constexpr auto cProvider = "DSPLesActiviteitPerKlas";
 constexpr auto cRights = "TLesActiviteitPerKlasForm";
 constexpr int cOpdrachtLengte = 250;
 
-QString Tekst(const QVariant& value)
-{
-    return value.isNull() ? QString() : value.toString();
-}
-
 } // namespace
 
 namespace Frmlesactiviteitperklas {

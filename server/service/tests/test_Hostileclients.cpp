@@ -137,7 +137,8 @@ public:
                     continue; // ping or pong
                 }
             }
-            if (deadline.hasExpired() || FSocket.state() != QAbstractSocket::ConnectedState && FSocket.bytesAvailable() == 0)
+            if (deadline.hasExpired()
+                || (FSocket.state() != QAbstractSocket::ConnectedState && FSocket.bytesAvailable() == 0))
                 return {};
             if (FSocket.bytesAvailable() == 0)
                 FSocket.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
