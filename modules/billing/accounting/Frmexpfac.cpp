@@ -2,6 +2,7 @@
 #include "accounting/Expvelden.h"
 #include "books/Hoofdgroep.h"
 #include "books/Rekeningperiodes.h"
+#include "criteria/Velden.h"
 
 #include "Adminprefs.h"
 #include "checks/Omrekening.h"
@@ -54,15 +55,7 @@ QLineEdit* Edit(QWidget* parent, const char* name, int lengte, bool cijfers)
     return edit;
 }
 
-QWidget* Paar(QWidget* parent, QWidget* links, QWidget* rechts)
-{
-    auto* paar = new QWidget(parent);
-    auto* rij = new QHBoxLayout(paar);
-    rij->setContentsMargins(0, 0, 0, 0);
-    rij->addWidget(links);
-    rij->addWidget(rechts, 1);
-    return paar;
-}
+using Velden::Paar;
 
 QString Zonder(QString tekst, QChar teken)
 {

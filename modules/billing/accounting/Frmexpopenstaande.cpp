@@ -1,4 +1,5 @@
 #include "accounting/Frmexpopenstaande.h"
+#include "criteria/Velden.h"
 
 #include "checks/Omrekening.h"
 #include "comn/Qumoutils.h"
@@ -76,13 +77,7 @@ QLineEdit* Edit(QWidget* parent, const char* name, int lengte, bool cijfers)
     return edit;
 }
 
-QComboBox* Keuze(QWidget* parent, const char* name, const QStringList& items)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(S(name));
-    combo->addItems(items);
-    return combo;
-}
+using Velden::Keuze;
 
 QWidget* Paar(QWidget* parent, QWidget* a, QWidget* b)
 {

@@ -469,12 +469,8 @@ TOpvangForm::TOpvangForm(QWidget* parent)
     ActieUpdate();
 }
 
-// Owns: the mass mailer.
-TOpvangForm::~TOpvangForm()
-{
-    SilenceData();
-    FMasterBron.SetSource(nullptr);
-}
+// Out of line for the mass mailer, whose class the header only declares.
+TOpvangForm::~TOpvangForm() = default;
 
 int TOpvangForm::MaxDagtariefInCent(const QString& text)
 {

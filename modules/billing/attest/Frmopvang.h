@@ -37,7 +37,7 @@ class TOpvangForm : public TQumoDBForm
     QUMO_FORM_CLASS(TOpvangForm)
 public:
     explicit TOpvangForm(QWidget* parent = nullptr);
-    // Owns: the mass mailer.
+    // Out of line: the mass mailer's class is only declared here.
     ~TOpvangForm() override;
 
     enum TPagina { pgDetailboeken, pgSelecties, pgOverzicht, pgVak1, pgVak2, pgManueel, pgBelcotax, pgErrors };

@@ -106,12 +106,8 @@ TImpLevCSVForm::TImpLevCSVForm(QWidget* parent)
     resize(720, 620);
 }
 
-// Owns: the CSV dataset of the file's rows.
-TImpLevCSVForm::~TImpLevCSVForm()
-{
-    GRRijen->SetDataSource(nullptr);
-    FCSV->Close();
-}
+// Out of line for the CSV dataset, whose class the header only declares.
+TImpLevCSVForm::~TImpLevCSVForm() = default;
 
 void TImpLevCSVForm::Meld(const QString& regel)
 {

@@ -28,7 +28,7 @@ class TImpLevCSVForm : public TImpLevAdmForm
     QUMO_FORM_CLASS(TImpLevCSVForm)
 public:
     explicit TImpLevCSVForm(QWidget* parent = nullptr);
-    // Owns: the CSV dataset of the file's rows, closed when the screen goes.
+    // Out of line: the CSV dataset's class is only declared here.
     ~TImpLevCSVForm() override;
 
     void Importeer() override;
