@@ -47,6 +47,7 @@
 #include "billing/Isosimportjobs.h"
 #include "billing/Leveringidentificatiejobs.h"
 #include "billing/Horizontaleleveringjobs.h"
+#include "billing/Betalingsjobs.h"
 #include "billing/Csvleveringjobs.h"
 #include "billing/Opvangattestjobs.h"
 #include "adultcourses/Vwoinschrijfwizardjobs.h"
@@ -104,6 +105,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Leveringidentificatiejobs::RegisterLeveringidentificatieJobs(server);
     Horizontaleleveringjobs::RegisterHorizontaleleveringJobs(server);
     Csvleveringjobs::RegisterCsvleveringJobs(server);
+    // The direct debits, payment orders and bank statements.
+    Betalingsjobs::RegisterBetalingsJobs(server);
     Opvangattestjobs::RegisterOpvangattestJobs(server);
     Toelatingsvoorwaardenjobs::RegisterToelatingsvoorwaardenJobs(server);
     Discimusrrjobs::RegisterDiscimusrrJobs(server);

@@ -1,0 +1,53 @@
+#include "billing/Betalingsjobs.h"
+
+#include "Embeddedserver.h"
+#include "jobs/Builtinjobs.h"
+#include "rtl/Literal.h"
+
+#include <QVariantList>
+
+namespace {
+
+using Betalingsjobs::JobBetalingen;
+
+QVariantList Waarden(const QVariant& jobData)
+{
+    const QVariantList data = jobData.toList();
+    if (data.size() != Betalingsjobs::Waarden)
+        Builtinjobs::RaiseBadJobData(JobBetalingen);
+    return data;
+}
+
+void Clean(TEmbeddedSession& session, int jobID, const QVariant&)
+{
+    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
+                 {{S("JOBTYPE"), JobBetalingen}, {S("JOBID"), jobID}});
+}
+
+TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    const QVariantList data = Waarden(jobData);
+    Q_UNUSED(session);
+    Q_UNUSED(jobID);
+    switch (Builtinjobs::JobInt(data, Betalingsjobs::PosMode, JobBetalingen)) {
+    // Each action's routine checks the rights it needs.
+    default:
+        Builtinjobs::RaiseBadJobData(JobBetalingen);
+    }
+    return {};
+}
+
+} // namespace
+
+namespace Betalingsjobs {
+
+void RegisterBetalingsJobs(TEmbeddedServer& server)
+{
+    TServerJobHandler handler;
+    handler.Execute = &Execute;
+    handler.Clean = &Clean;
+    handler.RightsKey = S("*");
+    server.RegisterJobHandler(JobBetalingen, std::move(handler));
+}
+
+} // namespace Betalingsjobs
