@@ -52,6 +52,7 @@
 #include <atomic>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
 
 using Qumoutils::RaiseServerError;
 
@@ -136,7 +137,9 @@ struct TKeptStatements
         quint64 Used = 0;
     };
     QMutex Lock;
-    QHash<QString, QHash<QString, TEntry>> ByConnection;
+    // Standard maps: a kept query is moved, never copied as Qt's implicitly
+    // shared containers would on detaching.
+    std::unordered_map<QString, std::unordered_map<QString, TEntry>> ByConnection;
     quint64 Tick = 0;
 };
 
@@ -152,10 +155,12 @@ constexpr int MaxKeptStatements = 64;
 
 void ForgetStatements(const QString& connection)
 {
-    QHash<QString, TKeptStatements::TEntry> gone;
+    std::unordered_map<QString, TKeptStatements::TEntry> gone;
     {
         QMutexLocker locker(&KeptStatements().Lock);
-        gone = KeptStatements().ByConnection.take(connection);
+        auto node = KeptStatements().ByConnection.extract(connection);
+        if (!node.empty())
+            gone = std::move(node.mapped());
     }
 }
 
@@ -343,10 +348,10 @@ public:
             QMutexLocker locker(&kept.Lock);
             const auto connection = kept.ByConnection.find(FConnection);
             if (connection != kept.ByConnection.end()) {
-                const auto it = connection->find(FSql);
-                if (it != connection->end()) {
-                    FQuery = std::move(it->Query);
-                    connection->erase(it);
+                const auto it = connection->second.find(FSql);
+                if (it != connection->second.end()) {
+                    FQuery = std::move(it->second.Query);
+                    connection->second.erase(it);
                     FKeep = true;
                     return;
                 }
@@ -366,19 +371,19 @@ public:
         std::optional<QSqlQuery> evicted;
         TKeptStatements& kept = KeptStatements();
         QMutexLocker locker(&kept.Lock);
-        QHash<QString, TKeptStatements::TEntry>& connection = kept.ByConnection[FConnection];
+        std::unordered_map<QString, TKeptStatements::TEntry>& connection = kept.ByConnection[FConnection];
         if (connection.contains(FSql))
             return; // a call within this one kept its own
         if (connection.size() >= MaxKeptStatements) {
             auto oldest = connection.begin();
             for (auto it = connection.begin(); it != connection.end(); ++it) {
-                if (it->Used < oldest->Used)
+                if (it->second.Used < oldest->second.Used)
                     oldest = it;
             }
-            evicted = std::move(oldest->Query);
+            evicted = std::move(oldest->second.Query);
             connection.erase(oldest);
         }
-        connection.insert(FSql, {std::move(FQuery), ++kept.Tick});
+        connection.emplace(FSql, TKeptStatements::TEntry{std::move(FQuery), ++kept.Tick});
         locker.unlock();
     }
 

@@ -37,7 +37,7 @@ int NummerNaPrefix(const QString& code, int fout)
     return ok ? nummer : fout;
 }
 
-void PasLabelNamenToe(TDataSet& captions, const QList<QLabel*>& labels)
+void PasLabelNamenToe(TDataSet& captions, const QList<QLabel*>& labels, Qt::CaseSensitivity hoofdletters)
 {
     if (!captions.Active())
         captions.Open();
@@ -45,7 +45,7 @@ void PasLabelNamenToe(TDataSet& captions, const QList<QLabel*>& labels)
         const QString code = Code(captions);
         QLabel* gevonden = nullptr;
         for (QLabel* label : labels)
-            if (!code.isEmpty() && label->objectName().endsWith(code, Qt::CaseInsensitive)) {
+            if (!code.isEmpty() && label->objectName().endsWith(code, hoofdletters)) {
                 gevonden = label;
                 break;
             }

@@ -9,7 +9,8 @@
 //
 // Three rules, each over every row of the table in its order:
 //   - label names: the trimmed code names the first label whose object name
-//     ends with it (case-insensitive); a code no label ends with shows
+//     ends with it (case-insensitive unless the screen's rule says
+//     otherwise); a code no label ends with shows
 //     "Kon het label niet vinden voor parameter "<code>"" and the pass goes
 //     on with the next row;
 //   - flag numbers: the code without its first four characters is a bit
@@ -39,7 +40,8 @@ BASESCREENS_EXPORT QString LabelNietGevondenTekst(const QString& code);
 // are no number.
 BASESCREENS_EXPORT int NummerNaPrefix(const QString& code, int fout = -1);
 
-BASESCREENS_EXPORT void PasLabelNamenToe(TDataSet& captions, const QList<QLabel*>& labels);
+BASESCREENS_EXPORT void PasLabelNamenToe(TDataSet& captions, const QList<QLabel*>& labels,
+                                         Qt::CaseSensitivity hoofdletters = Qt::CaseInsensitive);
 BASESCREENS_EXPORT void PasVlagNummersToe(TDataSet& captions, const QList<TQumoDBCheckFlags*>& vlaggen);
 BASESCREENS_EXPORT void PasLabelTagsToe(TDataSet& captions, const QList<QLabel*>& labels);
 

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Schoolorgutils.h"
+#include "Vrijveldcaptions.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Qumoflags.h"
 #include "db/Db.h"
@@ -365,22 +366,7 @@ void TFicheBedrijfForm::ApplyCaptions()
 {
     // Each code names the first label whose object name ends with it; a
     // code without label is reported and the next one is still tried.
-    if (!CDSCaptions->Active())
-        CDSCaptions->Open();
-    const QList<QLabel*> labels = findChildren<QLabel*>();
-    for (CDSCaptions->First(); !CDSCaptions->Eof(); CDSCaptions->Next()) {
-        const QString code = CDSCaptions->FieldByName(S("P_CODE"))->AsString().trimmed();
-        QLabel* found = nullptr;
-        for (QLabel* label : labels)
-            if (!code.isEmpty() && label->objectName().endsWith(code, Qt::CaseInsensitive)) {
-                found = label;
-                break;
-            }
-        if (found)
-            found->setText(CDSCaptions->FieldByName(S("P_OMSCHRIJVING"))->AsString());
-        else
-            Qumodlg::QumoError(S("Kon het label niet vinden voor parameter \"%1\"").arg(code));
-    }
+    Vrijveldcaptions::PasLabelNamenToe(*CDSCaptions, findChildren<QLabel*>());
 }
 
 void TFicheBedrijfForm::BRefreshCaptionsClick()

@@ -1,6 +1,7 @@
 #include "Frmvwocursistbegeleidingen.h"
 
 #include "Dmqumoadmin.h"
+#include "Vrijveldcaptions.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -141,21 +142,7 @@ QString VeranderdDoor(int aangemaaktDoor, int veranderdDoor, const QString& naam
 
 void TVWOVrijeVeldenPagina::SetCaptions(TDataSet& velden, TDataSet& vlaggen) const
 {
-    if (!velden.Active())
-        velden.Open();
-    for (velden.First(); !velden.Eof(); velden.Next()) {
-        const QString code = velden.FieldByName(S("P_CODE"))->AsString().trimmed();
-        QLabel* gevonden = nullptr;
-        for (QLabel* label : Labels)
-            if (!code.isEmpty() && label->objectName().endsWith(code)) {
-                gevonden = label;
-                break;
-            }
-        if (gevonden)
-            gevonden->setText(velden.FieldByName(S("P_OMSCHRIJVING"))->AsString());
-        else
-            Qumodlg::QumoError(Sysutils::Format(S("Kon het label niet vinden voor parameter \"%s\""), {code}));
-    }
+    Vrijveldcaptions::PasLabelNamenToe(velden, Labels, Qt::CaseSensitive);
     if (!vlaggen.Active())
         vlaggen.Open();
     for (vlaggen.First(); !vlaggen.Eof(); vlaggen.Next()) {

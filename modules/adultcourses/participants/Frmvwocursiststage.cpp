@@ -6,6 +6,7 @@
 #include "Frmselbegeleider.h"
 #include "Frmselectparam.h"
 #include "Iscolor.h"
+#include "Vrijveldcaptions.h"
 #include "checks/Omrekening.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Qumoutils.h"
@@ -710,20 +711,7 @@ void TVWOCursistStageForm::VernieuwBenamingen()
 
 void TVWOCursistStageForm::SetCaptions()
 {
-    FCaptions->Open();
-    for (FCaptions->First(); !FCaptions->Eof(); FCaptions->Next()) {
-        const QString code = FCaptions->FieldByName(S("P_CODE"))->AsString().trimmed();
-        QLabel* gevonden = nullptr;
-        for (QLabel* label : std::as_const(FVrijeLabels))
-            if (!code.isEmpty() && label->objectName().endsWith(code)) {
-                gevonden = label;
-                break;
-            }
-        if (gevonden)
-            gevonden->setText(FCaptions->FieldByName(S("P_OMSCHRIJVING"))->AsString());
-        else
-            Qumodlg::QumoError(Sysutils::Format(S("Kon het label niet vinden voor parameter \"%s\""), {code}));
-    }
+    Vrijveldcaptions::PasLabelNamenToe(*FCaptions, FVrijeLabels, Qt::CaseSensitive);
 }
 
 QString TVWOCursistStageForm::GetReportFileName(const QString& reportName)
