@@ -427,6 +427,42 @@ TEST_F(CursficheTest, ANewIntakeRowStartsWithItsDefaultsAndTheServerRefusesASeco
     FDialogs.Clear();
 }
 
+TEST_F(CursficheTest, TheServerKeepsAUserWhoMayNotEditTheParticipantFromHisFileAndIntake)
+{
+    // The database keeps users to the pupils of their own institutions;
+    // this user has the screens' rights but no institution.
+    Exec(S("UPDATE PARMTAB SET P_EXTRA = '1' WHERE P_TYPE = 'DBPAR' AND P_CODE = 'LLBAES'"));
+    FServer.CreateUser(S("onthaal"), {{S("TFicheCursistForm"), 15}, {S("TCursistMatrixForm"), 15}});
+    const auto verbinding = FServer.Login(S("onthaal"));
+    const struct
+    {
+        const char* Provider;
+        const char* Veld;
+        const char* Waarde;
+        const char* Controle;
+    } cases[] = {
+        {"DSPCursistFiche", "LL_GSM", "0499 00 00 00", "SELECT LL_GSM FROM LEERLING WHERE LL_ID = 97416"},
+        {"DSPCursistFicheCVO", "CLL_OPLEIDINGSNIVEAU_FKP", "1",
+         "SELECT CLL_OPLEIDINGSNIVEAU_FKP FROM LEERLINGCVO WHERE CLL_LEERLING_FK = 97416"},
+        {"DSPCursistMatrix", "LX_MATRIXID", "GEWIJZIGD",
+         "SELECT LX_MATRIXID FROM LEERLINGCVOMATRIX WHERE LX_LEERLING_FK = 97416"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Provider);
+        const QString voor = Value(S(c.Controle)).toString();
+        TQumoClientDataSet rijen(S(c.Provider), verbinding);
+        rijen.ParamByName(S("LL_ID"))->SetValue(cProost);
+        rijen.Open();
+        ASSERT_FALSE(rijen.IsEmpty());
+        rijen.Edit();
+        rijen.FieldByName(S(c.Veld))->SetAsString(S(c.Waarde));
+        EXPECT_ANY_THROW(rijen.Post());
+        rijen.Cancel();
+        EXPECT_EQ(Value(S(c.Controle)).toString(), voor);
+    }
+    FDialogs.Clear();
+}
+
 // --- the status sheet of the current file ------------------------------------------------------
 
 TEST_F(CursficheTest, TheCurrentFilesVtStatuutOpensTheStatusSheet)
