@@ -18,7 +18,8 @@
 // function qumo_bewerkrecht before and after a row of the pupil and staff
 // tables changes. The record's institutions:
 //   LEERLING, LEERLINGADRES, LEERLINGEID, LEERLINGHISTORIEK,
-//   LEERLINGBROERZUS         the institutions of the pupil's enrolments and
+//   LEERLINGBROERZUS, LEERLINGCVO, LEERLINGCVOMATRIX
+//                            the institutions of the pupil's enrolments and
 //                            career lines (of the pupil whose sibling a
 //                            LEERLINGBROERZUS row records)
 //   INUIT                    the institutions of the enrolment's school

@@ -7,6 +7,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Qumodlg.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 
 namespace Vrijveldcaptions {
@@ -101,6 +102,29 @@ void PasLabelTagsToe(TDataSet& captions, const QList<QLabel*>& labels)
             Qumoutils::RaiseClientError(
                 Sysutils::Format(S("Interne fout, kan label voor parameter \"%s\" niet vinden."), {code}));
         label->setText(Omschrijving(captions));
+    }
+}
+
+QString CaptionVoorNummer(TDataSet& captions, int nummer)
+{
+    if (!captions.Active())
+        captions.Open();
+    const QString code = QString::number(nummer);
+    for (captions.First(); !captions.Eof(); captions.Next())
+        if (Code(captions) == code)
+            return Omschrijving(captions);
+    Qumoutils::RaiseClientError(Sysutils::Format(S("Interne fout: geen caption voor %d"), {nummer}));
+    return QString();
+}
+
+void PasGenummerdeCaptionsToe(TDataSet& captions, const QMap<int, QWidget*>& widgets)
+{
+    for (auto it = widgets.constBegin(); it != widgets.constEnd(); ++it) {
+        const QString caption = CaptionVoorNummer(captions, it.key());
+        if (auto* label = qobject_cast<QLabel*>(it.value()))
+            label->setText(caption);
+        else if (auto* button = qobject_cast<QAbstractButton*>(it.value()))
+            button->setText(caption);
     }
 }
 

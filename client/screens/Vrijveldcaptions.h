@@ -19,15 +19,20 @@
 //   - label tags: a code containing "VELD" names the label tagged with the
 //     number after its first four characters, one containing "PARM" the
 //     label tagged with minus that number (property "tag"); an unknown
-//     code or a number without a label stops the pass with a client error.
+//     code or a number without a label stops the pass with a client error;
+//   - numbered codes: the caption of free field or flag n is the row whose
+//     trimmed code is n written out ("1", "2", ...); a number without a row
+//     stops the pass with "Interne fout: geen caption voor <n>".
 // Each routine opens the table when it is closed.
 
 #include "basescreens_export.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 
 class QLabel;
+class QWidget;
 class TDataSet;
 class TQumoDBCheckFlags;
 
@@ -44,6 +49,13 @@ BASESCREENS_EXPORT void PasLabelNamenToe(TDataSet& captions, const QList<QLabel*
                                          Qt::CaseSensitivity hoofdletters = Qt::CaseInsensitive);
 BASESCREENS_EXPORT void PasVlagNummersToe(TDataSet& captions, const QList<TQumoDBCheckFlags*>& vlaggen);
 BASESCREENS_EXPORT void PasLabelTagsToe(TDataSet& captions, const QList<QLabel*>& labels);
+
+// The numbered rule: the caption of number n; a client error when the
+// table has no row for it.
+BASESCREENS_EXPORT QString CaptionVoorNummer(TDataSet& captions, int nummer);
+// Gives every widget (a label or a button: a flag box) the caption of its
+// number, in the order of the numbers.
+BASESCREENS_EXPORT void PasGenummerdeCaptionsToe(TDataSet& captions, const QMap<int, QWidget*>& widgets);
 
 // The label of `labels` with the tag (the last one when several have it);
 // nullptr when none has.

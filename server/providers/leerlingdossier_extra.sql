@@ -9,7 +9,7 @@
 -- delete through it).
 -- provider: DSPLeerlingVrijvelden
 -- params: LL_ID integer
--- table: LEERLING   key: LL_ID   generator: GEN_LEERLING   rights: TLeerlingVrijveldForm|TVWOCursistVrijveldForm
+-- table: LEERLING   key: LL_ID   generator: GEN_LEERLING   rights: TLeerlingVrijveldForm|TVWOCursistVrijveldForm|TCursistVrijveldForm
 -- scope: LL_ID IS NOT NULL
 SELECT LL_ID, LL_VRIJVELD1, LL_VRIJVELD2, LL_VRIJVELD3, LL_VRIJVELD4, LL_VRIJVELD5, LL_VRIJVELD6, LL_VRIJVELD7,
        LL_VRIJVELD8, LL_VRIJVELD9, LL_VRIJVELD10, LL_VRIJPARAM1_FKP, LL_VRIJPARAM2_FKP, LL_VRIJPARAM3_FKP,

@@ -28,7 +28,7 @@ WHERE LB_ID = :LB_ID
 -- participant's school stays, each with its own rights.
 -- provider: DSPInUitVrijVeld
 -- params: IU_ID integer default -1
--- table: INUIT   key: IU_ID   rights: TInUitVrijVeldForm|TInUitschrijvingForm|TVWOCusistInUitVrijVeldForm
+-- table: INUIT   key: IU_ID   rights: TInUitVrijVeldForm|TInUitschrijvingForm|TVWOCusistInUitVrijVeldForm|TCusistInUitVrijVeldForm
 -- scope: IU_ID > 0
 SELECT IU_ID, IU_VRIJVELD1, IU_VRIJVELD2, IU_VRIJVELD3, IU_VRIJVELD4, IU_VRIJVELD5, IU_VRIJVELD6,
        IU_VRIJVELD7, IU_VRIJVELD8, IU_VRIJVELD9, IU_VRIJVELD10,

@@ -33,6 +33,13 @@
 #include "Frmvwocursistinuit.h"
 #include "Frmvwocursistvrijveld.h"
 #include "Frmvwocursistinuitvrijveld.h"
+#include "Frmbrowsecursistenooitinschool.h"
+#include "Frmbrowsecursinstellingen.h"
+#include "Frmvwocursistvtstatuut.h"
+#include "Frmfichecursist.h"
+#include "Frmcursistvrijveld.h"
+#include "Frmcursistinuitvrijveld.h"
+#include "Frmcursistmatrix.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -266,6 +273,16 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOCursistInuitForm>());
     add(FormClass<TVWOCursistVrijveldForm>());
     add(FormClass<TVWOCusistInUitVrijVeldForm>());
+    // The older course-participant module: its participant list and the
+    // institution list that leads to it, the status sheet of the current
+    // file, the participant file, the free fields and the M@trix intake.
+    add(FormClass<TBrowseCursistenOoitInSchoolForm>());
+    add(FormClass<TVWOCursistVTStatuutForm>());
+    add(FormClass<TBrowseCursInstellingForm>());
+    add(FormClass<TFicheCursistForm>());
+    add(FormClass<TCursistVrijveldForm>());
+    add(FormClass<TCusistInUitVrijVeldForm>());
+    add(FormClass<TCursistMatrixForm>());
     return classes;
 }
 

@@ -634,7 +634,7 @@ TEST_F(CursistenlijstenTest, EachListDoesItsJobFromItsMenuEntryOnTheDemoSchool)
     EXPECT_EQ(entries, (QStringList{S("Alle cursisten"), S("Ingeschreven in school (op werkdatum)"), S("In een klas"),
                                     S("In een opleidingsvariant"), S("In een opleidingsgebied"),
                                     S("Ooit ingeschreven in school"), S("Per tarief"), S("Goedkeuren inschrijvingen"),
-                                    S("Begeleidingen")}));
+                                    S("Begeleidingen"), S("Oude module")}));
 
     // Picks the entry; the list it follows goes to the centre.
     const auto kies = [&](const QString& formClass) -> TBrowseVWOCursistenForm* {

@@ -87,6 +87,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TBrowseVWOCursistenPerTariefForm|Cursisten|Per tarief|VWO"),
                            S("TVWOCursistenIngeschrevenViaWebForm|Cursisten|Goedkeuren inschrijvingen|VWO"),
                            S("TBrowseVWOCursistenBegeleidingenForm|Cursisten|Begeleidingen|VWO"),
+                           S("TBrowseCursistenOoitInSchoolForm|Cursisten|Oude module|Cursisten|Ooit ingeschreven in school|VWO"),
                            S("TVWOInschrijfWizardForm|Hulpschermen|Inschrijfwizard|VWO"),
                            S("TBrowseVWOHulpschermenKlassenForm|Hulpschermen|Participaties|Ingave|VWO"),
                            S("TBrowseVWOKlasParticipatiesLeerkrachtForm|Hulpschermen|Participaties|Ingave per leerkracht|VWO"),
@@ -117,6 +118,9 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWOOverzichtParticipatiesForm||"), S("TVWOHVNAanmeldingFicheForm||"),
                            S("TVWOCURSISTLEDFORM||"), S("TVWOCursistBegeleidingenForm||"),
                            S("TVWOCursistInterventiesForm||"),
+                           S("TVWOCursistVTStatuutForm||"), S("TBrowseCursInstellingForm||"),
+                           S("TFicheCursistForm||"), S("TCursistVrijveldForm||"),
+                           S("TCusistInUitVrijVeldForm||"), S("TCursistMatrixForm||"),
                            S("TVWORaadpleegCursistPlaatsingenForm||"),
                            S("TVWOCursistMAGDAKBIForm||")}));
     // Of the dialogs, those of the follow-up system are there.
@@ -180,7 +184,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 45);
+    EXPECT_EQ(Registered().size(), 52);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -188,13 +192,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 45);
+    EXPECT_EQ(Registered().size(), 52);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 45);
+    EXPECT_EQ(Registered().size(), 52);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
@@ -215,6 +219,7 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Cursisten|Per tarief=TBrowseVWOCursistenPerTariefForm"),
                                  S("VWO|Cursisten|Goedkeuren inschrijvingen=TVWOCursistenIngeschrevenViaWebForm"),
                                  S("VWO|Cursisten|Begeleidingen=TBrowseVWOCursistenBegeleidingenForm"),
+                                 S("VWO|Cursisten|Oude module|Cursisten|Ooit ingeschreven in school=TBrowseCursistenOoitInSchoolForm"),
                                  S("VWO|Hulpschermen|Inschrijfwizard=TVWOInschrijfWizardForm"),
                                  S("VWO|Hulpschermen|Participaties|Ingave=TBrowseVWOHulpschermenKlassenForm"),
                                  S("VWO|Hulpschermen|Participaties|Ingave per leerkracht=TBrowseVWOKlasParticipatiesLeerkrachtForm"),
