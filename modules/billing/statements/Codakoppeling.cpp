@@ -45,8 +45,8 @@ TBetaling Ontleed(const Codalezer::TBeweging& beweging)
     const QByteArray& a3 = beweging.Artikel3;
     TBetaling b;
     const QString type = Veld(a1, 54, 1);
-    if (type == QLatin1String("2") || type == QLatin1String("3") || type == QLatin1String("5")
-        || type == QLatin1String("7"))
+    if (type == QLatin1String("2") || type == QLatin1String("3") || type == QLatin1String("5") ||
+        type == QLatin1String("7"))
         return b;
     b.Rij = true;
 
@@ -72,7 +72,8 @@ TBetaling Ontleed(const Codalezer::TBeweging& beweging)
     bool maestro = false;
     bool bancontact = false;
     if (Veld(a1, 55, 2) == QLatin1String("05")) {
-        b.Sleutel = (referte.at(25) != QLatin1Char(' ') ? Deel(referte, 15, 12) : Deel(referte, 14, 12)).trimmed();
+        b.Sleutel =
+            (referte.at(25) != QLatin1Char(' ') ? Deel(referte, 15, 12) : Deel(referte, 14, 12)).trimmed();
         if (b.Sleutel.isEmpty())
             b.Sleutel = Deel(referte, 1, 13).trimmed().left(12);
         if (gestructureerd && mededeling1Vol.startsWith(QLatin1String("127"))) {
@@ -87,8 +88,9 @@ TBetaling Ontleed(const Codalezer::TBeweging& beweging)
                 b.Sleutel = Deel(t, 83, 12).trimmed();
         }
     } else if (!gestructureerd) {
-        if (mededeling1.startsWith(QLatin1String("R:")) && Deel(mededeling1, 7, 2) == QLatin1String("MA")
-            && (Deel(mededeling1, 19, 4) == QLatin1String("AFG:") || Deel(mededeling1, 19, 4) == QLatin1String("REM:"))) {
+        if (mededeling1.startsWith(QLatin1String("R:")) && Deel(mededeling1, 7, 2) == QLatin1String("MA") &&
+            (Deel(mededeling1, 19, 4) == QLatin1String("AFG:") ||
+             Deel(mededeling1, 19, 4) == QLatin1String("REM:"))) {
             maestro = true;
             b.Sleutel = Deel(mededeling1, 36, 12).trimmed();
         }

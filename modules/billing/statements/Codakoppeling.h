@@ -1,10 +1,11 @@
 #pragma once
-// What a CODA movement says about the payment it carries: its amount,
-// value date, counterparty and communication, and the structured
-// communication (OGM) by which it is matched to an invoice or credit note:
-// from a direct debit's client reference or SEPA text, a Maestro or
-// Bancontact card payment, or the twelve digits of a structured
-// communication. The screen looks the key up and writes the result row.
+// What a CODA movement says about the payment it carries, and the key by
+// which it is matched. Its amount, value date, counterparty and
+// communication, and the structured communication (OGM) searched among the
+// invoices and credit notes, taken from a direct debit's client reference
+// or SEPA text, a Maestro or Bancontact card payment, or the twelve digits
+// of a structured communication. The screen looks the key up and writes
+// the result row.
 
 #include "rtl/Currency.h"
 
@@ -19,19 +20,19 @@ namespace Codakoppeling {
 
 struct TBetaling
 {
-    bool Rij = false;          // false for movements of type "2", "3", "5", "7"
-    Currency Bedrag;           // signed, with two decimals
+    bool Rij = false; // false for movements of type "2", "3", "5", "7"
+    Currency Bedrag;  // signed, with two decimals
     QDate Valuta;
-    QString Transactie;        // positions 57-58
-    QString Soort;             // communication type (position 62)
-    QString Rekening;          // counterparty account, empty for card payments
-    QString Naam;              // article 3 positions 48-82
-    QString Adres;             // article 3 positions 83-125
-    QString Sleutel;           // the OGM searched, empty when none
-    QString Tekst;             // the communication text (up to 160 characters)
-    QString StatusSepa;        // R-transaction type, reason and direct-debit type
-    QString Schuldeiser;       // creditor identification
-    QString Mandaat;           // mandate reference
+    QString Transactie;  // positions 57-58
+    QString Soort;       // communication type (position 62)
+    QString Rekening;    // counterparty account, empty for card payments
+    QString Naam;        // article 3 positions 48-82
+    QString Adres;       // article 3 positions 83-125
+    QString Sleutel;     // the OGM searched, empty when none
+    QString Tekst;       // the communication text (up to 160 characters)
+    QString StatusSepa;  // R-transaction type, reason and direct-debit type
+    QString Schuldeiser; // creditor identification
+    QString Mandaat;     // mandate reference
 };
 
 // The payment of one movement (the three article records and the

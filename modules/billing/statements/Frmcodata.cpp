@@ -159,7 +159,8 @@ const QList<TTab>& Tabs()
 
 QString Record(const QString& deel1, const QString& deel2)
 {
-    return deel1.leftJustified(cDeel1, QLatin1Char(' '), true) + deel2.leftJustified(cDeel2, QLatin1Char(' '), true);
+    return deel1.leftJustified(cDeel1, QLatin1Char(' '), true) +
+           deel2.leftJustified(cDeel2, QLatin1Char(' '), true);
 }
 
 int Tab(const QString& record)
@@ -197,14 +198,12 @@ int Tab(const QString& record)
 
 } // namespace Codatechniek
 
-TCodaTaForm::TCodaTaForm(QWidget* parent)
-    : TQumoDBForm(parent)
+TCodaTaForm::TCodaTaForm(QWidget* parent) : TQumoDBForm(parent)
 {
     Bouw("DSPCodaTechVa", true);
 }
 
-TCodaTaForm::TCodaTaForm(QWidget* parent, const char* provider, bool perBeweging)
-    : TQumoDBForm(parent)
+TCodaTaForm::TCodaTaForm(QWidget* parent, const char* provider, bool perBeweging) : TQumoDBForm(parent)
 {
     Bouw(provider, perBeweging);
 }
@@ -222,14 +221,16 @@ void TCodaTaForm::Bouw(const char* provider, bool perBeweging)
     CDSCodaTechV->SetIDField(S("J_ID"));
     CDSCodaTechV->SetReadOnly(true);
     CDSCodaTechV->AfterOpen = [this](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"J_LONGTEXT1", "Positie 1 tot en met 80"}, {"J_LONGTEXT2", "Positie 81 tot en met 128"}});
+        dataSet.SetDisplayLabels(
+            {{"J_LONGTEXT1", "Positie 1 tot en met 80"}, {"J_LONGTEXT2", "Positie 81 tot en met 128"}});
         dataSet.HideFields({"J_ID", "J_INTEGER1"});
         LijnGekozen();
     };
     CDSCodaTechV->AfterScroll = [this](TDataSet&) { LijnGekozen(); };
     auto* source = CreateDataSource(CDSCodaTechV);
     SetMainDataSource(source);
-    SetMasterKey(CDSCodaTechV, perBeweging ? S("J_JOBID=J_JOBID;J_INTEGER5=J_INTEGER5") : S("J_JOBID=J_JOBID"));
+    SetMasterKey(CDSCodaTechV,
+                 perBeweging ? S("J_JOBID=J_JOBID;J_INTEGER5=J_INTEGER5") : S("J_JOBID=J_JOBID"));
 
     const QFont vast = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     GRLijnen = new TQumoDBgrid(this);
@@ -254,7 +255,8 @@ void TCodaTaForm::Bouw(const char* provider, bool perBeweging)
                 if (breedte == 0)
                     continue;
                 auto* edit = new QLineEdit(rij);
-                edit->setObjectName(S("E%1_%2_%3").arg(PCRecords->count()).arg(velden.size()).arg(delen.size()));
+                edit->setObjectName(
+                    S("E%1_%2_%3").arg(PCRecords->count()).arg(velden.size()).arg(delen.size()));
                 edit->setFont(vast);
                 edit->setMaxLength(breedte);
                 rijLayout->addWidget(edit, breedte);
@@ -299,22 +301,19 @@ void TCodaTaForm::LijnGekozen()
     }
 }
 
-TCodaTaDForm::TCodaTaDForm(QWidget* parent)
-    : TCodaTaForm(parent, "DSPCodaTechVa", true)
+TCodaTaDForm::TCodaTaDForm(QWidget* parent) : TCodaTaForm(parent, "DSPCodaTechVa", true)
 {
     SetCaption(S("Fact : Binnenkomende betalingen (Coda 128) :  coda lijn"));
     SetTabCaption(S("Coda lijn"));
 }
 
-TCodaTaHForm::TCodaTaHForm(QWidget* parent)
-    : TCodaTaForm(parent, "DSPCodaTechVHoofda", false)
+TCodaTaHForm::TCodaTaHForm(QWidget* parent) : TCodaTaForm(parent, "DSPCodaTechVHoofda", false)
 {
     SetCaption(S("Fact : Binnenkomende betalingen (Coda 128) : coda hoofding"));
     SetTabCaption(S("Coda hoofding"));
 }
 
-TCodaTaVForm::TCodaTaVForm(QWidget* parent)
-    : TCodaTaForm(parent, "DSPCodaTechVVollediga", false)
+TCodaTaVForm::TCodaTaVForm(QWidget* parent) : TCodaTaForm(parent, "DSPCodaTechVVollediga", false)
 {
     SetCaption(S("Fact : Binnenkomende betalingen (Coda 128) : coda volledig"));
     SetTabCaption(S("Coda volledig"));

@@ -1,8 +1,8 @@
 #pragma once
-// The lines of a read CODA statement, field by field (TCodaTaForm and its
-// three views: the lines of the current movement, the header lines, every
-// line). They are links of the CODA screen: the result rows are their
-// master. Each line is padded to its 80 + 48 characters, and the tab of its
+// The lines of a read CODA statement, field by field, in TCodaTaForm and
+// its three views. The views show the lines of the current movement, the
+// header lines or every line; they are links of the CODA screen, whose
+// result rows are their master. Each line is padded to its 80 + 48 characters, and the tab of its
 // record type shows its fields; a line of another type leaves the tabs as
 // they were.
 
@@ -23,7 +23,7 @@ struct TVeld
     const char* Caption;
     int Van;
     int Breedte;
-    int Van2 = 0;      // a second part under the same caption
+    int Van2 = 0; // a second part under the same caption
     int Breedte2 = 0;
 };
 

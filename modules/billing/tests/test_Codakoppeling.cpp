@@ -85,8 +85,14 @@ struct TFixture
 Codalezer::TBeweging Beweging(const TFixture& f)
 {
     Codalezer::TBeweging b;
-    b.Artikel1 = Codalezer::Record(Regel({{1, "21"}, {3, "0001"}, {7, "0000"}, {32, f.Teken}, {33, f.Bedrag},
-                                          {48, "021226"}, {54, f.Code}, {62, f.Soort}}));
+    b.Artikel1 = Codalezer::Record(Regel({{1, "21"},
+                                          {3, "0001"},
+                                          {7, "0000"},
+                                          {32, f.Teken},
+                                          {33, f.Bedrag},
+                                          {48, "021226"},
+                                          {54, f.Code},
+                                          {62, f.Soort}}));
     b.Artikel1.replace(62, f.Mededeling1.size(), f.Mededeling1);
     b.Artikel2 = Codalezer::Record(Regel({{1, "22"}, {3, "0001"}}));
     b.Artikel2.replace(10, f.Mededeling2.size(), f.Mededeling2);
@@ -106,15 +112,15 @@ TEST(CodakoppelingTest, TheSearchKeyOfEachKindOfCommunication)
     // "BBA" at 87-89 of that text put the key at 110-121.
     QByteArray sepa1(53, ' ');
     sepa1.replace(0, 3, "127");
-    sepa1.replace(9, 1, "C");                       // type of direct debit (10)
-    sepa1.replace(12, 12, "BE12ZZZ0123");           // creditor (13-47)
-    sepa1.replace(47, 6, "MANDAA");                 // mandate (48-82) ...
+    sepa1.replace(9, 1, "C");             // type of direct debit (10)
+    sepa1.replace(12, 12, "BE12ZZZ0123"); // creditor (13-47)
+    sepa1.replace(47, 6, "MANDAA");       // mandate (48-82) ...
     QByteArray sepa2(53, ' ');
-    sepa2.replace(0, 4, "T001");                    // ... 54-57
-    sepa2.replace(29, 7, "SCORBBA");                // 83-89
-    QByteArray sepa3(43, ' ');                      // 107-149
-    sepa3.replace(3, 12, "202512000176");           // 110-121
-    sepa3.replace(38, 5, "1MD01");                  // R-type (145) and reason (146-149)
+    sepa2.replace(0, 4, "T001");          // ... 54-57
+    sepa2.replace(29, 7, "SCORBBA");      // 83-89
+    QByteArray sepa3(43, ' ');            // 107-149
+    sepa3.replace(3, 12, "202512000176"); // 110-121
+    sepa3.replace(38, 5, "1MD01");        // R-type (145) and reason (146-149)
 
     const struct
     {
@@ -125,32 +131,108 @@ TEST(CodakoppelingTest, TheSearchKeyOfEachKindOfCommunication)
         const char* Tekst;
         const char* Rekening;
     } gevallen[] = {
-        {"structured 101", {.Mededeling1 = "101202512000176"}, "202512000176", "5", "", "BE71096123456769"},
+        {"structured 101",
+         [&] {
+             TFixture f;
+             f.Mededeling1 = "101202512000176";
+             return f;
+         }(),
+         "202512000176", "5", "", "BE71096123456769"},
         {"structured, text after 15",
-         {.Mededeling1 = "101202512000176  Schoolreis  JAN", .Mededeling2 = "VERVOLG", .Info = "Info  Tekst"},
+         [&] {
+             TFixture f;
+             f.Mededeling1 = "101202512000176  Schoolreis  JAN";
+             f.Mededeling2 = "VERVOLG";
+             f.Info = "Info  Tekst";
+             return f;
+         }(),
          "202512000176", "5", "schoolreis janvervolg info tekst", "BE71096123456769"},
-        {"debit searches credit notes", {.Teken = "1", .Mededeling1 = "101202514000194"}, "202514000194", "6", "",
-         "BE71096123456769"},
-        {"debit of transaction 03 searches invoices", {.Teken = "1", .Code = "00103000", .Mededeling1 = "101202512000176"},
+        {"debit searches credit notes",
+         [&] {
+             TFixture f;
+             f.Teken = "1";
+             f.Mededeling1 = "101202514000194";
+             return f;
+         }(),
+         "202514000194", "6", "", "BE71096123456769"},
+        {"debit of transaction 03 searches invoices",
+         [&] {
+             TFixture f;
+             f.Teken = "1";
+             f.Code = "00103000";
+             f.Mededeling1 = "101202512000176";
+             return f;
+         }(),
          "202512000176", "5", "", "BE71096123456769"},
-        {"free communication has no key", {.Soort = "0", .Mededeling1 = "Voor   Lotte"}, "", "5", "voor lotte",
-         "BE71096123456769"},
-        {"Maestro", {.Soort = "0", .Mededeling1 = "R:2212MA 1234 567 AFG: 02/12 12U00 000000000101"}, "000000000101",
-         "5", "Maestro", ""},
-        {"Maestro with REM:", {.Soort = "0", .Mededeling1 = "R:2212MA 1234 567 REM: 02/12 12U00 000000000102"},
+        {"free communication has no key",
+         [&] {
+             TFixture f;
+             f.Soort = "0";
+             f.Mededeling1 = "Voor   Lotte";
+             return f;
+         }(),
+         "", "5", "voor lotte", "BE71096123456769"},
+        {"Maestro",
+         [&] {
+             TFixture f;
+             f.Soort = "0";
+             f.Mededeling1 = "R:2212MA 1234 567 AFG: 02/12 12U00 000000000101";
+             return f;
+         }(),
+         "000000000101", "5", "Maestro", ""},
+        {"Maestro with REM:",
+         [&] {
+             TFixture f;
+             f.Soort = "0";
+             f.Mededeling1 = "R:2212MA 1234 567 REM: 02/12 12U00 000000000102";
+             return f;
+         }(),
          "000000000102", "5", "Maestro", ""},
-        {"Bancontact", {.Mededeling1 = "114", .Mededeling2 = "ABC202512000277"}, "202512000277", "5", "Bancontact", ""},
-        {"direct debit, client reference 15-26", {.Code = "00503000", .Mededeling1 = "101999999999999",
-                                                   .Referte = "ABCDEFGHIJKLMN202512000176"},
+        {"Bancontact",
+         [&] {
+             TFixture f;
+             f.Mededeling1 = "114";
+             f.Mededeling2 = "ABC202512000277";
+             return f;
+         }(),
+         "202512000277", "5", "Bancontact", ""},
+        {"direct debit, client reference 15-26",
+         [&] {
+             TFixture f;
+             f.Code = "00503000";
+             f.Mededeling1 = "101999999999999";
+             f.Referte = "ABCDEFGHIJKLMN202512000176";
+             return f;
+         }(),
          "202512000176", "5", "", "BE71096123456769"},
-        {"direct debit, client reference 14-25", {.Code = "00503000", .Mededeling1 = "101999999999999",
-                                                   .Referte = "ABCDEFGHIJKLM202512000277"},
+        {"direct debit, client reference 14-25",
+         [&] {
+             TFixture f;
+             f.Code = "00503000";
+             f.Mededeling1 = "101999999999999";
+             f.Referte = "ABCDEFGHIJKLM202512000277";
+             return f;
+         }(),
          "202512000277", "5", "", "BE71096123456769"},
-        {"direct debit, client reference only at the start", {.Code = "00503000", .Soort = "0",
-                                                               .Referte = "1234567890123"},
+        {"direct debit, client reference only at the start",
+         [&] {
+             TFixture f;
+             f.Code = "00503000";
+             f.Soort = "0";
+             f.Referte = "1234567890123";
+             return f;
+         }(),
          "123456789012", "5", "", "BE71096123456769"},
-        {"SEPA direct debit", {.Code = "00505000", .Mededeling1 = sepa1, .Mededeling2 = sepa2,
-                               .Referte = "ABCDEFGHIJKLMN999999999999", .Mededeling3 = sepa3},
+        {"SEPA direct debit",
+         [&] {
+             TFixture f;
+             f.Code = "00505000";
+             f.Mededeling1 = sepa1;
+             f.Mededeling2 = sepa2;
+             f.Referte = "ABCDEFGHIJKLMN999999999999";
+             f.Mededeling3 = sepa3;
+             return f;
+         }(),
          "202512000176", "5", nullptr, "BE71096123456769"},
     };
     for (const auto& geval : gevallen) {
@@ -159,8 +241,9 @@ TEST(CodakoppelingTest, TheSearchKeyOfEachKindOfCommunication)
         ASSERT_TRUE(b.Rij);
         EXPECT_EQ(T(b.Sleutel), T(S(geval.Sleutel)));
         EXPECT_EQ(Codakoppeling::TypeDetailboek(b), S(geval.Type));
-        if (geval.Tekst)
+        if (geval.Tekst) {
             EXPECT_EQ(T(b.Tekst), T(S(geval.Tekst)));
+        }
         EXPECT_EQ(T(b.Rekening), T(S(geval.Rekening)));
     }
 
@@ -176,18 +259,32 @@ TEST(CodakoppelingTest, TheSearchKeyOfEachKindOfCommunication)
 
 TEST(CodakoppelingTest, AmountsDatesAndTheMovementsWithoutARow)
 {
-    TFixture f{.Teken = "1", .Bedrag = "000000000012500", .Mededeling1 = "101202514000194"};
+    TFixture f = [&] {
+        TFixture f;
+        f.Teken = "1";
+        f.Bedrag = "000000000012500";
+        f.Mededeling1 = "101202514000194";
+        return f;
+    }();
     const Codakoppeling::TBetaling b = Codakoppeling::Ontleed(Beweging(f));
     EXPECT_EQ(b.Bedrag, Currency::FromRaw(-125000));
     EXPECT_EQ(b.Valuta, QDate(2026, 12, 2));
     EXPECT_EQ(b.Naam, S("JANSSENS AN"));
     EXPECT_EQ(b.Soort, S("1"));
     for (const char* type : {"2", "3", "5", "7"}) {
-        TFixture totaal{.Code = type};
+        TFixture totaal = [&] {
+            TFixture f;
+            f.Code = type;
+            return f;
+        }();
         EXPECT_FALSE(Codakoppeling::Ontleed(Beweging(totaal)).Rij) << type;
     }
     for (const char* type : {"0", "1", "4", "6", "8", "9"}) {
-        TFixture detail{.Code = type};
+        TFixture detail = [&] {
+            TFixture f;
+            f.Code = type;
+            return f;
+        }();
         EXPECT_TRUE(Codakoppeling::Ontleed(Beweging(detail)).Rij) << type;
     }
 }
@@ -201,10 +298,11 @@ TEST(CodatechniekTest, ALineIsPaddedAndSplitIntoTheFieldsOfItsTab)
     {
         const char* Begin;
         int Tab;
-    } gevallen[] = {{"0", 0}, {"1", 1}, {"21", 2}, {"22", 3}, {"23", 4}, {"31", 5}, {"32", 6},
-                    {"33", 7}, {"4", 8},  {"8", 9},  {"9", 10}, {"24", -1}, {"5", -1}, {" ", -1}};
+    } gevallen[] = {{"0", 0},  {"1", 1}, {"21", 2}, {"22", 3}, {"23", 4},  {"31", 5}, {"32", 6},
+                    {"33", 7}, {"4", 8}, {"8", 9},  {"9", 10}, {"24", -1}, {"5", -1}, {" ", -1}};
     for (const auto& geval : gevallen)
-        EXPECT_EQ(Codatechniek::Tab(Codatechniek::Record(S(geval.Begin), QString())), geval.Tab) << geval.Begin;
+        EXPECT_EQ(Codatechniek::Tab(Codatechniek::Record(S(geval.Begin), QString())), geval.Tab)
+            << geval.Begin;
     QStringList tabs;
     for (const auto& tab : Codatechniek::Tabs()) {
         tabs << S(tab.Caption);
@@ -221,8 +319,8 @@ TEST(CodatechniekTest, ALineIsPaddedAndSplitIntoTheFieldsOfItsTab)
         EXPECT_EQ(volgende, 129) << tab.Caption;
     }
     EXPECT_EQ(tabs, (QStringList{S("Beginopname"), S("Oud saldo"), S("Beweging (1)"), S("Beweging (2)"),
-                                 S("Beweging(3)"), S("Informatie (1)"), S("Informatie (2)"), S("Informatie (3)"),
-                                 S("Vrij bericht"), S("Nieuw saldo"), S("Eindopname")}));
+                                 S("Beweging(3)"), S("Informatie (1)"), S("Informatie (2)"),
+                                 S("Informatie (3)"), S("Vrij bericht"), S("Nieuw saldo"), S("Eindopname")}));
 }
 
 // --- the screen on the demo school
@@ -242,7 +340,8 @@ protected:
 
     TCodaForm* Open()
     {
-        auto* form = dynamic_cast<TCodaForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, TCodaForm::StaticClassName()));
+        auto* form =
+            dynamic_cast<TCodaForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, TCodaForm::StaticClassName()));
         EXPECT_NE(form, nullptr);
         if (!form)
             return nullptr;
@@ -271,11 +370,13 @@ protected:
 
     QStringList Resultaat(int jobId)
     {
-        return Rows(S("SELECT J_INTEGER5, J_BOOLEAN1, J_INTEGER2, J_SHORTTEXT2, J_LONGTEXT2, J_LONGTEXT4, J_TEXT9, "
-                      "J_INTEGER1, J_TEXT8, J_CURRENCY1, J_CURRENCY3, J_CURRENCY4, J_BOOLEAN2, J_TEXT3, J_SHORTTEXT3, "
-                      "J_LONGTEXT1, J_TEXT2, J_TEXT4, J_INTEGER6 FROM JOBDATA WHERE J_JOBID = %1 AND J_JOBTYPE = 1 "
-                      "AND J_TYPERECORD = 1 ORDER BY J_INTEGER5")
-                        .arg(jobId));
+        return Rows(
+            S("SELECT J_INTEGER5, J_BOOLEAN1, J_INTEGER2, J_SHORTTEXT2, J_LONGTEXT2, J_LONGTEXT4, J_TEXT9, "
+              "J_INTEGER1, J_TEXT8, J_CURRENCY1, J_CURRENCY3, J_CURRENCY4, J_BOOLEAN2, J_TEXT3, "
+              "J_SHORTTEXT3, "
+              "J_LONGTEXT1, J_TEXT2, J_TEXT4, J_INTEGER6 FROM JOBDATA WHERE J_JOBID = %1 AND J_JOBTYPE = 1 "
+              "AND J_TYPERECORD = 1 ORDER BY J_INTEGER5")
+                .arg(jobId));
     }
 
     QString PdfTekst(TCodaForm* form, const char* rapport)
@@ -296,15 +397,17 @@ TEST_F(CodaKoppelingSchermTest, TheDemoStatementIsMatchedToItsInvoicesAndCreditN
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(T(FDialogs.Texts()), T(QStringList()));
     EXPECT_TRUE(form->BVerwerken->isEnabled());
-    EXPECT_EQ(T(Resultaat(form->JobId())), T(QStringList{
-                  S("1|+|1|L|Peeters|Lotte|1|1|D1 2025-11 2025120001|4550000|4550000|0|-|202512000176|1||"
-                    "BE43001234567801|PEETERS JAN|12"),
-                  S("2|+|2|L|Janssens|Wout|2|2|D1 2025-11 2025120002|3000000|3200000|200000|+|202512000277|1||"
-                    "BE71096123456769|JANSSENS AN|12"),
-                  S("3|+|1|L|Peeters|Lotte|1|4|C1 2025-11 2025140001|-380000|-380000|0|-|202514000194|1||"
-                    "BE43001234567801|PEETERS JAN|12"),
-                  S("4|-||||||||125000|||-|000000000101|0|Maestro|||12"),
-              }));
+    EXPECT_EQ(
+        T(Resultaat(form->JobId())),
+        T(QStringList{
+            S("1|+|1|L|Peeters|Lotte|1|1|D1 2025-11 2025120001|4550000|4550000|0|-|202512000176|1||"
+              "BE43001234567801|PEETERS JAN|12"),
+            S("2|+|2|L|Janssens|Wout|2|2|D1 2025-11 2025120002|3000000|3200000|200000|+|202512000277|1||"
+              "BE71096123456769|JANSSENS AN|12"),
+            S("3|+|1|L|Peeters|Lotte|1|4|C1 2025-11 2025140001|-380000|-380000|0|-|202514000194|1||"
+              "BE43001234567801|PEETERS JAN|12"),
+            S("4|-||||||||125000|||-|000000000101|0|Maestro|||12"),
+        }));
     // The grid's rows and the first row's document under it.
     EXPECT_EQ(form->CDSCodaImport->RecordCount(), 4);
     EXPECT_EQ(T(form->LBFactuur->text()), T(S("D1 2025-11 2025120001")));
@@ -316,13 +419,16 @@ TEST_F(CodaKoppelingSchermTest, TwoInvoicesWithOneOgmTakeTheFirstAndAnotherBooks
     // A later invoice with the first demo invoice's OGM, in a book of the
     // other bank account: the first one stays the match, so no warning.
     Exec(S("UPDATE DETAILBOEK SET DB_BANKACCOUNTFIRM_FK = 2 WHERE DB_ID = 6"));
-    Exec(S("INSERT INTO COMMDOC (CD_ID, CD_DETAILBOOK_FK, CD_YEAR, CD_MONTH, CD_DOCUMENT, CD_DATE, CD_SUMTOTAL, CD_OGM, "
-           "CD_IDEN_FK, CD_TYPEIDEN) VALUES (9101, 6, 2025, 11, 7, '2025-11-28', 100000, '202512000176', 2, 'L')"));
+    Exec(S("INSERT INTO COMMDOC (CD_ID, CD_DETAILBOOK_FK, CD_YEAR, CD_MONTH, CD_DOCUMENT, CD_DATE, "
+           "CD_SUMTOTAL, CD_OGM, "
+           "CD_IDEN_FK, CD_TYPEIDEN) VALUES (9101, 6, 2025, 11, 7, '2025-11-28', 100000, '202512000176', 2, "
+           "'L')"));
     TCodaForm* form = LeesDemo();
     ASSERT_NE(form, nullptr);
     const QStringList rijen = Resultaat(form->JobId());
     ASSERT_EQ(rijen.size(), 4);
-    EXPECT_TRUE(rijen[0].startsWith(S("1|+|1|L|Peeters|Lotte|1|1|D1 2025-11 2025120001|"))) << rijen[0].toStdString();
+    EXPECT_TRUE(rijen[0].startsWith(S("1|+|1|L|Peeters|Lotte|1|1|D1 2025-11 2025120001|")))
+        << rijen[0].toStdString();
     EXPECT_EQ(T(FDialogs.Texts()), T(QStringList()));
 
     // Now the invoices and the credit note belong to another bank account:
@@ -330,9 +436,11 @@ TEST_F(CodaKoppelingSchermTest, TwoInvoicesWithOneOgmTakeTheFirstAndAnotherBooks
     Exec(S("UPDATE DETAILBOEK SET DB_BANKACCOUNTFIRM_FK = 2 WHERE DB_ID IN (2, 4)"));
     FDialogs.Clear();
     form->BVoorbereid->click();
-    EXPECT_EQ(T(FDialogs.Texts()), T(QStringList{S("Er is een betaling van een factuur binnengekomen die voor een ander financieel "
-                            "detailboek is bedoeld. Gelieve de volgende lijst te consulteren : Coda-128 (betalingen na "
-                            "te zien)")}));
+    EXPECT_EQ(T(FDialogs.Texts()),
+              T(QStringList{S(
+                  "Er is een betaling van een factuur binnengekomen die voor een ander financieel "
+                  "detailboek is bedoeld. Gelieve de volgende lijst te consulteren : Coda-128 (betalingen na "
+                  "te zien)")}));
     const QStringList opnieuw = Resultaat(form->JobId());
     ASSERT_EQ(opnieuw.size(), 4);
     EXPECT_TRUE(opnieuw[1].startsWith(S("2|+|2|L|Janssens|Wout|2|2|"))) << opnieuw[1].toStdString();
@@ -369,7 +477,8 @@ TEST_F(CodaKoppelingSchermTest, TheReviewAssignsPartiesAndOpenItemsAndTheBooking
     });
     form->BOpenstaande->click();
     ASSERT_FALSE(aangeboden.isEmpty());
-    EXPECT_TRUE(aangeboden[0].startsWith(S("D1 2025-11 2025120001  28/11/2025"))) << aangeboden[0].toStdString();
+    EXPECT_TRUE(aangeboden[0].startsWith(S("D1 2025-11 2025120001  28/11/2025")))
+        << aangeboden[0].toStdString();
     EXPECT_EQ(rijen->State(), dsBrowse);
     EXPECT_EQ(rijen->FieldByName(S("J_INTEGER1"))->AsInteger(), 1);
     EXPECT_EQ(T(rijen->FieldByName(S("J_TEXT8"))->AsString()), T(S("D1 2025-11 2025120001")));
@@ -419,13 +528,19 @@ TEST_F(CodaKoppelingSchermTest, TheReviewAssignsPartiesAndOpenItemsAndTheBooking
     form->BVerwerken->click();
     EXPECT_EQ(T(FDialogs.Texts()), T(QStringList()));
     EXPECT_EQ(T(Rows(S("SELECT PD_YEAR, PD_MONTH, PD_DOCUMENT, PD_DATE, PD_DESCRIPTION FROM PAYMDOC "
-                     "WHERE PD_DETAILBOOK_FK = 5 AND PD_DESCRIPTION LIKE 'coda_202612.cod%'"))), T(QStringList{S("2026|12|%1|2026-12-02|coda_202612.cod").arg(eerste)}));
-    EXPECT_EQ(T(Rows(S("SELECT PDD_IDEN_FK, PDD_TYPEIDEN, PDD_INVOICE_FK, PDD_LOCALAMOUNT, PDD_DATEVALUTA FROM PAYMDET "
-                     "JOIN PAYMDOC ON PD_ID = PDD_PAYMDOCUMENT_FK WHERE PD_DESCRIPTION LIKE 'coda_202612.cod%' "
-                     "ORDER BY PDD_ID"))), T((QStringList{S("1|L|1|4550000|2026-12-02"), S("1|L||3000000|2026-12-02"), S("1|L|1|125000|2026-12-02")})));
+                       "WHERE PD_DETAILBOOK_FK = 5 AND PD_DESCRIPTION LIKE 'coda_202612.cod%'"))),
+              T(QStringList{S("2026|12|%1|2026-12-02|coda_202612.cod").arg(eerste)}));
+    EXPECT_EQ(
+        T(Rows(S(
+            "SELECT PDD_IDEN_FK, PDD_TYPEIDEN, PDD_INVOICE_FK, PDD_LOCALAMOUNT, PDD_DATEVALUTA FROM PAYMDET "
+            "JOIN PAYMDOC ON PD_ID = PDD_PAYMDOCUMENT_FK WHERE PD_DESCRIPTION LIKE 'coda_202612.cod%' "
+            "ORDER BY PDD_ID"))),
+        T((QStringList{S("1|L|1|4550000|2026-12-02"), S("1|L||3000000|2026-12-02"),
+                       S("1|L|1|125000|2026-12-02")})));
     // Lotte's account: the first movement's counterparty account is no
     // valid IBAN, the second one's (now hers) is.
-    EXPECT_EQ(T(Rows(S("SELECT LL_ID, COALESCE(LL_BANKREKENING, '') FROM LEERLING WHERE LL_ID IN (1, 2) ORDER BY LL_ID"))),
+    EXPECT_EQ(T(Rows(S("SELECT LL_ID, COALESCE(LL_BANKREKENING, '') FROM LEERLING WHERE LL_ID IN (1, 2) "
+                       "ORDER BY LL_ID"))),
               T((QStringList{S("1|BE71096123456769"), S("2|")})));
     EXPECT_FALSE(QFile::exists(FKopie));
     EXPECT_TRUE(QFile::exists(FMap.filePath(S("Verwerktcoda_202612.cod"))));
@@ -442,7 +557,9 @@ TEST_F(CodaKoppelingSchermTest, APupilsAccountIsAdaptedOnlyToAValidIban)
     ASSERT_NE(form, nullptr);
     form->CAanpassenL->setCurrentIndex(0);
     form->BVerwerken->click();
-    EXPECT_EQ(T(Rows(S("SELECT LL_ID, COALESCE(LL_BANKREKENING, '') FROM LEERLING WHERE LL_ID IN (1, 2) ORDER BY LL_ID"))), T((QStringList{S("1|"), S("2|BE71096123456769")})));
+    EXPECT_EQ(T(Rows(S("SELECT LL_ID, COALESCE(LL_BANKREKENING, '') FROM LEERLING WHERE LL_ID IN (1, 2) "
+                       "ORDER BY LL_ID"))),
+              T((QStringList{S("1|"), S("2|BE71096123456769")})));
 }
 
 TEST_F(CodaKoppelingSchermTest, ALockedMonthIsRefusedOnScreenAndByTheServer)
@@ -473,10 +590,12 @@ TEST_F(CodaKoppelingSchermTest, ALockedMonthIsRefusedOnScreenAndByTheServer)
         form->ExecuteJob(206, form->JobId(), TQumoForm::CreateJobData(data));
         ADD_FAILURE() << "booked in a locked month";
     } catch (const std::exception& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(S("Er is een periode gekozen die reeds is afgesloten")))
+        EXPECT_TRUE(
+            QString::fromUtf8(e.what()).contains(S("Er is een periode gekozen die reeds is afgesloten")))
             << e.what();
     }
-    EXPECT_EQ(T(Rows(S("SELECT COUNT(*) FROM PAYMDOC WHERE PD_DESCRIPTION LIKE 'coda_202612.cod%'"))), T(QStringList{S("0")}));
+    EXPECT_EQ(T(Rows(S("SELECT COUNT(*) FROM PAYMDOC WHERE PD_DESCRIPTION LIKE 'coda_202612.cod%'"))),
+              T(QStringList{S("0")}));
 
     // The month after the lock books.
     form->EMaand->setText(S("1"));
@@ -485,7 +604,9 @@ TEST_F(CodaKoppelingSchermTest, ALockedMonthIsRefusedOnScreenAndByTheServer)
     FDialogs.Clear();
     form->BVerwerken->click();
     EXPECT_EQ(T(FDialogs.Texts()), T(QStringList()));
-    EXPECT_EQ(T(Rows(S("SELECT PD_YEAR, PD_MONTH, PD_DOCUMENT FROM PAYMDOC WHERE PD_DESCRIPTION LIKE 'coda_202612.cod%'"))), T(QStringList{S("2027|1|1")}));
+    EXPECT_EQ(T(Rows(S("SELECT PD_YEAR, PD_MONTH, PD_DOCUMENT FROM PAYMDOC WHERE PD_DESCRIPTION LIKE "
+                       "'coda_202612.cod%'"))),
+              T(QStringList{S("2027|1|1")}));
 }
 
 TEST_F(CodaKoppelingSchermTest, TheThreeReportsRenderTheirRows)
@@ -495,7 +616,8 @@ TEST_F(CodaKoppelingSchermTest, TheThreeReportsRenderTheirRows)
     // The second payment differs from its invoice by 20.00, the Maestro
     // payment has no party.
     const QString alles = PdfTekst(form, "Coda-128");
-    EXPECT_TRUE(alles.contains(S("Coda-128 - Betalingsbestand coda_202612.cod - Detailboek : F1"))) << alles.toStdString();
+    EXPECT_TRUE(alles.contains(S("Coda-128 - Betalingsbestand coda_202612.cod - Detailboek : F1")))
+        << alles.toStdString();
     for (const char* tekst : {"2025120001", "2025120002", "2025140001", "Maestro", "Janssens", "20,00"})
         EXPECT_TRUE(alles.contains(S(tekst))) << tekst;
 
@@ -515,10 +637,12 @@ TEST_F(CodaKoppelingSchermTest, ClosingBeforeBookingAsks)
     TCodaForm* form = LeesDemo();
     ASSERT_NE(form, nullptr);
     const int jobId = form->JobId();
-    FDialogs.ExpectQuestion(mrNo, S("Coda-bestand nog niet verwerkt. Wenst u toch het programma te verlaten ?"));
+    FDialogs.ExpectQuestion(mrNo,
+                            S("Coda-bestand nog niet verwerkt. Wenst u toch het programma te verlaten ?"));
     EXPECT_FALSE(form->close());
     EXPECT_EQ(Resultaat(jobId).size(), 4);
-    FDialogs.ExpectQuestion(mrYes, S("Coda-bestand nog niet verwerkt. Wenst u toch het programma te verlaten ?"));
+    FDialogs.ExpectQuestion(mrYes,
+                            S("Coda-bestand nog niet verwerkt. Wenst u toch het programma te verlaten ?"));
     EXPECT_TRUE(form->close());
     EXPECT_EQ(Resultaat(jobId).size(), 0);
 }
@@ -567,9 +691,9 @@ TEST_F(CodaKoppelingSchermTest, TheTechnicalViewsShowTheLinesOfTheFile)
     lijn->CDSCodaTechV->First();
     EXPECT_EQ(lijn->PCRecords->currentIndex(), 2);
     EXPECT_EQ(T(lijn->PCRecords->tabText(2)), T(S("Beweging (1)")));
-    EXPECT_EQ(T(lijn->Veld(2, 2)->text()), T(S("0002")));                         // Volgnummer
-    EXPECT_EQ(T(lijn->Veld(2, 5, 0)->text()), T(S("0")));                         // Teken en bedrag: the sign
-    EXPECT_EQ(T(lijn->Veld(2, 5, 1)->text()), T(S("000000000300000")));           // and the amount
+    EXPECT_EQ(T(lijn->Veld(2, 2)->text()), T(S("0002")));               // Volgnummer
+    EXPECT_EQ(T(lijn->Veld(2, 5, 0)->text()), T(S("0")));               // Teken en bedrag: the sign
+    EXPECT_EQ(T(lijn->Veld(2, 5, 1)->text()), T(S("000000000300000"))); // and the amount
     EXPECT_EQ(T(lijn->Veld(2, 9)->text()), T(S("101202512000277").leftJustified(53, QLatin1Char(' '))));
     EXPECT_TRUE(lijn->Veld(2, 0)->isReadOnly());
     lijn->CDSCodaTechV->Next();
@@ -603,7 +727,8 @@ TEST_F(CodaKoppelingSchermTest, ALineOfAnotherTypeLeavesTheTabsAsTheyWereAndASho
 {
     TCodaForm* form = LeesDemo();
     ASSERT_NE(form, nullptr);
-    Exec(S("INSERT INTO JOBDATA (J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_INTEGER1, J_LONGTEXT1, J_LONGTEXT2) "
+    Exec(S("INSERT INTO JOBDATA (J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_INTEGER1, J_LONGTEXT1, "
+           "J_LONGTEXT2) "
            "VALUES (990001, %1, 1, 2, 0, '5XYZ', ''), (990002, %1, 1, 2, 9, '23000100001234', 'AB')")
              .arg(form->JobId()));
     auto* volledig = dynamic_cast<TCodaTaVForm*>(form->OpenFormLink(S("Coda volledig")));
@@ -626,6 +751,70 @@ TEST_F(CodaKoppelingSchermTest, ALineOfAnotherTypeLeavesTheTabsAsTheyWereAndASho
     EXPECT_EQ(T(volledig->Veld(4, 6)->text()), T(QString(43, QLatin1Char(' '))));
     EXPECT_EQ(T(volledig->Veld(4, 7)->text()), T(S(" ")));
     EXPECT_EQ(T(volledig->Veld(4, 9)->text()), T(S(" ")));
+}
+
+TEST_F(CodaKoppelingSchermTest, TheBookingNeedsThePaymentRightsAndAdaptsAccountsOnlyWithThePupilRight)
+{
+    const auto fout = [](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    TEmbeddedServer& server = FServer.Server();
+    server.CreateUser(S("kassier"), S("wachtwoord-kassier"), false);
+    auto kassier = server.NewSession();
+    ASSERT_TRUE(kassier->ValidateUser(S("kassier"), S("wachtwoord-kassier")).Valid);
+    // One ticked result row of Wout's payment, from a valid IBAN.
+    const auto rij = [&](int jobId) {
+        Exec(S("INSERT INTO JOBDATA (J_JOBID, J_JOBTYPE, J_TYPERECORD, J_BOOLEAN1, J_INTEGER5, J_INTEGER6, "
+               "J_DATE1, "
+               "J_CURRENCY1, J_INTEGER2, J_SHORTTEXT2, J_INTEGER1, J_TEXT2, J_LONGTEXT1) VALUES (%1, 1, 1, "
+               "'+', 1, 12, "
+               "'2026-12-02', 3000000, 2, 'L', 2, 'BE71 0961 2345 6769', 'schoolreis')")
+                 .arg(jobId));
+    };
+    const auto data = [](int nummer, int boek = 5) {
+        QVariantList d(19);
+        d[7] = boek;
+        d[8] = 2026;
+        d[9] = 12;
+        d[10] = QDate(2026, 12, 2);
+        d[11] = nummer;
+        d[13] = S("afschrift.cod");
+        d[14] = true;
+        d[15] = 1;
+        d[16] = QString();
+        d[18] = 6;
+        return d;
+    };
+    Exec(S("UPDATE LEERLING SET LL_BANKREKENING = NULL WHERE LL_ID = 2"));
+    const int eerste = int(kassier->GetNewID(S("GEN_JOBID")));
+    rij(eerste);
+    EXPECT_TRUE(
+        fout([&] { kassier->ExecuteJob(206, eerste, data(7001)); }).contains(S("Onvoldoende rechten")));
+
+    server.SetUserRights(S("kassier"), S("TfDFinForm"), urAll);
+    server.SetUserRights(S("kassier"), S("TfDFinDetForm"), urAll);
+    // Not a financial book.
+    EXPECT_TRUE(fout([&] { kassier->ExecuteJob(206, eerste, data(7001, 2)); }).contains(S("206")));
+    EXPECT_EQ(fout([&] { kassier->ExecuteJob(206, eerste, data(7001)); }), QString());
+    EXPECT_EQ(T(Rows(S("SELECT PD_DOCUMENT, PD_DESCRIPTION, PDD_IDEN_FK, PDD_INVOICE_FK, PDD_LOCALAMOUNT, "
+                       "PDD_DESCRIPTION FROM PAYMDOC JOIN PAYMDET ON PDD_PAYMDOCUMENT_FK = PD_ID "
+                       "WHERE PD_DOCUMENT = 7001"))),
+              T(QStringList{S("7001|afschrift.cod|2|2|3000000|schoolreis")}));
+    // Without the right to change pupils the account stays as it was.
+    EXPECT_EQ(T(Rows(S("SELECT COALESCE(LL_BANKREKENING, '') FROM LEERLING WHERE LL_ID = 2"))),
+              T(QStringList{S("")}));
+
+    server.SetUserRights(S("kassier"), S("TLeerlingBrowseForm"), urRead | urEdit);
+    const int tweede = int(kassier->GetNewID(S("GEN_JOBID")));
+    rij(tweede);
+    EXPECT_EQ(fout([&] { kassier->ExecuteJob(206, tweede, data(7002)); }), QString());
+    EXPECT_EQ(T(Rows(S("SELECT LL_BANKREKENING FROM LEERLING WHERE LL_ID = 2"))),
+              T(QStringList{S("BE71096123456769")}));
 }
 
 } // namespace

@@ -29,8 +29,9 @@ QVariant Waarde(const QSqlQuery& q, const char* kolom)
 
 QVariant DefaultBetaalwijze(TEmbeddedSession& session)
 {
-    QSqlQuery q = session.Exec(S("SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'PAYM' AND (P_STANDAARD = '+' OR P_CODE = '3') "
-                                 "ORDER BY CASE WHEN P_STANDAARD = '+' THEN 0 ELSE 1 END, P_ID"));
+    QSqlQuery q = session.Exec(
+        S("SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'PAYM' AND (P_STANDAARD = '+' OR P_CODE = '3') "
+          "ORDER BY CASE WHEN P_STANDAARD = '+' THEN 0 ELSE 1 END, P_ID"));
     return q.next() ? q.value(0) : QVariant();
 }
 
@@ -38,23 +39,27 @@ QVariant DefaultBetaalwijze(TEmbeddedSession& session)
 
 void Rapporten(TEmbeddedSession& session, int jobID, const QVariantList&)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE AND J_TYPERECORD = :RECORD"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobBetalingen}, {S("RECORD"), RecordRapport}});
-    QSqlQuery q = session.Exec(
-        S("SELECT J.*, (SELECT DB_BANKACCOUNTFIRM_FK FROM COMMDOC JOIN DETAILBOEK ON DB_ID = CD_DETAILBOOK_FK "
-          "WHERE CD_ID = J.J_INTEGER1) AS BANKREKENING "
-          "FROM JOBDATA J WHERE J.J_JOBID = :JOBID AND J.J_JOBTYPE = 1 AND J.J_TYPERECORD = 1 "
-          "ORDER BY J.J_INTEGER5, J.J_ID"),
-        {{S("JOBID"), jobID}});
+    session.Exec(
+        S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE AND J_TYPERECORD = :RECORD"),
+        {{S("JOBID"), jobID}, {S("JOBTYPE"), JobBetalingen}, {S("RECORD"), RecordRapport}});
+    QSqlQuery q =
+        session.Exec(S("SELECT J.*, (SELECT DB_BANKACCOUNTFIRM_FK FROM COMMDOC JOIN DETAILBOEK ON DB_ID = "
+                       "CD_DETAILBOOK_FK "
+                       "WHERE CD_ID = J.J_INTEGER1) AS BANKREKENING "
+                       "FROM JOBDATA J WHERE J.J_JOBID = :JOBID AND J.J_JOBTYPE = 1 AND J.J_TYPERECORD = 1 "
+                       "ORDER BY J.J_INTEGER5, J.J_ID"),
+                     {{S("JOBID"), jobID}});
     while (q.next()) {
         TParamValues velden;
-        for (const char* kolom : {"J_BOOLEAN1", "J_BOOLEAN2", "J_INTEGER1", "J_INTEGER2", "J_INTEGER5", "J_INTEGER6",
-                                  "J_DATE1", "J_CURRENCY1", "J_CURRENCY3", "J_CURRENCY4", "J_SHORTTEXT2", "J_LONGTEXT2",
-                                  "J_LONGTEXT4", "J_TEXT2", "J_TEXT3", "J_TEXT8", "J_TEXT9"})
+        for (const char* kolom :
+             {"J_BOOLEAN1", "J_BOOLEAN2", "J_INTEGER1", "J_INTEGER2", "J_INTEGER5", "J_INTEGER6", "J_DATE1",
+              "J_CURRENCY1", "J_CURRENCY3", "J_CURRENCY4", "J_SHORTTEXT2", "J_LONGTEXT2", "J_LONGTEXT4",
+              "J_TEXT2", "J_TEXT3", "J_TEXT8", "J_TEXT9"})
             velden << TParamValue{QString::fromLatin1(kolom), Waarde(q, kolom)};
         velden << TParamValue{S("J_INTEGER7"), Waarde(q, "BANKREKENING")};
-        velden << TParamValue{S("J_EXTRALONGTEXT1"),
-                              (Waarde(q, "J_LONGTEXT1").toString() + Waarde(q, "J_LONGTEXT3").toString()).left(255)};
+        velden << TParamValue{
+            S("J_EXTRALONGTEXT1"),
+            (Waarde(q, "J_LONGTEXT1").toString() + Waarde(q, "J_LONGTEXT3").toString()).left(255)};
         session.InsertJobRow(JobBetalingen, jobID, RecordRapport, velden);
     }
 }
@@ -88,7 +93,8 @@ void Boeken(TEmbeddedSession& session, int jobID, const QVariantList& data)
     const QVariant betaalwijze = DefaultBetaalwijze(session);
     const bool leerlingen = aanpassen && (session.UserRights(S(cLeerlingRights)) & urEdit) != 0;
     QSqlQuery q = session.Exec(
-        S("SELECT J_INTEGER1, J_INTEGER2, J_SHORTTEXT2, J_INTEGER6, J_CURRENCY1, J_DATE1, J_LONGTEXT1, J_LONGTEXT3, "
+        S("SELECT J_INTEGER1, J_INTEGER2, J_SHORTTEXT2, J_INTEGER6, J_CURRENCY1, J_DATE1, J_LONGTEXT1, "
+          "J_LONGTEXT3, "
           "J_TEXT2 FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = 1 AND J_TYPERECORD = 1 "
           "AND J_BOOLEAN1 = '+' AND J_INTEGER2 IS NOT NULL ORDER BY J_INTEGER6, J_INTEGER5, J_ID"),
         {{S("JOBID"), jobID}});
@@ -111,12 +117,13 @@ void Boeken(TEmbeddedSession& session, int jobID, const QVariantList& data)
         regel.Factuur = Waarde(q, "J_INTEGER1").isNull() ? QVariant() : Waarde(q, "J_INTEGER1");
         regel.Bedrag = Waarde(q, "J_CURRENCY1").toLongLong();
         regel.Betaalwijze = betaalwijze;
-        regel.Omschrijving = (Waarde(q, "J_LONGTEXT1").toString() + Waarde(q, "J_LONGTEXT3").toString()).trimmed();
+        regel.Omschrijving =
+            (Waarde(q, "J_LONGTEXT1").toString() + Waarde(q, "J_LONGTEXT3").toString()).trimmed();
         regel.Valuta = Waarde(q, "J_DATE1").toDate();
         stukken.last().Regels << regel;
         const QString rekening = Bankiban::TrimIban(Waarde(q, "J_TEXT2").toString());
-        if (leerlingen && regel.TypeIden == QLatin1String("L") && !rekening.isEmpty()
-            && Bankiban::TryCheckIban(rekening).isEmpty())
+        if (leerlingen && regel.TypeIden == QLatin1String("L") && !rekening.isEmpty() &&
+            Bankiban::TryCheckIban(rekening).isEmpty())
             rekeningen.append({regel.Iden, rekening});
     }
     for (const TStuk& stuk : stukken) {
