@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QShowEvent>
@@ -354,6 +355,12 @@ TCodaForm::TCodaForm(QWidget* parent)
     GRResultaat->SetDataSource(resultaten);
     GRResultaat->SetCheckField(S("J_BOOLEAN1"));
     resultaatLayout->addWidget(GRResultaat, 1);
+    // A grid that follows its rows while its page is hidden scrolls its
+    // first column past the tick column; the page shows from the left.
+    connect(PCMain, &QTabWidget::currentChanged, this, [this](int index) {
+        if (PCMain->widget(index) == GRResultaat->parentWidget())
+            GRResultaat->horizontalScrollBar()->setValue(0);
+    });
 
     auto* fiche = new QWidget(resultaat);
     auto* ficheLayout = new QFormLayout(fiche);

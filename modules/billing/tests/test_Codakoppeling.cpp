@@ -19,6 +19,7 @@
 #include "jobs/school/Schooljobs.h"
 
 #include "db/Qumoclientdataset.h"
+#include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Selectitemform.h"
@@ -408,7 +409,11 @@ TEST_F(CodaKoppelingSchermTest, TheDemoStatementIsMatchedToItsInvoicesAndCreditN
               "BE43001234567801|PEETERS JAN|12"),
             S("4|-||||||||125000|||-|000000000101|0|Maestro|||12"),
         }));
-    // The grid's rows and the first row's document under it.
+    // The grid's rows with their tick column first, and the first row's
+    // document under it.
+    form->PCMain->setCurrentIndex(1);
+    EXPECT_EQ(T(form->GRResultaat->Model().headerData(0, Qt::Horizontal).toString()), T(S("OK")));
+    EXPECT_EQ(form->GRResultaat->columnViewportPosition(0), 0);
     EXPECT_EQ(form->CDSCodaImport->RecordCount(), 4);
     EXPECT_EQ(T(form->LBFactuur->text()), T(S("D1 2025-11 2025120001")));
     EXPECT_EQ(T(form->LBBedragFactuur->text()), T(S("455.00")));
