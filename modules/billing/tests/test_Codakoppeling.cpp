@@ -637,6 +637,39 @@ TEST_F(CodaKoppelingSchermTest, TheThreeReportsRenderTheirRows)
     EXPECT_EQ(T(form->windowTitle()), T(S("Fact : Binnenkomende betalingen (Coda 128) : verwerking")));
 }
 
+TEST_F(CodaKoppelingSchermTest, AFaultyFileKeepsItsRowsButCannotBeBooked)
+{
+    TCodaForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    // The demo statement without its trailer.
+    QFile demo(Testpaths::Path(Testpaths::DemoImportDir, "/coda_202612.cod"));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    QList<QByteArray> regels = demo.readAll().split('\n');
+    while (!regels.isEmpty() && !regels.last().startsWith('9'))
+        regels.removeLast();
+    regels.removeLast();
+    const QString pad = FMap.filePath(S("zonder_eind.cod"));
+    QFile bestand(pad);
+    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+    bestand.write(regels.join('\n') + '\n');
+    bestand.close();
+    form->EBestand->setText(pad);
+    form->CVersie->setCurrentIndex(0);
+    form->BVoorbereid->click();
+    EXPECT_EQ(T(FDialogs.Texts()),
+              T(QStringList{
+                  S("Ongeldig Coda-128 betalingsbestand. Identificatie van de eindopname is niet 9. (8)")}));
+    EXPECT_EQ(Resultaat(form->JobId()).size(), 4);
+    EXPECT_EQ(form->CDSCodaImport->RecordCount(), 4);
+    EXPECT_FALSE(form->BVerwerken->isEnabled());
+    FDialogs.Clear();
+    form->Verwerken();
+    EXPECT_EQ(T(Rows(S("SELECT COUNT(*) FROM PAYMDOC WHERE PD_DESCRIPTION LIKE 'zonder_eind%'"))),
+              T(QStringList{S("0")}));
+    // Nothing to book: leaving asks nothing.
+    EXPECT_TRUE(form->close());
+}
+
 TEST_F(CodaKoppelingSchermTest, ClosingBeforeBookingAsks)
 {
     TCodaForm* form = LeesDemo();
