@@ -42,6 +42,7 @@
 #include "attest/Frmopvang.h"
 #include "statements/Frmcoda.h"
 #include "statements/Frmodetailboekselfinan.h"
+#include "statements/Frmcodata.h"
 #include "accounting/Frmexpfac.h"
 #include "accounting/Frmexpqumoacc.h"
 #include "accounting/Frmfcipalmessages.h"
@@ -340,6 +341,9 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<ToLLFacOpenPSForm>(),
         FormClass<TCodaForm>(),
         FormClass<ToDetailboekSelFinanForm>(),
+        FormClass<TCodaTaDForm>(),
+        FormClass<TCodaTaHForm>(),
+        FormClass<TCodaTaVForm>(),
         FormClass<ToDetailboekSelFacExpForm>(),
         FormClass<TExpLLQumoAccForm>(),
         FormClass<TExpPSQumoAccForm>(),

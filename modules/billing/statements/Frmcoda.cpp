@@ -1,18 +1,24 @@
 #include "statements/Frmcoda.h"
 
+#include "statements/Codakoppeling.h"
 #include "statements/Codalezer.h"
 
 #include "books/Frmodbk.h"
 
 #include "Adminprefs.h"
+#include "checks/Omrekening.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
+#include "widgets/Selectitemform.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -22,9 +28,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,6 +47,32 @@ constexpr auto cSchooljaarProvider = "DSPSchooljaarId";
 constexpr auto cFinLastProvider = "DSPFinLast";
 constexpr auto cBestandProvider = "DSPBestand";
 constexpr auto cVerwerkt = "Verwerkt";
+constexpr int cRecordResultaat = 1;
+constexpr auto cImportProvider = "DSPCodaImportA";
+constexpr auto cZoekDocProvider = "DSPZoekDoc";
+constexpr auto cZoekLLProvider = "DSPZoekLL";
+constexpr auto cZoekPSProvider = "DSPZoekPS";
+constexpr auto cDossierProvider = "DSPSelDossier";
+constexpr auto cFicheProvider = "DSPFicheIdenF2";
+constexpr auto cLoopbaanProvider = "DSPDLoopbaan";
+constexpr auto cKlasgroepProvider = "DSPCodaKlasgroep";
+constexpr auto cOpenProvider = "DSPDDocOpen";
+constexpr auto cSlotProvider = "DSPDetailbookClosed";
+constexpr auto cFactuurProvider = "DSPDSelInvoice2";
+constexpr auto cRapportProvider = "DSPCodaRapport";
+constexpr int cModeRapporten = 5;
+constexpr int cModeBoeken = 6;
+constexpr auto cBedragFormaat = "0.00;'-'0.00;0";
+constexpr auto cRapportFormaat = "##,###,###,##0.00";
+constexpr auto cRapportAlles = "Coda-128";
+constexpr auto cRapportVerschil = "Coda-128 (enkel de betalingen verschillend van factuurbedrag)";
+constexpr auto cRapportNazien = "Coda-128 (betalingen na te zien)";
+constexpr auto cRapportBestand = "CodaAdm.arf";
+constexpr auto cAnderBoek = "Er is een betaling van een factuur binnengekomen die voor een ander financieel detailboek "
+                            "is bedoeld. Gelieve de volgende lijst te consulteren : Coda-128 (betalingen na te zien)";
+constexpr auto cAfgesloten = "Er is een periode gekozen die reeds is afgesloten";
+constexpr auto cToon = "&Toon klasgegevens";
+constexpr auto cTerug = "Terug naar &snelingave";
 // The quick entry of the whole billing package.
 constexpr auto cDetailboekSectie = "Detailboek";
 constexpr auto cSnelingave = "Snelingave";
@@ -69,6 +105,20 @@ QWidget* Rij(QWidget* parent, std::initializer_list<QWidget*> widgets)
     return rij;
 }
 
+// The document as the rows show it: book, year-month and number.
+QString Documenttekst(const TDataSet& set, const char* boekVeld)
+{
+    return set.FieldByName(S(boekVeld))->AsString().trimmed() + S(" ") + set.FieldByName(S("CD_YEAR"))->AsString()
+           + S("-") + set.FieldByName(S("CD_MONTH"))->AsString().rightJustified(2, QLatin1Char('0')) + S(" ")
+           + set.FieldByName(S("CD_DOCUMENT"))->AsString();
+}
+
+void ZetTekst(TDataSet& set, const char* veld, const QString& tekst)
+{
+    if (!tekst.isEmpty())
+        set.FieldByName(S(veld))->SetAsString(tekst);
+}
+
 QString Bedrag(qint64 duizendsten)
 {
     return QString::number(double(duizendsten) / 1000.0, 'f', 2);
@@ -97,7 +147,7 @@ TCodaForm::TCodaForm(QWidget* parent)
     SetDefaultBrowserForm(S("ToDetailboekSelFinanForm"));
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
-    OnCanEdit = [](TQumoDBForm&) { return false; };
+    OnCanEdit = [this](TQumoDBForm&) { return CDSCodaImport && CDSCodaImport->Active() && !CDSCodaImport->IsEmpty(); };
 
     CDSCodaTech = CreateClientDataSet(S(cTechProvider), S("CDSCodaTech"));
     CDSCodaTech->SetIDField(S("J_ID"));
@@ -107,6 +157,107 @@ TCodaForm::TCodaForm(QWidget* parent)
     CDSFinLast->SetReadOnly(true);
     CDSBestand = CreateClientDataSet(S(cBestandProvider), S("CDSBestand"));
     CDSBestand->SetReadOnly(true);
+
+    CDSCodaImport = CreateClientDataSet(S(cImportProvider), S("CDSCodaImport"));
+    CDSCodaImport->SetIDField(S("J_ID"));
+    CDSCodaImport->AfterOpen = [this](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"J_BOOLEAN1", "OK"},
+                                  {"J_INTEGER5", "Nr"},
+                                  {"J_INTEGER6", "Nr papieren afschrift"},
+                                  {"J_DATE1", "Valutadatum"},
+                                  {"J_CURRENCY1", "Bedrag"},
+                                  {"J_INTEGER2", "Identificatie"},
+                                  {"J_SHORTTEXT2", "Type Iden"},
+                                  {"J_LONGTEXT2", "Naam"},
+                                  {"J_LONGTEXT4", "Voornaam"},
+                                  {"J_TEXT9", "Code iden"},
+                                  {"J_INTEGER1", "Id Factuur"},
+                                  {"J_TEXT8", "Factuur"},
+                                  {"J_CURRENCY3", "Bedrag factuur"},
+                                  {"J_CURRENCY4", "Verschil"},
+                                  {"J_TEXT3", "Ogm"},
+                                  {"J_SHORTTEXT3", "Type communicatie"},
+                                  {"J_LONGTEXT1", "Mededeling 1"},
+                                  {"J_LONGTEXT3", "Mededeling 2"},
+                                  {"J_TEXT2", "Bankrekening"},
+                                  {"J_TEXT4", "Naam in coda"},
+                                  {"J_TEXT5", "Adres in coda"},
+                                  {"J_TEXT6", "Gemeente in coda"},
+                                  {"J_CURRENCY2", "Betaald"},
+                                  {"J_SHORTTEXT4", "StatusSepa"},
+                                  {"J_TEXT10", "Identificatie schuldeiser"},
+                                  {"J_LONGTEXT5", "Mandaatreferte"},
+                                  {"MEDEDELING", "Mededeling"}});
+        dataSet.SetGridCaptions({{"J_INTEGER2", "Id Iden"}});
+        dataSet.HideFields({"J_ID", "J_BOOLEAN1", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "J_INTEGER6", "J_INTEGER2",
+                            "J_SHORTTEXT2", "J_TEXT9", "J_INTEGER1", "J_TEXT8", "J_BOOLEAN2", "J_LONGTEXT1",
+                            "J_LONGTEXT3", "J_TEXT4", "J_TEXT5", "J_TEXT6", "J_CURRENCY2", "J_SHORTTEXT4", "J_TEXT10",
+                            "J_LONGTEXT5"});
+        for (const char* veld : {"J_CURRENCY1", "J_CURRENCY2", "J_CURRENCY3", "J_CURRENCY4"})
+            dataSet.FieldByName(S(veld))->SetDisplayFormat(S(cBedragFormaat));
+        dataSet.FieldByName(S("J_DATE1"))->SetDisplayFormat(S("dd/mm/yyyy"));
+        dataSet.FieldByName(S("J_INTEGER2"))->OnChange = [this](TField&) { IdentiteitGewijzigd(); };
+        dataSet.FieldByName(S("J_BOOLEAN1"))->OnChange = [this](TField&) { OkGewijzigd(); };
+    };
+    CDSCodaImport->AfterScroll = [this](TDataSet&) { RijGekozen(); };
+    auto* resultaten = CreateDataSource(CDSCodaImport);
+    SetMainDataSource(resultaten);
+    AddFormLink(S("Coda lijn"), S("Coda lijn"), S("TCodaTaDForm"), true);
+    AddFormLink(S("Coda hoofding"), S("Coda hoofding"), S("TCodaTaHForm"));
+    AddFormLink(S("Coda volledig"), S("Coda volledig"), S("TCodaTaVForm"));
+    AddReportDef(S(cRapportAlles), S(cRapportBestand), true);
+    AddReportDef(S(cRapportVerschil), S(cRapportBestand));
+    AddReportDef(S(cRapportNazien), S(cRapportBestand));
+
+    CDSZoekDoc = CreateClientDataSet(S(cZoekDocProvider), S("CDSZoekDoc"));
+    CDSZoekLL = CreateClientDataSet(S(cZoekLLProvider), S("CDSZoekLL"));
+    CDSZoekPS = CreateClientDataSet(S(cZoekPSProvider), S("CDSZoekPS"));
+    CDSADossier = CreateClientDataSet(S(cDossierProvider), S("CDSADossier"));
+    CDSSelLeerling = CreateClientDataSet(S("DSPAIdenDoc10"), S("CDSSelLeerling"));
+    CDSSelLeerling->OnFilterRecord = [](TDataSet& dataSet, bool& accept) {
+        const QDate werkdatum = Adminprefs::WerkDatum().date();
+        accept = (dataSet.FieldByName(S("LB_VAN"))->AsDate() <= werkdatum
+                  && dataSet.FieldByName(S("LB_TOT"))->AsDate() >= werkdatum)
+                 || dataSet.FieldByName(S("IG_CODE"))->AsString() == QLatin1String("-");
+    };
+    CDSFicheIden = CreateClientDataSet(S(cFicheProvider), S("CDSFicheIden"));
+    CDSFicheIden->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"ID_NAME", "Naam"}, {"ID_FIRSTNAME", "Voornaam"}, {"ID_CODE", "Code"},
+                                  {"LL_MOEDERNAAM", "Moeder"}, {"LL_GEBOORTEDATUM", "Geboortedatum"}});
+        dataSet.HideFields({"ID_ID"});
+    };
+    CDSDLoopbaan = CreateClientDataSet(S(cLoopbaanProvider), S("CDSDLoopbaan"));
+    CDSDKlasgroep = CreateClientDataSet(S(cKlasgroepProvider), S("CDSDKlasgroep"));
+    CDSOpenstaande = CreateClientDataSet(S(cOpenProvider), S("CDSOpenstaande"));
+    CDSOpenstaande->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"CD_SUMTOTAL", "Bedrag"}, {"BETAALD", "Betaald"}, {"CD_DATE", "Datum"}});
+        for (const char* veld : {"CD_SUMTOTAL", "BETAALD"})
+            dataSet.FieldByName(S(veld))->SetDisplayFormat(S(cBedragFormaat));
+    };
+    CDSDetailbookClosed = CreateClientDataSet(S(cSlotProvider), S("CDSDetailbookClosed"));
+    CDSFactuur = CreateClientDataSet(S(cFactuurProvider), S("CDSFactuur"));
+    CDSCodaRapport = CreateClientDataSet(S(cRapportProvider), S("CDSCodaRapport"));
+    CDSCodaRapport->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"NR", "Nr"},
+                                  {"VALUTADATUM", "Valutadatum"},
+                                  {"BEDRAG", "Bedrag"},
+                                  {"NAAM", "Naam"},
+                                  {"VOORNAAM", "Voornaam"},
+                                  {"FACTUUR", "Factuur"},
+                                  {"BEDRAGFACTUUR", "Bedrag factuur"},
+                                  {"VERSCHIL", "Verschil"},
+                                  {"OGM", "Ogm"},
+                                  {"MEDEDELING", "Mededeling"}});
+        dataSet.HideFields({"J_ID"});
+        for (const char* veld : {"BEDRAG", "BEDRAGFACTUUR", "VERSCHIL"})
+            dataSet.FieldByName(S(veld))->SetDisplayFormat(S(cRapportFormaat));
+        dataSet.FieldByName(S("VALUTADATUM"))->SetDisplayFormat(S("dd/mm/yyyy"));
+        dataSet.FieldByName(S("MEDEDELING"))->SetDisplayWidth(40);
+    };
+    for (TQumoClientDataSet* set : {CDSZoekDoc, CDSZoekLL, CDSZoekPS, CDSADossier, CDSSelLeerling, CDSFicheIden,
+                                    CDSDLoopbaan, CDSDKlasgroep, CDSOpenstaande, CDSDetailbookClosed, CDSFactuur,
+                                    CDSCodaRapport})
+        set->SetReadOnly(true);
 
     PCMain = new QTabWidget(this);
     PCMain->setObjectName(S("PCMain"));
@@ -168,6 +319,9 @@ TCodaForm::TCodaForm(QWidget* parent)
     form->addRow(S("Datum document"), DEDatum);
     CAanpassenL = JaNee(algemeen, "CAanpassenL");
     form->addRow(S("Rekeningnummer leerlingen aanpassen"), CAanpassenL);
+    BVerwerken = new QPushButton(S("&Verwerken"), algemeen);
+    BVerwerken->setObjectName(S("BVerwerken"));
+    connect(BVerwerken, &QPushButton::clicked, this, Guarded([this] { Verwerken(); }));
 
     LBNaam = Waarde(algemeen, "LBNaam");
     form->addRow(S("Naam begunstigde"), LBNaam);
@@ -186,9 +340,81 @@ TCodaForm::TCodaForm(QWidget* parent)
     LBAfschriftTot = Waarde(algemeen, "LBAfschriftTot");
     form->addRow(S("Rekeningafschrift"), Rij(algemeen, {LBAfschriftVan, new QLabel(S("tot"), algemeen), LBAfschriftTot}));
 
+    form->addRow(QString(), BVerwerken);
+
+    // "Resultaat": the rows, and under them the current row's party and document.
+    auto* resultaat = new QWidget(PCMain);
+    resultaat->setObjectName(S("TSResultaat"));
+    PCMain->addTab(resultaat, S("Resultaat"));
+    auto* resultaatLayout = new QVBoxLayout(resultaat);
+    auto* tools = new QToolBar(resultaat);
+    tools->addActions(RecordActions());
+    resultaatLayout->addWidget(tools);
+    GRResultaat = new TQumoDBgrid(resultaat);
+    GRResultaat->setObjectName(S("GRResultaat"));
+    GRResultaat->SetDataSource(resultaten);
+    GRResultaat->SetCheckField(S("J_BOOLEAN1"));
+    resultaatLayout->addWidget(GRResultaat, 1);
+    // A grid that follows its rows while its page is hidden scrolls its
+    // first column past the tick column; the page shows from the left.
+    connect(PCMain, &QTabWidget::currentChanged, this, [this](int index) {
+        if (PCMain->widget(index) == GRResultaat->parentWidget())
+            GRResultaat->horizontalScrollBar()->setValue(0);
+    });
+
+    auto* fiche = new QWidget(resultaat);
+    auto* ficheLayout = new QFormLayout(fiche);
+    LUIdentificatie = new TQumoLookupEdit(fiche);
+    LUIdentificatie->setObjectName(S("LUIdentificatie"));
+    LUIdentificatie->SetLookupDataSet(CDSSelLeerling, S("ID_ID"), S("ID_NAME"));
+    LUIdentificatie->Bind(resultaten, S("J_INTEGER2"));
+    LUIdentificatie->SetRecordForm(S("TLeerlingFicheForm"));
+    const auto veld = [this, fiche, resultaten](const char* naam, const char* field) {
+        auto* edit = new TQumoDBEdit(fiche);
+        edit->setObjectName(S(naam));
+        edit->Bind(resultaten, S(field));
+        edit->setReadOnly(true);
+        return edit;
+    };
+    EDCode = veld("EDCode", "J_TEXT9");
+    EDVoornaam = veld("EDVoornaam", "J_LONGTEXT4");
+    CHDatum = new QCheckBox(S("Leerlingen op werkdatum"), fiche);
+    CHDatum->setObjectName(S("CHDatum"));
+    CHDatum->setToolTip(S("Indien niet aangevinkt : leerlingen van schooljaar werkdatum"));
+    CHDatum->setChecked(true);
+    connect(CHDatum, &QCheckBox::toggled, this, Guarded([this] {
+                if (CDSSelLeerling->Active())
+                    CDSSelLeerling->SetFiltered(CHDatum->isChecked());
+            }));
+    ficheLayout->addRow(S("Identificatie"), Rij(fiche, {LUIdentificatie, EDCode, EDVoornaam, CHDatum}));
+    LBFactuur = Waarde(fiche, "LBFactuur");
+    LBBedragFactuur = Waarde(fiche, "LBBedragFactuur");
+    BOpenstaande = new QPushButton(S("Openstaande"), fiche);
+    BOpenstaande->setObjectName(S("BOpenstaande"));
+    connect(BOpenstaande, &QPushButton::clicked, this, Guarded([this] { BOpenstaandeClick(); }));
+    ficheLayout->addRow(S("Factuur"), Rij(fiche, {LBFactuur, LBBedragFactuur, BOpenstaande}));
+    EDBedrag = veld("EDBedrag", "J_CURRENCY1");
+    ficheLayout->addRow(S("Bedrag"), EDBedrag);
+    LBKlas = Waarde(fiche, "LBKlas");
+    BTonen = new QPushButton(S(cToon), fiche);
+    BTonen->setObjectName(S("BTonen"));
+    connect(BTonen, &QPushButton::clicked, this, Guarded([this] { BTonenClick(); }));
+    ficheLayout->addRow(S("Klas"), Rij(fiche, {LBKlas, BTonen}));
+    EDNaamCoda = veld("EDNaamCoda", "J_TEXT4");
+    EDAdresCoda = veld("EDAdresCoda", "J_TEXT5");
+    EDGemeenteCoda = veld("EDGemeenteCoda", "J_TEXT6");
+    ficheLayout->addRow(S("Info uit coda"), Rij(fiche, {EDNaamCoda, EDAdresCoda, EDGemeenteCoda}));
+    GRFiche = new TQumoDBgrid(fiche);
+    GRFiche->setObjectName(S("GRFiche"));
+    GRFiche->SetDataSource(CreateDataSource(CDSFicheIden));
+    GRFiche->setVisible(false);
+    GRFiche->setMaximumHeight(90);
+    ficheLayout->addRow(GRFiche);
+    resultaatLayout->addWidget(fiche);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PCMain);
-    resize(760, 520);
+    resize(900, 620);
 }
 
 void TCodaForm::DoSetMasterBrowser(TDataSource* master)
@@ -226,8 +452,63 @@ void TCodaForm::showEvent(QShowEvent* event)
     CDSSchooljaar->ParamByName(S("DATUM"))->SetValue(werkdatum);
     CDSSchooljaar->Open();
     FSchooljaarId = CDSSchooljaar->IsEmpty() ? -1 : CDSSchooljaar->FieldByName(S("SJ_ID"))->AsLargeInt();
+    OpenIdentiteiten();
+    CDSCodaImport->Close();
+    CDSCodaImport->ParamByName(S("J_JOBID"))->SetValue(FJobId);
+    CDSCodaImport->Open();
     LaatsteDocument();
     WerkBij();
+}
+
+void TCodaForm::OpenIdentiteiten()
+{
+    if (!CDSADossier->Active())
+        CDSADossier->Open();
+    const bool doelgroepen = !CDSADossier->IsEmpty()
+                             && CDSADossier->FieldByName(S("DS_USETARGETGROUPIG"))->AsString() == QLatin1String("+");
+    const bool snel = Frmodbk::DetailboekSnelingave;
+    const QDate werkdatum = Adminprefs::WerkDatum().date();
+    CDSSelLeerling->Close();
+    const auto zet = [this](const char* naam, const QVariant& waarde) {
+        CDSSelLeerling->ParamByName(S(naam))->SetValue(waarde);
+    };
+    const char* groepen[] = {"DB_TARGETGROUPI_FK", "DB_TARGETGROUPA_FK", "DB_TARGETGROUP3_FK", "DB_TARGETGROUP4_FK",
+                             "DB_TARGETGROUP5_FK"};
+    if (doelgroepen) {
+        CDSSelLeerling->SetProvName(snel ? S("DSPAIdenDoc11") : S("DSPAIdenDoc9"));
+        TDataSet* boeken = FBoeken.DataSet();
+        for (const char* naam : groepen) {
+            const TField* veld = boeken && boeken->Active() ? boeken->FindField(S(naam)) : nullptr;
+            zet(naam, veld && !veld->IsNull() ? veld->Value() : QVariant(-1));
+        }
+        for (const char* naam : {"KL_SCHOOLJAAR_FK", "KL_SCHOOLJAAR_FK2", "KL_SCHOOLJAAR_FK3", "KL_SCHOOLJAAR_FK5"})
+            zet(naam, -1);
+        zet("WERKDATUM1", QDate::currentDate());
+        zet("WERKDATUM2", QDate::currentDate());
+    } else {
+        CDSSelLeerling->SetProvName(snel ? S("DSPAIdenDoc12") : S("DSPAIdenDoc10"));
+        for (const char* naam : groepen)
+            zet(naam, -1);
+        for (const char* naam : {"KL_SCHOOLJAAR_FK", "KL_SCHOOLJAAR_FK3", "KL_SCHOOLJAAR_FK5"})
+            zet(naam, FSchooljaarId);
+        zet("KL_SCHOOLJAAR_FK2", -1);
+        const int schooljaar = Omrekening::ZoekSchooljaar(werkdatum);
+        zet("WERKDATUM1", QDate(schooljaar, 6, 30));
+        zet("WERKDATUM2", QDate(schooljaar, 9, 1));
+    }
+    CDSSelLeerling->Open();
+    CDSSelLeerling->SetIndexFieldNames(S("ID_NAME;ID_FIRSTNAME"));
+    CDSSelLeerling->SetDisplayLabels({{"ID_NAME", "Naam"},
+                                      {"ID_FIRSTNAME", "Voornaam"},
+                                      {"ID_CODE", "Code"},
+                                      {"IG_CODE", "Klasgroep"},
+                                      {"LL_MOEDERNAAM", "Moeder"},
+                                      {"LB_VAN", "Vanaf"},
+                                      {"LB_TOT", "Tot"}});
+    CDSSelLeerling->HideFields({"ID_ID", "TYPEIDEN"});
+    for (const char* adres : {"AD_STREET", "AD_NR", "AD_BOX", "TW_POSTNR", "TW_MUNICIPALITY"})
+        CDSSelLeerling->FieldByName(S(adres))->SetVisible(!snel);
+    CDSSelLeerling->SetFiltered(CHDatum->isChecked());
 }
 
 void TCodaForm::FinancieelboekGekozen()
@@ -282,9 +563,17 @@ bool TCodaForm::VoorbereidMogelijk()
            && !EDocument->text().trimmed().isEmpty() && DEDatum->date().isValid();
 }
 
+bool TCodaForm::VerwerkenMogelijk() const
+{
+    return CDSCodaImport->Active() && !CDSCodaImport->IsEmpty() && !EJaar->text().trimmed().isEmpty()
+           && !EMaand->text().trimmed().isEmpty() && !EDocument->text().trimmed().isEmpty()
+           && DEDatum->date().isValid() && FFormaatOk && FBankrekeningOk;
+}
+
 void TCodaForm::WerkBij()
 {
     BVoorbereid->setEnabled(VoorbereidMogelijk());
+    BVerwerken->setEnabled(VerwerkenMogelijk());
 }
 
 void TCodaForm::KiesBestand()
@@ -308,10 +597,407 @@ void TCodaForm::Vernieuw()
     CDSCodaTech->Close();
     CDSCodaTech->ParamByName(S("J_JOBID"))->SetValue(FJobId);
     CDSCodaTech->Open();
+    if (CDSCodaImport->Active() && CDSCodaImport->State() != dsBrowse)
+        CDSCodaImport->Cancel();
+    CDSCodaImport->Close();
+    CDSCodaImport->ParamByName(S("J_JOBID"))->SetValue(FJobId);
+    CDSCodaImport->Open();
 }
 
-void TCodaForm::CodaDetail(const Codalezer::TBeweging&)
+void TCodaForm::CodaDetail(const Codalezer::TBeweging& beweging)
 {
+    try {
+        const Codakoppeling::TBetaling betaling = Codakoppeling::Ontleed(beweging);
+        if (!betaling.Rij)
+            return;
+        QVariant iden;
+        QVariant document;
+        QString type;
+        QString naam;
+        QString voornaam;
+        QString code;
+        QString documenttekst;
+        Currency totaal;
+        if (!betaling.Sleutel.isEmpty()) {
+            CDSZoekDoc->Close();
+            CDSZoekDoc->ParamByName(S("CD_OGM"))->SetValue(betaling.Sleutel);
+            CDSZoekDoc->ParamByName(S("TYPEDETAILBOEK"))->SetValue(Codakoppeling::TypeDetailboek(betaling));
+            CDSZoekDoc->Open();
+            CDSZoekDoc->First();
+            if (!CDSZoekDoc->IsEmpty()) {
+                const qint64 id = CDSZoekDoc->FieldByName(S("CD_IDEN_FK"))->AsLargeInt();
+                type = CDSZoekDoc->FieldByName(S("CD_TYPEIDEN"))->AsString().trimmed();
+                if (type == QLatin1String("L")) {
+                    CDSZoekLL->Close();
+                    CDSZoekLL->ParamByName(S("LL_ID"))->SetValue(id);
+                    CDSZoekLL->Open();
+                    if (!CDSZoekLL->IsEmpty()) {
+                        naam = CDSZoekLL->FieldByName(S("LL_NAAM"))->AsString().trimmed();
+                        voornaam = CDSZoekLL->FieldByName(S("LL_VOORNAAM"))->AsString().trimmed();
+                    }
+                    code = QString::number(id);
+                } else {
+                    CDSZoekPS->Close();
+                    CDSZoekPS->ParamByName(S("PS_ID"))->SetValue(id);
+                    CDSZoekPS->Open();
+                    if (!CDSZoekPS->IsEmpty()) {
+                        naam = CDSZoekPS->FieldByName(S("PS_NAAM"))->AsString().trimmed();
+                        voornaam = CDSZoekPS->FieldByName(S("PS_VOORNAAM"))->AsString().trimmed();
+                        code = CDSZoekPS->FieldByName(S("PS_CODE"))->AsString();
+                    }
+                }
+                iden = id;
+                document = CDSZoekDoc->FieldByName(S("CD_ID"))->AsLargeInt();
+                documenttekst = Documenttekst(*CDSZoekDoc, "DB_CODE");
+                totaal = CDSZoekDoc->FieldByName(S("CD_SUMTOTAL"))->AsCurrency();
+                const TField* bank = CDSZoekDoc->FieldByName(S("DB_BANKACCOUNTFIRM_FK"));
+                if (!bank->IsNull() && bank->AsLargeInt() != FBankAccountFirm && !FVerwittiging) {
+                    FVerwittiging = true;
+                    Qumodlg::QumoMessage(S(cAnderBoek));
+                }
+            }
+            CDSZoekDoc->Close();
+        }
+
+        TDataSet& rij = *CDSCodaImport;
+        rij.Append();
+        rij.FieldByName(S("J_JOBID"))->SetAsInteger(FJobId);
+        rij.FieldByName(S("J_JOBTYPE"))->SetAsInteger(cJobTypeRijen);
+        rij.FieldByName(S("J_TYPERECORD"))->SetAsInteger(cRecordResultaat);
+        rij.FieldByName(S("J_BOOLEAN1"))->SetAsString(iden.isValid() ? S("+") : S("-"));
+        rij.FieldByName(S("J_INTEGER5"))->SetAsInteger(beweging.Nummer);
+        rij.FieldByName(S("J_INTEGER6"))->SetAsInteger(beweging.Afschrift);
+        rij.FieldByName(S("J_DATE1"))->SetValue(betaling.Valuta);
+        rij.FieldByName(S("J_CURRENCY1"))->SetAsCurrency(betaling.Bedrag);
+        if (iden.isValid()) {
+            rij.FieldByName(S("J_INTEGER2"))->SetValue(iden);
+            rij.FieldByName(S("J_INTEGER1"))->SetValue(document);
+            rij.FieldByName(S("J_CURRENCY3"))->SetAsCurrency(totaal);
+            const Currency verschil = totaal - betaling.Bedrag;
+            rij.FieldByName(S("J_CURRENCY4"))->SetAsCurrency(verschil);
+            rij.FieldByName(S("J_BOOLEAN2"))->SetAsString(verschil != Currency() ? S("+") : S("-"));
+        } else {
+            rij.FieldByName(S("J_BOOLEAN2"))->SetAsString(S("-"));
+        }
+        ZetTekst(rij, "J_SHORTTEXT2", type);
+        ZetTekst(rij, "J_LONGTEXT2", naam.left(80));
+        ZetTekst(rij, "J_LONGTEXT4", voornaam.left(80));
+        ZetTekst(rij, "J_TEXT9", code.left(50));
+        ZetTekst(rij, "J_TEXT8", documenttekst.left(50));
+        ZetTekst(rij, "J_TEXT3", betaling.Sleutel.left(50));
+        ZetTekst(rij, "J_SHORTTEXT3", betaling.Soort.trimmed());
+        ZetTekst(rij, "J_LONGTEXT1", betaling.Tekst.left(80));
+        ZetTekst(rij, "J_LONGTEXT3", betaling.Tekst.mid(80, 80));
+        ZetTekst(rij, "J_TEXT2", betaling.Rekening.left(50));
+        ZetTekst(rij, "J_TEXT4", betaling.Naam.left(50));
+        ZetTekst(rij, "J_TEXT5", betaling.Adres.left(50));
+        rij.FieldByName(S("J_CURRENCY2"))->SetAsCurrency(Currency());
+        ZetTekst(rij, "J_SHORTTEXT4", betaling.StatusSepa);
+        ZetTekst(rij, "J_TEXT10", betaling.Schuldeiser);
+        ZetTekst(rij, "J_LONGTEXT5", betaling.Mandaat);
+        rij.Post();
+    } catch (const std::exception& fout) {
+        if (CDSCodaImport->State() != dsBrowse)
+            CDSCodaImport->Cancel();
+        Qumodlg::ShowException(fout);
+    }
+}
+
+void TCodaForm::RijGekozen()
+{
+    if (FOpladen)
+        return;
+    LeesFactuur();
+    if (FFicheGetoond)
+        FicheIden();
+}
+
+void TCodaForm::LeesFactuur()
+{
+    CDSFactuur->Close();
+    LBFactuur->clear();
+    LBBedragFactuur->clear();
+    if (!CDSCodaImport->Active() || CDSCodaImport->IsEmpty())
+        return;
+    const TField* document = CDSCodaImport->FieldByName(S("J_INTEGER1"));
+    CDSFactuur->ParamByName(S("J_INTEGER1"))->SetValue(document->IsNull() ? -1 : document->AsLargeInt());
+    CDSFactuur->Open();
+    if (CDSFactuur->IsEmpty())
+        return;
+    LBFactuur->setText(Documenttekst(*CDSFactuur, "DETAILBOEKCODE"));
+    LBBedragFactuur->setText(QString::number(CDSFactuur->FieldByName(S("CD_SUMTOTAL"))->AsCurrency().ToDouble(), 'f', 2));
+}
+
+void TCodaForm::IdentiteitGewijzigd()
+{
+    if (FOpladen || FZelf)
+        return;
+    FZelf = true;
+    const auto terug = qScopeGuard([this] { FZelf = false; });
+    TDataSet& rij = *CDSCodaImport;
+    const bool bewerkt = rij.State() == dsEdit || rij.State() == dsInsert;
+    if (bewerkt && !rij.FieldByName(S("J_INTEGER1"))->IsNull()) {
+        // Another party: the document goes, the difference stays until
+        // another document is picked.
+        for (const char* veld : {"J_INTEGER1", "J_TEXT8", "J_CURRENCY3"})
+            rij.FieldByName(S(veld))->Clear();
+        LeesFactuur();
+    }
+    const TField* iden = rij.FieldByName(S("J_INTEGER2"));
+    rij.FieldByName(S("J_BOOLEAN1"))->SetAsString(iden->IsNull() ? S("-") : S("+"));
+    if (iden->IsNull()) {
+        for (const char* veld : {"J_LONGTEXT2", "J_LONGTEXT4", "J_TEXT9", "J_SHORTTEXT2"})
+            rij.FieldByName(S(veld))->Clear();
+    } else if (CDSSelLeerling->Active()
+               && (CDSSelLeerling->FieldByName(S("ID_ID"))->AsLargeInt() == iden->AsLargeInt()
+                   || CDSSelLeerling->Locate(S("ID_ID"), iden->AsLargeInt()))) {
+        rij.FieldByName(S("J_LONGTEXT2"))->SetAsString(CDSSelLeerling->FieldByName(S("ID_NAME"))->AsString().left(80));
+        rij.FieldByName(S("J_LONGTEXT4"))
+            ->SetAsString(CDSSelLeerling->FieldByName(S("ID_FIRSTNAME"))->AsString().left(80));
+        rij.FieldByName(S("J_TEXT9"))->SetAsString(CDSSelLeerling->FieldByName(S("ID_CODE"))->AsString().left(50));
+        rij.FieldByName(S("J_SHORTTEXT2"))->SetAsString(CDSSelLeerling->FieldByName(S("TYPEIDEN"))->AsString().left(10));
+    }
+    if (FFicheGetoond)
+        FicheIden();
+}
+
+void TCodaForm::OkGewijzigd()
+{
+    if (FOpladen || FZelf)
+        return;
+    TDataSet& rij = *CDSCodaImport;
+    if (rij.FieldByName(S("J_BOOLEAN1"))->AsString() == QLatin1String("+") && rij.FieldByName(S("J_INTEGER2"))->IsNull()) {
+        FZelf = true;
+        const auto terug = qScopeGuard([this] { FZelf = false; });
+        rij.FieldByName(S("J_BOOLEAN1"))->SetAsString(S("-"));
+    }
+}
+
+void TCodaForm::BOpenstaandeClick()
+{
+    if (!CDSCodaImport->Active() || CDSCodaImport->IsEmpty())
+        return;
+    const TField* iden = CDSCodaImport->FieldByName(S("J_INTEGER2"));
+    if (iden->IsNull()) {
+        LUIdentificatie->setFocus();
+        return;
+    }
+    QString type = CDSCodaImport->FieldByName(S("J_SHORTTEXT2"))->AsString().trimmed();
+    if (type.isEmpty())
+        type = S("L");
+    CDSOpenstaande->Close();
+    CDSOpenstaande->ParamByName(S("IDEN"))->SetValue(iden->AsLargeInt());
+    CDSOpenstaande->ParamByName(S("TYPEIDEN"))->SetValue(type);
+    CDSOpenstaande->Open();
+    CDSOpenstaande->SetIndexFieldNames(S("CD_YEAR;CD_MONTH;CD_DATE;CD_DOCUMENT"));
+    QStringList regels;
+    QList<qint64> documenten;
+    for (CDSOpenstaande->First(); !CDSOpenstaande->Eof(); CDSOpenstaande->Next()) {
+        regels << Documenttekst(*CDSOpenstaande, "DB_CODE") + S("  ")
+                      + CDSOpenstaande->FieldByName(S("CD_DATE"))->AsDate().toString(S("dd/MM/yyyy")) + S("  Bedrag ")
+                      + CDSOpenstaande->FieldByName(S("CD_SUMTOTAL"))->DisplayText() + S("  Betaald ")
+                      + CDSOpenstaande->FieldByName(S("BETAALD"))->DisplayText();
+        documenten << CDSOpenstaande->FieldByName(S("CD_ID"))->AsLargeInt();
+    }
+    TSelectItemForm dialoog(this);
+    dialoog.setObjectName(S("TSelectItemForm"));
+    dialoog.setWindowTitle(S("Openstaande"));
+    dialoog.SetPrompt(S("Openstaande"));
+    dialoog.SetItems(regels, regels.isEmpty() ? -1 : 0);
+    const bool gekozen = dialoog.exec() == QDialog::Accepted;
+    const int index = dialoog.Items()->currentRow();
+    if (gekozen && index >= 0 && index < documenten.size() && CDSOpenstaande->Locate(S("CD_ID"), documenten.at(index)))
+        MaakBetaling(documenten.at(index));
+    LUIdentificatie->setFocus();
+}
+
+void TCodaForm::MaakBetaling(qint64 document)
+{
+    TDataSet& rij = *CDSCodaImport;
+    try {
+        if (rij.State() == dsBrowse)
+            rij.Edit();
+        FZelf = true;
+        const auto terug = qScopeGuard([this] { FZelf = false; });
+        rij.FieldByName(S("J_INTEGER1"))->SetValue(document);
+        rij.FieldByName(S("J_TEXT8"))->SetAsString(Documenttekst(*CDSOpenstaande, "DB_CODE").left(50));
+        const Currency totaal = CDSOpenstaande->FieldByName(S("CD_SUMTOTAL"))->AsCurrency();
+        const Currency verschil = totaal - rij.FieldByName(S("J_CURRENCY1"))->AsCurrency();
+        rij.FieldByName(S("J_CURRENCY3"))->SetAsCurrency(totaal);
+        rij.FieldByName(S("J_CURRENCY4"))->SetAsCurrency(verschil);
+        rij.FieldByName(S("J_BOOLEAN2"))->SetAsString(verschil != Currency() ? S("+") : S("-"));
+        rij.Post();
+    } catch (const std::exception& fout) {
+        if (rij.State() != dsBrowse)
+            rij.Cancel();
+        Qumodlg::ShowException(fout);
+    }
+    LeesFactuur();
+}
+
+void TCodaForm::FicheIden()
+{
+    for (TQumoClientDataSet* set : {CDSFicheIden, CDSDLoopbaan, CDSDKlasgroep})
+        set->Close();
+    LBKlas->clear();
+    qint64 iden = -1;
+    if (CDSCodaImport->Active() && !CDSCodaImport->IsEmpty()) {
+        const TField* veld = CDSCodaImport->FieldByName(S("J_INTEGER2"));
+        if (!veld->IsNull() && CDSCodaImport->FieldByName(S("J_SHORTTEXT2"))->AsString().trimmed() != QLatin1String("P"))
+            iden = veld->AsLargeInt();
+    }
+    CDSFicheIden->ParamByName(S("J_INTEGER2"))->SetValue(iden);
+    CDSFicheIden->Open();
+    CDSDLoopbaan->ParamByName(S("ID_ID"))
+        ->SetValue(CDSFicheIden->IsEmpty() ? -1 : CDSFicheIden->FieldByName(S("ID_ID"))->AsLargeInt());
+    const QDate valuta = CDSCodaImport->Active() && !CDSCodaImport->IsEmpty()
+                             ? CDSCodaImport->FieldByName(S("J_DATE1"))->AsDate()
+                             : QDate();
+    CDSDLoopbaan->ParamByName(S("DATUM"))->SetValue(valuta);
+    CDSDLoopbaan->Open();
+    CDSDKlasgroep->ParamByName(S("LB_ID"))
+        ->SetValue(CDSDLoopbaan->IsEmpty() ? -1 : CDSDLoopbaan->FieldByName(S("LB_ID"))->AsLargeInt());
+    CDSDKlasgroep->Open();
+    if (CDSDKlasgroep->IsEmpty())
+        return;
+    QStringList klas;
+    for (const char* veld : {"IS_CODE", "VP_CODE", "KL_CODE", "KG_CODE"})
+        klas << CDSDKlasgroep->FieldByName(S(veld))->AsString().trimmed();
+    LBKlas->setText(klas.join(S(" ")));
+}
+
+void TCodaForm::BTonenClick()
+{
+    FFicheGetoond = !FFicheGetoond;
+    if (FFicheGetoond) {
+        FicheIden();
+        BTonen->setText(S(cTerug));
+    } else {
+        for (TQumoClientDataSet* set : {CDSFicheIden, CDSDLoopbaan, CDSDKlasgroep})
+            set->Close();
+        LBKlas->clear();
+        BTonen->setText(S(cToon));
+    }
+    GRFiche->setVisible(FFicheGetoond);
+}
+
+void TCodaForm::Verwerken()
+{
+    if (!VerwerkenMogelijk())
+        return;
+    if (CDSCodaImport->State() != dsBrowse)
+        CDSCodaImport->Post();
+    const int jaar = EJaar->text().trimmed().toInt();
+    const int maand = EMaand->text().trimmed().toInt();
+    CDSDetailbookClosed->Close();
+    CDSDetailbookClosed->ParamByName(S("OS_DETAILBOOK_FK"))->SetValue(FFinancieelboekId);
+    CDSDetailbookClosed->Open();
+    int slotJaar = 0;
+    int slotMaand = 0;
+    for (CDSDetailbookClosed->First(); !CDSDetailbookClosed->Eof(); CDSDetailbookClosed->Next()) {
+        const int j = CDSDetailbookClosed->FieldByName(S("OS_LASTYEAR"))->AsInteger();
+        const int m = CDSDetailbookClosed->FieldByName(S("OS_LASTMONTH"))->AsInteger();
+        if (j * 12 + m > slotJaar * 12 + slotMaand) {
+            slotJaar = j;
+            slotMaand = m;
+        }
+    }
+    CDSDetailbookClosed->Close();
+    if (slotJaar * 12 + slotMaand > 0 && (jaar < slotJaar || (jaar == slotJaar && maand <= slotMaand))) {
+        Qumodlg::QumoMessage(S(cAfgesloten));
+        return;
+    }
+
+    FJobData[7] = int(FFinancieelboekId);
+    FJobData[8] = jaar;
+    FJobData[9] = maand;
+    FJobData[10] = DEDatum->date();
+    FJobData[11] = EDocument->text().trimmed().toInt();
+    FJobData[13] = FBestand;
+    FJobData[14] = CAanpassenL->currentIndex() == 0;
+    FJobData[15] = 1;
+    FJobData[16] = QString();
+    FJobData[18] = cModeBoeken;
+    std::exception_ptr fout;
+    try {
+        ExecuteJob(cJobCoda, FJobId, CreateJobData(FJobData));
+    } catch (...) {
+        fout = std::current_exception();
+    }
+    LaatsteDocument();
+    if (CDSCodaImport->Active() && CDSCodaImport->State() != dsBrowse)
+        CDSCodaImport->Cancel();
+    CDSCodaImport->Close();
+    PCMain->setCurrentIndex(0);
+    WerkBij();
+    if (fout)
+        std::rethrow_exception(fout);
+
+    const QFileInfo oud(QDir::fromNativeSeparators(EBestand->text().trimmed()));
+    const QString nieuw = oud.absolutePath() + QLatin1Char('/') + S(cVerwerkt) + oud.fileName();
+    if (QFileInfo::exists(nieuw))
+        QFile::remove(nieuw);
+    if (!QFile::rename(oud.absoluteFilePath(), nieuw))
+        Qumodlg::QumoMessage(
+            S("De hernoeming van het bestand %1 naar %2 is niet gelukt. De verwerking is voor de rest goed verlopen")
+                .arg(QDir::toNativeSeparators(oud.absoluteFilePath()), QDir::toNativeSeparators(nieuw)));
+}
+
+QString TCodaForm::RapportTitel(const QString& reportName) const
+{
+    return reportName + S(" - ") + S("Betalingsbestand") + S(" ") + FBestand + S(" - ") + S("Detailboek") + S(" : ")
+           + CFinancieelboek->Text();
+}
+
+bool TCodaForm::DoBeforePrint(const QString& reportName)
+{
+    if (!TQumoDBForm::DoBeforePrint(reportName))
+        return false;
+    FRapport = reportName;
+    if (CDSCodaImport->Active() && CDSCodaImport->State() != dsBrowse)
+        CDSCodaImport->Post();
+    FJobData[18] = cModeRapporten;
+    ExecuteJob(cJobCoda, FJobId, CreateJobData(FJobData));
+    return true;
+}
+
+void TCodaForm::DoOnGetPrintParams(QStringList& params)
+{
+    TQumoDBForm::DoOnGetPrintParams(params);
+    const bool verschil = FRapport.startsWith(S(cRapportVerschil));
+    const bool nazien = FRapport.startsWith(S(cRapportNazien));
+    const QString bank = nazien ? QString::number(FBankAccountFirm) : S("-1");
+    params << S("JOBID=") + QString::number(FJobId);
+    params << S("Formaat=") + S(cRapportFormaat);
+    params << S("Titel=") + RapportTitel(FRapport);
+    params << S("Test=") + (verschil ? S("0") : S("1"));
+    params << S("DB_BankAccountFirm_FK=") + bank;
+    params << S("DB_BankAccountFirm_FK2=") + bank;
+}
+
+void TCodaForm::DoPrint(const QString& reportName, TPrintMode mode, const QString& format, const QString& fileName)
+{
+    FRapport = reportName;
+    const bool verschil = reportName.startsWith(S(cRapportVerschil));
+    const bool nazien = reportName.startsWith(S(cRapportNazien));
+    CDSCodaRapport->Close();
+    CDSCodaRapport->ParamByName(S("J_JOBID"))->SetValue(FJobId);
+    CDSCodaRapport->ParamByName(S("TEST"))->SetValue(verschil ? S("0") : S("1"));
+    CDSCodaRapport->ParamByName(S("DB_BANKACCOUNTFIRM_FK"))->SetValue(nazien ? FBankAccountFirm : -1);
+    CDSCodaRapport->ParamByName(S("DB_BANKACCOUNTFIRM_FK2"))->SetValue(nazien ? FBankAccountFirm : -1);
+    CDSCodaRapport->Open();
+    // A list without a layout of its own carries the screen's caption: the
+    // report's title.
+    const QString caption = Caption();
+    const auto terug = qScopeGuard([this, caption] { SetCaption(caption); });
+    SetCaption(RapportTitel(reportName));
+    TQumoDBForm::DoPrint(reportName, mode, format, fileName);
+}
+
+TDataSet* TCodaForm::ListReportDataSet(const QString& reportName)
+{
+    Q_UNUSED(reportName);
+    return CDSCodaRapport;
 }
 
 void TCodaForm::Voorbereid()
@@ -358,7 +1044,9 @@ void TCodaForm::Voorbereid()
         label->clear();
 
     FOpladen = true;
+    FVerwittiging = false;
     CDSCodaTech->SetAutoCommit(false);
+    CDSCodaImport->SetAutoCommit(false);
     Codalezer::TLezing lezing;
     QString fout;
     {
@@ -414,16 +1102,19 @@ void TCodaForm::Voorbereid()
             FFormaatOk = false;
         }
         // Whatever happened, the rows read so far reach the server.
-        try {
-            CDSCodaTech->ApplyUpdates(0);
-        } catch (const std::exception& e) {
-            if (fout.isEmpty())
-                fout = QString::fromUtf8(e.what());
+        for (TQumoClientDataSet* rijen : {CDSCodaImport, CDSCodaTech}) {
+            try {
+                rijen->ApplyUpdates(0);
+            } catch (const std::exception& e) {
+                if (fout.isEmpty())
+                    fout = QString::fromUtf8(e.what());
+            }
+            rijen->SetAutoCommit(true);
+            rijen->Close();
+            rijen->Open();
         }
-        CDSCodaTech->SetAutoCommit(true);
-        CDSCodaTech->Close();
-        CDSCodaTech->Open();
         FOpladen = false;
+        RijGekozen();
     }
     if (!fout.isEmpty()) {
         Qumodlg::QumoError(fout);
@@ -449,6 +1140,11 @@ void TCodaForm::Voorbereid()
 bool TCodaForm::CanClose()
 {
     if (!TQumoDBForm::CanClose())
+        return false;
+    if (VerwerkenMogelijk()
+        && Qumodlg::MessageDlg(S("Coda-bestand nog niet verwerkt. Wenst u toch het programma te verlaten ?"), mtWarning,
+                               mbYesNo)
+               != mrYes)
         return false;
     if (FJobId != 0)
         RunUserAction([this] { Vernieuw(); });
@@ -480,4 +1176,50 @@ void TCodaForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& se
         FBeginmap = FCodaDirectory;
         EBestand->setText(FCodaDirectory);
     }
+}
+
+TSettingsFrameClass TCodaForm::SettingsFrameClass() const
+{
+    return SettingsFrameClassOf<TDetailboekPrefsAFrame>(S("TDetailboekPrefsAFrame"));
+}
+
+// --- the preference page
+
+TDetailboekPrefsAFrame::TDetailboekPrefsAFrame(QWidget* parent)
+    : TFormSettingsFrame(parent)
+{
+    setObjectName(S("TDetailboekPrefsAFrame"));
+    CBSnelingave = new QCheckBox(S("&Snelingave"), this);
+    CBSnelingave->setObjectName(S("CBSnelingave"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(CBSnelingave);
+    layout->addStretch(1);
+}
+
+TDetailboekPrefsAFrame::~TDetailboekPrefsAFrame() = default;
+
+QString TDetailboekPrefsAFrame::GetTabCaption()
+{
+    return S("Ingave documenten");
+}
+
+void TDetailboekPrefsAFrame::Load()
+{
+    if (FormAs<TCodaForm>())
+        CBSnelingave->setChecked(Frmodbk::DetailboekSnelingave);
+}
+
+bool TDetailboekPrefsAFrame::Modified()
+{
+    return FormAs<TCodaForm>() && CBSnelingave->isChecked() != Frmodbk::DetailboekSnelingave;
+}
+
+void TDetailboekPrefsAFrame::Save()
+{
+    TCodaForm* scherm = FormAs<TCodaForm>();
+    if (!scherm)
+        return;
+    Frmodbk::DetailboekSnelingave = CBSnelingave->isChecked();
+    if (scherm->CDSSelLeerling->Active())
+        scherm->OpenIdentiteiten();
 }

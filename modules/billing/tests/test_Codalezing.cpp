@@ -336,8 +336,10 @@ TEST_F(CodaSchermTest, ReadsAFileUnderTheFirstFinancialBook)
     form->BVoorbereid->click();
     EXPECT_EQ(Technisch(form->JobId()).size(), 4);
 
-    // Closing the screen cleans its rows.
+    // Closing the screen, once the user agrees to leave the file unbooked,
+    // cleans its rows.
     const int jobId = form->JobId();
+    FDialogs.ExpectQuestion(mrYes, S("Coda-bestand nog niet verwerkt. Wenst u toch het programma te verlaten ?"));
     EXPECT_TRUE(form->close());
     EXPECT_EQ(Technisch(jobId).size(), 0);
 }

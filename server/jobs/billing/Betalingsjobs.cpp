@@ -1,4 +1,5 @@
 #include "billing/Betalingsjobs.h"
+#include "billing/Codajobs.h"
 
 #include "Embeddedserver.h"
 #include "jobs/Builtinjobs.h"
@@ -31,6 +32,12 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
     Q_UNUSED(jobID);
     switch (Builtinjobs::JobInt(data, Betalingsjobs::PosMode, JobBetalingen)) {
     // Each action's routine checks the rights it needs.
+    case Betalingsjobs::ModeCodaRapporten:
+        Codajobs::Rapporten(session, jobID, data);
+        break;
+    case Betalingsjobs::ModeCodaBoeken:
+        Codajobs::Boeken(session, jobID, data);
+        break;
     default:
         Builtinjobs::RaiseBadJobData(JobBetalingen);
     }
