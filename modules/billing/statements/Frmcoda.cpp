@@ -1196,8 +1196,6 @@ TDetailboekPrefsAFrame::TDetailboekPrefsAFrame(QWidget* parent)
     layout->addStretch(1);
 }
 
-TDetailboekPrefsAFrame::~TDetailboekPrefsAFrame() = default;
-
 QString TDetailboekPrefsAFrame::GetTabCaption()
 {
     return S("Ingave documenten");

@@ -187,7 +187,6 @@ class TDetailboekPrefsAFrame : public TFormSettingsFrame
 {
 public:
     explicit TDetailboekPrefsAFrame(QWidget* parent = nullptr);
-    ~TDetailboekPrefsAFrame() override;
 
     QCheckBox* CBSnelingave = nullptr;
 
