@@ -66,7 +66,12 @@ void TVWOPlaatsingsWeigeringDialoog::showEvent(QShowEvent* event)
 
 void TVWOPlaatsingsWeigeringDialoog::UpdateOK()
 {
-    FOK->setEnabled(FDatum->Date().isValid() && FType->GetLookupID() > 0);
+    const qint64 id = FType->GetLookupID();
+    bool standaard = id == FStandaardType;
+    TDataSet* types = FType->LookupDataSet();
+    if (id > 0 && types != nullptr && types->Active())
+        standaard = standaard || types->Lookup(S("P_ID"), id, S("P_CODE")).toString() == QLatin1String("?");
+    FOK->setEnabled(FDatum->Date().isValid() && id > 0 && !standaard);
 }
 
 void TVWOPlaatsingsWeigeringDialoog::OKClick()
