@@ -167,6 +167,7 @@ void TVWOCancelUitschrijvingForm::Open()
     FLoopbanen->Open();
     FBedragen->Close();
     FBedragen->Open();
+    FGrid->SetColumnOrder({S("VTB_BEDRAG"), S("VTB_TypeBeschrijving"), S("VTB_BETAALDOP"), S("VTB_Details")});
     if (FVanuitLoopbaan && !FLoopbaanIDs.isEmpty()) {
         FBedragen->SetFilter(Format(S("VTB_VWOLOOPBAAN_FK=%d"), {FLoopbaanIDs.first()}));
         FBedragen->SetFiltered(true);

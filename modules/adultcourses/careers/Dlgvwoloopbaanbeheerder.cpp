@@ -408,6 +408,9 @@ void TVWOLoopbaanBeheerderForm::InitWizard()
     FMaterialen->Close();
     FMaterialen->Open();
     Herbereken();
+    FGLoopbanen->SetColumnOrder(
+        {S("VL_BEDRAG"), S("VL_BEDRAGMAT"), S("VL_DETAILS"), S("IMV_REGISTRATIEMOMENT"), S("VL_VRIJSTELLINGIG")});
+    FGMaterialen->SetColumnOrder({S("VTB_TERUGGAVE"), S("SUM"), S("IMD_OMSCHRIJVING")});
 
     for (FLoopbanen->First(); !FLoopbanen->Eof(); FLoopbanen->Next())
         if ((FLoopbanen->FieldByName(S("VL_FLAGS"))->AsInteger() & cVlagHVN) != 0)

@@ -501,3 +501,31 @@ TEST_F(VwoloopbaanbeheerJobTest, AnErrorResultOrAServerErrorLeavesTheDialogOpenA
     EXPECT_TRUE(FGekuist.isEmpty());
     EXPECT_EQ(dialoog->result(), 0);
 }
+
+TEST_F(VwoloopbaanbeheerTest, TheJobsNeedTheRightsOfTheEnrolmentsScreen)
+{
+    const QString scherm = S("TVWOCursistVWOInschrijvingenForm");
+    FServer.CreateUser(S("lezer"), {{scherm, TQumoDBForm::RightRead}});
+    FServer.CreateUser(S("wijziger"), {{scherm, TQumoDBForm::RightRead | TQumoDBForm::RightEdit}});
+    const auto lezer = FServer.Login(S("lezer"));
+    const auto wijziger = FServer.Login(S("wijziger"));
+    const QVariant teniet = Serverjobs::CreateJobData({S("97404"), QString(), 97404, -1});
+    EXPECT_THROW(Serverjobs::ExecuteJob(*lezer, 369, -1, teniet), Exception);
+    EXPECT_FALSE(Value(S("SELECT VL_STOPZETTINGSDATUM FROM VWOLOOPBAAN WHERE VL_ID = 97404")).isNull());
+    EXPECT_EQ(Serverjobs::ExecuteJob(*wijziger, 369, -1, teniet), QString());
+    EXPECT_TRUE(Value(S("SELECT VL_STOPZETTINGSDATUM FROM VWOLOOPBAAN WHERE VL_ID = 97404")).isNull());
+
+    // Deleting lines needs the delete right as well; a line of another
+    // enrolment is refused.
+    const auto uitschrijven = [this](int opties, const QString& lijnen) {
+        return Serverjobs::CreateJobData({cInschrijving, FVandaag, opties, 0.0, 0.0, 0.0, -1, cRedenCentrum, lijnen, -1,
+                                          0.0, -1});
+    };
+    const int job = Serverjobs::GetJobID(*wijziger);
+    EXPECT_THROW(Serverjobs::ExecuteJob(*wijziger, 321, job, uitschrijven(1, S("99102"))), Exception);
+    EXPECT_THROW(Serverjobs::ExecuteJob(*wijziger, 321, job, uitschrijven(0, S("97404"))), Exception);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOLOOPBAAN WHERE VL_ID = 99102")).toInt(), 1);
+    EXPECT_EQ(Serverjobs::ExecuteJob(*wijziger, 321, job, uitschrijven(0, S("99102"))), QString());
+    EXPECT_EQ(Value(S("SELECT VL_STOPZETTINGSDATUM FROM VWOLOOPBAAN WHERE VL_ID = 99102")).toString(),
+              FVandaag.toString(Qt::ISODate));
+}
