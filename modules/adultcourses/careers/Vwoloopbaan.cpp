@@ -85,6 +85,11 @@ QString Schooljaar(const QDate& van)
     return Format(S("%d-%d"), {jaar, jaar + 1});
 }
 
+int SchooljaarID(const QDate& van)
+{
+    return van.isValid() ? Dbchecks::GetSchooljaarIDFrom(van) : -1;
+}
+
 QString Cursusnummer(qint64 imvID)
 {
     return Format(S("%.10x"), {imvID});

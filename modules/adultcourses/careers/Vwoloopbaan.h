@@ -96,6 +96,8 @@ QString Opleidingcode(const QString& voCode, const QString& vooCode);
 QString Opleidingomschrijving(const QString& voOmschrijving, const QString& vooOmschrijving);
 // "%d-%d" of the school year of VL_VAN and the next; empty without a date.
 QString Schooljaar(const QDate& van);
+// SJ_ID: the id of the school year of VL_VAN (-1 without a date).
+int SchooljaarID(const QDate& van);
 // IMV_ID as ten hexadecimal digits ("%.10x").
 QString Cursusnummer(qint64 imvID);
 // VOM_CODE " " VOM_OMSCHRIJVING " (" IMV_VAN "-" IMV_TOT ") "

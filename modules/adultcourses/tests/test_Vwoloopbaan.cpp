@@ -112,4 +112,8 @@ TEST_F(VwoloopbaanTest, TheParticipantsLinesCarryTheirJoinedRecordsAndPlacementS
     ASSERT_TRUE(lijnen.Locate(S("VL_ID"), 99102));
     EXPECT_EQ(lijnen.FieldByName(S("PLAATSINGSTATUS"))->AsInteger(), 0);
     EXPECT_TRUE(InschrijvingsdatumBewerkbaar(lijnen.FieldByName(S("PLAATSINGSTATUS"))->AsInteger()));
+    // The school year of the line, by its id.
+    const int schooljaarID = SchooljaarID(lijnen.FieldByName(S("VL_VAN"))->AsDate());
+    EXPECT_EQ(Value(S("SELECT SJ_CODE FROM SCHOOLJAAR WHERE SJ_ID = %1").arg(schooljaarID)).toString(), S("2026"));
+    EXPECT_EQ(SchooljaarID(QDate()), -1);
 }
