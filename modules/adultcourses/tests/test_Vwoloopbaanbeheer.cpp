@@ -61,6 +61,8 @@ protected:
         Exec(S("UPDATE VWOLOOPBAAN SET VL_VAN = '%1', VL_TOT = '%2' WHERE VL_ID = 99102").arg(d(70), d(150)));
         Exec(S("UPDATE VWOINGMODULEVARIANT SET IMV_LESTOT = '%1', IMV_REGISTRATIEMOMENT = NULL WHERE IMV_ID IN (97403, 97404)")
                  .arg(d(200)));
+        // The enrolment is for the NT2 training variant.
+        Exec(S("UPDATE VWOINSCHRIJVING SET VWI_VWOINGOPLEIDINGVARIANT_FK = 97403 WHERE VWI_ID = 97411"));
         // Nobody waits for the Spanish course.
         Exec(S("UPDATE VWOLOOPBAAN SET VL_FLAGS = 0 WHERE VL_ID = 97406"));
     }
