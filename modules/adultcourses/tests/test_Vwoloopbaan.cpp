@@ -117,3 +117,29 @@ TEST_F(VwoloopbaanTest, TheParticipantsLinesCarryTheirJoinedRecordsAndPlacementS
     EXPECT_EQ(Value(S("SELECT SJ_CODE FROM SCHOOLJAAR WHERE SJ_ID = %1").arg(schooljaarID)).toString(), S("2026"));
     EXPECT_EQ(SchooljaarID(QDate()), -1);
 }
+
+TEST_F(VwoloopbaanTest, ALineIsWrittenWithinItsParticipantOnlyAndStampedByTheServer)
+{
+    TQumoClientDataSet lijnen(S("DSPVWOLoopbaan"), FDM->GetConnection());
+    lijnen.FetchParams();
+    lijnen.ParamByName(S("LL_ID"))->SetValue(97411);
+    lijnen.Open();
+    ASSERT_TRUE(lijnen.Locate(S("VL_ID"), 97411));
+    lijnen.Edit();
+    lijnen.FieldByName(S("VL_SCORETEKST"))->SetAsString(S("Geslaagd"));
+    lijnen.FieldByName(S("VL_GEWENSTLESMOMENTVLAG"))->SetAsInteger(ZetLesmoment(0, TDagdeel::Avond, 1, true));
+    lijnen.Post();
+    EXPECT_EQ(Rows(S("SELECT VL_SCORETEKST, VL_GEWENSTLESMOMENTVLAG FROM VWOLOOPBAAN WHERE VL_ID = 97411")),
+              QStringList{S("Geslaagd|32768")});
+    EXPECT_FALSE(Value(S("SELECT VL_VERANDERDOP FROM VWOLOOPBAAN WHERE VL_ID = 97411")).isNull());
+    // A line of another participant is outside the provider's scope.
+    lijnen.ParamByName(S("LL_ID"))->SetValue(97401);
+    lijnen.Close();
+    lijnen.Open();
+    ASSERT_TRUE(lijnen.Locate(S("VL_ID"), 97401));
+    lijnen.ParamByName(S("LL_ID"))->SetValue(97411);
+    lijnen.Edit();
+    lijnen.FieldByName(S("VL_SCORETEKST"))->SetAsString(S("Vreemd"));
+    EXPECT_THROW(lijnen.Post(), Exception);
+    EXPECT_TRUE(Value(S("SELECT VL_SCORETEKST FROM VWOLOOPBAAN WHERE VL_ID = 97401")).isNull());
+}
