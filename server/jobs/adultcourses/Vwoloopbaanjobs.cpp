@@ -22,16 +22,12 @@ using namespace Vwoloopbaanjobs;
 
 constexpr auto cInschrijvingenRights = "TVWOCursistVWOInschrijvingenForm";
 
-// To-pay types.
-constexpr int cOfficieel = 0;
-constexpr int cMateriaal = 1;
-constexpr int cExtra = 2;
+// To-pay types (0 official fee, 2 extra fee, 6 and 8 discounts on the
+// official fee) written here.
 constexpr int cTeruggaveOfficieel = 3;
 constexpr int cTeruggaveMateriaal = 4;
 constexpr int cTeruggaveExtra = 5;
-constexpr int cKortingOfficieel = 6;
 constexpr int cAdministratieveKost = 7;
-constexpr int cKortingPlafond = 8;
 
 Currency Bedrag(const QVariant& value)
 {
