@@ -72,6 +72,13 @@ TEST_F(VwoplaatsingsdialogenTest, ARefusalNeedsADateAndATypeOtherThanTheDefaultA
     dialoog.SetAantalAanmeldingen(3);
     dialoog.show();
     EXPECT_EQ(dialoog.Aantal()->text(), S("3"));
+    // The look-up lists code and description.
+    QStringList kolommen;
+    TDataSet* types = dialoog.Type()->LookupDataSet();
+    for (int i = 0; i < types->FieldCount(); ++i)
+        if (types->Fields(i)->Visible())
+            kolommen << types->Fields(i)->FieldName() + S("=") + types->Fields(i)->DisplayLabel();
+    EXPECT_EQ(kolommen, (QStringList{S("P_CODE=Code"), S("P_OMSCHRIJVING=Omschrijving")}));
     EXPECT_FALSE(dialoog.BOK()->isEnabled());
     dialoog.Type()->SetLookupID(99190);
     EXPECT_FALSE(dialoog.BOK()->isEnabled()) << "the \"?\" entry";
