@@ -531,3 +531,51 @@ TEST_F(VwoloopbaanbeheerTest, TheJobsNeedTheRightsOfTheEnrolmentsScreen)
     EXPECT_EQ(Value(S("SELECT VL_STOPZETTINGSDATUM FROM VWOLOOPBAAN WHERE VL_ID = 99102")).toString(),
               FVandaag.toString(Qt::ISODate));
 }
+
+TEST_F(VwoloopbaanbeheerTest, InitialisationNeedsAnExistingEnrolmentAndTakesOnlyListedDefaults)
+{
+    const auto fout = [this](int inschrijving) {
+        TVWOLoopbaanBeheerderForm dialoog;
+        dialoog.SetDataModule(*FDM);
+        dialoog.SetActie(TVWOLoopbaanBeheerderForm::ActieUitschrijven);
+        dialoog.SetVWIID(inschrijving);
+        try {
+            dialoog.InitWizard();
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(fout(0), S("Interne fout: deze dialoog heeft een inschrijving ID nodig."));
+    EXPECT_EQ(fout(12345), S("Fout: inschrijfmoment 12345 bestaat niet!"));
+
+    auto dialoog = Dialoog(TVWOLoopbaanBeheerderForm::ActieUitschrijven, {S("97411")});
+    dialoog->SetDefBetaalwijze(12345);
+    EXPECT_EQ(dialoog->Betaalwijze()->GetLookupID(), -1);
+    dialoog->SetDefBetaalwijze(cContant);
+    EXPECT_EQ(dialoog->Betaalwijze()->GetLookupID(), cContant);
+    dialoog->SetDefVP(12345);
+    EXPECT_EQ(dialoog->Vestiging()->GetLookupID(), -1);
+    dialoog->SetDefVP(97401);
+    EXPECT_EQ(dialoog->Vestiging()->GetLookupID(), 97401);
+    dialoog->SetAddBetaling(true);
+    EXPECT_TRUE(dialoog->Terugbetalingslijnen()->isChecked());
+}
+
+TEST_F(VwoloopbaanbeheerTest, ARefundAboveWhatTheEnrolmentHasToPayKeepsTheButtonDisabled)
+{
+    // A discount on the later line: the enrolment has 70 to pay, the
+    // proposed refund of the NT2 line is 80.
+    Exec(S("INSERT INTO VWOTEBETALEN (VTB_ID, VTB_VWOINSCHRIJVING_FK, VTB_VWOLOOPBAAN_FK, VTB_TYPE, VTB_BEDRAG) "
+           "VALUES (99190, 97411, 99102, 6, -100.00)"));
+    auto dialoog = Dialoog(TVWOLoopbaanBeheerderForm::ActieUitschrijven, {S("97411")});
+    dialoog->Motivatie()->SetLookupID(cRedenCentrum);
+    EXPECT_EQ(dialoog->TeruggaveTotaal(), Currency(80));
+    EXPECT_FALSE(dialoog->Uitvoeren()->isEnabled());
+    Typ(dialoog->TeruggaveExtraEdit(), S("0"));
+    EXPECT_EQ(dialoog->TeruggaveTotaal(), Currency(70));
+    EXPECT_TRUE(dialoog->Uitvoeren()->isEnabled());
+    Typ(dialoog->TeruggaveExtraEdit(), S("5"));
+    EXPECT_EQ(FDialogs.Last().Text, S("Teruggave mag niet hoger zijn dan bedrag inschrijving"));
+    EXPECT_FALSE(dialoog->Uitvoeren()->isEnabled());
+}
