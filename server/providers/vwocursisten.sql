@@ -150,8 +150,8 @@ ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, VL_VAN, VL_ID
 -- The tariffs valid on the work date that are open to the age (-1: to
 -- every age), not cancelled.
 -- provider: DSPSelectVWOTarieven
--- params: LEEFTIJD integer default -1, WERKDATUM date
--- rights: TBrowseVWOCursistenPerTariefForm
+-- params: LEEFTIJD integer default -1, WERKDATUM date, IS_ID integer default -1
+-- rights: TBrowseVWOCursistenPerTariefForm|TVWOCursistVWOInschrijvingenForm
 SELECT VTA_ID, VTA_CODE, VTA_NAAM, VTA_BEDRAGVOORCURSISTEN, VTA_BEDRAGUITFONDS, VTA_AANVANGSDATUM, VTA_EINDDATUM
 FROM VWOTARIEF
 WHERE COALESCE(VTA_GEANNULEERD, '-') <> '+'

@@ -20,6 +20,14 @@ bool InToekomst(const QDate& datum)
     return datum.isValid() && datum > QDate::currentDate();
 }
 
+// The list as its look-up shows it: code and description.
+void ToonCodeEnOmschrijving(TDataSource* bron)
+{
+    TDataSet* lijst = bron ? bron->DataSet() : nullptr;
+    if (lijst && lijst->Active())
+        lijst->ShowOnlyFields({{"P_CODE", "Code"}, {"P_OMSCHRIJVING", "Omschrijving"}});
+}
+
 } // namespace
 
 // --- the refusal of a placement
@@ -57,6 +65,7 @@ void TVWOPlaatsingsWeigeringDialoog::SetAantalAanmeldingen(int aantal)
 void TVWOPlaatsingsWeigeringDialoog::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
+        ToonCodeEnOmschrijving(FDSType);
         FType->SetLookupDataSet(FDSType ? FDSType->DataSet() : nullptr, S("P_ID"), S("P_CODE"));
         FDatum->SetDate(FConclusieDatum);
         UpdateOK();
@@ -66,7 +75,12 @@ void TVWOPlaatsingsWeigeringDialoog::showEvent(QShowEvent* event)
 
 void TVWOPlaatsingsWeigeringDialoog::UpdateOK()
 {
-    FOK->setEnabled(FDatum->Date().isValid() && FType->GetLookupID() > 0);
+    const qint64 id = FType->GetLookupID();
+    bool standaard = id == FStandaardType;
+    TDataSet* types = FType->LookupDataSet();
+    if (id > 0 && types != nullptr && types->Active())
+        standaard = standaard || types->Lookup(S("P_ID"), id, S("P_CODE")).toString() == QLatin1String("?");
+    FOK->setEnabled(FDatum->Date().isValid() && id > 0 && !standaard);
 }
 
 void TVWOPlaatsingsWeigeringDialoog::OKClick()
@@ -121,6 +135,7 @@ void TVWOPlaatsingsStatusDialoog::SetAantalPlaatsingen(int aantal)
 void TVWOPlaatsingsStatusDialoog::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
+        ToonCodeEnOmschrijving(FDSStatus);
         FStatusEdit->SetLookupDataSet(FDSStatus ? FDSStatus->DataSet() : nullptr, S("P_ID"), S("P_CODE"));
         FReservatieLabel->setText(FReservatieDatum.isValid() ? FReservatieDatum.toString(S("dd/MM/yyyy")) : QString());
         UpdateControls();

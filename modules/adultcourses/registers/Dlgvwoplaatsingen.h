@@ -35,6 +35,9 @@ public:
     QDate FAanmeldDatum;
     // After OK: the chosen type's id.
     int FTypeWeigering = -1;
+    // The list's default entry (-1: none); it, and the list's "?" entry, is
+    // no choice.
+    int FStandaardType = -1;
 
     void SetAantalAanmeldingen(int aantal);
     int AantalAanmeldingen() const { return FAantal; }
@@ -43,7 +46,7 @@ public:
     TQumoDBDateEdit* Datum() const { return FDatum; }
     QLabel* Aantal() const { return FAantalLabel; }
     QPushButton* BOK() const { return FOK; }
-    // Enables OK: a date and a type are chosen.
+    // Enables OK: a date and a type are chosen, not the default entry.
     void UpdateOK();
 
 protected:

@@ -397,12 +397,13 @@ TEST_F(CursistenlijstenTest, TheClassListShowsItsParticipantsAndThoseWhoStoppedE
     TQumoClientDataSet* ds = klas->CDSBrowse();
     // On the work date (17/12/2026): Declercq stopped on 20/11/2026.
     EXPECT_EQ(ds->ProvName(), S("DSPBrowseVWOCursistPerKlas"));
+    // Kums follows Spanish in two lines, the second from February.
     EXPECT_EQ(Values(*ds, "LL_NAAM"),
-              (QStringList{S("Bogaert"), S("Francken"), S("Hendrickx"), S("Jonckheere"), S("Lenaerts"), S("Nijs"),
-                           S("Proost"), S("Raes")}));
+              (QStringList{S("Bogaert"), S("Francken"), S("Hendrickx"), S("Jonckheere"), S("Kums"), S("Lenaerts"),
+                           S("Nijs"), S("Proost"), S("Raes")}));
     // Every date: with him.
     Kies(klas, 4);
-    EXPECT_EQ(ds->RecordCount(), 9);
+    EXPECT_EQ(ds->RecordCount(), 11);
     // Item 5: those who stopped early in the work year, on its own provider.
     Kies(klas, 5);
     EXPECT_EQ(ds->ProvName(), S("DSPBrowseVWOCursistVoortijdigGestopt"));
@@ -413,7 +414,7 @@ TEST_F(CursistenlijstenTest, TheClassListShowsItsParticipantsAndThoseWhoStoppedE
     // And back.
     Kies(klas, 0);
     EXPECT_EQ(ds->ProvName(), S("DSPBrowseVWOCursistPerKlas"));
-    EXPECT_EQ(ds->RecordCount(), 8);
+    EXPECT_EQ(ds->RecordCount(), 9);
     // The columns and the flags behind them.
     QStringList zichtbaar;
     for (int i = 0; i < ds->FieldCount(); ++i)
@@ -720,8 +721,8 @@ TEST_F(CursistenlijstenTest, EachListDoesItsJobFromItsMenuEntryOnTheDemoSchool)
     emit picker->activated(standaard);
     ASSERT_TRUE(tarief->CDSBrowse()->Active());
     EXPECT_EQ(Values(*tarief->CDSBrowse(), "LL_NAAM"),
-              (QStringList{S("Aydin"), S("Declercq"), S("Geerts"), S("Jonckheere"), S("Michiels"), S("Proost"),
-                           S("Segers")}));
+              (QStringList{S("Aydin"), S("Declercq"), S("Geerts"), S("Jonckheere"), S("Kums"), S("Michiels"),
+                           S("Proost"), S("Segers")}));
     EXPECT_EQ(FDialogs.Verify(), std::string());
     EXPECT_TRUE(main.CloseChildForms());
 }

@@ -192,7 +192,8 @@ TEST_F(VwoopleidingenTest, TheVariantsOfTheCentreLeadToTheirParticipants)
     // Another variant: the list follows.
     ASSERT_TRUE(opl->Locate(S("CIO_ID"), 97404));
     EXPECT_EQ(ds->ParamByName(S("CIO_ID"))->AsInteger(), 97404);
-    EXPECT_EQ(ds->RecordCount(), 9);
+    // With the two Spanish lines of Kums.
+    EXPECT_EQ(ds->RecordCount(), 11);
 
     // The participant's tabs.
     QStringList links;
@@ -410,7 +411,8 @@ TEST_F(VwoopleidingenTest, TheTrainingAreasLeadToTheirParticipants)
     EXPECT_EQ(ds->ParamByName(S("IS_ID"))->AsInteger(), cCentrum);
     EXPECT_EQ(ds->ParamByName(S("begindatum"))->Value().toDate(), QDate(2026, 9, 1));
     EXPECT_EQ(ds->ParamByName(S("einddatum"))->Value().toDate(), QDate(2027, 6, 30));
-    EXPECT_EQ(ds->RecordCount(), 9);
+    // With the two Spanish lines of Kums.
+    EXPECT_EQ(ds->RecordCount(), 11);
     EXPECT_EQ(ds->FieldByName(S("IMV_OMSCHRIJVING"))->DisplayLabel(), S("Ingerichte modulevariant"));
     EXPECT_EQ(ds->FieldByName(S("VWK_OMSCHRIJVING"))->DisplayLabel(), S("Omschrijving"));
     EXPECT_FALSE(ds->FieldByName(S("WERKZOEKENDE_CODE"))->Visible());

@@ -52,6 +52,7 @@
 #include "billing/Opvangattestjobs.h"
 #include "adultcourses/Vwoinschrijfwizardjobs.h"
 #include "adultcourses/Vwohvnjobs.h"
+#include "adultcourses/Vwoloopbaanjobs.h"
 #include "timetabling/Agendaschedulerjobs.h"
 #include "timetabling/Lesverdelingverschiljobs.h"
 #include "adultorg/Vwoklasjobs.h"
@@ -118,6 +119,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Vwoinschrijfwizardjobs::RegisterVwoinschrijfwizardJobs(server);
     // The HVN screens of adult education.
     Vwohvnjobs::RegisterVwohvnJobs(server);
+    // The career manager and the withdrawal cancellation of adult education.
+    Vwoloopbaanjobs::RegisterVwoloopbaanJobs(server);
     // The class screen of the adult-education structure.
     Vwoklasjobs::RegisterVwoklasJobs(server);
     Vworeceptjobs::RegisterVworeceptJobs(server);
