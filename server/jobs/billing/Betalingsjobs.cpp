@@ -1,4 +1,5 @@
 #include "billing/Betalingsjobs.h"
+#include "billing/Domicilieringjobs.h"
 
 #include "Embeddedserver.h"
 #include "jobs/Builtinjobs.h"
@@ -31,6 +32,12 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
     Q_UNUSED(jobID);
     switch (Builtinjobs::JobInt(data, Betalingsjobs::PosMode, JobBetalingen)) {
     // Each action's routine checks the rights it needs.
+    case Betalingsjobs::ModeVoorbereiden:
+        return Domicilieringjobs::Voorbereiden(session, jobID, data);
+    case Betalingsjobs::ModeVerwerkenBoeken:
+        return Domicilieringjobs::Verwerken(session, jobID, data, true);
+    case Betalingsjobs::ModeVerwerken:
+        return Domicilieringjobs::Verwerken(session, jobID, data, false);
     default:
         Builtinjobs::RaiseBadJobData(JobBetalingen);
     }
