@@ -1,11 +1,17 @@
 -- SEPA direct debits of Sint-Michielscollege: the school council collects
 -- the invoices of its pupils' book BD1 and its staff book BD2 by direct
--- debit and books the collections in the financial book BF1 (definitively
--- locked up to October 2026). Lars Jacobs is collected for the first time
--- and changed to another bank; Fien Mertens's old Dom'80 domiciliation is
--- migrated at her first collection; Bart De Wilde is collected again,
--- after an account change within his bank. Lotte Peeters has an invoice
--- but no mandate of the council.
+-- debit and books the collections in the financial book BF1. Hanne
+-- Verstraete is collected for the first time, after a change to another
+-- bank; Kobe Pauwels's old Dom'80 domiciliation is migrated at his first
+-- collection; Ann Smets is collected again, after an account change within
+-- her bank. The accounts are the debtors' own.
+UPDATE LEERLING SET LL_BANKREKENING = 'BE52734098765409', LL_BANKREKENINGBIC = 'KREDBEBB'
+ WHERE LL_ID = 17 AND LL_BANKREKENING IS NULL;
+UPDATE LEERLING SET LL_BANKREKENING = 'BE41063012345610', LL_BANKREKENINGBIC = 'GKCCBEBB'
+ WHERE LL_ID = 18 AND LL_BANKREKENING IS NULL;
+UPDATE PERSONEEL SET PS_BANKREKENING = 'BE19063555555512', PS_BANKREKENINGBIC = 'GKCCBEBB'
+ WHERE PS_ID = 5 AND PS_BANKREKENING IS NULL;
+
 INSERT INTO SCHULDEISER (SH_ID, SH_IDENTIFICATIE, SH_NAAM, SH_STRAAT, SH_STRAATNR, SH_GEMEENTE_FK, SH_IDENTIFICATIEDOM80,
                          SH_EERSTEMANDAAT) VALUES
     (1981, 'BE98ZZZ0987654321', 'Schoolraad Sint-Michiels', 'Kloosterlaan', '12', 2, '55512345621', 'SM-MD-000001');
@@ -18,12 +24,12 @@ INSERT INTO MANDAAT (MD_ID, MD_SCHULDEISER_FK, MD_SCHULDEISERNAAM_FK, MD_TYPEIDE
                      MD_REKENINGHOUDER, MD_ONDERTEKENING, MD_ACTIVE, MD_EERSTE, MD_EERSTEINTERN, MD_EERSTEINVORDERING,
                      MD_LAATSTEINVORDERING, MD_WIJZIGBANKREKENING, MD_WIJZIGBANKREKENINGINTERN, MD_BANKREKENINGVORIG,
                      MD_BANKREKENINGBICVORIG, MD_MIGRATIEDOM80, MD_MIGRATIEDOM80INTERN, MD_IDENTIFICATIEDOM80) VALUES
-    (1981, 1981, 1981, 'L', 4, 'SM-LL-0004', 'Jacobs Lars', '2026-08-20', '+', '+', '+', NULL, NULL, '+', '+',
-     'BE71096123456769', 'GEBABEBB', '-', '-', NULL),
-    (1982, 1981, 1981, 'L', 5, 'SM-LL-0005', 'Mertens Fien', '2026-08-25', '+', '+', '+', NULL, NULL, '-', '-', NULL,
-     NULL, '+', '+', '123456789002'),
-    (1983, 1981, 1981, 'P', 2, 'SM-PS-0002', 'De Wilde Bart', '2025-09-01', '+', '-', '-', '2025-10-05', '2026-06-05',
-     '+', '+', 'BE68539007547034', 'GKCCBEBB', '-', '-', NULL);
+    (1981, 1981, 1981, 'L', 17, 'SM-LL-0017', 'Verstraete Hanne', '2026-08-20', '+', '+', '+', NULL, NULL, '+', '+',
+     'BE96539012345605', 'GKCCBEBB', '-', '-', NULL),
+    (1982, 1981, 1981, 'L', 18, 'SM-LL-0018', 'Pauwels Kobe', '2026-08-25', '+', '+', '+', NULL, NULL, '-', '-', NULL,
+     NULL, '+', '+', '123456789103'),
+    (1983, 1981, 1981, 'P', 5, 'SM-PS-0005', 'Smets Ann', '2025-09-01', '+', '-', '-', '2025-10-05', '2026-06-05',
+     '+', '+', 'BE62063777777761', 'GKCCBEBB', '-', '-', NULL);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(MD_ID) FROM MANDAAT) WHERE GEN_NAAM = 'GEN_MANDAAT';
 
 INSERT INTO DETAILBOEK (DB_ID, DB_CODE, DB_DESCRIPTION, DB_TYPE_FKP, DB_TYPEIDEN, DB_SALESPURCH, DB_MAINGROUP_FK,
@@ -39,23 +45,19 @@ UPDATE DETAILBOEK SET DB_CAPTIONN = 'FACTUUR', DB_CAPTIONF = 'FACTURE', DB_CAPTI
        DB_DOMICIL = '+', DB_SCHULDEISER_FK = 1981, DB_BANKACCOUNTFIRM_FK = 1, DB_CREDITOR = 'Schoolraad Sint-Michiels'
  WHERE DB_ID IN (1981, 1982);
 UPDATE DETAILBOEK SET DB_BANKACCOUNTFIRM_FK = 1, DB_CREDITOR = 'Schoolraad Sint-Michiels' WHERE DB_ID = 1983;
-INSERT INTO DETAILBOEKSLOT (OS_ID, OS_DETAILBOOK_FK, OS_TYPE, OS_LASTYEAR, OS_LASTMONTH) VALUES (1981, 1983, 1, 2026, 10);
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(OS_ID) FROM DETAILBOEKSLOT) WHERE GEN_NAAM = 'GEN_DETAILBOEKSLOT';
 
 INSERT INTO COMMDOC (CD_ID, CD_DETAILBOOK_FK, CD_YEAR, CD_MONTH, CD_DOCUMENT, CD_DATE, CD_DUEDATE, CD_SUMTOTAL, CD_OGM,
                      CD_IDEN_FK, ID_ID, ID_NAME, ID_CODE, ID_FIRSTNAME, CD_TYPEIDEN, CD_STATUS, CD_DOMICIL) VALUES
-    (1981, 1981, 2026, 10, 2026510001, '2026-10-15', '2026-11-15', 1250000, '202651000166', 4, 4, 'Jacobs', '4', 'Lars',
+    (1981, 1981, 2026, 10, 2026510001, '2026-10-15', '2026-11-15', 1250000, '202651000166', 17, 17, 'Verstraete', '17', 'Hanne',
      'L', '1', '+'),
-    (1982, 1981, 2026, 10, 2026510002, '2026-10-15', '2026-11-15', 1250000, '202651000267', 5, 5, 'Mertens', '5', 'Fien',
+    (1982, 1981, 2026, 10, 2026510002, '2026-10-15', '2026-11-15', 1250000, '202651000267', 18, 18, 'Pauwels', '18', 'Kobe',
      'L', '1', '+'),
-    (1983, 1981, 2026, 11, 2026510003, '2026-11-16', '2026-12-16', 125000, '202651000368', 4, 4, 'Jacobs', '4', 'Lars',
+    (1983, 1981, 2026, 11, 2026510003, '2026-11-16', '2026-12-16', 125000, '202651000368', 17, 17, 'Verstraete', '17', 'Hanne',
      'L', '1', '+'),
-    (1984, 1981, 2026, 11, 2026510004, '2026-11-16', '2026-12-16', 372500, '202651000469', 5, 5, 'Mertens', '5', 'Fien',
+    (1984, 1981, 2026, 11, 2026510004, '2026-11-16', '2026-12-16', 372500, '202651000469', 18, 18, 'Pauwels', '18', 'Kobe',
      'L', '1', '+'),
-    (1985, 1981, 2026, 11, 2026510005, '2026-11-16', '2026-12-16', 800000, '202651000570', 1, 1, 'Peeters', '1', 'Lotte',
-     'L', '1', '-'),
-    (1986, 1982, 2026, 11, 2026520001, '2026-11-20', '2026-12-20', 2500000, '202652000175', 2, 2, 'De Wilde', 'BDW',
-     'Bart', 'P', '1', '+');
+    (1985, 1982, 2026, 11, 2026520001, '2026-11-20', '2026-12-20', 2500000, '202652000175', 5, 5, 'Smets', 'ASM',
+     'Ann', 'P', '1', '+');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(CD_ID) FROM COMMDOC) WHERE GEN_NAAM = 'GEN_COMMDOC';
 
 INSERT INTO COMMDET (CDD_ID, CDD_COMMDOCUMENT_FK, CDD_SERIAL, CDD_DETAILTYPE_FKP, CDD_QTY, CDD_PRICE, CDD_REDUCTION,
@@ -68,8 +70,6 @@ INSERT INTO COMMDET (CDD_ID, CDD_COMMDOCUMENT_FK, CDD_SERIAL, CDD_DETAILTYPE_FKP
      'Zwemmen', '2026-11-16'),
     (1984, 1984, 100, (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'DTPE' AND P_CODE = '2'), 10000, 372500, 0, 372500,
      'Boeken en kopies', '2026-11-16'),
-    (1985, 1985, 100, (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'DTPE' AND P_CODE = '2'), 10000, 800000, 0, 800000,
-     'Schoolreis', '2026-11-16'),
-    (1986, 1986, 100, (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'DTPE' AND P_CODE = '2'), 10000, 2500000, 0, 2500000,
+    (1985, 1985, 100, (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'DTPE' AND P_CODE = '2'), 10000, 2500000, 0, 2500000,
      'Personeelsfeest', '2026-11-20');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(CDD_ID) FROM COMMDET) WHERE GEN_NAAM = 'GEN_COMMDET';

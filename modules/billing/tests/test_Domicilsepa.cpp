@@ -235,7 +235,7 @@ TEST_F(DomicilSepaTest, ProcessesTheDemoBatchWritesTheFileBooksAndUpdatesTheMand
     ASSERT_TRUE(form->BVoorbereid->isEnabled());
     form->BVoorbereid->click();
     ASSERT_EQ(FDialogs.Texts(), QStringList());
-    // Lotte Peeters has no mandate of the council; the others two invoices each.
+    // Two invoices of each pupil with a mandate of the council.
     ASSERT_TRUE(form->PCMain->isTabVisible(1));
     EXPECT_EQ(form->PCMain->currentIndex(), 1);
     EXPECT_EQ(form->LFacturen->text(), S("4"));
@@ -248,8 +248,8 @@ TEST_F(DomicilSepaTest, ProcessesTheDemoBatchWritesTheFileBooksAndUpdatesTheMand
                      + form->CDSResultaat->FieldByName(S("JD_NAAM"))->AsString() + S(" ")
                      + form->CDSResultaat->FieldByName(S("JD_DOMNR"))->AsString() + S(" ")
                      + form->CDSResultaat->FieldByName(S("J_BOOLEAN1"))->AsString();
-    EXPECT_EQ(rijen, (QStringList{S("2026510001 Jacobs Lars SM-LL-0004 +"), S("2026510002 Mertens Fien SM-LL-0005 +"),
-                                  S("2026510003 Jacobs Lars SM-LL-0004 +"), S("2026510004 Mertens Fien SM-LL-0005 +")}));
+    EXPECT_EQ(rijen, (QStringList{S("2026510001 Verstraete Hanne SM-LL-0017 +"), S("2026510002 Pauwels Kobe SM-LL-0018 +"),
+                                  S("2026510003 Verstraete Hanne SM-LL-0017 +"), S("2026510004 Pauwels Kobe SM-LL-0018 +")}));
     // "Selectie niets" and "Selectie alles" write the flags on the server.
     form->BNiets->click();
     EXPECT_EQ(Rows(S("SELECT DISTINCT J_BOOLEAN1 FROM JOBDATA WHERE J_JOBID = %1").arg(form->JobId())),
@@ -287,12 +287,12 @@ TEST_F(DomicilSepaTest, ProcessesTheDemoBatchWritesTheFileBooksAndUpdatesTheMand
     EXPECT_EQ(Met(bladeren, S("PmtInf/CdtrSchmeId/Id/PrvtId/Othr/Id")),
               (QStringList{S("BE98ZZZ0987654321"), S("BE98ZZZ0987654321")}));
     EXPECT_EQ(Met(bladeren, S("AmdmntInd")), (QStringList{S("true"), S("true"), S("false"), S("false")}));
-    // Lars moved to another bank; Fien's Dom'80 domiciliation migrates.
+    // Hanne moved to another bank; Kobe's Dom'80 domiciliation migrates.
     EXPECT_EQ(Met(bladeren, S("OrgnlDbtrAgt/FinInstnId/Othr/Id")), QStringList{S("SMNDA")});
-    EXPECT_EQ(Met(bladeren, S("OrgnlMndtId")), QStringList{S("DOM80123456789002")});
+    EXPECT_EQ(Met(bladeren, S("OrgnlMndtId")), QStringList{S("DOM80123456789103")});
     EXPECT_EQ(Met(bladeren, S("OrgnlCdtrSchmeId/Id/PrvtId/Othr/Id")), QStringList{S("DOM8055512345621")});
     EXPECT_EQ(Met(bladeren, S("DbtrAcct/Id/IBAN")),
-              (QStringList{S("BE36734012345681"), S("BE44734055555545"), S("BE36734012345681"), S("BE44734055555545")}));
+              (QStringList{S("BE52734098765409"), S("BE41063012345610"), S("BE52734098765409"), S("BE41063012345610")}));
     EXPECT_EQ(Met(bladeren, S("CdtrRefInf/Ref")),
               (QStringList{S("202651000166"), S("202651000267"), S("202651000368"), S("202651000469")}));
 
@@ -301,10 +301,10 @@ TEST_F(DomicilSepaTest, ProcessesTheDemoBatchWritesTheFileBooksAndUpdatesTheMand
     EXPECT_EQ(Rows(S("SELECT PD_YEAR, PD_MONTH, PD_DOCUMENT, PD_DATE, PD_DESCRIPTION, PDD_INVOICE_FK, PDD_LOCALAMOUNT, "
                      "PDD_TYPEIDEN, PDD_IDEN_FK FROM PAYMDOC JOIN PAYMDET ON PDD_PAYMDOCUMENT_FK = PD_ID "
                      "WHERE PD_DETAILBOOK_FK = 1983 ORDER BY PD_DOCUMENT")),
-              (QStringList{S("2026|12|1|2026-12-27|Batch2024.XML 2026510001|1981|1250000|L|4"),
-                           S("2026|12|2|2026-12-27|Batch2024.XML 2026510002|1982|1250000|L|5"),
-                           S("2026|12|3|2026-12-27|Batch2024.XML 2026510003|1983|125000|L|4"),
-                           S("2026|12|4|2026-12-27|Batch2024.XML 2026510004|1984|372500|L|5")}));
+              (QStringList{S("2026|12|1|2026-12-27|Batch2024.XML 2026510001|1981|1250000|L|17"),
+                           S("2026|12|2|2026-12-27|Batch2024.XML 2026510002|1982|1250000|L|18"),
+                           S("2026|12|3|2026-12-27|Batch2024.XML 2026510003|1983|125000|L|17"),
+                           S("2026|12|4|2026-12-27|Batch2024.XML 2026510004|1984|372500|L|18")}));
     EXPECT_EQ(form->EDocument->text(), S("5"));
     EXPECT_EQ(Rows(S("SELECT DBA_DETAILBOOK_FK, DBA_FINANCIAL_FK, DBA_FILE, DBA_BOOKED, COUNT(DBF_ID) FROM DOMICILBATCH "
                      "JOIN DOMICILBATCHFACTUUR ON DBF_BATCH_FK = DBA_ID GROUP BY DBA_ID")),
@@ -322,7 +322,7 @@ TEST_F(DomicilSepaTest, ProcessesTheDemoBatchWritesTheFileBooksAndUpdatesTheMand
     ASSERT_TRUE(QFile::exists(pdf));
     const QString tekst = Pdftext::Text(pdf);
     for (const char* deel : {"Fact : Betalingen-Europese domiciliëringsopdrachten : verwerking", "2026510001",
-                             "Jacobs Lars", "Mertens Fien", "SM-LL-0005", "2026510004"})
+                             "Verstraete Hanne", "Pauwels Kobe", "SM-LL-0018", "2026510004"})
         EXPECT_TRUE(tekst.contains(S(deel))) << deel << "\n" << tekst.toStdString();
 
     // Paid now: a new preparation finds nothing, processed or not.
@@ -355,9 +355,9 @@ TEST_F(DomicilSepaTest, ARecurrentStaffBatchWithoutBookingIsRecordedAndSkippedNe
     const QStringList bladeren = Bladeren(Lees(Pad(S("Personeel"))));
     EXPECT_EQ(Met(bladeren, S("PmtTpInf/SeqTp")), QStringList{S("RCUR")});
     EXPECT_EQ(Met(bladeren, S("GrpHdr/CtrlSum")), QStringList{S("250")});
-    // Bart changed his account within his bank.
-    EXPECT_EQ(Met(bladeren, S("OrgnlDbtrAcct/Id/IBAN")), QStringList{S("BE68539007547034")});
-    EXPECT_EQ(Met(bladeren, S("Dbtr/Nm")), QStringList{S("De Wilde Bart")});
+    // Ann changed her account within her bank.
+    EXPECT_EQ(Met(bladeren, S("OrgnlDbtrAcct/Id/IBAN")), QStringList{S("BE62063777777761")});
+    EXPECT_EQ(Met(bladeren, S("Dbtr/Nm")), QStringList{S("Smets Ann")});
     EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM PAYMDOC WHERE PD_DETAILBOOK_FK = 1983")), QStringList{S("0")});
     EXPECT_EQ(Rows(S("SELECT DBA_FINANCIAL_FK IS NULL, DBA_BOOKED FROM DOMICILBATCH")), QStringList{S("1|-")});
     EXPECT_EQ(Rows(S("SELECT MD_EERSTE, MD_WIJZIGBANKREKENING, MD_WIJZIGBANKREKENINGINTERN, MD_EERSTEINVORDERING, "
@@ -381,6 +381,8 @@ TEST_F(DomicilSepaTest, ARecurrentStaffBatchWithoutBookingIsRecordedAndSkippedNe
 
 TEST_F(DomicilSepaTest, AClosedPeriodIsRefusedOnlyWhenBookingAndALeadTimeUnderSevenDaysAsks)
 {
+    Exec(S("INSERT INTO DETAILBOEKSLOT (OS_ID, OS_DETAILBOOK_FK, OS_TYPE, OS_LASTYEAR, OS_LASTMONTH) "
+           "VALUES (9001, 1983, 1, 2026, 10)"));
     TDomicilSepaForm* form = Open();
     ASSERT_NE(form, nullptr);
     Vul(form);
@@ -421,7 +423,7 @@ TEST_F(DomicilSepaTest, AClosedPeriodIsRefusedOnlyWhenBookingAndALeadTimeUnderSe
 
 TEST_F(DomicilSepaTest, ARowWithoutBicStopsWithTheNamesButAZeroOpenAmountIsNeitherCountedNorChecked)
 {
-    Exec(S("UPDATE LEERLING SET LL_BANKREKENINGBIC = NULL WHERE LL_ID = 5"));
+    Exec(S("UPDATE LEERLING SET LL_BANKREKENINGBIC = NULL WHERE LL_ID = 18"));
     TDomicilSepaForm* form = Open();
     ASSERT_NE(form, nullptr);
     Vul(form);
@@ -429,12 +431,12 @@ TEST_F(DomicilSepaTest, ARowWithoutBicStopsWithTheNamesButAZeroOpenAmountIsNeith
     ASSERT_EQ(form->LFacturen->text(), S("4"));
     form->BVerwerk->click();
     EXPECT_EQ(FDialogs.Texts(),
-              QStringList{S("Geen iban of bic gevonden bij : \r\n- Mertens Fien \r\n- Mertens Fien ")});
+              QStringList{S("Geen iban of bic gevonden bij : \r\n- Pauwels Kobe \r\n- Pauwels Kobe ")});
     EXPECT_FALSE(QFile::exists(Pad()));
     EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM DOMICILBATCH")), QStringList{S("0")});
 
-    // Fien's invoices paid in the meantime: still ticked, but left out.
-    Exec(S("UPDATE JOBDATA SET J_CURRENCY2 = J_CURRENCY1 WHERE J_JOBID = %1 AND J_INTEGER3 = 5").arg(form->JobId()));
+    // Kobe's invoices paid in the meantime: still ticked, but left out.
+    Exec(S("UPDATE JOBDATA SET J_CURRENCY2 = J_CURRENCY1 WHERE J_JOBID = %1 AND J_INTEGER3 = 18").arg(form->JobId()));
     form->CDSResultaat->Close();
     form->CDSResultaat->Open();
     FDialogs.Clear();
@@ -460,7 +462,7 @@ TEST_F(DomicilSepaTest, AnInvalidCollectionAndAFailingBookingLeaveNoFile)
     FDialogs.Clear();
     form->BVerwerk->click();
     EXPECT_EQ(FDialogs.Texts(),
-              QStringList{S("Geen geldige invordering (Eerste/Volgende) bij mandaat : \r\n- SM-LL-0004\r\n- SM-LL-0004")});
+              QStringList{S("Geen geldige invordering (Eerste/Volgende) bij mandaat : \r\n- SM-LL-0017\r\n- SM-LL-0017")});
     EXPECT_FALSE(QFile::exists(Pad()));
     EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM DOMICILBATCH")), QStringList{S("0")});
 
