@@ -340,10 +340,16 @@ void TDomicilSepaForm::DoSetMasterBrowser(TDataSource* master)
 
 void TDomicilSepaForm::BoekenGeopend()
 {
-    // The look-ups read the list again; the invoice book is chosen anew.
+    // The look-ups read the list again; the invoice book is chosen anew,
+    // the financial book stays when the list still holds it.
     CDetailboek->SetLookupID(-1);
-    CFinancieelboek->SetLookupID(-1);
     FFactuurboekId = -1;
+    TDataSet* boeken = FBoeken.DataSet();
+    const qint64 financieel = CFinancieelboek->GetLookupID();
+    if (financieel != -1 && !(boeken && boeken->Locate(S("DB_ID"), financieel)))
+        CFinancieelboek->SetLookupID(-1);
+    else
+        FinancieelboekGekozen();
     WerkBij();
 }
 

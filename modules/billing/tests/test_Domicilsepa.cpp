@@ -173,6 +173,22 @@ TEST_F(DomicilSepaTest, OpensWithTheDefaultsOfTodayAndTheFirstBooks)
     form->CFinancieel->setCurrentIndex(1);
     EXPECT_EQ(form->EDocument->text(), QString());
     EXPECT_TRUE(form->BVoorbereid->isEnabled());
+
+    // Another main group: its books are listed, the chosen ones forgotten,
+    // and the account periods follow.
+    auto* boeken = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
+    auto* groepen = dynamic_cast<TQumoDBForm*>(boeken->GetMasterBrowserForm());
+    ASSERT_NE(groepen, nullptr);
+    ASSERT_TRUE(groepen->MainDataSet()->Locate(S("MG_ID"), 1));
+    EXPECT_EQ(form->CDetailboek->GetLookupID(), -1);
+    EXPECT_EQ(form->CFinancieelboek->GetLookupID(), -1);
+    EXPECT_EQ(form->BankrekeningIBAN(), QString());
+    EXPECT_FALSE(form->BVoorbereid->isEnabled());
+    EXPECT_EQ(form->CDSRekeningen->ParamByName(S("MG_ID"))->AsInteger(), 1);
+    form->CDetailboek->SetLookupID(2);
+    form->CFinancieelboek->SetLookupID(5);
+    EXPECT_EQ(form->EBestand->text(), form->ExportMap() + S("D120261217.XML"));
+    EXPECT_TRUE(form->BVoorbereid->isEnabled());
 }
 
 TEST_F(DomicilSepaTest, EnablingFollowsTheBooksWithTheFirstFailingCheck)
