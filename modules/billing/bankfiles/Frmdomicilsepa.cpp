@@ -106,9 +106,8 @@ QString MetScheiding(const QString& map)
     return map + QDir::separator();
 }
 
-void DetailboekFilter(ToDetailboekSelForm& form, TQumoClientDataSet* boeken)
+void DetailboekFilter(TQumoClientDataSet* boeken)
 {
-    Q_UNUSED(form);
     boeken->AddNamedFilter(S("Detailboeken"),
                            S("(DB_SalesPurch = 'C') and ((TypeDetailBoek = '5') or (TypeDetailboek = '9'))"), false, 0,
                            true);
@@ -122,7 +121,7 @@ ToDomicilDbkForm::ToDomicilDbkForm(QWidget* parent)
     : ToDetailboekSelForm(parent, S("C"), S("5"), S("9"), S("9"))
 {
     SetCaption(S("Overzicht detailboeken facturen en financieel"));
-    DetailboekFilter(*this, CDSDetailboeken);
+    DetailboekFilter(CDSDetailboeken);
 }
 
 ToDomicilDbkSCForm::ToDomicilDbkSCForm(QWidget* parent)

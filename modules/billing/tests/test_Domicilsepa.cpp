@@ -14,6 +14,7 @@
 #include "school/Schooljobs.h"
 
 #include "db/Qumoclientdataset.h"
+#include "db/Serverjobs.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 
@@ -500,6 +501,49 @@ TEST_F(DomicilSepaTest, AnInvalidCollectionAndAFailingBookingLeaveNoFile)
     EXPECT_EQ(Rows(S("SELECT MD_EERSTE, MD_WIJZIGBANKREKENING FROM MANDAAT WHERE MD_ID = 1981")), QStringList{S("+|+")});
     EXPECT_EQ(form->PCMain->currentIndex(), 0);
     Exec(S("DROP TRIGGER DOMICILBATCH_FOUT"));
+}
+
+TEST_F(DomicilSepaTest, Job206ChecksTheRightsOfEachAction)
+{
+    // The job data of a batch of BD1 booked in BF1 in December.
+    QVariantList data(19);
+    data[0] = 1981;
+    data[1] = 2026;
+    data[2] = 9;
+    data[3] = 2027;
+    data[4] = 8;
+    data[5] = 0;
+    data[7] = 1983;
+    data[8] = 2026;
+    data[9] = 12;
+    data[10] = QDate(2026, 12, 28);
+    data[11] = 1;
+    data[12] = false;
+    data[13] = S("rechten.xml");
+    data[16] = S("L");
+    data[17] = 1981;
+    const auto met = [&](int mode) {
+        QVariantList waarden = data;
+        waarden[18] = mode;
+        return Serverjobs::CreateJobData(waarden);
+    };
+    FServer.CreateUser(S("inzage"), {{S("TDomicilSepaForm"), 1}});
+    FServer.CreateUser(S("invordering"), {{S("TDomicilSepaForm"), 15}});
+    auto inzage = FServer.Login(S("inzage"));
+    const int job = Serverjobs::GetJobID(*inzage);
+    Serverjobs::ExecuteJob(*inzage, 206, job, met(1));
+    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1 AND J_TYPERECORD = 1").arg(job)),
+              QStringList{S("4")});
+    EXPECT_ANY_THROW(Serverjobs::ExecuteJob(*inzage, 206, job, met(3)));
+    // Booking also needs the rights on the payment documents.
+    auto invordering = FServer.Login(S("invordering"));
+    const int job2 = Serverjobs::GetJobID(*invordering);
+    Serverjobs::ExecuteJob(*invordering, 206, job2, met(1));
+    EXPECT_ANY_THROW(Serverjobs::ExecuteJob(*invordering, 206, job2, met(2)));
+    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM DOMICILBATCH")), QStringList{S("0")});
+    Serverjobs::ExecuteJob(*invordering, 206, job2, met(3));
+    EXPECT_EQ(Rows(S("SELECT DBA_BOOKED, DBA_FILE FROM DOMICILBATCH")), QStringList{S("-|rechten.xml")});
+    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM PAYMDOC WHERE PD_DETAILBOOK_FK = 1983")), QStringList{S("0")});
 }
 
 TEST_F(DomicilSepaTest, KeepsItsChoicesAndTheLeadTime)
