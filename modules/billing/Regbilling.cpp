@@ -1,5 +1,6 @@
 #include "Regbilling.h"
 
+#include "bankfiles/Frmdomicilsepa.h"
 #include "bankfiles/Frmimpdom80.h"
 #include "books/Frmfdetailboek.h"
 #include "books/Frmodbk.h"
@@ -354,6 +355,9 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<ToDetailboekSelFacBpForm>(),
         FormClass<ToLLDBForm>(),
         FormClass<TfDeelbetalingForm>(),
+        FormClass<TDomicilSepaForm>(),
+        FormClass<ToDomicilDbkSCForm>(),
+        FormClass<ToDomicilDbkSepaForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -110,6 +110,7 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                         S("TGroepModSCFacForm Facturatie Facturen/creditnota's|Groepsgewijs|Wijziging detaillijnen"),
                         S("TDelCommCSCFacForm Facturatie Facturen/creditnota's|Groepsgewijs|Verwijdering documenten"),
                         S("ToDBk9Form Facturatie Betalingen|Per betaling"),
+                        S("TDomicilSepaForm Facturatie Betalingen|Europese domiciliëringsopdrachten"),
                         S("TCodaForm Facturatie Betalingen|Binnenkomende betalingen (Coda 128)"),
                         S("ToDetailboekSelFacBpForm Facturatie Betalingen|Spreiding betalingen"),
                         S("ToLeerlingForm Facturatie Opvraging|Facturen en betalingen per leerling"),
@@ -150,7 +151,7 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                              "TfDDocSCv3Form", "TfTempDetailSCForm", "TfVastgRechtForm", "TfCriteriaForm",
                              "TfCriteriaDetailForm", "ToPrintCommCSCDbkForm", "ToPrintCommCSCDetDbkform",
                              "ToPrintLevform", "ToIdenLevSCForm", "TIdenLevSCForm", "ToDetailboekSelFacExpForm",
-                             "ToDetailboekSelIsosForm"}) {
+                             "ToDetailboekSelIsosForm", "ToDomicilDbkSCForm", "ToDomicilDbkSepaForm"}) {
         const auto* def = FormManager().FindFormDef(S(name));
         ASSERT_NE(def, nullptr) << name;
         EXPECT_TRUE(def->MenuPath.isEmpty()) << name;
@@ -158,7 +159,8 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
     // The bases are no screens of their own.
     for (const char* name : {"TVergrendDetailboekForm", "ToDetailboekForm", "ToDetailboekSelForm", "ToDBkForm",
                              "ToDPerForm", "ToDDocSCvForm", "ToTempDetailForm", "TfTempDetailForm",
-                             "TAfsluitDetSCForm", "TExpLLForm", "TExpPSForm", "TExpCursistForm", "TExpFacForm"})
+                             "TAfsluitDetSCForm", "TExpLLForm", "TExpPSForm", "TExpCursistForm", "TExpFacForm",
+                             "ToDomicilDbkForm"})
         EXPECT_EQ(FormManager().FindFormDef(S(name)), nullptr) << name;
 }
 

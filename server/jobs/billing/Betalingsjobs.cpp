@@ -1,5 +1,6 @@
 #include "billing/Betalingsjobs.h"
 #include "billing/Codajobs.h"
+#include "billing/Domicilieringjobs.h"
 
 #include "Embeddedserver.h"
 #include "jobs/Builtinjobs.h"
@@ -28,10 +29,14 @@ void Clean(TEmbeddedSession& session, int jobID, const QVariant&)
 TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     const QVariantList data = Waarden(jobData);
-    Q_UNUSED(session);
-    Q_UNUSED(jobID);
     switch (Builtinjobs::JobInt(data, Betalingsjobs::PosMode, JobBetalingen)) {
     // Each action's routine checks the rights it needs.
+    case Betalingsjobs::ModeVoorbereiden:
+        return Domicilieringjobs::Voorbereiden(session, jobID, data);
+    case Betalingsjobs::ModeVerwerkenBoeken:
+        return Domicilieringjobs::Verwerken(session, jobID, data, true);
+    case Betalingsjobs::ModeVerwerken:
+        return Domicilieringjobs::Verwerken(session, jobID, data, false);
     case Betalingsjobs::ModeCodaRapporten:
         Codajobs::Rapporten(session, jobID, data);
         break;
