@@ -46,6 +46,8 @@
 #include "accounting/Frmexpqumoacc.h"
 #include "accounting/Frmfcipalmessages.h"
 #include "accounting/Frmexpopenstaande.h"
+#include "accounting/Frmbkh.h"
+#include "accounting/Frmsaldo.h"
 #include "payments/Frmspreiding.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
@@ -347,6 +349,8 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TfCipalMessagesForm>(),
         FormClass<TExpOpenstaandeForm>(),
         FormClass<ToDetailboekSelExpOpenstaandeForm>(),
+        FormClass<TBkhForm>(),
+        FormClass<TSaldoForm>(),
         FormClass<ToDetailboekSelFacBpForm>(),
         FormClass<ToLLDBForm>(),
         FormClass<TfDeelbetalingForm>(),

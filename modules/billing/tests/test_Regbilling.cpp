@@ -131,6 +131,8 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                         S("TArtTotaalKlasAdmFacForm Facturatie Afdruk|Artikeltotalen per klas op basis van facturen"),
                         S("TArtTotaalKlasAdmFacOpenForm Facturatie Afdruk|Openstaande per klas"),
                         S("TOpenFactForm Facturatie Afdruk|Aanmaningen"),
+                        S("TBkhForm Facturatie Afdruk|Boekhoudkundige totalen"),
+                        S("TSaldoForm Facturatie Afdruk|Openstaande per detailboek"),
                         S("ToCriteriaForm Facturatie Extra|Criteria groepsgewijze verwerking"),
                         S("ToTempDetailSCForm Facturatie Extra|Herstel tijdelijke tabel detailboeken"),
                         S("TExpLLQumoAccForm Facturatie Extra|Export Tallix|Leerlingen"),
