@@ -47,7 +47,9 @@ TBkhBasisForm::TBkhBasisForm(QWidget* parent)
     CDSBkh->SetIndexFieldNames(S("J_ID"));
     CDSBkh->AfterOpen = [](TDataSet& ds) {
         ds.SetDisplayLabels({{"J_BOOLEAN1", "Selectie"}, {"DB_CODE", "Detailboek"}, {"DB_DESCRIPTION", "Omschrijving"}});
-        ds.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "DB_ID", "DB_SALESPURCH", "TYPEDETAILBOEK"});
+        // The tick shows as the grid's check column, under its caption.
+        ds.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "J_BOOLEAN1", "DB_ID", "DB_SALESPURCH",
+                       "TYPEDETAILBOEK"});
         for (int i = 0; i < ds.FieldCount(); ++i)
             if (ds.Fields(i)->FieldName().compare(S("J_BOOLEAN1"), Qt::CaseInsensitive) != 0)
                 ds.Fields(i)->SetReadOnly(true);
