@@ -48,6 +48,7 @@
 #include "accounting/Frmexpopenstaande.h"
 #include "accounting/Frmbkh.h"
 #include "accounting/Frmsaldo.h"
+#include "accounting/Frmexpfacschaubroeck.h"
 #include "payments/Frmspreiding.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
@@ -351,6 +352,7 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<ToDetailboekSelExpOpenstaandeForm>(),
         FormClass<TBkhForm>(),
         FormClass<TSaldoForm>(),
+        FormClass<TExpFacSchaubroeckForm>(),
         FormClass<ToDetailboekSelFacBpForm>(),
         FormClass<ToLLDBForm>(),
         FormClass<TfDeelbetalingForm>(),

@@ -139,6 +139,8 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                         S("TExpPSQumoAccForm Facturatie Extra|Export Tallix|Personeel"),
                         S("TExpOpenstaandeForm Facturatie Extra|Export Tallix|Openstaande"),
                         S("TExpFacQumoAccForm Facturatie Extra|Export Tallix|Facturen boekhoudkundig"),
+                        S("TExpFacSchaubroeckForm Facturatie Extra|Export andere|Export Alfa Schaubroeck facturen "
+                          "gedetailleerd"),
                         S("TImpLevCSVForm Facturatie Extra|Import leveringen uit CSV bestand"),
                         S("TImpLevAdmIsosForm Facturatie Extra|Import andere|Isos"),
                         S("TfCipalMessagesForm Facturatie Extra|Meldingen export en import Cipal"),
