@@ -121,13 +121,13 @@ protected:
 
 TEST(SchaubroeckRegels, AmountsMessagesNumbersAndTheBankField)
 {
-    EXPECT_EQ(TExpFacSchaubroeckForm::Bedrag(Currency::FromRaw(12345678)), S("1234.57"));
-    EXPECT_EQ(TExpFacSchaubroeckForm::Bedrag(Currency::FromRaw(-250000)), S("-25.00"));
-    EXPECT_EQ(TExpFacSchaubroeckForm::Bedrag(Currency::FromRaw(40)), S("0.00"));
-    EXPECT_EQ(TExpFacSchaubroeckForm::Bedrag(Currency::FromRaw(-50)), S("-0.01"));
+    EXPECT_EQ(TExpFacDocumentForm::Bedrag(Currency::FromRaw(12345678)), S("1234.57"));
+    EXPECT_EQ(TExpFacDocumentForm::Bedrag(Currency::FromRaw(-250000)), S("-25.00"));
+    EXPECT_EQ(TExpFacDocumentForm::Bedrag(Currency::FromRaw(40)), S("0.00"));
+    EXPECT_EQ(TExpFacDocumentForm::Bedrag(Currency::FromRaw(-50)), S("-0.01"));
     EXPECT_EQ(TExpFacSchaubroeckForm::Ogm(S("123456789012")), S("+++123/4567/89012+++"));
     EXPECT_EQ(TExpFacSchaubroeckForm::Rijksregister(S("85073003361")), S("85.07.30-033.61"));
-    const auto bank = TExpFacSchaubroeckForm::Bankgegevens(S(" BE68539007547034 GKCCBEBB "));
+    const auto bank = TExpFacDocumentForm::Bankgegevens(S(" BE68539007547034 GKCCBEBB "));
     EXPECT_EQ(bank.Iban, S("BE68 5390 0754 7034"));
     EXPECT_EQ(bank.Account, S("685-3900754-70"));
     EXPECT_EQ(bank.Bic, S("GKCCBEBB "));
@@ -295,9 +295,11 @@ TEST_F(ExportschaubroeckTest, CreditNotesAreClaimsWithoutLinesThatNameTheMessage
             totalen << r.section(QLatin1Char(' '), 1);
     }
     EXPECT_EQ(crediteren.size(), 3);
-    for (const QString& r : boom)
-        if (r.startsWith(S("vordering_import/vordering/ogm ")))
+    for (const QString& r : boom) {
+        if (r.startsWith(S("vordering_import/vordering/ogm "))) {
             EXPECT_TRUE(crediteren.contains(r.section(QLatin1Char(' '), 1))) << r.toStdString();
+        }
+    }
     EXPECT_EQ(totalen, QStringList({S("-38.00"), S("-16.00"), S("-25.00")}));
     EXPECT_FALSE(boom.join(QLatin1Char('\n')).contains(S("vordering_detail")));
     delete form;
