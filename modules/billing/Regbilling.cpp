@@ -49,6 +49,7 @@
 #include "accounting/Frmbkh.h"
 #include "accounting/Frmsaldo.h"
 #include "accounting/Frmexpfacschaubroeck.h"
+#include "accounting/Frmexpfaccipal.h"
 #include "payments/Frmspreiding.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
@@ -353,6 +354,7 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TBkhForm>(),
         FormClass<TSaldoForm>(),
         FormClass<TExpFacSchaubroeckForm>(),
+        FormClass<TExpFacCIPALForm>(),
         FormClass<ToDetailboekSelFacBpForm>(),
         FormClass<ToLLDBForm>(),
         FormClass<TfDeelbetalingForm>(),

@@ -141,6 +141,8 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                         S("TExpFacQumoAccForm Facturatie Extra|Export Tallix|Facturen boekhoudkundig"),
                         S("TExpFacSchaubroeckForm Facturatie Extra|Export andere|Export Alfa Schaubroeck facturen "
                           "gedetailleerd"),
+                        S("TExpFacCIPALForm Facturatie Extra|Export andere|Export CIPAL/Mercurius facturen "
+                          "gedetailleerd"),
                         S("TImpLevCSVForm Facturatie Extra|Import leveringen uit CSV bestand"),
                         S("TImpLevAdmIsosForm Facturatie Extra|Import andere|Isos"),
                         S("TfCipalMessagesForm Facturatie Extra|Meldingen export en import Cipal"),
