@@ -3,6 +3,7 @@
 #include "printing/Afdrukregels.h"
 
 #include "Adminprefs.h"
+#include "checks/Bankiban.h"
 #include "db/Qumoclientdataset.h"
 #include "files/Zip.h"
 #include "report/Appqumoglue.h"
@@ -88,7 +89,7 @@ TExpFacDocumentForm::TBank TExpFacDocumentForm::Bankgegevens(const QString& bank
     }
     TBank b;
     b.Account = cijfers.mid(0, 3) + S("-") + cijfers.mid(3, 7) + S("-") + cijfers.mid(10, 2);
-    b.Iban = iban.mid(0, 4) + S(" ") + iban.mid(4, 4) + S(" ") + iban.mid(8, 4) + S(" ") + iban.mid(12, 4);
+    b.Iban = Bankiban::FormatIban(iban.left(16));
     b.Bic = (blanco < 0 ? QString() : veld.mid(blanco).trimmed()) + S(" ");
     return b;
 }
