@@ -45,7 +45,7 @@ protected:
         Exec(S("UPDATE DETAILBOEK SET DB_CREDITOR = 'Gemeentelijke Basisschool' WHERE DB_ID IN (2, 4)"));
     }
 
-    TExpFacSchaubroeckForm* Open(const char* boek, const char* periode, const char* jaar)
+    TExpFacSchaubroeckForm* Open(const char* boek, const char* periode, const char* jaar, int groep = 1)
     {
         auto* form = dynamic_cast<TExpFacSchaubroeckForm*>(
             Mgrdock::NewQumoFormWithBrowser(nullptr, S("TExpFacSchaubroeckForm")));
@@ -54,7 +54,7 @@ protected:
             return nullptr;
         if (auto* boeken = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm())) {
             if (auto* hoofdgroep = dynamic_cast<TQumoDBForm*>(boeken->GetMasterBrowserForm())) {
-                EXPECT_TRUE(hoofdgroep->MainDataSet()->Locate(S("MG_ID"), 1));
+                EXPECT_TRUE(hoofdgroep->MainDataSet()->Locate(S("MG_ID"), groep));
             }
         }
         form->show();
@@ -398,6 +398,22 @@ TEST_F(ExportschaubroeckTest, ThePdfZipHoldsThePrintedDocumentOfEachTickedInvoic
     EXPECT_EQ(FDialogs.Count(), 1);
     EXPECT_EQ(FDialogs.Last().Type, mtWarning);
     EXPECT_EQ(QFileInfo(zip).size(), 0);
+    delete form;
+}
+
+TEST_F(ExportschaubroeckTest, TheDemoStaffInvoiceBookWithItsBeneficiaryExportsAsItIs)
+{
+    // The general book A7 of the demo school names its beneficiary.
+    auto* form = Open("A7", "ALG2526", "2025", 0);
+    ASSERT_NE(form, nullptr);
+    form->BOphalen->click();
+    ASSERT_TRUE(form->CDSFactuurLijst->Active());
+    form->BAlles->click();
+    form->BExport->click();
+    EXPECT_EQ(form->gTel, 1);
+    const QStringList boom = Boom(Bestand("A7", ".XML"));
+    EXPECT_TRUE(boom.contains(S("vordering_import@locatie Scholengroep Zo"))) << boom.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(boom.contains(S("vordering_import/vordering@totaalbedrag 120.00")));
     delete form;
 }
 
