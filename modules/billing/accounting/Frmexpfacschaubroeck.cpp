@@ -123,7 +123,7 @@ TExpFacSchaubroeckForm::TExpFacSchaubroeckForm(QWidget* parent)
         // The list and its buttons above the export button.
         const int plaats = layout->indexOf(BExport);
         layout->insertLayout(plaats, knoppen);
-        layout->insertWidget(plaats, QumoDBgridFacturen, 1);
+        layout->insertWidget(plaats, QumoDBgridFacturen, 10);
     }
 
     const auto rekening = SERekening->OnChange;
