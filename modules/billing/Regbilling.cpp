@@ -48,6 +48,10 @@
 #include "accounting/Frmexpqumoacc.h"
 #include "accounting/Frmfcipalmessages.h"
 #include "accounting/Frmexpopenstaande.h"
+#include "accounting/Frmbkh.h"
+#include "accounting/Frmsaldo.h"
+#include "accounting/Frmexpfacschaubroeck.h"
+#include "accounting/Frmexpfaccipal.h"
 #include "payments/Frmspreiding.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
@@ -352,6 +356,10 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TfCipalMessagesForm>(),
         FormClass<TExpOpenstaandeForm>(),
         FormClass<ToDetailboekSelExpOpenstaandeForm>(),
+        FormClass<TBkhForm>(),
+        FormClass<TSaldoForm>(),
+        FormClass<TExpFacSchaubroeckForm>(),
+        FormClass<TExpFacCIPALForm>(),
         FormClass<ToDetailboekSelFacBpForm>(),
         FormClass<ToLLDBForm>(),
         FormClass<TfDeelbetalingForm>(),

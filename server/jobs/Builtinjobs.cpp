@@ -42,6 +42,7 @@
 #include "Aanmaningjobs.h"
 #include "Zoekfactuurjobs.h"
 #include "Exportfacturenjobs.h"
+#include "Boekhoudjobs.h"
 #include "Artikellijstjobs.h"
 #include "Rapportmodeljobs.h"
 #include "Wizardvakkenmodeljobs.h"
@@ -218,6 +219,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Zoekfactuurjobs::RegisterZoekfactuurJobs(server);
     // The booking lines of the accounting exports of invoices.
     Exportfacturenjobs::RegisterExportfacturenJobs(server);
+    // The accounting totals and the outstanding amounts per detail book.
+    Boekhoudjobs::RegisterBoekhoudJobs(server);
     // The articles of an article list for the horizontal delivery entry.
     Artikellijstjobs::RegisterArtikellijstJobs(server);
     Kalenderjobs::RegisterKalenderJobs(server);

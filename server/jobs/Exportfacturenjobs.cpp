@@ -5,6 +5,7 @@
 #include "rtl/Literal.h"
 
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariantList>
 
 #include <map>
@@ -56,6 +57,55 @@ void Schoon(TEmbeddedSession& session, int jobID)
                  {{S("JOBID"), jobID}, {S("JOBTYPE"), JobExportFacturen}});
 }
 
+// One item of a comma text: quoted when it holds a blank, a comma or a
+// quote (a quote doubled inside).
+QString Kommatekstitem(const QString& item)
+{
+    if (!item.contains(QLatin1Char(' ')) && !item.contains(QLatin1Char(',')) && !item.contains(QLatin1Char('"')))
+        return item;
+    QString q = item;
+    q.replace(S("\""), S("\"\""));
+    return S("\"") + q + S("\"");
+}
+
+// The parent of a pupil's document for the exports that name one (the
+// father, else the mother) as a comma text of name=value items:
+// "RRNouders", "naam", the address ("straat", "straatnr", "straatbus",
+// "postnummer", "deelgemeente") and its id "adresFK"; a value that is not
+// there leaves its name out. Empty without a parent.
+QString Ouder(TEmbeddedSession& session, const QSqlQuery& docs)
+{
+    const bool vader = !docs.value(S("LL_VADERNAAM")).toString().trimmed().isEmpty();
+    const QString naam = (docs.value(vader ? S("LL_VADERNAAM") : S("LL_MOEDERNAAM")).toString().trimmed() + S(" ") +
+                          docs.value(vader ? S("LL_VADERVOORNAAM") : S("LL_MOEDERVOORNAAM")).toString().trimmed())
+                             .trimmed();
+    if (naam.isEmpty())
+        return {};
+    QStringList items;
+    const auto item = [&items](const char* sleutel, const QString& waarde) {
+        if (!waarde.trimmed().isEmpty())
+            items << Kommatekstitem(S(sleutel) + S("=") + waarde.trimmed());
+    };
+    item("RRNouders", docs.value(vader ? S("LL_RIJKSREGISTERNRVADER") : S("LL_RIJKSREGISTERNRMOEDER")).toString());
+    item("naam", naam);
+    const QVariant adres = docs.value(vader ? S("LL_VADERADRES_FK") : S("LL_MOEDERADRES_FK"));
+    if (!adres.isNull()) {
+        QSqlQuery a = session.Exec(S("SELECT LA_STRAAT, LA_STRAATNR, LA_STRAATBUS, COALESCE(GM_POSTNUMMER, LA_POSTNUMMER), "
+                                     "COALESCE(GM_DEELGEMEENTE, LA_GEMEENTE) FROM LEERLINGADRES "
+                                     "LEFT JOIN GEMEENTE ON GM_ID = LA_GEMEENTE_FK WHERE LA_ID = :ID"),
+                                   {{S("ID"), adres}});
+        if (a.next()) {
+            item("straat", a.value(0).toString());
+            item("straatnr", a.value(1).toString());
+            item("straatbus", a.value(2).toString());
+            item("postnummer", a.value(3).toString());
+            item("deelgemeente", a.value(4).toString());
+            item("adresFK", adres.toString());
+        }
+    }
+    return items.join(QLatin1Char(','));
+}
+
 TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     session.RequireRight(S(cRights), urRead);
@@ -92,7 +142,8 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
           "PS_CODE, PS_ID, "
           "(SELECT MAX(KG_CODE) FROM INUIT JOIN LOOPBAAN ON LB_INUIT_FK = IU_ID JOIN KLASGROEP ON KG_ID = "
           "LB_KLASGROEP_FK WHERE IU_LEERLING_FK = LL_ID AND LB_VAN <= CD_DATE AND LB_TOT >= CD_DATE) AS KLASGROEP, "
-          "CD_DOMICIL "
+          "CD_DOMICIL, LL_VADERNAAM, LL_VADERVOORNAAM, LL_RIJKSREGISTERNRVADER, LL_VADERADRES_FK, LL_MOEDERNAAM, "
+          "LL_MOEDERVOORNAAM, LL_RIJKSREGISTERNRMOEDER, LL_MOEDERADRES_FK "
           "FROM COMMDOC "
           "LEFT JOIN LEERLING ON LL_ID = CD_IDEN_FK AND CD_TYPEIDEN <> 'P' "
           "LEFT JOIN PERSONEEL ON PS_ID = CD_IDEN_FK AND CD_TYPEIDEN = 'P' "
@@ -151,17 +202,18 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
                 lijnen[it->second].Totaal += bedrag;
             }
         }
+        const QVariant ouder = personeel ? QVariant() : QVariant(Ouder(session, docs));
         for (const TLijn& lijn : lijnen) {
             session.Exec(
                 S("INSERT INTO JOBDATA (J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_INTEGER1, J_INTEGER2, J_INTEGER3, "
                   "J_INTEGER4, J_INTEGER5, J_INTEGER6, J_INTEGER7, J_INTEGER8, J_DATE1, J_DATE2, J_DATE3, J_TEXT1, "
                   "J_SHORTTEXT1, J_CURRENCY1, J_CURRENCY2, J_CURRENCY3, J_CURRENCY4, J_CURRENCY5, J_TEXT2, J_TEXT7, "
                   "J_TEXT3, J_SHORTTEXT2, J_SHORTTEXT3, J_SHORTTEXT5, J_TEXT4, J_SHORTTEXT4, J_TEXT5, J_TEXT6, "
-                  "J_TEXT8, J_TEXT9, J_TEXT10, J_LONGTEXT1, J_LONGTEXT2, J_LONGTEXT3, J_BOOLEAN5) VALUES (:J_ID, "
+                  "J_TEXT8, J_TEXT9, J_TEXT10, J_LONGTEXT1, J_LONGTEXT2, J_LONGTEXT3, J_BOOLEAN5, J_MEMO) VALUES (:J_ID, "
                   ":JOBID, :JOBTYPE, 1, :JAAR, :MAAND, :DOCUMENT, :REKENING, :CD_ID, :PS_ID, :IDEN, :RUBRIEK, "
                   ":DATUM, :VERVAL, :LEVERING, :OGM, :CODE, :BEDRAG, :TOTAAL, :AANTAL, :KORTING, :LIJNTOTAAL, :NAAM, "
                   ":VOORNAAM, :STRAAT, :NR, :BUS, :POSTNR, :GEMEENTE, :LAND, :LANDNAAM, :RUBRIEKCODE, "
-                  ":OMSCHRIJVING, :GROEPERING, :KLASGROEP, :INSZ, :ANALYTISCH, :DOMICILIERING, :MANDAAT)"),
+                  ":OMSCHRIJVING, :GROEPERING, :KLASGROEP, :INSZ, :ANALYTISCH, :DOMICILIERING, :MANDAAT, :OUDER)"),
                 {{S("J_ID"), session.NextGeneratorValue(S("GEN_JOBDATA"))},
                  {S("JOBID"), jobID},
                  {S("JOBTYPE"), JobExportFacturen},
@@ -199,7 +251,8 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
                  {S("INSZ"), docs.value(S("INSZ")).toString().left(80)},
                  {S("ANALYTISCH"), lijn.Analytisch.left(80)},
                  {S("DOMICILIERING"), docs.value(S("DOMICILIERING")).toString().left(80)},
-                 {S("MANDAAT"), docs.value(S("CD_DOMICIL")).toString().left(1)}});
+                 {S("MANDAAT"), docs.value(S("CD_DOMICIL")).toString().left(1)},
+                 {S("OUDER"), ouder}});
         }
     }
     return TJobResult{};

@@ -132,12 +132,18 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                         S("TArtTotaalKlasAdmFacForm Facturatie Afdruk|Artikeltotalen per klas op basis van facturen"),
                         S("TArtTotaalKlasAdmFacOpenForm Facturatie Afdruk|Openstaande per klas"),
                         S("TOpenFactForm Facturatie Afdruk|Aanmaningen"),
+                        S("TBkhForm Facturatie Afdruk|Boekhoudkundige totalen"),
+                        S("TSaldoForm Facturatie Afdruk|Openstaande per detailboek"),
                         S("ToCriteriaForm Facturatie Extra|Criteria groepsgewijze verwerking"),
                         S("ToTempDetailSCForm Facturatie Extra|Herstel tijdelijke tabel detailboeken"),
                         S("TExpLLQumoAccForm Facturatie Extra|Export Tallix|Leerlingen"),
                         S("TExpPSQumoAccForm Facturatie Extra|Export Tallix|Personeel"),
                         S("TExpOpenstaandeForm Facturatie Extra|Export Tallix|Openstaande"),
                         S("TExpFacQumoAccForm Facturatie Extra|Export Tallix|Facturen boekhoudkundig"),
+                        S("TExpFacSchaubroeckForm Facturatie Extra|Export andere|Export Alfa Schaubroeck facturen "
+                          "gedetailleerd"),
+                        S("TExpFacCIPALForm Facturatie Extra|Export andere|Export CIPAL/Mercurius facturen "
+                          "gedetailleerd"),
                         S("TImpLevCSVForm Facturatie Extra|Import leveringen uit CSV bestand"),
                         S("TImpLevAdmIsosForm Facturatie Extra|Import andere|Isos"),
                         S("TfCipalMessagesForm Facturatie Extra|Meldingen export en import Cipal"),
