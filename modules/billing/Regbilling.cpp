@@ -37,6 +37,7 @@
 #include "deliveries/Frmbleveringensc.h"
 #include "deliveries/Frmimplevadm.h"
 #include "deliveries/Frmimplevcsv.h"
+#include "deliveries/Frmlevcard.h"
 #include "payments/Frmfin.h"
 #include "payments/Frmopvraging.h"
 #include "attest/Frmopvang.h"
@@ -350,6 +351,8 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<ToDetailboekSelFacBpForm>(),
         FormClass<ToLLDBForm>(),
         FormClass<TfDeelbetalingForm>(),
+        FormClass<TLevCardForm>(),
+        FormClass<ToDetailboekSelCardForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

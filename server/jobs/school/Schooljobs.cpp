@@ -45,6 +45,7 @@
 #include "billing/Verzamelfacturatiejobs.h"
 #include "billing/Groepsgewijsjobs.h"
 #include "billing/Isosimportjobs.h"
+#include "billing/Kaartleveringjobs.h"
 #include "billing/Leveringidentificatiejobs.h"
 #include "billing/Horizontaleleveringjobs.h"
 #include "billing/Csvleveringjobs.h"
@@ -105,6 +106,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Horizontaleleveringjobs::RegisterHorizontaleleveringJobs(server);
     Csvleveringjobs::RegisterCsvleveringJobs(server);
     Opvangattestjobs::RegisterOpvangattestJobs(server);
+    Kaartleveringjobs::RegisterKaartleveringJobs(server);
     Toelatingsvoorwaardenjobs::RegisterToelatingsvoorwaardenJobs(server);
     Discimusrrjobs::RegisterDiscimusrrJobs(server);
     Schrapzendingjobs::RegisterSchrapzendingJobs(server);
