@@ -102,6 +102,7 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                         S("TGroepModSCLevForm Facturatie Leveringen|Groepsgewijs|Wijziging detaillijnen"),
                         S("TDelCommCSCLevForm Facturatie Leveringen|Groepsgewijs|Verwijdering documenten"),
                         S("TBLeveringenSCForm Facturatie Leveringen|Groepsgewijs|Horizontale ingave en wijziging"),
+                        S("TLevCardForm Facturatie Leveringen|Groepsgewijs|Aanmaak via kaartlezer"),
                         S("ToDBkV5SCForm Facturatie Facturen/creditnota's|Per factuur"),
                         S("ToDBkV6SCForm Facturatie Facturen/creditnota's|Per creditnota"),
                         S("TVerzamelSCForm Facturatie Facturen/creditnota's|Voorbereiding facturen vanuit leveringen"),
@@ -150,7 +151,7 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                              "TfDDocSCv3Form", "TfTempDetailSCForm", "TfVastgRechtForm", "TfCriteriaForm",
                              "TfCriteriaDetailForm", "ToPrintCommCSCDbkForm", "ToPrintCommCSCDetDbkform",
                              "ToPrintLevform", "ToIdenLevSCForm", "TIdenLevSCForm", "ToDetailboekSelFacExpForm",
-                             "ToDetailboekSelIsosForm"}) {
+                             "ToDetailboekSelIsosForm", "ToDetailboekSelCardForm"}) {
         const auto* def = FormManager().FindFormDef(S(name));
         ASSERT_NE(def, nullptr) << name;
         EXPECT_TRUE(def->MenuPath.isEmpty()) << name;
