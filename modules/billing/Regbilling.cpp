@@ -38,6 +38,7 @@
 #include "deliveries/Frmimplevadm.h"
 #include "deliveries/Frmimplevcsv.h"
 #include "deliveries/Frmlevcard.h"
+#include "activities/Frmactiviteiten.h"
 #include "payments/Frmfin.h"
 #include "payments/Frmopvraging.h"
 #include "attest/Frmopvang.h"
@@ -353,6 +354,10 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TfDeelbetalingForm>(),
         FormClass<TLevCardForm>(),
         FormClass<ToDetailboekSelCardForm>(),
+        FormClass<ToLeerlingActForm>(),
+        FormClass<ToPersoneelActForm>(),
+        FormClass<TfActiviteitForm>(),
+        FormClass<TfActiviteitPSForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

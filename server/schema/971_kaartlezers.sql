@@ -9,10 +9,6 @@
 -- (CT_VERANDERDOP), the card as read (kind and number, as CARDDEF keeps
 -- them) and the person it belongs to (CT_SOURCETYPE 1 pupil, 2 staff
 -- member, 0 unknown; CT_SOURCE_FK the person's id).
---
--- A staff member's service relation carries activity flags like a pupil's
--- enrolment (bit n-1 of DV_ACTIVITEITEN: flag n, named per institution by
--- the parameters of type "PAVC").
 CREATE TABLE CARDREADER (
     RC_ID INTEGER PRIMARY KEY,
     RC_CODE VARCHAR(10) NOT NULL,
@@ -38,7 +34,5 @@ CREATE TABLE CARDDATA (
 );
 CREATE INDEX CARDDATA_READER ON CARDDATA (CT_CARDREADER_FK, CT_VERANDERDOP);
 CREATE INDEX CARDDATA_SOURCE ON CARDDATA (CT_SOURCETYPE, CT_SOURCE_FK);
-
-ALTER TABLE DIENSTVERBAND ADD COLUMN DV_ACTIVITEITEN INTEGER NOT NULL DEFAULT 0;
 
 INSERT INTO GENERATORS (GEN_NAAM, GEN_WAARDE) VALUES ('GEN_CARDREADER', 0), ('GEN_CARDDATA', 0);

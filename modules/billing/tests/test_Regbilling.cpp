@@ -115,6 +115,8 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                         S("ToDetailboekSelFacBpForm Facturatie Betalingen|Spreiding betalingen"),
                         S("ToLeerlingForm Facturatie Opvraging|Facturen en betalingen per leerling"),
                         S("ToPersoneelForm Facturatie Opvraging|Facturen en betalingen per personeelslid"),
+                        S("ToLeerlingActForm Facturatie Basisgegevens|Activiteiten|Leerlingen"),
+                        S("ToPersoneelActForm Facturatie Basisgegevens|Activiteiten|Personeel"),
                         S("TPrintDocCSCForm Facturatie Afdruk|Facturen"),
                         S("TMailDocCSCForm Facturatie Afdruk|Mailen facturen"),
                         S("TMailLevForm Facturatie Afdruk|Mailen leveringen"),
@@ -151,7 +153,8 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                              "TfDDocSCv3Form", "TfTempDetailSCForm", "TfVastgRechtForm", "TfCriteriaForm",
                              "TfCriteriaDetailForm", "ToPrintCommCSCDbkForm", "ToPrintCommCSCDetDbkform",
                              "ToPrintLevform", "ToIdenLevSCForm", "TIdenLevSCForm", "ToDetailboekSelFacExpForm",
-                             "ToDetailboekSelIsosForm", "ToDetailboekSelCardForm"}) {
+                             "ToDetailboekSelIsosForm", "ToDetailboekSelCardForm", "TfActiviteitForm",
+                             "TfActiviteitPSForm"}) {
         const auto* def = FormManager().FindFormDef(S(name));
         ASSERT_NE(def, nullptr) << name;
         EXPECT_TRUE(def->MenuPath.isEmpty()) << name;
