@@ -38,6 +38,7 @@
 #include "deliveries/Frmimplevadm.h"
 #include "deliveries/Frmimplevcsv.h"
 #include "deliveries/Frmlevcard.h"
+#include "activities/Frmfactiviteit.h"
 #include "activities/Frmactiviteiten.h"
 #include "payments/Frmfin.h"
 #include "payments/Frmopvraging.h"
@@ -358,6 +359,7 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<ToPersoneelActForm>(),
         FormClass<TfActiviteitForm>(),
         FormClass<TfActiviteitPSForm>(),
+        FormClass<TActiviteitenForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -1,79 +1,82 @@
 #pragma once
-// The activity flags of pupils and staff, kept per person from the lists
-// "Basisgegevens|Activiteiten|Leerlingen" and "...|Personeel": 31 yes/no
-// marks per pupil enrolment (IU_ACTIVITEITEN) and per staff service
-// relation (DV_ACTIVITEITEN), bit n-1 for flag n, each named per
-// institution by its parameters of type "LAVC" (pupils) or "PAVC" (staff). The lists of pupils and staff of an
-// institution open the flag screen of the current person through their
-// link "Activiteiten".
+// The activity counts ("Afdruk|Activiteiten|Aantallen per activiteit"): how
+// many pupils and staff members of the ticked institutions have each chosen
+// activity flag on, per regime and per class or grade as asked, printed as
+// the columns of "TotaalPerActiviteit.arf". Job 221 lists the institutions
+// when the screen opens and counts before the print.
 
-#include "payments/Frmopvraging.h"
 #include "widgets/Qumodbform.h"
 
 #include <QStringList>
+#include <QVariantList>
 
+class QCheckBox;
+class QComboBox;
 class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
 class TQumoClientDataSet;
-class TQumoDBCheckFlags;
+class TQumoDBgrid;
 
-// The pupils of the institution above, each opening his enrolment's flags.
-class ToLeerlingActForm : public ToLeerlingForm
+class TActiviteitenForm : public TQumoDBForm
 {
-    QUMO_FORM_CLASS(ToLeerlingActForm)
+    QUMO_FORM_CLASS(TActiviteitenForm)
 public:
-    explicit ToLeerlingActForm(QWidget* parent = nullptr);
-};
+    static constexpr int AantalVlaggen = 31;
+    static constexpr int MaxKolommen = 24;
+    enum TPagina
+    {
+        pInstellingen = 0,
+        pAndereSelecties = 1
+    };
 
-// The staff members in service at the institution above on the work date,
-// one row per service relation, in their institution's colours.
-class ToPersoneelActForm : public ToPersoneelForm
-{
-    QUMO_FORM_CLASS(ToPersoneelActForm)
-public:
-    explicit ToPersoneelActForm(QWidget* parent = nullptr);
+    explicit TActiviteitenForm(QWidget* parent = nullptr);
+
+    int JobId() const { return FJobId; }
+    const QVariantList& JobData() const { return FJobData; }
+    qint64 SavIS_ID() const { return FSavIS_ID; }
+    // Puts the designed captions back and names the boxes after the first
+    // ticked institution's parameters.
+    void HaalCaptions();
+
+    TQumoClientDataSet* CDSInstellingen = nullptr;
+    TQumoClientDataSet* CDSNamen = nullptr;
+    TQumoClientDataSet* CDSTotalen = nullptr;
+
+    QTabWidget* PCMain = nullptr;
+    TQumoDBgrid* GRInstellingen = nullptr;
+    QPushButton* BTAlles = nullptr;
+    QPushButton* BTNiets = nullptr;
+    QLineEdit* EDDatumAfdruk = nullptr;
+    QComboBox* CBRegime = nullptr;
+    QComboBox* CBLeerjaar = nullptr;
+    QComboBox* CBDoelgroep = nullptr;
+    QLineEdit* EDTitel = nullptr;
+    QLabel* LBSelectie = nullptr;
+    QList<QCheckBox*> CBVlaggen;
 
 protected:
     void InitDataModule() override;
-};
-
-// The 31 flags of one pupil enrolment (the list's current row).
-class TfActiviteitForm : public TQumoDBForm
-{
-    QUMO_FORM_CLASS(TfActiviteitForm)
-public:
-    static constexpr int AantalVlaggen = 31;
-
-    explicit TfActiviteitForm(QWidget* parent = nullptr);
-
-    // The institution whose names the boxes carry (-1 at start).
-    qint64 SavIS_ID() const { return FSavIS_ID; }
-    // Puts the designed captions back and names the boxes after the
-    // parameters of the institution.
-    void HaalCaptions();
-
-    TQumoClientDataSet* CDSActiviteiten = nullptr;
-    TQumoClientDataSet* CDSNamen = nullptr;
-    QList<TQumoDBCheckFlags*> CBVlaggen;
-    QLabel* LBNota1 = nullptr;
-    QLabel* LBNota2 = nullptr;
-
-protected:
-    // "L" pupils, "P" staff: the provider, key, flag field and parameter type.
-    TfActiviteitForm(QWidget* parent, const QString& typeIden);
+    void showEvent(QShowEvent* event) override;
+    bool CanClose() override;
+    QString SettingsSection() const override;
+    void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    bool DoBeforePrint(const QString& reportName) override;
+    void DoOnGetPrintParams(QStringList& params) override;
+    void DoPrint(const QString& reportName, TPrintMode mode, const QString& format, const QString& fileName) override;
+    QString GetReportFileName(const QString& reportName) override;
+    QList<TDataSet*> ExtraReportDataSets() const override;
 
 private:
-    void RecordGelezen();
+    void InitInstellingen();
+    void AndereSelectiesGetoond();
+    qint64 EersteInstelling();
 
-    QString FTypeIden;
-    QString FParameterType;
+    int FJobId = -1;
+    QVariantList FJobData;
     qint64 FSavIS_ID = -1;
     QStringList FArrCaptions;
-};
-
-// The 31 flags of one staff service relation.
-class TfActiviteitPSForm : public TfActiviteitForm
-{
-    QUMO_FORM_CLASS(TfActiviteitPSForm)
-public:
-    explicit TfActiviteitPSForm(QWidget* parent = nullptr);
+    bool FGetoond = false;
 };

@@ -4,7 +4,7 @@
 // institution's parameters and the flags stored on the server.
 
 #include "Moduletest.h"
-#include "activities/Frmactiviteiten.h"
+#include "activities/Frmfactiviteit.h"
 #include "rtl/Literal.h"
 
 #include "Iscolor.h"

@@ -134,6 +134,7 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                         S("TArtTotaalKlasAdmFacForm Facturatie Afdruk|Artikeltotalen per klas op basis van facturen"),
                         S("TArtTotaalKlasAdmFacOpenForm Facturatie Afdruk|Openstaande per klas"),
                         S("TOpenFactForm Facturatie Afdruk|Aanmaningen"),
+                        S("TActiviteitenForm Facturatie Afdruk|Activiteiten|Aantallen per activiteit"),
                         S("ToCriteriaForm Facturatie Extra|Criteria groepsgewijze verwerking"),
                         S("ToTempDetailSCForm Facturatie Extra|Herstel tijdelijke tabel detailboeken"),
                         S("TExpLLQumoAccForm Facturatie Extra|Export Tallix|Leerlingen"),

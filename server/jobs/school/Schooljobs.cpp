@@ -46,6 +46,7 @@
 #include "billing/Groepsgewijsjobs.h"
 #include "billing/Isosimportjobs.h"
 #include "billing/Kaartleveringjobs.h"
+#include "billing/Activiteitjobs.h"
 #include "billing/Leveringidentificatiejobs.h"
 #include "billing/Horizontaleleveringjobs.h"
 #include "billing/Csvleveringjobs.h"
@@ -107,6 +108,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Csvleveringjobs::RegisterCsvleveringJobs(server);
     Opvangattestjobs::RegisterOpvangattestJobs(server);
     Kaartleveringjobs::RegisterKaartleveringJobs(server);
+    Activiteitjobs::RegisterActiviteitJobs(server);
     Toelatingsvoorwaardenjobs::RegisterToelatingsvoorwaardenJobs(server);
     Discimusrrjobs::RegisterDiscimusrrJobs(server);
     Schrapzendingjobs::RegisterSchrapzendingJobs(server);
