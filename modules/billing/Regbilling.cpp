@@ -40,6 +40,7 @@
 #include "deliveries/Frmlevcard.h"
 #include "activities/Frmfactiviteit.h"
 #include "activities/Frmactiviteiten.h"
+#include "activities/Frmactiviteitenaanwezig.h"
 #include "payments/Frmfin.h"
 #include "payments/Frmopvraging.h"
 #include "attest/Frmopvang.h"
@@ -360,6 +361,7 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TfActiviteitForm>(),
         FormClass<TfActiviteitPSForm>(),
         FormClass<TActiviteitenForm>(),
+        FormClass<TActiviteitenAanwezigForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -135,6 +135,7 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                         S("TArtTotaalKlasAdmFacOpenForm Facturatie Afdruk|Openstaande per klas"),
                         S("TOpenFactForm Facturatie Afdruk|Aanmaningen"),
                         S("TActiviteitenForm Facturatie Afdruk|Activiteiten|Aantallen per activiteit"),
+                        S("TActiviteitenAanwezigForm Facturatie Afdruk|Activiteiten|Registraties versus planning"),
                         S("ToCriteriaForm Facturatie Extra|Criteria groepsgewijze verwerking"),
                         S("ToTempDetailSCForm Facturatie Extra|Herstel tijdelijke tabel detailboeken"),
                         S("TExpLLQumoAccForm Facturatie Extra|Export Tallix|Leerlingen"),

@@ -264,8 +264,101 @@ void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)
     }
 }
 
+// Mode 2: who was registered at the reader in the span and who was
+// planned for the activity in the ticked institutions of job 221.
+TJobResult Vergelijking(TEmbeddedSession& session, int jobID, const QVariantList& d)
+{
+    const qint64 kaartlezer = IdVan(d.at(0));
+    const QDateTime van = MomentVan(d.at(1));
+    const QDateTime tot = MomentVan(d.at(2));
+    const int groep = Builtinjobs::JobInt(d, 8, JobKaartlezer);
+    const int vlag = d.at(9).isNull() ? -1 : Builtinjobs::JobInt(d, 9, JobKaartlezer);
+    if (kaartlezer <= 0 || !van.isValid() || !tot.isValid() || groep < 0 || groep > 2)
+        Builtinjobs::RaiseBadJobData(JobKaartlezer);
+    WisRijen(session, jobID, RecordVergelijking);
+    QStringList instellingen;
+    QSqlQuery inst = session.Exec(S("SELECT J_INTEGER1 FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = 221 "
+                                    "AND J_TYPERECORD = 1 AND J_BOOLEAN1 = '+'"),
+                                  {{S("JOBID"), jobID}});
+    while (inst.next())
+        instellingen << QString::number(inst.value(0).toLongLong());
+    const QString inLijst = instellingen.isEmpty() ? S("-1") : instellingen.join(S(", "));
+    const QString vanDag = van.date().toString(Qt::ISODate);
+    const QString totDag = tot.date().toString(Qt::ISODate);
+
+    struct TPersoon
+    {
+        QString Code, Naam, Voornaam;
+        int Registraties = 0;
+        bool Gepland = false;
+    };
+    // Per kind ("L", "P") and id.
+    QMap<std::pair<QString, qint64>, TPersoon> personen;
+    const auto persoon = [&](const QString& soort, qint64 id) -> TPersoon& { return personen[{soort, id}]; };
+    const qint64 masker = vlag >= 1 && vlag <= 31 ? qint64(1) << (vlag - 1) : 0;
+    for (const QString& soort : {S("L"), S("P")}) {
+        if ((soort == QLatin1String("L") && groep == 1) || (soort == QLatin1String("P") && groep == 0))
+            continue;
+        const int bronType = soort == QLatin1String("L") ? 1 : 2;
+        QSqlQuery r = session.Exec(S("SELECT CT_ID, CT_SOURCETYPE, CT_SOURCE_FK, CT_CARDTYPE, CT_CARDID, CT_VERANDERDOP "
+                                     "FROM CARDDATA WHERE CT_CARDREADER_FK = :RC_ID AND CT_VERANDERDOP >= :VAN "
+                                     "AND CT_VERANDERDOP <= :TOT ORDER BY CT_VERANDERDOP, CT_ID"),
+                                   {{S("RC_ID"), kaartlezer},
+                                    {S("VAN"), van.toString(S(cMomentFormaat))},
+                                    {S("TOT"), tot.addMSecs(999).toString(S(cMomentFormaat))}});
+        while (r.next()) {
+            const qint64 id = PersoonVan(session, r, bronType);
+            if (id > 0)
+                ++persoon(soort, id).Registraties;
+        }
+        if (masker == 0)
+            continue;
+        QSqlQuery p = soort == QLatin1String("L")
+                          ? session.Exec(S("SELECT DISTINCT IU_LEERLING_FK, IU_ACTIVITEITEN FROM LOOPBAAN "
+                                           "JOIN INUIT ON IU_ID = LB_INUIT_FK JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK "
+                                           "JOIN KLAS ON KL_ID = KG_KLAS_FK WHERE KL_INSTELLING_FK IN (")
+                                             + inLijst + S(") AND LB_VAN <= :TOT AND LB_TOT >= :VAN"),
+                                         {{S("VAN"), vanDag}, {S("TOT"), totDag}})
+                          : session.Exec(S("SELECT DISTINCT DV_PERSONEEL_FK, DV_ACTIVITEITEN FROM DIENSTVERBAND "
+                                           "JOIN INSTELLING ON IS_ID IN (")
+                                             + inLijst
+                                             + S(") WHERE (DV_INSTELLING_FK = IS_ID OR (DV_INSTELLING_FK IS NULL AND "
+                                                 "DV_SCHOOL_FK = IS_SCHOOL_FK)) AND (DV_VAN IS NULL OR DV_VAN <= :TOT) "
+                                                 "AND (DV_TOT IS NULL OR DV_TOT >= :VAN)"),
+                                         {{S("VAN"), vanDag}, {S("TOT"), totDag}});
+        while (p.next())
+            if ((p.value(1).toLongLong() & masker) != 0)
+                persoon(soort, p.value(0).toLongLong()).Gepland = true;
+    }
+    for (auto it = personen.begin(); it != personen.end(); ++it) {
+        const bool leerling = it.key().first == QLatin1String("L");
+        QSqlQuery n = session.Exec(leerling ? S("SELECT LL_NAAM, LL_VOORNAAM FROM LEERLING WHERE LL_ID = :ID")
+                                            : S("SELECT PS_NAAM, PS_VOORNAAM FROM PERSONEEL WHERE PS_ID = :ID"),
+                                   {{S("ID"), it.key().second}});
+        if (!n.next())
+            continue;
+        const TPersoon& p = it.value();
+        const QString status = p.Gepland ? (p.Registraties > 0 ? S("Gepland en geregistreerd") : S("Gepland, niet geregistreerd"))
+                                         : S("Geregistreerd, niet gepland");
+        VoegRijToe(session, jobID, RecordVergelijking,
+                   {{S("J_INTEGER1"), it.key().second},
+                    {S("J_SHORTTEXT1"), it.key().first},
+                    {S("J_LONGTEXT1"), n.value(0)},
+                    {S("J_LONGTEXT2"), n.value(1)},
+                    {S("J_TEXT1"), leerling ? S("Leerling") : S("Personeel")},
+                    {S("J_TEXT2"), status},
+                    {S("J_INTEGER2"), p.Registraties},
+                    {S("J_BOOLEAN1"), p.Gepland ? S("+") : S("-")},
+                    {S("J_BOOLEAN2"), p.Registraties > 0 ? S("+") : S("-")}});
+    }
+    return TJobResult{};
+}
+
 TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
+    const QVariantList d = jobData.toList();
+    if (d.size() == cWaarden && Builtinjobs::JobInt(d, 12, JobKaartlezer) == ModusVergelijking)
+        return Vergelijking(session, jobID, d);
     session.RequireRight(S(cLijnenRights), urEdit);
     const TAanmaak a = Aanmaak(session, jobData);
     const QDate boeking(a.Jaar, a.Maand, 1);

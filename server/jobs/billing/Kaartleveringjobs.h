@@ -10,7 +10,8 @@
 // number the persons must have (-1: any), 10 the code of the regime
 // ("REGI") the pupils must follow (empty: any), 11 0 to take every
 // registration of a person on one day, 1 to take only the first, 12 the
-// mode 1 (another mode is refused).
+// mode: 1 the deliveries below, 2 the comparison at the end (another mode
+// is refused).
 //
 // The book's identification type says whose registrations count: "L"
 // pupils (registrations of source type 1), "P" staff (source type 2); a
@@ -37,6 +38,19 @@
 //   pupil or J_INTEGER3 the staff member, J_INTEGER1 -1).
 // Prepare needs the read right of the document fiche (TfDDocSCvForm),
 // execute the edit right of the detail lines (TfDDetSCvForm).
+//
+// Mode 2 ("Registraties versus planning", executed): 0 the card reader, 1
+// and 2 the span, 8 whom (0 pupils, 1 staff, 2 both), 9 the activity flag;
+// the other values are not read. Every person registered at the reader in
+// the span and every person planned for the flag (an enrolment with a
+// career line in, or a service relation at, one of the institutions
+// ticked in job 221's rows of the same job, running in the span) gets a row
+// of record type 4, its earlier rows replaced: J_INTEGER1 the person,
+// J_SHORTTEXT1 "L" or "P", J_LONGTEXT1 and J_LONGTEXT2 name and first name,
+// J_TEXT1 "Leerling" or "Personeel", J_TEXT2 "Gepland en geregistreerd",
+// "Gepland, niet geregistreerd" or "Geregistreerd, niet gepland",
+// J_INTEGER2 the registrations, J_BOOLEAN1 planned and J_BOOLEAN2
+// registered ("+"/"-"); provider "DSPJBRegistratiesPlanning".
 
 #include "serverjobs_export.h"
 
@@ -46,9 +60,11 @@ namespace Kaartleveringjobs {
 
 inline constexpr int JobKaartlezer = 219;
 inline constexpr int ModusLeveringen = 1;
+inline constexpr int ModusVergelijking = 2;
 inline constexpr int RecordPersoon = 1;
 inline constexpr int RecordResultaat = 2;
 inline constexpr int RecordRegistratie = 3;
+inline constexpr int RecordVergelijking = 4;
 inline constexpr const char* EnkelLeerlingenPersoneel =
     "Serverjob 219: leveringen via kaartlezer kunnen enkel in een detailboek van leerlingen of personeel.";
 inline constexpr const char* PeriodeRefused =
