@@ -38,6 +38,10 @@
 #include "deliveries/Frmbleveringensc.h"
 #include "deliveries/Frmimplevadm.h"
 #include "deliveries/Frmimplevcsv.h"
+#include "deliveries/Frmlevcard.h"
+#include "activities/Frmfactiviteit.h"
+#include "activities/Frmactiviteiten.h"
+#include "activities/Frmactiviteitenaanwezig.h"
 #include "payments/Frmfin.h"
 #include "payments/Frmopvraging.h"
 #include "attest/Frmopvang.h"
@@ -366,6 +370,14 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TDomicilSepaForm>(),
         FormClass<ToDomicilDbkSCForm>(),
         FormClass<ToDomicilDbkSepaForm>(),
+        FormClass<TLevCardForm>(),
+        FormClass<ToDetailboekSelCardForm>(),
+        FormClass<ToLeerlingActForm>(),
+        FormClass<ToPersoneelActForm>(),
+        FormClass<TfActiviteitForm>(),
+        FormClass<TfActiviteitPSForm>(),
+        FormClass<TActiviteitenForm>(),
+        FormClass<TActiviteitenAanwezigForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -102,6 +102,7 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                         S("TGroepModSCLevForm Facturatie Leveringen|Groepsgewijs|Wijziging detaillijnen"),
                         S("TDelCommCSCLevForm Facturatie Leveringen|Groepsgewijs|Verwijdering documenten"),
                         S("TBLeveringenSCForm Facturatie Leveringen|Groepsgewijs|Horizontale ingave en wijziging"),
+                        S("TLevCardForm Facturatie Leveringen|Groepsgewijs|Aanmaak via kaartlezer"),
                         S("ToDBkV5SCForm Facturatie Facturen/creditnota's|Per factuur"),
                         S("ToDBkV6SCForm Facturatie Facturen/creditnota's|Per creditnota"),
                         S("TVerzamelSCForm Facturatie Facturen/creditnota's|Voorbereiding facturen vanuit leveringen"),
@@ -115,6 +116,8 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                         S("ToDetailboekSelFacBpForm Facturatie Betalingen|Spreiding betalingen"),
                         S("ToLeerlingForm Facturatie Opvraging|Facturen en betalingen per leerling"),
                         S("ToPersoneelForm Facturatie Opvraging|Facturen en betalingen per personeelslid"),
+                        S("ToLeerlingActForm Facturatie Basisgegevens|Activiteiten|Leerlingen"),
+                        S("ToPersoneelActForm Facturatie Basisgegevens|Activiteiten|Personeel"),
                         S("TPrintDocCSCForm Facturatie Afdruk|Facturen"),
                         S("TMailDocCSCForm Facturatie Afdruk|Mailen facturen"),
                         S("TMailLevForm Facturatie Afdruk|Mailen leveringen"),
@@ -134,6 +137,8 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                         S("TOpenFactForm Facturatie Afdruk|Aanmaningen"),
                         S("TBkhForm Facturatie Afdruk|Boekhoudkundige totalen"),
                         S("TSaldoForm Facturatie Afdruk|Openstaande per detailboek"),
+                        S("TActiviteitenForm Facturatie Afdruk|Activiteiten|Aantallen per activiteit"),
+                        S("TActiviteitenAanwezigForm Facturatie Afdruk|Activiteiten|Registraties versus planning"),
                         S("ToCriteriaForm Facturatie Extra|Criteria groepsgewijze verwerking"),
                         S("ToTempDetailSCForm Facturatie Extra|Herstel tijdelijke tabel detailboeken"),
                         S("TExpLLQumoAccForm Facturatie Extra|Export Tallix|Leerlingen"),
@@ -157,7 +162,8 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                              "TfDDocSCv3Form", "TfTempDetailSCForm", "TfVastgRechtForm", "TfCriteriaForm",
                              "TfCriteriaDetailForm", "ToPrintCommCSCDbkForm", "ToPrintCommCSCDetDbkform",
                              "ToPrintLevform", "ToIdenLevSCForm", "TIdenLevSCForm", "ToDetailboekSelFacExpForm",
-                             "ToDetailboekSelIsosForm", "ToDomicilDbkSCForm", "ToDomicilDbkSepaForm"}) {
+                             "ToDetailboekSelIsosForm", "ToDomicilDbkSCForm", "ToDomicilDbkSepaForm",
+                             "ToDetailboekSelCardForm", "TfActiviteitForm", "TfActiviteitPSForm"}) {
         const auto* def = FormManager().FindFormDef(S(name));
         ASSERT_NE(def, nullptr) << name;
         EXPECT_TRUE(def->MenuPath.isEmpty()) << name;

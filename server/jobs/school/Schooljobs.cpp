@@ -45,6 +45,8 @@
 #include "billing/Verzamelfacturatiejobs.h"
 #include "billing/Groepsgewijsjobs.h"
 #include "billing/Isosimportjobs.h"
+#include "billing/Kaartleveringjobs.h"
+#include "billing/Activiteitjobs.h"
 #include "billing/Leveringidentificatiejobs.h"
 #include "billing/Horizontaleleveringjobs.h"
 #include "billing/Betalingsjobs.h"
@@ -109,6 +111,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     // The direct debits, payment orders and bank statements.
     Betalingsjobs::RegisterBetalingsJobs(server);
     Opvangattestjobs::RegisterOpvangattestJobs(server);
+    Kaartleveringjobs::RegisterKaartleveringJobs(server);
+    Activiteitjobs::RegisterActiviteitJobs(server);
     Toelatingsvoorwaardenjobs::RegisterToelatingsvoorwaardenJobs(server);
     Discimusrrjobs::RegisterDiscimusrrJobs(server);
     Schrapzendingjobs::RegisterSchrapzendingJobs(server);
