@@ -66,7 +66,7 @@ TAnnuleerDepartementObjectDlg::~TAnnuleerDepartementObjectDlg()
     // Closing waits for the job; a dialog deleted outright still may not
     // leave its worker behind.
     if (FJobThread) {
-        FJobThread->wait();
+        FJobThread->Abandon();
         delete FJobThread;
     }
 }

@@ -4,6 +4,8 @@
 #include "db/Connection.h"
 #include "db/Serverjobs.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 
 TJobThread::TJobThread(std::shared_ptr<TCustomQumoConnection> connection, int jobType, QObject* ownerForm,
@@ -12,6 +14,7 @@ TJobThread::TJobThread(std::shared_ptr<TCustomQumoConnection> connection, int jo
     , FJobType(jobType)
     , FOwnerForm(ownerForm)
     , FOnError(std::move(onError))
+    , FAfgifte(std::make_unique<QObject>())
 {
 }
 
@@ -35,9 +38,17 @@ void TJobThread::run()
     // The warning waits for the user on the user-interface thread.
     const QString message = FExceptionMsg;
     QMetaObject::invokeMethod(
-        FOwnerForm.data(), [form = FOwnerForm, handler = FOnError, message] {
-            if (form)
+        FAfgifte.get(), [this, form = FOwnerForm, handler = FOnError, message] {
+            if (form && !FAbandoned)
                 handler(message);
         },
         Qt::BlockingQueuedConnection);
+}
+
+void TJobThread::Abandon()
+{
+    FAbandoned = true;
+    // A worker waiting to hand over its error is let through.
+    while (!wait(10))
+        QCoreApplication::sendPostedEvents(FAfgifte.get(), QEvent::MetaCall);
 }

@@ -15,7 +15,10 @@
 //     thread->start();
 //
 // The owner waits for the thread before it deletes it; a screen refuses to
-// close while its thread runs, so the thread never outlives it.
+// close while its thread runs, so the thread never outlives it. An owner
+// that goes while the job may still run (deleted outright) calls Abandon:
+// the job's error is then no longer handed over, and the wait cannot lock
+// against a worker that waits for the user-interface thread.
 
 #include "basescreens_export.h"
 
@@ -23,6 +26,7 @@
 #include <QThread>
 #include <QVariant>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -49,6 +53,10 @@ public:
     void SetCleanAfterRun(bool clean) { FCleanAfterRun = clean; }
     QObject* OwnerForm() const { return FOwnerForm.data(); }
 
+    // On the user-interface thread, for an owner that goes: drops the error
+    // handler and waits until the worker has finished.
+    void Abandon();
+
     // The text of the error that stopped the job; empty after success.
     // Read it once the thread has finished.
     const QString& ExceptionMsg() const { return FExceptionMsg; }
@@ -65,4 +73,8 @@ private:
     QPointer<QObject> FOwnerForm;
     TErrorHandler FOnError;
     QString FExceptionMsg;
+    // The error is handed over through this object of the user-interface
+    // thread, so that Abandon can deliver (and drop) it while it waits.
+    std::unique_ptr<QObject> FAfgifte;
+    std::atomic_bool FAbandoned = false;
 };

@@ -30,7 +30,7 @@ TVWORaadpleegBasisForm::~TVWORaadpleegBasisForm()
     // The screen refuses to close while the job runs; one deleted outright
     // still may not leave its worker behind.
     if (FJobThread) {
-        FJobThread->wait();
+        FJobThread->Abandon();
         delete FJobThread;
     }
     if (FWachtCursor)
