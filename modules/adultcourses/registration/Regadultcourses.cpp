@@ -33,6 +33,10 @@
 #include "Frmvwocursistinuit.h"
 #include "Frmvwocursistvrijveld.h"
 #include "Frmvwocursistinuitvrijveld.h"
+#include "Frmvwodavincisync.h"
+#include "Frmvwodavincicalls.h"
+#include "Frmvwodavincinotificaties.h"
+#include "Frmvwodavinciverwijder.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -266,6 +270,16 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOCursistInuitForm>());
     add(FormClass<TVWOCursistVrijveldForm>());
     add(FormClass<TVWOCusistInUitVrijVeldForm>());
+    // The Davinci exchange: synchronisation, calls, notifications, refused
+    // deletions, failed participations, the institution list they open
+    // beside, and the Dimona declarations of internships.
+    add(FormClass<TVWODavinciSynchronisatieForm>());
+    add(FormClass<TVWODavinciCallsForm>());
+    add(FormClass<TVWODavinciNotificatiesForm>());
+    add(FormClass<TVWODavinciSyncVerwijderForm>());
+    add(FormClass<TBrowseVWOInstellingenDavinciForm>());
+    add(FormClass<TScheduleZendMislukteParticipatiesDialog>());
+    add(FormClass<TVWODimonaCursistStagesForm>());
     return classes;
 }
 
