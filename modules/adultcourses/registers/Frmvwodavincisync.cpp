@@ -685,6 +685,8 @@ void TVWODavinciSynchronisatieForm::DatumGewijzigd()
 
 void TVWODavinciSynchronisatieForm::KiesStap()
 {
+    if (!FLBNota || !FGrid)
+        return;
     FLBNota->setVisible(Stap() != cStapParticipatie);
     if (!FOpgehaald)
         SetActiveCDS();
@@ -876,10 +878,10 @@ void TVWODavinciSynchronisatieForm::MaakFixQuery()
         QGuiApplication::clipboard()->setText(statement);
 }
 
-void TVWODavinciSynchronisatieForm::ToonCalls()
+THistoriek TVWODavinciSynchronisatieForm::Historiek() const
 {
     if (!FActief->Active() || FActief->IsEmpty())
-        return;
+        return {};
     const auto veld = [this](const char* naam) { return FActief->FieldByName(S(naam))->AsString(); };
     const auto datum = [this](const char* naam) { return Datum(FActief->FieldByName(S(naam))->AsDate()); };
     const QString sc = QString::number(SCID());
@@ -910,6 +912,17 @@ void TVWODavinciSynchronisatieForm::ToonCalls()
         params = S("ID_ID=") + veld("J_BIGINT1") + S(",SC_ID=") + sc;
         break;
     }
+    return {header, provider, params};
+}
+
+void TVWODavinciSynchronisatieForm::ToonCalls()
+{
+    const THistoriek h = Historiek();
+    if (h.Provider.isEmpty())
+        return;
+    const QString& header = h.Header;
+    const QString& provider = h.Provider;
+    const QString& params = h.Params;
     QPointer<TQumoForm> form = Mgrdock::NewQumoForm(this, TDepartementCallsDialog::StaticClassName());
     auto* dialog = dynamic_cast<TDepartementCallsDialog*>(form.data());
     if (!dialog)

@@ -49,6 +49,13 @@ QString ControleerParticipaties(bool klasGekozen, const QDate& begin, const QDat
 // The fix statement for a row's detail text: empty when the text does not
 // hold "davinciobjectid=" and "[PLA0078]" or "[PLA0004]".
 QString FixStatement(const QString& memo, qint64 objectID);
+// The calls dialog of a row: header, provider and parameters.
+struct THistoriek
+{
+    QString Header;
+    QString Provider;
+    QString Params;
+};
 
 } // namespace Frmvwodavincisync
 
@@ -81,6 +88,8 @@ public:
     QString PeriodeTitel() const;
     // Whether the user has the support right (the support actions show).
     bool HeeftSupportRecht() const;
+    // The calls dialog of the current row; empty provider: none.
+    Frmvwodavincisync::THistoriek Historiek() const;
 
     TQumoLookupEdit* LEInstelling() const { return FLEInstelling; }
     TQumoLookupEdit* LEVestiging() const { return FLEVestiging; }
