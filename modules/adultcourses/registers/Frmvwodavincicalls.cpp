@@ -66,6 +66,14 @@ const QStringList& Kolommen(int soort)
     return loopbanen;
 }
 
+// A caption whose mnemonic moves to its control.
+QLabel* Label(const QString& text, QWidget* buddy)
+{
+    auto* label = new QLabel(text, buddy->parentWidget());
+    label->setBuddy(buddy);
+    return label;
+}
+
 } // namespace
 
 TVWODavinciCallsForm::TVWODavinciCallsForm(QWidget* parent) : TQumoDBForm(parent)
@@ -103,7 +111,7 @@ TVWODavinciCallsForm::TVWODavinciCallsForm(QWidget* parent) : TQumoDBForm(parent
     FLEInstelling->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FLEInstelling->OnChange = [this] { UpdateKnoppen(); };
-    selectie->addWidget(new QLabel(S("&Instelling"), this), 0, 0);
+    selectie->addWidget(Label(S("&Instelling"), FLEInstelling), 0, 0);
     selectie->addWidget(FLEInstelling, 0, 1);
     FDEVan = new QDateTimeEdit(this);
     FDEVan->setObjectName(S("DEVan"));
@@ -113,9 +121,9 @@ TVWODavinciCallsForm::TVWODavinciCallsForm(QWidget* parent) : TQumoDBForm(parent
     FDETot->setObjectName(S("DETot"));
     FDETot->setDisplayFormat(S("dd/MM/yyyy HH:mm:ss"));
     FDETot->setCalendarPopup(true);
-    selectie->addWidget(new QLabel(S("Va&n"), this), 1, 0);
+    selectie->addWidget(Label(S("Va&n"), FDEVan), 1, 0);
     selectie->addWidget(FDEVan, 1, 1);
-    selectie->addWidget(new QLabel(S("&Tot"), this), 2, 0);
+    selectie->addWidget(Label(S("&Tot"), FDETot), 2, 0);
     selectie->addWidget(FDETot, 2, 1);
     FRGSoort = new QGroupBox(S("Toon calls van..."), this);
     FRGSoort->setObjectName(S("RGSoort"));

@@ -14,8 +14,10 @@
 #include <QDate>
 #include <QDateTime>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -107,10 +109,22 @@ TVWODavinciNotificatiesForm::TVWODavinciNotificatiesForm(QWidget* parent) : TQum
     FDEVan->setObjectName(S("DEVan"));
     FDETot = new TQumoDBDateEdit(this);
     FDETot->setObjectName(S("DETot"));
-    selectie->addWidget(new QLabel(S("Van"), this), 2, 0);
-    selectie->addWidget(FDEVan, 2, 1);
-    selectie->addWidget(new QLabel(S("Tot"), this), 3, 0);
-    selectie->addWidget(FDETot, 3, 1);
+    // Each date editor with its clear button and a button for today.
+    int rij = 2;
+    for (const auto& [label, edit] : {std::pair{"Van", FDEVan}, std::pair{"Tot", FDETot}}) {
+        edit->setClearButtonEnabled(true);
+        auto* vandaag = new QToolButton(this);
+        vandaag->setObjectName(S("BVandaag") + S(label));
+        vandaag->setText(S("Vandaag"));
+        TQumoDBDateEdit* datum = edit;
+        connect(vandaag, &QToolButton::clicked, this, [datum] { datum->SetDate(QDate::currentDate()); });
+        auto* regel = new QHBoxLayout();
+        regel->addWidget(edit, 1);
+        regel->addWidget(vandaag);
+        selectie->addWidget(new QLabel(S(label), this), rij, 0);
+        selectie->addLayout(regel, rij, 1);
+        ++rij;
+    }
     FCBVerwerkt = new QCheckBox(S("Toon verwerkte signalen"), this);
     FCBVerwerkt->setObjectName(S("CBVerwerkt"));
     selectie->addWidget(FCBVerwerkt, 4, 1);

@@ -78,6 +78,14 @@ void ZetLabels(TDataSet& ds, const TLabels& labels)
             f->SetDisplayLabel(S(label));
 }
 
+// A caption whose mnemonic moves to its control.
+QLabel* Label(const QString& text, QWidget* buddy)
+{
+    auto* label = new QLabel(text, buddy->parentWidget());
+    label->setBuddy(buddy);
+    return label;
+}
+
 QString Datum(const QDate& d)
 {
     return d.toString(S("dd/MM/yyyy"));
@@ -226,19 +234,19 @@ TVWODavinciSynchronisatieForm::TVWODavinciSynchronisatieForm(QWidget* parent) : 
     FLEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
     FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
     FLEInstelling->OnChange = [this] { KiesInstelling(); };
-    selectie->addWidget(new QLabel(S("&Instelling"), FPSelectie), 0, 0);
+    selectie->addWidget(Label(S("&Instelling"), FLEInstelling), 0, 0);
     selectie->addWidget(FLEInstelling, 0, 1);
     FLEVestiging = new TQumoLookupEdit(FPSelectie);
     FLEVestiging->setObjectName(S("LEVestiging"));
     FLEVestiging->SetLookupDataSet(FCDSVestigingen, S("VP_ID"), S("VP_CODE"));
     FLEVestiging->OnChange = [this] { KiesVestiging(); };
-    selectie->addWidget(new QLabel(S("Ves&tigingsplaats"), FPSelectie), 1, 0);
+    selectie->addWidget(Label(S("Ves&tigingsplaats"), FLEVestiging), 1, 0);
     selectie->addWidget(FLEVestiging, 1, 1);
     FCBPeriode = new QComboBox(FPSelectie);
     FCBPeriode->setObjectName(S("CBPeriode"));
     FCBPeriode->addItems(Periodes());
     FCBPeriode->setCurrentIndex(pSchooljaar);
-    selectie->addWidget(new QLabel(S("&Periode"), FPSelectie), 2, 0);
+    selectie->addWidget(Label(S("&Periode"), FCBPeriode), 2, 0);
     selectie->addWidget(FCBPeriode, 2, 1);
     FLEKlas = new TQumoLookupEdit(FPSelectie);
     FLEKlas->setObjectName(S("LEKlas"));
@@ -247,7 +255,7 @@ TVWODavinciSynchronisatieForm::TVWODavinciSynchronisatieForm(QWidget* parent) : 
     FLEKlas->OnChange = [this] { KiesKlas(); };
     FLBKlas = new QLabel(FPSelectie);
     FLBKlas->setObjectName(S("LBKlas"));
-    selectie->addWidget(new QLabel(S("&Klas"), FPSelectie), 3, 0);
+    selectie->addWidget(Label(S("&Klas"), FLEKlas), 3, 0);
     selectie->addWidget(FLEKlas, 3, 1);
     selectie->addWidget(FLBKlas, 3, 2);
     FLBVan = new QLabel(S("Van"), FPSelectie);

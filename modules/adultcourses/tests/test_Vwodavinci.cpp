@@ -278,6 +278,53 @@ TEST_F(VwodavinciTest, TheParticipationCheckGivesItsThreeTextsInOrder)
     EXPECT_TRUE(form->PSelectie()->isEnabled());
 }
 
+TEST_F(VwodavinciTest, AClassChosenUnderPeriodeGivesItsDatesAndStepFourFetchesItWhateverTheFilters)
+{
+    auto* form = Open<TVWODavinciSynchronisatieForm>();
+    ASSERT_NE(form, nullptr);
+    form->CBPeriode()->setCurrentIndex(4);
+    // The classes of the work year with a module variant known to the
+    // register: the NT2 class.
+    TDataSet* klassen = form->LEKlas()->LookupDataSet();
+    ASSERT_TRUE(klassen && klassen->Active());
+    EXPECT_EQ(Kolom(*klassen, "VWK_ID"), QStringList{S("7703")});
+    form->LEKlas()->SetLookupID(7703);
+    EXPECT_EQ(form->DEVan()->Date(), QDate(2026, 9, 7));
+    EXPECT_EQ(form->DETot()->Date(), QDate(2027, 1, 25));
+    EXPECT_EQ(form->BeginDatum(), QDate(2026, 9, 7));
+    EXPECT_EQ(form->LBTitel()->text(), S("Overzicht communicatie Davinci van 07/09/2026 tot 25/01/2027"));
+    // Both filters off: with a class the participations are fetched.
+    form->CBEnkelFouten()->setChecked(false);
+    Haal(form, 3);
+    EXPECT_EQ(FJobs, QStringList{S("P355:3,2026-09-07,2027-01-25,7703,false,7701,-1,false")});
+    EXPECT_TRUE(form->ActiveCDS()->Active());
+    // The class list is read again (and the class emptied) only for other
+    // dates than it was read for: the school year is those dates, the
+    // first semester is not.
+    form->BOphalen()->click();
+    form->CBPeriode()->setCurrentIndex(0);
+    EXPECT_EQ(form->LEKlas()->GetLookupID(), 7703);
+    form->CBPeriode()->setCurrentIndex(1);
+    EXPECT_EQ(form->LEKlas()->GetLookupID(), -1);
+}
+
+TEST_F(VwodavinciTest, HidingAndShowingTheSelectionTwiceEndsOnVerbergWithThePanelShown)
+{
+    auto* form = Open<TVWODavinciSynchronisatieForm>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->BVerbergSelectie()->isEnabled());
+    Haal(form, 0);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(form->BVerbergSelectie()->isEnabled());
+        form->BVerbergSelectie()->click();
+        EXPECT_FALSE(form->PSelectie()->isVisibleTo(form));
+        EXPECT_EQ(form->BVerbergSelectie()->text(), S("&Toon selectie"));
+        form->BVerbergSelectie()->click();
+        EXPECT_TRUE(form->PSelectie()->isVisibleTo(form));
+    }
+    EXPECT_EQ(form->BVerbergSelectie()->text(), S("&Verberg selectie"));
+}
+
 // --- fetching per step
 
 TEST_F(VwodavinciTest, EachStepSendsJob355ItsEightValuesAndListsWhatTheServerFinds)
