@@ -449,6 +449,25 @@ TEST_F(VwodavinciTest, ASecondFetchReusesTheJobIdAfterCleaningAndClosingCleansTh
     EXPECT_EQ(Value(rijen).toInt(), 0);
 }
 
+TEST_F(VwodavinciTest, AFailedFetchLocksTheSelectionUntilLeegmaken)
+{
+    auto* form = Open<TVWODavinciSynchronisatieForm>();
+    ASSERT_NE(form, nullptr);
+    TServerJobHandler faalt = FServer.Server().JobHandler(Vwodavincijobs::JobDavinciSync);
+    faalt.Prepare = [](TEmbeddedSession&, int, const QVariant&) { Qumoutils::RaiseServerError(S("Geen verbinding")); };
+    FServer.Server().RegisterJobHandler(Vwodavincijobs::JobDavinciSync, faalt);
+    form->BOphalen()->click();
+    EXPECT_TRUE(FDialogs.Last().Text.contains(S("Geen verbinding"))) << FDialogs.Last().Text.toStdString();
+    EXPECT_FALSE(form->ActiveCDS()->Active());
+    EXPECT_TRUE(form->Opgehaald());
+    EXPECT_FALSE(form->PSelectie()->isEnabled());
+    EXPECT_EQ(form->BOphalen()->text(), S("&Leegmaken"));
+    form->BOphalen()->click();
+    EXPECT_FALSE(form->Opgehaald());
+    EXPECT_TRUE(form->PSelectie()->isEnabled());
+    EXPECT_EQ(form->BOphalen()->text(), S("&Ophalen"));
+}
+
 TEST_F(VwodavinciTest, ResendStoresTheTicksQueuesTheirCallsAndReturnsToSelecting)
 {
     auto* form = Open<TVWODavinciSynchronisatieForm>();
