@@ -76,7 +76,8 @@ TVWODavinciNotificatiesForm::TVWODavinciNotificatiesForm(QWidget* parent) : TQum
         for (int i = 0; i < ds.FieldCount(); ++i) {
             TField* f = ds.Fields(i);
             f->SetVisible(kolommen.contains(f->FieldName()));
-            f->SetReadOnly(f->FieldName() != QLatin1String("Verwerkt") && f->FieldName() != QLatin1String("VDS_FLAGS"));
+            f->SetReadOnly(f->FieldName().compare(QLatin1String("Verwerkt"), Qt::CaseInsensitive) != 0
+                           && f->FieldName() != QLatin1String("VDS_FLAGS"));
         }
         // The tick decides the processed bit: set it, or flip it back
         // (exclusive-or), leaving every other bit as it was.

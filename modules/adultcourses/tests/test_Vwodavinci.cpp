@@ -537,9 +537,12 @@ TEST_F(VwodavinciTest, SelectAllTicksEveryRowAndRaadpleegGRPQueuesAConsultation)
     form->BRaadpleegGRP()->click();
     EXPECT_EQ(FDialogs.Last().Text, S("De raadpleging werd met succes in de wachtrij geplaatst."));
     EXPECT_EQ(Rows(S("SELECT WC_CALLTYPE, WC_CALLSTATUS, WC_CALLFOUTCODE, WC_PERSONEEL_FK, WC_SCHOOL_FK, WC_FLAGS, "
-                     "WC_AANMAAKDOOR, SUBSTR(WC_AANMAAKOP, 1, 10) FROM WEBSERVICECALL WHERE WC_DISCIMUSID_FK = 99502 "
-                     "AND WC_CALLTYPE = 1015")),
-              QStringList{S("1015|X|X|3|7701|1|0|") + QDate::currentDate().toString(Qt::ISODate)});
+                     "WC_AANMAAKDOOR FROM WEBSERVICECALL WHERE WC_DISCIMUSID_FK = 99502 AND WC_CALLTYPE = 1015")),
+              QStringList{S("1015|X|X|3|7701|1|0")});
+    EXPECT_EQ(Value(S("SELECT WC_AANMAAKOP FROM WEBSERVICECALL WHERE WC_DISCIMUSID_FK = 99502 AND WC_CALLTYPE = 1015"))
+                  .toString()
+                  .left(10),
+              QDate::currentDate().toString(Qt::ISODate));
     // The calls dialog of a person's row.
     const Frmvwodavincisync::THistoriek h = form->Historiek();
     EXPECT_EQ(h.Provider, S("DSPDavinciSynLL"));
@@ -552,7 +555,10 @@ TEST_F(VwodavinciTest, SelectAllTicksEveryRowAndRaadpleegGRPQueuesAConsultation)
     calls.Open();
     EXPECT_EQ(Kolom(calls, "WC_CALLTYPE"), (QStringList{S("1012"), S("1021"), S("1015")}));
 
-    // A failing insert shows the other text and raises nothing.
+    // A failing insert shows the other text and raises nothing (the
+    // failure is made with an SQLite trigger).
+    if (Testsupport::TestOnPostgres())
+        return;
     Exec(S("CREATE TRIGGER WEIGER_CALL BEFORE INSERT ON WEBSERVICECALL BEGIN SELECT RAISE(ABORT, 'geweigerd'); END"));
     form->BRaadpleegGRP()->click();
     EXPECT_EQ(FDialogs.Last().Text, S("Fout bij het toevoegen van de raadpleging in de wachtrij."));

@@ -228,35 +228,43 @@ void LoopbanenVoorbereiden(TEmbeddedSession& session, int jobID, const TSyncData
           "AND (:KLAS = -1 OR IMV_VWOKLAS_FK = :KLAS) AND (:VP = -1 OR VWK_VESTIGINGSPLAATS_FK = :VP) "
           "ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, LL_ID, VL_VAN, VL_ID"),
         {{S("IS"), s.IS}, {S("BEGIN"), s.Begin}, {S("EIND"), s.Eind}, {S("KLAS"), s.Klas}, {S("VP"), s.VP}});
+    // Read the careers first: one query at a time on the connection.
+    QList<QVariantList> loopbanen;
+    while (q.next()) {
+        QVariantList rij;
+        for (int i = 0; i < 14; ++i)
+            rij << q.value(i);
+        loopbanen << rij;
+    }
     QSet<int> personen;
     const int idType = IdType(s.Stap);
-    while (q.next()) {
-        const int ll = q.value(4).toInt();
+    for (const QVariantList& r : std::as_const(loopbanen)) {
+        const int ll = r.at(4).toInt();
         if (s.Stap == stPersoon) {
             if (personen.contains(ll))
                 continue;
             personen.insert(ll);
         }
-        const TObject o = LeesObject(session, sc, idType, s.Stap == stPersoon ? q.value(4) : q.value(0));
+        const TObject o = LeesObject(session, sc, idType, s.Stap == stPersoon ? r.at(4) : r.at(0));
         if (!Toon(s, o))
             continue;
         TParamValues rij{{S("J_BOOLEAN1"), S("-")},
-                         {S("J_TEXT1"), Kort(q.value(6), 50)},
-                         {S("J_TEXT2"), Kort(q.value(7), 50)},
-                         {S("J_DATE1"), q.value(8)},
-                         {S("J_TEXT3"), Kort(q.value(9), 50)},
-                         {S("J_DATE2"), q.value(1)},
-                         {S("J_DATE3"), q.value(2)},
-                         {S("J_TEXT4"), Kort(q.value(11), 50)},
-                         {S("J_EXTRALONGTEXT1"), Kort(q.value(13), 255)},
+                         {S("J_TEXT1"), Kort(r.at(6), 50)},
+                         {S("J_TEXT2"), Kort(r.at(7), 50)},
+                         {S("J_DATE1"), r.at(8)},
+                         {S("J_TEXT3"), Kort(r.at(9), 50)},
+                         {S("J_DATE2"), r.at(1)},
+                         {S("J_DATE3"), r.at(2)},
+                         {S("J_TEXT4"), Kort(r.at(11), 50)},
+                         {S("J_EXTRALONGTEXT1"), Kort(r.at(13), 255)},
                          {S("J_TEXT5"), o.ID.isValid() ? QVariant(Departementconst::GetDiscimusIDStatusdescription(o.Status))
                                                        : QVariant()},
-                         {S("J_DATE4"), q.value(12)},
-                         {S("J_BOOLEAN2"), (q.value(3).toInt() & 8) ? S("+") : S("-")},
-                         {S("J_INTEGER6"), q.value(10)},
+                         {S("J_DATE4"), r.at(12)},
+                         {S("J_BOOLEAN2"), (r.at(3).toInt() & 8) ? S("+") : S("-")},
+                         {S("J_INTEGER6"), r.at(10)},
                          {S("J_INTEGER1"), ll},
-                         {S("J_INTEGER2"), q.value(0)},
-                         {S("J_INTEGER4"), q.value(5)}};
+                         {S("J_INTEGER2"), r.at(0)},
+                         {S("J_INTEGER4"), r.at(5)}};
         SchrijfCallVelden(rij, o, "J_EXTRALONGTEXT2", contact);
         session.InsertJobRow(JobDavinciSync, jobID, s.Stap, rij);
     }
@@ -507,16 +515,18 @@ void AnnulatiesVoorbereiden(TEmbeddedSession& session, int jobID, const QVariant
          {S("TYPE"), soort.IdType},
          {S("GEPLAND"), cStatusTeVerwijderen},
          {S("MISLUKT"), cStatusVerwijderingMislukt}});
+    QList<TParamValues> rijen;
     while (q.next())
-        session.InsertJobRow(JobDavinciAnnulaties, jobID, soort.Nummer,
-                             {{S("J_BOOLEAN1"), S("-")},
-                              {S("J_BIGINT1"), q.value(0)},
-                              {S("J_TEXT1"), q.value(1).isNull() ? QVariant() : QVariant(q.value(1).toString())},
-                              {S("J_TEXT2"), q.value(2).isNull() ? QVariant() : QVariant(q.value(2).toString())},
-                              {S("J_SHORTTEXT1"), q.value(3)},
-                              {S("J_SHORTTEXT2"), q.value(4)},
-                              {S("J_EXTRALONGTEXT3"), Kort(q.value(5), 255)},
-                              {S("J_MEMO"), q.value(6)}});
+        rijen.append({{S("J_BOOLEAN1"), S("-")},
+                      {S("J_BIGINT1"), q.value(0)},
+                      {S("J_TEXT1"), q.value(1).isNull() ? QVariant() : QVariant(q.value(1).toString())},
+                      {S("J_TEXT2"), q.value(2).isNull() ? QVariant() : QVariant(q.value(2).toString())},
+                      {S("J_SHORTTEXT1"), q.value(3)},
+                      {S("J_SHORTTEXT2"), q.value(4)},
+                      {S("J_EXTRALONGTEXT3"), Kort(q.value(5), 255)},
+                      {S("J_MEMO"), q.value(6)}});
+    for (const TParamValues& rij : std::as_const(rijen))
+        session.InsertJobRow(JobDavinciAnnulaties, jobID, soort.Nummer, rij);
 }
 
 TJobResult AnnulatiesUitvoeren(TEmbeddedSession& session, int jobID, const QVariant& jobData)
