@@ -40,6 +40,10 @@
 #include "Frmcursistvrijveld.h"
 #include "Frmcursistinuitvrijveld.h"
 #include "Frmcursistmatrix.h"
+#include "Frmvwodavincisync.h"
+#include "Frmvwodavincicalls.h"
+#include "Frmvwodavincinotificaties.h"
+#include "Frmvwodavinciverwijder.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -283,6 +287,16 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TCursistVrijveldForm>());
     add(FormClass<TCusistInUitVrijVeldForm>());
     add(FormClass<TCursistMatrixForm>());
+    // The Davinci exchange: synchronisation, calls, notifications, refused
+    // deletions, failed participations, the institution list they open
+    // beside, and the Dimona declarations of internships.
+    add(FormClass<TVWODavinciSynchronisatieForm>());
+    add(FormClass<TVWODavinciCallsForm>());
+    add(FormClass<TVWODavinciNotificatiesForm>());
+    add(FormClass<TVWODavinciSyncVerwijderForm>());
+    add(FormClass<TBrowseVWOInstellingenDavinciForm>());
+    add(FormClass<TScheduleZendMislukteParticipatiesDialog>());
+    add(FormClass<TVWODimonaCursistStagesForm>());
     return classes;
 }
 

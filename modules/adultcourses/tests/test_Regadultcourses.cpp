@@ -97,6 +97,11 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWOHVNAanmeldingenForm|Hulpschermen|HVN|Aanmeldingen|VWO"),
                            S("TVWOHVNPlaatsingenForm|Hulpschermen|HVN|Plaatsingen|VWO"),
                            S("TVWOHVNInschrijvingenForm|Hulpschermen|HVN|Inschrijvingen|VWO"),
+                           S("TVWODimonaCursistStagesForm|Stages|Dimona|VWO"),
+                           S("TVWODavinciSynchronisatieForm|Davinci|Synchronisatie|VWO"),
+                           S("TVWODavinciSyncVerwijderForm|Davinci|Synchronisatie verwijderingen|VWO"),
+                           S("TVWODavinciCallsForm|Davinci|Overzicht calls|VWO"),
+                           S("TVWODavinciNotificatiesForm|Davinci|Notificaties|VWO"),
                            S("TBrowseVWOLesgeversForm||"),
                            S("TVWORollenForm|Hulpschermen|Cursisten Volgsysteem|Rollen|VWO"),
                            S("TVWOBegeleidingTypesForm|Hulpschermen|Cursisten Volgsysteem|Begeleidingstypes|VWO"),
@@ -110,6 +115,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWOTeBetalenForm||"),
                            S("TBrowseVWOInstellingWizardForm||"),
                            S("TBrowseVWOInstellingCursistHulpschermenForm||"),
+                           S("TBrowseVWOInstellingenDavinciForm||"),
                            S("TBrowseVWOIngerichteOpleidingsVariantenForm||"),
                            S("TBrowseVWOOpleidingsGebiedenForm||"),
                            S("TVWOBrowseLeerkrachtenInJaarForm||"),
@@ -128,7 +134,8 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
     for (TQumoFormDef* def : FormManager().FormDefs())
         if (def->Module == S("adultcourses") && def->Kind == TQumoFormKind::fkDialog)
             dialogen << def->ClassName() + S("=%1").arg(def->Number);
-    EXPECT_EQ(dialogen, (QStringList{S("TSyncCursistenMijnGroepenForm=511"), S("TVWOMijnUnreadCursistConfigDialog=515")}));
+    EXPECT_EQ(dialogen, (QStringList{S("TSyncCursistenMijnGroepenForm=511"), S("TVWOMijnUnreadCursistConfigDialog=515"),
+                                     S("TScheduleZendMislukteParticipatiesDialog=445")}));
 }
 
 TEST_F(RegadultcoursesTest, EveryRowSearchScreenAndDialogIsRegisteredInOrderOnceItsClassExists)
@@ -184,7 +191,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 52);
+    EXPECT_EQ(Registered().size(), 58);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -192,13 +199,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 52);
+    EXPECT_EQ(Registered().size(), 58);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 52);
+    EXPECT_EQ(Registered().size(), 58);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
@@ -229,6 +236,11 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Hulpschermen|HVN|Aanmeldingen=TVWOHVNAanmeldingenForm"),
                                  S("VWO|Hulpschermen|HVN|Plaatsingen=TVWOHVNPlaatsingenForm"),
                                  S("VWO|Hulpschermen|HVN|Inschrijvingen=TVWOHVNInschrijvingenForm"),
+                                 S("VWO|Stages|Dimona=TVWODimonaCursistStagesForm"),
+                                 S("VWO|Davinci|Synchronisatie=TVWODavinciSynchronisatieForm"),
+                                 S("VWO|Davinci|Synchronisatie verwijderingen=TVWODavinciSyncVerwijderForm"),
+                                 S("VWO|Davinci|Overzicht calls=TVWODavinciCallsForm"),
+                                 S("VWO|Davinci|Notificaties=TVWODavinciNotificatiesForm"),
                                  S("VWO|Hulpschermen|Cursisten Volgsysteem|Rollen=TVWORollenForm"),
                                  S("VWO|Hulpschermen|Cursisten Volgsysteem|Begeleidingstypes=TVWOBegeleidingTypesForm"),
                                  S("VWO|Hulpschermen|Cursisten Volgsysteem|Individueel|Mijn groepen per instelling=TVWOMijnGroepenForm"),

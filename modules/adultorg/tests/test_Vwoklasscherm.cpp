@@ -502,7 +502,8 @@ TEST_F(VwoklasschermTest, AClassDavinciKnowsIsNotDeletedByTheScreenNorByTheServe
         getoond = true;
         EXPECT_EQ(d.Header(), S("Davinci cursisten communicatie voor klas NT2-A1-MA Nederlands tweede taal A1 maandagavond"));
         EXPECT_EQ(d.CDSCalls()->ParamByName(S("SC_ID"))->Value().toInt(), 7701);
-        EXPECT_EQ(d.CDSCalls()->RecordCount(), 0);
+        // The demo's placement of Sofie Aydin in the class, refused by Davinci.
+        EXPECT_EQ(d.CDSCalls()->RecordCount(), 1);
         d.SetModalResult(mrCancel);
     });
     Trigger(klassen, "ADavinciCursisten");

@@ -4,6 +4,7 @@
 #include "absences/Kleuteraanwezigheidjobs.h"
 #include "adultcourses/Vwovolgsysteemjobs.h"
 #include "adultcourses/Vwomagdajobs.h"
+#include "adultcourses/Vwodavincijobs.h"
 #include "attendance/Afwezigheidgroepjobs.h"
 #include "attendance/Afwezigheidsjobs.h"
 #include "attendance/Afwezigheidsverzameljobs.h"
@@ -134,6 +135,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Vwolesjobs::RegisterVwolesJobs(server);
     // The consultation of a participant's KBI dossier through MAGDA.
     Vwomagdajobs::RegisterVwomagdaJobs(server);
+    // The Davinci synchronisation, deletions and failed participations.
+    Vwodavincijobs::RegisterVwodavinciJobs(server);
     // Last: it wraps the jobs of the assigned lists registered before.
     Vwovolgsysteemjobs::RegisterVwovolgsysteemJobs(server);
 }
