@@ -47,6 +47,7 @@
 #include "accounting/Frmfcipalmessages.h"
 #include "accounting/Frmexpopenstaande.h"
 #include "payments/Frmspreiding.h"
+#include "payments/Frmbetaalplan.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -350,6 +351,10 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<ToDetailboekSelFacBpForm>(),
         FormClass<ToLLDBForm>(),
         FormClass<TfDeelbetalingForm>(),
+        FormClass<TfBetaalplanForm>(),
+        FormClass<TfBetaalplanDetailForm>(),
+        FormClass<TfBetaalplanCreForm>(),
+        FormClass<TfKortingForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)
