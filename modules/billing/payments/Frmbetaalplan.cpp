@@ -448,6 +448,10 @@ void TfBetaalplanForm::Genereer()
     FJobData[9] = Adminprefs::WerkDatum().date();
     FJobData[10] = cModeOpbouw;
     ExecuteJob(cJobBetaalplan, FJobId, CreateJobData(FJobData));
+    // The plan's instalments screen follows the plan: it reads them anew.
+    const qint64 plan = CDSBetaalplan->FieldByName(S("BP_ID"))->AsLargeInt();
+    CDSBetaalplan->Reopen();
+    CDSBetaalplan->Locate(S("BP_ID"), plan);
 }
 
 void TfBetaalplanForm::DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link)
@@ -742,6 +746,10 @@ TfBetaalplanDetailForm::TfBetaalplanDetailForm(QWidget* parent)
 void TfBetaalplanDetailForm::ZetBronnen(const TBetaalplanBronnen& bronnen)
 {
     FBronnen = bronnen;
+    FPlannenOpen.Hook(bronnen.Plannen, [this](TDataSet&) {
+        if (CDSDetail->Active())
+            CDSDetail->Reopen();
+    });
 }
 
 void TfBetaalplanDetailForm::InitDataModule()

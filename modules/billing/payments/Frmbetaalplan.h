@@ -13,6 +13,8 @@
 #include "payments/Betaalplanregels.h"
 #include "payments/Frmspreiding.h"
 
+#include "db/Db.h"
+
 #include <QDate>
 #include <QVariantList>
 
@@ -142,6 +144,8 @@ private:
     TQumoClientDataSet* CDSDossier = nullptr;
     TQumoClientDataSet* CDSOpen = nullptr;
     TBetaalplanBronnen FBronnen;
+    // The plans read anew (after a generation): so are the instalments.
+    TDataSetEventHook FPlannenOpen{&TDataSet::AfterOpen};
 };
 
 class TfKortingForm : public TQumoDBForm

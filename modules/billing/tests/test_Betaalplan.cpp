@@ -266,6 +266,8 @@ TEST_F(BetaalplanTest, GeneratingShowsTheTotalAndBuildsTheInstalmentsThroughJob2
     OpenBedrag(300);
     TfBetaalplanForm* plannen = Plannen(2);
     ASSERT_NE(plannen, nullptr);
+    TfBetaalplanDetailForm* schijven = Schijven(plannen);
+    ASSERT_NE(schijven, nullptr);
     Dialoog("0", "2", "3", "60");
     FDialogs.Clear();
     plannen->BGenereer->click();
@@ -288,6 +290,10 @@ TEST_F(BetaalplanTest, GeneratingShowsTheTotalAndBuildsTheInstalmentsThroughJob2
                      "ORDER BY BPD_DATE")),
               (QStringList{S("2027-02-01|600000|2400000"), S("2027-04-01|1200000|1200000"),
                            S("2027-06-01|1200000|0")}));
+    // The open instalments screen shows them.
+    EXPECT_EQ(schijven->CDSDetail->RecordCount(), 3);
+    schijven->CDSDetail->First();
+    EXPECT_EQ(schijven->CDSDetail->FieldByName(S("BPD_AMOUNT"))->AsCurrency(), Currency(60));
 
     // Days; cents rounded and the remainder on the last instalment.
     OpenBedrag(100);
