@@ -32,6 +32,19 @@ void Clean(TEmbeddedSession& session, int jobID, const QVariant&)
                  {{S("JOBTYPE"), JobBetaalplan}, {S("JOBID"), jobID}});
 }
 
+// Every row of a select, its first `kolommen` values each.
+QList<QVariantList> Rijen(QSqlQuery& q, int kolommen)
+{
+    QList<QVariantList> rijen;
+    while (q.next()) {
+        QVariantList rij;
+        for (int i = 0; i < kolommen; ++i)
+            rij << q.value(i);
+        rijen << rij;
+    }
+    return rijen;
+}
+
 void Verrekening(TEmbeddedSession& session, int jobID, const QVariantList& data)
 {
     const int boek = Builtinjobs::JobInt(data, 7, JobBetaalplan);
@@ -51,16 +64,18 @@ void Verrekening(TEmbeddedSession& session, int jobID, const QVariantList& data)
           "       OR B.DB_PARTACC_FK = H.DB_PARTACC_FK) "
           "ORDER BY CD_DATE, B.DB_CODE, CD_YEAR, CD_MONTH, CD_DOCUMENT, CD_ID"),
         {{S("DB_ID"), boek}, {S("LL_ID"), leerling}});
-    while (q.next()) {
-        const qint64 totaal = q.value(6).toLongLong();
-        const qint64 betaald = q.value(7).toLongLong();
+    // Read to the end before writing: a database may not run a statement
+    // while a select on the same connection is still open.
+    for (const QVariantList& rij : Rijen(q, 8)) {
+        const qint64 totaal = rij.at(6).toLongLong();
+        const qint64 betaald = rij.at(7).toLongLong();
         session.InsertJobRow(JobBetaalplan, jobID, Spreidingjobs::TypeRecordVerrekening,
-                             {{S("J_TEXT1"), q.value(0)},
-                              {S("J_INTEGER1"), q.value(1)},
-                              {S("J_INTEGER2"), q.value(2)},
-                              {S("J_INTEGER3"), q.value(3)},
-                              {S("J_DATE1"), q.value(4)},
-                              {S("J_LONGTEXT1"), q.value(5)},
+                             {{S("J_TEXT1"), rij.at(0)},
+                              {S("J_INTEGER1"), rij.at(1)},
+                              {S("J_INTEGER2"), rij.at(2)},
+                              {S("J_INTEGER3"), rij.at(3)},
+                              {S("J_DATE1"), rij.at(4)},
+                              {S("J_LONGTEXT1"), rij.at(5)},
                               {S("J_CURRENCY1"), totaal},
                               {S("J_CURRENCY2"), betaald},
                               {S("J_CURRENCY3"), totaal - betaald}});
@@ -152,20 +167,20 @@ void Afdruk(TEmbeddedSession& session, int jobID, const QVariantList& data, int 
           "ORDER BY BPD_DATE, BPD_ID"),
         {{S("BP_ID"), plan}, {S("LL_ID"), leerling}});
     int volgnr = 0;
-    while (q.next()) {
+    for (const QVariantList& rij : Rijen(q, 10)) {
         session.InsertJobRow(JobBetaalplan, jobID, Spreidingjobs::TypeRecordBetaalplan,
                              {{S("J_INTEGER1"), ++volgnr},
                               {S("J_INTEGER2"), mode},
-                              {S("J_TEXT1"), q.value(0)},
-                              {S("J_LONGTEXT1"), q.value(1)},
-                              {S("J_LONGTEXT2"), q.value(2)},
-                              {S("J_DATE2"), q.value(3)},
-                              {S("J_DATE3"), q.value(4)},
-                              {S("J_MEMO"), q.value(5)},
-                              {S("J_DATE1"), q.value(6)},
-                              {S("J_CURRENCY1"), q.value(7)},
-                              {S("J_CURRENCY2"), q.value(8)},
-                              {S("J_CURRENCY3"), q.value(9)}});
+                              {S("J_TEXT1"), rij.at(0)},
+                              {S("J_LONGTEXT1"), rij.at(1)},
+                              {S("J_LONGTEXT2"), rij.at(2)},
+                              {S("J_DATE2"), rij.at(3)},
+                              {S("J_DATE3"), rij.at(4)},
+                              {S("J_MEMO"), QString::fromUtf8(rij.at(5).toByteArray())},
+                              {S("J_DATE1"), rij.at(6)},
+                              {S("J_CURRENCY1"), rij.at(7)},
+                              {S("J_CURRENCY2"), rij.at(8)},
+                              {S("J_CURRENCY3"), rij.at(9)}});
     }
 }
 
