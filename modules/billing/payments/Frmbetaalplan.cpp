@@ -19,6 +19,7 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -596,6 +597,21 @@ bool TfBetaalplanCreForm::eventFilter(QObject* watched, QEvent* event)
             (edit == EDagen ? EMaanden : EDagen)->setText(S("0"));
     }
     return TQumoDBForm::eventFilter(watched, event);
+}
+
+void TfBetaalplanCreForm::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        BVerder->click();
+        return;
+    case Qt::Key_Escape:
+        BAnnuleren->click();
+        return;
+    default:
+        TQumoDBForm::keyPressEvent(event);
+    }
 }
 
 void TfBetaalplanCreForm::WerkVerderBij()

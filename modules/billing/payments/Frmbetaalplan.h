@@ -18,6 +18,7 @@
 #include <QDate>
 #include <QVariantList>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -111,6 +112,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Enter confirms when "&Verder" is enabled; Escape cancels.
+    void keyPressEvent(QKeyEvent* event) override;
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
 

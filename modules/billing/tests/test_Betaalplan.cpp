@@ -18,7 +18,9 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -469,7 +471,9 @@ TEST_F(BetaalplanTest, TheCreationDialogChecksItsValuesAndKeepsThemInItsSettings
     EXPECT_TRUE(dialoog->BVerder->isEnabled());
     Typing::Type(dialoog->EStartbedrag, S("12,5"));
     EXPECT_EQ(dialoog->Startbedrag(), Currency::FromRaw(125000));
-    dialoog->BVerder->click();
+    // Enter on a box confirms, as "&Verder" does.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(dialoog->EUitsplitsingen, &enter);
     EXPECT_EQ(dialoog->ModalResult(), mrOk);
 
     // Opened again: the settings of section "Betaalplan" come back.
