@@ -57,6 +57,7 @@
 #include "accounting/Frmexpfacschaubroeck.h"
 #include "accounting/Frmexpfaccipal.h"
 #include "payments/Frmspreiding.h"
+#include "payments/Frmbetaalplan.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
 
@@ -378,6 +379,10 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TfActiviteitPSForm>(),
         FormClass<TActiviteitenForm>(),
         FormClass<TActiviteitenAanwezigForm>(),
+        FormClass<TfBetaalplanForm>(),
+        FormClass<TfBetaalplanDetailForm>(),
+        FormClass<TfBetaalplanCreForm>(),
+        FormClass<TfKortingForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -1,5 +1,6 @@
 #include "payments/Frmspreiding.h"
 
+#include "payments/Frmbetaalplan.h"
 #include "payments/Spreidingregels.h"
 
 #include "Adminprefs.h"
@@ -39,6 +40,8 @@ constexpr auto cLeerlingAdresProvider = "DSPALeerlingAdres";
 constexpr auto cExternAdresProvider = "DSPAExternAdres";
 constexpr auto cDossierProvider = "DSPSelDossier";
 constexpr auto cRapportVerrekening = "Verrekening schoolkosten";
+constexpr auto cRapportOverzicht = "Overzichtslijst betaalplan";
+constexpr auto cOverzichtProvider = "DSPBetaalplanOverzicht";
 constexpr auto cLinkDeelbetalingen = "Deelbetalingen";
 
 QString Veld(const TDataSet* dataSet, const char* name)
@@ -80,6 +83,32 @@ ToDetailboekSelFacBpForm::ToDetailboekSelFacBpForm(QWidget* parent)
         }
     };
     AddFormLink(S("Leerlingen"), S("&Leerlingen"), S("ToLLDBForm"), true);
+    CDSOverzicht = CreateClientDataSet(S(cOverzichtProvider), S("CDSOverzicht"));
+    CDSOverzicht->SetReadOnly(true);
+    CDSOverzicht->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"DB_CODE", "Detailboek"}, {"NAAM", "Leerling"}, {"BP_DATE", "Datum opstelling"},
+                                  {"BP_DATEOK", "Datum goedkeuring"}, {"BPD_DATE", "Datum"}, {"BPD_AMOUNT", "Bedrag"},
+                                  {"BPD_BALANCE", "Saldo"}});
+        dataSet.HideFields({"BP_ID", "BPD_ID"});
+    };
+    AddReportDef(S(cRapportOverzicht), S("Overzichtlijstbetaalplan.arf"), true);
+}
+
+bool ToDetailboekSelFacBpForm::DoBeforePrint(const QString& reportName)
+{
+    if (reportName == QLatin1String(cRapportOverzicht)) {
+        CDSOverzicht->Close();
+        CDSOverzicht->ParamByName(S("DB_ID"))->SetValue(Getal(CDSDetailboeken, "DB_ID"));
+        CDSOverzicht->Open();
+    }
+    return ToDetailboekSelFacForm::DoBeforePrint(reportName);
+}
+
+TDataSet* ToDetailboekSelFacBpForm::ListReportDataSet(const QString& reportName)
+{
+    if (reportName == QLatin1String(cRapportOverzicht))
+        return CDSOverzicht;
+    return ToDetailboekSelFacForm::ListReportDataSet(reportName);
 }
 
 void ToDetailboekSelFacBpForm::DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link)
@@ -232,6 +261,10 @@ void ToLLDBForm::DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link)
     bronnen.Leerlingen = MainDataSource();
     if (auto* deelbetaling = dynamic_cast<TfDeelbetalingForm*>(&form))
         deelbetaling->ZetBronnen(bronnen);
+    if (auto* betaalplan = dynamic_cast<TfBetaalplanForm*>(&form))
+        betaalplan->ZetBronnen(bronnen);
+    if (auto* korting = dynamic_cast<TfKortingForm*>(&form))
+        korting->ZetBronnen(bronnen);
 }
 
 bool ToLLDBForm::DoBeforePrint(const QString& reportName)

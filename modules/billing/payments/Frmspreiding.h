@@ -29,8 +29,12 @@ class ToDetailboekSelFacBpForm : public ToDetailboekSelFacForm
 public:
     explicit ToDetailboekSelFacBpForm(QWidget* parent = nullptr);
 
+    TQumoClientDataSet* CDSOverzicht = nullptr;
+
 protected:
     void DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link) override;
+    bool DoBeforePrint(const QString& reportName) override;
+    TDataSet* ListReportDataSet(const QString& reportName) override;
 };
 
 // What the pupil list hands to the screens it opens.

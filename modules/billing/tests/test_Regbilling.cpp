@@ -163,7 +163,9 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                              "TfCriteriaDetailForm", "ToPrintCommCSCDbkForm", "ToPrintCommCSCDetDbkform",
                              "ToPrintLevform", "ToIdenLevSCForm", "TIdenLevSCForm", "ToDetailboekSelFacExpForm",
                              "ToDetailboekSelIsosForm", "ToDomicilDbkSCForm", "ToDomicilDbkSepaForm",
-                             "ToDetailboekSelCardForm", "TfActiviteitForm", "TfActiviteitPSForm"}) {
+                             "ToDetailboekSelCardForm", "TfActiviteitForm", "TfActiviteitPSForm",
+                             "TfBetaalplanForm", "TfBetaalplanDetailForm", "TfBetaalplanCreForm",
+                             "TfKortingForm"}) {
         const auto* def = FormManager().FindFormDef(S(name));
         ASSERT_NE(def, nullptr) << name;
         EXPECT_TRUE(def->MenuPath.isEmpty()) << name;

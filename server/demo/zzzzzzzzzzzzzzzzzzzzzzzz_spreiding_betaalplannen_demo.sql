@@ -1,0 +1,32 @@
+-- Payment plans and reduced tariffs on the demo school: the pupils' invoice
+-- book D1 offers payment plans; Wout Janssens pays his invoice of D1 in
+-- three instalments and gets two discounts on the articles of
+-- characteristics A and B. The code tables of the discounts: "KRT1" and
+-- "KRT2", their P_EXTRA the percentage.
+UPDATE DETAILBOEK SET DB_PLANPAYMENT = '+' WHERE DB_ID = 2;
+
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_EXTRA)
+SELECT B.N + V.column1, V.column2, V.column3, V.column4, V.column5
+FROM (SELECT MAX(N) AS N FROM (SELECT GEN_WAARDE AS N FROM GENERATORS WHERE GEN_NAAM = 'GEN_PARMTAB'
+                                UNION ALL SELECT COALESCE(MAX(P_ID), 0) FROM PARMTAB) A) B,
+     (VALUES (1, 'KRT1', '10', 'Korting 10 %', '10'),
+             (2, 'KRT1', '25', 'Korting 25 %', '25'),
+             (3, 'KRT2', '5', 'Bijkomende korting 5 %', '5'),
+             (4, 'KRT2', '50', 'Bijkomende korting 50 %', '50')) V
+WHERE NOT EXISTS (SELECT 1 FROM PARMTAB P WHERE P.P_TYPE = V.column2 AND P.P_CODE = V.column3);
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(P_ID) FROM PARMTAB)
+WHERE GEN_NAAM = 'GEN_PARMTAB' AND GEN_WAARDE < (SELECT MAX(P_ID) FROM PARMTAB);
+
+INSERT INTO BETAALPLAN (BP_ID, BP_LEERLING_FK, BP_DETAILBOOK_FK, BP_DATE, BP_DATEOK, BP_TEXT)
+VALUES (1, 2, 2, '2025-12-01', '2025-12-05', 'De eerste schijf wordt betaald bij de inschrijving.');
+UPDATE GENERATORS SET GEN_WAARDE = 1 WHERE GEN_NAAM = 'GEN_BETAALPLAN';
+INSERT INTO BETAALPLANDETAIL (BPD_ID, BPD_BETAALPLAN_FK, BPD_DATE, BPD_AMOUNT, BPD_BALANCE) VALUES
+    (1, 1, '2026-01-01', 1200000, 2000000),
+    (2, 1, '2026-02-01', 1000000, 1000000),
+    (3, 1, '2026-03-01', 1000000, 0);
+UPDATE GENERATORS SET GEN_WAARDE = 3 WHERE GEN_NAAM = 'GEN_BETAALPLANDETAIL';
+
+INSERT INTO KORTINGLEERLING (KA_ID, KA_LEERLING_FK, KA_DETAILBOOK_FK, KA_KENMERKARTIKEL, KA_KORTING1_FKP, KA_KORTING2_FKP)
+VALUES (1, 2, 2, 'AB', (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'KRT1' AND P_CODE = '10'),
+        (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'KRT2' AND P_CODE = '5'));
+UPDATE GENERATORS SET GEN_WAARDE = 1 WHERE GEN_NAAM = 'GEN_KORTINGLEERLING';
