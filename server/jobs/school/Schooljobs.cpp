@@ -4,6 +4,7 @@
 #include "absences/Kleuteraanwezigheidjobs.h"
 #include "adultcourses/Vwovolgsysteemjobs.h"
 #include "adultcourses/Vwomagdajobs.h"
+#include "adultcourses/Vwosaldojobs.h"
 #include "attendance/Afwezigheidgroepjobs.h"
 #include "attendance/Afwezigheidsjobs.h"
 #include "attendance/Afwezigheidsverzameljobs.h"
@@ -127,6 +128,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Vwolesjobs::RegisterVwolesJobs(server);
     // The consultation of a participant's KBI dossier through MAGDA.
     Vwomagdajobs::RegisterVwomagdaJobs(server);
+    // The balance overviews and the accounting export follow-up.
+    Vwosaldojobs::RegisterVwosaldoJobs(server);
     // Last: it wraps the jobs of the assigned lists registered before.
     Vwovolgsysteemjobs::RegisterVwovolgsysteemJobs(server);
 }
