@@ -26,6 +26,7 @@
 #include "Frmvwobetalingen.h"
 #include "Frmvwotebetalen.h"
 #include "Frmvwosaldooverzichten.h"
+#include "Frmvwoopvolgingexporttallix.h"
 #include "Frmbrowsevwoparticipatieklassen.h"
 #include "Frmvwooverzichtparticipaties.h"
 #include "Frmvwohvnschermen.h"
@@ -247,6 +248,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOCursistenMetSaldoForm>());
     add(FormClass<TVWOCursistenMetAanpassingForm>());
     add(FormClass<TVWOOverzichtTeBetalenOpReferentienrForm>());
+    // The follow-up of the accounting export.
+    add(FormClass<TVWOOpvolgingExportTallixForm>());
     // The teacher overviews: staff in service, their courses and lessons,
     // the teachers of the year and their institution list.
     add(FormClass<TBrowseVWOLesgeversForm>());

@@ -96,6 +96,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TBrowseVWOLessenPerLesGeverForm|Hulpschermen|Overzicht lessen per leerkracht|VWO"),
                            S("TBrowseVWOCursussenPerLesgeverForm|Hulpschermen|Overzicht cursussen per leerkracht|VWO"),
                            S("TVWOOverzichtTeBetalenOpReferentienrForm|Hulpschermen|Export Tallix|Overzicht te betalen per referentienummer|VWO"),
+                           S("TVWOOpvolgingExportTallixForm|Hulpschermen|Export Tallix|Opvolging export Tallix|VWO"),
                            S("TVWOHVNAanmeldingenForm|Hulpschermen|HVN|Aanmeldingen|VWO"),
                            S("TVWOHVNPlaatsingenForm|Hulpschermen|HVN|Plaatsingen|VWO"),
                            S("TVWOHVNInschrijvingenForm|Hulpschermen|HVN|Inschrijvingen|VWO"),
@@ -187,7 +188,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 55);
+    EXPECT_EQ(Registered().size(), 56);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -195,13 +196,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 55);
+    EXPECT_EQ(Registered().size(), 56);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 55);
+    EXPECT_EQ(Registered().size(), 56);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
@@ -231,6 +232,7 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Hulpschermen|Overzicht lessen per leerkracht=TBrowseVWOLessenPerLesGeverForm"),
                                  S("VWO|Hulpschermen|Overzicht cursussen per leerkracht=TBrowseVWOCursussenPerLesgeverForm"),
                                  S("VWO|Hulpschermen|Export Tallix|Overzicht te betalen per referentienummer=TVWOOverzichtTeBetalenOpReferentienrForm"),
+                                 S("VWO|Hulpschermen|Export Tallix|Opvolging export Tallix=TVWOOpvolgingExportTallixForm"),
                                  S("VWO|Hulpschermen|HVN|Aanmeldingen=TVWOHVNAanmeldingenForm"),
                                  S("VWO|Hulpschermen|HVN|Plaatsingen=TVWOHVNPlaatsingenForm"),
                                  S("VWO|Hulpschermen|HVN|Inschrijvingen=TVWOHVNInschrijvingenForm"),

@@ -20,12 +20,14 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "widgets/Mainform.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Scripteddialogs.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -67,26 +69,34 @@ protected:
             open << form;
         for (const QPointer<TQumoForm>& form : std::as_const(open))
             delete form.data();
+        FMain.reset();
         TModuleTest::TearDown();
     }
 
-    // The screen as its menu entry opens it, shown, its master on the centre.
+    // The screen picked from the program's menu, as the user picks it, its
+    // master on the centre.
     template <class T>
     T* Open()
     {
-        TQumoForm* form = nullptr;
-        Qumodlg::RunAction([&] {
-            form = Mgrdock::NewQumoFormWithBrowser(nullptr, T::StaticClassName());
-            if (auto* db = dynamic_cast<TQumoDBForm*>(form); db && db->MasterBrowserSource()) {
-                EXPECT_TRUE(db->MasterBrowserSource()->DataSet()->Locate(S("IS_ID"), cCentrum));
-            }
-            if (form)
-                form->show();
-        });
-        auto* scherm = dynamic_cast<T*>(form);
+        if (!FMain) {
+            FMain = std::make_unique<TQumoMainForm>();
+            FMain->SetConnection(FServer.Connection());
+            FMain->ConstructMenu(FormManager().CreateMenuItems());
+        }
+        QAction* entry = FMain->FindScreenAction(T::StaticClassName());
+        EXPECT_NE(entry, nullptr) << T::StaticClassName().toStdString();
+        if (!entry)
+            return nullptr;
+        entry->trigger();
+        auto* scherm = dynamic_cast<T*>(FMain->GetCurrentForm());
         EXPECT_NE(scherm, nullptr) << FDialogs.Texts().join(u'|').toStdString();
+        if (scherm && scherm->MasterBrowserSource()) {
+            EXPECT_TRUE(scherm->MasterBrowserSource()->DataSet()->Locate(S("IS_ID"), cCentrum));
+        }
         return scherm;
     }
+
+    std::unique_ptr<TQumoMainForm> FMain;
 
     static QStringList Namen(TDataSet& ds)
     {
@@ -141,12 +151,12 @@ TEST_F(VwosaldooverzichtenTest, OpenBalancesFollowTheSchoolYearOfTheWorkDateOrTh
     EXPECT_EQ(ds->ParamByName(S("SC_ID"))->Value().toInt(), cCentrum);
     EXPECT_EQ(ds->ParamByName(S("BEGINDATUM"))->Value().toDate(), QDate(2026, 9, 1));
     EXPECT_EQ(ds->ParamByName(S("EINDDATUM"))->Value().toDate(), QDate(2027, 8, 31));
-    // Elst paid in full; Hendrickx, Geerts and Indekeu paid part or nothing.
+    // Jonckheere paid in full; Lenaerts, Kums and Michiels paid part or nothing.
     const QStringList namen = Namen(*ds);
-    EXPECT_FALSE(namen.contains(S("Elst"))) << namen.join(u',').toStdString();
-    for (const char* naam : {"Ceulemans", "Geerts", "Hendrickx", "Indekeu", "Quintelier"})
+    EXPECT_FALSE(namen.contains(S("Jonckheere"))) << namen.join(u',').toStdString();
+    for (const char* naam : {"Ceulemans", "Kums", "Lenaerts", "Michiels", "Quintelier"})
         EXPECT_TRUE(namen.contains(S(naam))) << naam;
-    ASSERT_TRUE(ds->Locate(S("LL_NAAM"), S("Geerts")));
+    ASSERT_TRUE(ds->Locate(S("LL_NAAM"), S("Kums")));
     EXPECT_DOUBLE_EQ(ds->FieldByName(S("VWI_TEBETALEN"))->AsFloat(), 70.0);
     EXPECT_DOUBLE_EQ(ds->FieldByName(S("VWI_BETAALD"))->AsFloat(), 30.0);
     EXPECT_DOUBLE_EQ(ds->FieldByName(S("VWI_SALDO"))->AsFloat(), 40.0);
@@ -175,7 +185,7 @@ TEST_F(VwosaldooverzichtenTest, OpenBalancesFilterOnLocationAndEnrolmentDatesAnd
 
     form->Vestiging()->SetLookupID(cFiliaal);
     EXPECT_EQ(ds->Filter(), S("VP_ID = 97401"));
-    EXPECT_EQ(Namen(*ds), QStringList{S("Hendrickx")});
+    EXPECT_EQ(Namen(*ds), QStringList{S("Lenaerts")});
     EXPECT_TRUE(form->BLeegmaken()->isEnabled());
 
     // Both dates: the two parts joined; Quintelier enrolled in 2025.
@@ -228,9 +238,9 @@ TEST_F(VwosaldooverzichtenTest, TheOpenBalancePrintListsTheRowsOfThePeriod)
     EXPECT_TRUE(params.contains(S("Begindatum=01/09/2026 0:00:00")) || params.contains(S("Begindatum=01/09/2026")))
         << params.join(u',').toStdString();
     const QString tekst = Pdftext::Text(pdf);
-    for (const char* verwacht : {"Cursisten met open saldo", "Geerts", "Indekeu", "Quintelier", "Saldo"})
+    for (const char* verwacht : {"Cursisten met open saldo", "Kums", "Michiels", "Quintelier", "Saldo"})
         EXPECT_TRUE(tekst.contains(S(verwacht))) << verwacht << ": " << tekst.toStdString();
-    EXPECT_FALSE(tekst.contains(S("Elst")));
+    EXPECT_FALSE(tekst.contains(S("Jonckheere")));
 }
 
 // --- maximum-invoice adjustments
@@ -247,7 +257,7 @@ TEST_F(VwosaldooverzichtenTest, TheCheckRunsJob318PerTickedEnrolmentInOrderAndRe
     ASSERT_TRUE(ds->Active());
     EXPECT_EQ(ds->ParamByName(S("BeginDatum"))->Value().toDate(), QDate(2026, 9, 1));
     EXPECT_EQ(ds->ParamByName(S("EindDatum"))->Value().toDate(), QDate(2027, 8, 31));
-    EXPECT_EQ(Namen(*ds), (QStringList{S("Geerts"), S("Hendrickx"), S("Indekeu")}));
+    EXPECT_EQ(Namen(*ds), (QStringList{S("Kums"), S("Lenaerts"), S("Michiels")}));
 
     form->BAlles()->click();
     EXPECT_EQ(ds->GetCheckedCount(), 3);
@@ -266,9 +276,9 @@ TEST_F(VwosaldooverzichtenTest, TheCheckRunsJob318PerTickedEnrolmentInOrderAndRe
     EXPECT_TRUE(FDialogs.Texts().isEmpty()) << FDialogs.Texts().join(u'|').toStdString();
     ASSERT_EQ(FJobs.size(), 3);
     // Begin of the list's period, training, participant, school, enrolment.
-    EXPECT_EQ(FJobs[0], (QVariantList{QDate(2026, 9, 1), 97401, 97407, cCentrum, 97407}));
-    EXPECT_EQ(FJobs[1], (QVariantList{QDate(2026, 9, 1), 97402, 97408, cCentrum, 97408}));
-    EXPECT_EQ(FJobs[2], (QVariantList{QDate(2026, 9, 1), 97401, 97409, cCentrum, 97409}));
+    EXPECT_EQ(FJobs[0], (QVariantList{QDate(2026, 9, 1), 97401, 97411, cCentrum, 97411}));
+    EXPECT_EQ(FJobs[1], (QVariantList{QDate(2026, 9, 1), 97402, 97412, cCentrum, 97412}));
+    EXPECT_EQ(FJobs[2], (QVariantList{QDate(2026, 9, 1), 97401, 97413, cCentrum, 97413}));
     EXPECT_EQ(sluiten, (QList<bool>{false, false, false}));
     EXPECT_EQ(balk, (QList<int>{1, 2, 3}));
     EXPECT_EQ(cursor, (QList<int>{diepte + 1, diepte + 1, diepte + 1}));
@@ -276,9 +286,9 @@ TEST_F(VwosaldooverzichtenTest, TheCheckRunsJob318PerTickedEnrolmentInOrderAndRe
     EXPECT_TRUE(form->Voortgang()->isHidden());
     EXPECT_EQ(Qumostatus::CursorDepth(), diepte);
     // What lies above the ceiling of 50 is the discount now.
-    EXPECT_EQ(Kortingen(97407), QStringList{S("-30|97407")});
-    EXPECT_EQ(Kortingen(97408), QStringList{S("-45|97408")});
-    EXPECT_EQ(Kortingen(97409), QStringList{S("-45|97409")});
+    EXPECT_EQ(Kortingen(97411), QStringList{S("-30|97411")});
+    EXPECT_EQ(Kortingen(97412), QStringList{S("-45|97412")});
+    EXPECT_EQ(Kortingen(97413), QStringList{S("-45|97413")});
 }
 
 TEST_F(VwosaldooverzichtenTest, AFailingCheckStopsTheLoopAndRestoresBarCursorAndBusyState)
@@ -286,8 +296,8 @@ TEST_F(VwosaldooverzichtenTest, AFailingCheckStopsTheLoopAndRestoresBarCursorAnd
     auto* form = Open<TVWOCursistenMetAanpassingForm>();
     ASSERT_NE(form, nullptr);
     TQumoClientDataSet* ds = form->CDSCursisten();
-    // Only two ticked: Indekeu and Geerts (in the order of the rows).
-    for (const char* naam : {"Indekeu", "Geerts"}) {
+    // Only two ticked: Michiels and Kums (in the order of the rows).
+    for (const char* naam : {"Michiels", "Kums"}) {
         ASSERT_TRUE(ds->Locate(S("LL_NAAM"), S(naam)));
         ds->Edit();
         ds->FieldByName(S("IU_SELECTED"))->SetAsString(S("+"));
@@ -297,14 +307,14 @@ TEST_F(VwosaldooverzichtenTest, AFailingCheckStopsTheLoopAndRestoresBarCursorAnd
     const int diepte = Qumostatus::CursorDepth();
     form->BNagaan()->click();
     ASSERT_EQ(FJobs.size(), 1);
-    EXPECT_EQ(FJobs[0].value(4).toInt(), 97407);
+    EXPECT_EQ(FJobs[0].value(4).toInt(), 97411);
     EXPECT_TRUE(FDialogs.Texts().join(u'|').contains(S("Controle mislukt"))) << FDialogs.Texts().join(u'|').toStdString();
     EXPECT_FALSE(form->Busy());
     EXPECT_TRUE(form->Voortgang()->isHidden());
     EXPECT_EQ(Qumostatus::CursorDepth(), diepte);
     EXPECT_TRUE(form->BNagaan()->isEnabled());
     // Nothing changed at the server; the screen closes again.
-    EXPECT_EQ(Kortingen(97407), QStringList{S("-10|97407")});
+    EXPECT_EQ(Kortingen(97411), QStringList{S("-10|97411")});
     EXPECT_TRUE(form->CloseForm());
 }
 
@@ -334,7 +344,7 @@ TEST_F(VwosaldooverzichtenTest, TheAdjustmentFilterAndPrint)
     EXPECT_TRUE(params.contains(S("BeginDatum=01/09/2026"))) << params.join(u',').toStdString();
     EXPECT_TRUE(params.contains(S("EindDatum=31/08/2027")));
     const QString tekst = Pdftext::Text(pdf);
-    for (const char* verwacht : {"maximumfactuur", "Geerts", "Hendrickx", "Indekeu", "Spaans richtgraad 1"})
+    for (const char* verwacht : {"maximumfactuur", "Kums", "Lenaerts", "Michiels", "Spaans richtgraad 1"})
         EXPECT_TRUE(tekst.contains(S(verwacht))) << verwacht << ": " << tekst.toStdString();
 }
 
@@ -380,7 +390,7 @@ TEST_F(VwosaldooverzichtenTest, AReferenceBeyondThe32BitRangeOpensItsRows)
     // 5000000000 mod 97 = 73: twelve digits.
     Exec(S("INSERT INTO VWOTEBETALEN (VTB_ID, VTB_VWOINSCHRIJVING_FK, VTB_VWOLOOPBAAN_FK, VTB_TYPE, VTB_BEDRAG, "
            "VTB_FLAGS, VTB_EXPORTFLAG, VTB_REFERENTIETALLIX, VTB_BETAALDOP) VALUES "
-           "(99991, 97405, 97405, 2, 12.5, 0, 0, 5000000000, '2026-10-01T10:00:00.000')"));
+           "(99991, 97410, 97410, 2, 12.5, 0, 0, 5000000000, '2026-10-01T10:00:00.000')"));
     auto* form = Open<TVWOOverzichtTeBetalenOpReferentienrForm>();
     ASSERT_NE(form, nullptr);
     Typing::Type(form->Referentie(), S("500000000073"));
