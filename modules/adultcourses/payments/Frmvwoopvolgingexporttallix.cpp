@@ -77,7 +77,7 @@ QString TVWOOpvolgingExportTallixForm::TypeTekst(int type)
                                           "Korting Officieel Inschrijvingsgeld",
                                           "Administratieve kost bij uitschrijving",
                                           "Korting door plafond"};
-    return type >= 0 && type < int(std::size(teksten)) ? S(teksten[type]).left(30) : QString();
+    return type >= 0 && type < int(std::size(teksten)) ? S(teksten[type]) : QString();
 }
 
 TVWOOpvolgingExportTallixForm::TVWOOpvolgingExportTallixForm(QWidget* parent) : TQumoDBForm(parent)
@@ -527,7 +527,9 @@ void TVWOOpvolgingExportTallixForm::UpdateControls()
 
 void TVWOOpvolgingExportTallixForm::CalcTeBetalen(TDataSet& d)
 {
-    d.FieldByName(S("VTB_TYPEBESCHRIJVING"))->SetAsString(TypeTekst(d.FieldByName(S("VTB_TYPE"))->AsInteger()));
+    // The field holds 30 characters.
+    d.FieldByName(S("VTB_TYPEBESCHRIJVING"))
+        ->SetAsString(TypeTekst(d.FieldByName(S("VTB_TYPE"))->AsInteger()).left(30));
     const qint64 referentie = d.FieldByName(S("VTB_REFERENTIETALLIX"))->AsLargeInt();
     d.FieldByName(S("VTB_OGM"))->SetAsString(referentie > 0 ? Omrekening::MaakOGMNummer(QString::number(referentie))
                                                             : QString());

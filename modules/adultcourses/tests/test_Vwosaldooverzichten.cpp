@@ -5,6 +5,7 @@
 // reference typed as a structured payment number; both prints by their
 // text.
 
+#include "Frmvwoopvolgingexporttallix.h"
 #include "Frmvwosaldooverzichten.h"
 #include "Regadultcourses.h"
 #include "rtl/Literal.h"
@@ -32,6 +33,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QSqlQuery>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +65,30 @@ protected:
             return echt.Execute(session, jobID, data);
         };
         FServer.Server().RegisterJobHandler(Vwosaldojobs::JobMaximumFactuur, opgenomen);
+        // The follow-up job: what it was given, and the ticks it found.
+        const TServerJobHandler opvolging = FServer.Server().JobHandler(Vwosaldojobs::JobOpvolgingExport);
+        TServerJobHandler gevolgd = opvolging;
+        gevolgd.Prepare = [this, opvolging](TEmbeddedSession& session, int jobID, const QVariant& data) {
+            FVoorbereid << data.toList();
+            FJobIDs << jobID;
+            opvolging.Prepare(session, jobID, data);
+        };
+        gevolgd.Execute = [this, opvolging](TEmbeddedSession& session, int jobID, const QVariant& data) {
+            FUitgevoerd << data.toList();
+            QSqlQuery q = session.Exec(S("SELECT J_INTEGER1 FROM JOBDATA WHERE J_JOBID = :J AND J_BOOLEAN1 = '+' "
+                                         "ORDER BY J_INTEGER1"),
+                                       {{S("J"), jobID}});
+            QStringList ids;
+            while (q.next())
+                ids << q.value(0).toString();
+            FAangevinkt << ids.join(u',');
+            return opvolging.Execute(session, jobID, data);
+        };
+        gevolgd.Clean = [this, opvolging](TEmbeddedSession& session, int jobID, const QVariant& data) {
+            ++FOpgeruimd;
+            opvolging.Clean(session, jobID, data);
+        };
+        FServer.Server().RegisterJobHandler(Vwosaldojobs::JobOpvolgingExport, gevolgd);
         Regadultcourses::RegisterForms(FormManager());
     }
 
@@ -114,8 +144,15 @@ protected:
                         .arg(vwi));
     }
 
+    int JobRijen(int jobID) { return Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(jobID)).toInt(); }
+
     QList<QVariantList> FJobs;
     int FFaalBij = 0;
+    QList<QVariantList> FVoorbereid;
+    QList<QVariantList> FUitgevoerd;
+    QList<int> FJobIDs;
+    QStringList FAangevinkt;
+    int FOpgeruimd = 0;
 };
 
 // --- the menus
@@ -440,6 +477,266 @@ TEST_F(VwosaldooverzichtenTest, TypesDetailsAndTheLockOfExportedRows)
     EXPECT_TRUE(form->RecordAction(S("AWijzigen"))->isEnabled());
     EXPECT_TRUE(form->RecordAction(S("AVerwijderen"))->isEnabled());
     EXPECT_FALSE(form->RecordAction(S("ANieuw"))->isEnabled());
+}
+
+// --- the accounting export follow-up
+
+using TOpvolgingForm = TVWOOpvolgingExportTallixForm;
+
+TEST_F(VwosaldooverzichtenTest, TheFollowUpStartsChoosingOnTheMastersInstitution)
+{
+    const TQumoFormDef* def = FormManager().FindFormDef(S("TVWOOpvolgingExportTallixForm"));
+    ASSERT_NE(def, nullptr);
+    EXPECT_EQ(def->MenuPath + u'|' + def->TopMenu, S("Hulpschermen|Export Tallix|Opvolging export Tallix|VWO"));
+    auto* form = Open<TOpvolgingForm>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Caption(), S("VWO Hulpschermen: Opvolging export Tallix"));
+    EXPECT_EQ(form->GetMasterBrowserForm()->ClassName(), S("TBrowseVWOInstellingCursistHulpschermenForm"));
+    EXPECT_EQ(form->JobID(), -1);
+    EXPECT_EQ(form->Instelling()->GetLookupID(), cCentrum);
+    EXPECT_EQ(form->CDSVestigingen()->ParamByName(S("IS_ID"))->Value().toInt(), cCentrum);
+    EXPECT_EQ(form->ActiveCDS(), form->CDSTeBetalen());
+    EXPECT_EQ(form->Grid()->DataSet(), form->CDSTeBetalen());
+    EXPECT_TRUE(form->Toon(0)->isChecked());
+    EXPECT_TRUE(form->Hernummering(0)->isChecked());
+    EXPECT_TRUE(form->Opvolging(0)->isChecked());
+    EXPECT_FALSE(form->Toon(3)->isEnabled());
+    EXPECT_FALSE(form->ZonderReferentie()->isEnabled());
+    EXPECT_FALSE(form->HernummeringBox()->isHidden());
+    EXPECT_TRUE(form->BOphalen()->isEnabled());
+    EXPECT_EQ(form->BOphalen()->text(), S("&Ophalen"));
+    EXPECT_FALSE(form->BLeegmaken()->isEnabled());
+
+    // Payments: the box and the lock; the payment view; no renumbering.
+    form->Opvolging(1)->click();
+    EXPECT_TRUE(form->ZonderReferentie()->isEnabled());
+    EXPECT_TRUE(form->Toon(3)->isEnabled());
+    EXPECT_TRUE(form->HernummeringBox()->isHidden());
+    EXPECT_EQ(form->Grid()->DataSet(), form->CDSBetalingen());
+    form->Toon(3)->click();
+    form->ZonderReferentie()->setChecked(true);
+    // Back to amounts due: the box unticked, the lock given up.
+    form->Opvolging(0)->click();
+    EXPECT_FALSE(form->ZonderReferentie()->isChecked());
+    EXPECT_FALSE(form->ZonderReferentie()->isEnabled());
+    EXPECT_FALSE(form->Toon(3)->isChecked());
+    EXPECT_FALSE(form->Toon(3)->isEnabled());
+    EXPECT_TRUE(form->Toon(0)->isChecked());
+    EXPECT_EQ(form->Grid()->DataSet(), form->CDSTeBetalen());
+    // Renumbering only for amounts still to export.
+    form->Toon(1)->click();
+    EXPECT_TRUE(form->HernummeringBox()->isHidden());
+    form->Toon(0)->click();
+    EXPECT_FALSE(form->HernummeringBox()->isHidden());
+}
+
+TEST_F(VwosaldooverzichtenTest, ThePeriodIsCheckedBeforeAnyServerCall)
+{
+    auto* form = Open<TOpvolgingForm>();
+    ASSERT_NE(form, nullptr);
+    const QString eerste = S("Geregistreerd tussen moet aan volgende voorwaarden voldoen:\r\n - Beide ingevuld of beide "
+                             "leeg\r\n - Van datum moet kleiner zijn dan of gelijk zijn aan de tot datum.");
+    const QString tweede = S("Geregistreerd tussen moet aan volgende voorwaarden voldoen voor geëxporteerde "
+                             "records:\r\n - Beide datums moeten ingevuld zijn.\r\n - Van datum moet kleiner zijn dan "
+                             "of gelijk zijn aan de tot datum\r\n - Van en tot datum moeten in hetzelfde kalenderjaar "
+                             "vallen.");
+    struct TGeval
+    {
+        int Toon;
+        const char* Van;
+        const char* Tot;
+        bool Eerste;
+    };
+    for (const TGeval& g : {TGeval{0, "", "31/12/2026", true}, TGeval{0, "01/09/2026", "", true},
+                            TGeval{0, "01/10/2026", "01/09/2026", true}, TGeval{2, "01/12/2026", "31/01/2027", false},
+                            TGeval{2, "", "", false}}) {
+        form->Toon(g.Toon)->click();
+        Typing::Type(form->Van(), S(g.Van));
+        Typing::Type(form->Tot(), S(g.Tot));
+        FDialogs.Clear();
+        form->BOphalen()->click();
+        EXPECT_EQ(FDialogs.Texts(), QStringList{g.Eerste ? eerste : tweede}) << g.Van << "-" << g.Tot;
+        EXPECT_FALSE(form->ActiveCDS()->Active());
+        EXPECT_EQ(form->BOphalen()->text(), S("&Ophalen"));
+        EXPECT_TRUE(form->Instelling()->isEnabled());
+    }
+    EXPECT_EQ(form->JobID(), -1);
+    EXPECT_TRUE(FVoorbereid.isEmpty());
+}
+
+TEST_F(VwosaldooverzichtenTest, EmptyDatesGoAsTheWidestPeriodAndTheFetchLocksTheChoices)
+{
+    auto* form = Open<TOpvolgingForm>();
+    ASSERT_NE(form, nullptr);
+    form->BOphalen()->click();
+    ASSERT_TRUE(form->CDSTeBetalen()->Active()) << FDialogs.Texts().join(u'|').toStdString();
+    ASSERT_EQ(FVoorbereid.size(), 1);
+    EXPECT_EQ(FVoorbereid[0],
+              (QVariantList{cCentrum, -1, QDate(1899, 1, 1), QDate(2999, 12, 31), 1, 0, 0, 0, false}));
+    EXPECT_NE(form->JobID(), -1);
+    EXPECT_EQ(FJobIDs, QList<int>{form->JobID()});
+    EXPECT_EQ(form->CDSTeBetalen()->ParamByName(S("J_JOBID"))->Value().toInt(), form->JobID());
+    // The amounts neither ready nor exported; the exported fee of
+    // Quintelier is not among them.
+    TQumoClientDataSet* ds = form->CDSTeBetalen();
+    EXPECT_GT(ds->RecordCount(), 0);
+    EXPECT_FALSE(ds->Locate(S("VTB_ID"), 98311));
+    ASSERT_TRUE(ds->Locate(S("VTB_ID"), 98312));
+    EXPECT_EQ(ds->FieldByName(S("VTB_OGM"))->AsString(), S("+++000/0000/12427+++"));
+    EXPECT_EQ(ds->FieldByName(S("VTB_TYPEBESCHRIJVING"))->AsString(), S("Aankoop materialen"));
+    ASSERT_TRUE(ds->Locate(S("VTB_ID"), 98303));
+    EXPECT_EQ(ds->FieldByName(S("VTB_OGM"))->AsString(), QString());
+    ASSERT_TRUE(ds->Locate(S("VTB_ID"), 98325));
+    EXPECT_EQ(ds->FieldByName(S("VTB_TYPEBESCHRIJVING"))->AsString(), S("Korting door plafond"));
+    // The choices are locked; renumbering stays open.
+    EXPECT_FALSE(form->Instelling()->isEnabled());
+    EXPECT_FALSE(form->Vestiging()->isEnabled());
+    EXPECT_FALSE(form->Van()->isEnabled());
+    EXPECT_FALSE(form->Tot()->isEnabled());
+    EXPECT_FALSE(form->Toon(0)->isEnabled());
+    EXPECT_FALSE(form->Opvolging(1)->isEnabled());
+    EXPECT_TRUE(form->Hernummering(1)->isEnabled());
+    EXPECT_EQ(form->BOphalen()->text(), S("Verwerken"));
+    EXPECT_TRUE(form->BOphalen()->isEnabled());
+    EXPECT_TRUE(form->BAlles()->isEnabled());
+    EXPECT_TRUE(form->BLeegmaken()->isEnabled());
+
+    // "&Leegmaken": back to choosing, the job's rows cleaned.
+    const int job = form->JobID();
+    form->BLeegmaken()->click();
+    EXPECT_FALSE(ds->Active());
+    EXPECT_EQ(FOpgeruimd, 1);
+    EXPECT_EQ(JobRijen(job), 0);
+    EXPECT_TRUE(form->Instelling()->isEnabled());
+    EXPECT_EQ(form->BOphalen()->text(), S("&Ophalen"));
+
+    for (int type = 0; type <= 9; ++type)
+        EXPECT_EQ(TOpvolgingForm::TypeTekst(type).isEmpty(), type == 9) << type;
+    EXPECT_EQ(TOpvolgingForm::TypeTekst(7), S("Administratieve kost bij uitschrijving"));
+}
+
+TEST_F(VwosaldooverzichtenTest, TicksGoToTheServerBeforeTheJobRenumbersAndSetsThemReady)
+{
+    // Ceulemans's woordenlijst got a reference of its own.
+    Exec(S("UPDATE VWOTEBETALEN SET VTB_REFERENTIETALLIX = 130 WHERE VTB_ID = 98302"));
+    auto* form = Open<TOpvolgingForm>();
+    ASSERT_NE(form, nullptr);
+    Typing::Type(form->Van(), S("01/09/2026"));
+    Typing::Type(form->Tot(), S("30/09/2026"));
+    form->BOphalen()->click();
+    TQumoClientDataSet* ds = form->CDSTeBetalen();
+    ASSERT_TRUE(ds->Active()) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_EQ(FVoorbereid[0].value(2).toDate(), QDate(2026, 9, 1));
+    EXPECT_EQ(FVoorbereid[0].value(3).toDate(), QDate(2026, 9, 30));
+    for (int id : {98301, 98302}) {
+        ASSERT_TRUE(ds->Locate(S("VTB_ID"), id));
+        ds->Edit();
+        ds->FieldByName(S("J_BOOLEAN1"))->SetAsString(S("+"));
+        ds->Post();
+    }
+    // Renumbering chosen after the fetch counts.
+    form->Hernummering(1)->click();
+    const int job = form->JobID();
+    form->BOphalen()->click();
+    EXPECT_TRUE(FDialogs.Texts().isEmpty()) << FDialogs.Texts().join(u'|').toStdString();
+    ASSERT_EQ(FUitgevoerd.size(), 1);
+    EXPECT_EQ(FUitgevoerd[0].value(5).toInt(), 1);
+    EXPECT_EQ(FAangevinkt, QStringList{S("98301,98302")});
+    EXPECT_EQ(Rows(S("SELECT VTB_ID, VTB_REFERENTIETALLIX, VTB_EXPORTFLAG FROM VWOTEBETALEN "
+                     "WHERE VTB_ID IN (98301, 98302, 98303) ORDER BY VTB_ID")),
+              (QStringList{S("98301|123|1"), S("98302|123|1"), S("98303|-1|0")}));
+    // Back to choosing, the job's rows cleaned.
+    EXPECT_FALSE(ds->Active());
+    EXPECT_EQ(JobRijen(job), 0);
+    EXPECT_EQ(form->BOphalen()->text(), S("&Ophalen"));
+    EXPECT_TRUE(form->Toon(0)->isEnabled());
+
+    // A second fetch keeps the job id and cleans before it prepares again.
+    const int opgeruimd = FOpgeruimd;
+    form->BOphalen()->click();
+    ASSERT_TRUE(ds->Active());
+    EXPECT_EQ(form->JobID(), job);
+    EXPECT_EQ(FJobIDs, (QList<int>{job, job}));
+    EXPECT_EQ(FOpgeruimd, opgeruimd + 1);
+    EXPECT_EQ(JobRijen(job), ds->RecordCount());
+    // The two are ready now, no longer to export.
+    EXPECT_FALSE(ds->Locate(S("VTB_ID"), 98301));
+}
+
+TEST_F(VwosaldooverzichtenTest, PaymentsWithoutReferenceCanOnlyBeLockedAndTheLockSetsBitOne)
+{
+    auto* form = Open<TOpvolgingForm>();
+    ASSERT_NE(form, nullptr);
+    form->Opvolging(1)->click();
+    form->ZonderReferentie()->setChecked(true);
+    form->BOphalen()->click();
+    TQumoClientDataSet* ds = form->CDSBetalingen();
+    ASSERT_TRUE(ds->Active()) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_EQ(form->ActiveCDS(), ds);
+    EXPECT_EQ(FVoorbereid.last(),
+              (QVariantList{cCentrum, -1, QDate(1899, 1, 1), QDate(2999, 12, 31), 1, 0, 0, 1, true}));
+    ASSERT_TRUE(ds->Locate(S("VWB_ID"), 98723));
+    EXPECT_EQ(ds->FieldByName(S("VWB_OGM"))->AsString(), QString());
+    // Nothing to process: the button stays "&Ophalen", disabled.
+    EXPECT_EQ(form->BOphalen()->text(), S("&Ophalen"));
+    EXPECT_FALSE(form->BOphalen()->isEnabled());
+    EXPECT_FALSE(form->BAlles()->isEnabled());
+    EXPECT_FALSE(form->BNiets()->isEnabled());
+    EXPECT_FALSE(form->KanAanvinken() && form->KanVerwerken());
+    form->BLeegmaken()->click();
+
+    // The lock without export: kind 2, state code 2, state index 2.
+    form->Toon(3)->click();
+    EXPECT_EQ(form->Grid()->DataSet(), ds);
+    Typing::Type(form->Van(), S("01/09/2026"));
+    Typing::Type(form->Tot(), S("31/12/2026"));
+    form->BOphalen()->click();
+    ASSERT_TRUE(ds->Active()) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_EQ(FVoorbereid.last(),
+              (QVariantList{cCentrum, -1, QDate(2026, 9, 1), QDate(2026, 12, 31), 2, 0, 2, 2, true}));
+    EXPECT_EQ(form->BOphalen()->text(), S("Verwerken"));
+    EXPECT_TRUE(form->BOphalen()->isEnabled());
+    EXPECT_TRUE(form->BAlles()->isEnabled());
+    EXPECT_TRUE(form->BNiets()->isEnabled());
+    form->BAlles()->click();
+    EXPECT_EQ(ds->GetCheckedCount(), ds->RecordCount());
+    form->BNiets()->click();
+    EXPECT_EQ(ds->GetCheckedCount(), 0);
+    ASSERT_TRUE(ds->Locate(S("VWB_ID"), 98723));
+    ds->Edit();
+    ds->FieldByName(S("J_BOOLEAN1"))->SetAsString(S("+"));
+    ds->Post();
+    form->BOphalen()->click();
+    EXPECT_EQ(FAangevinkt.last(), S("98723"));
+    EXPECT_EQ(FUitgevoerd.last().value(7).toInt(), 2);
+    EXPECT_EQ(Value(S("SELECT VWB_EXPORTFLAG FROM VWOBETALING WHERE VWB_ID = 98723")).toInt(), 2);
+    EXPECT_EQ(Value(S("SELECT VWB_EXPORTFLAG FROM VWOBETALING WHERE VWB_ID = 98711")).toInt(), 0);
+    EXPECT_FALSE(ds->Active());
+    EXPECT_TRUE(form->ZonderReferentie()->isEnabled());
+}
+
+TEST_F(VwosaldooverzichtenTest, ExportedRowsAreShownButNotTicked)
+{
+    auto* form = Open<TOpvolgingForm>();
+    ASSERT_NE(form, nullptr);
+    form->Toon(2)->click();
+    Typing::Type(form->Van(), S("01/01/2026"));
+    Typing::Type(form->Tot(), S("31/12/2026"));
+    form->BOphalen()->click();
+    TQumoClientDataSet* ds = form->CDSTeBetalen();
+    ASSERT_TRUE(ds->Active()) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_EQ(FVoorbereid.last(),
+              (QVariantList{cCentrum, -1, QDate(2026, 1, 1), QDate(2026, 12, 31), 2, 0, 2, 0, false}));
+    ASSERT_TRUE(ds->Locate(S("VTB_ID"), 98311));
+    EXPECT_EQ(form->BOphalen()->text(), S("&Ophalen"));
+    EXPECT_FALSE(form->BOphalen()->isEnabled());
+    EXPECT_FALSE(form->KanAanvinken());
+    EXPECT_FALSE(form->RecordAction(S("AWijzigen"))->isEnabled());
+    // Closing cleans the job's rows.
+    const int job = form->JobID();
+    EXPECT_GT(JobRijen(job), 0);
+    EXPECT_TRUE(form->CloseForm());
+    EXPECT_EQ(JobRijen(job), 0);
 }
 
 } // namespace

@@ -34,7 +34,9 @@ constexpr int cKindTeBetalen = 0;
 constexpr int cKindBetalingen = 1;
 constexpr int cKindVergrendelen = 2;
 
-QString Moment(const QDate& date) { return date.toString(S("yyyy-MM-dd")) + S("T00:00:00.000"); }
+// The start of a day as the bound of a period: the date alone compares right
+// with date-times written with a "T" or a blank.
+QString Moment(const QDate& date) { return date.toString(S("yyyy-MM-dd")); }
 
 double Bedrag(const QVariant& value) { return std::round(value.toDouble() * 100.0) / 100.0; }
 
@@ -290,9 +292,10 @@ TJobResult VoerOpvolgingUit(TEmbeddedSession& session, int jobID, const QVariant
         return {};
     const int bit = o.Soort == cKindVergrendelen ? cGeexporteerd : cKlaar;
     for (qint64 id : Aangevinkt(session, jobID, cRecordBetaling))
-        session.Exec(S("UPDATE VWOBETALING SET VWB_EXPORTFLAG = VWB_EXPORTFLAG | :BIT "
-                       "WHERE VWB_ID = :ID AND (VWB_EXPORTFLAG & 2) = 0"),
-                     {{S("BIT"), bit}, {S("ID"), id}});
+        session.Exec(S("UPDATE VWOBETALING SET VWB_EXPORTFLAG = VWB_EXPORTFLAG | %1 "
+                       "WHERE VWB_ID = :ID AND (VWB_EXPORTFLAG & 2) = 0")
+                         .arg(bit),
+                     {{S("ID"), id}});
     return {};
 }
 
