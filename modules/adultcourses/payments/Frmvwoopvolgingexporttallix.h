@@ -1,6 +1,8 @@
 #pragma once
-// "VWO Hulpschermen: Opvolging export Tallix": the amounts due and payments
-// of an institution on their way to the accounting package.
+// The follow-up of the accounting export of adult education.
+//
+// "VWO Hulpschermen: Opvolging export Tallix" shows the amounts due and
+// payments of an institution on their way to the accounting package.
 //
 // The user chooses the institution, a location, the period they were
 // registered in, amounts due or payments ("Opvolging...") and the export
