@@ -122,6 +122,10 @@ TVWOCursistenMetSaldoForm::TVWOCursistenMetSaldoForm(QWidget* parent) : TQumoDBF
     FDSCursisten = CreateDataSource(FCursisten);
     SetMainDataSource(FDSCursisten);
     SetStatusFields({S("LL_NAAM"), S("LL_VOORNAAM")});
+    // A list to read: no new, changed or deleted rows.
+    OnCanInsert = [](TQumoDBForm&) { return false; };
+    OnCanEdit = [](TQumoDBForm&) { return false; };
+    OnCanDelete = [](TQumoDBForm&) { return false; };
 
     FSchooljaren = CreateClientDataSet(S(cSchooljarenProvider), S("CDSSchooljaren"));
     FSchooljaren->SetReadOnly(true);
@@ -376,6 +380,9 @@ TVWOCursistenMetAanpassingForm::TVWOCursistenMetAanpassingForm(QWidget* parent) 
     FDSCursisten = CreateDataSource(FCursisten);
     SetMainDataSource(FDSCursisten);
     SetStatusFields({S("LL_NAAM"), S("LL_VOORNAAM")});
+    // Only the ticks change, in the grid.
+    OnCanInsert = [](TQumoDBForm&) { return false; };
+    OnCanDelete = [](TQumoDBForm&) { return false; };
 
     for (const auto& [name, scherm] : std::initializer_list<TLink>{
              {"Fiche", "TVWOFicheCursistForm"},

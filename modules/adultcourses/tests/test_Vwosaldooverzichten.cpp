@@ -198,6 +198,9 @@ TEST_F(VwosaldooverzichtenTest, OpenBalancesFollowTheSchoolYearOfTheWorkDateOrTh
     EXPECT_DOUBLE_EQ(ds->FieldByName(S("VWI_BETAALD"))->AsFloat(), 30.0);
     EXPECT_DOUBLE_EQ(ds->FieldByName(S("VWI_SALDO"))->AsFloat(), 40.0);
     EXPECT_EQ(ds->FieldByName(S("VOO_CODE"))->AsString(), S("NT2A1"));
+    // A list to read.
+    for (const char* actie : {"ANieuw", "AWijzigen", "AVerwijderen"})
+        EXPECT_FALSE(form->RecordAction(S(actie))->isEnabled()) << actie;
 
     // 2025-2026: only Quintelier's enrolment runs on then with a balance.
     form->Schooljaar()->SetLookupID(1);
