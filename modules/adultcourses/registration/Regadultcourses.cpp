@@ -25,6 +25,8 @@
 #include "Frmvwoinschrijfwizard.h"
 #include "Frmvwobetalingen.h"
 #include "Frmvwotebetalen.h"
+#include "Frmvwosaldooverzichten.h"
+#include "Frmvwoopvolgingexporttallix.h"
 #include "Frmbrowsevwoparticipatieklassen.h"
 #include "Frmvwooverzichtparticipaties.h"
 #include "Frmvwohvnschermen.h"
@@ -246,6 +248,12 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOBetalingenForm>());
     // What an enrolment owes.
     add(FormClass<TVWOTeBetalenForm>());
+    // The balance overviews.
+    add(FormClass<TVWOCursistenMetSaldoForm>());
+    add(FormClass<TVWOCursistenMetAanpassingForm>());
+    add(FormClass<TVWOOverzichtTeBetalenOpReferentienrForm>());
+    // The follow-up of the accounting export.
+    add(FormClass<TVWOOpvolgingExportTallixForm>());
     // The teacher overviews: staff in service, their courses and lessons,
     // the teachers of the year and their institution list.
     add(FormClass<TBrowseVWOLesgeversForm>());

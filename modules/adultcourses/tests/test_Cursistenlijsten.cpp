@@ -634,7 +634,8 @@ TEST_F(CursistenlijstenTest, EachListDoesItsJobFromItsMenuEntryOnTheDemoSchool)
         entries << action->text();
     EXPECT_EQ(entries, (QStringList{S("Alle cursisten"), S("Ingeschreven in school (op werkdatum)"), S("In een klas"),
                                     S("In een opleidingsvariant"), S("In een opleidingsgebied"),
-                                    S("Ooit ingeschreven in school"), S("Per tarief"), S("Goedkeuren inschrijvingen"),
+                                    S("Ooit ingeschreven in school"), S("Met openstaand saldo"), S("Per tarief"),
+                                    S("Goedkeuren inschrijvingen"),
                                     S("Begeleidingen"), S("Oude module")}));
 
     // Picks the entry; the list it follows goes to the centre.

@@ -84,6 +84,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TBrowseVWOCursistPerOpleidingForm|Cursisten|In een opleidingsvariant|VWO"),
                            S("TBrowseVWOCursistPerOpleidingsGebiedForm|Cursisten|In een opleidingsgebied|VWO"),
                            S("TBrowseVWOCursistenOoitInSchoolForm|Cursisten|Ooit ingeschreven in school|VWO"),
+                           S("TVWOCursistenMetSaldoForm|Cursisten|Met openstaand saldo|VWO"),
                            S("TBrowseVWOCursistenPerTariefForm|Cursisten|Per tarief|VWO"),
                            S("TVWOCursistenIngeschrevenViaWebForm|Cursisten|Goedkeuren inschrijvingen|VWO"),
                            S("TBrowseVWOCursistenBegeleidingenForm|Cursisten|Begeleidingen|VWO"),
@@ -94,6 +95,8 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWODubbeleCursistForm|Hulpschermen|Overzicht mogelijk dubbele cursisten|VWO"),
                            S("TBrowseVWOLessenPerLesGeverForm|Hulpschermen|Overzicht lessen per leerkracht|VWO"),
                            S("TBrowseVWOCursussenPerLesgeverForm|Hulpschermen|Overzicht cursussen per leerkracht|VWO"),
+                           S("TVWOOverzichtTeBetalenOpReferentienrForm|Hulpschermen|Export Tallix|Overzicht te betalen per referentienummer|VWO"),
+                           S("TVWOOpvolgingExportTallixForm|Hulpschermen|Export Tallix|Opvolging export Tallix|VWO"),
                            S("TVWOHVNAanmeldingenForm|Hulpschermen|HVN|Aanmeldingen|VWO"),
                            S("TVWOHVNPlaatsingenForm|Hulpschermen|HVN|Plaatsingen|VWO"),
                            S("TVWOHVNInschrijvingenForm|Hulpschermen|HVN|Inschrijvingen|VWO"),
@@ -103,6 +106,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWODavinciCallsForm|Davinci|Overzicht calls|VWO"),
                            S("TVWODavinciNotificatiesForm|Davinci|Notificaties|VWO"),
                            S("TBrowseVWOLesgeversForm||"),
+                           S("TVWOCursistenMetAanpassingForm|Hulpschermen|Financieel|VWO cursisten met aanpassing te betalen door maximumfactuur|VWO"),
                            S("TVWORollenForm|Hulpschermen|Cursisten Volgsysteem|Rollen|VWO"),
                            S("TVWOBegeleidingTypesForm|Hulpschermen|Cursisten Volgsysteem|Begeleidingstypes|VWO"),
                            S("TVWOMijnGroepenForm|Hulpschermen|Cursisten Volgsysteem|Individueel|Mijn groepen per instelling|VWO"),
@@ -191,7 +195,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 58);
+    EXPECT_EQ(Registered().size(), 62);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -199,13 +203,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 58);
+    EXPECT_EQ(Registered().size(), 62);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 58);
+    EXPECT_EQ(Registered().size(), 62);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
@@ -223,6 +227,7 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Cursisten|In een opleidingsvariant=TBrowseVWOCursistPerOpleidingForm"),
                                  S("VWO|Cursisten|In een opleidingsgebied=TBrowseVWOCursistPerOpleidingsGebiedForm"),
                                  S("VWO|Cursisten|Ooit ingeschreven in school=TBrowseVWOCursistenOoitInSchoolForm"),
+                                 S("VWO|Cursisten|Met openstaand saldo=TVWOCursistenMetSaldoForm"),
                                  S("VWO|Cursisten|Per tarief=TBrowseVWOCursistenPerTariefForm"),
                                  S("VWO|Cursisten|Goedkeuren inschrijvingen=TVWOCursistenIngeschrevenViaWebForm"),
                                  S("VWO|Cursisten|Begeleidingen=TBrowseVWOCursistenBegeleidingenForm"),
@@ -233,6 +238,8 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Hulpschermen|Overzicht mogelijk dubbele cursisten=TVWODubbeleCursistForm"),
                                  S("VWO|Hulpschermen|Overzicht lessen per leerkracht=TBrowseVWOLessenPerLesGeverForm"),
                                  S("VWO|Hulpschermen|Overzicht cursussen per leerkracht=TBrowseVWOCursussenPerLesgeverForm"),
+                                 S("VWO|Hulpschermen|Export Tallix|Overzicht te betalen per referentienummer=TVWOOverzichtTeBetalenOpReferentienrForm"),
+                                 S("VWO|Hulpschermen|Export Tallix|Opvolging export Tallix=TVWOOpvolgingExportTallixForm"),
                                  S("VWO|Hulpschermen|HVN|Aanmeldingen=TVWOHVNAanmeldingenForm"),
                                  S("VWO|Hulpschermen|HVN|Plaatsingen=TVWOHVNPlaatsingenForm"),
                                  S("VWO|Hulpschermen|HVN|Inschrijvingen=TVWOHVNInschrijvingenForm"),
@@ -241,6 +248,7 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Davinci|Synchronisatie verwijderingen=TVWODavinciSyncVerwijderForm"),
                                  S("VWO|Davinci|Overzicht calls=TVWODavinciCallsForm"),
                                  S("VWO|Davinci|Notificaties=TVWODavinciNotificatiesForm"),
+                                 S("VWO|Hulpschermen|Financieel|VWO cursisten met aanpassing te betalen door maximumfactuur=TVWOCursistenMetAanpassingForm"),
                                  S("VWO|Hulpschermen|Cursisten Volgsysteem|Rollen=TVWORollenForm"),
                                  S("VWO|Hulpschermen|Cursisten Volgsysteem|Begeleidingstypes=TVWOBegeleidingTypesForm"),
                                  S("VWO|Hulpschermen|Cursisten Volgsysteem|Individueel|Mijn groepen per instelling=TVWOMijnGroepenForm"),

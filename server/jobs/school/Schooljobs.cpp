@@ -5,6 +5,7 @@
 #include "adultcourses/Vwovolgsysteemjobs.h"
 #include "adultcourses/Vwomagdajobs.h"
 #include "adultcourses/Vwodavincijobs.h"
+#include "adultcourses/Vwosaldojobs.h"
 #include "attendance/Afwezigheidgroepjobs.h"
 #include "attendance/Afwezigheidsjobs.h"
 #include "attendance/Afwezigheidsverzameljobs.h"
@@ -137,6 +138,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Vwomagdajobs::RegisterVwomagdaJobs(server);
     // The Davinci synchronisation, deletions and failed participations.
     Vwodavincijobs::RegisterVwodavinciJobs(server);
+    // The balance overviews and the accounting export follow-up.
+    Vwosaldojobs::RegisterVwosaldoJobs(server);
     // Last: it wraps the jobs of the assigned lists registered before.
     Vwovolgsysteemjobs::RegisterVwovolgsysteemJobs(server);
 }
