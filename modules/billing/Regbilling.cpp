@@ -1,6 +1,7 @@
 #include "Regbilling.h"
 
 #include "bankfiles/Frmdomicilsepa.h"
+#include "bankfiles/Frmbetopdracht.h"
 #include "bankfiles/Frmimpdom80.h"
 #include "books/Frmfdetailboek.h"
 #include "books/Frmodbk.h"
@@ -358,6 +359,8 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TDomicilSepaForm>(),
         FormClass<ToDomicilDbkSCForm>(),
         FormClass<ToDomicilDbkSepaForm>(),
+        FormClass<TBetOpdrachtForm>(),
+        FormClass<ToDetailboekSelBetOpdrachtForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

@@ -48,6 +48,7 @@
 #include "billing/Leveringidentificatiejobs.h"
 #include "billing/Horizontaleleveringjobs.h"
 #include "billing/Betalingsjobs.h"
+#include "billing/Betaalopdrachtjobs.h"
 #include "billing/Csvleveringjobs.h"
 #include "billing/Opvangattestjobs.h"
 #include "adultcourses/Vwoinschrijfwizardjobs.h"
@@ -108,6 +109,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Csvleveringjobs::RegisterCsvleveringJobs(server);
     // The direct debits, payment orders and bank statements.
     Betalingsjobs::RegisterBetalingsJobs(server);
+    Betaalopdrachtjobs::RegisterBetaalopdrachtJobs(server);
     Opvangattestjobs::RegisterOpvangattestJobs(server);
     Toelatingsvoorwaardenjobs::RegisterToelatingsvoorwaardenJobs(server);
     Discimusrrjobs::RegisterDiscimusrrJobs(server);
