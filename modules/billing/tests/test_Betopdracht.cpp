@@ -325,8 +325,18 @@ TEST_F(BetOpdrachtTest, PreparesEditsWritesTheCreditTransferBooksAndPrints)
     form->BEuropees->click();
     ASSERT_EQ(FDialogs.Texts().size(), 1);
     EXPECT_TRUE(FDialogs.Texts().at(0).startsWith(S("Bic-code is leeg."))) << FDialogs.Texts().at(0).toStdString();
+    EXPECT_TRUE(FDialogs.Texts().at(0).endsWith(S("Van Damme Zita"))) << FDialogs.Texts().at(0).toStdString();
     FDialogs.Clear();
     Zet(form, "Van Damme", "J_TEXT8", S("ABNANL2A"));
+    // Selected with nothing to pay: still checked.
+    Zet(form, "Pauwels", "J_CURRENCY2", 0);
+    Zet(form, "Pauwels", "J_TEXT8", QString());
+    form->BEuropees->click();
+    ASSERT_EQ(FDialogs.Texts().size(), 1);
+    EXPECT_TRUE(FDialogs.Texts().at(0).startsWith(S("Bic-code is leeg.")));
+    EXPECT_TRUE(FDialogs.Texts().at(0).endsWith(S("Pauwels Kobe"))) << FDialogs.Texts().at(0).toStdString();
+    FDialogs.Clear();
+    Zet(form, "Pauwels", "J_TEXT8", S("GKCCBEBB"));
     Zet(form, "Smets", "J_TEXT3", S("123456789012"));
     form->BEuropees->click();
     EXPECT_EQ(FDialogs.Texts(), QStringList{S("Gestructureerde mededeling niet correct (Doc 2026610003)")});
@@ -334,8 +344,6 @@ TEST_F(BetOpdrachtTest, PreparesEditsWritesTheCreditTransferBooksAndPrints)
     EXPECT_FALSE(QFile::exists(FMap.filePath(S("BC1.XML"))));
     Zet(form, "Smets", "J_TEXT3", S("+++202/6510/00166+++"));
     Zet(form, "Verstraete", "J_LONGTEXT3", S("Terugbetaling schoolreis"));
-    // Selected with nothing to pay: checked, not written.
-    Zet(form, "Pauwels", "J_CURRENCY2", 0);
 
     form->BEuropees->click();
     ASSERT_EQ(FDialogs.Texts(), QStringList());
@@ -394,6 +402,16 @@ TEST_F(BetOpdrachtTest, TheBelgianFileChecksAccountsReplacesTheExtensionAndWitho
     ASSERT_TRUE(QDir(FMap.path()).mkpath(S("export.v1")));
     form->EBestand->setText(FMap.filePath(S("export.v1/BC1")));
     form->CAfdruk->setCurrentIndex(2);
+    // Periods with nothing owed.
+    form->EJaarFrom->setText(S("2030"));
+    form->EJaarTo->setText(S("2031"));
+    form->BVoorbereid->click();
+    EXPECT_EQ(FDialogs.Texts(),
+              QStringList{S("Er zijn geen documenten gevonden die in aanmerking komen voor een betalingsopdracht.")});
+    FDialogs.Clear();
+    EXPECT_FALSE(form->PCMain->isTabVisible(1));
+    form->EJaarFrom->setText(S("2026"));
+    form->EJaarTo->setText(S("2027"));
     form->BVoorbereid->click();
     ASSERT_EQ(FDialogs.Texts(), QStringList());
 
@@ -425,7 +443,9 @@ TEST_F(BetOpdrachtTest, TheBelgianFileChecksAccountsReplacesTheExtensionAndWitho
     ASSERT_EQ(r.size(), 8);
     EXPECT_EQ(r[7].left(21), QByteArray("900060003000000012500"));
     EXPECT_EQ(r[1].mid(23, 12), QByteArray("063012345610"));
+    // Not booked: job 206 did not run.
     EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM PAYMDOC WHERE PD_DETAILBOOK_FK = 1983")), QStringList{S("0")});
+    EXPECT_TRUE(form->JobData206().at(18).isNull());
 
     // The file exists: asked, and No leaves it.
     FDialogs.ExpectQuestion(mrNo, S("Het bestand bestaat reeds. Overschrijven ?"));
@@ -433,12 +453,18 @@ TEST_F(BetOpdrachtTest, TheBelgianFileChecksAccountsReplacesTheExtensionAndWitho
     EXPECT_EQ(FDialogs.Texts(), QStringList{S("Het bestand bestaat reeds. Overschrijven ?")});
 }
 
-TEST_F(BetOpdrachtTest, JobTwoHundredSixRefusesBookingIntoAClosedPeriod)
+TEST_F(BetOpdrachtTest, PreparationNeedsTheHolderAndJobTwoHundredSixRefusesAClosedPeriod)
 {
     Exec(S("INSERT INTO DETAILBOEKSLOT (OS_ID, OS_DETAILBOOK_FK, OS_TYPE, OS_LASTYEAR, OS_LASTMONTH) "
            "VALUES (9062, 1983, 'D', 2026, 12)"));
+    Exec(S("UPDATE DETAILBOEK SET DB_CREDITORTOWN = NULL WHERE DB_ID = 1983"));
     TBetOpdrachtForm* form = Open();
     ASSERT_NE(form, nullptr);
+    form->BVoorbereid->click();
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("Gelieve de adresgegevens van de opdrachtgever volledig in te vullen "
+                                              "(zie titularisgegevens in definitie detailboek financieel)")});
+    FDialogs.Clear();
+    EXPECT_FALSE(form->PCMain->isTabVisible(1));
     QVariantList data(19);
     data[7] = 1983;
     data[8] = 2026;
