@@ -1,6 +1,7 @@
 #include "Regbilling.h"
 
 #include "bankfiles/Frmdomicilsepa.h"
+#include "bankfiles/Frmbetopdracht.h"
 #include "bankfiles/Frmimpdom80.h"
 #include "books/Frmfdetailboek.h"
 #include "books/Frmodbk.h"
@@ -383,6 +384,8 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TfBetaalplanDetailForm>(),
         FormClass<TfBetaalplanCreForm>(),
         FormClass<TfKortingForm>(),
+        FormClass<TBetOpdrachtForm>(),
+        FormClass<ToDetailboekSelBetOpdrachtForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

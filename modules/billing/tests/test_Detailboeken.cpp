@@ -457,11 +457,11 @@ TEST_F(DetailboekenTest, TheOverviewsListTheirBooksAndWithoutMainGroupsEveryBook
     };
     const TCase cases[] = {
         {"ToDetailboekSCForm", {S("L1"), S("L2"), S("D1"), S("D2"), S("C1"), S("F1")},
-         {S("A3"), S("A5"), S("A6"), S("A7"), S("A9"), S("BD1"), S("BD2"), S("BF1"), S("C1"), S("D1"), S("D2"), S("D3"),
-          S("F1"), S("L1"), S("L2"), S("OPB"), S("OPV")}},
+         {S("A3"), S("A5"), S("A6"), S("A7"), S("A9"), S("BC1"), S("BD1"), S("BD2"), S("BF1"), S("C1"), S("D1"), S("D2"),
+          S("D3"), S("F1"), S("L1"), S("L2"), S("OPB"), S("OPV")}},
         {"ToDBkV3SCForm", {S("L1"), S("L2")}, {S("A3"), S("L1"), S("L2")}},
         {"ToDBkV5SCForm", {S("D1"), S("D2")}, {S("A5"), S("A7"), S("BD1"), S("BD2"), S("D1"), S("D2"), S("D3"), S("OPV")}},
-        {"ToDBkV6SCForm", {S("C1")}, {S("A6"), S("C1")}},
+        {"ToDBkV6SCForm", {S("C1")}, {S("A6"), S("BC1"), S("C1")}},
         {"ToDBk9Form", {S("F1")}, {S("A9"), S("BF1"), S("F1"), S("OPB")}},
     };
     for (const TCase& c : cases) {

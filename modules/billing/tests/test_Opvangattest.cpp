@@ -177,7 +177,7 @@ TEST_F(OpvangattestTest, TheBookChecksShowTheirMessagesInTurn)
     QStringList codes;
     for (form->CDSBoeken->First(); !form->CDSBoeken->Eof(); form->CDSBoeken->Next())
         codes << form->CDSBoeken->FieldByName(S("DB_CODE"))->AsString();
-    EXPECT_EQ(codes, QStringList({S("BD1"), S("BD2"), S("D3"), S("OPV"), S("BF1"), S("OPB")}));
+    EXPECT_EQ(codes, QStringList({S("BD1"), S("BD2"), S("D3"), S("OPV"), S("BC1"), S("BF1"), S("OPB")}));
     FDialogs.Clear();
     EXPECT_FALSE(form->TestDetailboek());
     EXPECT_EQ(FDialogs.Texts(), QStringList({S("Gelieve een detailboek te selecteren"),

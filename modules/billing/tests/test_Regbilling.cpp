@@ -112,6 +112,7 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                         S("TDelCommCSCFacForm Facturatie Facturen/creditnota's|Groepsgewijs|Verwijdering documenten"),
                         S("ToDBk9Form Facturatie Betalingen|Per betaling"),
                         S("TDomicilSepaForm Facturatie Betalingen|Europese domiciliëringsopdrachten"),
+                        S("TBetOpdrachtForm Facturatie Betalingen|Betalingsopdrachten"),
                         S("TCodaForm Facturatie Betalingen|Binnenkomende betalingen (Coda 128)"),
                         S("ToDetailboekSelFacBpForm Facturatie Betalingen|Spreiding betalingen"),
                         S("ToLeerlingForm Facturatie Opvraging|Facturen en betalingen per leerling"),

@@ -202,7 +202,7 @@ TEST_F(VergrendelingTest, WithoutMainGroupsTheListShowsEveryBook)
     EXPECT_EQ(FormManager().OpenForms().size(), 1);
     EXPECT_EQ(Column(*form->CDSDetailboeken, "DB_CODE"),
               (QStringList{S("A3"), S("L1"), S("L2"), S("A5"), S("A7"), S("BD1"), S("BD2"), S("D1"), S("D2"), S("D3"),
-                           S("OPV"), S("A6"), S("C1"), S("A9"), S("BF1"), S("F1"), S("OPB")}));
+                           S("OPV"), S("A6"), S("BC1"), S("C1"), S("A9"), S("BF1"), S("F1"), S("OPB")}));
 }
 
 TEST_F(VergrendelingTest, TheBuiltInMainGroupListsItsBooksUnderOneSelectionColumn)

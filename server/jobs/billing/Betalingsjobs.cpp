@@ -1,4 +1,5 @@
 #include "billing/Betalingsjobs.h"
+#include "billing/Betaalopdrachtjobs.h"
 #include "billing/Codajobs.h"
 #include "billing/Domicilieringjobs.h"
 
@@ -37,6 +38,8 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
         return Domicilieringjobs::Verwerken(session, jobID, data, true);
     case Betalingsjobs::ModeVerwerken:
         return Domicilieringjobs::Verwerken(session, jobID, data, false);
+    case Betalingsjobs::ModeBetaalopdrachten:
+        return Betaalopdrachtjobs::Boeken(session, jobID, data);
     case Betalingsjobs::ModeCodaRapporten:
         Codajobs::Rapporten(session, jobID, data);
         break;

@@ -52,6 +52,7 @@
 #include "billing/Leveringidentificatiejobs.h"
 #include "billing/Horizontaleleveringjobs.h"
 #include "billing/Betalingsjobs.h"
+#include "billing/Betaalopdrachtjobs.h"
 #include "billing/Csvleveringjobs.h"
 #include "billing/Opvangattestjobs.h"
 #include "adultcourses/Vwoinschrijfwizardjobs.h"
@@ -112,6 +113,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Csvleveringjobs::RegisterCsvleveringJobs(server);
     // The direct debits, payment orders and bank statements.
     Betalingsjobs::RegisterBetalingsJobs(server);
+    Betaalopdrachtjobs::RegisterBetaalopdrachtJobs(server);
     Opvangattestjobs::RegisterOpvangattestJobs(server);
     Kaartleveringjobs::RegisterKaartleveringJobs(server);
     Activiteitjobs::RegisterActiviteitJobs(server);
