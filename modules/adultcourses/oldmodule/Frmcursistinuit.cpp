@@ -107,7 +107,12 @@ TCursistInuitForm::TCursistInuitForm(QWidget* parent)
 
     FScholen = AdoptClientDataSet(std::make_unique<TQumoCachedClientDataSet>(S(cScholenProvider)));
     FScholen->SetName(S("CDSScholen"));
-    FScholen->AfterOpen = [this](TDataSet&) { LeesScholen(); };
+    FScholen->AfterOpen = [this](TDataSet& dataSet) {
+        // The search shows the code, the institution number and the name.
+        dataSet.SetDisplayLabels({{"IS_CODE", "Code"}, {"SC_INSTELLINGSNUMMER", "Instellingsnummer"}, {"SC_NAAM", "Naam"}});
+        dataSet.HideFields({"SC_ID", "IS_ID", "IS_NAAMGEBRUIKER", "GM_POSTNUMMER", "GM_DEELGEMEENTE"});
+        LeesScholen();
+    };
     FInstellingen = AdoptClientDataSet(std::make_unique<TQumoCachedClientDataSet>(S(cInstellingenProvider)));
     FInstellingen->SetName(S("CDSInstellingen"));
     FInstellingenLookup = AdoptClientDataSet(std::make_unique<TQumoCachedClientDataSet>(S(cInstellingenProvider)));
@@ -119,6 +124,12 @@ TCursistInuitForm::TCursistInuitForm(QWidget* parent)
         lijst->SetFiltered(true);
     }
     FInstellingen->AfterOpen = [this](TDataSet&) { LeesInstellingen(); };
+    FInstellingenLookup->AfterOpen = [](TDataSet& dataSet) {
+        // The combo shows the code, the institution number and the user name.
+        dataSet.SetDisplayLabels(
+            {{"IS_CODE", "Code"}, {"SC_INSTELLINGSNUMMER", "Instellingsnummer"}, {"IS_NAAMGEBRUIKER", "Instelling"}});
+        dataSet.HideFields({"IS_ID", "SC_ID", "IS_HOOFDSTRUCTUUR", "SC_NAAM", "IS_FLAGS", "IS_FLAGS2", "IS_MAILTEKSTRL"});
+    };
     FCurricula = CreateClientDataSet(S(cCurriculaProvider), S("CDSCurricula"));
 
     AddFormLink(S("Vrije velden bezochte scholen"), S("Vrije velden bezochte scholen"),

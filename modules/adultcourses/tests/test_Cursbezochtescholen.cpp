@@ -172,6 +172,18 @@ TEST_F(CursbezochtescholenTest, TheEnrolmentsShowTheTextsOfAnOwnAndOfAnOutsideSc
     ASSERT_TRUE(cds->Locate(S("IU_ID"), cAndereInschrijving));
     EXPECT_EQ(scherm->InstellingCombo()->Text(), QString());
     EXPECT_EQ(scherm->SchoolSearch()->SearchTitle(), S("Selecteer de school"));
+    // The search shows the code, institution number and name of a school,
+    // the combo the code, institution number and user name.
+    const auto zichtbaar = [](TDataSet& dataSet) {
+        QStringList velden;
+        for (int i = 0; i < dataSet.FieldCount(); ++i)
+            if (dataSet.Fields(i)->Visible())
+                velden << dataSet.Fields(i)->FieldName();
+        return velden;
+    };
+    EXPECT_EQ(zichtbaar(*scherm->CDSScholen()), (QStringList{S("IS_CODE"), S("SC_INSTELLINGSNUMMER"), S("SC_NAAM")}));
+    EXPECT_EQ(zichtbaar(*scherm->CDSInstellingenLookup()),
+              (QStringList{S("IS_CODE"), S("IS_NAAMGEBRUIKER"), S("SC_INSTELLINGSNUMMER")}));
     // The register number carries the Zerozu colour.
     EXPECT_TRUE(scherm->StamboekEdit()->styleSheet().contains(S("background-color")));
     // The two reports are printed by name only.
