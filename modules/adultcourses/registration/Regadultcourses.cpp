@@ -42,6 +42,7 @@
 #include "Frmcursistvrijveld.h"
 #include "Frmcursistinuitvrijveld.h"
 #include "Frmcursistmatrix.h"
+#include "Frmcursistinuit.h"
 #include "Frmvwodavincisync.h"
 #include "Frmvwodavincicalls.h"
 #include "Frmvwodavincinotificaties.h"
@@ -295,6 +296,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TCursistVrijveldForm>());
     add(FormClass<TCusistInUitVrijVeldForm>());
     add(FormClass<TCursistMatrixForm>());
+    // The older module's visited schools.
+    add(FormClass<TCursistInuitForm>());
     // The Davinci exchange: synchronisation, calls, notifications, refused
     // deletions, failed participations, the institution list they open
     // beside, and the Dimona declarations of internships.

@@ -191,9 +191,10 @@ TEST_F(BoekhoudtotalenTest, BothScreensOpenFromTheirMenuUnderTheMainGroupsWithTh
         EXPECT_EQ(form->GetMasterBrowserForm()->ClassName(), S("ToHoofdGroepSelForm"));
         EXPECT_EQ(form->MG_ID(), 2);
         EXPECT_EQ(form->MG_Code(), S("SMZ"));
-        // The direct-debit demo books BD1, BD2 and BF1 are of this main group too.
+        // The direct-debit and payment-order demo books BD1, BD2, BC1 and BF1
+        // are of this main group too.
         EXPECT_EQ(Boeken(form),
-                  QStringList({S("BD1"), S("BD2"), S("D3"), S("OPV"), S("BF1"), S("OPB")}));
+                  QStringList({S("BD1"), S("BD2"), S("D3"), S("OPV"), S("BC1"), S("BF1"), S("OPB")}));
         EXPECT_EQ(form->PCMain->tabText(0), S("Detailboeken"));
         EXPECT_EQ(form->PCMain->tabText(1), S("Andere selecties"));
         EXPECT_EQ(form->EDSchooljaar->text(), S("2026"));

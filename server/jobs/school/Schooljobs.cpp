@@ -58,6 +58,7 @@
 #include "adultcourses/Vwoinschrijfwizardjobs.h"
 #include "adultcourses/Vwohvnjobs.h"
 #include "adultcourses/Vwoloopbaanjobs.h"
+#include "adultcourses/Cursoudemodulejobs.h"
 #include "timetabling/Agendaschedulerjobs.h"
 #include "timetabling/Lesverdelingverschiljobs.h"
 #include "adultorg/Vwoklasjobs.h"
@@ -129,6 +130,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Vwohvnjobs::RegisterVwohvnJobs(server);
     // The career manager and the withdrawal cancellation of adult education.
     Vwoloopbaanjobs::RegisterVwoloopbaanJobs(server);
+    // The older course-participant module of adult education.
+    Cursoudemodulejobs::RegisterCursoudemoduleJobs(server);
     // The class screen of the adult-education structure.
     Vwoklasjobs::RegisterVwoklasJobs(server);
     Vworeceptjobs::RegisterVworeceptJobs(server);
