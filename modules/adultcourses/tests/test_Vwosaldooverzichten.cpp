@@ -188,16 +188,16 @@ TEST_F(VwosaldooverzichtenTest, OpenBalancesFollowTheSchoolYearOfTheWorkDateOrTh
     EXPECT_EQ(ds->ParamByName(S("SC_ID"))->Value().toInt(), cCentrum);
     EXPECT_EQ(ds->ParamByName(S("BEGINDATUM"))->Value().toDate(), QDate(2026, 9, 1));
     EXPECT_EQ(ds->ParamByName(S("EINDDATUM"))->Value().toDate(), QDate(2027, 8, 31));
-    // Jonckheere paid in full; Lenaerts, Kums and Michiels paid part or nothing.
+    // Jonckheere paid in full; Lenaerts, Nijs and Michiels paid part or nothing.
     const QStringList namen = Namen(*ds);
     EXPECT_FALSE(namen.contains(S("Jonckheere"))) << namen.join(u',').toStdString();
-    for (const char* naam : {"Ceulemans", "Kums", "Lenaerts", "Michiels", "Quintelier"})
+    for (const char* naam : {"Ceulemans", "Nijs", "Lenaerts", "Michiels", "Quintelier"})
         EXPECT_TRUE(namen.contains(S(naam))) << naam;
-    ASSERT_TRUE(ds->Locate(S("LL_NAAM"), S("Kums")));
+    ASSERT_TRUE(ds->Locate(S("LL_NAAM"), S("Nijs")));
     EXPECT_DOUBLE_EQ(ds->FieldByName(S("VWI_TEBETALEN"))->AsFloat(), 70.0);
     EXPECT_DOUBLE_EQ(ds->FieldByName(S("VWI_BETAALD"))->AsFloat(), 30.0);
     EXPECT_DOUBLE_EQ(ds->FieldByName(S("VWI_SALDO"))->AsFloat(), 40.0);
-    EXPECT_EQ(ds->FieldByName(S("VOO_CODE"))->AsString(), S("NT2A1"));
+    EXPECT_EQ(ds->FieldByName(S("VOO_CODE"))->AsString(), S("SPA1"));
     // A list to read.
     for (const char* actie : {"ANieuw", "AWijzigen", "AVerwijderen"})
         EXPECT_FALSE(form->RecordAction(S(actie))->isEnabled()) << actie;
@@ -225,7 +225,8 @@ TEST_F(VwosaldooverzichtenTest, OpenBalancesFilterOnLocationAndEnrolmentDatesAnd
 
     form->Vestiging()->SetLookupID(cFiliaal);
     EXPECT_EQ(ds->Filter(), S("VP_ID = 97401"));
-    EXPECT_EQ(Namen(*ds), QStringList{S("Lenaerts")});
+    // Declercq's Spanish line stopped early and got part of its fee back.
+    EXPECT_EQ(Namen(*ds), (QStringList{S("Declercq"), S("Lenaerts"), S("Nijs")}));
     EXPECT_TRUE(form->BLeegmaken()->isEnabled());
 
     // Both dates: the two parts joined; Quintelier enrolled in 2025.
@@ -278,7 +279,7 @@ TEST_F(VwosaldooverzichtenTest, TheOpenBalancePrintListsTheRowsOfThePeriod)
     EXPECT_TRUE(params.contains(S("Begindatum=01/09/2026 0:00:00")) || params.contains(S("Begindatum=01/09/2026")))
         << params.join(u',').toStdString();
     const QString tekst = Pdftext::Text(pdf);
-    for (const char* verwacht : {"Cursisten met open saldo", "Kums", "Michiels", "Quintelier", "Saldo"})
+    for (const char* verwacht : {"Cursisten met open saldo", "Nijs", "Michiels", "Quintelier", "Saldo"})
         EXPECT_TRUE(tekst.contains(S(verwacht))) << verwacht << ": " << tekst.toStdString();
     EXPECT_FALSE(tekst.contains(S("Jonckheere")));
 }
@@ -297,7 +298,7 @@ TEST_F(VwosaldooverzichtenTest, TheCheckRunsJob318PerTickedEnrolmentInOrderAndRe
     ASSERT_TRUE(ds->Active());
     EXPECT_EQ(ds->ParamByName(S("BeginDatum"))->Value().toDate(), QDate(2026, 9, 1));
     EXPECT_EQ(ds->ParamByName(S("EindDatum"))->Value().toDate(), QDate(2027, 8, 31));
-    EXPECT_EQ(Namen(*ds), (QStringList{S("Kums"), S("Lenaerts"), S("Michiels")}));
+    EXPECT_EQ(Namen(*ds), (QStringList{S("Lenaerts"), S("Michiels"), S("Nijs")}));
 
     form->BAlles()->click();
     EXPECT_EQ(ds->GetCheckedCount(), 3);
@@ -316,9 +317,9 @@ TEST_F(VwosaldooverzichtenTest, TheCheckRunsJob318PerTickedEnrolmentInOrderAndRe
     EXPECT_TRUE(FDialogs.Texts().isEmpty()) << FDialogs.Texts().join(u'|').toStdString();
     ASSERT_EQ(FJobs.size(), 3);
     // Begin of the list's period, training, participant, school, enrolment.
-    EXPECT_EQ(FJobs[0], (QVariantList{QDate(2026, 9, 1), 97401, 97411, cCentrum, 97411}));
-    EXPECT_EQ(FJobs[1], (QVariantList{QDate(2026, 9, 1), 97402, 97412, cCentrum, 97412}));
-    EXPECT_EQ(FJobs[2], (QVariantList{QDate(2026, 9, 1), 97401, 97413, cCentrum, 97413}));
+    EXPECT_EQ(FJobs[0], (QVariantList{QDate(2026, 9, 1), 97402, 97412, cCentrum, 97412}));
+    EXPECT_EQ(FJobs[1], (QVariantList{QDate(2026, 9, 1), 97401, 97413, cCentrum, 97413}));
+    EXPECT_EQ(FJobs[2], (QVariantList{QDate(2026, 9, 1), 97402, 97414, cCentrum, 97414}));
     EXPECT_EQ(sluiten, (QList<bool>{false, false, false}));
     EXPECT_EQ(balk, (QList<int>{1, 2, 3}));
     EXPECT_EQ(cursor, (QList<int>{diepte + 1, diepte + 1, diepte + 1}));
@@ -326,7 +327,7 @@ TEST_F(VwosaldooverzichtenTest, TheCheckRunsJob318PerTickedEnrolmentInOrderAndRe
     EXPECT_TRUE(form->Voortgang()->isHidden());
     EXPECT_EQ(Qumostatus::CursorDepth(), diepte);
     // What lies above the ceiling of 50 is the discount now.
-    EXPECT_EQ(Kortingen(97411), QStringList{S("-30|97411")});
+    EXPECT_EQ(Kortingen(97414), QStringList{S("-30|97414")});
     EXPECT_EQ(Kortingen(97412), QStringList{S("-45|97412")});
     EXPECT_EQ(Kortingen(97413), QStringList{S("-45|97413")});
 }
@@ -336,8 +337,8 @@ TEST_F(VwosaldooverzichtenTest, AFailingCheckStopsTheLoopAndRestoresBarCursorAnd
     auto* form = Open<TVWOCursistenMetAanpassingForm>();
     ASSERT_NE(form, nullptr);
     TQumoClientDataSet* ds = form->CDSCursisten();
-    // Only two ticked: Michiels and Kums (in the order of the rows).
-    for (const char* naam : {"Michiels", "Kums"}) {
+    // Only two ticked: Michiels and Nijs (in the order of the rows).
+    for (const char* naam : {"Michiels", "Nijs"}) {
         ASSERT_TRUE(ds->Locate(S("LL_NAAM"), S(naam)));
         ds->Edit();
         ds->FieldByName(S("IU_SELECTED"))->SetAsString(S("+"));
@@ -347,14 +348,14 @@ TEST_F(VwosaldooverzichtenTest, AFailingCheckStopsTheLoopAndRestoresBarCursorAnd
     const int diepte = Qumostatus::CursorDepth();
     form->BNagaan()->click();
     ASSERT_EQ(FJobs.size(), 1);
-    EXPECT_EQ(FJobs[0].value(4).toInt(), 97411);
+    EXPECT_EQ(FJobs[0].value(4).toInt(), 97413);
     EXPECT_TRUE(FDialogs.Texts().join(u'|').contains(S("Controle mislukt"))) << FDialogs.Texts().join(u'|').toStdString();
     EXPECT_FALSE(form->Busy());
     EXPECT_TRUE(form->Voortgang()->isHidden());
     EXPECT_EQ(Qumostatus::CursorDepth(), diepte);
     EXPECT_TRUE(form->BNagaan()->isEnabled());
     // Nothing changed at the server; the screen closes again.
-    EXPECT_EQ(Kortingen(97411), QStringList{S("-10|97411")});
+    EXPECT_EQ(Kortingen(97414), QStringList{S("-10|97414")});
     EXPECT_TRUE(form->CloseForm());
 }
 
@@ -384,7 +385,7 @@ TEST_F(VwosaldooverzichtenTest, TheAdjustmentFilterAndPrint)
     EXPECT_TRUE(params.contains(S("BeginDatum=01/09/2026"))) << params.join(u',').toStdString();
     EXPECT_TRUE(params.contains(S("EindDatum=31/08/2027")));
     const QString tekst = Pdftext::Text(pdf);
-    for (const char* verwacht : {"maximumfactuur", "Kums", "Lenaerts", "Michiels", "Spaans richtgraad 1"})
+    for (const char* verwacht : {"maximumfactuur", "Nijs", "Lenaerts", "Michiels", "Spaans richtgraad 1"})
         EXPECT_TRUE(tekst.contains(S(verwacht))) << verwacht << ": " << tekst.toStdString();
 }
 
@@ -406,9 +407,10 @@ TEST_F(VwosaldooverzichtenTest, AReferenceWithItsCheckDigitsOpensItsRowsWithOrWi
         form->BOphalen()->click();
         ASSERT_TRUE(ds->Active()) << invoer << FDialogs.Texts().join(u'|').toStdString();
         EXPECT_EQ(ds->ParamByName(S("REFTX"))->Value().toLongLong(), 124);
-        EXPECT_EQ(ds->RecordCount(), 3) << invoer;
+        // Geerts's exported fee carries reference 124 too.
+        EXPECT_EQ(ds->RecordCount(), 4) << invoer;
         EXPECT_EQ(form->BOphalen()->text(), S("&Leegmaken"));
-        EXPECT_EQ(form->Totaal()->text(), S("138,00"));
+        EXPECT_EQ(form->Totaal()->text(), S("233,00"));
     }
     // A change of the text closes the list.
     Typing::Type(form->Referentie(), S("12a4"));
