@@ -119,7 +119,10 @@ TLeerlingFotoInKastForm::TLeerlingFotoInKastForm(QWidget* parent, const TFotoKas
     situatie->addWidget(RBJaar);
     situatie->addStretch(1);
     auto* form = new QFormLayout(selectie);
-    form->addRow(S("&Instelling"), instelling);
+    // A row of a layout gets no buddy of itself: the label names its field.
+    auto* instellingLabel = new QLabel(S("&Instelling"), selectie);
+    instellingLabel->setBuddy(LEInstelling);
+    form->addRow(instellingLabel, instelling);
     form->addRow(QString(), situatie);
 
     auto* tools = new QToolBar(this);

@@ -1,16 +1,18 @@
 -- The adult-education participants' photos: in class NT2-A1-MA (7703)
--- Sofie Aydin has her own photo, Ines Ceulemans and Hanne Elst share
--- one, the others have none. Sofie's photo is twice in the photo cabinet:
--- an older and a newer picture; fetching it gives the newer one.
+-- Sofie Aydin and Lien Geerts have their own photo, Ines Ceulemans and
+-- Hanne Elst share one, the others have none. Lien's photo is twice in the
+-- photo cabinet: an older (red) and a newer (blue) picture; fetching it
+-- gives the newer one.
 
 UPDATE LEERLING SET LL_FOTO = 'NT2/aydin.jpg' WHERE LL_ID = 97401;
+UPDATE LEERLING SET LL_FOTO = 'NT2/geerts.jpg' WHERE LL_ID = 97407;
 UPDATE LEERLING SET LL_FOTO = 'NT2/gedeeld.jpg' WHERE LL_ID IN (97403, 97405);
 
 INSERT INTO DOCUMENTEN (D_ID, D_KAST_FK, D_BRON_FK, D_ORIGINELENAAM, D_OPSLAGNAAM, D_OMSCHRIJVING, D_REFERENTIE1,
                         D_REFERENTIE2, D_AANGEMAAKTOP, D_VERANDERDDOOR, D_LAATSTEWIJZIGING) VALUES
-    (97401, 1, 97401, 'aydin.jpg', 'LFOTO_97401.jpg', 'foto', 'FOTO', '2026-09-03', '2026-09-03T09:00:00.000', 'demo',
+    (97401, 1, 97407, 'geerts.jpg', 'LFOTO_97401.jpg', 'foto', 'FOTO', '2026-09-03', '2026-09-03T09:00:00.000', 'demo',
      '2026-09-03T09:00:00.000'),
-    (97402, 1, 97401, 'aydin.jpg', 'LFOTO_97402.jpg', 'foto', 'FOTO', '2026-10-05', '2026-10-05T09:00:00.000', 'demo',
+    (97402, 1, 97407, 'geerts.jpg', 'LFOTO_97402.jpg', 'foto', 'FOTO', '2026-10-05', '2026-10-05T09:00:00.000', 'demo',
      '2026-10-05T09:00:00.000');
 
 INSERT INTO DOCUMENTINHOUD (DI_DOCUMENT_ID, DI_KAST_FK, DI_DATA, DI_VERANDERDDOOR, DI_VERANDERDOP) VALUES

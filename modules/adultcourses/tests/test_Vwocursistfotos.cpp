@@ -13,6 +13,7 @@
 #include "Adminprefs.h"
 #include "Mgrfoto.h"
 #include "db/Db.h"
+#include "docs/Mgrdocument.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Drawgrid.h"
@@ -58,6 +59,14 @@ protected:
         Regadultcourses::RegisterForms(FormManager());
         Adminprefs::FotoMap() = FConfig.filePath(S("Fotos")) + S("/");
         QDir().mkpath(Adminprefs::FotoMap());
+        // The cabinet on this test's server, whatever an earlier test left.
+        Mgrdocument::DocumentManager().SetConnection(FServer.Connection());
+    }
+
+    void TearDown() override
+    {
+        Mgrdocument::DocumentManager().SetConnection(nullptr);
+        TModuleTest::TearDown();
     }
 
     // As the menu opens a screen: with its default list of institutions.
@@ -230,17 +239,22 @@ TEST_F(VwocursistfotosTest, TheClassActionsMoveTheClassPhotosThroughTheCabinet)
     form->LESelectIS->SetLookupID(7701);
     form->LEKlas->SetLookupID(7703);
     ASSERT_TRUE(form->AUitKast->isEnabled());
-    // Sofie's photo comes from the cabinet, the newer of her two documents.
+    // Lien's photo comes from the cabinet, the newer of her two documents;
+    // Sofie's is in neither place.
     form->AUitKast->trigger();
-    const QImage foto(QDir(Adminprefs::FotoMap()).filePath(S("NT2/aydin.jpg")));
+    const QImage foto(QDir(Adminprefs::FotoMap()).filePath(S("NT2/geerts.jpg")));
     ASSERT_FALSE(foto.isNull());
     EXPECT_NEAR(foto.pixelColor(10, 10).blue(), 0xCC, 12);
     EXPECT_NEAR(foto.pixelColor(10, 10).red(), 0x33, 12);
+    EXPECT_FALSE(QFile::exists(QDir(Adminprefs::FotoMap()).filePath(S("NT2/aydin.jpg"))));
     EXPECT_TRUE(form->LESelectIS->isEnabled());
-    // And back: the existing photo replaces her last document.
+    EXPECT_TRUE(form->LEKlas->isEnabled());
+    // And back: Sofie's photo gets a document, Lien's replaces her last one.
     WriteFixture(S("NT2/aydin.jpg"));
     form->ANaarKast->trigger();
-    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM DOCUMENTEN WHERE D_KAST_FK = 1 AND D_BRON_FK = 97401")), QStringList{"2"});
+    EXPECT_EQ(Rows(S("SELECT D_BRON_FK, COUNT(*) FROM DOCUMENTEN WHERE D_KAST_FK = 1 AND D_BRON_FK IN (97401, 97407) "
+                     "GROUP BY D_BRON_FK ORDER BY D_BRON_FK")),
+              (QStringList{"97401|1", "97407|2"}));
 }
 
 TEST_F(VwocursistfotosTest, ThePreferencePageSetsTheCellSizeAtOnceAndTheSettingsComeBack)
@@ -339,7 +353,8 @@ TEST_F(VwocursistfotosTest, TheTransferLogsEveryParticipantAndItsTotalsBothWays)
     Adminprefs::VoorkeurInstelling() = 7701;
     const int school = Value(S("SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = 7701")).toInt();
     // Sofie's photo is in the folder, Ines and Hanne's shared one is not;
-    // Lien names a file outside the folder, Sara a file the cabinet refuses.
+    // Lien (her photo is in the cabinet) names a file outside the folder,
+    // Sara a file the cabinet refuses.
     WriteFixture(S("NT2/aydin.jpg"));
     QFile tekst(QDir(Adminprefs::FotoMap()).filePath(S("NT2/sara.txt")));
     ASSERT_TRUE(tekst.open(QIODevice::WriteOnly));
@@ -405,15 +420,13 @@ TEST_F(VwocursistfotosTest, TheTransferLogsEveryParticipantAndItsTotalsBothWays)
     EXPECT_EQ(form->Meldingen().mid(4), naar);
     EXPECT_TRUE(form->LEInstelling->isEnabled());
     EXPECT_FALSE(form->findChild<QWidget*>(S("PBVoortgang"))->isVisible());
-    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM DOCUMENTEN WHERE D_KAST_FK = 1 AND D_BRON_FK = 97401")), QStringList{"2"});
+    EXPECT_EQ(Rows(S("SELECT COUNT(*) FROM DOCUMENTEN WHERE D_KAST_FK = 1 AND D_BRON_FK = 97401")), QStringList{"1"});
 
-    // From the cabinet: Lien's document is written nowhere, Sara's has no
-    // contents; Sofie's newer photo comes into the folder.
+    // From the cabinet: Lien's documents are written nowhere, Sara's has no
+    // contents; Sofie's photo comes back into the folder.
     Exec(S("INSERT INTO DOCUMENTEN (D_ID, D_KAST_FK, D_BRON_FK, D_ORIGINELENAAM, D_OPSLAGNAAM, D_OMSCHRIJVING, "
-           "D_REFERENTIE1, D_AANGEMAAKTOP) VALUES (97450, 1, 97407, 'x.jpg', 'LFOTO_97450.jpg', 'foto', 'FOTO', "
-           "'2026-10-01'), (97451, 1, 97409, 'sara.jpg', 'LFOTO_97451.jpg', 'foto', 'FOTO', '2026-10-01')"));
-    Exec(S("INSERT INTO DOCUMENTINHOUD (DI_DOCUMENT_ID, DI_KAST_FK, DI_DATA) SELECT 97450, 1, DI_DATA FROM "
-           "DOCUMENTINHOUD WHERE DI_DOCUMENT_ID = 97401"));
+           "D_REFERENTIE1, D_AANGEMAAKTOP) VALUES (97451, 1, 97409, 'sara.jpg', 'LFOTO_97451.jpg', 'foto', 'FOTO', "
+           "'2026-10-01')"));
     QFile::remove(QDir(Adminprefs::FotoMap()).filePath(S("NT2/aydin.jpg")));
     ASSERT_TRUE(form->ACopyFrom->isEnabled());
     form->ACopyFrom->trigger();
