@@ -51,6 +51,7 @@ set(QUMO_PLUGIN_BASE_LINKS qumobase qumodata qumogui schoolcore uicontrols utilk
 set(QUMO_PLUGIN_EXTRA_LINKS_schoolorg     tenantmodel)
 set(QUMO_PLUGIN_EXTRA_LINKS_highered      pupiladmin schoolorg)
 set(QUMO_PLUGIN_EXTRA_LINKS_onlinereports reportcards)
+set(QUMO_PLUGIN_EXTRA_LINKS_adultcourses  pupiladmin)
 set(QUMO_PLUGIN_EXTRA_LINKS_cloudaccounts tenantmodel cloudapi)
 set(QUMO_PLUGIN_EXTRA_LINKS_timetabling   timetablingimport)
 list(APPEND QUMO_PLUGIN_EXTRA_LINKS_timetabling timetablingsubstitution)

@@ -158,6 +158,7 @@ TLLFotoGridForm::TLLFotoGridForm(QWidget* parent) : TQumoDBForm(parent)
     OnCanEdit = [](TQumoDBForm&) { return false; };
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
+    FHouderKop = S("Leerling");
     fmFotoMgr = new TLeerlingFotoManager(this);
     DGPics = new TQumoDrawGrid(this);
     DGPics->setObjectName(S("DGPics"));
@@ -282,15 +283,16 @@ void TLLFotoGridForm::DGPicsDrawCell(QPainter& painter, int col, int row, const 
 {
     if (!FShowPictures) {
         if (row == 0) {
-            TQumoDrawGrid::DrawCellText(painter, rect, col == 0 ? S("Bestand") : S("Leerling"), Qt::AlignLeft);
+            TQumoDrawGrid::DrawStr(painter, rect.adjusted(2, 0, -2, 0), col == 0 ? S("Bestand") : FHouderKop,
+                                   Qt::AlignLeft);
             return;
         }
         const int index = PictureIndexFromColRow(col, row);
         if (index >= 0)
-            TQumoDrawGrid::DrawCellText(painter, rect,
-                                        col == 0 ? QFileInfo(Naam(FPictures.at(index))).fileName()
-                                                 : Houder(FPictures.at(index)),
-                                        Qt::AlignLeft);
+            TQumoDrawGrid::DrawStr(painter, rect.adjusted(2, 0, -2, 0),
+                                   col == 0 ? QFileInfo(Naam(FPictures.at(index))).fileName()
+                                            : Houder(FPictures.at(index)),
+                                   Qt::AlignLeft);
         return;
     }
     const int index = PictureIndexFromColRow(col, row);
@@ -301,8 +303,8 @@ void TLLFotoGridForm::DGPicsDrawCell(QPainter& painter, int col, int row, const 
     const QRect boven(rect.left(), rect.top(), rect.width(), band);
     const QRect onder(rect.left(), rect.bottom() - band + 1, rect.width(), band);
     const QRect midden(rect.left(), boven.bottom() + 1, rect.width(), qMax(0, onder.top() - boven.bottom() - 1));
-    painter.drawText(boven, Qt::AlignCenter, bestand);
-    painter.drawText(onder, Qt::AlignCenter, Houder(FPictures.at(index)));
+    TQumoDrawGrid::DrawStr(painter, boven, bestand, Qt::AlignHCenter);
+    TQumoDrawGrid::DrawStr(painter, onder, Houder(FPictures.at(index)), Qt::AlignHCenter);
     QImageReader reader(QDir(Map()).filePath(bestand));
     const QImage image = reader.read();
     if (image.isNull()) {
@@ -310,13 +312,14 @@ void TLLFotoGridForm::DGPicsDrawCell(QPainter& painter, int col, int row, const 
         return;
     }
     if (FuseMaxSize || image.width() > midden.width() || image.height() > midden.height()) {
-        painter.drawImage(midden, image);
+        TQumoDrawGrid::DrawPicture(painter, midden, image);
         return;
     }
-    painter.drawImage(QRect(QPoint(midden.left() + (midden.width() - image.width()) / 2,
-                                   midden.top() + (midden.height() - image.height()) / 2),
-                            image.size()),
-                      image);
+    TQumoDrawGrid::DrawPicture(painter,
+                               QRect(QPoint(midden.left() + (midden.width() - image.width()) / 2,
+                                            midden.top() + (midden.height() - image.height()) / 2),
+                                     image.size()),
+                               image);
 }
 
 void TLLFotoGridForm::SetShowPictures(bool value)
@@ -377,16 +380,45 @@ TSettingsFrameClass TLLFotoGridForm::SettingsFrameClass() const
 
 // --- photos of a class, by hand
 
-TLeerlingFotoForm::TLeerlingFotoForm(QWidget* parent) : TLLFotoGridForm(parent)
+namespace {
+
+TFotoKlasOpzet LeerlingOpzet()
 {
-    SetCaption(S("LL Hulpschermen Foto's toekennen in groep"));
-    SetTabCaption(S("Foto's toekennen"));
+    TFotoKlasOpzet opzet;
+    opzet.Caption = S("LL Hulpschermen Foto's toekennen in groep");
+    opzet.TabCaption = S("Foto's toekennen");
+    opzet.Group = S("Leerlingen");
+    opzet.Browser = S("TLLHulpBrowseISForm");
+    opzet.KlasProvider = S("DSPSelectKLasPerSJenSI");
+    opzet.KlasID = S("KL_ID");
+    opzet.KlasCode = S("KL_CODE");
+    opzet.HouderProvider = S("DSPLeerlingFotos");
+    opzet.HouderDataSet = S("CDSLeerlingFotos");
+    opzet.HouderKop = S("Leerling");
+    opzet.Rapport = S("Klaslijst met foto");
+    opzet.RapportBestand = S("oklfoto.arf");
+    opzet.RapportMap = S(":/pupiladmin/reports");
+    return opzet;
+}
+
+} // namespace
+
+TLeerlingFotoForm::TLeerlingFotoForm(QWidget* parent) : TLeerlingFotoForm(parent, LeerlingOpzet()) {}
+
+TLeerlingFotoForm::TLeerlingFotoForm(QWidget* parent, const TFotoKlasOpzet& opzet) : TLLFotoGridForm(parent)
+{
+    SetCaption(opzet.Caption);
+    SetTabCaption(opzet.TabCaption);
+    SetGroup(opzet.Group);
+    SetDefaultBrowserForm(opzet.Browser);
+    FHouderKop = opzet.HouderKop;
+    FRapportMap = opzet.RapportMap;
 
     CDSSelectIS = CreateClientDataSet(S("DSPSelectIS"), S("CDSSelectIS"));
     CDSSelectIS->SetReadOnly(true);
-    CDSSelectKlas = CreateClientDataSet(S("DSPSelectKLasPerSJenSI"), S("CDSSelectKlas"));
+    CDSSelectKlas = CreateClientDataSet(opzet.KlasProvider, S("CDSSelectKlas"));
     CDSSelectKlas->SetReadOnly(true);
-    CDSLeerlingFotos = CreateClientDataSet(S("DSPLeerlingFotos"), S("CDSLeerlingFotos"));
+    CDSLeerlingFotos = CreateClientDataSet(opzet.HouderProvider, opzet.HouderDataSet);
     CDSLeerlingFotos->SetIDField(S("LL_ID"));
     CDSLeerlingFotos->AfterOpen = [this](TDataSet& dataSet) {
         dataSet.SetDisplayLabels(
@@ -405,7 +437,10 @@ TLeerlingFotoForm::TLeerlingFotoForm(QWidget* parent) : TLLFotoGridForm(parent)
     selectie->setObjectName(S("PSelectie"));
     LESelectIS = NieuweLookup(selectie, "LESelectIS", CDSSelectIS, "IS_ID", "IS_CODE", "Selecteer een instelling");
     LESelectIS->OnChange = [this] { RunUserAction([this] { LESelectISChange(); }); };
-    LEKlas = NieuweLookup(selectie, "LEKlas", CDSSelectKlas, "KL_ID", "KL_CODE", "Selecteer een klas");
+    LEKlas = new TQumoLookupEdit(selectie);
+    LEKlas->setObjectName(S("LEKlas"));
+    LEKlas->SetLookupDataSet(CDSSelectKlas, opzet.KlasID, opzet.KlasCode);
+    LEKlas->SetSearchTitle(S("Selecteer een klas"));
     LEKlas->OnChange = [this] { RunUserAction([this] { LEKlasChange(); }); };
     LEKlas->setEnabled(false);
     auto* form = new QFormLayout(selectie);
@@ -446,7 +481,7 @@ TLeerlingFotoForm::TLeerlingFotoForm(QWidget* parent) : TLLFotoGridForm(parent)
     layout->addWidget(selectie);
     layout->addWidget(tools);
     layout->addWidget(splitter, 1);
-    AddReportDef(S("Klaslijst met foto"), S("oklfoto.arf"), true);
+    AddReportDef(opzet.Rapport, opzet.RapportBestand, true);
     resize(980, 680);
     SetRowCols();
     UpdateActions();
@@ -479,7 +514,7 @@ QString TLeerlingFotoForm::GetReportFileName(const QString& reportName)
     const QString file = TQumoDBForm::GetReportFileName(reportName);
     Appqumoglue::MaybeInitAppPrint();
     TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(file, S(":/pupiladmin/reports")) : file;
+    return manager ? manager->ReportFileOrShipped(file, FRapportMap) : file;
 }
 
 void TLeerlingFotoForm::LESelectISChange()
@@ -488,8 +523,7 @@ void TLeerlingFotoForm::LESelectISChange()
         return;
     CDSLeerlingFotos->Close();
     CDSSelectKlas->Close();
-    CDSSelectKlas->ParamByName(S("IS_ID"))->SetValue(LESelectIS->GetLookupID());
-    CDSSelectKlas->ParamByName(S("StartDat"))->SetValue(Adminprefs::WerkDatum().date());
+    KlassenParams();
     CDSSelectKlas->Open();
     LEKlas->SetLookupID(-1);
     LEKlas->setEnabled(true);
@@ -501,11 +535,22 @@ void TLeerlingFotoForm::LEKlasChange()
     if (bVerwerkenFotos)
         return;
     CDSLeerlingFotos->Close();
-    CDSLeerlingFotos->ParamByName(S("WerkDatum"))->SetValue(Adminprefs::WerkDatum().date());
-    CDSLeerlingFotos->ParamByName(S("KL_ID"))->SetValue(LEKlas->GetLookupID());
+    HoudersParams();
     if (LEKlas->GetLookupID() > 0)
         CDSLeerlingFotos->Open();
     UpdateActions();
+}
+
+void TLeerlingFotoForm::KlassenParams()
+{
+    CDSSelectKlas->ParamByName(S("IS_ID"))->SetValue(LESelectIS->GetLookupID());
+    CDSSelectKlas->ParamByName(S("StartDat"))->SetValue(Adminprefs::WerkDatum().date());
+}
+
+void TLeerlingFotoForm::HoudersParams()
+{
+    CDSLeerlingFotos->ParamByName(S("WerkDatum"))->SetValue(Adminprefs::WerkDatum().date());
+    CDSLeerlingFotos->ParamByName(S("KL_ID"))->SetValue(LEKlas->GetLookupID());
 }
 
 void TLeerlingFotoForm::MatchPics()

@@ -100,6 +100,8 @@ protected:
     QCheckBox* CBShowPictures = nullptr;
     TLeerlingFotoManager* fmFotoMgr = nullptr;
     bool bVerwerkenFotos = false;
+    // The caption of the holder column in list mode.
+    QString FHouderKop;
 
 private:
     bool FShowPictures = true;
@@ -107,6 +109,29 @@ private:
     int FDefaultColWidth = 128;
     bool FuseMaxSize = false;
     bool FShown = false;
+};
+
+// What a class photo screen is called and which lists it asks for: the
+// pupils' screen and the adult-education participants' screen differ only
+// in these.
+struct TFotoKlasOpzet
+{
+    QString Caption;
+    QString TabCaption;
+    QString Group;
+    QString Browser;
+    // The list of classes and its key and code fields.
+    QString KlasProvider;
+    QString KlasID;
+    QString KlasCode;
+    // The holders of the class and the caption of the holder column.
+    QString HouderProvider;
+    QString HouderDataSet;
+    QString HouderKop;
+    // The class list with photos and the resource folder of its layout.
+    QString Rapport;
+    QString RapportBestand;
+    QString RapportMap;
 };
 
 class TLeerlingFotoForm : public TLLFotoGridForm
@@ -138,6 +163,11 @@ public:
     void UpdateActions();
 
 protected:
+    TLeerlingFotoForm(QWidget* parent, const TFotoKlasOpzet& opzet);
+    // Sets the parameters of the class list for the chosen institution.
+    virtual void KlassenParams();
+    // Sets the parameters of the holders of the chosen class.
+    virtual void HoudersParams();
     void InitDataModule() override;
     void DoSetMasterBrowser(TDataSource* master) override;
     void DoOnGetPrintParams(QStringList& params) override;
@@ -150,6 +180,7 @@ private:
     void LESelectISChange();
     void LEKlasChange();
     void KastRun(bool naarKast);
+    QString FRapportMap;
     QPoint FDragStart;
     QObject* FDragBron = nullptr;
 };

@@ -34,14 +34,47 @@ struct TTelling
     int Totaal = 0;
 };
 
+TFotoKastTeksten LeerlingTeksten()
+{
+    TFotoKastTeksten t;
+    t.Caption = S("LL Leerling foto transfer naar kast");
+    t.TabCaption = S("Leerling foto transfer naar kast");
+    t.Group = S("Leerlingen");
+    t.Browser = S("TLLHulpBrowseISForm");
+    t.Kastnaam = S("[I] Kastnaam fotos: ");
+    t.GeenRecords = S("[W] Geen leerlingrecords gevonden!");
+    t.AantalRecords = S("[I] Aantal leerling records: ");
+    t.StartNaarKast = S("[I] Start fotos naar kast");
+    t.StartUitKast = S("[I] Start fotos uit kast");
+    t.Houder = S("Leerling %1 - ");
+    t.GeenFoto = S("Geen foto toegekend aan leerling");
+    t.Gekopieerd[0] = S("Foto werd met succes naar de kast gekopieerd");
+    t.Gekopieerd[1] = S("Foto werd met succes naar de fotomap gekopieerd");
+    t.GeenBeschikbaar = S("Er is geen foto beschikbaar voor deze leerling");
+    t.Totalen[0][0] = S("[I] Naar kast gekopieerd. . . . . . .: ");
+    t.Totalen[0][1] = S("[I] Fout tijdens kopiëren naar kast.: ");
+    t.Totalen[0][2] = S("[I] Leerling zonder foto  . . . . . .: ");
+    t.Totalen[0][3] = S("[I] Foto leerling niet in fotomap . .: ");
+    t.Totalen[0][4] = S("[I] Totaal  . . . . . . . . . . . . .: ");
+    t.Totalen[1][0] = S("[I] Naar fotomap gekopieerd . . . . . . .: ");
+    t.Totalen[1][1] = S("[I] Fout tijdens kopiëren naar fotomat .: ");
+    t.Totalen[1][2] = S("[I] Leerling zonder foto  . . . . . . . .: ");
+    t.Totalen[1][3] = S("[I] Foto leerling niet in kast. . . . . .: ");
+    t.Totalen[1][4] = S("[I] Totaal  . . . . . . . . . . . . . . .: ");
+    return t;
+}
+
 } // namespace
 
-TLeerlingFotoInKastForm::TLeerlingFotoInKastForm(QWidget* parent) : TQumoDBForm(parent)
+TLeerlingFotoInKastForm::TLeerlingFotoInKastForm(QWidget* parent) : TLeerlingFotoInKastForm(parent, LeerlingTeksten()) {}
+
+TLeerlingFotoInKastForm::TLeerlingFotoInKastForm(QWidget* parent, const TFotoKastTeksten& teksten)
+    : TQumoDBForm(parent), FTeksten(teksten)
 {
-    SetCaption(S("LL Leerling foto transfer naar kast"));
-    SetTabCaption(S("Leerling foto transfer naar kast"));
-    SetGroup(S("Leerlingen"));
-    SetDefaultBrowserForm(S("TLLHulpBrowseISForm"));
+    SetCaption(FTeksten.Caption);
+    SetTabCaption(FTeksten.TabCaption);
+    SetGroup(FTeksten.Group);
+    SetDefaultBrowserForm(FTeksten.Browser);
 
     CDSInstelling = CreateClientDataSet(S("DSPBrowseInstelling"), S("CDSInstelling"));
     CDSInstelling->SetReadOnly(true);
@@ -86,7 +119,10 @@ TLeerlingFotoInKastForm::TLeerlingFotoInKastForm(QWidget* parent) : TQumoDBForm(
     situatie->addWidget(RBJaar);
     situatie->addStretch(1);
     auto* form = new QFormLayout(selectie);
-    form->addRow(S("&Instelling"), instelling);
+    // A row of a layout gets no buddy of itself: the label names its field.
+    auto* instellingLabel = new QLabel(S("&Instelling"), selectie);
+    instellingLabel->setBuddy(LEInstelling);
+    form->addRow(instellingLabel, instelling);
     form->addRow(QString(), situatie);
 
     auto* tools = new QToolBar(this);
@@ -137,12 +173,18 @@ void TLeerlingFotoInKastForm::InitDataModule()
 void TLeerlingFotoInKastForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
+    if (FTeksten.KeuzeUitMaster && master && master->DataSet() && master->DataSet()->FindField(S("SC_ID")))
+        LEInstelling->SetLookupDataSet(master->DataSet(), S("SC_ID"), S("IS_CODE"));
     if (CDSInstelling->Active() && LEInstelling->GetLookupID() <= 0)
         CDSInstellingAfterOpen(*CDSInstelling);
 }
 
-void TLeerlingFotoInKastForm::CDSInstellingAfterOpen(TDataSet& list)
+void TLeerlingFotoInKastForm::CDSInstellingAfterOpen(TDataSet& own)
 {
+    // The preset comes from the choice's own list.
+    TDataSet& list = LEInstelling->LookupDataSet() ? *LEInstelling->LookupDataSet() : own;
+    if (!list.Active())
+        return;
     if (list.RecordCount() == 1) {
         list.First();
         LEInstelling->SetLookupID(list.FieldByName(S("SC_ID"))->AsLargeInt());
@@ -209,13 +251,13 @@ void TLeerlingFotoInKastForm::CDSLeerlingFotosAfterOpen()
 {
     FProgress->setValue(0);
     MBerichten->clear();
-    Melding(S("[I] Kastnaam fotos: ") + fmFotoMgr->KastNaam());
+    Melding(FTeksten.Kastnaam + fmFotoMgr->KastNaam());
     Melding(fmFotoMgr->CheckFotoKast() ? S("[I] Kastnaam fotos OK") : S("[E] Kastnaam fotos niet gevonden"));
     Melding(S("[I] Fotomap: ") + Adminprefs::FotoMap());
     if (CDSLeerlingFotos->IsEmpty()) {
-        Melding(S("[W] Geen leerlingrecords gevonden!"));
+        Melding(FTeksten.GeenRecords);
     } else {
-        Melding(S("[I] Aantal leerling records: %1").arg(CDSLeerlingFotos->RecordCount()));
+        Melding(FTeksten.AantalRecords + QString::number(CDSLeerlingFotos->RecordCount()));
         FProgress->setMaximum(CDSLeerlingFotos->RecordCount());
     }
 }
@@ -225,7 +267,7 @@ void TLeerlingFotoInKastForm::Run(bool naarKast)
     if (bVerwerkenFotos || !CDSLeerlingFotos->Active() || CDSLeerlingFotos->IsEmpty())
         return;
     Melding(S("--- ") + QString(76, QLatin1Char('-')));
-    Melding(naarKast ? S("[I] Start fotos naar kast") : S("[I] Start fotos uit kast"));
+    Melding(naarKast ? FTeksten.StartNaarKast : FTeksten.StartUitKast);
     if (Adminprefs::FotoMap().trimmed().isEmpty() || !QFileInfo(Adminprefs::FotoMap()).isDir()) {
         Melding(S("[E] Check fotomap: map niet gevonden"));
         return;
@@ -258,14 +300,12 @@ void TLeerlingFotoInKastForm::Run(bool naarKast)
             ++n;
             ++telling.Totaal;
             FProgress->setValue(n);
-            Melding(S("[I] Leerling %1 - %2 %3 - %4")
-                        .arg(n)
-                        .arg(CDSLeerlingFotos->FieldByName(S("LL_NAAM"))->AsString(),
-                             CDSLeerlingFotos->FieldByName(S("LL_VOORNAAM"))->AsString(),
-                             CDSLeerlingFotos->FieldByName(S("LL_GEBOORTEDATUM"))->DisplayText()));
-            const QString prefix = S("Leerling %1 - ").arg(n);
+            const QString prefix = FTeksten.Houder.arg(n);
+            Melding(S("[I] ") + prefix + CDSLeerlingFotos->FieldByName(S("LL_NAAM"))->AsString() + S(" ")
+                    + CDSLeerlingFotos->FieldByName(S("LL_VOORNAAM"))->AsString() + S(" - ")
+                    + CDSLeerlingFotos->FieldByName(S("LL_GEBOORTEDATUM"))->DisplayText());
             if (CDSLeerlingFotos->FieldByName(S("LL_FOTO"))->AsString().trimmed().isEmpty()) {
-                Melding(S("[W] ") + prefix + S("Geen foto toegekend aan leerling"));
+                Melding(S("[W] ") + prefix + FTeksten.GeenFoto);
                 ++telling.ZonderFoto;
                 continue;
             }
@@ -274,17 +314,21 @@ void TLeerlingFotoInKastForm::Run(bool naarKast)
                 QString bestand;
                 try {
                     bestand = fmFotoMgr->FotoFileName();
-                } catch (const std::exception&) {
-                    // A name outside the photo folder is no usable photo.
+                } catch (const std::exception& error) {
+                    // A name outside the photo folder is neither read nor
+                    // written: an error of this participant.
+                    Melding(S("[E] ") + prefix + Mgrfoto::ErrorText(error));
+                    ++telling.Fouten;
+                    continue;
                 }
-                if (bestand.isEmpty() || !QFileInfo::exists(bestand)) {
+                if (!QFileInfo::exists(bestand)) {
                     Melding(S("[E] ") + prefix + S("Foto niet gevonden in fotomap"));
                     ++telling.NietGevonden;
                     continue;
                 }
                 gelukt = fmFotoMgr->UploadToKast();
                 if (gelukt)
-                    Melding(S("[I] ") + prefix + S("Foto werd met succes naar de kast gekopieerd"));
+                    Melding(S("[I] ") + prefix + FTeksten.Gekopieerd[0]);
             } else {
                 if (!fmFotoMgr->HaveFotoInKast()) {
                     Melding(S("[E] ") + prefix + S("Foto niet gevonden in kast"));
@@ -293,34 +337,24 @@ void TLeerlingFotoInKastForm::Run(bool naarKast)
                 }
                 gelukt = fmFotoMgr->DownloadFromKast();
                 if (gelukt)
-                    Melding(S("[I] ") + prefix + S("Foto werd met succes naar de fotomap gekopieerd"));
+                    Melding(S("[I] ") + prefix + FTeksten.Gekopieerd[1]);
             }
             if (gelukt) {
                 ++telling.Gekopieerd;
             } else {
                 ++telling.Fouten;
                 Melding(S("[E] ") + prefix
-                        + (fmFotoMgr->LastError().isEmpty() ? S("Er is geen foto beschikbaar voor deze leerling")
-                                                            : fmFotoMgr->LastError()));
+                        + (fmFotoMgr->LastError().isEmpty() ? FTeksten.GeenBeschikbaar : fmFotoMgr->LastError()));
             }
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
         CDSLeerlingFotos->First();
     }
     Melding(S("[I] Statistieken:"));
-    if (naarKast) {
-        Melding(S("[I] Naar kast gekopieerd. . . . . . .: %1").arg(telling.Gekopieerd));
-        Melding(S("[I] Fout tijdens kopiëren naar kast.: %1").arg(telling.Fouten));
-        Melding(S("[I] Leerling zonder foto  . . . . . .: %1").arg(telling.ZonderFoto));
-        Melding(S("[I] Foto leerling niet in fotomap . .: %1").arg(telling.NietGevonden));
-        Melding(S("[I] Totaal  . . . . . . . . . . . . .: %1").arg(telling.Totaal));
-    } else {
-        Melding(S("[I] Naar fotomap gekopieerd . . . . . . .: %1").arg(telling.Gekopieerd));
-        Melding(S("[I] Fout tijdens kopiëren naar fotomat .: %1").arg(telling.Fouten));
-        Melding(S("[I] Leerling zonder foto  . . . . . . . .: %1").arg(telling.ZonderFoto));
-        Melding(S("[I] Foto leerling niet in kast. . . . . .: %1").arg(telling.NietGevonden));
-        Melding(S("[I] Totaal  . . . . . . . . . . . . . . .: %1").arg(telling.Totaal));
-    }
+    const int richting = naarKast ? 0 : 1;
+    const int getallen[5] = {telling.Gekopieerd, telling.Fouten, telling.ZonderFoto, telling.NietGevonden, telling.Totaal};
+    for (int i = 0; i < 5; ++i)
+        Melding(FTeksten.Totalen[richting][i] + QString::number(getallen[i]));
 }
 
 void TLeerlingFotoInKastForm::ACopyToExecute()

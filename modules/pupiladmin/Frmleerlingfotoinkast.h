@@ -15,6 +15,26 @@ class TLeerlingFotoManager;
 class TQumoClientDataSet;
 class TQumoLookupEdit;
 
+// The words of a transfer screen: the pupils' screen and the
+// adult-education participants' screen log the same steps in their own
+// words. "%1" is the record number where a line has one.
+struct TFotoKastTeksten
+{
+    QString Caption, TabCaption, Group, Browser;
+    QString Kastnaam;          // followed by the cabinet's name
+    QString GeenRecords;       // an empty list
+    QString AantalRecords;     // followed by the count
+    QString StartNaarKast, StartUitKast;
+    QString Houder;            // "%1" the number: the start of a participant's lines
+    QString GeenFoto;          // after Houder
+    QString Gekopieerd[2];     // [0] to the cabinet, [1] to the folder, after Houder
+    QString GeenBeschikbaar;   // after Houder, a failure without an error
+    QString Totalen[2][5];     // per direction: copied, failed, without photo, not found, total
+    // The choice lists the records of the master list (keyed on SC_ID)
+    // instead of the screen's own institutions.
+    bool KeuzeUitMaster = false;
+};
+
 class TLeerlingFotoInKastForm : public TQumoDBForm
 {
     QUMO_FORM_CLASS(TLeerlingFotoInKastForm)
@@ -38,6 +58,7 @@ public:
     void UpdateActions();
 
 protected:
+    TLeerlingFotoInKastForm(QWidget* parent, const TFotoKastTeksten& teksten);
     void InitDataModule() override;
     void DoSetMasterBrowser(TDataSource* master) override;
 
@@ -53,4 +74,5 @@ private:
     QProgressBar* FProgress = nullptr;
     TLeerlingFotoManager* fmFotoMgr = nullptr;
     bool bVerwerkenFotos = false;
+    TFotoKastTeksten FTeksten;
 };

@@ -263,6 +263,53 @@ TEST_F(DrawGrid, DrawsOneOrSeveralLines)
     }, line + 2));
 }
 
+TEST_F(DrawGrid, DrawStrAlignsInItsRectangleAndDrawPictureFillsIt)
+{
+    // Where the ink of a text lies: its leftmost and rightmost column.
+    const auto ink = [](const QImage& image) {
+        int left = image.width(), right = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+        return std::make_pair(left, right);
+    };
+    const auto draw = [](Qt::Alignment alignment, const QRect& rect) {
+        QImage image(200, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        TQumoDrawGrid::DrawStr(painter, rect, QStringLiteral("WWW"), alignment);
+        return image;
+    };
+    const QRect rect(20, 0, 160, 40);
+    const auto links = ink(draw(Qt::AlignLeft, rect));
+    const auto rechts = ink(draw(Qt::AlignRight, rect));
+    const auto midden = ink(draw(Qt::AlignHCenter, rect));
+    EXPECT_LE(qAbs(links.first - 20), 3);
+    EXPECT_LE(qAbs(rechts.second - 179), 3);
+    EXPECT_LE(qAbs((midden.first + midden.second) / 2 - 100), 3);
+    // Clipped to its rectangle: nothing left of a narrow one's right edge.
+    const auto smal = ink(draw(Qt::AlignLeft, QRect(20, 0, 8, 40)));
+    EXPECT_LE(smal.second, 27);
+
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(QColor(0x33, 0x66, 0xCC));
+    QImage image(100, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        TQumoDrawGrid::DrawPicture(painter, QRect(10, 10, 80, 40), picture);
+        TQumoDrawGrid::DrawPicture(painter, QRect(0, 0, 5, 5), QImage());
+    }
+    EXPECT_EQ(image.pixelColor(11, 11), QColor(0x33, 0x66, 0xCC));
+    EXPECT_EQ(image.pixelColor(88, 48), QColor(0x33, 0x66, 0xCC));
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(95, 55), QColor(Qt::white));
+}
+
 TEST_F(DrawGrid, FixedRowsAndColumnsStayWhileTheCellsScroll)
 {
     FGrid.SetRowCount(60);

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QImage>
 #include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
@@ -550,6 +551,24 @@ void TQumoDrawGrid::DrawCellMultiLine(QPainter& painter, const QRect& rect, cons
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     painter.drawText(rect.adjusted(2, 2, -2, -2), int(alignment | Qt::AlignTop), lines);
+}
+
+void TQumoDrawGrid::DrawStr(QPainter& painter, const QRect& rect, const QString& text, Qt::Alignment alignment)
+{
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    painter.drawText(rect, int((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter | Qt::TextSingleLine), text);
+    painter.restore();
+}
+
+void TQumoDrawGrid::DrawPicture(QPainter& painter, const QRect& rect, const QImage& picture)
+{
+    if (picture.isNull() || rect.isEmpty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect, picture);
+    painter.restore();
 }
 
 void TQumoDrawGrid::Beep()

@@ -35,6 +35,7 @@
 
 #include <functional>
 
+class QImage;
 class QKeyEvent;
 class QLineEdit;
 class QMouseEvent;
@@ -114,6 +115,11 @@ public:
     // Several lines (CR LF or LF) from the top of the rectangle, clipped.
     static void DrawCellMultiLine(QPainter& painter, const QRect& rect, const QString& text,
                                   Qt::Alignment alignment);
+    // One line in the rectangle, left, right or centred as `alignment`
+    // says (vertically centred), clipped to the rectangle.
+    static void DrawStr(QPainter& painter, const QRect& rect, const QString& text, Qt::Alignment alignment);
+    // The picture stretched into the rectangle.
+    static void DrawPicture(QPainter& painter, const QRect& rect, const QImage& picture);
 
     // Sounds the bell (refused input) and tells OnBeep.
     void Beep();

@@ -35,6 +35,7 @@
 #include "Frmvwocursistinuit.h"
 #include "Frmvwocursistvrijveld.h"
 #include "Frmvwocursistinuitvrijveld.h"
+#include "Frmvwocursistfoto.h"
 #include "Frmbrowsecursistenooitinschool.h"
 #include "Frmbrowsecursinstellingen.h"
 #include "Frmvwocursistvtstatuut.h"
@@ -286,6 +287,9 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOCursistInuitForm>());
     add(FormClass<TVWOCursistVrijveldForm>());
     add(FormClass<TVWOCusistInUitVrijVeldForm>());
+    // The participants' class photos and their transfer with the cabinet.
+    add(FormClass<TVWOCursistFotoForm>());
+    add(FormClass<TVWOCursistFotoInKastForm>());
     // The older course-participant module: its participant list and the
     // institution list that leads to it, the status sheet of the current
     // file, the participant file, the free fields and the M@trix intake.
