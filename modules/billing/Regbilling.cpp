@@ -52,6 +52,8 @@
 #include "accounting/Frmsaldo.h"
 #include "accounting/Frmexpfacschaubroeck.h"
 #include "accounting/Frmexpfaccipal.h"
+#include "accounting/Frmexpfaccevi.h"
+#include "accounting/Frmexpfacexact.h"
 #include "payments/Frmspreiding.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumoform.h"
@@ -360,6 +362,8 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TSaldoForm>(),
         FormClass<TExpFacSchaubroeckForm>(),
         FormClass<TExpFacCIPALForm>(),
+        FormClass<TExpFacCeviForm>(),
+        FormClass<TExpFacExactForm>(),
         FormClass<ToDetailboekSelFacBpForm>(),
         FormClass<ToLLDBForm>(),
         FormClass<TfDeelbetalingForm>(),
