@@ -57,6 +57,8 @@
 #include "accounting/Frmsaldo.h"
 #include "accounting/Frmexpfacschaubroeck.h"
 #include "accounting/Frmexpfaccipal.h"
+#include "accounting/Frmexpfaccevi.h"
+#include "accounting/Frmexpfacexact.h"
 #include "payments/Frmspreiding.h"
 #include "payments/Frmbetaalplan.h"
 #include "widgets/Formmanager.h"
@@ -366,6 +368,8 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TSaldoForm>(),
         FormClass<TExpFacSchaubroeckForm>(),
         FormClass<TExpFacCIPALForm>(),
+        FormClass<TExpFacCeviForm>(),
+        FormClass<TExpFacExactForm>(),
         FormClass<ToDetailboekSelFacBpForm>(),
         FormClass<ToLLDBForm>(),
         FormClass<TfDeelbetalingForm>(),

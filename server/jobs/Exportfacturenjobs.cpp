@@ -142,6 +142,8 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
           "PS_CODE, PS_ID, "
           "(SELECT MAX(KG_CODE) FROM INUIT JOIN LOOPBAAN ON LB_INUIT_FK = IU_ID JOIN KLASGROEP ON KG_ID = "
           "LB_KLASGROEP_FK WHERE IU_LEERLING_FK = LL_ID AND LB_VAN <= CD_DATE AND LB_TOT >= CD_DATE) AS KLASGROEP, "
+          "COALESCE(LL_BANKREKENING, PS_BANKREKENING) AS IBAN, "
+          "COALESCE(NULLIF(LA.LA_EMAIL, ''), NULLIF(PA.PA_EMAIL, ''), PS_EMAIL) AS EMAIL, "
           "CD_DOMICIL, LL_VADERNAAM, LL_VADERVOORNAAM, LL_RIJKSREGISTERNRVADER, LL_VADERADRES_FK, LL_MOEDERNAAM, "
           "LL_MOEDERVOORNAAM, LL_RIJKSREGISTERNRMOEDER, LL_MOEDERADRES_FK "
           "FROM COMMDOC "
@@ -209,11 +211,12 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
                   "J_INTEGER4, J_INTEGER5, J_INTEGER6, J_INTEGER7, J_INTEGER8, J_DATE1, J_DATE2, J_DATE3, J_TEXT1, "
                   "J_SHORTTEXT1, J_CURRENCY1, J_CURRENCY2, J_CURRENCY3, J_CURRENCY4, J_CURRENCY5, J_TEXT2, J_TEXT7, "
                   "J_TEXT3, J_SHORTTEXT2, J_SHORTTEXT3, J_SHORTTEXT5, J_TEXT4, J_SHORTTEXT4, J_TEXT5, J_TEXT6, "
-                  "J_TEXT8, J_TEXT9, J_TEXT10, J_LONGTEXT1, J_LONGTEXT2, J_LONGTEXT3, J_BOOLEAN5, J_MEMO) VALUES (:J_ID, "
+                  "J_TEXT8, J_TEXT9, J_TEXT10, J_LONGTEXT1, J_LONGTEXT2, J_LONGTEXT3, J_LONGTEXT4, J_EXTRALONGTEXT1, J_BOOLEAN5, J_MEMO) "
+                  "VALUES (:J_ID, "
                   ":JOBID, :JOBTYPE, 1, :JAAR, :MAAND, :DOCUMENT, :REKENING, :CD_ID, :PS_ID, :IDEN, :RUBRIEK, "
                   ":DATUM, :VERVAL, :LEVERING, :OGM, :CODE, :BEDRAG, :TOTAAL, :AANTAL, :KORTING, :LIJNTOTAAL, :NAAM, "
                   ":VOORNAAM, :STRAAT, :NR, :BUS, :POSTNR, :GEMEENTE, :LAND, :LANDNAAM, :RUBRIEKCODE, "
-                  ":OMSCHRIJVING, :GROEPERING, :KLASGROEP, :INSZ, :ANALYTISCH, :DOMICILIERING, :MANDAAT, :OUDER)"),
+                  ":OMSCHRIJVING, :GROEPERING, :KLASGROEP, :INSZ, :ANALYTISCH, :DOMICILIERING, :IBAN, :EMAIL, :MANDAAT, :OUDER)"),
                 {{S("J_ID"), session.NextGeneratorValue(S("GEN_JOBDATA"))},
                  {S("JOBID"), jobID},
                  {S("JOBTYPE"), JobExportFacturen},
@@ -251,6 +254,8 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
                  {S("INSZ"), docs.value(S("INSZ")).toString().left(80)},
                  {S("ANALYTISCH"), lijn.Analytisch.left(80)},
                  {S("DOMICILIERING"), docs.value(S("DOMICILIERING")).toString().left(80)},
+                 {S("IBAN"), docs.value(S("IBAN")).toString().left(80)},
+                 {S("EMAIL"), docs.value(S("EMAIL")).toString().left(255)},
                  {S("MANDAAT"), docs.value(S("CD_DOMICIL")).toString().left(1)},
                  {S("OUDER"), ouder}});
         }

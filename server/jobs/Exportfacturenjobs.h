@@ -23,7 +23,8 @@
 // J_TEXT2 to J_TEXT10 and J_SHORTTEXT2 to 5 the customer's name, address
 // and class group and the line's rubric, description and grouping,
 // J_LONGTEXT1 to 3 the national number, analytic code and direct-debit
-// number, J_BOOLEAN5 the mandate flag, J_MEMO the parent of a pupil
+// number, J_LONGTEXT4 the customer's bank account (IBAN), J_EXTRALONGTEXT1
+// his e-mail address, J_BOOLEAN5 the mandate flag, J_MEMO the parent of a pupil
 // customer (the father, else the mother) as a comma text of name=value
 // items "RRNouders", "naam", "straat", "straatnr", "straatbus",
 // "postnummer", "deelgemeente" and "adresFK" (the parent's address), each

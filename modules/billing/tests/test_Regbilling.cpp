@@ -150,6 +150,8 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                           "gedetailleerd"),
                         S("TExpFacCIPALForm Facturatie Extra|Export andere|Export CIPAL/Mercurius facturen "
                           "gedetailleerd"),
+                        S("TExpFacCeviForm Facturatie Extra|Export andere|Export Cevi facturen gedetailleerd"),
+                        S("TExpFacExactForm Facturatie Extra|Export andere|Export Exact Online"),
                         S("TImpLevCSVForm Facturatie Extra|Import leveringen uit CSV bestand"),
                         S("TImpLevAdmIsosForm Facturatie Extra|Import andere|Isos"),
                         S("TfCipalMessagesForm Facturatie Extra|Meldingen export en import Cipal"),
