@@ -40,6 +40,8 @@
 #include "Frmcursistvrijveld.h"
 #include "Frmcursistinuitvrijveld.h"
 #include "Frmcursistmatrix.h"
+#include "Frmvwocursistsearch.h"
+#include "Frmvwocursussearch.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -283,6 +285,14 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TCursistVrijveldForm>());
     add(FormClass<TCusistInUitVrijVeldForm>());
     add(FormClass<TCursistMatrixForm>());
+    // The participant search of the search function and the screens its
+    // links open.
+    add(FormClass<TVWOCursistSearchForm>());
+    add(FormClass<TVWOSearchCursistFicheForm>());
+    add(FormClass<TVWOSearchCursistInuitForm>());
+    add(FormClass<TVWOSearchInschrijfWizardForm>());
+    // The course search of the search function.
+    add(FormClass<TVWOCursusSearchForm>());
     return classes;
 }
 
