@@ -101,6 +101,7 @@ TVWOCursistSearchForm::TVWOCursistSearchForm(QWidget* parent) : TSearchBaseForm(
     SetGroup(S("Zoeken"));
 
     TDataSource* source = CreateSearch(cSearchLeerling);
+    SetStatusFields({S("LL_NAAM"), S("LL_VOORNAAM"), S("LL_GEBOORTEDATUM")});
     FSearch->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"LL_NAAM", "Naam"},
                                   {"LL_VOORNAAM", "Voornaam"},

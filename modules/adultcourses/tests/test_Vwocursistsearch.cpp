@@ -10,6 +10,9 @@
 #include "rtl/Literal.h"
 
 #include "Moduletest.h"
+#include "Typing.h"
+#include "checks/Omrekening.h"
+#include "types/Qumoadmindbparams.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
@@ -32,7 +35,7 @@
 namespace {
 
 constexpr int cZonnedalSchool = 7701;
-constexpr int cMBala = 97413;
+constexpr int cNDiaye = 97413;
 constexpr int cBogaert = 97402;
 constexpr int cLesgever = 97901;
 
@@ -50,9 +53,12 @@ protected:
     VwocursistsearchTest() : TModuleTest("VwocursistsearchTest") {}
 
     // A morning lesson of the Spanish class, given by a teacher of its own
-    // with a contract in the centre's school.
+    // with a contract in the centre's school, and a participant of the
+    // centre whose name has an apostrophe and whose first name an accent
+    // (the demo's own names are pinned by the participant lists' tests).
     void PrepareServer() override
     {
+        Exec(S("UPDATE LEERLING SET LL_NAAM = 'N''Diaye', LL_VOORNAAM = 'Zoë' WHERE LL_ID = 97413"));
         Exec(S("INSERT INTO PERSONEEL (PS_ID, PS_CODE, PS_NAAM, PS_VOORNAAM) VALUES (97901, 'LGR', 'Lesgever', 'Luc')"));
         Exec(S("INSERT INTO DIENSTVERBAND (DV_ID, DV_PERSONEEL_FK, DV_SCHOOL_FK, DV_VAN) VALUES "
                "(97901, 97901, 7701, '2020-09-01')"));
@@ -147,12 +153,13 @@ TEST_F(VwocursistsearchTest, NameBirthAndIdFindTheParticipantsTheyDescribe)
         {"whole word is not a part", "boga", "", true, false, {}, nullptr, "", {}},
         {"part of the name", "boga", "", false, false, {}, nullptr, "", {cBogaert}},
         {"sound-alike", "Bogart", "", false, true, {}, nullptr, "", {cBogaert}},
-        {"apostrophe and accents, whole", "M'Bala", "Noëlle", true, false, {}, nullptr, "", {cMBala}},
-        {"apostrophe as sort name", "mbala", "", true, false, {}, nullptr, "", {cMBala}},
-        {"accented first name in part", "", "oëll", false, false, {}, nullptr, "", {cMBala}},
+        {"apostrophe and accents, whole", "N'Diaye", "Zoë", true, false, {}, nullptr, "", {cNDiaye}},
+        {"apostrophe as sort name", "ndiaye", "", true, false, {}, nullptr, "", {cNDiaye}},
+        {"accented first name, part of the name", "diay", "Zoë", true, false, {}, nullptr, "", {}},
+        {"accented first name and part of the name", "diay", "Zoë", false, false, {}, nullptr, "", {cNDiaye}},
         {"birth date", "", "", false, false, QDate(1979, 11, 3), nullptr, "", {cBogaert}},
         {"birth year", "", "", false, false, {}, "1979", "", {cBogaert}},
-        {"id with blanks", "", "", false, false, {}, nullptr, " 97413", {cMBala}},
+        {"id with blanks", "", "", false, false, {}, nullptr, " 97413", {cNDiaye}},
     };
     for (const TNaamCase& c : cases) {
         TVWOCursistSearchForm* form = Open();
@@ -338,9 +345,9 @@ TEST_F(VwocursistsearchTest, TheExtraCriteriaNarrowToWhatTheParticipantFollows)
          }, {-1}},
         {"teacher of a lesson", [](auto& f) { f.LELesgever()->SetLookupID(cLesgever); }, {7704}},
         {"no such class", [](auto& f) { f.EKlas()->setText(S("100%")); }, {-1}},
-        {"number plate in small letters", [](auto& f) { f.ENummerplaat()->setText(S("abc-4")); }, {}, {cMBala}},
+        {"number plate in small letters", [](auto& f) { f.ENummerplaat()->setText(S("abc-4")); }, {}, {cNDiaye}},
         {"number plate in capitals", [](auto& f) { f.ENummerplaat()->setText(S("XYZ-4")); }, {}, {97415}},
-        {"phone with blanks and signs", [](auto& f) { f.ETelefoon()->setText(S("0491 23-45/67")); }, {}, {cMBala}},
+        {"phone with blanks and signs", [](auto& f) { f.ETelefoon()->setText(S("0491 23-45/67")); }, {}, {cNDiaye}},
         {"phone with quotes matched as typed", [](auto& f) { f.ETelefoon()->setText(S("04'91\"")); }, {}, {}},
     };
     for (const TExtraCase& c : cases) {
@@ -394,16 +401,16 @@ TEST_F(VwocursistsearchTest, TheLinksOpenTheFoundParticipantsScreens)
 {
     TVWOCursistSearchForm* form = Open();
     ASSERT_NE(form, nullptr);
-    form->ENaam()->setText(S("mbala"));
+    form->ENaam()->setText(S("ndiaye"));
     form->ASearch()->trigger();
-    ASSERT_EQ(Found(*form), QList<int>{cMBala});
+    ASSERT_EQ(Found(*form), QList<int>{cNDiaye});
 
     TQumoForm* fiche = form->OpenFormLink(S("Fiche"));
     ASSERT_NE(fiche, nullptr);
     EXPECT_EQ(fiche->Caption(), S("Zoeken Cursist Fiche"));
     auto* ficheDB = dynamic_cast<TQumoDBForm*>(fiche);
     ASSERT_NE(ficheDB, nullptr);
-    EXPECT_EQ(ficheDB->MainDataSource()->DataSet()->FieldByName(S("LL_ID"))->AsInteger(), cMBala);
+    EXPECT_EQ(ficheDB->MainDataSource()->DataSet()->FieldByName(S("LL_ID"))->AsInteger(), cNDiaye);
 
     TQumoForm* inuit = form->OpenFormLink(S("Bezochte scholen"));
     ASSERT_NE(inuit, nullptr);
@@ -413,7 +420,7 @@ TEST_F(VwocursistsearchTest, TheLinksOpenTheFoundParticipantsScreens)
     ASSERT_NE(wizard, nullptr);
     EXPECT_EQ(wizard->Caption(), S("VWOSearchInschrijfWizardForm"));
     // The wizard started on the found participant.
-    EXPECT_EQ(wizard->FWizard->InsCursistFrame->CursistID(), cMBala);
+    EXPECT_EQ(wizard->FWizard->InsCursistFrame->CursistID(), cNDiaye);
     FDialogs.Clear();
 }
 
@@ -421,9 +428,9 @@ TEST_F(VwocursistsearchTest, EnrolmentMomentsAndCareersNeedAnInstitution)
 {
     TVWOCursistSearchForm* form = Open();
     ASSERT_NE(form, nullptr);
-    form->ENaam()->setText(S("mbala"));
+    form->ENaam()->setText(S("ndiaye"));
     form->ASearch()->trigger();
-    ASSERT_EQ(Found(*form), QList<int>{cMBala});
+    ASSERT_EQ(Found(*form), QList<int>{cNDiaye});
     for (const char* name : {"AInschrijfmomenten", "ALoopbanen"}) {
         QAction* action = Child<QAction>(form, name);
         EXPECT_FALSE(action->isEnabled()) << name;
@@ -436,7 +443,7 @@ TEST_F(VwocursistsearchTest, EnrolmentMomentsAndCareersNeedAnInstitution)
     // screens are there, the framework says they are not registered.
     form->LEInstelling()->SetLookupID(cZonnedalSchool);
     form->ASearch()->trigger();
-    ASSERT_EQ(Found(*form), QList<int>{cMBala});
+    ASSERT_EQ(Found(*form), QList<int>{cNDiaye});
     for (const auto& [name, screen] : {std::pair{"AInschrijfmomenten", "TVWOSearchCursistVWOInschrijvingenForm"},
                                        std::pair{"ALoopbanen", "TVWOSearchCursistLoopbaanForm"}}) {
         QAction* action = Child<QAction>(form, name);
@@ -446,4 +453,17 @@ TEST_F(VwocursistsearchTest, EnrolmentMomentsAndCareersNeedAnInstitution)
         EXPECT_TRUE(FDialogs.Last().Text.contains(S(screen))) << FDialogs.Last().Text.toStdString();
         FDialogs.Clear();
     }
+}
+
+TEST_F(VwocursistsearchTest, WithPhoneFormattingThePhoneIsRewrittenAsTyped)
+{
+    FDM->AdminDBParams().SetDoFormatTel(true);
+    TVWOCursistSearchForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    form->LEInstelling()->SetLookupID(cZonnedalSchool);
+    Typing::Type(form->ETelefoon(), S("0491234567"));
+    EXPECT_EQ(form->ETelefoon()->text(), Omrekening::ChangePhoneFormat(S("0491234567")));
+    EXPECT_NE(form->ETelefoon()->text(), S("0491234567"));
+    form->ASearch()->trigger();
+    EXPECT_EQ(Found(*form), QList<int>{cNDiaye});
 }
