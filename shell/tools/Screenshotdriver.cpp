@@ -89,6 +89,14 @@ int main(int argc, char* argv[])
                 entry->trigger();
                 QTextStream(stdout) << "KLAAR" << Qt::endl;
                 QTimer::singleShot(seconds * 1000, mainForm.get(), &QWidget::close);
+            } else if (FormManager().FindFormDef(screen)) {
+                // A screen without a menu entry (a search screen) opens by
+                // its class name, as the search function opens it.
+                opened = true;
+                if (TQumoForm* form = Mgrdock::NewQumoFormWithBrowser(nullptr, screen))
+                    Mgrdock::ShowQumoForm(*form);
+                QTextStream(stdout) << "KLAAR" << Qt::endl;
+                QTimer::singleShot(seconds * 1000, mainForm.get(), &QWidget::close);
             }
         }
     });

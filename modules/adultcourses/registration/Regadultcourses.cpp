@@ -48,6 +48,8 @@
 #include "Frmvwodavincicalls.h"
 #include "Frmvwodavincinotificaties.h"
 #include "Frmvwodavinciverwijder.h"
+#include "Frmvwocursistsearch.h"
+#include "Frmvwocursussearch.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -312,6 +314,14 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TBrowseVWOInstellingenDavinciForm>());
     add(FormClass<TScheduleZendMislukteParticipatiesDialog>());
     add(FormClass<TVWODimonaCursistStagesForm>());
+    // The participant search of the search function and the screens its
+    // links open.
+    add(FormClass<TVWOCursistSearchForm>());
+    add(FormClass<TVWOSearchCursistFicheForm>());
+    add(FormClass<TVWOSearchCursistInuitForm>());
+    add(FormClass<TVWOSearchInschrijfWizardForm>());
+    // The course search of the search function.
+    add(FormClass<TVWOCursusSearchForm>());
     return classes;
 }
 

@@ -122,6 +122,9 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TBrowseVWOInstellingWizardForm||"),
                            S("TBrowseVWOInstellingCursistHulpschermenForm||"),
                            S("TBrowseVWOInstellingenDavinciForm||"),
+                           S("TVWOCursistSearchForm||"), S("TVWOSearchCursistFicheForm||"),
+                           S("TVWOSearchCursistInuitForm||"), S("TVWOSearchInschrijfWizardForm||"),
+                           S("TVWOCursusSearchForm||"),
                            S("TBrowseVWOIngerichteOpleidingsVariantenForm||"),
                            S("TBrowseVWOOpleidingsGebiedenForm||"),
                            S("TVWOBrowseLeerkrachtenInJaarForm||"),
@@ -198,7 +201,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 65);
+    EXPECT_EQ(Registered().size(), 70);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -206,13 +209,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 65);
+    EXPECT_EQ(Registered().size(), 70);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 65);
+    EXPECT_EQ(Registered().size(), 70);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
