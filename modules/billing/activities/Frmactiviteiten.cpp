@@ -1,4 +1,6 @@
 #include "activities/Frmactiviteiten.h"
+
+#include "activities/Activiteitinstellingen.h"
 #include "criteria/Groepselectie.h"
 #include "criteria/Velden.h"
 
@@ -69,21 +71,7 @@ TActiviteitenForm::TActiviteitenForm(QWidget* parent)
     CDSInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));
     CDSInstellingen->SetIDField(S("IS_ID"));
     CDSInstellingen->Sort(S("IS_CODE"));
-    CDSInstellingen->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"J_BOOLEAN1", "Selectie"},
-                                  {"J_ID", "Id JobData"},
-                                  {"IS_CODE", "Code"},
-                                  {"IS_NAAMGEBRUIKER", "Gebruikersnaam"},
-                                  {"SC_NAAM", "Naam"},
-                                  {"GM_POSTNUMMER", "Postnummer"},
-                                  {"GM_DEELGEMEENTE", "Deelgemeente"},
-                                  {"SC_INSTELLINGSNUMMER", "Nummer"},
-                                  {"IS_ID", "Id Instelling"}});
-        dataSet.HideFields({"J_ID", "IS_ID"});
-    };
-    // Rows are ticked, never added or removed.
-    CDSInstellingen->BeforeInsert = [](TDataSet&) { throw EAbort(); };
-    CDSInstellingen->BeforeDelete = [](TDataSet&) { throw EAbort(); };
+    Activiteitinstellingen::Zet(*CDSInstellingen);
     TDataSource* instellingen = CreateDataSource(CDSInstellingen);
     SetMainDataSource(instellingen);
     SetStatusFields({S("IS_CODE"), S("IS_NAAMGEBRUIKER")});
