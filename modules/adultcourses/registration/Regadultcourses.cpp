@@ -40,6 +40,7 @@
 #include "Frmcursistvrijveld.h"
 #include "Frmcursistinuitvrijveld.h"
 #include "Frmcursistmatrix.h"
+#include "Frmvwoverificatie.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -283,6 +284,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TCursistVrijveldForm>());
     add(FormClass<TCusistInUitVrijVeldForm>());
     add(FormClass<TCursistMatrixForm>());
+    // The verification screen of an organised module variant.
+    add(FormClass<TVWOVerificatieForm>());
     return classes;
 }
 
