@@ -59,6 +59,8 @@ constexpr auto cLoopbanenProvider = "DSPVWOVerificatievwoloopbanen";
 constexpr auto cTarievenProvider = "DSPSelectVWOTarieven";
 constexpr auto cStatusType = "VWVS";
 constexpr auto cSection = "Settings";
+// The NIS code of the Belgian nationality.
+constexpr auto cNisBelg = "00150";
 
 constexpr int cVasteKolommen = 18;
 constexpr int cKopRijen = 3;
@@ -197,6 +199,17 @@ TVWOVerificatieForm::TVWOVerificatieForm(QWidget* parent)
     DSLoopbanen = CreateDataSource(CDSLoopbanen);
     SetMainDataSource(DSLoopbanen);
     CDSStatussen = AdoptClientDataSet(std::make_unique<TVWOParamsClientDataset>(S(cStatusType)));
+    CDSNietBelgen = CreateClientDataSet(S(cLoopbanenProvider), S("CDSNietBelgen"));
+    CDSNietBelgen->SetReadOnly(true);
+    CDSNietBelgen->OnFilterRecord = [](TDataSet& ds, bool& accept) {
+        TField* nis = ds.FieldByName(S("NA_NISCODE"));
+        accept = !nis->IsNull() && !nis->AsString().isEmpty() && nis->AsString() != S(cNisBelg);
+    };
+    CDSVrijstellingen = CreateClientDataSet(S(cLoopbanenProvider), S("CDSVrijstellingen"));
+    CDSVrijstellingen->SetReadOnly(true);
+    CDSVrijstellingen->OnFilterRecord = [](TDataSet& ds, bool& accept) {
+        accept = !ds.FieldByName(S("VRIJSTELLING"))->AsString().isEmpty();
+    };
 
     AddFormLink(S("Cursist fiche"), S("Cursist fiche"), S("TVWOFicheCursistForm"), true);
     AddFormLink(S("Bezochte scholen"), S("Bezochte scholen"), S("TVWOCursistInuitForm"));
@@ -851,10 +864,23 @@ void TVWOVerificatieForm::DoOnGetPrintParams(QStringList& params)
 QString TVWOVerificatieForm::GetReportFileName(const QString& reportName)
 {
     SaveFormSettings();
+    const int imv = CDSSelectie->Active() && !CDSSelectie->IsEmpty() ? CDSSelectie->FieldByName(S("IMV_ID"))->AsInteger() : -1;
+    for (TQumoClientDataSet* lijst : {CDSNietBelgen, CDSVrijstellingen}) {
+        lijst->Close();
+        lijst->ParamByName(S("IMV_ID"))->SetValue(imv);
+        lijst->ParamByName(S("Financierbaar"))->SetValue(CKFinancierbaar->isChecked() ? S("+") : S("-"));
+        lijst->Open();
+        lijst->SetFiltered(true);
+    }
     const QString fileName = TQumoDBForm::GetReportFileName(reportName);
     Appqumoglue::MaybeInitAppPrint();
     TPrintManager* manager = Printmanager::PrintManager();
     return manager ? manager->ReportFileOrShipped(fileName, S(":/adultcourses/results/reports")) : fileName;
+}
+
+QList<TDataSet*> TVWOVerificatieForm::ExtraReportDataSets() const
+{
+    return {CDSVariant, CDSNietBelgen, CDSVrijstellingen};
 }
 
 void TVWOVerificatieForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)

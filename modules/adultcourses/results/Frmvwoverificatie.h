@@ -78,6 +78,7 @@ protected:
     void DoSetMasterBrowser(TDataSource* master) override;
     void DoOnGetPrintParams(QStringList& params) override;
     QString GetReportFileName(const QString& reportName) override;
+    QList<TDataSet*> ExtraReportDataSets() const override;
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void closeEvent(QCloseEvent* event) override;
@@ -130,6 +131,9 @@ private:
     TQumoClientDataSet* CDSLoopbanen = nullptr;
     TQumoClientDataSet* CDSTarieven = nullptr;
     TQumoClientDataSet* CDSStatussen = nullptr;
+    // The rows of the two lists, read when they are printed.
+    TQumoClientDataSet* CDSNietBelgen = nullptr;
+    TQumoClientDataSet* CDSVrijstellingen = nullptr;
     TDataSource* DSSelectie = nullptr;
     TDataSource* DSLoopbanen = nullptr;
 

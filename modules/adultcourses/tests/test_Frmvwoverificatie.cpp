@@ -10,6 +10,7 @@
 #include "rtl/Literal.h"
 
 #include "Moduletest.h"
+#include "Pdftext.h"
 #include "Qumocalcolors.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -235,6 +237,44 @@ TEST_F(VwoverificatieTest, NextOnASelectionOfOneVariantReturnsToTheSelection)
     EXPECT_EQ(FDialogs.Texts(), QStringList{S("Einde van selectie ingerichte modulevarianten")});
     EXPECT_FALSE(form->OpCursistenPagina());
     EXPECT_FALSE(form->Loopbanen().Dataset());
+}
+
+TEST_F(VwoverificatieTest, TheThreePrintsCarryTheVariantAndTheirParticipants)
+{
+    TVWOVerificatieForm* form = Verifieer();
+    ASSERT_NE(form, nullptr);
+    QStringList params;
+    form->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
+    QTemporaryDir dir;
+    const struct
+    {
+        const char* Rapport;
+        std::vector<const char*> Wel;
+        std::vector<const char*> Niet;
+    } cases[] = {
+        {"Verificatieverslag", {"Verificatieverslag", "NT2-VER", "Aydin", "Francken", "Niet inschrijfbaar"}, {}},
+        {"Lijst cursisten - geen Belgische nationaliteit", {"geen Belgische nationaliteit", "Ceulemans", "Nederlander"},
+         {"Aydin", "Bogaert"}},
+        {"Lijst cursisten - vrijstelling van inschrijvingsgeld",
+         {"vrijstelling van inschrijvingsgeld", "Aydin", "Volledige vrijstelling", "Bogaert", "Declercq"},
+         {"Ceulemans", "Elst", "Francken"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Rapport);
+        const QString pdf = dir.filePath(S("verificatie.pdf"));
+        form->ReportExport(S(c.Rapport), S("PDF"), pdf, false);
+        const QString tekst = Pdftext::Text(pdf);
+        for (const char* verwacht : c.Wel)
+            EXPECT_TRUE(tekst.contains(S(verwacht))) << verwacht << ": " << tekst.toStdString();
+        for (const char* niet : c.Niet)
+            EXPECT_FALSE(tekst.contains(S(niet))) << niet << ": " << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(S("Ingerichte modulevariant 99711, school 7701"))) << tekst.toStdString();
+        QFile::remove(pdf);
+    }
+    EXPECT_TRUE(params.contains(S("IMV_ID=99711"))) << params.join(u' ').toStdString();
+    EXPECT_TRUE(params.contains(S("SC_ID=7701")));
+    EXPECT_TRUE(params.contains(S("vanafdatum=01/09/2025")));
+    EXPECT_TRUE(params.contains(S("totdatum=31/12/2025")));
 }
 
 TEST_F(VwoverificatieTest, SettingsWithoutStoredDatesTakeTheSchoolYearOfTheWorkDate)

@@ -91,6 +91,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWOInschrijfWizardForm|Hulpschermen|Inschrijfwizard|VWO"),
                            S("TBrowseVWOHulpschermenKlassenForm|Hulpschermen|Participaties|Ingave|VWO"),
                            S("TBrowseVWOKlasParticipatiesLeerkrachtForm|Hulpschermen|Participaties|Ingave per leerkracht|VWO"),
+                           S("TVWOVerificatieForm|Hulpschermen|Verificatie|Verificatiescherm|VWO"),
                            S("TVWODubbeleCursistForm|Hulpschermen|Overzicht mogelijk dubbele cursisten|VWO"),
                            S("TBrowseVWOLessenPerLesGeverForm|Hulpschermen|Overzicht lessen per leerkracht|VWO"),
                            S("TBrowseVWOCursussenPerLesgeverForm|Hulpschermen|Overzicht cursussen per leerkracht|VWO"),
@@ -184,7 +185,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 52);
+    EXPECT_EQ(Registered().size(), 53);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -192,13 +193,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 52);
+    EXPECT_EQ(Registered().size(), 53);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 52);
+    EXPECT_EQ(Registered().size(), 53);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
@@ -223,6 +224,7 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Hulpschermen|Inschrijfwizard=TVWOInschrijfWizardForm"),
                                  S("VWO|Hulpschermen|Participaties|Ingave=TBrowseVWOHulpschermenKlassenForm"),
                                  S("VWO|Hulpschermen|Participaties|Ingave per leerkracht=TBrowseVWOKlasParticipatiesLeerkrachtForm"),
+                                 S("VWO|Hulpschermen|Verificatie|Verificatiescherm=TVWOVerificatieForm"),
                                  S("VWO|Hulpschermen|Overzicht mogelijk dubbele cursisten=TVWODubbeleCursistForm"),
                                  S("VWO|Hulpschermen|Overzicht lessen per leerkracht=TBrowseVWOLessenPerLesGeverForm"),
                                  S("VWO|Hulpschermen|Overzicht cursussen per leerkracht=TBrowseVWOCursussenPerLesgeverForm"),
