@@ -41,6 +41,7 @@
 #include "Frmcursistinuitvrijveld.h"
 #include "Frmcursistmatrix.h"
 #include "Frmvwoverificatie.h"
+#include "Frmvwogeverifieerdeloopbanen.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -286,6 +287,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TCursistMatrixForm>());
     // The verification screen of an organised module variant.
     add(FormClass<TVWOVerificatieForm>());
+    // The verified careers whose fundable flag is set equal to the decision.
+    add(FormClass<TVWOGeverifieerdeLoopbanenForm>());
     return classes;
 }
 

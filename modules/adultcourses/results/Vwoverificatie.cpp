@@ -382,4 +382,12 @@ QString Aantal(Currency value)
     return Sysutils::FormatFloat(S("0.#"), value.ToDouble());
 }
 
+bool IsAfwijking(int vlFlags, int beslissing, const TBeslissingIDs& ids)
+{
+    const bool aanwezig = beslissing > 0;
+    if (Vwoloopbaan::Financierbaar(vlFlags))
+        return aanwezig && (beslissing == ids.NietFinancierbaar || beslissing == ids.NietInschrijfbaar);
+    return !aanwezig || beslissing == ids.Financierbaar || beslissing == ids.Onbekend;
+}
+
 } // namespace Vwoverificatie

@@ -196,4 +196,17 @@ QString LesmomentRegel(const TVWOLoopbanen& loopbanen, const TVWOLesMoment& les)
 // "0.#", empty for 0.
 QString Aantal(Currency value);
 
+// The ids of the four verification decisions a deviation looks at (-1 when
+// the code table lacks one).
+struct TBeslissingIDs
+{
+    int Financierbaar = -1;
+    int NietFinancierbaar = -1;
+    int NietInschrijfbaar = -1;
+    int Onbekend = -1; // "?"
+};
+// Whether the centre's flag deviates from the decision (`beslissing` -1 or
+// 0: none).
+bool IsAfwijking(int vlFlags, int beslissing, const TBeslissingIDs& ids);
+
 } // namespace Vwoverificatie

@@ -98,6 +98,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWOHVNAanmeldingenForm|Hulpschermen|HVN|Aanmeldingen|VWO"),
                            S("TVWOHVNPlaatsingenForm|Hulpschermen|HVN|Plaatsingen|VWO"),
                            S("TVWOHVNInschrijvingenForm|Hulpschermen|HVN|Inschrijvingen|VWO"),
+                           S("TVWOGeverifieerdeLoopbanenForm|Hulpschermen|Verificatie|Geverifieerde loopbanen|VWO"),
                            S("TBrowseVWOLesgeversForm||"),
                            S("TVWORollenForm|Hulpschermen|Cursisten Volgsysteem|Rollen|VWO"),
                            S("TVWOBegeleidingTypesForm|Hulpschermen|Cursisten Volgsysteem|Begeleidingstypes|VWO"),
@@ -185,7 +186,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 53);
+    EXPECT_EQ(Registered().size(), 54);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -193,13 +194,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 53);
+    EXPECT_EQ(Registered().size(), 54);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 53);
+    EXPECT_EQ(Registered().size(), 54);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
@@ -231,6 +232,7 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Hulpschermen|HVN|Aanmeldingen=TVWOHVNAanmeldingenForm"),
                                  S("VWO|Hulpschermen|HVN|Plaatsingen=TVWOHVNPlaatsingenForm"),
                                  S("VWO|Hulpschermen|HVN|Inschrijvingen=TVWOHVNInschrijvingenForm"),
+                                 S("VWO|Hulpschermen|Verificatie|Geverifieerde loopbanen=TVWOGeverifieerdeLoopbanenForm"),
                                  S("VWO|Hulpschermen|Cursisten Volgsysteem|Rollen=TVWORollenForm"),
                                  S("VWO|Hulpschermen|Cursisten Volgsysteem|Begeleidingstypes=TVWOBegeleidingTypesForm"),
                                  S("VWO|Hulpschermen|Cursisten Volgsysteem|Individueel|Mijn groepen per instelling=TVWOMijnGroepenForm"),
