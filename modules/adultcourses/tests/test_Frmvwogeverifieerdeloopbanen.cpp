@@ -111,7 +111,7 @@ TEST_F(VwogeverifieerdeloopbanenTest, TheFetchChecksItsInputInOrder)
     } cases[] = {
         {QDate(2025, 12, 31), QDate(2025, 9, 1), "Van datum moet samen of voor de einddatum vallen"},
         {QDate(2025, 8, 31), QDate(2025, 9, 1), "Van en tot moeten binnen hetzelfde schooljaar liggen"},
-        {QDate(2025, 9, 1), QDate(2025, 12, 31), "Verificatiebeslissing en/of motivering moeten ingevuld zijn"},
+        {QDate(2023, 9, 1), QDate(2023, 12, 31), "Verificatiebeslissing en/of motivering moeten ingevuld zijn"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Melding);
@@ -132,17 +132,17 @@ TEST_F(VwogeverifieerdeloopbanenTest, GelijkstellenFollowsTheDecisionsCodeAndLea
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->BeslissingIDs().Financierbaar, 99711);
     EXPECT_EQ(form->FVWVBDefaultID(), 99714);
-    Datums(form, QDate(2025, 9, 1), QDate(2025, 12, 31));
+    Datums(form, QDate(2023, 9, 1), QDate(2023, 12, 31));
     form->findChild<TQumoLookupEdit*>(S("LUMotivering"))->SetLookupID(99716); // "DOSSIER"
     Trigger(form, "AOphalen");
     TQumoClientDataSet* ds = form->CDSLoopbanen();
     ASSERT_TRUE(ds->Active());
-    EXPECT_EQ(Namen(*ds), (QStringList{S("Aydin"), S("Elst"), S("Francken")}));
+    EXPECT_EQ(Namen(*ds), (QStringList{S("Elst"), S("Francken"), S("Geerts")}));
     EXPECT_EQ(ds->ParamByName(S("VL_VERIFICATIEBESLISSING_FK"))->Value().toInt(), -1);
     EXPECT_FALSE(Enabled(form, "AGelijkstellen"));
 
     form->findChild<QCheckBox*>(S("CKAfwijkingen"))->setChecked(true);
-    EXPECT_EQ(Namen(*ds), (QStringList{S("Aydin"), S("Elst")}));
+    EXPECT_EQ(Namen(*ds), (QStringList{S("Elst"), S("Geerts")}));
     EXPECT_TRUE(ds->FieldByName(S("SELECTED"))->Visible());
     Trigger(form, "ASelectAll");
     Trigger(form, "AGelijkstellen");
@@ -162,7 +162,7 @@ TEST_F(VwogeverifieerdeloopbanenTest, ADecisionNotFundableClearsTheFlag)
 {
     TVWOGeverifieerdeLoopbanenForm* form = Open();
     ASSERT_NE(form, nullptr);
-    Datums(form, QDate(2025, 9, 1), QDate(2025, 12, 31));
+    Datums(form, QDate(2023, 9, 1), QDate(2023, 12, 31));
     form->findChild<TQumoLookupEdit*>(S("LUMotivering"))->SetLookupID(99715); // "AANWEZIGHEID"
     Trigger(form, "AOphalen");
     TQumoClientDataSet* ds = form->CDSLoopbanen();

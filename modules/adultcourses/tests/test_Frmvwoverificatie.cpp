@@ -76,14 +76,14 @@ protected:
         return result;
     }
 
-    // Fetches the variants of autumn 2025 and starts the verification of the demo's.
+    // Fetches the variants of autumn 2023 and starts the verification of the demo's.
     TVWOVerificatieForm* Verifieer()
     {
         TVWOVerificatieForm* form = Open();
         if (!form)
             return nullptr;
-        form->findChild<TQumoDBDateEdit*>(S("DEVan"))->SetDate(QDate(2025, 9, 1));
-        form->findChild<TQumoDBDateEdit*>(S("DETot"))->SetDate(QDate(2025, 12, 31));
+        form->findChild<TQumoDBDateEdit*>(S("DEVan"))->SetDate(QDate(2023, 9, 1));
+        form->findChild<TQumoDBDateEdit*>(S("DETot"))->SetDate(QDate(2023, 12, 31));
         Trigger(form, "AOphalen");
         TDataSet* selectie = form->findChild<TQumoDBgrid*>(S("GRSelectie"))->DataSource()->DataSet();
         EXPECT_TRUE(selectie->Locate(S("IMV_ID"), cVariant));
@@ -129,7 +129,7 @@ TEST_F(VwoverificatieTest, TheVerificationShowsCountsPrognosisAndStatistics)
     EXPECT_EQ(form->Grid()->rowCount(), 6 + 3);
     EXPECT_EQ(Cel(form, 0, 3), S("Financierbaar"));
     EXPECT_EQ(Cel(form, 0, 17), S("Afw. reg - foto"));
-    EXPECT_EQ(Cel(form, 1, 18), S("02/09/2025"));
+    EXPECT_EQ(Cel(form, 1, 18), S("02/09/2023"));
     EXPECT_EQ(Cel(form, 2, 18), S("18:00-21:00"));
 
     const struct
@@ -143,7 +143,7 @@ TEST_F(VwoverificatieTest, TheVerificationShowsCountsPrognosisAndStatistics)
         Vwoverificatie::TPrognose Prognose;
         bool Cursief;
     } cases[] = {
-        {"Aydin", "Financierbaar", "7", "3", "3", "", Vwoverificatie::TPrognose::ProgFinan, false},
+        {"Geerts", "Financierbaar", "7", "3", "3", "", Vwoverificatie::TPrognose::ProgFinan, false},
         {"Bogaert", "Financierbaar", "2", "8", "3", "", Vwoverificatie::TPrognose::ProgNietFinan, false},
         {"Ceulemans", "Niet Financierbaar", "5", "5", "3", "", Vwoverificatie::TPrognose::ProgFinanFotom, false},
         {"Declercq", "Financierbaar", "5", "5", "", "3", Vwoverificatie::TPrognose::ProgNietFinanFotom, false},
@@ -163,7 +163,7 @@ TEST_F(VwoverificatieTest, TheVerificationShowsCountsPrognosisAndStatistics)
         EXPECT_EQ(form->Grid()->item(r, 0)->font().italic(), c.Cursief);
     }
     // The absence code per lesson moment; a lesson outside the career is grey.
-    const int aydin = Rij(form, "Aydin");
+    const int aydin = Rij(form, "Geerts");
     EXPECT_EQ(Cel(form, aydin, 18), S("A"));
     EXPECT_EQ(Cel(form, aydin, 21), S(" "));
     const int elst = Rij(form, "Elst");
@@ -180,14 +180,14 @@ TEST_F(VwoverificatieTest, TheVerificationShowsCountsPrognosisAndStatistics)
     // The first lesson: Elst's career had not started; four of the five absent.
     form->SelecteerCel(aydin, 18);
     EXPECT_EQ(form->StatistiekRegels()[3],
-              S("Lesmoment 02/09/2025 - ingeschreven cursisten: 5,  aanwezig: 0,  afwezig: 5"));
+              S("Lesmoment 02/09/2023 - ingeschreven cursisten: 5,  aanwezig: 0,  afwezig: 5"));
 }
 
 TEST_F(VwoverificatieTest, TogglingTheFlagByKeyAndDoubleClickWritesTheServer)
 {
     TVWOVerificatieForm* form = Verifieer();
     ASSERT_NE(form, nullptr);
-    const int aydin = Rij(form, "Aydin");
+    const int aydin = Rij(form, "Geerts");
     const int ceulemans = Rij(form, "Ceulemans");
     ASSERT_GE(aydin, cEersteRij);
 
@@ -215,19 +215,19 @@ TEST_F(VwoverificatieTest, NextOnASelectionOfOneVariantReturnsToTheSelection)
 {
     TVWOVerificatieForm* form = Open();
     ASSERT_NE(form, nullptr);
-    form->findChild<TQumoDBDateEdit*>(S("DEVan"))->SetDate(QDate(2025, 9, 15));
-    form->findChild<TQumoDBDateEdit*>(S("DETot"))->SetDate(QDate(2025, 12, 10));
+    form->findChild<TQumoDBDateEdit*>(S("DEVan"))->SetDate(QDate(2023, 9, 15));
+    form->findChild<TQumoDBDateEdit*>(S("DETot"))->SetDate(QDate(2023, 12, 10));
     auto* maand = form->findChild<QComboBox*>(S("CBMaand"));
     ASSERT_EQ(maand->count(), 4); // empty, September, October, November
-    EXPECT_EQ(maand->itemText(2), S("oktober 2025"));
-    // Another variant of the centre is registered on 21 October.
-    form->findChild<TQumoDBDateEdit*>(S("DEVan"))->SetDate(QDate(2025, 10, 1));
-    form->findChild<TQumoDBDateEdit*>(S("DETot"))->SetDate(QDate(2025, 10, 1));
+    EXPECT_EQ(maand->itemText(2), S("oktober 2023"));
+    // A range of one day holds one variant.
+    form->findChild<TQumoDBDateEdit*>(S("DEVan"))->SetDate(QDate(2023, 10, 1));
+    form->findChild<TQumoDBDateEdit*>(S("DETot"))->SetDate(QDate(2023, 10, 1));
     ASSERT_EQ(maand->count(), 2);
     Trigger(form, "AOphalen");
     maand->setCurrentIndex(1);
     EXPECT_EQ(form->SelectieFilter(),
-              S("((IMV_REGISTRATIEMOMENT>='01/10/2025') AND (IMV_REGISTRATIEMOMENT<='31/10/2025'))"));
+              S("((IMV_REGISTRATIEMOMENT>='01/10/2023') AND (IMV_REGISTRATIEMOMENT<='31/10/2023'))"));
     TDataSet* selectie = form->findChild<TQumoDBgrid*>(S("GRSelectie"))->DataSource()->DataSet();
     ASSERT_EQ(selectie->RecordCount(), 1);
     Trigger(form, "ABeginVerificatie");
@@ -252,11 +252,11 @@ TEST_F(VwoverificatieTest, TheThreePrintsCarryTheVariantAndTheirParticipants)
         std::vector<const char*> Wel;
         std::vector<const char*> Niet;
     } cases[] = {
-        {"Verificatieverslag", {"Verificatieverslag", "NT2-VER", "Aydin", "Francken", "Niet inschrijfbaar"}, {}},
+        {"Verificatieverslag", {"Verificatieverslag", "NT2-VER", "Geerts", "Francken", "Niet inschrijfbaar"}, {}},
         {"Lijst cursisten - geen Belgische nationaliteit", {"geen Belgische nationaliteit", "Ceulemans", "Nederlander"},
-         {"Aydin", "Bogaert"}},
+         {"Geerts", "Bogaert"}},
         {"Lijst cursisten - vrijstelling van inschrijvingsgeld",
-         {"vrijstelling van inschrijvingsgeld", "Aydin", "Volledige vrijstelling", "Bogaert", "Declercq"},
+         {"vrijstelling van inschrijvingsgeld", "Geerts", "Volledige vrijstelling", "Bogaert", "Declercq"},
          {"Ceulemans", "Elst", "Francken"}},
     };
     for (const auto& c : cases) {
@@ -273,8 +273,8 @@ TEST_F(VwoverificatieTest, TheThreePrintsCarryTheVariantAndTheirParticipants)
     }
     EXPECT_TRUE(params.contains(S("IMV_ID=99711"))) << params.join(u' ').toStdString();
     EXPECT_TRUE(params.contains(S("SC_ID=7701")));
-    EXPECT_TRUE(params.contains(S("vanafdatum=01/09/2025")));
-    EXPECT_TRUE(params.contains(S("totdatum=31/12/2025")));
+    EXPECT_TRUE(params.contains(S("vanafdatum=01/09/2023")));
+    EXPECT_TRUE(params.contains(S("totdatum=31/12/2023")));
 }
 
 TEST_F(VwoverificatieTest, SettingsWithoutStoredDatesTakeTheSchoolYearOfTheWorkDate)
