@@ -34,6 +34,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -319,6 +320,7 @@ TVWOVerificatieForm::TVWOVerificatieForm(QWidget* parent)
     CBOpleiding = combo("VWO &Opleiding", "CBOpleiding", 1, 0);
     CBOplGebied = combo("VWO Opl&gebied", "CBOplGebied", 1, 2);
     CBMaand = combo("&Registratiemaand", "CBMaand", 2, 0);
+    // Escape in the month box clears the month and filters again.
     CBMaand->installEventFilter(this);
     CKFinancierbaar = new QCheckBox(S("Toon enkel financierbare cursisten"), FSelectiePagina);
     CKFinancierbaar->setObjectName(S("CKFinancierbaar"));
@@ -389,6 +391,16 @@ TVWOVerificatieForm::TVWOVerificatieForm(QWidget* parent)
     FLoopbanen->SetLesmomenten(FLesmomenten.get());
     resize(1100, 650);
     UpdateActions();
+}
+
+bool TVWOVerificatieForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == CBMaand && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        CBMaand->setCurrentIndex(0);
+        return true;
+    }
+    return TQumoDBForm::eventFilter(watched, event);
 }
 
 void TVWOVerificatieForm::SetKleur(TKleur kleur, TColor value)

@@ -205,6 +205,12 @@ TEST_F(VwoverificatieTest, TogglingTheFlagByKeyAndDoubleClickWritesTheServer)
     EXPECT_EQ(Flags(99713) & 8, 8);
     EXPECT_EQ(Cel(form, ceulemans, 3), S("Financierbaar"));
     EXPECT_TRUE(form->StatistiekRegels()[0].endsWith(S("Financierbaar : 5,  Niet financierbaar: 1.")));
+    // The participant file follows the selected career.
+    form->SelecteerCel(ceulemans, 0);
+    auto* fiche = dynamic_cast<TQumoDBForm*>(form->OpenFormLink(S("Cursist fiche")));
+    ASSERT_NE(fiche, nullptr);
+    EXPECT_EQ(fiche->ClassName(), S("TVWOFicheCursistForm"));
+    EXPECT_EQ(fiche->MainDataSet()->FieldByName(S("LL_ID"))->AsInteger(), 97403);
     // A double click elsewhere toggles nothing.
     emit form->Grid()->cellDoubleClicked(ceulemans, 4);
     EXPECT_EQ(Flags(99713) & 8, 8);
@@ -225,6 +231,12 @@ TEST_F(VwoverificatieTest, NextOnASelectionOfOneVariantReturnsToTheSelection)
     form->findChild<TQumoDBDateEdit*>(S("DETot"))->SetDate(QDate(2023, 10, 1));
     ASSERT_EQ(maand->count(), 2);
     Trigger(form, "AOphalen");
+    maand->setCurrentIndex(1);
+    EXPECT_FALSE(form->SelectieFilter().isEmpty());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(maand, &escape);
+    EXPECT_EQ(maand->currentIndex(), 0);
+    EXPECT_TRUE(form->SelectieFilter().isEmpty());
     maand->setCurrentIndex(1);
     EXPECT_EQ(form->SelectieFilter(),
               S("((IMV_REGISTRATIEMOMENT>='01/10/2023') AND (IMV_REGISTRATIEMOMENT<='31/10/2023'))"));
