@@ -282,8 +282,11 @@ TVWOVerificatieForm::TVWOVerificatieForm(QWidget* parent)
     FPaginas->addWidget(FCursistenPagina);
 
     auto* kop = new QWidget(this);
+    kop->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* form = new QGridLayout(kop);
     layout->insertWidget(1, kop);
+    // Nothing below the range while no page shows.
+    layout->addStretch(0);
     DEVan = Basescreens::DateBox(kop, S("DEVan"));
     DETot = Basescreens::DateBox(kop, S("DETot"));
     for (TQumoDBDateEdit* d : {DEVan, DETot})
