@@ -151,7 +151,7 @@ ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, VL_VAN, VL_ID
 -- every age), not cancelled.
 -- provider: DSPSelectVWOTarieven
 -- params: LEEFTIJD integer default -1, WERKDATUM date, IS_ID integer default -1
--- rights: TBrowseVWOCursistenPerTariefForm|TVWOCursistVWOInschrijvingenForm
+-- rights: TBrowseVWOCursistenPerTariefForm|TVWOCursistVWOInschrijvingenForm|TVWOVerificatieForm
 SELECT VTA_ID, VTA_CODE, VTA_NAAM, VTA_BEDRAGVOORCURSISTEN, VTA_BEDRAGUITFONDS, VTA_AANVANGSDATUM, VTA_EINDDATUM
 FROM VWOTARIEF
 WHERE COALESCE(VTA_GEANNULEERD, '-') <> '+'

@@ -50,6 +50,8 @@
 #include "Frmvwodavinciverwijder.h"
 #include "Frmvwocursistsearch.h"
 #include "Frmvwocursussearch.h"
+#include "Frmvwoverificatie.h"
+#include "Frmvwogeverifieerdeloopbanen.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -322,6 +324,10 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOSearchInschrijfWizardForm>());
     // The course search of the search function.
     add(FormClass<TVWOCursusSearchForm>());
+    // The verification screen of an organised module variant.
+    add(FormClass<TVWOVerificatieForm>());
+    // The verified careers whose fundable flag is set equal to the decision.
+    add(FormClass<TVWOGeverifieerdeLoopbanenForm>());
     return classes;
 }
 

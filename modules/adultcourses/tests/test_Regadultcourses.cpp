@@ -94,6 +94,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TBrowseVWOHulpschermenKlassenForm|Hulpschermen|Participaties|Ingave|VWO"),
                            S("TBrowseVWOKlasParticipatiesLeerkrachtForm|Hulpschermen|Participaties|Ingave per leerkracht|VWO"),
                            S("TVWOCursistFotoInKastForm|Hulpschermen|Foto's van/naar kast overbrengen|VWO"),
+                           S("TVWOVerificatieForm|Hulpschermen|Verificatie|Verificatiescherm|VWO"),
                            S("TVWODubbeleCursistForm|Hulpschermen|Overzicht mogelijk dubbele cursisten|VWO"),
                            S("TBrowseVWOLessenPerLesGeverForm|Hulpschermen|Overzicht lessen per leerkracht|VWO"),
                            S("TBrowseVWOCursussenPerLesgeverForm|Hulpschermen|Overzicht cursussen per leerkracht|VWO"),
@@ -107,6 +108,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWODavinciSyncVerwijderForm|Davinci|Synchronisatie verwijderingen|VWO"),
                            S("TVWODavinciCallsForm|Davinci|Overzicht calls|VWO"),
                            S("TVWODavinciNotificatiesForm|Davinci|Notificaties|VWO"),
+                           S("TVWOGeverifieerdeLoopbanenForm|Hulpschermen|Verificatie|Geverifieerde loopbanen|VWO"),
                            S("TBrowseVWOLesgeversForm||"),
                            S("TVWOCursistenMetAanpassingForm|Hulpschermen|Financieel|VWO cursisten met aanpassing te betalen door maximumfactuur|VWO"),
                            S("TVWORollenForm|Hulpschermen|Cursisten Volgsysteem|Rollen|VWO"),
@@ -201,7 +203,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 70);
+    EXPECT_EQ(Registered().size(), 72);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -209,13 +211,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 70);
+    EXPECT_EQ(Registered().size(), 72);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 70);
+    EXPECT_EQ(Registered().size(), 72);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
@@ -243,6 +245,7 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Hulpschermen|Participaties|Ingave=TBrowseVWOHulpschermenKlassenForm"),
                                  S("VWO|Hulpschermen|Participaties|Ingave per leerkracht=TBrowseVWOKlasParticipatiesLeerkrachtForm"),
                                  S("VWO|Hulpschermen|Foto's van/naar kast overbrengen=TVWOCursistFotoInKastForm"),
+                                 S("VWO|Hulpschermen|Verificatie|Verificatiescherm=TVWOVerificatieForm"),
                                  S("VWO|Hulpschermen|Overzicht mogelijk dubbele cursisten=TVWODubbeleCursistForm"),
                                  S("VWO|Hulpschermen|Overzicht lessen per leerkracht=TBrowseVWOLessenPerLesGeverForm"),
                                  S("VWO|Hulpschermen|Overzicht cursussen per leerkracht=TBrowseVWOCursussenPerLesgeverForm"),
@@ -257,6 +260,7 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Davinci|Overzicht calls=TVWODavinciCallsForm"),
                                  S("VWO|Davinci|Notificaties=TVWODavinciNotificatiesForm"),
                                  S("VWO|Hulpschermen|Financieel|VWO cursisten met aanpassing te betalen door maximumfactuur=TVWOCursistenMetAanpassingForm"),
+                                 S("VWO|Hulpschermen|Verificatie|Geverifieerde loopbanen=TVWOGeverifieerdeLoopbanenForm"),
                                  S("VWO|Hulpschermen|Cursisten Volgsysteem|Rollen=TVWORollenForm"),
                                  S("VWO|Hulpschermen|Cursisten Volgsysteem|Begeleidingstypes=TVWOBegeleidingTypesForm"),
                                  S("VWO|Hulpschermen|Cursisten Volgsysteem|Individueel|Mijn groepen per instelling=TVWOMijnGroepenForm"),

@@ -316,7 +316,7 @@ TEST_F(VwocursustarievenTest, TheLookUpListsTheValidTariffsACentreMayChooseAndRe
     EXPECT_EQ(codes, (QStringList{S("STD"), S("VERM"), S("WZ"), S("18"), S("23"), S("60"), S("61"), S("62"),
                                   S("63"), S("128"), S("129"), S("210")}));
     EXPECT_FALSE(FPagina->CDSTarief->Filtered());
-    EXPECT_EQ(FPagina->CDSTarief->RecordCount(), 16);
+    EXPECT_EQ(FPagina->CDSTarief->RecordCount(), 17);
 
     // Browsing keys do nothing in the closed look-up.
     QLineEdit* editor = le->Editor();
@@ -375,7 +375,7 @@ TEST_F(VwocursustarievenTest, ThePopupOffersTheTariffsValidAtTheRowsStartAndAppl
     Start();
     Schrijf(cNamiddag);
     QMenu* menu = FPagina->MIWijzigVrijstelling;
-    ASSERT_EQ(menu->actions().size(), 16);
+    ASSERT_EQ(menu->actions().size(), 17);
     const auto entry = [menu](int id) -> QAction* {
         for (QAction* a : menu->actions())
             if (a->data().toInt() == id)
