@@ -178,8 +178,9 @@ TEST_F(VwocursistsearchTest, NameBirthAndIdFindTheParticipantsTheyDescribe)
         ASSERT_TRUE(form->ASearch()->isEnabled()) << c.What;
         form->ASearch()->trigger();
         EXPECT_EQ(Found(*form), c.Expected) << c.What;
-        if (c.ID[0] != '\0')
+        if (c.ID[0] != '\0') {
             EXPECT_EQ(form->EID()->text(), S("97413")) << c.What;
+        }
         form->CloseForm();
     }
     EXPECT_EQ(FDialogs.Count(), 0);
