@@ -162,18 +162,6 @@ void Clean(TEmbeddedSession& session, int jobID, const QVariant&)
     Leeg(session, jobID);
 }
 
-// Refuses a period at or before the book's last closed one.
-void ControleerPeriode(TEmbeddedSession& session, int boek, int jaar, int maand)
-{
-    QSqlQuery q = session.Exec(S("SELECT COALESCE(MAX(OS_LASTYEAR * 12 + OS_LASTMONTH), 0) FROM DETAILBOEKSLOT "
-                                 "WHERE OS_DETAILBOOK_FK = :BOEK"),
-                               {{S("BOEK"), boek}});
-    const int laatste = q.next() ? q.value(0).toInt() : 0;
-    if (jaar * 12 + maand <= laatste)
-        Qumoutils::RaiseServerError(
-            S("Met betrekking tot het financieel detailboek is er een periode gekozen die reeds is afgesloten"));
-}
-
 } // namespace
 
 void RegisterBetaalopdrachtJobs(TEmbeddedServer& server)
@@ -201,7 +189,8 @@ TJobResult Boeken(TEmbeddedSession& session, int jobID, const QVariantList& data
                                {{S("BOEK"), financieel}});
     if (!b.next() || b.value(0).toString().trimmed() != QLatin1String("9"))
         Builtinjobs::RaiseBadJobData(Betalingsjobs::JobBetalingen);
-    ControleerPeriode(session, financieel, jaar, maand);
+    Betalingsboeking::WeigerAfgeslotenPeriode(session, financieel, jaar, maand,
+                                                  S(Betalingsboeking::FinancieelAfgesloten));
 
     struct TRij
     {

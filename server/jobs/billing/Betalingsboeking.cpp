@@ -1,6 +1,7 @@
 #include "billing/Betalingsboeking.h"
 
 #include "Embeddedserver.h"
+#include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
 
 #include <QSqlQuery>
@@ -49,6 +50,16 @@ qint64 Boek(TEmbeddedSession& session, const TBetalingsdocument& document,
                       {S("VALUTA"), Datum(regel.Valuta)}});
     }
     return id;
+}
+
+void WeigerAfgeslotenPeriode(TEmbeddedSession& session, int boek, int jaar, int maand, const QString& tekst)
+{
+    QSqlQuery q = session.Exec(S("SELECT COALESCE(MAX(OS_LASTYEAR * 12 + OS_LASTMONTH), 0) FROM DETAILBOEKSLOT "
+                                 "WHERE OS_DETAILBOOK_FK = :BOEK"),
+                               {{S("BOEK"), boek}});
+    const int laatste = q.next() ? q.value(0).toInt() : 0;
+    if (jaar * 12 + maand <= laatste)
+        Qumoutils::RaiseServerError(tekst);
 }
 
 int LaatsteNummer(TEmbeddedSession& session, int boek, int jaar)

@@ -39,6 +39,16 @@ struct TBetalingsregel {
 SERVERJOBS_EXPORT qint64 Boek(TEmbeddedSession& session, const TBetalingsdocument& document,
                               const QList<TBetalingsregel>& regels);
 
+// The refusal of the direct-debit and payment-order screens.
+inline constexpr auto FinancieelAfgesloten =
+    "Met betrekking tot het financieel detailboek is er een periode gekozen die reeds is afgesloten";
+
+// Raises `tekst` as a server error when the period lies at or before the
+// book's last closed one. The database refuses such documents too; the jobs
+// ask first, so that nothing of a batch is done before the refusal.
+SERVERJOBS_EXPORT void WeigerAfgeslotenPeriode(TEmbeddedSession& session, int boek, int jaar, int maand,
+                                               const QString& tekst);
+
 // The highest PD_DOCUMENT of the book in the year, 0 when it has none.
 SERVERJOBS_EXPORT int LaatsteNummer(TEmbeddedSession& session, int boek, int jaar);
 

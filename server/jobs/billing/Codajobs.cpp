@@ -84,11 +84,7 @@ void Boeken(TEmbeddedSession& session, int jobID, const QVariantList& data)
     if (!financieel.next())
         Builtinjobs::RaiseBadJobData(JobBetalingen);
     // The client asks first; the server refuses too.
-    QSqlQuery slot = session.Exec(S("SELECT MAX(OS_LASTYEAR * 12 + OS_LASTMONTH) FROM DETAILBOEKSLOT "
-                                    "WHERE OS_DETAILBOOK_FK = :BOEK"),
-                                  {{S("BOEK"), boek}});
-    if (slot.next() && !slot.value(0).isNull() && jaar * 12 + maand <= slot.value(0).toInt())
-        Qumoutils::RaiseServerError(S(PeriodeAfgesloten));
+    Betalingsboeking::WeigerAfgeslotenPeriode(session, boek, jaar, maand, S(PeriodeAfgesloten));
 
     const QVariant betaalwijze = DefaultBetaalwijze(session);
     const bool leerlingen = aanpassen && (session.UserRights(S(cLeerlingRights)) & urEdit) != 0;

@@ -100,18 +100,6 @@ QList<TRij> Geselecteerd(TEmbeddedSession& session, int jobID)
     return rijen;
 }
 
-// Refuses a period at or before the book's last closed one.
-void ControleerPeriode(TEmbeddedSession& session, int boek, int jaar, int maand)
-{
-    QSqlQuery q = session.Exec(S("SELECT COALESCE(MAX(OS_LASTYEAR * 12 + OS_LASTMONTH), 0) FROM DETAILBOEKSLOT "
-                                 "WHERE OS_DETAILBOOK_FK = :BOEK"),
-                               {{S("BOEK"), boek}});
-    const int laatste = q.next() ? q.value(0).toInt() : 0;
-    if (jaar * 12 + maand <= laatste)
-        Qumoutils::RaiseServerError(
-            S("Met betrekking tot het financieel detailboek is er een periode gekozen die reeds is afgesloten"));
-}
-
 // The mandate after its collection: a following one, nothing left to
 // report, and under the creditor's current identifier and name.
 void WerkMandaatBij(TEmbeddedSession& session, qint64 mandaat, const QDate& datum)
@@ -231,7 +219,8 @@ TJobResult Verwerken(TEmbeddedSession& session, int jobID, const QVariantList& d
                                    {{S("BOEK"), financieel}});
         if (!b.next() || b.value(0).toString().trimmed() != QLatin1String("9"))
             Builtinjobs::RaiseBadJobData(JobBetalingen);
-        ControleerPeriode(session, financieel, jaar, maand);
+        Betalingsboeking::WeigerAfgeslotenPeriode(session, financieel, jaar, maand,
+                                                  S(Betalingsboeking::FinancieelAfgesloten));
     }
     const QList<TRij> rijen = Geselecteerd(session, jobID);
     if (rijen.isEmpty())
