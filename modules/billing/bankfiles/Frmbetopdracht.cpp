@@ -4,6 +4,7 @@
 #include "bankfiles/Betopdrachtbestand.h"
 #include "bankfiles/Frmdomicilsepa.h"
 #include "bankfiles/Sepadomicilbestand.h"
+#include "books/Boekafsluiting.h"
 #include "books/Hoofdgroep.h"
 #include "books/Rekeningperiodes.h"
 #include "criteria/Groepselectie.h"
@@ -526,15 +527,8 @@ void TBetOpdrachtForm::AVoorbereidExecute()
 
 bool TBetOpdrachtForm::Afgesloten()
 {
-    CDSSlot->Close();
-    CDSSlot->ParamByName(S("OS_DETAILBOOK_FK"))->SetValue(FFinancieelboekId);
-    CDSSlot->Open();
-    QList<Documentregels::Afsluiting> rijen;
-    for (CDSSlot->First(); !CDSSlot->Eof(); CDSSlot->Next())
-        rijen.append({CDSSlot->FieldByName(S("OS_LASTYEAR"))->AsInteger(),
-                      CDSSlot->FieldByName(S("OS_LASTMONTH"))->AsInteger()});
-    CDSSlot->Close();
-    if (!Documentregels::IsAfgesloten(Getal(EJaar), Getal(EMaand), Documentregels::LaatsteAfsluiting(rijen)))
+    if (!Documentregels::IsAfgesloten(Getal(EJaar), Getal(EMaand),
+                                      Boekafsluiting::VanBoek(*CDSSlot, FFinancieelboekId)))
         return false;
     Qumodlg::ShowMessage(
         S("Met betrekking tot het financieel detailboek is er een periode gekozen die reeds is afgesloten"));

@@ -2,6 +2,7 @@
 
 #include "bankfiles/Bankschermvelden.h"
 #include "bankfiles/Sepadomicilbestand.h"
+#include "books/Boekafsluiting.h"
 #include "books/Hoofdgroep.h"
 #include "books/Rekeningperiodes.h"
 #include "criteria/Groepselectie.h"
@@ -560,15 +561,7 @@ void TDomicilSepaForm::Voorbereid()
 
 bool TDomicilSepaForm::Afgesloten(qint64 boek, int jaar, int maand)
 {
-    CDSSlot->Close();
-    CDSSlot->ParamByName(S("OS_DETAILBOOK_FK"))->SetValue(boek);
-    CDSSlot->Open();
-    QList<Documentregels::Afsluiting> rijen;
-    for (CDSSlot->First(); !CDSSlot->Eof(); CDSSlot->Next())
-        rijen.append({CDSSlot->FieldByName(S("OS_LASTYEAR"))->AsInteger(),
-                      CDSSlot->FieldByName(S("OS_LASTMONTH"))->AsInteger()});
-    CDSSlot->Close();
-    return Documentregels::IsAfgesloten(jaar, maand, Documentregels::LaatsteAfsluiting(rijen));
+    return Documentregels::IsAfgesloten(jaar, maand, Boekafsluiting::VanBoek(*CDSSlot, boek));
 }
 
 void TDomicilSepaForm::Verwerk()

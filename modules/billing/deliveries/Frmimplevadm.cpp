@@ -1,4 +1,5 @@
 #include "deliveries/Frmimplevadm.h"
+#include "books/Boekafsluiting.h"
 #include "books/Hoofdgroep.h"
 #include "books/Rekeningperiodes.h"
 #include "criteria/Velden.h"
@@ -289,15 +290,7 @@ void TImpLevAdmForm::KiesBestand()
 
 bool TImpLevAdmForm::Afgesloten()
 {
-    CDSSlot->Close();
-    CDSSlot->ParamByName(S("OS_DETAILBOOK_FK"))->SetValue(FBoekId);
-    CDSSlot->Open();
-    QList<Documentregels::Afsluiting> rijen;
-    for (CDSSlot->First(); !CDSSlot->Eof(); CDSSlot->Next())
-        rijen.append({CDSSlot->FieldByName(S("OS_LASTYEAR"))->AsInteger(),
-                      CDSSlot->FieldByName(S("OS_LASTMONTH"))->AsInteger()});
-    CDSSlot->Close();
-    const Documentregels::Afsluiting laatste = Documentregels::LaatsteAfsluiting(rijen);
+    const Documentregels::Afsluiting laatste = Boekafsluiting::VanBoek(*CDSSlot, FBoekId);
     return EDJaar->text().toInt() * 12 + EDMaand->text().toInt() <= laatste.Jaar * 12 + laatste.Maand;
 }
 

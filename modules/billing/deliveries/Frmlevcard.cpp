@@ -1,4 +1,5 @@
 #include "deliveries/Frmlevcard.h"
+#include "books/Boekafsluiting.h"
 #include "books/Hoofdgroep.h"
 #include "books/Rekeningperiodes.h"
 #include "criteria/Velden.h"
@@ -554,15 +555,7 @@ void TLevCardForm::WerkBij()
 
 bool TLevCardForm::Afgesloten()
 {
-    CDSSlot->Close();
-    CDSSlot->ParamByName(S("OS_DETAILBOOK_FK"))->SetValue(LUDetailboek->GetLookupID());
-    CDSSlot->Open();
-    QList<Documentregels::Afsluiting> rijen;
-    for (CDSSlot->First(); !CDSSlot->Eof(); CDSSlot->Next())
-        rijen.append({CDSSlot->FieldByName(S("OS_LASTYEAR"))->AsInteger(),
-                      CDSSlot->FieldByName(S("OS_LASTMONTH"))->AsInteger()});
-    CDSSlot->Close();
-    const Documentregels::Afsluiting laatste = Documentregels::LaatsteAfsluiting(rijen);
+    const Documentregels::Afsluiting laatste = Boekafsluiting::VanBoek(*CDSSlot, LUDetailboek->GetLookupID());
     return EDJaar->text().toInt() * 12 + EDMaand->text().toInt() <= laatste.Jaar * 12 + laatste.Maand;
 }
 

@@ -1,4 +1,5 @@
 #include "groupwise/Frmgroep.h"
+#include "books/Boekafsluiting.h"
 #include "books/Hoofdgroep.h"
 #include "books/Rekeningperiodes.h"
 #include "criteria/Groepselectie.h"
@@ -854,11 +855,7 @@ void TGroepForm::CheckVergrendeling()
     const QDate periode = PeriodeDatum();
     if (!periode.isValid())
         return;
-    QList<Documentregels::Afsluiting> rijen;
-    for (CDSSlot->First(); !CDSSlot->Eof(); CDSSlot->Next())
-        rijen.append({CDSSlot->FieldByName(S("OS_LASTYEAR"))->AsInteger(),
-                      CDSSlot->FieldByName(S("OS_LASTMONTH"))->AsInteger()});
-    const Documentregels::Afsluiting laatste = Documentregels::LaatsteAfsluiting(rijen);
+    const Documentregels::Afsluiting laatste = Boekafsluiting::Laatste(*CDSSlot);
     const int jaar = periode.year();
     const int maand = periode.month();
     if (!(jaar < laatste.Jaar || (jaar == laatste.Jaar && laatste.Maand >= maand)))

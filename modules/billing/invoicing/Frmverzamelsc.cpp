@@ -1,4 +1,5 @@
 #include "invoicing/Frmverzamelsc.h"
+#include "books/Boekafsluiting.h"
 #include "books/Hoofdgroep.h"
 #include "books/Rekeningperiodes.h"
 #include "criteria/Groepselectie.h"
@@ -584,11 +585,7 @@ void TVerzamelSCForm::CheckVergrendeling()
 {
     if (EDJaar->text().trimmed().isEmpty() || EDMaand->text().trimmed().isEmpty() || !CDSSlot->Active())
         return;
-    QList<Documentregels::Afsluiting> rijen;
-    for (CDSSlot->First(); !CDSSlot->Eof(); CDSSlot->Next())
-        rijen.append({CDSSlot->FieldByName(S("OS_LASTYEAR"))->AsInteger(),
-                      CDSSlot->FieldByName(S("OS_LASTMONTH"))->AsInteger()});
-    const Documentregels::Afsluiting laatste = Documentregels::LaatsteAfsluiting(rijen);
+    const Documentregels::Afsluiting laatste = Boekafsluiting::Laatste(*CDSSlot);
     const int jaar = Getal(EDJaar);
     const int maand = Getal(EDMaand);
     FVergrendeld = jaar < laatste.Jaar || (jaar == laatste.Jaar && laatste.Maand >= maand);

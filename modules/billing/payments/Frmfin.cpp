@@ -1,5 +1,6 @@
 #include "payments/Frmfin.h"
 
+#include "books/Boekafsluiting.h"
 #include "reminders/Frmzoekfactuur.h"
 
 #include "checks/Omrekening.h"
@@ -455,14 +456,7 @@ void TfDFinForm::LeesAfsluiting(qint64 boek)
 {
     if (boek == FAfsluitingBoek)
         return;
-    CDSSlot->Close();
-    CDSSlot->ParamByName(S("OS_DETAILBOOK_FK"))->SetValue(boek);
-    CDSSlot->Open();
-    std::vector<Documentregels::Afsluiting> rijen;
-    for (CDSSlot->First(); !CDSSlot->Eof(); CDSSlot->Next())
-        rijen.push_back({CDSSlot->FieldByName(S("OS_LASTYEAR"))->AsInteger(),
-                         CDSSlot->FieldByName(S("OS_LASTMONTH"))->AsInteger()});
-    FAfsluiting = Documentregels::LaatsteAfsluiting(rijen);
+    FAfsluiting = Boekafsluiting::VanBoek(*CDSSlot, boek);
     FAfsluitingBoek = boek;
 }
 

@@ -1,5 +1,6 @@
 #include "statements/Frmcoda.h"
 
+#include "books/Boekafsluiting.h"
 #include "statements/Codakoppeling.h"
 #include "statements/Codalezer.h"
 
@@ -889,21 +890,8 @@ void TCodaForm::Verwerken()
         CDSCodaImport->Post();
     const int jaar = EJaar->text().trimmed().toInt();
     const int maand = EMaand->text().trimmed().toInt();
-    CDSDetailbookClosed->Close();
-    CDSDetailbookClosed->ParamByName(S("OS_DETAILBOOK_FK"))->SetValue(FFinancieelboekId);
-    CDSDetailbookClosed->Open();
-    int slotJaar = 0;
-    int slotMaand = 0;
-    for (CDSDetailbookClosed->First(); !CDSDetailbookClosed->Eof(); CDSDetailbookClosed->Next()) {
-        const int j = CDSDetailbookClosed->FieldByName(S("OS_LASTYEAR"))->AsInteger();
-        const int m = CDSDetailbookClosed->FieldByName(S("OS_LASTMONTH"))->AsInteger();
-        if (j * 12 + m > slotJaar * 12 + slotMaand) {
-            slotJaar = j;
-            slotMaand = m;
-        }
-    }
-    CDSDetailbookClosed->Close();
-    if (slotJaar * 12 + slotMaand > 0 && (jaar < slotJaar || (jaar == slotJaar && maand <= slotMaand))) {
+    const Documentregels::Afsluiting slot = Boekafsluiting::VanBoek(*CDSDetailbookClosed, FFinancieelboekId);
+    if (slot.Jaar * 12 + slot.Maand > 0 && Documentregels::IsAfgesloten(jaar, maand, slot)) {
         Qumodlg::QumoMessage(S(cAfgesloten));
         return;
     }

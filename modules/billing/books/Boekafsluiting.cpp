@@ -1,0 +1,28 @@
+#include "books/Boekafsluiting.h"
+
+#include "db/Qumoclientdataset.h"
+#include "rtl/Literal.h"
+
+#include <QList>
+
+namespace Boekafsluiting {
+
+Documentregels::Afsluiting Laatste(TDataSet& slot)
+{
+    QList<Documentregels::Afsluiting> rijen;
+    for (slot.First(); !slot.Eof(); slot.Next())
+        rijen.append({slot.FieldByName(S("OS_LASTYEAR"))->AsInteger(), slot.FieldByName(S("OS_LASTMONTH"))->AsInteger()});
+    return Documentregels::LaatsteAfsluiting(rijen);
+}
+
+Documentregels::Afsluiting VanBoek(TQumoClientDataSet& slot, qint64 boek)
+{
+    slot.Close();
+    slot.ParamByName(S("OS_DETAILBOOK_FK"))->SetValue(boek);
+    slot.Open();
+    const Documentregels::Afsluiting laatste = Laatste(slot);
+    slot.Close();
+    return laatste;
+}
+
+} // namespace Boekafsluiting

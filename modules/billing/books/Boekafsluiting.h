@@ -1,0 +1,19 @@
+#pragma once
+// The locked period of a detail book as the billing screens read it: the
+// latest of the rows of "DSPDetailbookClosed" (one per kind of lock).
+
+#include "documents/Documentregels.h"
+
+class TDataSet;
+class TQumoClientDataSet;
+
+namespace Boekafsluiting {
+
+// The latest locked period among the rows of the open dataset.
+Documentregels::Afsluiting Laatste(TDataSet& slot);
+
+// The same for the book: the dataset is opened on it ("OS_DETAILBOOK_FK")
+// and closed again.
+Documentregels::Afsluiting VanBoek(TQumoClientDataSet& slot, qint64 boek);
+
+} // namespace Boekafsluiting
