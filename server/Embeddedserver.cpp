@@ -954,10 +954,16 @@ void TServerCore::ApplyMigrations()
                                  "SV_VERSIE INTEGER PRIMARY KEY, SV_NAAM VARCHAR(100) NOT NULL, "
                                  "SV_TOEGEPAST TIMESTAMP NOT NULL)"),
                   QStringLiteral("SCHEMA_VERSION"));
+    QSet<int> applied;
     const auto readVersion = [&] {
         QSqlQuery q(db);
-        q.exec(QStringLiteral("SELECT COALESCE(MAX(SV_VERSIE), 0) FROM SCHEMA_VERSION"));
-        SchemaVersion = q.next() ? q.value(0).toInt() : 0;
+        q.exec(QStringLiteral("SELECT SV_VERSIE FROM SCHEMA_VERSION"));
+        applied.clear();
+        SchemaVersion = 0;
+        while (q.next()) {
+            applied.insert(q.value(0).toInt());
+            SchemaVersion = std::max(SchemaVersion, q.value(0).toInt());
+        }
     };
     readVersion();
     const QDir dir(QStringLiteral(":/qumoserver/schema"));
@@ -969,7 +975,9 @@ void TServerCore::ApplyMigrations()
         if (!unnumbered.isEmpty())
             RaiseServerError(QStringLiteral("Schemabestand %s heeft geen volgnummer"), {unnumbered.first()});
         for (const Sqldialect::TSchemaFile& schema : files)
-            if (schema.Version > SchemaVersion)
+            // Every migration not applied yet, also one numbered below the
+            // highest applied (made on a branch that landed later).
+            if (!applied.contains(schema.Version))
                 pending << schema;
     };
     findPending();
@@ -1024,7 +1032,7 @@ void TServerCore::ApplyMigrations()
             if (!q.exec())
                 failed(file, q.lastError().text());
             q.finish();
-            reached = version;
+            reached = std::max(reached, version);
         }
         run(QStringLiteral("COMMIT"), pending.last().File);
     } catch (...) {

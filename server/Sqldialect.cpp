@@ -8,12 +8,15 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <sqlite3.h>
+
+#include <algorithm>
 
 using Qumoutils::RaiseServerError;
 
@@ -213,6 +216,9 @@ QList<TSchemaFile> SchemaFiles(QStringList* unnumbered)
         else if (unnumbered)
             unnumbered->append(file);
     }
+    // In the order of their numbers, not of their names: "1001_x" comes after "999_y".
+    std::stable_sort(files.begin(), files.end(),
+                     [](const TSchemaFile& a, const TSchemaFile& b) { return a.Version < b.Version; });
     return files;
 }
 
@@ -220,6 +226,7 @@ int ApplyPostgresMigrations(QSqlDatabase& db)
 {
     TPgTransaction transaction(db);
     int version = 0;
+    QSet<int> applied;
     {
         QSqlQuery q(db);
         q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_name = 'schema_version'"));
@@ -232,14 +239,20 @@ int ApplyPostgresMigrations(QSqlDatabase& db)
                                      "SV_NAAM VARCHAR(100) NOT NULL, SV_TOEGEPAST TIMESTAMP NOT NULL)"),
                       QStringLiteral("SCHEMA_VERSION"));
         } else {
-            q.exec(QStringLiteral("SELECT COALESCE(MAX(SV_VERSIE), 0) FROM SCHEMA_VERSION"));
-            version = q.next() ? q.value(0).toInt() : 0;
+            q.exec(QStringLiteral("SELECT SV_VERSIE FROM SCHEMA_VERSION"));
+            while (q.next()) {
+                applied.insert(q.value(0).toInt());
+                version = std::max(version, q.value(0).toInt());
+            }
         }
     }
     const QDir dir(QStringLiteral(":/qumoserver/schema"));
+    // Every migration the database has not had yet, also one numbered below
+    // the highest it has (made on a branch that landed later).
     int reached = version;
+    bool any = false;
     for (const TSchemaFile& schema : SchemaFiles()) {
-        if (schema.Version <= version)
+        if (applied.contains(schema.Version))
             continue;
         const QString& file = schema.File;
         try {
@@ -256,9 +269,10 @@ int ApplyPostgresMigrations(QSqlDatabase& db)
         q.addBindValue(QDateTime::currentDateTime());
         if (!q.exec())
             RaiseServerError(QStringLiteral("SCHEMA_VERSION: %s"), {q.lastError().databaseText()});
-        reached = schema.Version;
+        reached = std::max(reached, schema.Version);
+        any = true;
     }
-    if (reached != version)
+    if (any)
         SyncIdentities(db, QStringLiteral("SCHEMA_VERSION"));
     transaction.Commit();
     return reached;

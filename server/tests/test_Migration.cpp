@@ -7,6 +7,7 @@
 
 #include "Embeddedserver.h"
 #include "Providercatalog.h"
+#include "Sqldialect.h"
 #include "Serverfixture.h"
 #include "Testpaths.h"
 
@@ -291,6 +292,36 @@ TEST_F(MigrationTest, MigrationThatFailsPartWayLeavesTheFileAsItWas)
     sqlite3_close(db);
     TEmbeddedServer server(Work);
     EXPECT_GT(server.SchemaVersion(), 56);
+}
+
+// A migration made on a branch that landed after a higher-numbered one is
+// still applied to a database that already has the higher one; and the
+// migrations run in the order of their numbers, not of their file names.
+TEST_F(MigrationTest, AMigrationNumberedBelowTheHighestAppliedIsStillApplied)
+{
+    {
+        TEmbeddedServer server(Work);
+    }
+    const QStringList latest = Rows(Work, QStringLiteral("SELECT MAX(SV_VERSIE) FROM SCHEMA_VERSION"));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(Work.toUtf8().constData(), &db), SQLITE_OK);
+    Exec(db, QStringLiteral("DROP TABLE OSPINSCHRIJVING"));
+    Exec(db, QStringLiteral("DELETE FROM GENERATORS WHERE GEN_NAAM = 'GEN_OSPINSCHRIJVING'"));
+    Exec(db, QStringLiteral("DELETE FROM SCHEMA_VERSION WHERE SV_VERSIE = 994"));
+    sqlite3_close(db);
+    {
+        TEmbeddedServer server(Work);
+    }
+    EXPECT_EQ(Rows(Work, QStringLiteral("SELECT COUNT(*) FROM SCHEMA_VERSION WHERE SV_VERSIE = 994")),
+              QStringList{"1"});
+    EXPECT_EQ(Rows(Work, QStringLiteral("SELECT COUNT(*) FROM OSPINSCHRIJVING")), QStringList{"0"});
+    EXPECT_EQ(Rows(Work, QStringLiteral("SELECT MAX(SV_VERSIE) FROM SCHEMA_VERSION")), latest);
+
+    int previous = 0;
+    for (const Sqldialect::TSchemaFile& schema : Sqldialect::SchemaFiles()) {
+        EXPECT_GT(schema.Version, previous) << schema.File.toStdString();
+        previous = schema.Version;
+    }
 }
 
 // A wrong table or column name in a provider, command or query fails here,
