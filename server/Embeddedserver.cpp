@@ -1393,7 +1393,8 @@ std::optional<bool> TEmbeddedServer::PeekHasUsers(const QString& path)
     if (path.isEmpty() || path == QLatin1String(":memory:"))
         return std::nullopt;
     int newest = 0;
-    for (const Sqldialect::TSchemaFile& schema : Sqldialect::SchemaFiles())
+    const QList<Sqldialect::TSchemaFile> schemas = Sqldialect::SchemaFiles();
+    for (const Sqldialect::TSchemaFile& schema : schemas)
         newest = std::max(newest, schema.Version);
     static QAtomicInt serial;
     const QString name = QStringLiteral("qumo_peek_%1").arg(serial.fetchAndAddRelaxed(1));
@@ -1404,8 +1405,10 @@ std::optional<bool> TEmbeddedServer::PeekHasUsers(const QString& path)
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
         if (db.open()) {
             QSqlQuery q(db);
-            if (q.exec(QStringLiteral("SELECT COALESCE(MAX(SV_VERSIE), 0) FROM SCHEMA_VERSION")) && q.next()
-                && q.value(0).toInt() == newest && newest > 0
+            // Every migration, not only the highest: one numbered lower may
+            // have come later.
+            if (q.exec(QStringLiteral("SELECT COALESCE(MAX(SV_VERSIE), 0), COUNT(*) FROM SCHEMA_VERSION")) && q.next()
+                && q.value(0).toInt() == newest && newest > 0 && q.value(1).toLongLong() == schemas.size()
                 && q.exec(QStringLiteral("SELECT COUNT(*) FROM GEBRUIKER WHERE GB_ADMIN = '+'")) && q.next())
                 answer = q.value(0).toInt() > 0;
         }
