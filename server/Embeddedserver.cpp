@@ -1834,11 +1834,15 @@ void RunCompiled(TStatement& statement, const QSqlDatabase& db, const TCompiledS
         RaiseQueryError(db, statement.Query().lastError(), QStringLiteral("Databankfout: "));
 }
 
+// A forward-only query on PostgreSQL is read row by row from the server and
+// loses its remaining rows when another statement runs on the connection; a
+// job that writes while it reads (job rows per row read) gets the whole
+// result first (bufferAll).
 QSqlQuery RunCompiled(const QSqlDatabase& db, const TCompiledSql& sql,
-                      const std::function<QVariant(const QString&)>& valueOf)
+                      const std::function<QVariant(const QString&)>& valueOf, bool bufferAll = false)
 {
     QSqlQuery q(db);
-    q.setForwardOnly(true);
+    q.setForwardOnly(!bufferAll);
     if (!q.prepare(sql.Text))
         RaiseQueryError(db, q.lastError(), QStringLiteral("Ongeldige opdracht: "));
     for (const QString& name : sql.Names)
@@ -1886,7 +1890,7 @@ QSqlQuery TEmbeddedSession::Exec(const QString& sql, const TParamValues& params)
                 return QStringLiteral("?");
             }
         });
-    return RunCompiled(Database(), compiled, valueOf);
+    return RunCompiled(Database(), compiled, valueOf, true);
 }
 
 qint64 TEmbeddedSession::InsertJobRow(int jobType, int jobID, int typeRecord, const TParamValues& fields)

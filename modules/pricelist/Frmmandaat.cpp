@@ -48,6 +48,7 @@ constexpr auto cRekeningLLCommand = "DSPMandaatRekeningLL";
 constexpr auto cRekeningPSCommand = "DSPMandaatRekeningPS";
 constexpr auto cMaakNaamCommand = "DSPMaakSchuldeiserNaam";
 constexpr auto cKoppelNaamCommand = "DSPKoppelSchuldeiserNaam";
+constexpr auto cNaamGenerator = "GEN_SCHULDEISERNAAM";
 constexpr auto cMandatenRights = "ToMandatenForm";
 constexpr auto cMandaatRights = "TfMandaatForm";
 
@@ -968,7 +969,8 @@ void TfMandaatForm::CDSMandaatAfterAutoCommit()
     server.ExecuteCommand(S(personeel ? cRekeningPSCommand : cRekeningLLCommand),
                           {{S("MD_ID"), id}, {S("IBAN"), FBewaardeIban}, {S("BIC"), FBewaardeBic}});
     if (FWasZonderNaam) {
-        server.ExecuteCommand(S(cMaakNaamCommand), {{S("MD_ID"), id}});
+        server.ExecuteCommand(S(cMaakNaamCommand),
+                              {{S("MD_ID"), id}, {S("SHN_ID"), GetConnection()->GetNewID(S(cNaamGenerator))}});
         server.ExecuteCommand(S(cKoppelNaamCommand), {{S("MD_ID"), id}});
         FNamenVan = -2;
         OpenNamen();

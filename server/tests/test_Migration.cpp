@@ -305,16 +305,16 @@ TEST_F(MigrationTest, AMigrationNumberedBelowTheHighestAppliedIsStillApplied)
     const QStringList latest = Rows(Work, QStringLiteral("SELECT MAX(SV_VERSIE) FROM SCHEMA_VERSION"));
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(Work.toUtf8().constData(), &db), SQLITE_OK);
-    Exec(db, QStringLiteral("DROP TABLE OSPINSCHRIJVING"));
-    Exec(db, QStringLiteral("DELETE FROM GENERATORS WHERE GEN_NAAM = 'GEN_OSPINSCHRIJVING'"));
-    Exec(db, QStringLiteral("DELETE FROM SCHEMA_VERSION WHERE SV_VERSIE = 994"));
+    Exec(db, QStringLiteral("DROP TABLE CIPALCOMMLOG"));
+    Exec(db, QStringLiteral("DELETE FROM GENERATORS WHERE GEN_NAAM = 'GEN_CIPALCOMMLOG'"));
+    Exec(db, QStringLiteral("DELETE FROM SCHEMA_VERSION WHERE SV_VERSIE = 970"));
     sqlite3_close(db);
     {
         TEmbeddedServer server(Work);
     }
-    EXPECT_EQ(Rows(Work, QStringLiteral("SELECT COUNT(*) FROM SCHEMA_VERSION WHERE SV_VERSIE = 994")),
+    EXPECT_EQ(Rows(Work, QStringLiteral("SELECT COUNT(*) FROM SCHEMA_VERSION WHERE SV_VERSIE = 970")),
               QStringList{"1"});
-    EXPECT_EQ(Rows(Work, QStringLiteral("SELECT COUNT(*) FROM OSPINSCHRIJVING")), QStringList{"0"});
+    EXPECT_EQ(Rows(Work, QStringLiteral("SELECT COUNT(*) FROM CIPALCOMMLOG")), QStringList{"0"});
     EXPECT_EQ(Rows(Work, QStringLiteral("SELECT MAX(SV_VERSIE) FROM SCHEMA_VERSION")), latest);
 
     int previous = 0;

@@ -808,6 +808,35 @@ TEST_F(PostgresTest, GeneratorsAreSequencesThatKeepTheirValuesAndNeverRepeat)
 // A connection keeps the statements of calls prepared: a call made again
 // prepares nothing, gives the rows of its own parameters, and the kept
 // statements stay few whatever the number of different calls.
+// A job reads rows and runs a statement per row on the same connection (job
+// rows, updates): every row of the read still arrives.
+TEST_F(PostgresTest, AJobReadsEveryRowWhileItRunsStatementsPerRow)
+{
+    OpenDemoSchool();
+    TPostgresSettings settings;
+    settings.Host = Cluster->SocketFolder();
+    settings.Port = 0;
+    settings.Database = FDb.databaseName();
+    settings.User = QStringLiteral("qumo");
+    TEmbeddedServer server(settings);
+    server.SetPasswordIterations(1000);
+    server.CreateUser(QStringLiteral("an"), QStringLiteral("wachtwoord-an"), true);
+    const auto an = server.NewSession();
+    ASSERT_TRUE(an->ValidateUser(QStringLiteral("an"), QStringLiteral("wachtwoord-an")).Valid);
+    const int pupils = IntOf(QStringLiteral("SELECT COUNT(*) FROM LEERLING"));
+    ASSERT_GT(pupils, 2);
+    QSqlQuery q = an->Exec(QStringLiteral("SELECT LL_ID FROM LEERLING ORDER BY LL_ID"));
+    int read = 0;
+    while (q.next()) {
+        ++read;
+        QSqlQuery inner = an->Exec(QStringLiteral("SELECT COUNT(*) FROM LEERLING WHERE LL_ID = :ID"),
+                                   {{QStringLiteral("ID"), q.value(0)}});
+        ASSERT_TRUE(inner.next());
+        EXPECT_EQ(inner.value(0).toInt(), 1);
+    }
+    EXPECT_EQ(read, pupils);
+}
+
 TEST_F(PostgresTest, AConnectionKeepsAFewStatementsPrepared)
 {
     OpenDemoSchool();

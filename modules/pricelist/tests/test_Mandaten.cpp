@@ -112,6 +112,11 @@ TEST_F(MandatenTest, ANewMandateIsNumberedOnFromTheCreditorsPatternAndHighestRef
     // wrote the account to the pupil.
     EXPECT_EQ(Rows(S("SELECT SHN_IDENTIFICATIE || '|' || SHN_NAAM FROM SCHULDEISERNAAM WHERE SHN_SCHULDEISER_FK = 77")),
               QStringList{S("BE77ZZZ0000000077|Vzw Sportdag")});
+    // Its id is the generator's, so the direct-debit job's next names row
+    // cannot take it again.
+    EXPECT_EQ(Stored(S("SELECT COUNT(*) FROM SCHULDEISERNAAM WHERE SHN_SCHULDEISER_FK = 77 AND SHN_ID = "
+                       "(SELECT GEN_WAARDE FROM GENERATORS WHERE GEN_NAAM = 'GEN_SCHULDEISERNAAM')")),
+              S("1"));
     EXPECT_EQ(Stored(S("SELECT COUNT(*) FROM MANDAAT JOIN SCHULDEISERNAAM ON SHN_ID = MD_SCHULDEISERNAAM_FK "
                        "WHERE MD_IDENTIFICATIE = 'xxxxxx000001'")),
               S("1"));
