@@ -469,8 +469,6 @@ TVWOCursistSelectieForm::TVWOCursistSelectieForm(QWidget* parent) : TQumoDBForm(
     FBezig = true;
     FRBLoopbaanOp->setChecked(true);
     FBezig = false;
-    FDERegistratieVan->setEnabled(false);
-    FDERegistratieTot->setEnabled(false);
     UpdateKnoppen();
 }
 
@@ -564,10 +562,11 @@ void TVWOCursistSelectieForm::InstellingGekozen()
 
 void TVWOCursistSelectieForm::ModusGekozen()
 {
+    // Each date with its clear and today buttons.
     const bool loopbaan = FRBLoopbaanOp->isChecked();
-    FDELoopbaanOp->setEnabled(loopbaan);
-    FDERegistratieVan->setEnabled(!loopbaan);
-    FDERegistratieTot->setEnabled(!loopbaan);
+    FDELoopbaanOp->parentWidget()->setEnabled(loopbaan);
+    FDERegistratieVan->parentWidget()->setEnabled(!loopbaan);
+    FDERegistratieTot->parentWidget()->setEnabled(!loopbaan);
     if (!FBezig)
         HeropenLijsten();
     UpdateKnoppen();

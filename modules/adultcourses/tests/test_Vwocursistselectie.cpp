@@ -154,6 +154,8 @@ TEST_F(VwocursistselectieTest, TheMenuEntryOpensTheSelectionOnTheMastersCentreAn
     EXPECT_TRUE(form->DELoopbaanOp()->isEnabled());
     EXPECT_FALSE(form->DERegistratieVan()->isEnabled());
     EXPECT_FALSE(form->DERegistratieTot()->isEnabled());
+    EXPECT_FALSE(form->findChild<QToolButton*>(S("BVandaagDERegistratieVan"))->isEnabled());
+    EXPECT_TRUE(form->findChild<QToolButton*>(S("BVandaagDELoopbaanOp"))->isEnabled());
     EXPECT_TRUE(form->findChild<QLabel*>(S("LBInstelling"))->text().contains(S("Zonnedal")));
     // "Overzicht" waits for a run; "&Leegmaken" is there and does nothing.
     EXPECT_FALSE(form->Pagina()->isTabVisible(1));
@@ -455,6 +457,21 @@ TEST_F(VwocursistselectieTest, TheTrainingAreasOpenWithTheScreenAndFollowOnlyThe
     form->RBRegistratie()->click();
     EXPECT_EQ(gebieden->ParamByName(S("datum"))->AsDate(), QDate(2026, 12, 17));
     form->RBLoopbaanOp()->click();
+    // Another institution reopens the other lists for it, not this one.
+    TDataSet* instellingen = form->LEInstelling()->LookupDataSet();
+    ASSERT_NE(instellingen, nullptr);
+    qint64 andere = -1;
+    for (instellingen->First(); !instellingen->Eof(); instellingen->Next())
+        if (instellingen->FieldByName(S("IS_ID"))->AsInteger() != cCentrum)
+            andere = instellingen->FieldByName(S("IS_ID"))->AsInteger();
+    if (andere > 0) {
+        form->LEInstelling()->SetLookupID(andere);
+        EXPECT_EQ(form->ISID(), andere);
+        EXPECT_EQ(form->Lijst(TForm::kKlas)->ParamByName(S("IS_ID"))->AsInteger(), andere);
+        EXPECT_EQ(form->Lijst(TForm::kVestiging)->ParamByName(S("IS_ID"))->AsInteger(), andere);
+        EXPECT_EQ(gebieden->ParamByName(S("IS_ID"))->AsInteger(), cCentrum);
+        form->LEInstelling()->SetLookupID(cCentrum);
+    }
     form->Keuze(TForm::kVestiging)->SetLookupID(cCentrum);
     EXPECT_EQ(gebieden->ParamByName(S("datum"))->AsDate(), QDate(2026, 10, 2));
     EXPECT_EQ(gebieden->ParamByName(S("VP_ID"))->AsInteger(), cCentrum);
