@@ -316,6 +316,12 @@ TEST_F(VwocursistselectieTest, ARunShowsTheParticipantLinesOfTheCareerDateWithTh
     EXPECT_EQ(links.first(), S("Fiche"));
     EXPECT_EQ(links.last(), S("MAGDA KBI uitwisseling"));
     EXPECT_EQ(form->DefaultFormLink()->Name, S("Fiche"));
+    // The class of the LED tab is found whatever the case of its name.
+    QStringList aangeboden;
+    for (const TQumoFormLink* link : form->OfferedFormLinks())
+        aangeboden << link->Name;
+    EXPECT_TRUE(aangeboden.contains(S("LED studiebewijzen"))) << aangeboden.join(u',').toStdString();
+    EXPECT_TRUE(aangeboden.contains(S("Bezochte scholen")));
     TQumoForm* fiche = form->OpenFormLink(S("Fiche"));
     ASSERT_NE(fiche, nullptr);
     EXPECT_EQ(fiche->ClassName(), S("TVWOFicheCursistForm"));
