@@ -20,7 +20,7 @@ TVWOKlasJobExecutorForm::TVWOKlasJobExecutorForm(QWidget* parent)
                                              {S("VWK_OMSCHRIJVING"), S("Klas")},
                                              {S("VWK_VAN"), S("Les van")},
                                              {S("VWK_TOT"), S("Les tot")}},
-                                            {S("VWK_ID"), S("VWK_SELECTED")}})
+                                            {S("VWK_ID"), S("VWK_SELECTED"), S("VWK_VESTIGINGSPLAATS_FK")}})
 {
 }
 

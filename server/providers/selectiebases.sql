@@ -22,12 +22,13 @@ WHERE IS_SCHOOL_FK = :SC_ID
 ORDER BY KL_CODE, KL_ID
 
 -- The adult-education classes of an institution whose lesson period
--- overlaps the period; VWK_SELECTED is the screen's own tick.
+-- overlaps the period, with their location; VWK_SELECTED is the screen's
+-- own tick.
 -- provider: DSPBrowseVWOKlasInPeriode
 -- params: IS_ID integer default -1, EindDatum date, BeginDatum date
 -- fields: VWK_SELECTED char(1) readonly
 -- rights: *
-SELECT VWK_ID, VWK_CODE, VWK_OMSCHRIJVING, VWK_VAN, VWK_TOT, '-' AS VWK_SELECTED
+SELECT VWK_ID, VWK_CODE, VWK_OMSCHRIJVING, VWK_VAN, VWK_TOT, '-' AS VWK_SELECTED, VWK_VESTIGINGSPLAATS_FK
 FROM VWOKLAS
 WHERE VWK_INSTELLING_FK = :IS_ID
   AND VWK_VAN <= :EindDatum

@@ -147,16 +147,16 @@ WHERE VL_VWOTARIEF_FK = :VTA_ID
   AND VL_TOT >= :BEGINDATUM
 ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, VL_VAN, VL_ID
 
--- The tariffs valid on the work date that are open to the age (-1: to
--- every age), not cancelled.
+-- The tariffs valid on the work date (none given: on any date) that are
+-- open to the age (-1: to every age), not cancelled.
 -- provider: DSPSelectVWOTarieven
 -- params: LEEFTIJD integer default -1, WERKDATUM date, IS_ID integer default -1
--- rights: TBrowseVWOCursistenPerTariefForm|TVWOCursistVWOInschrijvingenForm|TVWOVerificatieForm
+-- rights: TBrowseVWOCursistenPerTariefForm|TVWOCursistVWOInschrijvingenForm|TVWOVerificatieForm|TVWOCursistSelectieForm
 SELECT VTA_ID, VTA_CODE, VTA_NAAM, VTA_BEDRAGVOORCURSISTEN, VTA_BEDRAGUITFONDS, VTA_AANVANGSDATUM, VTA_EINDDATUM
 FROM VWOTARIEF
 WHERE COALESCE(VTA_GEANNULEERD, '-') <> '+'
-  AND (VTA_AANVANGSDATUM IS NULL OR VTA_AANVANGSDATUM <= :WERKDATUM)
-  AND (VTA_EINDDATUM IS NULL OR VTA_EINDDATUM >= :WERKDATUM)
+  AND (VTA_AANVANGSDATUM IS NULL OR :WERKDATUM IS NULL OR VTA_AANVANGSDATUM <= :WERKDATUM)
+  AND (VTA_EINDDATUM IS NULL OR :WERKDATUM IS NULL OR VTA_EINDDATUM >= :WERKDATUM)
   AND (:LEEFTIJD < 0 OR ((VTA_MINIMUMLEEFTIJD IS NULL OR VTA_MINIMUMLEEFTIJD <= :LEEFTIJD)
                          AND (VTA_MAXIMUMLEEFTIJD IS NULL OR VTA_MAXIMUMLEEFTIJD >= :LEEFTIJD)))
 ORDER BY VTA_CODE, VTA_AANVANGSDATUM

@@ -76,7 +76,7 @@ ORDER BY VOO_CODE, CIO_VAN, CIO_ID
 -- The open classes of the institution that overlap the period.
 -- provider: DSPSelectVWOOpenKlas
 -- params: IS_ID integer default -1, BEGINDATUM date, EINDDATUM date
--- rights: TVWOKlasForm|TVWOOpenKlasForm
+-- rights: TVWOKlasForm|TVWOOpenKlasForm|TVWOCursistSelectieForm
 SELECT VOK_ID, VOK_CODE, VOK_OMSCHRIJVING, VOK_GELDIGVAN, VOK_GELDIGTOT
 FROM VWOOPENKLAS
 WHERE VOK_INSTELLING_FK = :IS_ID

@@ -50,6 +50,7 @@
 #include "Frmvwodavinciverwijder.h"
 #include "Frmvwocursistsearch.h"
 #include "Frmvwocursussearch.h"
+#include "Frmvwocursistselectie.h"
 #include "Frmvwoverificatie.h"
 #include "Frmvwogeverifieerdeloopbanen.h"
 #include "rtl/Literal.h"
@@ -324,6 +325,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOSearchInschrijfWizardForm>());
     // The course search of the search function.
     add(FormClass<TVWOCursusSearchForm>());
+    // The participant selection and export.
+    add(FormClass<TVWOCursistSelectieForm>());
     // The verification screen of an organised module variant.
     add(FormClass<TVWOVerificatieForm>());
     // The verified careers whose fundable flag is set equal to the decision.

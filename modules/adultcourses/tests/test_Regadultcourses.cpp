@@ -96,6 +96,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWOVerificatieForm|Hulpschermen|Verificatie|Verificatiescherm|VWO"),
                            S("TVWOCursistFotoInKastForm|Hulpschermen|Foto's van/naar kast overbrengen|VWO"),
                            S("TVWODubbeleCursistForm|Hulpschermen|Overzicht mogelijk dubbele cursisten|VWO"),
+                           S("TVWOCursistSelectieForm|Hulpschermen|Selectie en export|VWO"),
                            S("TBrowseVWOLessenPerLesGeverForm|Hulpschermen|Overzicht lessen per leerkracht|VWO"),
                            S("TBrowseVWOCursussenPerLesgeverForm|Hulpschermen|Overzicht cursussen per leerkracht|VWO"),
                            S("TVWOOverzichtTeBetalenOpReferentienrForm|Hulpschermen|Export Tallix|Overzicht te betalen per referentienummer|VWO"),
@@ -203,7 +204,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 72);
+    EXPECT_EQ(Registered().size(), 73);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -211,13 +212,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 72);
+    EXPECT_EQ(Registered().size(), 73);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 72);
+    EXPECT_EQ(Registered().size(), 73);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
@@ -247,6 +248,7 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Hulpschermen|Verificatie|Verificatiescherm=TVWOVerificatieForm"),
                                  S("VWO|Hulpschermen|Foto's van/naar kast overbrengen=TVWOCursistFotoInKastForm"),
                                  S("VWO|Hulpschermen|Overzicht mogelijk dubbele cursisten=TVWODubbeleCursistForm"),
+                                 S("VWO|Hulpschermen|Selectie en export=TVWOCursistSelectieForm"),
                                  S("VWO|Hulpschermen|Overzicht lessen per leerkracht=TBrowseVWOLessenPerLesGeverForm"),
                                  S("VWO|Hulpschermen|Overzicht cursussen per leerkracht=TBrowseVWOCursussenPerLesgeverForm"),
                                  S("VWO|Hulpschermen|Export Tallix|Overzicht te betalen per referentienummer=TVWOOverzichtTeBetalenOpReferentienrForm"),

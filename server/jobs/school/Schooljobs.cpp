@@ -6,6 +6,7 @@
 #include "adultcourses/Vwomagdajobs.h"
 #include "adultcourses/Vwodavincijobs.h"
 #include "adultcourses/Vwosaldojobs.h"
+#include "adultcourses/Vwocursistselectiejobs.h"
 #include "attendance/Afwezigheidgroepjobs.h"
 #include "attendance/Afwezigheidsjobs.h"
 #include "attendance/Afwezigheidsverzameljobs.h"
@@ -145,6 +146,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Vwodavincijobs::RegisterVwodavinciJobs(server);
     // The balance overviews and the accounting export follow-up.
     Vwosaldojobs::RegisterVwosaldoJobs(server);
+    // The participant selection and export.
+    Vwocursistselectiejobs::RegisterVwocursistselectieJobs(server);
     // Last: it wraps the jobs of the assigned lists registered before.
     Vwovolgsysteemjobs::RegisterVwovolgsysteemJobs(server);
 }
