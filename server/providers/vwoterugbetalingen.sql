@@ -11,7 +11,7 @@
 -- params: IS_ID integer default -1, BETW varchar(1000) default '', BEGINDATUM datetime, EINDDATUM datetime
 -- table: VWOBETALING   key: VWB_ID   rights: TVWOTerugbetalingenForm
 -- scope: VWB_BEDRAG <= 0
--- fields: LL_ID integer readonly, LL_NAAM varchar(50) readonly, LL_NAAMSORT varchar(50) readonly, LL_VOORNAAM varchar(30) readonly, LL_VOORNAAMSORT varchar(30) readonly, LL_GEBOORTEDATUM date readonly, VOO_ID integer readonly, VOO_CODE varchar(8) readonly, VOO_OMSCHRIJVING varchar(255) readonly, VWB_ONTVANGENOP datetime readonly column VWB_BETAALDOP, VWB_BEDRAG float readonly, VP_ID integer readonly, VP_CODE varchar(3) readonly, VP_NAAM varchar(80) readonly, LL_BANKREKENING varchar(34) readonly, LL_BANKREKENINGBIC varchar(11) readonly, LA_STRAAT varchar(50) readonly, LA_STRAATNR varchar(5) readonly, LA_STRAATBUS varchar(6) readonly, GM_POSTNUMMER varchar(10) readonly, GM_DEELGEMEENTE varchar(50) readonly, LN_ISOCODE varchar(5) readonly, VWB_ONTVANGENDOOR integer readonly, VWB_INCODAOP date
+-- fields: LL_ID integer readonly, LL_NAAM varchar(50) readonly, LL_NAAMSORT varchar(50) readonly, LL_VOORNAAM varchar(30) readonly, LL_VOORNAAMSORT varchar(30) readonly, LL_GEBOORTEDATUM date readonly, VOO_ID integer readonly, VOO_CODE varchar(8) readonly, VOO_OMSCHRIJVING varchar(255) readonly, VWB_ONTVANGENOP datetime, VWB_BEDRAG float readonly, VP_ID integer readonly, VP_CODE varchar(3) readonly, VP_NAAM varchar(80) readonly, LL_BANKREKENING varchar(34) readonly, LL_BANKREKENINGBIC varchar(11) readonly, LA_STRAAT varchar(50) readonly, LA_STRAATNR varchar(5) readonly, LA_STRAATBUS varchar(6) readonly, GM_POSTNUMMER varchar(10) readonly, GM_DEELGEMEENTE varchar(50) readonly, LN_ISOCODE varchar(5) readonly, VWB_ONTVANGENDOOR integer readonly, VWB_INCODAOP date
 SELECT LL_ID, LL_NAAM, LL_NAAMSORT, LL_VOORNAAM, LL_VOORNAAMSORT, LL_GEBOORTEDATUM, VOO_ID, VOO_CODE,
        VOO_OMSCHRIJVING, VWB_ID, VWB_BETAALDOP AS VWB_ONTVANGENOP, VWB_BEDRAG, VP_ID,
        VP_DISCIMUSNUMMER AS VP_CODE, VP_NAAM,
@@ -62,6 +62,24 @@ WHERE IS_SCHOOL_FK = :SC_ID AND VWB_BETAALDOP >= :BeginDatum AND VWB_BETAALDOP <
   AND (VWB_FLAGS & 1) = (CASE WHEN :NogTeOntvangen = 1 THEN 1 ELSE 0 END)
 GROUP BY VWB_ONTVANGENDOOR, VWB_BETAALWIJZE_FKP
 ORDER BY MAX(COALESCE(GB_NAAMVOLLEDIG, GB_NAAM)), VWB_BETAALWIJZE_FKP
+
+-- The same per location of the payment and method, for the print per
+-- location.
+-- provider: DSPVWOOntvangenGeldenPerVestiging
+-- params: SC_ID integer default -1, BeginDatum datetime, EindDatum datetime, NogTeOntvangen integer default 0
+-- rights: TVWOKasVerslagForm
+-- fields: VP_ID integer, VP_NAAM varchar(80), VWB_BETALINGSWIJZE_FKP integer, TOTBEDRAG float, VWB_BETALINGSWIJZE varchar(80)
+SELECT VWB_VESTIGING_FK AS VP_ID, MAX(COALESCE(VP_NAAM, 'Geen vestigingsplaats')) AS VP_NAAM,
+       VWB_BETAALWIJZE_FKP AS VWB_BETALINGSWIJZE_FKP, SUM(VWB_BEDRAG) AS TOTBEDRAG, MAX(P_OMSCHRIJVING) AS VWB_BETALINGSWIJZE
+FROM VWOBETALING
+JOIN VWOINSCHRIJVING ON VWI_ID = VWB_VWOINSCHRIJVING_FK
+JOIN INSTELLING ON IS_ID = VWI_INSTELLING_FK
+LEFT JOIN VESTIGINGSPLAATS ON VP_ID = VWB_VESTIGING_FK
+LEFT JOIN PARMTAB ON P_ID = VWB_BETAALWIJZE_FKP
+WHERE IS_SCHOOL_FK = :SC_ID AND VWB_BETAALDOP >= :BeginDatum AND VWB_BETAALDOP <= :EindDatum
+  AND (VWB_FLAGS & 1) = (CASE WHEN :NogTeOntvangen = 1 THEN 1 ELSE 0 END)
+GROUP BY VWB_VESTIGING_FK, VWB_BETAALWIJZE_FKP
+ORDER BY 2, VWB_BETAALWIJZE_FKP
 
 -- The same per participant for one user.
 -- provider: DSPVWOOntvangenGeldenPerPersoon
