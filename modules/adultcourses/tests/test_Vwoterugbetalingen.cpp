@@ -25,6 +25,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Mainform.h"
+#include "widgets/Notifyevents.h"
 #include "widgets/Scripteddialogs.h"
 
 #include <QAction>
@@ -284,6 +285,19 @@ TEST_F(VwoterugbetalingenTest, ThePagesFilterOnTheAccountAndTheFileDate)
     EXPECT_FALSE(ds->Active());
     EXPECT_TRUE(form->BeginDatum()->isEnabled());
     EXPECT_EQ(form->BOphalen()->text(), S("&Ophalen"));
+}
+
+TEST_F(VwoterugbetalingenTest, AChangedParticipantFileReopensTheList)
+{
+    auto* form = Terugbetalingen();
+    ASSERT_NE(form, nullptr);
+    TQumoClientDataSet* ds = form->CDSTerugbetalingen();
+    EXPECT_FALSE(Namen(*ds).contains(S("Indekeu")));
+    Exec(S("UPDATE LEERLING SET LL_BANKREKENING = 'BE62510007547061' WHERE LL_ID = 97409"));
+    Notifyevents::SendNotifyEvent(1, S("DSPVWOCursistFiche"), S("97409"));
+    EXPECT_TRUE(ds->Active());
+    EXPECT_EQ(ds->Filter(), S("(LL_BANKREKENING is not null) and (VWB_INCODAOP is null)"));
+    EXPECT_TRUE(Namen(*ds).contains(S("Indekeu")));
 }
 
 TEST_F(VwoterugbetalingenTest, AEuropeanFileTransfersTheTickedRefundsValidatesAndMarksThem)
