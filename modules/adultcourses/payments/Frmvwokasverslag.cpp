@@ -376,6 +376,7 @@ QString TVWOKasVerslagForm::GetReportFileName(const QString& reportName)
 
 TVWODetailKasVerslagForm::TVWODetailKasVerslagForm(QWidget* parent) : TQumoDBForm(parent)
 {
+    setWindowFlags(Qt::Dialog);
     SetCaption(S("VWO Hulpschermen: Details kasverslag"));
     FLInstelling = new QLabel(this);
     FLInstelling->setObjectName(S("LInstelling"));

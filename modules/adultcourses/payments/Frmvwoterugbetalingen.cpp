@@ -514,6 +514,7 @@ bool TVWOTerugbetalingenForm::CheckBankrekening(bool europees)
 bool TVWOTerugbetalingenForm::getCodaExtraGegevens(bool europees)
 {
     TCodaExtraGegevensForm dialoog(this);
+    dialoog.setWindowFlags(Qt::Dialog);
     dialoog.SetConnection(GetConnection());
     dialoog.InitDialog(dynamic_cast<TQumoAdminDataModule*>(DMQumo()));
     dialoog.CBType()->setCurrentIndex(europees ? 1 : 0);

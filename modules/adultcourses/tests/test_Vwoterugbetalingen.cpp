@@ -13,6 +13,8 @@
 #include "rtl/Literal.h"
 
 #include "Adminprefs.h"
+#include "comn/Cliconf.h"
+#include "rtl/Inifiles.h"
 #include "Dlgcodaextragegevens.h"
 #include "Embeddedserver.h"
 #include "Moduletest.h"
@@ -285,6 +287,34 @@ TEST_F(VwoterugbetalingenTest, ThePagesFilterOnTheAccountAndTheFileDate)
     EXPECT_FALSE(ds->Active());
     EXPECT_TRUE(form->BeginDatum()->isEnabled());
     EXPECT_EQ(form->BOphalen()->text(), S("&Ophalen"));
+}
+
+TEST_F(VwoterugbetalingenTest, TheLastFileDataComeBackFromTheSettings)
+{
+    {
+        // As an older version kept them: a section of their own.
+        TMemIniFile ini(Cliconf::GetSettingsIniFileName());
+        ini.WriteString(S("Vorige"), S("Bestand"), S("/tmp/vorige.XML"));
+        ini.WriteString(S("Vorige"), S("Rekening"), S("BE36734012345681"));
+        ini.WriteString(S("Vorige"), S("BIC"), S("KREDBEBB"));
+        ini.WriteString(S("Vorige"), S("Mededeling"), S("Terugbetaling"));
+        ini.WriteInteger(S("Vorige"), S("Type"), 1);
+        ini.UpdateFile();
+    }
+    auto* form = Open<TVWOTerugbetalingenForm>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Codagegevens().bestandsnaam, S("/tmp/vorige.XML"));
+    EXPECT_EQ(form->Codagegevens().rekeningnr, S("BE36734012345681"));
+    EXPECT_EQ(form->Codagegevens().BIC, S("KREDBEBB"));
+    EXPECT_EQ(form->Codagegevens().mededeling, S("Terugbetaling"));
+    EXPECT_EQ(form->Codagegevens().CodaType, 1);
+    EXPECT_EQ(form->CBType()->currentText(), S("Europese"));
+    form->CBType()->setCurrentIndex(0);
+    form->SaveFormSettings();
+    TMemIniFile ini(Cliconf::GetSettingsIniFileName());
+    EXPECT_EQ(ini.ReadInteger(S("TVWOTerugbetalingenForm.Vorige"), S("Type"), -1), 0);
+    EXPECT_EQ(ini.ReadString(S("TVWOTerugbetalingenForm.Vorige"), S("Bestand"), QString()), S("/tmp/vorige.XML"));
+    EXPECT_EQ(ini.ReadString(S("Vorige"), S("Bestand"), S("weg")), S("weg"));
 }
 
 TEST_F(VwoterugbetalingenTest, AChangedParticipantFileReopensTheList)
