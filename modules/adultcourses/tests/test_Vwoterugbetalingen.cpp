@@ -215,6 +215,8 @@ TEST_F(VwoterugbetalingenTest, TheThreeScreensAreInTheirMenus)
 
 TEST_F(VwoterugbetalingenTest, TheRangeMayCoverAYearAndTheBeginMayNotFollowTheEnd)
 {
+    Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_GELDIGVAN, P_GELDIGTOT) "
+           "VALUES (93761, 'BETW', 'POST', 'Postwissel', '2015-01-01', '2018-12-31')"));
     auto* form = Open<TVWOTerugbetalingenForm>();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->Caption(), S("VWO Hulpschermen: Terugbetalingen"));
@@ -245,7 +247,20 @@ TEST_F(VwoterugbetalingenTest, TheRangeMayCoverAYearAndTheBeginMayNotFollowTheEn
             EXPECT_NO_THROW(form->Checks());
         }
     }
-    // The method list holds what is valid in the range, as code and text.
+    // The method list holds what is valid at some day of the range.
+    const auto methodes = [form] {
+        QStringList uit;
+        for (int i = 0; i < form->Betaalwijzen()->count(); ++i)
+            uit << form->Betaalwijzen()->item(i)->text();
+        return uit;
+    };
+    EXPECT_FALSE(methodes().contains(S("POST - Postwissel")));
+    Typ(form->BeginDatum(), S("01/06/2018"));
+    Typ(form->EindDatum(), S("01/02/2019"));
+    EXPECT_TRUE(methodes().contains(S("POST - Postwissel"))) << methodes().join(u',').toStdString();
+    EXPECT_EQ(form->SLTypes().at(methodes().indexOf(S("POST - Postwissel"))), 93761);
+    Typ(form->BeginDatum(), S("02/10/2026"));
+    Typ(form->EindDatum(), S("01/10/2026"));
     EXPECT_EQ(form->Betaalwijzen()->count(), form->SLTypes().size());
     EXPECT_GT(form->Betaalwijzen()->count(), 0);
     EXPECT_EQ(form->Betaalwijzen()->item(0)->text().contains(S(" - ")), true);
