@@ -108,7 +108,12 @@ TVWOFicheCursistForm::TVWOFicheCursistForm(QWidget* parent)
     FFiche->AfterScroll = [this](TDataSet&) { RecordGetoond(); };
     FFiche->AfterRefresh = [this](TDataSet&) { RecordGetoond(); };
     FFiche->AfterCancel = [this](TDataSet&) { RecordGetoond(); };
-    FFiche->AddAppliedNotification([this](TQumoClientDataSet&) { AfterApplied(); });
+    FFiche->AddAppliedNotification([this](TQumoClientDataSet& ds) {
+        AfterApplied();
+        // Screens that show the participant's account or address follow.
+        if (ds.Active() && !ds.IsEmpty())
+            Notifyevents::SendNotifyEvent(1, S(cProvider), ds.FieldByName(S("LL_ID"))->AsString());
+    });
 
     FNationaliteiten = CreateClientDataSet(S("DSPSelectNationaliteit"), S("CDSSelectNationaliteit"));
     FNationaliteiten->SetIndexFieldNames(S("NA_OMSCHRIJVING"));

@@ -1,6 +1,9 @@
 #include "Regadultcourses.h"
 
 #include "Frmbrowsevwoallecursisten.h"
+#include "Frmvwokasverslag.h"
+#include "Frmvwoterugbetalingen.h"
+#include "Frmvwoverzamelstaatopleidingscheques.h"
 #include "Frmbrowsevwocursinstelling.h"
 #include "Frmbrowsevwoklas.h"
 #include "Frmbrowsevwocursistenooitinschool.h"
@@ -259,6 +262,11 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOCursistenMetSaldoForm>());
     add(FormClass<TVWOCursistenMetAanpassingForm>());
     add(FormClass<TVWOOverzichtTeBetalenOpReferentienrForm>());
+    // The cash report, the refunds and their bank files, and the
+    // training-voucher summary statement.
+    add(FormClass<TVWOKasVerslagForm>());
+    add(FormClass<TVWOTerugbetalingenForm>());
+    add(FormClass<TVWOVerzamelstaatOpleidingschequesForm>());
     // The follow-up of the accounting export.
     add(FormClass<TVWOOpvolgingExportTallixForm>());
     // The teacher overviews: staff in service, their courses and lessons,

@@ -111,6 +111,9 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWODavinciCallsForm|Davinci|Overzicht calls|VWO"),
                            S("TVWODavinciNotificatiesForm|Davinci|Notificaties|VWO"),
                            S("TBrowseVWOLesgeversForm||"),
+                           S("TVWOKasVerslagForm|Hulpschermen|Financieel|Kasverslag bekijken en afdrukken|VWO"),
+                           S("TVWOTerugbetalingenForm|Hulpschermen|Financieel|Terugbetalingen|VWO"),
+                           S("TVWOVerzamelstaatOpleidingschequesForm|Hulpschermen|Financieel|Verzamelstaat opleidingscheques|VWO"),
                            S("TVWOCursistenMetAanpassingForm|Hulpschermen|Financieel|VWO cursisten met aanpassing te betalen door maximumfactuur|VWO"),
                            S("TVWORollenForm|Hulpschermen|Cursisten Volgsysteem|Rollen|VWO"),
                            S("TVWOBegeleidingTypesForm|Hulpschermen|Cursisten Volgsysteem|Begeleidingstypes|VWO"),
@@ -204,7 +207,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 73);
+    EXPECT_EQ(Registered().size(), 76);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -212,13 +215,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 73);
+    EXPECT_EQ(Registered().size(), 76);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 73);
+    EXPECT_EQ(Registered().size(), 76);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
@@ -262,6 +265,9 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Davinci|Synchronisatie verwijderingen=TVWODavinciSyncVerwijderForm"),
                                  S("VWO|Davinci|Overzicht calls=TVWODavinciCallsForm"),
                                  S("VWO|Davinci|Notificaties=TVWODavinciNotificatiesForm"),
+                                 S("VWO|Hulpschermen|Financieel|Kasverslag bekijken en afdrukken=TVWOKasVerslagForm"),
+                                 S("VWO|Hulpschermen|Financieel|Terugbetalingen=TVWOTerugbetalingenForm"),
+                                 S("VWO|Hulpschermen|Financieel|Verzamelstaat opleidingscheques=TVWOVerzamelstaatOpleidingschequesForm"),
                                  S("VWO|Hulpschermen|Financieel|VWO cursisten met aanpassing te betalen door maximumfactuur=TVWOCursistenMetAanpassingForm"),
                                  S("VWO|Hulpschermen|Cursisten Volgsysteem|Rollen=TVWORollenForm"),
                                  S("VWO|Hulpschermen|Cursisten Volgsysteem|Begeleidingstypes=TVWOBegeleidingTypesForm"),

@@ -7,16 +7,14 @@
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "formats/Coda128.h"
+#include "formats/Sepaoverschrijving.h"
 #include "rtl/Literal.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QXmlStreamWriter>
 
 namespace {
 
-const QString cNamespace = S("urn:iso:std:iso:20022:tech:xsd:pain.001.001.03");
-const QString cXsi = S("http://www.w3.org/2001/XMLSchema-instance");
 constexpr qint64 cMaxTotaal = 999999999999;     // 12 digits of cents
 constexpr qint64 cMaxRekeningen = 999999999999999; // 15 digits
 
@@ -104,141 +102,50 @@ QString TBetOpdrachtBestand::Referentie(const QString& message)
 
 QByteArray TBetOpdrachtBestand::CreateDocument()
 {
-    const QDateTime moment = Aanmaak.isValid() ? Aanmaak : QDateTime::currentDateTime();
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    QXmlStreamWriter xml(&buffer);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument(S("1.0"));
-    xml.writeDefaultNamespace(cNamespace);
-    xml.writeNamespace(cXsi, S("xsi"));
-    xml.writeStartElement(S("Document"));
-    xml.writeStartElement(S("CstmrCdtTrfInitn"));
-    xml.writeStartElement(S("GrpHdr"));
-    TSepaDomicilBestand::AddTextElement(xml, S("MsgId"), Uniek.left(35));
-    TSepaDomicilBestand::AddTextElement(xml, S("CreDtTm"), moment.toString(S("yyyy-MM-ddTHH:mm:ss")));
-    TSepaDomicilBestand::AddTextElement(xml, S("NbOfTxs"), QString::number(TelDetail));
-    xml.writeStartElement(S("InitgPty"));
-    TSepaDomicilBestand::AddTextElement(xml, S("Nm"), Omrekening::Latin(Creditor.left(70)));
-    xml.writeEndElement();
-    xml.writeEndElement();
-    CreateDetail(xml);
-    xml.writeEndElement();
-    xml.writeEndElement();
-    xml.writeEndDocument();
-    return data;
-}
-
-void TBetOpdrachtBestand::CreateDetail(QXmlStreamWriter& xml)
-{
-    const auto tekst = [&xml](const QString& tag, const QString& value) {
-        TSepaDomicilBestand::AddTextElement(xml, tag, value);
-    };
+    TSepaOverschrijvingBestand sepa;
+    sepa.MsgId = Uniek;
+    sepa.Aanmaak = Aanmaak;
+    sepa.Initiator = Omrekening::Latin(Creditor.left(70));
+    sepa.PmtInfId = Uniek;
+    // As chosen: a payment order is not moved off the weekend.
+    sepa.Uitvoering = Uitvoering;
+    sepa.Debiteur = sepa.Initiator;
+    if (!CreditorStreet.isEmpty() || !CreditorTown.isEmpty()) {
+        sepa.DebiteurAdres.Land = BankrekeningIBAN.left(2);
+        if (!CreditorStreet.isEmpty())
+            sepa.DebiteurAdres.Lijnen << Omrekening::Latin(CreditorStreet.left(70));
+        if (!CreditorTown.trimmed().isEmpty())
+            sepa.DebiteurAdres.Lijnen << Omrekening::Latin(CreditorTown.trimmed().left(70));
+    }
+    sepa.DebiteurIban = BankrekeningIBAN;
+    sepa.DebiteurBic = BIC;
     int n = 0;
     for (const TBetOpdrachtRij& rij : std::as_const(Rijen)) {
         if (!rij.Betaalbaar())
             continue;
-        if (n == 0) {
-            xml.writeStartElement(S("PmtInf"));
-            tekst(S("PmtInfId"), Uniek.left(35));
-            tekst(S("PmtMtd"), S("TRF"));
-            tekst(S("BtchBookg"), S("true"));
-            xml.writeStartElement(S("PmtTpInf"));
-            xml.writeStartElement(S("SvcLvl"));
-            tekst(S("Cd"), S("SEPA"));
-            xml.writeEndElement();
-            xml.writeEndElement();
-            // As chosen: a payment order is not moved off the weekend.
-            tekst(S("ReqdExctnDt"), Uitvoering.toString(S("yyyy-MM-dd")));
-            xml.writeStartElement(S("Dbtr"));
-            tekst(S("Nm"), Omrekening::Latin(Creditor.left(70)));
-            if (!CreditorStreet.isEmpty() || !CreditorTown.isEmpty()) {
-                xml.writeStartElement(S("PstlAdr"));
-                tekst(S("Ctry"), BankrekeningIBAN.left(2));
-                if (!CreditorStreet.isEmpty())
-                    tekst(S("AdrLine"), Omrekening::Latin(CreditorStreet.left(70)));
-                if (!CreditorTown.trimmed().isEmpty())
-                    tekst(S("AdrLine"), Omrekening::Latin(CreditorTown.trimmed().left(70)));
-                xml.writeEndElement();
-            }
-            xml.writeEndElement();
-            xml.writeStartElement(S("DbtrAcct"));
-            xml.writeStartElement(S("Id"));
-            tekst(S("IBAN"), BankrekeningIBAN);
-            xml.writeEndElement();
-            xml.writeEndElement();
-            xml.writeStartElement(S("DbtrAgt"));
-            xml.writeStartElement(S("FinInstnId"));
-            tekst(S("BIC"), BIC);
-            xml.writeEndElement();
-            xml.writeEndElement();
-            tekst(S("ChrgBr"), S("SLEV"));
-        }
         ++n;
-        xml.writeStartElement(S("CdtTrfTxInf"));
-        xml.writeStartElement(S("PmtId"));
-        tekst(S("EndToEndId"), (Uniek + QLatin1Char('-') + QString::number(n)).left(35));
-        xml.writeEndElement();
-        xml.writeStartElement(S("Amt"));
-        xml.writeStartElement(S("InstdAmt"));
-        xml.writeAttribute(S("Ccy"), S("EUR"));
-        xml.writeCharacters(TSepaDomicilBestand::Bedrag(rij.Bedrag));
-        xml.writeEndElement();
-        xml.writeEndElement();
-        const QString bic = rij.Bic.trimmed();
-        if (!bic.isEmpty()) {
-            xml.writeStartElement(S("CdtrAgt"));
-            xml.writeStartElement(S("FinInstnId"));
-            tekst(S("BIC"), bic);
-            xml.writeEndElement();
-            xml.writeEndElement();
-        }
-        xml.writeStartElement(S("Cdtr"));
-        tekst(S("Nm"), Omrekening::Latin((rij.Naam + QLatin1Char(' ') + rij.Voornaam).left(70)));
+        TSepaOverschrijving o;
+        o.EndToEndId = Uniek + QLatin1Char('-') + QString::number(n);
+        o.Bedrag = rij.Bedrag;
+        o.Bic = rij.Bic.trimmed();
+        o.Naam = Omrekening::Latin((rij.Naam + QLatin1Char(' ') + rij.Voornaam).left(70));
         const TBetOpdrachtAdres& adres = rij.Adres;
         if (!adres.Lijn.isEmpty() || !adres.Postnummer.isEmpty() || !adres.Gemeente.isEmpty()) {
-            xml.writeStartElement(S("PstlAdr"));
-            tekst(S("Ctry"), !adres.Land.isEmpty() ? adres.Land : rij.Rekening.trimmed().left(2));
+            o.Adres.Land = !adres.Land.isEmpty() ? adres.Land : rij.Rekening.trimmed().left(2);
             if (!adres.Lijn.isEmpty())
-                tekst(S("AdrLine"), Omrekening::Latin(adres.Lijn.left(70)));
+                o.Adres.Lijnen << Omrekening::Latin(adres.Lijn.left(70));
             if (!adres.Postnummer.isEmpty() || !adres.Gemeente.isEmpty())
-                tekst(S("AdrLine"),
-                      Omrekening::Latin((adres.Postnummer + QLatin1Char(' ') + adres.Gemeente).left(70)));
-            xml.writeEndElement();
+                o.Adres.Lijnen << Omrekening::Latin((adres.Postnummer + QLatin1Char(' ') + adres.Gemeente).left(70));
         }
-        xml.writeEndElement();
-        xml.writeStartElement(S("CdtrAcct"));
-        xml.writeStartElement(S("Id"));
-        tekst(S("IBAN"), rij.Rekening.trimmed());
-        xml.writeEndElement();
-        xml.writeEndElement();
+        o.Iban = rij.Rekening.trimmed();
         const QString structured = rij.Gestructureerd.trimmed();
         const QString message = !structured.isEmpty() ? structured : rij.Mededeling.trimmed();
-        if (!message.isEmpty()) {
-            xml.writeStartElement(S("RmtInf"));
-            const QString ref = Referentie(message);
-            if (!ref.isEmpty()) {
-                xml.writeStartElement(S("Strd"));
-                xml.writeStartElement(S("CdtrRefInf"));
-                xml.writeStartElement(S("Tp"));
-                xml.writeStartElement(S("CdOrPrtry"));
-                tekst(S("Cd"), S("SCOR"));
-                xml.writeEndElement();
-                tekst(S("Issr"), S("BBA"));
-                xml.writeEndElement();
-                tekst(S("Ref"), ref);
-                xml.writeEndElement();
-                xml.writeEndElement();
-            } else {
-                tekst(S("Ustrd"), Omrekening::Latin(message.left(140)));
-            }
-            xml.writeEndElement();
-        }
-        xml.writeEndElement();
+        o.Referentie = Referentie(message);
+        if (o.Referentie.isEmpty())
+            o.Mededeling = Omrekening::Latin(message.left(140));
+        sepa.Overschrijvingen << o;
     }
-    if (n > 0)
-        xml.writeEndElement();
+    return sepa.CreateDocument();
 }
 
 void TBetOpdrachtBestand::CreateXML(const QString& fileName)

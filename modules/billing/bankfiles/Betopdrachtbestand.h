@@ -1,8 +1,9 @@
 #pragma once
 // The files of a batch of payment orders: the SEPA credit transfer
-// (ISO 20022 pain.001.001.03) and the Belgian payment-order file of
-// 128-character records (the Coda128 payment-order records). Both are built
-// in memory from the payable rows and only saved when complete.
+// (ISO 20022 pain.001.001.03, written by the shared Sepaoverschrijving
+// writer) and the Belgian payment-order file of 128-character records (the
+// Coda128 payment-order records). Both are built in memory from the payable
+// rows and only saved when complete.
 
 #include "rtl/Currency.h"
 
@@ -12,7 +13,6 @@
 #include <QString>
 
 class TDataSet;
-class QXmlStreamWriter;
 
 // The payee's first address of type "O", trimmed; empty without one.
 struct TBetOpdrachtAdres
@@ -48,6 +48,7 @@ class TBetOpdrachtBestand
 {
 public:
     QString Uniek;
+    // Counted by the screen; the file counts the transfers it writes.
     int TelDetail = 0;
     QString Creditor;
     QString CreditorStreet;
@@ -82,7 +83,4 @@ public:
     static QString Referentie(const QString& message);
 
     static constexpr int MaxBetalingen = 4999;
-
-private:
-    void CreateDetail(QXmlStreamWriter& xml);
 };

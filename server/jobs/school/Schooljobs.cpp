@@ -7,6 +7,7 @@
 #include "adultcourses/Vwodavincijobs.h"
 #include "adultcourses/Vwosaldojobs.h"
 #include "adultcourses/Vwocursistselectiejobs.h"
+#include "adultcourses/Vwoopleidingschequesjobs.h"
 #include "attendance/Afwezigheidgroepjobs.h"
 #include "attendance/Afwezigheidsjobs.h"
 #include "attendance/Afwezigheidsverzameljobs.h"
@@ -148,6 +149,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Vwosaldojobs::RegisterVwosaldoJobs(server);
     // The participant selection and export.
     Vwocursistselectiejobs::RegisterVwocursistselectieJobs(server);
+    // The training-voucher summary statement.
+    Vwoopleidingschequesjobs::RegisterVwoopleidingschequesJobs(server);
     // Last: it wraps the jobs of the assigned lists registered before.
     Vwovolgsysteemjobs::RegisterVwovolgsysteemJobs(server);
 }

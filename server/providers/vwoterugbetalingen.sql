@@ -1,0 +1,171 @@
+-- The refunds of adult education and their bank files, the cash report and
+-- the training-voucher summary statement.
+
+-- The payments of an institution's enrolments to be paid back (no amount
+-- received: zero or negative) with one of the chosen methods (ids separated
+-- by ","), received in the period (the screen sends its last day to the
+-- end of that day), with the participant's bank account and
+-- official address. Only the marks of a bank file are written: when, by
+-- whom, and bit 0 (still to be received) of the flags.
+-- provider: DSPVWOTerugbetalingen
+-- params: IS_ID integer default -1, BETW varchar(1000) default '', BEGINDATUM datetime, EINDDATUM datetime
+-- table: VWOBETALING   key: VWB_ID   rights: TVWOTerugbetalingenForm
+-- scope: VWB_BEDRAG <= 0
+-- fields: LL_ID integer readonly, LL_NAAM varchar(50) readonly, LL_NAAMSORT varchar(50) readonly, LL_VOORNAAM varchar(30) readonly, LL_VOORNAAMSORT varchar(30) readonly, LL_GEBOORTEDATUM date readonly, VOO_ID integer readonly, VOO_CODE varchar(8) readonly, VOO_OMSCHRIJVING varchar(255) readonly, VWB_ONTVANGENOP datetime, VWB_BEDRAG float readonly, VP_ID integer readonly, VP_CODE varchar(3) readonly, VP_NAAM varchar(80) readonly, LL_BANKREKENING varchar(34) readonly, LL_BANKREKENINGBIC varchar(11) readonly, LA_STRAAT varchar(50) readonly, LA_STRAATNR varchar(5) readonly, LA_STRAATBUS varchar(6) readonly, GM_POSTNUMMER varchar(10) readonly, GM_DEELGEMEENTE varchar(50) readonly, LN_ISOCODE varchar(5) readonly, VWB_ONTVANGENDOOR integer readonly, VWB_INCODAOP date
+SELECT LL_ID, LL_NAAM, LL_NAAMSORT, LL_VOORNAAM, LL_VOORNAAMSORT, LL_GEBOORTEDATUM, VOO_ID, VOO_CODE,
+       VOO_OMSCHRIJVING, VWB_ID, VWB_BETAALDOP AS VWB_ONTVANGENOP, VWB_BEDRAG, VP_ID,
+       VP_DISCIMUSNUMMER AS VP_CODE, VP_NAAM,
+       CASE WHEN TRIM(COALESCE(LL_BANKREKENING, '')) = '' THEN NULL ELSE LL_BANKREKENING END AS LL_BANKREKENING,
+       LL_BANKREKENINGBIC, VWB_INCODAOP, LA_STRAAT, LA_STRAATNR, LA_STRAATBUS,
+       COALESCE(GM_POSTNUMMER, LA_POSTNUMMER) AS GM_POSTNUMMER, COALESCE(GM_DEELGEMEENTE, LA_GEMEENTE) AS GM_DEELGEMEENTE,
+       COALESCE(LN_ISOCODE, CASE WHEN GM_ID IS NULL THEN NULL ELSE 'BE' END) AS LN_ISOCODE,
+       VWB_VERANDERDDOOR, VWB_VERANDERDOP, VWB_FLAGS, VWB_ONTVANGENDOOR, VWB_INCODADOOR
+FROM VWOBETALING
+JOIN VWOINSCHRIJVING ON VWI_ID = VWB_VWOINSCHRIJVING_FK
+JOIN LEERLING ON LL_ID = VWI_LEERLING_FK
+LEFT JOIN VWOINGOPLEIDINGSVARIANT ON CIO_ID = VWB_INGOPLEIDINGSVARIANT_FK
+LEFT JOIN VWOOPLEIDINGSVARIANT ON VOO_ID = CIO_VWOOPLEIDINGSVARIANT_FK
+LEFT JOIN VESTIGINGSPLAATS ON VP_ID = VWB_VESTIGING_FK
+LEFT JOIN LEERLINGADRES ON LA_ID = (SELECT MIN(A.LA_ID) FROM LEERLINGADRES A
+                                    JOIN PARMTAB T ON T.P_ID = A.LA_TYPEADRES_FKP
+                                    WHERE A.LA_LEERLING_FK = LL_ID AND T.P_TYPE = 'TPAD' AND T.P_CODE = 'O')
+LEFT JOIN GEMEENTE ON GM_ID = LA_GEMEENTE_FK
+LEFT JOIN LANDEN ON LN_ID = GM_LAND_FK
+WHERE VWI_INSTELLING_FK = :IS_ID AND VWB_BEDRAG <= 0
+  AND (',' || :BETW || ',') LIKE ('%,' || VWB_BETAALWIJZE_FKP || ',%')
+  AND VWB_BETAALDOP >= :BEGINDATUM AND VWB_BETAALDOP <= :EINDDATUM
+ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, VWB_ID
+
+-- The users of the program with their full names.
+-- provider: DSPUsers
+-- rights: *
+-- fields: U_NAAMVOLLEDIG varchar(50)
+SELECT GB_ID AS U_ID, GB_NAAM AS U_NAAM, COALESCE(GB_NAAMVOLLEDIG, GB_NAAM) AS U_NAAMVOLLEDIG
+FROM GEBRUIKER
+ORDER BY GB_NAAM
+
+-- What each user received per payment method at a school in a period (to
+-- the minute). NogTeOntvangen 1: the payments still to be received (bit 0 of
+-- the flags); 0: those received.
+-- provider: DSPVWOOntvangenGelden
+-- params: SC_ID integer default -1, BeginDatum datetime, EindDatum datetime, NogTeOntvangen integer default 0
+-- rights: TVWOKasVerslagForm
+-- fields: VWB_ONTVANGENDOOR integer, VWB_BETALINGSWIJZE_FKP integer, TOTBEDRAG float, U_NAAMVOLLEDIG varchar(50), VWB_BETALINGSWIJZE varchar(80)
+SELECT VWB_ONTVANGENDOOR, VWB_BETAALWIJZE_FKP AS VWB_BETALINGSWIJZE_FKP, SUM(VWB_BEDRAG) AS TOTBEDRAG,
+       MAX(COALESCE(GB_NAAMVOLLEDIG, GB_NAAM)) AS U_NAAMVOLLEDIG, MAX(P_OMSCHRIJVING) AS VWB_BETALINGSWIJZE
+FROM VWOBETALING
+JOIN VWOINSCHRIJVING ON VWI_ID = VWB_VWOINSCHRIJVING_FK
+JOIN INSTELLING ON IS_ID = VWI_INSTELLING_FK
+LEFT JOIN GEBRUIKER ON GB_ID = VWB_ONTVANGENDOOR
+LEFT JOIN PARMTAB ON P_ID = VWB_BETAALWIJZE_FKP
+WHERE IS_SCHOOL_FK = :SC_ID AND VWB_BETAALDOP >= :BeginDatum AND VWB_BETAALDOP <= :EindDatum
+  AND (VWB_FLAGS & 1) = (CASE WHEN :NogTeOntvangen = 1 THEN 1 ELSE 0 END)
+GROUP BY VWB_ONTVANGENDOOR, VWB_BETAALWIJZE_FKP
+ORDER BY MAX(COALESCE(GB_NAAMVOLLEDIG, GB_NAAM)), VWB_BETAALWIJZE_FKP
+
+-- The same per location of the payment and method, for the print per
+-- location.
+-- provider: DSPVWOOntvangenGeldenPerVestiging
+-- params: SC_ID integer default -1, BeginDatum datetime, EindDatum datetime, NogTeOntvangen integer default 0
+-- rights: TVWOKasVerslagForm
+-- fields: VP_ID integer, VP_NAAM varchar(80), VWB_BETALINGSWIJZE_FKP integer, TOTBEDRAG float, VWB_BETALINGSWIJZE varchar(80)
+SELECT VWB_VESTIGING_FK AS VP_ID, MAX(COALESCE(VP_NAAM, 'Geen vestigingsplaats')) AS VP_NAAM,
+       VWB_BETAALWIJZE_FKP AS VWB_BETALINGSWIJZE_FKP, SUM(VWB_BEDRAG) AS TOTBEDRAG, MAX(P_OMSCHRIJVING) AS VWB_BETALINGSWIJZE
+FROM VWOBETALING
+JOIN VWOINSCHRIJVING ON VWI_ID = VWB_VWOINSCHRIJVING_FK
+JOIN INSTELLING ON IS_ID = VWI_INSTELLING_FK
+LEFT JOIN VESTIGINGSPLAATS ON VP_ID = VWB_VESTIGING_FK
+LEFT JOIN PARMTAB ON P_ID = VWB_BETAALWIJZE_FKP
+WHERE IS_SCHOOL_FK = :SC_ID AND VWB_BETAALDOP >= :BeginDatum AND VWB_BETAALDOP <= :EindDatum
+  AND (VWB_FLAGS & 1) = (CASE WHEN :NogTeOntvangen = 1 THEN 1 ELSE 0 END)
+GROUP BY VWB_VESTIGING_FK, VWB_BETAALWIJZE_FKP
+ORDER BY 2, VWB_BETAALWIJZE_FKP
+
+-- The same per participant for one user.
+-- provider: DSPVWOOntvangenGeldenPerPersoon
+-- params: UID integer default -1, SC_ID integer default -1, BeginDatum datetime, EindDatum datetime, NogTeOntvangen integer default 0
+-- rights: TVWOKasVerslagForm
+-- fields: TOTBEDRAG float, VWB_BETALINGSWIJZE_FKP integer, VWB_BETALINGSWIJZE varchar(80)
+SELECT LL_NAAM, LL_VOORNAAM, LL_ID, SUM(VWB_BEDRAG) AS TOTBEDRAG, VWB_BETAALWIJZE_FKP AS VWB_BETALINGSWIJZE_FKP,
+       MAX(P_OMSCHRIJVING) AS VWB_BETALINGSWIJZE
+FROM VWOBETALING
+JOIN VWOINSCHRIJVING ON VWI_ID = VWB_VWOINSCHRIJVING_FK
+JOIN INSTELLING ON IS_ID = VWI_INSTELLING_FK
+JOIN LEERLING ON LL_ID = VWI_LEERLING_FK
+LEFT JOIN PARMTAB ON P_ID = VWB_BETAALWIJZE_FKP
+WHERE IS_SCHOOL_FK = :SC_ID AND VWB_ONTVANGENDOOR = :UID
+  AND VWB_BETAALDOP >= :BeginDatum AND VWB_BETAALDOP <= :EindDatum
+  AND (VWB_FLAGS & 1) = (CASE WHEN :NogTeOntvangen = 1 THEN 1 ELSE 0 END)
+GROUP BY LL_ID, LL_NAAM, LL_VOORNAAM, VWB_BETAALWIJZE_FKP
+ORDER BY LL_NAAM, LL_VOORNAAM, LL_ID, VWB_BETAALWIJZE_FKP
+
+-- The amounts registered as due at a school in a period, per type.
+-- provider: DSPVWOTeBetalenInPeriode
+-- params: SC_ID integer default -1, BeginDatum datetime, EindDatum datetime
+-- rights: TVWOKasVerslagForm
+-- fields: VTB_TYPE integer, THEBEDRAG float, VWM_OMSCHRIJVING varchar(80)
+SELECT VTB_TYPE, SUM(VTB_BEDRAG) AS THEBEDRAG, CAST(NULL AS VARCHAR(80)) AS VWM_OMSCHRIJVING
+FROM VWOTEBETALEN
+JOIN VWOINSCHRIJVING ON VWI_ID = VTB_VWOINSCHRIJVING_FK
+JOIN INSTELLING ON IS_ID = VWI_INSTELLING_FK
+WHERE IS_SCHOOL_FK = :SC_ID AND VTB_BETAALDOP >= :BeginDatum AND VTB_BETAALDOP <= :EindDatum
+GROUP BY VTB_TYPE
+ORDER BY VTB_TYPE
+
+-- The same with the materials (types 1 and 4) split per material.
+-- provider: DSPVWOTeBetalenInPeriodeOpgesplitst
+-- params: SC_ID integer default -1, BeginDatum datetime, EindDatum datetime
+-- rights: TVWOKasVerslagForm
+-- fields: VTB_TYPE integer, THEBEDRAG float, VWM_OMSCHRIJVING varchar(80)
+SELECT VTB_TYPE, SUM(VTB_BEDRAG) AS THEBEDRAG,
+       CASE WHEN VTB_TYPE IN (1, 4) THEN IMD_OMSCHRIJVING ELSE NULL END AS VWM_OMSCHRIJVING
+FROM VWOTEBETALEN
+JOIN VWOINSCHRIJVING ON VWI_ID = VTB_VWOINSCHRIJVING_FK
+JOIN INSTELLING ON IS_ID = VWI_INSTELLING_FK
+LEFT JOIN VWOINGMODULEVARIANTDETAIL ON IMD_ID = VTB_SOURCE_FK AND VTB_TYPE IN (1, 4)
+WHERE IS_SCHOOL_FK = :SC_ID AND VTB_BETAALDOP >= :BeginDatum AND VTB_BETAALDOP <= :EindDatum
+GROUP BY VTB_TYPE, CASE WHEN VTB_TYPE IN (1, 4) THEN IMD_OMSCHRIJVING ELSE NULL END
+ORDER BY VTB_TYPE, 3
+
+-- The training vouchers a school received with one method in a period;
+-- OPLCHKVERWERKT is the processed bit (4) of the payment, which must be
+-- Verwerkt1 or Verwerkt2.
+-- provider: DSPVWOOntvangenOpleidingCheques
+-- params: SC_ID integer default -1, P_ID integer default -1, BeginDatum datetime, EindDatum datetime, Verwerkt1 integer default 0, Verwerkt2 integer default 0
+-- rights: TVWOVerzamelstaatOpleidingschequesForm
+-- fields: VWB_AANTAL integer, VWB_BEDRAG float, VWB_NUMMER varchar(255), VWB_ONTVANGENOP datetime, OPLCHKVERWERKT integer, TOTALAMOUNT float, TOTALNUMBER integer
+SELECT LL_NAAM, LL_NAAMSORT, LL_VOORNAAM, LL_VOORNAAMSORT, LL_GEBOORTEDATUM, IU_STAMBOEKNUMMER, LL_ID, IU_ID,
+       VWB_AANTALCHEQUES AS VWB_AANTAL, VWB_BEDRAG, VWB_NUMMERCHEQUE AS VWB_NUMMER, VWB_BETAALDOP AS VWB_ONTVANGENOP,
+       (VWB_FLAGS & 4) AS OPLCHKVERWERKT, VOO_CODE, VOO_OMSCHRIJVING, VWB_ID,
+       SUM(VWB_BEDRAG) OVER () AS TOTALAMOUNT, SUM(VWB_AANTALCHEQUES) OVER () AS TOTALNUMBER
+FROM VWOBETALING
+JOIN VWOINSCHRIJVING ON VWI_ID = VWB_VWOINSCHRIJVING_FK
+JOIN INSTELLING ON IS_ID = VWI_INSTELLING_FK
+JOIN LEERLING ON LL_ID = VWI_LEERLING_FK
+LEFT JOIN INUIT ON IU_ID = VWI_INUIT_FK
+LEFT JOIN VWOINGOPLEIDINGSVARIANT ON CIO_ID = VWB_INGOPLEIDINGSVARIANT_FK
+LEFT JOIN VWOOPLEIDINGSVARIANT ON VOO_ID = CIO_VWOOPLEIDINGSVARIANT_FK
+WHERE IS_SCHOOL_FK = :SC_ID AND VWB_BETAALWIJZE_FKP = :P_ID
+  AND VWB_BETAALDOP >= :BeginDatum AND VWB_BETAALDOP <= :EindDatum
+  AND (VWB_FLAGS & 4) IN (:Verwerkt1, :Verwerkt2)
+ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, VWB_BETAALDOP, VWB_ID
+
+-- The statement per voucher job 366 prepared.
+-- provider: DSPVWOOpleidingsChequesVerzameling
+-- params: J_JOBID integer default -1 alias JobID
+-- rights: TVWOVerzamelstaatOpleidingschequesForm
+-- fields: OPLEIDINGCHEQUETYPE varchar(50), IU_ID integer, LL_ID integer
+SELECT J_ID, J_LONGTEXT1, J_LONGTEXT2, J_SHORTTEXT1, J_TEXT1, J_TEXT2 AS OPLEIDINGCHEQUETYPE, J_INTEGER3,
+       J_INTEGER1 AS IU_ID, J_INTEGER2 AS LL_ID, J_CURRENCY1
+FROM JOBDATA
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 366 AND J_TYPERECORD = 0
+ORDER BY J_LONGTEXT1, J_LONGTEXT2, J_ID
+
+-- The totals per face value job 366 prepared.
+-- provider: DSPVWOOpleidingsChequesTotaal
+-- params: J_JOBID integer default -1 alias JobID
+-- rights: TVWOVerzamelstaatOpleidingschequesForm
+SELECT J_ID, J_CURRENCY1, J_INTEGER1, J_CURRENCY2
+FROM JOBDATA
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 366 AND J_TYPERECORD = 1
+ORDER BY J_CURRENCY1
