@@ -179,7 +179,7 @@ endfunction()
 
 # The folders a test program may read at run time (testsupport/Testpaths.h).
 set(QUMO_TEST_PATH_KEYS DataDir BinaryDir PluginDir OracleDir NetPeers DemoImportDir DeviceDataDir
-    ScriptProgramsDir TestModuleDir RekenbladStub GenrapportStub FtpPeer SmtpPeer)
+    ScriptProgramsDir TestModuleDir RekenbladStub GenrapportStub FtpPeer SmtpPeer SchemaDir)
 
 # qumo_test_paths(target KEY folder [KEY folder ...])
 # Gives a test program made by qumo_add_test more of those folders.
@@ -207,7 +207,8 @@ function(_qumo_test_paths_unit name)
     target_sources(${name} PRIVATE ${unit})
     set_source_files_properties(${unit} PROPERTIES SKIP_PRECOMPILE_HEADERS ON GENERATED ON)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/testsupport)
-    qumo_test_paths(${name} DataDir "${CMAKE_CURRENT_SOURCE_DIR}/data" BinaryDir "${CMAKE_CURRENT_BINARY_DIR}")
+    qumo_test_paths(${name} DataDir "${CMAKE_CURRENT_SOURCE_DIR}/data" BinaryDir "${CMAKE_CURRENT_BINARY_DIR}"
+                    SchemaDir "${PROJECT_SOURCE_DIR}/testsupport/schemas")
 endfunction()
 
 # qumo_add_test(name SOURCES ... [LINKS ...] [PROPERTIES ...])

@@ -22,6 +22,7 @@ extern const char* const RekenbladStub;     // the Pascal stub of the grade spre
 extern const char* const GenrapportStub;    // the Pascal stub of the report generator oracle
 extern const char* const FtpPeer;           // the FTP peer script of the networking tests
 extern const char* const SmtpPeer;          // the SMTP peer script of the networking tests
+extern const char* const SchemaDir;         // the public XML schemas written files are checked against
 
 // The folder followed by the rest of a path ("/name.txt").
 inline QString Path(const char* folder, const char* rest = "")

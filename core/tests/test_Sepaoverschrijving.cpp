@@ -4,10 +4,9 @@
 
 #include "formats/Sepaoverschrijving.h"
 
-#include "Testpaths.h"
+#include "Xmlschema.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,10 +15,7 @@ namespace {
 
 bool Geldig(const QString& pad)
 {
-    return QProcess::execute(QStringLiteral("xmllint"),
-                             {QStringLiteral("--noout"), QStringLiteral("--schema"),
-                              Testpaths::Path(Testpaths::DataDir, "/sepa/pain.001.001.03.xsd"), pad})
-           == 0;
+    return Xmlschema::Geldig(pad, "/sepa/pain.001.001.03.xsd");
 }
 
 TSepaOverschrijvingBestand Bestand()

@@ -19,7 +19,7 @@
 #include "Embeddedserver.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
-#include "Testpaths.h"
+#include "Xmlschema.h"
 #include "adultcourses/Vwoopleidingschequesjobs.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -38,7 +38,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -56,9 +55,7 @@ constexpr int cOpDeBeeck = 97415;
 
 bool Geldig(const QString& pad)
 {
-    return QProcess::execute(S("xmllint"), {S("--noout"), S("--schema"),
-                                            Testpaths::Path(Testpaths::DataDir, "/sepa/pain.001.001.03.xsd"), pad})
-           == 0;
+    return Xmlschema::Geldig(pad, "/sepa/pain.001.001.03.xsd");
 }
 
 QByteArray Lees(const QString& pad)

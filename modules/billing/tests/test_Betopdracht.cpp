@@ -7,7 +7,7 @@
 
 #include "Moduletest.h"
 #include "Pdftext.h"
-#include "Testpaths.h"
+#include "Xmlschema.h"
 #include "bankfiles/Betopdrachtbestand.h"
 #include "bankfiles/Frmbetopdracht.h"
 #include "rtl/Literal.h"
@@ -25,7 +25,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -39,9 +38,7 @@ constexpr qint64 cFinancieelBoek = 1983;
 
 bool Geldig(const QString& pad)
 {
-    return QProcess::execute(S("xmllint"), {S("--noout"), S("--schema"),
-                                            Testpaths::Path(Testpaths::DataDir, "/sepa/pain.001.001.03.xsd"), pad})
-           == 0;
+    return Xmlschema::Geldig(pad, "/sepa/pain.001.001.03.xsd");
 }
 
 QByteArray Lees(const QString& pad)

@@ -7,7 +7,7 @@
 
 #include "Moduletest.h"
 #include "Pdftext.h"
-#include "Testpaths.h"
+#include "Xmlschema.h"
 #include "bankfiles/Frmdomicilsepa.h"
 #include "bankfiles/Sepadomicilbestand.h"
 #include "rtl/Literal.h"
@@ -25,7 +25,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -124,10 +123,7 @@ protected:
 
     QByteArray Lees(const QString& pad)
     {
-        EXPECT_EQ(QProcess::execute(S("xmllint"),
-                                    {S("--noout"), S("--schema"),
-                                     Testpaths::Path(Testpaths::DataDir, "/sepa/pain.008.001.02.xsd"), pad}),
-                  0);
+        EXPECT_TRUE(Xmlschema::Geldig(pad, "/sepa/pain.008.001.02.xsd"));
         QFile file(pad);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll();

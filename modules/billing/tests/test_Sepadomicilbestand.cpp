@@ -10,10 +10,9 @@
 #include "rtl/Literal.h"
 #include "rtl/Rtlerrors.h"
 
-#include "Testpaths.h"
+#include "Xmlschema.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -146,10 +145,7 @@ protected:
         Bestand.LatereFacturen = telling.LatereFacturen;
         const QString pad = Map.filePath(S("batch.xml"));
         Bestand.CreateXML(pad);
-        EXPECT_EQ(QProcess::execute(S("xmllint"),
-                                    {S("--noout"), S("--schema"),
-                                     Testpaths::Path(Testpaths::DataDir, "/sepa/pain.008.001.02.xsd"), pad}),
-                  0);
+        EXPECT_TRUE(Xmlschema::Geldig(pad, "/sepa/pain.008.001.02.xsd"));
         QFile file(pad);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray data = file.readAll();
