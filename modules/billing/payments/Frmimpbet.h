@@ -1,6 +1,6 @@
 #pragma once
-// The import of a file of collected payments ("Extra|Import andere|Remmicom|
-// Betalingen"): the base TImpBetForm opens under the main-group selection and
+// The import of a file of collected payments (TImpBetRemmicomForm,
+// "Extra|Import andere|Remmicom|Betalingen"): the base TImpBetForm opens under the main-group selection and
 // offers the financial book the payments go in, the invoice book whose
 // invoices they pay (both of the main group, cleared when the books are read
 // again) and the file; TImpBetRemmicomForm checks the file of 40-character
