@@ -196,7 +196,6 @@ void TProAccKlantExport::Exporteer()
         } else {
             code = QString::number(id);
         }
-        const char* p = personeel ? "P" : "L";
         auto adres = [&ds, personeel](const char* veld) {
             return Veld(ds, (QByteArray(personeel ? "PA_" : "LA_") + veld).constData());
         };
@@ -212,8 +211,8 @@ void TProAccKlantExport::Exporteer()
         k.Telefoon = adres("TELEFOON");
         k.Fax = adres("FAX");
         k.Email = adres("EMAIL");
-        k.Rekening = Veld(ds, *p == 'P' ? "PS_BANKREKENING" : "LL_BANKREKENING");
-        k.Bic = Veld(ds, *p == 'P' ? "PS_BANKREKENINGBIC" : "LL_BANKREKENINGBIC");
+        k.Rekening = Veld(ds, personeel ? "PS_BANKREKENING" : "LL_BANKREKENING");
+        k.Bic = Veld(ds, personeel ? "PS_BANKREKENINGBIC" : "LL_BANKREKENINGBIC");
         if (personeel)
             k.Klasgegevens = Veld(ds, "IS_CODE");
         else if (cursist)

@@ -167,6 +167,20 @@ TEST_F(ImpbetremmicomTest, ThePaymentsAreBookedAndTheFileRenamed)
     QFile opnieuw(Pad("Verwerktpay.txt"));
     ASSERT_TRUE(opnieuw.open(QIODevice::ReadOnly));
     EXPECT_EQ(opnieuw.readAll(), crlf);
+
+    // A name that cannot be taken (a folder of that name): told, the
+    // payments booked all the same.
+    Schrijf(Pad("mei.txt"), Fixture());
+    ASSERT_TRUE(QDir(FMap.path()).mkpath(S("Verwerktmei.txt/bezet")));
+    form->EBestand->setText(Pad("mei.txt"));
+    FDialogs.Clear();
+    form->BImport->click();
+    EXPECT_EQ(FDialogs.Texts().join(S("\n")).toStdString(),
+              (S("De hernoeming van het bestand ") + Pad("mei.txt") + S(" naar ") + Pad("Verwerktmei.txt")
+               + S(" is niet gelukt. De verwerking is voor de rest goed verlopen\nEinde import betalingen"))
+                  .toStdString());
+    EXPECT_EQ(Betalingen().size(), 9);
+    EXPECT_TRUE(QFile::exists(Pad("mei.txt")));
 }
 
 TEST_F(ImpbetremmicomTest, AGarbledFileIsRefusedWithNothingBooked)
@@ -195,10 +209,19 @@ TEST_F(ImpbetremmicomTest, AGarbledFileIsRefusedWithNothingBooked)
     onbekend.replace(0, 22, "0000000099000000000000");
     EXPECT_ANY_THROW(
         server.ExecuteJob(463, 1, TQumoForm::CreateJobData({5, S("pay.txt"), Betalingsbestand::Inpakken(onbekend), 2})));
+    // A month up to which the payment book is locked books nothing.
+    Exec(S("INSERT INTO DETAILBOEKSLOT (OS_ID, OS_DETAILBOOK_FK, OS_TYPE, OS_LASTYEAR, OS_LASTMONTH) "
+           "VALUES (93101, 5, 1, 2026, 12)"));
+    EXPECT_ANY_THROW(
+        server.ExecuteJob(463, 1, TQumoForm::CreateJobData({5, S("pay.txt"), Betalingsbestand::Inpakken(Fixture()), 2})));
+    Exec(S("DELETE FROM DETAILBOEKSLOT WHERE OS_ID = 93101"));
     // Books of other types are no job data.
     EXPECT_ANY_THROW(
         server.ExecuteJob(463, 1, TQumoForm::CreateJobData({2, S("pay.txt"), Betalingsbestand::Inpakken(Fixture()), 5})));
     EXPECT_TRUE(Betalingen().isEmpty());
+    // The same bytes as they should be are booked.
+    server.ExecuteJob(463, 1, TQumoForm::CreateJobData({5, S("pay.txt"), Betalingsbestand::Inpakken(Fixture()), 2}));
+    EXPECT_EQ(Betalingen().size(), 3);
 }
 
 TEST_F(ImpbetremmicomTest, BooksOfDifferentTargetGroupsAreAskedAboutAndClearedWhenReadAgain)
