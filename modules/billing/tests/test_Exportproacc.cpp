@@ -377,6 +377,8 @@ TEST_F(ExportproaccTest, StaffToVeniceAndParticipantsThroughTheirAction)
     EXPECT_FALSE(bestand.contains("99\r"));
     EXPECT_TRUE(bestand.contains(";BDW;;;De.Wilde;Bart;")) << bestand.toStdString();
     // A foreign IBAN of 13 digits or more: no Belgian number, the IBAN whole.
+    Exec(S("UPDATE PERSONEEL SET PS_BANKREKENING = 'DE89370400440532013000', PS_BANKREKENINGBIC = 'COBADEFFXXX' "
+           "WHERE PS_ID = 4"));
     ASSERT_TRUE(venice->SEInstelling->LookupText(S("SMZ")));
     FDialogs.Clear();
     venice->BExport->click();
