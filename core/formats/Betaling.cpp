@@ -164,3 +164,31 @@ QString TBetalingLijn::LineType() const
 {
     return QStringLiteral("BETALINGLIJN");
 }
+
+namespace Betalingsbestand {
+
+QString Inpakken(const QByteArray& bytes)
+{
+    QString tekst(bytes.size(), QChar(0));
+    for (qsizetype i = 0; i < bytes.size(); i += 2) {
+        const auto laag = char16_t(quint8(bytes.at(i)));
+        const auto hoog = char16_t(i + 1 < bytes.size() ? quint8(bytes.at(i + 1)) : 0);
+        tekst[i / 2] = QChar(char16_t(laag | (hoog << 8)));
+    }
+    return tekst;
+}
+
+QByteArray Uitpakken(const QString& tekst)
+{
+    QByteArray bytes;
+    bytes.reserve(tekst.size());
+    for (qsizetype i = 0; bytes.size() < tekst.size() && i < tekst.size(); ++i) {
+        const char16_t c = tekst.at(i).unicode();
+        bytes.append(char(c & 0xff));
+        if (bytes.size() < tekst.size())
+            bytes.append(char(c >> 8));
+    }
+    return bytes;
+}
+
+} // namespace Betalingsbestand

@@ -7,6 +7,7 @@
 #include "files/Zending.h"
 #include "schoolcore_export.h"
 
+#include <QByteArray>
 #include <QChar>
 #include <QDate>
 #include <QString>
@@ -82,3 +83,14 @@ private:
     QChar FTekenBedrag;
     double FBedragOntvangen = 0;
 };
+
+// A payment file's bytes handed to the server unconverted: a text of as
+// many characters as the file has bytes, whose storage begins with the bytes
+// in file order, two to a character (the first in the low half), the
+// characters after them zero; and the bytes such a text carries.
+namespace Betalingsbestand {
+
+SCHOOLCORE_EXPORT QString Inpakken(const QByteArray& bytes);
+SCHOOLCORE_EXPORT QByteArray Uitpakken(const QString& tekst);
+
+} // namespace Betalingsbestand

@@ -59,6 +59,10 @@
 #include "accounting/Frmexpfaccipal.h"
 #include "accounting/Frmexpfaccevi.h"
 #include "accounting/Frmexpfacexact.h"
+#include "accounting/Frmexpproacc.h"
+#include "accounting/Frmexpfacproacc.h"
+#include "accounting/Frmexpremmicom.h"
+#include "payments/Frmimpbet.h"
 #include "payments/Frmspreiding.h"
 #include "payments/Frmbetaalplan.h"
 #include "widgets/Formmanager.h"
@@ -390,6 +394,18 @@ TQumoFormClass ModuleClass(const QString& className)
         FormClass<TfKortingForm>(),
         FormClass<TBetOpdrachtForm>(),
         FormClass<ToDetailboekSelBetOpdrachtForm>(),
+        FormClass<TExpLLProAccForm>(),
+        FormClass<TExpLLProAccVeniceForm>(),
+        FormClass<TExpPSProAccForm>(),
+        FormClass<TExpPSProAccVeniceForm>(),
+        FormClass<TExpCursistProAccForm>(),
+        FormClass<TExpFacProAccForm>(),
+        FormClass<TExpFacProAccVeniceForm>(),
+        FormClass<TExpFacProAccCommForm>(),
+        FormClass<TExpLLRemmicomForm>(),
+        FormClass<TExpPSRemmicomForm>(),
+        FormClass<TExpFacRemmicomForm>(),
+        FormClass<TImpBetRemmicomForm>(),
     };
     for (const TQumoFormClass& formClass : classes)
         if (formClass.ClassName.compare(className, Qt::CaseInsensitive) == 0)

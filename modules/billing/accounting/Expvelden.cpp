@@ -1,5 +1,6 @@
 #include "accounting/Expvelden.h"
 
+#include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
 
 #include <QButtonGroup>
@@ -72,6 +73,19 @@ QString VolledigeMap(QLineEdit* edit)
         edit->setText(map);
     }
     return map;
+}
+
+TBestand::TBestand(const QString& map, const QString& naam)
+    : FFile(map + naam)
+{
+    if (!FFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        Qumoutils::RaiseClientError(S("Kan bestand %1 niet aanmaken: %2").arg(FFile.fileName(), FFile.errorString()));
+}
+
+void TBestand::Schrijf(const QByteArray& bytes)
+{
+    if (FFile.write(bytes) != bytes.size())
+        Qumoutils::RaiseClientError(S("Kan niet schrijven naar %1: %2").arg(FFile.fileName(), FFile.errorString()));
 }
 
 } // namespace Expvelden

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QWidget>
 
+#include <QFile>
 #include <QStringList>
 
 class QButtonGroup;
@@ -44,5 +45,18 @@ namespace Expvelden {
 // The folder with exactly one separator (the platform's) at its end, written
 // back into the control; an empty folder stays empty.
 QString VolledigeMap(QLineEdit* edit);
+
+// An export file in the folder, overwritten; opening and writing raise the
+// file system's error as a client error.
+class TBestand
+{
+public:
+    TBestand(const QString& map, const QString& naam);
+    void Schrijf(const QByteArray& bytes);
+    QString FileName() const { return FFile.fileName(); }
+
+private:
+    QFile FFile;
+};
 
 } // namespace Expvelden

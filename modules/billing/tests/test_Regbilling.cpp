@@ -143,9 +143,21 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                         S("ToCriteriaForm Facturatie Extra|Criteria groepsgewijze verwerking"),
                         S("ToTempDetailSCForm Facturatie Extra|Herstel tijdelijke tabel detailboeken"),
                         S("TExpLLQumoAccForm Facturatie Extra|Export Tallix|Leerlingen"),
+                        S("TExpLLProAccForm Facturatie Extra|Export andere|Export ProAcc|Leerlingen"),
+                        S("TExpCursistProAccForm Facturatie Extra|Export andere|Export ProAcc|Vwo-cursisten"),
+                        S("TExpLLProAccVeniceForm Facturatie Extra|Export andere|Export Venice|Leerlingen"),
+                        S("TExpLLRemmicomForm Facturatie Extra|Export andere|Export Remmicom|Leerlingen"),
+                        S("TExpPSRemmicomForm Facturatie Extra|Export andere|Export Remmicom|Personeel"),
                         S("TExpPSQumoAccForm Facturatie Extra|Export Tallix|Personeel"),
                         S("TExpOpenstaandeForm Facturatie Extra|Export Tallix|Openstaande"),
+                        S("TExpPSProAccForm Facturatie Extra|Export andere|Export ProAcc|Personeel"),
+                        S("TExpPSProAccVeniceForm Facturatie Extra|Export andere|Export Venice|Personeel"),
                         S("TExpFacQumoAccForm Facturatie Extra|Export Tallix|Facturen boekhoudkundig"),
+                        S("TExpFacProAccForm Facturatie Extra|Export andere|Export ProAcc|Facturen boekhoudkundig"),
+                        S("TExpFacProAccVeniceForm Facturatie Extra|Export andere|Export Venice|Facturen "
+                          "boekhoudkundig"),
+                        S("TExpFacProAccCommForm Facturatie Extra|Export andere|Export ProAcc|Facturen gedetailleerd"),
+                        S("TExpFacRemmicomForm Facturatie Extra|Export andere|Export Remmicom|Facturen gedetailleerd"),
                         S("TExpFacSchaubroeckForm Facturatie Extra|Export andere|Export Alfa Schaubroeck facturen "
                           "gedetailleerd"),
                         S("TExpFacCIPALForm Facturatie Extra|Export andere|Export CIPAL/Mercurius facturen "
@@ -154,6 +166,7 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
                         S("TExpFacExactForm Facturatie Extra|Export andere|Export Exact Online"),
                         S("TImpLevCSVForm Facturatie Extra|Import leveringen uit CSV bestand"),
                         S("TImpLevAdmIsosForm Facturatie Extra|Import andere|Isos"),
+                        S("TImpBetRemmicomForm Facturatie Extra|Import andere|Remmicom|Betalingen"),
                         S("TfCipalMessagesForm Facturatie Extra|Meldingen export en import Cipal"),
                         S("TOpvangForm Facturatie Afdruk|Fiscaal attest opvang"),
                         S("TAfsluitDetSC3Form Facturatie Extra|Leegmaken detailboeken|Leveringen"),
@@ -177,7 +190,7 @@ TEST_F(RegbillingTest, TheBuiltRowsAreRegisteredInTheTablesOrder)
     for (const char* name : {"TVergrendDetailboekForm", "ToDetailboekForm", "ToDetailboekSelForm", "ToDBkForm",
                              "ToDPerForm", "ToDDocSCvForm", "ToTempDetailForm", "TfTempDetailForm",
                              "TAfsluitDetSCForm", "TExpLLForm", "TExpPSForm", "TExpCursistForm", "TExpFacForm",
-                             "ToDomicilDbkForm"})
+                             "ToDomicilDbkForm", "TImpBetForm"})
         EXPECT_EQ(FormManager().FindFormDef(S(name)), nullptr) << name;
 }
 

@@ -48,6 +48,7 @@
 #include "billing/Detaillijnjobs.h"
 #include "billing/Verzamelfacturatiejobs.h"
 #include "billing/Groepsgewijsjobs.h"
+#include "billing/Remmicomjobs.h"
 #include "billing/Isosimportjobs.h"
 #include "billing/Kaartleveringjobs.h"
 #include "billing/Activiteitjobs.h"
@@ -117,6 +118,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     // The direct debits, payment orders and bank statements.
     Betalingsjobs::RegisterBetalingsJobs(server);
     Betaalopdrachtjobs::RegisterBetaalopdrachtJobs(server);
+    Remmicomjobs::RegisterRemmicomJobs(server);
     Opvangattestjobs::RegisterOpvangattestJobs(server);
     Kaartleveringjobs::RegisterKaartleveringJobs(server);
     Activiteitjobs::RegisterActiviteitJobs(server);

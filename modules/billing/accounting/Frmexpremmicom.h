@@ -1,0 +1,93 @@
+#pragma once
+// The export to the Remmicom accounting package: the pupils
+// (TExpLLRemmicomForm, from the pupils or from their parents) and the staff
+// members (TExpPSRemmicomForm) of one institution as customer records
+// "Klanten.Txt", and the detailed invoices or credit notes of one book and
+// account period (TExpFacRemmicomForm) as "Factuur.Txt" and "FactuurD.Txt".
+// A pupil is customer LL_ID, a staff member 95000000 plus his id. National
+// numbers and bank accounts that fail their check are reported one by one
+// and left blank; the customer is written all the same. The records are
+// those of Remmicomrecords.
+
+#include "accounting/Frmexpfac.h"
+#include "accounting/Frmexpklant.h"
+
+class QComboBox;
+class QDateEdit;
+class QFormLayout;
+class TCustomIniFile;
+class TExpKeuze;
+
+// The customer export the pupil and staff screens share.
+class TRemmicomKlantExport
+{
+public:
+    TRemmicomKlantExport(TExpKlantForm& form, QFormLayout* rijen, bool personeel);
+
+    QComboBox* CbTaal = nullptr;
+    int Aantal = 0;
+
+    // `ouders`: the pupils' records take the parents' address contact.
+    void Exporteer(bool ouders);
+    void SaveSettings(TCustomIniFile& ini);
+    void RestoreSettings(TCustomIniFile& ini);
+
+private:
+    TExpKlantForm& FForm;
+    bool FPersoneel;
+};
+
+class TExpLLRemmicomForm : public TExpLLForm
+{
+    QUMO_FORM_CLASS(TExpLLRemmicomForm)
+public:
+    explicit TExpLLRemmicomForm(QWidget* parent = nullptr);
+    void BExportClick() override;
+
+    TExpKeuze* RGGegevensVan = nullptr;
+    QComboBox* CbTaal() const { return FExport.CbTaal; }
+    int Aantal() const { return FExport.Aantal; }
+
+protected:
+    void QumoDBFormCreate() override;
+    void QumoDBFormSaveSettings(TCustomIniFile& ini) override;
+    void QumoDBFormRestoreSettings(TCustomIniFile& ini) override;
+
+private:
+    TRemmicomKlantExport FExport;
+};
+
+class TExpPSRemmicomForm : public TExpPSForm
+{
+    QUMO_FORM_CLASS(TExpPSRemmicomForm)
+public:
+    explicit TExpPSRemmicomForm(QWidget* parent = nullptr);
+    void BExportClick() override;
+
+    QComboBox* CbTaal() const { return FExport.CbTaal; }
+    int Aantal() const { return FExport.Aantal; }
+
+protected:
+    void QumoDBFormCreate() override;
+    void QumoDBFormSaveSettings(TCustomIniFile& ini) override;
+    void QumoDBFormRestoreSettings(TCustomIniFile& ini) override;
+
+private:
+    TRemmicomKlantExport FExport;
+};
+
+class TExpFacRemmicomForm : public TExpFacForm
+{
+    QUMO_FORM_CLASS(TExpFacRemmicomForm)
+public:
+    explicit TExpFacRemmicomForm(QWidget* parent = nullptr);
+    void BExportClick() override;
+
+    // "Uitvoering domiciliëringen": the collection date of direct debits.
+    QDateEdit* DEDatumDomicil = nullptr;
+    int Aantal = 0;
+    qint64 Totaal = 0;
+
+protected:
+    void QumoDBFormCreate() override;
+};
