@@ -244,6 +244,10 @@ TKBIDossierFrame::TKBIDossierFrame(QWidget* parent) : QWidget(parent)
                              {"KBD_GEREGISTREERDOP", "Geregistreerd op"},
                              {"KBD_TOTAALAANTALJAREN", "Totaal aantal jaren"},
                              {"KBD_FOTOID", "Foto ID"}});
+        // The code fields show the descriptions of their lists.
+        for (TQumoClientDataSet* lijst : std::as_const(FCodeLijsten))
+            if (!lijst->Active())
+                lijst->Open();
         for (const char* d : {"KBD_REGISTRATIEADRES", "KBD_REGISTRATIETELEFOON", "KBD_REGISTRATIEEMAIL",
                               "KBD_GEREGISTREERDOP"})
             ds.FieldByName(S(d))->SetDisplayFormat(S("dd/mm/yyyy"));
