@@ -205,7 +205,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 72);
+    EXPECT_EQ(Registered().size(), 76);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -213,13 +213,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 72);
+    EXPECT_EQ(Registered().size(), 76);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 72);
+    EXPECT_EQ(Registered().size(), 76);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
@@ -262,6 +262,7 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Davinci|Synchronisatie verwijderingen=TVWODavinciSyncVerwijderForm"),
                                  S("VWO|Davinci|Overzicht calls=TVWODavinciCallsForm"),
                                  S("VWO|Davinci|Notificaties=TVWODavinciNotificatiesForm"),
+                                 S("VWO|KBI|Synchronisatie=TVWOKBISynchronisatieForm"),
                                  S("VWO|Hulpschermen|Financieel|VWO cursisten met aanpassing te betalen door maximumfactuur=TVWOCursistenMetAanpassingForm"),
                                  S("VWO|Hulpschermen|Cursisten Volgsysteem|Rollen=TVWORollenForm"),
                                  S("VWO|Hulpschermen|Cursisten Volgsysteem|Begeleidingstypes=TVWOBegeleidingTypesForm"),
