@@ -291,6 +291,7 @@ TKBITestresultaatFrame::TKBITestresultaatFrame(QWidget* parent) : QWidget(parent
 
     FCDSTestresultaat->AfterOpen = [this](TDataSet& ds) {
         ZetTestresultaatVelden(ds);
+        OpenLijsten();
         HerlaadLoopbanen();
         UpdateActions();
     };
@@ -345,6 +346,17 @@ void TKBITestresultaatFrame::MaakLijsten()
         FLijsten.insert(S(n.Lijst), kopie);
     }
     niveaus->AfterOpen = [this](TDataSet&) { KopieerNiveaus(); };
+}
+
+void TKBITestresultaatFrame::OpenLijsten()
+{
+    // The pickers show their texts; the levels fill their copies.
+    for (const char* naam : {"Testtypes", "Testcode", "Testversie", "Eindresultaat instapniveau", "Behaalde niveaus",
+                             "Leervaardigheid", "Alfabetiseringsniveau"})
+        if (TQumoClientDataSet* lijst = Lijst(S(naam)); !lijst->Active())
+            lijst->Open();
+    if (TQumoClientDataSet* contact = Lijst(S("Contactpersonen")); !contact->Active() && !FISID.IsNull())
+        contact->Open();
 }
 
 void TKBITestresultaatFrame::KopieerNiveaus()
@@ -634,6 +646,7 @@ void TKBITestresultaatFrame::OpenPicker(const QString& veld)
     }
     if (filter.isEmpty())
         return;
+    OpenLijsten();
     if (!lijst->Active())
         lijst->Open();
     if (van) {
@@ -703,6 +716,7 @@ void TKBITestresultaatFrame::Controleer(TDataSet& ds)
         if (veld->IsNull())
             continue;
         TQumoClientDataSet* lijst = Lijst(S(c.Lijst));
+        OpenLijsten();
         if (!lijst->Active())
             lijst->Open();
         // The whole list, whatever a picker left behind.

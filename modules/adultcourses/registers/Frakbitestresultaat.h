@@ -163,6 +163,7 @@ private:
     TQumoLookupEdit* MaakPicker(QWidget* parent, const char* veld, TQumoClientDataSet* lijst, const char* id,
                                 const char* tekst);
     void KopieerNiveaus();
+    void OpenLijsten();
     void HerlaadLoopbanen();
     void TestTypeGewijzigd();
     void TestGewijzigd();

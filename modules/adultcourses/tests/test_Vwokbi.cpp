@@ -270,6 +270,17 @@ TEST_F(VwokbiTest, AConsultationIsQueuedAsACallOrAsJob439AndRefusedWithoutAnyone
               QStringList{S("2002|X|3|7701|3")});
     EXPECT_TRUE(FJobs.isEmpty()) << FJobs.join(u'\n').toStdString();
     FDialogs.Clear();
+    // The dossier's calls, the new one among them.
+    bool gezien = false;
+    Modaldialogs::OnModalWindow<TDepartementCallsDialog>([&](TDepartementCallsDialog& d) {
+        gezien = true;
+        EXPECT_EQ(d.Header(), S("KBI dossier communicatie voor %1 ").arg(S(cHaddadBis)));
+        EXPECT_EQ(d.CDSCalls()->RecordCount(), 2);
+        d.close();
+    });
+    ASSERT_TRUE(frame->AKBICommunicatie->isEnabled());
+    frame->AKBICommunicatie->trigger();
+    EXPECT_TRUE(gezien);
 
     // A participant without a dossier: job 439 with his id.
     TVWOCursistKBIForm* bogaert = OpenCursist(cBogaert);
