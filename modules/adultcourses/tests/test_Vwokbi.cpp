@@ -1,7 +1,6 @@
 // The KBI exchange on the demo school's centre (CVO Zonnedal, institution
 // number 034567): the participant tab opened from the participant list
-// (Youssef Haddad, known by his BIS number, with a complete dossier and
-// three results), the HVN tab of Amira Benali, the wizard's tab, the
+// (Sofie Aydin, with a complete dossier and three results), the HVN tab of Amira Benali, the wizard's tab, the
 // document dialog over pictures and a PDF that Debian's tools make here,
 // and the synchronisation screen from its menu entry.
 
@@ -47,12 +46,13 @@
 namespace {
 
 constexpr int cCentrum = 7701;
-constexpr int cHaddad = 93500;     // participant with dossier 93500
+constexpr int cAydin = 97401;      // participant with dossier 97503
 constexpr int cBogaert = 97402;    // participant without a dossier
 constexpr int cResultaat = 93500;  // of the centre, with a scanned document
 constexpr int cAnder = 93501;      // of another centre
 constexpr int cVerwijderd = 93502; // deleted at KBI
-constexpr auto cHaddadBis = "92410154321";
+constexpr auto cAydinBis = "85441210092";
+constexpr auto cAydinINSZ = "85041210092";
 
 QStringList Column(TDataSet& ds, const char* field)
 {
@@ -209,7 +209,7 @@ protected:
 
 TEST_F(VwokbiTest, TheParticipantTabShowsTheDossierWithEachPageOpeningItsList)
 {
-    TVWOCursistKBIForm* scherm = OpenCursist(cHaddad);
+    TVWOCursistKBIForm* scherm = OpenCursist(cAydin);
     ASSERT_NE(scherm, nullptr);
     EXPECT_EQ(scherm->Caption(), S("VWO: Cursist - KBI uitwisseling"));
     EXPECT_EQ(scherm->TabCaption(), S("KBI uitwisseling"));
@@ -217,8 +217,8 @@ TEST_F(VwokbiTest, TheParticipantTabShowsTheDossierWithEachPageOpeningItsList)
     EXPECT_EQ(scherm->Paginas()->tabText(1), S("Testresultaten"));
     TKBIDossierFrame* frame = scherm->DossierFrame();
     ASSERT_TRUE(frame->CDSDossier()->Active());
-    EXPECT_EQ(frame->CDSDossier()->FieldByName(S("KBD_ID"))->AsInteger(), 93500);
-    EXPECT_EQ(frame->CDSDossier()->FieldByName(S("KBD_ROEPNAAM"))->AsString(), S("Youssef"));
+    EXPECT_EQ(frame->CDSDossier()->FieldByName(S("KBD_ID"))->AsInteger(), 97503);
+    EXPECT_EQ(frame->CDSDossier()->FieldByName(S("KBD_ROEPNAAM"))->AsString(), S("Sofie"));
     ASSERT_EQ(frame->Paginas()->count(), 14);
     QStringList titels;
     for (int i = 0; i < 14; ++i)
@@ -244,8 +244,8 @@ TEST_F(VwokbiTest, TheParticipantTabShowsTheDossierWithEachPageOpeningItsList)
         {9, "TTCODE", "INB"},
         {10, "HH_GEMEENTE", "Gent"},
         {11, "KDLM_BEGINUUR", "18:30"},
-        {12, "KDVD_VERBLIJFSDOCID", "VBD-93500"},
-        {13, "KDVE_VERIFDOCID", "VER-93500"},
+        {12, "KDVD_VERBLIJFSDOCID", "VBD-97503"},
+        {13, "KDVE_VERIFDOCID", "VER-97503"},
     };
     for (const auto& c : cases) {
         frame->Paginas()->setCurrentIndex(c.Pagina);
@@ -259,7 +259,7 @@ TEST_F(VwokbiTest, TheParticipantTabShowsTheDossierWithEachPageOpeningItsList)
 TEST_F(VwokbiTest, AConsultationIsQueuedAsACallOrAsJob439AndRefusedWithoutAnyone)
 {
     // With the dossier on the screen: a call of the dossier's record.
-    TVWOCursistKBIForm* scherm = OpenCursist(cHaddad);
+    TVWOCursistKBIForm* scherm = OpenCursist(cAydin);
     ASSERT_NE(scherm, nullptr);
     TKBIDossierFrame* frame = scherm->DossierFrame();
     ASSERT_TRUE(frame->ARaadpleegDossier->isEnabled());
@@ -274,7 +274,7 @@ TEST_F(VwokbiTest, AConsultationIsQueuedAsACallOrAsJob439AndRefusedWithoutAnyone
     bool gezien = false;
     Modaldialogs::OnModalWindow<TDepartementCallsDialog>([&](TDepartementCallsDialog& d) {
         gezien = true;
-        EXPECT_EQ(d.Header(), S("KBI dossier communicatie voor %1 ").arg(S(cHaddadBis)));
+        EXPECT_EQ(d.Header(), S("KBI dossier communicatie voor 85.04.12-100.92 "));
         EXPECT_EQ(d.CDSCalls()->RecordCount(), 2);
         d.close();
     });
@@ -333,7 +333,7 @@ TEST_F(VwokbiTest, ADocumentIsFetchedIntoAPrivateFileOfItsOwnWithTheFramesOneJob
     const QByteArray pdf = MaakPDF(dir, S("Verblijfskaart"));
     ASSERT_TRUE(pdf.startsWith("%PDF"));
     InstalleerDocument(pdf);
-    TVWOCursistKBIForm* scherm = OpenCursist(cHaddad);
+    TVWOCursistKBIForm* scherm = OpenCursist(cAydin);
     ASSERT_NE(scherm, nullptr);
     TKBIDossierFrame* frame = scherm->DossierFrame();
     const int jobID = frame->JobID();
@@ -347,8 +347,8 @@ TEST_F(VwokbiTest, ADocumentIsFetchedIntoAPrivateFileOfItsOwnWithTheFramesOneJob
     frame->ARaadpleegVerblijfsdocument->trigger();
     EXPECT_EQ(FDialogs.Count(), 0) << FDialogs.Texts().join(u'|').toStdString();
     const QString db = DMQumo()->DatabaseName();
-    EXPECT_EQ(FDocumentJobs, (QStringList{S("%1:7701,2010,%2,FOTO-93500").arg(jobID).arg(db),
-                                          S("%1:7701,2010,%2,VBD-93500").arg(jobID).arg(db)}));
+    EXPECT_EQ(FDocumentJobs, (QStringList{S("%1:7701,2010,%2,FOTO-97503").arg(jobID).arg(db),
+                                          S("%1:7701,2010,%2,VBD-97503").arg(jobID).arg(db)}));
     EXPECT_EQ(FDocumentCleans, (QList<int>{jobID, jobID}));
     // Two files, each the document, readable by the user alone, opened.
     const QStringList bestanden = frame->DocumentBestanden();
@@ -372,7 +372,7 @@ TEST_F(VwokbiTest, ADocumentIsFetchedIntoAPrivateFileOfItsOwnWithTheFramesOneJob
 TEST_F(VwokbiTest, AnEmptyAnswerIsDocumentNietGevondenAndTheJobIsStillCleaned)
 {
     InstalleerDocument(QByteArray());
-    TVWOCursistKBIForm* scherm = OpenCursist(cHaddad);
+    TVWOCursistKBIForm* scherm = OpenCursist(cAydin);
     ASSERT_NE(scherm, nullptr);
     TKBIDossierFrame* frame = scherm->DossierFrame();
     frame->ARaadpleegFoto->trigger();
@@ -405,7 +405,11 @@ TEST_F(VwokbiTest, AnEmptyAnswerIsDocumentNietGevondenAndTheJobIsStillCleaned)
 
 TEST_F(VwokbiTest, ANewResultTakesTheBisNumberAndTheCentresValues)
 {
-    TVWOCursistKBIForm* scherm = OpenCursist(cHaddad);
+    // Known by her BIS number only.
+    Exec(S("UPDATE LEERLING SET LL_RIJKSREGISTERNR = NULL, LL_BISNUMMER = '%1' WHERE LL_ID = %2")
+             .arg(S(cAydinBis))
+             .arg(cAydin));
+    TVWOCursistKBIForm* scherm = OpenCursist(cAydin);
     ASSERT_NE(scherm, nullptr);
     TKBITestresultaatFrame* frame = scherm->TestresultaatFrame();
     ASSERT_TRUE(frame->CDSTestresultaat()->Active());
@@ -418,11 +422,11 @@ TEST_F(VwokbiTest, ANewResultTakesTheBisNumberAndTheCentresValues)
     ASSERT_TRUE(scherm->InsertRecord());
     TQumoClientDataSet* ds = frame->CDSTestresultaat();
     ASSERT_EQ(ds->State(), dsInsert);
-    EXPECT_EQ(ds->FieldByName(S("KBR_INSZ"))->AsString(), S(cHaddadBis));
+    EXPECT_EQ(ds->FieldByName(S("KBR_INSZ"))->AsString(), S(cAydinBis));
     EXPECT_EQ(ds->FieldByName(S("KBR_HVNCENTRUMID"))->AsString(), S("034567"));
     EXPECT_EQ(ds->FieldByName(S("KBR_FLAGS"))->AsInteger(), 0);
     EXPECT_EQ(ds->FieldByName(S("KBR_INGAVEDOORINSTELLING_FK"))->AsInteger(), cCentrum);
-    EXPECT_EQ(ds->FieldByName(S("KBR_LEERLING_FK"))->AsInteger(), cHaddad);
+    EXPECT_EQ(ds->FieldByName(S("KBR_LEERLING_FK"))->AsInteger(), cAydin);
     EXPECT_EQ(ds->FieldByName(S("KBR_GETESTOP"))->AsDate(), FServer.Connection()->GetServerDatum());
     ds->FieldByName(S("KBT_TESTTYPE_FK"))->SetValue(93500);
     ds->FieldByName(S("KBR_TESTCODE_FK"))->SetValue(93500);
@@ -437,11 +441,11 @@ TEST_F(VwokbiTest, ANewResultTakesTheBisNumberAndTheCentresValues)
     ASSERT_TRUE(scherm->PostRecord()) << FDialogs.Texts().join(u'|').toStdString();
     EXPECT_EQ(Rows(S("SELECT KBR_INSZ, KBR_HVNCENTRUMID, KBR_LEERLING_FK, KBR_TESTTYPE_FK FROM KBITESTRESULTAAT "
                      "WHERE KBR_ID > 93503")),
-              QStringList{S("%1|034567|93500|93500").arg(S(cHaddadBis))});
+              QStringList{S("%1|034567|97401|93500").arg(S(cAydinBis))});
 
     // Without either number the insert stops.
-    Exec(S("UPDATE LEERLING SET LL_BISNUMMER = NULL WHERE LL_ID = %1").arg(cHaddad));
-    TVWOCursistKBIForm* zonder = OpenCursist(cHaddad);
+    Exec(S("UPDATE LEERLING SET LL_BISNUMMER = NULL WHERE LL_ID = %1").arg(cAydin));
+    TVWOCursistKBIForm* zonder = OpenCursist(cAydin);
     ASSERT_NE(zonder, nullptr);
     zonder->Paginas()->setCurrentIndex(1);
     FDialogs.Clear();
@@ -452,7 +456,7 @@ TEST_F(VwokbiTest, ANewResultTakesTheBisNumberAndTheCentresValues)
 
 TEST_F(VwokbiTest, TheSaveChecksRefuseInTheirOrder)
 {
-    TVWOCursistKBIForm* scherm = OpenCursist(cHaddad);
+    TVWOCursistKBIForm* scherm = OpenCursist(cAydin);
     ASSERT_NE(scherm, nullptr);
     scherm->Paginas()->setCurrentIndex(1);
     TKBITestresultaatFrame* frame = scherm->TestresultaatFrame();
@@ -475,24 +479,24 @@ TEST_F(VwokbiTest, TheSaveChecksRefuseInTheirOrder)
         {"learning skill not yet valid",
          [](TDataSet& d) {
              d.FieldByName(S("KBR_HERORLEERVAARDIGHEID_FK"))->SetValue(93519);
-             d.FieldByName(S("KBR_VWOLOOPBAAN_FK"))->SetValue(93500);
+             d.FieldByName(S("KBR_VWOLOOPBAAN_FK"))->SetValue(97401);
          },
          "Leervaardigheden is niet geldig op de testdatum"},
         {"intensity 0",
          [](TDataSet& d) {
              d.FieldByName(S("KBR_HERORLEERINTENSITEIT"))->SetAsInteger(0);
-             d.FieldByName(S("KBR_VWOLOOPBAAN_FK"))->SetValue(93500);
+             d.FieldByName(S("KBR_VWOLOOPBAAN_FK"))->SetValue(97401);
          },
          "Leerintensiteit is een getal van 1 tot en met 10"},
         {"intensity 11",
          [](TDataSet& d) {
              d.FieldByName(S("KBR_HERORLEERINTENSITEIT"))->SetAsInteger(11);
-             d.FieldByName(S("KBR_VWOLOOPBAAN_FK"))->SetValue(93500);
+             d.FieldByName(S("KBR_VWOLOOPBAAN_FK"))->SetValue(97401);
          },
          "Leerintensiteit is een getal van 1 tot en met 10"},
         {"intensity 10", [](TDataSet& d) {
              d.FieldByName(S("KBR_HERORLEERINTENSITEIT"))->SetAsInteger(10);
-             d.FieldByName(S("KBR_VWOLOOPBAAN_FK"))->SetValue(93500);
+             d.FieldByName(S("KBR_VWOLOOPBAAN_FK"))->SetValue(97401);
          }, nullptr},
         {"intensity empty", [](TDataSet& d) { d.FieldByName(S("KBR_HERORLEERINTENSITEIT"))->Clear(); }, nullptr},
         {"reorientation without career",
@@ -525,7 +529,7 @@ TEST_F(VwokbiTest, TheSaveChecksRefuseInTheirOrder)
 
 TEST_F(VwokbiTest, PickersListTheTestsOfTheTypeAndTheLevelsValidOnTheTestDate)
 {
-    TVWOCursistKBIForm* scherm = OpenCursist(cHaddad);
+    TVWOCursistKBIForm* scherm = OpenCursist(cAydin);
     ASSERT_NE(scherm, nullptr);
     TKBITestresultaatFrame* frame = scherm->TestresultaatFrame();
     ASSERT_TRUE(frame->CDSTestresultaat()->Locate(S("KBR_ID"), cResultaat));
@@ -561,7 +565,7 @@ TEST_F(VwokbiTest, PickersListTheTestsOfTheTypeAndTheLevelsValidOnTheTestDate)
 TEST_F(VwokbiTest, CancelIsOfferedForTheCentresResultsAndConsultingNotForOneDeletedAtKBI)
 {
     Exec(S("UPDATE KBITESTRESULTAAT SET KBR_HVNCENTRUMID = '111111' WHERE KBR_ID = %1").arg(cVerwijderd));
-    TVWOCursistKBIForm* scherm = OpenCursist(cHaddad);
+    TVWOCursistKBIForm* scherm = OpenCursist(cAydin);
     ASSERT_NE(scherm, nullptr);
     scherm->Paginas()->setCurrentIndex(1);
     TKBITestresultaatFrame* frame = scherm->TestresultaatFrame();
@@ -616,8 +620,8 @@ TEST_F(VwokbiTest, CancelIsOfferedForTheCentresResultsAndConsultingNotForOneDele
 
 TEST_F(VwokbiTest, OneReorientationDocumentPerResultKeepsBit2InStep)
 {
-    Exec(S("UPDATE KBITESTRESULTAAT SET KBR_VWOLOOPBAAN_FK = 93500 WHERE KBR_ID = %1").arg(cResultaat));
-    TVWOCursistKBIForm* scherm = OpenCursist(cHaddad);
+    Exec(S("UPDATE KBITESTRESULTAAT SET KBR_VWOLOOPBAAN_FK = 97401 WHERE KBR_ID = %1").arg(cResultaat));
+    TVWOCursistKBIForm* scherm = OpenCursist(cAydin);
     ASSERT_NE(scherm, nullptr);
     scherm->Paginas()->setCurrentIndex(1);
     TKBITestresultaatFrame* frame = scherm->TestresultaatFrame();
@@ -754,14 +758,14 @@ TEST_F(VwokbiTest, TheWizardTabFindsTheDossierByINSZAndNeverEdits)
 
 TEST_F(VwokbiTest, ThePrintsOfTheDossierAndOfTheCurrentResult)
 {
-    TVWOCursistKBIForm* scherm = OpenCursist(cHaddad);
+    TVWOCursistKBIForm* scherm = OpenCursist(cAydin);
     ASSERT_NE(scherm, nullptr);
     ASSERT_TRUE(scherm->TestresultaatFrame()->CDSTestresultaat()->Locate(S("KBR_ID"), cAnder));
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     scherm->ReportExport(S("KBI Dossier"), S("PDF"), dir.filePath(S("dossier.pdf")), false);
     const QString dossier = Pdftext::Text(dir.filePath(S("dossier.pdf")));
-    for (const char* deel : {"KBI Dossier", "INSZ", cHaddadBis, "Youssef", "Overpoortstraat 12 A", "9000 Gent"})
+    for (const char* deel : {"KBI Dossier", "INSZ", "85.04.12-100.92", "Sofie", "Overpoortstraat 12 A", "9000 Gent"})
         EXPECT_TRUE(dossier.contains(S(deel))) << deel << ": " << dossier.toStdString();
     scherm->ReportExport(S("KBI Testresultaat"), S("PDF"), dir.filePath(S("resultaat.pdf")), false);
     const QString resultaat = Pdftext::Text(dir.filePath(S("resultaat.pdf")));
