@@ -26,6 +26,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "devices/Desktop.h"
+#include "docs/Mgrdocument.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Fradocuments.h"
 #include "widgets/Lookupedit.h"
@@ -116,10 +117,13 @@ protected:
             return true;
         });
         Regadultcourses::RegisterForms(FormManager());
+        // The cabinet on this test's server, whatever an earlier test left.
+        Mgrdocument::DocumentManager().SetConnection(FServer.Connection());
     }
 
     void TearDown() override
     {
+        Mgrdocument::DocumentManager().SetConnection(nullptr);
         Desktop::SetOpener(nullptr);
         QList<QPointer<TQumoForm>> open;
         for (TQumoForm* form : FormManager().OpenForms())
