@@ -40,6 +40,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -643,6 +644,12 @@ TEST_F(VwokbiTest, OneReorientationDocumentPerResultKeepsBit2InStep)
     bestand.close();
     docs->AddFile(bestand.fileName(), S("Heroriëntering"));
     EXPECT_EQ(docs->Count(), 1);
+    // The progress bar is back at its start; the frame answers the
+    // document's parameters from the result and the rows above it.
+    EXPECT_EQ(hd->Voortgang()->value(), 0);
+    EXPECT_EQ(hd->ExtraParameter(S("KBR_INSZ")).toString(), S(cAydinINSZ));
+    EXPECT_EQ(hd->ExtraParameter(S("LL_NAAM")).toString(), S("Aydin"));
+    EXPECT_FALSE(hd->ExtraParameter(S("GEEN_VELD")).isValid());
     EXPECT_EQ(Rows(S("SELECT KBR_FLAGS FROM KBITESTRESULTAAT WHERE KBR_ID = 93500")), QStringList{S("4")});
     // A second one is not offered.
     EXPECT_FALSE(docs->AddButton()->isEnabled());
