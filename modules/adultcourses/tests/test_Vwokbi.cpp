@@ -13,7 +13,9 @@
 #include "Frmvwohvnschermen.h"
 #include "Frmvwokbi.h"
 #include "Frmvwokbisync.h"
+#include "Frmvwoinschrijfwizard.h"
 #include "Regadultcourses.h"
+#include "adultcourses/Vwoinschrijfwizardjobs.h"
 #include "adultcourses/Vwokbijobs.h"
 #include "rtl/Literal.h"
 
@@ -763,6 +765,37 @@ TEST_F(VwokbiTest, TheWizardTabFindsTheDossierByINSZAndNeverEdits)
     EXPECT_FALSE(scherm.MagWijzigen());
     EXPECT_FALSE(scherm.MagToevoegen());
     scherm.close();
+}
+
+TEST_F(VwokbiTest, TheWizardsLinkOpensTheTabOnTheParticipantBeingEnrolled)
+{
+    Vwoinschrijfwizardjobs::RegisterVwoinschrijfwizardJobs(FServer.Server());
+    auto* lijst = dynamic_cast<TQumoDBForm*>(Mgrdock::NewQumoForm(nullptr, S("TBrowseVWOInstellingWizardForm")));
+    ASSERT_NE(lijst, nullptr);
+    ASSERT_TRUE(lijst->MainDataSet()->Locate(S("IS_ID"), cCentrum));
+    TQumoForm* form = nullptr;
+    Qumodlg::RunAction([&] { form = Mgrdock::NewQumoFormWithBrowser(nullptr, S("TVWOInschrijfWizardForm")); });
+    auto* wizard = dynamic_cast<TVWOInschrijfWizardForm*>(form);
+    ASSERT_NE(wizard, nullptr);
+    Mgrdock::ShowQumoForm(*wizard);
+    // The participant the wizard collected: Amira Benali.
+    FServer.Session()->InsertJobRow(347, wizard->JobID, 0,
+                                    {{S("J_TEXT4"), S("91041238627")}, {S("J_TEXT2"), S("Benali")},
+                                     {S("J_TEXT1"), S("Amira")}});
+    wizard->CDSFormlinkKBI->Close();
+    wizard->CDSFormlinkKBI->Open();
+    TQumoForm* geopend = nullptr;
+    Qumodlg::RunAction([&] { geopend = wizard->OpenFormLink(S("KBI uitwisseling")); });
+    auto* scherm = dynamic_cast<TVWOInschrijfWizardKBIForm*>(geopend);
+    ASSERT_NE(scherm, nullptr) << FDialogs.Texts().join(u'|').toStdString();
+    scherm->show();
+    EXPECT_EQ(scherm->DossierFrame()->CDSDossier()->FieldByName(S("KBD_ID"))->AsInteger(), 97501);
+    EXPECT_EQ(scherm->TitelTekst(), S("   KBI uitwisseling voor Benali Amira, INSZ 91041238627"));
+    EXPECT_EQ(Column(*scherm->TestresultaatFrame()->CDSTestresultaat(), "KBR_ID"), QStringList{S("93503")});
+    // The institution of the wizard's master reaches the frames.
+    EXPECT_EQ(scherm->TestresultaatFrame()->FISID.Value().toInt(), cCentrum);
+    scherm->Paginas()->setCurrentIndex(1);
+    EXPECT_FALSE(scherm->MagToevoegen());
 }
 
 // --- the prints
