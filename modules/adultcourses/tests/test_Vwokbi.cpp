@@ -718,6 +718,9 @@ TEST_F(VwokbiTest, TheHVNTabShowsTheApplicantsTitleAndIsReadOnly)
     TKBITestresultaatFrame* frame = scherm->TestresultaatFrame();
     EXPECT_EQ(Column(*frame->CDSTestresultaat(), "KBR_ID"), QStringList{S("93503")});
     EXPECT_FALSE(frame->Paginas()->isTabVisible(2));
+    // Her dossier has no photo at KBI.
+    EXPECT_FALSE(scherm->DossierFrame()->ARaadpleegFoto->isEnabled());
+    EXPECT_TRUE(scherm->DossierFrame()->ARaadpleegDossier->isEnabled());
     scherm->Paginas()->setCurrentIndex(1);
     EXPECT_FALSE(scherm->MagWijzigen());
     EXPECT_FALSE(scherm->MagToevoegen());
@@ -938,6 +941,26 @@ TEST_F(VwokbisyncTest, ThePeriodGivesTheTitleAndAPeriodOverTwoSchoolYearsIsRefus
     EXPECT_EQ(scherm->PeriodeTitel(), S("Overzicht communicatie KBI van 10/09/2026 tot 20/09/2026"));
 }
 
+TEST_F(VwokbisyncTest, AMasterWithoutSchoolOrInstitutionIsRefused)
+{
+    const struct
+    {
+        const char* Veld;
+        const char* Fout;
+    } cases[] = {{"IS_ID", "Veld school ID niet gevonden"}, {"SC_ID", "Veld instelling ID niet gevonden"}};
+    for (const auto& c : cases) {
+        TVWOKBISynchronisatieForm scherm;
+        scherm.SetConnection(FServer.Connection());
+        TQumoClientDataSet rij;
+        rij.FieldDefs().Add(S(c.Veld), TFieldType::ftInteger);
+        rij.CreateDataSet();
+        TDataSource bron(&rij);
+        FDialogs.Clear();
+        Qumodlg::RunAction([&] { scherm.SetMasterBrowser(&bron); });
+        EXPECT_EQ(FDialogs.Texts(), QStringList{S(c.Fout)});
+    }
+}
+
 TEST_F(VwokbisyncTest, FetchingPreparesJob404AndResendingPostsTheMarksFirst)
 {
     TVWOKBISynchronisatieForm* scherm = Open();
@@ -968,6 +991,10 @@ TEST_F(VwokbisyncTest, FetchingPreparesJob404AndResendingPostsTheMarksFirst)
     ASSERT_EQ(Column(*lijst, "J_INTEGER4"), QStringList{S("93503")});
     EXPECT_EQ(Column(*lijst, "J_SHORTTEXT2"), QStringList{S("F")});
     EXPECT_TRUE(scherm->BSelectieAlles()->isEnabled());
+    scherm->BSelectieAlles()->click();
+    EXPECT_EQ(Column(*lijst, "J_BOOLEAN1"), QStringList{S("+")});
+    scherm->BSelectieNiets()->click();
+    EXPECT_EQ(Column(*lijst, "J_BOOLEAN1"), QStringList{S("-")});
     // The mark is typed in the list and not posted yet.
     lijst->Edit();
     lijst->FieldByName(S("J_BOOLEAN1"))->SetAsString(S("+"));
