@@ -16,7 +16,7 @@ packages=(
     libzint-dev zbar-tools unzip qpdf libshp-dev python3-dbf python3-dbfread
     qt6-websockets-dev postgresql libqt6sql6-psql libpq-dev
     xvfb xdotool
-    imagemagick
+    imagemagick ghostscript qt6-image-formats-plugins
 )
 if [ "${1:-}" = fresh-check ]; then
     packages=(debootstrap)

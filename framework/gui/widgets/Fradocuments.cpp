@@ -6,6 +6,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
@@ -27,10 +28,20 @@ TDocumentsFrame::TDocumentsFrame(QWidget* parent)
     FToevoegen->setObjectName(S("BToevoegen"));
     FToevoegen->setVisible(false);
     connect(FToevoegen, &QPushButton::clicked, this, TQumoForm::Guarded([this] { Toevoegen(); }));
+    FVerwijderen = new QPushButton(S("Verwijderen"), this);
+    FVerwijderen->setObjectName(S("BVerwijderen"));
+    FVerwijderen->setVisible(false);
+    connect(FVerwijderen, &QPushButton::clicked, this,
+            TQumoForm::Guarded([this] { DeleteDocument(FGrid->currentRow()); }));
+    connect(FGrid, &QTableWidget::currentCellChanged, this, [this] { UpdateButtons(); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FGrid, 1);
-    layout->addWidget(FToevoegen);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(FToevoegen);
+    buttons->addWidget(FVerwijderen);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
 }
 
 TDocumentsFrame::~TDocumentsFrame() = default;
@@ -39,6 +50,31 @@ void TDocumentsFrame::SetAllowAdd(bool value)
 {
     FAllowAdd = value;
     FToevoegen->setVisible(value);
+    UpdateButtons();
+}
+
+void TDocumentsFrame::SetAllowDelete(bool value)
+{
+    FAllowDelete = value;
+    FVerwijderen->setVisible(value);
+    UpdateButtons();
+}
+
+void TDocumentsFrame::UpdateButtons()
+{
+    FToevoegen->setEnabled(FAllowAdd && FKast != nullptr && FSourceID > 0 && (!OnCanAdd || OnCanAdd()));
+    FVerwijderen->setEnabled(FAllowDelete && Document(FGrid->currentRow()) != nullptr);
+}
+
+void TDocumentsFrame::DeleteDocument(int row)
+{
+    const TDocument* document = Document(row);
+    if (!FAllowDelete || document == nullptr)
+        return;
+    DocumentManager().DeleteDocument(*document, true);
+    Open();
+    if (OnChanged)
+        OnChanged();
 }
 
 void TDocumentsFrame::Open()
@@ -78,7 +114,9 @@ void TDocumentsFrame::Fill()
         FGrid->setItem(row, 1, new QTableWidgetItem(document->GetReferentie1()));
         FGrid->setItem(row, 2, new QTableWidgetItem(document->GetReferentie2()));
     }
-    FToevoegen->setEnabled(FAllowAdd && FKast != nullptr && FSourceID > 0);
+    if (FGrid->currentRow() < 0 && FGrid->rowCount() > 0)
+        FGrid->setCurrentCell(0, 0);
+    UpdateButtons();
 }
 
 void TDocumentsFrame::AddFile(const QString& fileName, const QString& omschrijving)
@@ -109,6 +147,8 @@ void TDocumentsFrame::AddFile(const QString& fileName, const QString& omschrijvi
         OnProgress(TDocumentsProgress::dpEnd, 0);
     }
     Open();
+    if (OnChanged)
+        OnChanged();
 }
 
 void TDocumentsFrame::Toevoegen()

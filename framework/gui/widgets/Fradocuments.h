@@ -4,7 +4,9 @@
 // or OnBeforeOpen just before the list is read), answers the extra
 // parameters a cabinet action asks for by name (OnGetExtraParam) and shows
 // the progress of transfers (OnProgress). With AllowAdd the user may add a
-// file to the cabinet for the record.
+// file to the cabinet for the record; with AllowDelete remove the chosen
+// document. OnCanAdd narrows when adding is offered (one document per
+// record, ...); OnChanged runs after a document was added or removed.
 //
 //     auto* frame = new TDocumentsFrame(page);
 //     frame->OnBeforeOpen = [&] { frame->SetKast(kast); frame->SetSourceID(contractID); };
@@ -38,6 +40,8 @@ public:
     void SetSourceID(qint64 id) { FSourceID = id; }
     bool AllowAdd() const { return FAllowAdd; }
     void SetAllowAdd(bool value);
+    bool AllowDelete() const { return FAllowDelete; }
+    void SetAllowDelete(bool value);
 
     // Reads the documents of the record (none without a cabinet or record).
     void Open();
@@ -50,12 +54,21 @@ public:
     // Puts the file in the cabinet as a new document of the record and
     // reads the list again.
     void AddFile(const QString& fileName, const QString& omschrijving);
+    // Removes the document of the row from the cabinet (its file too) and
+    // reads the list again.
+    void DeleteDocument(int row);
+    // Enables the buttons again (after OnCanAdd's answer changed).
+    void UpdateButtons();
+    QPushButton* AddButton() const { return FToevoegen; }
+    QPushButton* DeleteButton() const { return FVerwijderen; }
 
     std::function<void()> OnBeforeOpen;
     std::function<QVariant(const QString& name)> OnGetExtraParam;
     // Start (value: the total, 0 when unknown), step (value: the position,
     // -1 for one step), end.
     std::function<void(TDocumentsProgress kind, int value)> OnProgress;
+    std::function<bool()> OnCanAdd;
+    std::function<void()> OnChanged;
 
 private:
     void Fill();
@@ -64,8 +77,10 @@ private:
     TKast* FKast = nullptr;
     qint64 FSourceID = -1;
     bool FAllowAdd = false;
+    bool FAllowDelete = false;
     bool FActive = false;
     std::unique_ptr<TDocumenten> FDocumenten;
     QTableWidget* FGrid = nullptr;
     QPushButton* FToevoegen = nullptr;
+    QPushButton* FVerwijderen = nullptr;
 };

@@ -14,6 +14,8 @@
 #include "Frmvworaadpleegcursistplaatsingen.h"
 #include "Frmvwocursistled.h"
 #include "Frmvwocursistmagdakbi.h"
+#include "Frmvwokbi.h"
+#include "Frmvwokbisync.h"
 #include "Frmvwobegeleidingtypes.h"
 #include "Frmvworollen.h"
 #include "Frmvwomijngroepen.h"
@@ -237,6 +239,12 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOCURSISTLEDFORM>());
     // A participant's KBI dossier consulted through MAGDA.
     add(FormClass<TVWOCursistMAGDAKBIForm>());
+    // The KBI exchange of a participant, an HVN row and the participant of
+    // the wizard, and the synchronisation of the test results.
+    add(FormClass<TVWOCursistKBIForm>());
+    add(FormClass<TVWOHVNKBIForm>());
+    add(FormClass<TVWOInschrijfWizardKBIForm>());
+    add(FormClass<TVWOKBISynchronisatieForm>());
     // The follow-up system.
     add(FormClass<TVWORollenForm>());
     add(FormClass<TVWOBegeleidingTypesForm>());

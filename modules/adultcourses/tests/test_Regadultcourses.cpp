@@ -111,6 +111,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWODavinciCallsForm|Davinci|Overzicht calls|VWO"),
                            S("TVWODavinciNotificatiesForm|Davinci|Notificaties|VWO"),
                            S("TBrowseVWOLesgeversForm||"),
+                           S("TVWOKBISynchronisatieForm|KBI|Synchronisatie|VWO"),
                            S("TVWOKasVerslagForm|Hulpschermen|Financieel|Kasverslag bekijken en afdrukken|VWO"),
                            S("TVWOTerugbetalingenForm|Hulpschermen|Financieel|Terugbetalingen|VWO"),
                            S("TVWOVerzamelstaatOpleidingschequesForm|Hulpschermen|Financieel|Verzamelstaat opleidingscheques|VWO"),
@@ -136,9 +137,10 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWOBrowseLeerkrachtenInJaarForm||"),
                            S("TVWOCursistStageForm||"),
                            S("TVWOOverzichtParticipatiesPerLeerkrachtForm||"),
-                           S("TVWOOverzichtParticipatiesForm||"), S("TVWOHVNAanmeldingFicheForm||"),
+                           S("TVWOOverzichtParticipatiesForm||"), S("TVWOCursistKBIForm||"),
+                           S("TVWOHVNAanmeldingFicheForm||"), S("TVWOHVNKBIForm||"),
                            S("TVWOCURSISTLEDFORM||"), S("TVWOCursistBegeleidingenForm||"),
-                           S("TVWOCursistInterventiesForm||"),
+                           S("TVWOCursistInterventiesForm||"), S("TVWOInschrijfWizardKBIForm||"),
                            S("TVWOCursistVTStatuutForm||"), S("TBrowseCursInstellingForm||"),
                            S("TFicheCursistForm||"), S("TCursistVrijveldForm||"),
                            S("TCusistInUitVrijVeldForm||"), S("TCursistMatrixForm||"),
@@ -207,7 +209,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 76);
+    EXPECT_EQ(Registered().size(), 80);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -215,13 +217,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 76);
+    EXPECT_EQ(Registered().size(), 80);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 76);
+    EXPECT_EQ(Registered().size(), 80);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
@@ -265,6 +267,7 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Davinci|Synchronisatie verwijderingen=TVWODavinciSyncVerwijderForm"),
                                  S("VWO|Davinci|Overzicht calls=TVWODavinciCallsForm"),
                                  S("VWO|Davinci|Notificaties=TVWODavinciNotificatiesForm"),
+                                 S("VWO|KBI|Synchronisatie=TVWOKBISynchronisatieForm"),
                                  S("VWO|Hulpschermen|Financieel|Kasverslag bekijken en afdrukken=TVWOKasVerslagForm"),
                                  S("VWO|Hulpschermen|Financieel|Terugbetalingen=TVWOTerugbetalingenForm"),
                                  S("VWO|Hulpschermen|Financieel|Verzamelstaat opleidingscheques=TVWOVerzamelstaatOpleidingschequesForm"),

@@ -4,6 +4,7 @@
 #include "absences/Kleuteraanwezigheidjobs.h"
 #include "adultcourses/Vwovolgsysteemjobs.h"
 #include "adultcourses/Vwomagdajobs.h"
+#include "adultcourses/Vwokbijobs.h"
 #include "adultcourses/Vwodavincijobs.h"
 #include "adultcourses/Vwosaldojobs.h"
 #include "adultcourses/Vwocursistselectiejobs.h"
@@ -145,6 +146,9 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Vwolesjobs::RegisterVwolesJobs(server);
     // The consultation of a participant's KBI dossier through MAGDA.
     Vwomagdajobs::RegisterVwomagdaJobs(server);
+    // The KBI exchange: documents, the synchronisation of the test results
+    // and the consultation of a dossier.
+    Vwokbijobs::RegisterVwokbiJobs(server);
     // The Davinci synchronisation, deletions and failed participations.
     Vwodavincijobs::RegisterVwodavinciJobs(server);
     // The balance overviews and the accounting export follow-up.
