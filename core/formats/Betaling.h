@@ -84,7 +84,8 @@ private:
     double FBedragOntvangen = 0;
 };
 
-// A payment file's bytes handed to the server unconverted: a text of as
+// A payment file's bytes (a bank's payments, a salary payment tape) handed to
+// the server unconverted: a text of as
 // many characters as the file has bytes, whose storage begins with the bytes
 // in file order, two to a character (the first in the low half), the
 // characters after them zero; and the bytes such a text carries.

@@ -65,7 +65,17 @@ protected:
     QList<std::pair<QString, int>> Inits;
     QList<std::pair<TTaxonomieAfterImportAction, QDateTime>> After;
 
-    void SetUp() override { Server.MakeDefault(); }
+    void SetUp() override
+    {
+        Server.MakeDefault();
+        // The import fills the KBI taxonomy from none, not beside the demo
+        // centre's tests, levels, code lists and desks (with the results taken).
+        for (const char* sql : {"DELETE FROM KBITESTRESULTAAT", "DELETE FROM KBIRESULTAATNIVEAU",
+                                "DELETE FROM KBITESTVERSIE", "DELETE FROM KBITEST", "DELETE FROM KBIDOSSIERGESPREK",
+                                "DELETE FROM HVNHUISLOKET",
+                                "DELETE FROM VWOPARAMS WHERE VWA_TYPE LIKE 'KBI%'"})
+            Server.Session()->Exec(QString::fromLatin1(sql));
+    }
 
     void Prepare(TTaxonomieImport& AImport)
     {

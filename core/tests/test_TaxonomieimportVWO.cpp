@@ -50,7 +50,7 @@ protected:
         // from the demo school's.
         Server.ClearGemeenten();
         Server.Session()->Exec(QStringLiteral("DELETE FROM LANDEN"));
-        // Nor beside the demo centre's own trainings, modules, tariffs and codes
+        // Nor beside the demo centre's own trainings, modules, tariffs, codes and KBI tests
         // (with what its participants, applicants and classes hold of them) and
         // its Davinci location.
         for (const char* table : {"VWOPARTICIPATIE", "VWOAFWEZIGHEIDSCODE",
@@ -59,7 +59,8 @@ protected:
                                   "HVNAANMELDING", "VWOMODULEVARINOPLEIDINGSVAR", "VWOLOOPBAAN", "VWOINGMODULEVARIANT", "VWOKLASOPLEIDING",
                                   "VWOINGOPLEIDINGSVARIANT", "VWOVESTIGINGSPLAATS",
                                   "VWOOPLEIDINGHIST", "VWOMODULEVARIANT", "VWOMODULE", "VWOOPLEIDINGSVARIANT",
-                                  "VWOOPLEIDING", "VWOTARIEF", "VWOOPLEIDINGSGEBIED", "VWOPARAMS"})
+                                  "VWOOPLEIDING", "VWOTARIEF", "VWOOPLEIDINGSGEBIED", "KBITESTRESULTAAT",
+                                  "KBIRESULTAATNIVEAU", "KBITESTVERSIE", "KBITEST", "VWOPARAMS"})
             Server.Session()->Exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
         Server.Session()->Exec(QStringLiteral(
             "INSERT INTO SCHOOL (SC_ID, SC_INSTELLINGSNUMMER, SC_NAAM) VALUES (501, '054321', 'CVO Test')"));

@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "files/Zip.h"
+#include "formats/Betaling.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Format.h"
@@ -340,18 +341,6 @@ QByteArray TImportSchoolListingForm::HerschrijfBetaaltape(const QByteArray& byte
     return result;
 }
 
-QString TImportSchoolListingForm::BytesAlsTekst(const QByteArray& bytes)
-{
-    const qsizetype n = bytes.size();
-    QString text(n, QChar(0));
-    for (qsizetype i = 0; i < n; i += 2) {
-        const auto low = quint8(bytes.at(i));
-        const auto high = i + 1 < n ? quint8(bytes.at(i + 1)) : quint8(0);
-        text[i / 2] = QChar(char16_t(low | (high << 8)));
-    }
-    return text;
-}
-
 void TImportSchoolListingForm::Inlezen()
 {
     TCursorGuard cursor;
@@ -457,7 +446,7 @@ void TImportSchoolListingForm::LeesBetaaltape()
     MaakKop(FCDSSchoolListingFiche, "SL_", "SL");
     const int vlaggen =
         8 + (FCBStopPersoneel->isChecked() ? 2 : 0) + (FCBStopScholen->isChecked() ? 4 : 0);
-    ExecuteJob(JobBetaaltape, -1, CreateJobData({FListingID, vlaggen, BytesAlsTekst(bytes)}));
+    ExecuteJob(JobBetaaltape, -1, CreateJobData({FListingID, vlaggen, Betalingsbestand::Inpakken(bytes)}));
     FInitialDir = QFileInfo(bestand).absolutePath();
 }
 

@@ -44,9 +44,6 @@ public:
     // every non-empty line in Windows-1252, padded with blanks to 450
     // characters, followed by a line feed.
     static QByteArray HerschrijfBetaaltape(const QByteArray& bytes);
-    // n bytes in a text of n characters, two a character (the first in the
-    // low half), zero characters after them: how job 127 takes a file.
-    static QString BytesAlsTekst(const QByteArray& bytes);
 
     // "Inle&zen".
     void Inlezen();

@@ -15,6 +15,7 @@
 #include "Testpaths.h"
 #include "Testtools.h"
 #include "db/Qumoclientdataset.h"
+#include "formats/Betaling.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Win1252.h"
 #include "school/Schooljobs.h"
@@ -536,8 +537,8 @@ TEST_F(SchoolListingImportTest, APaymentTapeIsRewrittenPackedAndStored)
     EXPECT_EQ(tekst.at(451 / 2).unicode(), quint16('\n' | quint8(herschreven.at(451)) << 8));
     for (qsizetype i = herschreven.size() / 2; i < tekst.size(); ++i)
         ASSERT_EQ(tekst.at(i).unicode(), 0) << i;
-    EXPECT_EQ(Schoollistingjobs::UnpackBytes(tekst), herschreven);
-    EXPECT_EQ(Schoollistingjobs::UnpackBytes(TImportSchoolListingForm::BytesAlsTekst("abc")), QByteArray("abc"));
+    EXPECT_EQ(Betalingsbestand::Uitpakken(tekst), herschreven);
+    EXPECT_EQ(Betalingsbestand::Uitpakken(Betalingsbestand::Inpakken("abc")), QByteArray("abc"));
 
     EXPECT_EQ(Rows(S("SELECT SL_SOORT, SL_JAAR, SL_MAAND FROM SCHOOLLISTING WHERE SL_ID = %1").arg(slID)),
               (QStringList{S("SL|2026|12")}));
@@ -555,7 +556,7 @@ TEST_F(SchoolListingImportTest, APaymentTapeIsRewrittenPackedAndStored)
     const QByteArray exact = een + "\n" + twee + "\n";
     Inlezen(form, File(S("tape2.txt"), exact), 1);
     ASSERT_EQ(FJobs.size(), 1);
-    EXPECT_EQ(Schoollistingjobs::UnpackBytes(FJobs.first().second.at(2).toString()), exact);
+    EXPECT_EQ(Betalingsbestand::Uitpakken(FJobs.first().second.at(2).toString()), exact);
     EXPECT_EQ(FJobs.first().second.at(1).toInt(), 8);
 
     // An unknown register number stops the tape with its flag and stores

@@ -4,6 +4,7 @@
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
 #include "files/Zip.h"
+#include "formats/Betaling.h"
 #include "rtl/Literal.h"
 #include "rtl/Win1252.h"
 #include "staff/Schoollisting.h"
@@ -448,7 +449,7 @@ TJobResult ImportBetaaltape(TEmbeddedSession& session, int, const QVariant& jobD
     const int slID = Builtinjobs::JobInt(data, 0, JobImportBetaaltape);
     const int vlaggen = Builtinjobs::JobInt(data, 1, JobImportBetaaltape);
     const QString tekst = data.at(2).toString();
-    const QByteArray bytes = (vlaggen & VlagBytes) ? UnpackBytes(tekst) : Win1252::Encode(tekst);
+    const QByteArray bytes = (vlaggen & VlagBytes) ? Betalingsbestand::Uitpakken(tekst) : Win1252::Encode(tekst);
     TListingImport import(session, JobImportBetaaltape, slID, vlaggen & VlagStopPersoneel, vlaggen & VlagStopScholen);
     import.CheckHeader("SL");
 
@@ -563,20 +564,6 @@ void Register(TEmbeddedServer& server, int job, TServerJobHandler::TExecute exec
 } // namespace
 
 namespace Schoollistingjobs {
-
-QByteArray UnpackBytes(const QString& text)
-{
-    const qsizetype n = text.size();
-    QByteArray bytes;
-    bytes.reserve(n + 1);
-    for (qsizetype i = 0; i < n && bytes.size() < n; ++i) {
-        const char16_t c = text.at(i).unicode();
-        bytes.append(char(c & 0xFF));
-        if (bytes.size() < n)
-            bytes.append(char(c >> 8));
-    }
-    return bytes;
-}
 
 void RegisterSchoollistingJobs(TEmbeddedServer& server)
 {

@@ -36,14 +36,11 @@ namespace Schoollistingjobs {
 
 inline constexpr int JobImportSalarisOverzicht = 451;
 inline constexpr int JobImportBetaaltape = 127;
+// The file comes as its bytes, two a character (Betalingsbestand::Inpakken).
 inline constexpr int VlagBytes = 8;
 inline constexpr int VlagStopPersoneel = 2;
 inline constexpr int VlagStopScholen = 4;
 
 SERVERJOBS_EXPORT void RegisterSchoollistingJobs(TEmbeddedServer& server);
-
-// The bytes of a text job 127 got with flag 8: a text of n characters
-// holds n bytes, two a character (the first in the low half).
-SERVERJOBS_EXPORT QByteArray UnpackBytes(const QString& text);
 
 } // namespace Schoollistingjobs
