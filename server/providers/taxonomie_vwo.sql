@@ -46,7 +46,7 @@ ORDER BY OGH_VWOOPLEIDINGSGEBIED_FK, OGH_GELDIGVAN
 
 -- The code rows of one type, for default ids.
 -- provider: DSPSelectVWOParam
--- rights: TImportOffTabellenForm
+-- rights: TImportOffTabellenForm|TVWOAttestenForm
 -- params: Type varchar(20) default ''
 SELECT VWA_ID, VWA_TYPE, VWA_CODE, VWA_OMSCHRIJVING
 FROM VWOPARAMS

@@ -65,6 +65,7 @@
 #include "adultorg/Vworeceptjobs.h"
 #include "adultorg/Vwoimvjobs.h"
 #include "adultorg/Vwolesjobs.h"
+#include "adultorg/Vwoattestjobs.h"
 
 namespace Schooljobs {
 
@@ -139,6 +140,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Vwoimvjobs::RegisterVwoimvJobs(server);
     // The lesson screens of classes and organised module variants.
     Vwolesjobs::RegisterVwolesJobs(server);
+    // The certificate structure of adult education.
+    Vwoattestjobs::RegisterVwoattestJobs(server);
     // The consultation of a participant's KBI dossier through MAGDA.
     Vwomagdajobs::RegisterVwomagdaJobs(server);
     // The Davinci synchronisation, deletions and failed participations.
