@@ -83,7 +83,8 @@ TVWOAttestenForm::TVWOAttestenForm(QWidget* parent) : TQumoDBForm(parent)
             FNietInrichtbaar->SetFiltered(false);
     };
     FAttesten->AfterScroll = [this](TDataSet&) { NaScrollen(); };
-    FAttesten->OnNewRecord = [](TDataSet& dataSet) {
+    FAttesten->OnNewRecord = [this](TDataSet& dataSet) {
+        dataSet.FieldByName(S("VAT_INSTELLING_FK"))->SetValue(FAttesten->ParamByName(S("IS_ID"))->Value());
         dataSet.FieldByName(S("VAT_RECORDTYPE"))->SetAsString(S("U"));
         dataSet.FieldByName(S("VAT_OPNEMENINPV"))->SetAsString(S("+"));
         dataSet.FieldByName(S("VAT_OPTIES"))->SetAsInteger(0);
@@ -336,7 +337,6 @@ void TVWOAttestenForm::BindFields(TDataSet& dataSet)
                             {"VAT_STUDIEPUNTEN", "Studiepunten"}});
     dataSet.FieldByName(S("VAT_LESTIJDEN"))->SetDisplayFormat(S("0.000"));
     dataSet.FieldByName(S("VAT_STUDIEPUNTEN"))->SetDisplayFormat(S("0.00"));
-    dataSet.FieldByName(S("VAT_RECORDTYPE"))->SetReadOnly(true);
     dataSet.FieldByName(S("VAT_VWOOPLEIDING_FK"))->OnChange = [this](TField&) { OpleidingGewijzigd(); };
 }
 
@@ -538,7 +538,9 @@ TVWOAttestSamenvoegenForm::TVWOAttestSamenvoegenForm(QWidget* parent) : TQumoDlg
     FOK->setEnabled(false);
     AddCancelButton(S("&Cancel"), S("BCancel"));
     layout->addWidget(ButtonRow());
-    connect(FLijst, &QListWidget::currentRowChanged, this, [this](int row) { FOK->setEnabled(row >= 0); });
+    // A chosen (selected) item enables OK; the focus alone chooses nothing.
+    connect(FLijst, &QListWidget::itemSelectionChanged, this,
+            [this] { FOK->setEnabled(!FLijst->selectedItems().isEmpty()); });
     SetPlacement(TDialogPlacement::MainWindow);
 }
 
@@ -558,7 +560,8 @@ QStringList TVWOAttestSamenvoegenForm::Items() const
 
 int TVWOAttestSamenvoegenForm::GekozenAttest() const
 {
-    const int rij = FLijst->currentRow();
+    const QList<QListWidgetItem*> gekozen = FLijst->selectedItems();
+    const int rij = gekozen.isEmpty() ? -1 : FLijst->row(gekozen.first());
     return rij >= 0 && rij < FIDs.size() ? FIDs.at(rij) : -1;
 }
 

@@ -301,6 +301,10 @@ void TVWOAttestModulesForm::DoSetMasterBrowser(TDataSource* master)
         FGroepen->SetMasterdataSource(FSchool, S("SC_ID"));
         FPaden->SetMasterdataSource(master, S("VAT_ID"));
         FHeeftOpleiding = master->DataSet() && master->DataSet()->FindField(S("VAT_VWOOpleiding_FK")) != nullptr;
+        if (FSchool->DataSet()->Active() && !FGroepen->Active())
+            FGroepen->Open();
+        if (master->DataSet() && master->DataSet()->Active() && !FPaden->Active())
+            FPaden->Open();
     }
     TQumoDBForm::DoSetMasterBrowser(master);
 }
