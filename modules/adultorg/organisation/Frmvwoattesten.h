@@ -1,9 +1,9 @@
 #pragma once
-// The kinds of study certificate an adult-education institution awards
-// ("Struc VWO: Studiebewijzen"): name, form, Davinci type, training and
-// options, with links to the alternative paths and their required modules,
-// and the dialog that takes the requirements over from another kind
-// ("Kies attest"). A tab of the structure's institution list.
+// The kinds of study certificate an adult-education institution awards, with
+// their name, form, Davinci type, training and options, the links to their
+// alternative paths and required modules, and the dialog "Kies attest" that
+// takes the requirements over from another kind. The screen is the tab
+// "Attesten" of the structure's institution list.
 //
 // A kind whose code is "ATTEST" or "DEELCERT" (any case) certifies one
 // module: it has no paths, its links do not open. "Attest nooit &melden"

@@ -1,8 +1,6 @@
 #pragma once
-// The alternative paths of a kind of study certificate ("Struc VWO:
-// Studiebewijzen Alternatieve paden") and the modules each path requires
-// ("Struc VWO: Studiebewijs vereiste modules"): detail tabs of the
-// certificates screen. A path is copied with its modules by job 326; a
+// The alternative paths of a kind of study certificate and the modules each
+// path requires, two detail tabs of the certificates screen. A path is copied with its modules by job 326; a
 // module group adds the modules the path does not require yet.
 
 #include "widgets/Qumodbform.h"
