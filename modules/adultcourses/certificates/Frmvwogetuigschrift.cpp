@@ -102,6 +102,8 @@ TVWOGetuigschriftForm::TVWOGetuigschriftForm(QWidget* parent) : TQumoDBForm(pare
     FGetuigschriften->SetChangedOnField(S("VGT_VERANDERDOP"));
     FGetuigschriften->AddCalcField(S("VGT_Attest"), TFieldType::ftString, 10);
     FGetuigschriften->AddCalcField(S("VGT_AttestOmschr"), TFieldType::ftString, 280);
+    // The grid shows the diploma text after the attest.
+    FGetuigschriften->AddCalcField(S("VGT_TekstDiploma"), TFieldType::ftString, 80);
     FGetuigschriften->AddCalcField(S("VGT_DigiSign"), TFieldType::ftString, 1);
     FGetuigschriften->OnCalcFields = [this](TDataSet& dataSet) { BerekenVelden(dataSet); };
     FGetuigschriften->BeforeOpen = [this](TDataSet&) {
@@ -321,11 +323,10 @@ void TVWOGetuigschriftForm::BindFields(TDataSet& dataSet)
                               {"VGT_INTERVENTIEMOTIVERING", "Motivering interventie"},
                               {"VGT_Attest", "Attest"},
                               {"VGT_AttestOmschr", "Omschrijving"}});
-    dataSet.FieldByName(S("VGT_DIPLOMATEKST"))->SetGridCaption(S("Text diploma"));
     dataSet.ShowOnlyFields({{"VGT_DATUM", "Datum"},
                             {"VGT_Attest", "Attest"},
                             {"VGT_AttestOmschr", "Omschrijving"},
-                            {"VGT_DIPLOMATEKST", "Text diploma"},
+                            {"VGT_TekstDiploma", "Text diploma"},
                             {"VGT_DigiSign", "DigiSign"}});
     dataSet.FieldByName(S("VGT_DATUM"))->SetDisplayFormat(S("dd/mm/yyyy"));
     for (const char* veld : {"VGT_VERIFICATIEBESLISSING_FK", "VGT_VERIFICATIEMOTIVERING_FK", "VGT_INTERVENTIEMOTIVERING",
@@ -352,6 +353,7 @@ void TVWOGetuigschriftForm::BerekenVelden(TDataSet& dataSet)
         digi->SetAsString((dataSet.FieldByName(S("VGT_FLAGS"))->AsInteger() & Vwocommonclient::VlagDigiSign) != 0
                               ? S("+")
                               : S("-"));
+    dataSet.FieldByName(S("VGT_TekstDiploma"))->SetValue(dataSet.FieldByName(S("VGT_DIPLOMATEKST"))->Value());
     const qint64 attest = Id(dataSet.FieldByName(S("VGT_VWOATTEST_FK")));
     if (attest <= 0) {
         code->Clear();

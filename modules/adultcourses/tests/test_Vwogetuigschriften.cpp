@@ -309,6 +309,12 @@ TEST_F(VwogetuigschriftenTest, PrintingTheCertificateTwiceMarksItOnceWithTheSign
     Exec(S("UPDATE VWOATTEST SET VAT_FORMULIER = 'VWO_studiebewijs_ter_vervanging.arf' WHERE VAT_ID = 95501"));
     form->CDSAttesten()->Reopen();
     EXPECT_TRUE(Print(form, S("Getuigschrift")).contains(S("Attest ter vervanging van origineel")));
+    // The partial certificate's supplement, with its module.
+    Kies(form, cGeannuleerd);
+    const QString deel = Print(form, S("Deelcertificaatsupplement"));
+    for (const char* verwacht : {"Deelcertificaatsupplement", "DEELCERT - Nederlands tweede taal A1 breakthrough",
+                                 "Studiebewijs 95503 - ondertekenaar 95501"})
+        EXPECT_TRUE(deel.contains(S(verwacht))) << verwacht << ": " << deel.toStdString();
     // The overview lists the stay's certificates.
     const QString overzicht = Print(form, S("Overzicht getuigschriften"));
     for (const char* verwacht : {"Overzicht getuigschriften", "Sofie Aydin - inschrijving 97401", "CERTNT2", "DEELCERT",
@@ -426,7 +432,9 @@ TEST_F(VwogetuigschriftenTest, TheSigningInterfaceNamesTheDocumentAndFollowsTheS
     EXPECT_EQ(form->GetStafPsID(), 3);
     QStringList params;
     form->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
-    Print(form, S("Diplomasupplement"));
+    const QString supplement = Print(form, S("Diplomasupplement"));
+    EXPECT_TRUE(supplement.contains(S("Diplomasupplement"))) << supplement.toStdString();
+    EXPECT_TRUE(supplement.contains(S("Studiebewijs 95501 - ondertekenaar 95501"))) << supplement.toStdString();
     for (const char* verwacht : {"VGT_ID=95501", "IU_ID=97401", "IC_ID=95501", "DSD_ID=41", "DAT_ID=42"})
         EXPECT_TRUE(params.contains(S(verwacht))) << verwacht << ": " << params.join(u',').toStdString();
     EXPECT_EQ(form->Ondertekenaar().FICID, 95501);

@@ -140,6 +140,7 @@ TVWOAttestenForm::TVWOAttestenForm(QWidget* parent) : TQumoDBForm(parent)
     bar->addAction(FVereistenToevoegen);
     for (const char* link : {cLinkPaden, cLinkModules}) {
         auto* action = new QAction(S(link), this);
+        FLinkActies << action;
         action->setObjectName(S("ActLink") + S(link).remove(u' '));
         const QString naam = S(link);
         connect(action, &QAction::triggered, this, Guarded([this, naam] { OpenFormLink(naam); }));
@@ -377,6 +378,8 @@ void TVWOAttestenForm::NaScrollen()
         if (TQumoFormLink* l = FindFormLink(S(link)))
             l->Available = vereisten;
     FVereistenToevoegen->setEnabled(vereisten);
+    for (QAction* actie : std::as_const(FLinkActies))
+        actie->setEnabled(vereisten);
     OpleidingGewijzigd();
 }
 

@@ -89,6 +89,7 @@ private:
     TQumoDBCheckFlags* FNooitMelden = nullptr;
     TQumoLookupEdit* FTweedeVariant = nullptr;
     QAction* FVereistenToevoegen = nullptr;
+    QList<QAction*> FLinkActies;
     TMakeWebservicecallDatamodule* FWSC = nullptr;
     // The department-id records whose cancellation waits for the post.
     QList<qint64> FTeAnnuleren;
