@@ -78,11 +78,19 @@ FROM OSPOFFOPLEIDING
 ORDER BY OO_CODE, OO_ID
 
 -- The adult-education trainings by code (datum: the day of the import,
--- dd/mm/yyyy; the trainings are listed whatever their validity).
+-- dd/mm/yyyy; the trainings are listed whatever their validity), with the
+-- code of the training type of their latest training area, which the kinds
+-- of study certificate check.
 -- provider: DSPSelectVWOOpleiding
--- rights: TImportOffTabellenForm
+-- rights: TImportOffTabellenForm|TVWOAttestenForm
 -- params: datum varchar(10) default ''
-SELECT VO_ID, VO_CODE, VO_OMSCHRIJVING
+-- fields: VO_OPLEIDINGSTYPE varchar(20) readonly
+SELECT VO_ID, VO_CODE, VO_OMSCHRIJVING,
+       (SELECT VWA_CODE FROM VWOOPLEIDINGHIST
+          JOIN VWOOPLEIDINGSGEBIED ON VOG_ID = VOH_VWOOPLEIDINGSGEBIED_FK
+          JOIN VWOPARAMS ON VWA_ID = VOG_OPLEIDINGSTYPE_FK
+         WHERE VOH_VWOOPLEIDING_FK = VO_ID
+         ORDER BY VOH_GELDIGVAN DESC, VOH_ID DESC LIMIT 1) AS VO_OPLEIDINGSTYPE
 FROM VWOOPLEIDING
 ORDER BY VO_CODE
 

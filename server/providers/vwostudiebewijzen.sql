@@ -97,21 +97,6 @@ LEFT JOIN VWOOPLEIDING ON VO_ID = VOO_VWOOPLEIDING_FK
 WHERE (:datum IS NULL OR ((VOO_VAN IS NULL OR VOO_VAN <= :datum) AND (VOO_TOT IS NULL OR VOO_TOT >= :datum)))
 ORDER BY VOO_CODE, VOO_ID
 
--- The official trainings with the code of their training type (of their
--- latest training area), for the certificate screens.
--- provider: DSPSelectVWOOpleidingMetType
--- params: datum date
--- rights: TVWOAttestenForm
--- fields: VO_OPLEIDINGSTYPE varchar(50) readonly
-SELECT VO_ID, VO_CODE, VO_OMSCHRIJVING,
-       (SELECT VWA_CODE FROM VWOOPLEIDINGHIST
-          JOIN VWOOPLEIDINGSGEBIED ON VOG_ID = VOH_VWOOPLEIDINGSGEBIED_FK
-          JOIN VWOPARAMS ON VWA_ID = VOG_OPLEIDINGSTYPE_FK
-         WHERE VOH_VWOOPLEIDING_FK = VO_ID
-         ORDER BY VOH_GELDIGVAN DESC, VOH_ID DESC LIMIT 1) AS VO_OPLEIDINGSTYPE
-FROM VWOOPLEIDING
-ORDER BY VO_CODE, VO_ID
-
 -- The schools a certificate may be awarded in cooperation with.
 -- provider: DSPSelectVWOHogeschool
 -- rights: TVWOAttestenForm

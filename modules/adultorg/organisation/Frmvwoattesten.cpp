@@ -31,7 +31,7 @@ namespace {
 
 constexpr auto cAttestenProvider = "DSPVWOAttesten";
 constexpr auto cAttestenRights = "TVWOAttestenForm";
-constexpr auto cOpleidingenProvider = "DSPSelectVWOOpleidingMetType";
+constexpr auto cOpleidingenProvider = "DSPSelectVWOOpleiding";
 constexpr auto cVariantenProvider = "DSPSelectVWOOffOpleidingsVarianten";
 constexpr auto cTypesProvider = "DSPSelectVWOParam";
 constexpr auto cScholenProvider = "DSPSelectVWOHogeschool";
@@ -298,7 +298,7 @@ void TVWOAttestenForm::DoSetMasterBrowser(TDataSource* master)
 void TVWOAttestenForm::InitDataModule()
 {
     const QDate werkdatum = Adminprefs::WerkDatum().date();
-    FOpleidingen->ParamByName(S("datum"))->SetAsDate(werkdatum);
+    FOpleidingen->ParamByName(S("datum"))->SetAsString(werkdatum.toString(S("dd/MM/yyyy")));
     for (TQumoClientDataSet* ds : {FTweedeVarianten, FNietInrichtbaar, FVarianten})
         ds->ParamByName(S("datum"))->SetAsDate(werkdatum);
     FTypes->ParamByName(S("Type"))->SetAsString(S("VWST"));

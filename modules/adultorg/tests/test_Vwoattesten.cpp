@@ -464,3 +464,57 @@ TEST_F(VwoattestenTest, TheSupplementAndTheRequiredModulesPrintTheirRows)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VwoattestenTest, TheFormIsChosenAsAFileNameInTheReportsFolder)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    Kies(form, cCertNT2);
+    QString titel;
+    const Qumodlg::TOpenFileNameHandler vorige = Qumodlg::SetOpenFileNameHandler(
+        [&titel](const QString& caption, const QString&, const QString&) {
+            titel = caption;
+            return S("/elders/formulieren/VWOCertificaatNT2.arf");
+        });
+    form->findChild<QPushButton*>(S("BFormulier"))->click();
+    Qumodlg::SetOpenFileNameHandler(vorige);
+    EXPECT_EQ(titel, S("Selecteer een formulier"));
+    EXPECT_EQ(form->CDSAttesten()->FieldByName(S("VAT_FORMULIER"))->AsString(), S("VWOCertificaatNT2.arf"));
+    form->CDSAttesten()->Post();
+    EXPECT_EQ(Value(S("SELECT VAT_FORMULIER FROM VWOATTEST WHERE VAT_ID = 95501")).toString(),
+              S("VWOCertificaatNT2.arf"));
+}
+
+TEST_F(VwoattestenTest, TheServerChecksTheScreensRightsOnItsWritesAndJobs)
+{
+    FServer.CreateUser(S("lezer"), {{S("TVWOAttestenForm"), urRead}, {S("TVWOAttestPadForm"), urRead}});
+    const auto verbinding = FServer.Login(S("lezer"));
+    ASSERT_NE(verbinding, nullptr);
+    TQumoClientDataSet attesten(S("DSPVWOAttesten"), verbinding);
+    attesten.RefreshParam(S("IS_ID"), cCentrum);
+    ASSERT_TRUE(attesten.Locate(S("VAT_ID"), cCertNT2));
+    EXPECT_FALSE(Fout([&] {
+                     attesten.Edit();
+                     attesten.FieldByName(S("VAT_NAAMAFDRUK"))->SetAsString(S("Anders"));
+                     attesten.Post();
+                 })
+                     .isEmpty());
+    if (attesten.State() != dsBrowse)
+        attesten.Cancel();
+    EXPECT_EQ(Value(S("SELECT VAT_NAAMAFDRUK FROM VWOATTEST WHERE VAT_ID = 95501")).toString(), S("Certificaat NT2 1"));
+    for (const auto& [job, data] : QList<std::pair<int, QVariantList>>{
+             {Vwoattestjobs::JobSamenstellenAttest, {cCertSpaans, cCertNT2, S("+")}},
+             {Vwoattestjobs::JobKopieerAttestPad, {cPadNT2Een}}})
+        EXPECT_TRUE(Fout([&] { verbinding->AppServer()->ExecuteJob(job, 0, data); }).contains(S("Onvoldoende rechten")))
+            << job;
+    EXPECT_EQ(Paden(cCertSpaans), QStringList{S("1|97402")});
+    // Bad job data is refused.
+    EXPECT_FALSE(Fout([&] { FServer.Connection()->AppServer()->ExecuteJob(332, 0, QVariantList{cCertNT2, cCertNT2, S("+")}); })
+                     .isEmpty());
+    EXPECT_FALSE(Fout([&] { FServer.Connection()->AppServer()->ExecuteJob(326, 0, QVariantList{424242}); }).isEmpty());
+    EXPECT_EQ(Paden(cCertNT2), (QStringList{S("1|97401"), S("2|97401,98201")}));
+}
+
+} // namespace
