@@ -51,9 +51,10 @@ protected:
         Server.ClearGemeenten();
         Server.Session()->Exec(QStringLiteral("DELETE FROM LANDEN"));
         // Nor beside the demo centre's own trainings, modules, tariffs, codes and KBI tests
-        // (with what its participants, applicants and classes hold of them) and
-        // its Davinci location.
-        for (const char* table : {"VWOPARTICIPATIE", "VWOAFWEZIGHEIDSCODE",
+        // (with what its participants, applicants, classes and certificates
+        // hold of them) and its Davinci location.
+        for (const char* table : {"VWOGETUIGSCHRIFT", "VWOATTESTPADDETAIL", "VWOATTESTPAD", "VWOATTEST",
+                                  "VWOMODULEGROEPDETAIL", "VWOPARTICIPATIE", "VWOAFWEZIGHEIDSCODE",
                                   "VWOCURSISTINTERVENTIE", "VWOCURSISTBEGELEIDING", "VWOTEBETALEN", "VWOINGMODULEVARIANTDETAIL",
                                   "VWOMODULEVOORVEREISTE",
                                   "HVNAANMELDING", "VWOMODULEVARINOPLEIDINGSVAR", "VWOLOOPBAAN", "VWOINGMODULEVARIANT", "VWOKLASOPLEIDING",

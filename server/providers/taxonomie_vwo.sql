@@ -46,7 +46,7 @@ ORDER BY OGH_VWOOPLEIDINGSGEBIED_FK, OGH_GELDIGVAN
 
 -- The code rows of one type, for default ids.
 -- provider: DSPSelectVWOParam
--- rights: TImportOffTabellenForm
+-- rights: TImportOffTabellenForm|TVWOAttestenForm
 -- params: Type varchar(20) default ''
 SELECT VWA_ID, VWA_TYPE, VWA_CODE, VWA_OMSCHRIJVING
 FROM VWOPARAMS
@@ -78,11 +78,19 @@ FROM OSPOFFOPLEIDING
 ORDER BY OO_CODE, OO_ID
 
 -- The adult-education trainings by code (datum: the day of the import,
--- dd/mm/yyyy; the trainings are listed whatever their validity).
+-- dd/mm/yyyy; the trainings are listed whatever their validity), with the
+-- code of the training type of their latest training area, which the kinds
+-- of study certificate check.
 -- provider: DSPSelectVWOOpleiding
--- rights: TImportOffTabellenForm
+-- rights: TImportOffTabellenForm|TVWOAttestenForm
 -- params: datum varchar(10) default ''
-SELECT VO_ID, VO_CODE, VO_OMSCHRIJVING
+-- fields: VO_OPLEIDINGSTYPE varchar(20) readonly
+SELECT VO_ID, VO_CODE, VO_OMSCHRIJVING,
+       (SELECT VWA_CODE FROM VWOOPLEIDINGHIST
+          JOIN VWOOPLEIDINGSGEBIED ON VOG_ID = VOH_VWOOPLEIDINGSGEBIED_FK
+          JOIN VWOPARAMS ON VWA_ID = VOG_OPLEIDINGSTYPE_FK
+         WHERE VOH_VWOOPLEIDING_FK = VO_ID
+         ORDER BY VOH_GELDIGVAN DESC, VOH_ID DESC LIMIT 1) AS VO_OPLEIDINGSTYPE
 FROM VWOOPLEIDING
 ORDER BY VO_CODE
 

@@ -58,6 +58,7 @@
 #include "Frmvwocursistselectie.h"
 #include "Frmvwoverificatie.h"
 #include "Frmvwogeverifieerdeloopbanen.h"
+#include "Frmvwogetuigschrift.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -347,6 +348,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOVerificatieForm>());
     // The verified careers whose fundable flag is set equal to the decision.
     add(FormClass<TVWOGeverifieerdeLoopbanenForm>());
+    // The study certificates of a participant, a tab of the participant lists.
+    add(FormClass<TVWOGetuigschriftForm>());
     return classes;
 }
 

@@ -287,7 +287,9 @@ TEST_F(VwoopleidingenTest, TheOfficialReportsNeedASignatory)
     QStringList params;
     lijst->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
 
-    // The centre has no signatory: the official report stops.
+    // The centre has no signatory (the demo's signer of its certificates
+    // taken away): the official report stops.
+    Exec(S("DELETE FROM INSTELLINGCP WHERE IC_INSTELLING_FK = 7701"));
     const QString pv = dir.filePath(S("pv.pdf"));
     Qumodlg::RunAction([&] { lijst->ReportExport(S("PV per opleidingsvariant"), S("PDF"), pv, false); });
     EXPECT_EQ(FDialogs.Texts(), QStringList{S("Er is geen ondertekenaar. Het afdrukken is geannuleerd")});

@@ -6,6 +6,8 @@
 #include "Frmvwoklaslesmomentenuitrecept.h"
 #include "Frmvwoklaslesmomenten.h"
 #include "Frmvwoingmodulevarlessen.h"
+#include "Frmvwoattesten.h"
+#include "Frmvwoattestpaden.h"
 #include "rtl/Literal.h"
 
 namespace Regadultorg {
@@ -81,6 +83,10 @@ QHash<QString, TQumoFormClass> Klassen()
     // The lessons of a class and of an organised module variant.
     add(FormClass<TVWOKlasLesmomentenForm>());
     add(FormClass<TVWOIngModuleVarLessenForm>());
+    // The kinds of study certificate, their paths and required modules.
+    add(FormClass<TVWOAttestenForm>());
+    add(FormClass<TVWOAttestPadForm>());
+    add(FormClass<TVWOAttestModulesForm>());
     return classes;
 }
 

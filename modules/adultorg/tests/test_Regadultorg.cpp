@@ -109,7 +109,10 @@ TEST_F(RegadultorgTest, TheScreensThatExistAreRegisteredOnceHoweverOftenTheModul
     ASSERT_EQ(Regadultorg::InitializationCount(), 0);
     Regadultorg::Initialize(FormManager());
     const QStringList rows{S("TVWOKlasForm|VWO|Klassen|Schoolstructuur"),
+                           S("TVWOAttestenForm|VWO|Studiebewijzen|Schoolstructuur"),
                            S("TVWOKlasLesMomentenUitReceptForm|VWO Hulpschermen|Klas lesmomenten uit regel|Schoolstructuur"),
+                           S("TVWOAttestPadForm||"),
+                           S("TVWOAttestModulesForm||"),
                            S("TBrowseVWOStructInstellingForm||"),
                            S("TBrowseVWOInstellingStructHulpschermenForm||"),
                            S("TBrowseVWOStructInstellingDavinciForm||"),
@@ -135,9 +138,10 @@ TEST_F(RegadultorgTest, ThePluginPutsItsEntriesUnderSchoolstructuur)
         if (item.Module == S("adultorg"))
             menu << item.TopMenu + S("|") + item.MenuPath + S("=") + item.FormClassName;
     EXPECT_EQ(menu, (QStringList{S("Schoolstructuur|VWO|Klassen=TVWOKlasForm"),
+                                 S("Schoolstructuur|VWO|Studiebewijzen=TVWOAttestenForm"),
                                  S("Schoolstructuur|VWO Hulpschermen|Klas lesmomenten uit regel="
                                    "TVWOKlasLesMomentenUitReceptForm")}));
-    EXPECT_EQ(Registered().size(), 9);
+    EXPECT_EQ(Registered().size(), 12);
     EXPECT_EQ(FormManager().ModuleCaption(S("adultorg")), S("VWO Structuur"));
 }
 
@@ -161,7 +165,7 @@ TEST_F(RegadultorgTest, TheInstitutionListsCarryTheirCaptionsAndLinks)
     QStringList offered;
     for (const TQumoFormLink* link : structuur->OfferedFormLinks())
         offered << link->Name;
-    EXPECT_EQ(offered, QStringList{S("Klassen")});
+    EXPECT_EQ(offered, (QStringList{S("Klassen"), S("Studiebewijzen")}));
     // The centre is among the institutions, with its school.
     EXPECT_TRUE(structuur->MainDataSet()->Locate(S("IS_ID"), 7701));
 

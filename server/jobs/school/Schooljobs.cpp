@@ -69,6 +69,7 @@
 #include "adultorg/Vworeceptjobs.h"
 #include "adultorg/Vwoimvjobs.h"
 #include "adultorg/Vwolesjobs.h"
+#include "adultorg/Vwoattestjobs.h"
 
 namespace Schooljobs {
 
@@ -144,6 +145,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Vwoimvjobs::RegisterVwoimvJobs(server);
     // The lesson screens of classes and organised module variants.
     Vwolesjobs::RegisterVwolesJobs(server);
+    // The certificate structure of adult education.
+    Vwoattestjobs::RegisterVwoattestJobs(server);
     // The consultation of a participant's KBI dossier through MAGDA.
     Vwomagdajobs::RegisterVwomagdaJobs(server);
     // The KBI exchange: documents, the synchronisation of the test results
