@@ -138,7 +138,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWOCursistVTStatuutForm||"), S("TBrowseCursInstellingForm||"),
                            S("TFicheCursistForm||"), S("TCursistVrijveldForm||"),
                            S("TCusistInUitVrijVeldForm||"), S("TCursistMatrixForm||"),
-                           S("TCursistInuitForm||"),
+                           S("TCursistInuitForm||"), S("TCursistOSPInschrijvingenForm||"),
                            S("TVWORaadpleegCursistPlaatsingenForm||"),
                            S("TVWOCursistMAGDAKBIForm||")}));
     // Of the dialogs, those of the follow-up system are there.
