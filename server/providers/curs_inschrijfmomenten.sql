@@ -8,7 +8,7 @@
 -- provider: DSPOSPInschrijvingen
 -- params: LL_ID integer default -1, SC_ID integer default -1
 -- table: OSPINSCHRIJVING   key: OI_ID   generator: GEN_OSPINSCHRIJVING   rights: TCursistOSPInschrijvingenForm
--- fields: OI_TEBETALEN currency readonly, OI_BETAALD currency readonly, OI_CORRECTIEPLAFONDBEDRAG currency
+-- fields: OI_TEBETALEN float readonly, OI_BETAALD float readonly, OI_CORRECTIEPLAFONDBEDRAG float
 -- fields: OI_INSCHRIJFWIJZE varchar(10) readonly, OO_CODE varchar(20) readonly, OO_OMSCHRIJVING varchar(255) readonly
 -- fields: SC_ID integer readonly, LL_NAAM varchar(80) readonly, LL_VOORNAAM varchar(80) readonly
 -- fields: GB_NAAM varchar(30) readonly
@@ -50,12 +50,8 @@ WHERE IO_INSTELLING_FK = :IS_ID
   AND (IO_VAN IS NULL OR :Einddatum IS NULL OR IO_VAN <= :Einddatum)
 ORDER BY OO_CODE, IO_ID
 
--- Every official training.
--- provider: DSPSelectOSPOffOpleiding
--- rights: TCursistOSPInschrijvingenForm
-SELECT OO_ID, OO_CODE, OO_OMSCHRIJVING
-FROM OSPOFFOPLEIDING
-ORDER BY OO_CODE, OO_ID
+-- Every official training: DSPSelectOSPOffOpleiding with ALLE = 1
+-- (offtables44.sql).
 
 -- The curricula of one moment, with their class unit.
 -- provider: DSPBrowseCurriculaPerOSPinschrijving
@@ -94,7 +90,7 @@ WHERE OI_ID = :OI_ID
 -- provider: DSPOSPTebetalen
 -- params: OI_ID integer default -1
 -- rights: TCursistOSPInschrijvingenForm|TCursistEigenCurriculumForm|TOSPTeBetalenForm
--- fields: UB_BEDRAG currency, UB_SELECTED char(1) readonly
+-- fields: UB_BEDRAG float, UB_SELECTED char(1) readonly
 SELECT UB_ID, UB_BEDRAG, UB_TYPE, UB_CURRICULUM_FK, UB_SOURCE_FK, UB_FLAGS, UB_VERANDERDDOOR, UB_VERANDERDOP,
        '-' AS UB_SELECTED
 FROM CURRICULUMTEBETALEN
@@ -170,8 +166,8 @@ ORDER BY KH_ZEROZUVAN, EE_CODE, KH_ID
 -- params: OI_ID integer default -1
 -- table: CURRICULUM   key: CU_ID   rights: TCursistOSPInschrijvingenForm|TOSPBetalingenForm
 -- scope: CU_OSPINSCHRIJVING_FK IS NOT NULL
--- fields: CU_ZEROZUBEDRAG currency, EE_LESTIJDEN integer readonly, OE_DEFAULTLESTIJDEN integer readonly
--- fields: EE_BEDRAGTOEGEVOEGD currency readonly, EE_INSCHRIJVINGSGELDLESTIJDEN integer readonly
+-- fields: CU_ZEROZUBEDRAG float, EE_LESTIJDEN integer readonly, OE_DEFAULTLESTIJDEN integer readonly
+-- fields: EE_BEDRAGTOEGEVOEGD float readonly, EE_INSCHRIJVINGSGELDLESTIJDEN integer readonly
 SELECT CU_ID, CU_OSPVRIJSTELLINGIG_FK, CU_FLAGS, CU_ZEROZUBEDRAG, CU_KLASEENHEID_FK, CU_OSPINSCHRIJVING_FK,
        CU_VERANDERDOP, CU_VERANDERDDOOR, EE_LESTIJDEN, OE_DEFAULTLESTIJDEN, EE_BEDRAGTOEGEVOEGD,
        EE_INSCHRIJVINGSGELDLESTIJDEN

@@ -104,9 +104,8 @@ TOSPKlasWisselForm::TOSPKlasWisselForm(QWidget* parent) : TQumoDlg(parent)
     FBedragen = FData.CreateClientDataSet(S(cBedragenProvider), S("CDSBedragen"));
     FBedragen->SetIDField(S("UB_ID"));
     FBedragen->SetAutoCommit(false);
+    // The lines are read only; a tick stays in the dialog.
     FBedragen->SetCheckField(S("UB_SELECTED"));
-    FBedragen->SetChangedByField(S("UB_VERANDERDDOOR"));
-    FBedragen->SetChangedOnField(S("UB_VERANDERDOP"));
     FBedragen->AddCalcField(S("UB_TYPEBESCHRIJVING"), TFieldType::ftString, 30);
     FBedragen->AddCalcField(S("UB_DETAILS"), TFieldType::ftString, 120);
     FBedragen->AddCalcField(S("UB_REGISTRATIEDATUM"), TFieldType::ftDate);

@@ -96,8 +96,6 @@ TOSPVroegtijdigUitschrijvenForm::TOSPVroegtijdigUitschrijvenForm(QWidget* parent
     FBedragen = FData.CreateClientDataSet(S(cBedragenProvider), S("CDSBedragen"));
     FBedragen->SetIDField(S("UB_ID"));
     FBedragen->SetAutoCommit(false);
-    FBedragen->SetChangedByField(S("UB_VERANDERDDOOR"));
-    FBedragen->SetChangedOnField(S("UB_VERANDERDOP"));
     FBedragen->AddCalcField(S("UB_TYPEBESCHRIJVING"), TFieldType::ftString, 30);
     FBedragen->AddCalcField(S("UB_DETAILS"), TFieldType::ftString, 120);
     FBedragen->AddCalcField(S("UB_REGISTRATIEMOMENT"), TFieldType::ftDate);
@@ -361,22 +359,28 @@ void TOSPVroegtijdigUitschrijvenForm::ZetUitschrijven()
 
 void TOSPVroegtijdigUitschrijvenForm::ControleerFinanciering()
 {
+    // Every curriculum of the moment is checked, not only the one the list
+    // happens to stand on.
     const QString code = FFinanciering->CodeFromID(FFinancierbaarheid->GetLookupID()).trimmed();
-    if (!FCurricula->Active() || FCurricula->IsEmpty())
+    if (!FCurricula->Active())
         return;
-    const QString vorm = FCurricula->FieldByName(S("KHORGANISATIEVORM"))->AsString().trimmed();
-    if (code == S("12")) {
-        const TField* registratie = FCurricula->FieldByName(S("KH_REGISTRATIEMOMENT"));
-        const TField* van = FCurricula->FieldByName(S("CU_VAN"));
-        if (!registratie->IsNull() && !van->IsNull() && van->AsDate() > registratie->AsDate())
-            Qumoutils::RaiseClientError(
-                S("Financierbaarheid 12 mag niet als de startdatum van het curriculum na het registratiemoment valt."));
-    } else if (code == S("13")) {
-        if (vorm != S("06"))
-            Qumoutils::RaiseClientError(S("Financierbaarheid 13 mag enkel in organisatievorm 6"));
-    } else if (code == S("14")) {
-        if (vorm != S("05"))
-            Qumoutils::RaiseClientError(S("Financierbaarheid 14 mag enkel in organisatievorm 5"));
+    for (FCurricula->First(); !FCurricula->Eof(); FCurricula->Next()) {
+        if (FCurricula->FieldByName(S("CU_OSPINSCHRIJVING_FK"))->AsInteger() != FOID)
+            continue;
+        const QString vorm = FCurricula->FieldByName(S("KHORGANISATIEVORM"))->AsString().trimmed();
+        if (code == S("12")) {
+            const TField* registratie = FCurricula->FieldByName(S("KH_REGISTRATIEMOMENT"));
+            const TField* van = FCurricula->FieldByName(S("CU_VAN"));
+            if (!registratie->IsNull() && !van->IsNull() && van->AsDate() > registratie->AsDate())
+                Qumoutils::RaiseClientError(S("Financierbaarheid 12 mag niet als de startdatum van het curriculum na "
+                                              "het registratiemoment valt."));
+        } else if (code == S("13")) {
+            if (vorm != S("06"))
+                Qumoutils::RaiseClientError(S("Financierbaarheid 13 mag enkel in organisatievorm 6"));
+        } else if (code == S("14")) {
+            if (vorm != S("05"))
+                Qumoutils::RaiseClientError(S("Financierbaarheid 14 mag enkel in organisatievorm 5"));
+        }
     }
 }
 

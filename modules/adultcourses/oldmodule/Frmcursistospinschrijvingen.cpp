@@ -158,6 +158,8 @@ TCursistOSPInschrijvingenForm::TCursistOSPInschrijvingenForm(QWidget* parent)
     FOffOpleidingen->SetName(S("CDSOffOpleidingen"));
     FOffOpleidingen->SetIDField(S("OO_ID"));
     FOffOpleidingen->SetIndexFieldNames(S("OO_CODE"));
+    // The provider's own use is the one "NVT" training; ALLE asks every one.
+    FOffOpleidingen->ParamByName(S("ALLE"))->SetValue(1);
     for (TQumoCachedClientDataSet* lijst : {FOpleidingen, FOffOpleidingen}) {
         lijst->AddCalcField(S("OO_TEKST"), TFieldType::ftString, 110);
         lijst->OnCalcFields = [](TDataSet& d) {
@@ -165,7 +167,10 @@ TCursistOSPInschrijvingenForm::TCursistOSPInschrijvingenForm(QWidget* parent)
                                                       + d.FieldByName(S("OO_OMSCHRIJVING"))->AsString());
         };
         lijst->AfterOpen = [](TDataSet& d) {
-            d.SetDisplayLabels({{"IO_CODE", "Code"}, {"OO_CODE", "Opleiding"}, {"OO_OMSCHRIJVING", "Omschrijving"}});
+            for (const auto& [veld, label] : {std::pair{"IO_CODE", "Code"}, std::pair{"OO_CODE", "Opleiding"},
+                                              std::pair{"OO_OMSCHRIJVING", "Omschrijving"}})
+                if (TField* field = d.FindField(S(veld)))
+                    field->SetDisplayLabel(S(label));
             for (const char* veld : {"IO_ID", "IO_OMSCHRIJVING", "IO_VAN", "IO_TOT", "OO_ID", "OO_TEKST"})
                 if (TField* field = d.FindField(S(veld)))
                     field->SetVisible(false);
@@ -362,13 +367,14 @@ void TCursistOSPInschrijvingenForm::DoSetMasterBrowser(TDataSource* master)
         FOpleidingen->ParamByName(S("Begindatum"))->SetValue(QDate(1901, 1, 1));
         FOpleidingen->ParamByName(S("Einddatum"))->SetValue(QDate(2999, 12, 31));
         FOpleidingen->Open();
-        FSchool->SetReadOnly(true);
+        // The moment's school is the enrolment in the master's school.
+        FSchool->setEnabled(false);
         FCaptionKnop->setEnabled(true);
     } else {
         FOpleiding->SetLookupDataSet(FOffOpleidingen, S("OO_ID"), S("OO_TEKST"));
         if (!FOffOpleidingen->Active())
             FOffOpleidingen->Open();
-        FSchool->SetReadOnly(false);
+        FSchool->setEnabled(true);
         FCaptionKnop->setEnabled(false);
     }
     FCDS->Close();
