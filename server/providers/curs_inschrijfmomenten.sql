@@ -50,8 +50,13 @@ WHERE IO_INSTELLING_FK = :IS_ID
   AND (IO_VAN IS NULL OR :Einddatum IS NULL OR IO_VAN <= :Einddatum)
 ORDER BY OO_CODE, IO_ID
 
--- Every official training: DSPSelectOSPOffOpleiding with ALLE = 1
--- (offtables44.sql).
+-- Every official training. (DSPSelectOSPOffOpleiding is the one "NVT"
+-- training the official-table import takes as its default.)
+-- provider: DSPSelectOSPOffOpleidingen
+-- rights: TCursistOSPInschrijvingenForm
+SELECT OO_ID, OO_CODE, OO_OMSCHRIJVING
+FROM OSPOFFOPLEIDING
+ORDER BY OO_CODE, OO_ID
 
 -- The curricula of one moment, with their class unit.
 -- provider: DSPBrowseCurriculaPerOSPinschrijving

@@ -54,16 +54,13 @@ FROM INSTELLING JOIN SCHOOL ON SC_ID = IS_SCHOOL_FK
 WHERE IS_HOOFDSTRUCTUUR IN ('311', '312', '321') AND SC_INSTELLINGSNUMMER <> ''
 ORDER BY 1
 
--- The adult-education training that groups of other offers point to; with
--- ALLE = 1 every official training (the older module's enrolment moments
--- choose from them), sorted on the code.
+-- The adult-education training that groups of other offers point to.
 -- provider: DSPSelectOSPOffOpleiding
--- params: ALLE integer default 0
--- rights: TImportOffTabellenForm|TCursistOSPInschrijvingenForm
-SELECT OO_ID, OO_CODE, OO_OMSCHRIJVING
+-- rights: TImportOffTabellenForm
+SELECT OO_ID
 FROM OSPOFFOPLEIDING
-WHERE :ALLE = 1 OR OO_CODE = 'NVT'
-ORDER BY CASE WHEN :ALLE = 1 THEN OO_CODE ELSE '' END, OO_ID
+WHERE OO_CODE = 'NVT'
+ORDER BY OO_ID
 
 -- The groups of certificate combinations, an official table every user
 -- reads.

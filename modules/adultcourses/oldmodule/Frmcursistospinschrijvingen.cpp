@@ -37,7 +37,7 @@ namespace {
 constexpr auto cProvider = "DSPOSPInschrijvingen";
 constexpr auto cInuitProvider = "DSPSelectOSPInuit";
 constexpr auto cOpleidingenProvider = "DSPSelectIngerichteOpleiding";
-constexpr auto cOffOpleidingenProvider = "DSPSelectOSPOffOpleiding";
+constexpr auto cOffOpleidingenProvider = "DSPSelectOSPOffOpleidingen";
 constexpr auto cCurriculaProvider = "DSPBrowseCurriculaPerOSPinschrijving";
 constexpr auto cVeldCaptions = "OIFVC";
 constexpr auto cVlagCaptions = "OIFFC";
@@ -158,8 +158,6 @@ TCursistOSPInschrijvingenForm::TCursistOSPInschrijvingenForm(QWidget* parent)
     FOffOpleidingen->SetName(S("CDSOffOpleidingen"));
     FOffOpleidingen->SetIDField(S("OO_ID"));
     FOffOpleidingen->SetIndexFieldNames(S("OO_CODE"));
-    // The provider's own use is the one "NVT" training; ALLE asks every one.
-    FOffOpleidingen->ParamByName(S("ALLE"))->SetValue(1);
     for (TQumoCachedClientDataSet* lijst : {FOpleidingen, FOffOpleidingen}) {
         lijst->AddCalcField(S("OO_TEKST"), TFieldType::ftString, 110);
         lijst->OnCalcFields = [](TDataSet& d) {
