@@ -65,6 +65,7 @@ TCursistOSPInschrijvingenForm::TCursistOSPInschrijvingenForm(QWidget* parent)
     SetCaption(S("Curs CVO inschrijvingen"));
     SetTabCaption(S("Inschrijfmomenten"));
     SetGroup(S("Cursisten"));
+    SetDefaultBrowserForm(S("TBrowseCursistenOoitInSchoolForm"));
 
     FCDS = CreateClientDataSet(S(cProvider), S("CDSInschrijvingen"));
     FCDS->SetIDField(S("OI_ID"));
