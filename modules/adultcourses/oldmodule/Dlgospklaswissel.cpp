@@ -501,6 +501,8 @@ void TOSPKlasWisselForm::BerekenTotaal()
 {
     FTotaal = Currency();
     if (FEenheden->Active()) {
+        // The amounts per unit follow the exemption: the grid reads them anew.
+        FEenheden->RefreshFilter();
         for (FEenheden->First(); !FEenheden->Eof(); FEenheden->Next())
             FTotaal += FEenheden->FieldByName(S("KH_TOTAAL"))->AsCurrency();
         FEenheden->First();

@@ -114,6 +114,8 @@ TCursistOSPInschrijvingenForm::TCursistOSPInschrijvingenForm(QWidget* parent)
                       "OO_CODE", "OO_OMSCHRIJVING", "SC_ID", "LL_NAAM", "LL_VOORNAAM", "GB_NAAM", "IU_ID", "OI_DOOR"});
         for (const char* veld : {"OI_TEBETALEN", "OI_BETAALD"})
             d.FieldByName(S(veld))->SetReadOnly(true);
+        for (const char* veld : {"OI_TEBETALEN", "OI_BETAALD", "OI_CORRECTIEPLAFONDBEDRAG"})
+            d.FieldByName(S(veld))->SetDisplayFormat(S("#,##0.00"));
         d.FieldByName(S("OI_INSCHRIJVINGOP"))->SetDisplayFormat(S("dd/mm/yyyy hh:nn"));
         if (FGrid != nullptr)
             FGrid->SetColumnOrder({S("OI_INSCHRIJVINGOP"), S("OI_OPLEIDING"), S("OI_TEBETALEN"), S("OI_BETAALD"),
@@ -246,6 +248,8 @@ TCursistOSPInschrijvingenForm::TCursistOSPInschrijvingenForm(QWidget* parent)
     FGrid->SetDataSource(FDS);
     FGrid->SetSearchField(S("OI_INSCHRIJVINGOP"));
     FGrid->OnDblClick = Guarded([this] { OpenFormLink(S("Betalingen")); });
+    for (const char* veld : {"OI_INSHRIJVINGAFGEDRUKT", "OI_WACHTLIJST", "OI_BEVAFDRUK", "OI_FBEVISBVV"})
+        FGrid->SetCheckBoxColumn(S(veld));
     Cursrijkleur::Gebruik(*FGrid);
     layout->addWidget(FGrid, 1);
 
