@@ -279,6 +279,11 @@ TCursistOSPInschrijvingenForm::TCursistOSPInschrijvingenForm(QWidget* parent)
     datumLabel->Bind(FDS, S("OI_INSCHRIJVINGOP"));
     datumLabel->setBuddy(datum);
     links->addRow(datumLabel, datum);
+    auto* door = new TQumoDBEdit(moment);
+    door->setObjectName(S("EDDoor"));
+    door->setReadOnly(true);
+    door->Bind(FDS, S("OI_DOOR"));
+    links->addRow(S("Door"), door);
     auto* wijze = new TQumoParamLookupCombo(moment);
     wijze->setObjectName(S("CBInschrijfwijze"));
     wijze->SetParamType(S(cInschrijfwijze));

@@ -853,4 +853,58 @@ TEST_F(CursinschrijfmomentenTest, AServerErrorKeepsTheWithdrawalOpenAndAWarningC
     EXPECT_EQ(FDialogs.Last().Type, mtWarning);
 }
 
+TEST_F(CursinschrijfmomentenTest, WithdrawingOnTheDayOfEnrolmentWithDeleteTakesTheMomentAndItsData)
+{
+    auto* scherm = Momenten();
+    ASSERT_NE(scherm, nullptr);
+    ASSERT_TRUE(scherm->CDSInschrijvingen()->Locate(S("OI_ID"), cNT2));
+    MetDialoog<TOSPVroegtijdigUitschrijvenForm>([&] { Trigger(scherm, "AUitschrijven"); },
+                                                [&](TOSPVroegtijdigUitschrijvenForm& d) {
+        Typing::Type(d.DatumEdit(), S("01/09/2026"));
+        d.WisBox()->click();
+        d.Uitschrijven()->click();
+        EXPECT_EQ(d.result(), int(QDialog::Accepted));
+    });
+    EXPECT_EQ(FDialogs.Texts(), QStringList());
+    ASSERT_EQ(FJobs.size(), 1);
+    EXPECT_TRUE(FJobs.first().startsWith(S("242/-1:95101,2026-09-01 00:00,1,0.00,-1,"))) << FJobs.first().toStdString();
+    for (const char* sql : {"SELECT COUNT(*) FROM OSPINSCHRIJVING WHERE OI_ID = 95101",
+                            "SELECT COUNT(*) FROM CURRICULUM WHERE CU_OSPINSCHRIJVING_FK = 95101",
+                            "SELECT COUNT(*) FROM CURRICULUMTEBETALEN WHERE UB_OSPINSCHRIJVING_FK = 95101",
+                            "SELECT COUNT(*) FROM OSPBETALINGEN WHERE OB_OSPINSCHRIJVING_FK = 95101"})
+        EXPECT_EQ(Value(S(sql)).toInt(), 0) << sql;
+    EXPECT_EQ(Waarden(*scherm->CDSInschrijvingen(), "OI_ID"), QStringList{S("95102")});
+}
+
+TEST_F(CursinschrijfmomentenTest, TheServerRefusesWhatTheDialogsWouldNotSend)
+{
+    const auto server = FServer.Connection()->AppServer();
+    const auto job = [server](int nummer, const QVariantList& data) {
+        return server->ExecuteJob(nummer, -1, data);
+    };
+    const QDateTime dag(QDate(2026, 10, 5), QTime(0, 0));
+    // Deleting is for the day of enrolment only; a moment withdrawn early
+    // is not withdrawn again nor changes class.
+    EXPECT_EQ(job(Cursoudemodulejobs::JobVervroegdUitschrijven, {cNT2, dag, 1, 0, -1, -1, -1}),
+              S("EDe gegevens kunnen enkel gewist worden op de dag van de inschrijving."));
+    EXPECT_EQ(job(Cursoudemodulejobs::JobVervroegdUitschrijven, {cBoekhouden, dag, 0, 0, -1, -1, -1}),
+              S("EDit inschrijfmoment werd al voortijdig uitgeschreven."));
+    EXPECT_EQ(job(Cursoudemodulejobs::JobKlaswissel, {cBoekhouden, dag, 0, 95104, 0, 0.0, -1, -1, 0, S("95102")}),
+              S("EDit inschrijfmoment werd voortijdig uitgeschreven."));
+    // A curriculum of another moment, and a correction without payment method.
+    EXPECT_EQ(job(Cursoudemodulejobs::JobKlaswissel, {cNT2, dag, 0, cKlasDinsdag, 0, 0.0, -1, -1, 0, S("95102")}),
+              S("ECurriculum 95102 hoort niet bij dit inschrijfmoment."));
+    EXPECT_EQ(job(Cursoudemodulejobs::JobKlaswissel, {cNT2, dag, 0, cKlasDinsdag, 0, 5.0, -1, -1, 0, S("95101")}),
+              S("EGeen betaalwijze voor de correctie."));
+    EXPECT_EQ(Rows(S("SELECT CU_TOT FROM CURRICULUM WHERE CU_ID = 95101")), QStringList{S("2027-01-25")});
+    // A user without the right on the moments runs neither.
+    FServer.CreateUser(S("onthaal"), {{S("TCursistInuitForm"), 15}});
+    const auto verbinding = FServer.Login(S("onthaal"));
+    EXPECT_ANY_THROW(verbinding->AppServer()->ExecuteJob(Cursoudemodulejobs::JobKlaswissel, -1,
+                                                         QVariantList{cNT2, dag, 0, cKlasDinsdag, 0, 0.0, -1, -1, 0,
+                                                                      S("95101")}));
+    EXPECT_ANY_THROW(verbinding->AppServer()->ExecuteJob(Cursoudemodulejobs::JobVervroegdUitschrijven, -1,
+                                                         QVariantList{cNT2, dag, 0, 0, -1, -1, -1}));
+}
+
 } // namespace
