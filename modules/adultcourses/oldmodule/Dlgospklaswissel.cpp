@@ -118,8 +118,12 @@ TOSPKlasWisselForm::TOSPKlasWisselForm(QWidget* parent) : TQumoDlg(parent)
                             {"UB_DETAILS", "Details"},
                             {"UB_REGISTRATIEDATUM", "Registratiedatum"},
                             {"UB_VRIJSTELLINGIG", "Vrijstelling IG"}});
+        // The tick is the grid's check column.
         d.HideFields({"UB_ID", "UB_TYPE", "UB_CURRICULUM_FK", "UB_SOURCE_FK", "UB_FLAGS", "UB_VERANDERDDOOR",
-                      "UB_VERANDERDOP"});
+                      "UB_VERANDERDOP", "UB_SELECTED"});
+        d.FieldByName(S("UB_BEDRAG"))->SetDisplayFormat(S("#,##0.00"));
+        d.FieldByName(S("UB_TYPEBESCHRIJVING"))->SetDisplayWidth(26);
+        d.FieldByName(S("UB_DETAILS"))->SetDisplayWidth(60);
         for (int i = 0; i < d.FieldCount(); ++i)
             if (d.Fields(i)->FieldName() != S("UB_SELECTED"))
                 d.Fields(i)->SetReadOnly(true);
@@ -178,6 +182,8 @@ TOSPKlasWisselForm::TOSPKlasWisselForm(QWidget* parent) : TQumoDlg(parent)
                             {"KH_BEDRAGSTANDAARD", "Inschrijfgeld"},
                             {"KH_BEDRAGBIJKOMEND", "Extra"},
                             {"KH_TOTAAL", "Totaal"}});
+        for (const char* veld : {"KH_BEDRAGSTANDAARD", "KH_BEDRAGBIJKOMEND", "KH_TOTAAL"})
+            d.FieldByName(S(veld))->SetDisplayFormat(S("#,##0.00"));
         d.HideFields({"KH_ID", "KH_EXTRABEDRAG", "KH_ADMGROEP_FK", "KH_EENHEID_FK", "EE_BEDRAGTOEGEVOEGD",
                       "EE_INSCHRIJVINGSGELDLESTIJDEN", "EE_OFFEENHEID_FK", "OE_DEFAULTLESTIJDEN"});
     };

@@ -107,6 +107,9 @@ TOSPVroegtijdigUitschrijvenForm::TOSPVroegtijdigUitschrijvenForm(QWidget* parent
                             {"UB_DETAILS", "Details"}});
         d.HideFields({"UB_ID", "UB_TYPE", "UB_CURRICULUM_FK", "UB_SOURCE_FK", "UB_FLAGS", "UB_VERANDERDDOOR",
                       "UB_VERANDERDOP", "UB_SELECTED"});
+        d.FieldByName(S("UB_BEDRAG"))->SetDisplayFormat(S("#,##0.00"));
+        d.FieldByName(S("UB_TYPEBESCHRIJVING"))->SetDisplayWidth(26);
+        d.FieldByName(S("UB_DETAILS"))->SetDisplayWidth(60);
     };
     FBetaalwijzen = FData.AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S(cBetaalwijzen)));
     FBetaalwijzen->SetName(S("CDSBetaalwijzen"));
