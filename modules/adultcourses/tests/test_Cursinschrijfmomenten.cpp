@@ -3,8 +3,9 @@
 // as its link opens them, and the dialogs started from them: the maximum
 // invoice check (job 191), the class change (job 243), the early withdrawal
 // (job 242) and the enrolment-fee exemption. Sofie Aydin has an NT2 moment
-// with a curriculum in class R1-MA (its fees 30.00 and 7.50, a material of
-// 12.00), a bookkeeping moment withdrawn early and a moment at Scheldeland.
+// with a curriculum (its fees 30.00 and 7.50, a material of 12.00), a
+// bookkeeping moment withdrawn early and a moment at Scheldeland; the test
+// puts the curricula in classes of the centre (R1-MA and BK-DO).
 
 #include "adultcourses/Cursoudemodulejobs.h"
 #include "Dlgospklaswissel.h"
@@ -89,6 +90,27 @@ protected:
     void SetUp() override
     {
         TModuleTest::SetUp();
+        // The classes of the trajectories in two school years with their
+        // class units, and the demo curricula in them (the demo school keeps
+        // its classes to those of its schools).
+        Exec(S("INSERT INTO KLAS (KL_ID, KL_INSTELLING_FK, KL_SCHOOLJAAR_FK, KL_CODE, KL_OMSCHRIJVING, KL_TRAJECT_FK, KL_TRAJECTCODE, "
+               "                  KL_LESVAN, KL_LESTOT, KL_MAXLEERLINGEN) VALUES "
+               "    (95101, 7701, 2, 'R1-MA', 'NT2 richtgraad 1 maandag', 95101, 'NT2-R1', '2026-09-07', '2027-01-25', 15), "
+               "    (95102, 7701, 2, 'R1-DI', 'NT2 richtgraad 1 dinsdag', 95101, 'NT2-R1', '2026-09-08', '2027-06-15', 15), "
+               "    (95103, 7701, 1, 'R1-WO', 'NT2 richtgraad 1 woensdag', 95101, 'NT2-R1', '2025-09-10', '2026-06-17', 15), "
+               "    (95104, 7701, 2, 'BK-DO', 'Boekhouden donderdag', 95102, 'BOEK', '2026-09-10', '2027-06-17', 20)"));
+        Exec(S("INSERT INTO KLASEENHEID (KH_ID, KH_KLAS_FK, KH_EENHEID_FK, KH_LESVAN, KH_LESTOT, KH_ZEROZUVAN, KH_ZEROZUTOT, "
+               "                         KH_REGISTRATIEMOMENT, KH_EXTRABEDRAG, KH_ORGANISATIEVORM_FKP) VALUES "
+               "    (95101, 95101, 95101, '2026-09-07', '2027-01-25', '2026-09-07', '2027-01-25', '2026-09-28', 5.00, "
+               "     (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'EOOV' AND P_CODE = '01')), "
+               "    (95102, 95102, 95101, '2026-09-08', '2027-06-15', '2026-09-08', '2027-06-15', '2026-10-01', 5.00, "
+               "     (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'EOOV' AND P_CODE = '06')), "
+               "    (95103, 95103, 95101, '2025-09-10', '2026-06-17', '2025-09-10', '2026-06-17', '2025-10-01', 5.00, "
+               "     (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'EOOV' AND P_CODE = '01')), "
+               "    (95104, 95104, 95103, '2026-09-10', '2027-06-17', '2026-09-10', '2027-06-17', '2026-10-01', 0, "
+               "     (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'EOOV' AND P_CODE = '01'))"));
+        Exec(S("UPDATE CURRICULUM SET CU_KLASEENHEID_FK = 95101 WHERE CU_ID = 95101"));
+        Exec(S("UPDATE CURRICULUM SET CU_KLASEENHEID_FK = 95104 WHERE CU_ID = 95102"));
         Cursoudemodulejobs::RegisterCursoudemoduleJobs(FServer.Server());
         // The jobs as the server runs them, their data noted first; a reply
         // the test sets replaces the server's.
