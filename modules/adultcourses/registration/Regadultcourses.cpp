@@ -49,6 +49,7 @@
 #include "Frmcursistinuitvrijveld.h"
 #include "Frmcursistmatrix.h"
 #include "Frmcursistinuit.h"
+#include "Frmcursistospinschrijvingen.h"
 #include "Frmvwodavincisync.h"
 #include "Frmvwodavincicalls.h"
 #include "Frmvwodavincinotificaties.h"
@@ -324,6 +325,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TCursistMatrixForm>());
     // The older module's visited schools.
     add(FormClass<TCursistInuitForm>());
+    // The older module's enrolment moments.
+    add(FormClass<TCursistOSPInschrijvingenForm>());
     // The Davinci exchange: synchronisation, calls, notifications, refused
     // deletions, failed participations, the institution list they open
     // beside, and the Dimona declarations of internships.

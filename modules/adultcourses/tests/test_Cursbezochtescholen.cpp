@@ -339,7 +339,8 @@ TEST_F(CursbezochtescholenTest, ThePrintsTakeTheCurriculaOfTheEnrolment)
     auto* scherm = Inschrijvingen();
     ASSERT_NE(scherm, nullptr);
     ASSERT_TRUE(scherm->CDSInuit()->Locate(S("IU_ID"), cEigenInschrijving));
-    EXPECT_EQ(scherm->CurriculumIDs(), S("97492,97493"));
+    // With the curricula of the demo moments 95101 and 95102.
+    EXPECT_EQ(scherm->CurriculumIDs(), S("95101,95102,97492,97493"));
     ASSERT_TRUE(scherm->CDSInuit()->Locate(S("IU_ID"), cAndereInschrijving));
     EXPECT_EQ(scherm->CurriculumIDs(), QString());
 }
