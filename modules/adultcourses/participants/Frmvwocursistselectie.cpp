@@ -7,6 +7,7 @@
 #include "db/Qumoclientdataset.h"
 #include "report/Exportdata.h"
 #include "rtl/Literal.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -207,12 +208,7 @@ QDateTime DatumWaarde(const QDate& date)
     return date.isValid() ? QDateTime(date, QTime(0, 0)) : QDateTime(QDate(1899, 12, 30), QTime(0, 0));
 }
 
-QLabel* Label(const QString& text, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
-}
+using Buddylabel::Label;
 
 } // namespace
 

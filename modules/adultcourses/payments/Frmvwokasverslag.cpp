@@ -9,6 +9,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -49,12 +50,7 @@ const char* const cTypeTeksten[] = {"Officieel inschrijvingsgeld",
                                     "Korting door plafond",
                                     "Officieel Inschrijvingsgeld betaald in ander centrum"};
 
-QLabel* Label(const QString& text, QWidget* buddy)
-{
-    auto* label = new QLabel(text, buddy->parentWidget());
-    label->setBuddy(buddy);
-    return label;
-}
+using Buddylabel::Label;
 
 QLineEdit* TijdVak(QWidget* parent, const char* name)
 {

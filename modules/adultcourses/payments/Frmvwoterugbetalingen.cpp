@@ -16,6 +16,7 @@
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
 #include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -57,12 +58,7 @@ QString Veld(TDataSet& ds, const char* naam)
     return field ? field->AsString() : QString();
 }
 
-QLabel* Label(const QString& text, QWidget* buddy)
-{
-    auto* label = new QLabel(text, buddy->parentWidget());
-    label->setBuddy(buddy);
-    return label;
-}
+using Buddylabel::Label;
 
 } // namespace
 

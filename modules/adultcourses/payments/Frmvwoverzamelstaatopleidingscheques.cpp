@@ -8,6 +8,7 @@
 #include "rtl/Currency.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -40,12 +41,7 @@ constexpr auto cVoorbereiden = "&Voorbereiden";
 constexpr auto cUitvoeren = "&Uitvoeren";
 constexpr auto cRapportenMap = ":/adultcourses/payments/reports";
 
-QLabel* Label(const QString& text, QWidget* buddy)
-{
-    auto* label = new QLabel(text, buddy->parentWidget());
-    label->setBuddy(buddy);
-    return label;
-}
+using Buddylabel::Label;
 
 QString DatumTijdTekst(const QDate& date) { return Sysutils::DateTimeToStr(Sysutils::QDateToDateTime(date)); }
 

@@ -7,6 +7,7 @@
 #include "rtl/Literal.h"
 #include "rtl/Format.h"
 #include "types/Departementutils.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
 #include "widgets/Formmanager.h"
@@ -67,12 +68,7 @@ const QStringList& Kolommen(int soort)
 }
 
 // A caption whose mnemonic moves to its control.
-QLabel* Label(const QString& text, QWidget* buddy)
-{
-    auto* label = new QLabel(text, buddy->parentWidget());
-    label->setBuddy(buddy);
-    return label;
-}
+using Buddylabel::Label;
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "rtl/Format.h"
 #include "types/Dbchecks.h"
 #include "types/Departementconst.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -79,12 +80,7 @@ void ZetLabels(TDataSet& ds, const TLabels& labels)
 }
 
 // A caption whose mnemonic moves to its control.
-QLabel* Label(const QString& text, QWidget* buddy)
-{
-    auto* label = new QLabel(text, buddy->parentWidget());
-    label->setBuddy(buddy);
-    return label;
-}
+using Buddylabel::Label;
 
 QString Datum(const QDate& d)
 {

@@ -8,6 +8,7 @@
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
 #include "types/Dbchecks.h"
+#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -30,12 +31,7 @@ constexpr auto cLeegmaken = "&Leegmaken";
 constexpr auto cVerberg = "&Verberg selectie";
 constexpr auto cToon = "&Toon selectie";
 
-QLabel* Label(const QString& text, QWidget* buddy)
-{
-    auto* label = new QLabel(text, buddy->parentWidget());
-    label->setBuddy(buddy);
-    return label;
-}
+using Buddylabel::Label;
 
 QString Datum(const QDate& d)
 {
