@@ -83,6 +83,9 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 phase "clone $commit"
 git clone --quiet --no-local --no-checkout "$repo" "$root/root/qumo"
 git -C "$root/root/qumo" checkout --quiet --detach "$commit"
+# The warm run's clone is made here too: the fresh root has no git.
+git clone --quiet --no-local --no-checkout "$repo" "$root/root/qumo-warm"
+git -C "$root/root/qumo-warm" checkout --quiet --detach "$commit"
 
 # The mounts live in a mount namespace of their own, so they cannot stay
 # behind in the host's table, and are taken down explicitly once the run ends.
@@ -103,7 +106,6 @@ unshare --mount --propagation private env ROOT="$root" JOBS="$jobs" bash -c '
             start=\$SECONDS
             cd /root/qumo && scripts/test.sh
             cold=\$((SECONDS - start))
-            git clone --quiet /root/qumo /root/qumo-warm
             start=\$SECONDS
             cd /root/qumo-warm && scripts/test.sh
             warm=\$((SECONDS - start))
