@@ -52,6 +52,8 @@
 #include "Frmvwocursussearch.h"
 #include "Frmvwoverificatie.h"
 #include "Frmvwogeverifieerdeloopbanen.h"
+#include "Frmvwoloopbaan.h"
+#include "Frmvwoloopbaanparticipaties.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -328,6 +330,11 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOVerificatieForm>());
     // The verified careers whose fundable flag is set equal to the decision.
     add(FormClass<TVWOGeverifieerdeLoopbanenForm>());
+    // The career screen of a participant, its tab in the participant search
+    // and the attendance list of one career line.
+    add(FormClass<TVWOLoopbaanForm>());
+    add(FormClass<TVWOSearchCursistLoopbaanForm>());
+    add(FormClass<TVWOLoopbaanParticipatiesForm>());
     return classes;
 }
 

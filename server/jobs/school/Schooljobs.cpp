@@ -6,6 +6,7 @@
 #include "adultcourses/Vwomagdajobs.h"
 #include "adultcourses/Vwodavincijobs.h"
 #include "adultcourses/Vwosaldojobs.h"
+#include "adultcourses/Vwoafwezighedenjobs.h"
 #include "attendance/Afwezigheidgroepjobs.h"
 #include "attendance/Afwezigheidsjobs.h"
 #include "attendance/Afwezigheidsverzameljobs.h"
@@ -145,6 +146,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Vwodavincijobs::RegisterVwodavinciJobs(server);
     // The balance overviews and the accounting export follow-up.
     Vwosaldojobs::RegisterVwosaldoJobs(server);
+    // The leave counters of career lines from their attendance.
+    Vwoafwezighedenjobs::RegisterVwoafwezighedenJobs(server);
     // Last: it wraps the jobs of the assigned lists registered before.
     Vwovolgsysteemjobs::RegisterVwovolgsysteemJobs(server);
 }
