@@ -99,8 +99,8 @@ ORDER BY WC_ID
 -- provider: DSPSelectVWOLoopbaanParticipaties
 -- params: VL_ID integer default -1
 -- rights: TVWOLoopbaanParticipatiesForm|TVWOLoopbaanForm
--- fields: VWL_VERVALT char(1) readonly, VWL_AFSTANDSLESMOMENT char(1) readonly, VWP_STATUS varchar(50) readonly, VWL_DATUM date readonly
-SELECT VL_ID, SUBSTR(VWL_DATUM, 1, 10) AS VWL_DATUM, VWL_VANUUR, VWL_TOTUUR, LK_CODE, VWL_FLAGS,
+-- fields: VWL_VERVALT char(1) readonly, VWL_AFSTANDSLESMOMENT char(1) readonly, VWP_STATUS varchar(50) readonly
+SELECT VL_ID, VWL_DATUM, VWL_VANUUR, VWL_TOTUUR, LK_CODE, VWL_FLAGS,
        CASE WHEN (VWL_FLAGS & 2) <> 0 THEN '+' ELSE '-' END AS VWL_VERVALT,
        CASE WHEN (VWL_FLAGS & 8) <> 0 THEN '+' ELSE '-' END AS VWL_AFSTANDSLESMOMENT,
        VAC_CODE, VAC_ID, VAC_PARTICIPATIESTATUS_FK, ST.VWA_CODE AS VWP_STATUS, VWP_ID, VWL_ID,

@@ -39,8 +39,11 @@ int Verlofperiode(const QDate& datum)
 
 double Lestijden(const QVariant& van, const QVariant& tot)
 {
-    const QDateTime begin = QDateTime::fromString(van.toString(), Qt::ISODateWithMs);
-    const QDateTime einde = QDateTime::fromString(tot.toString(), Qt::ISODateWithMs);
+    const auto tijd = [](const QVariant& v) {
+        return v.typeId() == QMetaType::QDateTime ? v.toDateTime() : QDateTime::fromString(v.toString(), Qt::ISODateWithMs);
+    };
+    const QDateTime begin = tijd(van);
+    const QDateTime einde = tijd(tot);
     if (!begin.isValid() || !einde.isValid())
         return 0.0;
     const qint64 minuten = (einde.time().msecsSinceStartOfDay() - begin.time().msecsSinceStartOfDay()) / 60000;
@@ -53,7 +56,7 @@ void TelLoopbaan(TEmbeddedSession& session, int loopbaan, const QDate& totDatum)
     std::array<double, 4> gewettigd{};
     std::array<double, 4> ongewettigd{};
     QSqlQuery q = session.Exec(
-        S("SELECT VWL_DATUM, VWL_VANUUR, VWL_TOTUUR, COALESCE(BEV.VWA_CODE, ST.VWA_CODE) "
+        S("SELECT VWL_DATUM, VWL_VANUUR, VWL_TOTUUR, COALESCE(BEV.VWA_CODE, ST.VWA_CODE), VL_VAN, VL_TOT "
           "FROM VWOLOOPBAAN "
           "JOIN VWOINSCHRIJVING ON VWI_ID = VL_VWOINSCHRIJVING_FK "
           "JOIN VWOINGMODULEVARIANT ON IMV_ID = VL_INGMODULEVARIANT_FK "
@@ -63,12 +66,14 @@ void TelLoopbaan(TEmbeddedSession& session, int loopbaan, const QDate& totDatum)
           "JOIN VWOAFWEZIGHEIDSCODE ON VAC_ID = VWP_CODE_FK "
           "LEFT JOIN VWOPARAMS BEV ON BEV.VWA_ID = VAC_PARTICIPATIESTATUSBEV_FK "
           "LEFT JOIN VWOPARAMS ST ON ST.VWA_ID = VAC_PARTICIPATIESTATUS_FK "
-          "WHERE VL_ID = :VL AND (VWL_FLAGS & :VERVALT) = 0 "
-          "AND SUBSTR(VWL_DATUM, 1, 10) >= VL_VAN AND SUBSTR(VWL_DATUM, 1, 10) <= VL_TOT"),
+          "WHERE VL_ID = :VL AND (VWL_FLAGS & :VERVALT) = 0"),
         {{S("VL"), loopbaan}, {S("VERVALT"), cLesVervalt}});
     while (q.next()) {
         const QDate datum = Builtinjobs::DateOf(q.value(0));
-        if (!datum.isValid() || (totDatum.isValid() && datum >= totDatum))
+        const QDate van = Builtinjobs::DateOf(q.value(4));
+        const QDate tot = Builtinjobs::DateOf(q.value(5));
+        if (!datum.isValid() || (totDatum.isValid() && datum >= totDatum) || (van.isValid() && datum < van)
+            || (tot.isValid() && datum > tot))
             continue;
         const int periode = Verlofperiode(datum) - 1;
         const double lestijden = Lestijden(q.value(1), q.value(2));
