@@ -54,17 +54,20 @@ TVWOSelectModuleVariantForm::TVWOSelectModuleVariantForm(QWidget* parent, bool m
     FTypes = FData.AdoptClientDataSet(std::make_unique<TVWOParamsClientDataset>(S(cVrijstellingType)));
     FDSVarianten = FData.CreateDataSource(FVarianten);
     FDSPerOpleiding = FData.CreateDataSource(FPerOpleiding);
-    for (TQumoClientDataSet* ds : {FVarianten, FPerOpleiding}) {
-        ds->AfterOpen = [](TDataSet& d) {
-            d.SetDisplayLabels({{"VMV_CODE", "Code"},
-                                {"VOM_OMSCHRIJVING", "Omschrijving"},
-                                {"VOM_CODE", "Modulecode"},
-                                {"TRAJECT", "Traject"},
-                                {"VMV_GEANNULEERD", "Geannuleerd"},
-                                {"VOO_OMSCHRIJVING", "Opleiding"}});
-            d.HideFields({"VMV_ID", "VMV_SELECTED", "VOO_ID", "VOM_ID"});
-        };
-    }
+    const auto kijk = [](TDataSet& d) {
+        d.SetDisplayLabels({{"VMV_CODE", "Code"},
+                            {"VOM_OMSCHRIJVING", "Omschrijving"},
+                            {"VOM_CODE", "Modulecode"},
+                            {"TRAJECT", "Traject"},
+                            {"VMV_GEANNULEERD", "Geannuleerd"}});
+        d.HideFields({"VMV_ID", "VMV_SELECTED"});
+    };
+    FVarianten->AfterOpen = kijk;
+    FPerOpleiding->AfterOpen = [kijk](TDataSet& d) {
+        kijk(d);
+        d.SetDisplayLabels({{"VOO_OMSCHRIJVING", "Opleiding"}});
+        d.HideFields({"VOO_ID", "VOM_ID"});
+    };
 
     auto* layout = new QVBoxLayout(this);
     auto* filters = new QFormLayout;

@@ -180,6 +180,7 @@ TVWOLoopbaanForm::TVWOLoopbaanForm(QWidget* parent) : TQumoDBForm(parent)
     };
     FDSLoopbaan = CreateDataSource(FLoopbaan);
     SetMainDataSource(FDSLoopbaan);
+    SetMasterKey(FLoopbaan, S("LL_ID"));
     FDSLoopbaan->OnDataChange = [this](TDataSource&, TField* field) {
         if (field == nullptr)
             Gescrold();
@@ -215,9 +216,9 @@ TVWOLoopbaanForm::TVWOLoopbaanForm(QWidget* parent) : TQumoDBForm(parent)
     FParams = CreateClientDataSet(S(cParamsProvider));
     FVerloftypes = CreateClientDataSet(S("ParmDropDown"));
 
+    // The attendance list keeps its own rights: it may edit the attendance
+    // of the browser's institution, which the line's flag tells it.
     AddFormLink(S(cLinkParticipaties), S("Participaties"), S("TVWOLoopbaanParticipatiesForm"));
-    if (TQumoFormLink* link = FindFormLink(S(cLinkParticipaties)))
-        link->ReadOnly = true;
     AddFormLink(S(cLinkWizard), S("InschrijfWizard"), S("TVWOInschrijfWizardForm"));
     if (TQumoFormLink* link = FindFormLink(S(cLinkWizard))) {
         link->Hidden = true;
@@ -533,13 +534,14 @@ void TVWOLoopbaanForm::DoSetMasterBrowser(TDataSource* master)
         FCaptions->SetMasterdataSource(is, S("IS_ID"));
     }
     TQumoDBForm::DoSetMasterBrowser(master);
-    if (master && FLLBron.Source())
-        SetMasterKey(FLoopbaan, S("LL_ID"));
 }
 
-int TVWOLoopbaanForm::MasterInt(const TDataSourceWatch& watch, const char* field) const
+int TVWOLoopbaanForm::MasterInt(const char* field) const
 {
-    const TDataSet* ds = watch.DataSet();
+    // The master's chain is searched anew: its lists may be read again
+    // (a change applied here refreshes them).
+    TDataSource* bron = MasterBrowserSource() ? FindDataSourceWithField(MasterBrowserSource(), S(field)) : nullptr;
+    const TDataSet* ds = bron ? bron->DataSet() : nullptr;
     if (ds == nullptr || !ds->Active())
         return -1;
     const TField* veld = ds->FindField(S(field));
@@ -557,13 +559,13 @@ int TVWOLoopbaanForm::Int(const char* field) const
 bool TVWOLoopbaanForm::EigenInstelling() const
 {
     const int lijn = Int("IS_ID");
-    return lijn > 0 && lijn == MasterInt(FISBron, "IS_ID");
+    return lijn > 0 && lijn == MasterInt("IS_ID");
 }
 
 bool TVWOLoopbaanForm::EigenSchool() const
 {
     const int lijn = Int("SC_ID");
-    return lijn > 0 && lijn == MasterInt(FSCBron, "SC_ID");
+    return lijn > 0 && lijn == MasterInt("SC_ID");
 }
 
 bool TVWOLoopbaanForm::WijzigRecht() const
@@ -595,7 +597,7 @@ void TVWOLoopbaanForm::CalcFields(TDataSet& ds)
 
 int TVWOLoopbaanForm::ParamID(const char* type, const char* code)
 {
-    TQumoParamClientDataset lijst(S(type), GetConnection());
+    TVWOParamsClientDataset lijst(S(type), GetConnection());
     lijst.Open();
     return lijst.Locate(S("P_CODE"), S(code)) ? lijst.FieldByName(S("P_ID"))->AsInteger() : -1;
 }
@@ -849,8 +851,6 @@ void TVWOLoopbaanForm::BeforePost(TDataSet& ds)
         && !veld("VL_WERKSITUATIE2_FK")->IsNull())
         Qumoutils::RaiseClientError(S("Werksituatie 1 moet verschillend zijn van werksituatie 2"));
     // 5.
-    const int standaard = ParamID(cParamsProvider, "?");
-    Q_UNUSED(standaard);
     const QString resultaat = ParamCode(Vwoloopbaan::LijstEvaluatieresultaat, veld("VL_EVALUATIERESULTAAT_FK")->AsInteger());
     const bool geenResultaat = veld("VL_EVALUATIERESULTAAT_FK")->IsNull() || resultaat == S("?") || resultaat.isEmpty();
     const bool geenDatum = veld("VL_EVALUATIERESULTAATDATUM")->IsNull();
@@ -966,7 +966,7 @@ void TVWOLoopbaanForm::LaunchLoopbaanBeheerder(int actie, int jobID)
     FBeheerderJobID = -1;
     // The maximum invoice after a withdrawal.
     const QVariant data = CreateJobData({FLoopbaan->FieldByName(S("IMV_VAN"))->AsDate(), Int("VO_ID"),
-                                         MasterInt(FLLBron, "LL_ID"), MasterInt(FSCBron, "SC_ID"), vwi});
+                                         MasterInt("LL_ID"), MasterInt("SC_ID"), vwi});
     ExecuteJob(cJobMaximumFactuur, -1, data);
     Herlaad(vl);
 }
@@ -983,7 +983,7 @@ void TVWOLoopbaanForm::DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& li
             wizard->SetKlaswisselDatum(FKlaswisselDatum);
             wizard->JobID = FBeheerderJobID;
             if (wizard->FWizard && wizard->FWizard->VWOCursussenFrame1)
-                wizard->FWizard->VWOCursussenFrame1->DefaultISID = MasterInt(FISBron, "IS_ID");
+                wizard->FWizard->VWOCursussenFrame1->DefaultISID = MasterInt("IS_ID");
             QPointer<TVWOLoopbaanForm> zelf(this);
             wizard->SetKlaswisselOK([zelf] {
                 if (zelf)
@@ -1088,8 +1088,8 @@ void TVWOLoopbaanForm::WijzigInschrijvingsgeld()
 void TVWOLoopbaanForm::DavinciCommunicatie(bool participaties)
 {
     auto* dialoog = new TDepartementCallsDialog(nullptr);
-    dialoog->setAttribute(Qt::WA_DeleteOnClose, false);
-    std::unique_ptr<TDepartementCallsDialog> eigen(dialoog);
+    dialoog->setAttribute(Qt::WA_DeleteOnClose);
+    dialoog->SetConnection(GetConnection());
     const QString formaat = participaties ? S("Davinci communicatie participaties voor loopbaan van %s tot %s in klas %s")
                                           : S("Davinci communicatie voor loopbaan van %s tot %s in klas %s");
     dialoog->SetHeader(formaat, {Kort(FLoopbaan->FieldByName(S("VL_VAN"))->AsDate()),
@@ -1132,7 +1132,7 @@ void TVWOLoopbaanForm::OpenCaptions()
     FCaptions->Close();
     FCaptions->FetchParams();
     FCaptions->ParamByName(S("P_TYPE"))->SetAsString(S(cCaptionType));
-    FCaptions->ParamByName(S("IS_ID"))->SetAsInteger(MasterInt(FISBron, "IS_ID"));
+    FCaptions->ParamByName(S("IS_ID"))->SetAsInteger(MasterInt("IS_ID"));
     FCaptions->Open();
     for (int i = 1; i <= 6; ++i)
         FVrijeVeldLabels[i - 1]->setText(LabelCaption(i));
@@ -1223,9 +1223,9 @@ void TVWOLoopbaanForm::VoorVerlofAfdruk()
 void TVWOLoopbaanForm::DoOnGetPrintParams(QStringList& params)
 {
     const int flags = Int("VL_FLAGS");
-    params << S("LL_ID=%1").arg(MasterInt(FLLBron, "LL_ID"))
+    params << S("LL_ID=%1").arg(MasterInt("LL_ID"))
            << S("IsVorming=%1").arg(flags > 0 && (flags & Vwoloopbaan::VlagVormingsEducatiefVerlof) ? 1 : 0)
-           << S("IS_ID=%1").arg(FSCBron.Source() ? MasterInt(FISBron, "IS_ID") : -1)
+           << S("IS_ID=%1").arg(FSCBron.Source() ? MasterInt("IS_ID") : -1)
            << S("IsSemester=%1").arg(flags > 0 && (flags & Vwoloopbaan::VlagSemester) ? 1 : 0) << S("#COPIES=1")
            << S("VWK_ID=%1").arg(Int("VWK_ID")) << S("IMV_ID=%1").arg(Int("IMV_ID")) << S("IU_ID=%1").arg(Int("IU_ID"))
            << S("VWI_ID=%1").arg(Int("VWI_ID"));

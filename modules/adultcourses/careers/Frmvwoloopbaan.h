@@ -152,7 +152,7 @@ private:
     void CalcFields(TDataSet& dataSet);
     void Gescrold();
     void OpenCaptions();
-    int MasterInt(const TDataSourceWatch& watch, const char* field) const;
+    int MasterInt(const char* field) const;
     int Int(const char* field) const;
     int ParamID(const char* type, const char* code);
     QString ParamCode(const char* type, int id);
