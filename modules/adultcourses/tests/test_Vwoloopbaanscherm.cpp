@@ -477,10 +477,16 @@ TEST_F(VwoloopbaanschermTest, ClassChangeNeedsLinesAndAnEnrolmentAndChainsTheWiz
 
     // The class change: the career manager writes its rows under the job
     // the screen passed, the wizard opens in class-change mode on them.
-    Modaldialogs::OnModal<TVWOLoopbaanBeheerderForm>([](TVWOLoopbaanBeheerderForm& d) {
+    Modaldialogs::OnModal<TVWOLoopbaanBeheerderForm>([this](TVWOLoopbaanBeheerderForm& d) {
         d.Datum()->SetDate(QDate(2026, 12, 1));
         emit d.Datum()->editingFinished();
+        d.Betaalwijze()->SetLookupID(97901);
+        d.UpdateUitvoeren();
         d.Uitvoeren()->click();
+        if (d.isVisible()) {
+            ADD_FAILURE() << d.Uitvoeren()->isEnabled() << " " << FDialogs.Texts().join(S("; ")).toStdString();
+            d.reject();
+        }
     });
     scherm->AKlaswissel->trigger();
     const int job = scherm->KlaswisselJobID();
@@ -495,7 +501,7 @@ TEST_F(VwoloopbaanschermTest, ClassChangeNeedsLinesAndAnEnrolmentAndChainsTheWiz
     ASSERT_NE(wizard, nullptr);
     EXPECT_TRUE(wizard->CallFromKlaswissel());
     EXPECT_EQ(wizard->JobID, job);
-    EXPECT_EQ(wizard->LeerlingID(), cKums);
+    EXPECT_EQ(wizard->Inschrijfdatum, QDate(2026, 9, 1));
     EXPECT_EQ(wizard->KlaswisselDatum, QDate(2026, 12, 1));
     // The wizard's completion cleans the job.
     ASSERT_TRUE(wizard->OnKlasWisselOK());
@@ -515,16 +521,19 @@ TEST_F(VwoloopbaanschermTest, ClassChangeNeedsLinesAndAnEnrolmentAndChainsTheWiz
 
 TEST_F(VwoloopbaanschermTest, WithoutLinesNeitherWithdrawalNorClassChangeIsOffered)
 {
-    // A participant of the centre without career lines.
-    Exec(S("DELETE FROM VWOTEBETALEN WHERE VTB_VWOLOOPBAAN_FK IN (SELECT VL_ID FROM VWOLOOPBAAN "
-           "JOIN VWOINSCHRIJVING ON VWI_ID = VL_VWOINSCHRIJVING_FK WHERE VWI_LEERLING_FK = %1)").arg(cKums));
-    Exec(S("DELETE FROM VWOLOOPBAAN WHERE VL_VWOINSCHRIJVING_FK IN (SELECT VWI_ID FROM VWOINSCHRIJVING "
-           "WHERE VWI_LEERLING_FK = %1)").arg(cKums));
     TVWOLoopbaanForm* scherm = Open();
     ASSERT_NE(scherm, nullptr);
-    EXPECT_TRUE(scherm->CDSLoopbaan()->IsEmpty());
+    ASSERT_TRUE(scherm->AKlaswissel->isEnabled());
+    // A filter that leaves no line: the NT2 class of 2026-2027 in 2025-2026.
+    Item(scherm, S("SJ_ID"), QString::number(Vwoloopbaan::SchooljaarID(QDate(2025, 9, 8))))->trigger();
+    Item(scherm, S("VWK_ID"), S("7703"))->trigger();
+    ASSERT_TRUE(scherm->CDSLoopbaan()->IsEmpty());
     EXPECT_FALSE(scherm->AUitschrijven->isEnabled());
     EXPECT_FALSE(scherm->AKlaswissel->isEnabled());
+    // Nothing to follow: the call buttons and the leave count are off too.
+    EXPECT_FALSE(scherm->AHerbereken->isEnabled());
+    for (QPushButton* knop : scherm->CallKnoppen)
+        EXPECT_FALSE(knop->isEnabled());
 }
 
 TEST_F(VwoloopbaanschermTest, AWithdrawalRunsTheMaximumInvoiceCheckAndReopensTheLines)
@@ -543,10 +552,17 @@ TEST_F(VwoloopbaanschermTest, AWithdrawalRunsTheMaximumInvoiceCheckAndReopensThe
     TVWOLoopbaanForm* scherm = Open();
     ASSERT_NE(scherm, nullptr);
     ASSERT_TRUE(Naar(scherm, cNT2));
-    Modaldialogs::OnModal<TVWOLoopbaanBeheerderForm>([](TVWOLoopbaanBeheerderForm& d) {
+    Modaldialogs::OnModal<TVWOLoopbaanBeheerderForm>([this](TVWOLoopbaanBeheerderForm& d) {
         d.Datum()->SetDate(QDate::currentDate());
         emit d.Datum()->editingFinished();
+        d.Betaalwijze()->SetLookupID(97901);
+        d.Motivatie()->SetLookupID(99102);
+        d.UpdateUitvoeren();
         d.Uitvoeren()->click();
+        if (d.isVisible()) {
+            ADD_FAILURE() << d.Uitvoeren()->isEnabled() << " " << FDialogs.Texts().join(S("; ")).toStdString();
+            d.reject();
+        }
     });
     scherm->AUitschrijven->trigger();
     EXPECT_EQ(Value(S("SELECT VL_STOPZETTINGSDATUM FROM VWOLOOPBAAN WHERE VL_ID = %1").arg(cNT2)).toString(),
