@@ -18,6 +18,7 @@
 #include "pupils/Vwocommon.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
+#include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
 #include "types/Dbchecks.h"
@@ -207,6 +208,17 @@ TVWOLoopbaanForm::TVWOLoopbaanForm(QWidget* parent) : TQumoDBForm(parent)
         ds.FieldByName(S("VTAAANVANGSDATUM"))->SetAsInteger(van.isValid() ? int(basis.daysTo(van)) : 0);
         ds.FieldByName(S("VTAEINDDATUM"))->SetAsInteger(tot.isValid() ? int(basis.daysTo(tot)) : 0);
     };
+    FTarieven->BeforeOpen = [this](TDataSet&) {
+        TDataSource* bron = MasterBrowserSource() ? FindDataSourceWithField(MasterBrowserSource(), S("LL_GEBOORTEDATUM")) : nullptr;
+        if (bron == nullptr || bron->DataSet() == nullptr)
+            Qumoutils::RaiseClientError(S("Geboortedatum leerling kon niet worden opgehaald"));
+        const QDate geboren = bron->DataSet()->FieldByName(S("LL_GEBOORTEDATUM"))->AsDate();
+        const QDate start = Adminprefs::StartOfWerkJaar();
+        int jaren = start.year() - geboren.year();
+        if (geboren.isValid() && (start.month() < geboren.month() || (start.month() == geboren.month() && start.day() < geboren.day())))
+            --jaren;
+        FTarieven->ParamByName(S("LEEFTIJD"))->SetAsInteger(geboren.isValid() ? jaren : -1);
+    };
     FCaptions = CreateClientDataSet(S(cCaptionProvider));
     FExportRef = CreateClientDataSet(S(cExportRefProvider));
     FVWIBEV = CreateClientDataSet(S(cVWIBEVProvider));
@@ -315,7 +327,7 @@ TVWOLoopbaanForm::TVWOLoopbaanForm(QWidget* parent) : TQumoDBForm(parent)
         return e;
     };
     const auto code = [this, davinci](QFormLayout* f, const char* veld, const char* naam, const char* type) {
-        auto* lijst = AdoptClientDataSet(std::make_unique<TVWOParamsClientDataset>(S(type)));
+        auto* lijst = Codelijst(type);
         auto* e = new TQumoLookupEdit(f->parentWidget());
         e->setObjectName(S(naam));
         e->SetLookupDataSet(lijst, S("P_ID"), S("P_OMSCHRIJVING"));
@@ -352,7 +364,18 @@ TVWOLoopbaanForm::TVWOLoopbaanForm(QWidget* parent) : TQumoDBForm(parent)
     fiche->addRow(QString(), igKnop);
     code(fiche, "VL_EVALUATIERESULTAAT_FK", "LUEvaluatieresultaat", Vwoloopbaan::LijstEvaluatieresultaat);
     datum(fiche, "VL_EVALUATIERESULTAATDATUM", "EDEvaluatiedatum", true);
-    code(fiche, "VL_VERBLIJFSDOCUMENT_FK", "LUVerblijfsdocument", Vwoloopbaan::LijstVerblijfsdocument);
+    TQumoLookupEdit* verblijf = code(fiche, "VL_VERBLIJFSDOCUMENT_FK", "LUVerblijfsdocument", Vwoloopbaan::LijstVerblijfsdocument);
+    // Only the documents valid on the enrolment date or the class start.
+    verblijf->OnDropDown = [this](qint64&) {
+        const QString inschrijving = Sysutils::DateToStr(Sysutils::QDateToDateTime(FLoopbaan->FieldByName(S("VWI_INSCHRIJVINGOP"))->AsDate()));
+        const QString start = Sysutils::DateToStr(Sysutils::QDateToDateTime(FLoopbaan->FieldByName(S("VWK_VAN"))->AsDate()));
+        TQumoClientDataSet* lijst = Codelijst(Vwoloopbaan::LijstVerblijfsdocument);
+        lijst->SetFilter(S("(P_CODE <> '?') and (('%1' >= P_AANVANGSDATUM AND '%2' <= P_EINDDATUM) or "
+                           "('%3' >= P_AANVANGSDATUM AND '%4' <= P_EINDDATUM))")
+                             .arg(inschrijving, inschrijving, start, start));
+        lijst->SetFiltered(true);
+    };
+    verblijf->OnCloseUp = [this] { Codelijst(Vwoloopbaan::LijstVerblijfsdocument)->SetFiltered(false); };
     code(fiche, "VL_WERKSITUATIE1_FK", "LUWerksituatie1", Vwoloopbaan::LijstWerksituatie);
     code(fiche, "VL_WERKSITUATIE2_FK", "LUWerksituatie2", Vwoloopbaan::LijstWerksituatie);
     datum(fiche, "VL_STOPZETTINGSDATUM", "EDStopzettingsdatum", true);
@@ -373,7 +396,13 @@ TVWOLoopbaanForm::TVWOLoopbaanForm(QWidget* parent) : TQumoDBForm(parent)
     fiche->addRow(financierbaar);
 
     QFormLayout* dv = pagina("Da Vinci", "TSDavinci");
-    code(dv, "VL_PLAATSINGSSTATUS_FK", "LUPlaatsingsstatus", Vwoloopbaan::LijstPlaatsingsstatus);
+    TQumoLookupEdit* plaatsing = code(dv, "VL_PLAATSINGSSTATUS_FK", "LUPlaatsingsstatus", Vwoloopbaan::LijstPlaatsingsstatus);
+    plaatsing->OnDropDown = [this](qint64&) {
+        TQumoClientDataSet* lijst = Codelijst(Vwoloopbaan::LijstPlaatsingsstatus);
+        lijst->SetFilter(S("((P_CODE = 'GERESERVEERD') OR (P_CODE = 'INGESCHREVEN') OR (P_CODE = 'UITGESCHREVEN'))"));
+        lijst->SetFiltered(true);
+    };
+    plaatsing->OnCloseUp = [this] { Codelijst(Vwoloopbaan::LijstPlaatsingsstatus)->SetFiltered(false); };
     datum(dv, "VL_INSCHRIJVINGSDATUM", "EDInschrijvingsdatum", true);
     datum(dv, "VL_TOEWIJZINGSDATUM", "EDToewijzingsdatum", true);
     datum(dv, "VL_RESERVATIEDATUM", "EDReservatiedatum", true);
@@ -477,6 +506,18 @@ TVWOLoopbaanForm::TVWOLoopbaanForm(QWidget* parent) : TQumoDBForm(parent)
     module->Bind(FDSLoopbaan, S("VL_GELIJKTIJDIGMODULE_FK"));
     module->setStyleSheet(davinci);
     gelijk->addRow(S("Module"), module);
+    auto* alle = new QCheckBox(S("Toon alle modules"), gelijk->parentWidget());
+    alle->setObjectName(S("CBToonAlleModules"));
+    gelijk->addRow(alle);
+    // Clicked: the participant's own modules unless all are asked for;
+    // left: all modules again, so the chosen one keeps its name.
+    module->OnDropDown = [this, module, alle](qint64&) {
+        FModuleCursist->Close();
+        FModuleCursist->ParamByName(S("llid"))->SetAsInteger(MasterInt("LL_ID"));
+        FModuleCursist->Open();
+        module->SetLookupDataSet(alle->isChecked() ? FModules : FModuleCursist, S("VOM_ID"), S("VOM_OMSCHRIJVING"));
+    };
+    module->OnCloseUp = [this, module] { module->SetLookupDataSet(FModules, S("VOM_ID"), S("VOM_OMSCHRIJVING")); };
     edit(gelijk, "VL_GELIJKTIJDIGMODULELESTIJDEN", "EDGelijktijdigLestijden", true);
 
     auto* layout = new QVBoxLayout(this);
@@ -487,6 +528,7 @@ TVWOLoopbaanForm::TVWOLoopbaanForm(QWidget* parent) : TQumoDBForm(parent)
     UpdateActies();
 }
 
+// Owns: the class-change job of the career manager (job 347) until the wizard completes it.
 TVWOLoopbaanForm::~TVWOLoopbaanForm()
 {
     SilenceData();
@@ -514,6 +556,7 @@ void TVWOLoopbaanForm::InitDataModule()
     };
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
+    FGereed = true;
     FParams->Close();
     FVerloftypes->FetchParams();
     FVerloftypes->ParamByName(S("P_TYPE"))->SetAsString(S(Vwoloopbaan::LijstVerloftype));
@@ -528,9 +571,7 @@ void TVWOLoopbaanForm::DoSetMasterBrowser(TDataSource* master)
         TDataSource* sc = FindDataSourceWithField(master, S("SC_ID"));
         if (is == nullptr || sc == nullptr)
             Qumoutils::RaiseClientError(S("Kon instelling ID niet vinden"));
-        FISBron.SetSource(is);
-        FSCBron.SetSource(sc);
-        FLLBron.SetSource(FindDataSourceWithField(master, S("LL_ID")));
+        Q_UNUSED(sc);
         FCaptions->SetMasterdataSource(is, S("IS_ID"));
     }
     TQumoDBForm::DoSetMasterBrowser(master);
@@ -595,20 +636,45 @@ void TVWOLoopbaanForm::CalcFields(TDataSet& ds)
 
 // --- code lists
 
+TQumoClientDataSet* TVWOLoopbaanForm::Codelijst(const char* type)
+{
+    const QString naam = S(type);
+    if (!FCodelijsten.contains(naam))
+        FCodelijsten.insert(naam, AdoptClientDataSet(std::make_unique<TVWOParamsClientDataset>(naam)));
+    TQumoClientDataSet* lijst = FCodelijsten.value(naam);
+    // The lists open once the screen works on its connection.
+    if (!lijst->Active() && FGereed)
+        lijst->Open();
+    return lijst;
+}
+
 int TVWOLoopbaanForm::ParamID(const char* type, const char* code)
 {
-    TVWOParamsClientDataset lijst(S(type), GetConnection());
-    lijst.Open();
-    return lijst.Locate(S("P_CODE"), S(code)) ? lijst.FieldByName(S("P_ID"))->AsInteger() : -1;
+    TQumoClientDataSet* lijst = Codelijst(type);
+    const bool gefilterd = lijst->Filtered();
+    lijst->SetFiltered(false);
+    const int id = lijst->Locate(S("P_CODE"), S(code)) ? lijst->FieldByName(S("P_ID"))->AsInteger() : -1;
+    lijst->SetFiltered(gefilterd);
+    return id;
 }
 
 QString TVWOLoopbaanForm::ParamCode(const char* type, int id)
 {
     if (id <= 0)
         return {};
-    TVWOParamsClientDataset lijst(S(type), GetConnection());
-    lijst.Open();
-    return lijst.Locate(S("P_ID"), id) ? lijst.FieldByName(S("P_CODE"))->AsString() : QString();
+    // Painting asks for every row: the codes are read once per list.
+    QHash<int, QString>& codes = FCodes[S(type)];
+    if (codes.isEmpty()) {
+        TQumoClientDataSet* lijst = Codelijst(type);
+        const bool gefilterd = lijst->Filtered();
+        lijst->SetFiltered(false);
+        for (lijst->First(); !lijst->Eof(); lijst->Next())
+            codes.insert(lijst->FieldByName(S("P_ID"))->AsInteger(), lijst->FieldByName(S("P_CODE"))->AsString());
+        lijst->SetFiltered(gefilterd);
+        if (codes.isEmpty())
+            codes.insert(-1, QString());
+    }
+    return codes.value(id);
 }
 
 // --- scrolling and enabling
@@ -630,7 +696,7 @@ void TVWOLoopbaanForm::Gescrold()
     if (auto* w = findChild<QWidget*>(S("EDInschrijvingsdatum")))
         w->setEnabled(Vwoloopbaan::InschrijvingsdatumBewerkbaar(Int("PLAATSINGSTATUS")));
     if (auto* w = findChild<QWidget*>(S("LUEvaluatieresultaat"))) {
-        const QString vmv = FLoopbaan->Active() && !FLoopbaan->IsEmpty() ? FLoopbaan->FieldByName(S("VOM_CODE"))->AsString() : QString();
+        const QString vmv = FLoopbaan->Active() && !FLoopbaan->IsEmpty() ? FLoopbaan->FieldByName(S("VMV_CODE"))->AsString() : QString();
         w->setEnabled(vmv != S("70003374") && vmv != S("70003376"));
     }
     UpdateActies();
@@ -677,7 +743,7 @@ void TVWOLoopbaanForm::UpdateActies()
         w->setEnabled(lijnen && (flags & Vwoloopbaan::VlagNietMelden) != 0
                       && (Int("VWK_FLAGS") & Vwoloopbaan::KlasVlagNietMeldenUit) == 0);
     const bool bestaand = (flags > 0 && (flags & Vwoloopbaan::VlagBestaandeModule) != 0);
-    for (const char* naam : {"LUGelijktijdigModule", "EDGelijktijdigLestijden"})
+    for (const char* naam : {"LUGelijktijdigModule", "EDGelijktijdigLestijden", "CBToonAlleModules"})
         if (auto* w = findChild<QWidget*>(S(naam)))
             w->setEnabled(bestaand);
 }
@@ -877,8 +943,8 @@ void TVWOLoopbaanForm::BeforePost(TDataSet& ds)
     }
     // 9.
     if (!veld("VL_VERBLIJFSDOCUMENT_FK")->IsNull()) {
-        TVWOParamsClientDataset documenten(S(Vwoloopbaan::LijstVerblijfsdocument), GetConnection());
-        documenten.Open();
+        TQumoClientDataSet& documenten = *Codelijst(Vwoloopbaan::LijstVerblijfsdocument);
+        documenten.SetFiltered(false);
         if (documenten.Locate(S("P_ID"), veld("VL_VERBLIJFSDOCUMENT_FK")->AsInteger())) {
             const QDate van = documenten.FieldByName(S("P_AANVANGSDATUM"))->AsDate();
             const QDate tot = documenten.FieldByName(S("P_EINDDATUM"))->AsDate();
@@ -1127,7 +1193,7 @@ void TVWOLoopbaanForm::FillCurricula(TCurriculumDef& curricula)
 
 void TVWOLoopbaanForm::OpenCaptions()
 {
-    if (FISBron.Source() == nullptr)
+    if (MasterBrowserSource() == nullptr)
         return;
     FCaptions->Close();
     FCaptions->FetchParams();
@@ -1150,8 +1216,13 @@ void TVWOLoopbaanForm::showEvent(QShowEvent* event)
     TQumoDBForm::showEvent(event);
     FCallUitleg->setText(cCallUitleg);
     RunUserAction([this] {
-        if (FISBron.Source() && !FCaptions->Active())
+        if (MasterBrowserSource() && !FCaptions->Active())
             OpenCaptions();
+        if (MasterBrowserSource() && !FTarieven->Active())
+            FTarieven->Open();
+        for (TQumoClientDataSet* lijst : std::as_const(FCodelijsten))
+            if (!lijst->Active())
+                lijst->Open();
         Gescrold();
     });
 }
@@ -1225,7 +1296,7 @@ void TVWOLoopbaanForm::DoOnGetPrintParams(QStringList& params)
     const int flags = Int("VL_FLAGS");
     params << S("LL_ID=%1").arg(MasterInt("LL_ID"))
            << S("IsVorming=%1").arg(flags > 0 && (flags & Vwoloopbaan::VlagVormingsEducatiefVerlof) ? 1 : 0)
-           << S("IS_ID=%1").arg(FSCBron.Source() ? MasterInt("IS_ID") : -1)
+           << S("IS_ID=%1").arg(MasterInt("SC_ID") > 0 ? MasterInt("IS_ID") : -1)
            << S("IsSemester=%1").arg(flags > 0 && (flags & Vwoloopbaan::VlagSemester) ? 1 : 0) << S("#COPIES=1")
            << S("VWK_ID=%1").arg(Int("VWK_ID")) << S("IMV_ID=%1").arg(Int("IMV_ID")) << S("IU_ID=%1").arg(Int("IU_ID"))
            << S("VWI_ID=%1").arg(Int("VWI_ID"));
@@ -1242,7 +1313,10 @@ QString TVWOLoopbaanForm::GetReportFileName(const QString& reportName)
 
 // --- the participant search's tab
 
-TVWOSearchCursistLoopbaanForm::TVWOSearchCursistLoopbaanForm(QWidget* parent) : TVWOLoopbaanForm(parent) {}
+TVWOSearchCursistLoopbaanForm::TVWOSearchCursistLoopbaanForm(QWidget* parent) : TVWOLoopbaanForm(parent)
+{
+    SetCaption(S("VWOSearchCursistLoopbaanForm"));
+}
 
 // --- assigned to enrolled
 

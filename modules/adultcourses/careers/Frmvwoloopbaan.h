@@ -28,6 +28,7 @@
 
 #include <QAction>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QMenu>
 #include <QPointer>
@@ -154,6 +155,7 @@ private:
     void OpenCaptions();
     int MasterInt(const char* field) const;
     int Int(const char* field) const;
+    TQumoClientDataSet* Codelijst(const char* type);
     int ParamID(const char* type, const char* code);
     QString ParamCode(const char* type, int id);
     void VoorVerlofAfdruk();
@@ -179,9 +181,6 @@ private:
     QList<QLabel*> FVrijeVeldLabels;
     QLabel* FCallUitleg = nullptr;
 
-    TDataSourceWatch FISBron;
-    TDataSourceWatch FSCBron;
-    TDataSourceWatch FLLBron;
     int FLaatsteISID = -1;
     bool FDoExportTallix = false;
     int FExportReferentie = -1;
@@ -190,7 +189,10 @@ private:
     int FBeheerderVWIID = -1;
     std::unique_ptr<TMakeWebservicecallDatamodule> FWSC;
     QPointer<TVWOLoopbaanParticipatiesForm> FParticipaties;
+    QHash<QString, TQumoClientDataSet*> FCodelijsten;
+    QHash<QString, QHash<int, QString>> FCodes;
     bool FTariefGewijzigd = false;
+    bool FGereed = false;
     bool FVerlofMogelijk = false;
 };
 

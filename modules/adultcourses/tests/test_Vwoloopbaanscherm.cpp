@@ -68,6 +68,17 @@ protected:
         Vwosaldojobs::RegisterVwosaldoJobs(FServer.Server());
         Vwoafwezighedenjobs::RegisterVwoafwezighedenJobs(FServer.Server());
         Vwoinschrijfwizardjobs::RegisterVwoinschrijfwizardJobs(FServer.Server());
+        // More NT2 lessons of 2026-2027 (bit 1 of VWL_FLAGS: the lesson
+        // lapses) and Kums' absence on one that lapses.
+        FServer.Session()->Exec(S(
+            "INSERT INTO VWOLESMOMENT (VWL_ID, VWL_KLAS_FK, VWL_INGMODULEVARIANT_FK, VWL_DATUM, VWL_VANUUR, VWL_TOTUUR, "
+            "VWL_LESUREN, VWL_FLAGS) VALUES "
+            "(95301, 7703, 97403, '2026-09-21T00:00:00.000', '2026-09-21T18:30:00.000', '2026-09-21T21:30:00.000', 30000, 0), "
+            "(95302, 7703, 97403, '2026-09-28T00:00:00.000', '2026-09-28T18:30:00.000', '2026-09-28T21:30:00.000', 30000, 2), "
+            "(95303, 7703, 97403, '2026-10-05T00:00:00.000', '2026-10-05T18:30:00.000', '2026-10-05T21:30:00.000', 30000, 0), "
+            "(95304, 7703, 97403, '2026-10-12T00:00:00.000', '2026-10-12T18:30:00.000', '2026-10-12T21:30:00.000', 30000, 2)"));
+        FServer.Session()->Exec(S("INSERT INTO VWOPARTICIPATIE (VWP_ID, VWP_LES_FK, VWP_LEERLING_FK, VWP_CODE_FK) "
+                                  "VALUES (95302, 95302, 97411, 99663)"));
     }
 
     void SetUp() override
@@ -843,6 +854,25 @@ TEST_F(VwoloopbaanparticipatiesTest, AnotherCentresLineIsReadOnlyAndSaysSoOnADou
     lijst->DubbelKlik();
     EXPECT_EQ(FDialogs.Last().Text, S("Participaties behoren niet tot een loopbaan van de bovenliggende instelling"));
     FDialogs.Clear();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VwoloopbaanparticipatiesTest, TheAttendanceListPrintsTheLessonsOfTheLine)
+{
+    TVWOLoopbaanForm* scherm = Open();
+    ASSERT_NE(scherm, nullptr);
+    TVWOLoopbaanParticipatiesForm* lijst = OpenParticipaties(scherm, cNT2);
+    ASSERT_NE(lijst, nullptr);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(S("participaties.pdf"));
+    lijst->ReportExport(S("Participatielijst Leerling"), S("PDF"), pdf, false);
+    const QString tekst = Pdftext::Text(pdf);
+    EXPECT_TRUE(tekst.contains(S("Participatielijst loopbaan 97411"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("Code A"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("Vervalt +"))) << tekst.toStdString();
 }
 
 } // namespace
