@@ -11,6 +11,7 @@
 #include "Frmvwoloopbaan.h"
 #include "Frmvwoloopbaanparticipaties.h"
 #include "Frmbrowsevwoinstellingcursisten.h"
+#include "Adminprefs.h"
 #include "Dlgdepartementcalls.h"
 #include "Dlgfloatinputbox.h"
 #include "Regadultcourses.h"
@@ -34,6 +35,7 @@
 #include "widgets/Lookupedit.h"
 
 #include <QAction>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -873,6 +875,62 @@ TEST_F(VwoloopbaanparticipatiesTest, TheAttendanceListPrintsTheLessonsOfTheLine)
     EXPECT_TRUE(tekst.contains(S("Participatielijst loopbaan 97411"))) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(S("Code A"))) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(S("Vervalt +"))) << tekst.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VwoloopbaanschermTest, AWithdrawnLinesResultChangesOnlyWhenTheUserConfirms)
+{
+    Exec(S("INSERT INTO VWOPARAMS (VWA_ID, VWA_TYPE, VWA_CODE, VWA_OMSCHRIJVING) VALUES "
+           "(95392, 'VWPS', 'UITGESCHREVEN', 'Uitgeschreven')"));
+    Exec(S("UPDATE VWOLOOPBAAN SET VL_PLAATSINGSSTATUS_FK = 95392, VL_STOPZETTINGSDATUM = NULL WHERE VL_ID = %1")
+             .arg(cGestopt));
+    TVWOLoopbaanForm* scherm = Open();
+    ASSERT_NE(scherm, nullptr);
+    const auto zet = [](TDataSet& ds) {
+        ds.FieldByName(S("VL_EVALUATIERESULTAAT_FK"))->SetAsInteger(cGeslaagd);
+        ds.FieldByName(S("VL_EVALUATIERESULTAATDATUM"))->SetAsDate(QDate(2025, 10, 1));
+    };
+    for (const TModalResult antwoord : {mrNo, mrYes}) {
+        SCOPED_TRACE(int(antwoord));
+        ASSERT_TRUE(Naar(scherm, cGestopt));
+        FDialogs.ExpectQuestion(antwoord, S("Indien je het evaluatieresultaat en/ of datum wijzigt"));
+        scherm->EditRecord();
+        zet(*scherm->CDSLoopbaan());
+        scherm->PostRecord();
+        EXPECT_EQ(FDialogs.Last().Caption, S("Wijziging evaluatieresultaat"));
+        EXPECT_EQ(FDialogs.Last().Buttons, (QStringList{S("Ja"), S("Nee")}));
+        FDialogs.Clear();
+        EXPECT_EQ(Value(S("SELECT COALESCE(VL_EVALUATIERESULTAAT_FK, -1) FROM VWOLOOPBAAN WHERE VL_ID = %1").arg(cGestopt))
+                      .toInt(),
+                  antwoord == mrYes ? cGeslaagd : -1);
+    }
+}
+
+TEST_F(VwoloopbaanschermTest, TheRowsOfTheCurrentPeriodAreBoldAndWithdrawnOnesItalic)
+{
+    TVWOLoopbaanForm* scherm = Open();
+    ASSERT_NE(scherm, nullptr);
+    scherm->CDSLoopbaan()->SetFiltered(false);
+    // The work date in the year before, on which both lines of 2025-2026 run.
+    Adminprefs::WerkDatum() = QDateTime(QDate(2025, 10, 1), QTime());
+    TQumoDBgrid* grid = scherm->Grid();
+    const auto font = [&](int vl) {
+        for (int rij = 0; rij < grid->Model().rowCount(); ++rij)
+            if (grid->Model().RowValues(rij) && TGridRow(scherm->CDSLoopbaan(), rij, grid->Model().RowValues(rij)).Value(S("VL_ID")).toInt() == vl)
+                return grid->Model().OnGetRowFont(TGridRow(scherm->CDSLoopbaan(), rij, grid->Model().RowValues(rij)));
+        return QVariant();
+    };
+    // The withdrawn NT2 line of 2025-2026 runs on the work date: bold and italic.
+    const QFont gestopt = font(cGestopt).value<QFont>();
+    EXPECT_TRUE(gestopt.bold());
+    EXPECT_TRUE(gestopt.italic());
+    const QFont hvn = font(cHVN).value<QFont>();
+    EXPECT_TRUE(hvn.bold());
+    EXPECT_FALSE(hvn.italic());
+    EXPECT_FALSE(font(cNT2).isValid());
 }
 
 } // namespace
