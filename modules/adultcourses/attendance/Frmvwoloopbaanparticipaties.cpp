@@ -102,6 +102,14 @@ TVWOLoopbaanParticipatiesForm::TVWOLoopbaanParticipatiesForm(QWidget* parent) : 
             return QColor(0xC0, 0xC0, 0xC0);
         return {};
     });
+    // The lesson on the registration moment stands out in lime.
+    FGrid->Model().OnGetCellDecoration = [](const TGridRow& row, const TField& field) -> QVariant {
+        if (field.FieldName() != S("VWL_DATUM"))
+            return {};
+        const QDate d = row.Value(S("VWL_DATUM")).toDate();
+        const QDate registratie = row.Value(S("IMV_REGISTRATIEMOMENT")).toDate();
+        return d.isValid() && d == registratie ? QVariant(QColor(0x00, 0xFF, 0x00)) : QVariant();
+    };
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tools);
     layout->addWidget(FGrid, 1);
