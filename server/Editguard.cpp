@@ -228,6 +228,8 @@ const char* StaffInstitutions =
 
 const QString PupilRefused = QStringLiteral("Onvoldoende rechten: deze leerling hoort niet bij een instelling "
                                            "waarvan je de leerlingen mag wijzigen");
+const QString AdministratorRefused = QStringLiteral("Onvoldoende rechten: enkel een beheerder mag een plaatsing "
+                                                   "van een HVN-loopbaan aanmaken of verwijderen");
 const QString StaffRefused = QStringLiteral("Onvoldoende rechten: dit personeelslid hoort niet bij een instelling "
                                            "waarvan je het personeel mag wijzigen");
 
@@ -250,7 +252,9 @@ bool AnyAllowed(const QList<int>& institutions, const QSet<int>& allowed)
 // qumo_bewerkrecht(kind, a, b): NULL when the user may change the record,
 // an error with the reason otherwise. Kinds: 'LL' pupil a, 'IU' enrolment
 // at school a, 'LB' career line in class group a of enrolment b, 'PS' staff
-// member a, 'DV' contract of institution a.
+// member a, 'DV' contract of institution a, 'IS' an adult-education record
+// (career line, attendance) of institution a (the pupils' rule), 'AD' a
+// call that only an administrator may queue when a is not 0.
 void CheckEdit(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
     sqlite3_result_null(context);
@@ -262,6 +266,13 @@ void CheckEdit(sqlite3_context* context, int argc, sqlite3_value** argv)
     const bool aNull = sqlite3_value_type(argv[1]) == SQLITE_NULL;
     const int a = sqlite3_value_int(argv[1]);
     const int b = sqlite3_value_int(argv[2]);
+    // Placement calls on an HVN line are an administrator's: a is the number
+    // of such lines the call concerns.
+    if (kindName == QLatin1String("AD")) {
+        if (!aNull && a != 0)
+            Refuse(context, AdministratorRefused);
+        return;
+    }
     const TKind kind = kindName == QLatin1String("PS") || kindName == QLatin1String("DV") ? kStaff : kPupil;
     sqlite3* db = sqlite3_context_db_handle(context);
     QString error;
@@ -283,7 +294,7 @@ void CheckEdit(sqlite3_context* context, int argc, sqlite3_value** argv)
             institutions = Ints(db, EnrolmentInstitutions, {b}, error);
     } else if (kindName == QLatin1String("PS")) {
         institutions = Ints(db, StaffInstitutions, {a}, error);
-    } else if (kindName == QLatin1String("DV")) {
+    } else if (kindName == QLatin1String("DV") || kindName == QLatin1String("IS")) {
         institutions = aNull ? QList<int>() : QList<int>{a};
     } else {
         sqlite3_result_error(context, "qumo_bewerkrecht: onbekende soort", -1);
@@ -357,6 +368,15 @@ const QList<TTrigger>& Triggers()
     {"qumo_lb_u", "BEFORE UPDATE", "LOOPBAAN", {{"LB", "OLD.LB_KLASGROEP_FK", "OLD.LB_INUIT_FK"}}},
     {"qumo_lb_u2", "AFTER UPDATE", "LOOPBAAN", {{"LB", "NEW.LB_KLASGROEP_FK", "NEW.LB_INUIT_FK"}}},
     {"qumo_lb_d", "BEFORE DELETE", "LOOPBAAN", {{"LB", "OLD.LB_KLASGROEP_FK", "OLD.LB_INUIT_FK"}}},
+    {"qumo_vl_i", "AFTER INSERT", "VWOLOOPBAAN", {{"IS", "(SELECT VWI_INSTELLING_FK FROM VWOINSCHRIJVING WHERE VWI_ID = NEW.VL_VWOINSCHRIJVING_FK)", "NULL"}}},
+    {"qumo_vl_u", "BEFORE UPDATE", "VWOLOOPBAAN", {{"IS", "(SELECT VWI_INSTELLING_FK FROM VWOINSCHRIJVING WHERE VWI_ID = OLD.VL_VWOINSCHRIJVING_FK)", "NULL"}}},
+    {"qumo_vl_u2", "AFTER UPDATE", "VWOLOOPBAAN", {{"IS", "(SELECT VWI_INSTELLING_FK FROM VWOINSCHRIJVING WHERE VWI_ID = NEW.VL_VWOINSCHRIJVING_FK)", "NULL"}}},
+    {"qumo_vl_d", "BEFORE DELETE", "VWOLOOPBAAN", {{"IS", "(SELECT VWI_INSTELLING_FK FROM VWOINSCHRIJVING WHERE VWI_ID = OLD.VL_VWOINSCHRIJVING_FK)", "NULL"}}},
+    {"qumo_vwp_i", "AFTER INSERT", "VWOPARTICIPATIE", {{"IS", "(SELECT VWK_INSTELLING_FK FROM VWOLESMOMENT JOIN VWOKLAS ON VWK_ID = VWL_KLAS_FK WHERE VWL_ID = NEW.VWP_LES_FK)", "NULL"}}},
+    {"qumo_vwp_u", "BEFORE UPDATE", "VWOPARTICIPATIE", {{"IS", "(SELECT VWK_INSTELLING_FK FROM VWOLESMOMENT JOIN VWOKLAS ON VWK_ID = VWL_KLAS_FK WHERE VWL_ID = OLD.VWP_LES_FK)", "NULL"}}},
+    {"qumo_vwp_u2", "AFTER UPDATE", "VWOPARTICIPATIE", {{"IS", "(SELECT VWK_INSTELLING_FK FROM VWOLESMOMENT JOIN VWOKLAS ON VWK_ID = VWL_KLAS_FK WHERE VWL_ID = NEW.VWP_LES_FK)", "NULL"}}},
+    {"qumo_vwp_d", "BEFORE DELETE", "VWOPARTICIPATIE", {{"IS", "(SELECT VWK_INSTELLING_FK FROM VWOLESMOMENT JOIN VWOKLAS ON VWK_ID = VWL_KLAS_FK WHERE VWL_ID = OLD.VWP_LES_FK)", "NULL"}}},
+    {"qumo_wc_hvn", "BEFORE INSERT", "WEBSERVICECALL", {{"AD", "(SELECT COUNT(*) FROM VWOLOOPBAAN WHERE NEW.WC_CALLTYPE IN (1021, 1023) AND (VL_FLAGS & 32) <> 0 AND (VL_DAVINCIPLAATSINGID = NEW.WC_DISCIMUSID_FK OR EXISTS (SELECT 1 FROM DISCIMUSID WHERE ID_ID = NEW.WC_DISCIMUSID_FK AND ID_TYPE = 1005 AND ID_DATA_FK = VL_ID)))", "NULL"}}},
     {"qumo_ps_u", "BEFORE UPDATE", "PERSONEEL", {{"PS", "OLD.PS_ID", "NULL"}}},
     {"qumo_ps_d", "BEFORE DELETE", "PERSONEEL", {{"PS", "OLD.PS_ID", "NULL"}}},
     {"qumo_pa_i", "BEFORE INSERT", "PERSONEELADRES", {{"PS", "NEW.PA_PERSONEEL_FK", "NULL"}}},
@@ -500,6 +520,7 @@ namespace {
 // other errors without reading the database's words.
 const QString PupilState = QStringLiteral("QU001");
 const QString StaffState = QStringLiteral("QU002");
+const QString AdministratorState = QStringLiteral("QU267");
 
 QString PostgresFunction()
 {
@@ -513,6 +534,13 @@ DECLARE
     toegelaten BIGINT[];
     instellingen BIGINT[];
 BEGIN
+    IF soort = 'AD' THEN
+        IF COALESCE(a, 0) <> 0 AND current_setting('qumo.gebruiker', true) IS NOT DISTINCT FROM '1'
+           AND current_setting('qumo.beheerder', true) IS DISTINCT FROM '1' THEN
+            RAISE EXCEPTION '%9' USING ERRCODE = '%10';
+        END IF;
+        RETURN;
+    END IF;
     IF current_setting(CASE WHEN personeel THEN 'qumo.ps_beperkt' ELSE 'qumo.ll_beperkt' END, true)
        IS DISTINCT FROM '1' THEN
         RETURN;
@@ -530,7 +558,7 @@ BEGIN
         END IF;
     ELSIF soort = 'PS' THEN
         instellingen := ARRAY(%5);
-    ELSIF soort = 'DV' THEN
+    ELSIF soort IN ('DV', 'IS') THEN
         instellingen := ARRAY[a];
     ELSE
         RAISE EXCEPTION 'qumo_bewerkrecht: onbekende soort';
@@ -546,7 +574,8 @@ $f$;
 )SQL")
         .arg(on(PupilInstitutions, "$2"), on(SchoolInstitutions, "$2"), on(GroupInstitution, "$2"),
              on(EnrolmentInstitutions, "$3"), on(StaffInstitutions, "$2"),
-             QStringLiteral("qumo_bewerkrecht: geweigerd"), PupilState, StaffState);
+             QStringLiteral("qumo_bewerkrecht: geweigerd"), PupilState, StaffState)
+        .arg(QStringLiteral("qumo_bewerkrecht: enkel beheerder"), AdministratorState);
 }
 
 QString PostgresTriggers()
@@ -692,6 +721,8 @@ QString PostgresRefusal(const QSqlError& error)
         return PupilRefused;
     if (error.nativeErrorCode() == StaffState)
         return StaffRefused;
+    if (error.nativeErrorCode() == AdministratorState)
+        return AdministratorRefused;
     return {};
 }
 

@@ -29,6 +29,14 @@
 //                            contracts
 //   DIENSTVERBAND            the contract's institution
 //   OPDRACHT                 the institution of the assignment's contract
+//   VWOLOOPBAAN              the institution of the adult-education
+//                            enrolment (the pupils' rule)
+//   VWOPARTICIPATIE          the institution of the lesson's class (the
+//                            pupils' rule)
+// and, for every user who is no administrator, whatever the parameter rows
+// say: a call (WEBSERVICECALL) that creates or deletes the Davinci
+// placement (1021, 1023) of a career line from an HVN placement
+// (VL_FLAGS bit 5).
 // Writes outside a session call (migrations, the demo school) are not
 // checked; within one, TEditScope names the user.
 

@@ -25,6 +25,8 @@ TBrowseOSPInstellingForm::TBrowseOSPInstellingForm(QWidget* parent, const QStrin
     SetColumns(Frmbrowseinstelling::InstellingKolommen());
     SetSortField(QStringLiteral("IS_CODE"));
     SetFieldsToParams({QStringLiteral("IS_ID"), QStringLiteral("SC_ID")});
+    // A refresh (after a tab applied its changes) stays on the institution.
+    CDSBrowse()->SetIDField(QStringLiteral("IS_ID"));
     Iscolor::UseISColorScheme(*DBGBrowse());
 }
 

@@ -69,10 +69,11 @@ SELECT VSG_ID, VSG_CODE, VSG_OMSCHRIJVING, VSG_RECORDTYPE, VSG_BEGINDATUM, VSG_E
 FROM VWOSTUDIEGEBIED
 ORDER BY VSG_CODE, VSG_RECORDTYPE
 
--- The modules, as the combinations look them up by code.
+-- The modules, as the combinations look them up by code; the career
+-- screen's concurrent-module search reads their dates too.
 -- provider: DSPVWOMODULES
--- rights: TImportOffTabellenForm
-SELECT VOM_ID, VOM_CODE, VOM_OMSCHRIJVING
+-- rights: TImportOffTabellenForm|TVWOLoopbaanForm
+SELECT VOM_ID, VOM_CODE, VOM_OMSCHRIJVING, VOM_BEGINDATUM, VOM_EINDDATUM
 FROM VWOMODULE
 ORDER BY VOM_CODE
 

@@ -134,7 +134,7 @@ TEST_F(BrowseTest, InstitutionListHidesTheUnknownInstitutionAndStandsOnThePrefer
     EXPECT_EQ(form->TabCaption(), QStringLiteral("Instellingen"));
     EXPECT_EQ(form->Group(), QStringLiteral("Instellingen"));
     EXPECT_EQ(cds->FieldByName(QStringLiteral("IS_CODE"))->AsString(), QStringLiteral("BAZ"));
-    EXPECT_EQ(Codes(*cds, "IS_CODE"), (QStringList{"BAZ", "SMZ", "ZCV", "ZKA"}));
+    EXPECT_EQ(Codes(*cds, "IS_CODE"), (QStringList{"BAZ", "SMZ", "ZCV", "ZHV", "ZKA"}));
     EXPECT_TRUE(cds->NamedFilterActive(QStringLiteral("Geen onbekende instelling")));
     form->close();
 
@@ -186,13 +186,13 @@ TEST_F(BrowseTest, NamedFiltersSwitchedOnByName)
         QStringList Codes;
     };
     const TCase cases[] = {
-        {"zerozuschool", {"SMZ", "ZCV", "ZKA"}},
+        {"zerozuschool", {"SMZ", "ZCV", "ZHV", "ZKA"}},
         {"BasisOnly", {"BAZ"}},
         {"KleuterOnly", {}},
         {"SecundairOnly", {"SMZ"}},
         {"BasisEnSecundair", {"BAZ", "SMZ"}},
         {"OnlyInternaat", {}},
-        {"HideInternaat", {"BAZ", "SMZ", "ZCV", "ZKA"}},
+        {"HideInternaat", {"BAZ", "SMZ", "ZCV", "ZHV", "ZKA"}},
         {"Diddit", {"SMZ"}},
         {"Persona", {"BAZ"}},
     };
@@ -203,7 +203,7 @@ TEST_F(BrowseTest, NamedFiltersSwitchedOnByName)
         EXPECT_EQ(Codes(*cds, "IS_CODE"), c.Codes) << c.Filter;
         form->SetNamedFilter(QString::fromLatin1(c.Filter), false);
     }
-    EXPECT_EQ(Codes(*cds, "IS_CODE"), (QStringList{"BAZ", "SMZ", "ZCV", "ZKA"}));
+    EXPECT_EQ(Codes(*cds, "IS_CODE"), (QStringList{"BAZ", "SMZ", "ZCV", "ZHV", "ZKA"}));
 
     // The hidden filters are not in the bar; the two that are share a group.
     TQumoFilterBar* bar = form->FilterBar();
@@ -221,7 +221,7 @@ TEST_F(BrowseTest, NamedFiltersSwitchedOnByName)
     EXPECT_FALSE(bar->FilterAction(QStringLiteral("Geen onbekende instelling"))->isChecked());
     // Without either, the unknown institution shows.
     bar->FilterAction(QStringLiteral("Voorkeurinstelling"))->trigger();
-    EXPECT_EQ(Codes(*cds, "IS_CODE"), (QStringList{"?", "BAZ", "SMZ", "ZCV", "ZKA"}));
+    EXPECT_EQ(Codes(*cds, "IS_CODE"), (QStringList{"?", "BAZ", "SMZ", "ZCV", "ZHV", "ZKA"}));
     form->close();
 }
 
@@ -282,7 +282,7 @@ TEST_F(BrowseTest, AdultEducationListsPassTheInstitutionToTheirDetails)
         EXPECT_EQ(form->Group(), QStringLiteral("Cursisten")) << name;
         EXPECT_EQ(form->FieldsToParams(), (QStringList{"IS_ID", "SC_ID"}));
         // Beside the demo's own centre.
-        EXPECT_EQ(Codes(*form->CDSBrowse(), "IS_CODE"), (QStringList{"SMZ", "ZCV"})) << name;
+        EXPECT_EQ(Codes(*form->CDSBrowse(), "IS_CODE"), (QStringList{"SMZ", "ZCV", "ZHV"})) << name;
         form->CDSBrowse()->First();
         form->AddFormLink(QStringLiteral("Vestigingen"), QStringLiteral("&Vestigingen"),
                           QStringLiteral("TTestVestigingenForm"), true);

@@ -302,8 +302,8 @@ TEST_F(SessieModuleTest, InstitutionColoursOfTheServer)
 {
     const auto dm = AdminModule();
     dm->InitInstColorCodes();
-    // The unknown institution and the demo's four.
-    EXPECT_EQ(dm->InstColorCount(), 5);
+    // The unknown institution and the demo's five.
+    EXPECT_EQ(dm->InstColorCount(), 6);
     EXPECT_EQ(dm->GetInstColor(1), 12648447);
     EXPECT_EQ(dm->GetInstColor(99), Adminprefs::clWindow);
     EXPECT_EQ(Iscolor::UnknownInstellingColor(), -16777211);
@@ -312,13 +312,13 @@ TEST_F(SessieModuleTest, InstitutionColoursOfTheServer)
     EXPECT_TRUE(dm->SetInstColor(2, 255));
     EXPECT_EQ(Iscolor::GetISColorFromID(2), 255);
     EXPECT_EQ(dm->GetInstColorObj(0)->ID(), 0);
-    EXPECT_EQ(dm->GetInstColorObj(5), nullptr);
+    EXPECT_EQ(dm->GetInstColorObj(6), nullptr);
     EXPECT_EQ(dm->GetInstColorObj(-1), nullptr);
 
     // The row of code "?" sets the unknown colour too; the later row wins.
     Exec(QStringLiteral("INSERT INTO INSTELLING (IS_ID, IS_CODE, IS_NAAMGEBRUIKER, IS_KLEUR) VALUES (5, ' ? ', 'Elders', 4210752)"));
     dm->InitInstColorCodes();
-    EXPECT_EQ(dm->InstColorCount(), 6);
+    EXPECT_EQ(dm->InstColorCount(), 7);
     EXPECT_EQ(Iscolor::UnknownInstellingColor(), 4210752);
     EXPECT_EQ(dm->GetInstColor(2), 12648384) << "the server's colours again";
 }
@@ -414,7 +414,7 @@ TEST_F(SessieModuleTest, WhatALogoutKeeps)
     EXPECT_EQ(dm->GetIBanData(), banks);
     EXPECT_EQ(dm->GetStudiebewijsControleData(), certificates);
     EXPECT_EQ(dm->VaderCaption(), QStringLiteral("Vader"));
-    EXPECT_EQ(dm->InstColorCount(), 5);
+    EXPECT_EQ(dm->InstColorCount(), 6);
     // The session's lists are gone and read again.
     EXPECT_EQ(dm->MijnPersoneelID(), -1);
 }

@@ -372,8 +372,15 @@ void TQumoClientDataSet::Reopen()
 {
     if (Active())
         CheckBrowseMode();
-    const QString keyFields = Active() ? KeyFields() : QString();
-    const QVariantList key = CurrentKey();
+    QString keyFields = Active() ? KeyFields() : QString();
+    QVariantList key = CurrentKey();
+    // A read-only provider has no key: its id field finds the row again.
+    if (keyFields.isEmpty() && Active() && !IsEmpty() && State() != dsInsert && !FIDField.isEmpty()) {
+        if (TField* field = FindField(FIDField)) {
+            keyFields = FIDField;
+            key = {ExactValue(field)};
+        }
+    }
     DisableControls();
     try {
         Close();

@@ -33,8 +33,12 @@ namespace {
 
 constexpr int cJobInschrijfwizard = 347;
 constexpr int cJobVervroegdUitschrijven = 321;
-constexpr int cRecordKlaswissel = 4;
-constexpr int cRecordKlaswisselMateriaal = 5;
+// The wizard reads the stopped lines of a class change as record type 2
+// (its stopped courses); 4 and 5 are its own amounts due and training
+// variants, made anew by its course step, so the material refunds of the
+// class change take a type of their own.
+constexpr int cRecordKlaswissel = 2;
+constexpr int cRecordKlaswisselMateriaal = 8;
 constexpr int cRecordMateriaal = 0;
 constexpr int cVlagHVN = 32;
 constexpr int cExportVlag = 2;

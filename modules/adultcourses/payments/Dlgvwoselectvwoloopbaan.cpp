@@ -9,10 +9,10 @@
 TVWOSelectVWOLoopbaanForm::TVWOSelectVWOLoopbaanForm(QWidget* parent) : TQumoDlg(parent)
 {
     setObjectName(S("VWOSelectVWOLoopbaanForm"));
-    setWindowTitle(S("Selecteer het curriculum"));
+    setWindowTitle(S("Selecteer een loopbaan"));
     auto* layout = new QVBoxLayout(this);
     FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRLoopbanen"));
+    FGrid->setObjectName(S("GCurricula"));
     FGrid->SetReadOnly(true);
     FGrid->OnDblClick = Guarded([this] { Kies(); });
     layout->addWidget(FGrid, 1);

@@ -1,7 +1,7 @@
 #pragma once
 // The career picker of the amounts due.
 //
-// "Selecteer het curriculum": a choice of one career (or, with another
+// "Selecteer een loopbaan": a choice of one career (or, with another
 // caption, one material) from the rows the caller shows. The caller gives
 // the data source (SetC) positioned where the choice starts; after OK the
 // dataset's current row is the choice.

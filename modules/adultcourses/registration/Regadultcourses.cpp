@@ -60,6 +60,8 @@
 #include "Frmvwoverificatie.h"
 #include "Frmvwogeverifieerdeloopbanen.h"
 #include "Frmvwogetuigschrift.h"
+#include "Frmvwoloopbaan.h"
+#include "Frmvwoloopbaanparticipaties.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -353,6 +355,11 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOGeverifieerdeLoopbanenForm>());
     // The study certificates of a participant, a tab of the participant lists.
     add(FormClass<TVWOGetuigschriftForm>());
+    // The career screen of a participant, its tab in the participant search
+    // and the attendance list of one career line.
+    add(FormClass<TVWOLoopbaanForm>());
+    add(FormClass<TVWOSearchCursistLoopbaanForm>());
+    add(FormClass<TVWOLoopbaanParticipatiesForm>());
     return classes;
 }
 

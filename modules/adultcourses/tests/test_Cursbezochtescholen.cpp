@@ -165,8 +165,8 @@ TEST_F(CursbezochtescholenTest, TheEnrolmentsShowTheTextsOfAnOwnAndOfAnOutsideSc
     EXPECT_EQ(cds->FieldByName(S("IU_SCHOOLNAAM"))->DisplayLabel(), S("Schoolnaam"));
     // The own institutions are those of the main structures 317 and 417,
     // in the list and in its copy for the look-up.
-    EXPECT_EQ(Waarden(*scherm->CDSInstellingen(), "IS_CODE"), QStringList{S("ZCV")});
-    EXPECT_EQ(Waarden(*scherm->CDSInstellingenLookup(), "IS_CODE"), QStringList{S("ZCV")});
+    EXPECT_EQ(Waarden(*scherm->CDSInstellingen(), "IS_CODE"), (QStringList{S("ZCV"), S("ZHV")}));
+    EXPECT_EQ(Waarden(*scherm->CDSInstellingenLookup(), "IS_CODE"), (QStringList{S("ZCV"), S("ZHV")}));
     ASSERT_TRUE(cds->Locate(S("IU_ID"), cEigenInschrijving));
     EXPECT_EQ(scherm->InstellingCombo()->Text(), S("CVO Zonnedal"));
     ASSERT_TRUE(cds->Locate(S("IU_ID"), cAndereInschrijving));

@@ -571,9 +571,10 @@ TEST_F(CursistenlijstenTest, ThePerTariffListStaysClosedUntilATariffIsChosen)
     EXPECT_EQ(Values(*lijst->CDSBrowse(), "LL_NAAM"),
               (QStringList{S("Bogaert"), S("Elst"), S("Hendrickx"), S("Kums"), S("Nijs"), S("Quintelier")}));
     EXPECT_TRUE(lijst->findChild<QLabel*>(S("LTarief"))->text().startsWith(S("Verminderd tarief - ")));
-    // Every date: the careers of the year before too (Quintelier, Thys).
+    // Every date: the careers of the year before too (Quintelier, Thys,
+    // and Kums' HVN placement).
     Kies(lijst, 4);
-    EXPECT_EQ(lijst->CDSBrowse()->RecordCount(), 8);
+    EXPECT_EQ(lijst->CDSBrowse()->RecordCount(), 9);
     // No tariff again: closed.
     lijst->KiesTarief(0);
     EXPECT_FALSE(lijst->CDSBrowse()->Active());

@@ -124,6 +124,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWOFicheCursistForm||"),
                            S("TVWOCursistVrijveldForm||"), S("TVWOCusistInUitVrijVeldForm||"),
                            S("TVWOCursistInuitForm||"),
+                           S("TVWOLoopbaanForm||"),
                            S("TVWOBetalingenForm||"),
                            S("TVWOTeBetalenForm||"),
                            S("TVWOGetuigschriftForm||"),
@@ -131,12 +132,13 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TBrowseVWOInstellingCursistHulpschermenForm||"),
                            S("TBrowseVWOInstellingenDavinciForm||"),
                            S("TVWOCursistSearchForm||"), S("TVWOSearchCursistFicheForm||"),
-                           S("TVWOSearchCursistInuitForm||"), S("TVWOSearchInschrijfWizardForm||"),
+                           S("TVWOSearchCursistInuitForm||"), S("TVWOSearchCursistLoopbaanForm||"), S("TVWOSearchInschrijfWizardForm||"),
                            S("TVWOCursusSearchForm||"),
                            S("TBrowseVWOIngerichteOpleidingsVariantenForm||"),
                            S("TBrowseVWOOpleidingsGebiedenForm||"),
                            S("TVWOBrowseLeerkrachtenInJaarForm||"),
                            S("TVWOCursistStageForm||"),
+                           S("TVWOLoopbaanParticipatiesForm||"),
                            S("TVWOOverzichtParticipatiesPerLeerkrachtForm||"),
                            S("TVWOOverzichtParticipatiesForm||"), S("TVWOCursistKBIForm||"),
                            S("TVWOHVNAanmeldingFicheForm||"), S("TVWOHVNKBIForm||"),
@@ -210,7 +212,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 82);
+    EXPECT_EQ(Registered().size(), 85);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -218,13 +220,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 82);
+    EXPECT_EQ(Registered().size(), 85);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 82);
+    EXPECT_EQ(Registered().size(), 85);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }

@@ -167,8 +167,8 @@ TEST_F(VwobezochtescholenTest, TheStaysShowTheTextsOfAnOwnCentreAndOfAnOutsideSc
     ASSERT_TRUE(cds->Locate(S("IU_ID"), cEigenVerblijf));
     EXPECT_EQ(scherm->findChild<TQumoLookupEdit*>(S("LUInstelling"))->Text(), S("CVO Zonnedal"));
     // The own centres are those of the main structures 317 and 417.
-    EXPECT_EQ(Waarden(*scherm->CDSInstellingen(), "IS_CODE"), QStringList{S("ZCV")});
-    EXPECT_EQ(Waarden(*scherm->CDSInstellingenLookup(), "IS_CODE"), QStringList{S("ZCV")});
+    EXPECT_EQ(Waarden(*scherm->CDSInstellingen(), "IS_CODE"), (QStringList{S("ZCV"), S("ZHV")}));
+    EXPECT_EQ(Waarden(*scherm->CDSInstellingenLookup(), "IS_CODE"), (QStringList{S("ZCV"), S("ZHV")}));
     // The two reports are printed by name only.
     ASSERT_EQ(scherm->ReportDefs().size(), 2);
     for (const TQumoReportDef& def : scherm->ReportDefs())
@@ -180,7 +180,7 @@ TEST_F(VwobezochtescholenTest, ANewStayOffersOnlyOutsideSchoolsUntilItIsPostedOr
 {
     auto* scherm = Verblijven();
     ASSERT_NE(scherm, nullptr);
-    const QStringList alle{S("034567"), S("131011"), S("131029")};
+    const QStringList alle{S("034567"), S("056789"), S("131011"), S("131029")};
     EXPECT_EQ(Waarden(*scherm->CDSScholen(), "SC_INSTELLINGSNUMMER"), alle);
 
     Trigger(scherm, "ANieuw");

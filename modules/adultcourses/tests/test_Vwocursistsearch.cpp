@@ -440,13 +440,12 @@ TEST_F(VwocursistsearchTest, EnrolmentMomentsAndCareersNeedAnInstitution)
     EXPECT_EQ(FDialogs.Count(), 0);
     EXPECT_EQ(FormManager().OpenForms().size(), 1);
 
-    // With the centre chosen they open their screens; until the career
-    // screens are there, the framework says they are not registered.
+    // With the centre chosen they open their screens; until the enrolment
+    // moments are there, the framework says they are not registered.
     form->LEInstelling()->SetLookupID(cZonnedalSchool);
     form->ASearch()->trigger();
     ASSERT_EQ(Found(*form), QList<int>{cNDiaye});
-    for (const auto& [name, screen] : {std::pair{"AInschrijfmomenten", "TVWOSearchCursistVWOInschrijvingenForm"},
-                                       std::pair{"ALoopbanen", "TVWOSearchCursistLoopbaanForm"}}) {
+    for (const auto& [name, screen] : {std::pair{"AInschrijfmomenten", "TVWOSearchCursistVWOInschrijvingenForm"}}) {
         QAction* action = Child<QAction>(form, name);
         ASSERT_TRUE(action->isEnabled()) << name;
         action->trigger();
@@ -454,6 +453,19 @@ TEST_F(VwocursistsearchTest, EnrolmentMomentsAndCareersNeedAnInstitution)
         EXPECT_TRUE(FDialogs.Last().Text.contains(S(screen))) << FDialogs.Last().Text.toStdString();
         FDialogs.Clear();
     }
+    // The career lines open over the participant found.
+    QAction* loopbanen = Child<QAction>(form, "ALoopbanen");
+    ASSERT_TRUE(loopbanen->isEnabled());
+    loopbanen->trigger();
+    EXPECT_EQ(FDialogs.Count(), 0) << FDialogs.Texts().join(S("; ")).toStdString();
+    bool geopend = false;
+    for (TQumoForm* open : FormManager().OpenForms())
+        if (open->ClassName() == S("TVWOSearchCursistLoopbaanForm")) {
+            geopend = true;
+            EXPECT_EQ(open->Caption(), S("VWOSearchCursistLoopbaanForm"));
+        }
+    EXPECT_TRUE(geopend);
+    FDialogs.Clear();
 }
 
 TEST_F(VwocursistsearchTest, WithPhoneFormattingThePhoneIsRewrittenAsTyped)

@@ -100,7 +100,9 @@ TEST_F(VwoloopbaanTest, TheParticipantsLinesCarryTheirJoinedRecordsAndPlacementS
     lijnen.FetchParams();
     lijnen.ParamByName(S("LL_ID"))->SetValue(97411);
     lijnen.Open();
-    ASSERT_EQ(lijnen.RecordCount(), 3);
+    // Her three lines in the centre, a withdrawn and an HVN line of the year
+    // before and a line in a second centre.
+    ASSERT_EQ(lijnen.RecordCount(), 6);
     ASSERT_TRUE(lijnen.Locate(S("VL_ID"), 97411));
     EXPECT_EQ(lijnen.FieldByName(S("PLAATSINGSTATUS"))->AsInteger(), 2);
     EXPECT_EQ(lijnen.FieldByName(S("VOM_CODE"))->AsString(), S("NT2-A1.1"));

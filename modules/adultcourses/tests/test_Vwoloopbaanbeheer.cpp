@@ -299,9 +299,9 @@ TEST_F(VwoloopbaanbeheerTest, ClassChangeRowsCarryAtMostEachLinesAmountAndTogeth
                      "J_INTEGER6, J_INTEGER7, SUBSTR(J_DATE1, 1, 10), J_CURRENCY1, J_CURRENCY3, J_INTEGER10, "
                      "COALESCE(J_BOOLEAN1, '') FROM JOBDATA WHERE J_JOBID = %1 ORDER BY J_ID")
                        .arg(FJobID)),
-              (QStringList{S("347|4|97411|97411|97411|97411|97401|97901|-1|%1|450000|100000|97403|").arg(datum),
-                           S("347|4|97411|97411|97411|99101|97401|97901|-1|%1|50000|0|97403|").arg(datum),
-                           S("347|5|97411|97411|97411|97411|98301|97901|||250000||97401|+")}));
+              (QStringList{S("347|2|97411|97411|97411|97411|97401|97901|-1|%1|450000|100000|97403|").arg(datum),
+                           S("347|2|97411|97411|97411|99101|97401|97901|-1|%1|50000|0|97403|").arg(datum),
+                           S("347|8|97411|97411|97411|97411|98301|97901|||250000||97401|+")}));
 }
 
 TEST_F(VwoloopbaanbeheerTest, OneLineCarriesTheSmallerOfItsAmountAndTheRefund)
@@ -311,7 +311,7 @@ TEST_F(VwoloopbaanbeheerTest, OneLineCarriesTheSmallerOfItsAmountAndTheRefund)
     dialoog->Uitvoeren()->click();
     ASSERT_EQ(dialoog->result(), int(QDialog::Accepted));
     EXPECT_EQ(Rows(S("SELECT J_CURRENCY1, J_CURRENCY3, J_INTEGER5, J_INTEGER6 FROM JOBDATA WHERE J_JOBID = %1 "
-                     "AND J_TYPERECORD = 4")
+                     "AND J_TYPERECORD = 2")
                        .arg(FJobID)),
               QStringList{S("300000|100000|-1|-1")});
 }

@@ -419,12 +419,12 @@ TEST_F(VwoopleidingenTest, TheTrainingAreasLeadToTheirParticipants)
     EXPECT_EQ(ds->FieldByName(S("VWK_OMSCHRIJVING"))->DisplayLabel(), S("Omschrijving"));
     EXPECT_FALSE(ds->FieldByName(S("WERKZOEKENDE_CODE"))->Visible());
     EXPECT_EQ(lijst->FormLinks().size(), 16);
-    // The year before: Thys followed Spanish then.
+    // The year before: Thys followed Spanish then, and Kums from her HVN placement.
     Kies(lijst, TBasis::pAangepast);
     Typing::Type(lijst->EDDatumVan(), S("01/09/2025"));
     Typing::Type(lijst->EDDatumTot(), S("30/06/2026"));
     lijst->BOphalen()->click();
-    EXPECT_EQ(Rijen(*ds, {S("LL_NAAM"), S("VWK_CODE")}), QStringList{S("Thys/SPA-1-DI")});
+    EXPECT_EQ(Rijen(*ds, {S("LL_NAAM"), S("VWK_CODE")}), (QStringList{S("Kums/SPA-1-DI"), S("Thys/SPA-1-DI")}));
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

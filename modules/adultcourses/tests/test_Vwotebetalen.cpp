@@ -471,7 +471,7 @@ TEST_F(VwotebetalenTest, TheCareerAndMaterialChoicesSetTheRowAndLiftTheirFilters
     EXPECT_TRUE(Enabled(tab, "ASelectMateriaal"));
     int aantal = 0;
     Modaldialogs::OnModal<TVWOSelectVWOLoopbaanForm>([&](TVWOSelectVWOLoopbaanForm& dialog) {
-        EXPECT_EQ(dialog.windowTitle(), S("Selecteer het curriculum"));
+        EXPECT_EQ(dialog.windowTitle(), S("Selecteer een loopbaan"));
         EXPECT_TRUE(tab->CDSLoopbanen()->Filtered());
         aantal = tab->CDSLoopbanen()->RecordCount();
         // Positioned on the row's career.

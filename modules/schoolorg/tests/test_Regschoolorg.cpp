@@ -282,7 +282,8 @@ TEST_F(SchoolorgTest, TheSearchBoxPositionsAndFiltersTheTypes)
     EXPECT_TRUE(button->isEnabled());
     EXPECT_EQ(types->RecordCount(), all); // the button is up: positions only
     button->click();
-    EXPECT_EQ(Column(*types, "IP_CODE").size(), 5);
+    // The five of the schools and the career lines' free fields.
+    EXPECT_EQ(Column(*types, "IP_CODE").size(), 6);
     filter->setText(S("o'b"));
     EXPECT_EQ(types->RecordCount(), 0); // a quote in the text is no syntax error
     filter->setText(S("vr"));

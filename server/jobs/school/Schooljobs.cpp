@@ -9,6 +9,7 @@
 #include "adultcourses/Vwosaldojobs.h"
 #include "adultcourses/Vwocursistselectiejobs.h"
 #include "adultcourses/Vwoopleidingschequesjobs.h"
+#include "adultcourses/Vwoafwezighedenjobs.h"
 #include "attendance/Afwezigheidgroepjobs.h"
 #include "attendance/Afwezigheidsjobs.h"
 #include "attendance/Afwezigheidsverzameljobs.h"
@@ -160,6 +161,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Vwocursistselectiejobs::RegisterVwocursistselectieJobs(server);
     // The training-voucher summary statement.
     Vwoopleidingschequesjobs::RegisterVwoopleidingschequesJobs(server);
+    // The leave counters of career lines from their attendance.
+    Vwoafwezighedenjobs::RegisterVwoafwezighedenJobs(server);
     // Last: it wraps the jobs of the assigned lists registered before.
     Vwovolgsysteemjobs::RegisterVwovolgsysteemJobs(server);
 }

@@ -1,0 +1,407 @@
+#include "Frmvwoloopbaanparticipaties.h"
+
+#include "comn/Qumoutils.h"
+#include "db/Qumoclientdataset.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
+#include "rtl/Literal.h"
+#include "types/Dbchecks.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Lookupedit.h"
+
+#include <QAction>
+#include <QColor>
+#include <QFormLayout>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto cRightsKey = "TVWOLoopbaanParticipatiesForm";
+constexpr auto cLijstProvider = "DSPSelectVWOLoopbaanParticipaties";
+constexpr auto cParticipatieProvider = "DSPVWOLoopbaanParticipatie";
+constexpr auto cCodesProvider = "DSPSelectVWOAfwezigcodes";
+constexpr auto cNietGevonden = "VWO Participatie niet gevonden";
+
+} // namespace
+
+TVWOLoopbaanParticipatiesForm::TVWOLoopbaanParticipatiesForm(QWidget* parent) : TQumoDBForm(parent)
+{
+    SetCaption(S("VWO: Loopbaan participaties"));
+    SetTabCaption(S("Participaties"));
+    SetGroup(S("Cursisten"));
+    SetRightsKey(S(cRightsKey));
+    FLijst = CreateClientDataSet(S(cLijstProvider), S("CDSLijst"));
+    FLijst->AfterOpen = [](TDataSet& ds) {
+        ds.SetDisplayLabels({{"VWL_DATUM", "Datum"},
+                             {"VWL_VANUUR", "Van"},
+                             {"VWL_TOTUUR", "Tot"},
+                             {"LK_CODE", "Code lokaal"},
+                             {"VWL_VERVALT", "Vervalt"},
+                             {"VWL_AFSTANDSLESMOMENT", "Afstand"},
+                             {"VAC_CODE", "Code"},
+                             {"VWP_STATUS", "Participatiestatus Davinci"}});
+        ds.HideFields({"VL_ID", "VWL_FLAGS", "VAC_ID", "VAC_PARTICIPATIESTATUS_FK", "VWP_ID", "VWL_ID",
+                       "IMV_REGISTRATIEMOMENT"});
+        ds.FieldByName(S("VWL_VANUUR"))->SetDisplayFormat(S("hh:nn"));
+        ds.FieldByName(S("VWL_TOTUUR"))->SetDisplayFormat(S("hh:nn"));
+    };
+    FLijst->BeforeOpen = [this](TDataSet&) {
+        const int instelling = MasterInt(FLoopbaan, "IS_ID");
+        if (instelling != FCodesInstelling) {
+            FCodes->Close();
+            FCodes->ParamByName(S("IS_ID"))->SetAsInteger(instelling);
+            FCodes->Open();
+            FCodesInstelling = instelling;
+        }
+    };
+    FDSLijst = CreateDataSource(FLijst);
+    SetMainDataSource(FDSLijst);
+    FDSLijst->OnDataChange = [this](TDataSource&, TField*) { UpdateActies(); };
+    FParticipaties = CreateClientDataSet(S(cParticipatieProvider));
+    FParticipaties->SetIDField(S("VWP_ID"));
+    FParticipaties->SetAutoCommit(false);
+    FParticipaties->BeforeOpen = [this](TDataSet&) {
+        FParticipaties->ParamByName(S("VL_ID"))->SetAsInteger(MasterInt(FLoopbaan, "VL_ID"));
+        FParticipaties->ParamByName(S("LL_ID"))->SetAsInteger(MasterInt(FLeerling, "LL_ID"));
+    };
+    FParticipaties->OnNewRecord = [this](TDataSet& ds) {
+        ds.FieldByName(S("VWP_LEERLING_FK"))->SetAsInteger(MasterInt(FLeerling, "LL_ID"));
+    };
+    FCodes = CreateClientDataSet(S(cCodesProvider));
+    FCodes->AfterOpen = [](TDataSet& ds) {
+        ds.SetDisplayLabels({{"VAC_CODE", "Code"}, {"VAC_OMSCHRIJVING", "Omschrijving"}});
+        ds.HideFields({"VAC_ID", "VAC_KLEUR", "VAC_FLAGS", "VAC_PARTICIPATIESTATUS_FK", "ParticStatus"});
+    };
+    FDSCodes = CreateDataSource(FCodes);
+    AddReportDef(S("Participatielijst Leerling"), S("vwoparticipatielijst.arf"), true);
+
+    const auto actie = [this](const char* caption, const char* hint, const char* naam, std::function<void()> doe) {
+        auto* a = new QAction(S(caption), this);
+        a->setObjectName(S(naam));
+        a->setToolTip(S(hint));
+        connect(a, &QAction::triggered, this, [this, doe] { RunUserAction(doe); });
+        return a;
+    };
+    AWijzig = actie("&Wijzig participatie", "Wijzig geselecteerde participatie", "AWijzigParticipatie", [this] { Wijzig(); });
+    AVerwijder = actie(" &Verwijder participatie", "Verwijder geselecteerde participatie", "AVerwijderParticipatie",
+                       [this] { Verwijder(); });
+    APeriode = actie("W&ijzig participaties", "Wijzig participatie van een periode", "AWijzigPeriode",
+                     [this] { WijzigPeriode(); });
+    auto* tools = new QToolBar(this);
+    tools->addActions({AWijzig, AVerwijder, APeriode});
+    FGrid = new TQumoDBgrid(this);
+    FGrid->setObjectName(S("GParticipaties"));
+    FGrid->SetDataSource(FDSLijst);
+    FGrid->SetReadOnly(true);
+    FGrid->OnDblClick = [this] { RunUserAction([this] { DubbelKlik(); }); };
+    FGrid->SetOnGetRowColor([this](const TGridRow& row) -> QColor {
+        const QDate d = row.Value(S("VWL_DATUM")).toDate();
+        if (d.isValid() && (d < Van() || d > Tot()))
+            return QColor(0xC0, 0xC0, 0xC0);
+        return {};
+    });
+    // The lesson on the registration moment stands out in lime.
+    FGrid->Model().OnGetCellDecoration = [](const TGridRow& row, const TField& field) -> QVariant {
+        if (field.FieldName() != S("VWL_DATUM"))
+            return {};
+        const QDate d = row.Value(S("VWL_DATUM")).toDate();
+        const QDate registratie = row.Value(S("IMV_REGISTRATIEMOMENT")).toDate();
+        return d.isValid() && d == registratie ? QVariant(QColor(0x00, 0xFF, 0x00)) : QVariant();
+    };
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tools);
+    layout->addWidget(FGrid, 1);
+    UpdateActies();
+}
+
+int TVWOLoopbaanParticipatiesForm::MasterInt(TDataSource* source, const char* field) const
+{
+    if (source == nullptr || source->DataSet() == nullptr || !source->DataSet()->Active())
+        return -1;
+    const TField* veld = source->DataSet()->FindField(S(field));
+    return veld && !veld->IsNull() ? veld->AsInteger() : -1;
+}
+
+QDate TVWOLoopbaanParticipatiesForm::Van() const
+{
+    return FLoopbaan && FLoopbaan->DataSet() && FLoopbaan->DataSet()->Active()
+               ? FLoopbaan->DataSet()->FieldByName(S("VL_VAN"))->AsDate()
+               : QDate();
+}
+
+QDate TVWOLoopbaanParticipatiesForm::Tot() const
+{
+    return FLoopbaan && FLoopbaan->DataSet() && FLoopbaan->DataSet()->Active()
+               ? FLoopbaan->DataSet()->FieldByName(S("VL_TOT"))->AsDate()
+               : QDate();
+}
+
+void TVWOLoopbaanParticipatiesForm::DoSetMasterBrowser(TDataSource* master)
+{
+    FHeeftSChermRechten = (RightsMask() & (RightInsert | RightEdit | RightDelete)) != 0;
+    if (master) {
+        FLoopbaan = FindDataSourceWithField(master, S("VL_ID"));
+        if (FLoopbaan == nullptr)
+            Qumoutils::RaiseClientError(S("Kon de loopbaan niet bepalen"));
+        if (FLoopbaan->DataSet()->FindField(S("IS_ID")) == nullptr)
+            Qumoutils::RaiseClientError(S("Kon de instelling van de loopbaan niet bepalen"));
+        FLeerling = FindDataSourceWithField(master, S("LL_ID"));
+        if (FLeerling == nullptr)
+            Qumoutils::RaiseClientError(S("Kon de leerling niet bepalen"));
+    }
+    TQumoDBForm::DoSetMasterBrowser(master);
+    if (master) {
+        FLijst->SetMasterdataSource(FLoopbaan, S("VL_ID"));
+        if (!FLijst->Active())
+            FLijst->Open();
+    }
+}
+
+void TVWOLoopbaanParticipatiesForm::SetCanEditParticipaties(bool value)
+{
+    fCanEditParticipaties = value;
+    UpdateActies();
+}
+
+bool TVWOLoopbaanParticipatiesForm::Vervalt() const
+{
+    return FLijst->Active() && !FLijst->IsEmpty() && FLijst->FieldByName(S("VWL_VERVALT"))->AsString() == S("+");
+}
+
+bool TVWOLoopbaanParticipatiesForm::LesBinnenLoopbaan() const
+{
+    if (!FLijst->Active() || FLijst->IsEmpty())
+        return false;
+    const QDate d = FLijst->FieldByName(S("VWL_DATUM"))->AsDate();
+    return Van() <= d && d <= Tot() && !Vervalt();
+}
+
+void TVWOLoopbaanParticipatiesForm::UpdateActies()
+{
+    if (!AWijzig)
+        return;
+    const bool lijst = FLijst->Active() && !FLijst->IsEmpty();
+    const bool mag = fCanEditParticipaties && FHeeftSChermRechten;
+    AWijzig->setEnabled(lijst && LesBinnenLoopbaan() && mag);
+    AVerwijder->setEnabled(lijst && !FLijst->FieldByName(S("VWP_ID"))->IsNull() && mag);
+    APeriode->setEnabled(lijst && mag);
+}
+
+void TVWOLoopbaanParticipatiesForm::DubbelKlik()
+{
+    if (!FHeeftSChermRechten)
+        return;
+    if (!fCanEditParticipaties) {
+        Qumodlg::ShowMessage(S("Participaties behoren niet tot een loopbaan van de bovenliggende instelling"));
+        return;
+    }
+    if (LesBinnenLoopbaan())
+        Wijzig();
+    else
+        Qumodlg::ShowMessage(S("Les is afgelast of valt niet tussen begin en einddatum van de loopbaan"));
+}
+
+void TVWOLoopbaanParticipatiesForm::Wijzig()
+{
+    FParticipaties->Close();
+    FParticipaties->Open();
+    TSelectAfwezigParticipatieForm dialoog(this);
+    dialoog.SetDS(FDSCodes);
+    if (dialoog.exec() != QDialog::Accepted)
+        return;
+    const int les = FLijst->FieldByName(S("VWL_ID"))->AsInteger();
+    const int code = FCodes->FieldByName(S("VAC_ID"))->AsInteger();
+    try {
+        if (FLijst->FieldByName(S("VWP_ID"))->IsNull()) {
+            FParticipaties->Append();
+        } else {
+            if (!FParticipaties->Locate(S("VWP_ID"), FLijst->FieldByName(S("VWP_ID"))->AsInteger()))
+                Qumoutils::RaiseClientError(S(cNietGevonden));
+            FParticipaties->Edit();
+        }
+        FParticipaties->FieldByName(S("VWP_LES_FK"))->SetAsInteger(les);
+        FParticipaties->FieldByName(S("VWP_CODE_FK"))->SetAsInteger(code);
+        FParticipaties->Post();
+        FParticipaties->ApplyUpdates(0);
+    } catch (...) {
+        if (FParticipaties->State() == dsInsert || FParticipaties->State() == dsEdit)
+            FParticipaties->Cancel();
+        FParticipaties->CancelUpdates();
+        throw;
+    }
+    const int vwl = les;
+    FLijst->Close();
+    FLijst->Open();
+    FLijst->Locate(S("VWL_ID"), vwl);
+}
+
+void TVWOLoopbaanParticipatiesForm::Verwijder()
+{
+    FParticipaties->Close();
+    FParticipaties->Open();
+    if (!FParticipaties->Locate(S("VWP_ID"), FLijst->FieldByName(S("VWP_ID"))->AsInteger()))
+        Qumoutils::RaiseClientError(S(cNietGevonden));
+    try {
+        FParticipaties->Delete();
+        FParticipaties->ApplyUpdates(0);
+    } catch (...) {
+        FParticipaties->CancelUpdates();
+        throw;
+    }
+    FLijst->Close();
+    FLijst->Open();
+}
+
+void TVWOLoopbaanParticipatiesForm::WijzigPeriode()
+{
+    FParticipaties->Close();
+    FParticipaties->Open();
+    TWijzigAanwezigPeriodeLoopbaanForm dialoog(this);
+    dialoog.SetDS(FDSCodes);
+    if (dialoog.exec() != QDialog::Accepted)
+        return;
+    VoerPeriodeUit(dialoog.Van()->Date(), dialoog.Tot()->Date(), dialoog.Oud(), dialoog.Nieuw());
+}
+
+void TVWOLoopbaanParticipatiesForm::VoerPeriodeUit(const QDate& van, const QDate& tot, int oudeCode, int nieuweCode)
+{
+    if (!FParticipaties->Active())
+        FParticipaties->Open();
+    const QDate lbVan = Van();
+    const QDate lbTot = Tot();
+    try {
+        for (FLijst->First(); !FLijst->Eof(); FLijst->Next()) {
+            const QDate d = FLijst->FieldByName(S("VWL_DATUM"))->AsDate();
+            if (d < lbVan || d > lbTot || d < van || d > tot)
+                continue;
+            const bool geenCode = FLijst->FieldByName(S("VAC_ID"))->IsNull();
+            const int code = geenCode ? -1 : FLijst->FieldByName(S("VAC_ID"))->AsInteger();
+            const bool vervalt = FLijst->FieldByName(S("VWL_VERVALT"))->AsString() == S("+");
+            const int les = FLijst->FieldByName(S("VWL_ID"))->AsInteger();
+            if (geenCode && oudeCode < 0) {
+                if (!vervalt && nieuweCode >= 0) {
+                    FParticipaties->Append();
+                    FParticipaties->FieldByName(S("VWP_LES_FK"))->SetAsInteger(les);
+                    FParticipaties->FieldByName(S("VWP_CODE_FK"))->SetAsInteger(nieuweCode);
+                    FParticipaties->Post();
+                }
+            } else if (!geenCode && code == oudeCode) {
+                if (!FParticipaties->Locate(S("VWP_ID"), FLijst->FieldByName(S("VWP_ID"))->AsInteger()))
+                    Qumoutils::RaiseClientError(S(cNietGevonden));
+                if (nieuweCode < 0) {
+                    FParticipaties->Delete();
+                } else if (!vervalt) {
+                    FParticipaties->Edit();
+                    FParticipaties->FieldByName(S("VWP_LES_FK"))->SetAsInteger(les);
+                    FParticipaties->FieldByName(S("VWP_CODE_FK"))->SetAsInteger(nieuweCode);
+                    FParticipaties->Post();
+                }
+            }
+        }
+        FParticipaties->ApplyUpdates(0);
+    } catch (...) {
+        if (FParticipaties->State() == dsInsert || FParticipaties->State() == dsEdit)
+            FParticipaties->Cancel();
+        FParticipaties->CancelUpdates();
+        throw;
+    }
+    FLijst->Close();
+    FLijst->Open();
+}
+
+void TVWOLoopbaanParticipatiesForm::DoOnGetPrintParams(QStringList& params)
+{
+    params << S("VL_ID=%1").arg(MasterInt(FLoopbaan, "VL_ID"));
+    TQumoDBForm::DoOnGetPrintParams(params);
+}
+
+QString TVWOLoopbaanParticipatiesForm::GetReportFileName(const QString& reportName)
+{
+    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(fileName, S(":/adultcourses/attendance/reports")) : fileName;
+}
+
+// --- the code dialog
+
+TSelectAfwezigParticipatieForm::TSelectAfwezigParticipatieForm(QWidget* parent) : TQumoDlg(parent)
+{
+    setObjectName(S("SelectAfwezigParticipatieForm"));
+    setWindowTitle(S("Selecteer afwezigheidscode participatie"));
+    auto* layout = new QVBoxLayout(this);
+    FGrid = new TQumoDBgrid(this);
+    FGrid->setObjectName(S("GCodes"));
+    FGrid->SetReadOnly(true);
+    FGrid->OnDblClick = Guarded([this] { accept(); });
+    layout->addWidget(FGrid, 1);
+    AddOkButton(S("&OK"));
+    AddCancelButton(S("&Annuleer"));
+    layout->addWidget(ButtonRow());
+    SetPlacement(TDialogPlacement::Screen);
+}
+
+void TSelectAfwezigParticipatieForm::SetDS(TDataSource* codes)
+{
+    FGrid->SetDataSource(codes);
+}
+
+// --- the period dialog
+
+TWijzigAanwezigPeriodeLoopbaanForm::TWijzigAanwezigPeriodeLoopbaanForm(QWidget* parent) : TQumoDlg(parent)
+{
+    setObjectName(S("WijzigAanwezigPeriodeLoopbaanForm"));
+    setWindowTitle(S("Aanwezigheidscode periode wijzigen"));
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    FVan = new TQumoDBDateEdit(this);
+    FVan->setObjectName(S("EDVan"));
+    FTot = new TQumoDBDateEdit(this);
+    FTot->setObjectName(S("EDTot"));
+    FOud = new TQumoLookupEdit(this);
+    FOud->setObjectName(S("LUOudeCode"));
+    FNieuw = new TQumoLookupEdit(this);
+    FNieuw->setObjectName(S("LUNieuweCode"));
+    form->addRow(S("Participaties &vanaf"), FVan);
+    form->addRow(S("Participaties &tot"), FTot);
+    form->addRow(S("&Oude code"), FOud);
+    form->addRow(S("&Nieuwe code"), FNieuw);
+    layout->addLayout(form);
+    AddOkButton(S("&OK"), S("BOK"), [this] {
+        Controleer();
+        accept();
+    });
+    AddCancelButton();
+    layout->addWidget(ButtonRow());
+    SetPlacement(TDialogPlacement::Screen);
+}
+
+void TWijzigAanwezigPeriodeLoopbaanForm::SetDS(TDataSource* codes)
+{
+    for (TQumoLookupEdit* e : {FOud, FNieuw})
+        e->SetLookupDataSet(codes->DataSet(), S("VAC_ID"), S("VAC_OMSCHRIJVING"));
+}
+
+int TWijzigAanwezigPeriodeLoopbaanForm::Oud() const
+{
+    return FOud->GetLookupID() > 0 ? int(FOud->GetLookupID()) : -1;
+}
+
+int TWijzigAanwezigPeriodeLoopbaanForm::Nieuw() const
+{
+    return FNieuw->GetLookupID() > 0 ? int(FNieuw->GetLookupID()) : -1;
+}
+
+void TWijzigAanwezigPeriodeLoopbaanForm::Controleer()
+{
+    const QDate van = FVan->Date();
+    const QDate tot = FTot->Date();
+    if (!van.isValid() || !tot.isValid())
+        Qumoutils::RaiseClientError(S("Datums zijn verplicht"));
+    if (tot < van)
+        Qumoutils::RaiseClientError(S("Participaties tot moet na participaties van liggen"));
+    if (Dbchecks::GetSchooljaarFrom(van) != Dbchecks::GetSchooljaarFrom(tot))
+        Qumoutils::RaiseClientError(S("Datum van en tot moeten in hetzelfde schooljaar vallen"));
+}
