@@ -79,13 +79,8 @@ INSERT INTO VWOPARTICIPATIE (VWP_ID, VWP_LES_FK, VWP_LEERLING_FK, VWP_CODE_FK) V
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VWP_ID) FROM VWOPARTICIPATIE)
  WHERE GEN_NAAM = 'GEN_VWOPARTICIPATIE' AND GEN_WAARDE < (SELECT MAX(VWP_ID) FROM VWOPARTICIPATIE);
 
--- The evaluation results of a career line; "?" is the list's default entry.
-INSERT INTO VWOPARAMS (VWA_ID, VWA_TYPE, VWA_CODE, VWA_OMSCHRIJVING) VALUES
-    (95301, 'VWER', '?', 'Niet ingevuld'),
-    (95302, 'VWER', 'GESLAAGD', 'Geslaagd'),
-    (95303, 'VWER', 'NIETGESLAAGD', 'Niet geslaagd');
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VWA_ID) FROM VWOPARAMS)
- WHERE GEN_NAAM = 'GEN_VWOPARAMS' AND GEN_WAARDE < (SELECT MAX(VWA_ID) FROM VWOPARAMS);
+-- The evaluation results of a career line (type "VWER") come with the
+-- participant selection's demo rows (93300 "?", 93301 "GESLAAGD").
 
 -- The Davinci objects of the HVN line: its registration (1004) and its
 -- placement (1005), the ids its Davinci fields hold.

@@ -55,8 +55,8 @@ constexpr int cHeuvelland = 95301;  // the line of the other centre
 constexpr int cGestopt = 95302;     // NT2 2025-2026, withdrawn
 constexpr int cHVN = 95303;         // Spanish 2025-2026, assigned
 constexpr int cIngeschreven = 94806;
-constexpr int cGeslaagd = 95302;
-constexpr int cNietIngevuld = 95301;
+constexpr int cGeslaagd = 93301;
+constexpr int cNietIngevuld = 93300;
 constexpr int cCodeA = 99663;
 
 class VwoloopbaanschermTest : public TModuleTest

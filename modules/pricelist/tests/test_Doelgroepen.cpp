@@ -192,7 +192,7 @@ TEST_F(DoelgroepenTest, TheClassVariantsListTheirOwnKindOfClass)
     auto* form = dynamic_cast<TGrpToTGSCVForm*>(overzicht->OpenFormLink(S("Toewijzing klassen")));
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->GroupKind(), S("V"));
-    EXPECT_EQ(Column(*form->CDSInstellingen, "IS_CODE"), QStringList{S("ZCV")});
+    EXPECT_EQ(Column(*form->CDSInstellingen, "IS_CODE"), (QStringList{S("ZCV"), S("ZHV")}));
     form->LESchooljaar->SetLookupID(1);
     Click(form, "BHaalOp");
     EXPECT_EQ(Column(*form->CDSToewijzing, "J_TEXT1"), (QStringList{S("NT2-A1-MA"), S("SPA-1-DI")}));
