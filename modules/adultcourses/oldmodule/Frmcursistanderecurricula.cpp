@@ -119,6 +119,10 @@ TCursistAndereCurriculaForm::TCursistAndereCurriculaForm(QWidget* parent) : TQum
     schoolInfo->setObjectName(S("LSchoolInfo"));
     form->addRow(QString(), schoolInfo);
     FSchool->OnChange = [this, schoolInfo] {
+        if (!FInuit->Active()) {
+            schoolInfo->clear();
+            return;
+        }
         const QVariantList waarden = FInuit->Lookup(S("IU_ID"), FSchool->GetLookupID(),
                                                     S("IU_DATUMINSCHRIJVING;IU_DATUMUITSCHRIJVING;SC_NAAM"))
                                          .toList();

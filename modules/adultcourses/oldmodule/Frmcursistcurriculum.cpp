@@ -505,7 +505,7 @@ void TCursistEigenCurriculumForm::BerekenVelden(TDataSet& d)
         ->SetAsString(S("%1 (%2-%3) [%4]")
                           .arg(d.FieldByName(S("KL_OMSCHRIJVING"))->AsString(), Datum(d.FieldByName(S("KH_LESVAN"))),
                                Datum(d.FieldByName(S("KH_LESTOT"))))
-                          .arg(klaseenheid->AsLargeInt(), 10, 16, QLatin1Char('0')));
+                          .arg(S("%1").arg(klaseenheid->AsLargeInt(), 10, 16, QLatin1Char('0')).toUpper()));
 }
 
 QString TCursistEigenCurriculumForm::Omschrijving(TDataSet& d) const
@@ -725,7 +725,6 @@ QList<TDataSet*> TCursistEigenCurriculumForm::ExtraReportDataSets() const
 
 void TCursistEigenCurriculumForm::DoOnGetPrintParams(QStringList& params)
 {
-    TQumoDBForm::DoOnGetPrintParams(params);
     if (!FCurriculaIDs.isEmpty())
         params << S("CU_IDS=") + FCurriculaIDs;
     params << S("#Copies=1") << S("LL_ID=%1").arg(FCDS->ParamByName(S("LL_ID"))->AsInteger());
@@ -738,6 +737,7 @@ void TCursistEigenCurriculumForm::DoOnGetPrintParams(QStringList& params)
                 semester = (vlaggen->AsInteger() & 2) != 0;
         params << S("IsSemester=") + S(semester ? "1" : "0");
     }
+    TQumoDBForm::DoOnGetPrintParams(params);
 }
 
 QString TCursistEigenCurriculumForm::GetReportFileName(const QString& reportName)
