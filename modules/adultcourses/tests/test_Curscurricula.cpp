@@ -485,10 +485,11 @@ TEST_F(CurscurriculaTest, TheClassUnitFiltersCascadeFromTheMostSpecific)
     EXPECT_EQ(d.OECode(), S("BK1"));
     EXPECT_EQ(d.KHVan(), QDate(2026, 9, 11));
 
-    // A school year without class units: OK is refused.
+    // The next school year has one class unit; without it OK is refused.
+    const int volgendJaar = Value(S("SELECT SJ_ID FROM SCHOOLJAAR WHERE SJ_CODE = '2027'")).toInt();
     TSelectKlaseenheidForm leeg;
     leeg.InitDataModule(*FDM);
-    leeg.SetSJID(1);
+    leeg.SetSJID(volgendJaar);
     leeg.SetISID(cCentrum);
     leeg.SetSCID(cCentrum);
     leeg.Openen();
@@ -497,7 +498,7 @@ TEST_F(CurscurriculaTest, TheClassUnitFiltersCascadeFromTheMostSpecific)
     Exec(S("DELETE FROM KLASEENHEID WHERE KH_ID = 95703"));
     TSelectKlaseenheidForm geen;
     geen.InitDataModule(*FDM);
-    geen.SetSJID(1);
+    geen.SetSJID(volgendJaar);
     geen.SetISID(cCentrum);
     geen.SetSCID(cCentrum);
     TQumoCachedClientDataSet::ClearCaches();
