@@ -377,9 +377,9 @@ TEST_F(CurscurriculaTest, PrintingWithoutAMomentAsksTheCurriculaAndCancelPrintsN
                                          EXPECT_EQ(d.Curricula(), S("95701"));
                                      });
     const QString tekst = Pdftext::Text(pdf);
-    for (const char* verwacht : {"Inschrijvingsbewijs", "NT2-12", "NT2 richtgraad 1.2", "R1-VR"})
+    for (const char* verwacht : {"Inschrijvingsbewijs", "M1A2", "Richtgraad 1.2", "R1-VR", "Verklaring"})
         EXPECT_TRUE(tekst.contains(S(verwacht))) << verwacht << ": " << tekst.toStdString();
-    EXPECT_FALSE(tekst.contains(S("BOEK1"))) << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains(S("BK1"))) << tekst.toStdString();
     for (const char* param : {"CU_IDS=95701", "#Copies=1", "LL_ID=97401"})
         EXPECT_TRUE(params.contains(S(param))) << param << ": " << params.join(u' ').toStdString();
     EXPECT_EQ(FDialogs.Texts(), QStringList());
@@ -676,6 +676,74 @@ TEST_F(CurscurriculaTest, CertificatesNeedAnInstitution)
 {
     EXPECT_EQ(Fout([this] { OpenFromList<TOSPGetuigschriftForm>("TBrowseVWOAlleCursistenForm", "LL_ID", cAydin); }),
               S("Kon overzicht met instelling ID niet vinden"));
+}
+
+} // namespace
+
+namespace {
+
+// The current module's participant list of the centre offers the older
+// module's curricula read-only: the withdrawal and class change are gone.
+TEST_F(CurscurriculaTest, TheCurrentParticipantListOpensTheOwnSchoolReadOnly)
+{
+    TQumoForm* form = nullptr;
+    Qumodlg::RunAction([&] { form = Mgrdock::NewQumoForm(nullptr, S("TBrowseVWOCursInstellingForm")); });
+    auto* instellingen = dynamic_cast<TQumoDBForm*>(form);
+    ASSERT_NE(instellingen, nullptr);
+    ASSERT_TRUE(instellingen->MainDataSet()->Locate(S("IS_ID"), cCentrum));
+    auto* lijst = Link<TQumoDBForm>(instellingen, "Ooit ingeschreven cursisten");
+    ASSERT_NE(lijst, nullptr);
+    ASSERT_TRUE(lijst->MainDataSet()->Locate(S("LL_ID"), cAydin));
+    for (const char* link : {"Curriculum eigen school", "Curriculum andere scholen", "Vrijstellingen CVO"}) {
+        SCOPED_TRACE(link);
+        auto* scherm = Link<TQumoDBForm>(lijst, link);
+        ASSERT_NE(scherm, nullptr);
+        EXPECT_TRUE(scherm->ReadOnly());
+        EXPECT_TRUE(scherm->MainDataSet()->Active());
+        EXPECT_FALSE(scherm->MainDataSet()->IsEmpty());
+        if (auto* eigen = dynamic_cast<TCursistEigenCurriculumForm*>(scherm)) {
+            EXPECT_FALSE(eigen->UitschrijvenActie()->isVisible());
+            EXPECT_FALSE(eigen->KlaswisselActie()->isVisible());
+        }
+    }
+    EXPECT_EQ(FDialogs.Texts(), QStringList());
+}
+
+TEST_F(CurscurriculaTest, TheLeavePrintsTellTrainingLeaveFromEducationalLeave)
+{
+    auto* scherm = Open<TCursistEigenCurriculumForm>("Curriculum eigen school");
+    ASSERT_NE(scherm, nullptr);
+    ASSERT_TRUE(scherm->CDSCurricula()->Locate(S("CU_ID"), cCurriculumNT2));
+    QStringList params;
+    scherm->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
+    QTemporaryDir dir;
+    for (const auto& [rapport, vorming] : {std::pair{"Betaald Educatief Verlof", "IsVorming=0"},
+                                           std::pair{"Betaald VormingsVerlof", "IsVorming=1"}}) {
+        SCOPED_TRACE(rapport);
+        const QString pdf = dir.filePath(S("verlof.pdf"));
+        scherm->ReportExport(S(rapport), S("PDF"), pdf, false);
+        const QString tekst = Pdftext::Text(pdf);
+        // The curricula of the moment: NT2 only.
+        for (const char* verwacht : {"Attest betaald verlof", "M1A1", "Richtgraad 1.1", "07/09/2026 - 25/01/2027"})
+            EXPECT_TRUE(tekst.contains(S(verwacht))) << verwacht << ": " << tekst.toStdString();
+        EXPECT_FALSE(tekst.contains(S("BK1"))) << tekst.toStdString();
+        EXPECT_TRUE(tekst.simplified().contains(S("Vormingsverlof ") + S(vorming).right(1))) << tekst.toStdString();
+        for (const char* param : {vorming, "IsSemester=0", "#Copies=1"})
+            EXPECT_TRUE(params.contains(S(param))) << param << ": " << params.join(u' ').toStdString();
+    }
+    EXPECT_EQ(FDialogs.Texts(), QStringList());
+}
+
+TEST_F(CurscurriculaTest, TheDiplomaSupplementListsTheCertificates)
+{
+    auto* scherm = Open<TOSPGetuigschriftForm>("Studiebewijzen");
+    ASSERT_NE(scherm, nullptr);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(S("supplement.pdf"));
+    scherm->ReportExport(S("Diplomasupplement"), S("PDF"), pdf, false);
+    const QString tekst = Pdftext::Text(pdf);
+    for (const char* verwacht : {"Diplomasupplement", "Richtgraad 1.1", "Certificaat", "240"})
+        EXPECT_TRUE(tekst.contains(S(verwacht))) << verwacht << ": " << tekst.toStdString();
 }
 
 } // namespace
