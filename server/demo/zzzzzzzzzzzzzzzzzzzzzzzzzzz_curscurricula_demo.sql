@@ -41,20 +41,19 @@ INSERT INTO EENHEID (EE_ID, EE_INSTELLING_FK, EE_OFFICIEELEENHEID_FK, EE_CODE, E
                      EE_INSCHRIJVINGSGELDLESTIJDEN, EE_BEDRAGTOEGEVOEGD) VALUES
     (95701, 7701, 95702, 'BOEK2', 'Boekhouden 2', 40, 20, 0);
 
--- Classes of the centre's trajectories in two school years (2026-2027 and
--- 2027-2028) with their
+-- Classes of the centre's trajectories in two school years (2025-2026 and
+-- 2026-2027) with their
 -- class units (units organised in a class, with their lesson dates).
 INSERT INTO KLAS (KL_ID, KL_INSTELLING_FK, KL_SCHOOLJAAR_FK, KL_CODE, KL_OMSCHRIJVING, KL_TRAJECT_FK, KL_TRAJECTCODE,
                   KL_LESVAN, KL_LESTOT, KL_MAXLEERLINGEN) VALUES
     (95701, 7701, 2, 'R1-VR', 'NT2 richtgraad 1 vrijdag', 95101, 'NT2-R1', '2026-09-11', '2027-06-18', 15),
-    (95702, 7701, (SELECT SJ_ID FROM SCHOOLJAAR WHERE SJ_CODE = '2027'), 'R1-ZA', 'NT2 richtgraad 1 zaterdag', 95101, 'NT2-R1',
-     '2027-09-11', '2028-06-17', 15),
+    (95702, 7701, 1, 'R1-ZA', 'NT2 richtgraad 1 zaterdag', 95101, 'NT2-R1', '2025-09-13', '2026-06-20', 15),
     (95703, 7701, 2, 'BK-VR', 'Boekhouden vrijdag', 95102, 'BOEK', '2026-09-11', '2027-06-18', 20);
 INSERT INTO KLASEENHEID (KH_ID, KH_KLAS_FK, KH_EENHEID_FK, KH_LESVAN, KH_LESTOT, KH_ZEROZUVAN, KH_ZEROZUTOT,
                          KH_REGISTRATIEMOMENT, KH_EXTRABEDRAG) VALUES
     (95701, 95701, 95101, '2026-09-11', '2027-01-29', '2026-09-11', '2027-01-29', '2026-10-02', 0),
     (95702, 95701, 95102, '2027-02-05', '2027-06-18', '2027-02-05', '2027-06-18', '2027-02-26', 0),
-    (95703, 95702, 95101, '2027-09-11', '2028-01-29', '2027-09-11', '2028-01-29', '2027-10-02', 0),
+    (95703, 95702, 95101, '2025-09-13', '2026-01-31', '2025-09-13', '2026-01-31', '2025-10-04', 0),
     (95704, 95703, 95103, '2026-09-11', '2027-01-29', '2026-09-11', '2027-01-29', '2026-10-02', 0),
     (95705, 95703, 95701, '2027-02-05', '2027-06-18', '2027-02-05', '2027-06-18', '2027-02-26', 0);
 

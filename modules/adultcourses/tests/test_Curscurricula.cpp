@@ -485,11 +485,11 @@ TEST_F(CurscurriculaTest, TheClassUnitFiltersCascadeFromTheMostSpecific)
     EXPECT_EQ(d.OECode(), S("BK1"));
     EXPECT_EQ(d.KHVan(), QDate(2026, 9, 11));
 
-    // The next school year has one class unit; without it OK is refused.
-    const int volgendJaar = Value(S("SELECT SJ_ID FROM SCHOOLJAAR WHERE SJ_CODE = '2027'")).toInt();
+    // The year before has one class unit; without it OK is refused.
+    const int vorigJaar = 1;   // 2025-2026
     TSelectKlaseenheidForm leeg;
     leeg.InitDataModule(*FDM);
-    leeg.SetSJID(volgendJaar);
+    leeg.SetSJID(vorigJaar);
     leeg.SetISID(cCentrum);
     leeg.SetSCID(cCentrum);
     leeg.Openen();
@@ -498,7 +498,7 @@ TEST_F(CurscurriculaTest, TheClassUnitFiltersCascadeFromTheMostSpecific)
     Exec(S("DELETE FROM KLASEENHEID WHERE KH_ID = 95703"));
     TSelectKlaseenheidForm geen;
     geen.InitDataModule(*FDM);
-    geen.SetSJID(volgendJaar);
+    geen.SetSJID(vorigJaar);
     geen.SetISID(cCentrum);
     geen.SetSCID(cCentrum);
     TQumoCachedClientDataSet::ClearCaches();
