@@ -566,7 +566,8 @@ TEST_F(CursinschrijfmomentenTest, TheCandidateClassesAreThoseOfTheChangeDatesSch
     ASSERT_TRUE(scherm->CDSInschrijvingen()->Locate(S("OI_ID"), cNT2));
     MetDialoog<TOSPKlasWisselForm>([&] { Trigger(scherm, "AKlaswissel"); }, [](TOSPKlasWisselForm& d) {
         d.SetDatum(QDate(2026, 3, 2));
-        EXPECT_EQ(Waarden(*d.CDSKlassen(), "KL_ID"), QStringList{QString::number(cKlasVorigJaar)});
+        // With the demo centre's class R1-ZA of that year.
+        EXPECT_EQ(Waarden(*d.CDSKlassen(), "KL_ID"), (QStringList{QString::number(cKlasVorigJaar), S("95702")}));
         EXPECT_EQ(d.CDSKlassen()->ParamByName(S("SJ_ID"))->AsInteger(), 1);
         d.SetDatum(QDate(2027, 3, 1));
         // With the demo centre's class R1-VR of that year.
