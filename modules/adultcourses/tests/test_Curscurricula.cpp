@@ -747,3 +747,36 @@ TEST_F(CurscurriculaTest, TheDiplomaSupplementListsTheCertificates)
 }
 
 } // namespace
+
+namespace {
+
+// A new curriculum starts in the own enrolment with the code tables'
+// default leave type and funding; its moment may be chosen while it is new.
+TEST_F(CurscurriculaTest, ANewCurriculumTakesTheDefaultsAndItsMomentIsChosenOnlyWhileNew)
+{
+    auto* scherm = Open<TCursistEigenCurriculumForm>("Curriculum eigen school");
+    ASSERT_NE(scherm, nullptr);
+    TQumoClientDataSet* cds = scherm->CDSCurricula();
+    ASSERT_TRUE(cds->Locate(S("CU_ID"), cCurriculumNT2));
+    EXPECT_FALSE(scherm->Editor(S("CU_OSPINSCHRIJVING_FK"))->isEnabled());
+    ASSERT_TRUE(cds->Locate(S("CU_ID"), cVrijeCursist));
+    EXPECT_TRUE(scherm->Editor(S("CU_OSPINSCHRIJVING_FK"))->isEnabled());
+    Trigger(scherm, "ANieuw");
+    ASSERT_EQ(cds->State(), dsInsert);
+    EXPECT_TRUE(scherm->Editor(S("CU_OSPINSCHRIJVING_FK"))->isEnabled());
+    EXPECT_EQ(cds->FieldByName(S("CU_FLAGS"))->AsInteger(), 0);
+    for (const char* veld : {"CU_VRIJECURSIST", "CU_GEENVOORVEREISTEN", "CU_GETUIGSCHRIFTBEHAALD", "CU_AANVRAAGKREDIETUREN"})
+        EXPECT_EQ(cds->FieldByName(S(veld))->AsString(), S("-")) << veld;
+    EXPECT_EQ(cds->FieldByName(S("CU_VERLOFTYPE_FKP"))->AsLargeInt(), Code("VERL", "?"));
+    EXPECT_EQ(cds->FieldByName(S("CU_FINANCIERBAARHEID_FKP"))->AsLargeInt(), Code("FINO", "12"));
+    EXPECT_EQ(cds->FieldByName(S("CU_INUIT_FK"))->AsInteger(), cEigenInschrijving);
+    // The class unit needs the period first.
+    EXPECT_FALSE(scherm->KlaseenheidActie()->isEnabled());
+    cds->FieldByName(S("CU_VAN"))->SetAsDate(QDate(2026, 9, 1));
+    cds->FieldByName(S("CU_TOT"))->SetAsDate(QDate(2027, 6, 30));
+    EXPECT_TRUE(scherm->KlaseenheidActie()->isEnabled());
+    Trigger(scherm, "AAnnuleren");
+    EXPECT_EQ(FDialogs.Texts(), QStringList());
+}
+
+} // namespace
