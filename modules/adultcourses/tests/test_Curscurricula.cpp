@@ -577,8 +577,13 @@ TEST_F(CurscurriculaTest, OtherSchoolsListTheirCurriculaAndNeverOfferTheOwnSchoo
     EXPECT_EQ(Rows(S("SELECT CU_INUIT_FK, CU_EENHEID_FK, CU_ADMGROEP_FK, CU_GETUIGSCHRIFTBEHAALD FROM CURRICULUM "
                      "WHERE CU_ID > 95703")),
               QStringList{S("97451|95103|95702|+")});
-    // The search of the unit by code works without the look-up screen.
+    // The search of the unit by code works without the look-up screens,
+    // which are not there yet.
     EXPECT_TRUE(scherm->EenheidLookup()->LookupText(S("BK2")));
+    scherm->EenheidLookup()->Button()->click();
+    scherm->GroepLookup()->Button()->click();
+    EXPECT_EQ(FDialogs.Texts(), (QStringList{S("Scherm TCVOOffEenhedenForm is niet geregistreerd"),
+                                             S("Scherm TAdmGroepenForm is niet geregistreerd")}));
 }
 
 TEST_F(CurscurriculaTest, OtherSchoolsNeedASchoolInTheMasterChain)
