@@ -141,15 +141,15 @@ JOIN INUIT ON IU_ID = CU_INUIT_FK
 WHERE IU_LEERLING_FK = :LL_ID AND IU_SCHOOL_FK <> :SC_ID
 ORDER BY CU_VAN, CU_ID
 
--- The official units with their administrative group (the other school may
--- have organised any of them; the institution is not a filter).
+-- Every official unit with its administrative group: the other school may
+-- have organised any of them, so the institution the screen sends (IS_ID)
+-- narrows nothing.
 -- provider: DSPSelectEenheid
 -- params: IS_ID integer default -1
 -- rights: TCursistAndereCurriculaForm
 SELECT OE_ID, OE_CODE, OE_NAAM, AG_ID, AG_CODE, AG_OMSCHRIJVING
 FROM OFFICIEELEENHEID
 LEFT JOIN ADMGROEP ON AG_ID = OE_ADMGROEP_FK
-WHERE :IS_ID IS NULL OR :IS_ID IS NOT NULL
 ORDER BY OE_CODE, OE_ID
 
 -- The unit exemptions of one participant, in every school enrolment.

@@ -167,6 +167,13 @@ void TCursistAndereCurriculaForm::DoSetMasterBrowser(TDataSource* master)
         FSchoolMaster = FindDataSourceWithField(master, S("SC_ID"));
         if (FSchoolMaster == nullptr)
             Qumoutils::RaiseClientError(S("Interne fout: geen school ID gevonden !"));
+        // The units list takes the institution of the chain.
+        TDataSource* instelling = FindDataSourceWithField(master, S("IS_ID"));
+        const TField* id = instelling != nullptr && instelling->DataSet() != nullptr
+                               ? instelling->DataSet()->FindField(S("IS_ID"))
+                               : nullptr;
+        FEenheden->Close();
+        FEenheden->ParamByName(S("IS_ID"))->SetValue(id != nullptr && !id->IsNull() ? id->AsInteger() : -1);
     }
     FCDS->Close();
     TQumoDBForm::DoSetMasterBrowser(master);
