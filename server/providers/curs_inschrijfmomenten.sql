@@ -31,7 +31,7 @@ ORDER BY OI_INSCHRIJVINGOP, OI_ID
 -- school.
 -- provider: DSPSelectOSPInuit
 -- params: LL_ID integer default -1
--- rights: TCursistOSPInschrijvingenForm
+-- rights: TCursistOSPInschrijvingenForm|TCursistEigenCurriculumForm|TCursistAndereCurriculaForm
 SELECT IU_ID, IU_STAMBOEKNUMMER, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, SC_INSTELLINGSNUMMER, SC_NAAM, SC_ID
 FROM INUIT
 JOIN SCHOOL ON SC_ID = IU_SCHOOL_FK
@@ -41,7 +41,7 @@ ORDER BY IU_DATUMINSCHRIJVING, SC_INSTELLINGSNUMMER, IU_ID
 -- The trainings an institution organises in a period.
 -- provider: DSPSelectIngerichteOpleiding
 -- params: IS_ID integer default -1, Begindatum date, Einddatum date
--- rights: TCursistOSPInschrijvingenForm
+-- rights: TCursistOSPInschrijvingenForm|TCursistEigenCurriculumForm|TOSPVrijstellingenForm
 SELECT IO_ID, IO_CODE, IO_OMSCHRIJVING, IO_VAN, IO_TOT, OO_ID, OO_CODE, OO_OMSCHRIJVING
 FROM INGERICHTEOPLEIDING
 JOIN OSPOFFOPLEIDING ON OO_ID = IO_OFFOPLEIDING_FK

@@ -230,13 +230,15 @@ TEST_F(BrowseTest, ClassListReopensWithTheNewWorkDateOnANotification)
     QPointer<TBrowseKlassenForm> form = Open<TBrowseKlassenForm>("TBrowseKlassenForm");
     ASSERT_TRUE(form);
     EXPECT_EQ(form->DefaultBrowserForm(), QStringLiteral("TBrowseInstellingenForm"));
-    EXPECT_EQ(Codes(*form->CDSBrowse(), "KL_CODE"), (QStringList{"1A", "1B", "5A", "6A"}));
-    EXPECT_EQ(Codes(*form->CDSBrowse(), "VP_CODE"), (QStringList{"10", "10", "30", "30"}));
+    // With the adult centre's class of that year, which has no site.
+    EXPECT_EQ(Codes(*form->CDSBrowse(), "KL_CODE"), (QStringList{"1A", "1B", "5A", "6A", "R1-ZA"}));
+    EXPECT_EQ(Codes(*form->CDSBrowse(), "VP_CODE"), (QStringList{"10", "10", "30", "30", ""}));
 
     Adminprefs::WerkDatum() = QDateTime(QDate(2026, 10, 1), QTime(0, 0));
     // Any notification reads the list again, here the work date's.
     EXPECT_TRUE(Notifyevents::SendNotifyEvent(Notifyevents::WerkDatum()));
-    EXPECT_EQ(Codes(*form->CDSBrowse(), "KL_CODE"), (QStringList{"1A", "2A", "6A"}));
+    // Beside the schools' classes, those of the adult centre's trajectories.
+    EXPECT_EQ(Codes(*form->CDSBrowse(), "KL_CODE"), (QStringList{"1A", "2A", "6A", "BK-VR", "R1-VR"}));
     form->close();
 }
 

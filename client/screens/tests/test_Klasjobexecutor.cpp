@@ -223,17 +223,19 @@ TEST_F(KlasJobTest, PrepareTicksEveryClassAndRunsOneJobPerTickedClassInRowOrder)
     ASSERT_TRUE(form->Voorbereid());
     EXPECT_EQ(knop->text(), S("Uitvoeren"));
     EXPECT_FALSE(form->findChild<QWidget*>(S("PSelectie"))->isEnabled());
-    EXPECT_EQ(Codes(*form->CDSKlassen, "KL_CODE"), (QStringList{"BOEK1", "BOEK2"}));
-    EXPECT_EQ(Codes(*form->CDSKlassen, "KL_TRAJECTCODE"), (QStringList{"BOEKH-25", "BOEKH-25"}));
-    EXPECT_EQ(form->CDSKlassen->GetCheckedCount(), 2);
+    // With the centre's older-module class R1-ZA of that year.
+    EXPECT_EQ(Codes(*form->CDSKlassen, "KL_CODE"), (QStringList{"BOEK1", "BOEK2", "R1-ZA"}));
+    EXPECT_EQ(Codes(*form->CDSKlassen, "KL_TRAJECTCODE"), (QStringList{"BOEKH-25", "BOEKH-25", "NT2-R1"}));
+    EXPECT_EQ(form->CDSKlassen->GetCheckedCount(), 3);
     EXPECT_EQ(form->CDSKlassen->FieldByName(S("KL_LESVAN"))->DisplayLabel(), S("Les vanaf"));
     auto* grid = form->findChild<TQumoDBgrid*>(S("DBGKlassen"));
     EXPECT_EQ(grid->VisibleColumns(), (QStringList{"KL_CODE", "KL_OMSCHRIJVING", "KL_TRAJECTCODE", "KL_LESVAN", "KL_LESTOT"}));
 
     knop->click();
-    ASSERT_EQ(Calls.size(), 2);
+    ASSERT_EQ(Calls.size(), 3);
     EXPECT_EQ(Calls.at(0).Klas, 7701);
     EXPECT_EQ(Calls.at(1).Klas, 7702);
+    EXPECT_EQ(Calls.at(2).Klas, 95702);
     for (const TCall& call : std::as_const(Calls)) {
         EXPECT_EQ(call.JobType, cDeeltijdsJob);
         EXPECT_EQ(call.JobID, 0);
@@ -242,13 +244,13 @@ TEST_F(KlasJobTest, PrepareTicksEveryClassAndRunsOneJobPerTickedClassInRowOrder)
     }
     EXPECT_EQ(Dialogs.Count(), 0) << "the part-time variant reports no outcome";
     EXPECT_FALSE(form->findChild<QWidget*>(S("PStatus"))->isVisible());
-    EXPECT_EQ(form->findChild<QProgressBar*>(S("PBVoortgang"))->value(), 2);
+    EXPECT_EQ(form->findChild<QProgressBar*>(S("PBVoortgang"))->value(), 3);
 
     // Unticked classes are left out; executing again is allowed.
     Calls.clear();
     grid->Model().setData(grid->Model().index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
     knop->click();
-    ASSERT_EQ(Calls.size(), 1);
+    ASSERT_EQ(Calls.size(), 2);
     EXPECT_EQ(Calls.at(0).Klas, 7702);
     EXPECT_TRUE(form->Voorbereid());
 }
@@ -339,7 +341,7 @@ TEST_F(KlasJobTest, ClearingReturnsToSelecting)
     form->findChild<TQumoDBDateEdit*>(S("DEVan"))->SetDate(QDate(2026, 1, 19));
     EXPECT_TRUE(voorbereiden->isEnabled());
     voorbereiden->trigger();
-    EXPECT_EQ(Codes(*form->CDSKlassen, "KL_CODE"), (QStringList{"BOEK1"}));
+    EXPECT_EQ(Codes(*form->CDSKlassen, "KL_CODE"), (QStringList{"BOEK1", "R1-ZA"}));
     EXPECT_TRUE(leegmaken->isEnabled());
 
     leegmaken->trigger();

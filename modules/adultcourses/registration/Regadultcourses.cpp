@@ -50,6 +50,10 @@
 #include "Frmcursistmatrix.h"
 #include "Frmcursistinuit.h"
 #include "Frmcursistospinschrijvingen.h"
+#include "Frmcursistcurriculum.h"
+#include "Frmcursistanderecurricula.h"
+#include "Frmospvrijstelling.h"
+#include "Frmospgetuigschrift.h"
 #include "Frmvwodavincisync.h"
 #include "Frmvwodavincicalls.h"
 #include "Frmvwodavincinotificaties.h"
@@ -329,6 +333,12 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TCursistInuitForm>());
     // The older module's enrolment moments.
     add(FormClass<TCursistOSPInschrijvingenForm>());
+    // The older module's curricula in the own school and in other schools,
+    // the unit exemptions and the certificates of a school enrolment.
+    add(FormClass<TCursistEigenCurriculumForm>());
+    add(FormClass<TCursistAndereCurriculaForm>());
+    add(FormClass<TOSPGetuigschriftForm>());
+    add(FormClass<TOSPVrijstellingenForm>());
     // The Davinci exchange: synchronisation, calls, notifications, refused
     // deletions, failed participations, the institution list they open
     // beside, and the Dimona declarations of internships.

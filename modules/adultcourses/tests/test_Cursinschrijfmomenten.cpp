@@ -534,7 +534,7 @@ TEST_F(CursinschrijfmomentenTest, TheNewClassCostsItsPeriodsAtTheExemptionsAmoun
     MetDialoog<TOSPKlasWisselForm>([&] { Trigger(scherm, "AKlaswissel"); }, [](TOSPKlasWisselForm& d) {
         d.SetDatum(QDate(2026, 10, 5));
         // The classes running on the date in its school year.
-        EXPECT_EQ(Waarden(*d.CDSKlassen(), "KL_CODE"), (QStringList{S("R1-DI"), S("R1-MA")}));
+        EXPECT_EQ(Waarden(*d.CDSKlassen(), "KL_CODE"), (QStringList{S("R1-DI"), S("R1-MA"), S("R1-VR")}));
         d.KlasKeuze()->SetLookupID(cKlasDinsdag);
         EXPECT_EQ(d.NieuweKlas(), cKlasDinsdag);
         // 20 periods, 5.00 extra and 2.50 added; the preset exemption 1.50.
@@ -566,10 +566,12 @@ TEST_F(CursinschrijfmomentenTest, TheCandidateClassesAreThoseOfTheChangeDatesSch
     ASSERT_TRUE(scherm->CDSInschrijvingen()->Locate(S("OI_ID"), cNT2));
     MetDialoog<TOSPKlasWisselForm>([&] { Trigger(scherm, "AKlaswissel"); }, [](TOSPKlasWisselForm& d) {
         d.SetDatum(QDate(2026, 3, 2));
-        EXPECT_EQ(Waarden(*d.CDSKlassen(), "KL_ID"), QStringList{QString::number(cKlasVorigJaar)});
+        // With the demo centre's class R1-ZA of that year.
+        EXPECT_EQ(Waarden(*d.CDSKlassen(), "KL_ID"), (QStringList{QString::number(cKlasVorigJaar), S("95702")}));
         EXPECT_EQ(d.CDSKlassen()->ParamByName(S("SJ_ID"))->AsInteger(), 1);
         d.SetDatum(QDate(2027, 3, 1));
-        EXPECT_EQ(Waarden(*d.CDSKlassen(), "KL_ID"), QStringList{QString::number(cKlasDinsdag)});
+        // With the demo centre's class R1-VR of that year.
+        EXPECT_EQ(Waarden(*d.CDSKlassen(), "KL_ID"), (QStringList{QString::number(cKlasDinsdag), S("95701")}));
         EXPECT_EQ(d.CDSKlassen()->ParamByName(S("SJ_ID"))->AsInteger(), 2);
         EXPECT_EQ(d.CDSKlassen()->Filter(), S("(('01/03/2027'>= KL_LESVAN) AND ('01/03/2027' <= KL_LESTOT))"));
         // What is no date becomes today.
@@ -637,7 +639,7 @@ TEST_F(CursinschrijfmomentenTest, TheClassChangeSendsItsTenValuesAndTheServerMov
     EXPECT_EQ(FJobs, QStringList{S("243/-1:95101,2026-10-05 00:00,0,95102,37.50,-20.00,%1,95102,0.50,95101,95101").arg(contant)});
     EXPECT_EQ(Rows(S("SELECT CU_ID, CU_KLASEENHEID_FK, CU_VAN, CU_TOT, CU_OSPVRIJSTELLINGIG_FK FROM CURRICULUM "
                      "WHERE CU_OSPINSCHRIJVING_FK = 95101 ORDER BY CU_VAN, CU_ID")),
-              (QStringList{S("95101|95101|2026-09-07|2026-10-04|95101"), S("95103|95102|2026-10-05|2027-06-15|95102")}));
+              (QStringList{S("95101|95101|2026-09-07|2026-10-04|95101"), S("95704|95102|2026-10-05|2027-06-15|95102")}));
     EXPECT_EQ(Rows(S("SELECT UB_TYPE, UB_BEDRAG FROM CURRICULUMTEBETALEN WHERE UB_OSPINSCHRIJVING_FK = 95101 "
                      "ORDER BY UB_TYPE, UB_ID")),
               (QStringList{S("0|10"), S("1|12"), S("2|7.5")}));

@@ -22,6 +22,8 @@ using namespace Cursoudemodulejobs;
 
 constexpr auto cInuitRights = "TCursistInuitForm";
 constexpr auto cMomentRights = "TCursistOSPInschrijvingenForm";
+// The withdrawal and the class change also run from the own-school curricula.
+constexpr auto cMomentOfCurriculumRights = "TCursistOSPInschrijvingenForm|TCursistEigenCurriculumForm";
 
 // Types of an amount to pay.
 constexpr int cTypeOfficieel = 0;
@@ -213,7 +215,7 @@ TJobResult VervroegdUitschrijven(TEmbeddedSession& session, int, const QVariant&
     const int betaalwijze = JobInt(data, 4, job);
     const int reden = JobInt(data, 5, job);
     const int financiering = JobInt(data, 6, job);
-    session.RequireRight(S(cMomentRights), urEdit);
+    session.RequireRight(S(cMomentOfCurriculumRights), urEdit);
     const TMoment moment = LeesMoment(session, oi);
     if (moment.LLID == 0)
         return TJobResult{S("EInschrijfmoment %1 bestaat niet.").arg(oi)};
@@ -304,7 +306,7 @@ TJobResult Klaswissel(TEmbeddedSession& session, int, const QVariant& jobData)
     const Currency perLestijd = vrijstelling > 0 ? Bedrag(data.at(8)) : Currency(1);
     TIDList curricula;
     curricula.SetAsString(data.at(9).toString());
-    session.RequireRight(S(cMomentRights), urEdit);
+    session.RequireRight(S(cMomentOfCurriculumRights), urEdit);
     const TMoment moment = LeesMoment(session, oi);
     if (moment.LLID == 0)
         return TJobResult{S("EInschrijfmoment %1 bestaat niet.").arg(oi)};
@@ -425,16 +427,16 @@ void RegisterCursoudemoduleJobs(TEmbeddedServer& server)
     stamboek.RightsKey = S(cInuitRights);
     server.RegisterJobHandler(JobStamboeknummerToekennen, std::move(stamboek));
 
-    const auto registreer = [&server](int job, TServerJobHandler::TExecute execute) {
+    const auto registreer = [&server](int job, TServerJobHandler::TExecute execute, const char* rights = cMomentRights) {
         TServerJobHandler handler;
         handler.Execute = std::move(execute);
         handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-        handler.RightsKey = S(cMomentRights);
+        handler.RightsKey = S(rights);
         server.RegisterJobHandler(job, std::move(handler));
     };
     registreer(JobMaximumfactuur, Maximumfactuur);
-    registreer(JobVervroegdUitschrijven, VervroegdUitschrijven);
-    registreer(JobKlaswissel, Klaswissel);
+    registreer(JobVervroegdUitschrijven, VervroegdUitschrijven, cMomentOfCurriculumRights);
+    registreer(JobKlaswissel, Klaswissel, cMomentOfCurriculumRights);
 
     server.RegisterDeleteGuard(S("OSPINSCHRIJVING"), [](TEmbeddedSession& session, const QVariant& key) {
         VerwijderOnderdelen(session, key);

@@ -82,7 +82,7 @@ TEST_F(ClientDataSetTest, RefreshParamKeepsTheRowWhenItIsStillThere)
 {
     TQumoClientDataSet klassen(QStringLiteral("DSPKlassen"));
     klassen.RefreshParam(QStringLiteral("IS_ID"), -1); // opens: every class
-    ASSERT_EQ(klassen.RecordCount(), 7);
+    ASSERT_EQ(klassen.RecordCount(), 10); // the schools' seven and the adult centre's three
     ASSERT_TRUE(klassen.LocateID(4)); // 1B of the secondary school
     int opens = 0;
     klassen.AfterOpen = [&](TDataSet&) { ++opens; };
@@ -335,12 +335,12 @@ TEST_F(ClientDataSetTest, NewRowsTakeIdsFromTheGenerator)
     klassen.AfterInsert = [&](TDataSet& ds) { seenInAfterInsert = ds.FieldByName(QStringLiteral("KL_ID"))->AsLargeInt(); };
 
     klassen.Append();
-    EXPECT_EQ(seenInAfterInsert, 8); // the demo school's classes end at 7
+    EXPECT_EQ(seenInAfterInsert, 8); // the generator stands at the schools' classes (1 to 7)
     // The id is part of the new row, not a change: an untouched new row is
     // dropped when the cursor moves on.
     EXPECT_FALSE(klassen.Modified());
     klassen.First();
-    EXPECT_EQ(klassen.RecordCount(), 7);
+    EXPECT_EQ(klassen.RecordCount(), 10);
 
     klassen.Append();
     const qint64 id = klassen.FieldByName(QStringLiteral("KL_ID"))->AsLargeInt();
