@@ -380,3 +380,25 @@ TEST_F(VwowachtlijstTest, TheWaitingListPrintsWithItsPeriod)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VwowachtlijstTest, TheFileLinkOpensTheParticipantOfTheLine)
+{
+    TVWOVerwerkWachtlijstForm* scherm = Open();
+    ASSERT_NE(scherm, nullptr);
+    ASSERT_TRUE(scherm->CDSWachtlijst()->Locate(S("VL_ID"), cFrancken));
+    auto* knop = scherm->findChild<QPushButton*>(S("ALink_Fiche"));
+    ASSERT_NE(knop, nullptr);
+    knop->click();
+    EXPECT_EQ(FDialogs.Texts(), QStringList());
+    TQumoDBForm* fiche = nullptr;
+    for (TQumoForm* form : FormManager().OpenForms())
+        if (form->ClassName() == QLatin1String("TVWOFicheCursistForm"))
+            fiche = dynamic_cast<TQumoDBForm*>(form);
+    ASSERT_NE(fiche, nullptr);
+    ASSERT_TRUE(fiche->MainDataSet() && fiche->MainDataSet()->Active());
+    EXPECT_EQ(fiche->MainDataSet()->FieldByName(S("LL_NAAM"))->AsString(), S("Francken"));
+}
+
+} // namespace
