@@ -402,3 +402,41 @@ TEST_F(VwowachtlijstTest, TheFileLinkOpensTheParticipantOfTheLine)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VwowachtlijstTest, AUserKeptToOneCentreCannotChangeAWaitingLineOfAnother)
+{
+    // Kums waits on the Heuvelland group; this user works in Zonnedal only.
+    Exec(S("UPDATE VWOLOOPBAAN SET VL_FLAGS = 1 WHERE VL_ID = 95301"));
+    Exec(S("UPDATE PARMTAB SET P_EXTRA = '1' WHERE P_TYPE = 'DBPAR' AND P_CODE = 'LLBAES'"));
+    FServer.CreateUser(S("zonnedal"), {{S("TVWOVerwerkWachtlijstForm"), 15}});
+    const int gebruiker = Value(S("SELECT GB_ID FROM GEBRUIKER WHERE GB_NAAM = 'zonnedal'")).toInt();
+    Exec(S("UPDATE PERSONEEL SET PS_USER_FK = %1 WHERE PS_ID = 3").arg(gebruiker));
+    Exec(S("INSERT INTO DIENSTVERBAND (DV_ID, DV_PERSONEEL_FK, DV_SCHOOL_FK, DV_INSTELLING_FK, DV_VAN) VALUES "
+           "(96101, 3, 7701, 7701, '2020-09-01')"));
+    const auto verbinding = FServer.Login(S("zonnedal"));
+    const struct
+    {
+        int Lijn;
+        bool Geweigerd;
+    } cases[] = {{95301, true}, {cVol, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Lijn);
+        const QString voor = Lijn(c.Lijn);
+        const TParamValues params{{S("VL_ID"), c.Lijn}, {S("DATUM"), QDate(2026, 11, 2)}};
+        if (c.Geweigerd)
+            EXPECT_ANY_THROW(verbinding->Server().ExecuteCommand(S("VWOWachtlijstVerschuifVan"), params));
+        else
+            EXPECT_NO_THROW(verbinding->Server().ExecuteCommand(S("VWOWachtlijstVerschuifVan"), params));
+        EXPECT_EQ(Lijn(c.Lijn), c.Geweigerd ? voor : S("2026-11-02|1"));
+    }
+    TQumoForm scherm;
+    scherm.SetConnection(verbinding);
+    EXPECT_THROW(scherm.ExecuteJob(Vwohvnjobs::JobHVNStatus, -1,
+                                   TQumoForm::CreateJobData({2, 95301, 95301, -1, 0, S("+")})),
+                 EQumoError);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOLOOPBAAN WHERE VL_ID = 95301")).toInt(), 1);
+}
+
+} // namespace
