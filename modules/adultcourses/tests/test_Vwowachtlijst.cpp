@@ -1,9 +1,9 @@
 // The waiting-list processing, opened from its menu entry "VWO" |
-// "Hulpschermen|Wachtlijst" with the auxiliary institution list on the demo
-// centre (CVO Zonnedal): Lotte Wouters waits on three lines (96101 on the
-// full Spanish group with one place, 96102 on NT2, 96103 on Spanish) and
-// Pieter Francken on one (97406). The work date is 17 December 2026, after
-// the start of every module variant's lessons.
+// "Hulpschermen|Wachtlijst" with the auxiliary institution list on the
+// second demo centre (CVO Heuvelland): Koen Hendrickx waits on its full NT2
+// group with three lines (96101, 96102, 96103); in CVO Zonnedal Pieter
+// Francken waits on Spanish (97406). The work date is 17 December 2026,
+// after the start of every module variant's lessons.
 
 #include "Frmvwoinschrijfwizard.h"
 #include "Frmvwowachtlijstverwerking.h"
@@ -31,12 +31,13 @@
 
 namespace {
 
-constexpr int cCentrum = 7701;
-constexpr int cWouters = 96101;
-constexpr int cVol = 96101;      // on the full group
-constexpr int cNT2 = 96102;
-constexpr int cSpaans = 96103;
-constexpr int cFrancken = 97406;
+constexpr int cCentrum = 95301;
+constexpr int cZonnedal = 7701;
+constexpr int cHendrickx = 97408;
+constexpr int cVol = 96101;      // from 16/09
+constexpr int cNT2 = 96102;      // from 07/09
+constexpr int cSpaans = 96103;   // from 01/10
+constexpr int cFrancken = 97406; // Zonnedal
 
 QString Waarde(const QVariant& v)
 {
@@ -114,6 +115,13 @@ protected:
         return scherm;
     }
 
+    // The master list on another centre; the screen reads that school's list.
+    static void NaarCentrum(TVWOVerwerkWachtlijstForm* scherm, int centrum)
+    {
+        ASSERT_TRUE(scherm->MasterBrowserSource()->DataSet()->Locate(S("IS_ID"), centrum));
+        scherm->ToonPeriode(false);
+    }
+
     static QList<int> Lijnen(TDataSet& ds)
     {
         QList<int> ids;
@@ -147,18 +155,21 @@ TEST_F(VwowachtlijstTest, TheMenuEntryOpensTheWaitingLinesOfTheSchoolAndReopensO
     ASSERT_TRUE(scherm->RBPeriode(TVWOVerwerkWachtlijstForm::pWerkjaar)->isChecked());
     EXPECT_EQ(ds->ParamByName(S("SC_ID"))->AsInteger(), cCentrum);
     EXPECT_EQ(ds->ParamByName(S("startdatum"))->AsDate(), QDate(2026, 9, 1));
-    EXPECT_EQ(Lijnen(*ds), (QList<int>{cVol, cNT2, cSpaans, cFrancken}));
+    EXPECT_EQ(Lijnen(*ds), (QList<int>{cVol, cNT2, cSpaans}));
     ASSERT_TRUE(ds->Locate(S("VL_ID"), cVol));
     EXPECT_EQ(ds->FieldByName(S("VrijePlaatsen"))->AsInteger(), 0);
-    EXPECT_EQ(ds->FieldByName(S("IMV_AANTALLEERLINGEN"))->AsInteger(), 1);
-    EXPECT_EQ(ds->FieldByName(S("VWK_CODE"))->AsString(), S("SPA-1-DI"));
+    EXPECT_EQ(ds->FieldByName(S("IMV_MAXLEERLINGEN"))->AsInteger(), 0);
+    EXPECT_EQ(ds->FieldByName(S("VWK_CODE"))->AsString(), S("NT2-A1-WO"));
+    EXPECT_EQ(ds->FieldByName(S("LL_NAAM"))->AsString(), S("Hendrickx"));
     EXPECT_EQ(ds->FieldByName(S("VrijePlaatsen"))->DisplayLabel(), S("Vrije plaatsen"));
     EXPECT_FALSE(ds->FieldByName(S("VL_ID"))->Visible());
     // The enrolment date follows the line.
-    EXPECT_EQ(scherm->DEInschrijfDatum()->Date(), QDate(2026, 9, 15));
+    EXPECT_EQ(scherm->DEInschrijfDatum()->Date(), QDate(2026, 9, 16));
+    ASSERT_TRUE(ds->Locate(S("VL_ID"), cSpaans));
+    EXPECT_EQ(scherm->DEInschrijfDatum()->Date(), QDate(2026, 10, 1));
     EXPECT_TRUE(scherm->BSchrijfIn()->isEnabled());
 
-    // The same period again reads nothing; another one reads the list.
+    // The same period again reads nothing; another one, or another school, reads the list.
     const int keer = scherm->AantalKeerGeopend();
     scherm->RBPeriode(TVWOVerwerkWachtlijstForm::pWerkjaar)->setChecked(false);
     scherm->RBPeriode(TVWOVerwerkWachtlijstForm::pWerkjaar)->setChecked(true);
@@ -173,7 +184,11 @@ TEST_F(VwowachtlijstTest, TheMenuEntryOpensTheWaitingLinesOfTheSchoolAndReopensO
     scherm->RBPeriode(TVWOVerwerkWachtlijstForm::pWerkdatum)->setChecked(true);
     EXPECT_EQ(ds->ParamByName(S("startdatum"))->AsDate(), QDate(2026, 12, 17));
     EXPECT_EQ(ds->ParamByName(S("Einddatum"))->AsDate(), QDate(2026, 12, 17));
-    EXPECT_EQ(Lijnen(*ds).size(), 4);
+    EXPECT_EQ(Lijnen(*ds).size(), 3);
+    NaarCentrum(scherm, cZonnedal);
+    EXPECT_EQ(scherm->AantalKeerGeopend(), keer + 3);
+    EXPECT_EQ(ds->ParamByName(S("SC_ID"))->AsInteger(), cZonnedal);
+    EXPECT_EQ(Lijnen(*ds), QList<int>{cFrancken});
 }
 
 TEST_F(VwowachtlijstTest, ThePeriodsRunAroundTheWorkDate)
@@ -191,11 +206,14 @@ TEST_F(VwowachtlijstTest, ThePeriodsRunAroundTheWorkDate)
 
 TEST_F(VwowachtlijstTest, TheWizardGetsAllThreeLinesOfTheParticipantAndItsCompletionEnrolsThem)
 {
+    // The lessons of the line in the middle start after the work date.
+    Exec(S("UPDATE VWOINGMODULEVARIANT SET IMV_LESVAN = '2027-01-04' WHERE IMV_ID = 95301"));
+    Exec(S("UPDATE VWOLOOPBAAN SET VL_INGMODULEVARIANT_FK = 95301 WHERE VL_ID = 96102"));
     TVWOVerwerkWachtlijstForm* scherm = Open();
     ASSERT_NE(scherm, nullptr);
     ASSERT_TRUE(scherm->CDSWachtlijst()->Locate(S("VL_ID"), cNT2));
     scherm->CBOpenWizard()->setChecked(true);
-    // Later than 96101 (15/09) and 96102 (07/09), earlier than 96103 (01/10).
+    // Later than 96101 (16/09) and 96102 (07/09), earlier than 96103 (01/10).
     scherm->DEInschrijfDatum()->SetDate(QDate(2026, 9, 20));
     scherm->BSchrijfIn()->click();
     ASSERT_EQ(FDialogs.Texts(), QStringList()) << FDialogs.Texts().join(u'|').toStdString();
@@ -215,14 +233,14 @@ TEST_F(VwowachtlijstTest, TheWizardGetsAllThreeLinesOfTheParticipantAndItsComple
     EXPECT_EQ(scherm->CDSWachtlijst()->FieldByName(S("VL_ID"))->AsInteger(), cNT2);
     EXPECT_FALSE(scherm->CDSWachtlijst()->Filtered());
 
-    // Three course rows, every lesson start before the work date.
+    // Three course rows: J_DATE1 the later of the work date and the lesson start.
     EXPECT_EQ(Rows(S("SELECT J_INTEGER17, J_INTEGER1, J_INTEGER2, J_INTEGER3, J_INTEGER4, J_INTEGER5, J_INTEGER6, "
                      "J_INTEGER7, J_INTEGER16, J_BOOLEAN1 || J_BOOLEAN2 || J_BOOLEAN3 || J_BOOLEAN4, J_DATE1, J_DATE2 "
                      "FROM JOBDATA WHERE J_JOBID = %1 AND J_JOBTYPE = 347 AND J_TYPERECORD = 1 ORDER BY J_INTEGER17")
                        .arg(job)),
-              (QStringList{S("96101|96101|96101|96101|96101|97404|97402|97401|7701|--+-|2026-12-17|2027-06-15"),
-                           S("96102|96101|96101|96101|97403|97403|97401|97402|7701|--+-|2026-12-17|2027-01-25"),
-                           S("96103|96101|96101|96101|97404|97404|97402|97401|7701|--+-|2026-12-17|2027-06-15")}));
+              (QStringList{S("96101|97408|96101|96101|96101|95301|97401|97401|95301|--+-|2026-12-17|2027-01-27"),
+                           S("96102|97408|96101|96101|95301|95301|97401|97402|95301|--+-|2027-01-04|2027-01-27"),
+                           S("96103|97408|96101|96101|96101|95301|97401|97401|95301|--+-|2026-12-17|2027-01-27")}));
     // A later enrolment date moves the start, an earlier one leaves it.
     EXPECT_EQ(Lijn(cVol), S("2026-09-20|1"));
     EXPECT_EQ(Lijn(cNT2), S("2026-09-20|1"));
@@ -239,7 +257,7 @@ TEST_F(VwowachtlijstTest, TheWizardGetsAllThreeLinesOfTheParticipantAndItsComple
     const int keer = scherm->AantalKeerGeopend();
     delete wizard;
     EXPECT_EQ(scherm->AantalKeerGeopend(), keer + 1);
-    EXPECT_EQ(Lijnen(*scherm->CDSWachtlijst()), QList<int>{cFrancken});
+    EXPECT_TRUE(scherm->CDSWachtlijst()->IsEmpty());
 }
 
 TEST_F(VwowachtlijstTest, AWizardClosedWithoutCompletingLeavesNoRowsForTheNextRunToClear)
@@ -257,13 +275,14 @@ TEST_F(VwowachtlijstTest, AWizardClosedWithoutCompletingLeavesNoRowsForTheNextRu
            "(96101, %1, 347, 1, 96101), (96102, %1, 347, 1, 96102)")
              .arg(job));
 
-    // The next run, for Francken, keeps the screen's job id and only its own row.
+    // The next run, for Francken in Zonnedal, keeps the screen's job id and only its own row.
+    NaarCentrum(scherm, cZonnedal);
     ASSERT_TRUE(scherm->CDSWachtlijst()->Locate(S("VL_ID"), cFrancken));
     scherm->BSchrijfIn()->click();
     ASSERT_NE(scherm->Wizard(), nullptr);
     EXPECT_EQ(scherm->WachtlijstJobID(), job);
-    EXPECT_EQ(Rows(S("SELECT J_INTEGER17 FROM JOBDATA WHERE J_JOBID = %1 AND J_TYPERECORD = 1").arg(job)),
-              QStringList{S("97406")});
+    EXPECT_EQ(Rows(S("SELECT J_INTEGER17, J_INTEGER16 FROM JOBDATA WHERE J_JOBID = %1 AND J_TYPERECORD = 1").arg(job)),
+              QStringList{S("97406|7701")});
     scherm->Wizard()->OnWachtlijstVerwerkingOK()();
     EXPECT_EQ(Lijn(cFrancken).right(1), S("0"));
     EXPECT_EQ(Lijn(cVol).right(1), S("1"));
@@ -281,7 +300,7 @@ TEST_F(VwowachtlijstTest, DirectEnrolmentPreparesExecutesAndCleansJob347ForTheCu
     scherm->BSchrijfIn()->click();
     ASSERT_EQ(FDialogs.Texts(), QStringList()) << FDialogs.Texts().join(u'|').toStdString();
     EXPECT_EQ(scherm->Wizard(), nullptr);
-    EXPECT_EQ(FJobs, (QStringList{S("P347:1,1,96101,2026-12-17,-1,96103"), S("E347:2,1,96101,2026-12-17,-1,96103"),
+    EXPECT_EQ(FJobs, (QStringList{S("P347:1,1,97408,2026-12-17,-1,96103"), S("E347:2,1,97408,2026-12-17,-1,96103"),
                                   S("C347")}));
     ASSERT_EQ(FJobIDs.size(), 1);
     EXPECT_EQ(FJobIDs.first(), scherm->WachtlijstJobID());
@@ -291,7 +310,7 @@ TEST_F(VwowachtlijstTest, DirectEnrolmentPreparesExecutesAndCleansJob347ForTheCu
     EXPECT_GT(Value(S("SELECT COUNT(*) FROM VWOTEBETALEN WHERE VTB_VWOLOOPBAAN_FK = 96103")).toInt(), 0);
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(scherm->WachtlijstJobID())).toInt(), 0);
     EXPECT_EQ(scherm->AantalKeerGeopend(), keer + 1);
-    EXPECT_EQ(Lijnen(*scherm->CDSWachtlijst()), (QList<int>{cVol, cNT2, cFrancken}));
+    EXPECT_EQ(Lijnen(*scherm->CDSWachtlijst()), (QList<int>{cVol, cNT2}));
 
     // The next enrolment keeps the job id; an earlier date leaves the start.
     const int job = scherm->WachtlijstJobID();
@@ -312,7 +331,7 @@ TEST_F(VwowachtlijstTest, RemoveRunsJob333AndTakesTheEnrolmentOnlyWhenAskedAndNo
     scherm->BVerwijder()->click();
     EXPECT_EQ(FJobs, QStringList{S("E333:-1:2,96101,96101,-1,0,-")});
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOLOOPBAAN WHERE VL_ID = 96101")).toInt(), 0);
-    EXPECT_EQ(Lijnen(*scherm->CDSWachtlijst()), (QList<int>{cNT2, cSpaans, cFrancken}));
+    EXPECT_EQ(Lijnen(*scherm->CDSWachtlijst()), (QList<int>{cNT2, cSpaans}));
 
     // With the option, the enrolment goes with its last line only.
     scherm->CBVerwijderInschrijving()->setChecked(true);
@@ -323,7 +342,16 @@ TEST_F(VwowachtlijstTest, RemoveRunsJob333AndTakesTheEnrolmentOnlyWhenAskedAndNo
     ASSERT_TRUE(scherm->CDSWachtlijst()->Locate(S("VL_ID"), cSpaans));
     scherm->BVerwijder()->click();
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOINSCHRIJVING WHERE VWI_ID = 96101")).toInt(), 0);
-    EXPECT_EQ(Lijnen(*scherm->CDSWachtlijst()), QList<int>{cFrancken});
+    EXPECT_TRUE(scherm->CDSWachtlijst()->IsEmpty());
+    // Francken's enrolment keeps its amounts: only the line goes.
+    NaarCentrum(scherm, cZonnedal);
+    ASSERT_TRUE(scherm->CDSWachtlijst()->Locate(S("VL_ID"), cFrancken));
+    scherm->BVerwijder()->click();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOLOOPBAAN WHERE VL_ID = 97406")).toInt(), 0);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOINSCHRIJVING WHERE VWI_ID = 97406")).toInt(),
+              Value(S("SELECT CASE WHEN EXISTS (SELECT 1 FROM VWOTEBETALEN WHERE VTB_VWOINSCHRIJVING_FK = 97406) "
+                      "OR EXISTS (SELECT 1 FROM VWOBETALING WHERE VWB_VWOINSCHRIJVING_FK = 97406) THEN 1 ELSE 0 END"))
+                  .toInt());
     EXPECT_EQ(FDialogs.Texts(), QStringList());
 }
 
@@ -357,9 +385,9 @@ TEST_F(VwowachtlijstTest, TheServerRefusesTheWaitingListWritesWithoutTheRights)
     TQumoForm scherm;
     scherm.SetConnection(connection);
     EXPECT_THROW(scherm.ExecuteJob(Vwohvnjobs::JobHVNStatus, -1,
-                                   TQumoForm::CreateJobData({2, cWouters, cVol, -1, 0, S("-")})),
+                                   TQumoForm::CreateJobData({2, 96101, cVol, -1, 0, S("-")})),
                  EQumoError);
-    EXPECT_EQ(Lijn(cVol), S("2026-09-15|1"));
+    EXPECT_EQ(Lijn(cVol), S("2026-09-16|1"));
 }
 
 TEST_F(VwowachtlijstTest, TheWaitingListPrintsWithItsPeriod)
@@ -371,23 +399,19 @@ TEST_F(VwowachtlijstTest, TheWaitingListPrintsWithItsPeriod)
     scherm->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
     const QString pdf = dir.filePath(S("wachtlijst.pdf"));
     scherm->ReportExport(S("Wachtlijst"), S("PDF"), pdf, false);
-    for (const char* p : {"SC_ID=7701", "Begindatum=01/09/2026"})
+    for (const char* p : {"SC_ID=95301", "Begindatum=01/09/2026"})
         EXPECT_TRUE(params.contains(S(p))) << p << ": " << params.join(u',').toStdString();
     const QString tekst = Pdftext::Text(pdf);
-    for (const char* verwacht : {"Wachtlijst", "Van 01/09/2026", "Wouters Lotte", "Francken Pieter", "SPA-1-DI",
-                                 "0 van 1"})
+    for (const char* verwacht : {"Wachtlijst", "Van 01/09/2026", "Hendrickx Koen", "NT2-A1-WO", "0 van 0"})
         EXPECT_TRUE(tekst.contains(S(verwacht))) << verwacht << ": " << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains(S("Francken")));
 }
-
-} // namespace
-
-namespace {
 
 TEST_F(VwowachtlijstTest, TheFileLinkOpensTheParticipantOfTheLine)
 {
     TVWOVerwerkWachtlijstForm* scherm = Open();
     ASSERT_NE(scherm, nullptr);
-    ASSERT_TRUE(scherm->CDSWachtlijst()->Locate(S("VL_ID"), cFrancken));
+    ASSERT_TRUE(scherm->CDSWachtlijst()->Locate(S("VL_ID"), cNT2));
     auto* knop = scherm->findChild<QPushButton*>(S("ALink_Fiche"));
     ASSERT_NE(knop, nullptr);
     knop->click();
@@ -398,17 +422,12 @@ TEST_F(VwowachtlijstTest, TheFileLinkOpensTheParticipantOfTheLine)
             fiche = dynamic_cast<TQumoDBForm*>(form);
     ASSERT_NE(fiche, nullptr);
     ASSERT_TRUE(fiche->MainDataSet() && fiche->MainDataSet()->Active());
-    EXPECT_EQ(fiche->MainDataSet()->FieldByName(S("LL_NAAM"))->AsString(), S("Francken"));
+    EXPECT_EQ(fiche->MainDataSet()->FieldByName(S("LL_NAAM"))->AsString(), S("Hendrickx"));
 }
-
-} // namespace
-
-namespace {
 
 TEST_F(VwowachtlijstTest, AUserKeptToOneCentreCannotChangeAWaitingLineOfAnother)
 {
-    // Kums waits on the Heuvelland group; this user works in Zonnedal only.
-    Exec(S("UPDATE VWOLOOPBAAN SET VL_FLAGS = 1 WHERE VL_ID = 95301"));
+    // This user works in Zonnedal only; Hendrickx waits in Heuvelland.
     Exec(S("UPDATE PARMTAB SET P_EXTRA = '1' WHERE P_TYPE = 'DBPAR' AND P_CODE = 'LLBAES'"));
     FServer.CreateUser(S("zonnedal"), {{S("TVWOVerwerkWachtlijstForm"), 15}});
     const int gebruiker = Value(S("SELECT GB_ID FROM GEBRUIKER WHERE GB_NAAM = 'zonnedal'")).toInt();
@@ -420,7 +439,7 @@ TEST_F(VwowachtlijstTest, AUserKeptToOneCentreCannotChangeAWaitingLineOfAnother)
     {
         int Lijn;
         bool Geweigerd;
-    } cases[] = {{95301, true}, {cVol, false}};
+    } cases[] = {{cVol, true}, {cFrancken, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Lijn);
         const QString voor = Lijn(c.Lijn);
@@ -434,9 +453,9 @@ TEST_F(VwowachtlijstTest, AUserKeptToOneCentreCannotChangeAWaitingLineOfAnother)
     TQumoForm scherm;
     scherm.SetConnection(verbinding);
     EXPECT_THROW(scherm.ExecuteJob(Vwohvnjobs::JobHVNStatus, -1,
-                                   TQumoForm::CreateJobData({2, 95301, 95301, -1, 0, S("+")})),
+                                   TQumoForm::CreateJobData({2, 96101, cVol, -1, 0, S("+")})),
                  EQumoError);
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOLOOPBAAN WHERE VL_ID = 95301")).toInt(), 1);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOLOOPBAAN WHERE VL_ID = 96101")).toInt(), 1);
 }
 
 } // namespace
