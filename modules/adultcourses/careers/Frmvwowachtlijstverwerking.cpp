@@ -95,6 +95,8 @@ TVWOVerwerkWachtlijstForm::TVWOVerwerkWachtlijstForm(QWidget* parent) : TQumoDBF
     };
     FDSWachtlijst = CreateDataSource(FWachtlijst);
     SetMainDataSource(FDSWachtlijst);
+    // The list follows the school of the institution chosen above.
+    SetMasterKey(FWachtlijst, S("SC_ID"));
     SetStatusFields({S("LL_NAAM"), S("LL_VOORNAAM"), S("VWK_CODE")});
 
     FJobData = CreateClientDataSet(S(cJobDataProvider), S("CDSJobData"));
@@ -211,12 +213,23 @@ void TVWOVerwerkWachtlijstForm::UpdateControls()
 
 void TVWOVerwerkWachtlijstForm::DoSetMasterBrowser(TDataSource* master)
 {
-    TQumoDBForm::DoSetMasterBrowser(master);
     TDataSet* ds = master ? master->DataSet() : nullptr;
     if (!ds || !ds->FindField(S("IS_ID")))
         Qumoutils::RaiseClientError(S("Kon de instelling niet bepalen"));
     FDatum->SetDate(Adminprefs::WerkDatum().date());
-    ToonPeriode(true);
+    // The period first: linking to the master opens the list.
+    int keuze = pWerkjaar;
+    for (int i = 0; i < 4; ++i)
+        if (FPeriode[i]->isChecked())
+            keuze = i;
+    const auto [van, tot] = Periode(keuze, Adminprefs::WerkDatum().date());
+    FWachtlijst->Close();
+    FWachtlijst->FetchParams();
+    FWachtlijst->ParamByName(S("startdatum"))->SetAsDate(van);
+    FWachtlijst->ParamByName(S("Einddatum"))->SetAsDate(tot);
+    TQumoDBForm::DoSetMasterBrowser(master);
+    if (!FWachtlijst->Active())
+        ToonPeriode(true);
 }
 
 void TVWOVerwerkWachtlijstForm::ToonPeriode(bool forceer)

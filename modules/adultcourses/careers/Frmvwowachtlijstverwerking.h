@@ -2,11 +2,11 @@
 // The waiting list of adult education. "VWO Hulpschermen: Verwerking
 // wachtlijst" (tab "Wachtlijst") lists the career lines of one school that
 // wait on a full organised module variant (bit 0 of VL_FLAGS) in the
-// period chosen, and processes them: "&Schrijf in op" enrols the current
-// line directly through job 347, or hands all the participant's waiting
-// lines to the enrolment wizard in waiting-list mode; "&Verwijder" takes
-// the line off the list (job 333), with its enrolment when the option says
-// so and it has nothing else.
+// period chosen, following the institution chosen above, and processes
+// them: "&Schrijf in op" enrols the current line directly through job 347,
+// or hands all the participant's waiting lines to the enrolment wizard in
+// waiting-list mode; "&Verwijder" takes the line off the list (job 333),
+// with its enrolment when the option says so and it has nothing else.
 //
 //     Mgrdock::NewQumoFormWithBrowser(parent, S("TVWOVerwerkWachtlijstForm"));
 //

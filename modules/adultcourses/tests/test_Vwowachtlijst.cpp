@@ -110,8 +110,6 @@ protected:
         });
         auto* scherm = dynamic_cast<TVWOVerwerkWachtlijstForm*>(form);
         EXPECT_NE(scherm, nullptr) << FDialogs.Texts().join(u'|').toStdString();
-        if (scherm)
-            Qumodlg::RunAction([&] { scherm->ToonPeriode(true); });
         return scherm;
     }
 
@@ -119,7 +117,6 @@ protected:
     static void NaarCentrum(TVWOVerwerkWachtlijstForm* scherm, int centrum)
     {
         ASSERT_TRUE(scherm->MasterBrowserSource()->DataSet()->Locate(S("IS_ID"), centrum));
-        scherm->ToonPeriode(false);
     }
 
     static QList<int> Lijnen(TDataSet& ds)
