@@ -65,6 +65,7 @@
 #include "Frmvwogeverifieerdeloopbanen.h"
 #include "Frmvwogetuigschrift.h"
 #include "Frmvwoloopbaan.h"
+#include "Frmvwowachtlijstverwerking.h"
 #include "Frmvwoloopbaanparticipaties.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
@@ -370,6 +371,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOLoopbaanForm>());
     add(FormClass<TVWOSearchCursistLoopbaanForm>());
     add(FormClass<TVWOLoopbaanParticipatiesForm>());
+    // The waiting list of the full module variants.
+    add(FormClass<TVWOVerwerkWachtlijstForm>());
     return classes;
 }
 

@@ -93,6 +93,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWOCursistFotoForm|Hulpschermen|Klassikaal|Foto's toekennen|VWO"),
                            S("TBrowseVWOHulpschermenKlassenForm|Hulpschermen|Participaties|Ingave|VWO"),
                            S("TBrowseVWOKlasParticipatiesLeerkrachtForm|Hulpschermen|Participaties|Ingave per leerkracht|VWO"),
+                           S("TVWOVerwerkWachtlijstForm|Hulpschermen|Wachtlijst|VWO"),
                            S("TVWOVerificatieForm|Hulpschermen|Verificatie|Verificatiescherm|VWO"),
                            S("TVWOCursistFotoInKastForm|Hulpschermen|Foto's van/naar kast overbrengen|VWO"),
                            S("TVWODubbeleCursistForm|Hulpschermen|Overzicht mogelijk dubbele cursisten|VWO"),
@@ -214,7 +215,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 89);
+    EXPECT_EQ(Registered().size(), 90);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -222,13 +223,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 89);
+    EXPECT_EQ(Registered().size(), 90);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 89);
+    EXPECT_EQ(Registered().size(), 90);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
@@ -255,6 +256,7 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Hulpschermen|Klassikaal|Foto's toekennen=TVWOCursistFotoForm"),
                                  S("VWO|Hulpschermen|Participaties|Ingave=TBrowseVWOHulpschermenKlassenForm"),
                                  S("VWO|Hulpschermen|Participaties|Ingave per leerkracht=TBrowseVWOKlasParticipatiesLeerkrachtForm"),
+                                 S("VWO|Hulpschermen|Wachtlijst=TVWOVerwerkWachtlijstForm"),
                                  S("VWO|Hulpschermen|Verificatie|Verificatiescherm=TVWOVerificatieForm"),
                                  S("VWO|Hulpschermen|Foto's van/naar kast overbrengen=TVWOCursistFotoInKastForm"),
                                  S("VWO|Hulpschermen|Overzicht mogelijk dubbele cursisten=TVWODubbeleCursistForm"),

@@ -19,6 +19,7 @@ using namespace Vwohvnjobs;
 constexpr auto cAanmeldingenRights = "TVWOHVNAanmeldingenForm";
 constexpr auto cPlaatsingenRights = "TVWOHVNPlaatsingenForm";
 constexpr auto cInschrijvingenRights = "TVWOHVNInschrijvingenForm";
+constexpr auto cWachtlijstRights = "TVWOVerwerkWachtlijstForm";
 constexpr int cFlagGeweigerd = 1;
 constexpr int cFlagPlaatsing = 4;
 
@@ -37,9 +38,41 @@ QVariant Datum(const QVariant& value)
     return datum.isValid() && datum.year() > 1900 ? QVariant(datum) : QVariant();
 }
 
+// Action 2 [2, IU_ID, VL_ID, -1, 0, "+"/"-"]: the waiting career line goes,
+// with what it owes; its enrolment goes too when the option says so and
+// nothing else hangs on it.
+void VerwijderUitWachtlijst(TEmbeddedSession& session, const QVariantList& data)
+{
+    session.RequireRight(S(cWachtlijstRights), urDelete);
+    const int vl = JobInt(data, 2, JobHVNStatus);
+    const bool metInschrijving = data.size() > 5 && data.at(5).toString() == Qumoutils::Boolchars(true);
+    QSqlQuery lijn = session.Exec(S("SELECT VL_VWOINSCHRIJVING_FK, VL_FLAGS FROM VWOLOOPBAAN WHERE VL_ID = :VL"),
+                                  {{S("VL"), vl}});
+    if (!lijn.next())
+        Qumoutils::RaiseServerError(S("Loopbaan %d bestaat niet"), {vl});
+    if ((lijn.value(1).toInt() & 1) == 0)
+        Qumoutils::RaiseServerError(S("Loopbaan %d staat niet op de wachtlijst"), {vl});
+    const int vwi = lijn.value(0).toInt();
+    session.Exec(S("DELETE FROM VWOTEBETALEN WHERE VTB_VWOLOOPBAAN_FK = :VL"), {{S("VL"), vl}});
+    session.Exec(S("DELETE FROM VWOLOOPBAAN WHERE VL_ID = :VL"), {{S("VL"), vl}});
+    if (!metInschrijving)
+        return;
+    QSqlQuery rest = session.Exec(
+        S("SELECT (SELECT COUNT(*) FROM VWOLOOPBAAN WHERE VL_VWOINSCHRIJVING_FK = :VWI) + "
+          "(SELECT COUNT(*) FROM VWOTEBETALEN WHERE VTB_VWOINSCHRIJVING_FK = :VWI) + "
+          "(SELECT COUNT(*) FROM VWOBETALING WHERE VWB_VWOINSCHRIJVING_FK = :VWI)"),
+        {{S("VWI"), vwi}});
+    if (rest.next() && rest.value(0).toInt() == 0)
+        session.Exec(S("DELETE FROM VWOINSCHRIJVING WHERE VWI_ID = :VWI"), {{S("VWI"), vwi}});
+}
+
 void ZetStatus(TEmbeddedSession& session, const QVariant& jobData)
 {
     const QVariantList data = jobData.toList();
+    if (data.size() >= 3 && JobInt(data, 0, JobHVNStatus) == ActieVerwijderWachtlijst) {
+        VerwijderUitWachtlijst(session, data);
+        return;
+    }
     if (data.size() < 5)
         RaiseBadJobData(JobHVNStatus);
     const int actie = JobInt(data, 0, JobHVNStatus);

@@ -11,6 +11,11 @@
 //     date for "NT_TOEGEWEZEN" and "NT_INGESCHREVEN"), with the edit right
 //     on TVWOHVNPlaatsingenForm. The embedded server reaches no HVN
 //     service: it records the change on the row and sends nothing.
+//     Action 2 [2, IU_ID, VL_ID, -1, 0, option "+"/"-"] takes a career line
+//     off the waiting list of its module variant (delete right on
+//     TVWOVerwerkWachtlijstForm): the line goes with what it owes, and with
+//     option "+" its enrolment too when no other line, amount or payment
+//     is left on it.
 // 427 "HVN inschrijving verwijderen" [HA_ID (64-bit), database name]:
 //     removes an enrolment HVN reported (a placement row); career lines
 //     made from it keep their data and lose the link. Needs the delete right
@@ -26,6 +31,7 @@ namespace Vwohvnjobs {
 inline constexpr int JobHVNStatus = 333;
 inline constexpr int JobVerwijderHVNInschrijving = 427;
 
+inline constexpr int ActieVerwijderWachtlijst = 2;
 inline constexpr int ActieWeigerPlaatsing = 4;
 inline constexpr int ActieAnnuleerWeigering = 5;
 inline constexpr int ActiePlaatsingsstatus = 6;

@@ -260,7 +260,9 @@ void RegisterVwoinschrijfwizardJobs(TEmbeddedServer& server)
                 RaiseBadJobData(JobInschrijfwizard);
             PrepareCursist(session, jobID, JobInt(data, 2, JobInschrijfwizard));
         } else if (mode == cModeCursussen) {
-            if (data.size() < 8)
+            // The waiting-list screen sends six items, without the
+            // payment reference the wizard adds.
+            if (data.size() < 6)
                 RaiseBadJobData(JobInschrijfwizard);
             PrepareCursussen(session, jobID, data);
         }
