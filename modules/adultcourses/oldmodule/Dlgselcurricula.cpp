@@ -128,7 +128,7 @@ void TSelectCurriculaForm::VulLijst()
 {
     FLijst->clear();
     for (int i = 0; i < FCurriculaDef.Count(); ++i) {
-        auto* item = new QListWidgetItem(FCurriculaDef.GetCurriculum(i).Omschrijving(), FLijst);
+        auto* item = new QListWidgetItem(FCurriculaDef.GetCurriculum(i).fOmschrijving, FLijst);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
@@ -149,15 +149,15 @@ void TSelectCurriculaForm::Ok()
         const TCurriculumItem& item = FCurriculaDef.GetCurriculum(i);
         bool neem = false;
         switch (keuze) {
-        case TCurriculaKeuze::ckKlas: neem = item.KlasID() == FKlasID; break;
-        case TCurriculaKeuze::ckJaar: neem = item.Tot() >= start && item.Van() <= einde; break;
-        case TCurriculaKeuze::ckDatum: neem = item.Van() <= FDatum && FDatum <= item.Tot(); break;
+        case TCurriculaKeuze::ckKlas: neem = item.fKlasID == FKlasID; break;
+        case TCurriculaKeuze::ckJaar: neem = item.fTot >= start && item.fVan <= einde; break;
+        case TCurriculaKeuze::ckDatum: neem = item.fVan <= FDatum && FDatum <= item.fTot; break;
         case TCurriculaKeuze::ckLijst:
             neem = i < FLijst->count() && FLijst->item(i)->checkState() == Qt::Checked;
             break;
         }
         if (neem)
-            ids << QString::number(item.ID());
+            ids << QString::number(item.fID);
     }
     FCurricula = ids.join(QLatin1Char(','));
     accept();

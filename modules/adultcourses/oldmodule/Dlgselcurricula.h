@@ -13,7 +13,7 @@
 //     dialog.CurriculaDef().AddCurriculum(...);
 //     if (dialog.exec() == QDialog::Accepted) ids = dialog.Curricula();
 
-#include "Typesospclient.h"
+#include "Typesvwoclient.h"
 #include "widgets/Qumodlg.h"
 
 #include <QDate>
