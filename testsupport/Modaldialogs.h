@@ -16,7 +16,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <exception>
 #include <functional>
+
+#include <gtest/gtest.h>
 
 namespace Modaldialogs {
 
@@ -74,6 +77,27 @@ bool WithModal(const std::function<void()>& action, const std::function<void(T&)
     timer.start();
     action();
     timer.stop();
+    return shown;
+}
+
+// Runs `action`, which shows a modal dialog of class T, and hands that
+// dialog to `act`; a failure in `act` fails the test, and a dialog `act`
+// left open is rejected. False when no such dialog showed.
+template <class T>
+bool Answer(const std::function<void()>& action, std::function<void(T&)> act)
+{
+    bool shown = false;
+    OnModal<T>([&shown, act](T& dialog) {
+        shown = true;
+        try {
+            act(dialog);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    action();
     return shown;
 }
 

@@ -132,19 +132,7 @@ protected:
     template <class T>
     void MetDialoog(const std::function<void()>& actie, std::function<void(T&)> doe)
     {
-        bool getoond = false;
-        Modaldialogs::OnModal<T>([&getoond, doe](T& dialoog) {
-            getoond = true;
-            try {
-                doe(dialoog);
-            } catch (const std::exception& e) {
-                ADD_FAILURE() << e.what();
-            }
-            if (dialoog.isVisible())
-                dialoog.reject();
-        });
-        actie();
-        EXPECT_TRUE(getoond);
+        EXPECT_TRUE(Modaldialogs::Answer<T>(actie, std::move(doe)));
     }
 
     qint64 Code(const char* type, const char* code)
