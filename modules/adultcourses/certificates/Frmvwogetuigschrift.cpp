@@ -273,12 +273,6 @@ TVWOGetuigschriftForm::TVWOGetuigschriftForm(QWidget* parent) : TQumoDBForm(pare
     layout->addWidget(FDetail);
 }
 
-// Owns: the web-service-call module of the consultations.
-TVWOGetuigschriftForm::~TVWOGetuigschriftForm()
-{
-    delete FWSC;
-}
-
 void TVWOGetuigschriftForm::DoSetMasterBrowser(TDataSource* master)
 {
     if (master) {
@@ -470,7 +464,7 @@ void TVWOGetuigschriftForm::ZetGoedkeuring(int loopbaan, bool goedgekeurd)
 TMakeWebservicecallDatamodule* TVWOGetuigschriftForm::Webservicecalls()
 {
     if (FWSC == nullptr) {
-        FWSC = new TMakeWebservicecallDatamodule(nullptr);
+        FWSC = new TMakeWebservicecallDatamodule(this);
         FWSC->initDatamodule(DMQumo(), FISID, FSCID);
     }
     return FWSC;

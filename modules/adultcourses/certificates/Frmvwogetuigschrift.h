@@ -38,7 +38,6 @@ class TVWOGetuigschriftForm : public TQumoDBForm, public IQumoDocSignParent
 public:
     explicit TVWOGetuigschriftForm(QWidget* parent = nullptr);
     // Owns: the web-service-call module of the consultations.
-    ~TVWOGetuigschriftForm() override;
 
     TQumoClientDataSet* CDSGetuigschriften() const { return FGetuigschriften; }
     TQumoClientDataSet* CDSCurriculum() const { return FCurriculum; }

@@ -259,12 +259,8 @@ TKBIDossierFrame::TKBIDossierFrame(QWidget* parent) : QWidget(parent)
     UpdateActions();
 }
 
-// Owns: the temporary files of the fetched documents.
-TKBIDossierFrame::~TKBIDossierFrame()
-{
-    FData.Silence();
-    FBestanden.clear();
-}
+// The fetched documents' temporary files go with FBestanden.
+TKBIDossierFrame::~TKBIDossierFrame() = default;
 
 QStringList TKBIDossierFrame::PaginaTitels()
 {

@@ -303,12 +303,8 @@ TKBITestresultaatFrame::TKBITestresultaatFrame(QWidget* parent) : QWidget(parent
     UpdateActions();
 }
 
-// Owns: the temporary files of the fetched documents.
-TKBITestresultaatFrame::~TKBITestresultaatFrame()
-{
-    FData.Silence();
-    FBestanden.clear();
-}
+// The fetched documents' temporary files go with FBestanden.
+TKBITestresultaatFrame::~TKBITestresultaatFrame() = default;
 
 void TKBITestresultaatFrame::MaakLijsten()
 {

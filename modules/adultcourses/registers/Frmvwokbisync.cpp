@@ -196,17 +196,6 @@ TVWOKBISynchronisatieForm::TVWOKBISynchronisatieForm(QWidget* parent) : TQumoDBF
     SetPeriode();
 }
 
-// Owns: the server job of the list, cleaned when the screen goes.
-TVWOKBISynchronisatieForm::~TVWOKBISynchronisatieForm()
-{
-    SilenceData();
-    try {
-        if (FJobID > 0)
-            CleanJob(JobKBISync, FJobID, 0);
-    } catch (...) {
-    }
-}
-
 void TVWOKBISynchronisatieForm::ZetVelden(TDataSet& ds)
 {
     ds.SetDisplayLabels({{"J_TEXT1", "Naam"},

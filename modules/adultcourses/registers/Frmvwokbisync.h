@@ -40,7 +40,6 @@ class TVWOKBISynchronisatieForm : public TQumoDBForm
 public:
     explicit TVWOKBISynchronisatieForm(QWidget* parent = nullptr);
     // Owns: the server job of the list, cleaned when the screen goes.
-    ~TVWOKBISynchronisatieForm() override;
 
     TQumoClientDataSet* CDSTestresultaten = nullptr;
     // The list of the chosen check (none for an unknown one).

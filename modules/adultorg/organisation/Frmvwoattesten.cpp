@@ -258,12 +258,6 @@ TVWOAttestenForm::TVWOAttestenForm(QWidget* parent) : TQumoDBForm(parent)
     layout->addWidget(panel);
 }
 
-// Owns: the web-service-call module of the cancellations.
-TVWOAttestenForm::~TVWOAttestenForm()
-{
-    delete FWSC;
-}
-
 bool TVWOAttestenForm::HeeftVereisten(const QString& code)
 {
     const QString hoofd = code.trimmed().toUpper();
@@ -470,7 +464,7 @@ void TVWOAttestenForm::AttestAfterPost()
     if (annuleren.isEmpty())
         return;
     if (FWSC == nullptr) {
-        FWSC = new TMakeWebservicecallDatamodule(nullptr);
+        FWSC = new TMakeWebservicecallDatamodule(this);
         FWSC->initDatamodule(DMQumo(), FISID, FSCID);
     }
     for (qint64 id : annuleren)

@@ -35,7 +35,6 @@ class TVWOAttestenForm : public TQumoDBForm
 public:
     explicit TVWOAttestenForm(QWidget* parent = nullptr);
     // Owns: the web-service-call module of the cancellations.
-    ~TVWOAttestenForm() override;
 
     TQumoClientDataSet* CDSAttesten() const { return FAttesten; }
     TQumoClientDataSet* CDSOpleidingen() const { return FOpleidingen; }
