@@ -9,6 +9,7 @@
 #include "checks/Controles.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Veldtekst.h"
 #include "formats/Coda128.h"
 #include "formats/Sepaoverschrijving.h"
 #include "rtl/Currency.h"
@@ -52,11 +53,7 @@ constexpr int cMaxDagen = 365;
 
 QString DatumTekst(const QDate& date) { return date.toString(S("dd/MM/yyyy")); }
 
-QString Veld(TDataSet& ds, const char* naam)
-{
-    const TField* field = ds.FindField(S(naam));
-    return field ? field->AsString() : QString();
-}
+using Veldtekst::Veld;
 
 using Buddylabel::Label;
 

@@ -3,6 +3,7 @@
 
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Veldtekst.h"
 #include "rtl/Format.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
@@ -30,11 +31,7 @@ constexpr auto cLangeCode = "Lengte code artikel %s langer dan 15 tekens";
 constexpr auto cNietCorrect = "Het bestand %s is aangemaakt (%d documenten), maar is echter niet correct : zie onder";
 constexpr auto cKlaar = "Het bestand %s staat klaar in de aangeduide map (Aantal documenten : %d).";
 
-QString Veld(const TDataSet& ds, const char* field)
-{
-    const TField* veld = ds.FindField(S(field));
-    return veld ? veld->AsString() : QString();
-}
+using Veldtekst::Veld;
 
 QString Datum(const TDataSet& ds, const char* field)
 {

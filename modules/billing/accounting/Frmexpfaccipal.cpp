@@ -4,6 +4,7 @@
 #include "checks/Insz.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Veldtekst.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
 #include "widgets/Lookupedit.h"
@@ -26,11 +27,7 @@ constexpr auto cXsd = "http://www.w3.org/2001/XMLSchema";
 constexpr auto cGeenBegunstigde = "Wil Begunstigde invullen bij definitie Detailboek (zie tabblad Voet).";
 constexpr auto cGeenLijnen = "Volgende facturen hebben geen detaillijnen (0-facturen): ";
 
-QString Veld(const TDataSet& ds, const char* field)
-{
-    const TField* veld = ds.FindField(S(field));
-    return veld ? veld->AsString() : QString();
-}
+using Veldtekst::Veld;
 
 QString Datum(const TDataSet& ds, const char* field)
 {

@@ -5,6 +5,7 @@
 #include "Adminprefs.h"
 #include "checks/Bankiban.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Veldtekst.h"
 #include "files/Zip.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
@@ -27,11 +28,7 @@ constexpr int cAfdrukWaarden = 19;
 constexpr auto cAfdrukDocument = "Afdruk document";
 constexpr auto cMeegeleverd = ":/billing/reports";
 
-QString Veld(const TDataSet& ds, const char* field)
-{
-    const TField* veld = ds.FindField(S(field));
-    return veld ? veld->AsString() : QString();
-}
+using Veldtekst::Veld;
 
 } // namespace
 

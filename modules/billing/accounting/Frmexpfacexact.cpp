@@ -3,6 +3,7 @@
 
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Veldtekst.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
 #include "rtl/Win1252.h"
@@ -21,11 +22,7 @@ constexpr auto cXsi = "http://www.w3.org/2001/XMLSchema-instance";
 constexpr auto cKlaar = "De bestanden %s en %s staan klaar.\r\nAantal documenten : %d. Aantal boekingen : %d.\r\n\r\n"
                         "Gelieve eerst het bestand van de klanten op te laden, en daarna dat van de transacties.";
 
-QString Veld(const TDataSet& ds, const char* field)
-{
-    const TField* veld = ds.FindField(S(field));
-    return veld ? veld->AsString() : QString();
-}
+using Veldtekst::Veld;
 
 QString Datum(const TDataSet& ds, const char* field)
 {

@@ -4,6 +4,7 @@
 
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Veldtekst.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbgrid.h"
@@ -26,11 +27,7 @@ namespace {
 constexpr auto cNietsGevinkt = "Gelieve een of meerdere facturen te selecteren.";
 constexpr auto cStandaard7 = "700000";
 
-QString Veld(const TDataSet& ds, const char* field)
-{
-    const TField* veld = ds.FindField(S(field));
-    return veld ? veld->AsString() : QString();
-}
+using Veldtekst::Veld;
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "Dmqumoadmin.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Veldtekst.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
 #include "rtl/Win1252.h"
@@ -37,11 +38,7 @@ constexpr auto cXsi = "http://www.w3.org/2001/XMLSchema-instance";
 constexpr auto cGeenBegunstigde = "Wil Begunstigde invullen bij definitie Detailboek (zie tabblad Voet).";
 constexpr auto cGeenLijnen = "Volgende facturen hebben geen detaillijnen (0-facturen): ";
 
-QString Veld(const TDataSet& ds, const char* field)
-{
-    const TField* veld = ds.FindField(S(field));
-    return veld ? veld->AsString() : QString();
-}
+using Veldtekst::Veld;
 
 QString Datum(const TDataSet& ds, const char* field)
 {

@@ -3,6 +3,7 @@
 #include "accounting/Frmexpqumoacc.h"
 
 #include "db/Qumoclientdataset.h"
+#include "db/Veldtekst.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
 #include "rtl/Win1252.h"
@@ -29,11 +30,7 @@ constexpr auto cBestand = "Klanten.Txt";
 constexpr int cStudio = 60;
 constexpr int cCorporate = 56;
 
-QString Veld(TDataSet& dataSet, const char* naam)
-{
-    TField* veld = dataSet.FindField(S(naam));
-    return veld ? veld->AsString() : QString();
-}
+using Veldtekst::Veld;
 
 bool IsVenice(const QString& toepassing)
 {

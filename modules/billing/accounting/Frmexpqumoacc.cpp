@@ -3,6 +3,7 @@
 
 #include "Adminprefs.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Veldtekst.h"
 #include "formats/Datadescription.h"
 #include "rtl/Currency.h"
 #include "rtl/Format.h"
@@ -75,11 +76,7 @@ private:
     QFile FFile;
 };
 
-QString Veld(TDataSet& dataSet, const char* naam)
-{
-    TField* veld = dataSet.FindField(S(naam));
-    return veld ? veld->AsString() : QString();
-}
+using Veldtekst::Veld;
 
 QDate DatumVeld(TDataSet& dataSet, const char* naam)
 {

@@ -5,6 +5,7 @@
 #include "checks/Controles.h"
 #include "checks/Insz.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Veldtekst.h"
 #include "rtl/Currency.h"
 #include "rtl/Format.h"
 #include "rtl/Inifiles.h"
@@ -27,11 +28,7 @@ constexpr auto cPSToepassing = "ExportPSRemmicom";
 constexpr auto cFacToepassing = "ExportFacRemmicom";
 constexpr qint64 cPersoneelBasis = 95000000;
 
-QString Veld(TDataSet& dataSet, const char* naam)
-{
-    TField* veld = dataSet.FindField(S(naam));
-    return veld ? veld->AsString() : QString();
-}
+using Veldtekst::Veld;
 
 qint64 Getal(TDataSet& ds, const char* naam)
 {

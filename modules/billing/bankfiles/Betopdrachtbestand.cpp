@@ -6,6 +6,7 @@
 #include "checks/Omrekening.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
+#include "db/Veldtekst.h"
 #include "formats/Coda128.h"
 #include "formats/Sepaoverschrijving.h"
 #include "rtl/Literal.h"
@@ -18,11 +19,7 @@ namespace {
 constexpr qint64 cMaxTotaal = 999999999999;     // 12 digits of cents
 constexpr qint64 cMaxRekeningen = 999999999999999; // 15 digits
 
-QString Veld(const TDataSet& dataSet, const char* name)
-{
-    const TField* field = dataSet.FindField(QString::fromLatin1(name));
-    return field ? field->AsString() : QString();
-}
+using Veldtekst::Veld;
 
 int Geheel(const TDataSet& dataSet, const char* name)
 {

@@ -3,6 +3,7 @@
 #include "checks/Omrekening.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
+#include "db/Veldtekst.h"
 #include "rtl/Literal.h"
 
 #include <QApplication>
@@ -16,11 +17,7 @@ namespace {
 const QString cNamespace = S("urn:iso:std:iso:20022:tech:xsd:pain.008.001.02");
 const QString cXsi = S("http://www.w3.org/2001/XMLSchema-instance");
 
-QString Veld(const TDataSet& dataSet, const char* name)
-{
-    const TField* field = dataSet.FindField(QString::fromLatin1(name));
-    return field ? field->AsString() : QString();
-}
+using Veldtekst::Veld;
 
 QString Datum(const QDate& date)
 {

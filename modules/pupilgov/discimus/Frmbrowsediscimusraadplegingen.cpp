@@ -7,6 +7,7 @@
 #include "report/Printmanager.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Veldtekst.h"
 #include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
@@ -40,11 +41,7 @@ QString KorteDatum(const QDate& date)
     return Sysutils::FormatDateTime(S("ddddd"), Sysutils::QDateToDateTime(date));
 }
 
-QString Veld(TDataSet& ds, const char* name)
-{
-    TField* f = ds.FindField(S(name));
-    return f ? f->AsString() : QString();
-}
+using Veldtekst::Veld;
 
 } // namespace
 
