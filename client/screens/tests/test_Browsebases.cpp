@@ -18,18 +18,11 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Filterbar.h"
 #include "widgets/Notifyevents.h"
+#include "Datasetkolom.h"
 
 #include <QAction>
 
 namespace {
-
-QStringList Codes(TDataSet& dataSet, const char* field)
-{
-    QStringList codes;
-    for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
-        codes << dataSet.FieldByName(QString::fromLatin1(field))->AsString();
-    return codes;
-}
 
 template <class T> T* Open(const char* className, TQumoForm* owner = nullptr, TDataSource* master = nullptr)
 {
@@ -134,7 +127,7 @@ TEST_F(BrowseTest, InstitutionListHidesTheUnknownInstitutionAndStandsOnThePrefer
     EXPECT_EQ(form->TabCaption(), QStringLiteral("Instellingen"));
     EXPECT_EQ(form->Group(), QStringLiteral("Instellingen"));
     EXPECT_EQ(cds->FieldByName(QStringLiteral("IS_CODE"))->AsString(), QStringLiteral("BAZ"));
-    EXPECT_EQ(Codes(*cds, "IS_CODE"), (QStringList{"BAZ", "SMZ", "ZCV", "ZHV", "ZKA"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*cds, "IS_CODE"), (QStringList{"BAZ", "SMZ", "ZCV", "ZHV", "ZKA"}));
     EXPECT_TRUE(cds->NamedFilterActive(QStringLiteral("Geen onbekende instelling")));
     form->close();
 
@@ -200,10 +193,10 @@ TEST_F(BrowseTest, NamedFiltersSwitchedOnByName)
     TQumoClientDataSet* cds = form->CDSBrowse();
     for (const TCase& c : cases) {
         form->SetNamedFilter(QString::fromLatin1(c.Filter), true);
-        EXPECT_EQ(Codes(*cds, "IS_CODE"), c.Codes) << c.Filter;
+        EXPECT_EQ(Datasetkolom::Waarden(*cds, "IS_CODE"), c.Codes) << c.Filter;
         form->SetNamedFilter(QString::fromLatin1(c.Filter), false);
     }
-    EXPECT_EQ(Codes(*cds, "IS_CODE"), (QStringList{"BAZ", "SMZ", "ZCV", "ZHV", "ZKA"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*cds, "IS_CODE"), (QStringList{"BAZ", "SMZ", "ZCV", "ZHV", "ZKA"}));
 
     // The hidden filters are not in the bar; the two that are share a group.
     TQumoFilterBar* bar = form->FilterBar();
@@ -216,12 +209,12 @@ TEST_F(BrowseTest, NamedFiltersSwitchedOnByName)
     // other filter of its group off; the bar follows.
     Adminprefs::VoorkeurInstelling() = 2;
     bar->FilterAction(QStringLiteral("Voorkeurinstelling"))->trigger();
-    EXPECT_EQ(Codes(*cds, "IS_CODE"), (QStringList{"SMZ"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*cds, "IS_CODE"), (QStringList{"SMZ"}));
     EXPECT_FALSE(cds->NamedFilterActive(QStringLiteral("Geen onbekende instelling")));
     EXPECT_FALSE(bar->FilterAction(QStringLiteral("Geen onbekende instelling"))->isChecked());
     // Without either, the unknown institution shows.
     bar->FilterAction(QStringLiteral("Voorkeurinstelling"))->trigger();
-    EXPECT_EQ(Codes(*cds, "IS_CODE"), (QStringList{"?", "BAZ", "SMZ", "ZCV", "ZHV", "ZKA"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*cds, "IS_CODE"), (QStringList{"?", "BAZ", "SMZ", "ZCV", "ZHV", "ZKA"}));
     form->close();
 }
 
@@ -231,14 +224,14 @@ TEST_F(BrowseTest, ClassListReopensWithTheNewWorkDateOnANotification)
     ASSERT_TRUE(form);
     EXPECT_EQ(form->DefaultBrowserForm(), QStringLiteral("TBrowseInstellingenForm"));
     // With the adult centre's class of that year, which has no site.
-    EXPECT_EQ(Codes(*form->CDSBrowse(), "KL_CODE"), (QStringList{"1A", "1B", "5A", "6A", "R1-ZA"}));
-    EXPECT_EQ(Codes(*form->CDSBrowse(), "VP_CODE"), (QStringList{"10", "10", "30", "30", ""}));
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSBrowse(), "KL_CODE"), (QStringList{"1A", "1B", "5A", "6A", "R1-ZA"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSBrowse(), "VP_CODE"), (QStringList{"10", "10", "30", "30", ""}));
 
     Adminprefs::WerkDatum() = QDateTime(QDate(2026, 10, 1), QTime(0, 0));
     // Any notification reads the list again, here the work date's.
     EXPECT_TRUE(Notifyevents::SendNotifyEvent(Notifyevents::WerkDatum()));
     // Beside the schools' classes, those of the adult centre's trajectories.
-    EXPECT_EQ(Codes(*form->CDSBrowse(), "KL_CODE"), (QStringList{"1A", "2A", "6A", "BK-VR", "R1-VR"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSBrowse(), "KL_CODE"), (QStringList{"1A", "2A", "6A", "BK-VR", "R1-VR"}));
     form->close();
 }
 
@@ -248,7 +241,7 @@ TEST_F(BrowseTest, DetailListsFollowTheListTheyWereOpenedFrom)
     instellingen->CDSBrowse()->Locate(QStringLiteral("IS_CODE"), QVariant(QStringLiteral("SMZ")));
     QPointer<TBrowseVestigingsPlaatsForm> vestigingen = Open<TBrowseVestigingsPlaatsForm>(
         "TBrowseVestigingsPlaatsForm", instellingen.data(), instellingen->MainDataSource());
-    EXPECT_EQ(Codes(*vestigingen->CDSBrowse(), "VP_CODE"), (QStringList{"10", "20"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*vestigingen->CDSBrowse(), "VP_CODE"), (QStringList{"10", "20"}));
 
     // The classes of the location Parkwijk in 2026-2027.
     Adminprefs::WerkDatum() = QDateTime(QDate(2026, 10, 1), QTime(0, 0));
@@ -256,7 +249,7 @@ TEST_F(BrowseTest, DetailListsFollowTheListTheyWereOpenedFrom)
     QPointer<TBrowseKlassenPerVPForm> klassen = Open<TBrowseKlassenPerVPForm>(
         "TBrowseKlassenPerVPForm", vestigingen.data(), vestigingen->MainDataSource());
     EXPECT_EQ(klassen->DefaultBrowserForm(), QStringLiteral("TBrowseVestigingsPlaatsForm"));
-    EXPECT_EQ(Codes(*klassen->CDSBrowse(), "KL_CODE"), (QStringList{"2A"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*klassen->CDSBrowse(), "KL_CODE"), (QStringList{"2A"}));
 
     // The class groups of one class open without a work date.
     Adminprefs::WerkDatum() = QDateTime(QDate(2025, 10, 1), QTime(0, 0));
@@ -265,7 +258,7 @@ TEST_F(BrowseTest, DetailListsFollowTheListTheyWereOpenedFrom)
     QPointer<TBrowseKlasgroepenPerKlasForm> groepen = Open<TBrowseKlasgroepenPerKlasForm>(
         "TBrowseKlasgroepenPerKlasForm", alle.data(), alle->MainDataSource());
     EXPECT_EQ(groepen->CDSBrowse()->FindParam(QStringLiteral("Werkdatum")), nullptr);
-    EXPECT_EQ(Codes(*groepen->CDSBrowse(), "KG_CODE"), (QStringList{"1A", "1AL", "1AM"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*groepen->CDSBrowse(), "KG_CODE"), (QStringList{"1A", "1AL", "1AM"}));
     EXPECT_EQ(groepen->Caption(), QStringLiteral("Klasgroepen per klas"));
     for (QPointer<TQumoForm> form :
          {QPointer<TQumoForm>(groepen), QPointer<TQumoForm>(alle), QPointer<TQumoForm>(klassen),
@@ -284,14 +277,14 @@ TEST_F(BrowseTest, AdultEducationListsPassTheInstitutionToTheirDetails)
         EXPECT_EQ(form->Group(), QStringLiteral("Cursisten")) << name;
         EXPECT_EQ(form->FieldsToParams(), (QStringList{"IS_ID", "SC_ID"}));
         // Beside the demo's own centre.
-        EXPECT_EQ(Codes(*form->CDSBrowse(), "IS_CODE"), (QStringList{"SMZ", "ZCV", "ZHV"})) << name;
+        EXPECT_EQ(Datasetkolom::Waarden(*form->CDSBrowse(), "IS_CODE"), (QStringList{"SMZ", "ZCV", "ZHV"})) << name;
         form->CDSBrowse()->First();
         form->AddFormLink(QStringLiteral("Vestigingen"), QStringLiteral("&Vestigingen"),
                           QStringLiteral("TTestVestigingenForm"), true);
         auto* detail = dynamic_cast<TTestVestigingenForm*>(form->OpenDefaultFormLink());
         ASSERT_NE(detail, nullptr);
         EXPECT_EQ(detail->CDS->ParamByName(QStringLiteral("IS_ID"))->Value().toInt(), 2);
-        EXPECT_EQ(Codes(*detail->CDS, "VP_CODE"), (QStringList{"10", "20"}));
+        EXPECT_EQ(Datasetkolom::Waarden(*detail->CDS, "VP_CODE"), (QStringList{"10", "20"}));
         detail->close();
         form->close();
     }
@@ -302,20 +295,20 @@ TEST_F(BrowseTest, GroupListOpensFicheByDefaultAndAsksItsSchoolYear)
     QPointer<TTestGroepenBrowse> form = Open<TTestGroepenBrowse>("TTestGroepenBrowse");
     EXPECT_EQ(form->DefaultLink(), QStringLiteral("Fiche"));
     EXPECT_EQ(form->CDSBrowse()->ParamByName(QStringLiteral("IG_SCHOOLJAAR_FK"))->Value().toInt(), -1);
-    EXPECT_EQ(Codes(*form->CDSBrowse(), "IG_CODE"), (QStringList{"ZONNEDAL"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSBrowse(), "IG_CODE"), (QStringList{"ZONNEDAL"}));
     EXPECT_EQ(form->Group(), QStringLiteral("Structuur"));
 
     // The form definition's type, and a school year of the derived screen.
     form->SetParamValue(QStringLiteral("IG_TYPE"), 2);
     form->CDSBrowse()->Reopen();
-    EXPECT_TRUE(Codes(*form->CDSBrowse(), "IG_CODE").isEmpty());
+    EXPECT_TRUE(Datasetkolom::Waarden(*form->CDSBrowse(), "IG_CODE").isEmpty());
     form->SetParamValue(QStringLiteral("IG_TYPE"), 3);
     form->Jaar = 1;
     form->CDSBrowse()->Reopen();
-    EXPECT_TRUE(Codes(*form->CDSBrowse(), "IG_CODE").isEmpty());
+    EXPECT_TRUE(Datasetkolom::Waarden(*form->CDSBrowse(), "IG_CODE").isEmpty());
     Exec(QStringLiteral("UPDATE INSTELLINGGROEP SET IG_SCHOOLJAAR_FK = 1"));
     form->CDSBrowse()->Reopen();
-    EXPECT_EQ(Codes(*form->CDSBrowse(), "IG_CODE"), (QStringList{"ZONNEDAL"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSBrowse(), "IG_CODE"), (QStringList{"ZONNEDAL"}));
     form->close();
 }
 

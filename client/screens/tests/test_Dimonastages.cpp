@@ -15,6 +15,7 @@
 #include "jobs/Dimonajobs.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "Datasetkolom.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -37,17 +38,6 @@ public:
     bool IsVWO() override { return VWO; }
     static inline bool VWO = false;
 };
-
-QStringList Column(TDataSet& ds, const char* field)
-{
-    QStringList values;
-    const TBookmark bookmark = ds.GetBookmark();
-    for (ds.First(); !ds.Eof(); ds.Next())
-        values << ds.FieldByName(QString::fromLatin1(field))->AsString();
-    if (ds.BookmarkValid(bookmark))
-        ds.GotoBookmark(bookmark);
-    return values;
-}
 
 } // namespace
 
@@ -109,7 +99,7 @@ protected:
     {
         TDataSet* ds = grid->DataSet();
         for (const QString& value : values) {
-            const QStringList rows = Column(*ds, field);
+            const QStringList rows = Datasetkolom::Waarden(*ds, field);
             const int row = int(rows.indexOf(value));
             ASSERT_GE(row, 0) << value.toStdString();
             grid->Model().setData(grid->Model().index(row, 0), checked ? Qt::Checked : Qt::Unchecked,
@@ -191,29 +181,29 @@ TEST_F(DimonaTest, TheListsHoldTheDeclarationsAndTheirDetailsFollowTheRow)
     TTestDimonaForm* form = Open(QStringLiteral("SMZ"));
     using F = TDimonaStagesForm;
     // By name: De Backer (twice), Pauwels, Van Damme, Verstraete.
-    EXPECT_EQ(Column(*form->List(F::pgOverzicht), "DIM_ID"), (QStringList{"1", "5", "3", "4", "2"}));
-    EXPECT_EQ(Column(*form->List(F::pgOverzicht), "STATUSASSTRING"),
+    EXPECT_EQ(Datasetkolom::Waarden(*form->List(F::pgOverzicht), "DIM_ID"), (QStringList{"1", "5", "3", "4", "2"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*form->List(F::pgOverzicht), "STATUSASSTRING"),
               (QStringList{"Aanvaard", "Nieuw", "Aangifte goed ontvangen", "Geannuleerd", "Geweigerd"}));
-    EXPECT_EQ(Column(*form->List(F::pgMislukt), "DIM_ID"), (QStringList{"4", "2"}));
-    EXPECT_EQ(Column(*form->List(F::pgAnnuleren), "DIM_ID"), (QStringList{"1", "3"}));
-    EXPECT_EQ(Column(*form->List(F::pgNieuwContract), "NAAM"), (QStringList{"Aerts", "Van den Broeck", "Vermeulen"}));
-    EXPECT_EQ(Column(*form->CDSKlas(), "KL_CODE"), (QStringList{"1A", "1B"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*form->List(F::pgMislukt), "DIM_ID"), (QStringList{"4", "2"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*form->List(F::pgAnnuleren), "DIM_ID"), (QStringList{"1", "3"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*form->List(F::pgNieuwContract), "NAAM"), (QStringList{"Aerts", "Van den Broeck", "Vermeulen"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSKlas(), "KL_CODE"), (QStringList{"1A", "1B"}));
     // No class is marked: no pupil of the class page shows.
     EXPECT_EQ(form->List(F::pgNieuwKlas)->RecordCount(), 0);
 
     // The calls of the current declaration; the contracts of the current pupil.
     form->List(F::pgOverzicht)->Locate(QStringLiteral("DIM_ID"), QVariant(1));
-    EXPECT_EQ(Column(*form->CDSOverviewWScallData(), "CALLTYPE"), (QStringList{"AANGIFTE", "STATUS"}));
-    EXPECT_EQ(Column(*form->CDSOverviewWScallData(), "DETAIL1"), (QStringList{"", "Periode: 12/01/2026 - 23/01/2026"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSOverviewWScallData(), "CALLTYPE"), (QStringList{"AANGIFTE", "STATUS"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSOverviewWScallData(), "DETAIL1"), (QStringList{"", "Periode: 12/01/2026 - 23/01/2026"}));
     form->List(F::pgOverzicht)->Locate(QStringLiteral("DIM_ID"), QVariant(5));
     EXPECT_EQ(form->CDSOverviewWScallData()->RecordCount(), 0);
     EXPECT_EQ(form->CDSOverviewWScallData()->Filter(), QStringLiteral("DIM_ID = 5"));
     form->List(F::pgMislukt)->Locate(QStringLiteral("DIM_ID"), QVariant(2));
-    EXPECT_EQ(Column(*form->CDSFailedDimonasWScallData(), "DETAIL2"),
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSFailedDimonasWScallData(), "DETAIL2"),
               (QStringList{"00913-301: De werknemer heeft geen geldige identificatie"}));
     form->List(F::pgNieuwContract)->Locate(QStringLiteral("NAAM"), QVariant(QStringLiteral("Van den Broeck")));
-    EXPECT_EQ(Column(*form->CDSLeerlingContract(), "BEDRIJF"), (QStringList{"Bakkerij De Korenaar", "Garage Van Hecke"}));
-    EXPECT_EQ(Column(*form->CDSLeerlingContract(), "PROJECT"), (QStringList{"", "Onderhoud personenwagens"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSLeerlingContract(), "BEDRIJF"), (QStringList{"Bakkerij De Korenaar", "Garage Van Hecke"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSLeerlingContract(), "PROJECT"), (QStringList{"", "Onderhoud personenwagens"}));
 }
 
 TEST_F(DimonaTest, MarksAreKeptOnTheServerAndLeavingAPageUnmarksIt)
@@ -248,7 +238,7 @@ TEST_F(DimonaTest, TheClassPageShowsThePupilsOfTheMarkedClassesOnly)
     TTestDimonaForm* form = Open(QStringLiteral("BAZ"));
     form->pcDimona()->setCurrentIndex(2);
     TQumoClientDataSet* pupils = form->List(2);
-    EXPECT_EQ(Column(*form->CDSKlas(), "KL_CODE"), (QStringList{"5A", "6A"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSKlas(), "KL_CODE"), (QStringList{"5A", "6A"}));
     EXPECT_EQ(pupils->RecordCount(), 0);
     form->cbAardTewerkstelling(2)->setCurrentIndex(1);
     EXPECT_FALSE(form->Action(5)->isEnabled());
@@ -263,7 +253,7 @@ TEST_F(DimonaTest, TheClassPageShowsThePupilsOfTheMarkedClassesOnly)
     // Unmarking 5A unmarks Lotte Peeters on the server and hides its pupils.
     Tick(form->GRKlas(), "KL_CODE", {"5A"}, false);
     EXPECT_EQ(pupils->Filter(), QStringLiteral("KL_ID IN (2)"));
-    EXPECT_EQ(Column(*pupils, "KL_CODE"), QStringList(6, QStringLiteral("6A")));
+    EXPECT_EQ(Datasetkolom::Waarden(*pupils, "KL_CODE"), QStringList(6, QStringLiteral("6A")));
     EXPECT_EQ(form->CheckedDimonas(2), 2);
     EXPECT_EQ(MarkedOnServer(12), 2);
 
@@ -329,7 +319,7 @@ TEST_F(DimonaTest, EachActionSendsTheJobDataOfItsTagAndRefreshes)
     EXPECT_EQ(Executed.last(),
               (QVariantList{2, 1, db, 1, form->cbAardTewerkstelling(2)->itemData(1).toLongLong(), "XXX", "STG", "F2"}));
     // After each action the lists are read again on the overview's row.
-    EXPECT_EQ(Column(*form->List(0), "STATUSASSTRING").at(0), QStringLiteral("Aanvaard"));
+    EXPECT_EQ(Datasetkolom::Waarden(*form->List(0), "STATUSASSTRING").at(0), QStringLiteral("Aanvaard"));
     EXPECT_EQ(form->CheckedDimonas(2), 0);
     EXPECT_FALSE(form->cbAlleKlassen()->isChecked());
 }
@@ -358,7 +348,7 @@ TEST_F(DimonaTest, AdultEducationAsksForItsOwnKindOfRows)
     TTestDimonaForm* form = Open(QStringLiteral("SMZ"));
     EXPECT_EQ(form->List(2)->ParamByName(QStringLiteral("TypeDimonaData"))->Value().toInt(), 3);
     EXPECT_EQ(form->CDSKlas()->ParamByName(QStringLiteral("SoortKlasdata"))->Value().toInt(), 4);
-    EXPECT_EQ(Column(*form->CDSKlas(), "KL_CODE"), (QStringList{"1A", "1B"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSKlas(), "KL_CODE"), (QStringList{"1A", "1B"}));
     // The pupils' screen finds no classes of participants.
     TTestDimonaForm::VWO = false;
     TTestDimonaForm* leerlingen = Open(QStringLiteral("SMZ"));

@@ -30,6 +30,7 @@
 #include "widgets/Notifyevents.h"
 #include "widgets/Screenmailer.h"
 #include "Testpaths.h"
+#include "Datasetkolom.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -545,14 +546,6 @@ void AddMelding(TEmbeddedSession& session, int id, int type, int method, int sta
                      .arg(aangemaakt));
 }
 
-QStringList Column(TDataSet& ds, const char* field)
-{
-    QStringList values;
-    for (ds.First(); !ds.Eof(); ds.Next())
-        values << ds.FieldByName(QString::fromLatin1(field))->DisplayText();
-    return values;
-}
-
 } // namespace
 
 TEST_F(PersonaTest, TheLogShowsStatusTypeAndEnvironmentAndFiltersOnKindAndKey)
@@ -565,13 +558,13 @@ TEST_F(PersonaTest, TheLogShowsStatusTypeAndEnvironmentAndFiltersOnKindAndKey)
     frame.SetParams(1, TPersonaStatusVoor::svAlles, false, -1);
     TQumoClientDataSet& cds = *frame.CDSMeldingen();
     // Newest first; the demo's notification of 2025 too.
-    EXPECT_EQ(Column(cds, "PEM_ID"), (QStringList{"103", "101", "102", "1"}));
-    EXPECT_EQ(Column(cds, "Status"),
+    EXPECT_EQ(Datasetkolom::Teksten(cds, "PEM_ID"), (QStringList{"103", "101", "102", "1"}));
+    EXPECT_EQ(Datasetkolom::Teksten(cds, "Status"),
               (QStringList{"Vervalt", "Te verzenden", "Persona fout", "Verwerkt"}));
-    EXPECT_EQ(Column(cds, "MeldingType"),
+    EXPECT_EQ(Datasetkolom::Teksten(cds, "MeldingType"),
               (QStringList{"Melden plage", "Verwijderen plage", "Wijzigen betalingsgegevens",
                            "Wijzigen verblijfplaats"}));
-    EXPECT_EQ(Column(cds, "Omgeving"), (QStringList{"E2EPROD", "PROD", "E2ETEST", "E2ETEST"}));
+    EXPECT_EQ(Datasetkolom::Teksten(cds, "Omgeving"), (QStringList{"E2EPROD", "PROD", "E2ETEST", "E2ETEST"}));
     cds.Locate(QStringLiteral("PEM_ID"), QVariant(101));
     EXPECT_TRUE(cds.FieldByName(QStringLiteral("PEM_DIGISIGN"))->AsBoolean());
     cds.Locate(QStringLiteral("PEM_ID"), QVariant(102));
@@ -582,14 +575,14 @@ TEST_F(PersonaTest, TheLogShowsStatusTypeAndEnvironmentAndFiltersOnKindAndKey)
     // Study leave only, then only of one record; -1 lets every key through.
     frame.SetIDTypes(TPersonaIDTypes{TPersonaIDType::Plage});
     frame.ApplyFilter();
-    EXPECT_EQ(Column(cds, "PEM_ID"), (QStringList{"103", "101"}));
+    EXPECT_EQ(Datasetkolom::Teksten(cds, "PEM_ID"), (QStringList{"103", "101"}));
     frame.SetFilterDataFK(56);
     frame.ApplyFilter();
-    EXPECT_EQ(Column(cds, "PEM_ID"), (QStringList{"103"}));
+    EXPECT_EQ(Datasetkolom::Teksten(cds, "PEM_ID"), (QStringList{"103"}));
     EXPECT_FALSE(frame.HasToSend());
     frame.SetFilterDataFK(-1);
     frame.ApplyFilter();
-    EXPECT_EQ(Column(cds, "PEM_ID"), (QStringList{"103", "101"}));
+    EXPECT_EQ(Datasetkolom::Teksten(cds, "PEM_ID"), (QStringList{"103", "101"}));
     frame.ClearMeldingTypeFilter();
     frame.ApplyFilter();
     EXPECT_EQ(cds.RecordCount(), 4);

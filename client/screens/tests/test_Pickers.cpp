@@ -23,6 +23,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "Testpaths.h"
+#include "Datasetkolom.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -114,14 +115,6 @@ public:
     }
 };
 
-QStringList Column(TDataSet& dataSet)
-{
-    QStringList codes;
-    for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
-        codes << dataSet.FieldByName(QStringLiteral("CODE"))->AsString();
-    return codes;
-}
-
 TEST_F(PickerTest, TheDualListMovesSelectedAndAllRows)
 {
     TTestLijstForm form;
@@ -140,7 +133,7 @@ TEST_F(PickerTest, TheDualListMovesSelectedAndAllRows)
     }
     form.CDSAvailable()->LoadFromPacket(rows.ToPacket());
     // Opening the available rows copies them into the look-up rows.
-    EXPECT_EQ(Column(*form.CDSLookup()), (QStringList{"A", "NEE", "C", "D"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*form.CDSLookup(), "CODE"), (QStringList{"A", "NEE", "C", "D"}));
     EXPECT_TRUE(form.BAddAll()->isEnabled());
     EXPECT_FALSE(form.BRemoveAll()->isEnabled());
 
@@ -148,20 +141,20 @@ TEST_F(PickerTest, TheDualListMovesSelectedAndAllRows)
     form.AvailableSelection().Select(0);
     EXPECT_TRUE(form.BAdd()->isEnabled());
     form.BAdd()->click();
-    EXPECT_EQ(Column(*form.CDSSelected()), (QStringList{"D", "A"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*form.CDSSelected(), "CODE"), (QStringList{"D", "A"}));
     EXPECT_TRUE(form.BRemoveAll()->isEnabled());
 
     // Add all skips the row the screen refuses and returns to its row.
     form.CDSAvailable()->SetRecNo(3);
     form.BAddAll()->click();
-    EXPECT_EQ(Column(*form.CDSSelected()), (QStringList{"D", "A", "A", "C", "D"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*form.CDSSelected(), "CODE"), (QStringList{"D", "A", "A", "C", "D"}));
     EXPECT_EQ(form.CDSAvailable()->RecNo(), 3);
 
     form.SelectedSelection().Select(0);
     form.SelectedSelection().Select(2);
     ASSERT_TRUE(form.BRemove()->isEnabled());
     form.BRemove()->click();
-    EXPECT_EQ(Column(*form.CDSSelected()), (QStringList{"A", "C", "D"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*form.CDSSelected(), "CODE"), (QStringList{"A", "C", "D"}));
     EXPECT_FALSE(form.BRemove()->isEnabled());
     form.BRemoveAll()->click();
     EXPECT_TRUE(form.CDSSelected()->IsEmpty());

@@ -23,6 +23,7 @@
 #include "Dlgselectdeelgemeente.h"
 #include "Frmlookupgemeente.h"
 #include "devices/Eidcard.h"
+#include "Datasetkolom.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -600,22 +601,14 @@ TEST_F(FravwocursistTest, AnInvalidIbanKeepsNextDisabledUntilAValidOneIsLeft)
 }
 
 // The codes of a list, in its order.
-QStringList Codes(TQumoClientDataSet* lijst)
-{
-    QStringList codes;
-    for (lijst->First(); !lijst->Eof(); lijst->Next())
-        codes << lijst->FieldByName(S("P_CODE"))->AsString();
-    return codes;
-}
-
 TEST_F(FravwocursistTest, ANewPersonGetsTheListDefaultsAndNextWaitsForBothStatuses)
 {
     // The lists of a type; "?" is left out of three of them.
-    EXPECT_EQ(Codes(FPagina->CDSWerkSituatie()), (QStringList{S("ONBEKEND"), S("WERK")}));
-    EXPECT_EQ(Codes(FPagina->CDSArbeidsStatuut()), (QStringList{S("BED"), S("ONBEKEND")}));
-    EXPECT_EQ(Codes(FPagina->CDSDiplomaSOStatus()), (QStringList{S("JA"), S("ONBEKEND")}));
-    EXPECT_EQ(Codes(FPagina->CDSHoogsteDiploma()), (QStringList{S("?"), S("ONBEKEND"), S("SO")}));
-    EXPECT_TRUE(Codes(FPagina->CDSMoedertaal()).contains(S("?")));
+    EXPECT_EQ(Datasetkolom::Waarden(*FPagina->CDSWerkSituatie(), "P_CODE"), (QStringList{S("ONBEKEND"), S("WERK")}));
+    EXPECT_EQ(Datasetkolom::Waarden(*FPagina->CDSArbeidsStatuut(), "P_CODE"), (QStringList{S("BED"), S("ONBEKEND")}));
+    EXPECT_EQ(Datasetkolom::Waarden(*FPagina->CDSDiplomaSOStatus(), "P_CODE"), (QStringList{S("JA"), S("ONBEKEND")}));
+    EXPECT_EQ(Datasetkolom::Waarden(*FPagina->CDSHoogsteDiploma(), "P_CODE"), (QStringList{S("?"), S("ONBEKEND"), S("SO")}));
+    EXPECT_TRUE(Datasetkolom::Waarden(*FPagina->CDSMoedertaal(), "P_CODE").contains(S("?")));
     const qint64 moedertaalOnbekend =
         Value(S("SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'MOET' AND P_CODE = '?'")).toLongLong();
     const qint64 bijOnbekend =

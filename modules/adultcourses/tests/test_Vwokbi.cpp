@@ -34,6 +34,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Pdfviewer.h"
 #include "widgets/Qumodlg.h"
+#include "Datasetkolom.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -57,17 +58,6 @@ constexpr int cAnder = 93501;      // of another centre
 constexpr int cVerwijderd = 93502; // deleted at KBI
 constexpr auto cAydinBis = "85441210092";
 constexpr auto cAydinINSZ = "85041210092";
-
-QStringList Column(TDataSet& ds, const char* field)
-{
-    QStringList values;
-    if (!ds.Active())
-        return values;
-    for (ds.First(); !ds.Eof(); ds.Next())
-        values << ds.FieldByName(S(field))->AsString();
-    ds.First();
-    return values;
-}
 
 QString Waarde(const QVariant& v)
 {
@@ -256,7 +246,7 @@ TEST_F(VwokbiTest, TheParticipantTabShowsTheDossierWithEachPageOpeningItsList)
     };
     for (const auto& c : cases) {
         frame->Paginas()->setCurrentIndex(c.Pagina);
-        EXPECT_EQ(Column(*frame->Lijst(c.Pagina), c.Veld), QStringList{S(c.Waarde)}) << c.Pagina;
+        EXPECT_EQ(Datasetkolom::Waarden(*frame->Lijst(c.Pagina), c.Veld), QStringList{S(c.Waarde)}) << c.Pagina;
     }
     // The code fields show their descriptions.
     EXPECT_EQ(frame->findChild<TQumoLookupEdit*>(S("LUKBD_KAAP_FK"))->Text(), S("Kaap fase 1"));
@@ -420,7 +410,7 @@ TEST_F(VwokbiTest, ANewResultTakesTheBisNumberAndTheCentresValues)
     ASSERT_NE(scherm, nullptr);
     TKBITestresultaatFrame* frame = scherm->TestresultaatFrame();
     ASSERT_TRUE(frame->CDSTestresultaat()->Active());
-    EXPECT_EQ(Column(*frame->CDSTestresultaat(), "KBR_ID"),
+    EXPECT_EQ(Datasetkolom::Waarden(*frame->CDSTestresultaat(), "KBR_ID"),
               (QStringList{S("93500"), S("93501"), S("93502")}));
     // Inserting only on the results page.
     EXPECT_FALSE(scherm->MagToevoegen());
@@ -559,7 +549,7 @@ TEST_F(VwokbiTest, PickersListTheTestsOfTheTypeAndTheLevelsValidOnTheTestDate)
         SCOPED_TRACE(c.Veld);
         TQumoClientDataSet* lijst = frame->Lijst(S(c.Lijst));
         frame->OpenPicker(S(c.Veld));
-        QStringList codes = Column(*lijst, c.Code);
+        QStringList codes = Datasetkolom::Waarden(*lijst, c.Code);
         std::sort(codes.begin(), codes.end());
         QStringList verwacht = c.Codes;
         std::sort(verwacht.begin(), verwacht.end());
@@ -716,7 +706,7 @@ TEST_F(VwokbiTest, TheHVNTabShowsTheApplicantsTitleAndIsReadOnly)
     EXPECT_EQ(scherm->TitelTekst(), S("   KBI uitwisseling voor Benali Amira, INSZ 91.04.12-386.27"));
     EXPECT_EQ(scherm->DossierFrame()->CDSDossier()->FieldByName(S("KBD_ID"))->AsInteger(), 97501);
     TKBITestresultaatFrame* frame = scherm->TestresultaatFrame();
-    EXPECT_EQ(Column(*frame->CDSTestresultaat(), "KBR_ID"), QStringList{S("93503")});
+    EXPECT_EQ(Datasetkolom::Waarden(*frame->CDSTestresultaat(), "KBR_ID"), QStringList{S("93503")});
     EXPECT_FALSE(frame->Paginas()->isTabVisible(2));
     // Her dossier has no photo at KBI.
     EXPECT_FALSE(scherm->DossierFrame()->ARaadpleegFoto->isEnabled());
@@ -763,7 +753,7 @@ TEST_F(VwokbiTest, TheWizardTabFindsTheDossierByINSZAndNeverEdits)
     EXPECT_EQ(scherm.Caption(), S("VWO Hulpschermen Inschrijfwizard: HVN - KBI uitwisseling"));
     EXPECT_EQ(scherm.DossierFrame()->CDSDossier()->FieldByName(S("KBD_ID"))->AsInteger(), 97501);
     EXPECT_EQ(scherm.TitelTekst(), S("   KBI uitwisseling voor Benali Amira, INSZ 91041238627"));
-    EXPECT_EQ(Column(*scherm.TestresultaatFrame()->CDSTestresultaat(), "KBR_ID"), QStringList{S("93503")});
+    EXPECT_EQ(Datasetkolom::Waarden(*scherm.TestresultaatFrame()->CDSTestresultaat(), "KBR_ID"), QStringList{S("93503")});
     scherm.Paginas()->setCurrentIndex(1);
     EXPECT_FALSE(scherm.MagWijzigen());
     EXPECT_FALSE(scherm.MagToevoegen());
@@ -794,7 +784,7 @@ TEST_F(VwokbiTest, TheWizardsLinkOpensTheTabOnTheParticipantBeingEnrolled)
     scherm->show();
     EXPECT_EQ(scherm->DossierFrame()->CDSDossier()->FieldByName(S("KBD_ID"))->AsInteger(), 97501);
     EXPECT_EQ(scherm->TitelTekst(), S("   KBI uitwisseling voor Benali Amira, INSZ 91041238627"));
-    EXPECT_EQ(Column(*scherm->TestresultaatFrame()->CDSTestresultaat(), "KBR_ID"), QStringList{S("93503")});
+    EXPECT_EQ(Datasetkolom::Waarden(*scherm->TestresultaatFrame()->CDSTestresultaat(), "KBR_ID"), QStringList{S("93503")});
     // The institution of the wizard's master reaches the frames.
     EXPECT_EQ(scherm->TestresultaatFrame()->FISID.Value().toInt(), cCentrum);
     scherm->Paginas()->setCurrentIndex(1);
@@ -973,7 +963,7 @@ TEST_F(VwokbisyncTest, FetchingPreparesJob404AndResendingPostsTheMarksFirst)
     EXPECT_EQ(FJobs, QStringList{S("prepare 404 %1:7701,-,2026-09-01,2027-08-31,0").arg(jobID)});
     TQumoClientDataSet* lijst = scherm->ActiveCDS();
     ASSERT_TRUE(lijst->Active());
-    EXPECT_EQ(Column(*lijst, "J_INTEGER4"), (QStringList{S("93503"), S("93500")}));
+    EXPECT_EQ(Datasetkolom::Waarden(*lijst, "J_INTEGER4"), (QStringList{S("93503"), S("93500")}));
     EXPECT_EQ(scherm->BOphalen()->text(), S("&Leegmaken"));
     EXPECT_FALSE(scherm->LEInstelling()->isEnabled());
     EXPECT_FALSE(scherm->BSelectieAlles()->isEnabled());
@@ -988,13 +978,13 @@ TEST_F(VwokbisyncTest, FetchingPreparesJob404AndResendingPostsTheMarksFirst)
     EXPECT_EQ(scherm->JobID(), jobID);
     EXPECT_EQ(FJobs, (QStringList{S("clean 404 %1:0").arg(jobID),
                                   S("prepare 404 %1:7701,+,2026-09-01,2027-08-31,0").arg(jobID)}));
-    ASSERT_EQ(Column(*lijst, "J_INTEGER4"), QStringList{S("93503")});
-    EXPECT_EQ(Column(*lijst, "J_SHORTTEXT2"), QStringList{S("F")});
+    ASSERT_EQ(Datasetkolom::Waarden(*lijst, "J_INTEGER4"), QStringList{S("93503")});
+    EXPECT_EQ(Datasetkolom::Waarden(*lijst, "J_SHORTTEXT2"), QStringList{S("F")});
     EXPECT_TRUE(scherm->BSelectieAlles()->isEnabled());
     scherm->BSelectieAlles()->click();
-    EXPECT_EQ(Column(*lijst, "J_BOOLEAN1"), QStringList{S("+")});
+    EXPECT_EQ(Datasetkolom::Waarden(*lijst, "J_BOOLEAN1"), QStringList{S("+")});
     scherm->BSelectieNiets()->click();
-    EXPECT_EQ(Column(*lijst, "J_BOOLEAN1"), QStringList{S("-")});
+    EXPECT_EQ(Datasetkolom::Waarden(*lijst, "J_BOOLEAN1"), QStringList{S("-")});
     // The mark is typed in the list and not posted yet.
     lijst->Edit();
     lijst->FieldByName(S("J_BOOLEAN1"))->SetAsString(S("+"));

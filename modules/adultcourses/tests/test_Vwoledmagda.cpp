@@ -19,6 +19,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Qumodlg.h"
+#include "Datasetkolom.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -73,19 +74,6 @@ QStringList TopNodes(const QTreeWidget& tree)
     for (int i = 0; i < tree.topLevelItemCount(); ++i)
         namen << tree.topLevelItem(i)->text(0);
     return namen;
-}
-
-QStringList Column(TDataSet& ds, const char* field)
-{
-    QStringList values;
-    if (!ds.Active())
-        return values;
-    ds.First();
-    while (!ds.Eof()) {
-        values << ds.FieldByName(S(field))->AsString();
-        ds.Next();
-    }
-    return values;
 }
 
 class VwoledmagdaTest : public TModuleTest
@@ -481,20 +469,20 @@ TEST_F(VwoledmagdaTest, TheMAGDAScreenShowsTheStoredTestDossierOnItsPages)
     EXPECT_EQ(scherm->findChild<QLabel*>(S("LBTestomgeving"))->text(), S("U gebruikt momenteel de testomgeving!"));
     EXPECT_FALSE(scherm->findChild<QLabel*>(S("LBLaatsteResultaat"))->isVisibleTo(scherm));
     EXPECT_EQ(scherm->CDSMAGDAKBIDossier()->FieldByName(S("MKD_ID"))->AsInteger(), cDemoDossier);
-    EXPECT_EQ(Column(*scherm->Lijst(S("Personalia")), "MKP_INSZ"), QStringList{S(cRaesINSZ)});
-    EXPECT_EQ(Column(*scherm->Lijst(S("PersonaliaData1")), "MAD_DATA1"), QStringList{S("Stijn")});
-    EXPECT_EQ(Column(*scherm->Lijst(S("PersonaliaData4")), "MAD_DATA1"), QStringList{S("stijn.raes@cursist.zonnedal.be")});
+    EXPECT_EQ(Datasetkolom::Waarden(*scherm->Lijst(S("Personalia")), "MKP_INSZ"), QStringList{S(cRaesINSZ)});
+    EXPECT_EQ(Datasetkolom::Waarden(*scherm->Lijst(S("PersonaliaData1")), "MAD_DATA1"), QStringList{S("Stijn")});
+    EXPECT_EQ(Datasetkolom::Waarden(*scherm->Lijst(S("PersonaliaData4")), "MAD_DATA1"), QStringList{S("stijn.raes@cursist.zonnedal.be")});
     // A page opens its lists when it becomes active; yes/no from bit 0.
     EXPECT_FALSE(scherm->Lijst(S("ICTMiddel"))->Active());
     scherm->Paginas()->setCurrentIndex(1);
-    EXPECT_EQ(Column(*scherm->Lijst(S("ICTMiddel")), "MKIM_BESCHIKBAAR"), (QStringList{S("Ja"), S("Nee")}));
+    EXPECT_EQ(Datasetkolom::Waarden(*scherm->Lijst(S("ICTMiddel")), "MKIM_BESCHIKBAAR"), (QStringList{S("Ja"), S("Nee")}));
     scherm->Paginas()->setCurrentIndex(4);
-    EXPECT_EQ(Column(*scherm->Lijst(S("OpschortingContract")), "MKO_REDEN"), QStringList{S("Ziekte")});
+    EXPECT_EQ(Datasetkolom::Waarden(*scherm->Lijst(S("OpschortingContract")), "MKO_REDEN"), QStringList{S("Ziekte")});
     scherm->Paginas()->setCurrentIndex(9);
-    EXPECT_EQ(Column(*scherm->Lijst(S("LesmomentMO")), "MKLM_DAG"), QStringList{S("Dinsdag")});
-    EXPECT_EQ(Column(*scherm->Lijst(S("LesmomentNT2")), "MKLM_DAG"), QStringList{});
+    EXPECT_EQ(Datasetkolom::Waarden(*scherm->Lijst(S("LesmomentMO")), "MKLM_DAG"), QStringList{S("Dinsdag")});
+    EXPECT_EQ(Datasetkolom::Waarden(*scherm->Lijst(S("LesmomentNT2")), "MKLM_DAG"), QStringList{});
     scherm->Paginas()->setCurrentIndex(23);
-    EXPECT_EQ(Column(*scherm->Lijst(S("Betaling")), "MKB_VRIJSTELLING"), QStringList{S("Ja")});
+    EXPECT_EQ(Datasetkolom::Waarden(*scherm->Lijst(S("Betaling")), "MKB_VRIJSTELLING"), QStringList{S("Ja")});
 
     // The print of the dossier.
     QTemporaryDir dir;
@@ -540,13 +528,13 @@ TEST_F(VwoledmagdaTest, AConsultationReportsItsReplyAndShowsTheNewDossier)
             EXPECT_EQ(FDialogs.Last().Type, c.Type == 1 ? mtWarning : mtError);
             EXPECT_EQ(FDialogs.Last().Buttons, QStringList{S("OK")});
             // The exceptions of the reply and, following them, their annotations.
-            EXPECT_EQ(Column(*scherm->Lijst(S("Uitzondering")), "J_DIAGNOSE"), QStringList{S("Persoon onbekend")});
-            EXPECT_EQ(Column(*scherm->Lijst(S("Annotatie")), "J_WAARDE"), QStringList{S(cRaesINSZ)});
+            EXPECT_EQ(Datasetkolom::Waarden(*scherm->Lijst(S("Uitzondering")), "J_DIAGNOSE"), QStringList{S("Persoon onbekend")});
+            EXPECT_EQ(Datasetkolom::Waarden(*scherm->Lijst(S("Annotatie")), "J_WAARDE"), QStringList{S(cRaesINSZ)});
             FDialogs.Clear();
         } else {
             EXPECT_EQ(FDialogs.Count(), 0) << FDialogs.Texts().join(u'|').toStdString();
             // The newest dossier of the participant is shown again.
-            EXPECT_EQ(Column(*scherm->Lijst(S("PersonaliaData1")), "MAD_DATA1"), QStringList{S("Nieuw 1")});
+            EXPECT_EQ(Datasetkolom::Waarden(*scherm->Lijst(S("PersonaliaData1")), "MAD_DATA1"), QStringList{S("Nieuw 1")});
         }
         delete scherm->GetMasterBrowserForm();
     }
@@ -686,14 +674,14 @@ TEST_F(VwoledmagdaTest, AnHVNRowReadsTheDossierOfItsService)
     scherm.show();
     ASSERT_TRUE(WaitFor([&] { return scherm.CDSMAGDAKBIDossier()->Active(); }));
     EXPECT_EQ(scherm.URL(), S("https://magda-test.voorbeeld.be/GeefDossierKBI"));
-    EXPECT_EQ(Column(*scherm.Lijst(S("Personalia")), "MKP_INSZ"), QStringList{S(cRaesINSZ)});
+    EXPECT_EQ(Datasetkolom::Waarden(*scherm.Lijst(S("Personalia")), "MKP_INSZ"), QStringList{S(cRaesINSZ)});
     // A consultation gives the row a new test dossier; the screen reads it.
     Raadpleeg(&scherm);
     ASSERT_TRUE(WaitFor([&] { return FRuns == 1 && !scherm.Running(); }));
     EXPECT_EQ(Data().at(6).toString(), S("91.04.12-386.27"));
     EXPECT_EQ(Data().at(3).toInt(), 0);
     EXPECT_EQ(scherm.MKDID(), 98101);
-    EXPECT_EQ(Column(*scherm.Lijst(S("Personalia")), "MKP_NATIONALITEIT"), QStringList{S("Belg")});
+    EXPECT_EQ(Datasetkolom::Waarden(*scherm.Lijst(S("Personalia")), "MKP_NATIONALITEIT"), QStringList{S("Belg")});
     EXPECT_EQ(FDialogs.Count(), 0) << FDialogs.Texts().join(u'|').toStdString();
     scherm.close();
 }

@@ -20,6 +20,7 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
+#include "Datasetkolom.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -37,14 +38,6 @@
 #include <functional>
 
 namespace {
-
-QStringList Column(TDataSet& dataSet, const char* field)
-{
-    QStringList values;
-    for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
-        values << dataSet.FieldByName(S(field))->AsString();
-    return values;
-}
 
 void Key(QWidget* widget, int key, const QString& text = QString())
 {
@@ -98,9 +91,9 @@ TEST_F(BedrijvenTest, TheListShowsOnlyActiveCompaniesUnlessAskedAndPrintsItsPara
     TLijstBedrijvenForm* lijst = Lijst(2);
     ASSERT_NE(lijst, nullptr);
     EXPECT_TRUE(lijst->CBActief->isChecked());
-    EXPECT_EQ(Column(*lijst->CDSBedrijven, "BD_NAAM"), QStringList{S("Garage Van Hecke")});
+    EXPECT_EQ(Datasetkolom::Waarden(*lijst->CDSBedrijven, "BD_NAAM"), QStringList{S("Garage Van Hecke")});
     lijst->CBActief->click();
-    EXPECT_EQ(Column(*lijst->CDSBedrijven, "BD_NAAM"), (QStringList{"Bakkerij De Korenaar", "Garage Van Hecke"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*lijst->CDSBedrijven, "BD_NAAM"), (QStringList{"Bakkerij De Korenaar", "Garage Van Hecke"}));
 
     QStringList params;
     lijst->OnGetPrintParams = [&params](TQumoForm&, QStringList& p) { params = p; };
@@ -224,15 +217,15 @@ TEST_F(BedrijvenTest, AProjectKeepsShowingItsInactiveCompany)
 {
     auto* projecten = OpenFromList<TProjectenForm>("TISKeuzelijstenForm", "IS_ID", 2);
     ASSERT_NE(projecten, nullptr);
-    EXPECT_EQ(Column(*projecten->CDSProjecten, "PJ_BEDRIJF"), QStringList{S("Bakkerij De Korenaar")});
+    EXPECT_EQ(Datasetkolom::Waarden(*projecten->CDSProjecten, "PJ_BEDRIJF"), QStringList{S("Bakkerij De Korenaar")});
     EXPECT_EQ(projecten->LEBedrijf->Text(), S("Bakkerij De Korenaar"));
     // With the focus in the company field only active companies are offered.
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(projecten->LEBedrijf->Editor(), &in);
-    EXPECT_EQ(Column(*projecten->CDSBedrijven, "BD_NAAM"), QStringList{S("Garage Van Hecke")});
+    EXPECT_EQ(Datasetkolom::Waarden(*projecten->CDSBedrijven, "BD_NAAM"), QStringList{S("Garage Van Hecke")});
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(projecten->LEBedrijf->Editor(), &out);
-    EXPECT_EQ(Column(*projecten->CDSBedrijven, "BD_NAAM"), (QStringList{"Bakkerij De Korenaar", "Garage Van Hecke"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*projecten->CDSBedrijven, "BD_NAAM"), (QStringList{"Bakkerij De Korenaar", "Garage Van Hecke"}));
     // A new project belongs to the institution.
     ASSERT_TRUE(projecten->InsertRecord());
     projecten->CDSProjecten->FieldByName(S("PJ_OMSCHRIJVING"))->SetAsString(S("Carrosserie"));
@@ -268,8 +261,8 @@ TEST_F(BedrijvenTest, ARideGetsItsGuideFromTheSelectionAndLosesHimWithEscape)
     ASSERT_NE(form, nullptr);
     TDataSet* rit = form->CDSBusrit;
     const QString sofie = S("Martens Sofie - ") + Value(S("SELECT PS_STAMBOEKNUMMER FROM PERSONEEL WHERE PS_ID = 3")).toString();
-    EXPECT_EQ(Column(*rit, "PS_NaamVoornaam"), (QStringList{QString(), sofie}));
-    EXPECT_EQ(Column(*rit, "BR_Vervoersbedrijf"), (QStringList{"", "Busbedrijf De Lijn-Oost"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*rit, "PS_NaamVoornaam"), (QStringList{QString(), sofie}));
+    EXPECT_EQ(Datasetkolom::Waarden(*rit, "BR_Vervoersbedrijf"), (QStringList{"", "Busbedrijf De Lijn-Oost"}));
 
     // Ride R1 has no guide: the selection starts on the first staff member
     // of the preferred institution; another one is chosen.

@@ -23,6 +23,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodbform.h"
 #include "rtl/Literal.h"
+#include "Datasetkolom.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -41,14 +42,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList Column(TDataSet& ds, const char* field)
-{
-    QStringList values;
-    for (ds.First(); !ds.Eof(); ds.Next())
-        values << ds.FieldByName(S(field))->AsString();
-    return values;
-}
 
 class MiddelenTest : public TModuleTest
 {
@@ -116,18 +109,18 @@ TEST_F(MiddelenTest, EachKindShowsItsOwnLinesCodesAndApplications)
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(form->CDSMiddelen()->Active()) << FDialogs.Last().Text.toStdString();
     EXPECT_EQ(form->CDSMiddelen()->ParamByName(S("SJ_ID"))->Value().toInt(), 1);
-    EXPECT_EQ(Column(*form->CDSMiddelen(), "MI_ID"), (QStringList{S("1"), S("2")}));
-    EXPECT_EQ(Column(*form->CDSCodes(), "MT_CODE"), (QStringList{S("0201"), S("0300")}));
-    EXPECT_EQ(Column(*form->CDSOverdrachtCodes(), "MT_CODE"), (QStringList{S("0201"), S("0300")}));
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSMiddelen(), "MI_ID"), (QStringList{S("1"), S("2")}));
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSCodes(), "MT_CODE"), (QStringList{S("0201"), S("0300")}));
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSOverdrachtCodes(), "MT_CODE"), (QStringList{S("0201"), S("0300")}));
     EXPECT_FALSE(form->GBOverdracht()->isHidden());
     // Only the work year and the next are transfer years.
-    EXPECT_EQ(Column(*form->CDSSchooljaren(), "SJ_CODE"), (QStringList{S("2025"), S("2026")}));
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSSchooljaren(), "SJ_CODE"), (QStringList{S("2025"), S("2026")}));
     EXPECT_EQ(form->CBToepassing()->findText(S("011")), -1);
     EXPECT_GE(form->CBToepassing()->findText(S("003")), 0);
 
     form->RBPraktischeVakken()->click();
-    EXPECT_EQ(Column(*form->CDSMiddelen(), "MI_ID"), QStringList{S("3")});
-    EXPECT_EQ(Column(*form->CDSCodes(), "MT_CODE"), (QStringList{S("0581"), S("0582")}));
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSMiddelen(), "MI_ID"), QStringList{S("3")});
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSCodes(), "MT_CODE"), (QStringList{S("0581"), S("0582")}));
     EXPECT_TRUE(form->GBOverdracht()->isHidden());
     EXPECT_GE(form->CBToepassing()->findText(S("011")), 0);
     EXPECT_EQ(form->CBToepassing()->findText(S("003")), -1);
@@ -253,12 +246,12 @@ TEST_F(MiddelenTest, TheViewerMovesTheWorkDateIntoTheChosenYear)
 
     viewer->LESchooljaar()->SetLookupID(3);
     EXPECT_EQ(viewer->CodeDatum(), QDate(2025, 3, 2));
-    EXPECT_EQ(Column(*viewer->CDSMiddelen(), "MI_ID"), QStringList{S("90")});
+    EXPECT_EQ(Datasetkolom::Waarden(*viewer->CDSMiddelen(), "MI_ID"), QStringList{S("90")});
     EXPECT_EQ(viewer->Waarde("LCode"), S("0300 - Uren-leraar"));
 
     viewer->LESchooljaar()->SetLookupID(1);
     viewer->RBPraktischeVakken()->click();
-    EXPECT_EQ(Column(*viewer->CDSMiddelen(), "MI_ID"), QStringList{S("3")});
+    EXPECT_EQ(Datasetkolom::Waarden(*viewer->CDSMiddelen(), "MI_ID"), QStringList{S("3")});
     EXPECT_TRUE(viewer->GBOverdracht()->isHidden());
 }
 
@@ -501,7 +494,7 @@ TEST_F(TellingenTest, OnlyFaultyCountsOfTheChosenTypesAreListedAndDeleted)
     EXPECT_TRUE(form->CBCorrecteNiet()->isChecked());
     ASSERT_TRUE(form->BOphalen()->isEnabled());
     form->BOphalen()->click();
-    EXPECT_EQ(Column(*form->CDSDocumenten(), "DC_ID"), (QStringList{S("801"), S("803")}));
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSDocumenten(), "DC_ID"), (QStringList{S("801"), S("803")}));
     EXPECT_EQ(form->BOphalen()->text(), S("Verwijderen"));
     EXPECT_TRUE(form->BLeegmaken()->isEnabled());
     form->BOphalen()->click();
@@ -512,7 +505,7 @@ TEST_F(TellingenTest, OnlyFaultyCountsOfTheChosenTypesAreListedAndDeleted)
     // Without the safeguard the correct one goes too.
     form->CBCorrecteNiet()->click();
     form->BOphalen()->click();
-    EXPECT_EQ(Column(*form->CDSDocumenten(), "DC_ID"), QStringList{S("802")});
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSDocumenten(), "DC_ID"), QStringList{S("802")});
     form->BLeegmaken()->click();
     EXPECT_FALSE(form->CDSDocumenten()->Active());
     EXPECT_EQ(form->BOphalen()->text(), S("Ophalen"));

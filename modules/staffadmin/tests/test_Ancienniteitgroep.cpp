@@ -24,6 +24,7 @@
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Scripteddialogs.h"
+#include "Datasetkolom.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -109,14 +110,6 @@ protected:
     int F99 = 0;
 };
 
-QStringList Kolom(TDataSet& ds, const char* field)
-{
-    QStringList values;
-    for (ds.First(); !ds.Eof(); ds.Next())
-        values << ds.FieldByName(S(field))->AsString();
-    return values;
-}
-
 } // namespace
 
 // The three states of the one button, the staff of the community in the
@@ -135,7 +128,7 @@ TEST_F(AncienniteitGroepTest, PrepareListsTheCommunitysStaffOfTheSchoolYear)
     TDataSet& ps = *form->CDSSelectPS();
     EXPECT_EQ(form->CDSSelectPS()->ParamByName(S("BeginDatum"))->Value().toDate(), QDate(2026, 9, 1));
     EXPECT_EQ(form->CDSSelectPS()->ParamByName(S("EindDatum"))->Value().toDate(), QDate(2027, 6, 30));
-    EXPECT_EQ(Kolom(ps, "PS_CODE").size(), 6);
+    EXPECT_EQ(Datasetkolom::Waarden(ps, "PS_CODE").size(), 6);
     EXPECT_EQ(ps.FieldByName(S("PS_SELECTED"))->DisplayLabel(), S("?"));
     EXPECT_EQ(ps.FieldByName(S("PS_RESULT"))->DisplayLabel(), S("Resultaat"));
     EXPECT_FALSE(form->LESG()->isEnabled());
@@ -147,8 +140,8 @@ TEST_F(AncienniteitGroepTest, PrepareListsTheCommunitysStaffOfTheSchoolYear)
     EXPECT_EQ(form->BMain()->text(), S("&Voorbereiden"));
     Exec(S("UPDATE DIENSTVERBAND SET DV_TOT = '2026-06-30' WHERE DV_ID = 90"));
     Trigger(form, "APrepare");
-    EXPECT_FALSE(Kolom(ps, "PS_ID").contains(S("6")));
-    EXPECT_EQ(Kolom(ps, "PS_ID").size(), 5);
+    EXPECT_FALSE(Datasetkolom::Waarden(ps, "PS_ID").contains(S("6")));
+    EXPECT_EQ(Datasetkolom::Waarden(ps, "PS_ID").size(), 5);
 }
 
 TEST_F(AncienniteitGroepTest, NoSelectionRunsNoJob)
@@ -157,7 +150,7 @@ TEST_F(AncienniteitGroepTest, NoSelectionRunsNoJob)
     TAncienniteitInGroepForm* form = Voorbereid();
     ASSERT_NE(form, nullptr);
     Trigger(form, "ASelectNone");
-    EXPECT_EQ(Kolom(*form->CDSSelectPS(), "PS_SELECTED"), QStringList(6, S("-")));
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSSelectPS(), "PS_SELECTED"), QStringList(6, S("-")));
     Trigger(form, "AExecute");
     EXPECT_EQ(FDialogs.Last().Text, S("Geen personeelsleden geselecteerd."));
     EXPECT_TRUE(FJobData.isEmpty());
@@ -491,7 +484,7 @@ TEST_F(AncSyntheseTest, Filters)
     for (const TCase& c : cases) {
         form->CBVolVast()->setChecked(c.nietVoltijds);
         form->LEAmbt()->SetLookupID(c.ambt);
-        QStringList ids = Kolom(ds, "AS_ID");
+        QStringList ids = Datasetkolom::Waarden(ds, "AS_ID");
         ids.sort();
         EXPECT_EQ(ids, c.ids) << c.naam;
     }

@@ -24,6 +24,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Qumodlg.h"
+#include "Datasetkolom.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -59,14 +60,6 @@ void OnModalDateRange(std::function<void(TDateRangeForm&)> act)
         act(*form);
     });
     timer->start();
-}
-
-QStringList Values(TDataSet& dataSet, const char* field)
-{
-    QStringList values;
-    for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
-        values << dataSet.FieldByName(QString::fromLatin1(field))->AsString();
-    return values;
 }
 
 QAction* MenuItem(QWidget& form, const char* name)
@@ -167,7 +160,7 @@ TEST_F(RlLijstenTest, TheStaffCardTabListsTheDocumentsOfAllPeriodsWithTheirColum
     TQumoClientDataSet* rl = form->CDSRL();
     // Ordered on the validity date (the newer of two on one day first):
     // De Zonnebloem's first, then Sint-Michiels'.
-    EXPECT_EQ(Values(*rl, "RL_TYPE"), (QStringList{S("2"), S("5"), S("13"), S("2"), S("7"), S("16"), S("11"),
+    EXPECT_EQ(Datasetkolom::Waarden(*rl, "RL_TYPE"), (QStringList{S("2"), S("5"), S("13"), S("2"), S("7"), S("16"), S("11"),
                                                   S("10"), S("1")}));
     rl->First();
     EXPECT_EQ(rl->FieldByName(S("DC_OMSCHRIJVING"))->AsString(), S("RL 2 - Melding dienstonderbreking"));
@@ -183,10 +176,10 @@ TEST_F(RlLijstenTest, TheStaffCardTabListsTheDocumentsOfAllPeriodsWithTheirColum
 
     // The named filters by type and status.
     rl->SetNamedFilterActive(S("Foute berichten"), true);
-    EXPECT_EQ(Values(*rl, "RL_TYPE"), QStringList{S("13")});
+    EXPECT_EQ(Datasetkolom::Waarden(*rl, "RL_TYPE"), QStringList{S("13")});
     rl->SetNamedFilterActive(S("Foute berichten"), false);
     rl->SetNamedFilterActive(S("RL 2"), true);
-    EXPECT_EQ(Values(*rl, "RL_STATUSVERZENDING"), (QStringList{S("V"), S("V")}));
+    EXPECT_EQ(Datasetkolom::Waarden(*rl, "RL_STATUSVERZENDING"), (QStringList{S("V"), S("V")}));
     rl->SetNamedFilterActive(S("RL 2"), false);
 }
 
@@ -204,7 +197,7 @@ TEST_F(RlLijstenTest, TheSchoolFilterOffersTheInstitutionsInTheOrderTheyFirstApp
 
     MenuItem(*form, "miSchool2")->trigger();
     EXPECT_EQ(form->InstellingID(), 2);
-    EXPECT_EQ(Values(*form->CDSRL(), "RL_TYPE"), (QStringList{S("16"), S("11"), S("10"), S("1")}));
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSRL(), "RL_TYPE"), (QStringList{S("16"), S("11"), S("10"), S("1")}));
     EXPECT_EQ(form->CaptionText(), S("Alle RL-documenten -  school: 023456 (SMZ Sint-Michiels)"));
     EXPECT_EQ(form->LocalFilterText(),
               S("RL_DATUMGELDIGHEID >= '01/01/1900' AND RL_DATUMGELDIGHEID <= '31/12/2999' AND IS_ID = 2"));
@@ -227,7 +220,7 @@ TEST_F(RlLijstenTest, TheCurrentPeriodShowsTheDocumentsValidOnTheWorkDate)
     MenuItem(*form, "miHuidig")->trigger();
     EXPECT_EQ(form->Periode(), opHuidig);
     EXPECT_EQ(form->findChild<QLabel*>(S("LCaption"))->text(), S("RL-documenten met geldigheidsdatum 05/10/2026"));
-    EXPECT_EQ(Values(*form->CDSRL(), "RL_GEBEURTENISCODE"), QStringList{S("23012")});
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSRL(), "RL_GEBEURTENISCODE"), QStringList{S("23012")});
     emit form->FilterMenu()->aboutToShow();
     EXPECT_TRUE(MenuItem(*form, "miHuidig")->isChecked());
 
@@ -269,7 +262,7 @@ TEST_F(RlLijstenTest, ACustomPeriodAppliesOnlyWhenTheDialogIsConfirmed)
     MenuItem(*form, "miPeriode")->trigger();
     EXPECT_EQ(form->Periode(), opCustom);
     EXPECT_EQ(form->CaptionText(), S("RL-documenten met geldigheidsdatum van 01/11/2026 tot 31/01/2027"));
-    EXPECT_EQ(Values(*form->CDSRL(), "RL_TYPE"), (QStringList{S("5"), S("13"), S("2")}));
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSRL(), "RL_TYPE"), (QStringList{S("5"), S("13"), S("2")}));
 }
 
 TEST_F(RlLijstenTest, TheInstitutionListFromTheMenuOffersTheShortenedPeriodMenu)
@@ -290,7 +283,7 @@ TEST_F(RlLijstenTest, TheInstitutionListFromTheMenuOffersTheShortenedPeriodMenu)
     EXPECT_TRUE(form->CDSRL()->FieldByName(S("PS_STAMBOEKNUMMER"))->Visible());
     Adminprefs::WerkDatum() = QDateTime(QDate(2027, 9, 1), QTime());
     MenuItem(*form, "miHuidig")->trigger();
-    EXPECT_EQ(Values(*form->CDSRL(), "RL_TYPE"), (QStringList{S("11"), S("16")}));
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSRL(), "RL_TYPE"), (QStringList{S("11"), S("16")}));
 
     auto* groep = dynamic_cast<TRLPerInstellingsgroepForm*>(OpenFromMenu("Zerozu|Overzicht RL berichten per entiteit"));
     ASSERT_NE(groep, nullptr);
@@ -847,14 +840,6 @@ TEST_F(RlDetailsTest, AnUnknownTypeIsAnInternalError)
     }
 }
 
-QStringList Column(TDataSet& dataSet, const char* field)
-{
-    QStringList values;
-    for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
-        values << dataSet.FieldByName(S(field))->AsString();
-    return values;
-}
-
 TEST_F(RlDetailsTest, EachTypeShowsItsPageWithWhatTheDocumentReports)
 {
     const struct
@@ -944,7 +929,7 @@ TEST_F(RlDetailsTest, AnRL8NamesTheSchoolOfEachCumulationRow)
     EXPECT_TRUE(grid->isVisibleTo(form));
     TDataSet& rows = *form->CurrentRLDataset();
     EXPECT_EQ(rows.FieldByName(S("RL8_SCHOOL"))->DisplayLabel(), S("Naam school"));
-    EXPECT_EQ(Column(rows, "RL8_SCHOOL"), (QStringList{S("BAZ De Zonnebloem"), S("Atheneum Noord")}));
+    EXPECT_EQ(Datasetkolom::Waarden(rows, "RL8_SCHOOL"), (QStringList{S("BAZ De Zonnebloem"), S("Atheneum Noord")}));
     EXPECT_TRUE(grid->VisibleColumns().contains(S("RL8_SCHOOL")));
 }
 

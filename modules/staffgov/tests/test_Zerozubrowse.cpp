@@ -11,6 +11,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
+#include "Datasetkolom.h"
 
 #include <QAbstractItemModel>
 #include <QPointer>
@@ -18,14 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList Values(TDataSet& dataSet, const char* field)
-{
-    QStringList values;
-    for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
-        values << dataSet.FieldByName(QString::fromLatin1(field))->AsString();
-    return values;
-}
 
 class ZerozuBrowseTest : public TModuleTest
 {
@@ -85,7 +78,7 @@ TEST_F(ZerozuBrowseTest, TheEntityListAsksEveryTypeAndEverySchoolYear)
     ASSERT_TRUE(form);
     EXPECT_EQ(form->CDSBrowse()->ParamByName(S("IG_TYPE"))->Value().toInt(), -1);
     EXPECT_EQ(form->CDSBrowse()->ParamByName(S("IG_SCHOOLJAAR_FK"))->Value().toInt(), -1);
-    EXPECT_EQ(Values(*form->CDSBrowse(), "IG_CODE"), QStringList{S("ZONNEDAL")});
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSBrowse(), "IG_CODE"), QStringList{S("ZONNEDAL")});
 }
 
 TEST_F(ZerozuBrowseTest, TheSchoolCommunitiesListLeavesTheUnknownOneOutInNumberOrder)
@@ -99,7 +92,7 @@ TEST_F(ZerozuBrowseTest, TheSchoolCommunitiesListLeavesTheUnknownOneOutInNumberO
     EXPECT_EQ(form->StatusFields(), (QStringList{S("SG_NUMMER"), S("SG_NAAMOFFICIEEL")}));
     TQumoClientDataSet* cds = form->CDSBrowse();
     EXPECT_TRUE(cds->NamedFilterActive(S("Geen onbekende scholengemeenschap")));
-    EXPECT_EQ(Values(*cds, "SG_NUMMER"), (QStringList{S("100200"), S("900123")}));
+    EXPECT_EQ(Datasetkolom::Waarden(*cds, "SG_NUMMER"), (QStringList{S("100200"), S("900123")}));
     cds->First();
     EXPECT_EQ(cds->FieldByName(S("SG_NAAMGEBRUIKER"))->AsString(), S("SG Heuvelland"));
     EXPECT_EQ(cds->FieldByName(S("SG_TELEFOON"))->AsString(), S("050 11 22 33"));
