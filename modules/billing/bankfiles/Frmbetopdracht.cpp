@@ -2,7 +2,6 @@
 
 #include "bankfiles/Bankschermvelden.h"
 #include "bankfiles/Betopdrachtbestand.h"
-#include "bankfiles/Frmdomicilsepa.h"
 #include "bankfiles/Sepadomicilbestand.h"
 #include "books/Boekafsluiting.h"
 #include "books/Hoofdgroep.h"
@@ -54,17 +53,10 @@ constexpr int cModeBetaalopdrachten = 4;
 constexpr int cRecordBetaling = 1;
 constexpr auto cResultaatProvider = "DSPResBetOpdracht";
 constexpr auto cAdresProvider = "DSPABetOpdrachtAdres";
-constexpr auto cRekeningenProvider = "DSPRekeningen";
-constexpr auto cFinLastProvider = "DSPFinLast";
-constexpr auto cSlotProvider = "DSPDetailbookClosed";
 constexpr auto cSectie = "Betalingsopdracht";
 constexpr auto cRapport = "Betalingsopdracht";
 constexpr auto cRapportBestand = "BetOpdracht.arf";
 constexpr auto cFormaat = "##,###,###,##0.00";
-constexpr int cJa = 0;
-constexpr int cOpPrinter = 0;
-constexpr int cOpScherm = 1;
-constexpr int cGeenAfdruk = 2;
 
 using namespace Bankschermvelden;
 
@@ -79,14 +71,12 @@ ToDetailboekSelBetOpdrachtForm::ToDetailboekSelBetOpdrachtForm(QWidget* parent)
 }
 
 TBetOpdrachtForm::TBetOpdrachtForm(QWidget* parent)
-    : TQumoDBForm(parent)
+    : TBankopdrachtForm(parent, {cSectie, cRapport, cJa, cOpScherm, false})
 {
     SetCaption(S("Fact : Betalingen-Betalingsopdrachten : aanmaak"));
     SetGroup(S("Betalingsopdrachten"));
     SetTabCaption(S("Aanmaak"));
     SetDefaultBrowserForm(S("ToDetailboekSelBetOpdrachtForm"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
 
     {
         // There is no drive C here: the print manager's export folder.
@@ -140,42 +130,12 @@ TBetOpdrachtForm::TBetOpdrachtForm(QWidget* parent)
                 field->SetDisplayFormat(S("0.00;'-'0.00;0"));
     };
     DSResultaat = CreateDataSource(CDSResultaat);
-
-    CDSRekeningen = CreateClientDataSet(S(cRekeningenProvider), S("CDSRekeningen"));
-    CDSRekeningen->SetReadOnly(true);
-    CDSRekeningen->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"AC_CODE", "Code"}, {"AC_YEAR", "Jaar"}, {"AC_DESCRIPTION", "Omschrijving"},
-                                  {"AC_LOCKED", "Vergrendeld"}});
-    };
     CDSAdres = CreateClientDataSet(S(cAdresProvider), S("CDSAdres"));
     CDSAdres->SetReadOnly(true);
-    CDSFinLast = CreateClientDataSet(S(cFinLastProvider), S("CDSFinLast"));
-    CDSFinLast->SetReadOnly(true);
-    CDSSlot = CreateClientDataSet(S(cSlotProvider), S("CDSSlot"));
-    CDSSlot->SetReadOnly(true);
 
-    PCMain = new QTabWidget(this);
-    PCMain->setObjectName(S("PCMain"));
-
-    auto* algemeen = new QWidget(PCMain);
-    algemeen->setObjectName(S("TSAlgemeen"));
-    auto* form = new QFormLayout(algemeen);
-
-    CDetailboek = new TQumoLookupEdit(algemeen);
-    CDetailboek->setObjectName(S("CDetailboek"));
-    CDetailboek->SetRecordForm(S("TfDetailboekSCForm"));
-    CDetailboek->OnChange = [this] { CDetailboekChange(); };
-    form->addRow(S("Detailboek facturen/creditnota's"), CDetailboek);
-    EJaarFrom = Velden::Edit(algemeen, "EJaarFrom", true);
-    EJaarFrom->setMaxLength(4);
-    EMaandFrom = Velden::Edit(algemeen, "EMaandFrom", true);
-    EMaandFrom->setMaxLength(2);
-    form->addRow(S("Vanaf jaar en maand"), Paar(algemeen, EJaarFrom, EMaandFrom));
-    EJaarTo = Velden::Edit(algemeen, "EJaarTo", true);
-    EJaarTo->setMaxLength(4);
-    EMaandTo = Velden::Edit(algemeen, "EMaandTo", true);
-    EMaandTo->setMaxLength(2);
-    form->addRow(S("Tot met jaar en maand"), Paar(algemeen, EJaarTo, EMaandTo));
+    QFormLayout* form = BouwAlgemeen();
+    QWidget* algemeen = form->parentWidget();
+    VoegFactuurboekToe(form, S("Detailboek facturen/creditnota's"));
     cbBeperkenTotDetailboek =
         new QCheckBox(S("Facturen en betalingen beperken tot geselecteerde detailboeken"), algemeen);
     cbBeperkenTotDetailboek->setObjectName(S("cbBeperkenTotDetailboek"));
@@ -183,100 +143,30 @@ TBetOpdrachtForm::TBetOpdrachtForm(QWidget* parent)
         S("Indien dit vinkje niet aangevinkt is worden de facturen en betalingen in de hoofdgroep bekeken"));
     cbBeperkenTotDetailboek->setChecked(true);
     form->addRow(QString(), cbBeperkenTotDetailboek);
-
-    ESchooljaar = Velden::Edit(algemeen, "ESchooljaar", true);
-    ESchooljaar->setMaxLength(4);
-    CRekening = new TQumoLookupEdit(algemeen);
-    CRekening->setObjectName(S("CRekening"));
-    CRekening->SetLookupDataSet(CDSRekeningen, S("AC_ID"), S("AC_CODE"));
-    CRekening->SetRecordForm(S("TfRekeningForm"));
-    form->addRow(S("Rekeningperiode"), Paar(algemeen, ESchooljaar, CRekening));
-    connect(ESchooljaar, &QLineEdit::textChanged, this, Guarded([this] {
-                Rekeningperiodes::VolgSchooljaar(*CDSRekeningen, CRekening, ESchooljaar->text());
-            }));
-
-    CFinancieelboek = new TQumoLookupEdit(algemeen);
-    CFinancieelboek->setObjectName(S("CFinancieelboek"));
-    CFinancieelboek->SetRecordForm(S("TfDetailboekSCForm"));
-    CFinancieelboek->OnChange = [this] { CFinancieelBoekChange(); };
-    LDBankrekening = new QLabel(algemeen);
-    LDBankrekening->setObjectName(S("LDBankrekening"));
-    form->addRow(S("Detailboek financieel"), Paar(algemeen, CFinancieelboek, LDBankrekening));
-    CFinancieel = Velden::Keuze(algemeen, "CFinancieel", {S("Ja"), S("Nee")}, cJa);
-    form->addRow(S("Boeken in financieel"), CFinancieel);
-    connect(CFinancieel, &QComboBox::currentIndexChanged, this, Guarded([this] { CFinancieelChange(); }));
-    EJaar = Velden::Edit(algemeen, "EJaar", true);
-    EJaar->setMaxLength(4);
-    EMaand = Velden::Edit(algemeen, "EMaand", true);
-    EMaand->setMaxLength(2);
-    form->addRow(S("Jaar en maand"), Paar(algemeen, EJaar, EMaand));
-    for (QLineEdit* veld : {EJaar, EMaand})
-        connect(veld, &QLineEdit::textChanged, this, Guarded([this] { LaatsteDocument(); }));
-    EDocument = Velden::Edit(algemeen, "EDocument", true);
-    form->addRow(S("Eerstvolgende document"), EDocument);
+    VoegFinancieelToe(form);
     DEDatumOpmaak = Velden::Datum(algemeen, "DEDatumOpmaak");
     form->addRow(S("Datum opmaak"), DEDatumOpmaak);
     DEDatumUitvoering = Velden::Datum(algemeen, "DEDatumUitvoering");
     form->addRow(S("Datum uitvoering"), DEDatumUitvoering);
-    CAfdruk = Velden::Keuze(algemeen, "CAfdruk", {S("Op printer"), S("Op scherm"), S("Geen afdruk")}, cOpScherm);
-    form->addRow(S("Afdruk na verwerking"), CAfdruk);
-    EBestand = Velden::Edit(algemeen, "EBestand");
-    form->addRow(S("Bestandsnaam"), EBestand);
-    connect(EBestand, &QLineEdit::textChanged, this, [this](const QString& tekst) { FBestand = ZonderMap(tekst); });
-
-    LDBoodschap = new QLabel(algemeen);
-    LDBoodschap->setObjectName(S("LDBoodschap"));
-    BVoorbereid = Velden::Knop(algemeen, "BVoorbereid", "Voorbereiding");
-    BVoorbereid->setEnabled(false);
-    form->addRow(BVoorbereid, LDBoodschap);
+    for (QDateEdit* veld : {DEDatumOpmaak, DEDatumUitvoering})
+        connect(veld, &QDateEdit::dateChanged, this, [this] { WerkBij(); });
+    VoegBestandToe(form);
     connect(BVoorbereid, &QPushButton::clicked, this, Guarded([this] { AVoorbereidExecute(); }));
-    PCMain->addTab(algemeen, S("Algemeen"));
 
-    auto* resultaat = new QWidget(PCMain);
-    resultaat->setObjectName(S("TSResultaat"));
-    auto* resultaatLayout = new QVBoxLayout(resultaat);
-    GRResultaat = new TQumoDBgrid(resultaat);
-    GRResultaat->setObjectName(S("GRResultaat"));
-    GRResultaat->SetDataSource(DSResultaat);
-    GRResultaat->SetCheckField(S("J_BOOLEAN1"));
-    resultaatLayout->addWidget(GRResultaat, 1);
-    auto* knoppen = new QHBoxLayout;
-    BAlles = Velden::Knop(resultaat, "BAlles", "Selectie &alles");
-    BNiets = Velden::Knop(resultaat, "BNiets", "Selectie &niets");
+    LAantal = new QLabel;
+    LAantal->setObjectName(S("LAantal"));
+    QHBoxLayout* knoppen = BouwResultaat(S("Documenten"), LAantal);
+    QWidget* resultaat = GRResultaat->parentWidget();
     BEuropees = Velden::Knop(resultaat, "BEuropees", "Aanmaak E&uropees");
     BBelgisch = Velden::Knop(resultaat, "BBelgisch", "Aanmaak Bel&gisch");
     BBelgisch->setEnabled(false);
-    LAantal = new QLabel(resultaat);
-    LAantal->setObjectName(S("LAantal"));
-    knoppen->addWidget(new QLabel(S("Documenten"), resultaat));
-    knoppen->addWidget(LAantal);
-    knoppen->addStretch(1);
-    knoppen->addWidget(BAlles);
-    knoppen->addWidget(BNiets);
     knoppen->addWidget(BEuropees);
     knoppen->addWidget(BBelgisch);
-    resultaatLayout->addLayout(knoppen);
-    PCMain->addTab(resultaat, S("Resultaat"));
-    connect(BAlles, &QPushButton::clicked, this, Guarded([this] { Groepselectie::ZetAlles(*CDSResultaat, true); }));
-    connect(BNiets, &QPushButton::clicked, this, Guarded([this] { Groepselectie::ZetAlles(*CDSResultaat, false); }));
     connect(BEuropees, &QPushButton::clicked, this, Guarded([this] { BEuropeesClick(); }));
     connect(BBelgisch, &QPushButton::clicked, this, Guarded([this] { BBelgischClick(); }));
 
-    for (QLineEdit* veld : {EJaarFrom, EMaandFrom, EJaarTo, EMaandTo, EJaar, EMaand, EDocument, EBestand})
-        connect(veld, &QLineEdit::textChanged, this, [this] { AVoorbereidUpdate(); });
-    for (QDateEdit* veld : {DEDatumOpmaak, DEDatumUitvoering})
-        connect(veld, &QDateEdit::dateChanged, this, [this] { AVoorbereidUpdate(); });
-
     AddReportDef(S(cRapport), S(cRapportBestand), true);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PCMain);
     resize(860, 600);
-}
-
-QDate TBetOpdrachtForm::Vandaag() const
-{
-    return Adminprefs::WerkDatum().date();
 }
 
 QString TBetOpdrachtForm::Bban(const QString& iban)
@@ -288,97 +178,21 @@ QString TBetOpdrachtForm::Bban(const QString& iban)
     return QString();
 }
 
-void TBetOpdrachtForm::DoSetMasterBrowser(TDataSource* master)
-{
-    TQumoDBForm::DoSetMasterBrowser(master);
-    TDataSet* boeken = master ? master->DataSet() : nullptr;
-    CDetailboek->SetLookupDataSet(boeken, S("DB_ID"), S("DB_CODE"));
-    CFinancieelboek->SetLookupDataSet(boeken, S("DB_ID"), S("DB_CODE"));
-    FBoeken.Hook(master, [this](TDataSet&) { BoekenGeopend(); });
-    TDataSource* hoofdgroep = master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr;
-    Hoofdgroep::Volg(hoofdgroep, {CDSRekeningen});
-    if (TQumoForm* browse = GetMasterBrowserForm())
-        browse->SetGroup(Group());
-    Rekeningperiodes::VolgSchooljaar(*CDSRekeningen, CRekening, ESchooljaar->text());
-}
-
-void TBetOpdrachtForm::BoekenGeopend()
-{
-    CDetailboek->SetLookupID(-1);
-    FFactuurboekId = -1;
-    TDataSet* boeken = FBoeken.DataSet();
-    const qint64 financieel = CFinancieelboek->GetLookupID();
-    if (financieel != -1 && !(boeken && boeken->Locate(S("DB_ID"), financieel)))
-        CFinancieelboek->SetLookupID(-1);
-    else
-        CFinancieelBoekChange();
-    AVoorbereidUpdate();
-}
-
 void TBetOpdrachtForm::showEvent(QShowEvent* event)
 {
-    TQumoDBForm::showEvent(event);
-    if (FGetoond)
+    TBankopdrachtForm::showEvent(event);
+    if (!EersteKeerGetoond())
         return;
-    FGetoond = true;
-    PCMain->setTabVisible(1, false);
-    FJobId = GetJobID();
     FJobData224 = QVariantList(cWaarden224);
     FJobData206 = QVariantList(cWaarden206);
-
+    FinancieelGekozen();
     const QDate vandaag = Vandaag();
-    const int schooljaar = Omrekening::ZoekSchooljaar(vandaag);
-    EMaandFrom->setText(S("9"));
-    EMaandTo->setText(S("8"));
-    EJaarFrom->setText(QString::number(schooljaar));
-    // The school year runs on to August of the next calendar year.
-    EJaarTo->setText(QString::number(schooljaar + 1));
-    ESchooljaar->setText(EJaarFrom->text());
-    CFinancieelChange();
     EJaar->setText(QString::number(vandaag.year()));
     EMaand->setText(QString::number(vandaag.month()));
     DEDatumOpmaak->setDate(vandaag);
     DEDatumUitvoering->setDate(vandaag);
-
-    if (TDataSet* boeken = FBoeken.DataSet()) {
-        if (!boeken->Active())
-            boeken->Open();
-        qint64 factuur = -1;
-        qint64 financieel = -1;
-        for (boeken->First(); !boeken->Eof(); boeken->Next()) {
-            const int type = TypeVan(*boeken);
-            if (type == 6 && factuur == -1)
-                factuur = IdVan(*boeken, "DB_ID");
-            if (type == 9 && financieel == -1)
-                financieel = IdVan(*boeken, "DB_ID");
-        }
-        CDetailboek->SetLookupID(factuur);
-        CFinancieelboek->SetLookupID(financieel);
-    }
-    LaatsteDocument();
-    AVoorbereidUpdate();
+    KiesEersteBoeken(6);
 }
-
-void TBetOpdrachtForm::CDetailboekChange()
-{
-    TDataSet* boeken = FBoeken.DataSet();
-    const qint64 id = CDetailboek->GetLookupID();
-    const bool gevonden = boeken && id != -1 && boeken->Locate(S("DB_ID"), id);
-    if (!gevonden) {
-        FFactuurboekId = -1;
-        AVoorbereidUpdate();
-        return;
-    }
-    if (id != FFactuurboekId) {
-        FFactuurboekId = id;
-        FFactuurboekType = TypeVan(*boeken);
-        FFactuurboekCode = Tekst(*boeken, "DB_CODE");
-        FTypeIden = Tekst(*boeken, "DB_TYPEIDEN");
-        ZetBestandsnaam();
-    }
-    AVoorbereidUpdate();
-}
-
 void TBetOpdrachtForm::ZetBestandsnaam()
 {
     const QString naam =
@@ -386,54 +200,23 @@ void TBetOpdrachtForm::ZetBestandsnaam()
     EBestand->setText(MetScheiding(FExportMap) + naam);
 }
 
-void TBetOpdrachtForm::CFinancieelBoekChange()
+void TBetOpdrachtForm::FinancieelboekGelezen(const TDataSet* boeken)
 {
-    TDataSet* boeken = FBoeken.DataSet();
-    const qint64 id = CFinancieelboek->GetLookupID();
-    const bool gevonden = boeken && id != -1 && boeken->Locate(S("DB_ID"), id);
-    FFinancieelboekId = gevonden ? id : -1;
-    FFinancieelboekType = gevonden ? TypeVan(*boeken) : 0;
-    FFinancieelboekCode = gevonden ? Tekst(*boeken, "DB_CODE") : QString();
-    FIban.clear();
-    FBic.clear();
-    if (gevonden)
-        TDomicilSepaForm::SplitsRekening(Tekst(*boeken, "BF_ACCOUNT"), FIban, FBic);
     FBban = Bban(FIban);
-    FCreditor = gevonden ? Tekst(*boeken, "DB_CREDITOR") : QString();
-    FCreditorStreet = gevonden ? Tekst(*boeken, "DB_CREDITORSTREET") : QString();
-    FCreditorTown = gevonden ? Tekst(*boeken, "DB_CREDITORTOWN") : QString();
-    LaatsteDocument();
-    AVoorbereidUpdate();
+    FCreditor = boeken ? Tekst(*boeken, "DB_CREDITOR") : QString();
+    FCreditorStreet = boeken ? Tekst(*boeken, "DB_CREDITORSTREET") : QString();
+    FCreditorTown = boeken ? Tekst(*boeken, "DB_CREDITORTOWN") : QString();
 }
-
-void TBetOpdrachtForm::CFinancieelChange()
+void TBetOpdrachtForm::FinancieelGekozen()
 {
-    const bool boeken = CFinancieel->currentIndex() == cJa;
     for (QLineEdit* veld : {EJaar, EMaand, EDocument})
-        veld->setEnabled(boeken);
-    AVoorbereidUpdate();
+        veld->setEnabled(Boeken());
+    WerkBij();
 }
-
-void TBetOpdrachtForm::LaatsteDocument()
-{
-    if (EJaar->text().trimmed().isEmpty() || EMaand->text().trimmed().isEmpty() || FFinancieelboekId == -1)
-        return;
-    EDocument->setText(S("1"));
-    CDSFinLast->Close();
-    CDSFinLast->ParamByName(S("DB_ID"))->SetValue(FFinancieelboekId);
-    CDSFinLast->ParamByName(S("PD_YEAR"))->SetValue(Getal(EJaar));
-    CDSFinLast->ParamByName(S("PD_MONTH"))->SetValue(Getal(EMaand));
-    CDSFinLast->Open();
-    const qint64 laatste = CDSFinLast->IsEmpty() ? 0 : CDSFinLast->FieldByName(S("PD_DOCUMENT"))->AsLargeInt();
-    CDSFinLast->Close();
-    if (laatste != 0)
-        EDocument->setText(QString::number(laatste + 1));
-}
-
-void TBetOpdrachtForm::AVoorbereidUpdate()
+void TBetOpdrachtForm::WerkBij()
 {
     LDBankrekening->setText((FIban + QLatin1Char(' ') + FBic).trimmed());
-    const bool boeken = CFinancieel->currentIndex() == cJa;
+    const bool boeken = Boeken();
     const auto leeg = [](const QLineEdit* veld) { return veld->text().trimmed().isEmpty(); };
     bool mogelijk = false;
     const bool ingevuld = FFactuurboekId != -1 && !leeg(EJaarFrom) && !leeg(EMaandFrom) && !leeg(EJaarTo)
@@ -465,19 +248,9 @@ void TBetOpdrachtForm::Vernieuw()
         CleanJob(cJobVoorbereiding, FJobId, CreateJobData(FJobData224));
 }
 
-void TBetOpdrachtForm::PasToe()
-{
-    if (!CDSResultaat->Active())
-        return;
-    if (CDSResultaat->State() != dsBrowse)
-        CDSResultaat->Post();
-    if (CDSResultaat->ChangeCount() > 0)
-        CDSResultaat->ApplyUpdates(0);
-}
-
 void TBetOpdrachtForm::AVoorbereidExecute()
 {
-    AVoorbereidUpdate();
+    WerkBij();
     if (!FVoorbereidMogelijk)
         return;
     if (FVoorbereid
@@ -523,16 +296,6 @@ void TBetOpdrachtForm::AVoorbereidExecute()
         Qumodlg::ShowMessage(
             S("Er zijn geen documenten gevonden die in aanmerking komen voor een betalingsopdracht."));
     }
-}
-
-bool TBetOpdrachtForm::Afgesloten()
-{
-    if (!Documentregels::IsAfgesloten(Getal(EJaar), Getal(EMaand),
-                                      Boekafsluiting::VanBoek(*CDSSlot, FFinancieelboekId)))
-        return false;
-    Qumodlg::ShowMessage(
-        S("Met betrekking tot het financieel detailboek is er een periode gekozen die reeds is afgesloten"));
-    return true;
 }
 
 TBetOpdrachtAdres TBetOpdrachtForm::HaalLeerlingAdres(int iden, const QString& typeIden)
@@ -587,8 +350,7 @@ void TBetOpdrachtForm::BEuropeesClick()
     PasToe();
     Bankiban::CheckIban(FIban);
     Controles::ControleBic(FBic, FFinancieelboekCode, true);
-    const bool boeken = CFinancieel->currentIndex() == cJa;
-    if (boeken && Afgesloten())
+    if (Boeken() && FinancieelAfgesloten())
         return;
     QList<TBetOpdrachtRij> rijen = Rijen(*CDSResultaat, *this);
     FTelDetail = 0;
@@ -639,8 +401,7 @@ void TBetOpdrachtForm::BEuropeesClick()
 void TBetOpdrachtForm::BBelgischClick()
 {
     PasToe();
-    const bool boeken = CFinancieel->currentIndex() == cJa;
-    if (boeken && Afgesloten())
+    if (Boeken() && FinancieelAfgesloten())
         return;
     QList<TBetOpdrachtRij> rijen = Rijen(*CDSResultaat, *this);
     FTelDetail = 0;
@@ -704,7 +465,7 @@ void TBetOpdrachtForm::BBelgischClick()
 
 void TBetOpdrachtForm::Boek()
 {
-    if (CFinancieel->currentIndex() == cJa) {
+    if (Boeken()) {
         FJobData206[7] = FFinancieelboekId;
         FJobData206[8] = Getal(EJaar);
         FJobData206[9] = Getal(EMaand);
@@ -730,23 +491,6 @@ void TBetOpdrachtForm::Boek()
         Afdruk();
 }
 
-void TBetOpdrachtForm::Afdruk()
-{
-    Qumostatus::TCursorGuard cursor;
-    if (CAfdruk->currentIndex() == cOpPrinter)
-        Print(S(cRapport));
-    else
-        Preview(S(cRapport));
-}
-
-bool TBetOpdrachtForm::DoBeforePrint(const QString& reportName)
-{
-    if (!TQumoDBForm::DoBeforePrint(reportName))
-        return false;
-    PasToe();
-    return true;
-}
-
 void TBetOpdrachtForm::DoOnGetPrintParams(QStringList& params)
 {
     TQumoDBForm::DoOnGetPrintParams(params);
@@ -758,51 +502,3 @@ void TBetOpdrachtForm::DoOnGetPrintParams(QStringList& params)
            << S("Titel=") + Omrekening::VervangAccent(titel);
 }
 
-TDataSet* TBetOpdrachtForm::ListReportDataSet(const QString& reportName)
-{
-    Q_UNUSED(reportName);
-    return CDSResultaat;
-}
-
-QString TBetOpdrachtForm::ListReportFilter(const QString& reportName) const
-{
-    Q_UNUSED(reportName);
-    return S("J_BOOLEAN1 = '+'");
-}
-
-bool TBetOpdrachtForm::CanClose()
-{
-    if (!TQumoDBForm::CanClose())
-        return false;
-    if (FJobId != 0)
-        RunUserAction([this] { Vernieuw(); });
-    return true;
-}
-
-QString TBetOpdrachtForm::SettingsSection() const
-{
-    return S(cSectie);
-}
-
-void TBetOpdrachtForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
-{
-    TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    const QString pad = EBestand->text().trimmed();
-    if (!pad.isEmpty()) {
-        const QString map = MetScheiding(pad.left(pad.size() - ZonderMap(pad).size()));
-        if (!map.isEmpty() && map != FGelezenMap)
-            ini.WriteString(section, S("ExportPath"), map);
-    }
-    ini.WriteString(section, S("Financieel"), QString::number(CFinancieel->currentIndex()));
-    ini.WriteString(section, S("Afdruk"), QString::number(CAfdruk->currentIndex()));
-}
-
-void TBetOpdrachtForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
-{
-    TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    FGelezenMap = MetScheiding(ini.ReadString(section, S("ExportPath"), QString()));
-    if (!FGelezenMap.isEmpty())
-        FExportMap = FGelezenMap;
-    CFinancieel->setCurrentIndex(std::clamp(ini.ReadString(section, S("Financieel"), S("0")).toInt(), 0, 1));
-    CAfdruk->setCurrentIndex(std::clamp(ini.ReadString(section, S("Afdruk"), S("1")).toInt(), 0, 2));
-}

@@ -242,8 +242,9 @@ protected:
             return nullptr;
         auto* boeken = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
         EXPECT_NE(boeken, nullptr);
-        if (auto* groepen = boeken ? dynamic_cast<TQumoDBForm*>(boeken->GetMasterBrowserForm()) : nullptr)
+        if (auto* groepen = boeken ? dynamic_cast<TQumoDBForm*>(boeken->GetMasterBrowserForm()) : nullptr) {
             EXPECT_TRUE(groepen->MainDataSet()->Locate(S("MG_ID"), 2));
+        }
         form->show();
         return form;
     }
