@@ -508,10 +508,8 @@ TQumoForm* TQumoDBForm::OpenFormLink(const QString& name)
             dbForm->SetReadOnly(true);
         for (TQumoClientDataSet* cds : dbForm->ClientDataSets()) {
             bool changed = false;
-            // A dataset that already read its rows with these values (one
-            // following this screen's row) is not read again.
             for (const auto& [param, value] : params)
-                if (TParam* p = cds->FindParam(param); p && (p->IsNull() != value.isNull() || p->Value() != value)) {
+                if (TParam* p = cds->FindParam(param)) {
                     p->SetValue(value);
                     changed = true;
                 }

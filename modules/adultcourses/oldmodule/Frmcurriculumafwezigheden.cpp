@@ -114,7 +114,6 @@ TCurriculumAfwezighedenForm::TCurriculumAfwezighedenForm(QWidget* parent)
     FCDS->AfterOpen = [this](TDataSet&) { RunUserAction([this] { NaOpenen(); }); };
     FCDS->BeforeClose = [this](TDataSet&) { Bewaren(); };
     FDS = CreateDataSource(FCDS);
-    SetMasterKey(FCDS, S("CU_ID"));
 
     auto* layout = new QVBoxLayout(this);
     auto* knoppen = new QHBoxLayout;
@@ -150,7 +149,20 @@ void TCurriculumAfwezighedenForm::DoSetMasterBrowser(TDataSource* master)
     if (FKlaseenheidBron == nullptr)
         Qumoutils::RaiseClientError(S("Kan veld CU_KLASEENHEID_FK niet vinden."));
     TQumoDBForm::DoSetMasterBrowser(master);
+    // The rows follow the master's curriculum from the first show on: the
+    // link that opens the screen hands it its parameters first, and the
+    // rows are read (and checked against the moments) once.
+    FCDS->Close();
+    FCDS->SetMasterdataSource(FindDataSourceWithField(master, S("CU_ID"), false), S("CU_ID"));
     ZetKnop();
+    if (isVisible())
+        OpenRijen();
+}
+
+void TCurriculumAfwezighedenForm::OpenRijen()
+{
+    if (!FCDS->Active() && FCDS->MasterSource() != nullptr)
+        FCDS->Open();
 }
 
 int TCurriculumAfwezighedenForm::KlaseenheidID() const
@@ -438,4 +450,5 @@ void TCurriculumAfwezighedenForm::showEvent(QShowEvent* event)
 {
     ZetKnop();
     TQumoDBForm::showEvent(event);
+    RunUserAction([this] { OpenRijen(); });
 }

@@ -96,6 +96,7 @@ protected:
 
 private:
     int KlaseenheidID() const;
+    void OpenRijen();
     void NaOpenen();
     void LeesAfwezigheden();
     void Koppel();
