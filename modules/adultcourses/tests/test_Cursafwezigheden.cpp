@@ -292,6 +292,29 @@ TEST_F(CursafwezighedenTest, ElevenLettersFillARowOfTenAndASecondRowKeepingTheCa
     EXPECT_EQ(FDialogs.Texts(), QStringList());
 }
 
+TEST_F(CursafwezighedenTest, AFreedTenthSlotIsSlotTenByItsFieldName)
+{
+    Lesmomenten({-80, -73, -66, -59, -52, -45, -38, -31, -24, -17, -10});
+    QString kolommen;
+    QString waarden;
+    for (int slot = 1; slot <= 10; ++slot) {
+        kolommen += S(", CF_MOMENT%1, CF_CODE%1").arg(slot);
+        waarden += slot < 10 ? S(", %1, 'A'").arg(slot) : S(", -1, ' '");
+    }
+    Exec(S("INSERT INTO CURRICULUMAFWEZIG (CF_ID, CF_CURRICULUM_FK, CF_VOLGORDE, CF_AANTAL%1) VALUES (96703, %2, 1, 10%3)")
+             .arg(kolommen)
+             .arg(cWachtlijst)
+             .arg(waarden));
+    auto* scherm = Open(cWachtlijst);
+    ASSERT_NE(scherm, nullptr);
+    Typ(scherm, 10, S("M"));
+    ASSERT_EQ(scherm->Afwezigheden()->Count(), 10);
+    EXPECT_EQ(scherm->Afwezigheden()->getAfwezigheid(9)->Nummer(), 10);
+    ASSERT_TRUE(scherm->CloseForm());
+    EXPECT_EQ(Rijen(cWachtlijst), QStringList{S("1/10:1=A,2=A,3=A,4=A,5=A,6=A,7=A,8=A,9=A,11=M")});
+    EXPECT_EQ(FDialogs.Texts(), QStringList());
+}
+
 TEST_F(CursafwezighedenTest, ALetterOnAnAbsenceChangesItsCode)
 {
     auto* scherm = Open(cVrijeCursist);
