@@ -54,6 +54,7 @@
 #include "Frmcursistanderecurricula.h"
 #include "Frmospvrijstelling.h"
 #include "Frmospgetuigschrift.h"
+#include "Frmcurriculumafwezigheden.h"
 #include "Frmvwodavincisync.h"
 #include "Frmvwodavincicalls.h"
 #include "Frmvwodavincinotificaties.h"
@@ -340,6 +341,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TCursistAndereCurriculaForm>());
     add(FormClass<TOSPGetuigschriftForm>());
     add(FormClass<TOSPVrijstellingenForm>());
+    // The older module's absences per curriculum.
+    add(FormClass<TCurriculumAfwezighedenForm>());
     // The Davinci exchange: synchronisation, calls, notifications, refused
     // deletions, failed participations, the institution list they open
     // beside, and the Dimona declarations of internships.

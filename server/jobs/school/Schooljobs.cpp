@@ -64,6 +64,7 @@
 #include "adultcourses/Vwohvnjobs.h"
 #include "adultcourses/Vwoloopbaanjobs.h"
 #include "adultcourses/Cursoudemodulejobs.h"
+#include "adultcourses/Cursafwezighedenjobs.h"
 #include "timetabling/Agendaschedulerjobs.h"
 #include "timetabling/Lesverdelingverschiljobs.h"
 #include "adultorg/Vwoklasjobs.h"
@@ -139,6 +140,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Vwoloopbaanjobs::RegisterVwoloopbaanJobs(server);
     // The older course-participant module of adult education.
     Cursoudemodulejobs::RegisterCursoudemoduleJobs(server);
+    // The absences per curriculum of the older module, to Zerozu and M@trix.
+    Cursafwezighedenjobs::RegisterCursafwezighedenJobs(server);
     // The class screen of the adult-education structure.
     Vwoklasjobs::RegisterVwoklasJobs(server);
     Vworeceptjobs::RegisterVworeceptJobs(server);
