@@ -116,8 +116,9 @@ protected:
             return nullptr;
         EXPECT_TRUE(lijst->CDSBrowse()->Locate(S("LL_ID"), cAydin));
         FCurricula = Link<TCursistEigenCurriculumForm>(lijst, "Curriculum eigen school");
-        if (FCurricula != nullptr)
+        if (FCurricula != nullptr) {
             EXPECT_TRUE(FCurricula->CDSCurricula()->Locate(S("CU_ID"), curriculum));
+        }
         return FCurricula;
     }
 
