@@ -97,6 +97,8 @@ TCursistStageForm::TCursistStageForm(QWidget* parent) : TQumoDBForm(parent)
             FBedrijven->Open();
         if (!FProjecten->Active())
             FProjecten->Open();
+        if (!FAdmGroepen->Active() && FAdmGroepen->MasterSource())
+            FAdmGroepen->Open();
     };
     FCDS->AfterOpen = [this](TDataSet& dataSet) {
         BindFields(dataSet);
