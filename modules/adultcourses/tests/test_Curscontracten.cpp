@@ -23,6 +23,7 @@
 #include "widgets/Mainform.h"
 #include "widgets/Qumodlg.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -152,6 +153,33 @@ TEST_F(CurscontractenTest, TheListsLinkOpensTheEnrolmentsContractsWithTheirGroup
         EXPECT_EQ(Ids(*groepen, "AG_ID"), c.Groepen) << c.Van;
         ds->Cancel();
     }
+}
+
+TEST_F(CurscontractenTest, FromTheMenuTheListOpensTheContractsOfTheParticipantItShows)
+{
+    TQumoMainForm main;
+    main.SetConnection(FServer.Connection());
+    main.ConstructMenu(FormManager().CreateMenuItems());
+    QAction* entry = main.FindScreenAction(TBrowseCursistenOoitInSchoolForm::StaticClassName());
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    auto* lijst = dynamic_cast<TBrowseCursistenOoitInSchoolForm*>(main.GetCurrentForm());
+    ASSERT_NE(lijst, nullptr);
+    auto* instellingen = dynamic_cast<TBrowseCursInstellingForm*>(lijst->GetMasterBrowserForm());
+    ASSERT_NE(instellingen, nullptr);
+    ASSERT_TRUE(instellingen->CDSBrowse()->Locate(S("IS_ID"), cCentrum));
+    ASSERT_TRUE(lijst->CDSBrowse()->Locate(S("LL_ID"), cProost));
+    TQumoForm* geopend = nullptr;
+    Qumodlg::RunAction([&] { geopend = lijst->OpenFormLink(S("Stages/Contracten")); });
+    auto* form = dynamic_cast<TCursistStageForm*>(geopend);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Ids(*form->CDSContract(), "LC_ID"), QList<int>{cContract});
+    EXPECT_EQ(form->CDSContract()->FieldByName(S("LC_BEGELEIDER3"))->AsString(), S("Lotte Verhaege"));
+
+    // Another participant in the list: his contracts and his groups.
+    ASSERT_TRUE(lijst->CDSBrowse()->Locate(S("LL_ID"), 97401));
+    EXPECT_EQ(Ids(*form->CDSContract(), "LC_ID"), QList<int>{99601});
+    EXPECT_EQ(form->CDSAdmGroepen()->ParamByName(S("IU_ID"))->Value().toInt(), 97401);
 }
 
 TEST_F(CurscontractenTest, TheDepartmentCodesAreCheckedInTheirOrderBeforeSaving)
