@@ -1,19 +1,9 @@
--- The older module's contracts on the centre (CVO Zonnedal): Ruben Proost
--- follows two curricula (NT2 in the first semester, bookkeeping in the
--- second) and does an internship at the bakery in the autumn, with three
--- supervisors in the company, its mentor and the centre's coordinator
--- (Pieter Coppens, bit 27) and supervisor (Ann Smets, bit 28).
-INSERT INTO CURRICULUM (CU_ID, CU_INUIT_FK, CU_ADMGROEP_FK, CU_VAN, CU_TOT, CU_FLAGS, CU_VRIJECURSIST) VALUES
-    (96900, 97416, 95701, '2026-09-07', '2027-01-25', 0, '-'),
-    (96901, 97416, 95702, '2027-02-01', '2027-06-15', 0, '-');
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(CU_ID) FROM CURRICULUM)
- WHERE GEN_NAAM = 'GEN_CURRICULUM' AND GEN_WAARDE < (SELECT MAX(CU_ID) FROM CURRICULUM);
-
-INSERT INTO DIENSTVERBAND (DV_ID, DV_PERSONEEL_FK, DV_SCHOOL_FK, DV_INSTELLING_FK, DV_VAN, DV_TOT, DV_FLAGS) VALUES
-    (96900, 4, 7701, 7701, '2020-09-01', NULL, 134217728),
-    (96901, 5, 7701, 7701, '2020-09-01', NULL, 268435456);
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(DV_ID) FROM DIENSTVERBAND)
- WHERE GEN_NAAM = 'GEN_DIENSTVERBAND' AND GEN_WAARDE < (SELECT MAX(DV_ID) FROM DIENSTVERBAND);
+-- The older module's contracts on the centre (CVO Zonnedal): besides her
+-- autumn contract, Sofie Aydin does an internship in the bookkeeping of the
+-- bakery in the spring (her bookkeeping curriculum), with three
+-- supervisors in the company, its mentor and Sofie Martens of the centre
+-- as coordinator (bit 27) and supervisor (bit 28).
+UPDATE DIENSTVERBAND SET DV_FLAGS = DV_FLAGS | 134217728 | 268435456 WHERE DV_ID = 98101;
 
 INSERT INTO LEERLINGCONTRACT (LC_ID, LC_INUIT_FK, LC_BEDRIJF_FK, LC_VAN, LC_TOT, LC_SOORTCONTRACT_FKP, LC_ADMGROEP_FK,
                               LC_NACE_FKP, LC_RSZKENGETAL_FKP, LC_GEZONDHEIDSTOEZICHT_FKP, LC_SOORTSTAGE_FKP,
@@ -25,17 +15,17 @@ INSERT INTO LEERLINGCONTRACT (LC_ID, LC_INUIT_FK, LC_BEDRIJF_FK, LC_VAN, LC_TOT,
                               LC_AANMELDENPLAATS, LC_AANMELDENBIJ, LC_AANMELDENTIJD,
                               LC_ROOSTERMAVAN1, LC_ROOSTERMATOT1, LC_ROOSTERMAVAN2, LC_ROOSTERMATOT2,
                               LC_ROOSTERDIVAN1, LC_ROOSTERDITOT1, LC_VRIJVELD1) VALUES
-    (96900, 97416, 99601, '2026-10-05', '2026-12-18',
-     (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'STCT' AND P_CODE = 'STAGE'), 95701,
+    (96900, 97401, 99601, '2027-02-15', '2027-05-28',
+     (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'STCT' AND P_CODE = 'STAGE'), 95702,
      (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'NACE' AND P_CODE = '47110'),
      (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'RSZK' AND P_CODE = '000'),
      (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'GZHT'), (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'STST'),
-     (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'STPA'), 3, 4, 'Vlot in de winkel, werkt zorgvuldig',
+     (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'STPA'), 6, 4, 'Werkt nauwkeurig, boekt zelfstandig',
      'Els Maes', '09 330 11 22', 'els@bakkerijzonnedal.be',
      'Tim Maes', '0477 11 22 33', 'tim@bakkerijzonnedal.be',
      'Lotte Verhaege', '09 330 11 25', 'lotte@bakkerijzonnedal.be',
-     'Rita Maes', '0477 44 55 66', 'rita@bakkerijzonnedal.be', 4, 5,
-     'Winkel Kerkstraat 12', 'Els Maes', '07:45',
-     '08:00', '12:00', '13:00', '16:30', '08:00', '12:00', 'Schort en haarnet');
+     'Rita Maes', '0477 44 55 66', 'rita@bakkerijzonnedal.be', 3, 3,
+     'Kantoor Kerkstraat 12', 'Els Maes', '07:45',
+     '08:00', '12:00', '13:00', '16:30', '08:00', '12:00', 'Eigen laptop');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(LC_ID) FROM LEERLINGCONTRACT)
  WHERE GEN_NAAM = 'GEN_LEERLINGCONTRACT' AND GEN_WAARDE < (SELECT MAX(LC_ID) FROM LEERLINGCONTRACT);

@@ -1,7 +1,7 @@
 // The contracts of the older module on the demo school's centre (CVO
 // Zonnedal), opened as the older participant list's link
-// "Stages/Contracten" on Ruben Proost, who does an internship at the
-// bakery: the department's code checks in their order, a company's codes
+// "Stages/Contracten" on Sofie Aydin, who does a spring internship in the
+// bakery's bookkeeping besides her autumn contract: the department's code checks in their order, a company's codes
 // and projects, the administrative groups of the contract's period, the
 // timetable copy, the joint-committee list, the mentor, the staff limits,
 // the e-mail check, the free-field captions, a new contract and the print.
@@ -32,14 +32,18 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int cCentrum = 7701;
-constexpr int cProost = 97416;  // LL_ID and IU_ID
+constexpr int cAydin = 97401;   // LL_ID and IU_ID
+constexpr int cProost = 97416;
+constexpr int cHerfst = 99601;  // her autumn contract
 constexpr int cContract = 96900;
 constexpr int cBakkerij = 99601;
 constexpr int cDrukkerij = 99602;
-constexpr int cNT2 = 95701;     // administrative group of the first semester's curriculum
+constexpr int cNT2 = 95701;     // administrative groups of her curricula
 constexpr int cBoekhouden = 95702;
 
 class CurscontractenTest : public TModuleTest
@@ -63,7 +67,7 @@ protected:
         TModuleTest::TearDown();
     }
 
-    // The institution list on the centre, its participant list on Proost
+    // The institution list on the centre, its participant list on Aydin
     // and the list's link "Stages/Contracten".
     TCursistStageForm* Open()
     {
@@ -79,12 +83,14 @@ protected:
         EXPECT_NE(lijst, nullptr);
         if (!lijst)
             return nullptr;
-        EXPECT_TRUE(lijst->CDSBrowse()->Locate(S("LL_ID"), cProost));
+        EXPECT_TRUE(lijst->CDSBrowse()->Locate(S("LL_ID"), cAydin));
         Qumodlg::RunAction([&] { form = lijst->OpenFormLink(S("Stages/Contracten")); });
         auto* result = dynamic_cast<TCursistStageForm*>(form);
         EXPECT_NE(result, nullptr);
-        if (result)
+        if (result) {
             result->show();
+            EXPECT_TRUE(result->CDSContract()->Locate(S("LC_ID"), cContract));
+        }
         return result;
     }
 
@@ -98,6 +104,15 @@ protected:
         QList<int> ids;
         for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
             ids << dataSet.FieldByName(S(field))->AsInteger();
+        return ids;
+    }
+
+    // The distinct ids, ascending.
+    static QList<int> Verschillend(TDataSet& dataSet, const char* field)
+    {
+        QList<int> ids = Ids(dataSet, field);
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
         return ids;
     }
 
@@ -120,28 +135,31 @@ TEST_F(CurscontractenTest, TheListsLinkOpensTheEnrolmentsContractsWithTheirGroup
     EXPECT_EQ(form->TabCaption(), S("Contract"));
     TQumoClientDataSet* ds = form->CDSContract();
     ASSERT_TRUE(ds->Active());
-    EXPECT_EQ(Ids(*ds, "LC_ID"), QList<int>{cContract});
     EXPECT_EQ(ds->FieldByName(S("LC_BEDRIJF"))->AsString(), S("Bakkerij Zonnedal"));
-    EXPECT_EQ(ds->FieldByName(S("LC_ADMGROEP"))->AsString(), S("803451"));
+    EXPECT_EQ(ds->FieldByName(S("LC_ADMGROEP"))->AsString(), S("804120"));
     EXPECT_EQ(ds->FieldByName(S("LC_ADMGROEP_FK"))->DisplayLabel(), S("Adm. groep"));
     EXPECT_EQ(ds->FieldByName(S("LC_PARITAIRCOMITEE"))->DisplayLabel(), S("Paritair comitée"));
 
-    // Autumn: only the group of the first semester's curriculum.
+    // Spring: the groups of her two spring curricula.
     TQumoClientDataSet* groepen = form->CDSAdmGroepen();
     ASSERT_TRUE(groepen->Active());
-    EXPECT_EQ(Ids(*groepen, "AG_ID"), QList<int>{cNT2});
-    // Moved to spring: the bookkeeping group; a period across both: both,
-    // in code order; without an end: all groups.
+    EXPECT_EQ(Verschillend(*groepen, "AG_ID"), (QList<int>{cNT2, cBoekhouden}));
+    // December: only the NT2 curriculum still runs; October: both autumn
+    // curricula; a summer: none; without an end: every curriculum's group.
+    const int alle = Value(S("SELECT COUNT(*) FROM CURRICULUM WHERE CU_INUIT_FK = %1 AND CU_ADMGROEP_FK IS NOT NULL")
+                               .arg(cAydin))
+                         .toInt();
     const struct
     {
         const char* Van;
         const char* Tot;
         QList<int> Groepen;
+        int Rijen;
     } cases[] = {
-        {"2027-03-01", "2027-04-30", {cBoekhouden}},
-        {"2027-01-10", "2027-02-10", {cNT2, cBoekhouden}},
-        {"2026-06-01", "2026-08-31", {}},
-        {"2027-03-01", nullptr, {cNT2, cBoekhouden}},
+        {"2026-12-01", "2026-12-20", {cNT2}, 1},
+        {"2026-10-01", "2026-10-31", {cNT2, cBoekhouden}, 2},
+        {"2026-06-01", "2026-08-31", {}, 0},
+        {"2027-03-01", nullptr, {cNT2, cBoekhouden}, alle},
     };
     for (const auto& c : cases) {
         ds->Edit();
@@ -150,7 +168,8 @@ TEST_F(CurscontractenTest, TheListsLinkOpensTheEnrolmentsContractsWithTheirGroup
             ds->FieldByName(S("LC_TOT"))->SetAsDate(QDate::fromString(S(c.Tot), Qt::ISODate));
         else
             ds->FieldByName(S("LC_TOT"))->Clear();
-        EXPECT_EQ(Ids(*groepen, "AG_ID"), c.Groepen) << c.Van;
+        EXPECT_EQ(Verschillend(*groepen, "AG_ID"), c.Groepen) << c.Van;
+        EXPECT_EQ(groepen->RecordCount(), c.Rijen) << c.Van;
         ds->Cancel();
     }
 }
@@ -168,18 +187,20 @@ TEST_F(CurscontractenTest, FromTheMenuTheListOpensTheContractsOfTheParticipantIt
     auto* instellingen = dynamic_cast<TBrowseCursInstellingForm*>(lijst->GetMasterBrowserForm());
     ASSERT_NE(instellingen, nullptr);
     ASSERT_TRUE(instellingen->CDSBrowse()->Locate(S("IS_ID"), cCentrum));
-    ASSERT_TRUE(lijst->CDSBrowse()->Locate(S("LL_ID"), cProost));
+    ASSERT_TRUE(lijst->CDSBrowse()->Locate(S("LL_ID"), cAydin));
     TQumoForm* geopend = nullptr;
     Qumodlg::RunAction([&] { geopend = lijst->OpenFormLink(S("Stages/Contracten")); });
     auto* form = dynamic_cast<TCursistStageForm*>(geopend);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(Ids(*form->CDSContract(), "LC_ID"), QList<int>{cContract});
+    // Her contracts by their start, the spring one with three supervisors.
+    EXPECT_EQ(Ids(*form->CDSContract(), "LC_ID"), (QList<int>{cHerfst, cContract}));
+    ASSERT_TRUE(form->CDSContract()->Locate(S("LC_ID"), cContract));
     EXPECT_EQ(form->CDSContract()->FieldByName(S("LC_BEGELEIDER3"))->AsString(), S("Lotte Verhaege"));
 
-    // Another participant in the list: his contracts and his groups.
-    ASSERT_TRUE(lijst->CDSBrowse()->Locate(S("LL_ID"), 97401));
-    EXPECT_EQ(Ids(*form->CDSContract(), "LC_ID"), QList<int>{99601});
-    EXPECT_EQ(form->CDSAdmGroepen()->ParamByName(S("IU_ID"))->Value().toInt(), 97401);
+    // Another participant in the list: his contracts (none) and his groups.
+    ASSERT_TRUE(lijst->CDSBrowse()->Locate(S("LL_ID"), cProost));
+    EXPECT_TRUE(form->CDSContract()->IsEmpty());
+    EXPECT_EQ(form->CDSAdmGroepen()->ParamByName(S("IU_ID"))->Value().toInt(), cProost);
 }
 
 TEST_F(CurscontractenTest, TheDepartmentCodesAreCheckedInTheirOrderBeforeSaving)
@@ -335,14 +356,19 @@ TEST_F(CurscontractenTest, TheListWritesAnotherJointCommitteeAndTheMentorComesFr
 
 TEST_F(CurscontractenTest, TheStaffSearchesLimitToCoordinatorsOrSupervisorsAndAnInvalidMailIsRefused)
 {
+    // Sofie Martens (3) is both; Pieter Coppens (4) coordinates, Ann Smets
+    // (5) supervises, Bart De Wilde (2) neither.
+    Exec(S("INSERT INTO DIENSTVERBAND (DV_ID, DV_PERSONEEL_FK, DV_SCHOOL_FK, DV_INSTELLING_FK, DV_VAN, DV_FLAGS) VALUES "
+           "(96950, 4, 7701, 7701, '2020-09-01', 134217728), (96951, 5, 7701, 7701, '2020-09-01', 268435456), "
+           "(96952, 2, 7701, 7701, '2020-09-01', 0)"));
     auto* form = Open();
     ASSERT_NE(form, nullptr);
     TQumoClientDataSet* ds = form->CDSContract();
     TQumoClientDataSet* personeel = form->CDSPersoneel();
     form->SetFilterPersoneel(27);
-    EXPECT_EQ(Ids(*personeel, "PS_ID"), QList<int>{4});
+    EXPECT_EQ(Verschillend(*personeel, "PS_ID"), (QList<int>{3, 4}));
     form->SetFilterPersoneel(28);
-    EXPECT_EQ(Ids(*personeel, "PS_ID"), QList<int>{5});
+    EXPECT_EQ(Verschillend(*personeel, "PS_ID"), (QList<int>{3, 5}));
     ds->Edit();
     EXPECT_EQ(Fout([&] { ds->FieldByName(S("LC_BEGELEIDERMAIL2"))->SetAsString(S("tim@")); }).isEmpty(), false);
     EXPECT_EQ(Fout([&] { ds->FieldByName(S("LC_MENTORMAIL"))->SetAsString(S("rita@@bakkerij")); }).isEmpty(), false);
@@ -352,7 +378,7 @@ TEST_F(CurscontractenTest, TheStaffSearchesLimitToCoordinatorsOrSupervisorsAndAn
     // After a save the limit is lifted.
     EXPECT_EQ(form->FilterPersoneel(), 0);
     EXPECT_FALSE(personeel->Filtered());
-    EXPECT_TRUE(personeel->Locate(S("PS_ID"), 3));
+    EXPECT_EQ(Verschillend(*personeel, "PS_ID"), (QList<int>{2, 3, 4, 5}));
     EXPECT_EQ(Value(S("SELECT LC_BEGELEIDERMAIL2 FROM LEERLINGCONTRACT WHERE LC_ID = %1").arg(cContract)).toString(),
               S("tim.maes@bakkerijzonnedal.be"));
 }
@@ -363,7 +389,7 @@ TEST_F(CurscontractenTest, ANewContractTakesTheDefaultsAndNeedsAnAdministrativeG
     ASSERT_NE(form, nullptr);
     TQumoClientDataSet* ds = form->CDSContract();
     ds->Append();
-    EXPECT_EQ(ds->FieldByName(S("LC_INUIT_FK"))->AsInteger(), cProost);
+    EXPECT_EQ(ds->FieldByName(S("LC_INUIT_FK"))->AsInteger(), cAydin);
     EXPECT_EQ(ds->FieldByName(S("LC_VLAGGEN"))->AsInteger(), 0);
     EXPECT_EQ(ds->FieldByName(S("LC_NACE_FKP"))->AsLargeInt(), Code("NACE", "00000"));
     for (const char* veld : {"LC_SOORTCONTRACT_FKP", "LC_GEZONDHEIDSTOEZICHT_FKP", "LC_SOORTSTAGE_FKP",
@@ -372,13 +398,14 @@ TEST_F(CurscontractenTest, ANewContractTakesTheDefaultsAndNeedsAnAdministrativeG
     ds->FieldByName(S("LC_VAN"))->SetAsDate(QDate(2027, 3, 1));
     ds->FieldByName(S("LC_TOT"))->SetAsDate(QDate(2027, 5, 31));
     ds->FieldByName(S("LC_BEDRIJF_FK"))->SetAsInteger(cDrukkerij);
-    EXPECT_EQ(Ids(*form->CDSAdmGroepen(), "AG_ID"), QList<int>{cBoekhouden});
+    EXPECT_EQ(Verschillend(*form->CDSAdmGroepen(), "AG_ID"), (QList<int>{cNT2, cBoekhouden}));
     EXPECT_ANY_THROW(ds->Post());
     EXPECT_EQ(ds->State(), dsInsert);
     ds->FieldByName(S("LC_ADMGROEP_FK"))->SetAsInteger(cBoekhouden);
     ds->Post();
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LEERLINGCONTRACT WHERE LC_INUIT_FK = %1 AND LC_ADMGROEP_FK = %2")
-                        .arg(cProost)
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LEERLINGCONTRACT WHERE LC_INUIT_FK = %1 AND LC_ADMGROEP_FK = %2 "
+                      "AND LC_VAN = '2027-03-01'")
+                        .arg(cAydin)
                         .arg(cBoekhouden))
                   .toInt(),
               1);
@@ -412,7 +439,7 @@ TEST_F(CurscontractenTest, WithoutAnInstitutionTheScreenRefusesToOpen)
     inschrijving.FieldDefs().Add(S("IS_ID"), TFieldType::ftInteger, 0);
     inschrijving.CreateDataSet();
     inschrijving.Append();
-    inschrijving.FieldByName(S("IU_ID"))->SetAsInteger(cProost);
+    inschrijving.FieldByName(S("IU_ID"))->SetAsInteger(cAydin);
     inschrijving.FieldByName(S("IS_ID"))->SetAsInteger(cCentrum);
     inschrijving.Post();
     TDataSource bron(&inschrijving);
@@ -430,10 +457,10 @@ TEST_F(CurscontractenTest, ThePrintListsTheEnrolmentsContracts)
     const QString pdf = dir.filePath(S("contracten.pdf"));
     form->ReportExport(S("Overzicht contracten leerling"), S("PDF"), pdf, false);
     form->OnGetPrintParams = nullptr;
-    EXPECT_TRUE(params.contains(S("IU_ID=%1").arg(cProost))) << params.join(u',').toStdString();
-    EXPECT_TRUE(params.contains(S("LL_ID=%1").arg(cProost))) << params.join(u',').toStdString();
+    EXPECT_TRUE(params.contains(S("IU_ID=%1").arg(cAydin))) << params.join(u',').toStdString();
+    EXPECT_TRUE(params.contains(S("LL_ID=%1").arg(cAydin))) << params.join(u',').toStdString();
     const QString tekst = Pdftext::Text(pdf);
-    for (const char* verwacht : {"Overzicht contracten", "Bakkerij Zonnedal", "Els Maes", "Rita Maes", "803451",
+    for (const char* verwacht : {"Overzicht contracten", "Bakkerij Zonnedal", "Els Maes", "Rita Maes", "804120",
                                  "Adm. groep"})
         EXPECT_TRUE(tekst.contains(S(verwacht))) << verwacht << ": " << tekst.toStdString();
 }
