@@ -124,7 +124,9 @@ TCursistStageForm::TCursistStageForm(QWidget* parent) : TQumoDBForm(parent)
     FBedrijven->SetReadOnly(true);
     FProjecten = CreateClientDataSet(S(cProjectProvider), S("CDSSelectProject"));
     FProjecten->SetReadOnly(true);
-    FPersoneel = CreateClientDataSet(S(cPersoneelProvider), S("CDSSelectPersoneel"));
+    // The staff of a school year change little: read once per session.
+    FPersoneel = AdoptClientDataSet(std::make_unique<TQumoCachedClientDataSet>(S(cPersoneelProvider)));
+    FPersoneel->SetName(S("CDSSelectPersoneel"));
     FPersoneel->SetReadOnly(true);
     FPersoneel->AfterOpen = [](TDataSet& dataSet) {
         dataSet.ShowOnlyFields({{"PS_CODE", "Code"},
