@@ -11,6 +11,8 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumodlg.h"
 
+#include <QKeyEvent>
+
 namespace {
 
 const char* const cDagCodes[] = {"MA", "DI", "WO", "DO", "VR", "ZA", "ZO"};
@@ -30,6 +32,21 @@ QString GekozenCode(TDataSet& contract, const char* veld, TQumoParamClientDatase
 }
 
 } // namespace
+
+TContractTijdEdit::TContractTijdEdit(QWidget* parent) : TQumoDBEdit(parent)
+{
+    setInputMask(S("99:99;_"));
+}
+
+void TContractTijdEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        clear();
+        event->accept();
+        return;
+    }
+    TQumoDBEdit::keyPressEvent(event);
+}
 
 namespace Contractregels {
 

@@ -18,21 +18,35 @@
 //     company's supervisors offered for a supervisor or the mentor;
 //   - the staff limits (bit 27 of DV_FLAGS coordinators, bit 28 supervisors)
 //     and the administrative groups whose curriculum overlaps the period;
-//   - the e-mail check of the supervisors' and the mentor's addresses.
+//   - the e-mail check of the supervisors' and the mentor's addresses;
+//   - the time boxes of the timetable (TContractTijdEdit).
 
 #include "basescreens_export.h"
+#include "widgets/Dbcontrols.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
+class QKeyEvent;
 class QWidget;
 class TCustomQumoConnection;
 class TDMQumo;
 class TDataSet;
 class TField;
 class TQumoParamClientDataset;
+
+// A time of the timetable or of reporting in: the mask "99:99", Escape
+// empties it.
+class BASESCREENS_EXPORT TContractTijdEdit : public TQumoDBEdit
+{
+public:
+    explicit TContractTijdEdit(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
 
 namespace Contractregels {
 

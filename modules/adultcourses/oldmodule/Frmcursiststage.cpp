@@ -26,7 +26,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -42,24 +41,6 @@ constexpr auto cBedrijfProvider = "DSPSelectBedrijf";
 constexpr auto cProjectProvider = "DSPSelectProject";
 constexpr auto cPersoneelProvider = "DSPSelectStagePersoneel";
 constexpr auto cAdmGroepenProvider = "DSPSelectCursistAdmGroepen";
-
-// A time box: the mask "##:##", Escape empties it.
-class TTijdEdit : public TQumoDBEdit
-{
-public:
-    using TQumoDBEdit::TQumoDBEdit;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->key() == Qt::Key_Escape) {
-            clear();
-            event->accept();
-            return;
-        }
-        TQumoDBEdit::keyPressEvent(event);
-    }
-};
 
 } // namespace
 
@@ -240,9 +221,8 @@ TCursistStageForm::TCursistStageForm(QWidget* parent) : TQumoDBForm(parent)
     auto* aanmelden = new QFormLayout(aanmeldBox);
     edit(aanmelden, "LC_AANMELDENPLAATS", "EDAanmeldenPlaats");
     edit(aanmelden, "LC_AANMELDENBIJ", "EDAanmeldenBij");
-    auto* om = new TTijdEdit(this);
+    auto* om = new TContractTijdEdit(this);
     om->setObjectName(S("EDAanmeldenTijd"));
-    om->setInputMask(S("99:99;_"));
     om->Bind(FDS, S("LC_AANMELDENTIJD"));
     rij(aanmelden, "LC_AANMELDENTIJD", om);
     uur->addWidget(aanmeldBox);
@@ -260,9 +240,8 @@ TCursistStageForm::TCursistStageForm(QWidget* parent) : TQumoDBForm(parent)
         regeling->addWidget(new QLabel(Contractregels::DagNaam(dag), this), dag, 0);
         for (int deel = 0; deel < 4; ++deel) {
             const QString veld = Contractregels::RoosterVeld(dag, deel);
-            auto* editor = new TTijdEdit(this);
+            auto* editor = new TContractTijdEdit(this);
             editor->setObjectName(S("ED") + veld);
-            editor->setInputMask(S("99:99;_"));
             editor->Bind(FDS, veld);
             regeling->addWidget(editor, dag, deel + 1);
         }

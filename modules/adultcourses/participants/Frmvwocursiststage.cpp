@@ -27,7 +27,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -50,24 +49,6 @@ QString Rooster(int dag, int deel)
 {
     return Contractregels::RoosterVeld(dag, deel);
 }
-
-// A time box: the mask "##:##", Escape empties it.
-class TTijdEdit : public TQumoDBEdit
-{
-public:
-    using TQumoDBEdit::TQumoDBEdit;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->key() == Qt::Key_Escape) {
-            clear();
-            event->accept();
-            return;
-        }
-        TQumoDBEdit::keyPressEvent(event);
-    }
-};
 
 } // namespace
 
@@ -252,9 +233,8 @@ TVWOCursistStageForm::TVWOCursistStageForm(QWidget* parent) : TQumoDBForm(parent
     for (int dag = 1; dag <= 7; ++dag) {
         regeling->addWidget(new QLabel(Contractregels::DagNaam(dag), this), dag, 0);
         for (int deel = 0; deel < 4; ++deel) {
-            auto* editor = new TTijdEdit(this);
+            auto* editor = new TContractTijdEdit(this);
             editor->setObjectName(S("ED") + Rooster(dag, deel));
-            editor->setInputMask(S("99:99;_"));
             editor->Bind(FDS, Rooster(dag, deel));
             regeling->addWidget(editor, dag, deel + 1);
         }
