@@ -1,11 +1,10 @@
 #include "Frmleerlingcontract.h"
 
 #include "Adminprefs.h"
+#include "Contractregels.h"
 #include "Dlgkopieerstageuurrooster.h"
 #include "Dmqumoadmin.h"
-#include "Frmselbegeleider.h"
 #include "Vrijveldcaptions.h"
-#include "Frmselectparam.h"
 #include "Iscolor.h"
 #include "Leerlingutils.h"
 #include "checks/Omrekening.h"
@@ -50,16 +49,12 @@ constexpr auto cInschrijvingProvider = "DSPSelectInschrijvingInSchool";
 constexpr auto cCoordinatorProvider = "DSPSelectStageCoordinator";
 constexpr auto cBegeleiderProvider = "DSPSelectStageBegeleider";
 constexpr auto cKastCode = "LLWPF";
-constexpr int cBitCoordinator = 27;
-constexpr int cBitBegeleider = 28;
-
-const char* const cDagCodes[] = {"MA", "DI", "WO", "DO", "VR", "ZA", "ZO"};
-const char* const cDagNamen[] = {"Maandag", "Dinsdag", "Woensdag", "Donderdag", "Vrijdag", "Zaterdag", "Zondag"};
-const char* const cDelen[] = {"VAN1", "TOT1", "VAN2", "TOT2"};
+using Contractregels::cBitBegeleider;
+using Contractregels::cBitCoordinator;
 
 QString Rooster(int dag, int deel)
 {
-    return S("LC_ROOSTER") + S(cDagCodes[dag - 1]) + S(cDelen[deel]);
+    return Contractregels::RoosterVeld(dag, deel);
 }
 
 QString DatumTekst(const QDate& datum)
@@ -353,7 +348,7 @@ TLeerlingContractForm::TLeerlingContractForm(QWidget* parent)
         regeling->addWidget(new QLabel(S(deel < 2 ? (deel == 0 ? "Van" : "Tot") : (deel == 2 ? "Van" : "Tot")), this),
                             0, deel + 1);
     for (int dag = 1; dag <= 7; ++dag) {
-        regeling->addWidget(new QLabel(S(cDagNamen[dag - 1]), this), dag, 0);
+        regeling->addWidget(new QLabel(Contractregels::DagNaam(dag), this), dag, 0);
         for (int deel = 0; deel < 4; ++deel) {
             auto* editor = new TQumoDBEdit(this);
             editor->setObjectName(S("ED") + Rooster(dag, deel));
@@ -561,18 +556,7 @@ void TLeerlingContractForm::ContractGetoond()
 void TLeerlingContractForm::NieuwContract(TDataSet& dataSet)
 {
     dataSet.FieldByName(S("LC_INUIT_FK"))->SetValue(FCDS->ParamByName(S("IU_ID"))->Value());
-    const auto standaard = [&](const char* veld, const char* type) {
-        TQumoParamClientDataset lijst(S(type), GetConnection());
-        const qint64 id = lijst.GetDefaultID();
-        if (id != -1)
-            dataSet.FieldByName(S(veld))->SetAsLargeInt(id);
-    };
-    standaard("LC_SOORTCONTRACT_FKP", "STCT");
-    standaard("LC_NACE_FKP", "NACE");
-    standaard("LC_GEZONDHEIDSTOEZICHT_FKP", "GZHT");
-    standaard("LC_SOORTSTAGE_FKP", "STST");
-    standaard("LC_PERMANENTEAANWEZIGHEID_FKP", "STPA");
-    dataSet.FieldByName(S("LC_VLAGGEN"))->SetAsInteger(0);
+    Contractregels::ZetStandaarden(dataSet, GetConnection(), false);
 }
 
 void TLeerlingContractForm::ActieveBedrijven(bool aan)
@@ -597,17 +581,9 @@ void TLeerlingContractForm::BedrijfGewijzigd()
         return;
     }
     RefilterProject();
-    const qint64 id = bedrijf->AsLargeInt();
-    if (FBedrijven->FieldByName(S("BD_ID"))->AsLargeInt() != id) {
-        FBedrijven->SetFiltered(false);
-        if (!FBedrijven->Locate(S("BD_ID"), id))
-            return;
-    }
     FBezig = true;
     try {
-        FCDS->FieldByName(S("LC_NACE_FKP"))->SetValue(FBedrijven->FieldByName(S("BD_NACE_FKP"))->Value());
-        FCDS->FieldByName(S("LC_PARITAIRCOMITEE"))->SetValue(FBedrijven->FieldByName(S("BD_PARITAIRNUMMER"))->Value());
-        FCDS->FieldByName(S("LC_RSZKENGETAL_FKP"))->SetValue(FBedrijven->FieldByName(S("BD_RSZKENGETAL_FKP"))->Value());
+        Contractregels::NeemBedrijfCodesOver(*FCDS, *FBedrijven, bedrijf->AsLargeInt());
     } catch (...) {
         FBezig = false;
         throw;
@@ -676,29 +652,12 @@ void TLeerlingContractForm::CheckIU(bool raise)
 
 void TLeerlingContractForm::CheckCodes()
 {
-    const QString nace = FNace->CodeFromID(FCDS->FieldByName(S("LC_NACE_FKP"))->AsLargeInt());
-    const QString rsz = FRsz->CodeFromID(FCDS->FieldByName(S("LC_RSZKENGETAL_FKP"))->AsLargeInt());
-    const QString paritair = FCDS->FieldByName(S("LC_PARITAIRCOMITEE"))->AsString().trimmed();
-    if (nace != S("00000") && (!paritair.isEmpty() || rsz != S("000")))
-        Qumoutils::RaiseClientError(S("Indien paritair comitée of RSZ kengetal ingevuld is, moet NACE code 00000 zijn"));
-    if (!paritair.isEmpty() && paritair != S("999"))
-        return;
-    if (rsz == S("000") && nace == S("00000"))
-        Qumoutils::RaiseClientError(
-            S("Indien paritair comitée niet gekend of 999 en RSZ kengetal is 000, mag de NACE code niet 00000 zijn."));
+    Contractregels::CheckCodes(*FCDS, *FNace, *FRsz);
 }
 
 void TLeerlingContractForm::LijstClick()
 {
-    if (!FCDS->Active() || (FCDS->IsEmpty() && FCDS->State() != dsInsert))
-        return;
-    const QString huidig = FCDS->FieldByName(S("LC_PARITAIRCOMITEE"))->AsString();
-    const QString gekozen = SelectParameter(DMQumo(), S("PCNR"), pfCode, huidig, false);
-    if (gekozen.isEmpty() || gekozen == huidig)
-        return;
-    if (FCDS->State() == dsBrowse)
-        FCDS->Edit();
-    FCDS->FieldByName(S("LC_PARITAIRCOMITEE"))->SetAsString(gekozen);
+    Contractregels::KiesParitairComite(DMQumo(), *FCDS);
 }
 
 void TLeerlingContractForm::KopieerenClick()
@@ -714,56 +673,12 @@ void TLeerlingContractForm::KopieerenClick()
 
 void TLeerlingContractForm::KopieerUurrooster(int dag, quint8 dagen)
 {
-    if (dag < 1 || dag > 7)
-        return;
-    if (FCDS->State() == dsBrowse)
-        FCDS->Edit();
-    for (int doel = 1; doel <= 7; ++doel) {
-        if (doel == dag || (dagen & (1 << doel)) == 0)
-            continue;
-        for (int deel = 0; deel < 4; ++deel) {
-            TField* bron = FCDS->FieldByName(Rooster(dag, deel));
-            TField* veld = FCDS->FieldByName(Rooster(doel, deel));
-            if (bron->IsNull())
-                veld->Clear();
-            else
-                veld->SetValue(bron->Value());
-        }
-    }
+    Contractregels::KopieerUurrooster(*FCDS, dag, dagen);
 }
 
 void TLeerlingContractForm::KiesBegeleider(const QString& veld)
 {
-    if (!FCDS->Active() || FCDS->FieldByName(S("LC_BEDRIJF_FK"))->IsNull())
-        return;
-    const int id = FCDS->FieldByName(S("LC_BEDRIJF_FK"))->AsInteger();
-    FBedrijven->SetFiltered(false);
-    if (!FBedrijven->Locate(S("BD_ID"), id))
-        Qumoutils::RaiseClientError(S("Bedrijf met ID %d niet gevonden"), {id});
-    TSelectbegeleiderForm dialog(this);
-    const auto waarde = [this](const QString& naam) { return FBedrijven->FieldByName(naam)->AsString(); };
-    for (int n = 1; n <= 5; ++n) {
-        dialog.SetBegeleider(n, waarde(Sysutils::Format(S("BD_BEGELEIDER%d"), {n})));
-        dialog.SetBegeleiderTel(n, waarde(Sysutils::Format(S("BD_BEGELEIDERTEL%d"), {n})));
-        dialog.SetBegeleiderEmail(n, waarde(Sysutils::Format(S("BD_BEGELEIDERMAIL%d"), {n})));
-    }
-    dialog.SetBegeleider(6, waarde(S("BD_MENTOR")));
-    dialog.SetBegeleiderTel(6, waarde(S("BD_MENTORTEL")));
-    dialog.SetBegeleiderEmail(6, waarde(S("BD_MENTOREMAIL")));
-    dialog.SetSelectedBegeleider(FCDS->FieldByName(veld)->AsString());
-    if (dialog.ShowModal() != mrOk)
-        return;
-    if (FCDS->State() == dsBrowse)
-        FCDS->Edit();
-    QString tel = S("LC_MENTORTEL");
-    QString mail = S("LC_MENTORMAIL");
-    if (veld != S("LC_MENTOR")) {
-        tel = S("LC_BEGELEIDERTEL") + veld.right(1);
-        mail = S("LC_BEGELEIDERMAIL") + veld.right(1);
-    }
-    FCDS->FieldByName(veld)->SetAsString(dialog.SelectedBegeleider());
-    FCDS->FieldByName(tel)->SetAsString(dialog.SelectedBegeleiderTel());
-    FCDS->FieldByName(mail)->SetAsString(dialog.SelectedBegeleiderEmail());
+    Contractregels::KiesBegeleider(this, *FCDS, *FBedrijven, veld);
 }
 
 void TLeerlingContractForm::SetFilterPersoneel(int bit)
@@ -777,7 +692,7 @@ void TLeerlingContractForm::SetFilterPersoneel(int bit)
     }
     if (!lijst->Active())
         lijst->Open();
-    lijst->SetFilter(S("BITAND(DV_FLAGS, %1) <> 0").arg(qint64(1) << bit));
+    lijst->SetFilter(Contractregels::PersoneelFilter(bit));
     lijst->SetFiltered(true);
 }
 

@@ -1,14 +1,12 @@
 #include "Frmvwocursiststage.h"
 
 #include "Adminprefs.h"
+#include "Contractregels.h"
 #include "Dlgkopieerstageuurrooster.h"
 #include "Dmqumoadmin.h"
-#include "Frmselbegeleider.h"
-#include "Frmselectparam.h"
 #include "Iscolor.h"
 #include "Vrijveldcaptions.h"
 #include "checks/Omrekening.h"
-#include "comn/Contactvalidation.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -29,7 +27,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -45,50 +42,12 @@ constexpr auto cProjectProvider = "DSPSelectProject";
 constexpr auto cPersoneelProvider = "DSPSelectStagePersoneel";
 constexpr auto cInschrijvingProvider = "DSPSelectInschrijvingInSchool";
 constexpr auto cAdmGroepenProvider = "DSPSelectVWOCursistAdmGroepen";
-constexpr int cBitCoordinator = 27;
-constexpr int cBitBegeleider = 28;
-
-const char* const cDagCodes[] = {"MA", "DI", "WO", "DO", "VR", "ZA", "ZO"};
-const char* const cDagNamen[] = {"Maandag", "Dinsdag", "Woensdag", "Donderdag", "Vrijdag", "Zaterdag", "Zondag"};
-const char* const cDelen[] = {"VAN1", "TOT1", "VAN2", "TOT2"};
+using Contractregels::cBitBegeleider;
+using Contractregels::cBitCoordinator;
 
 QString Rooster(int dag, int deel)
 {
-    return S("LC_ROOSTER") + S(cDagCodes[dag - 1]) + S(cDelen[deel]);
-}
-
-// A time box: the mask "##:##", Escape empties it.
-class TTijdEdit : public TQumoDBEdit
-{
-public:
-    using TQumoDBEdit::TQumoDBEdit;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->key() == Qt::Key_Escape) {
-            clear();
-            event->accept();
-            return;
-        }
-        TQumoDBEdit::keyPressEvent(event);
-    }
-};
-
-QStringList TelefoonVelden()
-{
-    QStringList velden{S("LC_MENTORTEL")};
-    for (int i = 1; i <= 5; ++i)
-        velden << S("LC_BEGELEIDERTEL%1").arg(i);
-    return velden;
-}
-
-QStringList MailVelden()
-{
-    QStringList velden{S("LC_MENTORMAIL")};
-    for (int i = 1; i <= 5; ++i)
-        velden << S("LC_BEGELEIDERMAIL%1").arg(i);
-    return velden;
+    return Contractregels::RoosterVeld(dag, deel);
 }
 
 } // namespace
@@ -272,11 +231,10 @@ TVWOCursistStageForm::TVWOCursistStageForm(QWidget* parent) : TQumoDBForm(parent
     regeling->addWidget(new QLabel(S("Voormiddag"), this), 0, 1, 1, 2);
     regeling->addWidget(new QLabel(S("Namiddag"), this), 0, 3, 1, 2);
     for (int dag = 1; dag <= 7; ++dag) {
-        regeling->addWidget(new QLabel(S(cDagNamen[dag - 1]), this), dag, 0);
+        regeling->addWidget(new QLabel(Contractregels::DagNaam(dag), this), dag, 0);
         for (int deel = 0; deel < 4; ++deel) {
-            auto* editor = new TTijdEdit(this);
+            auto* editor = new TContractTijdEdit(this);
             editor->setObjectName(S("ED") + Rooster(dag, deel));
-            editor->setInputMask(S("99:99;_"));
             editor->Bind(FDS, Rooster(dag, deel));
             regeling->addWidget(editor, dag, deel + 1);
         }
@@ -487,28 +445,14 @@ void TVWOCursistStageForm::BindFields(TDataSet& dataSet)
     dataSet.FieldByName(S("LC_BEDRIJF_FK"))->OnChange = [this](TField&) { BedrijfGewijzigd(); };
     for (const char* veld : {"LC_VAN", "LC_TOT"})
         dataSet.FieldByName(S(veld))->OnChange = [this](TField&) { Periodegewijzigd(); };
-    for (const QString& veld : TelefoonVelden())
+    for (const QString& veld : Contractregels::TelefoonVelden())
         dataSet.FieldByName(veld)->OnChange = [this](TField& field) { TelefoonFormaat(field); };
-    for (const QString& veld : MailVelden())
-        dataSet.FieldByName(veld)->OnValidate = [](TField& field) {
-            const QString mail = field.AsString();
-            if (mail.isEmpty())
-                return;
-            const QString fout = TQumoEmail::CheckEmail(mail);
-            if (!fout.isEmpty())
-                Qumoutils::RaiseClientError(fout);
-        };
+    Contractregels::ControleerMailVelden(dataSet);
 }
 
 QString TVWOCursistStageForm::GroepFilter() const
 {
-    if (!FCDS->Active())
-        return {};
-    const QString van = FCDS->FieldByName(S("LC_VAN"))->AsString();
-    const QString tot = FCDS->FieldByName(S("LC_TOT"))->AsString();
-    if (van.isEmpty() || tot.isEmpty())
-        return {};
-    return Sysutils::Format(S("(CU_TOT >= '%s') AND (CU_VAN <= '%s')"), {van, tot});
+    return Contractregels::GroepFilter(*FCDS);
 }
 
 void TVWOCursistStageForm::Periodegewijzigd()
@@ -524,20 +468,7 @@ void TVWOCursistStageForm::Periodegewijzigd()
 void TVWOCursistStageForm::NieuwContract(TDataSet& dataSet)
 {
     dataSet.FieldByName(S("LC_INUIT_FK"))->SetValue(FCDS->ParamByName(S("IU_ID"))->Value());
-    const auto standaard = [&](const char* veld, const char* type, const char* code) {
-        TQumoParamClientDataset lijst(S(type), GetConnection());
-        qint64 id = lijst.GetDefaultID();
-        if (id == -1)
-            id = lijst.IDFromCode(S(code));
-        if (id != -1)
-            dataSet.FieldByName(S(veld))->SetAsLargeInt(id);
-    };
-    standaard("LC_SOORTCONTRACT_FKP", "STCT", "00");
-    standaard("LC_NACE_FKP", "NACE", "00000");
-    standaard("LC_GEZONDHEIDSTOEZICHT_FKP", "GZHT", "NVT");
-    standaard("LC_SOORTSTAGE_FKP", "STST", "B");
-    standaard("LC_PERMANENTEAANWEZIGHEID_FKP", "STPA", "NVT");
-    dataSet.FieldByName(S("LC_VLAGGEN"))->SetAsInteger(0);
+    Contractregels::ZetStandaarden(dataSet, GetConnection(), true);
     FProjecten->SetFiltered(false);
 }
 
@@ -563,20 +494,11 @@ void TVWOCursistStageForm::BedrijfGewijzigd()
         return;
     }
     const qint64 id = bedrijf->AsLargeInt();
-    FProjecten->SetFilter(Sysutils::Format(S("(PJ_BEDRIJF_FK=%d)"), {int(id)}));
+    FProjecten->SetFilter(Contractregels::ProjectFilter(id));
     FProjecten->SetFiltered(true);
-    if (!FBedrijven->Active())
-        FBedrijven->Open();
-    if (FBedrijven->IsEmpty() || FBedrijven->FieldByName(S("BD_ID"))->AsLargeInt() != id) {
-        FBedrijven->SetFiltered(false);
-        if (!FBedrijven->Locate(S("BD_ID"), id))
-            return;
-    }
     FBezig = true;
     try {
-        FCDS->FieldByName(S("LC_NACE_FKP"))->SetValue(FBedrijven->FieldByName(S("BD_NACE_FKP"))->Value());
-        FCDS->FieldByName(S("LC_PARITAIRCOMITEE"))->SetValue(FBedrijven->FieldByName(S("BD_PARITAIRNUMMER"))->Value());
-        FCDS->FieldByName(S("LC_RSZKENGETAL_FKP"))->SetValue(FBedrijven->FieldByName(S("BD_RSZKENGETAL_FKP"))->Value());
+        Contractregels::NeemBedrijfCodesOver(*FCDS, *FBedrijven, id);
     } catch (...) {
         FBezig = false;
         throw;
@@ -586,29 +508,12 @@ void TVWOCursistStageForm::BedrijfGewijzigd()
 
 void TVWOCursistStageForm::CheckCodes()
 {
-    const TField* naceVeld = FCDS->FieldByName(S("LC_NACE_FKP"));
-    const TField* rszVeld = FCDS->FieldByName(S("LC_RSZKENGETAL_FKP"));
-    const QString nace = naceVeld->IsNull() ? QString() : FNace->CodeFromID(naceVeld->AsLargeInt());
-    const QString rsz = rszVeld->IsNull() ? QString() : FRsz->CodeFromID(rszVeld->AsLargeInt());
-    const QString paritair = FCDS->FieldByName(S("LC_PARITAIRCOMITEE"))->AsString().trimmed();
-    if (nace != S("00000") && (!paritair.isEmpty() || rsz != S("000")))
-        Qumoutils::RaiseClientError(S("Indien paritair comitée of RSZ kengetal ingevuld is, moet NACE code 00000 zijn"));
-    if ((paritair.isEmpty() || paritair == S("999")) && rsz == S("000") && nace == S("00000"))
-        Qumoutils::RaiseClientError(
-            S("Indien paritair comitée niet gekend of 999 en RSZ kengetal is 000, mag de NACE code niet 00000 zijn."));
+    Contractregels::CheckCodes(*FCDS, *FNace, *FRsz);
 }
 
 void TVWOCursistStageForm::LijstClick()
 {
-    if (!FCDS->Active() || (FCDS->IsEmpty() && FCDS->State() != dsInsert))
-        return;
-    const QString huidig = FCDS->FieldByName(S("LC_PARITAIRCOMITEE"))->AsString();
-    const QString gekozen = SelectParameter(DMQumo(), S("PCNR"), pfCode, huidig, false);
-    if (gekozen.isEmpty() || gekozen == huidig)
-        return;
-    if (FCDS->State() == dsBrowse)
-        FCDS->Edit();
-    FCDS->FieldByName(S("LC_PARITAIRCOMITEE"))->SetAsString(gekozen);
+    Contractregels::KiesParitairComite(DMQumo(), *FCDS);
 }
 
 void TVWOCursistStageForm::KopieerenClick()
@@ -623,50 +528,12 @@ void TVWOCursistStageForm::KopieerenClick()
 
 void TVWOCursistStageForm::KopieerUurrooster(int dag, quint8 dagen)
 {
-    if (dag < 1 || dag > 7)
-        return;
-    if (FCDS->State() == dsBrowse)
-        FCDS->Edit();
-    for (int doel = 1; doel <= 7; ++doel) {
-        if (doel == dag || (dagen & (1 << doel)) == 0)
-            continue;
-        for (int deel = 0; deel < 4; ++deel) {
-            TField* bron = FCDS->FieldByName(Rooster(dag, deel));
-            TField* veld = FCDS->FieldByName(Rooster(doel, deel));
-            if (bron->IsNull() || bron->AsString().isEmpty())
-                veld->Clear();
-            else
-                veld->SetValue(bron->Value());
-        }
-    }
+    Contractregels::KopieerUurrooster(*FCDS, dag, dagen);
 }
 
 void TVWOCursistStageForm::KiesMentor()
 {
-    if (!FCDS->Active() || FCDS->FieldByName(S("LC_BEDRIJF_FK"))->IsNull())
-        return;
-    const int id = FCDS->FieldByName(S("LC_BEDRIJF_FK"))->AsInteger();
-    FBedrijven->SetFiltered(false);
-    if (!FBedrijven->Locate(S("BD_ID"), id))
-        Qumoutils::RaiseClientError(S("Bedrijf met ID %d niet gevonden"), {id});
-    TSelectbegeleiderForm dialog(this);
-    const auto waarde = [this](const QString& naam) { return FBedrijven->FieldByName(naam)->AsString(); };
-    for (int n = 1; n <= 5; ++n) {
-        dialog.SetBegeleider(n, waarde(S("BD_BEGELEIDER%1").arg(n)));
-        dialog.SetBegeleiderTel(n, waarde(S("BD_BEGELEIDERTEL%1").arg(n)));
-        dialog.SetBegeleiderEmail(n, waarde(S("BD_BEGELEIDERMAIL%1").arg(n)));
-    }
-    dialog.SetBegeleider(6, waarde(S("BD_MENTOR")));
-    dialog.SetBegeleiderTel(6, waarde(S("BD_MENTORTEL")));
-    dialog.SetBegeleiderEmail(6, waarde(S("BD_MENTOREMAIL")));
-    dialog.SetSelectedBegeleider(FCDS->FieldByName(S("LC_MENTOR"))->AsString());
-    if (dialog.ShowModal() != mrOk)
-        return;
-    if (FCDS->State() == dsBrowse)
-        FCDS->Edit();
-    FCDS->FieldByName(S("LC_MENTOR"))->SetAsString(dialog.SelectedBegeleider());
-    FCDS->FieldByName(S("LC_MENTORTEL"))->SetAsString(dialog.SelectedBegeleiderTel());
-    FCDS->FieldByName(S("LC_MENTORMAIL"))->SetAsString(dialog.SelectedBegeleiderEmail());
+    Contractregels::KiesBegeleider(this, *FCDS, *FBedrijven, S("LC_MENTOR"));
 }
 
 void TVWOCursistStageForm::SetFilterPersoneel(int bit)
@@ -679,7 +546,7 @@ void TVWOCursistStageForm::SetFilterPersoneel(int bit)
     }
     // The staff list is always filtered: on the bit, or on nothing.
     FPersoneel->SetFiltered(false);
-    FPersoneel->SetFilter(bit == 0 ? QString() : S("BITAND(DV_FLAGS, %1) <> 0").arg(qint64(1) << bit));
+    FPersoneel->SetFilter(Contractregels::PersoneelFilter(bit));
     FPersoneel->SetFiltered(true);
 }
 

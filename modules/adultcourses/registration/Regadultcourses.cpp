@@ -50,6 +50,7 @@
 #include "Frmcursistmatrix.h"
 #include "Frmcursistinuit.h"
 #include "Frmcursistospinschrijvingen.h"
+#include "Frmcursiststage.h"
 #include "Frmcursistcurriculum.h"
 #include "Frmcursistanderecurricula.h"
 #include "Frmospvrijstelling.h"
@@ -343,6 +344,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TOSPVrijstellingenForm>());
     // The older module's absences per curriculum.
     add(FormClass<TCurriculumAfwezighedenForm>());
+    // The older module's contracts and internships of a school enrolment.
+    add(FormClass<TCursistStageForm>());
     // The Davinci exchange: synchronisation, calls, notifications, refused
     // deletions, failed participations, the institution list they open
     // beside, and the Dimona declarations of internships.

@@ -87,7 +87,10 @@ TEST_F(VwocursiststageTest, TheDepartmentCodesAreCheckedInOrder)
     ASSERT_NE(form, nullptr);
     TQumoClientDataSet* ds = form->CDSContract();
     ASSERT_TRUE(ds->Active());
-    ASSERT_EQ(ds->RecordCount(), 1);
+    // The autumn contract first; the spring one the older module's demo
+    // gave the same enrolment after it.
+    ASSERT_EQ(ds->RecordCount(), 2);
+    ASSERT_EQ(ds->FieldByName(S("LC_ID"))->AsInteger(), 99601);
     const QString eerste = S("Indien paritair comitée of RSZ kengetal ingevuld is, moet NACE code 00000 zijn");
     const QString tweede =
         S("Indien paritair comitée niet gekend of 999 en RSZ kengetal is 000, mag de NACE code niet 00000 zijn.");

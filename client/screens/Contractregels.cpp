@@ -1,0 +1,241 @@
+#include "Contractregels.h"
+
+#include "Frmselbegeleider.h"
+#include "Frmselectparam.h"
+#include "comn/Contactvalidation.h"
+#include "comn/Qumoutils.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Format.h"
+#include "rtl/Literal.h"
+#include "widgets/Dmqumo.h"
+#include "widgets/Qumodlg.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+const char* const cDagCodes[] = {"MA", "DI", "WO", "DO", "VR", "ZA", "ZO"};
+const char* const cDagNamen[] = {"Maandag", "Dinsdag", "Woensdag", "Donderdag", "Vrijdag", "Zaterdag", "Zondag"};
+const char* const cDelen[] = {"VAN1", "TOT1", "VAN2", "TOT2"};
+
+void NaarEdit(TDataSet& contract)
+{
+    if (contract.State() == dsBrowse)
+        contract.Edit();
+}
+
+QString GekozenCode(TDataSet& contract, const char* veld, TQumoParamClientDataset& tabel)
+{
+    const TField* field = contract.FieldByName(S(veld));
+    return field->IsNull() ? QString() : tabel.CodeFromID(field->AsLargeInt());
+}
+
+} // namespace
+
+TContractTijdEdit::TContractTijdEdit(QWidget* parent) : TQumoDBEdit(parent)
+{
+    setInputMask(S("99:99;_"));
+}
+
+void TContractTijdEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        clear();
+        event->accept();
+        return;
+    }
+    TQumoDBEdit::keyPressEvent(event);
+}
+
+namespace Contractregels {
+
+QString RoosterVeld(int dag, int deel)
+{
+    return S("LC_ROOSTER") + S(cDagCodes[dag - 1]) + S(cDelen[deel]);
+}
+
+QString DagNaam(int dag)
+{
+    return S(cDagNamen[dag - 1]);
+}
+
+QString CodesFout(const QString& nace, const QString& paritair, const QString& rsz)
+{
+    const QString pc = paritair.trimmed();
+    if (nace != S("00000") && (!pc.isEmpty() || rsz != S("000")))
+        return S("Indien paritair comitée of RSZ kengetal ingevuld is, moet NACE code 00000 zijn");
+    if (!pc.isEmpty() && pc != S("999"))
+        return {};
+    if (rsz == S("000") && nace == S("00000"))
+        return S("Indien paritair comitée niet gekend of 999 en RSZ kengetal is 000, mag de NACE code niet 00000 zijn.");
+    return {};
+}
+
+void CheckCodes(TDataSet& contract, TQumoParamClientDataset& nace, TQumoParamClientDataset& rsz)
+{
+    const QString fout = CodesFout(GekozenCode(contract, "LC_NACE_FKP", nace),
+                                   contract.FieldByName(S("LC_PARITAIRCOMITEE"))->AsString(),
+                                   GekozenCode(contract, "LC_RSZKENGETAL_FKP", rsz));
+    if (!fout.isEmpty())
+        Qumoutils::RaiseClientError(fout);
+}
+
+void KopieerUurrooster(TDataSet& contract, int dag, quint8 dagen)
+{
+    if (dag < 1 || dag > 7)
+        return;
+    NaarEdit(contract);
+    for (int doel = 1; doel <= 7; ++doel) {
+        if (doel == dag || (dagen & (1 << doel)) == 0)
+            continue;
+        for (int deel = 0; deel < 4; ++deel) {
+            const TField* bron = contract.FieldByName(RoosterVeld(dag, deel));
+            TField* veld = contract.FieldByName(RoosterVeld(doel, deel));
+            if (bron->IsNull() || bron->AsString().isEmpty())
+                veld->Clear();
+            else
+                veld->SetValue(bron->Value());
+        }
+    }
+}
+
+bool NeemBedrijfCodesOver(TDataSet& contract, TDataSet& bedrijven, qint64 bedrijf)
+{
+    if (!bedrijven.Active())
+        bedrijven.Open();
+    if (bedrijven.IsEmpty() || bedrijven.FieldByName(S("BD_ID"))->AsLargeInt() != bedrijf) {
+        bedrijven.SetFiltered(false);
+        if (!bedrijven.Locate(S("BD_ID"), bedrijf))
+            return false;
+    }
+    contract.FieldByName(S("LC_NACE_FKP"))->SetValue(bedrijven.FieldByName(S("BD_NACE_FKP"))->Value());
+    contract.FieldByName(S("LC_PARITAIRCOMITEE"))->SetValue(bedrijven.FieldByName(S("BD_PARITAIRNUMMER"))->Value());
+    contract.FieldByName(S("LC_RSZKENGETAL_FKP"))->SetValue(bedrijven.FieldByName(S("BD_RSZKENGETAL_FKP"))->Value());
+    return true;
+}
+
+QString ProjectFilter(qint64 bedrijf)
+{
+    return Sysutils::Format(S("(PJ_BEDRIJF_FK=%d)"), {bedrijf});
+}
+
+void ZetStandaarden(TDataSet& contract, const std::shared_ptr<TCustomQumoConnection>& connection, bool metCodes)
+{
+    const struct
+    {
+        const char* Veld;
+        const char* Type;
+        const char* Code;
+    } standaarden[] = {
+        {"LC_SOORTCONTRACT_FKP", "STCT", "00"},
+        {"LC_NACE_FKP", "NACE", "00000"},
+        {"LC_GEZONDHEIDSTOEZICHT_FKP", "GZHT", "NVT"},
+        {"LC_SOORTSTAGE_FKP", "STST", "B"},
+        {"LC_PERMANENTEAANWEZIGHEID_FKP", "STPA", "NVT"},
+    };
+    for (const auto& s : standaarden) {
+        TQumoParamClientDataset lijst(S(s.Type), connection);
+        qint64 id = lijst.GetDefaultID();
+        if (id == -1 && metCodes)
+            id = lijst.IDFromCode(S(s.Code));
+        if (id != -1)
+            contract.FieldByName(S(s.Veld))->SetAsLargeInt(id);
+    }
+    contract.FieldByName(S("LC_VLAGGEN"))->SetAsInteger(0);
+}
+
+void KiesParitairComite(TDMQumo* session, TDataSet& contract)
+{
+    if (!contract.Active() || (contract.IsEmpty() && contract.State() != dsInsert))
+        return;
+    const QString huidig = contract.FieldByName(S("LC_PARITAIRCOMITEE"))->AsString();
+    const QString gekozen = SelectParameter(session, S("PCNR"), pfCode, huidig, false);
+    if (gekozen.isEmpty() || gekozen == huidig)
+        return;
+    NaarEdit(contract);
+    contract.FieldByName(S("LC_PARITAIRCOMITEE"))->SetAsString(gekozen);
+}
+
+bool KiesBegeleider(QWidget* parent, TDataSet& contract, TDataSet& bedrijven, const QString& veld)
+{
+    if (!contract.Active() || contract.FieldByName(S("LC_BEDRIJF_FK"))->IsNull())
+        return false;
+    const int id = contract.FieldByName(S("LC_BEDRIJF_FK"))->AsInteger();
+    if (!bedrijven.Active())
+        bedrijven.Open();
+    bedrijven.SetFiltered(false);
+    if (!bedrijven.Locate(S("BD_ID"), id))
+        Qumoutils::RaiseClientError(S("Bedrijf met ID %d niet gevonden"), {id});
+    TSelectbegeleiderForm dialog(parent);
+    const auto waarde = [&bedrijven](const QString& naam) { return bedrijven.FieldByName(naam)->AsString(); };
+    for (int n = 1; n <= 5; ++n) {
+        dialog.SetBegeleider(n, waarde(S("BD_BEGELEIDER%1").arg(n)));
+        dialog.SetBegeleiderTel(n, waarde(S("BD_BEGELEIDERTEL%1").arg(n)));
+        dialog.SetBegeleiderEmail(n, waarde(S("BD_BEGELEIDERMAIL%1").arg(n)));
+    }
+    dialog.SetBegeleider(6, waarde(S("BD_MENTOR")));
+    dialog.SetBegeleiderTel(6, waarde(S("BD_MENTORTEL")));
+    dialog.SetBegeleiderEmail(6, waarde(S("BD_MENTOREMAIL")));
+    dialog.SetSelectedBegeleider(contract.FieldByName(veld)->AsString());
+    if (dialog.ShowModal() != mrOk)
+        return false;
+    NaarEdit(contract);
+    QString tel = S("LC_MENTORTEL");
+    QString mail = S("LC_MENTORMAIL");
+    if (veld != S("LC_MENTOR")) {
+        tel = S("LC_BEGELEIDERTEL") + veld.right(1);
+        mail = S("LC_BEGELEIDERMAIL") + veld.right(1);
+    }
+    contract.FieldByName(veld)->SetAsString(dialog.SelectedBegeleider());
+    contract.FieldByName(tel)->SetAsString(dialog.SelectedBegeleiderTel());
+    contract.FieldByName(mail)->SetAsString(dialog.SelectedBegeleiderEmail());
+    return true;
+}
+
+QString PersoneelFilter(int bit)
+{
+    return bit == 0 ? QString() : S("BITAND(DV_FLAGS, %1) <> 0").arg(qint64(1) << bit);
+}
+
+QString GroepFilter(TDataSet& contract)
+{
+    if (!contract.Active())
+        return {};
+    const QString van = contract.FieldByName(S("LC_VAN"))->AsString();
+    const QString tot = contract.FieldByName(S("LC_TOT"))->AsString();
+    if (van.isEmpty() || tot.isEmpty())
+        return {};
+    return Sysutils::Format(S("(CU_TOT >= '%s') AND (CU_VAN <= '%s')"), {van, tot});
+}
+
+QStringList TelefoonVelden()
+{
+    QStringList velden{S("LC_MENTORTEL")};
+    for (int i = 1; i <= 5; ++i)
+        velden << S("LC_BEGELEIDERTEL%1").arg(i);
+    return velden;
+}
+
+QStringList MailVelden()
+{
+    QStringList velden{S("LC_MENTORMAIL")};
+    for (int i = 1; i <= 5; ++i)
+        velden << S("LC_BEGELEIDERMAIL%1").arg(i);
+    return velden;
+}
+
+void ControleerMailVelden(TDataSet& contract)
+{
+    for (const QString& veld : MailVelden())
+        contract.FieldByName(veld)->OnValidate = [](TField& field) {
+            const QString mail = field.AsString();
+            if (mail.isEmpty())
+                return;
+            const QString fout = TQumoEmail::CheckEmail(mail);
+            if (!fout.isEmpty())
+                Qumoutils::RaiseClientError(fout);
+        };
+}
+
+} // namespace Contractregels
