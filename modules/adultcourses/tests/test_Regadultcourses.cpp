@@ -126,6 +126,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWOCursistVrijveldForm||"), S("TVWOCusistInUitVrijVeldForm||"),
                            S("TVWOCursistInuitForm||"),
                            S("TVWOLoopbaanForm||"),
+                           S("TVWOCursistVWOInschrijvingenForm||"),
                            S("TVWOBetalingenForm||"),
                            S("TVWOTeBetalenForm||"),
                            S("TVWOGetuigschriftForm||"),
@@ -133,7 +134,8 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TBrowseVWOInstellingCursistHulpschermenForm||"),
                            S("TBrowseVWOInstellingenDavinciForm||"),
                            S("TVWOCursistSearchForm||"), S("TVWOSearchCursistFicheForm||"),
-                           S("TVWOSearchCursistInuitForm||"), S("TVWOSearchCursistLoopbaanForm||"), S("TVWOSearchInschrijfWizardForm||"),
+                           S("TVWOSearchCursistInuitForm||"), S("TVWOSearchCursistLoopbaanForm||"),
+                           S("TVWOSearchCursistVWOInschrijvingenForm||"), S("TVWOSearchInschrijfWizardForm||"),
                            S("TVWOCursusSearchForm||"),
                            S("TBrowseVWOIngerichteOpleidingsVariantenForm||"),
                            S("TBrowseVWOOpleidingsGebiedenForm||"),
@@ -215,7 +217,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 90);
+    EXPECT_EQ(Registered().size(), 92);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -223,13 +225,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 90);
+    EXPECT_EQ(Registered().size(), 92);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 90);
+    EXPECT_EQ(Registered().size(), 92);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
