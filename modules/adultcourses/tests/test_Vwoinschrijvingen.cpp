@@ -8,6 +8,7 @@
 
 #include "Dlgvwocanceluitschrijving.h"
 #include "Dlgvwoloopbaanbeheerder.h"
+#include "Dlgvwoselectvrijstellingig.h"
 #include "Frmbrowsevwoinstelling.h"
 #include "Frmbrowsevwoinstellingcursisten.h"
 #include "Frmcursistvwoinschrijvingen.h"
@@ -35,6 +36,7 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -675,6 +677,39 @@ TEST_F(VwoinschrijvingenTest, TheEmbeddedServersOwnConsultIsShownAsItsMessage)
     EXPECT_EQ(FDialogs.Records().first().Text,
               S("De raadpleging van Davinci en de LED databank is niet beschikbaar op de ingebouwde server"));
     EXPECT_EQ(scherm->CDSInschrijvingen()->FieldByName(S("VWI_ID"))->AsInteger(), cHuidig);
+    FDialogs.Clear();
+}
+
+TEST_F(VwoinschrijvingenTest, AManualFeeChangeMovesTheRunningLinesAndChecksTheMaximumInvoiceWhenItCorrected)
+{
+    TVWOCursistVWOInschrijvingenForm* scherm = Open();
+    ASSERT_NE(scherm, nullptr);
+    ASSERT_TRUE(Naar(scherm, cHuidig));
+    // The reduced tariff (97402) for every line of the enrolment: the
+    // Spanish lines cost less, the NT2 line was on it already.
+    Modaldialogs::OnModal<TVWOSelectVrijstellingIGForm>([](TVWOSelectVrijstellingIGForm& d) {
+        d.SetSelectedID(97402);
+        d.findChild<QPushButton*>(S("BOK"))->click();
+    });
+    F318Data.clear();
+    FDialogs.Clear();
+    scherm->AWijzigTarief->trigger();
+    EXPECT_EQ(Rows(S("SELECT VL_ID, VL_VWOTARIEF_FK FROM VWOLOOPBAAN WHERE VL_VWOINSCHRIJVING_FK = %1 ORDER BY VL_ID")
+                       .arg(cHuidig)),
+              (QStringList{S("97411|97402"), S("99101|97402"), S("99102|97402")}))
+        << FDialogs.Texts().join(S("; ")).toStdString();
+    EXPECT_EQ(scherm->CDSInschrijvingen()->FieldByName(S("VWI_ID"))->AsInteger(), cHuidig);
+    EXPECT_FALSE(scherm->CDSLoopbaan()->Active());
+    // A lower fee is no correction: no check of the maximum invoice.
+    EXPECT_TRUE(F318Data.isEmpty());
+    // Back to the standard tariff, which costs more: the check follows.
+    Modaldialogs::OnModal<TVWOSelectVrijstellingIGForm>([](TVWOSelectVrijstellingIGForm& d) {
+        d.SetSelectedID(97401);
+        d.findChild<QPushButton*>(S("BOK"))->click();
+    });
+    scherm->AWijzigTarief->trigger();
+    ASSERT_EQ(F318Data.size(), 1) << FDialogs.Texts().join(S("; ")).toStdString();
+    EXPECT_EQ(F318Data.first().at(4).toInt(), cHuidig);
     FDialogs.Clear();
 }
 
