@@ -9,6 +9,7 @@
 #include "Dlgvwocanceluitschrijving.h"
 #include "Dlgvwoloopbaanbeheerder.h"
 #include "Dlgvwoselectvrijstellingig.h"
+#include "Dlgvworaadpleegtarief.h"
 #include "Frmbrowsevwoinstelling.h"
 #include "Frmbrowsevwoinstellingcursisten.h"
 #include "Frmcursistvwoinschrijvingen.h"
@@ -27,15 +28,18 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "db/Serverjobs.h"
+#include "rtl/Datetime.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -710,6 +714,62 @@ TEST_F(VwoinschrijvingenTest, AManualFeeChangeMovesTheRunningLinesAndChecksTheMa
     scherm->AWijzigTarief->trigger();
     ASSERT_EQ(F318Data.size(), 1) << FDialogs.Texts().join(S("; ")).toStdString();
     EXPECT_EQ(F318Data.first().at(4).toInt(), cHuidig);
+    FDialogs.Clear();
+}
+
+TEST_F(VwoinschrijvingenTest, TheTariffSuggestionAsksForTheLaterEnrolmentDateAndTheFirstLessonAndTakesTheChosenTariff)
+{
+    // The lines were enrolled in Davinci after the enrolment itself; the
+    // earliest of their dates counts (a line without one would come first).
+    Exec(S("UPDATE VWOLOOPBAAN SET VL_INSCHRIJVINGSDATUM = '2026-09-05' WHERE VL_ID = 97411"));
+    Exec(S("UPDATE VWOLOOPBAAN SET VL_INSCHRIJVINGSDATUM = '2026-09-10' WHERE VL_ID IN (99101, 99102)"));
+    TVWOCursistVWOInschrijvingenForm* scherm = Open();
+    ASSERT_NE(scherm, nullptr);
+    ASSERT_TRUE(Naar(scherm, cHuidig));
+    QVariantList data;
+    TServerJobHandler handler;
+    handler.RightsKey = S("*");
+    handler.Execute = [&data](TEmbeddedSession& session, int jobID, const QVariant& jobData) {
+        data = jobData.toList();
+        session.InsertJobRow(394, jobID, 0,
+                             {{S("J_INTEGER1"), cKums}, {S("J_INTEGER2"), 97403}, {S("J_INTEGER3"), 97402},
+                              {S("J_TEXT1"), S("VERM")}, {S("J_BOOLEAN1"), S("-")}});
+        return TJobResult{};
+    };
+    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
+    FServer.Server().RegisterJobHandler(394, handler);
+    bool getoond = false;
+    QTimer kijk;
+    kijk.setInterval(20);
+    QObject::connect(&kijk, &QTimer::timeout, [&] {
+        auto* dialog = dynamic_cast<TVWORaadpleegTariefForm*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->Started() || dialog->Running() || getoond)
+            return;
+        getoond = true;
+        kijk.stop();
+        TQumoClientDataSet& volledig = *dialog->CDSTariefSuggestiesVolledig();
+        volledig.First();
+        volledig.Edit();
+        volledig.FieldByName(S("J_SELECTED"))->SetAsString(S("+"));
+        volledig.Post();
+        dialog->findChild<QPushButton*>(S("BVerwerken"))->click();
+    });
+    kijk.start();
+    FDialogs.Clear();
+    scherm->ATariefsuggestie->trigger();
+    kijk.stop();
+    ASSERT_TRUE(getoond) << FDialogs.Texts().join(S("; ")).toStdString();
+    ASSERT_EQ(data.size(), 6);
+    EXPECT_EQ(data.at(2).toInt(), cKums);
+    EXPECT_EQ(data.at(3).toString(), S("97403"));
+    // The dates travel as day numbers.
+    EXPECT_EQ(data.at(4).toDouble(), Sysutils::QDateToDateTime(QDate(2026, 9, 5)));
+    EXPECT_EQ(data.at(5).toDouble(), Sysutils::QDateToDateTime(QDate(2026, 9, 7)));
+    EXPECT_EQ(Rows(S("SELECT VL_ID, VL_VWOTARIEF_FK FROM VWOLOOPBAAN WHERE VL_VWOINSCHRIJVING_FK = %1 ORDER BY VL_ID")
+                       .arg(cHuidig)),
+              (QStringList{S("97411|97402"), S("99101|97402"), S("99102|97402")}))
+        << FDialogs.Texts().join(S("; ")).toStdString();
+    EXPECT_EQ(scherm->CDSInschrijvingen()->FieldByName(S("VWI_ID"))->AsInteger(), cHuidig);
     FDialogs.Clear();
 }
 
