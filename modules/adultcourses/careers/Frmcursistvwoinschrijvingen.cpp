@@ -538,12 +538,20 @@ void TVWOCursistVWOInschrijvingenForm::DoSetMasterBrowser(TDataSource* master)
         }
     }
     if (FSchoolMaster != nullptr) {
+        // The organised trainings follow the institution of the browser.
         FOpleidingen->Close();
-        FOpleidingen->ParamByName(S("IS_ID"))->SetAsInteger(InstellingID());
         FOpleidingen->ParamByName(S("VP_ID"))->SetAsInteger(-1);
-        FOpleidingen->Open();
+        TDataSource* instelling = FInstellingMaster != nullptr ? FInstellingMaster
+                                                               : FindDataSourceWithField(FSchoolMaster, S("IS_ID"));
+        if (instelling != nullptr) {
+            FOpleidingen->SetMasterdataSource(instelling, S("IS_ID"));
+        } else {
+            FOpleidingen->ParamByName(S("IS_ID"))->SetAsInteger(InstellingID());
+            FOpleidingen->Open();
+        }
         FCaptionKnop->setEnabled(true);
     } else {
+        FOpleidingen->SetMasterdataSource(nullptr, QString());
         FCaptionKnop->setEnabled(false);
     }
     TQumoDBForm::DoSetMasterBrowser(master);
@@ -1302,6 +1310,13 @@ bool TVWOCursistVWOInschrijvingenForm::DoBeforePrint(const QString& reportName)
     else if (reportName == S(cBewijs) || reportName == S(cKinderbijslag))
         LoopbanenOpen();
     return true;
+}
+
+void TVWOCursistVWOInschrijvingenForm::DoAfterPrint(const QString& reportName)
+{
+    TQumoDBForm::DoAfterPrint(reportName);
+    // The lines the print read go back to the tab's rule.
+    LoopbanenTerug();
 }
 
 QList<TDataSet*> TVWOCursistVWOInschrijvingenForm::ExtraReportDataSets() const

@@ -113,6 +113,7 @@ protected:
     void DoOnGetPrintParams(QStringList& params) override;
     QString GetReportFileName(const QString& reportName) override;
     bool DoBeforePrint(const QString& reportName) override;
+    void DoAfterPrint(const QString& reportName) override;
     // The career lines and school enrolments of the current enrolment.
     QList<TDataSet*> ExtraReportDataSets() const override;
     void showEvent(QShowEvent* event) override;

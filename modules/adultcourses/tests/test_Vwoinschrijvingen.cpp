@@ -9,6 +9,7 @@
 #include "Dlgvwocanceluitschrijving.h"
 #include "Dlgvwoloopbaanbeheerder.h"
 #include "Dlgvwoselectvrijstellingig.h"
+#include "Dlgvworaadpleegdavinci.h"
 #include "Dlgvworaadpleegtarief.h"
 #include "Frmbrowsevwoinstelling.h"
 #include "Frmbrowsevwoinstellingcursisten.h"
@@ -770,6 +771,44 @@ TEST_F(VwoinschrijvingenTest, TheTariffSuggestionAsksForTheLaterEnrolmentDateAnd
               (QStringList{S("97411|97402"), S("99101|97402"), S("99102|97402")}))
         << FDialogs.Texts().join(S("; ")).toStdString();
     EXPECT_EQ(scherm->CDSInschrijvingen()->FieldByName(S("VWI_ID"))->AsInteger(), cHuidig);
+    FDialogs.Clear();
+}
+
+TEST_F(VwoinschrijvingenTest, ThePlacementsConsultAsksForTheParticipantInTheBrowsersCentre)
+{
+    TVWOCursistVWOInschrijvingenForm* scherm = Open();
+    ASSERT_NE(scherm, nullptr);
+    ASSERT_TRUE(Naar(scherm, cHuidig));
+    QVariantList data;
+    TServerJobHandler handler;
+    handler.RightsKey = S("*");
+    handler.Execute = [&data](TEmbeddedSession& session, int jobID, const QVariant& jobData) {
+        data = jobData.toList();
+        session.InsertJobRow(483, jobID, 0, {{S("J_TEXT10"), S("SPA-1.1")}, {S("J_DATE1"), QDate(2024, 10, 1)}});
+        return TJobResult{};
+    };
+    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
+    FServer.Server().RegisterJobHandler(483, handler);
+    bool getoond = false;
+    QTimer kijk;
+    kijk.setInterval(20);
+    QObject::connect(&kijk, &QTimer::timeout, [&] {
+        auto* dialog = dynamic_cast<TVWORaadpleegPlaatsingenForm*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->Started() || dialog->Running() || getoond)
+            return;
+        getoond = true;
+        kijk.stop();
+        dialog->SetModalResult(mrCancel);
+    });
+    kijk.start();
+    FDialogs.Clear();
+    scherm->APlaatsingen->trigger();
+    kijk.stop();
+    ASSERT_TRUE(getoond) << FDialogs.Texts().join(S("; ")).toStdString();
+    ASSERT_EQ(data.size(), 4);
+    EXPECT_EQ(data.at(0).toInt(), cCentrum);
+    EXPECT_EQ(data.at(2).toString(), QString());
+    EXPECT_EQ(data.at(3).toInt(), cKums);
     FDialogs.Clear();
 }
 
