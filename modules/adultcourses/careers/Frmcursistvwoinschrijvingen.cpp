@@ -594,10 +594,7 @@ int TVWOCursistVWOInschrijvingenForm::VeldInt(const char* field) const
 
 int TVWOCursistVWOInschrijvingenForm::SchoolVanInschrijving() const
 {
-    if (!FInuit->Active())
-        return -1;
-    const QVariant school = FInuit->Lookup(S("IU_ID"), VeldInt("VWI_INUIT_FK"), S("SC_ID"));
-    return school.isValid() && !school.isNull() ? school.toInt() : -1;
+    return VeldInt("IU_SCHOOL_FK");
 }
 
 bool TVWOCursistVWOInschrijvingenForm::EigenInstelling() const
@@ -629,12 +626,11 @@ void TVWOCursistVWOInschrijvingenForm::BerekenVelden(TDataSet& d)
     d.FieldByName(S("VWI_DOOR"))->SetAsString(naam.left(50));
     const QVariant inuit = d.FieldByName(S("VWI_INUIT_FK"))->Value();
     d.FieldByName(S("IU_ID"))->SetValue(inuit);
-    QString school;
-    if (FInuit->Active() && !inuit.isNull()) {
-        const QVariantList waarden = FInuit->Lookup(S("IU_ID"), inuit, S("SC_OMSCHRIJVING;IS_ID")).toList();
-        if (waarden.size() == 2)
-            school = waarden.at(0).toString();
-    }
+    // The school of the school enrolment, as the provider joins it.
+    const QString school = d.FieldByName(S("SC_NAAM"))->IsNull()
+                               ? QString()
+                               : d.FieldByName(S("SC_INSTELLINGSNUMMER"))->AsString() + S(" ")
+                                     + d.FieldByName(S("SC_NAAM"))->AsString();
     d.FieldByName(S("SC_OMSCHRIJVING"))->SetAsString(school);
     // The enrolment's own institution, the one the server holds it to.
     d.FieldByName(S("IS_ID"))->SetValue(d.FieldByName(S("VWI_INSTELLING_FK"))->Value());
@@ -667,7 +663,11 @@ void TVWOCursistVWOInschrijvingenForm::BerekenLoopbaan(TDataSet& d)
 void TVWOCursistVWOInschrijvingenForm::NieuweInschrijving(TDataSet& d)
 {
     if (FSchoolMaster != nullptr) {
-        const QVariant inuit = FInuit->Active() ? FInuit->Lookup(S("SC_ID"), SchoolID(), S("IU_ID;IS_ID")) : QVariant();
+        // The participant's school enrolments as they are now.
+        FInuit->Close();
+        FInuit->ParamByName(S("LL_ID"))->SetAsInteger(LeerlingID());
+        FInuit->Open();
+        const QVariant inuit = FInuit->Lookup(S("SC_ID"), SchoolID(), S("IU_ID;IS_ID"));
         const QVariantList waarden = inuit.toList();
         if (waarden.size() != 2 || waarden.at(0).isNull())
             Qumoutils::RaiseClientError(S("Interne fout: Kan de inschrijving voor de huidige school niet terugvinden"));
