@@ -651,7 +651,8 @@ void TVWOCursistVWOInschrijvingenForm::BerekenVelden(TDataSet& d)
 
 void TVWOCursistVWOInschrijvingenForm::BerekenLoopbaan(TDataSet& d)
 {
-    const int vo = FCDS->Active() && !FCDS->IsEmpty() ? FCDS->FieldByName(S("VO_CODE"))->AsInteger() : -1;
+    // The training's code is a number for the official trainings.
+    const int vo = FCDS->Active() && !FCDS->IsEmpty() ? CodeGetal(FCDS->FieldByName(S("VO_CODE"))->AsString()) : -1;
     const QDate lesvan = d.FieldByName(S("IMV_LESVAN"))->AsDate();
     d.FieldByName(S("bIsNT2RG1"))
         ->SetAsBoolean((vo == 830 || vo == 1014) && lesvan.isValid() && lesvan >= QDate(2023, 9, 1));
