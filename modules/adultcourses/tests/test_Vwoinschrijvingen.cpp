@@ -432,10 +432,11 @@ TEST_F(VwoinschrijvingenTest, AWithdrawalChecksTheMaximumInvoiceWithItsFiveValue
     EXPECT_EQ(data.at(2).toInt(), cKums);
     EXPECT_EQ(data.at(3).toInt(), cCentrum);
     EXPECT_EQ(data.at(4).toInt(), cHuidig);
-    // The list stands on the enrolment again; the withdrawn one offers no
-    // second withdrawal once its bit 16 is set.
+    // The list stands on the enrolment again and the screen keeps the run's
+    // job id (cleaned when it closes); the withdrawn one offers no second
+    // withdrawal once its bit 16 is set.
     EXPECT_EQ(scherm->CDSInschrijvingen()->FieldByName(S("VWI_ID"))->AsInteger(), cHuidig);
-    EXPECT_EQ(scherm->JobID(), scherm->JobID() > 0 ? scherm->JobID() : 0);
+    EXPECT_GT(scherm->JobID(), 0);
     Exec(S("UPDATE VWOINSCHRIJVING SET VWI_FLAGS = 65536 WHERE VWI_ID = %1").arg(cHuidig));
     scherm->CDSInschrijvingen()->Close();
     scherm->CDSInschrijvingen()->Open();
