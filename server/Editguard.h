@@ -31,6 +31,8 @@
 //   OPDRACHT                 the institution of the assignment's contract
 //   VWOLOOPBAAN              the institution of the adult-education
 //                            enrolment (the pupils' rule)
+//   VWOINSCHRIJVING, VWOTEBETALEN  the enrolment's institution (the
+//                            pupils' rule)
 //   VWOPARTICIPATIE          the institution of the lesson's class (the
 //                            pupils' rule)
 // and, for every user who is no administrator, whatever the parameter rows

@@ -68,6 +68,7 @@
 #include "Frmvwogetuigschrift.h"
 #include "Frmvwoloopbaan.h"
 #include "Frmvwowachtlijstverwerking.h"
+#include "Frmcursistvwoinschrijvingen.h"
 #include "Frmvwoloopbaanparticipaties.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
@@ -379,6 +380,10 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOLoopbaanParticipatiesForm>());
     // The waiting list of the full module variants.
     add(FormClass<TVWOVerwerkWachtlijstForm>());
+    // The participant's enrolments, a tab of the participant lists, and its
+    // tab in the participant search.
+    add(FormClass<TVWOCursistVWOInschrijvingenForm>());
+    add(FormClass<TVWOSearchCursistVWOInschrijvingenForm>());
     return classes;
 }
 

@@ -440,19 +440,23 @@ TEST_F(VwocursistsearchTest, EnrolmentMomentsAndCareersNeedAnInstitution)
     EXPECT_EQ(FDialogs.Count(), 0);
     EXPECT_EQ(FormManager().OpenForms().size(), 1);
 
-    // With the centre chosen they open their screens; until the enrolment
-    // moments are there, the framework says they are not registered.
+    // With the centre chosen they open their screens: the enrolment moments
+    // over the participant found.
     form->LEInstelling()->SetLookupID(cZonnedalSchool);
     form->ASearch()->trigger();
     ASSERT_EQ(Found(*form), QList<int>{cNDiaye});
-    for (const auto& [name, screen] : {std::pair{"AInschrijfmomenten", "TVWOSearchCursistVWOInschrijvingenForm"}}) {
-        QAction* action = Child<QAction>(form, name);
-        ASSERT_TRUE(action->isEnabled()) << name;
-        action->trigger();
-        ASSERT_EQ(FDialogs.Count(), 1) << name;
-        EXPECT_TRUE(FDialogs.Last().Text.contains(S(screen))) << FDialogs.Last().Text.toStdString();
-        FDialogs.Clear();
-    }
+    QAction* momenten = Child<QAction>(form, "AInschrijfmomenten");
+    ASSERT_TRUE(momenten->isEnabled());
+    momenten->trigger();
+    EXPECT_EQ(FDialogs.Count(), 0) << FDialogs.Texts().join(S("; ")).toStdString();
+    bool momentenGeopend = false;
+    for (TQumoForm* open : FormManager().OpenForms())
+        if (open->ClassName() == S("TVWOSearchCursistVWOInschrijvingenForm")) {
+            momentenGeopend = true;
+            EXPECT_EQ(open->Caption(), S("VWOSearchCursistVWOInschrijvingenForm"));
+        }
+    EXPECT_TRUE(momentenGeopend);
+    FDialogs.Clear();
     // The career lines open over the participant found.
     QAction* loopbanen = Child<QAction>(form, "ALoopbanen");
     ASSERT_TRUE(loopbanen->isEnabled());

@@ -7,6 +7,7 @@
 #include "adultcourses/Vwokbijobs.h"
 #include "adultcourses/Vwodavincijobs.h"
 #include "adultcourses/Vwosaldojobs.h"
+#include "adultcourses/Vwoinschrijvingenjobs.h"
 #include "adultcourses/Vwocursistselectiejobs.h"
 #include "adultcourses/Vwoopleidingschequesjobs.h"
 #include "adultcourses/Vwoafwezighedenjobs.h"
@@ -160,6 +161,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Vwodavincijobs::RegisterVwodavinciJobs(server);
     // The balance overviews and the accounting export follow-up.
     Vwosaldojobs::RegisterVwosaldoJobs(server);
+    // The delete rule of a participant's adult-education enrolments.
+    Vwoinschrijvingenjobs::RegisterVwoinschrijvingenJobs(server);
     // The participant selection and export.
     Vwocursistselectiejobs::RegisterVwocursistselectieJobs(server);
     // The training-voucher summary statement.
