@@ -90,8 +90,9 @@ protected:
         EXPECT_NE(lijst, nullptr);
         if (!lijst)
             return nullptr;
-        if (auto* instellingen = dynamic_cast<TBrowseVWOInstellingForm*>(lijst->GetMasterBrowserForm()))
+        if (auto* instellingen = dynamic_cast<TBrowseVWOInstellingForm*>(lijst->GetMasterBrowserForm())) {
             EXPECT_TRUE(instellingen->CDSBrowse()->Locate(S("IS_ID"), cCentrum));
+        }
         EXPECT_TRUE(lijst->MainDataSet()->Locate(S("LL_ID"), cKums));
         FLijst = lijst;
         TQumoForm* tab = nullptr;
