@@ -54,6 +54,8 @@
 #include "Frmcursistanderecurricula.h"
 #include "Frmospvrijstelling.h"
 #include "Frmospgetuigschrift.h"
+#include "Frmospbetalingen.h"
+#include "Frmosptebetalen.h"
 #include "Frmvwodavincisync.h"
 #include "Frmvwodavincicalls.h"
 #include "Frmvwodavincinotificaties.h"
@@ -340,6 +342,9 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TCursistAndereCurriculaForm>());
     add(FormClass<TOSPGetuigschriftForm>());
     add(FormClass<TOSPVrijstellingenForm>());
+    // What a moment owes and what was paid for it.
+    add(FormClass<TOSPBetalingenForm>());
+    add(FormClass<TOSPTeBetalenForm>());
     // The Davinci exchange: synchronisation, calls, notifications, refused
     // deletions, failed participations, the institution list they open
     // beside, and the Dimona declarations of internships.

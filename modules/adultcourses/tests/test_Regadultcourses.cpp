@@ -150,6 +150,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TCusistInUitVrijVeldForm||"), S("TCursistMatrixForm||"),
                            S("TCursistInuitForm||"), S("TCursistEigenCurriculumForm||"),
                            S("TCursistAndereCurriculaForm||"), S("TCursistOSPInschrijvingenForm||"),
+                           S("TOSPBetalingenForm||"), S("TOSPTeBetalenForm||"),
                            S("TOSPGetuigschriftForm||"), S("TOSPVrijstellingenForm||"),
                            S("TVWORaadpleegCursistPlaatsingenForm||"),
                            S("TVWOCursistMAGDAKBIForm||")}));
