@@ -114,20 +114,16 @@ TOSPBetalingenForm::TOSPBetalingenForm(QWidget* parent)
     FBetalingen->AfterScroll = [this](TDataSet&) { ZetChequeControls(); };
     FBetalingen->AfterCancel = [this](TDataSet&) { ZetChequeControls(); };
     FBetalingen->AfterOpen = [this](TDataSet& d) {
-        d.SetDisplayLabels({{"OB_BEDRAG", "B&edrag"},
-                            {"OB_BETALINGSWIJZE_FKP", "Be&talingswijze"},
+        d.SetDisplayLabels({{"OB_BEDRAG", "Bedrag"},
+                            {"OB_BETALINGSWIJZE_FKP", "Betalingswijze"},
                             {"OB_BETALINGSWIJZE", "Betalingswijze"},
                             {"OB_NOGTEONTVANGEN", "Nog te ontvangen"},
-                            {"OB_ONTVANGENOP", "&Ontvangen op"},
+                            {"OB_ONTVANGENOP", "Ontvangen op"},
                             {"OB_ONTVANGENDOORINFO", "Ontvangen door"},
-                            {"OB_AANTAL", "&Aantal cheques"},
-                            {"OB_NUMMER", "&Nummer cheques"},
+                            {"OB_AANTAL", "Aantal cheques"},
+                            {"OB_NUMMER", "Nummer cheques"},
                             {"OB_VESTIGINGSPLAATS_FK", "Vestigingsplaats"},
                             {"OB_OPLEIDINGSCHEQUE", "Opleidingscheque"}});
-        d.SetGridCaptions({{"OB_BEDRAG", "Bedrag"},
-                           {"OB_ONTVANGENOP", "Ontvangen op"},
-                           {"OB_AANTAL", "Aantal cheques"},
-                           {"OB_NUMMER", "Nummer cheques"}});
         d.HideFields({"OB_ID", "OB_OSPINSCHRIJVING_FK", "OB_BETALINGSWIJZE_FKP", "OB_FLAGS", "OB_ONTVANGENDOOR",
                       "OB_VESTIGINGSPLAATS_FK", "OB_COPYVWO_FK", "OB_VERANDERDDOOR", "OB_VERANDERDOP",
                       "ONTVANGENDOORNAAM", "OB_OPLEIDINGSCHEQUE"});
@@ -187,14 +183,15 @@ TOSPBetalingenForm::TOSPBetalingenForm(QWidget* parent)
     FGrid->setObjectName(S("GRBetalingen"));
     FGrid->SetDataSource(FDSBetalingen);
     FGrid->SetReadOnly(true);
+    FGrid->SetCheckBoxColumn(S("OB_NOGTEONTVANGEN"));
     Cursrijkleur::Gebruik(*FGrid);
     layout->addWidget(FGrid, 1);
 
     auto* velden = new QGridLayout;
     int rij = 0;
-    const auto veldLabel = [this](QWidget* editor, const char* veld) {
-        auto* label = new TQumoFieldLabel(this);
-        label->Bind(FDSBetalingen, S(veld));
+    // The panel's captions carry their keys; the fields' titles do not.
+    const auto veldLabel = [this](QWidget* editor, const char* caption) {
+        auto* label = new QLabel(S(caption), this);
         label->setBuddy(editor);
         return label;
     };
@@ -209,7 +206,7 @@ TOSPBetalingenForm::TOSPBetalingenForm(QWidget* parent)
     auto* bedragRij = new QHBoxLayout;
     bedragRij->addWidget(bedrag, 1);
     bedragRij->addWidget(FCheques);
-    velden->addWidget(veldLabel(bedrag, "OB_BEDRAG"), rij, 0);
+    velden->addWidget(veldLabel(bedrag, "B&edrag"), rij, 0);
     velden->addLayout(bedragRij, rij++, 1);
 
     FMethode = new TQumoLookupEdit(this);
@@ -221,20 +218,20 @@ TOSPBetalingenForm::TOSPBetalingenForm(QWidget* parent)
     auto* methodeRij = new QHBoxLayout;
     methodeRij->addWidget(FMethode);
     methodeRij->addWidget(FMethodeOmschrijving, 1);
-    velden->addWidget(veldLabel(FMethode, "OB_BETALINGSWIJZE_FKP"), rij, 0);
+    velden->addWidget(veldLabel(FMethode, "Be&talingswijze"), rij, 0);
     velden->addLayout(methodeRij, rij++, 1);
 
     auto* ontvangenOp = new TQumoDBDateEdit(this);
     ontvangenOp->setObjectName(S("DEOntvangenOp"));
     ontvangenOp->Bind(FDSBetalingen, S("OB_ONTVANGENOP"));
-    velden->addWidget(veldLabel(ontvangenOp, "OB_ONTVANGENOP"), rij, 0);
+    velden->addWidget(veldLabel(ontvangenOp, "&Ontvangen op"), rij, 0);
     velden->addWidget(ontvangenOp, rij++, 1);
 
     auto* door = new TQumoDBEdit(this);
     door->setObjectName(S("EDOntvangenDoor"));
     door->Bind(FDSBetalingen, S("OB_ONTVANGENDOORINFO"));
     door->setReadOnly(true);
-    velden->addWidget(veldLabel(door, "OB_ONTVANGENDOORINFO"), rij, 0);
+    velden->addWidget(veldLabel(door, "Ontvangen door"), rij, 0);
     velden->addWidget(door, rij++, 1);
 
     auto* nogTeOntvangen = new TQumoDBCheckFlags(this);
@@ -247,20 +244,20 @@ TOSPBetalingenForm::TOSPBetalingenForm(QWidget* parent)
     aantal->setObjectName(S("EDAantal"));
     aantal->Bind(FDSBetalingen, S("OB_AANTAL"));
     FAantal = aantal;
-    velden->addWidget(veldLabel(aantal, "OB_AANTAL"), rij, 0);
+    velden->addWidget(veldLabel(aantal, "&Aantal cheques"), rij, 0);
     velden->addWidget(aantal, rij++, 1);
     auto* nummer = new TQumoDBEdit(this);
     nummer->setObjectName(S("EDNummer"));
     nummer->Bind(FDSBetalingen, S("OB_NUMMER"));
     FNummer = nummer;
-    velden->addWidget(veldLabel(nummer, "OB_NUMMER"), rij, 0);
+    velden->addWidget(veldLabel(nummer, "&Nummer cheques"), rij, 0);
     velden->addWidget(nummer, rij++, 1);
 
     FVestiging = new TQumoLookupEdit(this);
     FVestiging->setObjectName(S("LUVestiging"));
     FVestiging->SetLookupDataSet(FVestigingen, S("VP_ID"), S("VP_TEKST"));
     FVestiging->Bind(FDSBetalingen, S("OB_VESTIGINGSPLAATS_FK"));
-    velden->addWidget(veldLabel(FVestiging, "OB_VESTIGINGSPLAATS_FK"), rij, 0);
+    velden->addWidget(veldLabel(FVestiging, "Vestigingsplaats"), rij, 0);
     velden->addWidget(FVestiging, rij++, 1);
     layout->addLayout(velden);
 

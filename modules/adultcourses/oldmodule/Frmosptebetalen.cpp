@@ -98,11 +98,10 @@ TOSPTeBetalenForm::TOSPTeBetalenForm(QWidget* parent)
             Qumoutils::RaiseClientError(S("Gelieve een bedrag in te vullen."));
     };
     FTeBetalen->AfterOpen = [](TDataSet& d) {
-        d.SetDisplayLabels({{"UB_BEDRAG", "Be&drag"},
-                            {"UB_TYPE", "T&ype"},
+        d.SetDisplayLabels({{"UB_BEDRAG", "Bedrag"},
+                            {"UB_TYPE", "Type"},
                             {"UB_TYPEBESCHRIJVING", "Type"},
                             {"UB_DETAILS", "Details"}});
-        d.SetGridCaptions({{"UB_BEDRAG", "Bedrag"}});
         d.HideFields({"UB_ID", "UB_OSPINSCHRIJVING_FK", "UB_TYPE", "UB_CURRICULUM_FK", "UB_SOURCE_FK", "UB_FLAGS",
                       "UB_COPYVWO_FK", "UB_VERANDERDDOOR", "UB_VERANDERDOP", "UB_SELECTED"});
         d.FieldByName(S("UB_BEDRAG"))->SetDisplayFormat(S("#,##0.00"));
@@ -162,8 +161,7 @@ TOSPTeBetalenForm::TOSPTeBetalenForm(QWidget* parent)
     auto* bedrag = new TQumoDBEdit(this);
     bedrag->setObjectName(S("EDBedrag"));
     bedrag->Bind(FDSTeBetalen, S("UB_BEDRAG"));
-    auto* bedragLabel = new TQumoFieldLabel(this);
-    bedragLabel->Bind(FDSTeBetalen, S("UB_BEDRAG"));
+    auto* bedragLabel = new QLabel(S("Be&drag"), this);
     bedragLabel->setBuddy(bedrag);
     velden->addRow(bedragLabel, bedrag);
     auto* type = new TQumoDBComboBox(this);
