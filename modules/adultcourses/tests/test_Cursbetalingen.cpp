@@ -7,6 +7,7 @@
 // dictionary not bought yet; it was paid with three vouchers of 25 euro, an
 // invoice of 2.50 still to be received and 5.00 in cash (converted).
 
+#include "adultcourses/Cursoudemodulejobs.h"
 #include "Dlgospoplcheques.h"
 #include "Dlgselectcurriculum.h"
 #include "Dlgselectvrijstellingig.h"
@@ -443,6 +444,26 @@ TEST_F(CursbetalingenTest, AMethodStillToBeReceivedTicksItAndClearingItStampsThe
     Trigger(scherm, "ABewaren");
     EXPECT_EQ(Rows(S("SELECT OB_ONTVANGENDOOR, OB_ONTVANGENOP FROM OSPBETALINGEN WHERE OB_ID = 96503")),
               QStringList{S("901|2026-09-04T11:00:00.000")});
+}
+
+TEST_F(CursbetalingenTest, TheRefundOfAnEarlyWithdrawalIsAPaymentReceivedThatDayByTheUser)
+{
+    Cursoudemodulejobs::RegisterCursoudemoduleJobs(FServer.Server());
+    const QDateTime dag(QDate(2026, 10, 5), QTime(0, 0));
+    EXPECT_EQ(FServer.Connection()->AppServer()->ExecuteJob(Cursoudemodulejobs::JobVervroegdUitschrijven, -1,
+                                                            QVariantList{cMoment, dag, 0, 10.0, cMethodeContant, -1, -1}),
+              QString());
+    TOSPBetalingenForm* scherm = Betalingen();
+    ASSERT_NE(scherm, nullptr);
+    TQumoClientDataSet* cds = scherm->CDSBetalingen();
+    EXPECT_EQ(Waarden(*cds, "OB_ID").size(), 4);
+    cds->Last();
+    EXPECT_EQ(cds->FieldByName(S("OB_BEDRAG"))->AsCurrency(), Currency::FromDouble(-10));
+    EXPECT_EQ(cds->FieldByName(S("OB_BETALINGSWIJZE"))->AsString(), S("CONT - Contant"));
+    EXPECT_EQ(cds->FieldByName(S("OB_ONTVANGENOP"))->Value().toDateTime(), dag);
+    EXPECT_EQ(cds->FieldByName(S("OB_ONTVANGENDOORINFO"))->AsString(), FDM->GetUserName());
+    EXPECT_FALSE(cds->FieldByName(S("OB_NOGTEONTVANGEN"))->AsBoolean());
+    EXPECT_EQ(scherm->BetaaldLabel()->text(), S("Betaald: 72,50"));
 }
 
 TEST_F(CursbetalingenTest, TheVoucherDialogTurnsValueTimesCountIntoTheAmount)
