@@ -90,22 +90,10 @@ JOIN LEERLING ON LL_ID = IU_LEERLING_FK
 LEFT JOIN OSPOFFOPLEIDING ON OO_ID = OI_OPLEIDING_FK
 WHERE OI_ID = :OI_ID
 
--- The amounts to pay of one moment (UB_TYPE 0 official enrolment fee, 1
--- material, 2 extra enrolment fee), smallest first.
--- provider: DSPOSPTebetalen
--- params: OI_ID integer default -1
--- rights: TCursistOSPInschrijvingenForm|TCursistEigenCurriculumForm|TOSPTeBetalenForm
--- fields: UB_BEDRAG float, UB_SELECTED char(1) readonly
-SELECT UB_ID, UB_BEDRAG, UB_TYPE, UB_CURRICULUM_FK, UB_SOURCE_FK, UB_FLAGS, UB_VERANDERDDOOR, UB_VERANDERDOP,
-       '-' AS UB_SELECTED
-FROM CURRICULUMTEBETALEN
-WHERE UB_OSPINSCHRIJVING_FK = :OI_ID
-ORDER BY UB_BEDRAG, UB_ID
-
 -- Every curriculum of one enrolment in a school, through its moments.
 -- provider: DSPSelectCurriculumPerOSPInschrijving
 -- params: IU_ID integer default -1
--- rights: TCursistOSPInschrijvingenForm|TCursistEigenCurriculumForm
+-- rights: TCursistOSPInschrijvingenForm|TCursistEigenCurriculumForm|TOSPTeBetalenForm
 -- fields: KHORGANISATIEVORM varchar(10) readonly
 SELECT CU_ID, CU_VAN, CU_TOT, KL_ID, KL_CODE, KL_TRAJECTCODE, KH_ID, KH_REGISTRATIEMOMENT, KH_ORGANISATIEVORM_FKP,
        (SELECT P_CODE FROM PARMTAB WHERE P_ID = KH_ORGANISATIEVORM_FKP) AS KHORGANISATIEVORM,

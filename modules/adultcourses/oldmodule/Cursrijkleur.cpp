@@ -20,12 +20,16 @@ QColor Kleur(const TQumoDBgrid& grid, const TGridRow& row, bool focused)
     const TDataSet* ds = grid.DataSet();
     if (focused || ds == nullptr)
         return {};
-    for (const QString& veld : KopieVelden())
-        if (grid.ColumnByName(veld) >= 0) {
-            const QColor rood = Iscolor::SetOSPOmgezetColor(grid, row, focused, veld);
-            if (rood.isValid())
-                return rood;
-        }
+    // The copy fields are hidden: they need not be columns of the grid.
+    for (const QString& veld : KopieVelden()) {
+        if (ds->FindField(veld) == nullptr)
+            continue;
+        const QVariant kopie = row.Value(veld);
+        bool getal = false;
+        const qint64 id = kopie.isNull() ? -1 : kopie.toLongLong(&getal);
+        if (getal && id >= 0)
+            return Iscolor::ColorToQColor(Adminprefs::clRed);
+    }
     if (ds->FindField(S("CU_Flags")) != nullptr && (row.Value(S("CU_Flags")).toLongLong() & 1) != 0)
         return Iscolor::ColorToQColor(Adminprefs::WachtlijstKleur());
     return {};

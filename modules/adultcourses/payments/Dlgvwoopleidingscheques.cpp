@@ -26,6 +26,7 @@ TVWOOpleidingsChequesForm::TVWOOpleidingsChequesForm(QWidget* parent)
     setWindowTitle(S("Bedrag in opleidingscheques"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
+    FForm = form;
     layout->addLayout(form);
 
     // No face value is chosen at the start: the buttons are not exclusive
@@ -76,6 +77,7 @@ void TVWOOpleidingsChequesForm::Herbereken()
         waarde = 25;
     FBedrag = waarde * SEAantal->value();
     BOK->setEnabled(FBedrag > 0);
+    BedragGewijzigd();
 }
 
 void TVWOOpleidingsChequesForm::SetAantal(int aantal)

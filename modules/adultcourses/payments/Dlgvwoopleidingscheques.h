@@ -14,6 +14,7 @@
 
 #include <QString>
 
+class QFormLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -32,8 +33,16 @@ public:
     void SetNummer(const QString& nummer);
     QString GetNummer() const;
 
+protected:
+    // The form the dialog's rows are in, for a dialog that adds one.
+    QFormLayout* Form() const { return FForm; }
+    // After every change of FBedrag.
+    virtual void BedragGewijzigd() {}
+
 private:
     void Herbereken();
+
+    QFormLayout* FForm = nullptr;
 
     QRadioButton* RB5 = nullptr;
     QRadioButton* RB10 = nullptr;

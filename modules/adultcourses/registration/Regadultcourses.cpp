@@ -56,6 +56,8 @@
 #include "Frmospvrijstelling.h"
 #include "Frmospgetuigschrift.h"
 #include "Frmcurriculumafwezigheden.h"
+#include "Frmospbetalingen.h"
+#include "Frmosptebetalen.h"
 #include "Frmvwodavincisync.h"
 #include "Frmvwodavincicalls.h"
 #include "Frmvwodavincinotificaties.h"
@@ -347,6 +349,9 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TCurriculumAfwezighedenForm>());
     // The older module's contracts and internships of a school enrolment.
     add(FormClass<TCursistStageForm>());
+    // What a moment owes and what was paid for it.
+    add(FormClass<TOSPBetalingenForm>());
+    add(FormClass<TOSPTeBetalenForm>());
     // The Davinci exchange: synchronisation, calls, notifications, refused
     // deletions, failed participations, the institution list they open
     // beside, and the Dimona declarations of internships.

@@ -452,7 +452,7 @@ TEST_F(CurscurriculaTest, TheClassUnitFiltersCascadeFromTheMostSpecific)
     // The training NT2: its groups and units.
     d.OpleidingLookup()->SetLookupID(95101);
     EXPECT_EQ(Waarden(*d.CDSGroepen(), "AG_CODE"), QStringList{S("803451")});
-    EXPECT_EQ(Waarden(*d.CDSKlasEenheden(), "KH_ID"), (QStringList{S("95701"), S("95702")}));
+    EXPECT_EQ(Waarden(*d.CDSKlasEenheden(), "KH_ID"), (QStringList{S("95701"), S("95702"), S("96501")}));
     // A group alone narrows the units to that group.
     d.OpleidingLookup()->SetLookupID(-1);
     d.GroepLookup()->SetLookupID(95702);
@@ -460,9 +460,9 @@ TEST_F(CurscurriculaTest, TheClassUnitFiltersCascadeFromTheMostSpecific)
     EXPECT_EQ(Waarden(*d.CDSKlasEenheden(), "KH_ID"), (QStringList{S("95704"), S("95705")}));
     // The class is the most specific; clearing it widens to the unit, then the group.
     d.KlasLookup()->SetLookupID(95701);
-    EXPECT_EQ(Waarden(*d.CDSKlasEenheden(), "KH_ID"), (QStringList{S("95701"), S("95702")}));
+    EXPECT_EQ(Waarden(*d.CDSKlasEenheden(), "KH_ID"), (QStringList{S("95701"), S("95702"), S("96501")}));
     d.EenheidLookup()->SetLookupID(95103);
-    EXPECT_EQ(Waarden(*d.CDSKlasEenheden(), "KH_ID"), (QStringList{S("95701"), S("95702")}));
+    EXPECT_EQ(Waarden(*d.CDSKlasEenheden(), "KH_ID"), (QStringList{S("95701"), S("95702"), S("96501")}));
     d.KlasLookup()->SetLookupID(-1);
     EXPECT_EQ(Waarden(*d.CDSKlasEenheden(), "KH_ID"), QStringList{S("95704")});
     d.EenheidLookup()->SetLookupID(-1);
@@ -563,7 +563,7 @@ TEST_F(CurscurriculaTest, OtherSchoolsListTheirCurriculaAndNeverOfferTheOwnSchoo
     Trigger(scherm, "ABewaren");
     EXPECT_EQ(FDialogs.Texts(), QStringList());
     EXPECT_EQ(Rows(S("SELECT CU_INUIT_FK, CU_EENHEID_FK, CU_ADMGROEP_FK, CU_GETUIGSCHRIFTBEHAALD FROM CURRICULUM "
-                     "WHERE CU_ID > 95703")),
+                     "WHERE CU_ID > 95703 AND COALESCE(CU_OSPINSCHRIJVING_FK, 0) <> 96501")),
               QStringList{S("97451|95103|95702|+")});
     // The search of the unit by code works without the look-up screens,
     // which are not there yet.

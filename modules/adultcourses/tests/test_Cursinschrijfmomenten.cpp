@@ -265,7 +265,7 @@ TEST_F(CursinschrijfmomentenTest, WithoutASchoolTheSchoolIsChosenAmongAllOfficia
     scherm->OpleidingCombo()->SetLookupID(95102);
     Trigger(scherm, "ABewaren");
     EXPECT_EQ(FDialogs.Texts(), QStringList());
-    EXPECT_EQ(Rows(S("SELECT OI_INUIT_FK, OI_OPLEIDING_FK, OI_FLAGS FROM OSPINSCHRIJVING WHERE OI_ID NOT IN (95101, 95102, 95103)")),
+    EXPECT_EQ(Rows(S("SELECT OI_INUIT_FK, OI_OPLEIDING_FK, OI_FLAGS FROM OSPINSCHRIJVING WHERE OI_ID NOT IN (95101, 95102, 95103, 96501)")),
               QStringList{S("97451|95102|0")});
 }
 
@@ -627,7 +627,9 @@ TEST_F(CursinschrijfmomentenTest, TheClassChangeSendsItsTenValuesAndTheServerMov
     EXPECT_EQ(FJobs, QStringList{S("243/-1:95101,2026-10-05 00:00,0,95102,37.50,-20.00,%1,95102,0.50,95101,95101").arg(contant)});
     EXPECT_EQ(Rows(S("SELECT CU_ID, CU_KLASEENHEID_FK, CU_VAN, CU_TOT, CU_OSPVRIJSTELLINGIG_FK FROM CURRICULUM "
                      "WHERE CU_OSPINSCHRIJVING_FK = 95101 ORDER BY CU_VAN, CU_ID")),
-              (QStringList{S("95101|95101|2026-09-07|2026-10-04|95101"), S("95704|95102|2026-10-05|2027-06-15|95102")}));
+              (QStringList{S("95101|95101|2026-09-07|2026-10-04|95101"),
+                           S("%1|95102|2026-10-05|2027-06-15|95102")
+                               .arg(Value(S("SELECT MAX(CU_ID) FROM CURRICULUM WHERE CU_OSPINSCHRIJVING_FK = 95101")).toInt())}));
     EXPECT_EQ(Rows(S("SELECT UB_TYPE, UB_BEDRAG FROM CURRICULUMTEBETALEN WHERE UB_OSPINSCHRIJVING_FK = 95101 "
                      "ORDER BY UB_TYPE, UB_ID")),
               (QStringList{S("0|10"), S("1|12"), S("2|7.5")}));

@@ -152,6 +152,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TCusistInUitVrijVeldForm||"), S("TCursistMatrixForm||"),
                            S("TCursistInuitForm||"), S("TCursistEigenCurriculumForm||"),
                            S("TCursistAndereCurriculaForm||"), S("TCursistOSPInschrijvingenForm||"),
+                           S("TOSPBetalingenForm||"), S("TOSPTeBetalenForm||"),
                            S("TOSPGetuigschriftForm||"), S("TCurriculumAfwezighedenForm||"),
                            S("TOSPVrijstellingenForm||"), S("TCursistStageForm||"),
                            S("TVWORaadpleegCursistPlaatsingenForm||"),
@@ -218,7 +219,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 94);
+    EXPECT_EQ(Registered().size(), 96);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -226,13 +227,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 94);
+    EXPECT_EQ(Registered().size(), 96);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 94);
+    EXPECT_EQ(Registered().size(), 96);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }

@@ -8,6 +8,8 @@
 #include "rtl/Literal.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QTime>
 #include <QSqlQuery>
 #include <QVariantList>
 
@@ -266,11 +268,13 @@ TJobResult VervroegdUitschrijven(TEmbeddedSession& session, int, const QVariant&
     }
     if (teruggave > Currency())
         session.Exec(S("INSERT INTO OSPBETALINGEN (OB_ID, OB_OSPINSCHRIJVING_FK, OB_DATUM, OB_BEDRAG, OB_BETAALWIJZE_FKP, "
-                       "OB_OMSCHRIJVING, OB_VERANDERDDOOR, OB_VERANDERDOP) "
-                       "VALUES (:OB, :OI, :DATUM, :BEDRAG, :BETW, 'Teruggave bij uitschrijving', :QUMO_USER, :QUMO_NOW)"),
+                       "OB_OMSCHRIJVING, OB_ONTVANGENOP, OB_ONTVANGENDOOR, OB_FLAGS, OB_VERANDERDDOOR, OB_VERANDERDOP) "
+                       "VALUES (:OB, :OI, :DATUM, :BEDRAG, :BETW, 'Teruggave bij uitschrijving', :OP, :QUMO_USERID, 0, "
+                       ":QUMO_USER, :QUMO_NOW)"),
                      {{S("OB"), session.NextGeneratorValue(S("GEN_OSPBETALINGEN"))},
                       {S("OI"), oi},
                       {S("DATUM"), datum},
+                      {S("OP"), QDateTime(datum, QTime(0, 0))},
                       {S("BEDRAG"), Geld(-teruggave)},
                       {S("BETW"), betaalwijze}});
     session.Exec(S("UPDATE OSPINSCHRIJVING SET OI_FLAGS = OI_FLAGS + :VLAG WHERE OI_ID = :OI"),

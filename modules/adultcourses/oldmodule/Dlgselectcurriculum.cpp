@@ -1,0 +1,30 @@
+#include "Dlgselectcurriculum.h"
+
+#include "rtl/Literal.h"
+#include "widgets/Dbgrid.h"
+
+#include <QVBoxLayout>
+
+TSelectCurriculumForm::TSelectCurriculumForm(QWidget* parent)
+    : TQumoDlg(parent)
+{
+    setObjectName(S("SelectCurriculumForm"));
+    setWindowTitle(S("Selecteer een curriculum"));
+    auto* layout = new QVBoxLayout(this);
+    FGrid = new TQumoDBgrid(this);
+    FGrid->setObjectName(S("GRCurricula"));
+    FGrid->SetReadOnly(true);
+    FGrid->OnDblClick = [this] { accept(); };
+    layout->addWidget(FGrid, 1);
+    AddOkButton(S("&OK"), S("BOK"), [this] { accept(); });
+    AddCancelButton();
+    layout->addWidget(ButtonRow());
+    SetPlacement(TDialogPlacement::MainWindow);
+    resize(700, 400);
+}
+
+void TSelectCurriculumForm::SetCurricula(TDataSource* source)
+{
+    FCurricula = source;
+    FGrid->SetDataSource(source);
+}

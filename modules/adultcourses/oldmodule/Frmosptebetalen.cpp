@@ -1,0 +1,360 @@
+#include "Frmosptebetalen.h"
+
+#include "Cursrijkleur.h"
+#include "Dlgselectcurriculum.h"
+#include "comn/Qumoutils.h"
+#include "db/Appserver.h"
+#include "db/Connection.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Currency.h"
+#include "rtl/Datetime.h"
+#include "rtl/Format.h"
+#include "rtl/Literal.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
+
+#include <QAction>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Sysutils;
+
+namespace {
+
+constexpr auto cMasterForm = "TCursistOSPInschrijvingenForm";
+constexpr auto cTeBetalenProvider = "DSPOSPTebetalen";
+constexpr auto cCurriculaProvider = "DSPSelectCurriculumPerOSPInschrijving";
+constexpr auto cMaterialenProvider = "DSPSelectInschrijvingsMateriaal";
+constexpr auto cSaldoProvider = "DSPOSPInschrijvingSaldo";
+constexpr auto cTotalenCommand = "OSPHerberekenTotalen";
+// The official unit that stands for "not known": its curricula are named
+// after their administrative group.
+constexpr auto cOnbekendeEenheid = "999999";
+
+constexpr int cAankoopMateriaal = 1;
+
+QString Bedrag(TQumoClientDataSet* saldo, const char* veld)
+{
+    const Currency bedrag =
+        saldo->Active() && !saldo->IsEmpty() ? saldo->FieldByName(S(veld))->AsCurrency() : Currency();
+    return CurrToStrF(bedrag, ffFixed, 2);
+}
+
+} // namespace
+
+TOSPTeBetalenForm::TOSPTeBetalenForm(QWidget* parent)
+    : TQumoDBForm(parent)
+{
+    SetCaption(S("Curs CVO te betalen"));
+    SetTabCaption(S("Te betalen"));
+    SetGroup(S("Cursisten"));
+    SetDefaultBrowserForm(S(cMasterForm));
+
+    FCurricula = CreateClientDataSet(S(cCurriculaProvider), S("CDSCurricula"));
+    FCurricula->SetIDField(S("CU_ID"));
+    FCurricula->AfterOpen = [](TDataSet& d) {
+        d.SetDisplayLabels({{"CU_VAN", "Van"},
+                            {"CU_TOT", "Tot"},
+                            {"KL_TRAJECTCODE", "Traject"},
+                            {"KL_CODE", "Klas"},
+                            {"AG_CODE", "Adm. groep"},
+                            {"AG_OMSCHRIJVING", "Omschrijving adm. groep"},
+                            {"OE_CODE", "Eenheid"},
+                            {"OE_NAAM", "Naam eenheid"}});
+        d.HideFields({"CU_ID", "KL_ID", "KH_ID", "TR_ID", "KH_REGISTRATIEMOMENT", "KH_ORGANISATIEVORM_FKP",
+                      "KHORGANISATIEVORM", "CU_OSPINSCHRIJVING_FK", "CU_OSPVRIJSTELLINGIG_FK"});
+    };
+    FDSCurricula = CreateDataSource(FCurricula);
+    FMaterialen = CreateClientDataSet(S(cMaterialenProvider), S("CDSMaterialen"));
+    FMaterialen->SetIDField(S("ED_ID"));
+    FMaterialen->AfterOpen = [](TDataSet& d) {
+        d.SetDisplayLabels({{"ED_OMSCHRIJVING", "Omschrijving"}, {"ED_AANTAL", "Aantal"}, {"ED_KOSTPRIJS", "Kostprijs"}});
+        d.HideFields({"ED_ID"});
+        d.FieldByName(S("ED_KOSTPRIJS"))->SetDisplayFormat(S("#,##0.00"));
+    };
+    FDSMaterialen = CreateDataSource(FMaterialen);
+    FSaldo = CreateClientDataSet(S(cSaldoProvider), S("CDSSaldo"));
+    FSaldo->AfterOpen = [this](TDataSet&) { UpdateSaldoLabels(); };
+    FSaldo->AfterRefresh = [this](TDataSet&) { UpdateSaldoLabels(); };
+    FSaldo->AfterClose = [this](TDataSet&) { UpdateSaldoLabels(); };
+
+    FTeBetalen = CreateClientDataSet(S(cTeBetalenProvider), S("CDSTeBetalen"));
+    FTeBetalen->SetIDField(S("UB_ID"));
+    FTeBetalen->SetChangedByField(S("UB_VERANDERDDOOR"));
+    FTeBetalen->SetChangedOnField(S("UB_VERANDERDOP"));
+    FTeBetalen->SetIndexFieldNames(S("UB_BEDRAG"));
+    FTeBetalen->AddCalcField(S("UB_TYPEBESCHRIJVING"), TFieldType::ftString, 30);
+    FTeBetalen->AddCalcField(S("UB_DETAILS"), TFieldType::ftString, 120);
+    FTeBetalen->OnCalcFields = [this](TDataSet& d) { BerekenVelden(d); };
+    FTeBetalen->AfterInsert = [this](TDataSet& d) { NieuwBedrag(d); };
+    FTeBetalen->AfterScroll = [this](TDataSet&) { ZetActies(); };
+    FTeBetalen->BeforePost = [](TDataSet& d) {
+        if (d.FieldByName(S("UB_BEDRAG"))->IsNull())
+            Qumoutils::RaiseClientError(S("Gelieve een bedrag in te vullen."));
+    };
+    FTeBetalen->AfterOpen = [](TDataSet& d) {
+        d.SetDisplayLabels({{"UB_BEDRAG", "Bedrag"},
+                            {"UB_TYPE", "Type"},
+                            {"UB_TYPEBESCHRIJVING", "Type"},
+                            {"UB_DETAILS", "Details"}});
+        d.HideFields({"UB_ID", "UB_OSPINSCHRIJVING_FK", "UB_TYPE", "UB_CURRICULUM_FK", "UB_SOURCE_FK", "UB_FLAGS",
+                      "UB_COPYVWO_FK", "UB_VERANDERDDOOR", "UB_VERANDERDOP", "UB_SELECTED"});
+        d.FieldByName(S("UB_BEDRAG"))->SetDisplayFormat(S("#,##0.00"));
+        d.FieldByName(S("UB_TYPEBESCHRIJVING"))->SetDisplayWidth(26);
+        d.FieldByName(S("UB_DETAILS"))->SetDisplayWidth(70);
+    };
+    // The moment's totals are counted before the moments read their rows
+    // again (the screen's own notification comes first).
+    FTeBetalen->AddAppliedNotification([this](TQumoClientDataSet&) {
+        Herbereken();
+        RefreshSaldo();
+    });
+    FDSTeBetalen = CreateDataSource(FTeBetalen);
+    FDSTeBetalen->OnStateChange = [this](TDataSource&) { ZetActies(); };
+    SetMainDataSource(FDSTeBetalen);
+    SetMasterKey(FTeBetalen, S("OI_ID"));
+    SetFieldsToParams({S("UB_ID")});
+    SetStatusFields({S("UB_BEDRAG"), S("UB_DETAILS")});
+    SetRecordDescriptionEvent(FTeBetalen, [](TDataSet& d) {
+        return d.FieldByName(S("UB_TYPEBESCHRIJVING"))->AsString() + S(" ") + d.FieldByName(S("UB_BEDRAG"))->AsString();
+    });
+
+    FKiesCurriculum = new QAction(S("Selecteer het curriculum"), this);
+    FKiesCurriculum->setObjectName(S("AKiesCurriculum"));
+    connect(FKiesCurriculum, &QAction::triggered, this, Guarded([this] { SelecteerCurriculum(); }));
+    FKiesMateriaal = new QAction(S("Selecteer het materiaal"), this);
+    FKiesMateriaal->setObjectName(S("AKiesMateriaal"));
+    connect(FKiesMateriaal, &QAction::triggered, this, Guarded([this] { SelecteerMateriaal(); }));
+
+    auto* layout = new QVBoxLayout(this);
+    QToolBar* tools = CreateRecordToolBar(S("TBTeBetalen"));
+    tools->addSeparator();
+    tools->addAction(FKiesCurriculum);
+    tools->addAction(FKiesMateriaal);
+    layout->addWidget(tools);
+
+    auto* saldo = new QHBoxLayout;
+    saldo->addWidget(new QLabel(S("Saldos:"), this));
+    FTeBetalenLabel = new QLabel(this);
+    FTeBetalenLabel->setObjectName(S("LTeBetalen"));
+    FBetaaldLabel = new QLabel(this);
+    FBetaaldLabel->setObjectName(S("LBetaald"));
+    saldo->addWidget(FTeBetalenLabel);
+    saldo->addSpacing(20);
+    saldo->addWidget(FBetaaldLabel);
+    saldo->addStretch(1);
+    layout->addLayout(saldo);
+
+    FGrid = new TQumoDBgrid(this);
+    FGrid->setObjectName(S("GRTeBetalen"));
+    FGrid->SetDataSource(FDSTeBetalen);
+    FGrid->SetReadOnly(true);
+    Cursrijkleur::Gebruik(*FGrid);
+    layout->addWidget(FGrid, 1);
+
+    auto* velden = new QFormLayout;
+    auto* bedrag = new TQumoDBEdit(this);
+    bedrag->setObjectName(S("EDBedrag"));
+    bedrag->Bind(FDSTeBetalen, S("UB_BEDRAG"));
+    auto* bedragLabel = new QLabel(S("Be&drag"), this);
+    bedragLabel->setBuddy(bedrag);
+    velden->addRow(bedragLabel, bedrag);
+    auto* type = new TQumoDBComboBox(this);
+    type->setObjectName(S("CBType"));
+    type->SetItems({S("Inschrijvingsgeld"), S("Aankoop materialen"), S("Extra inschrijvingsgeld"),
+                    S("Teruggave inschrijvingsgeld")});
+    type->SetStoreIndex(true);
+    type->Bind(FDSTeBetalen, S("UB_TYPE"));
+    type->setEnabled(false);
+    auto* typeLabel = new QLabel(S("T&ype"), this);
+    typeLabel->setBuddy(type);
+    velden->addRow(typeLabel, type);
+    auto* details = new TQumoDBEdit(this);
+    details->setObjectName(S("EDDetails"));
+    details->Bind(FDSTeBetalen, S("UB_DETAILS"));
+    details->setReadOnly(true);
+    FCurriculumKnop = new QToolButton(this);
+    FCurriculumKnop->setObjectName(S("BKiesCurriculum"));
+    FCurriculumKnop->setText(S("..."));
+    FCurriculumKnop->setToolTip(S("Selecteer het curriculum"));
+    FCurriculumKnop->setDefaultAction(FKiesCurriculum);
+    FCurriculumKnop->setVisible(false);
+    FMateriaalKnop = new QToolButton(this);
+    FMateriaalKnop->setObjectName(S("BKiesMateriaal"));
+    FMateriaalKnop->setDefaultAction(FKiesMateriaal);
+    FMateriaalKnop->setText(S("..."));
+    FMateriaalKnop->setToolTip(S("Selecteer het materiaal"));
+    auto* detailsRij = new QHBoxLayout;
+    detailsRij->addWidget(details, 1);
+    detailsRij->addWidget(FCurriculumKnop);
+    detailsRij->addWidget(FMateriaalKnop);
+    auto* detailsLabel = new QLabel(S("Details"), this);
+    detailsLabel->setBuddy(details);
+    velden->addRow(detailsLabel, detailsRij);
+    layout->addLayout(velden);
+    UpdateSaldoLabels();
+    ZetActies();
+}
+
+QString TOSPTeBetalenForm::TypeBeschrijving(int type)
+{
+    switch (type) {
+    case 0:
+        return S("Officieel Inschrijvingsgeld");
+    case 1:
+        return S("Aankoop materialen");
+    case 2:
+        return S("Extra Inschrijvingsgeld");
+    case 3:
+        return S("Teruggave Inschrijvingsgeld");
+    default:
+        return QString();
+    }
+}
+
+void TOSPTeBetalenForm::DoSetMasterBrowser(TDataSource* master)
+{
+    if (master != nullptr) {
+        // The lists the details are made of open before the amounts.
+        FCurricula->SetMasterdataSource(master, S("IU_ID"));
+        FMaterialen->SetMasterdataSource(master, S("OI_ID"));
+        FSaldo->SetMasterdataSource(master, S("OI_ID"));
+        for (TQumoClientDataSet* lijst : {FCurricula, FMaterialen, FSaldo})
+            if (!lijst->Active())
+                lijst->Open();
+    }
+    TQumoDBForm::DoSetMasterBrowser(master);
+}
+
+int TOSPTeBetalenForm::OIID() const
+{
+    const TParam* param = FTeBetalen->FindParam(S("OI_ID"));
+    return param != nullptr && !param->Value().isNull() ? param->Value().toInt() : -1;
+}
+
+void TOSPTeBetalenForm::BerekenVelden(TDataSet& d)
+{
+    const int type = d.FieldByName(S("UB_TYPE"))->AsInteger();
+    d.FieldByName(S("UB_TYPEBESCHRIJVING"))->SetAsString(TypeBeschrijving(type));
+    QString details;
+    if (type == 0) {
+        const TField* curriculum = d.FieldByName(S("UB_CURRICULUM_FK"));
+        if (!curriculum->IsNull() && FCurricula->Active()) {
+            // Lookup leaves the cursor of the curricula where it is.
+            const QVariantList rij =
+                FCurricula
+                    ->Lookup(S("CU_ID"), curriculum->AsInteger(),
+                             S("CU_VAN;CU_TOT;KL_TRAJECTCODE;KL_CODE;OE_CODE;OE_NAAM;AG_CODE;AG_OMSCHRIJVING"))
+                    .toList();
+            if (rij.size() == 8) {
+                const auto datum = [](const QVariant& waarde) {
+                    return waarde.isNull() ? QString() : DateToStr(QDateToDateTime(waarde.toDate()));
+                };
+                const bool groep = rij.at(4).toString() == QLatin1String(cOnbekendeEenheid);
+                details = datum(rij.at(0)) + S(" - ") + datum(rij.at(1)) + S(" in ") + rij.at(2).toString() + S(" ")
+                          + rij.at(3).toString() + S(" : ")
+                          + Format(S("[%s] %s"), {rij.at(groep ? 6 : 4).toString(), rij.at(groep ? 7 : 5).toString()});
+            }
+        }
+    } else {
+        const TField* bron = d.FieldByName(S("UB_SOURCE_FK"));
+        if (!bron->IsNull() && FMaterialen->Active()) {
+            const QVariant omschrijving = FMaterialen->Lookup(S("ED_ID"), bron->AsInteger(), S("ED_OMSCHRIJVING"));
+            if (omschrijving.isValid())
+                details = omschrijving.toString();
+        }
+    }
+    d.FieldByName(S("UB_DETAILS"))->SetAsString(details.left(120));
+}
+
+void TOSPTeBetalenForm::NieuwBedrag(TDataSet& d)
+{
+    d.FieldByName(S("UB_OSPINSCHRIJVING_FK"))->SetAsInteger(OIID());
+    d.FieldByName(S("UB_TYPE"))->SetAsInteger(cAankoopMateriaal);
+    d.FieldByName(S("UB_FLAGS"))->SetAsInteger(0);
+    ZetActies();
+    SelecteerCurriculum();
+    SelecteerMateriaal();
+}
+
+void TOSPTeBetalenForm::SelecteerCurriculum()
+{
+    if (!FCurricula->Active())
+        return;
+    FCurricula->SetFilter(Format(S("(CU_OSPINSCHRIJVING_FK=%d)"), {OIID()}));
+    FCurricula->SetFiltered(true);
+    try {
+        const int huidig = FTeBetalen->FieldByName(S("UB_CURRICULUM_FK"))->AsInteger();
+        if (huidig > 0)
+            FCurricula->Locate(S("CU_ID"), huidig);
+        TSelectCurriculumForm dialoog(this);
+        dialoog.SetCurricula(FDSCurricula);
+        if (dialoog.exec() == QDialog::Accepted && !FCurricula->IsEmpty()) {
+            if (FTeBetalen->State() == dsBrowse)
+                FTeBetalen->Edit();
+            FTeBetalen->FieldByName(S("UB_CURRICULUM_FK"))
+                ->SetAsInteger(FCurricula->FieldByName(S("CU_ID"))->AsInteger());
+        }
+    } catch (...) {
+        FCurricula->SetFiltered(false);
+        FCurricula->SetFilter(QString());
+        throw;
+    }
+    FCurricula->SetFiltered(false);
+    FCurricula->SetFilter(QString());
+}
+
+void TOSPTeBetalenForm::SelecteerMateriaal()
+{
+    if (!FMaterialen->Active())
+        return;
+    const int huidig = FTeBetalen->FieldByName(S("UB_SOURCE_FK"))->AsInteger();
+    if (huidig > 0)
+        FMaterialen->Locate(S("ED_ID"), huidig);
+    TSelectCurriculumForm dialoog(this);
+    dialoog.setWindowTitle(S("Selecteer het materiaal"));
+    dialoog.SetCurricula(FDSMaterialen);
+    if (dialoog.exec() != QDialog::Accepted || FMaterialen->IsEmpty())
+        return;
+    if (FTeBetalen->State() == dsBrowse)
+        FTeBetalen->Edit();
+    FTeBetalen->FieldByName(S("UB_SOURCE_FK"))->SetAsInteger(FMaterialen->FieldByName(S("ED_ID"))->AsInteger());
+    FTeBetalen->FieldByName(S("UB_BEDRAG"))
+        ->SetAsCurrency(FMaterialen->FieldByName(S("ED_KOSTPRIJS"))->AsCurrency()
+                        * qint64(FMaterialen->FieldByName(S("ED_AANTAL"))->AsInteger()));
+}
+
+void TOSPTeBetalenForm::ZetActies()
+{
+    const bool bewerkt = FTeBetalen->Active()
+                         && (FTeBetalen->State() == dsEdit || FTeBetalen->State() == dsInsert)
+                         && FTeBetalen->FieldByName(S("UB_TYPE"))->AsInteger() == cAankoopMateriaal;
+    FKiesCurriculum->setEnabled(bewerkt);
+    FKiesMateriaal->setEnabled(bewerkt);
+    UpdateRecordActions();
+}
+
+void TOSPTeBetalenForm::Herbereken()
+{
+    const int oi = OIID();
+    if (oi > 0)
+        GetConnection()->Server().ExecuteCommand(S(cTotalenCommand), {{S("OI_ID"), oi}});
+}
+
+void TOSPTeBetalenForm::RefreshSaldo()
+{
+    if (FSaldo->Active())
+        FSaldo->Refresh();
+    UpdateSaldoLabels();
+}
+
+void TOSPTeBetalenForm::UpdateSaldoLabels()
+{
+    FTeBetalenLabel->setText(S("Te betalen: ") + Bedrag(FSaldo, "OI_TEBETALEN"));
+    FBetaaldLabel->setText(S("Betaald: ") + Bedrag(FSaldo, "OI_BETAALD"));
+}
