@@ -51,8 +51,9 @@ protected:
         Server.ClearGemeenten();
         Server.Session()->Exec(QStringLiteral("DELETE FROM LANDEN"));
         // Nor beside the demo centre's own trainings, modules, tariffs, codes and KBI tests
-        // (with what its participants, applicants, classes and certificates
-        // hold of them) and its Davinci location.
+        // (with what its participants, applicants, enrolments, classes and
+        // certificates hold of them) and its Davinci location.
+        Server.Session()->Exec(QStringLiteral("UPDATE VWOINSCHRIJVING SET VWI_VWOINGOPLEIDINGVARIANT_FK = NULL"));
         for (const char* table : {"VWOGETUIGSCHRIFT", "VWOATTESTPADDETAIL", "VWOATTESTPAD", "VWOATTEST",
                                   "VWOMODULEGROEPDETAIL", "VWOPARTICIPATIE", "VWOAFWEZIGHEIDSCODE",
                                   "VWOCURSISTINTERVENTIE", "VWOCURSISTBEGELEIDING", "VWOTEBETALEN", "VWOINGMODULEVARIANTDETAIL",
