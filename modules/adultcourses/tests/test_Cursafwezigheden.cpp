@@ -8,11 +8,9 @@
 // errors, the read-only screen and server job 169.
 
 #include "adultcourses/Cursafwezighedenjobs.h"
-#include "Frmbrowsecursinstellingen.h"
-#include "Frmbrowsecursistenooitinschool.h"
+#include "Cursoudemoduletest.h"
 #include "Frmcursistcurriculum.h"
 #include "Frmcurriculumafwezigheden.h"
-#include "Regadultcourses.h"
 #include "pupils/Osplesmoment.h"
 #include "rtl/Literal.h"
 
@@ -29,93 +27,33 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-QT_BEGIN_NAMESPACE
-static void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-static void PrintTo(const QStringList& texts, std::ostream* os)
-{
-    *os << '{' << texts.join(QStringLiteral(" | ")).toStdString() << '}';
-}
-QT_END_NAMESPACE
-
 namespace {
 
-constexpr int cCentrum = 7701;
-constexpr int cAydin = 97401;
 constexpr int cVrijeCursist = 95701; // class unit 95702, six moments, one absence row
 constexpr int cWachtlijst = 95702;   // class unit 95705, no moments, no absences
 constexpr int cKlaseenheidWachtlijst = 95705;
 
-class CursafwezighedenTest : public TModuleTest
+class CursafwezighedenTest : public TCursoudemoduleTest
 {
 protected:
-    CursafwezighedenTest() : TModuleTest("CursafwezighedenTest") {}
+    CursafwezighedenTest() : TCursoudemoduleTest("CursafwezighedenTest") {}
 
     void SetUp() override
     {
-        TModuleTest::SetUp();
+        TCursoudemoduleTest::SetUp();
         Cursafwezighedenjobs::RegisterCursafwezighedenJobs(FServer.Server());
         // The job as the server runs it, its id and data noted first.
-        const int job = Cursafwezighedenjobs::JobVerwerkenAfwezigheden;
-        TServerJobHandler echt = FServer.Server().JobHandler(job);
-        TServerJobHandler genoteerd = echt;
-        genoteerd.Execute = [this, echt](TEmbeddedSession& session, int id, const QVariant& data) {
-            QStringList waarden;
-            for (const QVariant& waarde : data.toList())
-                waarden << (waarde.metaType().id() == QMetaType::QDateTime ? waarde.toDateTime().date().toString(Qt::ISODate)
-                                                                          : waarde.toString());
-            FJobs << S("%1:").arg(id) + waarden.join(S(","));
-            return echt.Execute(session, id, data);
-        };
-        FServer.Server().RegisterJobHandler(job, genoteerd);
-        Regadultcourses::RegisterForms(FormManager());
-    }
-
-    void TearDown() override
-    {
-        SluitAlles();
-        TModuleTest::TearDown();
-    }
-
-    static void SluitAlles()
-    {
-        QList<QPointer<TQumoForm>> open;
-        for (TQumoForm* form : FormManager().OpenForms())
-            open << form;
-        for (const QPointer<TQumoForm>& form : std::as_const(open))
-            delete form.data();
-    }
-
-    template <class T>
-    T* Link(TQumoDBForm* form, const char* link)
-    {
-        TQumoForm* geopend = nullptr;
-        Qumodlg::RunAction([&] { geopend = form->OpenFormLink(S(link)); });
-        auto* result = dynamic_cast<T*>(geopend);
-        EXPECT_NE(result, nullptr) << link;
-        if (result != nullptr)
-            result->show();
-        return result;
+        NoteerJob(Cursafwezighedenjobs::JobVerwerkenAfwezigheden, [](const QVariant& waarde) {
+            return waarde.metaType().id() == QMetaType::QDateTime ? waarde.toDateTime().date().toString(Qt::ISODate)
+                                                                  : waarde.toString();
+        });
     }
 
     // The own-school curricula of Sofie Aydin, as the institution list and
     // the participant list open them, on the curriculum.
     TCursistEigenCurriculumForm* Curricula(int curriculum)
     {
-        TQumoForm* form = nullptr;
-        Qumodlg::RunAction([&] { form = Mgrdock::NewQumoForm(nullptr, S("TBrowseCursInstellingForm")); });
-        auto* instellingen = dynamic_cast<TBrowseCursInstellingForm*>(form);
-        EXPECT_NE(instellingen, nullptr);
-        if (instellingen == nullptr)
-            return nullptr;
-        EXPECT_TRUE(instellingen->CDSBrowse()->Locate(S("IS_ID"), cCentrum));
-        auto* lijst = Link<TBrowseCursistenOoitInSchoolForm>(instellingen, "Ooit ingeschreven cursisten");
-        if (lijst == nullptr)
-            return nullptr;
-        EXPECT_TRUE(lijst->CDSBrowse()->Locate(S("LL_ID"), cAydin));
-        FCurricula = Link<TCursistEigenCurriculumForm>(lijst, "Curriculum eigen school");
+        FCurricula = TCursoudemoduleTest::Open<TCursistEigenCurriculumForm>("Curriculum eigen school");
         if (FCurricula != nullptr) {
             EXPECT_TRUE(FCurricula->CDSCurricula()->Locate(S("CU_ID"), curriculum));
         }
@@ -129,7 +67,7 @@ protected:
             return nullptr;
         if (readOnly)
             FCurricula->SetReadOnly(true);
-        return Link<TCurriculumAfwezighedenForm>(FCurricula, "Afwezigheden");
+        return OpenLink<TCurriculumAfwezighedenForm>(FCurricula, "Afwezigheden");
     }
 
     // A key typed on a row of the grid: a character, or "Esc".
@@ -189,7 +127,6 @@ protected:
     }
 
     TCursistEigenCurriculumForm* FCurricula = nullptr;
-    QStringList FJobs;
 };
 
 // --- showing -----------------------------------------------------------------------------------

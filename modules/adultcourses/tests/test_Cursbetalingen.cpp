@@ -10,13 +10,11 @@
 #include "adultcourses/Cursoudemodulejobs.h"
 #include "Dlgospoplcheques.h"
 #include "Dlgselectcurriculum.h"
+#include "Cursoudemoduletest.h"
 #include "Dlgselectvrijstellingig.h"
-#include "Frmbrowsecursinstellingen.h"
-#include "Frmbrowsecursistenooitinschool.h"
 #include "Frmcursistospinschrijvingen.h"
 #include "Frmospbetalingen.h"
 #include "Frmosptebetalen.h"
-#include "Regadultcourses.h"
 #include "rtl/Currency.h"
 #include "rtl/Literal.h"
 
@@ -42,20 +40,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-QT_BEGIN_NAMESPACE
-static void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-static void PrintTo(const QStringList& texts, std::ostream* os)
-{
-    *os << '{' << texts.join(QStringLiteral(" | ")).toStdString() << '}';
-}
-QT_END_NAMESPACE
-
 namespace {
 
-constexpr int cCentrum = 7701;
 constexpr int cBogaert = 97402;
 constexpr int cMoment = 96501;
 constexpr int cCurriculumR1 = 96501;    // NT2 richtgraad 1.1 in R1-VR
@@ -71,55 +57,16 @@ constexpr int cMethodeCheque = 97903;   // "OPLCHK", the default
 constexpr int cMethodeContant = 97901;  // "CONT"
 const QColor cRood(Qt::red);
 
-class CursbetalingenTest : public TModuleTest
+class CursbetalingenTest : public TCursoudemoduleTest
 {
 protected:
-    CursbetalingenTest() : TModuleTest("CursbetalingenTest") {}
-
-    void SetUp() override
-    {
-        TModuleTest::SetUp();
-        Regadultcourses::RegisterForms(FormManager());
-    }
-
-    void TearDown() override
-    {
-        QList<QPointer<TQumoForm>> open;
-        for (TQumoForm* form : FormManager().OpenForms())
-            open << form;
-        for (const QPointer<TQumoForm>& form : std::as_const(open))
-            delete form.data();
-        TModuleTest::TearDown();
-    }
-
-    template <class T>
-    T* OpenLink(TQumoDBForm* form, const char* link)
-    {
-        TQumoForm* geopend = nullptr;
-        Qumodlg::RunAction([&] { geopend = form->OpenFormLink(S(link)); });
-        auto* result = dynamic_cast<T*>(geopend);
-        EXPECT_NE(result, nullptr) << link;
-        if (result != nullptr)
-            result->show();
-        return result;
-    }
+    CursbetalingenTest() : TCursoudemoduleTest("CursbetalingenTest") {}
 
     // The moments of the participant in the centre, as the institution
     // list, the participant list and its link open them, on the moment.
     TCursistOSPInschrijvingenForm* Momenten()
     {
-        TQumoForm* form = nullptr;
-        Qumodlg::RunAction([&] { form = Mgrdock::NewQumoForm(nullptr, S("TBrowseCursInstellingForm")); });
-        auto* instellingen = dynamic_cast<TBrowseCursInstellingForm*>(form);
-        EXPECT_NE(instellingen, nullptr);
-        if (instellingen == nullptr)
-            return nullptr;
-        EXPECT_TRUE(instellingen->CDSBrowse()->Locate(S("IS_ID"), cCentrum));
-        auto* lijst = OpenLink<TBrowseCursistenOoitInSchoolForm>(instellingen, "Ooit ingeschreven cursisten");
-        if (lijst == nullptr)
-            return nullptr;
-        EXPECT_TRUE(lijst->CDSBrowse()->Locate(S("LL_ID"), cBogaert));
-        auto* momenten = OpenLink<TCursistOSPInschrijvingenForm>(lijst, "Inschrijfmomenten");
+        auto* momenten = Open<TCursistOSPInschrijvingenForm>("Inschrijfmomenten", cBogaert);
         if (momenten != nullptr) {
             EXPECT_TRUE(momenten->CDSInschrijvingen()->Locate(S("OI_ID"), cMoment));
         }
@@ -136,14 +83,6 @@ protected:
     {
         TCursistOSPInschrijvingenForm* momenten = Momenten();
         return momenten != nullptr ? OpenLink<TOSPBetalingenForm>(momenten, "Betalingen") : nullptr;
-    }
-
-    static QStringList Waarden(TDataSet& dataSet, const char* field)
-    {
-        QStringList values;
-        for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
-            values << dataSet.FieldByName(S(field))->AsString();
-        return values;
     }
 
     // The colour of the grid's row of the record with that key, the cursor
@@ -163,13 +102,6 @@ protected:
             ds->Last();
         const QVariant kleur = grid->model()->data(grid->model()->index(rij, 0), Qt::BackgroundRole);
         return kleur.value<QColor>();
-    }
-
-    // Runs `actie` and hands the dialog of class T it shows to `doe`.
-    template <class T>
-    void MetDialoog(const std::function<void()>& actie, std::function<void(T&)> doe)
-    {
-        EXPECT_TRUE(Modaldialogs::Answer<T>(actie, std::move(doe)));
     }
 };
 

@@ -8,11 +8,9 @@
 // curricula the prints take.
 
 #include "adultcourses/Cursoudemodulejobs.h"
-#include "Frmbrowsecursinstellingen.h"
-#include "Frmbrowsecursistenooitinschool.h"
+#include "Cursoudemoduletest.h"
 #include "Frmcursistinuit.h"
 #include "Dmqumoadmin.h"
-#include "Regadultcourses.h"
 #include "rtl/Literal.h"
 
 #include "Embeddedserver.h"
@@ -29,102 +27,36 @@
 #include <QLineEdit>
 #include <QPointer>
 
-QT_BEGIN_NAMESPACE
-static void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-static void PrintTo(const QStringList& texts, std::ostream* os)
-{
-    *os << '{' << texts.join(QStringLiteral(" | ")).toStdString() << '}';
-}
-QT_END_NAMESPACE
-
 namespace {
 
-constexpr int cCentrum = 7701;        // IS_ID and SC_ID of CVO Zonnedal
-constexpr int cAydin = 97401;         // enrolled in the centre and, before, at Scheldeland
 constexpr int cEigenInschrijving = 97401;
 constexpr int cAndereInschrijving = 97451;
 constexpr int cLeiestreek = 97452;    // an outside adult-education school
 
-class CursbezochtescholenTest : public TModuleTest
+class CursbezochtescholenTest : public TCursoudemoduleTest
 {
 protected:
-    CursbezochtescholenTest() : TModuleTest("CursbezochtescholenTest") {}
+    CursbezochtescholenTest() : TCursoudemoduleTest("CursbezochtescholenTest") {}
 
     void SetUp() override
     {
-        TModuleTest::SetUp();
+        TCursoudemoduleTest::SetUp();
         Cursoudemodulejobs::RegisterCursoudemoduleJobs(FServer.Server());
         // Job 151 as the server runs it, its data noted first.
-        TServerJobHandler echt = FServer.Server().JobHandler(Cursoudemodulejobs::JobStamboeknummerToekennen);
-        TServerJobHandler genoteerd = echt;
-        genoteerd.Execute = [this, echt](TEmbeddedSession& session, int id, const QVariant& data) {
-            QStringList waarden;
-            for (const QVariant& waarde : data.toList())
-                waarden << waarde.toString();
-            FJobs << S("%1:").arg(id) + waarden.join(S(","));
-            return echt.Execute(session, id, data);
-        };
-        FServer.Server().RegisterJobHandler(Cursoudemodulejobs::JobStamboeknummerToekennen, genoteerd);
-        Regadultcourses::RegisterForms(FormManager());
-    }
-
-    void TearDown() override
-    {
-        QList<QPointer<TQumoForm>> open;
-        for (TQumoForm* form : FormManager().OpenForms())
-            open << form;
-        for (const QPointer<TQumoForm>& form : std::as_const(open))
-            delete form.data();
-        TModuleTest::TearDown();
-    }
-
-    template <class T>
-    T* OpenLink(TQumoDBForm* form, const char* link)
-    {
-        TQumoForm* geopend = nullptr;
-        Qumodlg::RunAction([&] { geopend = form->OpenFormLink(S(link)); });
-        auto* result = dynamic_cast<T*>(geopend);
-        EXPECT_NE(result, nullptr) << link;
-        if (result != nullptr)
-            result->show();
-        return result;
+        NoteerJob(Cursoudemodulejobs::JobStamboeknummerToekennen, [](const QVariant& waarde) { return waarde.toString(); });
     }
 
     // The visited schools of the participant, as the institution list, the
     // participant list and its link open them.
     TCursistInuitForm* Inschrijvingen(int leerling = cAydin)
     {
-        TQumoForm* form = nullptr;
-        Qumodlg::RunAction([&] { form = Mgrdock::NewQumoForm(nullptr, S("TBrowseCursInstellingForm")); });
-        auto* instellingen = dynamic_cast<TBrowseCursInstellingForm*>(form);
-        EXPECT_NE(instellingen, nullptr);
-        if (instellingen == nullptr)
-            return nullptr;
-        EXPECT_TRUE(instellingen->CDSBrowse()->Locate(S("IS_ID"), cCentrum));
-        auto* lijst = OpenLink<TBrowseCursistenOoitInSchoolForm>(instellingen, "Ooit ingeschreven cursisten");
-        if (lijst == nullptr)
-            return nullptr;
-        EXPECT_TRUE(lijst->CDSBrowse()->Locate(S("LL_ID"), leerling));
-        return OpenLink<TCursistInuitForm>(lijst, "Bezochte scholen");
-    }
-
-    static QStringList Waarden(TDataSet& dataSet, const char* field)
-    {
-        QStringList values;
-        for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
-            values << dataSet.FieldByName(S(field))->AsString();
-        return values;
+        return Open<TCursistInuitForm>("Bezochte scholen", leerling);
     }
 
     QString Nummer(int inuit)
     {
         return Value(S("SELECT COALESCE(IU_STAMBOEKNUMMER, '') FROM INUIT WHERE IU_ID = %1").arg(inuit)).toString();
     }
-
-    QStringList FJobs;
 };
 
 TEST_F(CursbezochtescholenTest, TheEnrolmentsShowTheTextsOfAnOwnAndOfAnOutsideSchool)

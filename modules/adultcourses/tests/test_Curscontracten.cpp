@@ -6,13 +6,11 @@
 // timetable copy, the joint-committee list, the mentor, the staff limits,
 // the e-mail check, the free-field captions, a new contract and the print.
 
+#include "Cursoudemoduletest.h"
 #include "Dlgkopieerstageuurrooster.h"
-#include "Frmbrowsecursinstellingen.h"
-#include "Frmbrowsecursistenooitinschool.h"
 #include "Frmcursiststage.h"
 #include "Frmselbegeleider.h"
 #include "Frmselectparam.h"
-#include "Regadultcourses.h"
 #include "rtl/Literal.h"
 
 #include "Modaldialogs.h"
@@ -36,8 +34,6 @@
 
 namespace {
 
-constexpr int cCentrum = 7701;
-constexpr int cAydin = 97401;   // LL_ID and IU_ID
 constexpr int cProost = 97416;
 constexpr int cHerfst = 99601;  // her autumn contract
 constexpr int cContract = 96900;
@@ -46,57 +42,20 @@ constexpr int cDrukkerij = 99602;
 constexpr int cNT2 = 95701;     // administrative groups of her curricula
 constexpr int cBoekhouden = 95702;
 
-class CurscontractenTest : public TModuleTest
+class CurscontractenTest : public TCursoudemoduleTest
 {
 protected:
-    CurscontractenTest() : TModuleTest("CurscontractenTest") {}
-
-    void SetUp() override
-    {
-        TModuleTest::SetUp();
-        Regadultcourses::RegisterForms(FormManager());
-    }
-
-    void TearDown() override
-    {
-        QList<QPointer<TQumoForm>> open;
-        for (TQumoForm* form : FormManager().OpenForms())
-            open << form;
-        for (const QPointer<TQumoForm>& form : std::as_const(open))
-            delete form.data();
-        TModuleTest::TearDown();
-    }
+    CurscontractenTest() : TCursoudemoduleTest("CurscontractenTest") {}
 
     // The institution list on the centre, its participant list on Aydin
     // and the list's link "Stages/Contracten".
     TCursistStageForm* Open()
     {
-        TQumoForm* form = nullptr;
-        Qumodlg::RunAction([&] { form = Mgrdock::NewQumoForm(nullptr, S("TBrowseCursInstellingForm")); });
-        auto* instellingen = dynamic_cast<TBrowseCursInstellingForm*>(form);
-        EXPECT_NE(instellingen, nullptr);
-        if (!instellingen)
-            return nullptr;
-        EXPECT_TRUE(instellingen->CDSBrowse()->Locate(S("IS_ID"), cCentrum));
-        Qumodlg::RunAction([&] { form = instellingen->OpenFormLink(S("Ooit ingeschreven cursisten")); });
-        auto* lijst = dynamic_cast<TBrowseCursistenOoitInSchoolForm*>(form);
-        EXPECT_NE(lijst, nullptr);
-        if (!lijst)
-            return nullptr;
-        EXPECT_TRUE(lijst->CDSBrowse()->Locate(S("LL_ID"), cAydin));
-        Qumodlg::RunAction([&] { form = lijst->OpenFormLink(S("Stages/Contracten")); });
-        auto* result = dynamic_cast<TCursistStageForm*>(form);
-        EXPECT_NE(result, nullptr);
+        auto* result = TCursoudemoduleTest::Open<TCursistStageForm>("Stages/Contracten");
         if (result) {
-            result->show();
             EXPECT_TRUE(result->CDSContract()->Locate(S("LC_ID"), cContract));
         }
         return result;
-    }
-
-    qint64 Code(const char* type, const char* code)
-    {
-        return Value(S("SELECT P_ID FROM PARMTAB WHERE P_TYPE = '%1' AND P_CODE = '%2'").arg(S(type), S(code))).toLongLong();
     }
 
     static QList<int> Ids(TDataSet& dataSet, const char* field)

@@ -6,16 +6,14 @@
 // curriculum at Scheldeland, her unit exemptions in both enrolments and her
 // certificates of three types with their forms.
 
+#include "Cursoudemoduletest.h"
 #include "Dlgselcurricula.h"
 #include "Dlgselectingeenheid.h"
 #include "Dlgselectklaseenheid.h"
-#include "Frmbrowsecursinstellingen.h"
-#include "Frmbrowsecursistenooitinschool.h"
 #include "Frmcursistanderecurricula.h"
 #include "Frmcursistcurriculum.h"
 #include "Frmospgetuigschrift.h"
 #include "Frmospvrijstelling.h"
-#include "Regadultcourses.h"
 #include "rtl/Literal.h"
 
 #include "Adminprefs.h"
@@ -40,106 +38,18 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-QT_BEGIN_NAMESPACE
-static void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-static void PrintTo(const QStringList& texts, std::ostream* os)
-{
-    *os << '{' << texts.join(QStringLiteral(" | ")).toStdString() << '}';
-}
-QT_END_NAMESPACE
-
 namespace {
 
-constexpr int cCentrum = 7701;
-constexpr int cAydin = 97401;
 constexpr int cEigenInschrijving = 97401;
 constexpr int cScheldeland = 97451;
 constexpr int cCurriculumNT2 = 95101;   // of the NT2 moment
 constexpr int cVrijeCursist = 95701;    // no moment, class R1-VR, funding 11
 constexpr int cWachtlijst = 95702;      // no moment, on the waiting list
 
-class CurscurriculaTest : public TModuleTest
+class CurscurriculaTest : public TCursoudemoduleTest
 {
 protected:
-    CurscurriculaTest() : TModuleTest("CurscurriculaTest") {}
-
-    void SetUp() override
-    {
-        TModuleTest::SetUp();
-        Regadultcourses::RegisterForms(FormManager());
-    }
-
-    void TearDown() override
-    {
-        QList<QPointer<TQumoForm>> open;
-        for (TQumoForm* form : FormManager().OpenForms())
-            open << form;
-        for (const QPointer<TQumoForm>& form : std::as_const(open))
-            delete form.data();
-        TModuleTest::TearDown();
-    }
-
-    // The screen the link of the participant list opens, as the institution
-    // list and the participant list of the centre lead to it.
-    template <class T>
-    T* Open(const char* link, int leerling = cAydin)
-    {
-        if (Lijst(leerling) == nullptr)
-            return nullptr;
-        return Link<T>(FLijst, link);
-    }
-
-    TBrowseCursistenOoitInSchoolForm* Lijst(int leerling = cAydin)
-    {
-        TQumoForm* form = nullptr;
-        Qumodlg::RunAction([&] { form = Mgrdock::NewQumoForm(nullptr, S("TBrowseCursInstellingForm")); });
-        auto* instellingen = dynamic_cast<TBrowseCursInstellingForm*>(form);
-        EXPECT_NE(instellingen, nullptr);
-        if (instellingen == nullptr)
-            return nullptr;
-        EXPECT_TRUE(instellingen->CDSBrowse()->Locate(S("IS_ID"), cCentrum));
-        FLijst = Link<TBrowseCursistenOoitInSchoolForm>(instellingen, "Ooit ingeschreven cursisten");
-        if (FLijst == nullptr)
-            return nullptr;
-        EXPECT_TRUE(FLijst->CDSBrowse()->Locate(S("LL_ID"), leerling));
-        return FLijst;
-    }
-
-    template <class T>
-    T* Link(TQumoDBForm* form, const char* link)
-    {
-        TQumoForm* geopend = nullptr;
-        Qumodlg::RunAction([&] { geopend = form->OpenFormLink(S(link)); });
-        auto* result = dynamic_cast<T*>(geopend);
-        EXPECT_NE(result, nullptr) << link;
-        if (result != nullptr)
-            result->show();
-        return result;
-    }
-
-    static QStringList Waarden(TDataSet& dataSet, const char* field)
-    {
-        QStringList values;
-        for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
-            values << dataSet.FieldByName(S(field))->AsString();
-        return values;
-    }
-
-    // Runs `actie` and hands the dialog of class T it shows to `doe`.
-    template <class T>
-    void MetDialoog(const std::function<void()>& actie, std::function<void(T&)> doe)
-    {
-        EXPECT_TRUE(Modaldialogs::Answer<T>(actie, std::move(doe)));
-    }
-
-    qint64 Code(const char* type, const char* code)
-    {
-        return Value(S("SELECT P_ID FROM PARMTAB WHERE P_TYPE = '%1' AND P_CODE = '%2'").arg(S(type), S(code)))
-            .toLongLong();
-    }
+    CurscurriculaTest() : TCursoudemoduleTest("CurscurriculaTest") {}
 
     // The text of the client error `actie` raises; empty when none.
     static QString Fout(const std::function<void()>& actie)
@@ -151,8 +61,6 @@ protected:
         }
         return QString();
     }
-
-    TBrowseCursistenOoitInSchoolForm* FLijst = nullptr;
 };
 
 // --- the own school ----------------------------------------------------------------------------
@@ -684,12 +592,12 @@ TEST_F(CurscurriculaTest, TheCurrentParticipantListOpensTheOwnSchoolReadOnly)
     auto* instellingen = dynamic_cast<TQumoDBForm*>(form);
     ASSERT_NE(instellingen, nullptr);
     ASSERT_TRUE(instellingen->MainDataSet()->Locate(S("IS_ID"), cCentrum));
-    auto* lijst = Link<TQumoDBForm>(instellingen, "Ooit ingeschreven cursisten");
+    auto* lijst = OpenLink<TQumoDBForm>(instellingen, "Ooit ingeschreven cursisten");
     ASSERT_NE(lijst, nullptr);
     ASSERT_TRUE(lijst->MainDataSet()->Locate(S("LL_ID"), cAydin));
     for (const char* link : {"Curriculum eigen school", "Curriculum andere scholen", "Vrijstellingen CVO"}) {
         SCOPED_TRACE(link);
-        auto* scherm = Link<TQumoDBForm>(lijst, link);
+        auto* scherm = OpenLink<TQumoDBForm>(lijst, link);
         ASSERT_NE(scherm, nullptr);
         EXPECT_TRUE(scherm->ReadOnly());
         EXPECT_TRUE(scherm->MainDataSet()->Active());

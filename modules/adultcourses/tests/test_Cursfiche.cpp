@@ -7,14 +7,12 @@
 // one intake row per participant (also on the server), the prints, and the
 // status sheet the current participant file opens.
 
-#include "Frmbrowsecursinstellingen.h"
-#include "Frmbrowsecursistenooitinschool.h"
+#include "Cursoudemoduletest.h"
 #include "Frmbrowsevwoinstellingcursisten.h"
 #include "Frmcursistmatrix.h"
 #include "Frmfichecursist.h"
 #include "Frmvwocursistvtstatuut.h"
 #include "Frmvwofichecursist.h"
-#include "Regadultcourses.h"
 #include "rtl/Literal.h"
 
 #include "Moduletest.h"
@@ -35,81 +33,18 @@
 #include <QPointer>
 #include <QTemporaryDir>
 
-QT_BEGIN_NAMESPACE
-static void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-static void PrintTo(const QStringList& texts, std::ostream* os)
-{
-    *os << '{' << texts.join(QStringLiteral(" | ")).toStdString() << '}';
-}
-QT_END_NAMESPACE
-
 namespace {
 
-constexpr int cCentrum = 7701; // IS_ID and SC_ID of CVO Zonnedal
-constexpr int cProost = 97416; // with an address, a national number and an intake row
-constexpr int cAydin = 97401;  // without an intake row
+constexpr int cProost = 97416; // with an address, a national number and an intake row; Aydin has none
 
-class CursficheTest : public TModuleTest
+class CursficheTest : public TCursoudemoduleTest
 {
 protected:
-    CursficheTest() : TModuleTest("CursficheTest") {}
-
-    void SetUp() override
-    {
-        TModuleTest::SetUp();
-        Regadultcourses::RegisterForms(FormManager());
-    }
-
-    void TearDown() override
-    {
-        QList<QPointer<TQumoForm>> open;
-        for (TQumoForm* form : FormManager().OpenForms())
-            open << form;
-        for (const QPointer<TQumoForm>& form : std::as_const(open))
-            delete form.data();
-        TModuleTest::TearDown();
-    }
-
-    // The module's participant list on the centre, on the participant.
-    TBrowseCursistenOoitInSchoolForm* Lijst(int leerling)
-    {
-        TQumoForm* form = nullptr;
-        Qumodlg::RunAction([&] { form = Mgrdock::NewQumoForm(nullptr, S("TBrowseCursInstellingForm")); });
-        auto* instellingen = dynamic_cast<TBrowseCursInstellingForm*>(form);
-        EXPECT_NE(instellingen, nullptr);
-        if (instellingen == nullptr)
-            return nullptr;
-        EXPECT_TRUE(instellingen->CDSBrowse()->Locate(S("IS_ID"), cCentrum));
-        TQumoForm* lijstForm = nullptr;
-        Qumodlg::RunAction([&] { lijstForm = instellingen->OpenFormLink(S("Ooit ingeschreven cursisten")); });
-        auto* lijst = dynamic_cast<TBrowseCursistenOoitInSchoolForm*>(lijstForm);
-        EXPECT_NE(lijst, nullptr);
-        if (lijst != nullptr) {
-            EXPECT_TRUE(lijst->CDSBrowse()->Locate(S("LL_ID"), leerling));
-        }
-        return lijst;
-    }
-
-    template <class T>
-    T* OpenLink(TQumoDBForm* form, const char* link)
-    {
-        if (form == nullptr)
-            return nullptr;
-        TQumoForm* geopend = nullptr;
-        Qumodlg::RunAction([&] { geopend = form->OpenFormLink(S(link)); });
-        auto* result = dynamic_cast<T*>(geopend);
-        EXPECT_NE(result, nullptr) << link;
-        if (result != nullptr)
-            result->show();
-        return result;
-    }
+    CursficheTest() : TCursoudemoduleTest("CursficheTest") {}
 
     TFicheCursistForm* Fiche(int leerling = cProost)
     {
-        auto* fiche = OpenLink<TFicheCursistForm>(Lijst(leerling), "Fiche");
+        auto* fiche = Open<TFicheCursistForm>("Fiche", leerling);
         if (fiche != nullptr) {
             EXPECT_TRUE(fiche->CDSFiche()->Active());
             EXPECT_EQ(fiche->CDSFiche()->FieldByName(S("LL_ID"))->AsInteger(), leerling);
@@ -134,12 +69,6 @@ protected:
                "SELECT MAX(P_ID) + 1, 'DBPAR', '%1', '%2' FROM PARMTAB").arg(S(code), S(omschrijving)));
         FDM->LoadDBParams();
     }
-
-    qint64 CodeID(const char* type, const char* code)
-    {
-        return Value(S("SELECT P_ID FROM PARMTAB WHERE P_TYPE = '%1' AND P_CODE = '%2'").arg(S(type), S(code)))
-            .toLongLong();
-    }
 };
 
 // --- the participant file ---------------------------------------------------------------
@@ -151,8 +80,8 @@ TEST_F(CursficheTest, TheListsFicheLinkOpensTheParticipantWithHisAddressLevelAnd
     EXPECT_EQ(fiche->Caption(), S("Curs Cursist Fiche"));
     EXPECT_EQ(Veld(fiche, "LL_NAAM")->AsString(), S("Proost"));
     EXPECT_FALSE(Veld(fiche, "LA_STRAAT")->AsString().isEmpty());
-    EXPECT_EQ(Veld(fiche, "CLL_OPLEIDINGSNIVEAU_FKP")->AsLargeInt(), CodeID("OPLN", "SO"));
-    EXPECT_EQ(Veld(fiche, "CLL_SOCECSTATUUT_FKP")->AsLargeInt(), CodeID("SOST", "WZ"));
+    EXPECT_EQ(Veld(fiche, "CLL_OPLEIDINGSNIVEAU_FKP")->AsLargeInt(), Code("OPLN", "SO"));
+    EXPECT_EQ(Veld(fiche, "CLL_SOCECSTATUUT_FKP")->AsLargeInt(), Code("SOST", "WZ"));
     EXPECT_EQ(Veld(fiche, "CLL_SOCECSTATUUT_FKP")->DisplayLabel(), S("Soc. Econ. Statuut"));
     EXPECT_EQ(fiche->InstellingID().toInt(), cCentrum);
     EXPECT_NE(fiche->FindFormLink(S("Beheer ID kaarten")), nullptr);
@@ -287,15 +216,15 @@ TEST_F(CursficheTest, TheAddressLevelAndStatusAreWrittenBesideTheParticipant)
         Veld(fiche, "LL_GEBOORTEGEMEENTE_FK")->SetAsInteger(1);
     Veld(fiche, "LA_STRAAT")->SetAsString(S("Veldstraat"));
     Veld(fiche, "LA_STRAATNR")->SetAsString(S("12"));
-    Veld(fiche, "CLL_OPLEIDINGSNIVEAU_FKP")->SetAsLargeInt(CodeID("OPLN", "HO"));
-    Veld(fiche, "CLL_SOCECSTATUUT_FKP")->SetAsLargeInt(CodeID("SOST", "WERK"));
+    Veld(fiche, "CLL_OPLEIDINGSNIVEAU_FKP")->SetAsLargeInt(Code("OPLN", "HO"));
+    Veld(fiche, "CLL_SOCECSTATUUT_FKP")->SetAsLargeInt(Code("SOST", "WERK"));
     fiche->CDSFiche()->Post();
     EXPECT_EQ(Rows(S("SELECT LA_STRAAT, LA_STRAATNR FROM LEERLINGADRES JOIN PARMTAB ON P_ID = LA_TYPEADRES_FKP "
                      "WHERE LA_LEERLING_FK = %1 AND P_TYPE = 'TPAD' AND P_CODE = 'O'").arg(cAydin)),
               QStringList{S("Veldstraat|12")});
     EXPECT_EQ(Rows(S("SELECT CLL_OPLEIDINGSNIVEAU_FKP, CLL_SOCECSTATUUT_FKP FROM LEERLINGCVO WHERE CLL_LEERLING_FK = %1")
                        .arg(cAydin)),
-              QStringList{S("%1|%2").arg(CodeID("OPLN", "HO")).arg(CodeID("SOST", "WERK"))});
+              QStringList{S("%1|%2").arg(Code("OPLN", "HO")).arg(Code("SOST", "WERK"))});
 }
 
 TEST_F(CursficheTest, ANewParticipantStartsWithTheDefaultsAndGoesBackToTheList)
@@ -308,8 +237,8 @@ TEST_F(CursficheTest, ANewParticipantStartsWithTheDefaultsAndGoesBackToTheList)
     EXPECT_EQ(Veld(fiche, "LL_GEBOORTEDATUMONGEKEND")->AsString(), S("-"));
     EXPECT_EQ(Veld(fiche, "LL_NATIONALITEIT_FK")->AsLargeInt(),
               Value(S("SELECT NA_ID FROM NATIONALITEIT WHERE NA_NISCODE = '00150'")).toLongLong());
-    EXPECT_EQ(Veld(fiche, "CLL_OPLEIDINGSNIVEAU_FKP")->AsLargeInt(), CodeID("OPLN", "?"));
-    EXPECT_EQ(Veld(fiche, "CLL_SOCECSTATUUT_FKP")->AsLargeInt(), CodeID("SOST", "?"));
+    EXPECT_EQ(Veld(fiche, "CLL_OPLEIDINGSNIVEAU_FKP")->AsLargeInt(), Code("OPLN", "?"));
+    EXPECT_EQ(Veld(fiche, "CLL_SOCECSTATUUT_FKP")->AsLargeInt(), Code("SOST", "?"));
     Veld(fiche, "LL_NAAM")->SetAsString(S("Vanwezemael"));
     Veld(fiche, "LL_VOORNAAM")->SetAsString(S("Lien"));
     Veld(fiche, "LL_GEBOORTEDATUM")->SetAsDate(QDate(1988, 4, 9));
@@ -319,7 +248,7 @@ TEST_F(CursficheTest, ANewParticipantStartsWithTheDefaultsAndGoesBackToTheList)
     EXPECT_GT(nieuw, 0);
     EXPECT_EQ(fiche->NieuweID(), nieuw);
     EXPECT_EQ(Value(S("SELECT CLL_SOCECSTATUUT_FKP FROM LEERLINGCVO WHERE CLL_LEERLING_FK = %1").arg(nieuw)).toLongLong(),
-              CodeID("SOST", "?"));
+              Code("SOST", "?"));
 }
 
 TEST_F(CursficheTest, ThePreferencePageSwitchesTheCheckAndTheSettingKeepsIt)

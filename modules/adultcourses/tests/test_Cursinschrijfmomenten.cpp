@@ -8,13 +8,11 @@
 // puts the curricula in classes of the centre (R1-MA and BK-DO).
 
 #include "adultcourses/Cursoudemodulejobs.h"
+#include "Cursoudemoduletest.h"
 #include "Dlgospklaswissel.h"
 #include "Dlgospvoortijdiguitschrijven.h"
 #include "Dlgselectvrijstellingig.h"
-#include "Frmbrowsecursinstellingen.h"
-#include "Frmbrowsecursistenooitinschool.h"
 #include "Frmcursistospinschrijvingen.h"
-#include "Regadultcourses.h"
 #include "rtl/Currency.h"
 #include "rtl/Literal.h"
 
@@ -40,21 +38,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-QT_BEGIN_NAMESPACE
-static void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-static void PrintTo(const QStringList& texts, std::ostream* os)
-{
-    *os << '{' << texts.join(QStringLiteral(" | ")).toStdString() << '}';
-}
-QT_END_NAMESPACE
-
 namespace {
 
-constexpr int cCentrum = 7701;
-constexpr int cAydin = 97401;
 constexpr int cEigenInschrijving = 97401;
 constexpr int cNT2 = 95101;          // the NT2 moment, curriculum 95101 in class R1-MA
 constexpr int cBoekhouden = 95102;   // withdrawn early
@@ -82,14 +67,14 @@ QString Waarde(const QVariant& waarde)
     return waarde.toString();
 }
 
-class CursinschrijfmomentenTest : public TModuleTest
+class CursinschrijfmomentenTest : public TCursoudemoduleTest
 {
 protected:
-    CursinschrijfmomentenTest() : TModuleTest("CursinschrijfmomentenTest") {}
+    CursinschrijfmomentenTest() : TCursoudemoduleTest("CursinschrijfmomentenTest") {}
 
     void SetUp() override
     {
-        TModuleTest::SetUp();
+        TCursoudemoduleTest::SetUp();
         // The classes of the trajectories in two school years with their
         // class units, and the demo curricula in them (the demo school keeps
         // its classes to those of its schools).
@@ -115,80 +100,16 @@ protected:
         // The jobs as the server runs them, their data noted first; a reply
         // the test sets replaces the server's.
         for (int job : {Cursoudemodulejobs::JobMaximumfactuur, Cursoudemodulejobs::JobVervroegdUitschrijven,
-                        Cursoudemodulejobs::JobKlaswissel}) {
-            TServerJobHandler echt = FServer.Server().JobHandler(job);
-            TServerJobHandler genoteerd = echt;
-            genoteerd.Execute = [this, echt, job](TEmbeddedSession& session, int id, const QVariant& data) {
-                QStringList waarden;
-                for (const QVariant& waarde : data.toList())
-                    waarden << Waarde(waarde);
-                FJobs << S("%1/%2:").arg(job).arg(id) + waarden.join(S(","));
-                if (!FAntwoord.isEmpty())
-                    return TJobResult{FAntwoord};
-                return echt.Execute(session, id, data);
-            };
-            FServer.Server().RegisterJobHandler(job, genoteerd);
-        }
-        Regadultcourses::RegisterForms(FormManager());
-    }
-
-    void TearDown() override
-    {
-        QList<QPointer<TQumoForm>> open;
-        for (TQumoForm* form : FormManager().OpenForms())
-            open << form;
-        for (const QPointer<TQumoForm>& form : std::as_const(open))
-            delete form.data();
-        TModuleTest::TearDown();
-    }
-
-    template <class T>
-    T* OpenLink(TQumoDBForm* form, const char* link)
-    {
-        TQumoForm* geopend = nullptr;
-        Qumodlg::RunAction([&] { geopend = form->OpenFormLink(S(link)); });
-        auto* result = dynamic_cast<T*>(geopend);
-        EXPECT_NE(result, nullptr) << link;
-        if (result != nullptr)
-            result->show();
-        return result;
+                        Cursoudemodulejobs::JobKlaswissel})
+            NoteerJob(job, Waarde, S("%1/").arg(job));
     }
 
     // The moments of the participant, as the institution list, the
     // participant list and its link open them.
     TCursistOSPInschrijvingenForm* Momenten(int leerling = cAydin)
     {
-        TQumoForm* form = nullptr;
-        Qumodlg::RunAction([&] { form = Mgrdock::NewQumoForm(nullptr, S("TBrowseCursInstellingForm")); });
-        auto* instellingen = dynamic_cast<TBrowseCursInstellingForm*>(form);
-        EXPECT_NE(instellingen, nullptr);
-        if (instellingen == nullptr)
-            return nullptr;
-        EXPECT_TRUE(instellingen->CDSBrowse()->Locate(S("IS_ID"), cCentrum));
-        auto* lijst = OpenLink<TBrowseCursistenOoitInSchoolForm>(instellingen, "Ooit ingeschreven cursisten");
-        if (lijst == nullptr)
-            return nullptr;
-        EXPECT_TRUE(lijst->CDSBrowse()->Locate(S("LL_ID"), leerling));
-        return OpenLink<TCursistOSPInschrijvingenForm>(lijst, "Inschrijfmomenten");
+        return Open<TCursistOSPInschrijvingenForm>("Inschrijfmomenten", leerling);
     }
-
-    static QStringList Waarden(TDataSet& dataSet, const char* field)
-    {
-        QStringList values;
-        for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
-            values << dataSet.FieldByName(S(field))->AsString();
-        return values;
-    }
-
-    // Runs `actie` and hands the dialog of class T it shows to `doe`.
-    template <class T>
-    void MetDialoog(const std::function<void()>& actie, std::function<void(T&)> doe)
-    {
-        EXPECT_TRUE(Modaldialogs::Answer<T>(actie, std::move(doe)));
-    }
-
-    QStringList FJobs;
-    QString FAntwoord;
 };
 
 // --- the moments ---------------------------------------------------------------------------

@@ -5,12 +5,10 @@
 // the free-field screens opened from the list (label names, flag numbers,
 // label tags, numbered codes), also after moving to another institution.
 
+#include "Cursoudemoduletest.h"
 #include "Cursrijkleur.h"
-#include "Frmbrowsecursinstellingen.h"
-#include "Frmbrowsecursistenooitinschool.h"
 #include "Frmcursistinuitvrijveld.h"
 #include "Frmcursistvrijveld.h"
-#include "Regadultcourses.h"
 #include "Vrijveldcaptions.h"
 #include "rtl/Literal.h"
 
@@ -33,103 +31,15 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-QT_BEGIN_NAMESPACE
-static void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-static void PrintTo(const QStringList& texts, std::ostream* os)
-{
-    *os << '{' << texts.join(QStringLiteral(" | ")).toStdString() << '}';
-}
-QT_END_NAMESPACE
-
 namespace {
 
-constexpr int cCentrum = 7701;      // IS_ID and SC_ID of CVO Zonnedal
-constexpr int cAydin = 97401;       // enrolled in the centre and, before, at Scheldeland
 constexpr int cScheldeland = 97451; // the school of Aydin's earlier enrolment
 constexpr int cAnderCentrum = 97461; // an institution the tests give Scheldeland
 
-class CursoudemoduleTest : public TModuleTest
+class CursoudemoduleTest : public TCursoudemoduleTest
 {
 protected:
-    CursoudemoduleTest() : TModuleTest("CursoudemoduleTest") {}
-
-    void SetUp() override
-    {
-        TModuleTest::SetUp();
-        Regadultcourses::RegisterForms(FormManager());
-    }
-
-    void TearDown() override
-    {
-        QList<QPointer<TQumoForm>> open;
-        for (TQumoForm* form : FormManager().OpenForms())
-            open << form;
-        for (const QPointer<TQumoForm>& form : std::as_const(open))
-            delete form.data();
-        TModuleTest::TearDown();
-    }
-
-    // The institution list on the centre.
-    TBrowseCursInstellingForm* Instellingen(int instelling = cCentrum)
-    {
-        TQumoForm* form = nullptr;
-        Qumodlg::RunAction([&] { form = Mgrdock::NewQumoForm(nullptr, S("TBrowseCursInstellingForm")); });
-        auto* result = dynamic_cast<TBrowseCursInstellingForm*>(form);
-        EXPECT_NE(result, nullptr);
-        if (result != nullptr) {
-            EXPECT_TRUE(result->CDSBrowse()->Locate(S("IS_ID"), instelling));
-        }
-        return result;
-    }
-
-    // The participant list as the institution list's link opens it, on the
-    // participant.
-    TBrowseCursistenOoitInSchoolForm* Lijst(int leerling = cAydin)
-    {
-        TBrowseCursInstellingForm* instellingen = Instellingen();
-        if (instellingen == nullptr)
-            return nullptr;
-        TQumoForm* form = nullptr;
-        Qumodlg::RunAction([&] { form = instellingen->OpenFormLink(S("Ooit ingeschreven cursisten")); });
-        auto* lijst = dynamic_cast<TBrowseCursistenOoitInSchoolForm*>(form);
-        EXPECT_NE(lijst, nullptr);
-        if (lijst != nullptr) {
-            EXPECT_TRUE(lijst->CDSBrowse()->Locate(S("LL_ID"), leerling));
-        }
-        return lijst;
-    }
-
-    template <class T>
-    T* OpenLink(TQumoDBForm* form, const char* link)
-    {
-        TQumoForm* geopend = nullptr;
-        Qumodlg::RunAction([&] { geopend = form->OpenFormLink(S(link)); });
-        auto* result = dynamic_cast<T*>(geopend);
-        EXPECT_NE(result, nullptr) << link;
-        if (result != nullptr)
-            result->show();
-        return result;
-    }
-
-    static QStringList Beschikbaar(const TQumoDBForm& form)
-    {
-        QStringList names;
-        for (const TQumoFormLink& link : form.FormLinks())
-            if (link.Available)
-                names << link.Name;
-        return names;
-    }
-
-    static QStringList Waarden(TDataSet& dataSet, const char* field)
-    {
-        QStringList values;
-        for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
-            values << dataSet.FieldByName(S(field))->AsString();
-        return values;
-    }
+    CursoudemoduleTest() : TCursoudemoduleTest("CursoudemoduleTest") {}
 
     static QString Tekst(QWidget* form, const QString& name)
     {
@@ -242,11 +152,7 @@ TEST_F(CursoudemoduleTest, AStoredChoiceOfTwoOrThreeRestoresTheWorkDateItem)
         TBrowseCursistenOoitInSchoolForm* lijst = Lijst();
         ASSERT_NE(lijst, nullptr);
         EXPECT_EQ(lijst->Situatie(), c.Shown);
-        QList<QPointer<TQumoForm>> open;
-        for (TQumoForm* screen : FormManager().OpenForms())
-            open << screen;
-        for (const QPointer<TQumoForm>& screen : std::as_const(open))
-            delete screen.data();
+        SluitAlles();
     }
     // The choice is kept when the list closes.
     TBrowseCursistenOoitInSchoolForm* lijst = Lijst();
@@ -520,11 +426,7 @@ TEST_F(CursoudemoduleTest, MovingToAnotherInstitutionReadsItsCodeTablesAndCaptio
         EXPECT_EQ(scherm->Vlag(1)->text(), S("Stagecontract"));
         EXPECT_EQ(Waarden(*scherm->ParamLijsten().at(0), "P_CODE"), QStringList{S("FIETS")});
         EXPECT_TRUE(FDialogs.Texts().isEmpty()) << FDialogs.Texts().join(u'|').toStdString();
-        QList<QPointer<TQumoForm>> open;
-        for (TQumoForm* screen : FormManager().OpenForms())
-            open << screen;
-        for (const QPointer<TQumoForm>& screen : std::as_const(open))
-            delete screen.data();
+        SluitAlles();
     }
 }
 
