@@ -4,7 +4,8 @@
 // so that the screens the test casts to are the ones it runs, and every
 // screen closed after the test. With it the small helpers the tests share:
 // a screen's link opened as the user opens it, the links a screen offers,
-// a field's values, a dialog answered and a server job noted as it runs.
+// a field's values, a caption, the codes of the parameter tables, a
+// dialog answered and a server job noted as it runs.
 //
 //     class VwocursiststageTest : public TAdultcoursesTest
 //     {
@@ -21,6 +22,8 @@
 #include "db/Db.h"
 #include "widgets/Qumodlg.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QPointer>
 #include <QStringList>
 
@@ -108,6 +111,30 @@ protected:
     void MetDialoog(const std::function<void()>& actie, std::function<void(T&)> doe)
     {
         EXPECT_TRUE(Modaldialogs::Answer<T>(actie, std::move(doe)));
+    }
+
+    // The text of the label or the box of that name on a screen.
+    static QString Tekst(QWidget* form, const QString& name)
+    {
+        if (auto* label = form->findChild<QLabel*>(name))
+            return label->text();
+        if (auto* box = form->findChild<QAbstractButton*>(name))
+            return box->text();
+        return S("<geen %1>").arg(name);
+    }
+
+    // A new code of the parameter table, and of an institution's table.
+    void NieuweCode(const char* type, const char* code, const char* omschrijving)
+    {
+        Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) SELECT MAX(P_ID) + 1, '%1', '%2', '%3' FROM PARMTAB")
+                 .arg(S(type), S(code), S(omschrijving)));
+    }
+    void InstellingCode(int instelling, const char* type, const char* code, const char* omschrijving)
+    {
+        Exec(S("INSERT INTO INSTELLINGPARMTAB (IP_ID, IP_INSTELLING_FK, IP_TYPE, IP_CODE, IP_OMSCHRIJVING) "
+               "SELECT MAX(IP_ID) + 1, %1, '%2', '%3', '%4' FROM INSTELLINGPARMTAB")
+                 .arg(instelling)
+                 .arg(S(type), S(code), S(omschrijving)));
     }
 
     // The P_ID of a code of the parameter table.

@@ -236,11 +236,7 @@ TEST_F(CursbezochtescholenTest, AnotherInstitutionsEnrolmentIsRefusedByTheScreen
             EXPECT_EQ(Enabled(scherm, "AVerwijderen"), rij.Mag);
         }
         // The screens go before the session they asked.
-        QList<QPointer<TQumoForm>> open;
-        for (TQumoForm* form : FormManager().OpenForms())
-            open << form;
-        for (const QPointer<TQumoForm>& form : std::as_const(open))
-            delete form.data();
+        SluitAlles();
     }
     // The server refuses the write and the number of the centre's enrolment,
     // and lets the outside school's through.

@@ -5,6 +5,7 @@
 // class list's stopped participants and prints, the waiting-list colour and
 // the per-tariff list with its picker.
 
+#include "Adultcoursestest.h"
 #include "Frmbrowsevwoallecursisten.h"
 #include "Frmbrowsevwocursinstelling.h"
 #include "Frmbrowsevwocursistenooitinschool.h"
@@ -12,7 +13,6 @@
 #include "Frmbrowsevwoinstellingcursisten.h"
 #include "Frmbrowsevwoklascursisten.h"
 #include "Frmbrowsevwoklas.h"
-#include "Regadultcourses.h"
 #include "rtl/Literal.h"
 
 #include "Moduletest.h"
@@ -37,36 +37,16 @@
 #include <QToolBar>
 #include <QTreeView>
 
-// Texts in failure messages as they read.
-QT_BEGIN_NAMESPACE
-static void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-static void PrintTo(const QStringList& texts, std::ostream* os)
-{
-    *os << '{' << texts.join(QStringLiteral(" | ")).toStdString() << '}';
-}
-QT_END_NAMESPACE
-
 namespace {
 
 constexpr int cCentrum = 7701; // IS_ID and SC_ID of CVO Zonnedal
 constexpr int cNT2Klas = 7703;  // NT2 A1 in 2026-2027
 constexpr int cSpaansKlas = 7704;
 
-class CursistenlijstenTest : public TModuleTest
+class CursistenlijstenTest : public TAdultcoursesTest
 {
 protected:
-    CursistenlijstenTest() : TModuleTest("CursistenlijstenTest") {}
-
-    void SetUp() override
-    {
-        TModuleTest::SetUp();
-        // The module's registration is compiled in: the screens the test
-        // casts to are the ones it runs.
-        Regadultcourses::RegisterForms(FormManager());
-    }
+    CursistenlijstenTest() : TAdultcoursesTest("CursistenlijstenTest") {}
 
     // A list opened as the menu opens it: its default master first, on the
     // centre.
@@ -112,16 +92,6 @@ protected:
         return form;
     }
 
-    // The links a list offers now, by name.
-    static QStringList Beschikbaar(const TQumoDBForm& form)
-    {
-        QStringList names;
-        for (const TQumoFormLink& link : form.FormLinks())
-            if (link.Available)
-                names << link.Name;
-        return names;
-    }
-
     // The report's parameters as the screen hands them to the print.
     static QStringList PrintParams(TQumoForm* form, const QString& report, const QString& pdf)
     {
@@ -135,11 +105,7 @@ protected:
     void TearDown() override
     {
         // The screens go before the class list they follow.
-        QList<QPointer<TQumoForm>> open;
-        for (TQumoForm* form : FormManager().OpenForms())
-            open << form;
-        for (const QPointer<TQumoForm>& form : std::as_const(open))
-            delete form.data();
+        SluitAlles();
         FKlassenSource.reset();
         FKlassen.reset();
         TModuleTest::TearDown();
@@ -286,11 +252,7 @@ TEST_F(CursistenlijstenTest, TheStoredChoiceComesBackOnlyAsZeroOrOne)
         auto* form = Open<TBrowseVWOInstellingCursistenForm>();
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(form->Situatie(), c.Shown);
-        QList<QPointer<TQumoForm>> open;
-        for (TQumoForm* screen : FormManager().OpenForms())
-            open << screen;
-        for (const QPointer<TQumoForm>& screen : std::as_const(open))
-            delete screen.data();
+        SluitAlles();
     }
     // The choice is kept when the list closes.
     auto* form = Open<TBrowseVWOInstellingCursistenForm>();

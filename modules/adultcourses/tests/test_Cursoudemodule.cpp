@@ -40,29 +40,6 @@ class CursoudemoduleTest : public TCursoudemoduleTest
 {
 protected:
     CursoudemoduleTest() : TCursoudemoduleTest("CursoudemoduleTest") {}
-
-    static QString Tekst(QWidget* form, const QString& name)
-    {
-        if (auto* label = form->findChild<QLabel*>(name))
-            return label->text();
-        if (auto* box = form->findChild<QAbstractButton*>(name))
-            return box->text();
-        return S("<geen %1>").arg(name);
-    }
-
-    void Code(const char* type, const char* code, const char* omschrijving)
-    {
-        Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) SELECT MAX(P_ID) + 1, '%1', '%2', '%3' FROM PARMTAB")
-                 .arg(S(type), S(code), S(omschrijving)));
-    }
-
-    void InstellingCode(int instelling, const char* type, const char* code, const char* omschrijving)
-    {
-        Exec(S("INSERT INTO INSTELLINGPARMTAB (IP_ID, IP_INSTELLING_FK, IP_TYPE, IP_CODE, IP_OMSCHRIJVING) "
-               "SELECT MAX(IP_ID) + 1, %1, '%2', '%3', '%4' FROM INSTELLINGPARMTAB")
-                 .arg(instelling)
-                 .arg(S(type), S(code), S(omschrijving)));
-    }
 };
 
 // The links of the list in their order, less those left out.
@@ -295,11 +272,11 @@ TEST_F(CursoudemoduleTest, TheParticipantsFreeFieldsTakeTheirCaptionsByLabelName
 {
     // The database's captions ("VELD1" and "VELD8" of the demo, its
     // "PARAM1" ends no label's name) and a few of the test's own.
-    Code("LLVVC", "PARM2", "Taalniveau");
-    Code("LLVVC", "LLVP3", "Tabel vervoer");
-    Code("LLFVC", "VLAG3", "Heeft een laptop");
-    Code("LLFVC", "VLAG11", "Geen vlag");
-    Code("LLFVC", "VLAGX", "Geen nummer");
+    NieuweCode("LLVVC", "PARM2", "Taalniveau");
+    NieuweCode("LLVVC", "LLVP3", "Tabel vervoer");
+    NieuweCode("LLFVC", "VLAG3", "Heeft een laptop");
+    NieuweCode("LLFVC", "VLAG11", "Geen vlag");
+    NieuweCode("LLFVC", "VLAGX", "Geen nummer");
     TBrowseCursistenOoitInSchoolForm* lijst = Lijst();
     ASSERT_NE(lijst, nullptr);
     FDialogs.Clear();

@@ -7,6 +7,7 @@
 // and the stay screen's label tags with their two errors), also after
 // moving to a stay of another institution.
 
+#include "Adultcoursestest.h"
 #include "Frmbrowsevwocursinstelling.h"
 #include "Frmbrowsevwoinstellingcursisten.h"
 #include "Frmvwocursistinuit.h"
@@ -14,7 +15,6 @@
 #include "Frmvwocursistvrijveld.h"
 #include "Dmqumoadmin.h"
 #include "Iscolor.h"
-#include "Regadultcourses.h"
 #include "rtl/Literal.h"
 
 #include "Moduletest.h"
@@ -30,17 +30,6 @@
 #include <QPointer>
 #include <QToolButton>
 
-QT_BEGIN_NAMESPACE
-static void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-static void PrintTo(const QStringList& texts, std::ostream* os)
-{
-    *os << '{' << texts.join(QStringLiteral(" | ")).toStdString() << '}';
-}
-QT_END_NAMESPACE
-
 namespace {
 
 constexpr int cCentrum = 7701;      // IS_ID and SC_ID of CVO Zonnedal
@@ -50,16 +39,10 @@ constexpr int cAnderVerblijf = 97451;
 constexpr int cScheldeland = 97451; // outside adult-education schools
 constexpr int cLeiestreek = 97452;
 
-class VwobezochtescholenTest : public TModuleTest
+class VwobezochtescholenTest : public TAdultcoursesTest
 {
 protected:
-    VwobezochtescholenTest() : TModuleTest("VwobezochtescholenTest") {}
-
-    void SetUp() override
-    {
-        TModuleTest::SetUp();
-        Regadultcourses::RegisterForms(FormManager());
-    }
+    VwobezochtescholenTest() : TAdultcoursesTest("VwobezochtescholenTest") {}
 
     // The participants enrolled in the centre, on the participant, as the
     // menu opens the list (the institution list first).
@@ -81,55 +64,12 @@ protected:
         return lijst;
     }
 
-    template <class T>
-    T* OpenLink(TQumoDBForm* form, const char* link)
-    {
-        TQumoForm* geopend = nullptr;
-        Qumodlg::RunAction([&] { geopend = form->OpenFormLink(S(link)); });
-        auto* result = dynamic_cast<T*>(geopend);
-        EXPECT_NE(result, nullptr) << link;
-        if (result != nullptr)
-            result->show();
-        return result;
-    }
-
     TVWOCursistInuitForm* Verblijven()
     {
         TBrowseVWOInstellingCursistenForm* lijst = Lijst();
         return lijst ? OpenLink<TVWOCursistInuitForm>(lijst, "Bezochte scholen") : nullptr;
     }
 
-    // The visible rows of a dataset, one field each.
-    static QStringList Waarden(TDataSet& dataSet, const char* field)
-    {
-        QStringList values;
-        for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
-            values << dataSet.FieldByName(S(field))->AsString();
-        return values;
-    }
-
-    static QString Tekst(QWidget* form, const QString& name)
-    {
-        if (auto* label = form->findChild<QLabel*>(name))
-            return label->text();
-        if (auto* box = form->findChild<QAbstractButton*>(name))
-            return box->text();
-        return S("<geen %1>").arg(name);
-    }
-
-    void Code(const char* type, const char* code, const char* omschrijving)
-    {
-        Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) SELECT MAX(P_ID) + 1, '%1', '%2', '%3' FROM PARMTAB")
-                 .arg(S(type), S(code), S(omschrijving)));
-    }
-
-    void InstellingCode(int instelling, const char* type, const char* code, const char* omschrijving)
-    {
-        Exec(S("INSERT INTO INSTELLINGPARMTAB (IP_ID, IP_INSTELLING_FK, IP_TYPE, IP_CODE, IP_OMSCHRIJVING) "
-               "SELECT MAX(IP_ID) + 1, %1, '%2', '%3', '%4' FROM INSTELLINGPARMTAB")
-                 .arg(instelling)
-                 .arg(S(type), S(code), S(omschrijving)));
-    }
 };
 
 // --- schools attended ------------------------------------------------------------------------
@@ -283,11 +223,7 @@ TEST_F(VwobezochtescholenTest, EditingAndDeletingAStayFollowTheSessionsPupilEdit
         EXPECT_TRUE(Enabled(scherm, "ANieuw"));
     }
     // The screens go before the session they asked.
-    QList<QPointer<TQumoForm>> open;
-    for (TQumoForm* form : FormManager().OpenForms())
-        open << form;
-    for (const QPointer<TQumoForm>& form : open)
-        delete form.data();
+    SluitAlles();
 }
 
 TEST_F(VwobezochtescholenTest, TheFreeFieldProvidersAcceptTheWritesOfTheseScreensRights)
@@ -365,11 +301,11 @@ TEST_F(VwobezochtescholenTest, TheParticipantsFreeFieldsTakeTheSchoolsCaptionsBy
 
     // New captions: one renames the third text by its name, one names no
     // label (reported, the others still apply), one renames the seventh flag.
-    Code("LLVVC", "VRIJVELD3", "Beroep");
-    Code("LLVVC", "ONBEKEND", "Nergens");
-    Code("LLVVC", "VELD2", "Schoenmaat");
-    Code("LLFVC", "VLAG7", "Rijbewijs");
-    Code("LLFVC", "VLAGX", "Geen nummer");
+    NieuweCode("LLVVC", "VRIJVELD3", "Beroep");
+    NieuweCode("LLVVC", "ONBEKEND", "Nergens");
+    NieuweCode("LLVVC", "VELD2", "Schoenmaat");
+    NieuweCode("LLFVC", "VLAG7", "Rijbewijs");
+    NieuweCode("LLFVC", "VLAGX", "Geen nummer");
     FDialogs.Clear();
     scherm->findChild<QToolButton*>(S("BVernieuwBenamingen"))->click();
     EXPECT_EQ(FDialogs.Texts(), QStringList{S("Kon het label niet vinden voor parameter \"ONBEKEND\"")});

@@ -4,10 +4,10 @@
 // active-company search, the mentor picker, the e-mail check, the staff
 // limits and the print.
 
+#include "Adultcoursestest.h"
 #include "Frmbrowsevwoinstellingcursisten.h"
 #include "Frmselbegeleider.h"
 #include "Frmvwocursiststage.h"
-#include "Regadultcourses.h"
 #include "rtl/Literal.h"
 
 #include "Moduletest.h"
@@ -31,26 +31,10 @@ constexpr int cAydin = 97401;
 constexpr int cBakkerij = 99601;
 constexpr int cDrukkerij = 99602;
 
-class VwocursiststageTest : public TModuleTest
+class VwocursiststageTest : public TAdultcoursesTest
 {
 protected:
-    VwocursiststageTest() : TModuleTest("VwocursiststageTest") {}
-
-    void SetUp() override
-    {
-        TModuleTest::SetUp();
-        Regadultcourses::RegisterForms(FormManager());
-    }
-
-    void TearDown() override
-    {
-        QList<QPointer<TQumoForm>> open;
-        for (TQumoForm* form : FormManager().OpenForms())
-            open << form;
-        for (const QPointer<TQumoForm>& form : std::as_const(open))
-            delete form.data();
-        TModuleTest::TearDown();
-    }
+    VwocursiststageTest() : TAdultcoursesTest("VwocursiststageTest") {}
 
     TVWOCursistStageForm* Open()
     {
@@ -72,11 +56,6 @@ protected:
             EXPECT_TRUE(lijst->CDSBrowse()->Locate(S("LL_ID"), cAydin));
         }
         return result;
-    }
-
-    qint64 Code(const char* type, const char* code)
-    {
-        return Value(S("SELECT P_ID FROM PARMTAB WHERE P_TYPE = '%1' AND P_CODE = '%2'").arg(S(type), S(code))).toLongLong();
     }
 };
 
