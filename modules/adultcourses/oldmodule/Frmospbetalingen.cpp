@@ -1,6 +1,7 @@
 #include "Frmospbetalingen.h"
 
 #include "Adminprefs.h"
+#include "Betalingsvelden.h"
 #include "Cursrapporten.h"
 #include "Cursrijkleur.h"
 #include "Dlgospoplcheques.h"
@@ -51,21 +52,6 @@ constexpr int cChequeGlyph = 50;
 // OB_FLAGS
 constexpr int cNogTeOntvangen = 1;
 
-// The day before any receipt: the lock date of a screen just shown.
-const QDate cNuldatum(1899, 12, 30);
-
-QDate Dag(const TField* field)
-{
-    return field->IsNull() ? cNuldatum : field->AsDate();
-}
-
-QString Bedrag(TQumoClientDataSet* saldo, const char* veld)
-{
-    const Currency bedrag =
-        saldo->Active() && !saldo->IsEmpty() ? saldo->FieldByName(S(veld))->AsCurrency() : Currency();
-    return CurrToStrF(bedrag, ffFixed, 2);
-}
-
 } // namespace
 
 TOSPBetalingenForm::TOSPBetalingenForm(QWidget* parent)
@@ -75,7 +61,7 @@ TOSPBetalingenForm::TOSPBetalingenForm(QWidget* parent)
     SetTabCaption(S("Betalingen"));
     SetGroup(S("Cursisten"));
     SetDefaultBrowserForm(S(cMasterForm));
-    FDatumVergrendeld = cNuldatum;
+    FDatumVergrendeld = Betalingsvelden::Nuldatum();
 
     FMethodes = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S(cMethodeType)));
     FMethodes->SetName(S("CDSMethodes"));
@@ -290,7 +276,7 @@ void TOSPBetalingenForm::DoSetMasterBrowser(TDataSource* master)
 void TOSPBetalingenForm::showEvent(QShowEvent* event)
 {
     // Nothing gives the screen a lock date yet: it starts over on every show.
-    FDatumVergrendeld = cNuldatum;
+    FDatumVergrendeld = Betalingsvelden::Nuldatum();
     TQumoDBForm::showEvent(event);
     RunUserAction([this] {
         ZetChequeControls();
@@ -314,36 +300,18 @@ bool TOSPBetalingenForm::IsOpleidingscheque(const TField* methode)
 
 bool TOSPBetalingenForm::MagWijzigen() const
 {
-    if (!FBetalingen->Active())
-        return false;
-    if (FBetalingen->State() == dsEdit || FBetalingen->State() == dsInsert)
-        return true;
-    if (FBetalingen->IsEmpty())
-        return false;
-    return Dag(FBetalingen->FieldByName(S("OB_ONTVANGENOP"))) > FDatumVergrendeld;
+    return Betalingsvelden::NaVergrendeling(*FBetalingen, "OB_ONTVANGENOP", FDatumVergrendeld);
 }
 
 void TOSPBetalingenForm::BerekenVelden(TDataSet& d)
 {
     const TField* methodeVeld = d.FieldByName(S("OB_BETALINGSWIJZE_FKP"));
     QString wijze;
-    if (!methodeVeld->IsNull() && FMethodes->Active()) {
-        const qint64 methode = methodeVeld->AsLargeInt();
-        const QString code = FMethodes->CodeFromID(methode);
-        if (!code.isEmpty())
-            wijze = code + S(" - ") + FMethodes->DescriptionFromID(methode);
-    }
+    if (!methodeVeld->IsNull() && FMethodes->Active())
+        wijze = Betalingsvelden::Methode(*FMethodes, methodeVeld->AsLargeInt());
     d.FieldByName(S("OB_BETALINGSWIJZE"))->SetAsString(wijze.left(80));
-    const TField* door = d.FieldByName(S("OB_ONTVANGENDOOR"));
-    QString doorInfo;
-    if (!door->IsNull()) {
-        TDMQumo* sessie = DMQumo();
-        if (sessie != nullptr && door->AsInteger() == sessie->GetUserID())
-            doorInfo = sessie->GetUserName();
-        else
-            doorInfo = d.FieldByName(S("ONTVANGENDOORNAAM"))->AsString();
-    }
-    d.FieldByName(S("OB_ONTVANGENDOORINFO"))->SetAsString(doorInfo.left(120));
+    d.FieldByName(S("OB_ONTVANGENDOORINFO"))
+        ->SetAsString(Betalingsvelden::OntvangenDoor(d, "OB_ONTVANGENDOOR", "ONTVANGENDOORNAAM", DMQumo()).left(120));
     d.FieldByName(S("OB_NOGTEONTVANGEN"))
         ->SetAsBoolean((d.FieldByName(S("OB_FLAGS"))->AsInteger() & cNogTeOntvangen) != 0);
     d.FieldByName(S("OB_OPLEIDINGSCHEQUE"))->SetAsBoolean(IsOpleidingscheque(methodeVeld));
@@ -404,7 +372,7 @@ void TOSPBetalingenForm::ZetActies()
 void TOSPBetalingenForm::VoorBewaren(TDataSet& d)
 {
     const TField* ontvangenOp = d.FieldByName(S("OB_ONTVANGENOP"));
-    if (Dag(ontvangenOp) <= FDatumVergrendeld)
+    if (Betalingsvelden::Dag(ontvangenOp) <= FDatumVergrendeld)
         Qumoutils::RaiseClientError(Format(S("Datum niet aanvaard. Datum dient groter te zijn dan %s."),
                                            {DateToStr(QDateToDateTime(FDatumVergrendeld))}));
     if (IsOpleidingscheque(d.FieldByName(S("OB_BETALINGSWIJZE_FKP"))))
@@ -464,9 +432,9 @@ void TOSPBetalingenForm::RefreshSaldo()
 
 void TOSPBetalingenForm::UpdateSaldoLabels()
 {
-    FTeBetalenLabel->setText(S("Te betalen: ") + Bedrag(FSaldo, "OI_TEBETALEN"));
-    FBetaaldLabel->setText(S("Betaald: ") + Bedrag(FSaldo, "OI_BETAALD"));
-    FSaldoLabel->setText(S("Saldo: ") + Bedrag(FSaldo, "OI_SALDO"));
+    FTeBetalenLabel->setText(S("Te betalen: ") + Betalingsvelden::SaldoBedrag(FSaldo, "OI_TEBETALEN"));
+    FBetaaldLabel->setText(S("Betaald: ") + Betalingsvelden::SaldoBedrag(FSaldo, "OI_BETAALD"));
+    FSaldoLabel->setText(S("Saldo: ") + Betalingsvelden::SaldoBedrag(FSaldo, "OI_SALDO"));
 }
 
 void TOSPBetalingenForm::DoOnGetPrintParams(QStringList& params)

@@ -1,5 +1,6 @@
 #include "Frmosptebetalen.h"
 
+#include "Betalingsvelden.h"
 #include "Cursrijkleur.h"
 #include "Dlgselectcurriculum.h"
 #include "comn/Qumoutils.h"
@@ -37,13 +38,6 @@ constexpr auto cTotalenCommand = "OSPHerberekenTotalen";
 constexpr auto cOnbekendeEenheid = "999999";
 
 constexpr int cAankoopMateriaal = 1;
-
-QString Bedrag(TQumoClientDataSet* saldo, const char* veld)
-{
-    const Currency bedrag =
-        saldo->Active() && !saldo->IsEmpty() ? saldo->FieldByName(S(veld))->AsCurrency() : Currency();
-    return CurrToStrF(bedrag, ffFixed, 2);
-}
 
 } // namespace
 
@@ -355,6 +349,6 @@ void TOSPTeBetalenForm::RefreshSaldo()
 
 void TOSPTeBetalenForm::UpdateSaldoLabels()
 {
-    FTeBetalenLabel->setText(S("Te betalen: ") + Bedrag(FSaldo, "OI_TEBETALEN"));
-    FBetaaldLabel->setText(S("Betaald: ") + Bedrag(FSaldo, "OI_BETAALD"));
+    FTeBetalenLabel->setText(S("Te betalen: ") + Betalingsvelden::SaldoBedrag(FSaldo, "OI_TEBETALEN"));
+    FBetaaldLabel->setText(S("Betaald: ") + Betalingsvelden::SaldoBedrag(FSaldo, "OI_BETAALD"));
 }

@@ -1,6 +1,7 @@
 #include "Frmvwobetalingen.h"
 
 #include "Adminprefs.h"
+#include "Betalingsvelden.h"
 #include "Dlgvwokeuzereftxbetaling.h"
 #include "Dlgvwoopleidingscheques.h"
 #include "Dlgvwoselectvrijstellingig.h"
@@ -59,8 +60,6 @@ constexpr int cGeexporteerd = 2;
 // The lesson periods a career needs for vouchers.
 constexpr int cMinimumLestijden = 32;
 
-const QDate cNuldatum(1899, 12, 30);
-
 bool IsChequeCode(const QString& code)
 {
     return code == QLatin1String("OPLCHK") || code.left(8) == QLatin1String("OPL.CHEQ");
@@ -70,11 +69,6 @@ bool IsChequeCode(const QString& code)
 bool BehoudtChequeGegevens(const QString& code)
 {
     return code == QLatin1String("OPLCHK") || code == QLatin1String("OPLCHK_E") || code.left(8) == QLatin1String("OPL.CHEQ");
-}
-
-QDate Dag(const TField* field)
-{
-    return field->IsNull() ? cNuldatum : field->AsDate();
 }
 
 } // namespace
@@ -348,7 +342,7 @@ void TVWOBetalingenForm::DoSetMasterBrowser(TDataSource* master)
 
 void TVWOBetalingenForm::showEvent(QShowEvent* event)
 {
-    FDatumMercurius = cNuldatum;
+    FDatumMercurius = Betalingsvelden::Nuldatum();
     TQumoDBForm::showEvent(event);
     RunUserAction([this] { UpdateActies(); });
 }
@@ -423,21 +417,14 @@ void TVWOBetalingenForm::CalcBetaling(TDataSet& d)
     if (gefilterd)
         FMethodes->SetFiltered(false);
     QString wijze;
-    if (methode >= 0 && !FMethodes->CodeFromID(methode).isEmpty())
-        wijze = (FMethodes->CodeFromID(methode) + S(" - ") + FMethodes->DescriptionFromID(methode)).left(80);
+    if (methode >= 0)
+        wijze = Betalingsvelden::Methode(*FMethodes, methode).left(80);
     const bool cheque = IsOpleidingsCheque(methode);
     if (gefilterd)
         FMethodes->SetFiltered(true);
     d.FieldByName(S("VWB_BETALINGSWIJZE"))->SetAsString(wijze);
-    const TField* door = d.FieldByName(S("VWB_ONTVANGENDOOR"));
-    QString doorInfo;
-    if (!door->IsNull()) {
-        if (DMQumo() && door->AsInteger() == DMQumo()->GetUserID())
-            doorInfo = DMQumo()->GetUserName();
-        else if (TField* naam = d.FindField(S("ONTVANGENDOORNAAM")))
-            doorInfo = naam->AsString();
-    }
-    d.FieldByName(S("VWB_ONTVANGENDOORINFO"))->SetAsString(doorInfo.left(120));
+    d.FieldByName(S("VWB_ONTVANGENDOORINFO"))
+        ->SetAsString(Betalingsvelden::OntvangenDoor(d, "VWB_ONTVANGENDOOR", "ONTVANGENDOORNAAM", DMQumo()).left(120));
     d.FieldByName(S("VWB_NOGTEONTVANGEN"))->SetAsBoolean((d.FieldByName(S("VWB_FLAGS"))->AsInteger() & cNogTeOntvangen) != 0);
     d.FieldByName(S("VWB_OPLEIDINGSCHEQUE"))->SetAsBoolean(cheque);
     const int referentie = d.FieldByName(S("VWB_REFERENTIETALLIX"))->AsInteger();
@@ -453,7 +440,7 @@ void TVWOBetalingenForm::FilterMethodes()
 {
     if (!FMethodes->Active() || !FBetalingen->Active())
         return;
-    const QString datum = Dag(FBetalingen->FieldByName(S("VWB_ONTVANGENOP"))).toString(S("dd/MM/yyyy"));
+    const QString datum = Betalingsvelden::Dag(FBetalingen->FieldByName(S("VWB_ONTVANGENOP"))).toString(S("dd/MM/yyyy"));
     FMethodes->SetFilter(S("(P_GELDIGVAN <= '") + datum + S("') AND (P_GELDIGTOT >= '") + datum + S("')"));
     FMethodes->SetFiltered(true);
 }
@@ -470,14 +457,7 @@ void TVWOBetalingenForm::NaScroll()
 
 bool TVWOBetalingenForm::CheckOntvangenOp() const
 {
-    if (!FBetalingen->Active())
-        return false;
-    const TDataSetState state = FBetalingen->State();
-    if (state == TDataSetState::dsEdit || state == TDataSetState::dsInsert)
-        return true;
-    if (FBetalingen->IsEmpty())
-        return false;
-    return Dag(FBetalingen->FieldByName(S("VWB_ONTVANGENOP"))) > FDatumMercurius;
+    return Betalingsvelden::NaVergrendeling(*FBetalingen, "VWB_ONTVANGENOP", FDatumMercurius);
 }
 
 void TVWOBetalingenForm::CheckChequeControls()
@@ -511,12 +491,9 @@ void TVWOBetalingenForm::UpdateActies()
 
 void TVWOBetalingenForm::UpdateSaldoLabels()
 {
-    const auto bedrag = [this](const char* veld) {
-        return FSaldo->Active() && !FSaldo->IsEmpty() ? Sysutils::CurrToStrF(FSaldo->FieldByName(S(veld))->AsCurrency(), Sysutils::ffFixed, 2) : S("0,00");
-    };
-    FTeBetalen->setText(S("Te betalen: ") + bedrag("VWI_TEBETALEN"));
-    FBetaald->setText(S("Betaald: ") + bedrag("VWI_BETAALD"));
-    FSaldoLabel->setText(S("Saldo: ") + bedrag("VWI_SALDO"));
+    FTeBetalen->setText(S("Te betalen: ") + Betalingsvelden::SaldoBedrag(FSaldo, "VWI_TEBETALEN"));
+    FBetaald->setText(S("Betaald: ") + Betalingsvelden::SaldoBedrag(FSaldo, "VWI_BETAALD"));
+    FSaldoLabel->setText(S("Saldo: ") + Betalingsvelden::SaldoBedrag(FSaldo, "VWI_SALDO"));
 }
 
 void TVWOBetalingenForm::RefreshSaldo()
@@ -604,7 +581,7 @@ void TVWOBetalingenForm::CheckChequeBedrag(Currency bedrag, int aantal, bool ele
 
 void TVWOBetalingenForm::BetalingBeforePost(TDataSet& d)
 {
-    const QDate dag = Dag(d.FieldByName(S("VWB_ONTVANGENOP")));
+    const QDate dag = Betalingsvelden::Dag(d.FieldByName(S("VWB_ONTVANGENOP")));
     if (dag <= FDatumMercurius)
         Qumoutils::RaiseClientError(S("Datum niet aanvaard. Datum dient groter te zijn dan %1.")
                                         .arg(QLocale().toString(FDatumMercurius, QLocale::ShortFormat)));

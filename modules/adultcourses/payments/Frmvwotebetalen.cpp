@@ -1,5 +1,6 @@
 #include "Frmvwotebetalen.h"
 
+#include "Betalingsvelden.h"
 #include "Dlgvwoaankoopmateriaal.h"
 #include "Dlgvwoselectvwoloopbaan.h"
 #include "checks/Omrekening.h"
@@ -559,13 +560,8 @@ void TVWOTeBetalenForm::UpdateActies()
 
 void TVWOTeBetalenForm::UpdateSaldoLabels()
 {
-    const auto bedrag = [this](const char* veld) {
-        return FSaldo->Active() && !FSaldo->IsEmpty()
-                   ? Sysutils::CurrToStrF(FSaldo->FieldByName(S(veld))->AsCurrency(), Sysutils::ffFixed, 2)
-                   : S("0,00");
-    };
-    FTeBetalenLabel->setText(S("Saldos: Te betalen: ") + bedrag("VWI_TEBETALEN"));
-    FBetaaldLabel->setText(S("Betaald: ") + bedrag("VWI_BETAALD"));
+    FTeBetalenLabel->setText(S("Saldos: Te betalen: ") + Betalingsvelden::SaldoBedrag(FSaldo, "VWI_TEBETALEN"));
+    FBetaaldLabel->setText(S("Betaald: ") + Betalingsvelden::SaldoBedrag(FSaldo, "VWI_BETAALD"));
 }
 
 void TVWOTeBetalenForm::UpdateTotalen()
