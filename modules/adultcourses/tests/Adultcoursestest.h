@@ -4,8 +4,9 @@
 // so that the screens the test casts to are the ones it runs, and every
 // screen closed after the test. With it the small helpers the tests share:
 // a screen's link opened as the user opens it, the links a screen offers,
-// a field's values, a caption, the codes of the parameter tables, a
-// dialog answered and a server job noted as it runs.
+// a field's values, a caption, the codes of the parameter tables, a print
+// and its parameters, the error an action raises, a dialog answered and a
+// server job noted as it runs.
 //
 //     class VwocursiststageTest : public TAdultcoursesTest
 //     {
@@ -15,6 +16,7 @@
 
 #include "Regadultcourses.h"
 #include "rtl/Literal.h"
+#include "rtl/Rtlerrors.h"
 
 #include "Embeddedserver.h"
 #include "Modaldialogs.h"
@@ -142,6 +144,30 @@ protected:
     {
         return Value(S("SELECT P_ID FROM PARMTAB WHERE P_TYPE = '%1' AND P_CODE = '%2'").arg(S(type), S(code)))
             .toLongLong();
+    }
+
+    // The report printed to the PDF file `pdf`, and its parameters as the
+    // screen hands them to the print.
+    static QStringList PrintParams(TQumoForm* form, const QString& report, const QString& pdf)
+    {
+        QStringList params;
+        form->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
+        form->ReportExport(report, S("PDF"), pdf, false);
+        form->OnGetPrintParams = nullptr;
+        return params;
+    }
+
+    // The text of the error `actie` raises; empty when none.
+    static QString Fout(const std::function<void()>& actie)
+    {
+        try {
+            actie();
+        } catch (const Exception& e) {
+            return e.Message();
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
     }
 
     // Server job `job` runs as the server runs it (its handler registered

@@ -510,11 +510,8 @@ TEST_F(CursbetalingenTest, ThePaymentProofListsThePaymentsOfTheMoment)
     TOSPBetalingenForm* scherm = Betalingen();
     ASSERT_NE(scherm, nullptr);
     QTemporaryDir dir;
-    QStringList params;
-    scherm->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
     const QString pdf = dir.filePath(S("bewijs.pdf"));
-    scherm->ReportExport(S("Betalingsbewijs"), S("PDF"), pdf, false);
-    scherm->OnGetPrintParams = nullptr;
+    const QStringList params = PrintParams(scherm, S("Betalingsbewijs"), pdf);
     EXPECT_TRUE(params.contains(S("OI_ID=96501"))) << params.join(u',').toStdString();
     const QString tekst = Pdftext::Text(pdf);
     for (const char* verwacht : {"Betalingsbewijs", "OPLCHK - Opleidingscheque", "FACT - Factuur (nog te ontvangen)",

@@ -74,16 +74,6 @@ protected:
         ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
         return ids;
     }
-
-    static QString Fout(const std::function<void()>& actie)
-    {
-        try {
-            actie();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return {};
-    }
 };
 
 TEST_F(CurscontractenTest, TheListsLinkOpensTheEnrolmentsContractsWithTheirGroupOfThePeriod)
@@ -411,11 +401,8 @@ TEST_F(CurscontractenTest, ThePrintListsTheEnrolmentsContracts)
     auto* form = Open();
     ASSERT_NE(form, nullptr);
     QTemporaryDir dir;
-    QStringList params;
-    form->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
     const QString pdf = dir.filePath(S("contracten.pdf"));
-    form->ReportExport(S("Overzicht contracten leerling"), S("PDF"), pdf, false);
-    form->OnGetPrintParams = nullptr;
+    const QStringList params = PrintParams(form, S("Overzicht contracten leerling"), pdf);
     EXPECT_TRUE(params.contains(S("IU_ID=%1").arg(cAydin))) << params.join(u',').toStdString();
     EXPECT_TRUE(params.contains(S("LL_ID=%1").arg(cAydin))) << params.join(u',').toStdString();
     const QString tekst = Pdftext::Text(pdf);

@@ -50,17 +50,6 @@ class CurscurriculaTest : public TCursoudemoduleTest
 {
 protected:
     CurscurriculaTest() : TCursoudemoduleTest("CurscurriculaTest") {}
-
-    // The text of the client error `actie` raises; empty when none.
-    static QString Fout(const std::function<void()>& actie)
-    {
-        try {
-            actie();
-        } catch (const std::exception& e) {
-            return QString::fromUtf8(e.what());
-        }
-        return QString();
-    }
 };
 
 // --- the own school ----------------------------------------------------------------------------

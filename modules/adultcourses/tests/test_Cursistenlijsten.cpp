@@ -92,16 +92,6 @@ protected:
         return form;
     }
 
-    // The report's parameters as the screen hands them to the print.
-    static QStringList PrintParams(TQumoForm* form, const QString& report, const QString& pdf)
-    {
-        QStringList params;
-        form->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
-        form->ReportExport(report, S("PDF"), pdf, false);
-        form->OnGetPrintParams = nullptr;
-        return params;
-    }
-
     void TearDown() override
     {
         // The screens go before the class list they follow.
