@@ -1,5 +1,6 @@
 #include "Dlgospklaswissel.h"
 
+#include "Ospbedragen.h"
 #include "types/Dbchecks.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -22,6 +23,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+using namespace Ospbedragen;
 using namespace Sysutils;
 
 namespace {
@@ -38,25 +40,6 @@ constexpr int cJobKlaswissel = 243;
 
 constexpr int cTypeOfficieel = 0;
 constexpr int cTypeExtra = 2;
-
-QString KorteDatum(const QDate& datum)
-{
-    return datum.isValid() ? DateToStr(QDateToDateTime(datum)) : QString();
-}
-
-QDate LeesDatum(const QString& tekst)
-{
-    const QString t = tekst.trimmed();
-    for (const char* formaat : {"dd/MM/yyyy", "d/M/yyyy", "dd/MM/yy", "d/M/yy"}) {
-        QDate datum = QDate::fromString(t, S(formaat));
-        if (datum.isValid()) {
-            if (datum.year() < 1950)
-                datum = datum.addYears(100);
-            return datum;
-        }
-    }
-    return QDate();
-}
 
 QString GeldTekst(Currency bedrag)
 {
@@ -299,16 +282,7 @@ TOSPKlasWisselForm::TOSPKlasWisselForm(QWidget* parent) : TQumoDlg(parent)
 
 QString TOSPKlasWisselForm::TypeBeschrijving(int type)
 {
-    switch (type) {
-    case 0:
-        return S("Officieel Inschrijvingsgeld");
-    case 1:
-        return S("Aankoop materialen");
-    case 2:
-        return S("Extra Inschrijvingsgeld");
-    default:
-        return QString();
-    }
+    return Ospbedragen::TypeBeschrijving(type);
 }
 
 void TOSPKlasWisselForm::SetDatamodule(TDMQumo& session)
@@ -417,15 +391,7 @@ void TOSPKlasWisselForm::Openen()
 
 void TOSPKlasWisselForm::BerekenInfo(TDataSet& d)
 {
-    const QDate geboren = d.FieldByName(S("LL_GEBOORTEDATUM"))->AsDate();
-    d.FieldByName(S("LL_OMSCHRIJVING"))
-        ->SetAsString(Format(S("%s %s - %s"), {d.FieldByName(S("LL_VOORNAAM"))->AsString(),
-                                                d.FieldByName(S("LL_NAAM"))->AsString(), KorteDatum(geboren)})
-                          .left(100));
-    d.FieldByName(S("OO_OPLEIDING"))
-        ->SetAsString(Format(S("%s (%s)"), {d.FieldByName(S("OO_OMSCHRIJVING"))->AsString(),
-                                             d.FieldByName(S("OO_CODE"))->AsString()})
-                          .left(100));
+    Ospbedragen::BerekenInfo(d);
 }
 
 void TOSPKlasWisselForm::BerekenBedrag(TDataSet& d)
@@ -435,13 +401,7 @@ void TOSPKlasWisselForm::BerekenBedrag(TDataSet& d)
     QString details;
     if (type == cTypeOfficieel) {
         if (FCurricula->Active() && FCurricula->Locate(S("CU_ID"), d.FieldByName(S("UB_CURRICULUM_FK"))->AsInteger())) {
-            const bool ag = FCurricula->FieldByName(S("OE_CODE"))->AsString() == S("999999");
-            details = KorteDatum(FCurricula->FieldByName(S("CU_VAN"))->AsDate()) + S(" - ")
-                      + KorteDatum(FCurricula->FieldByName(S("CU_TOT"))->AsDate()) + S(" in ")
-                      + FCurricula->FieldByName(S("KL_TRAJECTCODE"))->AsString() + S(" ")
-                      + FCurricula->FieldByName(S("KL_CODE"))->AsString() + S(" : ")
-                      + Format(S("[%s] %s"), {FCurricula->FieldByName(S(ag ? "AG_CODE" : "OE_CODE"))->AsString(),
-                                              FCurricula->FieldByName(S(ag ? "AG_OMSCHRIJVING" : "OE_NAAM"))->AsString()});
+            details = CurriculumDetails(*FCurricula);
             TField* registratie = d.FieldByName(S("UB_REGISTRATIEDATUM"));
             const TField* moment = FCurricula->FieldByName(S("KH_REGISTRATIEMOMENT"));
             if (moment->IsNull())

@@ -1,5 +1,6 @@
 #include "Dlgospvoortijdiguitschrijven.h"
 
+#include "Ospbedragen.h"
 #include "types/Admtypescodes.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -20,6 +21,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+using namespace Ospbedragen;
 using namespace Sysutils;
 
 namespace {
@@ -35,39 +37,6 @@ constexpr auto cOrganisatievormen = "EOOV";
 constexpr auto cStandaardReden = "00";
 constexpr auto cStandaardFinanciering = "12";
 constexpr int cJobVervroegdUitschrijven = 242;
-
-QString KorteDatum(const QDate& datum)
-{
-    return datum.isValid() ? DateToStr(QDateToDateTime(datum)) : QString();
-}
-
-QDate LeesDatum(const QString& tekst)
-{
-    const QString t = tekst.trimmed();
-    for (const char* formaat : {"dd/MM/yyyy", "d/M/yyyy", "dd/MM/yy", "d/M/yy"}) {
-        QDate datum = QDate::fromString(t, S(formaat));
-        if (datum.isValid()) {
-            if (datum.year() < 1950)
-                datum = datum.addYears(100);
-            return datum;
-        }
-    }
-    return QDate();
-}
-
-QString TypeBeschrijving(int type)
-{
-    switch (type) {
-    case 0:
-        return S("Officieel Inschrijvingsgeld");
-    case 1:
-        return S("Aankoop materialen");
-    case 2:
-        return S("Extra Inschrijvingsgeld");
-    default:
-        return QString();
-    }
-}
 
 TQumoCustomLookupEdit* Keuze(QWidget* parent, const char* naam, TDataSet* lijst)
 {
@@ -256,15 +225,7 @@ void TOSPVroegtijdigUitschrijvenForm::Openen()
 
 void TOSPVroegtijdigUitschrijvenForm::BerekenInfo(TDataSet& d)
 {
-    d.FieldByName(S("LL_OMSCHRIJVING"))
-        ->SetAsString(Format(S("%s %s - %s"), {d.FieldByName(S("LL_VOORNAAM"))->AsString(),
-                                                d.FieldByName(S("LL_NAAM"))->AsString(),
-                                                KorteDatum(d.FieldByName(S("LL_GEBOORTEDATUM"))->AsDate())})
-                          .left(100));
-    d.FieldByName(S("OO_OPLEIDING"))
-        ->SetAsString(Format(S("%s (%s)"), {d.FieldByName(S("OO_OMSCHRIJVING"))->AsString(),
-                                             d.FieldByName(S("OO_CODE"))->AsString()})
-                          .left(100));
+    Ospbedragen::BerekenInfo(d);
 }
 
 void TOSPVroegtijdigUitschrijvenForm::BerekenBedrag(TDataSet& d)
@@ -274,13 +235,7 @@ void TOSPVroegtijdigUitschrijvenForm::BerekenBedrag(TDataSet& d)
     QString details;
     if (type == 0) {
         if (FCurricula->Active() && FCurricula->Locate(S("CU_ID"), d.FieldByName(S("UB_CURRICULUM_FK"))->AsInteger())) {
-            const bool ag = FCurricula->FieldByName(S("OE_CODE"))->AsString() == S("999999");
-            details = KorteDatum(FCurricula->FieldByName(S("CU_VAN"))->AsDate()) + S(" - ")
-                      + KorteDatum(FCurricula->FieldByName(S("CU_TOT"))->AsDate()) + S(" in ")
-                      + FCurricula->FieldByName(S("KL_TRAJECTCODE"))->AsString() + S(" ")
-                      + FCurricula->FieldByName(S("KL_CODE"))->AsString() + S(" : ")
-                      + Format(S("[%s] %s"), {FCurricula->FieldByName(S(ag ? "AG_CODE" : "OE_CODE"))->AsString(),
-                                              FCurricula->FieldByName(S(ag ? "AG_OMSCHRIJVING" : "OE_NAAM"))->AsString()});
+            details = CurriculumDetails(*FCurricula);
             const TField* moment = FCurricula->FieldByName(S("KH_REGISTRATIEMOMENT"));
             if (!moment->IsNull())
                 d.FieldByName(S("UB_REGISTRATIEMOMENT"))->SetAsDate(moment->AsDate());

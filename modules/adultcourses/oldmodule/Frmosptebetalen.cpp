@@ -3,6 +3,7 @@
 #include "Betalingsvelden.h"
 #include "Cursrijkleur.h"
 #include "Dlgselectcurriculum.h"
+#include "Ospbedragen.h"
 #include "comn/Qumoutils.h"
 #include "db/Appserver.h"
 #include "db/Connection.h"
@@ -33,9 +34,6 @@ constexpr auto cCurriculaProvider = "DSPSelectCurriculumPerOSPInschrijving";
 constexpr auto cMaterialenProvider = "DSPSelectInschrijvingsMateriaal";
 constexpr auto cSaldoProvider = "DSPOSPInschrijvingSaldo";
 constexpr auto cTotalenCommand = "OSPHerberekenTotalen";
-// The official unit that stands for "not known": its curricula are named
-// after their administrative group.
-constexpr auto cOnbekendeEenheid = "999999";
 
 constexpr int cAankoopMateriaal = 1;
 
@@ -198,16 +196,10 @@ TOSPTeBetalenForm::TOSPTeBetalenForm(QWidget* parent)
 QString TOSPTeBetalenForm::TypeBeschrijving(int type)
 {
     switch (type) {
-    case 0:
-        return S("Officieel Inschrijvingsgeld");
-    case 1:
-        return S("Aankoop materialen");
-    case 2:
-        return S("Extra Inschrijvingsgeld");
     case 3:
         return S("Teruggave Inschrijvingsgeld");
     default:
-        return QString();
+        return Ospbedragen::TypeBeschrijving(type);
     }
 }
 
@@ -240,20 +232,8 @@ void TOSPTeBetalenForm::BerekenVelden(TDataSet& d)
         const TField* curriculum = d.FieldByName(S("UB_CURRICULUM_FK"));
         if (!curriculum->IsNull() && FCurricula->Active()) {
             // Lookup leaves the cursor of the curricula where it is.
-            const QVariantList rij =
-                FCurricula
-                    ->Lookup(S("CU_ID"), curriculum->AsInteger(),
-                             S("CU_VAN;CU_TOT;KL_TRAJECTCODE;KL_CODE;OE_CODE;OE_NAAM;AG_CODE;AG_OMSCHRIJVING"))
-                    .toList();
-            if (rij.size() == 8) {
-                const auto datum = [](const QVariant& waarde) {
-                    return waarde.isNull() ? QString() : DateToStr(QDateToDateTime(waarde.toDate()));
-                };
-                const bool groep = rij.at(4).toString() == QLatin1String(cOnbekendeEenheid);
-                details = datum(rij.at(0)) + S(" - ") + datum(rij.at(1)) + S(" in ") + rij.at(2).toString() + S(" ")
-                          + rij.at(3).toString() + S(" : ")
-                          + Format(S("[%s] %s"), {rij.at(groep ? 6 : 4).toString(), rij.at(groep ? 7 : 5).toString()});
-            }
+            details = Ospbedragen::CurriculumDetails(
+                FCurricula->Lookup(S("CU_ID"), curriculum->AsInteger(), S(Ospbedragen::cCurriculumVelden)).toList());
         }
     } else {
         const TField* bron = d.FieldByName(S("UB_SOURCE_FK"));
