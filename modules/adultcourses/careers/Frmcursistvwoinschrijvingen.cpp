@@ -8,6 +8,7 @@
 #include "Dlgvwoselectvrijstellingig.h"
 #include "Fravwocursussen.h"
 #include "Fravwoinschrijfwizard.h"
+#include "Inschrijfmomentvelden.h"
 #include "Frmvwoinschrijfwizard.h"
 #include "Iscolor.h"
 #include "Vrijveldcaptions.h"
@@ -31,15 +32,10 @@
 #include "widgets/Qumodlg.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QMenu>
-#include <QPixmap>
-#include <QPointer>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QToolBar>
@@ -61,9 +57,13 @@ constexpr auto cTariefProvider = "DSPSelectVWOVrijstellingIG";
 constexpr auto cVeldCaptions = "OIFVC";
 constexpr auto cVlagCaptions = "OIFFC";
 constexpr auto cInschrijfwijze = "TPIW";
+// The prefix of the enrolment's fields.
+constexpr auto cPrefix = "VWI";
 constexpr auto cLinkTeBetalen = "Te betalen";
 constexpr auto cLinkBetalingen = "Betalingen";
 constexpr auto cLinkWizard = "InschrijfWizard";
+// The settings key of AddbetalingKlaswissel.
+constexpr auto cKlaswisselSleutel = "AddBetalingKlaswissel";
 constexpr auto cBewijs = "Inschrijvingsbewijs";
 constexpr auto cVerlof = "Betaald educatief/vormings verlof";
 constexpr auto cKinderbijslag = "Kinderbijslag";
@@ -250,16 +250,8 @@ TVWOCursistVWOInschrijvingenForm::TVWOCursistVWOInschrijvingenForm(QWidget* pare
     SetMainDataSource(FDS);
     SetMasterKey(FCDS, S("LL_ID"));
     SetStatusFields({S("VWI_INSCHRIJVINGOP"), S("VWI_OPLEIDING")});
-    SetRecordDescriptionEvent(FCDS, [this](TDataSet& d) {
-        QString naam;
-        QString voornaam;
-        if (FNaamMaster != nullptr && FNaamMaster->DataSet() != nullptr) {
-            naam = FNaamMaster->DataSet()->FieldByName(S("LL_NAAM"))->AsString();
-            voornaam = FNaamMaster->DataSet()->FieldByName(S("LL_VOORNAAM"))->AsString();
-        }
-        return naam + S(" ") + voornaam + S(" : ") + d.FieldByName(S("VWI_INSCHRIJVINGOP"))->AsString() + S(" - ")
-               + d.FieldByName(S("VWI_OPLEIDING"))->AsString();
-    });
+    SetRecordDescriptionEvent(
+        FCDS, [this](TDataSet& d) { return Inschrijfmomentvelden::Omschrijving(FNaamMaster, d, S(cPrefix)); });
 
     FInuit = CreateClientDataSet(S(cInuitProvider), S("CDSInuit"));
     FInuit->SetIDField(S("IU_ID"));
@@ -311,14 +303,8 @@ TVWOCursistVWOInschrijvingenForm::TVWOCursistVWOInschrijvingenForm(QWidget* pare
         d.FieldByName(S("CIO_TEKST"))
             ->SetAsString(d.FieldByName(S("VOO_CODE"))->AsString() + S(" ") + d.FieldByName(S("VOO_OMSCHRIJVING"))->AsString());
     };
-    const auto captions = [this](const char* type) {
-        auto* lijst = AdoptClientDataSet(std::make_unique<TInstellingParamClientDataset>());
-        lijst->SetName(S("CDS") + S(type));
-        lijst->ParamByName(S("P_Type"))->SetValue(S(type));
-        return lijst;
-    };
-    FVeldCaptions = captions(cVeldCaptions);
-    FVlagCaptions = captions(cVlagCaptions);
+    FVeldCaptions = Inschrijfmomentvelden::CaptionLijst(*this, cVeldCaptions);
+    FVlagCaptions = Inschrijfmomentvelden::CaptionLijst(*this, cVlagCaptions);
     FUitgeschreven = CreateClientDataSet(S(cUitgeschrevenProvider), S("CDSUitgeschreven"));
     FParticipaties = CreateClientDataSet(S(cParticipatieProvider), S("CDSParticipaties"));
     FExportRef = CreateClientDataSet(S(cExportRefProvider), S("CDSExportRef"));
@@ -393,38 +379,11 @@ TVWOCursistVWOInschrijvingenForm::TVWOCursistVWOInschrijvingenForm(QWidget* pare
     FOpleiding->SetLookupDataSet(FOpleidingen, S("CIO_ID"), S("CIO_TEKST"));
     FOpleiding->Bind(FDS, S("VWI_VWOINGOPLEIDINGVARIANT_FK"));
     links->addRow(S("&Opleiding"), FOpleiding);
-    FDatum = new TQumoDBDateEdit(moment);
-    FDatum->setObjectName(S("EDInschrijvingOp"));
-    FDatum->Bind(FDS, S("VWI_INSCHRIJVINGOP"));
+    FDatum = Inschrijfmomentvelden::VoegMomentRijenToe(links, moment, FDS, S(cPrefix), S(cInschrijfwijze));
     // The enrolment date travels to Davinci.
     FDatum->setStyleSheet(S("background-color: %1;").arg(Iscolor::ColorToQColor(Adminprefs::DavinciKleur()).name()));
-    auto* datumLabel = new TQumoFieldLabel(moment);
-    datumLabel->Bind(FDS, S("VWI_INSCHRIJVINGOP"));
-    datumLabel->setBuddy(FDatum);
-    links->addRow(datumLabel, FDatum);
-    auto* door = new TQumoDBEdit(moment);
-    door->setObjectName(S("EDDoor"));
-    door->setReadOnly(true);
-    door->Bind(FDS, S("VWI_DOOR"));
-    links->addRow(S("Door"), door);
-    auto* wijze = new TQumoParamLookupCombo(moment);
-    wijze->setObjectName(S("CBInschrijfwijze"));
-    wijze->SetParamType(S(cInschrijfwijze));
-    wijze->Bind(FDS, S("VWI_INSCHRIJFWIJZE_FKP"));
-    links->addRow(S("Wijze Inschrijving"), wijze);
-    auto* correctie = new TQumoDBEdit(moment);
-    correctie->setObjectName(S("EDCorrectie"));
-    correctie->Bind(FDS, S("VWI_CORRECTIEPLAFONDBEDRAG"));
-    auto* correctieLabel = new TQumoFieldLabel(moment);
-    correctieLabel->Bind(FDS, S("VWI_CORRECTIEPLAFONDBEDRAG"));
-    correctieLabel->setBuddy(correctie);
-    links->addRow(correctieLabel, correctie);
     const auto vlag = [this, moment](const QString& tekst, int bit, const char* naam) {
-        auto* box = new TQumoDBCheckFlags(moment);
-        box->setObjectName(S(naam));
-        box->setText(tekst);
-        box->Bind(FDS, S("VWI_FLAGS"), bit);
-        return box;
+        return Inschrijfmomentvelden::Vlag(moment, FDS, S(cPrefix), tekst, bit, S(naam));
     };
     links->addRow(QString(), vlag(S("Wachtlij&st"), cBitWachtlijst, "CBWachtlijst"));
     links->addRow(QString(), vlag(S("&BEV afgedrukt"), cBitBEVAfgedrukt, "CBBEVAfgedrukt"));
@@ -438,31 +397,12 @@ TVWOCursistVWOInschrijvingenForm::TVWOCursistVWOInschrijvingenForm(QWidget* pare
         links->addRow(QString(), alleenLezen);
     }
     velden->addLayout(links, 0, 0);
-    auto* rechts = new QFormLayout;
-    for (int i = 1; i <= 5; ++i) {
-        auto* edit = new TQumoDBEdit(moment);
-        edit->setObjectName(S("EDVrijVeld%1").arg(i));
-        edit->Bind(FDS, S("VWI_VRIJVELD%1").arg(i));
-        auto* label = new QLabel(S("Vrij veld %1").arg(i), moment);
-        label->setObjectName(S("LVrijVeld%1").arg(i));
-        label->setBuddy(edit);
-        FVeldLabels << label;
-        rechts->addRow(label, edit);
-    }
-    for (int bit = 1; bit <= 5; ++bit) {
-        TQumoDBCheckFlags* box = vlag(S("Vlag &%1").arg(bit), bit, "");
-        box->setObjectName(S("CBVlag%1").arg(bit));
-        FVlaggen << box;
-        rechts->addRow(QString(), box);
-    }
-    FCaptionKnop = new QToolButton(moment);
-    FCaptionKnop->setObjectName(S("BVernieuwCaptions"));
-    FCaptionKnop->setToolTip(S("Benamingen vrije velden ophalen"));
-    FCaptionKnop->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmRefreshCaption))));
-    FCaptionKnop->setEnabled(false);
+    const Inschrijfmomentvelden::TVrijeVelden vrij = Inschrijfmomentvelden::MaakVrijeVelden(moment, FDS, S(cPrefix));
+    FVeldLabels = vrij.Labels;
+    FVlaggen = vrij.Vlaggen;
+    FCaptionKnop = vrij.CaptionKnop;
     connect(FCaptionKnop, &QToolButton::clicked, this, Guarded([this] { LaadCaptions(); }));
-    rechts->addRow(QString(), FCaptionKnop);
-    velden->addLayout(rechts, 0, 1);
+    velden->addLayout(vrij.Layout, 0, 1);
     FTabs->addTab(moment, S("Inschrijfmoment"));
     FGridLoopbanen = new TQumoDBgrid(FTabs);
     FGridLoopbanen->setObjectName(S("GRLoopbanen"));
@@ -504,12 +444,12 @@ void TVWOCursistVWOInschrijvingenForm::InitDataModule()
 
 QLabel* TVWOCursistVWOInschrijvingenForm::VrijVeldLabel(int nummer) const
 {
-    return nummer >= 1 && nummer <= FVeldLabels.size() ? FVeldLabels.at(nummer - 1) : nullptr;
+    return Inschrijfmomentvelden::Nummer(FVeldLabels, nummer);
 }
 
 TQumoDBCheckFlags* TVWOCursistVWOInschrijvingenForm::Vlag(int bit) const
 {
-    return bit >= 1 && bit <= FVlaggen.size() ? FVlaggen.at(bit - 1) : nullptr;
+    return Inschrijfmomentvelden::Nummer(FVlaggen, bit);
 }
 
 // --- binding to the browser
@@ -518,13 +458,9 @@ void TVWOCursistVWOInschrijvingenForm::DoSetMasterBrowser(TDataSource* master)
 {
     FSchoolMaster = master != nullptr ? FindDataSourceWithField(master, S("SC_ID")) : nullptr;
     FInstellingMaster = master != nullptr ? FindDataSourceWithField(master, S("IS_CODE")) : nullptr;
-    FNaamMaster = master != nullptr ? FindDataSourceWithField(master, S("LL_NAAM")) : nullptr;
-    if (master != nullptr
-        && (FNaamMaster == nullptr || FNaamMaster->DataSet() == nullptr
-            || FNaamMaster->DataSet()->FindField(S("LL_VOORNAAM")) == nullptr)) {
-        FNaamMaster = nullptr;
-        Qumoutils::RaiseClientError(S("Kon de naam van de leerling niet vinden"));
-    }
+    // Stays nullptr when the master holds no name (NaamMaster raises).
+    FNaamMaster = nullptr;
+    FNaamMaster = Inschrijfmomentvelden::NaamMaster(*this, master);
     FInstellingen.clear();
     if (FInstellingMaster != nullptr && FInstellingMaster->DataSet() != nullptr) {
         TDataSet* lijst = FInstellingMaster->DataSet();
@@ -869,32 +805,11 @@ void TVWOCursistVWOInschrijvingenForm::LaunchLoopbaanBeheerder(int actie)
     }
     LoopbanenTerug();
     TVWOLoopbaanBeheerderForm beheerder(this);
-    beheerder.SetDataModule(*sessie);
-    beheerder.SetActie(actie);
-    beheerder.SetSelectie(selectie);
-    beheerder.SetJobID(FJobID);
-    beheerder.SetVWIID(vwi);
-    beheerder.SetServerDatum(GetConnection()->GetServerDatum());
-    beheerder.SetWisRecht((sessie->GetRights(S(cRightsKey)) & 8) != 0);
-    beheerder.SetPlacement(TDialogPlacement::Screen);
-    beheerder.InitWizard();
-    if (actie == TVWOLoopbaanBeheerderForm::ActieKlaswissel) {
-        beheerder.SetAddBetaling(AddbetalingKlaswissel);
-        beheerder.SetDefBetaalwijze(BWKlaswissel);
-        beheerder.SetDefVP(VPKlaswissel);
-    } else {
-        FExportReferentie = -1;
-        if (FDoExportTallix) {
-            FExportRef->Close();
-            FExportRef->Open();
-            FExportReferentie = FExportRef->FieldByName(S("NEWREF"))->AsInteger();
-            FExportRef->Close();
-        }
-        beheerder.SetExportReferentie(FExportReferentie);
-        beheerder.SetAddBetaling(AddbetalingUitschrijving);
-        beheerder.SetDefBetaalwijze(BWUitschrijving);
-        beheerder.SetDefVP(VPUitschrijving);
-    }
+    const auto referentie = [this] {
+        FExportReferentie = FDoExportTallix ? Loopbaanvoorkeuren::NieuweExportReferentie(*FExportRef) : -1;
+        return FExportReferentie;
+    };
+    Loopbaanvoorkeuren::BereidBeheerderVoor(beheerder, *sessie, *this, actie, selectie, FJobID, vwi, *this, referentie);
     if (beheerder.exec() != QDialog::Accepted)
         return;
     if (actie == TVWOLoopbaanBeheerderForm::ActieKlaswissel) {
@@ -928,25 +843,17 @@ void TVWOCursistVWOInschrijvingenForm::DoCreateLinkForm(TQumoForm& form, const T
     auto* wizard = dynamic_cast<TVWOInschrijfWizardForm*>(&form);
     if (wizard == nullptr)
         return;
-    wizard->SetleerlingID(MasterInt(FNaamMaster, "LL_ID") > 0 ? MasterInt(FNaamMaster, "LL_ID") : LeerlingID());
-    wizard->SetInschrijfDatum(FCDS->FieldByName(S("VWI_INSCHRIJVINGOP"))->AsDate());
-    wizard->JobID = FJobID;
-    wizard->SetKlasWissel(true);
-    wizard->SetKlaswisselDatum(FKlaswisselDatum);
-    if (wizard->FWizard && wizard->FWizard->VWOCursussenFrame1)
-        wizard->FWizard->VWOCursussenFrame1->DefaultISID = InstellingID();
-    QPointer<TVWOCursistVWOInschrijvingenForm> zelf(this);
-    wizard->SetKlaswisselOK([zelf] {
-        if (zelf)
-            zelf->KlaswisselOK();
-    });
+    Loopbaanvoorkeuren::TKlaswissel klaswissel;
+    klaswissel.LeerlingID = MasterInt(FNaamMaster, "LL_ID") > 0 ? MasterInt(FNaamMaster, "LL_ID") : LeerlingID();
+    klaswissel.InschrijfDatum = FCDS->FieldByName(S("VWI_INSCHRIJVINGOP"))->AsDate();
+    klaswissel.KlaswisselDatum = FKlaswisselDatum;
+    klaswissel.JobID = FJobID;
+    klaswissel.InstellingID = InstellingID();
     // The enrolments are read again when the wizard closes, whatever its
     // outcome (the wizard's own handlers of its end run first).
     const int vwi = VeldInt("VWI_ID");
-    connect(wizard, &QObject::destroyed, this, [zelf, vwi] {
-        if (zelf)
-            zelf->RunUserAction([zelf, vwi] { zelf->Herlees(vwi); });
-    });
+    Loopbaanvoorkeuren::KoppelKlaswisselWizard(*this, *wizard, klaswissel, [this] { KlaswisselOK(); },
+                                               [this, vwi] { Herlees(vwi); });
 }
 
 void TVWOCursistVWOInschrijvingenForm::KlaswisselOK()
@@ -986,13 +893,7 @@ void TVWOCursistVWOInschrijvingenForm::TenietDoen()
         Qumodlg::ShowMessage(cGeenUitgeschreven);
         return;
     }
-    int referentie = -1;
-    if (FDoExportTallix) {
-        FExportRef->Close();
-        FExportRef->Open();
-        referentie = FExportRef->FieldByName(S("NEWREF"))->AsInteger();
-        FExportRef->Close();
-    }
+    const int referentie = FDoExportTallix ? Loopbaanvoorkeuren::NieuweExportReferentie(*FExportRef) : -1;
     TVWOCancelUitschrijvingForm dialoog(this);
     dialoog.SetLoopbanen(loopbanen);
     dialoog.SetVanuitLoopbaan(false);
@@ -1280,26 +1181,14 @@ void TVWOCursistVWOInschrijvingenForm::showEvent(QShowEvent* event)
 void TVWOCursistVWOInschrijvingenForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    ini.WriteBool(section, S("AddbetalingUitschrijving"), AddbetalingUitschrijving);
-    ini.WriteInteger(section, S("BWUitschrijving"), BWUitschrijving);
-    ini.WriteInteger(section, S("VPUitschrijving"), VPUitschrijving);
-    ini.WriteBool(section, S("AddBetalingKlaswissel"), AddbetalingKlaswissel);
-    ini.WriteInteger(section, S("BWKlaswissel"), BWKlaswissel);
-    ini.WriteInteger(section, S("VPKlaswissel"), VPKlaswissel);
+    TLoopbaanVoorkeuren::Bewaar(ini, section, S(cKlaswisselSleutel));
 }
 
 void TVWOCursistVWOInschrijvingenForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    MoveOldSettings(ini, S("Settings"), section,
-                    {S("AddbetalingUitschrijving"), S("BWUitschrijving"), S("VPUitschrijving"),
-                     S("AddBetalingKlaswissel"), S("BWKlaswissel"), S("VPKlaswissel")});
-    AddbetalingUitschrijving = ini.ReadBool(section, S("AddbetalingUitschrijving"), true);
-    BWUitschrijving = ini.ReadInteger(section, S("BWUitschrijving"), -1);
-    VPUitschrijving = ini.ReadInteger(section, S("VPUitschrijving"), -1);
-    AddbetalingKlaswissel = ini.ReadBool(section, S("AddBetalingKlaswissel"), true);
-    BWKlaswissel = ini.ReadInteger(section, S("BWKlaswissel"), -1);
-    VPKlaswissel = ini.ReadInteger(section, S("VPKlaswissel"), -1);
+    MoveOldSettings(ini, S("Settings"), section, Sleutels(S(cKlaswisselSleutel)));
+    TLoopbaanVoorkeuren::Lees(ini, section, S(cKlaswisselSleutel));
 }
 
 bool TVWOCursistVWOInschrijvingenForm::DoBeforePrint(const QString& reportName)
@@ -1378,87 +1267,6 @@ TVWOSearchCursistVWOInschrijvingenForm::TVWOSearchCursistVWOInschrijvingenForm(Q
 // --- the preference page
 
 TVWOCursistVWOInschrijvingenPrefsFrame::TVWOCursistVWOInschrijvingenPrefsFrame(QWidget* parent)
-    : TFormSettingsFrame(parent)
+    : TLoopbaanVoorkeurenFrame(S("TVWOCursistVWOInschrijvingenPrefsFrame"), parent)
 {
-    setObjectName(S("TVWOCursistVWOInschrijvingenPrefsFrame"));
-    FMethodes = FData.AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("BETW")));
-    FMethodes->SetIndexFieldNames(S("P_CODE"));
-    FVestigingen = FData.CreateClientDataSet(S("DSPSelectVP"), S("CDSVestigingen"));
-    auto* layout = new QVBoxLayout(this);
-    const auto groep = [this, layout](const char* titel, const char* naam, QCheckBox*& betaling,
-                                      TQumoLookupEdit*& methode, TQumoLookupEdit*& vestiging) {
-        auto* box = new QGroupBox(S(titel), this);
-        box->setObjectName(S("GB") + S(naam));
-        auto* form = new QFormLayout(box);
-        betaling = new QCheckBox(S("Betaling toevoegen"), box);
-        betaling->setObjectName(S("CBAddBetaling") + S(naam));
-        form->addRow(betaling);
-        methode = new TQumoLookupEdit(box);
-        methode->setObjectName(S("LUBW") + S(naam));
-        methode->SetLookupDataSet(FMethodes, S("P_ID"), S("P_OMSCHRIJVING"));
-        form->addRow(S("Standaard betaalwijze"), methode);
-        vestiging = new TQumoLookupEdit(box);
-        vestiging->setObjectName(S("LUVP") + S(naam));
-        vestiging->SetLookupDataSet(FVestigingen, S("VP_ID"), S("VP_NAAM"));
-        form->addRow(S("Standaard vestigingsplaats:"), vestiging);
-        layout->addWidget(box);
-    };
-    groep("Voorkeuren bij uitschrijving", "Uitschrijving", CBAddBetalingUitschrijving, LUBWUitschrijving,
-          LUVPUitschrijving);
-    groep("Voorkeuren bij klaswissel", "Klaswissel", CBAddBetalingKlaswissel, LUBWKlaswissel, LUVPKlaswissel);
-    layout->addStretch(1);
-}
-
-QString TVWOCursistVWOInschrijvingenPrefsFrame::GetTabCaption()
-{
-    return S("Klaswissel - uitschrijvingen");
-}
-
-TVWOCursistVWOInschrijvingenForm* TVWOCursistVWOInschrijvingenPrefsFrame::Screen() const
-{
-    return FormAs<TVWOCursistVWOInschrijvingenForm>();
-}
-
-void TVWOCursistVWOInschrijvingenPrefsFrame::Load()
-{
-    TVWOCursistVWOInschrijvingenForm* scherm = Screen();
-    if (!scherm)
-        return;
-    FData.SetConnection(scherm->GetConnection());
-    FMethodes->Close();
-    FMethodes->Open();
-    FVestigingen->Close();
-    FVestigingen->Open();
-    CBAddBetalingUitschrijving->setChecked(scherm->AddbetalingUitschrijving);
-    CBAddBetalingKlaswissel->setChecked(scherm->AddbetalingKlaswissel);
-    LUBWUitschrijving->SetLookupID(scherm->BWUitschrijving);
-    LUBWKlaswissel->SetLookupID(scherm->BWKlaswissel);
-    LUVPUitschrijving->SetLookupID(scherm->VPUitschrijving);
-    LUVPKlaswissel->SetLookupID(scherm->VPKlaswissel);
-}
-
-bool TVWOCursistVWOInschrijvingenPrefsFrame::Modified()
-{
-    const TVWOCursistVWOInschrijvingenForm* s = Screen();
-    if (!s)
-        return false;
-    return CBAddBetalingUitschrijving->isChecked() != s->AddbetalingUitschrijving
-           || CBAddBetalingKlaswissel->isChecked() != s->AddbetalingKlaswissel
-           || int(LUBWUitschrijving->GetLookupID()) != s->BWUitschrijving
-           || int(LUBWKlaswissel->GetLookupID()) != s->BWKlaswissel
-           || int(LUVPUitschrijving->GetLookupID()) != s->VPUitschrijving
-           || int(LUVPKlaswissel->GetLookupID()) != s->VPKlaswissel;
-}
-
-void TVWOCursistVWOInschrijvingenPrefsFrame::Save()
-{
-    TVWOCursistVWOInschrijvingenForm* s = Screen();
-    if (!s)
-        return;
-    s->AddbetalingUitschrijving = CBAddBetalingUitschrijving->isChecked();
-    s->AddbetalingKlaswissel = CBAddBetalingKlaswissel->isChecked();
-    s->BWUitschrijving = int(LUBWUitschrijving->GetLookupID());
-    s->BWKlaswissel = int(LUBWKlaswissel->GetLookupID());
-    s->VPUitschrijving = int(LUVPUitschrijving->GetLookupID());
-    s->VPKlaswissel = int(LUVPKlaswissel->GetLookupID());
 }

@@ -23,8 +23,8 @@
 //
 //     Mgrdock::NewQumoForm(parent, S("TVWOCursistVWOInschrijvingenForm"), cursistenlijst);
 
+#include "Loopbaanvoorkeuren.h"
 #include "widgets/Qumodbform.h"
-#include "widgets/Screendata.h"
 #include "widgets/Settingsframe.h"
 
 #include <QDate>
@@ -32,7 +32,6 @@
 #include <QString>
 
 class QAction;
-class QCheckBox;
 class QLabel;
 class QMenu;
 class QShowEvent;
@@ -46,7 +45,7 @@ class TQumoDBDateEdit;
 class TQumoDBgrid;
 class TQumoLookupEdit;
 
-class TVWOCursistVWOInschrijvingenForm : public TQumoDBForm
+class TVWOCursistVWOInschrijvingenForm : public TQumoDBForm, public TLoopbaanVoorkeuren
 {
     QUMO_FORM_CLASS(TVWOCursistVWOInschrijvingenForm)
 public:
@@ -92,14 +91,6 @@ public:
     bool EigenInstelling() const;
     // The institutions of the institution browser.
     const QList<int>& Instellingen() const { return FInstellingen; }
-
-    // Settings.
-    bool AddbetalingUitschrijving = true;
-    bool AddbetalingKlaswissel = true;
-    int VPUitschrijving = -1;
-    int VPKlaswissel = -1;
-    int BWUitschrijving = -1;
-    int BWKlaswissel = -1;
 
     TSettingsFrameClass SettingsFrameClass() const override;
 
@@ -189,29 +180,8 @@ public:
 };
 
 // "Klaswissel - uitschrijvingen": the defaults of the career manager.
-class TVWOCursistVWOInschrijvingenPrefsFrame : public TFormSettingsFrame
+class TVWOCursistVWOInschrijvingenPrefsFrame : public TLoopbaanVoorkeurenFrame
 {
 public:
     explicit TVWOCursistVWOInschrijvingenPrefsFrame(QWidget* parent = nullptr);
-
-    QString GetTabCaption() override;
-    void Init() override {}
-    void Final() override {}
-    void Load() override;
-    void Save() override;
-    bool Modified() override;
-
-    QCheckBox* CBAddBetalingUitschrijving = nullptr;
-    QCheckBox* CBAddBetalingKlaswissel = nullptr;
-    TQumoLookupEdit* LUBWUitschrijving = nullptr;
-    TQumoLookupEdit* LUBWKlaswissel = nullptr;
-    TQumoLookupEdit* LUVPUitschrijving = nullptr;
-    TQumoLookupEdit* LUVPKlaswissel = nullptr;
-
-private:
-    TVWOCursistVWOInschrijvingenForm* Screen() const;
-
-    TScreenData FData{this};
-    TQumoClientDataSet* FMethodes = nullptr;
-    TQumoClientDataSet* FVestigingen = nullptr;
 };

@@ -33,7 +33,6 @@
 #include <QFont>
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMap>
@@ -60,10 +59,11 @@ constexpr auto cModuleCursistProvider = "DSPVWOModuleCursist";
 constexpr auto cParamsProvider = "DSPSelectVWOParamsForCDS";
 constexpr auto cDavinciLoopbaan = "DSPDavinciLoopbaan";
 constexpr auto cDavinciParticipaties = "DSPDavinciLoopbaanParticipaties";
-constexpr auto cInschrijvingenRights = "TVWOCursistVWOInschrijvingenForm";
 constexpr auto cCaptionType = "VLFVC";
 constexpr auto cLinkParticipaties = "Participaties";
 constexpr auto cLinkWizard = "InschrijfWizard";
+// The settings key of AddbetalingKlaswissel.
+constexpr auto cKlaswisselSleutel = "AddbetalingKlaswissel";
 constexpr auto cFiche = "Fiche";
 constexpr auto cVerlof = "Betaald educatief/vormings verlof";
 constexpr auto cBedragFormaat = "€ ,0.0;€ -,0.0";
@@ -992,33 +992,14 @@ void TVWOLoopbaanForm::LaunchLoopbaanBeheerder(int actie, int jobID)
     const int vl = Int("VL_ID");
     const int vwi = Int("VL_VWOINSCHRIJVING_FK");
     TVWOLoopbaanBeheerderForm beheerder(this);
-    beheerder.SetDataModule(*sessie);
-    beheerder.SetActie(actie);
-    beheerder.SetSelectie({QString::number(vl)});
-    beheerder.SetJobID(jobID);
     FBeheerderJobID = jobID;
     FBeheerderVWIID = vwi;
-    beheerder.SetVWIID(vwi);
-    beheerder.SetServerDatum(GetConnection()->GetServerDatum());
-    beheerder.SetWisRecht((sessie->GetRights(S(cInschrijvingenRights)) & 8) != 0);
-    beheerder.SetPlacement(TDialogPlacement::Screen);
-    beheerder.InitWizard();
-    if (actie == TVWOLoopbaanBeheerderForm::ActieKlaswissel) {
-        beheerder.SetDefBetaalwijze(BWKlaswissel);
-        beheerder.SetDefVP(VPKlaswissel);
-        beheerder.SetAddBetaling(AddbetalingKlaswissel);
-    } else {
-        FExportReferentie = -1;
-        if (FDoExportTallix) {
-            FExportRef->Close();
-            FExportRef->Open();
-            FExportReferentie = FExportRef->FieldByName(S("NEWREF"))->AsInteger();
-        }
-        beheerder.SetExportReferentie(FExportReferentie);
-        beheerder.SetDefBetaalwijze(BWUitschrijving);
-        beheerder.SetDefVP(VPUitschrijving);
-        beheerder.SetAddBetaling(AddbetalingUitschrijving);
-    }
+    const auto referentie = [this] {
+        FExportReferentie = FDoExportTallix ? Loopbaanvoorkeuren::NieuweExportReferentie(*FExportRef) : -1;
+        return FExportReferentie;
+    };
+    Loopbaanvoorkeuren::BereidBeheerderVoor(beheerder, *sessie, *this, actie, {QString::number(vl)}, jobID, vwi, *this,
+                                            referentie);
     if (beheerder.exec() != QDialog::Accepted) {
         if (actie != TVWOLoopbaanBeheerderForm::ActieKlaswissel)
             FBeheerderJobID = -1;
@@ -1043,24 +1024,16 @@ void TVWOLoopbaanForm::DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& li
     if (link.Name.compare(S(cLinkWizard), Qt::CaseInsensitive) == 0) {
         if (auto* wizard = dynamic_cast<TVWOInschrijfWizardForm*>(&form)) {
             const TParam* ll = FLoopbaan->FindParam(S("LL_ID"));
-            wizard->SetleerlingID(ll ? ll->AsInteger() : -1);
-            wizard->SetInschrijfDatum(FLoopbaan->FieldByName(S("VWI_INSCHRIJVINGOP"))->AsDate());
-            wizard->SetKlasWissel(true);
-            wizard->SetKlaswisselDatum(FKlaswisselDatum);
-            wizard->JobID = FBeheerderJobID;
-            if (wizard->FWizard && wizard->FWizard->VWOCursussenFrame1)
-                wizard->FWizard->VWOCursussenFrame1->DefaultISID = MasterInt("IS_ID");
-            QPointer<TVWOLoopbaanForm> zelf(this);
-            wizard->SetKlaswisselOK([zelf] {
-                if (zelf)
-                    zelf->KlaswisselOK();
-            });
+            Loopbaanvoorkeuren::TKlaswissel klaswissel;
+            klaswissel.LeerlingID = ll ? ll->AsInteger() : -1;
+            klaswissel.InschrijfDatum = FLoopbaan->FieldByName(S("VWI_INSCHRIJVINGOP"))->AsDate();
+            klaswissel.KlaswisselDatum = FKlaswisselDatum;
+            klaswissel.JobID = FBeheerderJobID;
+            klaswissel.InstellingID = MasterInt("IS_ID");
             // The careers are read again when the wizard closes, whatever its outcome.
             const int vl = Int("VL_ID");
-            connect(wizard, &QObject::destroyed, this, [zelf, vl] {
-                if (zelf)
-                    zelf->RunUserAction([zelf, vl] { zelf->Herlaad(vl); });
-            });
+            Loopbaanvoorkeuren::KoppelKlaswisselWizard(*this, *wizard, klaswissel, [this] { KlaswisselOK(); },
+                                                       [this, vl] { Herlaad(vl); });
         }
     } else if (link.Name == S(cLinkParticipaties)) {
         FParticipaties = dynamic_cast<TVWOLoopbaanParticipatiesForm*>(&form);
@@ -1236,28 +1209,16 @@ void TVWOLoopbaanForm::resizeEvent(QResizeEvent* event)
 void TVWOLoopbaanForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    ini.WriteBool(section, S("AddbetalingUitschrijving"), AddbetalingUitschrijving);
-    ini.WriteBool(section, S("AddbetalingKlaswissel"), AddbetalingKlaswissel);
-    ini.WriteInteger(section, S("VPUitschrijving"), VPUitschrijving);
-    ini.WriteInteger(section, S("VPKlaswissel"), VPKlaswissel);
-    ini.WriteInteger(section, S("BWUitschrijving"), BWUitschrijving);
-    ini.WriteInteger(section, S("BWKlaswissel"), BWKlaswissel);
+    TLoopbaanVoorkeuren::Bewaar(ini, section, S(cKlaswisselSleutel));
     ini.WriteBool(section, S("VerbergStopgezetteLoopbanen"), VerbergStopgezetteLoopbanen);
 }
 
 void TVWOLoopbaanForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    const QStringList sleutels{S("AddbetalingUitschrijving"), S("AddbetalingKlaswissel"), S("VPUitschrijving"),
-                               S("VPKlaswissel"), S("BWUitschrijving"), S("BWKlaswissel"),
-                               S("VerbergStopgezetteLoopbanen")};
-    MoveOldSettings(ini, S("Settings"), section, sleutels);
-    AddbetalingUitschrijving = ini.ReadBool(section, S("AddbetalingUitschrijving"), true);
-    AddbetalingKlaswissel = ini.ReadBool(section, S("AddbetalingKlaswissel"), true);
-    VPUitschrijving = ini.ReadInteger(section, S("VPUitschrijving"), -1);
-    VPKlaswissel = ini.ReadInteger(section, S("VPKlaswissel"), -1);
-    BWUitschrijving = ini.ReadInteger(section, S("BWUitschrijving"), -1);
-    BWKlaswissel = ini.ReadInteger(section, S("BWKlaswissel"), -1);
+    MoveOldSettings(ini, S("Settings"), section,
+                    Sleutels(S(cKlaswisselSleutel)) << S("VerbergStopgezetteLoopbanen"));
+    TLoopbaanVoorkeuren::Lees(ini, section, S(cKlaswisselSleutel));
     VerbergStopgezetteLoopbanen = ini.ReadBool(section, S("VerbergStopgezetteLoopbanen"), true);
     if (FLoopbaan->Active())
         BouwFilterMenu();
@@ -1377,86 +1338,7 @@ void TVWOToegewezenNaarIngeschrevenForm::DatumGewijzigd()
 
 // --- the preference page
 
-TVWOLoopbaanPrefsFrame::TVWOLoopbaanPrefsFrame(QWidget* parent) : TFormSettingsFrame(parent)
+TVWOLoopbaanPrefsFrame::TVWOLoopbaanPrefsFrame(QWidget* parent)
+    : TLoopbaanVoorkeurenFrame(S("TVWOLoopbaanPrefsFrame"), parent)
 {
-    setObjectName(S("TVWOLoopbaanPrefsFrame"));
-    FMethodes = FData.AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("BETW")));
-    FMethodes->SetIndexFieldNames(S("P_CODE"));
-    FVestigingen = FData.CreateClientDataSet(S("DSPSelectVP"), S("CDSVestigingen"));
-    auto* layout = new QVBoxLayout(this);
-    const auto groep = [this, layout](const char* titel, const char* naam, QCheckBox*& betaling, TQumoLookupEdit*& methode,
-                                      TQumoLookupEdit*& vestiging) {
-        auto* box = new QGroupBox(S(titel), this);
-        box->setObjectName(S("GB") + S(naam));
-        auto* form = new QFormLayout(box);
-        betaling = new QCheckBox(S("Betaling toevoegen"), box);
-        betaling->setObjectName(S("CBAddBetaling") + S(naam));
-        form->addRow(betaling);
-        methode = new TQumoLookupEdit(box);
-        methode->setObjectName(S("LUBW") + S(naam));
-        methode->SetLookupDataSet(FMethodes, S("P_ID"), S("P_OMSCHRIJVING"));
-        form->addRow(S("Standaard betaalwijze"), methode);
-        vestiging = new TQumoLookupEdit(box);
-        vestiging->setObjectName(S("LUVP") + S(naam));
-        vestiging->SetLookupDataSet(FVestigingen, S("VP_ID"), S("VP_NAAM"));
-        form->addRow(S("Standaard vestigingsplaats:"), vestiging);
-        layout->addWidget(box);
-    };
-    groep("Voorkeuren bij uitschrijving", "Uitschrijving", CBAddBetalingUitschrijving, LUBWUitschrijving, LUVPUitschrijving);
-    groep("Voorkeuren bij klaswissel", "Klaswissel", CBAddBetalingKlaswissel, LUBWKlaswissel, LUVPKlaswissel);
-    layout->addStretch(1);
-}
-
-QString TVWOLoopbaanPrefsFrame::GetTabCaption()
-{
-    return S("Klaswissel - uitschrijvingen");
-}
-
-TVWOLoopbaanForm* TVWOLoopbaanPrefsFrame::Screen() const
-{
-    return FormAs<TVWOLoopbaanForm>();
-}
-
-void TVWOLoopbaanPrefsFrame::Load()
-{
-    TVWOLoopbaanForm* scherm = Screen();
-    if (!scherm)
-        return;
-    FData.SetConnection(scherm->GetConnection());
-    FMethodes->Close();
-    FMethodes->Open();
-    FVestigingen->Close();
-    FVestigingen->Open();
-    CBAddBetalingUitschrijving->setChecked(scherm->AddbetalingUitschrijving);
-    CBAddBetalingKlaswissel->setChecked(scherm->AddbetalingKlaswissel);
-    LUBWUitschrijving->SetLookupID(scherm->BWUitschrijving);
-    LUBWKlaswissel->SetLookupID(scherm->BWKlaswissel);
-    LUVPUitschrijving->SetLookupID(scherm->VPUitschrijving);
-    LUVPKlaswissel->SetLookupID(scherm->VPKlaswissel);
-}
-
-bool TVWOLoopbaanPrefsFrame::Modified()
-{
-    const TVWOLoopbaanForm* s = Screen();
-    if (!s)
-        return false;
-    return CBAddBetalingUitschrijving->isChecked() != s->AddbetalingUitschrijving
-           || CBAddBetalingKlaswissel->isChecked() != s->AddbetalingKlaswissel
-           || int(LUBWUitschrijving->GetLookupID()) != s->BWUitschrijving
-           || int(LUBWKlaswissel->GetLookupID()) != s->BWKlaswissel
-           || int(LUVPUitschrijving->GetLookupID()) != s->VPUitschrijving
-           || int(LUVPKlaswissel->GetLookupID()) != s->VPKlaswissel;
-}
-
-void TVWOLoopbaanPrefsFrame::Save()
-{
-    TVWOLoopbaanForm* s = Screen();
-    if (!s)
-        return;
-    s->AddbetalingUitschrijving = CBAddBetalingUitschrijving->isChecked();
-    s->AddbetalingKlaswissel = CBAddBetalingKlaswissel->isChecked();
-    s->BWUitschrijving = int(LUBWUitschrijving->GetLookupID());
-    s->BWKlaswissel = int(LUBWKlaswissel->GetLookupID());
-    s->VPUitschrijving = int(LUVPUitschrijving->GetLookupID());
-    s->VPKlaswissel = int(LUVPKlaswissel->GetLookupID());
 }

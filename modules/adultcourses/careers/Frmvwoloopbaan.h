@@ -19,11 +19,11 @@
 // user may not change, and placement calls on HVN lines of users who are no
 // administrator.
 
+#include "Loopbaanvoorkeuren.h"
 #include "Typesvwoclient.h"
 #include "db/Db.h"
 #include "widgets/Qumodbform.h"
 #include "widgets/Qumodlg.h"
-#include "widgets/Screendata.h"
 #include "widgets/Settingsframe.h"
 
 #include <QAction>
@@ -36,7 +36,6 @@
 
 #include <memory>
 
-class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -47,7 +46,6 @@ class TQumoClientDataSet;
 class TQumoDBDateEdit;
 class TQumoDBEdit;
 class TQumoDBgrid;
-class TQumoLookupEdit;
 class TVWOLoopbaanBeheerderForm;
 class TVWOLoopbaanParticipatiesForm;
 
@@ -67,7 +65,7 @@ struct TFilterItem
     int FilterValue = -1;
 };
 
-class TVWOLoopbaanForm : public TQumoDBForm
+class TVWOLoopbaanForm : public TQumoDBForm, public TLoopbaanVoorkeuren
 {
     QUMO_FORM_CLASS(TVWOLoopbaanForm)
 public:
@@ -116,13 +114,7 @@ public:
     int KlaswisselJobID() const { return FBeheerderJobID; }
     QString LabelCaption(int nummer) const;
 
-    // Settings.
-    bool AddbetalingUitschrijving = true;
-    bool AddbetalingKlaswissel = true;
-    int VPUitschrijving = -1;
-    int VPKlaswissel = -1;
-    int BWUitschrijving = -1;
-    int BWKlaswissel = -1;
+    // Settings (with the career manager's defaults of TLoopbaanVoorkeuren).
     bool VerbergStopgezetteLoopbanen = true;
 
     // The user id the screen acts for (the session's).
@@ -227,29 +219,8 @@ private:
 };
 
 // "Klaswissel - uitschrijvingen": the defaults of the career manager.
-class TVWOLoopbaanPrefsFrame : public TFormSettingsFrame
+class TVWOLoopbaanPrefsFrame : public TLoopbaanVoorkeurenFrame
 {
 public:
     explicit TVWOLoopbaanPrefsFrame(QWidget* parent = nullptr);
-
-    QString GetTabCaption() override;
-    void Init() override {}
-    void Final() override {}
-    void Load() override;
-    void Save() override;
-    bool Modified() override;
-
-    QCheckBox* CBAddBetalingUitschrijving = nullptr;
-    QCheckBox* CBAddBetalingKlaswissel = nullptr;
-    TQumoLookupEdit* LUBWUitschrijving = nullptr;
-    TQumoLookupEdit* LUBWKlaswissel = nullptr;
-    TQumoLookupEdit* LUVPUitschrijving = nullptr;
-    TQumoLookupEdit* LUVPKlaswissel = nullptr;
-
-private:
-    TVWOLoopbaanForm* Screen() const;
-
-    TScreenData FData{this};
-    TQumoClientDataSet* FMethodes = nullptr;
-    TQumoClientDataSet* FVestigingen = nullptr;
 };

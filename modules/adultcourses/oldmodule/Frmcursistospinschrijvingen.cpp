@@ -6,6 +6,7 @@
 #include "Dlgospklaswissel.h"
 #include "Dlgospvoortijdiguitschrijven.h"
 #include "Dlgselectvrijstellingig.h"
+#include "Inschrijfmomentvelden.h"
 #include "Iscolor.h"
 #include "Vrijveldcaptions.h"
 #include "comn/Qumoutils.h"
@@ -22,10 +23,8 @@
 #include <QDateTime>
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QMap>
-#include <QPixmap>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QToolBar>
@@ -42,6 +41,8 @@ constexpr auto cCurriculaProvider = "DSPBrowseCurriculaPerOSPinschrijving";
 constexpr auto cVeldCaptions = "OIFVC";
 constexpr auto cVlagCaptions = "OIFFC";
 constexpr auto cInschrijfwijze = "TPIW";
+// The prefix of the moment's fields.
+constexpr auto cPrefix = "OI";
 constexpr int cJobMaximumfactuur = 191;
 
 // Bits of OI_FLAGS.
@@ -130,16 +131,8 @@ TCursistOSPInschrijvingenForm::TCursistOSPInschrijvingenForm(QWidget* parent)
     SetMasterKey(FCDS, S("LL_ID"));
     SetFieldsToParams({S("OI_ID"), S("IU_ID=OI_INUIT_FK")});
     SetStatusFields({S("OI_INSCHRIJVINGOP"), S("OI_OPLEIDING")});
-    SetRecordDescriptionEvent(FCDS, [this](TDataSet& d) {
-        QString naam;
-        QString voornaam;
-        if (FNaamMaster != nullptr && FNaamMaster->DataSet() != nullptr) {
-            naam = FNaamMaster->DataSet()->FieldByName(S("LL_NAAM"))->AsString();
-            voornaam = FNaamMaster->DataSet()->FieldByName(S("LL_VOORNAAM"))->AsString();
-        }
-        return naam + S(" ") + voornaam + S(" : ") + d.FieldByName(S("OI_INSCHRIJVINGOP"))->AsString() + S(" - ")
-               + d.FieldByName(S("OI_OPLEIDING"))->AsString();
-    });
+    SetRecordDescriptionEvent(
+        FCDS, [this](TDataSet& d) { return Inschrijfmomentvelden::Omschrijving(FNaamMaster, d, S(cPrefix)); });
 
     FInuit = CreateClientDataSet(S(cInuitProvider), S("CDSInuit"));
     FInuit->SetIDField(S("IU_ID"));
@@ -211,14 +204,8 @@ TCursistOSPInschrijvingenForm::TCursistOSPInschrijvingenForm(QWidget* parent)
     };
     FCurriculaMax = CreateClientDataSet(S(cCurriculaProvider), S("CDSCurriculaMaximum"));
 
-    const auto captions = [this](const char* type) {
-        auto* lijst = AdoptClientDataSet(std::make_unique<TInstellingParamClientDataset>());
-        lijst->SetName(S("CDS") + S(type));
-        lijst->ParamByName(S("P_Type"))->SetValue(S(type));
-        return lijst;
-    };
-    FVeldCaptions = captions(cVeldCaptions);
-    FVlagCaptions = captions(cVlagCaptions);
+    FVeldCaptions = Inschrijfmomentvelden::CaptionLijst(*this, cVeldCaptions);
+    FVlagCaptions = Inschrijfmomentvelden::CaptionLijst(*this, cVlagCaptions);
 
     AddFormLink(S("Te betalen"), S("Te betalen"), S("TOSPTeBetalenForm"));
     AddFormLink(S("Betalingen"), S("Betalingen"), S("TOSPBetalingenForm"), true);
@@ -272,36 +259,9 @@ TCursistOSPInschrijvingenForm::TCursistOSPInschrijvingenForm(QWidget* parent)
     auto* opleidingLabel = new QLabel(S("&Opleiding"), moment);
     opleidingLabel->setBuddy(FOpleiding->Editor());
     links->addRow(opleidingLabel, FOpleiding);
-    auto* datum = new TQumoDBDateEdit(moment);
-    datum->setObjectName(S("EDInschrijvingOp"));
-    datum->Bind(FDS, S("OI_INSCHRIJVINGOP"));
-    auto* datumLabel = new TQumoFieldLabel(moment);
-    datumLabel->Bind(FDS, S("OI_INSCHRIJVINGOP"));
-    datumLabel->setBuddy(datum);
-    links->addRow(datumLabel, datum);
-    auto* door = new TQumoDBEdit(moment);
-    door->setObjectName(S("EDDoor"));
-    door->setReadOnly(true);
-    door->Bind(FDS, S("OI_DOOR"));
-    links->addRow(S("Door"), door);
-    auto* wijze = new TQumoParamLookupCombo(moment);
-    wijze->setObjectName(S("CBInschrijfwijze"));
-    wijze->SetParamType(S(cInschrijfwijze));
-    wijze->Bind(FDS, S("OI_INSCHRIJFWIJZE_FKP"));
-    links->addRow(S("Wijze Inschrijving"), wijze);
-    auto* correctie = new TQumoDBEdit(moment);
-    correctie->setObjectName(S("EDCorrectie"));
-    correctie->Bind(FDS, S("OI_CORRECTIEPLAFONDBEDRAG"));
-    auto* correctieLabel = new TQumoFieldLabel(moment);
-    correctieLabel->Bind(FDS, S("OI_CORRECTIEPLAFONDBEDRAG"));
-    correctieLabel->setBuddy(correctie);
-    links->addRow(correctieLabel, correctie);
+    Inschrijfmomentvelden::VoegMomentRijenToe(links, moment, FDS, S(cPrefix), S(cInschrijfwijze));
     const auto vlag = [this, moment](const QString& tekst, int bit, const char* naam) {
-        auto* box = new TQumoDBCheckFlags(moment);
-        box->setObjectName(S(naam));
-        box->setText(tekst);
-        box->Bind(FDS, S("OI_FLAGS"), bit);
-        return box;
+        return Inschrijfmomentvelden::Vlag(moment, FDS, S(cPrefix), tekst, bit, S(naam));
     };
     links->addRow(QString(), vlag(S("Wachtlijst"), cBitWachtlijst, "CBWachtlijst"));
     links->addRow(QString(), vlag(S("Bewijs afge&drukt"), cBitFormulierAfgedrukt, "CBBewijsAfgedrukt"));
@@ -312,31 +272,12 @@ TCursistOSPInschrijvingenForm::TCursistOSPInschrijvingenForm(QWidget* parent)
     uitgeschreven->setEnabled(false);
     links->addRow(QString(), uitgeschreven);
     velden->addLayout(links, 0, 0);
-    auto* rechts = new QFormLayout;
-    for (int i = 1; i <= 5; ++i) {
-        auto* edit = new TQumoDBEdit(moment);
-        edit->setObjectName(S("EDVrijVeld%1").arg(i));
-        edit->Bind(FDS, S("OI_VRIJVELD%1").arg(i));
-        auto* label = new QLabel(S("Vrij veld %1").arg(i), moment);
-        label->setObjectName(S("LVrijVeld%1").arg(i));
-        label->setBuddy(edit);
-        FVeldLabels << label;
-        rechts->addRow(label, edit);
-    }
-    for (int bit = 1; bit <= 5; ++bit) {
-        TQumoDBCheckFlags* box = vlag(S("Vlag &%1").arg(bit), bit, "");
-        box->setObjectName(S("CBVlag%1").arg(bit));
-        FVlaggen << box;
-        rechts->addRow(QString(), box);
-    }
-    FCaptionKnop = new QToolButton(moment);
-    FCaptionKnop->setObjectName(S("BVernieuwCaptions"));
-    FCaptionKnop->setToolTip(S("Benamingen vrije velden ophalen"));
-    FCaptionKnop->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmRefreshCaption))));
-    FCaptionKnop->setEnabled(false);
+    const Inschrijfmomentvelden::TVrijeVelden vrij = Inschrijfmomentvelden::MaakVrijeVelden(moment, FDS, S(cPrefix));
+    FVeldLabels = vrij.Labels;
+    FVlaggen = vrij.Vlaggen;
+    FCaptionKnop = vrij.CaptionKnop;
     connect(FCaptionKnop, &QToolButton::clicked, this, Guarded([this] { LaadCaptions(); }));
-    rechts->addRow(QString(), FCaptionKnop);
-    velden->addLayout(rechts, 0, 1);
+    velden->addLayout(vrij.Layout, 0, 1);
     FTabs->addTab(moment, S("Inschrijfmoment"));
     FGridCurricula = new TQumoDBgrid(FTabs);
     FGridCurricula->setObjectName(S("GRCurricula"));
@@ -350,24 +291,20 @@ TCursistOSPInschrijvingenForm::TCursistOSPInschrijvingenForm(QWidget* parent)
 
 QLabel* TCursistOSPInschrijvingenForm::VrijVeldLabel(int nummer) const
 {
-    return nummer >= 1 && nummer <= FVeldLabels.size() ? FVeldLabels.at(nummer - 1) : nullptr;
+    return Inschrijfmomentvelden::Nummer(FVeldLabels, nummer);
 }
 
 TQumoDBCheckFlags* TCursistOSPInschrijvingenForm::Vlag(int bit) const
 {
-    return bit >= 1 && bit <= FVlaggen.size() ? FVlaggen.at(bit - 1) : nullptr;
+    return Inschrijfmomentvelden::Nummer(FVlaggen, bit);
 }
 
 void TCursistOSPInschrijvingenForm::DoSetMasterBrowser(TDataSource* master)
 {
     FSchoolMaster = master != nullptr ? FindDataSourceWithField(master, S("SC_ID")) : nullptr;
-    FNaamMaster = master != nullptr ? FindDataSourceWithField(master, S("LL_NAAM")) : nullptr;
-    if (master != nullptr
-        && (FNaamMaster == nullptr || FNaamMaster->DataSet() == nullptr
-            || FNaamMaster->DataSet()->FindField(S("LL_VOORNAAM")) == nullptr)) {
-        FNaamMaster = nullptr;
-        Qumoutils::RaiseClientError(S("Kon de naam van de leerling niet vinden"));
-    }
+    // Stays nullptr when the master holds no name (NaamMaster raises).
+    FNaamMaster = nullptr;
+    FNaamMaster = Inschrijfmomentvelden::NaamMaster(*this, master);
     if (FSchoolMaster != nullptr) {
         FOpleiding->SetLookupDataSet(FOpleidingen, S("OO_ID"), S("OO_TEKST"));
         FOpleidingen->Close();

@@ -3,6 +3,7 @@
 #include "Betalingsvelden.h"
 #include "Dlgvwoaankoopmateriaal.h"
 #include "Dlgvwoselectvwoloopbaan.h"
+#include "Loopbaanvoorkeuren.h"
 #include "checks/Omrekening.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -820,24 +821,16 @@ TVWOTeBetalenPrefsFrame::TVWOTeBetalenPrefsFrame(QWidget* parent) : TFormSetting
     auto* layout = new QVBoxLayout(this);
     const auto groep = [this, layout](const char* titel, const char* naam, QCheckBox*& genRef, QCheckBox*& betaling,
                                       TQumoLookupEdit*& methode, TQumoLookupEdit*& vestiging) {
-        auto* box = new QGroupBox(S(titel), this);
-        box->setObjectName(S("GB") + S(naam));
-        auto* form = new QFormLayout(box);
-        genRef = new QCheckBox(S("Genereer dadelijk een te betalen referentie voor boekhouding"), box);
-        genRef->setObjectName(S("CBGenRef") + S(naam));
-        form->addRow(genRef);
-        betaling = new QCheckBox(S("Betaling toevoegen"), box);
-        betaling->setObjectName(S("CBAddBetaling") + S(naam));
-        form->addRow(betaling);
-        methode = new TQumoLookupEdit(box);
-        methode->setObjectName(S("LUBW") + S(naam));
-        methode->SetLookupDataSet(FMethodes, S("P_ID"), S("P_OMSCHRIJVING"));
-        form->addRow(S("Standaard betaalwijze"), methode);
-        vestiging = new TQumoLookupEdit(box);
-        vestiging->setObjectName(S("LUVP") + S(naam));
-        vestiging->SetLookupDataSet(FVestigingen, S("VP_ID"), S("VP_NAAM"));
-        form->addRow(S("Standaard vestigingsplaats:"), vestiging);
-        layout->addWidget(box);
+        const Loopbaanvoorkeuren::TBetalingGroep g = Loopbaanvoorkeuren::MaakBetalingGroep(
+            this, S(titel), S(naam), FMethodes, FVestigingen, [&genRef, naam](QGroupBox* box, QFormLayout* form) {
+                genRef = new QCheckBox(S("Genereer dadelijk een te betalen referentie voor boekhouding"), box);
+                genRef->setObjectName(S("CBGenRef") + S(naam));
+                form->addRow(genRef);
+            });
+        betaling = g.Betaling;
+        methode = g.Methode;
+        vestiging = g.Vestiging;
+        layout->addWidget(g.Box);
     };
     groep("Aankoop materialen", "Aankoop", CBGenRefAankoop, CBAddBetalingAankoop, LUBWAankoop, LUVPAankoop);
     groep("Terugname materialen", "Terugname", CBGenRefTerugname, CBAddBetalingTerugname, LUBWTerugname, LUVPTerugname);

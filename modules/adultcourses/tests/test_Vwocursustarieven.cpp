@@ -14,6 +14,7 @@
 #include "rtl/Literal.h"
 
 #include "Modaldialogs.h"
+#include "Vwocursisttabtest.h"
 #include "Moduletest.h"
 #include "Adminprefs.h"
 #include "adultcourses/Vwoinschrijfwizardjobs.h"
@@ -619,38 +620,15 @@ TEST_F(VwocursustarievenTest, TheTariffSuggestionGivesTheRowsOfItsTrainingTheCho
 {
     Start();
     Schrijf(cNamiddag);
-    TServerJobHandler handler;
-    handler.RightsKey = S("*");
-    handler.Execute = [](TEmbeddedSession& session, int jobID, const QVariant&) {
+    Vwocursisttabtest::BeantwoordJob(FServer, 394, [](TEmbeddedSession& session, int jobID, const QVariant&) {
         session.InsertJobRow(394, jobID, 0,
                              {{S("J_INTEGER1"), cRaes}, {S("J_INTEGER2"), 98202}, {S("J_INTEGER3"), 97402},
                               {S("J_TEXT1"), S("VERM")}, {S("J_BOOLEAN1"), S("-")}});
-        return TJobResult{};
-    };
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    FServer.Server().RegisterJobHandler(394, handler);
-    // The consultation runs on its worker thread while the dialog shows:
-    // once it has answered, the suggestion is ticked and taken, without a
-    // nested event loop inside the timer.
-    bool getoond = false;
-    QTimer kijk;
-    kijk.setInterval(20);
-    QObject::connect(&kijk, &QTimer::timeout, [&] {
-        auto* dialog = dynamic_cast<TVWORaadpleegTariefForm*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->Started() || dialog->Running() || getoond)
-            return;
-        getoond = true;
-        kijk.stop();
-        TQumoClientDataSet& volledig = *dialog->CDSTariefSuggestiesVolledig();
-        volledig.First();
-        volledig.Edit();
-        volledig.FieldByName(S("J_SELECTED"))->SetAsString(S("+"));
-        volledig.Post();
-        dialog->findChild<QPushButton*>(S("BVerwerken"))->click();
     });
-    kijk.start();
-    FPagina->ARaadpleegTariefsuggestie->trigger();
-    kijk.stop();
+    // The consultation runs on its worker thread while the dialog shows:
+    // once it has answered, the suggestion is ticked and taken.
+    const bool getoond = Vwocursisttabtest::WerkConsultatie<TVWORaadpleegTariefForm>(
+        [this] { FPagina->ARaadpleegTariefsuggestie->trigger(); }, Vwocursisttabtest::KiesEersteSuggestie);
     EXPECT_TRUE(getoond);
     EXPECT_EQ(Kolom(98201, "J_INTEGER6").toInt(), 97402);
     EXPECT_EQ(Kolom(98201, "VTA_NAAM").toString(), S("Verminderd tarief"));

@@ -16,6 +16,7 @@
 #include "Frmcursistvwoinschrijvingen.h"
 #include "Frmvwoinschrijfwizard.h"
 #include "Regadultcourses.h"
+#include "Vwocursisttabtest.h"
 
 #include "Embeddedserver.h"
 #include "Modaldialogs.h"
@@ -84,24 +85,8 @@ protected:
     // The enrolments tab under the participants of the centre, on Kums.
     TVWOCursistVWOInschrijvingenForm* Open()
     {
-        TQumoForm* form = nullptr;
-        Qumodlg::RunAction([&] { form = Mgrdock::NewQumoFormWithBrowser(nullptr, S("TBrowseVWOInstellingCursistenForm")); });
-        auto* lijst = dynamic_cast<TBrowseVWOInstellingCursistenForm*>(form);
-        EXPECT_NE(lijst, nullptr);
-        if (!lijst)
-            return nullptr;
-        if (auto* instellingen = dynamic_cast<TBrowseVWOInstellingForm*>(lijst->GetMasterBrowserForm())) {
-            EXPECT_TRUE(instellingen->CDSBrowse()->Locate(S("IS_ID"), cCentrum));
-        }
-        EXPECT_TRUE(lijst->MainDataSet()->Locate(S("LL_ID"), cKums));
-        FLijst = lijst;
-        TQumoForm* tab = nullptr;
-        Qumodlg::RunAction([&] { tab = lijst->OpenFormLink(S("Inschrijfmomenten")); });
-        auto* scherm = dynamic_cast<TVWOCursistVWOInschrijvingenForm*>(tab);
-        EXPECT_NE(scherm, nullptr) << FDialogs.Texts().join(S("; ")).toStdString();
-        if (scherm)
-            scherm->show();
-        return scherm;
+        return Vwocursisttabtest::OpenTab<TVWOCursistVWOInschrijvingenForm>("Inschrijfmomenten", cCentrum, cKums, FLijst,
+                                                                            FDialogs);
     }
 
     static bool Naar(TVWOCursistVWOInschrijvingenForm* scherm, int vwi)
@@ -209,15 +194,8 @@ TEST_F(VwoinschrijvingenTest, TheSearchTabIsTheSameScreenUnderAnotherCaption)
 
 TEST_F(VwoinschrijvingenTest, TheServerRefusesChangesToAnEnrolmentOfAnotherCentre)
 {
-    // The database keeps users to the participants of their own
-    // institutions; this user works in Zonnedal only.
-    Exec(S("UPDATE PARMTAB SET P_EXTRA = '1' WHERE P_TYPE = 'DBPAR' AND P_CODE = 'LLBAES'"));
-    FServer.CreateUser(S("zonnedal"), {{S("TVWOCursistVWOInschrijvingenForm"), 15}});
-    const int gebruiker = Value(S("SELECT GB_ID FROM GEBRUIKER WHERE GB_NAAM = 'zonnedal'")).toInt();
-    Exec(S("UPDATE PERSONEEL SET PS_USER_FK = %1 WHERE PS_ID = 3").arg(gebruiker));
-    Exec(S("INSERT INTO DIENSTVERBAND (DV_ID, DV_PERSONEEL_FK, DV_SCHOOL_FK, DV_INSTELLING_FK, DV_VAN) VALUES "
-           "(96391, 3, 7701, 7701, '2020-09-01')"));
-    const auto verbinding = FServer.Login(S("zonnedal"));
+    const auto verbinding =
+        Vwocursisttabtest::LoginZonnedal(FServer, {{S("TVWOCursistVWOInschrijvingenForm"), 15}}, 96391);
     const struct
     {
         int Inschrijving;
@@ -406,18 +384,7 @@ TEST_F(VwoinschrijvingenTest, AWithdrawalChecksTheMaximumInvoiceWithItsFiveValue
     ASSERT_TRUE(Naar(scherm, cHuidig));
     ASSERT_TRUE(scherm->AUitschrijven->isEnabled());
     QStringList selectie;
-    Modaldialogs::OnModal<TVWOLoopbaanBeheerderForm>([this](TVWOLoopbaanBeheerderForm& d) {
-        d.Datum()->SetDate(QDate::currentDate());
-        emit d.Datum()->editingFinished();
-        d.Betaalwijze()->SetLookupID(97901);
-        d.Motivatie()->SetLookupID(99102);
-        d.UpdateUitvoeren();
-        d.Uitvoeren()->click();
-        if (d.isVisible()) {
-            ADD_FAILURE() << d.Uitvoeren()->isEnabled() << " " << FDialogs.Texts().join(S("; ")).toStdString();
-            d.reject();
-        }
-    });
+    Vwocursisttabtest::BeantwoordBeheerder(FDialogs, QDate::currentDate(), 99102);
     scherm->AUitschrijven->trigger();
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOLOOPBAAN WHERE VL_VWOINSCHRIJVING_FK = %1 AND VL_STOPZETTINGSDATUM = '%2'")
                         .arg(cHuidig)
@@ -461,30 +428,14 @@ TEST_F(VwoinschrijvingenTest, AClassChangeChainsTheWizardAndJob347IsCleanedByIts
         ASSERT_NE(scherm, nullptr);
         ASSERT_TRUE(Naar(scherm, cHuidig));
         ASSERT_TRUE(scherm->AKlaswissel->isEnabled());
-        Modaldialogs::OnModal<TVWOLoopbaanBeheerderForm>([this](TVWOLoopbaanBeheerderForm& d) {
-            d.Datum()->SetDate(QDate(2026, 12, 1));
-            emit d.Datum()->editingFinished();
-            d.Betaalwijze()->SetLookupID(97901);
-            d.UpdateUitvoeren();
-            d.Uitvoeren()->click();
-            if (d.isVisible()) {
-                ADD_FAILURE() << d.Uitvoeren()->isEnabled() << " " << FDialogs.Texts().join(S("; ")).toStdString();
-                d.reject();
-            }
-        });
+        Vwocursisttabtest::BeantwoordBeheerder(FDialogs, QDate(2026, 12, 1));
         scherm->AKlaswissel->trigger();
         const int job = scherm->JobID();
         ASSERT_GT(job, 0) << FDialogs.Texts().join(S("; ")).toStdString();
         EXPECT_GT(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1 AND J_JOBTYPE = 347").arg(job)).toInt(), 0);
-        TVWOInschrijfWizardForm* wizard = nullptr;
-        for (TQumoForm* form : FormManager().OpenForms())
-            if (auto* w = dynamic_cast<TVWOInschrijfWizardForm*>(form))
-                wizard = w;
+        TVWOInschrijfWizardForm* wizard = Vwocursisttabtest::OpenWizard(FormManager());
         ASSERT_NE(wizard, nullptr);
-        EXPECT_TRUE(wizard->CallFromKlaswissel());
-        EXPECT_EQ(wizard->JobID, job);
-        EXPECT_EQ(wizard->Inschrijfdatum, QDate(2026, 9, 1));
-        EXPECT_EQ(wizard->KlaswisselDatum, QDate(2026, 12, 1));
+        Vwocursisttabtest::ControleerKlaswisselWizard(*wizard, job);
         if (viaWizard) {
             ASSERT_TRUE(wizard->OnKlasWisselOK());
             wizard->OnKlasWisselOK()();
@@ -492,10 +443,7 @@ TEST_F(VwoinschrijvingenTest, AClassChangeChainsTheWizardAndJob347IsCleanedByIts
             EXPECT_EQ(scherm->JobID(), 0);
             // Closing the wizard reads the enrolments again.
             int geopend = 0;
-            scherm->CDSInschrijvingen()->AfterOpen = [old = scherm->CDSInschrijvingen()->AfterOpen, &geopend](TDataSet& ds) {
-                old(ds);
-                ++geopend;
-            };
+            Vwocursisttabtest::TelOpeningen(*scherm->CDSInschrijvingen(), geopend);
             delete wizard;
             EXPECT_EQ(geopend, 1);
             delete FLijst.data();
@@ -730,37 +678,15 @@ TEST_F(VwoinschrijvingenTest, TheTariffSuggestionAsksForTheLaterEnrolmentDateAnd
     ASSERT_NE(scherm, nullptr);
     ASSERT_TRUE(Naar(scherm, cHuidig));
     QVariantList data;
-    TServerJobHandler handler;
-    handler.RightsKey = S("*");
-    handler.Execute = [&data](TEmbeddedSession& session, int jobID, const QVariant& jobData) {
+    Vwocursisttabtest::BeantwoordJob(FServer, 394, [&data](TEmbeddedSession& session, int jobID, const QVariant& jobData) {
         data = jobData.toList();
         session.InsertJobRow(394, jobID, 0,
                              {{S("J_INTEGER1"), cKums}, {S("J_INTEGER2"), 97403}, {S("J_INTEGER3"), 97402},
                               {S("J_TEXT1"), S("VERM")}, {S("J_BOOLEAN1"), S("-")}});
-        return TJobResult{};
-    };
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    FServer.Server().RegisterJobHandler(394, handler);
-    bool getoond = false;
-    QTimer kijk;
-    kijk.setInterval(20);
-    QObject::connect(&kijk, &QTimer::timeout, [&] {
-        auto* dialog = dynamic_cast<TVWORaadpleegTariefForm*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->Started() || dialog->Running() || getoond)
-            return;
-        getoond = true;
-        kijk.stop();
-        TQumoClientDataSet& volledig = *dialog->CDSTariefSuggestiesVolledig();
-        volledig.First();
-        volledig.Edit();
-        volledig.FieldByName(S("J_SELECTED"))->SetAsString(S("+"));
-        volledig.Post();
-        dialog->findChild<QPushButton*>(S("BVerwerken"))->click();
     });
-    kijk.start();
     FDialogs.Clear();
-    scherm->ATariefsuggestie->trigger();
-    kijk.stop();
+    const bool getoond = Vwocursisttabtest::WerkConsultatie<TVWORaadpleegTariefForm>(
+        [scherm] { scherm->ATariefsuggestie->trigger(); }, Vwocursisttabtest::KiesEersteSuggestie);
     ASSERT_TRUE(getoond) << FDialogs.Texts().join(S("; ")).toStdString();
     ASSERT_EQ(data.size(), 6);
     EXPECT_EQ(data.at(2).toInt(), cKums);
@@ -782,30 +708,14 @@ TEST_F(VwoinschrijvingenTest, ThePlacementsConsultAsksForTheParticipantInTheBrow
     ASSERT_NE(scherm, nullptr);
     ASSERT_TRUE(Naar(scherm, cHuidig));
     QVariantList data;
-    TServerJobHandler handler;
-    handler.RightsKey = S("*");
-    handler.Execute = [&data](TEmbeddedSession& session, int jobID, const QVariant& jobData) {
+    Vwocursisttabtest::BeantwoordJob(FServer, 483, [&data](TEmbeddedSession& session, int jobID, const QVariant& jobData) {
         data = jobData.toList();
         session.InsertJobRow(483, jobID, 0, {{S("J_TEXT10"), S("SPA-1.1")}, {S("J_DATE1"), QDate(2024, 10, 1)}});
-        return TJobResult{};
-    };
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    FServer.Server().RegisterJobHandler(483, handler);
-    bool getoond = false;
-    QTimer kijk;
-    kijk.setInterval(20);
-    QObject::connect(&kijk, &QTimer::timeout, [&] {
-        auto* dialog = dynamic_cast<TVWORaadpleegPlaatsingenForm*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->Started() || dialog->Running() || getoond)
-            return;
-        getoond = true;
-        kijk.stop();
-        dialog->SetModalResult(mrCancel);
     });
-    kijk.start();
     FDialogs.Clear();
-    scherm->APlaatsingen->trigger();
-    kijk.stop();
+    const bool getoond = Vwocursisttabtest::WerkConsultatie<TVWORaadpleegPlaatsingenForm>(
+        [scherm] { scherm->APlaatsingen->trigger(); },
+        [](TVWORaadpleegPlaatsingenForm& dialog) { dialog.SetModalResult(mrCancel); });
     ASSERT_TRUE(getoond) << FDialogs.Texts().join(S("; ")).toStdString();
     ASSERT_EQ(data.size(), 4);
     EXPECT_EQ(data.at(0).toInt(), cCentrum);
@@ -818,22 +728,7 @@ TEST_F(VwoinschrijvingenTest, ThePreferencePageKeepsTheDefaultsOfTheCareerManage
 {
     TVWOCursistVWOInschrijvingenForm* scherm = Open();
     ASSERT_NE(scherm, nullptr);
-    EXPECT_TRUE(scherm->AddbetalingUitschrijving);
-    EXPECT_EQ(scherm->BWKlaswissel, -1);
-    TVWOCursistVWOInschrijvingenPrefsFrame frame;
-    frame.SetForm(scherm);
-    EXPECT_EQ(frame.GetTabCaption(), S("Klaswissel - uitschrijvingen"));
-    frame.Load();
-    EXPECT_FALSE(frame.Modified());
-    frame.CBAddBetalingKlaswissel->setChecked(false);
-    frame.LUBWKlaswissel->SetLookupID(97901);
-    frame.LUVPUitschrijving->SetLookupID(97401);
-    EXPECT_TRUE(frame.Modified());
-    frame.Save();
-    EXPECT_FALSE(frame.Modified());
-    EXPECT_FALSE(scherm->AddbetalingKlaswissel);
-    EXPECT_EQ(scherm->BWKlaswissel, 97901);
-    EXPECT_EQ(scherm->VPUitschrijving, 97401);
+    Vwocursisttabtest::ControleerVoorkeurenPagina<TVWOCursistVWOInschrijvingenPrefsFrame>(scherm);
 }
 
 } // namespace

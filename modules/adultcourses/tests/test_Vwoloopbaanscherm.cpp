@@ -15,6 +15,7 @@
 #include "Dlgdepartementcalls.h"
 #include "Dlgfloatinputbox.h"
 #include "Regadultcourses.h"
+#include "Vwocursisttabtest.h"
 #include "Vwoloopbaan.h"
 #include "Frmbrowsevwoinstelling.h"
 
@@ -92,23 +93,7 @@ protected:
     // The career tab under the participants of the centre, on Kums.
     TVWOLoopbaanForm* Open()
     {
-        TQumoForm* form = nullptr;
-        Qumodlg::RunAction([&] { form = Mgrdock::NewQumoFormWithBrowser(nullptr, S("TBrowseVWOInstellingCursistenForm")); });
-        auto* lijst = dynamic_cast<TBrowseVWOInstellingCursistenForm*>(form);
-        EXPECT_NE(lijst, nullptr);
-        if (!lijst)
-            return nullptr;
-        if (auto* instellingen = dynamic_cast<TBrowseVWOInstellingForm*>(lijst->GetMasterBrowserForm()))
-            EXPECT_TRUE(instellingen->CDSBrowse()->Locate(S("IS_ID"), cCentrum));
-        EXPECT_TRUE(lijst->MainDataSet()->Locate(S("LL_ID"), cKums));
-        FLijst = lijst;
-        TQumoForm* tab = nullptr;
-        Qumodlg::RunAction([&] { tab = lijst->OpenFormLink(S("Loopbanen")); });
-        auto* scherm = dynamic_cast<TVWOLoopbaanForm*>(tab);
-        EXPECT_NE(scherm, nullptr) << FDialogs.Texts().join(S("; ")).toStdString();
-        if (scherm)
-            scherm->show();
-        return scherm;
+        return Vwocursisttabtest::OpenTab<TVWOLoopbaanForm>("Loopbanen", cCentrum, cKums, FLijst, FDialogs);
     }
 
     static bool Naar(TVWOLoopbaanForm* scherm, int vl)
@@ -332,10 +317,7 @@ TEST_F(VwoloopbaanschermTest, ANewTariffReloadsTheLinesOnTheSameLine)
     ASSERT_NE(scherm, nullptr);
     ASSERT_TRUE(Naar(scherm, cSpaans));
     int geopend = 0;
-    scherm->CDSLoopbaan()->AfterOpen = [old = scherm->CDSLoopbaan()->AfterOpen, &geopend](TDataSet& ds) {
-        old(ds);
-        ++geopend;
-    };
+    Vwocursisttabtest::TelOpeningen(*scherm->CDSLoopbaan(), geopend);
     EXPECT_EQ(Bewaar(scherm, [](TDataSet& ds) { ds.FieldByName(S("VL_VWOTARIEF_FK"))->SetAsInteger(97402); }), QString());
     EXPECT_EQ(geopend, 1);
     EXPECT_EQ(scherm->CDSLoopbaan()->FieldByName(S("VL_ID"))->AsInteger(), cSpaans);
@@ -490,32 +472,16 @@ TEST_F(VwoloopbaanschermTest, ClassChangeNeedsLinesAndAnEnrolmentAndChainsTheWiz
 
     // The class change: the career manager writes its rows under the job
     // the screen passed, the wizard opens in class-change mode on them.
-    Modaldialogs::OnModal<TVWOLoopbaanBeheerderForm>([this](TVWOLoopbaanBeheerderForm& d) {
-        d.Datum()->SetDate(QDate(2026, 12, 1));
-        emit d.Datum()->editingFinished();
-        d.Betaalwijze()->SetLookupID(97901);
-        d.UpdateUitvoeren();
-        d.Uitvoeren()->click();
-        if (d.isVisible()) {
-            ADD_FAILURE() << d.Uitvoeren()->isEnabled() << " " << FDialogs.Texts().join(S("; ")).toStdString();
-            d.reject();
-        }
-    });
+    Vwocursisttabtest::BeantwoordBeheerder(FDialogs, QDate(2026, 12, 1));
     scherm->AKlaswissel->trigger();
     const int job = scherm->KlaswisselJobID();
     ASSERT_GT(job, 0) << FDialogs.Texts().join(S("; ")).toStdString();
     EXPECT_EQ(Rows(S("SELECT J_TYPERECORD, J_INTEGER4 FROM JOBDATA WHERE J_JOBID = %1 AND J_JOBTYPE = 347 "
                      "AND J_TYPERECORD = 2").arg(job)),
               QStringList{S("2|%1").arg(cNT2)});
-    TVWOInschrijfWizardForm* wizard = nullptr;
-    for (TQumoForm* form : FormManager().OpenForms())
-        if (auto* w = dynamic_cast<TVWOInschrijfWizardForm*>(form))
-            wizard = w;
+    TVWOInschrijfWizardForm* wizard = Vwocursisttabtest::OpenWizard(FormManager());
     ASSERT_NE(wizard, nullptr);
-    EXPECT_TRUE(wizard->CallFromKlaswissel());
-    EXPECT_EQ(wizard->JobID, job);
-    EXPECT_EQ(wizard->Inschrijfdatum, QDate(2026, 9, 1));
-    EXPECT_EQ(wizard->KlaswisselDatum, QDate(2026, 12, 1));
+    Vwocursisttabtest::ControleerKlaswisselWizard(*wizard, job);
     // The wizard's completion cleans the job.
     ASSERT_TRUE(wizard->OnKlasWisselOK());
     wizard->OnKlasWisselOK()();
@@ -523,10 +489,7 @@ TEST_F(VwoloopbaanschermTest, ClassChangeNeedsLinesAndAnEnrolmentAndChainsTheWiz
     EXPECT_EQ(scherm->KlaswisselJobID(), -1);
     // Closing the wizard reads the careers again.
     int geopend = 0;
-    scherm->CDSLoopbaan()->AfterOpen = [old = scherm->CDSLoopbaan()->AfterOpen, &geopend](TDataSet& ds) {
-        old(ds);
-        ++geopend;
-    };
+    Vwocursisttabtest::TelOpeningen(*scherm->CDSLoopbaan(), geopend);
     delete wizard;
     EXPECT_EQ(geopend, 1);
     FDialogs.Clear();
@@ -565,18 +528,7 @@ TEST_F(VwoloopbaanschermTest, AWithdrawalRunsTheMaximumInvoiceCheckAndReopensThe
     TVWOLoopbaanForm* scherm = Open();
     ASSERT_NE(scherm, nullptr);
     ASSERT_TRUE(Naar(scherm, cNT2));
-    Modaldialogs::OnModal<TVWOLoopbaanBeheerderForm>([this](TVWOLoopbaanBeheerderForm& d) {
-        d.Datum()->SetDate(QDate::currentDate());
-        emit d.Datum()->editingFinished();
-        d.Betaalwijze()->SetLookupID(97901);
-        d.Motivatie()->SetLookupID(99102);
-        d.UpdateUitvoeren();
-        d.Uitvoeren()->click();
-        if (d.isVisible()) {
-            ADD_FAILURE() << d.Uitvoeren()->isEnabled() << " " << FDialogs.Texts().join(S("; ")).toStdString();
-            d.reject();
-        }
-    });
+    Vwocursisttabtest::BeantwoordBeheerder(FDialogs, QDate::currentDate(), 99102);
     scherm->AUitschrijven->trigger();
     EXPECT_EQ(Value(S("SELECT VL_STOPZETTINGSDATUM FROM VWOLOOPBAAN WHERE VL_ID = %1").arg(cNT2)).toString(),
               QDate::currentDate().toString(Qt::ISODate))
@@ -661,35 +613,13 @@ TEST_F(VwoloopbaanschermTest, ThePreferencePageKeepsTheDefaultsOfTheCareerManage
 {
     TVWOLoopbaanForm* scherm = Open();
     ASSERT_NE(scherm, nullptr);
-    EXPECT_TRUE(scherm->AddbetalingUitschrijving);
-    EXPECT_EQ(scherm->BWKlaswissel, -1);
-    TVWOLoopbaanPrefsFrame frame;
-    frame.SetForm(scherm);
-    EXPECT_EQ(frame.GetTabCaption(), S("Klaswissel - uitschrijvingen"));
-    frame.Load();
-    EXPECT_FALSE(frame.Modified());
-    frame.CBAddBetalingKlaswissel->setChecked(false);
-    frame.LUBWKlaswissel->SetLookupID(97901);
-    frame.LUVPUitschrijving->SetLookupID(97401);
-    EXPECT_TRUE(frame.Modified());
-    frame.Save();
-    EXPECT_FALSE(frame.Modified());
-    EXPECT_FALSE(scherm->AddbetalingKlaswissel);
-    EXPECT_EQ(scherm->BWKlaswissel, 97901);
-    EXPECT_EQ(scherm->VPUitschrijving, 97401);
+    Vwocursisttabtest::ControleerVoorkeurenPagina<TVWOLoopbaanPrefsFrame>(scherm);
 }
 
 TEST_F(VwoloopbaanschermTest, TheServerRefusesChangesToALineOfAnotherCentre)
 {
-    // The database keeps users to the participants of their own
-    // institutions; this user works in Zonnedal only.
-    Exec(S("UPDATE PARMTAB SET P_EXTRA = '1' WHERE P_TYPE = 'DBPAR' AND P_CODE = 'LLBAES'"));
-    FServer.CreateUser(S("zonnedal"), {{S("TVWOLoopbaanForm"), 15}, {S("TVWOLoopbaanParticipatiesForm"), 15}});
-    const int gebruiker = Value(S("SELECT GB_ID FROM GEBRUIKER WHERE GB_NAAM = 'zonnedal'")).toInt();
-    Exec(S("UPDATE PERSONEEL SET PS_USER_FK = %1 WHERE PS_ID = 3").arg(gebruiker));
-    Exec(S("INSERT INTO DIENSTVERBAND (DV_ID, DV_PERSONEEL_FK, DV_SCHOOL_FK, DV_INSTELLING_FK, DV_VAN) VALUES "
-           "(95391, 3, 7701, 7701, '2020-09-01')"));
-    const auto verbinding = FServer.Login(S("zonnedal"));
+    const auto verbinding = Vwocursisttabtest::LoginZonnedal(
+        FServer, {{S("TVWOLoopbaanForm"), 15}, {S("TVWOLoopbaanParticipatiesForm"), 15}}, 95391);
     const struct
     {
         int Loopbaan;
