@@ -50,8 +50,9 @@ TScherm* OpenTab(const char* link, int centrum, int leerling, QPointer<TQumoDBFo
     EXPECT_NE(lijst, nullptr);
     if (!lijst)
         return nullptr;
-    if (auto* instellingen = dynamic_cast<TBrowseVWOInstellingForm*>(lijst->GetMasterBrowserForm()))
+    if (auto* instellingen = dynamic_cast<TBrowseVWOInstellingForm*>(lijst->GetMasterBrowserForm())) {
         EXPECT_TRUE(instellingen->CDSBrowse()->Locate(S("IS_ID"), centrum));
+    }
     EXPECT_TRUE(lijst->MainDataSet()->Locate(S("LL_ID"), leerling));
     lijstVan = lijst;
     TQumoForm* tab = nullptr;
