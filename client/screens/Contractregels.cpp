@@ -3,6 +3,7 @@
 #include "Frmselbegeleider.h"
 #include "Frmselectparam.h"
 #include "comn/Contactvalidation.h"
+#include "checks/Omrekening.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -236,6 +237,50 @@ void ControleerMailVelden(TDataSet& contract)
             if (!fout.isEmpty())
                 Qumoutils::RaiseClientError(fout);
         };
+}
+
+void FormatteerTelefoon(TField& field, bool formatteren, bool& bezig)
+{
+    if (!formatteren || bezig)
+        return;
+    bezig = true;
+    try {
+        const QString formatted = Omrekening::ChangePhoneFormat(field.AsString());
+        if (formatted != field.AsString())
+            field.SetAsString(formatted);
+    } catch (...) {
+        bezig = false;
+        throw;
+    }
+    bezig = false;
+}
+
+void VernieuwVrijeParams(const std::shared_ptr<TCustomQumoConnection>& connection)
+{
+    for (const char* type : {"LCVP1", "LCVP2"}) {
+        TQumoParamClientDataset lijst(S(type), connection);
+        lijst.RefreshCache();
+    }
+}
+
+void MaakActiefVeld(TDataSet& bedrijven)
+{
+    bedrijven.AddCalcField(S("BD_ACTIEF"), TFieldType::ftBoolean);
+    bedrijven.OnCalcFields = [](TDataSet& dataSet) {
+        dataSet.FieldByName(S("BD_ACTIEF"))->SetAsBoolean((dataSet.FieldByName(S("BD_FLAGS"))->AsInteger() & 1) != 0);
+    };
+}
+
+void ActieveBedrijven(TDataSet& bedrijven, bool aan)
+{
+    if (!bedrijven.Active())
+        return;
+    if (aan) {
+        bedrijven.SetFilter(S("BD_ACTIEF"));
+        bedrijven.SetFiltered(true);
+    } else {
+        bedrijven.SetFiltered(false);
+    }
 }
 
 } // namespace Contractregels

@@ -18,7 +18,8 @@
 //     company's supervisors offered for a supervisor or the mentor;
 //   - the staff limits (bit 27 of DV_FLAGS coordinators, bit 28 supervisors)
 //     and the administrative groups whose curriculum overlaps the period;
-//   - the e-mail check of the supervisors' and the mentor's addresses;
+//   - the e-mail check of the supervisors' and the mentor's addresses, the
+//     telephone format of their numbers and the active companies' filter;
 //   - the time boxes of the timetable (TContractTijdEdit).
 
 #include "basescreens_export.h"
@@ -112,5 +113,18 @@ BASESCREENS_EXPORT QStringList MailVelden();
 // Gives the e-mail fields the framework's e-mail check: a non-empty value
 // it refuses raises its text as a client error.
 BASESCREENS_EXPORT void ControleerMailVelden(TDataSet& contract);
+
+// Writes the number of a telephone field in the program's telephone format
+// when `formatteren` is on; `bezig` keeps that write from formatting again
+// (the field's OnChange calls this).
+BASESCREENS_EXPORT void FormatteerTelefoon(TField& field, bool formatteren, bool& bezig);
+
+// Reads the code tables of the two free parameters ("LCVP1", "LCVP2") again.
+BASESCREENS_EXPORT void VernieuwVrijeParams(const std::shared_ptr<TCustomQumoConnection>& connection);
+
+// The company list's calculated field BD_ACTIEF (bit 0 of BD_FLAGS), and
+// the list limited to it (`aan`) or not; nothing while the list is closed.
+BASESCREENS_EXPORT void MaakActiefVeld(TDataSet& bedrijven);
+BASESCREENS_EXPORT void ActieveBedrijven(TDataSet& bedrijven, bool aan);
 
 } // namespace Contractregels

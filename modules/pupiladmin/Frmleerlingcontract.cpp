@@ -7,7 +7,6 @@
 #include "Vrijveldcaptions.h"
 #include "Iscolor.h"
 #include "Leerlingutils.h"
-#include "checks/Omrekening.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -197,10 +196,7 @@ TLeerlingContractForm::TLeerlingContractForm(QWidget* parent)
 
     FBedrijven = CreateClientDataSet(S(cBedrijfProvider), S("CDSSelectBedrijf"));
     FBedrijven->SetReadOnly(true);
-    FBedrijven->AddCalcField(S("BD_ACTIEF"), TFieldType::ftBoolean);
-    FBedrijven->OnCalcFields = [](TDataSet& dataSet) {
-        dataSet.FieldByName(S("BD_ACTIEF"))->SetAsBoolean((dataSet.FieldByName(S("BD_FLAGS"))->AsInteger() & 1) != 0);
-    };
+    Contractregels::MaakActiefVeld(*FBedrijven);
     FProjecten = CreateClientDataSet(S(cProjectProvider), S("CDSSelectProject"));
     FProjecten->SetReadOnly(true);
     FLookupProject = CreateClientDataSet(S(cProjectProvider), S("CDSLookupProject"));
@@ -539,10 +535,7 @@ void TLeerlingContractForm::BindFields(TDataSet& dataSet)
             CheckIU(false);
             RefilterProject();
         };
-    QStringList telefoons{S("LC_MENTORTEL")};
-    for (int i = 1; i <= 5; ++i)
-        telefoons << S("LC_BEGELEIDERTEL%1").arg(i);
-    for (const QString& veld : telefoons)
+    for (const QString& veld : Contractregels::TelefoonVelden())
         dataSet.FieldByName(veld)->OnChange = [this](TField& field) { TelefoonFormaat(field); };
 }
 
@@ -561,14 +554,7 @@ void TLeerlingContractForm::NieuwContract(TDataSet& dataSet)
 
 void TLeerlingContractForm::ActieveBedrijven(bool aan)
 {
-    if (!FBedrijven->Active())
-        return;
-    if (aan) {
-        FBedrijven->SetFilter(S("BD_ACTIEF"));
-        FBedrijven->SetFiltered(true);
-    } else {
-        FBedrijven->SetFiltered(false);
-    }
+    Contractregels::ActieveBedrijven(*FBedrijven, aan);
 }
 
 void TLeerlingContractForm::BedrijfGewijzigd()
@@ -698,28 +684,14 @@ void TLeerlingContractForm::SetFilterPersoneel(int bit)
 
 void TLeerlingContractForm::TelefoonFormaat(TField& field)
 {
-    if (!FDoFormatTel || fFormatting)
-        return;
-    fFormatting = true;
-    try {
-        const QString formatted = Omrekening::ChangePhoneFormat(field.AsString());
-        if (formatted != field.AsString())
-            field.SetAsString(formatted);
-    } catch (...) {
-        fFormatting = false;
-        throw;
-    }
-    fFormatting = false;
+    Contractregels::FormatteerTelefoon(field, FDoFormatTel, fFormatting);
 }
 
 void TLeerlingContractForm::VernieuwBenamingen()
 {
     FCaptions->RefreshCache();
     SetVVCaptions();
-    for (const char* type : {"LCVP1", "LCVP2"}) {
-        TQumoParamClientDataset lijst(S(type), GetConnection());
-        lijst.RefreshCache();
-    }
+    Contractregels::VernieuwVrijeParams(GetConnection());
 }
 
 void TLeerlingContractForm::SetVVCaptions()
