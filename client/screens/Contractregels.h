@@ -28,10 +28,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
+class QFormLayout;
+class QGridLayout;
 class QKeyEvent;
+class QTabWidget;
+class QToolButton;
 class QWidget;
+class TDataSource;
+class TQumoLookupEdit;
 class TCustomQumoConnection;
 class TDMQumo;
 class TDataSet;
@@ -47,6 +54,49 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The editors of a contract screen's tabs, made on `owner` and bound to the
+// contract's source: in a form row beside their field's title (a
+// TQumoFieldLabel; with `buddies` its buddy is the editor), with the colour
+// of the department's data where asked.
+//
+//     FVelden = TContractEditors(this, FDS, true);
+//     FVelden.Code(stage, "LC_NACE_FKP", "NACE", "LCNace", true);
+class BASESCREENS_EXPORT TContractEditors
+{
+public:
+    TContractEditors() = default;
+    TContractEditors(QWidget* owner, TDataSource* source, bool buddies);
+
+    void Kleur(QWidget* editor, bool departement) const;
+    void Rij(QFormLayout* form, const char* field, QWidget* editor) const;
+    TQumoDBEdit* Edit(QFormLayout* form, const char* field, const char* name, bool departement = false) const;
+    TQumoDBDateEdit* Datum(QFormLayout* form, const char* field, const char* name, bool departement) const;
+    TQumoParamLookupCombo* Code(QFormLayout* form, const char* field, const char* type, const char* name,
+                                bool departement) const;
+    // A bit of LC_VLAGGEN, not yet placed.
+    TQumoDBCheckFlags* Vlag(int bit, const char* caption, const char* name) const;
+    // A new tab of `tabs`.
+    static QWidget* Pagina(QTabWidget* tabs, const QString& titel);
+    // The joint committee (coloured) beside the button "Lijst" that runs
+    // `lijst`, the field's title before them (its buddy the editor with
+    // `buddy`).
+    void Paritair(QFormLayout* stage, const std::function<void()>& lijst, bool buddy) const;
+    // Row `rij` of `grid`: the title, a person's name, telephone and e-mail
+    // field and the button "..." ("B" + the name field) it returns.
+    QToolButton* Persoon(QGridLayout* grid, int rij, const QString& naam, const QString& tel, const QString& mail,
+                         const QString& titel) const;
+    // A staff member of the school from `lijst`; opening the list runs
+    // `openen` first.
+    TQumoLookupEdit* Personeel(const char* field, const char* name, TDataSet* lijst,
+                               const std::function<void()>& openen) const;
+
+private:
+    QWidget* FOwner = nullptr;
+    TDataSource* FSource = nullptr;
+    QString FZerozu;
+    bool FBuddies = false;
 };
 
 namespace Contractregels {

@@ -70,33 +70,33 @@ TCursistStageForm::TCursistStageForm(QWidget* parent) : TCursistStageBaseForm(pa
     tabs->setObjectName(S("PCContract"));
 
     // Contract - algemeen
-    auto* algemeen = new QFormLayout(Pagina(tabs, S("Contract - algemeen")));
-    Datum(algemeen, "LC_VAN", "EDVan");
-    Datum(algemeen, "LC_TOT", "EDTot");
-    Rij(algemeen, "LC_BEDRIJF_FK", Bedrijf());
-    Rij(algemeen, "LC_PROJECT_FK", Project());
-    Code(algemeen, "LC_SOORTCONTRACT_FKP", "STCT", "LCSoortContract", false);
+    auto* algemeen = new QFormLayout(TContractEditors::Pagina(tabs, S("Contract - algemeen")));
+    FVelden.Datum(algemeen, "LC_VAN", "EDVan", true);
+    FVelden.Datum(algemeen, "LC_TOT", "EDTot", true);
+    FVelden.Rij(algemeen, "LC_BEDRIJF_FK", Bedrijf());
+    FVelden.Rij(algemeen, "LC_PROJECT_FK", Project());
+    FVelden.Code(algemeen, "LC_SOORTCONTRACT_FKP", "STCT", "LCSoortContract", false);
     auto* groep = new TQumoLookupEdit(this);
     groep->setObjectName(S("LEAdmGroep"));
     groep->SetLookupDataSet(FAdmGroepen, S("AG_ID"), S("AG_CODE"));
     groep->Bind(FDS, S("LC_ADMGROEP_FK"));
-    Kleur(groep, true);
-    Rij(algemeen, "LC_ADMGROEP_FK", groep);
+    FVelden.Kleur(groep, true);
+    FVelden.Rij(algemeen, "LC_ADMGROEP_FK", groep);
     auto* beoordeling = new TQumoDBMemo(this);
     beoordeling->setObjectName(S("MEBeoordeling"));
     beoordeling->Bind(FDS, S("LC_BEOORDELING"));
-    Rij(algemeen, "LC_BEOORDELING", beoordeling);
+    FVelden.Rij(algemeen, "LC_BEOORDELING", beoordeling);
 
     // Contract - uurrooster
-    auto* uur = new QVBoxLayout(Pagina(tabs, S("Contract - uurrooster")));
+    auto* uur = new QVBoxLayout(TContractEditors::Pagina(tabs, S("Contract - uurrooster")));
     auto* aanmeldBox = new QGroupBox(S("Aanmelding"), this);
     auto* aanmelden = new QFormLayout(aanmeldBox);
-    Edit(aanmelden, "LC_AANMELDENPLAATS", "EDAanmeldenPlaats");
-    Edit(aanmelden, "LC_AANMELDENBIJ", "EDAanmeldenBij");
+    FVelden.Edit(aanmelden, "LC_AANMELDENPLAATS", "EDAanmeldenPlaats");
+    FVelden.Edit(aanmelden, "LC_AANMELDENBIJ", "EDAanmeldenBij");
     auto* om = new TContractTijdEdit(this);
     om->setObjectName(S("EDAanmeldenTijd"));
     om->Bind(FDS, S("LC_AANMELDENTIJD"));
-    Rij(aanmelden, "LC_AANMELDENTIJD", om);
+    FVelden.Rij(aanmelden, "LC_AANMELDENTIJD", om);
     uur->addWidget(aanmeldBox);
     uur->addWidget(Bezoek());
     QGroupBox* regelingBox = nullptr;
@@ -106,26 +106,26 @@ TCursistStageForm::TCursistStageForm(QWidget* parent) : TCursistStageBaseForm(pa
     uur->addStretch();
 
     // Stage
-    auto* stage = new QFormLayout(Pagina(tabs, S("Stage")));
-    Paritair(stage, true);
-    Code(stage, "LC_NACE_FKP", "NACE", "LCNace", true);
-    Code(stage, "LC_RSZKENGETAL_FKP", "RSZK", "LCRsz", true);
+    auto* stage = new QFormLayout(TContractEditors::Pagina(tabs, S("Stage")));
+    FVelden.Paritair(stage, Guarded([this] { LijstClick(); }), true);
+    FVelden.Code(stage, "LC_NACE_FKP", "NACE", "LCNace", true);
+    FVelden.Code(stage, "LC_RSZKENGETAL_FKP", "RSZK", "LCRsz", true);
     auto* dagen = new TQumoDBEdit(this);
     dagen->setObjectName(S("EDHalveDagen"));
     dagen->Bind(FDS, S("LC_AANTALHALVEDAGEN"));
-    Kleur(dagen, true);
+    FVelden.Kleur(dagen, true);
     auto* dagenLabel = new QLabel(S("Halve dagen/week"), this);
     dagenLabel->setBuddy(dagen);
     stage->addRow(dagenLabel, dagen);
-    Code(stage, "LC_GEZONDHEIDSTOEZICHT_FKP", "GZHT", "LCGezondheidstoezicht", true);
-    Code(stage, "LC_SOORTSTAGE_FKP", "STST", "LCSoortStage", true)->setEnabled(false);
-    Datum(stage, "LC_VOORTIJDIGEINDE", "EDVoortijdigEinde");
+    FVelden.Code(stage, "LC_GEZONDHEIDSTOEZICHT_FKP", "GZHT", "LCGezondheidstoezicht", true);
+    FVelden.Code(stage, "LC_SOORTSTAGE_FKP", "STST", "LCSoortStage", true)->setEnabled(false);
+    FVelden.Datum(stage, "LC_VOORTIJDIGEINDE", "EDVoortijdigEinde", true);
     auto* zending = new QHBoxLayout;
-    Vlag(zending, 0, "Opnemen in zending", "CBOpnemenInZending");
+    zending->addWidget(FVelden.Vlag(0, "Opnemen in zending", "CBOpnemenInZending"));
     stage->addRow(QString(), zending);
 
     // Vrije velden
-    auto* vrij = new QGridLayout(Pagina(tabs, S("Vrije velden")));
+    auto* vrij = new QGridLayout(TContractEditors::Pagina(tabs, S("Vrije velden")));
     VrijeVelden(vrij, true);
     auto* benamingen = new QToolButton(this);
     benamingen->setObjectName(S("BVernieuwBenamingen"));

@@ -4,7 +4,6 @@
 #include "Contractregels.h"
 #include "Dlgkopieerstageuurrooster.h"
 #include "Dmqumoadmin.h"
-#include "Iscolor.h"
 #include "Vrijveldcaptions.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -90,73 +89,10 @@ TCursistStageBaseForm::TCursistStageBaseForm(QWidget* parent, const TLijsten& li
     FCaptions = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("LCVVC")));
 
     AddReportDef(S("Overzicht contracten leerling"), S("ollnct.arf"), true);
-    FZerozu = S("background-color: %1;").arg(Iscolor::ColorToQColor(Adminprefs::ZerozuKleur()).name());
+    FVelden = TContractEditors(this, FDS, true);
 }
 
 // --- the editors of the tabs
-
-void TCursistStageBaseForm::Kleur(QWidget* editor, bool departement) const
-{
-    if (departement)
-        editor->setStyleSheet(FZerozu);
-}
-
-void TCursistStageBaseForm::Rij(QFormLayout* form, const char* field, QWidget* editor)
-{
-    auto* label = new TQumoFieldLabel(this);
-    label->Bind(FDS, S(field));
-    label->setBuddy(editor);
-    form->addRow(label, editor);
-}
-
-TQumoDBEdit* TCursistStageBaseForm::Edit(QFormLayout* form, const char* field, const char* name, bool departement)
-{
-    auto* editor = new TQumoDBEdit(this);
-    editor->setObjectName(S(name));
-    editor->Bind(FDS, S(field));
-    Kleur(editor, departement);
-    Rij(form, field, editor);
-    return editor;
-}
-
-TQumoDBDateEdit* TCursistStageBaseForm::Datum(QFormLayout* form, const char* field, const char* name)
-{
-    auto* editor = new TQumoDBDateEdit(this);
-    editor->setObjectName(S(name));
-    editor->Bind(FDS, S(field));
-    Kleur(editor, true);
-    Rij(form, field, editor);
-    return editor;
-}
-
-TQumoParamLookupCombo* TCursistStageBaseForm::Code(QFormLayout* form, const char* field, const char* type,
-                                                   const char* name, bool departement)
-{
-    auto* combo = new TQumoParamLookupCombo(this);
-    combo->setObjectName(S(name));
-    combo->SetParamType(S(type));
-    combo->Bind(FDS, S(field));
-    Kleur(combo, departement);
-    Rij(form, field, combo);
-    return combo;
-}
-
-TQumoDBCheckFlags* TCursistStageBaseForm::Vlag(QLayout* layout, int bit, const char* caption, const char* name)
-{
-    auto* box = new TQumoDBCheckFlags(this);
-    box->setObjectName(S(name));
-    box->setText(S(caption));
-    box->Bind(FDS, S("LC_VLAGGEN"), bit);
-    layout->addWidget(box);
-    return box;
-}
-
-QWidget* TCursistStageBaseForm::Pagina(QTabWidget* tabs, const QString& titel)
-{
-    auto* page = new QWidget(tabs);
-    tabs->addTab(page, titel);
-    return page;
-}
 
 QToolBar* TCursistStageBaseForm::Werkbalk()
 {
@@ -173,7 +109,7 @@ TQumoLookupEdit* TCursistStageBaseForm::Bedrijf()
     bedrijf->Bind(FDS, S("LC_BEDRIJF_FK"));
     bedrijf->SetRecordForm(S("TBedrijfFicheForm"), {S("IS_ID")});
     bedrijf->setToolTip(S("Selecteer het bedrijf"));
-    Kleur(bedrijf, true);
+    FVelden.Kleur(bedrijf, true);
     return bedrijf;
 }
 
@@ -192,9 +128,9 @@ QGroupBox* TCursistStageBaseForm::Bezoek()
 {
     auto* bezoekBox = new QGroupBox(S("Bezoek door schoolpersoneel"), this);
     auto* bezoek = new QVBoxLayout(bezoekBox);
-    Vlag(bezoek, 1, "Tijdens de werkuren", "CBWerkuren");
-    Vlag(bezoek, 2, "Na telefonische afspraak", "CBTelefonisch");
-    Vlag(bezoek, 3, "Bij voorkeur", "CBVoorkeur");
+    bezoek->addWidget(FVelden.Vlag(1, "Tijdens de werkuren", "CBWerkuren"));
+    bezoek->addWidget(FVelden.Vlag(2, "Na telefonische afspraak", "CBTelefonisch"));
+    bezoek->addWidget(FVelden.Vlag(3, "Bij voorkeur", "CBVoorkeur"));
     return bezoekBox;
 }
 
@@ -223,25 +159,6 @@ QPushButton* TCursistStageBaseForm::KopieerKnop()
     kopieren->setObjectName(S("BKopieren"));
     connect(kopieren, &QPushButton::clicked, this, Guarded([this] { KopieerenClick(); }));
     return kopieren;
-}
-
-void TCursistStageBaseForm::Paritair(QFormLayout* stage, bool buddy)
-{
-    auto* paritair = new QHBoxLayout;
-    auto* pc = new TQumoDBEdit(this);
-    pc->setObjectName(S("EDParitairComite"));
-    pc->Bind(FDS, S("LC_PARITAIRCOMITEE"));
-    Kleur(pc, true);
-    auto* lijst = new QPushButton(S("Lijst"), this);
-    lijst->setObjectName(S("BLijst"));
-    connect(lijst, &QPushButton::clicked, this, Guarded([this] { LijstClick(); }));
-    paritair->addWidget(pc);
-    paritair->addWidget(lijst);
-    auto* pcLabel = new TQumoFieldLabel(this);
-    pcLabel->Bind(FDS, S("LC_PARITAIRCOMITEE"));
-    if (buddy)
-        pcLabel->setBuddy(pc);
-    stage->addRow(pcLabel, paritair);
 }
 
 void TCursistStageBaseForm::VrijeVelden(QGridLayout* vrij, bool buddy)
@@ -280,48 +197,27 @@ void TCursistStageBaseForm::VrijeVelden(QGridLayout* vrij, bool buddy)
 
 void TCursistStageBaseForm::Begeleiders(QTabWidget* tabs)
 {
-    auto* begeleiders = new QVBoxLayout(Pagina(tabs, S("Begeleiders")));
+    auto* begeleiders = new QVBoxLayout(TContractEditors::Pagina(tabs, S("Begeleiders")));
     auto* bedrijfBox = new QGroupBox(S("Begeleiders in bedrijf"), this);
     auto* inBedrijf = new QGridLayout(bedrijfBox);
     inBedrijf->addWidget(new QLabel(S("Tel."), this), 0, 2);
     inBedrijf->addWidget(new QLabel(S("Email"), this), 0, 3);
-    const auto persoon = [&](QGridLayout* grid, int rijNr, const QString& naam, const QString& tel, const QString& mail,
-                             const QString& titel) {
-        grid->addWidget(new QLabel(titel, this), rijNr, 0);
-        int kolom = 1;
-        for (const QString& veld : {naam, tel, mail}) {
-            auto* editor = new TQumoDBEdit(this);
-            editor->setObjectName(S("ED") + veld);
-            editor->Bind(FDS, veld);
-            grid->addWidget(editor, rijNr, kolom++);
-        }
-        auto* knop = new QToolButton(this);
-        knop->setObjectName(S("B") + naam);
-        knop->setText(S("..."));
-        grid->addWidget(knop, rijNr, kolom);
-        return knop;
-    };
     // The supervisors' buttons show, as they always did, without an action.
     for (int i = 1; i <= 5; ++i)
-        persoon(inBedrijf, i, S("LC_BEGELEIDER%1").arg(i), S("LC_BEGELEIDERTEL%1").arg(i),
+        FVelden.Persoon(inBedrijf, i, S("LC_BEGELEIDER%1").arg(i), S("LC_BEGELEIDERTEL%1").arg(i),
                 S("LC_BEGELEIDERMAIL%1").arg(i), S("Begeleider %1").arg(i));
     begeleiders->addWidget(bedrijfBox);
     auto* schoolBox = new QGroupBox(S("Begeleiders in school"), this);
     auto* inSchool = new QFormLayout(schoolBox);
     const auto staff = [&](const char* veld, const char* naam, const char* titel, int bit) {
-        auto* look = new TQumoLookupEdit(this);
-        look->setObjectName(S(naam));
-        look->SetLookupDataSet(FPersoneel, S("PS_ID"), S("PS_NAAM"));
-        look->Bind(FDS, S(veld));
-        look->OnDropDown = [this, bit](qint64&) { SetFilterPersoneel(bit); };
-        inSchool->addRow(S(titel), look);
+        inSchool->addRow(S(titel), FVelden.Personeel(veld, naam, FPersoneel, [this, bit] { SetFilterPersoneel(bit); }));
     };
     staff("LC_COORDINATORSCHOOL_FK", "LECoordinator", "Coordinator", Contractregels::cBitCoordinator);
     staff("LC_BEGELEIDERSCHOOL_FK", "LEBegeleiderSchool", "Begeleider", Contractregels::cBitBegeleider);
     begeleiders->addWidget(schoolBox);
     auto* mentorBox = new QGroupBox(S("Mentor"), this);
     auto* mentor = new QGridLayout(mentorBox);
-    QToolButton* mentorKnop = persoon(mentor, 0, S("LC_MENTOR"), S("LC_MENTORTEL"), S("LC_MENTORMAIL"), S("Mentor"));
+    QToolButton* mentorKnop = FVelden.Persoon(mentor, 0, S("LC_MENTOR"), S("LC_MENTORTEL"), S("LC_MENTORMAIL"), S("Mentor"));
     connect(mentorKnop, &QToolButton::clicked, this, Guarded([this] { KiesMentor(); }));
     begeleiders->addWidget(mentorBox);
     begeleiders->addStretch();

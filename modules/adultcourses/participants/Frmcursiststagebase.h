@@ -7,16 +7,15 @@
 // joint committee, the supervisors and the free fields' captions. The
 // screens keep their own tabs' order, field titles and lists' opening.
 
+#include "Contractregels.h"
 #include "widgets/Qumodbform.h"
 
 #include <QList>
 #include <QString>
 
-class QFormLayout;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
-class QLayout;
 class QPushButton;
 class QShowEvent;
 class QTabWidget;
@@ -25,12 +24,8 @@ class QWidget;
 class TDataSource;
 class TField;
 class TQumoClientDataSet;
-class TQumoDBCheckFlags;
-class TQumoDBDateEdit;
-class TQumoDBEdit;
 class TQumoLookupEdit;
 class TQumoParamClientDataset;
-class TQumoParamLookupCombo;
 
 class TCursistStageBaseForm : public TQumoDBForm
 {
@@ -87,16 +82,7 @@ protected:
     void Periodegewijzigd();
     void SetCaptions();
 
-    // The editors of the tabs, bound to the contract; `departement` gives
-    // the colour of the department's data.
-    void Kleur(QWidget* editor, bool departement) const;
-    void Rij(QFormLayout* form, const char* field, QWidget* editor);
-    TQumoDBEdit* Edit(QFormLayout* form, const char* field, const char* name, bool departement = false);
-    TQumoDBDateEdit* Datum(QFormLayout* form, const char* field, const char* name);
-    TQumoParamLookupCombo* Code(QFormLayout* form, const char* field, const char* type, const char* name,
-                                bool departement);
-    TQumoDBCheckFlags* Vlag(QLayout* layout, int bit, const char* caption, const char* name);
-    static QWidget* Pagina(QTabWidget* tabs, const QString& titel);
+    // The tool bar of the record actions.
     QToolBar* Werkbalk();
     TQumoLookupEdit* Bedrijf();
     TQumoLookupEdit* Project();
@@ -105,8 +91,6 @@ protected:
     // "Uurregeling": the four times of the seven days.
     QGridLayout* Uurregeling(QGroupBox*& box);
     QPushButton* KopieerKnop();
-    // The joint committee beside "Lijst", its label the field's title.
-    void Paritair(QFormLayout* stage, bool buddy);
     // The three free fields and the two free parameters with the labels
     // the captions go to.
     void VrijeVelden(QGridLayout* vrij, bool buddy);
@@ -116,6 +100,8 @@ protected:
 
     TQumoClientDataSet* FCDS = nullptr;
     TDataSource* FDS = nullptr;
+    // The editors of the tabs, their titles the fields' (buddies).
+    TContractEditors FVelden;
     TQumoClientDataSet* FBedrijven = nullptr;
     TQumoClientDataSet* FProjecten = nullptr;
     TQumoClientDataSet* FPersoneel = nullptr;
@@ -129,7 +115,6 @@ private:
     void TelefoonFormaat(TField& field);
 
     TLijsten FLijsten;
-    QString FZerozu;
     TQumoParamClientDataset* FNace = nullptr;
     TQumoParamClientDataset* FRsz = nullptr;
     TDataSource* FISDS = nullptr;

@@ -57,28 +57,28 @@ TVWOCursistStageForm::TVWOCursistStageForm(QWidget* parent) : TCursistStageBaseF
     tabs->setObjectName(S("PCContract"));
 
     // Contract - algemeen
-    auto* algemeen = new QFormLayout(Pagina(tabs, S("Contract - algemeen")));
-    Code(algemeen, "LC_SOORTCONTRACT_FKP", "STCT", "LCSoortContract", false);
-    Edit(algemeen, "LC_BEOORDELING", "EDBeoordeling");
-    Rij(algemeen, "LC_PROJECT_FK", Project());
-    Datum(algemeen, "LC_VAN", "EDVan");
-    Datum(algemeen, "LC_TOT", "EDTot");
+    auto* algemeen = new QFormLayout(TContractEditors::Pagina(tabs, S("Contract - algemeen")));
+    FVelden.Code(algemeen, "LC_SOORTCONTRACT_FKP", "STCT", "LCSoortContract", false);
+    FVelden.Edit(algemeen, "LC_BEOORDELING", "EDBeoordeling");
+    FVelden.Rij(algemeen, "LC_PROJECT_FK", Project());
+    FVelden.Datum(algemeen, "LC_VAN", "EDVan", true);
+    FVelden.Datum(algemeen, "LC_TOT", "EDTot", true);
     TQumoLookupEdit* bedrijf = Bedrijf();
     bedrijf->OnDropDown = [this](qint64&) { ActieveBedrijven(FAlleenActief->isChecked()); };
     connect(bedrijf->Editor(), &QLineEdit::editingFinished, this, [this] { ActieveBedrijven(false); });
-    Rij(algemeen, "LC_BEDRIJF_FK", bedrijf);
+    FVelden.Rij(algemeen, "LC_BEDRIJF_FK", bedrijf);
     FAlleenActief = new QCheckBox(S("Alleen actieve bedrijven"), this);
     FAlleenActief->setObjectName(S("CBActieveBedrijven"));
     FAlleenActief->setChecked(true);
     algemeen->addRow(QString(), FAlleenActief);
 
     // Contract - uurrooster
-    auto* uur = new QVBoxLayout(Pagina(tabs, S("Contract - uurrooster")));
+    auto* uur = new QVBoxLayout(TContractEditors::Pagina(tabs, S("Contract - uurrooster")));
     auto* aanmeldBox = new QGroupBox(S("Aanmelding"), this);
     auto* aanmelden = new QFormLayout(aanmeldBox);
-    Edit(aanmelden, "LC_AANMELDENPLAATS", "EDAanmeldenPlaats");
-    Edit(aanmelden, "LC_AANMELDENBIJ", "EDAanmeldenBij");
-    Edit(aanmelden, "LC_AANMELDENTIJD", "EDAanmeldenTijd");
+    FVelden.Edit(aanmelden, "LC_AANMELDENPLAATS", "EDAanmeldenPlaats");
+    FVelden.Edit(aanmelden, "LC_AANMELDENBIJ", "EDAanmeldenBij");
+    FVelden.Edit(aanmelden, "LC_AANMELDENTIJD", "EDAanmeldenTijd");
     uur->addWidget(aanmeldBox);
     uur->addWidget(Bezoek());
     QGroupBox* regelingBox = nullptr;
@@ -88,20 +88,20 @@ TVWOCursistStageForm::TVWOCursistStageForm(QWidget* parent) : TCursistStageBaseF
     uur->addStretch();
 
     // Stage
-    auto* stage = new QFormLayout(Pagina(tabs, S("Stage")));
-    Paritair(stage, false);
-    Code(stage, "LC_NACE_FKP", "NACE", "LCNace", true);
-    Edit(stage, "LC_AANTALHALVEDAGEN", "EDHalveDagen", true);
-    Code(stage, "LC_GEZONDHEIDSTOEZICHT_FKP", "GZHT", "LCGezondheidstoezicht", true);
-    Code(stage, "LC_SOORTSTAGE_FKP", "STST", "LCSoortStage", true)->setEnabled(false);
-    Datum(stage, "LC_VOORTIJDIGEINDE", "EDVoortijdigEinde");
+    auto* stage = new QFormLayout(TContractEditors::Pagina(tabs, S("Stage")));
+    FVelden.Paritair(stage, Guarded([this] { LijstClick(); }), false);
+    FVelden.Code(stage, "LC_NACE_FKP", "NACE", "LCNace", true);
+    FVelden.Edit(stage, "LC_AANTALHALVEDAGEN", "EDHalveDagen", true);
+    FVelden.Code(stage, "LC_GEZONDHEIDSTOEZICHT_FKP", "GZHT", "LCGezondheidstoezicht", true);
+    FVelden.Code(stage, "LC_SOORTSTAGE_FKP", "STST", "LCSoortStage", true)->setEnabled(false);
+    FVelden.Datum(stage, "LC_VOORTIJDIGEINDE", "EDVoortijdigEinde", true);
     auto* zending = new QHBoxLayout;
-    Vlag(zending, 0, "Opnemen in zending", "CBOpnemenInZending");
+    zending->addWidget(FVelden.Vlag(0, "Opnemen in zending", "CBOpnemenInZending"));
     stage->addRow(QString(), zending);
-    Code(stage, "LC_RSZKENGETAL_FKP", "RSZK", "LCRsz", true);
+    FVelden.Code(stage, "LC_RSZKENGETAL_FKP", "RSZK", "LCRsz", true);
 
     // Vrije velden
-    auto* vrij = new QGridLayout(Pagina(tabs, S("Vrije velden")));
+    auto* vrij = new QGridLayout(TContractEditors::Pagina(tabs, S("Vrije velden")));
     VrijeVelden(vrij, false);
     auto* benamingen = new QPushButton(S("Benamingen vrije velden ophalen"), this);
     benamingen->setObjectName(S("BBenamingen"));
