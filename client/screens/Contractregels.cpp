@@ -1,6 +1,7 @@
 #include "Contractregels.h"
 
 #include "Adminprefs.h"
+#include "Dlgkopieerstageuurrooster.h"
 #include "Iscolor.h"
 #include "Frmselbegeleider.h"
 #include "Frmselectparam.h"
@@ -229,6 +230,18 @@ void KopieerUurrooster(TDataSet& contract, int dag, quint8 dagen)
                 veld->SetValue(bron->Value());
         }
     }
+}
+
+void KopieerUurroosterMetDialoog(QWidget* parent, TDataSet& contract, const std::function<void(QWidget* dialog)>& plaats)
+{
+    if (!contract.Active() || contract.IsEmpty())
+        return;
+    TKopieerStageUurroosterForm dialog(parent);
+    if (plaats)
+        plaats(&dialog);
+    if (dialog.ShowModal() != mrOk)
+        return;
+    KopieerUurrooster(contract, dialog.GetDag(), dialog.GetDagen());
 }
 
 bool NeemBedrijfCodesOver(TDataSet& contract, TDataSet& bedrijven, qint64 bedrijf)

@@ -120,6 +120,11 @@ BASESCREENS_EXPORT void CheckCodes(TDataSet& contract, TQumoParamClientDataset& 
 // Copies the four times of day `dag` (1 to 7) to every day of `dagen` (bit
 // d for day d) other than itself; the row goes into edit.
 BASESCREENS_EXPORT void KopieerUurrooster(TDataSet& contract, int dag, quint8 dagen);
+// "Kopiëren": the source day and the target days asked in the dialog (on
+// `parent`, placed by `plaats` when given), then copied; nothing on an
+// empty contract list or when the dialog is cancelled.
+BASESCREENS_EXPORT void KopieerUurroosterMetDialoog(QWidget* parent, TDataSet& contract,
+                                                    const std::function<void(QWidget* dialog)>& plaats = {});
 
 // Puts `bedrijven` on the company (lifting its filter when the company is
 // not the current row) and copies its NACE code, joint committee and

@@ -2,7 +2,6 @@
 
 #include "Adminprefs.h"
 #include "Contractregels.h"
-#include "Dlgkopieerstageuurrooster.h"
 #include "Dmqumoadmin.h"
 #include "Vrijveldcaptions.h"
 #include "Leerlingutils.h"
@@ -576,13 +575,8 @@ void TLeerlingContractForm::LijstClick()
 
 void TLeerlingContractForm::KopieerenClick()
 {
-    if (!FCDS->Active() || FCDS->IsEmpty())
-        return;
-    TKopieerStageUurroosterForm dialog(this);
-    Leerling::Utils::CentreOn(&dialog, this);
-    if (dialog.ShowModal() != mrOk)
-        return;
-    KopieerUurrooster(dialog.GetDag(), dialog.GetDagen());
+    Contractregels::KopieerUurroosterMetDialoog(this, *FCDS,
+                                                [this](QWidget* dialog) { Leerling::Utils::CentreOn(dialog, this); });
 }
 
 void TLeerlingContractForm::KopieerUurrooster(int dag, quint8 dagen)

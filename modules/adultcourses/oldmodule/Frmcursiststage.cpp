@@ -139,12 +139,10 @@ TCursistStageForm::TCursistStageForm(QWidget* parent) : TCursistStageBaseForm(pa
     Schik(bar, tabs);
 }
 
-void TCursistStageForm::DoOnGetPrintParams(QStringList& params)
+TDataSet* TCursistStageForm::LeerlingRij() const
 {
-    params << S("IU_ID=%1").arg(FCDS->ParamByName(S("IU_ID"))->Value().toString());
-    if (TDataSource* leerling = FMaster ? FindDataSourceWithField(FMaster, S("LL_ID")) : nullptr)
-        params << S("LL_ID=%1").arg(leerling->DataSet()->FieldByName(S("LL_ID"))->AsString());
-    TQumoDBForm::DoOnGetPrintParams(params);
+    TDataSource* leerling = FMaster ? FindDataSourceWithField(FMaster, S("LL_ID")) : nullptr;
+    return leerling ? leerling->DataSet() : nullptr;
 }
 
 void TCursistStageForm::VeldTitels(TDataSet& dataSet)

@@ -18,7 +18,7 @@ public:
     void VernieuwBenamingen();
 
 protected:
-    void DoOnGetPrintParams(QStringList& params) override;
+    TDataSet* LeerlingRij() const override;
 
 private:
     void VeldTitels(TDataSet& dataSet);

@@ -2,7 +2,6 @@
 
 #include "Adminprefs.h"
 #include "Contractregels.h"
-#include "Dlgkopieerstageuurrooster.h"
 #include "Dmqumoadmin.h"
 #include "Vrijveldcaptions.h"
 #include "comn/Qumoutils.h"
@@ -254,6 +253,14 @@ void TCursistStageBaseForm::DoSetMasterBrowser(TDataSource* master)
     TQumoDBForm::DoSetMasterBrowser(master);
 }
 
+void TCursistStageBaseForm::DoOnGetPrintParams(QStringList& params)
+{
+    params << S("IU_ID=%1").arg(FCDS->ParamByName(S("IU_ID"))->Value().toString());
+    if (TDataSet* leerling = LeerlingRij())
+        params << S("LL_ID=%1").arg(leerling->FieldByName(S("LL_ID"))->AsString());
+    TQumoDBForm::DoOnGetPrintParams(params);
+}
+
 void TCursistStageBaseForm::InitDataModule()
 {
     auto* session = dynamic_cast<TQumoAdminDataModule*>(DMQumo());
@@ -364,12 +371,7 @@ void TCursistStageBaseForm::LijstClick()
 
 void TCursistStageBaseForm::KopieerenClick()
 {
-    if (!FCDS->Active() || FCDS->IsEmpty())
-        return;
-    TKopieerStageUurroosterForm dialog(this);
-    if (dialog.ShowModal() != mrOk)
-        return;
-    KopieerUurrooster(dialog.GetDag(), dialog.GetDagen());
+    Contractregels::KopieerUurroosterMetDialoog(this, *FCDS);
 }
 
 void TCursistStageBaseForm::KopieerUurrooster(int dag, quint8 dagen)

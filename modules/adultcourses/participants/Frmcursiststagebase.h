@@ -68,6 +68,10 @@ protected:
     // The report folder's layout, else the one shipped with the module.
     QString GetReportFileName(const QString& reportName) override;
     void DoSetMasterBrowser(TDataSource* master) override;
+    // IU_ID and, when LeerlingRij gives a row, its LL_ID.
+    void DoOnGetPrintParams(QStringList& params) override;
+    // The master's row that gives the print its LL_ID (none: no LL_ID).
+    virtual TDataSet* LeerlingRij() const = 0;
     void InitDataModule() override;
     void showEvent(QShowEvent* event) override;
     // A screen's own lists put on the master row (before the

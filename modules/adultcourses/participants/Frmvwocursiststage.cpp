@@ -118,12 +118,10 @@ void TVWOCursistStageForm::KoppelLijsten(TDataSource* master)
     FInschrijvingen->SetMasterdataSource(master, S("SC_ID;LL_ID"));
 }
 
-void TVWOCursistStageForm::DoOnGetPrintParams(QStringList& params)
+TDataSet* TVWOCursistStageForm::LeerlingRij() const
 {
-    params << S("IU_ID=%1").arg(FCDS->ParamByName(S("IU_ID"))->Value().toString());
-    if (FMaster && FMaster->DataSet() && FMaster->DataSet()->FindField(S("LL_ID")))
-        params << S("LL_ID=%1").arg(FMaster->DataSet()->FieldByName(S("LL_ID"))->AsString());
-    TQumoDBForm::DoOnGetPrintParams(params);
+    TDataSet* master = FMaster ? FMaster->DataSet() : nullptr;
+    return master && master->FindField(S("LL_ID")) ? master : nullptr;
 }
 
 void TVWOCursistStageForm::VeldTitels(TDataSet& dataSet)

@@ -25,7 +25,7 @@ public:
 
 protected:
     void KoppelLijsten(TDataSource* master) override;
-    void DoOnGetPrintParams(QStringList& params) override;
+    TDataSet* LeerlingRij() const override;
 
 private:
     void VeldTitels(TDataSet& dataSet);
