@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -386,16 +387,10 @@ void FormatteerTelefoon(TField& field, bool formatteren, bool& bezig)
 {
     if (!formatteren || bezig)
         return;
-    bezig = true;
-    try {
-        const QString formatted = Omrekening::ChangePhoneFormat(field.AsString());
-        if (formatted != field.AsString())
-            field.SetAsString(formatted);
-    } catch (...) {
-        bezig = false;
-        throw;
-    }
-    bezig = false;
+    const QScopedValueRollback<bool> guard(bezig, true);
+    const QString formatted = Omrekening::ChangePhoneFormat(field.AsString());
+    if (formatted != field.AsString())
+        field.SetAsString(formatted);
 }
 
 void VernieuwVrijeParams(const std::shared_ptr<TCustomQumoConnection>& connection)

@@ -26,12 +26,12 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -494,14 +494,8 @@ void TLeerlingContractForm::BedrijfGewijzigd()
         return;
     }
     RefilterProject();
-    FBezig = true;
-    try {
-        Contractregels::NeemBedrijfCodesOver(*FCDS, *FBedrijven, bedrijf->AsLargeInt());
-    } catch (...) {
-        FBezig = false;
-        throw;
-    }
-    FBezig = false;
+    const QScopedValueRollback<bool> bezig(FBezig, true);
+    Contractregels::NeemBedrijfCodesOver(*FCDS, *FBedrijven, bedrijf->AsLargeInt());
 }
 
 QString TLeerlingContractForm::ProjectFilter() const

@@ -21,9 +21,9 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -349,14 +349,8 @@ void TCursistStageBaseForm::BedrijfGewijzigd()
     const qint64 id = bedrijf->AsLargeInt();
     FProjecten->SetFilter(Contractregels::ProjectFilter(id));
     FProjecten->SetFiltered(true);
-    FBezig = true;
-    try {
-        Contractregels::NeemBedrijfCodesOver(*FCDS, *FBedrijven, id);
-    } catch (...) {
-        FBezig = false;
-        throw;
-    }
-    FBezig = false;
+    const QScopedValueRollback<bool> bezig(FBezig, true);
+    Contractregels::NeemBedrijfCodesOver(*FCDS, *FBedrijven, id);
 }
 
 void TCursistStageBaseForm::CheckCodes()
