@@ -88,6 +88,7 @@ protected:
 
     // The tool bar of the record actions.
     QToolBar* Werkbalk();
+    // The company's (coloured) and the project's look-ups, not yet placed.
     TQumoLookupEdit* Bedrijf();
     TQumoLookupEdit* Project();
     // "Bezoek door schoolpersoneel" and its three flags.
