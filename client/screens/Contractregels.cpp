@@ -1,17 +1,30 @@
 #include "Contractregels.h"
 
+#include "Adminprefs.h"
+#include "Dlgkopieerstageuurrooster.h"
+#include "Iscolor.h"
 #include "Frmselbegeleider.h"
 #include "Frmselectparam.h"
 #include "comn/Contactvalidation.h"
+#include "checks/Omrekening.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
 #include "widgets/Dmqumo.h"
+#include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTabWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -46,6 +59,126 @@ void TContractTijdEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     TQumoDBEdit::keyPressEvent(event);
+}
+
+TContractEditors::TContractEditors(QWidget* owner, TDataSource* source, bool buddies)
+    : FOwner(owner)
+    , FSource(source)
+    , FZerozu(S("background-color: %1;").arg(Iscolor::ColorToQColor(Adminprefs::ZerozuKleur()).name()))
+    , FBuddies(buddies)
+{
+}
+
+void TContractEditors::Kleur(QWidget* editor, bool departement) const
+{
+    if (departement)
+        editor->setStyleSheet(FZerozu);
+}
+
+void TContractEditors::Rij(QFormLayout* form, const char* field, QWidget* editor) const
+{
+    auto* label = new TQumoFieldLabel(FOwner);
+    label->Bind(FSource, S(field));
+    if (FBuddies)
+        label->setBuddy(editor);
+    form->addRow(label, editor);
+}
+
+TQumoDBEdit* TContractEditors::Edit(QFormLayout* form, const char* field, const char* name, bool departement) const
+{
+    auto* editor = new TQumoDBEdit(FOwner);
+    editor->setObjectName(S(name));
+    editor->Bind(FSource, S(field));
+    Kleur(editor, departement);
+    Rij(form, field, editor);
+    return editor;
+}
+
+TQumoDBDateEdit* TContractEditors::Datum(QFormLayout* form, const char* field, const char* name,
+                                         bool departement) const
+{
+    auto* editor = new TQumoDBDateEdit(FOwner);
+    editor->setObjectName(S(name));
+    editor->Bind(FSource, S(field));
+    Kleur(editor, departement);
+    Rij(form, field, editor);
+    return editor;
+}
+
+TQumoParamLookupCombo* TContractEditors::Code(QFormLayout* form, const char* field, const char* type,
+                                              const char* name, bool departement) const
+{
+    auto* combo = new TQumoParamLookupCombo(FOwner);
+    combo->setObjectName(S(name));
+    combo->SetParamType(S(type));
+    combo->Bind(FSource, S(field));
+    Kleur(combo, departement);
+    Rij(form, field, combo);
+    return combo;
+}
+
+TQumoDBCheckFlags* TContractEditors::Vlag(int bit, const char* caption, const char* name) const
+{
+    auto* box = new TQumoDBCheckFlags(FOwner);
+    box->setObjectName(S(name));
+    box->setText(S(caption));
+    box->Bind(FSource, S("LC_VLAGGEN"), bit);
+    return box;
+}
+
+QWidget* TContractEditors::Pagina(QTabWidget* tabs, const QString& titel)
+{
+    auto* page = new QWidget(tabs);
+    tabs->addTab(page, titel);
+    return page;
+}
+
+void TContractEditors::Paritair(QFormLayout* stage, const std::function<void()>& lijst, bool buddy) const
+{
+    auto* paritair = new QHBoxLayout;
+    auto* pc = new TQumoDBEdit(FOwner);
+    pc->setObjectName(S("EDParitairComite"));
+    pc->Bind(FSource, S("LC_PARITAIRCOMITEE"));
+    Kleur(pc, true);
+    auto* knop = new QPushButton(S("Lijst"), FOwner);
+    knop->setObjectName(S("BLijst"));
+    QObject::connect(knop, &QPushButton::clicked, FOwner, lijst);
+    paritair->addWidget(pc);
+    paritair->addWidget(knop);
+    auto* pcLabel = new TQumoFieldLabel(FOwner);
+    pcLabel->Bind(FSource, S("LC_PARITAIRCOMITEE"));
+    if (buddy)
+        pcLabel->setBuddy(pc);
+    stage->addRow(pcLabel, paritair);
+}
+
+QToolButton* TContractEditors::Persoon(QGridLayout* grid, int rij, const QString& naam, const QString& tel,
+                                       const QString& mail, const QString& titel) const
+{
+    grid->addWidget(new QLabel(titel, FOwner), rij, 0);
+    int kolom = 1;
+    for (const QString& veld : {naam, tel, mail}) {
+        auto* editor = new TQumoDBEdit(FOwner);
+        editor->setObjectName(S("ED") + veld);
+        editor->Bind(FSource, veld);
+        grid->addWidget(editor, rij, kolom++);
+    }
+    auto* knop = new QToolButton(FOwner);
+    knop->setObjectName(S("B") + naam);
+    knop->setText(S("..."));
+    grid->addWidget(knop, rij, kolom);
+    return knop;
+}
+
+TQumoLookupEdit* TContractEditors::Personeel(const char* field, const char* name, TDataSet* lijst,
+                                             const std::function<void()>& openen) const
+{
+    auto* look = new TQumoLookupEdit(FOwner);
+    look->setObjectName(S(name));
+    look->SetLookupDataSet(lijst, S("PS_ID"), S("PS_NAAM"));
+    look->Bind(FSource, S(field));
+    look->OnDropDown = [openen](qint64&) { openen(); };
+    return look;
 }
 
 namespace Contractregels {
@@ -98,6 +231,18 @@ void KopieerUurrooster(TDataSet& contract, int dag, quint8 dagen)
                 veld->SetValue(bron->Value());
         }
     }
+}
+
+void KopieerUurroosterMetDialoog(QWidget* parent, TDataSet& contract, const std::function<void(QWidget* dialog)>& plaats)
+{
+    if (!contract.Active() || contract.IsEmpty())
+        return;
+    TKopieerStageUurroosterForm dialog(parent);
+    if (plaats)
+        plaats(&dialog);
+    if (dialog.ShowModal() != mrOk)
+        return;
+    KopieerUurrooster(contract, dialog.GetDag(), dialog.GetDagen());
 }
 
 bool NeemBedrijfCodesOver(TDataSet& contract, TDataSet& bedrijven, qint64 bedrijf)
@@ -236,6 +381,44 @@ void ControleerMailVelden(TDataSet& contract)
             if (!fout.isEmpty())
                 Qumoutils::RaiseClientError(fout);
         };
+}
+
+void FormatteerTelefoon(TField& field, bool formatteren, bool& bezig)
+{
+    if (!formatteren || bezig)
+        return;
+    const QScopedValueRollback<bool> guard(bezig, true);
+    const QString formatted = Omrekening::ChangePhoneFormat(field.AsString());
+    if (formatted != field.AsString())
+        field.SetAsString(formatted);
+}
+
+void VernieuwVrijeParams(const std::shared_ptr<TCustomQumoConnection>& connection)
+{
+    for (const char* type : {"LCVP1", "LCVP2"}) {
+        TQumoParamClientDataset lijst(S(type), connection);
+        lijst.RefreshCache();
+    }
+}
+
+void MaakActiefVeld(TDataSet& bedrijven)
+{
+    bedrijven.AddCalcField(S("BD_ACTIEF"), TFieldType::ftBoolean);
+    bedrijven.OnCalcFields = [](TDataSet& dataSet) {
+        dataSet.FieldByName(S("BD_ACTIEF"))->SetAsBoolean((dataSet.FieldByName(S("BD_FLAGS"))->AsInteger() & 1) != 0);
+    };
+}
+
+void ActieveBedrijven(TDataSet& bedrijven, bool aan)
+{
+    if (!bedrijven.Active())
+        return;
+    if (aan) {
+        bedrijven.SetFilter(S("BD_ACTIEF"));
+        bedrijven.SetFiltered(true);
+    } else {
+        bedrijven.SetFiltered(false);
+    }
 }
 
 } // namespace Contractregels

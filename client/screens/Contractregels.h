@@ -18,7 +18,8 @@
 //     company's supervisors offered for a supervisor or the mentor;
 //   - the staff limits (bit 27 of DV_FLAGS coordinators, bit 28 supervisors)
 //     and the administrative groups whose curriculum overlaps the period;
-//   - the e-mail check of the supervisors' and the mentor's addresses;
+//   - the e-mail check of the supervisors' and the mentor's addresses, the
+//     telephone format of their numbers and the active companies' filter;
 //   - the time boxes of the timetable (TContractTijdEdit).
 
 #include "basescreens_export.h"
@@ -27,10 +28,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
+class QFormLayout;
+class QGridLayout;
 class QKeyEvent;
+class QTabWidget;
+class QToolButton;
 class QWidget;
+class TDataSource;
+class TQumoLookupEdit;
 class TCustomQumoConnection;
 class TDMQumo;
 class TDataSet;
@@ -46,6 +54,49 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The editors of a contract screen's tabs, made on `owner` and bound to the
+// contract's source: in a form row beside their field's title (a
+// TQumoFieldLabel; with `buddies` its buddy is the editor), with the colour
+// of the department's data where asked.
+//
+//     FVelden = TContractEditors(this, FDS, true);
+//     FVelden.Code(stage, "LC_NACE_FKP", "NACE", "LCNace", true);
+class BASESCREENS_EXPORT TContractEditors
+{
+public:
+    TContractEditors() = default;
+    TContractEditors(QWidget* owner, TDataSource* source, bool buddies);
+
+    void Kleur(QWidget* editor, bool departement) const;
+    void Rij(QFormLayout* form, const char* field, QWidget* editor) const;
+    TQumoDBEdit* Edit(QFormLayout* form, const char* field, const char* name, bool departement = false) const;
+    TQumoDBDateEdit* Datum(QFormLayout* form, const char* field, const char* name, bool departement) const;
+    TQumoParamLookupCombo* Code(QFormLayout* form, const char* field, const char* type, const char* name,
+                                bool departement) const;
+    // A bit of LC_VLAGGEN, not yet placed.
+    TQumoDBCheckFlags* Vlag(int bit, const char* caption, const char* name) const;
+    // A new tab of `tabs`.
+    static QWidget* Pagina(QTabWidget* tabs, const QString& titel);
+    // The joint committee (coloured) beside the button "Lijst" that runs
+    // `lijst`, the field's title before them (its buddy the editor with
+    // `buddy`).
+    void Paritair(QFormLayout* stage, const std::function<void()>& lijst, bool buddy) const;
+    // Row `rij` of `grid`: the title, a person's name, telephone and e-mail
+    // field and the button "..." ("B" + the name field) it returns.
+    QToolButton* Persoon(QGridLayout* grid, int rij, const QString& naam, const QString& tel, const QString& mail,
+                         const QString& titel) const;
+    // A staff member of the school from `lijst`; opening the list runs
+    // `openen` first.
+    TQumoLookupEdit* Personeel(const char* field, const char* name, TDataSet* lijst,
+                               const std::function<void()>& openen) const;
+
+private:
+    QWidget* FOwner = nullptr;
+    TDataSource* FSource = nullptr;
+    QString FZerozu;
+    bool FBuddies = false;
 };
 
 namespace Contractregels {
@@ -69,6 +120,11 @@ BASESCREENS_EXPORT void CheckCodes(TDataSet& contract, TQumoParamClientDataset& 
 // Copies the four times of day `dag` (1 to 7) to every day of `dagen` (bit
 // d for day d) other than itself; the row goes into edit.
 BASESCREENS_EXPORT void KopieerUurrooster(TDataSet& contract, int dag, quint8 dagen);
+// "Kopiëren": the source day and the target days asked in the dialog (on
+// `parent`, placed by `plaats` when given), then copied; nothing on an
+// empty contract list or when the dialog is cancelled.
+BASESCREENS_EXPORT void KopieerUurroosterMetDialoog(QWidget* parent, TDataSet& contract,
+                                                    const std::function<void(QWidget* dialog)>& plaats = {});
 
 // Puts `bedrijven` on the company (lifting its filter when the company is
 // not the current row) and copies its NACE code, joint committee and
@@ -112,5 +168,18 @@ BASESCREENS_EXPORT QStringList MailVelden();
 // Gives the e-mail fields the framework's e-mail check: a non-empty value
 // it refuses raises its text as a client error.
 BASESCREENS_EXPORT void ControleerMailVelden(TDataSet& contract);
+
+// Writes the number of a telephone field in the program's telephone format
+// when `formatteren` is on; `bezig` keeps that write from formatting again
+// (the field's OnChange calls this).
+BASESCREENS_EXPORT void FormatteerTelefoon(TField& field, bool formatteren, bool& bezig);
+
+// Reads the code tables of the two free parameters ("LCVP1", "LCVP2") again.
+BASESCREENS_EXPORT void VernieuwVrijeParams(const std::shared_ptr<TCustomQumoConnection>& connection);
+
+// The company list's calculated field BD_ACTIEF (bit 0 of BD_FLAGS), and
+// the list limited to it (`aan`) or not; nothing while the list is closed.
+BASESCREENS_EXPORT void MaakActiefVeld(TDataSet& bedrijven);
+BASESCREENS_EXPORT void ActieveBedrijven(TDataSet& bedrijven, bool aan);
 
 } // namespace Contractregels

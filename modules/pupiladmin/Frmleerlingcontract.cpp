@@ -2,12 +2,9 @@
 
 #include "Adminprefs.h"
 #include "Contractregels.h"
-#include "Dlgkopieerstageuurrooster.h"
 #include "Dmqumoadmin.h"
 #include "Vrijveldcaptions.h"
-#include "Iscolor.h"
 #include "Leerlingutils.h"
-#include "checks/Omrekening.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -29,12 +26,12 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -197,10 +194,7 @@ TLeerlingContractForm::TLeerlingContractForm(QWidget* parent)
 
     FBedrijven = CreateClientDataSet(S(cBedrijfProvider), S("CDSSelectBedrijf"));
     FBedrijven->SetReadOnly(true);
-    FBedrijven->AddCalcField(S("BD_ACTIEF"), TFieldType::ftBoolean);
-    FBedrijven->OnCalcFields = [](TDataSet& dataSet) {
-        dataSet.FieldByName(S("BD_ACTIEF"))->SetAsBoolean((dataSet.FieldByName(S("BD_FLAGS"))->AsInteger() & 1) != 0);
-    };
+    Contractregels::MaakActiefVeld(*FBedrijven);
     FProjecten = CreateClientDataSet(S(cProjectProvider), S("CDSSelectProject"));
     FProjecten->SetReadOnly(true);
     FLookupProject = CreateClientDataSet(S(cProjectProvider), S("CDSLookupProject"));
@@ -244,7 +238,7 @@ TLeerlingContractForm::TLeerlingContractForm(QWidget* parent)
     };
 
     // --- controls
-    const QString zerozu = S("background-color: %1;").arg(Iscolor::ColorToQColor(Adminprefs::ZerozuKleur()).name());
+    FVelden = TContractEditors(this, FDS, false);
     auto* bar = new QToolBar(this);
     bar->addActions(RecordActions());
     auto* vernieuw = new QToolButton(this);
@@ -253,68 +247,24 @@ TLeerlingContractForm::TLeerlingContractForm(QWidget* parent)
     vernieuw->setToolTip(S("Benamingen vrije velden ophalen"));
     connect(vernieuw, &QToolButton::clicked, this, Guarded([this] { VernieuwBenamingen(); }));
 
-    const auto rij = [this](QFormLayout* form, const char* field, QWidget* editor) {
-        auto* label = new TQumoFieldLabel(this);
-        label->Bind(FDS, S(field));
-        form->addRow(label, editor);
-    };
-    const auto edit = [&](QFormLayout* form, const char* field, const char* name, bool departement = false) {
-        auto* editor = new TQumoDBEdit(this);
-        editor->setObjectName(S(name));
-        editor->Bind(FDS, S(field));
-        if (departement)
-            editor->setStyleSheet(zerozu);
-        rij(form, field, editor);
-        return editor;
-    };
-    const auto datum = [&](QFormLayout* form, const char* field, const char* name, bool departement = false) {
-        auto* editor = new TQumoDBDateEdit(this);
-        editor->setObjectName(S(name));
-        editor->Bind(FDS, S(field));
-        if (departement)
-            editor->setStyleSheet(zerozu);
-        rij(form, field, editor);
-        return editor;
-    };
-    const auto code = [&](QFormLayout* form, const char* field, const char* type, const char* name,
-                          bool departement = false) {
-        auto* combo = new TQumoParamLookupCombo(this);
-        combo->setObjectName(S(name));
-        combo->SetParamType(S(type));
-        combo->Bind(FDS, S(field));
-        if (departement)
-            combo->setStyleSheet(zerozu);
-        rij(form, field, combo);
-        return combo;
-    };
-    const auto vlag = [&](QFormLayout* form, int bit, const char* caption, const char* name) {
-        auto* box = new TQumoDBCheckFlags(this);
-        box->setObjectName(S(name));
-        box->setText(S(caption));
-        box->Bind(FDS, S("LC_VLAGGEN"), bit);
-        form->addRow(QString(), box);
-        return box;
-    };
-    const auto pagina = [](QTabWidget* tabs, const QString& titel) {
-        auto* page = new QWidget(tabs);
-        tabs->addTab(page, titel);
-        return page;
+    const auto vlag = [this](QFormLayout* form, int bit, const char* caption, const char* name) {
+        form->addRow(QString(), FVelden.Vlag(bit, caption, name));
     };
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(S("PCContract"));
 
     // Contract - algemeen
-    auto* algemeen = new QFormLayout(pagina(tabs, S("Contract - algemeen")));
-    code(algemeen, "LC_SOORTCONTRACT_FKP", "STCT", "LCSoortContract");
+    auto* algemeen = new QFormLayout(TContractEditors::Pagina(tabs, S("Contract - algemeen")));
+    FVelden.Code(algemeen, "LC_SOORTCONTRACT_FKP", "STCT", "LCSoortContract", false);
     auto* bedrijf = new TQumoLookupEdit(this);
     bedrijf->setObjectName(S("LEBedrijf"));
     bedrijf->SetLookupDataSet(FBedrijven, S("BD_ID"), S("BD_NAAM"));
     bedrijf->Bind(FDS, S("LC_BEDRIJF_FK"));
     bedrijf->SetRecordForm(S("TLijstBedrijvenForm"), {S("IS_ID")});
-    bedrijf->setStyleSheet(zerozu);
+    FVelden.Kleur(bedrijf, true);
     bedrijf->OnDropDown = [this](qint64&) { ActieveBedrijven(FAlleenActief->isChecked()); };
     connect(bedrijf->Editor(), &QLineEdit::editingFinished, this, [this] { ActieveBedrijven(false); });
-    rij(algemeen, "LC_BEDRIJF_FK", bedrijf);
+    FVelden.Rij(algemeen, "LC_BEDRIJF_FK", bedrijf);
     FAlleenActief = new QCheckBox(S("Alleen actieve bedrijven"), this);
     FAlleenActief->setObjectName(S("CBActieveBedrijven"));
     FAlleenActief->setChecked(true);
@@ -324,20 +274,20 @@ TLeerlingContractForm::TLeerlingContractForm(QWidget* parent)
     project->SetLookupDataSet(FProjecten, S("PJ_ID"), S("PJ_OMSCHRIJVING"));
     project->Bind(FDS, S("LC_PROJECT_FK"));
     project->SetRecordForm(S("TProjectenForm"), {S("IS_ID")});
-    rij(algemeen, "LC_PROJECT_FK", project);
-    datum(algemeen, "LC_VAN", "EDVan", true);
-    datum(algemeen, "LC_TOT", "EDTot", true);
-    edit(algemeen, "LC_BEOORDELING", "EDBeoordeling");
+    FVelden.Rij(algemeen, "LC_PROJECT_FK", project);
+    FVelden.Datum(algemeen, "LC_VAN", "EDVan", true);
+    FVelden.Datum(algemeen, "LC_TOT", "EDTot", true);
+    FVelden.Edit(algemeen, "LC_BEOORDELING", "EDBeoordeling");
     vlag(algemeen, 4, "Dossier volledig  OK", "CBDossierVolledig");
-    edit(algemeen, "LC_PERCENTAGE", "EDPercentage");
+    FVelden.Edit(algemeen, "LC_PERCENTAGE", "EDPercentage");
 
     // Contract - uurrooster
-    auto* uurPagina = pagina(tabs, S("Contract - uurrooster"));
+    auto* uurPagina = TContractEditors::Pagina(tabs, S("Contract - uurrooster"));
     auto* uur = new QVBoxLayout(uurPagina);
     auto* aanmelden = new QFormLayout;
-    edit(aanmelden, "LC_AANMELDENPLAATS", "EDAanmeldenPlaats");
-    edit(aanmelden, "LC_AANMELDENBIJ", "EDAanmeldenBij");
-    edit(aanmelden, "LC_AANMELDENTIJD", "EDAanmeldenTijd");
+    FVelden.Edit(aanmelden, "LC_AANMELDENPLAATS", "EDAanmeldenPlaats");
+    FVelden.Edit(aanmelden, "LC_AANMELDENBIJ", "EDAanmeldenBij");
+    FVelden.Edit(aanmelden, "LC_AANMELDENTIJD", "EDAanmeldenTijd");
     vlag(aanmelden, 1, "Tijdens de werkuren", "CBWerkuren");
     vlag(aanmelden, 2, "Na telefonische afspraak", "CBTelefonisch");
     vlag(aanmelden, 3, "Bij voorkeur", "CBVoorkeur");
@@ -364,31 +314,19 @@ TLeerlingContractForm::TLeerlingContractForm(QWidget* parent)
     uur->addStretch();
 
     // Stage
-    auto* stage = new QFormLayout(pagina(tabs, S("Stage")));
-    auto* paritair = new QHBoxLayout;
-    auto* pc = new TQumoDBEdit(this);
-    pc->setObjectName(S("EDParitairComite"));
-    pc->Bind(FDS, S("LC_PARITAIRCOMITEE"));
-    pc->setStyleSheet(zerozu);
-    auto* lijst = new QPushButton(S("Lijst"), this);
-    lijst->setObjectName(S("BLijst"));
-    connect(lijst, &QPushButton::clicked, this, Guarded([this] { LijstClick(); }));
-    paritair->addWidget(pc);
-    paritair->addWidget(lijst);
-    auto* pcLabel = new TQumoFieldLabel(this);
-    pcLabel->Bind(FDS, S("LC_PARITAIRCOMITEE"));
-    stage->addRow(pcLabel, paritair);
-    code(stage, "LC_NACE_FKP", "NACE", "LCNace", true);
-    edit(stage, "LC_AANTALHALVEDAGEN", "EDHalveDagen", true);
-    code(stage, "LC_GEZONDHEIDSTOEZICHT_FKP", "GZHT", "LCGezondheidstoezicht", true);
-    code(stage, "LC_SOORTSTAGE_FKP", "STST", "LCSoortStage", true);
-    datum(stage, "LC_VOORTIJDIGEINDE", "EDVoortijdigEinde", true);
+    auto* stage = new QFormLayout(TContractEditors::Pagina(tabs, S("Stage")));
+    FVelden.Paritair(stage, Guarded([this] { LijstClick(); }), false);
+    FVelden.Code(stage, "LC_NACE_FKP", "NACE", "LCNace", true);
+    FVelden.Edit(stage, "LC_AANTALHALVEDAGEN", "EDHalveDagen", true);
+    FVelden.Code(stage, "LC_GEZONDHEIDSTOEZICHT_FKP", "GZHT", "LCGezondheidstoezicht", true);
+    FVelden.Code(stage, "LC_SOORTSTAGE_FKP", "STST", "LCSoortStage", true);
+    FVelden.Datum(stage, "LC_VOORTIJDIGEINDE", "EDVoortijdigEinde", true);
     vlag(stage, 0, "Opnemen in zending", "CBOpnemenInZending");
-    code(stage, "LC_RSZKENGETAL_FKP", "RSZK", "LCRsz", true);
-    code(stage, "LC_PERMANENTEAANWEZIGHEID_FKP", "STPA", "LCPermanenteAanwezigheid", true);
+    FVelden.Code(stage, "LC_RSZKENGETAL_FKP", "RSZK", "LCRsz", true);
+    FVelden.Code(stage, "LC_PERMANENTEAANWEZIGHEID_FKP", "STPA", "LCPermanenteAanwezigheid", true);
 
     // Vrije velden
-    auto* vrijPagina = pagina(tabs, S("Vrije velden"));
+    auto* vrijPagina = TContractEditors::Pagina(tabs, S("Vrije velden"));
     auto* vrij = new QFormLayout(vrijPagina);
     for (int i = 1; i <= 2; ++i) {
         auto* combo = new TQumoParamLookupCombo(this);
@@ -410,22 +348,11 @@ TLeerlingContractForm::TLeerlingContractForm(QWidget* parent)
     vrij->addRow(QString(), vernieuw);
 
     // Begeleiders
-    auto* begeleiders = new QGridLayout(pagina(tabs, S("Begeleiders")));
+    auto* begeleiders = new QGridLayout(TContractEditors::Pagina(tabs, S("Begeleiders")));
     const auto persoon = [&](int rijNr, const QString& naam, const QString& tel, const QString& mail,
                              const QString& titel) {
-        begeleiders->addWidget(new QLabel(titel, this), rijNr, 0);
-        int kolom = 1;
-        for (const QString& veld : {naam, tel, mail}) {
-            auto* editor = new TQumoDBEdit(this);
-            editor->setObjectName(S("ED") + veld);
-            editor->Bind(FDS, veld);
-            begeleiders->addWidget(editor, rijNr, kolom++);
-        }
-        auto* knop = new QToolButton(this);
-        knop->setObjectName(S("B") + naam);
-        knop->setText(S("..."));
+        QToolButton* knop = FVelden.Persoon(begeleiders, rijNr, naam, tel, mail, titel);
         connect(knop, &QToolButton::clicked, this, Guarded([this, naam] { KiesBegeleider(naam); }));
-        begeleiders->addWidget(knop, rijNr, kolom);
     };
     for (int i = 1; i <= 5; ++i)
         persoon(i - 1, S("LC_BEGELEIDER%1").arg(i), S("LC_BEGELEIDERTEL%1").arg(i), S("LC_BEGELEIDERMAIL%1").arg(i),
@@ -433,11 +360,7 @@ TLeerlingContractForm::TLeerlingContractForm(QWidget* parent)
     persoon(5, S("LC_MENTOR"), S("LC_MENTORTEL"), S("LC_MENTORMAIL"), S("Mentor"));
     const auto staff = [&](int rijNr, TQumoClientDataSet* lijstStaff, const char* veld, const char* naam,
                            const char* titel, int bit) {
-        auto* look = new TQumoLookupEdit(this);
-        look->setObjectName(S(naam));
-        look->SetLookupDataSet(lijstStaff, S("PS_ID"), S("PS_NAAM"));
-        look->Bind(FDS, S(veld));
-        look->OnDropDown = [this, bit](qint64&) { SetFilterPersoneel(bit); };
+        TQumoLookupEdit* look = FVelden.Personeel(veld, naam, lijstStaff, [this, bit] { SetFilterPersoneel(bit); });
         begeleiders->addWidget(new QLabel(S(titel), this), rijNr, 0);
         begeleiders->addWidget(look, rijNr, 1, 1, 3);
     };
@@ -445,7 +368,7 @@ TLeerlingContractForm::TLeerlingContractForm(QWidget* parent)
     staff(7, FBegeleider, "LC_BEGELEIDERSCHOOL_FK", "LEBegeleiderSchool", "Begeleider school", cBitBegeleider);
 
     // Documenten in kast
-    auto* kastPagina = pagina(tabs, S("Documenten in kast"));
+    auto* kastPagina = TContractEditors::Pagina(tabs, S("Documenten in kast"));
     auto* kastLayout = new QVBoxLayout(kastPagina);
     FKast = new TLLKastDocumentenFrame(kastPagina);
     kastLayout->addWidget(FKast);
@@ -539,10 +462,7 @@ void TLeerlingContractForm::BindFields(TDataSet& dataSet)
             CheckIU(false);
             RefilterProject();
         };
-    QStringList telefoons{S("LC_MENTORTEL")};
-    for (int i = 1; i <= 5; ++i)
-        telefoons << S("LC_BEGELEIDERTEL%1").arg(i);
-    for (const QString& veld : telefoons)
+    for (const QString& veld : Contractregels::TelefoonVelden())
         dataSet.FieldByName(veld)->OnChange = [this](TField& field) { TelefoonFormaat(field); };
 }
 
@@ -561,14 +481,7 @@ void TLeerlingContractForm::NieuwContract(TDataSet& dataSet)
 
 void TLeerlingContractForm::ActieveBedrijven(bool aan)
 {
-    if (!FBedrijven->Active())
-        return;
-    if (aan) {
-        FBedrijven->SetFilter(S("BD_ACTIEF"));
-        FBedrijven->SetFiltered(true);
-    } else {
-        FBedrijven->SetFiltered(false);
-    }
+    Contractregels::ActieveBedrijven(*FBedrijven, aan);
 }
 
 void TLeerlingContractForm::BedrijfGewijzigd()
@@ -581,14 +494,8 @@ void TLeerlingContractForm::BedrijfGewijzigd()
         return;
     }
     RefilterProject();
-    FBezig = true;
-    try {
-        Contractregels::NeemBedrijfCodesOver(*FCDS, *FBedrijven, bedrijf->AsLargeInt());
-    } catch (...) {
-        FBezig = false;
-        throw;
-    }
-    FBezig = false;
+    const QScopedValueRollback<bool> bezig(FBezig, true);
+    Contractregels::NeemBedrijfCodesOver(*FCDS, *FBedrijven, bedrijf->AsLargeInt());
 }
 
 QString TLeerlingContractForm::ProjectFilter() const
@@ -662,13 +569,8 @@ void TLeerlingContractForm::LijstClick()
 
 void TLeerlingContractForm::KopieerenClick()
 {
-    if (!FCDS->Active() || FCDS->IsEmpty())
-        return;
-    TKopieerStageUurroosterForm dialog(this);
-    Leerling::Utils::CentreOn(&dialog, this);
-    if (dialog.ShowModal() != mrOk)
-        return;
-    KopieerUurrooster(dialog.GetDag(), dialog.GetDagen());
+    Contractregels::KopieerUurroosterMetDialoog(this, *FCDS,
+                                                [this](QWidget* dialog) { Leerling::Utils::CentreOn(dialog, this); });
 }
 
 void TLeerlingContractForm::KopieerUurrooster(int dag, quint8 dagen)
@@ -698,28 +600,14 @@ void TLeerlingContractForm::SetFilterPersoneel(int bit)
 
 void TLeerlingContractForm::TelefoonFormaat(TField& field)
 {
-    if (!FDoFormatTel || fFormatting)
-        return;
-    fFormatting = true;
-    try {
-        const QString formatted = Omrekening::ChangePhoneFormat(field.AsString());
-        if (formatted != field.AsString())
-            field.SetAsString(formatted);
-    } catch (...) {
-        fFormatting = false;
-        throw;
-    }
-    fFormatting = false;
+    Contractregels::FormatteerTelefoon(field, FDoFormatTel, fFormatting);
 }
 
 void TLeerlingContractForm::VernieuwBenamingen()
 {
     FCaptions->RefreshCache();
     SetVVCaptions();
-    for (const char* type : {"LCVP1", "LCVP2"}) {
-        TQumoParamClientDataset lijst(S(type), GetConnection());
-        lijst.RefreshCache();
-    }
+    Contractregels::VernieuwVrijeParams(GetConnection());
 }
 
 void TLeerlingContractForm::SetVVCaptions()

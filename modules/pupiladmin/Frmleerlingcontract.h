@@ -11,6 +11,7 @@
 // supervisor or coordinator, and only contracts in which the staff member
 // is one of the two can be changed or deleted.
 
+#include "Contractregels.h"
 #include "widgets/Qumodbform.h"
 
 #include <QDate>
@@ -119,6 +120,7 @@ private:
     TDataSource* FSCDS = nullptr;
     TLLKastDocumentenFrame* FKast = nullptr;
     QCheckBox* FAlleenActief = nullptr;
+    TContractEditors FVelden;
     int FFilterPersoneel = 0;
     bool FDoFormatTel = false;
     bool fFormatting = false;

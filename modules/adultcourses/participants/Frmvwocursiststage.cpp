@@ -1,80 +1,38 @@
 #include "Frmvwocursiststage.h"
 
-#include "Adminprefs.h"
 #include "Contractregels.h"
-#include "Dlgkopieerstageuurrooster.h"
-#include "Dmqumoadmin.h"
-#include "Iscolor.h"
-#include "Vrijveldcaptions.h"
-#include "checks/Omrekening.h"
-#include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
-#include "rtl/Format.h"
 #include "rtl/Literal.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
-#include "types/Dbchecks.h"
-#include "types/Qumoadmindbparams.h"
-#include "widgets/Dbcontrols.h"
-#include "widgets/Dbgrid.h"
-#include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
-#include "widgets/Qumodlg.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr auto cContractProvider = "DSPVWOCursistStages";
-constexpr auto cBedrijfProvider = "DSPSelectBedrijf";
-constexpr auto cProjectProvider = "DSPSelectProject";
-constexpr auto cPersoneelProvider = "DSPSelectStagePersoneel";
+// The staff list is always filtered: on the bit, or on nothing.
+constexpr TCursistStageBaseForm::TLijsten cLijsten{
+    "DSPVWOCursistStages", "DSPSelectVWOCursistAdmGroepen", ":/adultcourses/participants/reports", false, true};
 constexpr auto cInschrijvingProvider = "DSPSelectInschrijvingInSchool";
-constexpr auto cAdmGroepenProvider = "DSPSelectVWOCursistAdmGroepen";
-using Contractregels::cBitBegeleider;
-using Contractregels::cBitCoordinator;
-
-QString Rooster(int dag, int deel)
-{
-    return Contractregels::RoosterVeld(dag, deel);
-}
 
 } // namespace
 
-TVWOCursistStageForm::TVWOCursistStageForm(QWidget* parent) : TQumoDBForm(parent)
+TVWOCursistStageForm::TVWOCursistStageForm(QWidget* parent) : TCursistStageBaseForm(parent, cLijsten)
 {
     SetCaption(S("VWO: Cursist Contract"));
     SetTabCaption(S("Contract"));
     SetGroup(S("Leerlingen"));
     SetDefaultBrowserForm(S("TBrowseVWOInstellingCursistenForm"));
 
-    FCDS = CreateClientDataSet(S(cContractProvider), S("CDSContract"));
-    FCDS->SetIDField(S("LC_ID"));
-    FCDS->SetChangedByField(S("LC_VERANDERDDOOR"));
-    FCDS->SetChangedOnField(S("LC_VERANDERDOP"));
-    FCDS->SetIndexFieldNames(S("LC_VAN"));
-    FCDS->AddCalcField(S("LC_BEDRIJF"), TFieldType::ftString, 50);
-    FCDS->AddCalcField(S("LC_PROJECT"), TFieldType::ftString, 128);
-    FCDS->OnCalcFields = [this](TDataSet& dataSet) {
-        const QVariant bedrijf = dataSet.FieldByName(S("LC_BEDRIJF_FK"))->Value();
-        if (!bedrijf.isNull() && FBedrijven->Active())
-            dataSet.FieldByName(S("LC_BEDRIJF"))->SetValue(FBedrijven->Lookup(S("BD_ID"), {bedrijf}, S("BD_NAAM")));
-        const QVariant project = dataSet.FieldByName(S("LC_PROJECT_FK"))->Value();
-        if (!project.isNull() && FProjecten->Active())
-            dataSet.FieldByName(S("LC_PROJECT"))
-                ->SetValue(FProjecten->Lookup(S("PJ_ID"), {project}, S("PJ_OMSCHRIJVING")));
-    };
     FCDS->BeforeOpen = [this](TDataSet&) {
         // The lists the contracts show their names from, unfiltered.
         FBedrijven->SetFiltered(false);
@@ -86,326 +44,87 @@ TVWOCursistStageForm::TVWOCursistStageForm(QWidget* parent) : TQumoDBForm(parent
     FCDS->AfterOpen = [this](TDataSet& dataSet) {
         if (!FBedrijven->Active())
             FBedrijven->Open();
-        BindFields(dataSet);
+        VeldTitels(dataSet);
         Periodegewijzigd();
     };
-    FCDS->AfterScroll = [this](TDataSet&) {
-        SetFilterPersoneel(0);
-        Periodegewijzigd();
-    };
-    FCDS->OnNewRecord = [this](TDataSet& dataSet) { NieuwContract(dataSet); };
-    FCDS->AfterEdit = [this](TDataSet&) { FProjecten->SetFiltered(false); };
-    FCDS->BeforePost = [this](TDataSet&) {
-        FProjecten->SetFiltered(false);
-        CheckCodes();
-    };
-    FCDS->AfterPost = [this](TDataSet&) { SetFilterPersoneel(0); };
-    FDS = CreateDataSource(FCDS);
-    SetMainDataSource(FDS);
-    SetMasterKey(FCDS, S("IU_ID"));
-
-    FBedrijven = CreateClientDataSet(S(cBedrijfProvider), S("CDSSelectBedrijf"));
-    FBedrijven->SetReadOnly(true);
-    FBedrijven->AddCalcField(S("BD_ACTIEF"), TFieldType::ftBoolean);
-    FBedrijven->OnCalcFields = [](TDataSet& dataSet) {
-        dataSet.FieldByName(S("BD_ACTIEF"))->SetAsBoolean((dataSet.FieldByName(S("BD_FLAGS"))->AsInteger() & 1) != 0);
-    };
-    FProjecten = CreateClientDataSet(S(cProjectProvider), S("CDSSelectProject"));
-    FProjecten->SetReadOnly(true);
-    FPersoneel = CreateClientDataSet(S(cPersoneelProvider), S("CDSSelectPersoneel"));
-    FPersoneel->SetReadOnly(true);
-    FPersoneel->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.ShowOnlyFields({{"PS_CODE", "Code"},
-                                {"PS_STAMBOEKNUMMER", "Stamboeknummer"},
-                                {"PS_VOORNAAM", "Voornaam"},
-                                {"PS_NAAM", "Naam"}});
-    };
+    Contractregels::MaakActiefVeld(*FBedrijven);
     FInschrijvingen = CreateClientDataSet(S(cInschrijvingProvider), S("CDSSelectIU"));
     FInschrijvingen->SetReadOnly(true);
-    FAdmGroepen = CreateClientDataSet(S(cAdmGroepenProvider), S("CDSAdmGroepen"));
-    FAdmGroepen->SetReadOnly(true);
-    FNace = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("NACE")));
-    FRsz = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("RSZK")));
-    FCaptions = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("LCVVC")));
-
-    AddReportDef(S("Overzicht contracten leerling"), S("ollnct.arf"), true);
 
     // --- controls
-    const QString zerozu = S("background-color: %1;").arg(Iscolor::ColorToQColor(Adminprefs::ZerozuKleur()).name());
-    auto* bar = new QToolBar(this);
-    bar->addActions(RecordActions());
-    const auto rij = [this](QFormLayout* form, const char* field, QWidget* editor) {
-        auto* label = new TQumoFieldLabel(this);
-        label->Bind(FDS, S(field));
-        label->setBuddy(editor);
-        form->addRow(label, editor);
-    };
-    const auto edit = [&](QFormLayout* form, const char* field, const char* name, bool departement = false) {
-        auto* editor = new TQumoDBEdit(this);
-        editor->setObjectName(S(name));
-        editor->Bind(FDS, S(field));
-        if (departement)
-            editor->setStyleSheet(zerozu);
-        rij(form, field, editor);
-        return editor;
-    };
-    const auto datum = [&](QFormLayout* form, const char* field, const char* name) {
-        auto* editor = new TQumoDBDateEdit(this);
-        editor->setObjectName(S(name));
-        editor->Bind(FDS, S(field));
-        editor->setStyleSheet(zerozu);
-        rij(form, field, editor);
-        return editor;
-    };
-    const auto code = [&](QFormLayout* form, const char* field, const char* type, const char* name,
-                          bool departement) {
-        auto* combo = new TQumoParamLookupCombo(this);
-        combo->setObjectName(S(name));
-        combo->SetParamType(S(type));
-        combo->Bind(FDS, S(field));
-        if (departement)
-            combo->setStyleSheet(zerozu);
-        rij(form, field, combo);
-        return combo;
-    };
-    const auto vlag = [&](QLayout* layout, int bit, const char* caption, const char* name) {
-        auto* box = new TQumoDBCheckFlags(this);
-        box->setObjectName(S(name));
-        box->setText(S(caption));
-        box->Bind(FDS, S("LC_VLAGGEN"), bit);
-        layout->addWidget(box);
-        return box;
-    };
-    const auto pagina = [](QTabWidget* tabs, const QString& titel) {
-        auto* page = new QWidget(tabs);
-        tabs->addTab(page, titel);
-        return page;
-    };
+    QToolBar* bar = Werkbalk();
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(S("PCContract"));
 
     // Contract - algemeen
-    auto* algemeen = new QFormLayout(pagina(tabs, S("Contract - algemeen")));
-    code(algemeen, "LC_SOORTCONTRACT_FKP", "STCT", "LCSoortContract", false);
-    edit(algemeen, "LC_BEOORDELING", "EDBeoordeling");
-    auto* project = new TQumoLookupEdit(this);
-    project->setObjectName(S("LEProject"));
-    project->SetLookupDataSet(FProjecten, S("PJ_ID"), S("PJ_OMSCHRIJVING"));
-    project->Bind(FDS, S("LC_PROJECT_FK"));
-    project->SetRecordForm(S("TProjectenForm"), {S("IS_ID")});
-    project->setToolTip(S("Selecteer een project"));
-    rij(algemeen, "LC_PROJECT_FK", project);
-    datum(algemeen, "LC_VAN", "EDVan");
-    datum(algemeen, "LC_TOT", "EDTot");
-    auto* bedrijf = new TQumoLookupEdit(this);
-    bedrijf->setObjectName(S("LEBedrijf"));
-    bedrijf->SetLookupDataSet(FBedrijven, S("BD_ID"), S("BD_NAAM"));
-    bedrijf->Bind(FDS, S("LC_BEDRIJF_FK"));
-    bedrijf->SetRecordForm(S("TBedrijfFicheForm"), {S("IS_ID")});
-    bedrijf->setToolTip(S("Selecteer het bedrijf"));
-    bedrijf->setStyleSheet(zerozu);
+    auto* algemeen = new QFormLayout(TContractEditors::Pagina(tabs, S("Contract - algemeen")));
+    FVelden.Code(algemeen, "LC_SOORTCONTRACT_FKP", "STCT", "LCSoortContract", false);
+    FVelden.Edit(algemeen, "LC_BEOORDELING", "EDBeoordeling");
+    FVelden.Rij(algemeen, "LC_PROJECT_FK", Project());
+    FVelden.Datum(algemeen, "LC_VAN", "EDVan", true);
+    FVelden.Datum(algemeen, "LC_TOT", "EDTot", true);
+    TQumoLookupEdit* bedrijf = Bedrijf();
     bedrijf->OnDropDown = [this](qint64&) { ActieveBedrijven(FAlleenActief->isChecked()); };
     connect(bedrijf->Editor(), &QLineEdit::editingFinished, this, [this] { ActieveBedrijven(false); });
-    rij(algemeen, "LC_BEDRIJF_FK", bedrijf);
+    FVelden.Rij(algemeen, "LC_BEDRIJF_FK", bedrijf);
     FAlleenActief = new QCheckBox(S("Alleen actieve bedrijven"), this);
     FAlleenActief->setObjectName(S("CBActieveBedrijven"));
     FAlleenActief->setChecked(true);
     algemeen->addRow(QString(), FAlleenActief);
 
     // Contract - uurrooster
-    auto* uur = new QVBoxLayout(pagina(tabs, S("Contract - uurrooster")));
+    auto* uur = new QVBoxLayout(TContractEditors::Pagina(tabs, S("Contract - uurrooster")));
     auto* aanmeldBox = new QGroupBox(S("Aanmelding"), this);
     auto* aanmelden = new QFormLayout(aanmeldBox);
-    edit(aanmelden, "LC_AANMELDENPLAATS", "EDAanmeldenPlaats");
-    edit(aanmelden, "LC_AANMELDENBIJ", "EDAanmeldenBij");
-    edit(aanmelden, "LC_AANMELDENTIJD", "EDAanmeldenTijd");
+    FVelden.Edit(aanmelden, "LC_AANMELDENPLAATS", "EDAanmeldenPlaats");
+    FVelden.Edit(aanmelden, "LC_AANMELDENBIJ", "EDAanmeldenBij");
+    FVelden.Edit(aanmelden, "LC_AANMELDENTIJD", "EDAanmeldenTijd");
     uur->addWidget(aanmeldBox);
-    auto* bezoekBox = new QGroupBox(S("Bezoek door schoolpersoneel"), this);
-    auto* bezoek = new QVBoxLayout(bezoekBox);
-    vlag(bezoek, 1, "Tijdens de werkuren", "CBWerkuren");
-    vlag(bezoek, 2, "Na telefonische afspraak", "CBTelefonisch");
-    vlag(bezoek, 3, "Bij voorkeur", "CBVoorkeur");
-    uur->addWidget(bezoekBox);
-    auto* regelingBox = new QGroupBox(S("Uurregeling"), this);
-    auto* regeling = new QGridLayout(regelingBox);
-    regeling->addWidget(new QLabel(S("Voormiddag"), this), 0, 1, 1, 2);
-    regeling->addWidget(new QLabel(S("Namiddag"), this), 0, 3, 1, 2);
-    for (int dag = 1; dag <= 7; ++dag) {
-        regeling->addWidget(new QLabel(Contractregels::DagNaam(dag), this), dag, 0);
-        for (int deel = 0; deel < 4; ++deel) {
-            auto* editor = new TContractTijdEdit(this);
-            editor->setObjectName(S("ED") + Rooster(dag, deel));
-            editor->Bind(FDS, Rooster(dag, deel));
-            regeling->addWidget(editor, dag, deel + 1);
-        }
-    }
+    uur->addWidget(Bezoek());
+    QGroupBox* regelingBox = nullptr;
+    Uurregeling(regelingBox);
     uur->addWidget(regelingBox);
-    auto* kopieren = new QPushButton(S("Kopiëren"), this);
-    kopieren->setObjectName(S("BKopieren"));
-    connect(kopieren, &QPushButton::clicked, this, Guarded([this] { KopieerenClick(); }));
-    uur->addWidget(kopieren);
+    uur->addWidget(KopieerKnop());
     uur->addStretch();
 
     // Stage
-    auto* stage = new QFormLayout(pagina(tabs, S("Stage")));
-    auto* paritair = new QHBoxLayout;
-    auto* pc = new TQumoDBEdit(this);
-    pc->setObjectName(S("EDParitairComite"));
-    pc->Bind(FDS, S("LC_PARITAIRCOMITEE"));
-    pc->setStyleSheet(zerozu);
-    auto* lijst = new QPushButton(S("Lijst"), this);
-    lijst->setObjectName(S("BLijst"));
-    connect(lijst, &QPushButton::clicked, this, Guarded([this] { LijstClick(); }));
-    paritair->addWidget(pc);
-    paritair->addWidget(lijst);
-    auto* pcLabel = new TQumoFieldLabel(this);
-    pcLabel->Bind(FDS, S("LC_PARITAIRCOMITEE"));
-    stage->addRow(pcLabel, paritair);
-    code(stage, "LC_NACE_FKP", "NACE", "LCNace", true);
-    edit(stage, "LC_AANTALHALVEDAGEN", "EDHalveDagen", true);
-    code(stage, "LC_GEZONDHEIDSTOEZICHT_FKP", "GZHT", "LCGezondheidstoezicht", true);
-    code(stage, "LC_SOORTSTAGE_FKP", "STST", "LCSoortStage", true)->setEnabled(false);
-    datum(stage, "LC_VOORTIJDIGEINDE", "EDVoortijdigEinde");
+    auto* stage = new QFormLayout(TContractEditors::Pagina(tabs, S("Stage")));
+    FVelden.Paritair(stage, Guarded([this] { LijstClick(); }), false);
+    FVelden.Code(stage, "LC_NACE_FKP", "NACE", "LCNace", true);
+    FVelden.Edit(stage, "LC_AANTALHALVEDAGEN", "EDHalveDagen", true);
+    FVelden.Code(stage, "LC_GEZONDHEIDSTOEZICHT_FKP", "GZHT", "LCGezondheidstoezicht", true);
+    FVelden.Code(stage, "LC_SOORTSTAGE_FKP", "STST", "LCSoortStage", true)->setEnabled(false);
+    FVelden.Datum(stage, "LC_VOORTIJDIGEINDE", "EDVoortijdigEinde", true);
     auto* zending = new QHBoxLayout;
-    vlag(zending, 0, "Opnemen in zending", "CBOpnemenInZending");
+    zending->addWidget(FVelden.Vlag(0, "Opnemen in zending", "CBOpnemenInZending"));
     stage->addRow(QString(), zending);
-    code(stage, "LC_RSZKENGETAL_FKP", "RSZK", "LCRsz", true);
+    FVelden.Code(stage, "LC_RSZKENGETAL_FKP", "RSZK", "LCRsz", true);
 
     // Vrije velden
-    auto* vrij = new QGridLayout(pagina(tabs, S("Vrije velden")));
-    for (int i = 1; i <= 3; ++i) {
-        auto* label = new QLabel(S("Vrij veld &%1").arg(i), this);
-        label->setObjectName(S("LEVRIJVELD%1").arg(i));
-        auto* editor = new TQumoDBEdit(this);
-        editor->setObjectName(S("EDVRIJVELD%1").arg(i));
-        editor->Bind(FDS, S("LC_VRIJVELD%1").arg(i));
-        label->setBuddy(editor);
-        vrij->addWidget(label, i - 1, 0);
-        vrij->addWidget(editor, i - 1, 1, 1, 2);
-        FVrijeLabels << label;
-    }
-    QList<QLabel*> naast;
-    for (int i = 1; i <= 2; ++i) {
-        auto* label = new QLabel(S("Vrije param %1").arg(i), this);
-        label->setObjectName(S("LPEVRIJPARM%1").arg(i));
-        auto* combo = new TQumoParamLookupCombo(this);
-        combo->setObjectName(S("PEVRIJPARM%1").arg(i));
-        combo->SetParamType(S("LCVP%1").arg(i));
-        combo->Bind(FDS, S("LC_VRIJPARAM%1_FKP").arg(i));
-        auto* beside = new QLabel(this);
-        beside->setObjectName(S("LA_LLVP%1").arg(i));
-        vrij->addWidget(label, 2 + i, 0);
-        vrij->addWidget(combo, 2 + i, 1);
-        vrij->addWidget(beside, 2 + i, 2);
-        FVrijeLabels << label;
-        naast << beside;
-    }
-    FVrijeLabels << naast;
+    auto* vrij = new QGridLayout(TContractEditors::Pagina(tabs, S("Vrije velden")));
+    VrijeVelden(vrij, false);
     auto* benamingen = new QPushButton(S("Benamingen vrije velden ophalen"), this);
     benamingen->setObjectName(S("BBenamingen"));
     connect(benamingen, &QPushButton::clicked, this, Guarded([this] { VernieuwBenamingen(); }));
     vrij->addWidget(benamingen, 5, 1);
     vrij->setRowStretch(6, 1);
 
-    // Begeleiders
-    auto* begeleiders = new QVBoxLayout(pagina(tabs, S("Begeleiders")));
-    auto* bedrijfBox = new QGroupBox(S("Begeleiders in bedrijf"), this);
-    auto* inBedrijf = new QGridLayout(bedrijfBox);
-    inBedrijf->addWidget(new QLabel(S("Tel."), this), 0, 2);
-    inBedrijf->addWidget(new QLabel(S("Email"), this), 0, 3);
-    const auto persoon = [&](QGridLayout* grid, int rijNr, const QString& naam, const QString& tel, const QString& mail,
-                             const QString& titel) {
-        grid->addWidget(new QLabel(titel, this), rijNr, 0);
-        int kolom = 1;
-        for (const QString& veld : {naam, tel, mail}) {
-            auto* editor = new TQumoDBEdit(this);
-            editor->setObjectName(S("ED") + veld);
-            editor->Bind(FDS, veld);
-            grid->addWidget(editor, rijNr, kolom++);
-        }
-        auto* knop = new QToolButton(this);
-        knop->setObjectName(S("B") + naam);
-        knop->setText(S("..."));
-        grid->addWidget(knop, rijNr, kolom);
-        return knop;
-    };
-    for (int i = 1; i <= 5; ++i)
-        persoon(inBedrijf, i, S("LC_BEGELEIDER%1").arg(i), S("LC_BEGELEIDERTEL%1").arg(i),
-                S("LC_BEGELEIDERMAIL%1").arg(i), S("Begeleider %1").arg(i));
-    begeleiders->addWidget(bedrijfBox);
-    auto* schoolBox = new QGroupBox(S("Begeleiders in school"), this);
-    auto* inSchool = new QFormLayout(schoolBox);
-    const auto staff = [&](const char* veld, const char* naam, const char* titel, int bit) {
-        auto* look = new TQumoLookupEdit(this);
-        look->setObjectName(S(naam));
-        look->SetLookupDataSet(FPersoneel, S("PS_ID"), S("PS_NAAM"));
-        look->Bind(FDS, S(veld));
-        look->OnDropDown = [this, bit](qint64&) { SetFilterPersoneel(bit); };
-        inSchool->addRow(S(titel), look);
-    };
-    staff("LC_COORDINATORSCHOOL_FK", "LECoordinator", "Coordinator", cBitCoordinator);
-    staff("LC_BEGELEIDERSCHOOL_FK", "LEBegeleiderSchool", "Begeleider", cBitBegeleider);
-    begeleiders->addWidget(schoolBox);
-    auto* mentorBox = new QGroupBox(S("Mentor"), this);
-    auto* mentor = new QGridLayout(mentorBox);
-    QToolButton* mentorKnop = persoon(mentor, 0, S("LC_MENTOR"), S("LC_MENTORTEL"), S("LC_MENTORMAIL"), S("Mentor"));
-    connect(mentorKnop, &QToolButton::clicked, this, Guarded([this] { KiesMentor(); }));
-    begeleiders->addWidget(mentorBox);
-    begeleiders->addStretch();
-
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRContract"));
-    grid->SetDataSource(FDS);
-    grid->SetReadOnly(true);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(bar);
-    layout->addWidget(grid, 1);
-    layout->addWidget(tabs, 2);
+    Begeleiders(tabs);
+    Schik(bar, tabs);
 }
 
-void TVWOCursistStageForm::DoSetMasterBrowser(TDataSource* master)
+void TVWOCursistStageForm::KoppelLijsten(TDataSource* master)
 {
-    if (master) {
-        FMaster = master;
-        FISDS = FindDataSourceWithField(master, S("IS_ID"));
-        FSCDS = FindDataSourceWithField(master, S("SC_ID"));
-        if (!FISDS || !FSCDS)
-            Qumoutils::RaiseClientError(S("Kon geen instelling vinden om bedrijven te selecteren."));
-        for (TQumoClientDataSet* lijst : {FBedrijven, FProjecten, FPersoneel})
-            lijst->SetMasterdataSource(FISDS, S("IS_ID"));
-        FInschrijvingen->SetMasterdataSource(master, S("SC_ID;LL_ID"));
-        FAdmGroepen->SetMasterdataSource(master, S("IU_ID"));
-    }
-    TQumoDBForm::DoSetMasterBrowser(master);
+    FInschrijvingen->SetMasterdataSource(master, S("SC_ID;LL_ID"));
 }
 
-void TVWOCursistStageForm::InitDataModule()
+TDataSet* TVWOCursistStageForm::LeerlingRij() const
 {
-    auto* session = dynamic_cast<TQumoAdminDataModule*>(DMQumo());
-    FDoFormatTel = session != nullptr && session->GetDBParams().DoFormatTel();
-    const QDate werkdatum = Adminprefs::WerkDatum().date();
-    FPersoneel->ParamByName(S("BeginDatum"))->SetValue(Dbchecks::GetSchooljaarStartFrom(werkdatum));
-    FPersoneel->ParamByName(S("EindDatum"))->SetValue(Dbchecks::GetSchooljaarEndFrom(werkdatum));
-    FNace->Open();
-    FRsz->Open();
+    TDataSet* master = FMaster ? FMaster->DataSet() : nullptr;
+    return master && master->FindField(S("LL_ID")) ? master : nullptr;
 }
 
-void TVWOCursistStageForm::showEvent(QShowEvent* event)
-{
-    TQumoDBForm::showEvent(event);
-    RunUserAction([this] { SetCaptions(); });
-}
-
-void TVWOCursistStageForm::DoOnGetPrintParams(QStringList& params)
-{
-    params << S("IU_ID=%1").arg(FCDS->ParamByName(S("IU_ID"))->Value().toString());
-    if (FMaster && FMaster->DataSet() && FMaster->DataSet()->FindField(S("LL_ID")))
-        params << S("LL_ID=%1").arg(FMaster->DataSet()->FieldByName(S("LL_ID"))->AsString());
-    TQumoDBForm::DoOnGetPrintParams(params);
-}
-
-void TVWOCursistStageForm::BindFields(TDataSet& dataSet)
+void TVWOCursistStageForm::VeldTitels(TDataSet& dataSet)
 {
     dataSet.SetDisplayLabels({{"LC_SOORTCONTRACT_FKP", "&Soort contract"},
                               {"LC_BEOORDELING", "Beoordeling"},
@@ -425,166 +144,17 @@ void TVWOCursistStageForm::BindFields(TDataSet& dataSet)
                               {"LC_AANMELDENTIJD", "Om"},
                               {"LC_BEDRIJF", "Bedrijf"},
                               {"LC_PROJECT", "Project"}});
-    dataSet.ShowOnlyFields({{"LC_VAN", "Van"},
-                            {"LC_TOT", "Tot"},
-                            {"LC_BEDRIJF", "Bedrijf"},
-                            {"LC_PROJECT", "Project"},
-                            {"LC_BEOORDELING", "Beoordeling"},
-                            {"LC_BEGELEIDER1", "Begeleider 1"},
-                            {"LC_BEGELEIDERTEL1", "Tel. 1"},
-                            {"LC_BEGELEIDER2", "Begeleider 2"},
-                            {"LC_BEGELEIDERTEL2", "Tel. 2"},
-                            {"LC_BEGELEIDER3", "Begeleider 3"},
-                            {"LC_BEGELEIDERTEL3", "Tel. 3"},
-                            {"LC_BEGELEIDER4", "Begeleider 4"},
-                            {"LC_BEGELEIDERTEL4", "Tel. 4"},
-                            {"LC_BEGELEIDER5", "Begeleider 5"},
-                            {"LC_BEGELEIDERTEL5", "Tel. 5"}});
-    for (const char* veld : {"LC_VAN", "LC_TOT", "LC_VOORTIJDIGEINDE"})
-        dataSet.FieldByName(S(veld))->SetDisplayFormat(S("dd/mm/yyyy"));
-    dataSet.FieldByName(S("LC_BEDRIJF_FK"))->OnChange = [this](TField&) { BedrijfGewijzigd(); };
-    for (const char* veld : {"LC_VAN", "LC_TOT"})
-        dataSet.FieldByName(S(veld))->OnChange = [this](TField&) { Periodegewijzigd(); };
-    for (const QString& veld : Contractregels::TelefoonVelden())
-        dataSet.FieldByName(veld)->OnChange = [this](TField& field) { TelefoonFormaat(field); };
-    Contractregels::ControleerMailVelden(dataSet);
-}
-
-QString TVWOCursistStageForm::GroepFilter() const
-{
-    return Contractregels::GroepFilter(*FCDS);
-}
-
-void TVWOCursistStageForm::Periodegewijzigd()
-{
-    if (!FAdmGroepen->Active())
-        return;
-    const QString filter = GroepFilter();
-    FAdmGroepen->SetFiltered(false);
-    FAdmGroepen->SetFilter(filter);
-    FAdmGroepen->SetFiltered(!filter.isEmpty());
-}
-
-void TVWOCursistStageForm::NieuwContract(TDataSet& dataSet)
-{
-    dataSet.FieldByName(S("LC_INUIT_FK"))->SetValue(FCDS->ParamByName(S("IU_ID"))->Value());
-    Contractregels::ZetStandaarden(dataSet, GetConnection(), true);
-    FProjecten->SetFiltered(false);
+    BindFields(dataSet);
 }
 
 void TVWOCursistStageForm::ActieveBedrijven(bool aan)
 {
-    if (!FBedrijven->Active())
-        return;
-    if (aan) {
-        FBedrijven->SetFilter(S("BD_ACTIEF"));
-        FBedrijven->SetFiltered(true);
-    } else {
-        FBedrijven->SetFiltered(false);
-    }
-}
-
-void TVWOCursistStageForm::BedrijfGewijzigd()
-{
-    if (FBezig)
-        return;
-    TField* bedrijf = FCDS->FieldByName(S("LC_BEDRIJF_FK"));
-    if (bedrijf->IsNull()) {
-        FProjecten->SetFiltered(false);
-        return;
-    }
-    const qint64 id = bedrijf->AsLargeInt();
-    FProjecten->SetFilter(Contractregels::ProjectFilter(id));
-    FProjecten->SetFiltered(true);
-    FBezig = true;
-    try {
-        Contractregels::NeemBedrijfCodesOver(*FCDS, *FBedrijven, id);
-    } catch (...) {
-        FBezig = false;
-        throw;
-    }
-    FBezig = false;
-}
-
-void TVWOCursistStageForm::CheckCodes()
-{
-    Contractregels::CheckCodes(*FCDS, *FNace, *FRsz);
-}
-
-void TVWOCursistStageForm::LijstClick()
-{
-    Contractregels::KiesParitairComite(DMQumo(), *FCDS);
-}
-
-void TVWOCursistStageForm::KopieerenClick()
-{
-    if (!FCDS->Active() || FCDS->IsEmpty())
-        return;
-    TKopieerStageUurroosterForm dialog(this);
-    if (dialog.ShowModal() != mrOk)
-        return;
-    KopieerUurrooster(dialog.GetDag(), dialog.GetDagen());
-}
-
-void TVWOCursistStageForm::KopieerUurrooster(int dag, quint8 dagen)
-{
-    Contractregels::KopieerUurrooster(*FCDS, dag, dagen);
-}
-
-void TVWOCursistStageForm::KiesMentor()
-{
-    Contractregels::KiesBegeleider(this, *FCDS, *FBedrijven, S("LC_MENTOR"));
-}
-
-void TVWOCursistStageForm::SetFilterPersoneel(int bit)
-{
-    FFilterPersoneel = bit;
-    if (!FPersoneel->Active()) {
-        if (bit == 0 || !FPersoneel->MasterSource())
-            return;
-        FPersoneel->Open();
-    }
-    // The staff list is always filtered: on the bit, or on nothing.
-    FPersoneel->SetFiltered(false);
-    FPersoneel->SetFilter(Contractregels::PersoneelFilter(bit));
-    FPersoneel->SetFiltered(true);
-}
-
-void TVWOCursistStageForm::TelefoonFormaat(TField& field)
-{
-    if (!FDoFormatTel || fFormatting)
-        return;
-    fFormatting = true;
-    try {
-        const QString formatted = Omrekening::ChangePhoneFormat(field.AsString());
-        if (formatted != field.AsString())
-            field.SetAsString(formatted);
-    } catch (...) {
-        fFormatting = false;
-        throw;
-    }
-    fFormatting = false;
+    Contractregels::ActieveBedrijven(*FBedrijven, aan);
 }
 
 void TVWOCursistStageForm::VernieuwBenamingen()
 {
     FCaptions->RefreshCache();
-    for (const char* type : {"LCVP1", "LCVP2"}) {
-        TQumoParamClientDataset lijst(S(type), GetConnection());
-        lijst.RefreshCache();
-    }
+    Contractregels::VernieuwVrijeParams(GetConnection());
     SetCaptions();
-}
-
-void TVWOCursistStageForm::SetCaptions()
-{
-    Vrijveldcaptions::PasLabelNamenToe(*FCaptions, FVrijeLabels, Qt::CaseSensitive);
-}
-
-QString TVWOCursistStageForm::GetReportFileName(const QString& reportName)
-{
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(":/adultcourses/participants/reports")) : fileName;
 }
