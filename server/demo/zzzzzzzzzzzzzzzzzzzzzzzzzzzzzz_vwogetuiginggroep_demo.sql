@@ -3,17 +3,21 @@
 -- with four participants of its module variant NT2 A1: Lotte Wouters and
 -- Jonas Peeters passed (Peeters holds a provisional attest of the module),
 -- Eva Maes passed without e-mail address and outside the financing and
--- already holds the certificate NT2 1, Ruben Claes failed.
+-- already holds the certificate NT2 1, Ruben Claes failed. The class
+-- SPA-1-DO that follows has no participants yet.
 
 INSERT INTO VWOKLAS (VWK_ID, VWK_CODE, VWK_OMSCHRIJVING, VWK_INSTELLING_FK, VWK_VESTIGINGSPLAATS_FK, VWK_VAN, VWK_TOT) VALUES
-    (97301, 'NT2-A1-DO', 'Nederlands tweede taal A1 donderdagavond', 7701, 7701, '2026-09-10', '2027-01-28');
+    (97301, 'NT2-A1-DO', 'Nederlands tweede taal A1 donderdagavond', 7701, 7701, '2026-09-10', '2027-01-28'),
+    (97302, 'SPA-1-DO', 'Spaans 1 donderdagavond', 7701, 7701, '2027-02-04', '2027-06-17');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VWK_ID) FROM VWOKLAS)
  WHERE GEN_NAAM = 'GEN_VWOKLAS' AND GEN_WAARDE < (SELECT MAX(VWK_ID) FROM VWOKLAS);
 INSERT INTO VWOINGMODULEVARIANT (IMV_ID, IMV_INGOPLEIDINGSVARIANT_FK, IMV_VWOMODULEVARIANT_FK, IMV_VWOKLAS_FK,
                                  IMV_AFKORTING, IMV_OMSCHRIJVING, IMV_VAN, IMV_TOT, IMV_LESVAN, IMV_LESTOT,
                                  IMV_MAXLEERLINGEN) VALUES
     (97301, 97403, 97401, 97301, 'NT2A1-DO', 'NT2 A1 donderdag 2026-2027', '2026-09-10', '2027-01-28', '2026-09-10',
-     '2027-01-28', 15);
+     '2027-01-28', 15),
+    (97302, 97404, 97402, 97302, 'SPA1-DO', 'Spaans 1 donderdag 2026-2027', '2027-02-04', '2027-06-17', '2027-02-04',
+     '2027-06-17', 18);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IMV_ID) FROM VWOINGMODULEVARIANT)
  WHERE GEN_NAAM = 'GEN_VWOINGMODULEVARIANT' AND GEN_WAARDE < (SELECT MAX(IMV_ID) FROM VWOINGMODULEVARIANT);
 

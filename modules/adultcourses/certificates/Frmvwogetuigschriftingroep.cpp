@@ -545,11 +545,19 @@ void TVWOGetuigschriftInGroepForm::UpdateActions()
     FAToekennen->setEnabled(job && FRijen->Active() && !FRijen->ReadOnly()
                             && !(FRijen->Active() && FRijen->IsEmpty() && FModVar->GetLookupID() <= 0));
     FAToekennen->setToolTip(leegMetModVar ? S(cHintExamencommissie) : QString());
+    FAToekennen->setStatusTip(leegMetModVar ? S(cHintExamencommissie) : QString());
     FALeegmaken->setEnabled(job);
     FAAlles->setEnabled(rijen);
     FANiets->setEnabled(rijen);
     FAStudiebewijs->setEnabled(FCBStudiebewijs->currentIndex() >= 0);
     FGrid->SetReadOnly(!FRijen->Active() || FRijen->ReadOnly());
+}
+
+QString TVWOGetuigschriftInGroepForm::KlasCode() const
+{
+    if (FKlassen->Active() && FKlassen->Locate(S("VWK_ID"), FKlas->GetLookupID()))
+        return FKlassen->FieldByName(S("VWK_CODE"))->AsString();
+    return QString();
 }
 
 // --- printing
@@ -636,6 +644,8 @@ void TVWOGetuigschriftInGroepForm::DoOnGetPrintParams(QStringList& params)
            << S("Datum=") + Qumoctrls::Werkdatum().toString(S("dd/MM/yyyy 00:00:00")) << S("Opties=%1").arg(Opties());
     params << S("IC_ID=%1").arg(FOndertekenaar.FICID) << S("VWK_ID=%1").arg(FKlas->GetLookupID())
            << S("CIO_ID=-1") << S("DSD_ID=-1") << S("DAT_ID=-1");
+    // The class's code for the headings of the layouts.
+    params << S("VWK_CODE=") + KlasCode();
 }
 
 QString TVWOGetuigschriftInGroepForm::GetReportFileName(const QString& reportName)
@@ -663,10 +673,7 @@ void TVWOGetuigschriftInGroepForm::Ondertekenen(int actie)
         selectie = gtNieuwUitgereikt;
     else
         Qumoutils::RaiseClientError(S("Ongeldige selectie"));
-    QString klasCode;
-    if (FKlassen->Active() && FKlassen->Locate(S("VWK_ID"), FKlas->GetLookupID()))
-        klasCode = FKlassen->FieldByName(S("VWK_CODE"))->AsString();
-    TVwoUtils::DocSignGetuigschriftBatch(*this, *FRijen, selectie, InstellingID(), klasCode);
+    TVwoUtils::DocSignGetuigschriftBatch(*this, *FRijen, selectie, InstellingID(), KlasCode());
 }
 
 QString TVWOGetuigschriftInGroepForm::GetDocSignDialogClass()
@@ -793,7 +800,7 @@ void TVWOGetuigschriftInGroepForm::DoSaveQumoFormSettings(TCustomIniFile& ini, c
     ini.WriteBool(flags, S("Voorlopig"), FVoorlopig->isChecked());
     ini.WriteInteger(flags, S("AfdrukIndex"), NaToekennen());
     ini.WriteBool(flags, S("Mail"), FMailen);
-    ini.WriteString(section + S(".Defaults"), S("MailInhoud"), FMailInhoud);
+    ini.WriteMultilineString(section + S(".Defaults"), S("MailInhoud"), FMailInhoud);
 }
 
 void TVWOGetuigschriftInGroepForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
@@ -807,7 +814,7 @@ void TVWOGetuigschriftInGroepForm::DoRestoreQumoFormSettings(TCustomIniFile& ini
     if (index >= 0 && index < int(FNa.size()))
         FNa[index]->setChecked(true);
     FMailen = ini.ReadBool(flags, S("Mail"), false);
-    FMailInhoud = ini.ReadString(section + S(".Defaults"), S("MailInhoud"), S(cStandaardMail));
+    FMailInhoud = ini.ReadMultilineString(section + S(".Defaults"), S("MailInhoud"), S(cStandaardMail));
 }
 
 // --- the preference page

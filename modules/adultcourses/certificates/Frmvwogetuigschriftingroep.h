@@ -122,6 +122,7 @@ private:
     void BepaalOndertekenaar();
     void MailLus(TQumoMassMailer& mailer);
     int InstellingID() const;
+    QString KlasCode() const;
 
     TQumoClientDataSet* FKlassen = nullptr;
     TQumoClientDataSet* FModVars = nullptr;
