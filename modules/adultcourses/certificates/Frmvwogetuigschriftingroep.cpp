@@ -252,6 +252,7 @@ TVWOGetuigschriftInGroepForm::TVWOGetuigschriftInGroepForm(QWidget* parent) : TQ
     UpdateActions();
 }
 
+// Owns: the job it prepared, cleaned with its own six values.
 TVWOGetuigschriftInGroepForm::~TVWOGetuigschriftInGroepForm()
 {
     SilenceData();

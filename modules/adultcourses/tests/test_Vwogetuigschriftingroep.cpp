@@ -24,6 +24,7 @@
 #include "adultcourses/Vwogetuiginggroepjobs.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Serverjobs.h"
 #include "devices/Docsign.h"
 #include "net/Massmailer.h"
 #include "report/Appqumoglue.h"
@@ -672,7 +673,9 @@ TEST_F(VwogetuigschriftInGroepTest, TwoCertificatesOfOneParticipantGiveOneMailWi
     ASSERT_EQ(texts.size(), 2) << texts.join(S(" / ")).toStdString();
     // The mails go in the order of the addresses: the example is Peeters's.
     EXPECT_TRUE(texts.at(0).contains(S("jonas.peeters@cursist.zonnedal.be"))) << texts.at(0).toStdString();
-    EXPECT_TRUE(texts.at(1).startsWith(S("Mail studiebewijzen_"))) << texts.at(1).toStdString();
+    EXPECT_FALSE(form->Instellingsnummer().isEmpty());
+    EXPECT_TRUE(texts.at(1).startsWith(S("Mail studiebewijzen_") + form->Instellingsnummer()))
+        << texts.at(1).toStdString();
     const QList<QJsonObject> mails = Mails(2);
     ASSERT_EQ(mails.size(), 2);
     const QJsonObject& peeters = mails.at(0);
@@ -754,6 +757,26 @@ TEST_F(VwogetuigschriftInGroepTest, OnlyFinanceableParticipantsWithTheFourthOpti
     EXPECT_EQ(Tekst(FWaarden.at(0)), S("7701,97301,-1,2026-12-17,9,false"));
     for (const QString& rij : Rijen(form))
         EXPECT_FALSE(rij.startsWith(S("Maes"))) << rij.toStdString();
+}
+
+TEST_F(VwogetuigschriftInGroepTest, EveryStepOfTheJobNeedsTheScreensRightToChange)
+{
+    FServer.CreateUser(S("lezer"), {{S("TVWOGetuigschriftInGroepForm"), 1}});
+    FServer.CreateUser(S("secretaris"), {{S("TVWOGetuigschriftInGroepForm"), 15}});
+    const QVariant data = Serverjobs::CreateJobData({cCentrum, cKlas, -1, QDate(2026, 12, 17), 1, false});
+    const auto lezer = FServer.Login(S("lezer"));
+    const int lezersJob = Serverjobs::GetJobID(*lezer);
+    EXPECT_THROW(Serverjobs::PrepareJob(*lezer, 334, lezersJob, data), EServerError);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(lezersJob)).toInt(), 0);
+    const auto secretaris = FServer.Login(S("secretaris"));
+    const int job = Serverjobs::GetJobID(*secretaris);
+    EXPECT_NO_THROW(Serverjobs::PrepareJob(*secretaris, 334, job, data));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(job)).toInt(), 6);
+    // Bad job data is refused.
+    EXPECT_THROW(Serverjobs::PrepareJob(*secretaris, 334, job, Serverjobs::CreateJobData({cCentrum, cKlas})),
+                 EServerError);
+    Serverjobs::CleanJob(*secretaris, 334, job, data);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(job)).toInt(), 0);
 }
 
 } // namespace
