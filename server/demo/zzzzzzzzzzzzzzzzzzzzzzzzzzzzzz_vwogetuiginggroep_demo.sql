@@ -1,46 +1,45 @@
--- The class-wise award of study certificates at "CVO Zonnedal": the class
+-- The class-wise award of study certificates at the second centre "CVO
+-- Heuvelland": its kinds of certificate (the certificate NT2 1 whose path
+-- is module NT2-A1.1, an attest and a partial certificate of one module),
+-- its signer of study certificates (Sofie Martens), and the class
 -- NT2-A1-DO of Thursday evening (2026-2027), finished on 28 January 2027,
--- with four participants of its module variant NT2 A1: Lotte Wouters and
--- Jonas Peeters passed (Peeters holds a provisional attest of the module),
--- Eva Maes passed without e-mail address and outside the financing and
--- already holds the certificate NT2 1, Ruben Claes failed. The class
--- SPA-1-DO that follows has no participants yet.
+-- followed by four participants of Zonnedal in a stay of their own: Tom
+-- Bogaert and Ines Ceulemans passed (Ceulemans holds a provisional attest
+-- of the module), Koen Hendrickx passed outside the financing and already
+-- holds the certificate NT2 1, Sara Indekeu failed. The class NT2-A1-VR of
+-- Friday has no participants yet; NT2-A1-DI was a class of 2025-2026.
 
 INSERT INTO VWOKLAS (VWK_ID, VWK_CODE, VWK_OMSCHRIJVING, VWK_INSTELLING_FK, VWK_VESTIGINGSPLAATS_FK, VWK_VAN, VWK_TOT) VALUES
-    (97301, 'NT2-A1-DO', 'Nederlands tweede taal A1 donderdagavond', 7701, 7701, '2026-09-10', '2027-01-28'),
-    (97302, 'SPA-1-DO', 'Spaans 1 donderdagavond', 7701, 7701, '2027-02-04', '2027-06-17');
+    (97301, 'NT2-A1-DO', 'Nederlands tweede taal A1 donderdagavond', 95301, 95301, '2026-09-10', '2027-01-28'),
+    (97302, 'NT2-A1-VR', 'Nederlands tweede taal A1 vrijdagavond', 95301, 95301, '2027-02-05', '2027-06-18'),
+    (97303, 'NT2-A1-DI', 'Nederlands tweede taal A1 dinsdagavond', 95301, 95301, '2025-09-09', '2026-01-27');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VWK_ID) FROM VWOKLAS)
  WHERE GEN_NAAM = 'GEN_VWOKLAS' AND GEN_WAARDE < (SELECT MAX(VWK_ID) FROM VWOKLAS);
 INSERT INTO VWOINGMODULEVARIANT (IMV_ID, IMV_INGOPLEIDINGSVARIANT_FK, IMV_VWOMODULEVARIANT_FK, IMV_VWOKLAS_FK,
                                  IMV_AFKORTING, IMV_OMSCHRIJVING, IMV_VAN, IMV_TOT, IMV_LESVAN, IMV_LESTOT,
                                  IMV_MAXLEERLINGEN) VALUES
-    (97301, 97403, 97401, 97301, 'NT2A1-DO', 'NT2 A1 donderdag 2026-2027', '2026-09-10', '2027-01-28', '2026-09-10',
+    (97301, 95301, 97401, 97301, 'NT2A1-DO', 'NT2 A1 donderdag Heuvelland', '2026-09-10', '2027-01-28', '2026-09-10',
      '2027-01-28', 15),
-    (97302, 97404, 97402, 97302, 'SPA1-DO', 'Spaans 1 donderdag 2026-2027', '2027-02-04', '2027-06-17', '2027-02-04',
-     '2027-06-17', 18);
+    (97302, 95301, 97401, 97302, 'NT2A1-VR', 'NT2 A1 vrijdag Heuvelland', '2027-02-05', '2027-06-18', '2027-02-05',
+     '2027-06-18', 15),
+    (97303, 95301, 97401, 97303, 'NT2A1-DI', 'NT2 A1 dinsdag Heuvelland', '2025-09-09', '2026-01-27', '2025-09-09',
+     '2026-01-27', 15);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IMV_ID) FROM VWOINGMODULEVARIANT)
  WHERE GEN_NAAM = 'GEN_VWOINGMODULEVARIANT' AND GEN_WAARDE < (SELECT MAX(IMV_ID) FROM VWOINGMODULEVARIANT);
 
-INSERT INTO LEERLING (LL_ID, LL_NAAM, LL_VOORNAAM, LL_NAAMSORT, LL_VOORNAAMSORT, LL_GESLACHT, LL_GEBOORTEDATUM, LL_EMAIL) VALUES
-    (97301, 'Wouters', 'Lotte', 'wouters', 'lotte', 'V', '1987-03-14', 'lotte.wouters@cursist.zonnedal.be'),
-    (97302, 'Peeters', 'Jonas', 'peeters', 'jonas', 'M', '1991-10-02', 'jonas.peeters@cursist.zonnedal.be'),
-    (97303, 'Maes', 'Eva', 'maes', 'eva', 'V', '1978-06-21', NULL),
-    (97304, 'Claes', 'Ruben', 'claes', 'ruben', 'M', '1996-01-09', 'ruben.claes@cursist.zonnedal.be');
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(LL_ID) FROM LEERLING)
- WHERE GEN_NAAM = 'GEN_LEERLING' AND GEN_WAARDE < (SELECT MAX(LL_ID) FROM LEERLING);
 INSERT INTO INUIT (IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, IU_STAMBOEKNUMMER,
                    IU_CARRIERE) VALUES
-    (97301, 97301, 7701, '2026-09-01', '2999-06-30', 'C97301', 3),
-    (97302, 97302, 7701, '2026-09-01', '2999-06-30', 'C97302', 3),
-    (97303, 97303, 7701, '2026-09-01', '2999-06-30', 'C97303', 3),
-    (97304, 97304, 7701, '2026-09-01', '2999-06-30', 'C97304', 3);
+    (97301, 97402, 95301, '2026-09-01', '2999-06-30', 'H97301', 3),
+    (97302, 97403, 95301, '2026-09-01', '2999-06-30', 'H97302', 3),
+    (97303, 97408, 95301, '2026-09-01', '2999-06-30', 'H97303', 3),
+    (97304, 97409, 95301, '2026-09-01', '2999-06-30', 'H97304', 3);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IU_ID) FROM INUIT)
  WHERE GEN_NAAM = 'GEN_INUIT' AND GEN_WAARDE < (SELECT MAX(IU_ID) FROM INUIT);
 INSERT INTO VWOINSCHRIJVING (VWI_ID, VWI_LEERLING_FK, VWI_INUIT_FK, VWI_INSTELLING_FK, VWI_INSCHRIJVINGOP) VALUES
-    (97301, 97301, 97301, 7701, '2026-09-01'),
-    (97302, 97302, 97302, 7701, '2026-09-01'),
-    (97303, 97303, 97303, 7701, '2026-09-01'),
-    (97304, 97304, 97304, 7701, '2026-09-01');
+    (97301, 97402, 97301, 95301, '2026-09-01'),
+    (97302, 97403, 97302, 95301, '2026-09-01'),
+    (97303, 97408, 97303, 95301, '2026-09-01'),
+    (97304, 97409, 97304, 95301, '2026-09-01');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VWI_ID) FROM VWOINSCHRIJVING)
  WHERE GEN_NAAM = 'GEN_VWOINSCHRIJVING' AND GEN_WAARDE < (SELECT MAX(VWI_ID) FROM VWOINSCHRIJVING);
 -- Bit 3 of VL_FLAGS: financeable. Results 93301 "GESLAAGD", 93302 "NIETGESLAAGD".
@@ -53,10 +52,37 @@ INSERT INTO VWOLOOPBAAN (VL_ID, VL_VWOINSCHRIJVING_FK, VL_INGMODULEVARIANT_FK, V
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VL_ID) FROM VWOLOOPBAAN)
  WHERE GEN_NAAM = 'GEN_VWOLOOPBAAN' AND GEN_WAARDE < (SELECT MAX(VL_ID) FROM VWOLOOPBAAN);
 
--- Peeters's provisional attest of the module, Maes's certificate NT2 1.
+-- The centre's kinds of certificate (lesson periods in units of 1/10000)
+-- with the Davinci types of Zonnedal's list.
+INSERT INTO VWOATTEST (VAT_ID, VAT_INSTELLING_FK, VAT_CODE, VAT_NAAMOFFICIEEL, VAT_NAAMAFDRUK, VAT_OPNEMENINPV,
+                       VAT_FORMULIER, VAT_VWOOPLEIDING_FK, VAT_LESTIJDEN, VAT_STUDIEPUNTEN, VAT_STUDIEBEWIJSTYPE_FKP,
+                       VAT_OPTIES, VAT_RECORDTYPE) VALUES
+    (97301, 95301, 'CERTNT2', 'Certificaat Nederlands tweede taal richtgraad 1', 'Certificaat NT2 1', '+', NULL, 97401,
+     1200000, 0, 95501, 0, 'U'),
+    (97302, 95301, 'ATTEST', 'Attest van een module', 'Attest', '+', NULL, NULL, 0, 0, 95503, 0, 'U'),
+    (97303, 95301, 'DEELCERT', 'Deelcertificaat', 'Deelcertificaat', '+', NULL, NULL, 0, 0, 95502, 0, 'U');
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VAT_ID) FROM VWOATTEST)
+ WHERE GEN_NAAM = 'GEN_VWOATTEST' AND GEN_WAARDE < (SELECT MAX(VAT_ID) FROM VWOATTEST);
+INSERT INTO VWOATTESTPAD (VAP_ID, VAP_VWOATTEST_FK, VAP_PAD, VAP_VAN, VAP_TOT) VALUES
+    (97301, 97301, 1, '2018-09-01', NULL);
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VAP_ID) FROM VWOATTESTPAD)
+ WHERE GEN_NAAM = 'GEN_VWOATTESTPAD' AND GEN_WAARDE < (SELECT MAX(VAP_ID) FROM VWOATTESTPAD);
+INSERT INTO VWOATTESTPADDETAIL (VPD_ID, VPD_VWOATTESTPAD_FK, VPD_VWOMODULE_FK) VALUES
+    (97301, 97301, 97401);
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VPD_ID) FROM VWOATTESTPADDETAIL)
+ WHERE GEN_NAAM = 'GEN_VWOATTESTPADDETAIL' AND GEN_WAARDE < (SELECT MAX(VPD_ID) FROM VWOATTESTPADDETAIL);
+
+-- Sofie Martens signs the study certificates of Heuvelland too.
+INSERT INTO INSTELLINGCP (IC_ID, IC_INSTELLING_FK, IC_NAAM, IC_VOORNAAM, IC_PERSONEEL_FK) VALUES
+    (97301, 95301, 'Martens', 'Sofie', 3);
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IC_ID) FROM INSTELLINGCP)
+ WHERE GEN_NAAM = 'GEN_INSTELLINGCP' AND GEN_WAARDE < (SELECT MAX(IC_ID) FROM INSTELLINGCP);
+
+-- Ceulemans's provisional attest of the module, Hendrickx's certificate NT2 1
+-- (printed).
 INSERT INTO VWOGETUIGSCHRIFT (VGT_ID, VGT_INUIT_FK, VGT_DATUM, VGT_VWOATTEST_FK, VGT_VWOLOOPBAAN_FK,
                               VGT_DAVINCIVWOLOOPBAAN_FK, VGT_LESTIJDEN, VGT_FLAGS) VALUES
-    (97301, 97302, '2027-01-28', 95503, 97302, 97302, 0, 1),
-    (97302, 97303, '2027-01-28', 95501, NULL, 97303, 120, 8);
+    (97301, 97302, '2027-01-28', 97302, 97302, 97302, 0, 1),
+    (97302, 97303, '2027-01-28', 97301, NULL, 97303, 120, 8);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VGT_ID) FROM VWOGETUIGSCHRIFT)
  WHERE GEN_NAAM = 'GEN_VWOGETUIGSCHRIFT' AND GEN_WAARDE < (SELECT MAX(VGT_ID) FROM VWOGETUIGSCHRIFT);

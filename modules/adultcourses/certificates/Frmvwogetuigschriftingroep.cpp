@@ -188,7 +188,9 @@ TVWOGetuigschriftInGroepForm::TVWOGetuigschriftInGroepForm(QWidget* parent) : TQ
     FKlas->OnChange = [this] { KlasGewijzigd(); };
     klasRij->addWidget(FKlas, 1);
     klasRij->addWidget(Basescreens::ActionButton(FSelectie, FAZoek, S("BZoekCursusnummer")));
-    form->addRow(S("&Klas"), klasRij);
+    auto* klasLabel = new QLabel(S("&Klas"), FSelectie);
+    klasLabel->setBuddy(FKlas->Editor());
+    form->addRow(klasLabel, klasRij);
     FModVar = new TQumoLookupEdit(FSelectie);
     FModVar->setObjectName(S("LUModVar"));
     FModVar->SetLookupDataSet(FModVars, S("IMV_ID"), S("VOM_CODE"));

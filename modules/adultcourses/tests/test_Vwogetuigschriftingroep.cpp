@@ -1,9 +1,9 @@
 // The class-wise award of study certificates at the demo centre "CVO
-// Zonnedal" (work date 17/12/2026), opened from its menu entry under the
-// institution list: the class NT2-A1-DO (97301) of 2026-2027 with Lotte
-// Wouters and Jonas Peeters passed (Peeters holds a provisional attest of
-// the module), Eva Maes passed without e-mail address and holding the
-// certificate NT2 1 already, Ruben Claes failed. Job 334's values from
+// Heuvelland" (work date 17/12/2026), opened from its menu entry under the
+// institution list: the class NT2-A1-DO (97301) of 2026-2027 with Tom
+// Bogaert and Ines Ceulemans passed (Ceulemans holds a provisional attest
+// of the module), Koen Hendrickx passed outside the financing and holding
+// the certificate NT2 1 already, Sara Indekeu failed. Job 334's values from
 // prepare to clean as the server gets them, the rows it lists and the
 // certificates it creates, the selectable rows with and without
 // "Voorlopig", the course number search, the print loop with the signer
@@ -59,17 +59,17 @@ namespace {
 using TForm = TVWOGetuigschriftInGroepForm;
 using namespace Vwogetuigschriftingroep;
 
-constexpr int cCentrum = 7701;
+constexpr int cCentrum = 95301;
 constexpr int cKlas = 97301;
 constexpr int cModVar = 97301;
-constexpr int cWouters = 97301;
-constexpr int cPeeters = 97302;
-constexpr int cMaes = 97303;
+constexpr int cBogaert = 97402;
+constexpr int cCeulemans = 97403;
+constexpr int cHendrickx = 97408;
 constexpr int cVoorlopigAttest = 97301;
-constexpr int cCertificaatMaes = 97302;
-constexpr int cKindCert = 95501;
-constexpr int cKindAttest = 95503;
-constexpr int cKindDeelcert = 95504;
+constexpr int cCertificaatHendrickx = 97302;
+constexpr int cKindCert = 97301;
+constexpr int cKindAttest = 97302;
+constexpr int cKindDeelcert = 97303;
 
 class VwogetuigschriftInGroepTest : public TModuleTest
 {
@@ -236,7 +236,8 @@ protected:
     QStringList Getuigschriften(int leerling)
     {
         return Rows(S("SELECT VGT_VWOATTEST_FK || ':' || VGT_DATUM || ':' || VGT_FLAGS FROM VWOGETUIGSCHRIFT "
-                      "JOIN INUIT ON IU_ID = VGT_INUIT_FK WHERE IU_LEERLING_FK = %1 ORDER BY VGT_VWOATTEST_FK, VGT_ID")
+                      "JOIN INUIT ON IU_ID = VGT_INUIT_FK WHERE IU_LEERLING_FK = %1 AND IU_SCHOOL_FK = 95301 "
+                      "ORDER BY VGT_VWOATTEST_FK, VGT_ID")
                         .arg(leerling));
     }
 
@@ -259,8 +260,8 @@ protected:
         }
         FMailDir = FMailCerts.filePath(S("out"));
         QDir().mkpath(FMailDir);
-        const QString user = S("secretariaat@zonnedal.test");
-        const QString password = S("Zonnedal-Geheim-3141");
+        const QString user = S("secretariaat@heuvelland.test");
+        const QString password = S("Heuvelland-Geheim-3141");
         FPeer = std::make_unique<PeerProcess>(
             Testpaths::Path(Testpaths::NetPeers, "/smtp_peer.py"),
             QStringList{S("--outdir"), FMailDir, S("--cert"), cert.CertFile, S("--key"), cert.KeyFile, S("--mode"),
@@ -340,8 +341,8 @@ TEST(VwogetuigschriftInGroepRules, TheCourseNumberIsHexadecimalAndTheMailTextKee
     } cases[] = {{"1A", 26}, {"1a", 26}, {" 17C15 ", 97301}, {"0", 0}, {"XYZ", 0}, {"-1", 0}, {"", 0}};
     for (const auto& c : cases)
         EXPECT_EQ(CursusnummerID(S(c.Tekst)), c.ID) << c.Tekst;
-    EXPECT_EQ(MailTekst(S("Beste %s,\r\nU haalde 100% en 5%d."), S("Wouters Lotte")),
-              S("Beste Wouters Lotte,\r\nU haalde 100% en 5%d."));
+    EXPECT_EQ(MailTekst(S("Beste %s,\r\nU haalde 100% en 5%d."), S("Bogaert Tom")),
+              S("Beste Bogaert Tom,\r\nU haalde 100% en 5%d."));
     EXPECT_EQ(MailTekst(S("Geen naam, 50%"), S("X")), S("Geen naam, 50%"));
     EXPECT_EQ(MailTekst(S("%s en %s"), S("X")), S("X en %s"));
 }
@@ -355,7 +356,7 @@ TEST_F(VwogetuigschriftInGroepTest, FromTheMenuAClassIsPreparedAwardedAndCleaned
     // The classes of the school year of the award date.
     EXPECT_EQ(form->CDSKlassen()->ParamByName(S("BeginDatum"))->AsDate(), QDate(2026, 9, 1));
     EXPECT_TRUE(form->CDSKlassen()->Locate(S("VWK_ID"), cKlas));
-    EXPECT_FALSE(form->CDSKlassen()->Locate(S("VWK_ID"), 7701)) << "a class of 2025-2026";
+    EXPECT_FALSE(form->CDSKlassen()->Locate(S("VWK_ID"), 97303)) << "a class of 2025-2026";
     EXPECT_FALSE(Actie(form, "AVoorbereiden")->isEnabled()) << "no class";
     KiesKlas(form, cKlas);
     EXPECT_TRUE(Actie(form, "AVoorbereiden")->isEnabled());
@@ -366,14 +367,13 @@ TEST_F(VwogetuigschriftInGroepTest, FromTheMenuAClassIsPreparedAwardedAndCleaned
 
     Trigger(form, "AVoorbereiden");
     EXPECT_EQ(FStappen, QStringList{S("prepare")});
-    EXPECT_EQ(Tekst(FWaarden.at(0)), S("7701,97301,-1,2026-12-17,1,false"));
+    EXPECT_EQ(Tekst(FWaarden.at(0)), S("95301,97301,-1,2026-12-17,1,false"));
     EXPECT_FALSE(Child<QGroupBox>(form, "GBSelectie")->isEnabled());
     EXPECT_EQ(Child<QToolButton>(form, "BMain")->defaultAction(), Actie(form, "AToekennen"));
-    // Option 1: the partial kinds of the passed lines; Claes failed.
-    EXPECT_EQ(Rijen(form), (QStringList{S("Maes Eva|ATTEST|----"),
-                                        S("Maes Eva|DEELCERT|----"), S("Peeters Jonas|ATTEST|-+++"),
-                                        S("Peeters Jonas|DEELCERT|---+"), S("Wouters Lotte|ATTEST|---+"),
-                                        S("Wouters Lotte|DEELCERT|---+")}));
+    // Option 1: the partial kinds of the passed lines; Indekeu failed.
+    EXPECT_EQ(Rijen(form), (QStringList{S("Bogaert Tom|ATTEST|---+"), S("Bogaert Tom|DEELCERT|---+"),
+                                        S("Ceulemans Ines|ATTEST|-+++"), S("Ceulemans Ines|DEELCERT|---+"),
+                                        S("Hendrickx Koen|ATTEST|---+"), S("Hendrickx Koen|DEELCERT|---+")}));
     EXPECT_EQ(form->Studiebewijzen(), (QStringList{S("Attest"), S("Deelcertificaat")}));
     EXPECT_EQ(Child<QComboBox>(form, "CBStudiebewijs")->count(), 2);
 
@@ -384,7 +384,7 @@ TEST_F(VwogetuigschriftInGroepTest, FromTheMenuAClassIsPreparedAwardedAndCleaned
     for (const QString& r : Rijen(form))
         if (r.section(u'|', 2).startsWith(u'+'))
             aangevinkt << r.section(u'|', 0, 1);
-    EXPECT_EQ(aangevinkt, (QStringList{S("Maes Eva|ATTEST"), S("Peeters Jonas|ATTEST"), S("Wouters Lotte|ATTEST")}));
+    EXPECT_EQ(aangevinkt, (QStringList{S("Bogaert Tom|ATTEST"), S("Ceulemans Ines|ATTEST"), S("Hendrickx Koen|ATTEST")}));
     Trigger(form, "ANietsSelecteren");
     Trigger(form, "AAllesSelecteren");
     EXPECT_EQ(Rijen(form).filter(QRegularExpression(S("\\|\\+"))).size(), 6);
@@ -392,13 +392,13 @@ TEST_F(VwogetuigschriftInGroepTest, FromTheMenuAClassIsPreparedAwardedAndCleaned
     Trigger(form, "AToekennen");
     EXPECT_EQ(FStappen, (QStringList{S("prepare"), S("execute")}));
     EXPECT_EQ(FWaarden.at(1), FWaarden.at(0));
-    EXPECT_EQ(Getuigschriften(cWouters), (QStringList{S("95503:2026-12-17:0"), S("95504:2026-12-17:0")}));
-    // Peeters's provisional attest is confirmed on its record.
-    EXPECT_EQ(Getuigschriften(cPeeters), (QStringList{S("95503:2026-12-17:0"), S("95504:2026-12-17:0")}));
+    EXPECT_EQ(Getuigschriften(cBogaert), (QStringList{S("97302:2026-12-17:0"), S("97303:2026-12-17:0")}));
+    // Ceulemans's provisional attest is confirmed on its record.
+    EXPECT_EQ(Getuigschriften(cCeulemans), (QStringList{S("97302:2026-12-17:0"), S("97303:2026-12-17:0")}));
     EXPECT_EQ(Value(S("SELECT VGT_FLAGS FROM VWOGETUIGSCHRIFT WHERE VGT_ID = %1").arg(cVoorlopigAttest)).toInt(), 0);
     EXPECT_TRUE(form->CDSRijen()->ReadOnly());
     EXPECT_FALSE(Actie(form, "AToekennen")->isEnabled()) << "a second award needs Leegmaken first";
-    ASSERT_TRUE(Ga(form, cWouters, cKindAttest));
+    ASSERT_TRUE(Ga(form, cBogaert, cKindAttest));
     EXPECT_GT(form->CDSRijen()->FieldByName(S("J_INTEGER5"))->AsInteger(), 0);
 
     const int job = form->JobID();
@@ -427,10 +427,10 @@ TEST_F(VwogetuigschriftInGroepTest, OtherCertificatesFollowTheirPathsAndAnAwarde
     TForm* form = Voorbereid(false, true);
     ASSERT_NE(form, nullptr);
     // Certificate NT2 1: its first path is module NT2-A1.1 alone.
-    EXPECT_EQ(Rijen(form), (QStringList{S("Maes Eva|CERTNT2|-+--"), S("Peeters Jonas|CERTNT2|---+"),
-                                        S("Wouters Lotte|CERTNT2|---+")}));
-    ASSERT_TRUE(Ga(form, cMaes, cKindCert));
-    EXPECT_EQ(form->CDSRijen()->FieldByName(S("J_INTEGER5"))->AsInteger(), cCertificaatMaes);
+    EXPECT_EQ(Rijen(form), (QStringList{S("Bogaert Tom|CERTNT2|---+"), S("Ceulemans Ines|CERTNT2|---+"),
+                                        S("Hendrickx Koen|CERTNT2|-+-+")}));
+    ASSERT_TRUE(Ga(form, cHendrickx, cKindCert));
+    EXPECT_EQ(form->CDSRijen()->FieldByName(S("J_INTEGER5"))->AsInteger(), cCertificaatHendrickx);
     EXPECT_EQ(form->CDSRijen()->FieldByName(S("J_TEXT2"))->AsString(), S("CERTIFICAAT"));
     EXPECT_EQ(form->CDSRijen()->FieldByName(S("J_FLOAT1"))->DisplayText(), S("81"));
     EXPECT_EQ(form->Studiebewijzen(), QStringList{S("Certificaat NT2 1")});
@@ -442,33 +442,33 @@ TEST_F(VwogetuigschriftInGroepTest, WhichRowsMayBeTickedWithAndWithoutVoorlopig)
     // final one not.
     TForm* form = Voorbereid(true, true);
     ASSERT_NE(form, nullptr);
-    EXPECT_TRUE(Vink(form, cPeeters, cKindAttest));
-    EXPECT_FALSE(Vink(form, cMaes, cKindCert));
-    EXPECT_TRUE(Vink(form, cWouters, cKindCert));
+    EXPECT_TRUE(Vink(form, cCeulemans, cKindAttest));
+    EXPECT_FALSE(Vink(form, cHendrickx, cKindCert));
+    EXPECT_TRUE(Vink(form, cBogaert, cKindCert));
     Trigger(form, "ALeegmaken");
 
     // With it, no awarded row at all, provisional or not; the award is
     // provisional.
     Child<QCheckBox>(form, "CBVoorlopig")->setChecked(true);
     Trigger(form, "AVoorbereiden");
-    EXPECT_FALSE(Vink(form, cPeeters, cKindAttest));
-    EXPECT_FALSE(Vink(form, cMaes, cKindCert));
-    EXPECT_TRUE(Vink(form, cWouters, cKindCert));
+    EXPECT_FALSE(Vink(form, cCeulemans, cKindAttest));
+    EXPECT_FALSE(Vink(form, cHendrickx, cKindCert));
+    EXPECT_TRUE(Vink(form, cBogaert, cKindCert));
     Trigger(form, "AAllesSelecteren");
-    ASSERT_TRUE(Ga(form, cPeeters, cKindAttest));
+    ASSERT_TRUE(Ga(form, cCeulemans, cKindAttest));
     EXPECT_EQ(form->CDSRijen()->FieldByName(S("J_BOOLEAN1"))->AsString(), S("-"));
     Trigger(form, "AToekennen");
-    EXPECT_EQ(Getuigschriften(cWouters), (QStringList{S("95501:2026-12-17:1"), S("95503:2026-12-17:1"),
-                                                      S("95504:2026-12-17:1")}));
+    EXPECT_EQ(Getuigschriften(cBogaert), (QStringList{S("97301:2026-12-17:1"), S("97302:2026-12-17:1"),
+                                                      S("97303:2026-12-17:1")}));
     EXPECT_EQ(Value(S("SELECT VGT_FLAGS FROM VWOGETUIGSCHRIFT WHERE VGT_ID = %1").arg(cVoorlopigAttest)).toInt(), 1);
-    EXPECT_EQ(Tekst(FWaarden.last()), S("7701,97301,-1,2026-12-17,7,false"));
+    EXPECT_EQ(Tekst(FWaarden.last()), S("95301,97301,-1,2026-12-17,7,false"));
 }
 
 TEST_F(VwogetuigschriftInGroepTest, AnEmptyListWithAModuleVariantStillAwardsTheBoardsApproval)
 {
     TForm* form = Open();
     ASSERT_NE(form, nullptr);
-    // SPA-1-DO has no participants yet.
+    // NT2-A1-VR has no participants yet.
     KiesKlas(form, 97302, 97302);
     Trigger(form, "AVoorbereiden");
     EXPECT_TRUE(form->CDSRijen()->IsEmpty());
@@ -510,8 +510,8 @@ TEST_F(VwogetuigschriftInGroepTest, TheCourseNumberSearchChoosesTheClassOrSaysWh
                  {"XYZ", "Ongeldig cursusnummer: XYZ"},
                  // Variant 26 is no course of the centre.
                  {"1A", "Er zijn voor het geselecteerde schooljaar geen cursussen beschikbaar"},
-                 // NT2 A1 of 2025-2026: a class outside the school year shown.
-                 {"17C79", "Kon cursusnummer 17C79 niet vinden in de getoonde lijst"}};
+                 // NT2-A1-DI of 2025-2026: a class outside the school year shown.
+                 {"17C17", "Kon cursusnummer 17C17 niet vinden in de getoonde lijst"}};
     for (const auto& c : cases) {
         FDialogs.Clear();
         FDialogs.ExpectInput(S(c.Nummer));
@@ -532,8 +532,8 @@ TEST_F(VwogetuigschriftInGroepTest, ActionThreePrintsTheRowsTickedNowAndActionOn
     {
         int Actie;
         QStringList Verwacht;
-    } cases[] = {{NaNieuwAfdrukken, {S("Wouters Lotte|CERTNT2")}},
-                 {NaAllesAfdrukken, {S("Maes Eva|CERTNT2"), S("Wouters Lotte|CERTNT2")}}};
+    } cases[] = {{NaNieuwAfdrukken, {S("Bogaert Tom|CERTNT2")}},
+                 {NaAllesAfdrukken, {S("Bogaert Tom|CERTNT2"), S("Hendrickx Koen|CERTNT2")}}};
     for (const auto& c : cases) {
         TForm* form = Voorbereid(false, true);
         ASSERT_NE(form, nullptr);
@@ -544,7 +544,7 @@ TEST_F(VwogetuigschriftInGroepTest, ActionThreePrintsTheRowsTickedNowAndActionOn
             EXPECT_EQ(report, S("Toegekende studiebewijzen"));
         };
         Child<QRadioButton>(form, c.Actie == NaNieuwAfdrukken ? "RBNa3" : "RBNa1")->setChecked(true);
-        EXPECT_TRUE(Vink(form, cWouters, cKindCert));
+        EXPECT_TRUE(Vink(form, cBogaert, cKindCert));
         Trigger(form, "AToekennen");
         EXPECT_EQ(afgedrukt, c.Verwacht) << c.Actie;
         EXPECT_EQ(form->Afgedrukt().Count(), c.Verwacht.size());
@@ -552,18 +552,18 @@ TEST_F(VwogetuigschriftInGroepTest, ActionThreePrintsTheRowsTickedNowAndActionOn
         const int wouters =
             Value(S("SELECT VGT_ID FROM VWOGETUIGSCHRIFT JOIN INUIT ON IU_ID = VGT_INUIT_FK WHERE IU_LEERLING_FK = %1 "
                     "AND VGT_VWOATTEST_FK = %2")
-                      .arg(cWouters)
+                      .arg(cBogaert)
                       .arg(cKindCert))
                 .toInt();
         EXPECT_EQ(Value(S("SELECT VGT_FLAGS & 8 FROM VWOGETUIGSCHRIFT WHERE VGT_ID = %1").arg(wouters)).toInt(), 8);
         const QString pdf = Pdftext::Text(FPrintFile);
-        EXPECT_TRUE(pdf.contains(S("ondertekenaar 95501"))) << pdf.toStdString();
+        EXPECT_TRUE(pdf.contains(S("ondertekenaar 97301"))) << pdf.toStdString();
         EXPECT_TRUE(pdf.contains(S("Certificaat NT2 1"))) << pdf.toStdString();
         EXPECT_EQ(Printmanager::PrintManager()->PushCount(), 0);
         EXPECT_EQ(Printmanager::PrintManager()->Options().OutputFileName, FPrintFile);
         delete form;
         Exec(S("DELETE FROM VWOGETUIGSCHRIFT WHERE VGT_ID = %1").arg(wouters));
-        Exec(S("UPDATE VWOGETUIGSCHRIFT SET VGT_FLAGS = 0 WHERE VGT_ID = %1").arg(cCertificaatMaes));
+        Exec(S("UPDATE VWOGETUIGSCHRIFT SET VGT_FLAGS = 0 WHERE VGT_ID = %1").arg(cCertificaatHendrickx));
     }
 }
 
@@ -576,16 +576,16 @@ TEST_F(VwogetuigschriftInGroepTest, WithoutASignerNothingIsPrintedAndAHandPrintG
     form->OnAfterPrint = [&](TQumoForm&, const QString&) { ++prints; };
     // The hand print of "Toegekende studiebewijzen" runs the loop of action 1.
     form->Print(S("Toegekende studiebewijzen"));
-    EXPECT_EQ(prints, 1) << "Maes's certificate";
+    EXPECT_EQ(prints, 1) << "Hendrickx's certificate";
     delete form;
-    Exec(S("DELETE FROM INSTELLINGCP WHERE IC_INSTELLING_FK = 7701"));
+    Exec(S("DELETE FROM INSTELLINGCP WHERE IC_INSTELLING_FK = 95301"));
     FDialogs.Clear();
     prints = 0;
     auto* fresh = Voorbereid(false, true);
     ASSERT_NE(fresh, nullptr);
     fresh->OnAfterPrint = [&](TQumoForm&, const QString&) { ++prints; };
     Child<QRadioButton>(fresh, "RBNa1")->setChecked(true);
-    EXPECT_TRUE(Vink(fresh, cWouters, cKindCert));
+    EXPECT_TRUE(Vink(fresh, cBogaert, cKindCert));
     Actie(fresh, "AToekennen")->trigger();
     EXPECT_EQ(FDialogs.Texts().join(u'|'), S("Er is geen studiebewijs ondertekenaar. Het afdrukken is geannuleerd"));
     EXPECT_EQ(prints, 0);
@@ -607,10 +607,10 @@ TEST_F(VwogetuigschriftInGroepTest, TheReportsOfTheScreenPrintTheirRows)
         const QString text = Export(form, S(c.Rapport));
         EXPECT_TRUE(text.contains(S(c.Titel))) << c.Rapport << ": " << text.toStdString();
         EXPECT_TRUE(text.contains(S("Klas NT2-A1-DO"))) << c.Rapport;
-        EXPECT_TRUE(text.contains(S("Wouters Lotte"))) << c.Rapport;
+        EXPECT_TRUE(text.contains(S("Bogaert Tom"))) << c.Rapport;
         EXPECT_TRUE(text.contains(S("Certificaat NT2 1"))) << c.Rapport;
     }
-    EXPECT_TRUE(Export(form, S("Deelcertificaatsupplement")).contains(S("ondertekenaar 95501")));
+    EXPECT_TRUE(Export(form, S("Deelcertificaatsupplement")).contains(S("ondertekenaar 97301")));
     // Without a job, no print.
     Trigger(form, "ALeegmaken");
     const QString pdf = FDir.filePath(S("zonderjob.pdf"));
@@ -626,18 +626,18 @@ TEST_F(VwogetuigschriftInGroepTest, TheSigningActionsHandTheAwardedCertificatesT
     EXPECT_EQ(form->GetDocSignBatchType(), 1);
     EXPECT_EQ(form->GetInstellingIDField()->AsInteger(), cCentrum);
     Child<QRadioButton>(form, "RBNa2")->setChecked(true);
-    EXPECT_TRUE(Vink(form, cWouters, cKindCert));
+    EXPECT_TRUE(Vink(form, cBogaert, cKindCert));
     FDialogs.Clear();
     Trigger(form, "AToekennen");
-    // One request for the code, Maes's earlier certificate and Wouters's new one.
+    // One request for the code, Hendrickx's earlier certificate and Bogaert's new one.
     ASSERT_EQ(FBatches.size(), 1);
     const QJsonObject request = QJsonDocument::fromJson(FBatches.at(0).toUtf8()).object();
     EXPECT_EQ(request.value(S("DocumentName")).toString(), S("CERTNT2 - NT2-A1-DO"));
     QStringList pakketten;
     for (const QJsonValue& p : request.value(S("Packages")).toArray())
         pakketten << p.toObject().value(S("PackageName")).toString();
-    EXPECT_EQ(pakketten, (QStringList{S("Maes Eva - CERTNT2 - Certificaat NT2 1"),
-                                      S("Wouters Lotte - CERTNT2 - Certificaat NT2 1")}));
+    EXPECT_EQ(pakketten, (QStringList{S("Bogaert Tom - CERTNT2 - Certificaat NT2 1"),
+                                      S("Hendrickx Koen - CERTNT2 - Certificaat NT2 1")}));
     EXPECT_EQ(FDialogs.Texts(), QStringList{S(Docsign::NotAvailableText)});
 
     // Action 4: the new one only; any other action is no selection.
@@ -661,18 +661,16 @@ TEST_F(VwogetuigschriftInGroepTest, TwoCertificatesOfOneParticipantGiveOneMailWi
     form->SetMailen(true);
     // The mend: a "%" the user typed stays text.
     form->SetMailInhoud(S("Beste %s,\r\n\r\nU slaagde voor 100% in de module."));
-    EXPECT_TRUE(Vink(form, cWouters, cKindCert));
-    EXPECT_TRUE(Vink(form, cWouters, cKindAttest));
-    EXPECT_TRUE(Vink(form, cPeeters, cKindDeelcert));
-    // Maes has no address: no mail.
-    EXPECT_TRUE(Vink(form, cMaes, cKindAttest));
+    EXPECT_TRUE(Vink(form, cBogaert, cKindCert));
+    EXPECT_TRUE(Vink(form, cBogaert, cKindAttest));
+    EXPECT_TRUE(Vink(form, cCeulemans, cKindDeelcert));
     FDialogs.ExpectQuestion(mrYes, S("Deze mail versturen?"));
     FDialogs.Clear();
     Trigger(form, "AToekennen");
     const QStringList texts = FDialogs.Texts();
     ASSERT_EQ(texts.size(), 2) << texts.join(S(" / ")).toStdString();
-    // The mails go in the order of the addresses: the example is Peeters's.
-    EXPECT_TRUE(texts.at(0).contains(S("jonas.peeters@cursist.zonnedal.be"))) << texts.at(0).toStdString();
+    // The mails go in the order of the addresses: the example is Ceulemans's.
+    EXPECT_TRUE(texts.at(0).contains(S("ines.ceulemans@cursist.zonnedal.be"))) << texts.at(0).toStdString();
     EXPECT_FALSE(form->Instellingsnummer().isEmpty());
     EXPECT_TRUE(texts.at(1).startsWith(S("Mail studiebewijzen_") + form->Instellingsnummer()))
         << texts.at(1).toStdString();
@@ -680,13 +678,13 @@ TEST_F(VwogetuigschriftInGroepTest, TwoCertificatesOfOneParticipantGiveOneMailWi
     ASSERT_EQ(mails.size(), 2);
     const QJsonObject& peeters = mails.at(0);
     const QJsonObject& wouters = mails.at(1);
-    EXPECT_TRUE(wouters.value(S("to")).toString().contains(S("lotte.wouters@cursist.zonnedal.be")));
-    EXPECT_EQ(Bijlagen(wouters), (QStringList{S("Studiebewijs_Attest_Wouters Lotte.pdf"),
-                                              S("Studiebewijs_Certificaat NT2 1_Wouters Lotte.pdf")}));
-    EXPECT_EQ(Bijlagen(peeters), QStringList{S("Studiebewijs_Deelcertificaat_Peeters Jonas.pdf")});
-    EXPECT_EQ(peeters.value(S("subject")).toString(), S("Studiebewijs - Deelcertificaat - Peeters Jonas"));
+    EXPECT_TRUE(wouters.value(S("to")).toString().contains(S("tom.bogaert@cursist.zonnedal.be")));
+    EXPECT_EQ(Bijlagen(wouters), (QStringList{S("Studiebewijs_Attest_Bogaert Tom.pdf"),
+                                              S("Studiebewijs_Certificaat NT2 1_Bogaert Tom.pdf")}));
+    EXPECT_EQ(Bijlagen(peeters), QStringList{S("Studiebewijs_Deelcertificaat_Ceulemans Ines.pdf")});
+    EXPECT_EQ(peeters.value(S("subject")).toString(), S("Studiebewijs - Deelcertificaat - Ceulemans Ines"));
     const QString body = wouters.value(S("plain")).toString();
-    EXPECT_TRUE(body.startsWith(S("Beste Wouters Lotte,"))) << body.toStdString();
+    EXPECT_TRUE(body.startsWith(S("Beste Bogaert Tom,"))) << body.toStdString();
     EXPECT_TRUE(body.contains(S("U slaagde voor 100% in de module."))) << body.toStdString();
     // The list is back as it was.
     EXPECT_FALSE(form->CDSRijen()->Filtered());
@@ -698,14 +696,14 @@ TEST_F(VwogetuigschriftInGroepTest, WithoutAMailServerTheMailerSaysSoAndNothingI
     TForm* form = Voorbereid(true, false);
     ASSERT_NE(form, nullptr);
     form->SetMailen(true);
-    EXPECT_TRUE(Vink(form, cWouters, cKindAttest));
+    EXPECT_TRUE(Vink(form, cBogaert, cKindAttest));
     FDialogs.Clear();
     Trigger(form, "AToekennen");
     const QStringList texts = FDialogs.Texts();
     ASSERT_EQ(texts.size(), 1) << texts.join(S(" / ")).toStdString();
     EXPECT_TRUE(texts.at(0).startsWith(S("Elektronisch versturen van Studiebewijzen's kan enkel via:")))
         << texts.at(0).toStdString();
-    EXPECT_EQ(Getuigschriften(cWouters), QStringList{S("95503:2026-12-17:0")}) << "the award stands";
+    EXPECT_EQ(Getuigschriften(cBogaert), QStringList{S("97302:2026-12-17:0")}) << "the award stands";
 }
 
 TEST_F(VwogetuigschriftInGroepTest, ThePreferencePageAndTheSettingsKeepTheMailAndTheOptions)
@@ -754,9 +752,10 @@ TEST_F(VwogetuigschriftInGroepTest, OnlyFinanceableParticipantsWithTheFourthOpti
     KiesKlas(form, cKlas);
     Child<QCheckBox>(form, "CBFinancierbaar")->setChecked(true);
     Trigger(form, "AVoorbereiden");
-    EXPECT_EQ(Tekst(FWaarden.at(0)), S("7701,97301,-1,2026-12-17,9,false"));
+    EXPECT_EQ(Tekst(FWaarden.at(0)), S("95301,97301,-1,2026-12-17,9,false"));
+    ASSERT_EQ(Rijen(form).size(), 4);
     for (const QString& rij : Rijen(form))
-        EXPECT_FALSE(rij.startsWith(S("Maes"))) << rij.toStdString();
+        EXPECT_FALSE(rij.startsWith(S("Hendrickx"))) << rij.toStdString();
 }
 
 TEST_F(VwogetuigschriftInGroepTest, EveryStepOfTheJobNeedsTheScreensRightToChange)
