@@ -280,8 +280,7 @@ void TVWOGetuigschriftInGroepForm::DoSetMasterBrowser(TDataSource* master)
     FISID = ds ? ds->FindField(S("IS_ID")) : nullptr;
     if (!FISID)
         Qumoutils::RaiseClientError(S("Kan de instellings ID niet vinden"));
-    TField* nummer = ds->FindField(S("SC_INSTELLINGSNUMMER"));
-    FInstellingsnummer = nummer ? nummer->AsString() : QString();
+    FInstellingsnummer = ds->FindField(S("SC_INSTELLINGSNUMMER"));
     // The class list follows the institution.
     FKlassen->SetMasterdataSource(master, S("IS_ID"));
 }
@@ -294,6 +293,11 @@ void TVWOGetuigschriftInGroepForm::InitDataModule()
         DatumGewijzigd();
     else
         FDatum->setDate(werkdatum);
+}
+
+QString TVWOGetuigschriftInGroepForm::Instellingsnummer() const
+{
+    return FInstellingsnummer ? FInstellingsnummer->AsString() : QString();
 }
 
 int TVWOGetuigschriftInGroepForm::InstellingID() const
@@ -719,12 +723,12 @@ void TVWOGetuigschriftInGroepForm::Mail()
     } catch (...) {
         FMailBezig = false;
         mailer->StopSending();
-        mailer->ShowMailResult(S("Mail studiebewijzen_") + FInstellingsnummer);
+        mailer->ShowMailResult(S("Mail studiebewijzen_") + Instellingsnummer());
         throw;
     }
     FMailBezig = false;
     mailer->StopSending();
-    mailer->ShowMailResult(S("Mail studiebewijzen_") + FInstellingsnummer);
+    mailer->ShowMailResult(S("Mail studiebewijzen_") + Instellingsnummer());
 }
 
 void TVWOGetuigschriftInGroepForm::MailLus(TQumoMassMailer& mailer)

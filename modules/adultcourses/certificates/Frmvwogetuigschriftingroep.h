@@ -67,7 +67,8 @@ public:
     const QVariant& JobData() const { return FJobData; }
     QStringList Studiebewijzen() const { return FStudiebewijzen; }
     const TIDList& Afgedrukt() const { return FAfgedrukt; }
-    QString Instellingsnummer() const { return FInstellingsnummer; }
+    // The institution number of the master's current row.
+    QString Instellingsnummer() const;
 
     // The settings the preference page shows.
     bool Mailen() const { return FMailen; }
@@ -154,7 +155,7 @@ private:
 
     int FJobID = -1;
     QVariant FJobData;
-    QString FInstellingsnummer;
+    TField* FInstellingsnummer = nullptr;
     QStringList FStudiebewijzen;
     TStudiebewijsOndertekenaar FOndertekenaar;
     bool FAfdrukBezig = false;

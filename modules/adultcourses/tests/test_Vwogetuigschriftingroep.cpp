@@ -47,6 +47,7 @@
 #include <QJsonObject>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -689,6 +690,41 @@ TEST_F(VwogetuigschriftInGroepTest, TwoCertificatesOfOneParticipantGiveOneMailWi
     // The list is back as it was.
     EXPECT_FALSE(form->CDSRijen()->Filtered());
     EXPECT_EQ(form->CDSRijen()->RecordCount(), 9);
+}
+
+TEST_F(VwogetuigschriftInGroepTest, AnUnacceptedExampleSendsNothingAndTheListComesBack)
+{
+    ASSERT_TRUE(StartMailServer());
+    TForm* form = Voorbereid(true, false);
+    ASSERT_NE(form, nullptr);
+    form->SetMailen(true);
+    EXPECT_TRUE(Vink(form, cBogaert, cKindAttest));
+    EXPECT_TRUE(Vink(form, cCeulemans, cKindDeelcert));
+    FDialogs.ExpectQuestion(mrNo, S("Deze mail versturen?"));
+    FDialogs.Clear();
+    Trigger(form, "AToekennen");
+    const QStringList texts = FDialogs.Texts();
+    ASSERT_EQ(texts.size(), 2) << texts.join(S(" / ")).toStdString();
+    EXPECT_TRUE(texts.at(1).startsWith(S("Mail studiebewijzen_056789"))) << texts.at(1).toStdString();
+    EXPECT_TRUE(FPeer->WaitForLine("RECEIVED", 1500).isEmpty());
+    EXPECT_TRUE(QDir(FMailDir).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(form->CDSRijen()->Filtered());
+    EXPECT_EQ(form->CDSRijen()->RecordCount(), 6);
+    EXPECT_TRUE(form->CDSRijen()->ReadOnly());
+    EXPECT_FALSE(Child<QProgressBar>(form, "PBVoortgang")->isVisible());
+}
+
+TEST_F(VwogetuigschriftInGroepTest, TheClassListFollowsTheInstitutionOfTheMaster)
+{
+    TForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Instellingsnummer(), S("056789"));
+    EXPECT_TRUE(form->CDSKlassen()->Locate(S("VWK_ID"), cKlas));
+    auto* lijst = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
+    ASSERT_NE(lijst, nullptr);
+    ASSERT_TRUE(lijst->MainDataSet()->Locate(S("IS_ID"), 7701));
+    EXPECT_FALSE(form->CDSKlassen()->Locate(S("VWK_ID"), cKlas));
+    EXPECT_TRUE(form->CDSKlassen()->Locate(S("VWK_ID"), 7703)) << "Zonnedal's NT2 class of 2026-2027";
 }
 
 TEST_F(VwogetuigschriftInGroepTest, WithoutAMailServerTheMailerSaysSoAndNothingIsMailed)
