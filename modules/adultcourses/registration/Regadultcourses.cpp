@@ -68,6 +68,8 @@
 #include "Frmvwoverificatie.h"
 #include "Frmvwogeverifieerdeloopbanen.h"
 #include "Frmvwogetuigschrift.h"
+#include "Frmvwogetuigschriftingroep.h"
+#include "Frmbrowsevwoinstellingklashulpschermen.h"
 #include "Frmvwoloopbaan.h"
 #include "Frmvwowachtlijstverwerking.h"
 #include "Frmcursistvwoinschrijvingen.h"
@@ -378,6 +380,10 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOGeverifieerdeLoopbanenForm>());
     // The study certificates of a participant, a tab of the participant lists.
     add(FormClass<TVWOGetuigschriftForm>());
+    // The class-wise award of study certificates and the institution list
+    // of the class-wise auxiliary screens it opens under.
+    add(FormClass<TVWOGetuigschriftInGroepForm>());
+    add(FormClass<TBrowseVWOInstellingKlasHulpschermenForm>());
     // The career screen of a participant, its tab in the participant search
     // and the attendance list of one career line.
     add(FormClass<TVWOLoopbaanForm>());

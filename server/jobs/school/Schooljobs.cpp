@@ -9,6 +9,7 @@
 #include "adultcourses/Vwosaldojobs.h"
 #include "adultcourses/Vwoinschrijvingenjobs.h"
 #include "adultcourses/Vwocursistselectiejobs.h"
+#include "adultcourses/Vwogetuiginggroepjobs.h"
 #include "adultcourses/Vwoopleidingschequesjobs.h"
 #include "adultcourses/Vwoafwezighedenjobs.h"
 #include "attendance/Afwezigheidgroepjobs.h"
@@ -165,6 +166,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Vwoinschrijvingenjobs::RegisterVwoinschrijvingenJobs(server);
     // The participant selection and export.
     Vwocursistselectiejobs::RegisterVwocursistselectieJobs(server);
+    // The class-wise award of study certificates.
+    Vwogetuiginggroepjobs::RegisterVwogetuiginggroepJobs(server);
     // The training-voucher summary statement.
     Vwoopleidingschequesjobs::RegisterVwoopleidingschequesJobs(server);
     // The leave counters of career lines from their attendance.
