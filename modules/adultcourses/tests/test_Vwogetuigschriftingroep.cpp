@@ -149,8 +149,9 @@ protected:
             return nullptr;
         auto* lijst = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
         EXPECT_NE(dynamic_cast<TBrowseVWOInstellingKlasHulpschermenForm*>(lijst), nullptr);
-        if (lijst)
+        if (lijst) {
             EXPECT_TRUE(lijst->MainDataSet()->Locate(S("IS_ID"), cCentrum));
+        }
         return form;
     }
 
