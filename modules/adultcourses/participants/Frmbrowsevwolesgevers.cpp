@@ -60,6 +60,12 @@ TBrowseVWOInstellingCursistHulpschermenForm::TBrowseVWOInstellingCursistHulpsche
     : TBrowseVWOInstellingForm(parent)
 {
     SetCaption(S("VWO Hulpschermen: Lijst instellingen"));
+    AddFormLink(S("Kasverslag bekijken en invullen"), S("Kasverslag bekijken en invullen"), S("TVWOKasVerslagForm"));
+    AddFormLink(S("Wachtlijsten"), S("Wachtlijsten"), S("TVWOVerwerkWachtlijstForm"));
+    AddFormLink(S("Verzamelstaat opleidingscheques"), S("Verzamelstaat opleidingscheques"),
+                S("TVWOVerzamelstaatOpleidingschequesForm"));
+    AddFormLink(S("Verificatiescherm"), S("Verificatiescherm"), S("TVWOVerificatieForm"));
+    ShowLinkBar();
 }
 
 // --- the staff in service

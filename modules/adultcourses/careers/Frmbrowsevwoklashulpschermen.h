@@ -1,0 +1,14 @@
+#pragma once
+// "VWO Hulpschermen: Lijst instellingen klassikaal": the institutions above
+// the class-wise auxiliary screens of adult education (the re-enrolment of
+// a class, the award of study certificates per class), each opened with the
+// chosen institution as its master.
+
+#include "Frmbrowsevwoinstelling.h"
+
+class TBrowseVWOInstellingKlasHulpschermenForm : public TBrowseVWOInstellingForm
+{
+    QUMO_FORM_CLASS(TBrowseVWOInstellingKlasHulpschermenForm)
+public:
+    explicit TBrowseVWOInstellingKlasHulpschermenForm(QWidget* parent = nullptr);
+};
