@@ -214,6 +214,7 @@ TVWOKlasHerinschrijvenForm::TVWOKlasHerinschrijvenForm(QWidget* parent) : TQumoD
     connect(FCMBToon, &QComboBox::currentIndexChanged, this, [this](int) { RunUserAction([this] { Toon(); }); });
     FDEInschrijving = new TQumoDBDateEdit(this);
     FDEInschrijving->setObjectName(S("DEInschrijving"));
+    connect(FDEInschrijving, &QLineEdit::textChanged, this, [this] { UpdateControls(); });
     FLUDoel = new TQumoLookupEdit(this);
     FLUDoel->setObjectName(S("LUDoelKlas"));
     FLUDoel->SetLookupDataSet(FDoelKlassen, S("VWK_ID"), S("VWK_CODE"));
@@ -510,7 +511,8 @@ void TVWOKlasHerinschrijvenForm::ZoekDoelKlassen()
         FDoelKlassen->Open();
     }
     if (!volgend && FZoekStart.isValid()) {
-        FDoelKlassen->SetFilter(S("(VWK_VAN>='%1')").arg(FZoekStart.toString(S("MM/dd/yyyy"))));
+        // The filter's fixed date form is day first.
+        FDoelKlassen->SetFilter(S("(VWK_VAN>='%1')").arg(FZoekStart.toString(S("dd/MM/yyyy"))));
         FDoelKlassen->SetFiltered(true);
     } else {
         FDoelKlassen->SetFiltered(false);
