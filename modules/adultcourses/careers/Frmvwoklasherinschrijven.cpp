@@ -41,6 +41,8 @@ constexpr auto cDoelProvider = "DSPVWOKlasHerinschrijvingKlassenDoel";
 constexpr auto cKlasIdsProvider = "DSPKlasIds";
 constexpr auto cTariefProvider = "DSPSelectVWOTarieven";
 constexpr auto cParmProvider = "ParmDropDown";
+constexpr auto cInschrijvingProvider = "DSPVWOInschrijvingen";
+constexpr auto cLoopbaanProvider = "DSPSelectVWOLoopbaanPerVWOInschrijving";
 constexpr auto cMasterBrowser = "TBrowseVWOInstellingKlasHulpschermenForm";
 constexpr auto cBewijs = "Inschrijvingsbewijs";
 constexpr auto cBEV = "Aanvraag BEV";
@@ -177,6 +179,11 @@ TVWOKlasHerinschrijvenForm::TVWOKlasHerinschrijvenForm(QWidget* parent) : TQumoD
     FTarieven->SetReadOnly(true);
     FKlasIds = CreateClientDataSet(S(cKlasIdsProvider), S("CDSKlasIds"));
     FKlasIds->SetReadOnly(true);
+    // The names the layouts of the enrolment proof and the leave form read.
+    FAfdrukInschrijving = CreateClientDataSet(S(cInschrijvingProvider), S("CDSInschrijvingen"));
+    FAfdrukInschrijving->SetReadOnly(true);
+    FAfdrukLoopbaan = CreateClientDataSet(S(cLoopbaanProvider), S("CDSLoopbaan"));
+    FAfdrukLoopbaan->SetReadOnly(true);
 
     AddFormLink(S("Fiche cursist"), S("Fiche cursist"), TVWOFicheCursistForm::StaticClassName(), true);
     AddFormLink(S("Loopbaan cursist"), S("Loopbaan cursist"), S("TVWOLoopbaanForm"));
@@ -928,7 +935,35 @@ bool TVWOKlasHerinschrijvenForm::DoBeforePrint(const QString& reportName)
         if (antwoord != mrYes)
             return false;
     }
-    return TQumoDBForm::DoBeforePrint(reportName);
+    if (!TQumoDBForm::DoBeforePrint(reportName))
+        return false;
+    OpenAfdrukGegevens();
+    return true;
+}
+
+void TVWOKlasHerinschrijvenForm::OpenAfdrukGegevens()
+{
+    if (!HeeftRijen())
+        return;
+    const int vwi = Geheel(*FRijen, "J_INTEGER8");
+    TDataSource* bron = MasterBrowserSource();
+    TDataSet* master = bron ? bron->DataSet() : nullptr;
+    FAfdrukInschrijving->Close();
+    FAfdrukInschrijving->FetchParams();
+    FAfdrukInschrijving->ParamByName(S("LL_ID"))->SetAsInteger(Geheel(*FRijen, "LL_ID"));
+    FAfdrukInschrijving->ParamByName(S("SC_ID"))->SetAsInteger(master && master->Active() ? Geheel(*master, "SC_ID") : -1);
+    FAfdrukInschrijving->Open();
+    FAfdrukInschrijving->SetFilter(S("VWI_ID = %1").arg(vwi));
+    FAfdrukInschrijving->SetFiltered(true);
+    FAfdrukLoopbaan->Close();
+    FAfdrukLoopbaan->FetchParams();
+    FAfdrukLoopbaan->ParamByName(S("VWI_ID"))->SetAsInteger(vwi);
+    FAfdrukLoopbaan->Open();
+}
+
+QList<TDataSet*> TVWOKlasHerinschrijvenForm::ExtraReportDataSets() const
+{
+    return {FAfdrukInschrijving, FAfdrukLoopbaan};
 }
 
 void TVWOKlasHerinschrijvenForm::DoOnGetPrintParams(QStringList& params)

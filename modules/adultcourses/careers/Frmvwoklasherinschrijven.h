@@ -107,6 +107,7 @@ protected:
     bool DoBeforePrint(const QString& reportName) override;
     void DoOnGetPrintParams(QStringList& params) override;
     QString GetReportFileName(const QString& reportName) override;
+    QList<TDataSet*> ExtraReportDataSets() const override;
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
 
@@ -126,6 +127,9 @@ private:
     void TariefFilterWeg();
     void SchrijfIn();
     void DrukRij(const QString& rapport);
+    // The enrolment and its careers of the current row, as the prints of
+    // the participant's enrolments read them.
+    void OpenAfdrukGegevens();
 
     TQumoClientDataSet* FRijen = nullptr;
     TDataSource* FDSRijen = nullptr;
@@ -134,6 +138,8 @@ private:
     TQumoClientDataSet* FBetaalwijzen = nullptr;
     TQumoClientDataSet* FTarieven = nullptr;
     TQumoClientDataSet* FKlasIds = nullptr;
+    TQumoClientDataSet* FAfdrukInschrijving = nullptr;
+    TQumoClientDataSet* FAfdrukLoopbaan = nullptr;
     TQumoLookupEdit* FLUBron = nullptr;
     TQumoLookupEdit* FLUBetaalwijze = nullptr;
     TQumoLookupEdit* FLUDoel = nullptr;

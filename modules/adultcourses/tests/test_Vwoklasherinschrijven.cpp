@@ -444,7 +444,8 @@ TEST_F(VwoklasherinschrijvenTest, TheDetailsDialogRecomputesTheFeeAndPaidFollows
     EXPECT_EQ(Veld(scherm, cClaes, "J_CURRENCY3").toDouble(), 120.0);
     EXPECT_EQ(Veld(scherm, cClaes, "J_INTEGER5"), S("97103"));
     EXPECT_EQ(Veld(scherm, cClaes, "J_BOOLEAN3"), S("+"));
-    EXPECT_DOUBLE_EQ(Veld(scherm, cClaes, "J_FLOAT1").toDouble(), 1.5);
+    ASSERT_TRUE(Naar(scherm, cClaes));
+    EXPECT_DOUBLE_EQ(scherm->CDSRijen()->FieldByName(S("J_FLOAT1"))->AsFloat(), 1.5);
 
     // Paid differs: only to pay changes. Emma's old tariff is not valid on
     // the class start, so "210" is preselected.
