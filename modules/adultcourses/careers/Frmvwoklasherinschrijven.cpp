@@ -326,6 +326,7 @@ TVWOKlasHerinschrijvenForm::TVWOKlasHerinschrijvenForm(QWidget* parent) : TQumoD
 
 // The job-347 runs were handed out by the server in the rows; the base
 // cleans only the screen's own job id.
+// Owns: the job-347 runs of the rows and the job-327 run.
 TVWOKlasHerinschrijvenForm::~TVWOKlasHerinschrijvenForm()
 {
     SilenceData();
