@@ -90,6 +90,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TBrowseVWOCursistenBegeleidingenForm|Cursisten|Begeleidingen|VWO"),
                            S("TBrowseCursistenOoitInSchoolForm|Cursisten|Oude module|Cursisten|Ooit ingeschreven in school|VWO"),
                            S("TVWOInschrijfWizardForm|Hulpschermen|Inschrijfwizard|VWO"),
+                           S("TVWOKlasHerinschrijvenForm|Hulpschermen|Klassikaal|Herinschrijven|VWO"),
                            S("TVWOCursistFotoForm|Hulpschermen|Klassikaal|Foto's toekennen|VWO"),
                            S("TBrowseVWOHulpschermenKlassenForm|Hulpschermen|Participaties|Ingave|VWO"),
                            S("TBrowseVWOKlasParticipatiesLeerkrachtForm|Hulpschermen|Participaties|Ingave per leerkracht|VWO"),
@@ -131,6 +132,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWOTeBetalenForm||"),
                            S("TVWOGetuigschriftForm||"),
                            S("TBrowseVWOInstellingWizardForm||"),
+                           S("TBrowseVWOInstellingKlasHulpschermenForm||"),
                            S("TBrowseVWOInstellingCursistHulpschermenForm||"),
                            S("TBrowseVWOInstellingenDavinciForm||"),
                            S("TVWOCursistSearchForm||"), S("TVWOSearchCursistFicheForm||"),
@@ -219,7 +221,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 96);
+    EXPECT_EQ(Registered().size(), 98);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -227,13 +229,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 96);
+    EXPECT_EQ(Registered().size(), 98);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 96);
+    EXPECT_EQ(Registered().size(), 98);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
@@ -257,6 +259,7 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Cursisten|Begeleidingen=TBrowseVWOCursistenBegeleidingenForm"),
                                  S("VWO|Cursisten|Oude module|Cursisten|Ooit ingeschreven in school=TBrowseCursistenOoitInSchoolForm"),
                                  S("VWO|Hulpschermen|Inschrijfwizard=TVWOInschrijfWizardForm"),
+                           S("VWO|Hulpschermen|Klassikaal|Herinschrijven=TVWOKlasHerinschrijvenForm"),
                                  S("VWO|Hulpschermen|Klassikaal|Foto's toekennen=TVWOCursistFotoForm"),
                                  S("VWO|Hulpschermen|Participaties|Ingave=TBrowseVWOHulpschermenKlassenForm"),
                                  S("VWO|Hulpschermen|Participaties|Ingave per leerkracht=TBrowseVWOKlasParticipatiesLeerkrachtForm"),
