@@ -46,6 +46,7 @@ constexpr auto cLoopbaanProvider = "DSPSelectVWOLoopbaanPerVWOInschrijving";
 constexpr auto cMasterBrowser = "TBrowseVWOInstellingKlasHulpschermenForm";
 constexpr auto cBewijs = "Inschrijvingsbewijs";
 constexpr auto cBEV = "Aanvraag BEV";
+constexpr auto cOverzicht = "Overzicht";
 constexpr auto cLinkWizard = "Inschrijfwizard";
 constexpr auto cColors = ".Colors";
 constexpr auto cOther = ".Other";
@@ -195,6 +196,7 @@ TVWOKlasHerinschrijvenForm::TVWOKlasHerinschrijvenForm(QWidget* parent) : TQumoD
     SetFieldsToParams({S("LL_ID"), S("IU_ID")});
     AddReportDef(S(cBewijs), S("vwoinschrijving.arf"), true);
     AddReportDef(S(cBEV), S("vwoeducverlof.arf"));
+    AddReportDef(S(cOverzicht), S("VWOKlasHerinschrijving.arf"));
 
     auto* layout = new QVBoxLayout(this);
     auto* boven = new QGridLayout();
@@ -970,7 +972,7 @@ QList<TDataSet*> TVWOKlasHerinschrijvenForm::ExtraReportDataSets() const
 void TVWOKlasHerinschrijvenForm::DoOnGetPrintParams(QStringList& params)
 {
     const bool rij = HeeftRijen();
-    params << S("#COPIES=1") << S("isSemester=0") << S("VWI_ID=%1").arg(rij ? Geheel(*FRijen, "J_INTEGER8") : -1)
+    params << S("#COPIES=1") << S("isSemester=0") << S("IsVorming=0") << S("VWI_ID=%1").arg(rij ? Geheel(*FRijen, "J_INTEGER8") : -1)
            << S("IMV_ID=-1") << S("LL_ID=%1").arg(rij ? Geheel(*FRijen, "LL_ID") : -1)
            << S("IS_ID=%1").arg(MasterISID());
     TQumoDBForm::DoOnGetPrintParams(params);

@@ -582,3 +582,49 @@ TEST_F(VwoklasherinschrijvenTest, TheJobRefusesAStepWithoutDestinationAndBadData
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VwoklasherinschrijvenTest, TheLeaveFormAndTheOverviewPrintTheRun)
+{
+    TVWOKlasHerinschrijvenForm* scherm = Berekend();
+    ASSERT_NE(scherm, nullptr);
+    scherm->BHoofd()->click();
+    QTemporaryDir dir;
+    // The leave form of Lore's new enrolment: its career in Spanish.
+    ASSERT_TRUE(Naar(scherm, cClaes));
+    const QString bev = dir.filePath(S("bev.pdf"));
+    FDialogs.ExpectQuestion(mrYes, S("Lore Claes"));
+    scherm->ReportExport(S("Aanvraag BEV"), S("PDF"), bev, false);
+    const QString verlof = Pdftext::Text(bev);
+    EXPECT_TRUE(verlof.contains(S("12/09/2026"))) << verlof.toStdString();
+    // The overview lists every row with its result and error, no question.
+    const QString pdf = dir.filePath(S("overzicht.pdf"));
+    scherm->ReportExport(S("Overzicht"), S("PDF"), pdf, false);
+    const QString tekst = Pdftext::Text(pdf);
+    for (const char* verwacht : {"Overzicht klassikaal herinschrijven", "Claes Lore", "Wouters Emma", "Jacobs Bram",
+                                 "De cursist is al ingeschreven in deze klas.", "Tarief is niet geldig op 12/09/2026"})
+        EXPECT_TRUE(tekst.contains(S(verwacht))) << verwacht << ": " << tekst.toStdString();
+    EXPECT_EQ(FDialogs.PendingAnswers(), 0);
+}
+
+TEST_F(VwoklasherinschrijvenTest, TheClassWiseInstitutionListOpensTheReEnrolmentThroughItsLink)
+{
+    TQumoForm* form = nullptr;
+    Qumodlg::RunAction([&] { form = Mgrdock::NewQumoForm(nullptr, S("TBrowseVWOInstellingKlasHulpschermenForm"), nullptr); });
+    auto* lijst = dynamic_cast<TBrowseVWOInstellingKlasHulpschermenForm*>(form);
+    ASSERT_NE(lijst, nullptr);
+    QStringList links;
+    for (const TQumoFormLink& link : lijst->FormLinks())
+        links << link.Name + S("=") + link.FormClassName;
+    EXPECT_TRUE(links.contains(S("Herinschrijven=TVWOKlasHerinschrijvenForm"))) << links.join(u',').toStdString();
+    ASSERT_TRUE(lijst->MainDataSet()->Locate(S("IS_ID"), cZonnedal));
+    lijst->show();
+    TQumoForm* geopend = nullptr;
+    Qumodlg::RunAction([&] { geopend = lijst->OpenFormLink(S("Herinschrijven")); });
+    auto* scherm = dynamic_cast<TVWOKlasHerinschrijvenForm*>(geopend);
+    ASSERT_NE(scherm, nullptr) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_TRUE(scherm->CDSBronKlassen()->Locate(S("VWK_ID"), cBron));
+}
+
+} // namespace
