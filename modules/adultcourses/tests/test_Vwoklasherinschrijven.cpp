@@ -628,3 +628,45 @@ TEST_F(VwoklasherinschrijvenTest, TheClassWiseInstitutionListOpensTheReEnrolment
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VwoklasherinschrijvenTest, TheFollowedUnitCheckRunsStepThreeAndAgainOnEveryNewDestination)
+{
+    TVWOKlasHerinschrijvenForm* scherm = Opgehaald();
+    ASSERT_NE(scherm, nullptr);
+    EXPECT_FALSE(scherm->BControleGevolgd()->isVisible());
+    EXPECT_FALSE(scherm->BControleGevolgd()->isEnabled());
+    scherm->LUDoelKlas()->SetLookupID(cDoel);
+    EXPECT_EQ(Met(S("E327")), QStringList());
+    ASSERT_TRUE(scherm->BControleGevolgd()->isEnabled());
+    scherm->BControleGevolgd()->click();
+    EXPECT_EQ(Met(S("E327")), QStringList{S("E327:97101,97901,97102,3,0,2026-06-25,60")});
+    // Passed the module, or follows it still; Emma neither.
+    EXPECT_EQ(Veld(scherm, cClaes, "J_INTEGER12"), S("1"));
+    EXPECT_EQ(Veld(scherm, cJacobs, "J_INTEGER12"), S("1"));
+    EXPECT_EQ(Veld(scherm, cWouters, "J_INTEGER12"), S("0"));
+    scherm->LUDoelKlas()->SetLookupID(-1);
+    scherm->LUDoelKlas()->SetLookupID(cDoel);
+    EXPECT_EQ(Met(S("E327")).size(), 2);
+}
+
+TEST_F(VwoklasherinschrijvenTest, AnotherInstitutionClearsTheRun)
+{
+    TVWOKlasHerinschrijvenForm* scherm = Opgehaald();
+    ASSERT_NE(scherm, nullptr);
+    const int job = scherm->JobID();
+    FJobs.clear();
+    TDataSet* master = scherm->MasterBrowserSource()->DataSet();
+    master->First();
+    if (master->FieldByName(S("IS_ID"))->AsInteger() == cZonnedal)
+        master->Next();
+    ASSERT_NE(master->FieldByName(S("IS_ID"))->AsInteger(), cZonnedal);
+    EXPECT_FALSE(scherm->CDSRijen()->Active());
+    EXPECT_TRUE(Met(S("C327")).contains(S("C327:%1").arg(job)));
+    EXPECT_EQ(Met(S("C347")).size(), 4);
+    EXPECT_EQ(scherm->BHoofd()->text(), S("&Ophalen"));
+    EXPECT_FALSE(scherm->CDSBronKlassen()->Locate(S("VWK_ID"), cBron));
+}
+
+} // namespace
