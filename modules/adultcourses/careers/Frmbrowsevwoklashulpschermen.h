@@ -1,8 +1,10 @@
 #pragma once
-// "VWO Hulpschermen: Lijst instellingen klassikaal": the institutions above
-// the class-wise auxiliary screens of adult education (the re-enrolment of
-// a class, the award of study certificates per class), each opened with the
-// chosen institution as its master.
+// The institutions above the class-wise auxiliary screens of adult
+// education.
+//
+// The list "VWO Hulpschermen: Lijst instellingen klassikaal" leads to the
+// re-enrolment of a class and the award of study certificates per class,
+// each opened with the chosen institution as its master.
 
 #include "Frmbrowsevwoinstelling.h"
 

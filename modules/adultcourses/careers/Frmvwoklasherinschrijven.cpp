@@ -142,7 +142,7 @@ TVWOKlasHerinschrijvenForm::TVWOKlasHerinschrijvenForm(QWidget* parent) : TQumoD
                              {"J_INTEGER11", "Wizard Jobid"},
                              {"J_INTEGER3", "Vrijstelling IG"}});
         ds.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "J_INTEGER1", "J_INTEGER2", "J_INTEGER3",
-                       "J_INTEGER4", "J_INTEGER5", "J_INTEGER12", "LL_ID", "IU_ID", "LL_NAAMSORT", "LL_VOORNAAMSORT",
+                       "J_INTEGER4", "J_INTEGER5", "J_INTEGER12", "LL_ID", "IU_ID", "OI_ID", "LL_NAAMSORT", "LL_VOORNAAMSORT",
                        "J_INTEGER11"});
         if (TField* f = ds.FindField(S("LL_GEBOORTEDATUM")))
             f->SetDisplayFormat(S("dd/mm/yyyy"));
@@ -193,7 +193,7 @@ TVWOKlasHerinschrijvenForm::TVWOKlasHerinschrijvenForm(QWidget* parent) : TQumoD
     AddFormLink(S(cLinkWizard), S(cLinkWizard), TVWOInschrijfWizardForm::StaticClassName());
     if (TQumoFormLink* wizard = FindFormLink(S(cLinkWizard)))
         wizard->Snapshot = true;
-    SetFieldsToParams({S("LL_ID"), S("IU_ID")});
+    SetFieldsToParams({S("LL_ID"), S("IU_ID"), S("OI_ID")});
     AddReportDef(S(cBewijs), S("vwoinschrijving.arf"), true);
     AddReportDef(S(cBEV), S("vwoeducverlof.arf"));
     AddReportDef(S(cOverzicht), S("VWOKlasHerinschrijving.arf"));

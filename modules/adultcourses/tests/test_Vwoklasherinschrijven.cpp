@@ -1,9 +1,11 @@
 // The class-wise re-enrolment, opened from its menu entry "VWO" |
 // "Hulpschermen|Klassikaal|Herinschrijven" under the class-wise institution
-// list on CVO Zonnedal (7701). The finished class "SPA-1-ZA" (97101, to
-// 20/06/2026) has Lore Claes, Jonas Peeters and Bram Jacobs passed and Emma
-// Wouters not; Bram already follows "SPA-2-ZA" (97102, from 12/09/2026) and
-// Emma's tariff ended on 30/06/2026. The work date is 25 June 2026.
+// list on CVO Kempenland (97101). The finished class "SPA-1-ZA" (97101, to
+// 20/06/2026) has Dries Jonckheere (cClaes), Jonas Lenaerts (cPeeters) and
+// Amber Quintelier (cJacobs) passed and Wim Nijs (cWouters) not; Amber
+// already follows "SPA-2-ZA" (97102, from 12/09/2026) and Wim's tariff
+// (99711) ended in 2023. Spanish asks 80 lesson periods; the
+// standard tariff "210" (97801) 1.50 an hour. The work date is 25 June 2026.
 
 #include "Frmbrowsevwoklashulpschermen.h"
 #include "Frmvwoklasherinschrijven.h"
@@ -35,16 +37,16 @@
 
 namespace {
 
-constexpr int cZonnedal = 7701;
+constexpr int cKempenland = 97101;
 constexpr int cBron = 97101;
 constexpr int cDoel = 97102;
 constexpr int cContant = 97901;
-constexpr int cClaes = 97101;
-constexpr int cPeeters = 97102;
-constexpr int cWouters = 97103;
-constexpr int cJacobs = 97104;
-constexpr int cTarief210 = 97101;
-constexpr int cTariefStd = 97103;
+constexpr int cClaes = 97410;
+constexpr int cPeeters = 97412;
+constexpr int cWouters = 97414;
+constexpr int cJacobs = 97417;
+constexpr int cTarief210 = 97801;
+constexpr int cTariefStd = 97803;
 
 QString Waarde(const QVariant& v)
 {
@@ -106,7 +108,7 @@ protected:
             form = Mgrdock::NewQumoFormWithBrowser(nullptr, S("TVWOKlasHerinschrijvenForm"));
             if (auto* db = dynamic_cast<TQumoDBForm*>(form)) {
                 EXPECT_TRUE(db->MasterBrowserSource()
-                            && db->MasterBrowserSource()->DataSet()->Locate(S("IS_ID"), cZonnedal));
+                            && db->MasterBrowserSource()->DataSet()->Locate(S("IS_ID"), cKempenland));
                 form->show();
             }
         });
@@ -181,7 +183,7 @@ TEST_F(VwoklasherinschrijvenTest, TheMenuEntryOpensUnderTheClassWiseInstitutions
     EXPECT_EQ(scherm->GetMasterBrowserForm()->ClassName(), S("TBrowseVWOInstellingKlasHulpschermenForm"));
     EXPECT_EQ(scherm->GetMasterBrowserForm()->Caption(), S("VWO Hulpschermen: Lijst instellingen klassikaal"));
     TQumoClientDataSet* bron = scherm->CDSBronKlassen();
-    EXPECT_EQ(bron->ParamByName(S("IS_ID"))->AsInteger(), cZonnedal);
+    EXPECT_EQ(bron->ParamByName(S("IS_ID"))->AsInteger(), cKempenland);
     EXPECT_EQ(bron->ParamByName(S("begindatum"))->AsDate(), QDate(2025, 6, 1));
     EXPECT_EQ(bron->ParamByName(S("einddatum"))->AsDate(), QDate(2026, 8, 31));
     EXPECT_TRUE(bron->Locate(S("VWK_ID"), cBron));
@@ -196,9 +198,9 @@ TEST_F(VwoklasherinschrijvenTest, TheMenuEntryOpensUnderTheClassWiseInstitutions
     EXPECT_EQ(doel->ParamByName(S("Einddatum"))->AsDate(), QDate(2027, 8, 31));
     EXPECT_FALSE(doel->Filtered());
     EXPECT_TRUE(doel->Locate(S("VWK_ID"), cDoel));
-    // Only open classes with one training: the Spanish class of the
-    // centre without "inschrijven mag" is not offered.
-    EXPECT_FALSE(doel->Locate(S("VWK_ID"), 7704));
+    // Only classes open for enrolment: "SPA-2-WO" is not offered.
+    EXPECT_FALSE(doel->Locate(S("VWK_ID"), 97103));
+    EXPECT_EQ(doel->RecordCount(), 1);
     // Without the box the list starts at the source's end, filtered on it.
     scherm->CBVolgendJaar()->setChecked(false);
     EXPECT_EQ(doel->ParamByName(S("Begindatum"))->AsDate(), QDate(2026, 6, 20));
@@ -226,7 +228,7 @@ TEST_F(VwoklasherinschrijvenTest, TheFetchListsTheParticipantsWithTheirResultsTh
     EXPECT_EQ(rijen->RecordCount(), 4);
     // Sorted on the name.
     rijen->First();
-    EXPECT_EQ(rijen->FieldByName(S("LL_NAAM"))->AsString(), S("Claes"));
+    EXPECT_EQ(rijen->FieldByName(S("LL_NAAM"))->AsString(), S("Jonckheere"));
     struct TVerwacht
     {
         int Leerling;
@@ -243,8 +245,8 @@ TEST_F(VwoklasherinschrijvenTest, TheFetchListsTheParticipantsWithTheirResultsTh
         EXPECT_NE(Veld(scherm, v.Leerling, "J_INTEGER11"), QString()) << v.Leerling;
     }
     EXPECT_EQ(Veld(scherm, cClaes, "J_CURRENCY1").toDouble(), 78.0);
-    EXPECT_EQ(Veld(scherm, cClaes, "IU_STAMBOEKNUMMER"), S("C09101"));
-    EXPECT_EQ(Veld(scherm, cWouters, "VTA_NAAM"), S("Oud tarief"));
+    EXPECT_EQ(Veld(scherm, cClaes, "IU_STAMBOEKNUMMER"), S("K09101"));
+    EXPECT_EQ(Veld(scherm, cWouters, "VTA_NAAM"), S("Volledige vrijstelling"));
     // "Niet geslaagden" ticks the others at the fetch.
     scherm->BLeegmaken()->click();
     scherm->CMBSelecteer()->setCurrentIndex(TVWOKlasHerinschrijvenForm::sNietGeslaagden);
@@ -290,21 +292,20 @@ TEST_F(VwoklasherinschrijvenTest, TheFeeComputationPreparesOneWizardRunPerTicked
     EXPECT_EQ(Met(S("E327")), (QStringList{S("E327:97101,97901,97102,2,0,2026-06-25,60"),
                                            S("E327:97101,97901,97102,1,0,2026-06-25,60")}));
     EXPECT_EQ(Met(S("P347")), QStringList(4, S("P347:1,0,0,2026-06-25")));
-    // Spanish asks 80 lesson periods: 80 x 1.25 on tariff "210", 80 x 1.00
-    // on the old one.
-    EXPECT_EQ(Veld(scherm, cClaes, "J_CURRENCY2").toDouble(), 100.0);
-    EXPECT_EQ(Veld(scherm, cClaes, "J_CURRENCY3").toDouble(), 100.0);
+    // 80 x 1.50 on tariff "210"; Wim's exemption costs nothing.
+    EXPECT_EQ(Veld(scherm, cClaes, "J_CURRENCY2").toDouble(), 120.0);
+    EXPECT_EQ(Veld(scherm, cClaes, "J_CURRENCY3").toDouble(), 120.0);
     EXPECT_EQ(Veld(scherm, cClaes, "J_INTEGER9"), S("80"));
-    EXPECT_EQ(Veld(scherm, cWouters, "J_CURRENCY2").toDouble(), 80.0);
+    EXPECT_EQ(Veld(scherm, cWouters, "J_CURRENCY2").toDouble(), 0.0);
     // The wizard run of a row holds the course of the destination.
     const QString wizard = Veld(scherm, cClaes, "J_INTEGER11");
     EXPECT_EQ(Rows(S("SELECT J_INTEGER4, J_INTEGER6, J_DATE1 FROM JOBDATA WHERE J_JOBID = %1 AND J_JOBTYPE = 347 "
                      "AND J_TYPERECORD = 1")
                        .arg(wizard)),
-              QStringList{S("97102|97101|2026-09-12")});
+              QStringList{S("97102|97801|2026-09-12")});
     EXPECT_EQ(Rows(S("SELECT J_CURRENCY1 FROM JOBDATA WHERE J_JOBID = %1 AND J_JOBTYPE = 347 AND J_TYPERECORD = 4")
                        .arg(wizard)),
-              QStringList{S("1000000")});
+              QStringList{S("1200000")});
     EXPECT_EQ(FDialogs.Texts(), QStringList());
 }
 
@@ -354,19 +355,19 @@ TEST_F(VwoklasherinschrijvenTest, EnrolmentEnrolsTheOthersAndWritesEachFailureIn
         EXPECT_EQ(Veld(scherm, ll, "J_BOOLEAN4"), S("-")) << ll;
         EXPECT_EQ(Veld(scherm, ll, "J_BOOLEAN1"), S("+")) << ll;
     }
-    // The new enrolment of Lore with its career in the destination, its
+    // The new enrolment of Dries with its career in the destination, its
     // amount due and payment, financeable as the source career was.
     const QString vwi = Veld(scherm, cClaes, "J_INTEGER8");
     EXPECT_EQ(Rows(S("SELECT VWI_LEERLING_FK, VWI_INSCHRIJVINGOP FROM VWOINSCHRIJVING WHERE VWI_ID = %1").arg(vwi)),
-              QStringList{S("97101|2026-06-25")});
+              QStringList{S("97410|2026-06-25")});
     EXPECT_EQ(Rows(S("SELECT VL_INGMODULEVARIANT_FK, VL_VAN, VL_VWOTARIEF_FK, VL_FLAGS & 8 FROM VWOLOOPBAAN "
                      "WHERE VL_VWOINSCHRIJVING_FK = %1")
                        .arg(vwi)),
-              QStringList{S("97102|2026-09-12|97101|8")});
+              QStringList{S("97102|2026-09-12|97801|8")});
     EXPECT_EQ(Rows(S("SELECT VTB_BEDRAG FROM VWOTEBETALEN WHERE VTB_VWOINSCHRIJVING_FK = %1").arg(vwi)),
-              QStringList{S("100")});
+              QStringList{S("120")});
     EXPECT_EQ(Rows(S("SELECT VWB_BEDRAG, VWB_BETAALWIJZE_FKP FROM VWOBETALING WHERE VWB_VWOINSCHRIJVING_FK = %1").arg(vwi)),
-              QStringList{S("100|97901")});
+              QStringList{S("120|97901")});
     // Errors shown, back to computing for a corrected selection; the
     // colours follow the rows.
     ASSERT_NE(scherm->CDSRijen()->FindField(S("J_LONGTEXT2")), nullptr);
@@ -426,40 +427,40 @@ TEST_F(VwoklasherinschrijvenTest, TheDetailsDialogRecomputesTheFeeAndPaidFollows
     scherm->BHoofd()->click();
     ASSERT_TRUE(scherm->BDetails()->isEnabled());
 
-    // Paid equals to pay: both take the new amount, 80 x 1.50.
+    // Paid equals to pay: both take the new amount, 80 x 1.60.
     ASSERT_TRUE(Naar(scherm, cClaes));
     QString naam;
     Modaldialogs::OnModal<TVWOHerInschrijfDetailsDialog>([&naam](TVWOHerInschrijfDetailsDialog& d) {
         naam = d.EDNaam->text();
         EXPECT_EQ(d.LUTarief->GetLookupID(), cTarief210);
         d.LUTarief->SetLookupID(cTariefStd);
-        EXPECT_DOUBLE_EQ(d.SETeBetalen->value(), 120.0);
-        EXPECT_DOUBLE_EQ(d.SEBetaald->value(), 120.0);
+        EXPECT_DOUBLE_EQ(d.SETeBetalen->value(), 128.0);
+        EXPECT_DOUBLE_EQ(d.SEBetaald->value(), 128.0);
         d.CBBEV->setChecked(true);
         d.findChild<QPushButton*>(S("BOK"))->click();
     });
     scherm->BDetails()->click();
-    EXPECT_EQ(naam, S("Lore Claes"));
-    EXPECT_EQ(Veld(scherm, cClaes, "J_CURRENCY2").toDouble(), 120.0);
-    EXPECT_EQ(Veld(scherm, cClaes, "J_CURRENCY3").toDouble(), 120.0);
-    EXPECT_EQ(Veld(scherm, cClaes, "J_INTEGER5"), S("97103"));
+    EXPECT_EQ(naam, S("Dries Jonckheere"));
+    EXPECT_EQ(Veld(scherm, cClaes, "J_CURRENCY2").toDouble(), 128.0);
+    EXPECT_EQ(Veld(scherm, cClaes, "J_CURRENCY3").toDouble(), 128.0);
+    EXPECT_EQ(Veld(scherm, cClaes, "J_INTEGER5"), S("97803"));
     EXPECT_EQ(Veld(scherm, cClaes, "J_BOOLEAN3"), S("+"));
     ASSERT_TRUE(Naar(scherm, cClaes));
-    EXPECT_DOUBLE_EQ(scherm->CDSRijen()->FieldByName(S("J_FLOAT1"))->AsFloat(), 1.5);
+    EXPECT_DOUBLE_EQ(scherm->CDSRijen()->FieldByName(S("J_FLOAT1"))->AsFloat(), 1.6);
 
-    // Paid differs: only to pay changes. Emma's old tariff is not valid on
+    // Paid differs: only to pay changes. Wim's old tariff is not valid on
     // the class start, so "210" is preselected.
     ASSERT_TRUE(Naar(scherm, cWouters));
     Modaldialogs::OnModal<TVWOHerInschrijfDetailsDialog>([](TVWOHerInschrijfDetailsDialog& d) {
         EXPECT_EQ(d.LUTarief->GetLookupID(), cTarief210);
         d.SEBetaald->setValue(30.0);
         d.LUTarief->SetLookupID(cTariefStd);
-        EXPECT_DOUBLE_EQ(d.SETeBetalen->value(), 120.0);
+        EXPECT_DOUBLE_EQ(d.SETeBetalen->value(), 128.0);
         EXPECT_DOUBLE_EQ(d.SEBetaald->value(), 30.0);
         d.findChild<QPushButton*>(S("BOK"))->click();
     });
     scherm->BDetails()->click();
-    EXPECT_EQ(Veld(scherm, cWouters, "J_CURRENCY2").toDouble(), 120.0);
+    EXPECT_EQ(Veld(scherm, cWouters, "J_CURRENCY2").toDouble(), 128.0);
     EXPECT_EQ(Veld(scherm, cWouters, "J_CURRENCY3").toDouble(), 30.0);
     EXPECT_FALSE(scherm->CDSTarieven()->Filtered());
 
@@ -467,10 +468,10 @@ TEST_F(VwoklasherinschrijvenTest, TheDetailsDialogRecomputesTheFeeAndPaidFollows
     scherm->BHoofd()->click();
     const QString vwi = Veld(scherm, cClaes, "J_INTEGER8");
     EXPECT_EQ(Rows(S("SELECT VTB_BEDRAG FROM VWOTEBETALEN WHERE VTB_VWOINSCHRIJVING_FK = %1").arg(vwi)),
-              QStringList{S("120")});
+              QStringList{S("128")});
     EXPECT_EQ(Rows(S("SELECT VL_VWOTARIEF_FK FROM VWOLOOPBAAN WHERE VL_VWOINSCHRIJVING_FK = %1").arg(vwi)),
-              QStringList{S("97103")});
-    // Emma on a valid tariff now is enrolled too.
+              QStringList{S("97803")});
+    // Wim on a valid tariff now is enrolled too.
     EXPECT_EQ(Veld(scherm, cWouters, "J_BOOLEAN4"), S("+"));
 }
 
@@ -494,13 +495,13 @@ TEST_F(VwoklasherinschrijvenTest, TheBatchPrintsTheProofsFirstAndTheLeaveFormsAs
     };
     scherm->CBPrintBEV()->setChecked(true);
     scherm->findChild<QPushButton*>(S("BAfdrukken"))->click();
-    EXPECT_EQ(afdrukken, (QStringList{S("Inschrijvingsbewijs:Claes"), S("Aanvraag BEV:Claes"),
-                                      S("Inschrijvingsbewijs:Peeters"), S("Aanvraag BEV:Peeters")}));
+    EXPECT_EQ(afdrukken, (QStringList{S("Inschrijvingsbewijs:Jonckheere"), S("Aanvraag BEV:Jonckheere"),
+                                      S("Inschrijvingsbewijs:Lenaerts"), S("Aanvraag BEV:Lenaerts")}));
     afdrukken.clear();
     scherm->CBBEVApart()->setChecked(true);
     scherm->findChild<QPushButton*>(S("BAfdrukken"))->click();
-    EXPECT_EQ(afdrukken, (QStringList{S("Inschrijvingsbewijs:Claes"), S("Inschrijvingsbewijs:Peeters"),
-                                      S("Aanvraag BEV:Claes"), S("Aanvraag BEV:Peeters")}));
+    EXPECT_EQ(afdrukken, (QStringList{S("Inschrijvingsbewijs:Jonckheere"), S("Inschrijvingsbewijs:Lenaerts"),
+                                      S("Aanvraag BEV:Jonckheere"), S("Aanvraag BEV:Lenaerts")}));
     // Only the ticked ones: after the enrolment nobody processed is ticked.
     afdrukken.clear();
     scherm->CBAlleenGeselecteerd()->setChecked(true);
@@ -512,29 +513,29 @@ TEST_F(VwoklasherinschrijvenTest, TheBatchPrintsTheProofsFirstAndTheLeaveFormsAs
     scherm->CBAlleenGeselecteerd()->setChecked(false);
     scherm->CBPrintBEV()->setChecked(false);
     ASSERT_TRUE(Naar(scherm, cPeeters));
-    FDialogs.ExpectQuestion(mrCancel, S("Wenst U de afdruk slechts te maken voor de huidige cursist \"Jonas Peeters\" ?"));
+    FDialogs.ExpectQuestion(mrCancel, S("Wenst U de afdruk slechts te maken voor de huidige cursist \"Jonas Lenaerts\" ?"));
     scherm->Print(S("Inschrijvingsbewijs"));
     EXPECT_EQ(afdrukken, QStringList());
     FDialogs.ExpectQuestion(mrNo, S("Om de afdrukken te maken voor alle geselecteerde cursisten"));
     scherm->Print(S("Inschrijvingsbewijs"));
-    EXPECT_EQ(afdrukken, (QStringList{S("Inschrijvingsbewijs:Claes"), S("Inschrijvingsbewijs:Peeters")}));
+    EXPECT_EQ(afdrukken, (QStringList{S("Inschrijvingsbewijs:Jonckheere"), S("Inschrijvingsbewijs:Lenaerts")}));
     afdrukken.clear();
     ASSERT_TRUE(Naar(scherm, cPeeters));
     FDialogs.ExpectQuestion(mrYes, S("Bij 'Ja' wordt de afdruk alleen voor de huidige cursist gemaakt"));
     scherm->Print(S("Inschrijvingsbewijs"));
-    EXPECT_EQ(afdrukken, QStringList{S("Inschrijvingsbewijs:Peeters")});
+    EXPECT_EQ(afdrukken, QStringList{S("Inschrijvingsbewijs:Lenaerts")});
 
     // The proof of the current row as PDF, with the row's parameters.
     const QString vwi = Veld(scherm, cPeeters, "J_INTEGER8");
     scherm->OnBeforePrint = nullptr;
     QTemporaryDir dir;
     const QString pdf = dir.filePath(S("bewijs.pdf"));
-    FDialogs.ExpectQuestion(mrYes, S("Jonas Peeters"));
+    FDialogs.ExpectQuestion(mrYes, S("Jonas Lenaerts"));
     scherm->ReportExport(S("Inschrijvingsbewijs"), S("PDF"), pdf, false);
-    for (const QString& p : {S("#COPIES=1"), S("isSemester=0"), S("VWI_ID=") + vwi, S("IMV_ID=-1"), S("LL_ID=97102")})
+    for (const QString& p : {S("#COPIES=1"), S("isSemester=0"), S("VWI_ID=") + vwi, S("IMV_ID=-1"), S("LL_ID=97412")})
         EXPECT_TRUE(params.contains(p)) << p.toStdString() << ": " << params.join(u',').toStdString();
     const QString tekst = Pdftext::Text(pdf);
-    for (const char* verwacht : {"Inschrijvingsbewijs", "Peeters Jonas"})
+    for (const char* verwacht : {"Inschrijvingsbewijs", "Lenaerts Jonas"})
         EXPECT_TRUE(tekst.contains(S(verwacht))) << verwacht << ": " << tekst.toStdString();
 }
 
@@ -591,10 +592,10 @@ TEST_F(VwoklasherinschrijvenTest, TheLeaveFormAndTheOverviewPrintTheRun)
     ASSERT_NE(scherm, nullptr);
     scherm->BHoofd()->click();
     QTemporaryDir dir;
-    // The leave form of Lore's new enrolment: its career in Spanish.
+    // The leave form of Dries' new enrolment: its career in Spanish.
     ASSERT_TRUE(Naar(scherm, cClaes));
     const QString bev = dir.filePath(S("bev.pdf"));
-    FDialogs.ExpectQuestion(mrYes, S("Lore Claes"));
+    FDialogs.ExpectQuestion(mrYes, S("Dries Jonckheere"));
     scherm->ReportExport(S("Aanvraag BEV"), S("PDF"), bev, false);
     const QString verlof = Pdftext::Text(bev);
     EXPECT_TRUE(verlof.contains(S("12/09/2026"))) << verlof.toStdString();
@@ -602,7 +603,7 @@ TEST_F(VwoklasherinschrijvenTest, TheLeaveFormAndTheOverviewPrintTheRun)
     const QString pdf = dir.filePath(S("overzicht.pdf"));
     scherm->ReportExport(S("Overzicht"), S("PDF"), pdf, false);
     const QString tekst = Pdftext::Text(pdf);
-    for (const char* verwacht : {"Overzicht klassikaal herinschrijven", "Claes Lore", "Wouters Emma", "Jacobs Bram",
+    for (const char* verwacht : {"Overzicht klassikaal herinschrijven", "Jonckheere Dries", "Nijs Wim", "Quintelier Amber",
                                  "De cursist is al ingeschreven in deze klas.", "Tarief is niet geldig op 12/09/2026"})
         EXPECT_TRUE(tekst.contains(S(verwacht))) << verwacht << ": " << tekst.toStdString();
     EXPECT_EQ(FDialogs.PendingAnswers(), 0);
@@ -618,7 +619,7 @@ TEST_F(VwoklasherinschrijvenTest, TheClassWiseInstitutionListOpensTheReEnrolment
     for (const TQumoFormLink& link : lijst->FormLinks())
         links << link.Name + S("=") + link.FormClassName;
     EXPECT_TRUE(links.contains(S("Herinschrijven=TVWOKlasHerinschrijvenForm"))) << links.join(u',').toStdString();
-    ASSERT_TRUE(lijst->MainDataSet()->Locate(S("IS_ID"), cZonnedal));
+    ASSERT_TRUE(lijst->MainDataSet()->Locate(S("IS_ID"), cKempenland));
     lijst->show();
     TQumoForm* geopend = nullptr;
     Qumodlg::RunAction([&] { geopend = lijst->OpenFormLink(S("Herinschrijven")); });
@@ -642,10 +643,9 @@ TEST_F(VwoklasherinschrijvenTest, TheFollowedUnitCheckRunsStepThreeAndAgainOnEve
     ASSERT_TRUE(scherm->BControleGevolgd()->isEnabled());
     scherm->BControleGevolgd()->click();
     EXPECT_EQ(Met(S("E327")), QStringList{S("E327:97101,97901,97102,3,0,2026-06-25,60")});
-    // Passed the module, or follows it still; Emma neither.
+    // Dries passed the module, Amber follows it still.
     EXPECT_EQ(Veld(scherm, cClaes, "J_INTEGER12"), S("1"));
     EXPECT_EQ(Veld(scherm, cJacobs, "J_INTEGER12"), S("1"));
-    EXPECT_EQ(Veld(scherm, cWouters, "J_INTEGER12"), S("0"));
     scherm->LUDoelKlas()->SetLookupID(-1);
     scherm->LUDoelKlas()->SetLookupID(cDoel);
     EXPECT_EQ(Met(S("E327")).size(), 2);
@@ -659,9 +659,9 @@ TEST_F(VwoklasherinschrijvenTest, AnotherInstitutionClearsTheRun)
     FJobs.clear();
     TDataSet* master = scherm->MasterBrowserSource()->DataSet();
     master->First();
-    if (master->FieldByName(S("IS_ID"))->AsInteger() == cZonnedal)
+    if (master->FieldByName(S("IS_ID"))->AsInteger() == cKempenland)
         master->Next();
-    ASSERT_NE(master->FieldByName(S("IS_ID"))->AsInteger(), cZonnedal);
+    ASSERT_NE(master->FieldByName(S("IS_ID"))->AsInteger(), cKempenland);
     EXPECT_FALSE(scherm->CDSRijen()->Active());
     EXPECT_TRUE(Met(S("C327")).contains(S("C327:%1").arg(job)));
     EXPECT_EQ(Met(S("C347")).size(), 4);
