@@ -1,18 +1,20 @@
--- A centre of its own for the class-wise re-enrolment, "CVO Kempenland": the
+-- A centre of its own for the class-wise re-enrolment, "CVO Zuiderkempen": the
 -- finished class "SPA-1-ZA" (Spanish on Saturday, 13/09/2025 to 20/06/2026)
 -- with four participants of the demo school who also stay in this one:
 -- Dries Jonckheere and Jonas Lenaerts passed, Wim Nijs did not, and Amber
 -- Quintelier passed but already follows the following class "SPA-2-ZA"
 -- (12/09/2026 to 19/06/2027). Wim's tariff (99711, of 2023) is no longer
 -- valid; the others have the standard tariff "210" (97801).
--- "SPA-2-WO" is not open for enrolment.
+-- "SPA-2-WO" is not open for enrolment. The participants' stays in the
+-- centre end with the school year of the finished class; a re-enrolment
+-- gives them a new one.
 
 INSERT INTO SCHOOL (SC_ID, SC_INSTELLINGSNUMMER, SC_NAAM, SC_STRAAT, SC_STRAATNR, SC_INRICHTENDEMACHT_FK) VALUES
-    (97101, '067891', 'Centrum voor Volwassenenonderwijs Kempenland', 'Heidestraat', '12', 1);
+    (97101, '067891', 'Centrum voor Volwassenenonderwijs Zuiderkempen', 'Heidestraat', '12', 1);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(SC_ID) FROM SCHOOL)
  WHERE GEN_NAAM = 'GEN_SCHOOL' AND GEN_WAARDE < (SELECT MAX(SC_ID) FROM SCHOOL);
 INSERT INTO INSTELLING (IS_ID, IS_CODE, IS_NAAMGEBRUIKER, IS_SCHOOL_FK, IS_HOOFDSTRUCTUUR, IS_FLAGS, IS_KLEUR) VALUES
-    (97101, 'KKV', 'CVO Kempenland', 97101, '317', 0, 12632256);
+    (97101, 'ZZK', 'CVO Zuiderkempen', 97101, '317', 0, 12632256);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IS_ID) FROM INSTELLING)
  WHERE GEN_NAAM = 'GEN_INSTELLING' AND GEN_WAARDE < (SELECT MAX(IS_ID) FROM INSTELLING);
 INSERT INTO VESTIGINGSPLAATS (VP_ID, VP_INSTELLING_FK, VP_DISCIMUSNUMMER, VP_CODE, VP_NAAM) VALUES
@@ -48,10 +50,10 @@ UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IMV_ID) FROM VWOINGMODULEVARIANT)
 
 INSERT INTO INUIT (IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, IU_STAMBOEKNUMMER,
                    IU_CARRIERE) VALUES
-    (97101, 97410, 97101, '2025-09-01', '2999-06-30', 'K09101', 3),
-    (97102, 97412, 97101, '2025-09-01', '2999-06-30', 'K09102', 3),
-    (97103, 97414, 97101, '2025-09-01', '2999-06-30', 'K09103', 3),
-    (97104, 97417, 97101, '2025-09-01', '2999-06-30', 'K09104', 3);
+    (97101, 97410, 97101, '2025-09-01', '2026-08-31', 'K09101', 3),
+    (97102, 97412, 97101, '2025-09-01', '2026-08-31', 'K09102', 3),
+    (97103, 97414, 97101, '2025-09-01', '2026-08-31', 'K09103', 3),
+    (97104, 97417, 97101, '2025-09-01', '2026-08-31', 'K09104', 3);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IU_ID) FROM INUIT)
  WHERE GEN_NAAM = 'GEN_INUIT' AND GEN_WAARDE < (SELECT MAX(IU_ID) FROM INUIT);
 

@@ -1,6 +1,6 @@
 // The class-wise re-enrolment, opened from its menu entry "VWO" |
 // "Hulpschermen|Klassikaal|Herinschrijven" under the class-wise institution
-// list on CVO Kempenland (97101). The finished class "SPA-1-ZA" (97101, to
+// list on CVO Zuiderkempen (97101). The finished class "SPA-1-ZA" (97101, to
 // 20/06/2026) has Dries Jonckheere (cClaes), Jonas Lenaerts (cPeeters) and
 // Amber Quintelier (cJacobs) passed and Wim Nijs (cWouters) not; Amber
 // already follows "SPA-2-ZA" (97102, from 12/09/2026) and Wim's tariff
@@ -37,7 +37,7 @@
 
 namespace {
 
-constexpr int cKempenland = 97101;
+constexpr int cZuiderkempen = 97101;
 constexpr int cBron = 97101;
 constexpr int cDoel = 97102;
 constexpr int cContant = 97901;
@@ -108,7 +108,7 @@ protected:
             form = Mgrdock::NewQumoFormWithBrowser(nullptr, S("TVWOKlasHerinschrijvenForm"));
             if (auto* db = dynamic_cast<TQumoDBForm*>(form)) {
                 EXPECT_TRUE(db->MasterBrowserSource()
-                            && db->MasterBrowserSource()->DataSet()->Locate(S("IS_ID"), cKempenland));
+                            && db->MasterBrowserSource()->DataSet()->Locate(S("IS_ID"), cZuiderkempen));
                 form->show();
             }
         });
@@ -183,7 +183,7 @@ TEST_F(VwoklasherinschrijvenTest, TheMenuEntryOpensUnderTheClassWiseInstitutions
     EXPECT_EQ(scherm->GetMasterBrowserForm()->ClassName(), S("TBrowseVWOInstellingKlasHulpschermenForm"));
     EXPECT_EQ(scherm->GetMasterBrowserForm()->Caption(), S("VWO Hulpschermen: Lijst instellingen klassikaal"));
     TQumoClientDataSet* bron = scherm->CDSBronKlassen();
-    EXPECT_EQ(bron->ParamByName(S("IS_ID"))->AsInteger(), cKempenland);
+    EXPECT_EQ(bron->ParamByName(S("IS_ID"))->AsInteger(), cZuiderkempen);
     EXPECT_EQ(bron->ParamByName(S("begindatum"))->AsDate(), QDate(2025, 6, 1));
     EXPECT_EQ(bron->ParamByName(S("einddatum"))->AsDate(), QDate(2026, 8, 31));
     EXPECT_TRUE(bron->Locate(S("VWK_ID"), cBron));
@@ -619,7 +619,7 @@ TEST_F(VwoklasherinschrijvenTest, TheClassWiseInstitutionListOpensTheReEnrolment
     for (const TQumoFormLink& link : lijst->FormLinks())
         links << link.Name + S("=") + link.FormClassName;
     EXPECT_TRUE(links.contains(S("Herinschrijven=TVWOKlasHerinschrijvenForm"))) << links.join(u',').toStdString();
-    ASSERT_TRUE(lijst->MainDataSet()->Locate(S("IS_ID"), cKempenland));
+    ASSERT_TRUE(lijst->MainDataSet()->Locate(S("IS_ID"), cZuiderkempen));
     lijst->show();
     TQumoForm* geopend = nullptr;
     Qumodlg::RunAction([&] { geopend = lijst->OpenFormLink(S("Herinschrijven")); });
@@ -659,9 +659,9 @@ TEST_F(VwoklasherinschrijvenTest, AnotherInstitutionClearsTheRun)
     FJobs.clear();
     TDataSet* master = scherm->MasterBrowserSource()->DataSet();
     master->First();
-    if (master->FieldByName(S("IS_ID"))->AsInteger() == cKempenland)
+    if (master->FieldByName(S("IS_ID"))->AsInteger() == cZuiderkempen)
         master->Next();
-    ASSERT_NE(master->FieldByName(S("IS_ID"))->AsInteger(), cKempenland);
+    ASSERT_NE(master->FieldByName(S("IS_ID"))->AsInteger(), cZuiderkempen);
     EXPECT_FALSE(scherm->CDSRijen()->Active());
     EXPECT_TRUE(Met(S("C327")).contains(S("C327:%1").arg(job)));
     EXPECT_EQ(Met(S("C347")).size(), 4);
