@@ -276,10 +276,10 @@ TEST_F(SessieDataTest, DemoSchoolHoldsWhatTheSessionReads)
         return Session->GetRecords(QString::fromLatin1(provider), params);
     };
     const TDataPacket colours = rows("DSPInstColorCodes");
-    EXPECT_EQ(Column(colours, QStringLiteral("IS_ID")), (QStringList{"0", "1", "2", "7701", "7702", "95301", "97101"}));
+    EXPECT_EQ(Column(colours, QStringLiteral("IS_ID")), (QStringList{"0", "1", "2", "7701", "7702", "95301"}));
     EXPECT_EQ(Column(colours, QStringLiteral("IS_CODE")).first(), QStringLiteral("?"));
     // The unknown institution is no school to choose.
-    EXPECT_EQ(Column(rows("DSPSelectIS"), QStringLiteral("IS_ID")), (QStringList{"1", "2", "7701", "95301", "7702", "97101"}));
+    EXPECT_EQ(Column(rows("DSPSelectIS"), QStringLiteral("IS_ID")), (QStringList{"1", "2", "7701", "95301", "7702"}));
     // 2025, 2026 and the year after the work year.
     EXPECT_EQ(rows("DSPSelectSJ").Rows.size(), 3);
     EXPECT_EQ(Column(rows("DSPLVSSelectRol"), QStringLiteral("LVR_CODE")), (QStringList{"LKR", "TIT", "ZORG", "DIR"}));

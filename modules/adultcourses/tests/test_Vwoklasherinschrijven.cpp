@@ -1,11 +1,11 @@
 // The class-wise re-enrolment, opened from its menu entry "VWO" |
 // "Hulpschermen|Klassikaal|Herinschrijven" under the class-wise institution
-// list on CVO Zuiderkempen (97101). The finished class "SPA-1-ZA" (97101, to
+// list on the second demo centre CVO Heuvelland (95301). The finished class "SPA-1-ZA" (97101, to
 // 20/06/2026) has Dries Jonckheere (cClaes), Jonas Lenaerts (cPeeters) and
 // Amber Quintelier (cJacobs) passed and Wim Nijs (cWouters) not; Amber
 // already follows "SPA-2-ZA" (97102, from 12/09/2026) and Wim's tariff
-// (99711) ended in 2023. Spanish asks 80 lesson periods; the
-// standard tariff "210" (97801) 1.50 an hour. The work date is 25 June 2026.
+// (99711) ended in 2023. Spanish asks 80 lesson periods; the others' tariff
+// "18" (97803) asks 1.60 an hour, the standard tariff "210" (97801) 1.50. The work date is 25 June 2026.
 
 #include "Frmbrowsevwoklashulpschermen.h"
 #include "Frmvwoklasherinschrijven.h"
@@ -37,7 +37,7 @@
 
 namespace {
 
-constexpr int cZuiderkempen = 97101;
+constexpr int cHeuvelland = 95301;
 constexpr int cBron = 97101;
 constexpr int cDoel = 97102;
 constexpr int cContant = 97901;
@@ -46,7 +46,7 @@ constexpr int cPeeters = 97412;
 constexpr int cWouters = 97414;
 constexpr int cJacobs = 97417;
 constexpr int cTarief210 = 97801;
-constexpr int cTariefStd = 97803;
+constexpr int cTarief18 = 97803;
 
 QString Waarde(const QVariant& v)
 {
@@ -108,7 +108,7 @@ protected:
             form = Mgrdock::NewQumoFormWithBrowser(nullptr, S("TVWOKlasHerinschrijvenForm"));
             if (auto* db = dynamic_cast<TQumoDBForm*>(form)) {
                 EXPECT_TRUE(db->MasterBrowserSource()
-                            && db->MasterBrowserSource()->DataSet()->Locate(S("IS_ID"), cZuiderkempen));
+                            && db->MasterBrowserSource()->DataSet()->Locate(S("IS_ID"), cHeuvelland));
                 form->show();
             }
         });
@@ -183,7 +183,7 @@ TEST_F(VwoklasherinschrijvenTest, TheMenuEntryOpensUnderTheClassWiseInstitutions
     EXPECT_EQ(scherm->GetMasterBrowserForm()->ClassName(), S("TBrowseVWOInstellingKlasHulpschermenForm"));
     EXPECT_EQ(scherm->GetMasterBrowserForm()->Caption(), S("VWO Hulpschermen: Lijst instellingen klassikaal"));
     TQumoClientDataSet* bron = scherm->CDSBronKlassen();
-    EXPECT_EQ(bron->ParamByName(S("IS_ID"))->AsInteger(), cZuiderkempen);
+    EXPECT_EQ(bron->ParamByName(S("IS_ID"))->AsInteger(), cHeuvelland);
     EXPECT_EQ(bron->ParamByName(S("begindatum"))->AsDate(), QDate(2025, 6, 1));
     EXPECT_EQ(bron->ParamByName(S("einddatum"))->AsDate(), QDate(2026, 8, 31));
     EXPECT_TRUE(bron->Locate(S("VWK_ID"), cBron));
@@ -292,9 +292,9 @@ TEST_F(VwoklasherinschrijvenTest, TheFeeComputationPreparesOneWizardRunPerTicked
     EXPECT_EQ(Met(S("E327")), (QStringList{S("E327:97101,97901,97102,2,0,2026-06-25,60"),
                                            S("E327:97101,97901,97102,1,0,2026-06-25,60")}));
     EXPECT_EQ(Met(S("P347")), QStringList(4, S("P347:1,0,0,2026-06-25")));
-    // 80 x 1.50 on tariff "210"; Wim's exemption costs nothing.
-    EXPECT_EQ(Veld(scherm, cClaes, "J_CURRENCY2").toDouble(), 120.0);
-    EXPECT_EQ(Veld(scherm, cClaes, "J_CURRENCY3").toDouble(), 120.0);
+    // 80 x 1.60 on tariff "18"; Wim's exemption costs nothing.
+    EXPECT_EQ(Veld(scherm, cClaes, "J_CURRENCY2").toDouble(), 128.0);
+    EXPECT_EQ(Veld(scherm, cClaes, "J_CURRENCY3").toDouble(), 128.0);
     EXPECT_EQ(Veld(scherm, cClaes, "J_INTEGER9"), S("80"));
     EXPECT_EQ(Veld(scherm, cWouters, "J_CURRENCY2").toDouble(), 0.0);
     // The wizard run of a row holds the course of the destination.
@@ -302,10 +302,10 @@ TEST_F(VwoklasherinschrijvenTest, TheFeeComputationPreparesOneWizardRunPerTicked
     EXPECT_EQ(Rows(S("SELECT J_INTEGER4, J_INTEGER6, J_DATE1 FROM JOBDATA WHERE J_JOBID = %1 AND J_JOBTYPE = 347 "
                      "AND J_TYPERECORD = 1")
                        .arg(wizard)),
-              QStringList{S("97102|97801|2026-09-12")});
+              QStringList{S("97102|97803|2026-09-12")});
     EXPECT_EQ(Rows(S("SELECT J_CURRENCY1 FROM JOBDATA WHERE J_JOBID = %1 AND J_JOBTYPE = 347 AND J_TYPERECORD = 4")
                        .arg(wizard)),
-              QStringList{S("1200000")});
+              QStringList{S("1280000")});
     EXPECT_EQ(FDialogs.Texts(), QStringList());
 }
 
@@ -363,11 +363,11 @@ TEST_F(VwoklasherinschrijvenTest, EnrolmentEnrolsTheOthersAndWritesEachFailureIn
     EXPECT_EQ(Rows(S("SELECT VL_INGMODULEVARIANT_FK, VL_VAN, VL_VWOTARIEF_FK, VL_FLAGS & 8 FROM VWOLOOPBAAN "
                      "WHERE VL_VWOINSCHRIJVING_FK = %1")
                        .arg(vwi)),
-              QStringList{S("97102|2026-09-12|97801|8")});
+              QStringList{S("97102|2026-09-12|97803|8")});
     EXPECT_EQ(Rows(S("SELECT VTB_BEDRAG FROM VWOTEBETALEN WHERE VTB_VWOINSCHRIJVING_FK = %1").arg(vwi)),
-              QStringList{S("120")});
+              QStringList{S("128")});
     EXPECT_EQ(Rows(S("SELECT VWB_BEDRAG, VWB_BETAALWIJZE_FKP FROM VWOBETALING WHERE VWB_VWOINSCHRIJVING_FK = %1").arg(vwi)),
-              QStringList{S("120|97901")});
+              QStringList{S("128|97901")});
     // Errors shown, back to computing for a corrected selection; the
     // colours follow the rows.
     ASSERT_NE(scherm->CDSRijen()->FindField(S("J_LONGTEXT2")), nullptr);
@@ -427,26 +427,26 @@ TEST_F(VwoklasherinschrijvenTest, TheDetailsDialogRecomputesTheFeeAndPaidFollows
     scherm->BHoofd()->click();
     ASSERT_TRUE(scherm->BDetails()->isEnabled());
 
-    // Paid equals to pay: both take the new amount, 80 x 1.60.
+    // Paid equals to pay: both take the new amount, 80 x 1.50.
     ASSERT_TRUE(Naar(scherm, cClaes));
     QString naam;
     Modaldialogs::OnModal<TVWOHerInschrijfDetailsDialog>([&naam](TVWOHerInschrijfDetailsDialog& d) {
         naam = d.EDNaam->text();
-        EXPECT_EQ(d.LUTarief->GetLookupID(), cTarief210);
-        d.LUTarief->SetLookupID(cTariefStd);
-        EXPECT_DOUBLE_EQ(d.SETeBetalen->value(), 128.0);
-        EXPECT_DOUBLE_EQ(d.SEBetaald->value(), 128.0);
+        EXPECT_EQ(d.LUTarief->GetLookupID(), cTarief18);
+        d.LUTarief->SetLookupID(cTarief210);
+        EXPECT_DOUBLE_EQ(d.SETeBetalen->value(), 120.0);
+        EXPECT_DOUBLE_EQ(d.SEBetaald->value(), 120.0);
         d.CBBEV->setChecked(true);
         d.findChild<QPushButton*>(S("BOK"))->click();
     });
     scherm->BDetails()->click();
     EXPECT_EQ(naam, S("Dries Jonckheere"));
-    EXPECT_EQ(Veld(scherm, cClaes, "J_CURRENCY2").toDouble(), 128.0);
-    EXPECT_EQ(Veld(scherm, cClaes, "J_CURRENCY3").toDouble(), 128.0);
-    EXPECT_EQ(Veld(scherm, cClaes, "J_INTEGER5"), S("97803"));
+    EXPECT_EQ(Veld(scherm, cClaes, "J_CURRENCY2").toDouble(), 120.0);
+    EXPECT_EQ(Veld(scherm, cClaes, "J_CURRENCY3").toDouble(), 120.0);
+    EXPECT_EQ(Veld(scherm, cClaes, "J_INTEGER5"), S("97801"));
     EXPECT_EQ(Veld(scherm, cClaes, "J_BOOLEAN3"), S("+"));
     ASSERT_TRUE(Naar(scherm, cClaes));
-    EXPECT_DOUBLE_EQ(scherm->CDSRijen()->FieldByName(S("J_FLOAT1"))->AsFloat(), 1.6);
+    EXPECT_DOUBLE_EQ(scherm->CDSRijen()->FieldByName(S("J_FLOAT1"))->AsFloat(), 1.5);
 
     // Paid differs: only to pay changes. Wim's old tariff is not valid on
     // the class start, so "210" is preselected.
@@ -454,7 +454,7 @@ TEST_F(VwoklasherinschrijvenTest, TheDetailsDialogRecomputesTheFeeAndPaidFollows
     Modaldialogs::OnModal<TVWOHerInschrijfDetailsDialog>([](TVWOHerInschrijfDetailsDialog& d) {
         EXPECT_EQ(d.LUTarief->GetLookupID(), cTarief210);
         d.SEBetaald->setValue(30.0);
-        d.LUTarief->SetLookupID(cTariefStd);
+        d.LUTarief->SetLookupID(cTarief18);
         EXPECT_DOUBLE_EQ(d.SETeBetalen->value(), 128.0);
         EXPECT_DOUBLE_EQ(d.SEBetaald->value(), 30.0);
         d.findChild<QPushButton*>(S("BOK"))->click();
@@ -468,9 +468,9 @@ TEST_F(VwoklasherinschrijvenTest, TheDetailsDialogRecomputesTheFeeAndPaidFollows
     scherm->BHoofd()->click();
     const QString vwi = Veld(scherm, cClaes, "J_INTEGER8");
     EXPECT_EQ(Rows(S("SELECT VTB_BEDRAG FROM VWOTEBETALEN WHERE VTB_VWOINSCHRIJVING_FK = %1").arg(vwi)),
-              QStringList{S("128")});
+              QStringList{S("120")});
     EXPECT_EQ(Rows(S("SELECT VL_VWOTARIEF_FK FROM VWOLOOPBAAN WHERE VL_VWOINSCHRIJVING_FK = %1").arg(vwi)),
-              QStringList{S("97803")});
+              QStringList{S("97801")});
     // Wim on a valid tariff now is enrolled too.
     EXPECT_EQ(Veld(scherm, cWouters, "J_BOOLEAN4"), S("+"));
 }
@@ -619,7 +619,7 @@ TEST_F(VwoklasherinschrijvenTest, TheClassWiseInstitutionListOpensTheReEnrolment
     for (const TQumoFormLink& link : lijst->FormLinks())
         links << link.Name + S("=") + link.FormClassName;
     EXPECT_TRUE(links.contains(S("Herinschrijven=TVWOKlasHerinschrijvenForm"))) << links.join(u',').toStdString();
-    ASSERT_TRUE(lijst->MainDataSet()->Locate(S("IS_ID"), cZuiderkempen));
+    ASSERT_TRUE(lijst->MainDataSet()->Locate(S("IS_ID"), cHeuvelland));
     lijst->show();
     TQumoForm* geopend = nullptr;
     Qumodlg::RunAction([&] { geopend = lijst->OpenFormLink(S("Herinschrijven")); });
@@ -659,9 +659,9 @@ TEST_F(VwoklasherinschrijvenTest, AnotherInstitutionClearsTheRun)
     FJobs.clear();
     TDataSet* master = scherm->MasterBrowserSource()->DataSet();
     master->First();
-    if (master->FieldByName(S("IS_ID"))->AsInteger() == cZuiderkempen)
+    if (master->FieldByName(S("IS_ID"))->AsInteger() == cHeuvelland)
         master->Next();
-    ASSERT_NE(master->FieldByName(S("IS_ID"))->AsInteger(), cZuiderkempen);
+    ASSERT_NE(master->FieldByName(S("IS_ID"))->AsInteger(), cHeuvelland);
     EXPECT_FALSE(scherm->CDSRijen()->Active());
     EXPECT_TRUE(Met(S("C327")).contains(S("C327:%1").arg(job)));
     EXPECT_EQ(Met(S("C347")).size(), 4);
