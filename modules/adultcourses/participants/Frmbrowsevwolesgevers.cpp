@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr auto cLesgeversProvider = "DSPSelectHuidigPersoneelInDienst";
@@ -60,11 +62,17 @@ TBrowseVWOInstellingCursistHulpschermenForm::TBrowseVWOInstellingCursistHulpsche
     : TBrowseVWOInstellingForm(parent)
 {
     SetCaption(S("VWO Hulpschermen: Lijst instellingen"));
-    AddFormLink(S("Kasverslag bekijken en invullen"), S("Kasverslag bekijken en invullen"), S("TVWOKasVerslagForm"));
-    AddFormLink(S("Wachtlijsten"), S("Wachtlijsten"), S("TVWOVerwerkWachtlijstForm"));
-    AddFormLink(S("Verzamelstaat opleidingscheques"), S("Verzamelstaat opleidingscheques"),
-                S("TVWOVerzamelstaatOpleidingschequesForm"));
-    AddFormLink(S("Verificatiescherm"), S("Verificatiescherm"), S("TVWOVerificatieForm"));
+    // A link is offered once a loaded module registers its screen.
+    const std::pair<const char*, const char*> links[] = {
+        {"Kasverslag bekijken en invullen", "TVWOKasVerslagForm"},
+        {"Wachtlijsten", "TVWOVerwerkWachtlijstForm"},
+        {"Verwerken afwezigheden", "TVWOVerwerkVWOAfwezighedenForm"},
+        {"Toekennen studiebewijzen per opleiding", "TVWOGetuigschriftPerOpleidingForm"},
+        {"Verzamelstaat opleidingscheques", "TVWOVerzamelstaatOpleidingschequesForm"},
+        {"Verificatiescherm", "TVWOVerificatieForm"},
+    };
+    for (const auto& [naam, scherm] : links)
+        AddFormLink(S(naam), S(naam), S(scherm));
     ShowLinkBar();
 }
 

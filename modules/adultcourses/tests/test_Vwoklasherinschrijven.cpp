@@ -619,6 +619,13 @@ TEST_F(VwoklasherinschrijvenTest, TheClassWiseInstitutionListOpensTheReEnrolment
     for (const TQumoFormLink& link : lijst->FormLinks())
         links << link.Name + S("=") + link.FormClassName;
     EXPECT_TRUE(links.contains(S("Herinschrijven=TVWOKlasHerinschrijvenForm"))) << links.join(u',').toStdString();
+    EXPECT_TRUE(links.contains(S("Klas herverdelen=TVWOKlasHerverdelenForm"))) << links.join(u',').toStdString();
+    // Only the screens a module registered are offered.
+    QStringList aangeboden;
+    for (const TQumoFormLink* link : lijst->OfferedFormLinks())
+        aangeboden << link->Name;
+    EXPECT_TRUE(aangeboden.contains(S("Herinschrijven"))) << aangeboden.join(u',').toStdString();
+    EXPECT_FALSE(aangeboden.contains(S("Klas herverdelen"))) << aangeboden.join(u',').toStdString();
     ASSERT_TRUE(lijst->MainDataSet()->Locate(S("IS_ID"), cHeuvelland));
     lijst->show();
     TQumoForm* geopend = nullptr;
@@ -667,6 +674,31 @@ TEST_F(VwoklasherinschrijvenTest, AnotherInstitutionClearsTheRun)
     EXPECT_EQ(Met(S("C347")).size(), 4);
     EXPECT_EQ(scherm->BHoofd()->text(), S("&Ophalen"));
     EXPECT_FALSE(scherm->CDSBronKlassen()->Locate(S("VWK_ID"), cBron));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VwoklasherinschrijvenTest, TheParticipantInstitutionListOffersTheAuxiliaryScreensThatExist)
+{
+    TQumoForm* form = nullptr;
+    Qumodlg::RunAction(
+        [&] { form = Mgrdock::NewQumoForm(nullptr, S("TBrowseVWOInstellingCursistHulpschermenForm"), nullptr); });
+    auto* lijst = dynamic_cast<TQumoDBForm*>(form);
+    ASSERT_NE(lijst, nullptr);
+    EXPECT_EQ(lijst->Caption(), S("VWO Hulpschermen: Lijst instellingen"));
+    QStringList aangeboden;
+    for (const TQumoFormLink* link : lijst->OfferedFormLinks())
+        aangeboden << link->Name;
+    EXPECT_EQ(aangeboden, (QStringList{S("Kasverslag bekijken en invullen"), S("Wachtlijsten"),
+                                       S("Verzamelstaat opleidingscheques"), S("Verificatiescherm")}));
+    ASSERT_TRUE(lijst->MainDataSet()->Locate(S("IS_ID"), cHeuvelland));
+    lijst->show();
+    TQumoForm* geopend = nullptr;
+    Qumodlg::RunAction([&] { geopend = lijst->OpenFormLink(S("Wachtlijsten")); });
+    ASSERT_NE(geopend, nullptr) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_EQ(geopend->ClassName(), S("TVWOVerwerkWachtlijstForm"));
 }
 
 } // namespace
