@@ -242,18 +242,23 @@ TVWOKlasHerinschrijvenForm::TVWOKlasHerinschrijvenForm(QWidget* parent) : TQumoD
                 BronGekozen();
         });
     });
+    const auto label = [this](const char* tekst, QWidget* buddy) {
+        auto* l = new QLabel(S(tekst), this);
+        l->setBuddy(buddy);
+        return l;
+    };
     int r = 0;
-    boven->addWidget(new QLabel(S("Cursisten uit &klas"), this), r, 0);
+    boven->addWidget(label("Cursisten uit &klas", FLUBron), r, 0);
     boven->addWidget(FLUBron, r, 1);
-    boven->addWidget(new QLabel(S("Standaard betalings&wijze"), this), r, 2);
+    boven->addWidget(label("Standaard betalings&wijze", FLUBetaalwijze), r, 2);
     boven->addWidget(FLUBetaalwijze, r++, 3);
     boven->addWidget(selecteer, r, 0);
     boven->addWidget(FCMBSelecteer, r, 1);
-    boven->addWidget(new QLabel(S("T&oon"), this), r, 2);
+    boven->addWidget(label("T&oon", FCMBToon), r, 2);
     boven->addWidget(FCMBToon, r++, 3);
-    boven->addWidget(new QLabel(S("Inschrijving op"), this), r, 0);
+    boven->addWidget(label("Inschrijving op", FDEInschrijving), r, 0);
     boven->addWidget(FDEInschrijving, r, 1);
-    boven->addWidget(new QLabel(S("&Inschrijven in klas"), this), r, 2);
+    boven->addWidget(label("&Inschrijven in klas", FLUDoel), r, 2);
     boven->addWidget(FLUDoel, r++, 3);
     boven->addWidget(FCBVolgendJaar, r, 1);
     boven->addWidget(FCBAlleKlassen, r++, 3);
@@ -315,11 +320,14 @@ TVWOKlasHerinschrijvenForm::TVWOKlasHerinschrijvenForm(QWidget* parent) : TQumoD
     for (QPushButton* b : {FBHoofd, FBLeegmaken, FBDetails, FBAlles, FBNiets, FBControle})
         knoppen->addWidget(b);
     knoppen->addStretch(1);
-    knoppen->addWidget(FBAfdrukken);
-    knoppen->addWidget(FCBPrintBEV);
-    knoppen->addWidget(FCBBEVApart);
-    knoppen->addWidget(FCBAlleenGeselecteerd);
     layout->addLayout(knoppen);
+    auto* afdrukken = new QHBoxLayout();
+    afdrukken->addWidget(FBAfdrukken);
+    afdrukken->addWidget(FCBPrintBEV);
+    afdrukken->addWidget(FCBBEVApart);
+    afdrukken->addWidget(FCBAlleenGeselecteerd);
+    afdrukken->addStretch(1);
+    layout->addLayout(afdrukken);
 
     FDEInschrijving->SetDate(Adminprefs::WerkDatum().date());
     ZetActie(aOphalen);
