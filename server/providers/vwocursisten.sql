@@ -151,7 +151,7 @@ ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, VL_VAN, VL_ID
 -- open to the age (-1: to every age), not cancelled.
 -- provider: DSPSelectVWOTarieven
 -- params: LEEFTIJD integer default -1, WERKDATUM date, IS_ID integer default -1
--- rights: TBrowseVWOCursistenPerTariefForm|TVWOCursistVWOInschrijvingenForm|TVWOVerificatieForm|TVWOCursistSelectieForm
+-- rights: TBrowseVWOCursistenPerTariefForm|TVWOCursistVWOInschrijvingenForm|TVWOVerificatieForm|TVWOCursistSelectieForm|TVWOKlasHerinschrijvenForm
 SELECT VTA_ID, VTA_CODE, VTA_NAAM, VTA_BEDRAGVOORCURSISTEN, VTA_BEDRAGUITFONDS, VTA_AANVANGSDATUM, VTA_EINDDATUM
 FROM VWOTARIEF
 WHERE COALESCE(VTA_GEANNULEERD, '-') <> '+'

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr auto cLesgeversProvider = "DSPSelectHuidigPersoneelInDienst";
@@ -60,6 +62,18 @@ TBrowseVWOInstellingCursistHulpschermenForm::TBrowseVWOInstellingCursistHulpsche
     : TBrowseVWOInstellingForm(parent)
 {
     SetCaption(S("VWO Hulpschermen: Lijst instellingen"));
+    // A link is offered once a loaded module registers its screen.
+    const std::pair<const char*, const char*> links[] = {
+        {"Kasverslag bekijken en invullen", "TVWOKasVerslagForm"},
+        {"Wachtlijsten", "TVWOVerwerkWachtlijstForm"},
+        {"Verwerken afwezigheden", "TVWOVerwerkVWOAfwezighedenForm"},
+        {"Toekennen studiebewijzen per opleiding", "TVWOGetuigschriftPerOpleidingForm"},
+        {"Verzamelstaat opleidingscheques", "TVWOVerzamelstaatOpleidingschequesForm"},
+        {"Verificatiescherm", "TVWOVerificatieForm"},
+    };
+    for (const auto& [naam, scherm] : links)
+        AddFormLink(S(naam), S(naam), S(scherm));
+    ShowLinkBar();
 }
 
 // --- the staff in service

@@ -72,6 +72,8 @@
 #include "Frmbrowsevwoinstellingklashulpschermen.h"
 #include "Frmvwoloopbaan.h"
 #include "Frmvwowachtlijstverwerking.h"
+#include "Frmvwoklasherinschrijven.h"
+#include "Frmbrowsevwoklashulpschermen.h"
 #include "Frmcursistvwoinschrijvingen.h"
 #include "Frmvwoloopbaanparticipaties.h"
 #include "rtl/Literal.h"
@@ -391,6 +393,10 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOLoopbaanParticipatiesForm>());
     // The waiting list of the full module variants.
     add(FormClass<TVWOVerwerkWachtlijstForm>());
+    // The class-wise re-enrolment and the institutions above the class-wise
+    // auxiliary screens.
+    add(FormClass<TVWOKlasHerinschrijvenForm>());
+    add(FormClass<TBrowseVWOInstellingKlasHulpschermenForm>());
     // The participant's enrolments, a tab of the participant lists, and its
     // tab in the participant search.
     add(FormClass<TVWOCursistVWOInschrijvingenForm>());

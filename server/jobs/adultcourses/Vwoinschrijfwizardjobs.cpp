@@ -261,8 +261,9 @@ void RegisterVwoinschrijfwizardJobs(TEmbeddedServer& server)
             PrepareCursist(session, jobID, JobInt(data, 2, JobInschrijfwizard));
         } else if (mode == cModeCursussen) {
             // The waiting-list screen sends six items, without the
-            // payment reference the wizard adds.
-            if (data.size() < 6)
+            // payment reference the wizard adds; the class-wise
+            // re-enrolment four (mode, 0, 0, work date).
+            if (data.size() < 4)
                 RaiseBadJobData(JobInschrijfwizard);
             PrepareCursussen(session, jobID, data);
         }

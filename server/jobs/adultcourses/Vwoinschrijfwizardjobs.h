@@ -7,7 +7,8 @@
 //     participant's id; the columns the wizard's participant page edits).
 //     An unknown participant leaves no row.
 // Prepare [1, waiting-list processing 0/1, LL_ID, work date, -1 or empty,
-//     waiting-list career or empty, empty, payment reference]:
+//     waiting-list career or empty, empty, payment reference] (the
+//     class-wise re-enrolment sends only the first four):
 //     mode 1 prepares the courses (record type 1 rows, written by the
 //     courses page) for the payment page: the amounts due (record type 4,
 //     the official enrolment fee of each course row with a tariff that is

@@ -7,6 +7,7 @@
 #include "adultcourses/Vwokbijobs.h"
 #include "adultcourses/Vwodavincijobs.h"
 #include "adultcourses/Vwosaldojobs.h"
+#include "adultcourses/Vwoklasherinschrijvenjobs.h"
 #include "adultcourses/Vwoinschrijvingenjobs.h"
 #include "adultcourses/Vwocursistselectiejobs.h"
 #include "adultcourses/Vwogetuiginggroepjobs.h"
@@ -162,6 +163,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Vwodavincijobs::RegisterVwodavinciJobs(server);
     // The balance overviews and the accounting export follow-up.
     Vwosaldojobs::RegisterVwosaldoJobs(server);
+    // The class-wise re-enrolment.
+    Vwoklasherinschrijvenjobs::RegisterVwoklasherinschrijvenJobs(server);
     // The delete rule of a participant's adult-education enrolments.
     Vwoinschrijvingenjobs::RegisterVwoinschrijvingenJobs(server);
     // The participant selection and export.
