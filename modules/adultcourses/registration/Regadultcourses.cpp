@@ -69,7 +69,6 @@
 #include "Frmvwogeverifieerdeloopbanen.h"
 #include "Frmvwogetuigschrift.h"
 #include "Frmvwogetuigschriftingroep.h"
-#include "Frmbrowsevwoinstellingklashulpschermen.h"
 #include "Frmvwoloopbaan.h"
 #include "Frmvwowachtlijstverwerking.h"
 #include "Frmvwoklasherinschrijven.h"
@@ -382,10 +381,9 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOGeverifieerdeLoopbanenForm>());
     // The study certificates of a participant, a tab of the participant lists.
     add(FormClass<TVWOGetuigschriftForm>());
-    // The class-wise award of study certificates and the institution list
-    // of the class-wise auxiliary screens it opens under.
+    // The class-wise award of study certificates (under the institution list
+    // of the class-wise auxiliary screens, below).
     add(FormClass<TVWOGetuigschriftInGroepForm>());
-    add(FormClass<TBrowseVWOInstellingKlasHulpschermenForm>());
     // The career screen of a participant, its tab in the participant search
     // and the attendance list of one career line.
     add(FormClass<TVWOLoopbaanForm>());

@@ -10,7 +10,7 @@
 // and the printed mark, the signing batch reaching the stand-in, the mail
 // per participant on a loopback mail server, and the preference page.
 
-#include "Frmbrowsevwoinstellingklashulpschermen.h"
+#include "Frmbrowsevwoklashulpschermen.h"
 #include "Frmvwogetuigschriftingroep.h"
 #include "Regadultcourses.h"
 #include "rtl/Literal.h"
