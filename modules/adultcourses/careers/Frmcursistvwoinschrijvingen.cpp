@@ -563,18 +563,10 @@ void TVWOCursistVWOInschrijvingenForm::BerekenVelden(TDataSet& d)
     const QVariant inuit = d.FieldByName(S("VWI_INUIT_FK"))->Value();
     d.FieldByName(S("IU_ID"))->SetValue(inuit);
     // The school of the school enrolment, as the provider joins it.
-    const QString school = d.FieldByName(S("SC_NAAM"))->IsNull()
-                               ? QString()
-                               : d.FieldByName(S("SC_INSTELLINGSNUMMER"))->AsString() + S(" ")
-                                     + d.FieldByName(S("SC_NAAM"))->AsString();
-    d.FieldByName(S("SC_OMSCHRIJVING"))->SetAsString(school);
+    d.FieldByName(S("SC_OMSCHRIJVING"))->SetAsString(Inschrijfmomentvelden::SchoolTekst(d));
     // The enrolment's own institution, the one the server holds it to.
     d.FieldByName(S("IS_ID"))->SetValue(d.FieldByName(S("VWI_INSTELLING_FK"))->Value());
-    d.FieldByName(S("VWI_OPLEIDING"))
-        ->SetAsString((d.FieldByName(S("VOO_CODE"))->AsString() + S(" ") + d.FieldByName(S("VOO_OMSCHRIJVING"))->AsString()
-                       + S(", Davinci vestiging: ") + d.FieldByName(S("VVP_CODE"))->AsString() + S(" ")
-                       + d.FieldByName(S("VVP_GEOGRAFIE"))->AsString())
-                          .left(274));
+    d.FieldByName(S("VWI_OPLEIDING"))->SetAsString(Inschrijfmomentvelden::OpleidingTekst(d));
     d.FieldByName(S("VWI_OPLEIDINGID"))->SetValue(d.FieldByName(S("VOO_VWOOPLEIDING_FK"))->Value());
     d.FieldByName(S("VWI_OPLEIDINGMODULAIR"))
         ->SetAsString(d.FieldByName(S("VO_ORGANISATIEVORM"))->AsString() != S("LINEAIR") ? S("+") : S("-"));

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Frmvwofichecursist.h"
 #include "Frmvwoinschrijfwizard.h"
+#include "Inschrijfmomentvelden.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -183,6 +184,12 @@ TVWOKlasHerinschrijvenForm::TVWOKlasHerinschrijvenForm(QWidget* parent) : TQumoD
     // The names the layouts of the enrolment proof and the leave form read.
     FAfdrukInschrijving = CreateClientDataSet(S(cInschrijvingProvider), S("CDSInschrijvingen"));
     FAfdrukInschrijving->SetReadOnly(true);
+    FAfdrukInschrijving->AddCalcField(S("SC_OMSCHRIJVING"), TFieldType::ftString, 120);
+    FAfdrukInschrijving->AddCalcField(S("VWI_OPLEIDING"), TFieldType::ftString, 274);
+    FAfdrukInschrijving->OnCalcFields = [](TDataSet& d) {
+        d.FieldByName(S("SC_OMSCHRIJVING"))->SetAsString(Inschrijfmomentvelden::SchoolTekst(d));
+        d.FieldByName(S("VWI_OPLEIDING"))->SetAsString(Inschrijfmomentvelden::OpleidingTekst(d));
+    };
     FAfdrukLoopbaan = CreateClientDataSet(S(cLoopbaanProvider), S("CDSLoopbaan"));
     FAfdrukLoopbaan->SetReadOnly(true);
 

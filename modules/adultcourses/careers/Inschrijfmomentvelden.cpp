@@ -116,4 +116,20 @@ QString Omschrijving(TDataSource* naamMaster, const TDataSet& moment, const QStr
            + S(" - ") + moment.FieldByName(prefix + S("_OPLEIDING"))->AsString();
 }
 
+QString SchoolTekst(const TDataSet& inschrijving)
+{
+    return inschrijving.FieldByName(S("SC_NAAM"))->IsNull()
+               ? QString()
+               : inschrijving.FieldByName(S("SC_INSTELLINGSNUMMER"))->AsString() + S(" ")
+                     + inschrijving.FieldByName(S("SC_NAAM"))->AsString();
+}
+
+QString OpleidingTekst(const TDataSet& inschrijving)
+{
+    const auto veld = [&](const char* naam) { return inschrijving.FieldByName(S(naam))->AsString(); };
+    return (veld("VOO_CODE") + S(" ") + veld("VOO_OMSCHRIJVING") + S(", Davinci vestiging: ") + veld("VVP_CODE") + S(" ")
+            + veld("VVP_GEOGRAFIE"))
+        .left(274);
+}
+
 } // namespace Inschrijfmomentvelden

@@ -63,6 +63,13 @@ TDataSource* NaamMaster(const TQumoDBForm& scherm, TDataSource* master);
 // the name from `naamMaster` (empty without one).
 QString Omschrijving(TDataSource* naamMaster, const TDataSet& moment, const QString& prefix);
 
+// The texts of an enrolment row of "DSPVWOInschrijvingen" as the list and
+// the enrolment proof show them: its school ("<number> <name>", empty
+// without one) and its training ("<code> <description>, Davinci vestiging:
+// <code> <place>", cut to 274 characters).
+QString SchoolTekst(const TDataSet& inschrijving);
+QString OpleidingTekst(const TDataSet& inschrijving);
+
 // Item `nummer` (from 1) of the list; nullptr outside it.
 template <class T>
 T* Nummer(const QList<T*>& lijst, int nummer)

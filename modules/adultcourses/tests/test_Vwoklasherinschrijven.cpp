@@ -535,7 +535,8 @@ TEST_F(VwoklasherinschrijvenTest, TheBatchPrintsTheProofsFirstAndTheLeaveFormsAs
     for (const QString& p : {S("#COPIES=1"), S("isSemester=0"), S("VWI_ID=") + vwi, S("IMV_ID=-1"), S("LL_ID=97412")})
         EXPECT_TRUE(params.contains(p)) << p.toStdString() << ": " << params.join(u',').toStdString();
     const QString tekst = Pdftext::Text(pdf);
-    for (const char* verwacht : {"Inschrijvingsbewijs", "Lenaerts Jonas"})
+    for (const char* verwacht :
+         {"Inschrijvingsbewijs", "Lenaerts Jonas", "056789 Centrum voor Volwassenenonderwijs Heuvelland"})
         EXPECT_TRUE(tekst.contains(S(verwacht))) << verwacht << ": " << tekst.toStdString();
 }
 
