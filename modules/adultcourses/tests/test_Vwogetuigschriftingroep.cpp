@@ -19,6 +19,7 @@
 #include "Embeddedserver.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
+#include "Mailpeer.h"
 #include "Peerprocess.h"
 #include "Testpaths.h"
 #include "adultcourses/Vwogetuiginggroepjobs.h"
@@ -251,50 +252,10 @@ protected:
     }
 
     // A loopback mail server as the program's mail server; its mails land
-    // in FMailDir as JSON files.
-    bool StartMailServer()
-    {
-        TestCertificate cert;
-        QString error;
-        if (!TestCertificate::Make(FMailCerts.path(), S("smtp"), cert, &error)) {
-            ADD_FAILURE() << error.toStdString();
-            return false;
-        }
-        FMailDir = FMailCerts.filePath(S("out"));
-        QDir().mkpath(FMailDir);
-        const QString user = S("secretariaat@heuvelland.test");
-        const QString password = S("Heuvelland-Geheim-3141");
-        FPeer = std::make_unique<PeerProcess>(
-            Testpaths::Path(Testpaths::NetPeers, "/smtp_peer.py"),
-            QStringList{S("--outdir"), FMailDir, S("--cert"), cert.CertFile, S("--key"), cert.KeyFile, S("--mode"),
-                        S("starttls"), S("--user"), user, S("--password"), password});
-        if (!FPeer->Started()) {
-            ADD_FAILURE() << FPeer->Error().toStdString();
-            return false;
-        }
-        TSMTPSettings smtp;
-        smtp.Host = S("127.0.0.1");
-        smtp.Port = FPeer->Port();
-        smtp.UserName = user;
-        smtp.Password = password;
-        smtp.CAFile = cert.CertFile;
-        Screenmailer::SaveSettings(smtp);
-        return true;
-    }
+    // in the peer's folder as JSON files.
+    bool StartMailServer() { return FMail.Start(S("secretariaat@heuvelland.test"), S("Heuvelland-Geheim-3141")); }
 
-    QList<QJsonObject> Mails(int count)
-    {
-        QList<QJsonObject> mails;
-        for (int i = 0; i < count; ++i) {
-            const QByteArray line = FPeer->WaitForLine("RECEIVED", 8000);
-            if (line.isEmpty())
-                break;
-            QFile json(FMailDir + S("/") + QString::fromLatin1(line.mid(9).trimmed()) + S(".json"));
-            if (json.open(QIODevice::ReadOnly))
-                mails << QJsonDocument::fromJson(json.readAll()).object();
-        }
-        return mails;
-    }
+    QList<QJsonObject> Mails(int count) { return FMail.Mails(count); }
 
     static QStringList Bijlagen(const QJsonObject& mail)
     {
@@ -312,9 +273,7 @@ protected:
     QTemporaryDir FDir;
     QString FPrintFile;
     int FExports = 0;
-    QTemporaryDir FMailCerts;
-    QString FMailDir;
-    std::unique_ptr<PeerProcess> FPeer;
+    TMailPeer FMail;
 };
 
 QString Tekst(const QVariant& v)
@@ -707,8 +666,8 @@ TEST_F(VwogetuigschriftInGroepTest, AnUnacceptedExampleSendsNothingAndTheListCom
     const QStringList texts = FDialogs.Texts();
     ASSERT_EQ(texts.size(), 2) << texts.join(S(" / ")).toStdString();
     EXPECT_TRUE(texts.at(1).startsWith(S("Mail studiebewijzen_056789"))) << texts.at(1).toStdString();
-    EXPECT_TRUE(FPeer->WaitForLine("RECEIVED", 1500).isEmpty());
-    EXPECT_TRUE(QDir(FMailDir).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(FMail.Peer()->WaitForLine("RECEIVED", 1500).isEmpty());
+    EXPECT_TRUE(QDir(FMail.MailDir()).entryList(QDir::Files).isEmpty());
     EXPECT_FALSE(form->CDSRijen()->Filtered());
     EXPECT_EQ(form->CDSRijen()->RecordCount(), 6);
     EXPECT_TRUE(form->CDSRijen()->ReadOnly());

@@ -12,6 +12,7 @@
 #include "Embeddedserver.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
+#include "Mailpeer.h"
 #include "Peerprocess.h"
 #include "Testpaths.h"
 #include "Testtools.h"
@@ -183,49 +184,9 @@ protected:
                "RL_GELDIGHEIDSDATUM, RL_STATUS, RL_STATUSVERZENDING) VALUES (990, 99, 2, 1, 11001, '2027-02-05', 3, 'B')"));
     }
 
-    bool StartMailServer()
-    {
-        TestCertificate cert;
-        QString error;
-        if (!TestCertificate::Make(FMailCerts.path(), S("smtp"), cert, &error)) {
-            ADD_FAILURE() << error.toStdString();
-            return false;
-        }
-        FMailDir = FMailCerts.filePath(S("out"));
-        QDir().mkpath(FMailDir);
-        const QString user = S("secretariaat@sintmichiels.test");
-        const QString password = S("SintMichiels-Geheim-2718");
-        FPeer = std::make_unique<PeerProcess>(
-            Testpaths::Path(Testpaths::NetPeers, "/smtp_peer.py"),
-            QStringList{S("--outdir"), FMailDir, S("--cert"), cert.CertFile, S("--key"), cert.KeyFile,
-                        S("--mode"), S("starttls"), S("--user"), user, S("--password"), password});
-        if (!FPeer->Started()) {
-            ADD_FAILURE() << FPeer->Error().toStdString();
-            return false;
-        }
-        TSMTPSettings smtp;
-        smtp.Host = S("127.0.0.1");
-        smtp.Port = FPeer->Port();
-        smtp.UserName = user;
-        smtp.Password = password;
-        smtp.CAFile = cert.CertFile;
-        Screenmailer::SaveSettings(smtp);
-        return true;
-    }
+    bool StartMailServer() { return FMail.Start(S("secretariaat@sintmichiels.test"), S("SintMichiels-Geheim-2718")); }
 
-    QList<QJsonObject> Mails(int count)
-    {
-        QList<QJsonObject> mails;
-        for (int i = 0; i < count; ++i) {
-            const QByteArray line = FPeer->WaitForLine("RECEIVED", 8000);
-            if (line.isEmpty())
-                break;
-            QFile json(FMailDir + S("/") + QString::fromLatin1(line.mid(9).trimmed()) + S(".json"));
-            if (json.open(QIODevice::ReadOnly))
-                mails << QJsonDocument::fromJson(json.readAll()).object();
-        }
-        return mails;
-    }
+    QList<QJsonObject> Mails(int count) { return FMail.Mails(count); }
 
     static QStringList AttachmentNames(const QJsonObject& mail)
     {
@@ -237,9 +198,7 @@ protected:
 
     QDateTime FWerkDatum;
     QList<TJobCall> FCalls;
-    QTemporaryDir FMailCerts;
-    QString FMailDir;
-    std::unique_ptr<PeerProcess> FPeer;
+    TMailPeer FMail;
 };
 
 TEST_F(AanstellingsDocTest, PreparationNeedsAnActionBothDatesAndTheCustomWork)
@@ -350,7 +309,7 @@ TEST_F(AanstellingsDocTest, MailedRowsAreMarkedByTheirStaffMemberAndFiledInTheCa
     // address and gets none.
     const QList<QJsonObject> mails = Mails(3);
     ASSERT_EQ(mails.size(), 3);
-    EXPECT_TRUE(FPeer->WaitForLine("RECEIVED", 1500).isEmpty());
+    EXPECT_TRUE(FMail.Peer()->WaitForLine("RECEIVED", 1500).isEmpty());
     QStringList to;
     for (const QJsonObject& mail : mails) {
         to << mail.value(S("to")).toString();
@@ -415,7 +374,7 @@ TEST_F(AanstellingsDocTest, AnExistingCabinetDocumentIsReplacedOrKeptByTheAnswer
         else
             EXPECT_EQ(kast.at(0), S("5:AANSTELLINGSDOCUMENT-023456-27012210190.PDF:%1:oud").arg(rl));
         form->close();
-        FPeer.reset();
+        FMail.Stop();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "Embeddedserver.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
+#include "Mailpeer.h"
 #include "Peerprocess.h"
 #include "Testpaths.h"
 #include "db/Qumoclientdataset.h"
@@ -197,50 +198,10 @@ protected:
     }
 
     // A loopback mail server as the program's mail server; its mails land
-    // in FMailDir as JSON files.
-    bool StartMailServer()
-    {
-        TestCertificate cert;
-        QString error;
-        if (!TestCertificate::Make(FCerts.path(), S("smtp"), cert, &error)) {
-            ADD_FAILURE() << error.toStdString();
-            return false;
-        }
-        FMailDir = FCerts.filePath(S("out"));
-        QDir().mkpath(FMailDir);
-        const QString user = S("secretariaat@zonnebloem.test");
-        const QString password = S("Zonnebloem-Geheim-3141");
-        FMailPeer = std::make_unique<PeerProcess>(
-            Testpaths::Path(Testpaths::NetPeers, "/smtp_peer.py"),
-            QStringList{S("--outdir"), FMailDir, S("--cert"), cert.CertFile, S("--key"), cert.KeyFile, S("--mode"),
-                        S("starttls"), S("--user"), user, S("--password"), password});
-        if (!FMailPeer->Started()) {
-            ADD_FAILURE() << FMailPeer->Error().toStdString();
-            return false;
-        }
-        TSMTPSettings smtp;
-        smtp.Host = S("127.0.0.1");
-        smtp.Port = FMailPeer->Port();
-        smtp.UserName = user;
-        smtp.Password = password;
-        smtp.CAFile = cert.CertFile;
-        Screenmailer::SaveSettings(smtp);
-        return true;
-    }
+    // in the peer's folder as JSON files.
+    bool StartMailServer() { return FMail.Start(S("secretariaat@zonnebloem.test"), S("Zonnebloem-Geheim-3141")); }
 
-    QList<QJsonObject> Mails(int count)
-    {
-        QList<QJsonObject> mails;
-        for (int i = 0; i < count; ++i) {
-            const QByteArray line = FMailPeer->WaitForLine("RECEIVED", 8000);
-            if (line.isEmpty())
-                break;
-            QFile json(FMailDir + S("/") + QString::fromLatin1(line.mid(9).trimmed()) + S(".json"));
-            if (json.open(QIODevice::ReadOnly))
-                mails << QJsonDocument::fromJson(json.readAll()).object();
-        }
-        return mails;
-    }
+    QList<QJsonObject> Mails(int count) { return FMail.Mails(count); }
 
     static QStringList AttachmentNames(const QJsonObject& mail)
     {
@@ -284,8 +245,7 @@ protected:
     QList<TJobCall> FCalls;
     QTemporaryDir FCerts;
     std::unique_ptr<PeerProcess> FPeer;
-    QString FMailDir;
-    std::unique_ptr<PeerProcess> FMailPeer;
+    TMailPeer FMail;
 };
 
 TEST_F(PersonaVerzendenTest, TheFourLevelsOpenFromTheirMenuEntriesOnTheDemoSchool)

@@ -14,6 +14,7 @@
 #include "Embeddedserver.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
+#include "Mailpeer.h"
 #include "Peerprocess.h"
 #include "Testpaths.h"
 #include "db/Qumoclientdataset.h"
@@ -161,53 +162,11 @@ protected:
         return QString();
     }
 
-    bool StartMailServer()
-    {
-        TestCertificate cert;
-        QString error;
-        if (!TestCertificate::Make(FMailCerts.path(), S("smtp"), cert, &error)) {
-            ADD_FAILURE() << error.toStdString();
-            return false;
-        }
-        FMailDir = FMailCerts.filePath(S("out"));
-        QDir().mkpath(FMailDir);
-        const QString user = S("secretariaat@zonnedal.test");
-        const QString password = S("Zonnedal-Geheim-1414");
-        FPeer = std::make_unique<PeerProcess>(
-            Testpaths::Path(Testpaths::NetPeers, "/smtp_peer.py"),
-            QStringList{S("--outdir"), FMailDir, S("--cert"), cert.CertFile, S("--key"), cert.KeyFile,
-                        S("--mode"), S("starttls"), S("--user"), user, S("--password"), password});
-        if (!FPeer->Started()) {
-            ADD_FAILURE() << FPeer->Error().toStdString();
-            return false;
-        }
-        TSMTPSettings smtp;
-        smtp.Host = S("127.0.0.1");
-        smtp.Port = FPeer->Port();
-        smtp.UserName = user;
-        smtp.Password = password;
-        smtp.CAFile = cert.CertFile;
-        Screenmailer::SaveSettings(smtp);
-        return true;
-    }
+    bool StartMailServer() { return FMail.Start(S("secretariaat@zonnedal.test"), S("Zonnedal-Geheim-1414")); }
 
-    QList<QJsonObject> Mails(int count)
-    {
-        QList<QJsonObject> mails;
-        for (int i = 0; i < count; ++i) {
-            const QByteArray line = FPeer->WaitForLine("RECEIVED", 8000);
-            if (line.isEmpty())
-                break;
-            QFile json(FMailDir + S("/") + QString::fromLatin1(line.mid(9).trimmed()) + S(".json"));
-            if (json.open(QIODevice::ReadOnly))
-                mails << QJsonDocument::fromJson(json.readAll()).object();
-        }
-        return mails;
-    }
+    QList<QJsonObject> Mails(int count) { return FMail.Mails(count); }
 
-    QTemporaryDir FMailCerts;
-    QString FMailDir;
-    std::unique_ptr<PeerProcess> FPeer;
+    TMailPeer FMail;
     QList<TJobCall> FCalls;
     QString FAfterExecute;
     int FAfterExecuteIS = -1;
