@@ -341,21 +341,15 @@ TVWOKlasHerinschrijvenForm::TVWOKlasHerinschrijvenForm(QWidget* parent) : TQumoD
     FLUDoel->SetReadOnly(true);
 }
 
-// The job-347 runs were handed out by the server in the rows; the base
-// cleans only the screen's own job id.
-// Owns: the job-347 runs of the rows and the job-327 run.
+// The job-347 runs were handed out by the server in the rows, so the
+// framework does not know them; it cleans the screen's own job-327 run.
+// Owns: the job-347 runs of the rows.
 TVWOKlasHerinschrijvenForm::~TVWOKlasHerinschrijvenForm()
 {
     SilenceData();
     for (int job : std::as_const(FWizardJobs)) {
         try {
             CleanJob(cJobInschrijfwizard, job);
-        } catch (...) {
-        }
-    }
-    if (FJobID > 0) {
-        try {
-            CleanJob(cJobKlasHerinschrijven, FJobID);
         } catch (...) {
         }
     }

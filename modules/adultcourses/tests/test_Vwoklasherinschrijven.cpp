@@ -659,6 +659,25 @@ TEST_F(VwoklasherinschrijvenTest, TheFollowedUnitCheckRunsStepThreeAndAgainOnEve
     EXPECT_EQ(Met(S("E327")).size(), 2);
 }
 
+// Closing the screen cleans its job-327 run once (the framework's job guard)
+// and every row's job-347 run (the screen itself).
+TEST_F(VwoklasherinschrijvenTest, ClosingTheScreenCleansTheRunAndEveryWizardRun)
+{
+    TVWOKlasHerinschrijvenForm* scherm = Berekend();
+    ASSERT_NE(scherm, nullptr);
+    QStringList wizards;
+    for (int ll : {cClaes, cPeeters, cWouters, cJacobs})
+        wizards << S("C347:") + Veld(scherm, ll, "J_INTEGER11");
+    const int job = scherm->JobID();
+    FJobs.clear();
+    delete scherm;
+    EXPECT_EQ(Met(S("C327")), QStringList{S("C327:%1").arg(job)});
+    QStringList gekuist = Met(S("C347"));
+    std::sort(gekuist.begin(), gekuist.end());
+    std::sort(wizards.begin(), wizards.end());
+    EXPECT_EQ(gekuist, wizards);
+}
+
 TEST_F(VwoklasherinschrijvenTest, AnotherInstitutionClearsTheRun)
 {
     TVWOKlasHerinschrijvenForm* scherm = Opgehaald();
