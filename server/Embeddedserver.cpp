@@ -1023,7 +1023,7 @@ void TServerCore::ApplyMigrations()
         for (const Sqldialect::TSchemaFile& schema : std::as_const(pending)) {
             const QString& file = schema.File;
             const int version = schema.Version;
-            run(ReadResource(dir.filePath(file)), file);
+            run(Sqldialect::Translate(ReadResource(dir.filePath(file)), Sqldialect::TDialect::SQLite), file);
             QSqlQuery q(db);
             q.prepare(QStringLiteral("INSERT INTO SCHEMA_VERSION (SV_VERSIE, SV_NAAM, SV_TOEGEPAST) VALUES (?, ?, ?)"));
             q.addBindValue(version);

@@ -36,8 +36,17 @@ QStringList Prelude(TDialect dialect)
 
 QString Translate(const QString& sql, TDialect dialect)
 {
-    if (dialect == TDialect::SQLite)
-        return sql;
+    if (dialect == TDialect::SQLite) {
+        // A NUMERIC column of SQLite keeps a number with as many decimals
+        // as it has (no precision or scale is enforced), so giving one
+        // another precision has nothing to do there.
+        static const QRegularExpression retype(
+            QStringLiteral("^[ \\t]*ALTER\\s+TABLE\\s+\\w+\\s+ALTER\\s+COLUMN\\s+\\w+\\s+TYPE\\s+NUMERIC\\s*\\(\\s*\\d+\\s*,\\s*\\d+\\s*\\)\\s*;"),
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+        QString text = sql;
+        text.replace(retype, QString());
+        return text;
+    }
     static const QList<std::pair<QRegularExpression, QString>> rules{
         {QRegularExpression(QStringLiteral("\\bDOUBLE\\b(?!\\s+PRECISION)"), QRegularExpression::CaseInsensitiveOption),
          QStringLiteral("DOUBLE PRECISION")},

@@ -14,7 +14,9 @@
 //   - a placeholder stands in a cast to the type of its parameter
 //     (PostgresType), since PostgreSQL refuses a parameter whose type it
 //     cannot tell from where it stands (":X IS NULL").
-// SQLite text passes unchanged.
+// SQLite text passes unchanged, but for the one statement SQLite lacks and
+// has no need of: "ALTER TABLE t ALTER COLUMN c TYPE NUMERIC(p, s);" (a
+// decimal column given another precision) is left out there.
 
 #include "qumoserver_export.h"
 #include "Providercatalog.h"

@@ -324,6 +324,20 @@ TEST_F(MigrationTest, AMigrationNumberedBelowTheHighestAppliedIsStillApplied)
     }
 }
 
+// SQLite has no statement to give a column another type; for a decimal
+// column it needs none, and nothing else is dropped.
+TEST_F(MigrationTest, ADecimalColumnGivenAnotherPrecisionIsLeftAsItIsOnSQLite)
+{
+    const QString retype = QStringLiteral("ALTER TABLE VWOLOOPBAAN ALTER COLUMN VL_SCORE TYPE NUMERIC(18, 3);");
+    const QString add = QStringLiteral("ALTER TABLE VWOLOOPBAAN ADD COLUMN VL_X INTEGER;");
+    const QString text = QStringLiteral("-- scores\n%1\n  alter table T alter column C type numeric(9,2);\n%2\n").arg(retype, add);
+    EXPECT_EQ(Sqldialect::Translate(text, Sqldialect::TDialect::SQLite), QStringLiteral("-- scores\n\n\n%1\n").arg(add));
+    EXPECT_EQ(Sqldialect::Translate(text, Sqldialect::TDialect::PostgreSQL), text);
+    // Another type is a real change SQLite would have to refuse.
+    const QString other = QStringLiteral("ALTER TABLE T ALTER COLUMN C TYPE VARCHAR(80);");
+    EXPECT_EQ(Sqldialect::Translate(other, Sqldialect::TDialect::SQLite), other);
+}
+
 // A wrong table or column name in a provider, command or query fails here,
 // on a new database and on one migrated from the older build.
 TEST_F(MigrationTest, EveryCatalogStatementPreparesOnTheSchema)

@@ -440,6 +440,22 @@ TEST_F(PostgresTest, AClassLosingItsPointsModelLosesItsTitularsAndGrades)
     EXPECT_EQ(IntOf(QStringLiteral("SELECT COUNT(*) FROM LEERLINGPUNT WHERE LP_ID = 990002")), 0);
 }
 
+// A career line's scores are percentages with three decimals: 49.999 stays
+// below the pass mark.
+TEST_F(PostgresTest, ACareerLineKeepsItsScoresWithThreeDecimals)
+{
+    OpenDemoSchool();
+    const int line = IntOf(QStringLiteral("SELECT MIN(VL_ID) FROM VWOLOOPBAAN"));
+    ASSERT_GT(line, 0) << "the demo school has career lines";
+    Exec(QStringLiteral("UPDATE VWOLOOPBAAN SET VL_SCORE = 49.999, VL_SCORETWEEDEZIT = 43.333 WHERE VL_ID = %1").arg(line));
+    QSqlQuery q(FDb);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT CAST(VL_SCORE AS TEXT), CAST(VL_SCORETWEEDEZIT AS TEXT) FROM VWOLOOPBAAN "
+                                      "WHERE VL_ID = %1").arg(line)));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("49.999"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("43.333"));
+}
+
 // An official absence code keeps its ties and stays when a user writes; the
 // server's own writes (no scope) and the free fields are not checked.
 TEST_F(PostgresTest, AnOfficialAbsenceCodeKeepsItsTiesForAUser)
