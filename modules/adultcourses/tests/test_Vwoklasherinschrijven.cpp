@@ -358,8 +358,10 @@ TEST_F(VwoklasherinschrijvenTest, EnrolmentEnrolsTheOthersAndWritesEachFailureIn
     // The new enrolment of Dries with its career in the destination, its
     // amount due and payment, financeable as the source career was.
     const QString vwi = Veld(scherm, cClaes, "J_INTEGER8");
-    EXPECT_EQ(Rows(S("SELECT VWI_LEERLING_FK, VWI_INSCHRIJVINGOP FROM VWOINSCHRIJVING WHERE VWI_ID = %1").arg(vwi)),
-              QStringList{S("97410|2026-06-25")});
+    EXPECT_EQ(Rows(S("SELECT VWI_LEERLING_FK, VWI_INSCHRIJVINGOP, VWI_VWOINGOPLEIDINGVARIANT_FK = IMV_INGOPLEIDINGSVARIANT_FK "
+                     "FROM VWOINSCHRIJVING, VWOINGMODULEVARIANT WHERE VWI_ID = %1 AND IMV_ID = 97102")
+                       .arg(vwi)),
+              QStringList{S("97410|2026-06-25|1")});
     EXPECT_EQ(Rows(S("SELECT VL_INGMODULEVARIANT_FK, VL_VAN, VL_VWOTARIEF_FK, VL_FLAGS & 8 FROM VWOLOOPBAAN "
                      "WHERE VL_VWOINSCHRIJVING_FK = %1")
                        .arg(vwi)),

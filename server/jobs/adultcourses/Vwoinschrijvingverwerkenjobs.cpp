@@ -247,11 +247,14 @@ void VoerCursussenUit(TEmbeddedSession& session, int jobID, const QVariantList& 
         if (!inschrijvingen.contains(r.Instelling)) {
             const QVariant verblijf = Verblijf(session, leerling, r.Instelling);
             const qint64 vwi = session.NextGeneratorValue(S("GEN_VWOINSCHRIJVING"));
+            // The enrolment is in the organised training variant of its
+            // first career's module variant.
             session.Exec(S("INSERT INTO VWOINSCHRIJVING (VWI_ID, VWI_LEERLING_FK, VWI_INUIT_FK, VWI_INSTELLING_FK, "
-                           "VWI_INSCHRIJVINGOP, VWI_FLAGS, VWI_VERANDERDDOOR, VWI_VERANDERDOP) VALUES (:VWI, :LL, :IU, "
-                           ":IS, :D, 0, :QUMO_USER, :QUMO_NOW)"),
+                           "VWI_INSCHRIJVINGOP, VWI_VWOINGOPLEIDINGVARIANT_FK, VWI_FLAGS, VWI_VERANDERDDOOR, "
+                           "VWI_VERANDERDOP) VALUES (:VWI, :LL, :IU, :IS, :D, (SELECT IMV_INGOPLEIDINGSVARIANT_FK FROM "
+                           "VWOINGMODULEVARIANT WHERE IMV_ID = :IMV), 0, :QUMO_USER, :QUMO_NOW)"),
                          {{S("VWI"), vwi}, {S("LL"), leerling}, {S("IU"), verblijf}, {S("IS"), r.Instelling},
-                          {S("D"), r.Datum}});
+                          {S("D"), r.Datum}, {S("IMV"), r.Imv}});
             inschrijvingen.insert(r.Instelling, vwi);
         }
         const qint64 vwi = inschrijvingen.value(r.Instelling);
