@@ -2,9 +2,9 @@
 -- combined class NT2-SPA-TP (Dutch and Spanish on Tuesday, 06/10/2026 to
 -- 23/03/2027) with its two organised module variants and five participants
 -- of the demo school in a stay of their own. Nele Michiels and Ruben Proost
--- (Dutch) and Stijn Raes (Spanish) were admitted on the admission test;
+-- (Dutch) and Yannick Thys (Spanish) were admitted on the admission test;
 -- Katrien Op de Beeck (Dutch) on a study certificate; Greet Segers
--- (Spanish) on no condition. Michiels and Raes have their result already.
+-- (Spanish) on no condition. Michiels and Thys have their result already.
 -- The class NT2-TP-LEEG has no module variants yet.
 
 INSERT INTO VWOKLAS (VWK_ID, VWK_CODE, VWK_OMSCHRIJVING, VWK_INSTELLING_FK, VWK_VESTIGINGSPLAATS_FK, VWK_VAN, VWK_TOT) VALUES
@@ -32,7 +32,7 @@ INSERT INTO INUIT (IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU
     (94301, 97413, 95301, '2026-10-01', '2999-06-30', 'H94301', 3),
     (94302, 97415, 95301, '2026-10-01', '2999-06-30', 'H94302', 3),
     (94303, 97416, 95301, '2026-10-01', '2999-06-30', 'H94303', 3),
-    (94304, 97418, 95301, '2026-10-01', '2999-06-30', 'H94304', 3),
+    (94304, 97420, 95301, '2026-10-01', '2999-06-30', 'H94304', 3),
     (94305, 97419, 95301, '2026-10-01', '2999-06-30', 'H94305', 3);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IU_ID) FROM INUIT)
  WHERE GEN_NAAM = 'GEN_INUIT' AND GEN_WAARDE < (SELECT MAX(IU_ID) FROM INUIT);
@@ -40,7 +40,7 @@ INSERT INTO VWOINSCHRIJVING (VWI_ID, VWI_LEERLING_FK, VWI_INUIT_FK, VWI_INSTELLI
     (94301, 97413, 94301, 95301, '2026-10-01'),
     (94302, 97415, 94302, 95301, '2026-10-01'),
     (94303, 97416, 94303, 95301, '2026-10-01'),
-    (94304, 97418, 94304, 95301, '2026-10-01'),
+    (94304, 97420, 94304, 95301, '2026-10-01'),
     (94305, 97419, 94305, 95301, '2026-10-01');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VWI_ID) FROM VWOINSCHRIJVING)
  WHERE GEN_NAAM = 'GEN_VWOINSCHRIJVING' AND GEN_WAARDE < (SELECT MAX(VWI_ID) FROM VWOINSCHRIJVING);

@@ -1,7 +1,7 @@
 // The class-wise entry of admission-test results at the demo centre "CVO
 // Heuvelland" (work date 17/12/2026), opened from its menu entry under the
 // institution list: the class NT2-SPA-TP with its Dutch (NT2-A1.1) and
-// Spanish (SPA-1.1) module variants, where Michiels, Proost and Raes were
+// Spanish (SPA-1.1) module variants, where Michiels, Proost and Thys were
 // admitted on the admission test, Op de Beeck on a study certificate and
 // Segers on no condition, and the class NT2-TP-LEEG without module
 // variants. The first variant chosen, the filter of the careers with and
@@ -228,6 +228,17 @@ TEST_F(VwotoelatingsproefTest, FromTheMenuTheFirstVariantShowsAndOnlyAdmissionTe
     auto* modVar = Child<TQumoLookupEdit>(form, "LUModVar");
     EXPECT_EQ(modVar->GetLookupID(), cNederlands);
     EXPECT_EQ(modVar->Text(), S("NT2-A1.1"));
+    // The columns and their titles.
+    auto* grid = Child<TQumoDBgrid>(form, "GRLoopbanen");
+    const QStringList kolommen{S("LL_NAAM"), S("LL_VOORNAAM"), S("IU_STAMBOEKNUMMER"), S("Module"),
+                               S("VL_TOELATINGSPROEFRESULTAAT"), S("VL_TOELATINGSPROEFOPMERKING"),
+                               S("TOELATINGSVOORWAARDE"), S("financierbaar")};
+    EXPECT_EQ(grid->VisibleColumns(), kolommen);
+    QStringList titels;
+    for (const QString& kolom : kolommen)
+        titels << form->CDSLoopbanen()->FieldByName(kolom)->DisplayLabel();
+    EXPECT_EQ(titels, (QStringList{S("Naam "), S("Voornaam "), S("Stamboeknr. "), S("Module"), S("Resultaat"),
+                                   S("Opmerking"), S("Toelatingsvoorwaarde"), S("Financierbaar")}));
     EXPECT_EQ(Rijen(form), (QStringList{S("Michiels|Nele|H94301|NT2-A1.1|72,5|Mondeling sterk|Toelatingsproef|F"),
                                         S("Op de Beeck|Katrien|H94302|NT2-A1.1|||Studiebewijs|F"),
                                         S("Proost|Ruben|H94303|NT2-A1.1|||Toelatingsproef|-")}));
@@ -236,10 +247,10 @@ TEST_F(VwotoelatingsproefTest, FromTheMenuTheFirstVariantShowsAndOnlyAdmissionTe
     Child<QCheckBox>(form, "CBToonAlle")->setChecked(false);
     EXPECT_EQ(Namen(form), (QStringList{S("Michiels"), S("Proost")}));
     modVar->SetLookupID(cSpaans);
-    EXPECT_EQ(Namen(form), QStringList{S("Raes")}) << "Segers has no admission condition";
+    EXPECT_EQ(Namen(form), QStringList{S("Thys")}) << "Segers has no admission condition";
     Child<QCheckBox>(form, "CBToonAlle")->setChecked(true);
-    EXPECT_EQ(Namen(form), (QStringList{S("Raes"), S("Segers")}));
-    EXPECT_EQ(Rijen(form).value(0), S("Raes|Stijn|H94304|SPA-1.1|55||Toelatingsproef|F"));
+    EXPECT_EQ(Namen(form), (QStringList{S("Segers"), S("Thys")}));
+    EXPECT_EQ(Rijen(form).value(1), S("Thys|Yannick|H94304|SPA-1.1|55||Toelatingsproef|F"));
 
     // Without a module variant every career of the class, whatever the box says.
     Child<QCheckBox>(form, "CBToonAlle")->setChecked(false);
@@ -249,7 +260,7 @@ TEST_F(VwotoelatingsproefTest, FromTheMenuTheFirstVariantShowsAndOnlyAdmissionTe
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(modVar->Editor(), &enter);
     EXPECT_EQ(modVar->GetLookupID(), -1);
-    EXPECT_EQ(Namen(form), (QStringList{S("Michiels"), S("Op de Beeck"), S("Proost"), S("Raes"), S("Segers")}));
+    EXPECT_EQ(Namen(form), (QStringList{S("Michiels"), S("Op de Beeck"), S("Proost"), S("Segers"), S("Thys")}));
 
     // Another class chooses its own first variant again.
     KiesKlas(form, "NT2-TP-LEEG");
@@ -372,7 +383,7 @@ TEST_F(VwotoelatingsproefTest, TheTwoPrintsShowTheCareersShownWithTheirParameter
                              "Ingerichte modulevariant: NT2-A1.1 Nederlands tweede taal A1 breakthrough", "Michiels",
                              "Nele", "H94301", "72,50", "Mondeling sterk", "Proost", "Toelatingsproef"})
         EXPECT_TRUE(tekst.contains(S(part))) << part << "\n" << tekst.toStdString();
-    for (const char* part : {"Op de Beeck", "Raes", "Segers"})
+    for (const char* part : {"Op de Beeck", "Segers", "Thys"})
         EXPECT_FALSE(tekst.contains(S(part))) << part;
     if (!QStandardPaths::findExecutable(S("qpdf")).isEmpty()) {
         EXPECT_EQ(QProcess::execute(S("qpdf"), {S("--check"), overzicht}), 0);
@@ -383,7 +394,7 @@ TEST_F(VwotoelatingsproefTest, TheTwoPrintsShowTheCareersShownWithTheirParameter
     for (const char* part : {"Proces-verbaal toelatingsproef", "Michiels", "Op de Beeck", "Proost",
                              "Handtekening voorzitter", "Handtekening leden van de commissie"})
         EXPECT_TRUE(pv.contains(S(part))) << part << "\n" << pv.toStdString();
-    EXPECT_FALSE(pv.contains(S("Raes")));
+    EXPECT_FALSE(pv.contains(S("Thys")));
 
     // A layout of the school's report folder gets the print's parameters.
     const QString map = FDir.filePath(S("rapporten"));
