@@ -38,6 +38,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -367,6 +368,50 @@ TEST_F(VwotoelatingsproefTest, TheServerWritesOnlyTheResultAndTheRemarkOfTheClas
     EXPECT_THROW(ds.Post(), EServerError);
     ds.Cancel();
     EXPECT_EQ(Loopbaan(94304).section(u'|', 0, 1), S("55|"));
+}
+
+TEST_F(VwotoelatingsproefTest, TheServerChecksTheScreensRightsOnReadingAndWriting)
+{
+    const QString sleutel = TForm::StaticClassName();
+    FServer.CreateUser(S("lezer"), {{sleutel, TQumoDBForm::RightRead}});
+    FServer.CreateUser(S("secretaris"), {{sleutel, TQumoDBForm::RightRead | TQumoDBForm::RightEdit}});
+    FServer.CreateUser(S("buitenstaander"));
+    const auto open = [](const std::shared_ptr<TCustomQumoConnection>& verbinding, const char* provider) {
+        auto ds = std::make_unique<TQumoClientDataSet>(S(provider));
+        ds->SetConnection(verbinding);
+        ds->ParamByName(S("VWK_ID"))->SetValue(cKlas);
+        ds->Open();
+        return ds;
+    };
+    const auto schrijf = [](TQumoClientDataSet& ds, const char* opmerking) {
+        EXPECT_TRUE(ds.Locate(S("VL_ID"), 94303));
+        ds.Edit();
+        ds.FieldByName(S("VL_TOELATINGSPROEFOPMERKING"))->SetAsString(S(opmerking));
+        ds.Post();
+    };
+    // Reading the module variants and the careers takes the screen's read right.
+    const auto lezer = FServer.Login(S("lezer"));
+    EXPECT_EQ(open(lezer, "DSPSelectVWOKlasIngModVar")->RecordCount(), 2);
+    auto loopbanen = open(lezer, "DSPVWOLoopbaanToelatingsproef");
+    EXPECT_EQ(loopbanen->RecordCount(), 5);
+    EXPECT_THROW(schrijf(*loopbanen, "Gelezen"), EServerError);
+    loopbanen->Cancel();
+    EXPECT_EQ(Loopbaan(94303).section(u'|', 1, 1), QString());
+    // Writing takes its change right.
+    auto secretaris = open(FServer.Login(S("secretaris")), "DSPVWOLoopbaanToelatingsproef");
+    schrijf(*secretaris, "Geschreven");
+    EXPECT_EQ(Loopbaan(94303).section(u'|', 1, 1), S("Geschreven"));
+    EXPECT_THROW(open(FServer.Login(S("buitenstaander")), "DSPVWOLoopbaanToelatingsproef"), EServerError);
+
+    // With the read right alone the screen's grid takes no typing.
+    const auto herstel = qScopeGuard([] { TQumoDBForm::SetRightsResolver(nullptr); });
+    TQumoDBForm::SetRightsResolver([](const TQumoDBForm& f) {
+        return f.ClassName() == TForm::StaticClassName() ? int(TQumoDBForm::RightRead) : int(TQumoDBForm::RightsAll);
+    });
+    TForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(Child<TQumoDBgrid>(form, "GRLoopbanen")->ReadOnly());
+    EXPECT_FALSE(form->CanEdit());
 }
 
 TEST_F(VwotoelatingsproefTest, TheTwoPrintsShowTheCareersShownWithTheirParameters)
