@@ -89,7 +89,6 @@ TVWOToelatingsproefInGroepForm::TVWOToelatingsproefInGroepForm(QWidget* parent) 
     FKlas = new TDBSearchControl(keuze);
     FKlas->setObjectName(S("SCKlas"));
     FKlas->SetDataSource(FDSKlassen, S("VWK_ID"), S("VWK_CODE"));
-    FKlas->SetDialogTitle(S("Selecteer een klas"));
     FKlas->OnChange = [this] { KlasGewijzigd(); };
     auto* klasLabel = new QLabel(S("&Klas"), keuze);
     klasLabel->setBuddy(FKlas->Editor());
