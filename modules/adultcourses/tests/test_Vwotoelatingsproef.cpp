@@ -16,6 +16,7 @@
 #include "rtl/Literal.h"
 
 #include "Moduletest.h"
+#include "comn/Cliconf.h"
 #include "comn/Qumoutils.h"
 #include "Pdftext.h"
 #include "db/Db.h"
@@ -421,8 +422,15 @@ TEST_F(VwotoelatingsproefTest, TheTwoPrintsShowTheCareersShownWithTheirParameter
     KiesKlas(form, "NT2-SPA-TP");
     Child<QCheckBox>(form, "CBToonAlle")->setChecked(false);
 
+    // The screen's settings are written before it prints.
+    const auto instellingen = [] {
+        QFile file(Cliconf::GetSettingsIniFileName());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    EXPECT_FALSE(instellingen().contains(S("[TVWOToelatingsproefInGroepForm]")));
     const QString overzicht = Export(form, S("Overzicht toelatingsproef"));
     ASSERT_TRUE(QFile::exists(overzicht));
+    EXPECT_TRUE(instellingen().contains(S("[TVWOToelatingsproefInGroepForm]"))) << instellingen().toStdString();
     const QString tekst = Pdftext::Text(overzicht);
     for (const char* part : {"Overzicht toelatingsproef", "Klas NT2-SPA-TP - Nederlands en Spaans dinsdagavond",
                              "Ingerichte modulevariant: NT2-A1.1 Nederlands tweede taal A1 breakthrough", "Michiels",
