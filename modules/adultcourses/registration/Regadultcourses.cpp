@@ -67,6 +67,7 @@
 #include "Frmvwocursistselectie.h"
 #include "Frmvwoverificatie.h"
 #include "Frmvwogeverifieerdeloopbanen.h"
+#include "Frmvwoafdrukresultaten.h"
 #include "Frmvwogetuigschrift.h"
 #include "Frmvwogetuigschriftingroep.h"
 #include "Frmvwoloopbaan.h"
@@ -379,6 +380,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOVerificatieForm>());
     // The verified careers whose fundable flag is set equal to the decision.
     add(FormClass<TVWOGeverifieerdeLoopbanenForm>());
+    // The results print of an organised training variant.
+    add(FormClass<TVWOAfdrukResultatenForm>());
     // The study certificates of a participant, a tab of the participant lists.
     add(FormClass<TVWOGetuigschriftForm>());
     // The class-wise award of study certificates (under the institution list
