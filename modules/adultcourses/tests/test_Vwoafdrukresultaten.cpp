@@ -21,7 +21,9 @@
 #include "db/Qumoclientdataset.h"
 #include "db/Serverjobs.h"
 #include "report/Appqumoglue.h"
+#include "report/Preparedreport.h"
 #include "report/Printmanager.h"
+#include "report/Reportoutput.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Mainform.h"
@@ -49,6 +51,27 @@ constexpr int cKlas1 = 94701;
 constexpr int cKlas2 = 94702;
 constexpr int cVermeulen = 94701;
 constexpr int cWouters = 94702;
+
+// The previews as PDF text.
+class TPreviewTekst : public TReportDevices
+{
+public:
+    bool Print(const TPreparedReport&, const TPrintOptions&) override { return true; }
+    QWidget* Preview(const TPreparedReport& report, QWidget*) override
+    {
+        const QString file = FDir.filePath(QStringLiteral("p%1.pdf").arg(Teksten.size()));
+        Preparedreport::ExportToPDF(report, file);
+        Teksten << Pdftext::Text(file);
+        return nullptr;
+    }
+    QString DefaultPrinterName() const override { return QStringLiteral("Testprinter"); }
+    QStringList PrinterNames() const override { return {QStringLiteral("Testprinter")}; }
+
+    QStringList Teksten;
+
+private:
+    QTemporaryDir FDir;
+};
 
 QString Waarde(const QVariant& v)
 {
@@ -417,6 +440,59 @@ TEST_F(VwoafdrukresultatenTest, TheExportedResultsReadBackAndPassQpdf)
     if (QProcess::execute(S("qpdf"), {S("--version")}) == 0) {
         EXPECT_EQ(QProcess::execute(S("qpdf"), {S("--check"), bestand}), 0);
     }
+}
+
+TEST_F(VwoafdrukresultatenTest, ThePreviewShowsTheTickedParticipantsResults)
+{
+    TForm* form = Opgehaald();
+    ASSERT_NE(form, nullptr);
+    Vink(form, "BOEK-1-MA", cWouters);
+    TPreviewTekst previews;
+    TReportDevices* vorige = Reportoutput::Devices();
+    Reportoutput::SetDevices(&previews);
+    Child<QComboBox>(form, "CMBActie")->setCurrentIndex(Vwoafdrukresultaten::ActieVoorbeeld);
+    Trigger(form, "APrintSelected");
+    Reportoutput::SetDevices(vorige);
+    ASSERT_EQ(previews.Teksten.size(), 1);
+    EXPECT_TRUE(previews.Teksten[0].contains(S("Cursist: Wouters Bart"))) << previews.Teksten[0].toStdString();
+    EXPECT_TRUE(previews.Teksten[0].contains(S("65.00"))) << previews.Teksten[0].toStdString();
+    EXPECT_FALSE(QFile::exists(FPrintFile));
+}
+
+TEST_F(VwoafdrukresultatenTest, TheServerRunsTheJobOnlyForUsersOfTheScreen)
+{
+    const QVariant data = Serverjobs::CreateJobData(
+        {cVariant, 0, QString(), QDate(2026, 9, 1), QDate(2027, 1, 31), S("-"), false, false});
+    FServer.CreateUser(S("lezer"), {{S("TVWOAfdrukResultatenForm"), 1}});
+    FServer.CreateUser(S("secretaris"), {{S("TVWOAfdrukResultatenForm"), 15}});
+    auto lezer = FServer.Login(S("lezer"));
+    EXPECT_TRUE(Fout([&] { Serverjobs::PrepareJob(*lezer, 356, Serverjobs::GetJobID(*lezer), data); })
+                    .contains(S("Onvoldoende rechten")));
+    auto secretaris = FServer.Login(S("secretaris"));
+    const int job = Serverjobs::GetJobID(*secretaris);
+    Serverjobs::PrepareJob(*secretaris, 356, job, data);
+    // The screen's right reads its variants and classes too.
+    TQumoClientDataSet varianten(S("DSPBrowseVWOIngerichteOpleidingsVar"));
+    varianten.SetConnection(secretaris);
+    varianten.FetchParams();
+    varianten.ParamByName(S("IS_ID"))->SetAsInteger(cCentrum);
+    varianten.ParamByName(S("BeginDatum"))->SetAsDate(QDate(2026, 9, 1));
+    varianten.ParamByName(S("EindDatum"))->SetAsDate(QDate(2027, 1, 31));
+    varianten.Open();
+    EXPECT_TRUE(varianten.Locate(S("CIO_ID"), cVariant));
+    TQumoClientDataSet klassen(S("DSPSelectVWOKlasIngOplVar"));
+    klassen.SetConnection(secretaris);
+    klassen.FetchParams();
+    klassen.ParamByName(S("CIO_ID"))->SetAsInteger(cVariant);
+    klassen.Open();
+    EXPECT_EQ(klassen.RecordCount(), 2);
+    TQumoClientDataSet rijen(S("DSPVWOAfdrukResultaten"));
+    rijen.SetConnection(secretaris);
+    rijen.FetchParams();
+    rijen.ParamByName(S("JOBID"))->SetAsInteger(job);
+    rijen.Open();
+    EXPECT_EQ(rijen.RecordCount(), 3);
+    Serverjobs::CleanJob(*secretaris, 356, job, QVariant());
 }
 
 TEST_F(VwoafdrukresultatenTest, ThePrintCommandsOfTheProgramCollectTheTicksAndRunTheJobFirst)
