@@ -260,11 +260,18 @@ void TVWOAfdrukResultatenForm::InstellingGewijzigd()
 
 void TVWOAfdrukResultatenForm::DatumGewijzigd()
 {
-    const int variant = VariantID();
-    OpenVarianten();
-    // The variant stays chosen while the new period still lists it.
-    if (variant > 0)
-        FLUVariant->SetLookupID(variant);
+    // A date half typed changes nothing yet; a new period reads the
+    // variants again, the chosen one staying while the period lists it.
+    const QDate van = FDEVan->Date();
+    const QDate tot = FDETot->Date();
+    if (van.isValid() && tot.isValid()
+        && (!FVarianten->Active() || FVarianten->ParamByName(S("BeginDatum"))->AsDate() != van
+            || FVarianten->ParamByName(S("EindDatum"))->AsDate() != tot)) {
+        const int variant = VariantID();
+        OpenVarianten();
+        if (variant > 0)
+            FLUVariant->SetLookupID(variant);
+    }
     UpdateActions();
 }
 

@@ -284,6 +284,15 @@ TEST_F(VwoafdrukresultatenTest, TheInstitutionTheDatesAndTheVariantChooseWhatCan
     Child<TQumoDBDateEdit>(form, "DETot")->SetDate(QDate(2027, 1, 31));
     EXPECT_EQ(variant->GetLookupID(), cVariant);
     EXPECT_TRUE(Aan(form, "AFetch"));
+    // A period that does not hold the variant lists the other one.
+    Child<TQumoDBDateEdit>(form, "DEVan")->SetDate(QDate(2025, 9, 1));
+    Child<TQumoDBDateEdit>(form, "DETot")->SetDate(QDate(2026, 1, 31));
+    EXPECT_EQ(Waarden(*form->CDSVarianten(), "CIO_ID").filter(S("947")), QStringList{S("94702")});
+    EXPECT_EQ(variant->GetLookupID(), -1);
+    EXPECT_EQ(klas->GetLookupID(), -1);
+    EXPECT_FALSE(Aan(form, "AFetch"));
+    Child<TQumoDBDateEdit>(form, "DEVan")->SetDate(QDate(2026, 9, 1));
+    Child<TQumoDBDateEdit>(form, "DETot")->SetDate(QDate(2027, 1, 31));
     // Another variant clears the class; another institution both.
     variant->SetLookupID(-1);
     EXPECT_EQ(klas->GetLookupID(), -1);
