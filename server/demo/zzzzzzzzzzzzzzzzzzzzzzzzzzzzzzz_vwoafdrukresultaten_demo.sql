@@ -2,11 +2,11 @@
 -- "Boekhouden" with its variant "Boekhouden basis", organised in 2025-2026
 -- (the module "Rekenvaardigheid" in class BOEK-0-DI) and in 2026-2027 (the
 -- modules "Boekhouden inleiding" in class BOEK-1-MA and "Boekhouden
--- jaarafsluiting" in class BOEK-2-WO, both in the first semester). Lotte
--- Vermeulen follows both classes of 2026-2027: she passed the introduction
+-- jaarafsluiting" in class BOEK-2-WO, both in the first semester). Sara
+-- Indekeu follows both classes of 2026-2027: she passed the introduction
 -- and failed the closing of the year, for which she has a second sitting;
--- she passed "Rekenvaardigheid" the year before. Bart Wouters passed the
--- introduction; Jan Aerts waits on the waiting list of BOEK-2-WO.
+-- she passed "Rekenvaardigheid" the year before. Koen Hendrickx passed the
+-- introduction; Ines Ceulemans waits on the waiting list of BOEK-2-WO.
 
 INSERT INTO VWOOPLEIDING (VO_ID, VO_CODE, VO_OMSCHRIJVING, VO_BEGINDATUM) VALUES
     (94701, 'BOEKH', 'Boekhouden', '2018-09-01');
@@ -58,24 +58,10 @@ INSERT INTO VWOINGMODULEVARIANT (IMV_ID, IMV_INGOPLEIDINGSVARIANT_FK, IMV_VWOMOD
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IMV_ID) FROM VWOINGMODULEVARIANT)
  WHERE GEN_NAAM = 'GEN_VWOINGMODULEVARIANT' AND GEN_WAARDE < (SELECT MAX(IMV_ID) FROM VWOINGMODULEVARIANT);
 
-INSERT INTO LEERLING (LL_ID, LL_NAAM, LL_VOORNAAM, LL_NAAMSORT, LL_VOORNAAMSORT, LL_GESLACHT, LL_GEBOORTEDATUM) VALUES
-    (94701, 'Vermeulen', 'Lotte', 'vermeulen', 'lotte', 'V', '1989-03-21'),
-    (94702, 'Wouters', 'Bart', 'wouters', 'bart', 'M', '1977-08-09'),
-    (94703, 'Aerts', 'Jan', 'aerts', 'jan', 'M', '1994-12-02');
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(LL_ID) FROM LEERLING)
- WHERE GEN_NAAM = 'GEN_LEERLING' AND GEN_WAARDE < (SELECT MAX(LL_ID) FROM LEERLING);
-INSERT INTO INUIT (IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, IU_STAMBOEKNUMMER,
-                   IU_CARRIERE) VALUES
-    (94701, 94701, 95301, '2025-09-01', '2999-06-30', 'H94701', 3),
-    (94702, 94702, 95301, '2026-09-01', '2999-06-30', 'H94702', 3),
-    (94703, 94703, 95301, '2026-09-01', '2999-06-30', 'H94703', 3);
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IU_ID) FROM INUIT)
- WHERE GEN_NAAM = 'GEN_INUIT' AND GEN_WAARDE < (SELECT MAX(IU_ID) FROM INUIT);
+-- The participants are those of Heuvelland's certificate award, in their
+-- stays there; Indekeu's module of 2025-2026 has an enrolment of its own.
 INSERT INTO VWOINSCHRIJVING (VWI_ID, VWI_LEERLING_FK, VWI_INUIT_FK, VWI_INSTELLING_FK, VWI_INSCHRIJVINGOP) VALUES
-    (94701, 94701, 94701, 95301, '2025-09-01'),
-    (94702, 94701, 94701, 95301, '2026-09-01'),
-    (94703, 94702, 94702, 95301, '2026-09-01'),
-    (94704, 94703, 94703, 95301, '2026-09-01');
+    (94701, 97409, 97304, 95301, '2025-09-01');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VWI_ID) FROM VWOINSCHRIJVING)
  WHERE GEN_NAAM = 'GEN_VWOINSCHRIJVING' AND GEN_WAARDE < (SELECT MAX(VWI_ID) FROM VWOINSCHRIJVING);
 -- Bits of VL_FLAGS: 0 on the waiting list, 3 fundable, 6 a second sitting,
@@ -83,9 +69,9 @@ UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VWI_ID) FROM VWOINSCHRIJVING)
 INSERT INTO VWOLOOPBAAN (VL_ID, VL_VWOINSCHRIJVING_FK, VL_INGMODULEVARIANT_FK, VL_VWOTARIEF_FK, VL_VAN, VL_TOT, VL_FLAGS,
                          VL_EVALUATIERESULTAAT_FK, VL_SCORE, VL_SCORETWEEDEZIT, VL_SCORETEKST) VALUES
     (94701, 94701, 94703, 97401, '2025-09-09', '2026-01-27', 136, 93301, 81, NULL, 'onderscheiding'),
-    (94702, 94702, 94701, 97401, '2026-09-14', '2027-01-25', 8, 93301, 72.5, NULL, 'voldoende'),
-    (94703, 94702, 94702, 97401, '2026-10-07', '2027-01-27', 72, 93302, 38, 44, 'onvoldoende'),
-    (94704, 94703, 94701, 97401, '2026-09-14', '2027-01-25', 8, 93301, 65, NULL, 'voldoende'),
-    (94705, 94704, 94702, 97401, '2026-10-07', '2027-01-27', 1, NULL, NULL, NULL, NULL);
+    (94702, 97304, 94701, 97401, '2026-09-14', '2027-01-25', 8, 93301, 72.5, NULL, 'voldoende'),
+    (94703, 97304, 94702, 97401, '2026-10-07', '2027-01-27', 72, 93302, 38, 44, 'onvoldoende'),
+    (94704, 97303, 94701, 97401, '2026-09-14', '2027-01-25', 8, 93301, 65, NULL, 'voldoende'),
+    (94705, 97302, 94702, 97401, '2026-10-07', '2027-01-27', 1, NULL, NULL, NULL, NULL);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VL_ID) FROM VWOLOOPBAAN)
  WHERE GEN_NAAM = 'GEN_VWOLOOPBAAN' AND GEN_WAARDE < (SELECT MAX(VL_ID) FROM VWOLOOPBAAN);

@@ -1,8 +1,8 @@
 // The results print of an organised training variant at the demo centre
 // "CVO Heuvelland", opened from its menu entry under the institution list:
 // the variant "Boekhouden basis" of 2026-2027 with the classes BOEK-1-MA
-// (Lotte Vermeulen, Bart Wouters) and BOEK-2-WO (Vermeulen, who failed and
-// has a second sitting; Jan Aerts on the waiting list), and Vermeulen's
+// (Koen Hendrickx, Sara Indekeu) and BOEK-2-WO (Indekeu, who failed and
+// has a second sitting; Ines Ceulemans on the waiting list), and Indekeu's
 // passed module of the variant of 2025-2026. The date proposal from the
 // work date, job 356's eight values from fetch to clean as the server gets
 // them, the participants it lists, the ticked ids each once, the prints by
@@ -49,8 +49,8 @@ constexpr int cCentrum = 95301;
 constexpr int cVariant = 94701;
 constexpr int cKlas1 = 94701;
 constexpr int cKlas2 = 94702;
-constexpr int cVermeulen = 94701;
-constexpr int cWouters = 94702;
+constexpr int cIndekeu = 97409;
+constexpr int cHendrickx = 97408;
 
 // The previews as PDF text.
 class TPreviewTekst : public TReportDevices
@@ -314,7 +314,7 @@ TEST_F(VwoafdrukresultatenTest, FetchingListsEveryParticipantPerClassWithClassZe
     EXPECT_EQ(FStappen, QStringList{S("prepare:94701,0,,2026-09-01,2027-01-31,-,false,false")});
     EXPECT_EQ(form->JobID(), FJob);
     // The one on the waiting list is not listed.
-    EXPECT_EQ(Rijen(form), (QStringList{S("BOEK-1-MA|Vermeulen"), S("BOEK-1-MA|Wouters"), S("BOEK-2-WO|Vermeulen")}));
+    EXPECT_EQ(Rijen(form), (QStringList{S("BOEK-1-MA|Hendrickx"), S("BOEK-1-MA|Indekeu"), S("BOEK-2-WO|Indekeu")}));
     EXPECT_EQ(Waarden(*form->CDSCursisten(), "LL_SELECTED"), (QStringList{S("-"), S("-"), S("-")}));
     EXPECT_EQ(Waarden(*form->CDSCursisten(), "VOO_CODE"), (QStringList{S("BOEKH1"), S("BOEKH1"), S("BOEKH1")}));
     // The button prints now; the choices are locked until cleared.
@@ -327,8 +327,8 @@ TEST_F(VwoafdrukresultatenTest, FetchingListsEveryParticipantPerClassWithClassZe
         EXPECT_FALSE(Child<QWidget>(form, naam)->isEnabled()) << naam;
     EXPECT_TRUE(Child<QComboBox>(form, "CMBActie")->isEnabled());
     // Ticking is saved at once and enables the print.
-    Vink(form, "BOEK-1-MA", cWouters);
-    EXPECT_EQ(Value(S("SELECT J_BOOLEAN1 FROM JOBDATA WHERE J_JOBID = %1 AND J_INTEGER3 = %2").arg(FJob).arg(cWouters))
+    Vink(form, "BOEK-1-MA", cHendrickx);
+    EXPECT_EQ(Value(S("SELECT J_BOOLEAN1 FROM JOBDATA WHERE J_JOBID = %1 AND J_INTEGER3 = %2").arg(FJob).arg(cHendrickx))
                   .toString(),
               S("+"));
     EXPECT_TRUE(Aan(form, "APrintSelected"));
@@ -343,55 +343,55 @@ TEST_F(VwoafdrukresultatenTest, AChosenClassGoesToTheJobAndListsOnlyItsParticipa
     TForm* form = Opgehaald(cKlas2, true, false, true);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(FStappen, QStringList{S("prepare:94701,94702,,2026-09-01,2027-01-31,+,false,true")});
-    EXPECT_EQ(Rijen(form), QStringList{S("BOEK-2-WO|Vermeulen")});
-    Vink(form, "BOEK-2-WO", cVermeulen);
+    EXPECT_EQ(Rijen(form), QStringList{S("BOEK-2-WO|Indekeu")});
+    Vink(form, "BOEK-2-WO", cIndekeu);
     Trigger(form, "APrintSelected");
-    EXPECT_EQ(FStappen.last(), S("execute:94701,94702,94701,2026-09-01,2027-01-31,+,false,true"));
+    EXPECT_EQ(FStappen.last(), S("execute:94701,94702,97409,2026-09-01,2027-01-31,+,false,true"));
 }
 
 TEST_F(VwoafdrukresultatenTest, AParticipantOnTwoRowsIsSentOnceAndWithoutActionNothingPrints)
 {
     TForm* form = Opgehaald();
     ASSERT_NE(form, nullptr);
-    Vink(form, "BOEK-1-MA", cVermeulen);
-    Vink(form, "BOEK-2-WO", cVermeulen);
+    Vink(form, "BOEK-1-MA", cIndekeu);
+    Vink(form, "BOEK-2-WO", cIndekeu);
     // The cursor ends on another row: the list returns to the first.
     form->CDSCursisten()->Last();
     ASSERT_EQ(Child<QComboBox>(form, "CMBActie")->currentIndex(), -1);
     Trigger(form, "APrintSelected");
-    EXPECT_EQ(form->IDs().IDs(), QList<int>{cVermeulen});
+    EXPECT_EQ(form->IDs().IDs(), QList<int>{cIndekeu});
     EXPECT_EQ(form->CDSCursisten()->RecNo(), 1);
     // Class -1 when none is chosen; the job ran, nothing was printed.
     EXPECT_EQ(FStappen, (QStringList{S("prepare:94701,0,,2026-09-01,2027-01-31,-,false,false"),
-                                     S("execute:94701,-1,94701,2026-09-01,2027-01-31,-,false,false")}));
+                                     S("execute:94701,-1,97409,2026-09-01,2027-01-31,-,false,false")}));
     EXPECT_FALSE(QFile::exists(FPrintFile));
-    EXPECT_EQ(Rapport(), (QStringList{S("94701:BOEK-0"), S("94701:BOEK-1"), S("94701:BOEK-2")}));
+    EXPECT_EQ(Rapport(), (QStringList{S("97409:BOEK-0"), S("97409:BOEK-1"), S("97409:BOEK-2")}));
 }
 
 TEST_F(VwoafdrukresultatenTest, ThePrinterGetsTheResultsAfterTheJobRanAgainWithClassZero)
 {
     TForm* form = Opgehaald(-1, true);
     ASSERT_NE(form, nullptr);
-    Vink(form, "BOEK-2-WO", cVermeulen);
-    Vink(form, "BOEK-1-MA", cWouters);
+    Vink(form, "BOEK-2-WO", cIndekeu);
+    Vink(form, "BOEK-1-MA", cHendrickx);
     QStringList params;
     form->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
     Child<QComboBox>(form, "CMBActie")->setCurrentIndex(Vwoafdrukresultaten::ActiePrinter);
     Trigger(form, "APrintSelected");
     // The ids in the order of the rows.
-    EXPECT_EQ(FStappen.mid(1), (QStringList{S("execute:94701,-1,94702,94701,2026-09-01,2027-01-31,+,false,false"),
-                                            S("execute:94701,0,94702,94701,2026-09-01,2027-01-31,+,false,false")}));
+    EXPECT_EQ(FStappen.mid(1), (QStringList{S("execute:94701,-1,97408,97409,2026-09-01,2027-01-31,+,false,false"),
+                                            S("execute:94701,0,97408,97409,2026-09-01,2027-01-31,+,false,false")}));
     EXPECT_TRUE(params.contains(S("jobid=%1").arg(FJob))) << params.join(u'|').toStdString();
     EXPECT_TRUE(params.contains(S("is_id=95301"))) << params.join(u'|').toStdString();
     // Only the variant's own lines; the failed one with its second sitting.
-    EXPECT_EQ(Rapport(), (QStringList{S("94701:BOEK-1"), S("94701:BOEK-2"), S("94702:BOEK-1")}));
+    EXPECT_EQ(Rapport(), (QStringList{S("97408:BOEK-1"), S("97409:BOEK-1"), S("97409:BOEK-2")}));
     const QString pdf = Pdftext::Text(FPrintFile);
-    for (const char* tekst : {"Resultaten", "Centrum voor Volwassenenonderwijs Heuvelland", "Cursist: Vermeulen Lotte",
-                              "Cursist: Wouters Bart", "Boekhouden jaarafsluiting", "38.00", "44.00", "onvoldoende",
+    for (const char* tekst : {"Resultaten", "Centrum voor Volwassenenonderwijs Heuvelland", "Cursist: Indekeu Sara",
+                              "Cursist: Hendrickx Koen", "Boekhouden jaarafsluiting", "38.00", "44.00", "onvoldoende",
                               "Niet geslaagd", "72.50", "Opleiding: BOEKH Boekhouden"})
         EXPECT_TRUE(pdf.contains(S(tekst))) << tekst << "\n" << pdf.toStdString();
     EXPECT_FALSE(pdf.contains(S("Rekenvaardigheid"))) << pdf.toStdString();
-    EXPECT_LT(pdf.indexOf(S("Vermeulen")), pdf.indexOf(S("Wouters")));
+    EXPECT_LT(pdf.indexOf(S("Hendrickx")), pdf.indexOf(S("Indekeu")));
 }
 
 TEST_F(VwoafdrukresultatenTest, TheOptionsChooseTheLinesAndTheParticipantsOfTheResults)
@@ -402,14 +402,14 @@ TEST_F(VwoafdrukresultatenTest, TheOptionsChooseTheLinesAndTheParticipantsOfTheR
         QStringList Cursisten, Lijnen;
     };
     const TGeval gevallen[] = {
-        {false, false, false, {S("BOEK-1-MA|Vermeulen"), S("BOEK-1-MA|Wouters"), S("BOEK-2-WO|Vermeulen")},
-         {S("94701:BOEK-0"), S("94701:BOEK-1"), S("94701:BOEK-2"), S("94702:BOEK-1")}},
-        {true, false, false, {S("BOEK-1-MA|Vermeulen"), S("BOEK-1-MA|Wouters"), S("BOEK-2-WO|Vermeulen")},
-         {S("94701:BOEK-1"), S("94701:BOEK-2"), S("94702:BOEK-1")}},
-        {false, true, false, {S("BOEK-1-MA|Vermeulen"), S("BOEK-1-MA|Wouters"), S("BOEK-2-WO|Vermeulen")},
-         {S("94701:BOEK-0"), S("94701:BOEK-1"), S("94702:BOEK-1")}},
-        {false, false, true, {S("BOEK-1-MA|Vermeulen"), S("BOEK-2-WO|Vermeulen")},
-         {S("94701:BOEK-0"), S("94701:BOEK-1"), S("94701:BOEK-2")}},
+        {false, false, false, {S("BOEK-1-MA|Hendrickx"), S("BOEK-1-MA|Indekeu"), S("BOEK-2-WO|Indekeu")},
+         {S("97408:BOEK-1"), S("97409:BOEK-0"), S("97409:BOEK-1"), S("97409:BOEK-2")}},
+        {true, false, false, {S("BOEK-1-MA|Hendrickx"), S("BOEK-1-MA|Indekeu"), S("BOEK-2-WO|Indekeu")},
+         {S("97408:BOEK-1"), S("97409:BOEK-1"), S("97409:BOEK-2")}},
+        {false, true, false, {S("BOEK-1-MA|Hendrickx"), S("BOEK-1-MA|Indekeu"), S("BOEK-2-WO|Indekeu")},
+         {S("97408:BOEK-1"), S("97409:BOEK-0"), S("97409:BOEK-1")}},
+        {false, false, true, {S("BOEK-1-MA|Indekeu"), S("BOEK-2-WO|Indekeu")},
+         {S("97409:BOEK-0"), S("97409:BOEK-1"), S("97409:BOEK-2")}},
         // Hiding the failed line hides the second sitting too.
         {false, true, true, {}, {}},
     };
@@ -430,7 +430,7 @@ TEST_F(VwoafdrukresultatenTest, TheExportedResultsReadBackAndPassQpdf)
 {
     TForm* form = Opgehaald();
     ASSERT_NE(form, nullptr);
-    Vink(form, "BOEK-1-MA", cVermeulen);
+    Vink(form, "BOEK-1-MA", cIndekeu);
     const QString bestand = FDir.filePath(S("Resultaten.pdf"));
     QString voorgesteld;
     Qumodlg::SetSaveFileNameHandler([&](const QString&, const QString& suggested, const QString&) {
@@ -442,10 +442,10 @@ TEST_F(VwoafdrukresultatenTest, TheExportedResultsReadBackAndPassQpdf)
     EXPECT_TRUE(voorgesteld.endsWith(S("Resultaten.pdf"))) << voorgesteld.toStdString();
     ASSERT_TRUE(QFile::exists(bestand));
     const QString pdf = Pdftext::Text(bestand);
-    EXPECT_TRUE(pdf.contains(S("Cursist: Vermeulen Lotte"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(S("Cursist: Indekeu Sara"))) << pdf.toStdString();
     EXPECT_TRUE(pdf.contains(S("Rekenvaardigheid"))) << pdf.toStdString();
     EXPECT_TRUE(pdf.contains(S("onderscheiding"))) << pdf.toStdString();
-    EXPECT_FALSE(pdf.contains(S("Wouters"))) << pdf.toStdString();
+    EXPECT_FALSE(pdf.contains(S("Hendrickx"))) << pdf.toStdString();
     if (QProcess::execute(S("qpdf"), {S("--version")}) == 0) {
         EXPECT_EQ(QProcess::execute(S("qpdf"), {S("--check"), bestand}), 0);
     }
@@ -455,7 +455,7 @@ TEST_F(VwoafdrukresultatenTest, ThePreviewShowsTheTickedParticipantsResults)
 {
     TForm* form = Opgehaald();
     ASSERT_NE(form, nullptr);
-    Vink(form, "BOEK-1-MA", cWouters);
+    Vink(form, "BOEK-1-MA", cHendrickx);
     TPreviewTekst previews;
     TReportDevices* vorige = Reportoutput::Devices();
     Reportoutput::SetDevices(&previews);
@@ -463,7 +463,7 @@ TEST_F(VwoafdrukresultatenTest, ThePreviewShowsTheTickedParticipantsResults)
     Trigger(form, "APrintSelected");
     Reportoutput::SetDevices(vorige);
     ASSERT_EQ(previews.Teksten.size(), 1);
-    EXPECT_TRUE(previews.Teksten[0].contains(S("Cursist: Wouters Bart"))) << previews.Teksten[0].toStdString();
+    EXPECT_TRUE(previews.Teksten[0].contains(S("Cursist: Hendrickx Koen"))) << previews.Teksten[0].toStdString();
     EXPECT_TRUE(previews.Teksten[0].contains(S("65.00"))) << previews.Teksten[0].toStdString();
     EXPECT_FALSE(QFile::exists(FPrintFile));
 }
@@ -508,15 +508,15 @@ TEST_F(VwoafdrukresultatenTest, ThePrintCommandsOfTheProgramCollectTheTicksAndRu
 {
     TForm* form = Opgehaald(cKlas1);
     ASSERT_NE(form, nullptr);
-    Vink(form, "BOEK-1-MA", cWouters);
+    Vink(form, "BOEK-1-MA", cHendrickx);
     // A tick still being edited is posted first.
     TQumoClientDataSet* ds = form->CDSCursisten();
-    ASSERT_TRUE(ds->Locate(S("LL_ID"), cVermeulen));
+    ASSERT_TRUE(ds->Locate(S("LL_ID"), cIndekeu));
     ds->Edit();
     ds->FieldByName(S("LL_SELECTED"))->SetAsString(S("+"));
     form->PrintAction(0, QString());
-    EXPECT_EQ(FStappen.last(), S("execute:94701,94701,94701,94702,2026-09-01,2027-01-31,-,false,false"));
-    EXPECT_TRUE(Pdftext::Text(FPrintFile).contains(S("Cursist: Wouters Bart")));
+    EXPECT_EQ(FStappen.last(), S("execute:94701,94701,97408,97409,2026-09-01,2027-01-31,-,false,false"));
+    EXPECT_TRUE(Pdftext::Text(FPrintFile).contains(S("Cursist: Hendrickx Koen")));
 }
 
 TEST_F(VwoafdrukresultatenTest, ClearingAndClosingCleanTheJobAndTheJobIdStays)
