@@ -392,6 +392,14 @@ TEST_F(VwoafdrukresultatenTest, ThePrinterGetsTheResultsAfterTheJobRanAgainWithC
         EXPECT_TRUE(pdf.contains(S(tekst))) << tekst << "\n" << pdf.toStdString();
     EXPECT_FALSE(pdf.contains(S("Rekenvaardigheid"))) << pdf.toStdString();
     EXPECT_LT(pdf.indexOf(S("Hendrickx")), pdf.indexOf(S("Indekeu")));
+    // A participant's heading and the failed line with its second sitting.
+    QStringList lijnen;
+    for (const TPdfLine& l : Pdftext::Lines(FPrintFile))
+        lijnen << l.Text;
+    EXPECT_TRUE(lijnen.contains(S("Cursist: Indekeu Sara (°08/03/1999) stamboeknummer H97304"))) << lijnen.join(u'\n').toStdString();
+    EXPECT_TRUE(lijnen.contains(S("BOEK-2 Boekhouden jaarafsluiting BOEKH1 BOEK-2-WO 07/10/2026 27/01/2027 38.00 44.00 "
+                                  "onvoldoende Niet geslaagd")))
+        << lijnen.join(u'\n').toStdString();
 }
 
 TEST_F(VwoafdrukresultatenTest, TheOptionsChooseTheLinesAndTheParticipantsOfTheResults)
