@@ -95,7 +95,9 @@ TVWOAfdrukResultatenForm::TVWOAfdrukResultatenForm(QWidget* parent) : TQumoDBFor
                              {"VO_OMSCHRIJVING", "Omschrijving opleiding"},
                              {"VOO_CODE", "Opleidingsvariant"},
                              {"VOO_OMSCHRIJVING", "Omschrijving opleidingsvariant"}});
-        ds.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "CIO_ID", "VWK_ID", "LL_ID", "VO_ID", "VOO_ID"});
+        // The tick shows in the grid's check column, headed by its title.
+        ds.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "LL_SELECTED", "CIO_ID", "VWK_ID", "LL_ID", "VO_ID",
+                       "VOO_ID"});
         for (const char* veld : {"VWK_VAN", "VWK_TOT", "LL_GEBOORTEDATUM"})
             ds.FieldByName(S(veld))->SetDisplayFormat(S("dd/mm/yyyy"));
         for (int i = 0; i < ds.FieldCount(); ++i)

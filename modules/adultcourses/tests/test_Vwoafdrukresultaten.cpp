@@ -25,6 +25,7 @@
 #include "report/Printmanager.h"
 #include "report/Reportoutput.h"
 #include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Mainform.h"
 #include "widgets/Qumodlg.h"
@@ -326,8 +327,16 @@ TEST_F(VwoafdrukresultatenTest, FetchingListsEveryParticipantPerClassWithClassZe
                              "CBVerbergNietGeslaagd", "CBTweedeZit"})
         EXPECT_FALSE(Child<QWidget>(form, naam)->isEnabled()) << naam;
     EXPECT_TRUE(Child<QComboBox>(form, "CMBActie")->isEnabled());
-    // Ticking is saved at once and enables the print.
-    Vink(form, "BOEK-1-MA", cHendrickx);
+    // The columns: the tick, the class, the participant, the training.
+    auto* grid = Child<TQumoDBgrid>(form, "GRCursisten");
+    QStringList koppen;
+    for (int c = 0; c < grid->Model().columnCount(); ++c)
+        koppen << grid->Model().headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    EXPECT_EQ(koppen, (QStringList{S("Afdrukken"), S("Klas"), S("Omschrijving klas"), S("Van"), S("Tot"), S("Naam"),
+                                   S("Voornaam"), S("Geboortedatum"), S("Opleiding"), S("Omschrijving opleiding"),
+                                   S("Opleidingsvariant"), S("Omschrijving opleidingsvariant")}));
+    // Ticking in the grid is saved at once and enables the print.
+    ASSERT_TRUE(grid->Model().setData(grid->Model().index(0, 0), Qt::Checked, Qt::CheckStateRole));
     EXPECT_EQ(Value(S("SELECT J_BOOLEAN1 FROM JOBDATA WHERE J_JOBID = %1 AND J_INTEGER3 = %2").arg(FJob).arg(cHendrickx))
                   .toString(),
               S("+"));
