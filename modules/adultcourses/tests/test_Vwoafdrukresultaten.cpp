@@ -523,6 +523,14 @@ TEST_F(VwoafdrukresultatenTest, TheServerRunsTheJobOnlyForUsersOfTheScreen)
 
 TEST_F(VwoafdrukresultatenTest, ThePrintCommandsOfTheProgramCollectTheTicksAndRunTheJobFirst)
 {
+    // Before a fetch there is nothing to print.
+    TForm* leeg = Open();
+    ASSERT_NE(leeg, nullptr);
+    EXPECT_EQ(Fout([&] { leeg->PrintAction(0, QString()); }), S("Haal eerst de cursisten op."));
+    EXPECT_TRUE(FStappen.isEmpty());
+    EXPECT_FALSE(QFile::exists(FPrintFile));
+    delete leeg;
+
     TForm* form = Opgehaald(cKlas1);
     ASSERT_NE(form, nullptr);
     Vink(form, "BOEK-1-MA", cHendrickx);
