@@ -6,7 +6,7 @@
 -- Indekeu follows both classes of 2026-2027: she passed the introduction
 -- and failed the closing of the year, for which she has a second sitting;
 -- she passed "Rekenvaardigheid" the year before. Koen Hendrickx passed the
--- introduction; Ines Ceulemans waits on the waiting list of BOEK-2-WO.
+-- introduction.
 
 INSERT INTO VWOOPLEIDING (VO_ID, VO_CODE, VO_OMSCHRIJVING, VO_BEGINDATUM) VALUES
     (94701, 'BOEKH', 'Boekhouden', '2018-09-01');
@@ -64,14 +64,12 @@ INSERT INTO VWOINSCHRIJVING (VWI_ID, VWI_LEERLING_FK, VWI_INUIT_FK, VWI_INSTELLI
     (94701, 97409, 97304, 95301, '2025-09-01');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VWI_ID) FROM VWOINSCHRIJVING)
  WHERE GEN_NAAM = 'GEN_VWOINSCHRIJVING' AND GEN_WAARDE < (SELECT MAX(VWI_ID) FROM VWOINSCHRIJVING);
--- Bits of VL_FLAGS: 0 on the waiting list, 3 fundable, 6 a second sitting,
--- 7 deliberated. Results 93301 "GESLAAGD", 93302 "NIETGESLAAGD".
+-- Bits of VL_FLAGS: 3 fundable, 6 a second sitting, 7 deliberated. Results 93301 "GESLAAGD", 93302 "NIETGESLAAGD".
 INSERT INTO VWOLOOPBAAN (VL_ID, VL_VWOINSCHRIJVING_FK, VL_INGMODULEVARIANT_FK, VL_VWOTARIEF_FK, VL_VAN, VL_TOT, VL_FLAGS,
                          VL_EVALUATIERESULTAAT_FK, VL_SCORE, VL_SCORETWEEDEZIT, VL_SCORETEKST) VALUES
     (94701, 94701, 94703, 97401, '2025-09-09', '2026-01-27', 136, 93301, 81, NULL, 'onderscheiding'),
     (94702, 97304, 94701, 97401, '2026-09-14', '2027-01-25', 8, 93301, 72.5, NULL, 'voldoende'),
     (94703, 97304, 94702, 97401, '2026-10-07', '2027-01-27', 72, 93302, 38, 44, 'onvoldoende'),
-    (94704, 97303, 94701, 97401, '2026-09-14', '2027-01-25', 8, 93301, 65, NULL, 'voldoende'),
-    (94705, 97302, 94702, 97401, '2026-10-07', '2027-01-27', 1, NULL, NULL, NULL, NULL);
+    (94704, 97303, 94701, 97401, '2026-09-14', '2027-01-25', 8, 93301, 65, NULL, 'voldoende');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VL_ID) FROM VWOLOOPBAAN)
  WHERE GEN_NAAM = 'GEN_VWOLOOPBAAN' AND GEN_WAARDE < (SELECT MAX(VL_ID) FROM VWOLOOPBAAN);

@@ -2,8 +2,8 @@
 // "CVO Heuvelland", opened from its menu entry under the institution list:
 // the variant "Boekhouden basis" of 2026-2027 with the classes BOEK-1-MA
 // (Koen Hendrickx, Sara Indekeu) and BOEK-2-WO (Indekeu, who failed and
-// has a second sitting; Ines Ceulemans on the waiting list), and Indekeu's
-// passed module of the variant of 2025-2026. The date proposal from the
+// has a second sitting), and Indekeu's passed module of the variant of
+// 2025-2026. The date proposal from the
 // work date, job 356's eight values from fetch to clean as the server gets
 // them, the participants it lists, the ticked ids each once, the prints by
 // their text (also an exported PDF read back and checked by qpdf), and the
@@ -310,6 +310,9 @@ TEST_F(VwoafdrukresultatenTest, TheInstitutionTheDatesAndTheVariantChooseWhatCan
 
 TEST_F(VwoafdrukresultatenTest, FetchingListsEveryParticipantPerClassWithClassZeroWhenNoneIsChosen)
 {
+    // Ines Ceulemans waits on the waiting list of BOEK-2-WO.
+    Exec(S("INSERT INTO VWOLOOPBAAN (VL_ID, VL_VWOINSCHRIJVING_FK, VL_INGMODULEVARIANT_FK, VL_VAN, VL_TOT, VL_FLAGS) "
+           "VALUES (94799, 97302, 94702, '2026-10-07', '2027-01-27', 1)"));
     TForm* form = Opgehaald();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(FStappen, QStringList{S("prepare:94701,0,,2026-09-01,2027-01-31,-,false,false")});
