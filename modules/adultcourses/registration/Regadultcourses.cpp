@@ -68,6 +68,7 @@
 #include "Frmvwoverificatie.h"
 #include "Frmvwogeverifieerdeloopbanen.h"
 #include "Frmvwotoelatingsproefingroep.h"
+#include "Frmvwoafdrukresultaten.h"
 #include "Frmvwogetuigschrift.h"
 #include "Frmvwogetuigschriftingroep.h"
 #include "Frmvwoloopbaan.h"
@@ -383,6 +384,8 @@ QHash<QString, TQumoFormClass> Klassen()
     // The class-wise entry of admission-test results (under the institution
     // list of the class-wise auxiliary screens).
     add(FormClass<TVWOToelatingsproefInGroepForm>());
+    // The results print of an organised training variant.
+    add(FormClass<TVWOAfdrukResultatenForm>());
     // The study certificates of a participant, a tab of the participant lists.
     add(FormClass<TVWOGetuigschriftForm>());
     // The class-wise award of study certificates (under the institution list

@@ -10,6 +10,7 @@
 #include "adultcourses/Vwoklasherinschrijvenjobs.h"
 #include "adultcourses/Vwoinschrijvingenjobs.h"
 #include "adultcourses/Vwocursistselectiejobs.h"
+#include "adultcourses/Vwoafdrukresultatenjobs.h"
 #include "adultcourses/Vwogetuiginggroepjobs.h"
 #include "adultcourses/Vwoopleidingschequesjobs.h"
 #include "adultcourses/Vwoafwezighedenjobs.h"
@@ -171,6 +172,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Vwocursistselectiejobs::RegisterVwocursistselectieJobs(server);
     // The class-wise award of study certificates.
     Vwogetuiginggroepjobs::RegisterVwogetuiginggroepJobs(server);
+    // The results print of an organised training variant.
+    Vwoafdrukresultatenjobs::RegisterVwoafdrukresultatenJobs(server);
     // The training-voucher summary statement.
     Vwoopleidingschequesjobs::RegisterVwoopleidingschequesJobs(server);
     // The leave counters of career lines from their attendance.
