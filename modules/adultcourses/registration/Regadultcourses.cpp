@@ -67,6 +67,8 @@
 #include "Frmvwocursistselectie.h"
 #include "Frmvwoverificatie.h"
 #include "Frmvwogeverifieerdeloopbanen.h"
+#include "Frmvwopuntenperklas.h"
+#include "Frmvwopuntenperleerkracht.h"
 #include "Frmvwogetuigschrift.h"
 #include "Frmvwogetuigschriftingroep.h"
 #include "Frmvwoloopbaan.h"
@@ -379,6 +381,9 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOVerificatieForm>());
     // The verified careers whose fundable flag is set equal to the decision.
     add(FormClass<TVWOGeverifieerdeLoopbanenForm>());
+    // The points entry per class and per teacher.
+    add(FormClass<TVWOPuntenPerKlasForm>());
+    add(FormClass<TVWOPuntenPerLeerkachtForm>());
     // The study certificates of a participant, a tab of the participant lists.
     add(FormClass<TVWOGetuigschriftForm>());
     // The class-wise award of study certificates (under the institution list
