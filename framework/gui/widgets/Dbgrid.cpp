@@ -702,10 +702,11 @@ public:
             const QString name = column->FieldName();
             const QString text = edit->text();
             // The field's own text hooks (OnGetText, OnSetText) read and
-            // write what the user types.
+            // write what the user types; an emptied cell clears a value
+            // that showed as empty.
             WriteRow(index.row(), [&](TDataSet& ds) {
                 TField* field = ds.FieldByName(name);
-                if (field->Text() != text)
+                if (field->Text() != text || (text.isEmpty() && !field->IsNull()))
                     field->SetText(text);
             });
             return;

@@ -155,6 +155,9 @@ TVWOPuntenForm::TVWOPuntenForm(QWidget* parent, const char* klassenProvider, con
     FPunten->AddCalcField(S("VL_MAX"), TFieldType::ftFloat);
     FPunten->AddCalcField(S("HEEFT2DEZIT"), TFieldType::ftString, 1);
     FPunten->AddCalcField(S("GEDELIBEREERD"), TFieldType::ftString, 1);
+    // The two scores as shown, for the prints.
+    FPunten->AddCalcField(S("SCORE_TOON"), TFieldType::ftString, 20);
+    FPunten->AddCalcField(S("SCORETWEEDEZIT_TOON"), TFieldType::ftString, 20);
     FPunten->AddLookupField(S("EVALUATIERESULTAAT"), TFieldType::ftString, 255, S("VL_EVALUATIERESULTAAT_FK"),
                             FEvaluaties, S("P_ID"), S("P_OMSCHRIJVING"));
     FPunten->OnCalcFields = [this](TDataSet& ds) {
@@ -163,6 +166,13 @@ TVWOPuntenForm::TVWOPuntenForm(QWidget* parent, const char* klassenProvider, con
         ds.FieldByName(S("HEEFT2DEZIT"))->SetAsString(Qumoutils::Boolchars(Vwoloopbaan::HeeftTweedeZit(vlaggen)));
         ds.FieldByName(S("GEDELIBEREERD"))
             ->SetAsString(Qumoutils::Boolchars((vlaggen & Vwoloopbaan::VlagGedelibereerd) != 0));
+        const double maximum = RijMaximum(ds);
+        ds.FieldByName(S("SCORE_TOON"))
+            ->SetAsString(ToonScore(ds.FieldByName(S("VL_SCORE"))->Value(), FPuntScale, maximum, FSEDecimalen->value(),
+                                    Leerkracht()));
+        ds.FieldByName(S("SCORETWEEDEZIT_TOON"))
+            ->SetAsString(ToonScore(ds.FieldByName(S("VL_SCORETWEEDEZIT"))->Value(), FPuntScale, maximum,
+                                    FSEDecimalen->value(), Leerkracht()));
     };
     FPunten->AfterOpen = [this](TDataSet& ds) { PuntenGeopend(ds); };
     FPunten->BeforePost = [this](TDataSet& ds) { VoorPost(ds); };
@@ -400,7 +410,7 @@ void TVWOPuntenForm::PuntenGeopend(TDataSet& ds)
                          {"VL_STOPZETTINGSDATUM", "Stopzettingsdatum"}});
     ds.HideFields({"VL_ID", "LL_NAAMSORT", "LL_VOORNAAMSORT", "VL_EVALUATIERESULTAAT_FK", "VL_EVALUATIERESULTAATDATUM",
                    "VL_TOT", "VL_FLAGS", "VL_INGVWOMODULEVARIANT_FK", "VMV_LESTIJDENORGANISATIE", "IMV_TOT",
-                   "IMV_LESTOT", "VL_VERANDERDDOOR", "VL_VERANDERDOP"});
+                   "IMV_LESTOT", "VL_VERANDERDDOOR", "VL_VERANDERDOP", "SCORE_TOON", "SCORETWEEDEZIT_TOON"});
     ds.FieldByName(S("VL_STOPZETTINGSDATUM"))->SetVisible(Leerkracht());
     ds.FieldByName(S("VL_MAX"))->SetVisible(FPuntScale == SchaalLestijden);
     for (const char* veld : {"LL_NAAM", "LL_VOORNAAM", "VL_MAX", "VOM_OMSCHRIJVING", "VL_STOPZETTINGSDATUM"})
@@ -577,7 +587,6 @@ void TVWOPuntenForm::NotifyEvent(TQumoNotifyEvent& event)
 
 void TVWOPuntenForm::DoOnGetPrintParams(QStringList& params)
 {
-    TQumoDBForm::DoOnGetPrintParams(params);
     QString maxpunt = S("100");
     if (FPuntScale == SchaalLestijden)
         maxpunt = S("-1");
@@ -586,6 +595,7 @@ void TVWOPuntenForm::DoOnGetPrintParams(QStringList& params)
     params << S("VWK_ID=%1").arg(FKlasID > 0 ? FKlasID : -1) << S("IMV_ID=%1").arg(FIMVID > 0 ? FIMVID : -1)
            << S("IS_ID=%1").arg(InstellingID()) << S("MAXPUNT=") + maxpunt
            << S("UitgeschrevenTonen=") + (FCBUitgeschreven->isChecked() ? S("+") : S("-"));
+    TQumoDBForm::DoOnGetPrintParams(params);
 }
 
 bool TVWOPuntenForm::DoBeforePrint(const QString& reportName)
