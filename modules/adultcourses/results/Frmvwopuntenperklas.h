@@ -1,8 +1,8 @@
 #pragma once
-// "VWO Hulpschermen: Klassikaal ingave punten per klas": the points entry
-// of a class of the institution chosen in the list of the class-wise
-// auxiliary screens, in the period of "V&an" and "&Tot", with the course
-// search "Davinci cursuscode zoeken" (see TVWOPuntenForm).
+// The points entry of one class of an adult-education institution, chosen
+// in the list of the class-wise auxiliary screens, in the period of "V&an"
+// and "&Tot", with the course search "Davinci cursuscode zoeken" (caption
+// "VWO Hulpschermen - Klassikaal ingave punten per klas"; see TVWOPuntenForm).
 //
 //     Mgrdock::NewQumoFormWithBrowser(parent, S("TVWOPuntenPerKlasForm"));
 

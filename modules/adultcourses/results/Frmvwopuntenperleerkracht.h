@@ -1,8 +1,7 @@
 #pragma once
-// "VWO Hulpschermen: Klassikaal ingave punten per leerkracht": the points
-// entry of a class the teacher chosen in the teachers of the year gives,
-// in the school year of the work date (see TVWOPuntenForm). The server
-// writes only lines of that teacher's classes.
+// The points entry of one class a teacher gives, the teacher chosen in the
+// teachers of the year, in the school year of the work date (see
+// TVWOPuntenForm). The server writes only lines of that teacher's classes.
 //
 //     Mgrdock::NewQumoFormWithBrowser(parent, S("TVWOPuntenPerLeerkachtForm"));
 

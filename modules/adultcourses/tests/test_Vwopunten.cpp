@@ -665,6 +665,67 @@ TEST_F(VwopuntenTest, ANewWorkDateReopensTheClassesOrSaysTheSchoolYearIsUnknown)
     EXPECT_EQ(FDialogs.Texts(), QStringList{S("Kon de ID van schooljaar 2070 niet bepalen")});
 }
 
+TEST_F(VwopuntenTest, TheClassWiseInstitutionListOffersThePointsOfItsClasses)
+{
+    TQumoForm* form = nullptr;
+    Qumodlg::RunAction(
+        [&] { form = Mgrdock::NewQumoFormWithBrowser(nullptr, S("TBrowseVWOInstellingKlasHulpschermenForm")); });
+    auto* lijst = dynamic_cast<TBrowseVWOInstellingKlasHulpschermenForm*>(form);
+    ASSERT_NE(lijst, nullptr);
+    QStringList aangeboden;
+    for (const TQumoFormLink* link : lijst->OfferedFormLinks())
+        aangeboden << link->Name;
+    EXPECT_TRUE(aangeboden.contains(S("Ingeven punten"))) << aangeboden.join(u',').toStdString();
+    ASSERT_TRUE(lijst->MainDataSet()->Locate(S("IS_ID"), cCentrum));
+    auto* punten = OpenLink<TVWOPuntenPerKlasForm>(lijst, "Ingeven punten");
+    ASSERT_NE(punten, nullptr);
+    EXPECT_TRUE(punten->CDSKlassen()->Locate(S("VWK_ID"), cKlas));
+    punten->LUKlas()->SetLookupID(cKlas);
+    EXPECT_EQ(punten->CDSPunten()->RecordCount(), 6);
+}
+
+TEST_F(VwopuntenTest, TheTeacherScreenOpensFromItsMenuEntryUnderTheTeachersOfTheYear)
+{
+    FMain = std::make_unique<TQumoMainForm>();
+    FMain->SetConnection(FServer.Connection());
+    FMain->ConstructMenu(FormManager().CreateMenuItems());
+    QAction* entry = FMain->FindScreenAction(TVWOPuntenPerLeerkachtForm::StaticClassName());
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    auto* form = dynamic_cast<TVWOPuntenPerLeerkachtForm*>(FMain->GetCurrentForm());
+    ASSERT_NE(form, nullptr) << FDialogs.Texts().join(u'|').toStdString();
+    auto* leerkrachten = dynamic_cast<TVWOBrowseLeerkrachtenInJaarForm*>(form->GetMasterBrowserForm());
+    ASSERT_NE(leerkrachten, nullptr);
+    ASSERT_TRUE(leerkrachten->MasterBrowserSource()->DataSet()->Locate(S("SC_ID"), cCentrum));
+    ASSERT_TRUE(leerkrachten->CDSBrowse()->Locate(S("PS_ID"), cMartens));
+    EXPECT_EQ(form->PersoneelID(), cMartens);
+    EXPECT_TRUE(form->CDSKlassen()->Locate(S("VWK_ID"), cKlas));
+    form->LUKlas()->SetLookupID(cKlas);
+    EXPECT_EQ(form->CDSPunten()->RecordCount(), 6);
+}
+
+TEST_F(VwopuntenTest, TheExportedPointsListReadsBackWithPdftotextAndPassesQpdf)
+{
+    TVWOPuntenPerKlasForm* form = OpKlas();
+    ASSERT_NE(form, nullptr);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(S("puntenlijst.pdf"));
+    form->ReportExport(S("Puntenlijst"), S("PDF"), pdf, false);
+    ASSERT_TRUE(QFile::exists(pdf));
+    if (!QStandardPaths::findExecutable(S("pdftotext")).isEmpty()) {
+        QProcess p;
+        p.start(S("pdftotext"), {S("-layout"), pdf, S("-")});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString tekst = QString::fromUtf8(p.readAllStandardOutput());
+        for (const char* t : {"Puntenlijst", "Aydin", "Elst", "voldoening", "Rekenen basis"})
+            EXPECT_TRUE(tekst.contains(S(t))) << t << ": " << tekst.toStdString();
+    }
+    if (!QStandardPaths::findExecutable(S("qpdf")).isEmpty()) {
+        EXPECT_EQ(QProcess::execute(S("qpdf"), {S("--check"), pdf}), 0);
+    }
+}
+
 // --- the teacher screen
 
 TEST_F(VwopuntenTest, TheTeacherScreenOpensFromTheTeachersOfTheYearOnTheClassesTheTeacherGives)
