@@ -22,6 +22,7 @@
 #include "widgets/Notifyevents.h"
 #include "widgets/Qumodlg.h"
 
+#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -272,6 +273,16 @@ TVWOPuntenForm::TVWOPuntenForm(QWidget* parent, const char* klassenProvider, con
         if (veld == QLatin1String("LL_NAAM") || veld == QLatin1String("LL_VOORNAAM"))
             veld += S("SORT");
     };
+    // Enter while editing goes on to the same column of the next row.
+    connect(FGrid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                if (hint != QAbstractItemDelegate::SubmitModelCache)
+                    return;
+                const QModelIndex huidig = FGrid->currentIndex();
+                const QModelIndex volgende = huidig.sibling(huidig.row() + 1, huidig.column());
+                if (volgende.isValid())
+                    RunUserAction([this, volgende] { FGrid->setCurrentIndex(volgende); });
+            });
     layout->addWidget(FGrid, 1);
 
     auto* vlaggen = new QHBoxLayout();

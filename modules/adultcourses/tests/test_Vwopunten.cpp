@@ -726,6 +726,29 @@ TEST_F(VwopuntenTest, TheExportedPointsListReadsBackWithPdftotextAndPassesQpdf)
     }
 }
 
+TEST_F(VwopuntenTest, EnterWhileEditingGoesOnToTheNextRow)
+{
+    TVWOPuntenPerKlasForm* form = OpKlas();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(Ga(form, cCeulemans));
+    TQumoDBgrid* grid = form->Grid();
+    const QModelIndex cel = grid->Model().index(form->CDSPunten()->RecNo() - 1, grid->ColumnByName(S("VL_SCORE")));
+    grid->setCurrentIndex(cel);
+    QKeyEvent eerste(QEvent::KeyPress, 0, Qt::NoModifier, S("6"));
+    QApplication::sendEvent(grid, &eerste);
+    QWidget* editor = grid->indexWidget(cel);
+    ASSERT_NE(editor, nullptr);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(editor, &enter);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->currentIndex().row(), cel.row() + 1);
+    EXPECT_EQ(grid->currentIndex().column(), cel.column());
+    EXPECT_EQ(form->CDSPunten()->FieldByName(S("VL_ID"))->AsInteger(), cElst);
+    ASSERT_TRUE(Ga(form, cCeulemans));
+    EXPECT_EQ(form->CDSPunten()->FieldByName(S("VL_SCORE"))->AsFloat(), 6.0);
+    EXPECT_EQ(Code(form), S("NT_GESLAAGD"));
+}
+
 // --- the teacher screen
 
 TEST_F(VwopuntenTest, TheTeacherScreenOpensFromTheTeachersOfTheYearOnTheClassesTheTeacherGives)
