@@ -141,6 +141,13 @@ TVWOPuntenForm::TVWOPuntenForm(QWidget* parent, const char* klassenProvider, con
     FKlassen = CreateClientDataSet(S(klassenProvider), S("CDSKlassen"));
     FKlassen->SetReadOnly(true);
     FKlassen->SetIndexFieldNames(S("VWK_CODE"));
+    // A new list (another institution or teacher) without the chosen class
+    // lets the class go.
+    FKlassen->AfterOpen = [this](TDataSet& ds) {
+        if (FKlasTerug || FKlasID <= 0 || !ds.Lookup(S("VWK_ID"), QVariant(FKlasID), S("VWK_ID")).isNull())
+            return;
+        RunUserAction([this] { FLUKlas->SetLookupID(-1); });
+    };
     FModVars = CreateClientDataSet(S(cModVarProvider), S("CDSModVars"));
     FModVars->SetReadOnly(true);
     FModVars->SetIndexFieldNames(S("VOM_CODE"));
@@ -350,8 +357,13 @@ void TVWOPuntenForm::OpenKlassen()
     const qint64 klas = FLUKlas->GetLookupID();
     FKlassen->Close();
     ZetKlasParams();
-    FKlassen->Open();
     FKlasTerug = true;
+    try {
+        FKlassen->Open();
+    } catch (...) {
+        FKlasTerug = false;
+        throw;
+    }
     FLUKlas->SetLookupID(klas);
     FKlasTerug = false;
     if (FLUKlas->GetLookupID() != FKlasID)

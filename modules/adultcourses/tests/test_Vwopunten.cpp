@@ -749,6 +749,22 @@ TEST_F(VwopuntenTest, EnterWhileEditingGoesOnToTheNextRow)
     EXPECT_EQ(Code(form), S("NT_GESLAAGD"));
 }
 
+TEST_F(VwopuntenTest, AnotherInstitutionLetsTheClassGo)
+{
+    TVWOPuntenPerKlasForm* form = OpKlas();
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->KlasID(), cKlas);
+    auto* lijst = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
+    ASSERT_NE(lijst, nullptr);
+    ASSERT_TRUE(lijst->MainDataSet()->Locate(S("IS_ID"), 95301));
+    EXPECT_EQ(form->CDSKlassen()->ParamByName(S("IS_ID"))->AsInteger(), 95301);
+    EXPECT_FALSE(form->CDSKlassen()->Locate(S("VWK_ID"), cKlas));
+    EXPECT_EQ(form->KlasID(), -1);
+    EXPECT_EQ(form->LUKlas()->GetLookupID(), -1);
+    EXPECT_EQ(form->CDSPunten()->RecordCount(), 0);
+    EXPECT_EQ(FDialogs.Count(), 0) << FDialogs.Texts().join(u'|').toStdString();
+}
+
 // --- the teacher screen
 
 TEST_F(VwopuntenTest, TheTeacherScreenOpensFromTheTeachersOfTheYearOnTheClassesTheTeacherGives)
