@@ -1,11 +1,12 @@
-// The points entry per class and per teacher at the demo centre "CVO
-// Zonnedal" (7701, work date 17/12/2026). The class REK-MA (94000) holds
-// "Rekenen basis" (40 organised lesson periods, until 29/01/2027) and
-// "Rekenen vervolg" (ended 27/11/2026): Aydin 75 % (and 80 % in the ended
-// variant), Ceulemans without a score, Elst 45 % and 62.5 % in the second
-// sitting, Geerts withdrawn on 30/11/2026, Indekeu without a result in the
-// ended variant. REK-WO (94001) holds one line of Indekeu and is given by
-// nobody. Sofie Martens (staff member 3) gives REK-MA.
+// The points entry per class and per teacher on the demo school (work
+// date 17/12/2026). At the second centre "CVO Heuvelland" (95301) the class
+// REK-MA (94000) holds "Rekenen basis" (40 organised lesson periods, until
+// 29/01/2027) and "Rekenen vervolg" (ended 27/11/2026): Aerts 75 % (and
+// 80 % in the ended variant), Claes without a score, Engels 45 % and 62.5 %
+// in the second sitting, Goossens withdrawn on 30/11/2026, Ickx without a
+// result in the ended variant. REK-WO (94001) holds one line of Ickx. At
+// "CVO Zonnedal" (7701) Sofie Martens (staff member 3) gives the class
+// NT2-A1-MA (7703, module variant of 120 lesson periods).
 //
 // Opened from the menu under the class-wise institution list, the class
 // screen is driven through its controls and its grid: scores typed on each
@@ -63,17 +64,20 @@ QString Getal(const char* tekst)
     return S(tekst).replace(QLatin1Char('.'), DefaultFormatSettings().DecimalSeparator);
 }
 
-constexpr int cCentrum = 7701;
+constexpr int cCentrum = 95301;  // CVO Heuvelland
+constexpr int cZonnedal = 7701;
+constexpr int cKlasMartens = 7703; // NT2-A1-MA
+constexpr int cAydinNT2 = 97401;  // a line of NT2-A1-MA
 constexpr int cKlas = 94000;
 constexpr int cKlasWoensdag = 94001;
 constexpr int cBasis = 94000;   // the organised module variant "Rekenen basis"
 constexpr int cVervolg = 94001; // ended on 27/11/2026
-constexpr int cAydin = 94000;
-constexpr int cCeulemans = 94001;
-constexpr int cElst = 94002;
-constexpr int cGeerts = 94003;
-constexpr int cIndekeu = 94004;
-constexpr int cAydinVervolg = 94005;
+constexpr int cAerts = 94000;
+constexpr int cClaes = 94001;
+constexpr int cEngels = 94002;
+constexpr int cGoossens = 94003;
+constexpr int cIckx = 94004;
+constexpr int cAertsVervolg = 94005;
 constexpr int cMartens = 3;
 
 const QDate cEindeBasis(2027, 1, 29);
@@ -137,7 +141,7 @@ protected:
         EXPECT_NE(leerkrachten, nullptr);
         if (!leerkrachten)
             return nullptr;
-        EXPECT_TRUE(leerkrachten->MasterBrowserSource()->DataSet()->Locate(S("SC_ID"), cCentrum));
+        EXPECT_TRUE(leerkrachten->MasterBrowserSource()->DataSet()->Locate(S("SC_ID"), cZonnedal));
         EXPECT_TRUE(leerkrachten->CDSBrowse()->Locate(S("PS_ID"), cMartens));
         auto* punten = OpenLink<TVWOPuntenPerLeerkachtForm>(leerkrachten, "Ingave punten");
         if (punten)
@@ -315,12 +319,12 @@ TEST_F(VwopuntenTest, FromTheMenuTheClassScreenListsTheClassesOfTheYearAndThePoi
     EXPECT_EQ(Waarden(*form->CDSModVars(), "VOM_CODE"), (QStringList{S("REK-1"), S("REK-2")}));
     EXPECT_EQ(Waarden(*form->CDSPunten(), "VL_ID"),
               (QStringList{S("94000"), S("94005"), S("94001"), S("94002"), S("94003"), S("94004")}));
-    EXPECT_EQ(Toon(form, cAydin, "VL_SCORE"), Getal("75.00"));
-    EXPECT_EQ(Toon(form, cElst, "VL_SCORETWEEDEZIT"), Getal("62.50"));
-    EXPECT_EQ(Toon(form, cCeulemans, "VL_SCORE"), S(""));
-    EXPECT_EQ(Toon(form, cAydin, "EVALUATIERESULTAAT"), S("Geslaagd"));
-    EXPECT_EQ(Toon(form, cElst, "HEEFT2DEZIT"), S("+"));
-    EXPECT_EQ(Toon(form, cAydinVervolg, "GEDELIBEREERD"), S("+"));
+    EXPECT_EQ(Toon(form, cAerts, "VL_SCORE"), Getal("75.00"));
+    EXPECT_EQ(Toon(form, cEngels, "VL_SCORETWEEDEZIT"), Getal("62.50"));
+    EXPECT_EQ(Toon(form, cClaes, "VL_SCORE"), S(""));
+    EXPECT_EQ(Toon(form, cAerts, "EVALUATIERESULTAAT"), S("Geslaagd"));
+    EXPECT_EQ(Toon(form, cEngels, "HEEFT2DEZIT"), S("+"));
+    EXPECT_EQ(Toon(form, cAertsVervolg, "GEDELIBEREERD"), S("+"));
     // The columns: no "Max" on the percentage scale, no stop date.
     TQumoDBgrid* grid = form->Grid();
     for (const char* veld : {"LL_NAAM", "LL_VOORNAAM", "VL_SCORE", "VL_SCORETWEEDEZIT", "VL_SCORETEKST",
@@ -334,10 +338,10 @@ TEST_F(VwopuntenTest, FromTheMenuTheClassScreenListsTheClassesOfTheYearAndThePoi
     EXPECT_FALSE(form->CanDelete());
     Schaal(form, SchaalLestijden);
     EXPECT_GE(grid->ColumnByName(S("VL_MAX")), 0) << "the Max column follows the scale";
-    EXPECT_EQ(Toon(form, cAydin, "VL_MAX"), S("40"));
-    EXPECT_EQ(Toon(form, cAydinVervolg, "VL_MAX"), S("60"));
-    EXPECT_EQ(Toon(form, cAydin, "VL_SCORE"), Getal("30.00"));
-    EXPECT_EQ(Toon(form, cAydinVervolg, "VL_SCORE"), Getal("48.00"));
+    EXPECT_EQ(Toon(form, cAerts, "VL_MAX"), S("40"));
+    EXPECT_EQ(Toon(form, cAertsVervolg, "VL_MAX"), S("60"));
+    EXPECT_EQ(Toon(form, cAerts, "VL_SCORE"), Getal("30.00"));
+    EXPECT_EQ(Toon(form, cAertsVervolg, "VL_SCORE"), Getal("48.00"));
 }
 
 TEST_F(VwopuntenTest, ScoresTypedOnEachScaleAreStoredAsPercentagesWithTheirTextAndResult)
@@ -374,8 +378,8 @@ TEST_F(VwopuntenTest, ScoresTypedOnEachScaleAreStoredAsPercentagesWithTheirTextA
         Schaal(form, c.Schaal, S(c.Maximum));
         form->SEDecimalen()->setValue(c.Decimalen);
         FDialogs.Clear();
-        Typ(form, cCeulemans, "VL_SCORE", S(c.Getypt));
-        ASSERT_EQ(form->CDSPunten()->FieldByName(S("VL_ID"))->AsInteger(), cCeulemans);
+        Typ(form, cClaes, "VL_SCORE", S(c.Getypt));
+        ASSERT_EQ(form->CDSPunten()->FieldByName(S("VL_ID"))->AsInteger(), cClaes);
         TField* score = form->CDSPunten()->FieldByName(S("VL_SCORE"));
         if (c.Opgeslagen < 0) {
             EXPECT_EQ(FDialogs.Texts(), QStringList{S("Waarde is groter dan de max. toegelaten waarde.")});
@@ -394,21 +398,21 @@ TEST_F(VwopuntenTest, ScoresTypedOnEachScaleAreStoredAsPercentagesWithTheirTextA
     // The second sitting counts when it is filled.
     Schaal(form, SchaalProcent);
     form->SEDecimalen()->setValue(2);
-    Typ(form, cAydin, "VL_SCORETWEEDEZIT", S("40"));
+    Typ(form, cAerts, "VL_SCORETWEEDEZIT", S("40"));
     EXPECT_EQ(form->CDSPunten()->FieldByName(S("VL_SCORETEKST"))->AsString(), S("niet geslaagd"));
     EXPECT_EQ(Code(form), S("NT_GESLAAGD"));
-    EXPECT_EQ(Toon(form, cAydin, "EVALUATIERESULTAAT"), S("Niet geslaagd"));
+    EXPECT_EQ(Toon(form, cAerts, "EVALUATIERESULTAAT"), S("Niet geslaagd"));
 }
 
 TEST_F(VwopuntenTest, ClearedScoresBecomeNotTakenPartOnPostingAndTheDateIsTheVariantsEndWhenEarlier)
 {
     TVWOPuntenPerKlasForm* form = OpKlas();
     ASSERT_NE(form, nullptr);
-    // Both of Elst's scores cleared: "?" and no text, then "NT_DEELGENOMEN".
-    Typ(form, cElst, "VL_SCORETWEEDEZIT", QString());
+    // Both of Engels's scores cleared: "?" and no text, then "NT_DEELGENOMEN".
+    Typ(form, cEngels, "VL_SCORETWEEDEZIT", QString());
     EXPECT_EQ(form->CDSPunten()->FieldByName(S("VL_SCORETEKST"))->AsString(), S("niet geslaagd"));
     EXPECT_EQ(Code(form), S("NT_GESLAAGD"));
-    Typ(form, cElst, "VL_SCORE", QString());
+    Typ(form, cEngels, "VL_SCORE", QString());
     EXPECT_TRUE(form->CDSPunten()->FieldByName(S("VL_SCORE"))->IsNull());
     EXPECT_EQ(form->CDSPunten()->FieldByName(S("VL_SCORETEKST"))->AsString(), S(""));
     EXPECT_EQ(Code(form), S("?"));
@@ -416,18 +420,18 @@ TEST_F(VwopuntenTest, ClearedScoresBecomeNotTakenPartOnPostingAndTheDateIsTheVar
     EXPECT_EQ(Code(form), S("NT_DEELGENOMEN"));
     EXPECT_EQ(form->CDSPunten()->FieldByName(S("VL_EVALUATIERESULTAATDATUM"))->AsDate(),
               std::min(Vandaag(), cEindeBasis));
-    // Indekeu in the variant that ended last month: its end date.
-    Typ(form, cIndekeu, "VL_SCORE", S("70"));
+    // Ickx in the variant that ended last month: its end date.
+    Typ(form, cIckx, "VL_SCORE", S("70"));
     form->CDSPunten()->Post();
     EXPECT_EQ(form->CDSPunten()->FieldByName(S("VL_EVALUATIERESULTAATDATUM"))->AsDate(), cEindeVervolg);
     // Nothing reached the server before "Verwer&ken".
-    EXPECT_EQ(OpServer(cElst), S("45|62.5|voldoening|GESLAAGD|2026-12-10"));
+    EXPECT_EQ(OpServer(cEngels), S("45|62.5|voldoening|GESLAAGD|2026-12-10"));
     ASSERT_TRUE(form->AProcess()->isEnabled());
     FDialogs.ExpectQuestion(mrNo, S("onbekende waarde"));
     form->AProcess()->trigger();
     EXPECT_EQ(FDialogs.Verify(), std::string());
-    EXPECT_EQ(OpServer(cElst), S("||") + S("|NT_DEELGENOMEN|") + Datum(std::min(Vandaag(), cEindeBasis)));
-    EXPECT_EQ(OpServer(cIndekeu), S("70||onderscheiding|GESLAAGD|2026-11-27"));
+    EXPECT_EQ(OpServer(cEngels), S("||") + S("|NT_DEELGENOMEN|") + Datum(std::min(Vandaag(), cEindeBasis)));
+    EXPECT_EQ(OpServer(cIckx), S("70||onderscheiding|GESLAAGD|2026-11-27"));
     EXPECT_FALSE(form->AProcess()->isEnabled());
 }
 
@@ -435,10 +439,10 @@ TEST_F(VwopuntenTest, ProcessingAsksOnceAboutUnknownResultsAndRemembersTheAnswer
 {
     TVWOPuntenPerKlasForm* form = OpKlas();
     ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(Ga(form, cElst));
+    ASSERT_TRUE(Ga(form, cEngels));
     const int rij = form->CDSPunten()->RecNo();
-    Typ(form, cAydin, "VL_SCORE", S("80"));
-    ASSERT_TRUE(Ga(form, cElst));
+    Typ(form, cAerts, "VL_SCORE", S("80"));
+    ASSERT_TRUE(Ga(form, cEngels));
     FDialogs.ExpectQuestion(mrYes, S("Er zijn nog evaluatieresultaten met een onbekende waarde. Wilt u deze "
                                      "evaluatieresultaten automatisch opvullen als \"Niet deelgenomen\"?"));
     form->AProcess()->trigger();
@@ -446,18 +450,18 @@ TEST_F(VwopuntenTest, ProcessingAsksOnceAboutUnknownResultsAndRemembersTheAnswer
     EXPECT_EQ(FDialogs.Last().Buttons, (QStringList{S("Ja"), S("Nee")}));
     EXPECT_EQ(form->CDSPunten()->RecNo(), rij) << "the current line is kept";
     EXPECT_EQ(form->VerwerkAntwoord(), mrYes);
-    EXPECT_EQ(OpServer(cAydin), S("80||grote onderscheiding|GESLAAGD|") + Datum(std::min(Vandaag(), cEindeBasis)));
+    EXPECT_EQ(OpServer(cAerts), S("80||grote onderscheiding|GESLAAGD|") + Datum(std::min(Vandaag(), cEindeBasis)));
     // Every "?" line, the withdrawn one too, did not take part.
-    EXPECT_EQ(OpServer(cCeulemans), S("|||NT_DEELGENOMEN|") + Datum(std::min(Vandaag(), cEindeBasis)));
-    EXPECT_EQ(OpServer(cGeerts), S("|||NT_DEELGENOMEN|") + Datum(std::min(Vandaag(), cEindeBasis)));
-    EXPECT_EQ(OpServer(cIndekeu), S("|||NT_DEELGENOMEN|2026-11-27"));
+    EXPECT_EQ(OpServer(cClaes), S("|||NT_DEELGENOMEN|") + Datum(std::min(Vandaag(), cEindeBasis)));
+    EXPECT_EQ(OpServer(cGoossens), S("|||NT_DEELGENOMEN|") + Datum(std::min(Vandaag(), cEindeBasis)));
+    EXPECT_EQ(OpServer(cIckx), S("|||NT_DEELGENOMEN|2026-11-27"));
     // A later "?" is filled without a question.
     FDialogs.Clear();
-    Typ(form, cElst, "VL_SCORE", QString());
-    Typ(form, cElst, "VL_SCORETWEEDEZIT", QString());
+    Typ(form, cEngels, "VL_SCORE", QString());
+    Typ(form, cEngels, "VL_SCORETWEEDEZIT", QString());
     form->Verwerken();
     EXPECT_EQ(FDialogs.Count(), 0);
-    EXPECT_EQ(OpServer(cElst), S("|||NT_DEELGENOMEN|") + Datum(std::min(Vandaag(), cEindeBasis)));
+    EXPECT_EQ(OpServer(cEngels), S("|||NT_DEELGENOMEN|") + Datum(std::min(Vandaag(), cEindeBasis)));
 }
 
 TEST_F(VwopuntenTest, TheFilterHidesWithdrawnParticipantsAndOtherModuleVariants)
@@ -485,7 +489,7 @@ TEST_F(VwopuntenTest, ClosingWithChangesAsksAndYesProcessesNoDropsCancelStays)
         TVWOPuntenPerKlasForm* form = OpKlas();
         ASSERT_NE(form, nullptr);
         QPointer<TVWOPuntenPerKlasForm> scherm(form);
-        Typ(form, cAydin, "VL_SCORE", S("90"));
+        Typ(form, cAerts, "VL_SCORE", S("90"));
         FDialogs.ExpectQuestion(mrCancel, vraag);
         EXPECT_FALSE(form->CloseForm());
         EXPECT_EQ(FDialogs.Verify(), std::string());
@@ -496,20 +500,20 @@ TEST_F(VwopuntenTest, ClosingWithChangesAsksAndYesProcessesNoDropsCancelStays)
         FDialogs.ExpectQuestion(mrNo, vraag);
         EXPECT_TRUE(form->CloseForm());
         EXPECT_EQ(FDialogs.Verify(), std::string());
-        EXPECT_EQ(OpServer(cAydin), S("75||onderscheiding|GESLAAGD|2026-12-10"));
+        EXPECT_EQ(OpServer(cAerts), S("75||onderscheiding|GESLAAGD|2026-12-10"));
     }
     SluitAlles();
     {
         TVWOPuntenPerKlasForm* form = OpKlas();
         ASSERT_NE(form, nullptr);
-        Typ(form, cAydin, "VL_SCORE", S("90"));
+        Typ(form, cAerts, "VL_SCORE", S("90"));
         // Yes processes without the question on unknown results.
         FDialogs.ExpectQuestion(mrYes, vraag);
         EXPECT_TRUE(form->CloseForm());
         EXPECT_EQ(FDialogs.Verify(), std::string());
-        EXPECT_EQ(OpServer(cAydin), S("90||grootste onderscheiding|GESLAAGD|") +
+        EXPECT_EQ(OpServer(cAerts), S("90||grootste onderscheiding|GESLAAGD|") +
                                         Datum(std::min(Vandaag(), cEindeBasis)));
-        EXPECT_EQ(OpServer(cCeulemans), S("|||?|"));
+        EXPECT_EQ(OpServer(cClaes), S("|||?|"));
     }
 }
 
@@ -517,13 +521,13 @@ TEST_F(VwopuntenTest, AnotherClassWithChangesAsksAndCancelKeepsThePointsLoaded)
 {
     TVWOPuntenPerKlasForm* form = OpKlas();
     ASSERT_NE(form, nullptr);
-    Typ(form, cAydin, "VL_SCORE", S("90"));
+    Typ(form, cAerts, "VL_SCORE", S("90"));
     FDialogs.ExpectQuestion(mrCancel, S("Wenst u deze te verwerken"));
     form->LUKlas()->SetLookupID(cKlasWoensdag);
     EXPECT_EQ(FDialogs.Verify(), std::string());
     EXPECT_EQ(form->LUKlas()->GetLookupID(), cKlas);
     EXPECT_EQ(form->KlasID(), cKlas);
-    ASSERT_TRUE(Ga(form, cAydin));
+    ASSERT_TRUE(Ga(form, cAerts));
     EXPECT_EQ(form->CDSPunten()->FieldByName(S("VL_SCORE"))->AsFloat(), 90.0);
     EXPECT_TRUE(form->AProcess()->isEnabled());
     // No drops the changes and loads the other class.
@@ -535,7 +539,7 @@ TEST_F(VwopuntenTest, AnotherClassWithChangesAsksAndCancelKeepsThePointsLoaded)
     EXPECT_EQ(form->IMVID(), -1);
     EXPECT_EQ(form->LUModVar()->GetLookupID(), -1);
     EXPECT_EQ(Waarden(*form->CDSPunten(), "VL_ID"), QStringList{S("94006")});
-    EXPECT_EQ(OpServer(cAydin), S("75||onderscheiding|GESLAAGD|2026-12-10"));
+    EXPECT_EQ(OpServer(cAerts), S("75||onderscheiding|GESLAAGD|2026-12-10"));
     // Back with Yes: processed first.
     Typ(form, 94006, "VL_SCORE", S("55"));
     FDialogs.ExpectQuestion(mrYes, S("Wenst u deze te verwerken"));
@@ -577,7 +581,7 @@ TEST_F(VwopuntenTest, TheCourseSearchChoosesTheClassOfTheVariantOrSaysWhy)
         {"ZZ", "Ongeldig cursusnummer: ZZ"},
         {"0", "Ongeldig cursusnummer: 0"},
         {"FFFFF", "Er zijn voor het geselecteerde schooljaar geen cursussen beschikbaar"},
-        {"1B", "Kon cursusnummer 1B niet vinden in de getoonde lijst"},
+        {"17C17", "Kon cursusnummer 17C17 niet vinden in de getoonde lijst"},
     };
     for (const auto& f : fouten) {
         FDialogs.Clear();
@@ -605,10 +609,10 @@ TEST_F(VwopuntenTest, ThePrintsShowThePointsWithTheirParameters)
     ASSERT_TRUE(dir.isValid());
     const QString pdf = dir.filePath(S("punten.pdf"));
     const QStringList params = PrintParams(form, S("Puntenlijst"), pdf);
-    for (const char* p : {"VWK_ID=94000", "IMV_ID=-1", "IS_ID=7701", "MAXPUNT=-1", "UitgeschrevenTonen=+"})
+    for (const char* p : {"VWK_ID=94000", "IMV_ID=-1", "IS_ID=95301", "MAXPUNT=-1", "UitgeschrevenTonen=+"})
         EXPECT_TRUE(params.contains(S(p))) << p << ": " << params.join(u',').toStdString();
     const QString tekst = Pdftext::Text(pdf);
-    for (const QString& t : {S("Puntenlijst"), S("Aydin"), S("Ceulemans"), Getal("30.00"), Getal("48.00"), S("onderscheiding"), S("Rekenen vervolg")})
+    for (const QString& t : {S("Puntenlijst"), S("Aerts"), S("Claes"), Getal("30.00"), Getal("48.00"), S("onderscheiding"), S("Rekenen vervolg")})
  EXPECT_TRUE(tekst.contains(t)) << t.toStdString() << ": " << tekst.toStdString();
     // The other layouts, on scale 2 with a maximum of 20 and without the
     // withdrawn participants.
@@ -629,8 +633,8 @@ TEST_F(VwopuntenTest, ThePrintsShowThePointsWithTheirParameters)
         EXPECT_TRUE(lijst.contains(S("UitgeschrevenTonen=-"))) << p.Naam;
         const QString t = Pdftext::Text(bestand);
         EXPECT_TRUE(t.contains(S(p.Titel))) << p.Naam << ": " << t.toStdString();
-        EXPECT_TRUE(t.contains(S("Elst"))) << p.Naam;
-        EXPECT_FALSE(t.contains(S("Geerts"))) << p.Naam << ": the withdrawn participant is hidden";
+        EXPECT_TRUE(t.contains(S("Engels"))) << p.Naam;
+        EXPECT_FALSE(t.contains(S("Goossens"))) << p.Naam << ": the withdrawn participant is hidden";
     }
     // The settings were saved before printing.
     QStringList secties;
@@ -696,12 +700,12 @@ TEST_F(VwopuntenTest, TheTeacherScreenOpensFromItsMenuEntryUnderTheTeachersOfThe
     ASSERT_NE(form, nullptr) << FDialogs.Texts().join(u'|').toStdString();
     auto* leerkrachten = dynamic_cast<TVWOBrowseLeerkrachtenInJaarForm*>(form->GetMasterBrowserForm());
     ASSERT_NE(leerkrachten, nullptr);
-    ASSERT_TRUE(leerkrachten->MasterBrowserSource()->DataSet()->Locate(S("SC_ID"), cCentrum));
+    ASSERT_TRUE(leerkrachten->MasterBrowserSource()->DataSet()->Locate(S("SC_ID"), cZonnedal));
     ASSERT_TRUE(leerkrachten->CDSBrowse()->Locate(S("PS_ID"), cMartens));
     EXPECT_EQ(form->PersoneelID(), cMartens);
-    EXPECT_TRUE(form->CDSKlassen()->Locate(S("VWK_ID"), cKlas));
-    form->LUKlas()->SetLookupID(cKlas);
-    EXPECT_EQ(form->CDSPunten()->RecordCount(), 6);
+    EXPECT_TRUE(form->CDSKlassen()->Locate(S("VWK_ID"), cKlasMartens));
+    form->LUKlas()->SetLookupID(cKlasMartens);
+    EXPECT_TRUE(form->CDSPunten()->Locate(S("VL_ID"), cAydinNT2));
 }
 
 TEST_F(VwopuntenTest, TheExportedPointsListReadsBackWithPdftotextAndPassesQpdf)
@@ -718,7 +722,7 @@ TEST_F(VwopuntenTest, TheExportedPointsListReadsBackWithPdftotextAndPassesQpdf)
         p.start(S("pdftotext"), {S("-layout"), pdf, S("-")});
         ASSERT_TRUE(p.waitForFinished(30000));
         const QString tekst = QString::fromUtf8(p.readAllStandardOutput());
-        for (const char* t : {"Puntenlijst", "Aydin", "Elst", "voldoening", "Rekenen basis"})
+        for (const char* t : {"Puntenlijst", "Aerts", "Engels", "voldoening", "Rekenen basis"})
             EXPECT_TRUE(tekst.contains(S(t))) << t << ": " << tekst.toStdString();
     }
     if (!QStandardPaths::findExecutable(S("qpdf")).isEmpty()) {
@@ -730,7 +734,7 @@ TEST_F(VwopuntenTest, EnterWhileEditingGoesOnToTheNextRow)
 {
     TVWOPuntenPerKlasForm* form = OpKlas();
     ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(Ga(form, cCeulemans));
+    ASSERT_TRUE(Ga(form, cClaes));
     TQumoDBgrid* grid = form->Grid();
     const QModelIndex cel = grid->Model().index(form->CDSPunten()->RecNo() - 1, grid->ColumnByName(S("VL_SCORE")));
     grid->setCurrentIndex(cel);
@@ -743,8 +747,8 @@ TEST_F(VwopuntenTest, EnterWhileEditingGoesOnToTheNextRow)
     QApplication::processEvents();
     EXPECT_EQ(grid->currentIndex().row(), cel.row() + 1);
     EXPECT_EQ(grid->currentIndex().column(), cel.column());
-    EXPECT_EQ(form->CDSPunten()->FieldByName(S("VL_ID"))->AsInteger(), cElst);
-    ASSERT_TRUE(Ga(form, cCeulemans));
+    EXPECT_EQ(form->CDSPunten()->FieldByName(S("VL_ID"))->AsInteger(), cEngels);
+    ASSERT_TRUE(Ga(form, cClaes));
     EXPECT_EQ(form->CDSPunten()->FieldByName(S("VL_SCORE"))->AsFloat(), 6.0);
     EXPECT_EQ(Code(form), S("NT_GESLAAGD"));
 }
@@ -756,8 +760,8 @@ TEST_F(VwopuntenTest, AnotherInstitutionLetsTheClassGo)
     ASSERT_EQ(form->KlasID(), cKlas);
     auto* lijst = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
     ASSERT_NE(lijst, nullptr);
-    ASSERT_TRUE(lijst->MainDataSet()->Locate(S("IS_ID"), 95301));
-    EXPECT_EQ(form->CDSKlassen()->ParamByName(S("IS_ID"))->AsInteger(), 95301);
+    ASSERT_TRUE(lijst->MainDataSet()->Locate(S("IS_ID"), cZonnedal));
+    EXPECT_EQ(form->CDSKlassen()->ParamByName(S("IS_ID"))->AsInteger(), cZonnedal);
     EXPECT_FALSE(form->CDSKlassen()->Locate(S("VWK_ID"), cKlas));
     EXPECT_EQ(form->KlasID(), -1);
     EXPECT_EQ(form->LUKlas()->GetLookupID(), -1);
@@ -776,12 +780,13 @@ TEST_F(VwopuntenTest, TheTeacherScreenOpensFromTheTeachersOfTheYearOnTheClassesT
     EXPECT_EQ(form->Group(), S("Leerlingen"));
     EXPECT_EQ(form->PersoneelID(), cMartens);
     TQumoClientDataSet* klassen = form->CDSKlassen();
-    EXPECT_EQ(klassen->ParamByName(S("IS_ID"))->AsInteger(), cCentrum);
+    EXPECT_EQ(klassen->ParamByName(S("IS_ID"))->AsInteger(), cZonnedal);
     EXPECT_EQ(klassen->ParamByName(S("PS_ID"))->AsInteger(), cMartens);
     EXPECT_EQ(klassen->ParamByName(S("Begindatum"))->AsDate(), QDate(2026, 9, 1));
     EXPECT_EQ(klassen->ParamByName(S("EindDatum"))->AsDate(), QDate(2027, 6, 30));
-    EXPECT_TRUE(klassen->Locate(S("VWK_ID"), cKlas));
-    EXPECT_FALSE(klassen->Locate(S("VWK_ID"), cKlasWoensdag)) << "given by nobody";
+    EXPECT_TRUE(klassen->Locate(S("VWK_ID"), cKlasMartens));
+    EXPECT_FALSE(klassen->Locate(S("VWK_ID"), 98901)) << "a class of 2024-2025";
+    EXPECT_FALSE(klassen->Locate(S("VWK_ID"), cKlas)) << "a class of another centre";
     EXPECT_EQ(form->findChild<QDateEdit*>(S("DEVan")), nullptr) << "no period boxes";
     EXPECT_EQ(form->findChild<QAction*>(S("AZoekCursusnummer")), nullptr) << "no course search";
     QStringList rapporten;
@@ -789,74 +794,78 @@ TEST_F(VwopuntenTest, TheTeacherScreenOpensFromTheTeachersOfTheYearOnTheClassesT
         rapporten << def.Name;
     EXPECT_EQ(rapporten, (QStringList{S("Puntenlijst"), S("Deliberatielijst"), S("Proces verbaal")}));
 
-    form->LUKlas()->SetLookupID(cKlas);
-    EXPECT_EQ(form->CDSPunten()->RecordCount(), 6);
+    form->LUKlas()->SetLookupID(cKlasMartens);
+    ASSERT_TRUE(Ga(form, cAydinNT2));
     EXPECT_GE(form->Grid()->ColumnByName(S("VL_STOPZETTINGSDATUM")), 0) << "a column Stopzettingsdatum";
-    EXPECT_EQ(Toon(form, cGeerts, "VL_STOPZETTINGSDATUM"), S("30/11/2026"));
-    // The teacher's formats.
+    EXPECT_EQ(form->CDSPunten()->FieldByName(S("VL_STOPZETTINGSDATUM"))->DisplayLabel(), S("Stopzettingsdatum"));
+    // The teacher's formats: no leading zero, a zero score empty.
+    Typ(form, cAydinNT2, "VL_SCORE", S("62,5"));
     form->SEDecimalen()->setValue(0);
-    EXPECT_EQ(Toon(form, cAydin, "VL_SCORE"), S("75"));
+    EXPECT_EQ(Toon(form, cAydinNT2, "VL_SCORE"), S("63"));
     form->SEDecimalen()->setValue(2);
-    EXPECT_EQ(Toon(form, cElst, "VL_SCORETWEEDEZIT"), Getal("62.5"));
-    Typ(form, cAydin, "VL_SCORE", S("0"));
-    EXPECT_EQ(Toon(form, cAydin, "VL_SCORE"), S(""));
+    EXPECT_EQ(Toon(form, cAydinNT2, "VL_SCORE"), Getal("62.5"));
+    EXPECT_EQ(form->CDSPunten()->FieldByName(S("VL_SCORETEKST"))->AsString(), S("voldoening"));
+    Typ(form, cAydinNT2, "VL_SCORE", S("0"));
+    EXPECT_EQ(Toon(form, cAydinNT2, "VL_SCORE"), S(""));
     EXPECT_EQ(form->CDSPunten()->FieldByName(S("VL_SCORE"))->AsFloat(), 0.0);
+    EXPECT_FALSE(form->CDSPunten()->FieldByName(S("VL_SCORE"))->IsNull());
     EXPECT_EQ(form->CDSPunten()->FieldByName(S("VL_SCORETEKST"))->AsString(), S("niet geslaagd"));
     EXPECT_EQ(Code(form), S("NT_GESLAAGD"));
-    // An empty score counts as 0 for the text, the result is "?".
-    Typ(form, cAydin, "VL_SCORE", QString());
+    // An empty score counts as 0 for the text; the result is "?".
+    Typ(form, cAydinNT2, "VL_SCORE", QString());
+    EXPECT_TRUE(form->CDSPunten()->FieldByName(S("VL_SCORE"))->IsNull());
     EXPECT_EQ(form->CDSPunten()->FieldByName(S("VL_SCORETEKST"))->AsString(), S("niet geslaagd"));
     EXPECT_EQ(Code(form), S("?"));
     // A score above the maximum is refused as on the class screen.
     Schaal(form, SchaalLestijden);
     FDialogs.Clear();
-    Typ(form, cAydin, "VL_SCORE", S("41"));
+    Typ(form, cAydinNT2, "VL_SCORE", S("121"));
     EXPECT_EQ(FDialogs.Texts(), QStringList{S("Waarde is groter dan de max. toegelaten waarde.")});
     EXPECT_TRUE(form->CDSPunten()->FieldByName(S("VL_SCORE"))->IsNull());
-    Typ(form, cAydin, "VL_SCORE", S("36"));
-    EXPECT_EQ(Toon(form, cAydin, "VL_SCORE"), S("36"));
-    EXPECT_EQ(form->CDSPunten()->FieldByName(S("VL_SCORE"))->AsFloat(), 90.0);
+    Typ(form, cAydinNT2, "VL_SCORE", S("90"));
+    EXPECT_EQ(Toon(form, cAydinNT2, "VL_SCORE"), S("90"));
+    EXPECT_EQ(form->CDSPunten()->FieldByName(S("VL_SCORE"))->AsFloat(), 75.0);
 
     // The teacher's closing question; Yes processes.
     FDialogs.ExpectQuestion(mrYes, S("Er zijn nog wijzigingen die niet verwerkt zijn. \r\nWenst u deze te verwerken "
                                      "alvorens het scherm te sluiten ?"));
     EXPECT_TRUE(form->CloseForm());
     EXPECT_EQ(FDialogs.Verify(), std::string());
-    EXPECT_EQ(OpServer(cAydin), S("90||grootste onderscheiding|GESLAAGD|") +
-                                    Datum(std::min(Vandaag(), cEindeBasis)));
+    EXPECT_EQ(OpServer(cAydinNT2), S("75||onderscheiding|GESLAAGD|") +
+                                       Datum(std::min(Vandaag(), QDate(2027, 1, 25))));
 }
 
 TEST_F(VwopuntenTest, TheServerWritesThroughTheTeacherPathOnlyLinesOfTheTeachersClasses)
 {
+    const QString voor = OpServer(cAydinNT2);
     // The teacher's own class: accepted.
     TQumoClientDataSet eigen(S("DSPVWOLoopbaanPuntenLeerkracht"), FServer.Connection());
     eigen.SetAutoCommit(false);
-    eigen.ParamByName(S("VWK_ID"))->SetValue(cKlas);
+    eigen.ParamByName(S("VWK_ID"))->SetValue(cKlasMartens);
     eigen.ParamByName(S("PS_ID"))->SetValue(cMartens);
     eigen.Open();
-    EXPECT_EQ(eigen.RecordCount(), 6);
-    // Another teacher sees nothing of the class.
+    ASSERT_TRUE(eigen.Locate(S("VL_ID"), cAydinNT2));
+    // A class the teacher does not give shows nothing.
     TQumoClientDataSet ander(S("DSPVWOLoopbaanPuntenLeerkracht"), FServer.Connection());
-    ander.ParamByName(S("VWK_ID"))->SetValue(cKlasWoensdag);
+    ander.ParamByName(S("VWK_ID"))->SetValue(cKlas);
     ander.ParamByName(S("PS_ID"))->SetValue(cMartens);
     ander.Open();
     EXPECT_EQ(ander.RecordCount(), 0);
-    // A line of the class sent as one of a class the teacher does not give,
-    // or under another teacher, is refused and nothing changes.
-    ASSERT_TRUE(eigen.Locate(S("VL_ID"), cCeulemans));
+    // The line sent as one of a class the teacher does not give, or under
+    // another teacher, is refused and nothing changes.
     eigen.Edit();
     eigen.FieldByName(S("VL_SCORE"))->SetAsFloat(99);
     eigen.Post();
-    for (const auto& [klas, leerkracht] : {std::pair{cKlasWoensdag, cMartens}, std::pair{cKlas, 999}}) {
+    for (const auto& [klas, leerkracht] : {std::pair{cKlas, cMartens}, std::pair{cKlasMartens, 999}}) {
         eigen.ParamByName(S("VWK_ID"))->SetValue(klas);
         eigen.ParamByName(S("PS_ID"))->SetValue(leerkracht);
         EXPECT_NE(Fout([&] { eigen.ApplyUpdates(0); }), QString()) << klas << "/" << leerkracht;
-        EXPECT_EQ(OpServer(cCeulemans), S("|||?|"));
+        EXPECT_EQ(OpServer(cAydinNT2), voor);
     }
-    eigen.ParamByName(S("VWK_ID"))->SetValue(cKlas);
+    eigen.ParamByName(S("VWK_ID"))->SetValue(cKlasMartens);
     eigen.ParamByName(S("PS_ID"))->SetValue(cMartens);
     EXPECT_EQ(eigen.ApplyUpdates(0), 0);
-    EXPECT_EQ(OpServer(cCeulemans), S("99|||?|"));
+    EXPECT_EQ(OpServer(cAydinNT2), S("99|||") + voor.section(u'|', 3));
 }
 
 } // namespace
