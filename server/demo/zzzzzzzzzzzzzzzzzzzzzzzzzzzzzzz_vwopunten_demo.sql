@@ -2,14 +2,14 @@
 -- 17/12/2026): the class REK-MA of Monday (2026-2027) with two module
 -- variants, "Rekenen basis" (40 organised lesson periods, until 29 January
 -- 2027) and "Rekenen vervolg" (60 lesson periods), which ended last month
--- (27 November 2026), followed by five participants of their own: An
--- Aerts scored 75 % (30 of 40) and passed, Chris Claes has no score yet,
--- Eva Engels failed the first sitting (45 %) and passed the second
--- (62.5 %), Greet Goossens withdrew on 30 November 2026; in the ended
--- variant Ines Ickx has no result yet and Aerts passed after deliberation.
--- The class REK-WO of Wednesday holds one line of Ickx. The evaluation
--- results "NT_GESLAAGD" and "NT_DEELGENOMEN" join the "?" and "GESLAAGD" of
--- the participant selection when no other demo brought them.
+-- (27 November 2026), followed by the centre's participants: Tom Bogaert
+-- scored 75 % (30 of 40) and passed, Ines Ceulemans has no score yet, Koen
+-- Hendrickx failed the first sitting (45 %) and passed the second (62.5 %),
+-- Sara Indekeu withdrew on 30 November 2026; in the ended variant Indekeu
+-- has no result yet and Bogaert passed after deliberation. The class
+-- REK-WO of Wednesday holds one line of Ceulemans. The evaluation results
+-- "NT_GESLAAGD" and "NT_DEELGENOMEN" join the "?" and "GESLAAGD" of the
+-- participant selection when no other demo brought them.
 
 INSERT INTO VWOPARAMS (VWA_ID, VWA_TYPE, VWA_CODE, VWA_OMSCHRIJVING)
 SELECT 94000, 'VWER', 'NT_GESLAAGD', 'Niet geslaagd'
@@ -48,46 +48,20 @@ INSERT INTO VWOINGMODULEVARIANT (IMV_ID, IMV_INGOPLEIDINGSVARIANT_FK, IMV_VWOMOD
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IMV_ID) FROM VWOINGMODULEVARIANT)
  WHERE GEN_NAAM = 'GEN_VWOINGMODULEVARIANT' AND GEN_WAARDE < (SELECT MAX(IMV_ID) FROM VWOINGMODULEVARIANT);
 
-INSERT INTO LEERLING (LL_ID, LL_NAAM, LL_VOORNAAM, LL_NAAMSORT, LL_VOORNAAMSORT, LL_GESLACHT, LL_GEBOORTEDATUM) VALUES
-    (94000, 'Aerts', 'An', 'aerts', 'an', 'V', '1987-03-14'),
-    (94001, 'Claes', 'Chris', 'claes', 'chris', 'M', '1991-06-02'),
-    (94002, 'Engels', 'Eva', 'engels', 'eva', 'V', '1979-10-21'),
-    (94003, 'Goossens', 'Greet', 'goossens', 'greet', 'V', '1969-01-30'),
-    (94004, 'Ickx', 'Ines', 'ickx', 'ines', 'V', '1998-08-08');
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(LL_ID) FROM LEERLING)
- WHERE GEN_NAAM = 'GEN_LEERLING' AND GEN_WAARDE < (SELECT MAX(LL_ID) FROM LEERLING);
-INSERT INTO INUIT (IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, IU_STAMBOEKNUMMER,
-                   IU_CARRIERE) VALUES
-    (94000, 94000, 95301, '2026-09-01', '2999-06-30', 'H94000', 3),
-    (94001, 94001, 95301, '2026-09-01', '2999-06-30', 'H94001', 3),
-    (94002, 94002, 95301, '2026-09-01', '2999-06-30', 'H94002', 3),
-    (94003, 94003, 95301, '2026-09-01', '2999-06-30', 'H94003', 3),
-    (94004, 94004, 95301, '2026-09-01', '2999-06-30', 'H94004', 3);
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IU_ID) FROM INUIT)
- WHERE GEN_NAAM = 'GEN_INUIT' AND GEN_WAARDE < (SELECT MAX(IU_ID) FROM INUIT);
-INSERT INTO VWOINSCHRIJVING (VWI_ID, VWI_LEERLING_FK, VWI_INUIT_FK, VWI_INSTELLING_FK, VWI_INSCHRIJVINGOP) VALUES
-    (94000, 94000, 94000, 95301, '2026-09-01'),
-    (94001, 94001, 94001, 95301, '2026-09-01'),
-    (94002, 94002, 94002, 95301, '2026-09-01'),
-    (94003, 94003, 94003, 95301, '2026-09-01'),
-    (94004, 94004, 94004, 95301, '2026-09-01');
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VWI_ID) FROM VWOINSCHRIJVING)
- WHERE GEN_NAAM = 'GEN_VWOINSCHRIJVING' AND GEN_WAARDE < (SELECT MAX(VWI_ID) FROM VWOINSCHRIJVING);
-
 -- Results 93300 "?", 93301 "GESLAAGD"; bit 6 of VL_FLAGS: a second
 -- sitting, bit 7: deliberated, bit 3: financeable.
 INSERT INTO VWOLOOPBAAN (VL_ID, VL_VWOINSCHRIJVING_FK, VL_INGMODULEVARIANT_FK, VL_VWOTARIEF_FK, VL_VAN, VL_TOT,
                          VL_STOPZETTINGSDATUM, VL_FLAGS, VL_TOELATINGSVOORWAARDE_FK, VL_EVALUATIERESULTAAT_FK,
                          VL_EVALUATIERESULTAATDATUM, VL_SCORE, VL_SCORETWEEDEZIT, VL_SCORETEKST) VALUES
-    (94000, 94000, 94000, 97401, '2026-09-07', '2027-01-29', NULL, 8, 97401, 93301, '2026-12-10', 75, NULL,
+    (94000, 97301, 94000, 97401, '2026-09-07', '2027-01-29', NULL, 8, 97401, 93301, '2026-12-10', 75, NULL,
      'onderscheiding'),
-    (94001, 94001, 94000, 97403, '2026-09-07', '2027-01-29', NULL, 8, 97401, 93300, NULL, NULL, NULL, NULL),
-    (94002, 94002, 94000, 97402, '2026-09-07', '2027-01-29', NULL, 72, 97401, 93301, '2026-12-10', 45, 62.5,
+    (94001, 97302, 94000, 97403, '2026-09-07', '2027-01-29', NULL, 8, 97401, 93300, NULL, NULL, NULL, NULL),
+    (94002, 97303, 94000, 97402, '2026-09-07', '2027-01-29', NULL, 72, 97401, 93301, '2026-12-10', 45, 62.5,
      'voldoening'),
-    (94003, 94003, 94000, 97401, '2026-09-07', '2027-01-29', '2026-11-30', 8, 97401, 93300, NULL, NULL, NULL, NULL),
-    (94004, 94004, 94001, 97403, '2026-09-07', '2026-11-27', NULL, 8, 97401, 93300, NULL, NULL, NULL, NULL),
-    (94005, 94000, 94001, 97401, '2026-09-07', '2026-11-27', NULL, 136, 97401, 93301, '2026-11-27', 80, NULL,
+    (94003, 97304, 94000, 97401, '2026-09-07', '2027-01-29', '2026-11-30', 8, 97401, 93300, NULL, NULL, NULL, NULL),
+    (94004, 97304, 94001, 97403, '2026-09-07', '2026-11-27', NULL, 8, 97401, 93300, NULL, NULL, NULL, NULL),
+    (94005, 97301, 94001, 97401, '2026-09-07', '2026-11-27', NULL, 136, 97401, 93301, '2026-11-27', 80, NULL,
      'grote onderscheiding'),
-    (94006, 94004, 94002, 97403, '2026-09-09', '2027-01-27', NULL, 8, 97401, 93300, NULL, NULL, NULL, NULL);
+    (94006, 97302, 94002, 97403, '2026-09-09', '2027-01-27', NULL, 8, 97401, 93300, NULL, NULL, NULL, NULL);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VL_ID) FROM VWOLOOPBAAN)
  WHERE GEN_NAAM = 'GEN_VWOLOOPBAAN' AND GEN_WAARDE < (SELECT MAX(VL_ID) FROM VWOLOOPBAAN);
