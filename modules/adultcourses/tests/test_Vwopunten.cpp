@@ -827,13 +827,32 @@ TEST_F(VwopuntenTest, TheTeacherScreenOpensFromTheTeachersOfTheYearOnTheClassesT
     EXPECT_EQ(Toon(form, cAydinNT2, "VL_SCORE"), S("90"));
     EXPECT_EQ(form->CDSPunten()->FieldByName(S("VL_SCORE"))->AsFloat(), 75.0);
 
-    // The teacher's closing question; Yes processes.
-    FDialogs.ExpectQuestion(mrYes, S("Er zijn nog wijzigingen die niet verwerkt zijn. \r\nWenst u deze te verwerken "
-                                     "alvorens het scherm te sluiten ?"));
+    // The teacher's closing question: Cancel stays, Yes processes.
+    const QString vraag = S("Er zijn nog wijzigingen die niet verwerkt zijn. \r\nWenst u deze te verwerken "
+                            "alvorens het scherm te sluiten ?");
+    FDialogs.ExpectQuestion(mrCancel, vraag);
+    EXPECT_FALSE(form->CloseForm());
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+    EXPECT_EQ(FDialogs.Last().Buttons, (QStringList{S("Ja"), S("Nee"), S("Annuleren")}));
+    EXPECT_EQ(form->CDSPunten()->FieldByName(S("VL_SCORE"))->AsFloat(), 75.0);
+    FDialogs.ExpectQuestion(mrYes, vraag);
     EXPECT_TRUE(form->CloseForm());
     EXPECT_EQ(FDialogs.Verify(), std::string());
     EXPECT_EQ(OpServer(cAydinNT2), S("75||onderscheiding|GESLAAGD|") +
                                        Datum(std::min(Vandaag(), QDate(2027, 1, 25))));
+}
+
+TEST_F(VwopuntenTest, ClosingTheTeacherScreenWithNoDropsTheChanges)
+{
+    TVWOPuntenPerLeerkachtForm* form = OpenLeerkrachtScherm();
+    ASSERT_NE(form, nullptr);
+    form->LUKlas()->SetLookupID(cKlasMartens);
+    const QString voor = OpServer(cAydinNT2);
+    Typ(form, cAydinNT2, "VL_SCORE", S("55"));
+    FDialogs.ExpectQuestion(mrNo, S("Wenst u deze te verwerken alvorens het scherm te sluiten ?"));
+    EXPECT_TRUE(form->CloseForm());
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+    EXPECT_EQ(OpServer(cAydinNT2), voor);
 }
 
 TEST_F(VwopuntenTest, TheServerWritesThroughTheTeacherPathOnlyLinesOfTheTeachersClasses)
