@@ -182,7 +182,7 @@ ORDER BY VWK_CODE, VWK_VAN, VWK_ID
 -- the class it is given in.
 -- provider: DSPVWOZoekCursusNR
 -- params: IMV_ID integer default -1, IS_ID integer default -1
--- rights: TBrowseVWOKlasForm|TVWOKlasForm|TVWOGetuigschriftInGroepForm
+-- rights: TBrowseVWOKlasForm|TVWOKlasForm|TVWOGetuigschriftInGroepForm|TVWOPuntenPerKlasForm
 SELECT IMV_VWOKLAS_FK AS VWK_ID, IMV_ID
 FROM VWOINGMODULEVARIANT
 JOIN VWOKLAS ON VWK_ID = IMV_VWOKLAS_FK

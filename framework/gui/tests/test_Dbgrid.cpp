@@ -684,6 +684,59 @@ TEST(DbGridLocal, TypedColumnsTakeTheTextAndDeleteClearsTheCell)
     EXPECT_EQ(rows.FieldByName(QStringLiteral("NR"))->AsInteger(), 1);
 }
 
+TEST(DbGridLocal, ATextColumnEditsThroughTheFieldsTextHooks)
+{
+    // A number shown and typed as tenths: 25 shows "2.5", "4.5" stores 45;
+    // zero shows empty.
+    TDataSet rows;
+    rows.FieldDefs().Add(QStringLiteral("NR"), TFieldType::ftInteger);
+    rows.FieldDefs().Add(QStringLiteral("WAARDE"), TFieldType::ftFloat);
+    rows.CreateDataSet();
+    for (const double waarde : {25.0, 0.0}) {
+        rows.Append();
+        rows.FieldByName(QStringLiteral("WAARDE"))->SetAsFloat(waarde);
+        rows.Post();
+    }
+    rows.First();
+    TField* waarde = rows.FieldByName(QStringLiteral("WAARDE"));
+    waarde->OnGetText = [](TField& field, QString& text, bool) {
+        text = field.IsNull() || field.AsFloat() == 0 ? QString() : QString::number(field.AsFloat() / 10);
+    };
+    waarde->OnSetText = [](TField& field, const QString& text) {
+        if (text.isEmpty())
+            field.Clear();
+        else
+            field.SetAsFloat(text.toDouble() * 10);
+    };
+    TDataSource source(&rows);
+    TQumoDBgrid grid;
+    grid.resize(500, 300);
+    grid.SetDataSource(&source);
+    grid.SetReadOnly(false);
+    grid.SetEditColumn(QStringLiteral("WAARDE"));
+    grid.show();
+    const QModelIndex eerste = grid.Model().index(0, grid.ColumnByName(QStringLiteral("WAARDE")));
+    grid.setCurrentIndex(eerste);
+    static_cast<QAbstractItemView&>(grid).edit(eerste);
+    auto* edit = qobject_cast<QLineEdit*>(grid.indexWidget(eerste));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), QStringLiteral("2.5")) << "the editor starts with the field's text";
+    edit->setText(QStringLiteral("4.5"));
+    grid.itemDelegate()->setModelData(edit, grid.model(), eerste);
+    EXPECT_EQ(waarde->AsFloat(), 45.0);
+    rows.Post();
+    // An emptied cell clears a value that showed as empty.
+    const QModelIndex tweede = grid.Model().index(1, eerste.column());
+    grid.setCurrentIndex(tweede);
+    static_cast<QAbstractItemView&>(grid).edit(tweede);
+    edit = qobject_cast<QLineEdit*>(grid.indexWidget(tweede));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), QString());
+    grid.itemDelegate()->setModelData(edit, grid.model(), tweede);
+    EXPECT_EQ(rows.RecNo(), 2);
+    EXPECT_TRUE(waarde->IsNull());
+}
+
 TEST(DbGridLocal, FrozenColumnsStayWhileTheGridScrollsSideways)
 {
     TDataSet rows;

@@ -668,7 +668,7 @@ public:
     {
         if (auto* edit = qobject_cast<QLineEdit*>(editor); edit && IsEdit(index.column())) {
             const TField* field = FGrid->Model().ColumnField(index.column());
-            edit->setText(FGrid->FColumnJobs->TypedStart || !field ? QString() : field->AsString());
+            edit->setText(FGrid->FColumnJobs->TypedStart || !field ? QString() : field->Text());
             return;
         }
         const TQumoDBgrid::TColumnJobs::TLookup* lookup = Lookup(index.column());
@@ -701,10 +701,13 @@ public:
                 return;
             const QString name = column->FieldName();
             const QString text = edit->text();
+            // The field's own text hooks (OnGetText, OnSetText) read and
+            // write what the user types; an emptied cell clears a value
+            // that showed as empty.
             WriteRow(index.row(), [&](TDataSet& ds) {
                 TField* field = ds.FieldByName(name);
-                if (field->AsString() != text)
-                    field->SetAsString(text);
+                if (field->Text() != text || (text.isEmpty() && !field->IsNull()))
+                    field->SetText(text);
             });
             return;
         }

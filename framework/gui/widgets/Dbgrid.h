@@ -56,8 +56,9 @@
 //                           {{"AF_CODE_FKP", "AC_ID"}, {"AF_CODE", "AC_CODE"}});
 //     grid->SetButtonColumn("BRIEFJE", "...", [this] { ToonBriefje(); });
 //
-// A text column (SetEditColumn) is typed in: the typed text goes into the
-// field of the current row. A look-up column made with `typing` on also
+// A text column (SetEditColumn) is typed in: the editor starts with the
+// field's Text() and the typed text goes into the field of the current row
+// through SetText (so the field's OnGetText and OnSetText apply). A look-up column made with `typing` on also
 // takes typed text: a text that is not the text of a list row goes into the
 // first assigned field as typed (the screen's OnChange of that field makes
 // of it what it must). Typing a character on an editable cell starts its

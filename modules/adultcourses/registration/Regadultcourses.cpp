@@ -69,6 +69,8 @@
 #include "Frmvwogeverifieerdeloopbanen.h"
 #include "Frmvwotoelatingsproefingroep.h"
 #include "Frmvwoafdrukresultaten.h"
+#include "Frmvwopuntenperklas.h"
+#include "Frmvwopuntenperleerkracht.h"
 #include "Frmvwogetuigschrift.h"
 #include "Frmvwogetuigschriftingroep.h"
 #include "Frmvwoloopbaan.h"
@@ -386,6 +388,9 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOToelatingsproefInGroepForm>());
     // The results print of an organised training variant.
     add(FormClass<TVWOAfdrukResultatenForm>());
+    // The points entry per class and per teacher.
+    add(FormClass<TVWOPuntenPerKlasForm>());
+    add(FormClass<TVWOPuntenPerLeerkachtForm>());
     // The study certificates of a participant, a tab of the participant lists.
     add(FormClass<TVWOGetuigschriftForm>());
     // The class-wise award of study certificates (under the institution list

@@ -94,6 +94,8 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWOCursistFotoForm|Hulpschermen|Klassikaal|Foto's toekennen|VWO"),
                            S("TBrowseVWOHulpschermenKlassenForm|Hulpschermen|Participaties|Ingave|VWO"),
                            S("TBrowseVWOKlasParticipatiesLeerkrachtForm|Hulpschermen|Participaties|Ingave per leerkracht|VWO"),
+                           S("TVWOPuntenPerKlasForm|Hulpschermen|Resultaten|Ingeven punten|VWO"),
+                           S("TVWOPuntenPerLeerkachtForm|Hulpschermen|Resultaten|Ingeven punten voor leerkracht|VWO"),
                            S("TVWOToelatingsproefInGroepForm|Hulpschermen|Resultaten|Ingeven resultaten toelatingsproef|VWO"),
                            S("TVWOAfdrukResultatenForm|Hulpschermen|Resultaten|Afdrukken resultaten|VWO"),
                            S("TVWOGetuigschriftInGroepForm|Hulpschermen|Studiebewijzen|Studiebewijzen toekennen|VWO"),
@@ -224,7 +226,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 101);
+    EXPECT_EQ(Registered().size(), 103);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -232,13 +234,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 101);
+    EXPECT_EQ(Registered().size(), 103);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 101);
+    EXPECT_EQ(Registered().size(), 103);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
@@ -266,6 +268,8 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Hulpschermen|Klassikaal|Foto's toekennen=TVWOCursistFotoForm"),
                                  S("VWO|Hulpschermen|Participaties|Ingave=TBrowseVWOHulpschermenKlassenForm"),
                                  S("VWO|Hulpschermen|Participaties|Ingave per leerkracht=TBrowseVWOKlasParticipatiesLeerkrachtForm"),
+                                 S("VWO|Hulpschermen|Resultaten|Ingeven punten=TVWOPuntenPerKlasForm"),
+                                 S("VWO|Hulpschermen|Resultaten|Ingeven punten voor leerkracht=TVWOPuntenPerLeerkachtForm"),
                                  S("VWO|Hulpschermen|Resultaten|Ingeven resultaten toelatingsproef=TVWOToelatingsproefInGroepForm"),
                                  S("VWO|Hulpschermen|Resultaten|Afdrukken resultaten=TVWOAfdrukResultatenForm"),
                                  S("VWO|Hulpschermen|Studiebewijzen|Studiebewijzen toekennen=TVWOGetuigschriftInGroepForm"),

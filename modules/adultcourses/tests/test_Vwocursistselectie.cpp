@@ -180,7 +180,7 @@ TEST_F(VwocursistselectieTest, TheMenuEntryOpensTheSelectionOnTheMastersCentreAn
     EXPECT_EQ(Kolom(*form->Lijst(TForm::kOpenKlas), "VOK_CODE"), QStringList{S("OK-NT2")});
     EXPECT_EQ(Kolom(*form->Lijst(TForm::kVestiging), "VP_ID").size(), 2);
     EXPECT_EQ(Kolom(*form->Lijst(TForm::kEvaluatie), "P_CODE"),
-              (QStringList{S("?"), S("GESLAAGD"), S("NIETGESLAAGD")}));
+              (QStringList{S("?"), S("GESLAAGD"), S("NIETGESLAAGD"), S("NT_DEELGENOMEN"), S("NT_GESLAAGD")}));
 }
 
 // --- the job's values

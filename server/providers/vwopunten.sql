@@ -1,0 +1,60 @@
+-- The points of the participants of one adult-education class: one row per
+-- career line of an organised module variant of the class, with the lesson
+-- periods of its module variant (the maximum of the lesson-period scale),
+-- the end of the variant (the latest evaluation date) and its module. The
+-- screen writes the two scores, the score text, the evaluation result with
+-- its date and the flags; every written line must belong to the class.
+-- provider: DSPVWOLoopbaanPunten
+-- params: VWK_ID integer default -1
+-- table: VWOLOOPBAAN   key: VL_ID   rights: TVWOPuntenPerKlasForm
+-- scope: VL_INGMODULEVARIANT_FK IN (SELECT IMV_ID FROM VWOINGMODULEVARIANT WHERE IMV_VWOKLAS_FK = :VWK_ID)
+-- fields: VL_SCORE float, VL_SCORETWEEDEZIT float, VL_INGVWOMODULEVARIANT_FK integer readonly, LL_NAAM varchar(80) readonly, LL_VOORNAAM varchar(80) readonly, LL_NAAMSORT varchar(80) readonly, LL_VOORNAAMSORT varchar(80) readonly, VMV_LESTIJDENORGANISATIE integer readonly, IMV_TOT date readonly, IMV_LESTOT date readonly, VOM_OMSCHRIJVING varchar(150) readonly, VL_TOT date readonly, VL_STOPZETTINGSDATUM date readonly
+SELECT VL_ID, LL_NAAM, LL_VOORNAAM, LL_NAAMSORT, LL_VOORNAAMSORT, VL_SCORE, VL_SCORETWEEDEZIT, VL_SCORETEKST,
+       VL_EVALUATIERESULTAAT_FK, VL_EVALUATIERESULTAATDATUM, VL_TOT, VL_STOPZETTINGSDATUM, VL_FLAGS,
+       VL_INGMODULEVARIANT_FK AS VL_INGVWOMODULEVARIANT_FK, VMV_LESTIJDENORGANISATIE, IMV_TOT, IMV_LESTOT,
+       VOM_OMSCHRIJVING, VL_VERANDERDDOOR, VL_VERANDERDOP
+FROM VWOLOOPBAAN
+JOIN VWOINGMODULEVARIANT ON IMV_ID = VL_INGMODULEVARIANT_FK
+JOIN VWOMODULEVARIANT ON VMV_ID = IMV_VWOMODULEVARIANT_FK
+JOIN VWOMODULE ON VOM_ID = VMV_VWOMODULE_FK
+JOIN VWOINSCHRIJVING ON VWI_ID = VL_VWOINSCHRIJVING_FK
+JOIN LEERLING ON LL_ID = VWI_LEERLING_FK
+WHERE IMV_VWOKLAS_FK = :VWK_ID
+ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, VOM_OMSCHRIJVING, VL_ID
+
+-- The same rows for a teacher: only a class the teacher gives (a module
+-- variant or a lesson of it) shows its lines, and only such lines are
+-- written, whatever class or teacher the client names.
+-- provider: DSPVWOLoopbaanPuntenLeerkracht
+-- params: VWK_ID integer default -1, PS_ID integer default -1
+-- table: VWOLOOPBAAN   key: VL_ID   rights: TVWOPuntenPerLeerkachtForm
+-- scope: VL_INGMODULEVARIANT_FK IN (SELECT IMV_ID FROM VWOINGMODULEVARIANT WHERE IMV_VWOKLAS_FK = :VWK_ID AND (EXISTS (SELECT 1 FROM VWOINGMODULEVARIANT G WHERE G.IMV_VWOKLAS_FK = :VWK_ID AND G.IMV_LESGEVER_FK = :PS_ID) OR EXISTS (SELECT 1 FROM VWOLESMOMENT WHERE VWL_KLAS_FK = :VWK_ID AND VWL_LESGEVER_FK = :PS_ID)))
+-- fields: VL_SCORE float, VL_SCORETWEEDEZIT float, VL_INGVWOMODULEVARIANT_FK integer readonly, LL_NAAM varchar(80) readonly, LL_VOORNAAM varchar(80) readonly, LL_NAAMSORT varchar(80) readonly, LL_VOORNAAMSORT varchar(80) readonly, VMV_LESTIJDENORGANISATIE integer readonly, IMV_TOT date readonly, IMV_LESTOT date readonly, VOM_OMSCHRIJVING varchar(150) readonly, VL_TOT date readonly, VL_STOPZETTINGSDATUM date readonly
+SELECT VL_ID, LL_NAAM, LL_VOORNAAM, LL_NAAMSORT, LL_VOORNAAMSORT, VL_SCORE, VL_SCORETWEEDEZIT, VL_SCORETEKST,
+       VL_EVALUATIERESULTAAT_FK, VL_EVALUATIERESULTAATDATUM, VL_TOT, VL_STOPZETTINGSDATUM, VL_FLAGS,
+       VL_INGMODULEVARIANT_FK AS VL_INGVWOMODULEVARIANT_FK, VMV_LESTIJDENORGANISATIE, IMV_TOT, IMV_LESTOT,
+       VOM_OMSCHRIJVING, VL_VERANDERDDOOR, VL_VERANDERDOP
+FROM VWOLOOPBAAN
+JOIN VWOINGMODULEVARIANT ON IMV_ID = VL_INGMODULEVARIANT_FK
+JOIN VWOMODULEVARIANT ON VMV_ID = IMV_VWOMODULEVARIANT_FK
+JOIN VWOMODULE ON VOM_ID = VMV_VWOMODULE_FK
+JOIN VWOINSCHRIJVING ON VWI_ID = VL_VWOINSCHRIJVING_FK
+JOIN LEERLING ON LL_ID = VWI_LEERLING_FK
+WHERE IMV_VWOKLAS_FK = :VWK_ID
+  AND (EXISTS (SELECT 1 FROM VWOINGMODULEVARIANT G WHERE G.IMV_VWOKLAS_FK = :VWK_ID AND G.IMV_LESGEVER_FK = :PS_ID)
+       OR EXISTS (SELECT 1 FROM VWOLESMOMENT WHERE VWL_KLAS_FK = :VWK_ID AND VWL_LESGEVER_FK = :PS_ID))
+ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, VOM_OMSCHRIJVING, VL_ID
+
+-- The adult-education classes of an institution that a staff member gives
+-- in the period: a module variant of the class or one of its lessons is his.
+-- provider: DSPSelectVWOPersoneelKlassen
+-- params: IS_ID integer default -1, PS_ID integer default -1, Begindatum date, EindDatum date
+-- rights: TVWOPuntenPerLeerkachtForm
+SELECT VWK_ID, VWK_CODE, VWK_OMSCHRIJVING, VWK_VAN, VWK_TOT
+FROM VWOKLAS
+WHERE VWK_INSTELLING_FK = :IS_ID
+  AND VWK_VAN <= :EindDatum
+  AND VWK_TOT >= :Begindatum
+  AND (EXISTS (SELECT 1 FROM VWOINGMODULEVARIANT WHERE IMV_VWOKLAS_FK = VWK_ID AND IMV_LESGEVER_FK = :PS_ID)
+       OR EXISTS (SELECT 1 FROM VWOLESMOMENT WHERE VWL_KLAS_FK = VWK_ID AND VWL_LESGEVER_FK = :PS_ID))
+ORDER BY VWK_CODE, VWK_ID
