@@ -94,6 +94,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWOCursistFotoForm|Hulpschermen|Klassikaal|Foto's toekennen|VWO"),
                            S("TBrowseVWOHulpschermenKlassenForm|Hulpschermen|Participaties|Ingave|VWO"),
                            S("TBrowseVWOKlasParticipatiesLeerkrachtForm|Hulpschermen|Participaties|Ingave per leerkracht|VWO"),
+                           S("TVWOLoopbanenGoedkeurenEvalResultForm|Hulpschermen|Resultaten|Goedkeuren evaluatieresultaten|VWO"),
                            S("TVWOGetuigschriftInGroepForm|Hulpschermen|Studiebewijzen|Studiebewijzen toekennen|VWO"),
                            S("TVWOVerwerkWachtlijstForm|Hulpschermen|Wachtlijst|VWO"),
                            S("TVWOVerificatieForm|Hulpschermen|Verificatie|Verificatiescherm|VWO"),
@@ -222,7 +223,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 99);
+    EXPECT_EQ(Registered().size(), 100);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -230,13 +231,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 99);
+    EXPECT_EQ(Registered().size(), 100);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 99);
+    EXPECT_EQ(Registered().size(), 100);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
@@ -264,6 +265,7 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Hulpschermen|Klassikaal|Foto's toekennen=TVWOCursistFotoForm"),
                                  S("VWO|Hulpschermen|Participaties|Ingave=TBrowseVWOHulpschermenKlassenForm"),
                                  S("VWO|Hulpschermen|Participaties|Ingave per leerkracht=TBrowseVWOKlasParticipatiesLeerkrachtForm"),
+                                 S("VWO|Hulpschermen|Resultaten|Goedkeuren evaluatieresultaten=TVWOLoopbanenGoedkeurenEvalResultForm"),
                                  S("VWO|Hulpschermen|Studiebewijzen|Studiebewijzen toekennen=TVWOGetuigschriftInGroepForm"),
                                  S("VWO|Hulpschermen|Wachtlijst=TVWOVerwerkWachtlijstForm"),
                                  S("VWO|Hulpschermen|Verificatie|Verificatiescherm=TVWOVerificatieForm"),
