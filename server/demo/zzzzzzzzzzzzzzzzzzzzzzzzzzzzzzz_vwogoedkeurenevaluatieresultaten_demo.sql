@@ -1,16 +1,11 @@
 -- Evaluation results for the evaluation committee of "CVO Heuvelland" to
 -- approve in 2026-2027, besides those of the class NT2-A1-DO: the class
 -- SPA-1-MA of Monday evening with two modules of Spanish in turn, SPA-1.1
--- (14/09 to 26/10/2026) and SPA-1.2 (27/10 to 14/12/2026). Lotte Vandamme
--- passed both, Bram Wouters failed the first and has no result yet for the
--- second, and Elif Yilmaz's pass of the first is approved already.
-
-INSERT INTO LEERLING (LL_ID, LL_NAAM, LL_VOORNAAM, LL_NAAMSORT, LL_VOORNAAMSORT, LL_GESLACHT, LL_GEBOORTEDATUM) VALUES
-    (94500, 'Vandamme', 'Lotte', 'vandamme', 'lotte', 'V', '1990-05-17'),
-    (94501, 'Wouters', 'Bram', 'wouters', 'bram', 'M', '1984-10-02'),
-    (94502, 'Yilmaz', 'Elif', 'yilmaz', 'elif', 'V', '1996-01-23');
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(LL_ID) FROM LEERLING)
- WHERE GEN_NAAM = 'GEN_LEERLING' AND GEN_WAARDE < (SELECT MAX(LL_ID) FROM LEERLING);
+-- (14/09 to 26/10/2026) and SPA-1.2 (27/10 to 14/12/2026), followed by three
+-- participants of Zonnedal in a stay of their own that ended with the
+-- class: Nele Michiels passed both, Katrien Op de Beeck failed the first and
+-- has no result yet for the second, and Ruben Proost's pass of the first is
+-- approved already.
 
 INSERT INTO VWOMODULE (VOM_ID, VOM_CODE, VOM_OMSCHRIJVING) VALUES
     (94500, 'SPA-1.2', 'Spaans richtgraad 1 deel 2');
@@ -41,15 +36,15 @@ UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IMV_ID) FROM VWOINGMODULEVARIANT)
 
 INSERT INTO INUIT (IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, IU_STAMBOEKNUMMER,
                    IU_CARRIERE) VALUES
-    (94500, 94500, 95301, '2026-09-01', '2027-08-31', 'H94500', 3),
-    (94501, 94501, 95301, '2026-09-01', '2027-08-31', 'H94501', 3),
-    (94502, 94502, 95301, '2026-09-01', '2027-08-31', 'H94502', 3);
+    (94500, 97413, 95301, '2026-09-01', '2026-12-14', 'H94500', 3),
+    (94501, 97415, 95301, '2026-09-01', '2026-12-14', 'H94501', 3),
+    (94502, 97416, 95301, '2026-09-01', '2026-12-14', 'H94502', 3);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IU_ID) FROM INUIT)
  WHERE GEN_NAAM = 'GEN_INUIT' AND GEN_WAARDE < (SELECT MAX(IU_ID) FROM INUIT);
 INSERT INTO VWOINSCHRIJVING (VWI_ID, VWI_LEERLING_FK, VWI_INUIT_FK, VWI_INSTELLING_FK, VWI_INSCHRIJVINGOP) VALUES
-    (94500, 94500, 94500, 95301, '2026-09-01'),
-    (94501, 94501, 94501, 95301, '2026-09-01'),
-    (94502, 94502, 94502, 95301, '2026-09-01');
+    (94500, 97413, 94500, 95301, '2026-09-01'),
+    (94501, 97415, 94501, 95301, '2026-09-01'),
+    (94502, 97416, 94502, 95301, '2026-09-01');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VWI_ID) FROM VWOINSCHRIJVING)
  WHERE GEN_NAAM = 'GEN_VWOINSCHRIJVING' AND GEN_WAARDE < (SELECT MAX(VWI_ID) FROM VWOINSCHRIJVING);
 

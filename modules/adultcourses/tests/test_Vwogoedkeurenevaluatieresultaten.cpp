@@ -2,8 +2,8 @@
 // (work date 17/12/2026), opened from its menu entry under the institution
 // list of the auxiliary screens: the results of 2026-2027 waiting for the
 // evaluation committee in the classes NT2-A1-DO (Bogaert, Ceulemans,
-// Hendrickx, Indekeu) and SPA-1-MA (Vandamme in both modules, Wouters in the
-// first; Wouters's second has no result yet, Yilmaz's is approved already).
+// Hendrickx, Indekeu) and SPA-1-MA (Michiels in both modules, Op de Beeck in
+// the first; her second has no result yet, Proost's is approved already).
 // The fetch and its period, the class and module filters, ticking the shown
 // lines, the question with and without the filter warning, one line without
 // question, declining and the reverted marks, and the server's flags.
@@ -45,11 +45,11 @@ constexpr int cBogaert = 97301;
 constexpr int cCeulemans = 97302;
 constexpr int cHendrickx = 97303;
 constexpr int cIndekeu = 97304;
-constexpr int cVandamme11 = 94500;
-constexpr int cWouters11 = 94501;
-constexpr int cYilmaz11 = 94502;
-constexpr int cVandamme12 = 94503;
-constexpr int cWouters12 = 94504;
+constexpr int cMichiels11 = 94500;
+constexpr int cOpdebeeck11 = 94501;
+constexpr int cProost11 = 94502;
+constexpr int cMichiels12 = 94503;
+constexpr int cOpdebeeck12 = 94504;
 
 class VwogoedkeurenevaluatieresultatenTest : public TModuleTest
 {
@@ -60,8 +60,8 @@ protected:
     {
         TModuleTest::SetUp();
         Regadultcourses::RegisterForms(FormManager());
-        for (const int id : {cBogaert, cCeulemans, cHendrickx, cIndekeu, cVandamme11, cWouters11, cYilmaz11,
-                             cVandamme12, cWouters12})
+        for (const int id : {cBogaert, cCeulemans, cHendrickx, cIndekeu, cMichiels11, cOpdebeeck11, cProost11,
+                             cMichiels12, cOpdebeeck12})
             FVoor.insert(id, Flags(id));
     }
 
@@ -217,8 +217,8 @@ TEST_F(VwogoedkeurenevaluatieresultatenTest, TheMenuEntryFetchesTheWorkYearsResu
     EXPECT_EQ(form->CDSKlassen()->ParamByName(S("EindDatum"))->AsDate(), QDate(2027, 6, 30));
     EXPECT_TRUE(form->CDSKlassen()->Locate(S("VWK_ID"), cKlasSpaans));
     EXPECT_FALSE(form->CDSKlassen()->Locate(S("VWK_ID"), 97303)) << "a class of 2025-2026";
-    // Known results not approved yet, by name: Wouters's second module has no
-    // result, Yilmaz's is approved.
+    // Known results not approved yet, by name: Op de Beeck's second module has
+    // no result, Proost's is approved.
     EXPECT_EQ(Getoond(form), (QStringList{S("97301 -"), S("97302 -"), S("97303 -"), S("97304 -"), S("94500 -"),
                                           S("94503 -"), S("94501 -")}));
     // The columns and the tick in front.
@@ -230,7 +230,7 @@ TEST_F(VwogoedkeurenevaluatieresultatenTest, TheMenuEntryFetchesTheWorkYearsResu
                                      S("Code klas"), S("Klas"), S("Opleiding"), S("Module"), S("Tarief"),
                                      S("Toelatingsvoorwaarde"), S("Verificatiebeslissing"),
                                      S("Verificatiemotivering")}));
-    ASSERT_TRUE(ds->Locate(S("VL_ID"), cVandamme12));
+    ASSERT_TRUE(ds->Locate(S("VL_ID"), cMichiels12));
     EXPECT_EQ(ds->FieldByName(S("VOM_OMSCHRIJVING"))->AsString(), S("Spaans richtgraad 1 deel 2"));
     EXPECT_EQ(ds->FieldByName(S("VO_OMSCHRIJVING"))->AsString(), S("Spaans"));
     EXPECT_EQ(ds->FieldByName(S("VTA_NAAM"))->AsString(), S("Standaardtarief"));
@@ -273,7 +273,7 @@ TEST_F(VwogoedkeurenevaluatieresultatenTest, TheClassAndModuleFiltersAndTickingT
     EXPECT_EQ(Getoond(form), (QStringList{S("94500 -"), S("94501 -")}));
     Trigger(form, "ASelecteerAlles");
     Trigger(form, "ASelecteerNiets");
-    Vink(form, cWouters11);
+    Vink(form, cOpdebeeck11);
     EXPECT_EQ(Getoond(form), (QStringList{S("94500 -"), S("94501 +")}));
     // Another class forgets the module variant.
     KiesKlas(form, cKlasNT2);
@@ -307,7 +307,7 @@ TEST_F(VwogoedkeurenevaluatieresultatenTest, WithAClassFilterTheQuestionWarnsAnd
     EXPECT_EQ(FDialogs.Last().Buttons.size(), 2);
     // The approval bit joins the flags the lines had; nothing else changes.
     EXPECT_EQ(Gewijzigd(), (QStringList{S("94500:264"), S("94501:264"), S("94503:264"), S("97301:264")}));
-    EXPECT_EQ(Value(S("SELECT VL_VAN FROM VWOLOOPBAAN WHERE VL_ID = %1").arg(cVandamme12)).toString(),
+    EXPECT_EQ(Value(S("SELECT VL_VAN FROM VWOLOOPBAAN WHERE VL_ID = %1").arg(cMichiels12)).toString(),
               S("2026-10-27"));
     EXPECT_FALSE(Value(S("SELECT VL_VERANDERDOP FROM VWOLOOPBAAN WHERE VL_ID = %1").arg(cBogaert)).isNull());
     ExpectTerugInDeStart(form);
@@ -323,7 +323,7 @@ TEST_F(VwogoedkeurenevaluatieresultatenTest, OneLineIsApprovedWithoutAQuestion)
     ASSERT_NE(form, nullptr);
     // Ticked under a filter, approved without one.
     KiesKlas(form, cKlasSpaans, cSpaans11);
-    Vink(form, cWouters11);
+    Vink(form, cOpdebeeck11);
     KiesKlas(form, -1);
     Trigger(form, "AUitvoeren");
     EXPECT_EQ(FDialogs.Count(), 0) << FDialogs.Texts().join(u'|').toStdString();
@@ -368,7 +368,7 @@ TEST_F(VwogoedkeurenevaluatieresultatenTest, DecliningAndResettingOrClosingWrite
     TForm* form = Opgehaald();
     ASSERT_NE(form, nullptr);
     Vink(form, cCeulemans);
-    Vink(form, cVandamme11);
+    Vink(form, cMichiels11);
     FDialogs.ExpectQuestion(mrNo, S("2 evaluatieresultaten"));
     Trigger(form, "AUitvoeren");
     Trigger(form, "ALeegmaken");
