@@ -69,6 +69,8 @@ TVWOLoopbanenGoedkeurenEvalResultForm::TVWOLoopbanenGoedkeurenEvalResultForm(QWi
                            {"TV_OMSCHRIJVING", "Toelatingsvoorwaarde"},
                            {"VB_OMSCHRIJVING", "Verificatiebeslissing"},
                            {"VM_OMSCHRIJVING", "Verificatiemotivering"}});
+        // The tick is the grid's check column in front, headed by its label.
+        ds.FieldByName(S(cSelected))->SetVisible(false);
         // The user edits the tick only; the screen writes the flags.
         for (int i = 0; i < ds.FieldCount(); ++i)
             ds.Fields(i)->SetReadOnly(true);

@@ -2,7 +2,7 @@
 // (work date 17/12/2026), opened from its menu entry under the institution
 // list of the auxiliary screens: the results of 2026-2027 waiting for the
 // evaluation committee in the classes NT2-A1-DO (Bogaert, Ceulemans,
-// Hendrickx, Indekeu) and SPA-1-MA (Michiels in both modules, Op de Beeck in
+// Hendrickx, Indekeu) and TAAL-MA (Michiels in both modules, Op de Beeck in
 // the first; her second has no result yet, Proost's is approved already).
 // The fetch and its period, the class and module filters, ticking the shown
 // lines, the question with and without the filter warning, one line without
@@ -35,9 +35,9 @@ using TForm = TVWOLoopbanenGoedkeurenEvalResultForm;
 
 constexpr int cCentrum = 95301;
 constexpr int cKlasNT2 = 97301;
-constexpr int cKlasSpaans = 94500;
-constexpr int cSpaans11 = 94500;
-constexpr int cSpaans12 = 94501;
+constexpr int cKlasTalen = 94500;
+constexpr int cSpaans = 94500;
+constexpr int cNederlands = 94501;
 constexpr int cGoedgekeurd = 256;
 
 // The lines of the centre's 2026-2027 classes, as the database holds them.
@@ -136,7 +136,10 @@ protected:
     {
         TQumoClientDataSet* ds = form->CDSLoopbanen();
         ASSERT_TRUE(ds->Locate(S("VL_ID"), loopbaan)) << loopbaan;
-        Child<TQumoDBgrid>(form, "GRLoopbanen")->Model().SetRowChecked(ds->RecNo() - 1, aan);
+        TQumoDBGridModel& grid = Child<TQumoDBgrid>(form, "GRLoopbanen")->Model();
+        const int rij = ds->RecNo() - 1;
+        grid.SetRowChecked(rij, aan);
+        EXPECT_EQ(grid.RowChecked(rij), aan) << loopbaan;
     }
 
     // The shown lines as "VL_ID tick".
@@ -215,7 +218,7 @@ TEST_F(VwogoedkeurenevaluatieresultatenTest, TheMenuEntryFetchesTheWorkYearsResu
     EXPECT_EQ(ds->ParamByName(S("VWK_TOT"))->AsDate(), QDate(2027, 6, 30));
     EXPECT_EQ(form->CDSKlassen()->ParamByName(S("BeginDatum"))->AsDate(), QDate(2026, 9, 1));
     EXPECT_EQ(form->CDSKlassen()->ParamByName(S("EindDatum"))->AsDate(), QDate(2027, 6, 30));
-    EXPECT_TRUE(form->CDSKlassen()->Locate(S("VWK_ID"), cKlasSpaans));
+    EXPECT_TRUE(form->CDSKlassen()->Locate(S("VWK_ID"), cKlasTalen));
     EXPECT_FALSE(form->CDSKlassen()->Locate(S("VWK_ID"), 97303)) << "a class of 2025-2026";
     // Known results not approved yet, by name: Op de Beeck's second module has
     // no result, Proost's is approved.
@@ -226,16 +229,19 @@ TEST_F(VwogoedkeurenevaluatieresultatenTest, TheMenuEntryFetchesTheWorkYearsResu
     for (int i = 0; i < ds->FieldCount(); ++i)
         if (ds->Fields(i)->Visible())
             kolommen << ds->Fields(i)->DisplayLabel();
-    EXPECT_EQ(kolommen, (QStringList{S("Goedkeuren"), S("Naam"), S("Voornaam"), S("Loopbaan van"), S("Loopbaan tot"),
+    EXPECT_EQ(kolommen, (QStringList{S("Naam"), S("Voornaam"), S("Loopbaan van"), S("Loopbaan tot"),
                                      S("Code klas"), S("Klas"), S("Opleiding"), S("Module"), S("Tarief"),
                                      S("Toelatingsvoorwaarde"), S("Verificatiebeslissing"),
                                      S("Verificatiemotivering")}));
     ASSERT_TRUE(ds->Locate(S("VL_ID"), cMichiels12));
-    EXPECT_EQ(ds->FieldByName(S("VOM_OMSCHRIJVING"))->AsString(), S("Spaans richtgraad 1 deel 2"));
-    EXPECT_EQ(ds->FieldByName(S("VO_OMSCHRIJVING"))->AsString(), S("Spaans"));
+    EXPECT_EQ(ds->FieldByName(S("VOM_OMSCHRIJVING"))->AsString(), S("Nederlands tweede taal A1 breakthrough"));
+    EXPECT_EQ(ds->FieldByName(S("VO_OMSCHRIJVING"))->AsString(), S("Nederlands tweede taal"));
     EXPECT_EQ(ds->FieldByName(S("VTA_NAAM"))->AsString(), S("Standaardtarief"));
     EXPECT_EQ(ds->FieldByName(S("TV_OMSCHRIJVING"))->AsString(), S("Geen toelatingsvoorwaarde"));
-    EXPECT_TRUE(Child<TQumoDBgrid>(form, "GRLoopbanen")->Model().HasCheckColumn());
+    TQumoDBGridModel& grid = Child<TQumoDBgrid>(form, "GRLoopbanen")->Model();
+    ASSERT_TRUE(grid.HasCheckColumn());
+    EXPECT_EQ(grid.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), S("Goedkeuren"));
+    EXPECT_EQ(grid.columnCount(), 13);
 
     // Institution and school year are locked, the filters open.
     EXPECT_FALSE(Child<TQumoLookupEdit>(form, "LEInstelling")->isEnabled());
@@ -257,19 +263,19 @@ TEST_F(VwogoedkeurenevaluatieresultatenTest, TheClassAndModuleFiltersAndTickingT
     TForm* form = Opgehaald();
     ASSERT_NE(form, nullptr);
     TQumoClientDataSet* ds = form->CDSLoopbanen();
-    KiesKlas(form, cKlasSpaans);
+    KiesKlas(form, cKlasTalen);
     EXPECT_EQ(ds->Filter(), S("(VWK_ID =94500)"));
     EXPECT_EQ(Getoond(form), (QStringList{S("94500 -"), S("94503 -"), S("94501 -")}));
     // The class's module variants to choose from.
     ASSERT_TRUE(form->CDSModVars()->Active());
     EXPECT_EQ(form->CDSModVars()->RecordCount(), 2);
-    KiesKlas(form, cKlasSpaans, cSpaans12);
+    KiesKlas(form, cKlasTalen, cNederlands);
     EXPECT_EQ(ds->Filter(), S("(VL_INGVWOMODULEVARIANT_FK =94501)"));
     EXPECT_EQ(Getoond(form), QStringList{S("94503 -")});
     // Ticking all ticks only what is shown.
     Trigger(form, "ASelecteerAlles");
     EXPECT_EQ(Getoond(form), QStringList{S("94503 +")});
-    KiesKlas(form, cKlasSpaans, cSpaans11);
+    KiesKlas(form, cKlasTalen, cSpaans);
     EXPECT_EQ(Getoond(form), (QStringList{S("94500 -"), S("94501 -")}));
     Trigger(form, "ASelecteerAlles");
     Trigger(form, "ASelecteerNiets");
@@ -292,7 +298,7 @@ TEST_F(VwogoedkeurenevaluatieresultatenTest, WithAClassFilterTheQuestionWarnsAnd
 {
     TForm* form = Opgehaald();
     ASSERT_NE(form, nullptr);
-    KiesKlas(form, cKlasSpaans);
+    KiesKlas(form, cKlasTalen);
     Trigger(form, "ASelecteerAlles");
     KiesKlas(form, cKlasNT2);
     Vink(form, cBogaert);
@@ -322,7 +328,7 @@ TEST_F(VwogoedkeurenevaluatieresultatenTest, OneLineIsApprovedWithoutAQuestion)
     TForm* form = Opgehaald();
     ASSERT_NE(form, nullptr);
     // Ticked under a filter, approved without one.
-    KiesKlas(form, cKlasSpaans, cSpaans11);
+    KiesKlas(form, cKlasTalen, cSpaans);
     Vink(form, cOpdebeeck11);
     KiesKlas(form, -1);
     Trigger(form, "AUitvoeren");
