@@ -2649,6 +2649,32 @@ void TDataSet::CancelUpdates()
     DataEvent(deDataSetChange);
 }
 
+void TDataSet::RevertRecord()
+{
+    CheckActive();
+    Cancel();
+    if (d->Cur < 0)
+        return;
+    const int row = d->View[static_cast<size_t>(d->Cur)];
+    TRow& r = d->Rows[static_cast<size_t>(row)];
+    if (r.Status == usInserted) {
+        TDataSet::Delete();
+        return;
+    }
+    if (r.Status != usModified)
+        return;
+    QVariantList old = std::move(r.Values);
+    r.Values = std::move(r.Original);
+    r.Original.clear();
+    r.Status = usUnmodified;
+    r.ChangeSeq = 0;
+    --d->ChangeCount;
+    IndexesRowChanged(row, &old);
+    ResetView();
+    ClampCursor(row);
+    DataEvent(deDataSetChange);
+}
+
 // --- TDataSet: master-detail ----------------------------------------------------------
 
 void TDataSet::SetMasterSource(TDataSource* source)

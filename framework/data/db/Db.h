@@ -485,6 +485,9 @@ public:
     void MergeChangeLog();
     // Back to the rows as read: inserts gone, modifies undone, deletes back.
     void CancelUpdates();
+    // The same for the current row only: a modified row takes the values it
+    // was read with, an inserted row goes; the other rows keep their changes.
+    void RevertRecord();
 
     // --- master-detail
     TDataSource* MasterSource() const { return FMasterSource; }

@@ -1176,6 +1176,41 @@ TEST(DbChangeLog, CancelUpdatesRestoresTheRowsAsRead)
     EXPECT_EQ(ds->UpdateStatus(), usUnmodified);
 }
 
+TEST(DbChangeLog, RevertRecordUndoesOnlyTheCurrentRow)
+{
+    auto ds = Pupils();
+    Modify(*ds, 2, "NAAM", QStringLiteral("Jansen"));
+    Modify(*ds, 3, "BEDRAG", 1.0);
+    AppendPupil(*ds, 9, "Nieuw");
+    ASSERT_EQ(ds->ChangeCount(), 3);
+    // A filter that hides the reverted row's old value must see it again.
+    ds->SetFilter(QStringLiteral("NAAM <> 'Janssens'"));
+    ds->SetFiltered(true);
+    ASSERT_TRUE(ds->Locate(QStringLiteral("ID"), 2));
+    ds->RevertRecord();
+    EXPECT_EQ(ds->ChangeCount(), 2);
+    EXPECT_FALSE(ds->Locate(QStringLiteral("ID"), 2)) << "filtered out as read";
+    ds->SetFiltered(false);
+    ASSERT_TRUE(ds->Locate(QStringLiteral("ID"), 2));
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("NAAM"))->AsString(), QStringLiteral("Janssens"));
+    EXPECT_EQ(ds->UpdateStatus(), usUnmodified);
+    // An unmodified row stays as it is; an inserted one goes.
+    ds->RevertRecord();
+    EXPECT_EQ(ds->ChangeCount(), 2);
+    ASSERT_TRUE(ds->Locate(QStringLiteral("ID"), 9));
+    ds->RevertRecord();
+    EXPECT_FALSE(ds->Locate(QStringLiteral("ID"), 9));
+    EXPECT_EQ(ds->ChangeCount(), 1);
+    // A row half edited is cancelled first.
+    ASSERT_TRUE(ds->Locate(QStringLiteral("ID"), 3));
+    ds->Edit();
+    ds->FieldByName(QStringLiteral("NAAM"))->SetAsString(QStringLiteral("Half"));
+    ds->RevertRecord();
+    EXPECT_EQ(ds->State(), dsBrowse);
+    EXPECT_EQ(ds->ChangeCount(), 0);
+    EXPECT_TRUE(ds->GetDelta().isEmpty());
+}
+
 TEST(DbChangeLog, MergeChangeLogAcceptsTheChanges)
 {
     auto ds = Pupils();

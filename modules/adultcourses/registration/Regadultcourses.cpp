@@ -79,6 +79,7 @@
 #include "Frmbrowsevwoklashulpschermen.h"
 #include "Frmcursistvwoinschrijvingen.h"
 #include "Frmvwoloopbaanparticipaties.h"
+#include "Frmvwoloopbanengoedkeurenevalresult.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -411,6 +412,8 @@ QHash<QString, TQumoFormClass> Klassen()
     // tab in the participant search.
     add(FormClass<TVWOCursistVWOInschrijvingenForm>());
     add(FormClass<TVWOSearchCursistVWOInschrijvingenForm>());
+    // The approval of evaluation results by the evaluation committee.
+    add(FormClass<TVWOLoopbanenGoedkeurenEvalResultForm>());
     return classes;
 }
 

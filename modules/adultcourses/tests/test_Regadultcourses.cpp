@@ -98,6 +98,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWOPuntenPerLeerkachtForm|Hulpschermen|Resultaten|Ingeven punten voor leerkracht|VWO"),
                            S("TVWOToelatingsproefInGroepForm|Hulpschermen|Resultaten|Ingeven resultaten toelatingsproef|VWO"),
                            S("TVWOAfdrukResultatenForm|Hulpschermen|Resultaten|Afdrukken resultaten|VWO"),
+                           S("TVWOLoopbanenGoedkeurenEvalResultForm|Hulpschermen|Resultaten|Goedkeuren evaluatieresultaten|VWO"),
                            S("TVWOGetuigschriftInGroepForm|Hulpschermen|Studiebewijzen|Studiebewijzen toekennen|VWO"),
                            S("TVWOVerwerkWachtlijstForm|Hulpschermen|Wachtlijst|VWO"),
                            S("TVWOVerificatieForm|Hulpschermen|Verificatie|Verificatiescherm|VWO"),
@@ -226,7 +227,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 103);
+    EXPECT_EQ(Registered().size(), 104);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -234,13 +235,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 103);
+    EXPECT_EQ(Registered().size(), 104);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 103);
+    EXPECT_EQ(Registered().size(), 104);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
@@ -272,6 +273,7 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Hulpschermen|Resultaten|Ingeven punten voor leerkracht=TVWOPuntenPerLeerkachtForm"),
                                  S("VWO|Hulpschermen|Resultaten|Ingeven resultaten toelatingsproef=TVWOToelatingsproefInGroepForm"),
                                  S("VWO|Hulpschermen|Resultaten|Afdrukken resultaten=TVWOAfdrukResultatenForm"),
+                                 S("VWO|Hulpschermen|Resultaten|Goedkeuren evaluatieresultaten=TVWOLoopbanenGoedkeurenEvalResultForm"),
                                  S("VWO|Hulpschermen|Studiebewijzen|Studiebewijzen toekennen=TVWOGetuigschriftInGroepForm"),
                                  S("VWO|Hulpschermen|Wachtlijst=TVWOVerwerkWachtlijstForm"),
                                  S("VWO|Hulpschermen|Verificatie|Verificatiescherm=TVWOVerificatieForm"),

@@ -1,0 +1,45 @@
+-- The approval of evaluation results by the evaluation committee: the
+-- career lines of an institution's classes in a period whose evaluation
+-- result is known ("VWER" other than "?") and that the committee has not
+-- approved yet (bit 8 of VL_FLAGS clear). The approval bit is the one column
+-- the screen writes; every other column of the line is read only.
+
+-- The lines with their participant, class, module, training, tariff and the
+-- code and description of their admission condition (TV_), verification
+-- decision (VB_), verification motivation (VM_) and placement status (VS_).
+-- VL_SELECTED is the screen's tick.
+-- provider: DSPVWOGoedkeurenEvaluatieResultaten
+-- params: IS_ID integer default -1, VWK_VAN date, VWK_TOT date
+-- table: VWOLOOPBAAN   key: VL_ID   rights: TVWOLoopbanenGoedkeurenEvalResultForm
+-- scope: EXISTS (SELECT 1 FROM VWOINGMODULEVARIANT JOIN VWOKLAS ON VWK_ID = IMV_VWOKLAS_FK WHERE IMV_ID = VL_INGMODULEVARIANT_FK AND VWK_INSTELLING_FK = :IS_ID)
+-- fields: VL_VAN date readonly, VL_TOT date readonly, VL_INSCHRIJVINGSDATUM date readonly, VL_PLAATSINGSSTATUS_FK integer readonly, VL_INGVWOMODULEVARIANT_FK integer readonly, VL_EVALUATIERESULTAAT_FK integer readonly, LL_ID integer readonly, LL_NAAM varchar(50) readonly, LL_NAAMSORT varchar(50) readonly, LL_VOORNAAM varchar(50) readonly, LL_VOORNAAMSORT varchar(50) readonly, LL_GEBOORTEDATUM date readonly, LL_RIJKSREGISTERNR varchar(15) readonly, LL_BISNUMMER varchar(15) readonly, IMV_ID integer readonly, VOM_ID integer readonly, VOM_CODE varchar(20) readonly, VOM_OMSCHRIJVING varchar(255) readonly, VO_ID integer readonly, VO_CODE varchar(20) readonly, VO_OMSCHRIJVING varchar(255) readonly, VOO_ID integer readonly, VOO_CODE varchar(20) readonly, VOO_OMSCHRIJVING varchar(255) readonly, VTA_CODE varchar(20) readonly, VTA_NAAM varchar(255) readonly, VWK_ID integer readonly, VWK_CODE varchar(25) readonly, VWK_OMSCHRIJVING varchar(150) readonly, ER_CODE varchar(20) readonly, TV_CODE varchar(20) readonly, TV_OMSCHRIJVING varchar(255) readonly, VB_CODE varchar(20) readonly, VB_OMSCHRIJVING varchar(1000) readonly, VM_CODE varchar(20) readonly, VM_OMSCHRIJVING varchar(1000) readonly, VS_CODE varchar(20) readonly, VS_OMSCHRIJVING varchar(255) readonly, VL_SELECTED char(1) readonly
+SELECT '-' AS VL_SELECTED, LL_NAAM, LL_VOORNAAM, VL_VAN, VL_TOT, VWK_CODE, VWK_OMSCHRIJVING, VO_OMSCHRIJVING,
+       VOM_OMSCHRIJVING, VTA_NAAM, TV.VWA_OMSCHRIJVING AS TV_OMSCHRIJVING, VB.VWA_OMSCHRIJVING AS VB_OMSCHRIJVING,
+       VM.VWA_OMSCHRIJVING AS VM_OMSCHRIJVING, VL_ID, VL_INSCHRIJVINGSDATUM, VL_PLAATSINGSSTATUS_FK,
+       VL_INGMODULEVARIANT_FK AS VL_INGVWOMODULEVARIANT_FK, VL_EVALUATIERESULTAAT_FK, VL_FLAGS, VL_VERANDERDDOOR,
+       VL_VERANDERDOP, LL_ID, LL_NAAMSORT, LL_VOORNAAMSORT, LL_GEBOORTEDATUM, LL_RIJKSREGISTERNR, LL_BISNUMMER, IMV_ID,
+       VOM_ID, VOM_CODE, VO_ID, VO_CODE, VOO_ID, VOO_CODE, VOO_OMSCHRIJVING, VTA_CODE, VWK_ID, ER.VWA_CODE AS ER_CODE,
+       TV.VWA_CODE AS TV_CODE, VB.VWA_CODE AS VB_CODE, VM.VWA_CODE AS VM_CODE, VS.VWA_CODE AS VS_CODE,
+       VS.VWA_OMSCHRIJVING AS VS_OMSCHRIJVING
+FROM VWOLOOPBAAN
+JOIN VWOINSCHRIJVING ON VWI_ID = VL_VWOINSCHRIJVING_FK
+JOIN LEERLING ON LL_ID = VWI_LEERLING_FK
+JOIN VWOINGMODULEVARIANT ON IMV_ID = VL_INGMODULEVARIANT_FK
+JOIN VWOKLAS ON VWK_ID = IMV_VWOKLAS_FK
+JOIN VWOPARAMS ER ON ER.VWA_ID = VL_EVALUATIERESULTAAT_FK
+LEFT JOIN VWOMODULEVARIANT ON VMV_ID = IMV_VWOMODULEVARIANT_FK
+LEFT JOIN VWOMODULE ON VOM_ID = VMV_VWOMODULE_FK
+LEFT JOIN VWOINGOPLEIDINGSVARIANT ON CIO_ID = IMV_INGOPLEIDINGSVARIANT_FK
+LEFT JOIN VWOOPLEIDINGSVARIANT ON VOO_ID = CIO_VWOOPLEIDINGSVARIANT_FK
+LEFT JOIN VWOOPLEIDING ON VO_ID = VOO_VWOOPLEIDING_FK
+LEFT JOIN VWOTARIEF ON VTA_ID = VL_VWOTARIEF_FK
+LEFT JOIN VWOPARAMS TV ON TV.VWA_ID = VL_TOELATINGSVOORWAARDE_FK
+LEFT JOIN VWOPARAMS VB ON VB.VWA_ID = VL_VERIFICATIEBESLISSING_FK
+LEFT JOIN VWOPARAMS VM ON VM.VWA_ID = VL_VERIFICATIEMOTIVATIE_FK
+LEFT JOIN VWOPARAMS VS ON VS.VWA_ID = VL_PLAATSINGSSTATUS_FK
+WHERE VWK_INSTELLING_FK = :IS_ID
+  AND VWK_VAN <= :VWK_TOT
+  AND VWK_TOT >= :VWK_VAN
+  AND ER.VWA_CODE <> '?'
+  AND (VL_FLAGS & 256) = 0
+ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, VWK_CODE, VL_VAN, VL_ID
