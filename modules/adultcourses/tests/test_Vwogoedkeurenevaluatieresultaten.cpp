@@ -222,8 +222,10 @@ TEST_F(VwogoedkeurenevaluatieresultatenTest, TheMenuEntryFetchesTheWorkYearsResu
     EXPECT_FALSE(form->CDSKlassen()->Locate(S("VWK_ID"), 97303)) << "a class of 2025-2026";
     // Known results not approved yet, by name: Op de Beeck's second module has
     // no result, Proost's is approved.
-    EXPECT_EQ(Getoond(form), (QStringList{S("97301 -"), S("97302 -"), S("97303 -"), S("97304 -"), S("94500 -"),
-                                          S("94503 -"), S("94501 -")}));
+    // The points and the results print of the centre add their own.
+    EXPECT_EQ(Getoond(form), (QStringList{S("97301 -"), S("94000 -"), S("94005 -"), S("97302 -"), S("94704 -"),
+                                          S("97303 -"), S("94002 -"), S("94702 -"), S("94703 -"), S("97304 -"),
+                                          S("94500 -"), S("94503 -"), S("94501 -")}));
     // The columns and the tick in front.
     QStringList kolommen;
     for (int i = 0; i < ds->FieldCount(); ++i)
@@ -289,8 +291,9 @@ TEST_F(VwogoedkeurenevaluatieresultatenTest, TheClassAndModuleFiltersAndTickingT
     // Without a class the filter goes.
     KiesKlas(form, -1);
     EXPECT_FALSE(ds->Filtered());
-    EXPECT_EQ(Getoond(form), (QStringList{S("97301 -"), S("97302 -"), S("97303 -"), S("97304 -"), S("94500 -"),
-                                          S("94503 +"), S("94501 +")}));
+    EXPECT_EQ(Getoond(form), (QStringList{S("97301 -"), S("94000 -"), S("94005 -"), S("97302 -"), S("94704 -"),
+                                          S("97303 -"), S("94002 -"), S("94702 -"), S("94703 -"), S("97304 -"),
+                                          S("94500 -"), S("94503 +"), S("94501 +")}));
     EXPECT_EQ(Gewijzigd(), QStringList()) << "ticks are not sent";
 }
 
@@ -320,7 +323,8 @@ TEST_F(VwogoedkeurenevaluatieresultatenTest, WithAClassFilterTheQuestionWarnsAnd
 
     // Fetched again, the approved lines are gone.
     Trigger(form, "AOphalen");
-    EXPECT_EQ(Getoond(form), (QStringList{S("97302 -"), S("97303 -"), S("97304 -")}));
+    EXPECT_EQ(Getoond(form), (QStringList{S("94000 -"), S("94005 -"), S("97302 -"), S("94704 -"), S("97303 -"),
+                                          S("94002 -"), S("94702 -"), S("94703 -"), S("97304 -")}));
 }
 
 TEST_F(VwogoedkeurenevaluatieresultatenTest, OneLineIsApprovedWithoutAQuestion)
@@ -353,7 +357,7 @@ TEST_F(VwogoedkeurenevaluatieresultatenTest, DecliningWritesNothingAndLinesUntic
     ASSERT_EQ(FDialogs.Count(), 1);
     // No filter: no warning.
     EXPECT_EQ(FDialogs.Last().Text,
-              S("U staat op het punt om 7 evaluatieresultaten goed te keuren.\r\nBent U zeker?"));
+              S("U staat op het punt om 13 evaluatieresultaten goed te keuren.\r\nBent U zeker?"));
     EXPECT_EQ(Gewijzigd(), QStringList());
     // The lines stay loaded with their ticks.
     EXPECT_TRUE(form->CDSLoopbanen()->Active());
@@ -413,7 +417,7 @@ TEST_F(VwogoedkeurenevaluatieresultatenTest, TheServerWritesOnlyTheFlagsAndOnlyW
     // Reading only: refused, nothing written.
     FServer.CreateUser(S("lezer"), {{TForm::StaticClassName(), 1}});
     auto lezer = lines(FServer.Login(S("lezer")));
-    EXPECT_EQ(lezer->RecordCount(), 7);
+    EXPECT_EQ(lezer->RecordCount(), 13);
     keur(*lezer, cBogaert);
     EXPECT_THROW(lezer->ApplyUpdates(0), std::exception);
     EXPECT_EQ(Gewijzigd(), QStringList());
