@@ -26,6 +26,7 @@
 #include "db/Datadictionary.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Formmanager.h"
+#include "widgets/Mainform.h"
 #include "widgets/Qumodbform.h"
 #include "widgets/Qumoform.h"
 #include "widgets/Scripteddialogs.h"
@@ -83,6 +84,7 @@ protected:
         for (const QPointer<QWidget>& window : std::as_const(windows))
             if (window && dynamic_cast<TQumoForm*>(window.data()))
                 delete window.data();
+        FMain.reset();
         EXPECT_EQ(FDialogs.Verify(), std::string());
         FormManager().Clear();
         SearchManager().Clear();
@@ -142,6 +144,32 @@ protected:
         return form;
     }
 
+    // The screen of class T opened from its entry in the program's menu, as
+    // the user picks it (the main window FMain made on first use, and shown
+    // when `show`); a failure of the test when the entry or the screen is
+    // missing.
+    template <class T>
+    T* OpenFromMenu(bool show = false)
+    {
+        if (!FMain) {
+            FMain = std::make_unique<TQumoMainForm>();
+            FMain->SetConnection(FServer.Connection());
+            FMain->ConstructMenu(FormManager().CreateMenuItems());
+            if (show) {
+                FMain->resize(1200, 800);
+                FMain->show();
+            }
+        }
+        QAction* entry = FMain->FindScreenAction(T::StaticClassName());
+        EXPECT_NE(entry, nullptr) << T::StaticClassName().toStdString();
+        if (!entry)
+            return nullptr;
+        entry->trigger();
+        auto* form = dynamic_cast<T*>(FMain->GetCurrentForm());
+        EXPECT_NE(form, nullptr) << FDialogs.Texts().join(QLatin1Char('|')).toStdString();
+        return form;
+    }
+
     // Triggers the screen's action as a user does; it must be there and enabled.
     static void Trigger(QWidget* form, const char* action)
     {
@@ -160,6 +188,7 @@ protected:
     TTestServer FServer;
     QTemporaryDir FConfig;
     std::unique_ptr<TQumoAdminDataModule> FDM;
+    std::unique_ptr<TQumoMainForm> FMain; // made by OpenFromMenu
 
 private:
     QString FApplicationKey;

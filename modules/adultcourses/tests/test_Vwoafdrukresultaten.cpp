@@ -127,7 +127,6 @@ protected:
     void TearDown() override
     {
         SluitAlles();
-        FMain.reset();
         Printmanager::PrintManager()->Options().OutputFileName.clear();
         Qumodlg::SetSaveFileNameHandler({});
         TAdultcoursesTest::TearDown();
@@ -136,18 +135,7 @@ protected:
     // The screen from the program's menu, on the centre.
     TForm* Open()
     {
-        if (!FMain) {
-            FMain = std::make_unique<TQumoMainForm>();
-            FMain->SetConnection(FServer.Connection());
-            FMain->ConstructMenu(FormManager().CreateMenuItems());
-        }
-        QAction* entry = FMain->FindScreenAction(TForm::StaticClassName());
-        EXPECT_NE(entry, nullptr);
-        if (!entry)
-            return nullptr;
-        entry->trigger();
-        auto* form = dynamic_cast<TForm*>(FMain->GetCurrentForm());
-        EXPECT_NE(form, nullptr) << FDialogs.Texts().join(u'|').toStdString();
+        auto* form = OpenFromMenu<TForm>();
         if (!form)
             return nullptr;
         EXPECT_NE(dynamic_cast<TBrowseVWOInstellingKlasHulpschermenForm*>(form->GetMasterBrowserForm()), nullptr);
@@ -226,7 +214,6 @@ protected:
 
     int JobRijen() { return Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(FJob)).toInt(); }
 
-    std::unique_ptr<TQumoMainForm> FMain;
     QStringList FStappen;
     int FJob = -1;
     QTemporaryDir FDir;

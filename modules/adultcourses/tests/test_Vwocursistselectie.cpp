@@ -78,7 +78,6 @@ protected:
             open << form;
         for (const QPointer<TQumoForm>& form : std::as_const(open))
             delete form.data();
-        FMain.reset();
         Qumodlg::SetSaveFileNameHandler({});
         TModuleTest::TearDown();
     }
@@ -86,18 +85,7 @@ protected:
     // The screen from the program's menu, its master on the centre.
     TForm* Open()
     {
-        if (!FMain) {
-            FMain = std::make_unique<TQumoMainForm>();
-            FMain->SetConnection(FServer.Connection());
-            FMain->ConstructMenu(FormManager().CreateMenuItems());
-        }
-        QAction* entry = FMain->FindScreenAction(TForm::StaticClassName());
-        EXPECT_NE(entry, nullptr);
-        if (!entry)
-            return nullptr;
-        entry->trigger();
-        auto* form = dynamic_cast<TForm*>(FMain->GetCurrentForm());
-        EXPECT_NE(form, nullptr) << FDialogs.Texts().join(u'|').toStdString();
+        auto* form = OpenFromMenu<TForm>();
         if (form) {
             EXPECT_TRUE(form->MasterBrowserSource() != nullptr);
             EXPECT_EQ(form->LEInstelling()->GetLookupID(), cCentrum);
@@ -129,7 +117,6 @@ protected:
         return ids;
     }
 
-    std::unique_ptr<TQumoMainForm> FMain;
     QList<QVariantList> FUitgevoerd;
     QList<int> FJobIDs;
     QList<QVariantList> FOpgeruimd;

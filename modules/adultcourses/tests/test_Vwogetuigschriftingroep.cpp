@@ -121,7 +121,6 @@ protected:
             open << form;
         for (const QPointer<TQumoForm>& form : std::as_const(open))
             delete form.data();
-        FMain.reset();
         Docsign::RegisterBatchDialogClass(S("TQumoDocSignBatchSignerNoDsUserDlg"),
                                           [](QWidget* owner, const QStringList& batches) {
                                               return std::make_unique<TQumoDocSignBatchSignerNoDsUserDlg>(owner, batches);
@@ -134,18 +133,7 @@ protected:
     // The screen from the program's menu, its master on the centre.
     TForm* Open()
     {
-        if (!FMain) {
-            FMain = std::make_unique<TQumoMainForm>();
-            FMain->SetConnection(FServer.Connection());
-            FMain->ConstructMenu(FormManager().CreateMenuItems());
-        }
-        QAction* entry = FMain->FindScreenAction(TForm::StaticClassName());
-        EXPECT_NE(entry, nullptr);
-        if (!entry)
-            return nullptr;
-        entry->trigger();
-        auto* form = dynamic_cast<TForm*>(FMain->GetCurrentForm());
-        EXPECT_NE(form, nullptr) << FDialogs.Texts().join(u'|').toStdString();
+        auto* form = OpenFromMenu<TForm>();
         if (!form)
             return nullptr;
         auto* lijst = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
@@ -266,7 +254,6 @@ protected:
         return names;
     }
 
-    std::unique_ptr<TQumoMainForm> FMain;
     QStringList FStappen;
     QList<QVariantList> FWaarden;
     QStringList FBatches;

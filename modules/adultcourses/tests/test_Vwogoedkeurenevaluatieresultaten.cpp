@@ -72,25 +72,13 @@ protected:
             open << form;
         for (const QPointer<TQumoForm>& form : std::as_const(open))
             delete form.data();
-        FMain.reset();
         TModuleTest::TearDown();
     }
 
     // The screen from the program's menu, its master on the centre.
     TForm* Open()
     {
-        if (!FMain) {
-            FMain = std::make_unique<TQumoMainForm>();
-            FMain->SetConnection(FServer.Connection());
-            FMain->ConstructMenu(FormManager().CreateMenuItems());
-        }
-        QAction* entry = FMain->FindScreenAction(TForm::StaticClassName());
-        EXPECT_NE(entry, nullptr);
-        if (!entry)
-            return nullptr;
-        entry->trigger();
-        auto* form = dynamic_cast<TForm*>(FMain->GetCurrentForm());
-        EXPECT_NE(form, nullptr) << FDialogs.Texts().join(u'|').toStdString();
+        auto* form = OpenFromMenu<TForm>();
         if (!form)
             return nullptr;
         auto* lijst = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
@@ -184,7 +172,6 @@ protected:
     }
 
     QHash<int, int> FVoor;
-    std::unique_ptr<TQumoMainForm> FMain;
 };
 
 } // namespace

@@ -211,8 +211,9 @@ TEST_F(VwoModuleVariantTest, TheFiltersChooseTheViewAndNeverShowACancelledVarian
             EXPECT_TRUE(codes.contains(code)) << code.toStdString() << " " << dialoog->FilterTekst().toStdString();
         for (const QString& code : c.Uit)
             EXPECT_FALSE(codes.contains(code)) << code.toStdString() << " " << dialoog->FilterTekst().toStdString();
-        if (c.In.isEmpty())
+        if (c.In.isEmpty()) {
             EXPECT_TRUE(codes.isEmpty()) << codes.join(u',').toStdString();
+        }
         EXPECT_EQ(dialoog->AllesSelecteren()->isEnabled(), !codes.isEmpty());
     }
 }

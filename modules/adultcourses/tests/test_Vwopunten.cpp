@@ -92,25 +92,13 @@ protected:
     void TearDown() override
     {
         SluitAlles();
-        FMain.reset();
         TAdultcoursesTest::TearDown();
     }
 
     // The class screen from the program's menu, its master on the centre.
     TVWOPuntenPerKlasForm* OpenKlasScherm()
     {
-        if (!FMain) {
-            FMain = std::make_unique<TQumoMainForm>();
-            FMain->SetConnection(FServer.Connection());
-            FMain->ConstructMenu(FormManager().CreateMenuItems());
-        }
-        QAction* entry = FMain->FindScreenAction(TVWOPuntenPerKlasForm::StaticClassName());
-        EXPECT_NE(entry, nullptr);
-        if (!entry)
-            return nullptr;
-        entry->trigger();
-        auto* form = dynamic_cast<TVWOPuntenPerKlasForm*>(FMain->GetCurrentForm());
-        EXPECT_NE(form, nullptr) << FDialogs.Texts().join(u'|').toStdString();
+        auto* form = OpenFromMenu<TVWOPuntenPerKlasForm>();
         if (!form)
             return nullptr;
         auto* lijst = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
@@ -223,7 +211,6 @@ protected:
         }
     }
 
-    std::unique_ptr<TQumoMainForm> FMain;
 };
 
 // --- the rules
@@ -691,14 +678,8 @@ TEST_F(VwopuntenTest, TheClassWiseInstitutionListOffersThePointsOfItsClasses)
 
 TEST_F(VwopuntenTest, TheTeacherScreenOpensFromItsMenuEntryUnderTheTeachersOfTheYear)
 {
-    FMain = std::make_unique<TQumoMainForm>();
-    FMain->SetConnection(FServer.Connection());
-    FMain->ConstructMenu(FormManager().CreateMenuItems());
-    QAction* entry = FMain->FindScreenAction(TVWOPuntenPerLeerkachtForm::StaticClassName());
-    ASSERT_NE(entry, nullptr);
-    entry->trigger();
-    auto* form = dynamic_cast<TVWOPuntenPerLeerkachtForm*>(FMain->GetCurrentForm());
-    ASSERT_NE(form, nullptr) << FDialogs.Texts().join(u'|').toStdString();
+    auto* form = OpenFromMenu<TVWOPuntenPerLeerkachtForm>();
+    ASSERT_NE(form, nullptr);
     auto* leerkrachten = dynamic_cast<TVWOBrowseLeerkrachtenInJaarForm*>(form->GetMasterBrowserForm());
     ASSERT_NE(leerkrachten, nullptr);
     ASSERT_TRUE(leerkrachten->MasterBrowserSource()->DataSet()->Locate(S("SC_ID"), cZonnedal));

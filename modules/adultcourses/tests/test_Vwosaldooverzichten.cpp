@@ -99,7 +99,6 @@ protected:
             open << form;
         for (const QPointer<TQumoForm>& form : std::as_const(open))
             delete form.data();
-        FMain.reset();
         TModuleTest::TearDown();
     }
 
@@ -108,25 +107,12 @@ protected:
     template <class T>
     T* Open()
     {
-        if (!FMain) {
-            FMain = std::make_unique<TQumoMainForm>();
-            FMain->SetConnection(FServer.Connection());
-            FMain->ConstructMenu(FormManager().CreateMenuItems());
-        }
-        QAction* entry = FMain->FindScreenAction(T::StaticClassName());
-        EXPECT_NE(entry, nullptr) << T::StaticClassName().toStdString();
-        if (!entry)
-            return nullptr;
-        entry->trigger();
-        auto* scherm = dynamic_cast<T*>(FMain->GetCurrentForm());
-        EXPECT_NE(scherm, nullptr) << FDialogs.Texts().join(u'|').toStdString();
+        auto* scherm = OpenFromMenu<T>();
         if (scherm && scherm->MasterBrowserSource()) {
             EXPECT_TRUE(scherm->MasterBrowserSource()->DataSet()->Locate(S("IS_ID"), cCentrum));
         }
         return scherm;
     }
-
-    std::unique_ptr<TQumoMainForm> FMain;
 
     static QStringList Namen(TDataSet& ds)
     {

@@ -95,27 +95,16 @@ protected:
             open << form;
         for (const QPointer<TQumoForm>& form : std::as_const(open))
             delete form.data();
-        FMain.reset();
         TModuleTest::TearDown();
     }
 
     template <class T>
     T* Open()
     {
-        if (!FMain) {
-            FMain = std::make_unique<TQumoMainForm>();
-            FMain->SetConnection(FServer.Connection());
-            FMain->ConstructMenu(FormManager().CreateMenuItems());
-        }
-        QAction* entry = FMain->FindScreenAction(T::StaticClassName());
-        EXPECT_NE(entry, nullptr) << T::StaticClassName().toStdString();
-        if (!entry)
-            return nullptr;
-        entry->trigger();
-        auto* scherm = dynamic_cast<T*>(FMain->GetCurrentForm());
-        EXPECT_NE(scherm, nullptr) << FDialogs.Texts().join(u'|').toStdString();
-        if (scherm && scherm->MasterBrowserSource())
+        auto* scherm = OpenFromMenu<T>();
+        if (scherm && scherm->MasterBrowserSource()) {
             EXPECT_TRUE(scherm->MasterBrowserSource()->DataSet()->Locate(S("IS_ID"), cCentrum));
+        }
         return scherm;
     }
 
@@ -184,7 +173,6 @@ protected:
                       "WHERE VWB_ID BETWEEN 93711 AND 93715 AND VWB_INCODAOP IS NOT NULL ORDER BY VWB_ID"));
     }
 
-    std::unique_ptr<TQumoMainForm> FMain;
     QTemporaryDir FMap;
     QDateTime FWerkdatum;
     QList<QVariantList> FVerwerkt;

@@ -75,7 +75,6 @@ protected:
             open << form;
         for (const QPointer<TQumoForm>& form : std::as_const(open))
             delete form.data();
-        FMain.reset();
         Printmanager::PrintManager()->SetReportDir(QString());
         TModuleTest::TearDown();
     }
@@ -83,20 +82,7 @@ protected:
     // The screen from the program's menu, its institution list on the centre.
     TForm* Open()
     {
-        if (!FMain) {
-            FMain = std::make_unique<TQumoMainForm>();
-            FMain->SetConnection(FServer.Connection());
-            FMain->ConstructMenu(FormManager().CreateMenuItems());
-            FMain->resize(1200, 800);
-            FMain->show();
-        }
-        QAction* entry = FMain->FindScreenAction(TForm::StaticClassName());
-        EXPECT_NE(entry, nullptr);
-        if (!entry)
-            return nullptr;
-        entry->trigger();
-        auto* form = dynamic_cast<TForm*>(FMain->GetCurrentForm());
-        EXPECT_NE(form, nullptr) << FDialogs.Texts().join(u'|').toStdString();
+        auto* form = OpenFromMenu<TForm>(true);
         if (!form)
             return nullptr;
         auto* lijst = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
@@ -200,7 +186,6 @@ protected:
         return pdf;
     }
 
-    std::unique_ptr<TQumoMainForm> FMain;
     QTemporaryDir FDir;
     int FExports = 0;
 };

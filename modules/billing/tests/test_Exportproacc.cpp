@@ -180,9 +180,11 @@ protected:
         EXPECT_NE(form, nullptr) << T::StaticClassName().toStdString();
         if (!form)
             return nullptr;
-        if (auto* boeken = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm()))
-            if (auto* hoofdgroep = dynamic_cast<TQumoDBForm*>(boeken->GetMasterBrowserForm()))
+        if (auto* boeken = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm())) {
+            if (auto* hoofdgroep = dynamic_cast<TQumoDBForm*>(boeken->GetMasterBrowserForm())) {
                 EXPECT_TRUE(hoofdgroep->MainDataSet()->Locate(S("MG_ID"), 1));
+            }
+        }
         form->show();
         return form;
     }

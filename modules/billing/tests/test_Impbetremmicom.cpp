@@ -97,8 +97,9 @@ protected:
             return nullptr;
         auto* hoofdgroep = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
         EXPECT_NE(hoofdgroep, nullptr);
-        if (hoofdgroep)
+        if (hoofdgroep) {
             EXPECT_TRUE(hoofdgroep->MainDataSet()->Locate(S("MG_ID"), 1));
+        }
         form->show();
         return form;
     }
