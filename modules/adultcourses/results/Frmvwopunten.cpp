@@ -449,8 +449,18 @@ void TVWOPuntenForm::PuntenGeopend(TDataSet& ds)
         };
         score->OnChange = [this](TField& field) { ScoreGewijzigd(*field.DataSet()); };
     }
+    ZetKolomVolgorde();
     PasFilterToe();
     UpdateActions();
+}
+
+void TVWOPuntenForm::ZetKolomVolgorde()
+{
+    // The looked-up result and the two flags come after the read columns
+    // unless placed.
+    FGrid->SetColumnOrder({S("LL_NAAM"), S("LL_VOORNAAM"), S("VL_SCORE"), S("VL_SCORETWEEDEZIT"), S("VL_MAX"),
+                           S("VL_SCORETEKST"), S("EVALUATIERESULTAAT"), S("HEEFT2DEZIT"), S("VOM_OMSCHRIJVING"),
+                           S("GEDELIBEREERD"), S("VL_STOPZETTINGSDATUM")});
 }
 
 void TVWOPuntenForm::ScoreGewijzigd(TDataSet& ds)
@@ -521,6 +531,7 @@ void TVWOPuntenForm::HerberekenMaximum()
     if (!FPunten->Active())
         return;
     FPunten->FieldByName(S("VL_MAX"))->SetVisible(FPuntScale == SchaalLestijden);
+    ZetKolomVolgorde();
     // VL_MAX is calculated from the scale whenever a row is read.
     FGrid->Model().Invalidate();
     FGrid->viewport()->update();

@@ -132,6 +132,7 @@ private:
     void KlasGewijzigd();
     void ModVarGewijzigd();
     void SchaalGewijzigd();
+    void ZetKolomVolgorde();
     void HerberekenMaximum();
     void PasFilterToe();
     void OpenPunten();

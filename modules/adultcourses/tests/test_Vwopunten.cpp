@@ -320,6 +320,14 @@ TEST_F(VwopuntenTest, FromTheMenuTheClassScreenListsTheClassesOfTheYearAndThePoi
         EXPECT_GE(grid->ColumnByName(S(veld)), 0) << veld;
     EXPECT_LT(grid->ColumnByName(S("VL_MAX")), 0);
     EXPECT_LT(grid->ColumnByName(S("VL_STOPZETTINGSDATUM")), 0);
+    EXPECT_EQ(grid->VisibleColumns(), (QStringList{S("LL_NAAM"), S("LL_VOORNAAM"), S("VL_SCORE"), S("VL_SCORETWEEDEZIT"),
+                                                   S("VL_SCORETEKST"), S("EVALUATIERESULTAAT"), S("HEEFT2DEZIT"),
+                                                   S("VOM_OMSCHRIJVING"), S("GEDELIBEREERD")}));
+    // On the lesson-period scale "Max" stands after the scores.
+    Schaal(form, SchaalLestijden);
+    EXPECT_EQ(grid->VisibleColumns().mid(2, 4),
+              (QStringList{S("VL_SCORE"), S("VL_SCORETWEEDEZIT"), S("VL_MAX"), S("VL_SCORETEKST")}));
+    Schaal(form, SchaalProcent);
     EXPECT_EQ(form->CDSPunten()->FieldByName(S("LL_NAAM"))->DisplayLabel(), S("Naam "));
     EXPECT_EQ(form->CDSPunten()->FieldByName(S("VL_SCORETWEEDEZIT"))->DisplayLabel(), S("Score tweede zit"));
     EXPECT_FALSE(form->CanInsert());
