@@ -61,7 +61,8 @@ TJobGuard::TJobGuard(std::shared_ptr<TCustomQumoConnection> connection, int jobT
 }
 
 TJobGuard::TJobGuard(TJobGuard&& other) noexcept
-    : FConnection(std::move(other.FConnection)), FJobType(other.FJobType), FJobID(other.FJobID)
+    : FConnection(std::move(other.FConnection)), FJobType(other.FJobType), FJobID(other.FJobID),
+      FCleanData(std::move(other.FCleanData))
 {
     other.FJobID = -1;
 }
@@ -73,6 +74,7 @@ TJobGuard& TJobGuard::operator=(TJobGuard&& other) noexcept
         FConnection = std::move(other.FConnection);
         FJobType = other.FJobType;
         FJobID = other.FJobID;
+        FCleanData = std::move(other.FCleanData);
         other.FJobID = -1;
     }
     return *this;
@@ -89,7 +91,7 @@ void TJobGuard::Clean()
         return;
     const std::shared_ptr<TCustomQumoConnection> connection = std::move(FConnection);
     const int jobID = std::exchange(FJobID, -1);
-    CleanJob(*connection, FJobType, jobID, QVariant());
+    CleanJob(*connection, FJobType, jobID, FCleanData);
 }
 
 void TJobGuard::Release()

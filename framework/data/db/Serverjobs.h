@@ -69,6 +69,8 @@ public:
     void Clean();
     // Holds no job any more, without cleaning.
     void Release();
+    // The job data the clean sends (none unless set).
+    void SetCleanData(const QVariant& data) { FCleanData = data; }
 
 private:
     void CleanQuietly() noexcept;
@@ -76,6 +78,7 @@ private:
     std::shared_ptr<TCustomQumoConnection> FConnection;
     int FJobType = 0;
     int FJobID = -1;
+    QVariant FCleanData;
 };
 
 } // namespace Serverjobs

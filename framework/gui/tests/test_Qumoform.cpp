@@ -282,6 +282,46 @@ TEST_F(QumoFormTest, AJobTakenByTheScreenIsCleanedWhenItCloses)
     Serverjobs::CleanJob(*Server.Connection(), JobKlassen, foreign);
 }
 
+// A job id the server handed the screen, and a job whose clean needs its
+// data, are cleaned when the screen closes, with that data, once.
+TEST_F(QumoFormTest, AnAdoptedJobIsCleanedWithItsDataWhenTheScreenCloses)
+{
+    constexpr int cJob = 990017;
+    QStringList cleaned;
+    TServerJobHandler handler;
+    handler.RightsKey = QStringLiteral("*");
+    handler.Prepare = [](TEmbeddedSession&, int, const QVariant&) {};
+    handler.Clean = [&cleaned](TEmbeddedSession&, int jobID, const QVariant& data) {
+        QStringList values;
+        for (const QVariant& value : data.toList())
+            values << value.toString();
+        cleaned << QStringLiteral("%1:%2").arg(jobID).arg(values.join(QLatin1Char(',')));
+    };
+    Server.Server().RegisterJobHandler(cJob, handler);
+
+    auto* form = new TQumoForm;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<TQumoForm> watch(form);
+    const int handed = Serverjobs::GetJobID(*Server.Connection());
+    form->AdoptJob(cJob, handed);
+    const int taken = form->GetJobID();
+    form->PrepareJob(cJob, taken, QVariant());
+    form->AdoptJob(cJob, taken, TQumoForm::CreateJobData({7, QStringLiteral("x")}));
+    const int early = Serverjobs::GetJobID(*Server.Connection());
+    form->AdoptJob(cJob, early);
+    form->CleanJob(cJob, early);
+    ASSERT_EQ(cleaned, QStringList{QStringLiteral("%1:").arg(early)});
+
+    form->show();
+    EXPECT_TRUE(form->CloseForm());
+    cleaned.sort();
+    QStringList expected{QStringLiteral("%1:").arg(early), QStringLiteral("%1:").arg(handed),
+                         QStringLiteral("%1:7,x").arg(taken)};
+    expected.sort();
+    EXPECT_EQ(cleaned, expected);
+    EXPECT_TRUE(WaitFor([&] { return watch.isNull(); }));
+}
+
 TEST_F(QumoFormTest, ServerFailuresOfJobsRaise)
 {
     TQumoForm form;

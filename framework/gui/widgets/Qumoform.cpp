@@ -763,14 +763,22 @@ bool TQumoForm::IsTakenJob(int jobID) const
 
 // The job type becomes known with the first call on the job; from then on
 // the screen cleans (type, id) when it closes.
-void TQumoForm::TrackJob(int jobType, int jobID)
+Serverjobs::TJobGuard* TQumoForm::TrackJob(int jobType, int jobID)
 {
     if (!IsTakenJob(jobID))
-        return;
+        return nullptr;
     for (const auto& guard : FJobs)
         if (guard->JobType() == jobType && guard->JobID() == jobID)
-            return;
+            return guard.get();
     FJobs.push_back(std::make_unique<Serverjobs::TJobGuard>(GetConnection(), jobType, jobID));
+    return FJobs.back().get();
+}
+
+void TQumoForm::AdoptJob(int jobType, int jobID, const QVariant& cleanData)
+{
+    if (!IsTakenJob(jobID))
+        FTakenJobIDs.append(jobID);
+    TrackJob(jobType, jobID)->SetCleanData(cleanData);
 }
 
 void TQumoForm::PrepareJob(int jobType, int jobID, const QVariant& jobData)

@@ -37,6 +37,8 @@
 // Server jobs: GetJobID hands out a job id that the screen remembers; the
 // job's rows are cleaned on the server when the screen closes (or goes),
 // whatever happened in between, unless the screen cleaned them itself.
+// AdoptJob does the same for a job id the server handed the screen and
+// gives a job the data its clean needs.
 //
 // Handlers of user actions (button clicks, menu actions) run through
 // Guarded/RunUserAction: an exception stops the action and is shown to the
@@ -252,6 +254,10 @@ public:
     void PrepareJob(int jobType, int jobID, const QVariant& jobData);
     QString ExecuteJob(int jobType, int jobID, const QVariant& jobData);
     TJobResult ExecuteJobWithResult(int jobType, int jobID, const QVariant& jobData);
+    // A job the screen holds without having taken its id (the server handed
+    // it out), or one whose clean needs job data: cleaned with `cleanData`
+    // when the screen closes, unless cleaned before.
+    void AdoptJob(int jobType, int jobID, const QVariant& cleanData = QVariant());
     // Cleans now; the screen no longer cleans this job when it closes.
     void CleanJob(int jobType, int jobID, const QVariant& jobData = QVariant());
     // Cleans every job the screen still holds (errors are not raised).
@@ -370,7 +376,7 @@ private:
     void AdoptDataSet(std::unique_ptr<TQumoClientDataSet> dataSet);
     TScreenData& Data();
     void RunPrint(TPrintMode mode, const QString& reportName, const QString& format, const QString& fileName);
-    void TrackJob(int jobType, int jobID);
+    Serverjobs::TJobGuard* TrackJob(int jobType, int jobID);
     bool IsTakenJob(int jobID) const;
 
     QString FClassName;

@@ -152,10 +152,11 @@ TVWOKlasHerinschrijvenForm::TVWOKlasHerinschrijvenForm(QWidget* parent) : TQumoD
         for (const char* veld : {"J_LONGTEXT1", "J_LONGTEXT2"})
             if (TField* f = ds.FindField(S(veld)))
                 f->SetDisplayWidth(cFoutLengte);
-        FWizardJobs.clear();
+        // The server handed out the rows' job-347 runs; they go with the
+        // screen unless cleaned before.
         for (ds.First(); !ds.Eof(); ds.Next())
             if (Geheel(ds, "J_INTEGER11") > 0)
-                FWizardJobs << Geheel(ds, "J_INTEGER11");
+                AdoptJob(cJobInschrijfwizard, Geheel(ds, "J_INTEGER11"));
         ds.First();
         UpdateControls();
     };
@@ -339,20 +340,6 @@ TVWOKlasHerinschrijvenForm::TVWOKlasHerinschrijvenForm(QWidget* parent) : TQumoD
     FDEInschrijving->SetDate(Adminprefs::WerkDatum().date());
     ZetActie(aOphalen);
     FLUDoel->SetReadOnly(true);
-}
-
-// The job-347 runs were handed out by the server in the rows, so the
-// framework does not know them; it cleans the screen's own job-327 run.
-// Owns: the job-347 runs of the rows.
-TVWOKlasHerinschrijvenForm::~TVWOKlasHerinschrijvenForm()
-{
-    SilenceData();
-    for (int job : std::as_const(FWizardJobs)) {
-        try {
-            CleanJob(cJobInschrijfwizard, job);
-        } catch (...) {
-        }
-    }
 }
 
 TSettingsFrameClass TVWOKlasHerinschrijvenForm::SettingsFrameClass() const
@@ -723,7 +710,6 @@ void TVWOKlasHerinschrijvenForm::Leegmaken()
                 CleanJob(cJobInschrijfwizard, Geheel(*FRijen, "J_INTEGER11"));
         FRijen->Close();
     }
-    FWizardJobs.clear();
     if (FJobID > 0)
         CleanJob(cJobKlasHerinschrijven, FJobID);
     FControleAuto = false;

@@ -43,8 +43,6 @@ class TVWOKlasHerinschrijvenForm : public TQumoDBForm
     QUMO_FORM_CLASS(TVWOKlasHerinschrijvenForm)
 public:
     explicit TVWOKlasHerinschrijvenForm(QWidget* parent = nullptr);
-    // Owns: the job-347 runs of the rows, cleaned with the run.
-    ~TVWOKlasHerinschrijvenForm() override;
 
     // What the main button does.
     enum TActie { aOphalen, aBerekenen, aInschrijven };
@@ -172,7 +170,6 @@ private:
     bool FControleAuto = false;
     bool FInBatch = false;
     bool FLeegmaken = false;
-    QList<int> FWizardJobs;
 };
 
 // "Details voor herinschrijving cursist": one participant's tariff, payment

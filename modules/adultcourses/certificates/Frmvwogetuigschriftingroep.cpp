@@ -254,18 +254,6 @@ TVWOGetuigschriftInGroepForm::TVWOGetuigschriftInGroepForm(QWidget* parent) : TQ
     UpdateActions();
 }
 
-// Owns: the job it prepared, cleaned with its own six values.
-TVWOGetuigschriftInGroepForm::~TVWOGetuigschriftInGroepForm()
-{
-    SilenceData();
-    if (FJobID > 0) {
-        try {
-            CleanJob(JobGetuigschriftenInGroep, FJobID, FJobData);
-        } catch (...) {
-        }
-    }
-}
-
 TSettingsFrameClass TVWOGetuigschriftInGroepForm::SettingsFrameClass() const
 {
     return TSettingsFrameClass(std::function<TFormSettingsFrame*(QWidget*)>(
@@ -412,6 +400,8 @@ void TVWOGetuigschriftInGroepForm::Voorbereiden()
     FJobData = MaakJobData();
     if (FJobID <= 0)
         FJobID = GetJobID();
+    // Cleaned with its own six values, also when the screen goes.
+    AdoptJob(JobGetuigschriftenInGroep, FJobID, FJobData);
     SelectiePaneel(false);
     {
         TCursorGuard wacht;

@@ -57,8 +57,6 @@ class TVWOGetuigschriftInGroepForm : public TQumoDBForm, public IQumoDocSignBatc
     QUMO_FORM_CLASS(TVWOGetuigschriftInGroepForm)
 public:
     explicit TVWOGetuigschriftInGroepForm(QWidget* parent = nullptr);
-    // Owns: the server job it cleans when it goes.
-    ~TVWOGetuigschriftInGroepForm() override;
 
     TQumoClientDataSet* CDSKlassen() const { return FKlassen; }
     TQumoClientDataSet* CDSModVars() const { return FModVars; }
