@@ -84,9 +84,10 @@ void TContractEditors::Rij(QFormLayout* form, const char* field, QWidget* editor
     form->addRow(label, editor);
 }
 
-TQumoDBEdit* TContractEditors::Edit(QFormLayout* form, const char* field, const char* name, bool departement) const
+template <class T>
+T* TContractEditors::Veld(QFormLayout* form, const char* field, const char* name, bool departement) const
 {
-    auto* editor = new TQumoDBEdit(FOwner);
+    auto* editor = new T(FOwner);
     editor->setObjectName(S(name));
     editor->Bind(FSource, S(field));
     Kleur(editor, departement);
@@ -94,15 +95,15 @@ TQumoDBEdit* TContractEditors::Edit(QFormLayout* form, const char* field, const 
     return editor;
 }
 
+TQumoDBEdit* TContractEditors::Edit(QFormLayout* form, const char* field, const char* name, bool departement) const
+{
+    return Veld<TQumoDBEdit>(form, field, name, departement);
+}
+
 TQumoDBDateEdit* TContractEditors::Datum(QFormLayout* form, const char* field, const char* name,
                                          bool departement) const
 {
-    auto* editor = new TQumoDBDateEdit(FOwner);
-    editor->setObjectName(S(name));
-    editor->Bind(FSource, S(field));
-    Kleur(editor, departement);
-    Rij(form, field, editor);
-    return editor;
+    return Veld<TQumoDBDateEdit>(form, field, name, departement);
 }
 
 TQumoParamLookupCombo* TContractEditors::Code(QFormLayout* form, const char* field, const char* type,

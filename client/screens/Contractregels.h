@@ -93,6 +93,10 @@ public:
                                const std::function<void()>& openen) const;
 
 private:
+    // An editor of class T bound to `field`, coloured and in its row.
+    template <class T>
+    T* Veld(QFormLayout* form, const char* field, const char* name, bool departement) const;
+
     QWidget* FOwner = nullptr;
     TDataSource* FSource = nullptr;
     QString FZerozu;
