@@ -3,36 +3,22 @@
 --
 -- Document 2 counts the participants of the centre's organised module
 -- variants per month (the classes of bookkeeping, arithmetic and Dutch run
--- from September or October to January) by the work situation of their
--- career lines; the centre's main structure 317 is its code row "HOOF". The
+-- from September or October to January); the centre's main structure 317
+-- is its code row "HOOF". The
 -- new variant "NT2 A2 Heuvelland" at lesson place 2 runs from October to
 -- March without participants yet.
 --
 -- Document 3B on a date of the school year finds its teachers in each
--- source: the assignments of three teachers at Heuvelland (Ann Vermeulen
--- teaches the module, Els Peeters has an administrative-group assignment
--- under the module code "00000000", Tom Goossens, who has no register
--- number, an assignment of 0 hours), Vermeulen as the teacher of the new
--- variant, Vermeulen and Goossens as the teachers of its lessons (a
--- lapsed lesson does not count) and the variant's two Document 3B lines.
+-- source: Ann Smets's assignments at Heuvelland (the module, and an
+-- administrative group under the module code "00000000"), Smets as the
+-- teacher of the new variant, Smets and Lies Claes as the teachers of its
+-- lessons (a lapsed lesson does not count) and the variant's two Document
+-- 3B lines, Claes's of 0 hours.
 
 INSERT INTO INSTELLINGPARMTAB (IP_ID, IP_INSTELLING_FK, IP_TYPE, IP_CODE, IP_OMSCHRIJVING) VALUES
     (92901, 95301, 'HOOF', '317', 'Secundair volwassenenonderwijs');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IP_ID) FROM INSTELLINGPARMTAB)
  WHERE GEN_NAAM = 'GEN_INSTELLINGPARMTAB' AND GEN_WAARDE < (SELECT MAX(IP_ID) FROM INSTELLINGPARMTAB);
-
--- Work situations by the department's codes, and those of the centre's lines.
-INSERT INTO VWOPARAMS (VWA_ID, VWA_TYPE, VWA_CODE, VWA_OMSCHRIJVING) VALUES
-    (92901, 'VWWS', '11', 'Werknemer'),
-    (92902, 'VWWS', '22', 'Werkzoekend met uitkering'),
-    (92903, 'VWWS', '23', 'Leefloongerechtigd'),
-    (92904, 'VWWS', '81', 'Gepensioneerd');
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VWA_ID) FROM VWOPARAMS)
- WHERE GEN_NAAM = 'GEN_VWOPARAMS' AND GEN_WAARDE < (SELECT MAX(VWA_ID) FROM VWOPARAMS);
-UPDATE VWOLOOPBAAN SET VL_WERKSITUATIE1_FK = 92901 WHERE VL_ID IN (94702, 94000);
-UPDATE VWOLOOPBAAN SET VL_WERKSITUATIE1_FK = 92902 WHERE VL_ID = 94704;
-UPDATE VWOLOOPBAAN SET VL_WERKSITUATIE1_FK = 92903 WHERE VL_ID = 94703;
-UPDATE VWOLOOPBAAN SET VL_WERKSITUATIE1_FK = 92904 WHERE VL_ID = 95301;
 
 -- The module of the new variant with its study area, a module that stands
 -- for none, an administrative group and an official subject.
@@ -56,35 +42,20 @@ UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VMV_ID) FROM VWOMODULEVARIANT)
 INSERT INTO ADMGROEP (AG_ID, AG_CODE, AG_OMSCHRIJVING, AG_RECORDTYPE, AG_GELDIGVAN, AG_HOOFDSTRUCTUUR_FKP)
 SELECT 92901, '317900', 'Administratieve ondersteuning volwassenenonderwijs', 'S', '2018-09-01',
        (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '317');
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(AG_ID) FROM ADMGROEP)
- WHERE GEN_NAAM = 'GEN_ADMGROEP' AND GEN_WAARDE < (SELECT MAX(AG_ID) FROM ADMGROEP);
 INSERT INTO OFFICIEELVAK (OV_ID, OV_CODE, OV_OMSCHRIJVING, OV_BEGINDATUM, OV_RECORDTYPE) VALUES
     (92901, 'NT2', 'Nederlands tweede taal', '2018-09-01', 'S');
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(OV_ID) FROM OFFICIEELVAK)
- WHERE GEN_NAAM = 'GEN_OFFICIEELVAK' AND GEN_WAARDE < (SELECT MAX(OV_ID) FROM OFFICIEELVAK);
 
--- The three teachers, in service at Heuvelland; Goossens has no register number.
-INSERT INTO PERSONEEL (PS_ID, PS_CODE, PS_NAAM, PS_VOORNAAM, PS_NAAMSORT, PS_VOORNAAMSORT, PS_GESLACHT, PS_GEBOORTEDATUM,
-                       PS_STAMBOEKNUMMER) VALUES
-    (92901, 'AVE', 'Vermeulen', 'Ann', 'vermeulen', 'ann', 'V', '1983-05-21', '18305210147'),
-    (92902, 'TGO', 'Goossens', 'Tom', 'goossens', 'tom', 'M', '1990-02-11', NULL),
-    (92903, 'EPE', 'Peeters', 'Els', 'peeters', 'els', 'V', '1975-10-30', '27510300152');
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(PS_ID) FROM PERSONEEL)
- WHERE GEN_NAAM = 'GEN_PERSONEEL' AND GEN_WAARDE < (SELECT MAX(PS_ID) FROM PERSONEEL);
+-- Two teachers of the demo give lessons at Heuvelland as well: Ann Smets
+-- has a service relation there with two assignments, Lies Claes only
+-- lessons and a Document 3B line. The staff tables keep their generators:
+-- the ids of these rows lie far above them.
 INSERT INTO DIENSTVERBAND (DV_ID, DV_PERSONEEL_FK, DV_SCHOOL_FK, DV_INSTELLING_FK, DV_VAN, DV_TOT) VALUES
-    (92901, 92901, 95301, 95301, '2026-09-01', NULL),
-    (92902, 92902, 95301, 95301, '2026-09-01', NULL),
-    (92903, 92903, 95301, 95301, '2026-09-01', NULL);
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(DV_ID) FROM DIENSTVERBAND)
- WHERE GEN_NAAM = 'GEN_DIENSTVERBAND' AND GEN_WAARDE < (SELECT MAX(DV_ID) FROM DIENSTVERBAND);
+    (92901, 5, 95301, 95301, '2026-09-01', NULL);
 INSERT INTO OPDRACHT (OP_ID, OP_PERSONEEL_FK, OP_DIENSTVERBAND_FK, OP_SCHOOL_FK, OP_BEGINDATUM, OP_EINDDATUM,
                       OP_AANTALUREN, OP_VOLLEDIGEUREN, OP_VWOMODULE_FK, OP_VWOSTUDIEGEBIED_FK, OP_ADMGROEP_FK,
                       OP_VAK_FK) VALUES
-    (92901, 92901, 92901, 95301, '2026-09-01', '2027-06-30', 120000, 220000, 92901, 92901, NULL, 92901),
-    (92902, 92903, 92903, 95301, '2026-09-01', '2027-06-30', 40000, 220000, 92902, NULL, 92901, NULL),
-    (92903, 92902, 92902, 95301, '2026-09-01', '2027-06-30', 0, 220000, 92901, 92901, NULL, NULL);
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(OP_ID) FROM OPDRACHT)
- WHERE GEN_NAAM = 'GEN_OPDRACHT' AND GEN_WAARDE < (SELECT MAX(OP_ID) FROM OPDRACHT);
+    (92901, 5, 92901, 95301, '2026-09-01', '2027-06-30', 120000, 220000, 92901, 92901, NULL, 92901),
+    (92902, 5, 92901, 95301, '2026-09-01', '2027-06-30', 40000, 220000, 92902, NULL, 92901, NULL);
 
 -- The new variant at lesson place 2, its lessons and its Document 3B lines.
 INSERT INTO VWOLESPLAATS (VLP_ID, VLP_INSTELLING_FK, VLP_NUMMER, VLP_OMSCHRIJVING, VLP_STRAAT, VLP_STRAATNR,
@@ -96,20 +67,20 @@ INSERT INTO VWOINGMODULEVARIANT (IMV_ID, IMV_INGOPLEIDINGSVARIANT_FK, IMV_VWOMOD
                                  IMV_OMSCHRIJVING, IMV_VAN, IMV_TOT, IMV_LESVAN, IMV_LESTOT, IMV_MAXLEERLINGEN,
                                  IMV_LESGEVER_FK, IMV_LESPLAATS_FK, IMV_REGISTRATIEMOMENT) VALUES
     (92901, 95301, 92901, 'NT2A2-HV', 'NT2 A2 Heuvelland', '2026-10-05', '2027-03-29', '2026-10-05', '2027-03-29',
-     15, 92901, 92901, '2026-10-26');
+     15, 5, 92901, '2026-10-26');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IMV_ID) FROM VWOINGMODULEVARIANT)
  WHERE GEN_NAAM = 'GEN_VWOINGMODULEVARIANT' AND GEN_WAARDE < (SELECT MAX(IMV_ID) FROM VWOINGMODULEVARIANT);
 INSERT INTO VWOLESMOMENT (VWL_ID, VWL_INGMODULEVARIANT_FK, VWL_DATUM, VWL_VANUUR, VWL_TOTUUR, VWL_LESUREN, VWL_TRIMESTER,
                           VWL_FLAGS, VWL_LESGEVER_FK) VALUES
-    (92901, 92901, '2026-10-05T00:00:00.000', '2026-10-05T18:00:00.000', '2026-10-05T21:00:00.000', 36000, 1, 0, 92901),
-    (92902, 92901, '2026-10-12T00:00:00.000', '2026-10-12T18:00:00.000', '2026-10-12T21:00:00.000', 36000, 1, 0, 92901),
-    (92903, 92901, '2026-10-19T00:00:00.000', '2026-10-19T18:00:00.000', '2026-10-19T21:00:00.000', 36000, 1, 2, 92901),
-    (92904, 92901, '2026-10-26T00:00:00.000', '2026-10-26T18:30:00.000', '2026-10-26T21:00:00.000', 30000, 1, 0, 92902);
+    (92901, 92901, '2026-10-05T00:00:00.000', '2026-10-05T18:00:00.000', '2026-10-05T21:00:00.000', 36000, 1, 0, 5),
+    (92902, 92901, '2026-10-12T00:00:00.000', '2026-10-12T18:00:00.000', '2026-10-12T21:00:00.000', 36000, 1, 0, 5),
+    (92903, 92901, '2026-10-19T00:00:00.000', '2026-10-19T18:00:00.000', '2026-10-19T21:00:00.000', 36000, 1, 2, 5),
+    (92904, 92901, '2026-10-26T00:00:00.000', '2026-10-26T18:30:00.000', '2026-10-26T21:00:00.000', 30000, 1, 0, 6);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VWL_ID) FROM VWOLESMOMENT)
  WHERE GEN_NAAM = 'GEN_VWOLESMOMENT' AND GEN_WAARDE < (SELECT MAX(VWL_ID) FROM VWOLESMOMENT);
 INSERT INTO VWOINGMODULEVARDOC3B (VD3_ID, VD3_VWOINGMODULEVARIANT_FK, VD3_UREN, VD3_LESGEVER_FK, VD3_TITULARIS_FK,
                                   VD3_OFFICIEELVAK_FK) VALUES
-    (92901, 92901, 400000, 92901, 92901, 92901),
-    (92902, 92901, 0, 92902, 92901, 92901);
+    (92901, 92901, 400000, 5, 5, 92901),
+    (92902, 92901, 0, 6, 5, 92901);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VD3_ID) FROM VWOINGMODULEVARDOC3B)
  WHERE GEN_NAAM = 'GEN_VWOINGMODULEVARDOC3B' AND GEN_WAARDE < (SELECT MAX(VD3_ID) FROM VWOINGMODULEVARDOC3B);

@@ -196,6 +196,12 @@ void TVWODocument3BForm::NaLeegmaken()
     FRGBron->setEnabled(true);
 }
 
+// Open rows may be saved even when there are none: the layout gets no lines.
+bool TVWODocument3BForm::KanBewaren() const
+{
+    return CDSDocument()->Active() && !Bestand().isEmpty();
+}
+
 std::unique_ptr<TXlsxWorkbook> TVWODocument3BForm::Werkboek(const QString& fileName)
 {
     const bool bestaat = QFileInfo::exists(fileName);

@@ -48,6 +48,7 @@ protected:
     void VoorOpenen() override;
     void NaOphalen() override;
     void NaLeegmaken() override;
+    bool KanBewaren() const override;
     std::unique_ptr<TXlsxWorkbook> Werkboek(const QString& fileName) override;
     void Schrijf(TXlsxWorkbook& book) override;
     void DoOnGetPrintParams(QStringList& params) override;

@@ -53,7 +53,8 @@ protected:
     virtual void VoorOpenen() {}
     virtual void NaOphalen() {}
     virtual void NaLeegmaken() {}
-    // Whether "Be&waren" may write; the rows must be open.
+    // Whether "Be&waren" may write: by default the rows are open and hold
+    // rows, and a file name is given.
     virtual bool KanBewaren() const;
     // The workbook to write into, read from the existing file or new, or
     // nullptr when the user stops; the file name is checked and not empty.

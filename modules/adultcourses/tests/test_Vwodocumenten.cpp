@@ -1,8 +1,9 @@
 // The department's Document 2 and Document 3B of the second demo centre
 // "CVO Heuvelland" (school and institution 95301) in 2026-2027, work date
-// 17/12/2026: the month rules, the code of a Document 3B line, jobs 329
-// and 330 with their values as the server gets them, the rows they give,
-// and the workbooks both screens write, read back by Debian's openpyxl (the
+// 17/12/2026, with work situations on some of its career lines: the month
+// rules, the code of a Document 3B line, jobs 329 and 330 with their values
+// as the server gets them, the rows they give, and the workbooks both
+// screens write, read back by Debian's openpyxl (the
 // values and their types, a department's template made by openpyxl with its
 // other sheets and cells kept, and the block of an earlier fill cleared).
 // Both screens open from their menu entries; their prints are checked by
@@ -132,6 +133,14 @@ protected:
         FPrintFile = FDir.filePath(S("printer.pdf"));
         Printmanager::PrintManager()->Options().OutputFileName = FPrintFile;
         Adminprefs::VoorkeurInstelling() = cCentrum;
+        // Work situations by the department's codes on some of the centre's lines.
+        Exec(S("INSERT INTO VWOPARAMS (VWA_ID, VWA_TYPE, VWA_CODE, VWA_OMSCHRIJVING) VALUES "
+               "(92901, 'VWWS', '11', 'Werknemer'), (92902, 'VWWS', '22', 'Werkzoekend met uitkering'), "
+               "(92903, 'VWWS', '23', 'Leefloongerechtigd'), (92904, 'VWWS', '81', 'Gepensioneerd')"));
+        Exec(S("UPDATE VWOLOOPBAAN SET VL_WERKSITUATIE1_FK = 92901 WHERE VL_ID IN (94702, 94000)"));
+        Exec(S("UPDATE VWOLOOPBAAN SET VL_WERKSITUATIE1_FK = 92902 WHERE VL_ID = 94704"));
+        Exec(S("UPDATE VWOLOOPBAAN SET VL_WERKSITUATIE1_FK = 92903 WHERE VL_ID = 94703"));
+        Exec(S("UPDATE VWOLOOPBAAN SET VL_WERKSITUATIE1_FK = 92904 WHERE VL_ID = 95301"));
     }
 
     void TearDown() override
@@ -548,9 +557,8 @@ TEST_F(VwodocumentenTest, Document3BFromTheAssignmentsNamesAnAdministrativeGroup
     EXPECT_EQ(form->CDSDocument()->ProvName(), S("DSPVWODoc3BOpdrachten"));
     EXPECT_EQ(Rijen(*form->CDSDocument(), {S("PS_STAMBOEKNUMMERLESGEVER"), S("PS_NAAMLESGEVER"), S("CODEEENHEID"),
                                            S("EENHEID"), S("VSG_CODE"), S("OV_OMSCHRIJVING"), S("UREN")}),
-              (QStringList{S("|Goossens|NT2-A2|Nederlands tweede taal A2|NT2||0"),
-                           S("27510300152|Peeters|317900|Administratieve ondersteuning volwassenenonderwijs|||4"),
-                           S("18305210147|Vermeulen|NT2-A2|Nederlands tweede taal A2|NT2|Nederlands tweede taal|12")}));
+              (QStringList{S("27012210190|Smets|NT2-A2|Nederlands tweede taal A2|NT2|Nederlands tweede taal|12"),
+                           S("27012210190|Smets|317900|Administratieve ondersteuning volwassenenonderwijs|||4")}));
     EXPECT_FALSE(Child<QGroupBox>(form, "RGBron")->isEnabled());
     EXPECT_TRUE(Child<QCheckBox>(form, "CBLayoutDepartement")->isEnabled());
     EXPECT_FALSE(Child<QCheckBox>(form, "CBLayoutDepartement")->isChecked());
@@ -573,10 +581,10 @@ TEST_F(VwodocumentenTest, EverySourceOfTheStructureGivesItsTeachersAndHours)
         int Bit;
         QStringList Rijen;
     } gevallen[] = {
-        {1, 2, {S("Vermeulen|NT2A2-HV|50")}},
+        {1, 2, {S("Smets|NT2A2-HV|50")}},
         // The lapsed lesson does not count; 150 minutes are 3 hours.
-        {2, 4, {S("Goossens|NT2A2-HV|3"), S("Vermeulen|NT2A2-HV|6")}},
-        {3, 8, {S("Goossens|NT2A2-HV|0"), S("Vermeulen|NT2A2-HV|40")}},
+        {2, 4, {S("Claes|NT2A2-HV|3"), S("Smets|NT2A2-HV|6")}},
+        {3, 8, {S("Claes|NT2A2-HV|0"), S("Smets|NT2A2-HV|40")}},
     };
     for (const auto& g : gevallen) {
         TVWODocument3BForm* form = Document3B(g.Bron);
@@ -594,7 +602,9 @@ TEST_F(VwodocumentenTest, EverySourceOfTheStructureGivesItsTeachersAndHours)
 
 TEST_F(VwodocumentenTest, Document3BWritesTextsFromRow19LeavingEmptyFieldsAndItsForeignColumns)
 {
-    TVWODocument3BForm* form = Document3B();
+    // A teacher without a register number.
+    Exec(S("UPDATE PERSONEEL SET PS_STAMBOEKNUMMER = NULL WHERE PS_ID = 6"));
+    TVWODocument3BForm* form = Document3B(3);
     ASSERT_NE(form, nullptr);
     const QString bestand = Bestand("Doc3B.xlsx");
     form->SetBestand(bestand);
@@ -604,14 +614,14 @@ TEST_F(VwodocumentenTest, Document3BWritesTextsFromRow19LeavingEmptyFieldsAndIts
     if (cellen.isEmpty())
         GTEST_SKIP() << "python3-openpyxl is not installed";
     EXPECT_EQ(cellen.filter(S("#")), QStringList{S("#Doc3B")});
-    for (const char* cel : {"Doc3B!B19=str:Goossens", "Doc3B!C19=str:Tom", "Doc3B!D19=str:NT2-A2", "Doc3B!K19=str:0",
-                            "Doc3B!H19=str:Nederlands tweede taal", "Doc3B!A20=str:27510300152",
-                            "Doc3B!D20=str:317900", "Doc3B!G20=str:Administratieve ondersteuning volwassenenonderwijs",
-                            "Doc3B!K21=str:12", "Doc3B!I21=str:Nederlands tweede taal"})
+    for (const char* cel : {"Doc3B!B19=str:Claes", "Doc3B!C19=str:Lies", "Doc3B!D19=str:NT2-A2", "Doc3B!K19=str:0",
+                            "Doc3B!G19=str:Nederlands tweede taal A2", "Doc3B!H19=str:Nederlands tweede taal",
+                            "Doc3B!I19=str:Nederlands tweede taal", "Doc3B!A20=str:27012210190",
+                            "Doc3B!B20=str:Smets", "Doc3B!K20=str:40"})
         EXPECT_TRUE(cellen.contains(S(cel))) << cel << "\n" << cellen.join(u'\n').toStdString();
-    // Goossens has no register number; empty fields leave their cells empty.
+    // Claes has no register number; an empty field leaves its cell empty.
     EXPECT_TRUE(cellen.filter(S("Doc3B!A19=")).isEmpty());
-    EXPECT_TRUE(cellen.filter(S("Doc3B!I19=")).isEmpty());
+    EXPECT_TRUE(cellen.filter(S("Doc3B!E19=")).isEmpty());
     for (const QString& cel : cellen.filter(S("Doc3B!"))) {
         int rij = -1, kolom = -1;
         ASSERT_TRUE(Xlsx::ParseCellName(cel.section(u'!', 1).section(u'=', 0, 0), rij, kolom));
@@ -642,12 +652,16 @@ TEST_F(VwodocumentenTest, TheDepartmentsLayoutMustExistAndKeepsItsCellsAroundThe
     const QStringList cellen = Werkboek(bestand);
     EXPECT_EQ(cellen.filter(S("#")), (QStringList{S("#Personeel"), S("#Toelichting")}));
     for (const char* cel : {"Personeel!A1=str:Kop Personeel", "Toelichting!A1=str:Kop Toelichting",
-                            "Personeel!B18=str:Naam", "Personeel!B19=str:Goossens", "Personeel!K21=str:12",
-                            "Personeel!F19=str:oud19", "Personeel!J20=str:oud20", "Personeel!L21=str:oud21",
+                            "Personeel!B18=str:Naam", "Personeel!B19=str:Smets", "Personeel!K19=str:12",
+                            // the administrative group's code and name
+                            "Personeel!D20=str:317900",
+                            "Personeel!G20=str:Administratieve ondersteuning volwassenenonderwijs",
+                            "Personeel!K20=str:4", "Personeel!F19=str:oud19", "Personeel!J20=str:oud20",
+                            "Personeel!L21=str:oud21",
                             "Personeel!N23=str:oud23", "Personeel!W23=str:eigen23", "Personeel!B25=str:onder"})
         EXPECT_TRUE(cellen.contains(S(cel))) << cel << "\n" << cellen.join(u'\n').toStdString();
     // The earlier fill: gone where the document writes, also under an empty field.
-    for (const char* weg : {"Personeel!A19=", "Personeel!I19=", "Personeel!B22=", "Personeel!K23=", "Personeel!G22="})
+    for (const char* weg : {"Personeel!H20=", "Personeel!I20=", "Personeel!B21=", "Personeel!K23=", "Personeel!G22="})
         EXPECT_TRUE(cellen.filter(S(weg)).isEmpty()) << weg << "\n" << cellen.join(u'\n').toStdString();
 }
 
@@ -682,8 +696,8 @@ TEST_F(VwodocumentenTest, Document3BPrintsItsRowsWithItsParameters)
     for (const QString& p : {S("JobID=%1").arg(form->JobID()), S("WerkDatum=17/12/2026"), S("SC_ID=95301")})
         EXPECT_TRUE(params.contains(p)) << p.toStdString() << "\n" << params.join(u'|').toStdString();
     const QString pdf = Pdftext::Text(FDir.filePath(S("doc3b.pdf")));
-    for (const char* tekst : {"Document 3B data", "Op datum 17/12/2026", "Goossens", "Peeters", "317900",
-                              "Administratieve", "18305210147", "NT2-A2"})
+    for (const char* tekst : {"Document 3B data", "Op datum 17/12/2026", "Smets", "317900", "Administratieve",
+                              "27012210190", "NT2-A2"})
         EXPECT_TRUE(pdf.contains(S(tekst))) << tekst << "\n" << pdf.toStdString();
 }
 

@@ -7,7 +7,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <QSqlQuery>
