@@ -17,6 +17,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class QAction;
 class QLineEdit;
 class QToolButton;
