@@ -1,8 +1,9 @@
 #pragma once
-// The course units an institution organised, one by one, with their
-// lecturers (THBOStrucIngOpleidingsOnderdeelForm, "Struc BVPK Ingerichte
-// Opleidingsonderdelen"), per institution of the structure's institution
-// list.
+// The course units an institution organised, one by one, with their lecturers
+//
+// THBOStrucIngOpleidingsOnderdeelForm ("Struc BVPK Ingerichte
+// Opleidingsonderdelen") works per institution of the structure's
+// institution list.
 //
 // The list shows the organised units within a period: the work year at
 // first, the semester chosen at the top, or all of them with "Toon alles"

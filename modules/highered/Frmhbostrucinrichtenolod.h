@@ -1,8 +1,9 @@
 #pragma once
 // Organising course units for a semester
-// (THBOStrucInrichtenOpleidingsOnderdeelForm, "Struc BVPK Inrichten
-// Opleidingsonderdelen"), per institution of the structure's institution
-// list.
+//
+// THBOStrucInrichtenOpleidingsOnderdeelForm ("Struc BVPK Inrichten
+// Opleidingsonderdelen") works per institution of the structure's
+// institution list.
 //
 // The semester at the top (the one of the work date at first) gives the
 // period; the right list shows the units the institution organised in it,

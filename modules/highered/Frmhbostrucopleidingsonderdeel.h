@@ -1,6 +1,7 @@
 #pragma once
 // The course units of the nursing programme with their sequencing
-// (THBOStrucOpleidingsOnderdeelForm, "Struc BVPK Opleidingsonderdelen").
+//
+// THBOStrucOpleidingsOnderdeelForm ("Struc BVPK Opleidingsonderdelen").
 //
 // The list of every course unit sits above two tabs. "Fiche" edits the
 // current unit: code, description, "Actief", "Deelopleidingsonderdeel" (a

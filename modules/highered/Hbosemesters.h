@@ -14,8 +14,6 @@ class TQumoParamClientDataset;
 namespace Hbosemesters {
 
 inline constexpr const char* ParamType = "HBOSM";
-// The code of the semester that stands for none.
-inline constexpr const char* DefaultCode = "NVT";
 
 struct TPeriode
 {
