@@ -139,8 +139,9 @@ void THBOStrucInrichtenOpleidingsOnderdeelForm::SemesterGekozen()
 void THBOStrucInrichtenOpleidingsOnderdeelForm::IngerichtBeforePost(TDataSet& dataSet)
 {
     const Hbosemesters::TPeriode periode = Hbosemesters::Periode(*FSemesters, FSemester->GetLookupID());
-    if (!periode.Valid())
-        Qumoutils::RaiseClientError(S("Kies eerst een semester."));
+    // A unit is organised for the period of a semester.
+    if (!periode.Valid() || !periode.Van.isValid() || !periode.Tot.isValid())
+        Qumoutils::RaiseClientError(S("Kies eerst een semester met een begin- en einddatum."));
     const QVariant onderdeel = dataSet.FieldByName(S("HIO_HBOOPLONDERDEEL_FK"))->Value();
     const QVariantList unit = FBeschikbaar->Lookup(S("HO_ID"), onderdeel, S("HO_CODE;HO_BESCHRIJVING")).toList();
     dataSet.FieldByName(S("HIO_CODE"))->SetAsString(Hbostructuur::SemesterTekst(periode.Code, unit.value(0).toString()));

@@ -131,6 +131,22 @@ TEST_F(HboIngerichteOlodsTest, AfterEverySemesterTheListStartsOnItsLast)
     EXPECT_EQ(Codes(form->CDSIngericht(), "HIO_CODE"), (QStringList{S("2026-2 ANAT1"), S("2026-2 BVPK1"), S("S2 VP01")}));
 }
 
+TEST_F(HboIngerichteOlodsTest, WithoutASemesterNothingIsOrganised)
+{
+    auto* form = Open<THBOStrucInrichtenOpleidingsOnderdeelForm>();
+    ASSERT_NE(form, nullptr);
+    form->LUSemester()->LookupText(QString());
+    EXPECT_EQ(form->LUSemester()->GetLookupID(), -1);
+    EXPECT_TRUE(form->CDSIngericht()->IsEmpty());
+    const int voor = Value(S("SELECT COUNT(*) FROM HBOINGOPLONDERDEEL")).toInt();
+    ASSERT_TRUE(form->CDSBeschikbaar()->Locate(S("HO_CODE"), S("VP01")));
+    Child<QPushButton>(form, "BToevoegen")->click();
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("Kies eerst een semester met een begin- en einddatum.")});
+    FDialogs.Clear();
+    EXPECT_TRUE(form->CDSIngericht()->IsEmpty());
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM HBOINGOPLONDERDEEL")).toInt(), voor);
+}
+
 TEST_F(HboIngerichteOlodsTest, ARowWithoutSemesterLiesWithinTheWorkYear)
 {
     auto* form = Open<THBOStrucIngOpleidingsOnderdeelForm>();
