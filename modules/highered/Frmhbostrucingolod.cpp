@@ -99,8 +99,10 @@ THBOStrucIngOpleidingsOnderdeelForm::THBOStrucIngOpleidingsOnderdeelForm(QWidget
 
     FKandidaten = CreateClientDataSet(S(cKandidatenProvider), S("CDSKandidaten"));
     FKandidaten->SetReadOnly(true);
-    FKandidaten->AfterOpen = [](TDataSet& dataSet) {
+    FKandidaten->AfterOpen = [this](TDataSet& dataSet) {
         dataSet.ShowOnlyFields({{"PS_NAAM", "Naam"}, {"PS_VOORNAAM", "Voornaam"}, {"PS_STAMBOEKNUMMER", "Stamboeknummer"}});
+        if (FKeuze != nullptr)
+            FKeuze->Links()->SetColumnOrder({S("PS_NAAM"), S("PS_VOORNAAM"), S("PS_STAMBOEKNUMMER")});
     };
     FDSKandidaten = CreateDataSource(FKandidaten);
 

@@ -74,6 +74,9 @@ THBOStrucOpleidingsOnderdeelForm::THBOStrucOpleidingsOnderdeelForm(QWidget* pare
                                 {"OLOD_CODE", "Opleidingsonderdeel"}});
         dataSet.FieldByName(S("HO_ECTSCODE"))->SetDisplayLabel(S("ECTS Code"));
         dataSet.FieldByName(S("HO_PARENT_FK"))->SetDisplayLabel(S("Opleidingsonderdeel"));
+        if (FGrid != nullptr)
+            FGrid->SetColumnOrder({S("HO_CODE"), S("HO_BESCHRIJVING"), S("HO_STUDIEPUNTEN"), S("Actief"), S("DOLOD"),
+                                   S("OLOD_CODE")});
         // Ticking or clearing "Deelopleidingsonderdeel" applies the rule of
         // the parent look-up at once.
         dataSet.FieldByName(S("HO_FLAGS"))->OnChange = [this](TField&) { ZetParentLookup(true); };

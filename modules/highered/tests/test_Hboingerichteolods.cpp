@@ -270,6 +270,8 @@ TEST_F(HboIngerichteOlodsTest, LecturersAreChosenAmongTheStaffInServiceAndRemove
     EXPECT_EQ(form->CDSKandidaten()->ParamByName(S("IS_ID"))->Value().toInt(), cSintMichiels);
     EXPECT_EQ(form->CDSKandidaten()->ParamByName(S("WERKDATUM"))->Value().toDate(), QDate(2026, 12, 17));
     EXPECT_TRUE(form->CDSKandidaten()->Locate(S("PS_NAAM"), S("Van Acker")));
+    EXPECT_EQ(Child<THBOKeuzePaneel>(form, "TSLectoren")->Links()->VisibleColumns(),
+              (QStringList{S("PS_NAAM"), S("PS_VOORNAAM"), S("PS_STAMBOEKNUMMER")}));
 
     auto* toevoegen = Child<QPushButton>(form, "BToevoegen");
     ASSERT_TRUE(form->CDSKandidaten()->Locate(S("PS_NAAM"), S("Coppens")));

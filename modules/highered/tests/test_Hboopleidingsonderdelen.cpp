@@ -98,6 +98,9 @@ TEST_F(HboOpleidingsonderdelenTest, ANewUnitGetsItsSequencingOnlyOnceItIsSaved)
     EXPECT_EQ(form->TabCaption(), S("Opleidingsonderdelen"));
     EXPECT_FALSE(form->ParentStale());
     EXPECT_FALSE(form->VolgtijdelijkheidStale());
+    EXPECT_EQ(Child<TQumoDBgrid>(form, "DBGOpleidingsOnderdelen")->VisibleColumns(),
+              (QStringList{S("HO_CODE"), S("HO_BESCHRIJVING"), S("HO_STUDIEPUNTEN"), S("Actief"), S("DOLOD"),
+                           S("OLOD_CODE")}));
     QTabWidget* pages = form->Pages();
     pages->setCurrentIndex(THBOStrucOpleidingsOnderdeelForm::TabVolgtijdelijkheid);
 
