@@ -17,10 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
-#include <QSplitter>
-#include <QTabWidget>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -43,7 +39,7 @@ QLabel* Omschrijving(QWidget* parent, const char* name)
 } // namespace
 
 THBOStrucIngOpleidingsOnderdeelForm::THBOStrucIngOpleidingsOnderdeelForm(QWidget* parent)
-    : TQumoDBForm(parent), FManager(std::make_unique<TRecSelectionManager>())
+    : THBOLijstFicheForm(parent), FManager(std::make_unique<TRecSelectionManager>())
 {
     SetCaption(S("Struc BVPK Ingerichte Opleidingsonderdelen"));
     SetTabCaption(S("Ingerichte Opleidingsonderdelen"));
@@ -135,23 +131,8 @@ THBOStrucIngOpleidingsOnderdeelForm::THBOStrucIngOpleidingsOnderdeelForm(QWidget
     grid->setObjectName(S("DBGIngericht"));
     grid->SetDataSource(FDSIngericht);
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCIngericht"));
     FFiche = BuildFiche();
-    FPages->addTab(FFiche, S("Fiche"));
-    FPages->addTab(BuildLectoren(), S("Lectoren"));
-    connect(FPages, &QTabWidget::currentChanged, this,
-            [this](int index) { RunUserAction([this, index] { PaginaGewijzigd(index); }); });
-
-    auto* splitter = new QSplitter(Qt::Vertical, this);
-    splitter->addWidget(grid);
-    splitter->addWidget(FPages);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(filterRij);
-    layout->addWidget(tools);
-    layout->addWidget(splitter, 1);
-    resize(900, 620);
+    BouwScherm(filterRij, tools, grid, FFiche, BuildLectoren(), S("Lectoren"), S("PCIngericht"));
 }
 
 THBOStrucIngOpleidingsOnderdeelForm::~THBOStrucIngOpleidingsOnderdeelForm() = default;
@@ -161,12 +142,7 @@ QWidget* THBOStrucIngOpleidingsOnderdeelForm::BuildFiche()
     auto* fiche = new QWidget(this);
     fiche->setObjectName(S("TSFiche"));
     auto* form = new QFormLayout(fiche);
-    const auto edit = [this, fiche](const char* name, const char* field) {
-        auto* e = new TQumoDBEdit(fiche);
-        e->setObjectName(S(name));
-        e->Bind(FDSIngericht, S(field));
-        return e;
-    };
+    const auto edit = [this, fiche](const char* name, const char* field) { return FicheEdit(fiche, name, field); };
     const auto rij = [](QWidget* links, QWidget* rechts) {
         auto* layout = new QHBoxLayout();
         layout->addWidget(links);
@@ -268,12 +244,7 @@ void THBOStrucIngOpleidingsOnderdeelForm::DoSetMasterBrowser(TDataSource* master
     // Opened on an institution: every unit it organised.
     if (master != nullptr)
         FToonAlles->setChecked(true);
-    TQumoDBForm::DoSetMasterBrowser(master);
-}
-
-bool THBOStrucIngOpleidingsOnderdeelForm::Bewerkt() const
-{
-    return FIngericht->State() == dsEdit || FIngericht->State() == dsInsert;
+    THBOLijstFicheForm::DoSetMasterBrowser(master);
 }
 
 void THBOStrucIngOpleidingsOnderdeelForm::IngerichtAfterOpen()
@@ -346,7 +317,7 @@ void THBOStrucIngOpleidingsOnderdeelForm::IngerichtAfterInsert()
 {
     FIngericht->FieldByName(S("HIO_HBOOPLONDERDEEL_FK"))->Clear();
     FIngericht->FieldByName(S("HIO_ECTSCODE"))->Clear();
-    FPages->setCurrentIndex(TabFiche);
+    ToonFiche();
     FCode->setFocus();
 }
 
@@ -409,17 +380,8 @@ void THBOStrucIngOpleidingsOnderdeelForm::IngerichtBeforePost(TDataSet& dataSet)
         ->SetAsString(Hbostructuur::OpleidingsonderdeelTekst(unit.value(0).toString(), unit.value(1).toString()));
 }
 
-void THBOStrucIngOpleidingsOnderdeelForm::PaginaGewijzigd(int index)
+void THBOStrucIngOpleidingsOnderdeelForm::TweedeTabGetoond()
 {
-    if (index == TabLectoren && Bewerkt()) {
-        // Lecturers belong to a unit the server has.
-        const QSignalBlocker stil(FPages);
-        FPages->setCurrentIndex(FVorigePagina);
-        return;
-    }
-    FVorigePagina = index;
-    if (index != TabLectoren)
-        return;
     if (FLectoren->ParamByName(S("HIOID"))->Value().toInt() < 1)
         OpenLectoren();
     TDataSource* master = MasterBrowserSource();

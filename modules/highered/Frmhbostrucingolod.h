@@ -14,7 +14,7 @@
 // the institution's staff in service at the work date; the tab is refused
 // while the unit is being edited.
 
-#include "widgets/Qumodbform.h"
+#include "Frmhbolijstfiche.h"
 
 #include <QString>
 
@@ -23,7 +23,6 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class QTabWidget;
 class TDataSet;
 class TDataSource;
 class TQumoClientDataSet;
@@ -34,22 +33,20 @@ class TQumoParamClientDataset;
 class TRecSelectionManager;
 class THBOKeuzePaneel;
 
-class THBOStrucIngOpleidingsOnderdeelForm : public TQumoDBForm
+class THBOStrucIngOpleidingsOnderdeelForm : public THBOLijstFicheForm
 {
     QUMO_FORM_CLASS(THBOStrucIngOpleidingsOnderdeelForm)
 public:
     explicit THBOStrucIngOpleidingsOnderdeelForm(QWidget* parent = nullptr);
     ~THBOStrucIngOpleidingsOnderdeelForm() override;
 
-    static constexpr int TabFiche = 0;
-    static constexpr int TabLectoren = 1;
+    static constexpr int TabLectoren = TabTweede;
 
     TQumoClientDataSet* CDSIngericht() const { return FIngericht; }
     TQumoClientDataSet* CDSOnderdelen() const { return FOnderdelen; }
     TQumoClientDataSet* CDSLectoren() const { return FLectoren; }
     TQumoClientDataSet* CDSKandidaten() const { return FKandidaten; }
     TQumoParamClientDataset* CDSFilterSemesters() const { return FFilterSemesters; }
-    QTabWidget* Pages() const { return FPages; }
     QCheckBox* CBToonAlles() const { return FToonAlles; }
     TQumoCustomLookupEdit* LUFilterSemester() const { return FFilterSemester; }
     // The filter the list goes back to when "Toon alles" is cleared.
@@ -62,6 +59,7 @@ public:
 protected:
     void InitDataModule() override;
     void DoSetMasterBrowser(TDataSource* master) override;
+    void TweedeTabGetoond() override;
 
 private:
     QWidget* BuildFiche();
@@ -75,10 +73,8 @@ private:
     void ToonAllesGewijzigd();
     void Filter(const QString& filter);
     void OpenLectoren();
-    void PaginaGewijzigd(int index);
     void ToonOmschrijvingen();
     void UpdateKnoppen();
-    bool Bewerkt() const;
 
     TQumoParamClientDataset* FFilterSemesters = nullptr;
     TQumoParamClientDataset* FSemesters = nullptr;
@@ -93,7 +89,6 @@ private:
 
     TQumoCustomLookupEdit* FFilterSemester = nullptr;
     QCheckBox* FToonAlles = nullptr;
-    QTabWidget* FPages = nullptr;
     QWidget* FFiche = nullptr;
     TQumoDBEdit* FCode = nullptr;
     TQumoLookupEdit* FSemesterLookup = nullptr;
@@ -105,5 +100,4 @@ private:
     QPushButton* FVerwijderen = nullptr;
 
     QString FFilter;
-    int FVorigePagina = TabFiche;
 };

@@ -20,9 +20,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QSplitter>
-#include <QTabWidget>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -47,7 +44,7 @@ void ToonCodeEnOmschrijving(TDataSet& dataSet)
 } // namespace
 
 THBOStrucOpleidingsOnderdeelForm::THBOStrucOpleidingsOnderdeelForm(QWidget* parent)
-    : TQumoDBForm(parent), FManager(std::make_unique<TRecSelectionManager>())
+    : THBOLijstFicheForm(parent), FManager(std::make_unique<TRecSelectionManager>())
 {
     SetCaption(S("Struc BVPK Opleidingsonderdelen"));
     SetTabCaption(S("Opleidingsonderdelen"));
@@ -141,22 +138,9 @@ THBOStrucOpleidingsOnderdeelForm::THBOStrucOpleidingsOnderdeelForm(QWidget* pare
     FGrid->Model().SetCheckBoxField(S("Actief"));
     FGrid->Model().SetCheckBoxField(S("DOLOD"));
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(S("PCOpleidingsOnderdeel"));
     FFiche = BuildFiche();
-    FPages->addTab(FFiche, S("Fiche"));
-    FPages->addTab(BuildVolgtijdelijkheid(), S("Volgtijdelijkheid"));
-    connect(FPages, &QTabWidget::currentChanged, this,
-            [this](int index) { RunUserAction([this, index] { PaginaGewijzigd(index); }); });
-
-    auto* splitter = new QSplitter(Qt::Vertical, this);
-    splitter->addWidget(FGrid);
-    splitter->addWidget(FPages);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(tools);
-    layout->addWidget(splitter, 1);
-    resize(900, 620);
+    BouwScherm(nullptr, tools, FGrid, FFiche, BuildVolgtijdelijkheid(), S("Volgtijdelijkheid"),
+               S("PCOpleidingsOnderdeel"));
 }
 
 THBOStrucOpleidingsOnderdeelForm::~THBOStrucOpleidingsOnderdeelForm() = default;
@@ -166,12 +150,7 @@ QWidget* THBOStrucOpleidingsOnderdeelForm::BuildFiche()
     auto* fiche = new QWidget(this);
     fiche->setObjectName(S("TSFiche"));
     auto* form = new QFormLayout(fiche);
-    const auto edit = [this, fiche](const char* name, const char* field) {
-        auto* e = new TQumoDBEdit(fiche);
-        e->setObjectName(S(name));
-        e->Bind(FDSOnderdelen, S(field));
-        return e;
-    };
+    const auto edit = [this, fiche](const char* name, const char* field) { return FicheEdit(fiche, name, field); };
     FCode = edit("EDCode", "HO_CODE");
     form->addRow(S("Code"), FCode);
     form->addRow(S("Omschrijving"), edit("EDOmschrijving", "HO_BESCHRIJVING"));
@@ -253,18 +232,13 @@ bool THBOStrucOpleidingsOnderdeelForm::eventFilter(QObject* watched, QEvent* eve
 {
     if (FParentLookup != nullptr && watched == FParentLookup->Editor() && event->type() == QEvent::FocusIn)
         RunUserAction([this] { ParentBinnen(); });
-    return TQumoDBForm::eventFilter(watched, event);
+    return THBOLijstFicheForm::eventFilter(watched, event);
 }
 
 bool THBOStrucOpleidingsOnderdeelForm::IsDeel() const
 {
     return FOnderdelen->Active() && !FOnderdelen->IsEmpty()
            && (FOnderdelen->FieldByName(S("HO_FLAGS"))->AsInteger() & (1 << cBitDeel)) != 0;
-}
-
-bool THBOStrucOpleidingsOnderdeelForm::Bewerkt() const
-{
-    return FOnderdelen->State() == dsEdit || FOnderdelen->State() == dsInsert;
 }
 
 QVariant THBOStrucOpleidingsOnderdeelForm::HuidigID() const
@@ -278,7 +252,7 @@ void THBOStrucOpleidingsOnderdeelForm::OnderdelenAfterScroll()
 {
     FParentStale = true;
     FVolgStale = true;
-    if (FPages != nullptr && FPages->currentIndex() == TabVolgtijdelijkheid)
+    if (Pages()->currentIndex() == TabVolgtijdelijkheid)
         RefreshVolgtijdelijkheid();
     ZetParentLookup(false);
 }
@@ -294,15 +268,10 @@ void THBOStrucOpleidingsOnderdeelForm::OnderdelenAfterEdit()
 {
     // An edit started from the fiche's own editors keeps its focus there.
     QWidget* focus = QApplication::focusWidget();
-    if (FPages->currentIndex() == TabFiche && focus != nullptr && FFiche->isAncestorOf(focus))
+    if (Pages()->currentIndex() == TabFiche && focus != nullptr && FFiche->isAncestorOf(focus))
         return;
     ToonFiche();
     FCode->setFocus();
-}
-
-void THBOStrucOpleidingsOnderdeelForm::ToonFiche()
-{
-    FPages->setCurrentIndex(TabFiche);
 }
 
 void THBOStrucOpleidingsOnderdeelForm::ZetParentLookup(bool wisWaarde)
@@ -379,16 +348,9 @@ void THBOStrucOpleidingsOnderdeelForm::RefreshVolgtijdelijkheid()
     UpdateKnoppen();
 }
 
-void THBOStrucOpleidingsOnderdeelForm::PaginaGewijzigd(int index)
+void THBOStrucOpleidingsOnderdeelForm::TweedeTabGetoond()
 {
-    if (index == TabVolgtijdelijkheid && Bewerkt()) {
-        // The sequencing belongs to a unit the server has.
-        const QSignalBlocker stil(FPages);
-        FPages->setCurrentIndex(FVorigePagina);
-        return;
-    }
-    FVorigePagina = index;
-    if (index == TabVolgtijdelijkheid && FVolgStale)
+    if (FVolgStale)
         RefreshVolgtijdelijkheid();
     UpdateKnoppen();
 }

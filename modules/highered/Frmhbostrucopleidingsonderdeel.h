@@ -17,14 +17,13 @@
 // is read again when the look-up is entered (or the new row is a part unit
 // whose parent it must show), the sequencing lists when their tab shows.
 
-#include "widgets/Qumodbform.h"
+#include "Frmhbolijstfiche.h"
 
 #include <memory>
 
 class QButtonGroup;
 class QLabel;
 class QPushButton;
-class QTabWidget;
 class TDataSet;
 class TDataSource;
 class TQumoClientDataSet;
@@ -34,21 +33,19 @@ class TQumoLookupEdit;
 class TRecSelectionManager;
 class THBOKeuzePaneel;
 
-class THBOStrucOpleidingsOnderdeelForm : public TQumoDBForm
+class THBOStrucOpleidingsOnderdeelForm : public THBOLijstFicheForm
 {
     QUMO_FORM_CLASS(THBOStrucOpleidingsOnderdeelForm)
 public:
     explicit THBOStrucOpleidingsOnderdeelForm(QWidget* parent = nullptr);
     ~THBOStrucOpleidingsOnderdeelForm() override;
 
-    static constexpr int TabFiche = 0;
-    static constexpr int TabVolgtijdelijkheid = 1;
+    static constexpr int TabVolgtijdelijkheid = TabTweede;
 
     TQumoClientDataSet* CDSOpleidingsOnderdeel() const { return FOnderdelen; }
     TQumoClientDataSet* CDSParent() const { return FParent; }
     TQumoClientDataSet* CDSBeschikbaar() const { return FBeschikbaar; }
     TQumoClientDataSet* CDSVereisten() const { return FVereisten; }
-    QTabWidget* Pages() const { return FPages; }
     TRecSelectionManager& SelectionManager() const { return *FManager; }
 
     bool ParentStale() const { return FParentStale; }
@@ -62,6 +59,7 @@ public:
 protected:
     void InitDataModule() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void TweedeTabGetoond() override;
 
 private:
     QWidget* BuildFiche();
@@ -75,12 +73,9 @@ private:
     void ParentBinnen();
     void OpenParent();
     void RefreshVolgtijdelijkheid();
-    void PaginaGewijzigd(int index);
-    void ToonFiche();
     void ToonParentOmschrijving();
     void UpdateKnoppen();
     bool IsDeel() const;
-    bool Bewerkt() const;
     QVariant HuidigID() const;
 
     TQumoClientDataSet* FOnderdelen = nullptr;
@@ -93,7 +88,6 @@ private:
     std::unique_ptr<TRecSelectionManager> FManager;
 
     TQumoDBgrid* FGrid = nullptr;
-    QTabWidget* FPages = nullptr;
     QWidget* FFiche = nullptr;
     TQumoDBEdit* FCode = nullptr;
     TQumoLookupEdit* FParentLookup = nullptr;
@@ -103,7 +97,6 @@ private:
     QPushButton* FToevoegen = nullptr;
     QPushButton* FVerwijderen = nullptr;
 
-    int FVorigePagina = TabFiche;
     // The parent list and the sequencing lists are of another unit.
     bool FParentStale = false;
     bool FVolgStale = false;
