@@ -131,10 +131,10 @@ TOffAttitudesForm::TOffAttitudesForm(QWidget* parent) : TQumoDBForm(parent)
     topLayout->addWidget(FFilter);
     topLayout->addWidget(FFilterOmschrijving, 1);
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRAttitudes"));
-    grid->SetDataSource(FDSAttitudes);
-    grid->SetReadOnly(true);
+    FGrid = new TQumoDBgrid(this);
+    FGrid->setObjectName(S("GRAttitudes"));
+    FGrid->SetDataSource(FDSAttitudes);
+    FGrid->SetReadOnly(true);
 
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
@@ -163,7 +163,7 @@ TOffAttitudesForm::TOffAttitudesForm(QWidget* parent) : TQumoDBForm(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tools);
     layout->addWidget(top);
-    layout->addWidget(grid, 1);
+    layout->addWidget(FGrid, 1);
     layout->addWidget(fiche);
     resize(900, 650);
 }
@@ -176,6 +176,8 @@ void TOffAttitudesForm::InitDataModule()
     FFilterGroepen->HideFields({"P_ID", "P_TYPE", "P_EXTRA", "P_RECORDTYPE", "P_GELDIGVAN", "P_GELDIGTOT",
                                 "P_STANDAARD", "P_VERANDERDDOOR", "P_VERANDERDOP"});
     FAttitudes->Open();
+    // The group (looked up) first, then the order within it.
+    FGrid->SetColumnOrder({S("OT_GROEP"), S("OT_VOLGORDE"), S("OT_CODE"), S("OT_TITEL"), S("OT_DESCRIPTION")});
     ToonGroep();
 }
 

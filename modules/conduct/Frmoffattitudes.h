@@ -16,6 +16,7 @@ class TDataSource;
 class TQumoClientDataSet;
 class TQumoCustomLookupEdit;
 class TQumoDBComboBox;
+class TQumoDBgrid;
 class TQumoParamClientDataset;
 class TQumoParamLookupCombo;
 
@@ -46,6 +47,7 @@ private:
     // The groups of the group field's code and of the filter.
     TQumoParamClientDataset* FGroepen = nullptr;
     TQumoParamClientDataset* FFilterGroepen = nullptr;
+    TQumoDBgrid* FGrid = nullptr;
     TQumoCustomLookupEdit* FFilter = nullptr;
     QLabel* FFilterOmschrijving = nullptr;
     TQumoParamLookupCombo* FGroep = nullptr;
