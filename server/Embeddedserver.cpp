@@ -1598,6 +1598,53 @@ bool TEmbeddedServer::CreateDemoSchool()
     return true;
 }
 
+// A private in-memory database that holds the copy; read by backups only.
+class TEmbeddedServer::TDatabaseImage
+{
+public:
+    explicit TDatabaseImage(sqlite3* db) : FDb(db) {}
+    ~TDatabaseImage() { sqlite3_close(FDb); }
+    TDatabaseImage(const TDatabaseImage&) = delete;
+    TDatabaseImage& operator=(const TDatabaseImage&) = delete;
+    sqlite3* Db() const { return FDb; }
+    // Copies one database into another whole; false when the copy failed.
+    static bool Copy(sqlite3* from, sqlite3* to)
+    {
+        sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+        if (!backup)
+            return false;
+        sqlite3_backup_step(backup, -1);
+        return sqlite3_backup_finish(backup) == SQLITE_OK;
+    }
+
+private:
+    sqlite3* FDb;
+};
+
+std::shared_ptr<const TEmbeddedServer::TDatabaseImage> TEmbeddedServer::TakeImage() const
+{
+    TLocker locker(FCore->Lock);
+    if (FCore->Postgres() || !FCore->InMemory())
+        return nullptr;
+    sqlite3* copy = nullptr;
+    if (sqlite3_open(":memory:", &copy) != SQLITE_OK) {
+        sqlite3_close(copy);
+        return nullptr;
+    }
+    auto image = std::make_shared<TDatabaseImage>(copy);
+    if (!TDatabaseImage::Copy(Handle(FCore->Connection(false)), copy))
+        return nullptr;
+    return image;
+}
+
+bool TEmbeddedServer::RestoreImage(const TDatabaseImage& image)
+{
+    TLocker locker(FCore->Lock);
+    if (FCore->Postgres() || !FCore->InMemory())
+        return false;
+    return TDatabaseImage::Copy(image.Db(), Handle(FCore->Connection(false)));
+}
+
 void TEmbeddedServer::RegisterJobHandler(int jobType, TServerJobHandler handler)
 {
     TLocker locker(FCore->Lock);

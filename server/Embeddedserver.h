@@ -204,6 +204,16 @@ public:
     // done) when the database already holds institutions.
     bool CreateDemoSchool();
 
+    // The whole contents of an in-memory database, to start other in-memory
+    // servers of this process from (the test servers make the demo school
+    // once and start every further one from its image). nullptr for a
+    // database on file or on PostgreSQL.
+    class TDatabaseImage;
+    std::shared_ptr<const TDatabaseImage> TakeImage() const;
+    // Replaces this in-memory database's contents with the image; false
+    // (and nothing changed) for a database on file or on PostgreSQL.
+    bool RestoreImage(const TDatabaseImage& image);
+
     // Replaces the handler of the job number.
     void RegisterJobHandler(int jobType, TServerJobHandler handler);
     // The handler of the job number (an empty one when none is registered),

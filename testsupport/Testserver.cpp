@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QSqlDatabase>
 
+#include <mutex>
+
 const QString TTestServer::AdminName = QStringLiteral("beheerder");
 const QString TTestServer::AdminPassword = QStringLiteral("Beheer-2025!");
 
@@ -116,10 +118,28 @@ TTestServer::TTestServer(const QString& databasePath, bool demoSchool)
     // Test programs sign in thousands of times; the standard count of hash
     // rounds is the server's own test.
     FServer->SetPasswordIterations(1000);
-    if (!FServer->HasUsers())
-        FServer->CreateUser(AdminName, AdminPassword, true);
-    if (demoSchool)
-        FServer->CreateDemoSchool();
+    // An in-memory demo school is made once per test program; every further
+    // test server starts from its image (the same rows, the administrator
+    // included), which takes a fraction of the time.
+    static std::mutex imageLock;
+    static std::shared_ptr<const TEmbeddedServer::TDatabaseImage> demoImage;
+    const bool fromImage = demoSchool && databasePath == QLatin1String(":memory:") && FPostgresDatabase.isEmpty();
+    std::shared_ptr<const TEmbeddedServer::TDatabaseImage> image;
+    if (fromImage) {
+        std::lock_guard guard(imageLock);
+        image = demoImage;
+    }
+    if (!image || !FServer->RestoreImage(*image)) {
+        if (!FServer->HasUsers())
+            FServer->CreateUser(AdminName, AdminPassword, true);
+        if (demoSchool)
+            FServer->CreateDemoSchool();
+        if (fromImage) {
+            std::lock_guard guard(imageLock);
+            if (!demoImage)
+                demoImage = FServer->TakeImage();
+        }
+    }
     FSession = FServer->NewSession();
     FConnection = std::make_shared<TCustomQumoConnection>(FSession);
     if (!FConnection->Login(AdminName, AdminPassword))
