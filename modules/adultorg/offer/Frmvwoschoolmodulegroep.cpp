@@ -315,6 +315,7 @@ TVWOSchoolModuleForm::TVWOSchoolModuleForm(QWidget* parent) : TVWOAanbodForm(par
     SetRightsKey(S(cSchoolModulesRights));
 
     FModules = CreateClientDataSet(S(cSchoolModulesProvider), S("CDSIngericht"));
+    FModules->SetIDField(S("VIM_ID"));
     FModules->SetReadOnly(true);
     FModules->AfterOpen = [](TDataSet& dataSet) {
         dataSet.ShowOnlyFields({{"VOM_CODE", "Code"}, {"VOM_OMSCHRIJVING", "Omschrijving"}});
