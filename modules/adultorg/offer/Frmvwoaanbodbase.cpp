@@ -6,9 +6,13 @@
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
 
+#include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPixmap>
+#include <QPushButton>
 #include <QSplitter>
+#include <QVBoxLayout>
 
 TVWOAanbodForm::TVWOAanbodForm(QWidget* parent) : TQumoDBForm(parent)
 {
@@ -19,6 +23,52 @@ TVWOAanbodForm::TVWOAanbodForm(QWidget* parent) : TQumoDBForm(parent)
 QIcon TVWOAanbodForm::Glyph(int glyph)
 {
     return QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(TAdminBitmapType(glyph))));
+}
+
+QPushButton* TVWOAanbodForm::Knop(QWidget* parent, const char* naam, const char* hint, int glyph,
+                                  std::function<void()> klik)
+{
+    auto* knop = new QPushButton(parent);
+    knop->setObjectName(S(naam));
+    knop->setToolTip(S(hint));
+    knop->setIcon(Glyph(glyph));
+    connect(knop, &QPushButton::clicked, this, Guarded(std::move(klik)));
+    return knop;
+}
+
+QWidget* TVWOAanbodForm::KnoppenKolom(QWidget* parent, std::initializer_list<QPushButton*> knoppen)
+{
+    auto* kolom = new QWidget(parent);
+    auto* v = new QVBoxLayout(kolom);
+    v->addStretch();
+    for (QPushButton* knop : knoppen) {
+        knop->setParent(kolom);
+        v->addWidget(knop);
+    }
+    v->addStretch();
+    return kolom;
+}
+
+QSplitter* TVWOAanbodForm::Naast(QWidget* parent, QWidget* links, QWidget* midden, QWidget* rechts)
+{
+    auto* splitter = new QSplitter(parent);
+    splitter->addWidget(links);
+    auto* rechtsDeel = new QWidget(splitter);
+    auto* h = new QHBoxLayout(rechtsDeel);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(midden);
+    h->addWidget(rechts, 1);
+    splitter->addWidget(rechtsDeel);
+    return splitter;
+}
+
+bool TVWOAanbodForm::IsEnter(QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+           && (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
 }
 
 QString TVWOAanbodForm::GetReportFileName(const QString& reportName)

@@ -7,7 +7,11 @@
 
 #include "widgets/Qumodbform.h"
 
+#include <functional>
+
+class QEvent;
 class QIcon;
+class QPushButton;
 class QSplitter;
 
 class TVWOAanbodForm : public TQumoDBForm
@@ -17,6 +21,15 @@ protected:
 
     // The shared glyph of that number as an icon.
     static QIcon Glyph(int glyph);
+    // A button of the column between two lists: its object name, hint and
+    // glyph; a click runs `klik` guarded.
+    QPushButton* Knop(QWidget* parent, const char* naam, const char* hint, int glyph, std::function<void()> klik);
+    // The column of those buttons, centred.
+    static QWidget* KnoppenKolom(QWidget* parent, std::initializer_list<QPushButton*> knoppen);
+    // The lists side by side: `links`, then the buttons and `rechts`.
+    static QSplitter* Naast(QWidget* parent, QWidget* links, QWidget* midden, QWidget* rechts);
+    // Enter or Return without Shift, Ctrl or Alt.
+    static bool IsEnter(QEvent* event);
     // The splitter whose first part's width the screen keeps.
     void SetLinkerDeel(QSplitter* splitter) { FSplitter = splitter; }
     QSplitter* LinkerDeel() const { return FSplitter; }

@@ -90,22 +90,9 @@ TVWOIngmodulesForm::TVWOIngmodulesForm(QWidget* parent)
     FBeschikbaar->Grid()->OnDblClick = Guarded([this] { Toevoegen(); });
 
     // --- between: add and remove
-    auto* midden = new QWidget(this);
-    auto* mv = new QVBoxLayout(midden);
-    FToevoegen = new QPushButton(midden);
-    FToevoegen->setObjectName(S("BToevoegen"));
-    FToevoegen->setToolTip(S("Toevoegen"));
-    FToevoegen->setIcon(Glyph(11));
-    connect(FToevoegen, &QPushButton::clicked, this, Guarded([this] { Toevoegen(); }));
-    FVerwijderen = new QPushButton(midden);
-    FVerwijderen->setObjectName(S("BVerwijderen"));
-    FVerwijderen->setToolTip(S("Verwijderen"));
-    FVerwijderen->setIcon(Glyph(12));
-    connect(FVerwijderen, &QPushButton::clicked, this, Guarded([this] { Verwijderen(); }));
-    mv->addStretch();
-    mv->addWidget(FToevoegen);
-    mv->addWidget(FVerwijderen);
-    mv->addStretch();
+    FToevoegen = Knop(this, "BToevoegen", "Toevoegen", 11, [this] { Toevoegen(); });
+    FVerwijderen = Knop(this, "BVerwijderen", "Verwijderen", 12, [this] { Verwijderen(); });
+    QWidget* midden = KnoppenKolom(this, {FToevoegen, FVerwijderen});
 
     // --- right: the organised modules and the Edenred code
     auto* rechts = new QWidget(this);
@@ -128,14 +115,7 @@ TVWOIngmodulesForm::TVWOIngmodulesForm(QWidget* parent)
     velden->addRow(label, edenred);
     rv->addLayout(velden);
 
-    auto* splitter = new QSplitter(this);
-    splitter->addWidget(links);
-    auto* rechtsDeel = new QWidget(splitter);
-    auto* rh = new QHBoxLayout(rechtsDeel);
-    rh->setContentsMargins(0, 0, 0, 0);
-    rh->addWidget(midden);
-    rh->addWidget(rechts, 1);
-    splitter->addWidget(rechtsDeel);
+    QSplitter* splitter = Naast(this, links, midden, rechts);
     SetLinkerDeel(splitter);
 
     auto* bar = new QToolBar(this);

@@ -45,15 +45,6 @@ QString DavinciStijl()
     return S("background-color: %1").arg(Iscolor::ColorToQColor(Adminprefs::DavinciKleur()).name());
 }
 
-QPushButton* Knop(QWidget* parent, const char* naam, const char* hint, const QIcon& icon)
-{
-    auto* knop = new QPushButton(parent);
-    knop->setObjectName(S(naam));
-    knop->setToolTip(S(hint));
-    knop->setIcon(icon);
-    return knop;
-}
-
 } // namespace
 
 // --- what both screens share
@@ -185,8 +176,14 @@ TVWOIngOpleidingsVariantForm::TVWOIngOpleidingsVariantForm(QWidget* parent)
     };
     FIngericht->OnNewRecord = [this](TDataSet& dataSet) { NieuwRecord(dataSet); };
     FIngericht->BeforePost = [this](TDataSet& dataSet) { VoorBewaren(dataSet); };
-    FIngericht->AfterPost = [this](TDataSet&) { BijwerkenKnoppen(); };
-    FIngericht->AfterScroll = [this](TDataSet&) { BijwerkenKnoppen(); };
+    FIngericht->AfterPost = [this](TDataSet&) {
+        ZetKlaar();
+        BijwerkenKnoppen();
+    };
+    FIngericht->AfterScroll = [this](TDataSet&) {
+        ZetKlaar();
+        BijwerkenKnoppen();
+    };
     FDSIngericht = CreateDataSource(FIngericht);
     FDSIngericht->OnStateChange = [this](TDataSource&) { BijwerkenKnoppen(); };
     SetMainDataSource(FDSIngericht);
@@ -242,16 +239,9 @@ TVWOIngOpleidingsVariantForm::TVWOIngOpleidingsVariantForm(QWidget* parent)
     lv->addWidget(FInrichtbaar);
 
     // --- between
-    auto* midden = new QWidget(this);
-    auto* mv = new QVBoxLayout(midden);
-    FToevoegen = Knop(midden, "BToevoegen", "Voeg toe aan lijst ingerichte opleidingsvarianten", Glyph(11));
-    connect(FToevoegen, &QPushButton::clicked, this, Guarded([this] { Toevoegen(); }));
-    FVerwijderen = Knop(midden, "BVerwijderen", "Verwijder ingerichte opleidingsvariant", Glyph(12));
-    connect(FVerwijderen, &QPushButton::clicked, this, Guarded([this] { Verwijderen(); }));
-    mv->addStretch();
-    mv->addWidget(FToevoegen);
-    mv->addWidget(FVerwijderen);
-    mv->addStretch();
+    FToevoegen = Knop(this, "BToevoegen", "Voeg toe aan lijst ingerichte opleidingsvarianten", 11, [this] { Toevoegen(); });
+    FVerwijderen = Knop(this, "BVerwijderen", "Verwijder ingerichte opleidingsvariant", 12, [this] { Verwijderen(); });
+    QWidget* midden = KnoppenKolom(this, {FToevoegen, FVerwijderen});
 
     // --- right: the organised variants and the fields of the current one
     auto* rechts = new QWidget(this);
@@ -298,14 +288,7 @@ TVWOIngOpleidingsVariantForm::TVWOIngOpleidingsVariantForm(QWidget* parent)
     velden->addRow(FDavinci);
     rv->addLayout(velden);
 
-    auto* splitter = new QSplitter(this);
-    splitter->addWidget(links);
-    auto* rechtsDeel = new QWidget(splitter);
-    auto* rh = new QHBoxLayout(rechtsDeel);
-    rh->setContentsMargins(0, 0, 0, 0);
-    rh->addWidget(midden);
-    rh->addWidget(rechts, 1);
-    splitter->addWidget(rechtsDeel);
+    QSplitter* splitter = Naast(this, links, midden, rechts);
 
     auto* bar = new QToolBar(this);
     bar->addActions(RecordActions());
@@ -386,6 +369,7 @@ void TVWOIngOpleidingsVariantForm::IngerichtGeopend()
         FIngericht->First();
     FIngericht->EnableControls();
     FOfficieelGrid->Model().Invalidate();
+    ZetKlaar();
     BijwerkenKnoppen();
 }
 
@@ -513,9 +497,14 @@ void TVWOIngOpleidingsVariantForm::BijwerkenKnoppen()
     FToevoegen->setEnabled(open && FSelectie->GetAllowSelectCurrent() && (RightsMask() & RightInsert));
     FVerwijderen->setEnabled(open && !Klaar() && FSelectie->GetAllowUnSelectCurrent() && (RightsMask() & RightDelete));
     FDavinci->setEnabled(Klaar() && rechten != 0);
-    // A variant once ready for Davinci is not unmarked here.
-    const bool klaarBewaard = open && !FIngericht->IsEmpty() && FIngericht->State() == dsBrowse && Klaar();
-    FKlaar->setEnabled(!klaarBewaard);
+}
+
+void TVWOIngOpleidingsVariantForm::ZetKlaar()
+{
+    // A variant once ready for Davinci is not unmarked here: the box follows
+    // the record as it was posted, not as it is being edited.
+    if (FKlaar)
+        FKlaar->setEnabled(!Klaar());
 }
 
 void TVWOIngOpleidingsVariantForm::DoOnGetPrintParams(QStringList& params)
@@ -630,20 +619,13 @@ TVWOIngOpleidingsVariantVestForm::TVWOIngOpleidingsVariantVestForm(QWidget* pare
     lv->addWidget(MaakActief(links));
     connect(CBActief(), &QCheckBox::toggled, this, Guarded([this] { PasActiefToe(*FBeschikbaar); }));
 
-    auto* midden = new QWidget(this);
-    auto* mv = new QVBoxLayout(midden);
-    FToevoegen = Knop(midden, "BToevoegen", "Voeg toe aan lijst ingerichte opleidingsvarianten", Glyph(11));
-    connect(FToevoegen, &QPushButton::clicked, this, Guarded([this] { Toevoegen(); }));
-    FAllesToevoegen = Knop(midden, "BAllesToevoegen", "Alles toevoegen aan lijst ingerichte opleidingsvarianten", Glyph(13));
-    connect(FAllesToevoegen, &QPushButton::clicked, this, Guarded([this] { AllesToevoegen(); }));
-    FVerwijderen = Knop(midden, "BVerwijderen", "Verwijder ingerichte opleidingsvariant", Glyph(12));
-    connect(FVerwijderen, &QPushButton::clicked, this, Guarded([this] { Verwijderen(); }));
-    FAllesVerwijderen = Knop(midden, "BAllesVerwijderen", "Verwijder alle ingerichte opleidingsvarianten", Glyph(14));
-    connect(FAllesVerwijderen, &QPushButton::clicked, this, Guarded([this] { AllesVerwijderen(); }));
-    mv->addStretch();
-    for (QPushButton* knop : {FToevoegen, FAllesToevoegen, FVerwijderen, FAllesVerwijderen})
-        mv->addWidget(knop);
-    mv->addStretch();
+    FToevoegen = Knop(this, "BToevoegen", "Voeg toe aan lijst ingerichte opleidingsvarianten", 11, [this] { Toevoegen(); });
+    FAllesToevoegen = Knop(this, "BAllesToevoegen", "Alles toevoegen aan lijst ingerichte opleidingsvarianten", 13,
+                           [this] { AllesToevoegen(); });
+    FVerwijderen = Knop(this, "BVerwijderen", "Verwijder ingerichte opleidingsvariant", 12, [this] { Verwijderen(); });
+    FAllesVerwijderen = Knop(this, "BAllesVerwijderen", "Verwijder alle ingerichte opleidingsvarianten", 14,
+                             [this] { AllesVerwijderen(); });
+    QWidget* midden = KnoppenKolom(this, {FToevoegen, FAllesToevoegen, FVerwijderen, FAllesVerwijderen});
 
     FGekoppeldGrid = new TQumoDBgrid(this);
     FGekoppeldGrid->setObjectName(S("GRGekoppeld"));
@@ -651,14 +633,7 @@ TVWOIngOpleidingsVariantVestForm::TVWOIngOpleidingsVariantVestForm(QWidget* pare
     FGekoppeldGrid->SetReadOnly(true);
     FGekoppeldGrid->OnDblClick = Guarded([this] { Verwijderen(); });
 
-    auto* splitter = new QSplitter(this);
-    splitter->addWidget(links);
-    auto* rechtsDeel = new QWidget(splitter);
-    auto* rh = new QHBoxLayout(rechtsDeel);
-    rh->setContentsMargins(0, 0, 0, 0);
-    rh->addWidget(midden);
-    rh->addWidget(FGekoppeldGrid, 1);
-    splitter->addWidget(rechtsDeel);
+    QSplitter* splitter = Naast(this, links, midden, FGekoppeldGrid);
 
     auto* bar = new QToolBar(this);
     bar->addActions(RecordActions());

@@ -91,6 +91,7 @@ private:
     void HeropenOfficieel();
     void PasInrichtbaarToe();
     void BijwerkenKnoppen();
+    void ZetKlaar();
     bool Klaar() const;
 
     TQumoClientDataSet* FGeografie = nullptr;

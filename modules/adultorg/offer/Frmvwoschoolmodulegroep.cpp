@@ -11,7 +11,6 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
@@ -28,11 +27,6 @@ constexpr auto cModulesProvider = "DSPSelectVWOModule";
 constexpr auto cIngerichtProvider = "DSPSelectVWOIngerichteModules";
 constexpr auto cSchoolModulesProvider = "DSPBrowseVWOIngModules";
 constexpr auto cSchoolModulesRights = "TVWOSchoolModuleForm";
-
-bool GeenModifiers(const QKeyEvent* key)
-{
-    return (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
-}
 
 } // namespace
 
@@ -177,22 +171,9 @@ TVWOSchoolModulegroepDetailsForm::TVWOSchoolModulegroepDetailsForm(QWidget* pare
     FBeschikbaar->Grid()->OnDblClick = Guarded([this] { Toevoegen(); });
     FBeschikbaar->Grid()->installEventFilter(this);
 
-    auto* midden = new QWidget(this);
-    auto* mv = new QVBoxLayout(midden);
-    FToevoegen = new QPushButton(midden);
-    FToevoegen->setObjectName(S("BToevoegen"));
-    FToevoegen->setToolTip(S("Toevoegen"));
-    FToevoegen->setIcon(Glyph(11));
-    connect(FToevoegen, &QPushButton::clicked, this, Guarded([this] { Toevoegen(); }));
-    FVerwijderen = new QPushButton(midden);
-    FVerwijderen->setObjectName(S("BVerwijderen"));
-    FVerwijderen->setToolTip(S("Verwijderen"));
-    FVerwijderen->setIcon(Glyph(12));
-    connect(FVerwijderen, &QPushButton::clicked, this, Guarded([this] { Verwijderen(); }));
-    mv->addStretch();
-    mv->addWidget(FToevoegen);
-    mv->addWidget(FVerwijderen);
-    mv->addStretch();
+    FToevoegen = Knop(this, "BToevoegen", "Toevoegen", 11, [this] { Toevoegen(); });
+    FVerwijderen = Knop(this, "BVerwijderen", "Verwijderen", 12, [this] { Verwijderen(); });
+    QWidget* midden = KnoppenKolom(this, {FToevoegen, FVerwijderen});
 
     auto* rechts = new QWidget(this);
     auto* rv = new QVBoxLayout(rechts);
@@ -208,14 +189,7 @@ TVWOSchoolModulegroepDetailsForm::TVWOSchoolModulegroepDetailsForm(QWidget* pare
     FDetailGrid->installEventFilter(this);
     rv->addWidget(FDetailGrid, 1);
 
-    auto* splitter = new QSplitter(this);
-    splitter->addWidget(links);
-    auto* rechtsDeel = new QWidget(splitter);
-    auto* rh = new QHBoxLayout(rechtsDeel);
-    rh->setContentsMargins(0, 0, 0, 0);
-    rh->addWidget(midden);
-    rh->addWidget(rechts, 1);
-    splitter->addWidget(rechtsDeel);
+    QSplitter* splitter = Naast(this, links, midden, rechts);
     SetLinkerDeel(splitter);
 
     auto* bar = new QToolBar(this);
@@ -284,17 +258,14 @@ void TVWOSchoolModulegroepDetailsForm::BijwerkenKnoppen()
 
 bool TVWOSchoolModulegroepDetailsForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && GeenModifiers(key)) {
-            if (watched == FBeschikbaar->Grid()) {
-                RunUserAction([this] { Toevoegen(); });
-                return true;
-            }
-            if (watched == FDetailGrid) {
-                RunUserAction([this] { Verwijderen(); });
-                return true;
-            }
+    if (IsEnter(event)) {
+        if (watched == FBeschikbaar->Grid()) {
+            RunUserAction([this] { Toevoegen(); });
+            return true;
+        }
+        if (watched == FDetailGrid) {
+            RunUserAction([this] { Verwijderen(); });
+            return true;
         }
     }
     return TVWOAanbodForm::eventFilter(watched, event);

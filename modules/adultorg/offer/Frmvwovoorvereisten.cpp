@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
@@ -23,11 +22,6 @@ namespace {
 constexpr auto cModulesProvider = "DSPSelectVWOModule";
 constexpr auto cIngerichtProvider = "DSPSelectVWOIngerichteModules";
 constexpr auto cGroepenProvider = "DSPSelectVWOModuleGroep";
-
-bool GeenModifiers(const QKeyEvent* key)
-{
-    return (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
-}
 
 } // namespace
 
@@ -147,22 +141,9 @@ TVWOVoorvereistenForm::TVWOVoorvereistenForm(QWidget* parent, const TSoort& soor
     }
 
     // --- between: add and remove
-    auto* midden = new QWidget(this);
-    auto* mv = new QVBoxLayout(midden);
-    FToevoegen = new QPushButton(midden);
-    FToevoegen->setObjectName(S("BToevoegen"));
-    FToevoegen->setToolTip(S("Toevoegen"));
-    FToevoegen->setIcon(Glyph(11));
-    connect(FToevoegen, &QPushButton::clicked, this, Guarded([this] { Toevoegen(); }));
-    FVerwijderen = new QPushButton(midden);
-    FVerwijderen->setObjectName(S("BVerwijderen"));
-    FVerwijderen->setToolTip(S("Verwijderen"));
-    FVerwijderen->setIcon(Glyph(12));
-    connect(FVerwijderen, &QPushButton::clicked, this, Guarded([this] { Verwijderen(); }));
-    mv->addStretch();
-    mv->addWidget(FToevoegen);
-    mv->addWidget(FVerwijderen);
-    mv->addStretch();
+    FToevoegen = Knop(this, "BToevoegen", "Toevoegen", 11, [this] { Toevoegen(); });
+    FVerwijderen = Knop(this, "BVerwijderen", "Verwijderen", 12, [this] { Verwijderen(); });
+    QWidget* midden = KnoppenKolom(this, {FToevoegen, FVerwijderen});
 
     // --- right: the prerequisites
     auto* rechts = new QWidget(this);
@@ -186,14 +167,7 @@ TVWOVoorvereistenForm::TVWOVoorvereistenForm(QWidget* parent, const TSoort& soor
         rv->addWidget(FSchoolEigen);
     }
 
-    auto* splitter = new QSplitter(this);
-    splitter->addWidget(FPagina);
-    auto* rechtsDeel = new QWidget(splitter);
-    auto* rh = new QHBoxLayout(rechtsDeel);
-    rh->setContentsMargins(0, 0, 0, 0);
-    rh->addWidget(midden);
-    rh->addWidget(rechts, 1);
-    splitter->addWidget(rechtsDeel);
+    QSplitter* splitter = Naast(this, FPagina, midden, rechts);
     // Only the group screen keeps the width of its lists.
     if (soort.VoorGroep)
         SetLinkerDeel(splitter);
@@ -362,17 +336,14 @@ void TVWOVoorvereistenForm::BijwerkenKnoppen()
 
 bool TVWOVoorvereistenForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && GeenModifiers(key)) {
-            if (watched == FModuleLijst->Grid()) {
-                RunUserAction([this] { Toevoegen(); });
-                return true;
-            }
-            if (watched == FVereistenGrid) {
-                RunUserAction([this] { Verwijderen(); });
-                return true;
-            }
+    if (IsEnter(event)) {
+        if (watched == FModuleLijst->Grid()) {
+            RunUserAction([this] { Toevoegen(); });
+            return true;
+        }
+        if (watched == FVereistenGrid) {
+            RunUserAction([this] { Verwijderen(); });
+            return true;
         }
     }
     return TVWOAanbodForm::eventFilter(watched, event);

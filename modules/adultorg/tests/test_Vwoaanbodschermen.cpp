@@ -132,6 +132,34 @@ protected:
     QTemporaryDir FDir;
 };
 
+// --- the links of the structure's institution list
+
+TEST_F(VwoaanbodTest, TheInstitutionListLinksToTheCentresOfferScreens)
+{
+    auto* klassen = Open<TVWOIngmodulesForm>();
+    ASSERT_NE(klassen, nullptr);
+    auto* lijst = dynamic_cast<TQumoDBForm*>(klassen->GetMasterBrowserForm());
+    ASSERT_NE(lijst, nullptr);
+    EXPECT_EQ(lijst->ClassName(), S("TBrowseVWOStructInstellingForm"));
+    auto* opleidingen = Link<TVWOIngOpleidingsVariantForm>(lijst, "Ingerichte opleidingen");
+    ASSERT_NE(opleidingen, nullptr);
+    EXPECT_TRUE(opleidingen->CDSIngericht()->Active());
+    auto* groepen = Link<TVWOSchoolModuleGroepForm>(lijst, "Groepen modules");
+    ASSERT_NE(groepen, nullptr);
+    EXPECT_EQ(groepen->CDSGroepen()->ParamByName(S("SC_ID"))->Value().toInt(), 7701);
+    auto* modules = Link<TVWOSchoolModuleForm>(lijst, "Modules");
+    ASSERT_NE(modules, nullptr);
+    EXPECT_EQ(modules->Caption(), S("Struc VWO: school-specifieke modules"));
+    EXPECT_EQ(Waarden(modules->CDSModules(), "VOM_CODE"), (QStringList{S("NT2-A1.1"), S("NT2-B1.1")}));
+    ASSERT_TRUE(modules->CDSModules()->Locate(S("VOM_ID"), cNT2A1));
+    auto* vereisten = Link<TVWOModuleVoorvereistenForm>(modules, "Voorvereisten module");
+    ASSERT_NE(vereisten, nullptr);
+    EXPECT_EQ(vereisten->LTitel()->text(), S("V&oorvereisten voor module: NT2-A1.1 - Nederlands tweede taal A1 breakthrough"));
+    EXPECT_EQ(vereisten->CDSVoorvereisten()->RecordCount(), 0);
+    const QString tekst = Afdruk(modules, "Overzicht Ingerichte modules");
+    EXPECT_TRUE(tekst.contains(S("Instelling 7701"))) << tekst.toStdString();
+}
+
 // --- organised modules
 
 TEST_F(VwoaanbodTest, TheOrganisedModulesFilterTheOfficialOnesAsTyped)
