@@ -1,10 +1,13 @@
 #include "Frmvwoaanbodbase.h"
 
 #include "Adminprefs.h"
+#include "comn/Qumoutils.h"
+#include "db/Db.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "widgets/Dbgrid.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -12,6 +15,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSplitter>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 TVWOAanbodForm::TVWOAanbodForm(QWidget* parent) : TQumoDBForm(parent)
@@ -62,6 +66,32 @@ QSplitter* TVWOAanbodForm::Naast(QWidget* parent, QWidget* links, QWidget* midde
     return splitter;
 }
 
+void TVWOAanbodForm::Schik(QWidget* inhoud, QLayout* kop)
+{
+    auto* bar = new QToolBar(this);
+    bar->addActions(RecordActions());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(bar);
+    if (kop)
+        layout->addLayout(kop);
+    layout->addWidget(inhoud, 1);
+}
+
+TDataSource* TVWOAanbodForm::Bron(TDataSource* master, const char* veld, const char* fout) const
+{
+    TDataSource* bron = FindDataSourceWithField(master, S(veld));
+    if (!bron)
+        Qumoutils::RaiseClientError(S(fout));
+    return bron;
+}
+
+int TVWOAanbodForm::Huidig(const TDataSource* bron, const char* veld)
+{
+    TDataSet* ds = bron ? bron->DataSet() : nullptr;
+    return ds && ds->Active() && !ds->IsEmpty() ? ds->FieldByName(S(veld))->AsInteger() : -1;
+}
+
 bool TVWOAanbodForm::IsEnter(QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
@@ -99,4 +129,44 @@ void TVWOAanbodForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QStrin
     maten[0] = links;
     maten[1] = qMax(totaal - links, 1);
     FSplitter->setSizes(maten);
+}
+
+// --- a screen of two lists
+
+TVWOSelectieForm::TVWOSelectieForm(QWidget* parent)
+    : TVWOAanbodForm(parent), FSelectie(std::make_unique<TRecSelectionManager>())
+{
+}
+
+TVWOSelectieForm::~TVWOSelectieForm() = default;
+
+QWidget* TVWOSelectieForm::MaakKnoppen()
+{
+    FToevoegen = Knop(this, "BToevoegen", "Toevoegen", 11, [this] { Toevoegen(); });
+    FVerwijderen = Knop(this, "BVerwijderen", "Verwijderen", 12, [this] { Verwijderen(); });
+    return KnoppenKolom(this, {FToevoegen, FVerwijderen});
+}
+
+void TVWOSelectieForm::Toevoegen()
+{
+    if (!CanInsert())
+        return;
+    Selectie().SelectCurrent();
+    BijwerkenKnoppen();
+}
+
+void TVWOSelectieForm::Verwijderen()
+{
+    if (!CanDelete() || !MagVerwijderen())
+        return;
+    Selectie().UnSelectCurrent();
+    BijwerkenKnoppen();
+}
+
+void TVWOSelectieForm::BijwerkenKnoppen()
+{
+    if (!FToevoegen)
+        return;
+    FToevoegen->setEnabled(Selectie().GetAllowSelectCurrent());
+    FVerwijderen->setEnabled(Selectie().GetAllowUnSelectCurrent() && MagVerwijderen());
 }

@@ -8,11 +8,14 @@
 #include "widgets/Qumodbform.h"
 
 #include <functional>
+#include <memory>
 
 class QEvent;
 class QIcon;
 class QPushButton;
+class QLayout;
 class QSplitter;
+class TRecSelectionManager;
 
 class TVWOAanbodForm : public TQumoDBForm
 {
@@ -34,10 +37,49 @@ protected:
     void SetLinkerDeel(QSplitter* splitter) { FSplitter = splitter; }
     QSplitter* LinkerDeel() const { return FSplitter; }
 
+    // Lays the screen out: the record actions on top, then `kop` when
+    // given, then `inhoud`.
+    void Schik(QWidget* inhoud, QLayout* kop = nullptr);
+    // The data source, among the master's, with that field; raises the
+    // client error `fout` when there is none.
+    TDataSource* Bron(TDataSource* master, const char* veld, const char* fout) const;
+    // The field of the source's current row as a number; -1 without one.
+    static int Huidig(const TDataSource* bron, const char* veld);
+
     QString GetReportFileName(const QString& reportName) override;
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
 
 private:
     QSplitter* FSplitter = nullptr;
+};
+
+// A screen that adds the current row of a list to a list of its own and
+// removes it again, through a selection manager and two buttons.
+class TVWOSelectieForm : public TVWOAanbodForm
+{
+public:
+    ~TVWOSelectieForm() override;
+
+    QPushButton* BToevoegen() const { return FToevoegen; }
+    QPushButton* BVerwijderen() const { return FVerwijderen; }
+    void Toevoegen();
+    void Verwijderen();
+
+protected:
+    explicit TVWOSelectieForm(QWidget* parent = nullptr);
+
+    // The manager the buttons work with.
+    virtual TRecSelectionManager& Selectie() const { return *FSelectie; }
+    // Whether the current row of the own list may be removed here.
+    virtual bool MagVerwijderen() const { return true; }
+    // The column of the add and remove buttons.
+    QWidget* MaakKnoppen();
+    void BijwerkenKnoppen();
+
+    std::unique_ptr<TRecSelectionManager> FSelectie;
+
+private:
+    QPushButton* FToevoegen = nullptr;
+    QPushButton* FVerwijderen = nullptr;
 };

@@ -2,7 +2,6 @@
 
 #include "Fravwokeuzelijst.h"
 #include "Vwoaanbod.h"
-#include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -10,11 +9,8 @@
 #include "widgets/Dbgrid.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QSplitter>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,8 +22,7 @@ constexpr auto cRights = "TVWOIngmodulesForm";
 
 } // namespace
 
-TVWOIngmodulesForm::TVWOIngmodulesForm(QWidget* parent)
-    : TVWOAanbodForm(parent), FSelectie(std::make_unique<TRecSelectionManager>())
+TVWOIngmodulesForm::TVWOIngmodulesForm(QWidget* parent) : TVWOSelectieForm(parent)
 {
     SetCaption(S("Struc VWO: Ingerichte modules"));
     SetTabCaption(S("Ingerichte modules"));
@@ -48,9 +43,9 @@ TVWOIngmodulesForm::TVWOIngmodulesForm(QWidget* parent)
         dataSet.FieldByName(S("VIM_INSTELLING_FK"))->SetValue(FIngericht->ParamByName(S("IS_ID"))->Value());
     };
     FIngericht->AfterScroll = [this](TDataSet&) { BijwerkenKnoppen(); };
-    FDSIngericht = CreateDataSource(FIngericht);
-    FDSIngericht->OnStateChange = [this](TDataSource&) { BijwerkenKnoppen(); };
-    SetMainDataSource(FDSIngericht);
+    TDataSource* ingericht = CreateDataSource(FIngericht);
+    ingericht->OnStateChange = [this](TDataSource&) { BijwerkenKnoppen(); };
+    SetMainDataSource(ingericht);
     SetMasterKey(FIngericht, S("IS_ID"));
 
     FModules = CreateClientDataSet(S(cModulesProvider), S("CDSModules"));
@@ -60,10 +55,10 @@ TVWOIngmodulesForm::TVWOIngmodulesForm(QWidget* parent)
                                 {"VMV_CODE", "Variant"}, {"VOO_OMSCHRIJVING", "Opleiding"}});
     };
     FModules->AfterScroll = [this](TDataSet&) { BijwerkenKnoppen(); };
-    FDSModules = CreateDataSource(FModules);
+    TDataSource* modules = CreateDataSource(FModules);
 
-    FSelectie->SetListDatasource(FDSModules);
-    FSelectie->SetSelectionDatasource(FDSIngericht);
+    FSelectie->SetListDatasource(modules);
+    FSelectie->SetSelectionDatasource(ingericht);
     FSelectie->AddCopyField(S("VOM_ID"), S("VIM_VWOMODULE_FK"));
     FSelectie->AddCopyField(S("VOM_CODE"), S("VOM_CODE"));
     FSelectie->AddCopyField(S("VOM_OMSCHRIJVING"), S("VOM_OMSCHRIJVING"));
@@ -85,95 +80,56 @@ TVWOIngmodulesForm::TVWOIngmodulesForm(QWidget* parent)
     auto* lv = new QVBoxLayout(links);
     lv->setContentsMargins(0, 0, 0, 0);
     lv->addWidget(new QLabel(S("Beschikbare VWO modules"), links));
-    FBeschikbaar = new TVWOKeuzeLijst(links, FModules, FDSModules, std::move(opties));
+    FBeschikbaar = new TVWOKeuzeLijst(links, FModules, modules, std::move(opties));
     lv->addWidget(FBeschikbaar, 1);
     FBeschikbaar->Grid()->OnDblClick = Guarded([this] { Toevoegen(); });
 
     // --- between: add and remove
-    FToevoegen = Knop(this, "BToevoegen", "Toevoegen", 11, [this] { Toevoegen(); });
-    FVerwijderen = Knop(this, "BVerwijderen", "Verwijderen", 12, [this] { Verwijderen(); });
-    QWidget* midden = KnoppenKolom(this, {FToevoegen, FVerwijderen});
+    QWidget* midden = MaakKnoppen();
 
     // --- right: the organised modules and the Edenred code
     auto* rechts = new QWidget(this);
     auto* rv = new QVBoxLayout(rechts);
     rv->setContentsMargins(0, 0, 0, 0);
     rv->addWidget(new QLabel(S("Ingerichte VWO modules"), rechts));
-    FIngerichtGrid = new TQumoDBgrid(rechts);
-    FIngerichtGrid->setObjectName(S("GRIngericht"));
-    FIngerichtGrid->SetDataSource(FDSIngericht);
-    FIngerichtGrid->SetReadOnly(true);
-    FIngerichtGrid->OnDblClick = Guarded([this] { Verwijderen(); });
-    rv->addWidget(FIngerichtGrid, 1);
+    auto* grid = new TQumoDBgrid(rechts);
+    grid->setObjectName(S("GRIngericht"));
+    grid->SetDataSource(ingericht);
+    grid->SetReadOnly(true);
+    grid->OnDblClick = Guarded([this] { Verwijderen(); });
+    rv->addWidget(grid, 1);
     auto* velden = new QFormLayout;
     auto* edenred = new TQumoDBEdit(rechts);
     edenred->setObjectName(S("EDEdenred"));
-    edenred->Bind(FDSIngericht, S("VIM_EDENRED"));
+    edenred->Bind(ingericht, S("VIM_EDENRED"));
     auto* label = new TQumoFieldLabel(rechts);
-    label->Bind(FDSIngericht, S("VIM_EDENRED"));
+    label->Bind(ingericht, S("VIM_EDENRED"));
     label->setBuddy(edenred);
     velden->addRow(label, edenred);
     rv->addLayout(velden);
 
     QSplitter* splitter = Naast(this, links, midden, rechts);
     SetLinkerDeel(splitter);
-
-    auto* bar = new QToolBar(this);
-    bar->addActions(RecordActions());
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(bar);
-    layout->addWidget(splitter, 1);
+    Schik(splitter);
     BijwerkenKnoppen();
 }
 
-TVWOIngmodulesForm::~TVWOIngmodulesForm() = default;
-
 void TVWOIngmodulesForm::DoSetMasterBrowser(TDataSource* master)
 {
-    if (master) {
-        FInstelling = FindDataSourceWithField(master, S("IS_ID"));
-        if (!FInstelling)
-            Qumoutils::RaiseClientError(S("Kan de instelling niet vinden"));
-    }
-    TVWOAanbodForm::DoSetMasterBrowser(master);
+    if (master)
+        FInstelling = Bron(master, "IS_ID", "Kan de instelling niet vinden");
+    TVWOSelectieForm::DoSetMasterBrowser(master);
     FBeschikbaar->Open();
 }
 
 int TVWOIngmodulesForm::Instelling() const
 {
-    TDataSet* ds = FInstelling ? FInstelling->DataSet() : nullptr;
-    if (ds && ds->Active() && !ds->IsEmpty())
-        return ds->FieldByName(S("IS_ID"))->AsInteger();
-    return FIngericht->ParamByName(S("IS_ID"))->Value().toInt();
-}
-
-void TVWOIngmodulesForm::Toevoegen()
-{
-    if (!CanInsert())
-        return;
-    FSelectie->SelectCurrent();
-    BijwerkenKnoppen();
-}
-
-void TVWOIngmodulesForm::Verwijderen()
-{
-    if (!CanDelete())
-        return;
-    FSelectie->UnSelectCurrent();
-    BijwerkenKnoppen();
-}
-
-void TVWOIngmodulesForm::BijwerkenKnoppen()
-{
-    if (!FToevoegen)
-        return;
-    FToevoegen->setEnabled(FSelectie->GetAllowSelectCurrent());
-    FVerwijderen->setEnabled(FSelectie->GetAllowUnSelectCurrent());
+    const int instelling = Huidig(FInstelling, "IS_ID");
+    return instelling > 0 ? instelling : FIngericht->ParamByName(S("IS_ID"))->Value().toInt();
 }
 
 void TVWOIngmodulesForm::DoOnGetPrintParams(QStringList& params)
 {
     params << S("IS_ID=%1").arg(Instelling());
-    TVWOAanbodForm::DoOnGetPrintParams(params);
+    TVWOSelectieForm::DoOnGetPrintParams(params);
 }

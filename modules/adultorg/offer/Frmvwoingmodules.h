@@ -6,45 +6,28 @@
 
 #include "Frmvwoaanbodbase.h"
 
-#include <memory>
-
-class QPushButton;
 class TQumoClientDataSet;
-class TRecSelectionManager;
 class TVWOKeuzeLijst;
-class TQumoDBgrid;
 
-class TVWOIngmodulesForm : public TVWOAanbodForm
+class TVWOIngmodulesForm : public TVWOSelectieForm
 {
     QUMO_FORM_CLASS(TVWOIngmodulesForm)
 public:
     explicit TVWOIngmodulesForm(QWidget* parent = nullptr);
-    ~TVWOIngmodulesForm() override;
 
     TQumoClientDataSet* CDSIngericht() const { return FIngericht; }
     TQumoClientDataSet* CDSModules() const { return FModules; }
     TVWOKeuzeLijst* Beschikbaar() const { return FBeschikbaar; }
-    QPushButton* BToevoegen() const { return FToevoegen; }
-    QPushButton* BVerwijderen() const { return FVerwijderen; }
-    void Toevoegen();
-    void Verwijderen();
 
 protected:
     void DoSetMasterBrowser(TDataSource* master) override;
     void DoOnGetPrintParams(QStringList& params) override;
 
 private:
-    void BijwerkenKnoppen();
     int Instelling() const;
 
     TQumoClientDataSet* FIngericht = nullptr;
-    TDataSource* FDSIngericht = nullptr;
     TQumoClientDataSet* FModules = nullptr;
-    TDataSource* FDSModules = nullptr;
     TDataSource* FInstelling = nullptr;
     TVWOKeuzeLijst* FBeschikbaar = nullptr;
-    TQumoDBgrid* FIngerichtGrid = nullptr;
-    QPushButton* FToevoegen = nullptr;
-    QPushButton* FVerwijderen = nullptr;
-    std::unique_ptr<TRecSelectionManager> FSelectie;
 };

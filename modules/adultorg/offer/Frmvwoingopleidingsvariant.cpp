@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSplitter>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -104,6 +103,25 @@ void TVWOIngOplVarBaseForm::VoegAfdrukParametersToe(QStringList& params) const
 {
     params << S("Actieve=") + (FActief && FActief->isChecked() ? S("+") : S("-"));
     params << S("Werkdatum=") + Werkdatum().toString(S("dd/MM/yyyy"));
+}
+
+void TVWOIngOplVarBaseForm::VolgInstelling(TDataSource* master, TQumoClientDataSet* lijst)
+{
+    FInstelling = Bron(master, "IS_ID", "Kan de instelling niet vinden");
+    FSchool = FindDataSourceWithField(master, S("SC_ID"));
+    lijst->SetMasterdataSource(FInstelling, S("IS_ID"));
+    if (FInstelling->DataSet() && FInstelling->DataSet()->Active() && !lijst->Active())
+        lijst->Open();
+}
+
+void TVWOIngOplVarBaseForm::VulKeuze(QComboBox* keuze, TDataSet& lijst, const char* code, const char* naam,
+                                     const char* id)
+{
+    keuze->clear();
+    for (lijst.First(); !lijst.Eof(); lijst.Next())
+        keuze->addItem(lijst.FieldByName(S(code))->AsString() + S(" ") + lijst.FieldByName(S(naam))->AsString(),
+                       lijst.FieldByName(S(id))->AsInteger());
+    keuze->setCurrentIndex(-1);
 }
 
 QList<int> TVWOIngOplVarBaseForm::GekozenRijen(TQumoDBgrid* grid)
@@ -290,13 +308,7 @@ TVWOIngOpleidingsVariantForm::TVWOIngOpleidingsVariantForm(QWidget* parent)
 
     QSplitter* splitter = Naast(this, links, midden, rechts);
 
-    auto* bar = new QToolBar(this);
-    bar->addActions(RecordActions());
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(bar);
-    layout->addLayout(kop);
-    layout->addWidget(splitter, 1);
+    Schik(splitter, kop);
     BijwerkenKnoppen();
 }
 
@@ -304,15 +316,8 @@ TVWOIngOpleidingsVariantForm::~TVWOIngOpleidingsVariantForm() = default;
 
 void TVWOIngOpleidingsVariantForm::DoSetMasterBrowser(TDataSource* master)
 {
-    if (master) {
-        FInstelling = FindDataSourceWithField(master, S("IS_ID"));
-        if (!FInstelling)
-            Qumoutils::RaiseClientError(S("Kan de instelling niet vinden"));
-        FSchool = FindDataSourceWithField(master, S("SC_ID"));
-        FGeografie->SetMasterdataSource(FInstelling, S("IS_ID"));
-        if (FInstelling->DataSet() && FInstelling->DataSet()->Active() && !FGeografie->Active())
-            FGeografie->Open();
-    }
+    if (master)
+        VolgInstelling(master, FGeografie);
     TVWOIngOplVarBaseForm::DoSetMasterBrowser(master);
 }
 
@@ -320,12 +325,7 @@ void TVWOIngOpleidingsVariantForm::GeografieGeopend()
 {
     {
         const QScopedValueRollback<bool> bezig(FVullen, true);
-        FGeografieKeuze->clear();
-        for (FGeografie->First(); !FGeografie->Eof(); FGeografie->Next())
-            FGeografieKeuze->addItem(FGeografie->FieldByName(S("VVP_CODE"))->AsString() + S(" ")
-                                         + FGeografie->FieldByName(S("VVP_GEOGRAFIE"))->AsString(),
-                                     FGeografie->FieldByName(S("VVP_ID"))->AsInteger());
-        FGeografieKeuze->setCurrentIndex(-1);
+        VulKeuze(FGeografieKeuze, *FGeografie, "VVP_CODE", "VVP_GEOGRAFIE", "VVP_ID");
     }
     // The institution's first geography is chosen; the user picks another.
     if (FGeografieKeuze->count() > 0)
@@ -635,13 +635,7 @@ TVWOIngOpleidingsVariantVestForm::TVWOIngOpleidingsVariantVestForm(QWidget* pare
 
     QSplitter* splitter = Naast(this, links, midden, FGekoppeldGrid);
 
-    auto* bar = new QToolBar(this);
-    bar->addActions(RecordActions());
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(bar);
-    layout->addLayout(kop);
-    layout->addWidget(splitter, 1);
+    Schik(splitter, kop);
     BijwerkenKnoppen();
 }
 
@@ -649,27 +643,15 @@ TVWOIngOpleidingsVariantVestForm::~TVWOIngOpleidingsVariantVestForm() = default;
 
 void TVWOIngOpleidingsVariantVestForm::DoSetMasterBrowser(TDataSource* master)
 {
-    if (master) {
-        FInstelling = FindDataSourceWithField(master, S("IS_ID"));
-        if (!FInstelling)
-            Qumoutils::RaiseClientError(S("Kan de instelling niet vinden"));
-        FSchool = FindDataSourceWithField(master, S("SC_ID"));
-        FVestigingen->SetMasterdataSource(FInstelling, S("IS_ID"));
-        if (FInstelling->DataSet() && FInstelling->DataSet()->Active() && !FVestigingen->Active())
-            FVestigingen->Open();
-    }
+    if (master)
+        VolgInstelling(master, FVestigingen);
     TVWOIngOplVarBaseForm::DoSetMasterBrowser(master);
 }
 
 void TVWOIngOpleidingsVariantVestForm::VestigingenGeopend()
 {
     const QScopedValueRollback<bool> bezig(FVullen, true);
-    FVestigingKeuze->clear();
-    for (FVestigingen->First(); !FVestigingen->Eof(); FVestigingen->Next())
-        FVestigingKeuze->addItem(FVestigingen->FieldByName(S("VP_CODE"))->AsString() + S(" ")
-                                     + FVestigingen->FieldByName(S("VP_NAAM"))->AsString(),
-                                 FVestigingen->FieldByName(S("VP_ID"))->AsInteger());
-    FVestigingKeuze->setCurrentIndex(-1);
+    VulKeuze(FVestigingKeuze, *FVestigingen, "VP_CODE", "VP_NAAM", "VP_ID");
     FGekozenVestiging = -1;
 }
 

@@ -44,6 +44,12 @@ protected:
     // selected), in the order they were selected, as record numbers.
     static QList<int> GekozenRijen(TQumoDBgrid* grid);
     static QDate Werkdatum();
+    // The institution and school of the master; `lijst` (the institution's
+    // geographies or locations) follows the institution.
+    void VolgInstelling(TDataSource* master, TQumoClientDataSet* lijst);
+    // The rows of `lijst` as the choices of `keuze` ("code name", the id as
+    // data), none chosen.
+    static void VulKeuze(QComboBox* keuze, TDataSet& lijst, const char* code, const char* naam, const char* id);
 
     TDataSource* FSchool = nullptr;
     TDataSource* FInstelling = nullptr;

@@ -10,11 +10,8 @@
 #include "widgets/Dbgrid.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QSplitter>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -89,13 +86,12 @@ TVWOSchoolModuleGroepForm::TVWOSchoolModuleGroepForm(QWidget* parent) : TVWOAanb
         label->setBuddy(editor);
         form->addRow(label, editor);
     }
-    auto* bar = new QToolBar(this);
-    bar->addActions(RecordActions());
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(bar);
-    layout->addWidget(grid, 1);
-    layout->addWidget(panel);
+    auto* inhoud = new QWidget(this);
+    auto* v = new QVBoxLayout(inhoud);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(grid, 1);
+    v->addWidget(panel);
+    Schik(inhoud);
 }
 
 void TVWOSchoolModuleGroepForm::DoOnGetPrintParams(QStringList& params)
@@ -109,8 +105,7 @@ void TVWOSchoolModuleGroepForm::DoOnGetPrintParams(QStringList& params)
 
 // --- the modules of a group
 
-TVWOSchoolModulegroepDetailsForm::TVWOSchoolModulegroepDetailsForm(QWidget* parent)
-    : TVWOAanbodForm(parent), FSelectie(std::make_unique<TRecSelectionManager>())
+TVWOSchoolModulegroepDetailsForm::TVWOSchoolModulegroepDetailsForm(QWidget* parent) : TVWOSelectieForm(parent)
 {
     SetCaption(S("Struc VWO: School-specifieke modulegroep details"));
     SetTabCaption(S("Module groep details"));
@@ -131,9 +126,9 @@ TVWOSchoolModulegroepDetailsForm::TVWOSchoolModulegroepDetailsForm(QWidget* pare
         dataSet.FieldByName(S("VMD_VWOMODULEGROEP_FK"))->SetValue(FDetails->ParamByName(S("VMG_ID"))->Value());
     };
     FDetails->AfterScroll = [this](TDataSet&) { BijwerkenKnoppen(); };
-    FDSDetails = CreateDataSource(FDetails);
-    FDSDetails->OnStateChange = [this](TDataSource&) { BijwerkenKnoppen(); };
-    SetMainDataSource(FDSDetails);
+    TDataSource* details = CreateDataSource(FDetails);
+    details->OnStateChange = [this](TDataSource&) { BijwerkenKnoppen(); };
+    SetMainDataSource(details);
     SetMasterKey(FDetails, S("VMG_ID"));
 
     FModules = CreateClientDataSet(S(cModulesProvider), S("CDSModules"));
@@ -143,10 +138,10 @@ TVWOSchoolModulegroepDetailsForm::TVWOSchoolModulegroepDetailsForm(QWidget* pare
         dataSet.ShowOnlyFields({{"VOM_CODE", "Code"}, {"VOM_OMSCHRIJVING", "Omschrijving"}});
     };
     FModules->AfterScroll = [this](TDataSet&) { BijwerkenKnoppen(); };
-    FDSModules = CreateDataSource(FModules);
+    TDataSource* modules = CreateDataSource(FModules);
 
-    FSelectie->SetListDatasource(FDSModules);
-    FSelectie->SetSelectionDatasource(FDSDetails);
+    FSelectie->SetListDatasource(modules);
+    FSelectie->SetSelectionDatasource(details);
     FSelectie->AddCopyField(S("VOM_ID"), S("VMD_VWOMODULE_FK"));
     FSelectie->AddCopyField(S("VOM_CODE"), S("VOM_CODE"));
     FSelectie->AddCopyField(S("VOM_OMSCHRIJVING"), S("VOM_OMSCHRIJVING"));
@@ -161,19 +156,17 @@ TVWOSchoolModulegroepDetailsForm::TVWOSchoolModulegroepDetailsForm(QWidget* pare
     opties.WisselCaption = S("Alleen &ingerichte");
     opties.Provider = S(cModulesProvider);
     opties.WisselProvider = S(cIngerichtProvider);
-    opties.Instelling = [this] { return Instelling(); };
+    opties.Instelling = [this] { return Huidig(FInstelling, "IS_ID"); };
     auto* links = new QWidget(this);
     auto* lv = new QVBoxLayout(links);
     lv->setContentsMargins(0, 0, 0, 0);
     lv->addWidget(new QLabel(S("Be&schikbare modules"), links));
-    FBeschikbaar = new TVWOKeuzeLijst(links, FModules, FDSModules, std::move(opties));
+    FBeschikbaar = new TVWOKeuzeLijst(links, FModules, modules, std::move(opties));
     lv->addWidget(FBeschikbaar, 1);
     FBeschikbaar->Grid()->OnDblClick = Guarded([this] { Toevoegen(); });
     FBeschikbaar->Grid()->installEventFilter(this);
 
-    FToevoegen = Knop(this, "BToevoegen", "Toevoegen", 11, [this] { Toevoegen(); });
-    FVerwijderen = Knop(this, "BVerwijderen", "Verwijderen", 12, [this] { Verwijderen(); });
-    QWidget* midden = KnoppenKolom(this, {FToevoegen, FVerwijderen});
+    QWidget* midden = MaakKnoppen();
 
     auto* rechts = new QWidget(this);
     auto* rv = new QVBoxLayout(rechts);
@@ -183,7 +176,7 @@ TVWOSchoolModulegroepDetailsForm::TVWOSchoolModulegroepDetailsForm(QWidget* pare
     rv->addWidget(FTitel);
     FDetailGrid = new TQumoDBgrid(rechts);
     FDetailGrid->setObjectName(S("GRDetails"));
-    FDetailGrid->SetDataSource(FDSDetails);
+    FDetailGrid->SetDataSource(details);
     FDetailGrid->SetReadOnly(true);
     FDetailGrid->OnDblClick = Guarded([this] { Verwijderen(); });
     FDetailGrid->installEventFilter(this);
@@ -191,33 +184,16 @@ TVWOSchoolModulegroepDetailsForm::TVWOSchoolModulegroepDetailsForm(QWidget* pare
 
     QSplitter* splitter = Naast(this, links, midden, rechts);
     SetLinkerDeel(splitter);
-
-    auto* bar = new QToolBar(this);
-    bar->addActions(RecordActions());
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(bar);
-    layout->addWidget(splitter, 1);
+    Schik(splitter);
     BijwerkenKnoppen();
 }
 
-TVWOSchoolModulegroepDetailsForm::~TVWOSchoolModulegroepDetailsForm() = default;
-
 void TVWOSchoolModulegroepDetailsForm::DoSetMasterBrowser(TDataSource* master)
 {
-    if (master) {
-        FInstelling = FindDataSourceWithField(master, S("IS_ID"));
-        if (!FInstelling)
-            Qumoutils::RaiseClientError(S("Kon de huidige school niet bepalen !"));
-    }
-    TVWOAanbodForm::DoSetMasterBrowser(master);
+    if (master)
+        FInstelling = Bron(master, "IS_ID", "Kon de huidige school niet bepalen !");
+    TVWOSelectieForm::DoSetMasterBrowser(master);
     FBeschikbaar->Open();
-}
-
-int TVWOSchoolModulegroepDetailsForm::Instelling() const
-{
-    TDataSet* ds = FInstelling ? FInstelling->DataSet() : nullptr;
-    return ds && ds->Active() && !ds->IsEmpty() ? ds->FieldByName(S("IS_ID"))->AsInteger() : -1;
 }
 
 void TVWOSchoolModulegroepDetailsForm::ZetTitel()
@@ -232,30 +208,6 @@ void TVWOSchoolModulegroepDetailsForm::ZetTitel()
                                           ds->FieldByName(S("VMG_OMSCHRIJVING"))->AsString()));
 }
 
-void TVWOSchoolModulegroepDetailsForm::Toevoegen()
-{
-    if (!CanInsert())
-        return;
-    FSelectie->SelectCurrent();
-    BijwerkenKnoppen();
-}
-
-void TVWOSchoolModulegroepDetailsForm::Verwijderen()
-{
-    if (!CanDelete())
-        return;
-    FSelectie->UnSelectCurrent();
-    BijwerkenKnoppen();
-}
-
-void TVWOSchoolModulegroepDetailsForm::BijwerkenKnoppen()
-{
-    if (!FToevoegen)
-        return;
-    FToevoegen->setEnabled(FSelectie->GetAllowSelectCurrent());
-    FVerwijderen->setEnabled(FSelectie->GetAllowUnSelectCurrent());
-}
-
 bool TVWOSchoolModulegroepDetailsForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (IsEnter(event)) {
@@ -268,13 +220,13 @@ bool TVWOSchoolModulegroepDetailsForm::eventFilter(QObject* watched, QEvent* eve
             return true;
         }
     }
-    return TVWOAanbodForm::eventFilter(watched, event);
+    return TVWOSelectieForm::eventFilter(watched, event);
 }
 
 void TVWOSchoolModulegroepDetailsForm::DoOnGetPrintParams(QStringList& params)
 {
     params << S("VMG_ID=%1").arg(FDetails->ParamByName(S("VMG_ID"))->Value().toString());
-    TVWOAanbodForm::DoOnGetPrintParams(params);
+    TVWOSelectieForm::DoOnGetPrintParams(params);
 }
 
 // --- the school modules
@@ -301,12 +253,7 @@ TVWOSchoolModuleForm::TVWOSchoolModuleForm(QWidget* parent) : TVWOAanbodForm(par
     grid->setObjectName(S("GRModules"));
     grid->SetDataSource(modules);
     grid->SetReadOnly(true);
-    auto* bar = new QToolBar(this);
-    bar->addActions(RecordActions());
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(bar);
-    layout->addWidget(grid, 1);
+    Schik(grid);
 }
 
 void TVWOSchoolModuleForm::DoOnGetPrintParams(QStringList& params)

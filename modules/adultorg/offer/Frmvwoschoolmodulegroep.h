@@ -7,13 +7,9 @@
 
 #include "Frmvwoaanbodbase.h"
 
-#include <memory>
-
 class QLabel;
-class QPushButton;
 class TQumoClientDataSet;
 class TQumoDBgrid;
-class TRecSelectionManager;
 class TVWOKeuzeLijst;
 
 class TVWOSchoolModuleGroepForm : public TVWOAanbodForm
@@ -31,20 +27,17 @@ private:
     TQumoClientDataSet* FGroepen = nullptr;
 };
 
-class TVWOSchoolModulegroepDetailsForm : public TVWOAanbodForm
+class TVWOSchoolModulegroepDetailsForm : public TVWOSelectieForm
 {
     QUMO_FORM_CLASS(TVWOSchoolModulegroepDetailsForm)
 public:
     explicit TVWOSchoolModulegroepDetailsForm(QWidget* parent = nullptr);
-    ~TVWOSchoolModulegroepDetailsForm() override;
 
     TQumoClientDataSet* CDSDetails() const { return FDetails; }
     TQumoClientDataSet* CDSModules() const { return FModules; }
     TVWOKeuzeLijst* Beschikbaar() const { return FBeschikbaar; }
     QLabel* LTitel() const { return FTitel; }
     TQumoDBgrid* GRDetails() const { return FDetailGrid; }
-    void Toevoegen();
-    void Verwijderen();
 
 protected:
     void DoSetMasterBrowser(TDataSource* master) override;
@@ -52,21 +45,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BijwerkenKnoppen();
     void ZetTitel();
-    int Instelling() const;
 
     TQumoClientDataSet* FDetails = nullptr;
-    TDataSource* FDSDetails = nullptr;
     TQumoClientDataSet* FModules = nullptr;
-    TDataSource* FDSModules = nullptr;
     TDataSource* FInstelling = nullptr;
     TVWOKeuzeLijst* FBeschikbaar = nullptr;
     TQumoDBgrid* FDetailGrid = nullptr;
     QLabel* FTitel = nullptr;
-    QPushButton* FToevoegen = nullptr;
-    QPushButton* FVerwijderen = nullptr;
-    std::unique_ptr<TRecSelectionManager> FSelectie;
 };
 
 class TVWOSchoolModuleForm : public TVWOAanbodForm

@@ -2,7 +2,6 @@
 
 #include "Fravwokeuzelijst.h"
 #include "Vwoaanbod.h"
-#include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -11,10 +10,8 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,8 +23,7 @@ constexpr auto cGroepenProvider = "DSPSelectVWOModuleGroep";
 } // namespace
 
 TVWOVoorvereistenForm::TVWOVoorvereistenForm(QWidget* parent, const TSoort& soort)
-    : TVWOAanbodForm(parent), FSoort(soort), FModuleSelectie(std::make_unique<TRecSelectionManager>()),
-      FGroepSelectie(std::make_unique<TRecSelectionManager>())
+    : TVWOSelectieForm(parent), FSoort(soort), FGroepSelectie(std::make_unique<TRecSelectionManager>())
 {
     SetRightsKey(S(soort.Rights));
 
@@ -84,9 +80,9 @@ TVWOVoorvereistenForm::TVWOVoorvereistenForm(QWidget* parent, const TSoort& soor
     FGroepen->AfterScroll = [this](TDataSet&) { BijwerkenKnoppen(); };
     TDataSource* groepen = CreateDataSource(FGroepen);
 
-    FModuleSelectie->SetListDatasource(modules);
-    FModuleSelectie->SetSelectionDatasource(FDSVereisten);
-    FModuleSelectie->AddCopyField(S("VOM_ID"), S("VWV_VEREIST_FK"));
+    FSelectie->SetListDatasource(modules);
+    FSelectie->SetSelectionDatasource(FDSVereisten);
+    FSelectie->AddCopyField(S("VOM_ID"), S("VWV_VEREIST_FK"));
     FGroepSelectie->SetListDatasource(groepen);
     FGroepSelectie->SetSelectionDatasource(FDSVereisten);
     FGroepSelectie->AddCopyField(S("VMG_ID"), S("VWV_VEREIST_FK"));
@@ -107,7 +103,7 @@ TVWOVoorvereistenForm::TVWOVoorvereistenForm(QWidget* parent, const TSoort& soor
                 throw EAbort();
         };
     };
-    FModuleSelectie->BeforeSelect = dubbel("VOM_ID");
+    FSelectie->BeforeSelect = dubbel("VOM_ID");
     FGroepSelectie->BeforeSelect = dubbel("VMG_ID");
 
     // --- left: the modules and the groups to choose from
@@ -120,7 +116,7 @@ TVWOVoorvereistenForm::TVWOVoorvereistenForm(QWidget* parent, const TSoort& soor
     moduleOpties.WisselCaption = S("Alleen &ingerichte");
     moduleOpties.Provider = S(cModulesProvider);
     moduleOpties.WisselProvider = S(cIngerichtProvider);
-    moduleOpties.Instelling = [this] { return Instelling(); };
+    moduleOpties.Instelling = [this] { return Huidig(FInstelling, "IS_ID"); };
     FModuleLijst = new TVWOKeuzeLijst(FPagina, FModules, modules, std::move(moduleOpties));
     TVWOKeuzeLijstOpties groepOpties;
     groepOpties.Naam = S("Groepen");
@@ -141,9 +137,7 @@ TVWOVoorvereistenForm::TVWOVoorvereistenForm(QWidget* parent, const TSoort& soor
     }
 
     // --- between: add and remove
-    FToevoegen = Knop(this, "BToevoegen", "Toevoegen", 11, [this] { Toevoegen(); });
-    FVerwijderen = Knop(this, "BVerwijderen", "Verwijderen", 12, [this] { Verwijderen(); });
-    QWidget* midden = KnoppenKolom(this, {FToevoegen, FVerwijderen});
+    QWidget* midden = MaakKnoppen();
 
     // --- right: the prerequisites
     auto* rechts = new QWidget(this);
@@ -171,13 +165,7 @@ TVWOVoorvereistenForm::TVWOVoorvereistenForm(QWidget* parent, const TSoort& soor
     // Only the group screen keeps the width of its lists.
     if (soort.VoorGroep)
         SetLinkerDeel(splitter);
-
-    auto* bar = new QToolBar(this);
-    bar->addActions(RecordActions());
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(bar);
-    layout->addWidget(splitter, 1);
+    Schik(splitter);
     BijwerkenKnoppen();
 }
 
@@ -186,40 +174,24 @@ TVWOVoorvereistenForm::~TVWOVoorvereistenForm() = default;
 void TVWOVoorvereistenForm::DoSetMasterBrowser(TDataSource* master)
 {
     if (master) {
-        FSchool = FindDataSourceWithField(master, S("SC_ID"));
-        if (!FSchool)
-            Qumoutils::RaiseClientError(S(FSoort.GeenSchool));
-        FMaster = FindDataSourceWithField(master, S(FSoort.MasterVeld));
-        if (!FMaster)
-            Qumoutils::RaiseClientError(S(FSoort.GeenMaster));
-        FInstelling = FindDataSourceWithField(master, S("IS_ID"));
-        if (!FInstelling)
-            Qumoutils::RaiseClientError(S("Kon de huidige school niet bepalen !"));
+        FSchool = Bron(master, "SC_ID", FSoort.GeenSchool);
+        FMaster = Bron(master, FSoort.MasterVeld, FSoort.GeenMaster);
+        FInstelling = Bron(master, "IS_ID", "Kon de huidige school niet bepalen !");
     }
-    TVWOAanbodForm::DoSetMasterBrowser(master);
+    TVWOSelectieForm::DoSetMasterBrowser(master);
 }
 
-int TVWOVoorvereistenForm::School() const
-{
-    TDataSet* ds = FSchool ? FSchool->DataSet() : nullptr;
-    return ds && ds->Active() && !ds->IsEmpty() ? ds->FieldByName(S("SC_ID"))->AsInteger() : -1;
-}
-
-int TVWOVoorvereistenForm::Instelling() const
-{
-    TDataSet* ds = FInstelling ? FInstelling->DataSet() : nullptr;
-    return ds && ds->Active() && !ds->IsEmpty() ? ds->FieldByName(S("IS_ID"))->AsInteger() : -1;
-}
+int TVWOVoorvereistenForm::School() const { return Huidig(FSchool, "SC_ID"); }
 
 QString TVWOVoorvereistenForm::NieuwRecordType() const
 {
-    return FPagina->currentIndex() == 1 ? Vwoaanbod::RecordTypeGroep(FSoort.VoorGroep)
+    return FPagina && FPagina->currentIndex() == 1 ? Vwoaanbod::RecordTypeGroep(FSoort.VoorGroep)
                                         : Vwoaanbod::RecordTypeModule(FSoort.VoorGroep);
 }
 
 TRecSelectionManager& TVWOVoorvereistenForm::Selectie() const
 {
-    return FPagina->currentIndex() == 1 ? *FGroepSelectie : *FModuleSelectie;
+    return FPagina && FPagina->currentIndex() == 1 ? *FGroepSelectie : TVWOSelectieForm::Selectie();
 }
 
 void TVWOVoorvereistenForm::Geopend()
@@ -308,32 +280,6 @@ void TVWOVoorvereistenForm::PasSchoolFilterToe()
     FVereisten->SetFiltered(true);
 }
 
-bool TVWOVoorvereistenForm::MagVerwijderen() const { return true; }
-
-void TVWOVoorvereistenForm::Toevoegen()
-{
-    if (!CanInsert())
-        return;
-    Selectie().SelectCurrent();
-    BijwerkenKnoppen();
-}
-
-void TVWOVoorvereistenForm::Verwijderen()
-{
-    if (!CanDelete() || !MagVerwijderen())
-        return;
-    Selectie().UnSelectCurrent();
-    BijwerkenKnoppen();
-}
-
-void TVWOVoorvereistenForm::BijwerkenKnoppen()
-{
-    if (!FToevoegen || !FPagina)
-        return;
-    FToevoegen->setEnabled(Selectie().GetAllowSelectCurrent());
-    FVerwijderen->setEnabled(Selectie().GetAllowUnSelectCurrent() && MagVerwijderen());
-}
-
 bool TVWOVoorvereistenForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (IsEnter(event)) {
@@ -346,7 +292,7 @@ bool TVWOVoorvereistenForm::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return TVWOAanbodForm::eventFilter(watched, event);
+    return TVWOSelectieForm::eventFilter(watched, event);
 }
 
 // --- the prerequisites of a module group

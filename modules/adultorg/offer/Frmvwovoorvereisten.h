@@ -15,14 +15,13 @@
 
 class QCheckBox;
 class QLabel;
-class QPushButton;
 class QTabWidget;
 class TQumoClientDataSet;
 class TQumoDBgrid;
 class TRecSelectionManager;
 class TVWOKeuzeLijst;
 
-class TVWOVoorvereistenForm : public TVWOAanbodForm
+class TVWOVoorvereistenForm : public TVWOSelectieForm
 {
 public:
     ~TVWOVoorvereistenForm() override;
@@ -34,12 +33,8 @@ public:
     TVWOKeuzeLijst* Groepen() const { return FGroepLijst; }
     QTabWidget* PCBeschikbaar() const { return FPagina; }
     QLabel* LTitel() const { return FTitel; }
-    QPushButton* BToevoegen() const { return FToevoegen; }
-    QPushButton* BVerwijderen() const { return FVerwijderen; }
     QCheckBox* CBSchoolEigen() const { return FSchoolEigen; }
     TQumoDBgrid* GRVoorvereisten() const { return FVereistenGrid; }
-    void Toevoegen();
-    void Verwijderen();
     // The record type a new prerequisite gets: that of the tab shown.
     QString NieuwRecordType() const;
 
@@ -61,8 +56,8 @@ protected:
 
     void DoSetMasterBrowser(TDataSource* master) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Whether the current prerequisite may be removed here.
-    virtual bool MagVerwijderen() const;
+    // The manager of the tab shown.
+    TRecSelectionManager& Selectie() const override;
     int School() const;
 
 private:
@@ -77,10 +72,7 @@ private:
     void KopieerGroepen();
     void Bereken(TDataSet& dataSet);
     void PasSchoolFilterToe();
-    void BijwerkenKnoppen();
     void ZetTitel();
-    int Instelling() const;
-    TRecSelectionManager& Selectie() const;
 
     TSoort FSoort;
     TQumoClientDataSet* FVereisten = nullptr;
@@ -95,12 +87,10 @@ private:
     QTabWidget* FPagina = nullptr;
     TQumoDBgrid* FVereistenGrid = nullptr;
     QLabel* FTitel = nullptr;
-    QPushButton* FToevoegen = nullptr;
-    QPushButton* FVerwijderen = nullptr;
     QCheckBox* FSchoolEigen = nullptr;
     QHash<int, TOpzoek> FModuleCopie;
     QHash<int, TOpzoek> FGroepCopie;
-    std::unique_ptr<TRecSelectionManager> FModuleSelectie;
+    // The modules' manager is the base's; this one takes the groups.
     std::unique_ptr<TRecSelectionManager> FGroepSelectie;
 };
 
