@@ -659,15 +659,17 @@ void TVWOIngOpleidingsVariantVestForm::KiesVestiging(int vpID)
 {
     if (!FVestigingen->Active() || !FVestigingen->Locate(S("VP_ID"), vpID))
         return;
-    TField* davinci = FVestigingen->FieldByName(S("VP_VWOVESTIGINGSPLAATS_FK"));
-    if (davinci->IsNull() || davinci->AsInteger() <= 0) {
-        // The choice goes back to the location shown before.
-        const QScopedValueRollback<bool> bezig(FVullen, true);
-        FVestigingKeuze->setCurrentIndex(FVestigingKeuze->findData(FGekozenVestiging));
-        Qumoutils::RaiseClientError(S("Davinci vestigingsplaats niet ingevuld voor vestigingsplaats"));
-    }
     FBeschikbaar->Close();
     FGekoppeld->Close();
+    FGekozenVestiging = -1;
+    TField* davinci = FVestigingen->FieldByName(S("VP_VWOVESTIGINGSPLAATS_FK"));
+    if (davinci->IsNull() || davinci->AsInteger() <= 0) {
+        // No location is chosen then.
+        const QScopedValueRollback<bool> bezig(FVullen, true);
+        FVestigingKeuze->setCurrentIndex(-1);
+        BijwerkenKnoppen();
+        Qumoutils::RaiseClientError(S("Davinci vestigingsplaats niet ingevuld voor vestigingsplaats"));
+    }
     FGekozenVestiging = vpID;
     {
         const QScopedValueRollback<bool> bezig(FVullen, true);

@@ -639,6 +639,13 @@ TEST_F(VwoaanbodTest, TheVariantsOfALocationComeFromItsDavinciLocation)
     form->BAllesVerwijderen()->click();
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOINGOPLVARVESTIGING WHERE VIV_VESTIGINGSPLAATS_FK = 7701")).toInt(), 0);
     EXPECT_FALSE(form->IsGrijs(96201));
+    // Choosing the location without Davinci location closes the lists.
+    keuze->setCurrentIndex(2);
+    EXPECT_EQ(FDialogs.Last().Text, S("Davinci vestigingsplaats niet ingevuld voor vestigingsplaats"));
+    EXPECT_EQ(form->GekozenVestiging(), -1);
+    EXPECT_FALSE(form->CDSBeschikbaar()->Active());
+    EXPECT_FALSE(form->CDSGekoppeld()->Active());
+    EXPECT_FALSE(form->BToevoegen()->isEnabled());
 }
 
 } // namespace
