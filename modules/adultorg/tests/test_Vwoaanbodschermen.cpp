@@ -160,6 +160,40 @@ TEST_F(VwoaanbodTest, TheInstitutionListLinksToTheCentresOfferScreens)
     EXPECT_TRUE(tekst.contains(S("Instelling 7701"))) << tekst.toStdString();
 }
 
+// A master without what a screen needs refuses it with the screen's words.
+TEST_F(VwoaanbodTest, AScreenWithoutItsMasterFieldsSaysWhatIsMissing)
+{
+    TDataSet leeg;
+    leeg.FieldDefs().Add(S("X_ID"), TFieldType::ftInteger, 0);
+    leeg.CreateDataSet();
+    TDataSource zonder(&leeg);
+    TDataSet school;
+    for (const char* veld : {"IS_ID", "SC_ID"})
+        school.FieldDefs().Add(S(veld), TFieldType::ftInteger, 0);
+    school.CreateDataSet();
+    TDataSource metSchool(&school);
+    const struct
+    {
+        std::function<TQumoDBForm*()> Maak;
+        TDataSource* Master;
+        const char* Fout;
+    } cases[] = {
+        {[] { return new TVWOIngmodulesForm; }, &zonder, "Kan de instelling niet vinden"},
+        {[] { return new TVWOSchoolModulegroepDetailsForm; }, &zonder, "Kon de huidige school niet bepalen !"},
+        {[] { return new TVWOModuleVoorvereistenForm; }, &zonder, "Kon de school niet bepalen."},
+        {[] { return new TVWOSchoolModuleGroepVoorVereistenForm; }, &zonder, "Kon de huidige school niet bepalen !"},
+        {[] { return new TVWOModuleVoorvereistenForm; }, &metSchool, "Kon de omschrijving van de module niet vinden."},
+        {[] { return new TVWOSchoolModuleGroepVoorVereistenForm; }, &metSchool,
+         "Kon de omschrijving van de modulegroep niet vinden."},
+        {[] { return new TVWOIngOpleidingsVariantForm; }, &zonder, "Kan de instelling niet vinden"},
+        {[] { return new TVWOIngOpleidingsVariantVestForm; }, &zonder, "Kan de instelling niet vinden"},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<TQumoDBForm> form(c.Maak());
+        EXPECT_EQ(Fout([&] { form->SetMasterBrowser(c.Master); }), S(c.Fout)) << form->ClassName().toStdString();
+    }
+}
+
 // --- organised modules
 
 TEST_F(VwoaanbodTest, TheOrganisedModulesFilterTheOfficialOnesAsTyped)
