@@ -115,6 +115,13 @@ void TVWOKeuzeLijst::InstellingGewijzigd()
     PasFilterToe();
 }
 
+void TVWOKeuzeLijst::VolgInstelling()
+{
+    if (Gewisseld() && FOpties.Instelling && FLijst->Active()
+        && FLijst->ParamByName(S("IS_ID"))->Value().toInt() != FOpties.Instelling())
+        InstellingGewijzigd();
+}
+
 void TVWOKeuzeLijst::Open()
 {
     if (FLijst->Active())

@@ -53,6 +53,8 @@ public:
     void WisselProvider();
     // The institution changed: the institution's list opens again for it.
     void InstellingGewijzigd();
+    // The same, only when the institution's list shows another one.
+    void VolgInstelling();
     // Opens the list when it is closed (with IS_ID when switched).
     void Open();
 

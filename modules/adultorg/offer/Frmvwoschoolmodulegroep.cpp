@@ -120,6 +120,7 @@ TVWOSchoolModulegroepDetailsForm::TVWOSchoolModulegroepDetailsForm(QWidget* pare
     FDetails->AfterOpen = [this](TDataSet& dataSet) {
         dataSet.ShowOnlyFields({{"VOM_CODE", "Code"}, {"VOM_OMSCHRIJVING", "Omschrijving"}});
         ZetTitel();
+        FBeschikbaar->VolgInstelling();
         BijwerkenKnoppen();
     };
     FDetails->OnNewRecord = [this](TDataSet& dataSet) {

@@ -39,6 +39,7 @@ TVWOVoorvereistenForm::TVWOVoorvereistenForm(QWidget* parent, const TSoort& soor
         // The school of the prerequisites, and the lists their texts come from.
         FVereisten->ParamByName(S("SC_ID"))->SetAsInteger(School());
         FModuleLijst->Open();
+        FModuleLijst->VolgInstelling();
         if (!FGroepen->Active() || FGroepen->ParamByName(S("SC_ID"))->Value().toInt() != School()) {
             FGroepen->Close();
             FGroepen->ParamByName(S("SC_ID"))->SetAsInteger(School());
