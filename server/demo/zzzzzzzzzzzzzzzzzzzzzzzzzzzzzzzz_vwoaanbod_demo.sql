@@ -5,12 +5,7 @@
 -- "KERN" (type A) and "KEUZE" (type B); prerequisites of the school and one
 -- that is no school's own; the level 2 variant organised in 2024-2025 (ready
 -- for Davinci, taught at the Stationsstraat) and as dual learning in
--- 2025-2026; a third location without Davinci location.
-
-INSERT INTO VESTIGINGSPLAATS (VP_ID, VP_INSTELLING_FK, VP_DISCIMUSNUMMER, VP_CODE, VP_NAAM) VALUES
-    (96201, 7701, '003', '42', 'Filiaal Kerkstraat');
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VP_ID) FROM VESTIGINGSPLAATS)
- WHERE GEN_NAAM = 'GEN_VESTIGINGSPLAATS' AND GEN_WAARDE < (SELECT MAX(VP_ID) FROM VESTIGINGSPLAATS);
+-- 2025-2026. (The location of "CVO Heuvelland" has no Davinci location.)
 
 INSERT INTO VWOOPLEIDINGSVARIANT (VOO_ID, VOO_CODE, VOO_OMSCHRIJVING, VOO_VWOOPLEIDING_FK, VOO_VAN, VOO_INRICHTBAAR,
                                   VOO_AANTALLESTIJDEN, VOO_STUDIEPUNTEN) VALUES

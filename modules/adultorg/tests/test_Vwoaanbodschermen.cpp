@@ -639,13 +639,8 @@ TEST_F(VwoaanbodTest, TheVariantsOfALocationComeFromItsDavinciLocation)
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->Caption(), S("Struc VWO: Ingerichte opleidingsvarianten per vestiging"));
     QComboBox* keuze = form->CBVestiging();
-    ASSERT_EQ(keuze->count(), 3);
-    EXPECT_EQ(keuze->itemText(2), S("42 Filiaal Kerkstraat"));
-    // A location without Davinci location cannot be chosen.
-    keuze->setCurrentIndex(2);
-    EXPECT_EQ(FDialogs.Last().Text, S("Davinci vestigingsplaats niet ingevuld voor vestigingsplaats"));
-    EXPECT_EQ(form->GekozenVestiging(), -1);
-    EXPECT_FALSE(form->CDSBeschikbaar()->Active());
+    ASSERT_EQ(keuze->count(), 2);
+    EXPECT_EQ(keuze->itemText(1), S("41 Filiaal Molenwijk"));
     keuze->setCurrentIndex(keuze->findData(7701));
     ASSERT_EQ(form->GekozenVestiging(), 7701);
     TQumoClientDataSet* gekoppeld = form->CDSGekoppeld();
@@ -673,8 +668,18 @@ TEST_F(VwoaanbodTest, TheVariantsOfALocationComeFromItsDavinciLocation)
     form->BAllesVerwijderen()->click();
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOINGOPLVARVESTIGING WHERE VIV_VESTIGINGSPLAATS_FK = 7701")).toInt(), 0);
     EXPECT_FALSE(form->IsGrijs(96201));
-    // Choosing the location without Davinci location closes the lists.
-    keuze->setCurrentIndex(2);
+    // The location of another centre, without Davinci location: refused,
+    // and the lists are closed.
+    TDataSet* instellingen = form->MasterBrowserSource()->DataSet();
+    ASSERT_TRUE(instellingen->Locate(S("IS_ID"), 95301));
+    ASSERT_EQ(keuze->count(), 1);
+    EXPECT_EQ(keuze->currentIndex(), -1);
+    EXPECT_FALSE(form->CDSBeschikbaar()->Active());
+    ASSERT_TRUE(instellingen->Locate(S("IS_ID"), cCentrum));
+    keuze->setCurrentIndex(keuze->findData(7701));
+    EXPECT_TRUE(form->CDSGekoppeld()->Active());
+    ASSERT_TRUE(instellingen->Locate(S("IS_ID"), 95301));
+    keuze->setCurrentIndex(0);
     EXPECT_EQ(FDialogs.Last().Text, S("Davinci vestigingsplaats niet ingevuld voor vestigingsplaats"));
     EXPECT_EQ(form->GekozenVestiging(), -1);
     EXPECT_FALSE(form->CDSBeschikbaar()->Active());
