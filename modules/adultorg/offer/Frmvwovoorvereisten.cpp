@@ -307,6 +307,7 @@ TVWOSchoolModuleGroepVoorVereistenForm::TVWOSchoolModuleGroepVoorVereistenForm(Q
     SetCaption(S("Struc VWO: School-specifieke modulegroep voorvereisten"));
     SetTabCaption(S("Module groep voorvereisten"));
     SetDefaultBrowserForm(S("TVWOSchoolModuleGroepForm"));
+    SetStatusFields({S("VWV_TYPE"), S("VWV_CODE")});
     AddReportDef(S("Fiche"), S("vwovoorvereistenmodulegroep.arf"), true);
 }
 
