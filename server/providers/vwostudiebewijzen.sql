@@ -55,7 +55,7 @@ ORDER BY VAP_PAD, VAP_ID
 -- The module groups of a school with the code of their type.
 -- provider: DSPSelectVWOModuleGroep
 -- params: SC_ID integer default -1
--- rights: TVWOAttestModulesForm|TVWOSchoolModuleGroepForm
+-- rights: TVWOAttestModulesForm|TVWOSchoolModuleGroepForm|TVWOSchoolModuleGroepVoorVereistenForm|TVWOModuleVoorvereistenForm
 -- fields: P_CODE varchar(20) readonly
 SELECT VMG_ID, VMG_SCHOOL_FK, VMG_CODE, VMG_OMSCHRIJVING, VMG_TYPE_FKP, P_CODE
 FROM VWOMODULEGROEP

@@ -444,7 +444,7 @@ TEST_F(VwocursustarievenTest, ThePrerequisiteMessageIsBuiltFromTheServerRows)
 
     // Only the met prerequisite left: the group is met; its own area
     // "SVWO" admits it by certificate.
-    Exec(S("DELETE FROM VWOMODULEVOORVEREISTE WHERE VMP_ID = 97802"));
+    Exec(S("DELETE FROM VWOVOORVEREISTE WHERE VWV_ID = 97802"));
     Zet(98201, "J_TEXT1", S("AVWO"));
     Zet(98201, "J_INTEGER7", 98201);
     Zet(98207, "J_TEXT1", S("SVWO"));
@@ -463,13 +463,13 @@ TEST_F(VwocursustarievenTest, ThePrerequisiteMessageIsBuiltFromTheServerRows)
                                          TQumoForm::CreateJobData({cRaes, S("98201, x"), cCentrum, 0})));
 
     // A failing job is cleaned before its error shows.
-    Exec(S("ALTER TABLE VWOMODULEVOORVEREISTE RENAME TO VWOMODULEVOORVEREISTE_WEG"));
+    Exec(S("ALTER TABLE VWOVOORVEREISTE RENAME TO VWOVOORVEREISTE_WEG"));
     FDialogs.Clear();
     FGewist.clear();
     FPagina->AVoorvereisten->trigger();
     EXPECT_EQ(FDialogs.Count(), 1);
     EXPECT_EQ(FGewist, QList<int>{317});
-    Exec(S("ALTER TABLE VWOMODULEVOORVEREISTE_WEG RENAME TO VWOMODULEVOORVEREISTE"));
+    Exec(S("ALTER TABLE VWOVOORVEREISTE_WEG RENAME TO VWOVOORVEREISTE"));
 }
 
 TEST_F(VwocursustarievenTest, EarlierEnrolmentsProposeTheFourthEnrolmentTariff)

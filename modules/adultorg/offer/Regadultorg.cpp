@@ -8,6 +8,10 @@
 #include "Frmvwoingmodulevarlessen.h"
 #include "Frmvwoattesten.h"
 #include "Frmvwoattestpaden.h"
+#include "Frmvwoingmodules.h"
+#include "Frmvwoingopleidingsvariant.h"
+#include "Frmvwoschoolmodulegroep.h"
+#include "Frmvwovoorvereisten.h"
 #include "rtl/Literal.h"
 
 namespace Regadultorg {
@@ -87,6 +91,16 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOAttestenForm>());
     add(FormClass<TVWOAttestPadForm>());
     add(FormClass<TVWOAttestModulesForm>());
+    // What a centre organises: modules, module groups, prerequisites and
+    // training variants.
+    add(FormClass<TVWOIngOpleidingsVariantForm>());
+    add(FormClass<TVWOIngOpleidingsVariantVestForm>());
+    add(FormClass<TVWOIngmodulesForm>());
+    add(FormClass<TVWOSchoolModuleGroepForm>());
+    add(FormClass<TVWOModuleVoorvereistenForm>());
+    add(FormClass<TVWOSchoolModulegroepDetailsForm>());
+    add(FormClass<TVWOSchoolModuleGroepVoorVereistenForm>());
+    add(FormClass<TVWOSchoolModuleForm>());
     return classes;
 }
 

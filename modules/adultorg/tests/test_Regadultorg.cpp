@@ -108,9 +108,16 @@ TEST_F(RegadultorgTest, TheScreensThatExistAreRegisteredOnceHoweverOftenTheModul
 {
     ASSERT_EQ(Regadultorg::InitializationCount(), 0);
     Regadultorg::Initialize(FormManager());
-    const QStringList rows{S("TVWOKlasForm|VWO|Klassen|Schoolstructuur"),
+    const QStringList rows{S("TVWOIngOpleidingsVariantForm|VWO|Ingerichte opleidingsvarianten per geografie|Schoolstructuur"),
+                           S("TVWOIngOpleidingsVariantVestForm|VWO|Ingerichte opleidingsvarianten in vestiging|Schoolstructuur"),
+                           S("TVWOIngmodulesForm|VWO|Ingerichte modules|Schoolstructuur"),
+                           S("TVWOSchoolModuleGroepForm|VWO|Groepen modules|Schoolstructuur"),
+                           S("TVWOModuleVoorvereistenForm|VWO|Voorvereisten modules|Schoolstructuur"),
+                           S("TVWOKlasForm|VWO|Klassen|Schoolstructuur"),
                            S("TVWOAttestenForm|VWO|Studiebewijzen|Schoolstructuur"),
                            S("TVWOKlasLesMomentenUitReceptForm|VWO Hulpschermen|Klas lesmomenten uit regel|Schoolstructuur"),
+                           S("TVWOSchoolModulegroepDetailsForm||"),
+                           S("TVWOSchoolModuleGroepVoorVereistenForm||"),
                            S("TVWOAttestPadForm||"),
                            S("TVWOAttestModulesForm||"),
                            S("TBrowseVWOStructInstellingForm||"),
@@ -119,6 +126,7 @@ TEST_F(RegadultorgTest, TheScreensThatExistAreRegisteredOnceHoweverOftenTheModul
                            S("TVWOIngModuleVariantForm||"),
                            S("TVWOIngModuleVarLessenForm||"),
                            S("TVWOKlasLesmomentenForm||"),
+                           S("TVWOSchoolModuleForm||"),
                            S("TVWOFicheKlasForm||")};
     EXPECT_EQ(Registered(), rows);
     Regadultorg::Initialize(FormManager());
@@ -137,11 +145,18 @@ TEST_F(RegadultorgTest, ThePluginPutsItsEntriesUnderSchoolstructuur)
     for (const TQumoMenuItem& item : FormManager().CreateMenuItems())
         if (item.Module == S("adultorg"))
             menu << item.TopMenu + S("|") + item.MenuPath + S("=") + item.FormClassName;
-    EXPECT_EQ(menu, (QStringList{S("Schoolstructuur|VWO|Klassen=TVWOKlasForm"),
+    EXPECT_EQ(menu, (QStringList{S("Schoolstructuur|VWO|Ingerichte opleidingsvarianten per geografie="
+                                   "TVWOIngOpleidingsVariantForm"),
+                                 S("Schoolstructuur|VWO|Ingerichte opleidingsvarianten in vestiging="
+                                   "TVWOIngOpleidingsVariantVestForm"),
+                                 S("Schoolstructuur|VWO|Ingerichte modules=TVWOIngmodulesForm"),
+                                 S("Schoolstructuur|VWO|Groepen modules=TVWOSchoolModuleGroepForm"),
+                                 S("Schoolstructuur|VWO|Voorvereisten modules=TVWOModuleVoorvereistenForm"),
+                                 S("Schoolstructuur|VWO|Klassen=TVWOKlasForm"),
                                  S("Schoolstructuur|VWO|Studiebewijzen=TVWOAttestenForm"),
                                  S("Schoolstructuur|VWO Hulpschermen|Klas lesmomenten uit regel="
                                    "TVWOKlasLesMomentenUitReceptForm")}));
-    EXPECT_EQ(Registered().size(), 12);
+    EXPECT_EQ(Registered().size(), 20);
     EXPECT_EQ(FormManager().ModuleCaption(S("adultorg")), S("VWO Structuur"));
 }
 
@@ -165,7 +180,8 @@ TEST_F(RegadultorgTest, TheInstitutionListsCarryTheirCaptionsAndLinks)
     QStringList offered;
     for (const TQumoFormLink* link : structuur->OfferedFormLinks())
         offered << link->Name;
-    EXPECT_EQ(offered, (QStringList{S("Klassen"), S("Studiebewijzen")}));
+    EXPECT_EQ(offered, (QStringList{S("Ingerichte opleidingen"), S("Groepen modules"), S("Klassen"),
+                                    S("Studiebewijzen"), S("Modules")}));
     // The centre is among the institutions, with its school.
     EXPECT_TRUE(structuur->MainDataSet()->Locate(S("IS_ID"), 7701));
 

@@ -189,6 +189,7 @@ void ControleerVoorvereisten(TEmbeddedSession& session, int jobID, const QVarian
         RaiseBadJobData(JobVoorvereisten);
     const int leerling = JobInt(data, 0, JobVoorvereisten);
     const QList<int> modules = ModuleIDs(data.at(1).toString());
+    const int instelling = data.at(2).toInt();
     for (const int imv : modules) {
         QSqlQuery m = session.Exec(S("SELECT VOM_ID, VOM_CODE, VOM_OMSCHRIJVING FROM VWOINGMODULEVARIANT "
                                      "JOIN VWOMODULEVARIANT ON VMV_ID = IMV_VWOMODULEVARIANT_FK "
@@ -207,9 +208,11 @@ void ControleerVoorvereisten(TEmbeddedSession& session, int jobID, const QVarian
               "   JOIN VWOMODULEVARIANT ON VMV_ID = IMV_VWOMODULEVARIANT_FK "
               "   JOIN VWOPARAMS ON VWA_ID = VL_EVALUATIERESULTAAT_FK "
               "  WHERE VWI_LEERLING_FK = :LL AND VMV_VWOMODULE_FK = VOM_ID AND VWA_CODE = 'GESLAAGD') "
-              "FROM VWOMODULEVOORVEREISTE JOIN VWOMODULE ON VOM_ID = VMP_VEREISTEMODULE_FK "
-              "WHERE VMP_VWOMODULE_FK = :VOM ORDER BY VOM_CODE, VMP_ID"),
-            {{S("LL"), leerling}, {S("VOM"), vom}});
+              "FROM VWOVOORVEREISTE JOIN VWOMODULE ON VOM_ID = VWV_VEREIST_FK "
+              "WHERE VWV_VOOR_FK = :VOM AND VWV_RECORDTYPE = '4' "
+              "  AND (VWV_SCHOOL_FK = 0 OR VWV_SCHOOL_FK = (SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = :IS)) "
+              "ORDER BY VOM_CODE, VWV_ID"),
+            {{S("LL"), leerling}, {S("VOM"), vom}, {S("IS"), instelling}});
         bool vereisten = false;
         while (v.next()) {
             vereisten = true;

@@ -25,8 +25,9 @@
 //
 // 317 "VWO Nakijken van voorvereisten voor een cursist" [participant id,
 //     organised module variant ids joined by ", ", institution id, 0]: per
-//     module variant of the text, in its order, the prerequisites of its
-//     module (table VWOMODULEVOORVEREISTE) against the participant's passed
+//     module variant of the text, in its order, the modules its module
+//     requires (table VWOVOORVEREISTE, record type "4", of the institution's
+//     school or of school 0) against the participant's passed
 //     careers (evaluation result "GESLAAGD"): one row of record type 1 per
 //     prerequisite not met (J_MEMO the reason), one of type 3 per
 //     prerequisite met, or one of type 2 for a module without any.

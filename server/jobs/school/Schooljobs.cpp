@@ -77,6 +77,7 @@
 #include "adultorg/Vwoimvjobs.h"
 #include "adultorg/Vwolesjobs.h"
 #include "adultorg/Vwoattestjobs.h"
+#include "adultorg/Vwoaanbodjobs.h"
 
 namespace Schooljobs {
 
@@ -156,6 +157,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Vwolesjobs::RegisterVwolesJobs(server);
     // The certificate structure of adult education.
     Vwoattestjobs::RegisterVwoattestJobs(server);
+    // The organised modules and training variants of adult education.
+    Vwoaanbodjobs::RegisterVwoaanbodJobs(server);
     // The consultation of a participant's KBI dossier through MAGDA.
     Vwomagdajobs::RegisterVwomagdaJobs(server);
     // The KBI exchange: documents, the synchronisation of the test results
