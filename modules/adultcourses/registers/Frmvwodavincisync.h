@@ -13,6 +13,7 @@
 // The job id is taken at the first fetch and kept for the screen's life;
 // every later fetch, "&Leegmaken" and closing clean the job first.
 
+#include "types/Davinciperiode.h"
 #include "widgets/Qumodbform.h"
 
 #include <QDate>
@@ -35,14 +36,18 @@ namespace Frmvwodavincisync {
 inline constexpr int JobDavinciSync = 355;
 inline constexpr auto SupportRights = "TVWODavinciSynchronisatieSupport";
 
-// The items of "&Periode", in their order.
-enum TPeriode { pSchooljaar, p1steSemester, p2deSemester, pHuidig, pPeriode, pVolgendSchooljaar };
-QStringList Periodes();
-// The period of an item for the work year and work date; pPeriode gives
-// the two dates as they are.
-void PeriodeDatums(int periode, int werkjaar, const QDate& werkdatum, QDate& begin, QDate& eind);
-// "Overzicht communicatie Davinci van %s tot %s" or "... op datum %s".
-QString PeriodeTitel(const QDate& begin, const QDate& eind);
+// The items of "&Periode" and their dates (shared with the structure's
+// synchronisation).
+using Davinciperiode::TPeriode;
+using Davinciperiode::pSchooljaar;
+using Davinciperiode::p1steSemester;
+using Davinciperiode::p2deSemester;
+using Davinciperiode::pHuidig;
+using Davinciperiode::pPeriode;
+using Davinciperiode::pVolgendSchooljaar;
+using Davinciperiode::Periodes;
+using Davinciperiode::PeriodeDatums;
+using Davinciperiode::PeriodeTitel;
 // The participation check before a fetch of step 4; empty when it may go.
 QString ControleerParticipaties(bool klasGekozen, const QDate& begin, const QDate& eind, bool enkelFouten,
                                 bool enkelMislukt);
