@@ -5,11 +5,14 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Textutils.h"
 #include "widgets/Dmqumo.h"
+#include "widgets/Qumodlg.h"
 
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 TDepartementCallsDialog::TDepartementCallsDialog(QWidget* parent)
     : TQumoDBForm(parent)
@@ -74,4 +77,13 @@ void TDepartementCallsDialog::SetHeader(const QString& format, std::initializer_
 QString TDepartementCallsDialog::Header() const
 {
     return FHeader->text();
+}
+
+void TDepartementCallsDialog::ShowCalls(const QString& header, const QString& aProvider, const QString& params)
+{
+    auto dialog = std::make_unique<TDepartementCallsDialog>(nullptr);
+    dialog->SetHeader(header);
+    dialog->InitData(DMQumo(), aProvider, params);
+    Qumodlg::CenterOnScreen(*dialog);
+    dialog->ShowModal();
 }

@@ -8,6 +8,7 @@
 #include "Frmvwoingmodulevarlessen.h"
 #include "Frmvwoattesten.h"
 #include "Frmvwoattestpaden.h"
+#include "Frmvwostrucdavinci.h"
 #include "rtl/Literal.h"
 
 namespace Regadultorg {
@@ -87,6 +88,11 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOAttestenForm>());
     add(FormClass<TVWOAttestPadForm>());
     add(FormClass<TVWOAttestModulesForm>());
+    // The structure's Davinci screens.
+    add(FormClass<TVWOStrucDavinciSynchronisatieForm>());
+    add(FormClass<TVWODavinciSyncStrucVerwijderForm>());
+    add(FormClass<TVWOStrucDavinciCallsForm>());
+    add(FormClass<TVWORegistreerOverdrachtenForm>());
     return classes;
 }
 
