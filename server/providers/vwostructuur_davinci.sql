@@ -9,7 +9,7 @@
 -- screen changes only the tick J_BOOLEAN1.
 -- provider: DSPDavinciStrucSyncOpleiding
 -- params: J_JOBID integer default -1 alias jobid
--- table: JOBDATA   key: J_ID   generator: GEN_JOBDATA   rights: TVWOStrucDavinciSynchronisatieForm
+-- table: JOBDATA   key: J_ID   generator: GEN_JOBDATA   rights: *
 SELECT J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_BOOLEAN1, J_INTEGER1, J_SHORTTEXT1, J_EXTRALONGTEXT1, J_DATE1,
        J_DATE2, J_SHORTTEXT3, J_SHORTTEXT2, J_TEXT1, J_SHORTTEXT4, J_EXTRALONGTEXT2, J_EXTRALONGTEXT3, J_BIGINT1,
        J_MEMO
@@ -21,7 +21,7 @@ ORDER BY J_ID
 -- the class they belong to.
 -- provider: DSPDavinciStrucSyncModuleVar
 -- params: J_JOBID integer default -1 alias jobid
--- table: JOBDATA   key: J_ID   generator: GEN_JOBDATA   rights: TVWOStrucDavinciSynchronisatieForm
+-- table: JOBDATA   key: J_ID   generator: GEN_JOBDATA   rights: *
 -- fields: VWK_ID integer readonly
 SELECT J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_BOOLEAN1, J_INTEGER1, J_TEXT3, J_EXTRALONGTEXT1, J_SHORTTEXT1,
        J_TEXT2, J_LONGTEXT1, J_DATE1, J_DATE2, J_DATE3, J_SHORTTEXT3, J_SHORTTEXT2, J_TEXT1, J_EXTRALONGTEXT2,
@@ -35,7 +35,7 @@ ORDER BY J_ID
 -- variant, teacher, room and lesson place.
 -- provider: DSPDavinciStrucSyncLes
 -- params: J_JOBID integer default -1 alias jobid
--- table: JOBDATA   key: J_ID   generator: GEN_JOBDATA   rights: TVWOStrucDavinciSynchronisatieForm
+-- table: JOBDATA   key: J_ID   generator: GEN_JOBDATA   rights: *
 -- fields: VWL_ID integer readonly, VWK_CODE varchar(25) readonly, VWK_OMSCHRIJVING varchar(150) readonly, IMV_AFKORTING varchar(20) readonly, IMV_OMSCHRIJVING varchar(255) readonly, VWL_DATUM date readonly, VWL_VANUUR datetime readonly, VWL_TOTUUR datetime readonly, VWL_FLAGS integer readonly, LESGEVER varchar(102) readonly, LK_OMSCHRIJVING varchar(80) readonly, VLP_OMSCHRIJVING varchar(80) readonly, VWK_ID integer readonly
 SELECT J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_BOOLEAN1, J_INTEGER1, J_SHORTTEXT3, J_SHORTTEXT2, J_INTEGER2,
        J_EXTRALONGTEXT3, J_BIGINT1, J_MEMO,
@@ -197,7 +197,7 @@ SELECT ID_ID, CAST(ID_ID2 AS VARCHAR(50)) AS ID_DAVINCIID, CAST(ID_ID3 AS VARCHA
        ID_STATUSOBJECT, ID_DATA_FK, ID_TYPE
 FROM DISCIMUSID
 WHERE ID_SCHOOL_FK = :SC_ID
-  AND ((ID_TYPE = 1002 AND ID_DATA_FK = :IMV_ID)
+  AND ((ID_TYPE = 1002 AND ID_DATA_FK IN (SELECT IMV_ID FROM VWOINGMODULEVARIANT WHERE IMV_ID = :IMV_ID))
        OR (ID_TYPE = 1003 AND ID_DATA_FK IN (SELECT VWL_ID FROM VWOLESMOMENT WHERE VWL_INGMODULEVARIANT_FK = :IMV_ID))
        OR (ID_TYPE = 1006 AND ID_DATA_FK IN (SELECT VWP_ID FROM VWOPARTICIPATIE
                                               JOIN VWOLESMOMENT ON VWL_ID = VWP_LES_FK
