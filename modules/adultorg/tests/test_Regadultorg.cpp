@@ -111,6 +111,10 @@ TEST_F(RegadultorgTest, TheScreensThatExistAreRegisteredOnceHoweverOftenTheModul
     const QStringList rows{S("TVWOKlasForm|VWO|Klassen|Schoolstructuur"),
                            S("TVWOAttestenForm|VWO|Studiebewijzen|Schoolstructuur"),
                            S("TVWOKlasLesMomentenUitReceptForm|VWO Hulpschermen|Klas lesmomenten uit regel|Schoolstructuur"),
+                           S("TVWOStrucDavinciSynchronisatieForm|Davinci|Synchronisatie|Schoolstructuur"),
+                           S("TVWODavinciSyncStrucVerwijderForm|Davinci|Synchronisatie verwijderingen|Schoolstructuur"),
+                           S("TVWOStrucDavinciCallsForm|Davinci|Overzicht calls|Schoolstructuur"),
+                           S("TVWORegistreerOverdrachtenForm|Davinci|Registreer Overdrachten|Schoolstructuur"),
                            S("TVWOAttestPadForm||"),
                            S("TVWOAttestModulesForm||"),
                            S("TBrowseVWOStructInstellingForm||"),
@@ -140,8 +144,13 @@ TEST_F(RegadultorgTest, ThePluginPutsItsEntriesUnderSchoolstructuur)
     EXPECT_EQ(menu, (QStringList{S("Schoolstructuur|VWO|Klassen=TVWOKlasForm"),
                                  S("Schoolstructuur|VWO|Studiebewijzen=TVWOAttestenForm"),
                                  S("Schoolstructuur|VWO Hulpschermen|Klas lesmomenten uit regel="
-                                   "TVWOKlasLesMomentenUitReceptForm")}));
-    EXPECT_EQ(Registered().size(), 12);
+                                   "TVWOKlasLesMomentenUitReceptForm"),
+                                 S("Schoolstructuur|Davinci|Synchronisatie=TVWOStrucDavinciSynchronisatieForm"),
+                                 S("Schoolstructuur|Davinci|Synchronisatie verwijderingen="
+                                   "TVWODavinciSyncStrucVerwijderForm"),
+                                 S("Schoolstructuur|Davinci|Overzicht calls=TVWOStrucDavinciCallsForm"),
+                                 S("Schoolstructuur|Davinci|Registreer Overdrachten=TVWORegistreerOverdrachtenForm")}));
+    EXPECT_EQ(Registered().size(), 16);
     EXPECT_EQ(FormManager().ModuleCaption(S("adultorg")), S("VWO Structuur"));
 }
 

@@ -1,5 +1,5 @@
 // The Davinci screens of the adult-education structure on the demo
-// school's centre (CVO Zonnedal) in 2030-2031, opened from their menu
+// school's centre (CVO Zonnedal) in 2033-2034, opened from their menu
 // entries beside their institution lists: the synchronisation per step with
 // job 354 as the server runs it (its data noted at fetch, send and clean),
 // the failed cancellations of the structure (job 377), the calls overview,
@@ -114,7 +114,7 @@ protected:
     void SetUp() override
     {
         TModuleTest::SetUp();
-        Adminprefs::WerkDatum() = QDateTime(QDate(2030, 11, 13), QTime(9, 0));
+        Adminprefs::WerkDatum() = QDateTime(QDate(2033, 11, 13), QTime(9, 0));
         LoadModule("adultorg");
     }
 
@@ -286,7 +286,7 @@ TEST_F(VwostrucdavinciTest, TheClassSearchLeavesOutClassesNeverToBeReportedAndSe
 TEST_F(VwostrucdavinciTest, TheLessonCheckGivesItsThreeTextsInOrder)
 {
     using Vwodavincistruc::ControleerLessen;
-    const QDate sep(2030, 9, 1), okt(2030, 10, 1), volgend(2031, 9, 1);
+    const QDate sep(2033, 9, 1), okt(2033, 10, 1), volgend(2034, 9, 1);
     const struct
     {
         bool Fouten, Klas;
@@ -320,8 +320,8 @@ TEST_F(VwostrucdavinciTest, StepThreeIsRefusedWithoutClassOrOverTwoSchoolYearsAn
     // Errors only over two school years: refused.
     form->CBEnkelFouten()->setChecked(true);
     form->CBPeriode()->setCurrentIndex(4);
-    Typing::Type(form->DEVan(), S("01/06/2030"));
-    Typing::Type(form->DETot(), S("30/09/2030"));
+    Typing::Type(form->DEVan(), S("01/06/2033"));
+    Typing::Type(form->DETot(), S("30/09/2033"));
     form->BOphalen()->click();
     EXPECT_EQ(FDialogs.Last().Text, S("De van en tot datum moeten binnen hetzelfde schooljaar liggen"));
     EXPECT_TRUE(FJobs.isEmpty());
@@ -330,7 +330,7 @@ TEST_F(VwostrucdavinciTest, StepThreeIsRefusedWithoutClassOrOverTwoSchoolYearsAn
     form->CBEnkelFouten()->setChecked(false);
     form->LEKlas()->SetLookupID(cKlas);
     form->BOphalen()->click();
-    EXPECT_EQ(FJobs, QStringList{S("P354:2,2030-06-01,2030-09-30,112901,false,7701")});
+    EXPECT_EQ(FJobs, QStringList{S("P354:2,2033-06-01,2033-09-30,112901,false,7701")});
     TQumoClientDataSet* ds = form->ActiveCDS();
     ASSERT_EQ(ds, form->CDSLessen);
     EXPECT_EQ(Kolom(*ds, "VWL_ID"), (QStringList{S("112901"), S("112902"), S("112903"), S("112904"), S("112905")}));
@@ -359,7 +359,7 @@ TEST_F(VwostrucdavinciTest, StepOneListsTheVariantsInErrorAndSendQueuesARegistra
     Haal(form, 0);
     const int job = form->JobID();
     ASSERT_GT(job, 0);
-    EXPECT_EQ(FJobs, QStringList{S("P354:0,2030-09-01,2031-08-31,-1,true,7701")});
+    EXPECT_EQ(FJobs, QStringList{S("P354:0,2033-09-01,2034-08-31,-1,true,7701")});
     TQumoClientDataSet* ds = form->ActiveCDS();
     ASSERT_EQ(ds, form->CDSOpleiding);
     // The failed one and the one never sent; not the one that went through.
@@ -395,7 +395,7 @@ TEST_F(VwostrucdavinciTest, StepOneListsTheVariantsInErrorAndSendQueuesARegistra
     const int voor = Value(S("SELECT COUNT(*) FROM WEBSERVICECALL")).toInt();
     FJobs.clear();
     form->BVersturen()->click();
-    EXPECT_EQ(FJobs, (QStringList{S("E354:0,2030-09-01,2031-08-31,-1,true,7701"), S("C354:0")}));
+    EXPECT_EQ(FJobs, (QStringList{S("E354:0,2033-09-01,2034-08-31,-1,true,7701"), S("C354:0")}));
     EXPECT_EQ(FJobIDs.mid(FJobIDs.size() - 2), (QList<int>{job, job}));
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM WEBSERVICECALL")).toInt(), voor + 2);
     // The failed one is registered again; the new one got its object first.
@@ -436,7 +436,7 @@ TEST_F(VwostrucdavinciTest, StepTwoSendsAChangeForACreatedVariantAndTheJobIdServ
     form->CBEnkelFouten()->setChecked(false);
     FJobs.clear();
     Haal(form, 1);
-    EXPECT_EQ(FJobs, (QStringList{S("C354:0"), S("P354:1,2030-09-01,2031-08-31,-1,false,7701")}));
+    EXPECT_EQ(FJobs, (QStringList{S("C354:0"), S("P354:1,2033-09-01,2034-08-31,-1,false,7701")}));
     EXPECT_EQ(form->JobID(), job);
     EXPECT_EQ(Kolom(*ds, "J_INTEGER1"), (QStringList{S("112901"), S("112902")}));
     EXPECT_FALSE(form->BSelectieAlles()->isEnabled());
@@ -467,7 +467,7 @@ TEST_F(VwostrucdavinciTest, ALessonRowShowsItsCallsWithDateHoursAndModuleVariant
     EXPECT_EQ(Kolom(*ds, "VWL_ID"), (QStringList{S("112903"), S("112904"), S("112905")}));
     ASSERT_TRUE(ds->Locate(S("VWL_ID"), 112903));
     const Vwodavincistruc::THistoriek h = form->Historiek();
-    EXPECT_EQ(h.Header, S("Davinci communicatie voor les op 03/02/2031 van 18:30:00 tot 21:30:00 voor module var NED1-B"));
+    EXPECT_EQ(h.Header, S("Davinci communicatie voor les op 03/02/2034 van 18:30:00 tot 21:30:00 voor module var NED1-B"));
     EXPECT_EQ(h.Provider, S("DSPDavinciSyncLessen"));
     EXPECT_EQ(h.Params, S("ID_ID=112908,IS_ID=7701"));
     bool getoond = false;
@@ -521,8 +521,8 @@ TEST_F(VwostrucdavinciTest, TheCallsOverviewShowsEachKindWithItsTextsAndFetchesO
     EXPECT_TRUE(form->BOphalen()->isEnabled());
     form->DETot()->setDateTime(form->DEVan()->dateTime());
     EXPECT_FALSE(form->BOphalen()->isEnabled());
-    form->DEVan()->setDateTime(QDateTime(QDate(2030, 8, 1), QTime(0, 0)));
-    form->DETot()->setDateTime(QDateTime(QDate(2031, 3, 1), QTime(0, 0)));
+    form->DEVan()->setDateTime(QDateTime(QDate(2033, 8, 1), QTime(0, 0)));
+    form->DETot()->setDateTime(QDateTime(QDate(2034, 3, 1), QTime(0, 0)));
     ASSERT_TRUE(form->BOphalen()->isEnabled());
     const struct
     {
@@ -576,7 +576,7 @@ TEST_F(VwostrucdavinciTest, TheCallsOverviewShowsEachKindWithItsTextsAndFetchesO
     ASSERT_TRUE(form->ActiveCDS()->Locate(S("WC_ID"), 112910));
     EXPECT_EQ(form->ActiveCDS()->FieldByName(S("WC_TYPE"))->AsString(), S("Annuleer les"));
     const Vwodavincistruc::THistoriek les = form->Historiek();
-    EXPECT_EQ(les.Header, S("Davinci communicatie voor les op 17/02/2031 van 18:30:00 tot 21:30:00"));
+    EXPECT_EQ(les.Header, S("Davinci communicatie voor les op 17/02/2034 van 18:30:00 tot 21:30:00"));
     EXPECT_EQ(les.Params, S("IS_ID=7701,ID_ID=112909"));
 }
 
@@ -594,8 +594,8 @@ TEST_F(VwostrucdavinciTest, ACallsListWhoseMasterHasNoInstitutionCannotShowItsCa
     bron->SetDataSet(lijst.get());
     form->SetMasterBrowser(bron.get());
     EXPECT_EQ(form->LEInstelling()->GetLookupID(), 7701);
-    form->DEVan()->setDateTime(QDateTime(QDate(2030, 8, 1), QTime(0, 0)));
-    form->DETot()->setDateTime(QDateTime(QDate(2031, 3, 1), QTime(0, 0)));
+    form->DEVan()->setDateTime(QDateTime(QDate(2033, 8, 1), QTime(0, 0)));
+    form->DETot()->setDateTime(QDateTime(QDate(2034, 3, 1), QTime(0, 0)));
     form->RBSoort(1)->click();
     form->BOphalen()->click();
     ASSERT_FALSE(form->ActiveCDS()->IsEmpty());
