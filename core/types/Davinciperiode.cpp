@@ -1,5 +1,7 @@
 #include "Davinciperiode.h"
 
+#include "Admtypes.h"
+
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
 
@@ -21,30 +23,16 @@ QStringList Periodes()
 
 void PeriodeDatums(int periode, int werkjaar, const QDate& werkdatum, QDate& begin, QDate& eind)
 {
-    switch (periode) {
-    case pSchooljaar:
-        begin = QDate(werkjaar, 9, 1);
+    // The class periods of the same position, around the work year's start.
+    static constexpr TKlasPeriode cKlasPeriodes[] = {kpSchooljaar, kp1steSemester, kp2deSemester,
+                                                     kpHuidig,     kpCustom,       kpVolgend};
+    if (periode < pSchooljaar || periode > pVolgendSchooljaar || periode == pPeriode)
+        return;
+    Admtypes::GetKlasPeriodeDatums(cKlasPeriodes[periode], periode == pHuidig ? werkdatum : QDate(werkjaar, 9, 1),
+                                   begin, eind);
+    // Davinci's second semester runs to the end of the work year.
+    if (periode == p2deSemester)
         eind = QDate(werkjaar + 1, 8, 31);
-        break;
-    case p1steSemester:
-        begin = QDate(werkjaar, 9, 1);
-        eind = QDate(werkjaar + 1, 1, 31);
-        break;
-    case p2deSemester:
-        begin = QDate(werkjaar + 1, 2, 1);
-        eind = QDate(werkjaar + 1, 8, 31);
-        break;
-    case pHuidig:
-        begin = werkdatum;
-        eind = werkdatum;
-        break;
-    case pVolgendSchooljaar:
-        begin = QDate(werkjaar + 1, 9, 1);
-        eind = QDate(werkjaar + 2, 8, 31);
-        break;
-    default:
-        break;
-    }
 }
 
 QString PeriodeTitel(const QDate& begin, const QDate& eind)
