@@ -9,7 +9,6 @@
 #include "rtl/Literal.h"
 #include "types/Davinciperiode.h"
 #include "types/Departementconst.h"
-#include "types/Departementutils.h"
 #include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -19,7 +18,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
-#include <QDateTimeEdit>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -625,118 +623,22 @@ TVWODavinciSyncStrucVerwijderForm::TVWODavinciSyncStrucVerwijderForm(QWidget* pa
 
 // --- the calls overview
 
-namespace {
-
-struct TCallsLijst
-{
-    const char* Item;
-    const char* Provider;
-    const char* Sortering;
-};
-
-const TCallsLijst cCallsLijsten[] = {
-    {"Ingerichte opleidingsvariant", "DSPDavinciCallsIngOplVar", "VOO_CODE;CIO_VAN;ID_DATA_FK;WC_LAATSTECALL"},
-    {"Ingerichte modulevariant", "DSPDavinciCallsIngModVar", "VWK_CODE;IMV_AFKORTING;ID_DATA_FK;WC_LAATSTECALL"},
-    {"Lessen", "DSPDavinciCallsLessen", "VWK_CODE;VWL_DATUM;VWL_VANUUR;ID_DATA_FK;WC_LAATSTECALL"},
-};
-
-} // namespace
-
-TVWOStrucDavinciCallsForm::TVWOStrucDavinciCallsForm(QWidget* parent) : TQumoDBForm(parent)
+TVWOStrucDavinciCallsForm::TVWOStrucDavinciCallsForm(QWidget* parent) : TVWODavinciCallsBaseForm(parent)
 {
     SetCaption(S("Struc VWO: Davinci overzicht calls"));
     SetTabCaption(S("Davinci calls structuur"));
     SetDefaultBrowserForm(S(cStrucDavinciBrowser));
-
-    for (int i = 0; i < 3; ++i) {
-        TQumoClientDataSet* ds = CreateClientDataSet(S(cCallsLijsten[i].Provider), S("CDSCalls%1").arg(i));
-        ds->SetReadOnly(true);
-        ds->SetIndexFieldNames(S(cCallsLijsten[i].Sortering));
-        ds->AddCalcField(S("WC_STATUS"), TFieldType::ftString, 30);
-        ds->AddCalcField(S("WC_FOUT"), TFieldType::ftString, 30);
-        ds->AddCalcField(S("WC_TYPE"), TFieldType::ftString, 50);
-        ds->OnCalcFields = [](TDataSet& d) {
-            d.FieldByName(S("WC_STATUS"))->SetValue(TDepUtils::StatusString(d.FieldByName(S("WC_CALLSTATUS"))->AsString()));
-            d.FieldByName(S("WC_FOUT"))
-                ->SetValue(TDepUtils::FoutcodeString(d.FieldByName(S("WC_CALLFOUTCODE"))->AsString()));
-            d.FieldByName(S("WC_TYPE"))
-                ->SetValue(TDavinciUtils::DavinciCallTypeToString(d.FieldByName(S("WC_CALLTYPE"))->AsInteger()));
-        };
-        ds->AfterOpen = [this, i](TDataSet& d) { ZetVelden(d, i); };
-        FLijsten << ds;
-    }
-    FActief = FLijsten.first();
-    FDSActief = CreateDataSource(FActief);
-    SetMainDataSource(FDSActief);
-
-    auto* layout = new QVBoxLayout(this);
-    auto* selectie = new QGridLayout();
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
-    FLEInstelling->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_CODE"));
-    FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
-    FLEInstelling->OnChange = [this] { UpdateKnoppen(); };
-    selectie->addWidget(Label(S("&Instelling"), FLEInstelling), 0, 0);
-    selectie->addWidget(FLEInstelling, 0, 1);
-    FDEVan = new QDateTimeEdit(this);
-    FDEVan->setObjectName(S("DEVan"));
-    FDEVan->setDisplayFormat(S("dd/MM/yyyy HH:mm:ss"));
-    FDEVan->setCalendarPopup(true);
-    FDETot = new QDateTimeEdit(this);
-    FDETot->setObjectName(S("DETot"));
-    FDETot->setDisplayFormat(S("dd/MM/yyyy HH:mm:ss"));
-    FDETot->setCalendarPopup(true);
-    selectie->addWidget(Label(S("Va&n"), FDEVan), 1, 0);
-    selectie->addWidget(FDEVan, 1, 1);
-    selectie->addWidget(Label(S("&Tot"), FDETot), 2, 0);
-    selectie->addWidget(FDETot, 2, 1);
-    FRGSoort = new QGroupBox(S("Toon calls van..."), this);
-    FRGSoort->setObjectName(S("RGSoort"));
-    auto* soorten = new QVBoxLayout(FRGSoort);
-    for (const TCallsLijst& def : cCallsLijsten) {
-        auto* knop = new QRadioButton(S(def.Item), FRGSoort);
-        knop->setObjectName(S("RBSoort%1").arg(FSoorten.size()));
-        soorten->addWidget(knop);
-        connect(knop, &QRadioButton::toggled, this, [this](bool aan) {
-            if (aan)
-                RunUserAction([this] { KiesSoort(); });
-        });
-        FSoorten << knop;
-    }
-    selectie->addWidget(FRGSoort, 0, 2, 3, 1);
-    FBOphalen = new QPushButton(S("&Ophalen"), this);
-    FBOphalen->setObjectName(S("BOphalen"));
-    FBLeegmaken = new QPushButton(S("&Leegmaken"), this);
-    FBLeegmaken->setObjectName(S("BLeegmaken"));
-    selectie->addWidget(FBOphalen, 0, 3);
-    selectie->addWidget(FBLeegmaken, 1, 3);
-    selectie->setColumnStretch(4, 1);
-    layout->addLayout(selectie);
-
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRCalls"));
-    FGrid->SetDataSource(FDSActief);
-    FGrid->OnDblClick = Guarded([this] { ToonCalls(); });
-    layout->addWidget(FGrid, 1);
-
-    connect(FBOphalen, &QPushButton::clicked, this, Guarded([this] { Ophalen(); }));
-    connect(FBLeegmaken, &QPushButton::clicked, this, Guarded([this] { Leegmaken(); }));
-    for (QDateTimeEdit* edit : {FDEVan, FDETot})
-        connect(edit, &QDateTimeEdit::dateTimeChanged, this, [this] { UpdateKnoppen(); });
-
-    FDEVan->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0, 1)));
-    FDETot->setDateTime(QDateTime::currentDateTime());
-    FSoorten.first()->setChecked(true);
-    UpdateKnoppen();
+    AddLijsten({{S("Ingerichte opleidingsvariant"), S("DSPDavinciCallsIngOplVar"),
+                 S("VOO_CODE;CIO_VAN;ID_DATA_FK;WC_LAATSTECALL")},
+                {S("Ingerichte modulevariant"), S("DSPDavinciCallsIngModVar"),
+                 S("VWK_CODE;IMV_AFKORTING;ID_DATA_FK;WC_LAATSTECALL")},
+                {S("Lessen"), S("DSPDavinciCallsLessen"), S("VWK_CODE;VWL_DATUM;VWL_VANUUR;ID_DATA_FK;WC_LAATSTECALL")}});
 }
 
 void TVWOStrucDavinciCallsForm::ZetVelden(TDataSet& ds, int soort)
 {
     ds.SetDisplayLabels({{"WC_ID", "Id webservicecall"},
                          {"WC_AANMAAKOP", "Aanmaakop"},
-                         {"WC_CALLTYPE", "Calltype"},
-                         {"WC_CALLSTATUS", "Callstatus"},
-                         {"WC_CALLFOUTCODE", "Callfoutcode"},
                          {"WC_EERSTECALL", "Eerste call"},
                          {"WC_LAATSTECALL", "Laatste call"},
                          {"PS_RIJKSREGISTERNUMMER", "Rijksregisternummer verzender"},
@@ -776,25 +678,10 @@ void TVWOStrucDavinciCallsForm::ZetVelden(TDataSet& ds, int soort)
     ds.HideFields({"WC_CALLSTATUS", "WC_CALLFOUTCODE", "WC_CALLTYPE", "WC_FLAGS", "ID_ID2", "ID_ID3"});
 }
 
-int TVWOStrucDavinciCallsForm::Soort() const
-{
-    for (int i = 0; i < FSoorten.size(); ++i)
-        if (FSoorten.at(i)->isChecked())
-            return i;
-    return skOpleidingen;
-}
-
-int TVWOStrucDavinciCallsForm::SCID() const
-{
-    return LookupID(FLEInstelling);
-}
-
 void TVWOStrucDavinciCallsForm::DoSetMasterBrowser(TDataSource* master)
 {
-    TQumoDBForm::DoSetMasterBrowser(master);
     FMasterIS = master ? FindDataSourceWithField(master, S("IS_ID")) : nullptr;
-    Adminprefs::InitInstellingLookup(FLEInstelling, master);
-    UpdateKnoppen();
+    TVWODavinciCallsBaseForm::DoSetMasterBrowser(master);
 }
 
 QString TVWOStrucDavinciCallsForm::MasterISID() const
@@ -805,75 +692,31 @@ QString TVWOStrucDavinciCallsForm::MasterISID() const
     return ds->FieldByName(S("IS_ID"))->AsString();
 }
 
-void TVWOStrucDavinciCallsForm::KiesSoort()
+TVWOStrucDavinciCallsForm::THistoriek TVWOStrucDavinciCallsForm::Historiek() const
 {
-    TQumoClientDataSet* lijst = FLijsten.value(Soort());
-    if (!lijst || lijst == FActief)
-        return;
-    FActief = lijst;
-    FDSActief->SetDataSet(FActief);
-    UpdateKnoppen();
-}
-
-void TVWOStrucDavinciCallsForm::Ophalen()
-{
-    if (!FBOphalen->isEnabled())
-        return;
-    FActief->Close();
-    FActief->ParamByName(S("SC_ID"))->SetAsInteger(SCID());
-    FActief->ParamByName(S("BEGINDATUM"))->SetValue(FDEVan->dateTime());
-    FActief->ParamByName(S("EINDDATUM"))->SetValue(FDETot->dateTime());
-    FActief->Open();
-    UpdateKnoppen();
-}
-
-void TVWOStrucDavinciCallsForm::Leegmaken()
-{
-    FActief->Close();
-    UpdateKnoppen();
-}
-
-THistoriek TVWOStrucDavinciCallsForm::Historiek() const
-{
-    if (!FActief->Active() || FActief->IsEmpty())
+    TQumoClientDataSet* rijen = ActiveCDS();
+    if (!rijen->Active() || rijen->IsEmpty())
         return {};
-    const auto veld = [this](const char* naam) { return FActief->FieldByName(S(naam))->AsString(); };
+    const auto veld = [rijen](const char* naam) { return rijen->FieldByName(S(naam))->AsString(); };
     switch (Soort()) {
-    case skOpleidingen:
-        return HistoriekOpleiding(veld("VOO_CODE"), veld("VOO_OMSCHRIJVING"), veld("CIO_DAVINCIID"), SCID());
-    case skModuleVarianten:
-        return {Sysutils::Format(S("Davinci communicatie voor ing. modulevariant %s %s"),
-                                 {veld("IMV_AFKORTING"), veld("IMV_OMSCHRIJVING")}),
-                S("DSPDavinciSyncModuleVar"), S("ID_ID=") + veld("ID_ID") + S(",IS_ID=") + MasterISID()};
-    default:
-        return {Sysutils::Format(S("Davinci communicatie voor les op %s van %s tot %s"),
-                                 {FActief->FieldByName(S("VWL_DATUM"))->AsDate().toString(S("dd/MM/yyyy")),
-                                  FActief->FieldByName(S("VWL_VANUUR"))->Value().toDateTime().time().toString(S("hh:mm:ss")),
-                                  FActief->FieldByName(S("VWL_TOTUUR"))->Value().toDateTime().time().toString(S("hh:mm:ss"))}),
-                S("DSPDavinciSyncLessen"), S("IS_ID=") + MasterISID() + S(",ID_ID=") + veld("ID_ID")};
+    case skOpleidingen: {
+        const Vwodavincistruc::THistoriek h =
+            HistoriekOpleiding(veld("VOO_CODE"), veld("VOO_OMSCHRIJVING"), veld("CIO_DAVINCIID"), SCID());
+        return {h.Provider, h.Header, h.Params};
     }
-}
-
-void TVWOStrucDavinciCallsForm::ToonCalls()
-{
-    const THistoriek h = Historiek();
-    if (!h.Provider.isEmpty())
-        TDepartementCallsDialog::ShowCalls(h.Header, h.Provider, h.Params);
-}
-
-void TVWOStrucDavinciCallsForm::UpdateKnoppen()
-{
-    if (!FBOphalen)
-        return;
-    const bool open = FActief && FActief->Active();
-    const QDateTime van = FDEVan->dateTime();
-    const QDateTime tot = FDETot->dateTime();
-    FBOphalen->setEnabled(SCID() > 0 && van > QDateTime(QDate(1899, 12, 30), QTime(0, 0)) && tot > van);
-    FBLeegmaken->setEnabled(open);
-    FLEInstelling->setEnabled(!open);
-    FDEVan->setEnabled(!open);
-    FDETot->setEnabled(!open);
-    FRGSoort->setEnabled(!open);
+    case skModuleVarianten:
+        return {S("DSPDavinciSyncModuleVar"),
+                Sysutils::Format(S("Davinci communicatie voor ing. modulevariant %s %s"),
+                                 {veld("IMV_AFKORTING"), veld("IMV_OMSCHRIJVING")}),
+                S("ID_ID=") + veld("ID_ID") + S(",IS_ID=") + MasterISID()};
+    default:
+        return {S("DSPDavinciSyncLessen"),
+                Sysutils::Format(S("Davinci communicatie voor les op %s van %s tot %s"),
+                                 {rijen->FieldByName(S("VWL_DATUM"))->AsDate().toString(S("dd/MM/yyyy")),
+                                  rijen->FieldByName(S("VWL_VANUUR"))->Value().toDateTime().time().toString(S("hh:mm:ss")),
+                                  rijen->FieldByName(S("VWL_TOTUUR"))->Value().toDateTime().time().toString(S("hh:mm:ss"))}),
+                S("IS_ID=") + MasterISID() + S(",ID_ID=") + veld("ID_ID")};
+    }
 }
 
 // --- the transfers

@@ -20,6 +20,7 @@
 // TVWORegistreerOverdrachtenForm: the transfers of teaching hours of an
 //   institution in the work year; a saved one is ready for Davinci.
 
+#include "Frmvwodavincicallsbase.h"
 #include "Frmvwodavincisyncverwijderbase.h"
 #include "Vwodavincistruc.h"
 #include "widgets/Qumodbform.h"
@@ -30,7 +31,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateTimeEdit;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -145,7 +145,7 @@ public:
     int GetSyncTYpe() override { return KeuzeControleTag(); }
 };
 
-class TVWOStrucDavinciCallsForm : public TQumoDBForm
+class TVWOStrucDavinciCallsForm : public TVWODavinciCallsBaseForm
 {
     QUMO_FORM_CLASS(TVWOStrucDavinciCallsForm)
 public:
@@ -153,47 +153,16 @@ public:
 
     enum TSoort : int { skOpleidingen, skModuleVarianten, skLessen };
 
-    TQumoClientDataSet* Lijst(int soort) const { return FLijsten.value(soort); }
-    TQumoClientDataSet* ActiveCDS() const { return FActief; }
-    int Soort() const;
-    TQumoLookupEdit* LEInstelling() const { return FLEInstelling; }
-    QDateTimeEdit* DEVan() const { return FDEVan; }
-    QDateTimeEdit* DETot() const { return FDETot; }
-    QRadioButton* RBSoort(int index) const { return FSoorten.value(index); }
-    QGroupBox* RGSoort() const { return FRGSoort; }
-    QPushButton* BOphalen() const { return FBOphalen; }
-    QPushButton* BLeegmaken() const { return FBLeegmaken; }
-    TQumoDBgrid* Grid() const { return FGrid; }
-
-    // The calls dialog of the current row.
-    Vwodavincistruc::THistoriek Historiek() const;
-
-    void Ophalen();
-    void Leegmaken();
-    void ToonCalls();
-    void UpdateKnoppen();
+    THistoriek Historiek() const override;
 
 protected:
+    void ZetVelden(TDataSet& ds, int soort) override;
     void DoSetMasterBrowser(TDataSource* master) override;
 
 private:
-    void KiesSoort();
-    void ZetVelden(TDataSet& ds, int soort);
-    int SCID() const;
     QString MasterISID() const;
 
-    QList<TQumoClientDataSet*> FLijsten;
-    TQumoClientDataSet* FActief = nullptr;
-    TDataSource* FDSActief = nullptr;
     TDataSource* FMasterIS = nullptr;
-    TQumoLookupEdit* FLEInstelling = nullptr;
-    QGroupBox* FRGSoort = nullptr;
-    QList<QRadioButton*> FSoorten;
-    QDateTimeEdit* FDEVan = nullptr;
-    QDateTimeEdit* FDETot = nullptr;
-    QPushButton* FBOphalen = nullptr;
-    QPushButton* FBLeegmaken = nullptr;
-    TQumoDBgrid* FGrid = nullptr;
 };
 
 class TVWORegistreerOverdrachtenForm : public TQumoDBForm

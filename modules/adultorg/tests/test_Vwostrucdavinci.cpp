@@ -556,7 +556,7 @@ TEST_F(VwostrucdavinciTest, TheCallsOverviewShowsEachKindWithItsTextsAndFetchesO
     EXPECT_EQ(ds->FieldByName(S("WC_TYPE"))->AsString(), S("Registreer ingerichte opleidingsvariant"));
     ASSERT_TRUE(ds->Locate(S("WC_ID"), 112903));
     EXPECT_EQ(ds->FieldByName(S("WC_FOUT"))->AsString(), S("Fout opgetreden"));
-    const Vwodavincistruc::THistoriek opleiding = form->Historiek();
+    const auto opleiding = form->Historiek();
     EXPECT_EQ(opleiding.Header, S("Davinci communicatie voor opleiding SPA1 Spaans richtgraad 1"));
     EXPECT_EQ(opleiding.Params, S("ID_ID=112902,SC_ID=7701"));
     form->BLeegmaken()->click();
@@ -566,7 +566,7 @@ TEST_F(VwostrucdavinciTest, TheCallsOverviewShowsEachKindWithItsTextsAndFetchesO
     EXPECT_EQ(form->ActiveCDS()->FieldByName(S("WC_STATUS"))->AsString(), S("Opnieuw proberen"));
     EXPECT_EQ(form->ActiveCDS()->FieldByName(S("WC_FOUT"))->AsString(), S("Communicatiefout"));
     EXPECT_EQ(form->ActiveCDS()->FieldByName(S("WC_TYPE"))->AsString(), S("Wijzig ingerichte modulevariant"));
-    const Vwodavincistruc::THistoriek imv = form->Historiek();
+    const auto imv = form->Historiek();
     EXPECT_EQ(imv.Header, S("Davinci communicatie voor ing. modulevariant NED1-B Nederlands 1 groep B"));
     EXPECT_EQ(imv.Provider, S("DSPDavinciSyncModuleVar"));
     EXPECT_EQ(imv.Params, S("ID_ID=112905,IS_ID=7701"));
@@ -575,7 +575,7 @@ TEST_F(VwostrucdavinciTest, TheCallsOverviewShowsEachKindWithItsTextsAndFetchesO
     form->BOphalen()->click();
     ASSERT_TRUE(form->ActiveCDS()->Locate(S("WC_ID"), 112910));
     EXPECT_EQ(form->ActiveCDS()->FieldByName(S("WC_TYPE"))->AsString(), S("Annuleer les"));
-    const Vwodavincistruc::THistoriek les = form->Historiek();
+    const auto les = form->Historiek();
     EXPECT_EQ(les.Header, S("Davinci communicatie voor les op 17/02/2034 van 18:30:00 tot 21:30:00"));
     EXPECT_EQ(les.Params, S("IS_ID=7701,ID_ID=112909"));
 }
