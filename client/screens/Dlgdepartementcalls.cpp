@@ -5,14 +5,15 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Textutils.h"
 #include "widgets/Dmqumo.h"
+#include "widgets/Formmanager.h"
 #include "widgets/Qumodlg.h"
 
 #include <QHash>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <memory>
 
 TDepartementCallsDialog::TDepartementCallsDialog(QWidget* parent)
     : TQumoDBForm(parent)
@@ -79,11 +80,22 @@ QString TDepartementCallsDialog::Header() const
     return FHeader->text();
 }
 
-void TDepartementCallsDialog::ShowCalls(const QString& header, const QString& aProvider, const QString& params)
+void TDepartementCallsDialog::ShowCalls(QWidget* owner, const QString& header, const QString& aProvider,
+                                        const QString& params)
 {
-    auto dialog = std::make_unique<TDepartementCallsDialog>(nullptr);
+    QPointer<TQumoForm> form = Mgrdock::NewQumoForm(owner, StaticClassName());
+    auto* dialog = dynamic_cast<TDepartementCallsDialog*>(form.data());
+    if (!dialog)
+        return;
     dialog->SetHeader(header);
-    dialog->InitData(DMQumo(), aProvider, params);
+    try {
+        dialog->InitData(DMQumo(), aProvider, params);
+    } catch (...) {
+        delete dialog;
+        throw;
+    }
     Qumodlg::CenterOnScreen(*dialog);
     dialog->ShowModal();
+    if (form)
+        form->deleteLater();
 }

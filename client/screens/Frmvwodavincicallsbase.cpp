@@ -167,7 +167,7 @@ void TVWODavinciCallsBaseForm::ToonCalls()
         return;
     const THistoriek h = Historiek();
     if (!h.Provider.isEmpty())
-        TDepartementCallsDialog::ShowCalls(h.Header, h.Provider, h.Params);
+        TDepartementCallsDialog::ShowCalls(this, h.Header, h.Provider, h.Params);
 }
 
 void TVWODavinciCallsBaseForm::UpdateKnoppen()

@@ -9,7 +9,6 @@
 #include "rtl/Literal.h"
 #include "types/Davinciperiode.h"
 #include "types/Departementconst.h"
-#include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -36,10 +35,6 @@ constexpr auto cModuleVarProvider = "DSPDavinciStrucSyncModuleVar";
 constexpr auto cLessenProvider = "DSPDavinciStrucSyncLes";
 constexpr auto cKlassenProvider = "DSPSelectVWOKlasInJaar";
 constexpr auto cKlasFiche = "TVWOFicheKlasForm";
-constexpr auto cOphalen = "&Ophalen";
-constexpr auto cLeegmaken = "&Leegmaken";
-constexpr auto cVerberg = "&Verberg selectie";
-constexpr auto cToon = "&Toon selectie";
 // Classes never to be reported (bit 25 of VWK_FLAGS) are not offered.
 constexpr auto cKlassenFilter = "BITAND(VWK_FLAGS, 33554432) = 0";
 
@@ -47,7 +42,6 @@ const char* const cStappen[] = {"Stap 1: Ingerichte opleidingsvariant", "Stap 2:
                                 "Stap 3: Lessen"};
 
 using TLabels = QList<std::pair<const char*, const char*>>;
-using Buddylabel::Label;
 using namespace Vwodavincistruc;
 
 // Shows the fields of `labels`, with their labels, and only those; every
@@ -67,26 +61,21 @@ void ZetKolommen(TDataSet& ds, const TLabels& labels)
     }
 }
 
-// The institution's id and school on the look-up's list.
-int LookupID(const TQumoLookupEdit* lookup)
-{
-    const qint64 id = lookup->GetLookupID();
-    return id > 0 ? int(id) : -1;
-}
-
 } // namespace
 
 // --- the synchronisation
 
-TVWOStrucDavinciSynchronisatieForm::TVWOStrucDavinciSynchronisatieForm(QWidget* parent) : TQumoDBForm(parent)
+TVWOStrucDavinciSynchronisatieForm::TVWOStrucDavinciSynchronisatieForm(QWidget* parent)
+    : TVWODavinciSyncBaseForm(parent, JobStructuurSync, {S(cStappen[0]), S(cStappen[1]), S(cStappen[2])},
+                              S("Ver&sturen"), cKlassenProvider)
 {
     SetCaption(S("Struc VWO: Davinci Synchronisatie"));
     SetTabCaption(S("Synchronisatie"));
     SetDefaultBrowserForm(S(cStrucDavinciBrowser));
 
-    CDSOpleiding = MaakLijst(cOpleidingProvider, "CDSOpleiding");
-    CDSModuleVar = MaakLijst(cModuleVarProvider, "CDSModuleVar");
-    CDSLessen = MaakLijst(cLessenProvider, "CDSLessen");
+    CDSOpleiding = AddLijst(cOpleidingProvider, "CDSOpleiding");
+    CDSModuleVar = AddLijst(cModuleVarProvider, "CDSModuleVar");
+    CDSLessen = AddLijst(cLessenProvider, "CDSLessen");
     CDSOpleiding->AfterOpen = [](TDataSet& ds) {
         ZetKolommen(ds, {{"J_BOOLEAN1", "Opnieuw verzenden"},
                          {"J_INTEGER1", "CIO ID"},
@@ -168,189 +157,22 @@ TVWOStrucDavinciSynchronisatieForm::TVWOStrucDavinciSynchronisatieForm(QWidget* 
         d.FieldByName(S("BUITENSCHOOLS"))->SetValue((flags & 1) ? S("+") : S("-"));
         d.FieldByName(S("VERVALT"))->SetValue((flags & 2) ? S("+") : S("-"));
     };
-    CDSKlassen = CreateClientDataSet(S(cKlassenProvider), S("CDSKlassen"));
-    CDSKlassen->SetReadOnly(true);
-    CDSKlassen->SetIndexFieldNames(S("VWK_CODE"));
     CDSKlassen->SetFilter(S(cKlassenFilter));
     CDSKlassen->SetFiltered(true);
-
-    FActief = CDSOpleiding;
-    FDSActief = CreateDataSource(FActief);
-    SetMainDataSource(FDSActief);
-
-    auto* layout = new QVBoxLayout(this);
-    FLBTitel = new QLabel(this);
-    FLBTitel->setObjectName(S("LBTitel"));
-    QFont vet = FLBTitel->font();
-    vet.setBold(true);
-    FLBTitel->setFont(vet);
-    layout->addWidget(FLBTitel);
-
-    FPSelectie = new QWidget(this);
-    FPSelectie->setObjectName(S("PSelectie"));
-    auto* selectie = new QGridLayout(FPSelectie);
-    selectie->setContentsMargins(0, 0, 0, 0);
-    FLEInstelling = new TQumoLookupEdit(FPSelectie);
-    FLEInstelling->setObjectName(S("LEInstelling"));
-    FLEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
-    FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
-    FLEInstelling->OnChange = [this] { KiesInstelling(); };
-    selectie->addWidget(Label(S("&Instelling"), FLEInstelling), 0, 0);
-    selectie->addWidget(FLEInstelling, 0, 1);
-    FCBPeriode = new QComboBox(FPSelectie);
-    FCBPeriode->setObjectName(S("CBPeriode"));
-    FCBPeriode->addItems(Davinciperiode::Periodes());
-    FCBPeriode->setCurrentIndex(Davinciperiode::pSchooljaar);
-    selectie->addWidget(Label(S("&Periode"), FCBPeriode), 1, 0);
-    selectie->addWidget(FCBPeriode, 1, 1);
-    FLEKlas = new TQumoLookupEdit(FPSelectie);
-    FLEKlas->setObjectName(S("LEKlas"));
-    FLEKlas->SetLookupDataSet(CDSKlassen, S("VWK_ID"), S("VWK_CODE"));
-    FLEKlas->SetSearchTitle(S("Selecteer klas"));
-    FLEKlas->OnChange = [this] { KiesKlas(); };
-    FLBKlas = new QLabel(FPSelectie);
-    FLBKlas->setObjectName(S("LBKlas"));
-    selectie->addWidget(Label(S("&Klas"), FLEKlas), 2, 0);
-    selectie->addWidget(FLEKlas, 2, 1);
-    selectie->addWidget(FLBKlas, 2, 2);
-    FLBVan = new QLabel(S("Van"), FPSelectie);
-    FDEVan = new TQumoDBDateEdit(FPSelectie);
-    FDEVan->setObjectName(S("DEVan"));
-    FLBTot = new QLabel(S("Tot"), FPSelectie);
-    FDETot = new TQumoDBDateEdit(FPSelectie);
-    FDETot->setObjectName(S("DETot"));
-    selectie->addWidget(FLBVan, 3, 0);
-    selectie->addWidget(FDEVan, 3, 1);
-    selectie->addWidget(FLBTot, 4, 0);
-    selectie->addWidget(FDETot, 4, 1);
-    auto* keuze = new QGroupBox(S("Keuze controle"), FPSelectie);
-    keuze->setObjectName(S("RGKeuzeControle"));
-    auto* keuzes = new QVBoxLayout(keuze);
-    for (const char* stap : cStappen) {
-        auto* knop = new QRadioButton(S(stap), keuze);
-        knop->setObjectName(S("RBStap%1").arg(FStappen.size()));
-        keuzes->addWidget(knop);
-        connect(knop, &QRadioButton::toggled, this, [this](bool aan) {
-            if (aan)
-                RunUserAction([this] { KiesStap(); });
-        });
-        FStappen << knop;
-    }
-    FStappen.first()->setChecked(true);
-    selectie->addWidget(keuze, 0, 3, 5, 1);
-    FCBEnkelFouten = new QCheckBox(S("Toon enkel fouten"), FPSelectie);
-    FCBEnkelFouten->setObjectName(S("CBEnkelFouten"));
-    FCBEnkelFouten->setChecked(true);
-    selectie->addWidget(FCBEnkelFouten, 0, 4);
-    selectie->setColumnStretch(5, 1);
-    layout->addWidget(FPSelectie);
-
-    auto* knoppen = new QHBoxLayout();
-    const auto knop = [this, knoppen](const char* tekst, const char* naam) {
-        auto* b = new QPushButton(S(tekst), this);
-        b->setObjectName(S(naam));
-        knoppen->addWidget(b);
-        return b;
-    };
-    FBOphalen = knop(cOphalen, "BOphalen");
-    FBVersturen = knop("Ver&sturen", "BVersturen");
-    FBAlles = knop("Selectie &alles", "BSelectieAlles");
-    FBNiets = knop("Selectie &niets", "BSelectieNiets");
-    FBVerberg = knop(cVerberg, "BVerbergSelectie");
-    knoppen->addStretch(1);
-    layout->addLayout(knoppen);
-
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRDavinci"));
-    FGrid->SetDataSource(FDSActief);
-    FGrid->SetCheckField(S("J_BOOLEAN1"));
-    FGrid->OnDblClick = Guarded([this] { ToonCalls(); });
-    layout->addWidget(FGrid, 1);
-    FMDetails = new TQumoDBMemo(this);
-    FMDetails->setObjectName(S("MDetails"));
-    FMDetails->setReadOnly(true);
-    FMDetails->setMaximumHeight(120);
-    FMDetails->Bind(FDSActief, S("J_MEMO"));
-    layout->addWidget(FMDetails);
-
-    connect(FBOphalen, &QPushButton::clicked, this, Guarded([this] {
-                if (FOpgehaald)
-                    Leegmaken();
-                else
-                    Ophalen();
-            }));
-    connect(FBVersturen, &QPushButton::clicked, this, Guarded([this] { Versturen(); }));
-    connect(FBAlles, &QPushButton::clicked, this, Guarded([this] { Selecteer(true); }));
-    connect(FBNiets, &QPushButton::clicked, this, Guarded([this] { Selecteer(false); }));
-    connect(FBVerberg, &QPushButton::clicked, this, Guarded([this] {
-                FPSelectie->setVisible(!FPSelectie->isVisibleTo(this));
-                FBVerberg->setText(FPSelectie->isVisibleTo(this) ? S(cVerberg) : S(cToon));
-                UpdateKnoppen();
-            }));
-    connect(FCBPeriode, &QComboBox::currentIndexChanged, this, Guarded([this] { SetPeriode(); }));
-    for (TQumoDBDateEdit* edit : {FDEVan, FDETot})
-        connect(edit, &QLineEdit::textChanged, this, [this] { RunUserAction([this] { DatumGewijzigd(); }); });
-    connect(FCBEnkelFouten, &QCheckBox::toggled, this, [this] { UpdateKnoppen(); });
-    FDSActief->OnDataChange = [this](TDataSource&, TField*) { UpdateKnoppen(); };
-
     AddFormLink(S("Klas"), S("&Klas"), S(cKlasFiche));
-    FindFormLink(S("Klas"))->MasterSource = FDSActief;
-
-    // The date editors start on the work year.
-    FBezig = true;
-    FDEVan->SetDate(Adminprefs::StartOfWerkJaar());
-    FDETot->SetDate(Adminprefs::EndOfWerkJaar());
-    FBezig = false;
-    SetPeriode();
-    KiesStap();
-}
-
-TQumoClientDataSet* TVWOStrucDavinciSynchronisatieForm::MaakLijst(const char* provider, const char* name)
-{
-    TQumoClientDataSet* ds = CreateClientDataSet(S(provider), S(name));
-    ds->SetIDField(S("J_ID"));
-    ds->SetCheckField(S("J_BOOLEAN1"));
-    return ds;
-}
-
-int TVWOStrucDavinciSynchronisatieForm::Stap() const
-{
-    for (int i = 0; i < FStappen.size(); ++i)
-        if (FStappen.at(i)->isChecked())
-            return i;
-    return stOpleiding;
-}
-
-int TVWOStrucDavinciSynchronisatieForm::ISID() const
-{
-    return LookupID(FLEInstelling);
-}
-
-int TVWOStrucDavinciSynchronisatieForm::SCID() const
-{
-    TDataSet* list = FLEInstelling->LookupDataSet();
-    const int is = ISID();
-    if (is > 0 && list && list->Active() && list->FindField(S("SC_ID"))) {
-        const QVariant sc = list->Lookup(S("IS_ID"), is, S("SC_ID"));
-        if (sc.isValid() && !sc.isNull())
-            return sc.toInt();
-    }
-    return -1;
-}
-
-int TVWOStrucDavinciSynchronisatieForm::KlasID() const
-{
-    return LookupID(FLEKlas);
+    FindFormLink(S("Klas"))->MasterSource = MainDataSource();
+    Start();
 }
 
 QVariantList TVWOStrucDavinciSynchronisatieForm::JobWaarden() const
 {
-    return Vwodavincistruc::JobWaarden(Stap(), FBeginDatum, FEindDatum, KlasID(), FCBEnkelFouten->isChecked(), ISID());
+    return Vwodavincistruc::JobWaarden(Stap(), BeginDatum(), EindDatum(), KlasID(), CBEnkelFouten()->isChecked(),
+                                       ISID());
 }
 
-TQumoClientDataSet* TVWOStrucDavinciSynchronisatieForm::LijstVanStap() const
+TQumoClientDataSet* TVWOStrucDavinciSynchronisatieForm::LijstVanStap(int stap) const
 {
-    switch (Stap()) {
+    switch (stap) {
     case stModuleVar:
         return CDSModuleVar;
     case stLessen:
@@ -362,250 +184,54 @@ TQumoClientDataSet* TVWOStrucDavinciSynchronisatieForm::LijstVanStap() const
 
 void TVWOStrucDavinciSynchronisatieForm::DoSetMasterBrowser(TDataSource* master)
 {
-    TQumoDBForm::DoSetMasterBrowser(master);
-    FBezig = true;
-    Adminprefs::InitInstellingLookup(FLEInstelling, master);
-    FBezig = false;
-    TDataSet* list = FLEInstelling->LookupDataSet();
+    TVWODavinciSyncBaseForm::DoSetMasterBrowser(master);
+    TDataSet* list = LEInstelling()->LookupDataSet();
     if (list && !list->FindField(S("SC_ID")))
         Qumoutils::RaiseClientError(S("Veld school niet gevonden"));
-    KiesInstelling();
-    SetPeriode();
 }
 
-void TVWOStrucDavinciSynchronisatieForm::KiesInstelling()
+void TVWOStrucDavinciSynchronisatieForm::ControleerOphalen()
 {
-    if (FBezig)
+    if (Stap() != stLessen)
         return;
-    HerlaadKlassen();
-    UpdateKnoppen();
+    const QString fout = ControleerLessen(CBEnkelFouten()->isChecked(), KlasID() > 0, DEVan()->Date(), DETot()->Date());
+    if (!fout.isEmpty())
+        Qumoutils::RaiseClientError(fout);
 }
 
-void TVWOStrucDavinciSynchronisatieForm::HerlaadKlassen()
+void TVWOStrucDavinciSynchronisatieForm::StapGekozen()
 {
-    const int is = ISID();
-    if (CDSKlassen->Active() && CDSKlassen->ParamByName(S("IS_ID"))->AsInteger() == is
-        && CDSKlassen->ParamByName(S("BEGINDATUM"))->Value().toDate() == FBeginDatum
-        && CDSKlassen->ParamByName(S("EINDDATUM"))->Value().toDate() == FEindDatum)
-        return;
-    CDSKlassen->Close();
-    FBezig = true;
-    FLEKlas->SetLookupID(-1);
-    FLBKlas->clear();
-    FBezig = false;
-    CDSKlassen->ParamByName(S("IS_ID"))->SetAsInteger(is);
-    CDSKlassen->ParamByName(S("BEGINDATUM"))->SetValue(FBeginDatum);
-    CDSKlassen->ParamByName(S("EINDDATUM"))->SetValue(FEindDatum);
-    if (is > 0 && FBeginDatum.isValid() && FEindDatum.isValid())
-        CDSKlassen->Open();
-}
-
-void TVWOStrucDavinciSynchronisatieForm::KiesKlas()
-{
-    if (FBezig)
-        return;
-    const int klas = KlasID();
-    FLBKlas->setText(klas > 0 && CDSKlassen->Active()
-                         ? CDSKlassen->Lookup(S("VWK_ID"), klas, S("VWK_OMSCHRIJVING")).toString()
-                         : QString());
-    UpdateKnoppen();
-}
-
-void TVWOStrucDavinciSynchronisatieForm::SetPeriode()
-{
-    const int periode = FCBPeriode->currentIndex();
-    const bool eigen = periode == Davinciperiode::pPeriode;
-    for (QWidget* w : {static_cast<QWidget*>(FLBVan), static_cast<QWidget*>(FDEVan), static_cast<QWidget*>(FLBTot),
-                       static_cast<QWidget*>(FDETot)})
-        w->setVisible(eigen);
-    if (eigen) {
-        FBeginDatum = FDEVan->Date();
-        FEindDatum = FDETot->Date();
-    } else {
-        Davinciperiode::PeriodeDatums(periode, Adminprefs::WerkJaar(), Adminprefs::WerkDatum().date(), FBeginDatum,
-                                      FEindDatum);
-    }
-    HerlaadKlassen();
-    FLBTitel->setText(Davinciperiode::PeriodeTitel(FBeginDatum, FEindDatum));
-    UpdateKnoppen();
-}
-
-void TVWOStrucDavinciSynchronisatieForm::DatumGewijzigd()
-{
-    if (FBezig || FCBPeriode->currentIndex() != Davinciperiode::pPeriode)
-        return;
-    SetPeriode();
-}
-
-void TVWOStrucDavinciSynchronisatieForm::KiesStap()
-{
-    if (!FGrid)
-        return;
     const bool klas = Stap() != stOpleiding;
-    FLEKlas->setEnabled(klas);
-    if (!klas && FLEKlas->GetLookupID() >= 0) {
-        FLEKlas->SetLookupID(-1);
-        FLBKlas->clear();
-    }
+    LEKlas()->setEnabled(klas);
+    if (!klas && LEKlas()->GetLookupID() >= 0)
+        LEKlas()->SetLookupID(-1);
     FindFormLink(S("Klas"))->Available = klas;
-    if (!FOpgehaald) {
-        FActief = LijstVanStap();
-        FDSActief->SetDataSet(FActief);
-    }
-    UpdateKnoppen();
 }
 
-void TVWOStrucDavinciSynchronisatieForm::ZetSelectieAan(bool aan)
+TVWOStrucDavinciSynchronisatieForm::THistoriek TVWOStrucDavinciSynchronisatieForm::Historiek() const
 {
-    FPSelectie->setEnabled(aan);
-    FOpgehaald = !aan;
-    FBOphalen->setText(aan ? S(cOphalen) : S(cLeegmaken));
-    UpdateKnoppen();
-}
-
-void TVWOStrucDavinciSynchronisatieForm::ClearData()
-{
-    for (TQumoClientDataSet* ds : {CDSOpleiding, CDSModuleVar, CDSLessen}) {
-        if (!ds->Active())
-            continue;
-        if (ds->State() == dsEdit || ds->State() == dsInsert)
-            ds->Cancel();
-        ds->Close();
-    }
-    if (FJobID > 0)
-        CleanJob(JobStructuurSync, FJobID, 0);
-}
-
-void TVWOStrucDavinciSynchronisatieForm::Ophalen()
-{
-    if (FOpgehaald || !FBOphalen->isEnabled())
-        return;
-    if (Stap() == stLessen) {
-        const QString fout =
-            ControleerLessen(FCBEnkelFouten->isChecked(), KlasID() > 0, FDEVan->Date(), FDETot->Date());
-        if (!fout.isEmpty())
-            Qumoutils::RaiseClientError(fout);
-    }
-    // The rows are those of the step chosen now.
-    FActief = LijstVanStap();
-    FDSActief->SetDataSet(FActief);
-    try {
-        if (FJobID > 0)
-            ClearData();
-        else
-            FJobID = GetJobID();
-        FActief->ParamByName(S("jobid"))->SetAsInteger(FJobID);
-        PrepareJob(JobStructuurSync, FJobID, CreateJobData(JobWaarden()));
-        FActief->Open();
-    } catch (...) {
-        ZetSelectieAan(false);
-        throw;
-    }
-    ZetSelectieAan(false);
-}
-
-void TVWOStrucDavinciSynchronisatieForm::Leegmaken()
-{
-    try {
-        ClearData();
-    } catch (...) {
-        ZetSelectieAan(true);
-        throw;
-    }
-    ZetSelectieAan(true);
-}
-
-void TVWOStrucDavinciSynchronisatieForm::Versturen()
-{
-    if (!FActief->Active())
-        return;
-    try {
-        // The marks are the job's rows: a mark not posted yet goes first.
-        if (FActief->State() == dsEdit || FActief->State() == dsInsert)
-            FActief->Post();
-        if (FActief->ChangeCount() > 0)
-            FActief->ApplyUpdates(0);
-        ExecuteJob(JobStructuurSync, FJobID, CreateJobData(JobWaarden()));
-    } catch (...) {
-        try {
-            ClearData();
-        } catch (const std::exception&) {
-        }
-        ZetSelectieAan(true);
-        throw;
-    }
-    ClearData();
-    ZetSelectieAan(true);
-}
-
-void TVWOStrucDavinciSynchronisatieForm::Selecteer(bool aan)
-{
-    if (!FActief->Active() || FActief->IsEmpty())
-        return;
-    if (aan && !FCBEnkelFouten->isChecked())
-        return;
-    FActief->DisableControls();
-    try {
-        FActief->SetSelectedField(S("J_BOOLEAN1"), aan);
-    } catch (...) {
-        FActief->EnableControls();
-        throw;
-    }
-    FActief->EnableControls();
-    UpdateKnoppen();
-}
-
-THistoriek TVWOStrucDavinciSynchronisatieForm::Historiek() const
-{
-    if (!FActief->Active() || FActief->IsEmpty())
+    TQumoClientDataSet* rijen = ActiveCDS();
+    if (!rijen || !rijen->Active() || rijen->IsEmpty())
         return {};
-    const auto veld = [this](const char* naam) { return FActief->FieldByName(S(naam))->AsString(); };
+    const auto veld = [rijen](const char* naam) { return rijen->FieldByName(S(naam))->AsString(); };
     const QString id = veld("J_BIGINT1");
-    if (FActief == CDSOpleiding) {
-        TDataSet* list = FLEInstelling->LookupDataSet();
+    Vwodavincistruc::THistoriek h;
+    if (rijen == CDSOpleiding) {
+        TDataSet* list = LEInstelling()->LookupDataSet();
         if (!list || !list->FindField(S("SC_ID")))
             Qumoutils::RaiseClientError(S("Veld SC_ID niet gevonden"));
         const QVariant school = list->Active() && !list->IsEmpty() ? list->FieldByName(S("SC_ID"))->Value() : QVariant();
-        return HistoriekOpleiding(veld("J_SHORTTEXT1"), veld("J_EXTRALONGTEXT1"), id,
-                                  school.isNull() || !school.isValid() ? -1 : school.toInt());
+        h = HistoriekOpleiding(veld("J_SHORTTEXT1"), veld("J_EXTRALONGTEXT1"), id,
+                               school.isNull() || !school.isValid() ? -1 : school.toInt());
+    } else if (rijen == CDSModuleVar) {
+        h = HistoriekModuleVar(veld("J_SHORTTEXT1"), veld("J_TEXT2"), id, ISID());
+    } else {
+        h = HistoriekLes(rijen->FieldByName(S("VWL_DATUM"))->AsDate(),
+                         rijen->FieldByName(S("VWL_VANUUR"))->Value().toDateTime().time(),
+                         rijen->FieldByName(S("VWL_TOTUUR"))->Value().toDateTime().time(), veld("IMV_AFKORTING"), id,
+                         ISID());
     }
-    if (FActief == CDSModuleVar)
-        return HistoriekModuleVar(veld("J_SHORTTEXT1"), veld("J_TEXT2"), id, ISID());
-    return HistoriekLes(FActief->FieldByName(S("VWL_DATUM"))->AsDate(),
-                        FActief->FieldByName(S("VWL_VANUUR"))->Value().toDateTime().time(),
-                        FActief->FieldByName(S("VWL_TOTUUR"))->Value().toDateTime().time(), veld("IMV_AFKORTING"), id, ISID());
-}
-
-void TVWOStrucDavinciSynchronisatieForm::ToonCalls()
-{
-    const THistoriek h = Historiek();
-    if (!h.Provider.isEmpty())
-        TDepartementCallsDialog::ShowCalls(h.Header, h.Provider, h.Params);
-}
-
-void TVWOStrucDavinciSynchronisatieForm::UpdateKnoppen()
-{
-    if (!FBOphalen)
-        return;
-    const bool open = FActief && FActief->Active();
-    const bool periodeOK = FCBPeriode->currentIndex() != Davinciperiode::pPeriode
-                           || (FDEVan->Date().isValid() && FDETot->Date().isValid());
-    FBOphalen->setEnabled(FOpgehaald || (ISID() > 0 && !open && periodeOK));
-    FBVersturen->setEnabled(open);
-    FBAlles->setEnabled(open && FCBEnkelFouten->isChecked());
-    FBNiets->setEnabled(open);
-    FBVerberg->setEnabled(open || !FPSelectie->isVisibleTo(this));
-}
-
-bool TVWOStrucDavinciSynchronisatieForm::CanClose()
-{
-    if (!TQumoDBForm::CanClose())
-        return false;
-    try {
-        ClearData();
-    } catch (const std::exception&) {
-    }
-    return true;
+    return {h.Header, h.Provider, h.Params};
 }
 
 // --- the failed cancellations
@@ -908,7 +534,7 @@ void TVWORegistreerOverdrachtenForm::DavinciCommunicatie()
         Qumoutils::RaiseClientError(S("School ID niet gevonden"));
     const auto veld = [this](const char* naam) { return CDSOverdrachten->FieldByName(S(naam))->AsString(); };
     TDepartementCallsDialog::ShowCalls(
-        Sysutils::Format(S("Davinci communicatie voor Registreer Overdracht %s %s"), {veld("RO_CODE_FK"), veld("VWA_CODE")}),
+        this, Sysutils::Format(S("Davinci communicatie voor Registreer Overdracht %s %s"), {veld("RO_CODE_FK"), veld("VWA_CODE")}),
         S("DSPDavinciRegistreeroverdrachten"),
         S("ID_ID=") + veld("RO_DAVINCIOVERDRACHTID") + S(",SC_ID=") + school->DataSet()->FieldByName(S("SC_ID"))->AsString());
 }

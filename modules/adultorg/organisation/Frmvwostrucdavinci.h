@@ -21,27 +21,17 @@
 //   institution in the work year; a saved one is ready for Davinci.
 
 #include "Frmvwodavincicallsbase.h"
+#include "Frmvwodavincisyncbase.h"
 #include "Frmvwodavincisyncverwijderbase.h"
 #include "Vwodavincistruc.h"
 #include "widgets/Qumodbform.h"
 
-#include <QDate>
-#include <QList>
 #include <QString>
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
 class TQumoDBCheckBox;
-class TQumoDBDateEdit;
-class TQumoDBgrid;
-class TQumoDBMemo;
 class TQumoLookupEdit;
 
-class TVWOStrucDavinciSynchronisatieForm : public TQumoDBForm
+class TVWOStrucDavinciSynchronisatieForm : public TVWODavinciSyncBaseForm
 {
     QUMO_FORM_CLASS(TVWOStrucDavinciSynchronisatieForm)
 public:
@@ -51,87 +41,15 @@ public:
     TQumoClientDataSet* CDSOpleiding = nullptr;
     TQumoClientDataSet* CDSModuleVar = nullptr;
     TQumoClientDataSet* CDSLessen = nullptr;
-    TQumoClientDataSet* CDSKlassen = nullptr;
 
-    TQumoClientDataSet* ActiveCDS() const { return FActief; }
-    int JobID() const { return FJobID; }
-    QDate BeginDatum() const { return FBeginDatum; }
-    QDate EindDatum() const { return FEindDatum; }
-    // The chosen step, 0 to 2.
-    int Stap() const;
-    QVariantList JobWaarden() const;
-    bool Opgehaald() const { return FOpgehaald; }
-    // The calls dialog of the current row; empty provider: none.
-    Vwodavincistruc::THistoriek Historiek() const;
-
-    TQumoLookupEdit* LEInstelling() const { return FLEInstelling; }
-    TQumoLookupEdit* LEKlas() const { return FLEKlas; }
-    QComboBox* CBPeriode() const { return FCBPeriode; }
-    TQumoDBDateEdit* DEVan() const { return FDEVan; }
-    TQumoDBDateEdit* DETot() const { return FDETot; }
-    QRadioButton* RBStap(int index) const { return FStappen.value(index); }
-    QCheckBox* CBEnkelFouten() const { return FCBEnkelFouten; }
-    QPushButton* BOphalen() const { return FBOphalen; }
-    QPushButton* BVersturen() const { return FBVersturen; }
-    QPushButton* BSelectieAlles() const { return FBAlles; }
-    QPushButton* BSelectieNiets() const { return FBNiets; }
-    QPushButton* BVerbergSelectie() const { return FBVerberg; }
-    QWidget* PSelectie() const { return FPSelectie; }
-    QLabel* LBTitel() const { return FLBTitel; }
-    TQumoDBgrid* Grid() const { return FGrid; }
-
-    void Ophalen();
-    void Leegmaken();
-    void Versturen();
-    void Selecteer(bool aan);
-    void ToonCalls();
-    void UpdateKnoppen();
+    QVariantList JobWaarden() const override;
+    THistoriek Historiek() const override;
 
 protected:
     void DoSetMasterBrowser(TDataSource* master) override;
-    bool CanClose() override;
-
-private:
-    TQumoClientDataSet* MaakLijst(const char* provider, const char* name);
-    TQumoClientDataSet* LijstVanStap() const;
-    void ZetSelectieAan(bool aan);
-    void ClearData();
-    void SetPeriode();
-    void DatumGewijzigd();
-    void KiesStap();
-    void KiesInstelling();
-    void KiesKlas();
-    void HerlaadKlassen();
-    int ISID() const;
-    int SCID() const;
-    int KlasID() const;
-
-    TQumoClientDataSet* FActief = nullptr;
-    TDataSource* FDSActief = nullptr;
-    QWidget* FPSelectie = nullptr;
-    TQumoLookupEdit* FLEInstelling = nullptr;
-    TQumoLookupEdit* FLEKlas = nullptr;
-    QLabel* FLBKlas = nullptr;
-    QComboBox* FCBPeriode = nullptr;
-    QLabel* FLBVan = nullptr;
-    QLabel* FLBTot = nullptr;
-    TQumoDBDateEdit* FDEVan = nullptr;
-    TQumoDBDateEdit* FDETot = nullptr;
-    QList<QRadioButton*> FStappen;
-    QCheckBox* FCBEnkelFouten = nullptr;
-    QLabel* FLBTitel = nullptr;
-    QPushButton* FBOphalen = nullptr;
-    QPushButton* FBVersturen = nullptr;
-    QPushButton* FBAlles = nullptr;
-    QPushButton* FBNiets = nullptr;
-    QPushButton* FBVerberg = nullptr;
-    TQumoDBgrid* FGrid = nullptr;
-    TQumoDBMemo* FMDetails = nullptr;
-    int FJobID = -1;
-    QDate FBeginDatum;
-    QDate FEindDatum;
-    bool FOpgehaald = false;
-    bool FBezig = false;
+    TQumoClientDataSet* LijstVanStap(int stap) const override;
+    void ControleerOphalen() override;
+    void StapGekozen() override;
 };
 
 // "Keuze controle": lessons (4), organised module variants (5), organised

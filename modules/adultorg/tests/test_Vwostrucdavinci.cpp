@@ -375,7 +375,7 @@ TEST_F(VwostrucdavinciTest, StepOneListsTheVariantsInErrorAndSendQueuesARegistra
     EXPECT_EQ(ds->FieldByName(S("J_BOOLEAN1"))->DisplayLabel(), S("Opnieuw verzenden"));
     EXPECT_TRUE(form->BSelectieAlles()->isEnabled());
     // The call list of the row.
-    const Vwodavincistruc::THistoriek h = form->Historiek();
+    const auto h = form->Historiek();
     EXPECT_EQ(h.Header, S("Davinci communicatie voor opleiding SPA1 Spaans richtgraad 1"));
     EXPECT_EQ(h.Provider, S("DSPDavinciOpleidingsVar"));
     EXPECT_EQ(h.Params, S("ID_ID=112902,SC_ID=7701"));
@@ -427,7 +427,7 @@ TEST_F(VwostrucdavinciTest, StepTwoSendsAChangeForACreatedVariantAndTheJobIdServ
     EXPECT_EQ(ds->FieldByName(S("J_TEXT1"))->AsString(), S("Creatie OK"));
     EXPECT_EQ(ds->FieldByName(S("J_TEXT3"))->AsString(), S("NED-DAV"));
     EXPECT_EQ(ds->FieldByName(S("VWK_ID"))->AsInteger(), cKlas);
-    const Vwodavincistruc::THistoriek h = form->Historiek();
+    const auto h = form->Historiek();
     EXPECT_EQ(h.Header, S("Davinci communicatie voor modulevariant NED1-B Nederlands 1 groep B"));
     EXPECT_EQ(h.Provider, S("DSPDavinciSyncModuleVar"));
     EXPECT_EQ(h.Params, S("ID_ID=112905,IS_ID=7701"));
@@ -466,7 +466,7 @@ TEST_F(VwostrucdavinciTest, ALessonRowShowsItsCallsWithDateHoursAndModuleVariant
     // whose cancellation failed.
     EXPECT_EQ(Kolom(*ds, "VWL_ID"), (QStringList{S("112903"), S("112904"), S("112905")}));
     ASSERT_TRUE(ds->Locate(S("VWL_ID"), 112903));
-    const Vwodavincistruc::THistoriek h = form->Historiek();
+    const auto h = form->Historiek();
     EXPECT_EQ(h.Header, S("Davinci communicatie voor les op 03/02/2034 van 18:30:00 tot 21:30:00 voor module var NED1-B"));
     EXPECT_EQ(h.Provider, S("DSPDavinciSyncLessen"));
     EXPECT_EQ(h.Params, S("ID_ID=112908,IS_ID=7701"));
