@@ -22,6 +22,8 @@
 #include "Moduletest.h"
 #include "Typing.h"
 #include "comn/Qumoutils.h"
+#include "db/Appserver.h"
+#include "db/Connection.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -827,6 +829,44 @@ TEST_F(VwoannuleerimvTest, TheDialogsRulesGiveTheKindsInOrderAndTheEightValues)
         EXPECT_EQ(Vwoannuleerimv::InDavinci(status), status >= 3 && status <= 5) << status;
     EXPECT_EQ(Vwoannuleerimv::VoortgangSoort(S("Lessen"), 1, 2), S("Verwijdering Lessen: record 1 van 2"));
     EXPECT_EQ(Vwoannuleerimv::VoortgangTotaal(3, 3), S("Totale voortgang: record 3 van 3"));
+}
+
+TEST_F(VwostrucdavinciTest, TheServerChecksTheScreensRightsOnJobs354_377And393)
+{
+    FServer.CreateUser(S("lezer"), {{S("TVWOStrucDavinciSynchronisatieForm"), urRead},
+                                    {S("TVWODavinciSyncStrucVerwijderForm"), urRead},
+                                    {S("TVWOIngModuleVariantForm"), urRead | urInsert | urEdit}});
+    const auto verbinding = FServer.Login(S("lezer"));
+    ASSERT_NE(verbinding, nullptr);
+    const auto fout = [](const std::function<void()>& doe) {
+        try {
+            doe();
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    const auto server = verbinding->AppServer();
+    const QVariantList sync = {1, QDate(2033, 9, 1), QDate(2034, 8, 31), -1, true, cCentrum};
+    // Reading: prepared; sending and cancelling: refused.
+    EXPECT_EQ(fout([&] { server->PrepareJob(Vwodavincistrucjobs::JobStructuurSync, 71, sync); }), QString());
+    EXPECT_EQ(fout([&] { server->PrepareJob(Vwodavincijobs::JobDavinciAnnulaties, 72, QVariantList{7701, 4}); }),
+              QString());
+    EXPECT_TRUE(fout([&] { server->ExecuteJob(Vwodavincistrucjobs::JobStructuurSync, 71, sync); })
+                    .contains(S("Onvoldoende rechten")));
+    EXPECT_TRUE(fout([&] { server->ExecuteJob(Vwodavincijobs::JobDavinciAnnulaties, 72, QVariantList{7701, 4}); })
+                    .contains(S("Onvoldoende rechten")));
+    const QVariantList annulatie = {cCentrum, 1010, S("QUMO"), 112906, 112901, 1003, S("+"), S("+")};
+    EXPECT_TRUE(fout([&] { server->ExecuteJob(Vwodavincistrucjobs::JobAnnulatieCalls, 0, annulatie); })
+                    .contains(S("Onvoldoende rechten")));
+    // A record of another kind than the call cancels is refused as well.
+    const QVariantList verkeerd = {cCentrum, 1006, S("QUMO"), 112906, 112901, 1003, S("+"), S("+")};
+    EXPECT_FALSE(fout([&] { FServer.Connection()->AppServer()->ExecuteJob(Vwodavincistrucjobs::JobAnnulatieCalls, 0,
+                                                                        verkeerd); })
+                     .isEmpty());
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM WEBSERVICECALL WHERE WC_DISCIMUSID_FK = 112906 AND WC_CALLSTATUS = 'X'"))
+                  .toInt(),
+              0);
 }
 
 } // namespace
