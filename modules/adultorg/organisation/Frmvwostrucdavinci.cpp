@@ -7,7 +7,6 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
-#include "types/Davinciperiode.h"
 #include "types/Departementconst.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -15,15 +14,9 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QComboBox>
-#include <QDateTime>
 #include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QToolBar>
 #include <QVBoxLayout>
 
