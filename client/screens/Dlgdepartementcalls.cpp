@@ -5,11 +5,15 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Textutils.h"
 #include "widgets/Dmqumo.h"
+#include "widgets/Formmanager.h"
+#include "widgets/Qumodlg.h"
 
 #include <QHash>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
 
 TDepartementCallsDialog::TDepartementCallsDialog(QWidget* parent)
     : TQumoDBForm(parent)
@@ -74,4 +78,24 @@ void TDepartementCallsDialog::SetHeader(const QString& format, std::initializer_
 QString TDepartementCallsDialog::Header() const
 {
     return FHeader->text();
+}
+
+void TDepartementCallsDialog::ShowCalls(QWidget* owner, const QString& header, const QString& aProvider,
+                                        const QString& params)
+{
+    QPointer<TQumoForm> form = Mgrdock::NewQumoForm(owner, StaticClassName());
+    auto* dialog = dynamic_cast<TDepartementCallsDialog*>(form.data());
+    if (!dialog)
+        return;
+    dialog->SetHeader(header);
+    try {
+        dialog->InitData(DMQumo(), aProvider, params);
+    } catch (...) {
+        delete dialog;
+        throw;
+    }
+    Qumodlg::CenterOnScreen(*dialog);
+    dialog->ShowModal();
+    if (form)
+        form->deleteLater();
 }

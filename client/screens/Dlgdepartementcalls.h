@@ -35,6 +35,11 @@ public:
     void SetHeader(const QString& format, std::initializer_list<Sysutils::FormatArg> args);
     QString Header() const;
 
+    // Shows the calls of aProvider in a dialog of their own opened from
+    // `owner`, modally and centred on the screen; the dialog is freed
+    // afterwards (also when the calls cannot be read).
+    static void ShowCalls(QWidget* owner, const QString& header, const QString& aProvider, const QString& params);
+
     TWebserviceCallsDisplayFrame* CallsFrame() const { return FFrame; }
     TQumoClientDataSet* CDSCalls() const { return FCalls; }
 

@@ -91,46 +91,6 @@ QString Datum(const QDate& d)
 
 namespace Frmvwodavincisync {
 
-QStringList Periodes()
-{
-    return {S("Schooljaar"), S("1ste semester"), S("2de semester"), S("Huidig"), S("Periode"), S("Volgend schooljaar")};
-}
-
-void PeriodeDatums(int periode, int werkjaar, const QDate& werkdatum, QDate& begin, QDate& eind)
-{
-    switch (periode) {
-    case pSchooljaar:
-        begin = QDate(werkjaar, 9, 1);
-        eind = QDate(werkjaar + 1, 8, 31);
-        break;
-    case p1steSemester:
-        begin = QDate(werkjaar, 9, 1);
-        eind = QDate(werkjaar + 1, 1, 31);
-        break;
-    case p2deSemester:
-        begin = QDate(werkjaar + 1, 2, 1);
-        eind = QDate(werkjaar + 1, 8, 31);
-        break;
-    case pHuidig:
-        begin = werkdatum;
-        eind = werkdatum;
-        break;
-    case pVolgendSchooljaar:
-        begin = QDate(werkjaar + 1, 9, 1);
-        eind = QDate(werkjaar + 2, 8, 31);
-        break;
-    default:
-        break;
-    }
-}
-
-QString PeriodeTitel(const QDate& begin, const QDate& eind)
-{
-    if (begin != eind)
-        return Sysutils::Format(S("Overzicht communicatie Davinci van %s tot %s"), {Datum(begin), Datum(eind)});
-    return Sysutils::Format(S("Overzicht communicatie Davinci op datum %s"), {Datum(begin)});
-}
-
 QString ControleerParticipaties(bool klasGekozen, const QDate& begin, const QDate& eind, bool enkelFouten,
                                 bool enkelMislukt)
 {
@@ -162,16 +122,20 @@ QString FixStatement(const QString& memo, qint64 objectID)
 
 using namespace Frmvwodavincisync;
 
-TVWODavinciSynchronisatieForm::TVWODavinciSynchronisatieForm(QWidget* parent) : TQumoDBForm(parent)
+TVWODavinciSynchronisatieForm::TVWODavinciSynchronisatieForm(QWidget* parent)
+    : TVWODavinciSyncBaseForm(parent, JobDavinciSync,
+                              {S(cStappen[0]), S(cStappen[1]), S(cStappen[2]), S(cStappen[3]), S(cStappen[4]),
+                               S(cStappen[5])},
+                              S("Opnieuw ver&sturen"), cKlassenProvider)
 {
     SetCaption(S("VWO Davinci: Synchronisatie "));
     SetTabCaption(S("Synchronisatie Davinci"));
     SetDefaultBrowserForm(S("TBrowseVWOInstellingenDavinciForm"));
 
-    CDSCursist = MaakLijst(cCursistProvider, "CDSCursist");
-    CDSParticipaties = MaakLijst(cParticipatiesProvider, "CDSParticipaties");
-    CDSStudiebewijzen = MaakLijst(cStudiebewijzenProvider, "CDSStudiebewijzen");
-    CDSVrijstellingen = MaakLijst(cStudiebewijzenProvider, "CDSVrijstellingen");
+    CDSCursist = AddLijst(cCursistProvider, "CDSCursist");
+    CDSParticipaties = AddLijst(cParticipatiesProvider, "CDSParticipaties");
+    CDSStudiebewijzen = AddLijst(cStudiebewijzenProvider, "CDSStudiebewijzen");
+    CDSVrijstellingen = AddLijst(cStudiebewijzenProvider, "CDSVrijstellingen");
     CDSCursist->AfterOpen = [this](TDataSet& ds) { ZetVeldenCursist(ds); };
     CDSParticipaties->AfterOpen = [this](TDataSet& ds) { ZetVeldenParticipaties(ds); };
     CDSStudiebewijzen->AfterOpen = [this](TDataSet& ds) { ZetVeldenStudiebewijzen(ds, false); };
@@ -205,148 +169,31 @@ TVWODavinciSynchronisatieForm::TVWODavinciSynchronisatieForm(QWidget* parent) : 
     CDSWebservicecall = CreateClientDataSet(S(cWebservicecallProvider), S("CDSWebservicecall"));
     FCDSVestigingen = CreateClientDataSet(S(cVestigingenProvider), S("CDSVestigingen"));
     FCDSVestigingen->SetReadOnly(true);
-    FCDSKlassen = CreateClientDataSet(S(cKlassenProvider), S("CDSKlassen"));
-    FCDSKlassen->SetReadOnly(true);
-    FCDSKlassen->SetIndexFieldNames(S("VWK_CODE"));
 
-    FActief = CDSCursist;
-    FDSActief = CreateDataSource(FActief);
-    SetMainDataSource(FDSActief);
-
-    auto* layout = new QVBoxLayout(this);
-    FLBTitel = new QLabel(this);
-    FLBTitel->setObjectName(S("LBTitel"));
-    QFont vet = FLBTitel->font();
-    vet.setBold(true);
-    FLBTitel->setFont(vet);
-    layout->addWidget(FLBTitel);
-
-    FPSelectie = new QWidget(this);
-    FPSelectie->setObjectName(S("PSelectie"));
-    auto* selectie = new QGridLayout(FPSelectie);
-    selectie->setContentsMargins(0, 0, 0, 0);
-    FLEInstelling = new TQumoLookupEdit(FPSelectie);
-    FLEInstelling->setObjectName(S("LEInstelling"));
-    FLEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
-    FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
-    FLEInstelling->OnChange = [this] { KiesInstelling(); };
-    selectie->addWidget(Label(S("&Instelling"), FLEInstelling), 0, 0);
-    selectie->addWidget(FLEInstelling, 0, 1);
-    FLEVestiging = new TQumoLookupEdit(FPSelectie);
+    QGridLayout* selectie = SelectieLayout();
+    FLEVestiging = new TQumoLookupEdit(PSelectie());
     FLEVestiging->setObjectName(S("LEVestiging"));
     FLEVestiging->SetLookupDataSet(FCDSVestigingen, S("VP_ID"), S("VP_CODE"));
     FLEVestiging->OnChange = [this] { KiesVestiging(); };
     selectie->addWidget(Label(S("Ves&tigingsplaats"), FLEVestiging), 1, 0);
     selectie->addWidget(FLEVestiging, 1, 1);
-    FCBPeriode = new QComboBox(FPSelectie);
-    FCBPeriode->setObjectName(S("CBPeriode"));
-    FCBPeriode->addItems(Periodes());
-    FCBPeriode->setCurrentIndex(pSchooljaar);
-    selectie->addWidget(Label(S("&Periode"), FCBPeriode), 2, 0);
-    selectie->addWidget(FCBPeriode, 2, 1);
-    FLEKlas = new TQumoLookupEdit(FPSelectie);
-    FLEKlas->setObjectName(S("LEKlas"));
-    FLEKlas->SetLookupDataSet(FCDSKlassen, S("VWK_ID"), S("VWK_CODE"));
-    FLEKlas->SetSearchTitle(S("Selecteer klas"));
-    FLEKlas->OnChange = [this] { KiesKlas(); };
-    FLBKlas = new QLabel(FPSelectie);
-    FLBKlas->setObjectName(S("LBKlas"));
-    selectie->addWidget(Label(S("&Klas"), FLEKlas), 3, 0);
-    selectie->addWidget(FLEKlas, 3, 1);
-    selectie->addWidget(FLBKlas, 3, 2);
-    FLBVan = new QLabel(S("Van"), FPSelectie);
-    FDEVan = new TQumoDBDateEdit(FPSelectie);
-    FDEVan->setObjectName(S("DEVan"));
-    FLBTot = new QLabel(S("Tot"), FPSelectie);
-    FDETot = new TQumoDBDateEdit(FPSelectie);
-    FDETot->setObjectName(S("DETot"));
-    selectie->addWidget(FLBVan, 4, 0);
-    selectie->addWidget(FDEVan, 4, 1);
-    selectie->addWidget(FLBTot, 5, 0);
-    selectie->addWidget(FDETot, 5, 1);
-    FRGKeuze = new QGroupBox(S("Keuze controle"), FPSelectie);
-    FRGKeuze->setObjectName(S("RGKeuzeControle"));
-    auto* keuzes = new QVBoxLayout(FRGKeuze);
-    for (const char* stap : cStappen) {
-        auto* knop = new QRadioButton(S(stap), FRGKeuze);
-        knop->setObjectName(S("RBStap%1").arg(FStappen.size()));
-        keuzes->addWidget(knop);
-        connect(knop, &QRadioButton::toggled, this, [this](bool aan) {
-            if (aan)
-                RunUserAction([this] { KiesStap(); });
-        });
-        FStappen << knop;
-    }
-    FStappen.first()->setChecked(true);
-    selectie->addWidget(FRGKeuze, 0, 3, 6, 1);
-    FCBEnkelFouten = new QCheckBox(S("Toon enkel fouten"), FPSelectie);
-    FCBEnkelFouten->setObjectName(S("CBEnkelFouten"));
-    FCBEnkelFouten->setChecked(true);
-    FCBEnkelMislukt = new QCheckBox(S("Toon enkel 'Creatie mislukt'"), FPSelectie);
+    FCBEnkelMislukt = new QCheckBox(S("Toon enkel 'Creatie mislukt'"), PSelectie());
     FCBEnkelMislukt->setObjectName(S("CBEnkelMislukt"));
-    selectie->addWidget(FCBEnkelFouten, 0, 4);
     selectie->addWidget(FCBEnkelMislukt, 1, 4);
     FLBNota = new QLabel(S("Enkel de cursussen met registratiemoment tussen 'Van' en 'Tot' worden opgehaald. "),
-                         FPSelectie);
+                         PSelectie());
     FLBNota->setObjectName(S("LBNota"));
     selectie->addWidget(FLBNota, 6, 0, 1, 5);
-    layout->addWidget(FPSelectie);
 
-    auto* knoppen = new QHBoxLayout();
-    const auto knop = [this, knoppen](const char* tekst, const char* naam) {
-        auto* b = new QPushButton(S(tekst), this);
-        b->setObjectName(S(naam));
-        knoppen->addWidget(b);
-        return b;
-    };
-    FBOphalen = knop(cOphalen, "BOphalen");
-    FBOpnieuw = knop("Opnieuw ver&sturen", "BOpnieuwVersturen");
-    FBAlles = knop("Selectie &alles", "BSelectieAlles");
-    FBNiets = knop("Selectie &niets", "BSelectieNiets");
-    FBVerberg = knop(cVerberg, "BVerbergSelectie");
-    FBRaadpleegGRP = knop("Raadpleeg GRP", "BRaadpleegGRP");
+    FBRaadpleegGRP = AddKnop(S("Raadpleeg GRP"), S("BRaadpleegGRP"));
     FBRaadpleegGRP->setToolTip(S("Raadpleeg de huidge geslecteerde (1record) geregistreerd persoon"));
-    FBCreated = knop("Selectie op created en opkuisen", "BSelectieCreated");
+    FBCreated = AddKnop(S("Selectie op created en opkuisen"), S("BSelectieCreated"));
     FBCreated->setToolTip(S("Zet de geselecteerde items op created \nen verwijder alle webservicecalls voor deze "
                             "selectie tot aan de laatst geslaagde call"));
-    FBFixQuery = knop("AMakeFixQuery", "BFixQuery");
-    knoppen->addStretch(1);
-    layout->addLayout(knoppen);
-
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GRDavinci"));
-    FGrid->SetDataSource(FDSActief);
-    FGrid->SetCheckField(S("J_BOOLEAN1"));
-    FGrid->OnDblClick = Guarded([this] { ToonCalls(); });
-    layout->addWidget(FGrid, 1);
-    FMDetails = new TQumoDBMemo(this);
-    FMDetails->setObjectName(S("MDetails"));
-    FMDetails->setReadOnly(true);
-    FMDetails->setMaximumHeight(120);
-    FMDetails->Bind(FDSActief, S("J_MEMO"));
-    layout->addWidget(FMDetails);
-
-    connect(FBOphalen, &QPushButton::clicked, this, Guarded([this] {
-                if (FOpgehaald)
-                    Leegmaken();
-                else
-                    Ophalen();
-            }));
-    connect(FBOpnieuw, &QPushButton::clicked, this, Guarded([this] { OpnieuwVersturen(); }));
-    connect(FBAlles, &QPushButton::clicked, this, Guarded([this] { Selecteer(true); }));
-    connect(FBNiets, &QPushButton::clicked, this, Guarded([this] { Selecteer(false); }));
-    connect(FBVerberg, &QPushButton::clicked, this, Guarded([this] {
-                FPSelectie->setVisible(!FPSelectie->isVisibleTo(this));
-                FBVerberg->setText(FPSelectie->isVisibleTo(this) ? S(cVerberg) : S(cToon));
-            }));
+    FBFixQuery = AddKnop(S("AMakeFixQuery"), S("BFixQuery"));
     connect(FBRaadpleegGRP, &QPushButton::clicked, this, Guarded([this] { RaadpleegGRP(); }));
     connect(FBCreated, &QPushButton::clicked, this, Guarded([this] { SelectieCreated(); }));
     connect(FBFixQuery, &QPushButton::clicked, this, Guarded([this] { MaakFixQuery(); }));
-    connect(FCBPeriode, &QComboBox::currentIndexChanged, this, Guarded([this] { SetPeriode(); }));
-    for (TQumoDBDateEdit* edit : {FDEVan, FDETot})
-        connect(edit, &QLineEdit::textChanged, this, [this] { RunUserAction([this] { DatumGewijzigd(); }); });
-    connect(FCBEnkelFouten, &QCheckBox::toggled, this, [this] { UpdateKnoppen(); });
-    FDSActief->OnDataChange = [this](TDataSource&, TField*) { UpdateKnoppen(); };
 
     const QList<std::pair<const char*, const char*>> links = {
         {"Fiche cursist", "TVWOFicheCursistForm"},
@@ -358,26 +205,11 @@ TVWODavinciSynchronisatieForm::TVWODavinciSynchronisatieForm(QWidget* parent) : 
         {"Vrijstellingen", "TVWOVrijstellingenForm"}};
     for (const auto& [naam, scherm] : links) {
         AddFormLink(S(naam), S(naam), S(scherm));
-        FindFormLink(S(naam))->MasterSource = FDSActief;
+        FindFormLink(S(naam))->MasterSource = MainDataSource();
     }
-
-    // The date editors start on the work year.
-    FBezig = true;
-    FDEVan->SetDate(Adminprefs::StartOfWerkJaar());
-    FDETot->SetDate(Adminprefs::EndOfWerkJaar());
-    FBezig = false;
     FBCreated->setVisible(false);
     FBFixQuery->setVisible(false);
-    SetPeriode();
-    KiesStap();
-}
-
-TQumoClientDataSet* TVWODavinciSynchronisatieForm::MaakLijst(const char* provider, const char* name)
-{
-    TQumoClientDataSet* ds = CreateClientDataSet(S(provider), S(name));
-    ds->SetIDField(S("J_ID"));
-    ds->SetCheckField(S("J_BOOLEAN1"));
-    return ds;
+    Start();
 }
 
 void TVWODavinciSynchronisatieForm::ZetVeldenCursist(TDataSet& ds)
@@ -490,68 +322,28 @@ void TVWODavinciSynchronisatieForm::InitDataModule()
     CDSWebservicecall->Open();
 }
 
-int TVWODavinciSynchronisatieForm::Stap() const
-{
-    for (int i = 0; i < FStappen.size(); ++i)
-        if (FStappen.at(i)->isChecked())
-            return i;
-    return 0;
-}
-
-int TVWODavinciSynchronisatieForm::ISID() const
-{
-    const qint64 id = FLEInstelling->GetLookupID();
-    return id > 0 ? int(id) : -1;
-}
-
-int TVWODavinciSynchronisatieForm::SCID() const
-{
-    // The school of the chosen institution, from the look-up's list.
-    TDataSet* list = FLEInstelling->LookupDataSet();
-    const int is = ISID();
-    if (is > 0 && list && list->Active()) {
-        const QVariant sc = list->Lookup(S("IS_ID"), is, S("SC_ID"));
-        if (!sc.isNull() && sc.isValid())
-            return sc.toInt();
-    }
-    return -1;
-}
-
 int TVWODavinciSynchronisatieForm::VPID() const
 {
     const qint64 id = FLEVestiging->GetLookupID();
     return id > 0 ? int(id) : -1;
 }
 
-int TVWODavinciSynchronisatieForm::KlasID() const
-{
-    const qint64 id = FLEKlas->GetLookupID();
-    return id > 0 ? int(id) : -1;
-}
-
 QVariantList TVWODavinciSynchronisatieForm::JobWaarden(bool support) const
 {
-    const bool fouten = FCBEnkelFouten->isChecked();
+    const bool fouten = CBEnkelFouten()->isChecked();
     const bool mislukt = FCBEnkelMislukt->isChecked();
     if (support)
-        return {Stap() + 10, FBeginDatum, FEindDatum, KlasID(), fouten, mislukt, ISID(), VPID()};
-    return {Stap(), FBeginDatum, FEindDatum, KlasID(), fouten, ISID(), VPID(), mislukt};
+        return {Stap() + 10, BeginDatum(), EindDatum(), KlasID(), fouten, mislukt, ISID(), VPID()};
+    return {Stap(), BeginDatum(), EindDatum(), KlasID(), fouten, ISID(), VPID(), mislukt};
 }
 
 bool TVWODavinciSynchronisatieForm::DataOK() const
 {
-    if (FActief->Active())
+    if (!TVWODavinciSyncBaseForm::DataOK())
         return false;
-    if (FCBPeriode->currentIndex() != pPeriode)
+    if (CBPeriode()->currentIndex() != pPeriode)
         return true;
-    const QDate van = FDEVan->Date();
-    const QDate tot = FDETot->Date();
-    return van.isValid() && tot.isValid() && Dbchecks::GetSchooljaarFrom(van) == Dbchecks::GetSchooljaarFrom(tot);
-}
-
-QString TVWODavinciSynchronisatieForm::PeriodeTitel() const
-{
-    return FLBTitel->text();
+    return Dbchecks::GetSchooljaarFrom(DEVan()->Date()) == Dbchecks::GetSchooljaarFrom(DETot()->Date());
 }
 
 bool TVWODavinciSynchronisatieForm::HeeftSupportRecht() const
@@ -569,7 +361,6 @@ void TVWODavinciSynchronisatieForm::ZetSupportZichtbaar()
 
 void TVWODavinciSynchronisatieForm::DoSetMasterBrowser(TDataSource* master)
 {
-    TQumoDBForm::DoSetMasterBrowser(master);
     if (master) {
         TDataSource* school = FindDataSourceWithField(master, S("SC_ID"));
         if (!school || !school->DataSet())
@@ -577,19 +368,13 @@ void TVWODavinciSynchronisatieForm::DoSetMasterBrowser(TDataSource* master)
         if (!school->DataSet()->FindField(S("IS_ID")))
             Qumoutils::RaiseClientError(S("Veld instelling ID niet gevonden"));
     }
-    FBezig = true;
-    Adminprefs::InitInstellingLookup(FLEInstelling, master);
-    FBezig = false;
-    KiesInstelling();
-    SetPeriode();
+    TVWODavinciSyncBaseForm::DoSetMasterBrowser(master);
     ZetSupportZichtbaar();
     UpdateKnoppen();
 }
 
-void TVWODavinciSynchronisatieForm::KiesInstelling()
+void TVWODavinciSynchronisatieForm::InstellingGekozen()
 {
-    if (FBezig)
-        return;
     const int is = ISID();
     // The locations of the institution, read again only for another one.
     const bool ander = !FCDSVestigingen->Active() || FCDSVestigingen->ParamByName(S("IS_ID"))->AsInteger() != is;
@@ -600,249 +385,94 @@ void TVWODavinciSynchronisatieForm::KiesInstelling()
         if (is > 0)
             FCDSVestigingen->Open();
     }
-    HerlaadKlassen();
-    UpdateKnoppen();
 }
 
 void TVWODavinciSynchronisatieForm::KiesVestiging()
 {
-    if (FBezig)
+    if (Bezig())
         return;
     HerlaadKlassen();
     UpdateKnoppen();
 }
 
-void TVWODavinciSynchronisatieForm::HerlaadKlassen()
+QVariantMap TVWODavinciSynchronisatieForm::ExtraKlassenParams() const
 {
-    const int is = ISID();
-    const int vp = VPID();
-    if (FCDSKlassen->Active() && FCDSKlassen->ParamByName(S("IS_ID"))->AsInteger() == is
-        && FCDSKlassen->ParamByName(S("VP_ID"))->AsInteger() == vp
-        && FCDSKlassen->ParamByName(S("BEGINDATUM"))->Value().toDate() == FBeginDatum
-        && FCDSKlassen->ParamByName(S("EINDDATUM"))->Value().toDate() == FEindDatum)
-        return;
-    FCDSKlassen->Close();
-    FBezig = true;
-    FLEKlas->SetLookupID(-1);
-    FLBKlas->clear();
-    FBezig = false;
-    FCDSKlassen->ParamByName(S("IS_ID"))->SetAsInteger(is);
-    FCDSKlassen->ParamByName(S("VP_ID"))->SetAsInteger(vp);
-    FCDSKlassen->ParamByName(S("BEGINDATUM"))->SetValue(FBeginDatum);
-    FCDSKlassen->ParamByName(S("EINDDATUM"))->SetValue(FEindDatum);
-    if (is > 0 && FBeginDatum.isValid() && FEindDatum.isValid())
-        FCDSKlassen->Open();
+    return {{S("VP_ID"), VPID()}};
 }
 
-void TVWODavinciSynchronisatieForm::KiesKlas()
+void TVWODavinciSynchronisatieForm::KlasGekozen(int klas)
 {
-    if (FBezig)
-        return;
-    const int klas = KlasID();
-    FLBKlas->setText(klas > 0 && FCDSKlassen->Active()
-                         ? FCDSKlassen->Lookup(S("VWK_ID"), klas, S("VWK_OMSCHRIJVING")).toString()
-                         : QString());
     // With "Periode" the class's own period goes in the editors.
-    if (klas > 0 && FCBPeriode->currentIndex() == pPeriode && FCDSKlassen->Active()
-        && FCDSKlassen->Locate(S("VWK_ID"), klas)) {
-        const QDate van = FCDSKlassen->FieldByName(S("VWK_VAN"))->AsDate();
-        const QDate tot = FCDSKlassen->FieldByName(S("VWK_TOT"))->AsDate();
-        FBezig = true;
-        FDEVan->SetDate(van);
-        FDETot->SetDate(tot);
-        FBezig = false;
-        FBeginDatum = van;
-        FEindDatum = tot;
-        FLBTitel->setText(Frmvwodavincisync::PeriodeTitel(FBeginDatum, FEindDatum));
-    }
-    UpdateKnoppen();
+    if (klas > 0 && CBPeriode()->currentIndex() == pPeriode && CDSKlassen->Active()
+        && CDSKlassen->Locate(S("VWK_ID"), klas))
+        ZetDatums(CDSKlassen->FieldByName(S("VWK_VAN"))->AsDate(), CDSKlassen->FieldByName(S("VWK_TOT"))->AsDate());
 }
 
-void TVWODavinciSynchronisatieForm::SetPeriode()
+void TVWODavinciSynchronisatieForm::PeriodeGekozen(bool eigenPeriode)
 {
-    const int periode = FCBPeriode->currentIndex();
-    const bool eigen = periode == pPeriode;
-    for (QWidget* w : {static_cast<QWidget*>(FLBVan), static_cast<QWidget*>(FDEVan), static_cast<QWidget*>(FLBTot),
-                       static_cast<QWidget*>(FDETot)})
-        w->setVisible(eigen);
-    FLBNota->setVisible(eigen && Stap() != cStapParticipatie);
-    if (eigen) {
-        FBeginDatum = FDEVan->Date();
-        FEindDatum = FDETot->Date();
-    } else {
-        PeriodeDatums(periode, Adminprefs::WerkJaar(), Adminprefs::WerkDatum().date(), FBeginDatum, FEindDatum);
-    }
-    HerlaadKlassen();
-    FLBTitel->setText(Frmvwodavincisync::PeriodeTitel(FBeginDatum, FEindDatum));
-    UpdateKnoppen();
+    FLBNota->setVisible(eigenPeriode && Stap() != cStapParticipatie);
 }
 
-void TVWODavinciSynchronisatieForm::DatumGewijzigd()
+void TVWODavinciSynchronisatieForm::StapGekozen()
 {
-    if (FBezig)
-        return;
-    FBeginDatum = FDEVan->Date();
-    FEindDatum = FDETot->Date();
-    FLBTitel->setText(Frmvwodavincisync::PeriodeTitel(FBeginDatum, FEindDatum));
-    UpdateKnoppen();
-}
-
-void TVWODavinciSynchronisatieForm::KiesStap()
-{
-    if (!FLBNota || !FGrid)
-        return;
     FLBNota->setVisible(Stap() != cStapParticipatie);
-    if (!FOpgehaald)
-        SetActiveCDS();
-    UpdateKnoppen();
-}
-
-void TVWODavinciSynchronisatieForm::SetActiveCDS()
-{
-    TQumoClientDataSet* lijst = CDSCursist;
-    switch (Stap()) {
-    case 3:
-        lijst = CDSParticipaties;
-        break;
-    case 4:
-        lijst = CDSStudiebewijzen;
-        break;
-    case 5:
-        lijst = CDSVrijstellingen;
-        break;
-    default:
-        break;
-    }
-    if (lijst != FActief) {
-        FActief = lijst;
-        FDSActief->SetDataSet(FActief);
-    }
     // The persons view draws its selected cells on silver.
-    const bool personen = FActief == CDSCursist;
-    QPalette palet = FGrid->palette();
+    const bool personen = ActiveCDS() == CDSCursist;
+    QPalette palet = Grid()->palette();
     palet.setColor(QPalette::Highlight, personen ? QColor(192, 192, 192) : QApplication::palette().color(QPalette::Highlight));
     palet.setColor(QPalette::HighlightedText,
                    personen ? QColor(Qt::black) : QApplication::palette().color(QPalette::HighlightedText));
-    FGrid->setPalette(palet);
+    Grid()->setPalette(palet);
 }
 
-void TVWODavinciSynchronisatieForm::ZetSelectieAan(bool aan)
+TQumoClientDataSet* TVWODavinciSynchronisatieForm::LijstVanStap(int stap) const
 {
-    FPSelectie->setEnabled(aan);
-    FOpgehaald = !aan;
-    FBOphalen->setText(aan ? S(cOphalen) : S(cLeegmaken));
-    UpdateKnoppen();
-}
-
-void TVWODavinciSynchronisatieForm::ClearData()
-{
-    for (TQumoClientDataSet* ds : {CDSCursist, CDSParticipaties, CDSStudiebewijzen, CDSVrijstellingen}) {
-        if (!ds->Active())
-            continue;
-        if (ds->State() == dsEdit || ds->State() == dsInsert)
-            ds->Cancel();
-        ds->Close();
+    switch (stap) {
+    case 3:
+        return CDSParticipaties;
+    case 4:
+        return CDSStudiebewijzen;
+    case 5:
+        return CDSVrijstellingen;
+    default:
+        return CDSCursist;
     }
-    if (FJobID > 0)
-        CleanJob(JobDavinciSync, FJobID, 0);
 }
 
-void TVWODavinciSynchronisatieForm::Ophalen()
+void TVWODavinciSynchronisatieForm::ControleerOphalen()
 {
-    if (FOpgehaald || ISID() <= 0 || !DataOK())
+    if (Stap() != cStapParticipatie)
         return;
-    if (Stap() == cStapParticipatie) {
-        const QString fout = ControleerParticipaties(KlasID() > 0, FBeginDatum, FEindDatum,
-                                                     FCBEnkelFouten->isChecked(), FCBEnkelMislukt->isChecked());
-        if (!fout.isEmpty())
-            Qumoutils::RaiseClientError(fout);
-    }
-    SetActiveCDS();
-    try {
-        if (FJobID > 0)
-            ClearData();
-        else
-            FJobID = GetJobID();
-        FActief->ParamByName(S("JobID"))->SetAsInteger(FJobID);
-        PrepareJob(JobDavinciSync, FJobID, CreateJobData(JobWaarden()));
-        FActief->Open();
-    } catch (...) {
-        // Also after a failure the selection stays locked until "&Leegmaken".
-        ZetSelectieAan(false);
-        throw;
-    }
-    ZetSelectieAan(false);
-}
-
-void TVWODavinciSynchronisatieForm::Leegmaken()
-{
-    try {
-        ClearData();
-    } catch (...) {
-        ZetSelectieAan(true);
-        throw;
-    }
-    ZetSelectieAan(true);
-}
-
-void TVWODavinciSynchronisatieForm::Versturen(bool support)
-{
-    if (!FActief->Active())
-        return;
-    try {
-        // The ticks are the job's rows: a tick not posted yet goes first.
-        if (FActief->State() == dsEdit || FActief->State() == dsInsert)
-            FActief->Post();
-        if (FActief->ChangeCount() > 0)
-            FActief->ApplyUpdates(0);
-        ExecuteJob(JobDavinciSync, FJobID, CreateJobData(JobWaarden(support)));
-    } catch (...) {
-        try {
-            ClearData();
-        } catch (...) {
-        }
-        ZetSelectieAan(true);
-        throw;
-    }
-    ClearData();
-    ZetSelectieAan(true);
-}
-
-void TVWODavinciSynchronisatieForm::OpnieuwVersturen()
-{
-    Versturen(false);
+    const QString fout = ControleerParticipaties(KlasID() > 0, BeginDatum(), EindDatum(), CBEnkelFouten()->isChecked(),
+                                                 FCBEnkelMislukt->isChecked());
+    if (!fout.isEmpty())
+        Qumoutils::RaiseClientError(fout);
 }
 
 void TVWODavinciSynchronisatieForm::SelectieCreated()
 {
     if (!HeeftSupportRecht())
         return;
-    Versturen(true);
+    Versturen(JobWaarden(true));
 }
 
-void TVWODavinciSynchronisatieForm::Selecteer(bool aan)
+void TVWODavinciSynchronisatieForm::KnoppenBijgewerkt(bool open)
 {
-    if (!FActief->Active() || FActief->IsEmpty())
-        return;
-    if (aan && !FCBEnkelFouten->isChecked())
-        return;
-    FActief->DisableControls();
-    try {
-        FActief->SetSelectedField(S("J_BOOLEAN1"), aan);
-    } catch (...) {
-        FActief->EnableControls();
-        throw;
-    }
-    FActief->EnableControls();
-    UpdateKnoppen();
+    TQumoClientDataSet* rijen = ActiveCDS();
+    bool grp = false;
+    if (open && !rijen->IsEmpty() && Stap() == 0 && rijen->FindField(S("J_INTEGER5")))
+        grp = !rijen->FieldByName(S("J_INTEGER5"))->IsNull() && !rijen->FieldByName(S("J_BIGINT1"))->IsNull();
+    FBRaadpleegGRP->setEnabled(grp);
+    FBCreated->setEnabled(open);
+    FBFixQuery->setEnabled(open);
 }
 
 void TVWODavinciSynchronisatieForm::RaadpleegGRP()
 {
-    if (Stap() != 0 || !FActief->Active() || FActief->IsEmpty())
+    if (Stap() != 0 || !ActiveCDS()->Active() || ActiveCDS()->IsEmpty())
         return;
-    const QVariant personeel = FActief->FieldByName(S("J_INTEGER5"))->Value();
-    const QVariant object = FActief->FieldByName(S("J_BIGINT1"))->Value();
+    const QVariant personeel = ActiveCDS()->FieldByName(S("J_INTEGER5"))->Value();
+    const QVariant object = ActiveCDS()->FieldByName(S("J_BIGINT1"))->Value();
     if (personeel.isNull() || object.isNull())
         return;
     try {
@@ -872,22 +502,23 @@ void TVWODavinciSynchronisatieForm::RaadpleegGRP()
 
 void TVWODavinciSynchronisatieForm::MaakFixQuery()
 {
-    if (!HeeftSupportRecht() || !FActief->Active() || FActief->IsEmpty())
+    if (!HeeftSupportRecht() || !ActiveCDS()->Active() || ActiveCDS()->IsEmpty())
         return;
     // Only put on the clipboard for support to check and run elsewhere:
     // the screen runs no statement.
-    const QString statement = FixStatement(FActief->FieldByName(S("J_MEMO"))->AsString(),
-                                           FActief->FieldByName(S("J_BIGINT1"))->AsLargeInt());
+    const QString statement = FixStatement(ActiveCDS()->FieldByName(S("J_MEMO"))->AsString(),
+                                           ActiveCDS()->FieldByName(S("J_BIGINT1"))->AsLargeInt());
     if (!statement.isEmpty())
         QGuiApplication::clipboard()->setText(statement);
 }
 
 THistoriek TVWODavinciSynchronisatieForm::Historiek() const
 {
-    if (!FActief->Active() || FActief->IsEmpty())
+    TQumoClientDataSet* rijen = ActiveCDS();
+    if (!rijen->Active() || rijen->IsEmpty())
         return {};
-    const auto veld = [this](const char* naam) { return FActief->FieldByName(S(naam))->AsString(); };
-    const auto datum = [this](const char* naam) { return Datum(FActief->FieldByName(S(naam))->AsDate()); };
+    const auto veld = [rijen](const char* naam) { return rijen->FieldByName(S(naam))->AsString(); };
+    const auto datum = [rijen](const char* naam) { return Datum(rijen->FieldByName(S(naam))->AsDate()); };
     const QString sc = QString::number(SCID());
     QString header, provider, params;
     switch (Stap()) {
@@ -919,62 +550,8 @@ THistoriek TVWODavinciSynchronisatieForm::Historiek() const
     return {header, provider, params};
 }
 
-void TVWODavinciSynchronisatieForm::ToonCalls()
-{
-    const THistoriek h = Historiek();
-    if (h.Provider.isEmpty())
-        return;
-    const QString& header = h.Header;
-    const QString& provider = h.Provider;
-    const QString& params = h.Params;
-    QPointer<TQumoForm> form = Mgrdock::NewQumoForm(this, TDepartementCallsDialog::StaticClassName());
-    auto* dialog = dynamic_cast<TDepartementCallsDialog*>(form.data());
-    if (!dialog)
-        return;
-    dialog->SetHeader(header);
-    try {
-        dialog->InitData(DMQumo(), provider, params);
-    } catch (...) {
-        delete dialog;
-        throw;
-    }
-    Qumodlg::CenterOnScreen(*dialog);
-    dialog->ShowModal();
-    if (form)
-        form->deleteLater();
-}
-
-void TVWODavinciSynchronisatieForm::UpdateKnoppen()
-{
-    if (!FBOphalen)
-        return;
-    const bool open = FActief && FActief->Active();
-    FBOphalen->setEnabled(FOpgehaald || (ISID() > 0 && DataOK()));
-    FBOpnieuw->setEnabled(open);
-    FBAlles->setEnabled(open && FCBEnkelFouten->isChecked());
-    FBNiets->setEnabled(open);
-    FBVerberg->setEnabled(open || !FPSelectie->isVisibleTo(this));
-    bool grp = false;
-    if (open && !FActief->IsEmpty() && Stap() == 0 && FActief->FindField(S("J_INTEGER5")))
-        grp = !FActief->FieldByName(S("J_INTEGER5"))->IsNull() && !FActief->FieldByName(S("J_BIGINT1"))->IsNull();
-    FBRaadpleegGRP->setEnabled(grp);
-    FBCreated->setEnabled(open);
-    FBFixQuery->setEnabled(open);
-}
-
-bool TVWODavinciSynchronisatieForm::CanClose()
-{
-    if (!TQumoDBForm::CanClose())
-        return false;
-    try {
-        ClearData();
-    } catch (const std::exception&) {
-    }
-    return true;
-}
-
 void TVWODavinciSynchronisatieForm::DoOnGetPrintParams(QStringList& params)
 {
     TQumoDBForm::DoOnGetPrintParams(params);
-    params << S("JOBID=") + QString::number(FJobID);
+    params << S("JOBID=") + QString::number(JobID());
 }

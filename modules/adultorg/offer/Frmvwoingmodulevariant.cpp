@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "classes/Vrijevelden.h"
 #include "Dlgdepartementcalls.h"
+#include "Dlgvwoannuleerimv.h"
 #include "Dlgvwolesuitrecept.h"
 #include "Dmqumoadmin.h"
 #include "Iscolor.h"
@@ -414,8 +415,7 @@ void TVWOIngModuleVariantForm::BuildActies()
     FDavinci = actie("ADavinciCommunicatie", "&Davinci communicatie", [this] { DavinciCommunicatie(); });
     FDavinciCursisten = actie("ADavinciCursisten", "Davinci communicatie &Cursisten", [this] { DavinciCursisten(); });
     FRaadpleeg = actie("ARaadpleegIMV", "Raadpleeg IMV", [this] { RaadpleegIMV(); });
-    // The cancellation in Davinci comes with its own dialog.
-    FAnnuleer = actie("AAnnuleerIMV", "Annuleer IMV", {});
+    FAnnuleer = actie("AAnnuleerIMV", "Annuleer IMV", [this] { AnnuleerIMV(); });
 }
 
 namespace {
@@ -1148,8 +1148,7 @@ void TVWOIngModuleVariantForm::UpdateActies()
     FDavinci->setEnabled(davinci && schrijven);
     FDavinciCursisten->setEnabled(davinci && schrijven);
     FRaadpleeg->setEnabled(davinci && schrijven);
-    // Cancelling in Davinci comes with its own dialog; until then it stays off.
-    FAnnuleer->setEnabled(false);
+    FAnnuleer->setEnabled(davinci && (RightsMask() & TQumoDBForm::RightDelete) != 0);
 }
 
 void TVWOIngModuleVariantForm::PaginaGewijzigd(int index)
@@ -1309,6 +1308,22 @@ void TVWOIngModuleVariantForm::DavinciCursisten()
                      S("IMV_ID=%1,SC_ID=%2").arg(IMVID()).arg(school.isValid() ? school.toString() : S("-1")));
     Qumodlg::CenterOnScreen(*dialog);
     dialog->ShowModal();
+}
+
+void TVWOIngModuleVariantForm::AnnuleerIMV()
+{
+    if (!HeeftDavinciID())
+        return;
+    const QVariant school = SchoolID();
+    const QVariant instelling = InstellingID();
+    TVWOAnnuleerIMVForm dialog;
+    dialog.SetRightsMask(RightsMask());
+    dialog.Init(IMVID(), school.isValid() ? school.toInt() : -1, instelling.isValid() ? instelling.toInt() : -1,
+                FIMV->FieldByName(S("IMV_AFKORTING"))->AsString(), FIMV->FieldByName(S("VMV_CODE"))->AsString(),
+                FIMV->FieldByName(S("IMV_OMSCHRIJVING"))->AsString(), DMQumo());
+    Qumodlg::CenterOnScreen(dialog);
+    dialog.ShowModal();
+    Heropen();
 }
 
 void TVWOIngModuleVariantForm::RaadpleegIMV()

@@ -73,6 +73,7 @@ public:
     void DavinciCommunicatie();
     void DavinciCursisten();
     void RaadpleegIMV();
+    void AnnuleerIMV();
 
 protected:
     void InitDataModule() override;

@@ -12,6 +12,7 @@
 #include "Frmvwoingopleidingsvariant.h"
 #include "Frmvwoschoolmodulegroep.h"
 #include "Frmvwovoorvereisten.h"
+#include "Frmvwostrucdavinci.h"
 #include "rtl/Literal.h"
 
 namespace Regadultorg {
@@ -101,6 +102,11 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOSchoolModulegroepDetailsForm>());
     add(FormClass<TVWOSchoolModuleGroepVoorVereistenForm>());
     add(FormClass<TVWOSchoolModuleForm>());
+    // The structure's Davinci screens.
+    add(FormClass<TVWOStrucDavinciSynchronisatieForm>());
+    add(FormClass<TVWODavinciSyncStrucVerwijderForm>());
+    add(FormClass<TVWOStrucDavinciCallsForm>());
+    add(FormClass<TVWORegistreerOverdrachtenForm>());
     return classes;
 }
 

@@ -116,6 +116,10 @@ TEST_F(RegadultorgTest, TheScreensThatExistAreRegisteredOnceHoweverOftenTheModul
                            S("TVWOKlasForm|VWO|Klassen|Schoolstructuur"),
                            S("TVWOAttestenForm|VWO|Studiebewijzen|Schoolstructuur"),
                            S("TVWOKlasLesMomentenUitReceptForm|VWO Hulpschermen|Klas lesmomenten uit regel|Schoolstructuur"),
+                           S("TVWOStrucDavinciSynchronisatieForm|Davinci|Synchronisatie|Schoolstructuur"),
+                           S("TVWODavinciSyncStrucVerwijderForm|Davinci|Synchronisatie verwijderingen|Schoolstructuur"),
+                           S("TVWOStrucDavinciCallsForm|Davinci|Overzicht calls|Schoolstructuur"),
+                           S("TVWORegistreerOverdrachtenForm|Davinci|Registreer Overdrachten|Schoolstructuur"),
                            S("TVWOSchoolModulegroepDetailsForm||"),
                            S("TVWOSchoolModuleGroepVoorVereistenForm||"),
                            S("TVWOAttestPadForm||"),
@@ -155,8 +159,13 @@ TEST_F(RegadultorgTest, ThePluginPutsItsEntriesUnderSchoolstructuur)
                                  S("Schoolstructuur|VWO|Klassen=TVWOKlasForm"),
                                  S("Schoolstructuur|VWO|Studiebewijzen=TVWOAttestenForm"),
                                  S("Schoolstructuur|VWO Hulpschermen|Klas lesmomenten uit regel="
-                                   "TVWOKlasLesMomentenUitReceptForm")}));
-    EXPECT_EQ(Registered().size(), 20);
+                                   "TVWOKlasLesMomentenUitReceptForm"),
+                                 S("Schoolstructuur|Davinci|Synchronisatie=TVWOStrucDavinciSynchronisatieForm"),
+                                 S("Schoolstructuur|Davinci|Synchronisatie verwijderingen="
+                                   "TVWODavinciSyncStrucVerwijderForm"),
+                                 S("Schoolstructuur|Davinci|Overzicht calls=TVWOStrucDavinciCallsForm"),
+                                 S("Schoolstructuur|Davinci|Registreer Overdrachten=TVWORegistreerOverdrachtenForm")}));
+    EXPECT_EQ(Registered().size(), 24);
     EXPECT_EQ(FormManager().ModuleCaption(S("adultorg")), S("VWO Structuur"));
 }
 

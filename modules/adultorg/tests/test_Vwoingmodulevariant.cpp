@@ -503,13 +503,15 @@ TEST_F(VwoingmodulevariantTest, TheDavinciConsultIsQueued)
     EXPECT_EQ(FDialogs.Texts(), QStringList{S("Geen discimus contactpersoon gevonden")});
     FDialogs.Clear();
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM WEBSERVICECALL WHERE WC_DISCIMUSID_FK = 98601")).toInt(), 1);
-    // "Annuleer IMV" stays off; the Davinci actions need a Davinci id.
-    EXPECT_FALSE(Enabled(imv, "AAnnuleerIMV"));
+    // The Davinci actions need a Davinci id; "Annuleer IMV" also the
+    // delete right.
+    EXPECT_TRUE(Enabled(imv, "AAnnuleerIMV"));
     EXPECT_TRUE(Enabled(imv, "ADavinciCommunicatie"));
     auto* spaans = Open(cKlasSpaans);
     ASSERT_NE(spaans, nullptr);
     EXPECT_FALSE(Enabled(spaans, "ARaadpleegIMV"));
     EXPECT_FALSE(Enabled(spaans, "ADavinciCommunicatie"));
+    EXPECT_FALSE(Enabled(spaans, "AAnnuleerIMV"));
 }
 
 TEST_F(VwoingmodulevariantTest, TheLessonJobsGetTheVariant)

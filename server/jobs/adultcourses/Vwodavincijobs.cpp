@@ -21,6 +21,7 @@ using namespace Vwodavincijobs;
 constexpr auto cSyncRights = "TVWODavinciSynchronisatieForm";
 constexpr auto cSupportRights = "TVWODavinciSynchronisatieSupport";
 constexpr auto cVerwijderRights = "TVWODavinciSyncVerwijderForm";
+constexpr auto cStrucVerwijderRights = "TVWODavinciSyncStrucVerwijderForm";
 constexpr auto cMislukteRights = "TScheduleZendMislukteParticipatiesDialog";
 
 // The steps of the synchronisation screen.
@@ -114,6 +115,12 @@ int IdType(int stap)
     }
 }
 
+} // namespace
+
+// --- shared with the structure jobs
+
+namespace Vwodavincijobs {
+
 int SchoolVan(TEmbeddedSession& session, int is)
 {
     QSqlQuery q = session.Exec(S("SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = :IS"), {{S("IS"), is}});
@@ -132,19 +139,6 @@ QVariant Contactpersoon(TEmbeddedSession& session, int is)
                                {{S("IS"), is}});
     return q.next() ? q.value(0) : QVariant();
 }
-
-// The object of a record and its last call.
-struct TObject
-{
-    QVariant ID;
-    int Status = 0;
-    QVariant Call;
-    QVariant CallStatus;
-    QVariant Foutcode;
-    QVariant Boodschap;
-    QVariant Memo;
-    QVariant Personeel;
-};
 
 TObject LeesCall(TEmbeddedSession& session, TObject o)
 {
@@ -187,6 +181,41 @@ bool Fout(const TObject& o)
     return o.Status != cStatusOK || code == S("C") || code == S("D") || code == S("F") || code == S("I") ||
            o.CallStatus.toString().toUpper() == S("R");
 }
+
+qint64 NieuwObject(TEmbeddedSession& session, int sc, int idType, const QVariant& data, const QVariant& leerling)
+{
+    const qint64 id = session.NextGeneratorValue(S("GEN_DISCIMUSID"));
+    session.Exec(S("INSERT INTO DISCIMUSID (ID_ID, ID_SCHOOL_FK, ID_TYPE, ID_DATA_FK, ID_LEERLING_FK, ID_STATUSOBJECT, "
+                   "ID_VERANDERDDOOR, ID_VERANDERDOP) VALUES (:ID, :SC, :TYPE, :DATA, :LL, :STATUS, :QUMO_USER, "
+                   ":QUMO_NOW)"),
+                 {{S("ID"), id},
+                  {S("SC"), sc},
+                  {S("TYPE"), idType},
+                  {S("DATA"), data},
+                  {S("LL"), leerling},
+                  {S("STATUS"), cStatusGepland}});
+    return id;
+}
+
+void ZetInWachtrij(TEmbeddedSession& session, int callType, const QVariant& object, int sc, const QVariant& personeel)
+{
+    session.Exec(S("INSERT INTO WEBSERVICECALL (WC_ID, WC_CALLTYPE, WC_CALLSTATUS, WC_CALLFOUTCODE, WC_DISCIMUSID_FK, "
+                   "WC_PERSONEEL_FK, WC_SCHOOL_FK, WC_AANMAAKDOOR, WC_AANMAAKOP, WC_FLAGS, WC_VERANDERDDOOR, "
+                   "WC_VERANDERDOP) VALUES (:WC_ID, :TYPE, 'X', 'X', :ID, :PS, :SC, :QUMO_USERID, :NU, 0, :QUMO_USER, "
+                   ":QUMO_NOW)"),
+                 {{S("WC_ID"), session.NextGeneratorValue(S("GEN_WEBSERVICECALL"))},
+                  {S("TYPE"), callType},
+                  {S("ID"), object},
+                  {S("PS"), personeel},
+                  {S("SC"), sc},
+                  {S("NU"), QDateTime::currentDateTime()}});
+}
+
+} // namespace Vwodavincijobs
+
+namespace {
+
+using namespace Vwodavincijobs;
 
 // Whether the filters of the screen keep the object.
 bool Toon(const TSyncData& s, const TObject& o)
@@ -369,35 +398,6 @@ void SyncVoorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobD
     }
 }
 
-qint64 NieuwObject(TEmbeddedSession& session, int sc, int idType, const QVariant& data, const QVariant& leerling)
-{
-    const qint64 id = session.NextGeneratorValue(S("GEN_DISCIMUSID"));
-    session.Exec(S("INSERT INTO DISCIMUSID (ID_ID, ID_SCHOOL_FK, ID_TYPE, ID_DATA_FK, ID_LEERLING_FK, ID_STATUSOBJECT, "
-                   "ID_VERANDERDDOOR, ID_VERANDERDOP) VALUES (:ID, :SC, :TYPE, :DATA, :LL, :STATUS, :QUMO_USER, "
-                   ":QUMO_NOW)"),
-                 {{S("ID"), id},
-                  {S("SC"), sc},
-                  {S("TYPE"), idType},
-                  {S("DATA"), data},
-                  {S("LL"), leerling},
-                  {S("STATUS"), cStatusGepland}});
-    return id;
-}
-
-void ZetInWachtrij(TEmbeddedSession& session, int callType, const QVariant& object, int sc, const QVariant& personeel)
-{
-    session.Exec(S("INSERT INTO WEBSERVICECALL (WC_ID, WC_CALLTYPE, WC_CALLSTATUS, WC_CALLFOUTCODE, WC_DISCIMUSID_FK, "
-                   "WC_PERSONEEL_FK, WC_SCHOOL_FK, WC_AANMAAKDOOR, WC_AANMAAKOP, WC_FLAGS, WC_VERANDERDDOOR, "
-                   "WC_VERANDERDOP) VALUES (:WC_ID, :TYPE, 'X', 'X', :ID, :PS, :SC, :QUMO_USERID, :NU, 0, :QUMO_USER, "
-                   ":QUMO_NOW)"),
-                 {{S("WC_ID"), session.NextGeneratorValue(S("GEN_WEBSERVICECALL"))},
-                  {S("TYPE"), callType},
-                  {S("ID"), object},
-                  {S("PS"), personeel},
-                  {S("SC"), sc},
-                  {S("NU"), QDateTime::currentDateTime()}});
-}
-
 TJobResult SyncUitvoeren(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     const TSyncData s = LeesSync(jobData);
@@ -474,11 +474,16 @@ struct TSoort
     int Nummer;
     int IdType;
     int Annuleer;
+    const char* Rechten;
 };
 
+// The structure's kinds (lessons 1003, organised module variants 1002,
+// organised training variants 1001) belong to the structure's screen.
 constexpr TSoort cSoorten[] = {
-    {0, IdTypeParticipatie, 1027}, {1, IdTypeStudiebewijs, 1034}, {7, IdTypeVrijstelling, 1041},
-    {2, IdTypePlaatsing, 1023},    {3, IdTypeAanmelding, 1019},
+    {0, IdTypeParticipatie, 1027, cVerwijderRights}, {1, IdTypeStudiebewijs, 1034, cVerwijderRights},
+    {7, IdTypeVrijstelling, 1041, cVerwijderRights}, {2, IdTypePlaatsing, 1023, cVerwijderRights},
+    {3, IdTypeAanmelding, 1019, cVerwijderRights},   {4, 1003, 1010, cStrucVerwijderRights},
+    {5, 1002, 1006, cStrucVerwijderRights},          {6, 1001, 1003, cStrucVerwijderRights},
 };
 
 const TSoort& LeesAnnulatie(const QVariant& jobData, int& sc)
@@ -496,9 +501,9 @@ const TSoort& LeesAnnulatie(const QVariant& jobData, int& sc)
 
 void AnnulatiesVoorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
-    session.RequireRight(S(cVerwijderRights), urRead);
     int sc = -1;
     const TSoort& soort = LeesAnnulatie(jobData, sc);
+    session.RequireRight(S(soort.Rechten), urRead);
     session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOB AND J_JOBTYPE = :TYPE"),
                  {{S("JOB"), jobID}, {S("TYPE"), JobDavinciAnnulaties}});
     QSqlQuery q = session.Exec(
@@ -531,9 +536,9 @@ void AnnulatiesVoorbereiden(TEmbeddedSession& session, int jobID, const QVariant
 
 TJobResult AnnulatiesUitvoeren(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
-    session.RequireRight(S(cVerwijderRights), urEdit);
     int sc = -1;
     const TSoort& soort = LeesAnnulatie(jobData, sc);
+    session.RequireRight(S(soort.Rechten), urEdit);
     QSqlQuery q = session.Exec(S("SELECT J_BIGINT1 FROM JOBDATA WHERE J_JOBID = :JOB AND J_JOBTYPE = :TYPE "
                                  "AND J_BOOLEAN1 = '+' ORDER BY J_ID"),
                                {{S("JOB"), jobID}, {S("TYPE"), JobDavinciAnnulaties}});

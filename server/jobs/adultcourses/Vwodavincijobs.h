@@ -41,13 +41,16 @@
 //     TVWODavinciSynchronisatieForm; the support variant needs the edit
 //     right on TVWODavinciSynchronisatieSupport as well.
 // 377 "Davinci annulaties" [school, kind (0 participations,
-//     1 certificates, 7 exemptions, 2 placements, 3 registrations)].
+//     1 certificates, 7 exemptions, 2 placements, 3 registrations; of the
+//     structure: 4 lessons, 5 organised module variants, 6 organised
+//     training variants)].
 //   Prepare writes one row per object of the kind planned for deletion or
 //     whose deletion failed (states 4 and 5): J_BOOLEAN1 the tick,
 //     J_BIGINT1 the object, J_TEXT1 the register's key, J_TEXT2 its second
 //     key, J_SHORTTEXT1/2 and J_EXTRALONGTEXT3 the last call, J_MEMO its
 //     answer. Execute queues a cancellation call for every ticked row and
-//     plans the object for deletion again. Rights: TVWODavinciSyncVerwijderForm.
+//     plans the object for deletion again. Rights: TVWODavinciSyncVerwijderForm,
+//     for the kinds of the structure TVWODavinciSyncStrucVerwijderForm.
 // 445 "VWO Mislukte participaties opnieuw versturen" [institution or -1,
 //     days 0..3650]: puts the failed participation calls made in the last
 //     days (of the institution's school, or of every school) back in the
@@ -55,7 +58,10 @@
 
 #include "serverjobs_export.h"
 
+#include <QVariant>
+
 class TEmbeddedServer;
+class TEmbeddedSession;
 
 namespace Vwodavincijobs {
 
@@ -71,5 +77,39 @@ inline constexpr int IdTypeStudiebewijs = 1011;
 inline constexpr int IdTypeVrijstelling = 1012;
 
 SERVERJOBS_EXPORT void RegisterVwodavinciJobs(TEmbeddedServer& server);
+
+// What the Davinci jobs share (also those of the structure, Vwodavincistrucjobs).
+
+// The register object of a record (its department-id row) and its last call.
+struct TObject
+{
+    QVariant ID;
+    int Status = 0;
+    QVariant Call;
+    QVariant CallStatus;
+    QVariant Foutcode;
+    QVariant Boodschap;
+    QVariant Memo;
+    QVariant Personeel;
+};
+
+// The school of an institution; a server error when there is none.
+SERVERJOBS_EXPORT int SchoolVan(TEmbeddedSession& session, int is);
+// The staff member calls of the institution are sent for (its contact
+// person of the register); null when it has none.
+SERVERJOBS_EXPORT QVariant Contactpersoon(TEmbeddedSession& session, int is);
+// The last call of an object (its ID set).
+SERVERJOBS_EXPORT TObject LeesCall(TEmbeddedSession& session, TObject o);
+// The newest object of a record of the school, with its last call; no ID
+// when the record has none.
+SERVERJOBS_EXPORT TObject LeesObject(TEmbeddedSession& session, int sc, int idType, const QVariant& data);
+// Not created in the register, or its last call failed.
+SERVERJOBS_EXPORT bool Fout(const TObject& o);
+// A new object of a record, "Gepland voor creatie".
+SERVERJOBS_EXPORT qint64 NieuwObject(TEmbeddedSession& session, int sc, int idType, const QVariant& data,
+                                     const QVariant& leerling);
+// Queues a call of the type for the object ("X", to send).
+SERVERJOBS_EXPORT void ZetInWachtrij(TEmbeddedSession& session, int callType, const QVariant& object, int sc,
+                                     const QVariant& personeel);
 
 } // namespace Vwodavincijobs

@@ -75,6 +75,7 @@
 #include "adultorg/Vwoklasjobs.h"
 #include "adultorg/Vworeceptjobs.h"
 #include "adultorg/Vwoimvjobs.h"
+#include "adultorg/Vwodavincistrucjobs.h"
 #include "adultorg/Vwolesjobs.h"
 #include "adultorg/Vwoattestjobs.h"
 #include "adultorg/Vwoaanbodjobs.h"
@@ -166,6 +167,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Vwokbijobs::RegisterVwokbiJobs(server);
     // The Davinci synchronisation, deletions and failed participations.
     Vwodavincijobs::RegisterVwodavinciJobs(server);
+    Vwodavincistrucjobs::RegisterVwodavincistrucJobs(server);
     // The balance overviews and the accounting export follow-up.
     Vwosaldojobs::RegisterVwosaldoJobs(server);
     // The class-wise re-enrolment.
