@@ -472,6 +472,9 @@ const char* History = "SELECT GROUP_CONCAT(R, ' ') FROM (SELECT OO_CODE || ':' |
 
 TEST_F(Offimport43, AdultEducationTables)
 {
+    // The study areas come from the files alone, not beside the demo centre's.
+    Exec(QStringLiteral("DELETE FROM VWOMODULESTUDIEGEBIED"));
+    Exec(QStringLiteral("DELETE FROM VWOSTUDIEGEBIED"));
     Exec(QStringLiteral("INSERT INTO VWOMODULE (VOM_ID, VOM_CODE) VALUES (1, 'M1'), (2, 'M2')"));
     Exec(QStringLiteral("INSERT INTO OSPOFFOPLEIDING (OO_ID, OO_CODE, OO_OMSCHRIJVING, OO_TYPERECORD, OO_GEANNULEERD, "
                         "OO_WACHTLIJSTOPVOLGING) VALUES (50, 'O2', 'Oud', 'O', '+', '+')"));
