@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -176,32 +177,37 @@ void TStatBasisForm::OpenDatasets(const QList<std::pair<QString, QVariant>>& par
     }
 }
 
-void TStatBasisForm::FillCharts(const QString& valueField)
+void TStatBasisForm::RedrawCharts(const std::function<void()>& fill)
 {
     for (int i = 0; i < FBarCharts.size(); ++i) {
-        TBarChart& chart = *FBarCharts[i];
-        chart.Clear();
-        chart.BeginUpdate();
-        TQumoClientDataSet* dataSet = FDatasets[i];
-        if (dataSet) {
-            dataSet->First();
-            dataSet->DisableControls();
-        }
-        try {
-            if (dataSet)
-                Qumoctrls::FillBarChart(chart, *dataSet, FLabelFields[i], valueField,
-                                        Iscolor::ColorToQColor(TColor(BarKleur)));
-            GrowChart(chart);
-        } catch (...) {
-            if (dataSet)
-                dataSet->EnableControls();
-            chart.EndUpdate();
-            throw;
-        }
-        if (dataSet)
-            dataSet->EnableControls();
-        chart.EndUpdate();
+        FBarCharts[i]->Clear();
+        FBarCharts[i]->BeginUpdate();
+        if (FDatasets[i])
+            FDatasets[i]->DisableControls();
     }
+    const auto done = qScopeGuard([this] {
+        for (int i = 0; i < FBarCharts.size(); ++i) {
+            FBarCharts[i]->EndUpdate();
+            GrowChart(*FBarCharts[i]);
+            if (FDatasets[i])
+                FDatasets[i]->EnableControls();
+        }
+    });
+    fill();
+}
+
+void TStatBasisForm::FillCharts(const QString& valueField)
+{
+    RedrawCharts([this, &valueField] {
+        for (int i = 0; i < FBarCharts.size(); ++i)
+            if (FDatasets[i])
+                Qumoctrls::FillBarChart(*FBarCharts[i], *FDatasets[i], FLabelFields[i], valueField, BarColor());
+    });
+}
+
+QColor TStatBasisForm::BarColor()
+{
+    return Iscolor::ColorToQColor(TColor(BarKleur));
 }
 
 void TStatBasisForm::GrowChart(TBarChart& chart)

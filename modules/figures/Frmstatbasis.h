@@ -14,11 +14,13 @@
 
 #include "widgets/Qumodbform.h"
 
+#include <QColor>
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -94,9 +96,15 @@ protected:
     // Closes every grouping's dataset, gives each the parameters of
     // `params` it declares and opens it.
     void OpenDatasets(const QList<std::pair<QString, QVariant>>& params);
-    // Every grouping's chart drawn from its dataset: cleared, filled with
-    // the bars of `valueField` in the bar colour, grown for its bars.
+    // Every grouping's chart drawn anew: each chart cleared and held from
+    // repainting and each dataset from its controls while `fill` adds the
+    // bars; then each chart grown for its bars and shown.
+    void RedrawCharts(const std::function<void()>& fill);
+    // Every grouping's chart drawn from its dataset: the bars of
+    // `valueField`, one per row, in the bar colour.
     void FillCharts(const QString& valueField);
+    // The colour of the bars as Qt paints it.
+    static QColor BarColor();
     static void GrowChart(TBarChart& chart);
 
     // The labels of those of the fields the dataset has.

@@ -1,6 +1,5 @@
 #include "Frmstatspspop.h"
 
-#include "Iscolor.h"
 #include "Statpopulatie.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -57,21 +56,7 @@ void TStatsPSPopulatieForm::DrawCharts()
     // Before the first fetch there are no rows to count.
     if (!CDSPopulatie->Active() || !FDate.isValid())
         return;
-    for (int i = 0; i < FBarCharts.size(); ++i) {
-        FBarCharts[i]->Clear();
-        FBarCharts[i]->BeginUpdate();
-        if (FDatasets[i])
-            FDatasets[i]->DisableControls();
-    }
-    const auto klaar = [this] {
-        for (int i = 0; i < FBarCharts.size(); ++i) {
-            FBarCharts[i]->EndUpdate();
-            GrowChart(*FBarCharts[i]);
-            if (FDatasets[i])
-                FDatasets[i]->EnableControls();
-        }
-    };
-    try {
+    RedrawCharts([this] {
         QList<Statpopulatie::TPopulatieRij> rijen;
         TField* geboortedatum = CDSPopulatie->FieldByName(S("PS_GEBOORTEDATUM"));
         TField* geslacht = CDSPopulatie->FieldByName(S("PS_GESLACHT"));
@@ -80,15 +65,10 @@ void TStatsPSPopulatieForm::DrawCharts()
         CDSPopulatie->First();
         const Statpopulatie::TPopulatieTelling telling =
             Statpopulatie::Tel(rijen, FDate.year(), SEGranulariteit->value());
-        const QColor kleur = Iscolor::ColorToQColor(TColor(BarKleur));
         const QList<Statpopulatie::TTelling>* lijsten[] = {&telling.PerLeeftijd, &telling.PerGeslacht,
                                                            &telling.PerGeslachtLeeftijd};
         for (int i = 0; i < 3; ++i)
             for (const Statpopulatie::TTelling& t : *lijsten[i])
-                FBarCharts[i]->AddBar(t.Key, t.Count, kleur);
-    } catch (...) {
-        klaar();
-        throw;
-    }
-    klaar();
+                FBarCharts[i]->AddBar(t.Key, t.Count, BarColor());
+    });
 }
