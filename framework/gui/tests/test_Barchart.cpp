@@ -6,7 +6,9 @@
 
 #include "db/Db.h"
 #include "report/Barchartdata.h"
+#include "reportview/Reportpreview.h"
 
+#include <QApplication>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -211,3 +213,22 @@ TEST(Barchart, PrintsCaptionLabelsAndValuesAsTextOnPagesOfItsOwn)
     ASSERT_EQ(leeg.Report().PageCount(), 1);
     EXPECT_TRUE(leeg.Report().PageTexts(0).contains(QStringLiteral("Per graad")));
 }
+
+TEST(Barchart, ThePreviewShowsThePrintedChart)
+{
+    TBarChart chart;
+    chart.SetCaption(QStringLiteral("Per geslacht"));
+    chart.AddBar(QStringLiteral("V"), 3, Qt::blue);
+    chart.AddBar(QStringLiteral("M"), 1, Qt::blue);
+    chart.Preview();
+    TReportPreviewForm* preview = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* form = dynamic_cast<TReportPreviewForm*>(widget))
+            preview = form;
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->PageCount(), 1);
+    EXPECT_TRUE(preview->Report().PageTexts(0).contains(QStringLiteral("Per geslacht")));
+    EXPECT_TRUE(preview->Report().PageTexts(0).contains(QStringLiteral("V")));
+    delete preview;
+}
+
