@@ -6,7 +6,6 @@
 #include "widgets/Dbgrid.h"
 
 #include <memory>
-#include <utility>
 
 namespace {
 
@@ -37,8 +36,9 @@ TStatsPSUrenForm::TStatsPSUrenForm(QWidget* parent) : TStatBasisForm(parent)
     CDSPerVakGraad = maak(cPerVakGraad, "CDSPerVakGraad", "OV_CODE;OP_GRAAD");
     TQumoDBgrid* perVak = AddGridPage(S("Per vak"), CDSPerVak, S("GRPerVak"));
     TQumoDBgrid* perVakGraad = AddGridPage(S("Per vak/graad"), CDSPerVakGraad, S("GRPerVakGraad"));
-    // The columns' order is set at the first opening; the user may change it.
-    CDSPerVak->AfterOpen = [perVak, eerste = true](TDataSet& dataSet) mutable {
+    // A grid shows a dataset opened anew in the order of its fields: the
+    // columns are put in their order after every opening.
+    CDSPerVak->AfterOpen = [perVak](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"OV_ID", "ID"},
                                   {"OV_CODE", "Code"},
                                   {"OV_OMSCHRIJVING", "officieel vak"},
@@ -48,11 +48,10 @@ TStatsPSUrenForm::TStatsPSUrenForm(QWidget* parent) : TStatBasisForm(parent)
                                   {"OV_RUBRICERING_FKP", "Rubricering ID"}});
         dataSet.SetGridCaptions({{"OV_RUBRICERING", "Rubr."}});
         dataSet.HideFields({"OV_ID", "OV_RUBRICERING_FKP"});
-        if (std::exchange(eerste, false))
-            perVak->SetColumnOrder({S("EFFCOUNT"), S("OV_CODE"), S("OV_RUBRICERING"), S("OV_OMSCHRIJVING"),
-                                    S("THECOUNT"), S("THETBSOB")});
+        perVak->SetColumnOrder({S("EFFCOUNT"), S("OV_CODE"), S("OV_RUBRICERING"), S("OV_OMSCHRIJVING"), S("THECOUNT"),
+                                S("THETBSOB")});
     };
-    CDSPerVakGraad->AfterOpen = [perVakGraad, eerste = true](TDataSet& dataSet) mutable {
+    CDSPerVakGraad->AfterOpen = [perVakGraad](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"OV_ID", "ID"},
                                   {"OV_CODE", "Code"},
                                   {"OV_OMSCHRIJVING", "Omschrijving"},
@@ -63,9 +62,8 @@ TStatsPSUrenForm::TStatsPSUrenForm(QWidget* parent) : TStatBasisForm(parent)
                                   {"OP_GRAAD", "Graad"}});
         dataSet.SetGridCaptions({{"OV_RUBRICERING", "Rubr."}});
         dataSet.HideFields({"OV_ID", "OV_RUBRICERING_FKP"});
-        if (std::exchange(eerste, false))
-            perVakGraad->SetColumnOrder({S("EFFCOUNT"), S("OP_GRAAD"), S("OV_CODE"), S("OV_RUBRICERING"),
-                                         S("OV_OMSCHRIJVING"), S("THECOUNT"), S("THETBSOB")});
+        perVakGraad->SetColumnOrder({S("EFFCOUNT"), S("OP_GRAAD"), S("OV_CODE"), S("OV_RUBRICERING"), S("OV_OMSCHRIJVING"),
+                                     S("THECOUNT"), S("THETBSOB")});
     };
     AddGrouping(CDSPerVak, AddChartPage(S("Per vak"), S("Uren per vak"), S("BCPerVak")),
                 S("OV_RUBRICERING;OV_CODE; OV_OMSCHRIJVING"));

@@ -15,6 +15,8 @@ namespace {
 constexpr double cScaleHeight = 16;
 // Between the labels and the plot, and between a bar and its value.
 constexpr double cGap = 6;
+// The thickest a bar gets.
+constexpr double cMaxThickness = 28;
 
 // A4 portrait in layout units (96 per inch) and its margins.
 constexpr double cPageWidth = 210.0 / 25.4 * 96.0;
@@ -160,7 +162,8 @@ TBarChartGeometry Layout(const TBarChartData& data, const QRectF& area, double c
     if (count == 0)
         return geometry;
     const double band = (bottom - top) / count;
-    const double thickness = band * 0.6;
+    // A few bars in a high chart stay bars, not blocks.
+    const double thickness = std::min(band * 0.6, cMaxThickness);
     for (int i = 0; i < count; ++i) {
         const double bandTop = top + i * band;
         const double end = x(data.Bars[i].Value);

@@ -1,7 +1,8 @@
-// The staff figures of Sint-Michiels on 17 December 2026, opened from the
-// menu "Personeel" beside the statistics overview: the hours of posts 6 and
-// 7 per subject and per subject and grade with their effective hours, and
-// the staff population by age bracket and sex, redrawn for another width.
+// The staff figures of Sint-Michiels, opened from the menu "Personeel"
+// beside the statistics overview: the hours of posts 6 and 7 on 1 February
+// 2027 per subject and per subject and grade with their effective hours,
+// and the staff population on 17 December 2026 by age bracket and sex,
+// redrawn for another width.
 
 #include "Frmstatspspop.h"
 #include "Frmstatsuren.h"
@@ -72,11 +73,20 @@ protected:
 
 TEST_F(StatpersoneelTest, TheHoursOfPostsSixAndSevenWithTheirEffectiveHours)
 {
+    // The grades of the demo's assignments.
+    Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES "
+           "(99002, 'KGGR', '2', 'Tweede graad'), (99003, 'KGGR', '3', 'Derde graad')"));
+    Exec(S("UPDATE OPDRACHT SET OP_GRAAD_FKP = 99002 WHERE OP_ID IN (41301, 41303, 41304)"));
+    Exec(S("UPDATE OPDRACHT SET OP_GRAAD_FKP = 99003 WHERE OP_ID = 41302"));
     auto* form = OpenScherm<TStatsPSUrenForm>();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->Caption(), S("StatsPSUrenForm"));
     EXPECT_EQ(form->TabCaption(), S("Ingerichte uren in ambt 6/7"));
     EXPECT_TRUE(form->ChartPageShown());
+    // Before January the posts have no hours yet.
+    Trigger(form, "AFetch");
+    EXPECT_EQ(form->CDSPerVak->RecordCount(), 0);
+    form->DEDatum->SetDate(QDate(2027, 2, 1));
     Trigger(form, "AFetch");
     EXPECT_TRUE(FDialogs.Texts().isEmpty()) << FDialogs.Texts().join(u'|').toStdString();
     // Electricity is all TBSOB: 0 effective; physical education has no
