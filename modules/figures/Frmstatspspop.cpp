@@ -6,6 +6,7 @@
 #include "widgets/Qumoctrls.h"
 
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
 
@@ -39,7 +40,10 @@ TStatsPSPopulatieForm::TStatsPSPopulatieForm(QWidget* parent) : TStatBasisForm(p
     connect(SEGranulariteit, &QSpinBox::valueChanged, this, [this](int) { RunUserAction([this] { DrawCharts(); }); });
     auto* label = new QLabel(S("Granulariteit"), this);
     label->setBuddy(SEGranulariteit);
-    SelectieLayout()->addRow(label, SEGranulariteit);
+    auto* breedte = new QHBoxLayout;
+    breedte->addWidget(SEGranulariteit);
+    breedte->addStretch(1);
+    SelectieLayout()->addRow(label, breedte);
     ShowView(true);
 }
 

@@ -150,7 +150,10 @@ TBarChartGeometry Layout(const TBarChartData& data, const QRectF& area, double c
     }
     if (hi - lo <= 0)
         hi = lo + 1;
-    const double step = NiceStep(hi - lo, 5);
+    // Counts keep whole steps.
+    const bool heel = std::all_of(data.Bars.cbegin(), data.Bars.cend(),
+                                  [](const TChartBar& bar) { return bar.Value == std::round(bar.Value); });
+    const double step = heel ? std::max(1.0, NiceStep(hi - lo, 5)) : NiceStep(hi - lo, 5);
     lo = std::floor(lo / step + 1e-9) * step;
     hi = std::ceil(hi / step - 1e-9) * step;
     const auto x = [&](double value) { return left + (value - lo) / (hi - lo) * (right - left); };

@@ -92,7 +92,7 @@ QUMODATA_EXPORT double NiceStep(double range, int maxTicks);
 // (`valueWidth`) right of the longest bar, one band of equal height per bar
 // with the bar in its middle, and the scale from the lowest value or 0 to
 // the highest or 0 (a chart without bars, or with only zeros, scales 0 to
-// 1).
+// 1), in steps of at least 1 when every value is a whole number.
 QUMODATA_EXPORT TBarChartGeometry Layout(const TBarChartData& data, const QRectF& area, double captionHeight,
                                          double labelWidth, double valueWidth);
 

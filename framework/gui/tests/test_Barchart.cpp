@@ -125,6 +125,12 @@ TEST(Barchart, TheScaleRunsFromZeroToARoundedMaximumAndBarsFillTheirBands)
     const TBarChartGeometry empty = Barchartdata::Layout(TBarChartData{}, QRectF(0, 0, 500, 300), 20, 80, 40);
     EXPECT_TRUE(empty.Bars.isEmpty());
     EXPECT_EQ(empty.Ticks.last().Value, 1);
+    // Whole counts keep whole steps; fractions get finer ones.
+    TBarChartData een;
+    een.Bars = {{QStringLiteral("a"), 1, Qt::blue}};
+    EXPECT_EQ(Barchartdata::Layout(een, QRectF(0, 0, 500, 300), 0, 80, 40).Ticks.size(), 2);
+    een.Bars[0].Value = 0.5;
+    EXPECT_EQ(Barchartdata::Layout(een, QRectF(0, 0, 500, 300), 0, 80, 40).Ticks.size(), 6);
 }
 
 TEST(Barchart, ChangesWaitForTheLastEndUpdateAndTheHeightOnlyGrowsWhenAsked)
