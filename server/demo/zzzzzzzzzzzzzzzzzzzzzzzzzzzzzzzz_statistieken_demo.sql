@@ -2,8 +2,8 @@
 -- spread over classes and birth years already; their career lines get the
 -- texts of their grade and of their year within the grade where they have
 -- none (6A: third grade, second year; 1A: first grade, first year; 2A: first
--- grade, second year). Pieter Coppens and Ann Smets teach in Sint-Michiels in
--- the posts 6 and 7 from January 2027 to the end of the school year: physics
+-- grade, second year). Pieter Coppens and Ann Smets taught in Sint-Michiels in
+-- the posts 6 and 7 in the school year 2025-2026: physics
 -- (a general subject) with TBSOB hours for one of them, electricity (a
 -- technical subject) all counted for TBSOB, and physical education, which
 -- has no classification. The rows take ids far above those the generators
@@ -42,15 +42,15 @@ INSERT INTO OFFICIEELVAK (OV_ID, OV_CODE, OV_OMSCHRIJVING, OV_RUBRICERING_FKP, O
 INSERT INTO OPDRACHT (OP_ID, OP_PERSONEEL_FK, OP_DIENSTVERBAND_FK, OP_SCHOOL_FK, OP_BEGINDATUM, OP_EINDDATUM,
                       OP_AANTALUREN, OP_VOLLEDIGEUREN, OP_AMBT_FK, OP_VAK_FK, OP_HOOFDSTRUCTUUR_FKP,
                       OP_ADMTOESTAND_FKP, OP_TBSOB) VALUES
-    (41301, 4, 5, 2, '2027-01-04', '2027-06-30', 60000, 220000, 41101, 41201,
+    (41301, 4, 5, 2, '2025-09-01', '2026-06-30', 60000, 220000, 41101, 41201,
      (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '311'),
      (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'ADTS' AND P_CODE = '4'), 20000),
-    (41302, 5, 6, 2, '2027-01-04', '2027-06-30', 40000, 220000, 41101, 41201,
+    (41302, 5, 6, 2, '2025-09-01', '2026-06-30', 40000, 220000, 41101, 41201,
      (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '311'),
      (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'ADTS' AND P_CODE = '4'), NULL),
-    (41303, 4, 5, 2, '2027-01-04', '2027-06-30', 80000, 220000, 41102, 41202,
+    (41303, 4, 5, 2, '2025-09-01', '2026-06-30', 80000, 220000, 41102, 41202,
      (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '311'),
      (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'ADTS' AND P_CODE = '4'), 80000),
-    (41304, 5, 6, 2, '2027-01-04', '2027-06-30', 30000, 220000, 41102, 41203,
+    (41304, 5, 6, 2, '2025-09-01', '2026-06-30', 30000, 220000, 41102, 41203,
      (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '311'),
      (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'ADTS' AND P_CODE = '4'), 10000);

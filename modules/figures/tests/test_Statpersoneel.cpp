@@ -1,6 +1,6 @@
 // The staff figures of Sint-Michiels, opened from the menu "Personeel"
 // beside the statistics overview: the hours of posts 6 and 7 on 1 February
-// 2027 per subject and per subject and grade with their effective hours,
+// 2026 per subject and per subject and grade with their effective hours,
 // and the staff population on 17 December 2026 by age bracket and sex,
 // redrawn for another width.
 
@@ -83,10 +83,10 @@ TEST_F(StatpersoneelTest, TheHoursOfPostsSixAndSevenWithTheirEffectiveHours)
     EXPECT_EQ(form->Caption(), S("StatsPSUrenForm"));
     EXPECT_EQ(form->TabCaption(), S("Ingerichte uren in ambt 6/7"));
     EXPECT_TRUE(form->ChartPageShown());
-    // Before January the posts have no hours yet.
+    // The demo's posts 6 and 7 are of the school year before.
     Trigger(form, "AFetch");
     EXPECT_EQ(form->CDSPerVak->RecordCount(), 0);
-    form->DEDatum->SetDate(QDate(2027, 2, 1));
+    form->DEDatum->SetDate(QDate(2026, 2, 1));
     Trigger(form, "AFetch");
     EXPECT_TRUE(FDialogs.Texts().isEmpty()) << FDialogs.Texts().join(u'|').toStdString();
     // Electricity is all TBSOB: 0 effective; physical education has no
