@@ -21,7 +21,8 @@ constexpr auto cPerGeboortejaar = "DSPStatLLPerGeboorteJaar";
 constexpr auto cRapport = "Statistieken leerlingen";
 constexpr auto cRapportBestand = "LLStatistieken.arf";
 
-// One grouping: its dataset, order, labels, pages and bar labels.
+// One grouping: its dataset, order, pages, bar labels and, where its grid
+// titles its group column otherwise, that column and its title.
 struct TGroepering
 {
     const char* Naam;
@@ -31,6 +32,8 @@ struct TGroepering
     const char* ChartTab;
     const char* LabelFields;
     const char* ChartCaption;
+    const char* KopVeld = nullptr;
+    const char* Kop = nullptr;
 };
 
 constexpr TGroepering cGroeperingen[] = {
@@ -45,9 +48,9 @@ constexpr TGroepering cGroeperingen[] = {
     {"CDSPerLeerJaarGraad", cPerLeerjaarGraad, "LB_GRAAD;LB_LEERJAAR", "Per Leerjaar/Graad", "Per leerjaar/Graad",
      "LB_LEERJAAR;LB_GRAAD", "Leerlingen per leerjaar/graad"},
     {"CDSPerOnderwijsvorm", cPerOnderwijsvorm, "LB_ONDERWIJSVORM", "Per onderwijsvorm", "Per onderwijsvorm",
-     "LB_ONDERWIJSVORM", "Leerlingen per onderwijsvorm"},
+     "LB_ONDERWIJSVORM", "Leerlingen per onderwijsvorm", "LB_ONDERWIJSVORM", "Onderwijsvorm"},
     {"CDSPerGeboorteJaar", cPerGeboortejaar, "EXTRACT", "Per Geboortejaar", "Per Geboortejaar", "EXTRACT",
-     "Leerlingen per geboortejaar"},
+     "Leerlingen per geboortejaar", "EXTRACT", "Geboortejaar"},
 };
 
 } // namespace
@@ -66,27 +69,24 @@ TStatLLPerInstellingForm::TStatLLPerInstellingForm(QWidget* parent) : TStatBasis
         TQumoClientDataSet* cds = CreateClientDataSet(S(g.Provider), S(g.Naam));
         cds->SetReadOnly(true);
         cds->Sort(S(g.Volgorde));
-        cds->AfterOpen = [](TDataSet& dataSet) {
-            dataSet.SetDisplayLabels({{"THECOUNT", "Aantal"}});
-            LabelVelden(dataSet,
-                                    {{"KL_CODE", "Code"}, {"KL_OMSCHRIJVING", "Omschrijving"}, {"LB_GRAAD", "Graad"},
-                                     {"LB_LEERJAAR", "Leerjaar"}, {"AG_CODE", "Code"},
-                                     {"AG_OMSCHRIJVING", "Administratieve groep"}, {"VK_CODE", "Code"},
-                                     {"VK_OMSCHRIJVING", "Vakkenpakket"}});
+        cds->AfterOpen = [&g](TDataSet& dataSet) {
+            LabelVelden(dataSet, {{"THECOUNT", "Aantal"},
+                                  {"KL_CODE", "Code"},
+                                  {"KL_OMSCHRIJVING", "Omschrijving"},
+                                  {"LB_GRAAD", "Graad"},
+                                  {"LB_LEERJAAR", "Leerjaar"},
+                                  {"AG_CODE", "Code"},
+                                  {"AG_OMSCHRIJVING", "Administratieve groep"},
+                                  {"VK_CODE", "Code"},
+                                  {"VK_OMSCHRIJVING", "Vakkenpakket"}});
+            if (g.KopVeld)
+                dataSet.FieldByName(S(g.KopVeld))->SetGridCaption(S(g.Kop));
         };
         *datasets[i] = cds;
         AddGridPage(S(g.GridTab), cds, S("GR") + S(g.Naam).mid(3));
         AddGrouping(cds, AddChartPage(S(g.ChartTab), S(g.ChartCaption), S("BC") + S(g.Naam).mid(3)),
                     S(g.LabelFields));
     }
-    CDSPerOnderwijsvorm->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"THECOUNT", "Aantal"}});
-        dataSet.SetGridCaptions({{"THECOUNT", "Aantal"}, {"LB_ONDERWIJSVORM", "Onderwijsvorm"}});
-    };
-    CDSPerGeboorteJaar->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"THECOUNT", "Aantal"}});
-        dataSet.SetGridCaptions({{"THECOUNT", "Aantal"}, {"EXTRACT", "Geboortejaar"}});
-    };
     // The grids at first, although the charts are asked for.
     ShowView(false);
 }
