@@ -9,6 +9,7 @@
 #include "rtl/Literal.h"
 
 #include "Datasetkolom.h"
+#include "Statrijen.h"
 #include "types/Dbchecks.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
@@ -22,31 +23,10 @@
 
 namespace {
 
+using Statrijen::Bars;
+using Statrijen::Rijen;
+
 constexpr int cSintMichiels = 2;
-
-// "label=value" of every bar of a chart.
-QStringList Bars(const TBarChart& chart)
-{
-    QStringList bars;
-    for (int i = 0; i < chart.BarCount(); ++i)
-        bars << chart.Bar(i).Label + S("=") + QString::number(chart.Bar(i).Value);
-    return bars;
-}
-
-// "count|field|..." of every row.
-QStringList Rijen(TDataSet& ds, std::initializer_list<const char*> fields)
-{
-    QStringList rijen;
-    const QStringList aantal = Datasetkolom::Waarden(ds, "THECOUNT");
-    for (int i = 0; i < aantal.size(); ++i)
-        rijen << aantal[i];
-    for (const char* field : fields) {
-        const QStringList waarden = Datasetkolom::Waarden(ds, field);
-        for (int i = 0; i < waarden.size() && i < rijen.size(); ++i)
-            rijen[i] += S("|") + waarden[i];
-    }
-    return rijen;
-}
 
 class StatllperinstTest : public TModuleTest
 {
@@ -124,16 +104,16 @@ TEST_F(StatllperinstTest, EachGroupingCountsThePupilsOfTheInstitutionOnTheDate)
     ASSERT_NE(form, nullptr);
     Ophalen(form, QDate(2026, 12, 17));
     EXPECT_TRUE(FDialogs.Texts().isEmpty()) << FDialogs.Texts().join(u'|').toStdString();
-    EXPECT_EQ(Rijen(*form->CDSPerKlas, {"KL_CODE", "KL_OMSCHRIJVING"}),
+    EXPECT_EQ(Rijen(*form->CDSPerKlas, {"THECOUNT", "KL_CODE", "KL_OMSCHRIJVING"}),
               (QStringList{S("6|1A|Eerste jaar A-stroom"), S("4|2A|Tweede jaar A-stroom")}));
-    EXPECT_EQ(Rijen(*form->CDSPerGraad, {"LB_GRAAD"}), QStringList{S("10|1")});
-    EXPECT_EQ(Rijen(*form->CDSPerLeerjaar, {"LB_HOOFDSTRUCTUUR", "LB_LEERJAAR"}),
+    EXPECT_EQ(Rijen(*form->CDSPerGraad, {"THECOUNT", "LB_GRAAD"}), QStringList{S("10|1")});
+    EXPECT_EQ(Rijen(*form->CDSPerLeerjaar, {"THECOUNT", "LB_HOOFDSTRUCTUUR", "LB_LEERJAAR"}),
               (QStringList{S("6|311|1"), S("4|315|2")}));
-    EXPECT_EQ(Rijen(*form->CDSPerAdmGroep, {"AG_CODE"}), QStringList{S("4|315002")});
-    EXPECT_EQ(Rijen(*form->CDSPerVP, {"VK_CODE"}), QStringList{S("2|1A")});
-    EXPECT_EQ(Rijen(*form->CDSPerLeerJaarGraad, {"LB_GRAAD", "LB_LEERJAAR"}), (QStringList{S("6|1|1"), S("4|1|2")}));
-    EXPECT_EQ(Rijen(*form->CDSPerOnderwijsvorm, {"LB_ONDERWIJSVORM"}), QStringList{S("10|")});
-    EXPECT_EQ(Rijen(*form->CDSPerGeboorteJaar, {"EXTRACT"}), (QStringList{S("3|2012"), S("3|2013"), S("4|2014")}));
+    EXPECT_EQ(Rijen(*form->CDSPerAdmGroep, {"THECOUNT", "AG_CODE"}), QStringList{S("4|315002")});
+    EXPECT_EQ(Rijen(*form->CDSPerVP, {"THECOUNT", "VK_CODE"}), QStringList{S("2|1A")});
+    EXPECT_EQ(Rijen(*form->CDSPerLeerJaarGraad, {"THECOUNT", "LB_GRAAD", "LB_LEERJAAR"}), (QStringList{S("6|1|1"), S("4|1|2")}));
+    EXPECT_EQ(Rijen(*form->CDSPerOnderwijsvorm, {"THECOUNT", "LB_ONDERWIJSVORM"}), QStringList{S("10|")});
+    EXPECT_EQ(Rijen(*form->CDSPerGeboorteJaar, {"THECOUNT", "EXTRACT"}), (QStringList{S("3|2012"), S("3|2013"), S("4|2014")}));
     // Each dataset got the parameters it declares.
     EXPECT_EQ(form->CDSPerKlas->ParamByName(S("SJ_ID"))->Value().toInt(), 2);
     EXPECT_EQ(form->CDSPerGraad->FindParam(S("SJ_ID")), nullptr);

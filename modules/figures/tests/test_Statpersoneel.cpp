@@ -9,6 +9,7 @@
 #include "rtl/Literal.h"
 
 #include "Datasetkolom.h"
+#include "Statrijen.h"
 #include "Moduletest.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
@@ -20,31 +21,10 @@
 
 namespace {
 
+using Statrijen::Bars;
+using Statrijen::Rijen;
+
 constexpr int cSintMichiels = 2;
-
-QStringList Bars(const TBarChart& chart)
-{
-    QStringList bars;
-    for (int i = 0; i < chart.BarCount(); ++i)
-        bars << chart.Bar(i).Label + S("=") + QString::number(chart.Bar(i).Value);
-    return bars;
-}
-
-// The fields' shown texts of every row, joined by "|".
-QStringList Rijen(TDataSet& ds, std::initializer_list<const char*> fields)
-{
-    QStringList rijen;
-    for (const char* field : fields) {
-        const QStringList waarden = Datasetkolom::Teksten(ds, field);
-        for (int i = 0; i < waarden.size(); ++i) {
-            if (rijen.size() <= i)
-                rijen << waarden[i];
-            else
-                rijen[i] += S("|") + waarden[i];
-        }
-    }
-    return rijen;
-}
 
 class StatpersoneelTest : public TModuleTest
 {
