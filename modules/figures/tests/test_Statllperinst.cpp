@@ -163,6 +163,20 @@ TEST_F(StatllperinstTest, ChartsGrowThirtySixPixelsABarAndNeverShrink)
     EXPECT_EQ(form->CDSPerKlas->RecordCount(), 0);
     EXPECT_EQ(klassen->BarCount(), 0);
     EXPECT_EQ(klassen->ChartHeight(), 72);
+
+    // Twelve classes more, each with a line of Ella Vermeulen: 14 bars.
+    for (int i = 1; i <= 12; ++i) {
+        Exec(S("INSERT INTO KLAS (KL_ID, KL_INSTELLING_FK, KL_SCHOOLJAAR_FK, KL_CODE, KL_OMSCHRIJVING) "
+               "VALUES (%1, 2, 2, 'X%2', 'Extra klas %2')").arg(99100 + i).arg(i, 2, 10, QLatin1Char('0')));
+        Exec(S("INSERT INTO KLASGROEP (KG_ID, KG_KLAS_FK, KG_CODE) VALUES (%1, %1, 'X')").arg(99100 + i));
+        Exec(S("INSERT INTO LOOPBAAN (LB_ID, LB_INUIT_FK, LB_VAN, LB_TOT, LB_LAATST, LB_KLASGROEP_FK) "
+               "VALUES (%1, 13, '2026-12-01', '2026-12-31', '-', %1)").arg(99100 + i));
+    }
+    Ophalen(form, QDate(2026, 12, 17));
+    EXPECT_EQ(klassen->BarCount(), 14);
+    EXPECT_EQ(klassen->ChartHeight(), 14 * 36);
+    EXPECT_EQ(klassen->minimumHeight(), 14 * 36);
+    EXPECT_EQ(klassen->Bar(13).Label, S("X12"));
 }
 
 TEST_F(StatllperinstTest, TheSchoolYearIdIsLookedUpOncePerYearAndAYearWithoutRecordIsRefused)
