@@ -1,0 +1,251 @@
+#include "Frmstatbasis.h"
+
+#include "Adminprefs.h"
+#include "Iscolor.h"
+#include "Pickerbasis.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Literal.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Lookupedit.h"
+#include "widgets/Qumoctrls.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto cInstellingen = "DSPSelectIS";
+constexpr int cDiepte = 5;
+constexpr auto cMeegeleverdeRapporten = ":/figures/reports";
+
+} // namespace
+
+TStatBasisForm::TStatBasisForm(QWidget* parent) : TQumoDBForm(parent)
+{
+    SetGroup(S("Statistieken"));
+    SetDefaultBrowserForm(S("TStatBrowseInstellingenForm"));
+    CDSSelectInstelling = CreateClientDataSet(S(cInstellingen), S("CDSSelectInstelling"));
+    CDSSelectInstelling->SetReadOnly(true);
+    SetMainDataSource(CreateDataSource(CDSSelectInstelling));
+    OnCanEdit = [](TQumoDBForm&) { return false; };
+    OnCanInsert = [](TQumoDBForm&) { return false; };
+    OnCanDelete = [](TQumoDBForm&) { return false; };
+
+    LEInstelling = new TQumoLookupEdit(this);
+    LEInstelling->setObjectName(S("LEInstelling"));
+    LEInstelling->SetLookupDataSet(CDSSelectInstelling, S("IS_ID"), S("IS_CODE"));
+    LEInstelling->SetSearchTitle(S("Selecteer een instelling"));
+    LInstellingNaam = new QLabel(this);
+    LInstellingNaam->setObjectName(S("LInstellingNaam"));
+    LEInstelling->OnChange = [this] { InstellingChange(); };
+
+    DEDatum = Basescreens::DateBox(this, S("DEDatum"));
+    FDate = Adminprefs::WerkDatum().date();
+    DEDatum->SetDate(FDate);
+    connect(DEDatum, &QLineEdit::textChanged, this, [this] {
+        FDate = DEDatum->Date();
+        UpdateFetch();
+    });
+
+    AFetch = new QAction(S("&Ophalen"), this);
+    AFetch->setObjectName(S("AFetch"));
+    connect(AFetch, &QAction::triggered, this, Guarded([this] { Fetch(); }));
+    BOphalen = new QPushButton(S("&Ophalen"), this);
+    BOphalen->setObjectName(S("BOphalen"));
+    connect(BOphalen, &QPushButton::clicked, AFetch, &QAction::trigger);
+
+    CBGrafisch = new QCheckBox(S("Grafische voorstelling"), this);
+    CBGrafisch->setObjectName(S("CBGrafisch"));
+    CBGrafisch->setChecked(true);
+    connect(CBGrafisch, &QCheckBox::toggled, this, [this](bool checked) { ShowView(checked); });
+
+    PCGrids = new QTabWidget(this);
+    PCGrids->setObjectName(S("PCGrids"));
+    PCCharts = new QTabWidget(this);
+    PCCharts->setObjectName(S("PCCharts"));
+    PCMain = new QStackedWidget(this);
+    PCMain->setObjectName(S("PCMain"));
+    PCMain->addWidget(PCGrids);
+    PCMain->addWidget(PCCharts);
+    PCMain->setCurrentWidget(PCGrids);
+
+    auto* selectie = new QFormLayout;
+    FSelectie = selectie;
+    auto* instellingLabel = new QLabel(S("&Instelling"), this);
+    instellingLabel->setBuddy(LEInstelling->Editor());
+    auto* instelling = new QHBoxLayout;
+    instelling->addWidget(LEInstelling);
+    instelling->addWidget(LInstellingNaam, 1);
+    selectie->addRow(instellingLabel, instelling);
+    auto* datumLabel = new QLabel(S("Op &datum"), this);
+    datumLabel->setBuddy(DEDatum);
+    auto* datum = new QHBoxLayout;
+    datum->addWidget(DEDatum);
+    datum->addWidget(BOphalen);
+    datum->addWidget(CBGrafisch);
+    datum->addStretch(1);
+    selectie->addRow(datumLabel, datum);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(selectie);
+    layout->addWidget(PCMain, 1);
+    resize(800, 600);
+    UpdateFetch();
+}
+
+TStatBasisForm::~TStatBasisForm() = default;
+
+bool TStatBasisForm::ChartPageShown() const
+{
+    return PCMain->currentWidget() == PCCharts;
+}
+
+void TStatBasisForm::InitDataModule()
+{
+    CDSSelectInstelling->Open();
+}
+
+void TStatBasisForm::DoSetMasterBrowser(TDataSource* master)
+{
+    TQumoDBForm::DoSetMasterBrowser(master);
+    Adminprefs::InitInstellingLookup(LEInstelling, master);
+    CDSSelectInstelling->SetMasterdataSource(nullptr, QString());
+    SetMainDataSource(nullptr);
+    UpdateFetch();
+}
+
+TQumoDBgrid* TStatBasisForm::AddGridPage(const QString& caption, TQumoClientDataSet* dataSet,
+                                         const QString& objectName)
+{
+    auto* grid = new TQumoDBgrid(PCGrids);
+    grid->setObjectName(objectName);
+    grid->SetDataSource(CreateDataSource(dataSet));
+    PCGrids->addTab(grid, caption);
+    return grid;
+}
+
+TBarChart* TStatBasisForm::AddChartPage(const QString& caption, const QString& chartCaption, const QString& objectName)
+{
+    auto* scroll = new QScrollArea(PCCharts);
+    scroll->setWidgetResizable(true);
+    auto* chart = new TBarChart(scroll);
+    chart->setObjectName(objectName);
+    chart->SetCaption(chartCaption);
+    chart->SetDepth(cDiepte);
+    scroll->setWidget(chart);
+    PCCharts->addTab(scroll, caption);
+    return chart;
+}
+
+void TStatBasisForm::AddGrouping(TQumoClientDataSet* dataSet, TBarChart* chart, const QString& labelFields)
+{
+    FDatasets.append(dataSet);
+    FBarCharts.append(chart);
+    FLabelFields.append(labelFields);
+}
+
+void TStatBasisForm::ShowView(bool charts)
+{
+    PCMain->setCurrentWidget(charts ? static_cast<QWidget*>(PCCharts) : static_cast<QWidget*>(PCGrids));
+}
+
+void TStatBasisForm::OpenDatasets(const QList<std::pair<QString, QVariant>>& params)
+{
+    for (TQumoClientDataSet* dataSet : std::as_const(FDatasets))
+        if (dataSet)
+            dataSet->Close();
+    for (TQumoClientDataSet* dataSet : std::as_const(FDatasets)) {
+        if (!dataSet)
+            continue;
+        for (const auto& [name, value] : params)
+            if (TParam* param = dataSet->FindParam(name))
+                param->SetValue(value);
+        dataSet->Open();
+    }
+}
+
+void TStatBasisForm::RedrawCharts(const std::function<void()>& fill)
+{
+    for (int i = 0; i < FBarCharts.size(); ++i) {
+        FBarCharts[i]->Clear();
+        FBarCharts[i]->BeginUpdate();
+        if (FDatasets[i])
+            FDatasets[i]->DisableControls();
+    }
+    const auto done = qScopeGuard([this] {
+        for (int i = 0; i < FBarCharts.size(); ++i) {
+            FBarCharts[i]->EndUpdate();
+            GrowChart(*FBarCharts[i]);
+            if (FDatasets[i])
+                FDatasets[i]->EnableControls();
+        }
+    });
+    fill();
+}
+
+void TStatBasisForm::FillCharts(const QString& valueField)
+{
+    RedrawCharts([this, &valueField] {
+        for (int i = 0; i < FBarCharts.size(); ++i)
+            if (FDatasets[i])
+                Qumoctrls::FillBarChart(*FBarCharts[i], *FDatasets[i], FLabelFields[i], valueField, BarColor());
+    });
+}
+
+QColor TStatBasisForm::BarColor()
+{
+    return Iscolor::ColorToQColor(TColor(BarKleur));
+}
+
+void TStatBasisForm::GrowChart(TBarChart& chart)
+{
+    const int nodig = chart.BarCount() * BarHoogte;
+    if (nodig > chart.ChartHeight())
+        chart.SetChartHeight(nodig);
+}
+
+void TStatBasisForm::InstellingChange()
+{
+    FISID = static_cast<int>(LEInstelling->GetLookupID());
+    TDataSet* lijst = LEInstelling->LookupDataSet();
+    LInstellingNaam->setText(FISID == -1 || !lijst || !lijst->Active() || !lijst->FindField(S("IS_NAAMGEBRUIKER"))
+                                 ? QString()
+                                 : lijst->Lookup(S("IS_ID"), FISID, S("IS_NAAMGEBRUIKER")).toString());
+    UpdateFetch();
+}
+
+void TStatBasisForm::UpdateFetch()
+{
+    if (!AFetch)
+        return;
+    const bool kan = FISID != -1 && FDate.isValid();
+    AFetch->setEnabled(kan);
+    BOphalen->setEnabled(kan);
+}
+
+void TStatBasisForm::LabelVelden(TDataSet& dataSet, std::initializer_list<std::pair<const char*, const char*>> labels)
+{
+    for (const auto& [name, label] : labels)
+        if (TField* field = dataSet.FindField(S(name)))
+            field->SetDisplayLabel(S(label));
+}
+
+QString TStatBasisForm::MeegeleverdRapport(const QString& fileName)
+{
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(fileName, S(cMeegeleverdeRapporten)) : fileName;
+}

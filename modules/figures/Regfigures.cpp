@@ -1,0 +1,79 @@
+#include "Regfigures.h"
+
+#include "Frmstatbrowseinstelling.h"
+#include "Frmstatllperinst.h"
+#include "Frmstatspspop.h"
+#include "Frmstatsuren.h"
+#include "rtl/Literal.h"
+
+namespace Regfigures {
+
+namespace {
+
+// The order of the menus: each screen of the module at its place.
+const QList<TRegistratie> cRegistraties = {
+    {1, "TStatBrowseInstellingenForm", "", ""},
+    {2, "TStatBrowseOSPInstellingenForm", "", ""},
+    {3, "TStatBrowseVWOInstellingenForm", "", ""},
+    {4, "TStatLLPerInstellingForm", "Leerlingen", "Statistieken|Ingeschreven Leerlingen"},
+    {5, "TStatsPSUrenForm", "Personeel", "Statistieken|Ingerichte uren voor ambt 6/7"},
+    {6, "TStatsPSPopulatieForm", "Personeel", "Statistieken|Samenstelling Personeel"},
+    {7, "TStatVWOCursistenPerInstellingForm", "VWO", "Statistieken|Ingeschreven cursisten"},
+    {8, "TOLAPStatsForm", "Schoolstructuur", "Hulpschermen|Statistieken"},
+};
+
+int gInitialisaties = 0;
+
+} // namespace
+
+const QList<TRegistratie>& Registraties() { return cRegistraties; }
+
+QHash<QString, TQumoFormClass> Klassen()
+{
+    QHash<QString, TQumoFormClass> classes;
+    const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
+    // The institution overviews the statistics screens open on.
+    add(FormClass<TStatBrowseInstellingenForm>());
+    add(FormClass<TStatBrowseOSPInstellingenForm>());
+    add(FormClass<TStatBrowseVWOInstellingenForm>());
+    // Pupils per institution, staff hours and staff population.
+    add(FormClass<TStatLLPerInstellingForm>());
+    add(FormClass<TStatsPSUrenForm>());
+    add(FormClass<TStatsPSPopulatieForm>());
+    return classes;
+}
+
+void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)
+{
+    const QString module = S(ModuleName);
+    manager.SetModuleCaption(module, S(ModuleCaption));
+    for (const TRegistratie& entry : cRegistraties) {
+        const auto found = classes.constFind(S(entry.ClassName));
+        if (found == classes.constEnd())
+            continue;
+        manager.RegisterModuleForm(*found, module, S(entry.MenuPath), S(entry.TopMenu));
+    }
+}
+
+void RegisterForms(TFormManager& manager)
+{
+    RegisterForms(manager, Klassen());
+}
+
+void Initialize(TFormManager& manager)
+{
+    // The unit's finalisation runs when the form manager drops the module.
+    manager.RegisterModuleFinalization(S(ModuleName), [] { Finalize(); });
+    if (++gInitialisaties == 1)
+        RegisterForms(manager);
+}
+
+void Finalize()
+{
+    if (gInitialisaties > 0)
+        --gInitialisaties;
+}
+
+int InitializationCount() { return gInitialisaties; }
+
+} // namespace Regfigures
