@@ -78,6 +78,7 @@
 #include "Frmvwoklasherinschrijven.h"
 #include "Frmbrowsevwoklashulpschermen.h"
 #include "Frmcursistvwoinschrijvingen.h"
+#include "Frmvwoklasherverdelen.h"
 #include "Frmvwoloopbaanparticipaties.h"
 #include "Frmvwoloopbanengoedkeurenevalresult.h"
 #include "rtl/Literal.h"
@@ -414,6 +415,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOSearchCursistVWOInschrijvingenForm>());
     // The approval of evaluation results by the evaluation committee.
     add(FormClass<TVWOLoopbanenGoedkeurenEvalResultForm>());
+    // The redistribution of a class's participants.
+    add(FormClass<TVWOKlasHerverdelenForm>());
     return classes;
 }
 
