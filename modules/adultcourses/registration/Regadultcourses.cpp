@@ -79,6 +79,7 @@
 #include "Frmbrowsevwoklashulpschermen.h"
 #include "Frmcursistvwoinschrijvingen.h"
 #include "Frmvwoklasherverdelen.h"
+#include "Frmvwoklassikaalwijzigen.h"
 #include "Frmvwoloopbaanparticipaties.h"
 #include "Frmvwoloopbanengoedkeurenevalresult.h"
 #include "rtl/Literal.h"
@@ -417,6 +418,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOLoopbanenGoedkeurenEvalResultForm>());
     // The redistribution of a class's participants.
     add(FormClass<TVWOKlasHerverdelenForm>());
+    // The class-wise change of data.
+    add(FormClass<TVWOKlassikaalWijzigenForm>());
     return classes;
 }
 

@@ -1,0 +1,462 @@
+// The class-wise redistribution of participants and the class-wise change
+// of data, opened from their menu entries "VWO" | "Hulpschermen|Klassikaal"
+// on the second demo centre CVO Heuvelland (95301) in the school year
+// 2027-2028. "SPA-A-MA" (113001) has Sofie Aydin, Tom Bogaert, Bram
+// Declercq (enrolled on 1 October, after the start of "SPA-B-WO") and Ines
+// Ceulemans (stopped); "SPA-B-WO" (113002) has 10 places and 9
+// participants; "SPA-C-DO" (113003) is full and not open for enrolment.
+// The work date is 4 October 2027.
+
+#include "Adultcoursestest.h"
+#include "Frmbrowsevwoklashulpschermen.h"
+#include "Frmvwoklasherverdelen.h"
+#include "Frmvwoklassikaalwijzigen.h"
+#include "adultcourses/Vwoklassikaaljobs.h"
+
+#include "Adminprefs.h"
+#include "db/Datadictionary.h"
+#include "db/Qumoclientdataset.h"
+#include "db/Serverjobs.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Lookupedit.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int cHeuvelland = 95301;
+constexpr int cKlasA = 113001;
+constexpr int cKlasB = 113002;
+constexpr int cKlasC = 113003;
+constexpr int cAydin = 113001;     // school enrolments of the participants
+constexpr int cBogaert = 113002;
+constexpr int cCeulemans = 113003; // stopped in class A
+constexpr int cDeclercq = 113004;  // enrolled after class B started
+
+QString Waarde(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate().toString(Qt::ISODate);
+    if (v.isNull() || !v.isValid())
+        return S("null");
+    return v.toString();
+}
+
+class VwoklassikaalTest : public TAdultcoursesTest
+{
+protected:
+    VwoklassikaalTest() : TAdultcoursesTest("VwoklassikaalTest") {}
+
+    void SetUp() override
+    {
+        TAdultcoursesTest::SetUp();
+        Adminprefs::WerkDatum() = QDateTime(QDate(2027, 10, 4), QTime(8, 0));
+        Vwoklassikaaljobs::RegisterVwoklassikaalJobs(FServer.Server());
+        for (int job : {323, 335}) {
+            TServerJobHandler echt = FServer.Server().JobHandler(job);
+            TServerJobHandler genoteerd = echt;
+            if (echt.Prepare)
+                genoteerd.Prepare = [this, echt, job](TEmbeddedSession& s, int id, const QVariant& data) {
+                    FJobs << S("P%1:%2:").arg(job).arg(id > 0 ? 1 : id) + Lijst(data);
+                    echt.Prepare(s, id, data);
+                };
+            genoteerd.Execute = [this, echt, job](TEmbeddedSession& s, int id, const QVariant& data) {
+                FJobs << S("E%1:%2:").arg(job).arg(id > 0 ? 1 : id) + Lijst(data);
+                if (!FAntwoord.isEmpty())
+                    return TJobResult{FAntwoord};
+                return echt.Execute(s, id, data);
+            };
+            FServer.Server().RegisterJobHandler(job, genoteerd);
+        }
+    }
+
+    static QString Lijst(const QVariant& data)
+    {
+        QStringList waarden;
+        for (const QVariant& v : data.toList())
+            waarden << Waarde(v);
+        return waarden.join(u'|');
+    }
+
+    template <class T>
+    T* OpenOpCentrum()
+    {
+        auto* form = OpenFromMenu<T>();
+        if (!form)
+            return nullptr;
+        EXPECT_NE(dynamic_cast<TBrowseVWOInstellingKlasHulpschermenForm*>(form->GetMasterBrowserForm()), nullptr);
+        form->LUInstelling()->SetLookupID(cHeuvelland);
+        form->show();
+        return form;
+    }
+
+    // The redistribution with class A fetched and class B as destination.
+    TVWOKlasHerverdelenForm* Opgehaald()
+    {
+        auto* form = OpenOpCentrum<TVWOKlasHerverdelenForm>();
+        if (!form)
+            return nullptr;
+        form->LUVanKlas()->SetLookupID(cKlasA);
+        form->LUNaarKlas()->SetLookupID(cKlasB);
+        EXPECT_TRUE(form->BHoofd()->isEnabled());
+        form->BHoofd()->click();
+        EXPECT_EQ(form->BHoofd()->text(), S("&In klas plaatsen"));
+        return form;
+    }
+
+    static QStringList Aangevinkt(TQumoClientDataSet& ds)
+    {
+        QStringList namen;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            if (ds.FieldByName(S("IU_SELECTED"))->AsString() == QLatin1String("+"))
+                namen << ds.FieldByName(S("LL_VOORNAAM"))->AsString();
+        return namen;
+    }
+
+    static void Vink(TQumoClientDataSet& ds, int verblijf, bool aan)
+    {
+        ASSERT_TRUE(ds.Locate(S("IU_ID"), verblijf));
+        ds.Edit();
+        ds.FieldByName(S("IU_SELECTED"))->SetAsString(S(aan ? "+" : "-"));
+        ds.Post();
+    }
+
+    QStringList Klassen(int verblijf)
+    {
+        return Rows(S("SELECT VWK_CODE || ' ' || VL_VAN || ' ' || VL_TOT FROM VWOLOOPBAAN "
+                      "JOIN VWOINSCHRIJVING ON VWI_ID = VL_VWOINSCHRIJVING_FK "
+                      "JOIN VWOINGMODULEVARIANT ON IMV_ID = VL_INGMODULEVARIANT_FK "
+                      "JOIN VWOKLAS ON VWK_ID = IMV_VWOKLAS_FK WHERE VWI_INUIT_FK = %1 ORDER BY VL_ID")
+                        .arg(verblijf));
+    }
+
+    QStringList FJobs;
+    QString FAntwoord;
+};
+
+// --- redistribution
+
+TEST_F(VwoklassikaalTest, HerverdelenToontDeKlassenVanHetJaarEnAlleenOpenKlassenAlsDoel)
+{
+    auto* form = OpenOpCentrum<TVWOKlasHerverdelenForm>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Caption(), S("VWO Hulpschermen: Klassikaal cursisten van klas herverdelen"));
+    EXPECT_EQ(form->TabCaption(), S("Cursisten in klas herverdelen"));
+    EXPECT_EQ(Waarden(*form->CDSKlassen(), "VWK_CODE"), (QStringList{S("SPA-A-MA"), S("SPA-B-WO"), S("SPA-C-DO")}));
+    EXPECT_EQ(Waarden(*form->CDSKlassen(), "AANTAL"), (QStringList{S("3"), S("9"), S("1")}));
+    EXPECT_EQ(Waarden(*form->CDSDoelKlassen(), "VWK_CODE"), (QStringList{S("SPA-A-MA"), S("SPA-B-WO")}));
+    EXPECT_FALSE(form->BHoofd()->isEnabled());
+    // The class that is not open for enrolment is a source.
+    form->LUVanKlas()->SetLookupID(cKlasC);
+    EXPECT_EQ(form->LUVanKlas()->GetLookupID(), cKlasC);
+    EXPECT_TRUE(form->BHoofd()->isEnabled());
+    form->LUNaarKlas()->SetLookupID(cKlasC);
+    EXPECT_NE(form->LUNaarKlas()->GetLookupID(), cKlasC);
+}
+
+TEST_F(VwoklassikaalTest, DezelfdeVanEnNaarKlasWordtGeweigerd)
+{
+    auto* form = OpenOpCentrum<TVWOKlasHerverdelenForm>();
+    ASSERT_NE(form, nullptr);
+    form->LUVanKlas()->SetLookupID(cKlasA);
+    form->LUNaarKlas()->SetLookupID(cKlasA);
+    EXPECT_NE(form->LUNaarKlas()->GetLookupID(), cKlasA);
+    EXPECT_TRUE(FDialogs.Texts().contains(
+        S("De van en naar klas moeten verschillend zijn.\r\nGelieve een andere klas te kiezen.")))
+        << FDialogs.Texts().join(u'|').toStdString();
+}
+
+TEST_F(VwoklassikaalTest, GestoptRijNietAangevinktEnAllesSelecterenLaatHemZo)
+{
+    auto* form = Opgehaald();
+    ASSERT_NE(form, nullptr);
+    TQumoClientDataSet& ds = *form->CDSCursisten();
+    EXPECT_EQ(Waarden(ds, "LL_NAAM"), (QStringList{S("Aydin"), S("Bogaert"), S("Ceulemans"), S("Declercq")}));
+    EXPECT_EQ(Aangevinkt(ds), (QStringList{S("Sofie"), S("Tom"), S("Bram")}));
+    form->BNiets()->click();
+    EXPECT_TRUE(Aangevinkt(ds).isEmpty());
+    form->BAlles()->click();
+    EXPECT_EQ(Aangevinkt(ds), (QStringList{S("Sofie"), S("Tom"), S("Bram")}));
+    EXPECT_TRUE(FDialogs.Texts().isEmpty()) << FDialogs.Texts().join(u'|').toStdString();
+}
+
+TEST_F(VwoklassikaalTest, AanvinkenMeldtLateInschrijvingEnStopzetting)
+{
+    auto* form = Opgehaald();
+    ASSERT_NE(form, nullptr);
+    TQumoClientDataSet& ds = *form->CDSCursisten();
+    Vink(ds, cDeclercq, false);
+    Vink(ds, cDeclercq, true);
+    Vink(ds, cAydin, false);
+    Vink(ds, cAydin, true);
+    Vink(ds, cCeulemans, true);
+    EXPECT_EQ(FDialogs.Texts(),
+              (QStringList{S("Deze cursist is ingeschreven na de start van deze cursus, begindatum van de loopbaan is "
+                             "inschrijfdatum cursist."),
+                           S("Deze cursist heeft een stopgezette loopbaan in deze klas, enkel de loopbanen die niet "
+                             "stopgezet zijn, worden aangepast.")}));
+}
+
+TEST_F(VwoklassikaalTest, TeWeinigPlaatsenVraagtMetDeDrieGetallen)
+{
+    auto* form = Opgehaald();
+    ASSERT_NE(form, nullptr);
+    TQumoClientDataSet& ds = *form->CDSCursisten();
+    Vink(ds, cDeclercq, false);
+    // Two participants into 10 places of which 9 are taken; "No" moves
+    // nothing.
+    FDialogs.ExpectQuestion(mrNo, S("Er zijn niet voldoende vrije plaatsen in de doelklas.\r\nTe verplaatsen cursisten 2, "
+                                    "maximum voor deze klas: 10, vrije plaatsen voor deze klas: 1.\r\nToch overboeken?"));
+    form->BHoofd()->click();
+    EXPECT_TRUE(FJobs.isEmpty());
+    EXPECT_EQ(Klassen(cAydin), QStringList{S("SPA-A-MA 2027-09-13 2028-06-12")});
+    // "Yes" moves them: job 335 without job id, the enrolments as a list.
+    FDialogs.ExpectQuestion(mrYes, S("Toch overboeken?"));
+    form->BHoofd()->click();
+    EXPECT_EQ(FJobs, QStringList{S("E335:-1:95301|113001|113002|113001,113002|0")});
+    EXPECT_EQ(FDialogs.Texts().constLast(), S("Herverdeling klas is gelukt"));
+    EXPECT_EQ(Klassen(cAydin), QStringList{S("SPA-B-WO 2027-09-15 2028-06-14")});
+    EXPECT_EQ(Klassen(cBogaert), QStringList{S("SPA-B-WO 2027-09-15 2028-06-14")});
+    EXPECT_EQ(Klassen(cDeclercq), QStringList{S("SPA-A-MA 2027-10-01 2028-06-12")});
+    // The list is read again: the moved ones are gone.
+    EXPECT_EQ(Waarden(ds, "LL_NAAM"), (QStringList{S("Ceulemans"), S("Declercq")}));
+}
+
+TEST_F(VwoklassikaalTest, VerplaatsingHoudtInschrijfdatumEnGestopteLoopbaan)
+{
+    auto* form = Opgehaald();
+    ASSERT_NE(form, nullptr);
+    TQumoClientDataSet& ds = *form->CDSCursisten();
+    Vink(ds, cAydin, false);
+    Vink(ds, cBogaert, false);
+    Vink(ds, cCeulemans, true);
+    FDialogs.ExpectQuestion(mrYes, S("Toch overboeken?"));
+    form->BHoofd()->click();
+    EXPECT_EQ(FJobs, QStringList{S("E335:-1:95301|113001|113002|113003,113004|0")});
+    // Bram enrolled on 1 October: his career starts then; Ines's stopped
+    // career stays in the old class.
+    EXPECT_EQ(Klassen(cDeclercq), QStringList{S("SPA-B-WO 2027-10-01 2028-06-14")});
+    EXPECT_EQ(Klassen(cCeulemans), QStringList{S("SPA-A-MA 2027-09-13 2028-06-12")});
+}
+
+TEST_F(VwoklassikaalTest, FoutVanJobWordtGetoondEnGeenSuccesboodschap)
+{
+    auto* form = Opgehaald();
+    ASSERT_NE(form, nullptr);
+    Vink(*form->CDSCursisten(), cDeclercq, false);
+    Vink(*form->CDSCursisten(), cBogaert, false);
+    FAntwoord = S("EDe doelklas is afgesloten");
+    form->BHoofd()->click();
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("De doelklas is afgesloten")});
+    EXPECT_EQ(Waarden(*form->CDSCursisten(), "IU_SELECTED"), (QStringList{S("+"), S("-"), S("-"), S("-")}));
+    FAntwoord = S("WEen cursist werd niet verplaatst");
+    form->BHoofd()->click();
+    EXPECT_EQ(FDialogs.Texts().mid(1),
+              (QStringList{S("Een cursist werd niet verplaatst"), S("Herverdeling klas is gelukt")}));
+}
+
+TEST_F(VwoklassikaalTest, ServerWeigertKlasVanAndereInstellingEnZonderRecht)
+{
+    // A class of the first demo centre is no class of Heuvelland.
+    const int anders = Value(S("SELECT MIN(VWK_ID) FROM VWOKLAS WHERE VWK_INSTELLING_FK <> 95301")).toInt();
+    ASSERT_GT(anders, 0);
+    EXPECT_EQ(Fout([&] {
+                  Serverjobs::ExecuteJob(*FServer.Connection(), 335, -1, QVariantList{cHeuvelland, cKlasA, anders, S("113001"), 0});
+              }),
+              S("De klassen horen niet bij de gekozen instelling."));
+    EXPECT_EQ(Klassen(cAydin), QStringList{S("SPA-A-MA 2027-09-13 2028-06-12")});
+}
+
+// --- class-wise change of data
+
+class VwoklassikaalwijzigenTest : public VwoklassikaalTest
+{
+protected:
+    TVWOKlassikaalWijzigenForm* Voorbereid()
+    {
+        auto* form = OpenOpCentrum<TVWOKlassikaalWijzigenForm>();
+        if (!form)
+            return nullptr;
+        EXPECT_TRUE(form->AVoorbereiden()->isEnabled());
+        form->AVoorbereiden()->trigger();
+        EXPECT_EQ(form->AVoorbereiden()->text(), S("&Verwerken"));
+        return form;
+    }
+
+    static void KiesVeld(TVWOKlassikaalWijzigenForm* form, const char* tabel, const char* veld)
+    {
+        form->CBTabel()->setCurrentIndex(form->CBTabel()->findData(S(tabel)));
+        const int index = form->CBVeld()->findText(S(veld));
+        ASSERT_GE(index, 0) << veld;
+        form->CBVeld()->setCurrentIndex(index);
+    }
+
+    static void VinkKlas(TVWOKlassikaalWijzigenForm* form, int klas)
+    {
+        TQumoClientDataSet& ds = *form->CDSKlassen();
+        ASSERT_TRUE(ds.Locate(S("J_INTEGER1"), klas));
+        ds.Edit();
+        ds.FieldByName(S("J_BOOLEAN1"))->SetAsString(S("+"));
+        ds.Post();
+    }
+};
+
+TEST_F(VwoklassikaalwijzigenTest, VoorbereidenGeeftDeKlassenVanDeDatum)
+{
+    auto* form = Voorbereid();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->HelpContext(), 600120);
+    EXPECT_EQ(FJobs, QStringList{S("P323:1:95301|2027-10-04|null|null|-|null|null")});
+    EXPECT_EQ(Waarden(*form->CDSKlassen(), "J_TEXT1"), (QStringList{S("SPA-A-MA"), S("SPA-B-WO"), S("SPA-C-DO")}));
+    EXPECT_EQ(Waarden(*form->CDSKlassen(), "J_SHORTTEXT2"), (QStringList{S("SPA-1.1"), S("SPA-1.1"), S("SPA-1.1")}));
+    EXPECT_TRUE(form->LUInstelling()->ReadOnly());
+    EXPECT_TRUE(form->DEDatum()->isReadOnly());
+    // Without table and field there is nothing to process.
+    EXPECT_FALSE(form->AVoorbereiden()->isEnabled());
+}
+
+TEST_F(VwoklassikaalwijzigenTest, VeldenLatenNooitAangebodenEnSleutelsZonderOpzoekingWeg)
+{
+    auto* form = Voorbereid();
+    ASSERT_NE(form, nullptr);
+    const QStringList loopbaan = form->Velden(S("VWOLOOPBAAN"));
+    EXPECT_TRUE(loopbaan.contains(S("VL_WERKSITUATIE2_FK")));
+    EXPECT_TRUE(loopbaan.contains(S("VL_VRIJVELD1")));
+    for (const char* weg : {"VL_ID", "VL_VAN", "VL_TOT", "VL_DERDEBETALERREGELINGEN", "VL_PLAATSINGSSTATUS_FK",
+                            "VL_VWOTARIEF_FK"})
+        EXPECT_FALSE(loopbaan.contains(S(weg))) << weg;
+    const QStringList cursist = form->Velden(S("leerling"));
+    EXPECT_TRUE(cursist.contains(S("LL_VADERNATIONALITEIT_FK")));
+    EXPECT_FALSE(cursist.contains(S("LL_NAAM")));
+    EXPECT_FALSE(cursist.contains(S("LL_VOORNAAM")));
+}
+
+TEST_F(VwoklassikaalwijzigenTest, CodeVeldBiedtDeCodesVanZijnTypeEnVerwerkenBlijft)
+{
+    auto* form = Voorbereid();
+    ASSERT_NE(form, nullptr);
+    KiesVeld(form, "VWOLOOPBAAN", "VL_WERKSITUATIE2_FK");
+    EXPECT_EQ(form->CodeType(), S("VWWS"));
+    EXPECT_EQ(form->Editor(0)->currentIndex(), TVWOKlassikaalWijzigenForm::pgCode);
+    EXPECT_EQ(Waarden(*form->Codes(), "P_CODE"), (QStringList{S("?"), S("ONBEKEND"), S("WERK")}));
+    VinkKlas(form, cKlasB);
+    form->LUCode(0)->SetLookupID(97712);
+    form->AVoorbereiden()->trigger();
+    EXPECT_EQ(FJobs.constLast(), S("E323:1:95301|2027-10-04|VWOLOOPBAAN|VL_WERKSITUATIE2_FK|97712|0|null"));
+    EXPECT_EQ(FDialogs.Texts().constLast(), S("De leerlingrecords werden zonder fouten aangepast."));
+    EXPECT_EQ(form->AVoorbereiden()->text(), S("&Verwerken"));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOLOOPBAAN WHERE VL_INGMODULEVARIANT_FK = 113002 "
+                      "AND VL_WERKSITUATIE2_FK = 97712")).toInt(),
+              9);
+    // Class A kept its value.
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOLOOPBAAN WHERE VL_INGMODULEVARIANT_FK = 113001 "
+                      "AND VL_WERKSITUATIE2_FK = 97712")).toInt(),
+              1);
+    // "&Annuleren" cleans the job and unlocks institution and date.
+    form->AAnnuleren()->trigger();
+    EXPECT_EQ(form->AVoorbereiden()->text(), S("&Voorbereiden"));
+    EXPECT_FALSE(form->LUInstelling()->ReadOnly());
+    EXPECT_FALSE(form->CDSKlassen()->Active());
+}
+
+TEST_F(VwoklassikaalwijzigenTest, LeegmakenStuurtNullEnSchakeltLegeVeldenUit)
+{
+    auto* form = Voorbereid();
+    ASSERT_NE(form, nullptr);
+    KiesVeld(form, "VWOLOOPBAAN", "VL_WERKSITUATIE2_FK");
+    VinkKlas(form, cKlasA);
+    form->RBLeegmaken()->click();
+    EXPECT_FALSE(form->RBLeeg()->isEnabled());
+    EXPECT_FALSE(form->Editor(0)->isEnabled());
+    form->AVoorbereiden()->trigger();
+    EXPECT_EQ(FJobs.constLast(), S("E323:1:95301|2027-10-04|VWOLOOPBAAN|VL_WERKSITUATIE2_FK|null|0|null"));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOLOOPBAAN WHERE VL_WERKSITUATIE2_FK IS NOT NULL "
+                      "AND VL_INGMODULEVARIANT_FK = 113001")).toInt(),
+              0);
+    // A new field puts the choices back.
+    KiesVeld(form, "VWOLOOPBAAN", "VL_VRIJVELD1");
+    EXPECT_TRUE(form->RBWaarde()->isChecked());
+    EXPECT_TRUE(form->RBAlle()->isChecked());
+    EXPECT_TRUE(form->RBLeeg()->isEnabled());
+    EXPECT_FALSE(form->Editor(1)->isEnabled());
+}
+
+TEST_F(VwoklassikaalwijzigenTest, TekstVeldAlleenRecordsMetWaarde)
+{
+    auto* form = Voorbereid();
+    ASSERT_NE(form, nullptr);
+    Exec(S("UPDATE INUIT SET IU_VRIJVELD1 = 'oud' WHERE IU_ID IN (113005, 113006)"));
+    KiesVeld(form, "Inuit", "IU_VRIJVELD1");
+    EXPECT_EQ(form->Editor(0)->currentIndex(), TVWOKlassikaalWijzigenForm::pgTekst);
+    VinkKlas(form, cKlasB);
+    form->ETekst(0)->setText(S("nieuw"));
+    form->RBMetWaarde()->click();
+    EXPECT_TRUE(form->Editor(1)->isEnabled());
+    form->ETekst(1)->setText(S("oud"));
+    form->AVoorbereiden()->trigger();
+    EXPECT_EQ(FJobs.constLast(), S("E323:1:95301|2027-10-04|Inuit|IU_VRIJVELD1|nieuw|2|oud"));
+    EXPECT_EQ(Rows(S("SELECT IU_ID FROM INUIT WHERE IU_VRIJVELD1 = 'nieuw' ORDER BY IU_ID")),
+              (QStringList{S("113005"), S("113006")}));
+}
+
+TEST_F(VwoklassikaalwijzigenTest, GetalVeldEnFinbWordtFinsBijHoofdstructuurBovenTwee)
+{
+    // A parameter field of type "FINB" in the centre (main structure 311).
+    Exec(S("INSERT INTO DATADICTIONARY (DD_ID, DD_SOORT, DD_TABEL, DD_NAAM, DD_WAARDE) VALUES "
+           "(1139901, 'T', 'INUIT', 'IU_TAALINSCHRIJVING_FKP', 'FINB')"));
+    NieuweCode("FINS", "F1", "Financiering secundair");
+    NieuweCode("FINB", "B1", "Financiering basis");
+    Datadictionary::SetFieldParamType(S("INUIT"), S("IU_TAALINSCHRIJVING_FKP"), S("FINB"));
+    auto* form = Voorbereid();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Hoofdstructuur().left(1), S("3"));
+    KiesVeld(form, "Inuit", "IU_TAALINSCHRIJVING_FKP");
+    EXPECT_EQ(form->CodeType(), S("FINS"));
+    EXPECT_TRUE(Waarden(*form->Codes(), "P_CODE").contains(S("F1")));
+    EXPECT_FALSE(Waarden(*form->Codes(), "P_CODE").contains(S("B1")));
+    KiesVeld(form, "VWOLOOPBAAN", "VL_URENVRIJSTELLING");
+    EXPECT_EQ(form->Editor(0)->currentIndex(), TVWOKlassikaalWijzigenForm::pgGetal);
+    EXPECT_EQ(form->SEGetal(0)->decimals(), 0);
+    EXPECT_EQ(form->SEGetal(0)->value(), 0);
+    KiesVeld(form, "VWOLOOPBAAN", "VL_TOELATINGSPROEFRESULTAAT");
+    EXPECT_EQ(form->SEGetal(0)->decimals(), 2);
+    EXPECT_DOUBLE_EQ(form->SEGetal(0)->singleStep(), 0.1);
+    KiesVeld(form, "VWOLOOPBAAN", "VL_EXTRADATUM1");
+    EXPECT_EQ(form->Editor(0)->currentIndex(), TVWOKlassikaalWijzigenForm::pgDatum);
+}
+
+TEST_F(VwoklassikaalwijzigenTest, ServerWeigertVeldenTabellenEnWaardenDieHetSchermNietBiedt)
+{
+    auto* form = Voorbereid();
+    ASSERT_NE(form, nullptr);
+    VinkKlas(form, cKlasB);
+    form->CDSKlassen()->ApplyUpdates(0);
+    const int job = form->JobID();
+    const auto voer = [&](const QVariant& tabel, const QVariant& veld, const QVariant& waarde) {
+        return Fout([&] {
+            Serverjobs::ExecuteJob(
+                *FServer.Connection(), 323, job, QVariantList{cHeuvelland, QDate(2027, 10, 4), tabel, veld, waarde, 0, QVariant()});
+        });
+    };
+    EXPECT_EQ(voer(S("VWOLOOPBAAN"), S("VL_VAN"), QDate(2027, 1, 1)),
+              S("Veld \"VL_VAN\" kan niet klassikaal gewijzigd worden"));
+    EXPECT_EQ(voer(S("VWOLOOPBAAN"), S("VL_VWOTARIEF_FK"), 1),
+              S("Veld \"VL_VWOTARIEF_FK\" kan niet klassikaal gewijzigd worden"));
+    EXPECT_EQ(voer(S("Loopbaan"), S("LB_VRIJVELD1"), S("x")), S("Tabel \"Loopbaan\" kan niet klassikaal gewijzigd worden"));
+    EXPECT_EQ(voer(S("VWOLOOPBAAN"), S("VL_URENVRIJSTELLING"), S("veel")),
+              S("Ongeldige waarde \"veel\" voor veld VL_URENVRIJSTELLING"));
+    EXPECT_EQ(voer(S("VWOLOOPBAAN"), S("VL_ID = 1; --"), 1), S("Veld \"VL_ID = 1; --\" kan niet klassikaal gewijzigd worden"));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOLOOPBAAN WHERE VL_URENVRIJSTELLING IS NOT NULL")).toInt(), 0);
+    EXPECT_TRUE(voer(S("VWOLOOPBAAN"), S("VL_URENVRIJSTELLING"), 12).isEmpty());
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOLOOPBAAN WHERE VL_URENVRIJSTELLING = 12")).toInt(), 9);
+}
+
+} // namespace
