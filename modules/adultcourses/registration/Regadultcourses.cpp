@@ -80,6 +80,7 @@
 #include "Frmcursistvwoinschrijvingen.h"
 #include "Frmvwoklasherverdelen.h"
 #include "Frmvwoklassikaalwijzigen.h"
+#include "Frmvwoloopbaneninschrijven.h"
 #include "Frmvwoloopbaanparticipaties.h"
 #include "Frmvwoloopbanengoedkeurenevalresult.h"
 #include "rtl/Literal.h"
@@ -420,6 +421,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOKlasHerverdelenForm>());
     // The class-wise change of data.
     add(FormClass<TVWOKlassikaalWijzigenForm>());
+    // The career lines of a class to the placement status enrolled.
+    add(FormClass<TVWOLoopbanenInschrijvenForm>());
     return classes;
 }
 

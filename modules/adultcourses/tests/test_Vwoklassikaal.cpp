@@ -11,6 +11,7 @@
 #include "Frmbrowsevwoklashulpschermen.h"
 #include "Frmvwoklasherverdelen.h"
 #include "Frmvwoklassikaalwijzigen.h"
+#include "Frmvwoloopbaneninschrijven.h"
 #include "adultcourses/Vwoklassikaaljobs.h"
 
 #include "Adminprefs.h"
@@ -457,6 +458,93 @@ TEST_F(VwoklassikaalwijzigenTest, ServerWeigertVeldenTabellenEnWaardenDieHetSche
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOLOOPBAAN WHERE VL_URENVRIJSTELLING IS NOT NULL")).toInt(), 0);
     EXPECT_TRUE(voer(S("VWOLOOPBAAN"), S("VL_URENVRIJSTELLING"), 12).isEmpty());
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOLOOPBAAN WHERE VL_URENVRIJSTELLING = 12")).toInt(), 9);
+}
+
+// --- career lines to status enrolled
+
+class VwoloopbaneninschrijvenTest : public VwoklassikaalTest
+{
+protected:
+    TVWOLoopbanenInschrijvenForm* Opgehaald()
+    {
+        auto* form = OpenFromMenu<TVWOLoopbanenInschrijvenForm>();
+        if (!form)
+            return nullptr;
+        form->LUInstelling()->SetLookupID(cHeuvelland);
+        form->show();
+        EXPECT_EQ(form->CDSSchooljaren()->Lookup(S("SJ_ID"), form->LUSchooljaar()->GetLookupID(), S("SJ_CODE")).toString(),
+                  S("2027"));
+        EXPECT_TRUE(form->BHoofd()->isEnabled());
+        form->BHoofd()->click();
+        EXPECT_EQ(form->BHoofd()->text(), S("&Uitvoeren"));
+        return form;
+    }
+
+    QStringList Statussen()
+    {
+        return Rows(S("SELECT VL_ID || ' ' || COALESCE(VWA_CODE, '') || ' ' || COALESCE(VL_INSCHRIJVINGSDATUM, '') "
+                      "FROM VWOLOOPBAAN LEFT JOIN VWOPARAMS ON VWA_ID = VL_PLAATSINGSSTATUS_FK "
+                      "WHERE VL_ID BETWEEN 113005 AND 113008 ORDER BY VL_ID"));
+    }
+};
+
+TEST_F(VwoloopbaneninschrijvenTest, OphalenToontDeWachtendeLijnenEnUitvoerenVraagtKlasModuleEnDatum)
+{
+    auto* form = Opgehaald();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->TabCaption(), S("Loopbanen inschrijven"));
+    TQumoClientDataSet& lijnen = *form->CDSLoopbanen();
+    EXPECT_EQ(lijnen.RecordCount(), 9);
+    EXPECT_EQ(Waarden(*form->CDSKlassen(), "VWK_CODE").mid(0, 3),
+              (QStringList{S("SPA-A-MA"), S("SPA-B-WO"), S("SPA-C-DO")}));
+    EXPECT_TRUE(form->LUInstelling()->ReadOnly());
+    EXPECT_FALSE(form->BHoofd()->isEnabled());
+    // A class without module variant shows its lines, but runs nothing.
+    form->LUKlas()->SetLookupID(cKlasB);
+    form->DEInschrijving()->SetDate(QDate(2027, 10, 4));
+    EXPECT_EQ(lijnen.RecordCount(), 9);
+    EXPECT_FALSE(form->BHoofd()->isEnabled());
+    form->LUKlas()->SetLookupID(cKlasA);
+    EXPECT_EQ(lijnen.RecordCount(), 0);
+    form->LUKlas()->SetLookupID(cKlasB);
+    form->LUModuleVariant()->SetLookupID(113002);
+    EXPECT_EQ(lijnen.RecordCount(), 9);
+    EXPECT_TRUE(form->BHoofd()->isEnabled());
+    // A date after the module variant's end (14/06/2028).
+    form->DEInschrijving()->SetDate(QDate(2028, 6, 15));
+    EXPECT_FALSE(form->BHoofd()->isEnabled());
+    form->DEInschrijving()->SetDate(QDate(2028, 6, 14));
+    EXPECT_TRUE(form->BHoofd()->isEnabled());
+    form->BLeegmaken()->click();
+    EXPECT_FALSE(lijnen.Active());
+    EXPECT_EQ(form->BHoofd()->text(), S("&Ophalen"));
+    EXPECT_FALSE(form->LUInstelling()->ReadOnly());
+    EXPECT_TRUE(form->LUKlas()->ReadOnly());
+}
+
+TEST_F(VwoloopbaneninschrijvenTest, AangevinkteLijnenIngeschrevenEnEenGeweigerdeStoptDeAnderenNiet)
+{
+    auto* form = Opgehaald();
+    ASSERT_NE(form, nullptr);
+    form->LUKlas()->SetLookupID(cKlasB);
+    form->LUModuleVariant()->SetLookupID(113002);
+    form->DEInschrijving()->SetDate(QDate(2027, 10, 2));
+    form->BAlles()->click();
+    TQumoClientDataSet& lijnen = *form->CDSLoopbanen();
+    ASSERT_TRUE(lijnen.Locate(S("VL_ID"), 113006));
+    lijnen.Edit();
+    lijnen.FieldByName(S("VL_SELECTED"))->SetAsString(S("-"));
+    lijnen.Post();
+    // Meanwhile the enrolment of one line went to the first demo centre:
+    // the server refuses that line.
+    Exec(S("UPDATE VWOINSCHRIJVING SET VWI_INSTELLING_FK = 7701 WHERE VWI_ID = 113007"));
+    form->BHoofd()->click();
+    ASSERT_EQ(FDialogs.Texts().size(), 1);
+    EXPECT_TRUE(FDialogs.Texts().constFirst().startsWith(S("1 loopba(a)n(en) werden niet aangepast"))) << FDialogs.Texts().constFirst().toStdString();
+    EXPECT_EQ(Statussen(), (QStringList{S("113005 INGESCHREVEN 2027-10-02"), S("113006 TOEGEWEZEN "),
+                                        S("113007 TOEGEWEZEN "), S("113008 INGESCHREVEN 2027-10-02")}));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOLOOPBAAN WHERE VL_INSCHRIJVINGSDATUM = '2027-10-02'")).toInt(), 7);
+    EXPECT_FALSE(lijnen.Active());
 }
 
 } // namespace
