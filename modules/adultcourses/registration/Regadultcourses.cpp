@@ -81,6 +81,7 @@
 #include "Frmvwoklasherverdelen.h"
 #include "Frmvwoklassikaalwijzigen.h"
 #include "Frmvwoloopbaneninschrijven.h"
+#include "Frmvwovrijstellingen.h"
 #include "Frmvwoloopbaanparticipaties.h"
 #include "Frmvwoloopbanengoedkeurenevalresult.h"
 #include "rtl/Literal.h"
@@ -423,6 +424,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOKlassikaalWijzigenForm>());
     // The career lines of a class to the placement status enrolled.
     add(FormClass<TVWOLoopbanenInschrijvenForm>());
+    // The exemptions of a participant, a tab of the participant lists.
+    add(FormClass<TVWOVrijstellingenForm>());
     return classes;
 }
 
