@@ -98,6 +98,9 @@ TVWOVrijstellingenForm::TVWOVrijstellingenForm(QWidget* parent) : TQumoDBForm(pa
 
     FVarianten = CreateClientDataSet(S(cVariantenProvider), S("CDSOpleidingsVarianten"));
     FVarianten->SetReadOnly(true);
+    // Both follow the participant's current school enrolment of the list.
+    SetMasterKey(FVarianten, S("IU_ID"));
+    SetMasterKey(FVrijstellingen, S("IU_ID;LL_ID"));
     FGronden = AdoptClientDataSet(std::make_unique<TVWOParamsClientDataset>(S("VWVG")));
     FTalen = AdoptClientDataSet(std::make_unique<TVWOParamsClientDataset>(S("VWTA")));
     for (auto*& params : FParams)
@@ -237,10 +240,6 @@ void TVWOVrijstellingenForm::DoSetMasterBrowser(TDataSource* master)
         TDataSource* cursist = FindDataSourceWithField(master, S("LL_ID"));
         FRijksregister = cursist->DataSet()->FindField(S("LL_RIJKSREGISTERNR"));
         FBisnummer = cursist->DataSet()->FindField(S("LL_BISNUMMER"));
-        TDataSource* verblijf = FindDataSourceWithField(master, S("IU_ID"));
-        FVarianten->SetMasterdataSource(verblijf, S("IU_ID"));
-        FVrijstellingen->SetMasterdataSource(verblijf, verblijf->DataSet()->FindField(S("LL_ID")) ? S("LL_ID;IU_ID")
-                                                                                                 : S("IU_ID"));
         FGronden->Open();
         FTalen->Open();
     }
@@ -339,8 +338,6 @@ void TVWOVrijstellingenForm::KiesModuleVariant()
     if (cio > 0 && FVarianten->Locate(S("CIO_ID"), cio))
         dialoog.SetOpleiding(FVarianten->FieldByName(S("VOO_OMSCHRIJVING"))->AsString(),
                              FVarianten->FieldByName(S("VOO_ID"))->AsInteger());
-    if (OnModuleDialoog)
-        OnModuleDialoog(dialoog);
     if (dialoog.exec() != QDialog::Accepted)
         return;
     QList<int> ids;

@@ -15,8 +15,6 @@
 
 #include <QString>
 
-#include <functional>
-
 class QAction;
 class QLabel;
 class QPushButton;
@@ -66,8 +64,6 @@ public:
     void Vernieuwen();
     // The INSZ the Davinci consult takes.
     QString Insz() const;
-    // Hands the module-variant dialog to a test before it is shown.
-    std::function<void(TVWOSelectModuleVariantForm&)> OnModuleDialoog;
 
 protected:
     void DoSetMasterBrowser(TDataSource* master) override;

@@ -11,7 +11,12 @@
 #include "Frmbrowsevwoklashulpschermen.h"
 #include "Frmvwoklasherverdelen.h"
 #include "Frmvwoklassikaalwijzigen.h"
+#include "Dlgvwoselectmodulevariant.h"
+#include "Frmbrowsevwoinstellingcursisten.h"
 #include "Frmvwoloopbaneninschrijven.h"
+#include "Frmvwovrijstellingen.h"
+#include "Pdftext.h"
+#include "Vwoklashulpregels.h"
 #include "adultcourses/Vwoklassikaaljobs.h"
 
 #include "Adminprefs.h"
@@ -28,6 +33,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -545,6 +553,205 @@ TEST_F(VwoloopbaneninschrijvenTest, AangevinkteLijnenIngeschrevenEnEenGeweigerde
                                         S("113007 TOEGEWEZEN "), S("113008 INGESCHREVEN 2027-10-02")}));
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOLOOPBAAN WHERE VL_INSCHRIJVINGSDATUM = '2027-10-02'")).toInt(), 7);
     EXPECT_FALSE(lijnen.Active());
+}
+
+// --- exemptions of a participant
+
+constexpr int cBram = 97404;
+constexpr int cBramHier = 113004;  // his school enrolment in Heuvelland
+constexpr int cAnderVerblijf = 113001; // his exemption of the first centre
+constexpr int cSpaans = 113002;    // his exemption here
+constexpr int cCio = 113001;       // the organised Spanish training of 2027-2028
+constexpr int cEvc = 113001;       // exemption ground "EVC"
+
+class VwovrijstellingenTest : public VwoklassikaalTest
+{
+protected:
+    TVWOVrijstellingenForm* Open()
+    {
+        auto* lijst = OpenFromMenu<TBrowseVWOInstellingCursistenForm>();
+        if (!lijst)
+            return nullptr;
+        if (auto* instellingen = dynamic_cast<TQumoDBForm*>(lijst->GetMasterBrowserForm())) {
+            EXPECT_TRUE(instellingen->MainDataSet()->Locate(S("IS_ID"), cHeuvelland));
+        }
+        EXPECT_TRUE(lijst->MainDataSet()->Locate(S("LL_ID"), cBram));
+        auto* form = OpenLink<TVWOVrijstellingenForm>(lijst, "Vrijstellingen");
+        if (form) {
+            EXPECT_TRUE(form->CDSVrijstellingen()->Active());
+        }
+        return form;
+    }
+
+    // A new exemption of Spanish with the given flags and date.
+    void Nieuw(TVWOVrijstellingenForm* form, int flags, const QDate& datum)
+    {
+        TQumoClientDataSet& ds = *form->CDSVrijstellingen();
+        ds.Append();
+        ds.FieldByName(S("VVS_VWOMODULEVARIANT_FK"))->SetValue(97401);
+        ds.FieldByName(S("VVS_DATUM"))->SetAsDate(datum);
+        ds.FieldByName(S("VVS_VRIJSTELLINGSGROND_FKP"))->SetValue(cEvc);
+        ds.FieldByName(S("VVS_VWOINGOPLEIDINGSVARIANT_FK"))->SetValue(cCio);
+        ds.FieldByName(S("VVS_FLAGS"))->SetValue(flags);
+    }
+
+    QString Afdruk(TVWOVrijstellingenForm* form, const char* rapport)
+    {
+        const QString pdf = FDir.filePath(S("afdruk%1.pdf").arg(++FAfdrukken));
+        FParams = PrintParams(form, S(rapport), pdf);
+        return QFile::exists(pdf) ? Pdftext::Text(pdf) : QString();
+    }
+
+    QTemporaryDir FDir;
+    int FAfdrukken = 0;
+    QStringList FParams;
+};
+
+TEST_F(VwovrijstellingenTest, TabToontBeideInschrijvingenMaarAlleenDeEigeneIsTeWijzigen)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Caption(), S("VWO: Vrijstellingen"));
+    TQumoClientDataSet& ds = *form->CDSVrijstellingen();
+    EXPECT_EQ(Waarden(ds, "VVS_ID"), (QStringList{S("113001"), S("113002")}));
+    EXPECT_EQ(Waarden(ds, "VVS_DAVINCI"), (QStringList{S("-"), S("+")}));
+    EXPECT_EQ(form->LabelVrijVeld(1)->text(), S("Nummer attest"));
+    EXPECT_EQ(form->LabelVrijVeld(2)->text(), S("Opmerking"));
+    EXPECT_EQ(form->LabelVrijParam(1)->text(), S("Bron"));
+    // The national number of the list (its 11 digits).
+    EXPECT_EQ(form->Insz(), S("88071910756"));
+    ASSERT_TRUE(ds.Locate(S("VVS_ID"), cAnderVerblijf));
+    EXPECT_FALSE(form->BModule()->isEnabled());
+    EXPECT_FALSE(form->EDReden()->isEnabled());
+    EXPECT_FALSE(form->CBDossier()->isEnabled());
+    EXPECT_FALSE(form->LUOpleidingsVariant()->isEnabled());
+    EXPECT_FALSE(form->ActDavinciCommunicatie()->isEnabled());
+    EXPECT_FALSE(form->EditRecord());
+    EXPECT_EQ(Value(S("SELECT VVS_REDEN FROM VWOVRIJSTELLING WHERE VVS_ID = 113001")).toString(),
+              S("Attest NT2 richtgraad 1"));
+    ASSERT_TRUE(ds.Locate(S("VVS_ID"), cSpaans));
+    EXPECT_TRUE(form->BModule()->isEnabled());
+    EXPECT_TRUE(form->ActDavinciCommunicatie()->isEnabled());
+}
+
+TEST_F(VwovrijstellingenTest, ServerWeigertVrijstellingVanAndereInschrijving)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    // The client's rule bypassed: the server keeps the other enrolment's row.
+    TQumoClientDataSet& ds = *form->CDSVrijstellingen();
+    ds.BeforeEdit = nullptr;
+    ASSERT_TRUE(ds.Locate(S("VVS_ID"), cAnderVerblijf));
+    ds.Edit();
+    ds.FieldByName(S("VVS_REDEN"))->SetAsString(S("gewijzigd"));
+    EXPECT_FALSE(Fout([&] { ds.Post(); }).isEmpty());
+    EXPECT_EQ(Value(S("SELECT VVS_REDEN FROM VWOVRIJSTELLING WHERE VVS_ID = 113001")).toString(),
+              S("Attest NT2 richtgraad 1"));
+}
+
+TEST_F(VwovrijstellingenTest, DavinciVrijstellingMorgenGeweigerdZonderVlagBewaard)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    TQumoClientDataSet& ds = *form->CDSVrijstellingen();
+    Nieuw(form, 2, QDate::currentDate().addDays(1));
+    EXPECT_EQ(Fout([&] { ds.Post(); }), S("De toekenningsdatum mag niet in de toekomst liggen."));
+    EXPECT_EQ(ds.State(), dsInsert);
+    ds.FieldByName(S("VVS_FLAGS"))->SetValue(0);
+    EXPECT_EQ(Fout([&] { ds.Post(); }), QString());
+    EXPECT_EQ(Value(S("SELECT VVS_INUIT_FK || ' ' || VVS_FLAGS FROM VWOVRIJSTELLING WHERE VVS_VWOMODULEVARIANT_FK = 97401 "
+                      "AND VVS_INUIT_FK = 113004")).toString(),
+              S("113004 0"));
+}
+
+TEST_F(VwovrijstellingenTest, DavinciControlesOpVolledigheidEnPeriode)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    TQumoClientDataSet& ds = *form->CDSVrijstellingen();
+    // The organised training variant ran until five days ago; the date lies
+    // before its start.
+    const QDate vandaag = QDate::currentDate();
+    Exec(S("UPDATE VWOINGOPLEIDINGSVARIANT SET CIO_VAN = '%1', CIO_TOT = '%2' WHERE CIO_ID = 113001")
+             .arg(vandaag.addDays(-10).toString(Qt::ISODate), vandaag.addDays(-5).toString(Qt::ISODate)));
+    form->CDSOpleidingsVarianten()->Refresh();
+    Nieuw(form, 2, vandaag.addDays(-20));
+    EXPECT_EQ(Fout([&] { ds.Post(); }), S("De toekenningsdatum moet tussen Aanvangsdatum en Einddatum van de "
+                                          "Ingerichte Opleidingsvariant liggen."));
+    ds.FieldByName(S("VVS_VWOINGOPLEIDINGSVARIANT_FK"))->Clear();
+    EXPECT_EQ(Fout([&] { ds.Post(); }), S("Zowel opleidingsvariant, module, datum en vrijstellingsgrond dienen "
+                                          "ingevuld te zijn om een vrijstelling aan davinci te melden"));
+    ds.Cancel();
+}
+
+TEST_F(VwovrijstellingenTest, DrieModuleVariantenGevenDrieVrijstellingenEenDubbeleGemeld)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    TQumoClientDataSet& ds = *form->CDSVrijstellingen();
+    ds.Append();
+    MetDialoog<TVWOSelectModuleVariantForm>([&] { form->BModule()->click(); }, [](TVWOSelectModuleVariantForm& d) {
+        TQumoClientDataSet* lijst = d.Getoond();
+        // Spanish (a duplicate of his exemption here) and two more.
+        int rij = 0;
+        int gekozen = 0;
+        for (lijst->First(); !lijst->Eof(); lijst->Next(), ++rij) {
+            const int vmv = lijst->FieldByName(S("VMV_ID"))->AsInteger();
+            if (vmv == 97402 || vmv == 97401 || (vmv != 97402 && vmv != 97401 && gekozen < 1 && vmv > 0)) {
+                if (vmv != 97402 && vmv != 97401)
+                    ++gekozen;
+                d.SetChecked(rij, true);
+            }
+        }
+        d.Datum()->SetDate(QDate(2027, 10, 1));
+        d.Type()->SetLookupID(cEvc);
+        d.Reden()->setText(S("Attest elders"));
+        d.findChild<QPushButton*>(S("BOK"))->click();
+    });
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("Fout bij het bewaren van een vrijstelling uit de lijst\r\nVermoedelijk "
+                                              "bestaat deze al voor de gekozen modulevariant.")});
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOVRIJSTELLING WHERE VVS_INUIT_FK = 113004")).toInt(), 3);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOVRIJSTELLING WHERE VVS_INUIT_FK = 113004 AND VVS_DATUM = '2027-10-01' "
+                      "AND VVS_REDEN = 'Attest elders' AND VVS_VRIJSTELLINGSGROND_FKP = 113001")).toInt(),
+              2);
+    EXPECT_EQ(ds.RecordCount(), 4);
+}
+
+TEST_F(VwovrijstellingenTest, LijstEnBriefMetOndertekenaarEnZonder)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    const QString lijst = Afdruk(form, "Lijst VWO Vrijstellingen");
+    EXPECT_TRUE(lijst.contains(S("Spaans gevolgd in Sevilla"))) << lijst.toStdString();
+    EXPECT_TRUE(lijst.contains(S("Attest NT2 richtgraad 1"))) << lijst.toStdString();
+    EXPECT_TRUE(FParams.contains(S("LL_ID=97404")));
+    EXPECT_TRUE(FParams.contains(S("IS_ID=95301")));
+    const QString brief = Afdruk(form, "Brief \"Verklaring Vrijstelling\"");
+    EXPECT_TRUE(brief.contains(S("Bram Declercq"))) << brief.toStdString();
+    EXPECT_TRUE(FParams.contains(S("IC_ID=97301"))) << FParams.join(u' ').toStdString();
+    Exec(S("DELETE FROM INSTELLINGCP WHERE IC_INSTELLING_FK = 95301"));
+    EXPECT_EQ(Fout([&] { Afdruk(form, "Brief \"Verklaring Vrijstelling\""); }),
+              S("Er is geen ondertekenaar. Het afdrukken is geannuleerd"));
+}
+
+TEST(Vwoklashulpregels, InszEnLabels)
+{
+    EXPECT_EQ(Vwoklashulpregels::Insz(S("86061711955"), S("86461711955")), S("86061711955"));
+    EXPECT_EQ(Vwoklashulpregels::Insz(S("86.06.17-119.55"), S("86461711955")), S("86461711955"));
+    EXPECT_EQ(Vwoklashulpregels::Insz(S("8606171"), S("")), QString());
+    EXPECT_TRUE(Vwoklashulpregels::LabelVan(S(" VELD2 ")).Veld);
+    EXPECT_EQ(Vwoklashulpregels::LabelVan(S("PARM5")).Nummer, 5);
+    try {
+        Vwoklashulpregels::LabelVan(S("XYZ1"));
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), S("Ongekende label parameter \"XYZ1\" gekregen."));
+    }
+    EXPECT_EQ(Vwoklashulpregels::TePlaatsenTekst(1, 10, 9), QString());
+    EXPECT_EQ(Vwoklashulpregels::TePlaatsenTekst(5, 0, 9), QString());
+    const auto [van, tot] = Vwoklashulpregels::InschrijvingsPeriode(2027);
+    EXPECT_EQ(van, QDate(2027, 9, 1));
+    EXPECT_EQ(tot, QDate(2028, 6, 30));
 }
 
 } // namespace
