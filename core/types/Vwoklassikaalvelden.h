@@ -1,8 +1,10 @@
 #pragma once
-// Which fields of the adult-education participant, school enrolment, career
-// line and enrolment moment records a class-wise change may set, shared by
-// the screen that offers them and server job 323 that carries the change
-// out (and refuses anything else):
+// The fields a class-wise change of adult-education data may set.
+//
+// Which fields of the participant, school enrolment, career line and
+// enrolment moment records may be set, shared by the screen that offers
+// them and server job 323 that carries the change out (and refuses
+// anything else):
 //
 //     Vwoklassikaalvelden::TabelNaam(QStringLiteral("vwoloopbaan"));     // "VWOLOOPBAAN"
 //     Vwoklassikaalvelden::CodeType(QStringLiteral("VL_WERKSITUATIE2_FK")); // "VWWS"

@@ -1,6 +1,8 @@
 #pragma once
+// The redistribution of the participants of an adult-education class.
+//
 // "VWO Hulpschermen: Klassikaal cursisten van klas herverdelen" (tab
-// "Cursisten in klas herverdelen"): moves chosen participants of one
+// "Cursisten in klas herverdelen") moves chosen participants of one
 // adult-education class to another class of the same institution and
 // school year in one run of server job 335. "Cursisten &ophalen" lists the
 // participants of the source class, all ticked but those with a stopped

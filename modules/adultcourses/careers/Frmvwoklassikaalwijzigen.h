@@ -1,6 +1,8 @@
 #pragma once
+// The class-wise change of adult-education participant data.
+//
 // "VWO Hulpschermen: Klassikaal gegevens wijzigen" (tab "Klassikaal
-// wijzigen"): sets one field of the participant record, the school
+// wijzigen") sets one field of the participant record, the school
 // enrolment, the career line or the enrolment moment to one value for all
 // participants of the classes the user ticks, in server job 323.
 // "&Voorbereiden" lists the classes of the institution on the date (with

@@ -1,6 +1,8 @@
 #pragma once
+// Career lines of an adult-education class to the placement status enrolled.
+//
 // "VWO Hulpschermen: Status loopbanen naar ingeschreven" (tab "Loopbanen
-// inschrijven"): gives chosen career lines of one class and organised
+// inschrijven") gives chosen career lines of one class and organised
 // module variant the placement status "INGESCHREVEN" and one enrolment
 // date. "&Ophalen" lists the lines still waiting to be enrolled in the
 // institution's classes of the school year (1 September to 30 June);

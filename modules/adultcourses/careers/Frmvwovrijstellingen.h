@@ -1,5 +1,7 @@
 #pragma once
-// "VWO: Vrijstellingen" (tab "Vrijstellingen"): the exemptions of an
+// The exemptions of an adult-education participant.
+//
+// "VWO: Vrijstellingen" (tab "Vrijstellingen") keeps the exemptions of an
 // adult-education participant. For a module variant the participant is
 // exempted on a date, for a reason and on a legal ground, within one of his
 // organised training variants, optionally reported to Davinci. The screen
