@@ -39,10 +39,7 @@ const QList<std::pair<QString, QString>>& Tabellen()
 
 QString TabelNaam(const QString& table)
 {
-    for (const auto& [caption, naam] : Tabellen())
-        if (naam.compare(table.trimmed(), Qt::CaseInsensitive) == 0)
-            return naam;
-    return {};
+    return Klassikaalvelden::TabelNaamIn(Tabellen(), table);
 }
 
 QString VeldPrefix(const QString& table)

@@ -11,6 +11,7 @@
 #include "Frmbrowsevwoklashulpschermen.h"
 #include "Frmvwoklasherverdelen.h"
 #include "Frmvwoklassikaalwijzigen.h"
+#include "Dlgdepartementcalls.h"
 #include "Dlgvwoselectmodulevariant.h"
 #include "Frmbrowsevwoinstellingcursisten.h"
 #include "Frmvwoloopbaneninschrijven.h"
@@ -18,6 +19,7 @@
 #include "Pdftext.h"
 #include "Vwoklashulpregels.h"
 #include "adultcourses/Vwoklassikaaljobs.h"
+#include "types/Vwoklassikaalvelden.h"
 
 #include "Adminprefs.h"
 #include "db/Datadictionary.h"
@@ -634,6 +636,27 @@ TEST_F(VwovrijstellingenTest, TabToontBeideInschrijvingenMaarAlleenDeEigeneIsTeW
     EXPECT_TRUE(form->ActDavinciCommunicatie()->isEnabled());
 }
 
+TEST_F(VwovrijstellingenTest, DavinciCommunicatieToontDeCallsVanDeVrijstelling)
+{
+    Exec(S("INSERT INTO DISCIMUSID (ID_ID, ID_TYPE, ID_SCHOOL_FK, ID_DATA_FK) VALUES (1139001, 1040, 95301, 113002)"));
+    Exec(S("INSERT INTO WEBSERVICECALL (WC_ID, WC_CALLTYPE, WC_DISCIMUSID_FK, WC_SCHOOL_FK) VALUES "
+           "(1139001, 1040, 1139001, 95301)"));
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->CDSVrijstellingen()->Locate(S("VVS_ID"), cSpaans));
+    ASSERT_TRUE(form->ActDavinciCommunicatie()->isEnabled());
+    QString kop;
+    int calls = -1;
+    Modaldialogs::OnModalWindow<TDepartementCallsDialog>([&](TDepartementCallsDialog& dialog) {
+        kop = dialog.Header();
+        calls = dialog.CDSCalls()->RecordCount();
+        dialog.SetModalResult(mrCancel);
+    });
+    form->ActDavinciCommunicatie()->trigger();
+    EXPECT_EQ(kop, S("Davinci communicatie voor vrijstelling Spaans richtgraad 1 deel 1 "));
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(VwovrijstellingenTest, ServerWeigertVrijstellingVanAndereInschrijving)
 {
     auto* form = Open();
@@ -752,6 +775,36 @@ TEST(Vwoklashulpregels, InszEnLabels)
     const auto [van, tot] = Vwoklashulpregels::InschrijvingsPeriode(2027);
     EXPECT_EQ(van, QDate(2027, 9, 1));
     EXPECT_EQ(tot, QDate(2028, 6, 30));
+}
+
+TEST(Vwoklassikaalvelden, TabellenVeldenEnParametertypes)
+{
+    EXPECT_EQ(Vwoklassikaalvelden::TabelNaam(S("ospinschrijving")), S("OSPInschrijving"));
+    EXPECT_EQ(Vwoklassikaalvelden::TabelNaam(S("Loopbaan")), QString());
+    EXPECT_EQ(Vwoklassikaalvelden::VeldPrefix(S("VWOLOOPBAAN")), S("VL_"));
+    const struct
+    {
+        const char* Tabel;
+        const char* Veld;
+        const char* ParamType;
+        bool Aangeboden;
+    } gevallen[] = {
+        {"VWOLOOPBAAN", "VL_WERKSITUATIE1_FK", "", true},   // a code type
+        {"VWOLOOPBAAN", "VL_VWOTARIEF_FK", "", false},      // no look-up, no code type
+        {"VWOLOOPBAAN", "VL_VERLOFTYPE_FKP", "", false},    // no parameter type
+        {"VWOLOOPBAAN", "VL_VERLOFTYPE_FKP", "VLTY", true},
+        {"VWOLOOPBAAN", "VL_PLAATSINGSSTATUS_FK", "", false}, // never offered
+        {"VWOLOOPBAAN", "LL_EMAIL", "", false},             // another table's field
+        {"leerling", "LL_MOEDERNATIONALITEIT_FK", "", true},
+        {"leerling", "LL_SOUNDEXNAAM", "", false},
+        {"Inuit", "IU_CARRIERE", "", false},
+        {"OSPInschrijving", "OI_VRIJVELD1", "", true},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(Vwoklassikaalvelden::VeldAangeboden(S(g.Tabel), S(g.Veld), S(g.ParamType)), g.Aangeboden) << g.Veld;
+    EXPECT_EQ(Vwoklassikaalvelden::ParmType(S("FINB"), S("311")), S("FINS"));
+    EXPECT_EQ(Vwoklassikaalvelden::ParmType(S("FINB"), S("211")), S("FINB"));
+    EXPECT_EQ(Vwoklassikaalvelden::ParmType(S("MOET"), S("311")), S("MOET"));
 }
 
 } // namespace
