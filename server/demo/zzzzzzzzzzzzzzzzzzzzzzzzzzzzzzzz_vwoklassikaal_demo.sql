@@ -4,12 +4,12 @@
 -- Declercq (enrolled on 1 October, after the start of "SPA-B-WO") and Ines
 -- Ceulemans, whose career stopped on 1 October. "SPA-B-WO" (Wednesday, 10
 -- places) has nine participants, Hanne Elst to Nele Michiels, whose careers
--- still wait to be enrolled (placement status "TOEGEWEZEN"); "SPA-C-DO"
+-- still wait to be enrolled (placement status "TOEGEWEZEN"), and "SPA-C-DO"
 -- (Thursday) is full (1 place, Wim Nijs) and not open for enrolment.
 -- Bram Declercq has exemptions in two school enrolments: one of the first
 -- demo centre and one here. The codes of the exemption grounds and the
--- languages of instruction, and the centre's captions of the exemptions'
--- free fields and parameters.
+-- languages of instruction, and the captions the centre gives the free
+-- fields and parameters of the exemptions.
 
 INSERT INTO VWOPARAMS (VWA_ID, VWA_TYPE, VWA_CODE, VWA_OMSCHRIJVING, VWA_AANVANGSDATUM, VWA_EINDDATUM) VALUES
     (113001, 'VWVG', 'EVC', 'Eerder verworven competenties', '2000-01-01', '2099-12-31'),
@@ -68,14 +68,26 @@ INSERT INTO INUIT (IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IU_ID) FROM INUIT)
  WHERE GEN_NAAM = 'GEN_INUIT' AND GEN_WAARDE < (SELECT MAX(IU_ID) FROM INUIT);
 
-INSERT INTO VWOINSCHRIJVING (VWI_ID, VWI_LEERLING_FK, VWI_INUIT_FK, VWI_INSTELLING_FK, VWI_INSCHRIJVINGOP)
-SELECT IU_ID, IU_LEERLING_FK, IU_ID, 95301, CASE WHEN IU_ID = 113004 THEN '2027-10-01' ELSE '2027-09-01' END
-FROM INUIT WHERE IU_ID BETWEEN 113001 AND 113014;
+INSERT INTO VWOINSCHRIJVING (VWI_ID, VWI_LEERLING_FK, VWI_INUIT_FK, VWI_INSTELLING_FK, VWI_INSCHRIJVINGOP) VALUES
+    (113001, 97401, 113001, 95301, '2027-09-01'),
+    (113002, 97402, 113002, 95301, '2027-09-01'),
+    (113003, 97403, 113003, 95301, '2027-09-01'),
+    (113004, 97404, 113004, 95301, '2027-10-01'),
+    (113005, 97405, 113005, 95301, '2027-09-01'),
+    (113006, 97406, 113006, 95301, '2027-09-01'),
+    (113007, 97407, 113007, 95301, '2027-09-01'),
+    (113008, 97408, 113008, 95301, '2027-09-01'),
+    (113009, 97409, 113009, 95301, '2027-09-01'),
+    (113010, 97410, 113010, 95301, '2027-09-01'),
+    (113011, 97411, 113011, 95301, '2027-09-01'),
+    (113012, 97412, 113012, 95301, '2027-09-01'),
+    (113013, 97413, 113013, 95301, '2027-09-01'),
+    (113014, 97414, 113014, 95301, '2027-09-01');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VWI_ID) FROM VWOINSCHRIJVING)
  WHERE GEN_NAAM = 'GEN_VWOINSCHRIJVING' AND GEN_WAARDE < (SELECT MAX(VWI_ID) FROM VWOINSCHRIJVING);
 
--- The careers: enrolled ones in class A (Ines's stopped), careers waiting
--- to be enrolled in class B, Wim's in class C.
+-- The careers: enrolled ones in class A (the one of Ines stopped), careers waiting
+-- to be enrolled in class B, the one of Wim in class C.
 INSERT INTO VWOLOOPBAAN (VL_ID, VL_VWOINSCHRIJVING_FK, VL_INGMODULEVARIANT_FK, VL_VWOTARIEF_FK, VL_VAN, VL_TOT, VL_FLAGS,
                          VL_PLAATSINGSSTATUS_FK, VL_INSCHRIJVINGSDATUM, VL_STOPZETTINGSDATUM, VL_WERKSITUATIE2_FK) VALUES
     (113001, 113001, 113001, 97803, '2027-09-13', '2028-06-12', 8, 94806, '2027-09-01', NULL, 97712),
@@ -95,7 +107,7 @@ INSERT INTO VWOLOOPBAAN (VL_ID, VL_VWOINSCHRIJVING_FK, VL_INGMODULEVARIANT_FK, V
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VL_ID) FROM VWOLOOPBAAN)
  WHERE GEN_NAAM = 'GEN_VWOLOOPBAAN' AND GEN_WAARDE < (SELECT MAX(VL_ID) FROM VWOLOOPBAAN);
 
--- Bram Declercq's exemptions: Dutch A1 in the first centre (school
+-- The exemptions of Bram Declercq: Dutch A1 in the first centre (school
 -- enrolment 97404), Spanish here, reported to Davinci.
 INSERT INTO VWOVRIJSTELLING (VVS_ID, VVS_INUIT_FK, VVS_VWOMODULEVARIANT_FK, VVS_DATUM, VVS_REDEN,
                              VVS_VRIJSTELLINGSGROND_FKP, VVS_VWOINGOPLEIDINGSVARIANT_FK, VVS_ONDERWIJSTAAL_FK,

@@ -672,6 +672,26 @@ TEST_F(VwovrijstellingenTest, ServerWeigertVrijstellingVanAndereInschrijving)
               S("Attest NT2 richtgraad 1"));
 }
 
+TEST_F(VwovrijstellingenTest, ServerToetstDeRechtenVanDeInstellingVanDeInschrijving)
+{
+    // Users are kept to the participants of their own institutions; this one
+    // has the screen's rights but no institution.
+    Exec(S("UPDATE PARMTAB SET P_EXTRA = '1' WHERE P_TYPE = 'DBPAR' AND P_CODE = 'LLBAES'"));
+    FServer.CreateUser(S("onthaal"), {{S("TVWOVrijstellingenForm"), 15}});
+    const auto verbinding = FServer.Login(S("onthaal"));
+    TQumoClientDataSet vrijstellingen(S("DSPVWOVrijstellingen"), verbinding);
+    vrijstellingen.ParamByName(S("LL_ID"))->SetValue(cBram);
+    vrijstellingen.ParamByName(S("IU_ID"))->SetValue(cBramHier);
+    vrijstellingen.Open();
+    ASSERT_TRUE(vrijstellingen.Locate(S("VVS_ID"), cSpaans));
+    vrijstellingen.Edit();
+    vrijstellingen.FieldByName(S("VVS_REDEN"))->SetAsString(S("gewijzigd"));
+    EXPECT_TRUE(Fout([&] { vrijstellingen.Post(); }).contains(S("hoort niet bij een instelling")));
+    vrijstellingen.Cancel();
+    EXPECT_EQ(Value(S("SELECT VVS_REDEN FROM VWOVRIJSTELLING WHERE VVS_ID = 113002")).toString(),
+              S("Spaans gevolgd in Sevilla"));
+}
+
 TEST_F(VwovrijstellingenTest, DavinciVrijstellingMorgenGeweigerdZonderVlagBewaard)
 {
     auto* form = Open();
