@@ -1,13 +1,14 @@
 -- The class-wise auxiliary screens in the second centre, "CVO Heuvelland",
 -- in the school year 2027-2028: three Spanish classes of that year.
--- "SPA-A-MA" (Monday, 12 places) has Sofie Aydin, Tom Bogaert, Bram
--- Declercq (enrolled on 1 October, after the start of "SPA-B-WO") and Ines
--- Ceulemans, whose career stopped on 1 October. "SPA-B-WO" (Wednesday, 10
--- places) has nine participants, Hanne Elst to Nele Michiels, whose careers
--- still wait to be enrolled (placement status "TOEGEWEZEN"), and "SPA-C-DO"
--- (Thursday) is full (1 place, Wim Nijs) and not open for enrolment.
--- Bram Declercq has exemptions in two school enrolments: one of the first
--- demo centre and one here. The codes of the exemption grounds and the
+-- The fourteen participants are of this centre and this year only.
+-- "SPA-A-MA" (Monday, 12 places) has Lotte Aerts, Kobe Baert, Arne Dewulf
+-- (enrolled on 1 October, after the start of "SPA-B-WO") and Mira Claes,
+-- whose career stopped on 1 October. "SPA-B-WO" (Wednesday, 10 places) has
+-- nine participants, Noor Engels to Fien Maes, whose careers still wait to
+-- be enrolled (placement status "TOEGEWEZEN"), and "SPA-C-DO" (Thursday)
+-- is full (1 place, Jan Nuyts) and not open for enrolment. Arne Dewulf has
+-- exemptions in two school enrolments: one of an earlier school year and
+-- one of this year. The codes of the exemption grounds and the
 -- languages of instruction, and the captions the centre gives the free
 -- fields and parameters of the exemptions.
 
@@ -49,40 +50,60 @@ INSERT INTO VWOINGMODULEVARIANT (IMV_ID, IMV_INGOPLEIDINGSVARIANT_FK, IMV_VWOMOD
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IMV_ID) FROM VWOINGMODULEVARIANT)
  WHERE GEN_NAAM = 'GEN_VWOINGMODULEVARIANT' AND GEN_WAARDE < (SELECT MAX(IMV_ID) FROM VWOINGMODULEVARIANT);
 
+INSERT INTO LEERLING (LL_ID, LL_NAAM, LL_VOORNAAM, LL_NAAMSORT, LL_VOORNAAMSORT, LL_GESLACHT, LL_GEBOORTEDATUM,
+                      LL_RIJKSREGISTERNR) VALUES
+    (113001, 'Aerts', 'Lotte', 'aerts', 'lotte', 'V', '1987-03-14', '87031420064'),
+    (113002, 'Baert', 'Kobe', 'baert', 'kobe', 'M', '1991-06-02', '91060220341'),
+    (113003, 'Claes', 'Mira', 'claes', 'mira', 'V', '1979-11-23', '79112320466'),
+    (113004, 'Dewulf', 'Arne', 'dewulf', 'arne', 'M', '1984-01-30', '84013020782'),
+    (113005, 'Engels', 'Noor', 'engels', 'noor', 'V', '1996-08-08', '96080820872'),
+    (113006, 'Fierens', 'Lars', 'fierens', 'lars', 'M', '1989-02-17', '89021721195'),
+    (113007, 'Goossens', 'Emma', 'goossens', 'emma', 'V', '1993-12-05', '93120521226'),
+    (113008, 'Haesaerts', 'Wout', 'haesaerts', 'wout', 'M', '1982-07-21', '82072121553'),
+    (113009, 'Issa', 'Yasmine', 'issa', 'yasmine', 'V', '1998-04-11', '98041121685'),
+    (113010, 'Janssens', 'Mats', 'janssens', 'mats', 'M', '1977-09-03', '77090321913'),
+    (113011, 'Kaya', 'Elif', 'kaya', 'elif', 'V', '1990-10-19', '90101922006'),
+    (113012, 'Lambrechts', 'Seppe', 'lambrechts', 'seppe', 'M', '1985-05-27', '85052722311'),
+    (113013, 'Maes', 'Fien', 'maes', 'fien', 'V', '1994-03-06', '94030622439'),
+    (113014, 'Nuyts', 'Jan', 'nuyts', 'jan', 'M', '1972-06-15', '72061522704');
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(LL_ID) FROM LEERLING)
+ WHERE GEN_NAAM = 'GEN_LEERLING' AND GEN_WAARDE < (SELECT MAX(LL_ID) FROM LEERLING);
+
 INSERT INTO INUIT (IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, IU_STAMBOEKNUMMER,
                    IU_CARRIERE) VALUES
-    (113001, 97401, 95301, '2027-09-01', '2028-08-31', 'K13001', 3),
-    (113002, 97402, 95301, '2027-09-01', '2028-08-31', 'K13002', 3),
-    (113003, 97403, 95301, '2027-09-01', '2028-08-31', 'K13003', 3),
-    (113004, 97404, 95301, '2027-09-01', '2028-08-31', 'K13004', 3),
-    (113005, 97405, 95301, '2027-09-01', '2028-08-31', 'K13005', 3),
-    (113006, 97406, 95301, '2027-09-01', '2028-08-31', 'K13006', 3),
-    (113007, 97407, 95301, '2027-09-01', '2028-08-31', 'K13007', 3),
-    (113008, 97408, 95301, '2027-09-01', '2028-08-31', 'K13008', 3),
-    (113009, 97409, 95301, '2027-09-01', '2028-08-31', 'K13009', 3),
-    (113010, 97410, 95301, '2027-09-01', '2028-08-31', 'K13010', 3),
-    (113011, 97411, 95301, '2027-09-01', '2028-08-31', 'K13011', 3),
-    (113012, 97412, 95301, '2027-09-01', '2028-08-31', 'K13012', 3),
-    (113013, 97413, 95301, '2027-09-01', '2028-08-31', 'K13013', 3),
-    (113014, 97414, 95301, '2027-09-01', '2028-08-31', 'K13014', 3);
+    (113001, 113001, 95301, '2027-09-01', '2028-08-31', 'K13001', 3),
+    (113002, 113002, 95301, '2027-09-01', '2028-08-31', 'K13002', 3),
+    (113003, 113003, 95301, '2027-09-01', '2028-08-31', 'K13003', 3),
+    (113004, 113004, 95301, '2027-09-01', '2028-08-31', 'K13004', 3),
+    (113005, 113005, 95301, '2027-09-01', '2028-08-31', 'K13005', 3),
+    (113006, 113006, 95301, '2027-09-01', '2028-08-31', 'K13006', 3),
+    (113007, 113007, 95301, '2027-09-01', '2028-08-31', 'K13007', 3),
+    (113008, 113008, 95301, '2027-09-01', '2028-08-31', 'K13008', 3),
+    (113009, 113009, 95301, '2027-09-01', '2028-08-31', 'K13009', 3),
+    (113010, 113010, 95301, '2027-09-01', '2028-08-31', 'K13010', 3),
+    (113011, 113011, 95301, '2027-09-01', '2028-08-31', 'K13011', 3),
+    (113012, 113012, 95301, '2027-09-01', '2028-08-31', 'K13012', 3),
+    (113013, 113013, 95301, '2027-09-01', '2028-08-31', 'K13013', 3),
+    (113014, 113014, 95301, '2027-09-01', '2028-08-31', 'K13014', 3),
+    (113015, 113004, 95301, '2024-09-01', '2025-08-31', 'K13015', 3);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IU_ID) FROM INUIT)
  WHERE GEN_NAAM = 'GEN_INUIT' AND GEN_WAARDE < (SELECT MAX(IU_ID) FROM INUIT);
 
 INSERT INTO VWOINSCHRIJVING (VWI_ID, VWI_LEERLING_FK, VWI_INUIT_FK, VWI_INSTELLING_FK, VWI_INSCHRIJVINGOP) VALUES
-    (113001, 97401, 113001, 95301, '2027-09-01'),
-    (113002, 97402, 113002, 95301, '2027-09-01'),
-    (113003, 97403, 113003, 95301, '2027-09-01'),
-    (113004, 97404, 113004, 95301, '2027-10-01'),
-    (113005, 97405, 113005, 95301, '2027-09-01'),
-    (113006, 97406, 113006, 95301, '2027-09-01'),
-    (113007, 97407, 113007, 95301, '2027-09-01'),
-    (113008, 97408, 113008, 95301, '2027-09-01'),
-    (113009, 97409, 113009, 95301, '2027-09-01'),
-    (113010, 97410, 113010, 95301, '2027-09-01'),
-    (113011, 97411, 113011, 95301, '2027-09-01'),
-    (113012, 97412, 113012, 95301, '2027-09-01'),
-    (113013, 97413, 113013, 95301, '2027-09-01'),
-    (113014, 97414, 113014, 95301, '2027-09-01');
+    (113001, 113001, 113001, 95301, '2027-09-01'),
+    (113002, 113002, 113002, 95301, '2027-09-01'),
+    (113003, 113003, 113003, 95301, '2027-09-01'),
+    (113004, 113004, 113004, 95301, '2027-10-01'),
+    (113005, 113005, 113005, 95301, '2027-09-01'),
+    (113006, 113006, 113006, 95301, '2027-09-01'),
+    (113007, 113007, 113007, 95301, '2027-09-01'),
+    (113008, 113008, 113008, 95301, '2027-09-01'),
+    (113009, 113009, 113009, 95301, '2027-09-01'),
+    (113010, 113010, 113010, 95301, '2027-09-01'),
+    (113011, 113011, 113011, 95301, '2027-09-01'),
+    (113012, 113012, 113012, 95301, '2027-09-01'),
+    (113013, 113013, 113013, 95301, '2027-09-01'),
+    (113014, 113014, 113014, 95301, '2027-09-01');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VWI_ID) FROM VWOINSCHRIJVING)
  WHERE GEN_NAAM = 'GEN_VWOINSCHRIJVING' AND GEN_WAARDE < (SELECT MAX(VWI_ID) FROM VWOINSCHRIJVING);
 
@@ -107,12 +128,12 @@ INSERT INTO VWOLOOPBAAN (VL_ID, VL_VWOINSCHRIJVING_FK, VL_INGMODULEVARIANT_FK, V
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VL_ID) FROM VWOLOOPBAAN)
  WHERE GEN_NAAM = 'GEN_VWOLOOPBAAN' AND GEN_WAARDE < (SELECT MAX(VL_ID) FROM VWOLOOPBAAN);
 
--- The exemptions of Bram Declercq: Dutch A1 in the first centre (school
--- enrolment 97404), Spanish here, reported to Davinci.
+-- The exemptions of Arne Dewulf: Dutch A1 in the earlier school year,
+-- Spanish in this one, reported to Davinci.
 INSERT INTO VWOVRIJSTELLING (VVS_ID, VVS_INUIT_FK, VVS_VWOMODULEVARIANT_FK, VVS_DATUM, VVS_REDEN,
                              VVS_VRIJSTELLINGSGROND_FKP, VVS_VWOINGOPLEIDINGSVARIANT_FK, VVS_ONDERWIJSTAAL_FK,
                              VVS_INSTELLING, VVS_FLAGS, VVS_VRIJVELD1, VVS_VRIJPARAM1_FKP, VVS_DAVINCIID) VALUES
-    (113001, 97404, 97401, '2026-09-15', 'Attest NT2 richtgraad 1', 113001, NULL, 113011, 'Huis van het Nederlands',
+    (113001, 113015, 97401, '2024-09-15', 'Attest NT2 richtgraad 1', 113001, NULL, 113011, 'Huis van het Nederlands',
      1, NULL, NULL, NULL),
     (113002, 113004, 97402, '2027-10-01', 'Spaans gevolgd in Sevilla', 113002, 113001, 113011,
      'Universidad de Sevilla', 3, 'SEV-2026-17', 113012, 7300113002);

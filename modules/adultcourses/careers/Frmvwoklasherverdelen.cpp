@@ -1,6 +1,7 @@
 #include "Frmvwoklasherverdelen.h"
 
 #include "Adminprefs.h"
+#include "Frmbrowsevwoklashulpschermen.h"
 #include "Vwoklashulpregels.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
@@ -160,13 +161,7 @@ TVWOKlasHerverdelenForm::TVWOKlasHerverdelenForm(QWidget* parent) : TQumoDBForm(
 void TVWOKlasHerverdelenForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    FInstellingen->Close();
-    FInstellingen->Open();
-    TDataSource* bron = master ? FindDataSourceWithField(master, S("IS_ID")) : nullptr;
-    TDataSet* ds = bron ? bron->DataSet() : nullptr;
-    const int instelling = ds && ds->Active() && !ds->IsEmpty() ? Geheel(*ds, "IS_ID") : -1;
-    if (instelling > 0)
-        FLUInstelling->SetLookupID(instelling);
+    Frmbrowsevwoklashulpschermen::KiesInstellingVanLijst(*FInstellingen, *FLUInstelling, master);
     if (int(FLUInstelling->GetLookupID()) != FInstellingID)
         InstellingGekozen();
 }

@@ -1,6 +1,7 @@
 #include "Frmvwoklassikaalwijzigen.h"
 
 #include "Adminprefs.h"
+#include "Frmbrowsevwoklashulpschermen.h"
 #include "Iscolor.h"
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
@@ -183,14 +184,11 @@ TVWOKlassikaalWijzigenForm::TVWOKlassikaalWijzigenForm(QWidget* parent) : TQumoD
 void TVWOKlassikaalWijzigenForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    FInstellingen->Close();
-    FInstellingen->Open();
+    if (FVoorbereid)
+        return;
     FSelectIS->Close();
     FSelectIS->Open();
-    TDataSource* bron = master ? FindDataSourceWithField(master, S("IS_ID")) : nullptr;
-    TDataSet* ds = bron ? bron->DataSet() : nullptr;
-    if (ds && ds->Active() && !ds->IsEmpty() && !FVoorbereid)
-        FLUInstelling->SetLookupID(ds->FieldByName(S("IS_ID"))->AsInteger());
+    Frmbrowsevwoklashulpschermen::KiesInstellingVanLijst(*FInstellingen, *FLUInstelling, master);
     InstellingGekozen();
 }
 

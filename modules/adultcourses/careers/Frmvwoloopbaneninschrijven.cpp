@@ -1,6 +1,7 @@
 #include "Frmvwoloopbaneninschrijven.h"
 
 #include "Adminprefs.h"
+#include "Frmbrowsevwoklashulpschermen.h"
 #include "Iscolor.h"
 #include "Pickerbasis.h"
 #include "Vwoklashulpregels.h"
@@ -151,14 +152,9 @@ TVWOLoopbanenInschrijvenForm::TVWOLoopbanenInschrijvenForm(QWidget* parent) : TQ
 void TVWOLoopbanenInschrijvenForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    FInstellingen->Close();
-    FInstellingen->Open();
     FSchooljaren->Close();
     FSchooljaren->Open();
-    TDataSource* bron = master ? FindDataSourceWithField(master, S("IS_ID")) : nullptr;
-    TDataSet* ds = bron ? bron->DataSet() : nullptr;
-    if (ds && ds->Active() && !ds->IsEmpty())
-        FLUInstelling->SetLookupID(ds->FieldByName(S("IS_ID"))->AsInteger());
+    Frmbrowsevwoklashulpschermen::KiesInstellingVanLijst(*FInstellingen, *FLUInstelling, master);
     // The year whose code starts with the work year.
     const QString werkjaar = QString::number(Adminprefs::WerkJaar());
     for (FSchooljaren->First(); !FSchooljaren->Eof(); FSchooljaren->Next())

@@ -1,9 +1,9 @@
 // The class-wise redistribution of participants and the class-wise change
 // of data, opened from their menu entries "VWO" | "Hulpschermen|Klassikaal"
 // on the second demo centre CVO Heuvelland (95301) in the school year
-// 2027-2028. "SPA-A-MA" (113001) has Sofie Aydin, Tom Bogaert, Bram
-// Declercq (enrolled on 1 October, after the start of "SPA-B-WO") and Ines
-// Ceulemans (stopped); "SPA-B-WO" (113002) has 10 places and 9
+// 2027-2028. "SPA-A-MA" (113001) has Lotte Aerts, Kobe Baert, Arne
+// Dewulf (enrolled on 1 October, after the start of "SPA-B-WO") and Mira
+// Claes (stopped); "SPA-B-WO" (113002) has 10 places and 9
 // participants; "SPA-C-DO" (113003) is full and not open for enrolment.
 // The work date is 4 October 2027.
 
@@ -47,10 +47,10 @@ constexpr int cHeuvelland = 95301;
 constexpr int cKlasA = 113001;
 constexpr int cKlasB = 113002;
 constexpr int cKlasC = 113003;
-constexpr int cAydin = 113001;     // school enrolments of the participants
-constexpr int cBogaert = 113002;
-constexpr int cCeulemans = 113003; // stopped in class A
-constexpr int cDeclercq = 113004;  // enrolled after class B started
+constexpr int cAerts = 113001;     // school enrolments of the participants
+constexpr int cBaert = 113002;
+constexpr int cClaes = 113003; // stopped in class A
+constexpr int cDewulf = 113004;  // enrolled after class B started
 
 QString Waarde(const QVariant& v)
 {
@@ -190,12 +190,12 @@ TEST_F(VwoklassikaalTest, GestoptRijNietAangevinktEnAllesSelecterenLaatHemZo)
     auto* form = Opgehaald();
     ASSERT_NE(form, nullptr);
     TQumoClientDataSet& ds = *form->CDSCursisten();
-    EXPECT_EQ(Waarden(ds, "LL_NAAM"), (QStringList{S("Aydin"), S("Bogaert"), S("Ceulemans"), S("Declercq")}));
-    EXPECT_EQ(Aangevinkt(ds), (QStringList{S("Sofie"), S("Tom"), S("Bram")}));
+    EXPECT_EQ(Waarden(ds, "LL_NAAM"), (QStringList{S("Aerts"), S("Baert"), S("Claes"), S("Dewulf")}));
+    EXPECT_EQ(Aangevinkt(ds), (QStringList{S("Lotte"), S("Kobe"), S("Arne")}));
     form->BNiets()->click();
     EXPECT_TRUE(Aangevinkt(ds).isEmpty());
     form->BAlles()->click();
-    EXPECT_EQ(Aangevinkt(ds), (QStringList{S("Sofie"), S("Tom"), S("Bram")}));
+    EXPECT_EQ(Aangevinkt(ds), (QStringList{S("Lotte"), S("Kobe"), S("Arne")}));
     EXPECT_TRUE(FDialogs.Texts().isEmpty()) << FDialogs.Texts().join(u'|').toStdString();
 }
 
@@ -204,11 +204,11 @@ TEST_F(VwoklassikaalTest, AanvinkenMeldtLateInschrijvingEnStopzetting)
     auto* form = Opgehaald();
     ASSERT_NE(form, nullptr);
     TQumoClientDataSet& ds = *form->CDSCursisten();
-    Vink(ds, cDeclercq, false);
-    Vink(ds, cDeclercq, true);
-    Vink(ds, cAydin, false);
-    Vink(ds, cAydin, true);
-    Vink(ds, cCeulemans, true);
+    Vink(ds, cDewulf, false);
+    Vink(ds, cDewulf, true);
+    Vink(ds, cAerts, false);
+    Vink(ds, cAerts, true);
+    Vink(ds, cClaes, true);
     EXPECT_EQ(FDialogs.Texts(),
               (QStringList{S("Deze cursist is ingeschreven na de start van deze cursus, begindatum van de loopbaan is "
                              "inschrijfdatum cursist."),
@@ -221,24 +221,24 @@ TEST_F(VwoklassikaalTest, TeWeinigPlaatsenVraagtMetDeDrieGetallen)
     auto* form = Opgehaald();
     ASSERT_NE(form, nullptr);
     TQumoClientDataSet& ds = *form->CDSCursisten();
-    Vink(ds, cDeclercq, false);
+    Vink(ds, cDewulf, false);
     // Two participants into 10 places of which 9 are taken; "No" moves
     // nothing.
     FDialogs.ExpectQuestion(mrNo, S("Er zijn niet voldoende vrije plaatsen in de doelklas.\r\nTe verplaatsen cursisten 2, "
                                     "maximum voor deze klas: 10, vrije plaatsen voor deze klas: 1.\r\nToch overboeken?"));
     form->BHoofd()->click();
     EXPECT_TRUE(FJobs.isEmpty());
-    EXPECT_EQ(Klassen(cAydin), QStringList{S("SPA-A-MA 2027-09-13 2028-06-12")});
+    EXPECT_EQ(Klassen(cAerts), QStringList{S("SPA-A-MA 2027-09-13 2028-06-12")});
     // "Yes" moves them: job 335 without job id, the enrolments as a list.
     FDialogs.ExpectQuestion(mrYes, S("Toch overboeken?"));
     form->BHoofd()->click();
     EXPECT_EQ(FJobs, QStringList{S("E335:-1:95301|113001|113002|113001,113002|0")});
     EXPECT_EQ(FDialogs.Texts().constLast(), S("Herverdeling klas is gelukt"));
-    EXPECT_EQ(Klassen(cAydin), QStringList{S("SPA-B-WO 2027-09-15 2028-06-14")});
-    EXPECT_EQ(Klassen(cBogaert), QStringList{S("SPA-B-WO 2027-09-15 2028-06-14")});
-    EXPECT_EQ(Klassen(cDeclercq), QStringList{S("SPA-A-MA 2027-10-01 2028-06-12")});
+    EXPECT_EQ(Klassen(cAerts), QStringList{S("SPA-B-WO 2027-09-15 2028-06-14")});
+    EXPECT_EQ(Klassen(cBaert), QStringList{S("SPA-B-WO 2027-09-15 2028-06-14")});
+    EXPECT_EQ(Klassen(cDewulf), QStringList{S("SPA-A-MA 2027-10-01 2028-06-12")});
     // The list is read again: the moved ones are gone.
-    EXPECT_EQ(Waarden(ds, "LL_NAAM"), (QStringList{S("Ceulemans"), S("Declercq")}));
+    EXPECT_EQ(Waarden(ds, "LL_NAAM"), (QStringList{S("Claes"), S("Dewulf")}));
 }
 
 TEST_F(VwoklassikaalTest, VerplaatsingHoudtInschrijfdatumEnGestopteLoopbaan)
@@ -246,24 +246,24 @@ TEST_F(VwoklassikaalTest, VerplaatsingHoudtInschrijfdatumEnGestopteLoopbaan)
     auto* form = Opgehaald();
     ASSERT_NE(form, nullptr);
     TQumoClientDataSet& ds = *form->CDSCursisten();
-    Vink(ds, cAydin, false);
-    Vink(ds, cBogaert, false);
-    Vink(ds, cCeulemans, true);
+    Vink(ds, cAerts, false);
+    Vink(ds, cBaert, false);
+    Vink(ds, cClaes, true);
     FDialogs.ExpectQuestion(mrYes, S("Toch overboeken?"));
     form->BHoofd()->click();
     EXPECT_EQ(FJobs, QStringList{S("E335:-1:95301|113001|113002|113003,113004|0")});
-    // Bram enrolled on 1 October: his career starts then; Ines's stopped
-    // career stays in the old class.
-    EXPECT_EQ(Klassen(cDeclercq), QStringList{S("SPA-B-WO 2027-10-01 2028-06-14")});
-    EXPECT_EQ(Klassen(cCeulemans), QStringList{S("SPA-A-MA 2027-09-13 2028-06-12")});
+    // Arne enrolled on 1 October: his career starts then; the stopped
+    // career of Mira stays in the old class.
+    EXPECT_EQ(Klassen(cDewulf), QStringList{S("SPA-B-WO 2027-10-01 2028-06-14")});
+    EXPECT_EQ(Klassen(cClaes), QStringList{S("SPA-A-MA 2027-09-13 2028-06-12")});
 }
 
 TEST_F(VwoklassikaalTest, FoutVanJobWordtGetoondEnGeenSuccesboodschap)
 {
     auto* form = Opgehaald();
     ASSERT_NE(form, nullptr);
-    Vink(*form->CDSCursisten(), cDeclercq, false);
-    Vink(*form->CDSCursisten(), cBogaert, false);
+    Vink(*form->CDSCursisten(), cDewulf, false);
+    Vink(*form->CDSCursisten(), cBaert, false);
     FAntwoord = S("EDe doelklas is afgesloten");
     form->BHoofd()->click();
     EXPECT_EQ(FDialogs.Texts(), QStringList{S("De doelklas is afgesloten")});
@@ -283,7 +283,7 @@ TEST_F(VwoklassikaalTest, ServerWeigertKlasVanAndereInstellingEnZonderRecht)
                   Serverjobs::ExecuteJob(*FServer.Connection(), 335, -1, QVariantList{cHeuvelland, cKlasA, anders, S("113001"), 0});
               }),
               S("De klassen horen niet bij de gekozen instelling."));
-    EXPECT_EQ(Klassen(cAydin), QStringList{S("SPA-A-MA 2027-09-13 2028-06-12")});
+    EXPECT_EQ(Klassen(cAerts), QStringList{S("SPA-A-MA 2027-09-13 2028-06-12")});
 }
 
 // --- class-wise change of data
@@ -559,9 +559,9 @@ TEST_F(VwoloopbaneninschrijvenTest, AangevinkteLijnenIngeschrevenEnEenGeweigerde
 
 // --- exemptions of a participant
 
-constexpr int cBram = 97404;
-constexpr int cBramHier = 113004;  // his school enrolment in Heuvelland
-constexpr int cAnderVerblijf = 113001; // his exemption of the first centre
+constexpr int cArne = 113004;
+constexpr int cArneNu = 113004;   // his school enrolment of this year
+constexpr int cAnderVerblijf = 113001; // his exemption of an earlier year
 constexpr int cSpaans = 113002;    // his exemption here
 constexpr int cCio = 113001;       // the organised Spanish training of 2027-2028
 constexpr int cEvc = 113001;       // exemption ground "EVC"
@@ -577,7 +577,7 @@ protected:
         if (auto* instellingen = dynamic_cast<TQumoDBForm*>(lijst->GetMasterBrowserForm())) {
             EXPECT_TRUE(instellingen->MainDataSet()->Locate(S("IS_ID"), cHeuvelland));
         }
-        EXPECT_TRUE(lijst->MainDataSet()->Locate(S("LL_ID"), cBram));
+        EXPECT_TRUE(lijst->MainDataSet()->Locate(S("LL_ID"), cArne));
         auto* form = OpenLink<TVWOVrijstellingenForm>(lijst, "Vrijstellingen");
         if (form) {
             EXPECT_TRUE(form->CDSVrijstellingen()->Active());
@@ -621,7 +621,7 @@ TEST_F(VwovrijstellingenTest, TabToontBeideInschrijvingenMaarAlleenDeEigeneIsTeW
     EXPECT_EQ(form->LabelVrijVeld(2)->text(), S("Opmerking"));
     EXPECT_EQ(form->LabelVrijParam(1)->text(), S("Bron"));
     // The national number of the list (its 11 digits).
-    EXPECT_EQ(form->Insz(), S("88071910756"));
+    EXPECT_EQ(form->Insz(), S("84013020782"));
     ASSERT_TRUE(ds.Locate(S("VVS_ID"), cAnderVerblijf));
     EXPECT_FALSE(form->BModule()->isEnabled());
     EXPECT_FALSE(form->EDReden()->isEnabled());
@@ -680,8 +680,8 @@ TEST_F(VwovrijstellingenTest, ServerToetstDeRechtenVanDeInstellingVanDeInschrijv
     FServer.CreateUser(S("onthaal"), {{S("TVWOVrijstellingenForm"), 15}});
     const auto verbinding = FServer.Login(S("onthaal"));
     TQumoClientDataSet vrijstellingen(S("DSPVWOVrijstellingen"), verbinding);
-    vrijstellingen.ParamByName(S("LL_ID"))->SetValue(cBram);
-    vrijstellingen.ParamByName(S("IU_ID"))->SetValue(cBramHier);
+    vrijstellingen.ParamByName(S("LL_ID"))->SetValue(cArne);
+    vrijstellingen.ParamByName(S("IU_ID"))->SetValue(cArneNu);
     vrijstellingen.Open();
     ASSERT_TRUE(vrijstellingen.Locate(S("VVS_ID"), cSpaans));
     vrijstellingen.Edit();
@@ -767,10 +767,10 @@ TEST_F(VwovrijstellingenTest, LijstEnBriefMetOndertekenaarEnZonder)
     const QString lijst = Afdruk(form, "Lijst VWO Vrijstellingen");
     EXPECT_TRUE(lijst.contains(S("Spaans gevolgd in Sevilla"))) << lijst.toStdString();
     EXPECT_TRUE(lijst.contains(S("Attest NT2 richtgraad 1"))) << lijst.toStdString();
-    EXPECT_TRUE(FParams.contains(S("LL_ID=97404")));
+    EXPECT_TRUE(FParams.contains(S("LL_ID=113004")));
     EXPECT_TRUE(FParams.contains(S("IS_ID=95301")));
     const QString brief = Afdruk(form, "Brief \"Verklaring Vrijstelling\"");
-    EXPECT_TRUE(brief.contains(S("Bram Declercq"))) << brief.toStdString();
+    EXPECT_TRUE(brief.contains(S("Arne Dewulf"))) << brief.toStdString();
     EXPECT_TRUE(FParams.contains(S("IC_ID=97301"))) << FParams.join(u' ').toStdString();
     Exec(S("DELETE FROM INSTELLINGCP WHERE IC_INSTELLING_FK = 95301"));
     EXPECT_EQ(Fout([&] { Afdruk(form, "Brief \"Verklaring Vrijstelling\""); }),
