@@ -52,20 +52,20 @@ UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IMV_ID) FROM VWOINGMODULEVARIANT)
 
 INSERT INTO LEERLING (LL_ID, LL_NAAM, LL_VOORNAAM, LL_NAAMSORT, LL_VOORNAAMSORT, LL_GESLACHT, LL_GEBOORTEDATUM,
                       LL_RIJKSREGISTERNR) VALUES
-    (113001, 'Aerts', 'Lotte', 'aerts', 'lotte', 'V', '1987-03-14', '87031420064'),
-    (113002, 'Baert', 'Kobe', 'baert', 'kobe', 'M', '1991-06-02', '91060220341'),
-    (113003, 'Claes', 'Mira', 'claes', 'mira', 'V', '1979-11-23', '79112320466'),
-    (113004, 'Dewulf', 'Arne', 'dewulf', 'arne', 'M', '1984-01-30', '84013020782'),
-    (113005, 'Engels', 'Noor', 'engels', 'noor', 'V', '1996-08-08', '96080820872'),
-    (113006, 'Fierens', 'Lars', 'fierens', 'lars', 'M', '1989-02-17', '89021721195'),
-    (113007, 'Goossens', 'Emma', 'goossens', 'emma', 'V', '1993-12-05', '93120521226'),
-    (113008, 'Haesaerts', 'Wout', 'haesaerts', 'wout', 'M', '1982-07-21', '82072121553'),
-    (113009, 'Issa', 'Yasmine', 'issa', 'yasmine', 'V', '1998-04-11', '98041121685'),
-    (113010, 'Janssens', 'Mats', 'janssens', 'mats', 'M', '1977-09-03', '77090321913'),
-    (113011, 'Kaya', 'Elif', 'kaya', 'elif', 'V', '1990-10-19', '90101922006'),
-    (113012, 'Lambrechts', 'Seppe', 'lambrechts', 'seppe', 'M', '1985-05-27', '85052722311'),
-    (113013, 'Maes', 'Fien', 'maes', 'fien', 'V', '1994-03-06', '94030622439'),
-    (113014, 'Nuyts', 'Jan', 'nuyts', 'jan', 'M', '1972-06-15', '72061522704');
+    (113001, 'Aerts', 'Lotte', 'aerts', 'lotte', 'V', '2001-03-14', '01031420033'),
+    (113002, 'Baert', 'Kobe', 'baert', 'kobe', 'M', '2002-06-02', '02060220344'),
+    (113003, 'Claes', 'Mira', 'claes', 'mira', 'V', '2003-11-23', '03112320451'),
+    (113004, 'Dewulf', 'Arne', 'dewulf', 'arne', 'M', '2004-01-30', '04013020780'),
+    (113005, 'Engels', 'Noor', 'engels', 'noor', 'V', '2005-08-08', '05080820833'),
+    (113006, 'Fierens', 'Lars', 'fierens', 'lars', 'M', '2006-02-17', '06021721130'),
+    (113007, 'Goossens', 'Emma', 'goossens', 'emma', 'V', '2001-12-05', '01120521263'),
+    (113008, 'Haesaerts', 'Wout', 'haesaerts', 'wout', 'M', '2002-07-21', '02072121551'),
+    (113009, 'Issa', 'Yasmine', 'issa', 'yasmine', 'V', '2003-04-11', '03041121659'),
+    (113010, 'Janssens', 'Mats', 'janssens', 'mats', 'M', '2004-09-03', '04090321961'),
+    (113011, 'Kaya', 'Elif', 'kaya', 'elif', 'V', '2005-10-19', '05101922093'),
+    (113012, 'Lambrechts', 'Seppe', 'lambrechts', 'seppe', 'M', '2006-05-27', '06052722330'),
+    (113013, 'Maes', 'Fien', 'maes', 'fien', 'V', '2001-03-06', '01030622455'),
+    (113014, 'Nuyts', 'Jan', 'nuyts', 'jan', 'M', '2002-06-15', '02061522718');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(LL_ID) FROM LEERLING)
  WHERE GEN_NAAM = 'GEN_LEERLING' AND GEN_WAARDE < (SELECT MAX(LL_ID) FROM LEERLING);
 

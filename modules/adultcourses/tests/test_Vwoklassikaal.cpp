@@ -621,7 +621,7 @@ TEST_F(VwovrijstellingenTest, TabToontBeideInschrijvingenMaarAlleenDeEigeneIsTeW
     EXPECT_EQ(form->LabelVrijVeld(2)->text(), S("Opmerking"));
     EXPECT_EQ(form->LabelVrijParam(1)->text(), S("Bron"));
     // The national number of the list (its 11 digits).
-    EXPECT_EQ(form->Insz(), S("84013020782"));
+    EXPECT_EQ(form->Insz(), S("04013020780"));
     ASSERT_TRUE(ds.Locate(S("VVS_ID"), cAnderVerblijf));
     EXPECT_FALSE(form->BModule()->isEnabled());
     EXPECT_FALSE(form->EDReden()->isEnabled());
