@@ -173,6 +173,20 @@ TEST_F(VwoklassikaalTest, HerverdelenToontDeKlassenVanHetJaarEnAlleenOpenKlassen
     EXPECT_NE(form->LUNaarKlas()->GetLookupID(), cKlasC);
 }
 
+TEST_F(VwoklassikaalTest, DeKlassikaleInstellingenlijstOpentHetHerverdelenOpHaarInstelling)
+{
+    TQumoForm* form = nullptr;
+    Qumodlg::RunAction([&] { form = Mgrdock::NewQumoForm(nullptr, S("TBrowseVWOInstellingKlasHulpschermenForm"), nullptr); });
+    auto* lijst = dynamic_cast<TBrowseVWOInstellingKlasHulpschermenForm*>(form);
+    ASSERT_NE(lijst, nullptr);
+    ASSERT_TRUE(lijst->MainDataSet()->Locate(S("IS_ID"), cHeuvelland));
+    lijst->show();
+    auto* scherm = OpenLink<TVWOKlasHerverdelenForm>(lijst, "Klas herverdelen");
+    ASSERT_NE(scherm, nullptr);
+    EXPECT_EQ(scherm->LUInstelling()->GetLookupID(), cHeuvelland);
+    EXPECT_EQ(Waarden(*scherm->CDSKlassen(), "VWK_CODE"), (QStringList{S("SPA-A-MA"), S("SPA-B-WO"), S("SPA-C-DO")}));
+}
+
 TEST_F(VwoklassikaalTest, DezelfdeVanEnNaarKlasWordtGeweigerd)
 {
     auto* form = OpenOpCentrum<TVWOKlasHerverdelenForm>();
