@@ -1,14 +1,14 @@
 -- The class-wise auxiliary screens in the second centre, "CVO Heuvelland",
 -- in the school year 2027-2028: three Spanish classes of that year.
--- The fourteen participants are of this centre and this year only.
--- "SPA-A-MA" (Monday, 12 places) has Lotte Aerts, Kobe Baert, Arne Dewulf
--- (enrolled on 1 October, after the start of "SPA-B-WO") and Mira Claes,
--- whose career stopped on 1 October. "SPA-B-WO" (Wednesday, 10 places) has
--- nine participants, Noor Engels to Fien Maes, whose careers still wait to
+-- Participants of the first demo centre follow Spanish here as well.
+-- "SPA-A-MA" (Monday, 12 places) has Nele Michiels, Katrien Op de Beeck,
+-- Ruben Proost (enrolled on 1 October, after the start of "SPA-B-WO") and
+-- Yannick Thys, whose career stopped on 1 October. "SPA-B-WO" (Wednesday,
+-- 3 places) has Lien Geerts and Koen Hendrickx, whose careers still wait to
 -- be enrolled (placement status "TOEGEWEZEN"), and "SPA-C-DO" (Thursday)
--- is full (1 place, Jan Nuyts) and not open for enrolment. Arne Dewulf has
--- exemptions in two school enrolments: one of an earlier school year and
--- one of this year. The codes of the exemption grounds and the
+-- is full (1 place, Dries Jonckheere) and not open for enrolment. Ruben
+-- Proost has exemptions in two school enrolments here: one of an earlier
+-- school year and one of this year. The codes of the exemption grounds and the
 -- languages of instruction, and the captions the centre gives the free
 -- fields and parameters of the exemptions.
 
@@ -28,7 +28,7 @@ INSERT INTO INSTELLINGPARMTAB (IP_ID, IP_INSTELLING_FK, IP_TYPE, IP_CODE, IP_OMS
 INSERT INTO VWOKLAS (VWK_ID, VWK_CODE, VWK_OMSCHRIJVING, VWK_INSTELLING_FK, VWK_VESTIGINGSPLAATS_FK, VWK_VAN, VWK_TOT,
                      VWK_FLAGS, VWK_MAXLEERLINGEN) VALUES
     (113001, 'SPA-A-MA', 'Spaans maandagavond', 95301, 95301, '2027-09-13', '2028-06-12', 2048, 12),
-    (113002, 'SPA-B-WO', 'Spaans woensdagavond', 95301, 95301, '2027-09-15', '2028-06-14', 2048, 10),
+    (113002, 'SPA-B-WO', 'Spaans woensdagavond', 95301, 95301, '2027-09-15', '2028-06-14', 2048, 3),
     (113003, 'SPA-C-DO', 'Spaans donderdagavond', 95301, 95301, '2027-09-16', '2028-06-15', 0, 1);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VWK_ID) FROM VWOKLAS)
  WHERE GEN_NAAM = 'GEN_VWOKLAS' AND GEN_WAARDE < (SELECT MAX(VWK_ID) FROM VWOKLAS);
@@ -44,71 +44,38 @@ INSERT INTO VWOINGMODULEVARIANT (IMV_ID, IMV_INGOPLEIDINGSVARIANT_FK, IMV_VWOMOD
     (113001, 113001, 97402, 113001, 'SPA-A', 'Spaans maandag 2027-2028', '2027-09-13', '2028-06-12', '2027-09-13',
      '2028-06-12', 12),
     (113002, 113001, 97402, 113002, 'SPA-B', 'Spaans woensdag 2027-2028', '2027-09-15', '2028-06-14', '2027-09-15',
-     '2028-06-14', 10),
+     '2028-06-14', 3),
     (113003, 113001, 97402, 113003, 'SPA-C', 'Spaans donderdag 2027-2028', '2027-09-16', '2028-06-15', '2027-09-16',
      '2028-06-15', 1);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IMV_ID) FROM VWOINGMODULEVARIANT)
  WHERE GEN_NAAM = 'GEN_VWOINGMODULEVARIANT' AND GEN_WAARDE < (SELECT MAX(IMV_ID) FROM VWOINGMODULEVARIANT);
 
-INSERT INTO LEERLING (LL_ID, LL_NAAM, LL_VOORNAAM, LL_NAAMSORT, LL_VOORNAAMSORT, LL_GESLACHT, LL_GEBOORTEDATUM,
-                      LL_RIJKSREGISTERNR) VALUES
-    (113001, 'Aerts', 'Lotte', 'aerts', 'lotte', 'V', '2001-03-14', '01031420033'),
-    (113002, 'Baert', 'Kobe', 'baert', 'kobe', 'M', '2002-06-02', '02060220344'),
-    (113003, 'Claes', 'Mira', 'claes', 'mira', 'V', '2003-11-23', '03112320451'),
-    (113004, 'Dewulf', 'Arne', 'dewulf', 'arne', 'M', '2004-01-30', '04013020780'),
-    (113005, 'Engels', 'Noor', 'engels', 'noor', 'V', '2005-08-08', '05080820833'),
-    (113006, 'Fierens', 'Lars', 'fierens', 'lars', 'M', '2006-02-17', '06021721130'),
-    (113007, 'Goossens', 'Emma', 'goossens', 'emma', 'V', '2001-12-05', '01120521263'),
-    (113008, 'Haesaerts', 'Wout', 'haesaerts', 'wout', 'M', '2002-07-21', '02072121551'),
-    (113009, 'Issa', 'Yasmine', 'issa', 'yasmine', 'V', '2003-04-11', '03041121659'),
-    (113010, 'Janssens', 'Mats', 'janssens', 'mats', 'M', '2004-09-03', '04090321961'),
-    (113011, 'Kaya', 'Elif', 'kaya', 'elif', 'V', '2005-10-19', '05101922093'),
-    (113012, 'Lambrechts', 'Seppe', 'lambrechts', 'seppe', 'M', '2006-05-27', '06052722330'),
-    (113013, 'Maes', 'Fien', 'maes', 'fien', 'V', '2001-03-06', '01030622455'),
-    (113014, 'Nuyts', 'Jan', 'nuyts', 'jan', 'M', '2002-06-15', '02061522718');
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(LL_ID) FROM LEERLING)
- WHERE GEN_NAAM = 'GEN_LEERLING' AND GEN_WAARDE < (SELECT MAX(LL_ID) FROM LEERLING);
-
 INSERT INTO INUIT (IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, IU_STAMBOEKNUMMER,
                    IU_CARRIERE) VALUES
-    (113001, 113001, 95301, '2027-09-01', '2028-08-31', 'K13001', 3),
-    (113002, 113002, 95301, '2027-09-01', '2028-08-31', 'K13002', 3),
-    (113003, 113003, 95301, '2027-09-01', '2028-08-31', 'K13003', 3),
-    (113004, 113004, 95301, '2027-09-01', '2028-08-31', 'K13004', 3),
-    (113005, 113005, 95301, '2027-09-01', '2028-08-31', 'K13005', 3),
-    (113006, 113006, 95301, '2027-09-01', '2028-08-31', 'K13006', 3),
-    (113007, 113007, 95301, '2027-09-01', '2028-08-31', 'K13007', 3),
-    (113008, 113008, 95301, '2027-09-01', '2028-08-31', 'K13008', 3),
-    (113009, 113009, 95301, '2027-09-01', '2028-08-31', 'K13009', 3),
-    (113010, 113010, 95301, '2027-09-01', '2028-08-31', 'K13010', 3),
-    (113011, 113011, 95301, '2027-09-01', '2028-08-31', 'K13011', 3),
-    (113012, 113012, 95301, '2027-09-01', '2028-08-31', 'K13012', 3),
-    (113013, 113013, 95301, '2027-09-01', '2028-08-31', 'K13013', 3),
-    (113014, 113014, 95301, '2027-09-01', '2028-08-31', 'K13014', 3),
-    (113015, 113004, 95301, '2024-09-01', '2025-08-31', 'K13015', 3);
+    (113001, 97413, 95301, '2027-09-01', '2028-08-31', 'K13001', 3),
+    (113002, 97415, 95301, '2027-09-01', '2028-08-31', 'K13002', 3),
+    (113003, 97420, 95301, '2027-09-01', '2028-08-31', 'K13003', 3),
+    (113004, 97416, 95301, '2027-09-01', '2028-08-31', 'K13004', 3),
+    (113005, 97407, 95301, '2027-09-01', '2028-08-31', 'K13005', 3),
+    (113006, 97408, 95301, '2027-09-01', '2028-08-31', 'K13006', 3),
+    (113014, 97410, 95301, '2027-09-01', '2028-08-31', 'K13014', 3),
+    (113015, 97416, 95301, '2024-09-01', '2025-08-31', 'K13015', 3);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IU_ID) FROM INUIT)
  WHERE GEN_NAAM = 'GEN_INUIT' AND GEN_WAARDE < (SELECT MAX(IU_ID) FROM INUIT);
 
 INSERT INTO VWOINSCHRIJVING (VWI_ID, VWI_LEERLING_FK, VWI_INUIT_FK, VWI_INSTELLING_FK, VWI_INSCHRIJVINGOP) VALUES
-    (113001, 113001, 113001, 95301, '2027-09-01'),
-    (113002, 113002, 113002, 95301, '2027-09-01'),
-    (113003, 113003, 113003, 95301, '2027-09-01'),
-    (113004, 113004, 113004, 95301, '2027-10-01'),
-    (113005, 113005, 113005, 95301, '2027-09-01'),
-    (113006, 113006, 113006, 95301, '2027-09-01'),
-    (113007, 113007, 113007, 95301, '2027-09-01'),
-    (113008, 113008, 113008, 95301, '2027-09-01'),
-    (113009, 113009, 113009, 95301, '2027-09-01'),
-    (113010, 113010, 113010, 95301, '2027-09-01'),
-    (113011, 113011, 113011, 95301, '2027-09-01'),
-    (113012, 113012, 113012, 95301, '2027-09-01'),
-    (113013, 113013, 113013, 95301, '2027-09-01'),
-    (113014, 113014, 113014, 95301, '2027-09-01');
+    (113001, 97413, 113001, 95301, '2027-09-01'),
+    (113002, 97415, 113002, 95301, '2027-09-01'),
+    (113003, 97420, 113003, 95301, '2027-09-01'),
+    (113004, 97416, 113004, 95301, '2027-10-01'),
+    (113005, 97407, 113005, 95301, '2027-09-01'),
+    (113006, 97408, 113006, 95301, '2027-09-01'),
+    (113014, 97410, 113014, 95301, '2027-09-01');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VWI_ID) FROM VWOINSCHRIJVING)
  WHERE GEN_NAAM = 'GEN_VWOINSCHRIJVING' AND GEN_WAARDE < (SELECT MAX(VWI_ID) FROM VWOINSCHRIJVING);
 
--- The careers: enrolled ones in class A (the one of Ines stopped), careers waiting
--- to be enrolled in class B, the one of Wim in class C.
+-- The careers: enrolled ones in class A (the one of Yannick stopped),
+-- careers waiting to be enrolled in class B, the one of Dries in class C.
 INSERT INTO VWOLOOPBAAN (VL_ID, VL_VWOINSCHRIJVING_FK, VL_INGMODULEVARIANT_FK, VL_VWOTARIEF_FK, VL_VAN, VL_TOT, VL_FLAGS,
                          VL_PLAATSINGSSTATUS_FK, VL_INSCHRIJVINGSDATUM, VL_STOPZETTINGSDATUM, VL_WERKSITUATIE2_FK) VALUES
     (113001, 113001, 113001, 97803, '2027-09-13', '2028-06-12', 8, 94806, '2027-09-01', NULL, 97712),
@@ -117,18 +84,11 @@ INSERT INTO VWOLOOPBAAN (VL_ID, VL_VWOINSCHRIJVING_FK, VL_INGMODULEVARIANT_FK, V
     (113004, 113004, 113001, 97803, '2027-10-01', '2028-06-12', 8, 94806, '2027-10-01', NULL, NULL),
     (113005, 113005, 113002, 97803, '2027-09-15', '2028-06-14', 8, 94804, NULL, NULL, NULL),
     (113006, 113006, 113002, 97803, '2027-09-15', '2028-06-14', 8, 94804, NULL, NULL, NULL),
-    (113007, 113007, 113002, 97803, '2027-09-15', '2028-06-14', 8, 94804, NULL, NULL, NULL),
-    (113008, 113008, 113002, 97803, '2027-09-15', '2028-06-14', 8, 94804, NULL, NULL, NULL),
-    (113009, 113009, 113002, 97803, '2027-09-15', '2028-06-14', 8, 94804, NULL, NULL, NULL),
-    (113010, 113010, 113002, 97803, '2027-09-15', '2028-06-14', 8, 94804, NULL, NULL, NULL),
-    (113011, 113011, 113002, 97803, '2027-09-15', '2028-06-14', 8, 94804, NULL, NULL, NULL),
-    (113012, 113012, 113002, 97803, '2027-09-15', '2028-06-14', 8, 94804, NULL, NULL, NULL),
-    (113013, 113013, 113002, 97803, '2027-09-15', '2028-06-14', 8, 94804, NULL, NULL, NULL),
     (113014, 113014, 113003, 97803, '2027-09-16', '2028-06-15', 8, 94806, '2027-09-01', NULL, NULL);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VL_ID) FROM VWOLOOPBAAN)
  WHERE GEN_NAAM = 'GEN_VWOLOOPBAAN' AND GEN_WAARDE < (SELECT MAX(VL_ID) FROM VWOLOOPBAAN);
 
--- The exemptions of Arne Dewulf: Dutch A1 in the earlier school year,
+-- The exemptions of Ruben Proost: Dutch A1 in the earlier school year,
 -- Spanish in this one, reported to Davinci.
 INSERT INTO VWOVRIJSTELLING (VVS_ID, VVS_INUIT_FK, VVS_VWOMODULEVARIANT_FK, VVS_DATUM, VVS_REDEN,
                              VVS_VRIJSTELLINGSGROND_FKP, VVS_VWOINGOPLEIDINGSVARIANT_FK, VVS_ONDERWIJSTAAL_FK,

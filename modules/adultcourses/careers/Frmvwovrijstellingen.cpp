@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QToolBar>
 #include <QToolButton>
@@ -351,14 +352,22 @@ void TVWOVrijstellingenForm::KiesModuleVariant()
         return;
     }
     // One exemption per chosen module variant: the first is the one being
-    // inserted, each further one a new insert.
+    // inserted, each further one a new insert. They go to the server
+    // together, so the list above stays where it is while they are made;
+    // each one refused (here or by the server) is reported.
     int dialoogCio = -1;
     if (dialoog.VOO_ID > 0 && FVarianten->Active() && FVarianten->Locate(S("VOO_ID"), dialoog.VOO_ID))
         dialoogCio = FVarianten->FieldByName(S("CIO_ID"))->AsInteger();
+    const QVariant verblijf = FVrijstellingen->FieldByName(S("VVS_INUIT_FK"))->Value();
+    const bool autoCommit = FVrijstellingen->AutoCommit();
+    FVrijstellingen->SetAutoCommit(false);
+    const auto terug = qScopeGuard([this, autoCommit] { FVrijstellingen->SetAutoCommit(autoCommit); });
+    int geweigerd = 0;
     for (int i = 0; i < ids.size(); ++i) {
         if (i > 0)
             FVrijstellingen->Append();
         TQumoClientDataSet& ds = *FVrijstellingen;
+        ds.FieldByName(S("VVS_INUIT_FK"))->SetValue(verblijf);
         ZetModule(ds, ids.at(i), dialoog);
         if (ds.FieldByName(S("VVS_DATUM"))->IsNull() && dialoog.GetVrijstellingDatum().isValid())
             ds.FieldByName(S("VVS_DATUM"))->SetAsDate(dialoog.GetVrijstellingDatum());
@@ -374,11 +383,15 @@ void TVWOVrijstellingenForm::KiesModuleVariant()
             ds.Post();
         } catch (const std::exception&) {
             ds.Cancel();
-            Qumodlg::MessageDlg(S("Fout bij het bewaren van een vrijstelling uit de lijst\r\nVermoedelijk bestaat deze "
-                                  "al voor de gekozen modulevariant."),
-                                mtError, {mbOK});
+            ++geweigerd;
         }
     }
+    geweigerd += FVrijstellingen->ApplyUpdates(-1);
+    FVrijstellingen->CancelUpdates();
+    for (int i = 0; i < geweigerd; ++i)
+        Qumodlg::MessageDlg(S("Fout bij het bewaren van een vrijstelling uit de lijst\r\nVermoedelijk bestaat deze al "
+                              "voor de gekozen modulevariant."),
+                            mtError, {mbOK});
     FVrijstellingen->Close();
     FVrijstellingen->Open();
 }

@@ -198,9 +198,7 @@ TEST_F(CursistenlijstenTest, OnlyTheParametersTheProviderHasAreFilled)
     EXPECT_EQ(alle->findChild<QGroupBox*>(S("RGSituatie")), nullptr);
     EXPECT_EQ(alle->CDSBrowse()->Params().Count(), 0);
     EXPECT_TRUE(alle->CDSBrowse()->Active());
-    // Twenty participants of the demo centres and the fourteen of the
-    // class-wise screens' year in Heuvelland.
-    EXPECT_EQ(alle->CDSBrowse()->RecordCount(), 34);
+    EXPECT_EQ(alle->CDSBrowse()->RecordCount(), 20);
 
     // Ever enrolled: the school only.
     auto* ooit = Open<TBrowseVWOCursistenOoitInSchoolForm>();
@@ -618,21 +616,13 @@ TEST_F(CursistenlijstenTest, EachListDoesItsJobFromItsMenuEntryOnTheDemoSchool)
                                S("Francken"), S("Geerts"), S("Hendrickx"), S("Indekeu"), S("Jonckheere"),
                                S("Kums"), S("Lenaerts"), S("Michiels"), S("Nijs"), S("Op de Beeck"),
                                S("Proost"), S("Quintelier"), S("Raes"), S("Segers"), S("Thys")};
-    // The participants of the demo centres, with those of the class-wise
-    // screens' year in Heuvelland.
-    const QStringList alleCursisten{S("Aerts"), S("Aydin"), S("Baert"), S("Bogaert"), S("Ceulemans"), S("Claes"),
-                                    S("Declercq"), S("Dewulf"), S("Elst"), S("Engels"), S("Fierens"), S("Francken"),
-                                    S("Geerts"), S("Goossens"), S("Haesaerts"), S("Hendrickx"), S("Indekeu"), S("Issa"),
-                                    S("Janssens"), S("Jonckheere"), S("Kaya"), S("Kums"), S("Lambrechts"), S("Lenaerts"),
-                                    S("Maes"), S("Michiels"), S("Nijs"), S("Nuyts"), S("Op de Beeck"), S("Proost"),
-                                    S("Quintelier"), S("Raes"), S("Segers"), S("Thys")};
 
     // Every participant of the demo school.
     TBrowseVWOCursistenForm* alle = kies(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(alle, nullptr);
     EXPECT_EQ(alle->GetMasterBrowserForm(), nullptr);
-    EXPECT_EQ(Values(*alle->CDSBrowse(), "LL_NAAM"), alleCursisten);
-    EXPECT_EQ(alle->DBGBrowse()->model()->rowCount(), 34);
+    EXPECT_EQ(Values(*alle->CDSBrowse(), "LL_NAAM"), iedereen);
+    EXPECT_EQ(alle->DBGBrowse()->model()->rowCount(), 20);
 
     // Enrolled in the centre on the work date (17/12/2026): all but Thys,
     // who left on 30 June.

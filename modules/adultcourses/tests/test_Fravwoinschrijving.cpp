@@ -204,7 +204,7 @@ TEST_F(FravwoinschrijvingTest, ReloadRefreshesACacheAndReopensAnyOtherListQuietl
     Exec(S("DELETE FROM VWOINSCHRIJVING WHERE VWI_ID = 97401"));
     TVWOInschrijvingFrame::Reload(&cursisten);
     ASSERT_TRUE(cursisten.Active());
-    EXPECT_EQ(cursisten.RecordCount(), 33);
+    EXPECT_EQ(cursisten.RecordCount(), 19);
     Exec(S("ALTER TABLE VWOINSCHRIJVING RENAME TO VWOINSCHRIJVING_WEG"));
     EXPECT_NO_THROW(TVWOInschrijvingFrame::Reload(&cursisten));
     EXPECT_FALSE(cursisten.Active());

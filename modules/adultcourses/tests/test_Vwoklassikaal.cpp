@@ -1,10 +1,11 @@
 // The class-wise redistribution of participants and the class-wise change
 // of data, opened from their menu entries "VWO" | "Hulpschermen|Klassikaal"
 // on the second demo centre CVO Heuvelland (95301) in the school year
-// 2027-2028. "SPA-A-MA" (113001) has Lotte Aerts, Kobe Baert, Arne
-// Dewulf (enrolled on 1 October, after the start of "SPA-B-WO") and Mira
-// Claes (stopped); "SPA-B-WO" (113002) has 10 places and 9
-// participants; "SPA-C-DO" (113003) is full and not open for enrolment.
+// 2027-2028. "SPA-A-MA" (113001) has Nele Michiels, Katrien Op de Beeck,
+// Ruben Proost (enrolled on 1 October, after the start of "SPA-B-WO") and
+// Yannick Thys (stopped); "SPA-B-WO" (113002) has 3 places and 2
+// participants, until a test fills it to 9 of 10; "SPA-C-DO" (113003) is
+// full and not open for enrolment.
 // The work date is 4 October 2027.
 
 #include "Adultcoursestest.h"
@@ -47,10 +48,10 @@ constexpr int cHeuvelland = 95301;
 constexpr int cKlasA = 113001;
 constexpr int cKlasB = 113002;
 constexpr int cKlasC = 113003;
-constexpr int cAerts = 113001;     // school enrolments of the participants
-constexpr int cBaert = 113002;
-constexpr int cClaes = 113003; // stopped in class A
-constexpr int cDewulf = 113004;  // enrolled after class B started
+constexpr int cMichiels = 113001;     // school enrolments of the participants
+constexpr int cOpDeBeeck = 113002;
+constexpr int cThys = 113003; // stopped in class A
+constexpr int cProost = 113004;  // enrolled after class B started
 
 QString Waarde(const QVariant& v)
 {
@@ -149,6 +150,29 @@ protected:
                         .arg(verblijf));
     }
 
+    // Class B gets 10 places and seven more participants waiting to be
+    // enrolled (school enrolments, enrolments and careers 113007 to 113013).
+    void VulKlasB()
+    {
+        Exec(S("UPDATE VWOKLAS SET VWK_MAXLEERLINGEN = 10 WHERE VWK_ID = 113002"));
+        const int leerlingen[] = {97405, 97406, 97409, 97411, 97412, 97418, 97419};
+        for (int i = 0; i < 7; ++i) {
+            const int id = 113007 + i;
+            Exec(S("INSERT INTO INUIT (IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, "
+                   "IU_CARRIERE) VALUES (%1, %2, 95301, '2027-09-01', '2028-08-31', 3)")
+                     .arg(id)
+                     .arg(leerlingen[i]));
+            Exec(S("INSERT INTO VWOINSCHRIJVING (VWI_ID, VWI_LEERLING_FK, VWI_INUIT_FK, VWI_INSTELLING_FK, "
+                   "VWI_INSCHRIJVINGOP) VALUES (%1, %2, %1, 95301, '2027-09-01')")
+                     .arg(id)
+                     .arg(leerlingen[i]));
+            Exec(S("INSERT INTO VWOLOOPBAAN (VL_ID, VL_VWOINSCHRIJVING_FK, VL_INGMODULEVARIANT_FK, VL_VWOTARIEF_FK, "
+                   "VL_VAN, VL_TOT, VL_FLAGS, VL_PLAATSINGSSTATUS_FK) VALUES (%1, %1, 113002, 97803, '2027-09-15', "
+                   "'2028-06-14', 8, 94804)")
+                     .arg(id));
+        }
+    }
+
     QStringList FJobs;
     QString FAntwoord;
 };
@@ -162,7 +186,7 @@ TEST_F(VwoklassikaalTest, HerverdelenToontDeKlassenVanHetJaarEnAlleenOpenKlassen
     EXPECT_EQ(form->Caption(), S("VWO Hulpschermen: Klassikaal cursisten van klas herverdelen"));
     EXPECT_EQ(form->TabCaption(), S("Cursisten in klas herverdelen"));
     EXPECT_EQ(Waarden(*form->CDSKlassen(), "VWK_CODE"), (QStringList{S("SPA-A-MA"), S("SPA-B-WO"), S("SPA-C-DO")}));
-    EXPECT_EQ(Waarden(*form->CDSKlassen(), "AANTAL"), (QStringList{S("3"), S("9"), S("1")}));
+    EXPECT_EQ(Waarden(*form->CDSKlassen(), "AANTAL"), (QStringList{S("3"), S("2"), S("1")}));
     EXPECT_EQ(Waarden(*form->CDSDoelKlassen(), "VWK_CODE"), (QStringList{S("SPA-A-MA"), S("SPA-B-WO")}));
     EXPECT_FALSE(form->BHoofd()->isEnabled());
     // The class that is not open for enrolment is a source.
@@ -204,12 +228,12 @@ TEST_F(VwoklassikaalTest, GestoptRijNietAangevinktEnAllesSelecterenLaatHemZo)
     auto* form = Opgehaald();
     ASSERT_NE(form, nullptr);
     TQumoClientDataSet& ds = *form->CDSCursisten();
-    EXPECT_EQ(Waarden(ds, "LL_NAAM"), (QStringList{S("Aerts"), S("Baert"), S("Claes"), S("Dewulf")}));
-    EXPECT_EQ(Aangevinkt(ds), (QStringList{S("Lotte"), S("Kobe"), S("Arne")}));
+    EXPECT_EQ(Waarden(ds, "LL_NAAM"), (QStringList{S("Michiels"), S("Op de Beeck"), S("Proost"), S("Thys")}));
+    EXPECT_EQ(Aangevinkt(ds), (QStringList{S("Nele"), S("Katrien"), S("Ruben")}));
     form->BNiets()->click();
     EXPECT_TRUE(Aangevinkt(ds).isEmpty());
     form->BAlles()->click();
-    EXPECT_EQ(Aangevinkt(ds), (QStringList{S("Lotte"), S("Kobe"), S("Arne")}));
+    EXPECT_EQ(Aangevinkt(ds), (QStringList{S("Nele"), S("Katrien"), S("Ruben")}));
     EXPECT_TRUE(FDialogs.Texts().isEmpty()) << FDialogs.Texts().join(u'|').toStdString();
 }
 
@@ -218,11 +242,11 @@ TEST_F(VwoklassikaalTest, AanvinkenMeldtLateInschrijvingEnStopzetting)
     auto* form = Opgehaald();
     ASSERT_NE(form, nullptr);
     TQumoClientDataSet& ds = *form->CDSCursisten();
-    Vink(ds, cDewulf, false);
-    Vink(ds, cDewulf, true);
-    Vink(ds, cAerts, false);
-    Vink(ds, cAerts, true);
-    Vink(ds, cClaes, true);
+    Vink(ds, cProost, false);
+    Vink(ds, cProost, true);
+    Vink(ds, cMichiels, false);
+    Vink(ds, cMichiels, true);
+    Vink(ds, cThys, true);
     EXPECT_EQ(FDialogs.Texts(),
               (QStringList{S("Deze cursist is ingeschreven na de start van deze cursus, begindatum van de loopbaan is "
                              "inschrijfdatum cursist."),
@@ -232,27 +256,28 @@ TEST_F(VwoklassikaalTest, AanvinkenMeldtLateInschrijvingEnStopzetting)
 
 TEST_F(VwoklassikaalTest, TeWeinigPlaatsenVraagtMetDeDrieGetallen)
 {
+    VulKlasB();
     auto* form = Opgehaald();
     ASSERT_NE(form, nullptr);
     TQumoClientDataSet& ds = *form->CDSCursisten();
-    Vink(ds, cDewulf, false);
+    Vink(ds, cProost, false);
     // Two participants into 10 places of which 9 are taken; "No" moves
     // nothing.
     FDialogs.ExpectQuestion(mrNo, S("Er zijn niet voldoende vrije plaatsen in de doelklas.\r\nTe verplaatsen cursisten 2, "
                                     "maximum voor deze klas: 10, vrije plaatsen voor deze klas: 1.\r\nToch overboeken?"));
     form->BHoofd()->click();
     EXPECT_TRUE(FJobs.isEmpty());
-    EXPECT_EQ(Klassen(cAerts), QStringList{S("SPA-A-MA 2027-09-13 2028-06-12")});
+    EXPECT_EQ(Klassen(cMichiels), QStringList{S("SPA-A-MA 2027-09-13 2028-06-12")});
     // "Yes" moves them: job 335 without job id, the enrolments as a list.
     FDialogs.ExpectQuestion(mrYes, S("Toch overboeken?"));
     form->BHoofd()->click();
     EXPECT_EQ(FJobs, QStringList{S("E335:-1:95301|113001|113002|113001,113002|0")});
     EXPECT_EQ(FDialogs.Texts().constLast(), S("Herverdeling klas is gelukt"));
-    EXPECT_EQ(Klassen(cAerts), QStringList{S("SPA-B-WO 2027-09-15 2028-06-14")});
-    EXPECT_EQ(Klassen(cBaert), QStringList{S("SPA-B-WO 2027-09-15 2028-06-14")});
-    EXPECT_EQ(Klassen(cDewulf), QStringList{S("SPA-A-MA 2027-10-01 2028-06-12")});
+    EXPECT_EQ(Klassen(cMichiels), QStringList{S("SPA-B-WO 2027-09-15 2028-06-14")});
+    EXPECT_EQ(Klassen(cOpDeBeeck), QStringList{S("SPA-B-WO 2027-09-15 2028-06-14")});
+    EXPECT_EQ(Klassen(cProost), QStringList{S("SPA-A-MA 2027-10-01 2028-06-12")});
     // The list is read again: the moved ones are gone.
-    EXPECT_EQ(Waarden(ds, "LL_NAAM"), (QStringList{S("Claes"), S("Dewulf")}));
+    EXPECT_EQ(Waarden(ds, "LL_NAAM"), (QStringList{S("Proost"), S("Thys")}));
 }
 
 TEST_F(VwoklassikaalTest, VerplaatsingHoudtInschrijfdatumEnGestopteLoopbaan)
@@ -260,24 +285,24 @@ TEST_F(VwoklassikaalTest, VerplaatsingHoudtInschrijfdatumEnGestopteLoopbaan)
     auto* form = Opgehaald();
     ASSERT_NE(form, nullptr);
     TQumoClientDataSet& ds = *form->CDSCursisten();
-    Vink(ds, cAerts, false);
-    Vink(ds, cBaert, false);
-    Vink(ds, cClaes, true);
+    Vink(ds, cMichiels, false);
+    Vink(ds, cOpDeBeeck, false);
+    Vink(ds, cThys, true);
     FDialogs.ExpectQuestion(mrYes, S("Toch overboeken?"));
     form->BHoofd()->click();
-    EXPECT_EQ(FJobs, QStringList{S("E335:-1:95301|113001|113002|113003,113004|0")});
-    // Arne enrolled on 1 October: his career starts then; the stopped
-    // career of Mira stays in the old class.
-    EXPECT_EQ(Klassen(cDewulf), QStringList{S("SPA-B-WO 2027-10-01 2028-06-14")});
-    EXPECT_EQ(Klassen(cClaes), QStringList{S("SPA-A-MA 2027-09-13 2028-06-12")});
+    EXPECT_EQ(FJobs, QStringList{S("E335:-1:95301|113001|113002|113004,113003|0")});
+    // Ruben enrolled on 1 October: his career starts then; the stopped
+    // career of Yannick stays in the old class.
+    EXPECT_EQ(Klassen(cProost), QStringList{S("SPA-B-WO 2027-10-01 2028-06-14")});
+    EXPECT_EQ(Klassen(cThys), QStringList{S("SPA-A-MA 2027-09-13 2028-06-12")});
 }
 
 TEST_F(VwoklassikaalTest, FoutVanJobWordtGetoondEnGeenSuccesboodschap)
 {
     auto* form = Opgehaald();
     ASSERT_NE(form, nullptr);
-    Vink(*form->CDSCursisten(), cDewulf, false);
-    Vink(*form->CDSCursisten(), cBaert, false);
+    Vink(*form->CDSCursisten(), cProost, false);
+    Vink(*form->CDSCursisten(), cOpDeBeeck, false);
     FAntwoord = S("EDe doelklas is afgesloten");
     form->BHoofd()->click();
     EXPECT_EQ(FDialogs.Texts(), QStringList{S("De doelklas is afgesloten")});
@@ -297,7 +322,7 @@ TEST_F(VwoklassikaalTest, ServerWeigertKlasVanAndereInstellingEnZonderRecht)
                   Serverjobs::ExecuteJob(*FServer.Connection(), 335, -1, QVariantList{cHeuvelland, cKlasA, anders, S("113001"), 0});
               }),
               S("De klassen horen niet bij de gekozen instelling."));
-    EXPECT_EQ(Klassen(cAerts), QStringList{S("SPA-A-MA 2027-09-13 2028-06-12")});
+    EXPECT_EQ(Klassen(cMichiels), QStringList{S("SPA-A-MA 2027-09-13 2028-06-12")});
 }
 
 // --- class-wise change of data
@@ -380,7 +405,7 @@ TEST_F(VwoklassikaalwijzigenTest, CodeVeldBiedtDeCodesVanZijnTypeEnVerwerkenBlij
     EXPECT_EQ(form->AVoorbereiden()->text(), S("&Verwerken"));
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOLOOPBAAN WHERE VL_INGMODULEVARIANT_FK = 113002 "
                       "AND VL_WERKSITUATIE2_FK = 97712")).toInt(),
-              9);
+              2);
     // Class A kept its value.
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOLOOPBAAN WHERE VL_INGMODULEVARIANT_FK = 113001 "
                       "AND VL_WERKSITUATIE2_FK = 97712")).toInt(),
@@ -481,7 +506,7 @@ TEST_F(VwoklassikaalwijzigenTest, ServerWeigertVeldenTabellenEnWaardenDieHetSche
     EXPECT_EQ(voer(S("VWOLOOPBAAN"), S("VL_ID = 1; --"), 1), S("Veld \"VL_ID = 1; --\" kan niet klassikaal gewijzigd worden"));
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOLOOPBAAN WHERE VL_URENVRIJSTELLING IS NOT NULL")).toInt(), 0);
     EXPECT_TRUE(voer(S("VWOLOOPBAAN"), S("VL_URENVRIJSTELLING"), 12).isEmpty());
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOLOOPBAAN WHERE VL_URENVRIJSTELLING = 12")).toInt(), 9);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOLOOPBAAN WHERE VL_URENVRIJSTELLING = 12")).toInt(), 2);
 }
 
 // --- career lines to status enrolled
@@ -514,6 +539,7 @@ protected:
 
 TEST_F(VwoloopbaneninschrijvenTest, OphalenToontDeWachtendeLijnenEnUitvoerenVraagtKlasModuleEnDatum)
 {
+    VulKlasB();
     auto* form = Opgehaald();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->TabCaption(), S("Loopbanen inschrijven"));
@@ -548,6 +574,7 @@ TEST_F(VwoloopbaneninschrijvenTest, OphalenToontDeWachtendeLijnenEnUitvoerenVraa
 
 TEST_F(VwoloopbaneninschrijvenTest, AangevinkteLijnenIngeschrevenEnEenGeweigerdeStoptDeAnderenNiet)
 {
+    VulKlasB();
     auto* form = Opgehaald();
     ASSERT_NE(form, nullptr);
     form->LUKlas()->SetLookupID(cKlasB);
@@ -573,8 +600,8 @@ TEST_F(VwoloopbaneninschrijvenTest, AangevinkteLijnenIngeschrevenEnEenGeweigerde
 
 // --- exemptions of a participant
 
-constexpr int cArne = 113004;
-constexpr int cArneNu = 113004;   // his school enrolment of this year
+constexpr int cRuben = 97416;
+constexpr int cRubenNu = 113004;   // his school enrolment of this year
 constexpr int cAnderVerblijf = 113001; // his exemption of an earlier year
 constexpr int cSpaans = 113002;    // his exemption here
 constexpr int cCio = 113001;       // the organised Spanish training of 2027-2028
@@ -591,7 +618,8 @@ protected:
         if (auto* instellingen = dynamic_cast<TQumoDBForm*>(lijst->GetMasterBrowserForm())) {
             EXPECT_TRUE(instellingen->MainDataSet()->Locate(S("IS_ID"), cHeuvelland));
         }
-        EXPECT_TRUE(lijst->MainDataSet()->Locate(S("LL_ID"), cArne));
+        // His school enrolment of this year (the list shows the earlier one too).
+        EXPECT_TRUE(lijst->MainDataSet()->Locate(S("IU_ID"), cRubenNu));
         auto* form = OpenLink<TVWOVrijstellingenForm>(lijst, "Vrijstellingen");
         if (form) {
             EXPECT_TRUE(form->CDSVrijstellingen()->Active());
@@ -635,7 +663,7 @@ TEST_F(VwovrijstellingenTest, TabToontBeideInschrijvingenMaarAlleenDeEigeneIsTeW
     EXPECT_EQ(form->LabelVrijVeld(2)->text(), S("Opmerking"));
     EXPECT_EQ(form->LabelVrijParam(1)->text(), S("Bron"));
     // The national number of the list (its 11 digits).
-    EXPECT_EQ(form->Insz(), S("04013020780"));
+    EXPECT_EQ(form->Insz(), S("91010513185"));
     ASSERT_TRUE(ds.Locate(S("VVS_ID"), cAnderVerblijf));
     EXPECT_FALSE(form->BModule()->isEnabled());
     EXPECT_FALSE(form->EDReden()->isEnabled());
@@ -694,8 +722,8 @@ TEST_F(VwovrijstellingenTest, ServerToetstDeRechtenVanDeInstellingVanDeInschrijv
     FServer.CreateUser(S("onthaal"), {{S("TVWOVrijstellingenForm"), 15}});
     const auto verbinding = FServer.Login(S("onthaal"));
     TQumoClientDataSet vrijstellingen(S("DSPVWOVrijstellingen"), verbinding);
-    vrijstellingen.ParamByName(S("LL_ID"))->SetValue(cArne);
-    vrijstellingen.ParamByName(S("IU_ID"))->SetValue(cArneNu);
+    vrijstellingen.ParamByName(S("LL_ID"))->SetValue(cRuben);
+    vrijstellingen.ParamByName(S("IU_ID"))->SetValue(cRubenNu);
     vrijstellingen.Open();
     ASSERT_TRUE(vrijstellingen.Locate(S("VVS_ID"), cSpaans));
     vrijstellingen.Edit();
@@ -771,7 +799,9 @@ TEST_F(VwovrijstellingenTest, DrieModuleVariantenGevenDrieVrijstellingenEenDubbe
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOVRIJSTELLING WHERE VVS_INUIT_FK = 113004 AND VVS_DATUM = '2027-10-01' "
                       "AND VVS_REDEN = 'Attest elders' AND VVS_VRIJSTELLINGSGROND_FKP = 113001")).toInt(),
               2);
-    EXPECT_EQ(ds.RecordCount(), 4);
+    EXPECT_EQ(Rows(S("SELECT VVS_VWOMODULEVARIANT_FK FROM VWOVRIJSTELLING WHERE VVS_INUIT_FK = 113004 "
+                     "ORDER BY VVS_VWOMODULEVARIANT_FK")),
+              (QStringList{S("97401"), S("97402"), S("97801")}));
 }
 
 TEST_F(VwovrijstellingenTest, LijstEnBriefMetOndertekenaarEnZonder)
@@ -781,10 +811,10 @@ TEST_F(VwovrijstellingenTest, LijstEnBriefMetOndertekenaarEnZonder)
     const QString lijst = Afdruk(form, "Lijst VWO Vrijstellingen");
     EXPECT_TRUE(lijst.contains(S("Spaans gevolgd in Sevilla"))) << lijst.toStdString();
     EXPECT_TRUE(lijst.contains(S("Attest NT2 richtgraad 1"))) << lijst.toStdString();
-    EXPECT_TRUE(FParams.contains(S("LL_ID=113004")));
+    EXPECT_TRUE(FParams.contains(S("LL_ID=97416")));
     EXPECT_TRUE(FParams.contains(S("IS_ID=95301")));
     const QString brief = Afdruk(form, "Brief \"Verklaring Vrijstelling\"");
-    EXPECT_TRUE(brief.contains(S("Arne Dewulf"))) << brief.toStdString();
+    EXPECT_TRUE(brief.contains(S("Ruben Proost"))) << brief.toStdString();
     EXPECT_TRUE(FParams.contains(S("IC_ID=97301"))) << FParams.join(u' ').toStdString();
     Exec(S("DELETE FROM INSTELLINGCP WHERE IC_INSTELLING_FK = 95301"));
     EXPECT_EQ(Fout([&] { Afdruk(form, "Brief \"Verklaring Vrijstelling\""); }),
