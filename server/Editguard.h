@@ -35,6 +35,8 @@
 //                            pupils' rule)
 //   VWOPARTICIPATIE          the institution of the lesson's class (the
 //                            pupils' rule)
+//   VWOVRIJSTELLING          the institutions of the exemption's school
+//                            enrolment (the pupils' rule)
 // and, for every user who is no administrator, whatever the parameter rows
 // say: a call (WEBSERVICECALL) that creates or deletes the Davinci
 // placement (1021, 1023) of a career line from an HVN placement

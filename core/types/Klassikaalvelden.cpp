@@ -57,12 +57,17 @@ const QList<std::pair<QString, QString>>& Tabellen()
     return tabellen;
 }
 
-QString TabelNaam(const QString& table)
+QString TabelNaamIn(const QList<std::pair<QString, QString>>& tabellen, const QString& table)
 {
-    for (const auto& [caption, naam] : Tabellen())
+    for (const auto& [caption, naam] : tabellen)
         if (naam.compare(table.trimmed(), Qt::CaseInsensitive) == 0)
             return naam;
     return {};
+}
+
+QString TabelNaam(const QString& table)
+{
+    return TabelNaamIn(Tabellen(), table);
 }
 
 QString VeldPrefix(const QString& table)

@@ -29,6 +29,8 @@ SCHOOLCORE_EXPORT const QList<std::pair<QString, QString>>& Tabellen();
 // The table's name as the list spells it ("leerling", "Inuit", "Loopbaan");
 // empty for any other table. Names compare without regard to case.
 SCHOOLCORE_EXPORT QString TabelNaam(const QString& table);
+// The same in another list of captions and tables (that of adult education).
+SCHOOLCORE_EXPORT QString TabelNaamIn(const QList<std::pair<QString, QString>>& tabellen, const QString& table);
 // The prefix of the table's fields ("LL_", "IU_", "LB_"); empty for others.
 SCHOOLCORE_EXPORT QString VeldPrefix(const QString& table);
 

@@ -30,15 +30,19 @@ WHERE VKC_PERSONEEL_FK = :PS_ID AND VWK_INSTELLING_FK = :IS_ID
   AND VWK_VAN <= :EINDDATUM AND VWK_TOT >= :BEGINDATUM
 ORDER BY VWK_CODE, VKC_ID
 
--- The adult-education classes of an institution that run in the period.
--- No pupil is enrolled per class in this database: AANTAL counts the
--- class's contact persons and the maximum is not kept.
+-- The adult-education classes of an institution that run in the period,
+-- with their maximum of participants and the participants they have now
+-- (school enrolments with a running career in the class, waiting-list
+-- careers left out).
 -- provider: DSPSelectVWOKlasInJaar
 -- params: IS_ID integer default -1, BEGINDATUM date, EINDDATUM date
 -- rights: *
--- fields: VWK_MAXLEERLINGEN integer readonly, AANTAL integer readonly
-SELECT VWK_ID, VWK_CODE, VWK_OMSCHRIJVING, VWK_VAN, VWK_TOT, VWK_FLAGS, CAST(NULL AS INTEGER) AS VWK_MAXLEERLINGEN,
-       (SELECT COUNT(*) FROM VWOKLASCP WHERE VKC_VWOKLAS_FK = VWK_ID) AS AANTAL
+-- fields: AANTAL integer readonly
+SELECT VWK_ID, VWK_CODE, VWK_OMSCHRIJVING, VWK_VAN, VWK_TOT, VWK_FLAGS, VWK_MAXLEERLINGEN,
+       (SELECT COUNT(DISTINCT VWI_INUIT_FK) FROM VWOLOOPBAAN
+        JOIN VWOINGMODULEVARIANT ON IMV_ID = VL_INGMODULEVARIANT_FK
+        JOIN VWOINSCHRIJVING ON VWI_ID = VL_VWOINSCHRIJVING_FK
+        WHERE IMV_VWOKLAS_FK = VWK_ID AND VL_STOPZETTINGSDATUM IS NULL AND (VL_FLAGS & 1) = 0) AS AANTAL
 FROM VWOKLAS
 WHERE VWK_INSTELLING_FK = :IS_ID AND VWK_VAN <= :EINDDATUM AND VWK_TOT >= :BEGINDATUM
 ORDER BY VWK_CODE, VWK_VAN, VWK_ID

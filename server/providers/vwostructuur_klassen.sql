@@ -98,8 +98,8 @@ ORDER BY VLP_NUMMER, VLP_ID
 -- The organised module variants of a class.
 -- provider: DSPSelectVWOKlasIngModVar
 -- params: VWK_ID integer default -1
--- rights: TVWOKlasForm|TVWOGetuigschriftInGroepForm|TVWOToelatingsproefInGroepForm|TVWOPuntenPerKlasForm|TVWOPuntenPerLeerkachtForm|TVWOLoopbanenGoedkeurenEvalResultForm
-SELECT IMV_ID, IMV_LESVAN, IMV_LESTOT, VOM_ID, VOM_CODE, VOM_OMSCHRIJVING
+-- rights: TVWOKlasForm|TVWOGetuigschriftInGroepForm|TVWOToelatingsproefInGroepForm|TVWOPuntenPerKlasForm|TVWOPuntenPerLeerkachtForm|TVWOLoopbanenGoedkeurenEvalResultForm|TVWOLoopbanenInschrijvenForm
+SELECT IMV_ID, IMV_VAN, IMV_TOT, IMV_LESVAN, IMV_LESTOT, VOM_ID, VOM_CODE, VOM_OMSCHRIJVING
 FROM VWOINGMODULEVARIANT
 JOIN VWOMODULEVARIANT ON VMV_ID = IMV_VWOMODULEVARIANT_FK
 JOIN VWOMODULE ON VOM_ID = VMV_VWOMODULE_FK

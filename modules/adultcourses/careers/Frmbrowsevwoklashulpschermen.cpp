@@ -1,6 +1,9 @@
 #include "Frmbrowsevwoklashulpschermen.h"
 
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "widgets/Lookupedit.h"
 
 #include <utility>
 
@@ -22,3 +25,17 @@ TBrowseVWOInstellingKlasHulpschermenForm::TBrowseVWOInstellingKlasHulpschermenFo
         AddFormLink(S(naam), S(naam), S(scherm));
     ShowLinkBar();
 }
+
+namespace Frmbrowsevwoklashulpschermen {
+
+void KiesInstellingVanLijst(TQumoClientDataSet& instellingen, TQumoLookupEdit& lookup, TDataSource* master)
+{
+    instellingen.Close();
+    instellingen.Open();
+    TDataSource* bron = master ? TQumoDBForm::FindDataSourceInChain(master, S("IS_ID")) : nullptr;
+    TDataSet* ds = bron ? bron->DataSet() : nullptr;
+    if (ds && ds->Active() && !ds->IsEmpty() && !ds->FieldByName(S("IS_ID"))->IsNull())
+        lookup.SetLookupID(ds->FieldByName(S("IS_ID"))->AsInteger());
+}
+
+} // namespace Frmbrowsevwoklashulpschermen

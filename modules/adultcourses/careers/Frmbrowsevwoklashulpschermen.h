@@ -8,9 +8,22 @@
 
 #include "Frmbrowsevwoinstelling.h"
 
+class TDataSource;
+class TQumoClientDataSet;
+class TQumoLookupEdit;
+
 class TBrowseVWOInstellingKlasHulpschermenForm : public TBrowseVWOInstellingForm
 {
     QUMO_FORM_CLASS(TBrowseVWOInstellingKlasHulpschermenForm)
 public:
     explicit TBrowseVWOInstellingKlasHulpschermenForm(QWidget* parent = nullptr);
 };
+
+namespace Frmbrowsevwoklashulpschermen {
+
+// Reads the institutions of a screen's own look-up again and chooses the
+// institution of the list above (`master` and the sources it follows), when
+// it has one; the look-up's change event runs as for a choice by hand.
+void KiesInstellingVanLijst(TQumoClientDataSet& instellingen, TQumoLookupEdit& lookup, TDataSource* master);
+
+} // namespace Frmbrowsevwoklashulpschermen

@@ -80,6 +80,10 @@
 #include "Frmvwoklasherinschrijven.h"
 #include "Frmbrowsevwoklashulpschermen.h"
 #include "Frmcursistvwoinschrijvingen.h"
+#include "Frmvwoklasherverdelen.h"
+#include "Frmvwoklassikaalwijzigen.h"
+#include "Frmvwoloopbaneninschrijven.h"
+#include "Frmvwovrijstellingen.h"
 #include "Frmvwoloopbaanparticipaties.h"
 #include "Frmvwoloopbanengoedkeurenevalresult.h"
 #include "rtl/Literal.h"
@@ -419,6 +423,14 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOSearchCursistVWOInschrijvingenForm>());
     // The approval of evaluation results by the evaluation committee.
     add(FormClass<TVWOLoopbanenGoedkeurenEvalResultForm>());
+    // The redistribution of a class's participants.
+    add(FormClass<TVWOKlasHerverdelenForm>());
+    // The class-wise change of data.
+    add(FormClass<TVWOKlassikaalWijzigenForm>());
+    // The career lines of a class to the placement status enrolled.
+    add(FormClass<TVWOLoopbanenInschrijvenForm>());
+    // The exemptions of a participant, a tab of the participant lists.
+    add(FormClass<TVWOVrijstellingenForm>());
     return classes;
 }
 

@@ -293,28 +293,29 @@ TEST_F(CursistenlijstenTest, TheLinksOfferedFollowTheInstitution)
     EXPECT_EQ(klas->FormLinkByName(S("LED Studiebewijzen"))->FormClassName, S("TVWOCursistLEDForm"));
 }
 
-TEST_F(CursistenlijstenTest, ALinkToAScreenNotBuiltYetIsRefusedWithTheFrameworksMessage)
+TEST_F(CursistenlijstenTest, TheListOffersItsTabsAndTheExemptionsNeedAnInstitution)
 {
     auto* lijst = Open<TBrowseVWOAlleCursistenForm>();
     ASSERT_NE(lijst, nullptr);
     ASSERT_GT(lijst->CDSBrowse()->RecordCount(), 0);
-    // Nothing offers the exemptions while no module holds them; opening
-    // them anyway shows why. The file, the LED certificates and the
-    // guidance records are there; the free fields, taken away from a list
-    // without institution, keep a hidden action.
+    // The file, the LED certificates, the exemptions and the guidance
+    // records are offered; the free fields, taken away from a list without
+    // institution, keep a hidden action. The exemptions work within an
+    // institution: opened from this list anyway, they say why not.
     QStringList aangeboden;
     for (const TQumoFormLink* link : lijst->OfferedFormLinks())
         aangeboden << link->Name;
-    EXPECT_EQ(aangeboden, (QStringList{S("Fiche"), S("LED Studiebewijzen"), S("Begeleidingen")}));
+    EXPECT_EQ(aangeboden, (QStringList{S("Fiche"), S("LED Studiebewijzen"), S("Vrijstellingen"), S("Begeleidingen")}));
     QStringList zichtbaar;
     for (const QAction* action : lijst->LinkBar()->actions())
         if (action->isVisible())
             zichtbaar << action->objectName();
-    EXPECT_EQ(zichtbaar, (QStringList{S("ALink_Fiche"), S("ALink_LED Studiebewijzen"), S("ALink_Begeleidingen")}));
+    EXPECT_EQ(zichtbaar, (QStringList{S("ALink_Fiche"), S("ALink_LED Studiebewijzen"), S("ALink_Vrijstellingen"),
+                                      S("ALink_Begeleidingen")}));
     FDialogs.Clear();
     Qumodlg::RunAction([&] { lijst->OpenFormLink(S("Vrijstellingen")); });
     ASSERT_EQ(FDialogs.Count(), 1);
-    EXPECT_EQ(FDialogs.Last().Text, S("Scherm TVWOVrijstellingenForm is niet geregistreerd"));
+    EXPECT_EQ(FDialogs.Last().Text, S("Kon overzicht met instelling ID niet vinden"));
     FDialogs.Clear();
     // The institution list opens the enrolled participants, its default link.
     auto* instellingen = dynamic_cast<TBrowseVWOCursInstellingForm*>(

@@ -90,8 +90,10 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TBrowseVWOCursistenBegeleidingenForm|Cursisten|Begeleidingen|VWO"),
                            S("TBrowseCursistenOoitInSchoolForm|Cursisten|Oude module|Cursisten|Ooit ingeschreven in school|VWO"),
                            S("TVWOInschrijfWizardForm|Hulpschermen|Inschrijfwizard|VWO"),
+                           S("TVWOKlasHerverdelenForm|Hulpschermen|Klassikaal|Klas herverdelen|VWO"),
                            S("TVWOKlasHerinschrijvenForm|Hulpschermen|Klassikaal|Herinschrijven|VWO"),
                            S("TVWOCursistFotoForm|Hulpschermen|Klassikaal|Foto's toekennen|VWO"),
+                           S("TVWOKlassikaalWijzigenForm|Hulpschermen|Klassikaal|Gegevens wijzigen|VWO"),
                            S("TBrowseVWOHulpschermenKlassenForm|Hulpschermen|Participaties|Ingave|VWO"),
                            S("TBrowseVWOKlasParticipatiesLeerkrachtForm|Hulpschermen|Participaties|Ingave per leerkracht|VWO"),
                            S("TVWOPuntenPerKlasForm|Hulpschermen|Resultaten|Ingeven punten|VWO"),
@@ -106,6 +108,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWOCursistFotoInKastForm|Hulpschermen|Foto's van/naar kast overbrengen|VWO"),
                            S("TVWODubbeleCursistForm|Hulpschermen|Overzicht mogelijk dubbele cursisten|VWO"),
                            S("TVWOCursistSelectieForm|Hulpschermen|Selectie en export|VWO"),
+                           S("TVWOLoopbanenInschrijvenForm|Hulpschermen|Status loopbanen naar ingeschreven|VWO"),
                            S("TBrowseVWOLessenPerLesGeverForm|Hulpschermen|Overzicht lessen per leerkracht|VWO"),
                            S("TBrowseVWOCursussenPerLesgeverForm|Hulpschermen|Overzicht cursussen per leerkracht|VWO"),
                            S("TVWOOverzichtTeBetalenOpReferentienrForm|Hulpschermen|Export Tallix|Overzicht te betalen per referentienummer|VWO"),
@@ -149,6 +152,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWOCursusSearchForm||"),
                            S("TBrowseVWOIngerichteOpleidingsVariantenForm||"),
                            S("TBrowseVWOOpleidingsGebiedenForm||"),
+                           S("TVWOVrijstellingenForm||"),
                            S("TVWOBrowseLeerkrachtenInJaarForm||"),
                            S("TVWOCursistStageForm||"),
                            S("TVWOLoopbaanParticipatiesForm||"),
@@ -229,7 +233,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 106);
+    EXPECT_EQ(Registered().size(), 110);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -237,13 +241,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 106);
+    EXPECT_EQ(Registered().size(), 110);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 106);
+    EXPECT_EQ(Registered().size(), 110);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
@@ -267,8 +271,10 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Cursisten|Begeleidingen=TBrowseVWOCursistenBegeleidingenForm"),
                                  S("VWO|Cursisten|Oude module|Cursisten|Ooit ingeschreven in school=TBrowseCursistenOoitInSchoolForm"),
                                  S("VWO|Hulpschermen|Inschrijfwizard=TVWOInschrijfWizardForm"),
+                                 S("VWO|Hulpschermen|Klassikaal|Klas herverdelen=TVWOKlasHerverdelenForm"),
                            S("VWO|Hulpschermen|Klassikaal|Herinschrijven=TVWOKlasHerinschrijvenForm"),
                                  S("VWO|Hulpschermen|Klassikaal|Foto's toekennen=TVWOCursistFotoForm"),
+                                 S("VWO|Hulpschermen|Klassikaal|Gegevens wijzigen=TVWOKlassikaalWijzigenForm"),
                                  S("VWO|Hulpschermen|Participaties|Ingave=TBrowseVWOHulpschermenKlassenForm"),
                                  S("VWO|Hulpschermen|Participaties|Ingave per leerkracht=TBrowseVWOKlasParticipatiesLeerkrachtForm"),
                                  S("VWO|Hulpschermen|Resultaten|Ingeven punten=TVWOPuntenPerKlasForm"),
@@ -283,6 +289,7 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Hulpschermen|Foto's van/naar kast overbrengen=TVWOCursistFotoInKastForm"),
                                  S("VWO|Hulpschermen|Overzicht mogelijk dubbele cursisten=TVWODubbeleCursistForm"),
                                  S("VWO|Hulpschermen|Selectie en export=TVWOCursistSelectieForm"),
+                                 S("VWO|Hulpschermen|Status loopbanen naar ingeschreven=TVWOLoopbanenInschrijvenForm"),
                                  S("VWO|Hulpschermen|Overzicht lessen per leerkracht=TBrowseVWOLessenPerLesGeverForm"),
                                  S("VWO|Hulpschermen|Overzicht cursussen per leerkracht=TBrowseVWOCursussenPerLesgeverForm"),
                                  S("VWO|Hulpschermen|Export Tallix|Overzicht te betalen per referentienummer=TVWOOverzichtTeBetalenOpReferentienrForm"),

@@ -628,7 +628,7 @@ TEST_F(VwoklasherinschrijvenTest, TheClassWiseInstitutionListOpensTheReEnrolment
     for (const TQumoFormLink* link : lijst->OfferedFormLinks())
         aangeboden << link->Name;
     EXPECT_TRUE(aangeboden.contains(S("Herinschrijven"))) << aangeboden.join(u',').toStdString();
-    EXPECT_FALSE(aangeboden.contains(S("Klas herverdelen"))) << aangeboden.join(u',').toStdString();
+    EXPECT_TRUE(aangeboden.contains(S("Klas herverdelen"))) << aangeboden.join(u',').toStdString();
     ASSERT_TRUE(lijst->MainDataSet()->Locate(S("IS_ID"), cHeuvelland));
     lijst->show();
     TQumoForm* geopend = nullptr;

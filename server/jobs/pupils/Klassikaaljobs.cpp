@@ -36,29 +36,6 @@ int EnigeBit(int mask)
     return -1;
 }
 
-// The value bound as the field's kind: ids and integers as integers.
-QVariant AlsSoort(const QVariant& value, const QString& field, int contents)
-{
-    if (value.isNull() || !value.isValid())
-        return QVariant();
-    bool ok = true;
-    QVariant result;
-    if (field.endsWith(QLatin1String("_FK")) || field.endsWith(QLatin1String("_FKP")) || contents == 0) {
-        result = value.toString().trimmed().toLongLong(&ok);
-    } else if (contents == 1) {
-        result = value.toString();
-    } else if (contents == 2) {
-        const QDate date = DateOf(value);
-        ok = date.isValid();
-        result = date;
-    } else if (contents == 3) {
-        result = value.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    }
-    if (!ok)
-        Weiger(S("Ongeldige waarde \"%1\" voor veld %2").arg(value.toString(), field));
-    return result;
-}
-
 TJobResult ExecuteKlassikaal(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     const QVariantList data = jobData.toList();
@@ -99,37 +76,16 @@ TJobResult ExecuteKlassikaal(TEmbeddedSession& session, int jobID, const QVarian
     } else {
         // The field must be one the data dictionary lists for the table and
         // the screen offers.
-        QString paramType;
-        int contents = -1;
-        bool bekend = false;
-        QSqlQuery q = session.Exec(S("SELECT DD_SOORT, DD_WAARDE FROM DATADICTIONARY "
-                                     "WHERE UPPER(DD_TABEL) = :TABEL AND UPPER(DD_NAAM) = :VELD"),
-                                   {{S("TABEL"), tabel.toUpper()}, {S("VELD"), veld}});
-        while (q.next()) {
-            bekend = true;
-            const QString soort = q.value(0).toString().toUpper();
-            if (soort == QLatin1String("T"))
-                paramType = q.value(1).toString();
-            else if (soort == QLatin1String("C"))
-                contents = q.value(1).toString().toInt();
-        }
-        q.finish();
+        const TVeldSoort soort = LeesVeldSoort(session, tabel, veld);
+        const QString& paramType = soort.ParamType;
+        const int contents = soort.Contents;
+        const bool bekend = soort.Bekend;
         const bool sleutel = veld.endsWith(QLatin1String("_FK")) || veld.endsWith(QLatin1String("_FKP"));
         if (!bekend || !Klassikaalvelden::VeldAangeboden(tabel, veld, paramType) || (!sleutel && (contents < 0 || contents > 3)))
             Weiger(S("Veld \"%1\" kan niet klassikaal gewijzigd worden").arg(data.at(3).toString()));
         zet = S("%1 = :WAARDE").arg(veld);
         params.append({S("WAARDE"), AlsSoort(data.at(4), veld, contents)});
-        if (keuze == 1)
-            voorwaarde = contents == 1 ? S(" AND (%1 IS NULL OR %1 = '')").arg(veld) : S(" AND %1 IS NULL").arg(veld);
-        else if (keuze == 2) {
-            const QVariant selectie = AlsSoort(data.at(6), veld, contents);
-            if (selectie.isNull())
-                voorwaarde = S(" AND %1 IS NULL").arg(veld);
-            else {
-                voorwaarde = S(" AND %1 = :SELECTIE").arg(veld);
-                params.append({S("SELECTIE"), selectie});
-            }
-        }
+        voorwaarde = RecordVoorwaarde(keuze, veld, contents, data.at(6), params);
     }
     // The careers on the date in the ticked class groups of the institution.
     const QString loopbanen =
@@ -158,6 +114,59 @@ TJobResult ExecuteKlassikaal(TEmbeddedSession& session, int jobID, const QVarian
 } // namespace
 
 namespace Klassikaaljobs {
+
+TVeldSoort LeesVeldSoort(TEmbeddedSession& session, const QString& table, const QString& field)
+{
+    TVeldSoort soort;
+    QSqlQuery q = session.Exec(S("SELECT DD_SOORT, DD_WAARDE FROM DATADICTIONARY "
+                                 "WHERE UPPER(DD_TABEL) = :TABEL AND UPPER(DD_NAAM) = :VELD"),
+                               {{S("TABEL"), table.toUpper()}, {S("VELD"), field.toUpper()}});
+    while (q.next()) {
+        soort.Bekend = true;
+        const QString kind = q.value(0).toString().toUpper();
+        if (kind == QLatin1String("T"))
+            soort.ParamType = q.value(1).toString();
+        else if (kind == QLatin1String("C"))
+            soort.Contents = q.value(1).toString().toInt();
+    }
+    return soort;
+}
+
+QVariant AlsSoort(const QVariant& value, const QString& field, int contents)
+{
+    if (value.isNull() || !value.isValid())
+        return QVariant();
+    bool ok = true;
+    QVariant result;
+    if (field.endsWith(QLatin1String("_FK")) || field.endsWith(QLatin1String("_FKP")) || contents == 0) {
+        result = value.toString().trimmed().toLongLong(&ok);
+    } else if (contents == 1) {
+        result = value.toString();
+    } else if (contents == 2) {
+        const QDate date = DateOf(value);
+        ok = date.isValid();
+        result = date;
+    } else if (contents == 3) {
+        result = value.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    }
+    if (!ok)
+        Weiger(S("Ongeldige waarde \"%1\" voor veld %2").arg(value.toString(), field));
+    return result;
+}
+
+QString RecordVoorwaarde(int keuze, const QString& field, int contents, const QVariant& selectieWaarde,
+                         TParamValues& params)
+{
+    if (keuze == 1)
+        return contents == 1 ? S(" AND (%1 IS NULL OR %1 = '')").arg(field) : S(" AND %1 IS NULL").arg(field);
+    if (keuze != 2)
+        return {};
+    const QVariant selectie = AlsSoort(selectieWaarde, field, contents);
+    if (selectie.isNull())
+        return S(" AND %1 IS NULL").arg(field);
+    params.append({S("SELECTIE"), selectie});
+    return S(" AND %1 = :SELECTIE").arg(field);
+}
 
 void RegisterKlassikaalJobs(TEmbeddedServer& server)
 {

@@ -17,14 +17,40 @@
 // field's kind of contents says (code and key ids as integers). Anything
 // else is refused with a Dutch error and nothing changes.
 
+#include "db/Appserver.h"
 #include "serverjobs_export.h"
 
+#include <QString>
+#include <QVariant>
+
 class TEmbeddedServer;
+class TEmbeddedSession;
 
 namespace Klassikaaljobs {
 
 inline constexpr int JobKlassikaalWijzigen = 10;
 
 SERVERJOBS_EXPORT void RegisterKlassikaalJobs(TEmbeddedServer& server);
+
+// What the data dictionary says of a field of a table (the class-wide
+// changes of the pupils and of adult education read it the same way).
+struct TVeldSoort
+{
+    bool Bekend = false;  // the dictionary lists the field for the table
+    QString ParamType;    // its code table ('T'), empty when none
+    int Contents = -1;    // its kind of contents ('C'), -1 when none
+};
+SERVERJOBS_EXPORT TVeldSoort LeesVeldSoort(TEmbeddedSession& session, const QString& table, const QString& field);
+
+// The value bound as the field's kind: ids and integers as integers, texts,
+// dates, decimals; null stays null. Raises "Ongeldige waarde ..." for a
+// value that is not of the kind.
+SERVERJOBS_EXPORT QVariant AlsSoort(const QVariant& value, const QString& field, int contents);
+
+// The condition on the records to change for a record choice (0 all, 1
+// only empty fields, 2 only records holding the selection value), with the
+// selection bound as ":SELECTIE" in `params` where one is needed.
+SERVERJOBS_EXPORT QString RecordVoorwaarde(int keuze, const QString& field, int contents, const QVariant& selectie,
+                                          TParamValues& params);
 
 } // namespace Klassikaaljobs

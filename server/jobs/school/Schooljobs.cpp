@@ -8,6 +8,7 @@
 #include "adultcourses/Vwodavincijobs.h"
 #include "adultcourses/Vwosaldojobs.h"
 #include "adultcourses/Vwoklasherinschrijvenjobs.h"
+#include "adultcourses/Vwoklassikaaljobs.h"
 #include "adultcourses/Vwoinschrijvingenjobs.h"
 #include "adultcourses/Vwocursistselectiejobs.h"
 #include "adultcourses/Vwoafdrukresultatenjobs.h"
@@ -172,6 +173,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Vwosaldojobs::RegisterVwosaldoJobs(server);
     // The class-wise re-enrolment.
     Vwoklasherinschrijvenjobs::RegisterVwoklasherinschrijvenJobs(server);
+    // The redistribution and the class-wise change of data of classes.
+    Vwoklassikaaljobs::RegisterVwoklassikaalJobs(server);
     // The delete rule of a participant's adult-education enrolments.
     Vwoinschrijvingenjobs::RegisterVwoinschrijvingenJobs(server);
     // The participant selection and export.
