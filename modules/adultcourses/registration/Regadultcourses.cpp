@@ -80,6 +80,9 @@
 #include "Frmcursistvwoinschrijvingen.h"
 #include "Frmvwoloopbaanparticipaties.h"
 #include "Frmvwoloopbanengoedkeurenevalresult.h"
+#include "Frmvwoafdrukperklas.h"
+#include "Frmvwoafdrukperingopleidingsvariant.h"
+#include "Frmvwoklasaanstiplijst.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -414,6 +417,11 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOSearchCursistVWOInschrijvingenForm>());
     // The approval of evaluation results by the evaluation committee.
     add(FormClass<TVWOLoopbanenGoedkeurenEvalResultForm>());
+    // The enrolment prints per class and per organised training variant,
+    // and the empty attendance tick lists per class.
+    add(FormClass<TVWOAfdrukPerKlasForm>());
+    add(FormClass<TVWOAfdrukPerIngOpleidingsVariantForm>());
+    add(FormClass<TVWOKlasAanstiplijstForm>());
     return classes;
 }
 
