@@ -45,6 +45,9 @@ public:
     // The loop over the ticked classes: 0 print, 1 preview, 2 PDF.
     void AfdrukLus(int actie);
     void UpdateActions();
+    QString DefaultReportName() const override;
+    // The main window's print, preview and export run the loop.
+    void PrintAction(int action, const QString& reportName) override;
 
 protected:
     void DoSetMasterBrowser(TDataSource* master) override;
@@ -54,10 +57,6 @@ protected:
     QString GetReportFileName(const QString& reportName) override;
     QList<TDataSet*> ExtraReportDataSets() const override;
     void DoPrint(const QString& reportName, TPrintMode mode, const QString& format, const QString& fileName) override;
-    void PrintAction(int action, const QString& reportName) override;
-
-public:
-    QString DefaultReportName() const override;
 
 private:
     void InstellingGewijzigd();

@@ -1,6 +1,6 @@
 #include "Vwoaanstiplijst.h"
 
-#include "docs/Mgrdocument.h"
+#include "Vwoafdrukinschrijvingen.h"
 #include "rtl/Literal.h"
 #include "types/Admtypes.h"
 #include "types/Dbchecks.h"
@@ -30,7 +30,7 @@ QString PdfNaam(const QString& klasCode, int pagina)
     if (pagina > 1)
         naam += S("-%1").arg(pagina);
     // A code never leads out of the export folder.
-    return Mgrdocument::SafeFileName(naam) + S(".pdf");
+    return Vwoafdrukinschrijvingen::Bestandsdeel(naam) + S(".pdf");
 }
 
 QStringList KlasPeriodeItems()

@@ -30,6 +30,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr auto cInstellingenProvider = "DSPBrowseVWOInstellingen";
@@ -65,6 +67,22 @@ constexpr TBitKolom cBitKolommen[] = {
     {"VLAG5", "Vlag 5", "VWI_FLAGS", 5},
 };
 
+constexpr std::pair<const char*, const char*> cTitels[] = {
+    {"VWI_SELECTED", "?"},
+    {"LL_NAAM", "Naam"},
+    {"LL_VOORNAAM", "Voornaam"},
+    {"LL_GEBOORTEDATUM", "Geboortedatum"},
+    {"IU_STAMBOEKNUMMER", "Stamboeknummer"},
+    {"VWI_INSCHRIJVINGOP", "Inschrijving op"},
+    {"VWI_TEBETALEN", "Te betalen"},
+    {"VWI_BETAALD", "Betaald"},
+    {"VWI_GEVOLGDELESTIJDEN1", "Gevolgde lestijden 1"},
+    {"VWI_GEVOLGDELESTIJDEN2", "Gevolgde lestijden 2"},
+    {"VWI_GEVOLGDELESTIJDEN3", "Gevolgde lestijden 3"},
+    {"VWK_CODE", "Klas"},
+    {"IMV_OMSCHRIJVING", "Ing. modulevariant"},
+};
+
 bool Bit(const TDataSet& ds, const char* veld, int bit)
 {
     const TField* f = ds.FindField(S(veld));
@@ -95,25 +113,18 @@ TVWOAfdrukInschrijvingenBaseForm::TVWOAfdrukInschrijvingenBaseForm(QWidget* pare
             ds.FieldByName(S(k.Veld))->SetAsBoolean(Bit(ds, k.Vlaggen, k.Bit));
     };
     FCursisten->AfterOpen = [this](TDataSet& ds) {
-        ds.SetDisplayLabels({{"VWI_SELECTED", "?"},
-                             {"LL_NAAM", "Naam"},
-                             {"LL_VOORNAAM", "Voornaam"},
-                             {"LL_GEBOORTEDATUM", "Geboortedatum"},
-                             {"IU_STAMBOEKNUMMER", "Stamboeknummer"},
-                             {"VWI_INSCHRIJVINGOP", "Inschrijving op"},
-                             {"VWI_TEBETALEN", "Te betalen"},
-                             {"VWI_BETAALD", "Betaald"},
-                             {"VWI_GEVOLGDELESTIJDEN1", "Gevolgde lestijden 1"},
-                             {"VWI_GEVOLGDELESTIJDEN2", "Gevolgde lestijden 2"},
-                             {"VWI_GEVOLGDELESTIJDEN3", "Gevolgde lestijden 3"},
-                             {"VWK_CODE", "Klas"},
-                             {"IMV_OMSCHRIJVING", "Ing. modulevariant"}});
+        // Each screen's provider has its own columns.
+        for (const auto& [veld, titel] : cTitels)
+            if (TField* f = ds.FindField(S(veld)))
+                f->SetDisplayLabel(S(titel));
         for (const TBitKolom& k : cBitKolommen)
             ds.FieldByName(S(k.Veld))->SetDisplayLabel(S(k.Titel));
         // The tick shows in the grid's check column.
-        ds.HideFields({"VWI_SELECTED", "VWI_ID", "LL_ID", "IU_ID", "SC_ID", "VWK_ID", "IMV_ID", "LL_NAAMSORT",
-                       "LL_VOORNAAMSORT", "LL_EMAIL", "LL_FLAGS", "VWI_FLAGS", "VWI_VERANDERDDOOR", "VWI_VERANDERDOP",
-                       "IU_STAMBOEKNUMMER", "IS_SEMESTER"});
+        for (const char* veld : {"VWI_SELECTED", "VWI_ID", "LL_ID", "IU_ID", "SC_ID", "VWK_ID", "IMV_ID", "LL_NAAMSORT",
+                                 "LL_VOORNAAMSORT", "LL_EMAIL", "LL_FLAGS", "VWI_FLAGS", "VWI_VERANDERDDOOR",
+                                 "VWI_VERANDERDOP", "IU_STAMBOEKNUMMER", "IS_SEMESTER"})
+            if (TField* f = ds.FindField(S(veld)))
+                f->SetVisible(false);
         for (const char* veld : {"LL_GEBOORTEDATUM", "VWI_INSCHRIJVINGOP"})
             if (TField* f = ds.FindField(S(veld)))
                 f->SetDisplayFormat(S("dd/mm/yyyy"));
@@ -244,19 +255,22 @@ void TVWOAfdrukInschrijvingenBaseForm::DoSetMasterBrowser(TDataSource* master)
 
 void TVWOAfdrukInschrijvingenBaseForm::InstellingKeuze()
 {
-    if (InstellingID() == FInstelling)
+    const int instelling = InstellingID();
+    if (instelling == FInstelling)
         return;
-    FInstelling = InstellingID();
+    // Taken only once its captions are: a refused one is asked again.
+    FInstelling = -1;
     InstellingGewijzigd();
-    if (FInstelling > 0)
-        LaadVlagCaptions();
+    if (instelling > 0)
+        LaadVlagCaptions(instelling);
+    FInstelling = instelling;
     UpdateActions();
 }
 
-void TVWOAfdrukInschrijvingenBaseForm::LaadVlagCaptions()
+void TVWOAfdrukInschrijvingenBaseForm::LaadVlagCaptions(int instelling)
 {
     FVlagCaptions->Close();
-    FVlagCaptions->ParamByName(S("IS_ID"))->SetAsInteger(FInstelling);
+    FVlagCaptions->ParamByName(S("IS_ID"))->SetAsInteger(instelling);
     FVlagCaptions->Open();
     for (int n = 1; n <= 5; ++n) {
         if (!FVlagCaptions->Locate(S("P_CODE"), QString::number(n)))

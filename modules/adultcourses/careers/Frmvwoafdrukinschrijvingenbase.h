@@ -56,6 +56,8 @@ public:
     void UpdateActions();
     // "Inschrijvingsbewijs": what the main window's print commands print.
     QString DefaultReportName() const override;
+    // The main window's print, preview and export run the batch.
+    void PrintAction(int action, const QString& reportName) override;
 
 protected:
     TVWOAfdrukInschrijvingenBaseForm(QWidget* parent, const QString& provider, const QString& dialoogTitel, bool mailen);
@@ -87,11 +89,10 @@ protected:
     QString GetReportFileName(const QString& reportName) override;
     QList<TDataSet*> ExtraReportDataSets() const override;
     void DoPrint(const QString& reportName, TPrintMode mode, const QString& format, const QString& fileName) override;
-    void PrintAction(int action, const QString& reportName) override;
 
 private:
     void InstellingKeuze();
-    void LaadVlagCaptions();
+    void LaadVlagCaptions(int instelling);
     std::array<bool, 5> VrijeVlaggen() const;
     void PrintRij(int actie, int rapport, bool naamInBestand, bool eerste);
     void OpenAfdrukGegevens();

@@ -70,20 +70,28 @@ int ActieVoorPrintsoort(bool voorbeeld, bool uitvoer)
     return uitvoer ? ActiePDF : ActiePrinter;
 }
 
+QString Bestandsdeel(const QString& tekst)
+{
+    QString deel = tekst;
+    deel.replace(QLatin1Char('/'), QLatin1Char('_'));
+    deel.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    return Mgrdocument::SafeFileName(deel);
+}
+
 QString PdfNaamKlas(const QString& rapport, const QString& naamSort, const QString& klasCode, bool metKlas)
 {
-    QString naam = Mgrdocument::SafeFileName(rapport + S("_") + naamSort);
+    QString naam = Bestandsdeel(rapport + S("_") + naamSort);
     if (metKlas)
-        naam += S("-") + Mgrdocument::SafeFileName(klasCode);
+        naam += S("-") + Bestandsdeel(klasCode);
     return naam + S(".pdf");
 }
 
 QString PdfNaamOpleiding(const QString& rapport, const QString& naamSort, const QString& voornaamSort,
                          const QString& imvOmschrijving, bool metImv)
 {
-    QString naam = Mgrdocument::SafeFileName(rapport + S("_") + naamSort + S("-") + voornaamSort);
+    QString naam = Bestandsdeel(rapport + S("_") + naamSort + S("-") + voornaamSort);
     if (metImv)
-        naam += S("-") + Mgrdocument::SafeFileName(imvOmschrijving);
+        naam += S("-") + Bestandsdeel(imvOmschrijving);
     return naam + S(".pdf");
 }
 

@@ -53,6 +53,10 @@ int VlagWaarde(int rapport, const std::array<bool, 5>& vrijeVlaggen);
 // anything else 0.
 int ActieVoorPrintsoort(bool voorbeeld, bool uitvoer);
 
+// A text as one part of a file name: path separators become "_" and
+// what no file name may hold is replaced (Mgrdocument::SafeFileName).
+QString Bestandsdeel(const QString& tekst);
+
 // The PDF file of a class-wise export: document "_" sort name, with
 // "-" class code when asked, ".pdf"; made a valid file name.
 QString PdfNaamKlas(const QString& rapport, const QString& naamSort, const QString& klasCode, bool metKlas);
