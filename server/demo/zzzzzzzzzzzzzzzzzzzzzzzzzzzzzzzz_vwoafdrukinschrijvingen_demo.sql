@@ -3,12 +3,12 @@
 -- the training "Fotografie" with its variant "Fotografie basis" of
 -- 2026-2027, taught in the class FOTO-MA (the modules "Fotografie basis"
 -- and "Beeldbewerking", 90 lesson moments) and in the class "FOTO 2 WO"
--- (the basic module, 82 lesson moments). Koen Hendrickx and Sara Indekeu
--- follow FOTO-MA with their e-mail addresses: Hendrickx's enrolment has
--- free flag 3 set, Indekeu's leave form was printed (model BVV). Jan
--- Vermeulen has no e-mail address and an unemployment-office form C98; he
--- follows both classes. Heuvelland names its free flags of enrolments
--- ("OIFFC") already.
+-- (the basic module, 82 lesson moments). Koen Hendrickx, Sara Indekeu and
+-- Ines Ceulemans follow FOTO-MA in their stays at Heuvelland: Hendrickx
+-- has an unemployment-office form C98 and free flag 3 of his enrolment is
+-- set; Indekeu's leave form was printed (model BVV);
+-- Ceulemans follows both classes. Heuvelland names its free flags of
+-- enrolments ("OIFFC") already.
 
 INSERT INTO VWOOPLEIDING (VO_ID, VO_CODE, VO_OMSCHRIJVING, VO_BEGINDATUM) VALUES
     (98801, 'FOTO', 'Fotografie', '2018-09-01');
@@ -55,23 +55,14 @@ INSERT INTO VWOINGMODULEVARIANT (IMV_ID, IMV_INGOPLEIDINGSVARIANT_FK, IMV_VWOMOD
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IMV_ID) FROM VWOINGMODULEVARIANT)
  WHERE GEN_NAAM = 'GEN_VWOINGMODULEVARIANT' AND GEN_WAARDE < (SELECT MAX(IMV_ID) FROM VWOINGMODULEVARIANT);
 
--- Bit 18 of LL_FLAGS: an unemployment-office form C98.
-INSERT INTO LEERLING (LL_ID, LL_NAAM, LL_VOORNAAM, LL_NAAMSORT, LL_VOORNAAMSORT, LL_GESLACHT, LL_GEBOORTEDATUM,
-                      LL_RIJKSREGISTERNR, LL_EMAIL, LL_GSM, LL_FLAGS) VALUES
-    (98801, 'Vermeulen', 'Jan', 'vermeulen', 'jan', 'M', '1975-10-02', '75.10.02-123.45', NULL, '0470 88 18 28', 262144);
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(LL_ID) FROM LEERLING)
- WHERE GEN_NAAM = 'GEN_LEERLING' AND GEN_WAARDE < (SELECT MAX(LL_ID) FROM LEERLING);
-INSERT INTO INUIT (IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, IU_STAMBOEKNUMMER,
-                   IU_CARRIERE) VALUES
-    (98801, 98801, 95301, '2026-09-01', '2999-06-30', 'H98801', 3);
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IU_ID) FROM INUIT)
- WHERE GEN_NAAM = 'GEN_INUIT' AND GEN_WAARDE < (SELECT MAX(IU_ID) FROM INUIT);
+-- Hendrickx has a form C98 (bit 18 of LL_FLAGS).
+UPDATE LEERLING SET LL_FLAGS = LL_FLAGS | 262144 WHERE LL_ID = 97408;
 -- Bits of VWI_FLAGS: 3 free flag 3, 11 leave form printed, 12 model BVV.
 INSERT INTO VWOINSCHRIJVING (VWI_ID, VWI_LEERLING_FK, VWI_INUIT_FK, VWI_INSTELLING_FK, VWI_INSCHRIJVINGOP,
                              VWI_VWOINGOPLEIDINGVARIANT_FK, VWI_TEBETALEN, VWI_BETAALD, VWI_FLAGS) VALUES
     (98801, 97408, 97303, 95301, '2026-09-08', 98801, 1250000, 1250000, 8),
     (98802, 97409, 97304, 95301, '2026-09-09', 98801, 2100000, 1000000, 6144),
-    (98803, 98801, 98801, 95301, '2026-09-10', 98801, 800000, 0, 0);
+    (98803, 97403, 97302, 95301, '2026-09-10', 98801, 800000, 0, 0);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VWI_ID) FROM VWOINSCHRIJVING)
  WHERE GEN_NAAM = 'GEN_VWOINSCHRIJVING' AND GEN_WAARDE < (SELECT MAX(VWI_ID) FROM VWOINSCHRIJVING);
 INSERT INTO VWOLOOPBAAN (VL_ID, VL_VWOINSCHRIJVING_FK, VL_INGMODULEVARIANT_FK, VL_VWOTARIEF_FK, VL_VAN, VL_TOT, VL_FLAGS,

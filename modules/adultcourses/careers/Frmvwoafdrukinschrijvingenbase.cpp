@@ -35,8 +35,6 @@
 namespace {
 
 constexpr auto cInstellingenProvider = "DSPBrowseVWOInstellingen";
-constexpr auto cInschrijvingProvider = "DSPVWOInschrijvingen";
-constexpr auto cLoopbaanProvider = "DSPSelectVWOLoopbaanPerVWOInschrijving";
 constexpr auto cVlagCaptions = "OIFFC";
 constexpr auto cSelected = "VWI_SELECTED";
 constexpr auto cRapporten = ":/adultcourses/careers/reports";
@@ -149,16 +147,9 @@ TVWOAfdrukInschrijvingenBaseForm::TVWOAfdrukInschrijvingenBaseForm(QWidget* pare
     FVlagCaptions = Inschrijfmomentvelden::CaptionLijst(*this, cVlagCaptions);
     // The enrolment and its career lines as the layouts of the enrolment
     // proof and the leave form read them, for the row being printed.
-    FAfdrukInschrijving = CreateClientDataSet(S(cInschrijvingProvider), S("CDSInschrijvingen"));
-    FAfdrukInschrijving->SetReadOnly(true);
-    FAfdrukInschrijving->AddCalcField(S("SC_OMSCHRIJVING"), TFieldType::ftString, 120);
-    FAfdrukInschrijving->AddCalcField(S("VWI_OPLEIDING"), TFieldType::ftString, 274);
-    FAfdrukInschrijving->OnCalcFields = [](TDataSet& d) {
-        d.FieldByName(S("SC_OMSCHRIJVING"))->SetAsString(Inschrijfmomentvelden::SchoolTekst(d));
-        d.FieldByName(S("VWI_OPLEIDING"))->SetAsString(Inschrijfmomentvelden::OpleidingTekst(d));
-    };
-    FAfdrukLoopbaan = CreateClientDataSet(S(cLoopbaanProvider), S("CDSLoopbaan"));
-    FAfdrukLoopbaan->SetReadOnly(true);
+    const Inschrijfmomentvelden::TAfdrukGegevens afdruk = Inschrijfmomentvelden::AfdrukGegevens(*this);
+    FAfdrukInschrijving = afdruk.Inschrijving;
+    FAfdrukLoopbaan = afdruk.Loopbaan;
     for (int i = 0; i < RapportAantal; ++i)
         AddUnlistedReportDef(RapportNaam(i), RapportBestand(i));
 
@@ -496,7 +487,7 @@ void TVWOAfdrukInschrijvingenBaseForm::AfdrukLus(int actie, int rapport, bool na
             continue;
         if (actie == ActieMail)
             continue; // mailed below; a row is marked when its mail went out
-        PrintRij(actie, rapport, naamInBestand, false);
+        PrintRij(actie, rapport, naamInBestand);
         if (gepusht)
             manager->Options().ShowPrinterSetup = false;
         VoegVlaggenToe(VlagWaarde(rapport, vrij));
@@ -508,7 +499,7 @@ void TVWOAfdrukInschrijvingenBaseForm::AfdrukLus(int actie, int rapport, bool na
         FCursisten->Locate(S("VWI_ID"), terugNaar);
 }
 
-void TVWOAfdrukInschrijvingenBaseForm::PrintRij(int actie, int rapport, bool naamInBestand, bool)
+void TVWOAfdrukInschrijvingenBaseForm::PrintRij(int actie, int rapport, bool naamInBestand)
 {
     OpenAfdrukGegevens();
     FPrintRapport = rapport;
@@ -532,18 +523,7 @@ void TVWOAfdrukInschrijvingenBaseForm::PrintRij(int actie, int rapport, bool naa
 void TVWOAfdrukInschrijvingenBaseForm::OpenAfdrukGegevens()
 {
     const int vwi = Geheel("VWI_ID");
-    FAfdrukInschrijving->Close();
-    FAfdrukInschrijving->SetFiltered(false);
-    FAfdrukInschrijving->FetchParams();
-    FAfdrukInschrijving->ParamByName(S("LL_ID"))->SetAsInteger(Geheel("LL_ID"));
-    FAfdrukInschrijving->ParamByName(S("SC_ID"))->SetAsInteger(Geheel("SC_ID"));
-    FAfdrukInschrijving->Open();
-    FAfdrukInschrijving->SetFilter(S("VWI_ID = %1").arg(vwi));
-    FAfdrukInschrijving->SetFiltered(true);
-    FAfdrukLoopbaan->Close();
-    FAfdrukLoopbaan->FetchParams();
-    FAfdrukLoopbaan->ParamByName(S("VWI_ID"))->SetAsInteger(vwi);
-    FAfdrukLoopbaan->Open();
+    Inschrijfmomentvelden::OpenAfdrukGegevens({FAfdrukInschrijving, FAfdrukLoopbaan}, Geheel("LL_ID"), Geheel("SC_ID"), vwi);
     // The line of the module variant (or class) the row stands for.
     if (Geheel("IMV_ID") > 0)
         FAfdrukLoopbaan->Locate(S("IMV_ID"), Geheel("IMV_ID"));

@@ -94,7 +94,7 @@ private:
     void InstellingKeuze();
     void LaadVlagCaptions(int instelling);
     std::array<bool, 5> VrijeVlaggen() const;
-    void PrintRij(int actie, int rapport, bool naamInBestand, bool eerste);
+    void PrintRij(int actie, int rapport, bool naamInBestand);
     void OpenAfdrukGegevens();
     void VoegVlaggenToe(int waarde);
     void Mailen(int rapport);

@@ -4,6 +4,7 @@
 #include "Iscolor.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
+#include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Qumodbform.h"
@@ -130,6 +131,39 @@ QString OpleidingTekst(const TDataSet& inschrijving)
     return (veld("VOO_CODE") + S(" ") + veld("VOO_OMSCHRIJVING") + S(", Davinci vestiging: ") + veld("VVP_CODE") + S(" ")
             + veld("VVP_GEOGRAFIE"))
         .left(274);
+}
+
+TAfdrukGegevens AfdrukGegevens(TQumoForm& scherm)
+{
+    TAfdrukGegevens gegevens;
+    gegevens.Inschrijving = scherm.CreateClientDataSet(S("DSPVWOInschrijvingen"), S("CDSInschrijvingen"));
+    gegevens.Inschrijving->SetReadOnly(true);
+    gegevens.Inschrijving->AddCalcField(S("SC_OMSCHRIJVING"), TFieldType::ftString, 120);
+    gegevens.Inschrijving->AddCalcField(S("VWI_OPLEIDING"), TFieldType::ftString, 274);
+    gegevens.Inschrijving->OnCalcFields = [](TDataSet& d) {
+        d.FieldByName(S("SC_OMSCHRIJVING"))->SetAsString(SchoolTekst(d));
+        d.FieldByName(S("VWI_OPLEIDING"))->SetAsString(OpleidingTekst(d));
+    };
+    gegevens.Loopbaan = scherm.CreateClientDataSet(S("DSPSelectVWOLoopbaanPerVWOInschrijving"), S("CDSLoopbaan"));
+    gegevens.Loopbaan->SetReadOnly(true);
+    return gegevens;
+}
+
+void OpenAfdrukGegevens(const TAfdrukGegevens& gegevens, int leerling, int school, int inschrijving)
+{
+    TQumoClientDataSet* ds = gegevens.Inschrijving;
+    ds->Close();
+    ds->SetFiltered(false);
+    ds->FetchParams();
+    ds->ParamByName(S("LL_ID"))->SetAsInteger(leerling);
+    ds->ParamByName(S("SC_ID"))->SetAsInteger(school);
+    ds->Open();
+    ds->SetFilter(S("VWI_ID = %1").arg(inschrijving));
+    ds->SetFiltered(true);
+    gegevens.Loopbaan->Close();
+    gegevens.Loopbaan->FetchParams();
+    gegevens.Loopbaan->ParamByName(S("VWI_ID"))->SetAsInteger(inschrijving);
+    gegevens.Loopbaan->Open();
 }
 
 } // namespace Inschrijfmomentvelden

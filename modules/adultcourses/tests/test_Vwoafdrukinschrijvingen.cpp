@@ -1,8 +1,7 @@
 // The enrolment prints in a batch at the demo centre "CVO Heuvelland": the
-// class FOTO-MA of 2026-2027 with Koen Hendrickx (free flag 3 set), Sara
-// Indekeu (leave form printed, model BVV) and Jan Vermeulen (no e-mail
-// address, form C98), all enrolled in the training variant "Fotografie
-// basis". The shared rules alone; the choice dialog; the class-wise prints
+// class FOTO-MA of 2026-2027 with Ines Ceulemans, Koen Hendrickx (form C98,
+// free flag 3 set) and Sara Indekeu (leave form printed, model BVV), all
+// enrolled in the training variant "Fotografie basis". The shared rules alone; the choice dialog; the class-wise prints
 // opened from their menu entry: fetching, the ticks by bit, each action of
 // the batch with the bits it sets on the server, the PDF files read back
 // (and checked by qpdf), the mails on a loopback mail server and the mend
@@ -19,6 +18,7 @@
 #include "rtl/Literal.h"
 
 #include "Adminprefs.h"
+#include "Afdrukapparaten.h"
 #include "Mailpeer.h"
 #include "Modaldialogs.h"
 #include "Pdftext.h"
@@ -55,41 +55,7 @@ constexpr int cImvBeeld = 98802;
 constexpr int cVariant = 98801;
 constexpr int cHendrickx = 98801; // the enrolments
 constexpr int cIndekeu = 98802;
-constexpr int cVermeulen = 98803;
-
-// What the printer and the preview get: the options of each print and the
-// text of each preview.
-class TAfdrukken : public TReportDevices
-{
-public:
-    bool Print(const TPreparedReport& report, const TPrintOptions& options) override
-    {
-        Dialoog << options.ShowPrinterSetup;
-        Teksten << Tekst(report);
-        return true;
-    }
-    QWidget* Preview(const TPreparedReport& report, QWidget*) override
-    {
-        Voorbeelden << Tekst(report);
-        return nullptr;
-    }
-    QString DefaultPrinterName() const override { return QStringLiteral("Testprinter"); }
-    QStringList PrinterNames() const override { return {QStringLiteral("Testprinter")}; }
-
-    QList<bool> Dialoog;
-    QStringList Teksten;
-    QStringList Voorbeelden;
-
-private:
-    QString Tekst(const TPreparedReport& report)
-    {
-        const QString file = FDir.filePath(QStringLiteral("p%1.pdf").arg(++FTeller));
-        Preparedreport::ExportToPDF(report, file);
-        return Pdftext::Text(file);
-    }
-    QTemporaryDir FDir;
-    int FTeller = 0;
-};
+constexpr int cCeulemans = 98803;
 
 class VwoafdrukinschrijvingenTest : public TAdultcoursesTest
 {
@@ -101,14 +67,11 @@ protected:
         TAdultcoursesTest::SetUp();
         Appqumoglue::MaybeInitAppPrint();
         Printmanager::PrintManager()->SetExportDir(FDir.filePath(S("export")));
-        FVorige = Reportoutput::Devices();
-        Reportoutput::SetDevices(&FAfdrukken);
     }
 
     void TearDown() override
     {
         SluitAlles();
-        Reportoutput::SetDevices(FVorige);
         Printmanager::PrintManager()->SetExportDir(QString());
         Screenmailer::SaveSettings(TSMTPSettings());
         TAdultcoursesTest::TearDown();
@@ -196,8 +159,7 @@ protected:
 
     QStringList Exports() { return QDir(FDir.filePath(S("export"))).entryList(QDir::Files, QDir::Name); }
 
-    TAfdrukken FAfdrukken;
-    TReportDevices* FVorige = nullptr;
+    TAfdrukApparaten FAfdrukken;
     QTemporaryDir FDir;
     TMailPeer FMail;
 };
@@ -333,7 +295,7 @@ TEST_F(VwoafdrukinschrijvingenTest, TheClassOfTheSchoolYearAndItsModuleVariantsC
     EXPECT_EQ(Waarden(*form->CDSModulevarianten(), "IMV_ID"), (QStringList{S("98801"), S("98802")}));
     EXPECT_TRUE(Enabled(form, "AOphalen"));
     Trigger(form, "AOphalen");
-    EXPECT_EQ(Waarden(*form->CDSCursisten(), "LL_NAAM"), (QStringList{S("Hendrickx"), S("Indekeu"), S("Vermeulen")}));
+    EXPECT_EQ(Waarden(*form->CDSCursisten(), "LL_NAAM"), (QStringList{S("Ceulemans"), S("Hendrickx"), S("Indekeu")}));
     EXPECT_FALSE(Child<TDBSearchControl>(form, "SCKlas")->isEnabled());
     EXPECT_FALSE(Child<TQumoLookupEdit>(form, "LUInstelling")->isEnabled());
     EXPECT_EQ(Child<QToolButton>(form, "BOphalen")->defaultAction()->objectName(), S("AAfdrukken"));
@@ -346,9 +308,8 @@ TEST_F(VwoafdrukinschrijvingenTest, TheClassOfTheSchoolYearAndItsModuleVariantsC
     EXPECT_FALSE(ds->FieldByName(S("INSCHRIJVING_AFGEDRUKT"))->AsBoolean());
     EXPECT_EQ(ds->FieldByName(S("VWI_GEVOLGDELESTIJDEN2"))->AsFloat(), 8.0);
     EXPECT_EQ(ds->FieldByName(S("BEV_AFGEDRUKT"))->DisplayLabel(), S("BEV afgedrukt?"));
-    ASSERT_TRUE(ds->Locate(S("VWI_ID"), cVermeulen));
-    EXPECT_TRUE(ds->FieldByName(S("RVA_C98"))->AsBoolean());
     ASSERT_TRUE(ds->Locate(S("VWI_ID"), cHendrickx));
+    EXPECT_TRUE(ds->FieldByName(S("RVA_C98"))->AsBoolean());
     EXPECT_TRUE(ds->FieldByName(S("VLAG3"))->AsBoolean());
     EXPECT_FALSE(ds->FieldByName(S("VLAG2"))->AsBoolean());
     // "Lee&gmaken" goes back to the start; one module variant lists its participants.
@@ -383,7 +344,7 @@ TEST_F(VwoafdrukinschrijvingenTest, TheFreeFlagsAreNamedAndTheTicksFollowTheForm
     EXPECT_EQ(Tekst(form, S("CBVrijeVlag5")), S("Betaalplan"));
     Vink(form, cHendrickx);
     Trigger(form, "ASelecteerRVA");
-    EXPECT_EQ(Aangevinkt(form), QStringList{S("98803")});
+    EXPECT_EQ(Aangevinkt(form), QStringList{S("98801")});
     Trigger(form, "ASelecteerBEV");
     EXPECT_EQ(Aangevinkt(form), QStringList{S("98802")});
     Trigger(form, "ASelecteerAlles");
@@ -404,14 +365,14 @@ TEST_F(VwoafdrukinschrijvingenTest, PrintingTheEnrolmentProofMarksTheThreeTicked
     // The printer dialog for the first print only, the options back after.
     EXPECT_EQ(FAfdrukken.Dialoog, (QList<bool>{true, false, false}));
     EXPECT_FALSE(Printmanager::PrintManager()->Options().ShowPrinterSetup);
-    ASSERT_EQ(FAfdrukken.Teksten.size(), 3);
-    EXPECT_TRUE(FAfdrukken.Teksten.at(0).contains(S("Hendrickx Koen"))) << FAfdrukken.Teksten.at(0).toStdString();
-    EXPECT_TRUE(FAfdrukken.Teksten.at(2).contains(S("Vermeulen Jan"))) << FAfdrukken.Teksten.at(2).toStdString();
-    EXPECT_TRUE(FAfdrukken.Teksten.at(2).contains(S("Fotografie basis"))) << FAfdrukken.Teksten.at(2).toStdString();
+    ASSERT_EQ(FAfdrukken.Afgedrukt.size(), 3);
+    EXPECT_TRUE(FAfdrukken.Afgedrukt.at(0).contains(S("Ceulemans Ines"))) << FAfdrukken.Afgedrukt.at(0).toStdString();
+    EXPECT_TRUE(FAfdrukken.Afgedrukt.at(1).contains(S("Hendrickx Koen"))) << FAfdrukken.Afgedrukt.at(1).toStdString();
+    EXPECT_TRUE(FAfdrukken.Afgedrukt.at(1).contains(S("Fotografie basis"))) << FAfdrukken.Afgedrukt.at(1).toStdString();
     EXPECT_EQ(Vlaggen(), (QStringList{S("97303:0"), S("97304:0"), S("98801:8200"), S("98802:14336"), S("98803:8192")}));
     // The list is read again and shows the marks.
     TQumoClientDataSet* ds = form->CDSCursisten();
-    ASSERT_TRUE(ds->Locate(S("VWI_ID"), cVermeulen));
+    ASSERT_TRUE(ds->Locate(S("VWI_ID"), cCeulemans));
     EXPECT_TRUE(ds->FieldByName(S("INSCHRIJVING_AFGEDRUKT"))->AsBoolean());
     EXPECT_EQ(ds->ChangeCount(), 0);
     EXPECT_EQ(Tekst(form, S("LVoortgang")), QString());
@@ -437,10 +398,10 @@ TEST_F(VwoafdrukinschrijvingenTest, ThePdfExportNamesEachFileAfterTheDocumentAnd
     ASSERT_NE(form, nullptr);
     Trigger(form, "ASelecteerAlles");
     Kies(form, ActiePDF, RapportC98, false);
-    EXPECT_EQ(Exports(), (QStringList{S("RVA C98_hendrickx.pdf"), S("RVA C98_indekeu.pdf"), S("RVA C98_vermeulen.pdf")}));
-    const QString bestand = QDir(FDir.filePath(S("export"))).filePath(S("RVA C98_vermeulen.pdf"));
+    EXPECT_EQ(Exports(), (QStringList{S("RVA C98_ceulemans.pdf"), S("RVA C98_hendrickx.pdf"), S("RVA C98_indekeu.pdf")}));
+    const QString bestand = QDir(FDir.filePath(S("export"))).filePath(S("RVA C98_hendrickx.pdf"));
     const QString tekst = Pdftext::Text(bestand);
-    EXPECT_TRUE(tekst.contains(S("Vermeulen Jan"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("Hendrickx Koen"))) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(S("formulier C98"))) << tekst.toStdString();
     if (QProcess::execute(S("qpdf"), {S("--version")}) == 0) {
         EXPECT_EQ(QProcess::execute(S("qpdf"), {S("--check"), bestand}), 0);
@@ -461,6 +422,8 @@ TEST_F(VwoafdrukinschrijvingenTest, ThePdfExportNamesEachFileAfterTheDocumentAnd
 TEST_F(VwoafdrukinschrijvingenTest, AMailRunMailsTheParticipantsWithAnAddressAndMarksOnlyThose)
 {
     ASSERT_TRUE(FMail.Start(S("secretariaat@heuvelland.test"), S("Heuvelland-Geheim-3141")));
+    // Hendrickx gave no e-mail address (the other demo centres' lists count on his).
+    Exec(S("UPDATE LEERLING SET LL_EMAIL = NULL WHERE LL_ID = 97408"));
     auto* form = PerKlas();
     ASSERT_NE(form, nullptr);
     Trigger(form, "ASelecteerAlles");
@@ -483,11 +446,11 @@ TEST_F(VwoafdrukinschrijvingenTest, AMailRunMailsTheParticipantsWithAnAddressAnd
     }
     aan.sort();
     bijlagen.sort();
-    EXPECT_TRUE(aan.at(0).contains(S("koen.hendrickx@cursist.zonnedal.be"))) << aan.join(u',').toStdString();
+    EXPECT_TRUE(aan.at(0).contains(S("ines.ceulemans@cursist.zonnedal.be"))) << aan.join(u',').toStdString();
     EXPECT_TRUE(aan.at(1).contains(S("sara.indekeu@cursist.zonnedal.be"))) << aan.join(u',').toStdString();
-    EXPECT_EQ(bijlagen, (QStringList{S("Inschrijvingsbewijs-Hendrickx-Koen.pdf"), S("Inschrijvingsbewijs-Indekeu-Sara.pdf")}));
-    // Vermeulen had no address: counted, not mailed, not marked.
-    EXPECT_EQ(Vlaggen(), (QStringList{S("97303:0"), S("97304:0"), S("98801:8200"), S("98802:14336"), S("98803:0")}));
+    EXPECT_EQ(bijlagen, (QStringList{S("Inschrijvingsbewijs-Ceulemans-Ines.pdf"), S("Inschrijvingsbewijs-Indekeu-Sara.pdf")}));
+    // Hendrickx had no address: counted, not mailed, not marked.
+    EXPECT_EQ(Vlaggen(), (QStringList{S("97303:0"), S("97304:0"), S("98801:8"), S("98802:14336"), S("98803:8192")}));
     EXPECT_TRUE(Exports().isEmpty()) << "the mail writes no export";
 }
 
@@ -527,17 +490,17 @@ TEST_F(VwoafdrukinschrijvingenTest, TheMainWindowsPrintCommandsRunTheBatch)
 {
     auto* form = PerKlas();
     ASSERT_NE(form, nullptr);
-    Vink(form, cVermeulen);
+    Vink(form, cCeulemans);
     form->PrintAction(1, QString());
     ASSERT_EQ(FAfdrukken.Voorbeelden.size(), 1);
     EXPECT_TRUE(FAfdrukken.Voorbeelden.at(0).contains(S("Inschrijvingsbewijs")));
     EXPECT_EQ(Vlaggen().last(), S("98803:8192"));
     // An export by name: the document found by its display name, each file
     // named as the choice dialog proposes (with the class).
-    Vink(form, cVermeulen);
+    Vink(form, cCeulemans);
     form->ReportExport(S("Steekkaart cursist"), S("PDF"), FDir.filePath(S("een.pdf")), false);
     EXPECT_FALSE(QFile::exists(FDir.filePath(S("een.pdf"))));
-    EXPECT_EQ(Exports(), QStringList{S("Steekkaart cursist_vermeulen-FOTO-MA.pdf")});
+    EXPECT_EQ(Exports(), QStringList{S("Steekkaart cursist_ceulemans-FOTO-MA.pdf")});
     // The print parameters of the leave form.
     Vink(form, cIndekeu);
     const QStringList params = PrintParams(form, S("Betaald educatief verlof"), FDir.filePath(S("twee.pdf")));
@@ -578,7 +541,7 @@ TEST_F(VwoafdrukinschrijvingenTest, TheTrainingVariantPrintsOfThePeriodMarkWhatW
     Trigger(form, "ASelecteerAlles");
     Kies(form, ActiePrinter, RapportC98);
     EXPECT_EQ(FAfdrukken.Voorbeelden.size(), 3);
-    EXPECT_EQ(FAfdrukken.Teksten.size(), 3);
+    EXPECT_EQ(FAfdrukken.Afgedrukt.size(), 3);
     EXPECT_EQ(Vlaggen(), cVoor);
     // The export names the sort names and the module variant.
     Vink(form, cIndekeu);
@@ -605,12 +568,12 @@ TEST_F(VwoafdrukinschrijvingenTest, SelectingTheLeaveFormUnticksAHandTickedRowAn
     Trigger(form, "ASelecteerBEV");
     EXPECT_EQ(Aangevinkt(form), QStringList{S("98802")});
     Trigger(form, "ASelecteerRVA");
-    EXPECT_EQ(Aangevinkt(form), QStringList{S("98803")});
+    EXPECT_EQ(Aangevinkt(form), QStringList{S("98801")});
     // The main window's preview: the batch with the default document.
     form->PrintAction(1, QString());
     ASSERT_EQ(FAfdrukken.Voorbeelden.size(), 1);
-    EXPECT_TRUE(FAfdrukken.Voorbeelden.at(0).contains(S("Vermeulen Jan"))) << FAfdrukken.Voorbeelden.at(0).toStdString();
-    EXPECT_EQ(Vlaggen().last(), S("98803:8192"));
+    EXPECT_TRUE(FAfdrukken.Voorbeelden.at(0).contains(S("Hendrickx Koen"))) << FAfdrukken.Voorbeelden.at(0).toStdString();
+    EXPECT_EQ(Vlaggen().at(2), S("98801:8200"));
     // A January work date gives the semester from September of the year before.
     Adminprefs::WerkDatum() = QDateTime(QDate(2027, 1, 12), QTime(8, 0));
     auto* januari = OpenFromMenu<TVWOAfdrukPerIngOpleidingsVariantForm>();

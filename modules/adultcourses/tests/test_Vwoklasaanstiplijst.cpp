@@ -1,7 +1,7 @@
 // The empty attendance tick lists per class at the demo centre "CVO
-// Heuvelland": the class FOTO-MA with 90 lesson moments (Hendrickx,
-// Indekeu, Vermeulen) and "FOTO 2 WO", a code with two blanks, with 82
-// (Vermeulen). The page rules alone; the screen from its menu entry: the
+// Heuvelland": the class FOTO-MA with 90 lesson moments (Ceulemans,
+// Hendrickx, Indekeu) and "FOTO 2 WO", a code with two blanks, with 82
+// (Ceulemans). The page rules alone; the screen from its menu entry: the
 // classes with their counts, the counting period that may be fetched, the
 // pages of each class as PDF files (read back, the later pages not
 // replacing the first), the parameters of each page, the framework's own
@@ -14,6 +14,7 @@
 #include "rtl/Literal.h"
 
 #include "Adminprefs.h"
+#include "Afdrukapparaten.h"
 #include "Pdftext.h"
 #include "comn/Cliconf.h"
 #include "db/Qumoclientdataset.h"
@@ -42,31 +43,6 @@ using TForm = TVWOKlasAanstiplijstForm;
 
 constexpr int cCentrum = 95301;
 
-class TVoorbeelden : public TReportDevices
-{
-public:
-    bool Print(const TPreparedReport&, const TPrintOptions&) override
-    {
-        ++Afgedrukt;
-        return true;
-    }
-    QWidget* Preview(const TPreparedReport& report, QWidget*) override
-    {
-        const QString file = FDir.filePath(QStringLiteral("v%1.pdf").arg(Teksten.size()));
-        Preparedreport::ExportToPDF(report, file);
-        Teksten << Pdftext::Text(file);
-        return nullptr;
-    }
-    QString DefaultPrinterName() const override { return QStringLiteral("Testprinter"); }
-    QStringList PrinterNames() const override { return {QStringLiteral("Testprinter")}; }
-
-    QStringList Teksten;
-    int Afgedrukt = 0;
-
-private:
-    QTemporaryDir FDir;
-};
-
 class VwoklasaanstiplijstTest : public TAdultcoursesTest
 {
 protected:
@@ -77,14 +53,11 @@ protected:
         TAdultcoursesTest::SetUp();
         Appqumoglue::MaybeInitAppPrint();
         Printmanager::PrintManager()->SetExportDir(FDir.filePath(S("export")));
-        FVorige = Reportoutput::Devices();
-        Reportoutput::SetDevices(&FVoorbeelden);
     }
 
     void TearDown() override
     {
         SluitAlles();
-        Reportoutput::SetDevices(FVorige);
         Printmanager::PrintManager()->SetExportDir(QString());
         TAdultcoursesTest::TearDown();
     }
@@ -139,8 +112,7 @@ protected:
     QString Export(const QString& naam) { return QDir(FDir.filePath(S("export"))).filePath(naam); }
     QStringList Exports() { return QDir(FDir.filePath(S("export"))).entryList(QDir::Files, QDir::Name); }
 
-    TVoorbeelden FVoorbeelden;
-    TReportDevices* FVorige = nullptr;
+    TAfdrukApparaten FVoorbeelden;
     QTemporaryDir FDir;
 };
 
@@ -263,7 +235,7 @@ TEST_F(VwoklasaanstiplijstTest, EachPageOfAClassIsSavedUnderItsOwnNameWithItsSki
                                     S("KopFormaat=3") + rest.arg(41).arg(98802)}));
     const QString eerste = Pdftext::Text(Export(S("aanstiplijst-FOTO-MA.pdf")));
     EXPECT_TRUE(eerste.contains(S("Aanstiplijst FOTO-MA"))) << eerste.toStdString();
-    EXPECT_TRUE(eerste.contains(S("Vermeulen Jan"))) << eerste.toStdString();
+    EXPECT_TRUE(eerste.contains(S("Ceulemans Ines"))) << eerste.toStdString();
     EXPECT_TRUE(eerste.contains(S("14/09/2026 18:30 - 21:30"))) << eerste.toStdString();
     const QString derde = Pdftext::Text(Export(S("aanstiplijst-FOTO-MA-3.pdf")));
     EXPECT_TRUE(derde.contains(S("83."))) << derde.toStdString();
@@ -287,11 +259,11 @@ TEST_F(VwoklasaanstiplijstTest, TheFrameworksPreviewRunsTheLoopInItsKind)
     ds->FieldByName(S("VWK_SELECTED"))->SetAsString(S("-"));
     ds->Post();
     form->PrintAction(1, QString());
-    ASSERT_EQ(FVoorbeelden.Teksten.size(), 2);
-    EXPECT_TRUE(FVoorbeelden.Teksten.at(0).contains(S("woensdag 16 september 2026"))) << FVoorbeelden.Teksten.at(0).toStdString();
+    ASSERT_EQ(FVoorbeelden.Voorbeelden.size(), 2);
+    EXPECT_TRUE(FVoorbeelden.Voorbeelden.at(0).contains(S("woensdag 16 september 2026"))) << FVoorbeelden.Voorbeelden.at(0).toStdString();
     EXPECT_TRUE(Exports().isEmpty());
     form->Print();
-    EXPECT_EQ(FVoorbeelden.Afgedrukt, 2);
+    EXPECT_EQ(FVoorbeelden.Afgedrukt.size(), 2);
     EXPECT_EQ(form->SkipCount(), -1);
 }
 
