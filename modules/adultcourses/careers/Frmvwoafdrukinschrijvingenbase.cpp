@@ -120,9 +120,10 @@ TVWOAfdrukInschrijvingenBaseForm::TVWOAfdrukInschrijvingenBaseForm(QWidget* pare
         // The tick shows in the grid's check column.
         for (const char* veld : {"VWI_SELECTED", "VWI_ID", "LL_ID", "IU_ID", "SC_ID", "VWK_ID", "IMV_ID", "LL_NAAMSORT",
                                  "LL_VOORNAAMSORT", "LL_EMAIL", "LL_FLAGS", "VWI_FLAGS", "VWI_VERANDERDDOOR",
-                                 "VWI_VERANDERDOP", "IU_STAMBOEKNUMMER", "IS_SEMESTER"})
+                                 "VWI_VERANDERDOP", "IU_STAMBOEKNUMMER"})
             if (TField* f = ds.FindField(S(veld)))
                 f->SetVisible(false);
+        ds.FieldByName(S("IS_SEMESTER"))->SetVisible(FToonSemester);
         for (const char* veld : {"LL_GEBOORTEDATUM", "VWI_INSCHRIJVINGOP"})
             if (TField* f = ds.FindField(S(veld)))
                 f->SetDisplayFormat(S("dd/mm/yyyy"));

@@ -66,6 +66,9 @@ protected:
     // columns 0 and 1. The derived constructor ends with UpdateActions().
     QGridLayout* Selectie() const { return FSelectie; }
 
+    // The column "Is semester" (hidden unless the screen shows it).
+    void ToonSemester() { FToonSemester = true; }
+
     // --- what the derived screen decides
     virtual bool KanOphalen() const = 0;
     // The parameters of the enrolments, then Open.
@@ -106,6 +109,7 @@ private:
 
     QString FDialoogTitel;
     bool FMailen = false;
+    bool FToonSemester = false;
 
     TQumoClientDataSet* FInstellingen = nullptr;
     TQumoClientDataSet* FCursisten = nullptr;

@@ -31,6 +31,7 @@ TVWOAfdrukPerIngOpleidingsVariantForm::TVWOAfdrukPerIngOpleidingsVariantForm(QWi
     SetCaption(S("VWO Hulpschermen: Afdrukken maken ingerichte opleidingsvariant"));
     SetTabCaption(S("Afdruk per ingerichte opleidingsvariant"));
     SetDefaultBrowserForm(S(cMasterBrowser));
+    ToonSemester();
 
     FVarianten = CreateClientDataSet(S(cVariantenProvider), S("CDSVarianten"));
     FVarianten->SetReadOnly(true);

@@ -282,6 +282,10 @@ TEST_F(VwoafdrukinschrijvingenTest, TheClassOfTheSchoolYearAndItsModuleVariantsC
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->Caption(), S("VWO Hulpschermen: Klassikaal afdrukken maken"));
     EXPECT_EQ(form->TabCaption(), S("Afdruk per klas"));
+    // The institution list of the class-wise screens offers it too.
+    auto* lijst = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
+    ASSERT_NE(lijst, nullptr);
+    EXPECT_TRUE(Beschikbaar(*lijst).contains(S("Afdrukken maken")));
     Child<TQumoLookupEdit>(form, "LUInstelling")->SetLookupID(cCentrum);
     EXPECT_FALSE(Enabled(form, "AOphalen"));
     EXPECT_TRUE(Child<TQumoLookupEdit>(form, "LUIngModuleVariant")->isEnabled());
@@ -300,6 +304,7 @@ TEST_F(VwoafdrukinschrijvingenTest, TheClassOfTheSchoolYearAndItsModuleVariantsC
     EXPECT_FALSE(Child<TQumoLookupEdit>(form, "LUInstelling")->isEnabled());
     EXPECT_EQ(Child<QToolButton>(form, "BOphalen")->defaultAction()->objectName(), S("AAfdrukken"));
     EXPECT_FALSE(Enabled(form, "AAfdrukken")) << "nothing ticked";
+    EXPECT_EQ(Beschikbaar(*form), (QStringList{S("Cursist fiche"), S("Cursist inschrijvingen")}));
     // The derived flags and the lesson periods of the career lines added up.
     TQumoClientDataSet* ds = form->CDSCursisten();
     ASSERT_TRUE(ds->Locate(S("VWI_ID"), cIndekeu));
@@ -361,7 +366,11 @@ TEST_F(VwoafdrukinschrijvingenTest, PrintingTheEnrolmentProofMarksTheThreeTicked
     auto* form = PerKlas();
     ASSERT_NE(form, nullptr);
     Trigger(form, "ASelecteerAlles");
+    QStringList voortgang;
+    form->OnGetPrintParams = [&voortgang, form](TQumoForm&, QStringList&) { voortgang << Tekst(form, S("LVoortgang")); };
     Kies(form, ActiePrinter, RapportInschrijving);
+    form->OnGetPrintParams = nullptr;
+    EXPECT_EQ(voortgang, (QStringList{S("Checking data - 1 of 3"), S("Checking data - 2 of 3"), S("Checking data - 3 of 3")}));
     // The printer dialog for the first print only, the options back after.
     EXPECT_EQ(FAfdrukken.Dialoog, (QList<bool>{true, false, false}));
     EXPECT_FALSE(Printmanager::PrintManager()->Options().ShowPrinterSetup);
@@ -509,6 +518,29 @@ TEST_F(VwoafdrukinschrijvingenTest, TheMainWindowsPrintCommandsRunTheBatch)
         EXPECT_TRUE(params.contains(S(p))) << p << " " << params.join(u',').toStdString();
 }
 
+TEST_F(VwoafdrukinschrijvingenTest, TheServerLetsOnlyAUserWithTheScreensRightMarkAnEnrolment)
+{
+    const auto markeer = [this](const char* gebruiker) {
+        TQumoClientDataSet ds(S("DSPVWOInschrijvingenInKlas"), FServer.Login(S(gebruiker)));
+        ds.FetchParams();
+        ds.ParamByName(S("VWK_ID"))->SetAsInteger(cKlas);
+        ds.ParamByName(S("IMV_ID"))->SetAsInteger(-1);
+        ds.SetAutoCommit(false);
+        ds.Open();
+        EXPECT_TRUE(ds.Locate(S("VWI_ID"), cCeulemans));
+        ds.Edit();
+        ds.FieldByName(S("VWI_FLAGS"))->SetAsInteger(8192);
+        ds.Post();
+        ds.ApplyUpdates(0);
+    };
+    FServer.CreateUser(S("lezer"), {{S("TVWOAfdrukPerKlasForm"), 1}});
+    FServer.CreateUser(S("secretariaat"), {{S("TVWOAfdrukPerKlasForm"), 5}});
+    EXPECT_THROW(markeer("lezer"), std::exception);
+    EXPECT_EQ(Vlaggen(), cVoor);
+    markeer("secretariaat");
+    EXPECT_EQ(Vlaggen().last(), S("98803:8192"));
+}
+
 // --- the prints per training variant
 
 TEST_F(VwoafdrukinschrijvingenTest, TheTrainingVariantPrintsOfThePeriodMarkWhatWasPrinted)
@@ -535,6 +567,7 @@ TEST_F(VwoafdrukinschrijvingenTest, TheTrainingVariantPrintsOfThePeriodMarkWhatW
     TQumoClientDataSet* ds = form->CDSCursisten();
     EXPECT_EQ(Waarden(*ds, "VWK_CODE"), (QStringList{S("FOTO-MA"), S("FOTO-MA"), S("FOTO-MA")}));
     EXPECT_EQ(Waarden(*ds, "IMV_OMSCHRIJVING").first(), S("Fotografie basis maandag"));
+    EXPECT_TRUE(ds->FieldByName(S("IS_SEMESTER"))->Visible());
     // The participant card and the form C98 without a free flag change nothing.
     Trigger(form, "ASelecteerAlles");
     Kies(form, ActieScherm, RapportSteekkaart);
