@@ -3,8 +3,9 @@
 -- organised training variant in a period for the prints per training
 -- variant, and the organised module variants of an institution in a
 -- period. The screens write back only the printed bits of VWI_FLAGS; the
--- tick VWI_SELECTED is the client's. The followed lesson periods of an
--- enrolment are those of its career lines added up.
+-- tick VWI_SELECTED is the client's; the bits the lists show come as "+"
+-- or "-" beside VWI_FLAGS. The followed lesson periods of an enrolment are
+-- those of its career lines added up.
 
 -- The enrolments with a career line in the class (all its organised module
 -- variants, or the one given), one row per enrolment.
@@ -18,10 +19,24 @@
 -- fields: LL_VOORNAAM varchar(80) readonly, LL_NAAMSORT varchar(80) readonly, LL_VOORNAAMSORT varchar(80) readonly
 -- fields: LL_GEBOORTEDATUM date readonly, LL_EMAIL varchar(100) readonly, LL_FLAGS integer readonly
 -- fields: IU_ID integer readonly, IU_STAMBOEKNUMMER varchar(10) readonly, SC_ID integer readonly
-SELECT '-' AS VWI_SELECTED, LL_NAAM, LL_VOORNAAM, LL_GEBOORTEDATUM, VWI_INSCHRIJVINGOP, VWI_TEBETALEN, VWI_BETAALD,
+-- fields: INSCHRIJVING_AFGEDRUKT char(1) readonly, BEV_AFGEDRUKT char(1) readonly, MODEL_BVV char(1) readonly
+-- fields: IS_SEMESTER char(1) readonly, RVA_C98 char(1) readonly, VLAG1 char(1) readonly, VLAG2 char(1) readonly
+-- fields: VLAG3 char(1) readonly, VLAG4 char(1) readonly, VLAG5 char(1) readonly
+SELECT '-' AS VWI_SELECTED,
+       CASE WHEN (VWI_FLAGS & 8192) <> 0 THEN '+' ELSE '-' END AS INSCHRIJVING_AFGEDRUKT,
+       CASE WHEN (VWI_FLAGS & 2048) <> 0 THEN '+' ELSE '-' END AS BEV_AFGEDRUKT,
+       CASE WHEN (VWI_FLAGS & 4096) <> 0 THEN '+' ELSE '-' END AS MODEL_BVV,
+       LL_NAAM, LL_VOORNAAM, LL_GEBOORTEDATUM, VWI_INSCHRIJVINGOP, VWI_TEBETALEN, VWI_BETAALD,
        (SELECT SUM(VL_GEVOLGDELESTIJDEN1) FROM VWOLOOPBAAN WHERE VL_VWOINSCHRIJVING_FK = VWI_ID) AS VWI_GEVOLGDELESTIJDEN1,
        (SELECT SUM(VL_GEVOLGDELESTIJDEN2) FROM VWOLOOPBAAN WHERE VL_VWOINSCHRIJVING_FK = VWI_ID) AS VWI_GEVOLGDELESTIJDEN2,
        (SELECT SUM(VL_GEVOLGDELESTIJDEN3) FROM VWOLOOPBAAN WHERE VL_VWOINSCHRIJVING_FK = VWI_ID) AS VWI_GEVOLGDELESTIJDEN3,
+       CASE WHEN (VWI_FLAGS & 16384) <> 0 THEN '+' ELSE '-' END AS IS_SEMESTER,
+       CASE WHEN (LL_FLAGS & 262144) <> 0 THEN '+' ELSE '-' END AS RVA_C98,
+       CASE WHEN (VWI_FLAGS & 2) <> 0 THEN '+' ELSE '-' END AS VLAG1,
+       CASE WHEN (VWI_FLAGS & 4) <> 0 THEN '+' ELSE '-' END AS VLAG2,
+       CASE WHEN (VWI_FLAGS & 8) <> 0 THEN '+' ELSE '-' END AS VLAG3,
+       CASE WHEN (VWI_FLAGS & 16) <> 0 THEN '+' ELSE '-' END AS VLAG4,
+       CASE WHEN (VWI_FLAGS & 32) <> 0 THEN '+' ELSE '-' END AS VLAG5,
        VWI_ID, VWI_FLAGS, VWI_VERANDERDDOOR, VWI_VERANDERDOP, LL_ID, LL_NAAMSORT, LL_VOORNAAMSORT, LL_EMAIL, LL_FLAGS,
        IU_ID, IU_STAMBOEKNUMMER, IU_SCHOOL_FK AS SC_ID
 FROM VWOINSCHRIJVING
@@ -62,13 +77,27 @@ ORDER BY VWK_CODE, VOM_CODE, IMV_ID
 -- fields: LL_VOORNAAM varchar(80) readonly, LL_NAAMSORT varchar(80) readonly, LL_VOORNAAMSORT varchar(80) readonly
 -- fields: LL_GEBOORTEDATUM date readonly, LL_EMAIL varchar(100) readonly, LL_FLAGS integer readonly
 -- fields: IU_ID integer readonly, IU_STAMBOEKNUMMER varchar(10) readonly, SC_ID integer readonly
+-- fields: INSCHRIJVING_AFGEDRUKT char(1) readonly, BEV_AFGEDRUKT char(1) readonly, MODEL_BVV char(1) readonly
+-- fields: IS_SEMESTER char(1) readonly, RVA_C98 char(1) readonly, VLAG1 char(1) readonly, VLAG2 char(1) readonly
+-- fields: VLAG3 char(1) readonly, VLAG4 char(1) readonly, VLAG5 char(1) readonly
 -- fields: VWK_ID integer readonly, VWK_CODE varchar(25) readonly, IMV_ID integer readonly
 -- fields: IMV_OMSCHRIJVING varchar(255) readonly
-SELECT '-' AS VWI_SELECTED, LL_NAAM, LL_VOORNAAM, LL_GEBOORTEDATUM, VWI_INSCHRIJVINGOP, VWI_TEBETALEN, VWI_BETAALD,
+SELECT '-' AS VWI_SELECTED,
+       CASE WHEN (VWI_FLAGS & 8192) <> 0 THEN '+' ELSE '-' END AS INSCHRIJVING_AFGEDRUKT,
+       CASE WHEN (VWI_FLAGS & 2048) <> 0 THEN '+' ELSE '-' END AS BEV_AFGEDRUKT,
+       CASE WHEN (VWI_FLAGS & 4096) <> 0 THEN '+' ELSE '-' END AS MODEL_BVV,
+       LL_NAAM, LL_VOORNAAM, LL_GEBOORTEDATUM, VWI_INSCHRIJVINGOP, VWI_TEBETALEN, VWI_BETAALD,
        (SELECT SUM(VL_GEVOLGDELESTIJDEN1) FROM VWOLOOPBAAN WHERE VL_VWOINSCHRIJVING_FK = VWI_ID) AS VWI_GEVOLGDELESTIJDEN1,
        (SELECT SUM(VL_GEVOLGDELESTIJDEN2) FROM VWOLOOPBAAN WHERE VL_VWOINSCHRIJVING_FK = VWI_ID) AS VWI_GEVOLGDELESTIJDEN2,
        (SELECT SUM(VL_GEVOLGDELESTIJDEN3) FROM VWOLOOPBAAN WHERE VL_VWOINSCHRIJVING_FK = VWI_ID) AS VWI_GEVOLGDELESTIJDEN3,
        VWK_CODE, IMV_OMSCHRIJVING,
+       CASE WHEN (VWI_FLAGS & 16384) <> 0 THEN '+' ELSE '-' END AS IS_SEMESTER,
+       CASE WHEN (LL_FLAGS & 262144) <> 0 THEN '+' ELSE '-' END AS RVA_C98,
+       CASE WHEN (VWI_FLAGS & 2) <> 0 THEN '+' ELSE '-' END AS VLAG1,
+       CASE WHEN (VWI_FLAGS & 4) <> 0 THEN '+' ELSE '-' END AS VLAG2,
+       CASE WHEN (VWI_FLAGS & 8) <> 0 THEN '+' ELSE '-' END AS VLAG3,
+       CASE WHEN (VWI_FLAGS & 16) <> 0 THEN '+' ELSE '-' END AS VLAG4,
+       CASE WHEN (VWI_FLAGS & 32) <> 0 THEN '+' ELSE '-' END AS VLAG5,
        VWI_ID, VWI_FLAGS, VWI_VERANDERDDOOR, VWI_VERANDERDOP, LL_ID, LL_NAAMSORT, LL_VOORNAAMSORT, LL_EMAIL, LL_FLAGS,
        IU_ID, IU_STAMBOEKNUMMER, IU_SCHOOL_FK AS SC_ID, VWK_ID, IMV_ID
 FROM VWOINSCHRIJVING

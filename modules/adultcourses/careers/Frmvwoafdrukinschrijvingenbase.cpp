@@ -43,26 +43,19 @@ constexpr auto cMailerInstellen = "Controleer je instellingen via voorkeurinstel
 
 using namespace Vwoafdrukinschrijvingen;
 
-// The bits the grid shows as columns: field, caption, flags field, bit.
-struct TBitKolom
-{
-    const char* Veld;
-    const char* Titel;
-    const char* Vlaggen;
-    int Bit;
-};
-
-constexpr TBitKolom cBitKolommen[] = {
-    {"INSCHRIJVING_AFGEDRUKT", "Inschrijving afgedrukt?", "VWI_FLAGS", BitInschrijvingAfgedrukt},
-    {"BEV_AFGEDRUKT", "BEV afgedrukt?", "VWI_FLAGS", BitBEVAfgedrukt},
-    {"MODEL_BVV", "Model BVV", "VWI_FLAGS", BitModelBVV},
-    {"IS_SEMESTER", "Is semester", "VWI_FLAGS", BitIsSemester},
-    {"RVA_C98", "RVA C98", "LL_FLAGS", BitRVAC98},
-    {"VLAG1", "Vlag 1", "VWI_FLAGS", 1},
-    {"VLAG2", "Vlag 2", "VWI_FLAGS", 2},
-    {"VLAG3", "Vlag 3", "VWI_FLAGS", 3},
-    {"VLAG4", "Vlag 4", "VWI_FLAGS", 4},
-    {"VLAG5", "Vlag 5", "VWI_FLAGS", 5},
+// The bits of VWI_FLAGS and LL_FLAGS the providers give as "+" or "-",
+// shown as check boxes.
+constexpr std::pair<const char*, const char*> cBitKolommen[] = {
+    {"INSCHRIJVING_AFGEDRUKT", "Inschrijving afgedrukt?"},
+    {"BEV_AFGEDRUKT", "BEV afgedrukt?"},
+    {"MODEL_BVV", "Model BVV"},
+    {"IS_SEMESTER", "Is semester"},
+    {"RVA_C98", "RVA C98"},
+    {"VLAG1", "Vlag 1"},
+    {"VLAG2", "Vlag 2"},
+    {"VLAG3", "Vlag 3"},
+    {"VLAG4", "Vlag 4"},
+    {"VLAG5", "Vlag 5"},
 };
 
 constexpr std::pair<const char*, const char*> cTitels[] = {
@@ -104,19 +97,13 @@ TVWOAfdrukInschrijvingenBaseForm::TVWOAfdrukInschrijvingenBaseForm(QWidget* pare
     // The printed bits wait until the batch applies them.
     FCursisten->SetAutoCommit(false);
     FCursisten->SetCheckField(S(cSelected));
-    for (const TBitKolom& k : cBitKolommen)
-        FCursisten->AddCalcField(S(k.Veld), TFieldType::ftBoolean);
-    FCursisten->OnCalcFields = [](TDataSet& ds) {
-        for (const TBitKolom& k : cBitKolommen)
-            ds.FieldByName(S(k.Veld))->SetAsBoolean(Bit(ds, k.Vlaggen, k.Bit));
-    };
     FCursisten->AfterOpen = [this](TDataSet& ds) {
         // Each screen's provider has its own columns.
         for (const auto& [veld, titel] : cTitels)
             if (TField* f = ds.FindField(S(veld)))
                 f->SetDisplayLabel(S(titel));
-        for (const TBitKolom& k : cBitKolommen)
-            ds.FieldByName(S(k.Veld))->SetDisplayLabel(S(k.Titel));
+        for (const auto& [veld, titel] : cBitKolommen)
+            ds.FieldByName(S(veld))->SetDisplayLabel(S(titel));
         // The tick shows in the grid's check column.
         for (const char* veld : {"VWI_SELECTED", "VWI_ID", "LL_ID", "IU_ID", "SC_ID", "VWK_ID", "IMV_ID", "LL_NAAMSORT",
                                  "LL_VOORNAAMSORT", "LL_EMAIL", "LL_FLAGS", "VWI_FLAGS", "VWI_VERANDERDDOOR",
@@ -130,11 +117,6 @@ TVWOAfdrukInschrijvingenBaseForm::TVWOAfdrukInschrijvingenBaseForm(QWidget* pare
         for (int i = 0; i < ds.FieldCount(); ++i)
             ds.Fields(i)->SetReadOnly(ds.Fields(i)->FieldName() != QLatin1String(cSelected)
                                       && ds.Fields(i)->FieldName() != QLatin1String("VWI_FLAGS"));
-        if (FGrid) {
-            FGrid->MoveColumn(S("INSCHRIJVING_AFGEDRUKT"), 0);
-            FGrid->MoveColumn(S("BEV_AFGEDRUKT"), 1);
-            FGrid->MoveColumn(S("MODEL_BVV"), 2);
-        }
         UpdateActions();
     };
     FCursisten->AfterClose = [this](TDataSet&) { UpdateActions(); };
@@ -189,6 +171,8 @@ TVWOAfdrukInschrijvingenBaseForm::TVWOAfdrukInschrijvingenBaseForm(QWidget* pare
     FGrid->setObjectName(S("GRCursisten"));
     FGrid->SetDataSource(FDSCursisten);
     FGrid->SetCheckField(S(cSelected));
+    for (const auto& [veld, titel] : cBitKolommen)
+        FGrid->SetCheckBoxColumn(S(veld));
     FGrid->OnGetSortField = [](QString& veld) {
         if (veld == QLatin1String("LL_NAAM") || veld == QLatin1String("LL_VOORNAAM"))
             veld += S("SORT");
@@ -199,16 +183,18 @@ TVWOAfdrukInschrijvingenBaseForm::TVWOAfdrukInschrijvingenBaseForm(QWidget* pare
     auto* onder = new QHBoxLayout();
     for (QAction* a : {FAAlles, FANiets, FARVA, FABEV})
         onder->addWidget(Basescreens::ActionButton(this, a, S("B") + a->objectName().mid(1)));
-    onder->addSpacing(20);
-    onder->addWidget(new QLabel(S("Bij afdruk : "), this));
+    onder->addStretch(1);
+    layout->addLayout(onder);
+    auto* vlaggen = new QHBoxLayout();
+    vlaggen->addWidget(new QLabel(S("Bij afdruk : "), this));
     for (int n = 1; n <= 5; ++n) {
         auto* vlag = new QCheckBox(S("Vrije vlag %1").arg(n), this);
         vlag->setObjectName(S("CBVrijeVlag%1").arg(n));
-        onder->addWidget(vlag);
+        vlaggen->addWidget(vlag);
         FVlaggen << vlag;
     }
-    onder->addStretch(1);
-    layout->addLayout(onder);
+    vlaggen->addStretch(1);
+    layout->addLayout(vlaggen);
     auto* voortgang = new QHBoxLayout();
     FVoortgangTekst = new QLabel(this);
     FVoortgangTekst->setObjectName(S("LVoortgang"));

@@ -308,15 +308,15 @@ TEST_F(VwoafdrukinschrijvingenTest, TheClassOfTheSchoolYearAndItsModuleVariantsC
     // The derived flags and the lesson periods of the career lines added up.
     TQumoClientDataSet* ds = form->CDSCursisten();
     ASSERT_TRUE(ds->Locate(S("VWI_ID"), cIndekeu));
-    EXPECT_TRUE(ds->FieldByName(S("BEV_AFGEDRUKT"))->AsBoolean());
-    EXPECT_TRUE(ds->FieldByName(S("MODEL_BVV"))->AsBoolean());
-    EXPECT_FALSE(ds->FieldByName(S("INSCHRIJVING_AFGEDRUKT"))->AsBoolean());
+    EXPECT_EQ(ds->FieldByName(S("BEV_AFGEDRUKT"))->AsString(), S("+"));
+    EXPECT_EQ(ds->FieldByName(S("MODEL_BVV"))->AsString(), S("+"));
+    EXPECT_EQ(ds->FieldByName(S("INSCHRIJVING_AFGEDRUKT"))->AsString(), S("-"));
     EXPECT_EQ(ds->FieldByName(S("VWI_GEVOLGDELESTIJDEN2"))->AsFloat(), 8.0);
     EXPECT_EQ(ds->FieldByName(S("BEV_AFGEDRUKT"))->DisplayLabel(), S("BEV afgedrukt?"));
     ASSERT_TRUE(ds->Locate(S("VWI_ID"), cHendrickx));
-    EXPECT_TRUE(ds->FieldByName(S("RVA_C98"))->AsBoolean());
-    EXPECT_TRUE(ds->FieldByName(S("VLAG3"))->AsBoolean());
-    EXPECT_FALSE(ds->FieldByName(S("VLAG2"))->AsBoolean());
+    EXPECT_EQ(ds->FieldByName(S("RVA_C98"))->AsString(), S("+"));
+    EXPECT_EQ(ds->FieldByName(S("VLAG3"))->AsString(), S("+"));
+    EXPECT_EQ(ds->FieldByName(S("VLAG2"))->AsString(), S("-"));
     // "Lee&gmaken" goes back to the start; one module variant lists its participants.
     Child<QCheckBox>(form, "CBVrijeVlag2")->setChecked(true);
     Trigger(form, "ALeegmaken");
@@ -382,7 +382,7 @@ TEST_F(VwoafdrukinschrijvingenTest, PrintingTheEnrolmentProofMarksTheThreeTicked
     // The list is read again and shows the marks.
     TQumoClientDataSet* ds = form->CDSCursisten();
     ASSERT_TRUE(ds->Locate(S("VWI_ID"), cCeulemans));
-    EXPECT_TRUE(ds->FieldByName(S("INSCHRIJVING_AFGEDRUKT"))->AsBoolean());
+    EXPECT_EQ(ds->FieldByName(S("INSCHRIJVING_AFGEDRUKT"))->AsString(), S("+"));
     EXPECT_EQ(ds->ChangeCount(), 0);
     EXPECT_EQ(Tekst(form, S("LVoortgang")), QString());
 }
