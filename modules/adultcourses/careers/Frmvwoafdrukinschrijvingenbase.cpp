@@ -510,7 +510,7 @@ void TVWOAfdrukInschrijvingenBaseForm::PrintRij(int actie, int rapport, bool naa
 void TVWOAfdrukInschrijvingenBaseForm::OpenAfdrukGegevens()
 {
     const int vwi = Geheel("VWI_ID");
-    Inschrijfmomentvelden::OpenAfdrukGegevens({FAfdrukInschrijving, FAfdrukLoopbaan}, Geheel("LL_ID"), Geheel("SC_ID"), vwi);
+    Inschrijfmomentvelden::OpenAfdrukGegevens({FAfdrukInschrijving, FAfdrukLoopbaan}, vwi);
     // The line of the module variant (or class) the row stands for.
     if (Geheel("IMV_ID") > 0)
         FAfdrukLoopbaan->Locate(S("IMV_ID"), Geheel("IMV_ID"));

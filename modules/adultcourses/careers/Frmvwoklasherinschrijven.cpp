@@ -934,11 +934,7 @@ void TVWOKlasHerinschrijvenForm::OpenAfdrukGegevens()
 {
     if (!HeeftRijen())
         return;
-    const int vwi = Geheel(*FRijen, "J_INTEGER8");
-    TDataSource* bron = MasterBrowserSource();
-    TDataSet* master = bron ? bron->DataSet() : nullptr;
-    Inschrijfmomentvelden::OpenAfdrukGegevens({FAfdrukInschrijving, FAfdrukLoopbaan}, Geheel(*FRijen, "LL_ID"),
-                                              master && master->Active() ? Geheel(*master, "SC_ID") : -1, vwi);
+    Inschrijfmomentvelden::OpenAfdrukGegevens({FAfdrukInschrijving, FAfdrukLoopbaan}, Geheel(*FRijen, "J_INTEGER8"));
 }
 
 QList<TDataSet*> TVWOKlasHerinschrijvenForm::ExtraReportDataSets() const

@@ -136,7 +136,7 @@ QString OpleidingTekst(const TDataSet& inschrijving)
 TAfdrukGegevens AfdrukGegevens(TQumoForm& scherm)
 {
     TAfdrukGegevens gegevens;
-    gegevens.Inschrijving = scherm.CreateClientDataSet(S("DSPVWOInschrijvingen"), S("CDSInschrijvingen"));
+    gegevens.Inschrijving = scherm.CreateClientDataSet(S("DSPVWOAfdrukInschrijving"), S("CDSInschrijvingen"));
     gegevens.Inschrijving->SetReadOnly(true);
     gegevens.Inschrijving->AddCalcField(S("SC_OMSCHRIJVING"), TFieldType::ftString, 120);
     gegevens.Inschrijving->AddCalcField(S("VWI_OPLEIDING"), TFieldType::ftString, 274);
@@ -149,21 +149,14 @@ TAfdrukGegevens AfdrukGegevens(TQumoForm& scherm)
     return gegevens;
 }
 
-void OpenAfdrukGegevens(const TAfdrukGegevens& gegevens, int leerling, int school, int inschrijving)
+void OpenAfdrukGegevens(const TAfdrukGegevens& gegevens, int inschrijving)
 {
-    TQumoClientDataSet* ds = gegevens.Inschrijving;
-    ds->Close();
-    ds->SetFiltered(false);
-    ds->FetchParams();
-    ds->ParamByName(S("LL_ID"))->SetAsInteger(leerling);
-    ds->ParamByName(S("SC_ID"))->SetAsInteger(school);
-    ds->Open();
-    ds->SetFilter(S("VWI_ID = %1").arg(inschrijving));
-    ds->SetFiltered(true);
-    gegevens.Loopbaan->Close();
-    gegevens.Loopbaan->FetchParams();
-    gegevens.Loopbaan->ParamByName(S("VWI_ID"))->SetAsInteger(inschrijving);
-    gegevens.Loopbaan->Open();
+    for (TQumoClientDataSet* ds : {gegevens.Inschrijving, gegevens.Loopbaan}) {
+        ds->Close();
+        ds->FetchParams();
+        ds->ParamByName(S("VWI_ID"))->SetAsInteger(inschrijving);
+        ds->Open();
+    }
 }
 
 } // namespace Inschrijfmomentvelden

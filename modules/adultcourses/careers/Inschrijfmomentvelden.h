@@ -74,15 +74,14 @@ QString OpleidingTekst(const TDataSet& inschrijving);
 // The enrolment and its career lines as the layouts of the enrolment proof
 // and the leave form read them: "CDSInschrijvingen" (with SC_OMSCHRIJVING
 // and VWI_OPLEIDING) and "CDSLoopbaan", owned by the screen, read for one
-// enrolment at a time with OpenAfdrukGegevens (the participant, his
-// school or -1, the enrolment).
+// enrolment at a time with OpenAfdrukGegevens.
 struct TAfdrukGegevens
 {
     TQumoClientDataSet* Inschrijving = nullptr;
     TQumoClientDataSet* Loopbaan = nullptr;
 };
 TAfdrukGegevens AfdrukGegevens(TQumoForm& scherm);
-void OpenAfdrukGegevens(const TAfdrukGegevens& gegevens, int leerling, int school, int inschrijving);
+void OpenAfdrukGegevens(const TAfdrukGegevens& gegevens, int inschrijving);
 
 // Item `nummer` (from 1) of the list; nullptr outside it.
 template <class T>

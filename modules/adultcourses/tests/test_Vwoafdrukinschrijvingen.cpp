@@ -539,6 +539,13 @@ TEST_F(VwoafdrukinschrijvingenTest, TheServerLetsOnlyAUserWithTheScreensRightMar
     EXPECT_EQ(Vlaggen(), cVoor);
     markeer("secretariaat");
     EXPECT_EQ(Vlaggen().last(), S("98803:8192"));
+    // The enrolment the documents print is theirs to read.
+    TQumoClientDataSet afdruk(S("DSPVWOAfdrukInschrijving"), FServer.Login(S("lezer")));
+    afdruk.FetchParams();
+    afdruk.ParamByName(S("VWI_ID"))->SetAsInteger(cIndekeu);
+    afdruk.Open();
+    EXPECT_EQ(Waarden(afdruk, "LL_NAAM"), QStringList{S("Indekeu")});
+    EXPECT_EQ(Waarden(afdruk, "VOO_OMSCHRIJVING"), QStringList{S("Fotografie basis")});
 }
 
 // --- the prints per training variant
