@@ -2412,6 +2412,9 @@ QString TableCaption(const QString& table)
         {QStringLiteral("ADMGROEP"), QStringLiteral("administratieve groepen")},
         {QStringLiteral("AFWEZIGHEID"), QStringLiteral("afwezigheden")},
         {QStringLiteral("LEERLINGPUNT"), QStringLiteral("punten van leerlingen")},
+        {QStringLiteral("OFFICIELEMOTIVATIE"), QStringLiteral("officiële motivaties")},
+        {QStringLiteral("INGERICHTEATTITUDE"), QStringLiteral("attitudes van attitudemodellen")},
+        {QStringLiteral("INGERICHTEMOTIVATIE"), QStringLiteral("motivaties van attitudemodellen")},
     };
     const QString upper = table.toUpper();
     const auto it = captions.constFind(upper);

@@ -5,7 +5,6 @@
 #include "Dlgupdatebroerzus.h"
 #include "Dlgleerlinglb.h"
 #include "Frmdiscimusverwijderwizard.h"
-#include "Frmhboinschrijfwizard.h"
 #include "Frminuit.h"
 #include "Frmlldiscimustuchtmelding.h"
 #include "Frmstamboekcontrole.h"
@@ -432,10 +431,8 @@ void Register(TFormManager& manager)
     // The former list of pupils, without menu entry: the rights key of the
     // pupils' records and the screens that still open it by name.
     manager.RegisterModuleForm(FormClass<TLeerlingBrowseForm>(), module, QString(), leerlingen);
-    // The HBO5 enrolment wizard in the menu "HBO", until the higher-vocational
-    // module registers it under "BVPK" itself.
-    manager.RegisterModuleForm(FormClass<THBOInschrijfWizardForm>(), module,
-                               QStringLiteral("BVPK|Hulpschermen|Inschrijfwizard"), QStringLiteral("HBO"));
+    // The HBO5 enrolment wizard is in the menu of the higher-vocational
+    // module, which registers it (Frmhboinschrijfwizard::Register).
 }
 
 } // namespace Regpupiladmin

@@ -69,6 +69,8 @@
 #include "Frmvwogeverifieerdeloopbanen.h"
 #include "Frmvwotoelatingsproefingroep.h"
 #include "Frmvwoafdrukresultaten.h"
+#include "Frmvwodocument2.h"
+#include "Frmvwodocument3b.h"
 #include "Frmvwopuntenperklas.h"
 #include "Frmvwopuntenperleerkracht.h"
 #include "Frmvwogetuigschrift.h"
@@ -392,6 +394,9 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOToelatingsproefInGroepForm>());
     // The results print of an organised training variant.
     add(FormClass<TVWOAfdrukResultatenForm>());
+    // The department's Document 2 and Document 3B workbooks.
+    add(FormClass<TVWODocument2Form>());
+    add(FormClass<TVWODocument3BForm>());
     // The points entry per class and per teacher.
     add(FormClass<TVWOPuntenPerKlasForm>());
     add(FormClass<TVWOPuntenPerLeerkachtForm>());

@@ -102,6 +102,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWOAfdrukResultatenForm|Hulpschermen|Resultaten|Afdrukken resultaten|VWO"),
                            S("TVWOLoopbanenGoedkeurenEvalResultForm|Hulpschermen|Resultaten|Goedkeuren evaluatieresultaten|VWO"),
                            S("TVWOGetuigschriftInGroepForm|Hulpschermen|Studiebewijzen|Studiebewijzen toekennen|VWO"),
+                           S("TVWODocument2Form|Hulpschermen|VWO Document 2 maken|VWO"),
                            S("TVWOVerwerkWachtlijstForm|Hulpschermen|Wachtlijst|VWO"),
                            S("TVWOVerificatieForm|Hulpschermen|Verificatie|Verificatiescherm|VWO"),
                            S("TVWOCursistFotoInKastForm|Hulpschermen|Foto's van/naar kast overbrengen|VWO"),
@@ -127,6 +128,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWOTerugbetalingenForm|Hulpschermen|Financieel|Terugbetalingen|VWO"),
                            S("TVWOVerzamelstaatOpleidingschequesForm|Hulpschermen|Financieel|Verzamelstaat opleidingscheques|VWO"),
                            S("TVWOCursistenMetAanpassingForm|Hulpschermen|Financieel|VWO cursisten met aanpassing te betalen door maximumfactuur|VWO"),
+                           S("TVWODocument3BForm|Documenten|VWO|Document 3B|Personeel"),
                            S("TVWORollenForm|Hulpschermen|Cursisten Volgsysteem|Rollen|VWO"),
                            S("TVWOBegeleidingTypesForm|Hulpschermen|Cursisten Volgsysteem|Begeleidingstypes|VWO"),
                            S("TVWOMijnGroepenForm|Hulpschermen|Cursisten Volgsysteem|Individueel|Mijn groepen per instelling|VWO"),
@@ -230,7 +232,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 107);
+    EXPECT_EQ(Registered().size(), 109);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -238,13 +240,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 107);
+    EXPECT_EQ(Registered().size(), 109);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 107);
+    EXPECT_EQ(Registered().size(), 109);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
@@ -280,6 +282,7 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Hulpschermen|Resultaten|Afdrukken resultaten=TVWOAfdrukResultatenForm"),
                                  S("VWO|Hulpschermen|Resultaten|Goedkeuren evaluatieresultaten=TVWOLoopbanenGoedkeurenEvalResultForm"),
                                  S("VWO|Hulpschermen|Studiebewijzen|Studiebewijzen toekennen=TVWOGetuigschriftInGroepForm"),
+                                 S("VWO|Hulpschermen|VWO Document 2 maken=TVWODocument2Form"),
                                  S("VWO|Hulpschermen|Wachtlijst=TVWOVerwerkWachtlijstForm"),
                                  S("VWO|Hulpschermen|Verificatie|Verificatiescherm=TVWOVerificatieForm"),
                                  S("VWO|Hulpschermen|Foto's van/naar kast overbrengen=TVWOCursistFotoInKastForm"),
@@ -304,6 +307,7 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Hulpschermen|Financieel|Terugbetalingen=TVWOTerugbetalingenForm"),
                                  S("VWO|Hulpschermen|Financieel|Verzamelstaat opleidingscheques=TVWOVerzamelstaatOpleidingschequesForm"),
                                  S("VWO|Hulpschermen|Financieel|VWO cursisten met aanpassing te betalen door maximumfactuur=TVWOCursistenMetAanpassingForm"),
+                                 S("Personeel|Documenten|VWO|Document 3B=TVWODocument3BForm"),
                                  S("VWO|Hulpschermen|Cursisten Volgsysteem|Rollen=TVWORollenForm"),
                                  S("VWO|Hulpschermen|Cursisten Volgsysteem|Begeleidingstypes=TVWOBegeleidingTypesForm"),
                                  S("VWO|Hulpschermen|Cursisten Volgsysteem|Individueel|Mijn groepen per instelling=TVWOMijnGroepenForm"),

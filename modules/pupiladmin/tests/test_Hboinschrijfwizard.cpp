@@ -46,6 +46,8 @@ protected:
         TModuleTest::SetUp();
         Schooljobs::RegisterSchoolJobs(FServer.Server());
         Regpupiladmin::Register(FormManager());
+        // The higher-vocational module puts the wizard in its menu.
+        Frmhboinschrijfwizard::Register(FormManager(), S("pupiladmin"));
     }
 
     THBOInschrijfWizardForm* Open()

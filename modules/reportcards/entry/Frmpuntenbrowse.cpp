@@ -92,30 +92,9 @@ void TBrowseLLPerKlasForm::DoBeforeOpen()
 TBrowsePersForm::TBrowsePersForm(QWidget* parent) : TBrowsePersForm(parent, S("DSPVakLeerKrachten")) {}
 
 TBrowsePersForm::TBrowsePersForm(QWidget* parent, const QString& providerName)
-    : TBrowseBasisForm(parent, providerName, S("PS_ID"))
+    : TBrowseVakleerkrachtenBasisForm(
+          parent, providerName,
+          {"Rapport Ingave punten-Ingave punten per vakleraar overzicht personeelsleden", "Ingave punten per vakleraar",
+           "TRapBrowseInstellingForm"})
 {
-    SetCaption(S("Rapport Ingave punten-Ingave punten per vakleraar overzicht personeelsleden"));
-    SetGroup(S("Ingave punten per vakleraar"));
-    SetTabCaption(S("Overzicht personeelsleden"));
-    SetColumns({{S("PS_CODE"), QString()}, {S("PS_NAAM"), QString()}, {S("PS_VOORNAAM"), QString()}});
-    SetSortField(S("PS_NAAM;PS_VOORNAAM;PS_ID"));
-    SetReadOnly(true);
-    SetMasterKey(CDSBrowse(), S("IS_ID"));
-    SetDefaultBrowserForm(cInstellingen);
-    AddFormLink(S("Ingave punten per vakleraar"), S("Ingave punten per vakleraar"),
-                S("TPuntenIngavePerVakleraarForm"), true);
-}
-
-void TBrowsePersForm::DoBeforeOpen()
-{
-    const int schooljaarID = Adminprefs::WerkJaarID();
-    if (schooljaarID < 0)
-        Qumoutils::RaiseClientError(S("Kon ID van huidig schooljaar niet bepalen."));
-    CDSBrowse()->ParamByName(S("SJ_ID"))->SetValue(schooljaarID);
-}
-
-void TBrowsePersForm::DoSetMasterBrowser(TDataSource* master)
-{
-    TBrowseBasisForm::DoSetMasterBrowser(master);
-    GroupInstelling(*this);
 }

@@ -6,6 +6,7 @@
 // the report-card institution list.
 
 #include "Frmbrowsebasis.h"
+#include "Frmbrowsevakleerkrachten.h"
 
 #include <QString>
 
@@ -43,7 +44,7 @@ protected:
     void DoBeforeOpen() override;
 };
 
-class TBrowsePersForm : public TBrowseBasisForm
+class TBrowsePersForm : public TBrowseVakleerkrachtenBasisForm
 {
     QUMO_FORM_CLASS(TBrowsePersForm)
 public:
@@ -52,6 +53,4 @@ public:
 protected:
     // A staff list of another provider with the same grid and links.
     TBrowsePersForm(QWidget* parent, const QString& providerName);
-    void DoBeforeOpen() override;
-    void DoSetMasterBrowser(TDataSource* master) override;
 };

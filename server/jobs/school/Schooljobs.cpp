@@ -11,6 +11,7 @@
 #include "adultcourses/Vwoinschrijvingenjobs.h"
 #include "adultcourses/Vwocursistselectiejobs.h"
 #include "adultcourses/Vwoafdrukresultatenjobs.h"
+#include "adultcourses/Vwodocumentjobs.h"
 #include "adultcourses/Vwogetuiginggroepjobs.h"
 #include "adultcourses/Vwoopleidingschequesjobs.h"
 #include "adultcourses/Vwoafwezighedenjobs.h"
@@ -174,6 +175,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Vwogetuiginggroepjobs::RegisterVwogetuiginggroepJobs(server);
     // The results print of an organised training variant.
     Vwoafdrukresultatenjobs::RegisterVwoafdrukresultatenJobs(server);
+    // The department's Document 2 and Document 3B.
+    Vwodocumentjobs::RegisterVwodocumentJobs(server);
     // The training-voucher summary statement.
     Vwoopleidingschequesjobs::RegisterVwoopleidingschequesJobs(server);
     // The leave counters of career lines from their attendance.

@@ -1,0 +1,92 @@
+#include "Regconduct.h"
+
+#include "Frmattitudebrowse.h"
+#include "Frmattitudemodel.h"
+#include "Frmoffattitudes.h"
+#include "rtl/Literal.h"
+
+namespace Regconduct {
+
+namespace {
+
+const QList<TRegistratie> cRegistraties = {
+    {1, "TBrowseAttitudePersoneelForm", ""},
+    {2, "TBrowseAttitudeInstellingenForm", ""},
+    {3, "TOffAttitudeMotiveringForm", ""},
+    {4, "TOffAttitudesForm", "E&xtra|&Officiële Tabellen|&Attitudes", true},
+    {5, "TAttitudeModelForm", "Modellen|Attitudemodel"},
+    {6, "TBrowseIngerichteAttitudesForm", ""},
+    {7, "TIngerichteMotivatiesForm", ""},
+    {8, "TIngaveAttitudesForm", "Ingave|Attitudes per attitude"},
+    {9, "TIngaveAttitudesLeerlingenForm", "Ingave|Attitudes per leerling"},
+    {10, "TBrowseAttitudePersoneelKlassenForm", ""},
+    {11, "TAfdrukAttitudeIndividueelForm", "Afdrukken|Attituderapport per klas"},
+    {12, "TAfdrukAttitudeInGroepForm", "Afdrukken|Attituderapport samenvatting per klas"},
+    {13, "TSelectIngerichteAttitudesForm", ""},
+    {14, "TBrowseAttitudeInstellingenKlassenForm", ""},
+};
+
+int gInitialisaties = 0;
+
+} // namespace
+
+const QList<TRegistratie>& Registraties() { return cRegistraties; }
+
+QHash<QString, TQumoFormClass> Klassen()
+{
+    QHash<QString, TQumoFormClass> classes;
+    const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
+    // The browse chains the entry and print screens hang under.
+    add(FormClass<TBrowseAttitudePersoneelForm>());
+    add(FormClass<TBrowseAttitudeInstellingenForm>());
+    add(FormClass<TBrowseAttitudePersoneelKlassenForm>());
+    add(FormClass<TBrowseAttitudeInstellingenKlassenForm>());
+    // The official attitudes and their motivations.
+    add(FormClass<TOffAttitudeMotiveringForm>());
+    add(FormClass<TOffAttitudesForm>());
+    // An institution's attitude models.
+    add(FormClass<TAttitudeModelForm>());
+    add(FormClass<TBrowseIngerichteAttitudesForm>());
+    add(FormClass<TIngerichteMotivatiesForm>());
+    add(FormClass<TSelectIngerichteAttitudesForm>());
+    return classes;
+}
+
+void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)
+{
+    const QString module = S(ModuleName);
+    manager.SetModuleCaption(module, S(ModuleCaption));
+    for (const TRegistratie& entry : cRegistraties) {
+        const auto found = classes.constFind(S(entry.ClassName));
+        if (found == classes.constEnd())
+            continue;
+        const QString path = S(entry.MenuPath);
+        if (entry.PlainForm)
+            manager.RegisterForm(*found, module, path);
+        else
+            manager.RegisterModuleForm(*found, module, path, path.isEmpty() ? QString() : S(TopMenu));
+    }
+}
+
+void RegisterForms(TFormManager& manager)
+{
+    RegisterForms(manager, Klassen());
+}
+
+void Initialize(TFormManager& manager)
+{
+    // The unit's finalisation runs when the form manager drops the module.
+    manager.RegisterModuleFinalization(S(ModuleName), [] { Finalize(); });
+    if (++gInitialisaties == 1)
+        RegisterForms(manager);
+}
+
+void Finalize()
+{
+    if (gInitialisaties > 0)
+        --gInitialisaties;
+}
+
+int InitializationCount() { return gInitialisaties; }
+
+} // namespace Regconduct

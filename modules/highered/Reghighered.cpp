@@ -1,0 +1,88 @@
+#include "Reghighered.h"
+
+#include "Frmhboinschrijfwizard.h"
+#include "Frmhbostrucingolod.h"
+#include "Frmhbostrucinrichtenolod.h"
+#include "Frmhbostrucinstellingen.h"
+#include "Frmhbostrucopleidingsonderdeel.h"
+#include "rtl/Literal.h"
+
+namespace Reghighered {
+
+namespace {
+
+constexpr auto cStructuur = "Schoolstructuur";
+constexpr auto cBVPK = "BVPK";
+
+// The order of the menus: each screen of the module at its place.
+const QList<TRegistratie> cRegistraties = {
+    {1, "THBOStrucOpleidingsOnderdeelForm", "BVPK|Opleidingsonderdelen", cStructuur},
+    {2, "THBOStrucInrichtenOpleidingsOnderdeelForm", "BVPK|Inrichten Opleidingsonderdelen", cStructuur},
+    {3, "THBOStrucIngOpleidingsOnderdeelForm", "BVPK|Ingerichte Opleidingsonderdelen", cStructuur},
+    {4, "THBOStrucTrajectenForm", "BVPK|TrajectDelen", cStructuur},
+    {5, "THBOStrucKlassenForm", "BVPK|Klassen", cStructuur},
+    {6, "THBOStrucISOverzichtForm", "", ""},
+    {7, "TBrowseHBOLLinInstellingForm", "Steekkaarten|Overzicht per instelling", cBVPK},
+    {8, "THBOInschrijfWizardForm", Frmhboinschrijfwizard::MenuPath, Frmhboinschrijfwizard::TopMenu},
+    {9, "TBrowseTrajectLeerlingenForm", "Hulpschermen|Traject Coördinatie", cBVPK},
+    {10, "TBrowseHBOInstellingenForm", "", ""},
+    {11, "THBOTrajectCoordinatieForm", "", ""},
+    {12, "THBOInschrijvingForm", "", ""},
+};
+
+int gInitialisaties = 0;
+
+} // namespace
+
+const QList<TRegistratie>& Registraties() { return cRegistraties; }
+
+QHash<QString, TQumoFormClass> Klassen()
+{
+    QHash<QString, TQumoFormClass> classes;
+    const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
+    // The course units with their sequencing, organised per semester.
+    add(FormClass<THBOStrucOpleidingsOnderdeelForm>());
+    add(FormClass<THBOStrucInrichtenOpleidingsOnderdeelForm>());
+    add(FormClass<THBOStrucIngOpleidingsOnderdeelForm>());
+    // The institution lists the other screens open on.
+    add(FormClass<THBOStrucISOverzichtForm>());
+    add(FormClass<TBrowseHBOInstellingenForm>());
+    // The pupil module's enrolment wizard, in this module's menu.
+    add(FormClass<THBOInschrijfWizardForm>());
+    return classes;
+}
+
+void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)
+{
+    const QString module = S(ModuleName);
+    manager.SetModuleCaption(module, S(ModuleCaption));
+    for (const TRegistratie& entry : cRegistraties) {
+        const auto found = classes.constFind(S(entry.ClassName));
+        if (found == classes.constEnd())
+            continue;
+        manager.RegisterModuleForm(*found, module, S(entry.MenuPath), S(entry.TopMenu));
+    }
+}
+
+void RegisterForms(TFormManager& manager)
+{
+    RegisterForms(manager, Klassen());
+}
+
+void Initialize(TFormManager& manager)
+{
+    // The unit's finalisation runs when the form manager drops the module.
+    manager.RegisterModuleFinalization(S(ModuleName), [] { Finalize(); });
+    if (++gInitialisaties == 1)
+        RegisterForms(manager);
+}
+
+void Finalize()
+{
+    if (gInitialisaties > 0)
+        --gInitialisaties;
+}
+
+int InitializationCount() { return gInitialisaties; }
+
+} // namespace Reghighered
