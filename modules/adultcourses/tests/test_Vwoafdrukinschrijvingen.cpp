@@ -65,14 +65,12 @@ protected:
     void SetUp() override
     {
         TAdultcoursesTest::SetUp();
-        Appqumoglue::MaybeInitAppPrint();
-        Printmanager::PrintManager()->SetExportDir(FDir.filePath(S("export")));
+        FAfdrukken.StartPrintManager();
     }
 
     void TearDown() override
     {
         SluitAlles();
-        Printmanager::PrintManager()->SetExportDir(QString());
         Screenmailer::SaveSettings(TSMTPSettings());
         TAdultcoursesTest::TearDown();
     }
@@ -157,7 +155,7 @@ protected:
                       "97304) ORDER BY VWI_ID"));
     }
 
-    QStringList Exports() { return QDir(FDir.filePath(S("export"))).entryList(QDir::Files, QDir::Name); }
+    QStringList Exports() { return FAfdrukken.Exports(); }
 
     TAfdrukApparaten FAfdrukken;
     QTemporaryDir FDir;
@@ -408,7 +406,7 @@ TEST_F(VwoafdrukinschrijvingenTest, ThePdfExportNamesEachFileAfterTheDocumentAnd
     Trigger(form, "ASelecteerAlles");
     Kies(form, ActiePDF, RapportC98, false);
     EXPECT_EQ(Exports(), (QStringList{S("RVA C98_ceulemans.pdf"), S("RVA C98_hendrickx.pdf"), S("RVA C98_indekeu.pdf")}));
-    const QString bestand = QDir(FDir.filePath(S("export"))).filePath(S("RVA C98_hendrickx.pdf"));
+    const QString bestand = FAfdrukken.Export(S("RVA C98_hendrickx.pdf"));
     const QString tekst = Pdftext::Text(bestand);
     EXPECT_TRUE(tekst.contains(S("Hendrickx Koen"))) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(S("formulier C98"))) << tekst.toStdString();
@@ -421,7 +419,7 @@ TEST_F(VwoafdrukinschrijvingenTest, ThePdfExportNamesEachFileAfterTheDocumentAnd
     Kies(form, ActiePDF, RapportBEV, true);
     EXPECT_TRUE(Exports().contains(S("Betaald educatief verlof_indekeu-FOTO-MA.pdf"))) << Exports().join(u',').toStdString();
     const QString verlof =
-        Pdftext::Text(QDir(FDir.filePath(S("export"))).filePath(S("Betaald educatief verlof_indekeu-FOTO-MA.pdf")));
+        Pdftext::Text(FAfdrukken.Export(S("Betaald educatief verlof_indekeu-FOTO-MA.pdf")));
     EXPECT_TRUE(verlof.contains(S("Vormingsverlof: -1"))) << verlof.toStdString();
     EXPECT_TRUE(verlof.contains(S("Fotografie basis"))) << verlof.toStdString();
     EXPECT_EQ(Vlaggen(), (QStringList{S("97303:0"), S("97304:0"), S("98801:8"), S("98802:6144"), S("98803:0")}))

@@ -51,15 +51,7 @@ protected:
     void SetUp() override
     {
         TAdultcoursesTest::SetUp();
-        Appqumoglue::MaybeInitAppPrint();
-        Printmanager::PrintManager()->SetExportDir(FDir.filePath(S("export")));
-    }
-
-    void TearDown() override
-    {
-        SluitAlles();
-        Printmanager::PrintManager()->SetExportDir(QString());
-        TAdultcoursesTest::TearDown();
+        FVoorbeelden.StartPrintManager();
     }
 
     template <class W>
@@ -109,11 +101,10 @@ protected:
         return rijen;
     }
 
-    QString Export(const QString& naam) { return QDir(FDir.filePath(S("export"))).filePath(naam); }
-    QStringList Exports() { return QDir(FDir.filePath(S("export"))).entryList(QDir::Files, QDir::Name); }
+    QString Export(const QString& naam) { return FVoorbeelden.Export(naam); }
+    QStringList Exports() { return FVoorbeelden.Exports(); }
 
     TAfdrukApparaten FVoorbeelden;
-    QTemporaryDir FDir;
 };
 
 TEST(VwoaanstiplijstRules, AClassIsCutIntoPagesOfTheColumns)
@@ -200,12 +191,12 @@ TEST_F(VwoklasaanstiplijstTest, TheClassesOfTheYearShowTheirUnitsAndLessonMoment
     Child<QCheckBox>(form, "CBBeperk")->setChecked(true);
     EXPECT_FALSE(Enabled(form, "AOphalen")) << "no dates";
     Child<TQumoDBDateEdit>(form, "DEVan")->SetDate(QDate(2026, 8, 31));
-    Child<TQumoDBDateEdit>(form, "DETot")->SetDate(QDate(2026, 12, 31));
+    Child<TQumoDBDateEdit>(form, "DETot")->SetDate(QDate(2027, 2, 28));
     EXPECT_FALSE(Enabled(form, "AOphalen")) << "starts in the school year before";
     Child<TQumoDBDateEdit>(form, "DEVan")->SetDate(QDate(2026, 9, 1));
     EXPECT_TRUE(Enabled(form, "AOphalen"));
     Trigger(form, "AOphalen");
-    EXPECT_EQ(Klassen(form), (QStringList{S("FOTO 2 WO:36:1"), S("FOTO-MA:37:2")}));
+    EXPECT_EQ(Klassen(form), (QStringList{S("FOTO 2 WO:26:1"), S("FOTO-MA:28:2")}));
 }
 
 TEST_F(VwoklasaanstiplijstTest, EachPageOfAClassIsSavedUnderItsOwnNameWithItsSkipCount)
@@ -236,10 +227,10 @@ TEST_F(VwoklasaanstiplijstTest, EachPageOfAClassIsSavedUnderItsOwnNameWithItsSki
     const QString eerste = Pdftext::Text(Export(S("aanstiplijst-FOTO-MA.pdf")));
     EXPECT_TRUE(eerste.contains(S("Aanstiplijst FOTO-MA"))) << eerste.toStdString();
     EXPECT_TRUE(eerste.contains(S("Ceulemans Ines"))) << eerste.toStdString();
-    EXPECT_TRUE(eerste.contains(S("14/09/2026 18:30 - 21:30"))) << eerste.toStdString();
+    EXPECT_TRUE(eerste.contains(S("01/02/2027 18:30 - 21:30"))) << eerste.toStdString();
     const QString derde = Pdftext::Text(Export(S("aanstiplijst-FOTO-MA-3.pdf")));
     EXPECT_TRUE(derde.contains(S("83."))) << derde.toStdString();
-    EXPECT_FALSE(derde.contains(S("14/09/2026"))) << derde.toStdString();
+    EXPECT_FALSE(derde.contains(S("01/02/2027"))) << derde.toStdString();
     const QString wo = Pdftext::Text(Export(S("aanstiplijst-FOTO-2-WO.pdf")));
     EXPECT_TRUE(wo.contains(S("Aanstiplijst FOTO 2 WO"))) << wo.toStdString();
     EXPECT_FALSE(wo.contains(S("Hendrickx"))) << wo.toStdString();
@@ -260,7 +251,7 @@ TEST_F(VwoklasaanstiplijstTest, TheFrameworksPreviewRunsTheLoopInItsKind)
     ds->Post();
     form->PrintAction(1, QString());
     ASSERT_EQ(FVoorbeelden.Voorbeelden.size(), 2);
-    EXPECT_TRUE(FVoorbeelden.Voorbeelden.at(0).contains(S("woensdag 16 september 2026"))) << FVoorbeelden.Voorbeelden.at(0).toStdString();
+    EXPECT_TRUE(FVoorbeelden.Voorbeelden.at(0).contains(S("woensdag 3 februari 2027"))) << FVoorbeelden.Voorbeelden.at(0).toStdString();
     EXPECT_TRUE(Exports().isEmpty());
     form->Print();
     EXPECT_EQ(FVoorbeelden.Afgedrukt.size(), 2);
