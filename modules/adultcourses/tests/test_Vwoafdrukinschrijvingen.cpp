@@ -385,6 +385,28 @@ TEST_F(VwoafdrukinschrijvingenTest, PrintingTheEnrolmentProofMarksTheThreeTicked
     EXPECT_EQ(Tekst(form, S("LVoortgang")), QString());
 }
 
+TEST_F(VwoafdrukinschrijvingenTest, ARefusedMarkIsShownAndTheOtherEnrolmentsAreMarkedAndACancelledChoicePrintsNothing)
+{
+    auto* form = PerKlas();
+    ASSERT_NE(form, nullptr);
+    Trigger(form, "ASelecteerAlles");
+    // The choice cancelled: nothing printed, nothing marked.
+    Modaldialogs::OnModal<TVWOAfdrukPerKlasKiesFrmDialoog>([](TVWOAfdrukPerKlasKiesFrmDialoog& d) { d.reject(); });
+    Trigger(form, "AAfdrukken");
+    EXPECT_TRUE(FAfdrukken.Afgedrukt.isEmpty());
+    EXPECT_EQ(Vlaggen(), cVoor);
+    // The server refuses Indekeu's mark; the batch prints all three.
+    Exec(S("CREATE TRIGGER GEEN_MARKERING BEFORE UPDATE OF VWI_FLAGS ON VWOINSCHRIJVING WHEN NEW.VWI_ID = 98802 "
+           "BEGIN SELECT RAISE(ABORT, 'markering geweigerd'); END"));
+    FDialogs.Clear();
+    Kies(form, ActiePrinter, RapportInschrijving);
+    EXPECT_EQ(FAfdrukken.Afgedrukt.size(), 3);
+    ASSERT_EQ(FDialogs.Count(), 1) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_TRUE(FDialogs.Texts().at(0).contains(S("markering geweigerd"))) << FDialogs.Texts().at(0).toStdString();
+    EXPECT_EQ(Vlaggen(), (QStringList{S("97303:0"), S("97304:0"), S("98801:8200"), S("98802:6144"), S("98803:8192")}));
+    EXPECT_EQ(form->CDSCursisten()->ChangeCount(), 0) << "the list is read again";
+}
+
 TEST_F(VwoafdrukinschrijvingenTest, AFreeFlagTickedIsAddedToEveryPrintedEnrolmentKeepingItsBits)
 {
     auto* form = PerKlas();
