@@ -42,8 +42,6 @@ constexpr auto cDoelProvider = "DSPVWOKlasHerinschrijvingKlassenDoel";
 constexpr auto cKlasIdsProvider = "DSPKlasIds";
 constexpr auto cTariefProvider = "DSPSelectVWOTarieven";
 constexpr auto cParmProvider = "ParmDropDown";
-constexpr auto cInschrijvingProvider = "DSPVWOInschrijvingen";
-constexpr auto cLoopbaanProvider = "DSPSelectVWOLoopbaanPerVWOInschrijving";
 constexpr auto cMasterBrowser = "TBrowseVWOInstellingKlasHulpschermenForm";
 constexpr auto cBewijs = "Inschrijvingsbewijs";
 constexpr auto cBEV = "Aanvraag BEV";
@@ -183,16 +181,9 @@ TVWOKlasHerinschrijvenForm::TVWOKlasHerinschrijvenForm(QWidget* parent) : TQumoD
     FKlasIds = CreateClientDataSet(S(cKlasIdsProvider), S("CDSKlasIds"));
     FKlasIds->SetReadOnly(true);
     // The names the layouts of the enrolment proof and the leave form read.
-    FAfdrukInschrijving = CreateClientDataSet(S(cInschrijvingProvider), S("CDSInschrijvingen"));
-    FAfdrukInschrijving->SetReadOnly(true);
-    FAfdrukInschrijving->AddCalcField(S("SC_OMSCHRIJVING"), TFieldType::ftString, 120);
-    FAfdrukInschrijving->AddCalcField(S("VWI_OPLEIDING"), TFieldType::ftString, 274);
-    FAfdrukInschrijving->OnCalcFields = [](TDataSet& d) {
-        d.FieldByName(S("SC_OMSCHRIJVING"))->SetAsString(Inschrijfmomentvelden::SchoolTekst(d));
-        d.FieldByName(S("VWI_OPLEIDING"))->SetAsString(Inschrijfmomentvelden::OpleidingTekst(d));
-    };
-    FAfdrukLoopbaan = CreateClientDataSet(S(cLoopbaanProvider), S("CDSLoopbaan"));
-    FAfdrukLoopbaan->SetReadOnly(true);
+    const Inschrijfmomentvelden::TAfdrukGegevens afdruk = Inschrijfmomentvelden::AfdrukGegevens(*this);
+    FAfdrukInschrijving = afdruk.Inschrijving;
+    FAfdrukLoopbaan = afdruk.Loopbaan;
 
     AddFormLink(S("Fiche cursist"), S("Fiche cursist"), TVWOFicheCursistForm::StaticClassName(), true);
     AddFormLink(S("Loopbaan cursist"), S("Loopbaan cursist"), S("TVWOLoopbaanForm"));
@@ -943,20 +934,7 @@ void TVWOKlasHerinschrijvenForm::OpenAfdrukGegevens()
 {
     if (!HeeftRijen())
         return;
-    const int vwi = Geheel(*FRijen, "J_INTEGER8");
-    TDataSource* bron = MasterBrowserSource();
-    TDataSet* master = bron ? bron->DataSet() : nullptr;
-    FAfdrukInschrijving->Close();
-    FAfdrukInschrijving->FetchParams();
-    FAfdrukInschrijving->ParamByName(S("LL_ID"))->SetAsInteger(Geheel(*FRijen, "LL_ID"));
-    FAfdrukInschrijving->ParamByName(S("SC_ID"))->SetAsInteger(master && master->Active() ? Geheel(*master, "SC_ID") : -1);
-    FAfdrukInschrijving->Open();
-    FAfdrukInschrijving->SetFilter(S("VWI_ID = %1").arg(vwi));
-    FAfdrukInschrijving->SetFiltered(true);
-    FAfdrukLoopbaan->Close();
-    FAfdrukLoopbaan->FetchParams();
-    FAfdrukLoopbaan->ParamByName(S("VWI_ID"))->SetAsInteger(vwi);
-    FAfdrukLoopbaan->Open();
+    Inschrijfmomentvelden::OpenAfdrukGegevens({FAfdrukInschrijving, FAfdrukLoopbaan}, Geheel(*FRijen, "J_INTEGER8"));
 }
 
 QList<TDataSet*> TVWOKlasHerinschrijvenForm::ExtraReportDataSets() const

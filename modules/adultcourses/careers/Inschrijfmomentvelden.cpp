@@ -4,6 +4,7 @@
 #include "Iscolor.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
+#include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Qumodbform.h"
@@ -130,6 +131,32 @@ QString OpleidingTekst(const TDataSet& inschrijving)
     return (veld("VOO_CODE") + S(" ") + veld("VOO_OMSCHRIJVING") + S(", Davinci vestiging: ") + veld("VVP_CODE") + S(" ")
             + veld("VVP_GEOGRAFIE"))
         .left(274);
+}
+
+TAfdrukGegevens AfdrukGegevens(TQumoForm& scherm)
+{
+    TAfdrukGegevens gegevens;
+    gegevens.Inschrijving = scherm.CreateClientDataSet(S("DSPVWOAfdrukInschrijving"), S("CDSInschrijvingen"));
+    gegevens.Inschrijving->SetReadOnly(true);
+    gegevens.Inschrijving->AddCalcField(S("SC_OMSCHRIJVING"), TFieldType::ftString, 120);
+    gegevens.Inschrijving->AddCalcField(S("VWI_OPLEIDING"), TFieldType::ftString, 274);
+    gegevens.Inschrijving->OnCalcFields = [](TDataSet& d) {
+        d.FieldByName(S("SC_OMSCHRIJVING"))->SetAsString(SchoolTekst(d));
+        d.FieldByName(S("VWI_OPLEIDING"))->SetAsString(OpleidingTekst(d));
+    };
+    gegevens.Loopbaan = scherm.CreateClientDataSet(S("DSPSelectVWOLoopbaanPerVWOInschrijving"), S("CDSLoopbaan"));
+    gegevens.Loopbaan->SetReadOnly(true);
+    return gegevens;
+}
+
+void OpenAfdrukGegevens(const TAfdrukGegevens& gegevens, int inschrijving)
+{
+    for (TQumoClientDataSet* ds : {gegevens.Inschrijving, gegevens.Loopbaan}) {
+        ds->Close();
+        ds->FetchParams();
+        ds->ParamByName(S("VWI_ID"))->SetAsInteger(inschrijving);
+        ds->Open();
+    }
 }
 
 } // namespace Inschrijfmomentvelden

@@ -19,6 +19,7 @@ class QWidget;
 class TDataSet;
 class TDataSource;
 class TInstellingParamClientDataset;
+class TQumoClientDataSet;
 class TQumoDBCheckFlags;
 class TQumoDBDateEdit;
 class TQumoDBForm;
@@ -69,6 +70,18 @@ QString Omschrijving(TDataSource* naamMaster, const TDataSet& moment, const QStr
 // <code> <place>", cut to 274 characters).
 QString SchoolTekst(const TDataSet& inschrijving);
 QString OpleidingTekst(const TDataSet& inschrijving);
+
+// The enrolment and its career lines as the layouts of the enrolment proof
+// and the leave form read them: "CDSInschrijvingen" (with SC_OMSCHRIJVING
+// and VWI_OPLEIDING) and "CDSLoopbaan", owned by the screen, read for one
+// enrolment at a time with OpenAfdrukGegevens.
+struct TAfdrukGegevens
+{
+    TQumoClientDataSet* Inschrijving = nullptr;
+    TQumoClientDataSet* Loopbaan = nullptr;
+};
+TAfdrukGegevens AfdrukGegevens(TQumoForm& scherm);
+void OpenAfdrukGegevens(const TAfdrukGegevens& gegevens, int inschrijving);
 
 // Item `nummer` (from 1) of the list; nullptr outside it.
 template <class T>

@@ -86,6 +86,9 @@
 #include "Frmvwovrijstellingen.h"
 #include "Frmvwoloopbaanparticipaties.h"
 #include "Frmvwoloopbanengoedkeurenevalresult.h"
+#include "Frmvwoafdrukperklas.h"
+#include "Frmvwoafdrukperingopleidingsvariant.h"
+#include "Frmvwoklasaanstiplijst.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -431,6 +434,11 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOLoopbanenInschrijvenForm>());
     // The exemptions of a participant, a tab of the participant lists.
     add(FormClass<TVWOVrijstellingenForm>());
+    // The enrolment prints per class and per organised training variant,
+    // and the empty attendance tick lists per class.
+    add(FormClass<TVWOAfdrukPerKlasForm>());
+    add(FormClass<TVWOAfdrukPerIngOpleidingsVariantForm>());
+    add(FormClass<TVWOKlasAanstiplijstForm>());
     return classes;
 }
 

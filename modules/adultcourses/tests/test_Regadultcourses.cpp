@@ -91,11 +91,13 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TBrowseCursistenOoitInSchoolForm|Cursisten|Oude module|Cursisten|Ooit ingeschreven in school|VWO"),
                            S("TVWOInschrijfWizardForm|Hulpschermen|Inschrijfwizard|VWO"),
                            S("TVWOKlasHerverdelenForm|Hulpschermen|Klassikaal|Klas herverdelen|VWO"),
+                           S("TVWOAfdrukPerKlasForm|Hulpschermen|Klassikaal|Afdrukken maken|VWO"),
                            S("TVWOKlasHerinschrijvenForm|Hulpschermen|Klassikaal|Herinschrijven|VWO"),
                            S("TVWOCursistFotoForm|Hulpschermen|Klassikaal|Foto's toekennen|VWO"),
                            S("TVWOKlassikaalWijzigenForm|Hulpschermen|Klassikaal|Gegevens wijzigen|VWO"),
                            S("TBrowseVWOHulpschermenKlassenForm|Hulpschermen|Participaties|Ingave|VWO"),
                            S("TBrowseVWOKlasParticipatiesLeerkrachtForm|Hulpschermen|Participaties|Ingave per leerkracht|VWO"),
+                           S("TVWOKlasAanstiplijstForm|Hulpschermen|Participaties|Lege klassikale aanwezigheidslijsten afdrukken|VWO"),
                            S("TVWOPuntenPerKlasForm|Hulpschermen|Resultaten|Ingeven punten|VWO"),
                            S("TVWOPuntenPerLeerkachtForm|Hulpschermen|Resultaten|Ingeven punten voor leerkracht|VWO"),
                            S("TVWOToelatingsproefInGroepForm|Hulpschermen|Resultaten|Ingeven resultaten toelatingsproef|VWO"),
@@ -107,6 +109,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWOVerificatieForm|Hulpschermen|Verificatie|Verificatiescherm|VWO"),
                            S("TVWOCursistFotoInKastForm|Hulpschermen|Foto's van/naar kast overbrengen|VWO"),
                            S("TVWODubbeleCursistForm|Hulpschermen|Overzicht mogelijk dubbele cursisten|VWO"),
+                           S("TVWOAfdrukPerIngOpleidingsVariantForm|Hulpschermen|Afdrukken maken per ingerichte opleidingsvariant|VWO"),
                            S("TVWOCursistSelectieForm|Hulpschermen|Selectie en export|VWO"),
                            S("TVWOLoopbanenInschrijvenForm|Hulpschermen|Status loopbanen naar ingeschreven|VWO"),
                            S("TBrowseVWOLessenPerLesGeverForm|Hulpschermen|Overzicht lessen per leerkracht|VWO"),
@@ -233,7 +236,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 110);
+    EXPECT_EQ(Registered().size(), 113);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -241,13 +244,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 110);
+    EXPECT_EQ(Registered().size(), 113);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 110);
+    EXPECT_EQ(Registered().size(), 113);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
@@ -272,11 +275,13 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Cursisten|Oude module|Cursisten|Ooit ingeschreven in school=TBrowseCursistenOoitInSchoolForm"),
                                  S("VWO|Hulpschermen|Inschrijfwizard=TVWOInschrijfWizardForm"),
                                  S("VWO|Hulpschermen|Klassikaal|Klas herverdelen=TVWOKlasHerverdelenForm"),
+                                 S("VWO|Hulpschermen|Klassikaal|Afdrukken maken=TVWOAfdrukPerKlasForm"),
                            S("VWO|Hulpschermen|Klassikaal|Herinschrijven=TVWOKlasHerinschrijvenForm"),
                                  S("VWO|Hulpschermen|Klassikaal|Foto's toekennen=TVWOCursistFotoForm"),
                                  S("VWO|Hulpschermen|Klassikaal|Gegevens wijzigen=TVWOKlassikaalWijzigenForm"),
                                  S("VWO|Hulpschermen|Participaties|Ingave=TBrowseVWOHulpschermenKlassenForm"),
                                  S("VWO|Hulpschermen|Participaties|Ingave per leerkracht=TBrowseVWOKlasParticipatiesLeerkrachtForm"),
+                                 S("VWO|Hulpschermen|Participaties|Lege klassikale aanwezigheidslijsten afdrukken=TVWOKlasAanstiplijstForm"),
                                  S("VWO|Hulpschermen|Resultaten|Ingeven punten=TVWOPuntenPerKlasForm"),
                                  S("VWO|Hulpschermen|Resultaten|Ingeven punten voor leerkracht=TVWOPuntenPerLeerkachtForm"),
                                  S("VWO|Hulpschermen|Resultaten|Ingeven resultaten toelatingsproef=TVWOToelatingsproefInGroepForm"),
@@ -288,6 +293,7 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Hulpschermen|Verificatie|Verificatiescherm=TVWOVerificatieForm"),
                                  S("VWO|Hulpschermen|Foto's van/naar kast overbrengen=TVWOCursistFotoInKastForm"),
                                  S("VWO|Hulpschermen|Overzicht mogelijk dubbele cursisten=TVWODubbeleCursistForm"),
+                                 S("VWO|Hulpschermen|Afdrukken maken per ingerichte opleidingsvariant=TVWOAfdrukPerIngOpleidingsVariantForm"),
                                  S("VWO|Hulpschermen|Selectie en export=TVWOCursistSelectieForm"),
                                  S("VWO|Hulpschermen|Status loopbanen naar ingeschreven=TVWOLoopbanenInschrijvenForm"),
                                  S("VWO|Hulpschermen|Overzicht lessen per leerkracht=TBrowseVWOLessenPerLesGeverForm"),
