@@ -627,6 +627,9 @@ TEST_F(OffTablesTest, DownloadFailingTwiceThenSucceeding)
 
 TEST_F(OffTablesTest, CodeTablesImportAndASecondRunWritesNothing)
 {
+    // The subject rubrics are the test's own, not the demo school's.
+    Exec(QStringLiteral("UPDATE OFFICIEELVAK SET OV_RUBRICERING_FKP = NULL"));
+    Exec(QStringLiteral("DELETE FROM PARMTAB WHERE P_TYPE = 'OVRU'"));
     Exec(QStringLiteral("INSERT INTO AMBT (AM_ID, AM_CODE, AM_RECORDTYPE, AM_OMSCHRIJVING, AM_ANCIENNITEITSAMBT) VALUES "
                         "(1, '237', 'O', 'Oud', '99999999'), (2, '305', 'S', 'Eigen ambt', NULL)"));
     Exec(QStringLiteral("INSERT INTO OFFICIEELVAK (OV_ID, OV_CODE, OV_OMSCHRIJVING, OV_RECORDTYPE, OV_TAALVAK) VALUES "
@@ -810,6 +813,9 @@ TEST_F(OffTablesTest, CopyOperations)
 
 TEST_F(OffTablesTest, ParameterHelpers)
 {
+    // The subject rubrics are the test's own, not the demo school's.
+    Exec(QStringLiteral("UPDATE OFFICIEELVAK SET OV_RUBRICERING_FKP = NULL"));
+    Exec(QStringLiteral("DELETE FROM PARMTAB WHERE P_TYPE = 'OVRU'"));
     Exec(QStringLiteral("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES "
                         "(901, 'LTRS', 'A', 'Alfa'), (902, 'LTRS', 'C', 'Charlie'), (903, 'LTRS', 'B', 'Bravo'), "
                         "(904, 'ZZZZ', 'Z', 'Zoeloe'), (905, 'OVRU', 'NVT', 'Niet van toepassing')"));
