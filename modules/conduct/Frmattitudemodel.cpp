@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Attituderegels.h"
+#include "Attitudeschermen.h"
 #include "Dmqumoadmin.h"
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
@@ -448,8 +449,7 @@ void TIngerichteMotivatiesForm::DoSetMasterBrowser(TDataSource* master)
     FModel = master ? FindDataSourceWithField(master, S("DM_ID")) : nullptr;
     if (!FModel)
         Qumoutils::RaiseClientError(S("Interne fout: kon het attitude model niet vinden"));
-    if (auto* session = dynamic_cast<TQumoAdminDataModule*>(DMQumo()))
-        session->CheckAttitudes();
+    Attitudeschermen::CheckAttitudes();
     TQumoDBForm::DoSetMasterBrowser(master);
 }
 

@@ -28,12 +28,14 @@ ORDER BY IA_VOLGORDE, IA_ID
 
 -- The rows of job 158: one per pupil of the class, for one configured
 -- attitude, with the stored quotation and motivation.
+-- GEWIJZIGD is the screen's own mark of a changed row (never stored).
 -- provider: DSPIngaveAttitudes
 -- params: J_JOBID integer default -1 alias JOBID
 -- table: JOBDATA   key: J_ID   generator: GEN_JOBDATA   rights: *
+-- fields: GEWIJZIGD char(1)
 SELECT J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_INTEGER1, J_INTEGER2, J_INTEGER3, J_INTEGER4, J_INTEGER5,
        J_INTEGER6, J_INTEGER7, J_INTEGER8, J_INTEGER9, J_SHORTTEXT1, J_LONGTEXT1, J_LONGTEXT2, J_LONGTEXT3,
-       J_LONGTEXT4, J_BOOLEAN1
+       J_LONGTEXT4, J_BOOLEAN1, '-' AS GEWIJZIGD
 FROM JOBDATA
 WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 158
 ORDER BY J_INTEGER9, J_LONGTEXT3, J_LONGTEXT4, J_ID
@@ -80,11 +82,14 @@ FROM OFFICIELEATTITUDE
 ORDER BY OT_CODE, OT_ID
 
 -- The classes of an institution and school year that have an attitude
--- model (through their points model).
+-- model (through their points model), with the tick and the chosen period
+-- the print screens keep per class (the client's own, never stored).
 -- provider: DSPAttitudeKlassen
 -- rights: TAfdrukAttitudeIndividueelForm|TAfdrukAttitudeInGroepForm
 -- params: IS_ID integer default -1, SJ_ID integer default -1
-SELECT KL_ID, KL_CODE, KL_OMSCHRIJVING, MU_ID, MU_PERIODEMODEL_FK AS MP_ID, MU_ATTITUDEMODEL_FK AS DM_ID
+-- fields: KL_SELECTED char(1), KL_PERIODEID integer, KL_PERIODECODE varchar(5)
+SELECT KL_ID, KL_CODE, KL_OMSCHRIJVING, MU_ID, MU_PERIODEMODEL_FK AS MP_ID, MU_ATTITUDEMODEL_FK AS DM_ID,
+       '-' AS KL_SELECTED, CAST(NULL AS INTEGER) AS KL_PERIODEID, CAST(NULL AS VARCHAR(5)) AS KL_PERIODECODE
 FROM KLAS
 JOIN PUNTENMODEL ON MU_ID = KL_PUNTENMODEL_FK
 WHERE KL_INSTELLING_FK = :IS_ID AND KL_SCHOOLJAAR_FK = :SJ_ID AND MU_ATTITUDEMODEL_FK IS NOT NULL

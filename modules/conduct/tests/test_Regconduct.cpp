@@ -77,11 +77,12 @@ TEST_F(RegconductTest, ThePluginRegistersTheScreensItHoldsOnce)
     QStringList classes;
     for (const QString& row : Registered())
         classes << row.section(u'|', 1, 1);
-    // Rows 8, 9, 11 and 12 (entry and prints per class) are not held yet.
     EXPECT_EQ(classes, (QStringList{S("TBrowseAttitudePersoneelForm"), S("TBrowseAttitudeInstellingenForm"),
                                     S("TOffAttitudeMotiveringForm"), S("TOffAttitudesForm"),
                                     S("TAttitudeModelForm"), S("TBrowseIngerichteAttitudesForm"),
-                                    S("TIngerichteMotivatiesForm"), S("TBrowseAttitudePersoneelKlassenForm"),
+                                    S("TIngerichteMotivatiesForm"), S("TIngaveAttitudesForm"),
+                                    S("TIngaveAttitudesLeerlingenForm"), S("TBrowseAttitudePersoneelKlassenForm"),
+                                    S("TAfdrukAttitudeIndividueelForm"), S("TAfdrukAttitudeInGroepForm"),
                                     S("TSelectIngerichteAttitudesForm"),
                                     S("TBrowseAttitudeInstellingenKlassenForm")}));
     const int count = Registered().size();
