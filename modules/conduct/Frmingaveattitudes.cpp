@@ -190,7 +190,6 @@ TIngaveAttitudesBaseForm::TIngaveAttitudesBaseForm(QWidget* parent, int jobType,
     layout->addWidget(FGrid, 1);
     layout->addWidget(detail);
     resize(900, 600);
-    UpdateActions();
 }
 
 TIngaveAttitudesBaseForm::~TIngaveAttitudesBaseForm() = default;
@@ -496,6 +495,7 @@ TIngaveAttitudesForm::TIngaveAttitudesForm(QWidget* parent)
 
     AddReportDef(S(cAlleAttitudes), S("oingaveattitudes.arf"));
     AddReportDef(S(cGekozenAttitude), S("oingaveattitude.arf"), true);
+    UpdateActions();
 }
 
 qint64 TIngaveAttitudesForm::Keuze() const
@@ -688,6 +688,7 @@ TIngaveAttitudesLeerlingenForm::TIngaveAttitudesLeerlingenForm(QWidget* parent)
         Grid()->SetColumnOrder({S("ATTITUDEGROEP"), S("OFFATTITUDE"), S("AE_QUOTERING"), S("AE_OFFMOTIVATIE")});
     };
     AddReportDef(S(cAttitudesLeerling), S("oingaveattitutesleerling.arf"), true);
+    UpdateActions();
 }
 
 void TIngaveAttitudesLeerlingenForm::InitDataModule()
