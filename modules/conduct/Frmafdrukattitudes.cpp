@@ -27,6 +27,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr auto cKlassenProvider = "DSPAttitudeKlassen";
@@ -264,12 +266,14 @@ void TAfdrukAttitudeBaseForm::CheckVoorAfdruk()
         Qumoutils::RaiseClientError(QStringLiteral("Er werd geen periode geselecteerd voor klas %1.").arg(klas));
 }
 
+// The current class's parameters; the event sees them all.
 void TAfdrukAttitudeBaseForm::DoOnGetPrintParams(QStringList& params)
 {
-    TQumoDBForm::DoOnGetPrintParams(params);
     params << S("KL_ID=") + QString::number(IDOf(FKlassen, "KL_ID"))
            << S("DM_ID=") + QString::number(IDOf(FKlassen, "DM_ID"))
            << S("PE_ID=") + QString::number(IDOf(FKlassen, "KL_PERIODEID"));
+    ExtraPrintParams(params);
+    TQumoDBForm::DoOnGetPrintParams(params);
 }
 
 // The chosen report form becomes the template of this print.
@@ -329,6 +333,11 @@ QString TAfdrukAttitudeBaseForm::GetReportFileName(const QString& reportName)
         return naam;
     }
     return TQumoDBForm::GetReportFileName(reportName);
+}
+
+TCloseQueryResult TAfdrukAttitudeBaseForm::CloseQuery()
+{
+    return TCloseQueryResult::cqDiscard;
 }
 
 QList<TDataSet*> TAfdrukAttitudeBaseForm::ExtraReportDataSets() const
@@ -419,6 +428,16 @@ void TAfdrukAttitudeIndividueelForm::DoPrint(const QString& reportName, TPrintMo
         return;
     }
     KlasLus(reportName, mode, format, fileName);
+    FLusGedaan = true;
+}
+
+void TAfdrukAttitudeIndividueelForm::DoAfterPrint(const QString& reportName)
+{
+    if (std::exchange(FLusGedaan, false)) {
+        VerwijderSjabloon();
+        return;
+    }
+    TAfdrukAttitudeBaseForm::DoAfterPrint(reportName);
 }
 
 void TAfdrukAttitudeIndividueelForm::KlasLus(const QString& reportName, TPrintMode mode, const QString& format,
@@ -453,9 +472,8 @@ void TAfdrukAttitudeIndividueelForm::KlasLus(const QString& reportName, TPrintMo
     });
 }
 
-void TAfdrukAttitudeIndividueelForm::DoOnGetPrintParams(QStringList& params)
+void TAfdrukAttitudeIndividueelForm::ExtraPrintParams(QStringList& params)
 {
-    TAfdrukAttitudeBaseForm::DoOnGetPrintParams(params);
     params << S("IS_ID=") + QString::number(FInstelling ? IDOf(FInstelling->DataSet(), "IS_ID") : -1)
            << S("DrukMotivaties=") + Attituderegels::Vlag(CBMotivaties()->isChecked())
            << S("DrukPersoneel=") + Attituderegels::Vlag(CBPersoneel()->isChecked())
@@ -539,9 +557,8 @@ bool TAfdrukAttitudeInGroepForm::DoBeforePrint(const QString& reportName)
     return true;
 }
 
-void TAfdrukAttitudeInGroepForm::DoOnGetPrintParams(QStringList& params)
+void TAfdrukAttitudeInGroepForm::ExtraPrintParams(QStringList& params)
 {
-    TAfdrukAttitudeBaseForm::DoOnGetPrintParams(params);
     params << S("JobID=") + QString::number(FJobID) << S("IS_ID=") + QString::number(FInstellingID)
            << S("Drukmotivaties=") + Attituderegels::Vlag(CBMotivaties()->isChecked())
            << S("DrukPersoneel=") + Attituderegels::Vlag(CBPersoneel()->isChecked());

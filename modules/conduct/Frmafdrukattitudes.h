@@ -70,6 +70,8 @@ protected:
     QWidget* OptiePaneel() const { return FOpties; }
     virtual bool KanAfdrukken() const;
     virtual void Afdrukken() = 0;
+    // The screen's own print parameters after those of the class.
+    virtual void ExtraPrintParams(QStringList& params) = 0;
 
     void DoOnGetPrintParams(QStringList& params) override;
     bool DoBeforePrint(const QString& reportName) override;
@@ -79,9 +81,12 @@ protected:
 
     int FSchooljaar = -1;
 
+    // The ticks and periods are the screen's own: closing drops them.
+    TCloseQueryResult CloseQuery() override;
+    void VerwijderSjabloon();
+
 private:
     void SchrijfSjabloon();
-    void VerwijderSjabloon();
 
     TQumoClientDataSet* FKlassen = nullptr;
     TDataSource* FDSKlassen = nullptr;
@@ -115,10 +120,11 @@ public:
 protected:
     void DoSetMasterBrowser(TDataSource* master) override;
     void Afdrukken() override;
-    void DoOnGetPrintParams(QStringList& params) override;
+    void ExtraPrintParams(QStringList& params) override;
     bool DoBeforePrint(const QString& reportName) override;
     void DoPrint(const QString& reportName, TPrintMode mode, const QString& format,
                  const QString& fileName) override;
+    void DoAfterPrint(const QString& reportName) override;
 
 private:
     void KlasLus(const QString& reportName, TPrintMode mode, const QString& format, const QString& fileName);
@@ -128,6 +134,8 @@ private:
     QRadioButton* FAlle = nullptr;
     QRadioButton* FHoogste = nullptr;
     bool FLus = false;
+    // The request that ran the class loop printed nothing itself.
+    bool FLusGedaan = false;
 };
 
 // The summary per class, prepared by job 163 class by class.
@@ -147,7 +155,7 @@ protected:
     void DoSetMasterBrowser(TDataSource* master) override;
     bool KanAfdrukken() const override;
     void Afdrukken() override;
-    void DoOnGetPrintParams(QStringList& params) override;
+    void ExtraPrintParams(QStringList& params) override;
     bool DoBeforePrint(const QString& reportName) override;
 
 private:
