@@ -16,6 +16,7 @@
 #include "Pdftext.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Serverjobs.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -423,6 +424,33 @@ TEST_F(AttitudeIngaveTest, TheServerRefusesAPeriodThatIsNoAttitudePeriodAndRowsO
                                   TQumoForm::CreateJobData(form->JobData())),
                  EQumoError);
     EXPECT_EQ(Evaluaties(), voor);
+    // Refused while processing, the screen stays prepared.
+    Trigger(form, "AVerwerken");
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("De ingave bevat een leerling of attitude die niet bij de klas hoort.")});
+    FDialogs.Clear();
+    EXPECT_EQ(Evaluaties(), voor);
+    EXPECT_TRUE(form->Prepared());
+    EXPECT_FALSE(form->EKlas()->isEnabled());
+    EXPECT_GT(JobRijen(Attitudejobs::JobIngaveAttitudes), 0);
+}
+
+TEST_F(AttitudeIngaveTest, TheJobsNeedTheScreensRights)
+{
+    const QVariantList data{cKlas6A, cPeriodeAT1, cCoppens, QDateTime(QDate(2026, 12, 17), QTime()), 0, 0,
+                            cConcentratie};
+    FServer.CreateUser(S("lezer"), {{S("TIngaveAttitudesForm"), 1}});
+    auto lezer = FServer.Login(S("lezer"));
+    const int job = Serverjobs::GetJobID(*lezer);
+    Serverjobs::PrepareJob(*lezer, Attitudejobs::JobIngaveAttitudes, job, data);
+    Exec(S("UPDATE JOBDATA SET J_INTEGER5 = 10, J_INTEGER6 = 1 WHERE J_JOBID = %1").arg(job));
+    const QStringList voor = Evaluaties();
+    EXPECT_THROW(Serverjobs::ExecuteJob(*lezer, Attitudejobs::JobIngaveAttitudes, job, data), std::exception);
+    EXPECT_EQ(Evaluaties(), voor);
+    FServer.CreateUser(S("niemand"), {});
+    auto niemand = FServer.Login(S("niemand"));
+    EXPECT_THROW(Serverjobs::PrepareJob(*niemand, Attitudejobs::JobIngaveAttitudesLeerlingen,
+                                        Serverjobs::GetJobID(*niemand), data),
+                 std::exception);
 }
 
 } // namespace
