@@ -21,6 +21,13 @@ QString MotivatieFilter(qint64 attitude)
     return attitude > 0 ? QStringLiteral("(OM_OFFATTITUDE_FK=%1)").arg(attitude) : QString();
 }
 
+void ZetFilter(TDataSet& dataSet, const QString& filter)
+{
+    dataSet.SetFiltered(false);
+    dataSet.SetFilter(filter);
+    dataSet.SetFiltered(!filter.isEmpty());
+}
+
 int VolgendeVolgorde(const QVariant& hoogste)
 {
     return (hoogste.isNull() ? 0 : hoogste.toInt()) + 1;
@@ -95,13 +102,6 @@ QString KlasPeriodeFilter(qint64 klas)
 
 namespace {
 
-void FilterPeriodes(TDataSet& periodes, const QString& filter)
-{
-    periodes.SetFiltered(false);
-    periodes.SetFilter(filter);
-    periodes.SetFiltered(!filter.isEmpty());
-}
-
 bool HeeftPeriode(TDataSet& klassen)
 {
     const TField* periode = klassen.FieldByName(S("KL_PERIODEID"));
@@ -125,13 +125,13 @@ int VerspreidPeriode(TDataSet& klassen, TDataSet& periodes, const QString& code)
     for (klassen.First(); !klassen.Eof(); klassen.Next()) {
         if (HeeftPeriode(klassen))
             continue;
-        FilterPeriodes(periodes, KlasPeriodeFilter(klassen.FieldByName(S("KL_ID"))->AsLargeInt()));
+        ZetFilter(periodes, KlasPeriodeFilter(klassen.FieldByName(S("KL_ID"))->AsLargeInt()));
         if (periodes.Locate(S("PE_CODE"), code, loCaseInsensitive)) {
             ZetPeriode(klassen, periodes);
             ++gekregen;
         }
     }
-    FilterPeriodes(periodes, QString());
+    ZetFilter(periodes, QString());
     if (klassen.BookmarkValid(positie))
         klassen.GotoBookmark(positie);
     return gekregen;

@@ -29,6 +29,8 @@ QString VeldFilter(const QString& field, qint64 groep);
 // The official motivations of one attitude: "(OM_OFFATTITUDE_FK=<id>)";
 // empty (all of them) for an id of 0 or less.
 QString MotivatieFilter(qint64 attitude);
+// Filters the dataset on the expression; an empty one shows every row.
+void ZetFilter(TDataSet& dataSet, const QString& filter);
 // The print order after the highest one of a group (VOLGNR): one more,
 // 1 for a group without attitudes (null or 0).
 int VolgendeVolgorde(const QVariant& hoogste);

@@ -42,13 +42,7 @@ constexpr auto cInstellingenProvider = "DSPSelectIS";
 // The report forms of the individual attitude report.
 constexpr auto cFormulierFilter = "RF_TYPE=2";
 
-qint64 IDOf(const TDataSet* dataSet, const char* field)
-{
-    if (!dataSet || !dataSet->Active() || dataSet->IsEmpty())
-        return -1;
-    const TField* f = dataSet->FindField(S(field));
-    return f && !f->IsNull() ? f->AsLargeInt() : -1;
-}
+using Attitudeschermen::ID;
 
 bool Aangevinkt(TDataSet& klassen)
 {
@@ -235,13 +229,9 @@ void TAfdrukAttitudeBaseForm::KiesPeriode()
 {
     if (!FKlassen->Active() || FKlassen->IsEmpty())
         return;
-    FPeriodes->SetFiltered(false);
-    FPeriodes->SetFilter(Attituderegels::KlasPeriodeFilter(FKlassen->FieldByName(S("KL_ID"))->AsLargeInt()));
-    FPeriodes->SetFiltered(true);
-    const auto filterWeg = qScopeGuard([this] {
-        FPeriodes->SetFiltered(false);
-        FPeriodes->SetFilter(QString());
-    });
+    Attituderegels::ZetFilter(*FPeriodes,
+                              Attituderegels::KlasPeriodeFilter(FKlassen->FieldByName(S("KL_ID"))->AsLargeInt()));
+    const auto filterWeg = qScopeGuard([this] { Attituderegels::ZetFilter(*FPeriodes, QString()); });
     TSelectPeriodeForm dialog(FDSPeriodes, this);
     const QString huidig = FKlassen->FieldByName(S("KL_PERIODECODE"))->AsString();
     if (!huidig.isEmpty())
@@ -269,9 +259,9 @@ void TAfdrukAttitudeBaseForm::CheckVoorAfdruk()
 // The current class's parameters; the event sees them all.
 void TAfdrukAttitudeBaseForm::DoOnGetPrintParams(QStringList& params)
 {
-    params << S("KL_ID=") + QString::number(IDOf(FKlassen, "KL_ID"))
-           << S("DM_ID=") + QString::number(IDOf(FKlassen, "DM_ID"))
-           << S("PE_ID=") + QString::number(IDOf(FKlassen, "KL_PERIODEID"));
+    params << S("KL_ID=") + QString::number(ID(FKlassen, "KL_ID"))
+           << S("DM_ID=") + QString::number(ID(FKlassen, "DM_ID"))
+           << S("PE_ID=") + QString::number(ID(FKlassen, "KL_PERIODEID"));
     ExtraPrintParams(params);
     TQumoDBForm::DoOnGetPrintParams(params);
 }
@@ -370,7 +360,7 @@ TAfdrukAttitudeIndividueelForm::TAfdrukAttitudeIndividueelForm(QWidget* parent)
     FAantal = CreateClientDataSet(S(cAantalKlasProvider), S("CDSGetAantalAEKlas"));
     CDSKlassen()->BeforeOpen = [this](TDataSet&) {
         if (FInstelling && FInstelling->DataSet())
-            ZetInstelling(IDOf(FInstelling->DataSet(), "IS_ID"), false);
+            ZetInstelling(ID(FInstelling->DataSet(), "IS_ID"), false);
     };
 }
 
@@ -412,8 +402,8 @@ bool TAfdrukAttitudeIndividueelForm::DoBeforePrint(const QString& reportName)
     if (!TAfdrukAttitudeBaseForm::DoBeforePrint(reportName))
         return false;
     if (FLus && reportName == S(Rapport))
-        CDSAttitudes()->RefreshParamPair(S("KL_ID"), IDOf(CDSKlassen(), "KL_ID"), S("PE_ID"),
-                                         IDOf(CDSKlassen(), "KL_PERIODEID"));
+        CDSAttitudes()->RefreshParamPair(S("KL_ID"), ID(CDSKlassen(), "KL_ID"), S("PE_ID"),
+                                         ID(CDSKlassen(), "KL_PERIODEID"));
     return true;
 }
 
@@ -474,7 +464,7 @@ void TAfdrukAttitudeIndividueelForm::KlasLus(const QString& reportName, TPrintMo
 
 void TAfdrukAttitudeIndividueelForm::ExtraPrintParams(QStringList& params)
 {
-    params << S("IS_ID=") + QString::number(FInstelling ? IDOf(FInstelling->DataSet(), "IS_ID") : -1)
+    params << S("IS_ID=") + QString::number(FInstelling ? ID(FInstelling->DataSet(), "IS_ID") : -1)
            << S("DrukMotivaties=") + Attituderegels::Vlag(CBMotivaties()->isChecked())
            << S("DrukPersoneel=") + Attituderegels::Vlag(CBPersoneel()->isChecked())
            << S("DrukAlleAttitudes=") + Attituderegels::Vlag(FAlle->isChecked());

@@ -44,13 +44,7 @@ constexpr auto cAlleAttitudes = "Alle ingegeven attitudes";
 constexpr auto cGekozenAttitude = "Ingegeven attitudes gekozen attitude";
 constexpr auto cAttitudesLeerling = "Ingegeven attitudes leerling";
 
-qint64 IDOf(const TDataSet* dataSet, const char* field)
-{
-    if (!dataSet || !dataSet->Active() || dataSet->IsEmpty())
-        return -1;
-    const TField* f = dataSet->FindField(S(field));
-    return f && !f->IsNull() ? f->AsLargeInt() : -1;
-}
+using Attitudeschermen::ID;
 
 } // namespace
 
@@ -73,7 +67,7 @@ TIngaveAttitudesBaseForm::TIngaveAttitudesBaseForm(QWidget* parent, int jobType,
         dataSet.FieldByName(S("PE_ATTITUDE"))
             ->SetAsString(Attituderegels::PeriodeAttitudeVlag(dataSet.FieldByName(S("PE_OPTIES"))->AsInteger()));
     };
-    ZetFilter(*FPeriodes, Attituderegels::AttitudePeriodeFilter());
+    Attituderegels::ZetFilter(*FPeriodes, Attituderegels::AttitudePeriodeFilter());
 
     FIngave = CreateClientDataSet(ingaveProvider, S("CDSIngaveAttitude"));
     FIngave->SetIDField(S("J_ID"));
@@ -204,13 +198,6 @@ void TIngaveAttitudesBaseForm::AddSelector(const QString& caption, TQumoLookupEd
     grid->addWidget(edit, row, 1);
 }
 
-void TIngaveAttitudesBaseForm::ZetFilter(TDataSet& dataSet, const QString& filter)
-{
-    dataSet.SetFiltered(false);
-    dataSet.SetFilter(filter);
-    dataSet.SetFiltered(!filter.isEmpty());
-}
-
 QVariantList TIngaveAttitudesBaseForm::JobData() const
 {
     return Attituderegels::IngaveJobData(FKlas->GetLookupID(), FPeriode->GetLookupID(), FPersoneel->GetLookupID(),
@@ -234,29 +221,22 @@ void TIngaveAttitudesBaseForm::DoSetMasterBrowser(TDataSource* master)
         Qumoutils::RaiseClientError(S("Interne fout: geen klas (KL_ID) gevonden"));
     TQumoDBForm::DoSetMasterBrowser(master);
 
-    Attitudeschermen::CheckAttitudes();
-    QStringList teksten;
-    QStringList waarden;
-    for (const auto& [tekst, waarde] : Attituderegels::Quoteringen()) {
-        teksten << tekst;
-        waarden << QString::number(waarde);
-    }
-    FQuotering->SetItems(teksten, waarden);
+    Attitudeschermen::VulQuoteringen(FQuotering);
 
     FPersoneel->SetLookupDataSet(FPersoneelBron->DataSet(), S("PS_ID"), S("PS_OMSCHRIJVING"));
-    FPersoneel->SetLookupID(IDOf(FPersoneelBron->DataSet(), "PS_ID"));
+    FPersoneel->SetLookupID(ID(FPersoneelBron->DataSet(), "PS_ID"));
     FPersoneel->OnChange = [this] { PersoneelGewijzigd(); };
     FKlas->SetLookupDataSet(FKlassen->DataSet(), S("KL_ID"), S("KL_CODE"));
     PersoneelGewijzigd();
     FKlas->OnChange = [this] { KlasGewijzigd(); };
-    FKlas->SetLookupID(IDOf(FKlassen->DataSet(), "KL_ID"));
+    FKlas->SetLookupID(ID(FKlassen->DataSet(), "KL_ID"));
     KlasGewijzigd();
 }
 
 void TIngaveAttitudesBaseForm::PersoneelGewijzigd()
 {
     TDataSet* personeel = FPersoneelBron ? FPersoneelBron->DataSet() : nullptr;
-    if (personeel && FPersoneel->GetLookupID() > 0 && IDOf(personeel, "PS_ID") != FPersoneel->GetLookupID())
+    if (personeel && FPersoneel->GetLookupID() > 0 && ID(personeel, "PS_ID") != FPersoneel->GetLookupID())
         personeel->Locate(S("PS_ID"), FPersoneel->GetLookupID());
     // The class list is the master class browse: it reads the new teacher.
     if (TDataSet* klassen = FKlassen ? FKlassen->DataSet() : nullptr) {
@@ -272,7 +252,7 @@ void TIngaveAttitudesBaseForm::KlasGewijzigd()
 {
     FKlasID = FKlas->GetLookupID();
     TDataSet* klassen = FKlassen ? FKlassen->DataSet() : nullptr;
-    if (klassen && FKlasID > 0 && IDOf(klassen, "KL_ID") != FKlasID)
+    if (klassen && FKlasID > 0 && ID(klassen, "KL_ID") != FKlasID)
         klassen->Locate(S("KL_ID"), FKlasID);
     FPeriode->SetLookupID(-1);
     FPeriodes->RefreshParam(S("KL_ID"), FKlasID);
@@ -526,7 +506,7 @@ void TIngaveAttitudesForm::LeegSelecties()
 void TIngaveAttitudesForm::KlasGewijzigd()
 {
     TIngaveAttitudesBaseForm::KlasGewijzigd();
-    FModelID = KlasID() > 0 ? IDOf(DSKlassen() ? DSKlassen()->DataSet() : nullptr, "DM_ID") : -1;
+    FModelID = KlasID() > 0 ? ID(DSKlassen() ? DSKlassen()->DataSet() : nullptr, "DM_ID") : -1;
     FGroep->SetLookupID(-1);
     FGroepen->RefreshParam(S("DM_ID"), FModelID);
 }
@@ -536,7 +516,7 @@ void TIngaveAttitudesForm::GroepGewijzigd()
     FGroepID = FGroep->GetLookupID();
     FAttitude->SetLookupID(-1);
     FAttitudes->RefreshParam(S("DM_ID"), FModelID);
-    ZetFilter(*FAttitudes, Attituderegels::GroepFilter(FGroepID));
+    Attituderegels::ZetFilter(*FAttitudes, Attituderegels::GroepFilter(FGroepID));
     UpdateActions();
 }
 
@@ -544,9 +524,9 @@ void TIngaveAttitudesForm::AttitudeGewijzigd()
 {
     FIngAttitudeID = FAttitude->GetLookupID();
     FOffAttitudeID = FIngAttitudeID > 0 && FAttitudes->Locate(S("IA_ID"), FIngAttitudeID)
-                         ? IDOf(FAttitudes, "OT_ID")
+                         ? ID(FAttitudes, "OT_ID")
                          : -1;
-    ZetFilter(*CDSMotivering(), Attituderegels::AttitudeMotivatieFilter(FOffAttitudeID, QVariant()));
+    Attituderegels::ZetFilter(*CDSMotivering(), Attituderegels::AttitudeMotivatieFilter(FOffAttitudeID, QVariant()));
     for (TQumoClientDataSet* lijst : {CDSMotivering(), CDSLookupMotivering()}) {
         lijst->ParamByName(S("DM_ID"))->SetValue(FModelID);
         lijst->RefreshParam(S("IA_ID"), FIngAttitudeID);
@@ -576,7 +556,7 @@ void TIngaveAttitudesForm::Stap(int step)
     if (FAttitude->GetLookupID() > 0)
         FAttitudes->Locate(S("IA_ID"), FAttitude->GetLookupID());
     FAttitudes->MoveBy(step);
-    FAttitude->SetLookupID(IDOf(FAttitudes, "IA_ID"));
+    FAttitude->SetLookupID(ID(FAttitudes, "IA_ID"));
     FAttitude->Editor()->setText(FAttitudes->FieldByName(S("OT_TITEL"))->AsString());
 }
 
@@ -584,7 +564,7 @@ void TIngaveAttitudesForm::MotivatieFilter(bool entering)
 {
     const QVariant quotering =
         entering && CDSIngaveAttitude()->Active() ? CDSIngaveAttitude()->FieldByName(S("J_INTEGER5"))->Value() : QVariant();
-    ZetFilter(*CDSMotivering(), Attituderegels::AttitudeMotivatieFilter(FOffAttitudeID, quotering));
+    Attituderegels::ZetFilter(*CDSMotivering(), Attituderegels::AttitudeMotivatieFilter(FOffAttitudeID, quotering));
 }
 
 // A change of the quotation or the motivation marks the row; a chosen
@@ -610,11 +590,11 @@ void TIngaveAttitudesForm::DoOnGetPrintParams(QStringList& params)
     TIngaveAttitudesBaseForm::DoOnGetPrintParams(params);
     TDataSource* instelling = MasterBrowserSource() ? FindDataSourceWithField(MasterBrowserSource(), S("IS_ID")) : nullptr;
     params << S("JobID=") + QString::number(JobID())
-           << S("IS_ID=") + QString::number(instelling ? IDOf(instelling->DataSet(), "IS_ID") : -1)
+           << S("IS_ID=") + QString::number(instelling ? ID(instelling->DataSet(), "IS_ID") : -1)
            << S("PS_ID=") + QString::number(EPersoneelslid()->GetLookupID())
            << S("KL_ID=") + QString::number(EKlas()->GetLookupID())
            << S("P_ID=") + QString::number(EPeriode()->GetLookupID())
-           << S("G_ID=") + QString::number(FGroepID) << S("IA_ID=") + QString::number(IDOf(FAttitudes, "IA_ID"));
+           << S("G_ID=") + QString::number(FGroepID) << S("IA_ID=") + QString::number(ID(FAttitudes, "IA_ID"));
 }
 
 TDataSet* TIngaveAttitudesForm::ListReportDataSet(const QString& reportName)
@@ -734,7 +714,7 @@ void TIngaveAttitudesLeerlingenForm::Stap(int step)
     if (FLeerling->GetLookupID() > 0)
         FLeerlingen->Locate(S("LL_ID"), FLeerling->GetLookupID());
     FLeerlingen->MoveBy(step);
-    FLeerling->SetLookupID(IDOf(FLeerlingen, "LL_ID"));
+    FLeerling->SetLookupID(ID(FLeerlingen, "LL_ID"));
     FLeerling->Editor()->setText(FLeerlingen->FieldByName(S("LL_OMSCHRIJVING"))->AsString());
 }
 
@@ -742,7 +722,7 @@ void TIngaveAttitudesLeerlingenForm::MotivatieFilter(bool entering)
 {
     const QVariant quotering =
         entering && CDSIngaveAttitude()->Active() ? CDSIngaveAttitude()->FieldByName(S("J_INTEGER5"))->Value() : QVariant();
-    ZetFilter(*CDSMotivering(), entering ? Attituderegels::QuoteringFilter(quotering) : QString());
+    Attituderegels::ZetFilter(*CDSMotivering(), entering ? Attituderegels::QuoteringFilter(quotering) : QString());
 }
 
 void TIngaveAttitudesLeerlingenForm::IngaveGeopend()

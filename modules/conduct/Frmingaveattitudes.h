@@ -105,7 +105,6 @@ protected:
     TDataSource* DSKlassen() const { return FKlassen; }
     qint64 KlasID() const { return FKlasID; }
     void UpdateActions();
-    void ZetFilter(TDataSet& dataSet, const QString& filter);
 
 private:
     void PersoneelGewijzigd();

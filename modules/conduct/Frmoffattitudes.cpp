@@ -267,13 +267,6 @@ TOffAttitudeMotiveringForm::TOffAttitudeMotiveringForm(QWidget* parent) : TQumoD
 // storing its value.
 void TOffAttitudeMotiveringForm::DoSetMasterBrowser(TDataSource* master)
 {
-    Attitudeschermen::CheckAttitudes();
-    QStringList teksten;
-    QStringList waarden;
-    for (const auto& [tekst, waarde] : Attituderegels::Quoteringen()) {
-        teksten << tekst;
-        waarden << QString::number(waarde);
-    }
-    FQuotering->SetItems(teksten, waarden);
+    Attitudeschermen::VulQuoteringen(FQuotering);
     TQumoDBForm::DoSetMasterBrowser(master);
 }

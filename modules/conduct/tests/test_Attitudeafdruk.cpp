@@ -12,6 +12,7 @@
 
 #include "Embeddedserver.h"
 #include "Modaldialogs.h"
+#include "Attitudetest.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
 #include "db/Db.h"
@@ -27,17 +28,6 @@
 #include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
-
-QT_BEGIN_NAMESPACE
-static void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-static void PrintTo(const QStringList& texts, std::ostream* os)
-{
-    *os << '{' << texts.join(QStringLiteral(" | ")).toStdString() << '}';
-}
-QT_END_NAMESPACE
 
 namespace {
 

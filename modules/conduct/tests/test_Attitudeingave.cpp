@@ -12,6 +12,7 @@
 
 #include "Adminprefs.h"
 #include "Embeddedserver.h"
+#include "Attitudetest.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
 #include "db/Db.h"
@@ -29,17 +30,6 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-QT_BEGIN_NAMESPACE
-static void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-static void PrintTo(const QStringList& texts, std::ostream* os)
-{
-    *os << '{' << texts.join(QStringLiteral(" | ")).toStdString() << '}';
-}
-QT_END_NAMESPACE
-
 namespace {
 
 constexpr int cZonnebloem = 1;
@@ -52,15 +42,7 @@ constexpr int cMotivatie10 = 1; // "Is snel afgeleid ..."
 constexpr int cMotivatie20 = 2; // "Moet vaak aangespoord worden ..."
 constexpr int cMotivatie30 = 3; // "Werkt meestal geconcentreerd."
 
-QStringList Column(TDataSet& dataSet, const char* field)
-{
-    QStringList values;
-    const TBookmark bookmark = dataSet.GetBookmark();
-    for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
-        values << dataSet.FieldByName(S(field))->AsString();
-    dataSet.GotoBookmark(bookmark);
-    return values;
-}
+using Attitudetest::Column;
 
 QString Waarde(const QVariant& v)
 {
@@ -133,6 +115,26 @@ protected:
         return form;
     }
 
+    // The same, prepared.
+    TIngaveAttitudesForm* Voorbereid()
+    {
+        auto* form = OpenPerAttitude();
+        if (form && form->AVoorbereiden()->isEnabled())
+            form->AVoorbereiden()->trigger();
+        EXPECT_TRUE(form && form->Prepared()) << FDialogs.Texts().join(u'|').toStdString();
+        return form && form->Prepared() ? form : nullptr;
+    }
+
+    // Types a quotation in the pupil's row, without motivation.
+    static void ZetQuotering(TIngaveAttitudesBaseForm* form, const char* veld, int waarde, int quotering)
+    {
+        TQumoClientDataSet& rijen = *form->CDSIngaveAttitude();
+        ASSERT_TRUE(rijen.Locate(S(veld), waarde));
+        rijen.Edit();
+        rijen.FieldByName(S("J_INTEGER5"))->SetAsInteger(quotering);
+        rijen.Post();
+    }
+
     qint64 Groep(const char* code)
     {
         return Value(S("SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'ARGR' AND P_CODE = '%1'").arg(S(code))).toLongLong();
@@ -200,9 +202,8 @@ TEST_F(AttitudeIngaveTest, OnlyAttitudePeriodsAreOfferedAndPreparingSendsTheSeve
 
 TEST_F(AttitudeIngaveTest, AMotivationBringsItsQuotationAndEscapeEmptiesIt)
 {
-    auto* form = OpenPerAttitude();
+    auto* form = Voorbereid();
     ASSERT_NE(form, nullptr);
-    Trigger(form, "AVoorbereiden");
     TQumoClientDataSet& rijen = *form->CDSIngaveAttitude();
     ASSERT_TRUE(NaarLeerling(form, 4));
     Kies(form->EMotivatie(), cMotivatie20);
@@ -231,17 +232,12 @@ TEST_F(AttitudeIngaveTest, AMotivationBringsItsQuotationAndEscapeEmptiesIt)
 
 TEST_F(AttitudeIngaveTest, AQuotationWithoutMotivationRefusesProcessing)
 {
-    auto* form = OpenPerAttitude();
+    auto* form = Voorbereid();
     ASSERT_NE(form, nullptr);
-    Trigger(form, "AVoorbereiden");
     const QStringList voor = Evaluaties();
     ASSERT_TRUE(NaarLeerling(form, 4));
     Kies(form->EMotivatie(), cMotivatie20);
-    ASSERT_TRUE(NaarLeerling(form, 5));
-    TQumoClientDataSet& rijen = *form->CDSIngaveAttitude();
-    rijen.Edit();
-    rijen.FieldByName(S("J_INTEGER5"))->SetAsInteger(40);
-    rijen.Post();
+    ZetQuotering(form, "J_INTEGER1", 5, 40);
     FStappen.clear();
     Trigger(form, "AVerwerken");
     EXPECT_EQ(FDialogs.Texts(), QStringList{S("Officiële motivatie is niet ingevuld...")});
@@ -253,9 +249,8 @@ TEST_F(AttitudeIngaveTest, AQuotationWithoutMotivationRefusesProcessing)
 
 TEST_F(AttitudeIngaveTest, ProcessingStoresTheScoresAndEmptiesTheScreen)
 {
-    auto* form = OpenPerAttitude();
+    auto* form = Voorbereid();
     ASSERT_NE(form, nullptr);
-    Trigger(form, "AVoorbereiden");
     ASSERT_TRUE(NaarLeerling(form, 4));
     Kies(form->EMotivatie(), cMotivatie20);
     ASSERT_TRUE(NaarLeerling(form, 2));
@@ -277,14 +272,9 @@ TEST_F(AttitudeIngaveTest, ProcessingStoresTheScoresAndEmptiesTheScreen)
 
 TEST_F(AttitudeIngaveTest, NextOnTheLastAttitudeSavesWithoutTheCheckAndPreparesItAgain)
 {
-    auto* form = OpenPerAttitude();
+    auto* form = Voorbereid();
     ASSERT_NE(form, nullptr);
-    Trigger(form, "AVoorbereiden");
-    ASSERT_TRUE(NaarLeerling(form, 5));
-    TQumoClientDataSet& rijen = *form->CDSIngaveAttitude();
-    rijen.Edit();
-    rijen.FieldByName(S("J_INTEGER5"))->SetAsInteger(40);
-    rijen.Post();
+    ZetQuotering(form, "J_INTEGER1", 5, 40);
     FStappen.clear();
     Trigger(form, "AVolgendeAttitude");
     // Saved although processing would refuse the row.
@@ -302,9 +292,8 @@ TEST_F(AttitudeIngaveTest, NextOnTheLastAttitudeSavesWithoutTheCheckAndPreparesI
 
 TEST_F(AttitudeIngaveTest, ClosingWhilePreparedSavesNothingAndCleansTheJob)
 {
-    auto* form = OpenPerAttitude();
+    auto* form = Voorbereid();
     ASSERT_NE(form, nullptr);
-    Trigger(form, "AVoorbereiden");
     const QStringList voor = Evaluaties();
     ASSERT_TRUE(NaarLeerling(form, 4));
     Kies(form->EMotivatie(), cMotivatie10);
@@ -319,9 +308,8 @@ TEST_F(AttitudeIngaveTest, ClosingWhilePreparedSavesNothingAndCleansTheJob)
 
 TEST_F(AttitudeIngaveTest, EmptyingCleansWithoutSaving)
 {
-    auto* form = OpenPerAttitude();
+    auto* form = Voorbereid();
     ASSERT_NE(form, nullptr);
-    Trigger(form, "AVoorbereiden");
     const QStringList voor = Evaluaties();
     ASSERT_TRUE(NaarLeerling(form, 4));
     Kies(form->EMotivatie(), cMotivatie10);
@@ -335,9 +323,8 @@ TEST_F(AttitudeIngaveTest, EmptyingCleansWithoutSaving)
 TEST_F(AttitudeIngaveTest, TheListsPrintTheEnteredAttitudes)
 {
     QTemporaryDir dir;
-    auto* form = OpenPerAttitude();
+    auto* form = Voorbereid();
     ASSERT_NE(form, nullptr);
-    Trigger(form, "AVoorbereiden");
     const QString gekozen = dir.filePath(S("gekozen.pdf"));
     form->ReportExport(S("Ingegeven attitudes gekozen attitude"), S("PDF"), gekozen, false);
     const QString gekozenTekst = Pdftext::Text(gekozen);
@@ -371,10 +358,7 @@ TEST_F(AttitudeIngaveTest, PerPupilTheRowsAreTheModelsAttitudesAndAQuotationAlon
     EXPECT_EQ(Column(rijen, "ATTITUDEGROEP"), (QStringList{S("Sociale vaardigheden"), S("Werkhouding")}));
     EXPECT_EQ(Column(rijen, "OFFATTITUDE"),
               (QStringList{S("Werkt samen met medeleerlingen"), S("Werkt geconcentreerd aan een taak")}));
-    ASSERT_TRUE(rijen.Locate(S("J_INTEGER7"), cSamenwerken));
-    rijen.Edit();
-    rijen.FieldByName(S("J_INTEGER5"))->SetAsInteger(20);
-    rijen.Post();
+    ZetQuotering(form, "J_INTEGER7", cSamenwerken, 20);
     FStappen.clear();
     Trigger(form, "AVerwerken");
     EXPECT_EQ(FStappen.value(0), S("execute:5,9901,4,2026-12-17,0,0,1"));
