@@ -1,21 +1,17 @@
--- The attitude scores of De Zonnebloem's 6A of this school year: two
--- attitude periods (bit 0x20 of the options) in the period model of its
--- points model, the first trimester's scores of three pupils on
+-- The attitude scores of De Zonnebloem's 6A of this school year: its two
+-- trimesters are attitude periods too (bit 0x20 of the options), the first
+-- trimester's scores of three pupils on
 -- "Concentratie" entered by Katrien Van Acker, and two attitude report
 -- forms of the institution (kind 2) whose layouts print the dataset
 -- "CDSAttitudes" of the report screens: the individual report and the
 -- summary per class.
-INSERT INTO PERIODEMODELPERIODE (PE_ID, PE_PERIODEMODEL_FK, PE_CODE, PE_OMSCHRIJVING, PE_VOLGORDE, PE_AFDRUKSCHAAL,
-                                 PE_TYPEPERIODE, PE_KOLOM, PE_TOTAALTYPE, PE_OPTIES) VALUES
-    (9901, 1, 'AT1', 'Attitudes eerste trimester', 11, 0, 0, -1, 0, 32),
-    (9902, 1, 'AT2', 'Attitudes tweede trimester', 12, 0, 0, -1, 0, 32);
-UPDATE GENERATORS SET GEN_WAARDE = 9902 WHERE GEN_NAAM = 'GEN_PERIODEMODELPERIODE' AND GEN_WAARDE < 9902;
+UPDATE PERIODEMODELPERIODE SET PE_OPTIES = PE_OPTIES + 32 WHERE PE_ID IN (1, 2) AND (PE_OPTIES & 32) = 0;
 
 INSERT INTO ATTITUDEEVALUATIE (AE_ID, AE_LEERLING_FK, AE_PERIODE_FK, AE_INGATTITUDE_FK, AE_KLAS_FK, AE_PERSONEEL_FK,
                                AE_QUOTERING, AE_OFFMOTIVATIE_FK, AE_VERANDERDDOOR) VALUES
-    (1, 1, 9901, 1, 5, 1, 30, 3, 'demo'),
-    (2, 2, 9901, 1, 5, 1, 10, 1, 'demo'),
-    (3, 3, 9901, 1, 5, 1, 30, 3, 'demo');
+    (1, 1, 1, 1, 5, 1, 30, 3, 'demo'),
+    (2, 2, 1, 1, 5, 1, 10, 1, 'demo'),
+    (3, 3, 1, 1, 5, 1, 30, 3, 'demo');
 UPDATE GENERATORS SET GEN_WAARDE = 3 WHERE GEN_NAAM = 'GEN_ATTITUDEEVALUATIE' AND GEN_WAARDE < 3;
 
 INSERT INTO RAPPORTFORMULIER (RF_ID, RF_INSTELLING_FK, RF_CODE, RF_OMSCHRIJVING, RF_TYPE, RF_OPTIES, RF_BESTANDSNAAM,

@@ -34,7 +34,7 @@ namespace {
 constexpr int cZonnebloem = 1;
 constexpr int cKlas6A = 5;
 constexpr int cKlas6B = 905;  // points model 1, no scores
-constexpr int cKlas6C = 906;  // a period model of its own with "at1"
+constexpr int cKlas6C = 906;  // a period model of its own with "p1"
 constexpr int cKlas6D = 907;  // points model 1
 constexpr int cFormulierIndividueel = 9901;
 constexpr int cFormulierSamenvatting = 9902;
@@ -53,8 +53,8 @@ protected:
         Exec(S("INSERT INTO PERIODEMODEL (MP_ID, MP_INSTELLING_FK, MP_CODE, MP_OMSCHRIJVING) "
                "VALUES (90, 1, 'ATT', 'Attitudes')"));
         Exec(S("INSERT INTO PERIODEMODELPERIODE (PE_ID, PE_PERIODEMODEL_FK, PE_CODE, PE_OMSCHRIJVING, PE_VOLGORDE, "
-               "PE_OPTIES) VALUES (9905, 90, 'at1', 'eerste', 1, 32), (9906, 90, 'AT9', 'negende', 2, 32), "
-               "(9907, 90, 'P1', 'geen attitudes', 3, 0)"));
+               "PE_OPTIES) VALUES (9905, 90, 'p1', 'eerste', 1, 32), (9906, 90, 'AT9', 'negende', 2, 32), "
+               "(9907, 90, 'P2', 'geen attitudes', 3, 0)"));
         Exec(S("INSERT INTO PUNTENMODEL (MU_ID, MU_CODE, MU_OMSCHRIJVING, MU_INSTELLING_FK, MU_PERIODEMODEL_FK, "
                "MU_ATTITUDEMODEL_FK) VALUES (90, 'PMATT', 'Attitudes', 1, 90, 1)"));
         Exec(S("INSERT INTO KLAS (KL_ID, KL_INSTELLING_FK, KL_SCHOOLJAAR_FK, KL_CODE, KL_OMSCHRIJVING, KL_FLAGS, "
@@ -169,7 +169,7 @@ TEST_F(AttitudeAfdrukTest, APeriodChosenForOneClassGoesToTheClassesWithoutOneTha
     auto* form = OpenIndividueel();
     ASSERT_NE(form, nullptr) << FDialogs.Texts().join(u'|').toStdString();
     EXPECT_EQ(form->Caption(), S("Rapport Afdrukken attituderapport individueel"));
-    Vink(form, cKlas6D, "AT2", 9902);
+    Vink(form, cKlas6D, "P2", 2);
     ASSERT_TRUE(form->CDSKlassen()->Locate(S("KL_ID"), cKlas6A));
     // The dialog offers the attitude periods of 6A only.
     QStringList aangeboden;
@@ -178,22 +178,22 @@ TEST_F(AttitudeAfdrukTest, APeriodChosenForOneClassGoesToTheClassesWithoutOneTha
         for (periodes.First(); !periodes.Eof(); periodes.Next())
             aangeboden << periodes.FieldByName(S("PE_CODE"))->AsString();
         EXPECT_EQ(dialog.windowTitle(), S("Selecteer een periode"));
-        ASSERT_TRUE(periodes.Locate(S("PE_CODE"), S("AT1")));
+        ASSERT_TRUE(periodes.Locate(S("PE_CODE"), S("P1")));
         dialog.findChild<QPushButton*>(S("BOK"))->click();
     });
     Qumodlg::RunAction([&] { form->KiesPeriode(); });
-    EXPECT_EQ(aangeboden, (QStringList{S("AT1"), S("AT2")}));
-    EXPECT_EQ(Periodes(form), (QStringList{S("6A=AT1"), S("6B=AT1"), S("6C=at1"), S("6D=AT2")}));
+    EXPECT_EQ(aangeboden, (QStringList{S("P1"), S("P2")}));
+    EXPECT_EQ(Periodes(form), (QStringList{S("6A=P1"), S("6B=P1"), S("6C=p1"), S("6D=P2")}));
     // The list stays on the class the user chose for.
     EXPECT_EQ(form->CDSKlassen()->FieldByName(S("KL_ID"))->AsInteger(), cKlas6A);
-    EXPECT_EQ(form->CDSKlassen()->FieldByName(S("KL_PERIODEID"))->AsInteger(), 9901);
+    EXPECT_EQ(form->CDSKlassen()->FieldByName(S("KL_PERIODEID"))->AsInteger(), 1);
     ASSERT_TRUE(form->CDSKlassen()->Locate(S("KL_ID"), cKlas6C));
     EXPECT_EQ(form->CDSKlassen()->FieldByName(S("KL_PERIODEID"))->AsInteger(), 9905);
 
     // Cancelled, the dialog changes nothing.
     Modaldialogs::OnModal<TSelectPeriodeForm>([](TSelectPeriodeForm& dialog) { dialog.reject(); });
     Qumodlg::RunAction([&] { form->KiesPeriode(); });
-    EXPECT_EQ(Periodes(form), (QStringList{S("6A=AT1"), S("6B=AT1"), S("6C=at1"), S("6D=AT2")}));
+    EXPECT_EQ(Periodes(form), (QStringList{S("6A=P1"), S("6B=P1"), S("6C=p1"), S("6D=P2")}));
 }
 
 TEST_F(AttitudeAfdrukTest, ATickedClassWithoutPeriodStopsThePrint)
@@ -201,7 +201,7 @@ TEST_F(AttitudeAfdrukTest, ATickedClassWithoutPeriodStopsThePrint)
     auto* form = OpenIndividueel();
     ASSERT_NE(form, nullptr);
     Qumodlg::RunAction([&] { form->ERapport()->SetLookupID(cFormulierIndividueel); });
-    Vink(form, cKlas6A, "AT1", 9901);
+    Vink(form, cKlas6A, "P1", 1);
     Vink(form, cKlas6B);
     Trigger(form, "AAfdrukken");
     EXPECT_EQ(FDialogs.Texts(), QStringList{S("Er werd geen periode geselecteerd voor klas Zesde leerjaar B.")});
@@ -210,7 +210,7 @@ TEST_F(AttitudeAfdrukTest, ATickedClassWithoutPeriodStopsThePrint)
     EXPECT_FALSE(QFile::exists(FPrintFile));
     // Ticks and periods stay.
     EXPECT_EQ(form->CDSKlassen()->GetCheckedCount(), 2);
-    EXPECT_TRUE(Periodes(form).contains(S("6A=AT1")));
+    EXPECT_TRUE(Periodes(form).contains(S("6A=P1")));
 }
 
 TEST_F(AttitudeAfdrukTest, TheIndividualLoopPrintsEveryTickedClassOnceWithItsOwnParameters)
@@ -229,21 +229,21 @@ TEST_F(AttitudeAfdrukTest, TheIndividualLoopPrintsEveryTickedClassOnceWithItsOwn
 
     // Nothing ticked, or only classes without scores: nothing, no message.
     Trigger(form, "AAfdrukken");
-    Vink(form, cKlas6B, "AT1", 9901);
+    Vink(form, cKlas6B, "P1", 1);
     Trigger(form, "AAfdrukken");
     EXPECT_TRUE(FGedrukt.isEmpty());
     EXPECT_TRUE(FDialogs.Texts().isEmpty());
 
-    Vink(form, cKlas6A, "AT1", 9901);
-    Vink(form, cKlas6D, "AT2", 9902);
+    Vink(form, cKlas6A, "P1", 1);
+    Vink(form, cKlas6D, "P2", 2);
     ASSERT_TRUE(form->CDSKlassen()->Locate(S("KL_ID"), cKlas6D));
     Trigger(form, "AAfdrukken");
     EXPECT_EQ(FGedrukt, (QStringList{S("6A"), S("6B"), S("6D")}));
     ASSERT_EQ(FParams.size(), 3);
-    EXPECT_TRUE(FParams[0].contains(S("KL_ID=5;DM_ID=1;PE_ID=9901;IS_ID=1;DrukMotivaties=1;DrukPersoneel=1;"
+    EXPECT_TRUE(FParams[0].contains(S("KL_ID=5;DM_ID=1;PE_ID=1;IS_ID=1;DrukMotivaties=1;DrukPersoneel=1;"
                                       "DrukAlleAttitudes=1")))
         << FParams[0].toStdString();
-    EXPECT_TRUE(FParams[2].contains(S("KL_ID=907;DM_ID=1;PE_ID=9902"))) << FParams[2].toStdString();
+    EXPECT_TRUE(FParams[2].contains(S("KL_ID=907;DM_ID=1;PE_ID=2"))) << FParams[2].toStdString();
     EXPECT_FALSE(form->KlasLusBezig());
     EXPECT_EQ(Printmanager::PrintManager()->PushCount(), 0);
     // The template of each print is gone; the list is back where it was.
@@ -263,11 +263,11 @@ TEST_F(AttitudeAfdrukTest, TheIndividualReportPrintsThePupilsScores)
     EXPECT_TRUE(form->CBPersoneel()->isChecked());
     form->CBMotivaties()->click();
     EXPECT_TRUE(form->CBPersoneel()->isChecked());
-    Vink(form, cKlas6A, "AT1", 9901);
+    Vink(form, cKlas6A, "P1", 1);
     Trigger(form, "AAfdrukken");
     ASSERT_EQ(FGedrukt, QStringList{S("6A")});
     const QString tekst = Pdftext::Text(FPrintFile);
-    for (const char* verwacht : {"Individueel attituderapport", "Attitudes eerste trimester", "Peeters", "Lotte",
+    for (const char* verwacht : {"Individueel attituderapport", "Eerste trimester", "Peeters", "Lotte",
                                  "Concentratie", "Werkt goed mee", "Werkt meestal geconcentreerd.", "Janssens",
                                  "Werkt niet mee"})
         EXPECT_TRUE(tekst.contains(S(verwacht))) << verwacht << ": " << tekst.toStdString();
@@ -287,16 +287,16 @@ TEST_F(AttitudeAfdrukTest, TheSummaryRunsTheJobPerClassAndSkipsAClassWithoutScor
     EXPECT_FALSE(form->CBPersoneel()->isChecked());
     form->CBPersoneel()->click();
     Qumodlg::RunAction([&] { form->ERapport()->SetLookupID(cFormulierSamenvatting); });
-    Vink(form, cKlas6B, "AT1", 9901);
-    Vink(form, cKlas6A, "AT1", 9901);
+    Vink(form, cKlas6B, "P1", 1);
+    Vink(form, cKlas6A, "P1", 1);
     Trigger(form, "AAfdrukken");
     ASSERT_EQ(FJobs.size(), 2);
-    EXPECT_EQ(FStappen, (QStringList{S("execute:5,9901,3"), S("clean:") + QString::number(FJobs[0]),
-                                     S("execute:905,9901,3")}));
+    EXPECT_EQ(FStappen, (QStringList{S("execute:5,1,3"), S("clean:") + QString::number(FJobs[0]),
+                                     S("execute:905,1,3")}));
     EXPECT_NE(FJobs[0], FJobs[1]);
     EXPECT_EQ(FGedrukt, QStringList{S("6A")});
     ASSERT_EQ(FParams.size(), 1);
-    EXPECT_TRUE(FParams[0].contains(S("KL_ID=5;DM_ID=1;PE_ID=9901;JobID=%1;IS_ID=1;Drukmotivaties=1;DrukPersoneel=1")
+    EXPECT_TRUE(FParams[0].contains(S("KL_ID=5;DM_ID=1;PE_ID=1;JobID=%1;IS_ID=1;Drukmotivaties=1;DrukPersoneel=1")
                                         .arg(FJobs[0])))
         << FParams[0].toStdString();
     EXPECT_TRUE(Sjablonen().isEmpty());
@@ -316,12 +316,12 @@ TEST_F(AttitudeAfdrukTest, TheSummaryJobLeavesOnlyWhatTheOptionsAskFor)
     auto* form = OpenSamenvatting();
     ASSERT_NE(form, nullptr);
     const int job = form->GetJobID();
-    form->ExecuteJob(Attitudejobs::JobAfdrukAttitudes, job, TQumoForm::CreateJobData({cKlas6A, 9901, 0}));
+    form->ExecuteJob(Attitudejobs::JobAfdrukAttitudes, job, TQumoForm::CreateJobData({cKlas6A, 1, 0}));
     EXPECT_EQ(Rows(S("SELECT J_LONGTEXT1, J_LONGTEXT4, COALESCE(J_LONGTEXT5, '-'), COALESCE(J_EXTRALONGTEXT1, '-') "
                      "FROM JOBDATA WHERE J_JOBID = %1 ORDER BY J_ID").arg(job)),
               (QStringList{S("Janssens|Werkt niet mee|-|-"), S("Maes|Werkt goed mee|-|-"),
                            S("Peeters|Werkt goed mee|-|-")}));
-    form->ExecuteJob(Attitudejobs::JobAfdrukAttitudes, job, TQumoForm::CreateJobData({cKlas6A, 9901, 2}));
+    form->ExecuteJob(Attitudejobs::JobAfdrukAttitudes, job, TQumoForm::CreateJobData({cKlas6A, 1, 2}));
     EXPECT_EQ(Rows(S("SELECT DISTINCT J_LONGTEXT5, COALESCE(J_EXTRALONGTEXT1, '-') FROM JOBDATA WHERE J_JOBID = %1")
                        .arg(job)),
               QStringList{S("Van Acker Katrien|-")});

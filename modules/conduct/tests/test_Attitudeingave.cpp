@@ -35,7 +35,7 @@ namespace {
 constexpr int cZonnebloem = 1;
 constexpr int cCoppens = 4; // first of the teachers of 6A by name
 constexpr int cKlas6A = 5;
-constexpr int cPeriodeAT1 = 9901;
+constexpr int cPeriodeP1 = 1; // the first trimester, an attitude period too
 constexpr int cConcentratie = 1; // configured attitude IA_ID
 constexpr int cSamenwerken = 2;
 constexpr int cMotivatie10 = 1; // "Is snel afgeleid ..."
@@ -109,7 +109,7 @@ protected:
         EXPECT_NE(klassen, nullptr);
         EXPECT_EQ(form->EPersoneelslid()->GetLookupID(), cCoppens);
         EXPECT_EQ(form->EKlas()->GetLookupID(), cKlas6A);
-        Kies(form->EPeriode(), cPeriodeAT1);
+        Kies(form->EPeriode(), cPeriodeP1);
         Kies(form->EGroep(), Groep("WH"));
         Kies(form->EAttitude(), cConcentratie);
         return form;
@@ -167,8 +167,8 @@ TEST_F(AttitudeIngaveTest, OnlyAttitudePeriodsAreOfferedAndPreparingSendsTheSeve
     auto* form = OpenPerAttitude();
     ASSERT_NE(form, nullptr) << FDialogs.Texts().join(u'|').toStdString();
     EXPECT_EQ(form->Caption(), S("Rapport Ingave Attitudes per klas per attitude"));
-    // P1, P2, T1, HOUD and PBT are no attitude periods.
-    EXPECT_EQ(Column(*form->CDSSelectPeriode(), "PE_CODE"), (QStringList{S("AT1"), S("AT2")}));
+    // T1, HOUD and PBT are no attitude periods.
+    EXPECT_EQ(Column(*form->CDSSelectPeriode(), "PE_CODE"), (QStringList{S("P1"), S("P2")}));
     EXPECT_EQ(Column(*form->CDSSelectAttitudeGroep(), "P_CODE"), (QStringList{S("SV"), S("WH")}));
     // The group filters the attitudes of the class's model.
     EXPECT_EQ(Column(*form->CDSSelectIngAttitude(), "OT_TITEL"), QStringList{S("Concentratie")});
@@ -177,7 +177,7 @@ TEST_F(AttitudeIngaveTest, OnlyAttitudePeriodsAreOfferedAndPreparingSendsTheSeve
     EXPECT_FALSE(form->CBQuotering()->isEnabled());
 
     Trigger(form, "AVoorbereiden");
-    EXPECT_EQ(FStappen, QStringList{S("prepare:5,9901,4,2026-12-17,0,0,1")});
+    EXPECT_EQ(FStappen, QStringList{S("prepare:5,1,4,2026-12-17,0,0,1")});
     EXPECT_TRUE(form->Prepared());
     EXPECT_EQ(form->BActie()->defaultAction(), form->AVerwerken());
     for (QWidget* selector : std::initializer_list<QWidget*>{form->EPersoneelslid(), form->EKlas(), form->EPeriode(),
@@ -258,7 +258,7 @@ TEST_F(AttitudeIngaveTest, ProcessingStoresTheScoresAndEmptiesTheScreen)
     const int jobID = form->JobID();
     FStappen.clear();
     Trigger(form, "AVerwerken");
-    EXPECT_EQ(FStappen, (QStringList{S("execute:5,9901,4,2026-12-17,0,0,1"), S("clean:5,9901,4,2026-12-17,0,0,1")}));
+    EXPECT_EQ(FStappen, (QStringList{S("execute:5,1,4,2026-12-17,0,0,1"), S("clean:5,1,4,2026-12-17,0,0,1")}));
     EXPECT_EQ(Evaluaties(), (QStringList{S("1|1|30|3|1"), S("2|1|30|3|4"), S("3|1|30|3|1"), S("4|1|20|2|4")}));
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(jobID)).toInt(), 0);
     EXPECT_FALSE(form->Prepared());
@@ -279,8 +279,8 @@ TEST_F(AttitudeIngaveTest, NextOnTheLastAttitudeSavesWithoutTheCheckAndPreparesI
     Trigger(form, "AVolgendeAttitude");
     // Saved although processing would refuse the row.
     EXPECT_TRUE(Evaluaties().contains(S("5|1|40||4")));
-    EXPECT_EQ(FStappen, (QStringList{S("execute:5,9901,4,2026-12-17,0,0,1"), S("clean:5,9901,4,2026-12-17,0,0,1"),
-                                     S("prepare:5,9901,4,2026-12-17,0,0,1")}));
+    EXPECT_EQ(FStappen, (QStringList{S("execute:5,1,4,2026-12-17,0,0,1"), S("clean:5,1,4,2026-12-17,0,0,1"),
+                                     S("prepare:5,1,4,2026-12-17,0,0,1")}));
     EXPECT_EQ(form->EAttitude()->GetLookupID(), cConcentratie);
     EXPECT_EQ(form->EAttitude()->Text(), S("Concentratie"));
     EXPECT_TRUE(form->Prepared());
@@ -301,7 +301,7 @@ TEST_F(AttitudeIngaveTest, ClosingWhilePreparedSavesNothingAndCleansTheJob)
     FStappen.clear();
     EXPECT_TRUE(form->CloseForm());
     EXPECT_EQ(Evaluaties(), voor);
-    EXPECT_EQ(FStappen, QStringList{S("clean:5,9901,4,2026-12-17,0,0,1")});
+    EXPECT_EQ(FStappen, QStringList{S("clean:5,1,4,2026-12-17,0,0,1")});
     EXPECT_EQ(JobRijen(Attitudejobs::JobIngaveAttitudes), 0);
     EXPECT_TRUE(FDialogs.Texts().isEmpty()) << FDialogs.Texts().join(u'|').toStdString();
 }
@@ -346,10 +346,10 @@ TEST_F(AttitudeIngaveTest, PerPupilTheRowsAreTheModelsAttitudesAndAQuotationAlon
     EXPECT_EQ(form->Caption(), S("Rapport Ingave Attitudes per klas per leerling"));
     EXPECT_EQ(form->EKlas()->GetLookupID(), cKlas6A);
     EXPECT_EQ(form->CDSLeerlingKlasLijst()->RecordCount(), 6);
-    Kies(form->EPeriode(), cPeriodeAT1);
+    Kies(form->EPeriode(), cPeriodeP1);
     Kies(form->ELeerling(), 1);
     Trigger(form, "AVoorbereiden");
-    EXPECT_EQ(FStappen, QStringList{S("prepare:5,9901,4,2026-12-17,0,0,1")});
+    EXPECT_EQ(FStappen, QStringList{S("prepare:5,1,4,2026-12-17,0,0,1")});
     // The pupil stays free; staff, class and period are locked.
     EXPECT_TRUE(form->ELeerling()->isEnabled());
     EXPECT_FALSE(form->EPeriode()->isEnabled());
@@ -361,7 +361,7 @@ TEST_F(AttitudeIngaveTest, PerPupilTheRowsAreTheModelsAttitudesAndAQuotationAlon
     ZetQuotering(form, "J_INTEGER7", cSamenwerken, 20);
     FStappen.clear();
     Trigger(form, "AVerwerken");
-    EXPECT_EQ(FStappen.value(0), S("execute:5,9901,4,2026-12-17,0,0,1"));
+    EXPECT_EQ(FStappen.value(0), S("execute:5,1,4,2026-12-17,0,0,1"));
     EXPECT_EQ(Rows(S("SELECT AE_QUOTERING, AE_OFFMOTIVATIE_FK FROM ATTITUDEEVALUATIE "
                      "WHERE AE_LEERLING_FK = 1 AND AE_INGATTITUDE_FK = 2")),
               QStringList{S("20|")});
@@ -374,7 +374,7 @@ TEST_F(AttitudeIngaveTest, PerPupilNextGoesToTheNextPupilAndTheListPrints)
     QTemporaryDir dir;
     auto* form = OpenFromMenu<TIngaveAttitudesLeerlingenForm>();
     ASSERT_NE(form, nullptr);
-    Kies(form->EPeriode(), cPeriodeAT1);
+    Kies(form->EPeriode(), cPeriodeP1);
     // Jacobs, Janssens, Maes, Mertens, Peeters, Willems.
     Kies(form->ELeerling(), 2);
     Trigger(form, "AVoorbereiden");
@@ -387,7 +387,7 @@ TEST_F(AttitudeIngaveTest, PerPupilNextGoesToTheNextPupilAndTheListPrints)
     Trigger(form, "AVolgendeLeerling");
     EXPECT_EQ(form->ELeerling()->GetLookupID(), 3);
     EXPECT_EQ(form->ELeerling()->Text(), S("Maes Noor"));
-    EXPECT_EQ(FStappen.last(), S("prepare:5,9901,4,2026-12-17,0,0,3"));
+    EXPECT_EQ(FStappen.last(), S("prepare:5,1,4,2026-12-17,0,0,3"));
 }
 
 // ------------------------------------------------------------ the server
@@ -396,9 +396,9 @@ TEST_F(AttitudeIngaveTest, TheServerRefusesAPeriodThatIsNoAttitudePeriodAndRowsO
 {
     auto* form = OpenPerAttitude();
     ASSERT_NE(form, nullptr);
-    // P1 is a period of the class, but no attitude period.
+    // T1 is a period of the class, but no attitude period.
     EXPECT_THROW(form->PrepareJob(Attitudejobs::JobIngaveAttitudes, form->GetJobID(),
-                                  TQumoForm::CreateJobData({cKlas6A, 1, cCoppens, QDate(2026, 12, 17), 0, 0,
+                                  TQumoForm::CreateJobData({cKlas6A, 3, cCoppens, QDate(2026, 12, 17), 0, 0,
                                                             cConcentratie})),
                  EQumoError);
     Trigger(form, "AVoorbereiden");
@@ -420,7 +420,7 @@ TEST_F(AttitudeIngaveTest, TheServerRefusesAPeriodThatIsNoAttitudePeriodAndRowsO
 
 TEST_F(AttitudeIngaveTest, TheJobsNeedTheScreensRights)
 {
-    const QVariantList data{cKlas6A, cPeriodeAT1, cCoppens, QDateTime(QDate(2026, 12, 17), QTime()), 0, 0,
+    const QVariantList data{cKlas6A, cPeriodeP1, cCoppens, QDateTime(QDate(2026, 12, 17), QTime()), 0, 0,
                             cConcentratie};
     FServer.CreateUser(S("lezer"), {{S("TIngaveAttitudesForm"), 1}});
     auto lezer = FServer.Login(S("lezer"));
