@@ -104,13 +104,20 @@ TAfdrukAttitudeBaseForm::TAfdrukAttitudeBaseForm(QWidget* parent, const char* ca
     FKlassen->AfterOpen = [this](TDataSet& dataSet) {
         for (int i = 0; i < dataSet.FieldCount(); ++i)
             dataSet.Fields(i)->SetVisible(false);
-        dataSet.SetDisplayLabels({{"KL_CODE", "Klas"}, {"KL_OMSCHRIJVING", "Omschrijving"}, {"KL_PERIODECODE", "Periode"}});
-        for (const char* veld : {"KL_CODE", "KL_OMSCHRIJVING", "KL_PERIODECODE"})
+        dataSet.SetDisplayLabels({{"KL_CODE", "Klas"},
+                                  {"KL_OMSCHRIJVING", "Omschrijving"},
+                                  {"KL_PERIODECODE", "Periode"},
+                                  {"KL_PERIODEKIES", " "}});
+        for (const char* veld : {"KL_CODE", "KL_OMSCHRIJVING", "KL_PERIODECODE", "KL_PERIODEKIES"})
             dataSet.FieldByName(S(veld))->SetVisible(true);
-        dataSet.FieldByName(S("KL_CODE"))->SetReadOnly(true);
-        dataSet.FieldByName(S("KL_OMSCHRIJVING"))->SetReadOnly(true);
+        dataSet.FieldByName(S("KL_OMSCHRIJVING"))->SetDisplayWidth(30);
+        dataSet.FieldByName(S("KL_PERIODEKIES"))->SetDisplayWidth(3);
+        for (const char* veld : {"KL_CODE", "KL_OMSCHRIJVING"})
+            dataSet.FieldByName(S(veld))->SetReadOnly(true);
         UpdateActions();
     };
+    // The column of the button that chooses the period, beside its code.
+    FKlassen->AddCalcField(S("KL_PERIODEKIES"), TFieldType::ftString, 3);
     FKlassen->AfterClose = [this](TDataSet&) { UpdateActions(); };
     FDSKlassen = CreateDataSource(FKlassen);
     SetMainDataSource(FDSKlassen);
@@ -180,7 +187,7 @@ TAfdrukAttitudeBaseForm::TAfdrukAttitudeBaseForm(QWidget* parent, const char* ca
     FGrid->setObjectName(S("GRKlassen"));
     FGrid->SetDataSource(FDSKlassen);
     FGrid->Model().SetCheckField(S("KL_SELECTED"));
-    FGrid->SetButtonColumn(S("KL_PERIODECODE"), S("..."), [this] { KiesPeriode(); });
+    FGrid->SetButtonColumn(S("KL_PERIODEKIES"), S("..."), [this] { KiesPeriode(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(boven);

@@ -170,7 +170,6 @@ TEST_F(AttitudeAfdrukTest, APeriodChosenForOneClassGoesToTheClassesWithoutOneTha
     ASSERT_NE(form, nullptr) << FDialogs.Texts().join(u'|').toStdString();
     EXPECT_EQ(form->Caption(), S("Rapport Afdrukken attituderapport individueel"));
     Vink(form, cKlas6D, "P2", 2);
-    ASSERT_TRUE(form->CDSKlassen()->Locate(S("KL_ID"), cKlas6A));
     // The dialog offers the attitude periods of 6A only.
     QStringList aangeboden;
     Modaldialogs::OnModal<TSelectPeriodeForm>([&aangeboden](TSelectPeriodeForm& dialog) {
@@ -181,7 +180,8 @@ TEST_F(AttitudeAfdrukTest, APeriodChosenForOneClassGoesToTheClassesWithoutOneTha
         ASSERT_TRUE(periodes.Locate(S("PE_CODE"), S("P1")));
         dialog.findChild<QPushButton*>(S("BOK"))->click();
     });
-    Qumodlg::RunAction([&] { form->KiesPeriode(); });
+    // The button beside the period of 6A (the first row).
+    form->GRKlassen()->ClickButton(0, S("KL_PERIODEKIES"));
     EXPECT_EQ(aangeboden, (QStringList{S("P1"), S("P2")}));
     EXPECT_EQ(Periodes(form), (QStringList{S("6A=P1"), S("6B=P1"), S("6C=p1"), S("6D=P2")}));
     // The list stays on the class the user chose for.
