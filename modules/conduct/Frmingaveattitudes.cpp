@@ -459,12 +459,14 @@ TIngaveAttitudesForm::TIngaveAttitudesForm(QWidget* parent)
                                   {"AE_OFFMOTIVATIE", "Ingerichte motivatie"},
                                   {"GEWIJZIGD", "Gewijzigd"}});
         for (const char* veld :
-             {"J_SHORTTEXT1", "J_INTEGER9", "J_LONGTEXT2", "J_LONGTEXT1", "AE_QUOTERING", "AE_OFFMOTIVATIE", "GEWIJZIGD"})
+             {"J_SHORTTEXT1", "J_INTEGER9", "J_LONGTEXT2", "J_LONGTEXT1", "AE_QUOTERING", "AE_OFFMOTIVATIE"})
             dataSet.FieldByName(S(veld))->SetVisible(true);
         Grid()->SetColumnOrder({S("J_SHORTTEXT1"), S("J_INTEGER9"), S("J_LONGTEXT2"), S("J_LONGTEXT1"),
-                                S("AE_QUOTERING"), S("AE_OFFMOTIVATIE"), S("GEWIJZIGD")});
+                                S("AE_QUOTERING"), S("AE_OFFMOTIVATIE")});
     };
-    Grid()->SetCheckBoxColumn(S("GEWIJZIGD"));
+    // The change mark is the one thing the user ticks in the grid; a tick
+    // is posted at once.
+    Grid()->Model().SetCheckField(S("GEWIJZIGD"));
     // The names sort on their hidden sort keys.
     Grid()->OnGetSortField = [](QString& fieldName) {
         if (fieldName.compare(S("J_LONGTEXT1"), Qt::CaseInsensitive) == 0)

@@ -195,6 +195,11 @@ TEST_F(AttitudeIngaveTest, OnlyAttitudePeriodsAreOfferedAndPreparingSendsTheSeve
     ASSERT_TRUE(NaarLeerling(form, 4));
     EXPECT_TRUE(rijen.FieldByName(S("J_INTEGER5"))->IsNull());
     EXPECT_FALSE(form->EMotivatie()->isEnabled());
+    // The change mark is ticked in the grid and posted at once.
+    ASSERT_TRUE(NaarLeerling(form, 4));
+    form->Grid()->Model().SetRowChecked(form->CDSIngaveAttitude()->RecNo() - 1, true);
+    EXPECT_EQ(rijen.State(), dsBrowse);
+    EXPECT_EQ(rijen.FieldByName(S("GEWIJZIGD"))->AsString(), S("+"));
     // No rows are added or deleted by hand.
     EXPECT_FALSE(form->CanInsert());
     EXPECT_FALSE(form->CanDelete());
