@@ -275,6 +275,18 @@ TEST_F(AttitudeIngaveTest, ProcessingStoresTheScoresAndEmptiesTheScreen)
     EXPECT_TRUE(FDialogs.Texts().isEmpty()) << FDialogs.Texts().join(u'|').toStdString();
 }
 
+TEST_F(AttitudeIngaveTest, RowsLeftAsPreparedKeepWhatOthersStoredSince)
+{
+    auto* form = Voorbereid();
+    ASSERT_NE(form, nullptr);
+    // Someone else scores Peeters while this job is open.
+    Exec(S("UPDATE ATTITUDEEVALUATIE SET AE_QUOTERING = 40, AE_OFFMOTIVATIE_FK = NULL WHERE AE_LEERLING_FK = 1"));
+    ASSERT_TRUE(NaarLeerling(form, 4));
+    Kies(form->EMotivatie(), cMotivatie20);
+    Trigger(form, "AVerwerken");
+    EXPECT_EQ(Evaluaties(), (QStringList{S("1|1|40||1"), S("2|1|10|1|1"), S("3|1|30|3|1"), S("4|1|20|2|4")}));
+}
+
 TEST_F(AttitudeIngaveTest, NextOnTheLastAttitudeSavesWithoutTheCheckAndPreparesItAgain)
 {
     auto* form = Voorbereid();
@@ -407,7 +419,8 @@ TEST_F(AttitudeIngaveTest, TheServerRefusesAPeriodThatIsNoAttitudePeriodAndRowsO
                                                             cConcentratie})),
                  EQumoError);
     Trigger(form, "AVoorbereiden");
-    Exec(S("UPDATE JOBDATA SET J_INTEGER1 = 99 WHERE J_JOBID = %1 AND J_INTEGER1 = 4").arg(form->JobID()));
+    Exec(S("UPDATE JOBDATA SET J_INTEGER1 = 99, J_INTEGER5 = 20, J_INTEGER6 = 2 WHERE J_JOBID = %1 AND J_INTEGER1 = 4")
+             .arg(form->JobID()));
     const QStringList voor = Evaluaties();
     EXPECT_THROW(form->ExecuteJob(Attitudejobs::JobIngaveAttitudes, form->JobID(),
                                   TQumoForm::CreateJobData(form->JobData())),

@@ -156,6 +156,9 @@ void Voorbereiden(TEmbeddedSession& session, int jobType, int jobID, const QVari
                              {S("J_INTEGER6"), opgeslagen.Motivatie},
                              {S("J_INTEGER7"), attitude.IA},
                              {S("J_INTEGER8"), attitude.OT},
+                             // What was stored when prepared, out of the screens' reach.
+                             {S("J_INTEGER10"), opgeslagen.Quotering},
+                             {S("J_INTEGER11"), opgeslagen.Motivatie},
                              {S("J_BOOLEAN1"), S("-")}};
             if (jobType == JobIngaveAttitudes) {
                 rij.append({S("J_INTEGER9"), ll.value(3)});
@@ -174,6 +177,13 @@ void Voorbereiden(TEmbeddedSession& session, int jobType, int jobID, const QVari
         RaiseServerError(S("De leerling zit op de werkdatum niet in de klas."));
 }
 
+bool Zelfde(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull();
+    return a.toInt() == b.toInt();
+}
+
 TJobResult Verwerken(TEmbeddedSession& session, int jobType, int jobID, const QVariant& jobData)
 {
     session.RequireRight(RechtenVan(jobType), urEdit);
@@ -188,8 +198,8 @@ TJobResult Verwerken(TEmbeddedSession& session, int jobType, int jobID, const QV
         if (jobType == JobIngaveAttitudesLeerlingen || a.value(0).toInt() == selectie.Keuze)
             attitudes.insert(a.value(0).toInt(), a.value(1).toInt());
 
-    QSqlQuery rijen = session.Exec(S("SELECT J_INTEGER1, J_INTEGER5, J_INTEGER6, J_INTEGER7 FROM JOBDATA "
-                                     "WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE ORDER BY J_ID"),
+    QSqlQuery rijen = session.Exec(S("SELECT J_INTEGER1, J_INTEGER5, J_INTEGER6, J_INTEGER7, J_INTEGER10, J_INTEGER11 "
+                                     "FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE ORDER BY J_ID"),
                                    {{S("JOBID"), jobID}, {S("JOBTYPE"), jobType}});
     struct TRij
     {
@@ -204,6 +214,9 @@ TJobResult Verwerken(TEmbeddedSession& session, int jobType, int jobID, const QV
         QVariant motivatie = rijen.value(2);
         if (!motivatie.isNull() && motivatie.toInt() <= 0)
             motivatie = QVariant();
+        // A row as it was prepared leaves what others stored since alone.
+        if (Zelfde(quotering, rijen.value(4)) && Zelfde(motivatie, rijen.value(5)))
+            continue;
         lijst.append({rijen.value(0).toInt(), quotering, motivatie, rijen.value(3).toInt()});
     }
     for (const TRij& rij : std::as_const(lijst)) {
@@ -236,7 +249,7 @@ TJobResult Verwerken(TEmbeddedSession& session, int jobType, int jobID, const QV
                           {S("OM"), rij.Motivatie}});
         } else if (leeg) {
             session.Exec(S("DELETE FROM ATTITUDEEVALUATIE WHERE AE_ID = :AE_ID"), {{S("AE_ID"), opgeslagen.ID}});
-        } else if (opgeslagen.Quotering != rij.Quotering || opgeslagen.Motivatie != rij.Motivatie) {
+        } else if (!Zelfde(opgeslagen.Quotering, rij.Quotering) || !Zelfde(opgeslagen.Motivatie, rij.Motivatie)) {
             session.Exec(S("UPDATE ATTITUDEEVALUATIE SET AE_QUOTERING = :Q, AE_OFFMOTIVATIE_FK = :OM, "
                            "AE_KLAS_FK = :KL_ID, AE_PERSONEEL_FK = :PS_ID, AE_VERANDERDDOOR = :QUMO_USER, "
                            "AE_VERANDERDOP = :QUMO_NOW WHERE AE_ID = :AE_ID"),

@@ -13,9 +13,12 @@
 //     configured attitude, J_INTEGER8 official attitude, J_INTEGER9 class
 //     number (158) or attitude group (194); for 158 also J_SHORTTEXT1 the
 //     register number, J_LONGTEXT1/2 first and family name and J_LONGTEXT3/4
-//     their sort keys. Execute stores every row as the pupil's evaluation
-//     in ATTITUDEEVALUATIE for the period (a row without quotation and
-//     motivation removes it) with the class and staff member; a row for a
+//     their sort keys; J_INTEGER10 and J_INTEGER11 keep the quotation and
+//     motivation as prepared. Execute stores every row the user changed
+//     (quotation or motivation other than prepared) as the pupil's
+//     evaluation in ATTITUDEEVALUATIE for the period (a row without
+//     quotation and motivation removes it) with the class and staff member;
+//     rows left as prepared keep what others stored since. A row for a
 //     pupil or attitude outside the job's selection refuses the whole run.
 //     Preparing needs the read right of the entry screen, executing its
 //     edit right.
