@@ -399,6 +399,7 @@ void TAfdrukAttitudeIndividueelForm::Afdrukken()
         if (tellen->FieldByName(S("AANTAL"))->AsInteger() <= 0)
             return true;
         // The class loop prints every ticked class; the walk ends here.
+        const auto weg = qScopeGuard([this] { VerwijderSjabloon(); });
         Print(S(Rapport));
         return false;
     });
@@ -452,10 +453,12 @@ void TAfdrukAttitudeIndividueelForm::KlasLus(const QString& reportName, TPrintMo
         pm->Options().ShowPrinterSetup = false;
         pm->Options().PrinterName = pm->GetDefaultPrinterName();
     }
+    // Also after an error: the flag, the options and no template left.
     const auto klaar = qScopeGuard([this, pm] {
         FLus = false;
         if (pm)
             pm->PopPrintOptions();
+        VerwijderSjabloon();
     });
     TDataSet& klassen = *CDSKlassen();
     Doorloop(klassen, [&] {
@@ -539,8 +542,11 @@ void TAfdrukAttitudeInGroepForm::Afdrukken()
         FJobID = GetJobID();
         ExecuteJob(JobAfdrukAttitudes, FJobID, FJobData);
         FAantal->RefreshParam(S("JobID"), FJobID);
-        if (FAantal->FieldByName(S("AANTAL"))->AsInteger() > 0)
+        if (FAantal->FieldByName(S("AANTAL"))->AsInteger() > 0) {
+            // A print that fails leaves no template behind.
+            const auto weg = qScopeGuard([this] { VerwijderSjabloon(); });
             Print(S(Rapport));
+        }
         return true;
     });
 }

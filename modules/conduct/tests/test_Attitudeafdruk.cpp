@@ -251,6 +251,25 @@ TEST_F(AttitudeAfdrukTest, TheIndividualLoopPrintsEveryTickedClassOnceWithItsOwn
     EXPECT_EQ(form->CDSKlassen()->FieldByName(S("KL_ID"))->AsInteger(), cKlas6D);
 }
 
+TEST_F(AttitudeAfdrukTest, AFailingPrintRestoresTheOptionsAndLeavesNoTemplate)
+{
+    Exec(S("UPDATE RAPPORTFORMULIER SET RF_FORMULIER = X'6E6F206C61796F7574' WHERE RF_ID = %1").arg(cFormulierIndividueel));
+    auto* form = OpenIndividueel();
+    ASSERT_NE(form, nullptr);
+    Qumodlg::RunAction([&] { form->ERapport()->SetLookupID(cFormulierIndividueel); });
+    Vink(form, cKlas6A, "P1", 1);
+    Vink(form, cKlas6D, "P2", 2);
+    ASSERT_TRUE(form->CDSKlassen()->Locate(S("KL_ID"), cKlas6C));
+    Trigger(form, "AAfdrukken");
+    EXPECT_EQ(FDialogs.Count(), 1) << FDialogs.Texts().join(u'|').toStdString();
+    FDialogs.Clear();
+    EXPECT_TRUE(FGedrukt.isEmpty());
+    EXPECT_FALSE(form->KlasLusBezig());
+    EXPECT_EQ(Printmanager::PrintManager()->PushCount(), 0);
+    EXPECT_TRUE(Sjablonen().isEmpty()) << Sjablonen().join(u',').toStdString();
+    EXPECT_EQ(form->CDSKlassen()->FieldByName(S("KL_ID"))->AsInteger(), cKlas6C);
+}
+
 TEST_F(AttitudeAfdrukTest, TheIndividualReportPrintsThePupilsScores)
 {
     auto* form = OpenIndividueel();
