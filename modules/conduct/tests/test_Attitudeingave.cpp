@@ -205,6 +205,18 @@ TEST_F(AttitudeIngaveTest, OnlyAttitudePeriodsAreOfferedAndPreparingSendsTheSeve
     EXPECT_FALSE(form->CanDelete());
 }
 
+TEST_F(AttitudeIngaveTest, TheNameColumnsSortOnTheirHiddenKeys)
+{
+    auto* form = Voorbereid();
+    ASSERT_NE(form, nullptr);
+    // Lars sorts last by his key, whatever his first name says.
+    Exec(S("UPDATE JOBDATA SET J_LONGTEXT3 = 'zz' WHERE J_JOBID = %1 AND J_INTEGER1 = 4").arg(form->JobID()));
+    form->CDSIngaveAttitude()->Refresh();
+    form->Grid()->SortByColumn(form->Grid()->ColumnByName(S("J_LONGTEXT1")));
+    EXPECT_EQ(Column(*form->CDSIngaveAttitude(), "J_LONGTEXT1"),
+              (QStringList{S("Fien"), S("Lotte"), S("Noor"), S("Seppe"), S("Wout"), S("Lars")}));
+}
+
 TEST_F(AttitudeIngaveTest, AMotivationBringsItsQuotationAndEscapeEmptiesIt)
 {
     auto* form = Voorbereid();
