@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Attituderegels.h"
+#include "Attitudeschermen.h"
 #include "Dmqumoadmin.h"
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
@@ -32,13 +33,6 @@ constexpr auto cIngMotivatiesProvider = "DSPIngMotivatiePerAtt";
 constexpr auto cOffMotivatiesProvider = "DSPSelectOffMotivatie";
 constexpr auto cGroepen = "ARGR";
 constexpr auto cInvulformulier = "attitudemodel.arf";
-
-void ZetFilter(TDataSet& dataSet, const QString& filter)
-{
-    dataSet.SetFiltered(false);
-    dataSet.SetFilter(filter);
-    dataSet.SetFiltered(!filter.isEmpty());
-}
 
 QGroupBox* Paneel(QWidget* owner, const QString& titel, const QString& naam)
 {
@@ -311,9 +305,9 @@ void TSelectIngerichteAttitudesForm::GroepGewijzigd()
 {
     const qint64 groep = FGroep->GetLookupID();
     if (FOfficieel->Active())
-        ZetFilter(*FOfficieel, Attituderegels::VeldFilter(S("OT_GROEP_FKP"), groep));
+        Attituderegels::ZetFilter(*FOfficieel, Attituderegels::VeldFilter(S("OT_GROEP_FKP"), groep));
     if (FIngericht->Active())
-        ZetFilter(*FIngericht, Attituderegels::VeldFilter(S("IA_GROEP_FKP"), groep));
+        Attituderegels::ZetFilter(*FIngericht, Attituderegels::VeldFilter(S("IA_GROEP_FKP"), groep));
     UpdateActions();
 }
 
@@ -358,7 +352,8 @@ TIngerichteMotivatiesForm::TIngerichteMotivatiesForm(QWidget* parent)
         dataSet.SetDisplayLabels({{"NM_TEKSTQUOTERING", "Quotering"}, {"NM_OFFMOTIVATIE", "Motivatie"}});
         dataSet.HideFields({"NM_ID", "NM_ATTITUDEMODEL_FK", "NM_OFFMOTIVATIE_FK", "NM_FLAGS", "NM_VERANDERDDOOR",
                             "NM_VERANDERDOP", "NM_QUOTERING"});
-        ZetFilter(*FOfficieel, Attituderegels::MotivatieFilter(FIngericht->ParamByName(S("OT_ID"))->AsLargeInt()));
+        Attituderegels::ZetFilter(*FOfficieel,
+                                  Attituderegels::MotivatieFilter(FIngericht->ParamByName(S("OT_ID"))->AsLargeInt()));
         UpdateActions();
     };
     FIngericht->OnNewRecord = [this](TDataSet& dataSet) {
@@ -448,8 +443,7 @@ void TIngerichteMotivatiesForm::DoSetMasterBrowser(TDataSource* master)
     FModel = master ? FindDataSourceWithField(master, S("DM_ID")) : nullptr;
     if (!FModel)
         Qumoutils::RaiseClientError(S("Interne fout: kon het attitude model niet vinden"));
-    if (auto* session = dynamic_cast<TQumoAdminDataModule*>(DMQumo()))
-        session->CheckAttitudes();
+    Attitudeschermen::CheckAttitudes();
     TQumoDBForm::DoSetMasterBrowser(master);
 }
 

@@ -1,7 +1,7 @@
 #include "Frmoffattitudes.h"
 
 #include "Attituderegels.h"
-#include "Dmqumoadmin.h"
+#include "Attitudeschermen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -9,7 +9,6 @@
 #include "rtl/Literal.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
-#include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
 
 #include <QFormLayout>
@@ -24,13 +23,6 @@ constexpr auto cAttitudesProvider = "DSPOffAttidutes";
 constexpr auto cMotivatiesProvider = "DSPOffMotivaties";
 constexpr auto cMaxVolgordeProvider = "DSPGetMaxVolgordeOffAttitude";
 constexpr auto cGroepen = "ARGR";
-
-// The quotation texts of the school, read once per session.
-void CheckAttitudes()
-{
-    if (auto* session = dynamic_cast<TQumoAdminDataModule*>(DMQumo()))
-        session->CheckAttitudes();
-}
 
 // A field's editor with its label on a row of `form`.
 void Rij(QFormLayout* form, QWidget* owner, TDataSource* source, const char* field, QWidget* editor)
@@ -277,13 +269,6 @@ TOffAttitudeMotiveringForm::TOffAttitudeMotiveringForm(QWidget* parent) : TQumoD
 // storing its value.
 void TOffAttitudeMotiveringForm::DoSetMasterBrowser(TDataSource* master)
 {
-    CheckAttitudes();
-    QStringList teksten;
-    QStringList waarden;
-    for (const auto& [tekst, waarde] : Attituderegels::Quoteringen()) {
-        teksten << tekst;
-        waarden << QString::number(waarde);
-    }
-    FQuotering->SetItems(teksten, waarden);
+    Attitudeschermen::VulQuoteringen(FQuotering);
     TQumoDBForm::DoSetMasterBrowser(master);
 }

@@ -1,6 +1,8 @@
 #include "Regconduct.h"
 
+#include "Frmafdrukattitudes.h"
 #include "Frmattitudebrowse.h"
+#include "Frmingaveattitudes.h"
 #include "Frmattitudemodel.h"
 #include "Frmoffattitudes.h"
 #include "rtl/Literal.h"
@@ -49,6 +51,12 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TBrowseIngerichteAttitudesForm>());
     add(FormClass<TIngerichteMotivatiesForm>());
     add(FormClass<TSelectIngerichteAttitudesForm>());
+    // Entering the scores per class, per attitude and per pupil.
+    add(FormClass<TIngaveAttitudesForm>());
+    add(FormClass<TIngaveAttitudesLeerlingenForm>());
+    // The attitude reports per class.
+    add(FormClass<TAfdrukAttitudeIndividueelForm>());
+    add(FormClass<TAfdrukAttitudeInGroepForm>());
     return classes;
 }
 

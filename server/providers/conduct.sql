@@ -104,7 +104,7 @@ ORDER BY NM_ID
 -- Every official motivation with its quotation's text, for choosing the
 -- configured ones.
 -- provider: DSPSelectOffMotivatie
--- rights: TIngerichteMotivatiesForm
+-- rights: TIngerichteMotivatiesForm|TIngaveAttitudesLeerlingenForm
 -- fields: OM_TEKSTQUOTERING varchar(1024)
 SELECT COALESCE((SELECT MIN(Q.P_OMSCHRIJVING) FROM PARMTAB Q
                  WHERE Q.P_TYPE = 'ATTQ' AND Q.P_CODE = 'A' || CAST(OM_QUOTERING / 10 - 1 AS VARCHAR(2))),

@@ -197,7 +197,7 @@ ORDER BY IS_CODE, LL_NAAMSORT, LL_VOORNAAMSORT, LB_ID
 -- The pupils of a class on the date, in class-number order.
 -- provider: DSPLeerlingKlasLijst
 -- params: KL_ID integer, WERKDATUM date
--- rights: TLeerlingKlasLijstForm|TLeerlingInLeseenheidForm
+-- rights: TLeerlingKlasLijstForm|TLeerlingInLeseenheidForm|TIngaveAttitudesLeerlingenForm
 -- fields: P_EXTRA varchar(10)
 SELECT KL_ID, KG_ID, KG_KLAS_FK, KG_CODE, LB_KLASGROEP_FK, LB_VAN, LB_TOT, LB_KLASNUMMER, LB_ID, LB_INUIT_FK, IU_ID,
        IU_LEERLING_FK, LL_ID, LL_NAAM, LL_NAAMSORT, LL_VOORNAAM, LL_VOORNAAMSORT, IU_STAMBOEKNUMMER, IS_ID,

@@ -4,7 +4,7 @@
 
 -- provider: DSPRapportFormulieren
 -- params: IS_ID integer default -1
--- table: RAPPORTFORMULIER   key: RF_ID   generator: GEN_RAPPORTFORMULIER   rights: TRapportFormulierenForm
+-- table: RAPPORTFORMULIER   key: RF_ID   generator: GEN_RAPPORTFORMULIER   rights: TRapportFormulierenForm|TAfdrukAttitudeIndividueelForm|TAfdrukAttitudeInGroepForm   owner: TRapportFormulierenForm
 SELECT RF_ID, RF_INSTELLING_FK, RF_CODE, RF_OMSCHRIJVING, RF_TYPE, RF_OPTIES, RF_FORMULIER, RF_BESTANDSNAAM,
        RF_KOLOMBESCHRIJVING, RF_VERANDERDDOOR, RF_VERANDERDOP
 FROM RAPPORTFORMULIER

@@ -14,6 +14,7 @@
 #include "rtl/Literal.h"
 
 #include "Adminprefs.h"
+#include "Attitudetest.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
 #include "db/Db.h"
@@ -29,17 +30,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
-
-QT_BEGIN_NAMESPACE
-static void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-static void PrintTo(const QStringList& texts, std::ostream* os)
-{
-    *os << '{' << texts.join(QStringLiteral(" | ")).toStdString() << '}';
-}
-QT_END_NAMESPACE
 
 namespace {
 
@@ -58,15 +48,7 @@ void Kies(QComboBox* combo, const QString& text)
     Qumodlg::RunAction([&] { emit combo->activated(index); });
 }
 
-QStringList Column(TDataSet& dataSet, const char* field)
-{
-    QStringList values;
-    const TBookmark bookmark = dataSet.GetBookmark();
-    for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
-        values << dataSet.FieldByName(S(field))->AsString();
-    dataSet.GotoBookmark(bookmark);
-    return values;
-}
+using Attitudetest::Column;
 
 class AttitudesTest : public TModuleTest
 {

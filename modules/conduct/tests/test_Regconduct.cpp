@@ -77,11 +77,12 @@ TEST_F(RegconductTest, ThePluginRegistersTheScreensItHoldsOnce)
     QStringList classes;
     for (const QString& row : Registered())
         classes << row.section(u'|', 1, 1);
-    // Rows 8, 9, 11 and 12 (entry and prints per class) are not held yet.
     EXPECT_EQ(classes, (QStringList{S("TBrowseAttitudePersoneelForm"), S("TBrowseAttitudeInstellingenForm"),
                                     S("TOffAttitudeMotiveringForm"), S("TOffAttitudesForm"),
                                     S("TAttitudeModelForm"), S("TBrowseIngerichteAttitudesForm"),
-                                    S("TIngerichteMotivatiesForm"), S("TBrowseAttitudePersoneelKlassenForm"),
+                                    S("TIngerichteMotivatiesForm"), S("TIngaveAttitudesForm"),
+                                    S("TIngaveAttitudesLeerlingenForm"), S("TBrowseAttitudePersoneelKlassenForm"),
+                                    S("TAfdrukAttitudeIndividueelForm"), S("TAfdrukAttitudeInGroepForm"),
                                     S("TSelectIngerichteAttitudesForm"),
                                     S("TBrowseAttitudeInstellingenKlassenForm")}));
     const int count = Registered().size();
@@ -122,6 +123,46 @@ TEST(Attituderegels, TheQuotationsAreTheFourOfTheReportCards)
         EXPECT_EQ(items[i].second, (i + 1) * 10);
         EXPECT_EQ(items[i].first, TRapportUtils::AttitudeQuotering((i + 1) * 10));
     }
+}
+
+
+TEST(Attituderegels, TheChoiceListsOfMotivationsFollowAttitudeAndQuotation)
+{
+    EXPECT_EQ(Attituderegels::AttitudeMotivatieFilter(3, QVariant()), S("OM_OFFATTITUDE_FK = 3"));
+    EXPECT_EQ(Attituderegels::AttitudeMotivatieFilter(3, QVariant(20)), S("OM_OFFATTITUDE_FK = 3 AND OM_QUOTERING = 20"));
+    EXPECT_EQ(Attituderegels::QuoteringFilter(QVariant(40)), S("OM_QUOTERING = 40"));
+    EXPECT_EQ(Attituderegels::QuoteringFilter(QVariant()), QString());
+    EXPECT_EQ(Attituderegels::AttitudePeriodeFilter(), S("PE_ATTITUDE <> ''"));
+    const struct
+    {
+        int Opties;
+        const char* Vlag;
+    } periodes[] = {{0, ""}, {0x20, "+"}, {0x120, "+"}, {0x10, ""}, {0x100, ""}};
+    for (const auto& p : periodes)
+        EXPECT_EQ(Attituderegels::PeriodeAttitudeVlag(p.Opties), S(p.Vlag)) << p.Opties;
+}
+
+TEST(Attituderegels, QuotationTextsAreThoseOfTheFourValuesOnly)
+{
+    EXPECT_EQ(Attituderegels::QuoteringTekst(QVariant(30)), TRapportUtils::AttitudeQuotering(30));
+    for (const QVariant& geen : {QVariant(), QVariant(0), QVariant(25), QVariant(50)})
+        EXPECT_EQ(Attituderegels::QuoteringTekst(geen), QString()) << geen.toString().toStdString();
+}
+
+TEST(Attituderegels, TheEntryJobsGetSevenValuesAndTheSummaryAMask)
+{
+    const QDateTime werkdatum(QDate(2026, 12, 17), QTime(8, 0));
+    const QVariantList data = Attituderegels::IngaveJobData(5, 9901, 4, werkdatum, 12);
+    ASSERT_EQ(data.size(), 7);
+    EXPECT_EQ(data, (QVariantList{5, 9901, 4, werkdatum, 0, 0, 12}));
+    EXPECT_EQ(data.at(3).metaType().id(), QMetaType::QDateTime);
+    EXPECT_EQ(Attituderegels::AfdrukOpties(false, false), 0);
+    EXPECT_EQ(Attituderegels::AfdrukOpties(true, false), 1);
+    EXPECT_EQ(Attituderegels::AfdrukOpties(false, true), 2);
+    EXPECT_EQ(Attituderegels::AfdrukOpties(true, true), 3);
+    EXPECT_EQ(Attituderegels::Vlag(true), S("1"));
+    EXPECT_EQ(Attituderegels::Vlag(false), S("0"));
+    EXPECT_EQ(Attituderegels::KlasPeriodeFilter(906), S("KL_ID = 906"));
 }
 
 } // namespace

@@ -303,7 +303,8 @@ TEST_F(RapportformulierenTest, NewFormFromAStandardFormBacksUpTheDestinationAndS
 
     auto* form = Open<TRapportFormulierenForm>("TRapportFormulierenForm");
     TQumoClientDataSet* cds = form->CDSRapportFormulieren();
-    EXPECT_EQ(cds->RecordCount(), 2);
+    // The institution's forms: the demo's report card forms and attitude reports.
+    EXPECT_EQ(cds->RecordCount(), 4);
     EXPECT_FALSE(form->AClear()->isEnabled() && cds->FieldByName(S("RF_FORMULIER"))->IsNull());
     ASSERT_TRUE(form->InsertRecord());
     cds->FieldByName(S("RF_CODE"))->SetAsString(S("NIEUW"));

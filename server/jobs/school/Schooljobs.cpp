@@ -32,6 +32,7 @@
 #include "department/Rlterugzendingjobs.h"
 #include "department/Schrapzendingjobs.h"
 #include "department/Stamboekregisterjobs.h"
+#include "grades/Attitudejobs.h"
 #include "grades/Puntenjobs.h"
 #include "grades/Puntenlijstjobs.h"
 #include "grades/Puntenverzameljobs.h"
@@ -104,6 +105,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Rlterugzendingjobs::RegisterRlterugzendingJobs(server);
     Csvimportjobs::RegisterCsvimportJobs(server);
     Puntenjobs::RegisterPuntenJobs(server);
+    Attitudejobs::RegisterAttitudeJobs(server);
     Puntenlijstjobs::RegisterPuntenlijstJobs(server);
     Puntenverzameljobs::RegisterPuntenverzamelJobs(server);
     Studiebewijsjobs::RegisterStudiebewijsJobs(server);
