@@ -378,6 +378,7 @@ void THBOStrucKlassenForm::KlassenAfterOpen()
         FKlassen->FieldByName(S(datum))->SetDisplayFormat(S(cDatumFormaat));
     FKlassen->FieldByName(S("HBK_HBOINGOPLONDERDEEL_FK"))->OnChange = [this](TField&) { OnderdeelGewijzigd(); };
     FilterOpVestiging();
+    FKopieren->setEnabled(!FKlassen->IsEmpty());
 }
 
 void THBOStrucKlassenForm::FilterOpVestiging()
