@@ -355,4 +355,21 @@ TEST_F(HboCoordinatieTest, ClearingTheStandardTrajectoryClearsTheProcessedIsp)
         << FDialogs.Texts().join(u'|').toStdString();
 }
 
+TEST_F(HboCoordinatieTest, TheTrajectoryOverviewAndTheEnrolmentsPrintAsLists)
+{
+    auto* lijst = Open<TBrowseTrajectLeerlingenForm>();
+    ASSERT_NE(lijst, nullptr);
+    QTemporaryDir dir;
+    const QString overzicht = dir.filePath(S("traject.pdf"));
+    lijst->ReportExport(QString(), S("PDF"), overzicht, false);
+    EXPECT_TRUE(Pdftext::Text(overzicht).contains(S("Vermeulen"))) << Pdftext::Text(overzicht).toStdString();
+
+    ASSERT_TRUE(lijst->CDSLeerlingen()->Locate(S("LL_ID"), cIndividueel));
+    auto* form = dynamic_cast<THBOInschrijvingForm*>(lijst->OpenFormLink(S("Inschrijvingsmomenten")));
+    ASSERT_NE(form, nullptr);
+    const QString inschrijvingen = dir.filePath(S("inschrijvingen.pdf"));
+    form->ReportExport(QString(), S("PDF"), inschrijvingen, false);
+    EXPECT_TRUE(Pdftext::Text(inschrijvingen).contains(S("VPK-IT"))) << Pdftext::Text(inschrijvingen).toStdString();
+}
+
 } // namespace

@@ -20,11 +20,13 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "widgets/Qumodlg.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -309,6 +311,30 @@ TEST_F(HboKlassenTest, TheClassListPrintsWithItsClasses)
     const QString tekst = Pdftext::Text(pdf);
     EXPECT_TRUE(tekst.contains(S("COMM1-A"))) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(S("Verpleegkundige praktijk groep A"))) << tekst.toStdString();
+}
+
+TEST_F(HboKlassenTest, TheTrajectoryPartsPrintAsAList)
+{
+    auto* form = Open<THBOStrucTrajectenForm>();
+    ASSERT_NE(form, nullptr);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(S("trajectdelen.pdf"));
+    form->ReportExport(QString(), S("PDF"), pdf, false);
+    const QString tekst = Pdftext::Text(pdf);
+    EXPECT_TRUE(tekst.contains(S("VPK-3"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("Verpleegkundige praktijk en communicatie"))) << tekst.toStdString();
+}
+
+TEST_F(HboKlassenTest, WithoutAnInstitutionTheClassesCannotBeBound)
+{
+    // A list without institutions: the trajectory parts.
+    auto* delen = Open<THBOStrucTrajectenForm>();
+    ASSERT_NE(delen, nullptr);
+    QPointer<TQumoForm> klassen;
+    Qumodlg::RunAction(
+        [&] { klassen = Mgrdock::NewQumoForm(nullptr, S("THBOStrucKlassenForm"), delen->MainDataSource()); });
+    EXPECT_TRUE(klassen.isNull());
+    EXPECT_TRUE(FDialogs.Texts().contains(S("Instelling niet gevonden"))) << FDialogs.Texts().join(u'|').toStdString();
 }
 
 } // namespace
