@@ -1,6 +1,8 @@
 #include "Frahbovrijstellingen.h"
 
 #include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "widgets/Qumoform.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
@@ -9,6 +11,8 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QVBoxLayout>
+
+#include <memory>
 
 THBOVrijstellingenFrame::THBOVrijstellingenFrame(QWidget* parent, TDataSource* vrijstellingen, TDataSet* onderdelen,
                                                  TDataSet* types, bool readOnly)
@@ -56,4 +60,29 @@ void THBOVrijstellingenFrame::ToonVelden(TDataSet& vrijstellingen)
                                    {"HV_TYPEVRIJSTELLINGOMSCHRIJVING", "Type vrijstelling"}});
     FGrid->SetColumnOrder({S("HV_HBOLODCODE"), S("HV_HBOLODBESCHRIJVING"), S("HV_MOTIVATIE"),
                            S("HV_TYPEVRIJSTELLINGCODE"), S("HV_TYPEVRIJSTELLINGOMSCHRIJVING")});
+}
+
+THBOVrijstellingenFrame::TLijsten THBOVrijstellingenFrame::MaakLijsten(TQumoForm& form,
+                                                                       TQumoClientDataSet& vrijstellingen)
+{
+    TLijsten lijsten;
+    lijsten.Onderdelen =
+        form.AdoptClientDataSet(std::make_unique<TQumoCachedClientDataSet>(S("DSPSelectHBOOpleidingsOnderdeel")));
+    lijsten.Onderdelen->SetName(S("CDSOnderdelen"));
+    lijsten.Onderdelen->SetReadOnly(true);
+    lijsten.Onderdelen->ParamByName(S("HOID"))->SetValue(-1);
+    lijsten.Onderdelen->ParamByName(S("HOPARENT"))->SetValue(-1);
+    lijsten.Onderdelen->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.ShowOnlyFields({{"HO_CODE", "Code"}, {"HO_BESCHRIJVING", "Omschrijving"}});
+    };
+    lijsten.Types = form.AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("HBTVS")));
+    lijsten.Types->SetName(S("CDSTypes"));
+    lijsten.Types->SetReadOnly(true);
+    vrijstellingen.BeforeOpen = [lijsten](TDataSet&) {
+        if (!lijsten.Onderdelen->Active())
+            lijsten.Onderdelen->Open();
+        if (!lijsten.Types->Active())
+            lijsten.Types->Open();
+    };
+    return lijsten;
 }

@@ -9,6 +9,10 @@
 
 class TDataSet;
 class TDataSource;
+class TQumoCachedClientDataSet;
+class TQumoClientDataSet;
+class TQumoForm;
+class TQumoParamClientDataset;
 class TQumoDBEdit;
 class TQumoDBgrid;
 class TQumoLookupEdit;
@@ -28,6 +32,16 @@ public:
     // motivation and the type's code and description (after the exemptions
     // open).
     void ToonVelden(TDataSet& vrijstellingen);
+
+    // The lists the details choose from, owned by the screen: every course
+    // unit (a cached list) and the types of exemption (code table
+    // "HBTVS"). The exemptions open them first when they open.
+    struct TLijsten
+    {
+        TQumoCachedClientDataSet* Onderdelen = nullptr;
+        TQumoParamClientDataset* Types = nullptr;
+    };
+    static TLijsten MaakLijsten(TQumoForm& form, TQumoClientDataSet& vrijstellingen);
 
 private:
     TQumoDBgrid* FGrid = nullptr;

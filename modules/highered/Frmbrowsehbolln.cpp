@@ -116,13 +116,7 @@ void TBrowseHBOLLinInstellingForm::KiesPeriode(int tag)
 void TBrowseHBOLLinInstellingForm::ZetDatums()
 {
     FDatums = Hbotraject::LlnPeriode(FPeriode, Adminprefs::WerkDatum().date(), Adminprefs::WerkJaar());
-    TQumoClientDataSet* leerlingen = CDSLeerlingen();
-    const bool open = leerlingen->Active();
-    leerlingen->Close();
-    leerlingen->ParamByName(S("BEGINDATUM"))->SetValue(FDatums.Begin);
-    leerlingen->ParamByName(S("EINDDATUM"))->SetValue(FDatums.Einde);
-    if (open)
-        leerlingen->Open();
+    Hboperiodebalk::ZetPeriode(*CDSLeerlingen(), FDatums.Begin, FDatums.Einde);
     FBalk->Label()->setText(Hbotraject::PeriodeCaption(S("Leerlingen"), FDatums));
     FBalk->Vink(FPeriode);
 }

@@ -21,10 +21,8 @@ namespace {
 
 constexpr auto cInschrijvingenProvider = "DSPHBOINSCHRIJVING";
 constexpr auto cVrijstellingenProvider = "DSPHBOVRIJSTELLING";
-constexpr auto cOnderdelenProvider = "DSPSelectHBOOpleidingsOnderdeel";
 constexpr auto cLoopbanenProvider = "DSPHBOLOOPBAAN";
 constexpr auto cAlleIngerichtProvider = "DSPSelectHBOAllIngOpleidingsOnderdeel";
-constexpr auto cTypeVrijstelling = "HBTVS";
 constexpr auto cDatumFormaat = "dd/mm/yyyy";
 constexpr int cBitStandaard = 0;
 constexpr int cBitDiploma = 1;
@@ -71,23 +69,12 @@ THBOInschrijvingForm::THBOInschrijvingForm(QWidget* parent) : TQumoDBForm(parent
     SetMainDataSource(FDSInschrijvingen);
     SetMasterKey(FInschrijvingen, S("IU_ID"));
 
-    FOnderdelen = AdoptClientDataSet(std::make_unique<TQumoCachedClientDataSet>(S(cOnderdelenProvider)));
-    FOnderdelen->SetName(S("CDSOnderdelen"));
-    FOnderdelen->SetReadOnly(true);
-    FOnderdelen->ParamByName(S("HOID"))->SetValue(-1);
-    FOnderdelen->ParamByName(S("HOPARENT"))->SetValue(-1);
-    FTypes = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S(cTypeVrijstelling)));
-    FTypes->SetName(S("CDSTypes"));
-    FTypes->SetReadOnly(true);
     FVrijstellingen = CreateClientDataSet(S(cVrijstellingenProvider), S("CDSVrijstellingen"));
     FVrijstellingen->SetIDField(S("HV_ID"));
     FVrijstellingen->SetReadOnly(true);
-    FVrijstellingen->BeforeOpen = [this](TDataSet&) {
-        if (!FOnderdelen->Active())
-            FOnderdelen->Open();
-        if (!FTypes->Active())
-            FTypes->Open();
-    };
+    const auto lijsten = THBOVrijstellingenFrame::MaakLijsten(*this, *FVrijstellingen);
+    FOnderdelen = lijsten.Onderdelen;
+    FTypes = lijsten.Types;
     FVrijstellingen->AfterOpen = [this](TDataSet& dataSet) { FVrijstellingenFrame->ToonVelden(dataSet); };
     FDSVrijstellingen = CreateDataSource(FVrijstellingen);
 

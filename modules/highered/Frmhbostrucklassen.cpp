@@ -331,14 +331,8 @@ void THBOStrucKlassenForm::KiesPeriode(int tag)
 void THBOStrucKlassenForm::ZetDatums()
 {
     FDatums = Hbotraject::KlasPeriode(FPeriode, Adminprefs::WerkDatum().date(), Adminprefs::WerkJaar(), FCustom);
-    for (TQumoClientDataSet* dataSet : {FKlassen, FOnderdelen}) {
-        const bool open = dataSet->Active();
-        dataSet->Close();
-        dataSet->ParamByName(S("BEGINDATUM"))->SetValue(FDatums.Begin);
-        dataSet->ParamByName(S("EINDDATUM"))->SetValue(FDatums.Einde);
-        if (open)
-            dataSet->Open();
-    }
+    for (TQumoClientDataSet* dataSet : {FKlassen, FOnderdelen})
+        Hboperiodebalk::ZetPeriode(*dataSet, FDatums.Begin, FDatums.Einde);
     FBalk->Label()->setText(Hbotraject::PeriodeCaption(S("Klassen"), FDatums));
     FBalk->Vink(FPeriode);
 }

@@ -26,12 +26,10 @@
 namespace {
 
 constexpr auto cVrijstellingenProvider = "DSPHBOVRIJSTELLING";
-constexpr auto cOnderdelenProvider = "DSPSelectHBOOpleidingsOnderdeel";
 constexpr auto cBeschikbaarProvider = "DSPSelectOLODSTrajectCoordinatie";
 constexpr auto cLijnenProvider = "DSPHBOLOOPBAANTraject";
 constexpr auto cAlleIngerichtProvider = "DSPSelectHBOAllIngOpleidingsOnderdeel";
 constexpr auto cInschrijvingProvider = "DSPHBOINSCHRIJVINGFiche";
-constexpr auto cTypeVrijstelling = "HBTVS";
 constexpr auto cStandaardType = "EVK";
 constexpr auto cResultaten = "ORES";
 constexpr auto cGeenResultaat = "?";
@@ -57,17 +55,6 @@ THBOTrajectCoordinatieForm::THBOTrajectCoordinatieForm(QWidget* parent)
     SetTabCaption(S("Traject Coördinatie"));
 
     // --- the exemptions of the enrolment, the screen's main data
-    FOnderdelen = AdoptClientDataSet(std::make_unique<TQumoCachedClientDataSet>(S(cOnderdelenProvider)));
-    FOnderdelen->SetName(S("CDSOnderdelen"));
-    FOnderdelen->SetReadOnly(true);
-    FOnderdelen->ParamByName(S("HOID"))->SetValue(-1);
-    FOnderdelen->ParamByName(S("HOPARENT"))->SetValue(-1);
-    FOnderdelen->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.ShowOnlyFields({{"HO_CODE", "Code"}, {"HO_BESCHRIJVING", "Omschrijving"}});
-    };
-    FTypes = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S(cTypeVrijstelling)));
-    FTypes->SetName(S("CDSTypes"));
-    FTypes->SetReadOnly(true);
     FResultaten = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S(cResultaten)));
     FResultaten->SetName(S("CDSResultaten"));
     FResultaten->SetReadOnly(true);
@@ -76,12 +63,9 @@ THBOTrajectCoordinatieForm::THBOTrajectCoordinatieForm(QWidget* parent)
     FVrijstellingen->SetIDField(S("HV_ID"));
     FVrijstellingen->SetChangedByField(S("HV_VERANDERDDOOR"));
     FVrijstellingen->SetChangedOnField(S("HV_VERANDERDOP"));
-    FVrijstellingen->BeforeOpen = [this](TDataSet&) {
-        if (!FOnderdelen->Active())
-            FOnderdelen->Open();
-        if (!FTypes->Active())
-            FTypes->Open();
-    };
+    const auto lijsten = THBOVrijstellingenFrame::MaakLijsten(*this, *FVrijstellingen);
+    FOnderdelen = lijsten.Onderdelen;
+    FTypes = lijsten.Types;
     FVrijstellingen->AfterOpen = [this](TDataSet& dataSet) {
         if (FVrijstellingenFrame != nullptr)
             FVrijstellingenFrame->ToonVelden(dataSet);

@@ -1,5 +1,7 @@
 #include "Hboperiodebalk.h"
 
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "widgets/Qumoform.h"
 
@@ -57,3 +59,17 @@ void THBOPeriodeBalk::Vink(int tag)
     for (QAction* action : std::as_const(FItems))
         action->setChecked(action->data().toInt() == tag);
 }
+
+namespace Hboperiodebalk {
+
+void ZetPeriode(TQumoClientDataSet& lijst, const QDate& begin, const QDate& einde)
+{
+    const bool open = lijst.Active();
+    lijst.Close();
+    lijst.ParamByName(S("BEGINDATUM"))->SetValue(begin);
+    lijst.ParamByName(S("EINDDATUM"))->SetValue(einde);
+    if (open)
+        lijst.Open();
+}
+
+} // namespace Hboperiodebalk

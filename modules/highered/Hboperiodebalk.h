@@ -14,9 +14,11 @@
 #include <functional>
 
 class QAction;
+class QDate;
 class QLabel;
 class QMenu;
 class QToolButton;
+class TQumoClientDataSet;
 
 struct THBOPeriodeItem
 {
@@ -45,3 +47,12 @@ private:
     QMenu* FMenu = nullptr;
     QList<QAction*> FItems;
 };
+
+namespace Hboperiodebalk {
+
+// Gives the list the period's dates as its parameters BEGINDATUM and
+// EINDDATUM: closed, given the dates and opened again only when it was
+// open.
+void ZetPeriode(TQumoClientDataSet& lijst, const QDate& begin, const QDate& einde);
+
+} // namespace Hboperiodebalk

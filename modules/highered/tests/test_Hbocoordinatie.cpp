@@ -10,7 +10,7 @@
 #include "Hboperiodebalk.h"
 #include "rtl/Literal.h"
 
-#include "Moduletest.h"
+#include "Hbomoduletest.h"
 #include "Pdftext.h"
 #include "Typing.h"
 #include "db/Db.h"
@@ -32,35 +32,15 @@
 
 namespace {
 
-constexpr int cSintMichiels = 2;
 // The demo's student on an individual trajectory and the one on the
 // standard trajectory.
 constexpr int cIndividueel = 13;
 constexpr int cStandaard = 14;
 
-class HboCoordinatieTest : public TModuleTest
+class HboCoordinatieTest : public THBOModuleTest
 {
 protected:
-    HboCoordinatieTest() : TModuleTest("HboCoordinatieTest") {}
-
-    void SetUp() override
-    {
-        TModuleTest::SetUp();
-        LoadModule("pupiladmin");
-        LoadModule("highered");
-    }
-
-    template <class T>
-    T* Open()
-    {
-        auto* form = OpenFromMenu<T>(true);
-        if (form == nullptr)
-            return nullptr;
-        EXPECT_NE(form->MasterBrowserSource(), nullptr);
-        if (form->MasterBrowserSource() != nullptr)
-            EXPECT_TRUE(form->MasterBrowserSource()->DataSet()->Locate(S("IS_ID"), cSintMichiels));
-        return form;
-    }
+    HboCoordinatieTest() : THBOModuleTest("HboCoordinatieTest", {"pupiladmin"}) {}
 
     // The coordination of the student on the individual trajectory, opened
     // through the overview's link.
@@ -74,22 +54,6 @@ protected:
         auto* form = dynamic_cast<THBOTrajectCoordinatieForm*>(lijst->OpenFormLink(S("Traject Coördinatie")));
         EXPECT_NE(form, nullptr) << FDialogs.Texts().join(u'|').toStdString();
         return form;
-    }
-
-    template <class T>
-    static T* Child(QWidget* form, const char* name)
-    {
-        T* child = form->findChild<T*>(S(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
-
-    static QStringList Codes(TDataSet* dataSet, const char* field)
-    {
-        QStringList codes;
-        for (dataSet->First(); !dataSet->Eof(); dataSet->Next())
-            codes << dataSet->FieldByName(S(field))->AsString();
-        return codes;
     }
 
     static void Select(TQumoDBgrid* grid, TDataSet* dataSet, const char* field, const QString& value)
@@ -257,7 +221,7 @@ TEST_F(HboCoordinatieTest, NoKeepsTheIspOpenAndYesFixesItAndCloses)
 
     auto* lijst = OpenFromMenu<TBrowseHBOLLinInstellingForm>();
     ASSERT_NE(lijst, nullptr);
-    ASSERT_TRUE(lijst->MasterBrowserSource()->DataSet()->Locate(S("IS_ID"), cSintMichiels));
+    ASSERT_TRUE(lijst->MasterBrowserSource()->DataSet()->Locate(S("IS_ID"), SintMichiels));
     ASSERT_TRUE(lijst->CDSLeerlingen()->Locate(S("LL_ID"), cIndividueel));
     EXPECT_TRUE(lijst->CDSLeerlingen()->FieldByName(S("ISP verwerkt"))->AsBoolean());
     EXPECT_FALSE(lijst->CDSLeerlingen()->FieldByName(S("StandaardTraject"))->AsBoolean());

@@ -12,7 +12,7 @@
 #include "rtl/Literal.h"
 
 #include "Modaldialogs.h"
-#include "Moduletest.h"
+#include "Hbomoduletest.h"
 #include "Pdftext.h"
 #include "Typing.h"
 #include "db/Db.h"
@@ -35,46 +35,10 @@
 
 namespace {
 
-constexpr int cSintMichiels = 2;
-
-class HboKlassenTest : public TModuleTest
+class HboKlassenTest : public THBOModuleTest
 {
 protected:
-    HboKlassenTest() : TModuleTest("HboKlassenTest") {}
-
-    void SetUp() override
-    {
-        TModuleTest::SetUp();
-        LoadModule("schoolorg");
-        LoadModule("highered");
-    }
-
-    template <class T>
-    T* Open()
-    {
-        auto* form = OpenFromMenu<T>(true);
-        if (form == nullptr)
-            return nullptr;
-        if (form->MasterBrowserSource() != nullptr)
-            EXPECT_TRUE(form->MasterBrowserSource()->DataSet()->Locate(S("IS_ID"), cSintMichiels));
-        return form;
-    }
-
-    template <class T>
-    static T* Child(QWidget* form, const char* name)
-    {
-        T* child = form->findChild<T*>(S(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
-
-    static QStringList Codes(TDataSet* dataSet, const char* field)
-    {
-        QStringList codes;
-        for (dataSet->First(); !dataSet->Eof(); dataSet->Next())
-            codes << dataSet->FieldByName(S(field))->AsString();
-        return codes;
-    }
+    HboKlassenTest() : THBOModuleTest("HboKlassenTest", {"schoolorg"}) {}
 
     static void Kies(QWidget* form, const char* item)
     {
@@ -148,7 +112,7 @@ TEST_F(HboKlassenTest, TheClassListRunsOverThePeriodChosenInItsMenu)
     EXPECT_EQ(form->Periode(), kpSchooljaar);
     EXPECT_EQ(label->text(), S("Klassen gedurende periode 01/09/2026 tot 31/08/2027"));
     EXPECT_EQ(Codes(form->CDSKlassen(), "HBK_CODE"), (QStringList{S("COMM1-A"), S("VP01-A")}));
-    EXPECT_EQ(form->CDSKlassen()->ParamByName(S("IS_ID"))->AsInteger(), cSintMichiels);
+    EXPECT_EQ(form->CDSKlassen()->ParamByName(S("IS_ID"))->AsInteger(), SintMichiels);
     EXPECT_EQ(form->PeriodeBalk()->Menu()->actions().size(), 7);
 
     Kies(form, "mi2deSemester");
