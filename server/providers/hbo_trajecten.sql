@@ -21,9 +21,9 @@ JOIN HBOOPLONDERDEEL ON HO_ID = HIT_HBOOPLONDERDEEL_FK
 WHERE HIT_HBOTRAJECTDEEL_FK = :HTDID
 ORDER BY HO_CODE, HIT_ID
 
--- The classes of an institution whose lessons overlap the period (a class
--- without lesson dates in every period). New classes take the institution
--- from the parameter.
+-- "Lijst HBO Klassen": the classes of an institution whose lessons overlap
+-- the period (a class without lesson dates in every period). New classes
+-- take the institution from the parameter.
 -- provider: DSPHBOKlas
 -- params: IS_ID integer default -1, BEGINDATUM date, EINDDATUM date
 -- table: HBOKLAS   key: HBK_ID   generator: GEN_HBOKLAS   rights: THBOStrucKlassenForm
