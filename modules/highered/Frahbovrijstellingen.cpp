@@ -58,8 +58,6 @@ void THBOVrijstellingenFrame::ToonVelden(TDataSet& vrijstellingen)
                                    {"HV_MOTIVATIE", "Motivatie"},
                                    {"HV_TYPEVRIJSTELLINGCODE", "TYpe vrijstelling code"},
                                    {"HV_TYPEVRIJSTELLINGOMSCHRIJVING", "Type vrijstelling"}});
-    FGrid->SetColumnOrder({S("HV_HBOLODCODE"), S("HV_HBOLODBESCHRIJVING"), S("HV_MOTIVATIE"),
-                           S("HV_TYPEVRIJSTELLINGCODE"), S("HV_TYPEVRIJSTELLINGOMSCHRIJVING")});
 }
 
 THBOVrijstellingenFrame::TLijsten THBOVrijstellingenFrame::MaakLijsten(TQumoForm& form,

@@ -30,8 +30,8 @@ public:
 
     // The columns of the list: "OLOD Code", "OLOD Omschrijving", the
     // motivation and the type's code and description (after the exemptions
-    // open).
-    void ToonVelden(TDataSet& vrijstellingen);
+    // open; the provider gives them in this order).
+    static void ToonVelden(TDataSet& vrijstellingen);
 
     // The lists the details choose from, owned by the screen: every course
     // unit (a cached list) and the types of exemption (code table

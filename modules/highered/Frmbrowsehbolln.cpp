@@ -78,8 +78,6 @@ void THBOLeerlingenBrowseForm::ToonVelden()
                                  {"LL_GEBOORTEDATUM", "Geboortedatum"},
                                  {"IU_STAMBOEKNUMMER", "Stamboeknummer"}});
     FLeerlingen->FieldByName(S("LL_GEBOORTEDATUM"))->SetDisplayFormat(S(cDatumFormaat));
-    FGrid->SetColumnOrder({S("LL_NAAM"), S("LL_VOORNAAM"), S("LL_EMAIL"), S("LL_GSM"), S("LL_GEBOORTEDATUM"),
-                           S("IU_STAMBOEKNUMMER")});
 }
 
 // --- the pupils of the institution in a period -----------------------------------------------
@@ -129,8 +127,6 @@ void TBrowseHBOLLinInstellingForm::ToonVelden()
         leerlingen->FieldByName(S(veld))->SetVisible(true);
         leerlingen->FieldByName(S(veld))->SetDisplayLabel(S(veld));
     }
-    Grid()->SetColumnOrder({S("LL_NAAM"), S("LL_VOORNAAM"), S("LL_EMAIL"), S("LL_GSM"), S("LL_GEBOORTEDATUM"),
-                            S("IU_STAMBOEKNUMMER"), S("StandaardTraject"), S("ISP verwerkt")});
 }
 
 // --- the pupils in an individual trajectory --------------------------------------------------

@@ -95,10 +95,6 @@ THBOTrajectCoordinatieForm::THBOTrajectCoordinatieForm(QWidget* parent)
                                 {"HO_STUDIEPUNTEN", "Studiepunten"},
                                 {"HIO_STARTDATUM", "Startdatum"},
                                 {"HIO_EINDDATUM", "Einddatum"}});
-        if (FGridBeschikbaar != nullptr)
-            FGridBeschikbaar->SetColumnOrder({S("HTD_CODE"), S("HTD_OMSCHRIJVING"), S("HIO_CODE"),
-                                              S("HIO_BESCHRIJVING"), S("HO_CODE"), S("HO_BESCHRIJVING"),
-                                              S("HO_STUDIEPUNTEN"), S("HIO_STARTDATUM"), S("HIO_EINDDATUM")});
     };
     FDSBeschikbaar = CreateDataSource(FBeschikbaar);
 
@@ -115,9 +111,6 @@ THBOTrajectCoordinatieForm::THBOTrajectCoordinatieForm(QWidget* parent)
                                 {"HLB_VAN", "Van"},
                                 {"HLB_TOT", "Tot"},
                                 {"HO_STUDIEPUNTEN", "Studiepunten"}});
-        if (FGridLijnen != nullptr)
-            FGridLijnen->SetColumnOrder(
-                {S("HIO_CODE"), S("HIO_OMSCHRIJVING"), S("HLB_VAN"), S("HLB_TOT"), S("HO_STUDIEPUNTEN")});
         BerekenTotaal();
     };
     FLijnen->OnNewRecord = [this](TDataSet& dataSet) {
