@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // The demo's student on an individual trajectory and the one on the
@@ -334,6 +336,49 @@ TEST_F(HboCoordinatieTest, TheTrajectoryOverviewAndTheEnrolmentsPrintAsLists)
     const QString inschrijvingen = dir.filePath(S("inschrijvingen.pdf"));
     form->ReportExport(QString(), S("PDF"), inschrijvingen, false);
     EXPECT_TRUE(Pdftext::Text(inschrijvingen).contains(S("VPK-IT"))) << Pdftext::Text(inschrijvingen).toStdString();
+}
+
+// --- rights
+
+TEST_F(HboCoordinatieTest, TheServerLetsOnlyTheCoordinatorWriteTheTrajectory)
+{
+    FServer.CreateUser(S("lezer"), {{S("THBOTrajectCoordinatieForm"), 1}, {S("THBOStrucKlassenForm"), 1}});
+    FServer.CreateUser(S("coordinator"), {{S("THBOTrajectCoordinatieForm"), 15}, {S("THBOStrucKlassenForm"), 15}});
+    const auto schrijf = [this](const char* user, const char* provider, const char* param, int waarde,
+                                const std::function<void(TDataSet&)>& vul) {
+        TQumoClientDataSet rijen(S(provider), FServer.Login(S(user)));
+        rijen.ParamByName(S(param))->SetValue(waarde);
+        rijen.Open();
+        rijen.Append();
+        vul(rijen);
+        try {
+            rijen.Post();
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    const auto lijn = [](TDataSet& rij) {
+        rij.FieldByName(S("HLB_HBOINSCHRIJVING_FK"))->SetAsInteger(1);
+        rij.FieldByName(S("HLB_HBOINGOPLONDERDEEL_FK"))->SetAsInteger(6);
+    };
+    const auto vrijstelling = [](TDataSet& rij) {
+        rij.FieldByName(S("HV_INUIT_FK"))->SetAsInteger(13);
+        rij.FieldByName(S("HV_HBOOPLONDERDEEL_FK"))->SetAsInteger(3);
+    };
+    const auto klas = [](TDataSet& rij) {
+        rij.FieldByName(S("HBK_CODE"))->SetAsString(S("NIEUW"));
+        rij.FieldByName(S("HBK_INSTELLING_FK"))->SetAsInteger(2);
+    };
+    EXPECT_FALSE(schrijf("lezer", "DSPHBOLOOPBAANTraject", "INSCHRIJVING", 1, lijn));
+    EXPECT_FALSE(schrijf("lezer", "DSPHBOVRIJSTELLING", "IU_ID", 13, vrijstelling));
+    EXPECT_FALSE(schrijf("lezer", "DSPHBOKlas", "IS_ID", 2, klas));
+    EXPECT_EQ(Lijnen(1).size(), 2);
+    EXPECT_TRUE(schrijf("coordinator", "DSPHBOLOOPBAANTraject", "INSCHRIJVING", 1, lijn));
+    EXPECT_TRUE(schrijf("coordinator", "DSPHBOVRIJSTELLING", "IU_ID", 13, vrijstelling));
+    EXPECT_TRUE(schrijf("coordinator", "DSPHBOKlas", "IS_ID", 2, klas));
+    EXPECT_EQ(Lijnen(1).size(), 3);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM HBOVRIJSTELLING WHERE HV_INUIT_FK = 13")).toInt(), 2);
 }
 
 } // namespace
