@@ -213,6 +213,18 @@ void THBOInschrijvingForm::DoSetMasterBrowser(TDataSource* master)
     if (FLeerlingBron == nullptr || FInstellingBron == nullptr)
         Qumoutils::RaiseClientError(S("Leerling of instelling niet gevonden"));
     TQumoDBForm::DoSetMasterBrowser(master);
+    // Opened on a pupil alone (the enrolment wizard's new pupil, whose row
+    // names no enrolment): the HBO5 enrolments of each of the pupil's
+    // enrolments.
+    TDataSource* inUit = FindDataSourceWithField(master, S("IU_ID"), false);
+    const TDataSet* rij = inUit != nullptr ? inUit->DataSet() : nullptr;
+    if (rij == nullptr || !rij->Active() || rij->IsEmpty() || rij->FieldByName(S("IU_ID"))->IsNull()) {
+        FInschrijvingen->Close();
+        FInschrijvingen->ParamByName(S("IU_ID"))->SetValue(-1);
+        FInschrijvingen->SetMasterdataSource(FLeerlingBron, S("LL_ID"));
+        if (!FInschrijvingen->Active())
+            FInschrijvingen->Open();
+    }
     VernieuwLoopbanen();
 }
 
@@ -236,7 +248,15 @@ void THBOInschrijvingForm::VernieuwLoopbanen()
 
 void THBOInschrijvingForm::VernieuwVrijstellingen()
 {
-    FVrijstellingen->RefreshParam(S("IU_ID"), MasterWaarde("IU_ID"));
+    FVrijstellingen->RefreshParam(S("IU_ID"), InUitID());
+}
+
+QVariant THBOInschrijvingForm::InUitID() const
+{
+    const QVariant master = MasterWaarde("IU_ID");
+    if (!master.isNull() || !FInschrijvingen->Active() || FInschrijvingen->IsEmpty())
+        return master;
+    return FInschrijvingen->FieldByName(S("HBI_INUIT_FK"))->Value();
 }
 
 void THBOInschrijvingForm::FlagsGewijzigd(TField& field)
@@ -266,8 +286,9 @@ QStringList THBOInschrijvingForm::PrintParams()
 
 void THBOInschrijvingForm::DoOnGetPrintParams(QStringList& params)
 {
-    for (const char* field : {"LL_ID", "IS_ID", "IU_ID"})
+    for (const char* field : {"LL_ID", "IS_ID"})
         params << S(field) + u'=' + MasterWaarde(field).toString();
+    params << S("IU_ID=") + InUitID().toString();
     if (FVrijstellingen->Active())
         params << S("HV_ID=") + (FVrijstellingen->IsEmpty() ? S("-1") : FVrijstellingen->FieldByName(S("HV_ID"))->AsString());
     TQumoDBForm::DoOnGetPrintParams(params);

@@ -2,7 +2,8 @@
 // The HBO5 enrolments of one enrolment in an institution
 //
 // THBOInschrijvingForm ("BVPK Inschrijvingen") opens from a pupil overview
-// on the row's enrolment (IU_ID). It lists the enrolment's HBO5 enrolments
+// on the row's enrolment (IU_ID), or on a pupil alone (LL_ID: the
+// enrolment wizard's new pupil) with the pupil's enrolments. It lists the enrolment's HBO5 enrolments
 // (none are added or removed here) above three tabs: "Fiche" with the
 // standard trajectory and the processed ISP to tick (clearing the standard
 // trajectory clears the ISP too) and the dates and study points to read,
@@ -50,6 +51,9 @@ private:
     void VernieuwVrijstellingen();
     void FlagsGewijzigd(TField& field);
     QVariant MasterWaarde(const char* field) const;
+    // The enrolment in the institution: the master's, else the current HBO5
+    // enrolment's.
+    QVariant InUitID() const;
 
     TQumoClientDataSet* FInschrijvingen = nullptr;
     TDataSource* FDSInschrijvingen = nullptr;

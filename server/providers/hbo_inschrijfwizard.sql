@@ -24,15 +24,18 @@ JOIN HBOOPLONDERDEEL ON HO_ID = HIT_HBOOPLONDERDEEL_FK
 WHERE HIT_HBOTRAJECTDEEL_FK = :HTD_ID
 ORDER BY HO_CODE, HO_ID
 
--- The HBO5 enrolments of an enrolment.
+-- The HBO5 enrolments of an enrolment; without one (IU_ID -1) those of
+-- every enrolment of pupil LL_ID (a screen opened on a pupil alone).
 -- provider: DSPHBOINSCHRIJVING
--- params: IU_ID integer default -1
+-- params: IU_ID integer default -1, LL_ID integer default -1
 -- table: HBOINSCHRIJVING   key: HBI_ID   generator: GEN_HBOINSCHRIJVING   rights: THBOInschrijfWizardForm|THBOInschrijvingForm   owner: THBOInschrijfWizardForm
 SELECT HBI_ID, HBI_INUIT_FK, HBI_DATUMINSCHRIJVING, HBI_DATUMUITSCHRIJVING, HBI_KLASCOHESIECODE, HBI_FLAGS,
        HBI_OPGENOMENSTUDIEPUNTEN, HBI_BEHAALDESTUDIEPUNTEN, HBI_REEDSVERWORVENSTUDIEPUNTEN,
        HBI_VERANDERDDOOR, HBI_VERANDERDOP
 FROM HBOINSCHRIJVING
 WHERE HBI_INUIT_FK = :IU_ID
+   OR (:IU_ID = -1 AND :LL_ID <> -1
+       AND HBI_INUIT_FK IN (SELECT IU_ID FROM INUIT WHERE IU_LEERLING_FK = :LL_ID))
 ORDER BY HBI_ID
 
 -- The course-unit careers of an HBO5 enrolment, with the code and

@@ -18,6 +18,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "widgets/Qumodlg.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
@@ -379,6 +380,26 @@ TEST_F(HboCoordinatieTest, TheServerLetsOnlyTheCoordinatorWriteTheTrajectory)
     EXPECT_TRUE(schrijf("coordinator", "DSPHBOKlas", "IS_ID", 2, klas));
     EXPECT_EQ(Lijnen(1).size(), 3);
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM HBOVRIJSTELLING WHERE HV_INUIT_FK = 13")).toInt(), 2);
+}
+
+TEST_F(HboCoordinatieTest, OpenedOnAPupilAloneTheEnrolmentsAreThePupils)
+{
+    // As the enrolment wizard opens it: on its new pupil, under its list.
+    auto* lijst = Open<TBrowseHBOLLinInstellingForm>();
+    ASSERT_NE(lijst, nullptr);
+    TQumoClientDataSet leerling(S("DSPLeerlingFiche"), FServer.Connection());
+    leerling.ParamByName(S("LL_ID"))->SetValue(cIndividueel);
+    leerling.Open();
+    TDataSource bron(&leerling);
+    THBOInschrijvingForm* form = nullptr;
+    Qumodlg::RunAction(
+        [&] { form = dynamic_cast<THBOInschrijvingForm*>(Mgrdock::NewQumoForm(lijst, S("THBOInschrijvingForm"), &bron)); });
+    ASSERT_NE(form, nullptr) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_EQ(Codes(form->CDSInschrijvingen(), "HBI_ID"), QStringList{S("1")});
+    form->Pages()->setCurrentIndex(THBOInschrijvingForm::TabVrijstellingen);
+    EXPECT_EQ(Codes(form->CDSVrijstellingen(), "HV_HBOLODCODE"), QStringList{S("ANAT1")});
+    EXPECT_TRUE(form->PrintParams().contains(S("IU_ID=13")));
+    delete form;
 }
 
 } // namespace
