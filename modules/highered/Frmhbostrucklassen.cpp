@@ -420,8 +420,12 @@ void THBOStrucKlassenForm::PasLabelsToe()
     QStringList namen;
     QList<QLabel*> labels = FVeldLabels;
     labels << FParamLabels;
-    for (QLabel* label : std::as_const(labels))
+    // Each label starts from its own name: another institution may name
+    // fewer of them.
+    for (QLabel* label : std::as_const(labels)) {
         namen << label->objectName();
+        label->setText(label->objectName());
+    }
     const TBookmark positie = FLabels->GetBookmark();
     FLabels->DisableControls();
     try {
