@@ -1,7 +1,12 @@
 #include "Reghighered.h"
 
+#include "Frmbrowsehbolln.h"
 #include "Frmhboinschrijfwizard.h"
+#include "Frmhboinschrijving.h"
 #include "Frmhbostrucingolod.h"
+#include "Frmhbostrucklassen.h"
+#include "Frmhbostructrajecten.h"
+#include "Frmhbotrajectcoordinatie.h"
 #include "Frmhbostrucinrichtenolod.h"
 #include "Frmhbostrucinstellingen.h"
 #include "Frmhbostrucopleidingsonderdeel.h"
@@ -44,11 +49,19 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<THBOStrucOpleidingsOnderdeelForm>());
     add(FormClass<THBOStrucInrichtenOpleidingsOnderdeelForm>());
     add(FormClass<THBOStrucIngOpleidingsOnderdeelForm>());
+    // The trajectory parts and the classes.
+    add(FormClass<THBOStrucTrajectenForm>());
+    add(FormClass<THBOStrucKlassenForm>());
     // The institution lists the other screens open on.
     add(FormClass<THBOStrucISOverzichtForm>());
     add(FormClass<TBrowseHBOInstellingenForm>());
     // The pupil module's enrolment wizard, in this module's menu.
     add(FormClass<THBOInschrijfWizardForm>());
+    // The pupil overviews, the trajectory coordination and the enrolments.
+    add(FormClass<TBrowseHBOLLinInstellingForm>());
+    add(FormClass<TBrowseTrajectLeerlingenForm>());
+    add(FormClass<THBOTrajectCoordinatieForm>());
+    add(FormClass<THBOInschrijvingForm>());
     return classes;
 }
 

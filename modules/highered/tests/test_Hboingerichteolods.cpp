@@ -9,7 +9,7 @@
 #include "Hbokeuzepaneel.h"
 #include "rtl/Literal.h"
 
-#include "Moduletest.h"
+#include "Hbomoduletest.h"
 #include "Typing.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -28,48 +28,10 @@
 
 namespace {
 
-constexpr int cSintMichiels = 2;
-
-class HboIngerichteOlodsTest : public TModuleTest
+class HboIngerichteOlodsTest : public THBOModuleTest
 {
 protected:
-    HboIngerichteOlodsTest() : TModuleTest("HboIngerichteOlodsTest") {}
-
-    void SetUp() override
-    {
-        TModuleTest::SetUp();
-        LoadModule("highered");
-    }
-
-    // The screen from its menu entry, on the nursing school of the list.
-    template <class T>
-    T* Open()
-    {
-        auto* form = OpenFromMenu<T>(true);
-        if (form == nullptr)
-            return nullptr;
-        EXPECT_NE(form->MasterBrowserSource(), nullptr);
-        if (form->MasterBrowserSource() != nullptr) {
-            EXPECT_TRUE(form->MasterBrowserSource()->DataSet()->Locate(S("IS_ID"), cSintMichiels));
-        }
-        return form;
-    }
-
-    template <class T>
-    static T* Child(QWidget* form, const char* name)
-    {
-        T* child = form->findChild<T*>(S(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
-
-    static QStringList Codes(TDataSet* dataSet, const char* field)
-    {
-        QStringList codes;
-        for (dataSet->First(); !dataSet->Eof(); dataSet->Next())
-            codes << dataSet->FieldByName(S(field))->AsString();
-        return codes;
-    }
+    HboIngerichteOlodsTest() : THBOModuleTest("HboIngerichteOlodsTest", {}) {}
 
     qint64 Semester(const char* code)
     {
@@ -267,7 +229,7 @@ TEST_F(HboIngerichteOlodsTest, LecturersAreChosenAmongTheStaffInServiceAndRemove
     form->Pages()->setCurrentIndex(THBOStrucIngOpleidingsOnderdeelForm::TabLectoren);
     ASSERT_EQ(form->Pages()->currentIndex(), THBOStrucIngOpleidingsOnderdeelForm::TabLectoren);
     EXPECT_EQ(Codes(form->CDSLectoren(), "PS_NAAM"), (QStringList{S("Coppens"), S("Martens")}));
-    EXPECT_EQ(form->CDSKandidaten()->ParamByName(S("IS_ID"))->Value().toInt(), cSintMichiels);
+    EXPECT_EQ(form->CDSKandidaten()->ParamByName(S("IS_ID"))->Value().toInt(), SintMichiels);
     EXPECT_EQ(form->CDSKandidaten()->ParamByName(S("WERKDATUM"))->Value().toDate(), QDate(2026, 12, 17));
     EXPECT_TRUE(form->CDSKandidaten()->Locate(S("PS_NAAM"), S("Van Acker")));
     EXPECT_EQ(Child<THBOKeuzePaneel>(form, "TSLectoren")->Links()->VisibleColumns(),

@@ -92,13 +92,20 @@ TEST_F(ReghigheredTest, TheScreensThatExistAreRegisteredOnceHoweverOftenTheModul
 {
     ASSERT_EQ(Reghighered::InitializationCount(), 0);
     Reghighered::Initialize(FormManager());
+    // Every row of the table: the module holds each screen now.
     const QStringList rows{
         S("THBOStrucOpleidingsOnderdeelForm|BVPK|Opleidingsonderdelen|Schoolstructuur"),
         S("THBOStrucInrichtenOpleidingsOnderdeelForm|BVPK|Inrichten Opleidingsonderdelen|Schoolstructuur"),
         S("THBOStrucIngOpleidingsOnderdeelForm|BVPK|Ingerichte Opleidingsonderdelen|Schoolstructuur"),
+        S("THBOStrucTrajectenForm|BVPK|TrajectDelen|Schoolstructuur"),
+        S("THBOStrucKlassenForm|BVPK|Klassen|Schoolstructuur"),
         S("THBOStrucISOverzichtForm||"),
+        S("TBrowseHBOLLinInstellingForm|Steekkaarten|Overzicht per instelling|BVPK"),
         S("THBOInschrijfWizardForm|Hulpschermen|Inschrijfwizard|BVPK"),
-        S("TBrowseHBOInstellingenForm||")};
+        S("TBrowseTrajectLeerlingenForm|Hulpschermen|Traject Coördinatie|BVPK"),
+        S("TBrowseHBOInstellingenForm||"),
+        S("THBOTrajectCoordinatieForm||"),
+        S("THBOInschrijvingForm||")};
     EXPECT_EQ(Registered(), rows);
     Reghighered::Initialize(FormManager());
     EXPECT_EQ(Reghighered::InitializationCount(), 2);
@@ -115,7 +122,7 @@ TEST_F(ReghigheredTest, ThePluginPutsTheStructureUnderSchoolstructuurAndTheWizar
     LoadModule("highered");
     QStringList menu;
     for (const TQumoMenuItem& item : FormManager().CreateMenuItems())
-        if (item.FormClassName.startsWith(S("THBO")))
+        if (item.Module == S("highered"))
             menu << item.Module + S(":") + item.TopMenu + S("|") + item.MenuPath + S("=") + item.FormClassName;
     // The pupil module leaves the wizard to this module.
     EXPECT_EQ(menu,
@@ -124,7 +131,11 @@ TEST_F(ReghigheredTest, ThePluginPutsTheStructureUnderSchoolstructuurAndTheWizar
                              "THBOStrucInrichtenOpleidingsOnderdeelForm"),
                            S("highered:Schoolstructuur|BVPK|Ingerichte Opleidingsonderdelen="
                              "THBOStrucIngOpleidingsOnderdeelForm"),
-                           S("highered:BVPK|Hulpschermen|Inschrijfwizard=THBOInschrijfWizardForm")}));
+                           S("highered:Schoolstructuur|BVPK|TrajectDelen=THBOStrucTrajectenForm"),
+                           S("highered:Schoolstructuur|BVPK|Klassen=THBOStrucKlassenForm"),
+                           S("highered:BVPK|Steekkaarten|Overzicht per instelling=TBrowseHBOLLinInstellingForm"),
+                           S("highered:BVPK|Hulpschermen|Inschrijfwizard=THBOInschrijfWizardForm"),
+                           S("highered:BVPK|Hulpschermen|Traject Coördinatie=TBrowseTrajectLeerlingenForm")}));
     EXPECT_EQ(FormManager().ModuleCaption(S("highered")), S("BVPK"));
 }
 

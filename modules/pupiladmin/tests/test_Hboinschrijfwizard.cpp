@@ -294,7 +294,8 @@ TEST_F(HboInschrijfwizardTest, WithoutTrajectoryTheUserIsAskedAndNoCareersAreMad
                      "FROM HBOINSCHRIJVING JOIN INUIT ON IU_ID = HBI_INUIT_FK WHERE IU_LEERLING_FK = %1")
                        .arg(ll)),
               QStringList{S("2027-02-10|2027-06-30|0|0")});
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM HBOLOOPBAAN")).toInt(), 0);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM HBOLOOPBAAN JOIN HBOINSCHRIJVING ON HBI_ID = HLB_HBOINSCHRIJVING_FK "
+                      "JOIN INUIT ON IU_ID = HBI_INUIT_FK WHERE IU_LEERLING_FK = %1").arg(NieuweLL())).toInt(), 0);
     EXPECT_FALSE(Child<QPlainTextEdit>(w, "Overzicht")->toPlainText().contains(S("loopbanen")));
     w->close();
 }
@@ -312,7 +313,8 @@ TEST_F(HboInschrijfwizardTest, AFailedHboEnrolmentLeavesTheOrdinaryEnrolmentAndS
     EXPECT_TRUE(w->ErrorList().join(S("\n")).contains(S("Fout bij BVPK inschrijving van 01/09/2026 tot 31/01/2027: ")))
         << w->ErrorList().join(S("\n")).toStdString();
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM INUIT WHERE IU_LEERLING_FK = %1").arg(NieuweLL())).toInt(), 1);
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM HBOLOOPBAAN")).toInt(), 0);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM HBOLOOPBAAN JOIN HBOINSCHRIJVING ON HBI_ID = HLB_HBOINSCHRIJVING_FK "
+                      "JOIN INUIT ON IU_ID = HBI_INUIT_FK WHERE IU_LEERLING_FK = %1").arg(NieuweLL())).toInt(), 0);
     w->close();
 }
 
