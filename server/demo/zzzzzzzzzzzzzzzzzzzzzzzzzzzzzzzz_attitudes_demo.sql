@@ -4,12 +4,11 @@
 -- the attitude model ATT6 with two of them configured, which 6A of this
 -- school year (class 5) follows through its points model; Katrien Van Acker
 -- and Pieter Coppens teach it.
-INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
-SELECT MAX(P_ID) + 1, 'ARGR', 'WH', 'Werkhouding' FROM PARMTAB;
-INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
-SELECT MAX(P_ID) + 1, 'ARGR', 'SV', 'Sociale vaardigheden' FROM PARMTAB;
-INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
-SELECT MAX(P_ID) + 1, 'ARGR', 'ZS', 'Zelfstandigheid' FROM PARMTAB;
+-- The groups take ids below those the generator hands out next.
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES
+    (98701, 'ARGR', 'WH', 'Werkhouding'),
+    (98702, 'ARGR', 'SV', 'Sociale vaardigheden'),
+    (98703, 'ARGR', 'ZS', 'Zelfstandigheid');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(P_ID) FROM PARMTAB)
  WHERE GEN_NAAM = 'GEN_PARMTAB' AND GEN_WAARDE < (SELECT MAX(P_ID) FROM PARMTAB);
 

@@ -6,9 +6,9 @@
 -- exemption for anatomy and two course units taken up, and a student on
 -- the standard trajectory.
 INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_STANDAARD)
-VALUES ((SELECT MAX(P_ID) + 1 FROM PARMTAB), 'HBTVS', 'EVK', 'Eerder verworven kwalificatie', '+');
+VALUES (98706, 'HBTVS', 'EVK', 'Eerder verworven kwalificatie', '+');
 INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_STANDAARD)
-VALUES ((SELECT MAX(P_ID) + 1 FROM PARMTAB), 'HBTVS', 'EVC', 'Eerder verworven competentie', '-');
+VALUES (98707, 'HBTVS', 'EVC', 'Eerder verworven competentie', '-');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(P_ID) FROM PARMTAB)
 WHERE GEN_NAAM = 'GEN_PARMTAB' AND GEN_WAARDE < (SELECT MAX(P_ID) FROM PARMTAB);
 

@@ -11,7 +11,7 @@
 
 -- The classifications of official subjects.
 INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
-SELECT (SELECT COALESCE(MAX(P_ID), 0) FROM PARMTAB) + V.N, V.T, V.C, V.O
+SELECT 98707 + V.N, V.T, V.C, V.O
 FROM (SELECT 1 AS N, 'OVRU' AS T, 'NVT' AS C, 'Niet van toepassing' AS O
     UNION ALL SELECT 2 AS N, 'OVRU' AS T, 'AV' AS C, 'Algemeen vak' AS O
     UNION ALL SELECT 3 AS N, 'OVRU' AS T, 'TV' AS C, 'Technisch vak' AS O
