@@ -1564,7 +1564,8 @@ void TReportRun::Accumulate(const TReportBand& dataBand)
             continue;
         TScriptValue v;
         if (a.Kind != TAggKind::Count) {
-            v = Eval(a.Expr);
+            // A value that does not add up gets the total's own message.
+            v = Eval(a.Expr, true);
             if (v.IsNull() || v.IsUnassigned())
                 continue;
             if (v.IsString()) {
