@@ -397,50 +397,44 @@ TEST_F(VwoterugbetalingenTest, AForeignSchoolAccountIsWrittenWholeAndANameWithou
     EXPECT_FALSE(xml.contains(S("RmtInf")));
 }
 
-// Names, accounts and a message as outside data brings them: an emoji where
-// the fields are cut, an account in lower case with blanks, a control
-// character; the file validates, and the user hears what was replaced. A BIC
-// the bank cannot take stops the file before anything is marked.
+// Accounts and names as outside data brings them: an account in lower case
+// with blanks, a control character in a name; the file validates, and the user hears what was replaced. A BIC the
+// bank cannot take stops the file before anything is marked. (Characters
+// outside the basic plane at every cut: the writer's own table test.)
 TEST_F(VwoterugbetalingenTest, OutsideValuesGiveAValidFileOrARefusalThatMarksNothing)
 {
-    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
-    for (int plaats : {63, 64, 65}) {
-        Exec(S("UPDATE LEERLING SET LL_NAAM = '%1', LL_VOORNAAM = 'Sti\x01jn', LL_BANKREKENING = ' be68 5390 0754 7034 ', "
-               "LL_BANKREKENINGBIC = 'gkcc bebb' WHERE LL_ID = %2")
-                 .arg(QString(plaats, QLatin1Char('n')) + emoji + S("nn"))
-                 .arg(cRaes));
-        Exec(S("UPDATE VWOBETALING SET VWB_INCODAOP = NULL"));
-        auto* form = Terugbetalingen();
-        ASSERT_NE(form, nullptr);
-        Vink(form, {cRaes});
-        form->CBType()->setCurrentIndex(1);
-        Typ(form->Markeerdatum(), S("20/12/2026"));
-        const QString pad = FMap.filePath(S("vreemd%1.XML").arg(plaats));
-        Bestandsgegevens(form, S("BE36734012345681"), S("KREDBEBB"), pad,
-                         QString(plaats * 2, QLatin1Char('m')) + emoji + emoji + emoji + emoji);
-        form->BBetaalopdracht()->click();
-        ASSERT_TRUE(QFile::exists(pad)) << FDialogs.Texts().join(u'|').toStdString();
-        EXPECT_TRUE(Geldig(pad)) << plaats;
-        const QString xml = QString::fromUtf8(Lees(pad));
-        EXPECT_TRUE(xml.contains(S("<IBAN>BE68539007547034</IBAN>")));
-        EXPECT_TRUE(xml.contains(S("<BIC>GKCCBEBB</BIC>")));
-        EXPECT_EQ(FDialogs.Last().Text,
-                  S("1 teken dat een bankbestand niet kan bevatten werd door een spatie vervangen."));
-        EXPECT_EQ(Gemarkeerd().size(), 1);
-    }
-
-    Exec(S("UPDATE VWOBETALING SET VWB_INCODAOP = NULL"));
-    Exec(S("UPDATE LEERLING SET LL_NAAM = 'Raes', LL_VOORNAAM = 'Stijn', LL_BANKREKENINGBIC = 'GKCC' WHERE LL_ID = %1")
+    Exec(S("UPDATE LEERLING SET LL_VOORNAAM = 'Sti\x01jn', LL_BANKREKENING = ' be68 5390 0754 7034 ', "
+           "LL_BANKREKENINGBIC = 'gkcc bebb' WHERE LL_ID = %1")
              .arg(cRaes));
     auto* form = Terugbetalingen();
     ASSERT_NE(form, nullptr);
     Vink(form, {cRaes});
     form->CBType()->setCurrentIndex(1);
     Typ(form->Markeerdatum(), S("20/12/2026"));
-    const QString pad = FMap.filePath(S("geweigerd.XML"));
-    Bestandsgegevens(form, S("BE36734012345681"), S("KREDBEBB"), pad, QString());
+    const QString pad = FMap.filePath(S("vreemd.XML"));
+    Bestandsgegevens(form, S("BE36734012345681"), S("KREDBEBB"), pad, QString(50, QLatin1Char('m')));
     form->BBetaalopdracht()->click();
-    EXPECT_FALSE(QFile::exists(pad));
+    ASSERT_TRUE(QFile::exists(pad)) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_TRUE(Geldig(pad));
+    const QString xml = QString::fromUtf8(Lees(pad));
+    EXPECT_TRUE(xml.contains(S("<IBAN>BE68539007547034</IBAN>")));
+    EXPECT_TRUE(xml.contains(S("<BIC>GKCCBEBB</BIC>")));
+    EXPECT_TRUE(xml.contains(S("<Nm>Raes Sti jn</Nm>")));
+    EXPECT_TRUE(xml.contains(S("<Ustrd>mmmm")));
+    EXPECT_EQ(FDialogs.Last().Text, S("1 teken dat een bankbestand niet kan bevatten werd door een spatie vervangen."));
+    EXPECT_EQ(Gemarkeerd().size(), 1);
+
+    Exec(S("UPDATE VWOBETALING SET VWB_INCODAOP = NULL"));
+    Exec(S("UPDATE LEERLING SET LL_VOORNAAM = 'Stijn', LL_BANKREKENINGBIC = 'GKCC' WHERE LL_ID = %1").arg(cRaes));
+    form = Terugbetalingen();
+    ASSERT_NE(form, nullptr);
+    Vink(form, {cRaes});
+    form->CBType()->setCurrentIndex(1);
+    Typ(form->Markeerdatum(), S("20/12/2026"));
+    const QString geweigerd = FMap.filePath(S("geweigerd.XML"));
+    Bestandsgegevens(form, S("BE36734012345681"), S("KREDBEBB"), geweigerd, QString());
+    form->BBetaalopdracht()->click();
+    EXPECT_FALSE(QFile::exists(geweigerd));
     EXPECT_EQ(FDialogs.Last().Text, S("Het bestand voor de bank wordt niet gemaakt: Overschrijving 1 (Raes Stijn) heeft "
                                       "geen geldige BIC ('GKCC')."));
     EXPECT_TRUE(Gemarkeerd().isEmpty());
