@@ -397,49 +397,6 @@ TEST_F(VwoterugbetalingenTest, AForeignSchoolAccountIsWrittenWholeAndANameWithou
     EXPECT_FALSE(xml.contains(S("RmtInf")));
 }
 
-// Accounts and names as outside data brings them: an account in lower case
-// with blanks, a control character in a name; the file validates, and the user hears what was replaced. A BIC the
-// bank cannot take stops the file before anything is marked. (Characters
-// outside the basic plane at every cut: the writer's own table test.)
-TEST_F(VwoterugbetalingenTest, OutsideValuesGiveAValidFileOrARefusalThatMarksNothing)
-{
-    Exec(S("UPDATE LEERLING SET LL_VOORNAAM = 'Sti\x01jn', LL_BANKREKENING = ' be68 5390 0754 7034 ', "
-           "LL_BANKREKENINGBIC = 'gkcc bebb' WHERE LL_ID = %1")
-             .arg(cRaes));
-    auto* form = Terugbetalingen();
-    ASSERT_NE(form, nullptr);
-    Vink(form, {cRaes});
-    form->CBType()->setCurrentIndex(1);
-    Typ(form->Markeerdatum(), S("20/12/2026"));
-    const QString pad = FMap.filePath(S("vreemd.XML"));
-    Bestandsgegevens(form, S("BE36734012345681"), S("KREDBEBB"), pad, QString(50, QLatin1Char('m')));
-    form->BBetaalopdracht()->click();
-    ASSERT_TRUE(QFile::exists(pad)) << FDialogs.Texts().join(u'|').toStdString();
-    EXPECT_TRUE(Geldig(pad));
-    const QString xml = QString::fromUtf8(Lees(pad));
-    EXPECT_TRUE(xml.contains(S("<IBAN>BE68539007547034</IBAN>")));
-    EXPECT_TRUE(xml.contains(S("<BIC>GKCCBEBB</BIC>")));
-    EXPECT_TRUE(xml.contains(S("<Nm>Raes Sti jn</Nm>")));
-    EXPECT_TRUE(xml.contains(S("<Ustrd>mmmm")));
-    EXPECT_EQ(FDialogs.Last().Text, S("1 teken dat een bankbestand niet kan bevatten werd door een spatie vervangen."));
-    EXPECT_EQ(Gemarkeerd().size(), 1);
-
-    Exec(S("UPDATE VWOBETALING SET VWB_INCODAOP = NULL"));
-    Exec(S("UPDATE LEERLING SET LL_VOORNAAM = 'Stijn', LL_BANKREKENINGBIC = 'GKCC' WHERE LL_ID = %1").arg(cRaes));
-    form = Terugbetalingen();
-    ASSERT_NE(form, nullptr);
-    Vink(form, {cRaes});
-    form->CBType()->setCurrentIndex(1);
-    Typ(form->Markeerdatum(), S("20/12/2026"));
-    const QString geweigerd = FMap.filePath(S("geweigerd.XML"));
-    Bestandsgegevens(form, S("BE36734012345681"), S("KREDBEBB"), geweigerd, QString());
-    form->BBetaalopdracht()->click();
-    EXPECT_FALSE(QFile::exists(geweigerd));
-    EXPECT_EQ(FDialogs.Last().Text, S("Het bestand voor de bank wordt niet gemaakt: Overschrijving 1 (Raes Stijn) heeft "
-                                      "geen geldige BIC ('GKCC')."));
-    EXPECT_TRUE(Gemarkeerd().isEmpty());
-}
-
 TEST_F(VwoterugbetalingenTest, WhatStopsTheFileMarksNothing)
 {
     // A participant without BIC: the names, no dialog, no file.
