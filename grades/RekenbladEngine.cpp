@@ -954,6 +954,11 @@ TScriptValue TRekenBlad::CalcFunctionByNo(int procNo)
                                            {name, double(FExec->InstructionBudget()), where, line});
             RaiseReport(FBudgetStop);
         }
+        // Nor is a formula that takes more memory than a calculation may;
+        // the next calculation runs again.
+        if (e.Kind() == TScriptErrorKind::MemoryExceeded)
+            RaiseReport(QStringLiteral("De berekening van cel %s is gestopt (in %s, regel %d): %s"),
+                        {name, where, line, e.ErrorText()});
         if (FIgnoreCalcErrors)
             return TScriptValue::Null();
         if (e.Kind() != TScriptErrorKind::CallDepthExceeded) {

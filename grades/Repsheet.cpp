@@ -904,6 +904,11 @@ TScriptValue TReportSpreadSheet::CalcCellByName(const QString& name)
                                            {name, double(FExec->InstructionBudget()), e.ProcName(), e.Row()});
             RaiseReport(FBudgetStop);
         }
+        // Nor is a formula that takes more memory than a calculation may;
+        // the next calculation runs again.
+        if (e.Kind() == TScriptErrorKind::MemoryExceeded)
+            RaiseReport(QStringLiteral("De berekening van cel %s is gestopt (in %s, regel %d): %s"),
+                        {name, e.ProcName(), e.Row(), e.ErrorText()});
         if (FIgnoreCalcErrors)
             return TScriptValue::Null();
         throw;

@@ -357,6 +357,8 @@ const QString ScriptStepsKey = QStringLiteral("ScriptStappen");
 // The longest text one value of such a script may hold (characters), and
 // the pages one report may make; the engines' defaults when absent.
 const QString ScriptCharsKey = QStringLiteral("ScriptTekens");
+// The memory (MB) all values of one such calculation may hold together.
+const QString ScriptMemoryKey = QStringLiteral("ScriptGeheugenMB");
 const QString ReportPagesKey = QStringLiteral("RapportPaginas");
 const QString SessionMinutesKey = QStringLiteral("SessieMinuten");
 constexpr double DefaultSessionMinutes = 480;
@@ -764,6 +766,8 @@ void TQumoadminMainForm::ReadLocalSettings(TCustomIniFile& ini)
         TScriptExec::SetDefaultInstructionBudget(steps);
     if (const qint64 chars = ini.ReadInt64(LocalSection, ScriptCharsKey, 0); chars > 0)
         TScriptExec::SetDefaultValueSizeLimit(chars);
+    if (const qint64 mb = ini.ReadInt64(LocalSection, ScriptMemoryKey, 0); mb > 0)
+        TScriptExec::SetDefaultMemoryBudget(std::min<qint64>(mb, qint64(1) << 30) * 1024 * 1024);
     if (const qint64 pages = ini.ReadInt64(LocalSection, ReportPagesKey, 0); pages > 0)
         TReportRenderer::SetDefaultPageLimit(int(std::min<qint64>(pages, std::numeric_limits<int>::max())));
 }

@@ -7,6 +7,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Format.h"
 #include "rtl/Rtlerrors.h"
+#include "rtl/Textcut.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -22,44 +23,6 @@
 namespace {
 
 const QString BelgieNis = QStringLiteral("00150");
-
-// Characters are counted and cut as code points, the characters of XML and of
-// its schema's length limits: a character outside the BMP (an emoji) is one
-// character, stored as a surrogate pair that is never cut in two. A lone
-// surrogate counts as one character; the XML rule below leaves it out.
-qsizetype CharEnd(const QString& text, qsizetype count)
-{
-    qsizetype pos = 0;
-    for (; count > 0 && pos < text.size(); --count) {
-        if (text.at(pos).isHighSurrogate() && pos + 1 < text.size() && text.at(pos + 1).isLowSurrogate())
-            pos += 2;
-        else
-            ++pos;
-    }
-    return pos;
-}
-
-qsizetype CharCount(const QString& text)
-{
-    qsizetype count = 0;
-    for (qsizetype pos = 0; pos < text.size(); ++count) {
-        if (text.at(pos).isHighSurrogate() && pos + 1 < text.size() && text.at(pos + 1).isLowSurrogate())
-            pos += 2;
-        else
-            ++pos;
-    }
-    return count;
-}
-
-QString FirstChars(const QString& text, qsizetype count)
-{
-    return text.left(CharEnd(text, count));
-}
-
-QString CharsFrom(const QString& text, qsizetype start)
-{
-    return text.mid(CharEnd(text, start));
-}
 
 // The Char production of XML 1.0: what a well-formed document may hold.
 bool IsXmlChar(char32_t c)
@@ -153,7 +116,7 @@ TBelcoTax::~TBelcoTax() = default;
 QString TBelcoTax::MaybeAdjustLength(const QString& value, int length)
 {
     const QString result = value.trimmed();
-    return length > 0 ? FirstChars(result, length) : result;
+    return length > 0 ? Textcut::Cut(result, length) : result;
 }
 
 QString TBelcoTax::MakeAddress(const QString& straat, const QString& nummer, const QString& bus)
@@ -161,12 +124,12 @@ QString TBelcoTax::MakeAddress(const QString& straat, const QString& nummer, con
     QString result = straat + QLatin1Char(' ') + nummer;
     if (!bus.isEmpty())
         result += QLatin1Char('/') + bus;
-    return FirstChars(result, 200);
+    return Textcut::Cut(result, 200);
 }
 
 int TBelcoTax::Lengte(const QString& value)
 {
-    return int(CharCount(value));
+    return int(Textcut::Length(value));
 }
 
 QString TBelcoTax::CheckTelefoonNummer(const QString& value)
@@ -387,7 +350,7 @@ void TBelcoTax::AddAangifteNodes()
     AddTextElement(QStringLiteral("a1005_registratienummer"), MaybeAdjustLength(a.Ondernemingsnummer, 10));
     MaybeAddTextElement(QStringLiteral("a1007_division"), MaybeAdjustLength(a.Afdelingsnummer, 4));
     AddTextElement(QStringLiteral("a1011_naamnl1"), MaybeAdjustLength(a.Naam, 28));
-    MaybeAddTextElement(QStringLiteral("a1012_naamnl2"), MaybeAdjustLength(CharsFrom(a.Naam, 28), 31));
+    MaybeAddTextElement(QStringLiteral("a1012_naamnl2"), MaybeAdjustLength(Textcut::Rest(a.Naam, 28), 31));
     AddTextElement(QStringLiteral("a1013_adresnl"), MakeAddress(a.Straat, a.Nummer, a.Bus));
     AddTextElement(QStringLiteral("a1014_postcodebelgisch"), MaybeAdjustLength(a.Postcode, 4));
     AddTextElement(QStringLiteral("a1015_gemeente"), MaybeAdjustLength(a.Gemeente, 27));

@@ -1,6 +1,7 @@
 #include "formats/Coda128.h"
 
 #include "comn/Qumoutils.h"
+#include "rtl/Textcut.h"
 #include "rtl/Win1252.h"
 
 #include <QDateTime>
@@ -98,7 +99,7 @@ QString TCodaCustomLijn::CodaString(const QString& text, int width)
     // Round trip through the code page the file is written in, so that the
     // cut counts bytes of the file and not UTF-16 units.
     const QString bytes = Win1252::Decode(Win1252::Encode(text));
-    return bytes.left(width).leftJustified(width, QLatin1Char(' '));
+    return Textcut::Cut(bytes, width).leftJustified(width, QLatin1Char(' '));
 }
 
 QString TCodaCustomLijn::CodaDate(const QDate& date)

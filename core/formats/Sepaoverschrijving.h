@@ -6,6 +6,7 @@
 // cuts every text to the width the schema allows and leaves out what is
 // empty, so that what it writes validates against the official schema.
 
+#include "formats/Bankwaarden.h"
 #include "rtl/Currency.h"
 #include "schoolcore_export.h"
 
@@ -65,15 +66,24 @@ public:
     int Inspringing = 4;
 
     // The document; NbOfTxs counts the transfers, and without any there is
-    // no payment-information block.
+    // no payment-information block. IBANs and BICs lose their blanks and go
+    // to capitals, amounts to cents, a country that is no two-letter code is
+    // left out, and the characters a bank file cannot carry become blanks
+    // (Vervangen() counts them). Raises (EQumoError, naming the transfer)
+    // for what cannot be made sound: an IBAN or BIC of the wrong form, no
+    // name, an amount below one cent, no message or payment id.
     QByteArray CreateDocument() const;
-    // The document saved under the file name; raises when it cannot be
-    // written (a partly written file is removed).
+    // The document saved under the file name, whole or not at all; raises
+    // when it cannot be made or written, leaving no file.
     void SaveToFile(const QString& fileName) const;
+    // The characters the last document replaced by a blank.
+    int Vervangen() const noexcept { return FTekens.Vervangen(); }
 
-    // An amount with "." as decimal separator in its shortest form.
+    // An amount in cents with "." as decimal separator in its shortest form.
     static QString Bedrag(Currency amount);
 
 private:
     void SchrijfAdres(QXmlStreamWriter& xml, const TSepaAdres& adres) const;
+
+    mutable Bankwaarden::TTekens FTekens;
 };

@@ -14,6 +14,7 @@
 
 #include "db/Db.h"
 #include "rtl/Format.h"
+#include "rtl/Textcut.h"
 #include "rtl/Textutils.h"
 #include "types/Admtypes.h"
 #include "types/Dbchecks.h"
@@ -365,7 +366,7 @@ void TRecord211Vuller::DoVullijn(TZendingLijn& lijn)
     id.SetHuisNummer(ok ? huisNummer : -1);
     const QString rest = straatNr.mid(cijfers);
     const QString bus = FStraatBus->AsString();
-    id.SetBus(rest.isEmpty() ? bus : (rest + Blank + bus).left(6));
+    id.SetBus(Textcut::Cut(rest.isEmpty() ? bus : (rest + Blank + bus), 6));
 
     int land = FieldToInt(FLand);
     QString postcode = FGemeente->AsString();
@@ -1423,12 +1424,12 @@ void TLeerplichtVerantWVuller::DoVullijn(TZendingLijn& lijn)
 {
     TTellingVuller::DoVullijn(lijn);
     auto& persoon = LijnAls<TIdLeerplichtVerantwoordelijke>(lijn);
-    persoon.SetNaam(Tekst(FNaam).left(50));
-    persoon.SetVoornaam(Tekst(FVoornaam).left(30));
+    persoon.SetNaam(Textcut::Cut(Tekst(FNaam), 50));
+    persoon.SetVoornaam(Textcut::Cut(Tekst(FVoornaam), 30));
     persoon.SetGeslacht(FGeslacht->IsNull() ? Blank : EersteTeken(FGeslacht));
-    persoon.SetStraat(Tekst(FStraat).left(33));
+    persoon.SetStraat(Textcut::Cut(Tekst(FStraat), 33));
     persoon.SetStraatNr(FHuisNr->IsNull() ? 0 : FieldToInt(FHuisNr));
-    persoon.SetBusNummer(Tekst(FBusNummer).trimmed().left(6));
+    persoon.SetBusNummer(Textcut::Cut(Tekst(FBusNummer).trimmed(), 6));
 
     const QString landTekst = Tekst(FLand).trimmed();
     int land = landTekst.isEmpty() ? 999 : FieldToInt(FLand);

@@ -4,6 +4,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/Rtlerrors.h"
+#include "rtl/Textcut.h"
 #include "types/Admtypes.h"
 
 #include <functional>
@@ -237,7 +238,7 @@ void TZerozuZendingHeaderVuller::DoVullijn(TZendingLijn& lijn)
     auto& header = LineAs<TZerozuHeader>(lijn, QStringLiteral("TZerozuHeader"),
                                          [this](const QString& message) { Error(message); });
     header.SetInstellingsNummer(FieldToInt(FInstelling));
-    header.SetReferentieNummer(FReferentie->AsString().trimmed().left(20));
+    header.SetReferentieNummer(Textcut::Cut(FReferentie->AsString().trimmed(), 20));
     header.SetTestIndicator(FieldToChar(*FTestIndicator));
 }
 
@@ -264,6 +265,6 @@ void TZerozuBerichtHeaderVuller::DoVullijn(TZendingLijn& lijn)
     header.SetZendingsDatum(Sysutils::DateTimeToQDate(datum));
     const TDateTime tijd = FZendingsTijd->AsDateTime();
     header.SetZendingsTijd(FZendingsTijd->IsNull() ? QTime() : Sysutils::DateTimeToQTime(tijd));
-    header.SetContactPersoon(FContactPersoon->AsString().left(30));
-    header.SetContactTelefoon(FContactTelefoon->AsString().left(15));
+    header.SetContactPersoon(Textcut::Cut(FContactPersoon->AsString(), 30));
+    header.SetContactTelefoon(Textcut::Cut(FContactTelefoon->AsString(), 15));
 }

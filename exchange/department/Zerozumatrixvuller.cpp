@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
+#include "rtl/Textcut.h"
 #include "types/Departementutils.h"
 
 #include <QLatin1StringView>
@@ -245,11 +246,11 @@ void TMatrixRecord141Vuller::DoVullijn(TZendingLijn& lijn)
     const QString voornamen = FVoornaam->AsString();
     const qsizetype blank = voornamen.indexOf(QLatin1Char(' '));
     if (blank < 0) {
-        line.SetVoorNaam(voornamen.left(30));
+        line.SetVoorNaam(Textcut::Cut(voornamen, 30));
         line.SetAndereVoornamen(QString());
     } else {
-        line.SetVoorNaam(voornamen.left(blank).left(30));
-        line.SetAndereVoornamen(voornamen.mid(blank + 1).left(15));
+        line.SetVoorNaam(Textcut::Cut(voornamen.left(blank), 30));
+        line.SetAndereVoornamen(Textcut::Cut(voornamen.mid(blank + 1), 15));
     }
 
     const int land = Number(FLand);
@@ -261,7 +262,7 @@ void TMatrixRecord141Vuller::DoVullijn(TZendingLijn& lijn)
         adres += QLatin1Char(' ') + nr;
     if (!bus.isEmpty())
         adres += QLatin1Char('/') + bus;
-    line.SetAdres(adres.left(45));
+    line.SetAdres(Textcut::Cut(adres, 45));
     line.SetPostcode(Text(*FGemeente, 10));
     line.SetNationaliteit(Number(FNationaliteit));
     line.SetGeboortedatum(DateValue(FGeboortedatum));
@@ -346,7 +347,7 @@ void TMatrixRecord150Vuller::DoVullijn(TZendingLijn& lijn)
         omschrijving = FKlasCode->AsString() + QLatin1Char(' ') + omschrijving;
     if (FUseTrajectCode && FTrajectCode)
         omschrijving = FTrajectCode->AsString() + QLatin1Char(' ') + omschrijving;
-    line.SetCursusOmschrijving(omschrijving.left(50));
+    line.SetCursusOmschrijving(Textcut::Cut(omschrijving, 50));
     line.SetBegeleider(Text(*FBegeleider, 20));
     line.SetLesPlaats(Text(*FLesPlaats, 20));
     line.SetCursusPrijs(Sysutils::Format(QStringLiteral("%7.2f"), {FCursusPrijs->AsFloat()}));
@@ -426,7 +427,7 @@ void TMatrixRecord151Vuller::DoVullijn(TZendingLijn& lijn)
     if (geboorteplaats == QStringLiteral("LN") + FGeboorteland->AsString())
         line.SetGeboorteplaats(QString());
     else
-        line.SetGeboorteplaats(geboorteplaats.left(10));
+        line.SetGeboorteplaats(Textcut::Cut(geboorteplaats, 10));
 
     line.SetKennisNedInformeel(IsPlus(*FInformeleKennis) ? QLatin1Char('J') : QLatin1Char('N'));
     line.SetNogInOnderwijs(IsPlus(*FAnderOnderwijs) ? QLatin1Char('J') : QLatin1Char('N'));

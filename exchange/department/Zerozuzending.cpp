@@ -8,6 +8,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Format.h"
 #include "rtl/FormatSettings.h"
+#include "rtl/Textcut.h"
 #include "rtl/Win1252.h"
 #include "types/Dbchecks.h"
 
@@ -74,9 +75,11 @@ bool ParseInt(const QString& text, int& value)
     return true;
 }
 
+// Never inside a character: the files count a character outside the basic
+// plane as one byte, as their code page writes it.
 QString Cut(const QString& value, int len)
 {
-    return value.left(std::max(len, 0));
+    return Textcut::Cut(value, std::max(len, 0));
 }
 
 // Day 0 is 30 December 1899, the files' "no date" as the stored dates hold it.
@@ -131,7 +134,10 @@ QString TCustomZerozuLijn::ZerozuString(const QString& s, int len)
 {
     if (s.size() == 1 && s.at(0).unicode() == 0)
         return Spaces(len);
-    return Cut(s, len).leftJustified(std::max(len, 0), QLatin1Char(' '));
+    // Filled up to the width in characters, so a field keeps its bytes in the
+    // file however the text is stored.
+    const QString text = Cut(s, len);
+    return text + QString(std::max<qsizetype>(len - Textcut::Length(text), 0), QLatin1Char(' '));
 }
 
 QString TCustomZerozuLijn::ZerozuChar(QChar c)

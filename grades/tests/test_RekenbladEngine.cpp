@@ -370,6 +370,28 @@ TEST(RekenbladCompileren, ErrorsNameTheCellAndTheLineOfItsFormula)
         << stop.toStdString();
 }
 
+// A formula that keeps allocating stops at the memory budget with the cell
+// and its line; the memory comes back and the next calculation runs.
+TEST(RekenbladCompileren, AFormulaThatKeepsAllocatingStopsAndTheNextCalculationRuns)
+{
+    const qint64 saved = TScriptExec::DefaultMemoryBudget();
+    TScriptExec::SetDefaultMemoryBudget(8 * 1024 * 1024);
+    TRekenBlad blad;
+    MaakBlad(blad, 2, 1);
+    ZetFormules(blad, {{"A1", "21"},
+                       {"B1", "Begin\n  Result := 0;\n  while True do\n    Result := [Result, StringOfChar('x', 100000) + "
+                              "IntToStr(A1)];\nEnd;"}});
+    CompileerEnLaad(blad);
+    TScriptExec::SetDefaultMemoryBudget(saved);
+    const qint64 before = Scriptvalue::HeldBytes();
+    EXPECT_EQ(FoutTekst<EReportError>([&] { blad.CalcCell(1, 0); }),
+              S("De berekening van cel B1 is gestopt (in B1, regel 4): Het script zou meer dan 8 MB geheugen "
+                "gebruiken, de grens voor één berekening."));
+    EXPECT_LT(Scriptvalue::HeldBytes() - before, 64 * 1024);
+    EXPECT_EQ(blad.CalcCell(0, 0).ToInteger(), 21);
+    EXPECT_TRUE(FoutTekst<EReportError>([&] { blad.CalcCell(1, 0); }).startsWith(S("De berekening van cel B1 is gestopt")));
+}
+
 TEST(RekenbladCompileren, CellsInACycleGiveAClearErrorAndTheSheetStaysUsable)
 {
     TRekenBlad blad;

@@ -636,4 +636,27 @@ TEST(Repsheet, ACellThatDoesNotEndStopsWithItsName)
     EXPECT_TRUE(Gelijk(sheet.CalcCellByName(S("A1")), TScriptValue(1)));
 }
 
+
+// A cell that keeps allocating stops at the memory budget with the cell;
+// the next calculation runs.
+TEST(Repsheet, ACellThatKeepsAllocatingStopsAndTheNextCalculationRuns)
+{
+    const qint64 saved = TScriptExec::DefaultMemoryBudget();
+    TScriptExec::SetDefaultMemoryBudget(8 * 1024 * 1024);
+    TReportSpreadSheet sheet;
+    RekenbladHulp::VulKlas(sheet.Punten());
+    Compileer(sheet, {{"A1", "Begin\n  Result := 0;\n  while True do\n    Result := [Result, StringOfChar('x', 100000)];\nEnd;"},
+                      {"A2", "3 + 4"}});
+    TScriptExec::SetDefaultMemoryBudget(saved);
+    try {
+        sheet.CalcCellByName(S("A1"));
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(S("De berekening van cel A1 is gestopt (in A1, regel "))) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().endsWith(S("Het script zou meer dan 8 MB geheugen gebruiken, de grens voor één berekening.")))
+            << e.Message().toStdString();
+    }
+    EXPECT_TRUE(Gelijk(sheet.CalcCellByName(S("A2")), TScriptValue(7)));
+}
+
 } // namespace Repsheet

@@ -40,6 +40,7 @@ constexpr int MaxNestedRuns = 64;
 
 std::atomic<qint64> DefaultBudget{TScriptExec::StandardInstructionBudget};
 std::atomic<qint64> DefaultSizeLimit{TScriptExec::StandardValueSizeLimit};
+std::atomic<qint64> DefaultMemory{TScriptExec::StandardMemoryBudget};
 
 // The settings texts meeting numbers are read with, looked up once (the
 // reference stays valid; changes to the settings show through it).
@@ -424,6 +425,7 @@ public:
     int MaxCallDepth = 1000;
     qint64 Budget = DefaultBudget.load(std::memory_order_relaxed);
     qint64 SizeLimit = DefaultSizeLimit.load(std::memory_order_relaxed);
+    qint64 MemoryBudget = DefaultMemory.load(std::memory_order_relaxed);
     // Steps left to the outermost run (shared by the runs host functions
     // start inside it).
     qint64 Remaining = 0;
@@ -435,6 +437,14 @@ public:
         Stack = std::make_unique<TScriptValue[]>(StackCapacity);
         Refs = std::make_unique<qint32[]>(StackCapacity);
         std::fill_n(Refs.get(), StackCapacity, -1);
+    }
+
+    // Frees the values left in the stack from `from` on.
+    void ClearStack(int from) noexcept
+    {
+        for (int i = from; i < StackCapacity; ++i)
+            if (!Stack[i].IsUnassigned())
+                Stack[i] = TScriptValue();
     }
 
     TScriptValue& Deref(qint32 ref)
@@ -607,16 +617,34 @@ TScriptValue TScriptExec::Private::Run(int procNo, std::span<const TScriptValue>
     // thread; a nested run keeps the outer one's.
     const qint64 previousLimit = Scriptvalue::SetThreadValueSizeLimit(
         entryFrames == 0 ? SizeLimit : Scriptvalue::ValueSizeLimit());
+    // The memory budget counts from what the values hold when the outermost
+    // run starts.
+    const Scriptvalue::TMemoryBudget previousMemory = Scriptvalue::SetThreadMemoryBudget(
+        entryFrames == 0 ? Scriptvalue::TMemoryBudget{MemoryBudget, Scriptvalue::HeldBytes()}
+                         : Scriptvalue::ThreadMemoryBudget());
     try {
         Execute(procNo, r.Entry, entrySp, entryFrames);
+    } catch (const EScriptRuntimeError& e) {
+        Scriptvalue::SetThreadValueSizeLimit(previousLimit);
+        Scriptvalue::SetThreadMemoryBudget(previousMemory);
+        --NestedRuns;
+        FrameCount = entryFrames;
+        Sp = entrySp;
+        // What the stopped run built goes at once, so that the memory is
+        // there again for the next one.
+        if (e.Kind() == TScriptErrorKind::MemoryExceeded)
+            ClearStack(entrySp);
+        throw;
     } catch (...) {
         Scriptvalue::SetThreadValueSizeLimit(previousLimit);
+        Scriptvalue::SetThreadMemoryBudget(previousMemory);
         --NestedRuns;
         FrameCount = entryFrames;
         Sp = entrySp;
         throw;
     }
     Scriptvalue::SetThreadValueSizeLimit(previousLimit);
+    Scriptvalue::SetThreadMemoryBudget(previousMemory);
     --NestedRuns;
     TScriptValue result = std::move(Stack[entrySp]);
     Sp = entrySp;
@@ -811,6 +839,8 @@ void TScriptExec::Private::Execute(int routine, qint32 entryPc, int entryBase, i
     L_Call: {
         if (--Remaining < 0)
             BudgetExhausted();
+        // A recursion that keeps large locals grows at its calls.
+        Scriptvalue::CheckMemory();
         const int callee = ip[1];
         const int argc = ip[2];
         const TRoutineRun& r = Routines[size_t(callee)];
@@ -889,6 +919,7 @@ void TScriptExec::Private::Execute(int routine, qint32 entryPc, int entryBase, i
                 result = TScriptValue();
             args[0] = std::move(result);
         }
+        Scriptvalue::CheckMemory();
         sp = args + 1;
         ip += 3;
         NEXT();
@@ -903,6 +934,7 @@ void TScriptExec::Private::Execute(int routine, qint32 entryPc, int entryBase, i
             sp -= n;
             *sp++ = TScriptValue(std::move(items));
         }
+        Scriptvalue::CheckMemory();
         ip += 2;
         NEXT();
     }
@@ -1180,10 +1212,16 @@ void TScriptExec::Private::Execute(int routine, qint32 entryPc, int entryBase, i
         RaiseAt(routine, qint32(ip - code), limit.Text, limit.Kind);
     } catch (const EScriptSizeError& e) {
         RaiseAt(routine, qint32(ip - code), e.Message(), TScriptErrorKind::SizeExceeded);
+    } catch (const EScriptMemoryError& e) {
+        RaiseAt(routine, qint32(ip - code), e.Message(), TScriptErrorKind::MemoryExceeded);
     } catch (const Exception& e) {
         RaiseAt(routine, qint32(ip - code), e.Message());
-    } catch (const std::exception& e) {
-        RaiseAt(routine, qint32(ip - code), QString::fromLocal8Bit(e.what()));
+    } catch (const std::bad_alloc&) {
+        RaiseAt(routine, qint32(ip - code), QStringLiteral("Er is niet genoeg geheugen voor de berekening."),
+                TScriptErrorKind::MemoryExceeded);
+    } catch (const std::exception&) {
+        // The C++ text means nothing to the user.
+        RaiseAt(routine, qint32(ip - code), QStringLiteral("De berekening stopt door een interne fout."));
     }
 #undef NEXT
 #undef LOCAL
@@ -1297,6 +1335,26 @@ void TScriptExec::SetMaxCallDepth(int depth)
 int TScriptExec::MaxCallDepth() const noexcept
 {
     return d->MaxCallDepth;
+}
+
+void TScriptExec::SetMemoryBudget(qint64 bytes)
+{
+    d->MemoryBudget = std::max<qint64>(0, bytes);
+}
+
+qint64 TScriptExec::MemoryBudget() const noexcept
+{
+    return d->MemoryBudget;
+}
+
+qint64 TScriptExec::DefaultMemoryBudget() noexcept
+{
+    return DefaultMemory.load(std::memory_order_relaxed);
+}
+
+void TScriptExec::SetDefaultMemoryBudget(qint64 bytes) noexcept
+{
+    DefaultMemory.store(std::max<qint64>(0, bytes), std::memory_order_relaxed);
 }
 
 void TScriptExec::SetInstructionBudget(qint64 budget)

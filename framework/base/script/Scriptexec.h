@@ -35,11 +35,14 @@
 // the process-wide DefaultInstructionBudget() (100 million steps unless the
 // program sets another), so no script can keep its caller busy for good;
 // SetInstructionBudget changes it for one executor (0 = no limit). Memory is
-// bounded the same way: no text of a run grows past the value size limit
+// bounded twice: no text of a run grows past the value size limit
 // (SetValueSizeLimit), so StringOfChar('x', 2000000000) or a text doubled
-// in a loop stops with a message instead of taking the machine's memory.
-// Arrays are made only from lists in the code (VarArrayOf, [a, b]), so the
-// code bounds their length.
+// in a loop stops with a message; and all that the values made during a run
+// hold together stays under the memory budget (SetMemoryBudget, counted as
+// values are made and freed, Scriptvalue.h), so many large texts kept in an
+// array or a recursion with a large local stop with a Dutch message of kind
+// MemoryExceeded instead of taking the machine's memory. The values the
+// stopped run left behind are freed at once.
 
 #include "qumobase_export.h"
 #include "rtl/Rtlerrors.h"
@@ -58,7 +61,8 @@ enum class TScriptErrorKind : quint8 {
     Failure,          // the script's own error or a host function's
     BudgetExhausted,  // more steps than the budget allows
     CallDepthExceeded, // recursion beyond the call-depth limit or the stack
-    SizeExceeded       // a text longer than the value size limit
+    SizeExceeded,      // a text longer than the value size limit
+    MemoryExceeded     // the run's values hold more than the memory budget
 };
 
 class QUMOBASE_EXPORT EScriptRuntimeError : public Exception
@@ -150,6 +154,18 @@ public:
     static qint64 DefaultValueSizeLimit() noexcept;
     static void SetDefaultValueSizeLimit(qint64 characters) noexcept;
     static constexpr qint64 StandardValueSizeLimit = 16 * 1024 * 1024;
+
+    // The bytes the values made during one RunProc may hold (texts and
+    // arrays, counted as they are made and freed; runs that host functions
+    // start inside it share it); 0 for no limit. A run that passes it stops
+    // with EScriptRuntimeError of kind MemoryExceeded (a Dutch text). Every
+    // executor starts with the process-wide default (256 MiB unless the
+    // program sets another).
+    void SetMemoryBudget(qint64 bytes);
+    qint64 MemoryBudget() const noexcept;
+    static qint64 DefaultMemoryBudget() noexcept;
+    static void SetDefaultMemoryBudget(qint64 bytes) noexcept;
+    static constexpr qint64 StandardMemoryBudget = qint64(256) * 1024 * 1024;
 
     // Global variables of the program, by name (without regard to case).
     TScriptValue GetGlobal(const QString& name) const;

@@ -14,6 +14,7 @@ EVariantInvalidOpError::~EVariantInvalidOpError() = default;
 EVariantOverflowError::~EVariantOverflowError() = default;
 EVariantBadIndexError::~EVariantBadIndexError() = default;
 EScriptSizeError::~EScriptSizeError() = default;
+EScriptMemoryError::~EScriptMemoryError() = default;
 
 namespace {
 
@@ -79,14 +80,26 @@ qint64 IntegerOf(const TScriptValue& v, const TFormatSettings& settings, quint16
 
 } // namespace
 
+namespace {
+
+// What an array counts for besides its items (Scriptvalue::CountBytes).
+qint64 ArrayBytes(const TScriptArray& items) noexcept
+{
+    return 64 + qint64(items.size()) * qint64(sizeof(TScriptValue));
+}
+
+} // namespace
+
 TScriptValue::TScriptValue(const char* v) : FKind(TScriptKind::String)
 {
     new (&FString) QString(QString::fromUtf8(v));
+    Scriptvalue::CountBytes(Scriptvalue::TextBytes(FString));
 }
 
 TScriptValue::TScriptValue(TScriptArray items) : FKind(TScriptKind::Array)
 {
     new (&FArray) std::shared_ptr<TScriptArray>(std::make_shared<TScriptArray>(std::move(items)));
+    Scriptvalue::CountBytes(ArrayBytes(*FArray));
 }
 
 void TScriptValue::ReleaseArray() noexcept
@@ -97,6 +110,8 @@ void TScriptValue::ReleaseArray() noexcept
     // that freeing an array of arrays of ... never recurses.
     std::vector<std::shared_ptr<TScriptArray>> pending;
     for (;;) {
+        if (array.use_count() == 1)
+            Scriptvalue::CountBytes(-ArrayBytes(*array));
         if (array.use_count() == 1 && array->isDetached()) {
             for (TScriptValue& item : *array) {
                 if (item.FKind == TScriptKind::Array) {
@@ -322,8 +337,12 @@ void TScriptValue::SetArrayItem(int index, TScriptValue value)
     if (index < 0 || index >= FArray->size())
         RaiseBadIndex();
     // Another value still sees the old items: give this one its own copy.
-    if (FArray.use_count() > 1)
-        FArray = std::make_shared<TScriptArray>(*FArray);
+    if (FArray.use_count() > 1) {
+        auto own = std::make_shared<TScriptArray>(*FArray);
+        Scriptvalue::CountBytes(ArrayBytes(*own));
+        // The old list stays with its other owners: no count goes back.
+        FArray = std::move(own);
+    }
     (*FArray)[index] = std::move(value);
 }
 
@@ -655,6 +674,42 @@ bool Compare(TScriptOp op, const TScriptValue& left, const TScriptValue& right, 
 
 namespace {
 thread_local qint64 GValueSizeLimit = 0;
+thread_local qint64 GHeldBytes = 0;
+thread_local TMemoryBudget GMemoryBudget;
+}
+
+qint64 HeldBytes() noexcept
+{
+    return GHeldBytes;
+}
+
+void CountBytes(qint64 bytes) noexcept
+{
+    GHeldBytes += bytes;
+}
+
+TMemoryBudget ThreadMemoryBudget() noexcept
+{
+    return GMemoryBudget;
+}
+
+TMemoryBudget SetThreadMemoryBudget(TMemoryBudget budget) noexcept
+{
+    const TMemoryBudget previous = GMemoryBudget;
+    GMemoryBudget = TMemoryBudget{std::max<qint64>(0, budget.Limit), budget.Base};
+    return previous;
+}
+
+void CheckMemory(qint64 moreBytes)
+{
+    const TMemoryBudget& b = GMemoryBudget;
+    if (b.Limit <= 0 || GHeldBytes + moreBytes - b.Base <= b.Limit) [[likely]]
+        return;
+    constexpr double mb = 1024.0 * 1024.0;
+    const QString grens = b.Limit >= qint64(mb) ? Sysutils::Format(QStringLiteral("%.0n MB"), {double(b.Limit) / mb})
+                                                : Sysutils::Format(QStringLiteral("%.0n kB"), {double(b.Limit) / 1024.0});
+    throw EScriptMemoryError(Sysutils::Format(
+        QStringLiteral("Het script zou meer dan %s geheugen gebruiken, de grens voor één berekening."), {grens}));
 }
 
 qint64 ValueSizeLimit() noexcept

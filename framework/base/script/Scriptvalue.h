@@ -142,6 +142,31 @@ constexpr quint16 varArray = 0x2000;
 
 } // namespace Variants
 
+// --- What the values of a run hold
+//
+// Every text and array a value holds is counted for the thread, as it is made
+// and as it goes: a text by its allocated characters, an array by its items.
+// A text shared by several values counts for each of them, so the count can
+// only be more than the memory really used, never less. A run of the
+// executor bounds how much the count may grow while it runs
+// (TScriptExec::SetMemoryBudget); the operations that build values check it
+// (CheckMemory) and stop the run with a Dutch message when it is passed.
+
+namespace Scriptvalue {
+
+// The bytes the values of this thread hold.
+QUMOBASE_EXPORT qint64 HeldBytes() noexcept;
+// Counts bytes a value takes (positive) or gives back (negative).
+QUMOBASE_EXPORT void CountBytes(qint64 bytes) noexcept;
+
+// What one text or array counts for.
+inline qint64 TextBytes(const QString& text) noexcept
+{
+    return 32 + 2 * qint64(text.capacity());
+}
+
+} // namespace Scriptvalue
+
 // --- The value --------------------------------------------------------------
 
 enum class TScriptKind : quint8 {
@@ -170,8 +195,16 @@ public:
     TScriptValue(qint64 v) noexcept : FKind(TScriptKind::Int64), FInt64(v) {} // NOLINT(google-explicit-constructor)
     TScriptValue(double v) noexcept : FKind(TScriptKind::Double), FDouble(v) {} // NOLINT(google-explicit-constructor)
     TScriptValue(Currency v) noexcept : FKind(TScriptKind::Currency), FInt64(v.Raw()) {} // NOLINT(google-explicit-constructor)
-    TScriptValue(const QString& v) : FKind(TScriptKind::String) { new (&FString) QString(v); } // NOLINT(google-explicit-constructor)
-    TScriptValue(QString&& v) noexcept : FKind(TScriptKind::String) { new (&FString) QString(std::move(v)); } // NOLINT(google-explicit-constructor)
+    TScriptValue(const QString& v) : FKind(TScriptKind::String) // NOLINT(google-explicit-constructor)
+    {
+        new (&FString) QString(v);
+        Scriptvalue::CountBytes(Scriptvalue::TextBytes(FString));
+    }
+    TScriptValue(QString&& v) noexcept : FKind(TScriptKind::String) // NOLINT(google-explicit-constructor)
+    {
+        new (&FString) QString(std::move(v));
+        Scriptvalue::CountBytes(Scriptvalue::TextBytes(FString));
+    }
     // UTF-8.
     TScriptValue(const char* v); // NOLINT(google-explicit-constructor)
     TScriptValue(TScriptArray items); // NOLINT(google-explicit-constructor)
@@ -318,7 +351,12 @@ public:
     }
     // Appends to a String value; the text grows in place when no other
     // value shares it. Only for IsString().
-    void AppendString(const QString& text) { FString.append(text); }
+    void AppendString(const QString& text)
+    {
+        const qint64 before = Scriptvalue::TextBytes(FString);
+        FString.append(text);
+        Scriptvalue::CountBytes(Scriptvalue::TextBytes(FString) - before);
+    }
 
     // Casts with the runtime's rules (see the header comment); without a
     // settings argument they use DefaultFormatSettings().
@@ -360,10 +398,12 @@ public:
 private:
     void Release() noexcept
     {
-        if (FKind == TScriptKind::String)
+        if (FKind == TScriptKind::String) {
+            Scriptvalue::CountBytes(-Scriptvalue::TextBytes(FString));
             FString.~QString();
-        else if (FKind == TScriptKind::Array)
+        } else if (FKind == TScriptKind::Array) {
             ReleaseArray();
+        }
     }
     // Frees arrays nested in arrays without recursion (a script can nest
     // them a million deep).
@@ -371,9 +411,10 @@ private:
     void CopyFrom(const TScriptValue& other)
     {
         FKind = other.FKind;
-        if (FKind == TScriptKind::String)
+        if (FKind == TScriptKind::String) {
             new (&FString) QString(other.FString);
-        else if (FKind == TScriptKind::Array)
+            Scriptvalue::CountBytes(Scriptvalue::TextBytes(FString));
+        } else if (FKind == TScriptKind::Array)
             new (&FArray) std::shared_ptr<TScriptArray>(other.FArray);
         else
             FInt64 = other.FInt64;
@@ -414,6 +455,15 @@ class QUMOBASE_EXPORT EScriptSizeError : public Exception
 public:
     using Exception::Exception;
     ~EScriptSizeError() override;
+};
+
+// The values of a run would hold more than its memory budget (Scriptvalue::
+// CheckMemory); the message is Dutch, for the user.
+class QUMOBASE_EXPORT EScriptMemoryError : public Exception
+{
+public:
+    using Exception::Exception;
+    ~EScriptMemoryError() override;
 };
 
 // --- Operators ---------------------------------------------------------------
@@ -488,13 +538,30 @@ QUMOBASE_EXPORT qint64 ValueSizeLimit() noexcept;
 // for a run and puts the old one back).
 QUMOBASE_EXPORT qint64 SetThreadValueSizeLimit(qint64 limit) noexcept;
 [[noreturn]] QUMOBASE_EXPORT void RaiseSizeError(qint64 length, qint64 limit);
+// The memory budget of the run on this thread: the bytes its values may hold
+// more than they held when it started (Limit 0 for none).
+struct TMemoryBudget
+{
+    qint64 Limit = 0;
+    qint64 Base = 0;
+};
+QUMOBASE_EXPORT TMemoryBudget ThreadMemoryBudget() noexcept;
+// Sets it for this thread and answers the one before (the executor sets it
+// for a run, counting from what is held now, and puts the old one back).
+QUMOBASE_EXPORT TMemoryBudget SetThreadMemoryBudget(TMemoryBudget budget) noexcept;
+// Raises EScriptMemoryError when the values of the run hold more than its
+// budget, or would with `moreBytes` more.
+QUMOBASE_EXPORT void CheckMemory(qint64 moreBytes = 0);
+
 // Raises EScriptSizeError when a text of `length` characters would pass the
-// limit.
+// limit, and EScriptMemoryError when making it would pass the run's memory
+// budget.
 inline void CheckLength(qint64 length)
 {
     const qint64 limit = ValueSizeLimit();
     if (limit > 0 && length > limit) [[unlikely]]
         RaiseSizeError(length, limit);
+    CheckMemory(2 * length);
 }
 
 // The name of a VarType code as messages write it ("Integer", "Array Variant").

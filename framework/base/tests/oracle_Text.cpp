@@ -31,6 +31,9 @@ const QMap<QString, QString>& KnownDifferences()
         {QStringLiteral("int|$100000000"), QStringLiteral("0|0|-77")}, // FP 1|0
         {QStringLiteral("int|9223372036854775807"), QStringLiteral("0|0|-77")}, // FP 1|-1
         {QStringLiteral("int|$FFFFFFFFFFFFFFFF"), QStringLiteral("0|0|-77")}, // FP 1|-1
+        // StrToIntDef('99999999999', -77) is the default, not the low bits.
+        {QStringLiteral("int|99999999999"), QStringLiteral("0|0|-77")}, // FP 1|1215752191
+        {QStringLiteral("int|-99999999999"), QStringLiteral("0|0|-77")}, // FP 1|-1215752191
         // Octal "&" and binary "%" numbers are a Free Pascal extension.
         {QStringLiteral("int|&17"), QStringLiteral("0|0|-77")},
         {QStringLiteral("int64|&17"), QStringLiteral("0|0|-77")},

@@ -435,6 +435,9 @@ QByteArray TReportDocument::LayoutXml() const
     xml.writeStartDocument();
     WriteNode(xml, *FRoot);
     xml.writeEndDocument();
+    // Never a layout of which the writer left out a part.
+    if (xml.hasError())
+        Qumoutils::RaiseClientError(QStringLiteral("De rapportlay-out kon niet volledig geschreven worden."));
     return bytes;
 }
 

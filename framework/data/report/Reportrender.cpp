@@ -565,7 +565,12 @@ private:
     QString BuildSource(bool withScript, QList<int>& rowOfExpr, int& scriptRows, bool& hasMain) const;
 
     // --- running
-    TScriptValue Eval(int expr);
+    // The value of an expression; one that yields an array where a text,
+    // number or condition is needed raises the expression error, naming
+    // report, object and expression (a variable may hold one: `array`).
+    TScriptValue Eval(int expr, bool array = false);
+    // Where a script error happened as the user wrote it: "in Groei, regel 5".
+    static QString Place(const EScriptRuntimeError& error);
     QString EvalText(const TCompiledText& text, const TReportObject& o);
     bool EvalCondition(int expr);
     TScriptValue HostField(int index);
@@ -1302,6 +1307,7 @@ void TReportRun::Compile()
                                                                          "geladen worden: %s"),
                                                           {FExec.LastError()}));
             FExec.SetInstructionBudget(FScriptBudget);
+            FExec.SetMemoryBudget(TScriptExec::DefaultMemoryBudget());
             for (int e = 0; e < Exprs.size(); ++e)
                 if (!Exprs.at(e).Broken)
                     Exprs[e].ProcNo = FExec.GetProcNo(QStringLiteral("_RE%1").arg(e));
@@ -1337,6 +1343,15 @@ QString TReportRun::InReport() const
     return report.isEmpty() ? QString() : QStringLiteral(" in rapport '%1'").arg(report);
 }
 
+QString TReportRun::Place(const EScriptRuntimeError& error)
+{
+    // The routines the renderer makes of expressions and the main block
+    // have no name the user wrote.
+    const QString line = QStringLiteral("regel %1").arg(error.Row());
+    return error.ProcName().startsWith(QLatin1String("_R")) ? line
+                                                             : QStringLiteral("in %1, %2").arg(error.ProcName(), line);
+}
+
 QString TReportRun::ScriptFailure(const Exception& error) const
 {
     QString text = Scriptexec::DutchErrorText(error.Message());
@@ -1346,6 +1361,8 @@ QString TReportRun::ScriptFailure(const Exception& error) const
             text = Sysutils::Format(QStringLiteral("het script stopt niet (na %.0n instructies afgebroken; een lus die "
                                                    "niet eindigt?)"),
                                     {double(FScriptBudget)});
+        else if (runtime->Kind() == TScriptErrorKind::MemoryExceeded)
+            text = Sysutils::Format(QStringLiteral("%s (%s)"), {runtime->ErrorText(), Place(*runtime)});
     }
     return text;
 }
@@ -1366,13 +1383,14 @@ void TReportRun::RunMainBlock()
 
 // --- evaluating --------------------------------------------------------------------
 
-TScriptValue TReportRun::Eval(int expr)
+TScriptValue TReportRun::Eval(int expr, bool array)
 {
     const TExpression& e = Exprs.at(expr);
     if (e.Broken || e.ProcNo < 0)
         return QStringLiteral("[%1]").arg(e.Source);
+    TScriptValue value;
     try {
-        return FExec.RunProc(e.ProcNo);
+        value = FExec.RunProc(e.ProcNo);
     } catch (const EReportRenderError&) {
         throw;
     } catch (const EScriptRuntimeError& error) {
@@ -1382,6 +1400,10 @@ TScriptValue TReportRun::Eval(int expr)
                                "regel %d). Kijk na of elke lus in het script van het rapport eindigt."),
                 {e.Source, e.Where, InReport(), double(FExec.InstructionBudget()), error.ProcName(), error.Row()}));
         }
+        if (error.Kind() == TScriptErrorKind::MemoryExceeded) {
+            throw EReportRenderError(Sysutils::Format(QStringLiteral("De expressie [%s] van %s%s is gestopt (%s): %s"),
+                                                      {e.Source, e.Where, InReport(), Place(error), error.ErrorText()}));
+        }
         throw EReportRenderError(Sysutils::Format(QStringLiteral("Fout in expressie [%s] van %s%s: %s"),
                                                   {e.Source, e.Where, InReport(),
                                                    Scriptexec::DutchErrorText(error.ErrorText())}));
@@ -1389,6 +1411,12 @@ TScriptValue TReportRun::Eval(int expr)
         throw EReportRenderError(Sysutils::Format(QStringLiteral("Fout in expressie [%s] van %s%s: %s"),
                                                   {e.Source, e.Where, InReport(), ScriptFailure(error)}));
     }
+    if (value.IsArray() && !array)
+        throw EReportRenderError(Sysutils::Format(
+            QStringLiteral("Fout in expressie [%s] van %s%s: de expressie geeft een reeks van %d waarden, waar een "
+                           "tekst, getal of voorwaarde nodig is."),
+            {e.Source, e.Where, InReport(), value.ArrayLength()}));
+    return value;
 }
 
 bool TReportRun::EvalCondition(int expr)
@@ -1480,7 +1508,7 @@ TScriptValue TReportRun::HostVar(int index)
     v.Evaluating = true;
     ++VarDepth;
     try {
-        TScriptValue value = v.Expr >= 0 ? Eval(v.Expr) : TScriptValue::Null();
+        TScriptValue value = v.Expr >= 0 ? Eval(v.Expr, true) : TScriptValue::Null();
         v.Evaluating = false;
         --VarDepth;
         return value;
@@ -1536,7 +1564,8 @@ void TReportRun::Accumulate(const TReportBand& dataBand)
             continue;
         TScriptValue v;
         if (a.Kind != TAggKind::Count) {
-            v = Eval(a.Expr);
+            // A value that does not add up gets the total's own message.
+            v = Eval(a.Expr, true);
             if (v.IsNull() || v.IsUnassigned())
                 continue;
             if (v.IsString()) {

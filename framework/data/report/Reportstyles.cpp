@@ -61,6 +61,8 @@ QByteArray TReportStyles::SaveToData() const
     }
     xml.writeEndElement();
     xml.writeEndDocument();
+    if (xml.hasError())
+        Qumoutils::RaiseClientError(QStringLiteral("Het stijlbestand kon niet volledig geschreven worden."));
     return data;
 }
 

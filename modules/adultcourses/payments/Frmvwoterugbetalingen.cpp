@@ -10,12 +10,14 @@
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "db/Veldtekst.h"
+#include "formats/Bankwaarden.h"
 #include "formats/Coda128.h"
 #include "formats/Sepaoverschrijving.h"
 #include "rtl/Currency.h"
 #include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "rtl/Textcut.h"
 #include "types/Dbchecks.h"
 #include "widgets/Buddylabel.h"
 #include "widgets/Dbcontrols.h"
@@ -604,17 +606,19 @@ void TVWOTerugbetalingenForm::CreateXML(const QString& fileName)
     sepa.Inspringing = 2;
     const QString naam = QFileInfo(fileName).fileName();
     const int punt = naam.indexOf(QLatin1Char('.'));
-    sepa.MsgId = (punt >= 0 ? naam.left(punt) : naam).left(35);
+    // The writer cuts every text to its field and refuses what the bank
+    // cannot take, naming the transfer.
+    sepa.MsgId = punt >= 0 ? naam.left(punt) : naam;
     sepa.Aanmaak = QDateTime::currentDateTime();
-    sepa.Initiator = fnaam.left(70);
-    sepa.PmtInfId = finstnr.left(35);
+    sepa.Initiator = fnaam;
+    sepa.PmtInfId = finstnr;
     sepa.Uitvoering = QDate::currentDate();
-    sepa.Debiteur = fnaam.left(70);
+    sepa.Debiteur = fnaam;
     sepa.DebiteurAdres.Land = fland;
     if (!fstraat.trimmed().isEmpty())
-        sepa.DebiteurAdres.Lijnen << fstraat.trimmed().left(70);
+        sepa.DebiteurAdres.Lijnen << fstraat.trimmed();
     if (!fgemeente.isEmpty())
-        sepa.DebiteurAdres.Lijnen << (fpostnr + S(" ") + fgemeente).trimmed().left(70);
+        sepa.DebiteurAdres.Lijnen << (fpostnr + S(" ") + fgemeente).trimmed();
     sepa.DebiteurIban = fiban.trimmed();
     sepa.DebiteurBic = FCodagegevens.BIC.trimmed();
     const QList<qint64> ids = Aangevinkt();
@@ -628,18 +632,16 @@ void TVWOTerugbetalingenForm::CreateXML(const QString& fileName)
             continue;
         ++volgnummer;
         TSepaOverschrijving o;
-        o.EndToEndId = (Veld(d, "LL_ID") + S("-") + QString::number(volgnummer)).left(35);
+        o.EndToEndId = Veld(d, "LL_ID") + S("-") + QString::number(volgnummer);
         o.Bedrag = bedrag;
         o.Bic = Veld(d, "LL_BANKREKENINGBIC").trimmed();
-        o.Naam = (Veld(d, "LL_NAAM") + S(" ") + Veld(d, "LL_VOORNAAM")).trimmed().left(70);
+        o.Naam = (Veld(d, "LL_NAAM") + S(" ") + Veld(d, "LL_VOORNAAM")).trimmed();
         o.Adres.Land = Veld(d, "LN_ISOCODE").trimmed();
-        o.Adres.Lijnen << (Veld(d, "LA_STRAAT") + S(" ") + Veld(d, "LA_STRAATNR") + S(" ") + Veld(d, "LA_STRAATBUS"))
-                              .trimmed()
-                              .left(70)
-                       << (Veld(d, "GM_POSTNUMMER").trimmed() + S(" ") + Veld(d, "GM_DEELGEMEENTE")).trimmed().left(70);
+        o.Adres.Lijnen << (Veld(d, "LA_STRAAT") + S(" ") + Veld(d, "LA_STRAATNR") + S(" ") + Veld(d, "LA_STRAATBUS")).trimmed()
+                       << (Veld(d, "GM_POSTNUMMER").trimmed() + S(" ") + Veld(d, "GM_DEELGEMEENTE")).trimmed();
         o.Iban = Veld(d, "LL_BANKREKENING");
         if (!FCodagegevens.mededeling.trimmed().isEmpty())
-            o.Mededeling = FCodagegevens.mededeling.left(140);
+            o.Mededeling = FCodagegevens.mededeling;
         sepa.Overschrijvingen << o;
     }
     FTerugbetalingen->Locate(S("VWB_ID"), huidig);
@@ -651,6 +653,8 @@ void TVWOTerugbetalingenForm::CreateXML(const QString& fileName)
         QFile::remove(fileName);
         throw;
     }
+    if (sepa.Vervangen() > 0)
+        Qumodlg::ShowMessage(Bankwaarden::VervangenMelding(sepa.Vervangen()));
 }
 
 void TVWOTerugbetalingenForm::MaakCoda()
@@ -661,20 +665,20 @@ void TVWOTerugbetalingenForm::MaakCoda()
     openinstellingsdata();
     TDataSet& inst = *FInstellingData;
     const QString& m = FCodagegevens.mededeling;
-    const QString mededeling1 = m.mid(0, 53);
-    const QString mededeling2 = m.mid(53, 53);
+    const QString mededeling1 = Textcut::Cut(m, 53);
+    const QString mededeling2 = Textcut::Cut(Textcut::Rest(m, 53), 53);
 
     TCodaZending zending;
     auto* bericht = new TCodaBericht(&zending);
     auto* begin = TZendingLijn::Create<TCodaBeginOpname>(&zending, bericht);
     begin->SetDatumOpmaak(QDate::currentDate());
     begin->SetCodenummerBank(TNumeric3(bban.left(3).toInt()));
-    begin->SetNaam(Veld(inst, "IS_NAAMGEBRUIKER").left(26));
+    begin->SetNaam(Textcut::Cut(Veld(inst, "IS_NAAMGEBRUIKER"), 26));
     QString adres = Veld(inst, "SC_STRAAT") + S(" ") + Veld(inst, "SC_STRAATNR");
     if (!inst.FieldByName(S("SC_STRAATBUS"))->IsNull())
         adres += S("/") + Veld(inst, "SC_STRAATBUS");
-    begin->SetAdres(adres.left(26));
-    begin->SetLokaliteit(Veld(inst, "GM_DEELGEMEENTE").left(22));
+    begin->SetAdres(Textcut::Cut(adres, 26));
+    begin->SetLokaliteit(Textcut::Cut(Veld(inst, "GM_DEELGEMEENTE"), 22));
     begin->SetPostnummer(Veld(inst, "GM_POSTNUMMER").left(4));
     begin->SetRekeningNummer(bban.toLongLong());
 
@@ -691,7 +695,7 @@ void TVWOTerugbetalingenForm::MaakCoda()
         een->SetRekeningNummer(Bankiban::IBANtoBBank(Veld(d, "LL_BANKREKENING")).toLongLong());
         const Currency bedrag = d.FieldByName(S("VWB_ABS_BEDRAG"))->AsCurrency();
         een->SetBedrag((bedrag.Raw() + 50) / 100);
-        een->SetBegunstigde((Veld(d, "LL_NAAM") + S(" ") + Veld(d, "LL_VOORNAAM")).left(26));
+        een->SetBegunstigde(Textcut::Cut((Veld(d, "LL_NAAM") + S(" ") + Veld(d, "LL_VOORNAAM")), 26));
         een->SetMededeling(mededeling1);
         if (!mededeling2.isEmpty()) {
             auto* twee = TZendingLijn::Create<TCodaGegevensOpname2>(&zending, bericht);

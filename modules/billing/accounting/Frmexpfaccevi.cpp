@@ -348,6 +348,8 @@ void TExpFacCeviForm::CreateXML(const QString& fileName)
         sluit();
         xml.writeEndElement();
         xml.writeEndDocument();
+        if (xml.hasError())
+            Qumoutils::RaiseClientError(S("Het exportbestand kon niet volledig geschreven worden; er werd geen bestand gemaakt."));
     }
     QSaveFile bestand(fileName);
     if (!bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size() || !bestand.commit())

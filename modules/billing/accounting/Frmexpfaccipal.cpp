@@ -313,6 +313,8 @@ void TExpFacCIPALForm::CreateXML(const QString& fileName)
     }
     xml.writeEndElement();
     xml.writeEndDocument();
+    if (xml.hasError())
+        Qumoutils::RaiseClientError(S("Het exportbestand kon niet volledig geschreven worden; er werd geen bestand gemaakt."));
     if (geweigerd)
         Qumoutils::RaiseClientError(zonderLijnen + QChar(31) + QChar(10) + S("De export wordt niet uitgevoerd."));
     QSaveFile bestand(fileName);

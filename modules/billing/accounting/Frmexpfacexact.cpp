@@ -212,6 +212,8 @@ void TExpFacExactForm::CreateXML1(const QString& fileName)
         xml.writeEndElement();
         xml.writeEndElement();
         xml.writeEndDocument();
+        if (xml.hasError())
+            Qumoutils::RaiseClientError(S("Het exportbestand kon niet volledig geschreven worden; er werd geen bestand gemaakt."));
     }
     Schrijf(fileName, inhoud);
 }
@@ -271,6 +273,8 @@ void TExpFacExactForm::CreateXML2(const QString& fileName)
         xml.writeEndElement();
         xml.writeEndElement();
         xml.writeEndDocument();
+        if (xml.hasError())
+            Qumoutils::RaiseClientError(S("Het exportbestand kon niet volledig geschreven worden; er werd geen bestand gemaakt."));
     }
     Schrijf(fileName, inhoud);
 }

@@ -7,6 +7,7 @@
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Veldtekst.h"
+#include "formats/Bankwaarden.h"
 #include "formats/Coda128.h"
 #include "formats/Sepaoverschrijving.h"
 #include "rtl/Literal.h"
@@ -30,19 +31,6 @@ int Geheel(const TDataSet& dataSet, const char* name)
 qint64 Centen(Currency bedrag)
 {
     return (bedrag.Raw() + (bedrag.Raw() >= 0 ? 50 : -50)) / 100;
-}
-
-void Bewaar(const QString& fileName, const QByteArray& data)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        Qumoutils::RaiseQumoError(S("Kan het bestand %s niet aanmaken: %s"), {fileName, file.errorString()});
-    if (file.write(data) != data.size() || !file.flush()) {
-        const QString fout = file.errorString();
-        file.close();
-        file.remove();
-        Qumoutils::RaiseQumoError(S("Kan het bestand %s niet schrijven: %s"), {fileName, fout});
-    }
 }
 
 } // namespace
@@ -102,7 +90,7 @@ QByteArray TBetOpdrachtBestand::CreateDocument()
     TSepaOverschrijvingBestand sepa;
     sepa.MsgId = Uniek;
     sepa.Aanmaak = Aanmaak;
-    sepa.Initiator = Omrekening::Latin(Creditor.left(70));
+    sepa.Initiator = Omrekening::Latin(Creditor);
     sepa.PmtInfId = Uniek;
     // As chosen: a payment order is not moved off the weekend.
     sepa.Uitvoering = Uitvoering;
@@ -110,9 +98,9 @@ QByteArray TBetOpdrachtBestand::CreateDocument()
     if (!CreditorStreet.isEmpty() || !CreditorTown.isEmpty()) {
         sepa.DebiteurAdres.Land = BankrekeningIBAN.left(2);
         if (!CreditorStreet.isEmpty())
-            sepa.DebiteurAdres.Lijnen << Omrekening::Latin(CreditorStreet.left(70));
+            sepa.DebiteurAdres.Lijnen << Omrekening::Latin(CreditorStreet);
         if (!CreditorTown.trimmed().isEmpty())
-            sepa.DebiteurAdres.Lijnen << Omrekening::Latin(CreditorTown.trimmed().left(70));
+            sepa.DebiteurAdres.Lijnen << Omrekening::Latin(CreditorTown.trimmed());
     }
     sepa.DebiteurIban = BankrekeningIBAN;
     sepa.DebiteurBic = BIC;
@@ -125,21 +113,21 @@ QByteArray TBetOpdrachtBestand::CreateDocument()
         o.EndToEndId = Uniek + QLatin1Char('-') + QString::number(n);
         o.Bedrag = rij.Bedrag;
         o.Bic = rij.Bic.trimmed();
-        o.Naam = Omrekening::Latin((rij.Naam + QLatin1Char(' ') + rij.Voornaam).left(70));
+        o.Naam = Omrekening::Latin(rij.Naam + QLatin1Char(' ') + rij.Voornaam);
         const TBetOpdrachtAdres& adres = rij.Adres;
         if (!adres.Lijn.isEmpty() || !adres.Postnummer.isEmpty() || !adres.Gemeente.isEmpty()) {
             o.Adres.Land = !adres.Land.isEmpty() ? adres.Land : rij.Rekening.trimmed().left(2);
             if (!adres.Lijn.isEmpty())
-                o.Adres.Lijnen << Omrekening::Latin(adres.Lijn.left(70));
+                o.Adres.Lijnen << Omrekening::Latin(adres.Lijn);
             if (!adres.Postnummer.isEmpty() || !adres.Gemeente.isEmpty())
-                o.Adres.Lijnen << Omrekening::Latin((adres.Postnummer + QLatin1Char(' ') + adres.Gemeente).left(70));
+                o.Adres.Lijnen << Omrekening::Latin(adres.Postnummer + QLatin1Char(' ') + adres.Gemeente);
         }
         o.Iban = rij.Rekening.trimmed();
         const QString structured = rij.Gestructureerd.trimmed();
         const QString message = !structured.isEmpty() ? structured : rij.Mededeling.trimmed();
         o.Referentie = Referentie(message);
         if (o.Referentie.isEmpty())
-            o.Mededeling = Omrekening::Latin(message.left(140));
+            o.Mededeling = Omrekening::Latin(message);
         sepa.Overschrijvingen << o;
     }
     return sepa.CreateDocument();
@@ -147,7 +135,7 @@ QByteArray TBetOpdrachtBestand::CreateDocument()
 
 void TBetOpdrachtBestand::CreateXML(const QString& fileName)
 {
-    Bewaar(fileName, CreateDocument());
+    Bankwaarden::Bewaar(fileName, CreateDocument());
 }
 
 QByteArray TBetOpdrachtBestand::CreateBBAN()
@@ -234,5 +222,5 @@ QByteArray TBetOpdrachtBestand::CreateBBAN()
 
 void TBetOpdrachtBestand::MaakBestandBBAN(const QString& fileName)
 {
-    Bewaar(fileName, CreateBBAN());
+    Bankwaarden::Bewaar(fileName, CreateBBAN());
 }

@@ -8,6 +8,7 @@
 #include "criteria/Groepselectie.h"
 #include "criteria/Velden.h"
 #include "documents/Documentregels.h"
+#include "formats/Bankwaarden.h"
 
 #include "Adminprefs.h"
 #include "checks/Bankiban.h"
@@ -375,6 +376,7 @@ void TDomicilSepaForm::Verwerk()
     bestand.BIC = FBic;
     bestand.Uitvoering = DEDatumUitvoering->date();
     bestand.CreateXML(pad);
+    const int vervangen = bestand.Vervangen();
 
     FJobData[7] = FFinancieelboekId;
     FJobData[8] = boeken ? Getal(EJaar) : 0;
@@ -402,6 +404,8 @@ void TDomicilSepaForm::Verwerk()
     if (boeken)
         LaatsteDocument();
     PCMain->setCurrentIndex(0);
+    if (vervangen > 0)
+        Qumodlg::ShowMessage(Bankwaarden::VervangenMelding(vervangen));
     if (CAfdruk->currentIndex() != cGeenAfdruk)
         Afdruk();
     BVerwerk->setEnabled(false);

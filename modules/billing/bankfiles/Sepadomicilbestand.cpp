@@ -2,14 +2,15 @@
 
 #include "checks/Omrekening.h"
 #include "comn/Qumoutils.h"
+#include "formats/Bankwaarden.h"
 #include "db/Db.h"
 #include "db/Veldtekst.h"
 #include "rtl/Literal.h"
+#include "rtl/Textcut.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QCursor>
-#include <QFile>
 #include <QXmlStreamWriter>
 
 namespace {
@@ -31,6 +32,13 @@ QString Lijn(const QString& a, const QString& b, const QString& c = QString())
     if (!c.isNull())
         line += QLatin1Char(' ') + c;
     return line.trimmed();
+}
+
+const QString cBestand = S("Het domiciliëringsbestand");
+
+[[noreturn]] void Weiger(const QString& record, const QString& why)
+{
+    Bankwaarden::Weiger(cBestand, record, why);
 }
 
 // Resets the override cursor however the run ends.
@@ -123,7 +131,8 @@ TDomicilTelling TDomicilTelling::Tel(const QList<TDomicilRij>& rijen)
         else
             telling.Mandaten.append(rij.MandaatID);
         ++telling.TelDetail;
-        telling.ControleSom += rij.Open();
+        // The control sum adds what the file holds: the amounts in cents.
+        telling.ControleSom += Bankwaarden::Centen(rij.Open());
         if (rij.Iban.trimmed().isEmpty() || rij.Bic.trimmed().isEmpty())
             telling.Ontbrekend.append(rij.Ontbrekend());
         if (rij.Eerste != QLatin1String("+") && rij.Eerste != QLatin1String("-"))
@@ -159,16 +168,7 @@ QDate TSepaDomicilBestand::Bankwerkdag(const QDate& date)
 
 QString TSepaDomicilBestand::Bedrag(Currency amount)
 {
-    qint64 raw = amount.Raw();
-    const bool negatief = raw < 0;
-    const quint64 waarde = negatief ? quint64(0) - quint64(raw) : quint64(raw);
-    QString text = QString::number(waarde / quint64(Currency::Scale));
-    QString decimals = QString::number(waarde % quint64(Currency::Scale)).rightJustified(4, QLatin1Char('0'));
-    while (decimals.endsWith(QLatin1Char('0')))
-        decimals.chop(1);
-    if (!decimals.isEmpty())
-        text += QLatin1Char('.') + decimals;
-    return negatief ? QLatin1Char('-') + text : text;
+    return Bankwaarden::Bedrag(amount);
 }
 
 QString TSepaDomicilBestand::BatchNaam(const QString& bestand)
@@ -186,6 +186,33 @@ void TSepaDomicilBestand::AddTextElement(QXmlStreamWriter& xml, const QString& t
         xml.writeTextElement(tag, value);
 }
 
+QString TSepaDomicilBestand::Veld(const QString& text, qsizetype maxChars)
+{
+    return FTekens.Veld(text, maxChars);
+}
+
+QString TSepaDomicilBestand::Latijn(const QString& text, qsizetype maxChars)
+{
+    // The SEPA character set first, then the cut: the set writes a character
+    // it has not as a blank per UTF-16 unit.
+    return Textcut::Cut(Omrekening::Latin(FTekens.Veld(text)), maxChars).trimmed();
+}
+
+QString TSepaDomicilBestand::Rekening(const QString& iban, const QString& record)
+{
+    return Bankwaarden::Rekening(iban, cBestand, record);
+}
+
+QString TSepaDomicilBestand::Bank(const QString& bic, const QString& record)
+{
+    return Bankwaarden::Bank(bic, cBestand, record, true);
+}
+
+QString TSepaDomicilBestand::Verplicht(const QString& value, const QString& record, const QString& what)
+{
+    return Bankwaarden::Verplicht(value, cBestand, record, what);
+}
+
 void TSepaDomicilBestand::CreateXML(const QString& fileName)
 {
     TWachtcursor wacht;
@@ -193,20 +220,12 @@ void TSepaDomicilBestand::CreateXML(const QString& fileName)
     if (!telling.OngeldigeInvordering.isEmpty())
         Qumoutils::RaiseQumoError(S("Geen geldige invordering (Eerste/Volgende) bij mandaat : \r\n") +
                                   telling.OngeldigeInvordering.join(S("\r\n")));
-    const QByteArray document = CreateDocument();
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        Qumoutils::RaiseQumoError(S("Kan het bestand %s niet aanmaken: %s"), {fileName, file.errorString()});
-    if (file.write(document) != document.size() || !file.flush()) {
-        const QString fout = file.errorString();
-        file.close();
-        file.remove();
-        Qumoutils::RaiseQumoError(S("Kan het bestand %s niet schrijven: %s"), {fileName, fout});
-    }
+    Bankwaarden::Bewaar(fileName, CreateDocument());
 }
 
 QByteArray TSepaDomicilBestand::CreateDocument()
 {
+    FTekens.Reset();
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
@@ -229,6 +248,7 @@ QByteArray TSepaDomicilBestand::CreateDocument()
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndDocument();
+    Bankwaarden::Afwerken(xml, data);
     return data;
 }
 
@@ -236,12 +256,12 @@ void TSepaDomicilBestand::CreateGroup(QXmlStreamWriter& xml)
 {
     const QDateTime moment = Aanmaak.isValid() ? Aanmaak : QDateTime::currentDateTime();
     xml.writeStartElement(S("GrpHdr"));
-    AddTextElement(xml, S("MsgId"), Uniek.left(35));
+    AddTextElement(xml, S("MsgId"), Verplicht(Veld(Uniek, 35), S("De groepshoofding"), S("kenmerk (MsgId)")));
     AddTextElement(xml, S("CreDtTm"), moment.toString(S("yyyy-MM-ddTHH:mm:ss")));
     AddTextElement(xml, S("NbOfTxs"), QString::number(TelDetail));
     AddTextElement(xml, S("CtrlSum"), Bedrag(ControleSom));
     xml.writeStartElement(S("InitgPty"));
-    AddTextElement(xml, S("Nm"), Schuldeiser.Naam.left(70));
+    AddTextElement(xml, S("Nm"), Verplicht(Veld(Schuldeiser.Naam, 70), S("De schuldeiser"), S("naam")));
     xml.writeEndElement();
     xml.writeEndElement();
 }
@@ -273,7 +293,7 @@ void TSepaDomicilBestand::CreateDetail(QXmlStreamWriter& xml, const QString& seq
     const QDate datum = series == 1 ? d1 : Bankwerkdag(d1.addDays(2));
 
     xml.writeStartElement(S("PmtInf"));
-    AddTextElement(xml, S("PmtInfId"), (name + QLatin1Char(' ') + Uniek).left(35));
+    AddTextElement(xml, S("PmtInfId"), Veld(name + QLatin1Char(' ') + Uniek, 35));
     AddTextElement(xml, S("PmtMtd"), S("DD"));
     AddTextElement(xml, S("BtchBookg"), S("true"));
     xml.writeStartElement(S("PmtTpInf"));
@@ -289,32 +309,30 @@ void TSepaDomicilBestand::CreateDetail(QXmlStreamWriter& xml, const QString& seq
     AddTextElement(xml, S("ReqdColltnDt"), Datum(datum));
 
     xml.writeStartElement(S("Cdtr"));
-    AddTextElement(xml, S("Nm"), Omrekening::Latin(Schuldeiser.Naam.left(70)));
+    AddTextElement(xml, S("Nm"), Latijn(Schuldeiser.Naam, 70));
     if (!Schuldeiser.Straat.isEmpty() || !Schuldeiser.Deelgemeente.isEmpty()) {
         xml.writeStartElement(S("PstlAdr"));
-        if (!Schuldeiser.Isocode.isEmpty())
-            AddTextElement(xml, S("Ctry"), Schuldeiser.Isocode.left(2));
-        if (!Schuldeiser.Straat.isEmpty())
-            AddTextElement(
-                xml, S("AdrLine"),
-                Omrekening::Latin(
-                    Lijn(Schuldeiser.Straat, Schuldeiser.Straatnr, Schuldeiser.Straatbus).left(70)));
-        if (!Schuldeiser.Deelgemeente.isEmpty())
-            AddTextElement(
-                xml, S("AdrLine"),
-                Omrekening::Latin(Lijn(Schuldeiser.Postnummer, Schuldeiser.Deelgemeente).left(70)));
+        const QString land = Bankwaarden::Land(Schuldeiser.Isocode);
+        if (!land.isEmpty())
+            AddTextElement(xml, S("Ctry"), land);
+        const QString straat = Latijn(Lijn(Schuldeiser.Straat, Schuldeiser.Straatnr, Schuldeiser.Straatbus), 70);
+        if (!Schuldeiser.Straat.isEmpty() && !straat.isEmpty())
+            AddTextElement(xml, S("AdrLine"), straat);
+        const QString gemeente = Latijn(Lijn(Schuldeiser.Postnummer, Schuldeiser.Deelgemeente), 70);
+        if (!Schuldeiser.Deelgemeente.isEmpty() && !gemeente.isEmpty())
+            AddTextElement(xml, S("AdrLine"), gemeente);
         xml.writeEndElement();
     }
     xml.writeEndElement();
 
     xml.writeStartElement(S("CdtrAcct"));
     xml.writeStartElement(S("Id"));
-    AddTextElement(xml, S("IBAN"), BankrekeningIBAN);
+    AddTextElement(xml, S("IBAN"), Rekening(BankrekeningIBAN, S("De rekening van de schuldeiser")));
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeStartElement(S("CdtrAgt"));
     xml.writeStartElement(S("FinInstnId"));
-    AddTextElement(xml, S("BIC"), BIC);
+    AddTextElement(xml, S("BIC"), Bank(BIC, S("De rekening van de schuldeiser")));
     xml.writeEndElement();
     xml.writeEndElement();
     AddTextElement(xml, S("ChrgBr"), S("SLEV"));
@@ -322,7 +340,8 @@ void TSepaDomicilBestand::CreateDetail(QXmlStreamWriter& xml, const QString& seq
     xml.writeStartElement(S("Id"));
     xml.writeStartElement(S("PrvtId"));
     xml.writeStartElement(S("Othr"));
-    AddTextElement(xml, S("Id"), Schuldeiser.Identificatie);
+    AddTextElement(xml, S("Id"), Verplicht(Veld(Schuldeiser.Identificatie, 35), S("De schuldeiser"),
+                                           S("identificatie")));
     xml.writeStartElement(S("SchmeNm"));
     AddTextElement(xml, S("Prtry"), S("SEPA"));
     xml.writeEndElement();
@@ -340,18 +359,24 @@ void TSepaDomicilBestand::CreateDetail(QXmlStreamWriter& xml, const QString& seq
 void TSepaDomicilBestand::CreateTransaction(QXmlStreamWriter& xml, const TDomicilRij& rij,
                                             const QString& block, int n, bool amendment)
 {
+    const QString record = S("De invordering van factuur %1 (mandaat %2)").arg(rij.FactuurID).arg(rij.Identificatie.trimmed());
+    const Currency bedrag = Bankwaarden::Centen(rij.Open());
+    if (bedrag <= Currency(0))
+        Weiger(record, S("heeft een open bedrag van minder dan een cent"));
     xml.writeStartElement(S("DrctDbtTxInf"));
     xml.writeStartElement(S("PmtId"));
     AddTextElement(xml, S("EndToEndId"),
-                   (block + QLatin1Char(' ') + Uniek + QLatin1Char('-') + QString::number(n)).left(35));
+                   Veld(block + QLatin1Char(' ') + Uniek + QLatin1Char('-') + QString::number(n), 35));
     xml.writeEndElement();
     xml.writeStartElement(S("InstdAmt"));
     xml.writeAttribute(S("Ccy"), S("EUR"));
-    xml.writeCharacters(Bedrag(rij.Open()));
+    xml.writeCharacters(Bedrag(bedrag));
     xml.writeEndElement();
     xml.writeStartElement(S("DrctDbtTx"));
     xml.writeStartElement(S("MndtRltdInf"));
-    AddTextElement(xml, S("MndtId"), rij.Identificatie.trimmed());
+    AddTextElement(xml, S("MndtId"), Verplicht(Veld(rij.Identificatie, 35), record, S("mandaatnummer")));
+    if (!rij.Ondertekening.isValid())
+        Weiger(record, S("heeft geen datum van ondertekening"));
     AddTextElement(xml, S("DtOfSgntr"), Datum(rij.Ondertekening));
     AddTextElement(xml, S("AmdmntInd"), amendment ? S("true") : S("false"));
     if (amendment)
@@ -361,33 +386,41 @@ void TSepaDomicilBestand::CreateTransaction(QXmlStreamWriter& xml, const TDomici
 
     xml.writeStartElement(S("DbtrAgt"));
     xml.writeStartElement(S("FinInstnId"));
-    AddTextElement(xml, S("BIC"), rij.Bic.trimmed());
+    AddTextElement(xml, S("BIC"), Bank(rij.Bic, record));
     xml.writeEndElement();
     xml.writeEndElement();
 
     xml.writeStartElement(S("Dbtr"));
-    AddTextElement(xml, S("Nm"), Omrekening::Latin(rij.Rekeninghouder.left(70)));
-    const QString straat = Lijn(rij.Straat.trimmed(), rij.Straatnr.trimmed(), rij.Straatbus.trimmed());
-    const QString gemeente = rij.Deelgemeente.trimmed();
+    AddTextElement(xml, S("Nm"), Verplicht(Latijn(rij.Rekeninghouder, 70), record,
+                                           S("naam van de rekeninghouder")));
+    const QString straat = Latijn(Lijn(rij.Straat.trimmed(), rij.Straatnr.trimmed(), rij.Straatbus.trimmed()), 70);
+    const QString gemeente = Veld(rij.Deelgemeente);
     if (!straat.isEmpty() || !gemeente.isEmpty()) {
         xml.writeStartElement(S("PstlAdr"));
-        if (!rij.Isocode.trimmed().isEmpty())
-            AddTextElement(xml, S("Ctry"), rij.Isocode.trimmed().left(2));
+        const QString land = Bankwaarden::Land(rij.Isocode);
+        if (!land.isEmpty())
+            AddTextElement(xml, S("Ctry"), land);
         if (!straat.isEmpty())
-            AddTextElement(xml, S("AdrLine"), Omrekening::Latin(straat.left(70)));
+            AddTextElement(xml, S("AdrLine"), straat);
         if (!gemeente.isEmpty())
-            AddTextElement(xml, S("AdrLine"),
-                           Omrekening::Latin(Lijn(rij.Postnummer.trimmed(), gemeente).left(70)));
+            AddTextElement(xml, S("AdrLine"), Latijn(Lijn(Veld(rij.Postnummer), gemeente), 70));
         xml.writeEndElement();
     }
     xml.writeEndElement();
 
     xml.writeStartElement(S("DbtrAcct"));
     xml.writeStartElement(S("Id"));
-    AddTextElement(xml, S("IBAN"), rij.Iban.trimmed());
+    AddTextElement(xml, S("IBAN"), Rekening(rij.Iban, record));
     xml.writeEndElement();
     xml.writeEndElement();
 
+    // Without a structured reference the remittance is left out: the
+    // schema has no empty reference.
+    const QString referentie = Veld(rij.OGM, 35);
+    if (referentie.isEmpty()) {
+        xml.writeEndElement();
+        return;
+    }
     xml.writeStartElement(S("RmtInf"));
     xml.writeStartElement(S("Strd"));
     xml.writeStartElement(S("CdtrRefInf"));
@@ -397,7 +430,7 @@ void TSepaDomicilBestand::CreateTransaction(QXmlStreamWriter& xml, const TDomici
     xml.writeEndElement();
     AddTextElement(xml, S("Issr"), S("BBA"));
     xml.writeEndElement();
-    AddTextElement(xml, S("Ref"), rij.OGM.trimmed());
+    AddTextElement(xml, S("Ref"), referentie);
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndElement();
@@ -414,16 +447,16 @@ void TSepaDomicilBestand::CreateAmendment(QXmlStreamWriter& xml, const TDomicilR
 
     xml.writeStartElement(S("AmdmntInfDtls"));
     if (rij.WijzigIdentificatie == QLatin1String("+") && !rij.IdentificatieVorig.trimmed().isEmpty())
-        AddTextElement(xml, S("OrgnlMndtId"), rij.IdentificatieVorig.trimmed());
+        AddTextElement(xml, S("OrgnlMndtId"), Veld(rij.IdentificatieVorig, 35));
     else if (dom80)
-        AddTextElement(xml, S("OrgnlMndtId"), S("DOM80") + rij.IdentificatieDom80.trimmed());
+        AddTextElement(xml, S("OrgnlMndtId"), Veld(S("DOM80") + rij.IdentificatieDom80.trimmed(), 35));
 
     const bool andereId = rij.SHIdentificatie.trimmed() != rij.SHNIdentificatie.trimmed();
     const bool andereNaam = rij.SHNaam.trimmed() != rij.SHNNaam.trimmed();
     if (andereId || andereNaam || dom80) {
         xml.writeStartElement(S("OrgnlCdtrSchmeId"));
         if (andereNaam && !dom80)
-            AddTextElement(xml, S("Nm"), rij.SHNNaam.trimmed());
+            AddTextElement(xml, S("Nm"), Veld(rij.SHNNaam, 70));
         if (andereId || dom80) {
             xml.writeStartElement(S("Id"));
             xml.writeStartElement(S("PrvtId"));
@@ -454,7 +487,8 @@ void TSepaDomicilBestand::CreateAmendment(QXmlStreamWriter& xml, const TDomicilR
         } else {
             xml.writeStartElement(S("OrgnlDbtrAcct"));
             xml.writeStartElement(S("Id"));
-            AddTextElement(xml, S("IBAN"), rij.BankrekeningVorig.trimmed());
+            AddTextElement(xml, S("IBAN"), Rekening(rij.BankrekeningVorig, S("Het vorige rekeningnummer van mandaat ")
+                                                                               + rij.Identificatie.trimmed()));
             xml.writeEndElement();
             xml.writeEndElement();
         }

@@ -6,6 +6,7 @@
 // report. The file is built in memory and only saved when it is complete, so
 // an error leaves no file behind. The payment-order file reuses the helpers.
 
+#include "formats/Bankwaarden.h"
 #include "rtl/Currency.h"
 
 #include <QDate>
@@ -113,12 +114,21 @@ public:
 
     QList<TDomicilRij> Rijen;
 
-    // Builds the document and saves it to the file; raises (and writes no
-    // file) on a missing Dom'80 creditor number, on a row without a valid
-    // first/following collection and on a file error.
+    // Builds the document and saves it to the file, whole or not at all;
+    // raises (and writes no file) on a missing Dom'80 creditor number, on a
+    // row without a valid first/following collection, on a value the bank
+    // cannot take (an IBAN or BIC of the wrong form, no name, no mandate, an
+    // amount below one cent; the message names the invoice and mandate) and
+    // on a file error.
     void CreateXML(const QString& fileName);
-    // The whole document as it would be saved.
+    // The whole document as it would be saved. IBANs and BICs lose their
+    // blanks and go to capitals, amounts to cents, a country that is no
+    // two-letter code and an empty structured reference are left out, and
+    // the characters a bank file cannot carry become blanks (Vervangen()).
     QByteArray CreateDocument();
+    // The characters of the last document replaced by a blank (each time
+    // they are written).
+    int Vervangen() const noexcept { return FTekens.Vervangen(); }
 
     // True when the row's mandate has an amendment to report.
     static bool Amendement(const TDomicilRij& rij);
@@ -140,4 +150,12 @@ private:
                            bool amendment);
     void CreateAmendment(QXmlStreamWriter& xml, const TDomicilRij& rij);
     bool InBlock(const TDomicilRij& rij, const QString& sequence, int series) const;
+    QString Veld(const QString& text, qsizetype maxChars = 0);
+    // In the SEPA Latin character set (Omrekening::Latin), then cut.
+    QString Latijn(const QString& text, qsizetype maxChars);
+    static QString Rekening(const QString& iban, const QString& record);
+    static QString Bank(const QString& bic, const QString& record);
+    static QString Verplicht(const QString& value, const QString& record, const QString& what);
+
+    Bankwaarden::TTekens FTekens;
 };

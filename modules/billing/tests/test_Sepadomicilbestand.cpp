@@ -470,11 +470,13 @@ TEST(SepaDomicilHulp, BankWorkingDay)
     EXPECT_EQ(TSepaDomicilBestand::Bankwerkdag(QDate(2024, 9, 9)), QDate(2024, 9, 9));
 }
 
+// In whole cents, as the bank takes them: halves of a cent away from zero.
 TEST(SepaDomicilHulp, AmountsInTheirShortestForm)
 {
     const QList<std::pair<qint64, const char*>> gevallen{
-        {1250000, "125"}, {125000, "12.5"}, {7500, "0.75"},           {2500000, "250"},
-        {0, "0"},         {1, "0.0001"},    {123456789, "12345.6789"}};
+        {1250000, "125"}, {125000, "12.5"}, {7500, "0.75"},         {2500000, "250"}, {0, "0"},
+        {1, "0"},         {49, "0"},        {50, "0.01"},           {-50, "-0.01"},   {-49, "0"},
+        {123456789, "12345.68"},           {123449999, "12345"},   {123450000, "12345"}};
     for (const auto& [raw, tekst] : gevallen)
         EXPECT_EQ(TSepaDomicilBestand::Bedrag(Currency::FromRaw(raw)), QString::fromLatin1(tekst)) << raw;
 }
@@ -559,3 +561,125 @@ TEST(SepaDomicilHulp, RowsReadTheDebtorSideOfTheMandate)
 }
 
 } // namespace
+
+namespace {
+
+const QString Emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+
+// What the direct-debit file does with values as outside data brings them:
+// refused with a Dutch message naming the invoice and mandate, or valid
+// against the schema; a refused file is never written.
+struct TDomicilGeval
+{
+    QString Naam;
+    std::function<void(TSepaDomicilBestand&, TDomicilRij&)> Zet;
+    QString Weigering; // empty: the file must be valid
+    QStringList Bevat = {};
+    QStringList Zonder = {};
+    int Vervangen = 0;
+};
+
+QList<TDomicilGeval> DomicilGevallen()
+{
+    QList<TDomicilGeval> gevallen;
+    for (int plaats = 66; plaats <= 72; ++plaats)
+        gevallen.append({S("namen met emoji op %1").arg(plaats), [plaats](TSepaDomicilBestand& b, TDomicilRij& r) {
+                             b.Schuldeiser.Naam = QString(plaats, QLatin1Char('s')) + Emoji + S("ss");
+                             r.Rekeninghouder = QString(plaats, QLatin1Char('r')) + Emoji + S("rr");
+                             r.Straat = QString(plaats - 3, QLatin1Char('k')) + Emoji;
+                         }});
+    gevallen.append({S("IBAN en BIC met blanco's en kleine letters"),
+                     [](TSepaDomicilBestand& b, TDomicilRij& r) {
+                         r.Iban = S(" be68 5390 0754 7034 ");
+                         r.Bic = S("gkcc bebb");
+                         b.BankrekeningIBAN = S("be71 0961 2345 6769");
+                         b.BIC = S(" gkccbebb");
+                     },
+                     {},
+                     {S("<IBAN>BE68539007547034</IBAN>"), S("<IBAN>BE71096123456769</IBAN>"), S("<BIC>GKCCBEBB</BIC>")}});
+    gevallen.append({S("bedrag en controlesom met vier decimalen"),
+                     [](TSepaDomicilBestand&, TDomicilRij& r) { r.Bedrag = Currency::FromRaw(123456); },
+                     {},
+                     {S("<CtrlSum>12.35</CtrlSum>"), S(">12.35</InstdAmt>")}});
+    gevallen.append({S("een open bedrag onder een halve cent"),
+                     [](TSepaDomicilBestand&, TDomicilRij& r) { r.Bedrag = Currency::FromRaw(40); },
+                     S("De invordering van factuur 1 (mandaat MD-1) heeft een open bedrag van minder dan een cent")});
+    gevallen.append({S("lege gestructureerde mededeling"),
+                     [](TSepaDomicilBestand&, TDomicilRij& r) { r.OGM = S("  "); },
+                     {},
+                     {},
+                     {S("<RmtInf>"), S("<Ref")}});
+    gevallen.append({S("land in kleine letters en een ongeldig land"),
+                     [](TSepaDomicilBestand& b, TDomicilRij& r) {
+                         r.Isocode = S("nl");
+                         b.Schuldeiser.Isocode = S("BEL");
+                     },
+                     {},
+                     {S("<Ctry>NL</Ctry>")},
+                     {S("<Ctry>BE")}});
+    gevallen.append({S("stuurtekens"),
+                     [](TSepaDomicilBestand& b, TDomicilRij& r) {
+                         r.OGM = S("+++090/9337/55493+++\t");
+                         b.Schuldeiser.Naam = S("Sint-Jozef\x1binstituut");
+                     },
+                     {},
+                     // The creditor's name is written twice, each time counted.
+                     {S("<Nm>Sint-Jozef instituut</Nm>")},
+                     {},
+                     3});
+    gevallen.append({S("een IBAN van verkeerde vorm"),
+                     [](TSepaDomicilBestand&, TDomicilRij& r) { r.Iban = S("BE68/5390"); },
+                     S("De invordering van factuur 1 (mandaat MD-1) heeft geen geldig IBAN ('BE68/5390')")});
+    gevallen.append({S("een BIC van verkeerde vorm"),
+                     [](TSepaDomicilBestand& b, TDomicilRij&) { b.BIC = S("GKCC"); },
+                     S("De rekening van de schuldeiser heeft geen geldige BIC ('GKCC')")});
+    gevallen.append({S("geen rekeninghouder"),
+                     [](TSepaDomicilBestand&, TDomicilRij& r) { r.Rekeninghouder = S("\x07"); },
+                     S("De invordering van factuur 1 (mandaat MD-1) heeft geen naam van de rekeninghouder")});
+    gevallen.append({S("geen mandaatnummer"),
+                     [](TSepaDomicilBestand&, TDomicilRij& r) { r.Identificatie = S(" "); },
+                     S("De invordering van factuur 1 (mandaat ) heeft geen mandaatnummer")});
+    return gevallen;
+}
+
+} // namespace
+
+TEST_F(SepaDomicilBestandTest, ValuesAreMadeSoundOrTheFileIsRefused)
+{
+    const TSepaDomicilBestand basis = Bestand;
+    int n = 0;
+    for (const TDomicilGeval& g : DomicilGevallen()) {
+        Bestand = basis;
+        TDomicilRij rij = Rij(1, 1, S("-"), S("25"));
+        g.Zet(Bestand, rij);
+        Bestand.Rijen = {rij};
+        const TDomicilTelling telling = TDomicilTelling::Tel(Bestand.Rijen);
+        Bestand.TelDetail = telling.TelDetail;
+        Bestand.ControleSom = telling.ControleSom;
+        const QString pad = Map.filePath(S("geval%1.xml").arg(++n));
+        try {
+            Bestand.CreateXML(pad);
+            EXPECT_TRUE(g.Weigering.isEmpty()) << qPrintable(g.Naam);
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), S("Het domiciliëringsbestand wordt niet gemaakt: ") + g.Weigering + QLatin1Char('.'))
+                << qPrintable(g.Naam);
+            EXPECT_FALSE(QFile::exists(pad)) << qPrintable(g.Naam);
+            continue;
+        }
+        EXPECT_TRUE(Xmlschema::Geldig(pad, "/sepa/pain.008.001.02.xsd")) << qPrintable(g.Naam);
+        QFile file(pad);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString xml = QString::fromUtf8(file.readAll());
+        for (const QString& stuk : g.Bevat)
+            EXPECT_TRUE(xml.contains(stuk)) << qPrintable(g.Naam) << ": " << qPrintable(stuk);
+        for (const QString& stuk : g.Zonder)
+            EXPECT_FALSE(xml.contains(stuk)) << qPrintable(g.Naam) << ": " << qPrintable(stuk);
+        for (qsizetype i = 0; i < xml.size(); ++i) {
+            if (xml.at(i).isHighSurrogate())
+                EXPECT_TRUE(i + 1 < xml.size() && xml.at(i + 1).isLowSurrogate()) << qPrintable(g.Naam);
+            else if (xml.at(i).isLowSurrogate())
+                EXPECT_TRUE(i > 0 && xml.at(i - 1).isHighSurrogate()) << qPrintable(g.Naam);
+        }
+        EXPECT_EQ(Bestand.Vervangen(), g.Vervangen) << qPrintable(g.Naam);
+    }
+}

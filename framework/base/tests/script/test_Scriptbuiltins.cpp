@@ -106,6 +106,9 @@ TEST(Scriptbuiltins, FunctionsGiveTheRuntimeResults)
         // Kinds are kept where the runtime overloads.
         {"Abs", {-3}, 3},
         {"Abs", {-2.5}, 2.5},
+        // The lowest Integer has no Integer opposite: its absolute value is
+        // the Int64 2147483648, never the negative number itself.
+        {"Abs", {std::numeric_limits<int>::min()}, V(qint64(2147483648LL))},
         {"Abs", {Currency::FromRaw(-15000)}, Currency::FromRaw(15000)},
         {"Abs", {"-1,5"}, 1.5},
         {"Min", {3, 2}, 2},

@@ -23,6 +23,7 @@ enum class TEnd : quint8 {
     Budget,       // compiles, stops at the budget
     CallDepth,    // compiles, stops at the call-depth limit
     Size,         // compiles, stops at the value size limit (Text: the message's start)
+    Memory,       // compiles, stops at the memory budget (Text: the message's start)
 };
 
 struct THostileCase
@@ -74,6 +75,7 @@ TOutcome CompileAndRun(const QString& source)
         out.End = e.Kind() == TScriptErrorKind::BudgetExhausted     ? TEnd::Budget
                   : e.Kind() == TScriptErrorKind::CallDepthExceeded ? TEnd::CallDepth
                   : e.Kind() == TScriptErrorKind::SizeExceeded      ? TEnd::Size
+                  : e.Kind() == TScriptErrorKind::MemoryExceeded    ? TEnd::Memory
                                                                     : TEnd::RuntimeError;
         out.Text = e.ErrorText();
     }
@@ -135,6 +137,18 @@ const THostileCase Cases[] = {
     {"a long text below the limit",
      [] { return QStringLiteral("Function F : Integer; var s : String; begin s := StringOfChar('x', 4000000); s := s + s; Result := Length(s + Format('%100d', [1])); end;"); },
      TEnd::Value, TScriptValue(8000100)},
+    // Many texts below the size limit each, that together would take
+    // gigabytes, end at the memory budget of the run (the standard one).
+    {"many large texts kept in an array",
+     [] { return QStringLiteral("Function F : Integer; var s : String; a : Variant; begin s := StringOfChar('x', 1000000); a := 0; repeat a := [a, s + 'y'] until False; end;"); },
+     TEnd::Memory, {}, "Het script zou meer dan 256 MB geheugen gebruiken, de grens voor één berekening."},
+    {"recursion with a large local",
+     [] { return QStringLiteral("Function G(N : Integer) : Integer; var s : String; begin s := StringOfChar('x', 1000000) + IntToStr(N); Result := G(N + 1) + Length(s); end;"
+                                "Function F : Integer; begin Result := G(1); end;"); },
+     TEnd::Memory, {}, "Het script zou meer dan 256 MB geheugen gebruiken"},
+    {"a list literal of large texts in a loop",
+     [] { return QStringLiteral("Function F : Integer; var s : String; a, b : Variant; i : Integer; begin s := StringOfChar('x', 4000000); a := 0; for i := 1 to 1000 do begin b := [s + '1', s + '2', s + '3']; a := [a, b]; end; end;"); },
+     TEnd::Memory, {}, "Het script zou meer dan 256 MB geheugen gebruiken"},
     // Runaway recursion ends at the call-depth limit.
     {"recursion without end", [] { return QStringLiteral("Function F : Integer; begin Result := F + 1; end;"); }, TEnd::CallDepth},
     {"cells in a cycle",
@@ -245,6 +259,7 @@ void Check(const THostileCase& c, const TOutcome& out)
         break;
     case TEnd::RuntimeError:
     case TEnd::Size:
+    case TEnd::Memory:
         EXPECT_TRUE(out.Text.startsWith(QString::fromUtf8(c.Text))) << c.Name << ": " << out.Text.toStdString();
         break;
     case TEnd::Budget:
@@ -353,6 +368,72 @@ TEST(HostileScripts, TheValueSizeLimitIsSetLikeTheBudget)
     exec.SetValueSizeLimit(0);
     EXPECT_TRUE(exec.RunProcByName(QStringLiteral("F")).Identical(TScriptValue(1000)));
     EXPECT_EQ(Scriptvalue::ValueSizeLimit(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(HostileScripts, AStoppedRunGivesItsMemoryBackAndTheNextRunGoesOn)
+{
+    TScriptCompiler compiler;
+    ASSERT_TRUE(compiler.Compile(QStringLiteral(
+        "Function Groei(N : Integer) : Integer; var a : Variant; i : Integer; begin a := 0;"
+        " for i := 1 to N do a := [a, StringOfChar('x', 100000) + IntToStr(i)]; Result := N; end;")));
+    TScriptExec exec;
+    EXPECT_EQ(exec.MemoryBudget(), TScriptExec::StandardMemoryBudget);
+    exec.SetMemoryBudget(8 * 1024 * 1024);
+    ASSERT_TRUE(exec.LoadProgram(compiler.Program()));
+    const qint64 before = Scriptvalue::HeldBytes();
+    try {
+        exec.RunProcByName(QStringLiteral("Groei"), std::vector<TScriptValue>{TScriptValue(100000)});
+        FAIL();
+    } catch (const EScriptRuntimeError& e) {
+        EXPECT_EQ(e.Kind(), TScriptErrorKind::MemoryExceeded);
+        EXPECT_EQ(e.ErrorText(), QStringLiteral("Het script zou meer dan 8 MB geheugen gebruiken, de grens voor één "
+                                                "berekening."));
+        EXPECT_EQ(e.Row(), 1);
+    }
+    // What the run made is gone again; the executor runs the next one.
+    EXPECT_LT(Scriptvalue::HeldBytes() - before, 64 * 1024);
+    EXPECT_EQ(Scriptvalue::ThreadMemoryBudget().Limit, 0);
+    EXPECT_TRUE(exec.RunProcByName(QStringLiteral("Groei"), std::vector<TScriptValue>{TScriptValue(10)})
+                    .Identical(TScriptValue(10)));
+    // Off with 0.
+    exec.SetMemoryBudget(0);
+    EXPECT_TRUE(exec.RunProcByName(QStringLiteral("Groei"), std::vector<TScriptValue>{TScriptValue(200)})
+                    .Identical(TScriptValue(200)));
+}
+
+TEST(HostileScripts, TheMemoryBudgetIsSetLikeTheBudget)
+{
+    const qint64 saved = TScriptExec::DefaultMemoryBudget();
+    TScriptExec::SetDefaultMemoryBudget(1024 * 1024);
+    TScriptExec exec;
+    TScriptExec::SetDefaultMemoryBudget(saved);
+    EXPECT_EQ(exec.MemoryBudget(), 1024 * 1024);
+    EXPECT_EQ(TScriptExec::DefaultMemoryBudget(), TScriptExec::StandardMemoryBudget);
+}
+
+// Texts and arrays are counted as they are made and freed: copies, nested
+// arrays, an item replaced in a shared array and a text grown in place all
+// give back what they took.
+TEST(HostileScripts, HeldBytesComeBackToWhereTheyWere)
+{
+    const qint64 before = Scriptvalue::HeldBytes();
+    {
+        TScriptValue s(QString(1000, QLatin1Char('x')));
+        EXPECT_GE(Scriptvalue::HeldBytes() - before, 2000);
+        TScriptValue copy = s;
+        TScriptValue array = Variants::VarArrayOf({s, copy, TScriptValue(1)});
+        TScriptValue shared = array;
+        shared.SetArrayItem(0, TScriptValue(QStringLiteral("kort")));
+        TScriptValue nested = Variants::VarArrayOf({array, shared});
+        copy.AppendString(QString(5000, QLatin1Char('y')));
+        s = TScriptValue(2);
+        TScriptValue moved = std::move(nested);
+    }
+    EXPECT_EQ(Scriptvalue::HeldBytes(), before);
 }
 
 } // namespace

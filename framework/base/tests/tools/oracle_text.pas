@@ -14,8 +14,8 @@ const
     '1e3', '1.5', '', 'abc', 'g', '12 3');
   Suffixes: array[0..3] of AnsiString = ('', ' ', 'x', #9);
   { Texts outside the grid's rules, each one a deliberate case. }
-  ExtraInts: array[0..7] of AnsiString = ('2147483648', '-2147483649', '$100000000', '9223372036854775807',
-    '$FFFFFFFFFFFFFFFF', '&17', '%101', '-%11');
+  ExtraInts: array[0..9] of AnsiString = ('2147483648', '-2147483649', '$100000000', '9223372036854775807',
+    '$FFFFFFFFFFFFFFFF', '&17', '%101', '-%11', '99999999999', '-99999999999');
 
   BoolTexts: array[0..45] of AnsiString = ('True', 'true', 'TRUE', 'yes', 'YES', 'ja', 'Ja', 'JA', '+', 'J', 'j',
     'Y', 'y', 'False', 'false', 'no', 'No', 'nein', 'NEIN', '-', 'N', 'n', '0', '1', '-1', '12', '0,0',

@@ -552,3 +552,83 @@ TEST(ReportRender, LayoutFontsMissingHerePrintInAFixedFamily)
         EXPECT_TRUE(fonts.contains(embedded)) << name << ": " << embedded.toStdString() << "\n" << fonts.toStdString();
     }
 }
+
+namespace {
+
+// A layout named Klaslijst with one memo and the given script.
+QByteArray ScriptLayout(const QString& script, const QString& memo)
+{
+    return QStringLiteral("<?xml version=\"1.0\"?>\n"
+                          "<TfrxReport ReportOptions.Name=\"Klaslijst\" ScriptText.Text=\"%1\">\n"
+                          "<TfrxReportPage Name=\"Page1\">\n"
+                          "<TfrxReportTitle Name=\"ReportTitle1\" Height=\"20\">\n"
+                          "<TfrxMemoView Name=\"Memo1\" Width=\"600\" Height=\"18\" Text=\"%2\"/>\n"
+                          "</TfrxReportTitle>\n</TfrxReportPage>\n</TfrxReport>\n")
+        .arg(script, memo)
+        .toUtf8();
+}
+
+} // namespace
+
+// An expression or a layout script that keeps allocating stops at the memory
+// budget with the expression, the object and the line; the renderer goes on.
+TEST(ReportRender, AScriptThatKeepsAllocatingStopsWithTheExpressionAndTheReport)
+{
+    const QString groei = QStringLiteral(
+        "function Groei(N : Integer) : Integer;&#10;var a : Variant;&#10;begin&#10;  a := 0;&#10;"
+        "  while True do&#10;    a := [a, StringOfChar('x', 100000) + IntToStr(N)];&#10;end;&#10;");
+    const qint64 saved = TScriptExec::DefaultMemoryBudget();
+    TScriptExec::SetDefaultMemoryBudget(8 * 1024 * 1024);
+    TReportRenderer renderer;
+    renderer.LoadLayoutFromData(ScriptLayout(groei + QStringLiteral("begin&#10;end."), QStringLiteral("[Groei(3)]")));
+    try {
+        renderer.Prepare();
+        ADD_FAILURE() << "no error";
+    } catch (const EReportRenderError& e) {
+        EXPECT_EQ(e.Message().toStdString(),
+                  "De expressie [Groei(3)] van Memo1 in rapport 'Klaslijst' is gestopt (in Groei, regel 6): Het script "
+                  "zou meer dan 8 MB geheugen gebruiken, de grens voor één berekening.");
+    }
+    // The main block of the layout's script.
+    TReportRenderer main;
+    main.LoadLayoutFromData(ScriptLayout(groei + QStringLiteral("begin&#10;  Groei(1);&#10;end."), QStringLiteral("x")));
+    try {
+        main.Prepare();
+        ADD_FAILURE() << "no error";
+    } catch (const EReportRenderError& e) {
+        EXPECT_EQ(e.Message().toStdString(),
+                  "Het script van de lay-out faalt: Het script zou meer dan 8 MB geheugen gebruiken, de grens voor één "
+                  "berekening. (in Groei, regel 6)");
+    }
+    TScriptExec::SetDefaultMemoryBudget(saved);
+    EXPECT_EQ(RenderTitle(renderer, QStringLiteral("[2 + 3]")).toStdString(), "5");
+}
+
+// An array where a text or a condition is needed: the Dutch expression
+// error with the object, never the runtime's cast text.
+TEST(ReportRender, AnArrayInAMemoOrAHighlightGivesTheExpressionError)
+{
+    const struct
+    {
+        const char* Name;
+        const char* Text;
+        const char* Attributes;
+        const char* Expected;
+    } cases[] = {
+        {"memo", "[VarArrayOf([1, 2])]", "",
+         "Fout in expressie [VarArrayOf([1, 2])] van Memo1: de expressie geeft een reeks van 2 waarden, waar een tekst, "
+         "getal of voorwaarde nodig is."},
+        {"highlight", "tekst", "Highlight.Condition=\"VarArrayOf([1, 2, 3])\"",
+         "Fout in expressie [VarArrayOf([1, 2, 3])] van Memo1: de expressie geeft een reeks van 3 waarden, waar een tekst, getal of "
+         "voorwaarde nodig is."},
+    };
+    for (const auto& c : cases) {
+        TReportRenderer renderer;
+        try {
+            RenderTitle(renderer, QString::fromUtf8(c.Text), QString::fromUtf8(c.Attributes));
+            ADD_FAILURE() << c.Name << ": no error";
+        } catch (const EReportRenderError& e) {
+            EXPECT_EQ(e.Message().toStdString(), c.Expected) << c.Name;
+        }
+    }
+}
