@@ -26,10 +26,6 @@ Testmain::AtStart::AtStart(void (*step)())
 int Testmain::Run(const std::function<int()>& runInApplication)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt's own event dispatcher: GLib's asserts on nested dispatches (a test
-    // that answers a modal dialog from a timer while the dialog runs a job)
-    // stopped a test program now and then.
-    qputenv("QT_NO_GLIB", "1");
     QTemporaryDir configDir;
     qputenv("QUMO_CONFIG_DIR", configDir.path().toLocal8Bit());
     return runInApplication();

@@ -150,17 +150,25 @@ void TVWORaadpleegBasisForm::StartConsult()
     FStarted = true;
     // The job data first: a refusal starts nothing.
     const QVariant data = GetJobdata();
-    SetControlsEnabled(false);
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (FJobID == 0)
-        FJobID = GetJobID();
-    FJobThread = new TJobThread(GetConnection(), FJobType, this,
-                                [this](const QString& message) { ShowJobError(message); });
+    // Running from here on: the events processed below (a timer, a queued
+    // call) see a consultation that may not close yet.
+    FMayClose = false;
+    FJobCleaned = false;
+    try {
+        SetControlsEnabled(false);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (FJobID == 0)
+            FJobID = GetJobID();
+        FJobThread = new TJobThread(GetConnection(), FJobType, this,
+                                    [this](const QString& message) { ShowJobError(message); });
+    } catch (...) {
+        FMayClose = true;
+        SetControlsEnabled(true);
+        throw;
+    }
     FJobThread->SetJobID(FJobID);
     FJobThread->SetArgs(data);
     connect(FJobThread, &QThread::finished, this, [this] { JobEnded(); }, Qt::QueuedConnection);
-    FMayClose = false;
-    FJobCleaned = false;
     FJobThread->start();
 }
 
