@@ -264,6 +264,7 @@ void TOLAPFrame::FillGrid()
     GRKubus->clear();
     GRKubus->setColumnCount(static_cast<int>(header.size()));
     GRKubus->setRowCount(static_cast<int>(lines.size()));
+    // Not a dataset: the slice the cube cuts from one.
     GRKubus->setHorizontalHeaderLabels(header);
     for (int r = 0; r < lines.size(); ++r) {
         const bool total = r >= FSlice.RowCount();

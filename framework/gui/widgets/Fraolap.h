@@ -1,5 +1,5 @@
 #pragma once
-// The OLAP frame: a cube over a dataset that the user pivots, slices,
+// The OLAP frame, a cube over a dataset that the user pivots, slices,
 // collapses, prints and previews. The fields of the dataset sit in four
 // lists (free fields, rows, columns, filter) and are dragged between them;
 // a filter field chosen in its list offers its members ("(Alle)" or one);
