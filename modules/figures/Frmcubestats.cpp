@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Cubeparams.h"
+#include "Frmstatbasis.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "widgets/Fraolap.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr auto cStatistieken = "DSPSelectOLAP";
-constexpr auto cInstellingen = "DSPSelectIS";
 constexpr auto cKubus = "DSPOLAPData";
 constexpr auto cUitlegToon = "Uitleg >>>";
 constexpr auto cUitlegVerberg = "Uitleg <<<";
@@ -35,19 +35,13 @@ TOLAPStatsForm::TOLAPStatsForm(QWidget* parent) : TQumoDBForm(parent)
 
     CDSOLAP = CreateClientDataSet(S(cStatistieken), S("CDSOLAP"));
     CDSOLAP->SetReadOnly(true);
-    CDSSelectInstelling = CreateClientDataSet(S(cInstellingen), S("CDSSelectInstelling"));
-    CDSSelectInstelling->SetReadOnly(true);
+    CDSSelectInstelling = Frmstatbasis::InstellingenLijst(*this);
     CubeData = CreateClientDataSet(S(cKubus), S("CubeData"));
     CubeData->SetReadOnly(true);
     SetMainDataSource(CreateDataSource(CDSOLAP));
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Frmstatbasis::AlleenLezen(*this);
 
-    LEInstelling = new TQumoLookupEdit(this);
-    LEInstelling->setObjectName(S("LEInstelling"));
-    LEInstelling->SetLookupDataSet(CDSSelectInstelling, S("IS_ID"), S("IS_CODE"));
-    LEInstelling->SetSearchTitle(S("Selecteer een instelling"));
+    LEInstelling = Frmstatbasis::InstellingLookup(this, CDSSelectInstelling);
     LEInstelling->SetDropDownWidth(550);
     LEInstelling->OnChange = [this] { InstellingChange(); };
     LInstelling = new QLabel(this);
