@@ -33,21 +33,42 @@ constexpr auto cMeegeleverdeRapporten = ":/figures/reports";
 
 } // namespace
 
+namespace Frmstatbasis {
+
+TQumoClientDataSet* InstellingenLijst(TQumoDBForm& form)
+{
+    TQumoClientDataSet* lijst = form.CreateClientDataSet(S(cInstellingen), S("CDSSelectInstelling"));
+    lijst->SetReadOnly(true);
+    return lijst;
+}
+
+void AlleenLezen(TQumoDBForm& form)
+{
+    form.OnCanEdit = [](TQumoDBForm&) { return false; };
+    form.OnCanInsert = [](TQumoDBForm&) { return false; };
+    form.OnCanDelete = [](TQumoDBForm&) { return false; };
+}
+
+TQumoLookupEdit* InstellingLookup(QWidget* parent, TDataSet* lijst)
+{
+    auto* lookup = new TQumoLookupEdit(parent);
+    lookup->setObjectName(S("LEInstelling"));
+    lookup->SetLookupDataSet(lijst, S("IS_ID"), S("IS_CODE"));
+    lookup->SetSearchTitle(S("Selecteer een instelling"));
+    return lookup;
+}
+
+} // namespace Frmstatbasis
+
 TStatBasisForm::TStatBasisForm(QWidget* parent) : TQumoDBForm(parent)
 {
     SetGroup(S("Statistieken"));
     SetDefaultBrowserForm(S("TStatBrowseInstellingenForm"));
-    CDSSelectInstelling = CreateClientDataSet(S(cInstellingen), S("CDSSelectInstelling"));
-    CDSSelectInstelling->SetReadOnly(true);
+    CDSSelectInstelling = Frmstatbasis::InstellingenLijst(*this);
     SetMainDataSource(CreateDataSource(CDSSelectInstelling));
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
+    Frmstatbasis::AlleenLezen(*this);
 
-    LEInstelling = new TQumoLookupEdit(this);
-    LEInstelling->setObjectName(S("LEInstelling"));
-    LEInstelling->SetLookupDataSet(CDSSelectInstelling, S("IS_ID"), S("IS_CODE"));
-    LEInstelling->SetSearchTitle(S("Selecteer een instelling"));
+    LEInstelling = Frmstatbasis::InstellingLookup(this, CDSSelectInstelling);
     LInstellingNaam = new QLabel(this);
     LInstellingNaam->setObjectName(S("LInstellingNaam"));
     LEInstelling->OnChange = [this] { InstellingChange(); };

@@ -33,10 +33,24 @@ class QStackedWidget;
 class QTabWidget;
 class QVBoxLayout;
 class TBarChart;
+class TDataSet;
 class TQumoClientDataSet;
 class TQumoDBDateEdit;
 class TQumoDBgrid;
 class TQumoLookupEdit;
+
+// What the statistics screens share beyond this frame (the cube screen
+// too): the institution list, reading only, the institution look-up.
+namespace Frmstatbasis {
+
+// "CDSSelectInstelling" on "DSPSelectIS", read only.
+TQumoClientDataSet* InstellingenLijst(TQumoDBForm& form);
+// The screen neither edits, inserts nor deletes.
+void AlleenLezen(TQumoDBForm& form);
+// "LEInstelling" over the list (IS_ID, shown by IS_CODE).
+TQumoLookupEdit* InstellingLookup(QWidget* parent, TDataSet* lijst);
+
+} // namespace Frmstatbasis
 
 class TStatBasisForm : public TQumoDBForm
 {

@@ -1,5 +1,6 @@
 #include "Regfigures.h"
 
+#include "Frmcubestats.h"
 #include "Frmstatbrowseinstelling.h"
 #include "Frmstatllperinst.h"
 #include "Frmstatspspop.h"
@@ -40,6 +41,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TStatLLPerInstellingForm>());
     add(FormClass<TStatsPSUrenForm>());
     add(FormClass<TStatsPSPopulatieForm>());
+    // The stored statistics queries as a cube.
+    add(FormClass<TOLAPStatsForm>());
     return classes;
 }
 

@@ -34,19 +34,6 @@ int UserLevel(TEmbeddedSession& session)
     return ok ? level : 0;
 }
 
-QString ParamNames(const QString& sql)
-{
-    QStringList names;
-    for (const QString& name : Providercatalog::CompileSql(sql).Names) {
-        bool known = false;
-        for (const QString& other : std::as_const(names))
-            known = known || other.compare(name, Qt::CaseInsensitive) == 0;
-        if (!known)
-            names << name;
-    }
-    return names.join(QLatin1Char(';'));
-}
-
 TDataPacket SelectAPIQuery(TEmbeddedSession& session, const TParamValues&)
 {
     TDataPacket packet;
@@ -60,7 +47,7 @@ TDataPacket SelectAPIQuery(TEmbeddedSession& session, const TParamValues&)
         if (q.value(4).toInt() > level)
             continue;
         const QString sql = q.value(3).toString();
-        packet.Rows.append({q.value(0).toInt(), q.value(1).toString(), q.value(2), sql, ParamNames(sql)});
+        packet.Rows.append({q.value(0).toInt(), q.value(1).toString(), q.value(2), sql, Apiexportjobs::QueryParamNames(sql).join(QLatin1Char(';'))});
     }
     return packet;
 }
@@ -89,6 +76,19 @@ TDataPacket APIQueryData(TEmbeddedSession& session, const TParamValues& params)
 } // namespace
 
 namespace Apiexportjobs {
+
+QStringList QueryParamNames(const QString& sql)
+{
+    QStringList names;
+    for (const QString& name : Providercatalog::CompileSql(sql).Names) {
+        bool known = false;
+        for (const QString& other : std::as_const(names))
+            known = known || other.compare(name, Qt::CaseInsensitive) == 0;
+        if (!known)
+            names << name;
+    }
+    return names;
+}
 
 void RegisterApiexportJobs(TEmbeddedServer& server)
 {

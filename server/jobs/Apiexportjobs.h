@@ -19,6 +19,9 @@
 
 #include "qumoserver_export.h"
 
+#include <QString>
+#include <QStringList>
+
 class TEmbeddedServer;
 
 namespace Apiexportjobs {
@@ -26,5 +29,9 @@ namespace Apiexportjobs {
 inline constexpr auto RightsKey = "TAPIExportForm";
 
 QUMOSERVER_EXPORT void RegisterApiexportJobs(TEmbeddedServer& server);
+
+// The names of a stored query's parameters in order of first use, each
+// name once (compared without regard to case).
+QUMOSERVER_EXPORT QStringList QueryParamNames(const QString& sql);
 
 } // namespace Apiexportjobs

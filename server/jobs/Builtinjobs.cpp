@@ -62,6 +62,7 @@
 #include "Arbeidsongevaljobs.h"
 #include "Docsignbeheerjobs.h"
 #include "Apiexportjobs.h"
+#include "Olapjobs.h"
 #include "Leerlingaantaljobs.h"
 #include "Tenantmailjobs.h"
 #include "Persoontestkopiejobs.h"
@@ -278,6 +279,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Docsignbeheerjobs::RegisterDocsignbeheerJobs(server);
     // The stored queries exported for an institution.
     Apiexportjobs::RegisterApiexportJobs(server);
+    // The stored statistics queries shown as a cube.
+    Olapjobs::RegisterOlapJobs(server);
     // The pupil counts sent to the maker.
     Leerlingaantaljobs::RegisterLeerlingaantalJobs(server);
     // Mail through an Office 365 tenant (the test mail of the website reminders).

@@ -91,7 +91,8 @@ TEST_F(RegfiguresTest, TheScreensThatExistAreRegisteredOnceHoweverOftenTheModule
                            S("TStatBrowseVWOInstellingenForm||"),
                            S("TStatLLPerInstellingForm|Leerlingen|Statistieken|Ingeschreven Leerlingen"),
                            S("TStatsPSUrenForm|Personeel|Statistieken|Ingerichte uren voor ambt 6/7"),
-                           S("TStatsPSPopulatieForm|Personeel|Statistieken|Samenstelling Personeel")};
+                           S("TStatsPSPopulatieForm|Personeel|Statistieken|Samenstelling Personeel"),
+                           S("TOLAPStatsForm|Schoolstructuur|Hulpschermen|Statistieken")};
     EXPECT_EQ(Registered(), rows);
     Regfigures::Initialize(FormManager());
     EXPECT_EQ(Regfigures::InitializationCount(), 2);
@@ -101,7 +102,7 @@ TEST_F(RegfiguresTest, TheScreensThatExistAreRegisteredOnceHoweverOftenTheModule
     EXPECT_TRUE(Registered().isEmpty());
 }
 
-TEST_F(RegfiguresTest, ThePluginPutsItsEntriesUnderLeerlingenAndPersoneel)
+TEST_F(RegfiguresTest, ThePluginPutsItsEntriesUnderLeerlingenPersoneelAndSchoolstructuur)
 {
     LoadModule("figures");
     LoadModule("figures");
@@ -111,8 +112,9 @@ TEST_F(RegfiguresTest, ThePluginPutsItsEntriesUnderLeerlingenAndPersoneel)
             menu << item.TopMenu + S("|") + item.MenuPath + S("=") + item.FormClassName;
     EXPECT_EQ(menu, (QStringList{S("Leerlingen|Statistieken|Ingeschreven Leerlingen=TStatLLPerInstellingForm"),
                                  S("Personeel|Statistieken|Ingerichte uren voor ambt 6/7=TStatsPSUrenForm"),
-                                 S("Personeel|Statistieken|Samenstelling Personeel=TStatsPSPopulatieForm")}));
-    EXPECT_EQ(Registered().size(), 6);
+                                 S("Personeel|Statistieken|Samenstelling Personeel=TStatsPSPopulatieForm"),
+                                 S("Schoolstructuur|Hulpschermen|Statistieken=TOLAPStatsForm")}));
+    EXPECT_EQ(Registered().size(), 7);
     EXPECT_EQ(FormManager().ModuleCaption(S("figures")), S("Statistieken"));
 }
 
