@@ -13,6 +13,7 @@
 #include "Frmvwoschoolmodulegroep.h"
 #include "Frmvwovoorvereisten.h"
 #include "Frmvwostrucdavinci.h"
+#include "Frmvwoklasacties.h"
 #include "rtl/Literal.h"
 
 namespace Regadultorg {
@@ -107,6 +108,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWODavinciSyncStrucVerwijderForm>());
     add(FormClass<TVWOStrucDavinciCallsForm>());
     add(FormClass<TVWORegistreerOverdrachtenForm>());
+    // Class transfers, transfers between institutions and class actions.
+    add(FormClass<TVWOKlassenActiesForm>());
     return classes;
 }
 

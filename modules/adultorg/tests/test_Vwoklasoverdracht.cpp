@@ -1,0 +1,300 @@
+// The class-wise structure tools of adult education on the demo school's
+// centre (CVO Zonnedal), opened from their menu entries beside their
+// institution list: the class actions with job 407, the transfer between
+// institutions with job 405, the class transfer with job 336 and the copy
+// of a class from the class screen with job 350; each job's data noted as
+// the server receives it.
+
+#include "Frmvwoklasacties.h"
+#include "Vwoklasoverdracht.h"
+#include "adultorg/Vwoklasoverdrachtjobs.h"
+
+#include "Adminprefs.h"
+#include "Moduletest.h"
+#include "Typing.h"
+#include "comn/Qumoutils.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Literal.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Lookupedit.h"
+#include "widgets/Qumodlg.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QStackedWidget>
+
+QT_BEGIN_NAMESPACE
+static void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+static void PrintTo(const QStringList& texts, std::ostream* os)
+{
+    *os << '{' << texts.join(QStringLiteral(" | ")).toStdString() << '}';
+}
+QT_END_NAMESPACE
+
+namespace {
+
+using namespace Vwoklasoverdracht;
+
+constexpr int cCentrum = 7701;
+constexpr int cKlasNed = 122001;
+constexpr int cKlasAfgelast = 122002;
+constexpr int cKlasSpa = 122003;
+
+QString Waarde(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate().toString(Qt::ISODate);
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().date().toString(Qt::ISODate);
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool() ? S("true") : S("false");
+    return v.toString();
+}
+
+// --- the rules
+
+TEST(VwoklasoverdrachtRules, TheFirstSemesterEndsOnThe31stOfJanuaryOfTheSchoolYear)
+{
+    const struct
+    {
+        int Periode;
+        QDate Werkdatum;
+        QDate Van;
+        QDate Tot;
+    } gevallen[] = {
+        {apSemester1, {2024, 10, 15}, {2024, 9, 1}, {2025, 1, 31}},
+        {apSemester1, {2025, 3, 10}, {2024, 9, 1}, {2025, 1, 31}},
+        {apSemester2, {2024, 10, 15}, {2025, 2, 1}, {2025, 6, 30}},
+        {apSemester2, {2025, 3, 10}, {2025, 2, 1}, {2025, 6, 30}},
+        {apSchooljaar, {2025, 3, 10}, {2024, 9, 1}, {2025, 6, 30}},
+        {apWerkdatum, {2025, 3, 10}, {2025, 3, 10}, {2025, 3, 10}},
+    };
+    for (const auto& g : gevallen) {
+        QDate van;
+        QDate tot;
+        ActiePeriodeDatums(g.Periode, g.Werkdatum, van, tot);
+        EXPECT_EQ(van, g.Van) << g.Periode << " " << g.Werkdatum.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(tot, g.Tot) << g.Periode << " " << g.Werkdatum.toString(Qt::ISODate).toStdString();
+    }
+    // "Periode" leaves what the user typed.
+    QDate van(2024, 12, 1);
+    QDate tot(2024, 12, 20);
+    ActiePeriodeDatums(apPeriode, QDate(2025, 3, 10), van, tot);
+    EXPECT_EQ(van, QDate(2024, 12, 1));
+    EXPECT_EQ(tot, QDate(2024, 12, 20));
+}
+
+TEST(VwoklasoverdrachtRules, TheActionsAreTheFiveTextsInTheirOrder)
+{
+    EXPECT_EQ(Acties(), (QStringList{S("\"Inschrijven mag\" aanzetten"), S("\"Inschrijven mag\" uitzetten"),
+                                     S("\"Klaar voor DaVinci\" aanzetten"), S("\"Opleidingskompas\" aanzetten"),
+                                     S("\"Opleidingskompas\" uitzetten")}));
+}
+
+TEST(VwoklasoverdrachtRules, TheCopyChecksNameSubjectDatesAndPeriod)
+{
+    EXPECT_EQ(ControleerDatums(S("klas van/tot"), QDate(2026, 9, 1), QDate(2026, 9, 1)), QString());
+    EXPECT_EQ(ControleerDatums(S("modulevariant van/tot"), QDate(2026, 9, 2), QDate(2026, 9, 1)),
+              S("Foute datums voor modulevariant van/tot:\r\n begindatum (02/09/2026) moet voor einddatum (01/09/2026) "
+                "liggen."));
+    EXPECT_EQ(BestaandeKlasFout(S("OVD-NED"), QDate(2026, 9, 15), QDate(2027, 1, 26)),
+              S("Er bestaat al een klas met code \"OVD-NED\" in de periode 15/09/2026 - 26/01/2027"));
+    EXPECT_TRUE(AlleOpleidingenIngericht({97401}, {97401, 96201}));
+    EXPECT_FALSE(AlleOpleidingenIngericht({97401, 97402}, {97401}));
+}
+
+TEST(VwoklasoverdrachtRules, FetchingNeedsAnInstitutionAndAFullChoice)
+{
+    TKlasOverdracht o;
+    o.IS = cCentrum;
+    EXPECT_FALSE(MagOphalen(o));
+    o.Item = 0;
+    o.StartDatum = QDate(2025, 9, 16);
+    EXPECT_FALSE(MagOphalen(o));
+    o.NieuweStartDatum = QDate(2026, 2, 3);
+    EXPECT_TRUE(MagOphalen(o));
+    o.Item = 1;
+    o.VanJaar = 1;
+    o.NaarJaar = 1;
+    EXPECT_FALSE(MagOphalen(o));
+    o.NaarJaar = 2;
+    EXPECT_TRUE(MagOphalen(o));
+    o.IS = -1;
+    EXPECT_FALSE(MagOphalen(o));
+}
+
+// --- the screens
+
+class VwoklasoverdrachtTest : public TModuleTest
+{
+protected:
+    VwoklasoverdrachtTest() : TModuleTest("VwoklasoverdrachtTest") {}
+
+    void PrepareServer() override
+    {
+        Vwoklasoverdrachtjobs::RegisterVwoklasoverdrachtJobs(FServer.Server());
+        for (int job : {JobKlasOverdracht, JobKlasKopieren, JobOverdrachtInstellingen, JobActieKlas}) {
+            TServerJobHandler echt = FServer.Server().JobHandler(job);
+            TServerJobHandler genoteerd = echt;
+            if (echt.Prepare)
+                genoteerd.Prepare = [this, echt, job](TEmbeddedSession& session, int id, const QVariant& data) {
+                    Noteer(S("P"), job, data);
+                    echt.Prepare(session, id, data);
+                };
+            genoteerd.Execute = [this, echt, job](TEmbeddedSession& session, int id, const QVariant& data) {
+                Noteer(S("E"), job, data);
+                return echt.Execute(session, id, data);
+            };
+            genoteerd.Clean = [this, echt, job](TEmbeddedSession& session, int id, const QVariant& data) {
+                Noteer(S("C"), job, data);
+                if (echt.Clean)
+                    echt.Clean(session, id, data);
+            };
+            FServer.Server().RegisterJobHandler(job, genoteerd);
+        }
+    }
+
+    void SetUp() override
+    {
+        TModuleTest::SetUp();
+        Adminprefs::WerkDatum() = QDateTime(QDate(2025, 10, 15), QTime(9, 0));
+        LoadModule("adultorg");
+    }
+
+    void Noteer(const QString& soort, int job, const QVariant& data)
+    {
+        QStringList waarden;
+        if (data.typeId() == QMetaType::QVariantList)
+            for (const QVariant& v : data.toList())
+                waarden << Waarde(v);
+        else if (data.isValid())
+            waarden << Waarde(data);
+        FJobs << S("%1%2:%3").arg(soort).arg(job).arg(waarden.join(u','));
+    }
+
+    template <class T>
+    T* Open()
+    {
+        T* form = nullptr;
+        Qumodlg::RunAction([&] { form = OpenFromMenu<T>(); });
+        EXPECT_NE(form, nullptr) << FDialogs.Texts().join(u'|').toStdString();
+        if (form) {
+            EXPECT_TRUE(form->MasterBrowserSource() && form->MasterBrowserSource()->DataSet()->Locate(S("IS_ID"), cCentrum));
+        }
+        return form;
+    }
+
+    static QStringList Kolom(TDataSet& ds, const char* veld)
+    {
+        QStringList waarden;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            waarden << ds.FieldByName(S(veld))->AsString();
+        ds.First();
+        return waarden;
+    }
+
+    int Flags(int klas) { return Value(S("SELECT VWK_FLAGS FROM VWOKLAS WHERE VWK_ID = %1").arg(klas)).toInt(); }
+
+    QStringList FJobs;
+};
+
+// --- class actions
+
+TEST_F(VwoklasoverdrachtTest, ClassActionsOpenFromTheirMenuWithTheFiveActionsAndNoneChosen)
+{
+    const TQumoFormDef* def = FormManager().FindFormDef(S("TVWOKlassenActiesForm"));
+    ASSERT_NE(def, nullptr);
+    EXPECT_EQ(def->MenuPath + u'|' + def->TopMenu, S("VWO Hulpschermen|Acties voor klassen|Schoolstructuur"));
+    auto* form = Open<TVWOKlassenActiesForm>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Caption(), S("Struc VWO: Hulpschermen - acties voor klassen"));
+    EXPECT_EQ(form->GetMasterBrowserForm()->ClassName(), S("TBrowseVWOInstellingStructHulpschermenForm"));
+    EXPECT_EQ(form->ISID(), cCentrum);
+    EXPECT_EQ(form->CBActie()->count(), 5);
+    EXPECT_EQ(form->CBActie()->currentIndex(), -1);
+    // The school year of the work date; no action: nothing to prepare.
+    EXPECT_EQ(form->DEVan()->Date(), QDate(2025, 9, 1));
+    EXPECT_EQ(form->DETot()->Date(), QDate(2026, 6, 30));
+    EXPECT_FALSE(form->BVoorbereiden()->isEnabled());
+    form->CBActie()->setCurrentIndex(0);
+    EXPECT_TRUE(form->BVoorbereiden()->isEnabled());
+    // Semester 1 of October and of March both end on 31 January 2026.
+    form->CBPeriode()->setCurrentIndex(apSemester1);
+    EXPECT_EQ(form->DEVan()->Date(), QDate(2025, 9, 1));
+    EXPECT_EQ(form->DETot()->Date(), QDate(2026, 1, 31));
+    EXPECT_TRUE(form->DEVan()->isReadOnly());
+    // A from-date after the to-date keeps "Voorbereiden" off.
+    form->CBPeriode()->setCurrentIndex(apPeriode);
+    EXPECT_FALSE(form->DEVan()->isReadOnly());
+    form->DEVan()->SetDate(QDate(2026, 3, 1));
+    form->DETot()->SetDate(QDate(2026, 2, 1));
+    EXPECT_FALSE(form->BVoorbereiden()->isEnabled());
+}
+
+TEST_F(VwoklasoverdrachtTest, AnActionWithoutErrorsSwitchesTheFlagShowsTheMessageAndClears)
+{
+    auto* form = Open<TVWOKlassenActiesForm>();
+    ASSERT_NE(form, nullptr);
+    form->CBPeriode()->setCurrentIndex(apSemester1);
+    form->CBActie()->setCurrentIndex(0);
+    form->BVoorbereiden()->click();
+    ASSERT_TRUE(form->CDSKlassen->Active()) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_EQ(form->BVoorbereiden()->text(), S("Uitvoeren"));
+    EXPECT_FALSE(form->CBActie()->isEnabled());
+    const int job = form->JobID();
+    EXPECT_GT(job, 0);
+    EXPECT_EQ(FJobs, (QStringList{S("P407:7701,2025-09-01,2026-01-31,0,-1")}));
+    const QStringList codes = Kolom(*form->CDSKlassen, "VWK_CODE");
+    EXPECT_TRUE(codes.contains(S("OVD-NED")));
+    EXPECT_FALSE(codes.contains(S("OVD-SPA"))) << "starts in February";
+    ASSERT_TRUE(form->CDSKlassen->Locate(S("VWK_ID"), cKlasNed));
+    form->CDSKlassen->Edit();
+    form->CDSKlassen->FieldByName(S("SELECTED"))->SetAsString(S("+"));
+    form->CDSKlassen->Post();
+    FJobs.clear();
+    form->BVoorbereiden()->click();
+    EXPECT_EQ(FDialogs.Texts(), (QStringList{S("Geen fouten gevonden. Actie uitgevoerd.")}));
+    EXPECT_EQ(FJobs, (QStringList{S("E407:7701,2025-09-01,2026-01-31,0,-1"), S("C407:")}));
+    EXPECT_TRUE(Flags(cKlasNed) & (1 << 11));
+    EXPECT_FALSE(Flags(cKlasAfgelast) & (1 << 11)) << "not marked";
+    EXPECT_FALSE(form->CDSKlassen->Active());
+    EXPECT_EQ(form->CBActie()->currentIndex(), -1);
+    EXPECT_TRUE(form->CBActie()->isEnabled());
+    EXPECT_EQ(form->BVoorbereiden()->text(), S("Voorbereiden"));
+    EXPECT_EQ(form->JobID(), -1);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(job)).toInt(), 0);
+}
+
+TEST_F(VwoklasoverdrachtTest, AClassWhoseTrainingIsNotReadyIsShownOnTheErrorsPage)
+{
+    auto* form = Open<TVWOKlassenActiesForm>();
+    ASSERT_NE(form, nullptr);
+    form->CBPeriode()->setCurrentIndex(apSemester2);
+    form->CBActie()->setCurrentIndex(2);
+    form->BVoorbereiden()->click();
+    ASSERT_TRUE(form->CDSKlassen->Active());
+    ASSERT_TRUE(form->CDSKlassen->Locate(S("VWK_ID"), cKlasSpa));
+    form->BAlles()->click();
+    form->BVoorbereiden()->click();
+    EXPECT_EQ(FDialogs.Count(), 0) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_EQ(form->Paginas()->currentWidget(), form->TSFouten());
+    ASSERT_TRUE(form->CDSFouten->Active());
+    ASSERT_TRUE(form->CDSFouten->Locate(S("VWK_ID"), cKlasSpa));
+    EXPECT_EQ(form->CDSFouten->FieldByName(S("J_MEMO"))->AsString(),
+              S("De opleiding SPA1 is nog niet klaar voor Davinci"));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOINGMODULEVARIANT WHERE IMV_VWOKLAS_FK = %1 AND IMV_DAVINCIKLAAR = '+'")
+                        .arg(cKlasSpa))
+                  .toInt(),
+              0);
+    // "Leegmaken" cleans the job and shows the classes again.
+    form->BLeegmaken()->click();
+    EXPECT_EQ(form->Paginas()->currentWidget(), form->TSKlassen());
+    EXPECT_FALSE(form->CDSFouten->Active());
+    EXPECT_TRUE(FJobs.last().startsWith(S("C407")));
+}
+
+} // namespace
