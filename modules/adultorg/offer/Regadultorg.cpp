@@ -14,6 +14,7 @@
 #include "Frmvwovoorvereisten.h"
 #include "Frmvwostrucdavinci.h"
 #include "Frmvwoklasacties.h"
+#include "Frmvwooverdrachtinstellingen.h"
 #include "rtl/Literal.h"
 
 namespace Regadultorg {
@@ -109,6 +110,7 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOStrucDavinciCallsForm>());
     add(FormClass<TVWORegistreerOverdrachtenForm>());
     // Class transfers, transfers between institutions and class actions.
+    add(FormClass<TVWOOverdrachtInstellingenForm>());
     add(FormClass<TVWOKlassenActiesForm>());
     return classes;
 }

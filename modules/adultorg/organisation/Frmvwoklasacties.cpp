@@ -42,6 +42,8 @@ TVWOKlassenActiesForm::TVWOKlassenActiesForm(QWidget* parent) : TQumoDBForm(pare
 
     CDSKlassen = CreateClientDataSet(S(cKlassenProvider), S("CDSKlassen"));
     CDSKlassen->SetIndexFieldNames(S("VWK_CODE"));
+    // The marks wait on the screen until "Uitvoeren".
+    CDSKlassen->SetAutoCommit(false);
     CDSKlassen->SetCheckField(S("SELECTED"));
     CDSKlassen->AfterOpen = [](TDataSet& ds) {
         ds.SetDisplayLabels({{"SELECTED", "?"},

@@ -6,6 +6,7 @@
 // the server receives it.
 
 #include "Frmvwoklasacties.h"
+#include "Frmvwooverdrachtinstellingen.h"
 #include "Vwoklasoverdracht.h"
 #include "adultorg/Vwoklasoverdrachtjobs.h"
 
@@ -21,7 +22,9 @@
 #include "widgets/Qumodlg.h"
 
 #include <QComboBox>
+#include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 
 QT_BEGIN_NAMESPACE
@@ -295,6 +298,104 @@ TEST_F(VwoklasoverdrachtTest, AClassWhoseTrainingIsNotReadyIsShownOnTheErrorsPag
     EXPECT_EQ(form->Paginas()->currentWidget(), form->TSKlassen());
     EXPECT_FALSE(form->CDSFouten->Active());
     EXPECT_TRUE(FJobs.last().startsWith(S("C407")));
+}
+
+// --- transfer between institutions
+
+constexpr int cHeuvelland = 95301;
+
+TEST_F(VwoklasoverdrachtTest, TheInstitutionTransferNeedsTwoInstitutionsAndACheckedRow)
+{
+    auto* form = Open<TVWOOverdrachtInstellingenForm>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Caption(), S("Struc VWO: Hulpschermen - overdracht instellingen"));
+    EXPECT_EQ(form->LEVan()->GetLookupID(), cCentrum);
+    EXPECT_EQ(form->LENaar()->GetLookupID(), -1);
+    EXPECT_TRUE(form->RBVoorvereisten()->isChecked());
+    ASSERT_TRUE(form->CDSModules->Active());
+    EXPECT_FALSE(form->BUitvoeren()->isEnabled());
+    form->BAlles()->click();
+    EXPECT_FALSE(form->BUitvoeren()->isEnabled()) << "no target";
+    // The same institution as source and target.
+    form->LENaar()->SetLookupID(cCentrum);
+    EXPECT_FALSE(form->BUitvoeren()->isEnabled());
+    form->LENaar()->SetLookupID(cHeuvelland);
+    EXPECT_TRUE(form->BUitvoeren()->isEnabled());
+    form->BNiets()->click();
+    EXPECT_FALSE(form->BUitvoeren()->isEnabled());
+}
+
+TEST_F(VwoklasoverdrachtTest, ARequiredGroupShowsTypeCodeAndDescriptionAndAModuleNoType)
+{
+    auto* form = Open<TVWOOverdrachtInstellingenForm>();
+    ASSERT_NE(form, nullptr);
+    // Module 96201 requires module 97401 and the group KEUZE at the centre.
+    ASSERT_TRUE(form->CDSModules->Locate(S("VIM_VWOMODULE_FK"), 96201));
+    ASSERT_TRUE(form->CDSVoorvereisten->Active());
+    QStringList rijen;
+    for (form->CDSVoorvereisten->First(); !form->CDSVoorvereisten->Eof(); form->CDSVoorvereisten->Next()) {
+        TDataSet& d = *form->CDSVoorvereisten;
+        rijen << QStringList{d.FieldByName(S("VWV_RECORDTYPE"))->AsString(), d.FieldByName(S("VWV_TYPE"))->AsString(),
+                             d.FieldByName(S("VWV_CODE"))->AsString(), d.FieldByName(S("VWV_OMSCHRIJVING"))->AsString()}
+                     .join(u'|');
+    }
+    const QString groep = Rows(S("SELECT P_CODE FROM PARMTAB WHERE P_ID = 96202")).value(0);
+    EXPECT_TRUE(rijen.contains(S("5|%1|KEUZE|Keuzemodules").arg(groep))) << rijen.join(u';').toStdString();
+    const QStringList module = Rows(S("SELECT VOM_CODE, VOM_OMSCHRIJVING FROM VWOMODULE WHERE VOM_ID = 97401"));
+    EXPECT_TRUE(rijen.contains(S("4||") + module.value(0))) << rijen.join(u';').toStdString();
+}
+
+TEST_F(VwoklasoverdrachtTest, PrerequisitesOfTheCheckedModulesGoToTheTargetSchoolWithTheirGroup)
+{
+    auto* form = Open<TVWOOverdrachtInstellingenForm>();
+    ASSERT_NE(form, nullptr);
+    form->LENaar()->SetLookupID(cHeuvelland);
+    ASSERT_TRUE(form->CDSModules->Locate(S("VIM_VWOMODULE_FK"), 96201));
+    form->CDSModules->Edit();
+    form->CDSModules->FieldByName(S("VIM_SELECTED"))->SetAsString(S("+"));
+    form->CDSModules->Post();
+    form->CBLeegmaken()->setChecked(true);
+    ASSERT_TRUE(form->BUitvoeren()->isEnabled());
+    form->BUitvoeren()->click();
+    EXPECT_EQ(FDialogs.Count(), 0) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_EQ(FJobs, (QStringList{S("E405:7701,7701,95301,95301,0,96201,true")}));
+    EXPECT_EQ(Rows(S("SELECT VWV_RECORDTYPE, COALESCE(VOM_CODE, VMG_CODE) FROM VWOVOORVEREISTE "
+                     "LEFT JOIN VWOMODULE ON VOM_ID = VWV_VEREIST_FK AND VWV_RECORDTYPE = '4' "
+                     "LEFT JOIN VWOMODULEGROEP ON VMG_ID = VWV_VEREIST_FK AND VWV_RECORDTYPE = '5' "
+                     "WHERE VWV_SCHOOL_FK = 95301 AND VWV_VOOR_FK = 96201 ORDER BY VWV_RECORDTYPE")),
+              (QStringList{S("4|") + Rows(S("SELECT VOM_CODE FROM VWOMODULE WHERE VOM_ID = 97401")).value(0),
+                           S("5|KEUZE")}));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOMODULEGROEP WHERE VMG_SCHOOL_FK = 95301 AND VMG_CODE = 'KEUZE'")).toInt(), 1);
+}
+
+TEST_F(VwoklasoverdrachtTest, SwitchingToCertificatesSendsOnlyTheCheckedCertificates)
+{
+    auto* form = Open<TVWOOverdrachtInstellingenForm>();
+    ASSERT_NE(form, nullptr);
+    form->LENaar()->SetLookupID(cHeuvelland);
+    form->BAlles()->click();
+    form->RBStudiebewijzen()->setChecked(true);
+    EXPECT_EQ(form->Paginas()->currentIndex(), 1);
+    EXPECT_FALSE(form->BUitvoeren()->isEnabled()) << "no certificate checked";
+    ASSERT_TRUE(form->CDSAttesten->Locate(S("VAT_ID"), 95501));
+    form->CDSAttesten->Edit();
+    form->CDSAttesten->FieldByName(S("VAT_SELECTED"))->SetAsString(S("+"));
+    form->CDSAttesten->Post();
+    ASSERT_TRUE(form->BUitvoeren()->isEnabled());
+    const int paden = Value(S("SELECT COUNT(*) FROM VWOATTESTPAD WHERE VAP_VWOATTEST_FK = 95501")).toInt();
+    const auto padenBijDoel = [this] {
+        return Value(S("SELECT COUNT(*) FROM VWOATTESTPAD JOIN VWOATTEST ON VAT_ID = VAP_VWOATTEST_FK "
+                       "WHERE VAT_INSTELLING_FK = 95301 AND VAT_CODE = 'CERTNT2'"))
+            .toInt();
+    };
+    // Without clearing, the paths go after those the target has already.
+    const int voor = padenBijDoel();
+    form->BUitvoeren()->click();
+    EXPECT_EQ(FJobs, (QStringList{S("E405:7701,7701,95301,95301,1,95501,false")}));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOATTEST WHERE VAT_INSTELLING_FK = 95301 AND VAT_CODE = 'CERTNT2'")).toInt(), 1);
+    EXPECT_EQ(padenBijDoel(), voor + paden);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOVOORVEREISTE WHERE VWV_SCHOOL_FK = 95301")).toInt(), 0)
+        << "the checked modules stay behind";
 }
 
 } // namespace
