@@ -14,6 +14,7 @@
 #include "Frmvwovoorvereisten.h"
 #include "Frmvwostrucdavinci.h"
 #include "Frmvwoklasacties.h"
+#include "Frmvwoklasoverdracht.h"
 #include "Frmvwooverdrachtinstellingen.h"
 #include "rtl/Literal.h"
 
@@ -110,6 +111,7 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOStrucDavinciCallsForm>());
     add(FormClass<TVWORegistreerOverdrachtenForm>());
     // Class transfers, transfers between institutions and class actions.
+    add(FormClass<TVWOKlasOverdrachtForm>());
     add(FormClass<TVWOOverdrachtInstellingenForm>());
     add(FormClass<TVWOKlassenActiesForm>());
     return classes;

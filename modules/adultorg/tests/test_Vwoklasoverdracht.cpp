@@ -6,6 +6,7 @@
 // the server receives it.
 
 #include "Frmvwoklasacties.h"
+#include "Frmvwoklasoverdracht.h"
 #include "Frmvwooverdrachtinstellingen.h"
 #include "Vwoklasoverdracht.h"
 #include "adultorg/Vwoklasoverdrachtjobs.h"
@@ -25,6 +26,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 
 QT_BEGIN_NAMESPACE
@@ -396,6 +398,132 @@ TEST_F(VwoklasoverdrachtTest, SwitchingToCertificatesSendsOnlyTheCheckedCertific
     EXPECT_EQ(padenBijDoel(), voor + paden);
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOVOORVEREISTE WHERE VWV_SCHOOL_FK = 95301")).toInt(), 0)
         << "the checked modules stay behind";
+}
+
+// --- class transfer
+
+TEST_F(VwoklasoverdrachtTest, WithoutAnItemNothingIsFetchedAndEqualYearsKeepFetchingOff)
+{
+    auto* form = Open<TVWOKlasOverdrachtForm>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Caption(), S("Struc VWO: Hulpschermen - overdracht klassen"));
+    EXPECT_EQ(form->HelpContext(), 600000);
+    EXPECT_FALSE(form->RBItem(0)->isChecked());
+    EXPECT_FALSE(form->RBItem(1)->isChecked());
+    EXPECT_FALSE(form->BOphalen()->isEnabled());
+    for (QWidget* w : std::initializer_list<QWidget*>{form->DEStart(), form->DENieuweStart(), form->LEVanJaar(),
+                                                      form->LENaarJaar(), form->SEBeginVerschil()})
+        EXPECT_FALSE(w->isVisibleTo(form)) << w->objectName().toStdString();
+    EXPECT_EQ(form->DEStart()->Date(), QDate(2025, 9, 1));
+    EXPECT_EQ(form->DENieuweStart()->Date(), QDate(2026, 9, 1));
+    form->RBItem(1)->click();
+    EXPECT_TRUE(form->LEVanJaar()->isVisibleTo(form));
+    EXPECT_FALSE(form->DEStart()->isVisibleTo(form));
+    EXPECT_EQ(form->LEVanJaar()->GetLookupID(), 1);
+    EXPECT_EQ(form->LENaarJaar()->GetLookupID(), 2);
+    EXPECT_TRUE(form->BOphalen()->isEnabled());
+    form->LENaarJaar()->SetLookupID(1);
+    EXPECT_FALSE(form->BOphalen()->isEnabled());
+}
+
+TEST_F(VwoklasoverdrachtTest, AFetchWithoutCandidatesLeavesTheScreenAsItWasWithTheJobCleaned)
+{
+    auto* form = Open<TVWOKlasOverdrachtForm>();
+    ASSERT_NE(form, nullptr);
+    form->RBItem(0)->click();
+    ASSERT_TRUE(form->BOphalen()->isEnabled());
+    form->BOphalen()->click();
+    EXPECT_EQ(FDialogs.Count(), 0) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_EQ(FJobs, (QStringList{S("P336:7701,0,2025-09-01,2026-09-01,0,0,1,2,true,true,true"), S("C336:")}));
+    EXPECT_FALSE(form->CDSKandidaten->Active());
+    EXPECT_EQ(form->JobID(), -1);
+    EXPECT_EQ(form->BOphalen()->text(), S("&Ophalen"));
+    EXPECT_TRUE(form->BOphalen()->isEnabled());
+    EXPECT_TRUE(form->DEStart()->isEnabled());
+}
+
+TEST_F(VwoklasoverdrachtTest, ClassesOfTheYearAreCarriedOverWithTheirCopiesAfterTheQuestion)
+{
+    auto* form = Open<TVWOKlasOverdrachtForm>();
+    ASSERT_NE(form, nullptr);
+    form->RBItem(1)->click();
+    form->BOphalen()->click();
+    ASSERT_TRUE(form->CDSKandidaten->Active()) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_EQ(FJobs, (QStringList{S("P336:7701,1,2025-09-01,2026-09-01,0,0,1,2,true,true,true")}));
+    EXPECT_EQ(form->BOphalen()->text(), S("Ver&werken"));
+    EXPECT_FALSE(form->LEVanJaar()->isEnabled());
+    // The existing classes of the target year beside them.
+    ASSERT_TRUE(form->CDSBestaand->Active());
+    EXPECT_EQ(form->CDSBestaand->ParamByName(S("begindatum"))->AsDate(), QDate(2026, 9, 1));
+    EXPECT_EQ(form->CDSBestaand->ParamByName(S("einddatum"))->AsDate(), QDate(2027, 6, 30));
+    TQumoClientDataSet* k = form->CDSKandidaten;
+    ASSERT_TRUE(k->Locate(S("J_INTEGER1"), cKlasNed));
+    EXPECT_EQ(k->FieldByName(S("J_BOOLEAN2"))->AsString(), S("+"));
+    EXPECT_EQ(k->FieldByName(S("J_DATE3"))->AsDate(), QDate(2026, 9, 16));
+    EXPECT_EQ(k->FieldByName(S("J_DATE4"))->AsDate(), QDate(2027, 1, 27));
+    ASSERT_TRUE(k->Locate(S("J_INTEGER1"), cKlasAfgelast));
+    EXPECT_EQ(k->FieldByName(S("J_BOOLEAN2"))->AsString(), S("-"));
+    EXPECT_EQ(k->FieldByName(S("J_BOOLEAN1"))->AsString(), S("-"));
+    EXPECT_EQ(k->FieldByName(S("J_LONGTEXT3"))->AsString(), S("Klas is afgelast"));
+    // A candidate that may not be carried over takes no tick.
+    EXPECT_THROW(k->Edit(), EQumoError);
+    EXPECT_EQ(k->State(), dsBrowse);
+    form->BNiets()->click();
+    form->BAlles()->click();
+    EXPECT_EQ(FDialogs.Count(), 0) << FDialogs.Texts().join(u'|').toStdString();
+    ASSERT_TRUE(k->Locate(S("J_INTEGER1"), cKlasAfgelast));
+    EXPECT_EQ(k->FieldByName(S("J_BOOLEAN1"))->AsString(), S("-"));
+    ASSERT_TRUE(k->Locate(S("J_INTEGER1"), cKlasNed));
+    EXPECT_EQ(k->FieldByName(S("J_BOOLEAN1"))->AsString(), S("+"));
+    // Only the Dutch class goes.
+    form->BNiets()->click();
+    ASSERT_TRUE(k->Locate(S("J_INTEGER1"), cKlasNed));
+    k->Edit();
+    k->FieldByName(S("J_BOOLEAN1"))->SetAsString(S("+"));
+    k->Post();
+    form->CBLesgever()->setChecked(false);
+    FJobs.clear();
+    FDialogs.ExpectQuestion(mrYes, S("U staat op het punt om 1 klassen over te zetten. Wilt u doorgaan?"));
+    form->BOphalen()->click();
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+    EXPECT_EQ(FJobs, (QStringList{S("E336:7701,1,2025-09-01,2026-09-01,0,0,1,2,true,false,true"), S("C336:")}));
+    EXPECT_FALSE(form->CDSKandidaten->Active());
+    EXPECT_EQ(form->BOphalen()->text(), S("&Ophalen"));
+    const QStringList nieuw = Rows(S("SELECT VWK_ID, VWK_OMSCHRIJVING, VWK_VAN, VWK_TOT FROM VWOKLAS WHERE VWK_CODE = 'OVD-NED' "
+                                     "AND VWK_ID <> %1")
+                                       .arg(cKlasNed));
+    ASSERT_EQ(nieuw.size(), 1);
+    EXPECT_TRUE(nieuw.first().endsWith(S("|Nederlands dinsdagnamiddag|2026-09-16|2027-01-27"))) << nieuw.first().toStdString();
+    const QString id = nieuw.first().section(u'|', 0, 0);
+    EXPECT_EQ(Rows(S("SELECT IMV_AFKORTING, IMV_VAN, IMV_TOT, COALESCE(IMV_LESGEVER_FK, -1) FROM VWOINGMODULEVARIANT "
+                     "WHERE IMV_VWOKLAS_FK = %1")
+                       .arg(id)),
+              (QStringList{S("OVD-NED1|2026-09-16|2027-01-27|-1")}));
+    EXPECT_EQ(Rows(S("SELECT VKM_MEMO FROM VWOKLASMEMO WHERE VKM_KLAS_FK = %1").arg(id)),
+              (QStringList{S("Dinsdag 13:30 - 16:30")}));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOKLASCP WHERE VKC_VWOKLAS_FK = %1").arg(id)).toInt(), 1);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOKLASOPLEIDING WHERE VKO_KLAS_FK = %1").arg(id)).toInt(), 1);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOKLAS WHERE VWK_CODE = 'OVD-AFG'")).toInt(), 1);
+}
+
+TEST_F(VwoklasoverdrachtTest, ACandidateWhoseTickIsEmptyCountsAsChosenAndNoStopsTheProcess)
+{
+    auto* form = Open<TVWOKlasOverdrachtForm>();
+    ASSERT_NE(form, nullptr);
+    form->RBItem(1)->click();
+    form->BOphalen()->click();
+    ASSERT_TRUE(form->CDSKandidaten->Active());
+    const int mag = Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1 AND J_JOBTYPE = 336 AND J_BOOLEAN1 = '+'")
+                              .arg(form->JobID()))
+                        .toInt();
+    Exec(S("UPDATE JOBDATA SET J_BOOLEAN1 = NULL WHERE J_JOBID = %1 AND J_INTEGER1 = %2").arg(form->JobID()).arg(cKlasAfgelast));
+    form->CDSKandidaten->Close();
+    form->CDSKandidaten->Open();
+    FDialogs.ExpectQuestion(mrNo, S("U staat op het punt om %1 klassen over te zetten.").arg(mag + 1));
+    form->BOphalen()->click();
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+    EXPECT_TRUE(form->CDSKandidaten->Active());
+    EXPECT_FALSE(FJobs.last().startsWith(S("E336")));
 }
 
 } // namespace
