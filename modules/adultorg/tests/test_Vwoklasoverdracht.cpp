@@ -5,6 +5,8 @@
 // of a class from the class screen with job 350; each job's data noted as
 // the server receives it.
 
+#include "Dlgcopyvwoklas.h"
+#include "Frmvwoklas.h"
 #include "Frmvwoklasacties.h"
 #include "Frmvwoklasoverdracht.h"
 #include "Frmvwooverdrachtinstellingen.h"
@@ -12,6 +14,7 @@
 #include "adultorg/Vwoklasoverdrachtjobs.h"
 
 #include "Adminprefs.h"
+#include "Modaldialogs.h"
 #include "Moduletest.h"
 #include "Typing.h"
 #include "comn/Qumoutils.h"
@@ -28,6 +31,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QToolButton>
 
 QT_BEGIN_NAMESPACE
 static void PrintTo(const QString& text, std::ostream* os)
@@ -524,6 +528,128 @@ TEST_F(VwoklasoverdrachtTest, ACandidateWhoseTickIsEmptyCountsAsChosenAndNoStops
     EXPECT_EQ(FDialogs.Verify(), std::string());
     EXPECT_TRUE(form->CDSKandidaten->Active());
     EXPECT_FALSE(FJobs.last().startsWith(S("E336")));
+}
+
+// --- copy of a class
+
+class VwoklaskopieTest : public VwoklasoverdrachtTest
+{
+protected:
+    TVWOKlasForm* OpenKlas(int klas)
+    {
+        auto* form = Open<TVWOKlasForm>();
+        if (!form)
+            return nullptr;
+        EXPECT_TRUE(form->CDSVWOKlas()->Locate(S("VWK_ID"), klas));
+        return form;
+    }
+
+    static QPushButton* Knop(TCopyVWOklasForm& d, const char* naam) { return d.findChild<QPushButton*>(S(naam)); }
+};
+
+TEST_F(VwoklaskopieTest, TheClassIsCopiedToTheNextYearWithTheDialogsBoxesInTheJob)
+{
+    auto* klassen = OpenKlas(cKlasNed);
+    ASSERT_NE(klassen, nullptr);
+    auto* kopieer = klassen->findChild<QToolButton*>(S("BKlasKopieren"));
+    ASSERT_NE(kopieer, nullptr);
+    ASSERT_TRUE(kopieer->isEnabled());
+    FDialogs.ExpectQuestion(mrYes, S("Wilt u de klas naar het volgend schooljaar kopieren of naar een later moment dit jaar?"));
+    int nieuw = -1;
+    const bool getoond = Modaldialogs::Answer<TCopyVWOklasForm>([&] { kopieer->click(); }, [&](TCopyVWOklasForm& d) {
+        EXPECT_EQ(d.windowTitle(), S("VWO Klas kopieren"));
+        EXPECT_EQ(d.CDSKlas->FieldByName(S("J_TEXT1"))->AsString(), S("OVD-NED"));
+        EXPECT_EQ(d.CDSKlas->FieldByName(S("J_DATE1"))->AsDate(), QDate(2026, 9, 16));
+        EXPECT_EQ(d.CDSKlas->FieldByName(S("J_DATE2"))->AsDate(), QDate(2027, 1, 27));
+        EXPECT_FALSE(d.LEVestiging()->isEnabled());
+        EXPECT_TRUE(d.CBKlasmemos()->isChecked());
+        EXPECT_FALSE(d.CBLesmomenten()->isChecked());
+        EXPECT_TRUE(d.CBContactpersonen()->isChecked());
+        ASSERT_TRUE(d.BOK()->isEnabled()) << FDialogs.Texts().join(u'|').toStdString();
+        d.CBKlasmemos()->setChecked(false);
+        d.BOK()->click();
+    });
+    ASSERT_TRUE(getoond);
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+    ASSERT_EQ(FJobs.size(), 3) << FJobs.join(u';').toStdString();
+    nieuw = FJobs.at(0).section(u',', 1, 1).toInt();
+    EXPECT_EQ(FJobs, (QStringList{S("P350:122001,%1,1,true,false,true").arg(nieuw),
+                                  S("E350:122001,%1,1,false,false,true").arg(nieuw), S("C350:")}));
+    EXPECT_EQ(Rows(S("SELECT VWK_CODE, VWK_VAN, VWK_TOT, VWK_VESTIGINGSPLAATS_FK, VWK_STANDAARDLOKAAL_FK FROM VWOKLAS "
+                     "WHERE VWK_ID = %1")
+                       .arg(nieuw)),
+              (QStringList{S("OVD-NED|2026-09-16|2027-01-27|7701|98401")}));
+    EXPECT_EQ(Rows(S("SELECT IMV_AFKORTING, IMV_VAN, IMV_LESTOT, IMV_LESGEVER_FK, IMV_LESPLAATS_FK FROM VWOINGMODULEVARIANT "
+                     "WHERE IMV_VWOKLAS_FK = %1")
+                       .arg(nieuw)),
+              (QStringList{S("OVD-NED1|2026-09-16|2027-01-27|3|98401")}));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOKLASMEMO WHERE VKM_KLAS_FK = %1").arg(nieuw)).toInt(), 0);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOKLASCP WHERE VKC_VWOKLAS_FK = %1").arg(nieuw)).toInt(), 1);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 350")).toInt(), 0);
+}
+
+TEST_F(VwoklaskopieTest, ALocationWithoutOneOfTheTrainingVariantsCannotBeConfirmed)
+{
+    auto* klassen = OpenKlas(cKlasSpa);
+    ASSERT_NE(klassen, nullptr);
+    FDialogs.ExpectQuestion(mrYes);
+    const bool getoond = Modaldialogs::Answer<TCopyVWOklasForm>(
+        [&] { klassen->findChild<QToolButton*>(S("BKlasKopieren"))->click(); },
+        [&](TCopyVWOklasForm& d) {
+            EXPECT_FALSE(d.MagSluiten());
+            EXPECT_FALSE(d.BOK()->isEnabled());
+            d.reject();
+        });
+    ASSERT_TRUE(getoond);
+    EXPECT_TRUE(FDialogs.Texts().contains(S(VestigingFout))) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_EQ(FJobs.size(), 2);
+    EXPECT_TRUE(FJobs.last().startsWith(S("C350")));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOKLAS WHERE VWK_CODE = 'OVD-SPA'")).toInt(), 1);
+}
+
+TEST_F(VwoklaskopieTest, ANewStartMovesEveryVariantAndAnExistingCodeInThePeriodIsRefused)
+{
+    auto* klassen = OpenKlas(cKlasNed);
+    ASSERT_NE(klassen, nullptr);
+    FDialogs.ExpectQuestion(mrNo);
+    const bool getoond = Modaldialogs::Answer<TCopyVWOklasForm>(
+        [&] { klassen->findChild<QToolButton*>(S("BKlasKopieren"))->click(); },
+        [&](TCopyVWOklasForm& d) {
+            // Later this year: right after the class ends.
+            EXPECT_EQ(d.CDSKlas->FieldByName(S("J_DATE1"))->AsDate(), QDate(2026, 1, 28));
+            Typing::Type(d.DEVan(), S("02/02/2026"));
+            for (d.CDSModules->First(); !d.CDSModules->Eof(); d.CDSModules->Next()) {
+                EXPECT_EQ(d.CDSModules->FieldByName(S("J_DATE1"))->AsDate(), QDate(2026, 2, 2));
+                EXPECT_EQ(d.CDSModules->FieldByName(S("J_DATE3"))->AsDate(), QDate(2026, 2, 2));
+            }
+            EXPECT_EQ(Value(S("SELECT J_DATE3 FROM JOBDATA WHERE J_JOBTYPE = 350 AND J_TYPERECORD = 1")).toString(),
+                      S("2026-02-02"));
+            // The Spanish class runs then.
+            Typing::Type(d.EDKlascode(), S("OVD-SPA"));
+            Typing::Type(d.DETot(), S("10/02/2026"));
+            FDialogs.Clear();
+            d.BOK()->click();
+            EXPECT_EQ(FDialogs.Texts(),
+                      (QStringList{S("Er bestaat al een klas met code \"OVD-SPA\" in de periode 02/02/2026 - 10/02/2026")}));
+            EXPECT_TRUE(d.isVisible());
+            Typing::Type(d.DETot(), S("02/02/2026"));
+            // Equal begin and end pass the date check; a module variant ending
+            // before it starts does not.
+            Typing::Type(d.EDKlascode(), S("OVD-NED2"));
+            d.CDSModules->First();
+            Typing::Type(d.findChild<TQumoDBDateEdit*>(S("DEIMVTot")), S("01/02/2026"));
+            FDialogs.Clear();
+            d.BOK()->click();
+            EXPECT_EQ(FDialogs.Texts(), (QStringList{S("Foute datums voor modulevariant van/tot:\r\n begindatum (02/02/2026) "
+                                                       "moet voor einddatum (01/02/2026) liggen.")}));
+            Typing::Type(d.findChild<TQumoDBDateEdit*>(S("DEIMVTot")), S("02/02/2026"));
+            FDialogs.Clear();
+            d.BOK()->click();
+            EXPECT_EQ(FDialogs.Count(), 0) << FDialogs.Texts().join(u'|').toStdString();
+        });
+    ASSERT_TRUE(getoond);
+    EXPECT_EQ(Rows(S("SELECT VWK_VAN, VWK_TOT FROM VWOKLAS WHERE VWK_CODE = 'OVD-NED2'")),
+              (QStringList{S("2026-02-02|2026-02-02")}));
 }
 
 } // namespace
