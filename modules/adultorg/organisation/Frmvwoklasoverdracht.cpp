@@ -3,6 +3,8 @@
 #include "Adminprefs.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "rtl/Literal.h"
 #include "types/Dbchecks.h"
 #include "widgets/Buddylabel.h"
@@ -421,6 +423,14 @@ void TVWOKlasOverdrachtForm::DoOnGetPrintParams(QStringList& params)
     params << S("JOBID=%1").arg(FJobID) << S("begindatum=%1").arg(FDENieuweStart->Date().toString(S("dd/MM/yyyy")))
            << S("IS_ID=%1").arg(FISID);
     TQumoDBForm::DoOnGetPrintParams(params);
+}
+
+QString TVWOKlasOverdrachtForm::GetReportFileName(const QString& reportName)
+{
+    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(fileName, S(":/adultorg/organisation/reports")) : fileName;
 }
 
 bool TVWOKlasOverdrachtForm::CanClose()

@@ -59,6 +59,7 @@ protected:
     void DoSetMasterBrowser(TDataSource* master) override;
     bool CanClose() override;
     void DoOnGetPrintParams(QStringList& params) override;
+    QString GetReportFileName(const QString& reportName) override;
 
 private:
     void KiesInstelling();

@@ -16,6 +16,7 @@
 #include "Adminprefs.h"
 #include "Modaldialogs.h"
 #include "Moduletest.h"
+#include "Pdftext.h"
 #include "Typing.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -31,6 +32,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 QT_BEGIN_NAMESPACE
@@ -479,6 +481,15 @@ TEST_F(VwoklasoverdrachtTest, ClassesOfTheYearAreCarriedOverWithTheirCopiesAfter
     EXPECT_EQ(k->FieldByName(S("J_BOOLEAN1"))->AsString(), S("-"));
     ASSERT_TRUE(k->Locate(S("J_INTEGER1"), cKlasNed));
     EXPECT_EQ(k->FieldByName(S("J_BOOLEAN1"))->AsString(), S("+"));
+    // The list of the candidates prints with its job, date and institution.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(S("overdracht.pdf"));
+    form->ReportExport(S("Lijst klassen in nieuwe periode"), S("PDF"), pdf, false);
+    const QString tekst = Pdftext::Text(pdf);
+    for (const QString& verwacht : {S("Lijst klassen in nieuwe periode"), S("Instelling 7701"),
+                                    S("nieuwe startdatum 01/09/2026"), S("job %1").arg(form->JobID()), S("OVD-NED"),
+                                    S("Klas is afgelast")})
+        EXPECT_TRUE(tekst.contains(verwacht)) << verwacht.toStdString() << ": " << tekst.toStdString();
     // Only the Dutch class goes.
     form->BNiets()->click();
     ASSERT_TRUE(k->Locate(S("J_INTEGER1"), cKlasNed));
