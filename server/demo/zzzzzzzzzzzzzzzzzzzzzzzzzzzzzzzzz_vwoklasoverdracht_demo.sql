@@ -1,28 +1,28 @@
--- Classes of "CVO Zonnedal" in 2025-2026 to carry over to the next school
+-- Classes of "CVO Heuvelland" in 2025-2026 to carry over to the next school
 -- year or to copy: a Dutch class with a teacher, a class memo and a
 -- contact person; a cancelled class that may not be carried over; and a
 -- Spanish class whose training variant is not ready for Davinci and is not
--- organised at the location Stationsstraat, so that a copy there and the
+-- organised at the location Heuvelstraat, so that a copy there and the
 -- action "Klaar voor DaVinci" are refused.
 
 INSERT INTO VWOINGOPLEIDINGSVARIANT (CIO_ID, CIO_INSTELLING_FK, CIO_VWOOPLEIDINGSVARIANT_FK, CIO_VAN, CIO_TOT,
                                      CIO_DAVINCIKLAAR) VALUES
-    (122001, 7701, 97401, '2025-09-01', '2026-06-30', '+'),
-    (122002, 7701, 97402, '2025-09-01', '2026-06-30', '-');
+    (122001, 95301, 97401, '2025-09-01', '2026-06-30', '+'),
+    (122002, 95301, 97402, '2025-09-01', '2026-06-30', '-');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(CIO_ID) FROM VWOINGOPLEIDINGSVARIANT)
  WHERE GEN_NAAM = 'GEN_VWOINGOPLEIDINGSVARIANT' AND GEN_WAARDE < (SELECT MAX(CIO_ID) FROM VWOINGOPLEIDINGSVARIANT);
 
 INSERT INTO VWOINGOPLVARVESTIGING (VIV_ID, VIV_VESTIGINGSPLAATS_FK, VIV_VWOINGOPLEIDINGSVARIANT_FK) VALUES
-    (122001, 7701, 122001);
+    (122001, 95301, 122001);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VIV_ID) FROM VWOINGOPLVARVESTIGING)
  WHERE GEN_NAAM = 'GEN_VWOINGOPLVARVESTIGING' AND GEN_WAARDE < (SELECT MAX(VIV_ID) FROM VWOINGOPLVARVESTIGING);
 
 -- VWK_FLAGS: bit 26 the class is cancelled.
 INSERT INTO VWOKLAS (VWK_ID, VWK_CODE, VWK_OMSCHRIJVING, VWK_INSTELLING_FK, VWK_VESTIGINGSPLAATS_FK, VWK_VAN, VWK_TOT,
                      VWK_FLAGS, VWK_STANDAARDLOKAAL_FK) VALUES
-    (122001, 'OVD-NED', 'Nederlands dinsdagnamiddag', 7701, 7701, '2025-09-16', '2026-01-27', 0, 98401),
-    (122002, 'OVD-AFG', 'Nederlands zaterdag (afgelast)', 7701, 7701, '2025-09-16', '2026-01-27', 67108864, NULL),
-    (122003, 'OVD-SPA', 'Spaans donderdagnamiddag', 7701, 7701, '2026-02-05', '2026-06-25', 0, NULL);
+    (122001, 'OVD-NED', 'Nederlands dinsdagnamiddag', 95301, 95301, '2025-09-16', '2026-01-27', 0, NULL),
+    (122002, 'OVD-AFG', 'Nederlands zaterdag (afgelast)', 95301, 95301, '2025-09-16', '2026-01-27', 67108864, NULL),
+    (122003, 'OVD-SPA', 'Spaans donderdagnamiddag', 95301, 95301, '2026-02-05', '2026-06-25', 0, NULL);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VWK_ID) FROM VWOKLAS)
  WHERE GEN_NAAM = 'GEN_VWOKLAS' AND GEN_WAARDE < (SELECT MAX(VWK_ID) FROM VWOKLAS);
 
@@ -37,11 +37,11 @@ INSERT INTO VWOINGMODULEVARIANT (IMV_ID, IMV_INGOPLEIDINGSVARIANT_FK, IMV_VWOMOD
                                  IMV_AFKORTING, IMV_OMSCHRIJVING, IMV_VAN, IMV_TOT, IMV_LESVAN, IMV_LESTOT,
                                  IMV_MAXLEERLINGEN, IMV_LESPLAATS_FK, IMV_LESGEVER_FK) VALUES
     (122001, 122001, 97401, 122001, 'OVD-NED1', 'Nederlands 1 dinsdag', '2025-09-16', '2026-01-27', '2025-09-16',
-     '2026-01-27', 16, 98401, 3),
+     '2026-01-27', 16, 92901, 3),
     (122002, 122001, 97401, 122002, 'OVD-AFG1', 'Nederlands 1 zaterdag', '2025-09-20', '2026-01-24', '2025-09-20',
-     '2026-01-24', 16, 98401, NULL),
+     '2026-01-24', 16, 92901, NULL),
     (122003, 122002, 97402, 122003, 'OVD-SPA1', 'Spaans 1 donderdag', '2026-02-05', '2026-06-25', '2026-02-05',
-     '2026-06-25', 16, 98401, NULL);
+     '2026-06-25', 16, 92901, NULL);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IMV_ID) FROM VWOINGMODULEVARIANT)
  WHERE GEN_NAAM = 'GEN_VWOINGMODULEVARIANT' AND GEN_WAARDE < (SELECT MAX(IMV_ID) FROM VWOINGMODULEVARIANT);
 

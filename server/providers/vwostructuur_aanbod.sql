@@ -6,11 +6,10 @@
 -- The modules an institution organises, with their Edenred code.
 -- provider: DSPVWOIngerichteModules
 -- params: IS_ID integer default -1
--- The transfer between institutions reads them too, VIM_SELECTED its own tick, never written.
--- table: VWOINGERICHTEMODULE   key: VIM_ID   generator: GEN_VWOINGERICHTEMODULE   rights: TVWOIngmodulesForm|TVWOOverdrachtInstellingenForm   owner: TVWOIngmodulesForm
--- fields: VOM_CODE varchar(8) readonly, VOM_OMSCHRIJVING varchar(150) readonly, VIM_SELECTED char(1) readonly
+-- table: VWOINGERICHTEMODULE   key: VIM_ID   generator: GEN_VWOINGERICHTEMODULE   rights: TVWOIngmodulesForm
+-- fields: VOM_CODE varchar(8) readonly, VOM_OMSCHRIJVING varchar(150) readonly
 SELECT VIM_ID, VIM_INSTELLING_FK, VIM_VWOMODULE_FK, VIM_EDENRED, VIM_VERANDERDDOOR, VIM_VERANDERDOP, VOM_CODE,
-       VOM_OMSCHRIJVING, '-' AS VIM_SELECTED
+       VOM_OMSCHRIJVING
 FROM VWOINGERICHTEMODULE
 LEFT JOIN VWOMODULE ON VOM_ID = VIM_VWOMODULE_FK
 WHERE VIM_INSTELLING_FK = :IS_ID

@@ -153,13 +153,11 @@ ORDER BY VL_ID
 
 -- The kinds of certificate an institution awards, for the certificates of
 -- its participants.
--- The transfer between institutions chooses among them (VAT_SELECTED its own tick).
+-- The transfer between institutions chooses among them too.
 -- provider: DSPVWOSelectAttest
 -- params: IS_ID integer default -1
 -- rights: TVWOGetuigschriftForm|TVWOOverdrachtInstellingenForm
--- fields: VAT_SELECTED char(1)
-SELECT VAT_ID, VAT_CODE, VAT_NAAMOFFICIEEL, VAT_FORMULIER, VAT_OPTIES, VAT_STUDIEBEWIJSTYPE_FKP, VAT_VWOOPLEIDING_FK,
-       '-' AS VAT_SELECTED
+SELECT VAT_ID, VAT_CODE, VAT_NAAMOFFICIEEL, VAT_FORMULIER, VAT_OPTIES, VAT_STUDIEBEWIJSTYPE_FKP, VAT_VWOOPLEIDING_FK
 FROM VWOATTEST
 WHERE VAT_INSTELLING_FK = :IS_ID
 ORDER BY VAT_CODE, VAT_ID

@@ -65,11 +65,9 @@ TVWOOverdrachtInstellingenForm::TVWOOverdrachtInstellingenForm(QWidget* parent) 
     SetDefaultBrowserForm(S("TBrowseVWOInstellingStructHulpschermenForm"));
 
     CDSModules = CreateClientDataSet(S(cModulesProvider), S("CDSModules"));
-    // The ticks stay on the screen: nothing of the lists goes to the server.
-    CDSModules->SetAutoCommit(false);
-    CDSModules->SetCheckField(S("VIM_SELECTED"));
+    CDSModules->SetReadOnly(true);
     CDSModules->AfterOpen = [this](TDataSet& ds) {
-        ds.ShowOnlyFields({{"VIM_SELECTED", "?"}, {"VOM_CODE", "Code"}, {"VOM_OMSCHRIJVING", "Omschrijving"}});
+        ds.ShowOnlyFields({{"VOM_CODE", "Code"}, {"VOM_OMSCHRIJVING", "Omschrijving"}});
         // The copy of the modules the prerequisites take their texts from.
         FModuleTeksten.clear();
         OverAlle(CDSModules, FBezig, [this](TDataSet& d) {
@@ -104,10 +102,9 @@ TVWOOverdrachtInstellingenForm::TVWOOverdrachtInstellingenForm(QWidget* parent) 
         });
     };
     CDSAttesten = CreateClientDataSet(S(cAttestenProvider), S("CDSAttesten"));
-    CDSAttesten->SetAutoCommit(false);
-    CDSAttesten->SetCheckField(S("VAT_SELECTED"));
+    CDSAttesten->SetReadOnly(true);
     CDSAttesten->AfterOpen = [this](TDataSet& ds) {
-        ds.ShowOnlyFields({{"VAT_SELECTED", "?"}, {"VAT_CODE", "Code"}, {"VAT_NAAMOFFICIEEL", "Officiele naam"}});
+        ds.ShowOnlyFields({{"VAT_CODE", "Code"}, {"VAT_NAAMOFFICIEEL", "Officiele naam"}});
         UpdateKnoppen();
     };
     CDSNaar = CreateClientDataSet(S(cInstellingenProvider), S("CDSNaar"));
@@ -116,11 +113,6 @@ TVWOOverdrachtInstellingenForm::TVWOOverdrachtInstellingenForm(QWidget* parent) 
     TDataSource* dsVoorvereisten = CreateDataSource(CDSVoorvereisten);
     TDataSource* dsAttesten = CreateDataSource(CDSAttesten);
     SetMainDataSource(dsModules);
-    for (TDataSource* ds : {dsModules, dsAttesten})
-        ds->OnDataChange = [this](TDataSource&, TField*) {
-            if (!FBezig)
-                UpdateKnoppen();
-        };
 
     auto* layout = new QVBoxLayout(this);
     auto* selectie = new QGridLayout();
@@ -172,6 +164,9 @@ TVWOOverdrachtInstellingenForm::TVWOOverdrachtInstellingenForm(QWidget* parent) 
     auto* grModules = new TQumoDBgrid(voorvereisten);
     grModules->setObjectName(S("GRModules"));
     grModules->SetDataSource(dsModules);
+    // The ticks are the screen's own: nothing of the lists goes to the server.
+    grModules->SetCheckList(&FGekozenModules, S("VIM_VWOMODULE_FK"));
+    FGRModules = grModules;
     auto* grVoorvereisten = new TQumoDBgrid(voorvereisten);
     grVoorvereisten->setObjectName(S("GRVoorvereisten"));
     grVoorvereisten->SetDataSource(dsVoorvereisten);
@@ -183,6 +178,10 @@ TVWOOverdrachtInstellingenForm::TVWOOverdrachtInstellingenForm(QWidget* parent) 
     auto* grAttesten = new TQumoDBgrid(attesten);
     grAttesten->setObjectName(S("GRStudiebewijzen"));
     grAttesten->SetDataSource(dsAttesten);
+    grAttesten->SetCheckList(&FGekozenAttesten, S("VAT_ID"));
+    FGRAttesten = grAttesten;
+    for (TQumoDBgrid* grid : {grModules, grAttesten})
+        connect(&grid->Model(), &QAbstractItemModel::dataChanged, this, [this] { UpdateKnoppen(); });
     at->addWidget(grAttesten);
     FPaginas->addWidget(voorvereisten);
     FPaginas->addWidget(attesten);
@@ -215,6 +214,8 @@ void TVWOOverdrachtInstellingenForm::KiesVan()
     if (FVanIS > 0 && lijst && lijst->Active() && lijst->FindField(S("SC_ID")))
         FVanSC = ID(lijst->Lookup(S("IS_ID"), FVanIS, S("SC_ID")));
     KiesNaar();
+    FGekozenModules.Clear();
+    FGekozenAttesten.Clear();
     CDSGroepen->Close();
     CDSGroepen->ParamByName(S("SC_ID"))->SetValue(FVanSC);
     CDSGroepen->Open();
@@ -279,9 +280,19 @@ TQumoClientDataSet* TVWOOverdrachtInstellingenForm::Lijst() const
     return FRBVoorvereisten->isChecked() ? CDSModules : CDSAttesten;
 }
 
-const char* TVWOOverdrachtInstellingenForm::VinkVeld() const
+const char* TVWOOverdrachtInstellingenForm::IDVeld() const
 {
-    return FRBVoorvereisten->isChecked() ? "VIM_SELECTED" : "VAT_SELECTED";
+    return FRBVoorvereisten->isChecked() ? "VIM_VWOMODULE_FK" : "VAT_ID";
+}
+
+TIDList& TVWOOverdrachtInstellingenForm::Gekozen()
+{
+    return FRBVoorvereisten->isChecked() ? FGekozenModules : FGekozenAttesten;
+}
+
+TQumoDBgrid* TVWOOverdrachtInstellingenForm::Grid() const
+{
+    return FRBVoorvereisten->isChecked() ? FGRModules : FGRAttesten;
 }
 
 void TVWOOverdrachtInstellingenForm::Selecteer(bool aan)
@@ -289,29 +300,28 @@ void TVWOOverdrachtInstellingenForm::Selecteer(bool aan)
     TQumoClientDataSet* lijst = Lijst();
     if (!lijst->Active() || lijst->IsEmpty())
         return;
-    const QString waarde = aan ? S("+") : S("-");
-    OverAlle(lijst, FBezig, [&](TDataSet& d) {
-        d.Edit();
-        d.FieldByName(S(VinkVeld()))->SetAsString(waarde);
-        d.Post();
-    });
+    TIDList& gekozen = Gekozen();
+    gekozen.Clear();
+    if (aan)
+        OverAlle(lijst, FBezig, [&](TDataSet& d) { gekozen.Add(ID(d.FieldByName(S(IDVeld()))->Value())); });
+    Grid()->Model().Invalidate();
     UpdateKnoppen();
 }
 
 void TVWOOverdrachtInstellingenForm::Uitvoeren()
 {
-    TQumoClientDataSet* lijst = Lijst();
     if (!FBUitvoeren->isEnabled())
         return;
-    if (lijst->State() == dsEdit)
-        lijst->Post();
+    TQumoClientDataSet* lijst = Lijst();
     const bool modules = FRBVoorvereisten->isChecked();
+    const TIDList& gekozen = Gekozen();
     TIDList ids;
     setEnabled(false);
     try {
         OverAlle(lijst, FBezig, [&](TDataSet& d) {
-            if (d.FieldByName(S(VinkVeld()))->AsString() == QLatin1String("+"))
-                ids.Add(ID(d.FieldByName(modules ? S("VIM_VWOMODULE_FK") : S("VAT_ID"))->Value()));
+            const int id = ID(d.FieldByName(S(IDVeld()))->Value());
+            if (gekozen.Contains(id))
+                ids.Add(id);
         });
     } catch (...) {
         setEnabled(true);
@@ -326,15 +336,11 @@ void TVWOOverdrachtInstellingenForm::Uitvoeren()
 
 void TVWOOverdrachtInstellingenForm::UpdateKnoppen()
 {
-    if (!FBUitvoeren || !FRBVoorvereisten)
+    if (!FBUitvoeren || !FRBVoorvereisten || !FGRAttesten)
         return;
     TQumoClientDataSet* lijst = Lijst();
     const bool gevuld = lijst->Active() && !lijst->IsEmpty();
-    bool aangevinkt = false;
-    if (gevuld) {
-        aangevinkt = lijst->GetCheckedCount() > 0
-                     || (lijst->State() == dsEdit && lijst->FieldByName(S(VinkVeld()))->AsString() == QLatin1String("+"));
-    }
+    const bool aangevinkt = gevuld && Gekozen().Count() > 0;
     FBUitvoeren->setEnabled(aangevinkt && FVanIS > 0 && FNaarIS > 0 && FVanIS != FNaarIS);
     FBAlles->setEnabled(gevuld);
     FBNiets->setEnabled(gevuld);

@@ -6,12 +6,14 @@
 // the current module show what a module requires, their texts taken from
 // local copies of the modules and of the source school's module groups.
 
+#include "comn/Idlist.h"
 #include "widgets/Qumodbform.h"
 
 class QCheckBox;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+class TQumoDBgrid;
 class TQumoLookupEdit;
 
 class TVWOOverdrachtInstellingenForm : public TQumoDBForm
@@ -35,6 +37,11 @@ public:
     QPushButton* BAlles() const { return FBAlles; }
     QPushButton* BNiets() const { return FBNiets; }
     QStackedWidget* Paginas() const { return FPaginas; }
+    TQumoDBgrid* GRModules() const { return FGRModules; }
+    TQumoDBgrid* GRStudiebewijzen() const { return FGRAttesten; }
+    // The ticked rows of the two lists, by VOM_ID and VAT_ID.
+    TIDList& GekozenModules() { return FGekozenModules; }
+    TIDList& GekozenAttesten() { return FGekozenAttesten; }
 
     void Uitvoeren();
     void Selecteer(bool aan);
@@ -50,7 +57,9 @@ private:
     void OpenVoorvereisten();
     void VoorvereisteTeksten(TDataSet& ds);
     TQumoClientDataSet* Lijst() const;
-    const char* VinkVeld() const;
+    const char* IDVeld() const;
+    TIDList& Gekozen();
+    TQumoDBgrid* Grid() const;
 
     TQumoLookupEdit* FLEVan = nullptr;
     TQumoLookupEdit* FLENaar = nullptr;
@@ -61,6 +70,10 @@ private:
     QPushButton* FBAlles = nullptr;
     QPushButton* FBNiets = nullptr;
     QStackedWidget* FPaginas = nullptr;
+    TQumoDBgrid* FGRModules = nullptr;
+    TQumoDBgrid* FGRAttesten = nullptr;
+    TIDList FGekozenModules;
+    TIDList FGekozenAttesten;
     // The texts of the prerequisites: code and description of a module by
     // VOM_ID, type, code and description of a group by VMG_ID.
     QHash<int, QStringList> FModuleTeksten;

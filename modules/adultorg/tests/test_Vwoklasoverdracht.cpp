@@ -1,4 +1,4 @@
-// The class-wise structure tools of adult education on the demo school's
+// The class-wise structure tools of adult education on the demo school
 // centre (CVO Zonnedal), opened from their menu entries beside their
 // institution list: the class actions with job 407, the transfer between
 // institutions with job 405, the class transfer with job 336 and the copy
@@ -23,6 +23,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 
@@ -50,7 +51,10 @@ namespace {
 
 using namespace Vwoklasoverdracht;
 
+// The prerequisites and certificates come from the first centre; the
+// classes are those of the second.
 constexpr int cCentrum = 7701;
+constexpr int cHeuvelland = 95301;
 constexpr int cKlasNed = 122001;
 constexpr int cKlasAfgelast = 122002;
 constexpr int cKlasSpa = 122003;
@@ -187,14 +191,19 @@ protected:
         FJobs << S("%1%2:%3").arg(soort).arg(job).arg(waarden.join(u','));
     }
 
+    // The screen as its menu entry opens it, its institution list on `is`.
     template <class T>
-    T* Open()
+    T* Open(int is = cHeuvelland)
     {
         T* form = nullptr;
         Qumodlg::RunAction([&] { form = OpenFromMenu<T>(); });
         EXPECT_NE(form, nullptr) << FDialogs.Texts().join(u'|').toStdString();
         if (form) {
-            EXPECT_TRUE(form->MasterBrowserSource() && form->MasterBrowserSource()->DataSet()->Locate(S("IS_ID"), cCentrum));
+            EXPECT_TRUE(form->MasterBrowserSource() && form->MasterBrowserSource()->DataSet()->Locate(S("IS_ID"), is));
+            // The user picks it in the screen's own look-up.
+            for (const char* naam : {"LEInstelling", "LEVanInstelling"})
+                if (auto* lookup = form->template findChild<TQumoLookupEdit*>(S(naam)))
+                    lookup->SetLookupID(is);
         }
         return form;
     }
@@ -224,7 +233,7 @@ TEST_F(VwoklasoverdrachtTest, ClassActionsOpenFromTheirMenuWithTheFiveActionsAnd
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->Caption(), S("Struc VWO: Hulpschermen - acties voor klassen"));
     EXPECT_EQ(form->GetMasterBrowserForm()->ClassName(), S("TBrowseVWOInstellingStructHulpschermenForm"));
-    EXPECT_EQ(form->ISID(), cCentrum);
+    EXPECT_EQ(form->ISID(), cHeuvelland);
     EXPECT_EQ(form->CBActie()->count(), 5);
     EXPECT_EQ(form->CBActie()->currentIndex(), -1);
     // The school year of the work date; no action: nothing to prepare.
@@ -258,7 +267,7 @@ TEST_F(VwoklasoverdrachtTest, AnActionWithoutErrorsSwitchesTheFlagShowsTheMessag
     EXPECT_FALSE(form->CBActie()->isEnabled());
     const int job = form->JobID();
     EXPECT_GT(job, 0);
-    EXPECT_EQ(FJobs, (QStringList{S("P407:7701,2025-09-01,2026-01-31,0,-1")}));
+    EXPECT_EQ(FJobs, (QStringList{S("P407:95301,2025-09-01,2026-01-31,0,-1")}));
     const QStringList codes = Kolom(*form->CDSKlassen, "VWK_CODE");
     EXPECT_TRUE(codes.contains(S("OVD-NED")));
     EXPECT_FALSE(codes.contains(S("OVD-SPA"))) << "starts in February";
@@ -269,7 +278,7 @@ TEST_F(VwoklasoverdrachtTest, AnActionWithoutErrorsSwitchesTheFlagShowsTheMessag
     FJobs.clear();
     form->BVoorbereiden()->click();
     EXPECT_EQ(FDialogs.Texts(), (QStringList{S("Geen fouten gevonden. Actie uitgevoerd.")}));
-    EXPECT_EQ(FJobs, (QStringList{S("E407:7701,2025-09-01,2026-01-31,0,-1"), S("C407:")}));
+    EXPECT_EQ(FJobs, (QStringList{S("E407:95301,2025-09-01,2026-01-31,0,-1"), S("C407:")}));
     EXPECT_TRUE(Flags(cKlasNed) & (1 << 11));
     EXPECT_FALSE(Flags(cKlasAfgelast) & (1 << 11)) << "not marked";
     EXPECT_FALSE(form->CDSKlassen->Active());
@@ -310,11 +319,9 @@ TEST_F(VwoklasoverdrachtTest, AClassWhoseTrainingIsNotReadyIsShownOnTheErrorsPag
 
 // --- transfer between institutions
 
-constexpr int cHeuvelland = 95301;
-
 TEST_F(VwoklasoverdrachtTest, TheInstitutionTransferNeedsTwoInstitutionsAndACheckedRow)
 {
-    auto* form = Open<TVWOOverdrachtInstellingenForm>();
+    auto* form = Open<TVWOOverdrachtInstellingenForm>(cCentrum);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->Caption(), S("Struc VWO: Hulpschermen - overdracht instellingen"));
     EXPECT_EQ(form->LEVan()->GetLookupID(), cCentrum);
@@ -335,7 +342,7 @@ TEST_F(VwoklasoverdrachtTest, TheInstitutionTransferNeedsTwoInstitutionsAndAChec
 
 TEST_F(VwoklasoverdrachtTest, ARequiredGroupShowsTypeCodeAndDescriptionAndAModuleNoType)
 {
-    auto* form = Open<TVWOOverdrachtInstellingenForm>();
+    auto* form = Open<TVWOOverdrachtInstellingenForm>(cCentrum);
     ASSERT_NE(form, nullptr);
     // Module 96201 requires module 97401 and the group KEUZE at the centre.
     ASSERT_TRUE(form->CDSModules->Locate(S("VIM_VWOMODULE_FK"), 96201));
@@ -355,13 +362,12 @@ TEST_F(VwoklasoverdrachtTest, ARequiredGroupShowsTypeCodeAndDescriptionAndAModul
 
 TEST_F(VwoklasoverdrachtTest, PrerequisitesOfTheCheckedModulesGoToTheTargetSchoolWithTheirGroup)
 {
-    auto* form = Open<TVWOOverdrachtInstellingenForm>();
+    auto* form = Open<TVWOOverdrachtInstellingenForm>(cCentrum);
     ASSERT_NE(form, nullptr);
     form->LENaar()->SetLookupID(cHeuvelland);
     ASSERT_TRUE(form->CDSModules->Locate(S("VIM_VWOMODULE_FK"), 96201));
-    form->CDSModules->Edit();
-    form->CDSModules->FieldByName(S("VIM_SELECTED"))->SetAsString(S("+"));
-    form->CDSModules->Post();
+    form->GRModules()->Model().SetRowChecked(form->CDSModules->RecNo() - 1, true);
+    EXPECT_EQ(form->GekozenModules().GetAsString(), S("96201"));
     form->CBLeegmaken()->setChecked(true);
     ASSERT_TRUE(form->BUitvoeren()->isEnabled());
     form->BUitvoeren()->click();
@@ -378,7 +384,7 @@ TEST_F(VwoklasoverdrachtTest, PrerequisitesOfTheCheckedModulesGoToTheTargetSchoo
 
 TEST_F(VwoklasoverdrachtTest, SwitchingToCertificatesSendsOnlyTheCheckedCertificates)
 {
-    auto* form = Open<TVWOOverdrachtInstellingenForm>();
+    auto* form = Open<TVWOOverdrachtInstellingenForm>(cCentrum);
     ASSERT_NE(form, nullptr);
     form->LENaar()->SetLookupID(cHeuvelland);
     form->BAlles()->click();
@@ -386,9 +392,7 @@ TEST_F(VwoklasoverdrachtTest, SwitchingToCertificatesSendsOnlyTheCheckedCertific
     EXPECT_EQ(form->Paginas()->currentIndex(), 1);
     EXPECT_FALSE(form->BUitvoeren()->isEnabled()) << "no certificate checked";
     ASSERT_TRUE(form->CDSAttesten->Locate(S("VAT_ID"), 95501));
-    form->CDSAttesten->Edit();
-    form->CDSAttesten->FieldByName(S("VAT_SELECTED"))->SetAsString(S("+"));
-    form->CDSAttesten->Post();
+    form->GRStudiebewijzen()->Model().SetRowChecked(form->CDSAttesten->RecNo() - 1, true);
     ASSERT_TRUE(form->BUitvoeren()->isEnabled());
     const int paden = Value(S("SELECT COUNT(*) FROM VWOATTESTPAD WHERE VAP_VWOATTEST_FK = 95501")).toInt();
     const auto padenBijDoel = [this] {
@@ -440,7 +444,7 @@ TEST_F(VwoklasoverdrachtTest, AFetchWithoutCandidatesLeavesTheScreenAsItWasWithT
     ASSERT_TRUE(form->BOphalen()->isEnabled());
     form->BOphalen()->click();
     EXPECT_EQ(FDialogs.Count(), 0) << FDialogs.Texts().join(u'|').toStdString();
-    EXPECT_EQ(FJobs, (QStringList{S("P336:7701,0,2025-09-01,2026-09-01,0,0,1,2,true,true,true"), S("C336:")}));
+    EXPECT_EQ(FJobs, (QStringList{S("P336:95301,0,2025-09-01,2026-09-01,0,0,1,2,true,true,true"), S("C336:")}));
     EXPECT_FALSE(form->CDSKandidaten->Active());
     EXPECT_EQ(form->JobID(), -1);
     EXPECT_EQ(form->BOphalen()->text(), S("&Ophalen"));
@@ -455,7 +459,7 @@ TEST_F(VwoklasoverdrachtTest, ClassesOfTheYearAreCarriedOverWithTheirCopiesAfter
     form->RBItem(1)->click();
     form->BOphalen()->click();
     ASSERT_TRUE(form->CDSKandidaten->Active()) << FDialogs.Texts().join(u'|').toStdString();
-    EXPECT_EQ(FJobs, (QStringList{S("P336:7701,1,2025-09-01,2026-09-01,0,0,1,2,true,true,true")}));
+    EXPECT_EQ(FJobs, (QStringList{S("P336:95301,1,2025-09-01,2026-09-01,0,0,1,2,true,true,true")}));
     EXPECT_EQ(form->BOphalen()->text(), S("Ver&werken"));
     EXPECT_FALSE(form->LEVanJaar()->isEnabled());
     // The existing classes of the target year beside them.
@@ -486,7 +490,7 @@ TEST_F(VwoklasoverdrachtTest, ClassesOfTheYearAreCarriedOverWithTheirCopiesAfter
     const QString pdf = dir.filePath(S("overdracht.pdf"));
     form->ReportExport(S("Lijst klassen in nieuwe periode"), S("PDF"), pdf, false);
     const QString tekst = Pdftext::Text(pdf);
-    for (const QString& verwacht : {S("Lijst klassen in nieuwe periode"), S("Instelling 7701"),
+    for (const QString& verwacht : {S("Lijst klassen in nieuwe periode"), S("Instelling 95301"),
                                     S("nieuwe startdatum 01/09/2026"), S("job %1").arg(form->JobID()), S("OVD-NED"),
                                     S("Klas is afgelast")})
         EXPECT_TRUE(tekst.contains(verwacht)) << verwacht.toStdString() << ": " << tekst.toStdString();
@@ -501,7 +505,7 @@ TEST_F(VwoklasoverdrachtTest, ClassesOfTheYearAreCarriedOverWithTheirCopiesAfter
     FDialogs.ExpectQuestion(mrYes, S("U staat op het punt om 1 klassen over te zetten. Wilt u doorgaan?"));
     form->BOphalen()->click();
     EXPECT_EQ(FDialogs.Verify(), std::string());
-    EXPECT_EQ(FJobs, (QStringList{S("E336:7701,1,2025-09-01,2026-09-01,0,0,1,2,true,false,true"), S("C336:")}));
+    EXPECT_EQ(FJobs, (QStringList{S("E336:95301,1,2025-09-01,2026-09-01,0,0,1,2,true,false,true"), S("C336:")}));
     EXPECT_FALSE(form->CDSKandidaten->Active());
     EXPECT_EQ(form->BOphalen()->text(), S("&Ophalen"));
     const QStringList nieuw = Rows(S("SELECT VWK_ID, VWK_OMSCHRIJVING, VWK_VAN, VWK_TOT FROM VWOKLAS WHERE VWK_CODE = 'OVD-NED' "
@@ -589,11 +593,11 @@ TEST_F(VwoklaskopieTest, TheClassIsCopiedToTheNextYearWithTheDialogsBoxesInTheJo
     EXPECT_EQ(Rows(S("SELECT VWK_CODE, VWK_VAN, VWK_TOT, VWK_VESTIGINGSPLAATS_FK, VWK_STANDAARDLOKAAL_FK FROM VWOKLAS "
                      "WHERE VWK_ID = %1")
                        .arg(nieuw)),
-              (QStringList{S("OVD-NED|2026-09-16|2027-01-27|7701|98401")}));
+              (QStringList{S("OVD-NED|2026-09-16|2027-01-27|95301|")}));
     EXPECT_EQ(Rows(S("SELECT IMV_AFKORTING, IMV_VAN, IMV_LESTOT, IMV_LESGEVER_FK, IMV_LESPLAATS_FK FROM VWOINGMODULEVARIANT "
                      "WHERE IMV_VWOKLAS_FK = %1")
                        .arg(nieuw)),
-              (QStringList{S("OVD-NED1|2026-09-16|2027-01-27|3|98401")}));
+              (QStringList{S("OVD-NED1|2026-09-16|2027-01-27|3|92901")}));
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOKLASMEMO WHERE VKM_KLAS_FK = %1").arg(nieuw)).toInt(), 0);
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOKLASCP WHERE VKC_VWOKLAS_FK = %1").arg(nieuw)).toInt(), 1);
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 350")).toInt(), 0);
