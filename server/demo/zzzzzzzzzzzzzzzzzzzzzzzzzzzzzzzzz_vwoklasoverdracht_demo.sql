@@ -1,5 +1,5 @@
 -- Classes of "CVO Heuvelland" in 2025-2026 to carry over to the next school
--- year or to copy: a Dutch class with a teacher, a class memo and a
+-- year or to copy: a Dutch class with a class memo and a
 -- contact person; a cancelled class that may not be carried over; and a
 -- Spanish class whose training variant is not ready for Davinci and is not
 -- organised at the location Heuvelstraat, so that a copy there and the
@@ -37,7 +37,7 @@ INSERT INTO VWOINGMODULEVARIANT (IMV_ID, IMV_INGOPLEIDINGSVARIANT_FK, IMV_VWOMOD
                                  IMV_AFKORTING, IMV_OMSCHRIJVING, IMV_VAN, IMV_TOT, IMV_LESVAN, IMV_LESTOT,
                                  IMV_MAXLEERLINGEN, IMV_LESPLAATS_FK, IMV_LESGEVER_FK) VALUES
     (122001, 122001, 97401, 122001, 'OVD-NED1', 'Nederlands 1 dinsdag', '2025-09-16', '2026-01-27', '2025-09-16',
-     '2026-01-27', 16, 92901, 3),
+     '2026-01-27', 16, 92901, NULL),
     (122002, 122001, 97401, 122002, 'OVD-AFG1', 'Nederlands 1 zaterdag', '2025-09-20', '2026-01-24', '2025-09-20',
      '2026-01-24', 16, 92901, NULL),
     (122003, 122002, 97402, 122003, 'OVD-SPA1', 'Spaans 1 donderdag', '2026-02-05', '2026-06-25', '2026-02-05',

@@ -454,6 +454,7 @@ TEST_F(VwoklasoverdrachtTest, AFetchWithoutCandidatesLeavesTheScreenAsItWasWithT
 
 TEST_F(VwoklasoverdrachtTest, ClassesOfTheYearAreCarriedOverWithTheirCopiesAfterTheQuestion)
 {
+    Exec(S("UPDATE VWOINGMODULEVARIANT SET IMV_LESGEVER_FK = 3 WHERE IMV_VWOKLAS_FK = %1").arg(cKlasNed));
     auto* form = Open<TVWOKlasOverdrachtForm>();
     ASSERT_NE(form, nullptr);
     form->RBItem(1)->click();
@@ -564,6 +565,7 @@ protected:
 
 TEST_F(VwoklaskopieTest, TheClassIsCopiedToTheNextYearWithTheDialogsBoxesInTheJob)
 {
+    Exec(S("UPDATE VWOINGMODULEVARIANT SET IMV_LESGEVER_FK = 3 WHERE IMV_VWOKLAS_FK = %1").arg(cKlasNed));
     auto* klassen = OpenKlas(cKlasNed);
     ASSERT_NE(klassen, nullptr);
     auto* kopieer = klassen->findChild<QToolButton*>(S("BKlasKopieren"));
