@@ -1,7 +1,6 @@
 #pragma once
-// TCopyVWOklasForm: the copy of one class as server job 350 prepared it,
-// reviewed before the job makes it: the new code and period, location and
-// room of the class, and per organised module variant the new dates,
+// The review of a class copy before server job 350 makes it (TCopyVWOklasForm):
+// the new code and period, location and room of the class, and per organised module variant the new dates,
 // teacher and lesson place. The caller sets the job id (the rows open),
 // the institution (the look-ups open) and the new class id (the code
 // check), in that order, and reads the three check boxes after OK.

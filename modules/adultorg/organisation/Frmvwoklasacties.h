@@ -1,6 +1,6 @@
 #pragma once
-// TVWOKlassenActiesForm: one flag switched on or off for many classes of an
-// institution at once (server job 407). The period and training choose the
+// One flag switched on or off for many adult-education classes at once
+// (TVWOKlassenActiesForm, server job 407). The period and training choose the
 // classes, "Voorbereiden" lists them, the user marks them, "Uitvoeren"
 // switches the flag and shows what could not be changed on "Fouten";
 // "Leegmaken" and closing clean the job.

@@ -1,7 +1,7 @@
 #pragma once
-// TVWOKlasOverdrachtForm: the classes of an institution set up again for a
-// new period by server job 336, either those with a given start date later
-// in the same school year or those of one school year in another.
+// The classes of an institution set up again for a new period
+// (TVWOKlasOverdrachtForm, server job 336), either those with a given start
+// date later in the same school year or those of one school year in another.
 // "&Ophalen" prepares the candidates under a fresh job id (a fetch without
 // any leaves the screen as it was), the user ticks those that may be
 // carried over, "Ver&werken" asks and makes the new classes; "&Leegmaken"

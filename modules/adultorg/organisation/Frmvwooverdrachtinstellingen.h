@@ -1,6 +1,6 @@
 #pragma once
-// TVWOOverdrachtInstellingenForm: structure data of one adult-education
-// institution copied to another by server job 405, either the
+// Structure data of one adult-education institution copied to another
+// (TVWOOverdrachtInstellingenForm, server job 405), either the
 // prerequisites of the modules checked on the page "Voorvereisten" or the
 // certificates checked on the page "Studiebewijzen". The prerequisites of
 // the current module show what a module requires, their texts taken from
