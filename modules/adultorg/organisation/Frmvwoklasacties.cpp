@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "widgets/Buddylabel.h"
+#include "Vwoinstellingkeuze.h"
 #include "Vwoklasoverdracht.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -16,7 +17,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -73,11 +73,7 @@ TVWOKlassenActiesForm::TVWOKlassenActiesForm(QWidget* parent) : TQumoDBForm(pare
     selectie->setObjectName(S("PSelectie"));
     auto* grid = new QGridLayout(selectie);
     grid->setContentsMargins(0, 0, 0, 0);
-    FLEInstelling = new TQumoLookupEdit(selectie);
-    FLEInstelling->setObjectName(S("LEInstelling"));
-    FLEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
-    FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
-    FLEInstelling->OnChange = [this] { KiesInstelling(); };
+    FLEInstelling = Vwoinstellingkeuze::Maak(selectie, "LEInstelling", [this] { KiesInstelling(); });
     grid->addWidget(Label(S("Instelling"), FLEInstelling), 0, 0);
     grid->addWidget(FLEInstelling, 0, 1);
     FCBPeriode = new QComboBox(selectie);
@@ -110,11 +106,7 @@ TVWOKlassenActiesForm::TVWOKlassenActiesForm(QWidget* parent) : TQumoDBForm(pare
 
     auto* knoppen = new QHBoxLayout();
     const auto knop = [&](const char* tekst, const char* naam, std::function<void()> actie) {
-        auto* b = new QPushButton(S(tekst), this);
-        b->setObjectName(S(naam));
-        connect(b, &QPushButton::clicked, this, Guarded(std::move(actie)));
-        knoppen->addWidget(b);
-        return b;
+        return Vwoinstellingkeuze::Knop(this, knoppen, tekst, naam, std::move(actie));
     };
     FBVoorbereiden = knop(cVoorbereiden, "BVoorbereiden", [this] { HoofdKnop(); });
     FBLeegmaken = knop("Leegmaken", "BLeegmaken", [this] { Leegmaken(); });
@@ -171,10 +163,7 @@ QVariantList TVWOKlassenActiesForm::JobWaarden() const
 void TVWOKlassenActiesForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    {
-        const QScopedValueRollback<bool> bezig(FBezig, true);
-        Adminprefs::InitInstellingLookup(FLEInstelling, master);
-    }
+    Vwoinstellingkeuze::Bind(FLEInstelling, master, FBezig);
     KiesInstelling();
 }
 
@@ -182,15 +171,8 @@ void TVWOKlassenActiesForm::KiesInstelling()
 {
     if (FBezig)
         return;
-    const qint64 id = FLEInstelling->GetLookupID();
-    FISID = id > 0 ? int(id) : -1;
-    FSCID = -1;
-    TDataSet* lijst = FLEInstelling->LookupDataSet();
-    if (FISID > 0 && lijst && lijst->Active() && lijst->FindField(S("SC_ID"))) {
-        const QVariant sc = lijst->Lookup(S("IS_ID"), FISID, S("SC_ID"));
-        if (!sc.isNull())
-            FSCID = sc.toInt();
-    }
+    FISID = Vwoinstellingkeuze::GekozenIS(FLEInstelling);
+    FSCID = Vwoinstellingkeuze::SchoolVan(FLEInstelling, FISID);
     OpenOpleidingen();
 }
 

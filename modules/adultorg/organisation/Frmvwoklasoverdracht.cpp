@@ -1,6 +1,7 @@
 #include "Frmvwoklasoverdracht.h"
 
 #include "Adminprefs.h"
+#include "Vwoinstellingkeuze.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "report/Appqumoglue.h"
@@ -22,7 +23,6 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -93,11 +93,7 @@ TVWOKlasOverdrachtForm::TVWOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
 
     auto* layout = new QVBoxLayout(this);
     auto* boven = new QGridLayout();
-    FLEInstelling = new TQumoLookupEdit(this);
-    FLEInstelling->setObjectName(S("LEInstelling"));
-    FLEInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
-    FLEInstelling->SetSearchTitle(S("Selecteer een instelling"));
-    FLEInstelling->OnChange = [this] { KiesInstelling(); };
+    FLEInstelling = Vwoinstellingkeuze::Maak(this, "LEInstelling", [this] { KiesInstelling(); });
     boven->addWidget(Label(S("&Instelling"), FLEInstelling), 0, 0);
     boven->addWidget(FLEInstelling, 0, 1);
     FGBSelectie = new QGroupBox(S("Selectie overdracht..."), this);
@@ -172,11 +168,7 @@ TVWOKlasOverdrachtForm::TVWOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
 
     auto* knoppen = new QHBoxLayout();
     const auto knop = [&](const char* tekst, const char* naam, std::function<void()> actie) {
-        auto* b = new QPushButton(S(tekst), this);
-        b->setObjectName(S(naam));
-        connect(b, &QPushButton::clicked, this, Guarded(std::move(actie)));
-        knoppen->addWidget(b);
-        return b;
+        return Vwoinstellingkeuze::Knop(this, knoppen, tekst, naam, std::move(actie));
     };
     FBOphalen = knop(cOphalen, "BOphalen", [this] {
         if (CDSKandidaten->Active())
@@ -241,10 +233,7 @@ TVWOKlasOverdrachtForm::TVWOKlasOverdrachtForm(QWidget* parent) : TQumoDBForm(pa
 void TVWOKlasOverdrachtForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    {
-        const QScopedValueRollback<bool> bezig(FBezig, true);
-        Adminprefs::InitInstellingLookup(FLEInstelling, master);
-    }
+    Vwoinstellingkeuze::Bind(FLEInstelling, master, FBezig);
     KiesInstelling();
 }
 
@@ -252,8 +241,7 @@ void TVWOKlasOverdrachtForm::KiesInstelling()
 {
     if (FBezig)
         return;
-    const qint64 id = FLEInstelling->GetLookupID();
-    FISID = id > 0 ? int(id) : -1;
+    FISID = Vwoinstellingkeuze::GekozenIS(FLEInstelling);
     UpdateKnoppen();
 }
 

@@ -1,6 +1,6 @@
 #include "Frmvwooverdrachtinstellingen.h"
 
-#include "Adminprefs.h"
+#include "Vwoinstellingkeuze.h"
 #include "Vwoklasoverdracht.h"
 #include "comn/Idlist.h"
 #include "db/Db.h"
@@ -116,18 +116,11 @@ TVWOOverdrachtInstellingenForm::TVWOOverdrachtInstellingenForm(QWidget* parent) 
 
     auto* layout = new QVBoxLayout(this);
     auto* selectie = new QGridLayout();
-    FLEVan = new TQumoLookupEdit(this);
-    FLEVan->setObjectName(S("LEVanInstelling"));
-    FLEVan->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
-    FLEVan->SetSearchTitle(S("Selecteer een instelling"));
-    FLEVan->OnChange = [this] { KiesVan(); };
+    FLEVan = Vwoinstellingkeuze::Maak(this, "LEVanInstelling", [this] { KiesVan(); });
     selectie->addWidget(Label(S("&Van instelling"), FLEVan), 0, 0);
     selectie->addWidget(FLEVan, 0, 1);
-    FLENaar = new TQumoLookupEdit(this);
-    FLENaar->setObjectName(S("LENaarInstelling"));
+    FLENaar = Vwoinstellingkeuze::Maak(this, "LENaarInstelling", [this] { KiesNaar(); });
     FLENaar->SetLookupDataSet(CDSNaar, S("IS_ID"), S("IS_CODE"));
-    FLENaar->SetSearchTitle(S("Selecteer een instelling"));
-    FLENaar->OnChange = [this] { KiesNaar(); };
     selectie->addWidget(Label(S("&Naar instelling"), FLENaar), 1, 0);
     selectie->addWidget(FLENaar, 1, 1);
     FRBVoorvereisten = new QRadioButton(S("V&oorvereisten modules"), this);
@@ -144,11 +137,7 @@ TVWOOverdrachtInstellingenForm::TVWOOverdrachtInstellingenForm(QWidget* parent) 
 
     auto* knoppen = new QHBoxLayout();
     const auto knop = [&](const char* tekst, const char* naam, std::function<void()> actie) {
-        auto* b = new QPushButton(S(tekst), this);
-        b->setObjectName(S(naam));
-        connect(b, &QPushButton::clicked, this, Guarded(std::move(actie)));
-        knoppen->addWidget(b);
-        return b;
+        return Vwoinstellingkeuze::Knop(this, knoppen, tekst, naam, std::move(actie));
     };
     FBUitvoeren = knop("&Uitvoeren", "BUitvoeren", [this] { Uitvoeren(); });
     FBAlles = knop("&Alles selecteren", "BAllesSelecteren", [this] { Selecteer(true); });
@@ -193,9 +182,9 @@ TVWOOverdrachtInstellingenForm::TVWOOverdrachtInstellingenForm(QWidget* parent) 
 void TVWOOverdrachtInstellingenForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
+    Vwoinstellingkeuze::Bind(FLEVan, master, FBezig);
     {
         const QScopedValueRollback<bool> bezig(FBezig, true);
-        Adminprefs::InitInstellingLookup(FLEVan, master);
         CDSNaar->Close();
         CDSNaar->Open();
         FLENaar->SetLookupID(-1);
@@ -207,12 +196,8 @@ void TVWOOverdrachtInstellingenForm::KiesVan()
 {
     if (FBezig)
         return;
-    const qint64 id = FLEVan->GetLookupID();
-    FVanIS = id > 0 ? int(id) : -1;
-    FVanSC = -1;
-    TDataSet* lijst = FLEVan->LookupDataSet();
-    if (FVanIS > 0 && lijst && lijst->Active() && lijst->FindField(S("SC_ID")))
-        FVanSC = ID(lijst->Lookup(S("IS_ID"), FVanIS, S("SC_ID")));
+    FVanIS = Vwoinstellingkeuze::GekozenIS(FLEVan);
+    FVanSC = Vwoinstellingkeuze::SchoolVan(FLEVan, FVanIS);
     KiesNaar();
     FGekozenModules.Clear();
     FGekozenAttesten.Clear();
@@ -233,9 +218,8 @@ void TVWOOverdrachtInstellingenForm::KiesNaar()
 {
     if (FBezig)
         return;
-    const qint64 id = FLENaar->GetLookupID();
-    FNaarIS = id > 0 ? int(id) : -1;
-    FNaarSC = FNaarIS > 0 && CDSNaar->Active() ? ID(CDSNaar->Lookup(S("IS_ID"), FNaarIS, S("SC_ID"))) : -1;
+    FNaarIS = Vwoinstellingkeuze::GekozenIS(FLENaar);
+    FNaarSC = Vwoinstellingkeuze::SchoolVan(FLENaar, FNaarIS);
     UpdateKnoppen();
 }
 
