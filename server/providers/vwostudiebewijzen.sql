@@ -55,7 +55,7 @@ ORDER BY VAP_PAD, VAP_ID
 -- The module groups of a school with the code of their type.
 -- provider: DSPSelectVWOModuleGroep
 -- params: SC_ID integer default -1
--- rights: TVWOAttestModulesForm|TVWOSchoolModuleGroepForm|TVWOSchoolModuleGroepVoorVereistenForm|TVWOModuleVoorvereistenForm
+-- rights: TVWOAttestModulesForm|TVWOSchoolModuleGroepForm|TVWOSchoolModuleGroepVoorVereistenForm|TVWOModuleVoorvereistenForm|TVWOOverdrachtInstellingenForm
 -- fields: P_CODE varchar(20) readonly
 SELECT VMG_ID, VMG_SCHOOL_FK, VMG_CODE, VMG_OMSCHRIJVING, VMG_TYPE_FKP, P_CODE
 FROM VWOMODULEGROEP
@@ -153,10 +153,11 @@ ORDER BY VL_ID
 
 -- The kinds of certificate an institution awards, for the certificates of
 -- its participants.
+-- The transfer between institutions chooses among them too.
 -- provider: DSPVWOSelectAttest
 -- params: IS_ID integer default -1
--- rights: TVWOGetuigschriftForm
-SELECT VAT_ID, VAT_CODE, VAT_NAAMOFFICIEEL, VAT_FORMULIER, VAT_OPTIES, VAT_STUDIEBEWIJSTYPE_FKP
+-- rights: TVWOGetuigschriftForm|TVWOOverdrachtInstellingenForm
+SELECT VAT_ID, VAT_CODE, VAT_NAAMOFFICIEEL, VAT_FORMULIER, VAT_OPTIES, VAT_STUDIEBEWIJSTYPE_FKP, VAT_VWOOPLEIDING_FK
 FROM VWOATTEST
 WHERE VAT_INSTELLING_FK = :IS_ID
 ORDER BY VAT_CODE, VAT_ID

@@ -5,12 +5,15 @@
 #include "Dlgdepartementcalls.h"
 #include "Dlgvwolesuitrecept.h"
 #include "Dlgvwoselectingopleiding.h"
+#include "Dlgcopyvwoklas.h"
+#include "Vwoklasoverdracht.h"
 #include "Dmqumoadmin.h"
 #include "Frmdaterange.h"
 #include "Iscolor.h"
 #include "Vwochecks.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
+#include "db/Connection.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
@@ -305,8 +308,7 @@ void TVWOKlasForm::BuildControls()
     FKopieerButton->setObjectName(S("BKlasKopieren"));
     FKopieerButton->setText(S("Klas Kopieren"));
     FKopieerButton->setToolTip(S("Klas kopiëren"));
-    // The copy of a class comes with its dialog.
-    FKopieerButton->setEnabled(false);
+    connect(FKopieerButton, &QToolButton::clicked, this, Guarded([this] { KlasKopieren(); }));
     top->addWidget(FKopieerButton);
     layout->addWidget(FTop);
     FTop->setVisible(!FFiche);
@@ -976,6 +978,7 @@ void TVWOKlasForm::UpdateActies()
     FLokaalZonder->setEnabled(lokaal);
     FLokaalAlle->setEnabled(lokaal);
     FHerberekenen->setEnabled(rij);
+    FKopieerButton->setEnabled(!Leeg());
     const bool schrijven = (RightsMask() & cSchrijfRechten) != 0 && !Leeg();
     FDavinci->setEnabled(schrijven);
     FDavinciCursisten->setEnabled(schrijven);
@@ -1142,6 +1145,43 @@ void TVWOKlasForm::LokaalKopieren(int modus)
         CreateJobData({modus, KlasID(), FKlassen->FieldByName(S("VWK_STANDAARDLOKAAL_FK"))->AsInteger()}));
     if (resultaat.isEmpty())
         Qumodlg::ShowMessage(S("Standaard lokaal is met succes gekopieerd naar de lessen"));
+}
+
+void TVWOKlasForm::KlasKopieren()
+{
+    if (Leeg())
+        return;
+    const TModalResult keuze = Qumodlg::QuestionDlg(
+        S("VWO Klas kopieren"), S("Wilt u de klas naar het volgend schooljaar kopieren of naar een later moment dit jaar?"),
+        mtInformation, {{mrYes, S("Volgend schooljaar")}, {mrNo, S("Dit schooljaar")}});
+    if (keuze != mrYes && keuze != mrNo)
+        return;
+    const int job = GetJobID();
+    const int nieuw = int(GetConnection()->GetNewID(S(cKlasProvider)));
+    QVariantList data = Vwoklasoverdracht::KlasKopierenData(KlasID(), nieuw, keuze == mrYes, true, false, true);
+    PrepareJob(Vwoklasoverdracht::JobKlasKopieren, job, CreateJobData(data));
+    bool gekopieerd = false;
+    try {
+        TCopyVWOklasForm dialog(this);
+        dialog.SetJobID(job);
+        dialog.SetInstellingID(InstellingID().toInt());
+        dialog.SetNieuweKlasID(nieuw);
+        if (dialog.exec() == QDialog::Accepted) {
+            data[3] = dialog.Klasmemos();
+            data[4] = dialog.Lesmomenten();
+            data[5] = dialog.Contactpersonen();
+            ExecuteJob(Vwoklasoverdracht::JobKlasKopieren, job, CreateJobData(data));
+            gekopieerd = true;
+        }
+    } catch (...) {
+        CleanJob(Vwoklasoverdracht::JobKlasKopieren, job, QVariant());
+        throw;
+    }
+    CleanJob(Vwoklasoverdracht::JobKlasKopieren, job, QVariant());
+    if (gekopieerd) {
+        FKlassen->Refresh();
+        FKlassen->Locate(S("VWK_ID"), nieuw);
+    }
 }
 
 void TVWOKlasForm::HerberekenAantal()

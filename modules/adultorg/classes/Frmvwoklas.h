@@ -133,6 +133,8 @@ private:
     void LestijdenNagaan();
     void LesdagenNagaan();
     void LokaalKopieren(int modus);
+    // Copies the class with job 350 after the copy dialog.
+    void KlasKopieren();
     void HerberekenAantal();
     void DavinciCommunicatie();
     void DavinciCursisten();

@@ -13,6 +13,9 @@
 #include "Frmvwoschoolmodulegroep.h"
 #include "Frmvwovoorvereisten.h"
 #include "Frmvwostrucdavinci.h"
+#include "Frmvwoklasacties.h"
+#include "Frmvwoklasoverdracht.h"
+#include "Frmvwooverdrachtinstellingen.h"
 #include "rtl/Literal.h"
 
 namespace Regadultorg {
@@ -107,6 +110,10 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWODavinciSyncStrucVerwijderForm>());
     add(FormClass<TVWOStrucDavinciCallsForm>());
     add(FormClass<TVWORegistreerOverdrachtenForm>());
+    // Class transfers, transfers between institutions and class actions.
+    add(FormClass<TVWOKlasOverdrachtForm>());
+    add(FormClass<TVWOOverdrachtInstellingenForm>());
+    add(FormClass<TVWOKlassenActiesForm>());
     return classes;
 }
 

@@ -115,7 +115,10 @@ TEST_F(RegadultorgTest, TheScreensThatExistAreRegisteredOnceHoweverOftenTheModul
                            S("TVWOModuleVoorvereistenForm|VWO|Voorvereisten modules|Schoolstructuur"),
                            S("TVWOKlasForm|VWO|Klassen|Schoolstructuur"),
                            S("TVWOAttestenForm|VWO|Studiebewijzen|Schoolstructuur"),
+                           S("TVWOKlasOverdrachtForm|VWO Hulpschermen|Overdracht klassen|Schoolstructuur"),
                            S("TVWOKlasLesMomentenUitReceptForm|VWO Hulpschermen|Klas lesmomenten uit regel|Schoolstructuur"),
+                           S("TVWOOverdrachtInstellingenForm|VWO Hulpschermen|Overdracht instellingen|Schoolstructuur"),
+                           S("TVWOKlassenActiesForm|VWO Hulpschermen|Acties voor klassen|Schoolstructuur"),
                            S("TVWOStrucDavinciSynchronisatieForm|Davinci|Synchronisatie|Schoolstructuur"),
                            S("TVWODavinciSyncStrucVerwijderForm|Davinci|Synchronisatie verwijderingen|Schoolstructuur"),
                            S("TVWOStrucDavinciCallsForm|Davinci|Overzicht calls|Schoolstructuur"),
@@ -158,14 +161,18 @@ TEST_F(RegadultorgTest, ThePluginPutsItsEntriesUnderSchoolstructuur)
                                  S("Schoolstructuur|VWO|Voorvereisten modules=TVWOModuleVoorvereistenForm"),
                                  S("Schoolstructuur|VWO|Klassen=TVWOKlasForm"),
                                  S("Schoolstructuur|VWO|Studiebewijzen=TVWOAttestenForm"),
+                                 S("Schoolstructuur|VWO Hulpschermen|Overdracht klassen=TVWOKlasOverdrachtForm"),
                                  S("Schoolstructuur|VWO Hulpschermen|Klas lesmomenten uit regel="
                                    "TVWOKlasLesMomentenUitReceptForm"),
+                                 S("Schoolstructuur|VWO Hulpschermen|Overdracht instellingen="
+                                   "TVWOOverdrachtInstellingenForm"),
+                                 S("Schoolstructuur|VWO Hulpschermen|Acties voor klassen=TVWOKlassenActiesForm"),
                                  S("Schoolstructuur|Davinci|Synchronisatie=TVWOStrucDavinciSynchronisatieForm"),
                                  S("Schoolstructuur|Davinci|Synchronisatie verwijderingen="
                                    "TVWODavinciSyncStrucVerwijderForm"),
                                  S("Schoolstructuur|Davinci|Overzicht calls=TVWOStrucDavinciCallsForm"),
                                  S("Schoolstructuur|Davinci|Registreer Overdrachten=TVWORegistreerOverdrachtenForm")}));
-    EXPECT_EQ(Registered().size(), 24);
+    EXPECT_EQ(Registered().size(), 27);
     EXPECT_EQ(FormManager().ModuleCaption(S("adultorg")), S("VWO Structuur"));
 }
 

@@ -421,10 +421,10 @@ TEST_F(VwoklasschermTest, TheLessonActionsRunTheServersJobsOnTheClass)
     auto* klassen = Open();
     ASSERT_NE(klassen, nullptr);
     ASSERT_TRUE(klassen->CDSVWOKlas()->Locate(S("VWK_ID"), 7704));
-    // The calendar entry and the copy come with their screens.
+    // The calendar entry comes with its screen.
     EXPECT_TRUE(Enabled(klassen, "ALessenUitRecept"));
     EXPECT_FALSE(Enabled(klassen, "AKalender"));
-    EXPECT_FALSE(Control<QToolButton>(klassen, "BKlasKopieren")->isEnabled());
+    EXPECT_TRUE(Control<QToolButton>(klassen, "BKlasKopieren")->isEnabled());
 
     Trigger(klassen, "ALokaalZonderLokaal");
     EXPECT_EQ(FDialogs.Texts(), QStringList{S("Standaard lokaal is met succes gekopieerd naar de lessen")});

@@ -80,6 +80,7 @@
 #include "adultorg/Vwodavincistrucjobs.h"
 #include "adultorg/Vwolesjobs.h"
 #include "adultorg/Vwoattestjobs.h"
+#include "adultorg/Vwoklasoverdrachtjobs.h"
 #include "adultorg/Vwoaanbodjobs.h"
 
 namespace Schooljobs {
@@ -161,6 +162,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Vwolesjobs::RegisterVwolesJobs(server);
     // The certificate structure of adult education.
     Vwoattestjobs::RegisterVwoattestJobs(server);
+    // Class transfers and copies, transfers between institutions, class actions.
+    Vwoklasoverdrachtjobs::RegisterVwoklasoverdrachtJobs(server);
     // The organised modules and training variants of adult education.
     Vwoaanbodjobs::RegisterVwoaanbodJobs(server);
     // The consultation of a participant's KBI dossier through MAGDA.
