@@ -1,5 +1,8 @@
 #include "Regadultcourses.h"
 
+#include "Frmbrowsevwoklasstudiebewijzenleerkracht.h"
+#include "Frmvwoafdrukgetuigschrift.h"
+
 #include "Frmbrowsevwoallecursisten.h"
 #include "Frmvwokasverslag.h"
 #include "Frmvwoterugbetalingen.h"
@@ -406,6 +409,11 @@ QHash<QString, TQumoFormClass> Klassen()
     // The class-wise award of study certificates (under the institution list
     // of the class-wise auxiliary screens, below).
     add(FormClass<TVWOGetuigschriftInGroepForm>());
+    // The bulk prints of study certificates and the teacher's class list.
+    add(FormClass<TVWOAfdrukGetuigschriftPerKlasForm>());
+    add(FormClass<TVWOAfdrukGetuigschriftPeriodeForm>());
+    add(FormClass<TVWOStudiebewijzenAfdrukkenPerLeerkrachtForm>());
+    add(FormClass<TBrowseVWOKlasStudiebewijzenLeerkrachtForm>());
     // The career screen of a participant, its tab in the participant search
     // and the attendance list of one career line.
     add(FormClass<TVWOLoopbaanForm>());
