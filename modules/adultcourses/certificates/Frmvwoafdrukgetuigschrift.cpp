@@ -458,8 +458,11 @@ TVWOAfdrukGetuigschriftPerKlasForm::TVWOAfdrukGetuigschriftPerKlasForm(QWidget* 
     FModVars = CreateClientDataSet(S(cModVarProvider), S("CDSModVars"));
     FModVars->SetReadOnly(true);
 
+    FInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));
+    FInstellingen->SetReadOnly(true);
     FInstelling = new TQumoLookupEdit(Selectie());
     FInstelling->setObjectName(S("LUInstelling"));
+    FInstelling->SetLookupDataSet(FInstellingen, S("IS_ID"), S("IS_CODE"));
     FInstelling->OnChange = [this] { InstellingGewijzigd(); };
     SelectieLayout()->addRow(S("&Instelling"), FInstelling);
     FKlas = new TQumoLookupEdit(Selectie());
@@ -481,6 +484,8 @@ TVWOAfdrukGetuigschriftPerKlasForm::TVWOAfdrukGetuigschriftPerKlasForm(QWidget* 
 void TVWOAfdrukGetuigschriftPerKlasForm::DoSetMasterBrowser(TDataSource* master)
 {
     TVWOAfdrukGetuigschriftBasisForm::DoSetMasterBrowser(master);
+    FInstellingen->Close();
+    FInstellingen->Open();
     Adminprefs::InitInstellingLookup(FInstelling, master);
     InstellingGewijzigd();
 }
@@ -488,11 +493,7 @@ void TVWOAfdrukGetuigschriftPerKlasForm::DoSetMasterBrowser(TDataSource* master)
 void TVWOAfdrukGetuigschriftPerKlasForm::InstellingGewijzigd()
 {
     FISID = int(FInstelling->GetLookupID());
-    FSCID = 0;
-    if (TDataSet* lijst = FInstelling->LookupDataSet(); lijst && lijst->Active() && FISID > 0
-                                                       && lijst->Locate(S("IS_ID"), FISID))
-        if (TField* sc = lijst->FindField(S("SC_ID")))
-            FSCID = sc->AsInteger();
+    FSCID = Vwocommonclient::SchoolVanInstelling(*FInstellingen, FISID, 0);
     const QDate werkdatum = Qumoctrls::Werkdatum();
     FModVars->SetFiltered(false);
     FModVars->SetFilter(QString());
@@ -623,11 +624,7 @@ void TVWOAfdrukGetuigschriftPeriodeForm::InstellingGewijzigd()
     if (instelling == FISID)
         return;
     FISID = instelling;
-    FSCID = 0;
-    if (TDataSet* lijst = FInstelling->LookupDataSet(); lijst && lijst->Active() && FISID > 0
-                                                       && lijst->Locate(S("IS_ID"), FISID))
-        if (TField* sc = lijst->FindField(S("SC_ID")))
-            FSCID = sc->AsInteger();
+    FSCID = Vwocommonclient::SchoolVanInstelling(*FInstellingen, FISID, 0);
     CDSGetuigschriften()->Close();
     Basescreens::SwitchAction(findChild<QToolButton*>(S("BMain")), findChild<QAction*>(S("AOphalen")));
     FBezig = true;

@@ -164,6 +164,7 @@ private:
     void InstellingGewijzigd();
     void KlasGewijzigd();
 
+    TQumoClientDataSet* FInstellingen = nullptr;
     TQumoClientDataSet* FKlassen = nullptr;
     TQumoClientDataSet* FModVars = nullptr;
     TQumoLookupEdit* FInstelling = nullptr;

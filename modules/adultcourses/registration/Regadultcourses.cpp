@@ -2,6 +2,7 @@
 
 #include "Frmbrowsevwoklasstudiebewijzenleerkracht.h"
 #include "Frmvwoafdrukgetuigschrift.h"
+#include "Frmvwoannulatiestudiebewijzen.h"
 
 #include "Frmbrowsevwoallecursisten.h"
 #include "Frmvwokasverslag.h"
@@ -414,6 +415,9 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOAfdrukGetuigschriftPeriodeForm>());
     add(FormClass<TVWOStudiebewijzenAfdrukkenPerLeerkrachtForm>());
     add(FormClass<TBrowseVWOKlasStudiebewijzenLeerkrachtForm>());
+    // The cancellation of study certificates and those of other schools.
+    add(FormClass<TVWOAnnulatieStudiebewijzenForm>());
+    add(FormClass<TVWOGetuigschriftAndereScholenForm>());
     // The career screen of a participant, its tab in the participant search
     // and the attendance list of one career line.
     add(FormClass<TVWOLoopbaanForm>());
