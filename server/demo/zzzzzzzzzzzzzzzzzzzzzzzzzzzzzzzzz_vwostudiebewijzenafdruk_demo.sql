@@ -6,7 +6,8 @@
 -- namesakes An Peeters (both hold an unprinted certificate on the new model)
 -- and Bart Wouters (his certificate was printed). The certificate of the
 -- first An Peeters was reported to Davinci; the second one's waits to be
--- reported (its registration call is queued).
+-- reported (its registration call 1033 is queued). Bart Wouters holds a
+-- certificate of the centre Scheldeland too.
 
 INSERT INTO LEERLING (LL_ID, LL_NAAM, LL_VOORNAAM, LL_NAAMSORT, LL_VOORNAAMSORT, LL_GESLACHT, LL_GEBOORTEDATUM,
                       LL_RIJKSREGISTERNR, LL_EMAIL, LL_GSM) VALUES
@@ -77,7 +78,7 @@ UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(ID_ID) FROM DISCIMUSID)
  WHERE GEN_NAAM = 'GEN_DISCIMUSID' AND GEN_WAARDE < (SELECT MAX(ID_ID) FROM DISCIMUSID);
 INSERT INTO WEBSERVICECALL (WC_ID, WC_CALLTYPE, WC_CALLSTATUS, WC_CALLFOUTCODE, WC_DISCIMUSID_FK, WC_PERSONEEL_FK,
                             WC_SCHOOL_FK, WC_AANMAAKOP, WC_FLAGS) VALUES
-    (97321, 1035, 'X', 'X', 97322, 3, 95301, '2027-01-25 20:00:00', 0);
+    (97321, 1033, 'X', 'X', 97322, 3, 95301, '2027-01-25 20:00:00', 0);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(WC_ID) FROM WEBSERVICECALL)
  WHERE GEN_NAAM = 'GEN_WEBSERVICECALL' AND GEN_WAARDE < (SELECT MAX(WC_ID) FROM WEBSERVICECALL);
 

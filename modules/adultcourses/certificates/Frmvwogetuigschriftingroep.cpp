@@ -90,7 +90,13 @@ QString MailTekst(const QString& tekst, const QString& naam)
 
 // --- the screen
 
-TVWOGetuigschriftInGroepForm::TVWOGetuigschriftInGroepForm(QWidget* parent) : TQumoDBForm(parent)
+TVWOGetuigschriftInGroepForm::TVWOGetuigschriftInGroepForm(QWidget* parent)
+    : TVWOGetuigschriftInGroepForm(parent, false)
+{
+}
+
+TVWOGetuigschriftInGroepForm::TVWOGetuigschriftInGroepForm(QWidget* parent, bool perLeerkracht)
+    : TQumoDBForm(parent), FPerLeerkracht(perLeerkracht)
 {
     SetCaption(S("VWO Hulpschermen: Klassikaal studiebewijzen toekennen"));
     SetTabCaption(S("Getuigschriften toekennen in groep"));
@@ -150,11 +156,16 @@ TVWOGetuigschriftInGroepForm::TVWOGetuigschriftInGroepForm(QWidget* parent) : TQ
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
-    AddReportDef(S(cOverzicht), S("VWOogig.arf"), true);
-    AddReportDef(S(cToegekend), S("att.arf"));
-    AddReportDef(S(cPVPerKlas), S("vwopv_klas.arf"));
-    AddReportDef(S(cSupplement), S("VWODeelcertificaatsupplement.arf"));
-    AddReportDef(S(cAftekenlijst), S("VWOaftekenlijstCertificaten.arf"));
+    if (FPerLeerkracht) {
+        AddReportDef(S(cOverzicht), S("VWOOverzStudiebewPrLeerkr.arf"), true);
+        AddReportDef(S(cToegekend), S("att.arf"));
+    } else {
+        AddReportDef(S(cOverzicht), S("VWOogig.arf"), true);
+        AddReportDef(S(cToegekend), S("att.arf"));
+        AddReportDef(S(cPVPerKlas), S("vwopv_klas.arf"));
+        AddReportDef(S(cSupplement), S("VWODeelcertificaatsupplement.arf"));
+        AddReportDef(S(cAftekenlijst), S("VWOaftekenlijstCertificaten.arf"));
+    }
 
     FAVoorbereiden = Basescreens::NewAction(this, S("Voo&rbereiden"), S("AVoorbereiden"), [this] { Voorbereiden(); });
     FAToekennen = Basescreens::NewAction(this, S("&Toekennen"), S("AToekennen"), [this] { Toekennen(); });
@@ -218,11 +229,17 @@ TVWOGetuigschriftInGroepForm::TVWOGetuigschriftInGroepForm(QWidget* parent) : TQ
                            "Alle toegekende studiebewijzen digitaal laten ondertekenen",
                            "Net toegekende studiebewijzen afdrukken",
                            "Net toegekende studiebewijzen digitaal laten ondertekenen"};
+    // Per teacher: four items in another order.
+    const char* leerkracht[] = {"Niets uitvoeren", "Net toegekende studiebewijzen afdrukken",
+                                "Net toegekende studiebewijzen digitaal laten ondertekenen",
+                                "Alle toegekende studiebewijzen digitaal laten ondertekenen", ""};
     for (int i = 0; i < 5; ++i) {
-        FNa[i] = new QRadioButton(S(items[i]), FNaToekennen);
+        FNa[i] = new QRadioButton(S(FPerLeerkracht ? leerkracht[i] : items[i]), FNaToekennen);
         FNa[i]->setObjectName(S("RBNa%1").arg(i));
         na->addWidget(FNa[i]);
     }
+    if (FPerLeerkracht)
+        FNa[4]->hide();
     FNa[0]->setChecked(true);
     layout->addWidget(FNaToekennen);
 
@@ -242,6 +259,16 @@ TVWOGetuigschriftInGroepForm::TVWOGetuigschriftInGroepForm(QWidget* parent) : TQ
     tools->addWidget(FCBStudiebewijs);
     layout->addWidget(tools);
 
+    if (FPerLeerkracht) {
+        FDeelcert->setText(S("Deel&certificaten/Attesten"));
+        FAndere->setText(S("Gec&ombineerde deelcertificaten/attesten"));
+        FVoorlopig->hide();
+        FFinancierbaar->hide();
+        FAZoek->setVisible(false);
+        FAStudiebewijs->setVisible(false);
+        FCBStudiebewijs->hide();
+        FKlas->SetReadOnly(true);
+    }
     FGrid = new TQumoDBgrid(this);
     FGrid->setObjectName(S("GRRijen"));
     FGrid->SetDataSource(FDSRijen);
@@ -256,6 +283,8 @@ TVWOGetuigschriftInGroepForm::TVWOGetuigschriftInGroepForm(QWidget* parent) : TQ
 
 TSettingsFrameClass TVWOGetuigschriftInGroepForm::SettingsFrameClass() const
 {
+    if (FPerLeerkracht)
+        return TQumoDBForm::SettingsFrameClass();
     return TSettingsFrameClass(std::function<TFormSettingsFrame*(QWidget*)>(
         [](QWidget* parent) -> TFormSettingsFrame* { return new TVWOGetuigschriftInGroepSettingsFrame(parent); }));
 }
@@ -427,12 +456,12 @@ void TVWOGetuigschriftInGroepForm::Toekennen()
     }
     OpenRijen(true);
     UpdateActions();
-    const int actie = NaToekennen();
+    const int actie = NaActie();
     if (actie == NaAllesAfdrukken || actie == NaNieuwAfdrukken)
         AfdrukkenToegekend();
     else if (actie == NaAllesOndertekenen || actie == NaNieuwOndertekenen)
         Ondertekenen(actie);
-    if (FMailen)
+    if (FMailen && !FPerLeerkracht)
         Mail();
 }
 
@@ -576,7 +605,9 @@ void TVWOGetuigschriftInGroepForm::AfdrukkenToegekend()
     TPrintOptionsGuard opties(*manager, true);
     manager->Options().ShowPrinterSetup = false;
     manager->Options().PrinterName = manager->GetDefaultPrinterName();
-    const int actie = NaToekennen();
+    const int actie = NaActie();
+    // Per teacher the print dialog comes for the first certificate only.
+    bool dialoog = FPerLeerkracht;
     FAfgedrukt.Clear();
     FAfdrukBezig = true;
     FRijen->DisableControls();
@@ -588,8 +619,12 @@ void TVWOGetuigschriftInGroepForm::AfdrukkenToegekend()
                 afdrukken = Plus(FRijen, "J_BOOLEAN1") || Plus(FRijen, "J_BOOLEAN2");
             else if (actie == NaNieuwAfdrukken)
                 afdrukken = Plus(FRijen, "J_BOOLEAN1");
+            if (FPerLeerkracht)
+                afdrukken = Plus(FRijen, "J_BOOLEAN1") && FRijen->FieldByName(S("J_INTEGER5"))->AsInteger() > 0;
             if (!afdrukken)
                 continue;
+            manager->Options().ShowPrinterSetup = dialoog;
+            dialoog = false;
             Print(S(cToegekend));
             FAfgedrukt.Add(FRijen->FieldByName(S("J_INTEGER5"))->AsInteger());
         }
@@ -794,8 +829,11 @@ void TVWOGetuigschriftInGroepForm::DoSaveQumoFormSettings(TCustomIniFile& ini, c
     const QString flags = section + S(".Flags");
     ini.WriteBool(flags, S("Deelcert"), FDeelcert->isChecked());
     ini.WriteBool(flags, S("Andere"), FAndere->isChecked());
-    ini.WriteBool(flags, S("Voorlopig"), FVoorlopig->isChecked());
+    if (!FPerLeerkracht)
+        ini.WriteBool(flags, S("Voorlopig"), FVoorlopig->isChecked());
     ini.WriteInteger(flags, S("AfdrukIndex"), NaToekennen());
+    if (FPerLeerkracht)
+        return;
     ini.WriteBool(flags, S("Mail"), FMailen);
     ini.WriteMultilineString(section + S(".Defaults"), S("MailInhoud"), FMailInhoud);
 }
@@ -806,10 +844,13 @@ void TVWOGetuigschriftInGroepForm::DoRestoreQumoFormSettings(TCustomIniFile& ini
     const QString flags = section + S(".Flags");
     FDeelcert->setChecked(ini.ReadBool(flags, S("Deelcert"), FDeelcert->isChecked()));
     FAndere->setChecked(ini.ReadBool(flags, S("Andere"), false));
-    FVoorlopig->setChecked(ini.ReadBool(flags, S("Voorlopig"), false));
+    if (!FPerLeerkracht)
+        FVoorlopig->setChecked(ini.ReadBool(flags, S("Voorlopig"), false));
     const int index = ini.ReadInteger(flags, S("AfdrukIndex"), -1);
-    if (index >= 0 && index < int(FNa.size()))
+    if (index >= 0 && index < (FPerLeerkracht ? 4 : int(FNa.size())))
         FNa[index]->setChecked(true);
+    if (FPerLeerkracht)
+        return;
     FMailen = ini.ReadBool(flags, S("Mail"), false);
     FMailInhoud = ini.ReadMultilineString(section + S(".Defaults"), S("MailInhoud"), S(cStandaardMail));
 }

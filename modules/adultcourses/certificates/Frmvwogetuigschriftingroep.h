@@ -78,7 +78,7 @@ public:
     int Opties() const;
 
     // Whether the current row may be ticked.
-    bool RijSelecteerbaar() const;
+    virtual bool RijSelecteerbaar() const;
     void Voorbereiden();
     void Toekennen();
     void Leegmaken();
@@ -102,6 +102,12 @@ public:
     TField* GetInstellingIDField() override;
 
 protected:
+    // The award of a teacher for a class he teaches: the class follows the
+    // teacher's class list, two options, the after-award items in their own
+    // order, no mail.
+    TVWOGetuigschriftInGroepForm(QWidget* parent, bool perLeerkracht);
+    // The after-award action (Na... above) of the radio group's choice.
+    virtual int NaActie() const { return NaToekennen(); }
     void DoSetMasterBrowser(TDataSource* master) override;
     void InitDataModule() override;
     bool CanClose() override;
@@ -111,18 +117,18 @@ protected:
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
 
-private:
     void DatumGewijzigd();
     void KlasGewijzigd();
     void OpenRijen(bool readOnly);
     void VulStudiebewijzen();
-    QVariant MaakJobData() const;
+    virtual QVariant MaakJobData() const;
     void SelectiePaneel(bool aan);
     void BepaalOndertekenaar();
     void MailLus(TQumoMassMailer& mailer);
     int InstellingID() const;
     QString KlasCode() const;
 
+    const bool FPerLeerkracht = false;
     TQumoClientDataSet* FKlassen = nullptr;
     TQumoClientDataSet* FModVars = nullptr;
     TQumoClientDataSet* FZoek = nullptr;

@@ -3,6 +3,7 @@
 #include "Frmbrowsevwoklasstudiebewijzenleerkracht.h"
 #include "Frmvwoafdrukgetuigschrift.h"
 #include "Frmvwoannulatiestudiebewijzen.h"
+#include "Frmvwostudiebewijzenperleerkracht.h"
 
 #include "Frmbrowsevwoallecursisten.h"
 #include "Frmvwokasverslag.h"
@@ -411,6 +412,7 @@ QHash<QString, TQumoFormClass> Klassen()
     // of the class-wise auxiliary screens, below).
     add(FormClass<TVWOGetuigschriftInGroepForm>());
     // The bulk prints of study certificates and the teacher's class list.
+    add(FormClass<TVWOStudiebewijzenToekennenPerLeerkrachtForm>());
     add(FormClass<TVWOAfdrukGetuigschriftPerKlasForm>());
     add(FormClass<TVWOAfdrukGetuigschriftPeriodeForm>());
     add(FormClass<TVWOStudiebewijzenAfdrukkenPerLeerkrachtForm>());
