@@ -1,7 +1,8 @@
 -- What the bulk prints of adult-education study certificates read: the
 -- certificates of a class's participants, the certificates of a kind in a
 -- period, the kinds that have certificates, the organised module variants
--- of a school year with their class, and the classes a teacher teaches.
+-- of a school year with their class, the classes a teacher teaches and the
+-- classes of a training variant.
 -- VGT_SELECTED is the screen's own tick, never written.
 
 -- The certificates of the participants of a class (of one of its organised
@@ -97,3 +98,18 @@ WHERE IS_SCHOOL_FK = :SC_ID
        OR EXISTS (SELECT 1 FROM VWOINGMODULEVARIANT JOIN PERSONEEL ON PS_ID = IMV_LESGEVER_FK
                   WHERE IMV_VWOKLAS_FK = VWK_ID AND PS_USER_FK = :U_ID))
 ORDER BY VWK_CODE, VWK_VAN, VWK_ID
+
+-- The classes of an organised training variant in the period (through their
+-- organised module variants or their link to the training variant), with
+-- their location; the award per training ticks them.
+-- provider: DSPSelectVWOKlassenInOpleiding
+-- params: IS_ID integer default -1, Begindatum date, EINDDATUM date, CIO_ID integer default -1
+-- rights: *
+-- fields: VWK_SELECTED char(1)
+SELECT VWK_ID, '-' AS VWK_SELECTED, VWK_CODE, VWK_OMSCHRIJVING, VWK_TOT, VWK_VAN, VP_CODE, VP_NAAM
+FROM VWOKLAS
+LEFT JOIN VESTIGINGSPLAATS ON VP_ID = VWK_VESTIGINGSPLAATS_FK
+WHERE VWK_INSTELLING_FK = :IS_ID AND VWK_VAN <= :EINDDATUM AND VWK_TOT >= :Begindatum
+  AND (EXISTS (SELECT 1 FROM VWOINGMODULEVARIANT WHERE IMV_VWOKLAS_FK = VWK_ID AND IMV_INGOPLEIDINGSVARIANT_FK = :CIO_ID)
+       OR EXISTS (SELECT 1 FROM VWOKLASOPLEIDING WHERE VKO_KLAS_FK = VWK_ID AND VKO_INGOPLEIDINGVARIANT_FK = :CIO_ID))
+ORDER BY VWK_CODE, VWK_ID

@@ -11,7 +11,7 @@
 using namespace Vwogetuigschriftingroep;
 
 TVWOStudiebewijzenToekennenPerLeerkrachtForm::TVWOStudiebewijzenToekennenPerLeerkrachtForm(QWidget* parent)
-    : TVWOGetuigschriftInGroepForm(parent, true)
+    : TVWOGetuigschriftInGroepForm(parent, TSoort::Leerkracht)
 {
     SetCaption(S("VWO Hulpschermen: Klassikaal studiebewijzen toekennen per leerkracht"));
     SetTabCaption(S("Studiebewijzen toekennen per leerkracht"));
@@ -24,20 +24,6 @@ bool TVWOStudiebewijzenToekennenPerLeerkrachtForm::RijSelecteerbaar() const
     // Awarded before, also provisionally: never again from here.
     TQumoClientDataSet* rijen = CDSRijen();
     return rijen->Active() && !rijen->IsEmpty() && rijen->FieldByName(S("J_BOOLEAN2"))->AsString() == QLatin1String("-");
-}
-
-int TVWOStudiebewijzenToekennenPerLeerkrachtForm::NaActie() const
-{
-    switch (NaToekennen()) {
-    case 1:
-        return NaNieuwAfdrukken;
-    case 2:
-        return NaNieuwOndertekenen;
-    case 3:
-        return NaAllesOndertekenen;
-    default:
-        return NaNiets;
-    }
 }
 
 QVariant TVWOStudiebewijzenToekennenPerLeerkrachtForm::MaakJobData() const

@@ -14,7 +14,6 @@ public:
     bool RijSelecteerbaar() const override;
 
 protected:
-    int NaActie() const override;
     QVariant MaakJobData() const override;
     void DoSetMasterBrowser(TDataSource* master) override;
 

@@ -3,6 +3,7 @@
 #include "Frmbrowsevwoklasstudiebewijzenleerkracht.h"
 #include "Frmvwoafdrukgetuigschrift.h"
 #include "Frmvwoannulatiestudiebewijzen.h"
+#include "Frmvwogetuigschriftperopleiding.h"
 #include "Frmvwostudiebewijzenperleerkracht.h"
 
 #include "Frmbrowsevwoallecursisten.h"
@@ -413,6 +414,7 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOGetuigschriftInGroepForm>());
     // The bulk prints of study certificates and the teacher's class list.
     add(FormClass<TVWOStudiebewijzenToekennenPerLeerkrachtForm>());
+    add(FormClass<TVWOGetuigschriftPerOpleidingForm>());
     add(FormClass<TVWOAfdrukGetuigschriftPerKlasForm>());
     add(FormClass<TVWOAfdrukGetuigschriftPeriodeForm>());
     add(FormClass<TVWOStudiebewijzenAfdrukkenPerLeerkrachtForm>());

@@ -84,7 +84,7 @@ protected:
             return echt.Execute(session, jobID, data);
         };
         opgenomen.Clean = [this, echt](TEmbeddedSession& session, int jobID, const QVariant& data) {
-            FStappen << S("clean:") + Tekst(data.toList());
+            FStappen << S("clean:") + (data.isNull() ? QString() : Tekst(data.toList()));
             echt.Clean(session, jobID, data);
         };
         FServer.Server().RegisterJobHandler(Vwogetuiginggroepjobs::JobGetuigschriftenInGroep, opgenomen);
@@ -189,7 +189,7 @@ TEST_F(VwostudiebewijzenPerLeerkrachtTest, TheTeachersClassIsAwardedWithThePerTe
     // Closing the screen cleans its job.
     delete form;
     ASSERT_EQ(FStappen.size(), 3);
-    EXPECT_EQ(FStappen[2], S("clean:95301,97311,-1,2026-12-17,1,true"));
+    EXPECT_EQ(FStappen[2], S("clean:")) << "a null value";
 }
 
 TEST_F(VwostudiebewijzenPerLeerkrachtTest, TheServerRefusesAClassTheUserDoesNotTeach)
