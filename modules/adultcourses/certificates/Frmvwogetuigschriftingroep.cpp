@@ -464,6 +464,7 @@ void TVWOGetuigschriftInGroepForm::Voorbereiden()
     // Cleaned with its clean data, also when the screen goes.
     AdoptJob(JobGetuigschriftenInGroep, FJobID, JobDataOpruimen());
     SelectiePaneel(false);
+    VoorVoorbereiden();
     {
         TCursorGuard wacht;
         PrepareJob(JobGetuigschriftenInGroep, FJobID, FJobData);

@@ -116,6 +116,7 @@ protected:
     // The job data of the execute and clean steps.
     virtual QVariant JobDataUitvoeren() const { return FJobData; }
     QVariant JobDataOpruimen() const { return FSoort == TSoort::Klas ? FJobData : QVariant(); }
+    virtual void VoorVoorbereiden() {}
     virtual void NaVoorbereiden() {}
     virtual void NaLeegmaken() {}
     virtual int CIOID() const { return -1; }

@@ -11,6 +11,7 @@
 #include "widgets/Qumoctrls.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -222,6 +223,17 @@ QVariant TVWOGetuigschriftPerOpleidingForm::MaakJobData() const
 QVariant TVWOGetuigschriftPerOpleidingForm::JobDataUitvoeren() const
 {
     return CreateJobData({InstellingID(), QString(S("")), -1, FDatum->date(), Opties(), false});
+}
+
+void TVWOGetuigschriftPerOpleidingForm::VoorVoorbereiden()
+{
+    const int klassen = FKlassenOpl->Active() ? FKlassenOpl->RecordCount() : 0;
+    FKlasVoortgang->setRange(0, klassen);
+    FKlasVoortgang->setValue(0);
+    FKlasVoortgangLabel->setText(S("Voorbereiden van %1 klassen...").arg(FKlassenOpl->GetCheckedCount()));
+    FKlasVoortgangLabel->show();
+    FKlasVoortgang->show();
+    QApplication::processEvents();
 }
 
 void TVWOGetuigschriftPerOpleidingForm::NaVoorbereiden()

@@ -37,6 +37,7 @@ protected:
     bool KanVoorbereiden() const override;
     QVariant MaakJobData() const override;
     QVariant JobDataUitvoeren() const override;
+    void VoorVoorbereiden() override;
     void NaVoorbereiden() override;
     void NaLeegmaken() override;
     int CIOID() const override;

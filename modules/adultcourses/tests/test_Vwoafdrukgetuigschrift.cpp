@@ -10,6 +10,7 @@
 #include "Frmbrowsevwoklasstudiebewijzenleerkracht.h"
 #include "Frmvwoafdrukgetuigschrift.h"
 #include "Regadultcourses.h"
+#include "Studiebewijzenfixture.h"
 #include "rtl/Literal.h"
 
 #include "Moduletest.h"
@@ -42,10 +43,10 @@ using namespace Vwoafdrukgetuigschrift;
 
 constexpr int cCentrum = 95301;
 constexpr int cKlas = 97311;
-constexpr int cPeeters1 = 97321;
-constexpr int cPeeters2 = 97322;
-constexpr int cWouters = 97323;
-constexpr int cNieuwModel = 97311;
+constexpr int cPeeters1 = 97291;
+constexpr int cPeeters2 = 97292;
+constexpr int cWouters = 97293;
+constexpr int cNieuwModel = 97291;
 
 // What the printer and the preview got, as PDF text.
 class TApparaten : public TReportDevices
@@ -87,6 +88,7 @@ protected:
     {
         TModuleTest::SetUp();
         Regadultcourses::RegisterForms(FormManager());
+        ASSERT_TRUE(Studiebewijzenfixture::Laad([this](const QString& sql) { Exec(sql); }));
         Appqumoglue::MaybeInitAppPrint();
         FVorige = Reportoutput::Devices();
         Reportoutput::SetDevices(&FApparaten);
@@ -202,7 +204,7 @@ TEST_F(VwoafdrukgetuigschriftTest, PerClassTheTickedCertificatesPrintOnTheirTemp
     EXPECT_FALSE(Enabled(form, "AAfdrukken")) << "nothing ticked";
     ASSERT_TRUE(Vink(form, cPeeters1));
     ASSERT_TRUE(Vink(form, cWouters));
-    EXPECT_EQ(form->VGTIDs(), S("97321,97323"));
+    EXPECT_EQ(form->VGTIDs(), S("97291,97293"));
     QStringList geprint;
     form->OnAfterPrint = [&](TQumoForm&, const QString& report) {
         geprint << report + S("|") + rijen->FieldByName(S("VGT_ID"))->AsString();
@@ -210,7 +212,7 @@ TEST_F(VwoafdrukgetuigschriftTest, PerClassTheTickedCertificatesPrintOnTheirTemp
     form->SetActie(ActiePrinter);
     Trigger(form, "AAfdrukken");
     EXPECT_EQ(FDialogs.Texts().join(u'|'), QString());
-    EXPECT_EQ(geprint, (QStringList{S("Getuigschrift|97321"), S("Getuigschrift|97323")}));
+    EXPECT_EQ(geprint, (QStringList{S("Getuigschrift|97291"), S("Getuigschrift|97293")}));
     ASSERT_EQ(FApparaten.Afdrukken.size(), 2);
     EXPECT_TRUE(FApparaten.Afdrukken[0].contains(S("Getuigschrift Certificaat NT2 richtgraad 1 nieuw model")))
         << FApparaten.Afdrukken[0].toStdString();
@@ -279,7 +281,7 @@ TEST_F(VwoafdrukgetuigschriftTest, TheFrameworksPrintCommandSkipsUntickedRowsToo
     form->Print(S("Overzicht"));
     ASSERT_EQ(FApparaten.Afdrukken.size(), 1);
     EXPECT_TRUE(FApparaten.Afdrukken[0].contains(S("Wouters Bart"))) << FApparaten.Afdrukken[0].toStdString();
-    EXPECT_TRUE(FApparaten.Afdrukken[0].contains(S("studiebewijzen 97322")));
+    EXPECT_TRUE(FApparaten.Afdrukken[0].contains(S("studiebewijzen 97292")));
 }
 
 TEST_F(VwoafdrukgetuigschriftTest, WithoutASignerNothingIsPrintedOrExported)
@@ -314,18 +316,20 @@ TEST_F(VwoafdrukgetuigschriftTest, ThePeriodScreenListsTheCertificatesOfAKindInT
     Child<TQumoLookupEdit>(form, "LUStudiebewijs")->SetLookupID(cNieuwModel);
     Trigger(form, "AOphalen");
     TQumoClientDataSet* rijen = form->CDSGetuigschriften();
-    EXPECT_EQ(rijen->RecordCount(), 3);
+    // Also the demo's two certificates of Sara Indekeu in NT2-A1-DO.
+    EXPECT_EQ(rijen->RecordCount(), 5);
+    ASSERT_TRUE(rijen->Locate(S("VGT_ID"), cWouters));
     EXPECT_EQ(rijen->FieldByName(S("VWK_CODE"))->AsString(), S("NT2-A1-MA"));
     // The first semester ends before the certificates; the rows follow.
     form->KiesPeriode(2);
     EXPECT_EQ(Child<QDateEdit>(form, "DETot")->date(), QDate(2027, 1, 31));
     EXPECT_FALSE(Child<QDateEdit>(form, "DEVan")->isEnabled());
-    EXPECT_EQ(rijen->RecordCount(), 3);
+    EXPECT_EQ(rijen->RecordCount(), 5);
     form->KiesPeriode(3);
     EXPECT_EQ(Child<QDateEdit>(form, "DEVan")->date(), QDate(2027, 2, 1));
     EXPECT_EQ(rijen->RecordCount(), 0);
     form->KiesPeriode(1);
-    ASSERT_EQ(rijen->RecordCount(), 3);
+    ASSERT_EQ(rijen->RecordCount(), 5);
     ASSERT_TRUE(Vink(form, cWouters));
     form->SetActie(ActieVoorbeeld);
     Trigger(form, "AAfdrukken");
@@ -346,7 +350,7 @@ TEST_F(VwoafdrukgetuigschriftTest, PerTeacherTheClassesOfTheUserAndTheirCertific
     OpCentrum(klassen);
     TDataSet* lijst = klassen->MainDataSet();
     ASSERT_TRUE(lijst->Locate(S("VWK_ID"), cKlas)) << "the class of Sofie Martens";
-    EXPECT_FALSE(lijst->Locate(S("VWK_ID"), 97301)) << "a class she does not teach";
+    EXPECT_FALSE(lijst->Locate(S("VWK_ID"), 97302)) << "a class she does not teach";
     lijst->Locate(S("VWK_ID"), cKlas);
     EXPECT_EQ(klassen->RecordOmschrijving().section(S(" - "), 2), lijst->FieldByName(S("IS_NAAMGEBRUIKER"))->AsString());
     EXPECT_EQ(Child<TQumoLookupEdit>(form, "LUKlas")->GetLookupID(), cKlas);

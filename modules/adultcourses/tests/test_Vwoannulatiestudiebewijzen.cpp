@@ -11,6 +11,7 @@
 #include "Frmbrowsevwoinstellingcursisten.h"
 #include "Frmvwoannulatiestudiebewijzen.h"
 #include "Regadultcourses.h"
+#include "Studiebewijzenfixture.h"
 #include "rtl/Literal.h"
 
 #include "Embeddedserver.h"
@@ -40,9 +41,9 @@ using namespace Vwoannulatiestudiebewijzen;
 constexpr int cCentrum = 95301;
 constexpr int cKlas = 97311;
 constexpr int cOpleiding = 95301;
-constexpr int cPeeters1 = 97321;
-constexpr int cPeeters2 = 97322;
-constexpr int cWouters = 97323;
+constexpr int cPeeters1 = 97291;
+constexpr int cPeeters2 = 97292;
+constexpr int cWouters = 97293;
 
 constexpr auto cBericht = "Er zijn bepaalde studiebewijzen uit je selectie niet verwijderd\r\nomdat deze klaar stonden "
                           "om te melden bij Davinci.\r\nProbeer voor deze studiebewijzen later opnieuw.";
@@ -75,6 +76,7 @@ protected:
         };
         FServer.Server().RegisterJobHandler(Vwodavincistrucjobs::JobAnnulatieCalls, opgenomen);
         Regadultcourses::RegisterForms(FormManager());
+        ASSERT_TRUE(Studiebewijzenfixture::Laad([this](const QString& sql) { Exec(sql); }));
     }
 
     void TearDown() override
@@ -174,8 +176,8 @@ TEST_F(VwoannulatiestudiebewijzenTest, TickedCertificatesAreCancelledAndTheWaiti
     Vink(form, cWouters);
     Trigger(form, "AUitvoeren");
     ASSERT_EQ(FWaarden.size(), 2);
-    EXPECT_EQ(Tekst(FWaarden[0]).section(u',', 3), S("97322,97322,1011,+,-,-"));
-    EXPECT_EQ(Tekst(FWaarden[1]).section(u',', 3), S("97323,97323,1011,-,-,-"));
+    EXPECT_EQ(Tekst(FWaarden[0]).section(u',', 3), S("97322,97292,1011,+,-,-"));
+    EXPECT_EQ(Tekst(FWaarden[1]).section(u',', 3), S("97323,97293,1011,-,-,-"));
     EXPECT_EQ(Tekst(FWaarden[0]).section(u',', 0, 1), S("95301,1034"));
     EXPECT_EQ(FWaarden[0].size(), 9);
     EXPECT_EQ(FDialogs.Texts().join(u'|'), S(cBericht));
@@ -250,7 +252,8 @@ TEST_F(VwoannulatiestudiebewijzenTest, OnlyProvisionalOnesAndTheTrainingProvider
     EXPECT_EQ(rijen->ParamByName(S("BeginDatum"))->AsDate(), QDate(2026, 9, 1));
     EXPECT_EQ(rijen->ParamByName(S("Einddatum"))->AsDate(), QDate(2027, 8, 31));
     EXPECT_EQ(rijen->ParamByName(S("CIO_ID"))->AsInteger(), cOpleiding);
-    EXPECT_EQ(rijen->RecordCount(), 3);
+    // Also the demo's two certificates of Sara Indekeu in NT2-A1-DO.
+    EXPECT_EQ(rijen->RecordCount(), 5);
     // Nothing ticked runs nothing.
     form->Uitvoeren();
     EXPECT_TRUE(FWaarden.isEmpty());
@@ -278,7 +281,7 @@ TEST_F(VwoannulatiestudiebewijzenTest, TheOtherSchoolsTabListsTheParticipantsCer
     if (auto* instellingen = dynamic_cast<TQumoDBForm*>(lijst->GetMasterBrowserForm())) {
         EXPECT_TRUE(instellingen->MainDataSet()->Locate(S("IS_ID"), cCentrum));
     }
-    ASSERT_TRUE(lijst->CDSBrowse()->Locate(S("LL_ID"), 97423));
+    ASSERT_TRUE(lijst->CDSBrowse()->Locate(S("LL_ID"), 97393));
     QPointer<TQumoForm> tab;
     Qumodlg::RunAction([&] { tab = lijst->OpenFormLink(S("Studiebewijzen andere scholen")); });
     auto* form = dynamic_cast<TVWOGetuigschriftAndereScholenForm*>(tab.data());

@@ -8,10 +8,12 @@
 
 #include "Frmvwogetuigschriftperopleiding.h"
 #include "Regadultcourses.h"
+#include "Studiebewijzenfixture.h"
 #include "rtl/Literal.h"
 
 #include "Embeddedserver.h"
 #include "Moduletest.h"
+#include "Pdftext.h"
 #include "adultcourses/Vwogetuiginggroepjobs.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -27,6 +29,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +83,7 @@ protected:
         };
         FServer.Server().RegisterJobHandler(Vwogetuiginggroepjobs::JobGetuigschriftenInGroep, opgenomen);
         Regadultcourses::RegisterForms(FormManager());
+        ASSERT_TRUE(Studiebewijzenfixture::Laad([this](const QString& sql) { Exec(sql); }));
         Appqumoglue::MaybeInitAppPrint();
         FVorige = Reportoutput::Devices();
         Reportoutput::SetDevices(&FPrinter);
@@ -128,6 +132,7 @@ protected:
 
     QStringList FStappen;
     QList<QVariant> FWaarden;
+    QTemporaryDir FDir;
     TPrinter FPrinter;
     TReportDevices* FVorige = nullptr;
 };
@@ -182,11 +187,19 @@ TEST_F(VwogetuigschriftPerOpleidingTest, TheTickedClassesArePreparedAwardedAndPr
     EXPECT_EQ(form->Tabs()->currentWidget()->objectName(), S("TSCursisten"));
     // The partial kinds of both classes' passed participants.
     EXPECT_EQ(form->CDSRijen()->RecordCount(), 12);
+    // The overview and the sign-off list print the rows of the job.
+    for (const char* rapport : {"Overzicht", "Aftekenlijst certificaten"}) {
+        const QString pdf = FDir.filePath(S("%1.pdf").arg(S(rapport)));
+        form->ReportExport(S(rapport), S("PDF"), pdf, false);
+        const QString tekst = Pdftext::Text(pdf);
+        EXPECT_TRUE(tekst.contains(S("Peeters An"))) << rapport << tekst.toStdString();
+    }
+    EXPECT_TRUE(Pdftext::Text(FDir.filePath(S("Overzicht.pdf"))).contains(S("Overzicht studiebewijzen per opleiding")));
 
     TQumoClientDataSet* rijen = form->CDSRijen();
     bool gevonden = false;
     for (rijen->First(); !rijen->Eof() && !gevonden; rijen->Next())
-        gevonden = rijen->FieldByName(S("J_INTEGER1"))->AsInteger() == 97422;
+        gevonden = rijen->FieldByName(S("J_INTEGER1"))->AsInteger() == 97392;
     rijen->Prior();
     ASSERT_TRUE(gevonden);
     rijen->Edit();

@@ -9,6 +9,7 @@
 #include "Frmbrowsevwoklasstudiebewijzenleerkracht.h"
 #include "Frmvwostudiebewijzenperleerkracht.h"
 #include "Regadultcourses.h"
+#include "Studiebewijzenfixture.h"
 #include "rtl/Literal.h"
 
 #include "Embeddedserver.h"
@@ -36,9 +37,9 @@ using TForm = TVWOStudiebewijzenToekennenPerLeerkrachtForm;
 
 constexpr int cCentrum = 95301;
 constexpr int cKlas = 97311;
-constexpr int cPeeters1 = 97421;
-constexpr int cPeeters2 = 97422;
-constexpr int cWouters = 97423;
+constexpr int cPeeters1 = 97391;
+constexpr int cPeeters2 = 97392;
+constexpr int cWouters = 97393;
 constexpr int cAttest = 97302;
 constexpr int cDeelcert = 97303;
 
@@ -89,6 +90,7 @@ protected:
         };
         FServer.Server().RegisterJobHandler(Vwogetuiginggroepjobs::JobGetuigschriftenInGroep, opgenomen);
         Regadultcourses::RegisterForms(FormManager());
+        ASSERT_TRUE(Studiebewijzenfixture::Laad([this](const QString& sql) { Exec(sql); }));
         const int gebruiker = FServer.Connection()->UserID();
         Exec(S("UPDATE PERSONEEL SET PS_USER_FK = NULL WHERE PS_USER_FK = %1").arg(gebruiker));
         Exec(S("UPDATE PERSONEEL SET PS_USER_FK = %1 WHERE PS_ID = 3").arg(gebruiker));
