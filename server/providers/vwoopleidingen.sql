@@ -8,7 +8,7 @@
 -- Davinci place of establishment they are organised at.
 -- provider: DSPBrowseVWOIngerichteOpleidingsVar
 -- params: IS_ID integer default -1, BeginDatum date, EindDatum date
--- rights: TBrowseVWOIngerichteOpleidingsVariantenForm|TVWOAfdrukResultatenForm|TVWOAfdrukPerIngOpleidingsVariantForm
+-- rights: TBrowseVWOIngerichteOpleidingsVariantenForm|TVWOAfdrukResultatenForm|TVWOAfdrukPerIngOpleidingsVariantForm|TVWOGetuigschriftPerOpleidingForm
 SELECT CIO_ID, CIO_VAN, CIO_TOT, CIO_DAVINCIKLAAR, VOO_CODE, VOO_OMSCHRIJVING, VO_CODE, VO_OMSCHRIJVING, VVP_CODE,
        VVP_GEOGRAFIE, CIO_INSTELLING_FK AS IS_ID
 FROM VWOINGOPLEIDINGSVARIANT

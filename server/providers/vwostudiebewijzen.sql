@@ -182,7 +182,7 @@ ORDER BY WC_ID
 -- ids come as one bound parameter, a JSON array ("[12,15]").
 -- command: VWOGetuigschriftenAfgedrukt
 -- params: IDS text
--- rights: TVWOGetuigschriftForm|TVWOAfdrukGetuigschriftPerKlasForm|TVWOAfdrukGetuigschriftPeriodeForm|TVWOStudiebewijzenAfdrukkenPerLeerkrachtForm|TVWOGetuigschriftInGroepForm edit
+-- rights: TVWOGetuigschriftForm|TVWOAfdrukGetuigschriftPerKlasForm|TVWOAfdrukGetuigschriftPeriodeForm|TVWOStudiebewijzenAfdrukkenPerLeerkrachtForm|TVWOGetuigschriftInGroepForm|TVWOGetuigschriftPerOpleidingForm|TVWOStudiebewijzenToekennenPerLeerkrachtForm edit
 UPDATE VWOGETUIGSCHRIFT
    SET VGT_FLAGS = VGT_FLAGS | 8, VGT_VERANDERDDOOR = :QUMO_USER, VGT_VERANDERDOP = :QUMO_NOW
  WHERE VGT_ID IN (SELECT value FROM json_each(:IDS)) AND (VGT_FLAGS & 8) = 0

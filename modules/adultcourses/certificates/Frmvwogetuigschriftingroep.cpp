@@ -90,7 +90,13 @@ QString MailTekst(const QString& tekst, const QString& naam)
 
 // --- the screen
 
-TVWOGetuigschriftInGroepForm::TVWOGetuigschriftInGroepForm(QWidget* parent) : TQumoDBForm(parent)
+TVWOGetuigschriftInGroepForm::TVWOGetuigschriftInGroepForm(QWidget* parent)
+    : TVWOGetuigschriftInGroepForm(parent, TSoort::Klas)
+{
+}
+
+TVWOGetuigschriftInGroepForm::TVWOGetuigschriftInGroepForm(QWidget* parent, TSoort soort)
+    : TQumoDBForm(parent), FSoort(soort)
 {
     SetCaption(S("VWO Hulpschermen: Klassikaal studiebewijzen toekennen"));
     SetTabCaption(S("Getuigschriften toekennen in groep"));
@@ -150,11 +156,20 @@ TVWOGetuigschriftInGroepForm::TVWOGetuigschriftInGroepForm(QWidget* parent) : TQ
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
-    AddReportDef(S(cOverzicht), S("VWOogig.arf"), true);
-    AddReportDef(S(cToegekend), S("att.arf"));
-    AddReportDef(S(cPVPerKlas), S("vwopv_klas.arf"));
-    AddReportDef(S(cSupplement), S("VWODeelcertificaatsupplement.arf"));
-    AddReportDef(S(cAftekenlijst), S("VWOaftekenlijstCertificaten.arf"));
+    if (FSoort == TSoort::Leerkracht) {
+        AddReportDef(S(cOverzicht), S("VWOOverzStudiebewPrLeerkr.arf"), true);
+        AddReportDef(S(cToegekend), S("att.arf"));
+    } else if (FSoort == TSoort::Opleiding) {
+        AddReportDef(S(cOverzicht), S("VWOogigopl.arf"), true);
+        AddReportDef(S(cToegekend), S("att.arf"));
+        AddReportDef(S(cAftekenlijst), S("VWOaftekenlijstCertificaten.arf"));
+    } else {
+        AddReportDef(S(cOverzicht), S("VWOogig.arf"), true);
+        AddReportDef(S(cToegekend), S("att.arf"));
+        AddReportDef(S(cPVPerKlas), S("vwopv_klas.arf"));
+        AddReportDef(S(cSupplement), S("VWODeelcertificaatsupplement.arf"));
+        AddReportDef(S(cAftekenlijst), S("VWOaftekenlijstCertificaten.arf"));
+    }
 
     FAVoorbereiden = Basescreens::NewAction(this, S("Voo&rbereiden"), S("AVoorbereiden"), [this] { Voorbereiden(); });
     FAToekennen = Basescreens::NewAction(this, S("&Toekennen"), S("AToekennen"), [this] { Toekennen(); });
@@ -218,11 +233,17 @@ TVWOGetuigschriftInGroepForm::TVWOGetuigschriftInGroepForm(QWidget* parent) : TQ
                            "Alle toegekende studiebewijzen digitaal laten ondertekenen",
                            "Net toegekende studiebewijzen afdrukken",
                            "Net toegekende studiebewijzen digitaal laten ondertekenen"};
+    // Per teacher and per training: four items in another order.
+    const char* leerkracht[] = {"Niets uitvoeren", "Net toegekende studiebewijzen afdrukken",
+                                "Net toegekende studiebewijzen digitaal laten ondertekenen",
+                                "Alle toegekende studiebewijzen digitaal laten ondertekenen", ""};
     for (int i = 0; i < 5; ++i) {
-        FNa[i] = new QRadioButton(S(items[i]), FNaToekennen);
+        FNa[i] = new QRadioButton(S(FSoort != TSoort::Klas ? leerkracht[i] : items[i]), FNaToekennen);
         FNa[i]->setObjectName(S("RBNa%1").arg(i));
         na->addWidget(FNa[i]);
     }
+    if (FSoort != TSoort::Klas)
+        FNa[4]->hide();
     FNa[0]->setChecked(true);
     layout->addWidget(FNaToekennen);
 
@@ -242,6 +263,18 @@ TVWOGetuigschriftInGroepForm::TVWOGetuigschriftInGroepForm(QWidget* parent) : TQ
     tools->addWidget(FCBStudiebewijs);
     layout->addWidget(tools);
 
+    if (FSoort != TSoort::Klas)
+        FAZoek->setVisible(false);
+    if (FSoort == TSoort::Leerkracht) {
+        FDeelcert->setText(S("Deel&certificaten/Attesten"));
+        FAndere->setText(S("Gec&ombineerde deelcertificaten/attesten"));
+        FVoorlopig->hide();
+        FFinancierbaar->hide();
+        FAZoek->setVisible(false);
+        FAStudiebewijs->setVisible(false);
+        FCBStudiebewijs->hide();
+        FKlas->SetReadOnly(true);
+    }
     FGrid = new TQumoDBgrid(this);
     FGrid->setObjectName(S("GRRijen"));
     FGrid->SetDataSource(FDSRijen);
@@ -256,6 +289,8 @@ TVWOGetuigschriftInGroepForm::TVWOGetuigschriftInGroepForm(QWidget* parent) : TQ
 
 TSettingsFrameClass TVWOGetuigschriftInGroepForm::SettingsFrameClass() const
 {
+    if (FSoort != TSoort::Klas)
+        return TQumoDBForm::SettingsFrameClass();
     return TSettingsFrameClass(std::function<TFormSettingsFrame*(QWidget*)>(
         [](QWidget* parent) -> TFormSettingsFrame* { return new TVWOGetuigschriftInGroepSettingsFrame(parent); }));
 }
@@ -337,6 +372,32 @@ int TVWOGetuigschriftInGroepForm::Opties() const
            | (FFinancierbaar->isChecked() ? 8 : 0);
 }
 
+bool TVWOGetuigschriftInGroepForm::KanVoorbereiden() const
+{
+    return FDatum->date().isValid() && FKlas->GetLookupID() > 0 && (FDeelcert->isChecked() || FAndere->isChecked());
+}
+
+int TVWOGetuigschriftInGroepForm::NaActie() const
+{
+    if (FSoort == TSoort::Klas)
+        return NaToekennen();
+    switch (NaToekennen()) {
+    case 1:
+        return NaNieuwAfdrukken;
+    case 2:
+        return NaNieuwOndertekenen;
+    case 3:
+        return NaAllesOndertekenen;
+    default:
+        return NaNiets;
+    }
+}
+
+QFormLayout* TVWOGetuigschriftInGroepForm::SelectieLayout() const
+{
+    return qobject_cast<QFormLayout*>(FSelectie->layout());
+}
+
 int TVWOGetuigschriftInGroepForm::NaToekennen() const
 {
     for (int i = 0; i < int(FNa.size()); ++i)
@@ -400,13 +461,15 @@ void TVWOGetuigschriftInGroepForm::Voorbereiden()
     FJobData = MaakJobData();
     if (FJobID <= 0)
         FJobID = GetJobID();
-    // Cleaned with its own six values, also when the screen goes.
-    AdoptJob(JobGetuigschriftenInGroep, FJobID, FJobData);
+    // Cleaned with its clean data, also when the screen goes.
+    AdoptJob(JobGetuigschriftenInGroep, FJobID, JobDataOpruimen());
     SelectiePaneel(false);
+    VoorVoorbereiden();
     {
         TCursorGuard wacht;
         PrepareJob(JobGetuigschriftenInGroep, FJobID, FJobData);
     }
+    NaVoorbereiden();
     OpenRijen(false);
     VulStudiebewijzen();
     Basescreens::SwitchAction(FBMain, FAToekennen);
@@ -423,16 +486,16 @@ void TVWOGetuigschriftInGroepForm::Toekennen()
     FRijen->ApplyUpdates(0);
     {
         TCursorGuard wacht;
-        ExecuteJob(JobGetuigschriftenInGroep, FJobID, FJobData);
+        ExecuteJob(JobGetuigschriftenInGroep, FJobID, JobDataUitvoeren());
     }
     OpenRijen(true);
     UpdateActions();
-    const int actie = NaToekennen();
+    const int actie = NaActie();
     if (actie == NaAllesAfdrukken || actie == NaNieuwAfdrukken)
         AfdrukkenToegekend();
     else if (actie == NaAllesOndertekenen || actie == NaNieuwOndertekenen)
         Ondertekenen(actie);
-    if (FMailen)
+    if (FMailen && FSoort == TSoort::Klas)
         Mail();
 }
 
@@ -441,12 +504,13 @@ void TVWOGetuigschriftInGroepForm::Leegmaken()
     if (FJobID <= 0)
         return;
     FRijen->Close();
-    CleanJob(JobGetuigschriftenInGroep, FJobID, FJobData);
+    CleanJob(JobGetuigschriftenInGroep, FJobID, JobDataOpruimen());
     FJobID = -1;
     FStudiebewijzen.clear();
     FCBStudiebewijs->clear();
     SelectiePaneel(true);
     Basescreens::SwitchAction(FBMain, FAVoorbereiden);
+    NaLeegmaken();
     UpdateActions();
 }
 
@@ -536,8 +600,7 @@ void TVWOGetuigschriftInGroepForm::UpdateActions()
         return;
     const bool job = FJobID > 0;
     const bool rijen = FRijen->Active() && !FRijen->IsEmpty();
-    FAVoorbereiden->setEnabled(!job && FDatum->date().isValid() && FKlas->GetLookupID() > 0
-                               && (FDeelcert->isChecked() || FAndere->isChecked()));
+    FAVoorbereiden->setEnabled(!job && KanVoorbereiden());
     const bool leegMetModVar = FRijen->Active() && FRijen->IsEmpty() && FModVar->GetLookupID() > 0;
     FAToekennen->setEnabled(job && FRijen->Active() && !FRijen->ReadOnly()
                             && !(FRijen->Active() && FRijen->IsEmpty() && FModVar->GetLookupID() <= 0));
@@ -576,7 +639,9 @@ void TVWOGetuigschriftInGroepForm::AfdrukkenToegekend()
     TPrintOptionsGuard opties(*manager, true);
     manager->Options().ShowPrinterSetup = false;
     manager->Options().PrinterName = manager->GetDefaultPrinterName();
-    const int actie = NaToekennen();
+    const int actie = NaActie();
+    // Per teacher the print dialog comes for the first certificate only.
+    bool dialoog = FSoort != TSoort::Klas;
     FAfgedrukt.Clear();
     FAfdrukBezig = true;
     FRijen->DisableControls();
@@ -588,8 +653,12 @@ void TVWOGetuigschriftInGroepForm::AfdrukkenToegekend()
                 afdrukken = Plus(FRijen, "J_BOOLEAN1") || Plus(FRijen, "J_BOOLEAN2");
             else if (actie == NaNieuwAfdrukken)
                 afdrukken = Plus(FRijen, "J_BOOLEAN1");
+            if (FSoort != TSoort::Klas)
+                afdrukken = Plus(FRijen, "J_BOOLEAN1") && FRijen->FieldByName(S("J_INTEGER5"))->AsInteger() > 0;
             if (!afdrukken)
                 continue;
+            manager->Options().ShowPrinterSetup = dialoog;
+            dialoog = false;
             Print(S(cToegekend));
             FAfgedrukt.Add(FRijen->FieldByName(S("J_INTEGER5"))->AsInteger());
         }
@@ -640,7 +709,7 @@ void TVWOGetuigschriftInGroepForm::DoOnGetPrintParams(QStringList& params)
     params << S("IS_ID=%1").arg(InstellingID()) << S("IMV_ID=%1").arg(FModVar->GetLookupID() > 0 ? FModVar->GetLookupID() : -1)
            << S("Datum=") + Qumoctrls::Werkdatum().toString(S("dd/MM/yyyy 00:00:00")) << S("Opties=%1").arg(Opties());
     params << S("IC_ID=%1").arg(FOndertekenaar.FICID) << S("VWK_ID=%1").arg(FKlas->GetLookupID())
-           << S("CIO_ID=-1") << S("DSD_ID=-1") << S("DAT_ID=-1");
+           << S("CIO_ID=%1").arg(CIOID()) << S("DSD_ID=-1") << S("DAT_ID=-1");
     // The class's code for the headings of the layouts.
     params << S("VWK_CODE=") + KlasCode();
 }
@@ -670,7 +739,7 @@ void TVWOGetuigschriftInGroepForm::Ondertekenen(int actie)
         selectie = gtNieuwUitgereikt;
     else
         Qumoutils::RaiseClientError(S("Ongeldige selectie"));
-    TVwoUtils::DocSignGetuigschriftBatch(*this, *FRijen, selectie, InstellingID(), KlasCode());
+    TVwoUtils::DocSignGetuigschriftBatch(*this, *FRijen, selectie, InstellingID(), BatchGroep());
 }
 
 QString TVWOGetuigschriftInGroepForm::GetDocSignDialogClass()
@@ -794,8 +863,11 @@ void TVWOGetuigschriftInGroepForm::DoSaveQumoFormSettings(TCustomIniFile& ini, c
     const QString flags = section + S(".Flags");
     ini.WriteBool(flags, S("Deelcert"), FDeelcert->isChecked());
     ini.WriteBool(flags, S("Andere"), FAndere->isChecked());
-    ini.WriteBool(flags, S("Voorlopig"), FVoorlopig->isChecked());
+    if (FSoort != TSoort::Leerkracht)
+        ini.WriteBool(flags, S("Voorlopig"), FVoorlopig->isChecked());
     ini.WriteInteger(flags, S("AfdrukIndex"), NaToekennen());
+    if (FSoort != TSoort::Klas)
+        return;
     ini.WriteBool(flags, S("Mail"), FMailen);
     ini.WriteMultilineString(section + S(".Defaults"), S("MailInhoud"), FMailInhoud);
 }
@@ -806,10 +878,13 @@ void TVWOGetuigschriftInGroepForm::DoRestoreQumoFormSettings(TCustomIniFile& ini
     const QString flags = section + S(".Flags");
     FDeelcert->setChecked(ini.ReadBool(flags, S("Deelcert"), FDeelcert->isChecked()));
     FAndere->setChecked(ini.ReadBool(flags, S("Andere"), false));
-    FVoorlopig->setChecked(ini.ReadBool(flags, S("Voorlopig"), false));
+    if (FSoort != TSoort::Leerkracht)
+        FVoorlopig->setChecked(ini.ReadBool(flags, S("Voorlopig"), FVoorlopig->isChecked()));
     const int index = ini.ReadInteger(flags, S("AfdrukIndex"), -1);
-    if (index >= 0 && index < int(FNa.size()))
+    if (index >= 0 && index < (FSoort != TSoort::Klas ? 4 : int(FNa.size())))
         FNa[index]->setChecked(true);
+    if (FSoort != TSoort::Klas)
+        return;
     FMailen = ini.ReadBool(flags, S("Mail"), false);
     FMailInhoud = ini.ReadMultilineString(section + S(".Defaults"), S("MailInhoud"), S(cStandaardMail));
 }

@@ -23,6 +23,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QDateEdit;
 class QGroupBox;
 class QPlainTextEdit;
@@ -78,7 +79,7 @@ public:
     int Opties() const;
 
     // Whether the current row may be ticked.
-    bool RijSelecteerbaar() const;
+    virtual bool RijSelecteerbaar() const;
     void Voorbereiden();
     void Toekennen();
     void Leegmaken();
@@ -102,6 +103,26 @@ public:
     TField* GetInstellingIDField() override;
 
 protected:
+    // The award of a teacher for a class he teaches (the class follows the
+    // teacher's class list, two options) and the award over chosen classes
+    // of a training variant: the after-award items in their own order, the
+    // ticked rows with a certificate printed, the print dialog for the
+    // first one only, no mail, the job cleaned with a null value.
+    enum class TSoort { Klas, Leerkracht, Opleiding };
+    TVWOGetuigschriftInGroepForm(QWidget* parent, TSoort soort);
+    // The after-award action (Na... above) of the radio group's choice.
+    int NaActie() const;
+    virtual bool KanVoorbereiden() const;
+    // The job data of the execute and clean steps.
+    virtual QVariant JobDataUitvoeren() const { return FJobData; }
+    QVariant JobDataOpruimen() const { return FSoort == TSoort::Klas ? FJobData : QVariant(); }
+    virtual void VoorVoorbereiden() {}
+    virtual void NaVoorbereiden() {}
+    virtual void NaLeegmaken() {}
+    virtual int CIOID() const { return -1; }
+    // The group description of a signing batch.
+    virtual QString BatchGroep() const { return KlasCode(); }
+    QFormLayout* SelectieLayout() const;
     void DoSetMasterBrowser(TDataSource* master) override;
     void InitDataModule() override;
     bool CanClose() override;
@@ -111,18 +132,18 @@ protected:
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
 
-private:
     void DatumGewijzigd();
     void KlasGewijzigd();
     void OpenRijen(bool readOnly);
     void VulStudiebewijzen();
-    QVariant MaakJobData() const;
+    virtual QVariant MaakJobData() const;
     void SelectiePaneel(bool aan);
     void BepaalOndertekenaar();
     void MailLus(TQumoMassMailer& mailer);
     int InstellingID() const;
     QString KlasCode() const;
 
+    const TSoort FSoort = TSoort::Klas;
     TQumoClientDataSet* FKlassen = nullptr;
     TQumoClientDataSet* FModVars = nullptr;
     TQumoClientDataSet* FZoek = nullptr;

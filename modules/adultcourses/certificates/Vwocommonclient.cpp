@@ -63,4 +63,12 @@ void MarkeerStudiebewijsAfgedrukt(const TIDList* ids, TQumoClientDataSet* dataSe
     }
 }
 
+int SchoolVanInstelling(TDataSet& instellingen, int isID, int geen)
+{
+    if (isID <= 0 || !instellingen.Active() || !instellingen.Locate(QStringLiteral("IS_ID"), isID))
+        return geen;
+    const TField* sc = instellingen.FindField(QStringLiteral("SC_ID"));
+    return sc && !sc->IsNull() ? sc->AsInteger() : geen;
+}
+
 } // namespace Vwocommonclient

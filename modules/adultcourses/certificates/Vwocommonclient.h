@@ -9,6 +9,7 @@
 
 #include <QString>
 
+class TDataSet;
 class TField;
 class TIDList;
 class TQumoClientDataSet;
@@ -40,5 +41,9 @@ void MarkeerStudiebewijsAfgedrukt(TField* flags);
 // failure of the server is shown ("Fout bij doorsturen afgedrukte
 // studiebewijzen eigenschap:") and not raised, so the print stands.
 void MarkeerStudiebewijsAfgedrukt(const TIDList* ids, TQumoClientDataSet* dataSet);
+
+// The school (SC_ID) of the institution in a list of institutions (IS_ID,
+// SC_ID); `geen` when the list does not hold it. The list's cursor moves.
+int SchoolVanInstelling(TDataSet& instellingen, int isID, int geen);
 
 } // namespace Vwocommonclient

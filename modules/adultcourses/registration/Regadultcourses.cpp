@@ -1,5 +1,11 @@
 #include "Regadultcourses.h"
 
+#include "Frmbrowsevwoklasstudiebewijzenleerkracht.h"
+#include "Frmvwoafdrukgetuigschrift.h"
+#include "Frmvwoannulatiestudiebewijzen.h"
+#include "Frmvwogetuigschriftperopleiding.h"
+#include "Frmvwostudiebewijzenperleerkracht.h"
+
 #include "Frmbrowsevwoallecursisten.h"
 #include "Frmvwokasverslag.h"
 #include "Frmvwoterugbetalingen.h"
@@ -409,6 +415,16 @@ QHash<QString, TQumoFormClass> Klassen()
     // The class-wise award of study certificates (under the institution list
     // of the class-wise auxiliary screens, below).
     add(FormClass<TVWOGetuigschriftInGroepForm>());
+    // The bulk prints of study certificates and the teacher's class list.
+    add(FormClass<TVWOStudiebewijzenToekennenPerLeerkrachtForm>());
+    add(FormClass<TVWOGetuigschriftPerOpleidingForm>());
+    add(FormClass<TVWOAfdrukGetuigschriftPerKlasForm>());
+    add(FormClass<TVWOAfdrukGetuigschriftPeriodeForm>());
+    add(FormClass<TVWOStudiebewijzenAfdrukkenPerLeerkrachtForm>());
+    add(FormClass<TBrowseVWOKlasStudiebewijzenLeerkrachtForm>());
+    // The cancellation of study certificates and those of other schools.
+    add(FormClass<TVWOAnnulatieStudiebewijzenForm>());
+    add(FormClass<TVWOGetuigschriftAndereScholenForm>());
     // The career screen of a participant, its tab in the participant search
     // and the attendance list of one career line.
     add(FormClass<TVWOLoopbaanForm>());

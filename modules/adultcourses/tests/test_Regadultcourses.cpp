@@ -104,6 +104,12 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWOAfdrukResultatenForm|Hulpschermen|Resultaten|Afdrukken resultaten|VWO"),
                            S("TVWOLoopbanenGoedkeurenEvalResultForm|Hulpschermen|Resultaten|Goedkeuren evaluatieresultaten|VWO"),
                            S("TVWOGetuigschriftInGroepForm|Hulpschermen|Studiebewijzen|Studiebewijzen toekennen|VWO"),
+                           S("TVWOStudiebewijzenToekennenPerLeerkrachtForm|Hulpschermen|Studiebewijzen|Studiebewijzen toekennen per leerkracht|VWO"),
+                           S("TVWOGetuigschriftPerOpleidingForm|Hulpschermen|Studiebewijzen|Studiebewijzen toekennen per opleiding|VWO"),
+                           S("TVWOAfdrukGetuigschriftPerKlasForm|Hulpschermen|Studiebewijzen|Studiebewijzen afdrukken|VWO"),
+                           S("TVWOAfdrukGetuigschriftPeriodeForm|Hulpschermen|Studiebewijzen|Studiebewijzen afdrukken tussen 2 data|VWO"),
+                           S("TVWOStudiebewijzenAfdrukkenPerLeerkrachtForm|Hulpschermen|Studiebewijzen|Studiebewijzen afdrukken per leerkracht|VWO"),
+                           S("TVWOAnnulatieStudiebewijzenForm|Hulpschermen|Studiebewijzen|Studiebewijzen annuleren - verwijderen |VWO"),
                            S("TVWODocument2Form|Hulpschermen|VWO Document 2 maken|VWO"),
                            S("TVWOVerwerkWachtlijstForm|Hulpschermen|Wachtlijst|VWO"),
                            S("TVWOVerificatieForm|Hulpschermen|Verificatie|Verificatiescherm|VWO"),
@@ -159,11 +165,11 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWOBrowseLeerkrachtenInJaarForm||"),
                            S("TVWOCursistStageForm||"),
                            S("TVWOLoopbaanParticipatiesForm||"),
-                           S("TVWOOverzichtParticipatiesPerLeerkrachtForm||"),
+                           S("TVWOOverzichtParticipatiesPerLeerkrachtForm||"), S("TBrowseVWOKlasStudiebewijzenLeerkrachtForm||"),
                            S("TVWOOverzichtParticipatiesForm||"), S("TVWOCursistKBIForm||"),
                            S("TVWOHVNAanmeldingFicheForm||"), S("TVWOHVNKBIForm||"),
                            S("TVWOCURSISTLEDFORM||"), S("TVWOCursistBegeleidingenForm||"),
-                           S("TVWOCursistInterventiesForm||"), S("TVWOInschrijfWizardKBIForm||"),
+                           S("TVWOCursistInterventiesForm||"), S("TVWOInschrijfWizardKBIForm||"), S("TVWOGetuigschriftAndereScholenForm||"),
                            S("TVWOCursistVTStatuutForm||"), S("TBrowseCursInstellingForm||"),
                            S("TFicheCursistForm||"), S("TCursistVrijveldForm||"),
                            S("TCusistInUitVrijVeldForm||"), S("TCursistMatrixForm||"),
@@ -236,7 +242,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 113);
+    EXPECT_EQ(Registered().size(), 121);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -244,13 +250,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 113);
+    EXPECT_EQ(Registered().size(), 121);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 113);
+    EXPECT_EQ(Registered().size(), 121);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
@@ -288,6 +294,12 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Hulpschermen|Resultaten|Afdrukken resultaten=TVWOAfdrukResultatenForm"),
                                  S("VWO|Hulpschermen|Resultaten|Goedkeuren evaluatieresultaten=TVWOLoopbanenGoedkeurenEvalResultForm"),
                                  S("VWO|Hulpschermen|Studiebewijzen|Studiebewijzen toekennen=TVWOGetuigschriftInGroepForm"),
+         S("VWO|Hulpschermen|Studiebewijzen|Studiebewijzen toekennen per leerkracht=TVWOStudiebewijzenToekennenPerLeerkrachtForm"),
+         S("VWO|Hulpschermen|Studiebewijzen|Studiebewijzen toekennen per opleiding=TVWOGetuigschriftPerOpleidingForm"),
+         S("VWO|Hulpschermen|Studiebewijzen|Studiebewijzen afdrukken=TVWOAfdrukGetuigschriftPerKlasForm"),
+         S("VWO|Hulpschermen|Studiebewijzen|Studiebewijzen afdrukken tussen 2 data=TVWOAfdrukGetuigschriftPeriodeForm"),
+         S("VWO|Hulpschermen|Studiebewijzen|Studiebewijzen afdrukken per leerkracht=TVWOStudiebewijzenAfdrukkenPerLeerkrachtForm"),
+         S("VWO|Hulpschermen|Studiebewijzen|Studiebewijzen annuleren - verwijderen =TVWOAnnulatieStudiebewijzenForm"),
                                  S("VWO|Hulpschermen|VWO Document 2 maken=TVWODocument2Form"),
                                  S("VWO|Hulpschermen|Wachtlijst=TVWOVerwerkWachtlijstForm"),
                                  S("VWO|Hulpschermen|Verificatie|Verificatiescherm=TVWOVerificatieForm"),

@@ -2,6 +2,7 @@
 
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
+#include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
 
 #include <QDate>
@@ -17,6 +18,8 @@ using Builtinjobs::RaiseBadJobData;
 using namespace Vwogetuiginggroepjobs;
 
 constexpr auto cRights = "TVWOGetuigschriftInGroepForm";
+constexpr auto cRechtenPerOpleiding = "TVWOGetuigschriftPerOpleidingForm";
+constexpr auto cRechtenPerLeerkracht = "TVWOStudiebewijzenToekennenPerLeerkrachtForm";
 constexpr int cVoorlopig = 1;
 constexpr int cGeannuleerd = 2;
 constexpr int cAfgedrukt = 8;
@@ -88,10 +91,13 @@ bool IsDeel(const QString& code)
 struct TGegevens
 {
     int ISID = -1;
-    int VWKID = -1;
+    // The class, or the classes of a training variant (per training).
+    QList<int> Klassen;
+    bool PerOpleiding = false;
     int IMVID = -1;
     QDate Datum;
     int Opties = 0;
+    bool PerLeerkracht = false;
 };
 
 TGegevens Lees(int jobID, const QVariant& jobData)
@@ -101,13 +107,65 @@ TGegevens Lees(int jobID, const QVariant& jobData)
         RaiseBadJobData(JobGetuigschriftenInGroep);
     TGegevens g;
     g.ISID = JobInt(data, 0, JobGetuigschriftenInGroep);
-    g.VWKID = JobInt(data, 1, JobGetuigschriftenInGroep);
+    if (data.at(1).typeId() == QMetaType::QString) {
+        // Per training: the ids of the classes, comma-separated (empty when
+        // executing, the rows say what to award).
+        g.PerOpleiding = true;
+        for (const QString& deel : data.at(1).toString().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            bool ok = false;
+            const int klas = deel.trimmed().toInt(&ok);
+            if (!ok || klas <= 0)
+                RaiseBadJobData(JobGetuigschriftenInGroep);
+            g.Klassen << klas;
+        }
+    } else {
+        g.Klassen << JobInt(data, 1, JobGetuigschriftenInGroep);
+    }
     g.IMVID = JobInt(data, 2, JobGetuigschriftenInGroep);
     g.Datum = DateOf(data.at(3));
     g.Opties = JobInt(data, 4, JobGetuigschriftenInGroep);
-    if (!g.Datum.isValid() || g.Datum.year() < 1900)
+    g.PerLeerkracht = data.at(5).toBool();
+    if (!g.Datum.isValid() || g.Datum.year() < 1900 || (g.PerOpleiding && g.PerLeerkracht))
         RaiseBadJobData(JobGetuigschriftenInGroep);
     return g;
+}
+
+// The screen whose right to change a step needs.
+QString RechtenVan(const TGegevens& g)
+{
+    if (g.PerOpleiding)
+        return S(cRechtenPerOpleiding);
+    return S(g.PerLeerkracht ? cRechtenPerLeerkracht : cRights);
+}
+
+// A teacher awards for the classes he teaches only.
+void ControleerLeerkracht(TEmbeddedSession& session, const TGegevens& g)
+{
+    if (!g.PerLeerkracht)
+        return;
+    QSqlQuery q = session.Exec(
+        S("SELECT 1 FROM VWOKLAS WHERE VWK_ID = :VWK_ID "
+          "  AND (EXISTS (SELECT 1 FROM VWOLESMOMENT JOIN PERSONEEL ON PS_ID = VWL_LESGEVER_FK "
+          "               WHERE VWL_KLAS_FK = VWK_ID AND PS_USER_FK = :QUMO_USERID) "
+          "       OR EXISTS (SELECT 1 FROM VWOINGMODULEVARIANT JOIN PERSONEEL ON PS_ID = IMV_LESGEVER_FK "
+          "                  WHERE IMV_VWOKLAS_FK = VWK_ID AND PS_USER_FK = :QUMO_USERID))"),
+        {{S("VWK_ID"), g.Klassen.value(0, -1)}});
+    if (!q.next())
+        Qumoutils::RaiseServerError(S("Je geeft geen les in deze klas"));
+}
+
+// Cleaning gets no data from the screens per training and per teacher:
+// the right of any of the three award screens will do.
+void RechtOpEenScherm(TEmbeddedSession& session)
+{
+    for (const char* key : {cRights, cRechtenPerOpleiding}) {
+        try {
+            session.RequireRight(S(key), urEdit);
+            return;
+        } catch (const Exception&) {
+        }
+    }
+    session.RequireRight(S(cRechtenPerLeerkracht), urEdit);
 }
 
 QString Plus(bool value)
@@ -117,8 +175,9 @@ QString Plus(bool value)
 
 void Bereid(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
-    session.RequireRight(S(cRights), urEdit);
     const TGegevens g = Lees(jobID, jobData);
+    session.RequireRight(RechtenVan(g), urEdit);
+    ControleerLeerkracht(session, g);
     const TParamValues job{{S("J"), jobID}, {S("T"), JobGetuigschriftenInGroep}};
     session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :J AND J_JOBTYPE = :T"), job);
     if ((g.Opties & (OptieDeelcertificaten | OptieAndere)) == 0)
@@ -141,7 +200,8 @@ void Bereid(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 
     const QString datum = g.Datum.toString(Qt::ISODate);
     QSet<QString> gezien;
-    QSqlQuery q = session.Exec(S(cLoopbanen), {{S("VWK_ID"), g.VWKID},
+    for (const int klas : g.Klassen) {
+    QSqlQuery q = session.Exec(S(cLoopbanen), {{S("VWK_ID"), klas},
                                                {S("IMV_ID"), g.IMVID},
                                                {S("IS_ID"), g.ISID},
                                                {S("FINANCIERBAAR"), (g.Opties & OptieFinancierbaar) ? 1 : 0}});
@@ -208,12 +268,14 @@ void Bereid(TEmbeddedSession& session, int jobID, const QVariant& jobData)
             session.InsertJobRow(JobGetuigschriftenInGroep, jobID, RecordRij, rij);
         }
     }
+    }
 }
 
 TJobResult VoerUit(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
-    session.RequireRight(S(cRights), urEdit);
     const TGegevens g = Lees(jobID, jobData);
+    session.RequireRight(RechtenVan(g), urEdit);
+    ControleerLeerkracht(session, g);
     const bool voorlopig = (g.Opties & OptieVoorlopig) != 0;
     const QString datum = g.Datum.toString(Qt::ISODate);
     QSqlQuery q = session.Exec(
@@ -282,8 +344,15 @@ void RegisterVwogetuiginggroepJobs(TEmbeddedServer& server)
     handler.Execute = [](TEmbeddedSession& session, int jobID, const QVariant& jobData) {
         return VoerUit(session, jobID, jobData);
     };
-    handler.Clean = [](TEmbeddedSession& session, int, const QVariant&) { session.RequireRight(S(cRights), urEdit); };
-    handler.RightsKey = S(cRights);
+    handler.Clean = [](TEmbeddedSession& session, int, const QVariant& jobData) {
+        const QVariantList data = jobData.toList();
+        if (data.size() == AantalWaarden && data.at(1).typeId() != QMetaType::QString && !data.at(5).toBool())
+            session.RequireRight(S(cRights), urEdit);
+        else
+            RechtOpEenScherm(session);
+    };
+    // Each step checks the right of the screen its data comes from.
+    handler.RightsKey = S("*");
     server.RegisterJobHandler(JobGetuigschriftenInGroep, handler);
 }
 

@@ -2,7 +2,11 @@
 // The job behind the class-wise award of adult-education study certificates.
 //
 // 334 "VWO Getuigschriften in groep" [IS_ID, VWK_ID, IMV_ID (-1: every
-//     module variant of the class), award date, options, per teacher]:
+//     module variant of the class), award date, options, per teacher]; per
+//     training variant the second value is a text: the ids of the chosen
+//     classes comma-separated when preparing (their rows one class after
+//     the other), an empty text when executing. Per teacher the class must
+//     be one the user teaches ("Je geeft geen les in deze klas").
 //     prepare lists per career line of the class (not stopped, of an
 //     enrolment in the institution; with option 8 only financeable lines)
 //     the certificates the participant may receive: with option 1 the
@@ -20,7 +24,10 @@
 //     and writes its id into J_INTEGER5; with a module variant chosen the
 //     passed career lines of that variant get the approval of the
 //     examination board (bit 8 of VL_FLAGS). Cleaning removes the rows.
-//     Every step needs the edit right of the screen.
+//     Every step needs the edit right of the screen the data comes from
+//     (class-wise, TVWOGetuigschriftPerOpleidingForm for a text, or
+//     TVWOStudiebewijzenToekennenPerLeerkrachtForm per teacher); cleaning
+//     with a null value needs that of any of the three.
 
 #include "serverjobs_export.h"
 

@@ -20,6 +20,7 @@ using Vwodavincijobs::TObject;
 
 constexpr auto cSyncRights = "TVWOStrucDavinciSynchronisatieForm";
 constexpr auto cAnnulatieRights = "TVWOIngModuleVariantForm";
+constexpr auto cGetuigschriftAnnulatieRights = "TVWOAnnulatieStudiebewijzenForm";
 
 enum TStap { stOpleiding, stModuleVar, stLes };
 
@@ -315,14 +316,24 @@ void Verwijderen(TEmbeddedSession& session, const TAnnulatie& a)
 
 TJobResult AnnulatieUitvoeren(TEmbeddedSession& session, const QVariant& jobData)
 {
-    session.RequireRight(S(cAnnulatieRights), urDelete);
     const TAnnulatie a = LeesAnnulatie(jobData);
+    // Certificates are cancelled from their own screen, the structure's
+    // objects from the module variant's.
+    session.RequireRight(S(a.IdType == IdTypeGetuigschrift ? cGetuigschriftAnnulatieRights : cAnnulatieRights),
+                         urDelete);
     const int sc = Vwodavincijobs::SchoolVan(session, a.IS);
     QSqlQuery q = session.Exec(S("SELECT ID_SCHOOL_FK, ID_TYPE, ID_DATA_FK FROM DISCIMUSID WHERE ID_ID = :ID"),
                                {{S("ID"), a.ID}});
     if (!q.next() || q.value(0).toInt() != sc || q.value(1).toInt() != a.IdType || q.value(2).toLongLong() != a.Data)
         Qumoutils::RaiseServerError(S("Het Davinci-record %d hoort niet bij deze instelling"), {a.ID});
     q.finish();
+    // A certificate whose report to Davinci still waits stays as it is.
+    if (a.IdType == IdTypeGetuigschrift
+        && Aantal(session,
+                  S("SELECT COUNT(*) FROM WEBSERVICECALL WHERE WC_DISCIMUSID_FK = :ID AND WC_CALLSTATUS = 'X'"),
+                  a.ID)
+               > 0)
+        return {S("Studiebewijs %1 staat klaar om te melden bij Davinci en werd niet verwijderd").arg(a.Data), 0};
     Vwodavincijobs::ZetInWachtrij(session, a.CallType, a.ID, sc, Vwodavincijobs::Contactpersoon(session, a.IS));
     session.Exec(S("UPDATE DISCIMUSID SET ID_STATUSOBJECT = :GEPLAND, ID_VERANDERDDOOR = :QUMO_USER, "
                    "ID_VERANDERDOP = :QUMO_NOW WHERE ID_ID = :ID"),

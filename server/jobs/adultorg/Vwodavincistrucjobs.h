@@ -51,7 +51,11 @@
 //     while amounts to pay hang on it; the variant: with its remaining
 //     lessons and materials, refused while career lines remain). The
 //     database name is not used: the job works on the session's database.
-//   Rights: delete on TVWOIngModuleVariantForm.
+//     A certificate (1011) with a call still to send (status "X", its
+//     report to Davinci waiting) is left in place: nothing is queued or
+//     deleted and the text result says so.
+//   Rights: delete on TVWOAnnulatieStudiebewijzenForm for a certificate,
+//     on TVWOIngModuleVariantForm for everything else.
 
 #include "serverjobs_export.h"
 
@@ -65,6 +69,7 @@ inline constexpr int JobAnnulatieCalls = 393;
 inline constexpr int IdTypeIngOpleidingsvariant = 1001;
 inline constexpr int IdTypeIngModulevariant = 1002;
 inline constexpr int IdTypeLes = 1003;
+inline constexpr int IdTypeGetuigschrift = 1011;
 
 SERVERJOBS_EXPORT void RegisterVwodavincistrucJobs(TEmbeddedServer& server);
 
