@@ -50,12 +50,14 @@ WHERE EXISTS (SELECT 1
 ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, VWI_ID
 
 -- The organised module variants of the institution's classes that run in
--- the period, with their class, module and financing source.
+-- the period, with their class, module and financing source (the class-wise
+-- enrolment prints and the certificate prints choose from them).
 -- provider: DSPSelectVWOIngModuleVarPeriode
 -- params: IS_ID integer default -1, BEGINDATUM date, EINDDATUM date
 -- rights: *
 SELECT IMV_ID, VWK_ID, VWK_CODE, VWK_OMSCHRIJVING, VOM_ID, VOM_CODE, VOM_OMSCHRIJVING, IMV_LESVAN, IMV_LESTOT,
-       FB.VWA_CODE AS VWA_CODE, FB.VWA_OMSCHRIJVING AS VWA_OMSCHRIJVING
+       FB.VWA_CODE AS VWA_CODE, FB.VWA_OMSCHRIJVING AS VWA_OMSCHRIJVING, IMV_AFKORTING, IMV_OMSCHRIJVING, IMV_VAN,
+       IMV_TOT, VMV_CODE
 FROM VWOINGMODULEVARIANT
 JOIN VWOKLAS ON VWK_ID = IMV_VWOKLAS_FK
 JOIN VWOMODULEVARIANT ON VMV_ID = IMV_VWOMODULEVARIANT_FK

@@ -61,20 +61,6 @@ WHERE VAT_INSTELLING_FK = :IS_ID
   AND EXISTS (SELECT 1 FROM VWOGETUIGSCHRIFT WHERE VGT_VWOATTEST_FK = VAT_ID)
 ORDER BY VAT_CODE, VAT_ID
 
--- The organised module variants of the institution's classes that meet the
--- period, with their class and module.
--- provider: DSPSelectVWOIngModuleVarPeriode
--- params: IS_ID integer default -1, BEGINDATUM date, EINDDATUM date
--- rights: *
-SELECT IMV_ID, IMV_VWOKLAS_FK AS VWK_ID, IMV_AFKORTING, IMV_OMSCHRIJVING, IMV_VAN, IMV_TOT, VOM_ID, VOM_CODE,
-       VOM_OMSCHRIJVING, VMV_CODE
-FROM VWOINGMODULEVARIANT
-JOIN VWOKLAS ON VWK_ID = IMV_VWOKLAS_FK
-JOIN VWOMODULEVARIANT ON VMV_ID = IMV_VWOMODULEVARIANT_FK
-JOIN VWOMODULE ON VOM_ID = VMV_VWOMODULE_FK
-WHERE VWK_INSTELLING_FK = :IS_ID AND IMV_VAN <= :EINDDATUM AND IMV_TOT >= :BEGINDATUM
-ORDER BY VOM_CODE, IMV_VAN, IMV_ID
-
 -- The classes of the school in the period that the user teaches (a lesson
 -- moment or an organised module variant of the class has as teacher the
 -- staff member linked to the user), with their institution.
