@@ -69,6 +69,7 @@
 #include "Frmvwogeverifieerdeloopbanen.h"
 #include "Frmvwotoelatingsproefingroep.h"
 #include "Frmvwocontrolevoorvereisten.h"
+#include "Frmvwocontrolescherm.h"
 #include "Frmvwoafdrukresultaten.h"
 #include "Frmvwodocument2.h"
 #include "Frmvwodocument3b.h"
@@ -395,6 +396,7 @@ QHash<QString, TQumoFormClass> Klassen()
     // list of the class-wise auxiliary screens).
     add(FormClass<TVWOToelatingsproefInGroepForm>());
     add(FormClass<TVWOControleVoorvereistenInGroepForm>());
+    add(FormClass<TVWOControleSchermForm>());
     // The results print of an organised training variant.
     add(FormClass<TVWOAfdrukResultatenForm>());
     // The department's Document 2 and Document 3B workbooks.

@@ -107,6 +107,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWOVerificatieForm|Hulpschermen|Verificatie|Verificatiescherm|VWO"),
                            S("TVWOCursistFotoInKastForm|Hulpschermen|Foto's van/naar kast overbrengen|VWO"),
                            S("TVWOControleVoorvereistenInGroepForm|Hulpschermen|Controle Voorvereisten In Groep|VWO"),
+                           S("TVWOControleSchermForm|Hulpschermen|Controle administratieve taken|VWO"),
                            S("TVWODubbeleCursistForm|Hulpschermen|Overzicht mogelijk dubbele cursisten|VWO"),
                            S("TVWOCursistSelectieForm|Hulpschermen|Selectie en export|VWO"),
                            S("TVWOLoopbanenInschrijvenForm|Hulpschermen|Status loopbanen naar ingeschreven|VWO"),
@@ -234,7 +235,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 111);
+    EXPECT_EQ(Registered().size(), 112);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -242,13 +243,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 111);
+    EXPECT_EQ(Registered().size(), 112);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 111);
+    EXPECT_EQ(Registered().size(), 112);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
@@ -289,6 +290,7 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Hulpschermen|Verificatie|Verificatiescherm=TVWOVerificatieForm"),
                                  S("VWO|Hulpschermen|Foto's van/naar kast overbrengen=TVWOCursistFotoInKastForm"),
                                  S("VWO|Hulpschermen|Controle Voorvereisten In Groep=TVWOControleVoorvereistenInGroepForm"),
+                                 S("VWO|Hulpschermen|Controle administratieve taken=TVWOControleSchermForm"),
                                  S("VWO|Hulpschermen|Overzicht mogelijk dubbele cursisten=TVWODubbeleCursistForm"),
                                  S("VWO|Hulpschermen|Selectie en export=TVWOCursistSelectieForm"),
                                  S("VWO|Hulpschermen|Status loopbanen naar ingeschreven=TVWOLoopbanenInschrijvenForm"),
