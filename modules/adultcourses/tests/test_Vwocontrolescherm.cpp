@@ -135,8 +135,8 @@ TEST_F(VwocontroleschermTest, ARangeEndingBeforeItStartsKeepsOphalenDisabled)
 
 TEST_F(VwocontroleschermTest, TheCertificatesCheckFiltersOnTheEvaluationResult)
 {
-    // Class VVA-2026 ended in June 2026: Michiels passed, Nijs has "?".
-    auto* form = Open(cCentrum, QDate(2026, 1, 1), QDate(2026, 6, 30));
+    // Class VVA-2020 ended in June 2020: Michiels passed, Nijs has "?".
+    auto* form = Open(cCentrum, QDate(2020, 1, 1), QDate(2020, 6, 30));
     ASSERT_NE(form, nullptr);
     TQumoClientDataSet* lijst = Controleer(form, TVWOControleSchermForm::kZonderStudiebewijs);
     EXPECT_EQ(form->CertificaatFilter(), S("(VWA_TYPE = 'VWER') AND (VWA_Extra = 'GESLAAGD')"));
@@ -144,7 +144,7 @@ TEST_F(VwocontroleschermTest, TheCertificatesCheckFiltersOnTheEvaluationResult)
     const auto klas = [](TDataSet& ds) {
         QStringList namen;
         for (ds.First(); !ds.Eof(); ds.Next())
-            if (ds.FieldByName(S("VWK_CODE"))->AsString() == QLatin1String("VVA-2026"))
+            if (ds.FieldByName(S("VWK_CODE"))->AsString() == QLatin1String("VVA-2020"))
                 namen << ds.FieldByName(S("LL_NAAM"))->AsString();
         return namen;
     };

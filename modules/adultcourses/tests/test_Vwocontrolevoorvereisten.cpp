@@ -13,6 +13,7 @@
 
 #include "Pdftext.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Serverjobs.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 
@@ -276,6 +277,28 @@ TEST_F(VwocontrolevoorvereistenTest, TheWizardsCheckOfOneParticipantIsUnchanged)
     rijen->Open();
     EXPECT_EQ(Waarden(*rijen, "J_INTEGER1"), (QStringList{S("92892"), S("92894")}));
     EXPECT_EQ(Waarden(*rijen, "J_TYPERECORD"), (QStringList{S("1"), S("2")}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VwocontrolevoorvereistenTest, EachFormOfTheJobNeedsItsOwnScreensRight)
+{
+    FServer.CreateUser(S("wizard"), {{S("TVWOInschrijfWizardForm"), 15}});
+    FServer.CreateUser(S("controle"), {{S("TVWOControleVoorvereistenInGroepForm"), 1}});
+    const QVariant klassen = Serverjobs::CreateJobData(
+        {S("92892"), S("92892"), cCentrum, 1, QDate(2029, 9, 1), QDate(2030, 1, 31)});
+    const QVariant cursist = Serverjobs::CreateJobData({cNijs, S("92892"), cCentrum, 0});
+    const auto fout = [&](const char* gebruiker, const QVariant& data) {
+        auto verbinding = FServer.Login(S(gebruiker));
+        const int job = Serverjobs::GetJobID(*verbinding);
+        return Fout([&] { Serverjobs::ExecuteJob(*verbinding, 317, job, data); });
+    };
+    EXPECT_TRUE(fout("wizard", klassen).startsWith(S("Onvoldoende rechten")));
+    EXPECT_EQ(fout("controle", klassen), QString());
+    EXPECT_TRUE(fout("controle", cursist).startsWith(S("Onvoldoende rechten")));
+    EXPECT_EQ(fout("wizard", cursist), QString());
 }
 
 } // namespace
