@@ -1,17 +1,15 @@
 #include "Frmvwocontrolescherm.h"
 
 #include "Adminprefs.h"
+#include "Vwodatumbereik.h"
 #include "Pickerbasis.h"
 #include "db/Connection.h"
 #include "db/Qumoclientdataset.h"
-#include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
-#include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
-#include "widgets/Qumoctrls.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -400,24 +398,13 @@ void TVWOControleSchermForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const Q
 {
     TQumoDBForm::DoSaveQumoFormSettings(ini, section);
     const QString sectie = section + S(".") + S(cSection);
-    const auto dag = [](const QDate& d) { return d.isValid() ? int(std::lround(Sysutils::QDateToDateTime(d))) : 0; };
-    ini.WriteInteger(sectie, S("DatumVan"), dag(DEVan->Date()));
-    ini.WriteInteger(sectie, S("DatumTot"), dag(DETot->Date()));
+    Vwodatumbereik::Save(ini, sectie, DEVan->Date(), DETot->Date());
 }
 
 void TVWOControleSchermForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
     const QString sectie = section + S(".") + S(cSection);
-    const int tot = ini.ReadInteger(sectie, S("DatumTot"), 0);
-    if (tot != 0) {
-        DETot->SetDate(Sysutils::DateTimeToQDate(tot));
-        const int van = ini.ReadInteger(sectie, S("DatumVan"), 0);
-        DEVan->SetDate(van != 0 ? Sysutils::DateTimeToQDate(van) : QDate());
-    } else {
-        const QDate werkdatum = Qumoctrls::Werkdatum();
-        DETot->SetDate(werkdatum);
-        DEVan->SetDate(Dbchecks::GetSchooljaarStartFrom(werkdatum));
-    }
+    Vwodatumbereik::Restore(ini, sectie, *DEVan, *DETot);
     UpdateActions();
 }

@@ -1,20 +1,18 @@
 #include "Frmvwocontrolevoorvereisten.h"
 
 #include "Adminprefs.h"
+#include "Vwodatumbereik.h"
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
 #include "db/Qumoclientdataset.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
-#include "rtl/Datetime.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
-#include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
-#include "widgets/Qumoctrls.h"
 #include "widgets/Qumostatus.h"
 
 #include <QAction>
@@ -27,8 +25,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 using namespace Vwovoorvereistenboom;
 
@@ -484,9 +480,7 @@ void TVWOControleVoorvereistenInGroepForm::DoSaveQumoFormSettings(TCustomIniFile
 {
     TQumoDBForm::DoSaveQumoFormSettings(ini, section);
     const QString sectie = section + S(".") + S(cSection);
-    const auto dag = [](const QDate& d) { return d.isValid() ? int(std::lround(Sysutils::QDateToDateTime(d))) : 0; };
-    ini.WriteInteger(sectie, S("DatumVan"), dag(DEVan->Date()));
-    ini.WriteInteger(sectie, S("DatumTot"), dag(DETot->Date()));
+    Vwodatumbereik::Save(ini, sectie, DEVan->Date(), DETot->Date());
 }
 
 void TVWOControleVoorvereistenInGroepForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
@@ -494,16 +488,7 @@ void TVWOControleVoorvereistenInGroepForm::DoRestoreQumoFormSettings(TCustomIniF
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
     const QString sectie = section + S(".") + S(cSection);
     FVullen = true;
-    const int tot = ini.ReadInteger(sectie, S("DatumTot"), 0);
-    if (tot != 0) {
-        DETot->SetDate(Sysutils::DateTimeToQDate(tot));
-        const int van = ini.ReadInteger(sectie, S("DatumVan"), 0);
-        DEVan->SetDate(van != 0 ? Sysutils::DateTimeToQDate(van) : QDate());
-    } else {
-        const QDate werkdatum = Qumoctrls::Werkdatum();
-        DETot->SetDate(werkdatum);
-        DEVan->SetDate(Dbchecks::GetSchooljaarStartFrom(werkdatum));
-    }
+    Vwodatumbereik::Restore(ini, sectie, *DEVan, *DETot);
     FVullen = false;
     DatumChange();
 }
