@@ -1,6 +1,6 @@
 -- The check of prerequisites of classes at the centre "CVO Zonnedal": the
 -- training "Voorvereisten" (2029-2030) with the modules "VV-A Basis A" (in
--- the module group "VVGR"), "VV-B Vervolg B" (which requires VV-A and any
+-- the module group "VVGR" of no school), "VV-B Vervolg B" (which requires VV-A and any
 -- module of VVGR), "VV-C Los C" (no prerequisites) and "VV-D Leeg D"
 -- (requires VV-A). Nele Michiels passed VV-A in the spring of 2029, Wim
 -- Nijs did not. Both follow VV-B in class VVB-MA; Michiels alone follows
@@ -38,7 +38,7 @@ UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VMV_ID) FROM VWOMODULEVARIANT)
  WHERE GEN_NAAM = 'GEN_VWOMODULEVARIANT' AND GEN_WAARDE < (SELECT MAX(VMV_ID) FROM VWOMODULEVARIANT);
 
 INSERT INTO VWOMODULEGROEP (VMG_ID, VMG_SCHOOL_FK, VMG_CODE, VMG_OMSCHRIJVING, VMG_TYPE_FKP) VALUES
-    (92891, 7701, 'VVGR', 'Voorvereisten groep', 96201);
+    (92891, NULL, 'VVGR', 'Voorvereisten groep', 96201);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VMG_ID) FROM VWOMODULEGROEP)
  WHERE GEN_NAAM = 'GEN_VWOMODULEGROEP' AND GEN_WAARDE < (SELECT MAX(VMG_ID) FROM VWOMODULEGROEP);
 INSERT INTO VWOMODULEGROEPDETAIL (VMD_ID, VMD_VWOMODULEGROEP_FK, VMD_VWOMODULE_FK) VALUES
