@@ -23,15 +23,27 @@ ORDER BY CASE WHEN VTA_CODE <> '' AND REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(RE
          VTA_CODE, VTA_AANVANGSDATUM, VTA_ID
 
 -- Record types: 1 a prerequisite not met (J_MEMO the reason), 2 a module
--- without prerequisites, 3 a prerequisite met. J_INTEGER1 the organised
--- module variant, J_LONGTEXT1 its module code (8 characters) and name.
+-- without prerequisites, 3 a prerequisite met, 4 (the check of classes) a
+-- class without participants. The wizard's rows: J_INTEGER1 the organised
+-- module variant, J_LONGTEXT1 its module code (8 characters) and name, in
+-- the order of the variants. The rows of the check of classes, in the
+-- order the job wrote them: J_INTEGER4 the class's organised module
+-- variant, J_INTEGER3 the participant (J_LONGTEXT3 his text), J_INTEGER2
+-- his stay in the school, J_INTEGER1 and J_LONGTEXT1 the official module,
+-- J_MEMO the required module or group; with the participant's identity.
 -- provider: DSPIWVWOVoorvereistenCheck
 -- params: JOBID integer default -1 alias J_JOBID
 -- rights: *
-SELECT J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_INTEGER1, J_LONGTEXT1, J_MEMO
+-- fields: LL_NAAM varchar(50) readonly, LL_VOORNAAM varchar(50) readonly, LL_GEBOORTEDATUM date readonly, IU_ID integer readonly, LL_RIJKSREGISTERNR varchar(20) readonly, LL_BISNUMMER varchar(11) readonly, SC_INSTELLINGSNUMMER varchar(6) readonly
+SELECT J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_INTEGER1, J_INTEGER2, J_INTEGER3, J_INTEGER4, J_LONGTEXT1,
+       J_LONGTEXT3, J_MEMO, LL_NAAM, LL_VOORNAAM, LL_GEBOORTEDATUM, J_INTEGER2 AS IU_ID, LL_RIJKSREGISTERNR,
+       LL_BISNUMMER, SC_INSTELLINGSNUMMER
 FROM JOBDATA
+LEFT JOIN LEERLING ON J_INTEGER4 IS NOT NULL AND LL_ID = J_INTEGER3
+LEFT JOIN INUIT ON J_INTEGER4 IS NOT NULL AND IU_ID = J_INTEGER2
+LEFT JOIN SCHOOL ON SC_ID = IU_SCHOOL_FK
 WHERE J_JOBID = :JOBID AND J_JOBTYPE = 317
-ORDER BY J_INTEGER1, J_ID
+ORDER BY CASE WHEN J_INTEGER4 IS NULL THEN J_INTEGER1 ELSE 0 END, J_ID
 
 -- The school year of an enrolment is the calendar year of its 1 September.
 -- provider: DSPVWOLiveCallsControlePlaatsingen

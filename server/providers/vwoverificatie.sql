@@ -47,7 +47,7 @@ ORDER BY VOM_CODE, VOM_ID
 -- training area.
 -- provider: DSPVWOVerificatieIngerichteOpleidingen
 -- params: datum date, IS_ID integer default -1
--- rights: TVWOVerificatieForm
+-- rights: TVWOVerificatieForm|TVWOControleVoorvereistenInGroepForm|TVWOControleSchermForm
 -- fields: VOG_ID integer readonly, VOG_CODE varchar(8) readonly, VOG_OMSCHRIJVING varchar(255) readonly
 SELECT DISTINCT VO_ID, VO_CODE, VO_OMSCHRIJVING, VOG_ID, VOG_CODE, VOG_OMSCHRIJVING
 FROM VWOINGOPLEIDINGSVARIANT

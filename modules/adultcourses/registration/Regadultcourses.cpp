@@ -74,6 +74,8 @@
 #include "Frmvwoverificatie.h"
 #include "Frmvwogeverifieerdeloopbanen.h"
 #include "Frmvwotoelatingsproefingroep.h"
+#include "Frmvwocontrolevoorvereisten.h"
+#include "Frmvwocontrolescherm.h"
 #include "Frmvwoafdrukresultaten.h"
 #include "Frmvwodocument2.h"
 #include "Frmvwodocument3b.h"
@@ -402,6 +404,8 @@ QHash<QString, TQumoFormClass> Klassen()
     // The class-wise entry of admission-test results (under the institution
     // list of the class-wise auxiliary screens).
     add(FormClass<TVWOToelatingsproefInGroepForm>());
+    add(FormClass<TVWOControleVoorvereistenInGroepForm>());
+    add(FormClass<TVWOControleSchermForm>());
     // The results print of an organised training variant.
     add(FormClass<TVWOAfdrukResultatenForm>());
     // The department's Document 2 and Document 3B workbooks.

@@ -5,6 +5,7 @@
 #include "Iscolor.h"
 #include "Qumocalcolors.h"
 #include "Pickerbasis.h"
+#include "Vwodatumbereik.h"
 #include "Vwoloopbaan.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -904,9 +905,7 @@ void TVWOVerificatieForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QStr
     const QString sectie = section + S(".") + S(cSection);
     for (int i = 0; i < AantalKleuren; ++i)
         ini.WriteInteger(sectie, S(cKleurSleutels[i]), int(FKleuren[i]));
-    const auto dag = [](const QDate& d) { return d.isValid() ? int(std::lround(Sysutils::QDateToDateTime(d))) : 0; };
-    ini.WriteInteger(sectie, S("DatumVan"), dag(DEVan->Date()));
-    ini.WriteInteger(sectie, S("DatumTot"), dag(DETot->Date()));
+    Vwodatumbereik::Save(ini, sectie, DEVan->Date(), DETot->Date());
 }
 
 void TVWOVerificatieForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
@@ -915,16 +914,7 @@ void TVWOVerificatieForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const Q
     const QString sectie = section + S(".") + S(cSection);
     for (int i = 0; i < AantalKleuren; ++i)
         FKleuren[i] = TColor(ini.ReadInteger(sectie, S(cKleurSleutels[i]), int(Qumocalcolors::clBtnFace)));
-    const int tot = ini.ReadInteger(sectie, S("DatumTot"), 0);
-    if (tot != 0) {
-        DETot->SetDate(Sysutils::DateTimeToQDate(tot));
-        const int van = ini.ReadInteger(sectie, S("DatumVan"), 0);
-        DEVan->SetDate(van != 0 ? Sysutils::DateTimeToQDate(van) : QDate());
-    } else {
-        const QDate werkdatum = Qumoctrls::Werkdatum();
-        DETot->SetDate(werkdatum);
-        DEVan->SetDate(Dbchecks::GetSchooljaarStartFrom(werkdatum));
-    }
+    Vwodatumbereik::Restore(ini, sectie, *DEVan, *DETot);
     TekenGrid();
 }
 

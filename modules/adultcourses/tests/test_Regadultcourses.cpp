@@ -114,6 +114,8 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWOVerwerkWachtlijstForm|Hulpschermen|Wachtlijst|VWO"),
                            S("TVWOVerificatieForm|Hulpschermen|Verificatie|Verificatiescherm|VWO"),
                            S("TVWOCursistFotoInKastForm|Hulpschermen|Foto's van/naar kast overbrengen|VWO"),
+                           S("TVWOControleVoorvereistenInGroepForm|Hulpschermen|Controle Voorvereisten In Groep|VWO"),
+                           S("TVWOControleSchermForm|Hulpschermen|Controle administratieve taken|VWO"),
                            S("TVWODubbeleCursistForm|Hulpschermen|Overzicht mogelijk dubbele cursisten|VWO"),
                            S("TVWOAfdrukPerIngOpleidingsVariantForm|Hulpschermen|Afdrukken maken per ingerichte opleidingsvariant|VWO"),
                            S("TVWOCursistSelectieForm|Hulpschermen|Selectie en export|VWO"),
@@ -242,7 +244,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 121);
+    EXPECT_EQ(Registered().size(), 123);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -250,13 +252,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 121);
+    EXPECT_EQ(Registered().size(), 123);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 121);
+    EXPECT_EQ(Registered().size(), 123);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
@@ -304,6 +306,8 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Hulpschermen|Wachtlijst=TVWOVerwerkWachtlijstForm"),
                                  S("VWO|Hulpschermen|Verificatie|Verificatiescherm=TVWOVerificatieForm"),
                                  S("VWO|Hulpschermen|Foto's van/naar kast overbrengen=TVWOCursistFotoInKastForm"),
+                                 S("VWO|Hulpschermen|Controle Voorvereisten In Groep=TVWOControleVoorvereistenInGroepForm"),
+                                 S("VWO|Hulpschermen|Controle administratieve taken=TVWOControleSchermForm"),
                                  S("VWO|Hulpschermen|Overzicht mogelijk dubbele cursisten=TVWODubbeleCursistForm"),
                                  S("VWO|Hulpschermen|Afdrukken maken per ingerichte opleidingsvariant=TVWOAfdrukPerIngOpleidingsVariantForm"),
                                  S("VWO|Hulpschermen|Selectie en export=TVWOCursistSelectieForm"),

@@ -6,6 +6,7 @@
 #include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
 
+#include <QDate>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QVariantList>
@@ -229,6 +230,152 @@ void ControleerVoorvereisten(TEmbeddedSession& session, int jobID, const QVarian
     }
 }
 
+constexpr int cRecordGeenCursisten = 4;
+// The fourth item of the job data: 0 the wizard's participant, 1 classes.
+constexpr int cVormKlassen = 1;
+
+// The ids of a text of one id per line; a line that is no number refuses
+// the job data.
+QList<int> RegelIDs(const QString& text)
+{
+    QList<int> ids;
+    for (const QString& regel : text.split(QRegularExpression(S("[\r\n]+")), Qt::SkipEmptyParts)) {
+        if (regel.trimmed().isEmpty())
+            continue;
+        bool ok = false;
+        const int id = regel.trimmed().toInt(&ok);
+        if (!ok)
+            RaiseBadJobData(Vwoinschrijfwizardjobs::JobVoorvereisten);
+        ids << id;
+    }
+    return ids;
+}
+
+QDate JobDatum(const QVariantList& data, int index)
+{
+    const QVariant v = data.value(index);
+    QDate d = v.toDate();
+    if (!d.isValid())
+        d = QDate::fromString(v.toString().left(10), Qt::ISODate);
+    return d;
+}
+
+// One prerequisite of a class's module: a required module ("4" for the
+// module, "6" for a group of the module) or a required group ("5", "7").
+struct TVereiste
+{
+    bool Groep = false;
+    int ID = -1;
+    QString Tekst;
+};
+
+// The check of classes: per ticked class (its organised module variant),
+// its participants whose career runs in the range, each against every
+// prerequisite of the class's module, stated by the institution's school
+// or by none (school 0): for the module itself or for a module group of
+// that school the module belongs to. A required module is met by a passed
+// career (evaluation result "GESLAAGD") in it, a required group by one in
+// any of its modules. A class whose module has no prerequisites gives one
+// row of kind 2, one without participants one of kind 4.
+void ControleerVoorvereistenInGroep(TEmbeddedSession& session, int jobID, const QVariantList& data)
+{
+    using namespace Vwoinschrijfwizardjobs;
+    const QList<int> klassen = RegelIDs(data.at(0).toString());
+    const QList<int> varianten = RegelIDs(data.at(1).toString());
+    if (klassen.size() != varianten.size())
+        RaiseBadJobData(JobVoorvereisten);
+    const int instelling = data.at(2).toInt();
+    QDate van = JobDatum(data, 4);
+    QDate tot = JobDatum(data, 5);
+    if (!van.isValid())
+        van = QDate(1900, 1, 1);
+    if (!tot.isValid())
+        tot = QDate(2999, 12, 31);
+    QSqlQuery sq = session.Exec(S("SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = :IS"), {{S("IS"), instelling}});
+    const int school = sq.next() ? sq.value(0).toInt() : -1;
+    const QString geslaagdIn =
+        S("SELECT COUNT(*) FROM VWOLOOPBAAN "
+          "JOIN VWOINSCHRIJVING ON VWI_ID = VL_VWOINSCHRIJVING_FK "
+          "JOIN VWOINGMODULEVARIANT ON IMV_ID = VL_INGMODULEVARIANT_FK "
+          "JOIN VWOMODULEVARIANT ON VMV_ID = IMV_VWOMODULEVARIANT_FK "
+          "JOIN VWOPARAMS ON VWA_ID = VL_EVALUATIERESULTAAT_FK "
+          "WHERE VWI_LEERLING_FK = :LL AND VWA_CODE = 'GESLAAGD' AND ");
+    for (int i = 0; i < varianten.size(); ++i) {
+        const int imv = varianten.at(i);
+        QSqlQuery m = session.Exec(S("SELECT VOM_ID, VOM_CODE, VOM_OMSCHRIJVING FROM VWOINGMODULEVARIANT "
+                                     "JOIN VWOMODULEVARIANT ON VMV_ID = IMV_VWOMODULEVARIANT_FK "
+                                     "JOIN VWOMODULE ON VOM_ID = VMV_VWOMODULE_FK "
+                                     "WHERE IMV_ID = :IMV AND IMV_VWOKLAS_FK = :VWK"),
+                                   {{S("IMV"), imv}, {S("VWK"), klassen.at(i)}});
+        if (!m.next())
+            continue;
+        const int vom = m.value(0).toInt();
+        const QString module = (m.value(1).toString() + QLatin1Char(' ') + m.value(2).toString()).left(80);
+        QList<TVereiste> vereisten;
+        QSqlQuery v = session.Exec(
+            S("SELECT VWV_RECORDTYPE, VWV_VEREIST_FK, "
+              "       COALESCE(VOM_CODE || ' ' || VOM_OMSCHRIJVING, 'groep ' || VMG_CODE || ' ' || VMG_OMSCHRIJVING) "
+              "FROM VWOVOORVEREISTE "
+              "LEFT JOIN VWOMODULE ON VWV_RECORDTYPE IN ('4', '6') AND VOM_ID = VWV_VEREIST_FK "
+              "LEFT JOIN VWOMODULEGROEP ON VWV_RECORDTYPE IN ('5', '7') AND VMG_ID = VWV_VEREIST_FK "
+              "WHERE (VWV_SCHOOL_FK = 0 OR VWV_SCHOOL_FK = :SC) "
+              "  AND ((VWV_RECORDTYPE IN ('4', '5') AND VWV_VOOR_FK = :VOM) "
+              "    OR (VWV_RECORDTYPE IN ('6', '7') AND VWV_VOOR_FK IN "
+              "        (SELECT VMD_VWOMODULEGROEP_FK FROM VWOMODULEGROEPDETAIL "
+              "         JOIN VWOMODULEGROEP G ON G.VMG_ID = VMD_VWOMODULEGROEP_FK "
+              "         WHERE VMD_VWOMODULE_FK = :VOM AND (G.VMG_SCHOOL_FK IS NULL OR G.VMG_SCHOOL_FK = :SC)))) "
+              "ORDER BY VWV_RECORDTYPE, VWV_ID"),
+            {{S("SC"), school}, {S("VOM"), vom}});
+        while (v.next()) {
+            const QString soort = v.value(0).toString();
+            if (v.value(2).isNull())
+                continue;
+            vereisten << TVereiste{soort == S("5") || soort == S("7"), v.value(1).toInt(), v.value(2).toString()};
+        }
+        QSqlQuery c = session.Exec(
+            S("SELECT LL_ID, MIN(VWI_INUIT_FK), LL_NAAM, LL_VOORNAAM, LL_GEBOORTEDATUM FROM VWOLOOPBAAN "
+              "JOIN VWOINSCHRIJVING ON VWI_ID = VL_VWOINSCHRIJVING_FK "
+              "JOIN LEERLING ON LL_ID = VWI_LEERLING_FK "
+              "WHERE VL_INGMODULEVARIANT_FK = :IMV AND VL_VAN <= :TOT AND VL_TOT >= :VAN "
+              "GROUP BY LL_ID, LL_NAAM, LL_VOORNAAM, LL_GEBOORTEDATUM, LL_NAAMSORT, LL_VOORNAAMSORT "
+              "ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, LL_ID"),
+            {{S("IMV"), imv}, {S("VAN"), van}, {S("TOT"), tot}});
+        const TParamValues klas{{S("J_INTEGER4"), imv}, {S("J_INTEGER1"), vom}, {S("J_LONGTEXT1"), module}};
+        bool cursisten = false;
+        bool zonder = false;
+        while (c.next()) {
+            cursisten = true;
+            if (vereisten.isEmpty()) {
+                zonder = true;
+                continue;
+            }
+            const int leerling = c.value(0).toInt();
+            const QDate geboren = c.value(4).toDate();
+            const QString wie = (c.value(2).toString() + QLatin1Char(' ') + c.value(3).toString()
+                                 + (geboren.isValid() ? S(" (%1)").arg(geboren.toString(S("dd/MM/yyyy"))) : QString()))
+                                    .left(80);
+            for (const TVereiste& vereiste : std::as_const(vereisten)) {
+                const QString voorwaarde = vereiste.Groep
+                                               ? S("VMV_VWOMODULE_FK IN (SELECT VMD_VWOMODULE_FK FROM VWOMODULEGROEPDETAIL "
+                                                   "WHERE VMD_VWOMODULEGROEP_FK = :ID)")
+                                               : S("VMV_VWOMODULE_FK = :ID");
+                QSqlQuery g = session.Exec(geslaagdIn + voorwaarde, {{S("LL"), leerling}, {S("ID"), vereiste.ID}});
+                const bool voldaan = g.next() && g.value(0).toInt() > 0;
+                TParamValues velden = klas;
+                velden.append({S("J_INTEGER3"), leerling});
+                velden.append({S("J_INTEGER2"), c.value(1)});
+                velden.append({S("J_LONGTEXT3"), wie});
+                velden.append({S("J_MEMO"), vereiste.Tekst});
+                session.InsertJobRow(JobVoorvereisten, jobID, voldaan ? cRecordVoldaan : cRecordNietVoldaan, velden);
+            }
+        }
+        if (!cursisten)
+            session.InsertJobRow(JobVoorvereisten, jobID, cRecordGeenCursisten, klas);
+        else if (zonder)
+            session.InsertJobRow(JobVoorvereisten, jobID, cRecordZonder, klas);
+    }
+}
+
 } // namespace
 
 namespace Vwoinschrijfwizardjobs {
@@ -292,9 +439,19 @@ void RegisterVwoinschrijfwizardJobs(TEmbeddedServer& server)
     // The rows of the prerequisite check are the session's own; cleaning
     // removes them.
     TServerJobHandler voorvereisten;
-    voorvereisten.RightsKey = S("TVWOInschrijfWizardForm");
+    // The wizard checks one participant, the check of classes (the fourth
+    // item 1) the participants of classes: each needs its own screen's
+    // right.
+    voorvereisten.RightsKey = S("*");
     voorvereisten.Execute = [](TEmbeddedSession& session, int jobID, const QVariant& jobData) {
-        ControleerVoorvereisten(session, jobID, jobData.toList());
+        const QVariantList data = jobData.toList();
+        if (data.size() >= 6 && data.at(3).toInt() == cVormKlassen) {
+            session.RequireRight(S("TVWOControleVoorvereistenInGroepForm"), urRead);
+            ControleerVoorvereistenInGroep(session, jobID, data);
+        } else {
+            session.RequireRight(S("TVWOInschrijfWizardForm"), urEdit);
+            ControleerVoorvereisten(session, jobID, data);
+        }
         return TJobResult{};
     };
     voorvereisten.Clean = [](TEmbeddedSession&, int, const QVariant&) {};

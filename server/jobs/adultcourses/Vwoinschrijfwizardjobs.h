@@ -34,7 +34,20 @@
 //     J_INTEGER1 is the module variant, J_LONGTEXT1 its module code padded
 //     to 8 characters, a space and the module's name (provider
 //     "DSPIWVWOVoorvereistenCheck"). An id that is not a number refuses the
-//     job data.
+//     job data. Needs the edit right of the wizard.
+// 317 [class ids, one per line; their organised module variant ids, one per
+//     line in the same order; institution id; 1; from date; to date]: the
+//     check of classes. Per class, in the order given, its participants
+//     whose career in the variant runs in the range, against the
+//     prerequisites of the module (record types "4", "5") and of the
+//     school's module groups that hold it ("6", "7"): rows of type 1 (not
+//     met) or 3 (met) per participant and prerequisite (J_INTEGER4 the
+//     variant, J_INTEGER3 the participant, J_INTEGER2 his stay, J_LONGTEXT3
+//     his name and birth date, J_INTEGER1 and J_LONGTEXT1 the module,
+//     J_MEMO the required module or "groep" and the group), one of type 2
+//     for a class whose module has none, one of type 4 for a class without
+//     participants. A required group is met by any passed module of it.
+//     Needs the read right of "TVWOControleVoorvereistenInGroepForm".
 //
 // The read-only provider "DSPGetSAIP" answers one row whose THEID is the
 // next value of the generator GEN_SAIP: the number of a card sale.

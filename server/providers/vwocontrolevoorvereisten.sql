@@ -1,0 +1,26 @@
+-- The check of prerequisites of classes: the classes of an institution
+-- with an organised module variant of the chosen training whose lessons
+-- run in the range (a variant without lesson dates counts with its own
+-- dates), one row per class and variant; "selectie" is the screen's tick.
+
+-- provider: DSPVWOContrVoorverSelectKlassen
+-- params: IS_ID integer default -1, DatumVan date, DatumTot date, VOID integer default -1
+-- rights: TVWOControleVoorvereistenInGroepForm
+-- fields: VOG_ID integer readonly, IMV_VERIFICATIESTATUS varchar(20) readonly, selectie char(1)
+SELECT VWK_ID, IMV_ID, VWK_CODE, IMV_FLAGS, IMV_LESVAN, IMV_LESTOT, IMV_REGISTRATIEMOMENT, IMV_VERIFICATIEDATUM,
+       VOM_ID, VOM_CODE, VOM_OMSCHRIJVING, VWK_VESTIGINGSPLAATS_FK, VS.VWA_CODE AS IMV_VERIFICATIESTATUS, VO_ID,
+       VO_CODE, (SELECT MIN(VOH_VWOOPLEIDINGSGEBIED_FK) FROM VWOOPLEIDINGHIST WHERE VOH_VWOOPLEIDING_FK = VO_ID) AS VOG_ID,
+       '-' AS selectie
+FROM VWOINGMODULEVARIANT
+JOIN VWOKLAS ON VWK_ID = IMV_VWOKLAS_FK
+JOIN VWOMODULEVARIANT ON VMV_ID = IMV_VWOMODULEVARIANT_FK
+JOIN VWOMODULE ON VOM_ID = VMV_VWOMODULE_FK
+JOIN VWOINGOPLEIDINGSVARIANT ON CIO_ID = IMV_INGOPLEIDINGSVARIANT_FK
+JOIN VWOOPLEIDINGSVARIANT ON VOO_ID = CIO_VWOOPLEIDINGSVARIANT_FK
+JOIN VWOOPLEIDING ON VO_ID = VOO_VWOOPLEIDING_FK
+LEFT JOIN VWOPARAMS VS ON VS.VWA_ID = IMV_VERIFICATIESTATUS_FK
+WHERE VWK_INSTELLING_FK = :IS_ID
+  AND VO_ID = :VOID
+  AND COALESCE(IMV_LESVAN, IMV_VAN) <= :DatumTot
+  AND COALESCE(IMV_LESTOT, IMV_TOT) >= :DatumVan
+ORDER BY VOM_CODE, VWK_CODE, IMV_ID
