@@ -150,13 +150,15 @@ void TVWORaadpleegBasisForm::StartConsult()
     FStarted = true;
     // The job data first: a refusal starts nothing.
     const QVariant data = GetJobdata();
-    // Running from here on: the events processed below (a timer, a queued
-    // call) see a consultation that may not close yet.
+    // Running from here on: whatever runs before the job ends sees a
+    // consultation that may not close yet.
     FMayClose = false;
     FJobCleaned = false;
     try {
         SetControlsEnabled(false);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        // The disabled controls show at once; no events are handled here,
+        // so no timer or queued call runs while the consultation starts.
+        repaint();
         if (FJobID == 0)
             FJobID = GetJobID();
         FJobThread = new TJobThread(GetConnection(), FJobType, this,
