@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -385,25 +386,17 @@ TIngerichteMotivatiesForm::TIngerichteMotivatiesForm(QWidget* parent)
     FDelete->setToolTip(S("Verwijder uit lijst ingerichte motivaties"));
     FDelete->setShortcut(QKeySequence(S("Ctrl+U")));
     FAddAll = Basescreens::NewAction(this, S("&Alles toevoegen"), S("AAddAll"), [this] {
-        FOfficieel->DisableControls();
-        try {
+        {
+            FOfficieel->DisableControls();
+            const auto vrij = qScopeGuard([this] { FOfficieel->EnableControls(); });
             FSelectie->SelectAll();
-        } catch (...) {
-            FOfficieel->EnableControls();
-            throw;
         }
-        FOfficieel->EnableControls();
         FIngericht->Refresh();
     });
     FDeleteAll = Basescreens::NewAction(this, S("Alles verwij&deren"), S("ADeleteAll"), [this] {
         FIngericht->DisableControls();
-        try {
-            FSelectie->UnSelectAll();
-        } catch (...) {
-            FIngericht->EnableControls();
-            throw;
-        }
-        FIngericht->EnableControls();
+        const auto vrij = qScopeGuard([this] { FIngericht->EnableControls(); });
+        FSelectie->UnSelectAll();
     });
 
     auto* boven = Paneel(this, S("Officiële motivaties"), S("PNOfficieel"));
