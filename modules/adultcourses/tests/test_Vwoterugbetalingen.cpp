@@ -10,6 +10,7 @@
 #include "Frmvwoterugbetalingen.h"
 #include "Frmvwoverzamelstaatopleidingscheques.h"
 #include "Regadultcourses.h"
+#include "formats/Bankwaarden.h"
 #include "rtl/Literal.h"
 
 #include "Adminprefs.h"
@@ -477,6 +478,93 @@ TEST_F(VwoterugbetalingenTest, WhatStopsTheFileMarksNothing)
     EXPECT_FALSE(QFile::exists(pad3));
 
     EXPECT_EQ(Gemarkeerd(), QStringList());
+}
+
+// Names, accounts and messages as schools type them: a character outside the
+// basic plane at every place a text is cut, blanks and lower case in the
+// participant's account, control characters. Each file is valid against the
+// schema or refused in Dutch, with nothing written and nothing marked.
+TEST_F(VwoterugbetalingenTest, OutsideMaterialGivesAValidFileOrADutchRefusal)
+{
+    const QString smiley = QString::fromUcs4(U"\U0001F600");
+    struct TGeval {
+        const char* Naam;
+        QString Familienaam;
+        QString Voornaam;
+        QString Iban;
+        QString Bic;
+        QString Mededeling;
+        QStringList Bevat;
+        int Vervangen = 0;
+        QString Weigering;
+    };
+    QList<TGeval> gevallen;
+    // The name "<family> <first>" is cut at 70 characters.
+    for (int k : {68, 69, 70})
+        gevallen.append({"teken buiten het basisvlak aan het einde van de naam", QString(k, u'R') + smiley + S("aes"),
+                         S("Stijn"), S("NL91ABNA0417164300"), S("ABNANL2A"), S("Terug"), {}, 0, {}});
+    // The message is cut at 140.
+    for (int k : {138, 139, 140})
+        gevallen.append({"teken buiten het basisvlak aan het einde van de mededeling", S("Raes"), S("Stijn"),
+                         S("NL91ABNA0417164300"), S("ABNANL2A"), QString(k, u'm') + smiley + S("zz"), {}, 0, {}});
+    gevallen.append({"rekening met spaties en kleine letters", S("Raes"), S("Stijn"), S(" nl91 abna 0417 1643 00 "),
+                     S(" abnanl2a"), S("Terug"),
+                     {S("<IBAN>NL91ABNA0417164300</IBAN>"), S("<BIC>ABNANL2A</BIC>")}, 0, {}});
+    gevallen.append({"stuurtekens in naam en mededeling", S("Raes"), S("Sti\x01jn"), S("NL91ABNA0417164300"),
+                     S("ABNANL2A"), S("Terug\tbetaling"),
+                     {S("<Nm>Raes Sti jn</Nm>"), S("<Ustrd>Terug betaling</Ustrd>")}, 2, {}});
+    gevallen.append({"onbestaande rekening", S("Raes"), S("Stijn"), S("XX12"), S("ABNANL2A"), S("Terug"), {}, 0,
+                     S("XX12")});
+
+    int n = 0;
+    for (const TGeval& g : std::as_const(gevallen)) {
+        SCOPED_TRACE(g.Naam);
+        ++n;
+        Exec(S("UPDATE LEERLING SET LL_NAAM = '%1', LL_VOORNAAM = '%2', LL_BANKREKENING = '%3', "
+               "LL_BANKREKENINGBIC = '%4' WHERE LL_ID = %5")
+                 .arg(g.Familienaam, g.Voornaam, g.Iban, g.Bic)
+                 .arg(cRaes));
+        auto* form = Terugbetalingen();
+        ASSERT_NE(form, nullptr);
+        Vink(form, {cRaes});
+        form->CBType()->setCurrentIndex(1);
+        Typ(form->Markeerdatum(), S("20/12/2026"));
+        const QString pad = FMap.filePath(S("geval%1.XML").arg(n));
+        Bestandsgegevens(form, S("BE36734012345681"), S("KREDBEBB"), pad, g.Mededeling);
+        const int voor = FDialogs.Texts().size();
+        form->BBetaalopdracht()->click();
+        const QStringList meldingen = FDialogs.Texts().mid(voor);
+        if (!g.Weigering.isEmpty()) {
+            EXPECT_FALSE(QFile::exists(pad));
+            ASSERT_FALSE(meldingen.isEmpty());
+            EXPECT_TRUE(meldingen.last().contains(g.Weigering)) << meldingen.last().toStdString();
+            EXPECT_EQ(Gemarkeerd(), QStringList());
+            delete form;
+            continue;
+        }
+        ASSERT_TRUE(QFile::exists(pad)) << meldingen.join(u'|').toStdString();
+        EXPECT_TRUE(Geldig(pad));
+        const QString xml = QString::fromUtf8(Lees(pad));
+        for (const QString& stuk : g.Bevat)
+            EXPECT_TRUE(xml.contains(stuk)) << stuk.toStdString();
+        for (qsizetype i = 0; i < xml.size(); ++i) {
+            if (xml.at(i).isHighSurrogate()) {
+                EXPECT_TRUE(i + 1 < xml.size() && xml.at(i + 1).isLowSurrogate()) << i;
+            } else if (xml.at(i).isLowSurrogate()) {
+                EXPECT_TRUE(i > 0 && xml.at(i - 1).isHighSurrogate()) << i;
+            }
+        }
+        EXPECT_FALSE(xml.contains(S("></>")));
+        if (g.Vervangen > 0) {
+            ASSERT_FALSE(meldingen.isEmpty());
+            EXPECT_EQ(meldingen.last(), Bankwaarden::VervangenMelding(g.Vervangen));
+        } else {
+            EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+        }
+        // Written and marked: mark it undone for the next case.
+        Exec(S("UPDATE VWOBETALING SET VWB_INCODAOP = NULL, VWB_INCODADOOR = NULL WHERE VWB_ID = 93711"));
+        delete form;
+    }
 }
 
 TEST_F(VwoterugbetalingenTest, TheBelgianFileSplitsTheMessageOverTwoRecords)
