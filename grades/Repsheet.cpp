@@ -629,6 +629,22 @@ TCell* TReportSpreadSheet::FindCellWithPos(const TPosObject& pos) const
     return nullptr;
 }
 
+void TReportSpreadSheet::FormulaPlace(int programRow, QString& where, int& line) const
+{
+    if (const TCell* cell = FindCellWithPos(TPosObject(programRow, 0))) {
+        // The declaration, then the formula's own lines, or a one-line
+        // formula wrapped in three.
+        where = cell->CellName();
+        line = cell->Code().Count() > 1 ? std::max(1, programRow - cell->StartLine()) : 1;
+        return;
+    }
+    // The common code follows the unit's heading line.
+    if (FCommonCode.Count() > 0 && programRow >= 2 && programRow < 2 + FCommonCode.Count()) {
+        where = QStringLiteral("de gemeenschappelijke code");
+        line = programRow - 1;
+    }
+}
+
 TCell* TReportSpreadSheet::Cells(int index) const
 {
     if (index < 0 || index >= CellCount())
@@ -895,20 +911,24 @@ TScriptValue TReportSpreadSheet::CalcCellByName(const QString& name)
     try {
         return FExec->RunProcByName(name);
     } catch (const EScriptRuntimeError& e) {
+        QString where = e.ProcName();
+        int line = e.Row();
+        if (e.Row() > 0)
+            FormulaPlace(e.Row(), where, line);
         if (e.Kind() == TScriptErrorKind::BudgetExhausted) {
             // Never ignored, and kept until the next compilation: a cell that
             // does not end would otherwise keep every further cell busy.
             FBudgetStop = Sysutils::Format(QStringLiteral("De berekening van cel %s is gestopt: ze duurde langer dan %.0n "
                                                           "stappen (in %s, regel %d). Kijk na of elke lus in de "
                                                           "cellen eindigt."),
-                                           {name, double(FExec->InstructionBudget()), e.ProcName(), e.Row()});
+                                           {name, double(FExec->InstructionBudget()), where, line});
             RaiseReport(FBudgetStop);
         }
         // Nor is a formula that takes more memory than a calculation may;
         // the next calculation runs again.
         if (e.Kind() == TScriptErrorKind::MemoryExceeded)
             RaiseReport(QStringLiteral("De berekening van cel %s is gestopt (in %s, regel %d): %s"),
-                        {name, e.ProcName(), e.Row(), e.ErrorText()});
+                        {name, where, line, e.ErrorText()});
         if (FIgnoreCalcErrors)
             return TScriptValue::Null();
         throw;

@@ -524,6 +524,9 @@ private:
     TScriptValue HostPunt(const QString& vak, const QString& periode, int llID, bool current);
     QString HostOpmerking(const QString& vak, const QString& periode, int llID, bool current);
     TScriptValue HostStatistic(int kind, const QString& vak, const QString& periode);
+    // Where a run-time row of the generated unit lies as the user wrote it:
+    // the cell and the line of its formula, or the common code and its line.
+    void FormulaPlace(int programRow, QString& where, int& line) const;
 
     std::unique_ptr<TKlasPunten> FPunten;
     std::vector<std::unique_ptr<TCell>> FCells;

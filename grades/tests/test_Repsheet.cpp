@@ -652,7 +652,9 @@ TEST(Repsheet, ACellThatKeepsAllocatingStopsAndTheNextCalculationRuns)
         sheet.CalcCellByName(S("A1"));
         ADD_FAILURE() << "no error";
     } catch (const Exception& e) {
-        EXPECT_TRUE(e.Message().startsWith(S("De berekening van cel A1 is gestopt (in A1, regel "))) << e.Message().toStdString();
+        // The line of the formula as the user wrote it, not of the generated unit.
+        EXPECT_TRUE(e.Message().startsWith(S("De berekening van cel A1 is gestopt (in A1, regel 4): ")))
+            << e.Message().toStdString();
         EXPECT_TRUE(e.Message().endsWith(S("Het script zou meer dan 8 MB geheugen gebruiken, de grens voor één berekening.")))
             << e.Message().toStdString();
     }

@@ -33,6 +33,17 @@ constexpr int MaxCols = 16384;
     throw EXlsxError(Sysutils::Format(format, args));
 }
 
+// What a writer could not encode (half a surrogate pair in a cell's text)
+// stops the save: the part would otherwise end where the error occurred.
+QByteArray Written(const QXmlStreamWriter& w, const QByteArray& out, const QString& part)
+{
+    if (w.hasError())
+        Fail(QStringLiteral("Onderdeel %s van de Excel-werkmap kan niet geschreven worden: een tekst bevat een "
+                            "ongeldig teken"),
+             {part});
+    return out;
+}
+
 void CheckCell(int row, int col)
 {
     if (row < 0 || row >= MaxRows || col < 0 || col >= MaxCols)
@@ -149,7 +160,7 @@ QByteArray WithoutElements(const QByteArray& xml, const QString& element, const 
         }
         CopyToken(w, r);
     }
-    return out;
+    return Written(w, out, element);
 }
 
 QString XmlNumber(double value)
@@ -639,7 +650,7 @@ QByteArray TXlsxWorkbook::TData::WriteSheet(const TSheet& sheet) const
     }
     if (r.hasError())
         Fail(QStringLiteral("Werkblad %s kan niet gelezen worden: %s"), {sheet.Name, r.errorString()});
-    return out;
+    return Written(w, out, sheet.Path);
 }
 
 QByteArray TXlsxWorkbook::TData::RewriteWorkbook() const
@@ -677,7 +688,7 @@ QByteArray TXlsxWorkbook::TData::RewriteWorkbook() const
         }
         CopyToken(w, r);
     }
-    return out;
+    return Written(w, out, WorkbookPath);
 }
 
 QByteArray TXlsxWorkbook::TData::RewriteRels() const
@@ -702,7 +713,7 @@ QByteArray TXlsxWorkbook::TData::RewriteRels() const
         CopyToken(w, r);
     }
     Q_UNUSED(dir);
-    return out;
+    return Written(w, out, RelsPath);
 }
 
 QByteArray TXlsxWorkbook::TData::RewriteContentTypes() const
@@ -724,7 +735,7 @@ QByteArray TXlsxWorkbook::TData::RewriteContentTypes() const
         }
         CopyToken(w, r);
     }
-    return out;
+    return Written(w, out, QStringLiteral("[Content_Types].xml"));
 }
 
 QByteArray TXlsxWorkbook::TData::RewriteStyles() const
@@ -847,7 +858,7 @@ QByteArray TXlsxWorkbook::TData::RewriteStyles() const
         }
         CopyToken(w, r);
     }
-    return out;
+    return Written(w, out, StylesPath);
 }
 
 void TXlsxWorkbook::TData::CheckSheetName(const QString& name, int except) const

@@ -384,3 +384,29 @@ TEST(Xlsx, NewWorkbookSavesAndOpens)
     book.SaveToFile(file);
     EXPECT_EQ(TXlsxWorkbook(file).CellText(0, 0, 0), QStringLiteral("x"));
 }
+
+// Half a surrogate pair in a cell cannot be written as XML: the save stops
+// with the part it was in, no file is made and an earlier file stays whole.
+TEST(Xlsx, ATextTheWriterCannotEncodeStopsTheSave)
+{
+    QTemporaryDir tmp;
+    const QString file = tmp.filePath(QStringLiteral("half.xlsx"));
+    TXlsxWorkbook book;
+    const QString half = QStringLiteral("Jan ") + QChar(0xD83D);
+    book.SetCellText(0, 0, 0, half);
+    try {
+        book.SaveToFile(file);
+        ADD_FAILURE() << "saved";
+    } catch (const EXlsxError& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Onderdeel xl/worksheets/sheet1.xml van de Excel-werkmap kan "
+                                                          "niet geschreven worden")))
+            << e.Message().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(file));
+
+    book.SetCellText(0, 0, 0, QStringLiteral("heel"));
+    book.SaveToFile(file);
+    book.SetCellText(0, 0, 0, half);
+    EXPECT_THROW(book.SaveToFile(file), EXlsxError);
+    EXPECT_EQ(TXlsxWorkbook(file).CellText(0, 0, 0), QStringLiteral("heel"));
+}
