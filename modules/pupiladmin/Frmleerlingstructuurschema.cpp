@@ -45,7 +45,7 @@ TLeerlingKader* TLeerlingKaders::AddKader(int left, int top, int width, int heig
     kader->FID = id;
     kader->FCaption = caption;
     kader->FMOID = moduleId;
-    kader->FColor = TLeerlingStructuurschemaForm::clRed;
+    kader->FColor = TStructuurschemaKaderForm::clRed;
     kader->Update(left, top, width, height);
     return static_cast<TLeerlingKader*>(Add(std::move(kader)));
 }
@@ -55,13 +55,8 @@ TLeerlingKader* TLeerlingKaders::GetKader(int index) const
     return static_cast<TLeerlingKader*>(Item(index));
 }
 
-TLeerlingStructuurschemaForm::TLeerlingStructuurschemaForm(QWidget* parent) : TQumoDBForm(parent)
+TStructuurschemaKaderForm::TStructuurschemaKaderForm(QWidget* parent) : TQumoDBForm(parent)
 {
-    SetCaption(S("LL Steekkaart structuurschemas"));
-    SetTabCaption(S("Structuurschemas"));
-    SetGroup(S("Leerlingen"));
-    SetDefaultBrowserForm(S("TLeerlingModulesForm"));
-
     CDSSchemas = CreateClientDataSet(S("DSPSelectSSVoorElement"), S("CDSSchemas"));
     CDSSchemas->SetReadOnly(true);
     CDSSchemas->AfterOpen = [this](TDataSet& dataSet) {
@@ -102,45 +97,24 @@ TLeerlingStructuurschemaForm::TLeerlingStructuurschemaForm(QWidget* parent) : TQ
     resize(800, 600);
 }
 
-TLeerlingStructuurschemaForm::~TLeerlingStructuurschemaForm() = default;
+TStructuurschemaKaderForm::~TStructuurschemaKaderForm() = default;
 
-void TLeerlingStructuurschemaForm::InitDataModule()
+void TStructuurschemaKaderForm::InitDataModule()
 {
-    if (FMO_ID > 0 && !CDSSchemas->Active())
-        OpenSchemas();
+    if (FElement > 0 && !CDSSchemas->Active())
+        OpenSchemas(FElement);
 }
 
-void TLeerlingStructuurschemaForm::SetCDSMod(TDataSet* dataSet)
+void TStructuurschemaKaderForm::OpenSchemas(int element)
 {
-    FCDSMod = dataSet;
-}
-
-void TLeerlingStructuurschemaForm::SetCDSOpl(TDataSet* dataSet)
-{
-    FOpl.clear();
-    FMO_ID = -1;
-    if (!dataSet || !dataSet->Active())
-        return;
-    FMO_ID = dataSet->IsEmpty() ? -1 : dataSet->FieldByName(S("MO_ID"))->AsInteger();
-    const TBookmark bookmark = dataSet->GetBookmark();
-    dataSet->DisableControls();
-    for (dataSet->First(); !dataSet->Eof(); dataSet->Next())
-        FOpl.append({dataSet->FieldByName(S("AT_CODE"))->AsString(), dataSet->FieldByName(S("MO_ID"))->AsInteger()});
-    if (dataSet->BookmarkValid(bookmark))
-        dataSet->GotoBookmark(bookmark);
-    dataSet->EnableControls();
-    OpenSchemas();
-}
-
-void TLeerlingStructuurschemaForm::OpenSchemas()
-{
+    FElement = element;
     CDSSchemas->Close();
-    CDSSchemas->ParamByName(S("Data"))->SetValue(FMO_ID);
+    CDSSchemas->ParamByName(S("Data"))->SetValue(element);
     CDSSchemas->ParamByName(S("DataType"))->SetValue(1);
     CDSSchemas->Open();
 }
 
-void TLeerlingStructuurschemaForm::EStructuurschemaPropertiesChange()
+void TStructuurschemaKaderForm::EStructuurschemaPropertiesChange()
 {
     if (EStructuurschema->GetLookupID() <= 0) {
         FKaders.Clear();
@@ -150,7 +124,7 @@ void TLeerlingStructuurschemaForm::EStructuurschemaPropertiesChange()
     OpenOpleiding();
 }
 
-void TLeerlingStructuurschemaForm::OpenOpleiding()
+void TStructuurschemaKaderForm::OpenOpleiding()
 {
     const qint64 schema = EStructuurschema->GetLookupID();
     CDSSchemaInfo->Close();
@@ -171,7 +145,7 @@ void TLeerlingStructuurschemaForm::OpenOpleiding()
     LoadKaders();
 }
 
-void TLeerlingStructuurschemaForm::LoadKaders()
+void TStructuurschemaKaderForm::LoadKaders()
 {
     FKaders.Clear();
     if (CDSElementen->Active())
@@ -181,37 +155,20 @@ void TLeerlingStructuurschemaForm::LoadKaders()
                              e.FieldByName(S("SSI_BREEDTE"))->AsInteger(), e.FieldByName(S("SSI_HOOGTE"))->AsInteger(),
                              e.FieldByName(S("SSI_ID"))->AsInteger(), QString(), e.FieldByName(S("SSI_DATA_FK"))->AsInteger());
         }
-    const auto kleur = [this](int module, int color) {
-        for (int i = FKaders.Count() - 1; i >= 0; --i)
-            if (FKaders.GetKader(i)->FMOID == module) {
-                FKaders.GetKader(i)->FColor = color;
-                return;
-            }
-    };
-    if (FCDSMod && FCDSMod->Active()) {
-        TDataSet& mod = *FCDSMod;
-        const TBookmark bookmark = mod.GetBookmark();
-        mod.DisableControls();
-        for (mod.First(); !mod.Eof(); mod.Next()) {
-            int color = clRed;
-            if (Waar(mod, "LD_Geslaagd") || Waar(mod, "LD_Vrijgesteld"))
-                color = clGroen;
-            else if (Waar(mod, "LD_Volgt"))
-                color = clOranje;
-            if (color != clRed)
-                kleur(mod.FieldByName(S("LD_Module_FK"))->AsInteger(), color);
-        }
-        if (mod.BookmarkValid(bookmark))
-            mod.GotoBookmark(bookmark);
-        mod.EnableControls();
-    }
-    for (const TOpl& opl : std::as_const(FOpl))
-        if (!opl.AT_CODE.trimmed().isEmpty())
-            kleur(opl.MO_ID, clGroen);
+    KleurKaders();
     FEditor->update();
 }
 
-void TLeerlingStructuurschemaForm::DrawKader(QPainter& painter, THotSpotItem& item, const QRect& pixels)
+void TStructuurschemaKaderForm::KleurKader(int element, int color)
+{
+    for (int i = FKaders.Count() - 1; i >= 0; --i)
+        if (FKaders.GetKader(i)->FMOID == element) {
+            FKaders.GetKader(i)->FColor = color;
+            return;
+        }
+}
+
+void TStructuurschemaKaderForm::DrawKader(QPainter& painter, THotSpotItem& item, const QRect& pixels)
 {
     const auto& kader = static_cast<TLeerlingKader&>(item);
     if (pixels.isEmpty())
@@ -229,4 +186,63 @@ void TLeerlingStructuurschemaForm::DrawKader(QPainter& painter, THotSpotItem& it
     xorPainter.end();
     painter.setOpacity(cOpacity / 255.0);
     painter.drawImage(pixels.topLeft(), onder);
+}
+
+// --- a pupil's
+
+TLeerlingStructuurschemaForm::TLeerlingStructuurschemaForm(QWidget* parent) : TStructuurschemaKaderForm(parent)
+{
+    SetCaption(S("LL Steekkaart structuurschemas"));
+    SetTabCaption(S("Structuurschemas"));
+    SetGroup(S("Leerlingen"));
+    SetDefaultBrowserForm(S("TLeerlingModulesForm"));
+}
+
+TLeerlingStructuurschemaForm::~TLeerlingStructuurschemaForm() = default;
+
+void TLeerlingStructuurschemaForm::SetCDSMod(TDataSet* dataSet)
+{
+    FCDSMod = dataSet;
+}
+
+void TLeerlingStructuurschemaForm::SetCDSOpl(TDataSet* dataSet)
+{
+    FOpl.clear();
+    if (!dataSet || !dataSet->Active()) {
+        SetElement(-1);
+        return;
+    }
+    const int element = dataSet->IsEmpty() ? -1 : dataSet->FieldByName(S("MO_ID"))->AsInteger();
+    const TBookmark bookmark = dataSet->GetBookmark();
+    dataSet->DisableControls();
+    for (dataSet->First(); !dataSet->Eof(); dataSet->Next())
+        FOpl.append({dataSet->FieldByName(S("AT_CODE"))->AsString(), dataSet->FieldByName(S("MO_ID"))->AsInteger()});
+    if (dataSet->BookmarkValid(bookmark))
+        dataSet->GotoBookmark(bookmark);
+    dataSet->EnableControls();
+    OpenSchemas(element);
+}
+
+void TLeerlingStructuurschemaForm::KleurKaders()
+{
+    if (FCDSMod && FCDSMod->Active()) {
+        TDataSet& mod = *FCDSMod;
+        const TBookmark bookmark = mod.GetBookmark();
+        mod.DisableControls();
+        for (mod.First(); !mod.Eof(); mod.Next()) {
+            int color = clRed;
+            if (Waar(mod, "LD_Geslaagd") || Waar(mod, "LD_Vrijgesteld"))
+                color = clGroen;
+            else if (Waar(mod, "LD_Volgt"))
+                color = clOranje;
+            if (color != clRed)
+                KleurKader(mod.FieldByName(S("LD_Module_FK"))->AsInteger(), color);
+        }
+        if (mod.BookmarkValid(bookmark))
+            mod.GotoBookmark(bookmark);
+        mod.EnableControls();
+    }
+    for (const TOpl& opl : std::as_const(FOpl))
+        if (!opl.AT_CODE.trimmed().isEmpty())
+            KleurKader(opl.MO_ID, clGroen);
 }

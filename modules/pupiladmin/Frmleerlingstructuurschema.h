@@ -1,10 +1,14 @@
 #pragma once
-// A pupil's structure schema: the picture of a modular programme's schema
-// with one frame per module, green for modules passed or exempted from (or
-// with a code in the programme), orange for modules followed and red for
-// the others. The pupil-modules tab hands over its module and programme
-// rows (SetCDSMod, SetCDSOpl); a schema the programme's module occurs in
-// alone is chosen at once.
+// Structure schemas with coloured frames: the picture of a training's
+// schema with one frame per element (module or training), red until the
+// screen colours it. TStructuurschemaKaderForm is the base of the pupil's
+// and the adult-education participant's schema tabs: it lists the schemas
+// of an element, chooses the only one at once, shows the chosen picture and
+// rebuilds the frames, then lets the screen colour them (KleurKaders).
+// TLeerlingStructuurschemaForm, a pupil's: green for modules passed or
+// exempted from (or with a code in the programme), orange for modules
+// followed. The pupil-modules tab hands over its module and programme rows
+// (SetCDSMod, SetCDSOpl).
 
 #include "widgets/Hotspots.h"
 #include "widgets/Qumodbform.h"
@@ -35,16 +39,16 @@ public:
     TLeerlingKader* GetKader(int index) const;
 };
 
-class TLeerlingStructuurschemaForm : public TQumoDBForm
+class TStructuurschemaKaderForm : public TQumoDBForm
 {
-    QUMO_FORM_CLASS(TLeerlingStructuurschemaForm)
 public:
+    // In the platform's blue-green-red order.
     static constexpr int clRed = 255;
     static constexpr int clOranje = 33023;
     static constexpr int clGroen = 65280;
+    static constexpr int clAqua = 0xFFFF00;
 
-    explicit TLeerlingStructuurschemaForm(QWidget* parent = nullptr);
-    ~TLeerlingStructuurschemaForm() override;
+    ~TStructuurschemaKaderForm() override;
 
     TQumoClientDataSet* CDSSchemas = nullptr;
     TQumoClientDataSet* CDSSchemaInfo = nullptr;
@@ -53,23 +57,52 @@ public:
     THotSpotEditor* Editor() const { return FEditor; }
     TLeerlingKaders& Kaders() { return FKaders; }
 
+    void OpenOpleiding();
+    // One red frame per element, then the screen's colours.
+    void LoadKaders();
+
+protected:
+    explicit TStructuurschemaKaderForm(QWidget* parent);
+    void InitDataModule() override;
+
+    // The schemas in which the element (a module or training id) occurs;
+    // -1 lists none.
+    void OpenSchemas(int element);
+    int Element() const { return FElement; }
+    void SetElement(int element) { FElement = element; }
+    // Colours the frames just built.
+    virtual void KleurKaders() = 0;
+    // The last frame of the module or training takes the colour.
+    void KleurKader(int element, int color);
+
+private:
+    void EStructuurschemaPropertiesChange();
+    void DrawKader(QPainter& painter, THotSpotItem& item, const QRect& pixels);
+
+    int FElement = -1;
+    TLeerlingKaders FKaders;
+    THotSpotEditor* FEditor = nullptr;
+    QScrollArea* FScroll = nullptr;
+};
+
+class TLeerlingStructuurschemaForm : public TStructuurschemaKaderForm
+{
+    QUMO_FORM_CLASS(TLeerlingStructuurschemaForm)
+public:
+    explicit TLeerlingStructuurschemaForm(QWidget* parent = nullptr);
+    ~TLeerlingStructuurschemaForm() override;
+
     // The pupil's module rows (LD_Geslaagd, LD_Vrijgesteld, LD_Volgt,
     // LD_Module_FK); read again each time the frames are built.
     void SetCDSMod(TDataSet* dataSet);
     // The programme rows: AT_CODE and MO_ID are copied; the current row's
     // MO_ID chooses the schemas.
     void SetCDSOpl(TDataSet* dataSet);
-    void OpenOpleiding();
-    void LoadKaders();
 
 protected:
-    void InitDataModule() override;
+    void KleurKaders() override;
 
 private:
-    void OpenSchemas();
-    void EStructuurschemaPropertiesChange();
-    void DrawKader(QPainter& painter, THotSpotItem& item, const QRect& pixels);
-
     struct TOpl
     {
         QString AT_CODE;
@@ -77,8 +110,4 @@ private:
     };
     TDataSet* FCDSMod = nullptr;
     QList<TOpl> FOpl;
-    int FMO_ID = -1;
-    TLeerlingKaders FKaders;
-    THotSpotEditor* FEditor = nullptr;
-    QScrollArea* FScroll = nullptr;
 };

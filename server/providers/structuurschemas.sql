@@ -1,7 +1,7 @@
 -- The structure schemas in which an element occurs (DataType 1: a module).
 -- provider: DSPSelectSSVoorElement
 -- params: Data integer default -1, DataType integer default 1
--- rights: TLeerlingStructuurschemaForm
+-- rights: TLeerlingStructuurschemaForm|TVWOCursistStructuurSchemaForm
 SELECT SS_ID, SS_CODE, SS_OMSCHRIJVING
 FROM STRUCTUURSCHEMA
 WHERE EXISTS (SELECT 1 FROM STRUCTUURSCHEMAITEM

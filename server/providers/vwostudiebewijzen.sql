@@ -110,7 +110,7 @@ ORDER BY SC_NAAM, SC_ID
 -- names for the prints.
 -- provider: DSPVWOGetuigschriften
 -- params: IU_ID integer default -1
--- table: VWOGETUIGSCHRIFT   key: VGT_ID   generator: GEN_VWOGETUIGSCHRIFT   rights: TVWOGetuigschriftForm
+-- table: VWOGETUIGSCHRIFT   key: VGT_ID   generator: GEN_VWOGETUIGSCHRIFT   rights: TVWOGetuigschriftForm|TVWOCursistModulesForm   owner: TVWOGetuigschriftForm
 -- fields: LL_NAAM varchar(50) readonly, LL_VOORNAAM varchar(50) readonly
 SELECT VGT_ID, VGT_INUIT_FK, VGT_DATUM, VGT_VWOATTEST_FK, VGT_VWOLOOPBAAN_FK, VGT_DAVINCIVWOLOOPBAAN_FK,
        VGT_VWOOPLEIDINGSVARIANT_FK, VGT_LESTIJDEN, VGT_DIPLOMATEKST, VGT_FLAGS, VGT_DAVINCIID,
@@ -156,7 +156,7 @@ ORDER BY VL_ID
 -- The transfer between institutions chooses among them too.
 -- provider: DSPVWOSelectAttest
 -- params: IS_ID integer default -1
--- rights: TVWOGetuigschriftForm|TVWOOverdrachtInstellingenForm
+-- rights: TVWOGetuigschriftForm|TVWOOverdrachtInstellingenForm|TVWOCursistModulesForm
 SELECT VAT_ID, VAT_CODE, VAT_NAAMOFFICIEEL, VAT_FORMULIER, VAT_OPTIES, VAT_STUDIEBEWIJSTYPE_FKP, VAT_VWOOPLEIDING_FK
 FROM VWOATTEST
 WHERE VAT_INSTELLING_FK = :IS_ID

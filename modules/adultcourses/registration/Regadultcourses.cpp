@@ -75,6 +75,7 @@
 #include "Frmvwogeverifieerdeloopbanen.h"
 #include "Frmvwotoelatingsproefingroep.h"
 #include "Frmvwocontrolevoorvereisten.h"
+#include "Frmvwocursistmodules.h"
 #include "Frmvwocontrolescherm.h"
 #include "Frmvwoafdrukresultaten.h"
 #include "Frmvwodocument2.h"
@@ -405,6 +406,10 @@ QHash<QString, TQumoFormClass> Klassen()
     // list of the class-wise auxiliary screens).
     add(FormClass<TVWOToelatingsproefInGroepForm>());
     add(FormClass<TVWOControleVoorvereistenInGroepForm>());
+    // How far a participant got in his trainings, and their structure
+    // schemas (tabs of the participant lists).
+    add(FormClass<TVWOCursistModulesForm>());
+    add(FormClass<TVWOCursistStructuurSchemaForm>());
     add(FormClass<TVWOControleSchermForm>());
     // The results print of an organised training variant.
     add(FormClass<TVWOAfdrukResultatenForm>());

@@ -12,6 +12,7 @@
 #include "adultcourses/Vwoinschrijvingenjobs.h"
 #include "adultcourses/Vwocursistselectiejobs.h"
 #include "adultcourses/Vwoafdrukresultatenjobs.h"
+#include "adultcourses/Vwocursistmodulesjobs.h"
 #include "adultcourses/Vwodocumentjobs.h"
 #include "adultcourses/Vwogetuiginggroepjobs.h"
 #include "adultcourses/Vwoopleidingschequesjobs.h"
@@ -188,6 +189,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Vwogetuiginggroepjobs::RegisterVwogetuiginggroepJobs(server);
     // The results print of an organised training variant.
     Vwoafdrukresultatenjobs::RegisterVwoafdrukresultatenJobs(server);
+    Vwocursistmodulesjobs::RegisterVwocursistmodulesJobs(server);
     // The department's Document 2 and Document 3B.
     Vwodocumentjobs::RegisterVwodocumentJobs(server);
     // The training-voucher summary statement.
