@@ -45,7 +45,7 @@ UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(KIV_ID) FROM KLASINGVAK) WHERE GE
 
 -- The pupils. Sound-alike numbers: Claes and Claeys C420 (2758), Lotte and
 -- Lote L300 (14161), Mertens M635 (15608), Noor N600 (16856), Janssens J525
--- (11730), Arne A650 (329), Wouters W362 (28219), Jonas J520 (11725), Emma
+-- (11730), Arne A650 (329), Verhaegen V625 (27067), Jonas J520 (11725), Emma
 -- E500 (5341); Dupré was recorded without them.
 INSERT INTO LEERLING (LL_ID, LL_NAAM, LL_VOORNAAM, LL_NAAMSORT, LL_VOORNAAMSORT, LL_GESLACHT, LL_GEBOORTEDATUM,
                       LL_RIJKSREGISTERNR, LL_BISNUMMER, LL_SOUNDEXNAAM, LL_SOUNDEXVOORNAAM, LL_MOEDERNAAM,
@@ -55,8 +55,8 @@ INSERT INTO LEERLING (LL_ID, LL_NAAM, LL_VOORNAAM, LL_NAAMSORT, LL_VOORNAAMSORT,
     (12503, 'Mertens', 'Noor', 'mertens', 'noor', 'V', '2008-03-15', '08031512432', NULL, 15608, 16856, 'Maes', 'Els'),
     (12504, 'Janssens', 'Arne', 'janssens', 'arne', 'M', '2010-06-02', NULL, '10460220109', 11730, 329, 'Peters',
      'Karin'),
-    (12505, 'Wouters', 'Jonas', 'wouters', 'jonas', 'M', '2012-04-11', NULL, NULL, 28219, 11725, 'Hermans', 'Lien'),
-    (12506, 'Wouters', 'Emma', 'wouters', 'emma', 'V', '2014-09-23', NULL, NULL, 28219, 5341, 'Hermans', 'Lien'),
+    (12505, 'Verhaegen', 'Jonas', 'verhaegen', 'jonas', 'M', '2012-04-11', NULL, NULL, 27067, 11725, 'Hermans', 'Lien'),
+    (12506, 'Verhaegen', 'Emma', 'verhaegen', 'emma', 'V', '2014-09-23', NULL, NULL, 27067, 5341, 'Hermans', 'Lien'),
     (12507, 'Dupré', 'Élise', 'dupre', 'elise', 'V', '2009-11-20', NULL, NULL, NULL, NULL, 'Lambert', 'Julie');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(LL_ID) FROM LEERLING) WHERE GEN_NAAM = 'GEN_LEERLING'
    AND GEN_WAARDE < (SELECT MAX(LL_ID) FROM LEERLING);
