@@ -11,6 +11,7 @@
 
 #include "Moduletest.h"
 #include "db/Qumoclientdataset.h"
+#include "checks/Insz.h"
 #include "types/Admtypescodes.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -87,6 +89,65 @@ TEST_F(DkoleerlingzoekenTest, TheDemoPupilsCarryTheSoundAlikeNumbersOfTheirNames
         const QStringList v = row.split(u'|');
         EXPECT_EQ(Admtypes::GetSoundEx(v[0]), v[2].toInt()) << row.toStdString();
         EXPECT_EQ(Admtypes::GetSoundEx(v[1]), v[3].toInt()) << row.toStdString();
+    }
+}
+
+// What an outside program prints for the arguments; empty when it fails.
+QString Run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+TEST_F(DkoleerlingzoekenTest, TheDemoNumbersAndSoundAlikeCodesHoldByOutsideChecks)
+{
+    // National and bis numbers: their check digits (the rule for births
+    // from 2000 included) by python-stdnum; the birth date and sex of a
+    // national number by stdnum too, a bis number's month offset by the
+    // program's own analysis.
+    const QStringList pupils = Rows(S("SELECT COALESCE(LL_RIJKSREGISTERNR, LL_BISNUMMER), LL_GEBOORTEDATUM, "
+                                      "LL_GESLACHT, LL_BISNUMMER IS NOT NULL FROM LEERLING "
+                                      "WHERE LL_ID BETWEEN 12501 AND 12507 "
+                                      "AND COALESCE(LL_RIJKSREGISTERNR, LL_BISNUMMER) IS NOT NULL"));
+    ASSERT_EQ(pupils.size(), 2);
+    for (const QString& row : pupils) {
+        const QStringList v = row.split(u'|');
+        SCOPED_TRACE(v[0].toStdString());
+        const bool bis = v[3] == S("1");
+        const QString stdnum = Run(S("/usr/bin/python3"),
+                                   {S("-c"), S("import sys, stdnum.be.nn as n; x = sys.argv[1]; "
+                                               "print(n.is_valid(x), n.get_birth_date(x) if %1 else '', "
+                                               "n.get_gender(x) if %1 else '')")
+                                                 .arg(bis ? S("False") : S("True")),
+                                    v[0]});
+        ASSERT_FALSE(stdnum.isEmpty()) << "python3-stdnum";
+        const QStringList antwoord = stdnum.split(u' ', Qt::SkipEmptyParts);
+        EXPECT_EQ(antwoord.value(0), S("True"));
+        if (!bis) {
+            EXPECT_EQ(antwoord.value(1), v[1]);
+            EXPECT_EQ(antwoord.value(2), v[2] == S("V") ? S("F") : S("M"));
+        }
+        const TInszresult analyse = TINSZ::ControleINSZNummer(v[0]);
+        EXPECT_TRUE(analyse.ValidINSZNummer);
+        EXPECT_EQ(analyse.IsBis, bis);
+        EXPECT_EQ(analyse.GeboorteDatum.toString(Qt::ISODate), v[1]);
+        EXPECT_EQ(analyse.Geslacht, v[2]);
+    }
+
+    // Sound-alike codes: Perl's Text::Soundex gives the four characters,
+    // folded to the stored number.
+    for (const QString& row : Rows(S("SELECT LL_NAAM, LL_SOUNDEXNAAM FROM LEERLING WHERE LL_ID BETWEEN 12501 AND 12506 "
+                                     "UNION SELECT LL_VOORNAAM, LL_SOUNDEXVOORNAAM FROM LEERLING "
+                                     "WHERE LL_ID BETWEEN 12501 AND 12506"))) {
+        const QStringList v = row.split(u'|');
+        const QString code = Run(S("perl"), {S("-MText::Soundex"), S("-e"), S("print soundex($ARGV[0])"), v[0]});
+        ASSERT_EQ(code.size(), 4) << "Text::Soundex for " << v[0].toStdString();
+        const int fold = (((code[0].unicode() - 'A') * 26 + code[1].digitValue()) * 7 + code[2].digitValue()) * 7
+                         + code[3].digitValue();
+        EXPECT_EQ(fold, v[1].toInt()) << v[0].toStdString() << " " << code.toStdString();
     }
 }
 
