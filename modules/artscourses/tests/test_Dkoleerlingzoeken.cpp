@@ -93,7 +93,7 @@ TEST_F(DkoleerlingzoekenTest, TheDemoPupilsCarryTheSoundAlikeNumbersOfTheirNames
 }
 
 // What an outside program prints for the arguments; empty when it fails.
-QString Run(const QString& program, const QStringList& arguments)
+QString Uitvoer(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
@@ -105,9 +105,9 @@ QString Run(const QString& program, const QStringList& arguments)
 TEST_F(DkoleerlingzoekenTest, TheDemoNumbersAndSoundAlikeCodesHoldByOutsideChecks)
 {
     // National and bis numbers: their check digits (the rule for births
-    // from 2000 included) by python-stdnum; the birth date and sex of a
-    // national number by stdnum too, a bis number's month offset by the
-    // program's own analysis.
+    // from 2000 included) by python-stdnum, and the birth date of a
+    // national number by stdnum too; a bis number's month offset and the
+    // sex by the program's own analysis (Debian 12's stdnum has neither).
     const QStringList pupils = Rows(S("SELECT COALESCE(LL_RIJKSREGISTERNR, LL_BISNUMMER), LL_GEBOORTEDATUM, "
                                       "LL_GESLACHT, LL_BISNUMMER IS NOT NULL FROM LEERLING "
                                       "WHERE LL_ID BETWEEN 12501 AND 12507 "
@@ -117,19 +117,16 @@ TEST_F(DkoleerlingzoekenTest, TheDemoNumbersAndSoundAlikeCodesHoldByOutsideCheck
         const QStringList v = row.split(u'|');
         SCOPED_TRACE(v[0].toStdString());
         const bool bis = v[3] == S("1");
-        const QString stdnum = Run(S("/usr/bin/python3"),
+        const QString stdnum = Uitvoer(S("/usr/bin/python3"),
                                    {S("-c"), S("import sys, stdnum.be.nn as n; x = sys.argv[1]; "
-                                               "print(n.is_valid(x), n.get_birth_date(x) if %1 else '', "
-                                               "n.get_gender(x) if %1 else '')")
+                                               "print(n.is_valid(x), n.get_birth_date(x) if %1 else '')")
                                                  .arg(bis ? S("False") : S("True")),
                                     v[0]});
         ASSERT_FALSE(stdnum.isEmpty()) << "python3-stdnum";
         const QStringList antwoord = stdnum.split(u' ', Qt::SkipEmptyParts);
         EXPECT_EQ(antwoord.value(0), S("True"));
-        if (!bis) {
+        if (!bis)
             EXPECT_EQ(antwoord.value(1), v[1]);
-            EXPECT_EQ(antwoord.value(2), v[2] == S("V") ? S("F") : S("M"));
-        }
         const TInszresult analyse = TINSZ::ControleINSZNummer(v[0]);
         EXPECT_TRUE(analyse.ValidINSZNummer);
         EXPECT_EQ(analyse.IsBis, bis);
@@ -143,7 +140,7 @@ TEST_F(DkoleerlingzoekenTest, TheDemoNumbersAndSoundAlikeCodesHoldByOutsideCheck
                                      "UNION SELECT LL_VOORNAAM, LL_SOUNDEXVOORNAAM FROM LEERLING "
                                      "WHERE LL_ID BETWEEN 12501 AND 12506"))) {
         const QStringList v = row.split(u'|');
-        const QString code = Run(S("perl"), {S("-MText::Soundex"), S("-e"), S("print soundex($ARGV[0])"), v[0]});
+        const QString code = Uitvoer(S("perl"), {S("-MText::Soundex"), S("-e"), S("print soundex($ARGV[0])"), v[0]});
         ASSERT_EQ(code.size(), 4) << "Text::Soundex for " << v[0].toStdString();
         const int fold = (((code[0].unicode() - 'A') * 26 + code[1].digitValue()) * 7 + code[2].digitValue()) * 7
                          + code[3].digitValue();
