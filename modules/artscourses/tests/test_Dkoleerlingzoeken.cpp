@@ -1,8 +1,9 @@
 // The pupil search and the sibling search of the arts-school enrolment,
-// driven through their widgets on the demo school's pupils: exact national
-// and bis numbers (a leading 0 included), an unknown number, sound-alike
-// and sort-form proposals, the name filter, the choice and its refusal,
-// and the sibling list by sort form without the pupil being enrolled.
+// driven through their widgets on the demo school with the pupils of the
+// fixture (tests/data/dko_leerlingen.sql): exact national and bis numbers
+// (a leading 0 included), an unknown number, sound-alike and sort-form
+// proposals, the name filter, the choice and its refusal, and the sibling
+// list by sort form without the pupil being enrolled.
 
 #include "Dkoleerlingzoeken.h"
 #include "Dlgdkobroerzus.h"
@@ -10,6 +11,7 @@
 #include "rtl/Literal.h"
 
 #include "Moduletest.h"
+#include "Testpaths.h"
 #include "db/Qumoclientdataset.h"
 #include "checks/Insz.h"
 #include "types/Admtypescodes.h"
@@ -17,6 +19,7 @@
 #include "widgets/Qumodlg.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -37,6 +40,18 @@ class DkoleerlingzoekenTest : public TModuleTest
 {
 protected:
     DkoleerlingzoekenTest() : TModuleTest("DkoleerlingzoekenTest") {}
+
+    // The pupils of the fixture beside those of the demo school (which
+    // keeps the number of its pupils).
+    void SetUp() override
+    {
+        TModuleTest::SetUp();
+        QFile file(Testpaths::Path(Testpaths::DataDir, "/dko_leerlingen.sql"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        for (const QString& statement : QString::fromUtf8(file.readAll()).split(S(";\n"), Qt::SkipEmptyParts))
+            if (statement.contains(S("INSERT")))
+                Exec(statement);
+    }
 
     struct TZoek
     {
@@ -80,10 +95,10 @@ protected:
     }
 };
 
-TEST_F(DkoleerlingzoekenTest, TheDemoPupilsCarryTheSoundAlikeNumbersOfTheirNames)
+TEST_F(DkoleerlingzoekenTest, TheFixturesPupilsCarryTheSoundAlikeNumbersOfTheirNames)
 {
     // The same fold as the search, so the proposals below rest on the
-    // demo's stored numbers.
+    // fixture's stored numbers.
     for (const QString& row : Rows(S("SELECT LL_NAAM, LL_VOORNAAM, LL_SOUNDEXNAAM, LL_SOUNDEXVOORNAAM FROM LEERLING "
                                      "WHERE LL_ID BETWEEN 12501 AND 12506"))) {
         const QStringList v = row.split(u'|');
@@ -102,7 +117,7 @@ QString Uitvoer(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
-TEST_F(DkoleerlingzoekenTest, TheDemoNumbersAndSoundAlikeCodesHoldByOutsideChecks)
+TEST_F(DkoleerlingzoekenTest, TheFixturesNumbersAndSoundAlikeCodesHoldByOutsideChecks)
 {
     // National and bis numbers: their check digits (the rule for births
     // from 2000 included) by python-stdnum, and the birth date of a
