@@ -46,7 +46,7 @@ struct TRegistratie
     int Nummer;
     const char* ClassName;
     TSoort Soort;
-    const char* TopMenu;  // module forms: "Schoolstructuur", "DKO" or "Personeel"
+    const char* TopMenu;  // module forms with a path: "Schoolstructuur", "DKO" or "Personeel"
     const char* MenuPath; // empty: no menu entry
     quint8 WebsiteKind = 0;
 };

@@ -163,9 +163,9 @@ TEST_F(DkobrowseTest, TheClassesOfTheWorkYearOpenUnderTheInstitutionAndPrintThei
     // The class of the year before is not listed.
     EXPECT_EQ(Rows(*klassen->MainDataSet(), {S("KL_CODE"), S("VP_CODE"), S("LK_CODE"), S("IV_CODE"),
                                              S("IV_NAAMGEBRUIKER"), S("PS_NAAM"), S("PS_VOORNAAM")}),
-              (QStringList{S("DANS-1|60|DZ1|DANST|Danstechniek|Bogaert|Tom"),
-                           S("PIA-2A|50|K01|PIANO|Piano|Verlinden|Hanne"),
-                           S("VOORDR-3|50||VOORDR|Voordracht|Verlinden|Hanne")}));
+              (QStringList{S("DANS-1|60|DZ1|DANST|Danstechniek|Coppens|Pieter"),
+                           S("PIA-2A|50|K01|PIANO|Piano|Martens|Sofie"),
+                           S("VOORDR-3|50||VOORDR|Voordracht|Martens|Sofie")}));
     EXPECT_EQ(Links(*klassen), QStringList{S("Leerlingen per klas=TDKOLeerlingenPerKlasForm")});
     EXPECT_EQ(klassen->FieldsToParams(), QStringList{S("KL_ID")});
 
@@ -173,7 +173,7 @@ TEST_F(DkobrowseTest, TheClassesOfTheWorkYearOpenUnderTheInstitutionAndPrintThei
     EXPECT_TRUE(params.contains(S("BeginDatum=01/09/2026"))) << params.join(u',').toStdString();
     EXPECT_TRUE(params.contains(S("EindDatum=31/08/2027"))) << params.join(u',').toStdString();
     EXPECT_TRUE(params.contains(S("IS_ID=7702"))) << params.join(u',').toStdString();
-    for (const char* text : {"DANS-1", "PIA-2A", "VOORDR-3", "Danstechniek", "Verlinden"})
+    for (const char* text : {"DANS-1", "PIA-2A", "VOORDR-3", "Danstechniek", "Martens"})
         EXPECT_TRUE(tekst.contains(S(text))) << text << "\n" << tekst.toStdString();
     EXPECT_FALSE(tekst.contains(S("Algemene muziekcultuur")));
 }
@@ -197,9 +197,9 @@ TEST_F(DkobrowseTest, TheTeachersInServiceDuringTheWorkYearAndTheirPrints)
     auto* leerkrachten = OpenWithBrowser<TDKOBrowseLeerkrachtenInJaarForm>();
     ASSERT_NE(leerkrachten, nullptr) << FDialogs.Texts().join(u'|').toStdString();
     EXPECT_EQ(leerkrachten->Caption(), S("DKO Overzicht leerkrachten"));
-    // The teacher who retired in 2024 is not listed.
+    // Ann Smets, who left the arts school in 2024, is not listed.
     EXPECT_EQ(Rows(*leerkrachten->MainDataSet(), {S("PS_CODE"), S("PS_Omschrijving"), S("PS_STAMBOEKNUMMER")}),
-              (QStringList{S("ZKA-HV|Verlinden Hanne|11501234567"), S("ZKA-TB|Bogaert Tom|11502345678")}));
+              (QStringList{S("PCO|Coppens Pieter|17907090174"), S("SMA|Martens Sofie|28802270119")}));
     EXPECT_EQ(leerkrachten->FieldsToParams(), QStringList{S("PS_ID")});
     for (const char* report : {"Overzicht leerlingen leerkracht", "Overzicht leerlingen leerkracht uitgebreid",
                                "Overzicht leerlingen leerkracht gegroepeerd op lesdag"}) {
@@ -207,9 +207,9 @@ TEST_F(DkobrowseTest, TheTeachersInServiceDuringTheWorkYearAndTheirPrints)
         const auto [params, tekst] = Print(*leerkrachten, S(report));
         for (const char* param : {"IS_ID=7702", "SC_ID=7702", "BeginDatum=01/09/2026", "EindDatum=31/08/2027"})
             EXPECT_TRUE(params.contains(S(param))) << param << ": " << params.join(u',').toStdString();
-        EXPECT_TRUE(tekst.contains(S("Verlinden Hanne"))) << tekst.toStdString();
-        EXPECT_TRUE(tekst.contains(S("Bogaert Tom")));
-        EXPECT_FALSE(tekst.contains(S("Segers")));
+        EXPECT_TRUE(tekst.contains(S("Martens Sofie"))) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(S("Coppens Pieter")));
+        EXPECT_FALSE(tekst.contains(S("Smets")));
     }
 }
 
