@@ -2,7 +2,9 @@
 // (preferred institution, the class screen of the work date's decree), the
 // classes, organised subjects and teachers of the current institution, the
 // teacher list's refusal of a list without institution, and their prints.
+// The classes and teachers are the fixture's (tests/data/dko_structuur.sql).
 
+#include "Dkofixture.h"
 #include "Frmdkobrowseinstellingen.h"
 #include "Frmdkobrowsestructuur.h"
 #include "rtl/Literal.h"
@@ -28,6 +30,7 @@ protected:
     void SetUp() override
     {
         TModuleTest::SetUp();
+        ASSERT_TRUE(Dkofixture::Laad("dko_structuur.sql", [this](const QString& sql) { Exec(sql); }));
         LoadModule("artscourses");
     }
 

@@ -5,13 +5,13 @@
 // proposals, the name filter, the choice and its refusal, and the sibling
 // list by sort form without the pupil being enrolled.
 
+#include "Dkofixture.h"
 #include "Dkoleerlingzoeken.h"
 #include "Dlgdkobroerzus.h"
 #include "Dlgsearchdkoleerling.h"
 #include "rtl/Literal.h"
 
 #include "Moduletest.h"
-#include "Testpaths.h"
 #include "db/Qumoclientdataset.h"
 #include "checks/Insz.h"
 #include "types/Admtypescodes.h"
@@ -19,7 +19,6 @@
 #include "widgets/Qumodlg.h"
 
 #include <QAction>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -46,11 +45,7 @@ protected:
     void SetUp() override
     {
         TModuleTest::SetUp();
-        QFile file(Testpaths::Path(Testpaths::DataDir, "/dko_leerlingen.sql"));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-        for (const QString& statement : QString::fromUtf8(file.readAll()).split(S(";\n"), Qt::SkipEmptyParts))
-            if (statement.contains(S("INSERT")))
-                Exec(statement);
+        ASSERT_TRUE(Dkofixture::Laad("dko_leerlingen.sql", [this](const QString& sql) { Exec(sql); }));
     }
 
     struct TZoek

@@ -1,15 +1,15 @@
--- The arts school of the demo (institution 7702, music, word and dance):
--- its rooms, classes of the work year and the year before with their
--- organised subject and teacher, and its teachers in service (staff
--- members of the demo who also teach at the arts school). The ids
--- stay clear of the generators, which other demo rows keep where they are.
-
+-- The arts school of the demo (institution 7702, music, word and dance) as
+-- its browse screens are tried on: two rooms, three classes of the school
+-- year 2026 and one of 2025, each with its organised subject and teacher,
+-- and its teachers: two staff members of the demo who also teach at the
+-- arts school and Ann Smets, who left it before the work year. (The demo
+-- school itself has none of them: earlier tests pin its classes and the
+-- teachers of the arts school.)
 INSERT INTO LOKAAL (LK_ID, LK_VESTIGINGSPLAATS_FK, LK_CODE, LK_OMSCHRIJVING) VALUES
     (12501, 7702, 'K01', 'Pianolokaal'),
     (12502, 7703, 'DZ1', 'Danszaal Parkwijk');
 
--- Three of the demo's staff members also teach at the arts school; Ann
--- Smets retired from it before the work year.
+-- The contracts at the arts school.
 INSERT INTO DIENSTVERBAND (DV_ID, DV_PERSONEEL_FK, DV_SCHOOL_FK, DV_INSTELLING_FK, DV_VAN, DV_TOT) VALUES
     (12501, 3, 7702, 7702, '2015-09-01', NULL),
     (12502, 4, 7702, 7702, '2021-09-01', NULL),
@@ -27,4 +27,3 @@ INSERT INTO KLASINGVAK (KIV_ID, KIV_KLAS_FK, KIV_INGVAK_FK) VALUES
     (12502, 12502, 7702),
     (12503, 12503, 7703),
     (12504, 12504, 7701);
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(KIV_ID) FROM KLASINGVAK) WHERE GEN_NAAM = 'GEN_KLASINGVAK';
