@@ -13,7 +13,10 @@
 #include "Moduletest.h"
 #include "Pdftext.h"
 #include "db/Qumoclientdataset.h"
+#include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
+
+#include <QColor>
 
 #include <QPointer>
 #include <QTemporaryDir>
@@ -145,6 +148,14 @@ TEST_F(DkobrowseTest, TheInstitutionListsStandOnThePreferredArtSchoolOrOnTheFirs
                                       "GM_DEELGEMEENTE"})
                 EXPECT_NE(rows->FindField(S(field)), nullptr) << field;
         }
+        // A row that is not the current one shows its institution's colour.
+        if (c.Verwacht == 12590)
+            for (TQumoDBForm* lijst : std::initializer_list<TQumoDBForm*>{structuur, leerlingen}) {
+                auto* grid = lijst->findChild<TQumoDBgrid*>(S("DBGBrowse"));
+                ASSERT_NE(grid, nullptr);
+                EXPECT_EQ(grid->model()->data(grid->model()->index(1, 0), Qt::BackgroundRole).value<QColor>(),
+                          QColor(0xE6, 0xE6, 0xFA));
+            }
         EXPECT_EQ(leerlingen->Caption(), S("Steekkaart overzicht instellingen DKO"));
         EXPECT_EQ(leerlingen->Group(), S("DKO Leerlingen"));
         EXPECT_TRUE(leerlingen->FormLinks().isEmpty());
