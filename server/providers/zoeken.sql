@@ -217,7 +217,7 @@ ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, LL_ID
 -- Pupils whose name contains the sort form, the new pupil (LL_ID) left out:
 -- the brothers and sisters a new pupil may have.
 -- query: InschrWSelectBroerZus
--- rights: TIWSearchBroerZusDialog
+-- rights: TIWSearchBroerZusDialog|TDKOBroerZusForm
 -- params: NAAMSORTDEEL varchar(80), LL_ID integer
 SELECT LL_ID, LL_NAAM, LL_VOORNAAM, LL_GEBOORTEDATUM, GM_POSTNUMMER AS GEBOORTEPOSTNR,
        GM_DEELGEMEENTE AS GEBOORTEGEMEENTE, LL_RIJKSREGISTERNR, LL_MOEDERVOORNAAM, LL_MOEDERNAAM
@@ -243,7 +243,7 @@ ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, LL_ID
 -- was given and not refused) with that national register or bis number.
 -- provider: DSPInschrWLeerlingInschrijf
 -- params: Geboortedatum date, WeigertRR varchar(1), Rijksregnr varchar(11)
--- rights: TIWSearchLeerlingDialog
+-- rights: TIWSearchLeerlingDialog|TSearchDKOLeerlingForm
 SELECT LL_ID, LL_NAAM, LL_VOORNAAM, LL_GEBOORTEDATUM, GM_POSTNUMMER AS GEBOORTEPOSTNR,
        GM_DEELGEMEENTE AS GEBOORTEGEMEENTE, LL_RIJKSREGISTERNR, LL_BISNUMMER, LL_NAAMSORT, LL_VOORNAAMSORT,
        LL_SOUNDEXNAAM, LL_SOUNDEXVOORNAAM

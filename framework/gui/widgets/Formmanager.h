@@ -136,6 +136,9 @@ struct QUMOGUI_EXPORT TQumoFormDef
     // dialog configures (0: none).
     int Number = 0;
     bool Flag = false;
+    // Set by the caller of RegisterDialog: the kind of website whose
+    // configuration the dialog edits (0: none).
+    quint8 WebsiteKind = 0;
 
     const QString& ClassName() const { return FormClass.ClassName; }
     // The menu entry's text: the last part of the path without "&"; the

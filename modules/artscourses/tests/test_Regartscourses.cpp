@@ -1,0 +1,166 @@
+// The arts-school module's one ordered registration: the table's rows with
+// their kinds and menus, the rows the module holds now, one registration
+// however often the module initialises, the plug-in loaded as the program
+// loads it, and screens found by class name in any case.
+
+#include "Regartscourses.h"
+#include "rtl/Literal.h"
+
+#include "Moduletest.h"
+#include "widgets/Qumodbform.h"
+#include "widgets/Qumodlg.h"
+#include "widgets/Searchmanager.h"
+
+#include <QHash>
+#include <QPointer>
+
+namespace {
+
+class RegartscoursesTest : public TModuleTest
+{
+protected:
+    RegartscoursesTest() : TModuleTest("RegartscoursesTest") {}
+
+    static QString Kind(TQumoFormKind kind)
+    {
+        switch (kind) {
+        case TQumoFormKind::fkModuleForm:
+            return S("module");
+        case TQumoFormKind::fkForm:
+            return S("form");
+        case TQumoFormKind::fkDialog:
+            return S("dialog");
+        default:
+            return S("?");
+        }
+    }
+
+    // "class|kind|top menu|path" of the module's registrations, in order.
+    static QStringList Registered()
+    {
+        QStringList rows;
+        for (TQumoFormDef* def : FormManager().FormDefs())
+            if (def->Module == S("artscourses"))
+                rows << def->ClassName() + S("|") + Kind(def->Kind) + S("|") + def->TopMenu + S("|") + def->MenuPath;
+        return rows;
+    }
+
+    // A stand-in screen for every row of the table, each class name in
+    // lower case: the registration compares them without regard to case.
+    static QHash<QString, TQumoFormClass> StandIns()
+    {
+        QHash<QString, TQumoFormClass> classes;
+        for (const Regartscourses::TRegistratie& row : Regartscourses::Registraties()) {
+            const QString name = S(row.ClassName).toLower();
+            classes.insert(name, TQumoFormClass{name, [](QWidget* owner) { return new TQumoForm(owner); }});
+        }
+        return classes;
+    }
+};
+
+TEST_F(RegartscoursesTest, TheWholeTableIsRegisteredInItsOrderWithItsKindsAndMenus)
+{
+    const QList<Regartscourses::TRegistratie>& rows = Regartscourses::Registraties();
+    ASSERT_EQ(rows.size(), 103);
+    for (int i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].Nummer, i + 1);
+    Regartscourses::RegisterScreens(FormManager(), StandIns());
+    QList<TQumoFormDef*> defs;
+    for (TQumoFormDef* def : FormManager().FormDefs())
+        if (def->Module == S("artscourses"))
+            defs << def;
+    ASSERT_EQ(defs.size(), 103);
+    for (int i = 0; i < defs.size(); ++i) {
+        const Regartscourses::TRegistratie& row = rows[i];
+        const TQumoFormDef& def = *defs[i];
+        SCOPED_TRACE(row.Nummer);
+        EXPECT_EQ(def.ClassName().compare(S(row.ClassName), Qt::CaseInsensitive), 0);
+        EXPECT_EQ(def.Module, S("artscourses"));
+        EXPECT_EQ(def.Number, 0);
+        // A row without a path has neither path nor top menu.
+        if (def.MenuPath.isEmpty())
+            EXPECT_TRUE(def.TopMenu.isEmpty());
+        if (def.Kind == TQumoFormKind::fkModuleForm && !def.MenuPath.isEmpty())
+            EXPECT_TRUE(QStringList({S("Schoolstructuur"), S("DKO"), S("Personeel")}).contains(def.TopMenu));
+    }
+    // The rows whose registration differs from the plain module form.
+    const auto row = [&defs](int nummer) {
+        const TQumoFormDef& def = *defs[nummer - 1];
+        return S("%1|%2|%3|%4|%5")
+            .arg(def.ClassName(), Kind(def.Kind), def.TopMenu, def.MenuPath)
+            .arg(def.WebsiteKind);
+    };
+    const QList<std::pair<int, const char*>> expected = {
+        {1, "tdkowebconfigdialog|dialog|||4"},
+        {2, "tdkoinschrijfgeldenform|module|Schoolstructuur|DKO|Inschrijfgelden|0"},
+        {5, "tdkoklasndform|module|Schoolstructuur|DKO|Nieuw decreet (vanaf schooljaar 2018)|Klassen|0"},
+        {7, "tdkoingvakkengroepdetailsform|module|||0"},
+        {11, "tdkoklasform|module|Schoolstructuur|DKO|Oud decreet (tot en met schooljaar 2017)|Klassen|0"},
+        {15, "tdkobrowseinstellingenform|module|||0"},
+        {17, "tdkoklasoverdrachtform|module|Schoolstructuur|DKO Hulpschermen|Overzetten DKO klassen|0"},
+        {37, "tdkoingeschrevenleerlingenform|module|DKO|Leerlingen|Overzicht ingeschreven leerlingen|0"},
+        {73, "ttdkowijzignietklassikalelessenform|module|DKO|Hulpschermen|Niet-klassikale lessen van leerkracht "
+             "veranderen|0"},
+        {86, "tdkoinspectieindividueelform|module|DKO|Inspectie|Inspectie overzicht individueel|0"},
+        {87, "tdkovakkengroepenform|form||E&xtra|DKO Gegevens|Vakkengroepen|0"},
+        {88, "tdkocriteriaform|form||E&xtra|DKO Gegevens|Criteria|0"},
+        {89, "tdkoagconcordantieform|form||E&xtra|DKO Gegevens|Concordantie administratieve groepen|0"},
+        {90, "tdkovervolgadmgroepenform|form||E&xtra|DKO Gegevens|Vervolg administratieve groepen|0"},
+        {93, "tdkozoekleerlingform|module|||0"},
+        {98, "tdkobrowseinstellingenpsform|module|||0"},
+        {99, "tdkobestedingurenpakketform|module|Personeel|Documenten|DKO|Besteding urenpakket|0"},
+        {100, "tdkoomkaderingform|module|Personeel|Documenten|DKO|Berekening omkadering|0"},
+        {101, "tdkoleerlingverledenform|dialog|||0"},
+        {103, "tdkoleerlingvtstatuutform|module|||0"},
+    };
+    for (const auto& [nummer, text] : expected)
+        EXPECT_EQ(row(nummer), S(text)) << nummer;
+    // The pupil search, registered with its screen.
+    ASSERT_EQ(SearchManager().SearchForms().size(), 1);
+    const TSearchFormDef& zoek = SearchManager().SearchForms().first();
+    EXPECT_EQ(zoek.Contexts, (QStringList{S("DKO"), S("DKO Structuur"), S("DKO Leerlingen"), S("DKO Zerozu")}));
+    EXPECT_EQ(zoek.Caption, S("DKO Leerlingen"));
+    EXPECT_EQ(zoek.FormClass, S("tdkozoekleerlingform"));
+}
+
+TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrder)
+{
+    ASSERT_EQ(Regartscourses::InitializationCount(), 0);
+    LoadModule("artscourses");
+    LoadModule("artscourses");
+    const QStringList rows{S("TDKOBrowseInstellingenForm|module||"), S("TDKOStructBrowseInstellingenForm|module||"),
+                           S("TDKOBrowseKlassenForm|module||"), S("TDKOBrowseVakkenForm|module||"),
+                           S("TDKOBrowseLeerkrachtenInJaarForm|module||")};
+    EXPECT_EQ(Registered(), rows);
+    EXPECT_EQ(FormManager().ModuleCaption(S("artscourses")), S("Deeltijds kunstonderwijs"));
+    // The pupil search waits for its screen.
+    EXPECT_TRUE(SearchManager().SearchForms().isEmpty());
+    // None of them has a menu entry.
+    for (const TQumoMenuItem& item : FormManager().CreateMenuItems())
+        EXPECT_NE(item.Module, S("artscourses")) << item.FormClassName.toStdString();
+
+    // The unit's own initialisation counts: a second one registers nothing.
+    FormManager().UnloadModule(S("artscourses"));
+    ASSERT_TRUE(Registered().isEmpty());
+    Regartscourses::Initialize(FormManager());
+    Regartscourses::Initialize(FormManager());
+    EXPECT_EQ(Regartscourses::InitializationCount(), 2);
+    EXPECT_EQ(Registered(), rows);
+    FormManager().UnloadModule(S("artscourses"));
+    EXPECT_EQ(Regartscourses::InitializationCount(), 0);
+}
+
+TEST_F(RegartscoursesTest, AScreenOpensByItsClassNameInAnyCase)
+{
+    LoadModule("artscourses");
+    for (const char* name : {"TDKOBrowseVakkenForm", "tdkobrowsevakkenform", "TDKOBROWSEVAKKENFORM"}) {
+        QPointer<TQumoForm> form;
+        Qumodlg::RunAction([&] { form = Mgrdock::NewQumoForm(nullptr, S(name)); });
+        ASSERT_NE(form.data(), nullptr) << name;
+        EXPECT_EQ(form->ClassName(), S("TDKOBrowseVakkenForm"));
+        EXPECT_EQ(form->Caption(), S("DKO Overzicht ingerichte vakken"));
+        delete form.data();
+    }
+}
+
+} // namespace

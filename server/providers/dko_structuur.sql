@@ -1,0 +1,26 @@
+-- The classes of an arts school in a school year, with their location,
+-- room and teacher and the first organised subject they teach.
+-- provider: DSPBrowseDKOKlassen
+-- params: IS_ID integer default -1, SJ_ID integer default -1
+-- rights: *
+SELECT VP_CODE, KL_ID, KL_CODE, KL_OMSCHRIJVING, KL_DKOFLAGS, PS_NAAM, PS_VOORNAAM, IV_CODE, IV_NAAMGEBRUIKER,
+       LK_CODE
+FROM KLAS
+LEFT JOIN VESTIGINGSPLAATS ON VP_ID = KL_VESTIGINGSPLAATS_FK
+LEFT JOIN LOKAAL ON LK_ID = KL_LOKAAL_FK
+LEFT JOIN PERSONEEL ON PS_ID = KL_TITULARIS_FK
+LEFT JOIN KLASINGVAK ON KIV_ID = (SELECT MIN(K2.KIV_ID) FROM KLASINGVAK K2 WHERE K2.KIV_KLAS_FK = KL_ID)
+LEFT JOIN INGERICHTVAK ON IV_ID = KIV_INGVAK_FK
+WHERE KL_INSTELLING_FK = :IS_ID
+  AND KL_SCHOOLJAAR_FK = :SJ_ID
+ORDER BY KL_CODE, KL_ID
+
+-- The subjects an arts school organises, with their official subject.
+-- provider: DSPBrowseDKOVakken
+-- params: IS_ID integer default -1
+-- rights: *
+SELECT IV_ID, IV_CODE, IV_NAAMGEBRUIKER, OV_ID, OV_CODE, OV_OMSCHRIJVING
+FROM INGERICHTVAK
+LEFT JOIN OFFICIEELVAK ON OV_ID = IV_OFFICIEELVAK_FK
+WHERE IV_INSTELLING_FK = :IS_ID
+ORDER BY IV_CODE, IV_ID
