@@ -74,25 +74,6 @@ SELECT OAF_ID, OAF_ARBEIDSONGEVALPREVENTIE_FK, OAF_OPNEMEN, OAF_BEDRAG, OAF_DATU
 FROM ONGEVALFACTUUR
 WHERE OAF_ID = :OAF_ID
 
--- The ids of a staff member's declaration document.
--- provider: DSPPSDocID
--- params: DC_ID integer default -1
--- rights: *
--- fields: P_CODE varchar(10) readonly
-SELECT AOA_ID AS PU_ID, AOA_PERSONEEL_FK AS PS_ID, DC_ID, DC_INSTELLING_FK AS IS_ID,
-       CAST(AOA_DOCTYPE AS VARCHAR(10)) AS P_CODE
-FROM ARBEIDSONGEVALAANGIFTE
-JOIN INSTELLINGDOCUMENT ON DC_ID = AOA_DOCUMENT_FK
-WHERE DC_ID = :DC_ID
-
--- The new document ids of the accident screens (the accident's document,
--- the declaration's document).
--- provider: DSPDocPerPersoneel
--- rights: *   generator: GEN_DOCUMENT
-SELECT DC_ID, DC_INSTELLING_FK, DC_DATUM, DC_OMSCHRIJVING
-FROM INSTELLINGDOCUMENT
-WHERE DC_ID = -1
-
 -- The accidents of all institutions that happened in a period.
 -- provider: DSPBrowseOngevalOpvolgingPerPeriode
 -- params: BeginDatum date, EindDatum date

@@ -52,6 +52,7 @@
 #include "staff/Serverconversiejobs.h"
 #include "staff/Mogelijkerljob.h"
 #include "staff/Aanstellingsdocjob.h"
+#include "staffdocs/Psdocumentjobs.h"
 #include "staff/Doalleinstellingenjob.h"
 #include "staff/Schoollistingjobs.h"
 #include "billing/Detaillijnjobs.h"
@@ -121,6 +122,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Serverconversiejobs::RegisterServerconversieJobs(server);
     Mogelijkerljob::RegisterMogelijkeRLJob(server);
     Aanstellingsdocjob::RegisterAanstellingsDocJob(server);
+    Psdocumentjobs::RegisterPsdocumentJobs(server);
     Doalleinstellingenjob::RegisterDOAlleInstellingenJob(server);
     Schoollistingjobs::RegisterSchoollistingJobs(server);
     Detaillijnjobs::RegisterDetaillijnJobs(server);
