@@ -1,7 +1,8 @@
 -- Providers of the school and work accidents: the accident record of an
 -- institution's document with its document info, the control measures and
--- the invoices of an accident, the declaration ids of a staff member's
--- declaration and the accident lists per period. The record is written
+-- the invoices of an accident and the accident lists per period (a staff
+-- member's declaration is read through its link to the staff member, in
+-- providers/staffdocs.sql). The record is written
 -- only within its own document (scope), the measures and invoices only
 -- within their accident.
 
