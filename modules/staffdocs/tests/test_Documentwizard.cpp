@@ -10,6 +10,11 @@
 #include "rtl/Stringlist.h"
 
 #include "Embeddedserver.h"
+#include "comn/Cliconf.h"
+#include "comn/Qumoutils.h"
+#include "db/Appserver.h"
+#include "db/Connection.h"
+#include "rtl/Inifiles.h"
 #include "staffdocs/Psdocumentjobs.h"
 #include "Moduletest.h"
 #include "widgets/Dbcontrols.h"
@@ -136,6 +141,23 @@ protected:
         return Value(S("SELECT PU_ID FROM PERSONEELDOCUMENT WHERE PU_DOCUMENT_FK = %1").arg(docID)).toString();
     }
 
+    // The codes of the rows the dataset shows.
+    static QStringList Codes(TDataSet* dataSet)
+    {
+        QStringList codes;
+        for (dataSet->First(); !dataSet->Eof(); dataSet->Next())
+            codes << dataSet->FieldByName(S("P_CODE"))->AsString();
+        return codes;
+    }
+
+    static QStringList Kinds(TDocumentWizardForm* wizard)
+    {
+        QStringList kinds;
+        for (int i = 0; i < wizard->CBType->count(); ++i)
+            kinds << wizard->CBType->itemText(i);
+        return kinds;
+    }
+
     std::vector<std::pair<int, QVariantList>> FJobs;
 };
 
@@ -144,9 +166,7 @@ TEST_F(DocumentwizardTest, TheComboOffersTheFifteenKindsAlphabetically)
     auto* wizard = Wizard(-1, -1);
     ASSERT_NE(wizard, nullptr);
     EXPECT_EQ(wizard->DocTypes().Count(), 15);
-    QStringList kinds;
-    for (int i = 0; i < wizard->CBType->count(); ++i)
-        kinds << wizard->CBType->itemText(i);
+    const QStringList kinds = Kinds(wizard);
     EXPECT_EQ(kinds,
               (QStringList{S("AL3"),
                            S("AL3bis"),
@@ -381,9 +401,7 @@ TEST_F(DocumentwizardTest, AnAgreementWarnsAboutAnUnlinkedRepresentativeAndIsSti
     ASSERT_NE(wizard, nullptr);
     Kies(wizard, "Overeenkomst");
     // De Zonnebloem is basic education: its types are those of P_EXTRA 1.
-    QStringList types;
-    for (wizard->CDSTypeOvereenkomst->First(); !wizard->CDSTypeOvereenkomst->Eof(); wizard->CDSTypeOvereenkomst->Next())
-        types << wizard->CDSTypeOvereenkomst->FieldByName(S("P_CODE"))->AsString();
+    const QStringList types = Codes(wizard->CDSTypeOvereenkomst);
     EXPECT_EQ(types, (QStringList{S("VRP3"), S("VRP4"), S("VRP5"), S("WRP3"), S("WRP4")}));
     // Both representatives of the governing body.
     EXPECT_EQ(wizard->CDSContactIM->RecordCount(), 2);
@@ -444,9 +462,7 @@ TEST_F(DocumentwizardTest, AgreementTypesFollowTheInstitutionsMainStructure)
     auto* wizard = Wizard(SintMichiels, -1);
     ASSERT_NE(wizard, nullptr);
     Kies(wizard, "Overeenkomst");
-    QStringList types;
-    for (wizard->CDSTypeOvereenkomst->First(); !wizard->CDSTypeOvereenkomst->Eof(); wizard->CDSTypeOvereenkomst->Next())
-        types << wizard->CDSTypeOvereenkomst->FieldByName(S("P_CODE"))->AsString();
+    const QStringList types = Codes(wizard->CDSTypeOvereenkomst);
     EXPECT_EQ(types, (QStringList{S("VRP6"), S("WTBWSO")}));
 }
 
@@ -488,9 +504,7 @@ TEST_F(DocumentwizardTest, TheServiceInterruptionPageAsksItsWindowAndMakesACareC
     EXPECT_EQ(wizard->CDSSelectDO->ParamByName(S("BeginDatum"))->AsDate(), QDate(2027, 8, 30));
     EXPECT_EQ(wizard->CDSSelectDO->ParamByName(S("EindDatum"))->AsDate(), QDate(2027, 9, 13));
     EXPECT_EQ(wizard->CDSSelectDO->RecordCount(), 1);
-    QStringList types;
-    for (wizard->CDSTypeOvereenkomst->First(); !wizard->CDSTypeOvereenkomst->Eof(); wizard->CDSTypeOvereenkomst->Next())
-        types << wizard->CDSTypeOvereenkomst->FieldByName(S("P_CODE"))->AsString();
+    const QStringList types = Codes(wizard->CDSTypeOvereenkomst);
     EXPECT_EQ(types, (QStringList{S("AZKR"), S("GLBO"), S("OV"), S("VLBO")}));
     // Parental leave covers no care credit.
     ASSERT_TRUE(wizard->LUTypeDO->LookupText(S("OV")));
@@ -574,13 +588,52 @@ TEST_F(DocumentwizardTest, APresetStaffMemberOutsideTheInstitutionIsRefused)
     EXPECT_EQ(FDialogs.Last().Text, S("Personeelslid behoort niet tot deze instelling."));
 }
 
+TEST_F(DocumentwizardTest, APresetInstitutionIsFixedAndShowDocsIsKept)
+{
+    {
+        TMemIniFile ini(Cliconf::GetSettingsIniFileName());
+        ini.WriteBool(S("DocWizard"), S("ShowDocs"), true);
+        ini.UpdateFile();
+    }
+    auto* wizard = Wizard(-1, -1);
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_TRUE(wizard->CBNieuwOpenen->isChecked());
+    wizard->SetSourceID(SintMichiels);
+    EXPECT_EQ(wizard->LUInstelling->GetLookupID(), SintMichiels);
+    EXPECT_FALSE(wizard->LUInstelling->isEnabled());
+    EXPECT_EQ(wizard->IMID(), 1);
+    EXPECT_TRUE(wizard->LUPersoneel->isEnabled());
+    wizard->CBNieuwOpenen->setChecked(false);
+    wizard->SaveFormSettings();
+    EXPECT_TRUE(TMemIniFile(Cliconf::GetSettingsIniFileName()).ReadBool(S("DocWizard"), S("ShowDocs"), true) == false);
+}
+
+TEST_F(DocumentwizardTest, TheJobsNeedTheWizardsRight)
+{
+    FServer.CreateUser(S("secretariaat"));
+    auto connection = FServer.Login(S("secretariaat"));
+    const QVariantList data{1, 99990, 1, Bart, QDate(2026, 12, 17), QVariant(), QVariant()};
+    for (int job : {74, 103}) {
+        try {
+            connection->AppServer()->ExecuteJob(job, -1, job == 74 ? QVariant(data) : QVariant(data + QVariantList{1, 2}));
+            ADD_FAILURE() << job;
+        } catch (const EServerError& e) {
+            EXPECT_TRUE(e.Message().startsWith(S("Onvoldoende rechten"))) << e.Message().toStdString();
+        }
+    }
+    EXPECT_FALSE(Value(S("SELECT DC_ID FROM INSTELLINGDOCUMENT WHERE DC_ID = 99990")).isValid());
+    // With the wizard's right the same data make the document.
+    const int gebruiker = FServer.CreateUser(S("personeelsdienst"), {{S("TDocumentWizardForm"), urAll}});
+    Q_UNUSED(gebruiker);
+    FServer.Login(S("personeelsdienst"))->AppServer()->ExecuteJob(74, -1, data);
+    EXPECT_EQ(Document(99990), (QStringList{S("1|RVA C131A - Werkloosheidsbewijs voor de inactiviteitsuren|2|1|RVAC131A")}));
+}
+
 TEST_F(DocumentwizardTest, TheCommunityWizardSendsMinusTheCommunity)
 {
     auto* wizard = OpenFromMenu<TDocumentWizardperSGForm>();
     ASSERT_NE(wizard, nullptr);
-    QStringList kinds;
-    for (int i = 0; i < wizard->CBType->count(); ++i)
-        kinds << wizard->CBType->itemText(i);
+    const QStringList kinds = Kinds(wizard);
     EXPECT_EQ(kinds, (QStringList{S("Dienstattest"), S("Overeenkomst")}));
     wizard->LUInstelling->SetLookupID(1);
     EXPECT_TRUE(wizard->CDSPersoneel->Locate(S("PS_ID"), Bart));
@@ -588,9 +641,7 @@ TEST_F(DocumentwizardTest, TheCommunityWizardSendsMinusTheCommunity)
     Kies(wizard, "Overeenkomst");
     // The community's first institution is basic education, and the
     // community offers only its own types.
-    QStringList types;
-    for (wizard->CDSTypeOvereenkomst->First(); !wizard->CDSTypeOvereenkomst->Eof(); wizard->CDSTypeOvereenkomst->Next())
-        types << wizard->CDSTypeOvereenkomst->FieldByName(S("P_CODE"))->AsString();
+    const QStringList types = Codes(wizard->CDSTypeOvereenkomst);
     EXPECT_EQ(types, (QStringList{S("WRP3"), S("WRP4")}));
     ASSERT_TRUE(wizard->LUTypeOvereenkomst->LookupText(S("WRP4")));
     wizard->CBDetailsOverslaan->setChecked(true);
