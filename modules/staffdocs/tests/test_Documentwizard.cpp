@@ -279,6 +279,17 @@ TEST_F(DocumentwizardTest, TheUnemploymentFormsTakeTheStaffMembersAssignments)
                        .arg(Link(c131a))),
               (QStringList{S("2026-12-17|2001-09-01|240000|240000|Leraar lager onderwijs|")}));
 
+    FDialogs.Clear();
+    Kies(wizard, "RVA C131B - Verklaring van arbeid als leerkracht");
+    Aanmaken(wizard);
+    const qint64 c131b = wizard->DocID();
+    EXPECT_EQ(LaatsteJob(75), S("0=1|1=%1|2=2|3=2|4=2026-12-17").arg(c131b).split(u'|'));
+    EXPECT_EQ(FDialogs.Count(), 2);
+    EXPECT_EQ(Rows(S("SELECT RVB_MAAND, RVB_JAAR, RVB_AANVANGSDATUM1, RVB_EINDDATUM1, RVB_Q1 FROM RVAC131B "
+                     "WHERE RVB_PERSONEELDOCUMENT_FK = %1")
+                       .arg(Link(c131b))),
+              (QStringList{S("12|2026|2001-09-01|2999-12-31|240000")}));
+
     Kies(wizard, "RVA C4 - Bewijs van werkloosheid-arbeidsbewijs");
     // The signers: the director linked to Bart.
     EXPECT_EQ(wizard->CDSOndertekenaars->RecordCount(), 1);
@@ -304,6 +315,11 @@ TEST_F(DocumentwizardTest, TheUnemploymentFormsTakeTheStaffMembersAssignments)
                        .arg(Link(c61))),
               (QStringList{S("2|2027-01-01|2027-06-30|1440|1440")}));
     EXPECT_EQ(Document(c61).value(0).section(u'|', 3), S("5|RVAC61SV"));
+    Kies(wizard, "RVA C61 - Aanvraag voor onderbrekingsuitkeringen loopbaanonderbreking");
+    Aanmaken(wizard);
+    EXPECT_EQ(LaatsteJob(76).value(2), S("2=4"));
+    EXPECT_EQ(LaatsteJob(76).value(7), S("8=1"));
+    EXPECT_EQ(Document(wizard->DocID()).value(0).section(u'|', 3), S("4|RVAC61"));
 }
 
 TEST_F(DocumentwizardTest, AL3AndAL3bisNeedNoStaffMember)
