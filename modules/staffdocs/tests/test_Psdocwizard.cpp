@@ -190,8 +190,7 @@ TEST(Psdocwizard, TheAccidentTimeIsReadFromItsMask)
 {
     EXPECT_EQ(TijdUitTekst(S("09:30")), QTime(9, 30));
     EXPECT_EQ(TijdUitTekst(S(" 9:05")), QTime(9, 5));
-    EXPECT_EQ(TijdUitTekst(S(":")), QTime(0, 0));
-    for (const char* fout : {"25:00", "12:61", "ab:cd"})
+    for (const char* fout : {"25:00", "12:61", "ab:cd", ":", ""})
         EXPECT_THROW(TijdUitTekst(S(fout)), EClientError) << fout;
 }
 

@@ -297,6 +297,11 @@ void TDocumentWizardForm::BuildPages()
         form->addRow(LVertegenwoordigerSG, LUVertegenwoordigerSG);
         LVertegenwoordigerSG->setVisible(false);
         LUVertegenwoordigerSG->setVisible(false);
+        // A representative list that pops up unopened gets the institution's.
+        LUVertegenwoordigerIM->OnDropDown = [this](qint64&) {
+            if (!CDSContactIM->Active())
+                ApplyInstellingFilter();
+        };
     }
 
     TSDienstattest = NewPage("TSDienstattest");

@@ -173,10 +173,7 @@ QVariantList DOOvereenkomstData(const TKop& kop, const TDOOvereenkomst& o)
 
 QTime TijdUitTekst(const QString& text)
 {
-    const QString tijd = text.trimmed();
-    if (tijd.isEmpty() || tijd == S(":"))
-        return QTime(0, 0);
-    const QStringList delen = tijd.split(u':');
+    const QStringList delen = text.trimmed().split(u':');
     bool okUur = false;
     bool okMin = delen.size() == 2;
     const int uur = delen.value(0).trimmed().toInt(&okUur);

@@ -109,7 +109,8 @@ struct TDOOvereenkomst
 QVariantList DOOvereenkomstData(const TKop& kop, const TDOOvereenkomst& overeenkomst);
 
 // The time typed in the mask "!90:00;1;_" ("hh:mm"); raises
-// "'<text>' is geen geldige tijd" for a text that is no time.
+// "'<text>' is geen geldige tijd" for a text that is no time, an empty one
+// too.
 QTime TijdUitTekst(const QString& text);
 
 // The parameter list of a general document: one line name=value per
