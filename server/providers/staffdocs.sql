@@ -15,10 +15,10 @@ JOIN INSTELLINGDOCUMENT ON DC_ID = PU_DOCUMENT_FK
 WHERE DC_ID = :DC_ID
 
 -- The documents of a staff member, newest first; its generator gives the
--- ids of new documents (the wizard and the accident screens reserve them).
+-- ids of new documents (the wizards and the accident screens reserve them).
 -- provider: DSPDocPerPersoneel
 -- params: PS_ID integer default -1
--- rights: *   generator: GEN_DOCUMENT
+-- rights: TDocPerPersoneelForm|TDocumentWizardForm|TDocumentWizardperSGForm|TArbeidsOngevalPreventieForm|TMeldenArbeidsOngevalForm   generator: GEN_DOCUMENT
 -- fields: P_CODE varchar(10) readonly, DC_DIGISIGN char(1) readonly
 SELECT PU_ID, PU_DOCUMENT_FK, PU_PERSONEEL_FK, PU_VERANDERDDOOR, PU_VERANDERDOP, DC_ID, DC_DATUM, DC_OMSCHRIJVING,
        DC_TYPE_FKP, DC_FLAGS, PU_DOCCODE AS P_CODE,
