@@ -27,6 +27,8 @@ namespace Regpsdocument {
 
 inline constexpr const char* ModuleName = "staffdocs";
 inline constexpr const char* TopMenu = "Personeel";
+// The module's page in the module navigator.
+inline constexpr const char* ModuleCaption = "Personeelsdocumenten";
 
 enum class TRegistratieSoort { ModuleForm, VelmoraLinkForm, Dialog };
 

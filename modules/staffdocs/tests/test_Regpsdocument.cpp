@@ -108,6 +108,7 @@ TEST_F(RegpsdocumentTest, ThePluginRegistersTheTwoWizardsOnceHoweverOftenTheModu
         S("form:TDocumentWizardForm|Documenten|Nieuw document aanmaken|Personeel"),
         S("form:TDocumentWizardperSGForm|Documenten|Nieuw document per scholengemeenschap aanmaken|Personeel")};
     EXPECT_EQ(Registered(), rows);
+    EXPECT_EQ(FormManager().ModuleCaption(S("staffdocs")), S("Personeelsdocumenten"));
     FormManager().UnloadModule(S("staffdocs"));
     EXPECT_TRUE(Registered().isEmpty());
 }
