@@ -6,6 +6,8 @@
 #include "rtl/Literal.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QTime>
 #include <QSqlQuery>
 #include <QVariantList>
 
@@ -79,11 +81,79 @@ TJobResult AanmakenOngeval(TEmbeddedSession& session, int, const QVariant& jobDa
     return {};
 }
 
+// The link of a declaration's document to its staff member (type 10,
+// "AONG"); the link's id.
+qint64 MaakPersoneelLink(TEmbeddedSession& session, int docID, int personeel, int docType)
+{
+    const qint64 puID = session.NextGeneratorValue(S("GEN_PERSONEELDOCUMENT"));
+    session.Exec(S("INSERT INTO PERSONEELDOCUMENT (PU_ID, PU_DOCUMENT_FK, PU_PERSONEEL_FK, PU_DOCTYPE, PU_DOCCODE, "
+                   "PU_VERANDERDDOOR, PU_VERANDERDOP) VALUES (:PU_ID, :DC_ID, :PS_ID, :TYPE, 'AONG', :QUMO_USER, "
+                   ":QUMO_NOW)"),
+                 {{S("PU_ID"), puID}, {S("DC_ID"), docID}, {S("PS_ID"), personeel}, {S("TYPE"), docType}});
+    return puID;
+}
+
+void MaakAangifte(TEmbeddedSession& session, int docID, qint64 puID, int personeel, const QVariant& roID, int docType,
+                  const QDate& datum, const QDate& ongevalDatum, const QVariant& ongevalTijd, int opties,
+                  const QString& gegevens)
+{
+    session.Exec(S("INSERT INTO ARBEIDSONGEVALAANGIFTE (AOA_ID, AOA_DOCUMENT_FK, AOA_PERSONEELDOCUMENT_FK, "
+                   "AOA_PERSONEEL_FK, AOA_ARBEIDSONGEVALPREVENTIE_FK, AOA_DOCTYPE, AOA_DATUM, AOA_ONGEVALDATUM, "
+                   "AOA_TIJDONGEVAL, AOA_OPTIES, AOA_GEGEVENS, AOA_VERANDERDDOOR, AOA_VERANDERDOP) VALUES (:ID, "
+                   ":DC_ID, :PU_ID, :PS_ID, :RO_ID, :TYPE, :DATUM, :ONGEVAL, :TIJD, :OPTIES, :GEGEVENS, :QUMO_USER, "
+                   ":QUMO_NOW)"),
+                 {{S("ID"), session.NextGeneratorValue(S("GEN_ARBEIDSONGEVALAANGIFTE"))},
+                  {S("DC_ID"), docID},
+                  {S("PU_ID"), puID},
+                  {S("PS_ID"), personeel},
+                  {S("RO_ID"), roID},
+                  {S("TYPE"), docType},
+                  {S("DATUM"), datum},
+                  {S("ONGEVAL"), ongevalDatum.isValid() ? QVariant(ongevalDatum) : QVariant()},
+                  {S("TIJD"), ongevalTijd},
+                  {S("OPTIES"), opties},
+                  {S("GEGEVENS"), gegevens}});
+}
+
+// The document wizard's declaration: no accident record, the accident's
+// date and time as the user gave them.
+void AanmakenAangifteWizard(TEmbeddedSession& session, const QVariantList& data)
+{
+    session.RequireRight(S("TDocumentWizardForm"), urEdit);
+    const int instelling = JobInt(data, 0, JobAanmakenAangifte);
+    const int docID = JobInt(data, 1, JobAanmakenAangifte);
+    const int docType = JobInt(data, 2, JobAanmakenAangifte);
+    const int personeel = JobInt(data, 3, JobAanmakenAangifte);
+    const QDate datum = DateOf(data.at(4));
+    const QDate ongevalDatum = DateOf(data.at(6));
+    const QVariant& tijd = data.at(7);
+    if (!datum.isValid() || !ongevalDatum.isValid() || personeel <= 0)
+        RaiseBadJobData(JobAanmakenAangifte);
+    QVariant ongevalTijd;
+    if (!tijd.isNull()) {
+        const QTime t = tijd.typeId() == QMetaType::QDateTime ? tijd.toDateTime().time() : tijd.toTime();
+        if (!t.isValid())
+            RaiseBadJobData(JobAanmakenAangifte);
+        ongevalTijd = QDateTime(ongevalDatum, t);
+    }
+    if (!Exists(session, S("SELECT IS_ID FROM INSTELLING WHERE IS_ID = :IS_ID"), {{S("IS_ID"), instelling}})
+        || !Exists(session, S("SELECT PS_ID FROM PERSONEEL WHERE PS_ID = :PS_ID"), {{S("PS_ID"), personeel}}))
+        RaiseBadJobData(JobAanmakenAangifte);
+    MaakDocument(session, instelling, docID, datum, S("Aangifte arbeidsongeval"));
+    const qint64 puID = MaakPersoneelLink(session, docID, personeel, docType);
+    MaakAangifte(session, docID, puID, personeel, QVariant(), docType, datum, ongevalDatum, ongevalTijd, 0, QString());
+}
+
 TJobResult AanmakenAangifte(TEmbeddedSession& session, int, const QVariant& jobData)
 {
     const QVariantList data = jobData.toList();
+    if (data.size() == 10) {
+        AanmakenAangifteWizard(session, data);
+        return {};
+    }
     if (data.size() != 11)
         RaiseBadJobData(JobAanmakenAangifte);
+    session.RequireRight(S("TArbeidsOngevalPreventieForm"), urEdit);
     const int instelling = JobInt(data, 0, JobAanmakenAangifte);
     const int docID = JobInt(data, 1, JobAanmakenAangifte);
     const int docType = JobInt(data, 2, JobAanmakenAangifte);
@@ -107,19 +177,8 @@ TJobResult AanmakenAangifte(TEmbeddedSession& session, int, const QVariant& jobD
     q.finish();
 
     MaakDocument(session, instelling, docID, vandaag, S("Aangifte arbeidsongeval"));
-    session.Exec(S("INSERT INTO ARBEIDSONGEVALAANGIFTE (AOA_ID, AOA_DOCUMENT_FK, AOA_PERSONEEL_FK, "
-                   "AOA_ARBEIDSONGEVALPREVENTIE_FK, AOA_DOCTYPE, AOA_DATUM, AOA_ONGEVALDATUM, AOA_OPTIES, AOA_GEGEVENS, "
-                   "AOA_VERANDERDDOOR, AOA_VERANDERDOP) VALUES (:ID, :DC_ID, :PS_ID, :RO_ID, :TYPE, :DATUM, :ONGEVAL, "
-                   ":OPTIES, :GEGEVENS, :QUMO_USER, :QUMO_NOW)"),
-                 {{S("ID"), session.NextGeneratorValue(S("GEN_ARBEIDSONGEVALAANGIFTE"))},
-                  {S("DC_ID"), docID},
-                  {S("PS_ID"), personeel},
-                  {S("RO_ID"), roID},
-                  {S("TYPE"), docType},
-                  {S("DATUM"), vandaag},
-                  {S("ONGEVAL"), ongevalDatum.isValid() ? QVariant(ongevalDatum) : QVariant()},
-                  {S("OPTIES"), opties},
-                  {S("GEGEVENS"), gegevens}});
+    const qint64 puID = MaakPersoneelLink(session, docID, personeel, docType);
+    MaakAangifte(session, docID, puID, personeel, roID, docType, vandaag, ongevalDatum, QVariant(), opties, gegevens);
     session.Exec(S("UPDATE ARBEIDSONGEVALPREVENTIE SET RO_MELDING_FK = :DC_ID, RO_VERANDERDDOOR = :QUMO_USER, "
                    "RO_VERANDERDOP = :QUMO_NOW WHERE RO_ID = :RO_ID"),
                  {{S("DC_ID"), docID}, {S("RO_ID"), roID}});
@@ -139,7 +198,8 @@ void RegisterArbeidsongevalJobs(TEmbeddedServer& server)
 
     TServerJobHandler aangifte;
     aangifte.Execute = AanmakenAangifte;
-    aangifte.RightsKey = S("TArbeidsOngevalPreventieForm");
+    // Each of the two forms of the job data checks its own screen's right.
+    aangifte.RightsKey = S("TArbeidsOngevalPreventieForm|TDocumentWizardForm");
     server.RegisterJobHandler(JobAanmakenAangifte, std::move(aangifte));
 }
 

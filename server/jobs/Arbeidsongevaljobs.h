@@ -14,6 +14,12 @@
 //     RO_MELDING_FK of the accident record; an accident that has its
 //     declaration already is refused, so that no second one is made. Needs
 //     the edit right of TArbeidsOngevalPreventieForm.
+//     The document wizard sends 10 values: 0 IS_ID, 1 new document id, 2
+//     document type, 3 staff id, 4 validity date, 6 accident date, 7
+//     accident time (5, 8 and 9 unused); the declaration then has no
+//     accident record. Needs the edit right of TDocumentWizardForm.
+//     Either way the declaration's document is linked to the staff member
+//     (PERSONEELDOCUMENT, code "AONG"), and the declaration to that link.
 // Both run in one transaction; bad data stops them with
 // "Serverjob %d: ongeldige jobgegevens".
 

@@ -1,7 +1,8 @@
 -- Providers of the school and work accidents: the accident record of an
 -- institution's document with its document info, the control measures and
--- the invoices of an accident, the declaration ids of a staff member's
--- declaration and the accident lists per period. The record is written
+-- the invoices of an accident and the accident lists per period (a staff
+-- member's declaration is read through its link to the staff member, in
+-- providers/staffdocs.sql). The record is written
 -- only within its own document (scope), the measures and invoices only
 -- within their accident.
 
@@ -73,25 +74,6 @@ SELECT OAF_ID, OAF_ARBEIDSONGEVALPREVENTIE_FK, OAF_OPNEMEN, OAF_BEDRAG, OAF_DATU
        OAF_VERANDERDDOOR, OAF_VERANDERDOP
 FROM ONGEVALFACTUUR
 WHERE OAF_ID = :OAF_ID
-
--- The ids of a staff member's declaration document.
--- provider: DSPPSDocID
--- params: DC_ID integer default -1
--- rights: *
--- fields: P_CODE varchar(10) readonly
-SELECT AOA_ID AS PU_ID, AOA_PERSONEEL_FK AS PS_ID, DC_ID, DC_INSTELLING_FK AS IS_ID,
-       CAST(AOA_DOCTYPE AS VARCHAR(10)) AS P_CODE
-FROM ARBEIDSONGEVALAANGIFTE
-JOIN INSTELLINGDOCUMENT ON DC_ID = AOA_DOCUMENT_FK
-WHERE DC_ID = :DC_ID
-
--- The new document ids of the accident screens (the accident's document,
--- the declaration's document).
--- provider: DSPDocPerPersoneel
--- rights: *   generator: GEN_DOCUMENT
-SELECT DC_ID, DC_INSTELLING_FK, DC_DATUM, DC_OMSCHRIJVING
-FROM INSTELLINGDOCUMENT
-WHERE DC_ID = -1
 
 -- The accidents of all institutions that happened in a period.
 -- provider: DSPBrowseOngevalOpvolgingPerPeriode

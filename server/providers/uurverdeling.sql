@@ -132,7 +132,7 @@ ORDER BY PS_NAAMSORT, PS_VOORNAAMSORT, PS_ID
 -- of a period, with their code (type in P_EXTRA).
 -- provider: DSPSelectDienstOnderbreking
 -- params: PS_ID integer default -1, BeginDatum date, Einddatum date
--- rights: TUurverdelingBasisonderwijsForm
+-- rights: TUurverdelingBasisonderwijsForm|TDocumentWizardForm|TDocumentWizardperSGForm
 SELECT DO_ID, DO_BEGINDATUM, DO_EINDDATUM, DO_CODE_FKP, P_CODE, P_OMSCHRIJVING, P_EXTRA
 FROM DIENSTONDERBREKING
 LEFT JOIN PARMTAB ON P_ID = DO_CODE_FKP

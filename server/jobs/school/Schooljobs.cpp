@@ -53,6 +53,7 @@
 #include "staff/Serverconversiejobs.h"
 #include "staff/Mogelijkerljob.h"
 #include "staff/Aanstellingsdocjob.h"
+#include "staffdocs/Psdocumentjobs.h"
 #include "staff/Doalleinstellingenjob.h"
 #include "staff/Schoollistingjobs.h"
 #include "billing/Detaillijnjobs.h"
@@ -122,6 +123,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Serverconversiejobs::RegisterServerconversieJobs(server);
     Mogelijkerljob::RegisterMogelijkeRLJob(server);
     Aanstellingsdocjob::RegisterAanstellingsDocJob(server);
+    Psdocumentjobs::RegisterPsdocumentJobs(server);
     Doalleinstellingenjob::RegisterDOAlleInstellingenJob(server);
     Schoollistingjobs::RegisterSchoollistingJobs(server);
     Detaillijnjobs::RegisterDetaillijnJobs(server);

@@ -1,0 +1,108 @@
+#include "Regpsdocument.h"
+
+#include "Frmdocumentwizard.h"
+#include "rtl/Literal.h"
+
+namespace Regpsdocument {
+
+namespace {
+
+using enum TRegistratieSoort;
+
+// The order of the menus: each screen of the module at its place.
+const QList<TRegistratie> cRegistraties = {
+    {1, "TDocumentWizardForm", ModuleForm, "Documenten|Nieuw document aanmaken"},
+    {2, "TDocBrowseInstellingenForm", ModuleForm, ""},
+    {3, "TDocPerPersoneelForm", ModuleForm, ""},
+    {4, "TDocumentenPerInstellingForm", ModuleForm, "Documenten|Overzicht documenten per Instelling"},
+    {5, "TDocDetailsForm", ModuleForm, ""},
+    {6, "TRVAC131AForm", ModuleForm, ""},
+    {7, "TRVAC131BForm", ModuleForm, ""},
+    {8, "TDocDetailsC4Form", ModuleForm, ""},
+    {9, "TRVAC61Form", ModuleForm, ""},
+    {10, "TRVAC61SVForm", ModuleForm, ""},
+    {11, "TOvereenkomstForm", ModuleForm, ""},
+    {12, "TDOOvereenkomstForm", ModuleForm, ""},
+    {13, "TDienstattestForm", ModuleForm, ""},
+    {14, "TAL3Form", ModuleForm, ""},
+    {15, "TAL3BisForm", ModuleForm, ""},
+    {16, "TPSExternDocumentForm", ModuleForm, ""},
+    {17, "TPensioenBriefSchoolForm", ModuleForm, ""},
+    {18, "TUitgesteldeBezoldigingForm", ModuleForm, ""},
+    {19, "TUitgesteldeBezoldigingHForm", ModuleForm, ""},
+    {20, "TArbeidsOngevalAangifteForm", ModuleForm, ""},
+    {21, "TAanvraagZorgkredietForm", ModuleForm, ""},
+    {22, "TBuSOForm", ModuleForm, "Documenten|BuSO"},
+    {23, "TOnkostenVergoedingPerSchoolForm", ModuleForm, "Documenten|Onkostenvergoeding per school"},
+    {24, "TOnkostenvergoedingPerIMForm", ModuleForm, "Documenten|Onkostenvergoeding per inrichtende macht"},
+    {25, "TDocSignZelfAangemaaktForm", VelmoraLinkForm, "Documenten|Digitaal ondertekenen|Zelf aangemaakt"},
+    {26, "TDocSignOpvolgingForm", VelmoraLinkForm, "Documenten|Digitaal ondertekenen|Opvolging"},
+    {27, "TOnkostenvergoedingForm", ModuleForm, ""},
+    {28, "TDocBrowseIMForm", ModuleForm, ""},
+    {29, "TPersoneelInvulFormulierForm", ModuleForm, ""},
+    {30, "TCodaIMExtraGegevensForm", Dialog, ""},
+    {31, "TDocumentWizardperSGForm", ModuleForm, "Documenten|Nieuw document per scholengemeenschap aanmaken"},
+};
+
+int gInitialisaties = 0;
+
+} // namespace
+
+const QList<TRegistratie>& Registraties() { return cRegistraties; }
+
+QHash<QString, TQumoFormClass> Klassen()
+{
+    QHash<QString, TQumoFormClass> classes;
+    const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
+    // The document wizards, per institution and per school community.
+    add(FormClass<TDocumentWizardForm>());
+    add(FormClass<TDocumentWizardperSGForm>());
+    return classes;
+}
+
+void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)
+{
+    const QString module = S(ModuleName);
+    manager.SetModuleCaption(module, S(ModuleCaption));
+    for (const TRegistratie& entry : cRegistraties) {
+        const auto found = classes.constFind(S(entry.ClassName));
+        if (found == classes.constEnd())
+            continue;
+        const QString path = S(entry.MenuPath);
+        const QString top = path.isEmpty() ? QString() : S(TopMenu);
+        switch (entry.Soort) {
+        case ModuleForm:
+            manager.RegisterModuleForm(*found, module, path, top);
+            break;
+        case VelmoraLinkForm:
+            manager.RegisterVelmoraLinkForm(*found, module, path, top);
+            break;
+        case Dialog:
+            manager.RegisterDialog(*found, module);
+            break;
+        }
+    }
+}
+
+void RegisterForms(TFormManager& manager)
+{
+    RegisterForms(manager, Klassen());
+}
+
+void Initialize(TFormManager& manager)
+{
+    // The unit's finalisation runs when the form manager drops the module.
+    manager.RegisterModuleFinalization(S(ModuleName), [] { Finalize(); });
+    if (++gInitialisaties == 1)
+        RegisterForms(manager);
+}
+
+void Finalize()
+{
+    if (gInitialisaties > 0)
+        --gInitialisaties;
+}
+
+int InitializationCount() { return gInitialisaties; }
+
+} // namespace Regpsdocument
