@@ -1,5 +1,6 @@
 #pragma once
-// The class NT2-A1-MA of the demo centre "CVO Heuvelland" with three
+// The fixtures of the certificate tests. The class NT2-A1-MA of the demo
+// centre "CVO Heuvelland" with three
 // participants holding certificates on the new model (tests/data/
 // studiebewijzen_klas.sql), loaded by the tests of the bulk prints, the
 // cancellation and the awards per teacher and per training. The rows stay
@@ -16,10 +17,10 @@
 
 namespace Studiebewijzenfixture {
 
-// Runs each statement of the file with `exec`.
-inline bool Laad(const std::function<void(const QString&)>& exec)
+// Runs each statement of the file (in tests/data) with `exec`.
+inline bool Laad(const std::function<void(const QString&)>& exec, const char* bestand = "/studiebewijzen_klas.sql")
 {
-    QFile file(Testpaths::Path(Testpaths::DataDir, "/studiebewijzen_klas.sql"));
+    QFile file(Testpaths::Path(Testpaths::DataDir, bestand));
     if (!file.open(QIODevice::ReadOnly))
         return false;
     QStringList regels;

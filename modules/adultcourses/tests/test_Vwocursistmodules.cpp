@@ -4,10 +4,12 @@
 // institution: the states and colours of the modules job 391 finds, the
 // module-type filter, the training's full certificate, the reused job, the
 // print; and the structure schema with its coloured frames and its print.
+// The certificates and the schema come from tests/data/vwogevolgdemodules.sql.
 
 #include "Frmbrowsevwoinstellingcursisten.h"
 #include "Frmvwocursistmodules.h"
 #include "Regadultcourses.h"
+#include "Studiebewijzenfixture.h"
 #include "Vwogevolgdemodules.h"
 #include "adultcourses/Vwocursistmodulesjobs.h"
 #include "rtl/Literal.h"
@@ -84,6 +86,7 @@ protected:
         TModuleTest::SetUp();
         Regadultcourses::RegisterForms(FormManager());
         Vwocursistmodulesjobs::RegisterVwocursistmodulesJobs(FServer.Server());
+        ASSERT_TRUE(Studiebewijzenfixture::Laad([this](const QString& sql) { Exec(sql); }, "/vwogevolgdemodules.sql"));
     }
 
     TVWOCursistModulesForm* Open()
