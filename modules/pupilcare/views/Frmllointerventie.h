@@ -1,0 +1,201 @@
+#pragma once
+// The interventions of one pupil: a dated note of what was done or observed
+// (type, motive, status, description, place, third parties, the person
+// involved, a remark of any length, ten free flags, private or not), shown
+// only within the user's pupil-tracking roles and levels for that pupil.
+//
+// The frame TLLOInterventieFrame holds the list, the card, the flags, the
+// remark overflow, the period filter and the mails; TLLOInterventieForm
+// hosts it below the pupil card, TLLOInterventiePerBGForm shows the
+// interventions of one guidance case (its master gives BG_ID and
+// BG_SCHOOL_FK).
+//
+// Rights: the server returns only the records the user may read and
+// refuses writes above his edit level (server/providers/leerlingvolgsysteem.sql);
+// the frame applies the same rules to what it shows and lets edit.
+
+#include "Frallobase.h"
+#include "pupils/Mijnleerlingen.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class QAction;
+class QLabel;
+class QPlainTextEdit;
+class QToolButton;
+class TQumoCachedClientDataSet;
+class TQumoClientDataSet;
+class TQumoDBCheckFlags;
+class TQumoDBEdit;
+class TQumoDBgrid;
+class TQumoLookupEdit;
+class TQumoParamClientDataset;
+
+// The security of the follow-up views: a pupil outside the user's own
+// pupils is shown with every role, as the server reads it.
+class TLLOSecurity : public TLVSSecurity
+{
+public:
+    using TLVSSecurity::TLVSSecurity;
+
+protected:
+    int RollenBuitenLijst() const override { return AlleRollenMasker; }
+};
+
+class TLLOInterventieFrame : public TLLOBaseFrame
+{
+public:
+    TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent);
+
+    // --- operations
+    void InitFrame();
+    void SetDatamodule(TQumoAdminDataModule* dataModule) override;
+    void CheckUseNiveau();
+    void SetFlagCaptions();
+    void Zetfilter(int tag);
+    void DoFilter(int tag, const QDate& datum);
+    void SetSchoolID(int schoolID) override;
+
+    // --- properties
+    int UserLevel() const;
+    void SetUserLevel(int value);
+    int UserReadLevel() const;
+    void SetUserReadLevel(int value);
+    int UserID() const;
+    int RolFilter() const { return FSecurity->RolFilter(); }
+    void SetRolFilter(int value);
+    const QString& LLNaam() const { return FLLNaam; }
+    void SetLLNaam(const QString& value) { FLLNaam = value; }
+    const QString& LLVoornaam() const { return FLLVoornaam; }
+    void SetLLVoornaam(const QString& value) { FLLVoornaam = value; }
+    const QString& Klascode() const { return FKlascode; }
+    void SetKlascode(const QString& value) { FKlascode = value; }
+    int Periode() const { return FPeriode; }
+    TLVSSecurity* Security() const { return FSecurity; }
+
+    // --- data and controls
+    TQumoClientDataSet* CDSLLOLeerlingInterventie() const { return FCDS; }
+    TDataSource* DSLLOLeerlingInterventie() const { return FDS; }
+    TQumoClientDataSet* CDSSelectType() const { return FTypes; }
+    TQumoParamClientDataset* CDSMotief() const { return FMotieven; }
+    TQumoParamClientDataset* CDSStatus() const { return FStatussen; }
+    TQumoClientDataSet* CDSSelectBegeleiding() const { return FBegeleidingen; }
+    QPlainTextEdit* MemoOpmerking() const { return FMemo; }
+    QAction* AMeer() const { return FMeer; }
+    QAction* AMailDerden() const { return FMailDerden; }
+
+    // The master dataset the roles are taken from (the list's pupil).
+    void SetMasterDataSet(TDataSet* master) { FMaster = master; }
+
+    // Hooks of the hosting view: its parameters before every open, its part
+    // after the list opened, a new record's defaults.
+    std::function<void(TDataSet&)> OnSetParameters;
+    std::function<void(TDataSet&)> OnAfterOpen;
+    std::function<void(TDataSet&)> OnNewRecord;
+    // Whether the user's level lets him change the current record.
+    bool MagWijzigen() const;
+
+private:
+    void BeforeOpen(TDataSet& dataSet);
+    void AfterScroll();
+    void CalcFields(TDataSet& dataSet);
+    bool FilterRecord(TDataSet& dataSet) const;
+    bool FilterType(TDataSet& dataSet) const;
+    bool FilterMotief(TDataSet& dataSet, int soort) const;
+    std::optional<int> Combinaties(TQumoClientDataSet* types, const QVariant& id) const;
+    bool HeeftCombinatie(int soort, int parent, int child) const;
+    void BeforePost(TDataSet& dataSet);
+    void AfterPost();
+    void MemoGewijzigd();
+    void MeerExecute();
+    void NiveauGewijzigd(const char* field, int level);
+
+    TLLOSecurity* FSecurity;
+    TDataSet* FMaster = nullptr;
+    TQumoClientDataSet* FCDS;
+    TDataSource* FDS;
+    TQumoClientDataSet* FMemoDS;
+    TQumoClientDataSet* FTypes;
+    TQumoClientDataSet* FBGTypes;
+    TQumoClientDataSet* FCombinaties;
+    TQumoClientDataSet* FBegeleidingen;
+    TQumoClientDataSet* FUsers;
+    TQumoParamClientDataset* FMotieven;
+    TQumoParamClientDataset* FStatussen;
+    TQumoParamClientDataset* FVlagCaptions;
+    TQumoDBgrid* FGrid = nullptr;
+    QPlainTextEdit* FMemo = nullptr;
+    QAction* FMeer = nullptr;
+    QAction* FMailDerden = nullptr;
+    QList<QAction*> FPeriodeItems;
+    QList<TQumoDBCheckFlags*> FVlaggen;
+    QList<QWidget*> FNiveauControls;
+    QWidget* FNiveau = nullptr;
+    QWidget* FDatum = nullptr;
+    QLabel* FAangemaakt = nullptr;
+    QLabel* FVeranderd = nullptr;
+    QString FLLNaam, FLLVoornaam, FKlascode;
+    int FPeriode = 0;
+    bool FMemoVolledig = false;  // the memo holds the whole remark
+    bool FMemoBewerkt = false;   // the user typed in it
+    bool FMemoZetten = false;
+    bool FTypeFilter = true;
+    bool FMotiefFilter = false;
+    bool FStatusFilter = false;
+};
+
+class TLLOInterventieForm : public TLLOBaseForm
+{
+    QUMO_FORM_CLASS(TLLOInterventieForm)
+public:
+    explicit TLLOInterventieForm(QWidget* parent = nullptr);
+
+    void ShowDataFor(int leerlingID, int schoolID, const QDateTime& datum) override;
+    virtual void SetParameters(TDataSet& dataSet);
+
+    bool CheckAangemaaktDoor() const { return FCheckAangemaaktDoor; }
+    void SetCheckAangemaaktDoor(bool value) { FCheckAangemaaktDoor = value; }
+    bool CheckSchoolID() const { return FCheckSchoolID; }
+    void SetCheckSchoolID(bool value) { FCheckSchoolID = value; }
+    TLLOInterventieFrame* Frame() const { return FFrame; }
+
+protected:
+    void DoSetMasterBrowser(TDataSource* master) override;
+    void DoOnGetPrintParams(QStringList& params) override;
+    void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    void showEvent(QShowEvent* event) override;
+    // The school the view's records belong to (master SC_ID, -1 when none).
+    virtual int MasterSchoolID() const;
+    virtual void AfterListOpen(TDataSet& dataSet);
+    virtual void NewRecord(TDataSet& dataSet);
+
+    TField* FMasterSCID = nullptr;
+
+private:
+    TLLOInterventieFrame* FFrame;
+    bool FCheckAangemaaktDoor = false;
+    bool FCheckSchoolID = false;
+};
+
+class TLLOInterventiePerBGForm : public TLLOInterventieForm
+{
+    QUMO_FORM_CLASS(TLLOInterventiePerBGForm)
+public:
+    explicit TLLOInterventiePerBGForm(QWidget* parent = nullptr);
+    void SetParameters(TDataSet& dataSet) override;
+
+protected:
+    void DoSetMasterBrowser(TDataSource* master) override;
+    void DoOnGetPrintParams(QStringList& params) override;
+    int MasterSchoolID() const override;
+    void NewRecord(TDataSet& dataSet) override;
+
+private:
+    TField* FMasterBGID = nullptr;
+    TField* FMasterBGSchool = nullptr;
+};
