@@ -8,6 +8,10 @@
 #include "Moduletest.h"
 #include "db/Db.h"
 
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QStringList>
 
 class TPupilcareTest : public TModuleTest
@@ -28,6 +32,28 @@ protected:
     T* OpenOp(int leerling)
     {
         return OpenFromList<T>("TLeerlingBrowseForm", "LL_ID", leerling);
+    }
+
+    // Types the text over the editor's text and leaves the editor, as a
+    // user does.
+    static void Tik(QLineEdit* edit, const QString& text)
+    {
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &press);
+        }
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(edit, &out);
+    }
+
+    template <class T = QWidget>
+    static T* Control(QWidget* form, const char* name)
+    {
+        auto* control = form->findChild<T*>(S(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
     }
 
     // The values of a field over the rows the dataset shows.

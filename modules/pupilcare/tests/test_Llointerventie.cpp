@@ -77,3 +77,200 @@ TEST_F(LlointerventieTest, OnlyReadableRecordsReachTheViewAndNoOneElsesPrivateOn
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LlointerventieTest, ARecordAboveTheEditLevelOpensReadOnlyAndLevelsAreCapped)
+{
+    Exec(S("UPDATE LEERLINGINTERVENTIE SET LI_NIVEAU = 5 WHERE LI_ID = 13374"));
+    TLLOInterventieForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    TQumoClientDataSet* cds = form->Frame()->CDSLLOLeerlingInterventie();
+    ASSERT_TRUE(cds->Locate(S("LI_ID"), cEvaluatie));
+    EXPECT_FALSE(form->CanEdit());
+    EXPECT_FALSE(Enabled(form, "AWijzigen"));
+    ASSERT_TRUE(cds->Locate(S("LI_ID"), cEersteLes));
+    EXPECT_TRUE(form->CanEdit()) << form->RightsMask() << form->ReadOnly() << form->Frame()->MagWijzigen() << form->Frame()->UserLevel();
+
+    ASSERT_TRUE(form->InsertRecord());
+    EXPECT_EQ(cds->FieldByName(S("LI_NIVEAU"))->AsInteger(), 4);
+    EXPECT_EQ(cds->FieldByName(S("LI_READONLY"))->AsInteger(), 5);
+    Tik(Control<QLineEdit>(form, "EMachtigingsNiveau"), S("99"));
+    EXPECT_EQ(cds->FieldByName(S("LI_NIVEAU"))->AsInteger(), 4);
+    cds->FieldByName(S("LI_TYPE_FK"))->SetAsInteger(1);
+    cds->FieldByName(S("LI_OMSCHRIJVING"))->SetAsString(S("Nieuw gesprek"));
+    ASSERT_TRUE(form->PostRecord()) << FDialogs.Texts().join(S("|")).toStdString();
+    EXPECT_EQ(Rows(S("SELECT LI_NIVEAU, LI_READONLY, LI_FLAGS, LI_LEERLING_FK FROM LEERLINGINTERVENTIE "
+                     "WHERE LI_OMSCHRIJVING = 'Nieuw gesprek'")),
+              QStringList{S("4|5|0|1")});
+}
+
+TEST_F(LlointerventieTest, WithoutLevelsTheLevelControlsHideAndNewRecordsGetZero)
+{
+    Exec(S("UPDATE PARMTAB SET P_EXTRA = '0' WHERE P_TYPE = 'DBPAR' AND P_CODE = 'LVSNIV'"));
+    FDM->LoadDBParams();
+    TLLOInterventieForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(Control(form, "EMachtigingsNiveau")->isVisibleTo(form));
+    EXPECT_FALSE(Control(form, "EInzageNiveau")->isVisibleTo(form));
+    TQumoClientDataSet* cds = form->Frame()->CDSLLOLeerlingInterventie();
+    EXPECT_FALSE(cds->FieldByName(S("LI_NIVEAU"))->Visible());
+    // Records of level 0 are the only ones a user without levels changes.
+    Exec(S("UPDATE LEERLINGINTERVENTIE SET LI_NIVEAU = 0 WHERE LI_ID = 13371"));
+    cds->Refresh();
+    ASSERT_TRUE(cds->Locate(S("LI_ID"), cEersteLes));
+    EXPECT_TRUE(form->CanEdit());
+    ASSERT_TRUE(cds->Locate(S("LI_ID"), cLang));
+    EXPECT_FALSE(form->CanEdit());
+    ASSERT_TRUE(form->InsertRecord());
+    EXPECT_EQ(cds->FieldByName(S("LI_NIVEAU"))->AsInteger(), 0);
+    EXPECT_EQ(cds->FieldByName(S("LI_READONLY"))->AsInteger(), 0);
+    ASSERT_TRUE(form->CancelRecord());
+}
+
+TEST_F(LlointerventieTest, ALongRemarkIsKeptApartAndOnlyRewrittenFromTheWholeText)
+{
+    TLLOInterventieForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    TLLOInterventieFrame* frame = form->Frame();
+    TQumoClientDataSet* cds = frame->CDSLLOLeerlingInterventie();
+    const QString lang = Value(S("SELECT LIM_MEMO FROM LEERLINGINTERVENTIEMEMO WHERE LIM_ID = 13381")).toString();
+    ASSERT_EQ(lang.size(), 1100);
+
+    ASSERT_TRUE(cds->Locate(S("LI_ID"), cLang));
+    EXPECT_EQ(frame->MemoOpmerking()->toPlainText(), lang.left(1024));
+    EXPECT_FALSE(frame->MemoOpmerking()->isEnabled());
+    EXPECT_TRUE(frame->AMeer()->isEnabled());
+    // Another field changed without "&Meer": the whole remark stays.
+    Tik(Control<QLineEdit>(form, "EPlaats"), S("Klas 3"));
+    ASSERT_TRUE(form->PostRecord());
+    EXPECT_EQ(Rows(S("SELECT LI_PLAATS, LI_FLAGS, LENGTH(LI_OPMERKING) FROM LEERLINGINTERVENTIE WHERE LI_ID = 13373")),
+              QStringList{S("Klas 3|2048|1024")});
+    EXPECT_EQ(Value(S("SELECT LIM_MEMO FROM LEERLINGINTERVENTIEMEMO WHERE LIM_LEERLINGINTERVENTIE_FK = 13373")).toString(),
+              lang);
+
+    // "&Meer" loads the whole text; cut to exactly 1024 it lives in the record alone.
+    ASSERT_TRUE(cds->Locate(S("LI_ID"), cLang));
+    frame->AMeer()->trigger();
+    EXPECT_EQ(frame->MemoOpmerking()->toPlainText(), lang);
+    frame->MemoOpmerking()->setPlainText(lang.left(1024));
+    ASSERT_TRUE(form->PostRecord());
+    EXPECT_EQ(Rows(S("SELECT LI_FLAGS, LI_OPMERKING = '%1' FROM LEERLINGINTERVENTIE WHERE LI_ID = 13373").arg(lang.left(1024))),
+              QStringList{S("0|1")});
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LEERLINGINTERVENTIEMEMO WHERE LIM_LEERLINGINTERVENTIE_FK = 13373")).toInt(), 0);
+
+    // 1025 characters: the first 1024 in the record, the whole in the long remark.
+    ASSERT_TRUE(cds->Locate(S("LI_ID"), cEersteLes));
+    const QString nieuw = QString(1024, QLatin1Char('x')) + S("y");
+    frame->MemoOpmerking()->setPlainText(nieuw);
+    ASSERT_TRUE(form->PostRecord());
+    EXPECT_EQ(Rows(S("SELECT LI_FLAGS, LENGTH(LI_OPMERKING) FROM LEERLINGINTERVENTIE WHERE LI_ID = 13371")),
+              QStringList{S("2050|1024")});
+    EXPECT_EQ(Value(S("SELECT LIM_MEMO FROM LEERLINGINTERVENTIEMEMO WHERE LIM_LEERLINGINTERVENTIE_FK = 13371")).toString(),
+              nieuw);
+}
+
+TEST_F(LlointerventieTest, AMotiveOutsideItsValidityOnTheDateIsRefused)
+{
+    TLLOInterventieForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    TQumoClientDataSet* cds = form->Frame()->CDSLLOLeerlingInterventie();
+    ASSERT_TRUE(cds->Locate(S("LI_ID"), cEersteLes));
+    ASSERT_TRUE(form->EditRecord());
+    cds->FieldByName(S("LI_MOTIEF_FKP"))->SetAsInteger(13354);
+    EXPECT_FALSE(form->PostRecord());
+    EXPECT_EQ(FDialogs.Last().Text, S("Code GEDRAG (Gedragsprobleem (tot vorig schooljaar)) is enkel geldig tot 30/06/2026"));
+    EXPECT_EQ(cds->State(), TDataSetState::dsEdit);
+    cds->FieldByName(S("LI_DATUM"))->SetAsDate(QDate(2026, 6, 30));
+    EXPECT_TRUE(form->PostRecord());
+}
+
+TEST_F(LlointerventieTest, TypesAndMotivesFollowTheCombinationsOnlyWhileTheirListIsOpen)
+{
+    TLLOInterventieForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    TLLOInterventieFrame* frame = form->Frame();
+    TQumoClientDataSet* cds = frame->CDSLLOLeerlingInterventie();
+    auto* motief = Control<TQumoLookupEdit>(form, "LUMotief");
+    ASSERT_TRUE(cds->Locate(S("LI_ID"), cEersteLes));
+    ASSERT_TRUE(form->EditRecord());
+    cds->FieldByName(S("LI_TYPE_FK"))->SetAsInteger(13341);
+    qint64 id = -1;
+    motief->OnDropDown(id);
+    QStringList open = Waarden(*frame->CDSMotief(), "P_CODE");
+    open.sort();
+    EXPECT_EQ(open, (QStringList{S("AFWEZIG"), S("TAAL")}));
+    motief->OnCloseUp();
+    EXPECT_EQ(frame->CDSMotief()->RecordCount(), 4);
+
+    // Linked to a guidance case that allows no intervention, no type is offered.
+    Exec(S("UPDATE LEERLINGBEGELEIDING SET BG_TYPE_FK = 13342 WHERE BG_ID = 13361"));
+    ASSERT_TRUE(form->CancelRecord());
+    cds->Refresh();
+    ASSERT_TRUE(cds->Locate(S("LI_ID"), cEersteLes));
+    auto* type = Control<TQumoLookupEdit>(form, "LUType");
+    type->OnDropDown(id);
+    EXPECT_EQ(frame->CDSSelectType()->RecordCount(), 0);
+    type->OnCloseUp();
+    Exec(S("UPDATE LEERLINGBEGELEIDING SET BG_TYPE_FK = 13343 WHERE BG_ID = 13361"));
+    cds->Refresh();
+    ASSERT_TRUE(cds->Locate(S("LI_ID"), cEersteLes));
+    type->OnDropDown(id);
+    QStringList types = Waarden(*frame->CDSSelectType(), "LVT_CODE");
+    types.sort();
+    EXPECT_EQ(types, (QStringList{S("GESPREK"), S("OBSERV")}));
+    type->OnCloseUp();
+}
+
+TEST_F(LlointerventieTest, TheServerReadsAndWritesOnlyWithinTheUsersRolesAndLevels)
+{
+    // A teacher of Lotte (role 1: edit level 1, read level 2).
+    const int tutor = FServer.CreateUser(S("tutor"), {{S("TLLOInterventieForm"), 15}});
+    Exec(S("INSERT INTO MIJNLEERLING (FA_ID, FA_GB_FK, FA_SOURCE_FK, FA_SOURCE2_FK, FA_SOURCE3_FK, FA_EXTRADATA) "
+           "VALUES (13390, %1, 1, 1, 1, 2)").arg(tutor));
+    Exec(S("UPDATE LEERLINGINTERVENTIE SET LI_READONLY = 3 WHERE LI_ID = 13373"));
+    auto verbinding = FServer.Login(S("tutor"));
+    TQumoClientDataSet cds(S("DSPLLOLeerlingInterventies"), verbinding);
+    cds.ParamByName(S("LL_ID"))->SetValue(Lotte);
+    // What the client claims about itself changes nothing.
+    cds.ParamByName(S("UserNiveau"))->SetValue(99);
+    cds.ParamByName(S("UserReadNiveau"))->SetValue(99);
+    cds.ParamByName(S("UID"))->SetValue(901);
+    cds.Open();
+    EXPECT_EQ(Waarden(cds, "LI_ID"), (QStringList{S("13371"), S("13374")}));
+    // Level 1 may change 13371 (level 1), not 13374 (level 4).
+    ASSERT_TRUE(cds.Locate(S("LI_ID"), cEersteLes));
+    cds.Edit();
+    cds.FieldByName(S("LI_PLAATS"))->SetAsString(S("Refter"));
+    EXPECT_NO_THROW(cds.Post());
+    ASSERT_TRUE(cds.Locate(S("LI_ID"), cEvaluatie));
+    cds.Edit();
+    cds.FieldByName(S("LI_PLAATS"))->SetAsString(S("Refter"));
+    EXPECT_THROW(cds.Post(), std::exception);
+    cds.Cancel();
+    // Nor can a record of his be raised above his level.
+    ASSERT_TRUE(cds.Locate(S("LI_ID"), cEersteLes));
+    cds.Edit();
+    cds.FieldByName(S("LI_NIVEAU"))->SetAsInteger(3);
+    EXPECT_THROW(cds.Post(), std::exception);
+    cds.Cancel();
+    EXPECT_EQ(Rows(S("SELECT LI_ID, LI_PLAATS, LI_NIVEAU FROM LEERLINGINTERVENTIE WHERE LI_ID IN (13371, 13374) ORDER BY 1")),
+              (QStringList{S("13371|Refter|1"), S("13374|Klas 2|4")}));
+}
+
+TEST_F(LlointerventieTest, ThePeriodFilterIsKeptInTheScreensSettings)
+{
+    TLLOInterventieForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    TQumoClientDataSet* cds = form->Frame()->CDSLLOLeerlingInterventie();
+    Exec(S("UPDATE LEERLINGINTERVENTIE SET LI_DATUM = '2025-10-01' WHERE LI_ID = 13371"));
+    cds->Refresh();
+    Trigger(form, "APeriode1");
+    EXPECT_EQ(Waarden(*cds, "LI_ID"), (QStringList{S("13373"), S("13374")}));
+    Trigger(form, "APeriode2");
+    EXPECT_EQ(Waarden(*cds, "LI_ID"), (QStringList{S("13371")}));
+    Trigger(form, "APeriode0");
+    EXPECT_EQ(cds->RecordCount(), 3);
+}
+
+} // namespace

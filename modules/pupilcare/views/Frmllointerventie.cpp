@@ -126,7 +126,9 @@ TLLOInterventieFrame::TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent)
         dataSet.FieldByName(S("LI_AANGEMAAKTDOOR"))->SetAsInteger(HuidigeGebruiker());
         dataSet.FieldByName(S("LI_NIVEAU"))->SetAsInteger(FSecurity->UseNiveau() ? UserLevel() : 0);
         dataSet.FieldByName(S("LI_READONLY"))->SetAsInteger(FSecurity->UseNiveau() ? UserReadLevel() : 0);
-        dataSet.FieldByName(S("LI_SCHOOL_FK"))->SetAsInteger(SchoolID());
+        // No school is no school row (-1 would point to none).
+        if (SchoolID() >= 0)
+            dataSet.FieldByName(S("LI_SCHOOL_FK"))->SetAsInteger(SchoolID());
         if (OnNewRecord)
             OnNewRecord(dataSet);
         FMemoZetten = true;
@@ -137,6 +139,14 @@ TLLOInterventieFrame::TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent)
         FMemoVolledig = true;
         FMemoBewerkt = false;
     };
+    // A record above the user's edit level stays as it is; new ones may
+    // still be added.
+    const auto wijzigen = [this](TDataSet&) {
+        if (!MagWijzigen())
+            Qumoutils::RaiseClientError(S("U heeft geen rechten om hier te wijzigen."));
+    };
+    FCDS->BeforeEdit = wijzigen;
+    FCDS->BeforeDelete = wijzigen;
     FCDS->BeforePost = [this](TDataSet& dataSet) { BeforePost(dataSet); };
     FCDS->AfterPost = [this](TDataSet&) { AfterPost(); };
     FDS = form->CreateDataSource(FCDS);
@@ -160,10 +170,12 @@ TLLOInterventieFrame::TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent)
     FMotieven->OnFilterRecord = [this](TDataSet& dataSet, bool& accept) {
         accept = !FMotiefFilter || FilterMotief(dataSet, cSoortMotief);
     };
+    FMotieven->SetFiltered(true);
     FStatussen = form->AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("LIST")));
     FStatussen->OnFilterRecord = [this](TDataSet& dataSet, bool& accept) {
         accept = !FStatusFilter || FilterMotief(dataSet, cSoortStatus);
     };
+    FStatussen->SetFiltered(true);
     FVlagCaptions = form->AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("LLIFC")));
 
     // --- controls
@@ -489,7 +501,6 @@ void TLLOInterventieFrame::AfterScroll()
     FMemo->setReadOnly(rij && !MagWijzigen());
     FMeer->setEnabled(lang);
     FMemoZetten = false;
-    FCDS->SetReadOnly(rij && !MagWijzigen());
     Form()->UpdateRecordActions();
 }
 
