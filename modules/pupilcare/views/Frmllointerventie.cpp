@@ -37,17 +37,9 @@ constexpr auto cInterventieTypesProvider = "DSPLVSSelectInterventieType";
 constexpr auto cBegeleidingTypesProvider = "DSPLVSSelectBegeleidingType";
 constexpr auto cCombinatiesProvider = "DSPLVSListTypeCombinaties";
 constexpr auto cBegeleidingenProvider = "DSPLLOSelectBegeleidingLL";
-constexpr auto cUsersProvider = "DSPUsers";
 constexpr int cPrive = 1;
 constexpr int cSoortMotief = 1;
 constexpr int cSoortStatus = 2;
-
-std::optional<int> IntOf(const TField* field)
-{
-    if (field == nullptr || field->IsNull())
-        return std::nullopt;
-    return field->AsInteger();
-}
 
 int HuidigeGebruiker()
 {
@@ -59,7 +51,7 @@ int HuidigeGebruiker()
 // --- frame ---------------------------------------------------------------------------------------
 
 TLLOInterventieFrame::TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent)
-    : TLLOBaseFrame(form, parent), FSecurity(new TLLOSecurity())
+    : TLLOVolgFrame(form, parent, S("LI_"), S("LLIFC"))
 {
     FCDS = form->CreateClientDataSet(S(cInterventiesProvider), S("CDSLLOLeerlingInterventie"));
     FCDS->SetIDField(S("LI_ID"));
@@ -91,16 +83,9 @@ TLLOInterventieFrame::TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent)
                                 {"LI_TIJD", "Tijd"}, {"LI_NIVEAU", "MachtingingsNiveau"},
                                 {"LI_OMSCHRIJVING", "Omschrijving"}, {"LI_STATUS", "Status"},
                                 {"LI_READONLY", "InzageNiveau"}});
-        dataSet.FieldByName(S("LI_NIVEAU"))->OnChange = [this](TField&) { NiveauGewijzigd("LI_NIVEAU", UserLevel()); };
-        dataSet.FieldByName(S("LI_READONLY"))->OnChange = [this](TField&) {
-            NiveauGewijzigd("LI_READONLY", UserReadLevel());
-        };
-        dataSet.FieldByName(S("LI_BETROKKENPERSOON"))->OnChange = [](TField& field) {
-            if (field.AsString().isEmpty()) {
-                field.DataSet()->FieldByName(S("LI_BETROKKENPERSOON_FK"))->SetAsInteger(0);
-                field.DataSet()->FieldByName(S("LI_BETROKKENPERSOONTYPE"))->SetAsInteger(0);
-            }
-        };
+        dataSet.FieldByName(S("LI_NIVEAU"))->OnChange = [this](TField& field) { BegrensNiveau(field, UserLevel()); };
+        dataSet.FieldByName(S("LI_READONLY"))->OnChange = [this](TField& field) { BegrensNiveau(field, UserReadLevel()); };
+        KoppelPersoonNaam(dataSet, S("LI_BETROKKENPERSOONTYPE"), S("LI_BETROKKENPERSOON_FK"), S("LI_BETROKKENPERSOON"));
         CheckUseNiveau();
         FBegeleidingen->Close();
         FBegeleidingen->ParamByName(S("LL_ID"))->SetValue(FCDS->ParamByName(S("LL_ID"))->Value());
@@ -124,8 +109,7 @@ TLLOInterventieFrame::TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent)
         dataSet.FieldByName(S("LI_TIJD"))->SetAsDateTime(Sysutils::QDateTimeToDateTime(QDateTime::currentDateTime()));
         dataSet.FieldByName(S("LI_FLAGS"))->SetAsInteger(0);
         dataSet.FieldByName(S("LI_AANGEMAAKTDOOR"))->SetAsInteger(HuidigeGebruiker());
-        dataSet.FieldByName(S("LI_NIVEAU"))->SetAsInteger(FSecurity->UseNiveau() ? UserLevel() : 0);
-        dataSet.FieldByName(S("LI_READONLY"))->SetAsInteger(FSecurity->UseNiveau() ? UserReadLevel() : 0);
+        ZetNieuweNiveaus(dataSet);
         // No school is no school row (-1 would point to none).
         if (SchoolID() >= 0)
             dataSet.FieldByName(S("LI_SCHOOL_FK"))->SetAsInteger(SchoolID());
@@ -150,6 +134,7 @@ TLLOInterventieFrame::TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent)
     FCDS->BeforePost = [this](TDataSet& dataSet) { BeforePost(dataSet); };
     FCDS->AfterPost = [this](TDataSet&) { AfterPost(); };
     FDS = form->CreateDataSource(FCDS);
+    SetRecords(FCDS);
 
     FMemoDS = form->CreateClientDataSet(S(cMemoProvider), S("CDSLLOInterventieMemo"));
     FMemoDS->SetIDField(S("LIM_ID"));
@@ -164,8 +149,6 @@ TLLOInterventieFrame::TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent)
     FCombinaties->SetReadOnly(true);
     FBegeleidingen = form->CreateClientDataSet(S(cBegeleidingenProvider), S("CDSSelectBegeleiding"));
     FBegeleidingen->SetReadOnly(true);
-    FUsers = form->CreateClientDataSet(S(cUsersProvider), S("CDSUsers"));
-    FUsers->SetReadOnly(true);
     FMotieven = form->AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("TPMI")));
     FMotieven->OnFilterRecord = [this](TDataSet& dataSet, bool& accept) {
         accept = !FMotiefFilter || FilterMotief(dataSet, cSoortMotief);
@@ -176,33 +159,16 @@ TLLOInterventieFrame::TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent)
         accept = !FStatusFilter || FilterMotief(dataSet, cSoortStatus);
     };
     FStatussen->SetFiltered(true);
-    FVlagCaptions = form->AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("LLIFC")));
 
     // --- controls
     auto* tools = new QToolBar(this);
     tools->setObjectName(S("TBInterventies"));
     tools->addActions(form->RecordActions());
-    auto* filterKnop = new QToolButton(tools);
-    filterKnop->setObjectName(S("BZetFilter"));
-    filterKnop->setText(S("Zet filter..."));
-    filterKnop->setPopupMode(QToolButton::InstantPopup);
-    auto* menu = new QMenu(filterKnop);
-    auto* groep = new QActionGroup(menu);
-    const char* items[] = {"Alles", "Dit schooljaar", "Vorig schooljaar"};
-    for (int tag = 0; tag < 3; ++tag) {
-        QAction* item = menu->addAction(S(items[tag]));
-        item->setObjectName(S("APeriode%1").arg(tag));
-        item->setCheckable(true);
-        item->setChecked(tag == 0);
-        groep->addAction(item);
-        connect(item, &QAction::triggered, this, TQumoForm::Guarded([this, tag] {
-                    DoFilter(tag, WerkDatum().date());
-                    Zetfilter(tag);
-                }));
-        FPeriodeItems << item;
-    }
-    filterKnop->setMenu(menu);
-    tools->addWidget(filterKnop);
+    tools->addWidget(MaakPeriodeKnop(tools));
+    auto* mailTeam = tools->addAction(S("Mail pedagogisch team"));
+    mailTeam->setObjectName(S("AMailPedagogischTeam"));
+    mailTeam->setToolTip(S("Mail pedagogisch team"));
+    connect(mailTeam, &QAction::triggered, this, TQumoForm::Guarded([this] { SendEmailPedagogischeTeam(); }));
     FMailDerden = tools->addAction(S("Mail derden"));
     FMailDerden->setObjectName(S("AMailDerden"));
     connect(FMailDerden, &QAction::triggered, this, TQumoForm::Guarded([this] {
@@ -239,10 +205,12 @@ TLLOInterventieFrame::TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent)
     auto* niveau = edit("LI_NIVEAU", "EMachtigingsNiveau");
     niveau->setMaxLength(3);
     FNiveau = niveau;
-    FNiveauControls << niveau << rijMet("LI_NIVEAU", niveau);
+    AddNiveauControl(niveau);
+    AddNiveauControl(rijMet("LI_NIVEAU", niveau));
     auto* inzage = edit("LI_READONLY", "EInzageNiveau");
     inzage->setMaxLength(3);
-    FNiveauControls << inzage << rijMet("LI_READONLY", inzage, 2);
+    AddNiveauControl(inzage);
+    AddNiveauControl(rijMet("LI_READONLY", inzage, 2));
     ++rij;
     auto* datum = new TQumoDBDateEdit(fiche);
     datum->setObjectName(S("EDatum"));
@@ -293,7 +261,18 @@ TLLOInterventieFrame::TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent)
     rijMet("LI_PLAATS", edit("LI_PLAATS", "EPlaats"), 2);
     ++rij;
     rijMet("LI_DERDEN", edit("LI_DERDEN", "EDerden"));
-    rijMet("LI_BETROKKENPERSOON", edit("LI_BETROKKENPERSOON", "EBetrokkenPersoon"), 2);
+    auto* persoon = new QWidget(fiche);
+    auto* persoonLayout = new QHBoxLayout(persoon);
+    persoonLayout->setContentsMargins(0, 0, 0, 0);
+    persoonLayout->addWidget(edit("LI_BETROKKENPERSOON", "EBetrokkenPersoon"), 1);
+    auto* kies = new QToolButton(persoon);
+    kies->setObjectName(S("BBetrokkenPersoon"));
+    kies->setText(S("..."));
+    connect(kies, &QToolButton::clicked, this, TQumoForm::Guarded([this] {
+                KiesPersoon(S("LI_BETROKKENPERSOONTYPE"), S("LI_BETROKKENPERSOON_FK"), S("LI_BETROKKENPERSOON"));
+            }));
+    persoonLayout->addWidget(kies);
+    rijMet("LI_BETROKKENPERSOON", persoon, 2);
     ++rij;
     auto* opmerking = new QLabel(S("Opmerkin&g"), fiche);
     FMemo = new QPlainTextEdit(fiche);
@@ -317,31 +296,7 @@ TLLOInterventieFrame::TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent)
     grid->addWidget(FVeranderd, rij, 3);
     pages->addTab(fiche, S("Fiche"));
 
-    auto* vlaggen = new QWidget(pages);
-    auto* vlagLayout = new QVBoxLayout(vlaggen);
-    auto* prive = new TQumoDBCheckFlags(vlaggen);
-    prive->setObjectName(S("CBPrive"));
-    prive->setText(S("Privé (niet zichtbaar voor anderen)"));
-    prive->Bind(FDS, S("LI_FLAGS"), 0);
-    vlagLayout->addWidget(prive);
-    for (int bit = 1; bit <= 10; ++bit) {
-        auto* box = new TQumoDBCheckFlags(vlaggen);
-        box->setObjectName(S("CBVlag%1").arg(bit));
-        box->setText(bit < 10 ? S("Vlag &%1").arg(bit) : S("Vlag 1&0"));
-        box->Bind(FDS, S("LI_FLAGS"), bit);
-        vlagLayout->addWidget(box);
-        FVlaggen << box;
-    }
-    auto* benamingen = new QToolButton(vlaggen);
-    benamingen->setObjectName(S("SBBenamingen"));
-    benamingen->setToolTip(S("Benamingen vrije optievlaggen ophalen"));
-    benamingen->setText(S("..."));
-    connect(benamingen, &QToolButton::clicked, this, TQumoForm::Guarded([this] {
-                FVlagCaptions->RefreshCache();
-                SetFlagCaptions();
-            }));
-    vlagLayout->addWidget(benamingen);
-    vlagLayout->addStretch(1);
+    auto* vlaggen = MaakVlaggenPagina(pages, FDS);
     pages->addTab(vlaggen, S("Vlaggen"));
 
     auto* layout = new QVBoxLayout(this);
@@ -354,56 +309,11 @@ TLLOInterventieFrame::TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent)
         FAangemaakt->setText(rij ? FCDS->FieldByName(S("LI_NaamDatumTijd"))->AsString() : QString());
         FVeranderd->setText(rij ? FCDS->FieldByName(S("LI_Naamdatumveranderd"))->AsString() : QString());
         FMailDerden->setEnabled(rij && FCDS->FieldByName(S("LI_DERDEN"))->AsString().contains(QLatin1Char('@')));
+        if (QAction* team = findChild<QAction*>(S("AMailPedagogischTeam")))
+            team->setEnabled(rij && FCDS->State() == TDataSetState::dsBrowse);
     };
     form->OnCanEdit = [this](TQumoDBForm&) { return MagWijzigen(); };
     form->OnCanDelete = [this](TQumoDBForm&) { return MagWijzigen(); };
-}
-
-void TLLOInterventieFrame::InitFrame()
-{
-    SetUserLevel(0);
-    SetUserReadLevel(0);
-    FSecurity->Initialize();
-}
-
-void TLLOInterventieFrame::SetDatamodule(TQumoAdminDataModule* dataModule)
-{
-    TLLOBaseFrame::SetDatamodule(dataModule);
-    if (dataModule != nullptr) {
-        FSecurity->SetLVSRollen(dataModule->GetLVSRollen());
-        FSecurity->SetMijnLeerlingenInfo(dataModule->GetMijnLeerlingenInfo());
-        FSecurity->SetUseNiveau(dataModule->GetDBParams().LVSUseNiveau());
-    }
-    CheckUseNiveau();
-}
-
-void TLLOInterventieFrame::CheckUseNiveau()
-{
-    const bool niveau = FSecurity->UseNiveau();
-    for (QWidget* control : std::as_const(FNiveauControls))
-        control->setVisible(niveau);
-    if (FCDS->Active()) {
-        FCDS->FieldByName(S("LI_NIVEAU"))->SetVisible(niveau);
-        FCDS->FieldByName(S("LI_READONLY"))->SetVisible(niveau);
-    }
-}
-
-void TLLOInterventieFrame::SetFlagCaptions()
-{
-    if (!FVlagCaptions->Active())
-        FVlagCaptions->Open();
-    for (FVlagCaptions->First(); !FVlagCaptions->Eof(); FVlagCaptions->Next()) {
-        const int bit = Llovolgregels::VlagBit(FVlagCaptions->FieldByName(S("P_CODE"))->AsString());
-        for (TQumoDBCheckFlags* box : std::as_const(FVlaggen))
-            if (box->Bit() == bit)
-                box->setText(FVlagCaptions->FieldByName(S("P_OMSCHRIJVING"))->AsString());
-    }
-}
-
-void TLLOInterventieFrame::Zetfilter(int tag)
-{
-    FPeriode = tag >= 0 && tag < FPeriodeItems.size() ? tag : 0;
-    FPeriodeItems.at(FPeriode)->setChecked(true);
 }
 
 void TLLOInterventieFrame::DoFilter(int tag, const QDate& datum)
@@ -412,17 +322,6 @@ void TLLOInterventieFrame::DoFilter(int tag, const QDate& datum)
     FCDS->SetFilter(van.isValid() ? S("(LI_DATUM >= '%1') AND (LI_DATUM <= '%2')")
                                         .arg(van.toString(S("dd/MM/yyyy")), tot.toString(S("dd/MM/yyyy")))
                                   : QString());
-    FPeriode = tag;
-}
-
-void TLLOInterventieFrame::SetSchoolID(int schoolID)
-{
-    TLLOBaseFrame::SetSchoolID(schoolID);
-}
-
-int TLLOInterventieFrame::UserLevel() const
-{
-    return FSecurity->UserLevel();
 }
 
 void TLLOInterventieFrame::SetUserLevel(int value)
@@ -430,51 +329,22 @@ void TLLOInterventieFrame::SetUserLevel(int value)
     FCDS->ParamByName(S("UserNiveau"))->SetValue(value);
 }
 
-int TLLOInterventieFrame::UserReadLevel() const
-{
-    return FSecurity->UserReadLevel();
-}
-
 void TLLOInterventieFrame::SetUserReadLevel(int value)
 {
     FCDS->ParamByName(S("UserReadNiveau"))->SetValue(value);
 }
 
-int TLLOInterventieFrame::UserID() const
-{
-    return Datamodule() ? Datamodule()->GetUserID() : -1;
-}
-
-void TLLOInterventieFrame::SetRolFilter(int value)
-{
-    if (value != FSecurity->RolFilter())
-        FSecurity->SetRolFilter(value);
-}
-
-bool TLLOInterventieFrame::MagWijzigen() const
-{
-    if (!FCDS->Active() || FCDS->IsEmpty())
-        return true;
-    return UserLevel() >= FCDS->FieldByName(S("LI_NIVEAU"))->AsInteger();
-}
-
 void TLLOInterventieFrame::BeforeOpen(TDataSet& dataSet)
 {
-    FCDS->ParamByName(S("UID"))->SetValue(UserID());
-    if (FMaster != nullptr && FMaster->Active() && !FMaster->IsEmpty() && FSecurity->LVSRollen() != nullptr)
-        FSecurity->SetRolFromDataset(FMaster);
-    FSecurity->SetLITypeDataset(FTypes);
-    FSecurity->ReloadReadLITypes();
+    SecurityBeforeOpen(*FCDS);
+    Security()->SetLITypeDataset(FTypes);
+    Security()->ReloadReadLITypes();
     if (!FBGTypes->Active())
         FBGTypes->Open();
     if (!FCombinaties->Active())
         FCombinaties->Open();
-    if (!FUsers->Active())
-        FUsers->Open();
     FTypeFilter = false;
     FTypes->SetFiltered(true);
-    SetUserLevel(UserLevel());
-    SetUserReadLevel(UserReadLevel());
     FMemoZetten = true;
     FMemo->clear();
     FMemoZetten = false;
@@ -516,32 +386,12 @@ void TLLOInterventieFrame::CalcFields(TDataSet& dataSet)
     const QVariant status = dataSet.FieldByName(S("LI_STATUS_FKP"))->Value();
     if (!status.isNull())
         dataSet.FieldByName(S("LI_STATUS"))->SetAsString(FStatussen->CodeFromID(status.toLongLong()));
-    if (!FUsers->Active())
-        return;
-    const int maker = dataSet.FieldByName(S("LI_AANGEMAAKTDOOR"))->AsInteger();
-    const QVariant makerNaam = FUsers->Lookup(S("U_ID"), maker, S("U_NAAMVOLLEDIG"));
-    std::optional<QString> naam;
-    if (makerNaam.isValid() && !makerNaam.isNull())
-        naam = makerNaam.toString();
-    dataSet.FieldByName(S("LI_NaamDatumTijd"))->SetAsString(Llovolgregels::AangemaaktDoor(maker, naam));
-    // The server stamps the changer's login name.
-    const QString veranderdDoor = dataSet.FieldByName(S("LI_VERANDERDDOOR"))->AsString();
-    std::optional<QString> changer;
-    bool zelfde = veranderdDoor.isEmpty();
-    if (!zelfde) {
-        const QVariant id = FUsers->Lookup(S("U_NAAM"), veranderdDoor, S("U_ID"));
-        if (id.isValid() && !id.isNull()) {
-            zelfde = id.toInt() == maker;
-            changer = FUsers->Lookup(S("U_NAAM"), veranderdDoor, S("U_NAAMVOLLEDIG")).toString();
-        }
-    }
-    dataSet.FieldByName(S("LI_Naamdatumveranderd"))
-        ->SetAsString(Llovolgregels::VeranderdDoor(zelfde, changer, dataSet.FieldByName(S("LI_VERANDERDOP"))->AsDate()));
+    CalcNaamRegels(dataSet, S("LI_NaamDatumTijd"), S("LI_Naamdatumveranderd"));
 }
 
 bool TLLOInterventieFrame::FilterRecord(TDataSet& dataSet) const
 {
-    if (!FSecurity->AcceptReadLIRecord(&dataSet))
+    if (!Security()->AcceptReadLIRecord(&dataSet))
         return false;
     const int flags = dataSet.FieldByName(S("LI_FLAGS"))->AsInteger();
     return (flags & cPrive) == 0 || dataSet.FieldByName(S("LI_AANGEMAAKTDOOR"))->AsInteger() == HuidigeGebruiker();
@@ -576,7 +426,7 @@ bool TLLOInterventieFrame::FilterType(TDataSet& dataSet) const
         bgType = bg.isNull() ? -1 : bg.toInt();
     }
     const int type = dataSet.FieldByName(S("LVT_ID"))->AsInteger();
-    return Llovolgregels::AcceptInterventieType(FSecurity->RolFilter(), dataSet.FieldByName(S("LVT_ROLLEN"))->AsInteger(),
+    return Llovolgregels::AcceptInterventieType(RolFilter(), dataSet.FieldByName(S("LVT_ROLLEN"))->AsInteger(),
                                                 begeleiding, HeeftCombinatie(0, bgType, type));
 }
 
@@ -589,16 +439,6 @@ bool TLLOInterventieFrame::FilterMotief(TDataSet& dataSet, int soort) const
     const bool inSelectie = HeeftCombinatie(soort, type.toInt(), dataSet.FieldByName(S("P_ID"))->AsInteger());
     return soort == cSoortMotief ? Llovolgregels::AcceptMotief(combinaties, inSelectie)
                                  : Llovolgregels::AcceptStatus(combinaties, inSelectie);
-}
-
-void TLLOInterventieFrame::NiveauGewijzigd(const char* field, int level)
-{
-    if (!FSecurity->UseNiveau())
-        return;
-    TField* f = FCDS->FieldByName(S(field));
-    const int begrensd = Llovolgregels::BegrensNiveau(IntOf(f), level);
-    if (f->IsNull() || f->AsInteger() != begrensd)
-        f->SetAsInteger(begrensd);
 }
 
 void TLLOInterventieFrame::BeforePost(TDataSet& dataSet)
@@ -648,6 +488,20 @@ void TLLOInterventieFrame::AfterPost()
         }
     }
     AfterScroll();
+}
+
+void TLLOInterventieFrame::SendEmailPedagogischeTeam()
+{
+    if (!FCDS->Active() || FCDS->IsEmpty())
+        return;
+    QStringList tekst = Llovolgregels::LeerlingRegels(LLVoornaam(), LLNaam());
+    Llovolgregels::VoegBlokToe(tekst, S("- Omschrijving interventie:"), FCDS->FieldByName(S("LI_OMSCHRIJVING"))->AsString());
+    Llovolgregels::VoegBlokToe(tekst, S("- Plaats:"), FCDS->FieldByName(S("LI_PLAATS"))->AsString());
+    const bool lang = FMemoDS->Active() && !FMemoDS->IsEmpty();
+    Llovolgregels::VoegBlokToe(tekst, S("- Opmerking:"), lang ? FMemoDS->FieldByName(S("LIM_MEMO"))->AsString()
+                                                              : FCDS->FieldByName(S("LI_OPMERKING"))->AsString());
+    const QString type = FTypes->Lookup(S("LVT_ID"), FCDS->FieldByName(S("LI_TYPE_FK"))->Value(), S("LVT_OMSCHRIJVING")).toString();
+    MailPedagogischTeam(S("LLVolg interventie: "), type, tekst, true);
 }
 
 void TLLOInterventieFrame::MemoGewijzigd()
@@ -741,6 +595,7 @@ void TLLOInterventieForm::AfterListOpen(TDataSet& dataSet)
         FFrame->SetLLNaam(card->FieldByName(S("LL_NAAM"))->AsString());
         FFrame->SetLLVoornaam(card->FieldByName(S("LL_VOORNAAM"))->AsString());
         FFrame->SetKlascode(card->FieldByName(S("KL_CODE"))->AsString());
+        FFrame->SetInuitID(card->FieldByName(S("IU_ID"))->IsNull() ? -1 : card->FieldByName(S("IU_ID"))->AsInteger());
     }
 }
 

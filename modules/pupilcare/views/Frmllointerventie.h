@@ -14,8 +14,7 @@
 // refuses writes above his edit level (server/providers/leerlingvolgsysteem.sql);
 // the frame applies the same rules to what it shows and lets edit.
 
-#include "Frallobase.h"
-#include "pupils/Mijnleerlingen.h"
+#include "Frallovolgframe.h"
 
 #include <QDate>
 #include <QList>
@@ -35,47 +34,17 @@ class TQumoDBgrid;
 class TQumoLookupEdit;
 class TQumoParamClientDataset;
 
-// The security of the follow-up views: a pupil outside the user's own
-// pupils is shown with every role, as the server reads it.
-class TLLOSecurity : public TLVSSecurity
-{
-public:
-    using TLVSSecurity::TLVSSecurity;
-
-protected:
-    int RollenBuitenLijst() const override { return AlleRollenMasker; }
-};
-
-class TLLOInterventieFrame : public TLLOBaseFrame
+class TLLOInterventieFrame : public TLLOVolgFrame
 {
 public:
     TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent);
 
     // --- operations
-    void InitFrame();
-    void SetDatamodule(TQumoAdminDataModule* dataModule) override;
-    void CheckUseNiveau();
-    void SetFlagCaptions();
-    void Zetfilter(int tag);
-    void DoFilter(int tag, const QDate& datum);
-    void SetSchoolID(int schoolID) override;
-
-    // --- properties
-    int UserLevel() const;
+    void DoFilter(int tag, const QDate& datum) override;
+    void SendEmailPedagogischeTeam();
+    // Setting them also sets the list's parameters.
     void SetUserLevel(int value);
-    int UserReadLevel() const;
     void SetUserReadLevel(int value);
-    int UserID() const;
-    int RolFilter() const { return FSecurity->RolFilter(); }
-    void SetRolFilter(int value);
-    const QString& LLNaam() const { return FLLNaam; }
-    void SetLLNaam(const QString& value) { FLLNaam = value; }
-    const QString& LLVoornaam() const { return FLLVoornaam; }
-    void SetLLVoornaam(const QString& value) { FLLVoornaam = value; }
-    const QString& Klascode() const { return FKlascode; }
-    void SetKlascode(const QString& value) { FKlascode = value; }
-    int Periode() const { return FPeriode; }
-    TLVSSecurity* Security() const { return FSecurity; }
 
     // --- data and controls
     TQumoClientDataSet* CDSLLOLeerlingInterventie() const { return FCDS; }
@@ -88,16 +57,11 @@ public:
     QAction* AMeer() const { return FMeer; }
     QAction* AMailDerden() const { return FMailDerden; }
 
-    // The master dataset the roles are taken from (the list's pupil).
-    void SetMasterDataSet(TDataSet* master) { FMaster = master; }
-
     // Hooks of the hosting view: its parameters before every open, its part
     // after the list opened, a new record's defaults.
     std::function<void(TDataSet&)> OnSetParameters;
     std::function<void(TDataSet&)> OnAfterOpen;
     std::function<void(TDataSet&)> OnNewRecord;
-    // Whether the user's level lets him change the current record.
-    bool MagWijzigen() const;
 
 private:
     void BeforeOpen(TDataSet& dataSet);
@@ -112,10 +76,7 @@ private:
     void AfterPost();
     void MemoGewijzigd();
     void MeerExecute();
-    void NiveauGewijzigd(const char* field, int level);
 
-    TLLOSecurity* FSecurity;
-    TDataSet* FMaster = nullptr;
     TQumoClientDataSet* FCDS;
     TDataSource* FDS;
     TQumoClientDataSet* FMemoDS;
@@ -123,23 +84,16 @@ private:
     TQumoClientDataSet* FBGTypes;
     TQumoClientDataSet* FCombinaties;
     TQumoClientDataSet* FBegeleidingen;
-    TQumoClientDataSet* FUsers;
     TQumoParamClientDataset* FMotieven;
     TQumoParamClientDataset* FStatussen;
-    TQumoParamClientDataset* FVlagCaptions;
     TQumoDBgrid* FGrid = nullptr;
     QPlainTextEdit* FMemo = nullptr;
     QAction* FMeer = nullptr;
     QAction* FMailDerden = nullptr;
-    QList<QAction*> FPeriodeItems;
-    QList<TQumoDBCheckFlags*> FVlaggen;
-    QList<QWidget*> FNiveauControls;
     QWidget* FNiveau = nullptr;
     QWidget* FDatum = nullptr;
     QLabel* FAangemaakt = nullptr;
     QLabel* FVeranderd = nullptr;
-    QString FLLNaam, FLLVoornaam, FKlascode;
-    int FPeriode = 0;
     bool FMemoVolledig = false;  // the memo holds the whole remark
     bool FMemoBewerkt = false;   // the user typed in it
     bool FMemoZetten = false;
