@@ -1,5 +1,7 @@
 #include "Regpupilcare.h"
 
+#include "Dlgllopersoon.h"
+#include "Frmllobegeleiding.h"
 #include "Frmllointerventie.h"
 #include "rtl/Literal.h"
 
@@ -54,6 +56,9 @@ QHash<QString, TQumoFormClass> Klassen()
 {
     QHash<QString, TQumoFormClass> classes;
     const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
+    // The guidance cases of a pupil and the choice of an involved person.
+    add(FormClass<TLLOBegeleidingForm>());
+    add(FormClass<TLLOBegFicheSelectPersoonForm>());
     // The interventions of a pupil, and of one of his guidance cases.
     add(FormClass<TLLOInterventieForm>());
     add(FormClass<TLLOInterventiePerBGForm>());
