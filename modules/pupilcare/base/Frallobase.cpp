@@ -4,6 +4,9 @@
 #include "Llovolgregels.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "rtl/Literal.h"
 
 #include <QVBoxLayout>
@@ -61,6 +64,59 @@ int TLLOBaseForm::IDOf(const TField* field)
     if (field == nullptr || field->IsNull() || !field->DataSet()->Active() || field->DataSet()->IsEmpty())
         return -1;
     return field->AsInteger();
+}
+
+QString TLLOBaseForm::GetReportFileName(const QString& reportName)
+{
+    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(fileName, S(":/pupilcare/views/reports")) : fileName;
+}
+
+bool TLLOBaseForm::DoBeforePrint(const QString& reportName)
+{
+    if (!TQumoDBForm::DoBeforePrint(reportName))
+        return false;
+    TDataSet* main = MainDataSet();
+    FPrintRij = main && main->Active() && !main->IsEmpty() ? main->GetBookmark() : -1;
+    return true;
+}
+
+void TLLOBaseForm::DoAfterPrint(const QString& reportName)
+{
+    TDataSet* main = MainDataSet();
+    if (FPrintRij >= 0 && main && main->Active() && main->BookmarkValid(FPrintRij))
+        main->GotoBookmark(FPrintRij);
+    FPrintRij = -1;
+    TQumoDBForm::DoAfterPrint(reportName);
+}
+
+QList<TDataSet*> TLLOBaseForm::ExtraReportDataSets() const
+{
+    QList<TDataSet*> dataSets{FCard->CDSLLOLeerlingData()};
+    if (FBGInterventies != nullptr)
+        dataSets << FBGInterventies;
+    return dataSets;
+}
+
+TQumoClientDataSet* TLLOBaseForm::CreateBGInterventies(TDataSource* guidance)
+{
+    if (FBGInterventies == nullptr) {
+        FBGInterventies = CreateClientDataSet(S("DSPLLOLeerlingInterventies"), S("CDSBGInterventies"));
+        FBGInterventies->SetReadOnly(true);
+        FBGInterventies->AfterOpen = [](TDataSet& dataSet) {
+            dataSet.FieldByName(S("LI_DATUM"))->SetDisplayFormat(S("dd/mm/yyyy"));
+        };
+    }
+    FBGInterventies->SetMasterdataSource(guidance, S("LL_ID;BG_ID"));
+    return FBGInterventies;
+}
+
+void TLLOBaseForm::OpenBGInterventies()
+{
+    if (FBGInterventies != nullptr && !FBGInterventies->Active())
+        FBGInterventies->Open();
 }
 
 void TLLOBaseForm::showEvent(QShowEvent* event)

@@ -22,6 +22,7 @@ class TDataSet;
 class TField;
 class TLLOleerlingFicheFrame;
 class TQumoAdminDataModule;
+class TQumoClientDataSet;
 
 class TLLOBaseFrame : public QWidget
 {
@@ -64,9 +65,22 @@ protected:
     TField* FindMasterField(TDataSource* master, const QString& fieldName);
     // The field's value as an id, -1 when there is none or it is empty.
     static int IDOf(const TField* field);
+    // The layouts of the report folder, else those shipped with the module.
+    QString GetReportFileName(const QString& reportName) override;
+    // A print walks the rows; the user stays on his row.
+    bool DoBeforePrint(const QString& reportName) override;
+    void DoAfterPrint(const QString& reportName) override;
+    // The pupil card and the interventions of the current case.
+    QList<TDataSet*> ExtraReportDataSets() const override;
+    // The interventions of the current guidance case of `guidance` for the
+    // prints ("CDSBGInterventies"); opened by OpenBGInterventies.
+    TQumoClientDataSet* CreateBGInterventies(TDataSource* guidance);
+    void OpenBGInterventies();
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    TQumoClientDataSet* FBGInterventies = nullptr;
+    qint64 FPrintRij = -1;
     TLLOleerlingFicheFrame* FCard;
 };

@@ -9,6 +9,9 @@
 #include "Frmllointerventie.h"
 #include "Pupilcaretest.h"
 
+#include "Pdftext.h"
+#include <QTemporaryDir>
+
 #include "db/Qumoclientdataset.h"
 #include "messaging/Messengers.h"
 #include "net/Mailer.h"
@@ -229,6 +232,39 @@ TEST_F(LlobegeleidingTest, TheLinkOpensTheInterventionsOfTheCase)
               cRemediering);
     EXPECT_EQ(interventies->Frame()->CDSLLOLeerlingInterventie()->FieldByName(S("LI_SCHOOL_FK"))->AsInteger(), 1);
     ASSERT_TRUE(interventies->CancelRecord());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LlobegeleidingTest, TheGuidancePrintsShowTheCasesAndTheirInterventions)
+{
+    TLLOBegeleidingForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->Frame()->CDSLLOLeerlingBegeleiding()->Locate(S("BG_ID"), cRemediering));
+    QTemporaryDir dir;
+    QStringList params;
+    form->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
+    const auto tekst = [&](const char* report) {
+        const QString pdf = dir.filePath(S(report) + S(".pdf"));
+        form->ReportExport(S(report), S("PDF"), pdf, false);
+        return Pdftext::Text(pdf);
+    };
+    const QString fiche = tekst("Fiche begeleiding");
+    for (const char* s : {"Fiche begeleiding", "Lotte Peeters", "Remediëring rekenen", "Lotte mist de basis van de breuken.",
+                          "Traject studiekeuze", "Opvolging door de zorgcoördinator."})
+        EXPECT_TRUE(fiche.contains(S(s))) << s << "\n" << fiche.toStdString();
+    const QString perCase = tekst("Interventies per begeleiding");
+    EXPECT_TRUE(perCase.contains(S("Eerste remediëringsles"))) << perCase.toStdString();
+    EXPECT_TRUE(perCase.contains(S("Evaluatie remediëring")));
+    EXPECT_FALSE(perCase.contains(S("Oudercontact")));
+    const QString alles = tekst("Alle begeleidingen en interventies");
+    for (const char* s : {"Alle begeleidingen en interventies", "Gesprek met het CLB", "Eerste remediëringsles", "07/10/2026"})
+        EXPECT_TRUE(alles.contains(S(s))) << s << "\n" << alles.toStdString();
+    form->OnGetPrintParams = nullptr;
+    EXPECT_TRUE(params.contains(S("AangemaaktDoor=-1"))) << params.join(u',').toStdString();
+    EXPECT_TRUE(params.contains(S("LL_ID=1"))) << params.join(u',').toStdString();
 }
 
 } // namespace

@@ -15,7 +15,14 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 
+#include "Dlgmailpedagogischteam.h"
+#include "messaging/Messengers.h"
+#include "net/Mailer.h"
+
 #include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -271,6 +278,70 @@ TEST_F(LlointerventieTest, ThePeriodFilterIsKeptInTheScreensSettings)
     EXPECT_EQ(Waarden(*cds, "LI_ID"), (QStringList{S("13371")}));
     Trigger(form, "APeriode0");
     EXPECT_EQ(cds->RecordCount(), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LlointerventieTest, TheInterventionPrintsShowTheListedRecords)
+{
+    TLLOInterventieForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    QTemporaryDir dir;
+    QStringList params;
+    form->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
+    const auto tekst = [&](const char* report) {
+        const QString pdf = dir.filePath(S(report) + S(".pdf"));
+        form->ReportExport(S(report), S("PDF"), pdf, false);
+        return Pdftext::Text(pdf);
+    };
+    for (const char* report : {"Fiche interventie", "Interventies in periode", "Interventies van geslecteerde type"}) {
+        const QString t = tekst(report);
+        for (const char* s : {report, "Lotte Peeters", "Eerste remediëringsles", "Oudercontact", "Evaluatie remediëring"})
+            EXPECT_TRUE(t.contains(S(s))) << report << ": " << s << "\n" << t.toStdString();
+        EXPECT_FALSE(t.contains(S("Eigen notitie"))) << report;
+    }
+    form->OnGetPrintParams = nullptr;
+    for (const char* p : {"LL_ID=1", "SC_ID=-1", "WerkDatum=17/12/2026", "UserNiveau=4", "UserReadNiveau=5", "AangemaaktDoor=-1"})
+        EXPECT_TRUE(params.contains(S(p))) << p << ": " << params.join(u',').toStdString();
+}
+
+TEST_F(LlointerventieTest, ThirdPartiesWithAnAddressCanBeMailedAndTheTeamMailCarriesTheLongRemark)
+{
+    TLLOInterventieForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    TLLOInterventieFrame* frame = form->Frame();
+    TQumoClientDataSet* cds = frame->CDSLLOLeerlingInterventie();
+    ASSERT_TRUE(cds->Locate(S("LI_ID"), cEersteLes));
+    EXPECT_TRUE(frame->AMailDerden()->isEnabled());
+    ASSERT_TRUE(cds->Locate(S("LI_ID"), cLang));
+    EXPECT_FALSE(frame->AMailDerden()->isEnabled());
+
+    QList<QStringList> mails;
+    MessengerManager().MailMessengerFactory = [&mails] {
+        auto messenger = std::make_unique<TMailMessenger>();
+        messenger->Transport = [&mails](const TSMTPSettings&, const QString& to, const QString& subject,
+                                        const QStringList& body) { mails.append(QStringList{to, subject} + body); };
+        return messenger;
+    };
+    QTimer::singleShot(0, [] {
+        auto* dialoog = dynamic_cast<TMailPedagogischTeamForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialoog, nullptr);
+        // The member's roles for the pupil: teacher and class teacher.
+        EXPECT_EQ(dialoog->Ontvangers()->item(0)->text(), S("SMA - Martens Sofie - sofie.martens@zonnedal.be -  LKR, TIT"));
+        dialoog->accept();
+    });
+    Trigger(form, "AMailPedagogischTeam");
+    MessengerManager().MailMessengerFactory = nullptr;
+    ASSERT_EQ(mails.size(), 1);
+    const QStringList mail = mails.first();
+    EXPECT_EQ(mail.at(1), S("LLVolg interventie: Lotte Peeters - 6A - Contact met de ouders"));
+    const QString lang = Value(S("SELECT LIM_MEMO FROM LEERLINGINTERVENTIEMEMO WHERE LIM_ID = 13381")).toString();
+    EXPECT_EQ(mail.mid(2, 9), (QStringList{S("- Leerling:"), S(" Lotte Peeters"), QString(), S("- Omschrijving interventie:"),
+                                           S(" Oudercontact"), S(" "), S("- Plaats:"), S(" Bureau directie"), S(" ")}));
+    EXPECT_EQ(mail.at(11), S("- Opmerking:"));
+    EXPECT_EQ(mail.at(12), S(" ") + lang);
 }
 
 } // namespace

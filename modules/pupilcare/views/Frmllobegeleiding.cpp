@@ -408,6 +408,7 @@ TLLOBegeleidingForm::TLLOBegeleidingForm(QWidget* parent) : TLLOBaseForm(parent)
     AddFormLink(S("Interventies"), S("Interventies"), TLLOInterventiePerBGForm::StaticClassName(), true);
     FindFormLink(S("Interventies"))->MasterSource = FFrame->DSLLOLeerlingBegeleiding();
     SetFieldsToParams({S("BG_ID")});
+    CreateBGInterventies(FFrame->DSLLOLeerlingBegeleiding());
     AddReportDef(S("Fiche begeleiding"), S("LLOBegFiche.arf"), true);
     AddReportDef(S("Interventies per begeleiding"), S("LLOIntBeg.arf"));
     AddReportDef(S("Alle begeleidingen en interventies"), S("llo-int-ll.arf"));
@@ -471,6 +472,7 @@ void TLLOBegeleidingForm::DoCreateLinkForm(TQumoForm& form, const TQumoFormLink&
 
 void TLLOBegeleidingForm::DoOnGetPrintParams(QStringList& params)
 {
+    OpenBGInterventies();
     TQumoClientDataSet* cds = FFrame->CDSLLOLeerlingBegeleiding();
     params << S("LL_ID=") + cds->ParamByName(S("LL_ID"))->Value().toString()
            << S("SC_ID=") + cds->ParamByName(S("SC_ID"))->Value().toString()

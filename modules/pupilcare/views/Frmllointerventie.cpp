@@ -532,7 +532,9 @@ void TLLOInterventieFrame::MeerExecute()
 
 // --- view ----------------------------------------------------------------------------------------
 
-TLLOInterventieForm::TLLOInterventieForm(QWidget* parent) : TLLOBaseForm(parent)
+TLLOInterventieForm::TLLOInterventieForm(QWidget* parent) : TLLOInterventieForm(parent, false) {}
+
+TLLOInterventieForm::TLLOInterventieForm(QWidget* parent, bool perBegeleiding) : TLLOBaseForm(parent)
 {
     SetCaption(S("LLvolg Interventies"));
     SetTabCaption(S("Interventies"));
@@ -546,8 +548,14 @@ TLLOInterventieForm::TLLOInterventieForm(QWidget* parent) : TLLOBaseForm(parent)
     FFrame->OnNewRecord = [this](TDataSet& dataSet) { NewRecord(dataSet); };
     SetStatusFields({S("LI_DATUM"), S("LI_OMSCHRIJVING")});
     AddReportDef(S("Fiche interventie"), S("LLOIntFiche.arf"), true);
-    AddReportDef(S("Interventies in periode"), S("LLOIntPeriode.arf"));
-    AddReportDef(S("Interventies van geslecteerde type"), S("LLOIntType.arf"));
+    // The interventions of one case are not printed per period or type.
+    if (perBegeleiding) {
+        AddUnlistedReportDef(S("Interventies in periode"), S("LLOIntPeriode.arf"));
+        AddUnlistedReportDef(S("Interventies van geslecteerde type"), S("LLOIntType.arf"));
+    } else {
+        AddReportDef(S("Interventies in periode"), S("LLOIntPeriode.arf"));
+        AddReportDef(S("Interventies van geslecteerde type"), S("LLOIntType.arf"));
+    }
 }
 
 void TLLOInterventieForm::ShowDataFor(int leerlingID, int schoolID, const QDateTime& datum)
@@ -641,7 +649,7 @@ void TLLOInterventieForm::showEvent(QShowEvent* event)
 
 // --- per guidance case ---------------------------------------------------------------------------
 
-TLLOInterventiePerBGForm::TLLOInterventiePerBGForm(QWidget* parent) : TLLOInterventieForm(parent)
+TLLOInterventiePerBGForm::TLLOInterventiePerBGForm(QWidget* parent) : TLLOInterventieForm(parent, true)
 {
     SetCaption(S("LLvolg Interventies per begeleiding"));
     AddReportDef(S("Interventies per begeleiding"), S("LLOIntBeg.arf"));
@@ -656,6 +664,8 @@ void TLLOInterventiePerBGForm::DoSetMasterBrowser(TDataSource* master)
     TDataSource* bg = master ? FindDataSourceWithField(master, S("BG_ID")) : nullptr;
     FMasterBGID = bg ? bg->DataSet()->FindField(S("BG_ID")) : nullptr;
     FMasterBGSchool = bg ? bg->DataSet()->FindField(S("BG_SCHOOL_FK")) : nullptr;
+    if (bg != nullptr)
+        CreateBGInterventies(bg);
     TLLOInterventieForm::DoSetMasterBrowser(master);
 }
 
@@ -681,6 +691,7 @@ void TLLOInterventiePerBGForm::NewRecord(TDataSet& dataSet)
 
 void TLLOInterventiePerBGForm::DoOnGetPrintParams(QStringList& params)
 {
+    OpenBGInterventies();
     params << S("BG_ID=") + QString::number(IDOf(FMasterBGID));
     TLLOInterventieForm::DoOnGetPrintParams(params);
 }

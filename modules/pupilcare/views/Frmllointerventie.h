@@ -118,6 +118,8 @@ public:
     TLLOInterventieFrame* Frame() const { return FFrame; }
 
 protected:
+    // The view of the interventions of one guidance case.
+    TLLOInterventieForm(QWidget* parent, bool perBegeleiding);
     void DoSetMasterBrowser(TDataSource* master) override;
     void DoOnGetPrintParams(QStringList& params) override;
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
