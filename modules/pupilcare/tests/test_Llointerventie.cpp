@@ -20,6 +20,8 @@
 #include "net/Mailer.h"
 
 #include <QAction>
+#include <QDir>
+#include <QImage>
 #include <QApplication>
 #include <QListWidget>
 #include <QTimer>
@@ -342,6 +344,118 @@ TEST_F(LlointerventieTest, ThirdPartiesWithAnAddressCanBeMailedAndTheTeamMailCar
                                            S(" Oudercontact"), S(" "), S("- Plaats:"), S(" Bureau directie"), S(" ")}));
     EXPECT_EQ(mail.at(11), S("- Opmerking:"));
     EXPECT_EQ(mail.at(12), S(" ") + lang);
+}
+
+} // namespace
+
+namespace {
+
+QString Fout(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+TEST_F(LlointerventieTest, AMasterWithoutPupilIsRefused)
+{
+    TDataSet instelling;
+    instelling.FieldDefs().Add(S("IS_ID"), TFieldType::ftInteger, 0);
+    instelling.CreateDataSet();
+    instelling.Append();
+    instelling.FieldByName(S("IS_ID"))->SetAsInteger(1);
+    instelling.Post();
+    TDataSource bron(&instelling);
+    EXPECT_EQ(Fout([&] { Mgrdock::NewQumoForm(nullptr, TLLOInterventieForm::StaticClassName(), &bron); }),
+              S("Geen LEERLING-ID gevonden"));
+}
+
+TEST_F(LlointerventieTest, TheCardShowsTheGenderIconOfOnlyMaleAsMale)
+{
+    TLLOInterventieForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    TLLOleerlingFicheFrame* card = form->LLOleerlingFicheFr();
+    struct Geval
+    {
+        const char* Geslacht;
+        bool Man;
+    };
+    for (const Geval& g : {Geval{"M", true}, Geval{"V", false}, Geval{"O", false}, Geval{"X", false}}) {
+        Exec(S("UPDATE LEERLING SET LL_GESLACHT = '%1' WHERE LL_ID = 3").arg(S(g.Geslacht)));
+        card->ShowDataFor(-1, -1, QDateTime());
+        card->ShowDataFor(3, -1, QDateTime());
+        EXPECT_EQ(card->ImgMan()->isVisibleTo(card), g.Man) << g.Geslacht;
+        EXPECT_EQ(card->ImgVrouw()->isVisibleTo(card), !g.Man) << g.Geslacht;
+    }
+}
+
+TEST_F(LlointerventieTest, TheCardLoadsARelativeOrAFullPhotoPathAndAsksTheCabinetOnceAfterTheDelay)
+{
+    QTemporaryDir fotos;
+    QDir().mkpath(fotos.filePath(S("6A")));
+    QImage beeld(20, 30, QImage::Format_RGB32);
+    beeld.fill(Qt::blue);
+    ASSERT_TRUE(beeld.save(fotos.filePath(S("6A/LL_1.png"))));
+    ASSERT_TRUE(beeld.save(fotos.filePath(S("elders.png"))));
+    Adminprefs::FotoMap() = fotos.path() + S("/");
+    TLLOInterventieForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    TLLOleerlingFicheFrame* card = form->LLOleerlingFicheFr();
+    const auto herlaad = [&](int leerling) {
+        card->ShowDataFor(-1, -1, QDateTime());
+        card->ShowDataFor(leerling, -1, QDateTime());
+    };
+    // Lotte's photo is named relative to the photo folder.
+    EXPECT_FALSE(card->IMFotoLL()->pixmap().isNull());
+    EXPECT_FALSE(card->FotoTimer()->isActive());
+    Exec(S("UPDATE LEERLING SET LL_FOTO = '%1' WHERE LL_ID = 1").arg(fotos.filePath(S("elders.png"))));
+    herlaad(Lotte);
+    EXPECT_FALSE(card->IMFotoLL()->pixmap().isNull());
+
+    // A photo that cannot be read: nothing, or the no-photo image by preference.
+    Exec(S("UPDATE LEERLING SET LL_FOTO = 'ontbreekt.png' WHERE LL_ID = 1"));
+    herlaad(Lotte);
+    EXPECT_TRUE(card->IMFotoLL()->pixmap().isNull());
+    EXPECT_FALSE(card->FotoTimer()->isActive());
+    Adminprefs::LLONoFotoTonen() = true;
+    Adminprefs::LLOUitKast() = true;
+    Adminprefs::LLOTimerInterval() = 7;
+    herlaad(Lotte);
+    EXPECT_FALSE(card->IMFotoLL()->pixmap().isNull());
+    ASSERT_TRUE(card->FotoTimer()->isActive());
+    EXPECT_EQ(card->FotoTimer()->interval(), 7000);
+    EXPECT_TRUE(card->FotoTimer()->isSingleShot());
+    // Its tick asks the cabinet (which has nothing) once and says nothing.
+    Adminprefs::LLOTimerInterval() = 0;
+    herlaad(Lotte);
+    for (int i = 0; i < 20 && card->FotoTimer()->isActive(); ++i)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(card->FotoTimer()->isActive());
+    EXPECT_EQ(FDialogs.Count(), 0);
+    // Without a photo name nothing is looked for.
+    Exec(S("UPDATE LEERLING SET LL_FOTO = NULL WHERE LL_ID = 1"));
+    herlaad(Lotte);
+    EXPECT_FALSE(card->FotoTimer()->isActive());
+}
+
+TEST_F(LlointerventieTest, ThePeriodIsRestoredFromTheScreensSettings)
+{
+    {
+        TLLOInterventieForm* form = Open();
+        ASSERT_NE(form, nullptr);
+        Trigger(form, "APeriode1");
+        TQumoForm* lijst = form->GetMasterBrowserForm();
+        form->close();
+        delete lijst;
+    }
+    TLLOInterventieForm* opnieuw = Open();
+    ASSERT_NE(opnieuw, nullptr);
+    EXPECT_EQ(opnieuw->Frame()->Periode(), 1);
+    EXPECT_TRUE(opnieuw->findChild<QAction*>(S("APeriode1"))->isChecked());
+    EXPECT_FALSE(opnieuw->Frame()->CDSLLOLeerlingInterventie()->Filter().isEmpty());
 }
 
 } // namespace
