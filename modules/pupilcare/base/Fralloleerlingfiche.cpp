@@ -198,7 +198,7 @@ void TLLOleerlingFicheFrame::LaadFoto()
 bool TLLOleerlingFicheFrame::LaadFotoBestand()
 {
     QImage foto;
-    if (!foto.load(Llovolgregels::FotoBestand(Tekst(*FCDS, "LL_FOTO"), Adminprefs::FotoMap())))
+    if (!foto.load(Mgrfoto::ToonBestand(Tekst(*FCDS, "LL_FOTO"))))
         return false;
     FFoto->setPixmap(QPixmap::fromImage(foto).scaled(FFoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     return true;
@@ -209,10 +209,7 @@ void TLLOleerlingFicheFrame::FotoTimerTimer()
     FTimer->stop();
     if (!FCDS->Active() || FCDS->IsEmpty())
         return;
-    TLeerlingFotoManager manager(this);
-    manager.SetFormName(HostClassName());
-    manager.SetDataSource(FDS);
-    if (manager.HaveFotoInKast() && manager.DownloadFromKast())
+    if (Mgrfoto::HaalLeerlingFotoUitKast(this, HostClassName(), FDS))
         LaadFotoBestand();
 }
 

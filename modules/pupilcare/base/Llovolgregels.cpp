@@ -5,7 +5,6 @@
 #include "rtl/Literal.h"
 #include "types/Dbchecks.h"
 
-#include <QDir>
 
 namespace Llovolgregels {
 
@@ -81,15 +80,6 @@ QString MoederOmschrijving(const QString& voornaam, const QString& naam)
 bool IsMannelijk(const QString& geslacht)
 {
     return geslacht == QLatin1String("M");
-}
-
-QString FotoBestand(const QString& naam, const QString& fotoMap)
-{
-    if (naam.isEmpty())
-        return {};
-    if (QDir::isRelativePath(QDir::fromNativeSeparators(naam)))
-        return QDir::fromNativeSeparators(fotoMap + naam);
-    return QDir::fromNativeSeparators(naam);
 }
 
 QString AangemaaktDoor(int aangemaaktDoor, const std::optional<QString>& naamVolledig)

@@ -35,9 +35,6 @@ QString VaderOmschrijving(const QString& voornaam, const QString& naam);
 QString MoederOmschrijving(const QString& voornaam, const QString& naam);
 // Only "M" is male.
 bool IsMannelijk(const QString& geslacht);
-// The file a photo name stands for: a relative name lies in the photo
-// folder, a full path is taken as it is; empty for an empty name.
-QString FotoBestand(const QString& naam, const QString& fotoMap);
 
 // --- creator and change lines
 // "Aangemaakt door: " and the creator's full name; "QUMOSOFT" for user 0,

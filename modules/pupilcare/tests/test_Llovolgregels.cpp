@@ -3,7 +3,9 @@
 // the flag bits, the period filters, the remark split, the level bounds,
 // the type combinations and the lines of the team mail.
 
+#include "Adminprefs.h"
 #include "Llovolgregels.h"
+#include "Mgrfoto.h"
 #include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
 
@@ -63,9 +65,12 @@ TEST(Llovolgregels, TheTextsOfThePupilCard)
     for (const char* geslacht : {"V", "O", "X", "", "m"})
         EXPECT_FALSE(IsMannelijk(S(geslacht))) << geslacht;
     EXPECT_TRUE(IsMannelijk(S("M")));
-    EXPECT_EQ(FotoBestand(S("6A/LL_1.png"), S("/foto/")), S("/foto/6A/LL_1.png"));
-    EXPECT_EQ(FotoBestand(S("/elders/LL_1.png"), S("/foto/")), S("/elders/LL_1.png"));
-    EXPECT_EQ(FotoBestand(QString(), S("/foto/")), QString());
+    Adminprefs::FotoMap() = S("/foto/");
+    EXPECT_EQ(Mgrfoto::ToonBestand(S("6A/LL_1.png")), S("/foto/6A/LL_1.png"));
+    EXPECT_EQ(Mgrfoto::ToonBestand(S("\\6A/LL_1.png")), S("/foto/6A/LL_1.png"));
+    EXPECT_EQ(Mgrfoto::ToonBestand(S("/elders/LL_1.png")), S("/elders/LL_1.png"));
+    EXPECT_EQ(Mgrfoto::ToonBestand(QString()), QString());
+    Adminprefs::SetDefaultAdminPrefs();
 }
 
 TEST(Llovolgregels, CreatorAndChangeLines)
