@@ -2,12 +2,15 @@
 
 #include "Dlgllopersoon.h"
 #include "Dlgmailpedagogischteam.h"
+#include "Adminprefs.h"
 #include "Dmqumoadmin.h"
+#include "Fralloleerlingfiche.h"
 #include "Llovolgregels.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "messaging/Messengers.h"
+#include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
 #include "types/Qumoadmindbparams.h"
 #include "widgets/Dbcontrols.h"
@@ -43,6 +46,24 @@ TLLOVolgFrame::TLLOVolgFrame(TQumoDBForm* form, QWidget* parent, const QString& 
     FVlagCaptions = form->AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(vlagCodes));
     // The security lives as long as the frame.
     connect(this, &QObject::destroyed, [security = FSecurity] { delete security; });
+}
+
+int TLLOVolgFrame::HuidigeGebruiker()
+{
+    return DMQumo() ? DMQumo()->GetUserID() : -1;
+}
+
+void TLLOVolgFrame::SetRecords(TQumoClientDataSet* records)
+{
+    FRecords = records;
+    const auto wijzigen = [this](TDataSet&) {
+        if (!MagWijzigen())
+            Qumoutils::RaiseClientError(S("U heeft geen rechten om hier te wijzigen."));
+    };
+    records->BeforeEdit = wijzigen;
+    records->BeforeDelete = wijzigen;
+    Form()->OnCanEdit = [this](TQumoDBForm&) { return MagWijzigen(); };
+    Form()->OnCanDelete = [this](TQumoDBForm&) { return MagWijzigen(); };
 }
 
 void TLLOVolgFrame::InitFrame()
@@ -297,4 +318,75 @@ void TLLOVolgFrame::MailPedagogischTeam(const QString& prefix, const QString& ty
     MessengerManager().SendMail(personen.Ontvangers(), Llovolgregels::MailRegels(onderwerp, bericht, tekst),
                                 Screenmailer::LoadSettings());
     Qumodlg::MessageDlg(S("Bericht verzonden..."), mtInformation, {mbOK});
+}
+
+// --- the screen ----------------------------------------------------------------------------------
+
+TLLOVolgForm::TLLOVolgForm(QWidget* parent) : TLLOBaseForm(parent) {}
+
+void TLLOVolgForm::SetFrame(TLLOVolgFrame* frame, TQumoClientDataSet* records)
+{
+    FVolgFrame = frame;
+    layout()->addWidget(frame);
+    SetMasterKey(records, S("LL_ID"));
+}
+
+void TLLOVolgForm::ShowDataFor(int leerlingID, int schoolID, const QDateTime& datum)
+{
+    TLLOBaseForm::ShowDataFor(leerlingID, schoolID, datum);
+    FVolgFrame->ShowDataFor(leerlingID, schoolID, datum);
+}
+
+void TLLOVolgForm::DoSetMasterBrowser(TDataSource* master)
+{
+    TField* leerling = FindMasterField(master, S("LL_ID"));
+    TDataSource* school = master ? FindDataSourceWithField(master, S("SC_ID")) : nullptr;
+    FMasterSCID = school ? school->DataSet()->FindField(S("SC_ID")) : nullptr;
+    FVolgFrame->SetMasterDataSet(leerling->DataSet());
+    FVolgFrame->SetWerkDatum(Adminprefs::WerkDatum());
+    FVolgFrame->SetDatamodule(dynamic_cast<TQumoAdminDataModule*>(DMQumo()));
+    FVolgFrame->InitFrame();
+    TLLOBaseForm::DoSetMasterBrowser(master);
+}
+
+void TLLOVolgForm::ToonKaart(int leerlingID, int schoolID)
+{
+    LLOleerlingFicheFr()->ShowDataFor(leerlingID, schoolID, Adminprefs::WerkDatum());
+    FVolgFrame->SetLeerlingID(leerlingID);
+    TDataSet* card = LLOleerlingFicheFr()->CDSLLOLeerlingData();
+    if (!card->Active() || card->IsEmpty())
+        return;
+    FVolgFrame->SetLLNaam(card->FieldByName(S("LL_NAAM"))->AsString());
+    FVolgFrame->SetLLVoornaam(card->FieldByName(S("LL_VOORNAAM"))->AsString());
+    FVolgFrame->SetKlascode(card->FieldByName(S("KL_CODE"))->AsString());
+    FVolgFrame->SetInuitID(IDOf(card->FieldByName(S("IU_ID"))));
+}
+
+void TLLOVolgForm::AddPrintParams(QStringList& params, TQumoClientDataSet& records) const
+{
+    params << S("LL_ID=") + records.ParamByName(S("LL_ID"))->Value().toString()
+           << S("SC_ID=") + records.ParamByName(S("SC_ID"))->Value().toString()
+           << S("WerkDatum=") + Adminprefs::WerkDatum().date().toString(S("dd/MM/yyyy"))
+           << S("AangemaaktDoor=") + QString::number(AangemaaktDoorParam());
+}
+
+void TLLOVolgForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
+{
+    TLLOBaseForm::DoSaveQumoFormSettings(ini, section);
+    ini.WriteInteger(section, S("Periode"), FVolgFrame->Periode());
+}
+
+void TLLOVolgForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
+{
+    TLLOBaseForm::DoRestoreQumoFormSettings(ini, section);
+    MoveOldSettings(ini, S("Settings"), section, {S("Periode")});
+    const int tag = ini.ReadInteger(section, S("Periode"), 0);
+    FVolgFrame->DoFilter(tag, Adminprefs::WerkDatum().date());
+    FVolgFrame->Zetfilter(tag);
+}
+
+void TLLOVolgForm::showEvent(QShowEvent* event)
+{
+    TLLOBaseForm::showEvent(event);
+    RunUserAction([this] { FVolgFrame->SetFlagCaptions(); });
 }

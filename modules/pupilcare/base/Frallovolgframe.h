@@ -96,7 +96,11 @@ protected:
                              bool metRollen);
 
     TQumoClientDataSet* Records() const { return FRecords; }
-    void SetRecords(TQumoClientDataSet* records) { FRecords = records; }
+    // The view's records: the user id of a new one, no change above the
+    // user's level (new ones may still be added).
+    void SetRecords(TQumoClientDataSet* records);
+    // The signed-in user (-1 without a session).
+    static int HuidigeGebruiker();
     TQumoClientDataSet* Users() const { return FUsers; }
 
 private:
@@ -113,4 +117,45 @@ private:
     QString FLLNaam, FLLVoornaam, FKlascode;
     int FInuitID = -1;
     int FPeriode = 0;
+};
+
+// The screen of a guidance or intervention view: the frame below the pupil
+// card, bound to the list's pupil, with the published switches that the
+// opening list sets (CheckAangemaaktDoor: only the user's own records;
+// CheckSchoolID: only those of the master's school) and the period kept in
+// the screen's settings.
+class TLLOVolgForm : public TLLOBaseForm
+{
+public:
+    explicit TLLOVolgForm(QWidget* parent = nullptr);
+
+    void ShowDataFor(int leerlingID, int schoolID, const QDateTime& datum) override;
+
+    bool CheckAangemaaktDoor() const { return FCheckAangemaaktDoor; }
+    void SetCheckAangemaaktDoor(bool value) { FCheckAangemaaktDoor = value; }
+    bool CheckSchoolID() const { return FCheckSchoolID; }
+    void SetCheckSchoolID(bool value) { FCheckSchoolID = value; }
+
+protected:
+    // The frame, hosted below the card; its records follow the master's pupil.
+    void SetFrame(TLLOVolgFrame* frame, TQumoClientDataSet* records);
+    // The school the view's records belong to (master SC_ID, -1 when none).
+    virtual int MasterSchoolID() const { return IDOf(FMasterSCID); }
+    // The AangemaaktDoor parameter: the user, or -1.
+    int AangemaaktDoorParam() const { return FCheckAangemaaktDoor ? GetUID() : -1; }
+    // The card shows the pupil; the frame takes his name, class and enrolment.
+    void ToonKaart(int leerlingID, int schoolID);
+    // LL_ID, SC_ID, WerkDatum and AangemaaktDoor of the prints.
+    void AddPrintParams(QStringList& params, TQumoClientDataSet& records) const;
+    void DoSetMasterBrowser(TDataSource* master) override;
+    void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    void showEvent(QShowEvent* event) override;
+
+    TField* FMasterSCID = nullptr;
+
+private:
+    TLLOVolgFrame* FVolgFrame = nullptr;
+    bool FCheckAangemaaktDoor = false;
+    bool FCheckSchoolID = false;
 };

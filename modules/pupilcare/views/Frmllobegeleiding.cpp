@@ -33,11 +33,6 @@ constexpr auto cSubTypesProvider = "DSPLVSSelectBegeleidingSubType";
 constexpr auto cInterventiesProvider = "DSPLLOSelectLLInterventie";
 constexpr auto cSubTypeFilter = "(LVT_PARENT_FK IS NULL) OR (LVT_PARENT_FK=%1)";
 
-int HuidigeGebruiker()
-{
-    return DMQumo() ? DMQumo()->GetUserID() : -1;
-}
-
 } // namespace
 
 // --- frame ---------------------------------------------------------------------------------------
@@ -92,12 +87,6 @@ TLLOBegeleidingFrame::TLLOBegeleidingFrame(TQumoDBForm* form, QWidget* parent)
     };
     FCDS->BeforeScroll = [this](TDataSet&) { FilterSubTypes(-1); };
     FCDS->AfterScroll = [this](TDataSet&) { AfterScroll(); };
-    const auto wijzigen = [this](TDataSet&) {
-        if (!MagWijzigen())
-            Qumoutils::RaiseClientError(S("U heeft geen rechten om hier te wijzigen."));
-    };
-    FCDS->BeforeEdit = wijzigen;
-    FCDS->BeforeDelete = wijzigen;
     FCDS->OnNewRecord = [this](TDataSet& dataSet) {
         dataSet.FieldByName(S("BG_LEERLING_FK"))->SetValue(FCDS->ParamByName(S("LL_ID"))->Value());
         for (int n = 1; n <= 3; ++n) {
@@ -275,8 +264,6 @@ TLLOBegeleidingFrame::TLLOBegeleidingFrame(TQumoDBForm* form, QWidget* parent)
         FVeranderd->setText(rij ? FCDS->FieldByName(S("BG_NaamDatumVeranderd"))->AsString() : QString());
         mail->setEnabled(rij && FCDS->State() == TDataSetState::dsBrowse);
     };
-    form->OnCanEdit = [this](TQumoDBForm&) { return MagWijzigen(); };
-    form->OnCanDelete = [this](TQumoDBForm&) { return MagWijzigen(); };
 }
 
 void TLLOBegeleidingFrame::BeforeOpen(TDataSet& dataSet)
@@ -393,15 +380,14 @@ void TLLOBegeleidingFrame::SendEmailPedagogischeTeam()
 
 // --- view ----------------------------------------------------------------------------------------
 
-TLLOBegeleidingForm::TLLOBegeleidingForm(QWidget* parent) : TLLOBaseForm(parent)
+TLLOBegeleidingForm::TLLOBegeleidingForm(QWidget* parent) : TLLOVolgForm(parent)
 {
     SetCaption(S("LLvolg Begeleiding"));
     SetTabCaption(S("Begeleiding"));
     FFrame = new TLLOBegeleidingFrame(this, this);
     FFrame->setObjectName(S("LLOBegeleidingFr"));
-    layout()->addWidget(FFrame);
+    SetFrame(FFrame, FFrame->CDSLLOLeerlingBegeleiding());
     SetMainDataSource(FFrame->DSLLOLeerlingBegeleiding());
-    SetMasterKey(FFrame->CDSLLOLeerlingBegeleiding(), S("LL_ID"));
     FFrame->OnSetParameters = [this](TDataSet& dataSet) { SetParameters(dataSet); };
     FFrame->OnAfterOpen = [this](TDataSet& dataSet) { AfterListOpen(dataSet); };
     SetStatusFields({S("BG_TYPE"), S("BG_SUBTYPE"), S("BG_STATUS")});
@@ -414,51 +400,25 @@ TLLOBegeleidingForm::TLLOBegeleidingForm(QWidget* parent) : TLLOBaseForm(parent)
     AddReportDef(S("Alle begeleidingen en interventies"), S("llo-int-ll.arf"));
 }
 
-void TLLOBegeleidingForm::ShowDataFor(int leerlingID, int schoolID, const QDateTime& datum)
-{
-    TLLOBaseForm::ShowDataFor(leerlingID, schoolID, datum);
-    FFrame->ShowDataFor(leerlingID, schoolID, datum);
-}
-
 void TLLOBegeleidingForm::SetParameters(TDataSet& dataSet)
 {
     auto& cds = static_cast<TQumoClientDataSet&>(dataSet);
-    cds.ParamByName(S("AangemaaktDoor"))->SetValue(FCheckAangemaaktDoor ? GetUID() : -1);
-    cds.ParamByName(S("SC_ID"))->SetValue(FCheckSchoolID ? MasterSchoolID() : -1);
-}
-
-void TLLOBegeleidingForm::DoSetMasterBrowser(TDataSource* master)
-{
-    TField* leerling = FindMasterField(master, S("LL_ID"));
-    TDataSource* school = master ? FindDataSourceWithField(master, S("SC_ID")) : nullptr;
-    FMasterSCID = school ? school->DataSet()->FindField(S("SC_ID")) : nullptr;
-    FFrame->SetMasterDataSet(leerling->DataSet());
-    FFrame->SetWerkDatum(Adminprefs::WerkDatum());
-    FFrame->SetDatamodule(dynamic_cast<TQumoAdminDataModule*>(DMQumo()));
-    FFrame->InitFrame();
-    TLLOBaseForm::DoSetMasterBrowser(master);
+    cds.ParamByName(S("AangemaaktDoor"))->SetValue(AangemaaktDoorParam());
+    cds.ParamByName(S("SC_ID"))->SetValue(CheckSchoolID() ? MasterSchoolID() : -1);
 }
 
 void TLLOBegeleidingForm::AfterListOpen(TDataSet& dataSet)
 {
     auto& cds = static_cast<TQumoClientDataSet&>(dataSet);
-    if (!FCheckSchoolID)
+    if (!CheckSchoolID())
         cds.ParamByName(S("SC_ID"))->SetValue(MasterSchoolID());
     const int school = cds.ParamByName(S("SC_ID"))->Value().toInt();
-    LLOleerlingFicheFr()->ShowDataFor(cds.ParamByName(S("LL_ID"))->Value().toInt(), school, Adminprefs::WerkDatum());
-    if (FCheckSchoolID) {
+    ToonKaart(cds.ParamByName(S("LL_ID"))->Value().toInt(), school);
+    if (CheckSchoolID()) {
         FFrame->SetSchoolID(school);
     } else {
         cds.ParamByName(S("SC_ID"))->SetValue(-1);
         FFrame->SetSchoolID(MasterSchoolID());
-    }
-    FFrame->SetLeerlingID(cds.ParamByName(S("LL_ID"))->Value().toInt());
-    TDataSet* card = LLOleerlingFicheFr()->CDSLLOLeerlingData();
-    if (card->Active() && !card->IsEmpty()) {
-        FFrame->SetLLNaam(card->FieldByName(S("LL_NAAM"))->AsString());
-        FFrame->SetLLVoornaam(card->FieldByName(S("LL_VOORNAAM"))->AsString());
-        FFrame->SetKlascode(card->FieldByName(S("KL_CODE"))->AsString());
-        FFrame->SetInuitID(card->FieldByName(S("IU_ID"))->IsNull() ? -1 : card->FieldByName(S("IU_ID"))->AsInteger());
     }
 }
 
@@ -466,38 +426,13 @@ void TLLOBegeleidingForm::DoCreateLinkForm(TQumoForm& form, const TQumoFormLink&
 {
     if (link.Name.compare(S("Interventies"), Qt::CaseInsensitive) == 0)
         if (auto* interventies = dynamic_cast<TLLOInterventieForm*>(&form))
-            interventies->SetCheckAangemaaktDoor(FCheckAangemaaktDoor);
-    TLLOBaseForm::DoCreateLinkForm(form, link);
+            interventies->SetCheckAangemaaktDoor(CheckAangemaaktDoor());
+    TLLOVolgForm::DoCreateLinkForm(form, link);
 }
 
 void TLLOBegeleidingForm::DoOnGetPrintParams(QStringList& params)
 {
     OpenBGInterventies();
-    TQumoClientDataSet* cds = FFrame->CDSLLOLeerlingBegeleiding();
-    params << S("LL_ID=") + cds->ParamByName(S("LL_ID"))->Value().toString()
-           << S("SC_ID=") + cds->ParamByName(S("SC_ID"))->Value().toString()
-           << S("WerkDatum=") + Adminprefs::WerkDatum().date().toString(S("dd/MM/yyyy"))
-           << S("AangemaaktDoor=") + (FCheckAangemaaktDoor ? QString::number(GetUID()) : S("-1"));
-    TLLOBaseForm::DoOnGetPrintParams(params);
-}
-
-void TLLOBegeleidingForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
-{
-    TLLOBaseForm::DoSaveQumoFormSettings(ini, section);
-    ini.WriteInteger(section, S("Periode"), FFrame->Periode());
-}
-
-void TLLOBegeleidingForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
-{
-    TLLOBaseForm::DoRestoreQumoFormSettings(ini, section);
-    MoveOldSettings(ini, S("Settings"), section, {S("Periode")});
-    const int tag = ini.ReadInteger(section, S("Periode"), 0);
-    FFrame->DoFilter(tag, Adminprefs::WerkDatum().date());
-    FFrame->Zetfilter(tag);
-}
-
-void TLLOBegeleidingForm::showEvent(QShowEvent* event)
-{
-    TLLOBaseForm::showEvent(event);
-    RunUserAction([this] { FFrame->SetFlagCaptions(); });
+    AddPrintParams(params, *FFrame->CDSLLOLeerlingBegeleiding());
+    TLLOVolgForm::DoOnGetPrintParams(params);
 }

@@ -65,35 +65,21 @@ private:
     QDate FEinde = QDate(2999, 12, 31);
 };
 
-class TLLOBegeleidingForm : public TLLOBaseForm
+class TLLOBegeleidingForm : public TLLOVolgForm
 {
     QUMO_FORM_CLASS(TLLOBegeleidingForm)
 public:
     explicit TLLOBegeleidingForm(QWidget* parent = nullptr);
 
-    void ShowDataFor(int leerlingID, int schoolID, const QDateTime& datum) override;
     virtual void SetParameters(TDataSet& dataSet);
-
-    bool CheckAangemaaktDoor() const { return FCheckAangemaaktDoor; }
-    void SetCheckAangemaaktDoor(bool value) { FCheckAangemaaktDoor = value; }
-    bool CheckSchoolID() const { return FCheckSchoolID; }
-    void SetCheckSchoolID(bool value) { FCheckSchoolID = value; }
     TLLOBegeleidingFrame* Frame() const { return FFrame; }
 
 protected:
-    void DoSetMasterBrowser(TDataSource* master) override;
     void DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link) override;
     void DoOnGetPrintParams(QStringList& params) override;
-    void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
-    void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
-    int MasterSchoolID() const { return IDOf(FMasterSCID); }
     void AfterListOpen(TDataSet& dataSet);
 
     TLLOBegeleidingFrame* FFrame;
-    TField* FMasterSCID = nullptr;
-    bool FCheckAangemaaktDoor = false;
-    bool FCheckSchoolID = false;
 };

@@ -41,11 +41,6 @@ constexpr int cPrive = 1;
 constexpr int cSoortMotief = 1;
 constexpr int cSoortStatus = 2;
 
-int HuidigeGebruiker()
-{
-    return DMQumo() ? DMQumo()->GetUserID() : -1;
-}
-
 } // namespace
 
 // --- frame ---------------------------------------------------------------------------------------
@@ -123,14 +118,6 @@ TLLOInterventieFrame::TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent)
         FMemoVolledig = true;
         FMemoBewerkt = false;
     };
-    // A record above the user's edit level stays as it is; new ones may
-    // still be added.
-    const auto wijzigen = [this](TDataSet&) {
-        if (!MagWijzigen())
-            Qumoutils::RaiseClientError(S("U heeft geen rechten om hier te wijzigen."));
-    };
-    FCDS->BeforeEdit = wijzigen;
-    FCDS->BeforeDelete = wijzigen;
     FCDS->BeforePost = [this](TDataSet& dataSet) { BeforePost(dataSet); };
     FCDS->AfterPost = [this](TDataSet&) { AfterPost(); };
     FDS = form->CreateDataSource(FCDS);
@@ -312,8 +299,6 @@ TLLOInterventieFrame::TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent)
         if (QAction* team = findChild<QAction*>(S("AMailPedagogischTeam")))
             team->setEnabled(rij && FCDS->State() == TDataSetState::dsBrowse);
     };
-    form->OnCanEdit = [this](TQumoDBForm&) { return MagWijzigen(); };
-    form->OnCanDelete = [this](TQumoDBForm&) { return MagWijzigen(); };
 }
 
 void TLLOInterventieFrame::DoFilter(int tag, const QDate& datum)
@@ -534,15 +519,14 @@ void TLLOInterventieFrame::MeerExecute()
 
 TLLOInterventieForm::TLLOInterventieForm(QWidget* parent) : TLLOInterventieForm(parent, false) {}
 
-TLLOInterventieForm::TLLOInterventieForm(QWidget* parent, bool perBegeleiding) : TLLOBaseForm(parent)
+TLLOInterventieForm::TLLOInterventieForm(QWidget* parent, bool perBegeleiding) : TLLOVolgForm(parent)
 {
     SetCaption(S("LLvolg Interventies"));
     SetTabCaption(S("Interventies"));
     FFrame = new TLLOInterventieFrame(this, this);
     FFrame->setObjectName(S("LLOInterventieFr"));
-    layout()->addWidget(FFrame);
+    SetFrame(FFrame, FFrame->CDSLLOLeerlingInterventie());
     SetMainDataSource(FFrame->DSLLOLeerlingInterventie());
-    SetMasterKey(FFrame->CDSLLOLeerlingInterventie(), S("LL_ID"));
     FFrame->OnSetParameters = [this](TDataSet& dataSet) { SetParameters(dataSet); };
     FFrame->OnAfterOpen = [this](TDataSet& dataSet) { AfterListOpen(dataSet); };
     FFrame->OnNewRecord = [this](TDataSet& dataSet) { NewRecord(dataSet); };
@@ -558,93 +542,37 @@ TLLOInterventieForm::TLLOInterventieForm(QWidget* parent, bool perBegeleiding) :
     }
 }
 
-void TLLOInterventieForm::ShowDataFor(int leerlingID, int schoolID, const QDateTime& datum)
-{
-    TLLOBaseForm::ShowDataFor(leerlingID, schoolID, datum);
-    FFrame->ShowDataFor(leerlingID, schoolID, datum);
-}
-
-int TLLOInterventieForm::MasterSchoolID() const
-{
-    return IDOf(FMasterSCID);
-}
-
 void TLLOInterventieForm::SetParameters(TDataSet& dataSet)
 {
     auto& cds = static_cast<TQumoClientDataSet&>(dataSet);
     cds.ParamByName(S("BG_ID"))->SetValue(-1);
-    cds.ParamByName(S("AangemaaktDoor"))->SetValue(FCheckAangemaaktDoor ? GetUID() : -1);
-    cds.ParamByName(S("SC_ID"))->SetValue(FCheckSchoolID ? MasterSchoolID() : -1);
-}
-
-void TLLOInterventieForm::DoSetMasterBrowser(TDataSource* master)
-{
-    TField* leerling = FindMasterField(master, S("LL_ID"));
-    TDataSource* school = master ? FindDataSourceWithField(master, S("SC_ID")) : nullptr;
-    FMasterSCID = school ? school->DataSet()->FindField(S("SC_ID")) : nullptr;
-    FFrame->SetMasterDataSet(leerling->DataSet());
-    FFrame->SetWerkDatum(Adminprefs::WerkDatum());
-    FFrame->SetDatamodule(dynamic_cast<TQumoAdminDataModule*>(DMQumo()));
-    FFrame->InitFrame();
-    TLLOBaseForm::DoSetMasterBrowser(master);
+    cds.ParamByName(S("AangemaaktDoor"))->SetValue(AangemaaktDoorParam());
+    cds.ParamByName(S("SC_ID"))->SetValue(CheckSchoolID() ? MasterSchoolID() : -1);
 }
 
 void TLLOInterventieForm::AfterListOpen(TDataSet& dataSet)
 {
     auto& cds = static_cast<TQumoClientDataSet&>(dataSet);
-    const int school = FCheckSchoolID ? MasterSchoolID() : -1;
+    const int school = CheckSchoolID() ? MasterSchoolID() : -1;
     FFrame->CDSSelectBegeleiding()->ParamByName(S("SC_ID"))->SetValue(school);
-    const int leerling = cds.ParamByName(S("LL_ID"))->Value().toInt();
-    LLOleerlingFicheFr()->ShowDataFor(leerling, FCheckSchoolID ? school : MasterSchoolID(), Adminprefs::WerkDatum());
-    FFrame->SetLeerlingID(leerling);
+    ToonKaart(cds.ParamByName(S("LL_ID"))->Value().toInt(), CheckSchoolID() ? school : MasterSchoolID());
     FFrame->SetSchoolID(MasterSchoolID());
-    TDataSet* card = LLOleerlingFicheFr()->CDSLLOLeerlingData();
-    if (card->Active() && !card->IsEmpty()) {
-        FFrame->SetLLNaam(card->FieldByName(S("LL_NAAM"))->AsString());
-        FFrame->SetLLVoornaam(card->FieldByName(S("LL_VOORNAAM"))->AsString());
-        FFrame->SetKlascode(card->FieldByName(S("KL_CODE"))->AsString());
-        FFrame->SetInuitID(card->FieldByName(S("IU_ID"))->IsNull() ? -1 : card->FieldByName(S("IU_ID"))->AsInteger());
-    }
 }
 
 void TLLOInterventieForm::NewRecord(TDataSet& dataSet)
 {
-    if (FMasterSCID != nullptr && MasterSchoolID() >= 0)
+    if (MasterSchoolID() >= 0)
         dataSet.FieldByName(S("LI_SCHOOL_FK"))->SetAsInteger(MasterSchoolID());
 }
 
 void TLLOInterventieForm::DoOnGetPrintParams(QStringList& params)
 {
     TQumoClientDataSet* cds = FFrame->CDSLLOLeerlingInterventie();
-    params << S("LL_ID=") + cds->ParamByName(S("LL_ID"))->Value().toString()
-           << S("SC_ID=") + cds->ParamByName(S("SC_ID"))->Value().toString()
-           << S("LI_ID=") + (cds->Active() && !cds->IsEmpty() ? cds->FieldByName(S("LI_ID"))->AsString() : S("-1"))
-           << S("WerkDatum=") + Adminprefs::WerkDatum().date().toString(S("dd/MM/yyyy"))
+    AddPrintParams(params, *cds);
+    params << S("LI_ID=") + (cds->Active() && !cds->IsEmpty() ? cds->FieldByName(S("LI_ID"))->AsString() : S("-1"))
            << S("UserNiveau=") + QString::number(FFrame->UserLevel())
-           << S("UserReadNiveau=") + QString::number(FFrame->UserReadLevel())
-           << S("AangemaaktDoor=") + (FCheckAangemaaktDoor ? QString::number(GetUID()) : S("-1"));
-    TLLOBaseForm::DoOnGetPrintParams(params);
-}
-
-void TLLOInterventieForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
-{
-    TLLOBaseForm::DoSaveQumoFormSettings(ini, section);
-    ini.WriteInteger(section, S("Periode"), FFrame->Periode());
-}
-
-void TLLOInterventieForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
-{
-    TLLOBaseForm::DoRestoreQumoFormSettings(ini, section);
-    MoveOldSettings(ini, S("Settings"), section, {S("Periode")});
-    const int tag = ini.ReadInteger(section, S("Periode"), 0);
-    FFrame->DoFilter(tag, Adminprefs::WerkDatum().date());
-    FFrame->Zetfilter(tag);
-}
-
-void TLLOInterventieForm::showEvent(QShowEvent* event)
-{
-    TLLOBaseForm::showEvent(event);
-    RunUserAction([this] { FFrame->SetFlagCaptions(); });
+           << S("UserReadNiveau=") + QString::number(FFrame->UserReadLevel());
+    TLLOVolgForm::DoOnGetPrintParams(params);
 }
 
 // --- per guidance case ---------------------------------------------------------------------------
@@ -678,7 +606,7 @@ void TLLOInterventiePerBGForm::SetParameters(TDataSet& dataSet)
 {
     auto& cds = static_cast<TQumoClientDataSet&>(dataSet);
     cds.ParamByName(S("BG_ID"))->SetValue(IDOf(FMasterBGID));
-    cds.ParamByName(S("AangemaaktDoor"))->SetValue(CheckAangemaaktDoor() ? GetUID() : -1);
+    cds.ParamByName(S("AangemaaktDoor"))->SetValue(AangemaaktDoorParam());
     cds.ParamByName(S("SC_ID"))->SetValue(IDOf(FMasterBGSchool));
 }
 

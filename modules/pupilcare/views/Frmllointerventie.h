@@ -102,40 +102,24 @@ private:
     bool FStatusFilter = false;
 };
 
-class TLLOInterventieForm : public TLLOBaseForm
+class TLLOInterventieForm : public TLLOVolgForm
 {
     QUMO_FORM_CLASS(TLLOInterventieForm)
 public:
     explicit TLLOInterventieForm(QWidget* parent = nullptr);
 
-    void ShowDataFor(int leerlingID, int schoolID, const QDateTime& datum) override;
     virtual void SetParameters(TDataSet& dataSet);
-
-    bool CheckAangemaaktDoor() const { return FCheckAangemaaktDoor; }
-    void SetCheckAangemaaktDoor(bool value) { FCheckAangemaaktDoor = value; }
-    bool CheckSchoolID() const { return FCheckSchoolID; }
-    void SetCheckSchoolID(bool value) { FCheckSchoolID = value; }
     TLLOInterventieFrame* Frame() const { return FFrame; }
 
 protected:
     // The view of the interventions of one guidance case.
     TLLOInterventieForm(QWidget* parent, bool perBegeleiding);
-    void DoSetMasterBrowser(TDataSource* master) override;
     void DoOnGetPrintParams(QStringList& params) override;
-    void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
-    void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
-    void showEvent(QShowEvent* event) override;
-    // The school the view's records belong to (master SC_ID, -1 when none).
-    virtual int MasterSchoolID() const;
     virtual void AfterListOpen(TDataSet& dataSet);
     virtual void NewRecord(TDataSet& dataSet);
 
-    TField* FMasterSCID = nullptr;
-
 private:
     TLLOInterventieFrame* FFrame;
-    bool FCheckAangemaaktDoor = false;
-    bool FCheckSchoolID = false;
 };
 
 class TLLOInterventiePerBGForm : public TLLOInterventieForm
