@@ -4,6 +4,8 @@
 // the type combinations and the lines of the team mail.
 
 #include "Adminprefs.h"
+#include "Frallovolgframe.h"
+#include "db/Db.h"
 #include "Llovolgregels.h"
 #include "Mgrfoto.h"
 #include "comn/Qumoutils.h"
@@ -172,4 +174,39 @@ TEST(Llovolgregels, TheLinesOfTheTeamMail)
                            S("Graag opvolgen"), S(" "), S(" ----- ----- ----- "), S(" "), S("a")}));
     EXPECT_EQ(OntvangerRegel(S("SMA"), S("Martens"), S("Sofie"), S("s@x.be"), S("LKR, TIT")),
               S("SMA - Martens Sofie - s@x.be -  LKR, TIT"));
+}
+
+TEST(LLOSecurity, APupilOutsideTheUsersOwnPupilsHasEveryRole)
+{
+    TLVSRollen rollen;
+    const int niveaus[][2] = {{1, 2}, {2, 3}, {3, 5}};
+    for (int i = 0; i < 3; ++i) {
+        TLVSRol* rol = rollen.AddRol();
+        rol->SetLVRID(i + 1);
+        rol->SetSecurityLevel(niveaus[i][0]);
+        rol->SetSecurityReadLevel(niveaus[i][1]);
+    }
+    TMijnleerlingenInfo mijn;
+    mijn.AddInfo(7, 70, 700, 2);
+    TDataSet leerling;
+    leerling.FieldDefs().Add(S("LL_ID"), TFieldType::ftInteger, 0);
+    leerling.CreateDataSet();
+    leerling.Append();
+    leerling.FieldByName(S("LL_ID"))->SetAsInteger(8);
+    leerling.Post();
+    struct Geval
+    {
+        int Leerling, Rollen, Niveau, Leesniveau;
+    };
+    for (const Geval& g : {Geval{8, 0x1FFFE, 3, 5}, Geval{7, 2, 1, 2}}) {
+        TLLOSecurity security;
+        security.SetLVSRollen(&rollen);
+        security.SetMijnLeerlingenInfo(&mijn);
+        leerling.Edit();
+        leerling.FieldByName(S("LL_ID"))->SetAsInteger(g.Leerling);
+        leerling.Post();
+        EXPECT_EQ(security.SetRolFromDataset(&leerling), g.Rollen) << g.Leerling;
+        EXPECT_EQ(security.UserLevel(), g.Niveau) << g.Leerling;
+        EXPECT_EQ(security.UserReadLevel(), g.Leesniveau) << g.Leerling;
+    }
 }
