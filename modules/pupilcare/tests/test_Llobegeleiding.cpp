@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -265,6 +266,35 @@ TEST_F(LlobegeleidingTest, TheGuidancePrintsShowTheCasesAndTheirInterventions)
     form->OnGetPrintParams = nullptr;
     EXPECT_TRUE(params.contains(S("AangemaaktDoor=-1"))) << params.join(u',').toStdString();
     EXPECT_TRUE(params.contains(S("LL_ID=1"))) << params.join(u',').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LlobegeleidingTest, TheInvolvedPersonComesFromTheDialogAndGoesWithItsName)
+{
+    TLLOBegeleidingForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    TQumoClientDataSet* cds = form->Frame()->CDSLLOLeerlingBegeleiding();
+    ASSERT_TRUE(cds->Locate(S("BG_ID"), cClb));
+    QTimer::singleShot(0, [] {
+        auto* dialoog = dynamic_cast<TLLOBegFicheSelectPersoonForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialoog, nullptr);
+        // The list has no school: only external addresses.
+        EXPECT_EQ(dialoog->CBTypePersoon()->count(), 1);
+        dialoog->findChild<QPushButton*>(S("BOK"))->click();
+    });
+    Control<QToolButton>(form, "BBetrokkenPersoon2")->click();
+    EXPECT_EQ(cds->State(), TDataSetState::dsEdit);
+    EXPECT_EQ(cds->FieldByName(S("BG_BETROKKENPERSOONTYPE2"))->AsInteger(), 1);
+    EXPECT_EQ(cds->FieldByName(S("BG_BETROKKENPERSOON2_FK"))->AsInteger(), 1);
+    EXPECT_EQ(cds->FieldByName(S("BG_BETROKKENPERSOON2"))->AsString(), S("Busbedrijf De Lijn-Oost"));
+    // Emptying the name lets go of the person.
+    cds->FieldByName(S("BG_BETROKKENPERSOON2"))->SetAsString(QString());
+    EXPECT_EQ(cds->FieldByName(S("BG_BETROKKENPERSOONTYPE2"))->AsInteger(), 0);
+    EXPECT_EQ(cds->FieldByName(S("BG_BETROKKENPERSOON2_FK"))->AsInteger(), 0);
+    ASSERT_TRUE(form->CancelRecord());
 }
 
 } // namespace
