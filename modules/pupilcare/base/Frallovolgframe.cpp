@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QGridLayout>
 #include <QMenu>
 #include <QPointer>
 #include <QToolButton>
@@ -53,8 +54,25 @@ int TLLOVolgFrame::HuidigeGebruiker()
     return DMQumo() ? DMQumo()->GetUserID() : -1;
 }
 
-void TLLOVolgFrame::SetRecords(TQumoClientDataSet* records)
+TQumoClientDataSet* TLLOVolgFrame::CreateRecords(const QString& provider, const QString& name,
+                                                const QStringList& codeVelden, const QString& makerVeld,
+                                                const QString& veranderdVeld)
 {
+    TQumoClientDataSet* records = Form()->CreateClientDataSet(provider, name);
+    records->SetIDField(FPrefix + S("ID"));
+    records->SetChangedOnField(FPrefix + S("VERANDERDOP"));
+    for (const QString& veld : codeVelden)
+        records->AddCalcField(veld, TFieldType::ftString, 10);
+    records->AddCalcField(makerVeld, TFieldType::ftString, 80);
+    records->AddCalcField(veranderdVeld, TFieldType::ftString, 80);
+    records->AddCalcField(S("LL_ID"), TFieldType::ftInteger);
+    records->OnCalcFields = [this, makerVeld, veranderdVeld](TDataSet& dataSet) {
+        dataSet.FieldByName(S("LL_ID"))->SetValue(dataSet.FieldByName(FPrefix + S("LEERLING_FK"))->Value());
+        CalcFields(dataSet);
+        CalcNaamRegels(dataSet, makerVeld, veranderdVeld);
+    };
+    records->OnFilterRecord = [this](TDataSet& dataSet, bool& accept) { accept = FilterRecord(dataSet); };
+    records->SetFiltered(true);
     FRecords = records;
     const auto wijzigen = [this](TDataSet&) {
         if (!MagWijzigen())
@@ -64,6 +82,26 @@ void TLLOVolgFrame::SetRecords(TQumoClientDataSet* records)
     records->BeforeDelete = wijzigen;
     Form()->OnCanEdit = [this](TQumoDBForm&) { return MagWijzigen(); };
     Form()->OnCanDelete = [this](TQumoDBForm&) { return MagWijzigen(); };
+    return records;
+}
+
+void TLLOVolgFrame::AddNiveauEditors(QGridLayout* grid, int row, TDataSource* source)
+{
+    int kolom = 0;
+    for (const auto& [veld, naam] : {std::pair{"NIVEAU", "EMachtigingsNiveau"}, std::pair{"READONLY", "EInzageNiveau"}}) {
+        auto* edit = new TQumoDBEdit(grid->parentWidget());
+        edit->setObjectName(S(naam));
+        edit->Bind(source, FPrefix + S(veld));
+        edit->setMaxLength(3);
+        auto* label = new TQumoFieldLabel(grid->parentWidget());
+        label->Bind(source, FPrefix + S(veld));
+        label->setBuddy(edit);
+        grid->addWidget(label, row, kolom);
+        grid->addWidget(edit, row, kolom + 1);
+        AddNiveauControl(edit);
+        AddNiveauControl(label);
+        kolom += 2;
+    }
 }
 
 void TLLOVolgFrame::InitFrame()

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 class QAction;
+class QGridLayout;
 class QMenu;
 class QToolButton;
 class TQumoClientDataSet;
@@ -96,9 +97,17 @@ protected:
                              bool metRollen);
 
     TQumoClientDataSet* Records() const { return FRecords; }
-    // The view's records: the user id of a new one, no change above the
-    // user's level (new ones may still be added).
-    void SetRecords(TQumoClientDataSet* records);
+    // The view's records on the provider, with their look-up texts (10
+    // characters each), the creator and change lines and LL_ID calculated,
+    // filtered by FilterRecord; no change above the user's level (new ones
+    // may still be added).
+    TQumoClientDataSet* CreateRecords(const QString& provider, const QString& name, const QStringList& codeVelden,
+                                      const QString& makerVeld, const QString& veranderdVeld);
+    virtual void CalcFields(TDataSet& dataSet) = 0;
+    virtual bool FilterRecord(TDataSet& dataSet) const = 0;
+    // The two level editors with their labels in the grid row (hidden
+    // without levels), each at most 3 digits.
+    void AddNiveauEditors(QGridLayout* grid, int row, TDataSource* source);
     // The signed-in user (-1 without a session).
     static int HuidigeGebruiker();
     TQumoClientDataSet* Users() const { return FUsers; }

@@ -34,6 +34,17 @@ protected:
         return OpenFromList<T>("TLeerlingBrowseForm", "LL_ID", leerling);
     }
 
+    // A user who follows Lotte as her teacher (role 1: edit level 1, read
+    // level 2) with all rights on the screen, signed in on a connection of
+    // his own.
+    std::shared_ptr<TCustomQumoConnection> Leerkracht(const char* rightsKey)
+    {
+        const int tutor = FServer.CreateUser(S("tutor"), {{S(rightsKey), 15}});
+        Exec(S("INSERT INTO MIJNLEERLING (FA_ID, FA_GB_FK, FA_SOURCE_FK, FA_SOURCE2_FK, FA_SOURCE3_FK, FA_EXTRADATA) "
+               "VALUES (13390, %1, 1, 1, 1, 2)").arg(tutor));
+        return FServer.Login(S("tutor"));
+    }
+
     // Types the text over the editor's text and leaves the editor, as a
     // user does.
     static void Tik(QLineEdit* edit, const QString& text)

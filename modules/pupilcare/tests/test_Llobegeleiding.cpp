@@ -108,10 +108,8 @@ TEST_F(LlobegeleidingTest, TheCasesWithTheirCreatorAndCountLinesAndThePeriodFilt
 
 TEST_F(LlobegeleidingTest, AFollowerSeesOnlyTheCasesOfHisRolesAndLevels)
 {
-    const int tutor = FServer.CreateUser(S("tutor"), {{S("TLLOBegeleidingForm"), 15}});
-    Exec(S("INSERT INTO MIJNLEERLING (FA_ID, FA_GB_FK, FA_SOURCE_FK, FA_SOURCE2_FK, FA_SOURCE3_FK, FA_EXTRADATA) "
-           "VALUES (13390, %1, 1, 1, 1, 2)").arg(tutor));
-    auto verbinding = FServer.Login(S("tutor"));
+    auto verbinding = Leerkracht("TLLOBegeleidingForm");
+
     TQumoClientDataSet cds(S("DSPLLOLeerlingBegeleiding"), verbinding);
     cds.ParamByName(S("LL_ID"))->SetValue(Lotte);
     cds.Open();

@@ -234,11 +234,9 @@ TEST_F(LlointerventieTest, TypesAndMotivesFollowTheCombinationsOnlyWhileTheirLis
 TEST_F(LlointerventieTest, TheServerReadsAndWritesOnlyWithinTheUsersRolesAndLevels)
 {
     // A teacher of Lotte (role 1: edit level 1, read level 2).
-    const int tutor = FServer.CreateUser(S("tutor"), {{S("TLLOInterventieForm"), 15}});
-    Exec(S("INSERT INTO MIJNLEERLING (FA_ID, FA_GB_FK, FA_SOURCE_FK, FA_SOURCE2_FK, FA_SOURCE3_FK, FA_EXTRADATA) "
-           "VALUES (13390, %1, 1, 1, 1, 2)").arg(tutor));
+    auto verbinding = Leerkracht("TLLOInterventieForm");
     Exec(S("UPDATE LEERLINGINTERVENTIE SET LI_READONLY = 3 WHERE LI_ID = 13373"));
-    auto verbinding = FServer.Login(S("tutor"));
+
     TQumoClientDataSet cds(S("DSPLLOLeerlingInterventies"), verbinding);
     cds.ParamByName(S("LL_ID"))->SetValue(Lotte);
     // What the client claims about itself changes nothing.

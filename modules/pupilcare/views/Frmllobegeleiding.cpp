@@ -40,19 +40,10 @@ constexpr auto cSubTypeFilter = "(LVT_PARENT_FK IS NULL) OR (LVT_PARENT_FK=%1)";
 TLLOBegeleidingFrame::TLLOBegeleidingFrame(TQumoDBForm* form, QWidget* parent)
     : TLLOVolgFrame(form, parent, S("BG_"), S("LBGFC"))
 {
-    FCDS = form->CreateClientDataSet(S(cBegeleidingProvider), S("CDSLLOLeerlingBegeleiding"));
-    FCDS->SetIDField(S("BG_ID"));
-    FCDS->SetChangedOnField(S("BG_VERANDERDOP"));
-    FCDS->AddCalcField(S("BG_TYPE"), TFieldType::ftString, 10);
-    FCDS->AddCalcField(S("BG_SUBTYPE"), TFieldType::ftString, 10);
-    FCDS->AddCalcField(S("BG_STATUS"), TFieldType::ftString, 10);
-    FCDS->AddCalcField(S("BG_NaamDatumTijd"), TFieldType::ftString, 80);
-    FCDS->AddCalcField(S("BG_NaamDatumVeranderd"), TFieldType::ftString, 80);
-    FCDS->AddCalcField(S("LL_ID"), TFieldType::ftInteger);
+    FCDS = CreateRecords(S(cBegeleidingProvider), S("CDSLLOLeerlingBegeleiding"),
+                         {S("BG_TYPE"), S("BG_SUBTYPE"), S("BG_STATUS")}, S("BG_NaamDatumTijd"),
+                         S("BG_NaamDatumVeranderd"));
     FCDS->AddCalcField(S("SC_ID"), TFieldType::ftInteger);
-    FCDS->OnCalcFields = [this](TDataSet& dataSet) { CalcFields(dataSet); };
-    FCDS->OnFilterRecord = [this](TDataSet& dataSet, bool& accept) { accept = FilterRecord(dataSet); };
-    FCDS->SetFiltered(true);
     FCDS->BeforeOpen = [this](TDataSet& dataSet) { BeforeOpen(dataSet); };
     FCDS->AfterOpen = [this](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"BG_TYPE_FK", "&Type begeleiding"}, {"BG_SUBTYPE_FK", "&Subtype"},
@@ -107,7 +98,6 @@ TLLOBegeleidingFrame::TLLOBegeleidingFrame(TQumoDBForm* form, QWidget* parent)
             dataSet.FieldByName(S("BG_SCHOOL_FK"))->SetAsInteger(SchoolID());
     };
     FDS = form->CreateDataSource(FCDS);
-    SetRecords(FCDS);
 
     FTypes = form->CreateClientDataSet(S(cTypesProvider), S("CDSSelectType"));
     FTypes->SetReadOnly(true);
@@ -203,14 +193,7 @@ TLLOBegeleidingFrame::TLLOBegeleidingFrame(TQumoDBForm* form, QWidget* parent)
     datum->Bind(FDS, S("BG_DATUM"));
     rijMet("BG_DATUM", datum, 2);
     ++rij;
-    auto* niveau = edit("BG_NIVEAU", "EMachtigingsNiveau");
-    niveau->setMaxLength(3);
-    AddNiveauControl(niveau);
-    AddNiveauControl(rijMet("BG_NIVEAU", niveau));
-    auto* inzage = edit("BG_READONLY", "EInzageNiveau");
-    inzage->setMaxLength(3);
-    AddNiveauControl(inzage);
-    AddNiveauControl(rijMet("BG_READONLY", inzage, 2));
+    AddNiveauEditors(layout, rij, FDS);
     ++rij;
     rijMet("BG_OMSCHRIJVING", edit("BG_OMSCHRIJVING", "EKorteOmschrijving"));
     rijMet("BG_EXTERNEIDENTIFICATIE1", edit("BG_EXTERNEIDENTIFICATIE1", "EExterneIdentificatie"), 2);
@@ -285,7 +268,6 @@ void TLLOBegeleidingFrame::AfterScroll()
 
 void TLLOBegeleidingFrame::CalcFields(TDataSet& dataSet)
 {
-    dataSet.FieldByName(S("LL_ID"))->SetValue(dataSet.FieldByName(S("BG_LEERLING_FK"))->Value());
     dataSet.FieldByName(S("SC_ID"))->SetValue(dataSet.FieldByName(S("BG_SCHOOL_FK"))->Value());
     const auto code = [&](TQumoClientDataSet* types, const char* idField, const char* field) {
         const QVariant id = dataSet.FieldByName(S(idField))->Value();
@@ -297,7 +279,6 @@ void TLLOBegeleidingFrame::CalcFields(TDataSet& dataSet)
     const QVariant status = dataSet.FieldByName(S("BG_STATUS_FKP"))->Value();
     if (!status.isNull())
         dataSet.FieldByName(S("BG_STATUS"))->SetAsString(FStatussen->CodeFromID(status.toLongLong()));
-    CalcNaamRegels(dataSet, S("BG_NaamDatumTijd"), S("BG_NaamDatumVeranderd"));
 }
 
 bool TLLOBegeleidingFrame::FilterRecord(TDataSet& dataSet) const

@@ -47,8 +47,8 @@ public:
 private:
     void BeforeOpen(TDataSet& dataSet);
     void AfterScroll();
-    void CalcFields(TDataSet& dataSet);
-    bool FilterRecord(TDataSet& dataSet) const;
+    void CalcFields(TDataSet& dataSet) override;
+    bool FilterRecord(TDataSet& dataSet) const override;
     void ToonInterventies();
     void TypeGewijzigd();
 

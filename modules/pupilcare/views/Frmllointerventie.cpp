@@ -48,19 +48,10 @@ constexpr int cSoortStatus = 2;
 TLLOInterventieFrame::TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent)
     : TLLOVolgFrame(form, parent, S("LI_"), S("LLIFC"))
 {
-    FCDS = form->CreateClientDataSet(S(cInterventiesProvider), S("CDSLLOLeerlingInterventie"));
-    FCDS->SetIDField(S("LI_ID"));
-    FCDS->SetChangedOnField(S("LI_VERANDERDOP"));
+    FCDS = CreateRecords(S(cInterventiesProvider), S("CDSLLOLeerlingInterventie"),
+                         {S("LI_TYPE"), S("LI_MOTIEF"), S("LI_STATUS")}, S("LI_NaamDatumTijd"),
+                         S("LI_Naamdatumveranderd"));
     FCDS->SetIndexFieldNames(S("LI_DATUM"));
-    FCDS->AddCalcField(S("LI_TYPE"), TFieldType::ftString, 10);
-    FCDS->AddCalcField(S("LI_MOTIEF"), TFieldType::ftString, 10);
-    FCDS->AddCalcField(S("LI_STATUS"), TFieldType::ftString, 10);
-    FCDS->AddCalcField(S("LI_NaamDatumTijd"), TFieldType::ftString, 80);
-    FCDS->AddCalcField(S("LI_Naamdatumveranderd"), TFieldType::ftString, 80);
-    FCDS->AddCalcField(S("LL_ID"), TFieldType::ftInteger);
-    FCDS->OnCalcFields = [this](TDataSet& dataSet) { CalcFields(dataSet); };
-    FCDS->OnFilterRecord = [this](TDataSet& dataSet, bool& accept) { accept = FilterRecord(dataSet); };
-    FCDS->SetFiltered(true);
     FCDS->BeforeOpen = [this](TDataSet& dataSet) { BeforeOpen(dataSet); };
     FCDS->AfterOpen = [this](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"LI_TYPE_FK", "T&ype"}, {"LI_MOTIEF_FKP", "Motie&f"}, {"LI_STATUS_FKP", "&Status"},
@@ -121,7 +112,6 @@ TLLOInterventieFrame::TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent)
     FCDS->BeforePost = [this](TDataSet& dataSet) { BeforePost(dataSet); };
     FCDS->AfterPost = [this](TDataSet&) { AfterPost(); };
     FDS = form->CreateDataSource(FCDS);
-    SetRecords(FCDS);
 
     FMemoDS = form->CreateClientDataSet(S(cMemoProvider), S("CDSLLOInterventieMemo"));
     FMemoDS->SetIDField(S("LIM_ID"));
@@ -189,15 +179,7 @@ TLLOInterventieFrame::TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent)
         e->Bind(FDS, S(field));
         return e;
     };
-    auto* niveau = edit("LI_NIVEAU", "EMachtigingsNiveau");
-    niveau->setMaxLength(3);
-    FNiveau = niveau;
-    AddNiveauControl(niveau);
-    AddNiveauControl(rijMet("LI_NIVEAU", niveau));
-    auto* inzage = edit("LI_READONLY", "EInzageNiveau");
-    inzage->setMaxLength(3);
-    AddNiveauControl(inzage);
-    AddNiveauControl(rijMet("LI_READONLY", inzage, 2));
+    AddNiveauEditors(grid, rij, FDS);
     ++rij;
     auto* datum = new TQumoDBDateEdit(fiche);
     datum->setObjectName(S("EDatum"));
@@ -361,7 +343,6 @@ void TLLOInterventieFrame::AfterScroll()
 
 void TLLOInterventieFrame::CalcFields(TDataSet& dataSet)
 {
-    dataSet.FieldByName(S("LL_ID"))->SetValue(dataSet.FieldByName(S("LI_LEERLING_FK"))->Value());
     const QVariant type = dataSet.FieldByName(S("LI_TYPE_FK"))->Value();
     if (!type.isNull() && FTypes->Active())
         dataSet.FieldByName(S("LI_TYPE"))->SetValue(FTypes->Lookup(S("LVT_ID"), type, S("LVT_CODE")));
@@ -371,7 +352,6 @@ void TLLOInterventieFrame::CalcFields(TDataSet& dataSet)
     const QVariant status = dataSet.FieldByName(S("LI_STATUS_FKP"))->Value();
     if (!status.isNull())
         dataSet.FieldByName(S("LI_STATUS"))->SetAsString(FStatussen->CodeFromID(status.toLongLong()));
-    CalcNaamRegels(dataSet, S("LI_NaamDatumTijd"), S("LI_Naamdatumveranderd"));
 }
 
 bool TLLOInterventieFrame::FilterRecord(TDataSet& dataSet) const

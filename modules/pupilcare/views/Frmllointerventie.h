@@ -66,8 +66,8 @@ public:
 private:
     void BeforeOpen(TDataSet& dataSet);
     void AfterScroll();
-    void CalcFields(TDataSet& dataSet);
-    bool FilterRecord(TDataSet& dataSet) const;
+    void CalcFields(TDataSet& dataSet) override;
+    bool FilterRecord(TDataSet& dataSet) const override;
     bool FilterType(TDataSet& dataSet) const;
     bool FilterMotief(TDataSet& dataSet, int soort) const;
     std::optional<int> Combinaties(TQumoClientDataSet* types, const QVariant& id) const;
@@ -90,7 +90,6 @@ private:
     QPlainTextEdit* FMemo = nullptr;
     QAction* FMeer = nullptr;
     QAction* FMailDerden = nullptr;
-    QWidget* FNiveau = nullptr;
     QWidget* FDatum = nullptr;
     QLabel* FAangemaakt = nullptr;
     QLabel* FVeranderd = nullptr;
