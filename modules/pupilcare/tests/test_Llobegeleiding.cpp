@@ -134,7 +134,7 @@ TEST_F(LlobegeleidingTest, NewCasesTakeTheUsersLevelsAndAHigherOneIsCapped)
     cds->FieldByName(S("BG_TYPE_FK"))->SetAsInteger(3);
     cds->FieldByName(S("BG_OMSCHRIJVING"))->SetAsString(S("Nieuwe begeleiding"));
     ASSERT_TRUE(form->PostRecord()) << FDialogs.Texts().join(S("|")).toStdString();
-    EXPECT_EQ(Rows(S("SELECT BG_NIVEAU, BG_READONLY, BG_LEERLING_FK, BG_AANGEMAAKTDOOR > 0 FROM LEERLINGBEGELEIDING "
+    EXPECT_EQ(Rows(S("SELECT BG_NIVEAU, BG_READONLY, BG_LEERLING_FK, CASE WHEN BG_AANGEMAAKTDOOR > 0 THEN 1 ELSE 0 END FROM LEERLINGBEGELEIDING "
                      "WHERE BG_OMSCHRIJVING = 'Nieuwe begeleiding'")),
               QStringList{S("4|5|1|1")});
     // A type whose subtypes exclude the chosen one clears it.

@@ -164,7 +164,7 @@ TEST_F(LlointerventieTest, ALongRemarkIsKeptApartAndOnlyRewrittenFromTheWholeTex
     EXPECT_EQ(frame->MemoOpmerking()->toPlainText(), lang);
     frame->MemoOpmerking()->setPlainText(lang.left(1024));
     ASSERT_TRUE(form->PostRecord());
-    EXPECT_EQ(Rows(S("SELECT LI_FLAGS, LI_OPMERKING = '%1' FROM LEERLINGINTERVENTIE WHERE LI_ID = 13373").arg(lang.left(1024))),
+    EXPECT_EQ(Rows(S("SELECT LI_FLAGS, CASE WHEN LI_OPMERKING = '%1' THEN 1 ELSE 0 END FROM LEERLINGINTERVENTIE WHERE LI_ID = 13373").arg(lang.left(1024))),
               QStringList{S("0|1")});
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LEERLINGINTERVENTIEMEMO WHERE LIM_LEERLINGINTERVENTIE_FK = 13373")).toInt(), 0);
 
