@@ -46,6 +46,9 @@ TLLOBegeleidingFrame::TLLOBegeleidingFrame(TQumoDBForm* form, QWidget* parent)
     FCDS->AddCalcField(S("SC_ID"), TFieldType::ftInteger);
     FCDS->BeforeOpen = [this](TDataSet& dataSet) { BeforeOpen(dataSet); };
     FCDS->AfterOpen = [this](TDataSet& dataSet) {
+        dataSet.ShowOnlyFields({{"BG_TYPE", "Type"}, {"BG_SUBTYPE", "Subtype"}, {"BG_STATUS", "Status"},
+                                {"BG_DATUM", "Datum"}, {"BG_TIJD", "Tijd"}, {"BG_NIVEAU", "Machtigingsniveau"},
+                                {"BG_OMSCHRIJVING", "Omschrijving"}, {"BG_READONLY", "InzageNiveau"}});
         dataSet.SetDisplayLabels({{"BG_TYPE_FK", "&Type begeleiding"}, {"BG_SUBTYPE_FK", "&Subtype"},
                                   {"BG_STATUS_FKP", "St&atus"}, {"BG_NIVEAU", "&MachtigingsNiveau"},
                                   {"BG_READONLY", "&InzageNiveau"}, {"BG_DATUM", "Datum"}, {"BG_TIJD", "Tijd"},
@@ -60,11 +63,10 @@ TLLOBegeleidingFrame::TLLOBegeleidingFrame(TQumoDBForm* form, QWidget* parent)
                                   {"BG_SUBTYPE", "Subtype"}, {"BG_STATUS", "Status"}});
         dataSet.SetGridCaptions({{"BG_NIVEAU", "Machtigingsniveau"}, {"BG_READONLY", "InzageNiveau"},
                                  {"BG_OMSCHRIJVING", "Omschrijving"}});
+        FGrid->SetColumnOrder({S("BG_TYPE"), S("BG_SUBTYPE"), S("BG_STATUS"), S("BG_DATUM"), S("BG_TIJD"),
+                               S("BG_NIVEAU"), S("BG_OMSCHRIJVING"), S("BG_READONLY")});
         dataSet.FieldByName(S("BG_DATUM"))->SetDisplayFormat(S("dd/mm/yyyy"));
         dataSet.FieldByName(S("BG_TIJD"))->SetDisplayFormat(S("hh:nn"));
-        dataSet.ShowOnlyFields({{"BG_TYPE", "Type"}, {"BG_SUBTYPE", "Subtype"}, {"BG_STATUS", "Status"},
-                                {"BG_DATUM", "Datum"}, {"BG_TIJD", "Tijd"}, {"BG_NIVEAU", "Machtigingsniveau"},
-                                {"BG_OMSCHRIJVING", "Omschrijving"}, {"BG_READONLY", "InzageNiveau"}});
         dataSet.FieldByName(S("BG_NIVEAU"))->OnChange = [this](TField& field) { BegrensNiveau(field, UserLevel()); };
         dataSet.FieldByName(S("BG_READONLY"))->OnChange = [this](TField& field) { BegrensNiveau(field, UserReadLevel()); };
         dataSet.FieldByName(S("BG_TYPE_FK"))->OnChange = [this](TField&) { TypeGewijzigd(); };
@@ -136,11 +138,11 @@ TLLOBegeleidingFrame::TLLOBegeleidingFrame(TQumoDBForm* form, QWidget* parent)
     mail->setObjectName(S("AMailPedagogischTeam"));
     connect(mail, &QAction::triggered, this, TQumoForm::Guarded([this] { SendEmailPedagogischeTeam(); }));
 
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("GRBegeleidingen"));
-    grid->SetDataSource(FDS);
-    grid->SetReadOnly(true);
-    grid->OnDblClick = TQumoForm::Guarded([form] { form->OpenDefaultFormLink(); });
+    FGrid = new TQumoDBgrid(this);
+    FGrid->setObjectName(S("GRBegeleidingen"));
+    FGrid->SetDataSource(FDS);
+    FGrid->SetReadOnly(true);
+    FGrid->OnDblClick = TQumoForm::Guarded([form] { form->OpenDefaultFormLink(); });
 
     auto* pages = new QTabWidget(this);
     pages->setObjectName(S("PCBegeleiding"));
@@ -239,7 +241,7 @@ TLLOBegeleidingFrame::TLLOBegeleidingFrame(TQumoDBForm* form, QWidget* parent)
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 0);
     main->addWidget(tools);
-    main->addWidget(grid, 1);
+    main->addWidget(FGrid, 1);
     main->addWidget(pages, 2);
     FDS->OnDataChange = [this, mail](TDataSource&, TField*) {
         const bool rij = FCDS->Active() && !FCDS->IsEmpty();

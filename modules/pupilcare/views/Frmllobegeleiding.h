@@ -17,6 +17,7 @@
 
 class QLabel;
 class TQumoClientDataSet;
+class TQumoDBgrid;
 class TQumoLookupEdit;
 class TQumoParamClientDataset;
 
@@ -58,6 +59,7 @@ private:
     TQumoClientDataSet* FSubTypes;
     TQumoClientDataSet* FInterventieData;
     TQumoParamClientDataset* FStatussen;
+    TQumoDBgrid* FGrid = nullptr;
     QLabel* FAangemaakt = nullptr;
     QLabel* FVeranderd = nullptr;
     QLabel* FInterventies = nullptr;

@@ -54,6 +54,10 @@ TLLOInterventieFrame::TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent)
     FCDS->SetIndexFieldNames(S("LI_DATUM"));
     FCDS->BeforeOpen = [this](TDataSet& dataSet) { BeforeOpen(dataSet); };
     FCDS->AfterOpen = [this](TDataSet& dataSet) {
+        dataSet.ShowOnlyFields({{"LI_TYPE", "Type"}, {"LI_MOTIEF", "Motief"}, {"LI_DATUM", "Datum"},
+                                {"LI_TIJD", "Tijd"}, {"LI_NIVEAU", "MachtingingsNiveau"},
+                                {"LI_OMSCHRIJVING", "Omschrijving"}, {"LI_STATUS", "Status"},
+                                {"LI_READONLY", "InzageNiveau"}});
         dataSet.SetDisplayLabels({{"LI_TYPE_FK", "T&ype"}, {"LI_MOTIEF_FKP", "Motie&f"}, {"LI_STATUS_FKP", "&Status"},
                                   {"LI_DATUM", "&Datum"}, {"LI_TIJD", "&Tijd"}, {"LI_NIVEAU", "&MachtigingsNiveau"},
                                   {"LI_READONLY", "&InzageNiveau"}, {"LI_OMSCHRIJVING", "Korte oms&chrijving"},
@@ -63,12 +67,10 @@ TLLOInterventieFrame::TLLOInterventieFrame(TQumoDBForm* form, QWidget* parent)
                                   {"LI_BEGELEIDING_FK", "&Begeleiding"}});
         dataSet.SetGridCaptions({{"LI_NIVEAU", "MachtingingsNiveau"}, {"LI_READONLY", "InzageNiveau"},
                                  {"LI_DATUM", "Datum"}, {"LI_TIJD", "Tijd"}, {"LI_OMSCHRIJVING", "Omschrijving"}});
+        FGrid->SetColumnOrder({S("LI_TYPE"), S("LI_MOTIEF"), S("LI_DATUM"), S("LI_TIJD"), S("LI_NIVEAU"),
+                               S("LI_OMSCHRIJVING"), S("LI_STATUS"), S("LI_READONLY")});
         dataSet.FieldByName(S("LI_DATUM"))->SetDisplayFormat(S("dd/mm/yyyy"));
         dataSet.FieldByName(S("LI_TIJD"))->SetDisplayFormat(S("hh:nn"));
-        dataSet.ShowOnlyFields({{"LI_TYPE", "Type"}, {"LI_MOTIEF", "Motief"}, {"LI_DATUM", "Datum"},
-                                {"LI_TIJD", "Tijd"}, {"LI_NIVEAU", "MachtingingsNiveau"},
-                                {"LI_OMSCHRIJVING", "Omschrijving"}, {"LI_STATUS", "Status"},
-                                {"LI_READONLY", "InzageNiveau"}});
         dataSet.FieldByName(S("LI_NIVEAU"))->OnChange = [this](TField& field) { BegrensNiveau(field, UserLevel()); };
         dataSet.FieldByName(S("LI_READONLY"))->OnChange = [this](TField& field) { BegrensNiveau(field, UserReadLevel()); };
         KoppelPersoonNaam(dataSet, S("LI_BETROKKENPERSOONTYPE"), S("LI_BETROKKENPERSOON_FK"), S("LI_BETROKKENPERSOON"));
