@@ -106,9 +106,10 @@ QList<TColumnOrigin> ColumnOrigins(const QSqlDatabase& db, const TCatalogEntry& 
         int number = 0;
         const QString sql = Providercatalog::CompileSql(Translate(entry.Sql, TDialect::PostgreSQL), [&](const QString& name) {
                                 const TCatalogParam* param = entry.FindParam(name);
+                                // The session's values (QUMO_USERID, ...) keep their own types.
                                 return QStringLiteral("CAST($%1 AS %2)")
                                     .arg(++number)
-                                    .arg(PostgresType(param ? param->DataType : TFieldType::ftString));
+                                    .arg(param ? PostgresType(param->DataType) : BuiltinPostgresType(name));
                             }).Text;
         try {
             return Pglink::ColumnOrigins(db, sql);

@@ -209,3 +209,25 @@ bool TCustomFotoManager::UploadToKast()
         return true;
     });
 }
+
+namespace Mgrfoto {
+
+QString ToonBestand(const QString& naam)
+{
+    QString bestand = naam.trimmed();
+    if (bestand.startsWith(QLatin1Char('\\')) && !bestand.startsWith(QStringLiteral("\\\\")))
+        bestand.remove(0, 1);
+    if (bestand.isEmpty())
+        return {};
+    return QDir::fromNativeSeparators(QDir::isRelativePath(bestand) ? Adminprefs::FotoMap() + bestand : bestand);
+}
+
+bool HaalLeerlingFotoUitKast(QObject* owner, const QString& formName, TDataSource* source)
+{
+    TLeerlingFotoManager manager(owner);
+    manager.SetFormName(formName);
+    manager.SetDataSource(source);
+    return manager.HaveFotoInKast() && manager.DownloadFromKast();
+}
+
+} // namespace Mgrfoto

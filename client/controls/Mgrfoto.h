@@ -138,6 +138,13 @@ UICONTROLS_EXPORT QString ErrorText(const std::exception& error);
 // The user id of the connection of the record's dataset (a client
 // dataset), else of the document cabinet's connection.
 UICONTROLS_EXPORT int RecordUserID(const TDataSet* dataSet);
+// The file a screen shows for a pupil's photo name: a relative name lies in
+// the photo folder (one leading backslash is the folder's, two begin a
+// network path), a full path is shown as it is; empty for an empty name.
+UICONTROLS_EXPORT QString ToonBestand(const QString& naam);
+// Fetches the pupil's photo from the screen's cabinet into the photo folder
+// when the cabinet holds one; false, silently, otherwise.
+UICONTROLS_EXPORT bool HaalLeerlingFotoUitKast(QObject* owner, const QString& formName, TDataSource* source);
 // Runs a manager's operation: its answer, or false with the error in
 // `lastError` (which is emptied first) when it raises.
 UICONTROLS_EXPORT bool RunRecorded(QString& lastError, const std::function<bool()>& operation);

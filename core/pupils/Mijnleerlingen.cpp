@@ -703,6 +703,11 @@ bool TLVSSecurity::IsSessionAdministrator() const
     return connection != nullptr && connection->LoggedIn() && connection->IsAdministrator();
 }
 
+int TLVSSecurity::RollenBuitenLijst() const
+{
+    return IsSessionAdministrator() ? AlleRollenMasker : 0;
+}
+
 int TLVSSecurity::SetRolFromDataset(TDataSet* dataSet)
 {
     if (FRollen == nullptr || FMijnLeerlingen == nullptr)
@@ -712,8 +717,8 @@ int TLVSSecurity::SetRolFromDataset(TDataSet* dataSet)
     int mask = 0;
     if (index >= 0)
         mask = FMijnLeerlingen->Rollen(index);
-    else if (IsSessionAdministrator())
-        mask = AlleRollenMasker;
+    else
+        mask = RollenBuitenLijst();
     FUserLevel = FRollen->GetMaxSecurity(mask);
     FUserReadLevel = FRollen->GetMaxReadSecurity(mask);
     SetRolFilter(mask);

@@ -426,6 +426,10 @@ protected:
     // Whether the signed-in user administers the session (the default
     // connection's administrator flag).
     virtual bool IsSessionAdministrator() const;
+    // The roles of a pupil outside the user's list: all roles for a
+    // session administrator, none otherwise. A caller whose records the
+    // server guards itself may widen it.
+    virtual int RollenBuitenLijst() const;
 
 private:
     void LoadList(TIDList* list, TDataSet* dataSet, bool readLevels);

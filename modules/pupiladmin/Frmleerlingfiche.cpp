@@ -659,15 +659,10 @@ void TLeerlingFicheForm::FotoTonen()
     FFotoPlaceholder = false;
     if (!ToonFoto() || !FCDSLeerlingFiche->Active() || FCDSLeerlingFiche->IsEmpty())
         return;
-    QString naam = FCDSLeerlingFiche->FieldByName(S("LL_FOTO"))->AsString().trimmed();
-    // One leading backslash is the folder's; two begin a network path.
-    if (naam.startsWith(QLatin1Char('\\')) && !naam.startsWith(S("\\\\")))
-        naam.remove(0, 1);
+    const QString bestand = Mgrfoto::ToonBestand(FCDSLeerlingFiche->FieldByName(S("LL_FOTO"))->AsString());
     QImage foto;
-    if (!naam.isEmpty()) {
-        const QString pad = QDir::isRelativePath(naam) ? Adminprefs::FotoMap() + naam : naam;
-        foto.load(QDir::fromNativeSeparators(pad));
-    }
+    if (!bestand.isEmpty())
+        foto.load(bestand);
     if (!foto.isNull()) {
         FFoto->setPixmap(QPixmap::fromImage(foto).scaled(FFoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
         return;
@@ -683,10 +678,7 @@ void TLeerlingFicheForm::FotoTonen()
 void TLeerlingFicheForm::FotoTimerTimer()
 {
     FFotoTimer->stop();
-    TLeerlingFotoManager manager(this);
-    manager.SetFormName(ClassName());
-    manager.SetDataSource(FDSLeerlingFiche);
-    if (manager.HaveFotoInKast() && manager.DownloadFromKast())
+    if (Mgrfoto::HaalLeerlingFotoUitKast(this, ClassName(), FDSLeerlingFiche))
         FotoTonen();
 }
 

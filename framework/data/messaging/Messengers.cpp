@@ -255,3 +255,25 @@ TMessengerManager& MessengerManager()
 }
 
 } // namespace Messengers
+
+void TMessengerManager::SendMail(const QStringList& to, const QStringList& lines, const TSMTPSettings& settings)
+{
+    std::unique_ptr<TMailMessenger> messenger = MailMessengerFactory ? MailMessengerFactory() : nullptr;
+    if (!messenger) {
+        messenger = std::make_unique<TMailMessenger>();
+        messenger->SetSMTPSettings(settings);
+    }
+    QStringList body = lines;
+    const QString subject = QStringLiteral("Subject: ");
+    if (!body.isEmpty() && body.first().startsWith(subject)) {
+        messenger->SetSubject(body.takeFirst().mid(subject.size()));
+        if (!body.isEmpty() && body.first().isEmpty())
+            body.removeFirst();
+    }
+    TRecipients recipients;
+    recipients.AddFromList(to, -1, 1);
+    messenger->SendToAll(recipients, body);
+    for (int i = 0; i < recipients.Count(); ++i)
+        if (recipients.GetRecipient(i)->GetStatus() == msFailed)
+            Qumoutils::RaiseClientError(recipients.GetRecipient(i)->GetStatusText());
+}

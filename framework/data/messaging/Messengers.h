@@ -121,6 +121,8 @@ struct QUMODATA_EXPORT TMessengerDefinition
     QStringList SettingNames() const;
 };
 
+class TMailMessenger;
+
 class QUMODATA_EXPORT TMessengerManager
 {
 public:
@@ -143,6 +145,16 @@ public:
     static void SaveSettings(TCustomIniFile& ini, const TMessengerDefinition& definition,
                              const QMap<QString, QString>& values);
     static bool IsSecretSetting(const QString& name);
+
+    // One mail of the lines to every address: a first line "Subject: ..."
+    // is the subject (with the empty line after it left out), the rest the
+    // text. It goes through the mail messenger of MailMessengerFactory, or
+    // one on the mail server given. Raises a client error with the status
+    // of the first address that could not be sent to.
+    void SendMail(const QStringList& to, const QStringList& lines, const TSMTPSettings& settings);
+    // Makes the mail messenger SendMail uses (a test records with its
+    // Transport); empty: a messenger on the settings given.
+    std::function<std::unique_ptr<TMailMessenger>()> MailMessengerFactory;
 
 private:
     QList<TMessengerDefinition> FDefinitions;

@@ -236,3 +236,30 @@ TEST(MailMessenger, SendsThroughTheTransport)
     EXPECT_EQ(sent, QStringList{QStringLiteral("smtp.school.be|secretariaat@school.be|ouder@x.be|Oudercontact|Beste/Tot dan")});
     EXPECT_EQ(recipients.GetRecipient(1)->GetStatus(), msSkipped);
 }
+
+TEST(MessengerManager, SendMailTakesTheSubjectLineAndMailsEveryAddress)
+{
+    TMessengerManager manager;
+    QStringList sent;
+    manager.MailMessengerFactory = [&sent] {
+        auto mail = std::make_unique<TMailMessenger>();
+        mail->Transport = [&sent](const TSMTPSettings&, const QString& to, const QString& subject, const QStringList& body) {
+            sent << to + QLatin1Char('|') + subject + QLatin1Char('|') + body.join(QLatin1Char('/'));
+        };
+        return mail;
+    };
+    manager.SendMail({QStringLiteral("a@x.be"), QStringLiteral("b@x.be")},
+                     {QStringLiteral("Subject: Opvolging"), QString(), QStringLiteral("Regel 1"), QString(), QStringLiteral("Regel 2")},
+                     TSMTPSettings());
+    EXPECT_EQ(sent, (QStringList{QStringLiteral("a@x.be|Opvolging|Regel 1//Regel 2"),
+                                 QStringLiteral("b@x.be|Opvolging|Regel 1//Regel 2")}));
+
+    // Without a mail server nothing leaves, and the caller hears why.
+    manager.MailMessengerFactory = nullptr;
+    try {
+        manager.SendMail({QStringLiteral("a@x.be")}, {QStringLiteral("Subject: x")}, TSMTPSettings());
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Er is geen mailserver ingesteld"));
+    }
+}

@@ -1,0 +1,112 @@
+#include "Regpupilcare.h"
+
+#include "Dlgllopersoon.h"
+#include "Frmllobegeleiding.h"
+#include "Frmllointerventie.h"
+#include "rtl/Literal.h"
+
+namespace Regpupilcare {
+
+namespace {
+
+using enum TRegistratieSoort;
+
+constexpr auto cTopMenu = "Leerlingen";
+constexpr auto cExtra = "E&xtra|Leerling Volgsysteem|";
+
+const QList<TRegistratie> cRegistraties = {
+    {rsMenu, "TLLOEigenInterventiesForm", "Opvolgsysteem|Eigen interventies en begeleidingen", 0},
+    {rsMenu, "TLLOKlasBegeleiderLeerlingen", "Opvolgsysteem|Mijn leerlingen", 0},
+    {rsMenu, "TLLOKlasBegeleiderLeerlingenPerIS", "Opvolgsysteem|Mijn leerlingen per instelling", 0},
+    {rsMenu, "TLLOLeerlingMetZorgficheForm", "Opvolgsysteem|Mijn leerlingen met zorgfiche", 0},
+    {rsMenu, "TLLOInterventieInGroep", "Opvolgsysteem|Interventies ingeven per klas", 0},
+    {rsMenu, "TSynchroniseerMijnLeerlingenForm", "Opvolgsysteem|Mijn leerlingen synchroniseren", 0},
+    {rsMenu, "TLLOIntervBegelInGroep", "Opvolgsysteem|Groepsgewijs standaard interventies/begeleidingen aanmaken", 0},
+    {rsZonderMenu, "TLLOAfwezigForm", "", 0},
+    {rsZonderMenu, "TLLOBegeleidingForm", "", 0},
+    {rsZonderMenu, "TLLOContactForm", "", 0},
+    {rsZonderMenu, "TLLOContractForm", "", 0},
+    {rsZonderMenu, "TLLOInterventieForm", "", 0},
+    {rsZonderMenu, "TLLOInterventiePerBGForm", "", 0},
+    {rsZonderMenu, "TLLOMedischForm", "", 0},
+    {rsZonderMenu, "TLLOLoopbaanForm", "", 0},
+    {rsZonderMenu, "TLLOBrowseInstellingenForm", "", 0},
+    {rsZonderMenu, "TLLOBegFicheSelectPersoonForm", "", 0},
+    {rsZonderMenu, "TLLOPedagogischTeamForm", "", 0},
+    {rsZonderMenu, "TNieuweInterventieForm", "", 0},
+    {rsZonderMenu, "TLLOGOKForm", "", 0},
+    {rsZonderMenu, "TLLOToetsenForm", "", 0},
+    {rsZonderMenu, "TLLOLeerlingModulesForm", "", 0},
+    {rsExtra, "TLVSRollenForm", "&Rollen", 0},
+    {rsExtra, "TLVSBegeleidingsTypesForm", "&Begeleidingstypes", 0},
+    {rsExtra, "TLVSBegeleidingSubTypesForm", "Begeleiding s&ubtypes", 0},
+    {rsExtra, "TLVSInterventieTypesForm", "&Interventietypes", 0},
+    {rsExtra, "TLLOBeheerIntBegForm", "Beheer interventies/begeleidingen", 0},
+    {rsExtra, "TLLOBeheerIntBegPerLL", "Beheer interventies/begeleidingen per leerling", 0},
+    {rsDialoog, "TLLOMijnUnreadLeerlingConfigDialog", "", 471},
+};
+
+int gInitialisaties = 0;
+
+} // namespace
+
+const QList<TRegistratie>& Registraties() { return cRegistraties; }
+
+QHash<QString, TQumoFormClass> Klassen()
+{
+    QHash<QString, TQumoFormClass> classes;
+    const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
+    // The guidance cases of a pupil and the choice of an involved person.
+    add(FormClass<TLLOBegeleidingForm>());
+    add(FormClass<TLLOBegFicheSelectPersoonForm>());
+    // The interventions of a pupil, and of one of his guidance cases.
+    add(FormClass<TLLOInterventieForm>());
+    add(FormClass<TLLOInterventiePerBGForm>());
+    return classes;
+}
+
+void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)
+{
+    const QString module = S(ModuleName);
+    for (const TRegistratie& entry : cRegistraties) {
+        const auto found = classes.constFind(S(entry.ClassName));
+        if (found == classes.constEnd())
+            continue;
+        switch (entry.Soort) {
+        case rsMenu:
+            manager.RegisterModuleForm(*found, module, S(entry.MenuPath), S(cTopMenu));
+            break;
+        case rsZonderMenu:
+            manager.RegisterModuleForm(*found, module, QString(), QString());
+            break;
+        case rsExtra:
+            manager.RegisterForm(*found, module, S(cExtra) + S(entry.MenuPath));
+            break;
+        case rsDialoog:
+            manager.RegisterDialog(*found, module).Number = entry.Nummer;
+            break;
+        }
+    }
+}
+
+void RegisterForms(TFormManager& manager)
+{
+    RegisterForms(manager, Klassen());
+}
+
+void Initialize(TFormManager& manager)
+{
+    manager.RegisterModuleFinalization(S(ModuleName), [] { Finalize(); });
+    if (++gInitialisaties == 1)
+        RegisterForms(manager);
+}
+
+void Finalize()
+{
+    if (gInitialisaties > 0)
+        --gInitialisaties;
+}
+
+int InitializationCount() { return gInitialisaties; }
+
+} // namespace Regpupilcare
