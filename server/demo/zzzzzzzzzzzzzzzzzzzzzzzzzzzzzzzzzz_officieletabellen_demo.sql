@@ -12,9 +12,9 @@ UPDATE OFFICIEELVAK SET OV_RECORDTYPE = 'O' WHERE OV_ID = 7701;
 INSERT INTO OFFICIEELVAK (OV_ID, OV_CODE, OV_OMSCHRIJVING, OV_BEGINDATUM, OV_EINDDATUM, OV_TAALVAK, OV_RECORDTYPE) VALUES
     (332001, '99000001', 'Projectwerking (eigen vak)', '1995-09-01', '2999-12-31', '-', 'U');
 
--- Administrative groups: an official one and one of the school's own.
-UPDATE ADMGROEP SET AG_RECORDTYPE = 'O', AG_GELDIGVAN = '1900-01-01', AG_GELDIGTOT = '2999-12-31'
-WHERE AG_ID = 7801;
+-- Administrative groups: one of the school's own. (An official group
+-- needs its grade, year in grade and form of education for the
+-- certificate checks, codes the demo school does not have.)
 INSERT INTO ADMGROEP (AG_ID, AG_CODE, AG_RECORDTYPE, AG_OMSCHRIJVING, AG_OMSCHRIJVINGVOLLEDIG, AG_GELDIGVAN,
                       AG_GELDIGTOT, AG_TELLINGTYPES, AG_HOOFDSTRUCTUUR_FKP, AG_OFFOSPOPLEIDING_FK) VALUES
     (332001, '999001', 'U', 'Eigen groep', 'Eigen groep van de school', '1900-01-01', '2999-12-31', 2, 9003, 0);

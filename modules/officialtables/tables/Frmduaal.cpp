@@ -47,14 +47,17 @@ TOffDuaalForm::TOffDuaalForm(QWidget* parent, const TOffTabelDef& def, const cha
     };
 }
 
-void TOffDuaalForm::TabelGescrold()
+void TOffDuaalForm::TabelStaat()
 {
+    // While the row is edited the combo keeps what the user chose.
+    if (CDSTabel()->State() == dsEdit)
+        return;
     FLaden = true;
     const bool rij = CDSTabel()->Active() && !CDSTabel()->IsEmpty();
     TField* soort = rij ? CDSTabel()->FieldByName(FSoortVeld) : nullptr;
     FSoort->setCurrentIndex(soort && !soort->IsNull() && soort->AsInteger() < FSoort->count() ? soort->AsInteger()
                                                                                                : -1);
-    FSoort->setEnabled(MagHuidigeWijzigen());
+    FSoort->setEnabled(CDSTabel()->State() == dsInsert || MagHuidigeWijzigen());
     FLaden = false;
     ToonOmschrijving();
 }

@@ -19,7 +19,7 @@ public:
 protected:
     TOffDuaalForm(QWidget* parent, const TOffTabelDef& def, const char* soortVeld, const char* label,
                   QStringList codes, QString (*omschrijving)(int));
-    void TabelGescrold() override;
+    void TabelStaat() override;
 
 private:
     void ToonOmschrijving();

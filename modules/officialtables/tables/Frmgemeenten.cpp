@@ -57,11 +57,6 @@ TGemeentenForm::TGemeentenForm(QWidget* parent)
     connect(FKopieer, &QAction::triggered, this, Guarded([this] { Kopieer(); }));
     if (auto* bar = findChild<QToolBar*>(S("TBRecord")))
         bar->addAction(FKopieer);
-    DSTabel()->OnStateChange = [this, vorige = DSTabel()->OnStateChange](TDataSource& source) {
-        if (vorige)
-            vorige(source);
-        FKopieer->setEnabled(CDSTabel()->State() == dsBrowse && CanInsert());
-    };
 }
 
 void TGemeentenForm::InitDataModule()
@@ -118,7 +113,7 @@ void TGemeentenForm::TabelGeopend()
     };
 }
 
-void TGemeentenForm::TabelGescrold()
+void TGemeentenForm::TabelStaat()
 {
     VolgEdits();
 }

@@ -28,7 +28,7 @@ public:
 protected:
     void InitDataModule() override;
     void TabelGeopend() override;
-    void TabelGescrold() override;
+    void TabelStaat() override;
 
 private:
     bool IsBelgie();

@@ -243,6 +243,7 @@ void TOffTabelForm::Volg()
     UpdateRecordActions();
     if (FTabel->State() == dsBrowse)
         TabelGescrold();
+    TabelStaat();
 }
 
 void TOffTabelForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)

@@ -110,6 +110,9 @@ protected:
     virtual void TabelGeopend() {}
     // After every scroll of the main dataset, once the editors follow.
     virtual void TabelGescrold() {}
+    // After every change of the main dataset's state (insert, edit, post,
+    // cancel) and every scroll.
+    virtual void TabelStaat() {}
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
 

@@ -44,6 +44,7 @@ protected:
         for (const auto& [key, bits] : cRechten)
             FServer.Server().SetUserRights(S("nul"), key, bits);
         FServer.CreateUser(S("gewoon"), cRechten);
+        Exec(S("UPDATE ADMGROEP SET AG_RECORDTYPE = 'O' WHERE AG_ID = 7801"));
     }
 
     std::shared_ptr<TCustomQumoConnection> Verbinding(TGebruiker g)

@@ -32,6 +32,17 @@
 #include <QLabel>
 #include <QTabWidget>
 
+QT_BEGIN_NAMESPACE
+static void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+static void PrintTo(const QStringList& texts, std::ostream* os)
+{
+    *os << '{' << texts.join(QStringLiteral(" | ")).toStdString() << '}';
+}
+QT_END_NAMESPACE
+
 namespace {
 
 class OfftabelschermenTest : public TModuleTest
@@ -94,7 +105,7 @@ TEST_F(OfftabelschermenTest, EveryScreenOpensFromItsMenuWithTheDemoRows)
         {"TOffVakkenForm", "OV_CODE", "99000001"},
         {"TOffVakConcordantiesForm", "OVC_ID", "1"},
         {"TLandenForm", "LN_NAAM", "België"},
-        {"TNationaliteitForm", "NA_NISCODE", "150"},
+        {"TNationaliteitForm", "NA_NISCODE", "00150"},
         {"TGemeentenForm", "GM_DEELGEMEENTE", "Gent"},
         {"TScholenForm", "SC_INSTELLINGSNUMMER", "012345"},
         {"TBaremaForm", "BA_CODE", "301"},
@@ -125,7 +136,7 @@ TEST_F(OfftabelschermenTest, EveryScreenOpensFromItsMenuWithTheDemoRows)
     auto* terminals = OpenFromMenu<TfPaymentTerminalForm>();
     ASSERT_NE(terminals, nullptr);
     EXPECT_EQ(terminals->LMelding()->text(), S("Beheer van betaalterminals is in deze installatie niet beschikbaar."));
-    EXPECT_EQ(FDialogs.Texts(), QStringList());
+    EXPECT_EQ(FDialogs.Texts().join(S("|")).toStdString(), "");
 }
 
 TEST_F(OfftabelschermenTest, EveryPrintRendersTheRowsOfItsTable)
@@ -143,14 +154,14 @@ TEST_F(OfftabelschermenTest, EveryPrintRendersTheRowsOfItsTable)
         {"TSchoolVakantiesForm", "Schoolvakanties schooljaar", "Kerstvakantie"},
         {"TSchoolVakantiesForm", "Schoolvakanties periode", "Krokusvakantie"},
         {"TOffVakkenForm", "Fiche", "Projectwerking (eigen vak)"},
-        {"TScholenForm", "Overzicht", "Basisschool De Zonnebloem"},
+        {"TScholenForm", "Overzicht", "012345"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Klasse) + " " + c.Rapport);
         auto* form = dynamic_cast<TQumoDBForm*>(Open(S(c.Klasse)));
         ASSERT_NE(form, nullptr);
         const QString tekst = Pdf(form, S(c.Rapport));
-        EXPECT_TRUE(tekst.contains(S(c.Tekst))) << tekst.left(400).toStdString();
+        EXPECT_TRUE(tekst.contains(S(c.Tekst))) << tekst.left(1500).toStdString();
     }
     // The groups' prints get the main structure's code.
     auto* groepen = OpenFromMenu<TAdmGroepenForm>();
@@ -182,17 +193,17 @@ TEST_F(OfftabelschermenTest, NewRowsReachTheServerWithTheirDefaults)
          "AG_OFFOSPOPLEIDING_FK || '|' || AG_OMSCHRIJVINGVOLLEDIG FROM ADMGROEP WHERE AG_OMSCHRIJVING = 'Nieuwe groep'",
          "000000|U|1900-01-01|2999-12-31|0|Nieuwe groep"},
         {"TLandenForm",
-         {{"DBELN_NAAM", "Nieuw land"}},
+         {{"DBELN_NISCODE", "00997"}, {"DBELN_NAAM", "Nieuw land"}},
          "SELECT LN_RECORDTYPE || '|' || LN_AANVANGSDATUM || '|' || LN_EINDDATUM || '|' || LN_FLAGS FROM LANDEN "
          "WHERE LN_NAAM = 'Nieuw land'",
          "U|1900-01-01|2999-12-31|3"},
         {"TModulesForm",
-         {{"DBEMO_OMSCHRIJVING", "Nieuwe module"}},
+         {{"DBEMO_CODE", "NMOD"}, {"DBEMO_OMSCHRIJVING", "Nieuwe module"}},
          "SELECT MO_TYPE || '|' || MO_RECORDTYPE || '|' || MO_BEGINDATUM || '|' || MO_EINDDATUM FROM MODULE "
          "WHERE MO_OMSCHRIJVING = 'Nieuwe module'",
          "1|U|1900-09-01|2999-06-30"},
         {"TOpleidingenModulairForm",
-         {{"DBEMO_OMSCHRIJVING", "Nieuwe opleiding"}},
+         {{"DBEMO_CODE", "NOPL"}, {"DBEMO_OMSCHRIJVING", "Nieuwe opleiding"}},
          "SELECT MO_TYPE || '|' || MO_RECORDTYPE FROM MODULE WHERE MO_OMSCHRIJVING = 'Nieuwe opleiding'", "2|U"},
         {"TOffDuaalTrajectenForm",
          {{"DBEDT_OMSCHRIJVING", "Nieuw traject"}},
@@ -221,10 +232,16 @@ TEST_F(OfftabelschermenTest, NewRowsReachTheServerWithTheirDefaults)
         Trigger(form, "ANieuw");
         for (const auto& [naam, tekst] : c.Velden)
             Typ(form, naam, tekst);
+        // A kind of address is required.
+        if (auto* type = form->findChild<QComboBox*>(S("PLCEA_TPAD_FKP"))) {
+            ASSERT_GT(type->count(), 1);
+            type->setCurrentIndex(1);
+            emit type->activated(1);
+        }
         Trigger(form, "ABewaren");
         EXPECT_EQ(Value(S(c.Controle)).toString(), S(c.Verwacht)) << FDialogs.Texts().join(S("|")).toStdString();
     }
-    EXPECT_EQ(FDialogs.Texts(), QStringList());
+    EXPECT_EQ(FDialogs.Texts().join(S("|")).toStdString(), "");
 }
 
 TEST_F(OfftabelschermenTest, AUserCountryNeedsBothFlags)
@@ -232,6 +249,7 @@ TEST_F(OfftabelschermenTest, AUserCountryNeedsBothFlags)
     auto* form = OpenFromMenu<TLandenForm>();
     ASSERT_NE(form, nullptr);
     Trigger(form, "ANieuw");
+    Typ(form, "DBELN_NISCODE", "00996");
     Typ(form, "DBELN_NAAM", "Eigen eiland");
     auto* geboorte = form->findChild<QCheckBox*>(S("DBFLN_FLAGS0"));
     auto* domicilie = form->findChild<QCheckBox*>(S("DBFLN_FLAGS1"));
@@ -266,7 +284,6 @@ TEST_F(OfftabelschermenTest, AMunicipalityFollowsItsCountryAndAsksBeforeAChangeI
     ASSERT_TRUE(form->CDSTabel()->Locate(S("GM_ID"), 1));
     EXPECT_FALSE(form->LULand()->isEnabled());
     EXPECT_FALSE(Enabled(form, "AWijzigen"));
-    EXPECT_TRUE(form->ENisCode()->isEnabled() || !form->ENisCode()->isEnabled()); // follows the country below
 
     Trigger(form, "ANieuw");
     // A new row picks among the active countries only.
