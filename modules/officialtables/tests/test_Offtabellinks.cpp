@@ -92,7 +92,8 @@ TEST_F(OfftabellinksTest, TheFilterMatchesQuotesAndPercentSignsLiterally)
         {"%", {S("P50%")}},
         {"'", {S("Q1")}},
         // The description without regard to case, the code with it.
-        {"obrien", {S("Q1"), S("OB")}},
+        {"obrien", {S("OB")}},
+        {"o'brien", {S("Q1")}},
         {"x50", {}},
     };
     for (const auto& c : cases) {
