@@ -57,17 +57,8 @@ INSERT INTO OFFMODULECLUSTER (OMC_ID, OMC_MODULE_FK, OMC_CLUSTER_FK) VALUES
 UPDATE GENERATORS SET GEN_WAARDE = 332010
 WHERE GEN_NAAM IN ('GEN_OFFCLUSTER', 'GEN_OFFCOMPETENTIE', 'GEN_OFFCLUSTERCOMPETENTIE', 'GEN_OFFMODULECLUSTER');
 
--- Dual learning: an official standard trajectory with a professional and
--- a partial qualification, and one of the school's own.
-INSERT INTO DUAALTRAJECT (DT_ID, DT_CODE, DT_OMSCHRIJVING, DT_OMSCHRIJVINGVOLLEDIG, DT_GELDIGVAN, DT_GELDIGTOT,
-                          DT_SOORTOVEREENKOMST, DT_RECORDTYPE) VALUES
-    (332001, '90001', 'Logistiek assistent duaal', 'Standaardtraject logistiek assistent (duaal)', '1900-01-01',
-     '2999-12-31', 1, 'O'),
-    (332002, '90002', 'Eigen traject', 'Eigen standaardtraject van de school', '1900-01-01', '2999-12-31', 0, 'U');
-INSERT INTO DUAALKWALIFICATIE (KW_ID, KW_CODE, KW_OMSCHRIJVING, KW_DUAALTRAJECT_FK, KW_GELDIGVAN, KW_GELDIGTOT,
-                               KW_NIVEAU, KW_RECORDTYPE, KW_SOORTKWALIFICATIE, KW_FLAGS) VALUES
-    (332001, 'BK9001', 'Logistiek assistent', 332001, '1900-01-01', '2999-12-31', 3, 'O', 0, 2),
-    (332002, 'DK9001', 'Heftruckchauffeur', 332001, '1900-01-01', '2999-12-31', 2, 'O', 1, 2);
+-- Dual learning has no demo rows: its standard trajectories and their
+-- qualifications come from the department's import.
 
 -- The kinds of concordance of official subjects, and the captions of the
 -- external addresses' first free field and first free parameter, with the
@@ -82,8 +73,7 @@ INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_RECORDTYPE) VALUES
 
 -- The external addresses: contact data.
 UPDATE EXTERNADRES SET EA_TELEFOON = '09 210 94 91', EA_EMAIL = 'info@delijn-oost.be',
-                       EA_WWW = 'https://www.delijn-oost.be', EA_VRIJVELD1 = 'Planning', EA_VRIJEPARAM1_FKP = 332005,
-                       EA_GEMEENTE_FK = 1
+                       EA_WWW = 'https://www.delijn-oost.be', EA_VRIJVELD1 = 'Planning', EA_VRIJEPARAM1_FKP = 332005
 WHERE EA_ID = 1;
 UPDATE EXTERNADRES SET EA_GSM = '0475 12 34 56', EA_EMAIL = 'dirk.verstraete@example.be'
 WHERE EA_ID = 2;

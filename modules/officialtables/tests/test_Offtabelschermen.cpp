@@ -53,6 +53,16 @@ protected:
     void SetUp() override
     {
         TModuleTest::SetUp();
+        // An official standard trajectory with a professional and a partial
+        // qualification, and one of the school's own.
+        Exec(S("INSERT INTO DUAALTRAJECT (DT_ID, DT_CODE, DT_OMSCHRIJVING, DT_GELDIGVAN, DT_GELDIGTOT, "
+               "DT_SOORTOVEREENKOMST, DT_RECORDTYPE) VALUES "
+               "(332001, '90001', 'Logistiek assistent duaal', '1900-01-01', '2999-12-31', 1, 'O'), "
+               "(332002, '90002', 'Eigen traject', '1900-01-01', '2999-12-31', 0, 'U')"));
+        Exec(S("INSERT INTO DUAALKWALIFICATIE (KW_ID, KW_CODE, KW_OMSCHRIJVING, KW_DUAALTRAJECT_FK, KW_NIVEAU, "
+               "KW_RECORDTYPE, KW_SOORTKWALIFICATIE, KW_FLAGS) VALUES "
+               "(332001, 'BK9001', 'Logistiek assistent', 332001, 3, 'O', 0, 2), "
+               "(332002, 'DK9001', 'Heftruckchauffeur', 332001, 2, 'O', 1, 2)"));
         LoadModule("officialtables");
     }
 
