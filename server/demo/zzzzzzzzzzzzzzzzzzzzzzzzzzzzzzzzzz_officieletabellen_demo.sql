@@ -19,10 +19,8 @@ INSERT INTO ADMGROEP (AG_ID, AG_CODE, AG_RECORDTYPE, AG_OMSCHRIJVING, AG_OMSCHRI
                       AG_GELDIGTOT, AG_TELLINGTYPES, AG_HOOFDSTRUCTUUR_FKP, AG_OFFOSPOPLEIDING_FK) VALUES
     (332001, '999001', 'U', 'Eigen groep', 'Eigen groep van de school', '1900-01-01', '2999-12-31', 2, 9003, 0);
 
--- A country and a municipality of the school's own.
-INSERT INTO LANDEN (LN_ID, LN_NISCODE, LN_RECORDTYPE, LN_NAAM, LN_ISOCODE, LN_EU, LN_AANVANGSDATUM, LN_EINDDATUM,
-                    LN_FLAGS, LN_ACTIEF) VALUES
-    (332001, '00998', 'U', 'Eigen land (niet officieel)', 'ZY', '-', '1900-01-01', '2999-12-31', 3, '-');
+-- A municipality of the school's own (the countries' pickers of the
+-- pupil screens show every demo country, so none is added here).
 UPDATE GEMEENTE SET GM_RECORDTYPE = 'U' WHERE GM_ID = 8;
 
 -- Pay scales: the minimum age.

@@ -45,6 +45,8 @@ protected:
             FServer.Server().SetUserRights(S("nul"), key, bits);
         FServer.CreateUser(S("gewoon"), cRechten);
         Exec(S("UPDATE ADMGROEP SET AG_RECORDTYPE = 'O' WHERE AG_ID = 7801"));
+        Exec(S("INSERT INTO LANDEN (LN_ID, LN_NISCODE, LN_RECORDTYPE, LN_NAAM, LN_FLAGS, LN_ACTIEF) VALUES "
+               "(332001, '00998', 'U', 'Eigen land', 3, '-')"));
     }
 
     std::shared_ptr<TCustomQumoConnection> Verbinding(TGebruiker g)
