@@ -490,4 +490,47 @@ TEST_F(OfftabelschermenTest, DualKindsShowTheirDescriptionAndAreStoredAsIndex)
     EXPECT_EQ(kwalificaties->LSoort()->text(), S("Deelkwalificatie"));
 }
 
+TEST_F(OfftabelschermenTest, TheOfficesOfASubjectAreThoseAllowedForItsMainStructure)
+{
+    // Office 8101 is allowed in main structure 211, 8102 in 311.
+    Exec(S("INSERT INTO AMBTCONTROLE (AC_ID, AC_RECORDTYPE, AC_AMBT_FK, AC_HOOFDSTRUCTUUR_FKP) VALUES "
+           "(332001, 'O', 8101, 9002), (332002, 'O', 8102, 9003)"));
+    Exec(S("INSERT INTO OFFICIEELVAKAMBT (OA_ID, OA_RECORDTYPE, OA_OFFICIEELVAK_FK, OA_AMBT_FK, OA_HOOFDSTRUCTUUR_FKP) "
+           "VALUES (332001, 'U', 332001, 8102, 9003)"));
+    auto* ambten = OpenFromMenu<TAmbtenForm>();
+    ASSERT_TRUE(ambten->CDSTabel()->Locate(S("AM_ID"), 8101));
+    auto* controle = dynamic_cast<TAmbtControleForm*>(ambten->OpenFormLink(S("Controle")));
+    ASSERT_NE(controle, nullptr);
+    EXPECT_EQ(controle->CDSTabel()->RecordCount(), 1);
+
+    auto* vakken = OpenFromMenu<TOffVakkenForm>();
+    ASSERT_TRUE(vakken->CDSTabel()->Locate(S("OV_ID"), 332001));
+    auto* form = dynamic_cast<TOffVakAmbtForm*>(vakken->OpenFormLink(S("Vak - Ambt combinaties")));
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->CDSTabel()->RecordCount(), 1);
+    const auto ambtenNu = [form] {
+        QStringList ids;
+        TQumoClientDataSet* lijst = form->CDSAmbten();
+        for (lijst->First(); !lijst->Eof(); lijst->Next())
+            ids << lijst->FieldByName(S("AM_ID"))->AsString();
+        return ids;
+    };
+    EXPECT_EQ(ambtenNu(), QStringList{S("8102")});
+    EXPECT_EQ(form->LAmbt()->text(), S("Leraar secundair onderwijs graad 1"));
+    // Another main structure narrows the list again.
+    Trigger(form, "AWijzigen");
+    form->CDSTabel()->FieldByName(S("OA_HOOFDSTRUCTUUR_FKP"))->SetAsInteger(9002);
+    EXPECT_EQ(ambtenNu(), QStringList{S("8101")});
+    Trigger(form, "AAnnuleren");
+    // A new row of the subject, its dates checked before it is stored.
+    Trigger(form, "ANieuw");
+    EXPECT_EQ(form->CDSTabel()->FieldByName(S("OA_OFFICIEELVAK_FK"))->AsInteger(), 332001);
+    EXPECT_EQ(form->CDSTabel()->FieldByName(S("OA_GELIJKSTELLING"))->AsString(), S("-"));
+    Typing::Type(form->findChild<QLineEdit*>(S("DBDOA_EINDEREGISTRATIE")), S("01/01/3000"));
+    Trigger(form, "ABewaren");
+    EXPECT_TRUE(FDialogs.Last().Text.contains(S("moet voor datum"))) << FDialogs.Last().Text.toStdString();
+    Trigger(form, "AAnnuleren");
+    FDialogs.Clear();
+}
+
 } // namespace
