@@ -1,9 +1,9 @@
 -- The official-table screens: next to the department's rows ("O", "W"
--- for the modular tables) a few of the school's own ("U") in each table,
--- the kinds of concordance and the captions of the external addresses'
--- free fields, the modular clusters and competences with their links, a
--- standard trajectory of dual learning with its qualifications, and a
--- holiday of one day.
+-- for the modular tables) a few of the school's own ("U"), the kinds of
+-- concordance, the captions of the external addresses' free fields and
+-- their contact data, and the modular clusters and competences with their
+-- links. Tables that other screens list whole (countries, administrative
+-- groups, school holidays, dual learning) keep the rows they had.
 
 -- Offices and subjects: one of the school's own beside the department's.
 INSERT INTO AMBT (AM_ID, AM_CODE, AM_RECORDTYPE, AM_OMSCHRIJVING, AM_ANCIENNITEITSAMBT) VALUES
@@ -12,12 +12,9 @@ UPDATE OFFICIEELVAK SET OV_RECORDTYPE = 'O' WHERE OV_ID = 7701;
 INSERT INTO OFFICIEELVAK (OV_ID, OV_CODE, OV_OMSCHRIJVING, OV_BEGINDATUM, OV_EINDDATUM, OV_TAALVAK, OV_RECORDTYPE) VALUES
     (332001, '99000001', 'Projectwerking (eigen vak)', '1995-09-01', '2999-12-31', '-', 'U');
 
--- Administrative groups: one of the school's own. (An official group
--- needs its grade, year in grade and form of education for the
--- certificate checks, codes the demo school does not have.)
-INSERT INTO ADMGROEP (AG_ID, AG_CODE, AG_RECORDTYPE, AG_OMSCHRIJVING, AG_OMSCHRIJVINGVOLLEDIG, AG_GELDIGVAN,
-                      AG_GELDIGTOT, AG_TELLINGTYPES, AG_HOOFDSTRUCTUUR_FKP, AG_OFFOSPOPLEIDING_FK) VALUES
-    (332001, '999001', 'U', 'Eigen groep', 'Eigen groep van de school', '1900-01-01', '2999-12-31', 2, 9003, 0);
+-- The administrative groups and the school holidays get no demo rows of
+-- their own: every group and every holiday of the demo school shows in
+-- the registers' combinations and in the institutions' calendars.
 
 -- A municipality of the school's own (the countries' pickers of the
 -- pupil screens show every demo country, so none is added here).
@@ -27,12 +24,8 @@ UPDATE GEMEENTE SET GM_RECORDTYPE = 'U' WHERE GM_ID = 8;
 UPDATE BAREMA SET BA_MINIMUMLEEFTIJD = 21 WHERE BA_ID = 1;
 UPDATE BAREMA SET BA_MINIMUMLEEFTIJD = 22 WHERE BA_ID = 2;
 
--- School holidays: the department's, and a day of the school's own that
--- falls on a Saturday.
+-- The school holidays are the department's.
 UPDATE SCHOOLVAKANTIE SET SVA_TYPERECORD = 'O' WHERE SVA_ID BETWEEN 1 AND 10;
-INSERT INTO SCHOOLVAKANTIE (SVA_ID, SVA_SCHOOLJAAR_FK, SVA_VAN, SVA_VANUUR, SVA_TOT, SVA_TOTUUR, SVA_OMSCHRIJVING,
-                            SVA_FLAGS, SVA_TYPERECORD) VALUES
-    (332001, 2, '2027-05-01', 1, '2027-05-01', 2, 'Dag van de arbeid', 0, 'U');
 
 -- Modules and trainings: the department's ("O", "W") and one of the
 -- school's own.

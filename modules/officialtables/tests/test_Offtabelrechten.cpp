@@ -4,6 +4,7 @@
 // delete, as the screens answer and as the server refuses.
 
 #include "Frmofftabel.h"
+#include "Offtabelfixture.h"
 #include "Offtabelregels.h"
 #include "rtl/Literal.h"
 
@@ -44,9 +45,10 @@ protected:
         for (const auto& [key, bits] : cRechten)
             FServer.Server().SetUserRights(S("nul"), key, bits);
         FServer.CreateUser(S("gewoon"), cRechten);
+        Offtabelfixture::EigenRijen([this](const QString& sql) { Exec(sql); });
+        // An official group (the certificate checks, which need its grade,
+        // are not part of this test).
         Exec(S("UPDATE ADMGROEP SET AG_RECORDTYPE = 'O' WHERE AG_ID = 7801"));
-        Exec(S("INSERT INTO LANDEN (LN_ID, LN_NISCODE, LN_RECORDTYPE, LN_NAAM, LN_FLAGS, LN_ACTIEF) VALUES "
-               "(332001, '00998', 'U', 'Eigen land', 3, '-')"));
     }
 
     std::shared_ptr<TCustomQumoConnection> Verbinding(TGebruiker g)

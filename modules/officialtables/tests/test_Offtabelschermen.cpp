@@ -17,6 +17,7 @@
 #include "Frmscholen.h"
 #include "Frastudiebewijscombinatie.h"
 #include "Frmstudiebewijscombinaties.h"
+#include "Offtabelfixture.h"
 #include "rtl/Literal.h"
 
 #include "Moduletest.h"
@@ -63,6 +64,7 @@ protected:
                "KW_RECORDTYPE, KW_SOORTKWALIFICATIE, KW_FLAGS) VALUES "
                "(332001, 'BK9001', 'Logistiek assistent', 332001, 3, 'O', 0, 2), "
                "(332002, 'DK9001', 'Heftruckchauffeur', 332001, 2, 'O', 1, 2)"));
+        Offtabelfixture::EigenRijen([this](const QString& sql) { Exec(sql); });
         LoadModule("officialtables");
     }
 
