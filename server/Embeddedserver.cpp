@@ -1755,9 +1755,11 @@ struct TEmbeddedSession::TState
 
 namespace {
 
-QVariant BuiltinParam(const QString& name, const QString& user, int userID, bool* found)
+QVariant BuiltinParam(const QString& name, const QString& user, int userID, bool* found, bool admin = false)
 {
     *found = true;
+    if (name.compare(QLatin1String("QUMO_ADMIN"), Qt::CaseInsensitive) == 0)
+        return admin ? 1 : 0;
     if (name.compare(QLatin1String("QUMO_USER"), Qt::CaseInsensitive) == 0)
         return user;
     if (name.compare(QLatin1String("QUMO_USERID"), Qt::CaseInsensitive) == 0)
@@ -1906,7 +1908,7 @@ QSqlQuery TEmbeddedSession::Exec(const QString& sql, const TParamValues& params)
     TLocker locker(FCore->Lock);
     const auto valueOf = [&](const QString& name) {
         bool builtin = false;
-        const QVariant value = BuiltinParam(name, FState->UserName, FState->UserID, &builtin);
+        const QVariant value = BuiltinParam(name, FState->UserName, FState->UserID, &builtin, FState->Admin);
         if (builtin)
             return value;
         const TParamValue* p = FindGiven(params, name);
@@ -2150,7 +2152,7 @@ TDataPacket TEmbeddedSession::GetRecords(const QString& provider, const TParamVa
     TStatement statement(db, compiled.Text, true);
     RunCompiled(statement, db, compiled, [&](const QString& name) {
         bool builtin = false;
-        const QVariant value = BuiltinParam(name, FState->UserName, FState->UserID, &builtin);
+        const QVariant value = BuiltinParam(name, FState->UserName, FState->UserID, &builtin, FState->Admin);
         return builtin ? value : CatalogParamValue(&entry, name, params);
     });
     return ReadPacket(*FCore, statement.Query(), &entry, entry.Editable() ? FCore->TableColumns(entry.Table) : nullptr,
@@ -2170,7 +2172,7 @@ TDataPacket TEmbeddedSession::OpenQuery(const QString& query, const TParamValues
     TStatement statement(db, compiled.Text, true);
     RunCompiled(statement, db, compiled, [&](const QString& name) {
         bool builtin = false;
-        const QVariant value = BuiltinParam(name, FState->UserName, FState->UserID, &builtin);
+        const QVariant value = BuiltinParam(name, FState->UserName, FState->UserID, &builtin, FState->Admin);
         return builtin ? value : CatalogParamValue(&entry, name, params);
     });
     return ReadPacket(*FCore, statement.Query(), &entry, nullptr, nullptr, -1, nullptr);
@@ -2191,7 +2193,7 @@ int TEmbeddedSession::ExecuteCommand(const QString& command, const TParamValues&
     {
         QSqlQuery q = RunCompiled(db, FCore->Compiled(entry, false), [&](const QString& name) {
             bool builtin = false;
-            const QVariant value = BuiltinParam(name, FState->UserName, FState->UserID, &builtin);
+            const QVariant value = BuiltinParam(name, FState->UserName, FState->UserID, &builtin, FState->Admin);
             return builtin ? value : CatalogParamValue(&entry, name, params);
         });
         affected = q.numRowsAffected();
@@ -2584,7 +2586,7 @@ TApplyResult TEmbeddedSession::ApplyUpdates(const QString& provider, const TPara
                 RaiseQueryError(db, q.lastError(), entry.Source + QStringLiteral(": "));
             for (const QString& name : scope.Names) {
                 bool builtin = false;
-                const QVariant value = BuiltinParam(name, FState->UserName, FState->UserID, &builtin);
+                const QVariant value = BuiltinParam(name, FState->UserName, FState->UserID, &builtin, FState->Admin);
                 q.addBindValue(builtin ? value : CatalogParamValue(&entry, name, params));
             }
             q.addBindValue(keyValue);

@@ -339,7 +339,7 @@ public:
     // The calling thread's connection to the session's database.
     QSqlDatabase Database();
     // Runs one statement with its ":NAME" placeholders bound from params
-    // (plus :QUMO_USER, :QUMO_USERID, :QUMO_NOW, :QUMO_YESTERDAY); raises EServerError with
+    // (plus :QUMO_USER, :QUMO_USERID, :QUMO_ADMIN, :QUMO_NOW, :QUMO_YESTERDAY); raises EServerError with
     // the database's message when it fails. Dates and Booleans are stored
     // as the schema's conventions say.
     QSqlQuery Exec(const QString& sql, const TParamValues& params = {});

@@ -65,8 +65,8 @@
 //
 // In the SQL, ":NAME" is a bound parameter. Besides the declared parameters
 // every statement may use :QUMO_USER (the signed-in user's name),
-// :QUMO_USERID, :QUMO_NOW (the server's date and time) and :QUMO_YESTERDAY
-// (the same one day earlier).
+// :QUMO_USERID, :QUMO_ADMIN (1 for an administrator, else 0), :QUMO_NOW (the
+// server's date and time) and :QUMO_YESTERDAY (the same one day earlier).
 //
 // Storage conventions of the database (the schema follows them):
 //   - dates are ISO texts "yyyy-MM-dd", date-times "yyyy-MM-ddTHH:mm:ss.zzz";

@@ -70,7 +70,8 @@ QString Translate(const QString& sql, TDialect dialect)
 
 QString BuiltinPostgresType(const QString& name)
 {
-    if (name.compare(QLatin1String("QUMO_USERID"), Qt::CaseInsensitive) == 0)
+    if (name.compare(QLatin1String("QUMO_USERID"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("QUMO_ADMIN"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("INTEGER");
     if (name.compare(QLatin1String("QUMO_NOW"), Qt::CaseInsensitive) == 0
         || name.compare(QLatin1String("QUMO_YESTERDAY"), Qt::CaseInsensitive) == 0)

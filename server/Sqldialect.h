@@ -43,7 +43,7 @@ QUMOSERVER_EXPORT QString Translate(const QString& sql, TDialect dialect);
 // The PostgreSQL type of a parameter of the type; a placeholder of a
 // statement for PostgreSQL is written "CAST(? AS type)".
 QUMOSERVER_EXPORT QString PostgresType(TFieldType type);
-// The PostgreSQL type of one of the server's own parameters (QUMO_USERID,
+// The PostgreSQL type of one of the server's own parameters (QUMO_USERID, QUMO_ADMIN,
 // QUMO_NOW, QUMO_YESTERDAY; any other is text).
 QUMOSERVER_EXPORT QString BuiltinPostgresType(const QString& name);
 

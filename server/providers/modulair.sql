@@ -16,11 +16,15 @@ JOIN MODULE ON MO_ID = AG_MODULE_FK
 WHERE KL_INSTELLING_FK = :IS_ID AND KL_SCHOOLJAAR_FK = :SJ_ID AND MO_TYPE = 2
 ORDER BY MO_OMSCHRIJVING, MO_ID
 
--- The modules of one education.
+-- The modules of one education (MO_ID); the modular-trainings screen
+-- links and unlinks them.
 -- provider: DSPOpleidingModules
 -- params: MO_ID integer default -1
 -- rights: *
-SELECT OMO_ID, OMO_MODULE_FK, OMO_OPLEIDING_FK, MO_CODE, MO_OMSCHRIJVING
+-- table: OPLEIDINGMODULE   key: OMO_ID   generator: GEN_OPLEIDINGMODULE   owner: TOpleidingenModulairForm
+-- fields: MO_CODE varchar(10) readonly, MO_OMSCHRIJVING varchar(80) readonly, MO_BEGINDATUM date readonly, MO_EINDDATUM date readonly
+SELECT OMO_ID, OMO_MODULE_FK, OMO_OPLEIDING_FK, MO_CODE, MO_OMSCHRIJVING, MO_BEGINDATUM, MO_EINDDATUM,
+       OMO_VERANDERDDOOR, OMO_VERANDERDOP
 FROM OPLEIDINGMODULE
 JOIN MODULE ON MO_ID = OMO_MODULE_FK
 WHERE OMO_OPLEIDING_FK = :MO_ID

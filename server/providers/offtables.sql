@@ -27,21 +27,33 @@ ORDER BY P_CODE
 UPDATE PARMTAB SET P_OMSCHRIJVING = :P_OMSCHRIJVING, P_VERANDERDDOOR = :QUMO_USER, P_VERANDERDOP = :QUMO_NOW
 WHERE P_ID = :P_ID AND P_CODE = :P_CODE
 
+-- The nationalities, for the import and the nationalities screen.
 -- provider: DSPNationaliteit
--- table: NATIONALITEIT   key: NA_ID   generator: GEN_NATIONALITEIT   rights: TImportOffTabellenForm
+-- table: NATIONALITEIT   key: NA_ID   generator: GEN_NATIONALITEIT   rights: TNationaliteitForm|TImportOffTabellenForm
+-- owner: TImportOffTabellenForm
+-- scope: NA_ID IS NOT NULL
 SELECT NA_ID, NA_NISCODE, NA_OMSCHRIJVING, NA_VLUCHTELING, NA_GELDIGVAN, NA_GELDIGTOT, NA_VERANDERDDOOR,
        NA_VERANDERDOP
 FROM NATIONALITEIT
 ORDER BY NA_NISCODE
 
+-- The offices, for the import and the offices screen. An official row
+-- ("O") is changed only by the user with id 0 and by administrators (the
+-- import writes the official rows).
 -- provider: DSPAmbt
--- table: AMBT   key: AM_ID   generator: GEN_AMBT   rights: TImportOffTabellenForm
+-- table: AMBT   key: AM_ID   generator: GEN_AMBT   rights: TAmbtenForm|TImportOffTabellenForm
+-- owner: TImportOffTabellenForm
+-- scope: COALESCE(AM_RECORDTYPE, '') <> 'O' OR :QUMO_USERID = 0 OR :QUMO_ADMIN = 1
 SELECT AM_ID, AM_CODE, AM_RECORDTYPE, AM_OMSCHRIJVING, AM_ANCIENNITEITSAMBT, AM_VERANDERDDOOR, AM_VERANDERDOP
 FROM AMBT
 ORDER BY AM_CODE, AM_RECORDTYPE
 
+-- The official subjects, for the import and the subjects screen. An
+-- official row ("O") is written only by administrators (the import).
 -- provider: DSPOffVak
--- table: OFFICIEELVAK   key: OV_ID   generator: GEN_OFFICIEELVAK   rights: TImportOffTabellenForm
+-- table: OFFICIEELVAK   key: OV_ID   generator: GEN_OFFICIEELVAK   rights: TOffVakkenForm|TImportOffTabellenForm
+-- owner: TImportOffTabellenForm
+-- scope: COALESCE(OV_RECORDTYPE, '') <> 'O' OR :QUMO_ADMIN = 1
 SELECT OV_ID, OV_CODE, OV_OMSCHRIJVING, OV_RUBRICERING_FKP, OV_BEGINDATUM, OV_EINDDATUM, OV_TAALVAK,
        OV_RECORDTYPE, OV_VERANDERDDOOR, OV_VERANDERDOP
 FROM OFFICIEELVAK
@@ -69,11 +81,25 @@ SELECT PBO_ID, PBO_CODE, PBO_SCHOOLCODE, PBO_BASISOPTIE_FK, PBO_OMSCHRIJVING, PB
 FROM PAKKETBIJBASISOPTIE
 ORDER BY PBO_CODE
 
--- The administrative groups, as the import looks them up by code.
+-- The administrative groups, as the import looks them up by code and the
+-- groups screen keeps them; P_CODE is the main structure's code. An
+-- official row ("O") is changed only by the user with id 0 and by
+-- administrators.
 -- provider: DSPAdmGroep
 -- table: ADMGROEP   key: AG_ID   generator: GEN_ADMGROEP   rights: TAdmGroepenForm
-SELECT AG_ID, AG_CODE, AG_OMSCHRIJVING, AG_VERANDERDDOOR, AG_VERANDERDOP
-FROM ADMGROEP
+-- owner: TAdmGroepenForm
+-- scope: COALESCE(AG_RECORDTYPE, '') <> 'O' OR :QUMO_USERID = 0 OR :QUMO_ADMIN = 1
+-- fields: P_CODE varchar(20) readonly
+SELECT AG_ID, AG_CODE, AG_OMSCHRIJVING, AG_VERANDERDDOOR, AG_VERANDERDOP, AG_RECORDTYPE, AG_OMSCHRIJVINGVOLLEDIG,
+       AG_BEROEPENVELD, AG_GELDIGVAN, AG_GELDIGTOT, AG_TELLINGTYPES, AG_HOOFDSTRUCTUUR_FKP, AG_ONDERWIJSVORM_FKP,
+       AG_GRAAD_FKP, AG_LEERJAAR_FKP, AG_LEERJAARINGRAAD_FKP, AG_MODULEGRAAD_FKP, AG_MODULELEERJAAR_FKP, AG_MODULE_FK,
+       AG_STUDIERICHTING_FKP, AG_AFDELING_FKP, AG_OPLEIDINGSVORM_FKP, AG_FASE_FKP, AG_CYCLUS_FKP, AG_KWALIFICATIE_FKP,
+       AG_STUDIEGEBIED_FKP, AG_SOORTLEERJAAR_FKP, AG_RUBRIEKDBSO_FKP, AG_STEMCATEGORIE_FKP, AG_FINALITEIT_FKP,
+       AG_DOMEIN_FKP, AG_LEERWEG_FKP, AG_OFFOSPOPLEIDING_FK, AG_STUDIEBEWIJSCOMBGROEP_FK, AG_DUAALTRAJECT_FK,
+       AG_STRUCTUURONDERDEEL_FK, AG_DKOGRAAD_FKP, AG_DKOOPTIE_FKP, AG_DKOOPTIEONDERVERDELING_FKP, AG_DKOSECTIE_FKP,
+       AG_DKODOMEIN_FKP, AG_DKOLEERTRAJECT_FKP, AG_DKOSTRUCTUURONDERDEEL_FK, AG_DKOSTUDIERICHTING_FKP,
+       P.P_CODE AS P_CODE
+FROM ADMGROEP LEFT JOIN PARMTAB P ON P.P_ID = AG_HOOFDSTRUCTUUR_FKP
 ORDER BY AG_CODE
 
 -- provider: DSPADMGroepBasisoptie

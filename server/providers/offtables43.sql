@@ -6,7 +6,9 @@
 -- rows of that office.
 -- provider: DSPAmbtControle
 -- params: AM_ID integer default -1
--- table: AMBTCONTROLE   key: AC_ID   generator: GEN_AMBTCONTROLE   rights: TImportOffTabellenForm
+-- table: AMBTCONTROLE   key: AC_ID   generator: GEN_AMBTCONTROLE   rights: TAmbtControleForm|TImportOffTabellenForm
+-- owner: TImportOffTabellenForm
+-- scope: AC_ID IS NOT NULL
 SELECT AC_ID, AC_RECORDTYPE, AC_AMBT_FK, AC_HOOFDSTRUCTUUR_FKP, AC_OPLEIDINGSVORM_FKP, AC_SOORT_FKP,
        AC_PERSONEELSCATEGORIE_FKP, AC_PERSONEELSCATEGORIE_REGL_FKP, AC_SGINSTELLING, AC_VAKVERPLICHT,
        AC_GELDIGVAN, AC_GELDIGTOT, AC_EINDEREGISTRATIE, AC_VERANDERDDOOR, AC_VERANDERDOP
@@ -14,13 +16,18 @@ FROM AMBTCONTROLE
 WHERE :AM_ID = -1 OR AC_AMBT_FK = :AM_ID
 ORDER BY AC_ID
 
--- The subject-office table, official rows and the school's own.
+-- The subject-office table, official rows and the school's own; OV_ID -1
+-- gives every row, another value the rows of that subject.
 -- provider: DSPOffVakAmbt
--- table: OFFICIEELVAKAMBT   key: OA_ID   generator: GEN_OFFICIEELVAKAMBT   rights: TImportOffTabellenForm
+-- params: OV_ID integer default -1
+-- table: OFFICIEELVAKAMBT   key: OA_ID   generator: GEN_OFFICIEELVAKAMBT   rights: TOffVakAmbtForm|TImportOffTabellenForm
+-- owner: TImportOffTabellenForm
+-- scope: OA_ID IS NOT NULL
 SELECT OA_ID, OA_RECORDTYPE, OA_OFFICIEELVAK_FK, OA_AMBT_FK, OA_HOOFDSTRUCTUUR_FKP, OA_OPLEIDINGSVORM_FKP,
        OA_ONDERWIJSVORM_FKP, OA_GRAAD_FKP, OA_GEEN_LESUUR, OA_GELIJKSTELLING, OA_BEGINDATUM, OA_EINDDATUM,
        OA_EINDEREGISTRATIE, OA_SGINSTELLING, OA_VERANDERDDOOR, OA_VERANDERDOP
 FROM OFFICIEELVAKAMBT
+WHERE :OV_ID = -1 OR OA_OFFICIEELVAK_FK = :OV_ID
 ORDER BY OA_ID
 
 -- provider: DSPMNGICONTACT

@@ -2,7 +2,9 @@
 -- institution register, as the official-tables import reads and writes them.
 
 -- provider: DSPDuaalTraject
--- table: DUAALTRAJECT   key: DT_ID   generator: GEN_DUAALTRAJECT   rights: TImportOffTabellenForm
+-- table: DUAALTRAJECT   key: DT_ID   generator: GEN_DUAALTRAJECT   rights: TOffDuaalTrajectenForm|TImportOffTabellenForm
+-- owner: TImportOffTabellenForm
+-- scope: DT_ID IS NOT NULL
 SELECT DT_ID, DT_CODE, DT_OMSCHRIJVING, DT_OMSCHRIJVINGVOLLEDIG, DT_GELDIGVAN, DT_GELDIGTOT, DT_SOORTOVEREENKOMST,
        DT_RECORDTYPE, DT_VERANDERDDOOR, DT_VERANDERDOP
 FROM DUAALTRAJECT
@@ -56,7 +58,7 @@ ORDER BY 1
 
 -- The adult-education training that groups of other offers point to.
 -- provider: DSPSelectOSPOffOpleiding
--- rights: TImportOffTabellenForm
+-- rights: TAdmGroepenForm|TImportOffTabellenForm
 SELECT OO_ID
 FROM OSPOFFOPLEIDING
 WHERE OO_CODE = 'NVT'
@@ -80,7 +82,9 @@ WHERE SRO_STRUCTUURONDERDEELNUMMER = :SRO_STRUCTUURONDERDEELNUMMER
 -- The institutions of the department's register; P_CODE is the main
 -- structure's code.
 -- provider: DSPSchool
--- table: SCHOOL   key: SC_ID   generator: GEN_SCHOOL   rights: TImportOffTabellenForm
+-- table: SCHOOL   key: SC_ID   generator: GEN_SCHOOL   rights: TScholenForm|TImportOffTabellenForm
+-- owner: TImportOffTabellenForm
+-- scope: SC_ID IS NOT NULL
 -- fields: P_CODE varchar(20) readonly
 SELECT SC_ID, SC_VERANDERDDOOR, SC_VERANDERDOP, SC_INSTELLINGSNUMMER, SC_HOOFDSTRUCTUUR_FKP, SC_STRAAT, SC_STRAATNR,
        SC_STRAATBUS, SC_GEMEENTE_FK, SC_TELEFOON, SC_FAX, SC_EMAIL, SC_WWW, SC_SCHOLENGEMEENSCHAP_FK,
@@ -111,7 +115,7 @@ ORDER BY SG_NUMMER
 
 -- The governing bodies by their number.
 -- provider: DSPSelectIM
--- rights: TImportOffTabellenForm
+-- rights: TScholenForm|TImportOffTabellenForm
 SELECT IM_ID, IM_NUMMER, IM_CODE, IM_NAAMGEBRUIKER, IM_NAAMOFFICIEEL
 FROM INRICHTENDEMACHT
 ORDER BY IM_CODE

@@ -23,8 +23,12 @@ SELECT VTA_ID, VTA_CODE, VTA_RECORDTYPE, VTA_GEANNULEERD, VTA_CENTRUMTYPE_FK, VT
 FROM VWOTARIEF
 ORDER BY VTA_CODE, VTA_AANVANGSDATUM
 
+-- The countries, for the imports and the countries screen. An official
+-- row ("O") is changed only by administrators.
 -- provider: DSPLanden
--- table: LANDEN   key: LN_ID   generator: GEN_LANDEN   rights: TImportOffTabellenForm
+-- table: LANDEN   key: LN_ID   generator: GEN_LANDEN   rights: TLandenForm|TImportOffTabellenForm
+-- owner: TImportOffTabellenForm
+-- scope: COALESCE(LN_RECORDTYPE, '') <> 'O' OR :QUMO_ADMIN = 1
 SELECT LN_ID, LN_NISCODE, LN_RECORDTYPE, LN_NAAM, LN_ISOCODE, LN_EU, LN_AANVANGSDATUM, LN_EINDDATUM, LN_FLAGS,
        LN_ACTIEF, LN_VERANDERDDOOR, LN_VERANDERDOP
 FROM LANDEN

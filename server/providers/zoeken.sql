@@ -272,8 +272,11 @@ ORDER BY LHI_VAN, LHI_ID
 
 -- The municipalities, as the municipality screens keep them; its generator
 -- gives the id of a municipality a user adds (server job 245).
+-- An official row ("O") is written only by administrators (the import).
 -- provider: DSPGemeente
 -- table: GEMEENTE   key: GM_ID   generator: GEN_GEMEENTE   rights: TGemeentenForm
+-- owner: TGemeentenForm
+-- scope: COALESCE(GM_RECORDTYPE, '') <> 'O' OR :QUMO_ADMIN = 1
 SELECT GM_ID, GM_POSTNUMMER, GM_DEELGEMEENTE, GM_HOOFDGEMEENTE, GM_FUSIEGEMEENTE, GM_NISCODE, GM_POSTCODE,
        GM_LAND_FK, GM_RECORDTYPE, GM_VERANDERDDOOR, GM_VERANDERDOP
 FROM GEMEENTE

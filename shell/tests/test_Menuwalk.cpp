@@ -47,7 +47,7 @@ protected:
 
 TEST_F(MenuwalkTest, EveryMenuEntryOpensItsScreenOnTheDemoSchool)
 {
-    for (const char* module : {"pupiladmin", "attendance", "schoolorg", "reportcards", "staffadmin", "timetabling", "staffgov", "pupilgov", "adultcourses", "pricelist", "billing", "adultorg", "conduct", "highered", "figures", "artscourses", "staffdocs", "pupilcare"})
+    for (const char* module : {"pupiladmin", "attendance", "schoolorg", "reportcards", "staffadmin", "timetabling", "staffgov", "pupilgov", "adultcourses", "pricelist", "billing", "adultorg", "conduct", "highered", "figures", "artscourses", "staffdocs", "pupilcare", "officialtables"})
         LoadModule(module);
     const QList<TQumoMenuItem> menu = FormManager().CreateMenuItems({});
     ASSERT_GT(menu.size(), 100);
@@ -60,7 +60,7 @@ TEST_F(MenuwalkTest, EveryMenuEntryOpensItsScreenOnTheDemoSchool)
         captions.sort();
         EXPECT_EQ(captions, (QStringList{QStringLiteral("Afwezigheden"), QStringLiteral("Attitudes"), QStringLiteral("BVPK"), QStringLiteral("Facturatie"),
                                          QStringLiteral("Facturatie basisgegevens"), QStringLiteral("Leerlingen"),
-                                         QStringLiteral("Leerlingen departement"), QStringLiteral("Lesverdelingen"), QStringLiteral("Personeel"), QStringLiteral("Personeel departement"), QStringLiteral("Personeelsdocumenten"),
+                                         QStringLiteral("Leerlingen departement"), QStringLiteral("Lesverdelingen"), QStringLiteral("Officiële Tabellen"), QStringLiteral("Personeel"), QStringLiteral("Personeel departement"), QStringLiteral("Personeelsdocumenten"),
                                          QStringLiteral("Rapporten"), QStringLiteral("Schoolstructuur"), QStringLiteral("Statistieken"),
                                          QStringLiteral("VWO Structuur"), QStringLiteral("Volwassenenonderwijs")}));
         EXPECT_EQ(navigator.Modules().size(), captions.size());

@@ -1,0 +1,18 @@
+#include "Frmbetaalterminals.h"
+
+#include "rtl/Literal.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+TfPaymentTerminalForm::TfPaymentTerminalForm(QWidget* parent) : TQumoForm(parent)
+{
+    SetCaption(S("Beheer betaalterminals"));
+    SetTabCaption(S("Beheer betaalterminals"));
+    auto* layout = new QVBoxLayout(this);
+    FMelding = new QLabel(S("Beheer van betaalterminals is in deze installatie niet beschikbaar."), this);
+    FMelding->setObjectName(S("LMelding"));
+    FMelding->setWordWrap(true);
+    layout->addWidget(FMelding);
+    layout->addStretch();
+}
