@@ -153,8 +153,8 @@ void TIngLeerBasisForm::Opbouw(TQumoDBgrid* links, TQumoDBgrid* rechts, QWidget*
 
 void TIngLeerBasisForm::DoOnGetPrintParams(QStringList& params)
 {
-    TQumoDBForm::DoOnGetPrintParams(params);
     params << S("CategorieID=") + QString::number(Categorie());
+    TQumoDBForm::DoOnGetPrintParams(params);
 }
 
 void TIngLeerBasisForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
@@ -270,9 +270,9 @@ void TIngLeerGebiedForm::InitDataModule()
 
 void TIngLeerGebiedForm::DoOnGetPrintParams(QStringList& params)
 {
-    TIngLeerBasisForm::DoOnGetPrintParams(params);
     params << S("IS_ID=") + FIngericht->ParamByName(S("IS_ID"))->Value().toString()
            << S("Leerjaar=") + QString::number(Leerjaar());
+    TIngLeerBasisForm::DoOnGetPrintParams(params);
 }
 
 void TIngLeerGebiedForm::LeerjaarGewijzigd()
@@ -476,9 +476,9 @@ void TIngLeerDomeinForm::InitDataModule()
 
 void TIngLeerDomeinForm::DoOnGetPrintParams(QStringList& params)
 {
-    TIngLeerBasisForm::DoOnGetPrintParams(params);
     params << S("IS_ID=") + FIngericht->ParamByName(S("IS_ID"))->Value().toString()
            << S("leerjaar=") + QString::number(Leerjaar());
+    TIngLeerBasisForm::DoOnGetPrintParams(params);
 }
 
 void TIngLeerDomeinForm::LeerjaarGewijzigd()
@@ -530,7 +530,7 @@ bool TIngLeerDomeinForm::eventFilter(QObject* watched, QEvent* event)
 {
     // Leaving the letters: trimmed and upper-cased; none is refused and
     // the row stays in edit.
-    if (watched == FLetters && event->type() == QEvent::FocusOut && FLetters->isVisible())
+    if (watched == FLetters && event->type() == QEvent::FocusOut && !FLetters->isHidden())
         RunUserAction([this] { FLetters->setText(Toetsregels::VerlaatLetters(FLetters->text())); });
     return TIngLeerBasisForm::eventFilter(watched, event);
 }
@@ -619,7 +619,7 @@ void TIngDomeinPrefsDialog::ToonLetters()
 
 bool TIngDomeinPrefsDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == FLetters && event->type() == QEvent::FocusOut && FLetters->isVisible())
+    if (watched == FLetters && event->type() == QEvent::FocusOut && !FLetters->isHidden())
         RunUserAction([this] { FLetters->setText(Toetsregels::VerlaatLetters(FLetters->text())); });
     return TQumoDlg::eventFilter(watched, event);
 }

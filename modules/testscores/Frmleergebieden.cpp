@@ -152,8 +152,8 @@ TOffLeerDomeinenForm::TOffLeerDomeinenForm(QWidget* parent) : TQumoDBForm(parent
 
 void TOffLeerDomeinenForm::DoOnGetPrintParams(QStringList& params)
 {
-    TQumoDBForm::DoOnGetPrintParams(params);
     params << S("OLG_ID=") + FLeerdomeinen->ParamByName(S("OLG_ID"))->Value().toString();
+    TQumoDBForm::DoOnGetPrintParams(params);
 }
 
 // ------------------------------------------------------------------ goals
@@ -203,8 +203,8 @@ TOffLeerDoelenForm::TOffLeerDoelenForm(QWidget* parent) : TQumoDBForm(parent)
 
 void TOffLeerDoelenForm::DoOnGetPrintParams(QStringList& params)
 {
-    TQumoDBForm::DoOnGetPrintParams(params);
     params << S("OLM_ID=") + FDoelen->ParamByName(S("OLM_ID"))->Value().toString();
+    TQumoDBForm::DoOnGetPrintParams(params);
 }
 
 void TOffLeerDoelenForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)

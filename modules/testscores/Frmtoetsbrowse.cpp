@@ -23,6 +23,6 @@ TToetsBrowseKlassenForm::TToetsBrowseKlassenForm(QWidget* parent) : TBrowseKlass
 
 void TToetsBrowseKlassenForm::DoOnGetPrintParams(QStringList& params)
 {
-    TBrowseKlassenForm::DoOnGetPrintParams(params);
     params << S("IS_ID=") + QString::number(Toetsschermen::ID(CDSBrowse(), "IS_ID"));
+    TBrowseKlassenForm::DoOnGetPrintParams(params);
 }

@@ -169,10 +169,10 @@ void TToetsenRapportPeriodesForm::DoSetMasterBrowser(TDataSource* master)
 
 void TToetsenRapportPeriodesForm::DoOnGetPrintParams(QStringList& params)
 {
-    TQumoDBForm::DoOnGetPrintParams(params);
     params << S("IS_ID=") + QString::number(FInstelling->GetLookupID())
            << S("SJ_ID=") + QString::number(FSchooljaar->GetLookupID())
            << S("MP_ID=") + FPeriodes->ParamByName(S("MP_ID"))->Value().toString();
+    TQumoDBForm::DoOnGetPrintParams(params);
 }
 
 void TToetsenRapportPeriodesForm::InstellingGewijzigd()

@@ -108,8 +108,8 @@ void TToetsSymbolenForm::DoSetMasterBrowser(TDataSource* master)
 
 void TToetsSymbolenForm::DoOnGetPrintParams(QStringList& params)
 {
-    TQumoDBForm::DoOnGetPrintParams(params);
     params << S("IS_ID=") + QString::number(FInstelling ? Toetsschermen::ID(FInstelling->DataSet(), "IS_ID") : -1);
+    TQumoDBForm::DoOnGetPrintParams(params);
 }
 
 bool TToetsSymbolenForm::eventFilter(QObject* watched, QEvent* event)

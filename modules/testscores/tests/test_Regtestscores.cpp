@@ -90,7 +90,7 @@ TEST_F(RegtestscoresTest, ThePluginRegistersTheScreensItHoldsOnceWithTheirCaptio
     for (const Regtestscores::TRegistratie& row : Regtestscores::Registraties()) {
         if (!classes.contains(S(row.ClassName)))
             continue;
-        std::unique_ptr<TQumoForm> form(FormManager().CreateForm(S(row.ClassName), nullptr));
+        std::unique_ptr<TQumoForm> form(FormManager().CreateForm(nullptr, S(row.ClassName)));
         ASSERT_NE(form, nullptr) << row.ClassName;
         EXPECT_EQ(form->Caption(), S(row.Caption)) << row.ClassName;
     }
@@ -104,7 +104,7 @@ TEST_F(RegtestscoresTest, ThePluginRegistersTheScreensItHoldsOnceWithTheirCaptio
 TEST_F(RegtestscoresTest, TheClassListOpensTheReportCommentsOnceThatScreenIsThere)
 {
     LoadModule("testscores");
-    std::unique_ptr<TQumoForm> made(FormManager().CreateForm(S("TToetsBrowseKlassenForm"), nullptr));
+    std::unique_ptr<TQumoForm> made(FormManager().CreateForm(nullptr, S("TToetsBrowseKlassenForm")));
     auto* klassen = dynamic_cast<TToetsBrowseKlassenForm*>(made.get());
     ASSERT_NE(klassen, nullptr);
     EXPECT_EQ(klassen->HelpContext(), 800102);
@@ -304,17 +304,20 @@ protected:
         TModuleTest::TearDown();
     }
 
-    // A service contract of the administrator's staff member (Ann Smets)
-    // in the institution.
+    // The administrator works as Ann Smets, with contracts in Sint-Michiels
+    // (2) and the adult-education centre (95301).
+    static constexpr int cAnnSmets = 5;
+
+    // A service contract of Ann Smets in the institution.
     void Contract(int id, int instelling, const char* van, const char* tot)
     {
         Exec(S("INSERT INTO DIENSTVERBAND (DV_ID, DV_PERSONEEL_FK, DV_SCHOOL_FK, DV_INSTELLING_FK, DV_VAN, DV_TOT) "
-               "SELECT %1, PS_ID, %2, %2, '%3', %4 FROM PERSONEEL WHERE PS_USER_FK = %5")
+               "VALUES (%1, %2, %3, %3, '%4', %5)")
                  .arg(id)
+                 .arg(cAnnSmets)
                  .arg(instelling)
                  .arg(S(van))
-                 .arg(tot ? S("'%1'").arg(S(tot)) : S("NULL"))
-                 .arg(FServer.Connection()->GetUID()));
+                 .arg(tot ? S("'%1'").arg(S(tot)) : S("NULL")));
     }
 
     std::unique_ptr<TQumoForm> FScherm;
@@ -323,8 +326,8 @@ protected:
 
 TEST_F(ToetsSelectiesTest, TheInstitutionIsTheOnlyOneOrThePreferredOne)
 {
-    // The administrator works as Ann Smets, with one contract in
-    // Sint-Michiels (2).
+    // Her contract in the centre ended before the work date: one left.
+    Exec(S("UPDATE DIENSTVERBAND SET DV_TOT = '2020-06-30' WHERE DV_ID = 92901"));
     EXPECT_EQ(FSelecties->OpenInstellingen(), 2);
     EXPECT_EQ(FSelecties->DienstverbandID(), 6);
     EXPECT_EQ(Toetstest::Column(*FSelecties->Instellingen(), "IS_CODE"), QStringList{S("SMZ")});
@@ -361,8 +364,8 @@ TEST_F(ToetsSelectiesTest, TheServerListsTheSessionsOwnInstitutionsWhateverUserI
     lijst.ParamByName(S("WerkDatum"))->SetValue(QDate(2026, 12, 17));
     lijst.ParamByName(S("FilterDatum"))->SetValue(1);
     lijst.Open();
-    EXPECT_EQ(Toetstest::Column(lijst, "IS_ID"), QStringList{S("2")});
-    EXPECT_EQ(Toetstest::Column(lijst, "DV_ID"), QStringList{S("6")});
+    EXPECT_EQ(Toetstest::Column(lijst, "IS_ID"), (QStringList{S("2"), S("95301")}));
+    EXPECT_EQ(Toetstest::Column(lijst, "DV_ID"), (QStringList{S("6"), S("92901")}));
 }
 
 TEST_F(ToetsSelectiesTest, TheTestPeriodModelOfTheSchoolYearIsFoundOrTheScreensTextShown)
@@ -372,9 +375,7 @@ TEST_F(ToetsSelectiesTest, TheTestPeriodModelOfTheSchoolYearIsFoundOrTheScreensT
            "SJ_GELDIGEXT) VALUES (9724, '2024', 'Schooljaar 2024-2025', '2024-2025', '2024-09-01', '2025-06-30', "
            "'2025-08-31')"));
     Adminprefs::WerkDatum() = QDateTime(QDate(2024, 11, 12), QTime(8, 0));
-    Exec(S("INSERT INTO DIENSTVERBAND (DV_ID, DV_PERSONEEL_FK, DV_SCHOOL_FK, DV_INSTELLING_FK, DV_VAN) "
-           "SELECT 9703, PS_ID, 1, 1, '2020-09-01' FROM PERSONEEL WHERE PS_USER_FK = %1")
-             .arg(FServer.Connection()->GetUID()));
+    Contract(9703, 1, "2020-09-01", nullptr);
     Adminprefs::VoorkeurInstelling() = 1;
     ASSERT_EQ(FSelecties->OpenInstellingen(), 1);
     ASSERT_EQ(FSelecties->OpenSchooljaren(), 9724);
