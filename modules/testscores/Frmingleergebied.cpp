@@ -151,8 +151,50 @@ void TIngLeerBasisForm::Opbouw(TQumoDBgrid* links, TQumoDBgrid* rechts, QWidget*
     static_cast<QVBoxLayout*>(layout())->addWidget(FSplitter, 1);
 }
 
+void TIngLeerBasisForm::MaakSelectie(TDataSource* officieel, TDataSource* ingericht, const char* leerjaarParam,
+                                     const char* allesToevoegen, const char* allesVerwijderen,
+                                     std::function<void()> voegAllesToe)
+{
+    FBasisOfficieel = officieel->DataSet();
+    FBasisIngericht = dynamic_cast<TQumoClientDataSet*>(ingericht->DataSet());
+    FLeerjaarParam = S(leerjaarParam);
+    FSelectie->SetListDatasource(officieel);
+    FSelectie->SetSelectionDatasource(ingericht);
+    officieel->OnDataChange = [this](TDataSource&, TField*) { UpdateActions(); };
+    ingericht->OnDataChange = [this](TDataSource&, TField*) { UpdateActions(); };
+    FSelectieActies << Actie(this, "Toevoegen", "AAdd", [this] {
+        if (FSelectie->SelectCurrent())
+            FBasisIngericht->Refresh();
+    }) << Actie(this, allesToevoegen, "AAddAll", voegAllesToe ? std::move(voegAllesToe) : [this] { VoegAllesToe(); })
+                    << Actie(this, "Verwijderen", "ADelete", [this] { FSelectie->UnSelectCurrent(); })
+                    << Actie(this, allesVerwijderen, "ADeleteAll",
+                             [this] { Bevroren(FBasisIngericht, [this] { FSelectie->UnSelectAll(); }); });
+    const char* namen[] = {"BAdd", "BAddAll", "BDelete", "BDeleteAll"};
+    for (int i = 0; i < FSelectieActies.size(); ++i)
+        AddKnop(FSelectieActies.at(i), namen[i]);
+}
+
+void TIngLeerBasisForm::VoegAllesToe()
+{
+    Bevroren(FBasisOfficieel, [this] { FSelectie->SelectAll(); });
+    FBasisIngericht->Refresh();
+}
+
+void TIngLeerBasisForm::UpdateActions()
+{
+    if (FSelectieActies.size() < 4)
+        return;
+    FSelectieActies[0]->setEnabled(FSelectie->GetAllowSelectCurrent());
+    FSelectieActies[1]->setEnabled(FSelectie->GetAllowSelectAll());
+    FSelectieActies[2]->setEnabled(FSelectie->GetAllowUnSelectCurrent());
+    FSelectieActies[3]->setEnabled(FSelectie->GetAllowUnSelectAll());
+}
+
 void TIngLeerBasisForm::DoOnGetPrintParams(QStringList& params)
 {
+    if (FBasisIngericht)
+        params << S("IS_ID=") + FBasisIngericht->ParamByName(S("IS_ID"))->Value().toString()
+               << FLeerjaarParam + u'=' + QString::number(Leerjaar());
     params << S("CategorieID=") + QString::number(Categorie());
     TQumoDBForm::DoOnGetPrintParams(params);
 }
@@ -225,27 +267,11 @@ TIngLeerGebiedForm::TIngLeerGebiedForm(QWidget* parent)
     AddReportDef(S("Overzicht van alle ingerichte leergebieden"), S("ingleergebied.arf"), true);
     AddReportDef(S("Overzicht ingerichte leerdomeinen binnen leergebied"), S("fingleergebied.arf"));
 
-    FSelectie->SetListDatasource(officieel);
-    FSelectie->SetSelectionDatasource(ingericht);
+    MaakSelectie(officieel, ingericht, "Leerjaar", "Alle leergebieden toevoegen", "Alle leergebieden verwijderen");
     FSelectie->SetUniqueListKey(S("OLG_ID"));
     FSelectie->AddCopyField(S("OLG_ID"), S("ILG_OFFLEERGEBIED_FK"));
     for (const char* veld : {"OLG_CATEGORIE", "OLG_OMSCHRIJVING", "OLG_CATEGORIE_FKP"})
         FSelectie->AddCopyField(S(veld), S(veld));
-    officieel->OnDataChange = [this](TDataSource&, TField*) { UpdateActions(); };
-    ingericht->OnDataChange = [this](TDataSource&, TField*) { UpdateActions(); };
-
-    FActies << Actie(this, "Toevoegen", "AAdd", [this] {
-        if (FSelectie->SelectCurrent())
-            FIngericht->Refresh();
-    }) << Actie(this, "Alle leergebieden toevoegen", "AAddAll", [this] {
-        Bevroren(FOfficieel, [this] { FSelectie->SelectAll(); });
-        FIngericht->Refresh();
-    }) << Actie(this, "Verwijderen", "ADelete", [this] { FSelectie->UnSelectCurrent(); })
-            << Actie(this, "Alle leergebieden verwijderen", "ADeleteAll",
-                     [this] { Bevroren(FIngericht, [this] { FSelectie->UnSelectAll(); }); });
-    for (const auto& [actie, naam] : {std::pair{0, "BAdd"}, std::pair{1, "BAddAll"}, std::pair{2, "BDelete"},
-                                      std::pair{3, "BDeleteAll"}})
-        AddKnop(FActies.at(actie), naam);
 
     auto* officieelGrid = new TQumoDBgrid(this);
     officieelGrid->setObjectName(S("GROffLeergebieden"));
@@ -257,7 +283,7 @@ TIngLeerGebiedForm::TIngLeerGebiedForm(QWidget* parent)
     ingerichtGrid->SetReadOnly(true);
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
-    Toetsschermen::Edit(form, fiche, ingericht, "ILG_VOLGORDE", "EDVolgorde");
+    Basescreens::FieldEdit(form, fiche, ingericht, "ILG_VOLGORDE", "EDVolgorde");
     Opbouw(officieelGrid, ingerichtGrid, fiche);
 }
 
@@ -266,13 +292,6 @@ void TIngLeerGebiedForm::InitDataModule()
     TIngLeerBasisForm::InitDataModule();
     FOfficieel->Open();
     UpdateActions();
-}
-
-void TIngLeerGebiedForm::DoOnGetPrintParams(QStringList& params)
-{
-    params << S("IS_ID=") + FIngericht->ParamByName(S("IS_ID"))->Value().toString()
-           << S("Leerjaar=") + QString::number(Leerjaar());
-    TIngLeerBasisForm::DoOnGetPrintParams(params);
 }
 
 void TIngLeerGebiedForm::LeerjaarGewijzigd()
@@ -288,16 +307,6 @@ void TIngLeerGebiedForm::CategorieGewijzigd()
     if (FIngericht->Active())
         Toetsschermen::ZetFilter(*FIngericht, filter);
     UpdateActions();
-}
-
-void TIngLeerGebiedForm::UpdateActions()
-{
-    if (FActies.size() < 4)
-        return;
-    FActies[0]->setEnabled(FSelectie->GetAllowSelectCurrent());
-    FActies[1]->setEnabled(FSelectie->GetAllowSelectAll());
-    FActies[2]->setEnabled(FSelectie->GetAllowUnSelectCurrent());
-    FActies[3]->setEnabled(FSelectie->GetAllowUnSelectAll());
 }
 
 // ----------------------------------------------------- set-up domains
@@ -388,29 +397,18 @@ TIngLeerDomeinForm::TIngLeerDomeinForm(QWidget* parent)
     SetFieldsToParams({S("OLG_ID"), S("ILM_INGLEERGEBIED_FK"), S("ILM_OFFLEERDOMEIN_FK")});
     AddReportDef(S("Overzicht ingerichte leerdomeinen"), S("fingleergebied.arf"), true);
 
-    FSelectie->SetListDatasource(officieel);
-    FSelectie->SetSelectionDatasource(ingericht);
+    MaakSelectie(officieel, ingericht, "leerjaar", "Alle leerdomeinen toevoegen", "Alle leerdomeinen verwijderen",
+                 [this] { AllesToevoegen(); });
     FSelectie->SetUniqueListKey(S("OLM_ID"));
     FSelectie->AddCopyField(S("ILG_ID"), S("ILM_INGLEERGEBIED_FK"));
     FSelectie->AddCopyField(S("OLM_ID"), S("ILM_OFFLEERDOMEIN_FK"));
     for (const char* veld : {"OLG_OMSCHRIJVING", "OLM_OMSCHRIJVING", "OLG_CATEGORIE", "OLG_CATEGORIE_FKP"})
         FSelectie->AddCopyField(S(veld), S(veld));
-    officieel->OnDataChange = [this](TDataSource&, TField*) { UpdateActions(); };
     ingericht->OnDataChange = [this](TDataSource&, TField*) {
         UpdateActions();
         ToonLetters();
     };
 
-    FActies << Actie(this, "Toevoegen", "AAdd", [this] {
-        if (FSelectie->SelectCurrent())
-            FIngericht->Refresh();
-    }) << Actie(this, "Alle leerdomeinen toevoegen", "AAddAll", [this] { AllesToevoegen(); })
-            << Actie(this, "Verwijderen", "ADelete", [this] { FSelectie->UnSelectCurrent(); })
-            << Actie(this, "Alle leerdomeinen verwijderen", "ADeleteAll",
-                     [this] { Bevroren(FIngericht, [this] { FSelectie->UnSelectAll(); }); });
-    for (const auto& [actie, naam] : {std::pair{0, "BAdd"}, std::pair{1, "BAddAll"}, std::pair{2, "BDelete"},
-                                      std::pair{3, "BDeleteAll"}})
-        AddKnop(FActies.at(actie), naam);
     QAction* kopie = Actie(this, "Kopieer van leerjaar...", "AKopieer", [this] { Kopieer(); });
     kopie->setToolTip(S("Kopieer domeinen vanuit een bestaand leerjaar."));
     Tools()->addSeparator();
@@ -443,7 +441,7 @@ TIngLeerDomeinForm::TIngLeerDomeinForm(QWidget* parent)
     type->SetStoreIndex(true);
     type->SetItems(Toetsregels::TypeQuoteringen());
     type->Bind(ingericht, S("ILM_TYPEQUOTERING"));
-    Toetsschermen::Rij(form, fiche, ingericht, "ILM_TYPEQUOTERING", type);
+    Basescreens::FieldRow(form, fiche, ingericht, "ILM_TYPEQUOTERING", type);
     FLetters = new TQumoDBEdit(fiche);
     FLetters->setObjectName(S("EDLetters"));
     FLetters->setMaxLength(26);
@@ -463,7 +461,7 @@ TIngLeerDomeinForm::TIngLeerDomeinForm(QWidget* parent)
     actief->setText(S("A&ctief"));
     actief->Bind(ingericht, S("ILM_FLAGS"), 0);
     form->addRow(QString(), actief);
-    Toetsschermen::Edit(form, fiche, ingericht, "ILM_VOLGORDE", "EDVolgorde");
+    Basescreens::FieldEdit(form, fiche, ingericht, "ILM_VOLGORDE", "EDVolgorde");
     Opbouw(officieelGrid, ingerichtGrid, fiche);
     ToonLetters();
 }
@@ -472,13 +470,6 @@ void TIngLeerDomeinForm::InitDataModule()
 {
     TIngLeerBasisForm::InitDataModule();
     UpdateActions();
-}
-
-void TIngLeerDomeinForm::DoOnGetPrintParams(QStringList& params)
-{
-    params << S("IS_ID=") + FIngericht->ParamByName(S("IS_ID"))->Value().toString()
-           << S("leerjaar=") + QString::number(Leerjaar());
-    TIngLeerBasisForm::DoOnGetPrintParams(params);
 }
 
 void TIngLeerDomeinForm::LeerjaarGewijzigd()
@@ -535,16 +526,6 @@ bool TIngLeerDomeinForm::eventFilter(QObject* watched, QEvent* event)
     return TIngLeerBasisForm::eventFilter(watched, event);
 }
 
-void TIngLeerDomeinForm::UpdateActions()
-{
-    if (FActies.size() < 4)
-        return;
-    FActies[0]->setEnabled(FSelectie->GetAllowSelectCurrent());
-    FActies[1]->setEnabled(FSelectie->GetAllowSelectAll());
-    FActies[2]->setEnabled(FSelectie->GetAllowUnSelectCurrent());
-    FActies[3]->setEnabled(FSelectie->GetAllowUnSelectAll());
-}
-
 void TIngLeerDomeinForm::AllesToevoegen()
 {
     FStandaard.AddAll = true;
@@ -554,8 +535,7 @@ void TIngLeerDomeinForm::AllesToevoegen()
         return;
     FStandaard = dialoog.Standaard();
     FStandaard.AddAll = true;
-    Bevroren(FOfficieel, [this] { FSelectie->SelectAll(); });
-    FIngericht->Refresh();
+    VoegAllesToe();
 }
 
 void TIngLeerDomeinForm::Kopieer()

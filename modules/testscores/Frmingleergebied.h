@@ -16,8 +16,10 @@
 #include "widgets/Qumodbform.h"
 #include "widgets/Qumodlg.h"
 
+#include <functional>
 #include <memory>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
@@ -26,6 +28,7 @@ class QLineEdit;
 class QSpinBox;
 class QSplitter;
 class QToolBar;
+class TDataSet;
 class TDataSource;
 class TQumoClientDataSet;
 class TQumoCustomLookupEdit;
@@ -58,8 +61,19 @@ protected:
 
     virtual void LeerjaarGewijzigd() = 0;
     virtual void CategorieGewijzigd() = 0;
-    // A button of the column between the two sides, for the action.
-    void AddKnop(QAction* action, const char* name);
+    // The official rows (`officieel`) and the set-up ones (`ingericht`,
+    // whose parameter IS_ID and the grade parameter `leerjaarParam` the
+    // prints get): the selection between them and the four buttons of the
+    // column between the two sides, "Toevoegen", `allesToevoegen`,
+    // "Verwijderen" and `allesVerwijderen`. Adding reads the set-up rows
+    // again; `voegAllesToe` replaces adding all.
+    void MaakSelectie(TDataSource* officieel, TDataSource* ingericht, const char* leerjaarParam,
+                      const char* allesToevoegen, const char* allesVerwijderen,
+                      std::function<void()> voegAllesToe = {});
+    // Adds every official row the filters show, the list frozen.
+    void VoegAllesToe();
+    // Enables the four buttons as the selection allows.
+    void UpdateActions();
     // Lays out the top row, the two grids with the button column, and below
     // the right one `onder` (may be null).
     void Opbouw(TQumoDBgrid* links, TQumoDBgrid* rechts, QWidget* onder);
@@ -69,6 +83,12 @@ protected:
     std::unique_ptr<TRecSelectionManager> FSelectie;
 
 private:
+    void AddKnop(QAction* action, const char* name);
+
+    TDataSet* FBasisOfficieel = nullptr;
+    TQumoClientDataSet* FBasisIngericht = nullptr;
+    QString FLeerjaarParam;
+    QList<QAction*> FSelectieActies;
     QSpinBox* FLeerjaar = nullptr;
     TQumoParamClientDataset* FCategorieen = nullptr;
     TQumoCustomLookupEdit* FCategorie = nullptr;
@@ -93,16 +113,12 @@ public:
 
 protected:
     void InitDataModule() override;
-    void DoOnGetPrintParams(QStringList& params) override;
     void LeerjaarGewijzigd() override;
     void CategorieGewijzigd() override;
 
 private:
-    void UpdateActions();
-
     TQumoClientDataSet* FOfficieel = nullptr;
     TQumoClientDataSet* FIngericht = nullptr;
-    QList<QAction*> FActies;
     int FAantal = 0;
 };
 
@@ -121,7 +137,6 @@ public:
 
 protected:
     void InitDataModule() override;
-    void DoOnGetPrintParams(QStringList& params) override;
     void LeerjaarGewijzigd() override;
     void CategorieGewijzigd() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -130,7 +145,6 @@ private:
     void FilterLeergebieden();
     void FilterDomeinen();
     void ToonLetters();
-    void UpdateActions();
     void AllesToevoegen();
     void Kopieer();
 
@@ -140,7 +154,6 @@ private:
     TQumoCustomLookupEdit* FLeergebied = nullptr;
     QLabel* FLettersLabel = nullptr;
     TQumoDBEdit* FLetters = nullptr;
-    QList<QAction*> FActies;
     Toetsregels::TDomeinStandaard FStandaard;
     int FAantal = 0;
 };

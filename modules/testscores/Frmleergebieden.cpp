@@ -1,5 +1,6 @@
 #include "Frmleergebieden.h"
 
+#include "Pickerbasis.h"
 #include "Toetsschermen.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -88,13 +89,13 @@ TOffLeerGebiedenForm::TOffLeerGebiedenForm(QWidget* parent) : TQumoDBForm(parent
 
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
-    Toetsschermen::Edit(form, fiche, source, "OLG_CODE", "EDCode");
-    Toetsschermen::Edit(form, fiche, source, "OLG_OMSCHRIJVING", "EDOmschrijving");
+    Basescreens::FieldEdit(form, fiche, source, "OLG_CODE", "EDCode");
+    Basescreens::FieldEdit(form, fiche, source, "OLG_OMSCHRIJVING", "EDOmschrijving");
     auto* categorie = new TQumoParamLookupCombo(fiche);
     categorie->setObjectName(S("CBCategorie"));
     categorie->SetParamType(S(cCategorieen));
     categorie->Bind(source, S("OLG_CATEGORIE_FKP"));
-    Toetsschermen::Rij(form, fiche, source, "OLG_CATEGORIE_FKP", categorie);
+    Basescreens::FieldRow(form, fiche, source, "OLG_CATEGORIE_FKP", categorie);
     Lijst(this, source, "GROffLeergebieden", "TBOffLeergebieden", fiche);
     LinkKnop(this, "Leerdomeinen", "ALinkLeerdomeinen");
     resize(800, 550);
@@ -143,8 +144,8 @@ TOffLeerDomeinenForm::TOffLeerDomeinenForm(QWidget* parent) : TQumoDBForm(parent
 
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
-    Toetsschermen::Edit(form, fiche, source, "OLM_CODE", "EDCode");
-    Toetsschermen::Edit(form, fiche, source, "OLM_OMSCHRIJVING", "EDOmschrijving");
+    Basescreens::FieldEdit(form, fiche, source, "OLM_CODE", "EDCode");
+    Basescreens::FieldEdit(form, fiche, source, "OLM_OMSCHRIJVING", "EDOmschrijving");
     Lijst(this, source, "GROffLeerdomeinen", "TBOffLeerdomeinen", fiche);
     LinkKnop(this, "Doelstellingen", "ALinkDoelstellingen");
     resize(800, 550);
@@ -191,7 +192,7 @@ TOffLeerDoelenForm::TOffLeerDoelenForm(QWidget* parent) : TQumoDBForm(parent)
     auto* omschrijving = new TQumoDBMemo(FFiche);
     omschrijving->setObjectName(S("MEOmschrijving"));
     omschrijving->Bind(source, S("OTD_OMSCHRIJVING"));
-    Toetsschermen::Rij(form, FFiche, source, "OTD_OMSCHRIJVING", omschrijving);
+    Basescreens::FieldRow(form, FFiche, source, "OTD_OMSCHRIJVING", omschrijving);
     auto* landelijk = new TQumoDBCheckFlags(FFiche);
     landelijk->setObjectName(S("CBLandelijkeToets"));
     landelijk->setText(S("Landelijke toets"));

@@ -1,5 +1,6 @@
 #include "Frmtoetsbrowse.h"
 
+#include "Pickerbasis.h"
 #include "Toetsschermen.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -23,6 +24,6 @@ TToetsBrowseKlassenForm::TToetsBrowseKlassenForm(QWidget* parent) : TBrowseKlass
 
 void TToetsBrowseKlassenForm::DoOnGetPrintParams(QStringList& params)
 {
-    params << S("IS_ID=") + QString::number(Toetsschermen::ID(CDSBrowse(), "IS_ID"));
+    params << S("IS_ID=") + QString::number(Basescreens::CurrentID(CDSBrowse(), "IS_ID"));
     TBrowseKlassenForm::DoOnGetPrintParams(params);
 }

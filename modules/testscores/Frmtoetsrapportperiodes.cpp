@@ -133,9 +133,9 @@ TToetsenRapportPeriodesForm::TToetsenRapportPeriodesForm(QWidget* parent) : TQum
     grid->SetReadOnly(true);
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
-    Toetsschermen::Edit(form, fiche, periodes, "PE_VOLGORDE", "EDVolgorde");
-    Toetsschermen::Edit(form, fiche, periodes, "PE_CODE", "EDCode");
-    Toetsschermen::Edit(form, fiche, periodes, "PE_OMSCHRIJVING", "EDOmschrijving");
+    Basescreens::FieldEdit(form, fiche, periodes, "PE_VOLGORDE", "EDVolgorde");
+    Basescreens::FieldEdit(form, fiche, periodes, "PE_CODE", "EDCode");
+    Basescreens::FieldEdit(form, fiche, periodes, "PE_OMSCHRIJVING", "EDOmschrijving");
     for (const auto& [bit, tekst, naam] : {std::tuple{cOptieGeblokkeerd, "Ingave blokkeren", "CBGeblokkeerd"},
                                            std::tuple{cOptiePubliceren, "Publiceren op website ouders", "CBPubliceren"}}) {
         auto* optie = new TQumoDBCheckFlags(fiche);

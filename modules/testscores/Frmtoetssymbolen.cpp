@@ -1,6 +1,7 @@
 #include "Frmtoetssymbolen.h"
 
 #include "Toetsregels.h"
+#include "Pickerbasis.h"
 #include "Toetsschermen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -46,7 +47,7 @@ TToetsSymbolenForm::TToetsSymbolenForm(QWidget* parent) : TQumoDBForm(parent)
     };
     FSymbolen->BeforeInsert = [this](TDataSet& dataSet) { FAantal = dataSet.RecordCount(); };
     FSymbolen->OnNewRecord = [this](TDataSet& dataSet) {
-        dataSet.FieldByName(S("TS_INSTELLING_FK"))->SetValue(Toetsschermen::ID(FInstelling->DataSet(), "IS_ID"));
+        dataSet.FieldByName(S("TS_INSTELLING_FK"))->SetValue(Basescreens::CurrentID(FInstelling->DataSet(), "IS_ID"));
         dataSet.FieldByName(S("TS_QUOTERING"))->SetAsInteger(Toetsregels::NieuweSymboolQuotering(FAantal));
     };
     TDataSource* source = CreateDataSource(FSymbolen);
@@ -108,7 +109,7 @@ void TToetsSymbolenForm::DoSetMasterBrowser(TDataSource* master)
 
 void TToetsSymbolenForm::DoOnGetPrintParams(QStringList& params)
 {
-    params << S("IS_ID=") + QString::number(FInstelling ? Toetsschermen::ID(FInstelling->DataSet(), "IS_ID") : -1);
+    params << S("IS_ID=") + QString::number(FInstelling ? Basescreens::CurrentID(FInstelling->DataSet(), "IS_ID") : -1);
     TQumoDBForm::DoOnGetPrintParams(params);
 }
 

@@ -11,17 +11,8 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 
-#include <QFormLayout>
 
 namespace Toetsschermen {
-
-qint64 ID(const TDataSet* dataSet, const char* field)
-{
-    if (!dataSet || !dataSet->Active() || dataSet->IsEmpty())
-        return -1;
-    const TField* f = dataSet->FindField(S(field));
-    return f && !f->IsNull() ? f->AsLargeInt() : -1;
-}
 
 void ZetFilter(TDataSet& dataSet, const QString& filter)
 {
@@ -29,23 +20,6 @@ void ZetFilter(TDataSet& dataSet, const QString& filter)
     dataSet.SetFilter(filter);
     if (!filter.isEmpty())
         dataSet.SetFiltered(true);
-}
-
-void Rij(QFormLayout* form, QWidget* owner, TDataSource* source, const char* field, QWidget* editor)
-{
-    auto* label = new TQumoFieldLabel(owner);
-    label->Bind(source, S(field));
-    label->setBuddy(editor);
-    form->addRow(label, editor);
-}
-
-TQumoDBEdit* Edit(QFormLayout* form, QWidget* owner, TDataSource* source, const char* field, const char* name)
-{
-    auto* edit = new TQumoDBEdit(owner);
-    edit->setObjectName(S(name));
-    edit->Bind(source, S(field));
-    Rij(form, owner, source, field, edit);
-    return edit;
 }
 
 void ZetLookup(TQumoCustomLookupEdit& lookup)

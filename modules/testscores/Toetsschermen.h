@@ -1,7 +1,6 @@
 #pragma once
-// What the test screens share besides their bases: the id of a list's
-// current row, a filter that an empty expression switches off, the rows of
-// a record panel, the rule of the look-ups over groups, periods and
+// What the test screens share besides their bases: a filter that an empty
+// expression switches off, the rule of the look-ups over groups, periods and
 // learning areas (disabled while empty, the single row chosen), and the
 // common selection of institution, school year and test period model.
 //
@@ -17,23 +16,15 @@
 #include <QString>
 #include <QtGlobal>
 
-class QFormLayout;
 class QWidget;
 class TDataSet;
-class TDataSource;
 class TQumoClientDataSet;
 class TQumoCustomLookupEdit;
-class TQumoDBEdit;
 
 namespace Toetsschermen {
 
-// The field of the current row; -1 for a closed or empty list or a null.
-qint64 ID(const TDataSet* dataSet, const char* field);
 // Filters the dataset on the expression; an empty one shows every row.
 void ZetFilter(TDataSet& dataSet, const QString& filter);
-// A field's editor with its label (the field's title) on a row of `form`.
-void Rij(QFormLayout* form, QWidget* owner, TDataSource* source, const char* field, QWidget* editor);
-TQumoDBEdit* Edit(QFormLayout* form, QWidget* owner, TDataSource* source, const char* field, const char* name);
 // A look-up over groups, periods or learning areas: disabled while its
 // list is empty or closed, enabled with rows, and the single row chosen
 // when the list holds exactly one.

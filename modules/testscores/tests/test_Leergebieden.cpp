@@ -16,7 +16,8 @@
 #include "Modaldialogs.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
-#include "Toetstest.h"
+#include "Datasetkolom.h"
+#include "Qtprint.h"
 #include "Typing.h"
 #include "comn/Cliconf.h"
 #include "db/Db.h"
@@ -38,7 +39,7 @@
 
 namespace {
 
-using Toetstest::Column;
+const auto Column = Datasetkolom::Waarden;
 
 constexpr int cZonnebloem = 1;
 constexpr int cWiskunde = 98802;

@@ -13,7 +13,8 @@
 #include "rtl/Literal.h"
 
 #include "Moduletest.h"
-#include "Toetstest.h"
+#include "Datasetkolom.h"
+#include "Qtprint.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Lookupedit.h"
@@ -330,7 +331,7 @@ TEST_F(ToetsSelectiesTest, TheInstitutionIsTheOnlyOneOrThePreferredOne)
     Exec(S("UPDATE DIENSTVERBAND SET DV_TOT = '2020-06-30' WHERE DV_ID = 92901"));
     EXPECT_EQ(FSelecties->OpenInstellingen(), 2);
     EXPECT_EQ(FSelecties->DienstverbandID(), 6);
-    EXPECT_EQ(Toetstest::Column(*FSelecties->Instellingen(), "IS_CODE"), QStringList{S("SMZ")});
+    EXPECT_EQ(Datasetkolom::Waarden(*FSelecties->Instellingen(), "IS_CODE"), QStringList{S("SMZ")});
     // Untouched by a preference for another school.
     Adminprefs::VoorkeurInstelling() = 1;
     EXPECT_EQ(FSelecties->OpenInstellingen(), 2);
@@ -364,8 +365,8 @@ TEST_F(ToetsSelectiesTest, TheServerListsTheSessionsOwnInstitutionsWhateverUserI
     lijst.ParamByName(S("WerkDatum"))->SetValue(QDate(2026, 12, 17));
     lijst.ParamByName(S("FilterDatum"))->SetValue(1);
     lijst.Open();
-    EXPECT_EQ(Toetstest::Column(lijst, "IS_ID"), (QStringList{S("2"), S("95301")}));
-    EXPECT_EQ(Toetstest::Column(lijst, "DV_ID"), (QStringList{S("6"), S("92901")}));
+    EXPECT_EQ(Datasetkolom::Waarden(lijst, "IS_ID"), (QStringList{S("2"), S("95301")}));
+    EXPECT_EQ(Datasetkolom::Waarden(lijst, "DV_ID"), (QStringList{S("6"), S("92901")}));
 }
 
 TEST_F(ToetsSelectiesTest, TheTestPeriodModelOfTheSchoolYearIsFoundOrTheScreensTextShown)

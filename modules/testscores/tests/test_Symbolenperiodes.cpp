@@ -14,7 +14,8 @@
 
 #include "Moduletest.h"
 #include "Pdftext.h"
-#include "Toetstest.h"
+#include "Datasetkolom.h"
+#include "Qtprint.h"
 #include "Typing.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -32,7 +33,7 @@
 
 namespace {
 
-using Toetstest::Column;
+const auto Column = Datasetkolom::Waarden;
 
 constexpr int cZonnebloem = 1;
 constexpr int cSintMichiels = 2;
