@@ -343,7 +343,13 @@ TIngLeerDomeinForm::TIngLeerDomeinForm(QWidget* parent)
     FIngericht->ParamByName(S("Leerjaar"))->SetValue(Leerjaar());
     FIngericht->AddCalcField(S("ILM_TYPEQUOTERINGTEXT"), TFieldType::ftString, 10);
     FIngericht->AddCalcField(S("ILM_ACTIEF"), TFieldType::ftString, 1);
+    // The linked screens get the set-up area and the official domain as
+    // ILG_ID and OLM_ID.
+    FIngericht->AddCalcField(S("ILG_ID"), TFieldType::ftInteger);
+    FIngericht->AddCalcField(S("OLM_ID"), TFieldType::ftInteger);
     FIngericht->OnCalcFields = [](TDataSet& dataSet) {
+        dataSet.FieldByName(S("ILG_ID"))->SetValue(dataSet.FieldByName(S("ILM_INGLEERGEBIED_FK"))->Value());
+        dataSet.FieldByName(S("OLM_ID"))->SetValue(dataSet.FieldByName(S("ILM_OFFLEERDOMEIN_FK"))->Value());
         dataSet.FieldByName(S("ILM_TYPEQUOTERINGTEXT"))
             ->SetAsString(Toetsregels::TypeQuoteringTekst(dataSet.FieldByName(S("ILM_TYPEQUOTERING"))->Value()));
         dataSet.FieldByName(S("ILM_ACTIEF"))
@@ -362,7 +368,7 @@ TIngLeerDomeinForm::TIngLeerDomeinForm(QWidget* parent)
         dataSet.SetGridCaptions({{"ILM_VOLGORDE", "Volgorde"}, {"ILM_LETTERS", "Letters"}});
         dataSet.HideFields({"ILM_ID", "ILM_INSTELLING_FK", "ILM_LEERJAAR", "ILM_INGLEERGEBIED_FK", "ILM_OFFLEERDOMEIN_FK",
                             "ILM_TYPEQUOTERING", "ILM_FLAGS", "ILM_VERANDERDDOOR", "ILM_VERANDERDOP", "OLG_ID",
-                            "OLG_CATEGORIE_FKP"});
+                            "OLG_CATEGORIE_FKP", "ILG_ID", "OLM_ID"});
         dataSet.FieldByName(S("ILM_TYPEQUOTERING"))->OnChange = [this](TField&) { ToonLetters(); };
         FilterDomeinen();
     };
@@ -394,7 +400,7 @@ TIngLeerDomeinForm::TIngLeerDomeinForm(QWidget* parent)
     SetMasterKey(FOfficieel, S("IS_ID"));
     SetMasterKey(FIngericht, S("IS_ID"));
     SetStatusFields({S("OLG_OMSCHRIJVING"), S("OLM_OMSCHRIJVING")});
-    SetFieldsToParams({S("OLG_ID"), S("ILM_INGLEERGEBIED_FK"), S("ILM_OFFLEERDOMEIN_FK")});
+    SetFieldsToParams({S("OLG_ID"), S("ILG_ID"), S("OLM_ID")});
     AddReportDef(S("Overzicht ingerichte leerdomeinen"), S("fingleergebied.arf"), true);
 
     MaakSelectie(officieel, ingericht, "leerjaar", "Alle leerdomeinen toevoegen", "Alle leerdomeinen verwijderen",

@@ -356,6 +356,10 @@ TEST_F(LeergebiedenTest, TheAreaAndCategoryFilterTheDomainsOnBothSides)
     EXPECT_EQ(Column(*form->CDSOffLeerdomeinen(), "OLM_OMSCHRIJVING"),
               (QStringList{S("Bewerkingen"), S("Getallenkennis"), S("Meten en metend rekenen")}));
     EXPECT_EQ(Column(*form->CDSIngLeerdomeinen(), "OLM_OMSCHRIJVING"), QStringList{S("Getallenkennis")});
+    // What the linked screens get of the current set-up domain.
+    EXPECT_EQ(form->FieldsToParams(), (QStringList{S("OLG_ID"), S("ILG_ID"), S("OLM_ID")}));
+    for (const auto& [veld, waarde] : {std::pair{"OLG_ID", 2}, std::pair{"ILG_ID", 2}, std::pair{"OLM_ID", 4}})
+        EXPECT_EQ(form->CDSIngLeerdomeinen()->FieldByName(S(veld))->AsInteger(), waarde) << veld;
     // A category the area is not of leaves nothing on either side.
     form->LUCategorie()->SetLookupID(98801);
     EXPECT_EQ(form->LULeergebied()->GetLookupID(), -1) << "the area falls out of the category";
