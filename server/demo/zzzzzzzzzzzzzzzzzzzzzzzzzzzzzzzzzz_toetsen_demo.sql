@@ -1,10 +1,10 @@
 -- The tests of De Zonnebloem (primary): the categories of learning areas
 -- (code table "LGCAT"), official learning areas with their domains and
 -- goals, the areas and domains the school set up for grades 1 and 2 (each
--- quotation: points, letters and symbols), two test symbols, the test
--- period model of the school year 2026 with its ten monthly periods, and a
--- login for Bart De Wilde, who teaches there (no password yet, like the
--- other demo logins: an administrator sets one on his login tab).
+-- quotation: points, letters and symbols) and two test symbols. The test
+-- period model of the school year is made on the report-periods screen,
+-- which offers it with its ten monthly periods: the school's report-card
+-- screens count on its one period model.
 -- The ids stay clear of those the generators hand out next.
 INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES
     (98801, 'LGCAT', 'TAAL', 'Taal'),
@@ -60,26 +60,3 @@ INSERT INTO TOETSSYMBOOL (TS_ID, TS_INSTELLING_FK, TS_QUOTERING, TS_SYMBOOL) VAL
     (1, 1, 1, X'89504E470D0A1A0A0000000D49484452000000180000001808020000006F15AAAF0000001E4944415478DA636058C0401D346AD0A841A3068D1A346AD0A841036F10002F08681096BBD3420000000049454E44AE426082'),
     (2, 1, 2, X'89504E470D0A1A0A0000000D49484452000000180000001808020000006F15AAAF0000001F4944415478DA6338C1C04015C4306AD0A841A3068D1A346AD0A841036F1000FB23C210100CFBE60000000049454E44AE426082');
 UPDATE GENERATORS SET GEN_WAARDE = 2 WHERE GEN_NAAM = 'GEN_TOETSSYMBOOL';
-
-INSERT INTO PERIODEMODEL (MP_ID, MP_INSTELLING_FK, MP_CODE, MP_OMSCHRIJVING, MP_VAN, MP_TOT, MP_FLAGS) VALUES
-    (9811, 1, 'T2026', 'Toetsenrapport voor schooljaar 2026 - 2027', '2026-09-01', '2027-06-30', 2);
-INSERT INTO PERIODEMODELPERIODE (PE_ID, PE_PERIODEMODEL_FK, PE_CODE, PE_OMSCHRIJVING, PE_VOLGORDE, PE_KOLOM,
-                                 PE_AFDRUKSCHAAL, PE_RELATIEVESCHAAL, PE_TYPEPERIODE, PE_TOTAALTYPE, PE_OPTIES) VALUES
-    (9811, 9811, 'SEP', 'Rapport voor de maand september', 2, 2, 10, '-', 0, 0, 0),
-    (9812, 9811, 'OKT', 'Rapport voor de maand oktober', 4, 4, 10, '-', 0, 0, 0),
-    (9813, 9811, 'NOV', 'Rapport voor de maand november', 6, 6, 10, '-', 0, 0, 0),
-    (9814, 9811, 'DEC', 'Rapport voor de maand december', 8, 8, 10, '-', 0, 0, 0),
-    (9815, 9811, 'JAN', 'Rapport voor de maand januari', 10, 10, 10, '-', 0, 0, 0),
-    (9816, 9811, 'FEB', 'Rapport voor de maand februari', 12, 12, 10, '-', 0, 0, 0),
-    (9817, 9811, 'MAA', 'Rapport voor de maand maart', 14, 14, 10, '-', 0, 0, 0),
-    (9818, 9811, 'APR', 'Rapport voor de maand april', 16, 16, 10, '-', 0, 0, 0),
-    (9819, 9811, 'MEI', 'Rapport voor de maand mei', 18, 18, 10, '-', 0, 0, 0),
-    (9820, 9811, 'JUN', 'Rapport voor de maand juni', 20, 20, 10, '-', 0, 0, 0);
-UPDATE GENERATORS SET GEN_WAARDE = 9811 WHERE GEN_NAAM = 'GEN_PERIODEMODEL' AND GEN_WAARDE < 9811;
-UPDATE GENERATORS SET GEN_WAARDE = 9820 WHERE GEN_NAAM = 'GEN_PERIODEMODELPERIODE' AND GEN_WAARDE < 9820;
-
-INSERT INTO GEBRUIKER (GB_ID, GB_NAAM, GB_SALT, GB_HASH, GB_ITERATIES, GB_ADMIN, GB_ACTIEF, GB_NAAMVOLLEDIG, GB_EMAIL,
-                       GB_KANVERANDERPASW, GB_APPFLAGS, GB_VERANDERDDOOR, GB_VERANDERDOP) VALUES
-    (903, 'bdewilde', '', '', 0, '-', '+', 'Bart De Wilde', 'bart.dewilde@zonnedal.be', '+', 2048, 'demo',
-     '2026-08-25 09:00:00');
-UPDATE PERSONEEL SET PS_USER_FK = 903 WHERE PS_ID = 2 AND PS_USER_FK IS NULL;

@@ -88,6 +88,28 @@ namespace Toetsenjobs {
 
 void RegisterToetsenJobs(TEmbeddedServer& server)
 {
+    // What the curriculum tables still use is not deleted: the server says
+    // so in words instead of a broken reference.
+    const auto weiger = [&server](const char* tabel, QList<std::pair<const char*, const char*>> gebruik) {
+        server.RegisterDeleteGuard(S(tabel), [gebruik](TEmbeddedSession& session, const QVariant& key) {
+            for (const auto& [sql, tekst] : gebruik) {
+                QSqlQuery q = session.Exec(S(sql), {{S("ID"), key}});
+                if (q.next())
+                    Qumoutils::RaiseServerError(S(tekst));
+            }
+        });
+    };
+    weiger("OFFLEERGEBIED",
+           {{"SELECT 1 FROM OFFLEERDOMEIN WHERE OLM_LEERGEBIED_FK = :ID",
+             "Het leergebied heeft nog leerdomeinen en kan niet verwijderd worden."},
+            {"SELECT 1 FROM INGLEERGEBIED WHERE ILG_OFFLEERGEBIED_FK = :ID",
+             "Het leergebied is ingericht in een instelling en kan niet verwijderd worden."}});
+    weiger("OFFLEERDOMEIN", {{"SELECT 1 FROM INGLEERDOMEIN WHERE ILM_OFFLEERDOMEIN_FK = :ID",
+                              "Het leerdomein is ingericht in een instelling en kan niet verwijderd worden."}});
+    weiger("INGLEERGEBIED", {{"SELECT 1 FROM INGLEERDOMEIN WHERE ILM_INGLEERGEBIED_FK = :ID",
+                              "Het ingerichte leergebied heeft nog ingerichte leerdomeinen en kan niet verwijderd "
+                              "worden."}});
+
     TServerJobHandler kopie;
     kopie.Execute = &KopieerIngLeerdomeinen;
     kopie.RightsKey = S("*");

@@ -10,6 +10,10 @@
 //     set up in the target grade brings the area along (with its order).
 //     Equal grades are refused. All in one transaction. Needs the insert right on TIngLeerDomeinForm (the
 //     owner of the set-up domains).
+//
+// Deleting an official learning area that has domains or is set up, an
+// official domain that is set up, or a set-up area that has set-up domains
+// is refused with a message that says so.
 
 #include "qumoserver_export.h"
 

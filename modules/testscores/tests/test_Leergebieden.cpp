@@ -240,6 +240,13 @@ TEST_F(LeergebiedenTest, SetUpAreasAreAddedPerGradeFromTheOfficialOnes)
     EXPECT_EQ(Rows(S("SELECT ILG_INSTELLING_FK, ILG_LEERJAAR, ILG_VOLGORDE FROM INGLEERGEBIED WHERE ILG_OFFLEERGEBIED_FK = 3")),
               QStringList{S("1|1|4")});
     EXPECT_EQ(Column(*ingericht, "OLG_OMSCHRIJVING").size(), 3);
+    // An area with set-up domains stays; the server says why.
+    ASSERT_TRUE(ingericht->Locate(S("ILG_ID"), 1));
+    Trigger(form, "ADelete");
+    EXPECT_EQ(FDialogs.Last().Text,
+              S("Het ingerichte leergebied heeft nog ingerichte leerdomeinen en kan niet verwijderd worden."));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM INGLEERGEBIED WHERE ILG_ID = 1")).toInt(), 1);
+    EXPECT_EQ(Column(*ingericht, "OLG_OMSCHRIJVING").size(), 3);
 
     // Grade 10, the highest: all of them; then none again.
     leerjaar->setValue(11);

@@ -359,9 +359,12 @@ TEST_F(ToetsSelectiesTest, TheInstitutionIsTheOnlyOneOrThePreferredOne)
 
 TEST_F(ToetsSelectiesTest, TheServerListsTheSessionsOwnInstitutionsWhateverUserIsSent)
 {
+    // Another login, Katrien Van Acker's, teaches in De Zonnebloem (1) and
+    // Sint-Michiels (2).
+    Exec(S("UPDATE PERSONEEL SET PS_USER_FK = 902 WHERE PS_ID = 1"));
     TQumoClientDataSet lijst(S("DSPSelectMijnInstellingen"));
     lijst.SetConnection(FServer.Connection());
-    lijst.ParamByName(S("U_ID"))->SetValue(903); // Bart De Wilde's login
+    lijst.ParamByName(S("U_ID"))->SetValue(902);
     lijst.ParamByName(S("WerkDatum"))->SetValue(QDate(2026, 12, 17));
     lijst.ParamByName(S("FilterDatum"))->SetValue(1);
     lijst.Open();
@@ -411,7 +414,9 @@ TEST_F(ToetsSelectiesTest, ALookUpIsDisabledWhileEmptyAndTakesASingleRow)
         bool Enabled;
         qint64 Gekozen;
     } cases[] = {{-1, false, -1}, {1, true, -1}, {2, true, 9801}};
-    // De Zonnebloem has PER6 and T2026, Sint-Michiels only TRI1.
+    // De Zonnebloem has PER6 and, here, T2024; Sint-Michiels only TRI1.
+    Exec(S("INSERT INTO PERIODEMODEL (MP_ID, MP_INSTELLING_FK, MP_CODE, MP_OMSCHRIJVING, MP_FLAGS) "
+           "VALUES (9724, 1, 'T2024', 'Toetsenrapport voor schooljaar 2024 - 2025', 2)"));
     for (const auto& c : cases) {
         lookup.SetLookupID(-1);
         modellen->RefreshParam(S("IS_ID"), c.Instelling);

@@ -189,6 +189,17 @@ TEST_F(SymbolenPeriodesTest, TheSymbolsNeedAnInstitutionUpTheirChain)
 
 TEST_F(SymbolenPeriodesTest, TheModelOfTheWorkYearIsFetchedWithItsPeriods)
 {
+    // De Zonnebloem's test period model of the work year with the ten
+    // standard periods.
+    Exec(S("INSERT INTO PERIODEMODEL (MP_ID, MP_INSTELLING_FK, MP_CODE, MP_OMSCHRIJVING, MP_VAN, MP_TOT, MP_FLAGS) "
+           "VALUES (9811, 1, 'T2026', 'Toetsenrapport voor schooljaar 2026 - 2027', '2026-09-01', '2027-06-30', 2)"));
+    int id = 9810;
+    for (const Toetsregels::TStandaardPeriode& p : Toetsregels::StandaardPeriodes())
+        Exec(S("INSERT INTO PERIODEMODELPERIODE (PE_ID, PE_PERIODEMODEL_FK, PE_CODE, PE_OMSCHRIJVING, PE_VOLGORDE, "
+               "PE_KOLOM, PE_AFDRUKSCHAAL) VALUES (%1, 9811, '%2', '%3', %4, %4, 10)")
+                 .arg(++id)
+                 .arg(p.Code, p.Omschrijving)
+                 .arg(p.Volgorde));
     auto* form = Open<TToetsenRapportPeriodesForm>();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->TabCaption(), S("Toetsen rapportperiodes"));
