@@ -9,6 +9,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "widgets/Qumoform.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -52,6 +53,36 @@ void Bevroren(TDataSet* dataSet, F&& werk)
     dataSet->DisableControls();
     const auto vrij = qScopeGuard([dataSet] { dataSet->EnableControls(); });
     werk();
+}
+
+// Leaving the allowed letters (while they are shown): trimmed and
+// upper-cased; none is refused with its message and the row (or the
+// dialog) stays as it is.
+class TLettersVerlaten : public QObject
+{
+public:
+    explicit TLettersVerlaten(QLineEdit* letters) : QObject(letters), FLetters(letters)
+    {
+        letters->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == FLetters && event->type() == QEvent::FocusOut && !FLetters->isHidden())
+            TQumoForm::RunUserAction([this] { FLetters->setText(Toetsregels::VerlaatLetters(FLetters->text())); });
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLineEdit* FLetters;
+};
+
+// The letters and their label show for a quotation with letters only.
+void ToonLetters(QLabel* label, QLineEdit* letters, int type)
+{
+    letters->setVisible(type == Toetsregels::tqLetter);
+    label->setVisible(type == Toetsregels::tqLetter);
 }
 
 } // namespace
@@ -452,7 +483,7 @@ TIngLeerDomeinForm::TIngLeerDomeinForm(QWidget* parent)
     FLetters->setObjectName(S("EDLetters"));
     FLetters->setMaxLength(26);
     FLetters->Bind(ingericht, S("ILM_LETTERS"));
-    FLetters->installEventFilter(this);
+    new TLettersVerlaten(FLetters);
     FLettersLabel = new QLabel(S("Toegestane Letters"), fiche);
     FLettersLabel->setObjectName(S("LLetters"));
     FLettersLabel->setBuddy(FLetters);
@@ -512,24 +543,12 @@ void TIngLeerDomeinForm::FilterDomeinen()
     UpdateActions();
 }
 
-// The letters are there for a quotation with letters only.
 void TIngLeerDomeinForm::ToonLetters()
 {
     if (!FLetters)
         return;
-    const bool letters = FIngericht->Active() && !FIngericht->IsEmpty()
-                         && FIngericht->FieldByName(S("ILM_TYPEQUOTERING"))->AsInteger() == Toetsregels::tqLetter;
-    FLetters->setVisible(letters);
-    FLettersLabel->setVisible(letters);
-}
-
-bool TIngLeerDomeinForm::eventFilter(QObject* watched, QEvent* event)
-{
-    // Leaving the letters: trimmed and upper-cased; none is refused and
-    // the row stays in edit.
-    if (watched == FLetters && event->type() == QEvent::FocusOut && !FLetters->isHidden())
-        RunUserAction([this] { FLetters->setText(Toetsregels::VerlaatLetters(FLetters->text())); });
-    return TIngLeerBasisForm::eventFilter(watched, event);
+    const bool rij = FIngericht->Active() && !FIngericht->IsEmpty();
+    ::ToonLetters(FLettersLabel, FLetters, rij ? FIngericht->FieldByName(S("ILM_TYPEQUOTERING"))->AsInteger() : -1);
 }
 
 void TIngLeerDomeinForm::AllesToevoegen()
@@ -578,7 +597,7 @@ TIngDomeinPrefsDialog::TIngDomeinPrefsDialog(QWidget* parent, const Toetsregels:
     FLetters = new QLineEdit(standaard.Letters, this);
     FLetters->setObjectName(S("EDLetters"));
     FLetters->setMaxLength(26);
-    FLetters->installEventFilter(this);
+    new TLettersVerlaten(FLetters);
     FLettersLabel = new QLabel(S("Toegestane &Letters"), this);
     FLettersLabel->setBuddy(FLetters);
     form->addRow(FLettersLabel, FLetters);
@@ -598,16 +617,7 @@ TIngDomeinPrefsDialog::TIngDomeinPrefsDialog(QWidget* parent, const Toetsregels:
 
 void TIngDomeinPrefsDialog::ToonLetters()
 {
-    const bool letters = FType->currentIndex() == Toetsregels::tqLetter;
-    FLetters->setVisible(letters);
-    FLettersLabel->setVisible(letters);
-}
-
-bool TIngDomeinPrefsDialog::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == FLetters && event->type() == QEvent::FocusOut && !FLetters->isHidden())
-        RunUserAction([this] { FLetters->setText(Toetsregels::VerlaatLetters(FLetters->text())); });
-    return TQumoDlg::eventFilter(watched, event);
+    ::ToonLetters(FLettersLabel, FLetters, FType->currentIndex());
 }
 
 TCopyIngLeerdomeinenDialog::TCopyIngLeerdomeinenDialog(QWidget* parent, int naarLeerjaar)

@@ -139,7 +139,6 @@ protected:
     void InitDataModule() override;
     void LeerjaarGewijzigd() override;
     void CategorieGewijzigd() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FilterLeergebieden();
@@ -170,9 +169,6 @@ public:
     QLineEdit* EDLetters() const { return FLetters; }
     // What "&OK" kept.
     const Toetsregels::TDomeinStandaard& Standaard() const { return FStandaard; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ToonLetters();
