@@ -1,5 +1,6 @@
 #include "Frmingleergebied.h"
 
+#include "Adminprefs.h"
 #include "Pickerbasis.h"
 #include "Toetsschermen.h"
 #include "db/Db.h"
@@ -24,6 +25,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -157,7 +159,10 @@ void TIngLeerBasisForm::InitDataModule()
 void TIngLeerBasisForm::AddKnop(QAction* action, const char* name)
 {
     auto* knoppen = static_cast<QVBoxLayout*>(FKnoppen->layout());
-    knoppen->addWidget(Basescreens::ActionButton(FKnoppen, action, S(name)));
+    // The narrow column shows the glyphs; the caption is the tooltip.
+    QToolButton* knop = Basescreens::ActionButton(FKnoppen, action, S(name));
+    knop->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    knoppen->addWidget(knop);
 }
 
 void TIngLeerBasisForm::Opbouw(TQumoDBgrid* links, TQumoDBgrid* rechts, QWidget* onder)
@@ -201,8 +206,11 @@ void TIngLeerBasisForm::MaakSelectie(TDataSource* officieel, TDataSource* ingeri
                     << Actie(this, allesVerwijderen, "ADeleteAll",
                              [this] { Bevroren(FBasisIngericht, [this] { FSelectie->UnSelectAll(); }); });
     const char* namen[] = {"BAdd", "BAddAll", "BDelete", "BDeleteAll"};
-    for (int i = 0; i < FSelectieActies.size(); ++i)
+    const TAdminBitmapType glyphs[] = {abmNext, abmRightArrowPlus, abmPrevious, abmLeftArrowPlus};
+    for (int i = 0; i < FSelectieActies.size(); ++i) {
+        FSelectieActies.at(i)->setIcon(Basescreens::AdminIcon(glyphs[i]));
         AddKnop(FSelectieActies.at(i), namen[i]);
+    }
 }
 
 void TIngLeerBasisForm::VoegAllesToe()

@@ -103,8 +103,6 @@ TToetsenRapportPeriodesForm::TToetsenRapportPeriodesForm(QWidget* parent) : TQum
     // --- controls
     auto* tools = CreateRecordToolBar(S("TBPeriodes"));
     FOphalen = Basescreens::NewAction(this, S("&Ophalen"), S("AOphalen"), [this] { Ophalen(); });
-    tools->addSeparator();
-    tools->addAction(FOphalen);
 
     auto* top = new QWidget(this);
     auto* topLayout = new QHBoxLayout(top);
