@@ -21,6 +21,8 @@
 #include "widgets/Qumodlg.h"
 
 #include <QHash>
+#include <QPointer>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -118,6 +120,26 @@ TEST_F(RegtestscoresTest, TheClassListOpensTheReportCommentsOnceThatScreenIsTher
     // Not built yet: the link is not offered.
     EXPECT_FALSE(TQumoDBForm::IsLinkVisible(*link));
     EXPECT_TRUE(klassen->OfferedFormLinks().isEmpty());
+}
+
+TEST_F(RegtestscoresTest, TheClassListFollowsItsInstitutionAndHandsItToReports)
+{
+    LoadModule("testscores");
+    QPointer<TQumoForm> geopend;
+    Qumodlg::RunAction([&] { geopend = Mgrdock::NewQumoFormWithBrowser(nullptr, S("TToetsBrowseKlassenForm")); });
+    auto* klassen = dynamic_cast<TToetsBrowseKlassenForm*>(geopend.data());
+    ASSERT_NE(klassen, nullptr) << FDialogs.Texts().join(u'|').toStdString();
+    auto* instellingen = dynamic_cast<TToetsBrowseInstellingenForm*>(klassen->GetMasterBrowserForm());
+    ASSERT_NE(instellingen, nullptr);
+    ASSERT_TRUE(instellingen->CDSBrowse()->Locate(S("IS_ID"), 2));
+    ASSERT_FALSE(klassen->CDSBrowse()->IsEmpty());
+    for (const QString& is : Datasetkolom::Waarden(*klassen->CDSBrowse(), "IS_ID"))
+        EXPECT_EQ(is, S("2"));
+    QStringList params;
+    klassen->OnGetPrintParams = [&params](TQumoForm&, QStringList& lines) { params = lines; };
+    QTemporaryDir dir;
+    klassen->ReportExport(klassen->DefaultReportName(), S("PDF"), dir.filePath(S("klassen.pdf")), false);
+    EXPECT_TRUE(params.contains(S("IS_ID=2"))) << params.join(u'|').toStdString();
 }
 
 // ------------------------------------------------------------------ rules
