@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 
+#include "db/Db.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Dmqumo.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QFormLayout>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QPushButton>
@@ -125,6 +127,32 @@ QCheckBox* BoxWithTag(const QList<QCheckBox*>& boxes, int tag)
         if (Tag(*box) == tag)
             return box;
     return nullptr;
+}
+
+void FieldRow(QFormLayout* form, QWidget* owner, TDataSource* source, const char* field, QWidget* editor)
+{
+    auto* label = new TQumoFieldLabel(owner);
+    label->Bind(source, QString::fromLatin1(field));
+    label->setBuddy(editor);
+    form->addRow(label, editor);
+}
+
+TQumoDBEdit* FieldEdit(QFormLayout* form, QWidget* owner, TDataSource* source, const char* field,
+                       const char* objectName)
+{
+    auto* edit = new TQumoDBEdit(owner);
+    edit->setObjectName(QString::fromLatin1(objectName));
+    edit->Bind(source, QString::fromLatin1(field));
+    FieldRow(form, owner, source, field, edit);
+    return edit;
+}
+
+qint64 CurrentID(const TDataSet* dataSet, const char* field)
+{
+    if (!dataSet || !dataSet->Active() || dataSet->IsEmpty())
+        return -1;
+    const TField* f = dataSet->FindField(QString::fromLatin1(field));
+    return f && !f->IsNull() ? f->AsLargeInt() : -1;
 }
 
 QString ReportFileOrShipped(const QString& fileName)

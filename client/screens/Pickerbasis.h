@@ -21,13 +21,17 @@ enum TAdminBitmapType : quint8;
 
 class QAction;
 class QBoxLayout;
+class QFormLayout;
 class QCheckBox;
 class QIcon;
 class QToolButton;
 class QPushButton;
 class QWidget;
+class TDataSet;
+class TDataSource;
 class TDMQumo;
 class TQumoDBDateEdit;
+class TQumoDBEdit;
 class TQumoDBgrid;
 class TQumoForm;
 
@@ -73,6 +77,17 @@ BASESCREENS_EXPORT void SetTag(QWidget& control, int tag);
 BASESCREENS_EXPORT int Tag(const QWidget& control);
 // The box with the tag; nullptr when none has it.
 BASESCREENS_EXPORT QCheckBox* BoxWithTag(const QList<QCheckBox*>& boxes, int tag);
+
+// A field's editor on a row of a record panel, with the field's title as
+// its label; FieldEdit makes the editor (a text editor with the object
+// name) and adds its row.
+BASESCREENS_EXPORT void FieldRow(QFormLayout* form, QWidget* owner, TDataSource* source, const char* field,
+                                 QWidget* editor);
+BASESCREENS_EXPORT TQumoDBEdit* FieldEdit(QFormLayout* form, QWidget* owner, TDataSource* source, const char* field,
+                                          const char* objectName);
+// The field of a list's current row; -1 for a missing, closed or empty list,
+// a field it lacks or a null.
+BASESCREENS_EXPORT qint64 CurrentID(const TDataSet* dataSet, const char* field);
 
 // The report file to print: the school's own layout of that name in the
 // report folder, else the layout this library ships under that name, else

@@ -2,6 +2,7 @@
 
 #include "Attituderegels.h"
 #include "Dmqumoadmin.h"
+#include "Pickerbasis.h"
 #include "db/Db.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbcontrols.h"
@@ -31,10 +32,7 @@ void VulQuoteringen(TQumoDBComboBox* combo)
 
 qint64 ID(const TDataSet* dataSet, const char* field)
 {
-    if (!dataSet || !dataSet->Active() || dataSet->IsEmpty())
-        return -1;
-    const TField* f = dataSet->FindField(S(field));
-    return f && !f->IsNull() ? f->AsLargeInt() : -1;
+    return Basescreens::CurrentID(dataSet, field);
 }
 
 } // namespace Attitudeschermen

@@ -2,6 +2,7 @@
 
 #include "Attituderegels.h"
 #include "Attitudeschermen.h"
+#include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -23,24 +24,6 @@ constexpr auto cAttitudesProvider = "DSPOffAttidutes";
 constexpr auto cMotivatiesProvider = "DSPOffMotivaties";
 constexpr auto cMaxVolgordeProvider = "DSPGetMaxVolgordeOffAttitude";
 constexpr auto cGroepen = "ARGR";
-
-// A field's editor with its label on a row of `form`.
-void Rij(QFormLayout* form, QWidget* owner, TDataSource* source, const char* field, QWidget* editor)
-{
-    auto* label = new TQumoFieldLabel(owner);
-    label->Bind(source, S(field));
-    label->setBuddy(editor);
-    form->addRow(label, editor);
-}
-
-TQumoDBEdit* Edit(QFormLayout* form, QWidget* owner, TDataSource* source, const char* field, const char* name)
-{
-    auto* edit = new TQumoDBEdit(owner);
-    edit->setObjectName(S(name));
-    edit->Bind(source, S(field));
-    Rij(form, owner, source, field, edit);
-    return edit;
-}
 
 } // namespace
 
@@ -130,13 +113,13 @@ TOffAttitudesForm::TOffAttitudesForm(QWidget* parent) : TQumoDBForm(parent)
 
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
-    Edit(form, fiche, FDSAttitudes, "OT_CODE", "EDCode");
-    Edit(form, fiche, FDSAttitudes, "OT_TITEL", "EDTitel");
+    Basescreens::FieldEdit(form, fiche, FDSAttitudes, "OT_CODE", "EDCode");
+    Basescreens::FieldEdit(form, fiche, FDSAttitudes, "OT_TITEL", "EDTitel");
     auto* omschrijving = new TQumoDBMemo(fiche);
     omschrijving->setObjectName(S("MEOmschrijving"));
     omschrijving->Bind(FDSAttitudes, S("OT_DESCRIPTION"));
     omschrijving->setMaximumHeight(80);
-    Rij(form, fiche, FDSAttitudes, "OT_DESCRIPTION", omschrijving);
+    Basescreens::FieldRow(form, fiche, FDSAttitudes, "OT_DESCRIPTION", omschrijving);
     auto* groepRij = new QWidget(fiche);
     auto* groepLayout = new QHBoxLayout(groepRij);
     groepLayout->setContentsMargins(0, 0, 0, 0);
@@ -149,8 +132,8 @@ TOffAttitudesForm::TOffAttitudesForm(QWidget* parent) : TQumoDBForm(parent)
     FGroepOmschrijving->setObjectName(S("LGroep"));
     groepLayout->addWidget(FGroep);
     groepLayout->addWidget(FGroepOmschrijving, 1);
-    Rij(form, fiche, FDSAttitudes, "OT_GROEP_FKP", groepRij);
-    Edit(form, fiche, FDSAttitudes, "OT_VOLGORDE", "EDVolgorde");
+    Basescreens::FieldRow(form, fiche, FDSAttitudes, "OT_GROEP_FKP", groepRij);
+    Basescreens::FieldEdit(form, fiche, FDSAttitudes, "OT_VOLGORDE", "EDVolgorde");
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tools);
@@ -252,11 +235,11 @@ TOffAttitudeMotiveringForm::TOffAttitudeMotiveringForm(QWidget* parent) : TQumoD
     grid->SetReadOnly(true);
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
-    Edit(form, fiche, FDSMotivaties, "OM_MOTIVATIE", "EDMotivatie");
+    Basescreens::FieldEdit(form, fiche, FDSMotivaties, "OM_MOTIVATIE", "EDMotivatie");
     FQuotering = new TQumoDBComboBox(fiche);
     FQuotering->setObjectName(S("CBQuotering"));
     FQuotering->Bind(FDSMotivaties, S("OM_QUOTERING"));
-    Rij(form, fiche, FDSMotivaties, "OM_QUOTERING", FQuotering);
+    Basescreens::FieldRow(form, fiche, FDSMotivaties, "OM_QUOTERING", FQuotering);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tools);

@@ -71,6 +71,7 @@
 
 #include "Embeddedserver.h"
 #include "Lesstructuurjobs.h"
+#include "Toetsenjobs.h"
 #include "Verdelingjobs.h"
 #include "comn/Qumoutils.h"
 
@@ -293,6 +294,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Structuurschemajobs::RegisterStructuurschemaJobs(server);
     // The lesson units made for many classes at once and the lesson activities of a lesson group.
     Lesstructuurjobs::RegisterLesstructuurJobs(server);
+    Toetsenjobs::RegisterToetsenJobs(server);
 }
 
 } // namespace Builtinjobs

@@ -2,24 +2,12 @@
 // What the attitude module's tests share: readable values in failure
 // messages and the values of one field over a list.
 
+#include "Qtprint.h"
 #include "db/Db.h"
 #include "rtl/Literal.h"
 
 #include <QString>
 #include <QStringList>
-
-#include <ostream>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& texts, std::ostream* os)
-{
-    *os << '{' << texts.join(QStringLiteral(" | ")).toStdString() << '}';
-}
-QT_END_NAMESPACE
 
 namespace Attitudetest {
 

@@ -1,0 +1,109 @@
+#include "Regtestscores.h"
+
+#include "Frmingleergebied.h"
+#include "Frmleergebieden.h"
+#include "Frmtoetsbrowse.h"
+#include "Frmtoetsrapportperiodes.h"
+#include "Frmtoetssymbolen.h"
+#include "rtl/Literal.h"
+
+namespace Regtestscores {
+
+namespace {
+
+constexpr auto cRapporten = "Rapporten";
+
+const QList<TRegistratie> cRegistraties = {
+    {1, "TToetsBrowseInstellingenForm", "Toets Overzicht instellingen", "", ""},
+    {2, "TToetsBrowseKlassenForm", "Toets Overzicht alle klassen", "", ""},
+    {3, "TOffLeerGebiedenForm", "Officiële leergebieden", "", "E&xtra|&Officiële Tabellen|Leergebieden", true},
+    {4, "TOffLeerDomeinenForm", "Officiële leerdomeinen", "", ""},
+    {5, "TOffLeerDoelenForm", "Officiële leerdoelen", "", ""},
+    {6, "TIngLeerGebiedForm", "Struc Ingerichte leergebieden", cRapporten, "Toetsen|Ingerichte leergebieden"},
+    {7, "TIngLeerDomeinForm", "Struc Ingerichte leerdomeinen", cRapporten, "Toetsen|Ingerichte leerdomeinen"},
+    {8, "TToetsenRapportPeriodesForm", "Toets Toetsen rapportperiodes", cRapporten, "Toetsen|Beheren rapportperiodes"},
+    {9, "TMijnleerlingGroepenForm", "Toets Mijn leerlinggroepen", cRapporten, "Toetsen|Mijn leerlinggroepen"},
+    {10, "TCopyLeerlingGroepenForm", "Toets Beheer leerlinggroepen leerkrachten", cRapporten,
+     "Toetsen|Overzetten leerlinggroepen van leerkrachten"},
+    {11, "TLeerkrachtToetsenForm", "Toets Mijn toetsen", cRapporten, "Toetsen|Mijn toetsen"},
+    {12, "TToetsResultaatForm", "Toets ingave resultaat toets", "", ""},
+    {13, "TToetsVakResultaatForm", "Toets Ingave leergebied resultaat", cRapporten,
+     "Toetsen|Leergebied resultaten ingeven"},
+    {14, "TToetsenCheckForm", "Toets Gegevens toetsenrapport nagaan", cRapporten,
+     "Toetsen|Toetsen en punten voor rapport nakijken"},
+    {15, "TToetsRapportCommentaarForm", "Toets Ingave rapportcommentaar", cRapporten,
+     "Toetsen|Ingave rapportcommentaar"},
+    {16, "TPrintToetsenRapportForm", "Toets Afdrukken toetsen rapport", cRapporten, "Toetsen|Rapport afdrukken"},
+    {17, "TToetsenRapportInKastForm", "Toets 'toetsen rapport' in kast plaatsen", cRapporten,
+     "Toetsen|Afgedrukte rapporten in kast plaatsen"},
+    {18, "TToetsResultaatOverzichtForm", "Toets Overzicht toetsresultaten per leerling", cRapporten,
+     "Toetsen|Overzicht resultaten per periodes"},
+    {19, "TToetsResultatenPerLeergebiedForm", "Toets overzicht resultaten per leergebied", cRapporten,
+     "Toetsen|Overzicht resultaten per leergebied"},
+    {20, "TToetsSymbolenForm", "Struc Toetssymbolen van een school", "Schoolstructuur", "Keuzelijsten|Toets symbolen"},
+};
+
+int gInitialisaties = 0;
+
+} // namespace
+
+const QList<TRegistratie>& Registraties() { return cRegistraties; }
+
+QHash<QString, TQumoFormClass> Klassen()
+{
+    QHash<QString, TQumoFormClass> classes;
+    const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
+    // The institution and class lists the screens hang under.
+    add(FormClass<TToetsBrowseInstellingenForm>());
+    add(FormClass<TToetsBrowseKlassenForm>());
+    // The official learning areas, domains and goals.
+    add(FormClass<TOffLeerGebiedenForm>());
+    add(FormClass<TOffLeerDomeinenForm>());
+    add(FormClass<TOffLeerDoelenForm>());
+    // The areas and domains an institution sets up per grade.
+    add(FormClass<TIngLeerGebiedForm>());
+    add(FormClass<TIngLeerDomeinForm>());
+    // The report periods of the test period model and the school's symbols.
+    add(FormClass<TToetsenRapportPeriodesForm>());
+    add(FormClass<TToetsSymbolenForm>());
+    return classes;
+}
+
+void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)
+{
+    const QString module = S(ModuleName);
+    manager.SetModuleCaption(module, S(ModuleCaption));
+    for (const TRegistratie& entry : cRegistraties) {
+        const auto found = classes.constFind(S(entry.ClassName));
+        if (found == classes.constEnd())
+            continue;
+        const QString path = S(entry.MenuPath);
+        if (entry.PlainForm)
+            manager.RegisterForm(*found, module, path);
+        else
+            manager.RegisterModuleForm(*found, module, path, S(entry.TopMenu));
+    }
+}
+
+void RegisterForms(TFormManager& manager)
+{
+    RegisterForms(manager, Klassen());
+}
+
+void Initialize(TFormManager& manager)
+{
+    // The unit's finalisation runs when the form manager drops the module.
+    manager.RegisterModuleFinalization(S(ModuleName), [] { Finalize(); });
+    if (++gInitialisaties == 1)
+        RegisterForms(manager);
+}
+
+void Finalize()
+{
+    if (gInitialisaties > 0)
+        --gInitialisaties;
+}
+
+int InitializationCount() { return gInitialisaties; }
+
+} // namespace Regtestscores
