@@ -990,7 +990,7 @@ void TLesverdelingSimulatieForm::MaakEditor(QWidget* page)
     EPersoneelslid = lookup(PPersoneel, "EPersoneelslid", FDM->CDSLookupPersoneel(), "PS_ID", "PS_CODE");
     EPersoneelslid->SetRecordForm(S("TPersoneelFicheForm"));
     ETitularis = lookup(PPersoneel, "ETitularis", CDSSelectTitularis, "PS_ID", "PS_CODE");
-    ETitularis->SetRecordForm(S("TPersoneelForm"));
+    ETitularis->SetRecordForm(S("TPersoneelFicheForm"));
     EAdmToestand = lookup(PPersoneel, "EAdmToestand", FDM->CDSSelectAdmToestand(), "P_ID", "P_CODE");
     personeel->addRow(label(PPersoneel, "Perso&neelslid", EPersoneelslid), EPersoneelslid);
     personeel->addRow(label(PPersoneel, "&Titularis", ETitularis), ETitularis);
