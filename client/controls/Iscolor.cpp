@@ -1,6 +1,7 @@
 #include "Iscolor.h"
 
 #include "comn/Qumoutils.h"
+#include "db/Connection.h"
 #include "db/Db.h"
 #include "pupils/WebRapTypes.h"
 #include "rtl/Format.h"
@@ -8,6 +9,7 @@
 #include "rtl/Inifiles.h"
 #include "rtl/Stringlist.h"
 #include "widgets/Dbgrid.h"
+#include "widgets/Qumoform.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -343,12 +345,28 @@ void TVWOQumoParamLookupCombo::SetParamType(const QString& type)
     ReloadItems();
 }
 
+std::shared_ptr<TCustomQumoConnection> TVWOQumoParamLookupCombo::TableConnection()
+{
+    // The rows the combo edits tell where it works; unbound, the screen it
+    // sits on; neither, the process-wide connection.
+    if (const auto* rows = dynamic_cast<const TQumoClientDataSet*>(Link().DataSet()); rows && rows->OwnConnection())
+        return rows->OwnConnection();
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (const auto* form = dynamic_cast<const TQumoForm*>(w); form && form->FindOwnConnection())
+            return form->FindOwnConnection();
+    return Connection::Default();
+}
+
 void TVWOQumoParamLookupCombo::ReloadItems()
 {
     const QSignalBlocker blocker(this);
     clear();
     addItem(QString(), QVariant(qint64(-1)));
     if (FVWOTable && !FVWOParamType.isEmpty()) {
+        if (const auto connection = TableConnection(); connection && connection != FVWOTable->OwnConnection()) {
+            FVWOTable->Close();
+            FVWOTable->SetConnection(connection);
+        }
         if (!FVWOTable->Active())
             FVWOTable->Open();
         TField* id = FVWOTable->FieldByName(QStringLiteral("P_ID"));

@@ -163,6 +163,7 @@ public:
     void ReloadItems();
 
 private:
+    std::shared_ptr<TCustomQumoConnection> TableConnection();
     std::unique_ptr<TVWOParamsClientDataset> FVWOTable;
     QString FVWOParamType;
 };

@@ -10,6 +10,7 @@
 
 #include "deptexchange_export.h"
 
+#include "Cursistidentiteit.h"
 #include "Bericht0211.h"
 #include "Zerozuleerlingentelling.h"
 
@@ -19,10 +20,6 @@
 #include <QtGlobal>
 
 #include <array>
-
-namespace Veld {
-struct TCursistIdentiteit;
-}
 
 // Record 0140: the organised course unit. Version 1 (school years before
 // 2007) has its own layout when read; every version is written in the later
@@ -155,40 +152,12 @@ public:
 
 // Record 0141, version 1: the participant's identification. The register
 // number is written in seven digits (22-28).
-class DEPTEXCHANGE_EXPORT TOSPIdentificatieLijn : public TTellingLijn
+class DEPTEXCHANGE_EXPORT TOSPIdentificatieLijn : public TCursistIdentiteitLijn<TTellingLijn>
 {
 public:
-    using TTellingLijn::TTellingLijn;
+    using TCursistIdentiteitLijn<TTellingLijn>::TCursistIdentiteitLijn;
     ~TOSPIdentificatieLijn() override;
 
-    // National register or bis number; 99999999998 and 99999999999 stand for
-    // a participant without one.
-    qint64 IdentificatieNummer() const { return FIdentificatieNummer; }
-    void SetIdentificatieNummer(qint64 value) { FIdentificatieNummer = value; }
-    // Texts are cut to their field.
-    const QString& FamilieNaam() const { return FFamilieNaam; }
-    void SetFamilieNaam(const QString& value) { ZetTekst(FFamilieNaam, value); }
-    const QString& VoorNaam() const { return FVoorNaam; }
-    void SetVoorNaam(const QString& value) { ZetTekst(FVoorNaam, value); }
-    const QString& AndereVoorNamen() const { return FAndereVoorNamen; }
-    void SetAndereVoorNamen(const QString& value) { ZetTekst(FAndereVoorNamen, value); }
-    int Land() const { return FLand; }
-    void SetLand(int value) { FLand = value; }
-    const QString& Adres() const { return FAdres; }
-    void SetAdres(const QString& value) { ZetTekst(FAdres, value); }
-    const QString& Postcode() const { return FPostcode; }
-    void SetPostcode(const QString& value) { ZetTekst(FPostcode, value); }
-    int Nationaliteit() const { return FNationaliteit; }
-    void SetNationaliteit(int value) { FNationaliteit = value; }
-    // When only the year is known the date is 1 January of it and
-    // GeboorteDatumOnbekend is set.
-    const QDate& Geboortedatum() const { return FGeboortedatum; }
-    void SetGeboortedatum(const QDate& value) { FGeboortedatum = value; }
-    bool GeboorteDatumOnbekend() const { return FGeboorteDatumOnbekend; }
-    void SetGeboorteDatumOnbekend(bool value) { FGeboorteDatumOnbekend = value; }
-    // "M" or "V".
-    QChar Geslacht() const { return FGeslacht; }
-    void SetGeslacht(QChar value) { FGeslacht = value; }
     // The message's school year is before 2005 (names then may not hold
     // commas or points).
     bool Schooljaar2004() const;
@@ -200,24 +169,9 @@ public:
     void Check() override;
 
 private:
-    // The rows of record 0141, shared by the count and matrix messages.
-    friend struct Veld::TCursistIdentiteit;
-
     void CheckNamen();
     void CheckAdres();
     void CheckGeboortedatum();
-
-    qint64 FIdentificatieNummer = -1;
-    QString FFamilieNaam;
-    QString FVoorNaam;
-    QString FAndereVoorNamen;
-    int FLand = -1;
-    QString FAdres;
-    QString FPostcode;
-    int FNationaliteit = -1;
-    QDate FGeboortedatum;
-    bool FGeboorteDatumOnbekend = true;
-    QChar FGeslacht = QLatin1Char(' ');
 };
 
 // The course part of a participant's lines 0142 and 0143: establishment,

@@ -13,6 +13,7 @@
 
 #include "deptexchange_export.h"
 
+#include "Cursistidentiteit.h"
 #include "Zerozuzending.h"
 
 #include "types/Admtypes.h"
@@ -21,10 +22,6 @@
 #include <QDate>
 #include <QString>
 #include <QtGlobal>
-
-namespace Veld {
-struct TCursistIdentiteit;
-}
 
 struct TVeld;
 
@@ -206,62 +203,23 @@ private:
 };
 
 // Record 0141: a participant. Its last field ends at position 210.
-class DEPTEXCHANGE_EXPORT TMatrixCursistIdentificatie : public TMatrixLijnCursist
+class DEPTEXCHANGE_EXPORT TMatrixCursistIdentificatie : public TCursistIdentiteitLijn<TMatrixLijnCursist>
 {
 public:
-    using TMatrixLijnCursist::TMatrixLijnCursist;
+    using TCursistIdentiteitLijn<TMatrixLijnCursist>::TCursistIdentiteitLijn;
     ~TMatrixCursistIdentificatie() override;
 
-    // The national register number; 99999999998 and 99999999999 stand for
-    // "none".
-    qint64 IdentificatieNummer() const { return FIdentificatieNummer; }
-    void SetIdentificatieNummer(qint64 value) { FIdentificatieNummer = value; }
-    // Texts are cut to their fields.
-    const QString& FamilieNaam() const { return FFamilieNaam; }
-    void SetFamilieNaam(const QString& value) { ZetTekst(FFamilieNaam, value); }
-    const QString& VoorNaam() const { return FVoorNaam; }
-    void SetVoorNaam(const QString& value) { ZetTekst(FVoorNaam, value); }
-    const QString& AndereVoornamen() const { return FAndereVoorNamen; }
-    void SetAndereVoornamen(const QString& value) { ZetTekst(FAndereVoorNamen, value); }
-    int Land() const { return FLand; }
-    void SetLand(int value) { FLand = value; }
-    const QString& Adres() const { return FAdres; }
-    void SetAdres(const QString& value) { ZetTekst(FAdres, value); }
-    const QString& Postcode() const { return FPostcode; }
-    void SetPostcode(const QString& value) { ZetTekst(FPostcode, value); }
-    int Nationaliteit() const { return FNationaliteit; }
-    void SetNationaliteit(int value) { FNationaliteit = value; }
-    // With day and month unknown the date is 1 January of the year.
-    const QDate& Geboortedatum() const { return FGeboortedatum; }
-    void SetGeboortedatum(const QDate& value) { FGeboortedatum = value; }
-    bool GeboorteDatumOnbekend() const { return FGeboorteDatumOnbekend; }
-    void SetGeboorteDatumOnbekend(bool value) { FGeboorteDatumOnbekend = value; }
-    // "M" or "V".
-    QChar Geslacht() const { return FGeslacht; }
-    void SetGeslacht(QChar value) { FGeslacht = value; }
+    // The matrix message's spelling of AndereVoorNamen.
+    const QString& AndereVoornamen() const { return AndereVoorNamen(); }
+    void SetAndereVoornamen(const QString& value) { SetAndereVoorNamen(value); }
 
     QString LineType() const override;
     const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
-    // The rows of record 0141, shared by the count and matrix messages.
-    friend struct Veld::TCursistIdentiteit;
-
     // A birth date needs at least its year here: "00.00.0000" is no date.
     void LeesGeboortedatum(const QString& line, int pos, const TVeld& veld);
-
-    qint64 FIdentificatieNummer = -1;
-    QString FFamilieNaam;
-    QString FVoorNaam;
-    QString FAndereVoorNamen;
-    int FLand = -1;
-    QString FAdres;
-    QString FPostcode;
-    int FNationaliteit = -1;
-    QDate FGeboortedatum;
-    bool FGeboorteDatumOnbekend = true;
-    QChar FGeslacht = QLatin1Char(' ');
 };
 
 // Record 0142: an enrolment.

@@ -56,10 +56,10 @@ bool IsPlus(const TField& field)
     return field.AsString() == QLatin1String("+");
 }
 
-const std::array<QLatin1StringView, 7> Dagen = {
-    QLatin1StringView("MAANDAG"), QLatin1StringView("DINSDAG"), QLatin1StringView("WOENSDAG"),
-    QLatin1StringView("DONDERDAG"), QLatin1StringView("VRIJDAG"), QLatin1StringView("ZATERDAG"),
-    QLatin1StringView("ZONDAG")};
+const std::array<QLatin1StringView, 7> Dagen = {QLatin1StringView("MAANDAG"),  QLatin1StringView("DINSDAG"),
+                                                QLatin1StringView("WOENSDAG"), QLatin1StringView("DONDERDAG"),
+                                                QLatin1StringView("VRIJDAG"),  QLatin1StringView("ZATERDAG"),
+                                                QLatin1StringView("ZONDAG")};
 
 constexpr qint64 GeenRijksregisternummer = 99999999998LL;
 constexpr qint64 OngekendRijksregisternummer = 99999999999LL;
@@ -75,15 +75,26 @@ QString TMatrixVuller::MakeCursusCode(int id)
     return TMatrixUtils::MakeCursusCode(id);
 }
 
-void TMatrixVuller::BindFields()
-{
-}
+void TMatrixVuller::BindFields() {}
 
 void TMatrixVuller::BindLoopbaanFields()
 {
     FLLID = FindField(QStringLiteral("LL_ID"));
     FIUID = FindField(QStringLiteral("IU_ID"));
     FCUID = FindField(QStringLiteral("CU_ID"));
+}
+
+void TMatrixVuller::BindKolommen(std::span<const TKolom> tabel)
+{
+    FKolommen.clear();
+    for (const TKolom& kolom : tabel)
+        FKolommen.push_back(FieldByName(QString::fromLatin1(kolom.Naam)));
+}
+
+void TMatrixVuller::VulKolommen(std::span<const TKolom> tabel, TZendingLijn& lijn) const
+{
+    for (std::size_t i = 0; i < tabel.size(); ++i)
+        tabel[i].Zet(lijn, *FKolommen.at(i));
 }
 
 void TMatrixVuller::DoVullijn(TZendingLijn& lijn)
@@ -123,8 +134,7 @@ QString TMatrixVuller::Text(const TField& field, int len)
 
 namespace {
 
-template<class T>
-T& MatrixLijn(TZendingLijn& lijn, const std::function<void(const QString&)>& error)
+template <class T> T& MatrixLijn(TZendingLijn& lijn, const std::function<void(const QString&)>& error)
 {
     auto* typed = dynamic_cast<T*>(&lijn);
     if (!typed)
@@ -132,6 +142,108 @@ T& MatrixLijn(TZendingLijn& lijn, const std::function<void(const QString&)>& err
                                {Zending::ClassNameOf(typeid(T)), lijn.ClassName()}));
     return *typed;
 }
+
+// The adaptors of a record's table: each reads the column the way its kind
+// says and gives the value to the line's setter.
+template <class M> struct TLijnVan;
+template <class T, class C> struct TLijnVan<T C::*>
+{
+    using Type = C;
+};
+
+template <auto Set> auto& Lijn(TZendingLijn& lijn)
+{
+    return static_cast<typename TLijnVan<decltype(Set)>::Type&>(lijn);
+}
+
+template <auto Set, int Standaard = 0> void Getal(TZendingLijn& lijn, const TField& veld)
+{
+    (Lijn<Set>(lijn).*Set)(TMatrixVuller::Number(&veld, Standaard));
+}
+
+template <auto Set> void Geheel(TZendingLijn& lijn, const TField& veld)
+{
+    (Lijn<Set>(lijn).*Set)(TMatrixVuller::IntValue(veld));
+}
+
+template <auto Set> void Datum(TZendingLijn& lijn, const TField& veld)
+{
+    (Lijn<Set>(lijn).*Set)(TMatrixVuller::DateValue(&veld));
+}
+
+template <auto Set, int Lengte> void Tekst(TZendingLijn& lijn, const TField& veld)
+{
+    (Lijn<Set>(lijn).*Set)(TMatrixVuller::Text(veld, Lengte));
+}
+
+template <auto Set> void JaNee(TZendingLijn& lijn, const TField& veld)
+{
+    (Lijn<Set>(lijn).*Set)(IsPlus(veld) ? QLatin1Char('J') : QLatin1Char('N'));
+}
+
+// The course of an enrolment or a reservation, as both records carry it.
+template <class L, auto SetVestigingsplaats, auto SetEenheid>
+constexpr std::array<TMatrixVuller::TKolom, 3> CursusKolommen()
+{
+    return {{{"VP_CODE", Getal<SetVestigingsplaats>},
+             {"CU_EENHEID", Getal<SetEenheid>},
+             {"CU_ADMGROEP", Getal<&L::SetAdmGroep>}}};
+}
+
+template <std::size_t N, std::size_t M>
+constexpr std::array<TMatrixVuller::TKolom, N + M> Samen(const std::array<TMatrixVuller::TKolom, N>& a,
+                                                         const std::array<TMatrixVuller::TKolom, M>& b)
+{
+    std::array<TMatrixVuller::TKolom, N + M> result{};
+    for (std::size_t i = 0; i < N; ++i)
+        result[i] = a[i];
+    for (std::size_t i = 0; i < M; ++i)
+        result[N + i] = b[i];
+    return result;
+}
+
+using L142 = TMatrixCursistInschrijving;
+constexpr auto c142 = Samen(CursusKolommen<L142, &L142::Setvestigingsplaats, &L142::SetEenheid>(),
+                            std::array<TMatrixVuller::TKolom, 4>{{
+                                {"LX_LAATSTEDIPLOMA", Getal<&L142::SetOpleidingsNiveau, 20>},
+                                {"LX_INKOMENSSITUATIE", Getal<&L142::SetInkomenSituatie, 11>},
+                                {"IU_STAMBOEKNUMMER", Getal<&L142::SetStamboekNummer>},
+                                {"LX_MATRIXID", Tekst<&L142::SetPersoonID, 36>},
+                            }});
+
+using L151 = TMatrixCursistIdentificatieAanvulling;
+constexpr TMatrixVuller::TKolom c151[] = {
+    {"LX_DATUMAANKOMSTBELGIE", Datum<&L151::SetAankomstBelgie>},
+    {"LX_COVAARDATUM", Datum<&L151::SetCovaarDatum>},
+    {"LX_NIVEAUTESTDATUM", Datum<&L151::SetDatumNivBepalingstest>},
+    {"LX_LAATSTEDIPLOMA", Getal<&L151::SetOpleidingsNiveau>},
+    {"LX_PLAATSDIPLOMA", Getal<&L151::SetPlaatsDiploma>},
+    {"LL_NATIONALITEIT", Getal<&L151::SetLandHerkomst>},
+    {"LX_WERKSITUATIE", Getal<&L151::SetWerksituatie>},
+    {"LX_NIVEAUTESTRESULTAAT", Getal<&L151::SetNiveaubepalingstest>},
+    {"LX_SCHOLINGSGRAAD", Getal<&L151::SetScholingsgraad>},
+    {"LL_GEBOORTELAND", Getal<&L151::SetGeboorteland>},
+    {"LX_TOEKOMSTPERSPECTIEF", Getal<&L151::SetToekomstperspectief>},
+    {"LX_VOORKEURLESMOMENT", Getal<&L151::SetVoorkeurLesmoment>},
+    {"LX_MOEDERTAAL", Getal<&L151::SetMoedertaal>},
+    {"LX_CONTACTTAAL", Getal<&L151::SetContacttaal>},
+    {"LX_DOELGROEP", Getal<&L151::SetDoelgroep>},
+    {"LX_COVAARBEHAALDEPUNTEN", Geheel<&L151::SetCovaarPunten>},
+    {"LX_COVAARMAXPUNTEN", Geheel<&L151::SetCovaarMaximum>},
+    {"LX_AANTALJARENSCHOLING", Geheel<&L151::SetJarenScholing>},
+    {"LX_VERBLIJFSDOCUMENT", Tekst<&L151::SetVerblijfsdocument, 20>},
+    {"LX_KENNISALFABET", Tekst<&L151::SetKennisAlfabet, 2>},
+    {"LA_TELEFOON", Tekst<&L151::SetTelefoon, 18>},
+    {"LX_VOORKEURPLAATS", Tekst<&L151::SetVoorkeurplaats, 10>},
+    {"LX_MATRIXID", Tekst<&L151::SetPersoonID, 36>},
+    {"LX_INFORMELEKENNISNEDERLANDS", JaNee<&L151::SetKennisNedInformeel>},
+    {"LX_ANDERONDERWIJS", JaNee<&L151::SetNogInOnderwijs>},
+};
+
+using L153 = TMatrixReservatie;
+constexpr auto c153 =
+    Samen(CursusKolommen<L153, &L153::SetVestigingsplaats, &L153::Seteenheid>(),
+          std::array<TMatrixVuller::TKolom, 1>{{{"LX_MATRIXID", Tekst<&L153::SetPersoonId, 36>}}});
 
 } // namespace
 
@@ -279,13 +391,7 @@ void TMatrixRecord142Vuller::BindFields()
 {
     TMatrixISRecordVuller::BindFields();
     BindLoopbaanFields();
-    FVestigingsplaats = FieldByName(QStringLiteral("VP_CODE"));
-    FEenheid = FieldByName(QStringLiteral("CU_EENHEID"));
-    FAdmGroep = FieldByName(QStringLiteral("CU_ADMGROEP"));
-    FLaatsteDiploma = FieldByName(QStringLiteral("LX_LAATSTEDIPLOMA"));
-    FInkomensSituatie = FieldByName(QStringLiteral("LX_INKOMENSSITUATIE"));
-    FStamboekNummer = FieldByName(QStringLiteral("IU_STAMBOEKNUMMER"));
-    FMatrixID = FieldByName(QStringLiteral("LX_MATRIXID"));
+    BindKolommen(c142);
     FKlasID = FieldByName(QStringLiteral("KL_ID"));
 }
 
@@ -293,13 +399,7 @@ void TMatrixRecord142Vuller::DoVullijn(TZendingLijn& lijn)
 {
     auto& line = QUMO_MATRIX_LIJN(TMatrixCursistInschrijving, lijn);
     TMatrixISRecordVuller::DoVullijn(lijn);
-    line.Setvestigingsplaats(Number(FVestigingsplaats));
-    line.SetEenheid(Number(FEenheid));
-    line.SetAdmGroep(Number(FAdmGroep));
-    line.SetOpleidingsNiveau(Number(FLaatsteDiploma, 20));
-    line.SetInkomenSituatie(Number(FInkomensSituatie, 11));
-    line.SetStamboekNummer(Number(FStamboekNummer));
-    line.SetPersoonID(Text(*FMatrixID, 36));
+    VulKolommen(c142, line);
     line.SetCursusCode(MakeCursusCode(IntValue(*FKlasID)));
 }
 
@@ -362,65 +462,16 @@ void TMatrixRecord151Vuller::BindFields()
 {
     TMatrixVuller::BindFields();
     BindLoopbaanFields();
-    FAankomstBelgie = FieldByName(QStringLiteral("LX_DATUMAANKOMSTBELGIE"));
-    FCovaarDatum = FieldByName(QStringLiteral("LX_COVAARDATUM"));
-    FNiveautestDatum = FieldByName(QStringLiteral("LX_NIVEAUTESTDATUM"));
-    FLaatsteDiploma = FieldByName(QStringLiteral("LX_LAATSTEDIPLOMA"));
-    FPlaatsDiploma = FieldByName(QStringLiteral("LX_PLAATSDIPLOMA"));
-    FNationaliteit = FieldByName(QStringLiteral("LL_NATIONALITEIT"));
-    FWerksituatie = FieldByName(QStringLiteral("LX_WERKSITUATIE"));
-    FNiveautestResultaat = FieldByName(QStringLiteral("LX_NIVEAUTESTRESULTAAT"));
-    FScholingsgraad = FieldByName(QStringLiteral("LX_SCHOLINGSGRAAD"));
+    BindKolommen(c151);
     FGeboorteland = FieldByName(QStringLiteral("LL_GEBOORTELAND"));
-    FToekomstperspectief = FieldByName(QStringLiteral("LX_TOEKOMSTPERSPECTIEF"));
-    FVoorkeurLesmoment = FieldByName(QStringLiteral("LX_VOORKEURLESMOMENT"));
-    FMoedertaal = FieldByName(QStringLiteral("LX_MOEDERTAAL"));
-    FContacttaal = FieldByName(QStringLiteral("LX_CONTACTTAAL"));
-    FDoelgroep = FieldByName(QStringLiteral("LX_DOELGROEP"));
-    FCovaarPunten = FieldByName(QStringLiteral("LX_COVAARBEHAALDEPUNTEN"));
-    FCovaarMaximum = FieldByName(QStringLiteral("LX_COVAARMAXPUNTEN"));
-    FJarenScholing = FieldByName(QStringLiteral("LX_AANTALJARENSCHOLING"));
-    FVerblijfsdocument = FieldByName(QStringLiteral("LX_VERBLIJFSDOCUMENT"));
-    FKennisAlfabet = FieldByName(QStringLiteral("LX_KENNISALFABET"));
-    FTelefoon = FieldByName(QStringLiteral("LA_TELEFOON"));
-    FVoorkeurplaats = FieldByName(QStringLiteral("LX_VOORKEURPLAATS"));
-    FMatrixID = FieldByName(QStringLiteral("LX_MATRIXID"));
     FGeboortegemeente = FieldByName(QStringLiteral("LL_GEBOORTEGEMEENTE"));
-    FInformeleKennis = FieldByName(QStringLiteral("LX_INFORMELEKENNISNEDERLANDS"));
-    FAnderOnderwijs = FieldByName(QStringLiteral("LX_ANDERONDERWIJS"));
 }
 
 void TMatrixRecord151Vuller::DoVullijn(TZendingLijn& lijn)
 {
     auto& line = QUMO_MATRIX_LIJN(TMatrixCursistIdentificatieAanvulling, lijn);
     TMatrixVuller::DoVullijn(lijn);
-    line.SetAankomstBelgie(DateValue(FAankomstBelgie));
-    line.SetCovaarDatum(DateValue(FCovaarDatum));
-    line.SetDatumNivBepalingstest(DateValue(FNiveautestDatum));
-
-    line.SetOpleidingsNiveau(Number(FLaatsteDiploma));
-    line.SetPlaatsDiploma(Number(FPlaatsDiploma));
-    line.SetLandHerkomst(Number(FNationaliteit));
-    line.SetWerksituatie(Number(FWerksituatie));
-    line.SetNiveaubepalingstest(Number(FNiveautestResultaat));
-    line.SetScholingsgraad(Number(FScholingsgraad));
-    line.SetGeboorteland(Number(FGeboorteland));
-    line.SetToekomstperspectief(Number(FToekomstperspectief));
-    line.SetVoorkeurLesmoment(Number(FVoorkeurLesmoment));
-    line.SetMoedertaal(Number(FMoedertaal));
-    line.SetContacttaal(Number(FContacttaal));
-    line.SetDoelgroep(Number(FDoelgroep));
-
-    line.SetCovaarPunten(IntValue(*FCovaarPunten));
-    line.SetCovaarMaximum(IntValue(*FCovaarMaximum));
-    line.SetJarenScholing(IntValue(*FJarenScholing));
-
-    line.SetVerblijfsdocument(Text(*FVerblijfsdocument, 20));
-    line.SetKennisAlfabet(Text(*FKennisAlfabet, 2));
-    line.SetTelefoon(Text(*FTelefoon, 18));
-    line.SetVoorkeurplaats(Text(*FVoorkeurplaats, 10));
-    line.SetPersoonID(Text(*FMatrixID, 36));
-
+    VulKolommen(c151, line);
     // "LN" and the country is how the database marks a birth abroad without
     // a place code.
     const QString geboorteplaats = FGeboortegemeente->AsString();
@@ -428,9 +479,6 @@ void TMatrixRecord151Vuller::DoVullijn(TZendingLijn& lijn)
         line.SetGeboorteplaats(QString());
     else
         line.SetGeboorteplaats(Textcut::Cut(geboorteplaats, 10));
-
-    line.SetKennisNedInformeel(IsPlus(*FInformeleKennis) ? QLatin1Char('J') : QLatin1Char('N'));
-    line.SetNogInOnderwijs(IsPlus(*FAnderOnderwijs) ? QLatin1Char('J') : QLatin1Char('N'));
 }
 
 // ------------------------------------------------------------ 0152
@@ -490,11 +538,8 @@ void TMatrixRecord153Vuller::BindFields()
 {
     TMatrixVuller::BindFields();
     BindLoopbaanFields();
-    FVestigingsplaats = FieldByName(QStringLiteral("VP_CODE"));
-    FEenheid = FieldByName(QStringLiteral("CU_EENHEID"));
-    FAdmGroep = FieldByName(QStringLiteral("CU_ADMGROEP"));
+    BindKolommen(c153);
     FStamboekNummer = FieldByName(QStringLiteral("IU_STAMBOEKNUMMER"));
-    FMatrixID = FieldByName(QStringLiteral("LX_MATRIXID"));
     FKlasID = FieldByName(QStringLiteral("KL_ID"));
 }
 
@@ -502,11 +547,8 @@ void TMatrixRecord153Vuller::DoVullijn(TZendingLijn& lijn)
 {
     auto& line = QUMO_MATRIX_LIJN(TMatrixReservatie, lijn);
     TMatrixVuller::DoVullijn(lijn);
-    line.SetVestigingsplaats(Number(FVestigingsplaats));
-    line.Seteenheid(Number(FEenheid));
-    line.SetAdmGroep(Number(FAdmGroep));
+    VulKolommen(c153, line);
     line.SetStamnummer(FieldToInt64(FStamboekNummer));
-    line.SetPersoonId(Text(*FMatrixID, 36));
     line.SetCursusCode(MakeCursusCode(IntValue(*FKlasID)));
     line.SetReservatiestatus(QLatin1Char('R'));
     line.SetAnnulatiereden(0);
@@ -524,8 +566,10 @@ void TMatrixRecord154Vuller::BindFields()
     for (int dag = 0; dag < 7; ++dag) {
         for (int moment = 1; moment <= 3; ++moment) {
             const QString prefix = QStringLiteral("KX_") + QString(Dagen[dag]);
-            FTijden[dag][(moment - 1) * 2] = FieldByName(prefix + QStringLiteral("START") + QString::number(moment));
-            FTijden[dag][(moment - 1) * 2 + 1] = FieldByName(prefix + QStringLiteral("EIND") + QString::number(moment));
+            FTijden[dag][(moment - 1) * 2] =
+                FieldByName(prefix + QStringLiteral("START") + QString::number(moment));
+            FTijden[dag][(moment - 1) * 2 + 1] =
+                FieldByName(prefix + QStringLiteral("EIND") + QString::number(moment));
         }
     }
 }

@@ -14,6 +14,9 @@
 #include <QDate>
 #include <QString>
 
+#include <span>
+#include <vector>
+
 class TField;
 class TZendingLijn;
 
@@ -28,14 +31,6 @@ public:
     // The course code of a class id: six hexadecimal digits.
     static QString MakeCursusCode(int id);
 
-protected:
-    void BindFields() override;
-    // Stores LL_ID, IU_ID and CU_ID, those that were found, in Private1 to
-    // Private3.
-    void DoVullijn(TZendingLijn& lijn) override;
-    // Looks up the optional LL_ID, IU_ID and CU_ID.
-    void BindLoopbaanFields();
-
     // The field's text as a whole number; `standaard` for a missing field,
     // an empty value or a text that is not one.
     static int Number(const TField* field, int standaard = 0);
@@ -45,6 +40,30 @@ protected:
     static QDate DateValue(const TField* field);
     // The field's text cut to `len` characters.
     static QString Text(const TField& field, int len);
+
+    // A column of a record that goes into the line as it is read (a number,
+    // a date, a text cut to its field, a flag as "J" or "N"): the column's
+    // name and what puts its value in the line. A record's plain columns
+    // are a table of these.
+    struct TKolom
+    {
+        const char* Naam;
+        void (*Zet)(TZendingLijn& lijn, const TField& veld);
+    };
+
+protected:
+    void BindFields() override;
+    // Stores LL_ID, IU_ID and CU_ID, those that were found, in Private1 to
+    // Private3.
+    void DoVullijn(TZendingLijn& lijn) override;
+    // Looks up the optional LL_ID, IU_ID and CU_ID.
+    void BindLoopbaanFields();
+    // Binds the columns of the table, in its order (each must exist).
+    void BindKolommen(std::span<const TKolom> tabel);
+    // Puts the columns of the table, bound by BindKolommen, in the line.
+    void VulKolommen(std::span<const TKolom> tabel, TZendingLijn& lijn) const;
+
+    std::vector<TField*> FKolommen;
 
     TField* FLLID = nullptr;
     TField* FIUID = nullptr;
@@ -140,13 +159,6 @@ protected:
     void DoVullijn(TZendingLijn& lijn) override;
 
 private:
-    TField* FVestigingsplaats = nullptr;
-    TField* FEenheid = nullptr;
-    TField* FAdmGroep = nullptr;
-    TField* FLaatsteDiploma = nullptr;
-    TField* FInkomensSituatie = nullptr;
-    TField* FStamboekNummer = nullptr;
-    TField* FMatrixID = nullptr;
     TField* FKlasID = nullptr;
 };
 
@@ -193,32 +205,8 @@ protected:
     void DoVullijn(TZendingLijn& lijn) override;
 
 private:
-    TField* FAankomstBelgie = nullptr;
-    TField* FCovaarDatum = nullptr;
-    TField* FNiveautestDatum = nullptr;
-    TField* FLaatsteDiploma = nullptr;
-    TField* FPlaatsDiploma = nullptr;
-    TField* FNationaliteit = nullptr;
-    TField* FWerksituatie = nullptr;
-    TField* FNiveautestResultaat = nullptr;
-    TField* FScholingsgraad = nullptr;
     TField* FGeboorteland = nullptr;
-    TField* FToekomstperspectief = nullptr;
-    TField* FVoorkeurLesmoment = nullptr;
-    TField* FMoedertaal = nullptr;
-    TField* FContacttaal = nullptr;
-    TField* FDoelgroep = nullptr;
-    TField* FCovaarPunten = nullptr;
-    TField* FCovaarMaximum = nullptr;
-    TField* FJarenScholing = nullptr;
-    TField* FVerblijfsdocument = nullptr;
-    TField* FKennisAlfabet = nullptr;
-    TField* FTelefoon = nullptr;
-    TField* FVoorkeurplaats = nullptr;
-    TField* FMatrixID = nullptr;
     TField* FGeboortegemeente = nullptr;
-    TField* FInformeleKennis = nullptr;
-    TField* FAnderOnderwijs = nullptr;
 };
 
 // Record 0152, what an enrolment adds: entry, exit, result and absences.
@@ -260,11 +248,7 @@ protected:
     void DoVullijn(TZendingLijn& lijn) override;
 
 private:
-    TField* FVestigingsplaats = nullptr;
-    TField* FEenheid = nullptr;
-    TField* FAdmGroep = nullptr;
     TField* FStamboekNummer = nullptr;
-    TField* FMatrixID = nullptr;
     TField* FKlasID = nullptr;
 };
 

@@ -6,32 +6,15 @@
 // each choice has its own default report. The pupil's card and its tabs
 // follow the chosen row.
 
-#include "widgets/Qumodbform.h"
+#include "Frmdubbelepersoonbasis.h"
 
-class QAction;
-class QRadioButton;
-class TDataSource;
-class TQumoClientDataSet;
-
-class TDubbeleLeerlingForm : public TQumoDBForm
+class TDubbeleLeerlingForm : public TDubbelePersoonBasisForm
 {
     QUMO_FORM_CLASS(TDubbeleLeerlingForm)
 public:
     explicit TDubbeleLeerlingForm(QWidget* parent = nullptr);
     ~TDubbeleLeerlingForm() override;
 
-    TQumoClientDataSet* CDSSelectLeerlingDubbel() const { return FList; }
-    QAction* AHernieuwen() const { return FHernieuwen; }
-    // The report of the chosen list.
-    QString DefaultReportName() const override;
-
-private:
-    void Kies(int keuze);
-    void UpdateActions();
-
-    TQumoClientDataSet* FList = nullptr;
-    TDataSource* FDSList = nullptr;
-    QAction* FHernieuwen = nullptr;
-    QList<QRadioButton*> FKeuzes;
-    int FKeuze = 0;
+protected:
+    void DescribeFields(TDataSet& dataSet) override;
 };

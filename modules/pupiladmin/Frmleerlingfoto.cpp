@@ -1,6 +1,7 @@
 #include "Frmleerlingfoto.h"
 
 #include "Adminprefs.h"
+#include "Fotogrid.h"
 #include "Mgrfoto.h"
 #include "Pickerbasis.h"
 #include "db/Db.h"
@@ -120,19 +121,12 @@ namespace Frmleerlingfoto {
 
 TGridMaat GridMaat(int aantal)
 {
-    TGridMaat maat;
-    aantal = qMax(0, aantal);
-    maat.Cols = qMax(1, int(std::lround(std::sqrt(double(aantal)))));
-    maat.Rows = aantal / maat.Cols;
-    if (aantal % maat.Cols != 0 || maat.Rows == 0)
-        ++maat.Rows;
-    return maat;
+    return Fotogrid::GridMaat(aantal);
 }
 
 bool InFotoMap(const QString& folder, const QString& fotoMap)
 {
-    const QString map = Adminprefs::WithTrailingSeparator(fotoMap);
-    return Adminprefs::WithTrailingSeparator(folder).left(map.size()).compare(map, Qt::CaseInsensitive) == 0;
+    return Fotogrid::InFotoMap(folder, fotoMap);
 }
 
 QString MapWaarschuwing(const QString& fotoMap)
@@ -220,58 +214,19 @@ void TLLFotoGridForm::LoadPictureList()
     const QString folder = Map().trimmed();
     if (!folder.isEmpty() && !InFotoMap(folder, Adminprefs::FotoMap()))
         Qumodlg::ShowMessage(MapWaarschuwing(Adminprefs::FotoMap()));
-    if (!folder.isEmpty()) {
-        const QDir dir(folder);
-        const QDir fotoMap(Adminprefs::FotoMap());
-        for (const char* extensie : {"bmp", "jpg", "jpeg"})
-            for (const QString& file : dir.entryList({S("*.") + S(extensie)}, QDir::Files, QDir::Name))
-                FPictures << fotoMap.relativeFilePath(dir.absoluteFilePath(file)) + S("=");
-    }
-    FPictures.sort(Qt::CaseInsensitive);
+    FPictures = Fotogrid::FotoBestanden(folder, Adminprefs::FotoMap());
     SetRowCols();
     AfterLoadPictures();
 }
 
 void TLLFotoGridForm::SetRowCols()
 {
-    const int aantal = int(FPictures.size());
-    DGPics->SetFixedCols(0);
-    if (FShowPictures) {
-        const TGridMaat maat = GridMaat(aantal);
-        DGPics->SetFixedRows(0);
-        DGPics->SetColCount(maat.Cols);
-        DGPics->SetRowCount(maat.Rows);
-        DGPics->SetDefaultRowHeight(FDefaultRowHeight);
-        DGPics->SetDefaultColWidth(FDefaultColWidth);
-        for (int col = 0; col < maat.Cols; ++col)
-            DGPics->SetColWidths(col, FDefaultColWidth);
-        for (int row = 0; row < maat.Rows; ++row)
-            DGPics->SetRowHeights(row, FDefaultRowHeight);
-        DGPics->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    } else {
-        DGPics->SetColCount(2);
-        DGPics->SetRowCount(aantal + 1);
-        DGPics->SetFixedRows(aantal + 1 > 1 ? 1 : 0);
-        const int hoogte = DGPics->fontMetrics().horizontalAdvance(S("W")) > 0 ? DGPics->fontMetrics().height() + 4 : 20;
-        DGPics->SetDefaultRowHeight(hoogte);
-        for (int row = 0; row <= aantal; ++row)
-            DGPics->SetRowHeights(row, hoogte);
-        const int breedte = qMax(40, DGPics->viewport()->width() / 2);
-        DGPics->SetColWidths(0, breedte);
-        DGPics->SetColWidths(1, breedte);
-        DGPics->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    }
-    DGPics->InvalidateGrid();
+    Fotogrid::ZetLayout(*DGPics, int(FPictures.size()), FShowPictures, FDefaultRowHeight, FDefaultColWidth);
 }
 
 int TLLFotoGridForm::PictureIndexFromColRow(int col, int row) const
 {
-    int index = -1;
-    if (FShowPictures)
-        index = col + row * DGPics->ColCount();
-    else
-        index = row - 1;
-    return index >= 0 && index < FPictures.size() ? index : -1;
+    return Fotogrid::FotoIndex(*DGPics, int(FPictures.size()), FShowPictures, col, row);
 }
 
 QString TLLFotoGridForm::PictureFileName(int index) const
@@ -1042,49 +997,22 @@ void TFotoLeerlingForm::SetLLFoto()
 
 // --- the preference page
 
-TFotoInKlasSettingsFrame::TFotoInKlasSettingsFrame(QWidget* parent) : TFormSettingsFrame(parent)
-{
-    auto* form = new QFormLayout(this);
-    FKolombreedte = new QSpinBox(this);
-    FKolombreedte->setObjectName(S("SEKolombreedte"));
-    FKolombreedte->setRange(64, 300);
-    FRijHoogte = new QSpinBox(this);
-    FRijHoogte->setObjectName(S("SERijHoogte"));
-    FRijHoogte->setRange(64, 300);
-    FMaximaal = new QCheckBox(S("&Maximale grootte"), this);
-    FMaximaal->setObjectName(S("CBMaximaleGrootte"));
-    form->addRow(S("&Kolombreedte"), FKolombreedte);
-    form->addRow(S("&RijHoogte"), FRijHoogte);
-    form->addRow(QString(), FMaximaal);
-}
+TFotoInKlasSettingsFrame::TFotoInKlasSettingsFrame(QWidget* parent) : TFotoGridSettingsFrame(parent, 64, 300) {}
 
-QString TFotoInKlasSettingsFrame::GetTabCaption()
-{
-    return S("Fotos toekennen");
-}
-
-void TFotoInKlasSettingsFrame::Load()
-{
-    if (auto* form = FormAs<TLLFotoGridForm>()) {
-        FKolombreedte->setValue(form->ColWidth());
-        FRijHoogte->setValue(form->RowHeight());
-        FMaximaal->setChecked(form->UseMaxSize());
-    }
-}
-
-bool TFotoInKlasSettingsFrame::Modified()
+bool TFotoInKlasSettingsFrame::LeesMaten(TMaten& maten) const
 {
     const auto* form = FormAs<TLLFotoGridForm>();
-    return form
-        && (FKolombreedte->value() != form->ColWidth() || FRijHoogte->value() != form->RowHeight()
-            || FMaximaal->isChecked() != form->UseMaxSize());
+    if (!form)
+        return false;
+    maten = {form->ColWidth(), form->RowHeight(), form->UseMaxSize()};
+    return true;
 }
 
-void TFotoInKlasSettingsFrame::Save()
+void TFotoInKlasSettingsFrame::ZetMaten(const TMaten& maten)
 {
     if (auto* form = FormAs<TLLFotoGridForm>()) {
-        form->SetRowHeight(FRijHoogte->value());
-        form->SetColumnWidth(FKolombreedte->value());
-        form->SetUseMaxSize(FMaximaal->isChecked());
+        form->SetRowHeight(maten.RijHoogte);
+        form->SetColumnWidth(maten.Kolombreedte);
+        form->SetUseMaxSize(maten.Maximaal);
     }
 }

@@ -16,6 +16,7 @@
 // + number + extension. A pupil without the chosen number keeps his photo:
 // one shared name would give all of them the same picture.
 
+#include "Fotogrid.h"
 #include "widgets/Qumodbform.h"
 #include "widgets/Settingsframe.h"
 
@@ -39,11 +40,7 @@ class TQumoLookupEdit;
 
 namespace Frmleerlingfoto {
 
-struct TGridMaat
-{
-    int Cols = 1;
-    int Rows = 1;
-};
+using TGridMaat = Fotogrid::TGridMaat;
 // Columns: the rounded square root of the number of pictures (at least 1);
 // rows: enough for all, at least 1.
 TGridMaat GridMaat(int aantal);
@@ -231,17 +228,12 @@ private:
 };
 
 // The preference page "Fotos toekennen" of both assignment screens.
-class TFotoInKlasSettingsFrame : public TFormSettingsFrame
+class TFotoInKlasSettingsFrame : public TFotoGridSettingsFrame
 {
 public:
     explicit TFotoInKlasSettingsFrame(QWidget* parent = nullptr);
-    QString GetTabCaption() override;
-    void Load() override;
-    void Save() override;
-    bool Modified() override;
 
-private:
-    QSpinBox* FKolombreedte = nullptr;
-    QSpinBox* FRijHoogte = nullptr;
-    QCheckBox* FMaximaal = nullptr;
+protected:
+    bool LeesMaten(TMaten& maten) const override;
+    void ZetMaten(const TMaten& maten) override;
 };

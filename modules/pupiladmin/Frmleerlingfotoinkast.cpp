@@ -1,6 +1,7 @@
 #include "Frmleerlingfotoinkast.h"
 
 #include "Adminprefs.h"
+#include "Fotokast.h"
 #include "Mgrfoto.h"
 #include "Pickerbasis.h"
 #include "db/Db.h"
@@ -24,15 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-struct TTelling
-{
-    int Gekopieerd = 0;
-    int Fouten = 0;
-    int ZonderFoto = 0;
-    int NietGevonden = 0;
-    int Totaal = 0;
-};
 
 TFotoKastTeksten LeerlingTeksten()
 {
@@ -247,114 +239,25 @@ QStringList TLeerlingFotoInKastForm::Meldingen() const
     return MBerichten->toPlainText().split(QLatin1Char('\n'));
 }
 
+Fotokast::TScherm TLeerlingFotoInKastForm::Scherm()
+{
+    return {[this](const QString& line) { Melding(line); }, FProgress, [this](bool bezig) {
+                bVerwerkenFotos = bezig;
+                UpdateActions();
+            }};
+}
+
 void TLeerlingFotoInKastForm::CDSLeerlingFotosAfterOpen()
 {
-    FProgress->setValue(0);
     MBerichten->clear();
-    Melding(FTeksten.Kastnaam + fmFotoMgr->KastNaam());
-    Melding(fmFotoMgr->CheckFotoKast() ? S("[I] Kastnaam fotos OK") : S("[E] Kastnaam fotos niet gevonden"));
-    Melding(S("[I] Fotomap: ") + Adminprefs::FotoMap());
-    if (CDSLeerlingFotos->IsEmpty()) {
-        Melding(FTeksten.GeenRecords);
-    } else {
-        Melding(FTeksten.AantalRecords + QString::number(CDSLeerlingFotos->RecordCount()));
-        FProgress->setMaximum(CDSLeerlingFotos->RecordCount());
-    }
+    Fotokast::Geopend(*CDSLeerlingFotos, *fmFotoMgr, FTeksten, Scherm());
 }
 
 void TLeerlingFotoInKastForm::Run(bool naarKast)
 {
     if (bVerwerkenFotos || !CDSLeerlingFotos->Active() || CDSLeerlingFotos->IsEmpty())
         return;
-    Melding(S("--- ") + QString(76, QLatin1Char('-')));
-    Melding(naarKast ? FTeksten.StartNaarKast : FTeksten.StartUitKast);
-    if (Adminprefs::FotoMap().trimmed().isEmpty() || !QFileInfo(Adminprefs::FotoMap()).isDir()) {
-        Melding(S("[E] Check fotomap: map niet gevonden"));
-        return;
-    }
-    Melding(S("[I] Check fotomap OK"));
-    TTelling telling;
-    bVerwerkenFotos = true;
-    FProgress->setValue(0);
-    FProgress->setVisible(true);
-    UpdateActions();
-    {
-        const struct TEinde
-        {
-            TLeerlingFotoInKastForm* Form;
-            ~TEinde()
-            {
-                Form->bVerwerkenFotos = false;
-                Form->FProgress->setVisible(false);
-                Form->UpdateActions();
-            }
-        } einde{this};
-        CDSLeerlingFotos->DisableControls();
-        const struct TControls
-        {
-            TDataSet& DataSet;
-            ~TControls() { DataSet.EnableControls(); }
-        } controls{*CDSLeerlingFotos};
-        int n = 0;
-        for (CDSLeerlingFotos->First(); !CDSLeerlingFotos->Eof(); CDSLeerlingFotos->Next()) {
-            ++n;
-            ++telling.Totaal;
-            FProgress->setValue(n);
-            const QString prefix = FTeksten.Houder.arg(n);
-            Melding(S("[I] ") + prefix + CDSLeerlingFotos->FieldByName(S("LL_NAAM"))->AsString() + S(" ")
-                    + CDSLeerlingFotos->FieldByName(S("LL_VOORNAAM"))->AsString() + S(" - ")
-                    + CDSLeerlingFotos->FieldByName(S("LL_GEBOORTEDATUM"))->DisplayText());
-            if (CDSLeerlingFotos->FieldByName(S("LL_FOTO"))->AsString().trimmed().isEmpty()) {
-                Melding(S("[W] ") + prefix + FTeksten.GeenFoto);
-                ++telling.ZonderFoto;
-                continue;
-            }
-            bool gelukt = false;
-            if (naarKast) {
-                QString bestand;
-                try {
-                    bestand = fmFotoMgr->FotoFileName();
-                } catch (const std::exception& error) {
-                    // A name outside the photo folder is neither read nor
-                    // written: an error of this participant.
-                    Melding(S("[E] ") + prefix + Mgrfoto::ErrorText(error));
-                    ++telling.Fouten;
-                    continue;
-                }
-                if (!QFileInfo::exists(bestand)) {
-                    Melding(S("[E] ") + prefix + S("Foto niet gevonden in fotomap"));
-                    ++telling.NietGevonden;
-                    continue;
-                }
-                gelukt = fmFotoMgr->UploadToKast();
-                if (gelukt)
-                    Melding(S("[I] ") + prefix + FTeksten.Gekopieerd[0]);
-            } else {
-                if (!fmFotoMgr->HaveFotoInKast()) {
-                    Melding(S("[E] ") + prefix + S("Foto niet gevonden in kast"));
-                    ++telling.NietGevonden;
-                    continue;
-                }
-                gelukt = fmFotoMgr->DownloadFromKast();
-                if (gelukt)
-                    Melding(S("[I] ") + prefix + FTeksten.Gekopieerd[1]);
-            }
-            if (gelukt) {
-                ++telling.Gekopieerd;
-            } else {
-                ++telling.Fouten;
-                Melding(S("[E] ") + prefix
-                        + (fmFotoMgr->LastError().isEmpty() ? FTeksten.GeenBeschikbaar : fmFotoMgr->LastError()));
-            }
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
-        CDSLeerlingFotos->First();
-    }
-    Melding(S("[I] Statistieken:"));
-    const int richting = naarKast ? 0 : 1;
-    const int getallen[5] = {telling.Gekopieerd, telling.Fouten, telling.ZonderFoto, telling.NietGevonden, telling.Totaal};
-    for (int i = 0; i < 5; ++i)
-        Melding(FTeksten.Totalen[richting][i] + QString::number(getallen[i]));
+    Fotokast::Kopieer(*CDSLeerlingFotos, *fmFotoMgr, naarKast, S("LL_"), FTeksten, Scherm());
 }
 
 void TLeerlingFotoInKastForm::ACopyToExecute()

@@ -4,6 +4,7 @@
 // year): every step of a run is a line of the message log ("[I]", "[W]",
 // "[E]"), and a run ends with its statistics.
 
+#include "Fotokast.h"
 #include "widgets/Qumodbform.h"
 
 class QAction;
@@ -17,19 +18,10 @@ class TQumoLookupEdit;
 
 // The words of a transfer screen: the pupils' screen and the
 // adult-education participants' screen log the same steps in their own
-// words. "%1" is the record number where a line has one.
-struct TFotoKastTeksten
+// words (Fotokast::TTeksten), under their own captions.
+struct TFotoKastTeksten : Fotokast::TTeksten
 {
     QString Caption, TabCaption, Group, Browser;
-    QString Kastnaam;          // followed by the cabinet's name
-    QString GeenRecords;       // an empty list
-    QString AantalRecords;     // followed by the count
-    QString StartNaarKast, StartUitKast;
-    QString Houder;            // "%1" the number: the start of a participant's lines
-    QString GeenFoto;          // after Houder
-    QString Gekopieerd[2];     // [0] to the cabinet, [1] to the folder, after Houder
-    QString GeenBeschikbaar;   // after Houder, a failure without an error
-    QString Totalen[2][5];     // per direction: copied, failed, without photo, not found, total
     // The choice lists the records of the master list (keyed on SC_ID)
     // instead of the screen's own institutions.
     bool KeuzeUitMaster = false;
@@ -67,6 +59,7 @@ private:
     void CDSLeerlingFotosAfterOpen();
     void LEInstellingChange();
     void Run(bool naarKast);
+    Fotokast::TScherm Scherm();
     void Melding(const QString& line);
 
     QLabel* FNaam = nullptr;

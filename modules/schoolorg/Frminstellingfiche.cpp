@@ -202,7 +202,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     LESchool->setObjectName(S("LESchool"));
     LESchool->SetLookupDataSet(CDSSelectSchool, S("SC_ID"), S("SC_INSTELLINGSNUMMER"));
     LESchool->Bind(DSISFiche, S("SC_ID"));
-    LESchool->SetRecordForm(S("TScholenform"));
+    LESchool->SetRecordForm(S("TScholenForm"));
     topLayout->addRow(S("Instellingsnr"), LESchool);
     auto* hoofd = new TQumoParamLookupCombo(top);
     hoofd->setObjectName(S("CBHoofdStructuur"));
@@ -463,7 +463,7 @@ TISFicheForm::TISFicheForm(QWidget* parent) : TQumoDBForm(parent)
     discSchool->setObjectName(S("LEDiscimusSchool"));
     discSchool->SetLookupDataSet(CDSSelectSchool, S("SC_ID"), S("SC_INSTELLINGSNUMMER"));
     discSchool->Bind(DSISFiche, S("IS_DISCIMUSSCHOOL_FK"));
-    discSchool->SetRecordForm(S("TScholenform"));
+    discSchool->SetRecordForm(S("TScholenForm"));
     LEDiscimusSchool = discSchool;
     virtueelLayout->addRow(S("Instellingsnr voor Discimus communicatie"), discSchool);
     extra->addTab(TSVirtueel, S("Inschrijvingsregister virtuele instelling"));

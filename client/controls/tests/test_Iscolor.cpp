@@ -9,6 +9,7 @@
 #include "rtl/Inifiles.h"
 #include "rtl/Stringlist.h"
 #include "widgets/Dbgrid.h"
+#include "widgets/Qumoform.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -300,6 +301,32 @@ TEST(IscolorDatasets, CodeTablesOfAnInstitutionAndOfAdultEducation)
     combo.SetLookupID(5);
     EXPECT_EQ(combo.currentText(), QStringLiteral("Vrijgesteld"));
     EXPECT_EQ(combo.GetLookupID(), 5);
+}
+
+} // namespace
+
+namespace {
+
+// An adult-education combo reads its code table where its screen works, not
+// on the process-wide connection.
+TEST(IscolorDatasets, AdultEducationComboReadsOnItsScreensConnection)
+{
+    TTestServer shared;
+    TTestServer own;
+    shared.Session()->Exec(QStringLiteral(
+        "INSERT INTO VWOPARAMS (VWA_ID, VWA_TYPE, VWA_CODE, VWA_OMSCHRIJVING) VALUES (5, 'STAT', 'V', 'Elders')"));
+    own.Session()->Exec(QStringLiteral(
+        "INSERT INTO VWOPARAMS (VWA_ID, VWA_TYPE, VWA_CODE, VWA_OMSCHRIJVING) VALUES "
+        "(7, 'STAT', 'B', 'Betalend'), (8, 'STAT', 'V', 'Vrijgesteld')"));
+    shared.MakeDefault();
+
+    TQumoForm screen;
+    screen.SetConnection(own.Connection());
+    auto* combo = new TVWOQumoParamLookupCombo(&screen);
+    combo->SetParamType(QStringLiteral("STAT"));
+    ASSERT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->itemText(1), QStringLiteral("Betalend"));
+    EXPECT_EQ(combo->itemText(2), QStringLiteral("Vrijgesteld"));
 }
 
 } // namespace

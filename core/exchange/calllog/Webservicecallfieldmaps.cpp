@@ -3,7 +3,23 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 namespace {
+
+// The optional columns of a family, as a table: each member and the column
+// it reads (nullptr when the data set lacks it).
+template <class M> struct TKolom
+{
+    TField* M::*Veld;
+    const char* Naam;
+};
+
+template <class M> void Kolommen(M& map, std::initializer_list<TKolom<M>> kolommen)
+{
+    for (const TKolom<M>& kolom : kolommen)
+        map.*(kolom.Veld) = map.FindField(S(kolom.Naam));
+}
 
 // The four person columns; the nursing registrations name them differently.
 template <class M>
@@ -22,8 +38,7 @@ void InitPersoon(M& map, bool hvn, const char* hvnRijksregister, const char* hvn
     }
 }
 
-template <class M>
-void InitAanmelding(M& map)
+template <class M> void InitAanmelding(M& map)
 {
     map.IMV_AFKORTING = map.FindField(S("IMV_AFKORTING"));
     map.IMV_OMSCHRIJVING = map.FindField(S("IMV_OMSCHRIJVING"));
@@ -42,8 +57,7 @@ void InitAanmelding(M& map)
 } // namespace
 
 TWebServiceCallFieldMap::TWebServiceCallFieldMap(TDataSet* dataSet, bool isFromHVN)
-    : TFieldMap(dataSet)
-    , FIsFromHVN(isFromHVN)
+    : TFieldMap(dataSet), FIsFromHVN(isFromHVN)
 {
     TWebServiceCallFieldMap::InitFields();
 }
@@ -71,8 +85,7 @@ void TWebServiceCallFieldMap::InitFields()
     StatusObject = FieldByName(S("ID_STATUSOBJECT"));
 }
 
-TWebserviceCallDetailFieldmap::TWebserviceCallDetailFieldmap(TDataSet* dataSet)
-    : TFieldMap(dataSet)
+TWebserviceCallDetailFieldmap::TWebserviceCallDetailFieldmap(TDataSet* dataSet) : TFieldMap(dataSet)
 {
     TWebserviceCallDetailFieldmap::InitFields();
 }
@@ -119,58 +132,40 @@ void TDSLLOndersteuningFieldMap::InitFields()
     Schooljaar = FindField(S("DLO_SCHOOLJAAR"));
 }
 
-void TDSTuchtmeldingFieldMap::InitFields()
-{
-    TDSGeregistreerdPersoonFieldmap::InitFields();
-}
-
-void TDSInschrijvingenSchoolloopbaanFieldMap::InitFields()
-{
-    TDSGeregistreerdPersoonFieldmap::InitFields();
-}
-
-void TDSStudieBewijzenFieldMap::InitFields()
-{
-    TDSGeregistreerdPersoonFieldmap::InitFields();
-}
-
-void TDSCLBFieldMap::InitFields()
-{
-    TDSGeregistreerdPersoonFieldmap::InitFields();
-}
-
 void TDSInschrijvingFieldmap::InitFields()
 {
     TDiscimusFieldMap::InitFields();
-    Van = FindField(S("IU_DatumInschrijving"));
-    Tot = FindField(S("IU_DatumUitschrijving"));
+    Kolommen<TDSInschrijvingFieldmap>(*this, {{&TDSInschrijvingFieldmap::Van, "IU_DatumInschrijving"},
+                                              {&TDSInschrijvingFieldmap::Tot, "IU_DatumUitschrijving"}});
 }
 
 void TDSInschrijvingAdmFieldmap::InitFields()
 {
     TDiscimusFieldMap::InitFields();
     LBID = FieldByName(S("ID_DATA_FK"));
-    Van = FindField(S("LB_Van"));
-    Tot = FindField(S("LB_Tot"));
-    KL_Code = FindField(S("KL_Code"));
-    KG_Code = FindField(S("KG_Code"));
-    KL_Omschrijving = FindField(S("KL_Omschrijving"));
+    Kolommen<TDSInschrijvingAdmFieldmap>(*this,
+                                         {{&TDSInschrijvingAdmFieldmap::Van, "LB_Van"},
+                                          {&TDSInschrijvingAdmFieldmap::Tot, "LB_Tot"},
+                                          {&TDSInschrijvingAdmFieldmap::KL_Code, "KL_Code"},
+                                          {&TDSInschrijvingAdmFieldmap::KG_Code, "KG_Code"},
+                                          {&TDSInschrijvingAdmFieldmap::KL_Omschrijving, "KL_Omschrijving"}});
 }
 
 void TDSHBOInschrijvingAdmFieldmap::InitFields()
 {
     TDiscimusFieldMap::InitFields();
     HBIID = FieldByName(S("ID_DATA_FK"));
-    Van = FindField(S("HBI_DATUMINSCHRIJVING"));
-    Tot = FindField(S("HBI_DATUMUITSCHRIJVING"));
+    Kolommen<TDSHBOInschrijvingAdmFieldmap>(
+        *this, {{&TDSHBOInschrijvingAdmFieldmap::Van, "HBI_DATUMINSCHRIJVING"},
+                {&TDSHBOInschrijvingAdmFieldmap::Tot, "HBI_DATUMUITSCHRIJVING"}});
 }
 
 void TDSAanwezigheidFieldmap::InitFields()
 {
     TDiscimusFieldMap::InitFields();
-    Datum = FindField(S("LAF_DATUM"));
-    Code = FindField(S("LAF_CODEDISCIMUS"));
-    Dagdeel = FindField(S("LAF_DAGDEEL"));
+    Kolommen<TDSAanwezigheidFieldmap>(*this, {{&TDSAanwezigheidFieldmap::Datum, "LAF_DATUM"},
+                                              {&TDSAanwezigheidFieldmap::Code, "LAF_CODEDISCIMUS"},
+                                              {&TDSAanwezigheidFieldmap::Dagdeel, "LAF_DAGDEEL"}});
 }
 
 void TDSWeigeringFieldmap::InitFields()
@@ -182,44 +177,42 @@ void TDSWeigeringFieldmap::InitFields()
 void TDSDumpInstellingFieldMap::InitFields()
 {
     TWebServiceCallFieldMap::InitFields();
-    IS_Code = FindField(S("IS_Code"));
-    IS_Omschrijving = FindField(S("IS_NAAMGEBRUIKER"));
-}
-
-void TDavinciFieldMap::InitFields()
-{
-    TWebServiceCallFieldMap::InitFields();
+    Kolommen<TDSDumpInstellingFieldMap>(*this,
+                                        {{&TDSDumpInstellingFieldMap::IS_Code, "IS_Code"},
+                                         {&TDSDumpInstellingFieldMap::IS_Omschrijving, "IS_NAAMGEBRUIKER"}});
 }
 
 void TDVOpleidingsvariantFieldMap::InitFields()
 {
     TDavinciFieldMap::InitFields();
-    CIO_VAN = FindField(S("CIO_VAN"));
-    CIO_TOT = FindField(S("CIO_TOT"));
-    VOO_OMSCHRIJVING = FindField(S("VOO_OMSCHRIJVING"));
-    VOO_CODE = FindField(S("VOO_CODE"));
-    CIO_ID = FindField(S("ID_DATA_FK"));
+    Kolommen<TDVOpleidingsvariantFieldMap>(
+        *this, {{&TDVOpleidingsvariantFieldMap::CIO_VAN, "CIO_VAN"},
+                {&TDVOpleidingsvariantFieldMap::CIO_TOT, "CIO_TOT"},
+                {&TDVOpleidingsvariantFieldMap::VOO_OMSCHRIJVING, "VOO_OMSCHRIJVING"},
+                {&TDVOpleidingsvariantFieldMap::VOO_CODE, "VOO_CODE"},
+                {&TDVOpleidingsvariantFieldMap::CIO_ID, "ID_DATA_FK"}});
 }
 
 void TDVModuleVariantFieldMap::InitFields()
 {
     TDavinciFieldMap::InitFields();
-    IMV_OMSCHRIJVING = FindField(S("IMV_OMSCHRIJVING"));
-    IMV_REGISTRATIEMOMENT = FindField(S("IMV_REGISTRATIEMOMENT"));
-    IMV_AFKORTING = FindField(S("IMV_AFKORTING"));
-    IMV_TOT = FindField(S("IMV_TOT"));
-    IMV_VAN = FindField(S("IMV_VAN"));
-    IMV_ID = FindField(S("ID_DATA_FK"));
+    Kolommen<TDVModuleVariantFieldMap>(
+        *this, {{&TDVModuleVariantFieldMap::IMV_OMSCHRIJVING, "IMV_OMSCHRIJVING"},
+                {&TDVModuleVariantFieldMap::IMV_REGISTRATIEMOMENT, "IMV_REGISTRATIEMOMENT"},
+                {&TDVModuleVariantFieldMap::IMV_AFKORTING, "IMV_AFKORTING"},
+                {&TDVModuleVariantFieldMap::IMV_TOT, "IMV_TOT"},
+                {&TDVModuleVariantFieldMap::IMV_VAN, "IMV_VAN"},
+                {&TDVModuleVariantFieldMap::IMV_ID, "ID_DATA_FK"}});
 }
 
 void TDVLesFieldMap::InitFields()
 {
     TDavinciFieldMap::InitFields();
-    VWL_LESVAN = FindField(S("VWL_VANUUR"));
-    VWL_LESTot = FindField(S("VWL_TOTUUR"));
-    VWL_Datum = FindField(S("VWL_Datum"));
-    VWL_ID = FindField(S("ID_DATA_FK"));
-    IMV_AFKORTING = FindField(S("IMV_AFKORTING"));
+    Kolommen<TDVLesFieldMap>(*this, {{&TDVLesFieldMap::VWL_LESVAN, "VWL_VANUUR"},
+                                     {&TDVLesFieldMap::VWL_LESTot, "VWL_TOTUUR"},
+                                     {&TDVLesFieldMap::VWL_Datum, "VWL_Datum"},
+                                     {&TDVLesFieldMap::VWL_ID, "ID_DATA_FK"},
+                                     {&TDVLesFieldMap::IMV_AFKORTING, "IMV_AFKORTING"}});
 }
 
 void TDVGeregistreerdPersoonFieldMap::InitFields()
@@ -243,20 +236,20 @@ void TDVPlaatsingFieldMap::InitFields()
 void TDVParticipatieFieldMap::InitFields()
 {
     TDavinciFieldMap::InitFields();
-    VWP_CODE = FindField(S("VAC_CODE"));
-    VWP_DATUM = FindField(S("VWL_DATUM"));
-    IMV_AFKORTING = FindField(S("IMV_AFKORTING"));
-    LL_NAAM = FindField(S("LL_NAAM"));
-    LL_VOORNAAM = FindField(S("LL_VOORNAAM"));
+    Kolommen<TDVParticipatieFieldMap>(*this, {{&TDVParticipatieFieldMap::VWP_CODE, "VAC_CODE"},
+                                              {&TDVParticipatieFieldMap::VWP_DATUM, "VWL_DATUM"},
+                                              {&TDVParticipatieFieldMap::IMV_AFKORTING, "IMV_AFKORTING"},
+                                              {&TDVParticipatieFieldMap::LL_NAAM, "LL_NAAM"},
+                                              {&TDVParticipatieFieldMap::LL_VOORNAAM, "LL_VOORNAAM"}});
 }
 
 void TDVStudieBewijsfieldmap::InitFields()
 {
     TDavinciFieldMap::InitFields();
-    VGT_DATUM = FindField(S("VGT_DATUM"));
-    VAT_CODE = FindField(S("VAT_CODE"));
-    LL_NAAM = FindField(S("LL_NAAM"));
-    LL_VOORNAAM = FindField(S("LL_VOORNAAM"));
+    Kolommen<TDVStudieBewijsfieldmap>(*this, {{&TDVStudieBewijsfieldmap::VGT_DATUM, "VGT_DATUM"},
+                                              {&TDVStudieBewijsfieldmap::VAT_CODE, "VAT_CODE"},
+                                              {&TDVStudieBewijsfieldmap::LL_NAAM, "LL_NAAM"},
+                                              {&TDVStudieBewijsfieldmap::LL_VOORNAAM, "LL_VOORNAAM"}});
 }
 
 void TDVRaadpleegStudiebewijsFieldmap::InitFields()
@@ -268,16 +261,12 @@ void TDVRaadpleegStudiebewijsFieldmap::InitFields()
 void TDVVrijstellingFieldmap::InitFields()
 {
     TDavinciFieldMap::InitFields();
-    VVS_DATUM = FindField(S("VVS_DATUM"));
-    VMV_CODE = FindField(S("VMV_CODE"));
-    VOM_OMSCHRIJVING = FindField(S("VOM_OMSCHRIJVING"));
-    LL_NAAM = FindField(S("LL_NAAM"));
-    LL_VOORNAAM = FindField(S("LL_VOORNAAM"));
-}
-
-void TDVOverdrachtFieldMap::InitFields()
-{
-    TDavinciFieldMap::InitFields();
+    Kolommen<TDVVrijstellingFieldmap>(*this,
+                                      {{&TDVVrijstellingFieldmap::VVS_DATUM, "VVS_DATUM"},
+                                       {&TDVVrijstellingFieldmap::VMV_CODE, "VMV_CODE"},
+                                       {&TDVVrijstellingFieldmap::VOM_OMSCHRIJVING, "VOM_OMSCHRIJVING"},
+                                       {&TDVVrijstellingFieldmap::LL_NAAM, "LL_NAAM"},
+                                       {&TDVVrijstellingFieldmap::LL_VOORNAAM, "LL_VOORNAAM"}});
 }
 
 void TKBIDossierFieldMap::InitFields()
@@ -289,15 +278,15 @@ void TKBIDossierFieldMap::InitFields()
 void TKBITestResultaatFieldMap::InitFields()
 {
     TWebServiceCallFieldMap::InitFields();
-    TESTCODE = FindField(S("KBT_CODE"));
-    TESTDATUM = FindField(S("KBR_GETESTOP"));
+    Kolommen<TKBITestResultaatFieldMap>(*this, {{&TKBITestResultaatFieldMap::TESTCODE, "KBT_CODE"},
+                                                {&TKBITestResultaatFieldMap::TESTDATUM, "KBR_GETESTOP"}});
 }
 
 void TDiscimusDKOFieldMap::InitFields()
 {
     TWebServiceCallFieldMap::InitFields();
-    ID_ID2 = FindField(S("ID_ID2"));
-    ID_ID3 = FindField(S("ID_ID3"));
+    Kolommen<TDiscimusDKOFieldMap>(
+        *this, {{&TDiscimusDKOFieldMap::ID_ID2, "ID_ID2"}, {&TDiscimusDKOFieldMap::ID_ID3, "ID_ID3"}});
 }
 
 void TDSDKOGeregistreerdPersoonFieldmap::InitFields()

@@ -50,8 +50,7 @@ private:
 // Class reference: makes a map of one family on a data set.
 using TWebserviceCallFieldmapClass = TWebServiceCallFieldMap* (*)(TDataSet* dataSet, bool isFromHVN);
 
-template <class M>
-TWebServiceCallFieldMap* CreateWebserviceCallFieldmap(TDataSet* dataSet, bool isFromHVN)
+template <class M> TWebServiceCallFieldMap* CreateWebserviceCallFieldmap(TDataSet* dataSet, bool isFromHVN)
 {
     return new M(dataSet, isFromHVN);
 }
@@ -71,14 +70,39 @@ public:
     TField* FoutOmschrijving = nullptr;
 };
 
-#define QUMO_WSC_FIELDMAP(Cls, Parent)                                          \
-public:                                                                         \
-    explicit Cls(TDataSet* dataSet, bool isFromHVN = false)                     \
-        : Parent(dataSet, isFromHVN)                                            \
-    {                                                                           \
-        Cls::InitFields();                                                      \
-    }                                                                           \
+#define QUMO_WSC_FIELDMAP(Cls, Parent)                                                                       \
+public:                                                                                                      \
+    explicit Cls(TDataSet* dataSet, bool isFromHVN = false) : Parent(dataSet, isFromHVN)                     \
+    {                                                                                                        \
+        Cls::InitFields();                                                                                   \
+    }                                                                                                        \
     void InitFields() override;
+
+// A family that reads no columns of its own.
+#define QUMO_WSC_FIELDMAP_LEEG(Cls, Parent)                                                                  \
+public:                                                                                                      \
+    explicit Cls(TDataSet* dataSet, bool isFromHVN = false) : Parent(dataSet, isFromHVN) {}
+
+// The person columns several families read (the nursing registrations
+// name them differently, see InitFields).
+struct TWscPersoonVelden
+{
+    TField* LL_Geboortedatum = nullptr;
+    TField* LL_Rijksregisternummer = nullptr;
+    TField* LL_Voornaam = nullptr;
+    TField* LL_Naam = nullptr;
+};
+
+// The registration or placement of an adult-education participant.
+struct TWscAanmeldingVelden
+{
+    TField* IMV_AFKORTING = nullptr;
+    TField* IMV_OMSCHRIJVING = nullptr;
+    TField* VOO_OMSCHRIJVING = nullptr;
+    TField* VL_VAN = nullptr;
+    TField* VL_TOT = nullptr;
+    TField* VWI_INSCHRIJVINGOP = nullptr;
+};
 
 // --- Discimus (pupil register)
 
@@ -89,13 +113,9 @@ class SCHOOLCORE_EXPORT TDiscimusFieldMap : public TWebServiceCallFieldMap
     TField* InuitID = nullptr;
 };
 
-class SCHOOLCORE_EXPORT TDSGeregistreerdPersoonFieldmap : public TDiscimusFieldMap
+class SCHOOLCORE_EXPORT TDSGeregistreerdPersoonFieldmap : public TDiscimusFieldMap, public TWscPersoonVelden
 {
     QUMO_WSC_FIELDMAP(TDSGeregistreerdPersoonFieldmap, TDiscimusFieldMap)
-    TField* LL_Geboortedatum = nullptr;
-    TField* LL_Rijksregisternummer = nullptr;
-    TField* LL_Voornaam = nullptr;
-    TField* LL_Naam = nullptr;
 };
 
 class SCHOOLCORE_EXPORT TDSLLKenmerkFieldmap : public TDSGeregistreerdPersoonFieldmap
@@ -118,22 +138,22 @@ class SCHOOLCORE_EXPORT TDSLLOndersteuningFieldMap : public TDSGeregistreerdPers
 
 class SCHOOLCORE_EXPORT TDSTuchtmeldingFieldMap : public TDSGeregistreerdPersoonFieldmap
 {
-    QUMO_WSC_FIELDMAP(TDSTuchtmeldingFieldMap, TDSGeregistreerdPersoonFieldmap)
+    QUMO_WSC_FIELDMAP_LEEG(TDSTuchtmeldingFieldMap, TDSGeregistreerdPersoonFieldmap)
 };
 
 class SCHOOLCORE_EXPORT TDSInschrijvingenSchoolloopbaanFieldMap : public TDSGeregistreerdPersoonFieldmap
 {
-    QUMO_WSC_FIELDMAP(TDSInschrijvingenSchoolloopbaanFieldMap, TDSGeregistreerdPersoonFieldmap)
+    QUMO_WSC_FIELDMAP_LEEG(TDSInschrijvingenSchoolloopbaanFieldMap, TDSGeregistreerdPersoonFieldmap)
 };
 
 class SCHOOLCORE_EXPORT TDSStudieBewijzenFieldMap : public TDSGeregistreerdPersoonFieldmap
 {
-    QUMO_WSC_FIELDMAP(TDSStudieBewijzenFieldMap, TDSGeregistreerdPersoonFieldmap)
+    QUMO_WSC_FIELDMAP_LEEG(TDSStudieBewijzenFieldMap, TDSGeregistreerdPersoonFieldmap)
 };
 
 class SCHOOLCORE_EXPORT TDSCLBFieldMap : public TDSGeregistreerdPersoonFieldmap
 {
-    QUMO_WSC_FIELDMAP(TDSCLBFieldMap, TDSGeregistreerdPersoonFieldmap)
+    QUMO_WSC_FIELDMAP_LEEG(TDSCLBFieldMap, TDSGeregistreerdPersoonFieldmap)
 };
 
 class SCHOOLCORE_EXPORT TDSInschrijvingFieldmap : public TDiscimusFieldMap
@@ -187,7 +207,7 @@ class SCHOOLCORE_EXPORT TDSDumpInstellingFieldMap : public TWebServiceCallFieldM
 
 class SCHOOLCORE_EXPORT TDavinciFieldMap : public TWebServiceCallFieldMap
 {
-    QUMO_WSC_FIELDMAP(TDavinciFieldMap, TWebServiceCallFieldMap)
+    QUMO_WSC_FIELDMAP_LEEG(TDavinciFieldMap, TWebServiceCallFieldMap)
 };
 
 class SCHOOLCORE_EXPORT TDVOpleidingsvariantFieldMap : public TDavinciFieldMap
@@ -221,35 +241,19 @@ class SCHOOLCORE_EXPORT TDVLesFieldMap : public TDavinciFieldMap
     TField* IMV_AFKORTING = nullptr;
 };
 
-class SCHOOLCORE_EXPORT TDVGeregistreerdPersoonFieldMap : public TDavinciFieldMap
+class SCHOOLCORE_EXPORT TDVGeregistreerdPersoonFieldMap : public TDavinciFieldMap, public TWscPersoonVelden
 {
     QUMO_WSC_FIELDMAP(TDVGeregistreerdPersoonFieldMap, TDavinciFieldMap)
-    TField* LL_Geboortedatum = nullptr;
-    TField* LL_Rijksregisternummer = nullptr;
-    TField* LL_Voornaam = nullptr;
-    TField* LL_Naam = nullptr;
 };
 
-class SCHOOLCORE_EXPORT TDVAanmeldingFieldMap : public TDavinciFieldMap
+class SCHOOLCORE_EXPORT TDVAanmeldingFieldMap : public TDavinciFieldMap, public TWscAanmeldingVelden
 {
     QUMO_WSC_FIELDMAP(TDVAanmeldingFieldMap, TDavinciFieldMap)
-    TField* IMV_AFKORTING = nullptr;
-    TField* IMV_OMSCHRIJVING = nullptr;
-    TField* VOO_OMSCHRIJVING = nullptr;
-    TField* VL_VAN = nullptr;
-    TField* VL_TOT = nullptr;
-    TField* VWI_INSCHRIJVINGOP = nullptr;
 };
 
-class SCHOOLCORE_EXPORT TDVPlaatsingFieldMap : public TDavinciFieldMap
+class SCHOOLCORE_EXPORT TDVPlaatsingFieldMap : public TDavinciFieldMap, public TWscAanmeldingVelden
 {
     QUMO_WSC_FIELDMAP(TDVPlaatsingFieldMap, TDavinciFieldMap)
-    TField* IMV_AFKORTING = nullptr;
-    TField* IMV_OMSCHRIJVING = nullptr;
-    TField* VOO_OMSCHRIJVING = nullptr;
-    TField* VL_VAN = nullptr;
-    TField* VL_TOT = nullptr;
-    TField* VWI_INSCHRIJVINGOP = nullptr;
 };
 
 class SCHOOLCORE_EXPORT TDVParticipatieFieldMap : public TDavinciFieldMap
@@ -271,13 +275,9 @@ class SCHOOLCORE_EXPORT TDVStudieBewijsfieldmap : public TDavinciFieldMap
     TField* LL_VOORNAAM = nullptr;
 };
 
-class SCHOOLCORE_EXPORT TDVRaadpleegStudiebewijsFieldmap : public TDavinciFieldMap
+class SCHOOLCORE_EXPORT TDVRaadpleegStudiebewijsFieldmap : public TDavinciFieldMap, public TWscPersoonVelden
 {
     QUMO_WSC_FIELDMAP(TDVRaadpleegStudiebewijsFieldmap, TDavinciFieldMap)
-    TField* LL_Geboortedatum = nullptr;
-    TField* LL_Rijksregisternummer = nullptr;
-    TField* LL_Voornaam = nullptr;
-    TField* LL_Naam = nullptr;
 };
 
 class SCHOOLCORE_EXPORT TDVVrijstellingFieldmap : public TDavinciFieldMap
@@ -292,7 +292,7 @@ class SCHOOLCORE_EXPORT TDVVrijstellingFieldmap : public TDavinciFieldMap
 
 class SCHOOLCORE_EXPORT TDVOverdrachtFieldMap : public TDavinciFieldMap
 {
-    QUMO_WSC_FIELDMAP(TDVOverdrachtFieldMap, TDavinciFieldMap)
+    QUMO_WSC_FIELDMAP_LEEG(TDVOverdrachtFieldMap, TDavinciFieldMap)
 };
 
 // --- KBI
@@ -319,13 +319,10 @@ class SCHOOLCORE_EXPORT TDiscimusDKOFieldMap : public TWebServiceCallFieldMap
     TField* ID_ID3 = nullptr;
 };
 
-class SCHOOLCORE_EXPORT TDSDKOGeregistreerdPersoonFieldmap : public TDiscimusDKOFieldMap
+class SCHOOLCORE_EXPORT TDSDKOGeregistreerdPersoonFieldmap : public TDiscimusDKOFieldMap,
+                                                             public TWscPersoonVelden
 {
     QUMO_WSC_FIELDMAP(TDSDKOGeregistreerdPersoonFieldmap, TDiscimusDKOFieldMap)
-    TField* LL_Geboortedatum = nullptr;
-    TField* LL_Rijksregisternummer = nullptr;
-    TField* LL_Voornaam = nullptr;
-    TField* LL_Naam = nullptr;
 };
 
 class SCHOOLCORE_EXPORT TDSDKOInschrijvingFieldmap : public TDiscimusDKOFieldMap
@@ -335,3 +332,4 @@ class SCHOOLCORE_EXPORT TDSDKOInschrijvingFieldmap : public TDiscimusDKOFieldMap
 };
 
 #undef QUMO_WSC_FIELDMAP
+#undef QUMO_WSC_FIELDMAP_LEEG

@@ -1,5 +1,6 @@
 #include "Frmvwomijncursisten.h"
 
+#include "Mijnlijst.h"
 #include "Adminprefs.h"
 #include "Fraselectvworollen.h"
 #include "Pickerbasis.h"
@@ -448,15 +449,7 @@ void TVWOMijnCursistenForm::DeleteSelected()
 {
     if (!FADelete->isEnabled())
         return;
-    const QList<int> aangevinkt = FTickLijst.IDs();
-    if (aangevinkt.isEmpty()) {
-        Verwijder();
-    } else {
-        for (int id : aangevinkt)
-            if (CDSMijnCursisten->Locate(S("VLF_ID"), id))
-                Verwijder();
-        FTickLijst.Clear();
-    }
+    Mijnlijst::VerwijderGekozen(*CDSMijnCursisten, FTickLijst, S("VLF_ID"), false, [this] { Verwijder(); });
     RenewFilter();
 }
 
@@ -464,17 +457,8 @@ void TVWOMijnCursistenForm::DeleteAll()
 {
     if (!FADeleteAll->isEnabled())
         return;
-    if (Qumoclientdataset::ConfirmDeletion()
-        && Qumodlg::MessageDlg(S("Alle Cursisten uit de groep halen, bent U zeker ?"), mtWarning, {mbYes, mbNo}, 0)
-               != mrYes)
-        return;
-    TQumoClientDataSet* lijst = CDSMijnCursisten;
-    lijst->DisableControls();
-    for (lijst->First(); !lijst->Eof(); lijst->Next())
-        Verwijder();
-    lijst->EnableControls();
-    FTickLijst.Clear();
-    RenewFilter();
+    if (Mijnlijst::VerwijderAlle(*CDSMijnCursisten, FTickLijst, S("Alle Cursisten uit de groep halen, bent U zeker ?"), [this] { Verwijder(); }))
+        RenewFilter();
 }
 
 // Each removed participant's first row is deleted, from the last removed

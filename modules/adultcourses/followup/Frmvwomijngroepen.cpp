@@ -1,5 +1,6 @@
 #include "Frmvwomijngroepen.h"
 
+#include "Mijnlijst.h"
 #include "Adminprefs.h"
 #include "Fraselectvworollen.h"
 #include "Pickerbasis.h"
@@ -449,15 +450,7 @@ void TVWOMijnGroepenFrame::DeleteSelected()
 {
     if (!FADelete->isEnabled())
         return;
-    const QList<int> aangevinkt = FTickLijst.IDs();
-    if (aangevinkt.isEmpty()) {
-        Verwijder();
-    } else {
-        for (int id : aangevinkt)
-            if (CDSMijnGroepen->Locate(S("VLF_ID"), id))
-                Verwijder();
-        FTickLijst.Clear();
-    }
+    Mijnlijst::VerwijderGekozen(*CDSMijnGroepen, FTickLijst, S("VLF_ID"), false, [this] { Verwijder(); });
     RenewFilter();
 }
 

@@ -1,185 +1,34 @@
 #include "Frmcursistinuitvrijveld.h"
 
-#include "Adminprefs.h"
 #include "Iscolor.h"
 #include "Vrijveldcaptions.h"
-#include "comn/Qumoutils.h"
-#include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
-#include "widgets/Dbcontrols.h"
-#include "widgets/Lookupedit.h"
-
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QIcon>
-#include <QLabel>
-#include <QPixmap>
-#include <QTabWidget>
-#include <QToolBar>
-#include <QToolButton>
-#include <QVBoxLayout>
-
-namespace {
-
-constexpr auto cProvider = "DSPInUitVrijVeld";
-
-QLabel* VrijLabel(QWidget* parent, const QString& tekst, int tag, const QString& naam)
-{
-    auto* label = new QLabel(tekst, parent);
-    label->setObjectName(naam);
-    label->setProperty("tag", tag);
-    return label;
-}
-
-} // namespace
 
 TCusistInUitVrijVeldForm::TCusistInUitVrijVeldForm(QWidget* parent)
-    : TQumoDBForm(parent)
+    : TCursistInUitVrijVeldBasisForm(parent, "Curs Cursist Inschrijvingen Vrije velden", "TCursistInuitForm")
 {
-    SetCaption(S("Curs Cursist Inschrijvingen Vrije velden"));
-    SetTabCaption(S("Vrije velden InUit"));
-    SetGroup(S("Cursisten"));
-    SetDefaultBrowserForm(S("TCursistInuitForm"));
-    FCDS = CreateClientDataSet(S(cProvider), S("CDSVrijVeld"));
-    FCDS->SetIDField(S("IU_ID"));
-    FCDS->SetChangedByField(S("IU_VERANDERDDOOR"));
-    FCDS->SetChangedOnField(S("IU_VERANDERDOP"));
-    FDS = CreateDataSource(FCDS);
-    SetMainDataSource(FDS);
-    SetMasterKey(FCDS, S("IU_ID"));
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
-    const auto lijst = [this](const QString& type) {
-        auto* result = AdoptClientDataSet(std::make_unique<TInstellingParamClientDataset>());
-        result->SetName(S("CDS") + type);
-        result->ParamByName(S("P_Type"))->SetValue(type);
-        return result;
-    };
-    for (int i = 1; i <= 5; ++i)
-        FLijsten << lijst(S("IUVP%1").arg(i));
-    FCaptions = lijst(S("IUVVC"));
-    FVlagCaptions = lijst(S("IUFVC"));
-    FInstelling.OnEvent = [this](TDataEvent event, TField*) {
-        if (event == deRecordChange || event == deDataSetChange || event == deDataSetScroll)
-            RunUserAction([this] { InstellingVerplaatst(); });
-    };
-
-    const auto vernieuwKnop = [this](QWidget* parent, const char* naam) {
-        auto* knop = new QToolButton(parent);
-        knop->setObjectName(S(naam));
-        knop->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmRefreshCaption))));
-        knop->setToolTip(S("Benamingen vrije velden ophalen"));
-        connect(knop, &QToolButton::clicked, this, Guarded([this] { VernieuwBenamingen(); }));
-        return knop;
-    };
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(CreateRecordToolBar(S("TBVrijVeld")));
-    auto* pages = new QTabWidget(this);
-    pages->setObjectName(S("PCVrijVelden"));
-    layout->addWidget(pages, 1);
-
-    auto* teksten = new QWidget(pages);
-    teksten->setObjectName(S("TSVrijeVelden"));
-    auto* ft = new QFormLayout(teksten);
-    for (int i = 1; i <= 10; ++i) {
-        auto* e = new TQumoDBEdit(teksten);
-        e->setObjectName(S("EIU_VRIJVELD%1").arg(i));
-        e->setMaxLength(50);
-        e->Bind(FDS, S("IU_VRIJVELD%1").arg(i));
-        QLabel* label = VrijLabel(teksten, S("Vrij veld %1").arg(i), i, S("LVrijVeld%1").arg(i));
-        FLabels << label;
-        ft->addRow(label, e);
-    }
-    ft->addRow(vernieuwKnop(teksten, "BVernieuwVelden"));
-    pages->addTab(teksten, S("Vrije Velden"));
-
-    auto* parameters = new QWidget(pages);
-    parameters->setObjectName(S("TSVrijeParameters"));
-    auto* fp = new QFormLayout(parameters);
-    for (int i = 1; i <= 5; ++i) {
-        auto* e = new TQumoLookupEdit(parameters);
-        e->setObjectName(S("EIU_VRIJPARAM%1_FKP").arg(i));
-        e->SetLookupDataSet(FLijsten.at(i - 1), S("P_ID"), S("P_OMSCHRIJVING"));
-        e->Bind(FDS, S("IU_VRIJPARAM%1_FKP").arg(i));
-        e->SetRecordForm(S("TISParamsForm"), {S("IS_ID")});
-        QLabel* label = VrijLabel(parameters, S("Vrije parameter %1").arg(i), -i, S("LVrijParam%1").arg(i));
-        FLabels << label;
-        fp->addRow(label, e);
-    }
-    auto* vlaggen = new QGridLayout;
-    for (int bit = 1; bit <= 10; ++bit) {
-        auto* vlag = new TQumoDBCheckFlags(parameters);
-        vlag->setObjectName(S("CBVlag%1").arg(bit));
-        vlag->setText(bit == 10 ? S("Vlag 1&0") : S("Vlag &%1").arg(bit));
-        vlag->Bind(FDS, S("IU_FLAGS"), bit);
-        FVlaggen << vlag;
-        vlaggen->addWidget(vlag, (bit - 1) % 5, (bit - 1) / 5);
-    }
-    fp->addRow(vlaggen);
-    fp->addRow(vernieuwKnop(parameters, "BVernieuwParameters"));
-    pages->addTab(parameters, S("Vrije Parameters/Vlaggen"));
 }
 
-QLabel* TCusistInUitVrijVeldForm::LabelVoorTag(int tag) const
+void TCusistInUitVrijVeldForm::InstellingGewijzigd()
 {
-    return Vrijveldcaptions::LabelVoorTag(FLabels, tag);
-}
-
-TQumoDBCheckFlags* TCusistInUitVrijVeldForm::Vlag(int bit) const
-{
-    for (TQumoDBCheckFlags* vlag : FVlaggen)
-        if (vlag->Bit() == bit)
-            return vlag;
-    return nullptr;
-}
-
-void TCusistInUitVrijVeldForm::DoSetMasterBrowser(TDataSource* master)
-{
-    TDataSource* instelling = FindDataSourceWithField(master, S("IS_ID"));
-    if (instelling == nullptr)
-        Qumoutils::RaiseClientError(S("Geen instelling gevonden"));
-    TQumoDBForm::DoSetMasterBrowser(master);
-    FInstelling.SetSource(instelling);
-    InstellingVerplaatst();
-}
-
-void TCusistInUitVrijVeldForm::InstellingVerplaatst()
-{
-    TDataSet* ds = FInstelling.DataSet();
-    if (ds == nullptr || !ds->Active() || ds->IsEmpty())
-        return;
-    const TField* veld = ds->FindField(S("IS_ID"));
-    if (veld == nullptr || veld->IsNull())
-        return;
-    const int instelling = veld->AsInteger();
-    if (instelling == FParamISID)
-        return;
     // The code tables of the first institution would stay otherwise (unless
     // ContinuousParams): they follow every change, so that choices and
     // captions are those of the enrolment shown.
-    FParamISID = instelling;
     HerlaadLijsten();
-    if (FGetoond)
+    if (IsGetoond())
         PasCaptionsToe();
 }
 
-void TCusistInUitVrijVeldForm::HerlaadLijsten()
+void TCusistInUitVrijVeldForm::Getoond()
 {
-    QList<TInstellingParamClientDataset*> alle = FLijsten;
-    alle << FCaptions << FVlagCaptions;
-    for (TInstellingParamClientDataset* lijst : alle) {
-        lijst->Close();
-        lijst->ParamByName(S("IS_ID"))->SetValue(FParamISID);
-        lijst->Open();
-    }
+    HerlaadLijsten();
+    PasCaptionsToe();
 }
 
 void TCusistInUitVrijVeldForm::PasVlagCaptionsToe()
 {
     FVlagCaptions->Close();
-    FVlagCaptions->ParamByName(S("IS_ID"))->SetValue(FParamISID);
+    FVlagCaptions->ParamByName(S("IS_ID"))->SetValue(ParamISID());
     Vrijveldcaptions::PasVlagNummersToe(*FVlagCaptions, FVlaggen);
     FVlagCaptions->Close();
 }
@@ -187,7 +36,7 @@ void TCusistInUitVrijVeldForm::PasVlagCaptionsToe()
 void TCusistInUitVrijVeldForm::PasVeldCaptionsToe()
 {
     if (!FCaptions->Active()) {
-        FCaptions->ParamByName(S("IS_ID"))->SetValue(FParamISID);
+        FCaptions->ParamByName(S("IS_ID"))->SetValue(ParamISID());
         FCaptions->Open();
     }
     Vrijveldcaptions::PasLabelTagsToe(*FCaptions, FLabels);
@@ -202,23 +51,11 @@ void TCusistInUitVrijVeldForm::PasCaptionsToe()
 void TCusistInUitVrijVeldForm::VernieuwBenamingen()
 {
     FVlagCaptions->Close();
-    FVlagCaptions->ParamByName(S("IS_ID"))->SetValue(FParamISID);
+    FVlagCaptions->ParamByName(S("IS_ID"))->SetValue(ParamISID());
     FVlagCaptions->RefreshCache();
     PasVlagCaptionsToe();
     FCaptions->Close();
-    FCaptions->ParamByName(S("IS_ID"))->SetValue(FParamISID);
+    FCaptions->ParamByName(S("IS_ID"))->SetValue(ParamISID());
     FCaptions->RefreshCache();
     PasVeldCaptionsToe();
-}
-
-void TCusistInUitVrijVeldForm::showEvent(QShowEvent* event)
-{
-    TQumoDBForm::showEvent(event);
-    FGetoond = true;
-    RunUserAction([this] {
-        if (FParamISID == -1)
-            return;
-        HerlaadLijsten();
-        PasCaptionsToe();
-    });
 }

@@ -18,19 +18,9 @@
 // refresh buttons read the flag captions and then the field captions anew
 // and apply each.
 
-#include "widgets/Qumodbform.h"
+#include "Frmcursistinuitvrijveldbasis.h"
 
-#include "db/Db.h"
-
-#include <QList>
-
-class QLabel;
-class QShowEvent;
-class TInstellingParamClientDataset;
-class TQumoClientDataSet;
-class TQumoDBCheckFlags;
-
-class TCusistInUitVrijVeldForm : public TQumoDBForm
+class TCusistInUitVrijVeldForm : public TCursistInUitVrijVeldBasisForm
 {
     QUMO_FORM_CLASS(TCusistInUitVrijVeldForm)
 public:
@@ -41,40 +31,18 @@ public:
     bool ContinuousParams() const { return FContinuousParams; }
     void SetContinuousParams(bool value) { FContinuousParams = value; }
 
-    TQumoClientDataSet* CDSVrijVeld() const { return FCDS; }
-    TInstellingParamClientDataset* VeldCaptions() const { return FCaptions; }
-    TInstellingParamClientDataset* VlagCaptions() const { return FVlagCaptions; }
-    const QList<TInstellingParamClientDataset*>& ParamLijsten() const { return FLijsten; }
-    // The institution the code tables were last read for; -1 before.
-    int ParamISID() const { return FParamISID; }
-    QLabel* LabelVoorTag(int tag) const;
-    TQumoDBCheckFlags* Vlag(int bit) const;
-
-    // Reads the institution code tables for the institution.
-    void HerlaadLijsten();
     // Flags, then texts and codes.
-    void PasCaptionsToe();
+    void PasCaptionsToe() override;
     // The refresh buttons.
-    void VernieuwBenamingen();
+    void VernieuwBenamingen() override;
 
 protected:
-    void DoSetMasterBrowser(TDataSource* master) override;
-    void showEvent(QShowEvent* event) override;
+    void InstellingGewijzigd() override;
+    void Getoond() override;
 
 private:
-    void InstellingVerplaatst();
     void PasVlagCaptionsToe();
     void PasVeldCaptionsToe();
 
-    TQumoClientDataSet* FCDS = nullptr;
-    TDataSource* FDS = nullptr;
-    TInstellingParamClientDataset* FCaptions = nullptr;
-    TInstellingParamClientDataset* FVlagCaptions = nullptr;
-    QList<TInstellingParamClientDataset*> FLijsten;
-    QList<QLabel*> FLabels;
-    QList<TQumoDBCheckFlags*> FVlaggen;
-    TDataSourceWatch FInstelling;
-    int FParamISID = -1;
     bool FContinuousParams = false;
-    bool FGetoond = false;
 };

@@ -1,9 +1,7 @@
 #include "Frmcursistvrijveld.h"
 
-#include "Adminprefs.h"
 #include "Cursrapporten.h"
 #include "Vrijveldcaptions.h"
-#include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbcontrols.h"
@@ -11,60 +9,23 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
-#include <QPixmap>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr auto cProvider = "DSPLeerlingVrijvelden";
-constexpr auto cVeldCaptions = "LLVVC";
-constexpr auto cVlagCaptions = "LLFVC";
-
-} // namespace
-
 TCursistVrijveldForm::TCursistVrijveldForm(QWidget* parent)
-    : TQumoDBForm(parent)
+    : TCursistVrijveldBasisForm(parent, "Curs Cursist Vrije Velden", "TBrowseCursistenOoitInSchoolForm",
+                                "OSPCursistenFiche.arf")
 {
-    SetCaption(S("Curs Cursist Vrije Velden"));
-    SetTabCaption(S("Vrije Velden"));
-    SetGroup(S("Cursisten"));
-    SetDefaultBrowserForm(S("TBrowseCursistenOoitInSchoolForm"));
-    FCDS = CreateClientDataSet(S(cProvider), S("CDSVrijvelden"));
-    FCDS->SetIDField(S("LL_ID"));
-    FCDS->SetChangedByField(S("LL_VERANDERDDOOR"));
-    FCDS->SetChangedOnField(S("LL_VERANDERDOP"));
-    FCDS->AfterOpen = [](TDataSet& dataSet) {
-        for (int i = 1; i <= 10; ++i)
-            dataSet.FieldByName(S("LL_VRIJVELD%1").arg(i))->SetDisplayLabel(S("Vrij veld %1").arg(i));
-        for (int i = 1; i <= 5; ++i)
-            dataSet.FieldByName(S("LL_VRIJPARAM%1_FKP").arg(i))->SetDisplayLabel(S("Vrije parameter %1").arg(i));
-        dataSet.SetDisplayLabels({{"LL_NUMMERPLAAT", "&Kenteken voertuig"}, {"LL_URL", "&URL"}});
-    };
-    FDS = CreateDataSource(FCDS);
-    SetMainDataSource(FDS);
-    SetMasterKey(FCDS, S("LL_ID"));
-    // The participant has exactly one row.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
-    FVeldCaptions = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S(cVeldCaptions)));
-    FVlagCaptions = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S(cVlagCaptions)));
-    AddReportDef(S("Fiche"), S("OSPCursistenFiche.arf"), true);
-
     auto* pages = new QTabWidget(this);
     pages->setObjectName(S("PCVrijVelden"));
     auto* teksten = new QWidget(pages);
     teksten->setObjectName(S("TSVrijeVelden"));
     auto* velden = new QFormLayout(teksten);
     for (int i = 1; i <= 10; ++i) {
-        auto* editor = new TQumoDBEdit(teksten);
-        editor->setObjectName(S("EDVRIJVELD%1").arg(i));
-        editor->setMaxLength(50);
-        editor->Bind(FDS, S("LL_VRIJVELD%1").arg(i));
+        auto* editor = VrijVeld(teksten, i);
         auto* label = new QLabel(S("Vrij veld %1").arg(i), teksten);
         label->setObjectName(S("LEVRIJVELD%1").arg(i));
         label->setBuddy(editor);
@@ -79,10 +40,7 @@ TCursistVrijveldForm::TCursistVrijveldForm(QWidget* parent)
         auto* rij = new QWidget(codes);
         auto* rijLayout = new QHBoxLayout(rij);
         rijLayout->setContentsMargins(0, 0, 0, 0);
-        auto* combo = new TQumoParamLookupCombo(rij);
-        combo->setObjectName(S("LCVRIJPARAM%1").arg(i));
-        combo->SetParamType(S("LLVP%1").arg(i));
-        combo->Bind(FDS, S("LL_VRIJPARAM%1_FKP").arg(i));
+        auto* combo = VrijeParameter(rij, i);
         // The code table the choices come from.
         auto* tabel = new QLabel(S("LLVP%1").arg(i), rij);
         tabel->setObjectName(S("LA_LLVP%1").arg(i));
@@ -92,53 +50,19 @@ TCursistVrijveldForm::TCursistVrijveldForm(QWidget* parent)
         label->setObjectName(S("LPEVRIJPARM%1").arg(i));
         params->addRow(label, rij);
     }
-    const auto edit = [this, codes, params](const char* veld, const char* naam, int lengte) {
-        auto* editor = new TQumoDBEdit(codes);
-        editor->setObjectName(S(naam));
-        editor->setMaxLength(lengte);
-        editor->Bind(FDS, S(veld));
-        auto* label = new TQumoFieldLabel(codes);
-        label->Bind(FDS, S(veld));
-        params->addRow(label, editor);
-    };
-    edit("LL_NUMMERPLAAT", "EDNummerplaat", 10);
-    edit("LL_URL", "EDURL", 100);
+    VeldRij(codes, params, "LL_NUMMERPLAAT", "EDNummerplaat", 10);
+    VeldRij(codes, params, "LL_URL", "EDURL", 100);
     auto* vlaggen = new QGridLayout;
-    for (int bit = 1; bit <= 10; ++bit) {
-        auto* box = new TQumoDBCheckFlags(codes);
-        box->setObjectName(S("CBVLAG%1").arg(bit));
-        box->setText(bit == 10 ? S("Vlag 1&0") : S("Vlag &%1").arg(bit));
-        box->Bind(FDS, S("LL_FLAGS"), bit);
-        vlaggen->addWidget(box, (bit - 1) % 5, (bit - 1) / 5);
-        FVlaggen << box;
-    }
+    for (int bit = 1; bit <= 10; ++bit)
+        vlaggen->addWidget(Vlag(codes, bit), (bit - 1) % 5, (bit - 1) / 5);
     params->addRow(vlaggen);
-    auto* vernieuw = new QToolButton(codes);
-    vernieuw->setObjectName(S("BVernieuwBenamingen"));
-    vernieuw->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmRefreshCaption))));
-    vernieuw->setToolTip(S("Benamingen vrije velden ophalen"));
-    connect(vernieuw, &QToolButton::clicked, this, Guarded([this] { VernieuwBenamingen(); }));
-    params->addRow(vernieuw);
+    params->addRow(VernieuwKnop(codes));
     pages->addTab(codes, S("Vrije Parameters/Vlaggen"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(CreateRecordToolBar(S("TBVrijvelden")));
     layout->addWidget(pages, 1);
-}
-
-void TCursistVrijveldForm::InitDataModule()
-{
-    FVeldCaptions->SetConnection(GetConnection());
-    FVlagCaptions->SetConnection(GetConnection());
-    if (!FCDS->Active() && MasterBrowserSource() == nullptr)
-        FCDS->Open();
-}
-
-void TCursistVrijveldForm::showEvent(QShowEvent* event)
-{
-    TQumoDBForm::showEvent(event);
-    RunUserAction([this] { SetCaptions(); });
 }
 
 void TCursistVrijveldForm::PasVeldCaptionsToe()
@@ -165,13 +89,6 @@ void TCursistVrijveldForm::VernieuwBenamingen()
     PasVlagCaptionsToe();
     FVeldCaptions->RefreshCache();
     PasVeldCaptionsToe();
-}
-
-void TCursistVrijveldForm::DoOnGetPrintParams(QStringList& params)
-{
-    if (FCDS->Active() && !FCDS->IsEmpty())
-        params << S("LL_ID=") + FCDS->FieldByName(S("LL_ID"))->AsString();
-    TQumoDBForm::DoOnGetPrintParams(params);
 }
 
 QString TCursistVrijveldForm::GetReportFileName(const QString& reportName)

@@ -11,44 +11,23 @@
 // codes first, then flags, when the tab shows; the refresh button reads the
 // flag captions and then the field captions again and applies each.
 
-#include "widgets/Qumodbform.h"
+#include "Frmcursistvrijveldbasis.h"
 
-#include <QList>
-
-class QShowEvent;
-class TDataSource;
-class TQumoClientDataSet;
-class TQumoDBCheckFlags;
-class TQumoParamClientDataset;
-
-class TCursistVrijveldForm : public TQumoDBForm
+class TCursistVrijveldForm : public TCursistVrijveldBasisForm
 {
     QUMO_FORM_CLASS(TCursistVrijveldForm)
 public:
     explicit TCursistVrijveldForm(QWidget* parent = nullptr);
 
-    TQumoClientDataSet* CDSVrijvelden() const { return FCDS; }
-    TQumoParamClientDataset* VeldCaptions() const { return FVeldCaptions; }
-    TQumoParamClientDataset* VlagCaptions() const { return FVlagCaptions; }
-
     // The field captions, then the flag captions.
-    void SetCaptions();
+    void SetCaptions() override;
     // The refresh button.
-    void VernieuwBenamingen();
+    void VernieuwBenamingen() override;
 
 protected:
-    void InitDataModule() override;
-    void DoOnGetPrintParams(QStringList& params) override;
     QString GetReportFileName(const QString& reportName) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void PasVeldCaptionsToe();
     void PasVlagCaptionsToe();
-
-    TQumoClientDataSet* FCDS = nullptr;
-    TDataSource* FDS = nullptr;
-    TQumoParamClientDataset* FVeldCaptions = nullptr;
-    TQumoParamClientDataset* FVlagCaptions = nullptr;
-    QList<TQumoDBCheckFlags*> FVlaggen;
 };

@@ -106,7 +106,7 @@ TQumoLookupEdit* TCursistStageBaseForm::Bedrijf()
     bedrijf->setObjectName(S("LEBedrijf"));
     bedrijf->SetLookupDataSet(FBedrijven, S("BD_ID"), S("BD_NAAM"));
     bedrijf->Bind(FDS, S("LC_BEDRIJF_FK"));
-    bedrijf->SetRecordForm(S("TBedrijfFicheForm"), {S("IS_ID")});
+    bedrijf->SetRecordForm(S("TFicheBedrijfForm"), {S("IS_ID")});
     bedrijf->setToolTip(S("Selecteer het bedrijf"));
     FVelden.Kleur(bedrijf, true);
     return bedrijf;

@@ -15,62 +15,30 @@
 // Without a field "IS_ID" among its masters the screen refuses to bind:
 // "Geen instelling gevonden".
 
-#include "widgets/Qumodbform.h"
+#include "Frmcursistinuitvrijveldbasis.h"
 
-#include "db/Db.h"
-
-#include <QList>
-
-class QLabel;
-class QShowEvent;
-class QToolButton;
-class TInstellingParamClientDataset;
-class TQumoClientDataSet;
-class TQumoDBCheckFlags;
-
-class TVWOCusistInUitVrijVeldForm : public TQumoDBForm
+class TVWOCusistInUitVrijVeldForm : public TCursistInUitVrijVeldBasisForm
 {
     QUMO_FORM_CLASS(TVWOCusistInUitVrijVeldForm)
 public:
     explicit TVWOCusistInUitVrijVeldForm(QWidget* parent = nullptr);
 
-    TQumoClientDataSet* CDSVrijVeld() const { return FCDS; }
-    TInstellingParamClientDataset* VeldCaptions() const { return FCaptions; }
-    TInstellingParamClientDataset* VlagCaptions() const { return FVlagCaptions; }
-    // The code tables of the free codes, "IUVP1" first.
-    const QList<TInstellingParamClientDataset*>& ParamLijsten() const { return FLijsten; }
-    // The institution the code tables were last read for; -1 before.
-    int ParamISID() const { return FParamISID; }
     // How often the code tables were read.
     int ReloadCount() const { return FReloadCount; }
-    QLabel* LabelVoorTag(int tag) const;
-    TQumoDBCheckFlags* Vlag(int bit) const;
 
     // Reads the seven code tables for the institution and applies the
     // captions when the screen shows.
-    void HerlaadLijsten();
+    void HerlaadLijsten() override;
     // The caption pass: flags, then texts and codes (a client error on a
     // code it cannot place).
-    void PasCaptionsToe();
+    void PasCaptionsToe() override;
     // The refresh buttons: both caption tables anew, then the captions.
-    void VernieuwBenamingen();
+    void VernieuwBenamingen() override;
 
 protected:
-    void DoSetMasterBrowser(TDataSource* master) override;
-    void showEvent(QShowEvent* event) override;
+    void InstellingGewijzigd() override;
+    void Getoond() override;
 
 private:
-    void InstellingVerplaatst();
-
-    TQumoClientDataSet* FCDS = nullptr;
-    TDataSource* FDS = nullptr;
-    TInstellingParamClientDataset* FCaptions = nullptr;
-    TInstellingParamClientDataset* FVlagCaptions = nullptr;
-    QList<TInstellingParamClientDataset*> FLijsten;
-    QList<QLabel*> FLabels;
-    QList<TQumoDBCheckFlags*> FVlaggen;
-    TDataSourceWatch FInstelling;
-    int FParamISID = -1;
     int FReloadCount = 0;
-    bool FGetoond = false;
 };

@@ -1,65 +1,24 @@
 #include "Frmvwocursistvrijveld.h"
 
-#include "Adminprefs.h"
 #include "Vrijveldcaptions.h"
-#include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbcontrols.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QIcon>
 #include <QLabel>
-#include <QPixmap>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr auto cProvider = "DSPLeerlingVrijvelden";
-constexpr auto cVeldCaptions = "LLVVC";
-constexpr auto cVlagCaptions = "LLFVC";
-
-} // namespace
-
 TVWOCursistVrijveldForm::TVWOCursistVrijveldForm(QWidget* parent)
-    : TQumoDBForm(parent)
+    : TCursistVrijveldBasisForm(parent, "VWO: Cursist Vrije Velden", "TBrowseVWOAlleCursistenForm",
+                                "VWOCursistenFiche.arf")
 {
-    SetCaption(S("VWO: Cursist Vrije Velden"));
-    SetTabCaption(S("Vrije Velden"));
-    SetGroup(S("Cursisten"));
-    SetDefaultBrowserForm(S("TBrowseVWOAlleCursistenForm"));
-    FCDS = CreateClientDataSet(S(cProvider), S("CDSVrijvelden"));
-    FCDS->SetIDField(S("LL_ID"));
-    FCDS->SetChangedByField(S("LL_VERANDERDDOOR"));
-    FCDS->SetChangedOnField(S("LL_VERANDERDOP"));
-    FCDS->AfterOpen = [](TDataSet& dataSet) {
-        for (int i = 1; i <= 10; ++i)
-            dataSet.FieldByName(S("LL_VRIJVELD%1").arg(i))->SetDisplayLabel(S("Vrij veld %1").arg(i));
-        for (int i = 1; i <= 5; ++i)
-            dataSet.FieldByName(S("LL_VRIJPARAM%1_FKP").arg(i))->SetDisplayLabel(S("Vrije parameter %1").arg(i));
-        dataSet.SetDisplayLabels({{"LL_NUMMERPLAAT", "&Kenteken voertuig"}, {"LL_URL", "&URL"}});
-    };
-    FDS = CreateDataSource(FCDS);
-    SetMainDataSource(FDS);
-    SetMasterKey(FCDS, S("LL_ID"));
-    // The participant has exactly one row.
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
-    FVeldCaptions = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S(cVeldCaptions)));
-    FVlagCaptions = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S(cVlagCaptions)));
-    AddReportDef(S("Fiche"), S("VWOCursistenFiche.arf"), true);
-
     auto* bar = CreateRecordToolBar(S("TBVrijvelden"));
-    auto* vernieuw = new QToolButton(this);
-    vernieuw->setObjectName(S("BVernieuwBenamingen"));
-    vernieuw->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmRefreshCaption))));
-    vernieuw->setToolTip(S("Benamingen vrije velden ophalen"));
-    connect(vernieuw, &QToolButton::clicked, this, Guarded([this] { VernieuwBenamingen(); }));
-    bar->addWidget(vernieuw);
+    bar->addWidget(VernieuwKnop(this));
 
     auto* pages = new QTabWidget(this);
     pages->setObjectName(S("PCVrijVelden"));
@@ -67,10 +26,7 @@ TVWOCursistVrijveldForm::TVWOCursistVrijveldForm(QWidget* parent)
     teksten->setObjectName(S("TSVrijeVelden"));
     auto* velden = new QFormLayout(teksten);
     for (int i = 1; i <= 10; ++i) {
-        auto* editor = new TQumoDBEdit(teksten);
-        editor->setObjectName(S("EDVRIJVELD%1").arg(i));
-        editor->setMaxLength(50);
-        editor->Bind(FDS, S("LL_VRIJVELD%1").arg(i));
+        auto* editor = VrijVeld(teksten, i);
         auto* label = new QLabel(S("Vrij veld %1").arg(i), teksten);
         label->setObjectName(S("LVRIJVELD%1").arg(i));
         velden->addRow(label, editor);
@@ -81,58 +37,26 @@ TVWOCursistVrijveldForm::TVWOCursistVrijveldForm(QWidget* parent)
     codes->setObjectName(S("TSVrijeParameters"));
     auto* params = new QFormLayout(codes);
     for (int i = 1; i <= 5; ++i) {
-        auto* combo = new TQumoParamLookupCombo(codes);
-        combo->setObjectName(S("LCVRIJPARAM%1").arg(i));
-        combo->SetParamType(S("LLVP%1").arg(i));
-        combo->Bind(FDS, S("LL_VRIJPARAM%1_FKP").arg(i));
+        auto* combo = VrijeParameter(codes, i);
         auto* label = new QLabel(S("Vrije parameter %1").arg(i), codes);
         label->setObjectName(S("LVRIJPARAM%1").arg(i));
         params->addRow(label, combo);
     }
-    const auto rij = [this, codes, params](const char* veld, const char* naam, int lengte) {
-        auto* editor = new TQumoDBEdit(codes);
-        editor->setObjectName(S(naam));
-        editor->setMaxLength(lengte);
-        editor->Bind(FDS, S(veld));
-        auto* label = new TQumoFieldLabel(codes);
-        label->Bind(FDS, S(veld));
-        params->addRow(label, editor);
-    };
-    rij("LL_NUMMERPLAAT", "EDNummerplaat", 10);
-    rij("LL_URL", "EDURL", 100);
+    VeldRij(codes, params, "LL_NUMMERPLAAT", "EDNummerplaat", 10);
+    VeldRij(codes, params, "LL_URL", "EDURL", 100);
     pages->addTab(codes, S("Vrije parameters"));
 
     auto* flags = new QWidget(pages);
     flags->setObjectName(S("TSVlaggen"));
     auto* vlaggen = new QGridLayout(flags);
-    for (int bit = 1; bit <= 10; ++bit) {
-        auto* box = new TQumoDBCheckFlags(flags);
-        box->setObjectName(S("CBVLAG%1").arg(bit));
-        box->setText(bit == 10 ? S("Vlag 1&0") : S("Vlag &%1").arg(bit));
-        box->Bind(FDS, S("LL_FLAGS"), bit);
-        vlaggen->addWidget(box, (bit - 1) % 5, (bit - 1) / 5);
-        FVlaggen << box;
-    }
+    for (int bit = 1; bit <= 10; ++bit)
+        vlaggen->addWidget(Vlag(flags, bit), (bit - 1) % 5, (bit - 1) / 5);
     pages->addTab(flags, S("Vlaggen"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(bar);
     layout->addWidget(pages, 1);
-}
-
-void TVWOCursistVrijveldForm::InitDataModule()
-{
-    FVeldCaptions->SetConnection(GetConnection());
-    FVlagCaptions->SetConnection(GetConnection());
-    if (!FCDS->Active() && MasterBrowserSource() == nullptr)
-        FCDS->Open();
-}
-
-void TVWOCursistVrijveldForm::showEvent(QShowEvent* event)
-{
-    TQumoDBForm::showEvent(event);
-    RunUserAction([this] { SetCaptions(); });
 }
 
 void TVWOCursistVrijveldForm::VernieuwBenamingen()
@@ -146,11 +70,4 @@ void TVWOCursistVrijveldForm::SetCaptions()
 {
     Vrijveldcaptions::PasLabelNamenToe(*FVeldCaptions, findChildren<QLabel*>());
     Vrijveldcaptions::PasVlagNummersToe(*FVlagCaptions, FVlaggen);
-}
-
-void TVWOCursistVrijveldForm::DoOnGetPrintParams(QStringList& params)
-{
-    if (FCDS->Active() && !FCDS->IsEmpty())
-        params << S("LL_ID=") + FCDS->FieldByName(S("LL_ID"))->AsString();
-    TQumoDBForm::DoOnGetPrintParams(params);
 }

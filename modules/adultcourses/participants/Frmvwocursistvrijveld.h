@@ -11,42 +11,16 @@
 // captions again ("Benamingen vrije velden ophalen"); a caption whose code
 // names no label is reported and skipped.
 
-#include "widgets/Qumodbform.h"
+#include "Frmcursistvrijveldbasis.h"
 
-#include <QList>
-
-class QLabel;
-class QShowEvent;
-class QToolButton;
-class TDataSource;
-class TQumoClientDataSet;
-class TQumoDBCheckFlags;
-class TQumoParamClientDataset;
-
-class TVWOCursistVrijveldForm : public TQumoDBForm
+class TVWOCursistVrijveldForm : public TCursistVrijveldBasisForm
 {
     QUMO_FORM_CLASS(TVWOCursistVrijveldForm)
 public:
     explicit TVWOCursistVrijveldForm(QWidget* parent = nullptr);
 
-    TQumoClientDataSet* CDSVrijvelden() const { return FCDS; }
-    TQumoParamClientDataset* VeldCaptions() const { return FVeldCaptions; }
-    TQumoParamClientDataset* VlagCaptions() const { return FVlagCaptions; }
-
     // Applies both caption tables to the labels and flag boxes.
-    void SetCaptions();
+    void SetCaptions() override;
     // Reads both caption tables again and applies them.
-    void VernieuwBenamingen();
-
-protected:
-    void InitDataModule() override;
-    void DoOnGetPrintParams(QStringList& params) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
-    TQumoClientDataSet* FCDS = nullptr;
-    TDataSource* FDS = nullptr;
-    TQumoParamClientDataset* FVeldCaptions = nullptr;
-    TQumoParamClientDataset* FVlagCaptions = nullptr;
-    QList<TQumoDBCheckFlags*> FVlaggen;
+    void VernieuwBenamingen() override;
 };

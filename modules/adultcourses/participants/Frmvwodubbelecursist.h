@@ -6,34 +6,15 @@
 // has its own default report. The participant file and the schools
 // attended follow the chosen row.
 
-#include "widgets/Qumodbform.h"
+#include "Frmdubbelepersoonbasis.h"
 
-class QAction;
-class QRadioButton;
-class TDataSource;
-class TQumoClientDataSet;
-class TQumoDBgrid;
-
-class TVWODubbeleCursistForm : public TQumoDBForm
+class TVWODubbeleCursistForm : public TDubbelePersoonBasisForm
 {
     QUMO_FORM_CLASS(TVWODubbeleCursistForm)
 public:
     explicit TVWODubbeleCursistForm(QWidget* parent = nullptr);
+    ~TVWODubbeleCursistForm() override;
 
-    TQumoClientDataSet* CDSSelectLeerlingDubbel() const { return FList; }
-    QAction* AHernieuwen() const { return FHernieuwen; }
-    TQumoDBgrid* Grid() const { return FGrid; }
-    // The report of the last choice; the first kind's before any.
-    QString DefaultReportName() const override;
-    // A choice of the three radio buttons, 0 to 2.
-    void Kies(int keuze);
-
-private:
-    void UpdateActions();
-
-    TQumoClientDataSet* FList = nullptr;
-    TDataSource* FDSList = nullptr;
-    QAction* FHernieuwen = nullptr;
-    TQumoDBgrid* FGrid = nullptr;
-    int FKeuze = 0;
+protected:
+    void DescribeFields(TDataSet& dataSet) override;
 };

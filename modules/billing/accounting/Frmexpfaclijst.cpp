@@ -32,60 +32,13 @@ using Veldtekst::Veld;
 } // namespace
 
 TExpFacLijstForm::TExpFacLijstForm(QWidget* parent)
-    : TExpFacForm(parent)
+    : TExpFacLijstDeel<TExpFacForm>(parent)
 {
     for (QWidget* rij : std::initializer_list<QWidget*>{RGIdenCode, EDagboek, RGTegenboeking, EStandaard, EKlanten,
                                                         EAnalytisch})
         ToonRij(rij, false);
 
-    CDSFactuurLijst->BeforeInsert = [](TDataSet&) { throw EAbort(); };
-    CDSFactuurLijst->BeforeDelete = [](TDataSet&) { throw EAbort(); };
-    const auto lijstOpen = CDSFactuurLijst->AfterOpen;
-    CDSFactuurLijst->AfterOpen = [lijstOpen](TDataSet& ds) {
-        if (lijstOpen)
-            lijstOpen(ds);
-        // The tick shows as the grid's check column.
-        ds.HideFields({"RECORDSELECTED"});
-        for (int i = 0; i < ds.FieldCount(); ++i)
-            if (ds.Fields(i)->FieldName().compare(S("RECORDSELECTED"), Qt::CaseInsensitive) != 0)
-                ds.Fields(i)->SetReadOnly(true);
-    };
-    QumoDBgridFacturen = new TQumoDBgrid(this);
-    QumoDBgridFacturen->setObjectName(S("QumoDBgridFacturen"));
-    QumoDBgridFacturen->SetDataSource(CreateDataSource(CDSFactuurLijst));
-    QumoDBgridFacturen->SetCheckField(S("RECORDSELECTED"));
-    // The list takes the focus when the mouse enters it.
-    QumoDBgridFacturen->installEventFilter(this);
-    QumoDBgridFacturen->SetColumnOrder(
-        {S("J_TEXT7"), S("J_TEXT2"), S("J_INTEGER3"), S("J_INTEGER2"), S("J_INTEGER1"), S("J_CURRENCY2")});
-
-    Ophalen = new QAction(S("Ophalen"), this);
-    Ophalen->setObjectName(S("Ophalen"));
-    Leegmaken = new QAction(S("Leegmaken"), this);
-    Leegmaken->setObjectName(S("Leegmaken"));
-    AllesSelecteren = new QAction(S("Alles selecteren"), this);
-    AllesSelecteren->setObjectName(S("AllesSelecteren"));
-    connect(Ophalen, &QAction::triggered, this, Guarded([this] { OphalenExecute(); }));
-    connect(Leegmaken, &QAction::triggered, this, Guarded([this] { LeegmakenExecute(); }));
-    connect(AllesSelecteren, &QAction::triggered, this, Guarded([this] { SelecteerAlles(true); }));
-    BOphalen = Velden::Knop(this, "BOphalen", "Ophalen");
-    BLeegmaken = Velden::Knop(this, "BLeegmaken", "Leegmaken");
-    BAlles = Velden::Knop(this, "BAlles", "Alles selecteren");
-    BNiets = Velden::Knop(this, "BNiets", "Niets selecteren");
-    connect(BOphalen, &QPushButton::clicked, Ophalen, &QAction::trigger);
-    connect(BLeegmaken, &QPushButton::clicked, Leegmaken, &QAction::trigger);
-    connect(BAlles, &QPushButton::clicked, AllesSelecteren, &QAction::trigger);
-    connect(BNiets, &QPushButton::clicked, this, Guarded([this] { SelecteerAlles(false); }));
-    auto* knoppen = new QHBoxLayout;
-    for (QPushButton* knop : {BOphalen, BLeegmaken, BAlles, BNiets})
-        knoppen->addWidget(knop);
-    knoppen->addStretch(1);
-    if (auto* layout = qobject_cast<QVBoxLayout*>(this->layout())) {
-        // The list and its buttons above the export button.
-        const int plaats = layout->indexOf(BExport);
-        layout->insertLayout(plaats, knoppen);
-        layout->insertWidget(plaats, QumoDBgridFacturen, 10);
-    }
+    MaakFactuurLijst();
 
     // The base's handling of another book first; the lists stay.
     SEDetailboek->OnChange = [this] {
@@ -100,13 +53,6 @@ TExpFacLijstForm::TExpFacLijstForm(QWidget* parent)
     };
     connect(ESchooljaar, &QLineEdit::textChanged, this, Guarded([this] { ResetFactuurlijsten(); }));
     ArrangeButtons(false);
-}
-
-bool TExpFacLijstForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == QumoDBgridFacturen && event->type() == QEvent::Enter)
-        QumoDBgridFacturen->setFocus();
-    return TExpFacForm::eventFilter(watched, event);
 }
 
 QString TExpFacLijstForm::Getal(Currency value, int decimals)
@@ -167,57 +113,6 @@ void TExpFacLijstForm::BoekGekozen()
     gTypeDetailboek = Veld(*CDSDetailboeken, "TYPEDETAILBOEK").trimmed();
     gCreditor = Veld(*CDSDetailboeken, "DB_CREDITOR").trimmed();
     gTeken = gTypeDetailboek == QLatin1String("6") ? -1 : 1;
-}
-
-void TExpFacLijstForm::ArrangeButtons(bool loaded)
-{
-    Ophalen->setEnabled(!loaded);
-    BOphalen->setEnabled(!loaded);
-    for (QAction* a : {Leegmaken, AllesSelecteren, Export})
-        a->setEnabled(loaded);
-    for (QPushButton* b : {BLeegmaken, BAlles, BNiets, BExport})
-        b->setEnabled(loaded);
-}
-
-void TExpFacLijstForm::ResetFactuurlijsten()
-{
-    CDSRes->Close();
-    CDSFactuurLijst->Close();
-    ArrangeButtons(false);
-}
-
-void TExpFacLijstForm::LeegmakenExecute()
-{
-    TCursorGuard cursor;
-    ResetFactuurlijsten();
-}
-
-void TExpFacLijstForm::OphalenExecute()
-{
-    const int job = GenereerJobData();
-    if (job == -1)
-        return;
-    if (HaalFactuurLijstOp(job) > 0) {
-        HaalFacturenOp();
-        ArrangeButtons(true);
-    }
-}
-
-void TExpFacLijstForm::SelecteerAlles(bool aan)
-{
-    if (!CDSFactuurLijst->Active())
-        return;
-    const QString waarde = aan ? S("+") : S("-");
-    CDSFactuurLijst->DisableControls();
-    for (CDSFactuurLijst->First(); !CDSFactuurLijst->Eof(); CDSFactuurLijst->Next()) {
-        if (CDSFactuurLijst->FieldByName(S("RECORDSELECTED"))->AsString() == waarde)
-            continue;
-        CDSFactuurLijst->Edit();
-        CDSFactuurLijst->FieldByName(S("RECORDSELECTED"))->SetValue(waarde);
-        CDSFactuurLijst->Post();
-    }
-    CDSFactuurLijst->EnableControls();
-    CDSFactuurLijst->First();
 }
 
 void TExpFacLijstForm::BExportClick()

@@ -7,6 +7,7 @@
 // the question before a file is overwritten, and the amounts and numbers as
 // the files write them.
 
+#include "accounting/Expfaclijstdeel.h"
 #include "accounting/Frmexpfac.h"
 
 #include "rtl/Currency.h"
@@ -16,7 +17,7 @@
 class QXmlStreamWriter;
 class TQumoDBgrid;
 
-class TExpFacLijstForm : public TExpFacForm
+class TExpFacLijstForm : public TExpFacLijstDeel<TExpFacForm>
 {
 public:
     explicit TExpFacLijstForm(QWidget* parent = nullptr);
@@ -36,14 +37,9 @@ public:
     static bool CheckBestandsNaam(const QString& fileName);
     static void AddTextElement(QXmlStreamWriter& xml, const QString& tag, const QString& text);
 
-    void OphalenExecute();
-    void LeegmakenExecute();
-    void SelecteerAlles(bool aan);
     void BExportClick() override;
     // Writes the files of the ticked documents (FGeselecteerd).
     virtual void MaakExportBestand() = 0;
-    void ArrangeButtons(bool loaded);
-    void ResetFactuurlijsten();
     bool Geselecteerd(qint64 documentId) const { return FGeselecteerd.contains(documentId); }
 
     qint64 gDetailboekId = -1;
@@ -51,17 +47,8 @@ public:
     QString gCreditor;
     int gTeken = 1;
 
-    TQumoDBgrid* QumoDBgridFacturen = nullptr;
-    QAction* Ophalen = nullptr;
-    QAction* Leegmaken = nullptr;
-    QAction* AllesSelecteren = nullptr;
-    QPushButton* BOphalen = nullptr;
-    QPushButton* BLeegmaken = nullptr;
-    QPushButton* BAlles = nullptr;
-    QPushButton* BNiets = nullptr;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // Puts the standard 7-account the files book on, runs the export job
     // again and reopens its rows; false when it stopped.
     bool HaalRijenOpnieuw();

@@ -7,6 +7,7 @@
 // with its customer and, for invoices, a claim line per invoice line) or as
 // a zip holding the printed invoice of every ticked document as a PDF.
 
+#include "accounting/Expfaclijstdeel.h"
 #include "accounting/Frmexpfacdocument.h"
 
 #include <QSet>
@@ -14,7 +15,7 @@
 class QXmlStreamWriter;
 class TQumoDBgrid;
 
-class TExpFacSchaubroeckForm : public TExpFacDocumentForm
+class TExpFacSchaubroeckForm : public TExpFacLijstDeel<TExpFacDocumentForm>
 {
     QUMO_FORM_CLASS(TExpFacSchaubroeckForm)
 public:
@@ -27,26 +28,12 @@ public:
     // A national number of 11 digits as 85.07.30-033.61.
     static QString Rijksregister(const QString& number);
 
-    void OphalenExecute();
-    void LeegmakenExecute();
-    void SelecteerAlles(bool aan);
     void BExportClick() override;
     void Exporteer();
     void CreateXML(const QString& fileName);
-    void ArrangeButtons(bool loaded);
-    void ResetFactuurlijsten();
 
-    TQumoDBgrid* QumoDBgridFacturen = nullptr;
-    QAction* Ophalen = nullptr;
-    QAction* Leegmaken = nullptr;
-    QAction* AllesSelecteren = nullptr;
-    QPushButton* BOphalen = nullptr;
-    QPushButton* BLeegmaken = nullptr;
-    QPushButton* BAlles = nullptr;
-    QPushButton* BNiets = nullptr;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void QumoDBFormCreate() override;
     void NaBoekKeuze() override;
 

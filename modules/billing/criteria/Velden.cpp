@@ -1,10 +1,13 @@
 #include "criteria/Velden.h"
 
+#include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "widgets/Lookupedit.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -55,6 +58,26 @@ QWidget* Paar(QWidget* parent, QWidget* links, QWidget* rechts)
     layout->addWidget(links);
     layout->addWidget(rechts, 1);
     return rij;
+}
+
+std::pair<TQumoLookupEdit*, QLabel*> KeuzeMetOmschrijving(QWidget* parent, const char* naam, const char* labelNaam,
+                                                          TQumoClientDataSet* lijst, const char* id, const char* code,
+                                                          const char* omschrijving, const char* fiche)
+{
+    auto* keuze = new TQumoLookupEdit(parent);
+    keuze->setObjectName(S(naam));
+    keuze->SetLookupDataSet(lijst, S(id), S(code));
+    keuze->SetRecordForm(S(fiche));
+    auto* label = new QLabel(parent);
+    label->setObjectName(S(labelNaam));
+    const QString idVeld = S(id);
+    const QString omschrijvingVeld = S(omschrijving);
+    keuze->OnChange = [keuze, label, lijst, idVeld, omschrijvingVeld] {
+        label->setText(keuze->GetLookupID() != -1 && lijst->Active() && lijst->LocateID(keuze->GetLookupID(), idVeld)
+                           ? lijst->FieldByName(omschrijvingVeld)->AsString()
+                           : QString());
+    };
+    return {keuze, label};
 }
 
 } // namespace Velden

@@ -5,11 +5,16 @@
 
 #include <QStringList>
 
+#include <utility>
+
 class QComboBox;
+class QLabel;
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class TQumoClientDataSet;
+class TQumoLookupEdit;
 
 namespace Velden {
 
@@ -21,5 +26,11 @@ QDateEdit* Datum(QWidget* parent, const char* name);
 QComboBox* Keuze(QWidget* parent, const char* name, const QStringList& items, int index = 0);
 // Two controls on one row, the right one taking the room left.
 QWidget* Paar(QWidget* parent, QWidget* links, QWidget* rechts);
+// A look-up over `lijst` (key `id`, showing `code`) with the record screen
+// `fiche`, and the label beside it that shows the chosen row's
+// `omschrijving` (empty for none).
+std::pair<TQumoLookupEdit*, QLabel*> KeuzeMetOmschrijving(QWidget* parent, const char* naam, const char* labelNaam,
+                                                          TQumoClientDataSet* lijst, const char* id, const char* code,
+                                                          const char* omschrijving, const char* fiche);
 
 } // namespace Velden

@@ -1,4 +1,5 @@
 #include "printing/Frmmaillev.h"
+#include "printing/Mailoverzicht.h"
 #include "criteria/Velden.h"
 #include "printing/Afdrukregels.h"
 #include "printing/Leveringregels.h"
@@ -105,31 +106,14 @@ TMailLevForm::TMailLevForm(QWidget* parent)
     selectieLayout->addStretch(1);
     PCMain->addTab(selectie, S("Selectie"));
 
-    auto* overzicht = new QWidget(PCMain);
-    auto* overzichtLayout = new QVBoxLayout(overzicht);
-    GROverzicht = new TQumoDBgrid(overzicht);
-    GROverzicht->setObjectName(S("GROverzicht"));
-    GROverzicht->SetDataSource(CreateDataSource(CDSOverzicht));
-    GROverzicht->SetCheckList(&FGekozen, S("J_INTEGER1"));
-    GROverzicht->Model().OnGetRowColor = [](const TGridRow& row) {
-        return row.Value(S("MAILGELDIG")).toInt() != 0 ? QColor(Qt::red) : QColor();
-    };
-    overzichtLayout->addWidget(GROverzicht, 1);
-    auto* knoppen = new QHBoxLayout;
-    BTVerzenden = Knop(overzicht, "BTVerzenden", "Verzenden");
-    BTAlles = Knop(overzicht, "BTAlles", "Selectie &alles");
-    BTNiets = Knop(overzicht, "BTNiets", "Selectie &niets");
-    PBVerzenden = new QProgressBar(overzicht);
-    PBVerzenden->setObjectName(S("PBVerzenden"));
-    PBVerzenden->setVisible(false);
-    BTAnnuleren = Knop(overzicht, "BTAnnuleren", "Annuleren");
-    knoppen->addWidget(BTVerzenden);
-    knoppen->addWidget(BTAlles);
-    knoppen->addWidget(BTNiets);
-    knoppen->addWidget(PBVerzenden, 1);
-    knoppen->addWidget(BTAnnuleren);
-    overzichtLayout->addLayout(knoppen);
-    PCMain->addTab(overzicht, S("Overzicht"));
+    const Mailoverzicht::TTabblad tab =
+        Mailoverzicht::Maak(PCMain, CreateDataSource(CDSOverzicht), &FGekozen, S("J_INTEGER1"), S("MAILGELDIG"));
+    GROverzicht = tab.Grid;
+    BTVerzenden = tab.Verzenden;
+    BTAlles = tab.Alles;
+    BTNiets = tab.Niets;
+    PBVerzenden = tab.Voortgang;
+    BTAnnuleren = tab.Annuleren;
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

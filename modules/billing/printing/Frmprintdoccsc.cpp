@@ -143,18 +143,8 @@ TPrintDocCSCForm::TPrintDocCSCForm(QWidget* parent, int typeLijst, bool eigenPag
     connect(EDSchooljaar, &QLineEdit::textChanged, this, Guarded([this] { ESchooljaarChange(); }));
     form->addRow(S("Schooljaar"), EDSchooljaar);
 
-    LURekeningperiode = new TQumoLookupEdit(this);
-    LURekeningperiode->setObjectName(S("LURekeningperiode"));
-    LURekeningperiode->SetLookupDataSet(CDSRekeningen, S("AC_ID"), S("AC_CODE"));
-    LURekeningperiode->SetRecordForm(S("TfRekeningForm"));
-    LBRekeningperiode = new QLabel(this);
-    LBRekeningperiode->setObjectName(S("LBRekeningperiode"));
-    LURekeningperiode->OnChange = [this] {
-        LBRekeningperiode->setText(LURekeningperiode->GetLookupID() != -1 && CDSRekeningen->Active()
-                                           && CDSRekeningen->LocateID(LURekeningperiode->GetLookupID(), S("AC_ID"))
-                                       ? CDSRekeningen->FieldByName(S("AC_DESCRIPTION"))->AsString()
-                                       : QString());
-    };
+    std::tie(LURekeningperiode, LBRekeningperiode) = Velden::KeuzeMetOmschrijving(this, "LURekeningperiode", "LBRekeningperiode", CDSRekeningen, "AC_ID", "AC_CODE", "AC_DESCRIPTION",
+                                                             "TfRekeningForm");
     form->addRow(S("Rekeningperiode"), Paar(this, LURekeningperiode, LBRekeningperiode));
 
     LUMededeling = new TQumoLookupEdit(this);

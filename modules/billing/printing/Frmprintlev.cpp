@@ -122,32 +122,12 @@ TPrintLevForm::TPrintLevForm(QWidget* parent, bool eigenPagina)
     connect(EDSchooljaar, &QLineEdit::textChanged, this, Guarded([this] { ESchooljaarChange(); }));
     form->addRow(S("Schooljaar"), EDSchooljaar);
 
-    LURekeningperiode = new TQumoLookupEdit(pagina);
-    LURekeningperiode->setObjectName(S("LURekeningperiode"));
-    LURekeningperiode->SetLookupDataSet(CDSRekeningen, S("AC_ID"), S("AC_CODE"));
-    LURekeningperiode->SetRecordForm(S("TfRekeningForm"));
-    LBRekeningperiode = new QLabel(pagina);
-    LBRekeningperiode->setObjectName(S("LBRekeningperiode"));
-    LURekeningperiode->OnChange = [this] {
-        LBRekeningperiode->setText(LURekeningperiode->GetLookupID() != -1 && CDSRekeningen->Active()
-                                           && CDSRekeningen->LocateID(LURekeningperiode->GetLookupID(), S("AC_ID"))
-                                       ? CDSRekeningen->FieldByName(S("AC_DESCRIPTION"))->AsString()
-                                       : QString());
-    };
+    std::tie(LURekeningperiode, LBRekeningperiode) = Velden::KeuzeMetOmschrijving(pagina, "LURekeningperiode", "LBRekeningperiode", CDSRekeningen, "AC_ID", "AC_CODE", "AC_DESCRIPTION",
+                                                             "TfRekeningForm");
     form->addRow(S("Rekeningperiode"), Paar(pagina, LURekeningperiode, LBRekeningperiode));
 
-    LUGroepering = new TQumoLookupEdit(pagina);
-    LUGroepering->setObjectName(S("LUGroepering"));
-    LUGroepering->SetLookupDataSet(CDSGroepering, S("P_ID"), S("P_CODE"));
-    LUGroepering->SetRecordForm(S("TParamsForm"));
-    LBGroepering = new QLabel(pagina);
-    LBGroepering->setObjectName(S("LBGroepering"));
-    LUGroepering->OnChange = [this] {
-        LBGroepering->setText(LUGroepering->GetLookupID() != -1 && CDSGroepering->Active()
-                                      && CDSGroepering->LocateID(LUGroepering->GetLookupID(), S("P_ID"))
-                                  ? CDSGroepering->FieldByName(S("P_OMSCHRIJVING"))->AsString()
-                                  : QString());
-    };
+    std::tie(LUGroepering, LBGroepering) = Velden::KeuzeMetOmschrijving(pagina, "LUGroepering", "LBGroepering", CDSGroepering, "P_ID", "P_CODE", "P_OMSCHRIJVING",
+                                                             "TParamsForm");
     form->addRow(S("Groepering"), Paar(pagina, LUGroepering, LBGroepering));
 
     EDDatumAfdruk = new QDateEdit(pagina);

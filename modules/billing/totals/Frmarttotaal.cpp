@@ -101,18 +101,8 @@ TArtTotaalForm::TArtTotaalForm(QWidget* parent, bool perKlas)
     EDSchooljaar->setMaxLength(4);
     connect(EDSchooljaar, &QLineEdit::textChanged, this, Guarded([this] { ESchooljaarChange(); }));
     FForm->addRow(S("Schooljaar"), EDSchooljaar);
-    LURekeningperiode = new TQumoLookupEdit(FAlgemeen);
-    LURekeningperiode->setObjectName(S("LURekeningperiode"));
-    LURekeningperiode->SetLookupDataSet(CDSRekeningen, S("AC_ID"), S("AC_CODE"));
-    LURekeningperiode->SetRecordForm(S("TfRekeningForm"));
-    LBRekeningperiode = new QLabel(FAlgemeen);
-    LBRekeningperiode->setObjectName(S("LBRekeningperiode"));
-    LURekeningperiode->OnChange = [this] {
-        LBRekeningperiode->setText(LURekeningperiode->GetLookupID() != -1 && CDSRekeningen->Active()
-                                           && CDSRekeningen->LocateID(LURekeningperiode->GetLookupID(), S("AC_ID"))
-                                       ? CDSRekeningen->FieldByName(S("AC_DESCRIPTION"))->AsString()
-                                       : QString());
-    };
+    std::tie(LURekeningperiode, LBRekeningperiode) = Velden::KeuzeMetOmschrijving(FAlgemeen, "LURekeningperiode", "LBRekeningperiode", CDSRekeningen, "AC_ID", "AC_CODE", "AC_DESCRIPTION",
+                                                             "TfRekeningForm");
     FForm->addRow(S("Rekeningperiode"), Paar(FAlgemeen, LURekeningperiode, LBRekeningperiode));
     EDDatumAfdruk = new QDateEdit(FAlgemeen);
     EDDatumAfdruk->setObjectName(S("EDDatumAfdruk"));

@@ -1,5 +1,6 @@
 #include "Frmmijngroepen.h"
 
+#include "Mijnlijst.h"
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "Fraselectlvsrollen.h"
@@ -486,16 +487,7 @@ void TMijnGroepenFrame::DeleteSelected()
 {
     if (!FADelete->isEnabled())
         return;
-    QList<int> aangevinkt = FTickLijst.IDs();
-    if (aangevinkt.isEmpty()) {
-        Verwijder();
-    } else {
-        std::reverse(aangevinkt.begin(), aangevinkt.end());
-        for (int id : aangevinkt)
-            if (CDSMijnGroepen->Locate(S("FA_ID"), id))
-                Verwijder();
-        FTickLijst.Clear();
-    }
+    Mijnlijst::VerwijderGekozen(*CDSMijnGroepen, FTickLijst, S("FA_ID"), true, [this] { Verwijder(); });
     RenewFilter();
 }
 

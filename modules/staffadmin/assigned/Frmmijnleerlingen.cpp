@@ -1,5 +1,6 @@
 #include "Frmmijnleerlingen.h"
 
+#include "Mijnlijst.h"
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "Fraselectlvsrollen.h"
@@ -457,15 +458,7 @@ void TMijnLeerlingenForm::DeleteSelected()
 {
     if (!FADelete->isEnabled())
         return;
-    const QList<int> aangevinkt = FTickLijst.IDs();
-    if (aangevinkt.isEmpty()) {
-        Verwijder();
-    } else {
-        for (int id : aangevinkt)
-            if (CDSMijnLeerlingen->Locate(S("FA_ID"), id))
-                Verwijder();
-        FTickLijst.Clear();
-    }
+    Mijnlijst::VerwijderGekozen(*CDSMijnLeerlingen, FTickLijst, S("FA_ID"), false, [this] { Verwijder(); });
     RenewFilter();
 }
 
@@ -473,17 +466,8 @@ void TMijnLeerlingenForm::DeleteAll()
 {
     if (!FADeleteAll->isEnabled())
         return;
-    if (Qumoclientdataset::ConfirmDeletion()
-        && Qumodlg::MessageDlg(S("Alle leerlingen uit de groep halen, bent U zeker ?"), mtWarning, {mbYes, mbNo}, 0)
-               != mrYes)
-        return;
-    TQumoClientDataSet* lijst = CDSMijnLeerlingen;
-    lijst->DisableControls();
-    for (lijst->First(); !lijst->Eof(); lijst->Next())
-        Verwijder();
-    lijst->EnableControls();
-    FTickLijst.Clear();
-    RenewFilter();
+    if (Mijnlijst::VerwijderAlle(*CDSMijnLeerlingen, FTickLijst, S("Alle leerlingen uit de groep halen, bent U zeker ?"), [this] { Verwijder(); }))
+        RenewFilter();
 }
 
 // Removed rows are deleted from the last removed pupil back, then every

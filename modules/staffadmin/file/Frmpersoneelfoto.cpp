@@ -1,6 +1,7 @@
 #include "file/Frmpersoneelfoto.h"
 
 #include "Adminprefs.h"
+#include "Fotogrid.h"
 #include "Pstabs.h"
 #include "Mgrfoto.h"
 #include "db/Db.h"
@@ -108,16 +109,12 @@ namespace Frmpersoneelfoto {
 
 TFotoGridMaat FotoGridMaat(int aantal)
 {
-    TFotoGridMaat maat;
-    maat.Cols = qMax(1, int(std::lround(std::sqrt(double(qMax(0, aantal))))));
-    maat.Rows = qMax(1, (aantal + maat.Cols - 1) / maat.Cols);
-    return maat;
+    return Fotogrid::GridMaat(aantal);
 }
 
 bool InFotoMap(const QString& folder, const QString& fotoMap)
 {
-    const QString map = Adminprefs::WithTrailingSeparator(fotoMap);
-    return Adminprefs::WithTrailingSeparator(folder).left(map.size()).compare(map, Qt::CaseInsensitive) == 0;
+    return Fotogrid::InFotoMap(folder, fotoMap);
 }
 
 } // namespace Frmpersoneelfoto
@@ -284,14 +281,7 @@ void TPersoneelFotoForm::LaadFotos()
                                          S("Kopieer eerst je foto's naar de fotomap"), Adminprefs::FotoMap(),
                                          S("van de voorkeursinstellingen, en werk daarna hier verder.")}
                                  .join(S("\r\n")));
-    if (!folder.isEmpty()) {
-        const QDir dir(folder);
-        const QDir fotoMap(Adminprefs::FotoMap());
-        for (const char* extensie : {"bmp", "jpg", "jpeg"})
-            for (const QString& file : dir.entryList({S("*.") + S(extensie)}, QDir::Files, QDir::Name))
-                FFotos << fotoMap.relativeFilePath(dir.absoluteFilePath(file)) + S("=");
-    }
-    FFotos.sort(Qt::CaseInsensitive);
+    FFotos = Fotogrid::FotoBestanden(folder, Adminprefs::FotoMap());
     ZetGridLayout();
     KoppelEigenaars();
 }
@@ -318,44 +308,12 @@ void TPersoneelFotoForm::KoppelEigenaars()
 
 void TPersoneelFotoForm::ZetGridLayout()
 {
-    const int aantal = int(FFotos.size());
-    FGRFotos->SetFixedCols(0);
-    if (FShowPictures) {
-        const TFotoGridMaat maat = FotoGridMaat(aantal);
-        FGRFotos->SetFixedRows(0);
-        FGRFotos->SetColCount(maat.Cols);
-        FGRFotos->SetRowCount(maat.Rows);
-        FGRFotos->SetDefaultRowHeight(FRowHeight);
-        FGRFotos->SetDefaultColWidth(FColWidth);
-        for (int col = 0; col < maat.Cols; ++col)
-            FGRFotos->SetColWidths(col, FColWidth);
-        for (int row = 0; row < maat.Rows; ++row)
-            FGRFotos->SetRowHeights(row, FRowHeight);
-        FGRFotos->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    } else {
-        FGRFotos->SetColCount(2);
-        FGRFotos->SetRowCount(aantal + 1);
-        FGRFotos->SetFixedRows(aantal > 0 ? 1 : 0);
-        const int hoogte = FGRFotos->fontMetrics().height() + 4;
-        FGRFotos->SetDefaultRowHeight(hoogte);
-        for (int row = 0; row <= aantal; ++row)
-            FGRFotos->SetRowHeights(row, hoogte);
-        const int breedte = qMax(40, FGRFotos->viewport()->width() / 2);
-        FGRFotos->SetColWidths(0, breedte);
-        FGRFotos->SetColWidths(1, breedte);
-        FGRFotos->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    }
-    FGRFotos->InvalidateGrid();
+    Fotogrid::ZetLayout(*FGRFotos, int(FFotos.size()), FShowPictures, FRowHeight, FColWidth);
 }
 
 int TPersoneelFotoForm::FotoIndex(int col, int row) const
 {
-    int index = -1;
-    if (FShowPictures)
-        index = col + row * FGRFotos->ColCount();
-    else if (row >= 1)
-        index = row - 1;
-    return index >= 0 && index < FFotos.size() ? index : -1;
+    return Fotogrid::FotoIndex(*FGRFotos, int(FFotos.size()), FShowPictures, col, row);
 }
 
 void TPersoneelFotoForm::TekenCel(QPainter& painter, int col, int row, const QRect& rect)
@@ -655,46 +613,19 @@ TSettingsFrameClass TPersoneelFotoForm::SettingsFrameClass() const
 
 // --- the preference page
 
-TPSFotoSettingsFrame::TPSFotoSettingsFrame(QWidget* parent) : TFormSettingsFrame(parent)
-{
-    auto* form = new QFormLayout(this);
-    FKolombreedte = new QSpinBox(this);
-    FKolombreedte->setObjectName(S("SEKolombreedte"));
-    FKolombreedte->setRange(16, 2000);
-    FRijHoogte = new QSpinBox(this);
-    FRijHoogte->setObjectName(S("SERijHoogte"));
-    FRijHoogte->setRange(16, 2000);
-    FMaximaal = new QCheckBox(S("&Maximale grootte"), this);
-    FMaximaal->setObjectName(S("CBMaximaleGrootte"));
-    form->addRow(S("&Kolombreedte"), FKolombreedte);
-    form->addRow(S("&RijHoogte"), FRijHoogte);
-    form->addRow(QString(), FMaximaal);
-}
+TPSFotoSettingsFrame::TPSFotoSettingsFrame(QWidget* parent) : TFotoGridSettingsFrame(parent, 16, 2000) {}
 
-QString TPSFotoSettingsFrame::GetTabCaption()
-{
-    return S("Fotos toekennen");
-}
-
-void TPSFotoSettingsFrame::Load()
-{
-    if (auto* form = FormAs<TPersoneelFotoForm>()) {
-        FKolombreedte->setValue(form->ColWidth());
-        FRijHoogte->setValue(form->RowHeight());
-        FMaximaal->setChecked(form->UseMaxSize());
-    }
-}
-
-bool TPSFotoSettingsFrame::Modified()
+bool TPSFotoSettingsFrame::LeesMaten(TMaten& maten) const
 {
     const auto* form = FormAs<TPersoneelFotoForm>();
-    return form
-        && (FKolombreedte->value() != form->ColWidth() || FRijHoogte->value() != form->RowHeight()
-            || FMaximaal->isChecked() != form->UseMaxSize());
+    if (!form)
+        return false;
+    maten = {form->ColWidth(), form->RowHeight(), form->UseMaxSize()};
+    return true;
 }
 
-void TPSFotoSettingsFrame::Save()
+void TPSFotoSettingsFrame::ZetMaten(const TMaten& maten)
 {
     if (auto* form = FormAs<TPersoneelFotoForm>())
-        form->SetGridMaten(FRijHoogte->value(), FKolombreedte->value(), FMaximaal->isChecked());
+        form->SetGridMaten(maten.RijHoogte, maten.Kolombreedte, maten.Maximaal);
 }

@@ -11,6 +11,7 @@
 // configured size, about as many columns as rows) or as a list of file and
 // owner; the choice and the sizes are kept in the section "FotoGrid".
 
+#include "Fotogrid.h"
 #include "widgets/Qumodbform.h"
 
 #include <memory>
@@ -39,11 +40,7 @@ class TInstellingKeuze;
 namespace Frmpersoneelfoto {
 
 // The grid's columns and rows in picture mode for a number of pictures.
-struct TFotoGridMaat
-{
-    int Cols = 1;
-    int Rows = 1;
-};
+using TFotoGridMaat = Fotogrid::TGridMaat;
 TFotoGridMaat FotoGridMaat(int aantal);
 
 // Whether a folder (with a trailing separator) lies in the photo folder,
@@ -135,17 +132,12 @@ private:
 
 // The page "Fotos toekennen" of the preferences: the column width, row
 // height and stretching of the picture grid.
-class TPSFotoSettingsFrame : public TFormSettingsFrame
+class TPSFotoSettingsFrame : public TFotoGridSettingsFrame
 {
 public:
     explicit TPSFotoSettingsFrame(QWidget* parent = nullptr);
-    QString GetTabCaption() override;
-    void Load() override;
-    void Save() override;
-    bool Modified() override;
 
-private:
-    QSpinBox* FKolombreedte = nullptr;
-    QSpinBox* FRijHoogte = nullptr;
-    QCheckBox* FMaximaal = nullptr;
+protected:
+    bool LeesMaten(TMaten& maten) const override;
+    void ZetMaten(const TMaten& maten) override;
 };

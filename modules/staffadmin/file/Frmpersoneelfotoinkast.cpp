@@ -1,6 +1,7 @@
 #include "file/Frmpersoneelfotoinkast.h"
 
 #include "Adminprefs.h"
+#include "Fotokast.h"
 #include "Pstabs.h"
 #include "Mgrfoto.h"
 #include "Pickerbasis.h"
@@ -30,15 +31,40 @@ namespace {
 constexpr auto cPersoneelProvider = "DSPPersoneelmetFoto";
 constexpr auto cInstellingProvider = "DSPBrowseInstelling";
 
-// The counts of a run.
-struct TTelling
+// The words of the staff's transfer.
+const Fotokast::TTeksten& PersoneelTeksten()
 {
-    int Gekopieerd = 0;
-    int Fouten = 0;
-    int ZonderFoto = 0;
-    int NietGevonden = 0;
-    int Totaal = 0;
-};
+    static const Fotokast::TTeksten teksten = [] {
+        Fotokast::TTeksten t;
+        t.Kastnaam = S("[I] Kastnaam foto's: ");
+        t.KastOK = S("[I] Kastnaam foto's OK");
+        t.KastOntbreekt = S("[E] Kastnaam foto's niet gevonden");
+        t.GeenRecords = S("[W] Geen personeelrecords gevonden!");
+        t.AantalRecords = S("[I] Aantal personeel records: ");
+        t.StartNaarKast = S("[I] Start foto's naar kast");
+        t.StartUitKast = S("[I] Start foto's uit kast");
+        t.Houder = S("Personeel %1 - ");
+        t.GeenFoto = S("Geen foto toegekend aan personeelslid");
+        t.GeenFotoUitKast = S("Geen foto toegekend aan personeelsid");
+        t.Gekopieerd[0] = S("Foto werd met success naar de kast gekopieerd");
+        t.Gekopieerd[1] = S("Foto werd met success naar de fotomap gekopieerd");
+        t.GeenBeschikbaar = S("Er is geen foto beschikbaar voor dit personeelslid");
+        t.Totalen[0][0] = S("[I] Naar kast gekopieerd. . . . . . .: ");
+        t.Totalen[0][1] = S("[I] Fout tijdens kopieeren naar kast.: ");
+        t.Totalen[0][2] = S("[I] Personeel zonder foto  . . . . . .: ");
+        t.Totalen[0][3] = S("[I] Foto personeel niet in fotomap . .: ");
+        t.Totalen[0][4] = S("[I] Totaal  . . . . . . . . . . . . .: ");
+        t.Totalen[1][0] = S("[I] Naar fotomap gekopieerd . . . . . . .: ");
+        t.Totalen[1][1] = S("[I] Fout tijdens kopieeren naar fotomat .: ");
+        t.Totalen[1][2] = S("[I] Personeel zonder foto  . . . . . . . .: ");
+        t.Totalen[1][3] = S("[I] Foto personeel niet in kast. . . . . .: ");
+        t.Totalen[1][4] = S("[I] Totaal  . . . . . . . . . . . . . . .: ");
+        // A stored name outside the photo folder is no usable photo.
+        t.OngeldigeNaamIsFout = false;
+        return t;
+    }();
+    return teksten;
+}
 
 } // namespace
 
@@ -198,123 +224,25 @@ QStringList TPersoneelFotoInKastForm::Meldingen() const
     return FMemo->toPlainText().split(QLatin1Char('\n'));
 }
 
+Fotokast::TScherm TPersoneelFotoInKastForm::Scherm()
+{
+    return {[this](const QString& line) { Melding(line); }, FProgress, [this](bool bezig) {
+                FBusy = bezig;
+                UpdateActions();
+            }};
+}
+
 void TPersoneelFotoInKastForm::PersoneelOpen()
 {
-    FProgress->setValue(0);
     FMemo->clear();
-    Melding(S("[I] Kastnaam foto's: ") + FFotoMgr->KastNaam());
-    Melding(FFotoMgr->CheckFotoKast() ? S("[I] Kastnaam foto's OK") : S("[E] Kastnaam foto's niet gevonden"));
-    Melding(S("[I] Fotomap: ") + Adminprefs::FotoMap());
-    if (FPersoneel->IsEmpty()) {
-        Melding(S("[W] Geen personeelrecords gevonden!"));
-    } else {
-        Melding(S("[I] Aantal personeel records: %1").arg(FPersoneel->RecordCount()));
-        FProgress->setMaximum(FPersoneel->RecordCount());
-    }
+    Fotokast::Geopend(*FPersoneel, *FFotoMgr, PersoneelTeksten(), Scherm());
 }
 
 void TPersoneelFotoInKastForm::Run(bool naarKast)
 {
     if (FBusy || !FPersoneel->Active() || FPersoneel->IsEmpty())
         return;
-    Melding(S("--- ") + QString(76, QLatin1Char('-')));
-    Melding(naarKast ? S("[I] Start foto's naar kast") : S("[I] Start foto's uit kast"));
-    if (!QFileInfo(Adminprefs::FotoMap()).isDir()) {
-        Melding(S("[E] Check fotomap: map niet gevonden"));
-        return;
-    }
-    Melding(S("[I] Check fotomap OK"));
-    TTelling telling;
-    FBusy = true;
-    FProgress->setValue(0);
-    FProgress->setVisible(true);
-    UpdateActions();
-    {
-        const struct TEinde
-        {
-            TPersoneelFotoInKastForm* Form;
-            ~TEinde()
-            {
-                Form->FBusy = false;
-                Form->FProgress->setVisible(false);
-                Form->UpdateActions();
-            }
-        } einde{this};
-        FPersoneel->DisableControls();
-        const struct TControls
-        {
-            TDataSet& DataSet;
-            ~TControls() { DataSet.EnableControls(); }
-        } controls{*FPersoneel};
-        int n = 0;
-        for (FPersoneel->First(); !FPersoneel->Eof(); FPersoneel->Next()) {
-            ++n;
-            ++telling.Totaal;
-            FProgress->setValue(n);
-            const QString nr = S("[I] Personeel %1").arg(n);
-            Melding(S("%1 - %2 %3 - %4")
-                        .arg(nr, FPersoneel->FieldByName(S("PS_NAAM"))->AsString(),
-                             FPersoneel->FieldByName(S("PS_VOORNAAM"))->AsString(),
-                             FPersoneel->FieldByName(S("PS_GEBOORTEDATUM"))->DisplayText()));
-            const QString prefix = S("Personeel %1 - ").arg(n);
-            if (FPersoneel->FieldByName(S("PS_FOTO"))->AsString().trimmed().isEmpty()) {
-                Melding(S("[W] ") + prefix
-                        + (naarKast ? S("Geen foto toegekend aan personeelslid") : S("Geen foto toegekend aan personeelsid")));
-                ++telling.ZonderFoto;
-                continue;
-            }
-            bool gelukt = false;
-            if (naarKast) {
-                QString bestand;
-                try {
-                    bestand = FFotoMgr->FotoFileName();
-                } catch (const std::exception&) {
-                    // A name outside the photo folder is no usable photo.
-                }
-                if (bestand.isEmpty() || !QFileInfo::exists(bestand)) {
-                    Melding(S("[E] ") + prefix + S("Foto niet gevonden in fotomap"));
-                    ++telling.NietGevonden;
-                    continue;
-                }
-                gelukt = FFotoMgr->UploadToKast();
-                if (gelukt)
-                    Melding(S("[I] ") + prefix + S("Foto werd met success naar de kast gekopieerd"));
-            } else {
-                if (!FFotoMgr->HaveFotoInKast()) {
-                    Melding(S("[E] ") + prefix + S("Foto niet gevonden in kast"));
-                    ++telling.NietGevonden;
-                    continue;
-                }
-                gelukt = FFotoMgr->DownloadFromKast();
-                if (gelukt)
-                    Melding(S("[I] ") + prefix + S("Foto werd met success naar de fotomap gekopieerd"));
-            }
-            if (gelukt) {
-                ++telling.Gekopieerd;
-            } else {
-                ++telling.Fouten;
-                Melding(S("[E] ") + prefix
-                        + (FFotoMgr->LastError().isEmpty() ? S("Er is geen foto beschikbaar voor dit personeelslid")
-                                                           : FFotoMgr->LastError()));
-            }
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
-        FPersoneel->First();
-    }
-    Melding(S("[I] Statistieken:"));
-    if (naarKast) {
-        Melding(S("[I] Naar kast gekopieerd. . . . . . .: %1").arg(telling.Gekopieerd));
-        Melding(S("[I] Fout tijdens kopieeren naar kast.: %1").arg(telling.Fouten));
-        Melding(S("[I] Personeel zonder foto  . . . . . .: %1").arg(telling.ZonderFoto));
-        Melding(S("[I] Foto personeel niet in fotomap . .: %1").arg(telling.NietGevonden));
-        Melding(S("[I] Totaal  . . . . . . . . . . . . .: %1").arg(telling.Totaal));
-    } else {
-        Melding(S("[I] Naar fotomap gekopieerd . . . . . . .: %1").arg(telling.Gekopieerd));
-        Melding(S("[I] Fout tijdens kopieeren naar fotomat .: %1").arg(telling.Fouten));
-        Melding(S("[I] Personeel zonder foto  . . . . . . . .: %1").arg(telling.ZonderFoto));
-        Melding(S("[I] Foto personeel niet in kast. . . . . .: %1").arg(telling.NietGevonden));
-        Melding(S("[I] Totaal  . . . . . . . . . . . . . . .: %1").arg(telling.Totaal));
-    }
+    Fotokast::Kopieer(*FPersoneel, *FFotoMgr, naarKast, S("PS_"), PersoneelTeksten(), Scherm());
 }
 
 void TPersoneelFotoInKastForm::NaarKast()

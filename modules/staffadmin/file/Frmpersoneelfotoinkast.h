@@ -4,6 +4,7 @@
 // step of a run is a line of the message memo ("[I]", "[W]", "[E]"), and a
 // run ends with its statistics.
 
+#include "Fotokast.h"
 #include "widgets/Qumodbform.h"
 
 #include <memory>
@@ -46,6 +47,7 @@ private:
     void InstellingChanged();
     void PersoneelOpen();
     void Run(bool naarKast);
+    Fotokast::TScherm Scherm();
     void Melding(const QString& line);
     void UpdateActions();
 

@@ -57,44 +57,18 @@ constexpr auto cZerozuMapProvider = "DSPSelectZerozuMap";
 constexpr auto cDocumentenProvider = "DSPDocumenten";
 constexpr auto cShowRLProvider = "DSPShowRL";
 constexpr auto cRLDetailProvider = "DSPRLDetail";
-constexpr auto cDocumentTypes = "DSDT";
 constexpr auto cRightsKey = "TRLZendingForm";
-constexpr auto cSection = "Defaults";
 
 QString Plus()
 {
     return S("+");
 }
 
-QString FieldText(TDataSet* dataSet, const char* field)
-{
-    return dataSet->FieldByName(S(field))->AsString();
-}
-
-bool Ticked(TDataSet* dataSet, const char* field)
-{
-    return dataSet->FieldByName(S(field))->AsString() == Plus();
-}
-
-// The text of an input/output error of the operating system, or nothing.
-QString SystemErrorText(int code)
-{
-    return code > 0 ? S(" (%1)").arg(QString::fromLocal8Bit(std::strerror(code))) : QString();
-}
-
 } // namespace
 
-QString TRLZendingForm::OverzichtReport()
-{
-    return S("Overzicht opgenomen berichten");
-}
+using namespace Rlzendingbasis;
 
-QString TRLZendingForm::OfficieleAfdrukReport()
-{
-    return S("Officiële afdruk van berichten in zending");
-}
-
-TRLZendingForm::TRLZendingForm(QWidget* parent) : TQumoDBForm(parent)
+TRLZendingForm::TRLZendingForm(QWidget* parent) : TRLZendingBasisForm(parent)
 {
     SetCaption(S("PS Zerozu zending aanmaken"));
     SetTabCaption(S("Zerozu zending aanmaken"));
@@ -103,7 +77,6 @@ TRLZendingForm::TRLZendingForm(QWidget* parent) : TQumoDBForm(parent)
     SetRightsKey(S(cRightsKey));
     SetDefaultBrowserForm(S("TZerozuBrowseInstellingenForm"));
     SetDefaultBrowserFilters({S("zerozuschool")});
-    FMailInhoud = Rlzending::DefaultMailInhoud();
 
     FCDSSelectInstelling = CreateClientDataSet(S(cInstellingProvider), S("CDSSelectInstelling"));
     FCDSSelectInstelling->SetIDField(S("IS_ID"));
@@ -111,21 +84,7 @@ TRLZendingForm::TRLZendingForm(QWidget* parent) : TQumoDBForm(parent)
     FCDSZendingRL->OnCalcFields = [this](TDataSet& dataSet) {
         dataSet.FieldByName(S("IS_ID"))->SetAsInteger(FISID);
     };
-    FCDSZendingRL->BeforeInsert = [](TDataSet&) {
-        Qumoutils::RaiseClientError(S("Nieuwe rijen kunnen hier niet."));
-    };
-    FCDSZendingRL->BeforeDelete = [](TDataSet&) {
-        Qumoutils::RaiseClientError(S("Rijen verwijderen kan hier niet."));
-    };
-    // The choices typed in the grid are "+" or "-".
-    FCDSZendingRL->BeforePost = [](TDataSet& dataSet) {
-        for (const char* name : {"J_BOOLEAN1", "J_BOOLEAN2", "J_BOOLEAN3", "J_BOOLEAN4", "J_BOOLEAN5"}) {
-            TField* field = dataSet.FieldByName(S(name));
-            const QString value = field->AsString();
-            if (value != S("+") && value != S("-"))
-                Qumoutils::RaiseClientError(S("Vul \"+\" of \"-\" in bij \"%s\"."), {field->DisplayLabel()});
-        }
-    };
+    BewaakZendingRL();
     FCDSZending = CreateClientDataSet(S(cZendingProvider), S("CDSZending"));
     FCDSZerozuMap = CreateClientDataSet(S(cZerozuMapProvider), S("CDSZerozuMap"));
     FCDSShowRL = CreateClientDataSet(S(cShowRLProvider), S("CDSShowRL"));
@@ -137,7 +96,8 @@ TRLZendingForm::TRLZendingForm(QWidget* parent) : TQumoDBForm(parent)
     AddReportDef(OverzichtReport(), S("orlzend.arf"), true);
     AddReportDef(OfficieleAfdrukReport(), S("rl.arf"));
 
-    BuildLayout();
+    BuildLayout(900);
+    FCDSZendingRL->AfterOpen = [this](TDataSet&) { UpdateActions(); };
     UpdateActions();
 }
 
@@ -155,12 +115,8 @@ TRLZendingForm::~TRLZendingForm()
     }
 }
 
-void TRLZendingForm::BuildLayout()
+void TRLZendingForm::BouwKeuze(QWidget* top, QFormLayout* form)
 {
-    auto* top = new QWidget(this);
-    top->setObjectName(S("PNTop"));
-    auto* form = new QFormLayout(top);
-
     FLEInstelling = new TQumoLookupEdit(top);
     FLEInstelling->setObjectName(S("LEInstelling"));
     FLEInstelling->SetLookupDataSet(FCDSSelectInstelling, S("IS_ID"), S("IS_CODE"));
@@ -184,23 +140,11 @@ void TRLZendingForm::BuildLayout()
     refRow->addWidget(new QLabel(S("Referentie:"), top));
     refRow->addWidget(FLReferentie, 1);
     form->addRow(QString(), refRow);
+    FLEInstelling->OnChange = [this] { InstellingChange(); };
+}
 
-    FEZerozuMap = new QLineEdit(top);
-    FEZerozuMap->setObjectName(S("EZerozuMap"));
-    FBZerozuMap = new QToolButton(top);
-    FBZerozuMap->setObjectName(S("BZerozuMap"));
-    FBZerozuMap->setText(S("..."));
-    auto* mapRow = new QHBoxLayout;
-    mapRow->addWidget(FEZerozuMap, 1);
-    mapRow->addWidget(FBZerozuMap);
-    auto* mapCaption = new QLabel(S("E&dison map:"), top);
-    mapCaption->setBuddy(FEZerozuMap);
-    form->addRow(mapCaption, mapRow);
-
-    FLBackupMap = new QLabel(top);
-    FLBackupMap->setObjectName(S("LBackupMap"));
-    form->addRow(S("Backup map"), FLBackupMap);
-
+void TRLZendingForm::BouwOpties(QWidget* top, QFormLayout* form)
+{
     FCBGOZending = new QCheckBox(S("Kopij naar GO"), top);
     FCBGOZending->setObjectName(S("CBGOZending"));
     FCBGOZending->hide();
@@ -218,118 +162,7 @@ void TRLZendingForm::BuildLayout()
     checkRow->addStretch(1);
     checkRow->addWidget(FSBZerozu);
     form->addRow(QString(), checkRow);
-
-    const auto action = [this](const char* name, const QString& text) {
-        auto* a = new QAction(text, this);
-        a->setObjectName(S(name));
-        addAction(a);
-        return a;
-    };
-    FAPrepare = action("APrepare", S("V&oorbereiden"));
-    FAExecute = action("AExecute", S("Aanma&ken"));
-    FAClear = action("AClear", S("&Leegmaken"));
-    FASelectAll = action("ASelectAll", S("&Alles"));
-    FASelectNone = action("ASelectNone", S("&Niets"));
-    FANextError = action("ANextError", S("Vol&gende"));
-    FANextError->setEnabled(false);
-
-    const auto button = [top](const char* name) {
-        auto* b = new QPushButton(top);
-        b->setObjectName(S(name));
-        return b;
-    };
-    FBMain = button("BMain");
-    FBClear = button("BClear");
-    FBSelectAll = button("BSelectAll");
-    FBSelectNone = button("BSelectNone");
-    const auto bindButton = [this](QPushButton* b, QAction* a) {
-        b->setText(a->text());
-        b->setEnabled(a->isEnabled());
-        connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
-        connect(b, &QPushButton::clicked, a, &QAction::trigger);
-    };
-    bindButton(FBClear, FAClear);
-    bindButton(FBSelectAll, FASelectAll);
-    bindButton(FBSelectNone, FASelectNone);
-    for (QAction* a : {FAPrepare, FAExecute})
-        connect(a, &QAction::changed, this, [this, a] {
-            if (FMainAction == a)
-                FBMain->setEnabled(a->isEnabled());
-        });
-    connect(FBMain, &QPushButton::clicked, this, [this] {
-        if (FMainAction)
-            FMainAction->trigger();
-    });
-    SetMainAction(FAPrepare);
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(FBMain);
-    buttonRow->addWidget(FBClear);
-    buttonRow->addWidget(FBSelectAll);
-    buttonRow->addWidget(FBSelectNone);
-    buttonRow->addStretch(1);
-    form->addRow(QString(), buttonRow);
-
-    FGZendingRL = new TQumoDBgrid(this);
-    FGZendingRL->setObjectName(S("GZendingRL"));
-    FGZendingRL->SetDataSource(FDSZendingRL);
-    FGZendingRL->SetCheckField(S("J_BOOLEAN1"));
-    FGZendingRL->SetReadOnly(false);
-    for (const char* field : {"J_BOOLEAN2", "J_BOOLEAN3", "J_BOOLEAN4", "J_BOOLEAN5"})
-        FGZendingRL->SetEditColumn(S(field));
-
-    FPNFouten = new QWidget(this);
-    FPNFouten->setObjectName(S("PNFouten"));
-    auto* fouten = new QVBoxLayout(FPNFouten);
-    auto* foutenCaption = new QLabel(S("&Fouten"), FPNFouten);
-    FMFouten = new TQumoDBMemo(FPNFouten);
-    FMFouten->setObjectName(S("MFouten"));
-    FMFouten->Bind(FDSZendingRL, S("J_MEMO"));
-    FMFouten->setReadOnly(true);
-    foutenCaption->setBuddy(FMFouten);
-    FBNextError = new QPushButton(FANextError->text(), FPNFouten);
-    FBNextError->setObjectName(S("BNextError"));
-    FBNextError->setEnabled(false);
-    fouten->addWidget(foutenCaption);
-    fouten->addWidget(FMFouten, 1);
-    fouten->addWidget(FBNextError, 0, Qt::AlignLeft);
-    FPNFouten->hide();
-
-    FPBProgress = new QProgressBar(this);
-    FPBProgress->setObjectName(S("PBProgress"));
-    FPBProgress->hide();
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(top);
-    layout->addWidget(FGZendingRL, 3);
-    layout->addWidget(FPNFouten, 1);
-    layout->addWidget(FPBProgress);
-
-    FLEInstelling->OnChange = [this] { InstellingChange(); };
-    connect(FEZerozuMap, &QLineEdit::textEdited, this, [this](const QString& text) { FISZerozuMap = text; });
-    connect(FBZerozuMap, &QToolButton::clicked, this, Guarded([this] {
-                const QString folder = QFileDialog::getExistingDirectory(
-                    this, S("Selecteer de map waar de zerozu zending moet komen"), FEZerozuMap->text());
-                if (!folder.isEmpty()) {
-                    FISZerozuMap = Adminprefs::WithTrailingSeparator(folder);
-                    FEZerozuMap->setText(FISZerozuMap);
-                }
-            }));
     connect(FSBZerozu, &QToolButton::clicked, this, Guarded([this] { StartZerozu(); }));
-    connect(FAPrepare, &QAction::triggered, this, Guarded([this] { Prepare(); }));
-    connect(FAExecute, &QAction::triggered, this, Guarded([this] { Create(); }));
-    connect(FAClear, &QAction::triggered, this, Guarded([this] { Reset(); }));
-    connect(FASelectAll, &QAction::triggered, this, Guarded([this] { SelectAll(true); }));
-    connect(FASelectNone, &QAction::triggered, this, Guarded([this] { SelectAll(false); }));
-    FCDSZendingRL->AfterOpen = [this](TDataSet&) { UpdateActions(); };
-    FCDSZendingRL->AfterClose = [this](TDataSet&) { UpdateActions(); };
-    resize(900, 600);
-}
-
-void TRLZendingForm::SetMainAction(QAction* action)
-{
-    FMainAction = action;
-    FBMain->setText(action->text());
-    FBMain->setEnabled(action->isEnabled());
 }
 
 void TRLZendingForm::UpdateActions()
@@ -457,7 +290,7 @@ void TRLZendingForm::InstellingChange()
         // The previous institution's shipment goes first, so that after a
         // failure below nothing of it is left on the screen.
         Reset();
-        FISZerozuMap.clear();
+        FZerozuMap.clear();
         FEZerozuMap->clear();
         FLInstelling->clear();
         FISID = id;
@@ -491,9 +324,9 @@ void TRLZendingForm::BepaalZerozuMap()
     FCDSZerozuMap->Open();
     if (FCDSZerozuMap->IsEmpty())
         Qumoutils::RaiseClientError(S("Kon geen zerozumap bepalen voor instelling %d"), {FISID});
-    FISZerozuMap = Adminprefs::WithTrailingSeparator(Qumoutils::ExpandFilenameBaseDir(
+    FZerozuMap = Adminprefs::WithTrailingSeparator(Qumoutils::ExpandFilenameBaseDir(
         FieldText(FCDSZerozuMap, "IS_ZEROZUTOSEND"), Adminprefs::ZerozuMap()));
-    FEZerozuMap->setText(FISZerozuMap);
+    FEZerozuMap->setText(FZerozuMap);
 }
 
 QString TRLZendingForm::InstellingMailTekst()
@@ -525,7 +358,7 @@ void TRLZendingForm::Prepare()
     if (FDocID == -1)
         FDocID = int(GetConnection()->GetNewID(S(cDocumentenProvider)));
     const Rlzending::TZendingNamen namen =
-        Rlzending::MaakZendingNamen(FISZerozuMap, FISID, QDate::currentDate(), FDocID);
+        Rlzending::MaakZendingNamen(FZerozuMap, FISID, QDate::currentDate(), FDocID);
     FReferentie = namen.Referentie;
     FReferentieNr = namen.ReferentieNr;
     FZendingFilename = namen.Bestand;
@@ -639,24 +472,7 @@ bool TRLZendingForm::Analyse()
 
 void TRLZendingForm::Write()
 {
-    FZendingWritten = false;
-    for (;;) {
-        errno = 0;
-        try {
-            QDir().mkpath(QFileInfo(FZendingFilename).absolutePath());
-            FZending->SaveToZipFile(FZendingFilename);
-            break;
-        } catch (const EQumoError& e) {
-            const int code = errno;
-            const QString text =
-                S("Er is een fout opgetreden bij het schrijven van de zending:\r\n%1%2\r\nWilt u opnieuw "
-                  "proberen?")
-                    .arg(e.Message(), SystemErrorText(code));
-            if (Qumodlg::MessageDlg(text, mtError, {mbYes, mbNo}) != mrYes)
-                throw;
-        }
-    }
-    FCommit = true;
+    SchrijfZending();
     ExecuteJob(JobZending, FJobID, CreateJobData(JobData()));
     FZendingWritten = true;
     UpdateActions();
@@ -762,39 +578,6 @@ void TRLZendingForm::MailLoop(TQumoMassMailer& mailer)
 
 // --- signing
 
-void TRLZendingForm::Sign()
-{
-    FSignLoop = true;
-    struct TClear
-    {
-        bool& Flag;
-        ~TClear() { Flag = false; }
-    } clear{FSignLoop};
-    Docsign::SignReport(this, OfficieleAfdrukReport(), FCDSZendingRL);
-}
-
-bool TRLZendingForm::GetDoProcessRecord()
-{
-    return Ticked(FCDSZendingRL, "J_BOOLEAN1") &&
-           TQumoEmail::ValidEmail(FieldText(FCDSZendingRL, "J_EXTRALONGTEXT1")) &&
-           Ticked(FCDSZendingRL, "J_BOOLEAN4");
-}
-
-QString TRLZendingForm::GetEmailAdres()
-{
-    return FieldText(FCDSZendingRL, "J_EXTRALONGTEXT1");
-}
-
-QString TRLZendingForm::GetLogNaamVoornaam()
-{
-    return FieldText(FCDSZendingRL, "J_TEXT2") + S(" ") + FieldText(FCDSZendingRL, "J_TEXT1");
-}
-
-QString TRLZendingForm::GetDialogClass()
-{
-    return S("TDocSignPsSingleDlg");
-}
-
 QString TRLZendingForm::PackageName(const QString&)
 {
     QString naamGebruiker;
@@ -805,58 +588,12 @@ QString TRLZendingForm::PackageName(const QString&)
         naamGebruiker, FieldText(FCDSZendingRL, "J_TEXT1"), FieldText(FCDSZendingRL, "J_TEXT2"));
 }
 
-QString TRLZendingForm::DocumentName(const QString&)
-{
-    return TQumoDocsignUtils::RLDocumentName(FieldText(FCDSZendingRL, "J_INTEGER4"),
-                                             FCDSZendingRL->FieldByName(S("J_DATE2"))->AsDate());
-}
-
-int TRLZendingForm::GetPersoonID()
-{
-    return FCDSZendingRL->FieldByName(S("PS_ID"))->AsInteger();
-}
-
-int TRLZendingForm::GetDocumentSourceType()
-{
-    TQumoParamClientDataset types(S(cDocumentTypes), GetConnection());
-    return int(types.IDFromCode(S("RL%1").arg(FCDSZendingRL->FieldByName(S("J_INTEGER4"))->AsInteger())));
-}
-
-int TRLZendingForm::GetDocumentSourceId()
-{
-    return FCDSZendingRL->FieldByName(S("RL_ID"))->AsInteger();
-}
-
 TField* TRLZendingForm::GetInstellingIDField()
 {
     return FCDSZendingRL->Active() ? FCDSZendingRL->FindField(S("IS_ID")) : nullptr;
 }
 
-int TRLZendingForm::GetStafPsID()
-{
-    TField* field = FCDSZendingRL->FieldByName(S("RL_HANDTEKENINGVAN_FK"));
-    return field->IsNull() ? -1 : field->AsInteger();
-}
-
 // --- printing
-
-void TRLZendingForm::PrintAfterShipment()
-{
-    if (FPOAC) {
-        TStatusGuard status(S("Afdrukken van inhoud van de zending"));
-        Print(OverzichtReport());
-    }
-    if (FPRLAC) {
-        FPrintCopies = FNrCopies > 0 ? FNrCopies : 1;
-        struct TReset
-        {
-            int& Copies;
-            ~TReset() { Copies = 1; }
-        } reset{FPrintCopies};
-        TStatusGuard status(S("Afdrukken van de officiële documenten in %1 exemplaren.").arg(FPrintCopies));
-        Print(OfficieleAfdrukReport());
-    }
-}
 
 void TRLZendingForm::DoPrint(const QString& reportName, TPrintMode mode, const QString& format,
                              const QString& fileName)
@@ -888,13 +625,6 @@ void TRLZendingForm::DoPrint(const QString& reportName, TPrintMode mode, const Q
     // after-print of its own.
     PrintLoop(mode, fileName);
     FPrintReplaced = true;
-}
-
-void TRLZendingForm::DoAfterPrint(const QString& reportName)
-{
-    if (std::exchange(FPrintReplaced, false))
-        return;
-    TQumoDBForm::DoAfterPrint(reportName);
 }
 
 void TRLZendingForm::PrintLoop(TPrintMode mode, const QString& fileName)
@@ -962,39 +692,6 @@ void TRLZendingForm::DoOnGetPrintParams(QStringList& params)
            << S("DSD_ID=%1").arg(FCurrentDSDID) << S("DAT_ID=%1").arg(FDocSignTemplateID);
 }
 
-// The official print of a row takes the layout of its RL type: the report
-// folder's, else the one the module ships.
-QString TRLZendingForm::GetReportFileName(const QString& reportName)
-{
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    if (reportName == OfficieleAfdrukReport()) {
-        const QString file =
-            S("rl%1.arf")
-                .arg(FCDSZendingRL->Active() ? FCDSZendingRL->FieldByName(S("J_INTEGER4"))->AsInteger() : 0);
-        return manager ? manager->ReportFileOrShipped(file, S(":/staffgov/reports")) : file;
-    }
-    if (reportName == OverzichtReport())
-        return manager ? manager->ReportFileOrShipped(S("orlzend.arf"), S(":/staffgov/reports"))
-                       : S("orlzend.arf");
-    return TQumoDBForm::GetReportFileName(reportName);
-}
-
-// The current row's RL and what it reports, for the official print.
-QList<TDataSet*> TRLZendingForm::ExtraReportDataSets() const
-{
-    if (!FCDSZendingRL->Active() || FCDSZendingRL->IsEmpty())
-        return {};
-    const int rlID = FCDSZendingRL->FieldByName(S("RL_ID"))->AsInteger();
-    FCDSShowRL->Close();
-    FCDSShowRL->ParamByName(S("RL_ID"))->SetAsInteger(rlID);
-    FCDSShowRL->Open();
-    FCDSRLDetail->Close();
-    FCDSRLDetail->ParamByName(S("RL_ID"))->SetAsInteger(rlID);
-    FCDSRLDetail->Open();
-    return {FCDSShowRL, FCDSRLDetail};
-}
-
 // --- the copy for the community education network
 
 void TRLZendingForm::CopyToGO()
@@ -1059,44 +756,5 @@ void TRLZendingForm::SelectAll(bool ticked)
     FCDSZendingRL->EnableControls();
 }
 
-TCloseQueryResult TRLZendingForm::CloseQuery()
-{
-    if (FMailing)
-        return TCloseQueryResult::cqCancel;
-    RunUserAction([this] { Reset(); });
-    return TCloseQueryResult::cqDiscard;
-}
-
 // --- settings
 
-TSettingsFrameClass TRLZendingForm::SettingsFrameClass() const
-{
-    return SettingsFrameClassOf<TRLZendingSettingsFrame>(S("TRLZendingSettingsFrame"));
-}
-
-void TRLZendingForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
-{
-    TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    const QString s = section + S(".") + S(cSection);
-    ini.WriteBool(s, S("PrintContents"), FPOAC);
-    ini.WriteBool(s, S("PrintRL"), FPRLAC);
-    if (FPRLAC)
-        ini.WriteInteger(s, S("Copies"), FNrCopies);
-    ini.WriteBool(s, S("MailRL"), FMRLAC);
-    ini.WriteBool(s, S("SignRl"), FSAC);
-    ini.WriteMultilineString(s, S("MailInhoud"), FMailInhoud);
-}
-
-void TRLZendingForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
-{
-    TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    const QString s = section + S(".") + S(cSection);
-    FPOAC = ini.ReadBool(s, S("PrintContents"), false);
-    FPRLAC = ini.ReadBool(s, S("PrintRL"), false);
-    if (FPRLAC)
-        FNrCopies = ini.ReadInteger(s, S("Copies"), 1);
-    FMRLAC = ini.ReadBool(s, S("MailRL"), false);
-    FSAC = ini.ReadBool(s, S("SignRl"), false);
-    FMailInhoud = ini.ReadMultilineString(s, S("MailInhoud"), Rlzending::DefaultMailInhoud());
-    FPrintCopies = 1;
-}

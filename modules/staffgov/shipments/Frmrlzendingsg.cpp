@@ -57,31 +57,14 @@ constexpr auto cZerozuMapProvider = "DSPSelectZerozuMap";
 constexpr auto cDocumentenProvider = "DSPDocumenten";
 constexpr auto cShowRLProvider = "DSPShowRL";
 constexpr auto cRLDetailProvider = "DSPRLDetail";
-constexpr auto cDocumentTypes = "DSDT";
 constexpr auto cRightsKey = "TRLZendingPerSGForm";
-constexpr auto cSection = "Defaults";
 // Bit value 1 of IS_FLAGS: a virtual institution, which ships nothing.
 constexpr int cVirtueel = 1;
-
-QString FieldText(TDataSet* dataSet, const char* field)
-{
-    return dataSet->FieldByName(S(field))->AsString();
-}
-
-bool Ticked(TDataSet* dataSet, const char* field)
-{
-    return dataSet->FieldByName(S(field))->AsString() == S("+");
-}
 
 int FieldInt(TDataSet* dataSet, const char* field)
 {
     TField* f = dataSet->FindField(S(field));
     return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-
-QString SystemErrorText(int code)
-{
-    return code > 0 ? S(" (%1)").arg(QString::fromLocal8Bit(std::strerror(code))) : QString();
 }
 
 QString ReadErrorText()
@@ -90,6 +73,8 @@ QString ReadErrorText()
 }
 
 } // namespace
+
+using namespace Rlzendingbasis;
 
 // --- texts
 
@@ -117,14 +102,13 @@ QString TRLZendingPerSGForm::ExportBase(const QString& reportName)
 
 // --- the screen
 
-TRLZendingPerSGForm::TRLZendingPerSGForm(QWidget* parent) : TQumoDBForm(parent)
+TRLZendingPerSGForm::TRLZendingPerSGForm(QWidget* parent) : TRLZendingBasisForm(parent)
 {
     SetCaption(S("PS Zerozu zendingen aanmaken per scholengemeenschap"));
     SetTabCaption(S("Zerozu zendingen aanmaken per SG"));
     SetGroup(S("Zerozu"));
     SetRightsKey(S(cRightsKey));
     SetDefaultBrowserForm(S("TZerozuBrowseSGForm"));
-    FMailInhoud = Rlzending::DefaultMailInhoud();
 
     FCDSSG = CreateClientDataSet(S(cSGProvider), S("CDSSG"));
     FCDSSG->SetIDField(S("SG_ID"));
@@ -133,16 +117,7 @@ TRLZendingPerSGForm::TRLZendingPerSGForm(QWidget* parent) : TQumoDBForm(parent)
     FCDSInstellingenInSG->SetReadOnly(true);
     FCDSZendingRL = CreateClientDataSet(S(cZendingRLProvider), S("CDSZendingRL"));
     FCDSZendingRL->SetIDField(S("J_ID"));
-    FCDSZendingRL->BeforeInsert = [](TDataSet&) { Qumoutils::RaiseClientError(S("Nieuwe rijen kunnen hier niet.")); };
-    FCDSZendingRL->BeforeDelete = [](TDataSet&) { Qumoutils::RaiseClientError(S("Rijen verwijderen kan hier niet.")); };
-    FCDSZendingRL->BeforePost = [](TDataSet& dataSet) {
-        for (const char* name : {"J_BOOLEAN1", "J_BOOLEAN2", "J_BOOLEAN3", "J_BOOLEAN4", "J_BOOLEAN5"}) {
-            TField* field = dataSet.FieldByName(S(name));
-            const QString value = field->AsString();
-            if (value != S("+") && value != S("-"))
-                Qumoutils::RaiseClientError(S("Vul \"+\" of \"-\" in bij \"%s\"."), {field->DisplayLabel()});
-        }
-    };
+    BewaakZendingRL();
     // The user's tick is the row's choice ("Select"), except while a create
     // run marks the rows of one institution after the other.
     FCDSZendingRL->AfterPost = [this](TDataSet& dataSet) {
@@ -165,10 +140,10 @@ TRLZendingPerSGForm::TRLZendingPerSGForm(QWidget* parent) : TQumoDBForm(parent)
     SetMainDataSource(FDSZendingRL);
     SetSaveOnPrint(true);
 
-    AddReportDef(TRLZendingForm::OverzichtReport(), S("orlzend.arf"), true);
-    AddReportDef(TRLZendingForm::OfficieleAfdrukReport(), S("rl.arf"));
+    AddReportDef(OverzichtReport(), S("orlzend.arf"), true);
+    AddReportDef(OfficieleAfdrukReport(), S("rl.arf"));
 
-    BuildLayout();
+    BuildLayout(950);
     UpdateActions();
 }
 
@@ -192,12 +167,8 @@ TRLZendingPerSGForm::~TRLZendingPerSGForm()
     }
 }
 
-void TRLZendingPerSGForm::BuildLayout()
+void TRLZendingPerSGForm::BouwKeuze(QWidget* top, QFormLayout* form)
 {
-    auto* top = new QWidget(this);
-    top->setObjectName(S("PNTop"));
-    auto* form = new QFormLayout(top);
-
     FLEScholengemeenschap = new TQumoLookupEdit(top);
     FLEScholengemeenschap->setObjectName(S("LEScholengemeenschap"));
     FLEScholengemeenschap->SetLookupDataSet(FCDSSG, S("SG_ID"), S("SG_NUMMER"));
@@ -210,127 +181,7 @@ void TRLZendingPerSGForm::BuildLayout()
     auto* sgCaption = new QLabel(S("&Scholengemeenschap"), top);
     sgCaption->setBuddy(FLEScholengemeenschap->Editor());
     form->addRow(sgCaption, sgRow);
-
-    FEZerozuMap = new QLineEdit(top);
-    FEZerozuMap->setObjectName(S("EZerozuMap"));
-    FBZerozuMap = new QToolButton(top);
-    FBZerozuMap->setObjectName(S("BZerozuMap"));
-    FBZerozuMap->setText(S("..."));
-    auto* mapRow = new QHBoxLayout;
-    mapRow->addWidget(FEZerozuMap, 1);
-    mapRow->addWidget(FBZerozuMap);
-    auto* mapCaption = new QLabel(S("E&dison map:"), top);
-    mapCaption->setBuddy(FEZerozuMap);
-    form->addRow(mapCaption, mapRow);
-    FLBackupMap = new QLabel(top);
-    FLBackupMap->setObjectName(S("LBackupMap"));
-    form->addRow(S("Backup map"), FLBackupMap);
-
-    const auto action = [this](const char* name, const QString& text) {
-        auto* a = new QAction(text, this);
-        a->setObjectName(S(name));
-        addAction(a);
-        return a;
-    };
-    FAPrepare = action("APrepare", S("V&oorbereiden"));
-    FAExecute = action("AExecute", S("Aanma&ken"));
-    FAClear = action("AClear", S("&Leegmaken"));
-    FASelectAll = action("ASelectAll", S("&Alles"));
-    FASelectNone = action("ASelectNone", S("&Niets"));
-    FANextError = action("ANextError", S("Vol&gende"));
-    FANextError->setEnabled(false);
-    const auto button = [top](const char* name) {
-        auto* b = new QPushButton(top);
-        b->setObjectName(S(name));
-        return b;
-    };
-    FBMain = button("BMain");
-    FBClear = button("BClear");
-    FBSelectAll = button("BSelectAll");
-    FBSelectNone = button("BSelectNone");
-    const auto bindButton = [this](QPushButton* b, QAction* a) {
-        b->setText(a->text());
-        b->setEnabled(a->isEnabled());
-        connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
-        connect(b, &QPushButton::clicked, a, &QAction::trigger);
-    };
-    bindButton(FBClear, FAClear);
-    bindButton(FBSelectAll, FASelectAll);
-    bindButton(FBSelectNone, FASelectNone);
-    for (QAction* a : {FAPrepare, FAExecute})
-        connect(a, &QAction::changed, this, [this, a] {
-            if (FMainAction == a)
-                FBMain->setEnabled(a->isEnabled());
-        });
-    connect(FBMain, &QPushButton::clicked, this, [this] {
-        if (FMainAction)
-            FMainAction->trigger();
-    });
-    SetMainAction(FAPrepare);
-    auto* buttonRow = new QHBoxLayout;
-    for (QPushButton* b : {FBMain, FBClear, FBSelectAll, FBSelectNone})
-        buttonRow->addWidget(b);
-    buttonRow->addStretch(1);
-    form->addRow(QString(), buttonRow);
-
-    FGZendingRL = new TQumoDBgrid(this);
-    FGZendingRL->setObjectName(S("GZendingRL"));
-    FGZendingRL->SetDataSource(FDSZendingRL);
-    FGZendingRL->SetCheckField(S("J_BOOLEAN1"));
-    FGZendingRL->SetReadOnly(false);
-    for (const char* field : {"J_BOOLEAN2", "J_BOOLEAN3", "J_BOOLEAN4", "J_BOOLEAN5"})
-        FGZendingRL->SetEditColumn(S(field));
-
-    FPNFouten = new QWidget(this);
-    FPNFouten->setObjectName(S("PNFouten"));
-    auto* fouten = new QVBoxLayout(FPNFouten);
-    auto* foutenCaption = new QLabel(S("&Fouten"), FPNFouten);
-    FMFouten = new TQumoDBMemo(FPNFouten);
-    FMFouten->setObjectName(S("MFouten"));
-    FMFouten->Bind(FDSZendingRL, S("J_MEMO"));
-    FMFouten->setReadOnly(true);
-    foutenCaption->setBuddy(FMFouten);
-    FBNextError = new QPushButton(FANextError->text(), FPNFouten);
-    FBNextError->setObjectName(S("BNextError"));
-    FBNextError->setEnabled(false);
-    fouten->addWidget(foutenCaption);
-    fouten->addWidget(FMFouten, 1);
-    fouten->addWidget(FBNextError, 0, Qt::AlignLeft);
-    FPNFouten->hide();
-    FPBProgress = new QProgressBar(this);
-    FPBProgress->setObjectName(S("PBProgress"));
-    FPBProgress->hide();
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(top);
-    layout->addWidget(FGZendingRL, 3);
-    layout->addWidget(FPNFouten, 1);
-    layout->addWidget(FPBProgress);
-
     FLEScholengemeenschap->OnChange = [this] { SGChange(); };
-    connect(FEZerozuMap, &QLineEdit::textEdited, this, [this](const QString& text) { FSGZerozuMap = text; });
-    connect(FBZerozuMap, &QToolButton::clicked, this, Guarded([this] {
-                const QString folder = QFileDialog::getExistingDirectory(
-                    this, S("Selecteer de map waar de zerozu zending moet komen"), FEZerozuMap->text());
-                if (!folder.isEmpty()) {
-                    FSGZerozuMap = Adminprefs::WithTrailingSeparator(folder);
-                    FEZerozuMap->setText(FSGZerozuMap);
-                }
-            }));
-    connect(FAPrepare, &QAction::triggered, this, Guarded([this] { Prepare(); }));
-    connect(FAExecute, &QAction::triggered, this, Guarded([this] { Create(); }));
-    connect(FAClear, &QAction::triggered, this, Guarded([this] { Reset(); }));
-    connect(FASelectAll, &QAction::triggered, this, Guarded([this] { SelectAll(true); }));
-    connect(FASelectNone, &QAction::triggered, this, Guarded([this] { SelectAll(false); }));
-    FCDSZendingRL->AfterClose = [this](TDataSet&) { UpdateActions(); };
-    resize(950, 600);
-}
-
-void TRLZendingPerSGForm::SetMainAction(QAction* action)
-{
-    FMainAction = action;
-    FBMain->setText(action->text());
-    FBMain->setEnabled(action->isEnabled());
 }
 
 void TRLZendingPerSGForm::UpdateActions()
@@ -418,7 +269,7 @@ void TRLZendingPerSGForm::SGChange()
         return;
     if (id == -1) {
         FSGID = -1;
-        FSGZerozuMap.clear();
+        FZerozuMap.clear();
         FEZerozuMap->clear();
         FLScholengemeenschap->clear();
         Reset();
@@ -433,7 +284,7 @@ void TRLZendingPerSGForm::SGChange()
     FLScholengemeenschap->setText(list && list->FindField(S("SG_NAAMOFFICIEEL")) && list->Locate(S("SG_ID"), id)
                                       ? FieldText(list, "SG_NAAMOFFICIEEL")
                                       : QString());
-    FSGZerozuMap.clear();
+    FZerozuMap.clear();
     FEZerozuMap->clear();
     BepaalZerozuMap();
     UpdateActions();
@@ -447,9 +298,9 @@ void TRLZendingPerSGForm::BepaalZerozuMap()
     FCDSSelectZerozuMap->Open();
     if (FCDSSelectZerozuMap->IsEmpty())
         Qumoutils::RaiseClientError(S("Kon geen zerozumap bepalen voor scholengemeenschap %d"), {FSGID});
-    FSGZerozuMap = Adminprefs::WithTrailingSeparator(Qumoutils::ExpandFilenameBaseDir(
+    FZerozuMap = Adminprefs::WithTrailingSeparator(Qumoutils::ExpandFilenameBaseDir(
         FieldText(FCDSSelectZerozuMap, "IS_ZEROZUTOSEND"), Adminprefs::ZerozuMap()));
-    FEZerozuMap->setText(FSGZerozuMap);
+    FEZerozuMap->setText(FZerozuMap);
 }
 
 QString TRLZendingPerSGForm::ListValue(const QStringList& list, int isID) const
@@ -490,7 +341,7 @@ void TRLZendingPerSGForm::Prepare()
             FJobID = GetJobID();
         FDocID = int(GetConnection()->GetNewID(S(cDocumentenProvider)));
         FDocList << S("%1=%2").arg(FISID).arg(FDocID);
-        const Rlzending::TZendingNamen namen = Rlzending::MaakZendingNamen(FSGZerozuMap, FISID, today, FDocID);
+        const Rlzending::TZendingNamen namen = Rlzending::MaakZendingNamen(FZerozuMap, FISID, today, FDocID);
         FReferentie = namen.Referentie;
         FRefList << S("%1=%2").arg(FISID).arg(FReferentie);
         FRefNrs[FISID] = namen.ReferentieNr;
@@ -609,7 +460,7 @@ void TRLZendingPerSGForm::Create()
         FDocID = doc.toInt();
         FReferentie = ListValue(FRefList, isID);
         FReferentieNr = FRefNrs.value(isID);
-        FZendingFilename = Rlzending::MaakZendingNamen(FSGZerozuMap, isID, QDate::currentDate(), FDocID).Bestand;
+        FZendingFilename = Rlzending::MaakZendingNamen(FZerozuMap, isID, QDate::currentDate(), FDocID).Bestand;
         ExecuteJob(JobZending, FJobID, CreateJobData(JobData(QFileInfo(FZendingFilename).fileName())));
         FZendingWritten = false;
         bool geschreven = false;
@@ -704,24 +555,7 @@ bool TRLZendingPerSGForm::Analyse()
 
 void TRLZendingPerSGForm::Write()
 {
-    FZendingWritten = false;
-    for (;;) {
-        errno = 0;
-        try {
-            QDir().mkpath(QFileInfo(FZendingFilename).absolutePath());
-            FZending->SaveToZipFile(FZendingFilename);
-            break;
-        } catch (const EQumoError& e) {
-            const int code = errno;
-            const QString text =
-                S("Er is een fout opgetreden bij het schrijven van de zending:\r\n%1%2\r\nWilt u opnieuw "
-                  "proberen?")
-                    .arg(e.Message(), SystemErrorText(code));
-            if (Qumodlg::MessageDlg(text, mtError, {mbYes, mbNo}) != mrYes)
-                throw;
-        }
-    }
-    FCommit = true;
+    SchrijfZending();
     struct TCommitOff
     {
         bool& Flag;
@@ -793,7 +627,7 @@ void TRLZendingPerSGForm::MailLoop(TQumoMassMailer& mailer)
         // The kept text only: its first two "%s" take the names.
         mailer.SetBody(Rlzending::MailBody(QString(), FMailInhoud, naam, voornaam)
                            .split(QRegularExpression(S("\r\n|\n|\r"))));
-        mailer.CreateAtt(TRLZendingForm::OfficieleAfdrukReport(), S("PDF"), true, S("pdf"), S("RL.pdf"));
+        mailer.CreateAtt(OfficieleAfdrukReport(), S("PDF"), true, S("pdf"), S("RL.pdf"));
         if (!mailer.ExampleConfirmed())
             mailer.ShowExample(false, false);
         if (!mailer.ExampleConfirmed())
@@ -804,39 +638,6 @@ void TRLZendingPerSGForm::MailLoop(TQumoMassMailer& mailer)
 
 // --- signing
 
-void TRLZendingPerSGForm::Sign()
-{
-    FSignLoop = true;
-    struct TClear
-    {
-        bool& Flag;
-        ~TClear() { Flag = false; }
-    } clear{FSignLoop};
-    Docsign::SignReport(this, TRLZendingForm::OfficieleAfdrukReport(), FCDSZendingRL);
-}
-
-bool TRLZendingPerSGForm::GetDoProcessRecord()
-{
-    return Ticked(FCDSZendingRL, "J_BOOLEAN1") &&
-           TQumoEmail::ValidEmail(FieldText(FCDSZendingRL, "J_EXTRALONGTEXT1")) &&
-           Ticked(FCDSZendingRL, "J_BOOLEAN4");
-}
-
-QString TRLZendingPerSGForm::GetEmailAdres()
-{
-    return FieldText(FCDSZendingRL, "J_EXTRALONGTEXT1");
-}
-
-QString TRLZendingPerSGForm::GetLogNaamVoornaam()
-{
-    return FieldText(FCDSZendingRL, "J_TEXT2") + S(" ") + FieldText(FCDSZendingRL, "J_TEXT1");
-}
-
-QString TRLZendingPerSGForm::GetDialogClass()
-{
-    return S("TDocSignPsSingleDlg");
-}
-
 QString TRLZendingPerSGForm::PackageName(const QString&)
 {
     return TQumoDocsignUtils::RLDescription(
@@ -845,64 +646,18 @@ QString TRLZendingPerSGForm::PackageName(const QString&)
         FieldText(FCDSZendingRL, "J_TEXT1"), FieldText(FCDSZendingRL, "J_TEXT2"));
 }
 
-QString TRLZendingPerSGForm::DocumentName(const QString&)
-{
-    return TQumoDocsignUtils::RLDocumentName(FieldText(FCDSZendingRL, "J_INTEGER4"),
-                                             FCDSZendingRL->FieldByName(S("J_DATE2"))->AsDate());
-}
-
-int TRLZendingPerSGForm::GetPersoonID()
-{
-    return FCDSZendingRL->FieldByName(S("PS_ID"))->AsInteger();
-}
-
-int TRLZendingPerSGForm::GetDocumentSourceType()
-{
-    TQumoParamClientDataset types(S(cDocumentTypes), GetConnection());
-    return int(types.IDFromCode(S("RL%1").arg(FCDSZendingRL->FieldByName(S("J_INTEGER4"))->AsInteger())));
-}
-
-int TRLZendingPerSGForm::GetDocumentSourceId()
-{
-    return FCDSZendingRL->FieldByName(S("RL_ID"))->AsInteger();
-}
-
 TField* TRLZendingPerSGForm::GetInstellingIDField()
 {
     return FCDSZendingRL->Active() ? FCDSZendingRL->FindField(S("J_INTEGER8")) : nullptr;
 }
 
-int TRLZendingPerSGForm::GetStafPsID()
-{
-    TField* field = FCDSZendingRL->FieldByName(S("RL_HANDTEKENINGVAN_FK"));
-    return field->IsNull() ? -1 : field->AsInteger();
-}
-
 // --- printing
-
-void TRLZendingPerSGForm::PrintAfterShipment()
-{
-    if (FPOAC) {
-        TStatusGuard status(S("Afdrukken van inhoud van de zending"));
-        Print(TRLZendingForm::OverzichtReport());
-    }
-    if (FPRLAC) {
-        FPrintCopies = FNrCopies > 0 ? FNrCopies : 1;
-        struct TReset
-        {
-            int& Copies;
-            ~TReset() { Copies = 1; }
-        } reset{FPrintCopies};
-        TStatusGuard status(S("Afdrukken van de officiële documenten in %1 exemplaren.").arg(FPrintCopies));
-        Print(TRLZendingForm::OfficieleAfdrukReport());
-    }
-}
 
 void TRLZendingPerSGForm::DoPrint(const QString& reportName, TPrintMode mode, const QString& format,
                                   const QString& fileName)
 {
-    const bool official = reportName == TRLZendingForm::OfficieleAfdrukReport();
-    const bool overview = reportName == TRLZendingForm::OverzichtReport();
+    const bool official = reportName == OfficieleAfdrukReport();
+    const bool overview = reportName == OverzichtReport();
     if (!FSignLoop && !FMailing && !FPrintLoop && (official || (overview && !FPrintCheck))) {
         // The request is replaced by one print per row, or per institution.
         if (official)
@@ -934,13 +689,6 @@ void TRLZendingPerSGForm::DoPrint(const QString& reportName, TPrintMode mode, co
     TQumoDBForm::DoPrint(reportName, mode, format, fileName);
 }
 
-void TRLZendingPerSGForm::DoAfterPrint(const QString& reportName)
-{
-    if (std::exchange(FPrintReplaced, false))
-        return;
-    TQumoDBForm::DoAfterPrint(reportName);
-}
-
 void TRLZendingPerSGForm::PrintLoop(TPrintMode mode, const QString& fileName)
 {
     if (!FCDSZendingRL->Active())
@@ -969,7 +717,7 @@ void TRLZendingPerSGForm::PrintLoop(TPrintMode mode, const QString& fileName)
     }
     const QString folder = fileName.isEmpty() ? (manager ? manager->ExportDir() : QDir::tempPath())
                                               : QFileInfo(fileName).absolutePath();
-    const QString report = TRLZendingForm::OfficieleAfdrukReport();
+    const QString report = OfficieleAfdrukReport();
     for (FCDSZendingRL->First(); !FCDSZendingRL->Eof(); FCDSZendingRL->Next()) {
         // In a create run the rows of the institution being shipped, else
         // the user's choice.
@@ -1029,7 +777,7 @@ void TRLZendingPerSGForm::OverzichtLoop(TPrintMode mode, const QString& fileName
     }
     const QString folder = fileName.isEmpty() ? (manager ? manager->ExportDir() : QDir::tempPath())
                                               : QFileInfo(fileName).absolutePath();
-    const QString report = TRLZendingForm::OverzichtReport();
+    const QString report = OverzichtReport();
     for (FCDSInstellingenInSG->First(); !FCDSInstellingenInSG->Eof(); FCDSInstellingenInSG->Next()) {
         const int isID = FieldInt(FCDSInstellingenInSG, "IS_ID");
         FISID = isID;
@@ -1067,36 +815,6 @@ void TRLZendingPerSGForm::DoOnGetPrintParams(QStringList& params)
            << S("PS_ID=%1").arg(value("PS_ID")) << S("RL_ID=%1").arg(value("RL_ID"))
            << S("DC_ID=%1").arg(value("DC_ID")) << S("JobID=%1").arg(FJobID)
            << S("DSD_ID=%1").arg(FCurrentDSDID) << S("DAT_ID=%1").arg(FDocSignTemplateID);
-}
-
-QString TRLZendingPerSGForm::GetReportFileName(const QString& reportName)
-{
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    if (reportName == TRLZendingForm::OfficieleAfdrukReport()) {
-        const QString file =
-            S("rl%1.arf")
-                .arg(FCDSZendingRL->Active() ? FCDSZendingRL->FieldByName(S("J_INTEGER4"))->AsInteger() : 0);
-        return manager ? manager->ReportFileOrShipped(file, S(":/staffgov/reports")) : file;
-    }
-    if (reportName == TRLZendingForm::OverzichtReport())
-        return manager ? manager->ReportFileOrShipped(S("orlzend.arf"), S(":/staffgov/reports"))
-                       : S("orlzend.arf");
-    return TQumoDBForm::GetReportFileName(reportName);
-}
-
-QList<TDataSet*> TRLZendingPerSGForm::ExtraReportDataSets() const
-{
-    if (!FCDSZendingRL->Active() || FCDSZendingRL->IsEmpty())
-        return {};
-    const int rlID = FCDSZendingRL->FieldByName(S("RL_ID"))->AsInteger();
-    FCDSShowRL->Close();
-    FCDSShowRL->ParamByName(S("RL_ID"))->SetAsInteger(rlID);
-    FCDSShowRL->Open();
-    FCDSRLDetail->Close();
-    FCDSRLDetail->ParamByName(S("RL_ID"))->SetAsInteger(rlID);
-    FCDSRLDetail->Open();
-    return {FCDSShowRL, FCDSRLDetail};
 }
 
 // --- reset, ticks, closing
@@ -1149,44 +867,5 @@ void TRLZendingPerSGForm::SelectAll(bool ticked)
     FCDSZendingRL->EnableControls();
 }
 
-TCloseQueryResult TRLZendingPerSGForm::CloseQuery()
-{
-    if (FMailing)
-        return TCloseQueryResult::cqCancel;
-    RunUserAction([this] { Reset(); });
-    return TCloseQueryResult::cqDiscard;
-}
-
 // --- settings
 
-TSettingsFrameClass TRLZendingPerSGForm::SettingsFrameClass() const
-{
-    return SettingsFrameClassOf<TRLZendingSettingsFrame>(S("TRLZendingSettingsFrame"));
-}
-
-void TRLZendingPerSGForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
-{
-    TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    const QString s = section + S(".") + S(cSection);
-    ini.WriteBool(s, S("PrintContents"), FPOAC);
-    ini.WriteBool(s, S("PrintRL"), FPRLAC);
-    if (FPRLAC)
-        ini.WriteInteger(s, S("Copies"), FNrCopies);
-    ini.WriteBool(s, S("MailRL"), FMRLAC);
-    ini.WriteBool(s, S("SignRl"), FSAC);
-    ini.WriteMultilineString(s, S("MailInhoud"), FMailInhoud);
-}
-
-void TRLZendingPerSGForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
-{
-    TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    const QString s = section + S(".") + S(cSection);
-    FPOAC = ini.ReadBool(s, S("PrintContents"), false);
-    FPRLAC = ini.ReadBool(s, S("PrintRL"), false);
-    if (FPRLAC)
-        FNrCopies = ini.ReadInteger(s, S("Copies"), 1);
-    FMRLAC = ini.ReadBool(s, S("MailRL"), false);
-    FSAC = ini.ReadBool(s, S("SignRl"), false);
-    FMailInhoud = ini.ReadMultilineString(s, S("MailInhoud"), Rlzending::DefaultMailInhoud());
-    FPrintCopies = 1;
-}

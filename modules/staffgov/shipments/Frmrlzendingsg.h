@@ -14,8 +14,7 @@
 //                                                        "&Leegmaken")
 //     "&Leegmaken"     every prepared document cleaned, rows closed
 
-#include "Qumodocsign.h"
-#include "widgets/Qumodbform.h"
+#include "Frmrlzendingbasis.h"
 
 #include <QHash>
 #include <QMap>
@@ -27,6 +26,7 @@
 #include <memory>
 
 class QAction;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -41,12 +41,10 @@ class TQumoLookupEdit;
 class TQumoMassMailer;
 class TRLZending;
 
-class TRLZendingPerSGForm : public TQumoDBForm, public IQumoDocSignParent
+class TRLZendingPerSGForm : public TRLZendingBasisForm
 {
     QUMO_FORM_CLASS(TRLZendingPerSGForm)
 public:
-    static constexpr int JobZending = 66;
-
     explicit TRLZendingPerSGForm(QWidget* parent = nullptr);
     // Owns: the shipment's server job, whose prepared documents are cleaned
     // with their not-written flags.
@@ -55,7 +53,7 @@ public:
     int SGID() const { return FSGID; }
     int ISID() const { return FISID; }
     int JobID() const { return FJobID; }
-    const QString& SGZerozuMap() const { return FSGZerozuMap; }
+    const QString& SGZerozuMap() const { return FZerozuMap; }
     // IS_ID=document id and IS_ID=reference per prepared institution.
     const QStringList& DocList() const { return FDocList; }
     const QStringList& RefList() const { return FRefList; }
@@ -63,20 +61,6 @@ public:
     // The files written in the last create run, per institution.
     const QMap<int, QString>& WrittenFiles() const { return FWrittenFiles; }
 
-    bool PrintContents() const { return FPOAC; }
-    void SetPrintContents(bool value) { FPOAC = value; }
-    bool PrintRL() const { return FPRLAC; }
-    void SetPrintRL(bool value) { FPRLAC = value; }
-    int Copies() const { return FNrCopies; }
-    void SetCopies(int value) { FNrCopies = value; }
-    bool MailRL() const { return FMRLAC; }
-    void SetMailRL(bool value) { FMRLAC = value; }
-    bool SignRl() const { return FSAC; }
-    void SetSignRl(bool value) { FSAC = value; }
-    const QString& MailInhoud() const { return FMailInhoud; }
-    void SetMailInhoud(const QString& value) { FMailInhoud = value; }
-
-    TQumoClientDataSet* CDSZendingRL() const { return FCDSZendingRL; }
     TQumoClientDataSet* CDSInstellingenInSG() const { return FCDSInstellingenInSG; }
     // The user's choice of a row ("Select"), kept apart from the job's tick
     // that the create run sets per institution.
@@ -84,23 +68,8 @@ public:
     void SetSelected(int jID, bool value);
 
     // --- digital signing of the current row's RL
-    QString GetDialogClass() override;
     QString PackageName(const QString& reportDefinition) override;
-    QString DocumentName(const QString& reportDefinition) override;
-    int GetPersoonID() override;
-    int GetDocumentSourceType() override;
-    int GetDocumentSourceId() override;
-    bool GetNeedNewPreviewOnTemplateSwitch() override { return true; }
-    void SetCurrentDSDID(int id) override { FCurrentDSDID = id; }
-    void SetDocSignTemplateId(int id) override { FDocSignTemplateID = id; }
     TField* GetInstellingIDField() override;
-    int GetStafPsID() override;
-    bool GetDoProcessRecord();
-    QString GetEmailAdres();
-    QString GetLogNaamVoornaam();
-
-    TSettingsFrameClass SettingsFrameClass() const override;
-    TCloseQueryResult CloseQuery() override;
 
     // "Instellingsnummer  <number> :\r\n..." of one institution's result.
     static QString SuccesParagraaf(const QString& instellingsNr, const QString& referentieNr, int waarschuwingen);
@@ -111,43 +80,34 @@ public:
 protected:
     void InitDataModule() override;
     void DoSetMasterBrowser(TDataSource* master) override;
-    void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
-    void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoOnGetPrintParams(QStringList& params) override;
-    QString GetReportFileName(const QString& reportName) override;
-    QList<TDataSet*> ExtraReportDataSets() const override;
     void DoPrint(const QString& reportName, TPrintMode mode, const QString& format,
                  const QString& fileName) override;
-    void DoAfterPrint(const QString& reportName) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    void BuildLayout();
-    void UpdateActions();
+    void BouwKeuze(QWidget* top, QFormLayout* form) override;
+    void UpdateActions() override;
     void SGChange();
     void BepaalZerozuMap();
-    void Prepare();
-    void Create();
+    void Prepare() override;
+    void Create() override;
     bool CreateInstelling();
     void ReadBack(bool& geschreven);
     bool Analyse();
     void Write();
     void Mail();
     void MailLoop(TQumoMassMailer& mailer);
-    void Sign();
-    void PrintAfterShipment();
     void PrintLoop(TPrintMode mode, const QString& fileName);
     void OverzichtLoop(TPrintMode mode, const QString& fileName);
     bool MarkInstelling(int isID);
     void RestoreTicks();
-    void Reset();
-    void SelectAll(bool ticked);
-    void SetMainAction(QAction* action);
+    void Reset() override;
+    void SelectAll(bool ticked) override;
     QString ListValue(const QStringList& list, int isID) const;
     QVariantList JobData(const QString& bestand) const;
 
     int FSGID = -1;
-    QString FSGZerozuMap;
     int FISID = -1;
     QString FInstellingsNR;
     int FFlags2 = 0;
@@ -155,10 +115,6 @@ private:
     int FDocID = -1;
     QString FReferentie;
     QString FReferentieNr;
-    QString FZendingFilename;
-    bool FCommit = false;
-    std::unique_ptr<TRLZending> FZending;
-    bool FZendingWritten = false;
     int FWCount = 0;
     int FECount = 0;
     QStringList FDocList;
@@ -169,49 +125,13 @@ private:
     QHash<int, bool> FSelect;
     bool FPrintCheck = false;
     QString FResultMsg;
-    bool FPOAC = false;
-    bool FPRLAC = false;
-    bool FMRLAC = false;
-    bool FSAC = false;
-    int FNrCopies = 1;
-    QString FMailInhoud;
-    int FPrintCopies = 1;
-    bool FPrintLoop = false;
-    bool FSignLoop = false;
-    bool FMailing = false;
     bool FMarking = false;
-    bool FPrintReplaced = false;
-    int FCurrentDSDID = -1;
-    int FDocSignTemplateID = -1;
 
     TQumoClientDataSet* FCDSSG = nullptr;
     TQumoClientDataSet* FCDSInstellingenInSG = nullptr;
-    TQumoClientDataSet* FCDSZendingRL = nullptr;
     TQumoClientDataSet* FCDSZending = nullptr;
     TQumoClientDataSet* FCDSSelectZerozuMap = nullptr;
-    TQumoClientDataSet* FCDSShowRL = nullptr;
-    TQumoClientDataSet* FCDSRLDetail = nullptr;
-    TDataSource* FDSZendingRL = nullptr;
 
     TQumoLookupEdit* FLEScholengemeenschap = nullptr;
     QLabel* FLScholengemeenschap = nullptr;
-    QLineEdit* FEZerozuMap = nullptr;
-    QToolButton* FBZerozuMap = nullptr;
-    QLabel* FLBackupMap = nullptr;
-    QPushButton* FBMain = nullptr;
-    QPushButton* FBClear = nullptr;
-    QPushButton* FBSelectAll = nullptr;
-    QPushButton* FBSelectNone = nullptr;
-    QAction* FAPrepare = nullptr;
-    QAction* FAExecute = nullptr;
-    QAction* FAClear = nullptr;
-    QAction* FASelectAll = nullptr;
-    QAction* FASelectNone = nullptr;
-    QAction* FANextError = nullptr;
-    QAction* FMainAction = nullptr;
-    TQumoDBgrid* FGZendingRL = nullptr;
-    QWidget* FPNFouten = nullptr;
-    TQumoDBMemo* FMFouten = nullptr;
-    QPushButton* FBNextError = nullptr;
-    QProgressBar* FPBProgress = nullptr;
 };

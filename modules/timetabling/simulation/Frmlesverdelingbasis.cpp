@@ -1528,3 +1528,24 @@ const TLesverdelingDetails& TLesverdelingBasisForm::StatLijnen(const QCheckBox* 
 {
     return box && box->isChecked() && FFilterList->Count() > 0 ? *FToonDetails : *FAlleDetails;
 }
+
+void TLesverdelingSimulatieBasisForm::VoorInsert()
+{
+    if (Qumoclientdataset::ConfirmInsert()
+        && Qumodlg::MessageDlg(S("Wilt u een nieuw record inbrengen ?"), mtConfirmation, {mbYes, mbNo}) != mrYes)
+        return;
+    AddNewDetail(true);
+}
+
+bool TLesverdelingSimulatieBasisForm::ConfirmDelete(TDataSet& dataSet)
+{
+    if (&dataSet == CDSLesVerdeling)
+        return true;
+    return TLesverdelingBasisForm::ConfirmDelete(dataSet);
+}
+
+bool TLesverdelingSimulatieBasisForm::DoBeforePrint(const QString& reportName)
+{
+    MaybeSave(false);
+    return TQumoDBForm::DoBeforePrint(reportName);
+}

@@ -1,5 +1,7 @@
 #pragma once
-// What the two editors of a simulation's lines share: the lines read from the simulation into model lines, the owner-drawn grid of the columns the user picks, moves, sizes and sorts on, the selection ticked in its first column, the filter list, the settings of the columns and the save of the changed lines.
+// What the two editors of a simulation's lines share: the lines read from the simulation into model lines,
+// the owner-drawn grid of the columns the user picks, moves, sizes and sorts on, the selection ticked in its
+// first column, the filter list, the settings of the columns and the save of the changed lines.
 //
 // The teacher view (TLesverdelingSimulatieForm) and the hour view
 // (TUurverdelingSimulatieForm) derive from it; each builds its own column
@@ -42,7 +44,12 @@ class TSortList;
 class TdmLesVerdeling;
 
 // How SorteerKolom orders the column.
-enum class TSorteerRichting : quint8 { srToggle, srOpgaand, srNeergaand };
+enum class TSorteerRichting : quint8
+{
+    srToggle,
+    srOpgaand,
+    srNeergaand
+};
 
 namespace Frmlesverdelingdetails {
 
@@ -188,8 +195,9 @@ protected:
     void BouwKolommen(const QStringList& kolommen, const QStringList& sortering);
     // The column and sort lists of the settings, converted, with the
     // defaults when none were saved.
-    void LeesKolomInstellingen(TCustomIniFile& ini, const QString& section, const QStringList& defaultKolommen,
-                               const QStringList& defaultSortering, QStringList& kolommen, QStringList& sortering);
+    void LeesKolomInstellingen(TCustomIniFile& ini, const QString& section,
+                               const QStringList& defaultKolommen, const QStringList& defaultSortering,
+                               QStringList& kolommen, QStringList& sortering);
     void SchrijfKolomInstellingen(TCustomIniFile& ini, const QString& section);
     // Sets a print parameter "naam=waarde", replacing one of that name.
     static void ZetParam(QStringList& params, const QString& naam, const QString& waarde);
@@ -200,8 +208,8 @@ protected:
     // The reference from the look-up's chosen row (none chosen: emptied); a
     // list without that row is refused with "Ingestelde waarde niet
     // teruggevonden" and the reference stays.
-    static void ZetReferentie(TReference& ref, TQumoCustomLookupEdit* edit, const char* idVeld, const char* codeVeld,
-                              const char* omschrijvingVeld);
+    static void ZetReferentie(TReference& ref, TQumoCustomLookupEdit* edit, const char* idVeld,
+                              const char* codeVeld, const char* omschrijvingVeld);
     // Puts the module's subject list on the subject (its current row when
     // it is not found); a client error when the list is empty.
     void ZoekVak(qint64 id) const;
@@ -304,4 +312,24 @@ private:
     void MouseDown(Qt::MouseButton button, const QPoint& pos);
     void MouseMove(Qt::MouseButtons buttons, const QPoint& pos);
     void MouseUp(Qt::MouseButton button, const QPoint& pos);
+};
+
+// What the two simulation screens (the teaching-load lines and the hours
+// per subject) add to the base: new lines of their own, their delete
+// question and saving before a print.
+class TLesverdelingSimulatieBasisForm : public TLesverdelingBasisForm
+{
+public:
+    // A new line as the screen makes it (from `bron` when given), selected
+    // when asked.
+    virtual TLesVerdelingDetail* AddNewDetail(bool selecteren, const TLesVerdelingDetail* bron = nullptr) = 0;
+    // "Nieuw": a new line, after the question when the preferences ask it.
+    void VoorInsert();
+
+protected:
+    using TLesverdelingBasisForm::TLesverdelingBasisForm;
+    // Printing saves the simulation first, without asking.
+    bool DoBeforePrint(const QString& reportName) override;
+    // The lines' delete asks its own question.
+    bool ConfirmDelete(TDataSet& dataSet) override;
 };

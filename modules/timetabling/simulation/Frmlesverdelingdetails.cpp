@@ -139,7 +139,7 @@ QStringList DefaultKolommen()
 
 // ---------------------------------------------------------------------------
 
-TLesverdelingSimulatieForm::TLesverdelingSimulatieForm(QWidget* parent) : TLesverdelingBasisForm(parent, true)
+TLesverdelingSimulatieForm::TLesverdelingSimulatieForm(QWidget* parent) : TLesverdelingSimulatieBasisForm(parent, true)
 {
     SetCaption(S("Lesverdeling simulatie"));
     SetTabCaption(S("Lesverdeling simulatie"));
@@ -490,12 +490,6 @@ void TLesverdelingSimulatieForm::DoSaveQumoFormSettings(TCustomIniFile& ini, con
     if (!FLastUniVidoPath.isEmpty())
         ini.WriteString(prefs, S("UniVidoPath"), FLastUniVidoPath);
     SchrijfKolomInstellingen(ini, section);
-}
-
-bool TLesverdelingSimulatieForm::DoBeforePrint(const QString& reportName)
-{
-    MaybeSave(false);
-    return TQumoDBForm::DoBeforePrint(reportName);
 }
 
 void TLesverdelingSimulatieForm::DoOnGetPrintParams(QStringList& params)
@@ -990,7 +984,7 @@ void TLesverdelingSimulatieForm::MaakEditor(QWidget* page)
     EPersoneelslid = lookup(PPersoneel, "EPersoneelslid", FDM->CDSLookupPersoneel(), "PS_ID", "PS_CODE");
     EPersoneelslid->SetRecordForm(S("TPersoneelFicheForm"));
     ETitularis = lookup(PPersoneel, "ETitularis", CDSSelectTitularis, "PS_ID", "PS_CODE");
-    ETitularis->SetRecordForm(S("TPersoneelForm"));
+    ETitularis->SetRecordForm(S("TPersoneelFicheForm"));
     EAdmToestand = lookup(PPersoneel, "EAdmToestand", FDM->CDSSelectAdmToestand(), "P_ID", "P_CODE");
     personeel->addRow(label(PPersoneel, "Perso&neelslid", EPersoneelslid), EPersoneelslid);
     personeel->addRow(label(PPersoneel, "&Titularis", ETitularis), ETitularis);
@@ -1419,14 +1413,6 @@ void TLesverdelingSimulatieForm::DeleteDetail(TLesVerdelingDetail* line)
     UpdateActions();
 }
 
-void TLesverdelingSimulatieForm::VoorInsert()
-{
-    if (Qumoclientdataset::ConfirmInsert()
-        && Qumodlg::MessageDlg(S("Wilt u een nieuw record inbrengen ?"), mtConfirmation, {mbYes, mbNo}) != mrYes)
-        return;
-    AddNewDetail(true);
-}
-
 void TLesverdelingSimulatieForm::VoorDelete()
 {
     struct TNaAf
@@ -1452,14 +1438,6 @@ void TLesverdelingSimulatieForm::VoorDelete()
     // other ticked lines stay.
     while (!FSelection.isEmpty())
         DeleteDetail(FSelection.first());
-}
-
-bool TLesverdelingSimulatieForm::ConfirmDelete(TDataSet& dataSet)
-{
-    // The lines' delete asks its own question.
-    if (&dataSet == CDSLesVerdeling)
-        return true;
-    return TLesverdelingBasisForm::ConfirmDelete(dataSet);
 }
 
 void TLesverdelingSimulatieForm::SplitVolume(TLesVerdelingDetail* line, const QList<Currency>& bedragen)

@@ -78,7 +78,7 @@ public:
 
 } // namespace Frmlesverdelingdetails
 
-class TLesverdelingSimulatieForm : public TLesverdelingBasisForm
+class TLesverdelingSimulatieForm : public TLesverdelingSimulatieBasisForm
 {
     QUMO_FORM_CLASS(TLesverdelingSimulatieForm)
 public:
@@ -124,7 +124,7 @@ public:
     // --- line operations, in memory until the simulation is saved
     // A new empty line, or a copy of `bron` (not co-taught itself); it
     // stays on show under the filters until another row is chosen.
-    TLesVerdelingDetail* AddNewDetail(bool selecteren, const TLesVerdelingDetail* bron = nullptr);
+    TLesVerdelingDetail* AddNewDetail(bool selecteren, const TLesVerdelingDetail* bron = nullptr) override;
     TLesVerdelingDetail* CopyDetail(const TLesVerdelingDetail* line, bool selecteren);
     // Asks about the line's co-assignment lines first (No: EAbort).
     void DeleteDetail(TLesVerdelingDetail* line) override;
@@ -168,14 +168,12 @@ public:
 protected:
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
-    bool DoBeforePrint(const QString& reportName) override;
     void DoOnGetPrintParams(QStringList& params) override;
     void LesverdelingGeopend() override;
     void LeegFilterEdits() override;
     void UpdateActions() override;
     void ToonDetail() override;
     void ApplyReadOnly() override;
-    bool ConfirmDelete(TDataSet& dataSet) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -191,7 +189,6 @@ private:
     void MaakEditor(QWidget* page);
     void MaakLijnActies();
     void UpdateLijnActies();
-    void VoorInsert();
     void VoorDelete();
     void SaveRefLookupEdit(const QString& property, bool kopieren, TQumoCustomLookupEdit* edit,
                            const char* idVeld, const char* codeVeld, const char* omschrijvingVeld);

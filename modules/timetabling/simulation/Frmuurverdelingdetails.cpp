@@ -98,7 +98,7 @@ QStringList DefaultKolommen()
 
 // ---------------------------------------------------------------------------
 
-TUurverdelingSimulatieForm::TUurverdelingSimulatieForm(QWidget* parent) : TLesverdelingBasisForm(parent, false)
+TUurverdelingSimulatieForm::TUurverdelingSimulatieForm(QWidget* parent) : TLesverdelingSimulatieBasisForm(parent, false)
 {
     SetCaption(S("Pers Uurverdeling simulatie"));
     SetTabCaption(S("Uurverdeling simulatie"));
@@ -327,14 +327,6 @@ void TUurverdelingSimulatieForm::DeleteDetail(TLesVerdelingDetail* line)
     TLesverdelingBasisForm::DeleteDetail(line);
 }
 
-void TUurverdelingSimulatieForm::VoorInsert()
-{
-    if (Qumoclientdataset::ConfirmInsert()
-        && Qumodlg::MessageDlg(S("Wilt u een nieuw record inbrengen ?"), mtConfirmation, {mbYes, mbNo}) != mrYes)
-        return;
-    AddNewDetail(true);
-}
-
 void TUurverdelingSimulatieForm::VoorDelete()
 {
     const QList<TLesVerdelingDetail*> lijnen =
@@ -349,14 +341,6 @@ void TUurverdelingSimulatieForm::VoorDelete()
     }
     for (TLesVerdelingDetail* line : lijnen)
         DeleteDetail(line);
-}
-
-bool TUurverdelingSimulatieForm::ConfirmDelete(TDataSet& dataSet)
-{
-    // The lines' delete asks its own question.
-    if (&dataSet == CDSLesVerdeling)
-        return true;
-    return TLesverdelingBasisForm::ConfirmDelete(dataSet);
 }
 
 // --- settings --------------------------------------------------------------
@@ -388,12 +372,6 @@ void TUurverdelingSimulatieForm::DoSaveQumoFormSettings(TCustomIniFile& ini, con
 }
 
 // --- printing --------------------------------------------------------------
-
-bool TUurverdelingSimulatieForm::DoBeforePrint(const QString& reportName)
-{
-    MaybeSave(false);
-    return TQumoDBForm::DoBeforePrint(reportName);
-}
 
 void TUurverdelingSimulatieForm::DoOnGetPrintParams(QStringList& params)
 {

@@ -37,7 +37,7 @@ QStringList DefaultKolommen();
 
 } // namespace Frmuurverdelingdetails
 
-class TUurverdelingSimulatieForm : public TLesverdelingBasisForm
+class TUurverdelingSimulatieForm : public TLesverdelingSimulatieBasisForm
 {
     QUMO_FORM_CLASS(TUurverdelingSimulatieForm)
 public:
@@ -50,7 +50,7 @@ public:
     // derived from its group); with `selecteren` it is sorted in and
     // selected. It stays visible under the filters until another row is
     // selected.
-    TLesVerdelingDetail* AddNewDetail(bool selecteren, const TLesVerdelingDetail* bron = nullptr);
+    TLesVerdelingDetail* AddNewDetail(bool selecteren, const TLesVerdelingDetail* bron = nullptr) override;
     // A co-lesson line and a line with co-assignment lines are changed in
     // the teacher view only: deleting one is refused.
     void DeleteDetail(TLesVerdelingDetail* line) override;
@@ -81,9 +81,7 @@ public:
 protected:
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
-    bool DoBeforePrint(const QString& reportName) override;
     void DoOnGetPrintParams(QStringList& params) override;
-    bool ConfirmDelete(TDataSet& dataSet) override;
     void LeegFilterEdits() override;
     void ToonDetail() override;
     void UpdateActions() override;
@@ -92,7 +90,6 @@ private:
     void MaakFilters();
     void MaakSchermdelen();
     void MaakFilterPaneel(QWidget* parent);
-    void VoorInsert();
     void VoorDelete();
     void MaakEditor(QWidget* page);
     void MaakLijnActies();

@@ -1,0 +1,122 @@
+#include "Frmcursistvrijveldbasis.h"
+
+#include "Adminprefs.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Literal.h"
+#include "widgets/Dbcontrols.h"
+
+#include <QFormLayout>
+#include <QIcon>
+#include <QPixmap>
+#include <QToolButton>
+
+namespace {
+
+constexpr auto cProvider = "DSPLeerlingVrijvelden";
+constexpr auto cVeldCaptions = "LLVVC";
+constexpr auto cVlagCaptions = "LLFVC";
+
+} // namespace
+
+TCursistVrijveldBasisForm::TCursistVrijveldBasisForm(QWidget* parent, const char* caption,
+                                                     const char* browser, const char* fiche)
+    : TQumoDBForm(parent)
+{
+    SetCaption(S(caption));
+    SetTabCaption(S("Vrije Velden"));
+    SetGroup(S("Cursisten"));
+    SetDefaultBrowserForm(S(browser));
+    FCDS = CreateClientDataSet(S(cProvider), S("CDSVrijvelden"));
+    FCDS->SetIDField(S("LL_ID"));
+    FCDS->SetChangedByField(S("LL_VERANDERDDOOR"));
+    FCDS->SetChangedOnField(S("LL_VERANDERDOP"));
+    FCDS->AfterOpen = [](TDataSet& dataSet) {
+        for (int i = 1; i <= 10; ++i)
+            dataSet.FieldByName(S("LL_VRIJVELD%1").arg(i))->SetDisplayLabel(S("Vrij veld %1").arg(i));
+        for (int i = 1; i <= 5; ++i)
+            dataSet.FieldByName(S("LL_VRIJPARAM%1_FKP").arg(i))
+                ->SetDisplayLabel(S("Vrije parameter %1").arg(i));
+        dataSet.SetDisplayLabels({{"LL_NUMMERPLAAT", "&Kenteken voertuig"}, {"LL_URL", "&URL"}});
+    };
+    FDS = CreateDataSource(FCDS);
+    SetMainDataSource(FDS);
+    SetMasterKey(FCDS, S("LL_ID"));
+    // The participant has exactly one row.
+    OnCanInsert = [](TQumoDBForm&) { return false; };
+    OnCanDelete = [](TQumoDBForm&) { return false; };
+    FVeldCaptions = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S(cVeldCaptions)));
+    FVlagCaptions = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S(cVlagCaptions)));
+    AddReportDef(S("Fiche"), S(fiche), true);
+}
+
+TQumoDBEdit* TCursistVrijveldBasisForm::VrijVeld(QWidget* parent, int nummer)
+{
+    auto* editor = new TQumoDBEdit(parent);
+    editor->setObjectName(S("EDVRIJVELD%1").arg(nummer));
+    editor->setMaxLength(50);
+    editor->Bind(FDS, S("LL_VRIJVELD%1").arg(nummer));
+    return editor;
+}
+
+TQumoParamLookupCombo* TCursistVrijveldBasisForm::VrijeParameter(QWidget* parent, int nummer)
+{
+    auto* combo = new TQumoParamLookupCombo(parent);
+    combo->setObjectName(S("LCVRIJPARAM%1").arg(nummer));
+    combo->SetParamType(S("LLVP%1").arg(nummer));
+    combo->Bind(FDS, S("LL_VRIJPARAM%1_FKP").arg(nummer));
+    return combo;
+}
+
+void TCursistVrijveldBasisForm::VeldRij(QWidget* parent, QFormLayout* rijen, const char* veld,
+                                        const char* naam, int lengte)
+{
+    auto* editor = new TQumoDBEdit(parent);
+    editor->setObjectName(S(naam));
+    editor->setMaxLength(lengte);
+    editor->Bind(FDS, S(veld));
+    auto* label = new TQumoFieldLabel(parent);
+    label->Bind(FDS, S(veld));
+    rijen->addRow(label, editor);
+}
+
+TQumoDBCheckFlags* TCursistVrijveldBasisForm::Vlag(QWidget* parent, int bit)
+{
+    auto* box = new TQumoDBCheckFlags(parent);
+    box->setObjectName(S("CBVLAG%1").arg(bit));
+    box->setText(bit == 10 ? S("Vlag 1&0") : S("Vlag &%1").arg(bit));
+    box->Bind(FDS, S("LL_FLAGS"), bit);
+    FVlaggen << box;
+    return box;
+}
+
+QToolButton* TCursistVrijveldBasisForm::VernieuwKnop(QWidget* parent)
+{
+    auto* vernieuw = new QToolButton(parent);
+    vernieuw->setObjectName(S("BVernieuwBenamingen"));
+    vernieuw->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmRefreshCaption))));
+    vernieuw->setToolTip(S("Benamingen vrije velden ophalen"));
+    connect(vernieuw, &QToolButton::clicked, this, Guarded([this] { VernieuwBenamingen(); }));
+    return vernieuw;
+}
+
+void TCursistVrijveldBasisForm::InitDataModule()
+{
+    FVeldCaptions->SetConnection(GetConnection());
+    FVlagCaptions->SetConnection(GetConnection());
+    if (!FCDS->Active() && MasterBrowserSource() == nullptr)
+        FCDS->Open();
+}
+
+void TCursistVrijveldBasisForm::showEvent(QShowEvent* event)
+{
+    TQumoDBForm::showEvent(event);
+    RunUserAction([this] { SetCaptions(); });
+}
+
+void TCursistVrijveldBasisForm::DoOnGetPrintParams(QStringList& params)
+{
+    if (FCDS->Active() && !FCDS->IsEmpty())
+        params << S("LL_ID=") + FCDS->FieldByName(S("LL_ID"))->AsString();
+    TQumoDBForm::DoOnGetPrintParams(params);
+}

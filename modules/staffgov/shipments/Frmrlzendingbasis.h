@@ -1,0 +1,166 @@
+#pragma once
+// What the two RL shipment screens share (one institution's, and every
+// institution of a school group's in one run): the rows of job 66
+// ("DSPZendingRL", choices "+" or "-", no rows added or removed), the kept
+// settings of what follows a shipment (section "Defaults" below the
+// screen's own), the signing of the current row's RL, the two reports and
+// their layouts, the prints that follow a shipment, and closing, which
+// clears the shipment first (refused while mails go out).
+
+#include "Qumodocsign.h"
+#include "widgets/Qumodbform.h"
+
+#include <QString>
+
+#include <memory>
+
+class QAction;
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QToolButton;
+class QWidget;
+class TDataSource;
+class TDataSet;
+class TQumoClientDataSet;
+class TQumoDBgrid;
+class TQumoDBMemo;
+class TRLZending;
+
+namespace Rlzendingbasis {
+// The field's text, and whether it holds "+".
+QString FieldText(TDataSet* dataSet, const char* field);
+bool Ticked(TDataSet* dataSet, const char* field);
+} // namespace Rlzendingbasis
+
+class TRLZendingBasisForm : public TQumoDBForm, public IQumoDocSignParent
+{
+public:
+    static constexpr int JobZending = 66;
+
+    ~TRLZendingBasisForm() override;
+
+    // The kept settings, as the settings page edits them.
+    bool PrintContents() const { return FPOAC; }
+    void SetPrintContents(bool value) { FPOAC = value; }
+    bool PrintRL() const { return FPRLAC; }
+    void SetPrintRL(bool value) { FPRLAC = value; }
+    int Copies() const { return FNrCopies; }
+    void SetCopies(int value) { FNrCopies = value; }
+    bool MailRL() const { return FMRLAC; }
+    void SetMailRL(bool value) { FMRLAC = value; }
+    bool SignRl() const { return FSAC; }
+    void SetSignRl(bool value) { FSAC = value; }
+    const QString& MailInhoud() const { return FMailInhoud; }
+    void SetMailInhoud(const QString& value) { FMailInhoud = value; }
+    int PrintCopies() const { return FPrintCopies; }
+
+    // The rows of the job (DSPZendingRL).
+    TQumoClientDataSet* CDSZendingRL() const { return FCDSZendingRL; }
+
+    // --- digital signing of the current row's RL
+    QString GetDialogClass() override;
+    QString DocumentName(const QString& reportDefinition) override;
+    int GetPersoonID() override;
+    int GetDocumentSourceType() override;
+    int GetDocumentSourceId() override;
+    bool GetNeedNewPreviewOnTemplateSwitch() override { return true; }
+    void SetCurrentDSDID(int id) override { FCurrentDSDID = id; }
+    void SetDocSignTemplateId(int id) override { FDocSignTemplateID = id; }
+    int GetStafPsID() override;
+    // What the signing and mailing loops ask of each row: whether it takes
+    // part (ticked, a valid e-mail address and marked for signing), its
+    // address and the name the log shows.
+    bool GetDoProcessRecord();
+    QString GetEmailAdres();
+    QString GetLogNaamVoornaam();
+
+    TSettingsFrameClass SettingsFrameClass() const override;
+    TCloseQueryResult CloseQuery() override;
+
+    // The report names.
+    static QString OverzichtReport();
+    static QString OfficieleAfdrukReport();
+
+protected:
+    explicit TRLZendingBasisForm(QWidget* parent);
+
+    void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    QString GetReportFileName(const QString& reportName) override;
+    // The current row's RL and what it reports, for the official print.
+    QList<TDataSet*> ExtraReportDataSets() const override;
+    void DoAfterPrint(const QString& reportName) override;
+
+    // The screen: the choice (BouwKeuze), the Zerozu folder and the backup
+    // folder, the options (BouwOpties), the buttons of the actions, the grid
+    // of the rows, the errors of the current row and the progress bar;
+    // `breedte` wide.
+    void BuildLayout(int breedte);
+    virtual void BouwKeuze(QWidget* top, QFormLayout* form) = 0;
+    virtual void BouwOpties(QWidget* /*top*/, QFormLayout* /*form*/) {}
+    virtual void UpdateActions() = 0;
+    virtual void Prepare() = 0;
+    virtual void Create() = 0;
+    virtual void SelectAll(bool ticked) = 0;
+
+    // The checks of the job's rows: no rows added or removed, choices "+"
+    // or "-".
+    void BewaakZendingRL();
+    // The job cleaned, the rows closed.
+    virtual void Reset() = 0;
+    // Writes the shipment's file (FZending to FZendingFilename), asking to
+    // try again after an error; then the job may commit.
+    void SchrijfZending();
+    void Sign();
+    void PrintAfterShipment();
+    void SetMainAction(QAction* action);
+
+    bool FPOAC = false;
+    bool FPRLAC = false;
+    bool FMRLAC = false;
+    bool FSAC = false;
+    int FNrCopies = 1;
+    QString FMailInhoud;
+    int FPrintCopies = 1;
+    bool FPrintLoop = false;
+    bool FSignLoop = false;
+    bool FMailing = false;
+    bool FPrintReplaced = false;
+    int FCurrentDSDID = -1;
+    int FDocSignTemplateID = -1;
+
+    TQumoClientDataSet* FCDSZendingRL = nullptr;
+    TQumoClientDataSet* FCDSShowRL = nullptr;
+    TQumoClientDataSet* FCDSRLDetail = nullptr;
+    std::unique_ptr<TRLZending> FZending;
+    QString FZendingFilename;
+    bool FZendingWritten = false;
+    bool FCommit = false;
+
+    TDataSource* FDSZendingRL = nullptr;
+    // The folder the shipment file goes to.
+    QString FZerozuMap;
+
+    QLineEdit* FEZerozuMap = nullptr;
+    QToolButton* FBZerozuMap = nullptr;
+    QLabel* FLBackupMap = nullptr;
+    QPushButton* FBMain = nullptr;
+    QPushButton* FBClear = nullptr;
+    QPushButton* FBSelectAll = nullptr;
+    QPushButton* FBSelectNone = nullptr;
+    QAction* FAPrepare = nullptr;
+    QAction* FAExecute = nullptr;
+    QAction* FAClear = nullptr;
+    QAction* FASelectAll = nullptr;
+    QAction* FASelectNone = nullptr;
+    QAction* FANextError = nullptr;
+    QAction* FMainAction = nullptr;
+    TQumoDBgrid* FGZendingRL = nullptr;
+    QWidget* FPNFouten = nullptr;
+    TQumoDBMemo* FMFouten = nullptr;
+    QPushButton* FBNextError = nullptr;
+    QProgressBar* FPBProgress = nullptr;
+};
