@@ -174,6 +174,8 @@ TEST_F(VwovolgjobsTest, ThePupilsJobsKeepTheirOwnWork)
     const QDateTime werkdatum(QDate(2026, 12, 17), QTime(8, 0));
     Exec(S("INSERT INTO MIJNGROEP (FA_ID, FA_GB_FK, FA_TYPE, FA_SOURCE_FK, FA_SOURCE2_FK, FA_SOURCE3_FK, FA_EXTRADATA) "
            "VALUES (98101, 901, 2, 1, 2, 0, 2)"));
+    // The user's own pupils of the demo school's other institutions stay.
+    const int anderen = Value(S("SELECT COUNT(*) FROM MIJNLEERLING WHERE FA_GB_FK = 901")).toInt();
     const int leerling = Value(S("SELECT MIN(IU_LEERLING_FK) FROM INUIT WHERE IU_SCHOOL_FK = 2")).toInt();
     const int inschrijving = Value(S("SELECT MIN(IU_ID) FROM INUIT WHERE IU_SCHOOL_FK = 2 AND IU_LEERLING_FK = %1").arg(leerling)).toInt();
     Exec(S("INSERT INTO MIJNLEERLING (FA_ID, FA_GB_FK, FA_SOURCE_FK, FA_SOURCE2_FK, FA_EXTRADATA) VALUES (98101, 901, %1, %2, 2)")
@@ -183,7 +185,7 @@ TEST_F(VwovolgjobsTest, ThePupilsJobsKeepTheirOwnWork)
     Job(300, {901, 2, 2, 3, 4, 1, werkdatum, QString()});
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM MIJNGROEP WHERE FA_GB_FK = 901")).toInt(), 0);
     Job(180, {901, 2, 2, 3, 4, 1, werkdatum, QString(), QString(), false});
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM MIJNLEERLING WHERE FA_GB_FK = 901")).toInt(), 0);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM MIJNLEERLING WHERE FA_GB_FK = 901")).toInt(), anderen);
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOLVSFAVOURITES")).toInt(), favorieten);
 }
 
