@@ -1,5 +1,6 @@
 #include "Dbcontrols.h"
 
+#include "Deferredmessages.h"
 #include "Qumodlg.h"
 
 #include "comn/Qumoutils.h"
@@ -67,6 +68,8 @@ void ConnectLineEditTyping(QLineEdit* edit, TDBControlLink& link, bool& loading)
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, &link, &loading] {
         if (loading)
             return;
+        // Inside the editor's own signal: a message waits until it went through.
+        Qumodlg::TDeferMessages defer;
         Guarded(link, [edit, &link, &loading] {
             const QString typed = edit->text();
             const int cursor = edit->cursorPosition();
@@ -363,6 +366,7 @@ TQumoDBMemo::TQumoDBMemo(QWidget* parent) : QPlainTextEdit(parent), FLink(std::m
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (FLoading)
             return;
+        Qumodlg::TDeferMessages defer;
         Guarded(*FLink, [this] {
             QString typed = toPlainText();
             // No more than the field holds: the rest is refused with a
