@@ -420,6 +420,9 @@ TEST_F(DbControls, MemoTakesNoMoreThanItsFieldHolds)
     ASSERT_EQ(FData.FieldByName(QStringLiteral("J_SHORTTEXT1"))->Size(), 10);
     memo.setPlainText(QStringLiteral("tien tekens"));
     EXPECT_EQ(memo.toPlainText(), QStringLiteral("tien teken"));
+    // Said once the memo's change went through.
+    EXPECT_EQ(FDialogs.Count(), 0);
+    QApplication::processEvents();
     ASSERT_EQ(FDialogs.Count(), 1);
     EXPECT_EQ(FDialogs.Texts().first(), QStringLiteral("Het veld 'J_SHORTTEXT1' kan hoogstens 10 tekens bevatten; "
                                                        "de overige tekens werden niet overgenomen."));

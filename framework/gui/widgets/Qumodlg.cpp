@@ -226,8 +226,14 @@ TDialogRequest StandardRequest(TDialogKind kind, const QString& caption, const Q
 
 namespace Qumodlg {
 
+namespace {
+void ShowWaiting();
+} // namespace
+
 IDialogHandler* SetDialogHandler(IDialogHandler* handler)
 {
+    // A waiting message goes to the handler that was in place when it was given.
+    ShowWaiting();
     IDialogHandler* previous = GCurrentHandler;
     GCurrentHandler = handler;
     return previous;
@@ -298,6 +304,25 @@ namespace {
 
 int GDeferDepth = 0;
 
+// Messages waiting for the event loop, in the order they were given.
+QList<TDialogRequest>& Waiting()
+{
+    static QList<TDialogRequest> waiting;
+    return waiting;
+}
+
+void ShowWaiting()
+{
+    const QList<TDialogRequest> waiting = std::exchange(Waiting(), {});
+    for (const TDialogRequest& request : waiting) {
+        try {
+            DialogHandler().Show(request);
+        } catch (const std::exception& e) {
+            qWarning("Interne fout: bericht tonen: %s", e.what());
+        }
+    }
+}
+
 // A message while messages are deferred waits for the event loop; anything
 // that needs an answer is asked at once.
 TModalResult ShowRequest(const TDialogRequest& request)
@@ -305,13 +330,9 @@ TModalResult ShowRequest(const TDialogRequest& request)
     QCoreApplication* app = QCoreApplication::instance();
     if (GDeferDepth > 0 && request.Buttons.size() <= 1 && app != nullptr
         && QThread::currentThread() == app->thread()) {
-        QTimer::singleShot(0, app, [request] {
-            try {
-                DialogHandler().Show(request);
-            } catch (const std::exception& e) {
-                qWarning("Interne fout: bericht tonen: %s", e.what());
-            }
-        });
+        Waiting().append(request);
+        if (Waiting().size() == 1)
+            QTimer::singleShot(0, app, [] { ShowWaiting(); });
         return request.Buttons.isEmpty() ? mrOk : request.Buttons.first().Result;
     }
     return DialogHandler().Show(request);
