@@ -411,6 +411,37 @@ TEST_F(DbControls, MemoWritesWhenLeft)
     EXPECT_EQ(OnServer(QStringLiteral("J_EXTRALONGTEXT1")).toString(), QStringLiteral("regel 1\nregel 2"));
 }
 
+// A line on a text field of fixed size takes what the field holds and says
+// when it refuses the rest, typed or pasted: once until the field is left.
+TEST_F(DbControls, EditSaysItTakesNoMoreThanItsFieldHolds)
+{
+    TQumoDBEdit edit;
+    edit.Bind(&FSource, QStringLiteral("J_SHORTTEXT1"));
+    edit.show();
+    ASSERT_EQ(edit.maxLength(), 10);
+    edit.setFocus();
+    for (const QChar ch : QStringLiteral("tien tekens!")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(&edit, &press);
+    }
+    EXPECT_EQ(edit.text(), QStringLiteral("tien teken"));
+    EXPECT_EQ(FDialogs.Count(), 0);
+    QApplication::processEvents();
+    ASSERT_EQ(FDialogs.Count(), 1);
+    EXPECT_EQ(FDialogs.Last().Text, QStringLiteral("Het veld 'J_SHORTTEXT1' kan hoogstens 10 tekens bevatten; de "
+                                                   "overige tekens werden niet overgenomen."));
+    emit edit.editingFinished();
+    edit.clear();
+    edit.insert(QStringLiteral("een veel te lange tekst"));
+    QApplication::processEvents();
+    EXPECT_EQ(edit.text(), QStringLiteral("een veel t"));
+    EXPECT_EQ(FDialogs.Count(), 2);
+    edit.clear();
+    edit.insert(QStringLiteral("kort"));
+    QApplication::processEvents();
+    EXPECT_EQ(FDialogs.Count(), 2) << "what fits says nothing";
+}
+
 // A memo on a text field of fixed size takes no more than it holds: the
 // rest of a paste is refused with a warning, never cut off unseen.
 TEST_F(DbControls, MemoTakesNoMoreThanItsFieldHolds)

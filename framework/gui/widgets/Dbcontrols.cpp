@@ -1,5 +1,7 @@
 #include "Dbcontrols.h"
 
+#include <memory>
+
 #include "Deferredmessages.h"
 #include "Qumodlg.h"
 
@@ -306,6 +308,23 @@ TQumoDBEdit::TQumoDBEdit(QWidget* parent) : QLineEdit(parent), FLink(std::make_u
     FLink->OnUpdateData = [this] { FLink->WriteText(text()); };
     FLink->OnReadOnlyChange = [this](bool readOnly) { setReadOnly(readOnly); };
     ConnectLineEditTyping(this, *FLink, FLoading);
+    // What goes beyond the field's length is not taken, typed or pasted; the
+    // user is told so, once until the field is left.
+    auto told = std::make_shared<bool>(false);
+    connect(this, &QLineEdit::inputRejected, this, [this, told] {
+        const TField* field = FLink->Field();
+        if (FLoading || *told || isReadOnly() || !field || field->DataType() != TFieldType::ftString
+            || field->Size() <= 0 || text().size() < field->Size())
+            return;
+        *told = true;
+        Qumodlg::TDeferMessages defer;
+        Qumodlg::MessageDlg(QStringLiteral("Het veld '%1' kan hoogstens %2 tekens bevatten; de overige tekens "
+                                           "werden niet overgenomen.")
+                                .arg(field->DisplayLabel())
+                                .arg(field->Size()),
+                            mtWarning, mbOK);
+    });
+    connect(this, &QLineEdit::editingFinished, this, [told] { *told = false; });
 }
 
 void TQumoDBEdit::focusInEvent(QFocusEvent* event)
