@@ -62,6 +62,23 @@ void Guarded(TDBControlLink& link, F&& action)
     }
 }
 
+// Writing what the user typed into the field: a refused value (a check of
+// the field, a wrong IBAN) is shown and stays in the control for correction,
+// still to be written; what the user typed is never lost.
+template <typename F>
+void GuardedWrite(TDBControlLink& link, F&& action)
+{
+    try {
+        action();
+    } catch (const std::exception& e) {
+        link.SetModified(true);
+        Qumodlg::ShowException(e);
+    } catch (...) {
+        link.SetModified(true);
+        Qumodlg::QumoError(QStringLiteral("Interne fout: onbekende uitzondering"));
+    }
+}
+
 // Typing into a line edit puts the dataset in edit state; entering that state
 // may show the field again, so the typed text and cursor are put back. Enter
 // writes the record.
@@ -85,7 +102,7 @@ void ConnectLineEditTyping(QLineEdit* edit, TDBControlLink& link, bool& loading)
             }
         });
     });
-    QObject::connect(edit, &QLineEdit::returnPressed, edit, [&link] { Guarded(link, [&link] { link.UpdateRecord(); }); });
+    QObject::connect(edit, &QLineEdit::returnPressed, edit, [&link] { GuardedWrite(link, [&link] { link.UpdateRecord(); }); });
 }
 
 } // namespace
@@ -346,7 +363,7 @@ void TQumoDBEdit::focusOutEvent(QFocusEvent* event)
     // A control whose screen is going (its signals blocked) writes nothing.
     const bool going = signalsBlocked();
     if (!going)
-        Guarded(*FLink, [this] { FLink->UpdateRecord(); });
+        GuardedWrite(*FLink, [this] { FLink->UpdateRecord(); });
     QLineEdit::focusOutEvent(event);
     if (!going && !FLink->Modified() && FLink->OnDataChange)
         FLink->OnDataChange();
@@ -426,7 +443,7 @@ void TQumoDBMemo::focusOutEvent(QFocusEvent* event)
 {
     // A control whose screen is going (its signals blocked) writes nothing.
     if (!signalsBlocked())
-        Guarded(*FLink, [this] { FLink->UpdateRecord(); });
+        GuardedWrite(*FLink, [this] { FLink->UpdateRecord(); });
     QPlainTextEdit::focusOutEvent(event);
 }
 
@@ -813,7 +830,7 @@ void TQumoDBDateEdit::focusOutEvent(QFocusEvent* event)
         return;
     }
     if (FLink->DataSource() != nullptr) {
-        Guarded(*FLink, [this] { FLink->UpdateRecord(); });
+        GuardedWrite(*FLink, [this] { FLink->UpdateRecord(); });
     } else if (!isReadOnly()) {
         // Unbound (a wizard's own date): a typed date reads as one, a text
         // that is none is refused and stays for the user to mend.
