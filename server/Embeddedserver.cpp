@@ -2225,14 +2225,36 @@ struct TRowContext
     std::function<void(const QVariant&)> BeforeDelete;
 };
 
-// The value a client sent for a column, in stored form; long texts refused.
-QVariant ColumnValue(const TColumnInfo& column, const QVariant& value)
+// The caption the data dictionary gives a field of the table; empty when it
+// has none.
+QString FieldCaption(const QSqlDatabase& db, const QString& table, const QString& field)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT DD_WAARDE FROM DATADICTIONARY WHERE DD_SOORT = 'V' AND UPPER(DD_NAAM) = UPPER(?) "
+                             "AND (DD_TABEL IS NULL OR UPPER(DD_TABEL) = UPPER(?)) ORDER BY DD_TABEL"));
+    q.addBindValue(field);
+    q.addBindValue(table);
+    if (q.exec() && q.next())
+        return q.value(0).toString().trimmed();
+    return QString();
+}
+
+// The value a client sent for a column, in stored form; long texts refused,
+// naming the field by its caption (a user does not know column names).
+QVariant ColumnValue(const TRowContext& ctx, const TColumnInfo& column, const QVariant& value)
 {
     const QVariant stored = Providercatalog::ToSqlValue(column.Type, column.Size, value);
     if (column.Type == TFieldType::ftString && column.Size > 0 && stored.metaType().id() == QMetaType::QString
-        && stored.toString().size() > column.Size)
-        RaiseServerError(QStringLiteral("De waarde voor %s is te lang (ten hoogste %d tekens)"),
-                         {column.Name, column.Size});
+        && stored.toString().size() > column.Size) {
+        const QString caption = FieldCaption(ctx.Db, ctx.Entry.Table, column.Name);
+        if (caption.isEmpty())
+            RaiseServerError(QStringLiteral("Een ingegeven tekst is te lang (ten hoogste %d tekens); het record werd "
+                                            "niet bewaard."),
+                             {column.Size});
+        RaiseServerError(QStringLiteral("De waarde voor '%s' is te lang (ten hoogste %d tekens); het record werd niet "
+                                        "bewaard."),
+                         {caption, column.Size});
+    }
     return stored;
 }
 
@@ -2261,9 +2283,9 @@ bool KeepsSecret(const TRowContext& ctx, const TParamValue& nv)
 QVariant StoredValue(const TRowContext& ctx, const TColumnInfo& column, const TParamValue& nv)
 {
     if (!ctx.Entry.IsSealed(nv.Name))
-        return ColumnValue(column, nv.Value);
+        return ColumnValue(ctx, column, nv.Value);
     try {
-        return ColumnValue(column, Secrets::Seal(nv.Value.toString()));
+        return ColumnValue(ctx, column, Secrets::Seal(nv.Value.toString()));
     } catch (const ESecretError& e) {
         RaiseServerError(QStringLiteral("%s kan niet veilig bewaard worden: %s"), {column.Name, e.Message()});
     }
@@ -2377,7 +2399,7 @@ void ApplyModify(const TRowContext& ctx, const TUpdateRecord& record, const TCol
         if (!column && unknown.isEmpty())
             unknown = nv.Name;
         if (column == &key) {
-            if (ColumnValue(*column, nv.Value) != keyValue)
+            if (ColumnValue(ctx, *column, nv.Value) != keyValue)
                 RaiseServerError(QStringLiteral("De sleutel %s kan niet gewijzigd worden"), {key.Name});
             continue;
         }
@@ -2444,6 +2466,8 @@ void ApplyDelete(const TRowContext& ctx, const TUpdateRecord& record, const TCol
 // rows stand in the way of a deletion, which value is taken already, or that
 // the row points to something that does not exist. Any other text stays as
 // it is. Runs after the row's savepoint was rolled back.
+// What a user calls the rows of a table; empty for a table without a name of
+// its own (a user does not know table names).
 QString TableCaption(const QString& table)
 {
     static const QHash<QString, QString> captions{
@@ -2453,7 +2477,10 @@ QString TableCaption(const QString& table)
         {QStringLiteral("LEERLINGADRES"), QStringLiteral("adressen van leerlingen")},
         {QStringLiteral("KLAS"), QStringLiteral("klassen")},
         {QStringLiteral("KLASGROEP"), QStringLiteral("klasgroepen")},
+        {QStringLiteral("KLASPUNTEN"), QStringLiteral("verzamelde punten van klassen")},
+        {QStringLiteral("KLASVAKONDERDEEL"), QStringLiteral("vakonderdelen van klassen")},
         {QStringLiteral("PERSONEEL"), QStringLiteral("personeelsleden")},
+        {QStringLiteral("PERSONEELADRES"), QStringLiteral("adressen van personeelsleden")},
         {QStringLiteral("DIENSTVERBAND"), QStringLiteral("dienstverbanden")},
         {QStringLiteral("INSTELLING"), QStringLiteral("instellingen")},
         {QStringLiteral("SCHOOL"), QStringLiteral("scholen")},
@@ -2464,10 +2491,35 @@ QString TableCaption(const QString& table)
         {QStringLiteral("OFFICIELEMOTIVATIE"), QStringLiteral("officiële motivaties")},
         {QStringLiteral("INGERICHTEATTITUDE"), QStringLiteral("attitudes van attitudemodellen")},
         {QStringLiteral("INGERICHTEMOTIVATIE"), QStringLiteral("motivaties van attitudemodellen")},
+        {QStringLiteral("COMMDOC"), QStringLiteral("facturen en creditnota's")},
+        {QStringLiteral("PAYMDET"), QStringLiteral("betalingen")},
+        {QStringLiteral("DETAILBOEK"), QStringLiteral("detailboeken")},
     };
-    const QString upper = table.toUpper();
-    const auto it = captions.constFind(upper);
-    return it != captions.cend() ? it.value() : upper;
+    return captions.value(table.toUpper());
+}
+
+// "klasgroepen (1 rij)"; rows of tables without a name of their own are
+// counted together as other data.
+QString InTheWay(const QList<std::pair<QString, int>>& counts)
+{
+    QStringList parts;
+    int others = 0;
+    for (const auto& [table, n] : counts) {
+        const QString caption = TableCaption(table);
+        if (caption.isEmpty()) {
+            others += n;
+            continue;
+        }
+        const QString part = n > 0 ? QStringLiteral("%1 (%2 %3)").arg(caption).arg(n).arg(n == 1 ? QStringLiteral("rij")
+                                                                                               : QStringLiteral("rijen"))
+                                   : caption;
+        if (!parts.contains(part))
+            parts << part;
+    }
+    if (others > 0)
+        parts << QStringLiteral("andere gegevens (%1 %2)").arg(others).arg(others == 1 ? QStringLiteral("rij")
+                                                                                       : QStringLiteral("rijen"));
+    return parts.join(QStringLiteral(", "));
 }
 
 QString ReadableRefusal(const TRowContext& ctx, const TUpdateRecord& record, const TColumnInfo& key, const QString& message)
@@ -2476,7 +2528,7 @@ QString ReadableRefusal(const TRowContext& ctx, const TUpdateRecord& record, con
                             || message.contains(QLatin1String("violates foreign key constraint"), Qt::CaseInsensitive);
     if (foreignKey && record.Kind == TUpdateKind::ukDelete && !IsPostgres(ctx.Db)) {
         const TParamValue* old = FindGiven(record.OldValues, ctx.Entry.Key);
-        QStringList inTheWay;
+        QList<std::pair<QString, int>> inTheWay;
         QSqlQuery tables(ctx.Db);
         tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
         QStringList names;
@@ -2496,20 +2548,13 @@ QString ReadableRefusal(const TRowContext& ctx, const TUpdateRecord& record, con
                 count.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
                                   .arg(QuoteIdent(ctx.Db, table), QuoteIdent(ctx.Db, fks.value(3).toString())));
                 count.addBindValue(old ? old->Value : QVariant());
-                if (count.exec() && count.next() && count.value(0).toInt() > 0) {
-                    const int n = count.value(0).toInt();
-                    const QString entry = QStringLiteral("%1 (%2, %3 %4)")
-                                              .arg(TableCaption(table), table.toUpper())
-                                              .arg(n)
-                                              .arg(n == 1 ? QStringLiteral("rij") : QStringLiteral("rijen"));
-                    if (!inTheWay.contains(entry))
-                        inTheWay << entry;
-                }
+                if (count.exec() && count.next() && count.value(0).toInt() > 0)
+                    inTheWay.append({table, count.value(0).toInt()});
             }
         }
         if (!inTheWay.isEmpty())
             return QStringLiteral("Dit record kan niet verwijderd worden: er verwijzen nog gegevens naar in %1.")
-                .arg(inTheWay.join(QStringLiteral(", ")));
+                .arg(InTheWay(inTheWay));
         return QStringLiteral("Dit record kan niet verwijderd worden: er verwijzen nog andere gegevens naar.");
     }
     if (foreignKey && record.Kind == TUpdateKind::ukDelete) {
@@ -2519,9 +2564,10 @@ QString ReadableRefusal(const TRowContext& ctx, const TUpdateRecord& record, con
         QString table;
         for (auto it = onTable.globalMatch(detail); it.hasNext();)
             table = it.next().captured(1);
-        if (!table.isEmpty() && table.compare(ctx.Entry.Table, Qt::CaseInsensitive) != 0)
-            return QStringLiteral("Dit record kan niet verwijderd worden: er verwijzen nog gegevens naar in %1 (%2).")
-                .arg(TableCaption(table), table.toUpper());
+        if (!table.isEmpty() && table.compare(ctx.Entry.Table, Qt::CaseInsensitive) != 0
+            && !TableCaption(table).isEmpty())
+            return QStringLiteral("Dit record kan niet verwijderd worden: er verwijzen nog gegevens naar in %1.")
+                .arg(TableCaption(table));
     }
     if (foreignKey)
         return record.Kind == TUpdateKind::ukDelete
@@ -2531,13 +2577,18 @@ QString ReadableRefusal(const TRowContext& ctx, const TUpdateRecord& record, con
     if (const QRegularExpressionMatch m = unique.match(message); m.hasMatch()) {
         QStringList fields;
         QString table;
+        bool named = true;
         for (const QString& part : m.captured(1).split(QLatin1Char(','))) {
             table = part.trimmed().section(QLatin1Char('.'), 0, 0);
-            fields << part.trimmed().section(QLatin1Char('.'), 1);
+            const QString caption = FieldCaption(ctx.Db, table, part.trimmed().section(QLatin1Char('.'), 1));
+            named = named && !caption.isEmpty();
+            fields << QLatin1Char('\'') + caption + QLatin1Char('\'');
         }
-        return QStringLiteral("Er bestaat al een record in %1 (%2) met dezelfde waarde voor %3; het record werd niet "
-                              "bewaard.")
-            .arg(TableCaption(table), table.toUpper(), fields.join(QStringLiteral(", ")));
+        const QString where = TableCaption(table).isEmpty() ? QString() : QStringLiteral(" in ") + TableCaption(table);
+        if (!named)
+            return QStringLiteral("Er bestaat al een record%1 met dezelfde waarde; het record werd niet bewaard.").arg(where);
+        return QStringLiteral("Er bestaat al een record%1 met dezelfde waarde voor %2; het record werd niet bewaard.")
+            .arg(where, fields.join(QStringLiteral(", ")));
     }
     if (message.contains(QLatin1String("duplicate key value violates unique constraint"), Qt::CaseInsensitive))
         return QStringLiteral("Er bestaat al een record met dezelfde waarde; het record werd niet bewaard.");

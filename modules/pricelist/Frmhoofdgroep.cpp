@@ -186,4 +186,6 @@ ToHoofdGroepSelForm::ToHoofdGroepSelForm(QWidget* parent)
 void ToHoofdGroepSelForm::InitDataModule()
 {
     CDSHoofdgroepen->Open();
+    // The screens below it start on the main group marked as the default.
+    CDSHoofdgroepen->Locate(S("MG_REFERENCEDEFAULT"), QVariant(S("+")));
 }

@@ -237,8 +237,20 @@ TEST_F(ServerTest, DeleteAndRowErrors)
     EXPECT_TRUE(fk.startsWith(QStringLiteral("Dit record kan niet verwijderd worden: er verwijzen nog gegevens naar in ")))
         << fk.toStdString();
     // (PostgreSQL names the first table it found, SQLite every one.)
-    EXPECT_TRUE(fk.contains(QStringLiteral("inschrijvingen (INUIT")) || fk.contains(QStringLiteral("(LEERLINGADRES")))
+    EXPECT_TRUE(fk.contains(QStringLiteral("inschrijvingen")) || fk.contains(QStringLiteral("adressen van leerlingen")))
         << fk.toStdString();
+    // In words only: no table names.
+    for (const char* naam : {"INUIT", "LEERLINGADRES", "LOOPBAAN"})
+        EXPECT_FALSE(fk.contains(QLatin1String(naam))) << fk.toStdString();
+    // Class 6A of the demo: its class group and its pupils' grades, counted
+    // in words; rows of tables without a name of their own as other data.
+    const TApplyResult klas =
+        Session->ApplyUpdates(QStringLiteral("DSPKlassen"), {}, {Delete(Params({{"KL_ID", 5}}))}, -1);
+    ASSERT_EQ(klas.Errors.size(), 1);
+    const QString klasFout = klas.Errors.at(0).Message;
+    EXPECT_TRUE(klasFout.contains(QStringLiteral("klasgroepen ("))) << klasFout.toStdString();
+    for (const char* naam : {"KLASGROEP", "KLASPUNTEN", "LEERLINGPUNT"})
+        EXPECT_FALSE(klasFout.contains(QLatin1String(naam))) << klasFout.toStdString();
     EXPECT_FALSE(fk.contains(QStringLiteral("constraint"), Qt::CaseInsensitive)) << fk.toStdString();
     EXPECT_TRUE(result.Errors.at(1).Message.contains(QStringLiteral("andere gebruiker")));
     EXPECT_TRUE(result.Errors.at(2).Message.contains(QStringLiteral("te lang")));

@@ -37,6 +37,31 @@ void RecordMissingField(QtMsgType type, const QMessageLogContext& context, const
         gFormerHandler(type, context, message);
 }
 
+// What a screen says as it opens on the demo school because that is its job,
+// and why; any other text a screen shows as it opens is a fault.
+struct TOpeningNotice
+{
+    const char* FormClass;
+    const char* TextStart;
+    const char* Why;
+};
+constexpr TOpeningNotice cOpeningNotices[] = {
+    {"TOpenFactForm", "Opgelet : binnen hoofdgroep BAZ zijn er nog betalingen",
+     "the default main group BAZ holds a payment of book F1 not yet linked to an invoice: the reminders warn first"},
+    {"TSaldoForm", "Opgelet : binnen hoofdgroep BAZ zijn er nog betalingen",
+     "the same payment: the open amounts per book warn as their books are read"},
+    {"TOpvangForm", "Opgelet : binnen hoofdgroep BAZ zijn er nog betalingen",
+     "the same payment: the childcare certificates warn as their books are read"},
+};
+
+bool IsOpeningNotice(const QString& formClass, const QString& text)
+{
+    for (const TOpeningNotice& notice : cOpeningNotices)
+        if (formClass == QLatin1String(notice.FormClass) && text.startsWith(QString::fromUtf8(notice.TextStart)))
+            return true;
+    return false;
+}
+
 class MenuwalkTest : public TModuleTest
 {
 protected:
@@ -116,7 +141,8 @@ TEST_F(MenuwalkTest, EveryMenuEntryOpensItsScreenOnTheDemoSchool)
         if (!form)
             problems << entry + QStringLiteral("opent niet");
         for (const QString& text : FDialogs.Texts())
-            problems << entry + text;
+            if (!IsOpeningNotice(item.FormClassName, text))
+                problems << entry + text;
         const std::string unexpected = FDialogs.Verify();
         if (!unexpected.empty())
             problems << entry + QString::fromStdString(unexpected);

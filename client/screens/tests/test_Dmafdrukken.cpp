@@ -586,7 +586,7 @@ TEST(DmafdrukkenDemo, TheDemoClassPrintsItsOverviewAndReportCards)
     for (const char* verwacht : {"Klasoverzicht periode 1", "Claes Marie", "701,00", "702,00", "Wouters Elise", "901,00"})
         EXPECT_TRUE(overzicht.contains(S(verwacht))) << verwacht << "\n" << overzicht.toStdString();
     const QString rapport = Pdftext::Text(pdfs[1]);
-    for (const char* verwacht : {"Rapport periode 1", "Leerling 9", "Omschrijving WIS1", "901,00", "902,00"})
+    for (const char* verwacht : {"Rapport periode 1", "Leerling 9", "Getallenkennis", "901,00", "902,00"})
         EXPECT_TRUE(rapport.contains(S(verwacht))) << verwacht << "\n" << rapport.toStdString();
     EXPECT_FALSE(rapport.contains(S("701,00")));
 }

@@ -718,6 +718,15 @@ QString TField::DefaultText(bool display) const
     const QVariant v = FDataSet->FieldStored(this);
     if (IsNullVariant(v))
         return QString();
+    // A yes/no field reads in words: its display format's "yes;no" pair, or
+    // "Ja" and "Neen". Its text for editing stays True/False, which is what
+    // it takes back.
+    if (display && FDataType == TFieldType::ftBoolean) {
+        const QStringList words = FDisplayFormat.split(QLatin1Char(';'));
+        if (words.size() == 2)
+            return v.toBool() ? words.at(0) : words.at(1);
+        return v.toBool() ? QStringLiteral("Ja") : QStringLiteral("Neen");
+    }
     if (display && !FDisplayFormat.isEmpty()) {
         switch (FDataType) {
         case TFieldType::ftInteger:

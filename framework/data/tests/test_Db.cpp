@@ -152,8 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"float value", FT::ftFloat, 0, QVariant(0.1 + 0.2), "0,3", "0,3"},
         FieldCase{"currency from text", FT::ftCurrency, 0, QStringLiteral("12,3456"), "12,3456", "12,3456"},
         FieldCase{"currency from double rounds", FT::ftCurrency, 0, QVariant(1.23456), "1,2346", "1,2346"},
-        FieldCase{"boolean from Dutch word", FT::ftBoolean, 0, QStringLiteral("ja"), "True", "True"},
-        FieldCase{"boolean from number text", FT::ftBoolean, 0, QStringLiteral("0"), "False", "False"},
+        FieldCase{"boolean from Dutch word reads Ja", FT::ftBoolean, 0, QStringLiteral("ja"), "True", "Ja"},
+        FieldCase{"boolean from number text reads Neen", FT::ftBoolean, 0, QStringLiteral("0"), "False", "Neen"},
         FieldCase{"date from text", FT::ftDate, 0, QStringLiteral("3/5/2010"), "03/05/2010", "03/05/2010"},
         FieldCase{"date from date-time", FT::ftDate, 0, QVariant(QDateTime(QDate(2024, 2, 29), QTime(13, 5))),
                   "29/02/2024", "29/02/2024"},
@@ -164,6 +164,28 @@ INSTANTIATE_TEST_SUITE_P(
                   "29/02/2024 13:05:07"},
         FieldCase{"empty text is null for a number", FT::ftInteger, 0, QStringLiteral(""), "", ""},
         FieldCase{"empty text is null for a text", FT::ftString, 10, QStringLiteral(""), "", ""}));
+
+// A yes/no field shows words, its own pair when its display format has one;
+// the text it is edited with stays what it takes back.
+TEST(DbField, YesNoFieldsReadInWords)
+{
+    TDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("B"), FT::ftBoolean);
+    ds.CreateDataSet();
+    ds.Append();
+    TField* b = ds.FieldByName(QStringLiteral("B"));
+    b->SetAsBoolean(true);
+    ds.Post();
+    EXPECT_EQ(b->DisplayText(), QStringLiteral("Ja"));
+    EXPECT_EQ(b->Text(), QStringLiteral("True"));
+    b->SetDisplayFormat(QStringLiteral("Aan;Uit"));
+    EXPECT_EQ(b->DisplayText(), QStringLiteral("Aan"));
+    ds.Edit();
+    b->SetText(b->Text());
+    b->SetAsBoolean(false);
+    ds.Post();
+    EXPECT_EQ(b->DisplayText(), QStringLiteral("Uit"));
+}
 
 TEST(DbField, TextThatIsNoNumberRaisesTheRuntimeLibraryError)
 {

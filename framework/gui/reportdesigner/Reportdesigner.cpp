@@ -710,8 +710,9 @@ void TReportDesignerForm::RefreshPages()
 {
     const QList<TReportXmlNode*> pages = FDocument->Pages();
     FPageCombo->clear();
-    for (const TReportXmlNode* page : pages)
-        FPageCombo->addItem(page->Attribute(S("Name")));
+    // The user reads "Pagina 1"; the page keeps its name in the file.
+    for (int i = 0; i < pages.size(); ++i)
+        FPageCombo->addItem(S("Pagina %1").arg(i + 1), pages.at(i)->Attribute(S("Name")));
     FPageCombo->setCurrentIndex(int(pages.indexOf(FCanvas->Page())));
 }
 

@@ -6,6 +6,7 @@
 #include "report/Reportoutput.h"
 #include "reportview/Reportpreview.h"
 
+#include <QApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -26,6 +27,12 @@ public:
         } else {
             const QString name =
                 options.PrinterName.isEmpty() ? QPrinterInfo::defaultPrinterName() : options.PrinterName;
+            // A desk without any printer gets the preview, from which it can
+            // save or print later, instead of a run that stops halfway.
+            if (name.isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty()) {
+                Preview(report, QApplication::activeWindow());
+                return true;
+            }
             if (name.isEmpty())
                 Qumoutils::RaiseClientError(QStringLiteral("Er is geen printer beschikbaar."));
             if (QPrinterInfo::printerInfo(name).isNull())

@@ -6,6 +6,7 @@
 
 #include "db/Db.h"
 #include "report/Barchartdata.h"
+#include "report/Reportoutput.h"
 #include "reportview/Reportpreview.h"
 
 #include <QApplication>
@@ -238,3 +239,22 @@ TEST(Barchart, ThePreviewShowsThePrintedChart)
     delete preview;
 }
 
+// A desk without any printer: printing shows the preview instead of failing,
+// so a run that prints on the way goes on.
+TEST(Barchart, WithoutAnyPrinterAPrintShowsThePreview)
+{
+    ASSERT_NE(Reportoutput::Devices(), nullptr);
+    if (!Reportoutput::Devices()->PrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    TBarChart chart;
+    chart.SetCaption(QStringLiteral("Per klas"));
+    chart.AddBar(QStringLiteral("6A"), 7, Qt::blue);
+    EXPECT_TRUE(Reportoutput::Print(chart.Report()));
+    TReportPreviewForm* preview = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* form = dynamic_cast<TReportPreviewForm*>(widget))
+            preview = form;
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->Report().PageTexts(0).contains(QStringLiteral("Per klas")));
+    delete preview;
+}

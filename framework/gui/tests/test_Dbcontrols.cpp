@@ -7,6 +7,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "Testserver.h"
+#include "comn/Qumoutils.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -359,7 +360,7 @@ TEST_F(DbControls, DateEditReadsWritesAndRefusesNonDates)
     TypeText(&edit, QStringLiteral("31/02/2026"));
     LeaveWidget(&edit);
     EXPECT_EQ(FData.FieldByName(QStringLiteral("J_DATE1"))->AsDate(), QDate(2026, 2, 3)) << "kept";
-    EXPECT_EQ(edit.text(), QStringLiteral("03/02/2026")) << "the text returns";
+    EXPECT_EQ(edit.text(), QStringLiteral("31/02/2026")) << "kept in the editor for correction";
     ASSERT_EQ(FDialogs.Count(), 1);
     EXPECT_TRUE(FDialogs.Texts().first().contains(QStringLiteral("31/02/2026")));
 
@@ -411,6 +412,69 @@ TEST_F(DbControls, MemoWritesWhenLeft)
     EXPECT_EQ(OnServer(QStringLiteral("J_EXTRALONGTEXT1")).toString(), QStringLiteral("regel 1\nregel 2"));
 }
 
+// A value the field refuses when the line is left (its check raises) is said
+// and stays in the line for correction; the field keeps its value until a
+// good one is written.
+TEST_F(DbControls, ARefusedValueStaysInTheLineForCorrection)
+{
+    TField* field = FData.FieldByName(QStringLiteral("J_SHORTTEXT1"));
+    const QString voor = field->AsString();
+    field->OnValidate = [](TField& f) {
+        if (f.AsString().startsWith(QLatin1Char('X')))
+            throw EClientError(QStringLiteral("Geen X vooraan"));
+    };
+    TQumoDBEdit edit;
+    edit.Bind(&FSource, QStringLiteral("J_SHORTTEXT1"));
+    edit.show();
+    ClearText(&edit);
+    TypeText(&edit, QStringLiteral("XY12"));
+    LeaveWidget(&edit);
+    ASSERT_EQ(FDialogs.Count(), 1);
+    EXPECT_EQ(FDialogs.Last().Text, QStringLiteral("Geen X vooraan"));
+    EXPECT_EQ(edit.text(), QStringLiteral("XY12"));
+    EXPECT_EQ(field->AsString(), voor);
+    // Posting the row writes the line again: refused again, nothing lost.
+    EXPECT_ANY_THROW(FData.Post());
+    EXPECT_EQ(edit.text(), QStringLiteral("XY12"));
+    edit.selectAll();
+    TypeText(&edit, QStringLiteral("Y12"));
+    LeaveWidget(&edit);
+    EXPECT_EQ(field->AsString(), QStringLiteral("Y12"));
+    EXPECT_EQ(FDialogs.Count(), 1);
+    field->OnValidate = nullptr;
+}
+
+// A line on a text field of fixed size takes what the field holds and says
+// when it refuses the rest, typed or pasted: once until the field is left.
+TEST_F(DbControls, EditSaysItTakesNoMoreThanItsFieldHolds)
+{
+    TQumoDBEdit edit;
+    edit.Bind(&FSource, QStringLiteral("J_SHORTTEXT1"));
+    edit.show();
+    ASSERT_EQ(edit.maxLength(), 10);
+    edit.setFocus();
+    for (const QChar ch : QStringLiteral("tien tekens!")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(&edit, &press);
+    }
+    EXPECT_EQ(edit.text(), QStringLiteral("tien teken"));
+    EXPECT_EQ(FDialogs.Count(), 0);
+    QApplication::processEvents();
+    ASSERT_EQ(FDialogs.Count(), 1);
+    EXPECT_EQ(FDialogs.Last().Text, QStringLiteral("Het veld 'J_SHORTTEXT1' kan hoogstens 10 tekens bevatten; de "
+                                                   "overige tekens werden niet overgenomen."));
+    emit edit.editingFinished();
+    edit.clear();
+    edit.insert(QStringLiteral("een veel te lange tekst"));
+    QApplication::processEvents();
+    EXPECT_EQ(edit.text(), QStringLiteral("een veel t"));
+    EXPECT_EQ(FDialogs.Count(), 2);
+    edit.clear();
+    edit.insert(QStringLiteral("kort"));
+    QApplication::processEvents();
+    EXPECT_EQ(FDialogs.Count(), 2) << "what fits says nothing";
+}
+
 // A memo on a text field of fixed size takes no more than it holds: the
 // rest of a paste is refused with a warning, never cut off unseen.
 TEST_F(DbControls, MemoTakesNoMoreThanItsFieldHolds)
@@ -420,6 +484,9 @@ TEST_F(DbControls, MemoTakesNoMoreThanItsFieldHolds)
     ASSERT_EQ(FData.FieldByName(QStringLiteral("J_SHORTTEXT1"))->Size(), 10);
     memo.setPlainText(QStringLiteral("tien tekens"));
     EXPECT_EQ(memo.toPlainText(), QStringLiteral("tien teken"));
+    // Said once the memo's change went through.
+    EXPECT_EQ(FDialogs.Count(), 0);
+    QApplication::processEvents();
     ASSERT_EQ(FDialogs.Count(), 1);
     EXPECT_EQ(FDialogs.Texts().first(), QStringLiteral("Het veld 'J_SHORTTEXT1' kan hoogstens 10 tekens bevatten; "
                                                        "de overige tekens werden niet overgenomen."));

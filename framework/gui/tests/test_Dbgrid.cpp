@@ -114,6 +114,10 @@ TEST_F(DbGrid, ShowsTheRowsAndVisibleFieldsWithTheirLabels)
     const int naam = FGrid.ColumnByName(QStringLiteral("ll_naam"));
     ASSERT_GE(naam, 0);
     EXPECT_EQ(FGrid.Model().headerData(naam, Qt::Horizontal).toString(), QStringLiteral("Naam"));
+    // A field nobody captioned is titled in words, never by its column name.
+    FPupils.FieldByName(QStringLiteral("LL_VOORNAAM"))->SetDisplayLabel(QString());
+    EXPECT_EQ(FGrid.Model().headerData(FGrid.ColumnByName(QStringLiteral("LL_VOORNAAM")), Qt::Horizontal).toString(),
+              QStringLiteral("Voornaam"));
 
     // Every cell shows what the dataset holds on that row.
     for (int row = 0; row < FPupils.RecordCount(); row += 7) {

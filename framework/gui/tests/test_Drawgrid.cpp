@@ -4,7 +4,9 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Drawgrid.h"
+#include "widgets/Qumodlg.h"
 #include "widgets/Qumoform.h"
+#include "widgets/Scripteddialogs.h"
 #include "widgets/Widgetsearch.h"
 
 #include <QApplication>
@@ -156,6 +158,77 @@ TEST_F(DrawGrid, EnterClosesTheEditorAndReachesTheKeyHandler)
     Key(Qt::Key_Return); // also without an editor
     EXPECT_EQ(enters, 2);
     EXPECT_EQ(FGrid.Row(), 3);
+}
+
+// A modal message from inside the editor's change signal would run the event
+// loop there, where the message taking the focus closes and deletes the
+// editor under its own signal: messages wait until the signal went through.
+TEST_F(DrawGrid, RefusedTextStaysForCorrectionAndMessagesWaitForTheEventLoop)
+{
+    TScriptedDialogs dialogs;
+    FTexts[{1, 1}] = QStringLiteral("5");
+    FTexts[{1, 2}] = QStringLiteral("8");
+    FGrid.OnSetEditText = [this](int col, int row, const QString& text) {
+        FTexts[{col, row}] = text;
+        if (text.size() > 2)
+            Qumodlg::ShowMessage(QStringLiteral("te lang"));
+    };
+    FGrid.OnCommitEdit = [](int, int, const QString& text) {
+        if (text.toInt() <= 10)
+            return true;
+        Qumodlg::ShowMessage(text + QStringLiteral(" is te veel"));
+        return false;
+    };
+    int enters = 0;
+    FGrid.OnKeyDown = [&](QKeyEvent& event) {
+        if (event.key() != Qt::Key_Return)
+            return false;
+        ++enters;
+        FGrid.MoveTo(FGrid.Col(), FGrid.Row() + 1);
+        return true;
+    };
+
+    Type(QStringLiteral("150"));
+    EXPECT_EQ(dialogs.Count(), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs.Texts(), QStringList{QStringLiteral("te lang")});
+
+    // Enter on a refused text: the editor stays on what was typed, the cell
+    // has its old text back, and the reason shows after the key.
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(FGrid.EditorMode());
+    EXPECT_EQ(FGrid.InplaceEdit()->text(), QStringLiteral("150"));
+    EXPECT_EQ(FTexts[TCell(1, 1)], QStringLiteral("5"));
+    EXPECT_EQ(enters, 0);
+    EXPECT_EQ(dialogs.Count(), 1);
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs.Last().Text, QStringLiteral("150 is te veel"));
+
+    // Corrected, Enter goes on.
+    Key(Qt::Key_Backspace);
+    Key(Qt::Key_Backspace);
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(FGrid.EditorMode());
+    EXPECT_EQ(FTexts[TCell(1, 1)], QStringLiteral("1"));
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(TCell(FGrid.Col(), FGrid.Row()), TCell(1, 2));
+
+    // Left another way with a refused text: the cell keeps its old text.
+    Type(QStringLiteral("99"));
+    EXPECT_EQ(FTexts[TCell(1, 2)], QStringLiteral("99"));
+    FGrid.MoveTo(2, 2);
+    EXPECT_FALSE(FGrid.EditorMode());
+    EXPECT_EQ(FTexts[TCell(1, 2)], QStringLiteral("8"));
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs.Last().Text, QStringLiteral("99 is te veel"));
+
+    // Escape asks nothing.
+    Type(QStringLiteral("77"));
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(FGrid.EditorMode());
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs.Count(), 3);
+    EXPECT_EQ(dialogs.Verify(), std::string());
 }
 
 TEST_F(DrawGrid, EditorOpensOnlyWhereAllowedAndTakesItsLimit)

@@ -1,5 +1,8 @@
 #include "Dbcontrols.h"
 
+#include <memory>
+
+#include "Deferredmessages.h"
 #include "Qumodlg.h"
 
 #include "comn/Qumoutils.h"
@@ -59,6 +62,23 @@ void Guarded(TDBControlLink& link, F&& action)
     }
 }
 
+// Writing what the user typed into the field: a refused value (a check of
+// the field, a wrong IBAN) is shown and stays in the control for correction,
+// still to be written; what the user typed is never lost.
+template <typename F>
+void GuardedWrite(TDBControlLink& link, F&& action)
+{
+    try {
+        action();
+    } catch (const std::exception& e) {
+        link.SetModified(true);
+        Qumodlg::ShowException(e);
+    } catch (...) {
+        link.SetModified(true);
+        Qumodlg::QumoError(QStringLiteral("Interne fout: onbekende uitzondering"));
+    }
+}
+
 // Typing into a line edit puts the dataset in edit state; entering that state
 // may show the field again, so the typed text and cursor are put back. Enter
 // writes the record.
@@ -67,6 +87,8 @@ void ConnectLineEditTyping(QLineEdit* edit, TDBControlLink& link, bool& loading)
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, &link, &loading] {
         if (loading)
             return;
+        // Inside the editor's own signal: a message waits until it went through.
+        Qumodlg::TDeferMessages defer;
         Guarded(link, [edit, &link, &loading] {
             const QString typed = edit->text();
             const int cursor = edit->cursorPosition();
@@ -80,7 +102,7 @@ void ConnectLineEditTyping(QLineEdit* edit, TDBControlLink& link, bool& loading)
             }
         });
     });
-    QObject::connect(edit, &QLineEdit::returnPressed, edit, [&link] { Guarded(link, [&link] { link.UpdateRecord(); }); });
+    QObject::connect(edit, &QLineEdit::returnPressed, edit, [&link] { GuardedWrite(link, [&link] { link.UpdateRecord(); }); });
 }
 
 } // namespace
@@ -303,6 +325,23 @@ TQumoDBEdit::TQumoDBEdit(QWidget* parent) : QLineEdit(parent), FLink(std::make_u
     FLink->OnUpdateData = [this] { FLink->WriteText(text()); };
     FLink->OnReadOnlyChange = [this](bool readOnly) { setReadOnly(readOnly); };
     ConnectLineEditTyping(this, *FLink, FLoading);
+    // What goes beyond the field's length is not taken, typed or pasted; the
+    // user is told so, once until the field is left.
+    auto told = std::make_shared<bool>(false);
+    connect(this, &QLineEdit::inputRejected, this, [this, told] {
+        const TField* field = FLink->Field();
+        if (FLoading || *told || isReadOnly() || !field || field->DataType() != TFieldType::ftString
+            || field->Size() <= 0 || text().size() < field->Size())
+            return;
+        *told = true;
+        Qumodlg::TDeferMessages defer;
+        Qumodlg::MessageDlg(QStringLiteral("Het veld '%1' kan hoogstens %2 tekens bevatten; de overige tekens "
+                                           "werden niet overgenomen.")
+                                .arg(field->DisplayLabel())
+                                .arg(field->Size()),
+                            mtWarning, mbOK);
+    });
+    connect(this, &QLineEdit::editingFinished, this, [told] { *told = false; });
 }
 
 void TQumoDBEdit::focusInEvent(QFocusEvent* event)
@@ -324,7 +363,7 @@ void TQumoDBEdit::focusOutEvent(QFocusEvent* event)
     // A control whose screen is going (its signals blocked) writes nothing.
     const bool going = signalsBlocked();
     if (!going)
-        Guarded(*FLink, [this] { FLink->UpdateRecord(); });
+        GuardedWrite(*FLink, [this] { FLink->UpdateRecord(); });
     QLineEdit::focusOutEvent(event);
     if (!going && !FLink->Modified() && FLink->OnDataChange)
         FLink->OnDataChange();
@@ -363,6 +402,7 @@ TQumoDBMemo::TQumoDBMemo(QWidget* parent) : QPlainTextEdit(parent), FLink(std::m
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (FLoading)
             return;
+        Qumodlg::TDeferMessages defer;
         Guarded(*FLink, [this] {
             QString typed = toPlainText();
             // No more than the field holds: the rest is refused with a
@@ -403,7 +443,7 @@ void TQumoDBMemo::focusOutEvent(QFocusEvent* event)
 {
     // A control whose screen is going (its signals blocked) writes nothing.
     if (!signalsBlocked())
-        Guarded(*FLink, [this] { FLink->UpdateRecord(); });
+        GuardedWrite(*FLink, [this] { FLink->UpdateRecord(); });
     QPlainTextEdit::focusOutEvent(event);
 }
 
@@ -790,7 +830,7 @@ void TQumoDBDateEdit::focusOutEvent(QFocusEvent* event)
         return;
     }
     if (FLink->DataSource() != nullptr) {
-        Guarded(*FLink, [this] { FLink->UpdateRecord(); });
+        GuardedWrite(*FLink, [this] { FLink->UpdateRecord(); });
     } else if (!isReadOnly()) {
         // Unbound (a wizard's own date): a typed date reads as one, a text
         // that is none is refused and stays for the user to mend.

@@ -30,6 +30,23 @@
 
 namespace {
 
+// The title of a column whose field nobody captioned: its name in words,
+// without the table's prefix ("KG_OMSCHRIJVING" reads "Omschrijving"); a user
+// does not read column names.
+QString ReadableFieldName(const QString& name)
+{
+    QString rest = name;
+    const qsizetype underscore = name.indexOf(QLatin1Char('_'));
+    if (underscore > 0 && underscore <= 4 && underscore + 1 < name.size())
+        rest = name.mid(underscore + 1);
+    rest.replace(QLatin1Char('_'), QLatin1Char(' '));
+    if (rest.isEmpty() || rest != rest.toUpper())
+        return name; // a name in mixed case was written for people
+    rest = rest.toLower();
+    rest[0] = rest.at(0).toUpper();
+    return rest;
+}
+
 // A key no one reads: an id, a link or flags, shown by its field name.
 bool IsUncaptionedKey(const TField& field, const QString& keep)
 {
@@ -510,7 +527,10 @@ QVariant TQumoDBGridModel::headerData(int section, Qt::Orientation orientation, 
         return check && check->GridCaption() != check->FieldName() ? check->GridCaption() : QString();
     }
     TField* field = ColumnField(section);
-    return field ? field->GridCaption() : QString();
+    if (!field)
+        return QString();
+    const QString caption = field->GridCaption();
+    return caption == field->FieldName() ? ReadableFieldName(caption) : caption;
 }
 
 void TQumoDBGridModel::SetColumnColor(const QString& fieldName, const QColor& color)

@@ -1,5 +1,6 @@
 #include "Drawgrid.h"
 
+#include "Deferredmessages.h"
 #include "Qumodlg.h"
 
 #include <QAbstractTableModel>
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 
@@ -153,9 +155,8 @@ public:
                 combo->addItems(Ask(QStringList(), [&] { return FGrid->OnGetPickList(col, row); }));
             line = combo->lineEdit();
             editor = combo;
-            QObject::connect(combo, &QComboBox::textActivated, combo, [grid, col, row](const QString& text) {
-                if (grid->OnSetEditText)
-                    Qumodlg::RunAction([&] { grid->OnSetEditText(col, row, text); });
+            QObject::connect(combo, &QComboBox::textActivated, combo, [this, col, row](const QString& text) {
+                Hand(col, row, text);
             });
             break;
         }
@@ -165,9 +166,8 @@ public:
         const int limit = FGrid->OnGetEditLimit ? Ask(0, [&] { return FGrid->OnGetEditLimit(col, row); }) : 0;
         if (limit > 0)
             line->setMaxLength(limit);
-        QObject::connect(line, &QLineEdit::textEdited, line, [grid, col, row](const QString& text) {
-            if (grid->OnSetEditText)
-                Qumodlg::RunAction([&] { grid->OnSetEditText(col, row, text); });
+        QObject::connect(line, &QLineEdit::textEdited, line, [this, col, row](const QString& text) {
+            Hand(col, row, text);
         });
         if (line != editor)
             line->installEventFilter(const_cast<TQumoDrawGridDelegate*>(this));
@@ -175,6 +175,8 @@ public:
         FEditor = editor;
         FCol = col;
         FRow = row;
+        FAcceptedText.clear();
+        FRefusedText.clear();
         return editor;
     }
 
@@ -197,6 +199,45 @@ public:
         editor->setGeometry(option.rect);
     }
 
+    // Hands a text of the editor to the screen. It runs inside the editor's
+    // own signal: a message waits until the signal went through.
+    void Hand(int col, int row, const QString& text) const
+    {
+        if (!FGrid->OnSetEditText)
+            return;
+        Qumodlg::TDeferMessages defer;
+        Qumodlg::RunAction([&] { FGrid->OnSetEditText(col, row, text); });
+    }
+
+    // Whether the editor's text needs no more asking: unchanged, or accepted
+    // before; closing, also a text refused before (its start text went back).
+    bool TextSettled(bool closing) const
+    {
+        if (!FLine || !FGrid->OnCommitEdit || FLine->text() == FStartText)
+            return true;
+        const QString text = FLine->text();
+        return (!FAcceptedText.isNull() && text == FAcceptedText)
+               || (closing && !FRefusedText.isNull() && text == FRefusedText);
+    }
+
+    // OnCommitEdit on the editor's text; a refusal hands the start text back.
+    bool AskCommit() const
+    {
+        const QString text = FLine->text();
+        bool accepted = true;
+        {
+            Qumodlg::TDeferMessages defer;
+            accepted = Ask(true, [&] { return FGrid->OnCommitEdit(FCol, FRow, text); });
+        }
+        if (accepted) {
+            FAcceptedText = text;
+        } else {
+            FRefusedText = text;
+            Hand(FCol, FRow, FStartText);
+        }
+        return accepted;
+    }
+
     QLineEdit* Line() const { return FLine; }
     QWidget* Editor() const { return FEditor; }
     int EditCol() const { return FCol; }
@@ -208,14 +249,19 @@ protected:
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                if (!FGrid->CommitEditor())
+                    return true;
                 QKeyEvent copy(QEvent::KeyPress, key->key(), key->modifiers());
                 FGrid->SetEditorMode(false);
                 FGrid->KeyDown(copy);
                 return true;
             }
             if (key->key() == Qt::Key_Escape) {
-                if (FGrid->OnSetEditText && FLine && FLine->text() != FStartText)
-                    Qumodlg::RunAction([&] { FGrid->OnSetEditText(FCol, FRow, FStartText); });
+                if (FLine && FLine->text() != FStartText) {
+                    Hand(FCol, FRow, FStartText);
+                    const QSignalBlocker quiet(FLine);
+                    FLine->setText(FStartText);
+                }
                 FGrid->SetEditorMode(false);
                 return true;
             }
@@ -232,6 +278,8 @@ private:
     mutable QPointer<QLineEdit> FLine;
     mutable QPointer<QWidget> FEditor;
     mutable QString FStartText;
+    mutable QString FAcceptedText;
+    mutable QString FRefusedText;
     mutable int FCol = -1;
     mutable int FRow = -1;
 };
@@ -490,6 +538,21 @@ void TQumoDrawGrid::SetEditorMode(bool value)
     setFocus();
 }
 
+bool TQumoDrawGrid::CommitEditor()
+{
+    if (!EditorMode() || FDelegate->TextSettled(false))
+        return true;
+    return FDelegate->AskCommit();
+}
+
+void TQumoDrawGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // Left another way than by Enter or Escape: a refused text is not kept.
+    if (editor != nullptr && editor == FDelegate->Editor() && !FDelegate->TextSettled(true))
+        FDelegate->AskCommit();
+    QTableView::closeEditor(editor, hint);
+}
+
 QLineEdit* TQumoDrawGrid::InplaceEdit() const
 {
     return EditorMode() ? FDelegate->Line() : nullptr;
@@ -501,8 +564,10 @@ void TQumoDrawGrid::SetEditorText(const QString& text)
     if (line == nullptr)
         return;
     line->setText(text);
-    if (OnSetEditText)
+    if (OnSetEditText) {
+        Qumodlg::TDeferMessages defer;
         OnSetEditText(FDelegate->EditCol(), FDelegate->EditRow(), text);
+    }
 }
 
 void TQumoDrawGrid::InvalidateCell(int col, int row)

@@ -25,8 +25,13 @@
 // list, as OnGetEditStyle says; OnGetEditLimit limits its length (0: none).
 // The editor starts with OnGetEditText and hands every change of its text to
 // OnSetEditText at once, so the screen keeps its data current while the user
-// types. Escape hands back the text the editor started with and closes it.
-// Enter closes the editor and then reaches OnKeyDown like every other key.
+// types (messages of those handlers show once the change has gone through,
+// never from inside the editor's signal). Escape hands back the text the
+// editor started with and closes it. Enter closes the editor and then reaches
+// OnKeyDown like every other key. OnCommitEdit may refuse the text as the
+// editor is left: Enter then keeps the editor open on the typed text for
+// correction; any other way out (the focus leaving, another cell) hands back
+// the text the editor started with, as Escape does.
 
 #include "qumogui_export.h"
 
@@ -99,6 +104,10 @@ public:
     QLineEdit* InplaceEdit() const;
     // Replaces the open editor's text as if the user typed it.
     void SetEditorText(const QString& text);
+    // Asks OnCommitEdit about the open editor's text (true when no editor is
+    // open or the text was not changed). A refusal hands the start text back
+    // to OnSetEditText and leaves the editor open on what was typed.
+    bool CommitEditor();
 
     // --- repainting
     void InvalidateCell(int col, int row);
@@ -143,6 +152,9 @@ public:
     std::function<QString(int col, int row)> OnGetEditText;
     std::function<void(int col, int row, const QString& text)> OnSetEditText;
     std::function<void(int col, int row)> OnEditButtonClick;
+    // May the editor be left with this text? Default yes; a handler that
+    // refuses says why itself (a message shows after the key was handled).
+    std::function<bool(int col, int row, const QString& text)> OnCommitEdit;
     // A key pressed on the grid (also Enter in the editor, after it closed);
     // true when handled.
     std::function<bool(QKeyEvent& event)> OnKeyDown;
@@ -164,6 +176,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     friend class TQumoDrawGridDelegate;

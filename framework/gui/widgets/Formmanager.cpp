@@ -39,21 +39,21 @@ const char* ModuleStateName(TQumoModuleState state)
 {
     switch (state) {
     case TQumoModuleState::msBuiltIn:
-        return "built in";
+        return "ingebouwd";
     case TQumoModuleState::msNotFound:
-        return "not found";
+        return "niet gevonden";
     case TQumoModuleState::msLoadFailed:
-        return "load failed";
+        return "laden mislukt";
     case TQumoModuleState::msNoEntryPoint:
-        return "no entry point";
+        return "geen instappunt";
     case TQumoModuleState::msWrongVersion:
-        return "wrong version";
+        return "verkeerde versie";
     case TQumoModuleState::msRegistrationFailed:
-        return "registration failed";
+        return "registratie mislukt";
     case TQumoModuleState::msLoaded:
-        return "loaded";
+        return "geladen";
     case TQumoModuleState::msUnloaded:
-        return "unloaded";
+        return "verwijderd";
     }
     return "?";
 }

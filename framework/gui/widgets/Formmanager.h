@@ -173,6 +173,7 @@ enum class TQumoModuleState
     msUnloaded
 };
 
+// The state in the words of the module list ("geladen", "ingebouwd").
 QUMOGUI_EXPORT const char* ModuleStateName(TQumoModuleState state);
 
 class QUMOGUI_EXPORT TQumoModule

@@ -1,5 +1,7 @@
 #include "Qumodlg.h"
 
+#include "Deferredmessages.h"
+
 #include "db/Db.h"
 #include "db/Netappserver.h"
 #include "rtl/Format.h"
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <utility>
 #include <QtDebug>
 
@@ -223,8 +226,14 @@ TDialogRequest StandardRequest(TDialogKind kind, const QString& caption, const Q
 
 namespace Qumodlg {
 
+namespace {
+void ShowWaiting();
+} // namespace
+
 IDialogHandler* SetDialogHandler(IDialogHandler* handler)
 {
+    // A waiting message goes to the handler that was in place when it was given.
+    ShowWaiting();
     IDialogHandler* previous = GCurrentHandler;
     GCurrentHandler = handler;
     return previous;
@@ -291,9 +300,59 @@ QString ApplicationTitle()
     return name.isEmpty() ? QStringLiteral("QUMO") : name;
 }
 
+namespace {
+
+int GDeferDepth = 0;
+
+// Messages waiting for the event loop, in the order they were given.
+QList<TDialogRequest>& Waiting()
+{
+    static QList<TDialogRequest> waiting;
+    return waiting;
+}
+
+void ShowWaiting()
+{
+    const QList<TDialogRequest> waiting = std::exchange(Waiting(), {});
+    for (const TDialogRequest& request : waiting) {
+        try {
+            DialogHandler().Show(request);
+        } catch (const std::exception& e) {
+            qWarning("Interne fout: bericht tonen: %s", e.what());
+        }
+    }
+}
+
+// A message while messages are deferred waits for the event loop; anything
+// that needs an answer is asked at once.
+TModalResult ShowRequest(const TDialogRequest& request)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (GDeferDepth > 0 && request.Buttons.size() <= 1 && app != nullptr
+        && QThread::currentThread() == app->thread()) {
+        Waiting().append(request);
+        if (Waiting().size() == 1)
+            QTimer::singleShot(0, app, [] { ShowWaiting(); });
+        return request.Buttons.isEmpty() ? mrOk : request.Buttons.first().Result;
+    }
+    return DialogHandler().Show(request);
+}
+
+} // namespace
+
+TDeferMessages::TDeferMessages()
+{
+    ++GDeferDepth;
+}
+
+TDeferMessages::~TDeferMessages()
+{
+    --GDeferDepth;
+}
+
 void ShowMessage(const QString& text)
 {
-    DialogHandler().Show(StandardRequest(TDialogKind::ShowMessage, ApplicationTitle(), text, mtCustom, mbOK, 0));
+    ShowRequest(StandardRequest(TDialogKind::ShowMessage, ApplicationTitle(), text, mtCustom, mbOK, 0));
 }
 
 TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons, int helpCtx)
@@ -304,7 +363,7 @@ TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons bu
 TModalResult MessageDlg(const QString& caption, const QString& text, TMsgDlgType type, TMsgDlgButtons buttons,
                         int helpCtx)
 {
-    return DialogHandler().Show(StandardRequest(TDialogKind::MessageDlg, caption, text, type, buttons, helpCtx));
+    return ShowRequest(StandardRequest(TDialogKind::MessageDlg, caption, text, type, buttons, helpCtx));
 }
 
 namespace {
@@ -331,7 +390,7 @@ TDialogRequest QuestionRequest(const QString& caption, const QString& text, TMsg
 TModalResult QuestionDlg(const QString& caption, const QString& text, TMsgDlgType type,
                          const QList<TQuestionButton>& buttons, int helpCtx)
 {
-    return DialogHandler().Show(QuestionRequest(caption, text, type, buttons, helpCtx));
+    return ShowRequest(QuestionRequest(caption, text, type, buttons, helpCtx));
 }
 
 TModalResult QuestionDlgDefault(const QString& caption, const QString& text, TMsgDlgType type,
@@ -340,12 +399,12 @@ TModalResult QuestionDlgDefault(const QString& caption, const QString& text, TMs
     TDialogRequest r = QuestionRequest(caption, text, type, buttons, 0);
     if (r.HasResult(defaultResult))
         r.DefaultResult = defaultResult;
-    return DialogHandler().Show(r);
+    return ShowRequest(r);
 }
 
 void QumoMessage(const QString& text)
 {
-    DialogHandler().Show(StandardRequest(TDialogKind::QumoMessage, ApplicationTitle(), text, mtInformation, mbOK, 0));
+    ShowRequest(StandardRequest(TDialogKind::QumoMessage, ApplicationTitle(), text, mtInformation, mbOK, 0));
 }
 
 void QumoMessageFmt(const QString& format, std::initializer_list<Sysutils::FormatArg> args)
@@ -355,13 +414,13 @@ void QumoMessageFmt(const QString& format, std::initializer_list<Sysutils::Forma
 
 TModalResult QumoQuestion(const QString& text, TMsgDlgButtons buttons)
 {
-    return DialogHandler().Show(
+    return ShowRequest(
         StandardRequest(TDialogKind::QumoQuestion, ApplicationTitle(), text, mtConfirmation, buttons, 0));
 }
 
 void QumoError(const QString& text)
 {
-    DialogHandler().Show(StandardRequest(TDialogKind::QumoError, QString(), text, mtError, mbOK, 0));
+    ShowRequest(StandardRequest(TDialogKind::QumoError, QString(), text, mtError, mbOK, 0));
 }
 
 bool InputQuery(const QString& caption, const QString& prompt, QString& value)

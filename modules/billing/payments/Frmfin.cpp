@@ -27,6 +27,7 @@
 #include <QScopeGuard>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <QAction>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -386,6 +387,18 @@ TfDFinForm::TfDFinForm(QWidget* parent)
 
     auto* tools = new QToolBar(this);
     tools->addActions(RecordActions());
+    // The lines of the document: the step a user takes to book a payment,
+    // so it stands on the screen; a document being typed is saved first.
+    ADetail = new QAction(S("&Detail"), this);
+    ADetail->setObjectName(S("ADetail"));
+    connect(ADetail, &QAction::triggered, this, Guarded([this] {
+        if (CDSDocument->State() == dsInsert || CDSDocument->State() == dsEdit)
+            CDSDocument->Post();
+        OpenFormLink(S(cLinkDetail));
+    }));
+    tools->addSeparator();
+    tools->addAction(ADetail);
+    source->OnStateChange = [this](TDataSource&) { WerkStatusBij(); };
     auto* form = new QFormLayout;
     const auto rij = [this, form](QWidget* editor, const char* field) {
         auto* label = new TQumoFieldLabel(this);
@@ -475,6 +488,9 @@ void TfDFinForm::WerkStatusBij()
         return;
     const bool vast = Afgesloten();
     LBStatus->setText(vast ? S(cAfgesloten) : QString());
+    ADetail->setEnabled(CDSDocument->Active()
+                        && (!CDSDocument->IsEmpty() || CDSDocument->State() == dsInsert
+                            || CDSDocument->State() == dsEdit));
     UpdateRecordActions();
 }
 

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QVariantList>
 
+class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -120,6 +121,7 @@ public:
     TQumoDBEdit* EDOmschrijving = nullptr;
     TQumoDBMemo* MEMemo = nullptr;
     QLabel* LBStatus = nullptr;
+    QAction* ADetail = nullptr;
 
 protected:
     void DoSetMasterBrowser(TDataSource* master) override;

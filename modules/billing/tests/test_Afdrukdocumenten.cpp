@@ -527,6 +527,15 @@ TEST_F(AfdrukdocumentenTest, TheGeneralMainGroupsBooksPrintTheirDemoDocuments)
     const QString tekst = Pdftext::Text(pdf);
     for (const char* deel : {"2025300001", "2025300002", "2025300003", "Sportdag", "Zwemmen", "Scholengroep Zonnedal"})
         EXPECT_TRUE(tekst.contains(S(deel))) << deel << "\n" << tekst.toStdString();
+    // Amounts with two decimals; each document names its recipient's address.
+    for (const char* bedrag : {"Totaal: 15,00", "Totaal: 22,50"})
+        EXPECT_TRUE(tekst.contains(S(bedrag))) << bedrag << "\n" << tekst.toStdString();
+    for (const QString& adres : Rows(S("SELECT TN_STREET || '|' || TN_TOWN FROM FACTAFDRUK WHERE TN_JOBID = %1")
+                                         .arg(form->JobId()))) {
+        ASSERT_FALSE(adres.section(QLatin1Char('|'), 0, 0).isEmpty());
+        for (const QString& deel : adres.split(QLatin1Char('|')))
+            EXPECT_TRUE(tekst.contains(deel)) << deel.toStdString() << "\n" << tekst.toStdString();
+    }
 }
 
 TEST_F(AfdrukdocumentenTest, TheOpenAmountIsWhatThePersonOwesBesidesTheDocument)

@@ -11,14 +11,17 @@
 #include "Zonderleveringendemo.h"
 #include "books/Frmodbk.h"
 #include "payments/Frmfin.h"
+#include "payments/Frmopvraging.h"
 #include "reminders/Frmzoekfactuur.h"
 #include "rtl/Literal.h"
 
 #include "db/Qumoclientdataset.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
+#include "widgets/Mainform.h"
 #include "widgets/Selectitemform.h"
 
+#include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -185,6 +188,75 @@ protected:
 };
 
 } // namespace
+
+// A received payment booked as a user does: "Betalingen|Per betaling" from
+// the menu lands on the main group marked as the default, a new statement
+// is typed on the fiche, its "Detail" button opens the lines, the invoice
+// number fetches the invoice with what is still to pay, and the pupil's open
+// invoices no longer list it.
+TEST_F(BetalingenTest, APaymentIsBookedFromTheMenuAndLeavesThePupilsOpenInvoices)
+{
+    const auto openstaand = [this] {
+        auto* lijst = dynamic_cast<ToLeerlingForm*>(Mgrdock::NewQumoFormWithBrowser(nullptr, S("ToLeerlingForm")));
+        EXPECT_NE(lijst, nullptr);
+        if (!lijst)
+            return QStringList();
+        auto* instellingen = dynamic_cast<ToInstellingLLForm*>(lijst->GetMasterBrowserForm());
+        EXPECT_NE(instellingen, nullptr);
+        if (instellingen) {
+            EXPECT_TRUE(instellingen->CDSInstellingen->Locate(S("IS_ID"), 1));
+        }
+        EXPECT_TRUE(lijst->CDSPersonen->Locate(S("ID_ID"), 2));
+        auto* open = dynamic_cast<ToLLFacOpenForm*>(lijst->OpenFormLink(S("Openstaande facturen")));
+        EXPECT_NE(open, nullptr);
+        QStringList nummers;
+        if (open)
+            for (open->CDSDocumenten->First(); !open->CDSDocumenten->Eof(); open->CDSDocumenten->Next())
+                nummers << open->CDSDocumenten->FieldByName(S("CD_DOCUMENT"))->AsString();
+        delete open;
+        delete lijst;
+        return nummers;
+    };
+    ASSERT_TRUE(openstaand().contains(S("2025120002")));
+    const qint64 teBetalen =
+        Value(S("SELECT CD_SUMTOTAL - COALESCE((SELECT SUM(PDD_LOCALAMOUNT) FROM PAYMDET WHERE PDD_INVOICE_FK = "
+                "CD_ID), 0) FROM COMMDOC WHERE CD_DOCUMENT = 2025120002"))
+            .toLongLong();
+    ASSERT_GT(teBetalen, 0);
+
+    FMain = std::make_unique<TQumoMainForm>();
+    FMain->SetConnection(FServer.Connection());
+    FMain->ConstructMenu(FormManager().CreateMenuItems());
+    FMain->resize(1200, 800);
+    FMain->show();
+    QAction* entry = FMain->FindScreenAction(S("ToDBk9Form"));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    auto* overzicht = Find<ToDBk9Form>();
+    ASSERT_NE(overzicht, nullptr);
+    auto* hoofdgroep = dynamic_cast<TQumoDBForm*>(overzicht->GetMasterBrowserForm());
+    ASSERT_NE(hoofdgroep, nullptr);
+    EXPECT_EQ(hoofdgroep->MainDataSet()->FieldByName(S("MG_CODE"))->AsString(), S("BAZ"));
+    ASSERT_TRUE(overzicht->CDSDetailboeken->Locate(S("DB_CODE"), S("F1")));
+    overzicht->OpenFormLink(S("Periodes"));
+    auto* fiche = Find<TfDFinForm>();
+    ASSERT_NE(fiche, nullptr);
+
+    const int documenten = Value(S("SELECT COUNT(*) FROM PAYMDOC WHERE PD_DETAILBOOK_FK = 5")).toInt();
+    Trigger(fiche, "ANieuw");
+    ASSERT_TRUE(fiche->ADetail->isEnabled());
+    fiche->EDOmschrijving->setFocus();
+    Typing::Type(fiche->EDOmschrijving, S("Uittreksel 13"));
+    fiche->ADetail->trigger();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM PAYMDOC WHERE PD_DETAILBOOK_FK = 5")).toInt(), documenten + 1);
+    const qint64 document = fiche->CDSDocument->FieldByName(S("PD_ID"))->AsLargeInt();
+    auto* lijnen = Find<TfDFinDetForm>();
+    ASSERT_NE(lijnen, nullptr);
+    Zoek(lijnen, "2025120002");
+    EXPECT_EQ(Lijnen(int(document)), QStringList{S("2|L|2|%1|Janssens|2").arg(teBetalen)});
+    EXPECT_FALSE(openstaand().contains(S("2025120002")));
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+}
 
 TEST_F(BetalingenTest, TheChainLandsOnTheFicheOfTheLastDocumentOnce)
 {

@@ -42,6 +42,10 @@ protected:
             return nullptr;
         boeken->show();
         FBoeken = boeken;
+        // The staff's books are of the general main group.
+        if (auto* hoofdgroep = dynamic_cast<TQumoDBForm*>(boeken->GetMasterBrowserForm())) {
+            EXPECT_TRUE(hoofdgroep->MainDataSet()->Locate(S("MG_ID"), 0));
+        }
         EXPECT_TRUE(boeken->CDSDetailboeken->Locate(S("DB_ID"), boek));
         auto* grid = dynamic_cast<ToDomicilPForm*>(boeken->OpenFormLink(S("Personeelsleden")));
         EXPECT_NE(grid, nullptr);

@@ -109,6 +109,9 @@ TEST_F(LoopbaanTest, ADateOutsideTheSchoolYearOfTheClassGroupIsRefusedWithTheBou
                       "vakkenpakket behoort nl.: \r\nvan 01/09/2026 tot 30/06/2027."))
         << Getoond().toStdString();
     EXPECT_EQ(tab->CDSLoopbaan()->FieldByName(S("LB_VAN"))->AsDate(), QDate(2026, 9, 1));
+    // The refused date stays in its editor for correction.
+    EXPECT_EQ(van->text(), S("31/08/2026"));
+    Typing::Type(van, S("01/09/2026"));
     // The end may move within the year.
     Typing::Type(Child<QLineEdit>(tab, "ELB_TOT"), S("31/05/2027"));
     ASSERT_TRUE(tab->PostRecord());

@@ -106,6 +106,7 @@ TPuntenIngaveFrame::TPuntenIngaveFrame(QWidget* parent) : QWidget(parent)
     GPunten->OnGetEditLimit = [this](int col, int row) { return EditLimit(col, row); };
     GPunten->OnGetEditText = [this](int col, int row) { return EditText(col, row); };
     GPunten->OnSetEditText = [this](int col, int row, const QString& text) { SetEditText(col, row, text); };
+    GPunten->OnCommitEdit = [this](int col, int row, const QString& text) { return CommitEdit(col, row, text); };
     GPunten->OnEditButtonClick = [this](int col, int row) { GPuntenEditButtonClick(col, row); };
     GPunten->OnKeyDown = [this](QKeyEvent& event) { return KeyDown(event); };
 
@@ -558,24 +559,31 @@ void TPuntenIngaveFrame::SetEditText(int col, int row, const QString& text)
     }
     if (!IsDataCell(col, row))
         return;
-    if (FColMap->Cols(col)->TypePunt() == ictOpmerking || CheckPunt(col, row, text)) {
+    if (FColMap->Cols(col)->TypePunt() == ictOpmerking || CheckPunt(col, row, text))
         SetPuntString(col, row, text);
-    } else {
+    else
         GPunten->Beep();
-        // A number beyond the maximum is said in words: the cell keeps its
-        // grade, which the user would otherwise take for the typed one.
-        QString normaal = text.trimmed();
-        normaal.replace(QLatin1Char('.'), DefaultFormatSettings().DecimalSeparator);
-        normaal.replace(QLatin1Char(','), DefaultFormatSettings().DecimalSeparator);
-        Currency getal;
-        const int max = FColMap->Cols(col)->Max();
-        if (Sysutils::TryStrToCurr(normaal, getal) && getal > Currency(max))
-            Qumodlg::MessageDlg(QStringLiteral("%1 is meer dan het maximum %2: het punt werd niet aangepast.")
-                                    .arg(text.trimmed())
-                                    .arg(max),
-                                mtWarning, {mbOK});
-    }
     GPunten->InvalidateCell(col, row);
+}
+
+bool TPuntenIngaveFrame::CommitEdit(int col, int row, const QString& text)
+{
+    if (!IsDataCell(col, row) || FColMap->Cols(col)->TypePunt() == ictOpmerking || CheckPunt(col, row, text))
+        return true;
+    // The cell keeps the grade it had and the editor what was typed, for
+    // correction; a number beyond the maximum is said in words.
+    GPunten->Beep();
+    QString normaal = text.trimmed();
+    normaal.replace(QLatin1Char('.'), DefaultFormatSettings().DecimalSeparator);
+    normaal.replace(QLatin1Char(','), DefaultFormatSettings().DecimalSeparator);
+    Currency getal;
+    const int max = FColMap->Cols(col)->Max();
+    if (Sysutils::TryStrToCurr(normaal, getal) && getal > Currency(max))
+        Qumodlg::MessageDlg(QStringLiteral("%1 is meer dan het maximum %2: het punt werd niet aangepast.")
+                                .arg(text.trimmed())
+                                .arg(max),
+                            mtWarning, {mbOK});
+    return false;
 }
 
 bool TPuntenIngaveFrame::KeyDown(QKeyEvent& event)
@@ -663,7 +671,10 @@ void TPuntenIngaveFrame::AVerwerkenExecute()
 {
     if (FShowOnly)
         return;
-    // The text being typed is stored before the host saves.
+    // The text being typed is stored before the host saves; a refused one
+    // stays in its cell for correction.
+    if (!GPunten->CommitEditor())
+        return;
     GPunten->SetEditorMode(false);
     if (OnSave)
         OnSave();

@@ -208,6 +208,8 @@ private:
     int EditLimit(int col, int row) const;
     QString EditText(int col, int row) const;
     void SetEditText(int col, int row, const QString& text);
+    // Whether the editor may be left with this text.
+    bool CommitEdit(int col, int row, const QString& text);
 
     std::vector<std::vector<TIngavePunt*>> FPunten;
     std::unique_ptr<TColMaps> FColMap;

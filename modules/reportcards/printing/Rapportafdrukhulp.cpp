@@ -113,10 +113,13 @@ void MeldExportMap(const QString& map, const QStringList& bestanden)
     if (aantal == 0)
         return;
     const QString pad = QDir::toNativeSeparators(QDir(map).absolutePath());
+    // Both placeholders in one go: the folder could hold a "%2" itself.
     const QString tekst = aantal == 1 ? S("Het PDF-bestand werd weggeschreven in de map\r\n%1\r\nWil je deze map openen?")
+                                            .arg(pad)
                                       : S("De %2 PDF-bestanden werden weggeschreven in de map\r\n%1\r\nWil je deze "
-                                          "map openen?");
-    if (Qumodlg::MessageDlg(tekst.arg(pad).arg(aantal), mtInformation, mbYesNo) == mrYes)
+                                          "map openen?")
+                                            .arg(pad, QString::number(aantal));
+    if (Qumodlg::MessageDlg(tekst, mtInformation, mbYesNo) == mrYes)
         Desktop::OpenFolder(pad);
 }
 

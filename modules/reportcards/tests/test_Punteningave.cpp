@@ -267,14 +267,25 @@ TEST_F(PuntenIngaveTest, TypedGradesGoOnTheStandardScale)
     EXPECT_TRUE(Punt(LL(An), FWis, FDw)->Modified());
     EXPECT_EQ(FBeeps, 0);
 
-    // The "2" was a grade; the "1" after it makes 21, above 20: a beep, and
-    // the cell keeps the 2.
+    // The "2" was a grade; the "1" after it makes 21, above 20: only a beep
+    // as it is typed, and the cell keeps the 2.
     FFrame->GPunten->MoveTo(NedDw, An);
+    const int berichten = FDialogs.Count();
     Type(S("21"));
     EXPECT_EQ(FBeeps, 1);
-    EXPECT_EQ(FDialogs.Last().Text, S("21 is meer dan het maximum 20: het punt werd niet aangepast."));
+    QApplication::processEvents();
+    EXPECT_EQ(FDialogs.Count(), berichten);
     EXPECT_EQ(FFrame->GPunten->InplaceEdit()->text(), S("21"));
     EXPECT_EQ(Punt(LL(An), FNed, FDw)->Punt(), 1000);
+    // Enter refuses it: the grade is the one the cell had, the editor keeps
+    // the 21 for correction, and the reason is said after the key.
+    Key(Qt::Key_Return);
+    ASSERT_NE(FFrame->GPunten->InplaceEdit(), nullptr);
+    EXPECT_EQ(FFrame->GPunten->InplaceEdit()->text(), S("21"));
+    EXPECT_EQ(Punt(LL(An), FNed, FDw)->Punt(), -1);
+    EXPECT_EQ(FBeeps, 2);
+    QApplication::processEvents();
+    EXPECT_EQ(FDialogs.Last().Text, S("21 is meer dan het maximum 20: het punt werd niet aangepast."));
     Key(Qt::Key_Escape);
     EXPECT_EQ(Punt(LL(An), FNed, FDw)->Punt(), -1);
 
@@ -285,14 +296,14 @@ TEST_F(PuntenIngaveTest, TypedGradesGoOnTheStandardScale)
     EXPECT_EQ(FFrame->GPunten->InplaceEdit()->text(), S("12,5"));
     // "21" put in at once (as a paste): a beep and the grade stays.
     FFrame->GPunten->SetEditorText(S("21"));
-    EXPECT_EQ(FBeeps, 2);
+    EXPECT_EQ(FBeeps, 3);
     EXPECT_EQ(Punt(LL(An), FWis, FDw)->Punt(), 6250);
     Key(Qt::Key_Escape);
     EXPECT_EQ(FFrame->GetPuntString(WisDw, An), S("12,5"));
     Key(Qt::Key_F2);
     Key(Qt::Key_Backspace);
     EXPECT_EQ(Punt(LL(An), FWis, FDw)->Punt(), -1);
-    EXPECT_EQ(FBeeps, 2);
+    EXPECT_EQ(FBeeps, 3);
 }
 
 TEST_F(PuntenIngaveTest, EditLimitFollowsTheDecimals)
@@ -333,13 +344,14 @@ TEST_F(PuntenIngaveTest, LettersListValuesAndRemarks)
     EXPECT_EQ(Punt(LL(Bert), FWis, FLet)->Punt(), -66);
     EXPECT_EQ(FFrame->GetPuntString(WisLet, An), S("a"));
     EXPECT_EQ(FBeeps, 0);
+    // Refused as it is typed and again at Enter.
     TypeIn(WisLet, Chris, S("+"));
-    EXPECT_EQ(FBeeps, 1);
+    EXPECT_EQ(FBeeps, 2);
     EXPECT_EQ(Punt(LL(Chris), FWis, FLet)->Punt(), -1);
 
     // Letters only: any number beeps.
     TypeIn(WisAlt, An, S("7"));
-    EXPECT_EQ(FBeeps, 2);
+    EXPECT_EQ(FBeeps, 4);
     EXPECT_EQ(Punt(LL(An), FWis, FAlt)->Punt(), -1);
     TypeIn(WisAlt, An, S("x"));
     EXPECT_EQ(Punt(LL(An), FWis, FAlt)->Punt(), -120);
@@ -358,7 +370,7 @@ TEST_F(PuntenIngaveTest, LettersListValuesAndRemarks)
     EXPECT_EQ(Punt(LL(Bert), FWis, FLst)->Punt(), -1002);
     Key(Qt::Key_Return);
     TypeIn(WisLst, Chris, S("D"));
-    EXPECT_EQ(FBeeps, 3);
+    EXPECT_EQ(FBeeps, 6);
 
     // A remark: the editor takes MaxRemarkLength characters (255 when it is
     // 0); what reaches the grade object longer than that (a paste) is cut
@@ -375,9 +387,10 @@ TEST_F(PuntenIngaveTest, LettersListValuesAndRemarks)
     EXPECT_EQ(FFrame->GPunten->InplaceEdit()->maxLength(), 255);
     FFrame->GPunten->SetEditorText(QString(300, QLatin1Char('x')));
     EXPECT_EQ(Punt(LL(Bert), FWis, FDw)->Opmerking(), QString(255, QLatin1Char('x')));
+    QApplication::processEvents();
     EXPECT_EQ(FDialogs.Last().Text,
               S("Een opmerking kan hoogstens 255 tekens bevatten; enkel de eerste 255 tekens worden bewaard."));
-    EXPECT_EQ(FBeeps, 3);
+    EXPECT_EQ(FBeeps, 6);
 }
 
 TEST_F(PuntenIngaveTest, CheckPuntPerPeriodType)
@@ -458,14 +471,16 @@ TEST_F(PuntenIngaveTest, MaximumLineChangesOnlyItsColumn)
     EXPECT_EQ(FFrame->ColMap().Cols(WisDw)->Max(), 15);
     EXPECT_EQ(FBeeps, 0);
 
+    // 16 on 15 beeps as it is typed and at Enter, which leaves the cell as
+    // it was (not the 1 on the way).
     TypeIn(WisDw, An, S("16"));
-    EXPECT_EQ(FBeeps, 1);
-    EXPECT_EQ(Punt(LL(An), FWis, FDw)->Punt(), 667); // the 1 of the 16, on 15
+    EXPECT_EQ(FBeeps, 2);
+    EXPECT_EQ(Punt(LL(An), FWis, FDw)->Punt(), -1);
     TypeIn(WisDw, Bert, S("15"));
     EXPECT_EQ(Punt(LL(Bert), FWis, FDw)->Punt(), 10000);
     TypeIn(NedDw, An, S("16"));
     EXPECT_EQ(Punt(LL(An), FNed, FDw)->Punt(), 8000);
-    EXPECT_EQ(FBeeps, 1);
+    EXPECT_EQ(FBeeps, 2);
 }
 
 TEST_F(PuntenIngaveTest, EnterWalksLeftToRightSkippingRemarksAndEmptyCells)

@@ -218,6 +218,56 @@ TEST_F(PuntenschermTest, ClassScreenEntersAndStoresOnlyTheChangedGrades)
     EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(jobID)).toInt(), 0);
 }
 
+// 150 on a maximum of 100 is refused at Enter, with its reason shown once the
+// key went through (never from inside the editor); the editor keeps the 150
+// for correction and the grades typed before are kept and stored.
+TEST_F(PuntenschermTest, GradeAboveTheMaximumIsRefusedAndTheOthersKept)
+{
+    TPuntenIngavePerKlasForm* form = OpenKlas();
+    ASSERT_NE(form, nullptr);
+    Tick(form->Options()->LBPeriodes, {S("Eerste trimester")});
+    form->Options()->BVoorbereiden->click();
+    ASSERT_TRUE(form->Ingave());
+    TPuntenIngaveFrame* frame = form->Punten();
+    ASSERT_EQ(frame->ColMap().Cols(1)->Max(), 100);
+    TypeIn(frame, 1, 5, S("64"));
+    const QString voor = frame->GetPuntString(1, 4);
+    const int berichten = FDialogs.Count();
+
+    frame->GPunten->MoveTo(1, 4);
+    for (const QChar ch : S("150"))
+        Key(frame, 0, QString(ch));
+    EXPECT_EQ(FDialogs.Count(), berichten);
+    Key(frame, Qt::Key_Return);
+    ASSERT_NE(frame->GPunten->InplaceEdit(), nullptr);
+    EXPECT_EQ(frame->GPunten->InplaceEdit()->text(), S("150"));
+    EXPECT_EQ(FDialogs.Count(), berichten);
+    QApplication::processEvents();
+    EXPECT_EQ(FDialogs.Last().Text, S("150 is meer dan het maximum 100: het punt werd niet aangepast."));
+    EXPECT_EQ(frame->GetPuntString(1, 4), voor);
+    EXPECT_EQ(frame->GetPuntString(1, 5), S("64"));
+    // The statistics count the grades as they stand, not the 15 on the way.
+    EXPECT_EQ(frame->ColMap().Cols(1)->Sum(),
+              [&] {
+                  int som = 0;
+                  for (int row = 4; row < frame->GPunten->RowCount(); ++row)
+                      if (TIngavePunt* punt = frame->GetGridPunt(1, row); punt && punt->Punt() >= 0)
+                          som += punt->Punt();
+                  return som;
+              }());
+
+    // Corrected to 15 the grade goes in; Verwerken stores both.
+    Key(frame, Qt::Key_Backspace);
+    Key(frame, Qt::Key_Return);
+    EXPECT_EQ(frame->GetPuntString(1, 4), S("15"));
+    const int lb = form->SelectedLeerlingen().GetLL(0)->LoopbaanID;
+    const int lb2 = form->SelectedLeerlingen().GetLL(1)->LoopbaanID;
+    frame->AVerwerken->trigger();
+    EXPECT_FALSE(form->Ingave());
+    EXPECT_EQ(Punt(lb, 111, 1).toInt(), 1500);
+    EXPECT_EQ(Punt(lb2, 111, 1).toInt(), 6400);
+}
+
 TEST_F(PuntenschermTest, WithoutEditRightTheGradesAreOnlyShown)
 {
     TPuntenIngavePerKlasForm* form = OpenKlas(TQumoDBForm::RightRead);

@@ -381,6 +381,9 @@ TEST_F(AfdrukRapportenTest, CollectedFirstThenExportedOnePdfPerClassWithItsPupil
     FDialogs.ExpectQuestion(mrNo, S("weggeschreven in de map"));
     start->trigger();
     EXPECT_EQ(FDialogs.Verify(), std::string());
+    // One file: the folder is named and no placeholder is left.
+    EXPECT_EQ(FDialogs.Last().Text, S("Het PDF-bestand werd weggeschreven in de map\r\n%1\r\nWil je deze map openen?")
+                                        .arg(QDir::toNativeSeparators(QDir(Map("export")).absolutePath())));
 
     const QString pdf = Map("export") + S("/Rapport-6A-TST.pdf");
     ASSERT_TRUE(QFile::exists(pdf));
@@ -873,8 +876,12 @@ TEST_F(DemoAfdrukTest, TheDemoClassPrintsAtOnceWithTheDemoPrintModels)
             EXPECT_TRUE(tekst.contains(op20)) << op20.toStdString() << "\n" << tekst.toStdString();
         }
         if (gekozen == S("IND1")) {
-            EXPECT_TRUE(tekst.contains(S("Omschrijving WIS1"))) << tekst.toStdString();
-            EXPECT_TRUE(tekst.contains(S("Periode 1"))) << tekst.toStdString();
+            // The subject parts by their names, and each pupil on a page of
+            // their own.
+            for (const char* vak : {"Getallenkennis", "Meetkunde", "Periode 1"})
+                EXPECT_TRUE(tekst.contains(S(vak))) << vak << "\n" << tekst.toStdString();
+            EXPECT_FALSE(tekst.contains(S("Omschrijving"))) << tekst.toStdString();
+            EXPECT_EQ(Pdftext::Pages(pdf), Namen(5).size());
         }
         form->close();
     }

@@ -375,6 +375,9 @@ TEST_F(DienstonderbrekingenTest, LinksToAssignmentsKeepToTheAssignmentAndTheInte
         EXPECT_EQ(FDialogs.Last().Text, S(c.Melding));
     }
     Child<TQumoLookupEdit>(*tab, "LUOpdracht")->SetLookupID(150);
+    // A refused date stays in its editor until it is corrected.
+    EXPECT_EQ(Child<QLineEdit>(*tab, "EDODEindDatum")->text(), S("15/09/2026"));
+    Typing::Type(Child<QLineEdit>(*tab, "EDODEindDatum"), S("31/01/2027"));
     Typing::Type(Child<QLineEdit>(*tab, "EDODUren"), S("2"));
     // The page cannot be left while a link is edited.
     tab->Pages()->setCurrentIndex(0);

@@ -204,10 +204,10 @@ TEST_F(BeheerAgendaTest, TheAdministratorsRightsToGiveAndTheRightsHeHolds)
     EXPECT_EQ(grids->tabText(1), S("Eigenaar worden van agenda's"));
     const QStringList velden{S("TypeDesc"), S("A_OMSCHRIJVING"), S("Lezen"), S("Zichtbaar"), S("Actief")};
     const QStringList geven = GridRijen(form->CDSRechten(), velden);
-    EXPECT_TRUE(geven.contains(S("Klasgroep|[SMZ] 1A - 1A (2026)|True|True|False"))) << geven.join(S("\n")).toStdString();
-    EXPECT_TRUE(geven.contains(S("Lokaal|Lokaal A101|True|False|True"))) << geven.join(S("\n")).toStdString();
+    EXPECT_TRUE(geven.contains(S("Klasgroep|[SMZ] 1A - 1A (2026)|Ja|Ja|Neen"))) << geven.join(S("\n")).toStdString();
+    EXPECT_TRUE(geven.contains(S("Lokaal|Lokaal A101|Ja|Neen|Ja"))) << geven.join(S("\n")).toStdString();
     // Last year's class agenda too, but not the pupil's own nor the website's.
-    EXPECT_TRUE(geven.contains(S("Klas|[SMZ] 1A (2025)|True|True|False")));
+    EXPECT_TRUE(geven.contains(S("Klas|[SMZ] 1A (2025)|Ja|Ja|Neen")));
     EXPECT_FALSE(geven.join(S("\n")).contains(S("Persoonlijk")));
     EXPECT_FALSE(geven.join(S("\n")).contains(S("Website")));
     const QStringList eigen = GridRijen(form->CDSEigenaar(), {S("TypeDesc"), S("A_OMSCHRIJVING"), S("Schooljaar")});
@@ -219,8 +219,8 @@ TEST_F(BeheerAgendaTest, TheAdministratorsRightsToGiveAndTheRightsHeHolds)
     EXPECT_EQ(grids->tabText(0), S("Huidige rechten op agenda's"));
     EXPECT_EQ(grids->tabText(1), S("Huidige eigenaar van agenda's"));
     const QStringList huidig = GridRijen(form->CDSRechten(), {S("A_OMSCHRIJVING"), S("Recht"), S("Zichtbaar")});
-    EXPECT_EQ(huidig, (QStringList{S("Klas 1A|255|True"), S("Klas 2A|191|True"), S("Sofie Martens|121|False"),
-                                   S("Sofie Martens (Persoonlijk)|255|True"), S("Lokaal A101|127|False")}));
+    EXPECT_EQ(huidig, (QStringList{S("Klas 1A|255|Ja"), S("Klas 2A|191|Ja"), S("Sofie Martens|121|Neen"),
+                                   S("Sofie Martens (Persoonlijk)|255|Ja"), S("Lokaal A101|127|Neen")}));
     // The quick filter works on the visible tab.
     Child<QLineEdit>(form, "EFilter")->setText(S("klas"));
     EXPECT_EQ(form->CDSRechten()->RecordCount(), 2);
@@ -296,7 +296,7 @@ TEST_F(BeheerAgendaTest, ThePupilsRightsAndThePupilActionsOfJob486)
     EXPECT_EQ(leerling->GetLookupID(), 20008);
     EXPECT_EQ(Child<QTabWidget>(form, "PCGrids")->tabText(0), S("Huidige rechten op agenda's"));
     EXPECT_EQ(GridRijen(form->CDSRechten(), {S("A_OMSCHRIJVING"), S("Actief")}),
-              (QStringList{S("Klas 1A|True"), S("Klas 2A|True")}));
+              (QStringList{S("Klas 1A|Ja"), S("Klas 2A|Ja")}));
 
     // Arthur is in 1A: the right on 2A goes; last year's stays.
     Child<QPushButton>(form, "BLLOverbodig")->click();
