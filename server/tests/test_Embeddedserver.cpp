@@ -248,7 +248,10 @@ TEST_F(ServerTest, DeleteAndRowErrors)
         Session->ApplyUpdates(QStringLiteral("DSPKlassen"), {}, {Delete(Params({{"KL_ID", 5}}))}, -1);
     ASSERT_EQ(klas.Errors.size(), 1);
     const QString klasFout = klas.Errors.at(0).Message;
-    EXPECT_TRUE(klasFout.contains(QStringLiteral("klasgroepen ("))) << klasFout.toStdString();
+    // PostgreSQL names the one table of its refusal; the count is SQLite's.
+    EXPECT_TRUE(klasFout.contains(Testsupport::TestOnPostgres() ? QStringLiteral("klasgroepen")
+                                                                : QStringLiteral("klasgroepen (")))
+        << klasFout.toStdString();
     for (const char* naam : {"KLASGROEP", "KLASPUNTEN", "LEERLINGPUNT"})
         EXPECT_FALSE(klasFout.contains(QLatin1String(naam))) << klasFout.toStdString();
     EXPECT_FALSE(fk.contains(QStringLiteral("constraint"), Qt::CaseInsensitive)) << fk.toStdString();
