@@ -10,11 +10,11 @@ settings frame base, or any Qt widget class, whatever its name.
   destructor       a screen, frame or dialog class with a destructor that has
                    a body, unless a comment line "// Owns: <reason>" stands
                    directly above it (the screen owns something the base cannot
-                   know: a server job, a file, a thread), and even then when
-                   the body only silences the data or orders deletions the base
-                   makes anyway (SilenceData, unhooking sources and events,
-                   resetting, clearing, deleting its own children).
-                   "= default" is fine.
+                   know: a server job, a file, a thread). "= default" is fine.
+  owns-destructor  such a destructor, "// Owns:" above it, whose body only
+                   silences the data or orders deletions the base makes anyway
+                   (SilenceData, unhooking sources and events, resetting,
+                   clearing, deleting its own children).
   provider-dataset a client dataset on a provider that does not work on the
                    screen's connection: made with new/make_unique or on the
                    stack without a connection or with a nullptr one, or made
@@ -123,19 +123,27 @@ def balanced(text, open_pos):
 
 
 def top_level_args(args):
-    parts, depth, current = [], 0, []
+    """The arguments of a call, split at its own commas. Angle brackets nest
+    only outside parentheses and braces (template arguments), so a "->" or a
+    comparison inside a lambda splits nothing."""
+    parts, depth, angle, current = [], 0, 0, []
+    args = args.replace("->", "\x00\x01")
     for ch in args:
-        if ch in "([{<":
+        if ch in "([{":
             depth += 1
-        elif ch in ")]}>":
+        elif ch in ")]}":
             depth -= 1
-        if ch == "," and depth == 0:
+        elif ch == "<" and depth == 0:
+            angle += 1
+        elif ch == ">" and depth == 0 and angle > 0:
+            angle -= 1
+        if ch == "," and depth == 0 and angle == 0:
             parts.append("".join(current))
             current = []
         else:
             current.append(ch)
     parts.append("".join(current))
-    return [p.strip() for p in parts if p.strip()]
+    return [p.replace("\x00\x01", "->").strip() for p in parts if p.strip()]
 
 
 class Source:
@@ -212,12 +220,17 @@ def is_screen_class(name, bases):
 def enclosing_class(src, pos):
     """The class of the member function a position is in (a .cpp), or of
     the class body around it (a header); empty when none."""
-    best = ""
-    # Definitions start a line: "void TFoo::Bar(", "TFoo::TFoo(".
-    for m in re.finditer(r"^(?!\s)(?:[\w:<>,*&]+\s+)*(?:\w+::)*(\w+)::(~?\w+)\s*\(", src.code[:pos], re.M):
-        best = m.group(1)
+    best = None
+    # Definitions start a line: "void TFoo::Bar(", "TFoo::TFoo("; a free
+    # function after them belongs to no class.
+    for m in re.finditer(r"^(?!\s)(?!(?:return|else|case|using|namespace|typedef|class|struct|template)\b)"
+                         r"(?:[\w:<>,*&]+\s+)*(?:(?:\w+::)*(\w+)::)?(~?\w+)\s*\([^;]*?\)\s*(?:const\s*)?"
+                         r"(?:noexcept\s*)?(?:->\s*[\w:<>]+\s*)?(?::[^;{]*)?\{", src.code[:pos], re.M):
+        best = m.group(1) or ""
     if best:
         return best
+    if best == "" and not src.rel.endswith(".h"):
+        return ""
     for m in CLASS_HEAD.finditer(src.code[:pos]):
         best = m.group(1)
     return best
@@ -291,7 +304,7 @@ def check_destructor_body(src, name, line, body, texts, report):
                f"destructor of {name} without a reason; the base silences and deletes the screen's data "
                "(mark what it owns with \"// Owns: ...\" above it)")
     elif does_only_what_the_base_does(body, texts):
-        report(src, line, "destructor", name,
+        report(src, line, "owns-destructor", name,
                f"destructor of {name} only silences its data or orders deletions, which the base does; "
                "an \"// Owns:\" destructor cleans a job or frees what the screen alone owns")
 
@@ -462,15 +475,20 @@ HEADER_WRITE = re.compile(r"(?:\b(\w+)\s*(?:->|\.)\s*(?:(?:model|Model|horizonta
                           r"|\b(\w+)\s*->\s*headerItem\s*\(\s*\)\s*->\s*setText\s*\(")
 FIELD_READ = re.compile(r"\bFieldByName\s*\(|\bFields\s*\(|\bFindField\s*\(")
 DATA_GRID = r"\b(TQumoDBgrid|TQumoTreeList)\s*\*\s*"
-# Names declared as data grids anywhere in the checked sources (a screen's
-# header declares the members its .cpp uses).
-DATA_GRID_NAMES = set()
+# Names declared as data grids per unit (a screen's header declares the
+# members its .cpp uses): unit path without suffix -> names.
+DATA_GRID_NAMES = {}
 
 
 def collect_data_grids(sources):
     for src in sources:
+        unit = os.path.splitext(src.rel)[0]
         for m in re.finditer(DATA_GRID + r"(\w+)", src.code):
-            DATA_GRID_NAMES.add(m.group(2))
+            DATA_GRID_NAMES.setdefault(unit, set()).add(m.group(2))
+
+
+def data_grid_names(src):
+    return DATA_GRID_NAMES.get(os.path.splitext(src.rel)[0], set())
 
 
 def check_grid_columns(src, report):
@@ -501,11 +519,11 @@ def check_grid_headers(src, report):
         if src.marked(line, NOT_DATASET_MARK):
             continue
         declared_grid = var != "this" and (re.search(DATA_GRID + re.escape(var) + r"\b", code)
-                                           or var in DATA_GRID_NAMES)
+                                           or var in data_grid_names(src))
         # A model taken from a data grid: auto* model = grid->model();
         model_of = re.search(r"\b" + re.escape(var) + r"\s*=\s*(\w+)\s*->\s*(?:model|Model)\s*\(", code)
         if model_of and (re.search(DATA_GRID + re.escape(model_of.group(1)) + r"\b", code)
-                         or model_of.group(1) in DATA_GRID_NAMES):
+                         or model_of.group(1) in data_grid_names(src)):
             declared_grid = True
         if var == "this":
             fills = re.compile(r"(?<![\w>.])(setItem|addTopLevelItem|insertTopLevelItem)\s*\("
@@ -534,7 +552,8 @@ HARMLESS = re.compile(r"^(?:return|(?:[\w\->.()\[\]]+?(?:->|\.))?(?:close|accept
 # trigger has its own (guarded) handler.
 HARMLESS_SLOTS = re.compile(r"^&\s*(?:QAction::trigger|QAbstractButton::click|QAbstractButton::animateClick|"
                             r"QWidget::close|QWidget::hide|QWidget::show|QDialog::accept|QDialog::reject|QMenu::popup|"
-                            r"QWidget::setFocus|QWidget::raise)$")
+                            r"QWidget::setFocus|QWidget::raise|QTreeView::expandAll|QTreeView::collapseAll|QTreeWidget::expandAll|"
+                            r"QTreeWidget::collapseAll)$")
 
 
 def local_guards(code):
@@ -548,6 +567,12 @@ def local_guards(code):
         if GUARDS.search(body):
             names.add(m.group(1) or m.group(2))
     return names
+
+
+def guarded_callables(code):
+    """Names of the callables this file made guarded: const auto run = Guarded(...);"""
+    return {m.group(1) for m in re.finditer(r"\b(?:auto|std::function<void\(\)>)\s+(\w+)\s*=\s*(?:\w+::)*"
+                                            r"(?:Guarded|GuardedAction)\s*\(", code)}
 
 
 def lambda_body(arg):
@@ -571,6 +596,7 @@ def does_work(handler):
 def check_handlers(src, bases, report):
     code = src.code
     guards = local_guards(code)
+    guarded = guarded_callables(code)
     guard_call = re.compile(r"^\s*(?:return\s+)?(?:\w+::)*(?:Guarded|RunUserAction|GuardedAction|RunAction"
                             + "".join("|" + re.escape(g) for g in sorted(guards)) + r")\s*\(")
     for m in re.finditer(r"\bconnect\s*\(", code):
@@ -580,7 +606,7 @@ def check_handlers(src, bases, report):
         handler = args[-1]
         if re.match(r"Qt::\w+", handler) and len(args) >= 4:
             handler = args[-2]
-        if GUARDS.search(handler) or guard_call.match(handler):
+        if GUARDS.search(handler) or guard_call.match(handler) or handler in guarded:
             continue
         body = lambda_body(handler)
         if body is not None and guard_call.match(body):

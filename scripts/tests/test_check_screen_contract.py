@@ -44,8 +44,8 @@ class ScreenContractCheck(unittest.TestCase):
         expected = [
             # An "Owns:" destructor that only silences, or only orders what
             # the base deletes anyway; a widget whatever its name.
-            ("modules/demo/Frmdestructors.cpp:4:", "destructor", "TStilForm only silences"),
-            ("modules/demo/Frmdestructors.cpp:15:", "destructor", "TVolgordeForm only silences"),
+            ("modules/demo/Frmdestructors.cpp:4:", "owns-destructor", "TStilForm only silences"),
+            ("modules/demo/Frmdestructors.cpp:15:", "owns-destructor", "TVolgordeForm only silences"),
             ("modules/demo/Frmdestructors.cpp:23:", "destructor", "TStatusOverzicht without a reason"),
             # A dataset given its provider later, a nullptr connection, one on the stack.
             ("modules/demo/Frmdatasets.cpp:12:", "provider-dataset", "FRows made without a connection"),
@@ -74,7 +74,7 @@ class ScreenContractCheck(unittest.TestCase):
         self.assertEqual(len(lines), len(expected), "\n".join(lines))
 
     def test_a_pending_rule_is_listed_without_failing(self):
-        rules = ["destructor", "provider-dataset", "qdialog", "message-box", "grid-header", "grid-column",
+        rules = ["destructor", "owns-destructor", "provider-dataset", "qdialog", "message-box", "grid-header", "grid-column",
                  "unguarded-handler", "bare-settings", "text-helper"]
         code, lines = run("loopholes", "--text-helper-in", "modules", *[f"--pending={r}" for r in rules])
         self.assertEqual(code, 0, "\n".join(lines))
