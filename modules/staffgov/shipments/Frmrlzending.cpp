@@ -256,10 +256,10 @@ void TRLZendingForm::BuildLayout()
             if (FMainAction == a)
                 FBMain->setEnabled(a->isEnabled());
         });
-    connect(FBMain, &QPushButton::clicked, this, [this] {
+    connect(FBMain, &QPushButton::clicked, this, Guarded([this] {
         if (FMainAction)
             FMainAction->trigger();
-    });
+    }));
     SetMainAction(FAPrepare);
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addWidget(FBMain);

@@ -262,10 +262,10 @@ void TRLZendingPerSGForm::BuildLayout()
             if (FMainAction == a)
                 FBMain->setEnabled(a->isEnabled());
         });
-    connect(FBMain, &QPushButton::clicked, this, [this] {
+    connect(FBMain, &QPushButton::clicked, this, Guarded([this] {
         if (FMainAction)
             FMainAction->trigger();
-    });
+    }));
     SetMainAction(FAPrepare);
     auto* buttonRow = new QHBoxLayout;
     for (QPushButton* b : {FBMain, FBClear, FBSelectAll, FBSelectNone})
