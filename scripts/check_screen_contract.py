@@ -43,7 +43,9 @@ settings frame base, or any Qt widget class, whatever its name.
                    loop instead of the user.
   bare-settings    a screen writing a shared settings section by name
                    ("Settings", "Prefs", "Periode", or any fixed name) instead
-                   of the section its save hook gets (or one below it).
+                   of the section its save hook gets (or one below it);
+                   settings frames and the main window write the program's
+                   own sections.
   text-helper      a file defining its own copy of the text helper S()
                    (rtl/Literal.h): a function that only turns a char
                    literal into a QString.
@@ -630,7 +632,8 @@ def check_bare_settings(src, bases, report):
     code = src.code
     for m in SETTINGS_WRITE.finditer(code):
         owner = enclosing_class(src, m.start())
-        if not is_screen_class(owner, bases) or reaches(owner, bases, SETTINGS_ROOTS):
+        # Settings frames and the main window write the program's own sections.
+        if not is_screen_class(owner, bases) or reaches(owner, bases, SETTINGS_ROOTS | {"QMainWindow"}):
             continue
         start = m.end() - 1
         end = src.text.find('"', start + 1)
