@@ -71,11 +71,7 @@ TPersonaPlageMeldingInGroepForm::TPersonaPlageMeldingInGroepForm(QWidget* parent
     UpdateActions();
 }
 
-// Owns: job 42 of the screen.
-TPersonaPlageMeldingInGroepForm::~TPersonaPlageMeldingInGroepForm()
-{
-    SilenceData();
-}
+TPersonaPlageMeldingInGroepForm::~TPersonaPlageMeldingInGroepForm() = default;
 
 void TPersonaPlageMeldingInGroepForm::BuildLayout()
 {
