@@ -211,7 +211,60 @@ function(_qumo_test_paths_unit name)
                     SchemaDir "${PROJECT_SOURCE_DIR}/testsupport/schemas")
 endfunction()
 
-# qumo_add_test(name SOURCES ... [LINKS ...] [PROPERTIES ...])
+# A test program that says UNITY compiles its sources in batches: one unit
+# includes QUMO_TEST_UNITY_BATCH of them, so the headers they share (the
+# test server, the screens, GoogleTest) are read once a batch instead of
+# once a file; a test unit spends most of its time on those (eight screen
+# tests: 72 s one by one, 20 s as one unit). Its sources must then keep
+# their file-local names apart (two files' anonymous namespaces meet in one
+# unit). The batch units are written into the build folder and name their
+# sources relative to the source folder, so a second checkout still takes
+# them from the compiler cache. 0 (or 1) compiles each source on its own.
+set(QUMO_TEST_UNITY_BATCH 8 CACHE STRING "Sources of a test program compiled together in one unit (0: each alone)")
+function(_qumo_test_unity name)
+    set(sources ${ARGN})
+    set(batch "${QUMO_TEST_UNITY_BATCH}")
+    list(LENGTH sources count)
+    if(NOT batch OR batch LESS 2 OR count LESS 2)
+        target_sources(${name} PRIVATE ${sources})
+        return()
+    endif()
+    set(index 0)
+    set(unit_sources "")
+    set(content "")
+    set(in_batch 0)
+    foreach(source IN LISTS sources)
+        get_filename_component(absolute ${source} ABSOLUTE)
+        if(NOT absolute MATCHES "\\.cpp$" OR NOT EXISTS ${absolute})
+            target_sources(${name} PRIVATE ${source})
+            continue()
+        endif()
+        file(RELATIVE_PATH relative ${CMAKE_CURRENT_SOURCE_DIR} ${absolute})
+        string(APPEND content "#include \"${relative}\"\n")
+        math(EXPR in_batch "${in_batch} + 1")
+        # The sources stay in the target for the IDE, compiled through their batch.
+        target_sources(${name} PRIVATE ${source})
+        set_source_files_properties(${source} PROPERTIES HEADER_FILE_ONLY ON)
+        if(in_batch EQUAL batch)
+            set(unit ${CMAKE_CURRENT_BINARY_DIR}/${name}_batch${index}.cpp)
+            file(GENERATE OUTPUT ${unit} CONTENT "// Written by the build: a batch of this test program's sources.\n${content}")
+            list(APPEND unit_sources ${unit})
+            math(EXPR index "${index} + 1")
+            set(content "")
+            set(in_batch 0)
+        endif()
+    endforeach()
+    if(in_batch GREATER 0)
+        set(unit ${CMAKE_CURRENT_BINARY_DIR}/${name}_batch${index}.cpp)
+        file(GENERATE OUTPUT ${unit} CONTENT "// Written by the build: a batch of this test program's sources.\n${content}")
+        list(APPEND unit_sources ${unit})
+    endif()
+    target_sources(${name} PRIVATE ${unit_sources})
+    set_source_files_properties(${unit_sources} PROPERTIES GENERATED ON)
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+endfunction()
+
+# qumo_add_test(name SOURCES ... [LINKS ...] [PROPERTIES ...] [UNITY])
 # One GoogleTest executable, run by CTest as one test (QUMO_TEST_PER_CASE=ON
 # registers every case on its own instead, for finer selection while
 # developing). Cases named ...Wire.* write files for checks against outside
@@ -224,8 +277,13 @@ function(qumo_add_test name)
     if(NOT QUMO_BUILD_TESTS)
         return()
     endif()
-    cmake_parse_arguments(ARG "NO_GTEST_MAIN" "" "SOURCES;LINKS;PROPERTIES" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
+    cmake_parse_arguments(ARG "NO_GTEST_MAIN;UNITY" "" "SOURCES;LINKS;PROPERTIES" ${ARGN})
+    add_executable(${name})
+    if(ARG_UNITY)
+        _qumo_test_unity(${name} ${ARG_SOURCES})
+    else()
+        target_sources(${name} PRIVATE ${ARG_SOURCES})
+    endif()
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest)
     if(NOT ARG_NO_GTEST_MAIN)
         target_link_libraries(${name} PRIVATE GTest::gtest_main)

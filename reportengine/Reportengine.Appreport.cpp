@@ -1,4 +1,5 @@
 #include "Reportengine.Appreport.h"
+#include "rtl/Literal.h"
 
 #include "Reportengine.Appmsg.h"
 #include "Reportengine.Wrpreportinfo.h"
@@ -26,11 +27,6 @@ EFOpenError::~EFOpenError() = default;
 EFCreateError::~EFCreateError() = default;
 
 namespace {
-
-QString Msg(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 [[noreturn]] void RaiseStreamError(const QString& detail)
 {
@@ -307,7 +303,7 @@ TReportParam* TReportParams::ParamByName(const QString& name) const
 {
     TReportParam* p = FindParam(name);
     if (!p)
-        throw EReportFileError(Sysutils::Format(Msg(Reportengine::Appmsg::SErrNoSuchParam), {name}));
+        throw EReportFileError(Sysutils::Format(S(Reportengine::Appmsg::SErrNoSuchParam), {name}));
     return p;
 }
 
@@ -408,7 +404,7 @@ TReportData* TReportDatas::DataByName(const QString& name) const
 {
     TReportData* d = FindData(name);
     if (!d)
-        throw EReportFileError(Sysutils::Format(Msg(Reportengine::Appmsg::SErrNoSuchDataSource), {name}));
+        throw EReportFileError(Sysutils::Format(S(Reportengine::Appmsg::SErrNoSuchDataSource), {name}));
     return d;
 }
 
@@ -1012,14 +1008,14 @@ QString ReportParamTypeDescription(TParamType type)
 {
     using namespace Reportengine::Appmsg;
     switch (type) {
-    case ptInteger: return Msg(SIntegerParam);
-    case ptSearch: return Msg(SSearchParam);
-    case ptString: return Msg(SStringParam);
-    case ptDate: return Msg(SDateParam);
-    case ptsqlDate: return Msg(SSQLDateParam);
-    case ptLookup: return Msg(SLookupParam);
-    case ptCombo: return Msg(SComboParam);
-    case ptBoolean: return Msg(SBooleanParam);
+    case ptInteger: return S(SIntegerParam);
+    case ptSearch: return S(SSearchParam);
+    case ptString: return S(SStringParam);
+    case ptDate: return S(SDateParam);
+    case ptsqlDate: return S(SSQLDateParam);
+    case ptLookup: return S(SLookupParam);
+    case ptCombo: return S(SComboParam);
+    case ptBoolean: return S(SBooleanParam);
     }
     return QString();
 }
@@ -1028,10 +1024,10 @@ QString ReportDataTypeDescription(TReportDataType type)
 {
     using namespace Reportengine::Appmsg;
     switch (type) {
-    case rdtSimple: return Msg(SSimpleData);
-    case rdtSQL: return Msg(SSQLData);
-    case rdtProvider: return Msg(SProvider);
-    case rdtFile: return Msg(SFileName);
+    case rdtSimple: return S(SSimpleData);
+    case rdtSQL: return S(SSQLData);
+    case rdtProvider: return S(SProvider);
+    case rdtFile: return S(SFileName);
     }
     return QString();
 }

@@ -422,6 +422,7 @@ TQumoadminMainForm::TQumoadminMainForm(QWidget* parent)
     HideDatadictTableFields();
 }
 
+// Owns: the wallpaper's background hook, which calls this window.
 TQumoadminMainForm::~TQumoadminMainForm()
 {
     Qumowall::OnBackgroundoptionChange() = nullptr;
@@ -503,7 +504,7 @@ void TQumoadminMainForm::FormCreate()
     FQBBWerkDatum->setChecked(Adminprefs::GebruikSysteemDatum());
     FQBBWerkDatum->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmClock))));
     FQBBWerkDatum->setToolTip(QStringLiteral("Systeemdatum als werkdatum gebruiken"));
-    connect(FQBBWerkDatum, &QAction::triggered, this, [this](bool down) { MISystemDateClick(down); });
+    connect(FQBBWerkDatum, &QAction::triggered, this, [this](bool down) { TQumoDlg::RunUserAction([&] { MISystemDateClick(down); }); });
     quick->addAction(FQBBWerkDatum);
     // 8. The user's own preference page.
     TBaseUserPrefsFrame::UserPrefsFrameClass() = SettingsFrameClassOf<TQumoUserPrefsFrame>(QStringLiteral("TQumoUserPrefsFrame"));
@@ -526,7 +527,7 @@ QMenu* TQumoadminMainForm::createPopupMenu()
     systemDate->setObjectName(QStringLiteral("MISystemDate"));
     systemDate->setCheckable(true);
     systemDate->setChecked(Adminprefs::GebruikSysteemDatum());
-    connect(systemDate, &QAction::triggered, this, [this](bool down) { MISystemDateClick(down); });
+    connect(systemDate, &QAction::triggered, this, [this](bool down) { TQumoDlg::RunUserAction([&] { MISystemDateClick(down); }); });
     return menu;
 }
 

@@ -3,6 +3,7 @@
 #include "pupils/WebRapAfdruk.h"
 #include "pupils/WebRapTypes.h"
 #include "rtl/Datetime.h"
+#include "widgets/Qumodlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -177,7 +178,7 @@ void TWebRapCellDetailsFrame::BuildKolomPage()
     connect(EAfdrukOp, &QLineEdit::textChanged, this, [this] { EAfdrukOpChange(); });
     connect(CbRelatief, &QCheckBox::toggled, this, [this] { CbRelatiefClick(); });
     connect(cbNoemerWeging, &QCheckBox::toggled, this, [this] { cbNoemerWegingClick(); });
-    connect(BCopyDates, &QPushButton::clicked, this, [this] { BCopyDatesClick(); });
+    connect(BCopyDates, &QPushButton::clicked, this, TQumoDlg::Guarded([this] { BCopyDatesClick(); }));
     const std::pair<QDateEdit*, QTimeEdit*> momenten[] = {
         {EAPublicerenOudersVan, ETijdstipPublicerenOudersVan},
         {EAPublicerenOudersTot, ETijdstipPublicerenOudersTot},

@@ -262,8 +262,8 @@ TZerozuZendingForm::TZerozuZendingForm(QWidget* parent) : TQumoDBForm(parent)
     connect(FBZerozuMap, &QToolButton::clicked, this, Guarded([this] { EZerozuMapBrowse(); }));
     connect(FDEZending, &QLineEdit::textChanged, this, [this] { APrepareUpdate(); });
     connect(FMETime, &QLineEdit::textChanged, this, [this] { APrepareUpdate(); });
-    connect(wissen, &QToolButton::clicked, this, [this] { FDEZending->SetDate(QDate()); });
-    connect(vandaag, &QToolButton::clicked, this, [this] { FDEZending->SetDate(QDate::currentDate()); });
+    connect(wissen, &QToolButton::clicked, this, Guarded([this] { FDEZending->SetDate(QDate()); }));
+    connect(vandaag, &QToolButton::clicked, this, Guarded([this] { FDEZending->SetDate(QDate::currentDate()); }));
     connect(FAPrepare, &QAction::triggered, this, Guarded([this] { APrepareExecute(); }));
     connect(FAPrepare, &QAction::changed, this, [this] { FBPrepare->setEnabled(FAPrepare->isEnabled()); });
     connect(FBPrepare, &QPushButton::clicked, FAPrepare, &QAction::trigger);

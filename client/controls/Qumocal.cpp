@@ -5,6 +5,7 @@
 
 #include "rtl/Datetime.h"
 #include "rtl/FormatSettings.h"
+#include "widgets/Qumodlg.h"
 
 #include <QCursor>
 #include <QFile>
@@ -74,7 +75,7 @@ TQumoCustomCalendar::TQumoCustomCalendar(QWidget* parent)
         const QString resource = QStringLiteral(":/uicontrols/glyphs/%1.png").arg(QString::fromLatin1(NavGlyphs[i]));
         if (QFile::exists(resource))
             FGlyphs[i] = QIcon(resource);
-        connect(button, &QToolButton::clicked, this, [this, i] { NavClick(i); });
+        connect(button, &QToolButton::clicked, this, TQumoDlg::Guarded([this, i] { NavClick(i); }));
         FNav[i] = button;
         SetGlyph(i, FGlyphs[i]);
     }

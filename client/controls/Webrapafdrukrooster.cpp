@@ -6,6 +6,7 @@
 #include "pupils/WebRapAfdruk.h"
 #include "pupils/WebRapStylesheet.h"
 #include "widgets/Qumoform.h"
+#include "widgets/Qumodlg.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -91,6 +92,7 @@ TARVakLabel::TARVakLabel(QWidget* parent)
     SetIsFocused(false);
 }
 
+// Owns: its place on the subject it shows, which outlives it.
 TARVakLabel::~TARVakLabel()
 {
     if (FAssociatedVak && FAssociatedVak->AssociatedLabel() == this)
@@ -272,6 +274,7 @@ TARPeriodeCtrl::TARPeriodeCtrl(QWidget* parent)
     setToolTip(PeriodeCtrlHint());
 }
 
+// Owns: its place on the period it shows, which outlives it.
 TARPeriodeCtrl::~TARPeriodeCtrl()
 {
     if (FAssociatedPeriode && FAssociatedPeriode->AssociatedDropPanel() == this)
@@ -308,6 +311,7 @@ TARCellPanel::TARCellPanel(TWebRapAfdrukrooster* rooster, QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
+// Owns: its place on the cell it shows, which outlives it.
 TARCellPanel::~TARCellPanel()
 {
     if (FAssociatedCell && FAssociatedCell->AssociatedPanel() == this)
@@ -364,6 +368,7 @@ TWebRapAfdrukrooster::TWebRapAfdrukrooster(QWidget* parent)
     Cleargrid();
 }
 
+// Owns: the print recipe and the controls placed for it.
 TWebRapAfdrukrooster::~TWebRapAfdrukrooster()
 {
     // The controls forget their recipe objects before the recipe goes.
@@ -550,7 +555,7 @@ void TWebRapAfdrukrooster::AddHoofding()
         box->setFixedWidth(15);
         AddControlAtCell(box, 2, row);
         connect(box, &QCheckBox::clicked, this,
-                [this, box, vaktype] { RunGuarded([this, box, vaktype] { OnSelectAll(box, vaktype); }); });
+                TQumoDlg::Guarded([this, box, vaktype] { RunGuarded([this, box, vaktype] { OnSelectAll(box, vaktype); }); }));
         return box;
     };
     FAlleVakken = header(QStringLiteral("Alle vakken"), QStringLiteral("Alle / geen vakken selecteren"), 1, vtVak);
@@ -608,7 +613,7 @@ void TWebRapAfdrukrooster::AddVakken()
         box->setFixedWidth(15);
         box->RefreshCaption();
         row->SetAssociatedCheckbox(box);
-        connect(box, &QCheckBox::clicked, this, [this, box] { RunGuarded([this, box] { OnSelectVak(box); }); });
+        connect(box, &QCheckBox::clicked, this, TQumoDlg::Guarded([this, box] { RunGuarded([this, box] { OnSelectVak(box); }); }));
         AddControlAtCell(box, 2, gridRow);
         FVakkenCheckBoxen.append(box);
     }

@@ -121,6 +121,7 @@ TZerozuGrid::TZerozuGrid(QWidget* owner) : QTableView(owner), FModel(std::make_u
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
+// Owns: the model it shows, a member the view lets go of first.
 TZerozuGrid::~TZerozuGrid()
 {
     setModel(nullptr);

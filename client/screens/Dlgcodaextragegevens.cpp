@@ -66,12 +66,12 @@ TCodaExtraGegevensForm::TCodaExtraGegevensForm(QWidget* parent) : TQumoDBForm(pa
     });
     connect(FBIC, &QLineEdit::textChanged, this, [this] { UpdateOk(); });
     connect(FBestandsnaam, &QLineEdit::textChanged, this, [this] { UpdateOk(); });
-    connect(FKiesBestand, &QToolButton::clicked, this, [this] {
+    connect(FKiesBestand, &QToolButton::clicked, this, Guarded([this] {
         const QString name =
             QFileDialog::getSaveFileName(this, QStringLiteral("Gef bestandsnaam"), FBestandsnaam->text());
         if (!name.isEmpty())
             FBestandsnaam->setText(name);
-    });
+    }));
     connect(FOk, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(FCancel, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     resize(520, 220);

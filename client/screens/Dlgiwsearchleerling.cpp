@@ -67,7 +67,7 @@ TIWSearchLeerlingDialog::TIWSearchLeerlingDialog(QWidget* parent) : TQumoDBForm(
 
     FOKAction = new QAction(S("&OK"), this);
     FOKAction->setObjectName(S("AOK"));
-    connect(FOKAction, &QAction::triggered, this, [this] { AOKExecute(); });
+    connect(FOKAction, &QAction::triggered, this, Guarded([this] { AOKExecute(); }));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FBestaand);
     layout->addWidget(FGrid, 1);
@@ -79,10 +79,10 @@ TIWSearchLeerlingDialog::TIWSearchLeerlingDialog(QWidget* parent) : TQumoDBForm(
     layout->addLayout(buttons);
     connect(FOK, &QPushButton::clicked, FOKAction, &QAction::trigger);
     connect(FOKAction, &QAction::changed, FOK, [this] { FOK->setEnabled(FOKAction->isEnabled()); });
-    connect(FAnnuleren, &QPushButton::clicked, this, [this] {
+    connect(FAnnuleren, &QPushButton::clicked, this, Guarded([this] {
         FLeerlingID = -1;
         SetModalResult(mrCancel);
-    });
+    }));
     UpdateOK();
     resize(720, 400);
 }

@@ -66,7 +66,7 @@ TSelectBICForm::TSelectBICForm(QWidget* parent) : TQumoForm(parent)
     Basescreens::AddOkAnnuleren(this, layout, FOK, FAnnuleren);
     connect(FZoek, &QLineEdit::textChanged, this, [this](const QString& text) { Rebuild(text); });
     connect(FGrid, &QTableWidget::cellDoubleClicked, this, [this] { Choose(); });
-    connect(FOK, &QPushButton::clicked, this, [this] { Choose(); });
+    connect(FOK, &QPushButton::clicked, this, Guarded([this] { Choose(); }));
     connect(FAnnuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     resize(460, 420);
     Basescreens::CenterOnMainWindow(*this);

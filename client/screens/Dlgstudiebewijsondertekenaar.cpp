@@ -47,8 +47,8 @@ TStudiebewijsOndertekenaarDialoog::TStudiebewijsOndertekenaarDialoog(QWidget* pa
     layout->addWidget(label);
     layout->addWidget(FGrid, 1);
     Basescreens::AddOkAnnuleren(this, layout, FOK, FAnnuleren);
-    connect(FOK, &QPushButton::clicked, this, [this] { OKClick(); });
-    connect(FAnnuleren, &QPushButton::clicked, this, [this] { AnnulerenClick(); });
+    connect(FOK, &QPushButton::clicked, this, Guarded([this] { OKClick(); }));
+    connect(FAnnuleren, &QPushButton::clicked, this, Guarded([this] { AnnulerenClick(); }));
     resize(440, 300);
     Basescreens::CenterOnScreen(*this);
 }

@@ -45,8 +45,8 @@ TSyncMijnGroepenBaseForm::TSyncMijnGroepenBaseForm(QWidget* parent) : TQumoSched
                                   : QString());
         UpdateOK();
     };
-    connect(RBAlle, &QRadioButton::clicked, this, [this] { RadioClick(); });
-    connect(RBAlleen, &QRadioButton::clicked, this, [this] { RadioClick(); });
+    connect(RBAlle, &QRadioButton::clicked, this, Guarded([this] { RadioClick(); }));
+    connect(RBAlleen, &QRadioButton::clicked, this, Guarded([this] { RadioClick(); }));
     BOK = new QPushButton(S("&OK"), this);
     BOK->setObjectName(S("BOK"));
     BOK->setDefault(true);

@@ -97,8 +97,8 @@ TSMTPSettingsFrame::TSMTPSettingsFrame(QWidget* parent)
     layout->addLayout(buttons);
     layout->addStretch();
 
-    connect(FToonPaswoord, &QPushButton::clicked, this, [this] { ShowPassword(true); });
-    connect(FVerbergPaswoord, &QPushButton::clicked, this, [this] { ShowPassword(false); });
+    connect(FToonPaswoord, &QPushButton::clicked, this, TQumoDlg::Guarded([this] { ShowPassword(true); }));
+    connect(FVerbergPaswoord, &QPushButton::clicked, this, TQumoDlg::Guarded([this] { ShowPassword(false); }));
     connect(FLeegmaken, &QPushButton::clicked, this, TQumoForm::Guarded([this] { BLeegmakenClick(); }));
     connect(FTestmail, &QPushButton::clicked, this, TQumoForm::Guarded([this] { BTestmailClick(); }));
 }

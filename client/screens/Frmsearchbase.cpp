@@ -44,7 +44,7 @@ void TSearchBaseForm::CreateLinks(std::span<const TLink> links)
     connect(FSearchAction, &QAction::triggered, this, Guarded([this] { RunSearch(); }));
     FCloseAction = new QAction(S("&Sluiten"), this);
     FCloseAction->setObjectName(S("AClose"));
-    connect(FCloseAction, &QAction::triggered, this, [this] { CloseForm(); });
+    connect(FCloseAction, &QAction::triggered, this, Guarded([this] { CloseForm(); }));
 
     FTools = new QToolBar(this);
     FTools->setObjectName(S("TBLinks"));

@@ -506,10 +506,10 @@ TWebZerozuVersturenBase::TWebZerozuVersturenBase(QWidget* parent) : TQumoDBForm(
     button(FBLeegmaken, FALeegmaken);
     button(FBSelectAll, FASelectAll);
     button(FBSelectNone, FASelectNone);
-    connect(FBVersturen, &QPushButton::clicked, this, [this] {
+    connect(FBVersturen, &QPushButton::clicked, this, Guarded([this] {
         if (FVersturenAction && FVersturenAction->isEnabled())
             FVersturenAction->trigger();
-    });
+    }));
     FGRZending->SetButtonColumn(S("WEZ_ID"), S("Status zending op mislukt en opgenomen RL's terug op te versturen zetten"),
                                 [this] { FAWijzigStatus->trigger(); });
 

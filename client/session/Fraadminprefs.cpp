@@ -11,6 +11,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
+#include "widgets/Qumodlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,7 +98,7 @@ TAdminPrefsFrame::TAdminPrefsFrame(QWidget* parent)
     werkdatumLayout->addWidget(DEWerkDatum, 1, 1);
     werkdatumLayout->addWidget(CBSysteemDatumBijAanmelden, 2, 0, 1, 2);
     for (QRadioButton* button : {RBSysteemdatum, RBDezeDatum})
-        connect(button, &QRadioButton::clicked, this, [this] { DateButtonClick(); });
+        connect(button, &QRadioButton::clicked, this, TQumoDlg::Guarded([this] { DateButtonClick(); }));
     optiesLayout->addWidget(werkdatum, 0, 0);
 
     auto* andere = new QGroupBox(QStringLiteral("Andere"), opties);
@@ -107,7 +108,7 @@ TAdminPrefsFrame::TAdminPrefsFrame(QWidget* parent)
     CBGebruikGemeenteLand = Check("CBGebruikGemeenteLand", QStringLiteral("Toon land in gemeente selecties"), andere);
     for (QCheckBox* box : {CBGebruikLeerplannen, CBUseColors, CBGebruikGemeenteLand})
         andereLayout->addWidget(box);
-    connect(CBUseColors, &QCheckBox::clicked, this, [this] { UseColorsClick(); });
+    connect(CBUseColors, &QCheckBox::clicked, this, TQumoDlg::Guarded([this] { UseColorsClick(); }));
     optiesLayout->addWidget(andere, 1, 0);
 
     auto* type = new QGroupBox(QStringLiteral("Type school"), opties);
@@ -124,7 +125,7 @@ TAdminPrefsFrame::TAdminPrefsFrame(QWidget* parent)
     CBModulairOnderwijs = Check("CBModulairOnderwijs", QStringLiteral("Modulair onderwijs"), type);
     for (QRadioButton* button : {RBBasisSchool, RBSecundaireSchool, RBSocialePromotie, RBInternaat, RBclb, RBDKO}) {
         typeLayout->addWidget(button);
-        connect(button, &QRadioButton::clicked, this, [this] { SchoolTypeClick(); });
+        connect(button, &QRadioButton::clicked, this, TQumoDlg::Guarded([this] { SchoolTypeClick(); }));
     }
     for (QCheckBox* box : {CBGebruikKlasGroepen, CBBuitenGewoonOnderwijs, CBDeeltijdsOnderwijs, CBModulairOnderwijs})
         typeLayout->addWidget(box);
@@ -162,7 +163,7 @@ TAdminPrefsFrame::TAdminPrefsFrame(QWidget* parent)
     SBRefreshScannerList = new QToolButton(scanner);
     SBRefreshScannerList->setObjectName(QStringLiteral("SBRefreshScannerList"));
     SBRefreshScannerList->setText(QStringLiteral("..."));
-    connect(SBRefreshScannerList, &QToolButton::clicked, this, [this] { SBRefreshScannerListClick(); });
+    connect(SBRefreshScannerList, &QToolButton::clicked, this, TQumoDlg::Guarded([this] { SBRefreshScannerListClick(); }));
     scannerLayout->addWidget(CBScanner, 1);
     scannerLayout->addWidget(SBRefreshScannerList);
     LScanner = new QLabel(QStringLiteral("Vingerafdruk lezer"), rest);
@@ -248,12 +249,12 @@ QWidget* TAdminPrefsFrame::FolderEdit(QLineEdit*& edit, const QString& name)
     auto* browse = new QToolButton(box);
     browse->setText(QStringLiteral("..."));
     QLineEdit* target = edit;
-    connect(browse, &QToolButton::clicked, this, [this, target] {
+    connect(browse, &QToolButton::clicked, this, TQumoDlg::Guarded([this, target] {
         const QString folder = QFileDialog::getExistingDirectory(
             this, QStringLiteral("Selecteer de map waaronder de leerlingfotos zich bevinden."), target->text());
         if (!folder.isEmpty())
             target->setText(folder);
-    });
+    }));
     layout->addWidget(edit, 1);
     layout->addWidget(browse);
     return box;

@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Colorbutton.h"
 #include "Qumocalcolors.h"
+#include "widgets/Qumodlg.h"
 
 #include <QCheckBox>
 #include <QFontDialog>
@@ -30,7 +31,7 @@ TAfwezigSettingsFrame::TAfwezigSettingsFrame(QWidget* parent)
     auto* jaarLayout = new QFormLayout(jaar);
     ButFont = new QPushButton(QStringLiteral("Lettertype"), jaar);
     ButFont->setObjectName(QStringLiteral("ButFont"));
-    connect(ButFont, &QPushButton::clicked, this, [this] { ButFontClick(); });
+    connect(ButFont, &QPushButton::clicked, this, TQumoDlg::Guarded([this] { ButFontClick(); }));
     jaarLayout->addRow(ButFont);
     EBreedte = new QSpinBox(jaar);
     EBreedte->setObjectName(QStringLiteral("EBreedte"));

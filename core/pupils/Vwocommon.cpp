@@ -1,4 +1,5 @@
 #include "pupils/Vwocommon.h"
+#include "rtl/Literal.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -32,11 +33,6 @@ QString DateLiteral(const QDateTime& value)
     return QLatin1Char('\'') + value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QLatin1Char('\'');
 }
 
-QString Field(const char* name)
-{
-    return QString::fromLatin1(name);
-}
-
 } // namespace
 
 namespace Vwocommon {
@@ -44,8 +40,8 @@ namespace Vwocommon {
 TTarief GetGeldigVWOTarief(TDataSet& dataSet, int tariefID, const QDateTime& datum)
 {
     for (const char* name : RequiredFields)
-        if (!dataSet.FindField(Field(name)))
-            Qumoutils::RaiseQumoError(QStringLiteral("Verwacht veld %s niet gevonden"), {Field(name)});
+        if (!dataSet.FindField(S(name)))
+            Qumoutils::RaiseQumoError(QStringLiteral("Verwacht veld %s niet gevonden"), {S(name)});
 
     TTarief result;
     const TDateTime peil = Sysutils::QDateTimeToDateTime(datum);
@@ -67,27 +63,27 @@ TTarief GetGeldigVWOTarief(TDataSet& dataSet, int tariefID, const QDateTime& dat
     try {
         dataSet.SetFiltered(false);
         // Without a record of that id the current record's code is taken.
-        dataSet.Locate(Field("VTA_ID"), QVariant(tariefID));
-        const QString code = dataSet.FieldByName(Field("VTA_CODE"))->AsString();
+        dataSet.Locate(S("VTA_ID"), QVariant(tariefID));
+        const QString code = dataSet.FieldByName(S("VTA_CODE"))->AsString();
 
         // Exact, case-sensitive match: a code ending in * must not act as a
         // prefix, and the caller's options come back below.
         dataSet.SetFilterOptions(foNoPartialCompare);
         dataSet.SetFilter(QStringLiteral("VTA_CODE = ") + QuotedLiteral(code));
         dataSet.SetFiltered(true);
-        result.OorspronkelijkeCode = dataSet.FieldByName(Field("VTA_CODE"))->AsString();
+        result.OorspronkelijkeCode = dataSet.FieldByName(S("VTA_CODE"))->AsString();
 
-        TField* van = dataSet.FieldByName(Field("VTA_AANVANGSDATUM"));
-        TField* tot = dataSet.FieldByName(Field("VTA_EINDDATUM"));
+        TField* van = dataSet.FieldByName(S("VTA_AANVANGSDATUM"));
+        TField* tot = dataSet.FieldByName(S("VTA_EINDDATUM"));
         dataSet.First();
         while (!dataSet.Eof()) {
             if (van->AsDateTime() <= peil && tot->AsDateTime() >= peil) {
-                result.ID = dataSet.FieldByName(Field("VTA_ID"))->AsInteger();
-                result.BedragCursist = dataSet.FieldByName(Field("VTA_BEDRAGVOORCURSISTEN"))->AsFloat();
+                result.ID = dataSet.FieldByName(S("VTA_ID"))->AsInteger();
+                result.BedragCursist = dataSet.FieldByName(S("VTA_BEDRAGVOORCURSISTEN"))->AsFloat();
                 result.GeldigVan = Sysutils::DateTimeToQDateTime(van->AsDateTime());
                 result.GeldigTot = Sysutils::DateTimeToQDateTime(tot->AsDateTime());
-                result.Code = dataSet.FieldByName(Field("VTA_CODE"))->AsString();
-                result.Naam = dataSet.FieldByName(Field("VTA_NAAM"))->AsString();
+                result.Code = dataSet.FieldByName(S("VTA_CODE"))->AsString();
+                result.Naam = dataSet.FieldByName(S("VTA_NAAM"))->AsString();
                 result.Found = true;
                 break;
             }

@@ -2,6 +2,7 @@
 // record, the messages in Foutcode and the raising forms.
 
 #include "checks/Insz.h"
+#include "rtl/Literal.h"
 
 #include <QDate>
 #include <QString>
@@ -13,11 +14,6 @@ namespace {
 QDate D(const char* iso)
 {
     return QDate::fromString(QString::fromLatin1(iso), Qt::ISODate);
-}
-
-QString N(const char* text)
-{
-    return QString::fromLatin1(text);
 }
 
 const QString Lengte = QStringLiteral("\r\nDe lengte van het INSZ nummer is niet correct!");
@@ -52,7 +48,7 @@ TEST(Insz, NumberAloneFillsTheRecord)
         {"85453000333", 30, 5, 1985, false, true, "M", 0},    // bis, gender known
     };
     for (const Case& c : cases) {
-        const TInszresult r = TINSZ::ControleINSZNummer(N(c.nummer));
+        const TInszresult r = TINSZ::ControleINSZNummer(S(c.nummer));
         SCOPED_TRACE(c.nummer);
         EXPECT_EQ(r.Foutcode, QString());
         EXPECT_TRUE(r.ValidINSZNummer);
@@ -62,7 +58,7 @@ TEST(Insz, NumberAloneFillsTheRecord)
         EXPECT_EQ(r.GeboorteDatum, QDate(c.jaar, c.maand, c.dag));
         EXPECT_EQ(r.GeboorteDatumOngekend, c.ongekend);
         EXPECT_EQ(r.IsBis, c.bis);
-        EXPECT_EQ(r.Geslacht, N(c.geslacht));
+        EXPECT_EQ(r.Geslacht, S(c.geslacht));
         EXPECT_EQ(r.IGeslacht, c.index);
     }
 }
@@ -89,13 +85,13 @@ TEST(Insz, ErrorsOfTheNumberItself)
     };
     for (const Case& c : cases) {
         TInszresult r;
-        ASSERT_NO_THROW(r = TINSZ::ControleINSZNummer(N(c.nummer), D("1985-07-30"), QStringLiteral("M"))) << c.nummer;
+        ASSERT_NO_THROW(r = TINSZ::ControleINSZNummer(S(c.nummer), D("1985-07-30"), QStringLiteral("M"))) << c.nummer;
         EXPECT_EQ(r.Foutcode, c.fout) << c.nummer;
         EXPECT_FALSE(r.ValidINSZNummer) << c.nummer;
-        EXPECT_THROW(TINSZ::ControleINSZNummerErr(N(c.nummer)), ControleINSZException) << c.nummer;
+        EXPECT_THROW(TINSZ::ControleINSZNummerErr(S(c.nummer)), ControleINSZException) << c.nummer;
     }
     for (const char* leeg : {"", "   "}) {
-        const TInszresult r = TINSZ::ControleINSZNummerErr(N(leeg), D("1985-07-30"), QStringLiteral("M"), true);
+        const TInszresult r = TINSZ::ControleINSZNummerErr(S(leeg), D("1985-07-30"), QStringLiteral("M"), true);
         EXPECT_FALSE(r.ValidINSZNummer);
         EXPECT_EQ(r.Foutcode, QString());
         EXPECT_EQ(r.IGeslacht, -1);
@@ -138,7 +134,7 @@ TEST(Insz, GenderBirthDateAndDateUnknownChecks)
     };
     for (const Case& c : cases) {
         const TInszresult r =
-            TINSZ::ControleINSZNummer(N(c.nummer), c.geboren ? D(c.geboren) : QDate(), N(c.geslacht), c.ongekend);
+            TINSZ::ControleINSZNummer(S(c.nummer), c.geboren ? D(c.geboren) : QDate(), S(c.geslacht), c.ongekend);
         SCOPED_TRACE(std::string(c.nummer) + " " + (c.geboren ? c.geboren : "-") + " " + c.geslacht);
         EXPECT_EQ(r.Foutcode, c.fout);
         // Errors after the number itself passed leave it valid.
@@ -148,7 +144,7 @@ TEST(Insz, GenderBirthDateAndDateUnknownChecks)
 
 TEST(Insz, OverloadsFillTheMissingArguments)
 {
-    const QString nr = N("85073003328");
+    const QString nr = S("85073003328");
     EXPECT_EQ(TINSZ::ControleINSZNummer(nr).Foutcode, QString());
     EXPECT_EQ(TINSZ::ControleINSZNummer(nr, D("1985-07-31")).Foutcode, DatumRR);
     EXPECT_EQ(TINSZ::ControleINSZNummer(nr, D("1985-07-30"), QStringLiteral("V")).Foutcode, GeslachtRR);
@@ -207,19 +203,19 @@ TEST(Insz, TheTwoThousandRuleAgainstTheReferenceDate)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nummer);
-        const TInszresult r = TINSZ::ControleINSZNummerOp(peildatum, N(c.nummer));
+        const TInszresult r = TINSZ::ControleINSZNummerOp(peildatum, S(c.nummer));
         EXPECT_EQ(r.Foutcode, c.fout);
         EXPECT_EQ(r.ValidINSZNummer, c.geboren != nullptr);
         if (c.geboren) {
             EXPECT_EQ(r.GeboorteDatum, D(c.geboren));
         }
         TInszresult stap;
-        EXPECT_EQ(TINSZ::GetGeboorteDatumFromINSZ(N(c.nummer), stap, peildatum), c.geboren != nullptr);
+        EXPECT_EQ(TINSZ::GetGeboorteDatumFromINSZ(S(c.nummer), stap, peildatum), c.geboren != nullptr);
         // Without a reference date no birth date is checked against one.
-        EXPECT_TRUE(TINSZ::ControleINSZNummerOp(QDate(), N(c.nummer)).ValidINSZNummer);
+        EXPECT_TRUE(TINSZ::ControleINSZNummerOp(QDate(), S(c.nummer)).ValidINSZNummer);
     }
     // The other checks run as before once the number passed.
-    EXPECT_EQ(TINSZ::ControleINSZNummerOp(peildatum, N("24061500127"), D("2024-06-14"), QStringLiteral("V")).Foutcode,
+    EXPECT_EQ(TINSZ::ControleINSZNummerOp(peildatum, S("24061500127"), D("2024-06-14"), QStringLiteral("V")).Foutcode,
               GeslachtRR + DatumRR);
 }
 

@@ -153,19 +153,19 @@ TAanwezig2AfwezigForm::TAanwezig2AfwezigForm(QWidget* parent) : TQumoDBForm(pare
     FBDatumLeeg->setObjectName(S("BDatumLeeg"));
     FBDatumLeeg->setText(S("X"));
     FBDatumLeeg->setToolTip(S("Datum leegmaken"));
-    connect(FBDatumLeeg, &QToolButton::clicked, this, [this] { FEDDatum->SetDate(QDate()); });
+    connect(FBDatumLeeg, &QToolButton::clicked, this, Guarded([this] { FEDDatum->SetDate(QDate()); }));
     FBDatumVandaag = new QToolButton(this);
     FBDatumVandaag->setObjectName(S("BDatumVandaag"));
     FBDatumVandaag->setText(S("Vandaag"));
     FBDatumVandaag->setToolTip(S("Datum van vandaag"));
-    connect(FBDatumVandaag, &QToolButton::clicked, this, [this] { FEDDatum->SetDate(Klok::Vandaag()); });
+    connect(FBDatumVandaag, &QToolButton::clicked, this, Guarded([this] { FEDDatum->SetDate(Klok::Vandaag()); }));
 
     FRBVoormiddag = new QRadioButton(S("&Voormiddag"), this);
     FRBVoormiddag->setObjectName(S("RBVoormiddag"));
     FRBNamiddag = new QRadioButton(S("&Namiddag"), this);
     FRBNamiddag->setObjectName(S("RBNamiddag"));
-    connect(FRBVoormiddag, &QRadioButton::clicked, this, [this] { KiesDagdeel(false); });
-    connect(FRBNamiddag, &QRadioButton::clicked, this, [this] { KiesDagdeel(true); });
+    connect(FRBVoormiddag, &QRadioButton::clicked, this, Guarded([this] { KiesDagdeel(false); }));
+    connect(FRBNamiddag, &QRadioButton::clicked, this, Guarded([this] { KiesDagdeel(true); }));
 
     FCBLesuur = LesuurBox(this, S("CBLesuur"));
     connect(FCBLesuur, &QComboBox::currentIndexChanged, this, [this] { UpdateActions(); });

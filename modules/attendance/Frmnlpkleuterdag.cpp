@@ -112,15 +112,15 @@ TAfwIngaveAanwezighedenInstellingForm::TAfwIngaveAanwezighedenInstellingForm(QWi
     FLEKlas->SetLookupDataSet(CDSKlassen, S("KL_ID"), S("KL_CODE"));
     FLEKlas->SetSearchTitle(S("Selecteer een klas"));
     FLEKlas->OnChange = [this] { UpdateActions(); };
-    connect(FRBAlleKlassen, &QRadioButton::clicked, this, [this] {
+    connect(FRBAlleKlassen, &QRadioButton::clicked, this, Guarded([this] {
         FLEKlas->SetLookupID(-1);
         FLEKlas->setEnabled(false);
         UpdateActions();
-    });
-    connect(FRBSelectieKlas, &QRadioButton::clicked, this, [this] {
+    }));
+    connect(FRBSelectieKlas, &QRadioButton::clicked, this, Guarded([this] {
         FLEKlas->setEnabled(true);
         UpdateActions();
-    });
+    }));
     FRBAlleKlassen->setChecked(true);
     FLEKlas->setEnabled(false);
     auto* klassenLayout = new QHBoxLayout(klassen);

@@ -70,14 +70,14 @@ TOLAPStatsForm::TOLAPStatsForm(QWidget* parent) : TQumoDBForm(parent)
     BTonen = new QPushButton(this);
     BTonen->setObjectName(S("BTonen"));
     BTonen->setDefault(true);
-    connect(BTonen, &QPushButton::clicked, this, [this] {
+    connect(BTonen, &QPushButton::clicked, this, Guarded([this] {
         (ALeegmaken->isEnabled() ? ALeegmaken : ATonen)->trigger();
-    });
+    }));
     SetButtonAction(ATonen);
 
     BUitleg = new QPushButton(S(cUitlegToon), this);
     BUitleg->setObjectName(S("BUitleg"));
-    connect(BUitleg, &QPushButton::clicked, this, [this] { UitlegClick(); });
+    connect(BUitleg, &QPushButton::clicked, this, Guarded([this] { UitlegClick(); }));
     MUitleg = new QPlainTextEdit(this);
     MUitleg->setObjectName(S("MUitleg"));
     MUitleg->setReadOnly(true);

@@ -32,8 +32,8 @@ TLeerlingLBForm::TLeerlingLBForm(QWidget* parent)
     knoppen->addWidget(ok);
     knoppen->addWidget(annuleren);
     layout->addLayout(knoppen);
-    connect(ok, &QPushButton::clicked, this, [this] { OK(); });
-    connect(annuleren, &QPushButton::clicked, this, [this] { Annuleren(); });
+    connect(ok, &QPushButton::clicked, this, Guarded([this] { OK(); }));
+    connect(annuleren, &QPushButton::clicked, this, Guarded([this] { Annuleren(); }));
     if (QWidget* main = parent ? parent->window() : nullptr)
         move(main->geometry().center() - rect().center());
 }

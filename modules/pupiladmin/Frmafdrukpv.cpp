@@ -192,7 +192,7 @@ TAfdrukPVForm::TAfdrukPVForm(QWidget* parent) : TQumoDBForm(parent)
     auto* vandaag = new QPushButton(S("Vandaag"), FTSOphalen);
     vandaag->setObjectName(S("BDatumVandaag"));
     connect(vandaag, &QPushButton::clicked, this,
-            [this] { FEDatum->setText(QDate::currentDate().toString(S("dd/MM/yyyy"))); });
+            Guarded([this] { FEDatum->setText(QDate::currentDate().toString(S("dd/MM/yyyy"))); }));
     datumRij->addWidget(vandaag);
     keuze->addRow(S("&Datum"), datumRij);
     FEModel = new QComboBox(FTSOphalen);

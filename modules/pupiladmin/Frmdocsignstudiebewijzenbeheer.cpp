@@ -105,9 +105,9 @@ TDocsignStudiebewijzenBeheerForm::TDocsignStudiebewijzenBeheerForm(QWidget* pare
     lblSendDate = new QLabel(S("Versturen vanaf"), pSelectie);
     lblSendDate->setObjectName(S("lblSendDate"));
     keuze->addRow(lblSendDate, datumRij);
-    connect(bDatumWissen, &QToolButton::clicked, this, [this] { SetSendDate(QDateTime()); });
+    connect(bDatumWissen, &QToolButton::clicked, this, Guarded([this] { SetSendDate(QDateTime()); }));
     connect(bDatumVandaag, &QToolButton::clicked, this,
-            [this] { SetSendDate(QDateTime(QDate::currentDate(), QTime(0, 0))); });
+            Guarded([this] { SetSendDate(QDateTime(QDate::currentDate(), QTime(0, 0))); }));
     connect(deSendDate, &QDateTimeEdit::dateTimeChanged, this, [this] { UpdateActions(); });
 
     seBatchnr = new QLineEdit(pSelectie);

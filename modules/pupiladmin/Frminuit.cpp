@@ -364,11 +364,11 @@ void TInUitschrijvingForm::BuildControls()
     verwijderen->setPopupMode(QToolButton::MenuButtonPopup);
     FBUitschrijven = new QPushButton(S("Uitschrijven"), uitschrijving);
     FBUitschrijven->setObjectName(S("BUitschrijven"));
-    connect(FBUitschrijven, &QPushButton::clicked, this, [this] {
+    connect(FBUitschrijven, &QPushButton::clicked, this, Guarded([this] {
         QAction* a = Action(FEDatumUit->isReadOnly() ? S("AUitschrijving") : S("AUitschrijvingOngedaan"));
         if (a->isEnabled())
             a->trigger();
-    });
+    }));
     knoppen->addWidget(verwijderen);
     knoppen->addWidget(FBUitschrijven);
     knoppen->addStretch();

@@ -153,7 +153,7 @@ TWijzigKlassikaalForm::TWijzigKlassikaalForm(QWidget* parent) : TQumoDBForm(pare
     const auto radio = [this](const char* caption, const char* name) {
         auto* button = new QRadioButton(S(caption), this);
         button->setObjectName(S(name));
-        connect(button, &QRadioButton::clicked, this, [this] { OptionClick(); });
+        connect(button, &QRadioButton::clicked, this, Guarded([this] { OptionClick(); }));
         return button;
     };
     FRBWaarde = radio("Deze &waarde:", "RBWaarde");
@@ -179,9 +179,9 @@ TWijzigKlassikaalForm::TWijzigKlassikaalForm(QWidget* parent) : TQumoDBForm(pare
     vlagGroep->addButton(FRBUit);
     FRBUit->setChecked(true);
     connect(FRBAan, &QRadioButton::clicked, this,
-            [this] { FFlagMask = Qumoflags::SetBit(0, std::max(FBitNumber, 0)); });
+            Guarded([this] { FFlagMask = Qumoflags::SetBit(0, std::max(FBitNumber, 0)); }));
     connect(FRBUit, &QRadioButton::clicked, this,
-            [this] { FFlagMask = Qumoflags::ClearBit(cAlleBits, std::max(FBitNumber, 0)); });
+            Guarded([this] { FFlagMask = Qumoflags::ClearBit(cAlleBits, std::max(FBitNumber, 0)); }));
 
     const char* const achtervoegsel[2] = {"Waarde", "Selectie"};
     QStackedWidget* paginas[2] = {nullptr, nullptr};

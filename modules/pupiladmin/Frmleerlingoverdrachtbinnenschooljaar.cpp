@@ -124,11 +124,11 @@ TLeerlingOverdrachtBinnenSchooljaarForm::TLeerlingOverdrachtBinnenSchooljaarForm
     FCBSelecteerAlle = new QCheckBox(S("Selecteer alle leerlingen"), this);
     FCBSelecteerAlle->setObjectName(S("cbSelecteerAlleLeerlingen"));
     connect(FCBSelecteerAlle, &QCheckBox::clicked, FASelecteerAlle, &QAction::trigger);
-    connect(FASelecteerAlle, &QAction::triggered, this, [this] {
+    connect(FASelecteerAlle, &QAction::triggered, this, Guarded([this] {
         if (CDSSelectLeerlingen_van->Active())
             CDSSelectLeerlingen_van->SetSelectedField(S("LL_SELECTED"), FCBSelecteerAlle->isChecked());
         UpdateActions();
-    });
+    }));
     FCBANGAN = new QCheckBox(S("AN/GAN overnemen"), this);
     FCBANGAN->setObjectName(S("cbANGAN"));
     FCBLevensbeschouwing = new QCheckBox(S("Levensbeschouwing overnemen"), this);

@@ -562,11 +562,11 @@ void TLoopbaanForm::BuildControls()
     ll->addWidget(FCBLesEenheid);
     FBOphalen = new QPushButton(S("&Ophalen"), les);
     FBOphalen->setObjectName(S("BOphalen"));
-    connect(FBOphalen, &QPushButton::clicked, this, [this] {
+    connect(FBOphalen, &QPushButton::clicked, this, Guarded([this] {
         QAction* a = Action(FLesEenhedenGeladen ? S("AProcess") : S("AFetch"));
         if (a->isEnabled())
             a->trigger();
-    });
+    }));
     ll->addWidget(FBOphalen);
 
     // Manuele calls uitvoeren

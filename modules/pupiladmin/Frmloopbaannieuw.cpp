@@ -99,7 +99,7 @@ TLoopbaanNieuwForm::TLoopbaanNieuwForm(QWidget* parent)
     knoppen->addWidget(annuleren);
     layout->addLayout(knoppen);
     connect(FBOk, &QPushButton::clicked, this, [this] { RunUserAction([this] { OK(); }); });
-    connect(annuleren, &QPushButton::clicked, this, [this] { Annuleren(); });
+    connect(annuleren, &QPushButton::clicked, this, Guarded([this] { Annuleren(); }));
     connect(FCBInschrijving, &QComboBox::currentIndexChanged, this, [this](int) {
         RunUserAction([this] { InschrijvingChanged(); });
     });

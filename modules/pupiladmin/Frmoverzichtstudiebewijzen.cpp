@@ -120,7 +120,7 @@ TOverzichtStudiebewijzenForm::TOverzichtStudiebewijzenForm(QWidget* parent) : TQ
     LEAttest->OnChange = [this] { FATID = LEAttest->GetLookupID(); };
     BOphalen = new QPushButton(S("Ophalen"), keuze);
     BOphalen->setObjectName(S("BOphalen"));
-    connect(BOphalen, &QPushButton::clicked, this, [this] { (FToont ? ALeegmaken : AOphalen)->trigger(); });
+    connect(BOphalen, &QPushButton::clicked, this, Guarded([this] { (FToont ? ALeegmaken : AOphalen)->trigger(); }));
     rij->addWidget(BOphalen);
 
     GStudiebewijzen = new TQumoDBgrid(this);

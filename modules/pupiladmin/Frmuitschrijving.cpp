@@ -202,11 +202,11 @@ void TUitschrijvingsform::BuildControls()
     connect(FCBWeigeringReden, &QComboBox::currentIndexChanged, this, [this] { RunUserAction([this] { RedenChanged(); }); });
     connect(FCBCapaciteitsoort, &QComboBox::currentIndexChanged, this,
             [this] { RunUserAction([this] { CapaciteitsoortChanged(); }); });
-    connect(FBNu, &QPushButton::clicked, this, [this] {
+    connect(FBNu, &QPushButton::clicked, this, Guarded([this] {
         const QDateTime nu = QDateTime::currentDateTime();
         FEWeigeringsdatum->setText(nu.date().toString(S("dd/MM/yyyy")));
         FEWeigeringstijdstip->setText(nu.time().toString(S("HH:mm")));
-    });
+    }));
     connect(FBOK, &QPushButton::clicked, this, [this] { RunUserAction([this] { BOKClick(); }); });
     connect(FBAnnuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
 }

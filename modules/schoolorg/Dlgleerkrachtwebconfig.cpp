@@ -239,10 +239,10 @@ TLeerkrachtWebConfigDialog::TLeerkrachtWebConfigDialog(QWidget* parent)
             }));
     auto* ccDel = new QPushButton(S("-"), export_);
     ccDel->setObjectName(S("BExtraCCVerwijderen"));
-    connect(ccDel, &QPushButton::clicked, this, [this] {
+    connect(ccDel, &QPushButton::clicked, this, Guarded([this] {
         if (QListWidgetItem* item = FLBExtraCC->currentItem())
             delete item;
-    });
+    }));
     auto* ccRij = new QHBoxLayout();
     ccRij->addWidget(FLBExtraCC, 1);
     auto* ccKnoppen = new QVBoxLayout();
@@ -346,11 +346,11 @@ TLeerkrachtWebConfigDialog::TLeerkrachtWebConfigDialog(QWidget* parent)
             Guarded([this, ontvangers] { AddAdres(ontvangers->currentWidget() == FLBBCC); }));
     auto* adresVerwijderen = new QPushButton(S("Geselecteerd adres verwijderen"), herinnering);
     adresVerwijderen->setObjectName(S("BAdresVerwijderen"));
-    connect(adresVerwijderen, &QPushButton::clicked, this, [ontvangers] {
+    connect(adresVerwijderen, &QPushButton::clicked, this, Guarded([ontvangers] {
         auto* list = qobject_cast<QListWidget*>(ontvangers->currentWidget());
         if (list && list->currentItem())
             delete list->currentItem();
-    });
+    }));
     auto* adresRij = new QHBoxLayout();
     adresRij->addWidget(FENieuwAdres, 1);
     adresRij->addWidget(adresToevoegen);
@@ -553,8 +553,7 @@ void TLeerkrachtWebConfigDialog::CheckOK()
 {
     if (FCBPlatform->currentIndex() < 0)
         return;
-    TQumoClientDataSet printers{S("DSPSelectWebsitePrinter")};
-    printers.SetConnection(GetConnection());
+    TQumoClientDataSet printers(S("DSPSelectWebsitePrinter"), GetConnection());
     printers.ParamByName(S("WW_ID"))->SetValue(FWebsiteID);
     printers.ParamByName(S("TypePrinter"))->SetValue(FCBPlatform->currentData().toInt());
     printers.Open();
@@ -582,8 +581,7 @@ void TLeerkrachtWebConfigDialog::CheckReminders()
     if (afzender.trimmed().isEmpty() || !TQumoEmail::ValidEmail(afzender))
         Qumoutils::RaiseClientError(S(cHerinnering) + S("Er moet een geldig account afzender opgegeven worden"));
     const QString domein = TMSGraphTypes::Splitmail(afzender).Domain;
-    TQumoClientDataSet domeinen{S(cDomeinenProvider)};
-    domeinen.SetConnection(GetConnection());
+    TQumoClientDataSet domeinen(S(cDomeinenProvider), GetConnection());
     domeinen.ParamByName(S("AAD_ID"))->SetValue(FCBTenant->currentData().toInt());
     domeinen.Open();
     bool gevonden = false;

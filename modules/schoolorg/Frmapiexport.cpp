@@ -262,10 +262,10 @@ TAPIExportForm::TAPIExportForm(QWidget* parent) : TQumoDBForm(parent)
     knoppenLayout->addStretch(1);
     FBOphalen = new QPushButton(knoppen);
     FBOphalen->setObjectName(S("BOphalen"));
-    connect(FBOphalen, &QPushButton::clicked, this, [this] {
+    connect(FBOphalen, &QPushButton::clicked, this, Guarded([this] {
         if (QAction* action = FBOphalen->property("qumoAction").value<QAction*>(); action && action->isEnabled())
             action->trigger();
-    });
+    }));
     knoppenLayout->addWidget(FBOphalen);
     auto* exporteer = new QPushButton(FAExecute->text(), knoppen);
     exporteer->setObjectName(S("BExecute"));

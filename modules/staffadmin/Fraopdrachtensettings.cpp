@@ -8,6 +8,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
+#include "widgets/Qumodlg.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -27,7 +28,7 @@ TOpdrachtenSettingsFrame::TOpdrachtenSettingsFrame(QWidget* parent) : TFormSetti
     FOfferRL1->setObjectName(S("CBOfferRL1"));
     FRefreshCache = new QPushButton(S("&Cache controles hernieuwen"), this);
     FRefreshCache->setObjectName(S("BRefreshCache"));
-    connect(FRefreshCache, &QPushButton::clicked, this, [this] { BRefreshCacheClick(); });
+    connect(FRefreshCache, &QPushButton::clicked, this, TQumoDlg::Guarded([this] { BRefreshCacheClick(); }));
 
     auto* pages = new QTabWidget(this);
     pages->setObjectName(S("PCSettings"));
@@ -62,7 +63,7 @@ TOpdrachtenSettingsFrame::TOpdrachtenSettingsFrame(QWidget* parent) : TFormSetti
     dates->addRow(S("&Tot"), FCustomEind);
     periodeRows->addLayout(dates);
     for (int i = 0; i < made.size(); ++i)
-        connect(made.at(i), &QRadioButton::clicked, this, [this] { EnableDates(); });
+        connect(made.at(i), &QRadioButton::clicked, this, TQumoDlg::Guarded([this] { EnableDates(); }));
     periodeLayout->addWidget(periode);
 
     auto* nieuw = new QGroupBox(S("Voor een nieuwe opdracht is het type:"), periodeType);

@@ -5,6 +5,7 @@
 #include "Iscolor.h"
 #include "Pstabs.h"
 #include "comn/Qumoutils.h"
+#include "db/Connection.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
@@ -668,7 +669,10 @@ QString TDienstverbandSettingsFrame::GetTabCaption()
 void TDienstverbandSettingsFrame::Init()
 {
     auto* form = FormAs<TDienstVerbandForm>();
-    FInstellingen = std::make_unique<TQumoClientDataSet>(S(cSelectISProvider), form ? form->GetConnection() : nullptr);
+    // The page of a service screen reads on that screen's connection; shown
+    // without one (the host sets the screen first) on the program's.
+    FInstellingen = std::make_unique<TQumoClientDataSet>(S(cSelectISProvider),
+                                                         form ? form->GetConnection() : Connection::Default());
     FInstellingen->Open();
     for (TQumoCustomLookupEdit* lookup : {FEvalIS, FFeedbackIS})
         lookup->SetLookupDataSet(FInstellingen.get(), S("IS_ID"), S("IS_NAAMGEBRUIKER"));

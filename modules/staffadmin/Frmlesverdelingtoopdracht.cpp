@@ -156,14 +156,14 @@ TLesVerdelingNaarOpdrachtForm::TLesVerdelingNaarOpdrachtForm(QWidget* parent) : 
     FAHideSelect->setObjectName(S("AHideSelect"));
     FFind = new QToolButton(header);
     FFind->setObjectName(S("SBFind"));
-    connect(FASelect, &QAction::triggered, this, [this] {
+    connect(FASelect, &QAction::triggered, this, Guarded([this] {
         FTop->setVisible(true);
         FFind->setDefaultAction(FAHideSelect);
-    });
-    connect(FAHideSelect, &QAction::triggered, this, [this] {
+    }));
+    connect(FAHideSelect, &QAction::triggered, this, Guarded([this] {
         FTop->setVisible(false);
         FFind->setDefaultAction(FASelect);
-    });
+    }));
     FFind->setDefaultAction(FAHideSelect);
     headerLayout->addWidget(FFind);
     auto* aclose = new QAction(S("Sluiten"), this);

@@ -487,13 +487,15 @@ TSettingsFrameClass TPersoneelLoginForm::SettingsFrameClass() const
 void TPersoneelLoginForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    ini.WriteBool(S("PersoneelLogin"), S("ChangePassword"), FChangePassword);
+    ini.WriteBool(section, S("ChangePassword"), FChangePassword);
 }
 
 void TPersoneelLoginForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    FChangePassword = ini.ReadBool(S("PersoneelLogin"), S("ChangePassword"), false);
+    // Older versions kept it in a section of its own name.
+    MoveOldSettings(ini, S("PersoneelLogin"), section, {S("ChangePassword")});
+    FChangePassword = ini.ReadBool(section, S("ChangePassword"), false);
 }
 
 // --- TPersoneelLoginSettingsFrame

@@ -61,7 +61,7 @@ protected:
     void InitDataModule() override;
     // The reports get U_ID, PS_ID and the master's IS_ID.
     void DoOnGetPrintParams(QStringList& params) override;
-    // Section "PersoneelLogin", key "ChangePassword".
+    // Key "ChangePassword" (older versions: section "PersoneelLogin").
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     // "Overzicht profielen ganse instelling" lists the profiles of the

@@ -1509,10 +1509,13 @@ void TPersoneelOpdrachtenForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, co
     // Older versions kept the period in the section every screen shared.
     MoveOldSettings(ini, Admtypes::OldPeriodeSection(), section, Admtypes::PeriodeKeys());
     Admtypes::RestorePeriode(ini, section, periode, begin, end);
-    OfferRL1() = ini.ReadBool(S("Opdrachten"), S("OfferRL1"), true);
-    const int nieuw = ini.ReadInteger(S("Opdrachten"), S("nieuweopdracht"), 0);
+    // Older versions kept these in sections of their own names.
+    MoveOldSettings(ini, S("Opdrachten"), section, {S("OfferRL1"), S("nieuweopdracht")});
+    MoveOldSettings(ini, S("Hoofdstructuren"), section, {S("IDLHoofdstructuren")});
+    OfferRL1() = ini.ReadBool(section, S("OfferRL1"), true);
+    const int nieuw = ini.ReadInteger(section, S("nieuweopdracht"), 0);
     NieuweOpdracht() = nieuw >= noLineair && nieuw <= noAskModulair ? TNieuweOpdracht(nieuw) : noLineair;
-    const QString hs = ini.ReadString(S("Hoofdstructuren"), S("IDLHoofdstructuren"), QString());
+    const QString hs = ini.ReadString(section, S("IDLHoofdstructuren"), QString());
     try {
         IDLHoofdstructuren().SetAsString(hs);
     } catch (const Exception&) {
@@ -1531,9 +1534,9 @@ void TPersoneelOpdrachtenForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const
 {
     TQumoDBForm::DoSaveQumoFormSettings(ini, section);
     Admtypes::SavePeriode(ini, section, FOpdrachtenPeriode, FCustomBeginDatum, FCustomEindDatum);
-    ini.WriteBool(S("Opdrachten"), S("OfferRL1"), OfferRL1());
-    ini.WriteInteger(S("Opdrachten"), S("nieuweopdracht"), int(NieuweOpdracht()));
-    ini.WriteString(S("Hoofdstructuren"), S("IDLHoofdstructuren"), IDLHoofdstructuren().GetAsString());
+    ini.WriteBool(section, S("OfferRL1"), OfferRL1());
+    ini.WriteInteger(section, S("nieuweopdracht"), int(NieuweOpdracht()));
+    ini.WriteString(section, S("IDLHoofdstructuren"), IDLHoofdstructuren().GetAsString());
 }
 
 void TPersoneelOpdrachtenForm::DoOnGetPrintParams(QStringList& params)

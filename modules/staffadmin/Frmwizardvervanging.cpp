@@ -159,9 +159,9 @@ TWizardVervangingForm::TWizardVervangingForm(QWidget* parent) : TQumoDBForm(pare
     connect(FAVervangen, &QAction::triggered, this, Guarded([this] { Vervangen(); }));
     FBActie = new QPushButton(FAOpdrachten->text(), keuze);
     FBActie->setObjectName(S("BActie"));
-    connect(FBActie, &QPushButton::clicked, this, [this] {
+    connect(FBActie, &QPushButton::clicked, this, Guarded([this] {
         (FRows->Active() ? FAVervangen : FAOpdrachten)->trigger();
-    });
+    }));
     FBSelecteer = new QPushButton(S("Deselecteer alle opdrachten"), keuze);
     FBSelecteer->setObjectName(S("BSelecteer"));
     connect(FBSelecteer, &QPushButton::clicked, this, Guarded([this] { SelecteerAlle(); }));

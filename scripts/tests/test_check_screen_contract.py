@@ -15,7 +15,7 @@ FIXTURES = os.path.join(HERE, "screen_contract")
 
 
 def run(tree, *extra):
-    command = [sys.executable, SCRIPT, "--base", os.path.join(FIXTURES, tree), *extra, "modules", "client"]
+    command = [sys.executable, SCRIPT, "--base", os.path.join(FIXTURES, tree), *extra, "modules", "client", "shell"]
     result = subprocess.run(command, capture_output=True, text=True)
     return result.returncode, result.stdout.splitlines()
 
@@ -37,6 +37,48 @@ class ScreenContractCheck(unittest.TestCase):
                 hits = [l for l in lines if l.startswith(where) and f" {rule}: " in l and what in l]
                 self.assertEqual(len(hits), 1, "\n".join(lines))
         self.assertEqual(len(lines), len(expected), "\n".join(lines))
+
+    def test_each_loophole_and_newer_rule_is_named_with_file_and_line(self):
+        code, lines = run("loopholes", "--text-helper-in", "modules")
+        self.assertEqual(code, 1)
+        expected = [
+            # An "Owns:" destructor that only silences, or only orders what
+            # the base deletes anyway; a widget whatever its name.
+            ("modules/demo/Frmdestructors.cpp:4:", "owns-destructor", "TStilForm only silences"),
+            ("modules/demo/Frmdestructors.cpp:15:", "owns-destructor", "TVolgordeForm only silences"),
+            ("modules/demo/Frmdestructors.cpp:23:", "destructor", "TStatusOverzicht without a reason"),
+            # A dataset given its provider later, a nullptr connection, one on the stack.
+            ("modules/demo/Frmdatasets.cpp:12:", "provider-dataset", "FRows made without a connection"),
+            ("modules/demo/Frmdatasets.cpp:13:", "provider-dataset", 'S("DSPCodes") made with a nullptr'),
+            ("modules/demo/Frmdatasets.cpp:14:", "provider-dataset", 'types on provider S("DSPTypes") made on the stack'),
+            # ::QDialog, an alias, QWizard, a QDialog made in place, a message box.
+            ("modules/demo/Dlgdialogs.h:4:", "qdialog", "TGekwalificeerdDialog derives from QDialog"),
+            ("modules/demo/Dlgdialogs.h:9:", "qdialog", "TAliasDialog derives from QDialog"),
+            ("modules/demo/Dlgdialogs.h:13:", "qdialog", "TStappenWizard derives from QWizard"),
+            ("modules/demo/Dlgdialogs.h:21:", "qdialog", "a plain QDialog made in place"),
+            ("modules/demo/Dlgdialogs.h:22:", "message-box", "QMessageBox"),
+            # A data grid's model titles and columns, an unguarded handler, a bare section.
+            ("modules/demo/Frmgrids.cpp:13:", "grid-header", "GRLeerlingen"),
+            ("modules/demo/Frmgrids.cpp:14:", "grid-column", 'SetColumnVisible(S("LL_ID")'),
+            ("modules/demo/Frmgrids.cpp:15:", "grid-column", 'SetColumnWidth(S("LL_NAAM")'),
+            ("modules/demo/Frmgrids.cpp:17:", "unguarded-handler", "clicked handler"),
+            ("modules/demo/Frmgrids.cpp:22:", "bare-settings", '"Settings"'),
+            # A copy of the text helper, in a test file too; the program's own folder.
+            ("modules/demo/tests/test_Tekst.cpp:5:", "text-helper", "T() is a copy"),
+            ("shell/Hoofdvenster.cpp:9:", "destructor", "THoofdvensterForm"),
+        ]
+        for where, rule, what in expected:
+            with self.subTest(rule=rule, where=where):
+                hits = [l for l in lines if l.startswith(where) and f" {rule}: " in l and what in l]
+                self.assertEqual(len(hits), 1, "\n".join(lines))
+        self.assertEqual(len(lines), len(expected), "\n".join(lines))
+
+    def test_a_pending_rule_is_listed_without_failing(self):
+        rules = ["destructor", "owns-destructor", "provider-dataset", "qdialog", "message-box", "grid-header", "grid-column",
+                 "unguarded-handler", "bare-settings", "text-helper"]
+        code, lines = run("loopholes", "--text-helper-in", "modules", *[f"--pending={r}" for r in rules])
+        self.assertEqual(code, 0, "\n".join(lines))
+        self.assertTrue(lines and all(l.startswith("(pending) ") for l in lines), "\n".join(lines))
 
     def test_the_allowed_forms_pass(self):
         code, lines = run("good")

@@ -1,4 +1,5 @@
 #include "jobs/Lesstructuurjobs.h"
+#include "rtl/Literal.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -15,11 +16,6 @@ using Lesstructuurjobs::JobLeseenhedenInGroep;
 
 // The class selection of job 14 that job 112 works on.
 constexpr int cJobKlasSelectie = 14;
-
-QString Q(const char* text)
-{
-    return QString::fromLatin1(text);
-}
 
 [[noreturn]] void Ongeldig(int job)
 {
@@ -50,9 +46,9 @@ TPartitie Partitie(TEmbeddedSession& session, const QVariant& jobData)
         Ongeldig(JobLeseenhedenInGroep);
     const int instelling = IntAt(data, 1, JobLeseenhedenInGroep);
     const int partitie = IntAt(data, 5, JobLeseenhedenInGroep);
-    QSqlQuery q = session.Exec(Q("SELECT KR_ID, KR_CODE, KR_OMSCHRIJVING FROM KLASPARTITIE "
+    QSqlQuery q = session.Exec(S("SELECT KR_ID, KR_CODE, KR_OMSCHRIJVING FROM KLASPARTITIE "
                                  "WHERE KR_ID = :KR_ID AND KR_INSTELLING_FK = :IS_ID"),
-                               {{Q("KR_ID"), partitie}, {Q("IS_ID"), instelling}});
+                               {{S("KR_ID"), partitie}, {S("IS_ID"), instelling}});
     if (!q.next())
         Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d: partitie %d hoort niet bij instelling %d"),
                                     {JobLeseenhedenInGroep, partitie, instelling});
@@ -79,29 +75,29 @@ TJobResult ExecuteLeseenheden(TEmbeddedSession& session, int jobID, const QVaria
     {
         // Only classes of the institution count, whatever the rows say.
         QSqlQuery q =
-            session.Exec(Q("SELECT J_INTEGER1 FROM JOBDATA JOIN KLAS ON KL_ID = J_INTEGER1 "
+            session.Exec(S("SELECT J_INTEGER1 FROM JOBDATA JOIN KLAS ON KL_ID = J_INTEGER1 "
                            "WHERE J_JOBID = :JOBID AND J_JOBTYPE = :TYPE AND J_TYPERECORD = 0 "
                            "AND J_BOOLEAN1 = '+' AND KL_INSTELLING_FK = :IS_ID ORDER BY J_SHORTTEXT1"),
-                         {{Q("JOBID"), jobID}, {Q("TYPE"), cJobKlasSelectie}, {Q("IS_ID"), instelling}});
+                         {{S("JOBID"), jobID}, {S("TYPE"), cJobKlasSelectie}, {S("IS_ID"), instelling}});
         while (q.next())
             klassen << q.value(0).toInt();
     }
     [[maybe_unused]] int gemaakt = 0;
     for (const int klas : std::as_const(klassen)) {
-        QSqlQuery bestaat = session.Exec(Q("SELECT 1 FROM LESEENHEID WHERE LE_KLAS_FK = :KL_ID "
+        QSqlQuery bestaat = session.Exec(S("SELECT 1 FROM LESEENHEID WHERE LE_KLAS_FK = :KL_ID "
                                            "AND LE_KLASPARTITIE_FK = :KR_ID AND LE_CODE = :CODE"),
-                                         {{Q("KL_ID"), klas}, {Q("KR_ID"), partitie.ID}, {Q("CODE"), code}});
+                                         {{S("KL_ID"), klas}, {S("KR_ID"), partitie.ID}, {S("CODE"), code}});
         if (bestaat.next())
             continue;
         session.Exec(
-            Q("INSERT INTO LESEENHEID (LE_ID, LE_KLAS_FK, LE_KLASPARTITIE_FK, LE_CODE, LE_OMSCHRIJVING, "
+            S("INSERT INTO LESEENHEID (LE_ID, LE_KLAS_FK, LE_KLASPARTITIE_FK, LE_CODE, LE_OMSCHRIJVING, "
               "LE_FLAGS, LE_VERANDERDDOOR, LE_VERANDERDOP) "
               "VALUES (:ID, :KL_ID, :KR_ID, :CODE, :OMS, 0, :QUMO_USER, :QUMO_NOW)"),
-            {{Q("ID"), session.NextGeneratorValue(Q("GEN_LESEENHEID"))},
-             {Q("KL_ID"), klas},
-             {Q("KR_ID"), partitie.ID},
-             {Q("CODE"), code},
-             {Q("OMS"), partitie.Omschrijving.left(80)}});
+            {{S("ID"), session.NextGeneratorValue(S("GEN_LESEENHEID"))},
+             {S("KL_ID"), klas},
+             {S("KR_ID"), partitie.ID},
+             {S("CODE"), code},
+             {S("OMS"), partitie.Omschrijving.left(80)}});
         ++gemaakt;
     }
     return {};
@@ -121,8 +117,8 @@ TJobResult ExecuteLesactiviteiten(TEmbeddedSession& session, int, const QVariant
     const QVariant lokaal = v[7] > 0 ? QVariant(v[7]) : QVariant();
     {
         QSqlQuery q =
-            session.Exec(Q("SELECT 1 FROM LESGROEP WHERE LG_ID = :LG_ID AND LG_INSTELLING_FK = :IS_ID"),
-                         {{Q("LG_ID"), lesgroep}, {Q("IS_ID"), instelling}});
+            session.Exec(S("SELECT 1 FROM LESGROEP WHERE LG_ID = :LG_ID AND LG_INSTELLING_FK = :IS_ID"),
+                         {{S("LG_ID"), lesgroep}, {S("IS_ID"), instelling}});
         if (!q.next())
             Qumoutils::RaiseServerError(
                 QStringLiteral("Serverjob %d: lesgroep %d hoort niet bij instelling %d"),
@@ -131,40 +127,40 @@ TJobResult ExecuteLesactiviteiten(TEmbeddedSession& session, int, const QVariant
     QList<int> eenheden;
     {
         QSqlQuery q =
-            session.Exec(Q("SELECT DISTINCT LE_ID FROM LESGROEPDETAIL "
+            session.Exec(S("SELECT DISTINCT LE_ID FROM LESGROEPDETAIL "
                            "JOIN LESEENHEID ON (LSD_TYPEGROEPDEEL = 2 AND LE_ID = LSD_GROEPDEEL_FK) "
                            "  OR (LSD_TYPEGROEPDEEL = 0 AND LE_KLAS_FK = LSD_GROEPDEEL_FK) "
                            "  OR (LSD_TYPEGROEPDEEL = 1 AND LE_KLAS_FK = (SELECT KG_KLAS_FK FROM KLASGROEP "
                            "WHERE KG_ID = LSD_GROEPDEEL_FK)) "
                            "WHERE LSD_LESGROEP_FK = :LG_ID ORDER BY LE_ID"),
-                         {{Q("LG_ID"), lesgroep}});
+                         {{S("LG_ID"), lesgroep}});
         while (q.next())
             eenheden << q.value(0).toInt();
     }
     [[maybe_unused]] int gemaakt = 0;
     for (const int eenheid : std::as_const(eenheden)) {
         QSqlQuery bestaat = session.Exec(
-            Q("SELECT 1 FROM LESACTIVITEIT WHERE LV_LESEENHEID_FK = :LE_ID "
+            S("SELECT 1 FROM LESACTIVITEIT WHERE LV_LESEENHEID_FK = :LE_ID "
               "AND LV_LESUUR_FK = :LU_ID AND LV_PERSONEELSLID_FK = :PS_ID "
               "AND LV_INGERICHTVAK_FK = :IV_ID"),
-            {{Q("LE_ID"), eenheid}, {Q("LU_ID"), lesuur}, {Q("PS_ID"), personeel}, {Q("IV_ID"), vak}});
+            {{S("LE_ID"), eenheid}, {S("LU_ID"), lesuur}, {S("PS_ID"), personeel}, {S("IV_ID"), vak}});
         if (bestaat.next())
             continue;
         session.Exec(
-            Q("INSERT INTO LESACTIVITEIT (LV_ID, LV_INGERICHTVAK_FK, LV_LESEENHEID_FK, LV_LESUUR_FK, "
+            S("INSERT INTO LESACTIVITEIT (LV_ID, LV_INGERICHTVAK_FK, LV_LESEENHEID_FK, LV_LESUUR_FK, "
               "LV_LOKAAL_FK, LV_OPDRACHT_FK, LV_PERSONEELSLID_FK, LV_INSTELLING_FK, LV_SCHOOLJAAR_FK, "
               "LV_VERANDERDDOOR, LV_VERANDERDOP) "
               "VALUES (:ID, :IV_ID, :LE_ID, :LU_ID, :LK_ID, :OP_ID, :PS_ID, :IS_ID, :SJ_ID, :QUMO_USER, "
               ":QUMO_NOW)"),
-            {{Q("ID"), session.NextGeneratorValue(Q("GEN_LESACTIVITEIT"))},
-             {Q("IV_ID"), vak},
-             {Q("LE_ID"), eenheid},
-             {Q("LU_ID"), lesuur},
-             {Q("LK_ID"), lokaal},
-             {Q("OP_ID"), opdracht},
-             {Q("PS_ID"), personeel},
-             {Q("IS_ID"), instelling},
-             {Q("SJ_ID"), schooljaar}});
+            {{S("ID"), session.NextGeneratorValue(S("GEN_LESACTIVITEIT"))},
+             {S("IV_ID"), vak},
+             {S("LE_ID"), eenheid},
+             {S("LU_ID"), lesuur},
+             {S("LK_ID"), lokaal},
+             {S("OP_ID"), opdracht},
+             {S("PS_ID"), personeel},
+             {S("IS_ID"), instelling},
+             {S("SJ_ID"), schooljaar}});
         ++gemaakt;
     }
     return {};
@@ -182,18 +178,18 @@ void RegisterLesstructuurJobs(TEmbeddedServer& server)
     // The class selection of job 14 under the same id goes with the job.
     eenheden.Clean = [](TEmbeddedSession& session, int jobID, const QVariant&) {
         if (jobID > 0)
-            session.Exec(Q("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :TYPE"),
-                         {{Q("JOBID"), jobID}, {Q("TYPE"), cJobKlasSelectie}});
+            session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :TYPE"),
+                         {{S("JOBID"), jobID}, {S("TYPE"), cJobKlasSelectie}});
     };
-    eenheden.RightsKey = Q("TLesEenheidInGroepForm");
+    eenheden.RightsKey = S("TLesEenheidInGroepForm");
     server.RegisterJobHandler(JobLeseenhedenInGroep, std::move(eenheden));
 
     TServerJobHandler activiteiten;
     activiteiten.Execute = [](TEmbeddedSession& session, int jobID, const QVariant& jobData) {
-        session.RequireRight(Q("TLesActiviteitPerKlasForm"), urInsert);
+        session.RequireRight(S("TLesActiviteitPerKlasForm"), urInsert);
         return ExecuteLesactiviteiten(session, jobID, jobData);
     };
-    activiteiten.RightsKey = Q("*");
+    activiteiten.RightsKey = S("*");
     activiteiten.RunsWithoutJobID = true;
     server.RegisterJobHandler(JobLesactiviteitVoorLesgroep, std::move(activiteiten));
 }

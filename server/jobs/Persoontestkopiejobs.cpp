@@ -1,4 +1,5 @@
 #include "jobs/Persoontestkopiejobs.h"
+#include "rtl/Literal.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -13,14 +14,9 @@ using Persoontestkopiejobs::JobCopierenPersoneeltest;
 
 constexpr auto cRightsKey = "TPersoonTestForm";
 
-QString Q(const char* text)
-{
-    return QString::fromLatin1(text);
-}
-
 TJobResult Copieer(TEmbeddedSession& session, int, const QVariant& jobData)
 {
-    session.RequireRight(Q(cRightsKey), urInsert);
+    session.RequireRight(S(cRightsKey), urInsert);
     const QVariantList data = jobData.toList();
     bool idOk = false;
     const int definitie = data.size() == 4 ? data.at(0).toInt(&idOk) : -1;
@@ -29,56 +25,56 @@ TJobResult Copieer(TEmbeddedSession& session, int, const QVariant& jobData)
     if (!idOk || code.isEmpty())
         Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d: ongeldige jobgegevens"), {JobCopierenPersoneeltest});
 
-    QSqlQuery bron = session.Exec(Q("SELECT VD_TYPE, VD_VAN, VD_TOT, VD_FLAGS, VD_FORMULIER, VD_INVULLEERAAR "
+    QSqlQuery bron = session.Exec(S("SELECT VD_TYPE, VD_VAN, VD_TOT, VD_FLAGS, VD_FORMULIER, VD_INVULLEERAAR "
                                     "FROM EVALUATIEDEFINITIE WHERE VD_ID = :VD_ID"),
-                                  {{Q("VD_ID"), definitie}});
+                                  {{S("VD_ID"), definitie}});
     if (!bron.next())
         Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d: de vragenlijst met ID %d bestaat niet"),
                                     {JobCopierenPersoneeltest, definitie});
     // The same code for the same owner twice is refused; another case is
     // another code.
     QSqlQuery bestaand = session.Exec(
-        Q("SELECT 1 FROM EVALUATIEDEFINITIE D "
+        S("SELECT 1 FROM EVALUATIEDEFINITIE D "
           "JOIN EVALUATIEVOOR N ON N.EVO_EVALUATIEDEFINITIE_FK = D.VD_ID "
           "JOIN EVALUATIEVOOR O ON O.EVO_VOOR_FK = N.EVO_VOOR_FK AND O.EVO_VOORTYPE = N.EVO_VOORTYPE "
           "WHERE O.EVO_EVALUATIEDEFINITIE_FK = :VD_ID AND D.VD_CODE = :CODE"),
-        {{Q("VD_ID"), definitie}, {Q("CODE"), code}});
+        {{S("VD_ID"), definitie}, {S("CODE"), code}});
     if (bestaand.next())
         Qumoutils::RaiseServerError(QStringLiteral("Code '%s' bestaat reeds !!!"), {code});
 
-    const qint64 kopie = session.NextGeneratorValue(Q("GEN_EVALUATIEDEFINITIE"));
-    session.Exec(Q("INSERT INTO EVALUATIEDEFINITIE (VD_ID, VD_CODE, VD_OMSCHRIJVING, VD_TYPE, VD_VAN, VD_TOT, "
+    const qint64 kopie = session.NextGeneratorValue(S("GEN_EVALUATIEDEFINITIE"));
+    session.Exec(S("INSERT INTO EVALUATIEDEFINITIE (VD_ID, VD_CODE, VD_OMSCHRIJVING, VD_TYPE, VD_VAN, VD_TOT, "
                    "VD_FLAGS, VD_FORMULIER, VD_INVULLEERAAR) "
                    "VALUES (:ID, :CODE, :OMSCHRIJVING, :TYPE, :VAN, :TOT, :FLAGS, :FORMULIER, :INVULLEERAAR)"),
-                 {{Q("ID"), kopie},
-                  {Q("CODE"), code},
-                  {Q("OMSCHRIJVING"), omschrijving},
-                  {Q("TYPE"), bron.value(0)},
-                  {Q("VAN"), bron.value(1)},
-                  {Q("TOT"), bron.value(2)},
-                  {Q("FLAGS"), bron.value(3)},
-                  {Q("FORMULIER"), bron.value(4)},
-                  {Q("INVULLEERAAR"), bron.value(5)}});
+                 {{S("ID"), kopie},
+                  {S("CODE"), code},
+                  {S("OMSCHRIJVING"), omschrijving},
+                  {S("TYPE"), bron.value(0)},
+                  {S("VAN"), bron.value(1)},
+                  {S("TOT"), bron.value(2)},
+                  {S("FLAGS"), bron.value(3)},
+                  {S("FORMULIER"), bron.value(4)},
+                  {S("INVULLEERAAR"), bron.value(5)}});
 
-    QSqlQuery voor = session.Exec(Q("SELECT EVO_VOOR_FK, EVO_VOORTYPE FROM EVALUATIEVOOR "
+    QSqlQuery voor = session.Exec(S("SELECT EVO_VOOR_FK, EVO_VOORTYPE FROM EVALUATIEVOOR "
                                     "WHERE EVO_EVALUATIEDEFINITIE_FK = :VD_ID ORDER BY EVO_ID"),
-                                  {{Q("VD_ID"), definitie}});
+                                  {{S("VD_ID"), definitie}});
     QList<QVariantList> eigenaars;
     while (voor.next())
         eigenaars << QVariantList{voor.value(0), voor.value(1)};
     for (const QVariantList& eigenaar : eigenaars)
-        session.Exec(Q("INSERT INTO EVALUATIEVOOR (EVO_ID, EVO_EVALUATIEDEFINITIE_FK, EVO_VOOR_FK, EVO_VOORTYPE) "
+        session.Exec(S("INSERT INTO EVALUATIEVOOR (EVO_ID, EVO_EVALUATIEDEFINITIE_FK, EVO_VOOR_FK, EVO_VOORTYPE) "
                        "VALUES (:ID, :VD_ID, :VOOR, :TYPE)"),
-                     {{Q("ID"), session.NextGeneratorValue(Q("GEN_EVALUATIEVOOR"))},
-                      {Q("VD_ID"), kopie},
-                      {Q("VOOR"), eigenaar.at(0)},
-                      {Q("TYPE"), eigenaar.at(1)}});
+                     {{S("ID"), session.NextGeneratorValue(S("GEN_EVALUATIEVOOR"))},
+                      {S("VD_ID"), kopie},
+                      {S("VOOR"), eigenaar.at(0)},
+                      {S("TYPE"), eigenaar.at(1)}});
 
     QSqlQuery details = session.Exec(
-        Q("SELECT VDD_CRITERIUM, VDD_VRAAG, VDD_CODE, VDD_OMSCHRIJVING, VDD_TYPEVRAAG, VDD_LIJST, VDD_FLAGS, "
+        S("SELECT VDD_CRITERIUM, VDD_VRAAG, VDD_CODE, VDD_OMSCHRIJVING, VDD_TYPEVRAAG, VDD_LIJST, VDD_FLAGS, "
           "VDD_VERPLICHT, VDD_GROEP FROM EVALUATIEDEFINITIEDETAILS WHERE VDD_EVALUATIEDEFINITIE_FK = :VD_ID "
           "ORDER BY VDD_ID"),
-        {{Q("VD_ID"), definitie}});
+        {{S("VD_ID"), definitie}});
     QList<QVariantList> rijen;
     while (details.next()) {
         QVariantList rij;
@@ -87,21 +83,21 @@ TJobResult Copieer(TEmbeddedSession& session, int, const QVariant& jobData)
         rijen << rij;
     }
     for (const QVariantList& rij : rijen)
-        session.Exec(Q("INSERT INTO EVALUATIEDEFINITIEDETAILS (VDD_ID, VDD_EVALUATIEDEFINITIE_FK, VDD_CRITERIUM, "
+        session.Exec(S("INSERT INTO EVALUATIEDEFINITIEDETAILS (VDD_ID, VDD_EVALUATIEDEFINITIE_FK, VDD_CRITERIUM, "
                        "VDD_VRAAG, VDD_CODE, VDD_OMSCHRIJVING, VDD_TYPEVRAAG, VDD_LIJST, VDD_FLAGS, VDD_VERPLICHT, "
                        "VDD_GROEP) VALUES (:ID, :VD_ID, :CRITERIUM, :VRAAG, :CODE, :OMSCHRIJVING, :TYPEVRAAG, "
                        ":LIJST, :FLAGS, :VERPLICHT, :GROEP)"),
-                     {{Q("ID"), session.NextGeneratorValue(Q("GEN_EVALUATIEDEFINITIEDETAILS"))},
-                      {Q("VD_ID"), kopie},
-                      {Q("CRITERIUM"), rij.at(0)},
-                      {Q("VRAAG"), rij.at(1)},
-                      {Q("CODE"), rij.at(2)},
-                      {Q("OMSCHRIJVING"), rij.at(3)},
-                      {Q("TYPEVRAAG"), rij.at(4)},
-                      {Q("LIJST"), rij.at(5)},
-                      {Q("FLAGS"), rij.at(6)},
-                      {Q("VERPLICHT"), rij.at(7)},
-                      {Q("GROEP"), rij.at(8)}});
+                     {{S("ID"), session.NextGeneratorValue(S("GEN_EVALUATIEDEFINITIEDETAILS"))},
+                      {S("VD_ID"), kopie},
+                      {S("CRITERIUM"), rij.at(0)},
+                      {S("VRAAG"), rij.at(1)},
+                      {S("CODE"), rij.at(2)},
+                      {S("OMSCHRIJVING"), rij.at(3)},
+                      {S("TYPEVRAAG"), rij.at(4)},
+                      {S("LIJST"), rij.at(5)},
+                      {S("FLAGS"), rij.at(6)},
+                      {S("VERPLICHT"), rij.at(7)},
+                      {S("GROEP"), rij.at(8)}});
     return {};
 }
 
@@ -114,7 +110,7 @@ void RegisterPersoontestkopieJobs(TEmbeddedServer& server)
     TServerJobHandler kopie;
     kopie.Execute = &Copieer;
     kopie.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    kopie.RightsKey = Q(cRightsKey);
+    kopie.RightsKey = S(cRightsKey);
     server.RegisterJobHandler(JobCopierenPersoneeltest, std::move(kopie));
 }
 

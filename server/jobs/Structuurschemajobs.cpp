@@ -1,4 +1,5 @@
 #include "jobs/Structuurschemajobs.h"
+#include "rtl/Literal.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -13,11 +14,6 @@ namespace {
 using Structuurschemajobs::JobVWOModulesStructuurschema;
 
 constexpr auto cRightsKey = "TStructuurSchemasForm";
-
-QString Q(const char* text)
-{
-    return QString::fromLatin1(text);
-}
 
 // The training ids of the job's text; each id is bound as a value, never
 // put into the statement.
@@ -43,16 +39,16 @@ QList<int> Opleidingen(const QVariant& jobData)
 TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     const QList<int> opleidingen = Opleidingen(jobData);
-    session.Exec(Q("DELETE FROM JOBDATA WHERE J_JOBTYPE = :TYPE AND J_JOBID = :JOBID"),
-                 {{Q("TYPE"), JobVWOModulesStructuurschema}, {Q("JOBID"), jobID}});
+    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :TYPE AND J_JOBID = :JOBID"),
+                 {{S("TYPE"), JobVWOModulesStructuurschema}, {S("JOBID"), jobID}});
     QSet<int> gezien;
     for (const int opleiding : opleidingen) {
-        QSqlQuery q = session.Exec(Q("SELECT M.VOM_ID, M.VOM_CODE, M.VOM_OMSCHRIJVING "
+        QSqlQuery q = session.Exec(S("SELECT M.VOM_ID, M.VOM_CODE, M.VOM_OMSCHRIJVING "
                                      "FROM VWOOPLEIDING O "
                                      "JOIN VWOMODULEOPLEIDING MO ON MO.VMO_OSPOFFOPLEIDING_FK = O.VO_OSPOFFOPLEIDING_FK "
                                      "JOIN VWOMODULE M ON M.VOM_ID = MO.VMO_VWOMODULE_FK "
                                      "WHERE O.VO_ID = :VO_ID ORDER BY M.VOM_CODE, M.VOM_ID"),
-                                   {{Q("VO_ID"), opleiding}});
+                                   {{S("VO_ID"), opleiding}});
         QList<QVariantList> modules;
         while (q.next())
             modules << QVariantList{q.value(0), q.value(1), q.value(2)};
@@ -61,10 +57,10 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
                 continue;
             gezien.insert(module.at(0).toInt());
             session.InsertJobRow(JobVWOModulesStructuurschema, jobID, 0,
-                                 {{Q("J_INTEGER1"), module.at(0)},
-                                  {Q("J_INTEGER2"), opleiding},
-                                  {Q("J_TEXT1"), module.at(1).toString().left(50)},
-                                  {Q("J_EXTRALONGTEXT1"), module.at(2).toString().left(255)}});
+                                 {{S("J_INTEGER1"), module.at(0)},
+                                  {S("J_INTEGER2"), opleiding},
+                                  {S("J_TEXT1"), module.at(1).toString().left(50)},
+                                  {S("J_EXTRALONGTEXT1"), module.at(2).toString().left(255)}});
         }
     }
     return {};
@@ -80,7 +76,7 @@ void RegisterStructuurschemaJobs(TEmbeddedServer& server)
     handler.Execute = &Execute;
     // Cleaning (data -1) drops every row of the job id.
     handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = Q(cRightsKey);
+    handler.RightsKey = S(cRightsKey);
     server.RegisterJobHandler(JobVWOModulesStructuurschema, std::move(handler));
 }
 

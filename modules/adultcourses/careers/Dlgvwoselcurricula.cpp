@@ -3,6 +3,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
 #include "types/Dbchecks.h"
+#include "widgets/Qumodlg.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -51,8 +52,8 @@ TVWOSelectCurriculaForm::TVWOSelectCurriculaForm(QWidget* parent) : TQumoDlg(par
         for (int i = 0; i < FLijstWidget->count(); ++i)
             FLijstWidget->item(i)->setCheckState(state);
     };
-    connect(alles, &QPushButton::clicked, this, [zet] { zet(Qt::Checked); });
-    connect(niets, &QPushButton::clicked, this, [zet] { zet(Qt::Unchecked); });
+    connect(alles, &QPushButton::clicked, this, TQumoDlg::Guarded([zet] { zet(Qt::Checked); }));
+    connect(niets, &QPushButton::clicked, this, TQumoDlg::Guarded([zet] { zet(Qt::Unchecked); }));
     knoppen->addWidget(alles);
     knoppen->addWidget(niets);
     knoppen->addStretch(1);

@@ -16,6 +16,7 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
+#include "widgets/Qumodlg.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -1083,13 +1084,13 @@ TVWOKlassikaalHerinschrijvenSettingsFrame::TVWOKlassikaalHerinschrijvenSettingsF
     for (int i : {1, 2, 0, 3, 4}) {
         BKleur[i] = new QPushButton(S(namen[i]), this);
         BKleur[i]->setObjectName(S(objecten[i]));
-        connect(BKleur[i], &QPushButton::clicked, this, [this, i] {
+        connect(BKleur[i], &QPushButton::clicked, this, TQumoDlg::Guarded([this, i] {
             const QColor kleur = QColorDialog::getColor(Kleuren[i], this);
             if (kleur.isValid()) {
                 Kleuren[i] = kleur;
                 ToonKleur(i);
             }
-        });
+        }));
         layout->addRow(BKleur[i]);
     }
 }

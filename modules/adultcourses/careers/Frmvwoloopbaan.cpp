@@ -1308,8 +1308,8 @@ TVWOToegewezenNaarIngeschrevenForm::TVWOToegewezenNaarIngeschrevenForm(QWidget* 
     AddCancelButton();
     layout->addWidget(ButtonRow());
     connect(FDatum, &QLineEdit::textChanged, this, [this] { DatumGewijzigd(); });
-    connect(wis, &QPushButton::clicked, this, [this] { SetDatum(QDate()); });
-    connect(vandaag, &QPushButton::clicked, this, [this] { SetDatum(QDate::currentDate()); });
+    connect(wis, &QPushButton::clicked, this, TQumoDlg::Guarded([this] { SetDatum(QDate()); }));
+    connect(vandaag, &QPushButton::clicked, this, TQumoDlg::Guarded([this] { SetDatum(QDate::currentDate()); }));
     SetPlacement(TDialogPlacement::Screen);
     DatumGewijzigd();
 }

@@ -2,6 +2,7 @@
 
 #include "rtl/Literal.h"
 #include "rtl/Datetime.h"
+#include "widgets/Qumodlg.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -48,8 +49,8 @@ TSelectCurriculaForm::TSelectCurriculaForm(QWidget* parent) : TQumoDlg(parent)
         for (int i = 0; i < FLijst->count(); ++i)
             FLijst->item(i)->setCheckState(staat);
     };
-    connect(alles, &QPushButton::clicked, this, [zet] { zet(Qt::Checked); });
-    connect(niets, &QPushButton::clicked, this, [zet] { zet(Qt::Unchecked); });
+    connect(alles, &QPushButton::clicked, this, TQumoDlg::Guarded([zet] { zet(Qt::Checked); }));
+    connect(niets, &QPushButton::clicked, this, TQumoDlg::Guarded([zet] { zet(Qt::Unchecked); }));
     knoppen->addWidget(alles);
     knoppen->addWidget(niets);
     knoppen->addStretch();

@@ -143,7 +143,7 @@ TVWOCursusSearchForm::TVWOCursusSearchForm(QWidget* parent) : TQumoDBForm(parent
     connect(FZoekActie, &QAction::triggered, this, Guarded([this] { Zoeken(); }));
     FSluitActie = new QAction(S("&Sluiten"), this);
     FSluitActie->setObjectName(S("ASluiten"));
-    connect(FSluitActie, &QAction::triggered, this, [this] { CloseForm(); });
+    connect(FSluitActie, &QAction::triggered, this, Guarded([this] { CloseForm(); }));
     auto* zoeken = new QPushButton(S("&Zoeken"), this);
     zoeken->setObjectName(S("BZoeken"));
     zoeken->setDefault(true);

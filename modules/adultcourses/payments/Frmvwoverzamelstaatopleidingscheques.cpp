@@ -228,7 +228,7 @@ TVWOVerzamelstaatOpleidingschequesForm::TVWOVerzamelstaatOpleidingschequesForm(Q
         UpdateKnoppen();
     });
     // The grid's ticks change the list the marking reads.
-    connect(FGridOverzicht, &TQumoDBgrid::clicked, this, [this] { UpdateKnoppen(); });
+    connect(FGridOverzicht, &TQumoDBgrid::clicked, this, Guarded([this] { UpdateKnoppen(); }));
 
     FVan->SetDate(Adminprefs::StartOfWerkJaar());
     FTot->SetDate(Adminprefs::EndOfWerkJaar());

@@ -118,7 +118,7 @@ TVWODavinciNotificatiesForm::TVWODavinciNotificatiesForm(QWidget* parent) : TQum
         vandaag->setObjectName(S("BVandaag") + S(label));
         vandaag->setText(S("Vandaag"));
         TQumoDBDateEdit* datum = edit;
-        connect(vandaag, &QToolButton::clicked, this, [datum] { datum->SetDate(QDate::currentDate()); });
+        connect(vandaag, &QToolButton::clicked, this, Guarded([datum] { datum->SetDate(QDate::currentDate()); }));
         auto* regel = new QHBoxLayout();
         regel->addWidget(edit, 1);
         regel->addWidget(vandaag);

@@ -8,6 +8,7 @@
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
 #include "widgets/Lookupedit.h"
+#include "widgets/Qumodlg.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -180,7 +181,7 @@ TVWOIWCursusDetailsForm::TVWOIWCursusDetailsForm(QWidget* parent) : TQumoDlg(par
     layout->addWidget(ButtonRow());
     SetPlacement(TDialogPlacement::MainWindow);
 
-    connect(CBWachtlijst, &QCheckBox::clicked, this, [this] { WachtlijstGeklikt(); });
+    connect(CBWachtlijst, &QCheckBox::clicked, this, TQumoDlg::Guarded([this] { WachtlijstGeklikt(); }));
     connect(ARegelingen, &QAction::triggered, this, Guarded([this] { KiesRegelingen(); }));
     setTabOrder(CBFinancierbaar, CBWachtlijst);
     CBFinancierbaar->setFocus();

@@ -278,7 +278,7 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
     QObject::connect(BSearch, &QPushButton::clicked, ASearch, &QAction::trigger);
     QObject::connect(SBCardReader, &QToolButton::clicked, this,
                      [this] { TQumoDlg::RunUserAction([this] { LeesKaart(); }); });
-    QObject::connect(ACompare, &QAction::triggered, this, [this] { VergelijkUniekPersoon(); });
+    QObject::connect(ACompare, &QAction::triggered, this, TQumoDlg::Guarded([this] { VergelijkUniekPersoon(); }));
     QObject::connect(bCompare, &QPushButton::clicked, ACompare, &QAction::trigger);
     QObject::connect(ERijksregisterNr, &QLineEdit::editingFinished, this, [this] {
         TQumoDlg::RunUserAction([this] { RijksregisterNrVerlaten(); });
@@ -293,7 +293,7 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
         TQumoDlg::RunUserAction([this] { OngekendGeklikt(); });
     });
     for (QCheckBox* c : {CBRRgeweigerd, CBCarpool, CBmailling, CBPloegen})
-        QObject::connect(c, &QCheckBox::clicked, this, [this] { WeigerGeklikt(); });
+        QObject::connect(c, &QCheckBox::clicked, this, TQumoDlg::Guarded([this] { WeigerGeklikt(); }));
     QObject::connect(EBanknummer, &QLineEdit::editingFinished, this, [this] { BanknummerVerlaten(); });
     QObject::connect(EBanknummer, &QLineEdit::textChanged, this, [this] { BICUitBanknummer(); });
     QObject::connect(SBBBAN, &QToolButton::clicked, this,
@@ -303,7 +303,7 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
     // Escape clears the consent choice.
     cmbToestemmingPub->installEventFilter(this);
     QObject::connect(bVandaag, &QPushButton::clicked, this,
-                     [this] { DEInschrijfdatum->SetDate(QDate::currentDate()); });
+                     TQumoDlg::Guarded([this] { DEInschrijfdatum->SetDate(QDate::currentDate()); }));
     QObject::connect(cmbToestemmingPub, &QComboBox::activated, this, [this] { UpdateDefault(); });
     for (QLineEdit* e : {ENaam, EVoornaam, ERijksregisterNr, static_cast<QLineEdit*>(EGeboortedatum)})
         QObject::connect(e, &QLineEdit::textChanged, this, [this] { UpdateSearchAction(); });

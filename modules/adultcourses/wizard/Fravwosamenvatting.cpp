@@ -7,6 +7,7 @@
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
 #include "types/Admtypescodes.h"
+#include "widgets/Qumodlg.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -169,12 +170,12 @@ TVWOBevestigingsFrame::TVWOBevestigingsFrame(QWidget* parent)
     CDSTypeEducatiefVerlof->ParamByName(S("P_TYPE"))->SetAsString(S("VERL"));
 
     connect(CBExtra, &QCheckBox::toggled, BExtraFormulieren, &QPushButton::setEnabled);
-    connect(BExtraFormulieren, &QPushButton::clicked, this, [this] {
+    connect(BExtraFormulieren, &QPushButton::clicked, this, TQumoDlg::Guarded([this] {
         if (OnExtraFormulieren)
             OnExtraFormulieren();
-    });
+    }));
     // A click (not a load) ticks or clears every module at once.
-    connect(CBVerlofAanvraag, &QCheckBox::clicked, this, [this](bool aan) { VinkAlleModules(aan); });
+    connect(CBVerlofAanvraag, &QCheckBox::clicked, this, [this](bool aan) { TQumoDlg::RunUserAction([&] { VinkAlleModules(aan); }); });
     BExtraFormulieren->setEnabled(false);
 }
 

@@ -10,6 +10,7 @@
 #include "types/Dbchecks.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Planner.h"
+#include "widgets/Qumodlg.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -70,8 +71,8 @@ QWidget* Maandbalk(TQumoPlanner* planner, QWidget* parent)
         maand->setText(Sysutils::FormatDateTime(S("mmmm yyyy"), planner->Date()));
     };
     planner->OnDatesChanged = toon;
-    QObject::connect(vorige, &QPushButton::clicked, planner, [planner] { planner->SetDate(planner->Date().addMonths(-1)); });
-    QObject::connect(volgende, &QPushButton::clicked, planner, [planner] { planner->SetDate(planner->Date().addMonths(1)); });
+    QObject::connect(vorige, &QPushButton::clicked, planner, TQumoDlg::Guarded([planner] { planner->SetDate(planner->Date().addMonths(-1)); }));
+    QObject::connect(volgende, &QPushButton::clicked, planner, TQumoDlg::Guarded([planner] { planner->SetDate(planner->Date().addMonths(1)); }));
     toon();
     return balk;
 }

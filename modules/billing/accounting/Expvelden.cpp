@@ -2,6 +2,7 @@
 
 #include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
+#include "widgets/Qumodlg.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -55,11 +56,11 @@ TExpMap::TExpMap(QWidget* parent)
     kies->setObjectName(S("BDirectory"));
     layout->addWidget(FEdit, 1);
     layout->addWidget(kies);
-    connect(kies, &QPushButton::clicked, this, [this] {
+    connect(kies, &QPushButton::clicked, this, TQumoDlg::Guarded([this] {
         const QString map = QFileDialog::getExistingDirectory(this, S("Map export"), FEdit->text());
         if (!map.isEmpty())
             FEdit->setText(QDir::toNativeSeparators(map));
-    });
+    }));
 }
 
 namespace Expvelden {

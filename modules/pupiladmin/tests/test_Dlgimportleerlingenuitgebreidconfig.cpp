@@ -4,6 +4,7 @@
 // user's configurations his own.
 
 #include "Dlgimportleerlingenuitgebreidconfig.h"
+#include "rtl/Literal.h"
 #include "ImportLeerlingenUitgebreid.h"
 
 #include "Testserver.h"
@@ -21,37 +22,32 @@
 
 namespace {
 
-QString Q(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 class ImportConfigTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        FAnna = FServer.CreateUser(Q("anna"), {{Q("TImportLeerlingenUitgebreidForm"), 15}});
-        FBert = FServer.CreateUser(Q("bert"), {{Q("TImportLeerlingenUitgebreidForm"), 15}});
-        FAnnaConnection = FServer.Login(Q("anna"));
-        FServer.Session()->Exec(Q("INSERT INTO CSVIMPORTCONFIGURATIE (CSV_ID, CSV_USER_FK, CSV_INSTELLING_FK, "
+        FAnna = FServer.CreateUser(S("anna"), {{S("TImportLeerlingenUitgebreidForm"), 15}});
+        FBert = FServer.CreateUser(S("bert"), {{S("TImportLeerlingenUitgebreidForm"), 15}});
+        FAnnaConnection = FServer.Login(S("anna"));
+        FServer.Session()->Exec(S("INSERT INTO CSVIMPORTCONFIGURATIE (CSV_ID, CSV_USER_FK, CSV_INSTELLING_FK, "
                                   "CSV_OMSCHRIJVING) VALUES (900, :U, 2, 'Van Bert')"),
-                                {{Q("U"), FBert}});
+                                {{S("U"), FBert}});
     }
 
     std::unique_ptr<TImportLeerlingenUitgebreidConfig> Dialog(TCSVImportUitgebreidConfig type)
     {
         auto dialog = std::make_unique<TImportLeerlingenUitgebreidConfig>();
         dialog->InitConnection(FAnnaConnection);
-        dialog->InitScreen(2, FAnna, type, Q("anna"));
+        dialog->InitScreen(2, FAnna, type, S("anna"));
         return dialog;
     }
 
     QStringList Omschrijvingen(int user)
     {
         QSqlQuery q = FServer.Session()->Exec(
-            Q("SELECT CSV_OMSCHRIJVING FROM CSVIMPORTCONFIGURATIE WHERE CSV_USER_FK = :U ORDER BY CSV_ID"),
-            {{Q("U"), user}});
+            S("SELECT CSV_OMSCHRIJVING FROM CSVIMPORTCONFIGURATIE WHERE CSV_USER_FK = :U ORDER BY CSV_ID"),
+            {{S("U"), user}});
         QStringList result;
         while (q.next())
             result << q.value(0).toString();
@@ -70,78 +66,78 @@ TEST_F(ImportConfigTest, SavesNewAndOverwritesOnlyAfterYes)
 {
     TScriptedDialogs dialogs;
     auto dialog = Dialog(tcsuSave);
-    EXPECT_EQ(dialog->Caption(), Q("Import leerlingen uit CSV: configuraties van user 'anna'"));
+    EXPECT_EQ(dialog->Caption(), S("Import leerlingen uit CSV: configuraties van user 'anna'"));
     // Bert's configuration is not Anna's to see here.
     EXPECT_TRUE(dialog->CDSImportConfiguratie()->IsEmpty());
     EXPECT_FALSE(dialog->BRename()->isVisibleTo(dialog.get()));
 
     dialog->BSave()->click();
-    EXPECT_EQ(dialogs.Texts(), QStringList{Q("Omschrijving is verplicht")});
+    EXPECT_EQ(dialogs.Texts(), QStringList{S("Omschrijving is verplicht")});
     EXPECT_EQ(dialog->ModalResult(), 0);
 
-    dialog->EOmschrijving()->setText(Q("Aanmeldingen"));
+    dialog->EOmschrijving()->setText(S("Aanmeldingen"));
     dialog->BSave()->click();
     EXPECT_EQ(dialog->ModalResult(), mrOk);
     const qint64 csvId = dialog->CSV_ID();
     ASSERT_GT(csvId, 0);
-    EXPECT_EQ(Omschrijvingen(FAnna), QStringList{Q("Aanmeldingen")});
+    EXPECT_EQ(Omschrijvingen(FAnna), QStringList{S("Aanmeldingen")});
 
     // The links of the screen go into it; saving again under the same
     // description in other letters asks, and Yes keeps one configuration
     // that holds exactly the links of then.
     QTemporaryDir dir;
-    const QString file = dir.filePath(Q("a.csv"));
+    const QString file = dir.filePath(S("a.csv"));
     QFile out(file);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write("Naam;Voornaam\r\n");
     out.close();
     TCSVImportQumoFields qumo;
     TCSVImportCSVFields csv(1);
-    TQumoClientDataSet details(Q("DSPCSVImportConfiguratieDetails"), FAnnaConnection);
+    TQumoClientDataSet details(S("DSPCSVImportConfiguratieDetails"), FAnnaConnection);
     TCSVImportLinkFields links(&qumo, &csv, &details);
     csv.ReadCSVFile(file, QLatin1Char(';'), 0);
-    ASSERT_EQ(links.LinkFields(Q("Naam"), 2), QString());
+    ASSERT_EQ(links.LinkFields(S("Naam"), 2), QString());
     links.SaveConfiguration(csvId);
 
     for (const TModalResult answer : {mrNo, mrYes}) {
         auto again = Dialog(tcsuSave);
-        again->EOmschrijving()->setText(Q("AANMELDINGEN"));
-        dialogs.ExpectQuestion(answer, Q("Er bestaat al een configuratie met deze omschrijving. Overschrijven?"));
+        again->EOmschrijving()->setText(S("AANMELDINGEN"));
+        dialogs.ExpectQuestion(answer, S("Er bestaat al een configuratie met deze omschrijving. Overschrijven?"));
         again->BSave()->click();
         EXPECT_EQ(again->ModalResult(), answer == mrYes ? mrOk : 0);
-        EXPECT_EQ(Omschrijvingen(FAnna), QStringList{Q("Aanmeldingen")});
+        EXPECT_EQ(Omschrijvingen(FAnna), QStringList{S("Aanmeldingen")});
         if (answer == mrYes) {
             EXPECT_EQ(again->CSV_ID(), csvId);
-            links.DeleteLink(Q("Naam"), 2);
-            ASSERT_EQ(links.LinkFields(Q("Voornaam"), 1), QString());
+            links.DeleteLink(S("Naam"), 2);
+            ASSERT_EQ(links.LinkFields(S("Voornaam"), 1), QString());
             links.SaveConfiguration(again->CSV_ID());
         }
     }
-    TQumoClientDataSet check(Q("DSPCSVImportConfiguratieDetails"), FAnnaConnection);
-    check.RefreshParam(Q("CSV_ID"), csvId);
+    TQumoClientDataSet check(S("DSPCSVImportConfiguratieDetails"), FAnnaConnection);
+    check.RefreshParam(S("CSV_ID"), csvId);
     ASSERT_EQ(check.RecordCount(), 1);
-    EXPECT_EQ(check.FieldByName(Q("CSD_CSVFIELDNAME"))->AsString(), Q("VOORNAAM"));
+    EXPECT_EQ(check.FieldByName(S("CSD_CSVFIELDNAME"))->AsString(), S("VOORNAAM"));
     EXPECT_EQ(dialogs.Verify(), "");
 }
 
 TEST_F(ImportConfigTest, RenamesOnlyAChangeAndDeletes)
 {
     TScriptedDialogs dialogs;
-    FServer.Session()->Exec(Q("INSERT INTO CSVIMPORTCONFIGURATIE (CSV_ID, CSV_USER_FK, CSV_INSTELLING_FK, "
+    FServer.Session()->Exec(S("INSERT INTO CSVIMPORTCONFIGURATIE (CSV_ID, CSV_USER_FK, CSV_INSTELLING_FK, "
                               "CSV_OMSCHRIJVING) VALUES (901, :U, 2, 'Van Anna')"),
-                            {{Q("U"), FAnna}});
+                            {{S("U"), FAnna}});
     auto dialog = Dialog(tcsuManage);
-    EXPECT_EQ(dialog->BSave()->text(), Q("Afsluiten"));
+    EXPECT_EQ(dialog->BSave()->text(), S("Afsluiten"));
     ASSERT_EQ(dialog->CDSImportConfiguratie()->RecordCount(), 1);
-    EXPECT_EQ(dialog->EOmschrijving()->text(), Q("Van Anna"));
+    EXPECT_EQ(dialog->EOmschrijving()->text(), S("Van Anna"));
     EXPECT_FALSE(dialog->BRename()->isEnabled());
     EXPECT_TRUE(dialog->BDelete()->isEnabled());
 
-    dialog->EOmschrijving()->setText(Q("Inschrijvingen"));
+    dialog->EOmschrijving()->setText(S("Inschrijvingen"));
     EXPECT_TRUE(dialog->BRename()->isEnabled());
     dialog->BRename()->click();
     EXPECT_FALSE(dialog->BRename()->isEnabled());
-    EXPECT_EQ(Omschrijvingen(FAnna), QStringList{Q("Inschrijvingen")});
+    EXPECT_EQ(Omschrijvingen(FAnna), QStringList{S("Inschrijvingen")});
 
     dialog->BDelete()->click();
     EXPECT_EQ(Omschrijvingen(FAnna), QStringList());
@@ -153,22 +149,22 @@ TEST_F(ImportConfigTest, TheServerRefusesAnotherUsersConfiguration)
 {
     // The screen's own list holds every user's configurations of the
     // institution; writing them is refused to anyone but their owner.
-    TQumoClientDataSet all(Q("DSPCSVImportConfiguratie"), FAnnaConnection);
-    all.SetIDField(Q("CSV_ID"));
-    all.RefreshParam(Q("IS_ID"), 2);
-    ASSERT_TRUE(all.Locate(Q("CSV_ID"), 900));
-    EXPECT_EQ(all.FieldByName(Q("U_NAAM"))->AsString(), Q("bert"));
+    TQumoClientDataSet all(S("DSPCSVImportConfiguratie"), FAnnaConnection);
+    all.SetIDField(S("CSV_ID"));
+    all.RefreshParam(S("IS_ID"), 2);
+    ASSERT_TRUE(all.Locate(S("CSV_ID"), 900));
+    EXPECT_EQ(all.FieldByName(S("U_NAAM"))->AsString(), S("bert"));
     all.Edit();
-    all.FieldByName(Q("CSV_OMSCHRIJVING"))->SetAsString(Q("Van Anna nu"));
+    all.FieldByName(S("CSV_OMSCHRIJVING"))->SetAsString(S("Van Anna nu"));
     EXPECT_ANY_THROW(all.Post());
     all.Cancel();
     EXPECT_ANY_THROW(all.Delete());
     // Nor may she save one in Bert's name.
     all.Append();
-    all.FieldByName(Q("CSV_USER_FK"))->SetAsInteger(FBert);
-    all.FieldByName(Q("CSV_INSTELLING_FK"))->SetAsInteger(2);
-    all.FieldByName(Q("CSV_OMSCHRIJVING"))->SetAsString(Q("Ondergeschoven"));
+    all.FieldByName(S("CSV_USER_FK"))->SetAsInteger(FBert);
+    all.FieldByName(S("CSV_INSTELLING_FK"))->SetAsInteger(2);
+    all.FieldByName(S("CSV_OMSCHRIJVING"))->SetAsString(S("Ondergeschoven"));
     EXPECT_ANY_THROW(all.Post());
     all.Cancel();
-    EXPECT_EQ(Omschrijvingen(FBert), QStringList{Q("Van Bert")});
+    EXPECT_EQ(Omschrijvingen(FBert), QStringList{S("Van Bert")});
 }

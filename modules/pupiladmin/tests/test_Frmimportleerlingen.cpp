@@ -5,6 +5,7 @@
 // separator, "" stands for one quote).
 
 #include "Frmimportleerlingen.h"
+#include "rtl/Literal.h"
 
 #include "Pdftext.h"
 #include "Regbasescreens.h"
@@ -28,11 +29,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString Q(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 const char* const cHeader = "Naam_kind;Voornaam_kind;Status;Geboorteplaats;RijksregisterNummer;GebDat;Geslacht;"
                             "INDStatus;Straat;Nummer;Bus;Postcode;Gemeente;Naam_ouder;Voornaam_ouder;Gsm;Email";
@@ -69,7 +65,7 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         if (byteOrderMark)
             file.write("\xEF\xBB\xBF");
-        file.write((QStringList{header} + lines).join(Q("\r\n")).toUtf8() + "\r\n");
+        file.write((QStringList{header} + lines).join(S("\r\n")).toUtf8() + "\r\n");
         return path;
     }
 
@@ -82,7 +78,7 @@ protected:
 
     int Count(const char* sql)
     {
-        QSqlQuery q = FServer.Session()->Exec(Q(sql));
+        QSqlQuery q = FServer.Session()->Exec(S(sql));
         return q.next() ? q.value(0).toInt() : -1;
     }
 
@@ -96,12 +92,12 @@ protected:
 
 TEST_F(ImportLeerlingenTest, RegisteredUnderHulpschermen)
 {
-    const TQumoFormDef* def = FormManager().FindFormDef(Q("TImportLeerlingenForm"));
+    const TQumoFormDef* def = FormManager().FindFormDef(S("TImportLeerlingenForm"));
     ASSERT_NE(def, nullptr);
-    EXPECT_EQ(def->TopMenu, Q("Leerlingen"));
-    EXPECT_EQ(def->MenuPath, Q("Hulpschermen|Import leerlingen uit CSV"));
-    EXPECT_EQ(FForm->Caption(), Q("LL Hulpschermen Import leerlingen uit CSV"));
-    EXPECT_EQ(FForm->DefaultBrowserForm(), Q("TLLHulpBrowseISForm"));
+    EXPECT_EQ(def->TopMenu, S("Leerlingen"));
+    EXPECT_EQ(def->MenuPath, S("Hulpschermen|Import leerlingen uit CSV"));
+    EXPECT_EQ(FForm->Caption(), S("LL Hulpschermen Import leerlingen uit CSV"));
+    EXPECT_EQ(FForm->DefaultBrowserForm(), S("TLLHulpBrowseISForm"));
 }
 
 TEST_F(ImportLeerlingenTest, ChecksTheHeaderCaseInsensitivelyAndAsksOnlyTheRequiredColumns)
@@ -110,32 +106,32 @@ TEST_F(ImportLeerlingenTest, ChecksTheHeaderCaseInsensitivelyAndAsksOnlyTheRequi
     // Without a file "Inlezen" cannot be pressed.
     EXPECT_FALSE(FForm->BRead()->isEnabled());
 
-    const QString lower = Write(Q("lower.csv"),
-                                Q("naam_kind;VOORNAAM_KIND;geboorteplaats;rijksregisternummer;gebdat;geslacht;straat;"
+    const QString lower = Write(S("lower.csv"),
+                                S("naam_kind;VOORNAAM_KIND;geboorteplaats;rijksregisternummer;gebdat;geslacht;straat;"
                                   "nummer;bus;postcode;gemeente"),
-                                {Q("Peeters;Lotte;Gent;;01/02/2020;V;Kerkstraat;1;;9000;Gent")});
+                                {S("Peeters;Lotte;Gent;;01/02/2020;V;Kerkstraat;1;;9000;Gent")});
     Read(lower);
     EXPECT_EQ(dialogs.Texts(), QStringList());
     EXPECT_EQ(FForm->ImportDataCSV()->RecordCount(), 1);
-    EXPECT_EQ(FForm->BRead()->text(), Q("Leegmaken"));
+    EXPECT_EQ(FForm->BRead()->text(), S("Leegmaken"));
     EXPECT_TRUE(FForm->BImporteren()->isEnabled());
 
     // After "Leegmaken" a header without "Bus" is refused.
     FForm->BRead()->click();
-    EXPECT_EQ(FForm->BRead()->text(), Q("Inle&zen"));
-    const QString zonderBus = Write(Q("zonderbus.csv"),
-                                    Q("Naam_kind;Voornaam_kind;Geboorteplaats;RijksregisterNummer;GebDat;Geslacht;"
+    EXPECT_EQ(FForm->BRead()->text(), S("Inle&zen"));
+    const QString zonderBus = Write(S("zonderbus.csv"),
+                                    S("Naam_kind;Voornaam_kind;Geboorteplaats;RijksregisterNummer;GebDat;Geslacht;"
                                       "Straat;Nummer;Postcode;Gemeente"),
-                                    {Q("Peeters;Lotte;Gent;;01/02/2020;V;Kerkstraat;1;9000;Gent")});
+                                    {S("Peeters;Lotte;Gent;;01/02/2020;V;Kerkstraat;1;9000;Gent")});
     Read(zonderBus);
-    EXPECT_EQ(dialogs.Texts(), QStringList{Q("Veldnamen in importbestand zijn niet volledig of niet correct.")});
+    EXPECT_EQ(dialogs.Texts(), QStringList{S("Veldnamen in importbestand zijn niet volledig of niet correct.")});
     EXPECT_FALSE(FForm->ImportDataCSV()->Active());
     // Importing what was not read names the first missing column.
     FForm->BImporteren()->click();
-    EXPECT_EQ(dialogs.Texts().last(), Q("Veld Naam_kind niet gevonden"));
+    EXPECT_EQ(dialogs.Texts().last(), S("Veld Naam_kind niet gevonden"));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 482"), 0);
 
-    EXPECT_EQ(TImportLeerlingenForm::SplitHeader(Q("a;\"b c\" d;;e")), (QStringList{Q("a"), Q("b c"), Q("d"), Q(""), Q("e")}));
+    EXPECT_EQ(TImportLeerlingenForm::SplitHeader(S("a;\"b c\" d;;e")), (QStringList{S("a"), S("b c"), S("d"), S(""), S("e")}));
 }
 
 TEST_F(ImportLeerlingenTest, ImportsTheRowsRenamesTheFileAndPrintsTheResult)
@@ -143,16 +139,16 @@ TEST_F(ImportLeerlingenTest, ImportsTheRowsRenamesTheFileAndPrintsTheResult)
     TScriptedDialogs dialogs;
     const int leerlingen = Count("SELECT COUNT(*) FROM LEERLING");
     // An older processed file of that name is replaced.
-    QFile older(FDir.filePath(Q("Verwerktinschrijvingen.csv")));
+    QFile older(FDir.filePath(S("Verwerktinschrijvingen.csv")));
     ASSERT_TRUE(older.open(QIODevice::WriteOnly));
     older.write("oud");
     older.close();
     const QString path = Write(
-        Q("inschrijvingen.csv"), Q(cHeader),
-        {Q("Peeters;Lotte;Nieuw;Gent;20020112345;01/02/2020;V;;\"Kerkstraat; achteraan\";1;B;9000;Gent;Peeters;Jan;"
+        S("inschrijvingen.csv"), S(cHeader),
+        {S("Peeters;Lotte;Nieuw;Gent;20020112345;01/02/2020;V;;\"Kerkstraat; achteraan\";1;B;9000;Gent;Peeters;Jan;"
            "0475123456;jan@x.be"),
          // Ella Vermeulen is known by her national number.
-         Q("Vermeulen;Ella;Nieuw;Gent;12051100479;11/05/2012;V;;Dorpsstraat;13;A;9000;Gent;;;;")},
+         S("Vermeulen;Ella;Nieuw;Gent;12051100479;11/05/2012;V;;Dorpsstraat;13;A;9000;Gent;;;;")},
         // Saved as UTF-8 with its mark, which the header check passes over.
         true);
     Read(path);
@@ -163,16 +159,16 @@ TEST_F(ImportLeerlingenTest, ImportsTheRowsRenamesTheFileAndPrintsTheResult)
 
     EXPECT_EQ(Count("SELECT COUNT(*) FROM LEERLING"), leerlingen + 1);
     QSqlQuery q = FServer.Session()->Exec(
-        Q("SELECT LL_ID, LL_GESLACHT, LL_GEBOORTEDATUM, LL_VADERNAAM, LA_STRAAT, LA_STRAATBUS, LA_POSTNUMMER "
+        S("SELECT LL_ID, LL_GESLACHT, LL_GEBOORTEDATUM, LL_VADERNAAM, LA_STRAAT, LA_STRAATBUS, LA_POSTNUMMER "
           "FROM LEERLING JOIN LEERLINGADRES ON LA_LEERLING_FK = LL_ID WHERE LL_RIJKSREGISTERNR = '20020112345'"));
     ASSERT_TRUE(q.next());
     const int nieuw = q.value(0).toInt();
-    EXPECT_EQ(q.value(1).toString(), Q("V"));
-    EXPECT_EQ(q.value(2).toString(), Q("2020-02-01"));
-    EXPECT_EQ(q.value(3).toString(), Q("Peeters"));
-    EXPECT_EQ(q.value(4).toString(), Q("Kerkstraat; achteraan"));
-    EXPECT_EQ(q.value(5).toString(), Q("B"));
-    EXPECT_EQ(q.value(6).toString(), Q("9000"));
+    EXPECT_EQ(q.value(1).toString(), S("V"));
+    EXPECT_EQ(q.value(2).toString(), S("2020-02-01"));
+    EXPECT_EQ(q.value(3).toString(), S("Peeters"));
+    EXPECT_EQ(q.value(4).toString(), S("Kerkstraat; achteraan"));
+    EXPECT_EQ(q.value(5).toString(), S("B"));
+    EXPECT_EQ(q.value(6).toString(), S("9000"));
 
     // One result row per file row, with its pupil.
     ASSERT_TRUE(FForm->PCPages()->isTabVisible(1));
@@ -180,31 +176,31 @@ TEST_F(ImportLeerlingenTest, ImportsTheRowsRenamesTheFileAndPrintsTheResult)
     TQumoClientDataSet* result = FForm->CDSImportLeerlingen();
     ASSERT_EQ(result->RecordCount(), 2);
     result->First();
-    EXPECT_EQ(result->FieldByName(Q("J_TEXT1"))->AsString(), Q("Peeters"));
-    EXPECT_EQ(result->FieldByName(Q("LL_ID"))->AsInteger(), nieuw);
-    EXPECT_EQ(result->FieldByName(Q("J_EXTRALONGTEXT1"))->AsString(), Q("Nieuwe leerling aangemaakt"));
+    EXPECT_EQ(result->FieldByName(S("J_TEXT1"))->AsString(), S("Peeters"));
+    EXPECT_EQ(result->FieldByName(S("LL_ID"))->AsInteger(), nieuw);
+    EXPECT_EQ(result->FieldByName(S("J_EXTRALONGTEXT1"))->AsString(), S("Nieuwe leerling aangemaakt"));
     result->Next();
-    EXPECT_EQ(result->FieldByName(Q("LL_ID"))->AsInteger(), 13);
-    EXPECT_EQ(result->FieldByName(Q("J_EXTRALONGTEXT1"))->AsString(), Q("Bestaande leerling"));
+    EXPECT_EQ(result->FieldByName(S("LL_ID"))->AsInteger(), 13);
+    EXPECT_EQ(result->FieldByName(S("J_EXTRALONGTEXT1"))->AsString(), S("Bestaande leerling"));
 
     // The file is marked processed, the older one replaced.
     EXPECT_FALSE(QFile::exists(path));
-    QFile verwerkt(FDir.filePath(Q("Verwerktinschrijvingen.csv")));
+    QFile verwerkt(FDir.filePath(S("Verwerktinschrijvingen.csv")));
     ASSERT_TRUE(verwerkt.open(QIODevice::ReadOnly));
     EXPECT_TRUE(verwerkt.readAll().startsWith("\xEF\xBB\xBFNaam_kind;"));
 
     // The listing prints the result rows.
-    const QString pdf = FDir.filePath(Q("listing.pdf"));
-    FForm->ReportExport(Q("Volledige listing"), Q("PDF"), pdf, false);
+    const QString pdf = FDir.filePath(S("listing.pdf"));
+    FForm->ReportExport(S("Volledige listing"), S("PDF"), pdf, false);
     const QString text = Pdftext::Text(pdf);
-    EXPECT_TRUE(text.contains(Q("Nieuwe leerling aangemaakt"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(Q("Vermeulen"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(S("Nieuwe leerling aangemaakt"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(S("Vermeulen"))) << text.toStdString();
 
     // "Leegmaken" cleans the job.
     const int job = FForm->JobID();
     FForm->BRead()->click();
     ASSERT_GT(job, 0);
-    QSqlQuery rows = FServer.Session()->Exec(Q("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = :J"), {{Q("J"), job}});
+    QSqlQuery rows = FServer.Session()->Exec(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = :J"), {{S("J"), job}});
     ASSERT_TRUE(rows.next());
     EXPECT_EQ(rows.value(0).toInt(), 0);
     EXPECT_EQ(FForm->JobID(), -1);
@@ -214,7 +210,7 @@ TEST_F(ImportLeerlingenTest, ImportsTheRowsRenamesTheFileAndPrintsTheResult)
 TEST_F(ImportLeerlingenTest, AHeaderOnlyFileRunsNoJobAndStaysUnprocessed)
 {
     TScriptedDialogs dialogs;
-    const QString path = Write(Q("leeg.csv"), Q(cHeader), {});
+    const QString path = Write(S("leeg.csv"), S(cHeader), {});
     Read(path);
     FForm->BImporteren()->click();
     EXPECT_EQ(dialogs.Texts(), QStringList());
@@ -224,5 +220,5 @@ TEST_F(ImportLeerlingenTest, AHeaderOnlyFileRunsNoJobAndStaysUnprocessed)
     EXPECT_EQ(FForm->CDSImportLeerlingen()->RecordCount(), 0);
     // Nothing was processed, so nothing is marked processed.
     EXPECT_TRUE(QFile::exists(path));
-    EXPECT_FALSE(QFile::exists(FDir.filePath(Q("Verwerktleeg.csv"))));
+    EXPECT_FALSE(QFile::exists(FDir.filePath(S("Verwerktleeg.csv"))));
 }

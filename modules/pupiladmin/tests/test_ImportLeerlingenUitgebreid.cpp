@@ -3,6 +3,7 @@
 // and their saving into a configuration on the embedded server.
 
 #include "ImportLeerlingenUitgebreid.h"
+#include "rtl/Literal.h"
 
 #include "Testserver.h"
 #include "comn/Qumoutils.h"
@@ -17,11 +18,6 @@
 #include <functional>
 
 namespace {
-
-QString Q(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class CSVFile
 {
@@ -64,17 +60,17 @@ TEST(ImportLeerlingenUitgebreidTable, HoldsTheFixedRowsAndCounters)
     QList<int> mandatory;
     QSet<QString> normalised;
     for (int i = 0; i < qumo.Count(); ++i) {
-        if (qumo.GetMandatoryAsText(i) == Q("Ja"))
+        if (qumo.GetMandatoryAsText(i) == S("Ja"))
             mandatory.append(i);
         normalised.insert(TCSVImportLeerlingenUitgebreid::Normalize(qumo.GetFieldName(i)));
         EXPECT_EQ(qumo.IndexByName(qumo.GetFieldName(i)), i) << i;
     }
     EXPECT_EQ(mandatory, (QList<int>{1, 2, 5, 6, 8, 11, 16, 17, 20}));
     EXPECT_EQ(normalised.size(), 190);
-    EXPECT_EQ(qumo.GetMandatoryAsText(0), Q("Nee"));
-    EXPECT_EQ(qumo.GetMandatoryAsText(1), Q("Ja"));
-    EXPECT_EQ(qumo.GetDescription(0), Q("* Niet importeren *"));
-    EXPECT_EQ(qumo.DoNotImportValue(), Q("* Niet importeren *"));
+    EXPECT_EQ(qumo.GetMandatoryAsText(0), S("Nee"));
+    EXPECT_EQ(qumo.GetMandatoryAsText(1), S("Ja"));
+    EXPECT_EQ(qumo.GetDescription(0), S("* Niet importeren *"));
+    EXPECT_EQ(qumo.DoNotImportValue(), S("* Niet importeren *"));
 
     // Rows read by later steps of the import, cell by cell.
     EXPECT_STREQ(qumo.Field(76).YesNo, "No");
@@ -114,42 +110,42 @@ TEST(ImportLeerlingenUitgebreidTable, NormalisesAsTheBestFitTableFolds)
         {"12 ab", "12AB"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TCSVImportLeerlingenUitgebreid::Normalize(Q(c.Text)), Q(c.Normalised)) << c.Text;
+        EXPECT_EQ(TCSVImportLeerlingenUitgebreid::Normalize(S(c.Text)), S(c.Normalised)) << c.Text;
 
     TCSVImportQumoFields qumo;
-    EXPECT_EQ(qumo.IndexByName(Q("Officieel adres e-mail")), 25);
-    EXPECT_EQ(qumo.IndexByName(Q("officieel-adres E-MAIL")), 25);
-    EXPECT_EQ(qumo.IndexByName(Q("Géboortedatum")), 5);
-    EXPECT_EQ(qumo.IndexByName(Q("Onbestaand veld")), -1);
+    EXPECT_EQ(qumo.IndexByName(S("Officieel adres e-mail")), 25);
+    EXPECT_EQ(qumo.IndexByName(S("officieel-adres E-MAIL")), 25);
+    EXPECT_EQ(qumo.IndexByName(S("Géboortedatum")), 5);
+    EXPECT_EQ(qumo.IndexByName(S("Onbestaand veld")), -1);
 }
 
 TEST(ImportLeerlingenUitgebreidTable, LinksAndCountsTargetFields)
 {
     TCSVImportQumoFields qumo;
-    EXPECT_EQ(qumo.LinkField(Q("Voornaam")), QString());
+    EXPECT_EQ(qumo.LinkField(S("Voornaam")), QString());
     EXPECT_TRUE(qumo.GetIsLinked(1));
     EXPECT_EQ(qumo.MandatoryFieldsNotYetLinkedCount(), 8);
     EXPECT_EQ(qumo.LinkedFieldsCount(), 1);
-    EXPECT_EQ(qumo.LinkField(Q("Voornaam")), Q("Veld 'Voornaam' is al gekoppeld"));
+    EXPECT_EQ(qumo.LinkField(S("Voornaam")), S("Veld 'Voornaam' is al gekoppeld"));
     EXPECT_EQ(qumo.MandatoryFieldsNotYetLinkedCount(), 8);
     EXPECT_EQ(qumo.LinkedFieldsCount(), 1);
-    EXPECT_EQ(qumo.LinkField(Q("Roepnaam")), QString());
+    EXPECT_EQ(qumo.LinkField(S("Roepnaam")), QString());
     EXPECT_EQ(qumo.MandatoryFieldsNotYetLinkedCount(), 8);
     EXPECT_EQ(qumo.LinkedFieldsCount(), 2);
-    EXPECT_EQ(qumo.LinkField(Q("Iets anders")), Q("Veld 'Iets anders' niet gevonden"));
+    EXPECT_EQ(qumo.LinkField(S("Iets anders")), S("Veld 'Iets anders' niet gevonden"));
 
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(qumo.LinkField(Q("* Niet importeren *")), QString());
-        EXPECT_EQ(qumo.LinkField(Q("niet importeren")), QString());
+        EXPECT_EQ(qumo.LinkField(S("* Niet importeren *")), QString());
+        EXPECT_EQ(qumo.LinkField(S("niet importeren")), QString());
     }
     EXPECT_FALSE(qumo.GetIsLinked(0));
     EXPECT_EQ(qumo.LinkedFieldsCount(), 2);
-    qumo.DeleteLink(Q("* Niet importeren *"));
-    qumo.DeleteLink(Q("Iets anders"));
+    qumo.DeleteLink(S("* Niet importeren *"));
+    qumo.DeleteLink(S("Iets anders"));
     EXPECT_EQ(qumo.LinkedFieldsCount(), 2);
 
-    qumo.DeleteLink(Q("Voornaam"));
-    qumo.DeleteLink(Q("Voornaam")); // a second removal changes nothing
+    qumo.DeleteLink(S("Voornaam"));
+    qumo.DeleteLink(S("Voornaam")); // a second removal changes nothing
     EXPECT_EQ(qumo.MandatoryFieldsNotYetLinkedCount(), 9);
     EXPECT_EQ(qumo.LinkedFieldsCount(), 1);
     qumo.Reset();
@@ -166,18 +162,18 @@ TEST(ImportLeerlingenUitgebreidCSV, SplitsStrictlyAtTheSeparator)
         QStringList Values;
     };
     const Case cases[] = {
-        {"Naam;Voornaam;Geboortedatum", {Q("Naam"), Q("Voornaam"), Q("Geboortedatum")}},
-        {"Naam;\"Voor;naam\";X", {Q("Naam"), Q("Voor;naam"), Q("X")}},
-        {"a;\"zei \"\"hallo\"\"\";b", {Q("a"), Q("zei \"hallo\""), Q("b")}},
-        {" a b ; c", {Q(" a b "), Q(" c")}},
-        {"a;b;", {Q("a"), Q("b"), QString()}},
+        {"Naam;Voornaam;Geboortedatum", {S("Naam"), S("Voornaam"), S("Geboortedatum")}},
+        {"Naam;\"Voor;naam\";X", {S("Naam"), S("Voor;naam"), S("X")}},
+        {"a;\"zei \"\"hallo\"\"\";b", {S("a"), S("zei \"hallo\""), S("b")}},
+        {" a b ; c", {S(" a b "), S(" c")}},
+        {"a;b;", {S("a"), S("b"), QString()}},
         {";", {QString(), QString()}},
-        {"a;;b", {Q("a"), QString(), Q("b")}},
+        {"a;;b", {S("a"), QString(), S("b")}},
         {"\"\"", {QString()}},
         {"", {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TCSVImportCSVFields::SplitLine(Q(c.Line), QLatin1Char(';')), c.Values) << c.Line;
+        EXPECT_EQ(TCSVImportCSVFields::SplitLine(S(c.Line), QLatin1Char(';')), c.Values) << c.Line;
 }
 
 TEST(ImportLeerlingenUitgebreidCSV, ReadsHeaderAndExampleLine)
@@ -191,46 +187,46 @@ TEST(ImportLeerlingenUitgebreidCSV, ReadsHeaderAndExampleLine)
     ASSERT_EQ(csv.Count(), 3);
     EXPECT_EQ(csv.FieldsNotYetLinkedCount(), 3);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(csv.GetLinkedQumoFieldName(i), Q("Nog te koppelen"));
-        EXPECT_EQ(csv.GetLinkedQumoFieldDescription(i), Q("Nog te koppelen"));
+        EXPECT_EQ(csv.GetLinkedQumoFieldName(i), S("Nog te koppelen"));
+        EXPECT_EQ(csv.GetLinkedQumoFieldDescription(i), S("Nog te koppelen"));
         EXPECT_EQ(csv.GetLinkedQumoIndex(i), -1);
         EXPECT_FALSE(csv.GetIsLinked(i));
     }
-    EXPECT_EQ(csv.GetExampleValue(1), Q("Jan"));
+    EXPECT_EQ(csv.GetExampleValue(1), S("Jan"));
 
     // Windows-1252 text without a byte-order mark.
     const QString ansi = files.Write("Leerling \xE9\xE9n;Straat\nX\n");
     EXPECT_EQ(TCSVImportCSVFields::GetFileEncoding(ansi), 0);
     csv.Reset();
     csv.ReadCSVFile(ansi, QLatin1Char(';'), 0);
-    EXPECT_EQ(csv.GetFieldName(0), Q("Leerling één"));
-    EXPECT_EQ(csv.GetExampleValue(0), Q("X"));
+    EXPECT_EQ(csv.GetFieldName(0), S("Leerling één"));
+    EXPECT_EQ(csv.GetExampleValue(0), S("X"));
     EXPECT_EQ(csv.GetExampleValue(1), QString()); // no value in the example line
 
     const QString utf8 = files.Write("\xEF\xBB\xBFNaam;Gemeente \xC3\xA9;\n");
     ASSERT_EQ(TCSVImportCSVFields::GetFileEncoding(utf8), 65001);
     csv.Reset();
     csv.ReadCSVFile(utf8, QLatin1Char(';'), 65001);
-    EXPECT_EQ(csv.GetFieldName(0), Q("Naam")); // the mark is no part of the name
-    EXPECT_EQ(csv.GetFieldName(1), Q("Gemeente é"));
+    EXPECT_EQ(csv.GetFieldName(0), S("Naam")); // the mark is no part of the name
+    EXPECT_EQ(csv.GetFieldName(1), S("Gemeente é"));
     EXPECT_EQ(csv.Count(), 3);
     EXPECT_EQ(csv.GetFieldName(2), QString());
     // Only the header: its names are the examples.
-    EXPECT_EQ(csv.GetExampleValue(0), Q("Naam"));
-    EXPECT_EQ(csv.GetExampleValue(1), Q("Gemeente é"));
+    EXPECT_EQ(csv.GetExampleValue(0), S("Naam"));
+    EXPECT_EQ(csv.GetExampleValue(1), S("Gemeente é"));
 
     // Lines ended by a lone carriage return.
     csv.Reset();
     csv.ReadCSVFile(files.Write("A;B\rx;y\r"), QLatin1Char(';'), 0);
     EXPECT_EQ(csv.Count(), 2);
-    EXPECT_EQ(csv.GetExampleValue(1), Q("y"));
+    EXPECT_EQ(csv.GetExampleValue(1), S("y"));
 
     EXPECT_EQ(ClientError([&] { TCSVImportCSVFields::GetFileEncoding(files.Write(QByteArray("\xFF\xFEN\0a\0", 6))); }),
-              Q("Codering 'UTF-16LE' bestand wordt niet ondersteund"));
+              S("Codering 'UTF-16LE' bestand wordt niet ondersteund"));
     EXPECT_EQ(ClientError([&] { TCSVImportCSVFields::GetFileEncoding(files.Write(QByteArray("\xFE\xFF\0N\0a", 6))); }),
-              Q("Codering 'UTF-16BE' bestand wordt niet ondersteund"));
+              S("Codering 'UTF-16BE' bestand wordt niet ondersteund"));
     EXPECT_EQ(ClientError([&] { TCSVImportCSVFields::GetFileEncoding(files.Missing()); }),
-              Q("Bestand '%1' niet gevonden").arg(files.Missing()));
+              S("Bestand '%1' niet gevonden").arg(files.Missing()));
 }
 
 TEST(ImportLeerlingenUitgebreidCSV, LinksReachTheFirstOfAlikeNamesAndTheEmptyLastColumn)
@@ -243,18 +239,18 @@ TEST(ImportLeerlingenUitgebreidCSV, LinksReachTheFirstOfAlikeNamesAndTheEmptyLas
     ASSERT_EQ(csv.Count(), 4);
     EXPECT_EQ(csv.FieldsNotYetLinkedCount(), 4);
 
-    EXPECT_EQ(links.LinkFields(Q("VOORNAAM"), 1), QString());
+    EXPECT_EQ(links.LinkFields(S("VOORNAAM"), 1), QString());
     EXPECT_EQ(csv.GetLinkedQumoIndex(0), 1);
     EXPECT_EQ(csv.GetLinkedQumoIndex(1), -1);
     EXPECT_TRUE(csv.GetIsLinked(0));
-    EXPECT_EQ(csv.GetLinkedQumoFieldDescription(0), Q("Leerling voornaam"));
+    EXPECT_EQ(csv.GetLinkedQumoFieldDescription(0), S("Leerling voornaam"));
 
-    EXPECT_EQ(links.LinkFields(Q("Naam"), 2), QString());
+    EXPECT_EQ(links.LinkFields(S("Naam"), 2), QString());
     EXPECT_EQ(links.LinkFields(QString(), 0), QString());
-    EXPECT_EQ(csv.GetLinkedQumoFieldName(3), Q("* Niet importeren *"));
+    EXPECT_EQ(csv.GetLinkedQumoFieldName(3), S("* Niet importeren *"));
     EXPECT_FALSE(csv.GetIsLinked(3));
     EXPECT_EQ(csv.FieldsNotYetLinkedCount(), 1); // the second "voornaam" column is out of reach by name
-    EXPECT_EQ(links.LinkFields(Q("Onbekend"), 3), Q("Veld 'Onbekend' niet gevonden"));
+    EXPECT_EQ(links.LinkFields(S("Onbekend"), 3), S("Veld 'Onbekend' niet gevonden"));
     EXPECT_FALSE(qumo.GetIsLinked(3)); // the target side was undone
     EXPECT_EQ(qumo.LinkedFieldsCount(), 2);
 }
@@ -267,37 +263,37 @@ TEST(ImportLeerlingenUitgebreidCSV, UndoesLinksAndRemovals)
     TCSVImportLinkFields links(&qumo, &csv, nullptr);
     csv.ReadCSVFile(files.Write("Naam;Voornaam;Familienaam\n"), QLatin1Char(';'), 0);
 
-    EXPECT_EQ(links.LinkFields(Q("Voornaam"), 1), QString());
-    EXPECT_EQ(links.LinkFields(Q("Naam"), 1), Q("Veld 'Voornaam' is al gekoppeld"));
+    EXPECT_EQ(links.LinkFields(S("Voornaam"), 1), QString());
+    EXPECT_EQ(links.LinkFields(S("Naam"), 1), S("Veld 'Voornaam' is al gekoppeld"));
     EXPECT_EQ(links.UndoListCount(), 1);
     EXPECT_EQ(qumo.MandatoryFieldsNotYetLinkedCount(), 8);
 
     // Undo of a link: both sides free.
-    EXPECT_EQ(links.LinkFields(Q("Naam"), 2), QString());
+    EXPECT_EQ(links.LinkFields(S("Naam"), 2), QString());
     int index = 99;
     QString name;
     EXPECT_EQ(links.UndoMostRecentLink(index, name), 0);
     EXPECT_EQ(index, -1);
-    EXPECT_EQ(name, Q("Naam"));
+    EXPECT_EQ(name, S("Naam"));
     EXPECT_FALSE(qumo.GetIsLinked(2));
     EXPECT_EQ(csv.GetLinkedQumoIndex(0), -1);
     EXPECT_EQ(csv.FieldsNotYetLinkedCount(), 2);
 
     // Undo of a removal: the link is back.
-    links.DeleteLink(Q("Voornaam"), 1);
+    links.DeleteLink(S("Voornaam"), 1);
     EXPECT_FALSE(qumo.GetIsLinked(1));
     EXPECT_EQ(csv.FieldsNotYetLinkedCount(), 3);
     EXPECT_EQ(links.UndoMostRecentLink(index, name), 1);
     EXPECT_EQ(index, 1);
-    EXPECT_EQ(name, Q("Voornaam"));
+    EXPECT_EQ(name, S("Voornaam"));
     EXPECT_TRUE(qumo.GetIsLinked(1));
     EXPECT_EQ(csv.GetLinkedQumoIndex(1), 1);
     EXPECT_EQ(csv.FieldsNotYetLinkedCount(), 2);
 
     // A moved link: two entries, undone one by one.
     const int before = links.UndoListCount();
-    links.DeleteLink(Q("Voornaam"), 1);
-    EXPECT_EQ(links.LinkFields(Q("Familienaam"), 1), QString());
+    links.DeleteLink(S("Voornaam"), 1);
+    EXPECT_EQ(links.LinkFields(S("Familienaam"), 1), QString());
     EXPECT_EQ(links.UndoListCount(), before + 2);
     EXPECT_EQ(links.UndoMostRecentLink(index, name), 0);
     EXPECT_EQ(links.UndoMostRecentLink(index, name), 1);
@@ -305,16 +301,16 @@ TEST(ImportLeerlingenUitgebreidCSV, UndoesLinksAndRemovals)
     EXPECT_EQ(csv.GetLinkedQumoIndex(2), -1);
 
     // A removal that cannot be restored because the target is taken again.
-    links.DeleteLink(Q("Voornaam"), 1);
-    EXPECT_EQ(links.LinkFields(Q("Familienaam"), 1), QString());
+    links.DeleteLink(S("Voornaam"), 1);
+    EXPECT_EQ(links.LinkFields(S("Familienaam"), 1), QString());
     links.Reset();
     EXPECT_EQ(links.UndoMostRecentLink(index, name), -1);
-    links.DeleteLink(Q("Familienaam"), 1);
-    EXPECT_EQ(links.LinkFields(Q("Naam"), 1), QString());
-    links.DeleteLink(Q("Naam"), 1);
-    EXPECT_EQ(links.LinkFields(Q("Voornaam"), 1), QString());
+    links.DeleteLink(S("Familienaam"), 1);
+    EXPECT_EQ(links.LinkFields(S("Naam"), 1), QString());
+    links.DeleteLink(S("Naam"), 1);
+    EXPECT_EQ(links.LinkFields(S("Voornaam"), 1), QString());
     links.UndoMostRecentLink(index, name); // Voornaam freed again
-    EXPECT_EQ(qumo.LinkField(Q("Voornaam")), QString()); // someone else takes the target
+    EXPECT_EQ(qumo.LinkField(S("Voornaam")), QString()); // someone else takes the target
     EXPECT_EQ(links.UndoMostRecentLink(index, name), -1);
     EXPECT_EQ(csv.GetLinkedQumoIndex(0), -1);
     EXPECT_EQ(links.UndoListCount(), 2);
@@ -323,56 +319,56 @@ TEST(ImportLeerlingenUitgebreidCSV, UndoesLinksAndRemovals)
 TEST(ImportLeerlingenUitgebreidCSV, SavesExactlyTheCurrentLinksIntoAConfiguration)
 {
     TTestServer server;
-    const int userId = server.CreateUser(Q("secretariaat"), {{Q("TImportLeerlingenUitgebreidForm"), 15}});
-    const auto connection = server.Login(Q("secretariaat"));
+    const int userId = server.CreateUser(S("secretariaat"), {{S("TImportLeerlingenUitgebreidForm"), 15}});
+    const auto connection = server.Login(S("secretariaat"));
 
-    TQumoClientDataSet configs(Q("DSPCSVImportConfiguratie"), connection);
-    configs.SetIDField(Q("CSV_ID"));
-    configs.RefreshParam(Q("IS_ID"), 1);
+    TQumoClientDataSet configs(S("DSPCSVImportConfiguratie"), connection);
+    configs.SetIDField(S("CSV_ID"));
+    configs.RefreshParam(S("IS_ID"), 1);
     configs.Append();
-    configs.FieldByName(Q("CSV_USER_FK"))->SetAsInteger(userId);
-    configs.FieldByName(Q("CSV_INSTELLING_FK"))->SetAsInteger(1);
-    configs.FieldByName(Q("CSV_OMSCHRIJVING"))->SetAsString(Q("Nieuwe leerlingen"));
+    configs.FieldByName(S("CSV_USER_FK"))->SetAsInteger(userId);
+    configs.FieldByName(S("CSV_INSTELLING_FK"))->SetAsInteger(1);
+    configs.FieldByName(S("CSV_OMSCHRIJVING"))->SetAsString(S("Nieuwe leerlingen"));
     configs.Post();
-    const qint64 csvId = configs.FieldByName(Q("CSV_ID"))->AsLargeInt();
+    const qint64 csvId = configs.FieldByName(S("CSV_ID"))->AsLargeInt();
     ASSERT_GT(csvId, 0);
 
     CSVFile files;
     TCSVImportQumoFields qumo;
     TCSVImportCSVFields csv(1);
-    TQumoClientDataSet details(Q("DSPCSVImportConfiguratieDetails"), connection);
+    TQumoClientDataSet details(S("DSPCSVImportConfiguratieDetails"), connection);
     TCSVImportLinkFields links(&qumo, &csv, &details);
     csv.ReadCSVFile(files.Write("Naam;Voor-naam;Opmerking;Geboortedatum\n"), QLatin1Char(';'), 0);
-    ASSERT_EQ(links.LinkFields(Q("Naam"), 2), QString());
-    ASSERT_EQ(links.LinkFields(Q("Voor-naam"), 1), QString());
-    ASSERT_EQ(links.LinkFields(Q("Opmerking"), 0), QString());
+    ASSERT_EQ(links.LinkFields(S("Naam"), 2), QString());
+    ASSERT_EQ(links.LinkFields(S("Voor-naam"), 1), QString());
+    ASSERT_EQ(links.LinkFields(S("Opmerking"), 0), QString());
     links.SaveConfiguration(csvId);
     EXPECT_FALSE(details.Active());
 
-    links.DeleteLink(Q("Naam"), 2);
-    ASSERT_EQ(links.LinkFields(Q("Geboortedatum"), 5), QString());
+    links.DeleteLink(S("Naam"), 2);
+    ASSERT_EQ(links.LinkFields(S("Geboortedatum"), 5), QString());
     links.SaveConfiguration(csvId);
     EXPECT_FALSE(details.Active());
 
-    TQumoClientDataSet check(Q("DSPCSVImportConfiguratieDetails"), connection);
-    check.RefreshParam(Q("CSV_ID"), csvId);
+    TQumoClientDataSet check(S("DSPCSVImportConfiguratieDetails"), connection);
+    check.RefreshParam(S("CSV_ID"), csvId);
     QStringList stored;
     for (check.First(); !check.Eof(); check.Next())
-        stored << QStringLiteral("%1=%2").arg(check.FieldByName(Q("CSD_CSVFIELDNAME"))->AsString(),
-                                             check.FieldByName(Q("CSD_QUMOFIELDINDEX"))->AsString());
-    EXPECT_EQ(stored, (QStringList{Q("VOORNAAM=1"), Q("GEBOORTEDATUM=5")}));
+        stored << QStringLiteral("%1=%2").arg(check.FieldByName(S("CSD_CSVFIELDNAME"))->AsString(),
+                                             check.FieldByName(S("CSD_QUMOFIELDINDEX"))->AsString());
+    EXPECT_EQ(stored, (QStringList{S("VOORNAAM=1"), S("GEBOORTEDATUM=5")}));
 
     // A user who may remove links but not add them changes nothing: the old
     // links go and the new ones come in one apply.
-    server.CreateUser(Q("halfrecht"), {{Q("TImportLeerlingenUitgebreidForm"), 1 | 8}});
-    TQumoClientDataSet half(Q("DSPCSVImportConfiguratieDetails"), server.Login(Q("halfrecht")));
+    server.CreateUser(S("halfrecht"), {{S("TImportLeerlingenUitgebreidForm"), 1 | 8}});
+    TQumoClientDataSet half(S("DSPCSVImportConfiguratieDetails"), server.Login(S("halfrecht")));
     TCSVImportLinkFields partly(&qumo, &csv, &half);
     EXPECT_ANY_THROW(partly.SaveConfiguration(csvId));
     check.Reopen();
     QStringList kept;
     for (check.First(); !check.Eof(); check.Next())
-        kept << QStringLiteral("%1=%2").arg(check.FieldByName(Q("CSD_CSVFIELDNAME"))->AsString(),
-                                           check.FieldByName(Q("CSD_QUMOFIELDINDEX"))->AsString());
+        kept << QStringLiteral("%1=%2").arg(check.FieldByName(S("CSD_CSVFIELDNAME"))->AsString(),
+                                           check.FieldByName(S("CSD_QUMOFIELDINDEX"))->AsString());
     EXPECT_EQ(kept, stored);
 
     // Deleting the configuration takes its links along.
@@ -382,8 +378,8 @@ TEST(ImportLeerlingenUitgebreidCSV, SavesExactlyTheCurrentLinksIntoAConfiguratio
 
     // Without the import's rights the server refuses the write, and the
     // dataset is closed all the same.
-    server.CreateUser(Q("leerkracht"), {});
-    TQumoClientDataSet foreign(Q("DSPCSVImportConfiguratieDetails"), server.Login(Q("leerkracht")));
+    server.CreateUser(S("leerkracht"), {});
+    TQumoClientDataSet foreign(S("DSPCSVImportConfiguratieDetails"), server.Login(S("leerkracht")));
     TCSVImportLinkFields refused(&qumo, &csv, &foreign);
     EXPECT_ANY_THROW(refused.SaveConfiguration(csvId));
     EXPECT_FALSE(foreign.Active());

@@ -10,6 +10,7 @@
 // BE68539007547034 is not; the import stores account numbers as given.
 
 #include "ImportLeerlingenUitgebreid.h"
+#include "rtl/Literal.h"
 
 #include "Testserver.h"
 #include "checks/Insz.h"
@@ -33,11 +34,6 @@
 
 namespace {
 
-QString Q(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 // One loaded row as the tests look at it.
 struct TRij
 {
@@ -47,10 +43,10 @@ struct TRij
     QHash<QString, QString> Texts;
     QHash<QString, QVariant> Values;
 
-    QString Text(const char* name) const { return Texts.value(Q(name)); }
+    QString Text(const char* name) const { return Texts.value(S(name)); }
     int ID(const char* name) const
     {
-        const QVariant value = Values.value(Q(name));
+        const QVariant value = Values.value(S(name));
         return value.isNull() ? -99 : value.toInt();
     }
 };
@@ -61,10 +57,10 @@ protected:
     void SetUp() override
     {
         const auto connection = FServer.Connection();
-        FSchooljaren = std::make_unique<TQumoClientDataSet>(Q("DSPSelectSJ"), connection);
+        FSchooljaren = std::make_unique<TQumoClientDataSet>(S("DSPSelectSJ"), connection);
         Dbchecks::SetCDSSchooljaar(FSchooljaren.get());
         const auto dataSet = [&](const char* provider) {
-            FDataSets.push_back(std::make_unique<TQumoClientDataSet>(Q(provider), connection));
+            FDataSets.push_back(std::make_unique<TQumoClientDataSet>(S(provider), connection));
             return FDataSets.back().get();
         };
         TCSVImportDataSets sets;
@@ -82,13 +78,13 @@ protected:
 
         // The fields the import screen gives the row dataset.
         TFieldDefs& defs = FRows.FieldDefs();
-        defs.Add(Q("CheckField"), TFieldType::ftBoolean);
-        defs.Add(Q("StatusField"), TFieldType::ftBlob);
-        defs.Add(Q("WarningsField"), TFieldType::ftMemo);
-        defs.Add(Q("ErrorsField"), TFieldType::ftMemo);
-        defs.Add(Q("LeerlingExistsField"), TFieldType::ftInteger);
-        defs.Add(Q("InschrijvingExistsField"), TFieldType::ftInteger);
-        defs.Add(Q("LoopbaanExistsField"), TFieldType::ftInteger);
+        defs.Add(S("CheckField"), TFieldType::ftBoolean);
+        defs.Add(S("StatusField"), TFieldType::ftBlob);
+        defs.Add(S("WarningsField"), TFieldType::ftMemo);
+        defs.Add(S("ErrorsField"), TFieldType::ftMemo);
+        defs.Add(S("LeerlingExistsField"), TFieldType::ftInteger);
+        defs.Add(S("InschrijvingExistsField"), TFieldType::ftInteger);
+        defs.Add(S("LoopbaanExistsField"), TFieldType::ftInteger);
         FData = std::make_unique<TCSVImportCSVData>(&FQumo, &FCSV, sets, true);
         SetInstelling(2);
 
@@ -117,10 +113,10 @@ protected:
     {
         FInstelling->Close();
         FInstelling->Open();
-        ASSERT_TRUE(FInstelling->Locate(Q("IS_ID"), id));
+        ASSERT_TRUE(FInstelling->Locate(S("IS_ID"), id));
     }
 
-    void Exec(const char* sql) { FServer.Session()->Exec(Q(sql)); }
+    void Exec(const char* sql) { FServer.Session()->Exec(S(sql)); }
 
     // Reads the file, links every column to the target field of its name
     // and loads the rows.
@@ -155,11 +151,11 @@ protected:
     {
         TRij rij;
         FRows.SetRecNo(number);
-        const QString warnings = FRows.FieldByName(Q("WarningsField"))->AsString();
-        const QString errors = FRows.FieldByName(Q("ErrorsField"))->AsString();
+        const QString warnings = FRows.FieldByName(S("WarningsField"))->AsString();
+        const QString errors = FRows.FieldByName(S("ErrorsField"))->AsString();
         rij.Warnings = warnings.isEmpty() ? QStringList() : warnings.split(QLatin1Char('\n'));
         rij.Errors = errors.isEmpty() ? QStringList() : errors.split(QLatin1Char('\n'));
-        rij.Status = FRows.FieldByName(Q("StatusField"))->AsBytes();
+        rij.Status = FRows.FieldByName(S("StatusField"))->AsBytes();
         for (int i = 0; i < FRows.FieldCount(); ++i) {
             TField* field = FRows.Fields(i);
             rij.Texts.insert(field->FieldName(), field->AsString());
@@ -178,16 +174,16 @@ protected:
 
     int ParmID(const char* type, const char* code)
     {
-        QSqlQuery q = FServer.Session()->Exec(Q("SELECT P_ID FROM PARMTAB WHERE P_TYPE = :T AND P_CODE = :C"),
-                                              {{Q("T"), Q(type)}, {Q("C"), Q(code)}});
+        QSqlQuery q = FServer.Session()->Exec(S("SELECT P_ID FROM PARMTAB WHERE P_TYPE = :T AND P_CODE = :C"),
+                                              {{S("T"), S(type)}, {S("C"), S(code)}});
         return q.next() ? q.value(0).toInt() : -1;
     }
 
     int InstellingParmID(int instelling, const char* type, const char* code)
     {
         QSqlQuery q = FServer.Session()->Exec(
-            Q("SELECT IP_ID FROM INSTELLINGPARMTAB WHERE IP_INSTELLING_FK = :I AND IP_TYPE = :T AND IP_CODE = :C"),
-            {{Q("I"), instelling}, {Q("T"), Q(type)}, {Q("C"), Q(code)}});
+            S("SELECT IP_ID FROM INSTELLINGPARMTAB WHERE IP_INSTELLING_FK = :I AND IP_TYPE = :T AND IP_CODE = :C"),
+            {{S("I"), instelling}, {S("T"), S(type)}, {S("C"), S(code)}});
         return q.next() ? q.value(0).toInt() : -1;
     }
 
@@ -215,25 +211,25 @@ using TValues = std::vector<std::pair<const char*, const char*>>;
 QString Pupil(const TValues& values = {})
 {
     QHash<QString, QString> line = {
-        {Q("Voornaam"), Q("Mila")},
-        {Q("Naam"), Q("Claeys")},
-        {Q("Geboortedatum"), Q("12/05/2015")},
-        {Q("Geslacht"), Q("V")},
-        {Q("Geboortepostnummer"), Q("9030")},
-        {Q("Nationaliteit"), Q("150")},
-        {Q("Officieel adres straat"), Q("Veldstraat")},
-        {Q("Officieel adres nummer"), Q("3")},
-        {Q("Officieel adres postnummer"), Q("9030")},
-        {Q("Datum inschrijving"), Q("01/09/2025")},
-        {Q("Aanmeldingstijdstip"), Q("20/06/2025 09:00")},
-        {Q("Klascode"), Q("1B")},
-        {Q("Loopbaan van"), Q("01/09/2025")},
-        {Q("Loopbaan tot"), Q("30/06/2026")},
+        {S("Voornaam"), S("Mila")},
+        {S("Naam"), S("Claeys")},
+        {S("Geboortedatum"), S("12/05/2015")},
+        {S("Geslacht"), S("V")},
+        {S("Geboortepostnummer"), S("9030")},
+        {S("Nationaliteit"), S("150")},
+        {S("Officieel adres straat"), S("Veldstraat")},
+        {S("Officieel adres nummer"), S("3")},
+        {S("Officieel adres postnummer"), S("9030")},
+        {S("Datum inschrijving"), S("01/09/2025")},
+        {S("Aanmeldingstijdstip"), S("20/06/2025 09:00")},
+        {S("Klascode"), S("1B")},
+        {S("Loopbaan van"), S("01/09/2025")},
+        {S("Loopbaan tot"), S("30/06/2026")},
     };
     for (const auto& [name, value] : values)
-        line[Q(name)] = Q(value);
+        line[S(name)] = S(value);
     QStringList cells;
-    for (const QString& column : Q(cHeader).split(QLatin1Char(';')))
+    for (const QString& column : S(cHeader).split(QLatin1Char(';')))
         cells << line.value(column);
     return cells.join(QLatin1Char(';'));
 }
@@ -282,11 +278,11 @@ TEST_F(ImportDataTest, LoadsTheFixtureFileOneRowPerLineWithItsPictureMessagesAnd
     EXPECT_EQ(ella.Status, "W");
     EXPECT_EQ(ella.Errors, QStringList());
     EXPECT_EQ(ella.Warnings,
-              (QStringList{Q("Deze leerling bestaat al (zelfde rijksregisternummer gevonden bij ID 13). Deze leerling "
+              (QStringList{S("Deze leerling bestaat al (zelfde rijksregisternummer gevonden bij ID 13). Deze leerling "
                              "zal geüpdatet worden met de CSV-data"),
-                           Q("Deze leerling heeft al een inschrijving in deze instelling met dezelfde "
+                           S("Deze leerling heeft al een inschrijving in deze instelling met dezelfde "
                              "inschrijvingsdatum (ID 13). Deze inschrijving zal geüpdatet worden met de CSV-data."),
-                           Q("Deze leerling heeft al een loopbaan in deze instelling met dezelfde aanvangs- en "
+                           S("Deze leerling heeft al een loopbaan in deze instelling met dezelfde aanvangs- en "
                              "einddatum, adm. groep, vakkenpakket en klasgroep (ID 13). Deze loopbaan zal geüpdatet "
                              "worden met de CSV-data.")}));
     EXPECT_EQ(ella.ID("LeerlingExistsField"), 13);
@@ -300,15 +296,15 @@ TEST_F(ImportDataTest, LoadsTheFixtureFileOneRowPerLineWithItsPictureMessagesAnd
     EXPECT_EQ(ella.ID("OfficieelAdresFK"), 1);
     EXPECT_EQ(ella.ID("RedenUitschrijvingFKP"), ParmID("RDUI", "NVT"));
     EXPECT_EQ(ella.ID("TypeLastendragerFKP"), ParmID("LDTP", "?"));
-    EXPECT_EQ(ella.Text("Bankrekeningnummer leerling"), Q("BE71096123456769"));
+    EXPECT_EQ(ella.Text("Bankrekeningnummer leerling"), S("BE71096123456769"));
     EXPECT_EQ(ella.Text("Officieel adres naam"), QString()); // not linked
-    EXPECT_FALSE(FRows.FieldByName(Q("CheckField"))->AsBoolean());
+    EXPECT_FALSE(FRows.FieldByName(S("CheckField"))->AsBoolean());
     // The user ticks rows; the values are the load's.
-    EXPECT_FALSE(FRows.FieldByName(Q("CheckField"))->ReadOnly());
-    EXPECT_TRUE(FRows.FieldByName(Q("Naam"))->ReadOnly());
-    EXPECT_TRUE(FRows.FieldByName(Q("KlasGroepFK"))->ReadOnly());
-    EXPECT_EQ(FRows.FieldByName(Q("Naam"))->DisplayLabel(), Q("Leerling naam"));
-    EXPECT_EQ(FRows.FieldByName(Q("Naam"))->Size(), 50);
+    EXPECT_FALSE(FRows.FieldByName(S("CheckField"))->ReadOnly());
+    EXPECT_TRUE(FRows.FieldByName(S("Naam"))->ReadOnly());
+    EXPECT_TRUE(FRows.FieldByName(S("KlasGroepFK"))->ReadOnly());
+    EXPECT_EQ(FRows.FieldByName(S("Naam"))->DisplayLabel(), S("Leerling naam"));
+    EXPECT_EQ(FRows.FieldByName(S("Naam"))->Size(), 50);
 
     // A new pupil: nothing to say.
     const TRij mila = Rij(2);
@@ -330,11 +326,11 @@ TEST_F(ImportDataTest, LoadsTheFixtureFileOneRowPerLineWithItsPictureMessagesAnd
     EXPECT_EQ(leeg.Status, "W");
     EXPECT_EQ(leeg.Errors, QStringList());
     EXPECT_EQ(leeg.Warnings,
-              (QStringList{Q("Geboortegemeente: Gemeente met postnummer '' niet gevonden in database."),
-                           Q("Officieel adres gemeente: Gemeente met postnummer '' niet gevonden in database."),
-                           Q("Kan geen inschrijving maken omdat de inschrijvingsdatum en het aanmeldingstijdstip "
+              (QStringList{S("Geboortegemeente: Gemeente met postnummer '' niet gevonden in database."),
+                           S("Officieel adres gemeente: Gemeente met postnummer '' niet gevonden in database."),
+                           S("Kan geen inschrijving maken omdat de inschrijvingsdatum en het aanmeldingstijdstip "
                              "onbekend zijn."),
-                           Q("Kan geen loopbaan maken omdat de inschrijvingsdatum en het aanmeldingstijdstip onbekend "
+                           S("Kan geen loopbaan maken omdat de inschrijvingsdatum en het aanmeldingstijdstip onbekend "
                              "zijn.")}));
     EXPECT_EQ(leeg.Text("Voornaam"), QString());
     EXPECT_EQ(leeg.ID("LeerlingExistsField"), -1);
@@ -342,24 +338,24 @@ TEST_F(ImportDataTest, LoadsTheFixtureFileOneRowPerLineWithItsPictureMessagesAnd
     // A line with errors; a registration on the enrolment day is in time.
     const TRij jan = Rij(4);
     EXPECT_EQ(jan.Status, "E");
-    EXPECT_EQ(jan.Text("Naam"), Q("Peeters; junior"));
+    EXPECT_EQ(jan.Text("Naam"), S("Peeters; junior"));
     EXPECT_EQ(jan.Text("Geboortedatum"), QString());
-    EXPECT_EQ(jan.Text("Geslacht"), Q("x"));
+    EXPECT_EQ(jan.Text("Geslacht"), S("x"));
     EXPECT_EQ(jan.Errors,
-              (QStringList{Q("Veld 'Geboortedatum' bevat een ongeldige datum: 31/02/2015."),
-                           Q("Ongeldige waarde (x): veld Geslacht moet waarde 'M' of 'V' bevatten."),
-                           Q("De leerling moet ouder zijn dan 2,5 jaar op de inschrijvingsdatum (geboortedatum: "
+              (QStringList{S("Veld 'Geboortedatum' bevat een ongeldige datum: 31/02/2015."),
+                           S("Ongeldige waarde (x): veld Geslacht moet waarde 'M' of 'V' bevatten."),
+                           S("De leerling moet ouder zijn dan 2,5 jaar op de inschrijvingsdatum (geboortedatum: "
                              "30/12/1899, inschrijvingsdatum: 01/09/2025)")}));
     EXPECT_EQ(jan.Warnings,
-              (QStringList{Q("Officieel adres gemeente: Gemeente met postnummer '9999' niet gevonden in database.")}));
+              (QStringList{S("Officieel adres gemeente: Gemeente met postnummer '9999' niet gevonden in database.")}));
     EXPECT_EQ(jan.ID("OfficieelAdresFK"), 0);
 }
 
 TEST_F(ImportDataTest, ChecksEachValueByItsTargetField)
 {
     const QString sixty = QString(60, QLatin1Char('x'));
-    const QString fout = TINSZ::ControleINSZNummer(Q("12345678901")).Foutcode.mid(2);
-    const QString gsmFout = TQumoGSM::CheckGSMNummer(Q("12345"));
+    const QString fout = TINSZ::ControleINSZNummer(S("12345678901")).Foutcode.mid(2);
+    const QString gsmFout = TQumoGSM::CheckGSMNummer(S("12345"));
     struct Case
     {
         const char* Name;
@@ -371,76 +367,76 @@ TEST_F(ImportDataTest, ChecksEachValueByItsTargetField)
         QStringList Absent;   // neither a warning nor an error
     };
     const Case cases[] = {
-        {"a short line leaves its missing columns unchecked", Q("Voornaam;Naam;Geboortedatum;Geslacht"), Q("Lotte"),
+        {"a short line leaves its missing columns unchecked", S("Voornaam;Naam;Geboortedatum;Geslacht"), S("Lotte"),
          "Naam", QString(), {},
-         {Q("Veld 'Leerling naam' moet een waarde hebben."), Q("Veld 'Geboortedatum' moet een waarde hebben."),
-          Q("Veld 'Geslacht (M/V)' moet een waarde hebben.")}},
-        {"an empty mandatory value is a warning", Q("Voornaam;Naam;Geboortedatum;Geslacht"), Q("Lotte;;;"), "Naam",
-         QString(), {Q("Veld 'Leerling naam' moet een waarde hebben."), Q("Veld 'Geslacht (M/V)' moet een waarde hebben.")},
+         {S("Veld 'Leerling naam' moet een waarde hebben."), S("Veld 'Geboortedatum' moet een waarde hebben."),
+          S("Veld 'Geslacht (M/V)' moet een waarde hebben.")}},
+        {"an empty mandatory value is a warning", S("Voornaam;Naam;Geboortedatum;Geslacht"), S("Lotte;;;"), "Naam",
+         QString(), {S("Veld 'Leerling naam' moet een waarde hebben."), S("Veld 'Geslacht (M/V)' moet een waarde hebben.")},
          {}},
-        {"a name too long is cut", Q("Voornaam;Naam"), Q("Lotte;") + sixty, "Naam", sixty.left(50),
-         {Q("- De waarde '%1' voor veld 'Leerling naam' overschrijdt de maximum lengte van 50 karakters.").arg(sixty)},
+        {"a name too long is cut", S("Voornaam;Naam"), S("Lotte;") + sixty, "Naam", sixty.left(50),
+         {S("- De waarde '%1' voor veld 'Leerling naam' overschrijdt de maximum lengte van 50 karakters.").arg(sixty)},
          {}},
-        {"gender x", Q("Geslacht"), Q("x"), "Geslacht", Q("x"),
-         {Q("Ongeldige waarde (x): veld Geslacht moet waarde 'M' of 'V' bevatten.")}, {}},
-        {"gender v", Q("Geslacht"), Q("v"), "Geslacht", Q("v"), {},
-         {Q("Ongeldige waarde (v): veld Geslacht moet waarde 'M' of 'V' bevatten.")}},
-        {"flag j", Q("Leerling vrij vlag 1"), Q("j"), "Leerling vrij vlag 1", Q("j"), {}, {}},
-        {"flag N", Q("Leerling vrij vlag 1"), Q("N"), "Leerling vrij vlag 1", Q("N"), {}, {}},
-        {"flag empty", Q("Leerling vrij vlag 1;Voornaam"), Q(";Lotte"), "Leerling vrij vlag 1", QString(), {}, {}},
-        {"flag Y", Q("Leerling vrij vlag 1"), Q("Y"), "Leerling vrij vlag 1", Q("Y"),
-         {Q("Ongeldige waarde (Y): veld Leerling vrij vlag 1 moet waarde 'J' (ja) of 'N' (nee) bevatten, of (indien "
+        {"gender x", S("Geslacht"), S("x"), "Geslacht", S("x"),
+         {S("Ongeldige waarde (x): veld Geslacht moet waarde 'M' of 'V' bevatten.")}, {}},
+        {"gender v", S("Geslacht"), S("v"), "Geslacht", S("v"), {},
+         {S("Ongeldige waarde (v): veld Geslacht moet waarde 'M' of 'V' bevatten.")}},
+        {"flag j", S("Leerling vrij vlag 1"), S("j"), "Leerling vrij vlag 1", S("j"), {}, {}},
+        {"flag N", S("Leerling vrij vlag 1"), S("N"), "Leerling vrij vlag 1", S("N"), {}, {}},
+        {"flag empty", S("Leerling vrij vlag 1;Voornaam"), S(";Lotte"), "Leerling vrij vlag 1", QString(), {}, {}},
+        {"flag Y", S("Leerling vrij vlag 1"), S("Y"), "Leerling vrij vlag 1", S("Y"),
+         {S("Ongeldige waarde (Y): veld Leerling vrij vlag 1 moet waarde 'J' (ja) of 'N' (nee) bevatten, of (indien "
             "niet verplicht) leeg blijven.")},
          {}},
-        {"mailing flag j", Q("Officieel mailing adres facturatie"), Q("j"), "Officieel mailing adres facturatie",
-         Q("+"), {}, {}},
-        {"mailing flag empty", Q("Officieel mailing adres facturatie;Voornaam"), Q(";Lotte"),
-         "Officieel mailing adres facturatie", Q("-"), {}, {}},
-        {"mailing flag Y stops at the J/N check", Q("Officieel mailing adres facturatie"), Q("Y"),
-         "Officieel mailing adres facturatie", Q("Y"),
-         {Q("Ongeldige waarde (Y): veld Officieel mailing adres facturatie moet waarde 'J' (ja) of 'N' (nee) "
+        {"mailing flag j", S("Officieel mailing adres facturatie"), S("j"), "Officieel mailing adres facturatie",
+         S("+"), {}, {}},
+        {"mailing flag empty", S("Officieel mailing adres facturatie;Voornaam"), S(";Lotte"),
+         "Officieel mailing adres facturatie", S("-"), {}, {}},
+        {"mailing flag Y stops at the J/N check", S("Officieel mailing adres facturatie"), S("Y"),
+         "Officieel mailing adres facturatie", S("Y"),
+         {S("Ongeldige waarde (Y): veld Officieel mailing adres facturatie moet waarde 'J' (ja) of 'N' (nee) "
             "bevatten, of (indien niet verplicht) leeg blijven.")},
          {}},
-        {"birth date unknown J", Q("Geboortedatum onbekend"), Q("J"), "Geboortedatum onbekend", Q("+"), {}, {}},
-        {"an empty enrolment date is date 0", Q("Datum inschrijving;Voornaam"), Q(";Lotte"), "Datum inschrijving",
-         Q("30/12/1899"),
-         {Q("Kan geen inschrijving maken omdat de inschrijvingsdatum en het aanmeldingstijdstip onbekend zijn.")}, {}},
-        {"an invalid enrolment date", Q("Datum inschrijving"), Q("32/13/2025"), "Datum inschrijving", QString(),
-         {Q("Veld 'Datum inschrijving' bevat een ongeldige datum: 32/13/2025.")}, {}},
-        {"an invalid registration moment", Q("Aanmeldingstijdstip"), Q("gisteren"), "Aanmeldingstijdstip", QString(),
-         {Q("Veld 'Datum en tijd aanmelding' bevat een ongeldige datum en tijd gisteren.")}, {}},
-        {"a father's invalid national number", Q("Vader rijksregisternummer"), Q("12345678901"),
+        {"birth date unknown J", S("Geboortedatum onbekend"), S("J"), "Geboortedatum onbekend", S("+"), {}, {}},
+        {"an empty enrolment date is date 0", S("Datum inschrijving;Voornaam"), S(";Lotte"), "Datum inschrijving",
+         S("30/12/1899"),
+         {S("Kan geen inschrijving maken omdat de inschrijvingsdatum en het aanmeldingstijdstip onbekend zijn.")}, {}},
+        {"an invalid enrolment date", S("Datum inschrijving"), S("32/13/2025"), "Datum inschrijving", QString(),
+         {S("Veld 'Datum inschrijving' bevat een ongeldige datum: 32/13/2025.")}, {}},
+        {"an invalid registration moment", S("Aanmeldingstijdstip"), S("gisteren"), "Aanmeldingstijdstip", QString(),
+         {S("Veld 'Datum en tijd aanmelding' bevat een ongeldige datum en tijd gisteren.")}, {}},
+        {"a father's invalid national number", S("Vader rijksregisternummer"), S("12345678901"),
          "Vader rijksregisternummer", QString(),
-         {Q("Het rijksregisternummer vader wordt niet geïmporteerd omdat de waarde ervan (12345678901) ongeldig is "
+         {S("Het rijksregisternummer vader wordt niet geïmporteerd omdat de waarde ervan (12345678901) ongeldig is "
             "(Foutcode: %1). ").arg(fout)},
          {}},
-        {"a father's valid national number", Q("Vader rijksregisternummer"), Q("85073003328"),
-         "Vader rijksregisternummer", Q("85073003328"), {}, {}},
-        {"a valid GSM number", Q("Leerling GSM"), Q("0475 12 34 56"), "Leerling GSM", Q("0475 12 34 56"), {}, {}},
-        {"an invalid GSM number", Q("Leerling GSM"), Q("12345"), "Leerling GSM", QString(),
-         {gsmFout + Q(" (Veld 'Leerling GSM' bevat een ongeldig GSM-nummer: 12345. )")}, {}},
-        {"an e-mail address in other letter case stays", Q("Leerling e-mail"), Q("Jan@School.BE"), "Leerling e-mail",
-         Q("Jan@School.BE"), {}, {}},
-        {"an e-mail address with a name is cleaned", Q("Leerling e-mail"), Q("Jan Claeys <jan@school.be>"),
-         "Leerling e-mail", Q("jan@school.be"), {}, {}},
-        {"the official address name is the surname, also from a later column", Q("Officieel adres naam;Naam"),
-         Q(";Claeys"), "Officieel adres naam", Q("Claeys"), {}, {}},
-        {"an e-mail wish without a valid address", Q("Vader wenst e-mails;Vader e-mailadres"), Q("J;jan@"),
-         "Vader wenst e-mails", Q("N"),
-         {Q("De waarde 'J' van veld 'Vader wenst e-mails' werd veranderd in 'N' omdat het emailadres leeg of ongeldig "
+        {"a father's valid national number", S("Vader rijksregisternummer"), S("85073003328"),
+         "Vader rijksregisternummer", S("85073003328"), {}, {}},
+        {"a valid GSM number", S("Leerling GSM"), S("0475 12 34 56"), "Leerling GSM", S("0475 12 34 56"), {}, {}},
+        {"an invalid GSM number", S("Leerling GSM"), S("12345"), "Leerling GSM", QString(),
+         {gsmFout + S(" (Veld 'Leerling GSM' bevat een ongeldig GSM-nummer: 12345. )")}, {}},
+        {"an e-mail address in other letter case stays", S("Leerling e-mail"), S("Jan@School.BE"), "Leerling e-mail",
+         S("Jan@School.BE"), {}, {}},
+        {"an e-mail address with a name is cleaned", S("Leerling e-mail"), S("Jan Claeys <jan@school.be>"),
+         "Leerling e-mail", S("jan@school.be"), {}, {}},
+        {"the official address name is the surname, also from a later column", S("Officieel adres naam;Naam"),
+         S(";Claeys"), "Officieel adres naam", S("Claeys"), {}, {}},
+        {"an e-mail wish without a valid address", S("Vader wenst e-mails;Vader e-mailadres"), S("J;jan@"),
+         "Vader wenst e-mails", S("N"),
+         {S("De waarde 'J' van veld 'Vader wenst e-mails' werd veranderd in 'N' omdat het emailadres leeg of ongeldig "
             "is.")},
          {}},
-        {"an e-mail wish without a linked address column", Q("Vader wenst e-mails"), Q("J"), "Vader wenst e-mails",
-         Q("J"), {}, {}},
-        {"an e-mail wish in lower case", Q("Moeder wenst e-mails;Moeder e-mailadres"), Q("j;"), "Moeder wenst e-mails",
-         Q("N"),
-         {Q("De waarde 'j' van veld 'Moeder wenst e-mails' werd veranderd in 'N' omdat het emailadres leeg of ongeldig "
+        {"an e-mail wish without a linked address column", S("Vader wenst e-mails"), S("J"), "Vader wenst e-mails",
+         S("J"), {}, {}},
+        {"an e-mail wish in lower case", S("Moeder wenst e-mails;Moeder e-mailadres"), S("j;"), "Moeder wenst e-mails",
+         S("N"),
+         {S("De waarde 'j' van veld 'Moeder wenst e-mails' werd veranderd in 'N' omdat het emailadres leeg of ongeldig "
             "is.")},
          {}},
-        {"an e-mail wish with a valid address", Q("Voogd wenst e-mails;Voogd e-mailadres"), Q("J;voogd@school.be"),
-         "Voogd wenst e-mails", Q("J"), {}, {}},
-        {"a text message wish without a GSM number", Q("Voogd wens sms;Voogd GSM"), Q("J;"), "Voogd wens sms", Q("N"),
-         {Q("De waarde 'J' van veld 'Voogd wens sms' werd veranderd in 'N' omdat het GSM-nummer leeg of ongeldig "
+        {"an e-mail wish with a valid address", S("Voogd wenst e-mails;Voogd e-mailadres"), S("J;voogd@school.be"),
+         "Voogd wenst e-mails", S("J"), {}, {}},
+        {"a text message wish without a GSM number", S("Voogd wens sms;Voogd GSM"), S("J;"), "Voogd wens sms", S("N"),
+         {S("De waarde 'J' van veld 'Voogd wens sms' werd veranderd in 'N' omdat het GSM-nummer leeg of ongeldig "
             "is.")},
          {}},
     };
@@ -455,10 +451,10 @@ TEST_F(ImportDataTest, ChecksEachValueByItsTargetField)
             EXPECT_FALSE(all.contains(message)) << message.toStdString();
     }
     // Errors and warnings go where they belong.
-    const TRij rij = Line(Q("Geslacht;Naam"), Q("x;") + sixty);
-    EXPECT_EQ(rij.Errors, QStringList{Q("Ongeldige waarde (x): veld Geslacht moet waarde 'M' of 'V' bevatten.")});
+    const TRij rij = Line(S("Geslacht;Naam"), S("x;") + sixty);
+    EXPECT_EQ(rij.Errors, QStringList{S("Ongeldige waarde (x): veld Geslacht moet waarde 'M' of 'V' bevatten.")});
     EXPECT_TRUE(rij.Warnings.contains(
-        Q("- De waarde '%1' voor veld 'Leerling naam' overschrijdt de maximum lengte van 50 karakters.").arg(sixty)));
+        S("- De waarde '%1' voor veld 'Leerling naam' overschrijdt de maximum lengte van 50 karakters.").arg(sixty)));
 }
 
 TEST_F(ImportDataTest, ResolvesCodesNationalitiesAndMunicipalities)
@@ -476,45 +472,45 @@ TEST_F(ImportDataTest, ResolvesCodesNationalitiesAndMunicipalities)
         QString Message; // a warning or error of the row, when not empty
     };
     const Case cases[] = {
-        {"a code with leading zeros", Q("Noodtelefoon bij"), Q("001"), "NoodtelefoonBijFKP", ParmID("PLAA", "01"), {}},
-        {"a description by its beginning", Q("Moedertaal"), Q("Ned"), "MoedertaalFKP", ParmID("MOET", "NL"), {}},
-        {"a description not found", Q("Thuistaal"), Q("Klingon"), "ThuistaalFKP", ParmID("MOET", "?"),
-         Q("Veld 'Thuistaal' bevat een ongeldige omschrijving (Klingon)")},
-        {"an empty description is unknown", Q("Thuistaal;Voornaam"), Q(";Lotte"), "ThuistaalFKP", ParmID("MOET", "?"),
+        {"a code with leading zeros", S("Noodtelefoon bij"), S("001"), "NoodtelefoonBijFKP", ParmID("PLAA", "01"), {}},
+        {"a description by its beginning", S("Moedertaal"), S("Ned"), "MoedertaalFKP", ParmID("MOET", "NL"), {}},
+        {"a description not found", S("Thuistaal"), S("Klingon"), "ThuistaalFKP", ParmID("MOET", "?"),
+         S("Veld 'Thuistaal' bevat een ongeldige omschrijving (Klingon)")},
+        {"an empty description is unknown", S("Thuistaal;Voornaam"), S(";Lotte"), "ThuistaalFKP", ParmID("MOET", "?"),
          {}},
-        {"a code not found gets the default", Q("Leerling vrij parameter 1"), Q("XYZ"), "LLVrijeParam1FKP",
-         ParmID("LLVP1", "?"), Q("Veld 'Leerling vrij parameter 1' bevat een ongeldige code (XYZ)")},
-        {"a free parameter left empty", Q("Leerling vrij parameter 1;Voornaam"), Q(";Lotte"), "LLVrijeParam1FKP", -1,
+        {"a code not found gets the default", S("Leerling vrij parameter 1"), S("XYZ"), "LLVrijeParam1FKP",
+         ParmID("LLVP1", "?"), S("Veld 'Leerling vrij parameter 1' bevat een ongeldige code (XYZ)")},
+        {"a free parameter left empty", S("Leerling vrij parameter 1;Voornaam"), S(";Lotte"), "LLVrijeParam1FKP", -1,
          {}},
-        {"the salutation's own default", Q("Officieel adres aanspreking"), Q("9"), "AansprekingFKP", ParmID("AANS", "1"),
-         Q("Veld 'Officieel adres aanspreking' bevat een ongeldige code (9)")},
-        {"no default at all", Q("Leerling vrij parameter 2"), Q("A"), "LLVrijeParam2FKP", -1,
-         Q("Veld 'Leerling vrij parameter 2' bevat een ongeldige code (A), en er werd geen parameter met waarde "
+        {"the salutation's own default", S("Officieel adres aanspreking"), S("9"), "AansprekingFKP", ParmID("AANS", "1"),
+         S("Veld 'Officieel adres aanspreking' bevat een ongeldige code (9)")},
+        {"no default at all", S("Leerling vrij parameter 2"), S("A"), "LLVrijeParam2FKP", -1,
+         S("Veld 'Leerling vrij parameter 2' bevat een ongeldige code (A), en er werd geen parameter met waarde "
            "'onbekend' (code '?') gevonden.")},
-        {"a regime of the institution", Q("Regime"), Q("1"), "RegimeFKP", InstellingParmID(2, "REGI", "01"), {}},
-        {"a regime not found stays -1", Q("Regime"), Q("05"), "RegimeFKP", -1,
-         Q("Veld 'Regime' bevat een ongeldige code (05)")},
-        {"an itinerant occupation not found falls back to O", Q("Rondtrekkend beroep"), Q("Z"),
-         "RondtrekkendBeroepFKP", ParmID("ROBE", "O"), Q("Veld 'Rondtrekkend beroep' bevat een ongeldige code (Z)")},
-        {"an institution's enrolment parameter", Q("Inschrijving vrij parameter 1"), Q("broer"), "IUVRIJPARAM1FKP",
+        {"a regime of the institution", S("Regime"), S("1"), "RegimeFKP", InstellingParmID(2, "REGI", "01"), {}},
+        {"a regime not found stays -1", S("Regime"), S("05"), "RegimeFKP", -1,
+         S("Veld 'Regime' bevat een ongeldige code (05)")},
+        {"an itinerant occupation not found falls back to O", S("Rondtrekkend beroep"), S("Z"),
+         "RondtrekkendBeroepFKP", ParmID("ROBE", "O"), S("Veld 'Rondtrekkend beroep' bevat een ongeldige code (Z)")},
+        {"an institution's enrolment parameter", S("Inschrijving vrij parameter 1"), S("broer"), "IUVRIJPARAM1FKP",
          InstellingParmID(2, "IUVP1", "BROER"), {}},
-        {"a philosophy of life with its four-zero default", Q("Levensbeschouwing"), Q("7"), "LevensbeschouwingFKP",
-         ParmID("LVBS", "0000"), Q("Veld 'Levensbeschouwing' bevat een ongeldige code (7)")},
-        {"financing of a secondary school", Q("Financierbaarheid"), Q("2"), "FinancierbaarheidFKP",
+        {"a philosophy of life with its four-zero default", S("Levensbeschouwing"), S("7"), "LevensbeschouwingFKP",
+         ParmID("LVBS", "0000"), S("Veld 'Levensbeschouwing' bevat een ongeldige code (7)")},
+        {"financing of a secondary school", S("Financierbaarheid"), S("2"), "FinancierbaarheidFKP",
          ParmID("FINS", "02"), {}},
-        {"a nationality by its NIS code", Q("Nationaliteit"), Q("129"), "NationaliteitFK", 2, {}},
-        {"an unknown nationality", Q("Vader nationaliteit"), Q("999"), "NationaliteitVaderFK", 4, {}},
-        {"a postal code of three municipalities", Q("Officieel adres postnummer"), Q("8400"), "OfficieelAdresFK", 102,
+        {"a nationality by its NIS code", S("Nationaliteit"), S("129"), "NationaliteitFK", 2, {}},
+        {"an unknown nationality", S("Vader nationaliteit"), S("999"), "NationaliteitVaderFK", 4, {}},
+        {"a postal code of three municipalities", S("Officieel adres postnummer"), S("8400"), "OfficieelAdresFK", 102,
          {}},
-        {"narrowed by the municipality's name", Q("Officieel adres postnummer;Officieel adres gemeente"),
-         Q("8400;stene"), "OfficieelAdresFK", 103, {}},
-        {"a name not among them", Q("Geboortepostnummer;Geboortegemeente"), Q("8400;Brugge"), "GeboorteGemeenteFK",
+        {"narrowed by the municipality's name", S("Officieel adres postnummer;Officieel adres gemeente"),
+         S("8400;stene"), "OfficieelAdresFK", 103, {}},
+        {"a name not among them", S("Geboortepostnummer;Geboortegemeente"), S("8400;Brugge"), "GeboorteGemeenteFK",
          102, {}},
-        {"a postal code not found", Q("Geboortepostnummer"), Q("1234"), "GeboorteGemeenteFK", 0,
-         Q("Geboortegemeente: Gemeente met postnummer '1234' niet gevonden in database.")},
-        {"a father's address only when he lives elsewhere", Q("Vader adres leerling;Vader adres postnummer"),
-         Q("J;9300"), "AdresVaderFK", 0, {}},
-        {"a father living elsewhere", Q("Vader adres leerling;Vader adres postnummer"), Q("N;9300"), "AdresVaderFK", 5,
+        {"a postal code not found", S("Geboortepostnummer"), S("1234"), "GeboorteGemeenteFK", 0,
+         S("Geboortegemeente: Gemeente met postnummer '1234' niet gevonden in database.")},
+        {"a father's address only when he lives elsewhere", S("Vader adres leerling;Vader adres postnummer"),
+         S("J;9300"), "AdresVaderFK", 0, {}},
+        {"a father living elsewhere", S("Vader adres leerling;Vader adres postnummer"), S("N;9300"), "AdresVaderFK", 5,
          {}},
     };
     for (const Case& c : cases) {
@@ -527,21 +523,21 @@ TEST_F(ImportDataTest, ResolvesCodesNationalitiesAndMunicipalities)
         }
     }
     // Each look-up once: one message for one value.
-    const TRij rij = Line(Q("Leerling vrij parameter 1"), Q("XYZ"));
-    EXPECT_EQ(rij.Warnings.count(Q("Veld 'Leerling vrij parameter 1' bevat een ongeldige code (XYZ)")), 1);
+    const TRij rij = Line(S("Leerling vrij parameter 1"), S("XYZ"));
+    EXPECT_EQ(rij.Warnings.count(S("Veld 'Leerling vrij parameter 1' bevat een ongeldige code (XYZ)")), 1);
 
     // A primary school finances by the table "FINB", with its own default.
     SetInstelling(1);
-    EXPECT_EQ(Line(Q("Financierbaarheid"), Q("2")).ID("FinancierbaarheidFKP"), ParmID("FINB", "02"));
-    EXPECT_EQ(Line(Q("Financierbaarheid"), Q("7")).ID("FinancierbaarheidFKP"), ParmID("FINB", "01"));
+    EXPECT_EQ(Line(S("Financierbaarheid"), S("2")).ID("FinancierbaarheidFKP"), ParmID("FINB", "02"));
+    EXPECT_EQ(Line(S("Financierbaarheid"), S("7")).ID("FinancierbaarheidFKP"), ParmID("FINB", "01"));
     // The institution's own code tables follow the institution chosen.
-    EXPECT_EQ(Line(Q("Regime"), Q("1")).ID("RegimeFKP"), InstellingParmID(1, "REGI", "01"));
+    EXPECT_EQ(Line(S("Regime"), S("1")).ID("RegimeFKP"), InstellingParmID(1, "REGI", "01"));
     SetInstelling(2);
     // The unknown nationality's second code.
     Exec("UPDATE NATIONALITEIT SET NA_NISCODE = '99999' WHERE NA_ID = 4");
-    EXPECT_EQ(Line(Q("Nationaliteit"), Q("999")).ID("NationaliteitFK"), 4);
+    EXPECT_EQ(Line(S("Nationaliteit"), S("999")).ID("NationaliteitFK"), 4);
     Exec("DELETE FROM NATIONALITEIT WHERE NA_ID = 4");
-    EXPECT_EQ(Line(Q("Nationaliteit"), Q("999")).ID("NationaliteitFK"), 0);
+    EXPECT_EQ(Line(S("Nationaliteit"), S("999")).ID("NationaliteitFK"), 0);
 }
 
 TEST_F(ImportDataTest, MatchesExistingPupilsAndTheFilesOtherLines)
@@ -557,26 +553,26 @@ TEST_F(ImportDataTest, MatchesExistingPupilsAndTheFilesOtherLines)
     };
     const Case cases[] = {
         {"the national number, overwrite on", true, {Ella()}, 13,
-         Q("Deze leerling bestaat al (zelfde rijksregisternummer gevonden bij ID 13). Deze leerling zal geüpdatet "
+         S("Deze leerling bestaat al (zelfde rijksregisternummer gevonden bij ID 13). Deze leerling zal geüpdatet "
            "worden met de CSV-data"),
          false},
         {"the national number, overwrite off", false, {Ella()}, 13,
-         Q("Deze leerling kan niet geïmporteerd worden omdat hij al bestaat in de database (zelfde rijksregisternummer "
+         S("Deze leerling kan niet geïmporteerd worden omdat hij al bestaat in de database (zelfde rijksregisternummer "
            "gevonden bij ID 13), terwijl checkbox 'Bestaande gegevens overschrijven' niet is aangevinkt."),
          true},
         {"the bis number", true,
          {Pupil({{"Voornaam", "Noor"}, {"Naam", "Maes"}, {"Geboortedatum", "25/06/2014"}, {"Bisnummer", "14462500683"}})},
          3,
-         Q("Deze leerling bestaat al (zelfde bisnummer gevonden bij ID 3). Deze leerling zal geüpdatet worden met de "
+         S("Deze leerling bestaat al (zelfde bisnummer gevonden bij ID 3). Deze leerling zal geüpdatet worden met de "
            "CSV-data"),
          false},
         {"names, birth, nationality and address", true, {Ella({{"Rijksregisternummer", ""}})}, 13,
-         Q("Deze leerling bestaat al (zelfde voornaam, naam, geboortedatum, nationaliteit en adresgegevens gevonden bij "
+         S("Deze leerling bestaat al (zelfde voornaam, naam, geboortedatum, nationaliteit en adresgegevens gevonden bij "
            "ID 13). Deze leerling zal geüpdatet worden met de CSV-data"),
          false},
         {"the same person at another address", true,
          {Ella({{"Rijksregisternummer", ""}, {"Officieel adres nummer", "31"}})}, 13,
-         Q("Mogelijk bestaat deze leerling al in de database: zelfde voornaam, naam, geboortedatum en nationaliteit "
+         S("Mogelijk bestaat deze leerling al in de database: zelfde voornaam, naam, geboortedatum en nationaliteit "
            "gevonden bij ID 13, maar de adresgegevens verschillen. Indien u de leerling met ID 13 wil overschrijven, "
            "gelieve dan eerst de adresgegevens aan te passen."),
          true},
@@ -584,48 +580,48 @@ TEST_F(ImportDataTest, MatchesExistingPupilsAndTheFilesOtherLines)
          {Pupil({{"Rijksregisternummer", "15051200613"}}),
           Pupil({{"Voornaam", "Lien"}, {"Rijksregisternummer", "15051200613"}})},
          -1,
-         Q("Deze leerling komt meerdere keren voor in de CSV file: leerling met zelfde rijksregisternummer gevonden. "
+         S("Deze leerling komt meerdere keren voor in de CSV file: leerling met zelfde rijksregisternummer gevonden. "
            "Gelieve de dubbele leerlingen uit de CSV te verwijderen."),
          true},
         {"a bis number seen as a national number", true,
          {Pupil({{"Rijksregisternummer", "15051200613"}}),
           Pupil({{"Voornaam", "Lien"}, {"Bisnummer", "15051200613"}})},
          -1,
-         Q("Deze leerling komt meerdere keren voor in de CSV file: leerling met zelfde bisnummer gevonden. Gelieve de "
+         S("Deze leerling komt meerdere keren voor in de CSV file: leerling met zelfde bisnummer gevonden. Gelieve de "
            "dubbele leerlingen uit de CSV te verwijderen."),
          true},
         {"twice the same names without numbers", true, {Pupil(), Pupil({{"Officieel adres nummer", "5"}})}, -1,
-         Q("Deze leerling komt meerdere keren voor in de CSV file: leerling met zelfde naam, voornaam, geboortedatum "
+         S("Deze leerling komt meerdere keren voor in de CSV file: leerling met zelfde naam, voornaam, geboortedatum "
            "en nationaliteit gevonden. Gelieve de dubbele leerlingen uit de CSV te verwijderen."),
          true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         FData->SetOverwrite(c.Overwrite);
-        Load(Q(cHeader), c.Lines);
+        Load(S(cHeader), c.Lines);
         const TRij rij = Rij(FRows.RecordCount());
         EXPECT_EQ(rij.ID("LeerlingExistsField"), c.LeerlingID);
         EXPECT_TRUE((c.Error ? rij.Errors : rij.Warnings).contains(c.Message))
             << (rij.Warnings + rij.Errors).join('|').toStdString();
-        EXPECT_EQ(Rij(1).Errors.filter(Q("meerdere keren")), QStringList());
+        EXPECT_EQ(Rij(1).Errors.filter(S("meerdere keren")), QStringList());
     }
 
     // Lines without numbers never match on them; other names, no duplicate.
     FData->SetOverwrite(true);
-    Load(Q(cHeader), {Pupil(), Pupil({{"Voornaam", "Lien"}})});
+    Load(S(cHeader), {Pupil(), Pupil({{"Voornaam", "Lien"}})});
     EXPECT_EQ(Rij(2).Errors, QStringList());
     EXPECT_EQ(Rij(2).Status, "OK");
 
     // The setting as it stood when the load began decides.
     FData->OnStartLoadCSVData = [](TCSVImportCSVData& data, int) { data.SetOverwrite(false); };
-    Load(Q(cHeader), {Ella()});
+    Load(S(cHeader), {Ella()});
     EXPECT_EQ(Rij(1).Errors, QStringList());
     EXPECT_FALSE(FData->Overwrite());
 }
 
 TEST_F(ImportDataTest, ChecksBirthDatesNumbersAndAge)
 {
-    const QString header = Q(cHeader) + Q(";Geboortedatum onbekend");
+    const QString header = S(cHeader) + S(";Geboortedatum onbekend");
     struct Case
     {
         const char* Name;
@@ -633,31 +629,31 @@ TEST_F(ImportDataTest, ChecksBirthDatesNumbersAndAge)
         QString Error; // the age or birth-date error expected, or none
         QString Warning;
     };
-    const QString ouder = Q("De leerling moet ouder zijn dan 2,5 jaar op de inschrijvingsdatum (geboortedatum: %1, "
+    const QString ouder = S("De leerling moet ouder zijn dan 2,5 jaar op de inschrijvingsdatum (geboortedatum: %1, "
                             "inschrijvingsdatum: %2)");
     const Case cases[] = {
-        {"an unknown birth date on 1 January", Pupil({{"Geboortedatum", "01/01/2015"}}) + Q(";J"), {}, {}},
-        {"an unknown birth date on another day", Pupil({{"Geboortedatum", "05/03/2015"}}) + Q(";J"),
-         Q("Een onbekende geboortedatum moet structuur '01/01/geboortejaar' hebben (geboortedatum: 05/03/2015)."), {}},
+        {"an unknown birth date on 1 January", Pupil({{"Geboortedatum", "01/01/2015"}}) + S(";J"), {}, {}},
+        {"an unknown birth date on another day", Pupil({{"Geboortedatum", "05/03/2015"}}) + S(";J"),
+         S("Een onbekende geboortedatum moet structuur '01/01/geboortejaar' hebben (geboortedatum: 05/03/2015)."), {}},
         {"exactly 30 months old", Pupil({{"Geboortedatum", "01/03/2022"}, {"Datum inschrijving", "01/09/2024"},
-                                         {"Aanmeldingstijdstip", "01/06/2024"}, {"Loopbaan van", "01/09/2024"}}) + Q(";"),
+                                         {"Aanmeldingstijdstip", "01/06/2024"}, {"Loopbaan van", "01/09/2024"}}) + S(";"),
          {}, {}},
         {"a day younger", Pupil({{"Geboortedatum", "02/03/2022"}, {"Datum inschrijving", "01/09/2024"},
-                                 {"Aanmeldingstijdstip", "01/06/2024"}, {"Loopbaan van", "01/09/2024"}}) + Q(";"),
-         ouder.arg(Q("02/03/2022"), Q("01/09/2024")), {}},
-        {"no enrolment date: no age check", Pupil({{"Geboortedatum", "02/03/2024"}, {"Datum inschrijving", ""}}) + Q(";"),
-         {}, Q("Kan geen inschrijving maken omdat de inschrijvingsdatum onbekend is.")},
-        {"no registration moment", Pupil({{"Aanmeldingstijdstip", ""}}) + Q(";"), {},
-         Q("Kan geen inschrijving maken omdat het aanmeldingstijdstip onbekend is.")},
+                                 {"Aanmeldingstijdstip", "01/06/2024"}, {"Loopbaan van", "01/09/2024"}}) + S(";"),
+         ouder.arg(S("02/03/2022"), S("01/09/2024")), {}},
+        {"no enrolment date: no age check", Pupil({{"Geboortedatum", "02/03/2024"}, {"Datum inschrijving", ""}}) + S(";"),
+         {}, S("Kan geen inschrijving maken omdat de inschrijvingsdatum onbekend is.")},
+        {"no registration moment", Pupil({{"Aanmeldingstijdstip", ""}}) + S(";"), {},
+         S("Kan geen inschrijving maken omdat het aanmeldingstijdstip onbekend is.")},
         {"a national number of another gender",
-         Pupil({{"Rijksregisternummer", "15051200514"}, {"Geboortedatum", "12/05/2015"}}) + Q(";"), {},
-         Q("Het rijksregisternummer leerling wordt niet geïmporteerd omdat de waarde ervan (15051200514) ongeldig is "
+         Pupil({{"Rijksregisternummer", "15051200514"}, {"Geboortedatum", "12/05/2015"}}) + S(";"), {},
+         S("Het rijksregisternummer leerling wordt niet geïmporteerd omdat de waarde ervan (15051200514) ongeldig is "
            "(Foutcode: %1). ")
-             .arg(TINSZ::ControleINSZNummer(Q("15051200514"), QDate(2015, 5, 12), Q("V"), false).Foutcode.mid(2))},
-        {"a valid national number", Pupil({{"Rijksregisternummer", "15051200613"}}) + Q(";"), {}, {}},
-        {"registered later on the enrolment day", Pupil({{"Aanmeldingstijdstip", "01/09/2025 10:00"}}) + Q(";"), {}, {}},
-        {"registered the day after", Pupil({{"Aanmeldingstijdstip", "02/09/2025 08:00"}}) + Q(";"),
-         Q("Het aanmeldingstijdstip (02/09/2025) mag niet na de inschrijvingsdatum (01/09/2025) vallen."), {}},
+             .arg(TINSZ::ControleINSZNummer(S("15051200514"), QDate(2015, 5, 12), S("V"), false).Foutcode.mid(2))},
+        {"a valid national number", Pupil({{"Rijksregisternummer", "15051200613"}}) + S(";"), {}, {}},
+        {"registered later on the enrolment day", Pupil({{"Aanmeldingstijdstip", "01/09/2025 10:00"}}) + S(";"), {}, {}},
+        {"registered the day after", Pupil({{"Aanmeldingstijdstip", "02/09/2025 08:00"}}) + S(";"),
+         S("Het aanmeldingstijdstip (02/09/2025) mag niet na de inschrijvingsdatum (01/09/2025) vallen."), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -668,15 +664,15 @@ TEST_F(ImportDataTest, ChecksBirthDatesNumbersAndAge)
         }
     }
     // An invalid number is not imported; a valid one stays.
-    EXPECT_EQ(Line(header, Pupil({{"Rijksregisternummer", "15051200514"}}) + Q(";")).Text("Rijksregisternummer"),
+    EXPECT_EQ(Line(header, Pupil({{"Rijksregisternummer", "15051200514"}}) + S(";")).Text("Rijksregisternummer"),
               QString());
-    EXPECT_EQ(Line(header, Pupil({{"Rijksregisternummer", "15051200613"}}) + Q(";")).Text("Rijksregisternummer"),
-              Q("15051200613"));
+    EXPECT_EQ(Line(header, Pupil({{"Rijksregisternummer", "15051200613"}}) + S(";")).Text("Rijksregisternummer"),
+              S("15051200613"));
 }
 
 TEST_F(ImportDataTest, MatchesEnrolmentsClassGroupsAndCareers)
 {
-    const QString header = Q(cHeader) + Q(";Klasgroepcode;Administratieve groep");
+    const QString header = S(cHeader) + S(";Klasgroepcode;Administratieve groep");
     struct Case
     {
         const char* Name;
@@ -690,50 +686,50 @@ TEST_F(ImportDataTest, MatchesEnrolmentsClassGroupsAndCareers)
         QStringList Warnings; // among the row's warnings
         QStringList Errors;   // exactly the row's errors
     };
-    const QString geenLoopbaan = Q("Kan geen loopbaan maken omdat voor de gegeven klascode (%1), klasgroepcode (%2) en "
+    const QString geenLoopbaan = S("Kan geen loopbaan maken omdat voor de gegeven klascode (%1), klasgroepcode (%2) en "
                                    "adm. groepcode (%3) geen klasgroep, vakkenpakket en adm. groep bepaald konden "
                                    "worden.");
     const Case cases[] = {
-        {"an open enrolment since the same date, overwrite on", true, Ella() + Q(";;"), 13, 3, 1, 1, 13,
-         {Q("Deze leerling heeft al een inschrijving in deze instelling met dezelfde inschrijvingsdatum (ID 13). Deze "
+        {"an open enrolment since the same date, overwrite on", true, Ella() + S(";;"), 13, 3, 1, 1, 13,
+         {S("Deze leerling heeft al een inschrijving in deze instelling met dezelfde inschrijvingsdatum (ID 13). Deze "
             "inschrijving zal geüpdatet worden met de CSV-data.")},
          {}},
-        {"an open enrolment since the same date, overwrite off", false, Ella() + Q(";;"), -1, 3, 1, 1, -1, {},
-         {Q("Deze leerling kan niet geïmporteerd worden omdat hij al bestaat in de database (zelfde rijksregisternummer "
+        {"an open enrolment since the same date, overwrite off", false, Ella() + S(";;"), -1, 3, 1, 1, -1, {},
+         {S("Deze leerling kan niet geïmporteerd worden omdat hij al bestaat in de database (zelfde rijksregisternummer "
             "gevonden bij ID 13), terwijl checkbox 'Bestaande gegevens overschrijven' niet is aangevinkt."),
-          Q("Deze leerling heeft al een inschrijving in deze instelling (ID 13), maar die kan niet geüpdatet worden "
+          S("Deze leerling heeft al een inschrijving in deze instelling (ID 13), maar die kan niet geüpdatet worden "
             "omdat checkbox 'Bestaande gegevens overschrijven' niet is aangevinkt.")}},
         {"an open enrolment since an earlier date", true,
          Ella({{"Datum inschrijving", "01/09/2026"}, {"Aanmeldingstijdstip", "01/06/2026"}, {"Klascode", "2A"},
                {"Loopbaan van", "01/09/2026"}, {"Loopbaan tot", "30/06/2027"}})
-             + Q(";;"),
+             + S(";;"),
          -1, 7, 4, 3, -1, {},
-         {Q("Deze leerling heeft al een inschrijving (ID 13 in school Sint-Michielscollege Zonnedal, "
+         {S("Deze leerling heeft al een inschrijving (ID 13 in school Sint-Michielscollege Zonnedal, "
             "instellingsnummer 023456)")}},
-        {"a career in another class group overlaps", true, Ella({{"Klascode", "1B"}}) + Q(";;"), 13, 4, 2, 2, -1, {},
-         {Q("Voor deze leerling bestaan al één of meer overlappende loopbanen: van 01/09/2025 tot 30/06/2026 in klas 1A "
+        {"a career in another class group overlaps", true, Ella({{"Klascode", "1B"}}) + S(";;"), 13, 4, 2, 2, -1, {},
+         {S("Voor deze leerling bestaan al één of meer overlappende loopbanen: van 01/09/2025 tot 30/06/2026 in klas 1A "
             "(klasgroep 1A)")}},
-        {"a class code alone: the class group that sorts first", true, Pupil({{"Klascode", "1A"}}) + Q(";;"), -1, 3, 1,
+        {"a class code alone: the class group that sorts first", true, Pupil({{"Klascode", "1A"}}) + S(";;"), -1, 3, 1,
          1, -1, {}, {}},
-        {"a class group code alone", true, Pupil({{"Klascode", ""}}) + Q(";1AL;"), -1, -1, -1, -1, -1,
-         {geenLoopbaan.arg(Q("onbekend"), Q("1AL"), Q("onbekend"))}, {}},
-        {"no codes at all", true, Pupil({{"Klascode", ""}}) + Q(";;"), -1, -1, -1, -1, -1,
-         {geenLoopbaan.arg(Q("onbekend"), Q("onbekend"), Q("onbekend"))}, {}},
-        {"class and class group", true, Pupil({{"Klascode", "1a"}}) + Q(";1AM;"), -1, 9, -1, -1, -1, {}, {}},
-        {"an administrative group alone", true, Pupil({{"Klascode", ""}}) + Q(";;102"), -1, 4, 2, 2, -1, {}, {}},
-        {"an administrative group without class groups", true, Pupil({{"Klascode", ""}}) + Q(";;201"), -1, -1, -1, 3,
+        {"a class group code alone", true, Pupil({{"Klascode", ""}}) + S(";1AL;"), -1, -1, -1, -1, -1,
+         {geenLoopbaan.arg(S("onbekend"), S("1AL"), S("onbekend"))}, {}},
+        {"no codes at all", true, Pupil({{"Klascode", ""}}) + S(";;"), -1, -1, -1, -1, -1,
+         {geenLoopbaan.arg(S("onbekend"), S("onbekend"), S("onbekend"))}, {}},
+        {"class and class group", true, Pupil({{"Klascode", "1a"}}) + S(";1AM;"), -1, 9, -1, -1, -1, {}, {}},
+        {"an administrative group alone", true, Pupil({{"Klascode", ""}}) + S(";;102"), -1, 4, 2, 2, -1, {}, {}},
+        {"an administrative group without class groups", true, Pupil({{"Klascode", ""}}) + S(";;201"), -1, -1, -1, 3,
          -1,
-         {Q("De loopbaan wordt aangemaakt zonder koppeling aan een klas omdat voor de gegegeven klascode (onbekend), "
+         {S("De loopbaan wordt aangemaakt zonder koppeling aan een klas omdat voor de gegegeven klascode (onbekend), "
             "klasgroepcode (onbekend) en adm. groepcode (201) geen klasgroep en vakkenpakket bepaald konden worden.")},
          {}},
-        {"a class that does not exist", true, Pupil({{"Klascode", "9Z"}}) + Q(";;"), -1, -1, -1, -1, -1,
-         {geenLoopbaan.arg(Q("9Z"), Q("onbekend"), Q("onbekend"))}, {}},
+        {"a class that does not exist", true, Pupil({{"Klascode", "9Z"}}) + S(";;"), -1, -1, -1, -1, -1,
+         {geenLoopbaan.arg(S("9Z"), S("onbekend"), S("onbekend"))}, {}},
         {"a career before the enrolment, ending before it starts", true,
-         Pupil({{"Loopbaan van", "31/08/2025"}, {"Loopbaan tot", "30/08/2025"}}) + Q(";;"), -1, 4, 2, 2, -1, {},
-         {Q("Veld 'Datum inschrijving' (01/09/2025) moet vóór veld 'Loopbaan van' (31/08/2025) liggen."),
-          Q("Veld 'Loopbaan van' (31/08/2025) moet vóór veld 'Loopbaan tot' (30/08/2025) liggen.")}},
-        {"a career without its end", true, Pupil({{"Loopbaan tot", ""}}) + Q(";;"), -1, -1, -1, -1, -1,
-         {Q("Kan geen loopbaan maken omdat de einddatum onbekend is.")}, {}},
+         Pupil({{"Loopbaan van", "31/08/2025"}, {"Loopbaan tot", "30/08/2025"}}) + S(";;"), -1, 4, 2, 2, -1, {},
+         {S("Veld 'Datum inschrijving' (01/09/2025) moet vóór veld 'Loopbaan van' (31/08/2025) liggen."),
+          S("Veld 'Loopbaan van' (31/08/2025) moet vóór veld 'Loopbaan tot' (30/08/2025) liggen.")}},
+        {"a career without its end", true, Pupil({{"Loopbaan tot", ""}}) + S(";;"), -1, -1, -1, -1, -1,
+         {S("Kan geen loopbaan maken omdat de einddatum onbekend is.")}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -752,24 +748,24 @@ TEST_F(ImportDataTest, MatchesEnrolmentsClassGroupsAndCareers)
     // Several classes fit the administrative group given: 1A Latin follows
     // the package of 1B.
     Exec("UPDATE KLASGROEP SET KG_VAKKENPAKKET_FK = 2 WHERE KG_CODE = '1AL'");
-    const TRij meerdere = Line(header, Pupil({{"Klascode", ""}}) + Q(";;000102"));
+    const TRij meerdere = Line(header, Pupil({{"Klascode", ""}}) + S(";;000102"));
     EXPECT_EQ(meerdere.ID("KlasGroepFK"), -1);
     EXPECT_EQ(meerdere.ID("AdmGroepFK"), 2);
     EXPECT_TRUE(meerdere.Warnings.contains(
-        Q("De loopbaan wordt aangemaakt zonder koppeling aan een klas omdat er voor de gegeven klascode (onbekend), "
+        S("De loopbaan wordt aangemaakt zonder koppeling aan een klas omdat er voor de gegeven klascode (onbekend), "
           "klasgroepcode (onbekend) en adm. groepcode (000102) meerdere klassen mogelijk zijn: 1A en 1B.")))
         << meerdere.Warnings.join('|').toStdString();
 }
 
 TEST_F(ImportDataTest, KeepsThePayerOnlyWhereItsTypeAllowsIt)
 {
-    const QString header = Q(cHeader)
-                           + Q(";Type lastendrager;Lastendrager voornaam;Lastendrager naam;Lastendrager "
+    const QString header = S(cHeader)
+                           + S(";Type lastendrager;Lastendrager voornaam;Lastendrager naam;Lastendrager "
                                "rijksregisternummer;Lastendrager adres straat;Lastendrager adres nummer;Lastendrager "
                                "adres postnummer;Lastendrager adres naam;Lastendrager adres GSM;Lastendrager adres "
                                "e-mail;Lastendrager mailing adres facturatie;Lastendrager co-ouderschap;Lastendrager "
                                "co-ouderschap percentage");
-    const QString nietGeimporteerd = Q(" De velden voor de lastendrager worden niet geïmporteerd in de database");
+    const QString nietGeimporteerd = S(" De velden voor de lastendrager worden niet geïmporteerd in de database");
     const QString fien = Pupil({{"Voornaam", "Fien"}, {"Naam", "Mertens"}, {"Geboortedatum", "14/09/2013"},
                                 {"Officieel adres straat", "Dorpsstraat"}, {"Officieel adres nummer", "5"},
                                 {"Officieel adres postnummer", "9000"}});
@@ -786,54 +782,54 @@ TEST_F(ImportDataTest, KeepsThePayerOnlyWhereItsTypeAllowsIt)
         QStringList Warnings; // among the row's warnings
     };
     const Case cases[] = {
-        {"a father with a street keeps his type", Pupil() + Q(";VADER;;;;Kerkstraat;;;;;;;;"), Q("VADER"),
+        {"a father with a street keeps his type", Pupil() + S(";VADER;;;;Kerkstraat;;;;;;;;"), S("VADER"),
          ParmID("LDTP", "V"), QString(), QString(), QString(), QString(),
-         {Q("Eén of meer velden voor de lastendrager zijn ingevuld in de CSV, maar worden niet geïmporteerd voor dit "
+         {S("Eén of meer velden voor de lastendrager zijn ingevuld in de CSV, maar worden niet geïmporteerd voor dit "
             "type lastendrager (vader). (Deze velden zijn enkel relevant voor het type 'Andere')")}},
-        {"another payer without first name", Pupil() + Q(";ANDERE;;Peeters;;Kerkstraat;5;9000;;;;;;"), QString(), -1,
+        {"another payer without first name", Pupil() + S(";ANDERE;;Peeters;;Kerkstraat;5;9000;;;;;;"), QString(), -1,
          QString(), QString(), QString(), QString(),
-         {Q("Veld 'Lastendrager voornaam' moet een waarde hebben.") + nietGeimporteerd}},
-        {"another payer, complete", Pupil() + Q(";ANDERE;An;Peeters;85073003328;Kerkstraat;5;9000;;0475123456;an@x.be;j;;"),
-         Q("ANDERE"), ParmID("LDTP", "A"), Q("Peeters"), Q("Kerkstraat"), QString(), QString(), {}},
-        {"another payer of a pupil with such an address", fien + Q(";ANDERE;An;Peeters;;Kerkstraat;5;9000;;;;;;"),
-         Q("ANDERE"), ParmID("LDTP", "A"), Q("Peeters"), Q("Kerkstraat"), QString(), QString(),
-         {Q("Deze leerling heeft al een adres van het type 'ALA' (adres lastendrager type 'andere'). Dit adres wordt "
+         {S("Veld 'Lastendrager voornaam' moet een waarde hebben.") + nietGeimporteerd}},
+        {"another payer, complete", Pupil() + S(";ANDERE;An;Peeters;85073003328;Kerkstraat;5;9000;;0475123456;an@x.be;j;;"),
+         S("ANDERE"), ParmID("LDTP", "A"), S("Peeters"), S("Kerkstraat"), QString(), QString(), {}},
+        {"another payer of a pupil with such an address", fien + S(";ANDERE;An;Peeters;;Kerkstraat;5;9000;;;;;;"),
+         S("ANDERE"), ParmID("LDTP", "A"), S("Peeters"), S("Kerkstraat"), QString(), QString(),
+         {S("Deze leerling heeft al een adres van het type 'ALA' (adres lastendrager type 'andere'). Dit adres wordt "
             "geüpdatet met de waardes ingevuld in de CSV.")}},
         {"another payer with an invalid national number",
-         Pupil() + Q(";ANDERE;An;Peeters;12345678901;Kerkstraat;5;9000;;;;;;"), QString(), -1, QString(), QString(),
+         Pupil() + S(";ANDERE;An;Peeters;12345678901;Kerkstraat;5;9000;;;;;;"), QString(), -1, QString(), QString(),
          QString(), QString(),
-         {Q("Het rijksregisternummer lastendrager type andere wordt niet geïmporteerd omdat de waarde ervan "
+         {S("Het rijksregisternummer lastendrager type andere wordt niet geïmporteerd omdat de waarde ervan "
             "(12345678901) ongeldig is (Foutcode: %1).%2")
-              .arg(TINSZ::ControleINSZNummer(Q("12345678901")).Foutcode.mid(2), nietGeimporteerd)}},
-        {"another payer without address", Pupil() + Q(";ANDERE;An;Peeters;;;;;;;;;;"), QString(), -1, QString(),
+              .arg(TINSZ::ControleINSZNummer(S("12345678901")).Foutcode.mid(2), nietGeimporteerd)}},
+        {"another payer without address", Pupil() + S(";ANDERE;An;Peeters;;;;;;;;;;"), QString(), -1, QString(),
          QString(), QString(), QString(),
-         {Q("Veld 'Lastendrager adres straat' moet een waarde hebben.") + nietGeimporteerd,
-          Q("Veld 'Lastendrager adres straatnr' moet een waarde hebben.") + nietGeimporteerd,
-          Q("Veld 'Lastendrager adres postnummer' moet een waarde hebben.") + nietGeimporteerd}},
-        {"another payer with an invalid GSM number", Pupil() + Q(";ANDERE;An;Peeters;;Kerkstraat;5;9000;;12345;;;;"),
+         {S("Veld 'Lastendrager adres straat' moet een waarde hebben.") + nietGeimporteerd,
+          S("Veld 'Lastendrager adres straatnr' moet een waarde hebben.") + nietGeimporteerd,
+          S("Veld 'Lastendrager adres postnummer' moet een waarde hebben.") + nietGeimporteerd}},
+        {"another payer with an invalid GSM number", Pupil() + S(";ANDERE;An;Peeters;;Kerkstraat;5;9000;;12345;;;;"),
          QString(), -1, QString(), QString(), QString(), QString(),
-         {TQumoGSM::CheckGSMNummer(Q("12345"))
-          + Q(" (Veld 'Lastendrager adres GSM' bevat een ongeldig GSM-nummer: 12345.%1)").arg(nietGeimporteerd)}},
-        {"a mother sharing custody", Pupil() + Q(";MOEDER;;;;;;;;;;;J;50"), Q("MOEDER"), ParmID("LDTP", "M"), QString(),
-         QString(), Q("J"), Q("50"), {}},
-        {"custody without percentage", Pupil() + Q(";MOEDER;;;;;;;;;;;J;"), Q("MOEDER"), ParmID("LDTP", "M"),
-         QString(), QString(), Q("N"), QString(),
-         {Q("Het veld 'Lastendrager Co-ouderschap percentage' mag niet leeg zijn (of negatief). Het co-ouderschap "
+         {TQumoGSM::CheckGSMNummer(S("12345"))
+          + S(" (Veld 'Lastendrager adres GSM' bevat een ongeldig GSM-nummer: 12345.%1)").arg(nietGeimporteerd)}},
+        {"a mother sharing custody", Pupil() + S(";MOEDER;;;;;;;;;;;J;50"), S("MOEDER"), ParmID("LDTP", "M"), QString(),
+         QString(), S("J"), S("50"), {}},
+        {"custody without percentage", Pupil() + S(";MOEDER;;;;;;;;;;;J;"), S("MOEDER"), ParmID("LDTP", "M"),
+         QString(), QString(), S("N"), QString(),
+         {S("Het veld 'Lastendrager Co-ouderschap percentage' mag niet leeg zijn (of negatief). Het co-ouderschap "
             "wordt niet geïmporteerd in de database")}},
-        {"custody above 100", Pupil() + Q(";VADER;;;;;;;;;;;J;150"), Q("VADER"), ParmID("LDTP", "V"), QString(),
-         QString(), Q("N"), QString(),
-         {Q("De waarde '150' van veld 'Lastendrager Co-ouderschap percentage' is een ongeldig percentage (geen geheel "
+        {"custody above 100", Pupil() + S(";VADER;;;;;;;;;;;J;150"), S("VADER"), ParmID("LDTP", "V"), QString(),
+         QString(), S("N"), QString(),
+         {S("De waarde '150' van veld 'Lastendrager Co-ouderschap percentage' is een ongeldig percentage (geen geheel "
             "getal tussen 0 en 100) en wordt niet geïmporteerd")}},
-        {"a percentage without custody", Pupil() + Q(";VADER;;;;;;;;;;;N;40"), Q("VADER"), ParmID("LDTP", "V"),
-         QString(), QString(), Q("N"), QString(),
-         {Q("Eén of meer velden voor co-ouderschap zijn ingevuld in de CSV, maar worden niet geïmporteerd omdat de "
+        {"a percentage without custody", Pupil() + S(";VADER;;;;;;;;;;;N;40"), S("VADER"), ParmID("LDTP", "V"),
+         QString(), QString(), S("N"), QString(),
+         {S("Eén of meer velden voor co-ouderschap zijn ingevuld in de CSV, maar worden niet geïmporteerd omdat de "
             "waarde van veld 'Lastendrager Co-ouderschap' verschilt van 'J'.")}},
-        {"custody of a guardian", Pupil() + Q(";VOOGD;;;;;;;;;;;J;50"), Q("VOOGD"), ParmID("LDTP", "VO"), QString(),
+        {"custody of a guardian", Pupil() + S(";VOOGD;;;;;;;;;;;J;50"), S("VOOGD"), ParmID("LDTP", "VO"), QString(),
          QString(), QString(), QString(),
-         {Q("Eén of meer velden voor co-ouderschap zijn ingevuld in de CSV, maar worden niet geïmporteerd voor dit "
+         {S("Eén of meer velden voor co-ouderschap zijn ingevuld in de CSV, maar worden niet geïmporteerd voor dit "
             "type lastendrager (voogd). (Deze velden zijn enkel toegelaten voor het type 'Vader'en 'Moeder')")}},
-        {"a type that does not exist", Pupil() + Q(";OOM;;;;;;;;;;;;"), Q("OOM"), ParmID("LDTP", "?"), QString(),
-         QString(), QString(), QString(), {Q("Veld 'Type lastendrager' bevat een ongeldige omschrijving (OOM)")}},
+        {"a type that does not exist", Pupil() + S(";OOM;;;;;;;;;;;;"), S("OOM"), ParmID("LDTP", "?"), QString(),
+         QString(), QString(), QString(), {S("Veld 'Type lastendrager' bevat een ongeldige omschrijving (OOM)")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -850,14 +846,14 @@ TEST_F(ImportDataTest, KeepsThePayerOnlyWhereItsTypeAllowsIt)
     }
 
     // What a complete payer of the type "other" brings along.
-    const TRij rij = Line(header, Pupil() + Q(";ANDERE;An;Peeters;85073003328;Kerkstraat;5;9000;;0475123456;an@x.be;j;;"));
-    EXPECT_EQ(rij.Text("Lastendrager adres naam"), Q("Peeters An"));
-    EXPECT_EQ(rij.Text("Lastendrager mailing adres facturatie"), Q("+"));
-    EXPECT_EQ(rij.Text("Lastendrager adres GSM"), Q("0475123456"));
+    const TRij rij = Line(header, Pupil() + S(";ANDERE;An;Peeters;85073003328;Kerkstraat;5;9000;;0475123456;an@x.be;j;;"));
+    EXPECT_EQ(rij.Text("Lastendrager adres naam"), S("Peeters An"));
+    EXPECT_EQ(rij.Text("Lastendrager mailing adres facturatie"), S("+"));
+    EXPECT_EQ(rij.Text("Lastendrager adres GSM"), S("0475123456"));
     EXPECT_EQ(rij.ID("LastendragerAdresFK"), 1);
     EXPECT_EQ(rij.ID("LastendragerAansprekingFKP"), ParmID("AANS", "?"));
     // The payer of a father keeps no address.
-    const TRij vader = Line(header, Pupil() + Q(";VADER;;;;Kerkstraat;5;9000;;;;;;"));
+    const TRij vader = Line(header, Pupil() + S(";VADER;;;;Kerkstraat;5;9000;;;;;;"));
     EXPECT_EQ(vader.ID("LastendragerAdresFK"), -1);
     EXPECT_EQ(vader.ID("LastendragerAansprekingFKP"), -1);
     EXPECT_EQ(vader.Text("Lastendrager adres postnummer"), QString());
@@ -865,12 +861,12 @@ TEST_F(ImportDataTest, KeepsThePayerOnlyWhereItsTypeAllowsIt)
 
 TEST_F(ImportDataTest, CountsTickedRowsAndTickedRowsWithErrors)
 {
-    Load(Q(cHeader), {Pupil(), Pupil({{"Voornaam", "Lien"}, {"Geslacht", "x"}})});
+    Load(S(cHeader), {Pupil(), Pupil({{"Voornaam", "Lien"}, {"Geslacht", "x"}})});
     ASSERT_EQ(FRows.RecordCount(), 2);
     const auto tick = [this](int row, bool ticked) {
         FRows.SetRecNo(row);
         FRows.Edit();
-        FRows.FieldByName(Q("CheckField"))->SetAsBoolean(ticked);
+        FRows.FieldByName(S("CheckField"))->SetAsBoolean(ticked);
         FRows.Post();
     };
     const auto counts = [this] {
@@ -890,13 +886,13 @@ TEST_F(ImportDataTest, CountsTickedRowsAndTickedRowsWithErrors)
     // counter of 0: the post is refused and both counters stay.
     FRows.SetRecNo(1);
     FRows.Edit();
-    FRows.FieldByName(Q("ErrorsField"))->SetAsString(Q("fout"));
-    FRows.FieldByName(Q("CheckField"))->SetAsBoolean(false);
+    FRows.FieldByName(S("ErrorsField"))->SetAsString(S("fout"));
+    FRows.FieldByName(S("CheckField"))->SetAsBoolean(false);
     try {
         FRows.Post();
         ADD_FAILURE() << "the post went through";
     } catch (const EClientError& e) {
-        EXPECT_EQ(e.Message(), Q("2 - Teller heeft ongeldige waarde 0"));
+        EXPECT_EQ(e.Message(), S("2 - Teller heeft ongeldige waarde 0"));
     }
     EXPECT_EQ(counts(), std::make_pair(1, 0));
     FRows.Cancel();
@@ -912,14 +908,14 @@ TEST_F(ImportDataTest, CountsTickedRowsAndTickedRowsWithErrors)
         tick(1, false);
         ADD_FAILURE() << "the post went through";
     } catch (const EClientError& e) {
-        EXPECT_EQ(e.Message(), Q("1 - Teller heeft ongeldige waarde 0"));
+        EXPECT_EQ(e.Message(), S("1 - Teller heeft ongeldige waarde 0"));
     }
     FRows.Cancel();
 
     // A new load starts from nothing ticked.
     tick(2, true);
     FData->SetDataHasBeenImported(true);
-    Load(Q(cHeader), {Pupil()});
+    Load(S(cHeader), {Pupil()});
     EXPECT_EQ(counts(), std::make_pair(0, 0));
     EXPECT_FALSE(FData->DataHasBeenImported());
 }
@@ -929,15 +925,15 @@ TEST_F(ImportDataTest, TransfersATickedRowIntoTheImportRecord)
     const auto tick = [this](int row) {
         FRows.SetRecNo(row);
         FRows.Edit();
-        FRows.FieldByName(Q("CheckField"))->SetAsBoolean(true);
+        FRows.FieldByName(S("CheckField"))->SetAsBoolean(true);
         FRows.Post();
     };
-    const auto prop = [this](const char* name) { return Typinfo::GetPropValue(*FData->CommonImportObject(), Q(name)); };
-    const int schoolID = FInstelling->FieldByName(Q("SC_ID"))->AsInteger();
-    const QString header = Q(cHeader) + Q(";Roepnaam");
+    const auto prop = [this](const char* name) { return Typinfo::GetPropValue(*FData->CommonImportObject(), S(name)); };
+    const int schoolID = FInstelling->FieldByName(S("SC_ID"))->AsInteger();
+    const QString header = S(cHeader) + S(";Roepnaam");
 
     // An unticked row leaves the record alone.
-    Load(header, {Pupil() + Q(";"), Ella() + Q(";")});
+    Load(header, {Pupil() + S(";"), Ella() + S(";")});
     ASSERT_EQ(FRows.RecordCount(), 2);
     FRows.SetRecNo(1);
     FData->MakeCommonImportObject();
@@ -954,14 +950,14 @@ TEST_F(ImportDataTest, TransfersATickedRowIntoTheImportRecord)
         {"a new pupil",
          1,
          {{"LLID", -1},
-          {"Voornaam", Q("Mila")},
-          {"Naam", Q("Claeys")},
-          {"Geslacht", Q("V")},
+          {"Voornaam", S("Mila")},
+          {"Naam", S("Claeys")},
+          {"Geslacht", S("V")},
           // linked but empty: not imported
           {"Roepnaam", QString()},
           {"diRoepnaam", false},
           // not linked: the default, yet not imported
-          {"OfficieelAdresNaam", Q("Claeys Mila")},
+          {"OfficieelAdresNaam", S("Claeys Mila")},
           {"diOfficieelAdresNaam", false},
           {"AansprekingFKP", ParmID("AANS", "1")},
           {"diAansprekingFKP", false},
@@ -971,17 +967,17 @@ TEST_F(ImportDataTest, TransfersATickedRowIntoTheImportRecord)
           // because its column is not linked
           {"TypeLastendragerFKP", ParmID("LDTP", "?")},
           {"diTypeLastendragerFKP", false},
-          {"OfficieelAdresStraat", Q("Veldstraat")},
+          {"OfficieelAdresStraat", S("Veldstraat")},
           {"diOfficieelAdresStraat", true},
-          {"GeboortedatumOnbekend", Q("-")},
+          {"GeboortedatumOnbekend", S("-")},
           {"SchoolFK", schoolID},
           {"IUID", -1},
           {"LBID", -1}}},
         {"an existing pupil keeps his payer type",
          2,
          {{"LLID", 13},
-          {"Voornaam", Q("Ella")},
-          {"OfficieelAdresBus", Q("A")},
+          {"Voornaam", S("Ella")},
+          {"OfficieelAdresBus", S("A")},
           {"diOfficieelAdresBus", true},
           {"diTypeLastendragerFKP", false},
           {"SchoolFK", schoolID}}},
@@ -999,12 +995,12 @@ TEST_F(ImportDataTest, TransfersATickedRowIntoTheImportRecord)
 
     // A salutation the code table lacks stops the transfer with its text.
     Exec("DELETE FROM PARMTAB WHERE P_TYPE = 'AANS' AND P_CODE = '8'");
-    Load(header, {Pupil() + Q(";")});
+    Load(header, {Pupil() + S(";")});
     tick(1);
     try {
         FData->MakeCommonImportObject();
         ADD_FAILURE() << "no error";
     } catch (const EClientError& e) {
-        EXPECT_EQ(e.Message(), Q("Kan PARMTAB record type 'AANS', waarde '8' niet vinden."));
+        EXPECT_EQ(e.Message(), S("Kan PARMTAB record type 'AANS', waarde '8' niet vinden."));
     }
 }

@@ -330,9 +330,9 @@ TIRCapaciteitenForm::TIRCapaciteitenForm(QWidget* parent) : TQumoDBForm(parent)
     connect(FBVerhoog, &QPushButton::clicked, FAVerhoog, &QAction::trigger);
     FBVolzet = new QPushButton(S("Volzet verklaren"), this);
     FBVolzet->setObjectName(S("BVolzet"));
-    connect(FBVolzet, &QPushButton::clicked, this, [this] {
+    connect(FBVolzet, &QPushButton::clicked, this, Guarded([this] {
         (Flags() & FlagVerklaard) != 0 ? FAOpheffen->trigger() : FAVolzet->trigger();
-    });
+    }));
 
     // the details
     FPCDetails = new QTabWidget(this);

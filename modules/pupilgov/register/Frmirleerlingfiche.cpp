@@ -957,11 +957,7 @@ TLLIRStatusOverzicht::TLLIRStatusOverzicht(QWidget* parent) : QFrame(parent)
     UpdateActie();
 }
 
-TLLIRStatusOverzicht::~TLLIRStatusOverzicht()
-{
-    FGridStatus->SetDataSource(nullptr);
-    FGridNummers->SetDataSource(nullptr);
-}
+TLLIRStatusOverzicht::~TLLIRStatusOverzicht() = default;
 
 void TLLIRStatusOverzicht::Initialize(TDMQumo* dataModule)
 {

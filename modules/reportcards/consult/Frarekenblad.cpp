@@ -6,6 +6,7 @@
 
 #include "rtl/Rtlerrors.h"
 #include "widgets/Drawgrid.h"
+#include "widgets/Qumodlg.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -28,10 +29,10 @@ TRekenbladFrame::TRekenbladFrame(QWidget* parent) : QWidget(parent)
         target->setObjectName(QString::fromLatin1(name));
         opties->addWidget(target, r, c);
         if (setter)
-            connect(target, &QCheckBox::clicked, this, [this, setter](bool aan) {
+            connect(target, &QCheckBox::clicked, this, [this, setter](bool aan) { TQumoDlg::RunUserAction([&] {
                 if (!FBoxesBusy)
                     (this->*setter)(aan);
-            });
+            }); });
     };
     box(CBShowRaw, "CBShowRaw", "Ongeschaalde punten tonen", 0, 0, &TRekenbladFrame::SetShowRaw);
     box(CBShowFormatting, "CBShowFormatting", "Opmaak gebruiken", 0, 1, &TRekenbladFrame::SetShowFormatting);
@@ -43,11 +44,11 @@ TRekenbladFrame::TRekenbladFrame(QWidget* parent) : QWidget(parent)
         &TRekenbladFrame::SetShowVakOnderdelen);
     box(CBFixedExtra, "CBFixedExtra", "Extra fixed rij en kolom", 1, 3, nullptr);
     CBShowRaw->setVisible(false);
-    connect(CBFixedExtra, &QCheckBox::clicked, this, [this](bool aan) {
+    connect(CBFixedExtra, &QCheckBox::clicked, this, [this](bool aan) { TQumoDlg::RunUserAction([&] {
         const int d = aan ? 1 : -1;
         Grid->SetFixedRows(std::max(0, std::min(Grid->FixedRows() + d, Grid->RowCount() - 1)));
         Grid->SetFixedCols(std::max(0, std::min(Grid->FixedCols() + d, Grid->ColCount() - 1)));
-    });
+    }); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(POptions);

@@ -68,9 +68,9 @@ TPuntenIngaveFrame::TPuntenIngaveFrame(QWidget* parent) : QWidget(parent)
     ASaveToFile = new QAction(QStringLiteral("Bestand"), this);
     ASaveToFile->setObjectName(QStringLiteral("ASaveToFile"));
     ASaveToFile->setToolTip(QStringLiteral("Punten in bestand schrijven"));
-    connect(AVerwerken, &QAction::triggered, this, [this] { AVerwerkenExecute(); });
-    connect(ACancel, &QAction::triggered, this, [this] { ACancelExecute(); });
-    connect(AStdRemarks, &QAction::triggered, this, [this] { AStdRemarksExecute(); });
+    connect(AVerwerken, &QAction::triggered, this, TQumoDlg::Guarded([this] { AVerwerkenExecute(); }));
+    connect(ACancel, &QAction::triggered, this, TQumoDlg::Guarded([this] { ACancelExecute(); }));
+    connect(AStdRemarks, &QAction::triggered, this, TQumoDlg::Guarded([this] { AStdRemarksExecute(); }));
     connect(AExport, &QAction::triggered, this, [this] { Qumodlg::RunAction([this] { ExportPuntenToExcel(); }); });
     connect(ASaveToFile, &QAction::triggered, this, [this] { Qumodlg::RunAction([this] { ASaveToFileExecute(); }); });
 

@@ -3,6 +3,7 @@
 #include "Rapporten.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "widgets/Qumodlg.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -79,14 +80,14 @@ TIngaveOptionsFrame::TIngaveOptionsFrame(QWidget* parent) : QWidget(parent)
     APrepare = Named(new QAction(S("&Ingave Punten"), this), "APrepare");
     BVoorbereiden = Named(new QPushButton(APrepare->text(), this), "BVoorbereiden");
 
-    connect(BVakken, &QPushButton::clicked, this, [this] { TickAllVakken(true); });
-    connect(BVakkenG, &QPushButton::clicked, this, [this] { TickAllVakken(false); });
+    connect(BVakken, &QPushButton::clicked, this, TQumoDlg::Guarded([this] { TickAllVakken(true); }));
+    connect(BVakkenG, &QPushButton::clicked, this, TQumoDlg::Guarded([this] { TickAllVakken(false); }));
     connect(CBOpmerking, &QCheckBox::toggled, this, [this] { UpdateControls(); });
     connect(LBVakonderdelen, &QListWidget::itemChanged, this, [this] { UpdateControls(); });
-    connect(APrepare, &QAction::triggered, this, [this] {
+    connect(APrepare, &QAction::triggered, this, TQumoDlg::Guarded([this] {
         if (OnOK)
             OnOK();
-    });
+    }));
     connect(BVoorbereiden, &QPushButton::clicked, APrepare, &QAction::trigger);
     connect(APrepare, &QAction::changed, this, [this] { BVoorbereiden->setEnabled(APrepare->isEnabled()); });
 

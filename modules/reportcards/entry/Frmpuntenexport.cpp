@@ -71,8 +71,8 @@ TPuntenToExcelOptionsForm::TPuntenToExcelOptionsForm(QWidget* parent) : TQumoDlg
     BPunten = Named(new QPushButton(S("&Alleen punten"), this), "BPunten");
     BOK = AddOkButton(S("&OK"), S("BOK"), [this] { BOKClick(); });
     BCancel = AddCancelButton(S("&Annuleren"), S("BCancel"));
-    connect(BFileName, &QPushButton::clicked, this, [this] { BFileNameClick(); });
-    connect(BPunten, &QPushButton::clicked, this, [this] { BPuntenClick(); });
+    connect(BFileName, &QPushButton::clicked, this, TQumoDlg::Guarded([this] { BFileNameClick(); }));
+    connect(BPunten, &QPushButton::clicked, this, TQumoDlg::Guarded([this] { BPuntenClick(); }));
 
     auto* bestand = new QHBoxLayout;
     bestand->addWidget(EFileName, 1);

@@ -6,6 +6,7 @@
 #include "rtl/Format.h"
 #include "widgets/Qumoform.h"
 #include "rtl/Literal.h"
+#include "widgets/Qumodlg.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -572,7 +573,7 @@ TRekenBladExportMapEditForm::TRekenBladExportMapEditForm(QWidget* parent) : TQum
         RijenVolgens();
     });
     connect(FRows, &QListWidget::itemChanged, this, [this] { RijenVolgens(); });
-    connect(FAndere, &QCheckBox::clicked, this, [this] { AndereOpmaak(); });
+    connect(FAndere, &QCheckBox::clicked, this, TQumoDlg::Guarded([this] { AndereOpmaak(); }));
     connect(FGrid, &QTableWidget::cellDoubleClicked, this,
             [this](int, int c) { TQumoForm::RunUserAction([this, c] { BewerkKolom(c); }); });
     connect(FGrid, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& plek) {

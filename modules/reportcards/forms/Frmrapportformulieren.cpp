@@ -292,7 +292,7 @@ TStartRapportFormulierForm::TStartRapportFormulierForm(QWidget* parent) : TQumoD
 
     connect(FStandaard, &QRadioButton::toggled, this, [this] { ToonKeuze(); });
     connect(FForm, &QComboBox::currentIndexChanged, this, [this] { ToonOmschrijving(); });
-    connect(FBladeren, &QPushButton::clicked, this, [this] {
+    connect(FBladeren, &QPushButton::clicked, this, TQumoDlg::Guarded([this] {
         QString start = FCustom->text();
         if (start.isEmpty())
             if (TPrintManager* pm = Printmanager::PrintManager())
@@ -301,7 +301,7 @@ TStartRapportFormulierForm::TStartRapportFormulierForm(QWidget* parent) : TQumoD
             Qumodlg::OpenFileName(S("Selecteer een formulierbestand"), start, S("Formulierbestanden (*.arf)"));
         if (!naam.isEmpty() && QFileInfo::exists(naam))
             FCustom->setText(naam);
-    });
+    }));
     ToonKeuze();
 }
 

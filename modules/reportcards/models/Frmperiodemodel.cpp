@@ -442,7 +442,7 @@ TWegingDesignForm::TWegingDesignForm(QWidget* parent, const TPeriodeDefs& defs, 
     auto* tools = new QToolBar(this);
     QAction* bewaren = tools->addAction(S("&Bewaren"));
     bewaren->setObjectName(S("ABewaren"));
-    connect(bewaren, &QAction::triggered, this, [this] { Bewaren(); });
+    connect(bewaren, &QAction::triggered, this, TQumoDlg::Guarded([this] { Bewaren(); }));
     QAction* annuleren = tools->addAction(S("&Annuleren"));
     annuleren->setObjectName(S("AAnnuleren"));
     connect(annuleren, &QAction::triggered, this, &QDialog::reject);

@@ -98,7 +98,7 @@ TRapportPeriodeDataForm::TRapportPeriodeDataForm(QWidget* parent) : TQumoDBForm(
     connect(FAClear, &QAction::triggered, this, Guarded([this] { AClearExecute(); }));
     FBExecute = new QPushButton(cOphalen, this);
     FBExecute->setObjectName(S("BExecute"));
-    connect(FBExecute, &QPushButton::clicked, this, [this] { BExecuteClick(); });
+    connect(FBExecute, &QPushButton::clicked, this, Guarded([this] { BExecuteClick(); }));
     FBClear = new QPushButton(S("&Leegmaken"), this);
     FBClear->setObjectName(S("BClear"));
     connect(FBClear, &QPushButton::clicked, FAClear, &QAction::trigger);

@@ -116,9 +116,9 @@ TCellFormatEditFrame::TCellFormatEditFrame(QWidget* parent) : QWidget(parent)
     FDelib = Naam(new QLineEdit(this), "EDelibIndicator");
     Rij(form, this, "De&liberatie punt tekst", FDelib);
 
-    connect(FShowShortage, &QCheckBox::clicked, this, [this] { TekstRegel(); });
-    connect(FFormatShortage, &QCheckBox::clicked, this, [this] { TekstRegel(); });
-    connect(FAppendScale, &QCheckBox::clicked, this, [this] { ScheidingRegel(); });
+    connect(FShowShortage, &QCheckBox::clicked, this, TQumoDlg::Guarded([this] { TekstRegel(); }));
+    connect(FFormatShortage, &QCheckBox::clicked, this, TQumoDlg::Guarded([this] { TekstRegel(); }));
+    connect(FAppendScale, &QCheckBox::clicked, this, TQumoDlg::Guarded([this] { ScheidingRegel(); }));
     TekstRegel();
     ScheidingRegel();
 }
@@ -610,7 +610,7 @@ void TCellFormulaEditForm::Bouw()
         action->setObjectName(S(name));
         action->setShortcut(keys);
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(action, &QAction::triggered, this, std::move(run));
+        connect(action, &QAction::triggered, this, TQumoDlg::Guarded(std::move(run)));
         addAction(action);
         return action;
     };

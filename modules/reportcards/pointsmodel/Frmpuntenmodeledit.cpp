@@ -237,7 +237,7 @@ void TPuntenModelEditForm::BouwOpties(QWidget* page)
 
     for (int i = 0; i < oAantal; ++i) {
         QCheckBox* box = FOpties[i];
-        connect(box, &QCheckBox::clicked, this, [this, i] {
+        connect(box, &QCheckBox::clicked, this, TQumoDlg::Guarded([this, i] {
             switch (i) {
             case oTotaal:
             case oTotaalFromVakonderdelen:
@@ -261,7 +261,7 @@ void TPuntenModelEditForm::BouwOpties(QWidget* page)
                 break;
             }
             Regels();
-        });
+        }));
     }
 }
 

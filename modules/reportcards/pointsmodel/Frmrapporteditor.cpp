@@ -123,26 +123,26 @@ TRapportEditorForm::TRapportEditorForm(QWidget* parent) : TQumoDlg(parent)
     AShowRaw->setChecked(true);
     AAddCol = actie("Kolom toevoegen", "AAddCol", "");
     AAddRow = actie("Rij toevoegen", "AAddRow", "");
-    connect(ASave, &QAction::triggered, this, [this] {
+    connect(ASave, &QAction::triggered, this, TQumoDlg::Guarded([this] {
         if (CompileSheet())
             accept();
-    });
+    }));
     connect(ACancel, &QAction::triggered, this, &QDialog::reject);
-    connect(ASaveToFile, &QAction::triggered, this, [this] { SaveToFile(); });
+    connect(ASaveToFile, &QAction::triggered, this, TQumoDlg::Guarded([this] { SaveToFile(); }));
     connect(AFixCol, &QAction::toggled, this, [this](bool aan) { GRooster->SetFixedCols(aan ? 2 : 1); });
     connect(AShowRaw, &QAction::toggled, this, [this](bool aan) { SetShowRaw(aan); });
-    connect(AAddCol, &QAction::triggered, this, [this] {
+    connect(AAddCol, &QAction::triggered, this, TQumoDlg::Guarded([this] {
         QString code, omschrijving;
         if (TInputCodeDescrForm::Execute(this, S("Nieuwe kolom toevoegen"), S("Code en Omschrijving voor nieuwe kolom:"),
                                          code, omschrijving))
             AddColumn(code, omschrijving);
-    });
-    connect(AAddRow, &QAction::triggered, this, [this] {
+    }));
+    connect(AAddRow, &QAction::triggered, this, TQumoDlg::Guarded([this] {
         QString code, omschrijving;
         if (TInputCodeDescrForm::Execute(this, S("Nieuwe rij toevoegen"), S("Code en omschrijving voor nieuwe rij"),
                                          code, omschrijving))
             AddRow(code, omschrijving);
-    });
+    }));
 
     PCTabs = new QTabWidget(this);
     PCTabs->setObjectName(S("PCTabs"));
@@ -161,14 +161,14 @@ TRapportEditorForm::TRapportEditorForm(QWidget* parent) : TQumoDlg(parent)
     celbalk->addWidget(herstel);
     celbalk->addWidget(LCellName);
     celbalk->addWidget(EDCell, 1);
-    const auto bewaarCel = [this] {
+    const auto bewaarCel = TQumoDlg::Guarded([this] {
         StoreCell(SheetCol(GRooster->Col()), GRooster->Row(), EDCell->text());
         GRooster->InvalidateGrid();
         ShowCode(CBFunctions->currentText());
-    };
+    });
     connect(bewaar, &QPushButton::clicked, this, bewaarCel);
     connect(EDCell, &QLineEdit::returnPressed, this, bewaarCel);
-    connect(herstel, &QPushButton::clicked, this, [this] { CellSelected(); });
+    connect(herstel, &QPushButton::clicked, this, TQumoDlg::Guarded([this] { CellSelected(); }));
     GRooster = new TQumoDrawGrid(rooster);
     GRooster->setObjectName(S("GRooster"));
     GRooster->SetRowSizing(true);
@@ -220,8 +220,8 @@ TRapportEditorForm::TRapportEditorForm(QWidget* parent) : TQumoDlg(parent)
         commit->setEnabled(aan);
         annuleer->setEnabled(aan);
     });
-    connect(commit, &QPushButton::clicked, this, [this] { CommitCode(); });
-    connect(annuleer, &QPushButton::clicked, this, [this] { ShowCode(CBFunctions->currentText()); });
+    connect(commit, &QPushButton::clicked, this, TQumoDlg::Guarded([this] { CommitCode(); }));
+    connect(annuleer, &QPushButton::clicked, this, TQumoDlg::Guarded([this] { ShowCode(CBFunctions->currentText()); }));
     connect(CBFunctions, &QComboBox::activated, this, [this] { ShowCode(CBFunctions->currentText()); });
     auto* codeLayout = new QVBoxLayout(codeTab);
     codeLayout->addLayout(codebalk);

@@ -6,6 +6,7 @@
 #include "comn/Cliconf.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Stringlist.h"
+#include "widgets/Qumodlg.h"
 
 #include <QCheckBox>
 #include <QFontDialog>
@@ -153,7 +154,7 @@ TRapportGenOptionsForm::TRapportGenOptionsForm(QWidget* parent) : TQumoDlg(paren
         panel->setAutoDefault(false);
         PFonts[size_t(i)] = panel;
         FKleuren[size_t(i)] = QColor(Qt::black);
-        connect(panel, &QPushButton::clicked, this, [this, i] { KiesFont(i); });
+        connect(panel, &QPushButton::clicked, this, TQumoDlg::Guarded([this, i] { KiesFont(i); }));
         opmaakLayout->addRow(panel);
     }
     tabs->addTab(opmaak, S("Op&maak"));

@@ -124,11 +124,11 @@ TGetRapportDirDialog::TGetRapportDirDialog(QWidget* parent) : TQumoDlg(parent)
     EDirectory->setObjectName(S("EDirectory"));
     auto* bladeren = new QToolButton(this);
     bladeren->setText(S("..."));
-    connect(bladeren, &QToolButton::clicked, this, [this] {
+    connect(bladeren, &QToolButton::clicked, this, TQumoDlg::Guarded([this] {
         const QString map = QFileDialog::getExistingDirectory(this, S("Selecteer map met rapporten"), EDirectory->text());
         if (!map.isEmpty())
             EDirectory->setText(map);
-    });
+    }));
     auto* groep = new QGroupBox(S("Samenstelling bestandsnaam"), this);
     RGBestandsnaam = new QButtonGroup(this);
     auto* groepLayout = new QVBoxLayout(groep);

@@ -58,7 +58,7 @@ TSelectTitularissenForm::TSelectTitularissenForm(QWidget* parent) : TQumoForm(pa
     FGrid = new TQumoDBgrid(this);
     FGrid->setObjectName(S("Grid"));
     FGrid->SetReadOnly(true);
-    connect(FGrid, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) { FlipRow(index.row()); });
+    connect(FGrid, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) { RunUserAction([&] { FlipRow(index.row()); }); });
     FELookup = new TQumoCustomLookupEdit(this);
     FELookup->setObjectName(S("ELookup"));
     FCBField = new QComboBox(this);

@@ -8,6 +8,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumoform.h"
 #include "rtl/Literal.h"
+#include "widgets/Qumodlg.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -73,7 +74,7 @@ TMyLeerlingOptionsFrame::TMyLeerlingOptionsFrame(QWidget* parent)
     SBMap->setToolTip(S("Koppeling maken tussen type contactpersonen en rollen"));
     connect(SBMap, &QToolButton::clicked, this, [this] { TQumoForm::RunUserAction([this] { EditMap(); }); });
     for (QCheckBox* box : {CBClear, CBWerkdatum, CBKlastitularis, CBlesverdeling, CBRapporten, CBMijnGroepen})
-        connect(box, &QCheckBox::clicked, this, [this] { CheckMapEnabled(); });
+        connect(box, &QCheckBox::clicked, this, TQumoDlg::Guarded([this] { CheckMapEnabled(); }));
 
     auto* leegmaken = new QVBoxLayout(FPanelLeegmaken);
     leegmaken->addWidget(CBClear);

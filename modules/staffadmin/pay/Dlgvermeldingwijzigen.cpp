@@ -36,7 +36,7 @@ TVermeldingWijzigenDialog::TVermeldingWijzigenDialog(TQumoForm* owner, int betal
     QString personeelslid;
     QString inrichtendeMacht;
     {
-        auto info = std::make_unique<TQumoClientDataSet>(S(cPSInIMProvider), owner ? owner->GetConnection() : nullptr);
+        auto info = std::make_unique<TQumoClientDataSet>(S(cPSInIMProvider), owner->GetConnection());
         info->ParamByName(S("DV_ID"))->SetValue(dienstverband);
         info->Open();
         if (!info->IsEmpty()) {
@@ -87,7 +87,7 @@ TVermeldingWijzigenDialog::TKeuze TVermeldingWijzigenDialog::Execute()
 
 void TVermeldingWijzigenDialog::ZetNieuweVermelding()
 {
-    auto lijst = std::make_unique<TQumoClientDataSet>(S(cKEAWProvider), FOwner ? FOwner->GetConnection() : nullptr);
+    auto lijst = std::make_unique<TQumoClientDataSet>(S(cKEAWProvider), FOwner->GetConnection());
     lijst->ParamByName(S("PB_DIENSTVERBAND_FK"))->SetValue(FDienstverband);
     lijst->ParamByName(S("Betalingsjaar"))->SetValue(FJaar);
     lijst->Open();

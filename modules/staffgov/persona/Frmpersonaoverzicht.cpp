@@ -229,8 +229,8 @@ QWidget* TPersonaOverzichtMeldingenBaseForm::DateEdit(QWidget* parent, TQumoDBDa
     today->setObjectName(S(name) + S("Vandaag"));
     today->setText(S("Vandaag"));
     TQumoDBDateEdit* e = edit;
-    connect(clear, &QToolButton::clicked, e, [e] { e->SetDate(QDate()); });
-    connect(today, &QToolButton::clicked, e, [e] { e->SetDate(QDate::currentDate()); });
+    connect(clear, &QToolButton::clicked, e, Guarded([e] { e->SetDate(QDate()); }));
+    connect(today, &QToolButton::clicked, e, Guarded([e] { e->SetDate(QDate::currentDate()); }));
     row->addWidget(edit, 1);
     row->addWidget(clear);
     row->addWidget(today);

@@ -71,11 +71,7 @@ TPersonaPlageMeldingInGroepForm::TPersonaPlageMeldingInGroepForm(QWidget* parent
     UpdateActions();
 }
 
-// Owns: job 42 of the screen.
-TPersonaPlageMeldingInGroepForm::~TPersonaPlageMeldingInGroepForm()
-{
-    SilenceData();
-}
+TPersonaPlageMeldingInGroepForm::~TPersonaPlageMeldingInGroepForm() = default;
 
 void TPersonaPlageMeldingInGroepForm::BuildLayout()
 {
@@ -146,7 +142,7 @@ void TPersonaPlageMeldingInGroepForm::BuildLayout()
     connect(FAPrepare, &QAction::triggered, this, Guarded([this] { Prepare(); }));
     connect(FAClear, &QAction::triggered, this, Guarded([this] { Clear(); }));
     connect(FACreate, &QAction::triggered, this, Guarded([this] { Create(); }));
-    connect(FBPrepare, &QPushButton::clicked, this, [this] { (FPrepared ? FAClear : FAPrepare)->trigger(); });
+    connect(FBPrepare, &QPushButton::clicked, this, Guarded([this] { (FPrepared ? FAClear : FAPrepare)->trigger(); }));
     connect(FBCreate, &QPushButton::clicked, FACreate, &QAction::trigger);
     FCDSJobData->AfterOpen = [this](TDataSet& ds) {
         ds.SetDisplayLabels({{"J_INTEGER1", "Personeel ID"},

@@ -27,7 +27,6 @@ public:
     static constexpr int JobRL10InGroep = 42;
 
     explicit TPersonaPlageMeldingInGroepForm(QWidget* parent = nullptr);
-    // Owns: job 42 of the screen, cleaned when it closes.
     ~TPersonaPlageMeldingInGroepForm() override;
 
     int JobID() const { return FJobID; }

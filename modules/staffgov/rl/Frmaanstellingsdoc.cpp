@@ -256,10 +256,10 @@ void TAanstellingsDocVersturenForm::BuildLayout()
     FBSend = button("BVersturen", nullptr);
     FBSend->setText(S("Versturen"));
     FBSend->setEnabled(false);
-    connect(FBSend, &QPushButton::clicked, this, [this] {
+    connect(FBSend, &QPushButton::clicked, this, Guarded([this] {
         if (FASend && FASend->isEnabled())
             FASend->trigger();
-    });
+    }));
     for (QAction* a : {FAMail, FASign})
         connect(a, &QAction::changed, this, [this, a] {
             if (FASend == a)

@@ -105,10 +105,10 @@ TDOMeldenAlleInstellingenForm::TDOMeldenAlleInstellingenForm(QWidget* parent) : 
     });
     auto* wis = new QPushButton(S("Wissen"), this);
     wis->setObjectName(S("BWisGeldig"));
-    connect(wis, &QPushButton::clicked, this, [this] { FDEGeldig->SetDate(QDate()); });
+    connect(wis, &QPushButton::clicked, this, Guarded([this] { FDEGeldig->SetDate(QDate()); }));
     auto* vandaag = new QPushButton(S("Vandaag"), this);
     vandaag->setObjectName(S("BVandaagGeldig"));
-    connect(vandaag, &QPushButton::clicked, this, [this] { FDEGeldig->SetDate(QDate::currentDate()); });
+    connect(vandaag, &QPushButton::clicked, this, Guarded([this] { FDEGeldig->SetDate(QDate::currentDate()); }));
     FBAnnuleren = new QPushButton(S("&Annuleren"), this);
     FBAnnuleren->setObjectName(S("BAnnuleren"));
     FBMain = new QPushButton(S("V&oorbereiden"), this);

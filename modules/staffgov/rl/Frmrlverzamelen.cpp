@@ -110,8 +110,8 @@ TRLVerzamelenForm::TRLVerzamelenForm(QWidget* parent) : TQumoDBForm(parent)
         wis->setObjectName(S("BWis") + S(name).mid(2));
         auto* vandaag = new QPushButton(S("Vandaag"), this);
         vandaag->setObjectName(S("BVandaag") + S(name).mid(2));
-        connect(wis, &QPushButton::clicked, this, [edit] { edit->SetDate(QDate()); });
-        connect(vandaag, &QPushButton::clicked, this, [edit] { edit->SetDate(QDate::currentDate()); });
+        connect(wis, &QPushButton::clicked, this, Guarded([edit] { edit->SetDate(QDate()); }));
+        connect(vandaag, &QPushButton::clicked, this, Guarded([edit] { edit->SetDate(QDate::currentDate()); }));
         row->addWidget(wis);
         row->addWidget(vandaag);
         return std::pair{edit, row};

@@ -225,7 +225,7 @@ void TRLWizardForm::BuildLayout()
     connect(FBCreate, &QPushButton::clicked, this, Guarded([this] { Create(); }));
     auto* close = new QPushButton(S("A&fsluiten"), this);
     close->setObjectName(S("BAfsluiten"));
-    connect(close, &QPushButton::clicked, this, [this] { CloseForm(); });
+    connect(close, &QPushButton::clicked, this, Guarded([this] { CloseForm(); }));
     buttons->addWidget(FBCreate);
     buttons->addWidget(close);
     layout->addLayout(buttons);
@@ -308,11 +308,11 @@ QWidget* TRLWizardForm::BuildPage(int typeRL)
         FBBerekenPlageUren->setObjectName(S("BBerekenPlageUren"));
         layout->addWidget(FBBerekenPlageUren);
         connect(FBBerekenPlageUren, &QPushButton::clicked, this, Guarded([this] { BerekenPlageUren(); }));
-        connect(FRBMeldingPlage, &QRadioButton::clicked, this, [this] {
+        connect(FRBMeldingPlage, &QRadioButton::clicked, this, Guarded([this] {
             FCBPlageUren->setCurrentIndex(0);
             EnablePlage();
-        });
-        connect(FRBAnnulatiePlage, &QRadioButton::clicked, this, [this] { EnablePlage(); });
+        }));
+        connect(FRBAnnulatiePlage, &QRadioButton::clicked, this, Guarded([this] { EnablePlage(); }));
         connect(FCBPlageUren, &QComboBox::currentIndexChanged, this, update);
         break;
     }
@@ -326,11 +326,11 @@ QWidget* TRLWizardForm::BuildPage(int typeRL)
         FDEUitDienst->setObjectName(S("DEUitDienst"));
         layout->addWidget(FDEUitDienst);
         for (QRadioButton* rb : {FRBIndienst, FRBAnnulatieIndienst, FRBUitdienst})
-            connect(rb, &QRadioButton::clicked, this, [this] {
+            connect(rb, &QRadioButton::clicked, this, Guarded([this] {
                 FDEUitDienst->SetDate(QDate());
                 FDEUitDienst->setEnabled(!FRBUitdienst->isChecked());
                 UpdateCreate();
-            });
+            }));
         connect(FDEUitDienst, &QLineEdit::editingFinished, this, update);
         break;
     }

@@ -3,6 +3,7 @@
 #include "Frmrlzending.h"
 #include "Frmrlzendingsg.h"
 #include "rtl/Literal.h"
+#include "widgets/Qumodlg.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -48,8 +49,8 @@ TRLZendingSettingsFrame::TRLZendingSettingsFrame(QWidget* parent) : TFormSetting
     box->addWidget(FMMailInhoud, 1);
     FCBSignRl = check("CBSignRl", S("RL versturen voor digitale ondertekening"));
     layout->addWidget(group, 1);
-    connect(FCBPrintRL, &QCheckBox::clicked, this, [this] { EnableCopies(); });
-    connect(FCBMailRL, &QCheckBox::clicked, this, [this] { EnableCopies(); });
+    connect(FCBPrintRL, &QCheckBox::clicked, this, TQumoDlg::Guarded([this] { EnableCopies(); }));
+    connect(FCBMailRL, &QCheckBox::clicked, this, TQumoDlg::Guarded([this] { EnableCopies(); }));
 }
 
 TRLZendingSettingsFrame::~TRLZendingSettingsFrame() = default;

@@ -315,7 +315,7 @@ void TRLTerugzendingBase::BuildLayout()
         UpdateActions();
     });
     connect(FBLeeg, &QPushButton::clicked, this, [this] { FDEVanaf->clear(); });
-    connect(FBVandaag, &QPushButton::clicked, this, [this] { FDEVanaf->SetDate(QDate::currentDate()); });
+    connect(FBVandaag, &QPushButton::clicked, this, Guarded([this] { FDEVanaf->SetDate(QDate::currentDate()); }));
     connect(FBVoorbereiden, &QPushButton::clicked, this, Guarded([this] { Voorbereiden(); }));
     connect(FBVerwerken, &QPushButton::clicked, this, Guarded([this] { Verwerken(); }));
     connect(FALezen, &QAction::triggered, this, Guarded([this] { Verwerken(); }));

@@ -172,10 +172,10 @@ void TRLZendingBasisForm::BuildLayout(int breedte)
             if (FMainAction == a)
                 FBMain->setEnabled(a->isEnabled());
         });
-    connect(FBMain, &QPushButton::clicked, this, [this] {
+    connect(FBMain, &QPushButton::clicked, this, Guarded([this] {
         if (FMainAction)
             FMainAction->trigger();
-    });
+    }));
     SetMainAction(FAPrepare);
     auto* buttonRow = new QHBoxLayout;
     for (QPushButton* b : {FBMain, FBClear, FBSelectAll, FBSelectNone})

@@ -159,8 +159,8 @@ TRaadpleegWebZerozuScheduleConfigDialog::TRaadpleegWebZerozuScheduleConfigDialog
         ShowInstelling();
         UpdateOK();
     };
-    connect(FRBAlle, &QRadioButton::clicked, this, [this] { KiesClick(); });
-    connect(FRBEen, &QRadioButton::clicked, this, [this] { KiesClick(); });
+    connect(FRBAlle, &QRadioButton::clicked, this, Guarded([this] { KiesClick(); }));
+    connect(FRBEen, &QRadioButton::clicked, this, Guarded([this] { KiesClick(); }));
 
     OnGetPrepareConfig = [this](TQumoScheduledJobForm&) { return ConfigData(); };
     OnGetExecuteConfig = [this](TQumoScheduledJobForm&) { return ConfigData(); };

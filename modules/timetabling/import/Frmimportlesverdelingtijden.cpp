@@ -123,11 +123,11 @@ TImportLesverdelingTijdenForm::TImportLesverdelingTijdenForm(QWidget* parent)
     auto* wis = new QToolButton(this);
     wis->setObjectName(S("BWisDatum"));
     wis->setText(S("Wissen"));
-    connect(wis, &QToolButton::clicked, this, [this] { DEVanaf->SetDate(QDate()); });
+    connect(wis, &QToolButton::clicked, this, Guarded([this] { DEVanaf->SetDate(QDate()); }));
     auto* vandaag = new QToolButton(this);
     vandaag->setObjectName(S("BVandaag"));
     vandaag->setText(S("Vandaag"));
-    connect(vandaag, &QToolButton::clicked, this, [this] { DEVanaf->SetDate(QDate::currentDate()); });
+    connect(vandaag, &QToolButton::clicked, this, Guarded([this] { DEVanaf->SetDate(QDate::currentDate()); }));
 
     BInlezen = new QPushButton(S(cInlezen), this);
     BInlezen->setObjectName(S("BInlezen"));

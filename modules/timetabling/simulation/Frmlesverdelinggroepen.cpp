@@ -199,7 +199,7 @@ TLesVerdelingGroepForm::TLesVerdelingGroepForm(QWidget* parent) : TQumoForm(pare
     auto maakKnop = [this, niveaus](const char* naam, const char* tekst, int niveau) {
         auto* knop = new QPushButton(S(tekst), this);
         knop->setObjectName(S(naam));
-        connect(knop, &QPushButton::clicked, this, [this, niveau] { OpenTotNiveau(niveau); });
+        connect(knop, &QPushButton::clicked, this, Guarded([this, niveau] { OpenTotNiveau(niveau); }));
         niveaus->addWidget(knop);
         return knop;
     };

@@ -115,7 +115,7 @@ TLijstenForm::TLijstenForm(QWidget* parent) : TQumoForm(parent)
     QObject::connect(FPaginas, &QTabWidget::currentChanged, this, [this] { PaginaGewijzigd(); });
     QObject::connect(FZoekTekst, &QLineEdit::textChanged, this, [this] { Zoek(); });
     QObject::connect(FModusKnop, &QToolButton::clicked, this,
-                     [this](bool filteren) { SetZoekModus(filteren ? zmFilteren : zmZoeken); });
+                     [this](bool filteren) { RunUserAction([&] { SetZoekModus(filteren ? zmFilteren : zmZoeken); }); });
     SetZoekModus(zmZoeken);
     PaginaGewijzigd();
 }

@@ -160,11 +160,7 @@ Tlesverdelingvervangingform::Tlesverdelingvervangingform(QWidget* parent) : TQum
     UpdateActies();
 }
 
-// Owns: nothing beyond its children; the staff data handed over stays the caller's.
-Tlesverdelingvervangingform::~Tlesverdelingvervangingform()
-{
-    SilenceData();
-}
+Tlesverdelingvervangingform::~Tlesverdelingvervangingform() = default;
 
 void Tlesverdelingvervangingform::OpenPersoneel()
 {

@@ -17,7 +17,6 @@ class Tlesverdelingvervangingform : public TQumoDBForm
     QUMO_FORM_CLASS(Tlesverdelingvervangingform)
 public:
     explicit Tlesverdelingvervangingform(QWidget* parent = nullptr);
-    // Owns: nothing beyond its children; the staff data handed over stays the caller's
     ~Tlesverdelingvervangingform() override;
 
     // The staff data of the opening screen; the next screen made takes the

@@ -1,4 +1,5 @@
 #include "platforms/Bingeljobs.h"
+#include "rtl/Literal.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -16,11 +17,6 @@ constexpr auto cRightsKey = "TBingelControleForm";
 enum TControle { tcInstelling = 1, tcKlas = 2, tcLeerling = 3 };
 enum TMelding { tmRood = 1, tmOranje = 2, tmGeel = 3, tmGroen = 4 };
 
-QString Q(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 struct TRun
 {
     TEmbeddedSession& Session;
@@ -32,33 +28,33 @@ struct TRun
                  const QString& tekst, int leerling = -1)
     {
         Session.InsertJobRow(JobBingelSynchronisatie, JobID, 0,
-                             {{Q("J_DATE1"), Datum},
-                              {Q("J_INTEGER1"), Instelling},
-                              {Q("J_INTEGER2"), int(controle)},
-                              {Q("J_INTEGER3"), int(melding)},
-                              {Q("J_INTEGER4"), leerling},
-                              {Q("J_EXTRALONGTEXT1"), check},
-                              {Q("J_EXTRALONGTEXT2"), code.left(255)},
-                              {Q("J_MEMO"), tekst}});
+                             {{S("J_DATE1"), Datum},
+                              {S("J_INTEGER1"), Instelling},
+                              {S("J_INTEGER2"), int(controle)},
+                              {S("J_INTEGER3"), int(melding)},
+                              {S("J_INTEGER4"), leerling},
+                              {S("J_EXTRALONGTEXT1"), check},
+                              {S("J_EXTRALONGTEXT2"), code.left(255)},
+                              {S("J_MEMO"), tekst}});
     }
 };
 
 void Instellingscontrole(TRun& run)
 {
-    QSqlQuery is = run.Session.Exec(Q("SELECT IS_CODE, SC_INSTELLINGSNUMMER FROM INSTELLING "
+    QSqlQuery is = run.Session.Exec(S("SELECT IS_CODE, SC_INSTELLINGSNUMMER FROM INSTELLING "
                                       "LEFT JOIN SCHOOL ON SC_ID = IS_SCHOOL_FK WHERE IS_ID = :IS_ID"),
-                                    {{Q("IS_ID"), run.Instelling}});
+                                    {{S("IS_ID"), run.Instelling}});
     if (!is.next())
         Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d: de instelling met ID %d bestaat niet"),
                                     {JobBingelSynchronisatie, run.Instelling});
     const QString code = is.value(0).toString();
     if (is.value(1).toString().trimmed().isEmpty())
-        run.Melding(tcInstelling, tmRood, Q("Instellingsnummer"), code,
-                    Q("De instelling heeft geen instellingsnummer; ze kan niet gesynchroniseerd worden."));
+        run.Melding(tcInstelling, tmRood, S("Instellingsnummer"), code,
+                    S("De instelling heeft geen instellingsnummer; ze kan niet gesynchroniseerd worden."));
     else
-        run.Melding(tcInstelling, tmGroen, Q("Instellingsnummer"), code, Q("Het instellingsnummer is ingevuld."));
-    run.Melding(tcInstelling, tmRood, Q("Synchronisatie"), code,
-                Q("Synchronisatie met het Bingel platform is niet beschikbaar op deze server; "
+        run.Melding(tcInstelling, tmGroen, S("Instellingsnummer"), code, S("Het instellingsnummer is ingevuld."));
+    run.Melding(tcInstelling, tmRood, S("Synchronisatie"), code,
+                S("Synchronisatie met het Bingel platform is niet beschikbaar op deze server; "
                   "deze controle toont wat de gegevens van de school zelf tonen."));
 }
 
@@ -66,21 +62,21 @@ void Klascontrole(TRun& run)
 {
     // The classes of the running school year without a pupil today.
     QSqlQuery klassen = run.Session.Exec(
-        Q("SELECT KL_CODE, "
+        S("SELECT KL_CODE, "
           "(SELECT COUNT(*) FROM LOOPBAAN JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK "
           "  WHERE KG_KLAS_FK = KL_ID AND LB_VAN <= :DATUM AND LB_TOT >= :DATUM) "
           "FROM KLAS JOIN SCHOOLJAAR ON SJ_ID = KL_SCHOOLJAAR_FK "
           "WHERE KL_INSTELLING_FK = :IS_ID AND SJ_GELDIGVAN <= :DATUM AND SJ_GELDIGTOT >= :DATUM ORDER BY KL_CODE"),
-        {{Q("IS_ID"), run.Instelling}, {Q("DATUM"), run.Datum}});
+        {{S("IS_ID"), run.Instelling}, {S("DATUM"), run.Datum}});
     QList<std::pair<QString, int>> rijen;
     while (klassen.next())
         rijen.append({klassen.value(0).toString(), klassen.value(1).toInt()});
     for (const auto& [code, leerlingen] : rijen) {
         if (leerlingen == 0)
-            run.Melding(tcKlas, tmGeel, Q("Leerlingen in klas"), code, Q("De klas heeft geen leerlingen."));
+            run.Melding(tcKlas, tmGeel, S("Leerlingen in klas"), code, S("De klas heeft geen leerlingen."));
         else
-            run.Melding(tcKlas, tmGroen, Q("Leerlingen in klas"), code,
-                        Q("De klas heeft %1 leerling(en).").arg(leerlingen));
+            run.Melding(tcKlas, tmGroen, S("Leerlingen in klas"), code,
+                        S("De klas heeft %1 leerling(en).").arg(leerlingen));
     }
 }
 
@@ -89,7 +85,7 @@ void Leerlingcontrole(TRun& run)
     // Pupils of the institution today who share name, first name and date
     // of birth with another one: the platform knows only one of them.
     QSqlQuery dubbel = run.Session.Exec(
-        Q("SELECT DISTINCT L.LL_ID, L.LL_NAAM, L.LL_VOORNAAM FROM LEERLING L "
+        S("SELECT DISTINCT L.LL_ID, L.LL_NAAM, L.LL_VOORNAAM FROM LEERLING L "
           "JOIN INUIT I ON I.IU_LEERLING_FK = L.LL_ID "
           "JOIN LOOPBAAN B ON B.LB_INUIT_FK = I.IU_ID "
           "JOIN KLASGROEP G ON G.KG_ID = B.LB_KLASGROEP_FK JOIN KLAS K ON K.KL_ID = G.KG_KLAS_FK "
@@ -97,7 +93,7 @@ void Leerlingcontrole(TRun& run)
           "AND EXISTS (SELECT 1 FROM LEERLING D WHERE D.LL_ID <> L.LL_ID AND D.LL_NAAM = L.LL_NAAM "
           "  AND D.LL_VOORNAAM = L.LL_VOORNAAM AND D.LL_GEBOORTEDATUM = L.LL_GEBOORTEDATUM) "
           "ORDER BY L.LL_NAAM, L.LL_VOORNAAM, L.LL_ID"),
-        {{Q("IS_ID"), run.Instelling}, {Q("DATUM"), run.Datum}});
+        {{S("IS_ID"), run.Instelling}, {S("DATUM"), run.Datum}});
     struct TDubbel
     {
         int ID;
@@ -105,17 +101,17 @@ void Leerlingcontrole(TRun& run)
     };
     QList<TDubbel> rijen;
     while (dubbel.next())
-        rijen.append({dubbel.value(0).toInt(), dubbel.value(1).toString() + Q(" ") + dubbel.value(2).toString()});
+        rijen.append({dubbel.value(0).toInt(), dubbel.value(1).toString() + S(" ") + dubbel.value(2).toString()});
     for (const TDubbel& rij : rijen)
-        run.Melding(tcLeerling, tmOranje, Q("Dubbele leerling"), rij.Naam,
-                    Q("Een andere leerling heeft dezelfde naam, voornaam en geboortedatum."), rij.ID);
+        run.Melding(tcLeerling, tmOranje, S("Dubbele leerling"), rij.Naam,
+                    S("Een andere leerling heeft dezelfde naam, voornaam en geboortedatum."), rij.ID);
     if (rijen.isEmpty())
-        run.Melding(tcLeerling, tmGroen, Q("Dubbele leerling"), QString(), Q("Geen dubbele leerlingen gevonden."));
+        run.Melding(tcLeerling, tmGroen, S("Dubbele leerling"), QString(), S("Geen dubbele leerlingen gevonden."));
 }
 
 TJobResult Controleer(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
-    session.RequireRight(Q(cRightsKey), urRead);
+    session.RequireRight(S(cRightsKey), urRead);
     const QVariantList data = jobData.toList();
     bool instellingOk = false;
     const int instelling = data.size() == 4 ? data.at(1).toInt(&instellingOk) : -1;
@@ -123,8 +119,8 @@ TJobResult Controleer(TEmbeddedSession& session, int jobID, const QVariant& jobD
         Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d: ongeldige jobgegevens"), {JobBingelSynchronisatie});
     if (jobID <= 0)
         Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d heeft een jobnummer nodig"), {JobBingelSynchronisatie});
-    session.Exec(Q("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{Q("JOBTYPE"), JobBingelSynchronisatie}, {Q("JOBID"), jobID}});
+    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
+                 {{S("JOBTYPE"), JobBingelSynchronisatie}, {S("JOBID"), jobID}});
     TRun run{session, jobID, instelling, QDate::currentDate()};
     Instellingscontrole(run);
     Klascontrole(run);
@@ -134,8 +130,8 @@ TJobResult Controleer(TEmbeddedSession& session, int jobID, const QVariant& jobD
 
 void Opruimen(TEmbeddedSession& session, int jobID, const QVariant&)
 {
-    session.Exec(Q("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{Q("JOBTYPE"), JobBingelSynchronisatie}, {Q("JOBID"), jobID}});
+    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
+                 {{S("JOBTYPE"), JobBingelSynchronisatie}, {S("JOBID"), jobID}});
 }
 
 } // namespace
@@ -147,7 +143,7 @@ void RegisterBingelJobs(TEmbeddedServer& server)
     TServerJobHandler controle;
     controle.Execute = &Controleer;
     controle.Clean = &Opruimen;
-    controle.RightsKey = Q(cRightsKey);
+    controle.RightsKey = S(cRightsKey);
     server.RegisterJobHandler(JobBingelSynchronisatie, std::move(controle));
 }
 

@@ -27,3 +27,28 @@ void TDemoForm::FillErrors()
     // Text in a comment or a string is no code: new TQumoClientDataSet(S("X"))
     const char* text = "FGrid->setHorizontalHeaderLabels(); ~TDemoForm() {";
 }
+
+void TDemoForm::Wire()
+{
+    // Handlers: guarded, or doing nothing that can fail, or forwarded to an
+    // action whose own handler is guarded.
+    connect(FBewaar, &QPushButton::clicked, this, Guarded([this] { Bewaar(); }));
+    connect(FSluit, &QPushButton::clicked, this, [this] { close(); });
+    connect(FKnop, &QPushButton::clicked, FActie, &QAction::trigger);
+    // A dataset on the stack, on the screen's connection; a grid's look set on its fields.
+    TQumoClientDataSet rows(S("DSPRijen"), GetConnection());
+    rows.FieldByName(S("LL_ID"))->SetVisible(false);
+}
+
+void TDemoForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
+{
+    ini.WriteString(section, S("Klas"), S("1A"));
+    ini.WriteString(section + S(".Prefs"), S("Kolom"), S("Naam"));
+}
+
+// Owns: the export file it writes while it is open.
+TDemoExportForm::~TDemoExportForm()
+{
+    FBestand.reset();
+    QFile::remove(FPad);
+}

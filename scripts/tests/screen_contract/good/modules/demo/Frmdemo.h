@@ -19,6 +19,12 @@ public:
     ~TDemoJobForm() override;
 };
 
+class TDemoExportForm : public TQumoDBForm
+{
+public:
+    ~TDemoExportForm() override;
+};
+
 class TDemoDialog : public TQumoDlg
 {
 };
