@@ -74,10 +74,10 @@ TLLOBegFicheSelectPersoonForm::TLLOBegFicheSelectPersoonForm(QWidget* parent) : 
     knoppen->addWidget(ok);
     knoppen->addWidget(annuleren);
     layout->addLayout(knoppen);
-    connect(ok, &QPushButton::clicked, this, [this] {
+    connect(ok, &QPushButton::clicked, this, Guarded([this] {
         FGekozen = true;
         SetModalResult(mrOk);
-    });
+    }));
     connect(annuleren, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     connect(FType, &QComboBox::currentIndexChanged, this, [this] { RunUserAction([this] { KiesType(); }); });
     KiesType();

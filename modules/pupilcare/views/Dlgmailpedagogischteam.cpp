@@ -50,8 +50,8 @@ TMailPedagogischTeamForm::TMailPedagogischTeamForm(QWidget* parent) : TQumoDlg(p
     FOK = AddOkButton();
     AddCancelButton();
     grid->addWidget(ButtonRow(), 7, 0, 1, 3);
-    connect(FAlles, &QPushButton::clicked, this, [this] { SelectieAlles(); });
-    connect(FNiets, &QPushButton::clicked, this, [this] { SelectieNiets(); });
+    connect(FAlles, &QPushButton::clicked, this, Guarded([this] { SelectieAlles(); }));
+    connect(FNiets, &QPushButton::clicked, this, Guarded([this] { SelectieNiets(); }));
     connect(FLijst, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         if (FVullen || FPersonen == nullptr)
             return;
