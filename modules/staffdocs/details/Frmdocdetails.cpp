@@ -1,0 +1,262 @@
+#include "Frmdocdetails.h"
+
+#include "Docdetailrules.h"
+#include "comn/Qumoutils.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Literal.h"
+#include "widgets/Dbcontrols.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto cHoofdingProvider = "DSPDocDetailHoofding";
+constexpr auto cRVAC131AProvider = "DSPrvaC131A";
+constexpr auto cRVAC61Provider = "DSPrvaC61";
+
+QLineEdit* ReadOnlyEdit(QGridLayout* grid, int row, const char* name, const char* caption, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(S(name));
+    edit->setReadOnly(true);
+    grid->addWidget(new QLabel(S(caption), parent), row, 0);
+    grid->addWidget(edit, row, 1);
+    return edit;
+}
+
+QString Text(TDataSet* dataSet, const char* field)
+{
+    return dataSet->FieldByName(S(field))->AsString();
+}
+
+} // namespace
+
+// --- TDocDetailsForm
+
+TDocDetailsForm::TDocDetailsForm(QWidget* parent) : TQumoDBForm(parent)
+{
+    SetCaption(S("PS Document"));
+    CDSHoofding = CreateClientDataSet(S(cHoofdingProvider), S("CDSHoofding"));
+    CDSHoofding->SetReadOnly(true);
+    DSHoofding = CreateDataSource(CDSHoofding);
+    // The rows of the document exist: the screens add none of their own.
+    OnCanInsert = [](TQumoDBForm&) { return false; };
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(CreateRecordToolBar(S("TBDocument")));
+    auto* kop = new QGroupBox(this);
+    kop->setObjectName(S("PNHoofding"));
+    auto* grid = new QGridLayout(kop);
+    EDInstelling = ReadOnlyEdit(grid, 0, "EDInstelling", "Instelling", kop);
+    EDPersoneel = ReadOnlyEdit(grid, 1, "EDPersoneel", "Personeel", kop);
+    EDDatum = ReadOnlyEdit(grid, 2, "EDDatum", "Datum opmaak", kop);
+    layout->addWidget(kop);
+    FBody = new QVBoxLayout;
+    layout->addLayout(FBody, 1);
+}
+
+TDocDetailsForm::~TDocDetailsForm() = default;
+
+void TDocDetailsForm::SetMemberDataSet(TQumoClientDataSet* dataSet)
+{
+    FMember = dataSet;
+    FMemberSource = CreateDataSource(dataSet);
+    SetMainDataSource(FMemberSource);
+}
+
+void TDocDetailsForm::DoSetMasterBrowser(TDataSource* master)
+{
+    TQumoDBForm::DoSetMasterBrowser(master);
+    OpenDocument();
+}
+
+void TDocDetailsForm::OpenDocument()
+{
+    // The caller fills PU_ID of the main dataset; else the master's row has it.
+    QVariant puID;
+    if (FMember)
+        if (TParam* param = FMember->FindParam(S("PU_ID")))
+            puID = param->Value();
+    if ((!puID.isValid() || puID.isNull() || puID.toLongLong() == -1) && MasterBrowserSource()
+        && MasterBrowserSource()->DataSet())
+        if (TField* field = MasterBrowserSource()->DataSet()->FindField(S("PU_ID")))
+            puID = field->Value();
+    FPuID = puID.isValid() && !puID.isNull() ? puID.toLongLong() : -1;
+
+    CDSHoofding->Close();
+    CDSHoofding->ParamByName(S("PU_ID"))->SetValue(FPuID);
+    CDSHoofding->Open();
+    if (CDSHoofding->IsEmpty()) {
+        EDInstelling->clear();
+        EDPersoneel->clear();
+        EDDatum->clear();
+        if (NeedsHeader()) {
+            CloseForm();
+            Qumoutils::RaiseClientError(S(Docdetailrules::DocumentNietGevonden));
+        }
+    } else {
+        EDInstelling->setText(Docdetailrules::IsOmschrijving(Text(CDSHoofding, "CODE"),
+                                                             Text(CDSHoofding, "SC_INSTELLINGSNUMMER"),
+                                                             Text(CDSHoofding, "NAAMGEBRUIKER")));
+        EDPersoneel->setText(Docdetailrules::PsDescription(Text(CDSHoofding, "PS_CODE"),
+                                                           Text(CDSHoofding, "PS_STAMBOEKNUMMER"),
+                                                           Text(CDSHoofding, "PS_VOORNAAM"),
+                                                           Text(CDSHoofding, "PS_NAAM")));
+        EDDatum->setText(CDSHoofding->FieldByName(S("DC_DATUM"))->AsDate().toString(S("dd/MM/yyyy")));
+    }
+    if (!FMember)
+        return;
+    FMember->Close();
+    FMember->ParamByName(S("PU_ID"))->SetValue(FPuID);
+    FMember->Open();
+    MemberOpened();
+}
+
+QWidget* TDocDetailsForm::AddFieldEditor(QGridLayout* grid, int row, int column, const QString& field,
+                                         const QString& caption, bool date)
+{
+    QWidget* parent = grid->parentWidget();
+    QWidget* editor = nullptr;
+    if (date) {
+        auto* edit = new TQumoDBDateEdit(parent);
+        edit->Bind(FMemberSource, field);
+        editor = edit;
+    } else {
+        auto* edit = new TQumoDBEdit(parent);
+        edit->Bind(FMemberSource, field);
+        editor = edit;
+    }
+    editor->setObjectName(S("ED") + field);
+    if (!caption.isEmpty())
+        grid->addWidget(new QLabel(caption, parent), row, column * 2);
+    grid->addWidget(editor, row, column * 2 + 1);
+    return editor;
+}
+
+// --- TRVAC131AForm
+
+TRVAC131AForm::TRVAC131AForm(QWidget* parent) : TDocDetailsForm(parent)
+{
+    SetCaption(S("PS Document RVA C131 A"));
+    CDSRVA = CreateClientDataSet(S(cRVAC131AProvider), S("CDSRVA"));
+    SetMemberDataSet(CDSRVA);
+
+    auto* box = new QGroupBox(this);
+    auto* grid = new QGridLayout(box);
+    AddFieldEditor(grid, 0, 0, S("RVA_DATUMOPMAAK"), S("Datum opmaak formulier"), true);
+    struct TRij
+    {
+        const char* Veld;
+        const char* Opschrift;
+        bool Datum;
+    };
+    static const TRij rijen[] = {{"RVA_AANVANGSDATUM", "Aanvangsdatum", true},
+                                 {"RVA_Q", "Q", false},
+                                 {"RVA_S", "S", false},
+                                 {"RVA_BRUTOA", "Bruto A", false},
+                                 {"RVA_BRUTOB", "Bruto B", false},
+                                 {"RVA_TYPE", "Statuut", false},
+                                 {"RVA_FUNCTIE", "Functie", false}};
+    for (int n = 1; n <= 3; ++n)
+        grid->addWidget(new QLabel(QStringLiteral("Opdracht %1").arg(n), box), 1, n * 2 - 1);
+    int row = 2;
+    for (const TRij& rij : rijen) {
+        grid->addWidget(new QLabel(S(rij.Opschrift), box), row, 0);
+        for (int n = 1; n <= 3; ++n)
+            AddFieldEditor(grid, row, n - 1, S(rij.Veld) + QString::number(n), QString(), rij.Datum);
+        ++row;
+    }
+    Body()->addWidget(box);
+    Body()->addStretch();
+}
+
+TRVAC131AForm::~TRVAC131AForm() = default;
+
+// --- TRVAC61Form
+
+TRVAC61Form::TRVAC61Form(QWidget* parent) : TDocDetailsForm(parent)
+{
+    SetCaption(S("PS Document RVA C61"));
+    CDSRV6 = CreateClientDataSet(S(cRVAC61Provider), S("CDSRV6"));
+    CDSRV6->BeforePost = [this](TDataSet& dataSet) { BewaarDuren(dataSet); };
+    SetMemberDataSet(CDSRV6);
+
+    auto* box = new QGroupBox(this);
+    auto* grid = new QGridLayout(box);
+    AddFieldEditor(grid, 0, 0, S("RV6_VAN"), S("Van"), true);
+    AddFieldEditor(grid, 0, 1, S("RV6_TOT"), S("Tot"), true);
+    AddFieldEditor(grid, 1, 0, S("RV6_AANVANG"), S("Aanvang"), true);
+    const auto duur = [this, box, grid](int row, const char* caption, const char* uurNaam, const char* minNaam,
+                                        QLineEdit*& uur, QLineEdit*& min) {
+        grid->addWidget(new QLabel(S(caption), box), row, 0);
+        uur = new QLineEdit(box);
+        uur->setObjectName(S(uurNaam));
+        uur->setPlaceholderText(S("uren"));
+        min = new QLineEdit(box);
+        min->setObjectName(S(minNaam));
+        min->setPlaceholderText(S("minuten"));
+        grid->addWidget(uur, row, 1);
+        grid->addWidget(min, row, 2);
+        for (QLineEdit* edit : {uur, min})
+            connect(edit, &QLineEdit::textEdited, this, Guarded([this] {
+                        if (CDSRV6->Active() && CDSRV6->State() == dsBrowse)
+                            CDSRV6->Edit();
+                    }));
+    };
+    duur(2, "Uren per week voltijds ambt", "UurVoltijdsAmbt", "MinVoltijdsAmbt", UurVoltijdsAmbt, MinVoltijdsAmbt);
+    duur(3, "Uren per week opdracht", "UurOpdracht", "MinOpdracht", UurOpdracht, MinOpdracht);
+    duur(4, "Uren per week onderbroken", "Uuronderbreking", "MinOnderbreking", Uuronderbreking, MinOnderbreking);
+    AddFieldEditor(grid, 5, 0, S("RV6_REAFFECTATIEVANAF"), S("Reaffectatie vanaf"), true);
+    AddFieldEditor(grid, 6, 0, S("RV6_REAFFECTATIEUREN"), S("Reaffectatie uren"));
+    AddFieldEditor(grid, 6, 1, S("RV6_REAFFECTATIEWEEK"), S("per week"));
+    AddFieldEditor(grid, 7, 0, S("RV6_RES1"), S("Opmerking 1"));
+    AddFieldEditor(grid, 8, 0, S("RV6_RES2"), S("Opmerking 2"));
+    AddFieldEditor(grid, 9, 0, S("RV6_RES3"), S("Opmerking 3"));
+    Body()->addWidget(box);
+    Body()->addStretch();
+}
+
+TRVAC61Form::~TRVAC61Form() = default;
+
+void TRVAC61Form::MemberOpened()
+{
+    ToonDuren();
+}
+
+void TRVAC61Form::ToonDuren()
+{
+    const auto toon = [this](const char* veld, QLineEdit* uur, QLineEdit* min) {
+        const Docdetailrules::TUurMinuut duur = Docdetailrules::C61NaarUurMinuut(
+            CDSRV6->IsEmpty() ? QVariant() : CDSRV6->FieldByName(S(veld))->Value());
+        uur->setText(duur.Uur);
+        min->setText(duur.Minuut);
+    };
+    toon("RV6_URENVOLTIJDS", UurVoltijdsAmbt, MinVoltijdsAmbt);
+    toon("RV6_URENWERK", UurOpdracht, MinOpdracht);
+    toon("RV6_DEELONDERBROKEN", Uuronderbreking, MinOnderbreking);
+}
+
+void TRVAC61Form::BewaarDuren(TDataSet& dataSet)
+{
+    const auto bewaar = [&dataSet](const char* veld, QLineEdit* uur, QLineEdit* min) {
+        dataSet.FieldByName(S(veld))->SetValue(Docdetailrules::C61NaarMinuten(uur->text(), min->text()));
+    };
+    bewaar("RV6_URENVOLTIJDS", UurVoltijdsAmbt, MinVoltijdsAmbt);
+    bewaar("RV6_URENWERK", UurOpdracht, MinOpdracht);
+    bewaar("RV6_DEELONDERBROKEN", Uuronderbreking, MinOnderbreking);
+}
+
+// --- TRVAC61SVForm
+
+TRVAC61SVForm::TRVAC61SVForm(QWidget* parent) : TRVAC61Form(parent)
+{
+    SetCaption(S("PS Document RVA C61 SV"));
+}
+
+TRVAC61SVForm::~TRVAC61SVForm() = default;

@@ -1,0 +1,111 @@
+#pragma once
+// The detail screens of a staff member's typed document. The wizard (and
+// the overviews) open one by class name with the document's ids; the
+// screen then reads the document's header ("DSPDocDetailHoofding", by
+// PU_ID: staff member, institution or school community, date) and shows it
+// read-only at the top, and reads its own rows of the document with the
+// same PU_ID.
+//
+// TDocDetailsForm is the base: each member names its dataset (its main
+// data source, whose PU_ID the caller fills) and lays out its fields. A
+// document whose header is missing closes the screen with "Het gevraagde
+// document werd niet gevonden in de database". Members add no rows of
+// their own document.
+//
+// TRVAC131AForm: the C131A with its three assignments.
+// TRVAC61Form, TRVAC61SVForm: the C61 and C61 SV; the durations are kept
+// in minutes per week and edited as hours and minutes.
+
+#include "widgets/Qumodbform.h"
+
+#include <QString>
+
+class QLineEdit;
+class QGridLayout;
+class QVBoxLayout;
+class TDataSource;
+class TQumoClientDataSet;
+
+class TDocDetailsForm : public TQumoDBForm
+{
+    QUMO_FORM_CLASS(TDocDetailsForm)
+public:
+    explicit TDocDetailsForm(QWidget* parent = nullptr);
+    ~TDocDetailsForm() override;
+
+    // Reads the header and the member's rows for the PU_ID of the main
+    // dataset (or of the master's row). Raises the not-found message and
+    // closes the screen when the header is missing (unless the member
+    // works without it).
+    void OpenDocument();
+    qint64 PuID() const { return FPuID; }
+
+    TQumoClientDataSet* CDSHoofding = nullptr;
+    TDataSource* DSHoofding = nullptr;
+    QLineEdit* EDInstelling = nullptr;
+    QLineEdit* EDPersoneel = nullptr;
+    QLineEdit* EDDatum = nullptr;
+
+protected:
+    void DoSetMasterBrowser(TDataSource* master) override;
+    // The member's own rows: its main data source; opened with PU_ID.
+    void SetMemberDataSet(TQumoClientDataSet* dataSet);
+    TQumoClientDataSet* MemberDataSet() const { return FMember; }
+    TDataSource* MemberSource() const { return FMemberSource; }
+    // After the member's rows opened.
+    virtual void MemberOpened() {}
+    // False for a member that edits its rows without its header.
+    virtual bool NeedsHeader() const { return true; }
+    // The layout below the header panel.
+    QVBoxLayout* Body() const { return FBody; }
+    // A labelled editor on a field of the member's rows.
+    QWidget* AddFieldEditor(QGridLayout* grid, int row, int column, const QString& field, const QString& caption,
+                            bool date = false);
+
+private:
+    TQumoClientDataSet* FMember = nullptr;
+    TDataSource* FMemberSource = nullptr;
+    QVBoxLayout* FBody = nullptr;
+    qint64 FPuID = -1;
+};
+
+class TRVAC131AForm : public TDocDetailsForm
+{
+    QUMO_FORM_CLASS(TRVAC131AForm)
+public:
+    explicit TRVAC131AForm(QWidget* parent = nullptr);
+    ~TRVAC131AForm() override;
+    TQumoClientDataSet* CDSRVA = nullptr;
+};
+
+class TRVAC61Form : public TDocDetailsForm
+{
+    QUMO_FORM_CLASS(TRVAC61Form)
+public:
+    explicit TRVAC61Form(QWidget* parent = nullptr);
+    ~TRVAC61Form() override;
+    TQumoClientDataSet* CDSRV6 = nullptr;
+    // Hours and minutes of the three durations.
+    QLineEdit* UurVoltijdsAmbt = nullptr;
+    QLineEdit* MinVoltijdsAmbt = nullptr;
+    QLineEdit* UurOpdracht = nullptr;
+    QLineEdit* MinOpdracht = nullptr;
+    QLineEdit* Uuronderbreking = nullptr;
+    QLineEdit* MinOnderbreking = nullptr;
+
+protected:
+    void MemberOpened() override;
+    bool NeedsHeader() const override { return false; }
+
+private:
+    void ToonDuren();
+    void BewaarDuren(TDataSet& dataSet);
+};
+
+class TRVAC61SVForm : public TRVAC61Form
+{
+    QUMO_FORM_CLASS(TRVAC61SVForm)
+public:
+    explicit TRVAC61SVForm(QWidget* parent = nullptr);
+    ~TRVAC61SVForm() override;
+};

@@ -1,0 +1,145 @@
+// The detail screens of the typed staff documents, opened by the wizard's
+// "Nieuw document dadelijk openen" on the demo school: the header panel,
+// the C131A's rows, the C61's durations as hours and minutes stored back
+// as minutes, and a document that is not there.
+
+#include "Frmdocdetails.h"
+#include "Frmdocumentwizard.h"
+#include "rtl/Literal.h"
+
+#include "Moduletest.h"
+#include "comn/Qumoutils.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "staffdocs/Psdocumentjobs.h"
+#include "widgets/Formmanager.h"
+#include "widgets/Lookupedit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int Zonnebloem = 1;
+constexpr int Bart = 2;
+
+class DocdetailsTest : public TModuleTest
+{
+protected:
+    DocdetailsTest() : TModuleTest("DocdetailsTest") {}
+
+    void PrepareServer() override { Psdocumentjobs::RegisterPsdocumentJobs(FServer.Server()); }
+
+    void SetUp() override
+    {
+        TModuleTest::SetUp();
+        LoadModule("staffdocs");
+    }
+
+    // Makes the document of the kind through the wizard from its menu
+    // entry, with the new document opened at once; the screen it opened.
+    template <class T>
+    T* Maak(const char* kind, const std::function<void(TDocumentWizardForm*)>& invullen = {})
+    {
+        auto* wizard = OpenFromMenu<TDocumentWizardForm>();
+        EXPECT_NE(wizard, nullptr);
+        if (!wizard)
+            return nullptr;
+        wizard->LUInstelling->SetLookupID(Zonnebloem);
+        wizard->LUPersoneel->SetLookupID(Bart);
+        wizard->CBNieuwOpenen->setChecked(true);
+        const int index = wizard->CBType->findText(S(kind));
+        EXPECT_GE(index, 0) << kind;
+        wizard->CBType->setCurrentIndex(index);
+        if (invullen)
+            invullen(wizard);
+        EXPECT_TRUE(wizard->BAanmaken->isEnabled());
+        wizard->BAanmaken->click();
+        FDialogs.Clear();
+        for (TQumoForm* form : FormManager().OpenForms())
+            if (form->ClassName() == T::StaticClassName())
+                return dynamic_cast<T*>(form);
+        ADD_FAILURE() << "no screen " << T::StaticClassName().toStdString();
+        return nullptr;
+    }
+
+    static QString Tekst(QWidget* screen, const char* name)
+    {
+        auto* edit = screen->findChild<QLineEdit*>(S(name));
+        EXPECT_NE(edit, nullptr) << name;
+        return edit ? edit->text() : QString();
+    }
+};
+
+} // namespace
+
+TEST_F(DocdetailsTest, TheC131AOpensFromTheWizardWithItsHeaderAndAssignments)
+{
+    auto* screen = Maak<TRVAC131AForm>("RVA C131A - Werkloosheidsbewijs voor de inactiviteitsuren");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->Caption(), S("PS Document RVA C131 A"));
+    const QString ps = Value(S("SELECT PS_CODE FROM PERSONEEL WHERE PS_ID = %1").arg(Bart)).toString();
+    EXPECT_TRUE(screen->EDPersoneel->text().startsWith(ps.rightJustified(5, u' ') + S(" - ")))
+        << screen->EDPersoneel->text().toStdString();
+    EXPECT_TRUE(screen->EDInstelling->text().contains(S(" - "))) << screen->EDInstelling->text().toStdString();
+    EXPECT_EQ(screen->EDDatum->text(), S("17/12/2026"));
+    EXPECT_EQ(Tekst(screen, "EDRVA_FUNCTIE1"), S("Leraar lager onderwijs"));
+    EXPECT_EQ(Tekst(screen, "EDRVA_AANVANGSDATUM1"), S("01/09/2001"));
+    // The document's rows exist: no new ones.
+    EXPECT_FALSE(screen->CanInsert());
+}
+
+TEST_F(DocdetailsTest, C61DurationsShowAsHoursAndMinutesAndAreStoredAsMinutes)
+{
+    auto* screen = Maak<TRVAC61SVForm>(
+        "RVA C61 SV - Aanvraag voor onderbrekingsuitkeringen palliatieve zorgen, medische bijstand of "
+        "ouderschapsverlof",
+        [](TDocumentWizardForm* wizard) {
+            wizard->EDBeginLBO->SetDate(QDate(2027, 1, 1));
+            wizard->EDEindeLBO->SetDate(QDate(2027, 6, 30));
+        });
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->Caption(), S("PS Document RVA C61 SV"));
+    // 1440 minutes a week; nothing interrupted yet.
+    EXPECT_EQ(screen->UurVoltijdsAmbt->text(), S("24"));
+    EXPECT_EQ(screen->MinVoltijdsAmbt->text(), QString());
+    EXPECT_EQ(screen->Uuronderbreking->text(), QString());
+    EXPECT_EQ(screen->MinOnderbreking->text(), QString());
+
+    screen->Uuronderbreking->setText(S("1"));
+    emit screen->Uuronderbreking->textEdited(S("1"));
+    screen->MinOnderbreking->setText(S("30"));
+    screen->MinOpdracht->setText(S("15"));
+    screen->UurVoltijdsAmbt->clear();
+    ASSERT_TRUE(screen->PostRecord()) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_EQ(Rows(S("SELECT RV6_URENVOLTIJDS, RV6_URENWERK, RV6_DEELONDERBROKEN FROM RVAC61 "
+                     "WHERE RV6_PERSONEELDOCUMENT_FK = %1")
+                       .arg(screen->PuID())),
+              QStringList{S("|1455|90")});
+
+    // Opened again, the stored minutes show as before.
+    screen->OpenDocument();
+    EXPECT_EQ(screen->Uuronderbreking->text(), S("1"));
+    EXPECT_EQ(screen->MinOnderbreking->text(), S("30"));
+    EXPECT_EQ(screen->UurOpdracht->text(), S("24"));
+    EXPECT_EQ(screen->MinOpdracht->text(), S("15"));
+    EXPECT_EQ(screen->UurVoltijdsAmbt->text(), QString());
+}
+
+TEST_F(DocdetailsTest, AMissingDocumentClosesTheScreenWithItsMessage)
+{
+    TQumoForm* form = Mgrdock::NewQumoForm(nullptr, S("TRVAC131AForm"));
+    auto* screen = dynamic_cast<TRVAC131AForm*>(form);
+    ASSERT_NE(screen, nullptr);
+    Mgrdock::ShowQumoForm(*screen);
+    screen->CDSRVA->ParamByName(S("PU_ID"))->SetValue(987654);
+    try {
+        screen->OpenDocument();
+        ADD_FAILURE() << "no error";
+    } catch (const EClientError& error) {
+        EXPECT_EQ(error.Message(), S("Het gevraagde document werd niet gevonden in de database"));
+    }
+    EXPECT_FALSE(screen->isVisible());
+}
