@@ -61,6 +61,7 @@ QHash<QString, TQumoFormClass> Klassen()
     // The detail screens of the typed documents.
     add(FormClass<TDocDetailsForm>());
     add(FormClass<TRVAC131AForm>());
+    add(FormClass<TRVAC131BForm>());
     add(FormClass<TRVAC61Form>());
     add(FormClass<TRVAC61SVForm>());
     return classes;

@@ -32,7 +32,8 @@ bool AlsGetal(const QVariant& value, qint64& getal)
 QString PsDescription(const QString& code, const QString& stamboeknummer, const QString& voornaam,
                       const QString& naam)
 {
-    return QStringLiteral("%1 - %2 - %3 %4").arg(code.rightJustified(5, u' '), stamboeknummer, voornaam, naam);
+    return QStringLiteral("%1 - %2 - %3 %4")
+        .arg(code.rightJustified(5, u' '), stamboeknummer, voornaam, naam);
 }
 
 QString IsOmschrijving(const QString& code, const QString& instellingsnummer, const QString& naamGebruiker)
@@ -144,9 +145,11 @@ QStringList AangifteBijlageOpschriften(const QDate& documentDatum)
     if (documentDatum.isValid() && documentDatum < QDate(2008, 6, 1))
         return {S("Les of werkrooster"), S("Lesrooster niet van toepassing - verklaring directie"),
                 S("Arbeidsovereenkomst"), S("Reisweg"), S("Formulier verbintenisverklaring")};
-    return {S("Bij een ongeval op de weg naar of van het werk: De reisweg van de verblijfplaats naar de werkplaats "
+    return {S("Bij een ongeval op de weg naar of van het werk: De reisweg van de verblijfplaats naar de "
+              "werkplaats "
               "of omgekeerd"),
-            S("Bij een verkeersongeval: aanrijdingsformulier of kopie verhoorblad of attest verkeersongeval van de "
+            S("Bij een verkeersongeval: aanrijdingsformulier of kopie verhoorblad of attest verkeersongeval "
+              "van de "
               "politie"),
             S("Voor contractuele personeelsleden: arbeidsovereenkomst"),
             S("Als het werk- of lesrooster niet van toepassing is: verklaring van de directie"),
@@ -163,15 +166,31 @@ QList<TBit> AangifteBits(const QString& veld, const QDate& documentDatum)
         return bits;
     };
     if (veld == QLatin1String("AOA_ONGEVALOPTIES"))
-        return lijst({"Tijdens gewone functie", "Art. 2 lid 3, 2 - wet 1967", "In eigen instelling",
-                      "Op de openbare weg", "Op andere plaats", "&Werk onderbroken", "Werk n&iet onderbroken",
-                      "Blijvende, percentage:", "Overli&jden", "Aansprakelijk", "Aansprakelijk",
-                      "Een verzekering ten gunste van het slachtoffer werd afgesloten", "Verkeersongeval",
-                      "Voor onbepaalde duur", "Voor bepaalde duur", "Voltijds", "Deeltijds",
+        return lijst({"Tijdens gewone functie",
+                      "Art. 2 lid 3, 2 - wet 1967",
+                      "In eigen instelling",
+                      "Op de openbare weg",
+                      "Op andere plaats",
+                      "&Werk onderbroken",
+                      "Werk n&iet onderbroken",
+                      "Blijvende, percentage:",
+                      "Overli&jden",
+                      "Aansprakelijk",
+                      "Aansprakelijk",
+                      "Een verzekering ten gunste van het slachtoffer werd afgesloten",
+                      "Verkeersongeval",
+                      "Voor onbepaalde duur",
+                      "Voor bepaalde duur",
+                      "Voltijds",
+                      "Deeltijds",
                       "Gebruikelijke werkplek of lokale eenheid",
-                      "Occasionele of mobiele werkplek of onderweg voor rekenig v.d. werkgever", "Andere werkplek",
-                      "Arbeidsongeval", "Op weg van/naar het werk", "Geen tijdelijke, geen prothesen",
-                      "Geen tijdelijke, wel prothesen", "Tijdelijke"});
+                      "Occasionele of mobiele werkplek of onderweg voor rekenig v.d. werkgever",
+                      "Andere werkplek",
+                      "Arbeidsongeval",
+                      "Op weg van/naar het werk",
+                      "Geen tijdelijke, geen prothesen",
+                      "Geen tijdelijke, wel prothesen",
+                      "Tijdelijke"});
     if (veld == QLatin1String("AOA_GETUIGENOPTIES"))
         return lijst({"Re&chtstreekse getuigen", "&Onrechtstreekse getuigen", "&Ondertekende ver&klaringen",
                       "Getuigen ver&hoord", "Proces verbaal opgesteld"});
@@ -216,7 +235,8 @@ TOvereenkomstDetails OvereenkomstDetails(const QString& code)
 TOvereenkomstVelden OvereenkomstVelden(const QString& code)
 {
     TOvereenkomstVelden velden;
-    velden.ExtraPagina1 = InLijst(code, {"WTBWSO", "WTBBSO", "TBSSO", "WTBWBO", "WTBBBO", "WTBSBO", "WTBSSO"});
+    velden.ExtraPagina1 =
+        InLijst(code, {"WTBWSO", "WTBBSO", "TBSSO", "WTBWBO", "WTBBBO", "WTBSBO", "WTBSSO"});
     velden.ExtraPagina2 = InLijst(code, {"VRP6", "WRP6", "VRP7", "WRP7", "WRP3B", "WRP3"});
     velden.DatumWerkingsbudget = InLijst(code, {"WRP3", "WRP3B"});
     velden.DatumVervangingseenheden = InLijst(code, {"WRP3B"});
@@ -310,10 +330,9 @@ TDOPagina DOPagina(const QString& code)
 QList<TDOTab> DODetailTabs(const QString& code)
 {
     const bool vtao = InLijst(code, {"VTAO"});
-    const QString opschriften[] = {S("Momenteel belast met betrekking"),
-                                   vtao ? S("Verlof TAO voor") : S("Blijft belast met betrekking"),
-                                   vtao ? S("Blijft belast met betrekking") : S("Verlof TAO voor"),
-                                   S("Eerder genomen VVP")};
+    const QString opschriften[] = {
+        S("Momenteel belast met betrekking"), vtao ? S("Verlof TAO voor") : S("Blijft belast met betrekking"),
+        vtao ? S("Blijft belast met betrekking") : S("Verlof TAO voor"), S("Eerder genomen VVP")};
     QList<TDOTab> tabs;
     for (int soort = 1; soort <= 4; ++soort)
         if (Admtypes::OKDONeedsDetailType(soort, code))

@@ -24,7 +24,8 @@ QString PsDescription(const QString& code, const QString& stamboeknummer, const 
 // CODE - SC_INSTELLINGSNUMMER NAAMGEBRUIKER.
 QString IsOmschrijving(const QString& code, const QString& instellingsnummer, const QString& naamGebruiker);
 
-inline constexpr const char* DocumentNietGevonden = "Het gevraagde document werd niet gevonden in de database";
+inline constexpr const char* DocumentNietGevonden =
+    "Het gevraagde document werd niet gevonden in de database";
 
 // --- the C4 ----------------------------------------------------------------------
 
@@ -102,7 +103,11 @@ qint64 ZetBit(const QVariant& bits, int bit, bool aan);
 
 // --- the agreement ---------------------------------------------------------------
 
-enum class TOvereenkomstDetails { W, VL };
+enum class TOvereenkomstDetails
+{
+    W,
+    VL
+};
 // By the first letter of the upper-cased code; any other raises "De
 // overeenkomst werd niet gevonden in de parametertabel".
 TOvereenkomstDetails OvereenkomstDetails(const QString& code);
@@ -111,11 +116,11 @@ struct TOvereenkomstVelden
 {
     bool ExtraPagina1 = false;
     bool ExtraPagina2 = false;
-    bool DatumWerkingsbudget = false;     // OK_DATUM1
+    bool DatumWerkingsbudget = false;      // OK_DATUM1
     bool DatumVervangingseenheden = false; // OK_DATUM2
-    bool Vervangingseenheden = true;      // "Aangesteld in vervangingseenheden"
-    bool Mandaten = true;                 // "Mandaat" and "Voorwaardelijk mandaat"
-    bool Bekwaamheidsbewijs = false;      // WRP4
+    bool Vervangingseenheden = true;       // "Aangesteld in vervangingseenheden"
+    bool Mandaten = true;                  // "Mandaat" and "Voorwaardelijk mandaat"
+    bool Bekwaamheidsbewijs = false;       // WRP4
     QString VolumeOpschrift = QStringLiteral("V&olume (uren)");
     QString TitularisVolumeOpschrift = QStringLiteral("Tit&ularis  volume (uren)");
 };
@@ -136,7 +141,13 @@ QString AddendumPackageName(const QString& naamOfficieel, const QString& naam, c
 
 // --- the service-interruption agreement ------------------------------------------
 
-enum class TDOPagina { Ouderschapsverlof, Loopbaanonderbreking, Algemeen2, Algemeen };
+enum class TDOPagina
+{
+    Ouderschapsverlof,
+    Loopbaanonderbreking,
+    Algemeen2,
+    Algemeen
+};
 TDOPagina DOPagina(const QString& code);
 struct TDOTab
 {
@@ -146,8 +157,8 @@ struct TDOTab
 // The detail tabs in kind order (Admtypes::OKDONeedsDetailType).
 QList<TDOTab> DODetailTabs(const QString& code);
 QString DODetailFilter(int soort);
-bool DOKinderenPaneel(const QString& code);       // VVP2K, AVP2K
-bool DOKinderenNamenPaneel(const QString& code);  // ALDFR
+bool DOKinderenPaneel(const QString& code);      // VVP2K, AVP2K
+bool DOKinderenNamenPaneel(const QString& code); // ALDFR
 // "okdo-" + the code lower-cased with only digits and letters + ".arf".
 QString DOSjabloon(const QString& code);
 // "+" when OK_VRIJVELD3 is "-", else "-".

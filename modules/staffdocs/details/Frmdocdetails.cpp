@@ -18,6 +18,7 @@ namespace {
 
 constexpr auto cHoofdingProvider = "DSPDocDetailHoofding";
 constexpr auto cRVAC131AProvider = "DSPrvaC131A";
+constexpr auto cRVAC131BProvider = "DSPrvaC131B";
 constexpr auto cRVAC61Provider = "DSPrvaC61";
 
 QLineEdit* ReadOnlyEdit(QGridLayout* grid, int row, const char* name, const char* caption, QWidget* parent)
@@ -83,8 +84,8 @@ void TDocDetailsForm::OpenDocument()
     if (FMember)
         if (TParam* param = FMember->FindParam(S("PU_ID")))
             puID = param->Value();
-    if ((!puID.isValid() || puID.isNull() || puID.toLongLong() == -1) && MasterBrowserSource()
-        && MasterBrowserSource()->DataSet())
+    if ((!puID.isValid() || puID.isNull() || puID.toLongLong() == -1) && MasterBrowserSource() &&
+        MasterBrowserSource()->DataSet())
         if (TField* field = MasterBrowserSource()->DataSet()->FindField(S("PU_ID")))
             puID = field->Value();
     FPuID = puID.isValid() && !puID.isNull() ? puID.toLongLong() : -1;
@@ -104,10 +105,9 @@ void TDocDetailsForm::OpenDocument()
         EDInstelling->setText(Docdetailrules::IsOmschrijving(Text(CDSHoofding, "CODE"),
                                                              Text(CDSHoofding, "SC_INSTELLINGSNUMMER"),
                                                              Text(CDSHoofding, "NAAMGEBRUIKER")));
-        EDPersoneel->setText(Docdetailrules::PsDescription(Text(CDSHoofding, "PS_CODE"),
-                                                           Text(CDSHoofding, "PS_STAMBOEKNUMMER"),
-                                                           Text(CDSHoofding, "PS_VOORNAAM"),
-                                                           Text(CDSHoofding, "PS_NAAM")));
+        EDPersoneel->setText(Docdetailrules::PsDescription(
+            Text(CDSHoofding, "PS_CODE"), Text(CDSHoofding, "PS_STAMBOEKNUMMER"),
+            Text(CDSHoofding, "PS_VOORNAAM"), Text(CDSHoofding, "PS_NAAM")));
         EDDatum->setText(CDSHoofding->FieldByName(S("DC_DATUM"))->AsDate().toString(S("dd/MM/yyyy")));
     }
     if (!FMember)
@@ -139,6 +139,21 @@ QWidget* TDocDetailsForm::AddFieldEditor(QGridLayout* grid, int row, int column,
     return editor;
 }
 
+int TDocDetailsForm::AddOpdrachten(QGridLayout* grid, int row, std::initializer_list<TOpdrachtVeld> fields)
+{
+    QWidget* parent = grid->parentWidget();
+    for (int n = 1; n <= 3; ++n)
+        grid->addWidget(new QLabel(QStringLiteral("Opdracht %1").arg(n), parent), row, n * 2 - 1);
+    ++row;
+    for (const TOpdrachtVeld& field : fields) {
+        grid->addWidget(new QLabel(S(field.Caption), parent), row, 0);
+        for (int n = 1; n <= 3; ++n)
+            AddFieldEditor(grid, row, n - 1, S(field.Prefix) + QString::number(n), QString(), field.Date);
+        ++row;
+    }
+    return row;
+}
+
 // --- TRVAC131AForm
 
 TRVAC131AForm::TRVAC131AForm(QWidget* parent) : TDocDetailsForm(parent)
@@ -150,33 +165,63 @@ TRVAC131AForm::TRVAC131AForm(QWidget* parent) : TDocDetailsForm(parent)
     auto* box = new QGroupBox(this);
     auto* grid = new QGridLayout(box);
     AddFieldEditor(grid, 0, 0, S("RVA_DATUMOPMAAK"), S("Datum opmaak formulier"), true);
-    struct TRij
-    {
-        const char* Veld;
-        const char* Opschrift;
-        bool Datum;
-    };
-    static const TRij rijen[] = {{"RVA_AANVANGSDATUM", "Aanvangsdatum", true},
-                                 {"RVA_Q", "Q", false},
-                                 {"RVA_S", "S", false},
-                                 {"RVA_BRUTOA", "Bruto A", false},
-                                 {"RVA_BRUTOB", "Bruto B", false},
-                                 {"RVA_TYPE", "Statuut", false},
-                                 {"RVA_FUNCTIE", "Functie", false}};
-    for (int n = 1; n <= 3; ++n)
-        grid->addWidget(new QLabel(QStringLiteral("Opdracht %1").arg(n), box), 1, n * 2 - 1);
-    int row = 2;
-    for (const TRij& rij : rijen) {
-        grid->addWidget(new QLabel(S(rij.Opschrift), box), row, 0);
-        for (int n = 1; n <= 3; ++n)
-            AddFieldEditor(grid, row, n - 1, S(rij.Veld) + QString::number(n), QString(), rij.Datum);
-        ++row;
-    }
+    AddOpdrachten(grid, 1,
+                  {{"RVA_AANVANGSDATUM", "Aanvangsdatum", true},
+                   {"RVA_Q", "Q", false},
+                   {"RVA_S", "S", false},
+                   {"RVA_BRUTOA", "Bruto A", false},
+                   {"RVA_BRUTOB", "Bruto B", false},
+                   {"RVA_TYPE", "Statuut", false},
+                   {"RVA_FUNCTIE", "Functie", false}});
     Body()->addWidget(box);
     Body()->addStretch();
 }
 
 TRVAC131AForm::~TRVAC131AForm() = default;
+
+// --- TRVAC131BForm
+
+TRVAC131BForm::TRVAC131BForm(QWidget* parent) : TDocDetailsForm(parent)
+{
+    SetCaption(S("PS Document RVA C131 B"));
+    CDSRVB = CreateClientDataSet(S(cRVAC131BProvider), S("CDSRVB"));
+    SetMemberDataSet(CDSRVB);
+
+    auto* box = new QGroupBox(this);
+    auto* grid = new QGridLayout(box);
+    AddFieldEditor(grid, 0, 0, S("RVB_DATUMOPMAAK"), S("Datum opmaak formulier"), true);
+    AddFieldEditor(grid, 0, 1, S("RVB_MAAND"), S("Maand"));
+    AddFieldEditor(grid, 0, 2, S("RVB_JAAR"), S("Jaar"));
+    AddOpdrachten(grid, 1,
+                  {{"RVB_AANVANGSDATUM", "Aanvangsdatum", true},
+                   {"RVB_EINDDATUM", "Einddatum", true},
+                   {"RVB_Q", "Q", false},
+                   {"RVB_S", "S", false},
+                   {"RVB_BRUTO", "Bruto", false},
+                   {"RVB_DAGEN", "Dagen", false},
+                   {"RVB_DAGENZAP", "Dagen zonder arbeidsprestaties", false},
+                   {"RVB_NEGENTIG", "90 dagen", false}});
+    Body()->addWidget(box);
+
+    // The text of each day of the month, in weeks of seven.
+    auto* dagen = new QGroupBox(S("Uren per dag"), this);
+    auto* dagenGrid = new QGridLayout(dagen);
+    for (int dag = 1; dag <= 31; ++dag)
+        AddFieldEditor(dagenGrid, (dag - 1) / 7, (dag - 1) % 7, S("RVB_UREN") + QString::number(dag),
+                       QString::number(dag));
+    Body()->addWidget(dagen);
+
+    auto* rest = new QGroupBox(this);
+    auto* restGrid = new QGridLayout(rest);
+    AddFieldEditor(restGrid, 0, 0, S("RVB_A"), S("A"));
+    AddFieldEditor(restGrid, 0, 1, S("RVB_P"), S("P"));
+    AddFieldEditor(restGrid, 0, 2, S("RVB_Z"), S("Z"));
+    AddFieldEditor(restGrid, 1, 0, S("RVB_OPMERKING"), S("Opmerking"));
+    Body()->addWidget(rest);
+    Body()->addStretch();
+}
+
+TRVAC131BForm::~TRVAC131BForm() = default;
 
 // --- TRVAC61Form
 
@@ -192,8 +237,8 @@ TRVAC61Form::TRVAC61Form(QWidget* parent) : TDocDetailsForm(parent)
     AddFieldEditor(grid, 0, 0, S("RV6_VAN"), S("Van"), true);
     AddFieldEditor(grid, 0, 1, S("RV6_TOT"), S("Tot"), true);
     AddFieldEditor(grid, 1, 0, S("RV6_AANVANG"), S("Aanvang"), true);
-    const auto duur = [this, box, grid](int row, const char* caption, const char* uurNaam, const char* minNaam,
-                                        QLineEdit*& uur, QLineEdit*& min) {
+    const auto duur = [this, box, grid](int row, const char* caption, const char* uurNaam,
+                                        const char* minNaam, QLineEdit*& uur, QLineEdit*& min) {
         grid->addWidget(new QLabel(S(caption), box), row, 0);
         uur = new QLineEdit(box);
         uur->setObjectName(S(uurNaam));
@@ -209,9 +254,11 @@ TRVAC61Form::TRVAC61Form(QWidget* parent) : TDocDetailsForm(parent)
                             CDSRV6->Edit();
                     }));
     };
-    duur(2, "Uren per week voltijds ambt", "UurVoltijdsAmbt", "MinVoltijdsAmbt", UurVoltijdsAmbt, MinVoltijdsAmbt);
+    duur(2, "Uren per week voltijds ambt", "UurVoltijdsAmbt", "MinVoltijdsAmbt", UurVoltijdsAmbt,
+         MinVoltijdsAmbt);
     duur(3, "Uren per week opdracht", "UurOpdracht", "MinOpdracht", UurOpdracht, MinOpdracht);
-    duur(4, "Uren per week onderbroken", "Uuronderbreking", "MinOnderbreking", Uuronderbreking, MinOnderbreking);
+    duur(4, "Uren per week onderbroken", "Uuronderbreking", "MinOnderbreking", Uuronderbreking,
+         MinOnderbreking);
     AddFieldEditor(grid, 5, 0, S("RV6_REAFFECTATIEVANAF"), S("Reaffectatie vanaf"), true);
     AddFieldEditor(grid, 6, 0, S("RV6_REAFFECTATIEUREN"), S("Reaffectatie uren"));
     AddFieldEditor(grid, 6, 1, S("RV6_REAFFECTATIEWEEK"), S("per week"));

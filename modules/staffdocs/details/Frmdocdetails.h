@@ -13,12 +13,16 @@
 // their own document.
 //
 // TRVAC131AForm: the C131A with its three assignments.
+// TRVAC131BForm: the C131B with its month, three assignments and a text per
+// day of the month.
 // TRVAC61Form, TRVAC61SVForm: the C61 and C61 SV; the durations are kept
 // in minutes per week and edited as hours and minutes.
 
 #include "widgets/Qumodbform.h"
 
 #include <QString>
+
+#include <initializer_list>
 
 class QLineEdit;
 class QGridLayout;
@@ -59,8 +63,17 @@ protected:
     // The layout below the header panel.
     QVBoxLayout* Body() const { return FBody; }
     // A labelled editor on a field of the member's rows.
-    QWidget* AddFieldEditor(QGridLayout* grid, int row, int column, const QString& field, const QString& caption,
-                            bool date = false);
+    QWidget* AddFieldEditor(QGridLayout* grid, int row, int column, const QString& field,
+                            const QString& caption, bool date = false);
+    // The fields of the three assignments of a form, one column each from
+    // `row` on: field names are the prefix with 1, 2 or 3 appended.
+    struct TOpdrachtVeld
+    {
+        const char* Prefix;
+        const char* Caption;
+        bool Date;
+    };
+    int AddOpdrachten(QGridLayout* grid, int row, std::initializer_list<TOpdrachtVeld> fields);
 
 private:
     TQumoClientDataSet* FMember = nullptr;
@@ -76,6 +89,15 @@ public:
     explicit TRVAC131AForm(QWidget* parent = nullptr);
     ~TRVAC131AForm() override;
     TQumoClientDataSet* CDSRVA = nullptr;
+};
+
+class TRVAC131BForm : public TDocDetailsForm
+{
+    QUMO_FORM_CLASS(TRVAC131BForm)
+public:
+    explicit TRVAC131BForm(QWidget* parent = nullptr);
+    ~TRVAC131BForm() override;
+    TQumoClientDataSet* CDSRVB = nullptr;
 };
 
 class TRVAC61Form : public TDocDetailsForm

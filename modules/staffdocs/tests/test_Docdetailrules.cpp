@@ -40,7 +40,8 @@ QString ClientFout(const std::function<void()>& actie)
 
 TEST(Docdetailrules, HeaderTextsAlignTheCodeInFivePositions)
 {
-    EXPECT_EQ(PsDescription(S("12"), S("1234567"), S("Jan"), S("Peeters")), S("   12 - 1234567 - Jan Peeters"));
+    EXPECT_EQ(PsDescription(S("12"), S("1234567"), S("Jan"), S("Peeters")),
+              S("   12 - 1234567 - Jan Peeters"));
     EXPECT_EQ(PsDescription(S("123456"), S(""), S("An"), S("Smet")), S("123456 -  - An Smet"));
     EXPECT_EQ(IsOmschrijving(S("BS1"), S("012345"), S("De Linde")), S("BS1 - 012345 De Linde"));
 }
@@ -56,7 +57,8 @@ TEST(Docdetailrules, AC4PrintsOneFormPerThreeAssignmentsAndStartsOverAfterwards)
         {0, {S("RVA C4-formulier (1 van 0)")}},
         {3, {S("RVA C4-formulier (1 van 1)")}},
         {4, {S("RVA C4-formulier (1 van 2)"), S("RVA C4-formulier (2 van 2)")}},
-        {7, {S("RVA C4-formulier (1 van 3)"), S("RVA C4-formulier (2 van 3)"), S("RVA C4-formulier (3 van 3)")}},
+        {7,
+         {S("RVA C4-formulier (1 van 3)"), S("RVA C4-formulier (2 van 3)"), S("RVA C4-formulier (3 van 3)")}},
     };
     for (const TGeval& geval : gevallen) {
         TC4Formulieren formulieren;
@@ -100,8 +102,8 @@ TEST(Docdetailrules, C61DurationsShowHoursAndMinutesAndStoreMinutes)
         const char* Uur;
         const char* Minuut;
     };
-    const TGeval gevallen[] = {{0, "", ""}, {90, "1", "30"}, {60, "1", ""}, {45, "", "45"}, {QVariant(), "", ""},
-                               {1320, "22", ""}};
+    const TGeval gevallen[] = {{0, "", ""},    {90, "1", "30"},      {60, "1", ""},
+                               {45, "", "45"}, {QVariant(), "", ""}, {1320, "22", ""}};
     for (const TGeval& geval : gevallen) {
         const TUurMinuut getoond = C61NaarUurMinuut(geval.Minuten);
         EXPECT_EQ(getoond.Uur, S(geval.Uur)) << geval.Minuten.toString().toStdString();
@@ -111,7 +113,8 @@ TEST(Docdetailrules, C61DurationsShowHoursAndMinutesAndStoreMinutes)
     EXPECT_EQ(C61NaarMinuten(S(""), S("45")), QVariant(qint64(45)));
     EXPECT_EQ(C61NaarMinuten(S("2"), S("")), QVariant(qint64(120)));
     EXPECT_FALSE(C61NaarMinuten(S(""), S(" ")).isValid());
-    EXPECT_EQ(ClientFout([] { C61NaarMinuten(S("x"), S("")); }), S("Geef de uren en minuten als gehele getallen in."));
+    EXPECT_EQ(ClientFout([] { C61NaarMinuten(S("x"), S("")); }),
+              S("Geef de uren en minuten als gehele getallen in."));
 }
 
 TEST(Docdetailrules, CertificateDaysAndTemplate)
@@ -183,7 +186,8 @@ TEST(Docdetailrules, TheAgreementTypeDecidesPagesAndFields)
         EXPECT_EQ(v.Bekwaamheidsbewijs, geval.Bekwaamheid) << geval.Code;
     }
     EXPECT_EQ(OvereenkomstVelden(S("VRP6")).VolumeOpschrift, S("Opdracht en v&olume (uren)"));
-    EXPECT_EQ(OvereenkomstVelden(S("VRP6")).TitularisVolumeOpschrift, S("Tit&ularis opdracht en volume (uren)"));
+    EXPECT_EQ(OvereenkomstVelden(S("VRP6")).TitularisVolumeOpschrift,
+              S("Tit&ularis opdracht en volume (uren)"));
     EXPECT_EQ(OvereenkomstVelden(S("VRP3")).VolumeOpschrift, S("V&olume (uren)"));
 }
 
@@ -196,10 +200,14 @@ TEST(Docdetailrules, AgreementTemplatesByCodeAndOwner)
         const char* Gemeenschap;
     };
     const TGeval gevallen[] = {
-        {"WRP3", "WRP3.arf", "WRP3SG.arf"},          {"VRP6", "VRP6.arf", "Overeenkomst.arf"},
-        {"VRP9", "VRP8.arf", "Overeenkomst.arf"},    {"WTBSSO", "WTASO.arf", "WTASOSG.arf"},
-        {"WTBBBO", "WTABO.arf", "WTABOSG.arf"},      {"LSC_VRP3T", "LSC_TijdelijkeSelectie.arf", "Overeenkomst.arf"},
-        {"vrp3ankb", "VRP3AnkB.arf", "Overeenkomst.arf"}, {"XYZ", "Overeenkomst.arf", "Overeenkomst.arf"},
+        {"WRP3", "WRP3.arf", "WRP3SG.arf"},
+        {"VRP6", "VRP6.arf", "Overeenkomst.arf"},
+        {"VRP9", "VRP8.arf", "Overeenkomst.arf"},
+        {"WTBSSO", "WTASO.arf", "WTASOSG.arf"},
+        {"WTBBBO", "WTABO.arf", "WTABOSG.arf"},
+        {"LSC_VRP3T", "LSC_TijdelijkeSelectie.arf", "Overeenkomst.arf"},
+        {"vrp3ankb", "VRP3AnkB.arf", "Overeenkomst.arf"},
+        {"XYZ", "Overeenkomst.arf", "Overeenkomst.arf"},
     };
     for (const TGeval& geval : gevallen) {
         EXPECT_EQ(OvereenkomstSjabloon(S(geval.Code), false), S(geval.Instelling)) << geval.Code;
@@ -214,7 +222,8 @@ TEST(Docdetailrules, AgreementTemplatesByCodeAndOwner)
               S("Addendum arbeidsovereenkomst - VZW De Linde - Peeters Jan"));
     EXPECT_EQ(AddendumPackageName(QString(), S("Peeters"), S("Jan")),
               S("Addendum arbeidsovereenkomst -  - Peeters Jan"));
-    EXPECT_EQ(ClientFout([] { DocumentTypeNietOndersteund(S("XYZ")); }), S("Document type XYZ niet ondersteund"));
+    EXPECT_EQ(ClientFout([] { DocumentTypeNietOndersteund(S("XYZ")); }),
+              S("Document type XYZ niet ondersteund"));
     EXPECT_EQ(ClientFout([] { GeenRapport(); }), S("Interne fout: CurrentReportDef not assigned"));
 }
 
@@ -233,8 +242,8 @@ TEST(Docdetailrules, ServiceInterruptionPagesTabsAndTemplate)
     };
     EXPECT_EQ(tabs("GLBO"), QStringList({S("2 Blijft belast met betrekking")}));
     EXPECT_EQ(tabs("ALDFR"), QStringList({S("1 Momenteel belast met betrekking")}));
-    EXPECT_EQ(tabs("VVP2K"), QStringList({S("1 Momenteel belast met betrekking"), S("2 Blijft belast met betrekking"),
-                                          S("4 Eerder genomen VVP")}));
+    EXPECT_EQ(tabs("VVP2K"), QStringList({S("1 Momenteel belast met betrekking"),
+                                          S("2 Blijft belast met betrekking"), S("4 Eerder genomen VVP")}));
     EXPECT_EQ(tabs("VTAO"), QStringList({S("1 Momenteel belast met betrekking"), S("2 Verlof TAO voor"),
                                          S("3 Blijft belast met betrekking")}));
     EXPECT_EQ(DODetailFilter(4), S("(OKD_TYPEDETAIL=4)"));

@@ -83,12 +83,30 @@ TEST_F(DocdetailsTest, TheC131AOpensFromTheWizardWithItsHeaderAndAssignments)
     const QString ps = Value(S("SELECT PS_CODE FROM PERSONEEL WHERE PS_ID = %1").arg(Bart)).toString();
     EXPECT_TRUE(screen->EDPersoneel->text().startsWith(ps.rightJustified(5, u' ') + S(" - ")))
         << screen->EDPersoneel->text().toStdString();
-    EXPECT_TRUE(screen->EDInstelling->text().contains(S(" - "))) << screen->EDInstelling->text().toStdString();
+    EXPECT_TRUE(screen->EDInstelling->text().contains(S(" - ")))
+        << screen->EDInstelling->text().toStdString();
     EXPECT_EQ(screen->EDDatum->text(), S("17/12/2026"));
     EXPECT_EQ(Tekst(screen, "EDRVA_FUNCTIE1"), S("Leraar lager onderwijs"));
     EXPECT_EQ(Tekst(screen, "EDRVA_AANVANGSDATUM1"), S("01/09/2001"));
     // The document's rows exist: no new ones.
     EXPECT_FALSE(screen->CanInsert());
+}
+
+TEST_F(DocdetailsTest, TheC131BShowsItsMonthAndAssignmentsAndKeepsADaysText)
+{
+    auto* screen = Maak<TRVAC131BForm>("RVA C131B - Verklaring van arbeid als leerkracht");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->Caption(), S("PS Document RVA C131 B"));
+    EXPECT_EQ(Tekst(screen, "EDRVB_MAAND"), S("12"));
+    EXPECT_EQ(Tekst(screen, "EDRVB_JAAR"), S("2026"));
+    EXPECT_EQ(Tekst(screen, "EDRVB_EINDDATUM1"), S("31/12/2999"));
+    ASSERT_TRUE(screen->EditRecord());
+    screen->CDSRVB->FieldByName(S("RVB_UREN31"))->SetAsString(S("4u"));
+    ASSERT_TRUE(screen->PostRecord()) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_EQ(
+        Value(S("SELECT RVB_UREN31 FROM RVAC131B WHERE RVB_PERSONEELDOCUMENT_FK = %1").arg(screen->PuID())),
+        QVariant(S("4u")));
+    EXPECT_EQ(Tekst(screen, "EDRVB_UREN31"), S("4u"));
 }
 
 TEST_F(DocdetailsTest, C61DurationsShowAsHoursAndMinutesAndAreStoredAsMinutes)

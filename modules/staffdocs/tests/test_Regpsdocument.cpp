@@ -108,6 +108,7 @@ TEST_F(RegpsdocumentTest, ThePluginRegistersItsScreensOnceHoweverOftenTheModuleS
         S("form:TDocumentWizardForm|Documenten|Nieuw document aanmaken|Personeel"),
         S("form:TDocDetailsForm||"),
         S("form:TRVAC131AForm||"),
+        S("form:TRVAC131BForm||"),
         S("form:TRVAC61Form||"),
         S("form:TRVAC61SVForm||"),
         S("form:TDocumentWizardperSGForm|Documenten|Nieuw document per scholengemeenschap aanmaken|Personeel")};
