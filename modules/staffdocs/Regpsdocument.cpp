@@ -64,6 +64,7 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TRVAC131BForm>());
     add(FormClass<TRVAC61Form>());
     add(FormClass<TRVAC61SVForm>());
+    add(FormClass<TDienstattestForm>());
     return classes;
 }
 

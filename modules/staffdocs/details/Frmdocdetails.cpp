@@ -6,11 +6,14 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -19,6 +22,8 @@ namespace {
 constexpr auto cHoofdingProvider = "DSPDocDetailHoofding";
 constexpr auto cRVAC131AProvider = "DSPrvaC131A";
 constexpr auto cRVAC131BProvider = "DSPrvaC131B";
+constexpr auto cDienstattestProvider = "DSPDienstatt";
+constexpr auto cDienstattestDProvider = "DSPDienstattD";
 constexpr auto cRVAC61Provider = "DSPrvaC61";
 
 QLineEdit* ReadOnlyEdit(QGridLayout* grid, int row, const char* name, const char* caption, QWidget* parent)
@@ -222,6 +227,89 @@ TRVAC131BForm::TRVAC131BForm(QWidget* parent) : TDocDetailsForm(parent)
 }
 
 TRVAC131BForm::~TRVAC131BForm() = default;
+
+// --- TDienstattestForm
+
+TDienstattestForm::TDienstattestForm(QWidget* parent) : TDocDetailsForm(parent)
+{
+    SetCaption(S("PS Document Dienstattest"));
+    CDSDA = CreateClientDataSet(S(cDienstattestProvider), S("CDSDA"));
+    SetMemberDataSet(CDSDA);
+    CDSDAD = CreateClientDataSet(S(cDienstattestDProvider), S("CDSDAD"));
+    DSDAD = CreateDataSource(CDSDAD);
+    CDSDAD->OnNewRecord = [this](TDataSet& dataSet) {
+        dataSet.FieldByName(S("DAD_DIENSTATTEST_FK"))->SetValue(CDSDA->FieldByName(S("DA_ID"))->Value());
+    };
+    CDSDAD->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"DAD_VAN", "Van"},
+                                  {"DAD_TOT", "Tot"},
+                                  {"DAD_DAGEN", "Dagen"},
+                                  {"DAD_UREN", "Uren"},
+                                  {"DAD_TOTAALUREN", "Noemer"},
+                                  {"DAD_INSTELLING_FK", "Instelling"}});
+        for (const char* name : {"DAD_VAN", "DAD_TOT"})
+            dataSet.FieldByName(S(name))->SetDisplayFormat(S("dd/mm/yyyy"));
+        // A changed end date gives the period's days.
+        dataSet.FieldByName(S("DAD_TOT"))->OnChange = [&dataSet](TField& tot) {
+            if (dataSet.State() != dsEdit && dataSet.State() != dsInsert)
+                return;
+            TField* van = dataSet.FieldByName(S("DAD_VAN"));
+            if (van->IsNull())
+                return;
+            dataSet.FieldByName(S("DAD_DAGEN"))
+                ->SetValue(Docdetailrules::DienstattestDagen(van->AsDate(), tot.AsDate()));
+        };
+    };
+
+    auto* box = new QGroupBox(this);
+    auto* grid = new QGridLayout(box);
+    AddFieldEditor(grid, 0, 0, S("DA_DATUM"), S("Datum"), true);
+    AddFieldEditor(grid, 0, 1, S("DA_NUMMER"), S("Dienstattestnummer:"));
+    AddFieldEditor(grid, 1, 0, S("DA_GEMANDATEERDEIM"), S("Gemandateerde inrichtende macht"));
+    AddFieldEditor(grid, 1, 1, S("DA_HANDTEKENINGVAN"), S("Handtekening van"));
+    AddFieldEditor(grid, 2, 0, S("DA_REDENEINDE"), S("Reden beëindigen aanstelling"));
+    Body()->addWidget(box);
+
+    auto* periodes = new QGroupBox(S("Periodes"), this);
+    auto* periodesLayout = new QVBoxLayout(periodes);
+    auto* knoppen = new QHBoxLayout;
+    const auto knop = [this, knoppen](const char* name, const char* caption, auto action) {
+        auto* button = new QPushButton(S(caption), this);
+        button->setObjectName(S(name));
+        connect(button, &QPushButton::clicked, this, Guarded(action));
+        knoppen->addWidget(button);
+        return button;
+    };
+    BNieuwePeriode = knop("BNieuwePeriode", "Nieuwe periode", [this] { CDSDAD->Append(); });
+    BBewaarPeriode = knop("BBewaarPeriode", "Periode bewaren", [this] {
+        if (CDSDAD->State() == dsEdit || CDSDAD->State() == dsInsert)
+            CDSDAD->Post();
+    });
+    BVerwijderPeriode = knop("BVerwijderPeriode", "Periode verwijderen", [this] {
+        if (!CDSDAD->IsEmpty())
+            CDSDAD->Delete();
+    });
+    knoppen->addStretch();
+    periodesLayout->addLayout(knoppen);
+    GRPeriodes = new TQumoDBgrid(periodes);
+    GRPeriodes->setObjectName(S("GRPeriodes"));
+    GRPeriodes->SetDataSource(DSDAD);
+    periodesLayout->addWidget(GRPeriodes);
+    Body()->addWidget(periodes, 1);
+}
+
+TDienstattestForm::~TDienstattestForm() = default;
+
+void TDienstattestForm::MemberOpened()
+{
+    CDSDAD->Close();
+    CDSDAD->ParamByName(S("DA_ID"))
+        ->SetValue(CDSDA->IsEmpty() ? QVariant(-1) : CDSDA->FieldByName(S("DA_ID"))->Value());
+    CDSDAD->Open();
+    // A school community's certificate names the institution of each period.
+    const bool sg = !CDSHoofding->IsEmpty() && CDSHoofding->FieldByName(S("SG"))->AsInteger() == 1;
+    GRPeriodes->SetColumnVisible(S("DAD_INSTELLING_FK"), sg);
+}
 
 // --- TRVAC61Form
 

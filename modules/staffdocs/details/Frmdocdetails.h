@@ -15,6 +15,9 @@
 // TRVAC131AForm: the C131A with its three assignments.
 // TRVAC131BForm: the C131B with its month, three assignments and a text per
 // day of the month.
+// TDienstattestForm: the service certificate and its periods (the only
+// rows added here); a period's days follow its end date; the column
+// "Instelling" shows for a school community's certificate.
 // TRVAC61Form, TRVAC61SVForm: the C61 and C61 SV; the durations are kept
 // in minutes per week and edited as hours and minutes.
 
@@ -25,6 +28,9 @@
 #include <initializer_list>
 
 class QLineEdit;
+class QPushButton;
+class TDataSet;
+class TQumoDBgrid;
 class QGridLayout;
 class QVBoxLayout;
 class TDataSource;
@@ -98,6 +104,24 @@ public:
     explicit TRVAC131BForm(QWidget* parent = nullptr);
     ~TRVAC131BForm() override;
     TQumoClientDataSet* CDSRVB = nullptr;
+};
+
+class TDienstattestForm : public TDocDetailsForm
+{
+    QUMO_FORM_CLASS(TDienstattestForm)
+public:
+    explicit TDienstattestForm(QWidget* parent = nullptr);
+    ~TDienstattestForm() override;
+    TQumoClientDataSet* CDSDA = nullptr;
+    TQumoClientDataSet* CDSDAD = nullptr;
+    TDataSource* DSDAD = nullptr;
+    TQumoDBgrid* GRPeriodes = nullptr;
+    QPushButton* BNieuwePeriode = nullptr;
+    QPushButton* BBewaarPeriode = nullptr;
+    QPushButton* BVerwijderPeriode = nullptr;
+
+protected:
+    void MemberOpened() override;
 };
 
 class TRVAC61Form : public TDocDetailsForm

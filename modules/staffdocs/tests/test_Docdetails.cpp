@@ -12,6 +12,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "staffdocs/Psdocumentjobs.h"
+#include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 
@@ -144,6 +145,44 @@ TEST_F(DocdetailsTest, C61DurationsShowAsHoursAndMinutesAndAreStoredAsMinutes)
     EXPECT_EQ(screen->UurOpdracht->text(), S("24"));
     EXPECT_EQ(screen->MinOpdracht->text(), S("15"));
     EXPECT_EQ(screen->UurVoltijdsAmbt->text(), QString());
+}
+
+TEST_F(DocdetailsTest, TheServiceCertificateAddsPeriodsWhoseDaysFollowTheEndDate)
+{
+    auto* screen = Maak<TDienstattestForm>("Dienstattest", [](TDocumentWizardForm* wizard) {
+        wizard->LUGemandateerde->SetLookupID(1);
+        wizard->LUHandtekening->SetLookupID(3);
+        wizard->EDVanaf->SetDate(QDate(2026, 9, 1));
+        wizard->EDTotEnMet->SetDate(QDate(2026, 12, 31));
+    });
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->Caption(), S("PS Document Dienstattest"));
+    EXPECT_EQ(Tekst(screen, "EDDA_GEMANDATEERDEIM"), S("Hilde Verbruggen"));
+    ASSERT_EQ(screen->CDSDAD->RecordCount(), 1);
+    EXPECT_EQ(screen->CDSDAD->FieldByName(S("DAD_DAGEN"))->AsInteger(), 122);
+    // An institution's certificate hides the institution of its periods.
+    EXPECT_FALSE(screen->GRPeriodes->ColumnVisible(S("DAD_INSTELLING_FK")));
+
+    // A period of one day counts one day.
+    screen->BNieuwePeriode->click();
+    TDataSet* periodes = screen->CDSDAD;
+    periodes->FieldByName(S("DAD_VAN"))->SetAsDate(QDate(2027, 1, 4));
+    periodes->FieldByName(S("DAD_TOT"))->SetAsDate(QDate(2027, 1, 4));
+    EXPECT_EQ(periodes->FieldByName(S("DAD_DAGEN"))->AsInteger(), 1);
+    screen->BBewaarPeriode->click();
+    EXPECT_TRUE(FDialogs.Texts().isEmpty()) << FDialogs.Texts().join(u'|').toStdString();
+    // The end date moved while editing: the days follow.
+    periodes->Last();
+    ASSERT_EQ(periodes->FieldByName(S("DAD_VAN"))->AsDate(), QDate(2027, 1, 4));
+    periodes->Edit();
+    periodes->FieldByName(S("DAD_TOT"))->SetAsDate(QDate(2027, 1, 8));
+    screen->BBewaarPeriode->click();
+    EXPECT_EQ(Rows(S("SELECT DAD_VAN, DAD_TOT, DAD_DAGEN FROM DIENSTATTESTDETAIL JOIN DIENSTATTEST "
+                     "ON DA_ID = DAD_DIENSTATTEST_FK WHERE DA_PERSONEELDOCUMENT_FK = %1 ORDER BY DAD_VAN")
+                       .arg(screen->PuID())),
+              (QStringList{S("2026-09-01|2026-12-31|122"), S("2027-01-04|2027-01-08|5")}));
+    // Only the periods take new rows.
+    EXPECT_FALSE(screen->CanInsert());
 }
 
 TEST_F(DocdetailsTest, AMissingDocumentClosesTheScreenWithItsMessage)

@@ -111,6 +111,7 @@ TEST_F(RegpsdocumentTest, ThePluginRegistersItsScreensOnceHoweverOftenTheModuleS
         S("form:TRVAC131BForm||"),
         S("form:TRVAC61Form||"),
         S("form:TRVAC61SVForm||"),
+        S("form:TDienstattestForm||"),
         S("form:TDocumentWizardperSGForm|Documenten|Nieuw document per scholengemeenschap aanmaken|Personeel")};
     EXPECT_EQ(Registered(), rows);
     EXPECT_EQ(FormManager().ModuleCaption(S("staffdocs")), S("Personeelsdocumenten"));
