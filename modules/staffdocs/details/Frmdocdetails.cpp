@@ -7,6 +7,8 @@
 #include "rtl/Literal.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -123,6 +125,20 @@ void TDocDetailsForm::OpenDocument()
     MemberOpened();
 }
 
+QString TDocDetailsForm::GetReportFileName(const QString& reportName)
+{
+    const QString file = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(file, S(":/staffdocs/reports")) : file;
+}
+
+void TDocDetailsForm::DoOnGetPrintParams(QStringList& params)
+{
+    TQumoDBForm::DoOnGetPrintParams(params);
+    params << S("PU_ID=") + QString::number(FPuID);
+}
+
 QWidget* TDocDetailsForm::AddFieldEditor(QGridLayout* grid, int row, int column, const QString& field,
                                          const QString& caption, bool date)
 {
@@ -166,6 +182,7 @@ TRVAC131AForm::TRVAC131AForm(QWidget* parent) : TDocDetailsForm(parent)
     SetCaption(S("PS Document RVA C131 A"));
     CDSRVA = CreateClientDataSet(S(cRVAC131AProvider), S("CDSRVA"));
     SetMemberDataSet(CDSRVA);
+    AddReportDef(S("RVA C131 A"), S("RVAC131A.arf"), true);
 
     auto* box = new QGroupBox(this);
     auto* grid = new QGridLayout(box);
@@ -191,6 +208,7 @@ TRVAC131BForm::TRVAC131BForm(QWidget* parent) : TDocDetailsForm(parent)
     SetCaption(S("PS Document RVA C131 B"));
     CDSRVB = CreateClientDataSet(S(cRVAC131BProvider), S("CDSRVB"));
     SetMemberDataSet(CDSRVB);
+    AddReportDef(S("RVA C131 B"), S("RVAC131B.arf"), true);
 
     auto* box = new QGroupBox(this);
     auto* grid = new QGridLayout(box);
@@ -235,6 +253,7 @@ TDienstattestForm::TDienstattestForm(QWidget* parent) : TDocDetailsForm(parent)
     SetCaption(S("PS Document Dienstattest"));
     CDSDA = CreateClientDataSet(S(cDienstattestProvider), S("CDSDA"));
     SetMemberDataSet(CDSDA);
+    AddReportDef(S("Dienstattest"), S("Dienstatt.arf"), true);
     CDSDAD = CreateClientDataSet(S(cDienstattestDProvider), S("CDSDAD"));
     DSDAD = CreateDataSource(CDSDAD);
     CDSDAD->OnNewRecord = [this](TDataSet& dataSet) {
@@ -300,6 +319,20 @@ TDienstattestForm::TDienstattestForm(QWidget* parent) : TDocDetailsForm(parent)
 
 TDienstattestForm::~TDienstattestForm() = default;
 
+QString TDienstattestForm::GetReportFileName(const QString& reportName)
+{
+    // A school community's certificate prints on its own layout.
+    const bool sg = CDSHoofding->Active() && !CDSHoofding->IsEmpty() &&
+                    CDSHoofding->FieldByName(S("SG"))->AsInteger() == 1;
+    if (reportName == QLatin1String("Dienstattest") && sg) {
+        Appqumoglue::MaybeInitAppPrint();
+        TPrintManager* manager = Printmanager::PrintManager();
+        const QString file = Docdetailrules::DienstattestSjabloon(true);
+        return manager ? manager->ReportFileOrShipped(file, S(":/staffdocs/reports")) : file;
+    }
+    return TDocDetailsForm::GetReportFileName(reportName);
+}
+
 void TDienstattestForm::MemberOpened()
 {
     CDSDAD->Close();
@@ -313,12 +346,19 @@ void TDienstattestForm::MemberOpened()
 
 // --- TRVAC61Form
 
-TRVAC61Form::TRVAC61Form(QWidget* parent) : TDocDetailsForm(parent)
+TRVAC61Form::TRVAC61Form(QWidget* parent)
+    : TRVAC61Form(parent, "PS Document RVA C61", "RVA C61", "RVAC61.arf")
 {
-    SetCaption(S("PS Document RVA C61"));
+}
+
+TRVAC61Form::TRVAC61Form(QWidget* parent, const char* caption, const char* report, const char* file)
+    : TDocDetailsForm(parent)
+{
+    SetCaption(S(caption));
     CDSRV6 = CreateClientDataSet(S(cRVAC61Provider), S("CDSRV6"));
     CDSRV6->BeforePost = [this](TDataSet& dataSet) { BewaarDuren(dataSet); };
     SetMemberDataSet(CDSRV6);
+    AddReportDef(S(report), S(file), true);
 
     auto* box = new QGroupBox(this);
     auto* grid = new QGridLayout(box);
@@ -389,9 +429,9 @@ void TRVAC61Form::BewaarDuren(TDataSet& dataSet)
 
 // --- TRVAC61SVForm
 
-TRVAC61SVForm::TRVAC61SVForm(QWidget* parent) : TRVAC61Form(parent)
+TRVAC61SVForm::TRVAC61SVForm(QWidget* parent)
+    : TRVAC61Form(parent, "PS Document RVA C61 SV", "RVA C61 SV", "RVAC61SV.arf")
 {
-    SetCaption(S("PS Document RVA C61 SV"));
 }
 
 TRVAC61SVForm::~TRVAC61SVForm() = default;

@@ -58,6 +58,10 @@ public:
 
 protected:
     void DoSetMasterBrowser(TDataSource* master) override;
+    // The module's shipped layouts serve where the report folder has none.
+    QString GetReportFileName(const QString& reportName) override;
+    // Every print gets the document's PU_ID.
+    void DoOnGetPrintParams(QStringList& params) override;
     // The member's own rows: its main data source; opened with PU_ID.
     void SetMemberDataSet(TQumoClientDataSet* dataSet);
     TQumoClientDataSet* MemberDataSet() const { return FMember; }
@@ -116,6 +120,11 @@ public:
     TQumoClientDataSet* CDSDAD = nullptr;
     TDataSource* DSDAD = nullptr;
     TQumoDBgrid* GRPeriodes = nullptr;
+
+protected:
+    QString GetReportFileName(const QString& reportName) override;
+
+public:
     QPushButton* BNieuwePeriode = nullptr;
     QPushButton* BBewaarPeriode = nullptr;
     QPushButton* BVerwijderPeriode = nullptr;
@@ -140,6 +149,8 @@ public:
     QLineEdit* MinOnderbreking = nullptr;
 
 protected:
+    // The C61 SV is this screen with its own caption and report.
+    TRVAC61Form(QWidget* parent, const char* caption, const char* report, const char* file);
     void MemberOpened() override;
     bool NeedsHeader() const override { return false; }
 

@@ -8,6 +8,7 @@
 #include "rtl/Literal.h"
 
 #include "Moduletest.h"
+#include "Pdftext.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -66,6 +68,15 @@ protected:
         return nullptr;
     }
 
+    // The text of the screen's report exported to PDF.
+    static QString Pdf(TQumoForm* screen, const char* rapport)
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(S("rapport.pdf"));
+        screen->ReportExport(S(rapport), S("PDF"), file, false);
+        return Pdftext::Text(file);
+    }
+
     static QString Tekst(QWidget* screen, const char* name)
     {
         auto* edit = screen->findChild<QLineEdit*>(S(name));
@@ -91,6 +102,9 @@ TEST_F(DocdetailsTest, TheC131AOpensFromTheWizardWithItsHeaderAndAssignments)
     EXPECT_EQ(Tekst(screen, "EDRVA_AANVANGSDATUM1"), S("01/09/2001"));
     // The document's rows exist: no new ones.
     EXPECT_FALSE(screen->CanInsert());
+    const QString pdf = Pdf(screen, "RVA C131 A");
+    EXPECT_TRUE(pdf.contains(S("RVA C131 A"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(S("Opdracht 1: Leraar lager onderwijs"))) << pdf.toStdString();
 }
 
 TEST_F(DocdetailsTest, TheC131BShowsItsMonthAndAssignmentsAndKeepsADaysText)
@@ -108,6 +122,8 @@ TEST_F(DocdetailsTest, TheC131BShowsItsMonthAndAssignmentsAndKeepsADaysText)
         Value(S("SELECT RVB_UREN31 FROM RVAC131B WHERE RVB_PERSONEELDOCUMENT_FK = %1").arg(screen->PuID())),
         QVariant(S("4u")));
     EXPECT_EQ(Tekst(screen, "EDRVB_UREN31"), S("4u"));
+    const QString pdf = Pdf(screen, "RVA C131 B");
+    EXPECT_TRUE(pdf.contains(S("Maand 12/2026"))) << pdf.toStdString();
 }
 
 TEST_F(DocdetailsTest, C61DurationsShowAsHoursAndMinutesAndAreStoredAsMinutes)
@@ -145,6 +161,9 @@ TEST_F(DocdetailsTest, C61DurationsShowAsHoursAndMinutesAndAreStoredAsMinutes)
     EXPECT_EQ(screen->UurOpdracht->text(), S("24"));
     EXPECT_EQ(screen->MinOpdracht->text(), S("15"));
     EXPECT_EQ(screen->UurVoltijdsAmbt->text(), QString());
+    const QString pdf = Pdf(screen, "RVA C61 SV");
+    EXPECT_TRUE(pdf.contains(S("RVA C61 SV"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(S("onderbroken 90"))) << pdf.toStdString();
 }
 
 TEST_F(DocdetailsTest, TheServiceCertificateAddsPeriodsWhoseDaysFollowTheEndDate)
@@ -183,6 +202,9 @@ TEST_F(DocdetailsTest, TheServiceCertificateAddsPeriodsWhoseDaysFollowTheEndDate
               (QStringList{S("2026-09-01|2026-12-31|122"), S("2027-01-04|2027-01-08|5")}));
     // Only the periods take new rows.
     EXPECT_FALSE(screen->CanInsert());
+    const QString pdf = Pdf(screen, "Dienstattest");
+    EXPECT_TRUE(pdf.contains(S("Gemandateerde: Hilde Verbruggen"))) << pdf.toStdString();
+    EXPECT_FALSE(pdf.contains(S("scholengemeenschap"))) << pdf.toStdString();
 }
 
 TEST_F(DocdetailsTest, AMissingDocumentClosesTheScreenWithItsMessage)
