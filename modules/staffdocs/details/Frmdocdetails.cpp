@@ -139,6 +139,11 @@ void TDocDetailsForm::DoOnGetPrintParams(QStringList& params)
     params << S("PU_ID=") + QString::number(FPuID);
 }
 
+QList<TDataSet*> TDocDetailsForm::ExtraReportDataSets() const
+{
+    return {CDSHoofding};
+}
+
 QWidget* TDocDetailsForm::AddFieldEditor(QGridLayout* grid, int row, int column, const QString& field,
                                          const QString& caption, bool date)
 {

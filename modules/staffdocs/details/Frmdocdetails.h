@@ -62,6 +62,8 @@ protected:
     QString GetReportFileName(const QString& reportName) override;
     // Every print gets the document's PU_ID.
     void DoOnGetPrintParams(QStringList& params) override;
+    // The layouts print from the header too.
+    QList<TDataSet*> ExtraReportDataSets() const override;
     // The member's own rows: its main data source; opened with PU_ID.
     void SetMemberDataSet(TQumoClientDataSet* dataSet);
     TQumoClientDataSet* MemberDataSet() const { return FMember; }

@@ -105,6 +105,12 @@ TEST_F(DocdetailsTest, TheC131AOpensFromTheWizardWithItsHeaderAndAssignments)
     const QString pdf = Pdf(screen, "RVA C131 A");
     EXPECT_TRUE(pdf.contains(S("RVA C131 A"))) << pdf.toStdString();
     EXPECT_TRUE(pdf.contains(S("Opdracht 1: Leraar lager onderwijs"))) << pdf.toStdString();
+    EXPECT_TRUE(
+        pdf.contains(S("Personeelslid: ") + Value(S("SELECT PS_VOORNAAM || ' ' || PS_NAAM FROM PERSONEEL "
+                                                    "WHERE PS_ID = %1")
+                                                      .arg(Bart))
+                                                .toString()))
+        << pdf.toStdString();
 }
 
 TEST_F(DocdetailsTest, TheC131BShowsItsMonthAndAssignmentsAndKeepsADaysText)
