@@ -62,6 +62,7 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDocDetailsForm>());
     add(FormClass<TRVAC131AForm>());
     add(FormClass<TRVAC131BForm>());
+    add(FormClass<TDocDetailsC4Form>());
     add(FormClass<TRVAC61Form>());
     add(FormClass<TRVAC61SVForm>());
     add(FormClass<TDienstattestForm>());

@@ -7,6 +7,7 @@
 #include "rtl/Literal.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
+#include "widgets/Qumodlg.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 
@@ -19,6 +20,10 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeinfo>
+
 namespace {
 
 constexpr auto cHoofdingProvider = "DSPDocDetailHoofding";
@@ -26,6 +31,9 @@ constexpr auto cRVAC131AProvider = "DSPrvaC131A";
 constexpr auto cRVAC131BProvider = "DSPrvaC131B";
 constexpr auto cDienstattestProvider = "DSPDienstatt";
 constexpr auto cDienstattestDProvider = "DSPDienstattD";
+constexpr auto cRVAC4Provider = "DSPrvaC4";
+constexpr auto cRVAC4DProvider = "DSPrvaC4D";
+constexpr auto cRVAC4Rapport = "RVA C4";
 constexpr auto cRVAC61Provider = "DSPrvaC61";
 
 QLineEdit* ReadOnlyEdit(QGridLayout* grid, int row, const char* name, const char* caption, QWidget* parent)
@@ -41,6 +49,17 @@ QLineEdit* ReadOnlyEdit(QGridLayout* grid, int row, const char* name, const char
 QString Text(TDataSet* dataSet, const char* field)
 {
     return dataSet->FieldByName(S(field))->AsString();
+}
+
+// The class name of an error as the user is shown it.
+QString ClassNameOf(const std::exception& error)
+{
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, &status);
+    const QString result =
+        status == 0 && name ? QString::fromLatin1(name) : QString::fromLatin1(typeid(error).name());
+    std::free(name);
+    return result;
 }
 
 } // namespace
@@ -250,6 +269,168 @@ TRVAC131BForm::TRVAC131BForm(QWidget* parent) : TDocDetailsForm(parent)
 }
 
 TRVAC131BForm::~TRVAC131BForm() = default;
+
+// --- TDocDetailsC4Form
+
+TDocDetailsC4Form::TDocDetailsC4Form(QWidget* parent) : TDocDetailsForm(parent)
+{
+    SetCaption(S("PS Document RVA C4"));
+    CDSRV4 = CreateClientDataSet(S(cRVAC4Provider), S("CDSRV4"));
+    SetMemberDataSet(CDSRV4);
+    AddReportDef(S(cRVAC4Rapport), S("RVAC4.arf"), true);
+    CDSRV4->AfterScroll = [this](TDataSet&) { UpdateTermijn(); };
+    CDSRV4->AfterOpen = [this](TDataSet& dataSet) {
+        dataSet.FieldByName(S("RV4_TERMIJNGESCHORST"))->OnChange = [this](TField&) { UpdateTermijn(); };
+    };
+
+    CDSRV4D = CreateClientDataSet(S(cRVAC4DProvider), S("CDSRV4D"));
+    DSRV4D = CreateDataSource(CDSRV4D);
+    // The quarters as "mm/yyyy" when month and year are filled in.
+    CDSRV4D->AddCalcField(S("RV4D_KWARTAAL1"), TFieldType::ftString, 7);
+    CDSRV4D->AddCalcField(S("RV4D_KWARTAAL2"), TFieldType::ftString, 7);
+    CDSRV4D->OnCalcFields = [](TDataSet& dataSet) {
+        for (const char* n : {"1", "2"})
+            dataSet.FieldByName(S("RV4D_KWARTAAL") + S(n))
+                ->SetAsString(
+                    Docdetailrules::C4Kwartaal(dataSet.FieldByName(S("RV4D_KWARTAALMAAND") + S(n))->Value(),
+                                               dataSet.FieldByName(S("RV4D_KWARTAALJAAR") + S(n))->Value()));
+    };
+    CDSRV4D->OnNewRecord = [this](TDataSet& dataSet) {
+        dataSet.FieldByName(S("RV4D_RVAC4_FK"))->SetValue(CDSRV4->FieldByName(S("RV4_ID"))->Value());
+        dataSet.FieldByName(S("RV4D_EINDDATUM"))->SetAsDate(QDate::currentDate());
+    };
+    CDSRV4D->AfterScroll = [this](TDataSet&) { UpdateOpdracht(); };
+    CDSRV4D->AfterOpen = [this](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"RV4D_INDEX", "Nr"},
+                                  {"RV4D_FUNCTIE", "Functie"},
+                                  {"RV4D_TYPE", "Statuut"},
+                                  {"RV4D_AANVANGSDATUM", "Van"},
+                                  {"RV4D_EINDDATUM", "Tot"},
+                                  {"RV4D_KWARTAAL1", "Kwartaal 1"},
+                                  {"RV4D_KWARTAAL2", "Kwartaal 2"}});
+        dataSet.FieldByName(S("RV4D_RSZINGEHOUDEN"))->OnChange = [this](TField&) { UpdateOpdracht(); };
+    };
+
+    auto* box = new QGroupBox(this);
+    auto* grid = new QGridLayout(box);
+    AddFieldEditor(grid, 0, 0, S("RV4_DATUMOPMAAK"), S("Datum opmaak formulier"), true);
+    AddFieldEditor(grid, 0, 1, S("RV4_HANDTEKENINGVAN_FK"), S("Ondertekenaar"));
+    AddFieldEditor(grid, 1, 0, S("RV4_EINDERECHTSWEGEDATUM"), S("Einde van rechtswege"), true);
+    AddFieldEditor(grid, 1, 1, S("RV4_EINDEMETOPZEGGINGSDATUM"), S("Einde met opzegging"), true);
+    AddFieldEditor(grid, 2, 0, S("RV4_OPZEGGINGTERMIJNVANAF"), S("Opzeggingstermijn vanaf"), true);
+    AddFieldEditor(grid, 2, 1, S("RV4_OPZEGGINGSTERMIJNTOT"), S("tot"), true);
+    AddFieldEditor(grid, 3, 0, S("RV4_TERMIJNGESCHORST"),
+                   S("Termijn geschorst (1 Ziekte, 2 Verlof, 3 Andere)"));
+    EDTermijnOmschrijving = AddFieldEditor(grid, 3, 1, S("RV4_TERMIJNGESCHORTSOMSCHR"), QString());
+    AddFieldEditor(grid, 4, 0, S("RV4_OORZAAKWERKELOOSHEID"), S("Oorzaak werkloosheid"));
+    AddFieldEditor(grid, 4, 1, S("RV4_UITKERINGVANAF"), S("Uitkering vanaf"), true);
+    Body()->addWidget(box);
+
+    auto* opdrachten = new QGroupBox(S("Opdrachten"), this);
+    auto* opdrachtenLayout = new QVBoxLayout(opdrachten);
+    auto* knoppen = new QHBoxLayout;
+    const auto knop = [this, knoppen](const char* name, const char* caption, auto action) {
+        auto* button = new QPushButton(S(caption), this);
+        button->setObjectName(S(name));
+        connect(button, &QPushButton::clicked, this, Guarded(action));
+        knoppen->addWidget(button);
+        return button;
+    };
+    BNieuweOpdracht = knop("BNieuweOpdracht", "Nieuwe opdracht", [this] {
+        const int voor = CDSRV4D->RecordCount();
+        CDSRV4D->Append();
+        CDSRV4D->FieldByName(S("RV4D_INDEX"))->SetAsInteger(voor + 1);
+    });
+    BBewaarOpdracht = knop("BBewaarOpdracht", "Opdracht bewaren", [this] {
+        if (CDSRV4D->State() == dsEdit || CDSRV4D->State() == dsInsert)
+            CDSRV4D->Post();
+    });
+    BVerwijderOpdracht = knop("BVerwijderOpdracht", "Opdracht verwijderen", [this] {
+        if (!CDSRV4D->IsEmpty())
+            CDSRV4D->Delete();
+    });
+    knoppen->addStretch();
+    opdrachtenLayout->addLayout(knoppen);
+    GROpdrachten = new TQumoDBgrid(opdrachten);
+    GROpdrachten->setObjectName(S("GROpdrachten"));
+    GROpdrachten->SetDataSource(DSRV4D);
+    opdrachtenLayout->addWidget(GROpdrachten);
+    auto* rsz = new QWidget(opdrachten);
+    auto* rszGrid = new QGridLayout(rsz);
+    const auto rszEdit = [this, rsz, rszGrid](int column, const char* field, const char* caption) {
+        auto* edit = new TQumoDBDateEdit(rsz);
+        edit->setObjectName(S("ED") + S(field));
+        edit->Bind(DSRV4D, S(field));
+        rszGrid->addWidget(new QLabel(S(caption), rsz), 0, column * 2);
+        rszGrid->addWidget(edit, 0, column * 2 + 1);
+        return edit;
+    };
+    EDIngehoudenVan = rszEdit(0, "RV4D_RSZINGEHOUDENVANAF", "Ingehouden va&n");
+    EDIngehoudenTot = rszEdit(1, "RV4D_RSZINGEHOUDENTOT", "&Tot");
+    opdrachtenLayout->addWidget(rsz);
+    Body()->addWidget(opdrachten, 1);
+}
+
+TDocDetailsC4Form::~TDocDetailsC4Form() = default;
+
+void TDocDetailsC4Form::MemberOpened()
+{
+    CDSRV4D->Close();
+    CDSRV4D->ParamByName(S("RV4_ID"))
+        ->SetValue(CDSRV4->IsEmpty() ? QVariant(-1) : CDSRV4->FieldByName(S("RV4_ID"))->Value());
+    CDSRV4D->Open();
+    UpdateOpdracht();
+    UpdateTermijn();
+}
+
+void TDocDetailsC4Form::UpdateOpdracht()
+{
+    const bool vanTot =
+        CDSRV4D->Active() && !CDSRV4D->IsEmpty() &&
+        Docdetailrules::C4RszVanTotActief(CDSRV4D->FieldByName(S("RV4D_RSZINGEHOUDEN"))->Value());
+    EDIngehoudenVan->setEnabled(vanTot);
+    EDIngehoudenTot->setEnabled(vanTot);
+}
+
+void TDocDetailsC4Form::UpdateTermijn()
+{
+    EDTermijnOmschrijving->setVisible(CDSRV4->Active() && !CDSRV4->IsEmpty() &&
+                                      Docdetailrules::C4TermijnOmschrijvingZichtbaar(
+                                          CDSRV4->FieldByName(S("RV4_TERMIJNGESCHORST"))->Value()));
+}
+
+void TDocDetailsC4Form::DoOnGetPrintParams(QStringList& params)
+{
+    TDocDetailsForm::DoOnGetPrintParams(params);
+    params << S("DocNr=") + QString::number(FFormulieren.Teller());
+}
+
+QList<TDataSet*> TDocDetailsC4Form::ExtraReportDataSets() const
+{
+    return {CDSHoofding, CDSRV4D};
+}
+
+void TDocDetailsC4Form::DoPrint(const QString& reportName, TPrintMode mode, const QString& format,
+                                const QString& fileName)
+{
+    if (reportName != QLatin1String(cRVAC4Rapport)) {
+        TDocDetailsForm::DoPrint(reportName, mode, format, fileName);
+        return;
+    }
+    // One form holds three assignments: the same report again, with the
+    // same output, until every form is done.
+    const int aantal = Docdetailrules::C4AantalFormulieren(CDSRV4D->Active() ? CDSRV4D->RecordCount() : 0);
+    do {
+        Qumodlg::MessageDlg(FFormulieren.VoorAfdruk(aantal), mtInformation, {mbOK}, 0);
+        try {
+            TDocDetailsForm::DoPrint(reportName, mode, format, fileName);
+        } catch (const Exception& error) {
+            FFormulieren.Fout(aantal);
+            Qumodlg::MessageDlg(Docdetailrules::C4FoutTekst(ClassNameOf(error), error.Message()), mtError,
+                                {mbOK}, 0);
+        }
+    } while (FFormulieren.NaAfdruk(aantal));
+}
 
 // --- TDienstattestForm
 

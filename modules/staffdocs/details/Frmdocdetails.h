@@ -15,12 +15,15 @@
 // TRVAC131AForm: the C131A with its three assignments.
 // TRVAC131BForm: the C131B with its month, three assignments and a text per
 // day of the month.
+// TDocDetailsC4Form: the C4 and its assignments (the only rows added
+// here); it prints one form per three assignments.
 // TDienstattestForm: the service certificate and its periods (the only
 // rows added here); a period's days follow its end date; the column
 // "Instelling" shows for a school community's certificate.
 // TRVAC61Form, TRVAC61SVForm: the C61 and C61 SV; the durations are kept
 // in minutes per week and edited as hours and minutes.
 
+#include "Docdetailrules.h"
 #include "widgets/Qumodbform.h"
 
 #include <QString>
@@ -133,6 +136,37 @@ public:
 
 protected:
     void MemberOpened() override;
+};
+
+class TDocDetailsC4Form : public TDocDetailsForm
+{
+    QUMO_FORM_CLASS(TDocDetailsC4Form)
+public:
+    explicit TDocDetailsC4Form(QWidget* parent = nullptr);
+    ~TDocDetailsC4Form() override;
+    TQumoClientDataSet* CDSRV4 = nullptr;
+    TQumoClientDataSet* CDSRV4D = nullptr;
+    TDataSource* DSRV4D = nullptr;
+    TQumoDBgrid* GROpdrachten = nullptr;
+    QPushButton* BNieuweOpdracht = nullptr;
+    QPushButton* BBewaarOpdracht = nullptr;
+    QPushButton* BVerwijderOpdracht = nullptr;
+    QWidget* EDIngehoudenVan = nullptr;
+    QWidget* EDIngehoudenTot = nullptr;
+    QWidget* EDTermijnOmschrijving = nullptr;
+    int FormulierTeller() const { return FFormulieren.Teller(); }
+
+protected:
+    void MemberOpened() override;
+    void DoOnGetPrintParams(QStringList& params) override;
+    void DoPrint(const QString& reportName, TPrintMode mode, const QString& format,
+                 const QString& fileName) override;
+    QList<TDataSet*> ExtraReportDataSets() const override;
+
+private:
+    void UpdateOpdracht();
+    void UpdateTermijn();
+    Docdetailrules::TC4Formulieren FFormulieren;
 };
 
 class TRVAC61Form : public TDocDetailsForm

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -130,6 +131,69 @@ TEST_F(DocdetailsTest, TheC131BShowsItsMonthAndAssignmentsAndKeepsADaysText)
     EXPECT_EQ(Tekst(screen, "EDRVB_UREN31"), S("4u"));
     const QString pdf = Pdf(screen, "RVA C131 B");
     EXPECT_TRUE(pdf.contains(S("Maand 12/2026"))) << pdf.toStdString();
+}
+
+TEST_F(DocdetailsTest, AC4PrintsOneFormPerThreeAssignments)
+{
+    auto* screen = Maak<TDocDetailsC4Form>("RVA C4 - Bewijs van werkloosheid-arbeidsbewijs",
+                                           [](TDocumentWizardForm* wizard) {
+                                               wizard->LUOndertekenaar->SetLookupID(Bart);
+                                               wizard->RBInrichtendeMacht->setChecked(true);
+                                           });
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->Caption(), S("PS Document RVA C4"));
+    TDataSet* opdrachten = screen->CDSRV4D;
+    ASSERT_EQ(opdrachten->RecordCount(), 1);
+    // New assignments follow on and end today.
+    for (int i = 0; i < 3; ++i) {
+        screen->BNieuweOpdracht->click();
+        opdrachten->FieldByName(S("RV4D_FUNCTIE"))->SetAsString(S("Opdracht %1").arg(i + 2));
+        screen->BBewaarOpdracht->click();
+    }
+    EXPECT_TRUE(FDialogs.Texts().isEmpty()) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_EQ(
+        Rows(S("SELECT RV4D_INDEX, RV4D_FUNCTIE, RV4D_EINDDATUM = date('now') FROM RVAC4DETAIL "
+               "JOIN RVAC4 ON RV4_ID = RV4D_RVAC4_FK WHERE RV4_PERSONEELDOCUMENT_FK = %1 AND RV4D_INDEX > 1 "
+               "ORDER BY RV4D_INDEX")
+                 .arg(screen->PuID())),
+        (QStringList{S("2|Opdracht 2|1"), S("3|Opdracht 3|1"), S("4|Opdracht 4|1")}));
+
+    // "Ingehouden van" and "Tot" only for choice 2; the quarter as mm/yyyy.
+    opdrachten->Last();
+    opdrachten->Edit();
+    opdrachten->FieldByName(S("RV4D_RSZINGEHOUDEN"))->SetAsString(S("2"));
+    EXPECT_TRUE(screen->EDIngehoudenVan->isEnabled());
+    opdrachten->FieldByName(S("RV4D_RSZINGEHOUDEN"))->SetAsString(S("3"));
+    EXPECT_FALSE(screen->EDIngehoudenTot->isEnabled());
+    opdrachten->FieldByName(S("RV4D_KWARTAALMAAND1"))->SetAsInteger(3);
+    opdrachten->FieldByName(S("RV4D_KWARTAALJAAR1"))->SetAsInteger(2026);
+    screen->BBewaarOpdracht->click();
+    opdrachten->Last();
+    EXPECT_EQ(opdrachten->FieldByName(S("RV4D_KWARTAAL1"))->AsString(), S("03/2026"));
+    EXPECT_EQ(opdrachten->FieldByName(S("RV4D_KWARTAAL2"))->AsString(), QString());
+
+    // The description of a suspended term only for "Andere".
+    EXPECT_FALSE(screen->EDTermijnOmschrijving->isVisibleTo(screen));
+    screen->CDSRV4->Edit();
+    screen->CDSRV4->FieldByName(S("RV4_TERMIJNGESCHORST"))->SetAsInteger(3);
+    EXPECT_TRUE(screen->EDTermijnOmschrijving->isVisibleTo(screen));
+    ASSERT_TRUE(screen->PostRecord());
+
+    FDialogs.Clear();
+    QString pdf = Pdf(screen, "RVA C4");
+    EXPECT_EQ(FDialogs.Texts(),
+              (QStringList{S("RVA C4-formulier (1 van 2)"), S("RVA C4-formulier (2 van 2)")}));
+    EXPECT_EQ(screen->FormulierTeller(), 0);
+    EXPECT_TRUE(pdf.contains(S("Formulier 2"))) << pdf.toStdString();
+
+    // Without assignments the form prints once.
+    while (!opdrachten->IsEmpty())
+        screen->BVerwijderOpdracht->click();
+    FDialogs.Clear();
+    pdf = Pdf(screen, "RVA C4");
+    EXPECT_EQ(FDialogs.Texts(), (QStringList{S("RVA C4-formulier (1 van 0)")}));
+    EXPECT_EQ(screen->FormulierTeller(), 0);
+    EXPECT_TRUE(pdf.contains(S("Formulier 1"))) << pdf.toStdString();
 }
 
 TEST_F(DocdetailsTest, C61DurationsShowAsHoursAndMinutesAndAreStoredAsMinutes)

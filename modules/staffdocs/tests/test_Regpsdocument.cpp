@@ -109,6 +109,7 @@ TEST_F(RegpsdocumentTest, ThePluginRegistersItsScreensOnceHoweverOftenTheModuleS
         S("form:TDocDetailsForm||"),
         S("form:TRVAC131AForm||"),
         S("form:TRVAC131BForm||"),
+        S("form:TDocDetailsC4Form||"),
         S("form:TRVAC61Form||"),
         S("form:TRVAC61SVForm||"),
         S("form:TDienstattestForm||"),
