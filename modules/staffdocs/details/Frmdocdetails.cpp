@@ -158,6 +158,39 @@ void TDocDetailsForm::DoOnGetPrintParams(QStringList& params)
     params << S("PU_ID=") + QString::number(FPuID);
 }
 
+TDocDetailsForm::TDetailRijen
+TDocDetailsForm::AddDetailRijen(QVBoxLayout* layout, TQumoClientDataSet* dataSet, TDataSource* source,
+                                const char* noun, const char* gridName, std::function<void()> nieuw)
+{
+    TDetailRijen rijen;
+    auto* knoppen = new QHBoxLayout;
+    const auto knop = [this, knoppen](const QString& name, const QString& caption,
+                                      std::function<void()> action) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(name);
+        connect(button, &QPushButton::clicked, this, Guarded(std::move(action)));
+        knoppen->addWidget(button);
+        return button;
+    };
+    const QString naam = S(noun);
+    rijen.Nieuw = knop(S("BNieuwe") + naam, S("Nieuwe ") + naam.toLower(), std::move(nieuw));
+    rijen.Bewaren = knop(S("BBewaar") + naam, naam + S(" bewaren"), [dataSet] {
+        if (dataSet->State() == dsEdit || dataSet->State() == dsInsert)
+            dataSet->Post();
+    });
+    rijen.Verwijderen = knop(S("BVerwijder") + naam, naam + S(" verwijderen"), [dataSet] {
+        if (!dataSet->IsEmpty())
+            dataSet->Delete();
+    });
+    knoppen->addStretch();
+    layout->addLayout(knoppen);
+    rijen.Grid = new TQumoDBgrid(layout->parentWidget());
+    rijen.Grid->setObjectName(S(gridName));
+    rijen.Grid->SetDataSource(source);
+    layout->addWidget(rijen.Grid);
+    return rijen;
+}
+
 QList<TDataSet*> TDocDetailsForm::ExtraReportDataSets() const
 {
     return {CDSHoofding};
@@ -328,33 +361,16 @@ TDocDetailsC4Form::TDocDetailsC4Form(QWidget* parent) : TDocDetailsForm(parent)
 
     auto* opdrachten = new QGroupBox(S("Opdrachten"), this);
     auto* opdrachtenLayout = new QVBoxLayout(opdrachten);
-    auto* knoppen = new QHBoxLayout;
-    const auto knop = [this, knoppen](const char* name, const char* caption, auto action) {
-        auto* button = new QPushButton(S(caption), this);
-        button->setObjectName(S(name));
-        connect(button, &QPushButton::clicked, this, Guarded(action));
-        knoppen->addWidget(button);
-        return button;
-    };
-    BNieuweOpdracht = knop("BNieuweOpdracht", "Nieuwe opdracht", [this] {
-        const int voor = CDSRV4D->RecordCount();
-        CDSRV4D->Append();
-        CDSRV4D->FieldByName(S("RV4D_INDEX"))->SetAsInteger(voor + 1);
-    });
-    BBewaarOpdracht = knop("BBewaarOpdracht", "Opdracht bewaren", [this] {
-        if (CDSRV4D->State() == dsEdit || CDSRV4D->State() == dsInsert)
-            CDSRV4D->Post();
-    });
-    BVerwijderOpdracht = knop("BVerwijderOpdracht", "Opdracht verwijderen", [this] {
-        if (!CDSRV4D->IsEmpty())
-            CDSRV4D->Delete();
-    });
-    knoppen->addStretch();
-    opdrachtenLayout->addLayout(knoppen);
-    GROpdrachten = new TQumoDBgrid(opdrachten);
-    GROpdrachten->setObjectName(S("GROpdrachten"));
-    GROpdrachten->SetDataSource(DSRV4D);
-    opdrachtenLayout->addWidget(GROpdrachten);
+    const TDetailRijen rijen =
+        AddDetailRijen(opdrachtenLayout, CDSRV4D, DSRV4D, "Opdracht", "GROpdrachten", [this] {
+            const int voor = CDSRV4D->RecordCount();
+            CDSRV4D->Append();
+            CDSRV4D->FieldByName(S("RV4D_INDEX"))->SetAsInteger(voor + 1);
+        });
+    GROpdrachten = rijen.Grid;
+    BNieuweOpdracht = rijen.Nieuw;
+    BBewaarOpdracht = rijen.Bewaren;
+    BVerwijderOpdracht = rijen.Verwijderen;
     auto* rsz = new QWidget(opdrachten);
     auto* rszGrid = new QGridLayout(rsz);
     const auto rszEdit = [this, rsz, rszGrid](int column, const char* field, const char* caption) {
@@ -477,29 +493,12 @@ TDienstattestForm::TDienstattestForm(QWidget* parent) : TDocDetailsForm(parent)
 
     auto* periodes = new QGroupBox(S("Periodes"), this);
     auto* periodesLayout = new QVBoxLayout(periodes);
-    auto* knoppen = new QHBoxLayout;
-    const auto knop = [this, knoppen](const char* name, const char* caption, auto action) {
-        auto* button = new QPushButton(S(caption), this);
-        button->setObjectName(S(name));
-        connect(button, &QPushButton::clicked, this, Guarded(action));
-        knoppen->addWidget(button);
-        return button;
-    };
-    BNieuwePeriode = knop("BNieuwePeriode", "Nieuwe periode", [this] { CDSDAD->Append(); });
-    BBewaarPeriode = knop("BBewaarPeriode", "Periode bewaren", [this] {
-        if (CDSDAD->State() == dsEdit || CDSDAD->State() == dsInsert)
-            CDSDAD->Post();
-    });
-    BVerwijderPeriode = knop("BVerwijderPeriode", "Periode verwijderen", [this] {
-        if (!CDSDAD->IsEmpty())
-            CDSDAD->Delete();
-    });
-    knoppen->addStretch();
-    periodesLayout->addLayout(knoppen);
-    GRPeriodes = new TQumoDBgrid(periodes);
-    GRPeriodes->setObjectName(S("GRPeriodes"));
-    GRPeriodes->SetDataSource(DSDAD);
-    periodesLayout->addWidget(GRPeriodes);
+    const TDetailRijen rijen =
+        AddDetailRijen(periodesLayout, CDSDAD, DSDAD, "Periode", "GRPeriodes", [this] { CDSDAD->Append(); });
+    GRPeriodes = rijen.Grid;
+    BNieuwePeriode = rijen.Nieuw;
+    BBewaarPeriode = rijen.Bewaren;
+    BVerwijderPeriode = rijen.Verwijderen;
     Body()->addWidget(periodes, 1);
 }
 

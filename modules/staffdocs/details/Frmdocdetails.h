@@ -28,6 +28,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 
 class QLineEdit;
@@ -88,6 +89,17 @@ protected:
         const char* Caption;
         bool Date;
     };
+    // The rows of a detail dataset (the only rows the screens add): a grid
+    // with "Nieuwe <noun>", "<Noun> bewaren" and "<Noun> verwijderen".
+    struct TDetailRijen
+    {
+        TQumoDBgrid* Grid = nullptr;
+        QPushButton* Nieuw = nullptr;
+        QPushButton* Bewaren = nullptr;
+        QPushButton* Verwijderen = nullptr;
+    };
+    TDetailRijen AddDetailRijen(QVBoxLayout* layout, TQumoClientDataSet* dataSet, TDataSource* source,
+                                const char* noun, const char* gridName, std::function<void()> nieuw);
     int AddOpdrachten(QGridLayout* grid, int row, std::initializer_list<TOpdrachtVeld> fields);
 
 private:
