@@ -312,6 +312,8 @@ TDocDetailsC4Form::TDocDetailsC4Form(QWidget* parent) : TDocDetailsForm(parent)
     SetMemberDataSet(CDSRV4);
     AddReportDef(S(cRVAC4Rapport), S("RVAC4.arf"), true);
     CDSRV4->AfterScroll = [this](TDataSet&) { UpdateTermijn(); };
+    // Without its C4 the document has nothing left to show.
+    CDSRV4->AfterDelete = [this](TDataSet&) { CloseForm(); };
     CDSRV4->AfterOpen = [this](TDataSet& dataSet) {
         dataSet.FieldByName(S("RV4_TERMIJNGESCHORST"))->OnChange = [this](TField&) { UpdateTermijn(); };
     };

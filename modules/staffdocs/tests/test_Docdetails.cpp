@@ -18,6 +18,8 @@
 #include "widgets/Lookupedit.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -186,6 +188,7 @@ TEST_F(DocdetailsTest, AC4PrintsOneFormPerThreeAssignments)
     EXPECT_EQ(screen->FormulierTeller(), 0);
     EXPECT_TRUE(pdf.contains(S("Formulier 2"))) << pdf.toStdString();
 
+    const qint64 puID = screen->PuID();
     // Without assignments the form prints once.
     while (!opdrachten->IsEmpty())
         screen->BVerwijderOpdracht->click();
@@ -194,6 +197,14 @@ TEST_F(DocdetailsTest, AC4PrintsOneFormPerThreeAssignments)
     EXPECT_EQ(FDialogs.Texts(), (QStringList{S("RVA C4-formulier (1 van 0)")}));
     EXPECT_EQ(screen->FormulierTeller(), 0);
     EXPECT_TRUE(pdf.contains(S("Formulier 1"))) << pdf.toStdString();
+    // Deleting the C4 closes its screen.
+    QPointer<TDocDetailsC4Form> open = screen;
+    FDialogs.ExpectQuestion(mrYes, S("Wil je dit record verwijderen?"));
+    ASSERT_TRUE(screen->DeleteRecord());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!open || !open->isVisible());
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM RVAC4 WHERE RV4_PERSONEELDOCUMENT_FK = %1").arg(puID)).toInt(),
+              0);
 }
 
 TEST_F(DocdetailsTest, C61DurationsShowAsHoursAndMinutesAndAreStoredAsMinutes)
