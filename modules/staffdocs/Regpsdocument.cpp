@@ -1,5 +1,6 @@
 #include "Regpsdocument.h"
 
+#include "Frmdocdetails.h"
 #include "Frmdocumentwizard.h"
 #include "rtl/Literal.h"
 
@@ -57,6 +58,14 @@ QHash<QString, TQumoFormClass> Klassen()
     // The document wizards, per institution and per school community.
     add(FormClass<TDocumentWizardForm>());
     add(FormClass<TDocumentWizardperSGForm>());
+    // The detail screens of the typed documents.
+    add(FormClass<TDocDetailsForm>());
+    add(FormClass<TRVAC131AForm>());
+    add(FormClass<TRVAC131BForm>());
+    add(FormClass<TDocDetailsC4Form>());
+    add(FormClass<TRVAC61Form>());
+    add(FormClass<TRVAC61SVForm>());
+    add(FormClass<TDienstattestForm>());
     return classes;
 }
 

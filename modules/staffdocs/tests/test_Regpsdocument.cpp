@@ -100,12 +100,19 @@ TEST_F(RegpsdocumentTest, TheWholeTableIsRegisteredInOrderWithItsLinkScreensAndD
                                + p}));
 }
 
-TEST_F(RegpsdocumentTest, ThePluginRegistersTheTwoWizardsOnceHoweverOftenTheModuleStarts)
+TEST_F(RegpsdocumentTest, ThePluginRegistersItsScreensOnceHoweverOftenTheModuleStarts)
 {
     LoadModule("staffdocs");
     LoadModule("staffdocs");
     const QStringList rows{
         S("form:TDocumentWizardForm|Documenten|Nieuw document aanmaken|Personeel"),
+        S("form:TDocDetailsForm||"),
+        S("form:TRVAC131AForm||"),
+        S("form:TRVAC131BForm||"),
+        S("form:TDocDetailsC4Form||"),
+        S("form:TRVAC61Form||"),
+        S("form:TRVAC61SVForm||"),
+        S("form:TDienstattestForm||"),
         S("form:TDocumentWizardperSGForm|Documenten|Nieuw document per scholengemeenschap aanmaken|Personeel")};
     EXPECT_EQ(Registered(), rows);
     EXPECT_EQ(FormManager().ModuleCaption(S("staffdocs")), S("Personeelsdocumenten"));
