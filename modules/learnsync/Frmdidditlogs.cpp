@@ -86,7 +86,7 @@ TDidditActieveInstellingenForm::TDidditActieveInstellingenForm(QWidget* parent)
 
 void TDidditActieveInstellingenForm::DoBeforeOpen()
 {
-    SetParamValue(S("DidditSyncDatum"), Didditcommon::TheDidditDatum(Didditschermen::ServerDatum(*this)));
+    CDSBrowse()->ParamByName(S("DidditSyncDatum"))->SetValue(Didditcommon::TheDidditDatum(Didditschermen::ServerDatum(*this)));
 }
 
 void TDidditActieveInstellingenForm::DoAfterOpen()

@@ -1,5 +1,6 @@
 #include "Regdiddit.h"
 
+#include "Frmdidditbeheer.h"
 #include "Frmdidditlogs.h"
 #include "rtl/Literal.h"
 
@@ -32,6 +33,7 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDidditSchedulerDialog>());
     add(FormClass<TDidditInstellingenForm>());
     add(FormClass<TDidditActieveInstellingenForm>());
+    add(FormClass<TDidditBeheerForm>());
     add(FormClass<TDidditQueueForm>());
     add(FormClass<TDidditLogsForm>());
     add(FormClass<TDidditSchedulerLogboekForm>());

@@ -18,3 +18,20 @@ INSERT INTO SCHEDULERLOG (SL_ID, SL_DATABASENAME, SL_SCHEDULERTYPE, SL_TIMESTAMP
     (3, 'QUMO', 1, CURRENT_TIMESTAMP, 'Fout bij verzenden: teacher unknown', 3, 1, 1, 8),
     (4, 'QUMO', 1, CURRENT_TIMESTAMP, 'Einde verwerken wachtrij', 1, NULL, NULL, NULL);
 UPDATE GENERATORS SET GEN_WAARDE = 4 WHERE GEN_NAAM = 'GEN_SCHEDULERLOG';
+
+-- The states of Sint-Michiels' records on the platform: pupils in every
+-- state (Aerts Nore and De Backer Rune never sent), a staff member, a class
+-- group and a study group made.
+INSERT INTO DIDDITSYNC (DD_ID, DD_INSTELLING_FK, DD_TYPE, DD_SOURCE_FK, DD_STATUS, DD_DIDDIT) VALUES
+    (1, 2, 1, 7, 3, 'b0a1c2d3-0007'),
+    (2, 2, 1, 8, 2, NULL),
+    (3, 2, 1, 9, 6, 'b0a1c2d3-0009'),
+    (4, 2, 1, 10, 7, 'b0a1c2d3-0010'),
+    (5, 2, 1, 11, 1, NULL),
+    (6, 2, 1, 12, 0, NULL),
+    (7, 2, 1, 13, 4, 'b0a1c2d3-0013'),
+    (8, 2, 1, 14, 5, 'b0a1c2d3-0014'),
+    (9, 2, 8, 2, 3, 'c1d2e3f4-0002'),
+    (10, 2, 4, 6, 3, 'd2e3f4a5-0006'),
+    (11, 2, 15, 1, 3, 'e3f4a5b6-0001');
+UPDATE GENERATORS SET GEN_WAARDE = 11 WHERE GEN_NAAM = 'GEN_DIDDITSYNC';

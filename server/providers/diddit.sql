@@ -55,3 +55,52 @@ SELECT SL_ID, SL_TIMESTAMP, SL_DESCRIPTION, SL_LOGTYPE, SL_REQUESTTYPE, SL_SOURC
 FROM SCHEDULERLOG
 WHERE SL_SCHEDULERTYPE = 1 AND SL_DATABASENAME = :DBName AND SL_TIMESTAMP >= :van
 ORDER BY SL_ID
+
+-- The records of one kind of an institution with the state of their last
+-- synchronisation (no DD_ row: never sent): the pupils with a class group
+-- of the institution on the synchronisation date, the service relations
+-- running in it then, the class groups of its school year and the study
+-- groups of its lesson allocation's school year.
+-- provider: DSPDidditOverzichtLL
+-- rights: TDidditBeheerForm
+-- params: IS_ID integer default -1, DidditSyncDatum date
+SELECT DISTINCT LL_ID AS ID, LL_NAAM || ' ' || LL_VOORNAAM AS NAAM, DD_ID, DD_STATUS, DD_DIDDIT, DD_INSTELLING_FK,
+       DD_TYPE, DD_SOURCE_FK
+FROM LEERLING
+JOIN INUIT ON IU_LEERLING_FK = LL_ID
+JOIN LOOPBAAN ON LB_INUIT_FK = IU_ID
+JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK
+JOIN KLAS ON KL_ID = KG_KLAS_FK
+LEFT JOIN DIDDITSYNC ON DD_INSTELLING_FK = KL_INSTELLING_FK AND DD_TYPE = 1 AND DD_SOURCE_FK = LL_ID
+WHERE KL_INSTELLING_FK = :IS_ID AND LB_VAN <= :DidditSyncDatum AND LB_TOT >= :DidditSyncDatum
+
+-- provider: DSPDidditOverzichtPS
+-- rights: TDidditBeheerForm
+-- params: IS_ID integer default -1, DidditSyncDatum date
+SELECT DV_ID AS ID, PS_NAAM || ' ' || PS_VOORNAAM AS NAAM, DD_ID, DD_STATUS, DD_DIDDIT, DD_INSTELLING_FK, DD_TYPE,
+       DD_SOURCE_FK
+FROM DIENSTVERBAND
+JOIN PERSONEEL ON PS_ID = DV_PERSONEEL_FK
+LEFT JOIN DIDDITSYNC ON DD_INSTELLING_FK = DV_INSTELLING_FK AND DD_TYPE = 8 AND DD_SOURCE_FK = DV_ID
+WHERE DV_INSTELLING_FK = :IS_ID AND (DV_VAN IS NULL OR DV_VAN <= :DidditSyncDatum)
+  AND (DV_TOT IS NULL OR DV_TOT >= :DidditSyncDatum)
+
+-- provider: DSPDidditOverzichtKG
+-- rights: TDidditBeheerForm
+-- params: IS_ID integer default -1, DidditSyncDatum date
+SELECT KG_ID AS ID, COALESCE(KG_OMSCHRIJVING, KG_CODE) AS NAAM, DD_ID, DD_STATUS, DD_DIDDIT, DD_INSTELLING_FK,
+       DD_TYPE, DD_SOURCE_FK
+FROM KLASGROEP
+JOIN KLAS ON KL_ID = KG_KLAS_FK
+JOIN SCHOOLJAAR ON SJ_ID = KL_SCHOOLJAAR_FK
+LEFT JOIN DIDDITSYNC ON DD_INSTELLING_FK = KL_INSTELLING_FK AND DD_TYPE = 4 AND DD_SOURCE_FK = KG_ID
+WHERE KL_INSTELLING_FK = :IS_ID AND SJ_GELDIGVAN <= :DidditSyncDatum AND SJ_GELDIGTOT >= :DidditSyncDatum
+
+-- provider: DSPDidditOverzichtSG
+-- rights: TDidditBeheerForm
+-- params: IS_ID integer default -1, LT_ID integer default -1
+SELECT LG_ID AS ID, LG_OMSCHRIJVING AS NAAM, DD_ID, DD_STATUS, DD_DIDDIT, DD_INSTELLING_FK, DD_TYPE, DD_SOURCE_FK
+FROM LESGROEP
+LEFT JOIN DIDDITSYNC ON DD_INSTELLING_FK = LG_INSTELLING_FK AND DD_TYPE = 15 AND DD_SOURCE_FK = LG_ID
+WHERE LG_INSTELLING_FK = :IS_ID
+  AND LG_SCHOOLJAAR_FK = (SELECT LT_SCHOOLJAAR_FK FROM LESVERDELING WHERE LT_ID = :LT_ID)

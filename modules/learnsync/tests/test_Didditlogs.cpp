@@ -71,7 +71,7 @@ TEST_F(DidditTest, TheModuleRegistersItsScreensOnce)
     LoadModule("learnsync");
     LoadModule("learnsync");
     EXPECT_EQ(Regdiddit::InitializationCount(), 1);
-    EXPECT_EQ(Registered().size(), 6); // the management screen is not in this build yet
+    EXPECT_EQ(Registered().size(), 7);
     EXPECT_TRUE(TScheduledJobList::HasDialog(430));
 }
 
