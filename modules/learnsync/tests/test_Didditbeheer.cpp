@@ -227,4 +227,17 @@ TEST_F(DidditBeheerTest, TheComparisonDialogNamesTheRecords)
     }
 }
 
+TEST_F(DidditBeheerTest, WithoutThePlatformsJobNothingIsQueued)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    form->CBType->setCurrentIndex(2);
+    Trigger(form, "AOphalen");
+    FDialogs.Clear();
+    Trigger(form, "AVergelijk");
+    ASSERT_FALSE(FDialogs.Texts().isEmpty());
+    EXPECT_TRUE(FDialogs.Last().Text.contains(S("435"))) << FDialogs.Last().Text.toStdString();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM SYNCQUEUEACTION")).toInt(), 0);
+}
+
 } // namespace
