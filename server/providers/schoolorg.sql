@@ -365,7 +365,7 @@ ORDER BY KG_CODE
 
 -- The Diddit queue: the screens only add requests; the list opens empty.
 -- provider: DSPDidditActions
--- rights: TKLFicheForm|TLesEenheidForm|TLesGroepForm
+-- rights: TKLFicheForm|TLesEenheidForm|TLesGroepForm|TDidditBeheerForm
 -- params: SQA_ID integer default -1
 -- table: SYNCQUEUEACTION   key: SQA_ID   generator: GEN_SYNCQUEUEACTION   owner: TKLFicheForm
 SELECT SQA_ID, SQA_ACTION, SQA_SOURCETYPE, SQA_SOURCE_FK, SQA_EXTRAINT1, SQA_PROCESSTIMESTAMP

@@ -72,7 +72,11 @@ protected:
 
 TEST_F(MenuwalkTest, EveryMenuEntryOpensItsScreenOnTheDemoSchool)
 {
-    for (const char* module : {"pupiladmin", "attendance", "schoolorg", "reportcards", "staffadmin", "timetabling", "staffgov", "pupilgov", "adultcourses", "pricelist", "billing", "adultorg", "conduct", "highered", "figures", "artscourses", "staffdocs", "pupilcare", "officialtables", "testscores"})
+    // The Diddit synchronisation on (bit 0), as at a school that uses it: its
+    // management screen closes itself otherwise.
+    Exec(QStringLiteral("UPDATE DBPARAMS SET DBP_SYNCFLAG = DBP_SYNCFLAG + 1 WHERE DBP_CODE = 'DBPAR'"));
+    FDM->LoadDBParams();
+    for (const char* module : {"pupiladmin", "attendance", "schoolorg", "reportcards", "staffadmin", "timetabling", "staffgov", "pupilgov", "adultcourses", "pricelist", "billing", "adultorg", "conduct", "highered", "figures", "artscourses", "staffdocs", "pupilcare", "officialtables", "testscores", "learnsync"})
         LoadModule(module);
     const QList<TQumoMenuItem> menu = FormManager().CreateMenuItems({});
     ASSERT_GT(menu.size(), 100);
@@ -83,7 +87,7 @@ TEST_F(MenuwalkTest, EveryMenuEntryOpensItsScreenOnTheDemoSchool)
         navigator.CreateBarPager(menu);
         QStringList captions = navigator.Captions();
         captions.sort();
-        EXPECT_EQ(captions, (QStringList{QStringLiteral("Afwezigheden"), QStringLiteral("Attitudes"), QStringLiteral("BVPK"), QStringLiteral("Facturatie"),
+        EXPECT_EQ(captions, (QStringList{QStringLiteral("Afwezigheden"), QStringLiteral("Attitudes"), QStringLiteral("BVPK"), QStringLiteral("Diddit"), QStringLiteral("Facturatie"),
                                          QStringLiteral("Facturatie basisgegevens"), QStringLiteral("Leerlingen"),
                                          QStringLiteral("Leerlingen departement"), QStringLiteral("Lesverdelingen"), QStringLiteral("Officiële Tabellen"), QStringLiteral("Personeel"), QStringLiteral("Personeel departement"), QStringLiteral("Personeelsdocumenten"),
                                          QStringLiteral("Rapporten"), QStringLiteral("Schoolstructuur"), QStringLiteral("Statistieken"),

@@ -1,0 +1,76 @@
+#include "Regdiddit.h"
+
+#include "Frmdidditbeheer.h"
+#include "Frmdidditlogs.h"
+#include "rtl/Literal.h"
+
+namespace Regdiddit {
+
+namespace {
+
+constexpr auto cLeerlingen = "Leerlingen";
+
+const QList<TRegistratie> cRegistraties = {
+    {"TDidditSchedulerDialog", "", "", TDidditSchedulerDialog::JobActiesVerwerken},
+    {"TDidditInstellingenForm", "", ""},
+    {"TDidditActieveInstellingenForm", "", ""},
+    {"TDidditBeheerForm", cLeerlingen, "Diddit|Beheer"},
+    {"TDidditQueueForm", cLeerlingen, "Diddit|Logboek|Bekijk wachtrij"},
+    {"TDidditLogsForm", cLeerlingen, "Diddit|Logboek|Communicatie logboek"},
+    {"TDidditSchedulerLogboekForm", cLeerlingen, "Diddit|Logboek|Scheduler logboek"},
+};
+
+int gInitialisaties = 0;
+
+} // namespace
+
+const QList<TRegistratie>& Registraties() { return cRegistraties; }
+
+QHash<QString, TQumoFormClass> Klassen()
+{
+    QHash<QString, TQumoFormClass> classes;
+    const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
+    add(FormClass<TDidditSchedulerDialog>());
+    add(FormClass<TDidditInstellingenForm>());
+    add(FormClass<TDidditActieveInstellingenForm>());
+    add(FormClass<TDidditBeheerForm>());
+    add(FormClass<TDidditQueueForm>());
+    add(FormClass<TDidditLogsForm>());
+    add(FormClass<TDidditSchedulerLogboekForm>());
+    return classes;
+}
+
+void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)
+{
+    const QString module = S(ModuleName);
+    manager.SetModuleCaption(module, S(ModuleCaption));
+    for (const TRegistratie& entry : cRegistraties) {
+        const auto found = classes.constFind(S(entry.ClassName));
+        if (found == classes.constEnd())
+            continue;
+        if (entry.Dialog != 0)
+            manager.RegisterDialog(*found, module).Number = entry.Dialog;
+        else
+            manager.RegisterModuleForm(*found, module, S(entry.MenuPath), S(entry.TopMenu));
+    }
+}
+
+void RegisterForms(TFormManager& manager) { RegisterForms(manager, Klassen()); }
+
+void Initialize(TFormManager& manager)
+{
+    // The unit's finalisation runs when the form manager drops the module.
+    manager.RegisterModuleFinalization(S(ModuleName), [] { Finalize(); });
+    if (++gInitialisaties == 1)
+        RegisterForms(manager);
+}
+
+void Finalize()
+{
+    if (gInitialisaties > 0)
+        --gInitialisaties;
+}
+
+int InitializationCount() { return gInitialisaties; }
+
+} // namespace Regdiddit
