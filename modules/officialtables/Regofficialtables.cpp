@@ -5,9 +5,11 @@
 #include "Frmbetaalterminals.h"
 #include "Frmduaal.h"
 #include "Frmgemeenten.h"
+#include "Frmimportofftabellen.h"
 #include "Frmlanden.h"
 #include "Frmmodulair.h"
 #include "Frmoffvakken.h"
+#include "Frmofftabelimportdlg.h"
 #include "Frmofftabellen.h"
 #include "Frmschoolvakanties.h"
 #include "Frmscholen.h"
@@ -128,6 +130,9 @@ QHash<QString, TQumoFormClass> Klassen()
     // The system data.
     add(FormClass<TExterneAdressenForm>());
     add(FormClass<TfPaymentTerminalForm>());
+    // The department's imports and the nightly job's configuration.
+    add(FormClass<TImportOffTabellenForm>());
+    add(FormClass<TOffTabelImportDlg>());
     return classes;
 }
 
