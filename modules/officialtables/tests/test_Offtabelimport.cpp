@@ -3,10 +3,16 @@
 // the form manager on the demo school against a loopback HTTPS peer that
 // serves a links list and CSV files, and the dialog of the nightly job.
 
+#include "Frmadmgroepen.h"
 #include "Frmimportofftabellen.h"
 #include "Frmofftabelimportdlg.h"
+#include "Offtabelfixture.h"
 #include "Offtabelimportregels.h"
+#include "comn/Cliconf.h"
+#include "db/Qumoclientdataset.h"
+#include "exchange/deptapi/Deprestclient.h"
 #include "exchange/offtables/Offtabelclient.h"
+#include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
 
 #include "Moduletest.h"
@@ -14,6 +20,8 @@
 #include "widgets/Scheduledjobform.h"
 
 #include <QCheckBox>
+#include <QJsonObject>
+#include <QProgressBar>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -172,7 +180,7 @@ protected:
     static void SetUpTestSuite()
     {
         Peer = new THttpsTestPeer;
-        if (!Peer->Start(Testpaths::Path(Testpaths::NetPeers, "/off_peer.py"),
+        if (!Peer->Start(Testpaths::Path(Testpaths::DataDir, "/offimport/import_peer.py"),
                          {Testpaths::Path(Testpaths::DataDir, "/offimport")}, PeerError, S("off-import"))) {
             delete Peer;
             Peer = nullptr;
@@ -197,6 +205,7 @@ protected:
                "(338001, 'nationaliteiten', 'Nationaliteiten', '2024-03-15T10:20:00.000'), "
                "(338002, 'ambtcodes', 'Ambtcodes', '2024-01-01T00:00:00.000'), "
                "(338003, 'vakcodes', 'Vakcodes', '2024-03-01T00:00:00.000')"));
+        Offtabelfixture::EigenRijen([this](const QString& sql) { Exec(sql); });
         TImportOffTabellenForm::SetImporterSetup(
             [](TOffTabellenClientImporter& importer) { importer.SetCAFile(Peer->CertFile()); });
         LoadModule("officialtables");
@@ -334,6 +343,41 @@ TEST_F(OfftabelimportTest, WithoutAnAddressTheScreenNamesTheSetting)
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->Grid()->rowCount(), 0);
     EXPECT_TRUE(FDialogs.Texts().join(S("|")).contains(S("BasisAdres"))) << FDialogs.Texts().join(S("|")).toStdString();
+}
+
+TEST_F(OfftabelimportTest, TheGroupButtonsImportTheCurrentAndTheOrganisedGroups)
+{
+    {
+        const std::unique_ptr<TMemIniFile> ini = Cliconf::CreateIniFile(QString(), true);
+        ini->WriteString(TDepApiSettings::Section(), TDepApiSettings::BaseURLIdent(), Peer->Base());
+        ini->UpdateFile();
+    }
+    auto* form = OpenFromMenu<TAdmGroepenForm>();
+    ASSERT_NE(form, nullptr);
+    TQumoClientDataSet* groepen = form->CDSTabel();
+    ASSERT_TRUE(groepen->Locate(S("AG_CODE"), S("999001"), {}));
+    const QVariant id = groepen->FieldByName(S("AG_ID"))->Value();
+    Peer->Requests(0);
+
+    // The current group: its six-digit code asked as a number, from both offers.
+    Trigger(form, "AImportHuidigeAG");
+    QStringList paden;
+    for (const QJsonObject& request : Peer->Requests())
+        paden << request.value(S("path")).toString();
+    EXPECT_TRUE(paden.filter(S("/administratievegroep/999001")).size() == 2) << paden.join(S(" ")).toStdString();
+    EXPECT_FALSE(paden.filter(S("links.txt")).isEmpty());
+    EXPECT_EQ(groepen->FieldByName(S("AG_ID"))->Value(), id);
+    EXPECT_FALSE(form->Progress()->isVisible());
+
+    // The organised groups: per institution number, then the message.
+    Trigger(form, "AImportIngerichteAG");
+    paden.clear();
+    for (const QJsonObject& request : Peer->Requests())
+        paden << request.value(S("path")).toString();
+    EXPECT_TRUE(paden.filter(S("/administratievegroep/999001")).isEmpty());
+    EXPECT_FALSE(paden.filter(S("links.txt")).isEmpty());
+    EXPECT_EQ(groepen->FieldByName(S("AG_ID"))->Value(), id);
+    EXPECT_EQ(FDialogs.Texts().value(FDialogs.Texts().size() - 1), S("Import afgerond.")) << paden.join(S(" ")).toStdString();
 }
 
 TEST_F(OfftabelimportTest, TheNightlyJobsDialogStoresTheFullImportChoice)
