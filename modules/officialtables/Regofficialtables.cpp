@@ -13,6 +13,7 @@
 #include "Frmofftabellen.h"
 #include "Frmschoolvakanties.h"
 #include "Frmscholen.h"
+#include "Frmvwoimporttaxonomie.h"
 #include "Frmstudiebewijscombinaties.h"
 #include "rtl/Literal.h"
 
@@ -133,6 +134,7 @@ QHash<QString, TQumoFormClass> Klassen()
     // The department's imports and the nightly job's configuration.
     add(FormClass<TImportOffTabellenForm>());
     add(FormClass<TOffTabelImportDlg>());
+    add(FormClass<TVWOImportTaxonomieForm>());
     return classes;
 }
 

@@ -1,0 +1,138 @@
+// The taxonomy import: its rules without a screen, and the screen from its
+// menu entry on the demo school reading the small fixture files.
+
+#include "Frmvwoimporttaxonomie.h"
+#include "Taxonomieregels.h"
+#include "rtl/Literal.h"
+
+#include "Moduletest.h"
+#include "exchange/taxonomy/Taxonomieimport.h"
+#include "exchange/taxonomy/Taxonomiereader.h"
+#include "rtl/Rtlerrors.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+namespace {
+
+using Taxonomieregels::TSoort;
+
+TEST(Taxonomieregels, WhenTheImportMayStartAndWhatItReads)
+{
+    struct TCase
+    {
+        bool Lokaal, Bestaat, Davinci, Kbi;
+        bool Mogelijk;
+        QList<TSoort> Soorten;
+    };
+    const TCase cases[] = {
+        {false, false, false, false, true, {TSoort::tsDavinci, TSoort::tsKBI}},
+        {false, true, true, false, true, {TSoort::tsDavinci, TSoort::tsKBI}},
+        {true, true, false, false, false, {}},
+        {true, false, true, false, false, {TSoort::tsDavinci}},
+        {true, true, true, false, true, {TSoort::tsDavinci}},
+        {true, true, false, true, true, {TSoort::tsKBI}},
+        {true, true, true, true, true, {TSoort::tsDavinci}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Lokaal << c.Bestaat << c.Davinci << c.Kbi);
+        EXPECT_EQ(Taxonomieregels::ImportMogelijk(c.Lokaal, c.Bestaat, c.Davinci, c.Kbi), c.Mogelijk);
+        EXPECT_EQ(Taxonomieregels::TeImporteren(c.Lokaal, c.Davinci, c.Kbi), c.Soorten);
+    }
+}
+
+TEST(Taxonomieregels, AnUnknownModelAndTheActionTexts)
+{
+    try {
+        Taxonomieregels::MaakImport(nullptr);
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), S("Onbekend type taxonomie"));
+    }
+    EXPECT_EQ(Taxonomieregels::Omschrijving(TTaxonomieAfterImportAction::aDoNothing), S("Doe niets"));
+    EXPECT_EQ(Taxonomieregels::Omschrijving(TTaxonomieAfterImportAction::aDoAfterKBI), S("Doe taken na KBI import"));
+    EXPECT_EQ(Taxonomieregels::Omschrijving(TTaxonomieAfterImportAction::aDoAfterImportVerdiendStudiebewijsTypes),
+              S("Doe taken na import verdiend studiebewijstype"));
+}
+
+class TaxonomieimportTest : public TModuleTest
+{
+protected:
+    TaxonomieimportTest() : TModuleTest("TaxonomieimportTest") {}
+
+    void SetUp() override
+    {
+        TModuleTest::SetUp();
+        LoadModule("officialtables");
+    }
+    void TearDown() override
+    {
+        TVWOImportTaxonomieForm::SetReaderSetup(nullptr);
+        TModuleTest::TearDown();
+    }
+    static QString Fixture(const char* naam) { return Testpaths::Path(Testpaths::DataDir, "/taxonomie/") + S(naam); }
+};
+
+TEST_F(TaxonomieimportTest, ALocalFileNeedsAKindAndHiddenKindsAreUnchecked)
+{
+    auto* form = OpenFromMenu<TVWOImportTaxonomieForm>(true);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->RBWebsite()->isChecked());
+    EXPECT_TRUE(Enabled(form, "AImport"));
+    EXPECT_FALSE(form->EFilename()->isVisible());
+
+    form->RBLokaal()->setChecked(true);
+    EXPECT_TRUE(form->EFilename()->isVisible());
+    form->EFilename()->setText(Fixture("kbi_klein.xml"));
+    EXPECT_FALSE(form->RBDavinci()->isChecked());
+    EXPECT_FALSE(form->RBKBI()->isChecked());
+    EXPECT_FALSE(Enabled(form, "AImport"));
+    form->RBKBI()->setChecked(true);
+    EXPECT_TRUE(Enabled(form, "AImport"));
+    form->RBDavinci()->setChecked(true);
+    EXPECT_FALSE(form->RBKBI()->isChecked());
+    form->EFilename()->setText(Fixture("bestaat_niet.xml"));
+    EXPECT_FALSE(Enabled(form, "AImport"));
+    form->EFilename()->setText(Fixture("kbi_klein.xml"));
+
+    // Back to the website and again a local file: both kinds unchecked.
+    form->RBWebsite()->setChecked(true);
+    form->RBLokaal()->setChecked(true);
+    EXPECT_FALSE(form->RBDavinci()->isChecked());
+    EXPECT_FALSE(form->RBKBI()->isChecked());
+    EXPECT_FALSE(Enabled(form, "AImport"));
+}
+
+TEST_F(TaxonomieimportTest, ALocalKbiFileIsImportedAndAFailingFollowUpIsLogged)
+{
+    auto* form = OpenFromMenu<TVWOImportTaxonomieForm>(true);
+    ASSERT_NE(form, nullptr);
+    bool gesloten = true;
+    TVWOImportTaxonomieForm::SetReaderSetup([&](Taxonomie::TTaxonomieReader&) {
+        // Closing while the import runs is refused.
+        EXPECT_TRUE(form->Bezig());
+        gesloten = form->CloseForm();
+    });
+    form->RBLokaal()->setChecked(true);
+    form->EFilename()->setText(Fixture("kbi_klein.xml"));
+    form->RBKBI()->setChecked(true);
+    Trigger(form, "AImport");
+    EXPECT_FALSE(gesloten);
+    EXPECT_FALSE(form->Bezig());
+
+    const QStringList log = form->MLog()->toPlainText().split(S("\n"));
+    const int start = int(log.indexOf(S("Start uitvoeren taken na import: Doe taken na KBI import")));
+    ASSERT_GE(start, 0) << log.join(S("\n")).toStdString();
+    // The server has no follow-up for this school: one error line, and the
+    // import's own lines go on after it.
+    EXPECT_EQ(log.filter(S("Fout bij uitvoeren taak na import: ")).size(), 1) << log.join(S("\n")).toStdString();
+    EXPECT_TRUE(log.value(start + 1).startsWith(S("Fout bij uitvoeren taak na import: ")));
+    EXPECT_EQ(log.filter(S("Einde uitvoeren taken na import")).size(), 0);
+    EXPECT_GT(Value(S("SELECT COUNT(*) FROM KBITEST")).toInt(), 0);
+
+    // The file name is kept for the next time.
+    form->SaveFormSettings();
+}
+
+} // namespace
