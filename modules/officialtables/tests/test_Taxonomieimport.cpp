@@ -7,6 +7,7 @@
 
 #include "Moduletest.h"
 #include "exchange/taxonomy/Taxonomieimport.h"
+#include "officialtables/Taxonomietaakjobs.h"
 #include "exchange/taxonomy/Taxonomiereader.h"
 #include "rtl/Rtlerrors.h"
 
@@ -61,6 +62,8 @@ class TaxonomieimportTest : public TModuleTest
 protected:
     TaxonomieimportTest() : TModuleTest("TaxonomieimportTest") {}
 
+    void PrepareServer() override { Taxonomietaakjobs::RegisterTaxonomietaakJobs(FServer.Server()); }
+
     void SetUp() override
     {
         TModuleTest::SetUp();
@@ -104,7 +107,7 @@ TEST_F(TaxonomieimportTest, ALocalFileNeedsAKindAndHiddenKindsAreUnchecked)
     EXPECT_FALSE(Enabled(form, "AImport"));
 }
 
-TEST_F(TaxonomieimportTest, ALocalKbiFileIsImportedAndAFailingFollowUpIsLogged)
+TEST_F(TaxonomieimportTest, ALocalKbiFileIsImportedAndTheServerRunsItsFollowUp)
 {
     auto* form = OpenFromMenu<TVWOImportTaxonomieForm>(true);
     ASSERT_NE(form, nullptr);
@@ -124,15 +127,33 @@ TEST_F(TaxonomieimportTest, ALocalKbiFileIsImportedAndAFailingFollowUpIsLogged)
     const QStringList log = form->MLog()->toPlainText().split(S("\n"));
     const int start = int(log.indexOf(S("Start uitvoeren taken na import: Doe taken na KBI import")));
     ASSERT_GE(start, 0) << log.join(S("\n")).toStdString();
-    // The server has no follow-up for this school: one error line, and the
-    // import's own lines go on after it.
-    EXPECT_EQ(log.filter(S("Fout bij uitvoeren taak na import: ")).size(), 1) << log.join(S("\n")).toStdString();
-    EXPECT_TRUE(log.value(start + 1).startsWith(S("Fout bij uitvoeren taak na import: ")));
-    EXPECT_EQ(log.filter(S("Einde uitvoeren taken na import")).size(), 0);
+    EXPECT_EQ(log.value(start + 1), S("Einde uitvoeren taken na import")) << log.join(S("\n")).toStdString();
     EXPECT_GT(Value(S("SELECT COUNT(*) FROM KBITEST")).toInt(), 0);
+    // The server recorded the follow-up with the import's start on its clock.
+    EXPECT_EQ(Rows(S("SELECT TT_ACTIE, TT_UITGEVOERDDOOR FROM TAXONOMIETAAK")),
+              QStringList({S("2|") + TTestServer::AdminName}));
+    EXPECT_FALSE(Value(S("SELECT TT_IMPORTSTART FROM TAXONOMIETAAK")).isNull());
 
-    // The file name is kept for the next time.
-    form->SaveFormSettings();
+    // A follow-up the server refuses: one error line, the import goes on.
+    form->MLog()->clear();
+    form->NaImport(TTaxonomieAfterImportAction(7), QDateTime(QDate(2026, 12, 17), QTime(8, 0)));
+    const QStringList fout = form->MLog()->toPlainText().split(S("\n"));
+    ASSERT_EQ(fout.size(), 2) << fout.join(S("\n")).toStdString();
+    EXPECT_TRUE(fout.at(1).startsWith(S("Fout bij uitvoeren taak na import: "))) << fout.at(1).toStdString();
+    EXPECT_TRUE(fout.at(1).contains(S("onbekende taak na import 7"))) << fout.at(1).toStdString();
+}
+
+TEST_F(TaxonomieimportTest, TheFollowUpJobTakesItsTwoValuesOnly)
+{
+    TVWOImportTaxonomieForm form;
+    const double start = 46373.5;
+    for (int actie = 0; actie <= 6; ++actie)
+        EXPECT_NO_THROW(form.ExecuteJob(387, -1, TQumoForm::CreateJobData({actie, start}))) << actie;
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM TAXONOMIETAAK")).toInt(), 7);
+    for (const QVariant& data : {TQumoForm::CreateJobData({7, start}), TQumoForm::CreateJobData({-1, start}),
+                                 TQumoForm::CreateJobData({1}), QVariant()})
+        EXPECT_THROW(form.ExecuteJob(387, -1, data), Exception);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM TAXONOMIETAAK")).toInt(), 7);
 }
 
 } // namespace
