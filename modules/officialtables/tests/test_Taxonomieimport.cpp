@@ -6,11 +6,13 @@
 #include "rtl/Literal.h"
 
 #include "Moduletest.h"
+#include "Peerprocess.h"
 #include "exchange/taxonomy/Taxonomieimport.h"
 #include "officialtables/Taxonomietaakjobs.h"
 #include "exchange/taxonomy/Taxonomiereader.h"
 #include "rtl/Rtlerrors.h"
 
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -141,6 +143,35 @@ TEST_F(TaxonomieimportTest, ALocalKbiFileIsImportedAndTheServerRunsItsFollowUp)
     ASSERT_EQ(fout.size(), 2) << fout.join(S("\n")).toStdString();
     EXPECT_TRUE(fout.at(1).startsWith(S("Fout bij uitvoeren taak na import: "))) << fout.at(1).toStdString();
     EXPECT_TRUE(fout.at(1).contains(S("onbekende taak na import 7"))) << fout.at(1).toStdString();
+}
+
+TEST_F(TaxonomieimportTest, TheWebsiteGivesBothTaxonomiesInTurn)
+{
+    THttpsTestPeer peer;
+    QString error;
+    ASSERT_TRUE(peer.Start(Testpaths::Path(Testpaths::DataDir, "/offimport/import_peer.py"),
+                           {Testpaths::Path(Testpaths::DataDir, "/offimport")}, error, S("taxonomie")))
+        << error.toStdString();
+    TVWOImportTaxonomieForm::SetReaderSetup([&](Taxonomie::TTaxonomieReader& reader) {
+        reader.SetDownloadHost(S("127.0.0.1:%1").arg(peer.Port()));
+        reader.SetDownloadCAFile(peer.CertFile());
+    });
+    auto* form = OpenFromMenu<TVWOImportTaxonomieForm>(true);
+    ASSERT_NE(form, nullptr);
+    Trigger(form, "AImport");
+    QStringList paden;
+    for (const QJsonObject& request : peer.Requests())
+        paden << request.value(S("path")).toString();
+    EXPECT_EQ(paden, QStringList({S("/fetchfile.php?ID=1437"), S("/fetchfile.php?ID=1494")}));
+    const QStringList log = form->MLog()->toPlainText().split(S("\n"));
+    const auto davinci = log.indexOf(S("Start uitvoeren taken na import: Doe taken na Davinci import"));
+    const auto kbi = log.indexOf(S("Start uitvoeren taken na import: Doe taken na KBI import"));
+    EXPECT_GE(davinci, 0) << log.join(S("\n")).toStdString();
+    EXPECT_GT(kbi, davinci);
+    EXPECT_EQ(Value(S("SELECT GROUP_CONCAT(TT_ACTIE) FROM (SELECT TT_ACTIE FROM TAXONOMIETAAK ORDER BY TT_ID)"))
+                  .toString()
+                  .endsWith(S("1,2")),
+              true);
 }
 
 TEST_F(TaxonomieimportTest, TheFollowUpJobTakesItsTwoValuesOnly)

@@ -13,9 +13,11 @@ import os
 import ssl
 import sys
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from urllib.parse import parse_qs, urlsplit
 
 CERT, KEY, DATA = sys.argv[1], sys.argv[2], sys.argv[3]
 BASE = ""
+TAXONOMIES = {"1437": "davinci_klein.xml", "1494": "kbi_klein.xml"}
 
 
 class Handler(BaseHTTPRequestHandler):
@@ -35,6 +37,10 @@ class Handler(BaseHTTPRequestHandler):
         print(json.dumps({"method": "GET", "path": self.path}), flush=True)
         parts = [p for p in self.path.split("?")[0].split("/") if p]
         name = os.path.join(DATA, "files", *parts)
+        if parts == ["fetchfile.php"]:
+            query = parse_qs(urlsplit(self.path).query)
+            taxonomy = TAXONOMIES.get(query.get("ID", [""])[0])
+            name = os.path.join(DATA, "..", "taxonomie", taxonomy) if taxonomy else ""
         if len(parts) != 1 or not os.path.isfile(name):
             self.send(404, b"not found", "Not Found")
             return
