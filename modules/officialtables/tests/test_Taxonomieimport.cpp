@@ -174,6 +174,18 @@ TEST_F(TaxonomieimportTest, TheWebsiteGivesBothTaxonomiesInTurn)
               true);
 }
 
+TEST_F(TaxonomieimportTest, WithoutADownloadHostTheImportNamesTheSetting)
+{
+    auto* form = OpenFromMenu<TVWOImportTaxonomieForm>(true);
+    ASSERT_NE(form, nullptr);
+    Trigger(form, "AImport");
+    EXPECT_TRUE(FDialogs.Texts().join(S("|")).contains(Taxonomie::TTaxonomieReader::DownloadHostKey()))
+        << FDialogs.Texts().join(S("|")).toStdString();
+    EXPECT_FALSE(form->Bezig());
+    EXPECT_TRUE(Enabled(form, "AImport"));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM TAXONOMIETAAK")).toInt(), 0);
+}
+
 TEST_F(TaxonomieimportTest, TheFollowUpJobTakesItsTwoValuesOnly)
 {
     TVWOImportTaxonomieForm form;
