@@ -5,12 +5,15 @@
 #include "Frmbetaalterminals.h"
 #include "Frmduaal.h"
 #include "Frmgemeenten.h"
+#include "Frmimportofftabellen.h"
 #include "Frmlanden.h"
 #include "Frmmodulair.h"
 #include "Frmoffvakken.h"
+#include "Frmofftabelimportdlg.h"
 #include "Frmofftabellen.h"
 #include "Frmschoolvakanties.h"
 #include "Frmscholen.h"
+#include "Frmvwoimporttaxonomie.h"
 #include "Frmstudiebewijscombinaties.h"
 #include "rtl/Literal.h"
 
@@ -128,6 +131,10 @@ QHash<QString, TQumoFormClass> Klassen()
     // The system data.
     add(FormClass<TExterneAdressenForm>());
     add(FormClass<TfPaymentTerminalForm>());
+    // The department's imports and the nightly job's configuration.
+    add(FormClass<TImportOffTabellenForm>());
+    add(FormClass<TOffTabelImportDlg>());
+    add(FormClass<TVWOImportTaxonomieForm>());
     return classes;
 }
 

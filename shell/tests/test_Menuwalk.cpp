@@ -52,6 +52,9 @@ constexpr TOpeningNotice cOpeningNotices[] = {
      "the same payment: the open amounts per book warn as their books are read"},
     {"TOpvangForm", "Opgelet : binnen hoofdgroep BAZ zijn er nog betalingen",
      "the same payment: the childcare certificates warn as their books are read"},
+    {"TImportOffTabellenForm", "Het adres van de officiële tabellen van het departement is niet ingesteld",
+     "the demo school names no links list and the program ships the department's address empty: the check on "
+     "opening says which setting to fill in"},
 };
 
 bool IsOpeningNotice(const QString& formClass, const QString& text)

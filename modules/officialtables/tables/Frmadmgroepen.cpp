@@ -2,6 +2,9 @@
 
 #include "Adminprefs.h"
 #include "Frastudiebewijscombinatie.h"
+#include "Frmimportofftabellen.h"
+#include "exchange/offtables/Offtabelclient.h"
+#include "widgets/Qumodlg.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -11,10 +14,17 @@
 
 #include <QDate>
 #include <QFormLayout>
+#include <QAction>
+#include <QApplication>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QProgressBar>
+#include <QToolButton>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <functional>
 
 using Offtabelregels::TRechtenRegel;
 
@@ -91,6 +101,27 @@ TAdmGroepenForm::TAdmGroepenForm(QWidget* parent)
         Kolom("AG_OFFOSPOPLEIDING_FK", "Opleiding");
     }
     extraRijen->addRow(FOSPOpleiding);
+    {
+        // The department's imports of administrative groups.
+        auto* knoppen = new QHBoxLayout;
+        const auto knop = [&](const char* naam, const char* tekst, std::function<void()> actie) {
+            auto* action = new QAction(S(tekst), this);
+            action->setObjectName(S(naam));
+            connect(action, &QAction::triggered, this, Guarded(std::move(actie)));
+            auto* button = new QToolButton(extra);
+            button->setDefaultAction(action);
+            button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            knoppen->addWidget(button);
+        };
+        knop("AImportHuidigeAG", "Import huidige AG", [this] { ImportHuidigeAG(); });
+        knop("AImportIngerichteAG", "Import ingerichte AG's", [this] { ImportIngerichteAGs(); });
+        knoppen->addStretch();
+        extraRijen->addRow(knoppen);
+        FProgress = new QProgressBar(extra);
+        FProgress->setObjectName(S("Progress"));
+        FProgress->setVisible(false);
+        extraRijen->addRow(FProgress);
+    }
 
     Pagina("DKO", "TSDKO");
     Code("AG_DKOGRAAD_FKP", "Graad", "DKGR");
@@ -123,8 +154,22 @@ TAdmGroepenForm::TAdmGroepenForm(QWidget* parent)
     AddReportDef(S("Overzicht"), S("OAdmGr.arf"));
 }
 
+TAdmGroepenForm::~TAdmGroepenForm() = default;
+
 void TAdmGroepenForm::InitDataModule()
 {
+    FImporter = TImportOffTabellenForm::MaakImporter(*this);
+    // No log here: the lines are dropped.
+    FImporter->SetStepFunction([this](int) {
+        if (FProgress->value() < FProgress->maximum())
+            FProgress->setValue(FProgress->value() + 1);
+        QApplication::processEvents();
+    });
+    FImporter->SetInitFunction([this](const QString&, int stappen) {
+        FProgress->setMaximum(stappen);
+        FProgress->setValue(0);
+        QApplication::processEvents();
+    });
     FOSPOpleiding->setVisible(Adminprefs::TypeSchool() == tsSocialePromotie);
     for (TQumoClientDataSet* ds : std::as_const(FLijsten))
         ds->Open();
@@ -172,4 +217,32 @@ void TAdmGroepenForm::DoOnGetPrintParams(QStringList& params)
 QString TAdmGroepenForm::HoofdstructuurParameter()
 {
     return S("Hoodstructuur=") + HoofdstructuurCode();
+}
+
+void TAdmGroepenForm::ImporteerAG(const QString& soort, int groep)
+{
+    FImporter->PrepareImport();
+    TRegisteredImporters& reg = FImporter->RegisteredImporters();
+    for (int i = 0; i < reg.Count(); ++i)
+        reg.Items(i)->SetDoeImport(reg.Items(i)->TableImporterClass()->ClassName() == QLatin1String("TAdmgroep"));
+    FImporter->ExecuteImport(soort, groep);
+}
+
+void TAdmGroepenForm::ImportHuidigeAG()
+{
+    if (FImporter && CDSTabel()->Active() && !CDSTabel()->IsEmpty())
+        ImporteerAG(S("agGroep"), CDSTabel()->FieldByName(S("AG_CODE"))->AsString().trimmed().toInt());
+    CDSTabel()->Refresh();
+}
+
+void TAdmGroepenForm::ImportIngerichteAGs()
+{
+    if (FImporter) {
+        FProgress->setVisible(true);
+        ImporteerAG(S("agIngericht"), 0);
+        FProgress->setVisible(false);
+    }
+    CDSTabel()->Refresh();
+    if (FImporter)
+        Qumodlg::ShowMessage(S("Import afgerond."));
 }

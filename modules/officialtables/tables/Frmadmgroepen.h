@@ -6,6 +6,10 @@
 
 #include "Frmofftabel.h"
 
+#include <memory>
+
+class QProgressBar;
+class TOffTabellenClientImporter;
 class TStudiebewijsCombinatieFrame;
 
 class TAdmGroepenForm : public TOffTabelForm
@@ -13,6 +17,7 @@ class TAdmGroepenForm : public TOffTabelForm
     QUMO_FORM_CLASS(TAdmGroepenForm)
 public:
     explicit TAdmGroepenForm(QWidget* parent = nullptr);
+    ~TAdmGroepenForm() override;
 
     TStudiebewijsCombinatieFrame* FrameCombinaties() const { return FCombinaties; }
     QWidget* POSPOpleiding() const { return FOSPOpleiding; }
@@ -20,6 +25,14 @@ public:
     QString HoofdstructuurCode();
     // The print parameter of the main structure ("Hoodstructuur=<code>").
     QString HoofdstructuurParameter();
+
+    // The department's import of the current group ("agGroep" with its
+    // code), and of every group the school's institutions organise
+    // ("agIngericht"); both refresh the groups on the current row.
+    void ImportHuidigeAG();
+    void ImportIngerichteAGs();
+    TOffTabellenClientImporter* Importer() const { return FImporter.get(); }
+    QProgressBar* Progress() const { return FProgress; }
 
 protected:
     void InitDataModule() override;
@@ -29,10 +42,13 @@ protected:
 
 private:
     void ToonCombinaties();
+    void ImporteerAG(const QString& soort, int groep);
 
     TQumoParamClientDataset* FHoofdstructuren = nullptr;
     QList<TQumoClientDataSet*> FLijsten;
     TStudiebewijsCombinatieFrame* FCombinaties = nullptr;
     QWidget* FCombinatiePagina = nullptr;
     QWidget* FOSPOpleiding = nullptr;
+    QProgressBar* FProgress = nullptr;
+    std::unique_ptr<TOffTabellenClientImporter> FImporter;
 };

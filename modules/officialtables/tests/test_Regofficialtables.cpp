@@ -150,7 +150,8 @@ TEST_F(RegofficialtablesTest, TheModuleSwitchesOnItsOwnRowsInTheirPlaces)
         "TOpleidingModulesForm", "TModulesForm", "TOpleidingenModulairForm", "TOffClustersForm",
         "TOffCompetentiesForm", "TOffDuaalTrajectenForm", "TOffDuaalKwalificatiesForm",
         "TOffClusterCompetentiesForm", "TOffModuleClustersForm", "TOffVakAmbtForm", "TAmbtControleForm",
-        "TExterneAdressenForm", "TfPaymentTerminalForm"};
+        "TExterneAdressenForm", "TfPaymentTerminalForm", "TImportOffTabellenForm", "TOffTabelImportDlg",
+        "TVWOImportTaxonomieForm"};
     QStringList verwacht;
     for (const QString& row : Volgorde())
         if (aan.contains(row.section(QLatin1Char('|'), 0, 0).mid(2)))

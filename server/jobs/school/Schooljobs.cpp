@@ -28,6 +28,7 @@
 #include "department/Discimusantwoordjobs.h"
 #include "department/Leerlingzendingjobs.h"
 #include "department/Middelenzendingjobs.h"
+#include "officialtables/Taxonomietaakjobs.h"
 #include "department/Rlzendingjobs.h"
 #include "department/Toelatingsvoorwaardenjobs.h"
 #include "department/Rlterugzendingjobs.h"
@@ -177,6 +178,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     // The Davinci synchronisation, deletions and failed participations.
     Vwodavincijobs::RegisterVwodavinciJobs(server);
     Vwodavincistrucjobs::RegisterVwodavincistrucJobs(server);
+    // The follow-up tasks after a taxonomy import.
+    Taxonomietaakjobs::RegisterTaxonomietaakJobs(server);
     // The balance overviews and the accounting export follow-up.
     Vwosaldojobs::RegisterVwosaldoJobs(server);
     // The class-wise re-enrolment.

@@ -1,0 +1,272 @@
+#include "Frmimportofftabellen.h"
+
+#include "Offtabelimportregels.h"
+#include "exchange/offtables/Offtabelclient.h"
+#include "rtl/Datetime.h"
+#include "rtl/Literal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+std::function<void(TOffTabellenClientImporter&)>& Setup()
+{
+    static std::function<void(TOffTabellenClientImporter&)> setup;
+    return setup;
+}
+
+QString KorteDatum(const QDateTime& moment)
+{
+    return moment.isValid() ? Sysutils::DateToStr(Sysutils::QDateTimeToDateTime(moment)) : QString();
+}
+
+QToolButton* Knop(QAction* action, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setDefaultAction(action);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return button;
+}
+
+} // namespace
+
+TImportOffTabellenForm::TImportOffTabellenForm(QWidget* parent) : TQumoDBForm(parent)
+{
+    SetCaption(S("Extra Off tabellen import"));
+    SetTabCaption(S("Import officiële tabellen"));
+
+    FAPrepare = new QAction(S("Nakijken"), this);
+    FAPrepare->setObjectName(S("APrepare"));
+    connect(FAPrepare, &QAction::triggered, this, Guarded([this] { DoPrepare(); }));
+    FAExecute = new QAction(S("Importeren"), this);
+    FAExecute->setObjectName(S("AExecute"));
+    connect(FAExecute, &QAction::triggered, this, Guarded([this] { AExecuteExecute(); }));
+
+    auto* layout = new QVBoxLayout(this);
+    FPages = new QTabWidget(this);
+    FPages->setObjectName(S("Pages"));
+    layout->addWidget(FPages);
+
+    auto* bron = new QWidget(FPages);
+    bron->setObjectName(S("TSBron"));
+    auto* bronLayout = new QVBoxLayout(bron);
+    FLUitleg = new QLabel(bron);
+    FLUitleg->setObjectName(S("LUitleg"));
+    FLUitleg->setText(S("De officiële tabellen worden elke nacht automatisch geïmporteerd.\r\n"
+                        "Dit scherm dient enkel nog om dringende zaken te importeren."));
+    bronLayout->addWidget(FLUitleg);
+    bronLayout->addWidget(new QLabel(S("Tabellen met een nieuwere versie:"), bron));
+
+    FGrid = new QTableWidget(0, kAantal, bron);
+    FGrid->setObjectName(S("GTabellen"));
+    FGrid->setHorizontalHeaderLabels({S("Tabel"), S("Versie op web"), S("Versie in databank"), S("Nieuwer?"),
+                                      S("Importeren"), S("Volledige import"), S("RegisteredImporterIndex")});
+    FGrid->setColumnHidden(kIndex, true);
+    FGrid->setSortingEnabled(false);
+    FGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FGrid->horizontalHeader()->setSectionsMovable(false);
+    FGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    FGrid->verticalHeader()->hide();
+    connect(FGrid, &QTableWidget::cellChanged, this, [this](int row, int column) { GridGewijzigd(row, column); });
+    bronLayout->addWidget(FGrid, 1);
+    FLAantal = new QLabel(S("0"), bron);
+    FLAantal->setObjectName(S("LAantal"));
+    bronLayout->addWidget(FLAantal);
+    auto* knoppen = new QHBoxLayout;
+    knoppen->addWidget(Knop(FAPrepare, bron));
+    knoppen->addWidget(Knop(FAExecute, bron));
+    knoppen->addStretch();
+    bronLayout->addLayout(knoppen);
+    FPages->addTab(bron, S("Bron controle "));
+
+    FTSLog = new QWidget(FPages);
+    FTSLog->setObjectName(S("TSLog"));
+    auto* logLayout = new QVBoxLayout(FTSLog);
+    FLTitel = new QLabel(FTSLog);
+    FLTitel->setObjectName(S("LTitel"));
+    logLayout->addWidget(FLTitel);
+    FProgress = new QProgressBar(FTSLog);
+    FProgress->setObjectName(S("Progress"));
+    FProgress->setValue(0);
+    logLayout->addWidget(FProgress);
+    FMLog = new QPlainTextEdit(FTSLog);
+    FMLog->setObjectName(S("MLog"));
+    FMLog->setReadOnly(true);
+    FMLog->setLineWrapMode(QPlainTextEdit::NoWrap);
+    FMLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    FMLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    logLayout->addWidget(FMLog, 1);
+    FPages->addTab(FTSLog, S("Resultaat"));
+    UpdateActions();
+}
+
+TImportOffTabellenForm::~TImportOffTabellenForm() = default;
+
+std::unique_ptr<TOffTabellenClientImporter> TImportOffTabellenForm::MaakImporter(TQumoForm& owner)
+{
+    auto importer = std::make_unique<TOffTabellenClientImporter>(owner.GetConnection());
+    if (Setup())
+        Setup()(*importer);
+    return importer;
+}
+
+void TImportOffTabellenForm::SetImporterSetup(std::function<void(TOffTabellenClientImporter&)> setup)
+{
+    Setup() = std::move(setup);
+}
+
+void TImportOffTabellenForm::InitDataModule()
+{
+    TQumoDBForm::InitDataModule();
+    FImporter = MaakImporter(*this);
+    FImporter->SetLogFunction(
+        [this](const QString& fmt, std::span<const Sysutils::FormatArg> args) { Log(fmt, args); });
+    FImporter->SetStepFunction([this](int step) { Step(step); });
+    FImporter->SetInitFunction([this](const QString& titel, int stappen) { Init(titel, stappen); });
+    UpdateActions();
+}
+
+void TImportOffTabellenForm::showEvent(QShowEvent* event)
+{
+    TQumoDBForm::showEvent(event);
+    if (!event->spontaneous() && !FBezig)
+        RunUserAction([this] { DoPrepare(); });
+}
+
+bool TImportOffTabellenForm::CanClose()
+{
+    return !FBezig && TQumoDBForm::CanClose();
+}
+
+void TImportOffTabellenForm::UpdateActions()
+{
+    FAPrepare->setEnabled(!FBezig);
+    FAExecute->setEnabled(!FBezig && FImporter && FImporter->RegisteredImporters().Count() > 0);
+}
+
+void TImportOffTabellenForm::DoPrepare()
+{
+    if (!FImporter || FBezig)
+        return;
+    FImporter->PrepareImport();
+    ShowTabellen();
+}
+
+void TImportOffTabellenForm::ShowTabellen()
+{
+    FVullen = true;
+    FGrid->setRowCount(0);
+    if (FImporter) {
+        TRegisteredImporters& reg = FImporter->RegisteredImporters();
+        for (int index : Offtabelimportregels::AangebodenTabellen(*FImporter)) {
+            const TRegisteredImporter* row = reg.Items(index);
+            const int r = FGrid->rowCount();
+            FGrid->insertRow(r);
+            const auto tekst = [&](int column, const QString& value) {
+                auto* item = new QTableWidgetItem(value);
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                FGrid->setItem(r, column, item);
+            };
+            const auto vink = [&](int column, bool value) {
+                auto* item = new QTableWidgetItem;
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+                item->setCheckState(value ? Qt::Checked : Qt::Unchecked);
+                FGrid->setItem(r, column, item);
+            };
+            tekst(kTableName, row->TableName());
+            tekst(kWebVersion, KorteDatum(row->DatumPublicatie()));
+            tekst(kDBVersion, KorteDatum(row->QumoVersie()));
+            tekst(kIsNewer, row->IsNieuwer() ? S("Ja") : S("Nee"));
+            vink(kDoImport, row->DoImport());
+            vink(kFullImport, false);
+            tekst(kIndex, QString::number(index));
+        }
+    }
+    FLAantal->setText(QString::number(FGrid->rowCount()));
+    FVullen = false;
+}
+
+void TImportOffTabellenForm::GridGewijzigd(int row, int column)
+{
+    if (FVullen || column != kFullImport)
+        return;
+    QTableWidgetItem* volledig = FGrid->item(row, kFullImport);
+    QTableWidgetItem* importeren = FGrid->item(row, kDoImport);
+    if (volledig && importeren && volledig->checkState() == Qt::Checked)
+        importeren->setCheckState(Qt::Checked);
+}
+
+void TImportOffTabellenForm::AExecuteExecute()
+{
+    FPages->setCurrentWidget(FTSLog);
+    if (!FImporter || FBezig)
+        return;
+    QList<Offtabelimportregels::TKeuze> keuzes;
+    for (int r = 0; r < FGrid->rowCount(); ++r) {
+        const QTableWidgetItem* index = FGrid->item(r, kIndex);
+        if (!index || index->text().isEmpty())
+            continue;
+        keuzes.append({index->text().toInt(), FGrid->item(r, kDoImport)->checkState() == Qt::Checked,
+                       FGrid->item(r, kFullImport)->checkState() == Qt::Checked});
+    }
+    TRegisteredImporters& reg = FImporter->RegisteredImporters();
+    Offtabelimportregels::KopieerKeuze(reg, keuzes);
+    Offtabelimportregels::MarkeerAfhankelijke(reg);
+    ShowTabellen();
+    Offtabelimportregels::MarkeerMetgezellen(reg);
+    for (const QString& line : Offtabelimportregels::Overzicht(reg))
+        Regel(line);
+
+    FBezig = true;
+    UpdateActions();
+    struct TEinde
+    {
+        TImportOffTabellenForm* Form;
+        ~TEinde()
+        {
+            Form->FBezig = false;
+            Form->UpdateActions();
+        }
+    } einde{this};
+    FImporter->ExecuteImport(QString(), 0);
+}
+
+void TImportOffTabellenForm::Log(const QString& fmt, std::span<const Sysutils::FormatArg> args)
+{
+    Regel(Sysutils::Format(fmt, args));
+}
+
+void TImportOffTabellenForm::Regel(const QString& line)
+{
+    FMLog->appendPlainText(line);
+    QApplication::processEvents();
+}
+
+void TImportOffTabellenForm::Init(const QString& titel, int stappen)
+{
+    FLTitel->setText(titel);
+    FProgress->setMaximum(stappen);
+    FProgress->setValue(0);
+    FLTitel->repaint();
+    FProgress->repaint();
+    QApplication::processEvents();
+}
+
+void TImportOffTabellenForm::Step(int)
+{
+    if (FProgress->value() < FProgress->maximum())
+        FProgress->setValue(FProgress->value() + 1);
+    QApplication::processEvents();
+}

@@ -1,0 +1,40 @@
+#include "Frmofftabelimportdlg.h"
+
+#include "Pickerbasis.h"
+#include "rtl/Literal.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TOffTabelImportDlg::TOffTabelImportDlg(QWidget* parent) : TQumoScheduledJobForm(parent)
+{
+    SetCaption(S("Off. tabel import job configuratie"));
+    SetJobNumber(JobImport);
+    auto* layout = new QVBoxLayout(this);
+    FLHint = new QLabel(this);
+    FLHint->setObjectName(S("LHint"));
+    layout->addWidget(FLHint);
+    FCBFullImport = new QCheckBox(S("Bij eerstvolgende uitvoering volledige import uitvoeren"), this);
+    FCBFullImport->setObjectName(S("cbFullImport"));
+    layout->addWidget(FCBFullImport);
+    QPushButton* ok = nullptr;
+    QPushButton* annuleren = nullptr;
+    Basescreens::AddOkAnnuleren(this, layout, ok, annuleren);
+
+    OnGetExecuteConfig = [this](TQumoScheduledJobForm&) { return CreateJobData({FCBFullImport->isChecked()}); };
+    OnSetExecuteConfig = [this](TQumoScheduledJobForm&, const QVariant& data) {
+        if (!data.isNull())
+            FCBFullImport->setChecked(data.toList().value(0).toBool());
+    };
+    OnCanUseDefault = [](TQumoScheduledJobForm&) { return true; };
+}
+
+void TOffTabelImportDlg::showEvent(QShowEvent* event)
+{
+    TQumoScheduledJobForm::showEvent(event);
+    FLHint->setText(S("Standaard worden enkel de gepubliceerde wijzigingen geïmporteerd .\r\n"
+                      "Wil je een volledige import uitvoeren, activeer dan de keuze hieronder.\r\n"
+                      "Na de eerstvolgende import zullen terug enkel wijzigingen geïmporteerd worden"));
+}
