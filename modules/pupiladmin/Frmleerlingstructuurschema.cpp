@@ -168,6 +168,31 @@ void TStructuurschemaKaderForm::KleurKader(int element, int color)
         }
 }
 
+void TStructuurschemaKaderForm::LeesOpleidingen(TDataSet* dataSet, const char* codeVeld, const char* idVeld)
+{
+    FOpleidingen.clear();
+    if (!dataSet || !dataSet->Active()) {
+        SetElement(-1);
+        return;
+    }
+    const int element = dataSet->IsEmpty() ? -1 : dataSet->FieldByName(S(idVeld))->AsInteger();
+    ElkeRij(*dataSet, [this, codeVeld, idVeld](TDataSet& opl) {
+        FOpleidingen.append({opl.FieldByName(S(codeVeld))->AsString(), opl.FieldByName(S(idVeld))->AsInteger()});
+    });
+    OpenSchemas(element);
+}
+
+void TStructuurschemaKaderForm::ElkeRij(TDataSet& dataSet, const std::function<void(TDataSet&)>& doe)
+{
+    const TBookmark bookmark = dataSet.GetBookmark();
+    dataSet.DisableControls();
+    for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
+        doe(dataSet);
+    if (dataSet.BookmarkValid(bookmark))
+        dataSet.GotoBookmark(bookmark);
+    dataSet.EnableControls();
+}
+
 void TStructuurschemaKaderForm::DrawKader(QPainter& painter, THotSpotItem& item, const QRect& pixels)
 {
     const auto& kader = static_cast<TLeerlingKader&>(item);
@@ -207,29 +232,13 @@ void TLeerlingStructuurschemaForm::SetCDSMod(TDataSet* dataSet)
 
 void TLeerlingStructuurschemaForm::SetCDSOpl(TDataSet* dataSet)
 {
-    FOpl.clear();
-    if (!dataSet || !dataSet->Active()) {
-        SetElement(-1);
-        return;
-    }
-    const int element = dataSet->IsEmpty() ? -1 : dataSet->FieldByName(S("MO_ID"))->AsInteger();
-    const TBookmark bookmark = dataSet->GetBookmark();
-    dataSet->DisableControls();
-    for (dataSet->First(); !dataSet->Eof(); dataSet->Next())
-        FOpl.append({dataSet->FieldByName(S("AT_CODE"))->AsString(), dataSet->FieldByName(S("MO_ID"))->AsInteger()});
-    if (dataSet->BookmarkValid(bookmark))
-        dataSet->GotoBookmark(bookmark);
-    dataSet->EnableControls();
-    OpenSchemas(element);
+    LeesOpleidingen(dataSet, "AT_CODE", "MO_ID");
 }
 
 void TLeerlingStructuurschemaForm::KleurKaders()
 {
-    if (FCDSMod && FCDSMod->Active()) {
-        TDataSet& mod = *FCDSMod;
-        const TBookmark bookmark = mod.GetBookmark();
-        mod.DisableControls();
-        for (mod.First(); !mod.Eof(); mod.Next()) {
+    if (FCDSMod && FCDSMod->Active())
+        ElkeRij(*FCDSMod, [this](TDataSet& mod) {
             int color = clRed;
             if (Waar(mod, "LD_Geslaagd") || Waar(mod, "LD_Vrijgesteld"))
                 color = clGroen;
@@ -237,12 +246,8 @@ void TLeerlingStructuurschemaForm::KleurKaders()
                 color = clOranje;
             if (color != clRed)
                 KleurKader(mod.FieldByName(S("LD_Module_FK"))->AsInteger(), color);
-        }
-        if (mod.BookmarkValid(bookmark))
-            mod.GotoBookmark(bookmark);
-        mod.EnableControls();
-    }
-    for (const TOpl& opl : std::as_const(FOpl))
-        if (!opl.AT_CODE.trimmed().isEmpty())
-            KleurKader(opl.MO_ID, clGroen);
+        });
+    for (const TOpleidingRij& opl : Opleidingen())
+        if (!opl.Code.trimmed().isEmpty())
+            KleurKader(opl.ID, clGroen);
 }

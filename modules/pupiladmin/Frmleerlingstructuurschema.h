@@ -15,6 +15,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class QScrollArea;
 class TQumoClientDataSet;
 class TQumoLookupEdit;
@@ -72,6 +74,19 @@ protected:
     void SetElement(int element) { FElement = element; }
     // Colours the frames just built.
     virtual void KleurKaders() = 0;
+
+    // A training row: its certificate code and id.
+    struct TOpleidingRij
+    {
+        QString Code;
+        int ID = -1;
+    };
+    // Copies the code and id of every training row and lists the schemas of
+    // the current row's training; without an open list none are listed.
+    void LeesOpleidingen(TDataSet* dataSet, const char* codeVeld, const char* idVeld);
+    const QList<TOpleidingRij>& Opleidingen() const { return FOpleidingen; }
+    // Runs `doe` on every row; the position is kept, the controls stay still.
+    static void ElkeRij(TDataSet& dataSet, const std::function<void(TDataSet&)>& doe);
     // The last frame of the module or training takes the colour.
     void KleurKader(int element, int color);
 
@@ -80,6 +95,7 @@ private:
     void DrawKader(QPainter& painter, THotSpotItem& item, const QRect& pixels);
 
     int FElement = -1;
+    QList<TOpleidingRij> FOpleidingen;
     TLeerlingKaders FKaders;
     THotSpotEditor* FEditor = nullptr;
     QScrollArea* FScroll = nullptr;
@@ -103,11 +119,5 @@ protected:
     void KleurKaders() override;
 
 private:
-    struct TOpl
-    {
-        QString AT_CODE;
-        int MO_ID = -1;
-    };
     TDataSet* FCDSMod = nullptr;
-    QList<TOpl> FOpl;
 };

@@ -348,31 +348,14 @@ void TVWOCursistStructuurSchemaForm::SetCDSModules(TDataSet* dataSet)
 
 void TVWOCursistStructuurSchemaForm::SetCDSOpleidingen(TDataSet* dataSet)
 {
-    FOpleidingen.clear();
-    if (!dataSet || !dataSet->Active()) {
-        SetElement(-1);
-        return;
-    }
-    const int element = dataSet->IsEmpty() ? -1 : dataSet->FieldByName(S("VO_ID"))->AsInteger();
-    const TBookmark bookmark = dataSet->GetBookmark();
-    dataSet->DisableControls();
-    for (dataSet->First(); !dataSet->Eof(); dataSet->Next())
-        FOpleidingen.append({dataSet->FieldByName(S("VO_ATTEST"))->AsString(),
-                             dataSet->FieldByName(S("VO_ID"))->AsInteger()});
-    if (dataSet->BookmarkValid(bookmark))
-        dataSet->GotoBookmark(bookmark);
-    dataSet->EnableControls();
-    OpenSchemas(element);
+    LeesOpleidingen(dataSet, "VO_ATTEST", "VO_ID");
 }
 
 void TVWOCursistStructuurSchemaForm::KleurKaders()
 {
-    if (FModules && FModules->Active()) {
-        TDataSet& mod = *FModules;
-        const TBookmark bookmark = mod.GetBookmark();
-        mod.DisableControls();
-        const QLatin1String plus("+");
-        for (mod.First(); !mod.Eof(); mod.Next()) {
+    if (FModules && FModules->Active())
+        ElkeRij(*FModules, [this](TDataSet& mod) {
+            const QLatin1String plus("+");
             int color = clRed;
             if (Tekst(mod, "GESLAAGD") == plus || Tekst(mod, "VRIJGESTELD") == plus)
                 color = clGroen;
@@ -382,14 +365,10 @@ void TVWOCursistStructuurSchemaForm::KleurKaders()
                 color = clAqua;
             if (color != clRed)
                 KleurKader(mod.FieldByName(S("VOMID"))->AsInteger(), color);
-        }
-        if (mod.BookmarkValid(bookmark))
-            mod.GotoBookmark(bookmark);
-        mod.EnableControls();
-    }
-    for (const TOpleiding& opl : std::as_const(FOpleidingen))
-        if (!opl.VO_ATTEST.isEmpty())
-            KleurKader(opl.VO_ID, clGroen);
+        });
+    for (const TOpleidingRij& opl : Opleidingen())
+        if (!opl.Code.isEmpty())
+            KleurKader(opl.ID, clGroen);
 }
 
 QImage TVWOCursistStructuurSchemaForm::Afbeelding() const

@@ -87,12 +87,6 @@ protected:
     QString GetReportFileName(const QString& reportName) override;
 
 private:
-    struct TOpleiding
-    {
-        QString VO_ATTEST;
-        int VO_ID = -1;
-    };
     TDataSet* FModules = nullptr;
-    QList<TOpleiding> FOpleidingen;
     QString FBestand;
 };

@@ -223,9 +223,11 @@ TEST_F(VwocursistmodulesTest, TheStructureSchemaColoursItsFramesAndPrintsThePict
     EXPECT_EQ(form->CDSOpleidingen()->FieldByName(S("VO_ATTEST"))->AsString(), QString());
     schema->SetCDSOpleidingen(form->CDSOpleidingen());
     schema->LoadKaders();
-    for (int i = 0; i < kaders.Count(); ++i)
-        if (kaders.GetKader(i)->FMOID == cBoekhouding)
+    for (int i = 0; i < kaders.Count(); ++i) {
+        if (kaders.GetKader(i)->FMOID == cBoekhouding) {
             EXPECT_EQ(kaders.GetKader(i)->FColor, F::clRed);
+        }
+    }
 
     // The print gets the picture in a file of its own, gone afterwards.
     const QString pdf = FDir.filePath(S("schema.pdf"));
