@@ -70,6 +70,7 @@ TImportOffTabellenForm::TImportOffTabellenForm(QWidget* parent) : TQumoDBForm(pa
 
     FGrid = new QTableWidget(0, kAantal, bron);
     FGrid->setObjectName(S("GTabellen"));
+    // Not a dataset: the tables the importer reports, one row each.
     FGrid->setHorizontalHeaderLabels({S("Tabel"), S("Versie op web"), S("Versie in databank"), S("Nieuwer?"),
                                       S("Importeren"), S("Volledige import"), S("RegisteredImporterIndex")});
     FGrid->setColumnHidden(kIndex, true);

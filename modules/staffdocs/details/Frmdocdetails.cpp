@@ -528,7 +528,7 @@ void TDienstattestForm::MemberOpened()
     CDSDAD->Open();
     // A school community's certificate names the institution of each period.
     const bool sg = !CDSHoofding->IsEmpty() && CDSHoofding->FieldByName(S("SG"))->AsInteger() == 1;
-    GRPeriodes->SetColumnVisible(S("DAD_INSTELLING_FK"), sg);
+    CDSDAD->FieldByName(S("DAD_INSTELLING_FK"))->SetVisible(sg);
 }
 
 // --- TRVAC61Form
