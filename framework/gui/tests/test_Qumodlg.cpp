@@ -1,5 +1,6 @@
 #include "db/Db.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Rtlerrors.h"
 #include "db/Netappserver.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
@@ -227,6 +228,16 @@ TEST(ScriptedDialogs, RecordsMessagesAndAnswersQueuedQuestionsInOrder)
     EXPECT_EQ(r[5].Type, mtError);
     EXPECT_EQ(dialogs.Last().Text, "Fout!");
     EXPECT_FALSE(r[1].Unexpected);
+}
+
+// A runtime-library error reaches the user in Dutch; other texts as they are.
+TEST(ScriptedDialogs, ShownErrorsOfTheRuntimeLibraryAreDutch)
+{
+    TScriptedDialogs dialogs;
+    Qumodlg::ShowException(EConvertError(QStringLiteral("'abc' is not a valid integer value")));
+    Qumodlg::ShowException(Exception(QStringLiteral("Het record werd niet bewaard.")));
+    EXPECT_EQ(dialogs.Texts(),
+              QStringList({"'abc' is geen geldig geheel getal", "Het record werd niet bewaard."}));
 }
 
 TEST(ScriptedDialogs, WrongOrMissingAnswersStopTheCodeAndFailVerify)

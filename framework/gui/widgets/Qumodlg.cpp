@@ -6,6 +6,7 @@
 #include "db/Netappserver.h"
 #include "rtl/Format.h"
 #include "rtl/Rtlerrors.h"
+#include "script/Scriptexec.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -487,8 +488,10 @@ void ShowException(const std::exception& error)
 {
     if (dynamic_cast<const EAbort*>(&error) != nullptr)
         return;
+    // The runtime library's errors keep their English wording in the
+    // exception (comparisons rely on it); the user reads them in Dutch.
     if (const auto* own = dynamic_cast<const Exception*>(&error))
-        QumoError(own->Message());
+        QumoError(Scriptexec::DutchErrorText(own->Message()));
     else
         QumoError(QStringLiteral("Interne fout: ") + QString::fromLocal8Bit(error.what()));
 }
