@@ -42,6 +42,7 @@
 #include "persona/Personaverzendjobs.h"
 #include "persona/Personaoverzichtjobs.h"
 #include "platforms/Bingeljobs.h"
+#include "platforms/Didditjobs.h"
 #include "pupils/Csvimportjobs.h"
 #include "pupils/Inschrijvingsregisterjobs.h"
 #include "pupils/Klassikaaljobs.h"
@@ -147,6 +148,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Stamboekregisterjobs::RegisterStamboekregisterJobs(server);
     // The check of the data a Bingel synchronisation would take.
     Bingeljobs::RegisterBingelJobs(server);
+    Didditjobs::RegisterDidditJobs(server);
     // The enrolment wizard of adult education.
     Vwoinschrijfwizardjobs::RegisterVwoinschrijfwizardJobs(server);
     // The HVN screens of adult education.
