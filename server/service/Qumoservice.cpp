@@ -34,6 +34,8 @@
 #include <openssl/x509v3.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -76,10 +78,13 @@ TOutcome Handle(TEmbeddedServer& server, std::chrono::seconds lifetime, const Ap
     const qint64 id = request.ID;
     const QString& op = request.Op;
     const QCborArray& args = request.Args;
+    // A login that fails on the way counts as a failed one: it clears no
+    // delay and frees the turn it was given.
+    outcome.Login = op == QLatin1String("ValidateUser");
+    outcome.LoginFailed = outcome.Login;
     try {
         const std::unique_ptr<TEmbeddedSession> session = server.NewSession();
-        if (op == QLatin1String("ValidateUser")) {
-            outcome.Login = true;
+        if (outcome.Login) {
             const TLoginResult result = session->ValidateUser(args.at(0).toString(), args.at(1).toString());
             const QString issued = result.Valid ? session->IssueSessionToken(lifetime) : QString();
             outcome.LoginFailed = !result.Valid;
@@ -320,9 +325,14 @@ private:
     bool FQuit = false;
 };
 
-// Failed logins of one name or one address: each failure doubles the time
-// before the next try of that name or address runs, up to a maximum; a key
-// without failures for a quarter of an hour is forgotten.
+// Failed logins from one address, and of one name from one address: each
+// failure doubles the time before the next try of that address (or name
+// there) runs, up to a maximum; a key without failures for a quarter of an
+// hour is forgotten. A name alone is no key: someone guessing a user's
+// password elsewhere never delays that user's own login. Where a delay
+// holds, one attempt at a time waits for it; a further one is refused at
+// once instead of reserving a later turn, so queued guesses cannot pile
+// the delays up. A success clears its address and its name there.
 class TLoginThrottle
 {
 public:
@@ -332,46 +342,63 @@ public:
     {
     }
 
-    // When the next login for the name from the address may run; reserves
-    // that turn, so logins that come at once take their turns one by one.
-    TClock::time_point Turn(const QString& name, const QString& address)
+    // When the login for the name from the address may run; nothing when an
+    // attempt of that address (or of the name there) already waits.
+    std::optional<TClock::time_point> Turn(const QString& name, const QString& address)
     {
         const TClock::time_point now = TClock::now();
         Forget(now);
         TClock::time_point start = now;
-        for (TEntry* e : {Find(FByName, name), Find(FByAddress, address)}) {
-            if (e)
+        const std::array<TEntry*, 2> entries{Find(FByPair, Pair(name, address)), Find(FByAddress, address)};
+        for (TEntry* e : entries) {
+            if (e && e->Failures > 0) {
+                if (e->Pending > 0)
+                    return std::nullopt;
                 start = std::max(start, e->NotBefore);
+            }
         }
-        for (TEntry* e : {Find(FByName, name), Find(FByAddress, address)}) {
+        for (TEntry* e : entries)
             if (e && e->Failures > 0)
-                e->NotBefore = start + Delay(e->Failures);
-        }
+                ++e->Pending;
         return start;
     }
 
-    void Failed(const QString& name, const QString& address)
+    // The login that Turn let through has been answered.
+    void Done(const QString& name, const QString& address, bool failed)
     {
         const TClock::time_point now = TClock::now();
-        for (QHash<QString, TEntry>* map : {&FByName, &FByAddress}) {
+        const QString pair = Pair(name, address);
+        for (TEntry* e : {Find(FByPair, pair), Find(FByAddress, address)})
+            if (e && e->Pending > 0)
+                --e->Pending;
+        if (!failed) {
+            FByPair.remove(pair);
+            FByAddress.remove(address);
+            return;
+        }
+        for (QHash<QString, TEntry>* map : {&FByPair, &FByAddress}) {
             if (map->size() >= 10000)
                 map->clear(); // a flood of names: start again rather than grow
-            TEntry& e = (*map)[map == &FByName ? name : address];
+            TEntry& e = (*map)[map == &FByPair ? pair : address];
             ++e.Failures;
             e.Last = now;
-            e.NotBefore = std::max(e.NotBefore, now + Delay(e.Failures));
+            e.NotBefore = now + Delay(e.Failures);
+            if (map == &FByAddress && (e.Failures == 10 || e.Failures % 100 == 0))
+                qWarning("qumoserver: %d mislukte aanmeldingen na elkaar van %s; elke volgende poging wacht %lld ms",
+                         e.Failures, qPrintable(address), static_cast<long long>(Delay(e.Failures).count()));
         }
     }
-
-    void Succeeded(const QString& name) { FByName.remove(name); }
 
 private:
     struct TEntry
     {
         int Failures = 0;
+        int Pending = 0;
         TClock::time_point NotBefore;
         TClock::time_point Last;
     };
+
+    static QString Pair(const QString& name, const QString& address) { return address + QLatin1Char('\n') + name; }
 
     static TEntry* Find(QHash<QString, TEntry>& map, const QString& key)
     {
@@ -392,13 +419,15 @@ private:
         if (now - FLastSweep < std::chrono::minutes(1))
             return;
         FLastSweep = now;
-        for (QHash<QString, TEntry>* map : {&FByName, &FByAddress})
-            map->removeIf([&](const auto& it) { return now - it.value().Last > std::chrono::minutes(15); });
+        for (QHash<QString, TEntry>* map : {&FByPair, &FByAddress})
+            map->removeIf([&](const auto& it) {
+                return it.value().Pending == 0 && now - it.value().Last > std::chrono::minutes(15);
+            });
     }
 
     std::chrono::milliseconds FFirst;
     std::chrono::milliseconds FMost;
-    QHash<QString, TEntry> FByName;
+    QHash<QString, TEntry> FByPair;
     QHash<QString, TEntry> FByAddress;
     TClock::time_point FLastSweep;
 };
@@ -739,10 +768,21 @@ struct TQumoService::TImpl
         const QString tokenKey = request.Token.isEmpty() ? QString() : TokenKey(request.Token);
         if (request.Op == QLatin1String("ValidateUser")) {
             loginName = request.Args.at(0).toString().trimmed().toLower();
+            std::optional<TClock::time_point> turn;
             {
                 std::lock_guard<std::mutex> guard(ThrottleLock);
-                task.NotBefore = Throttle->Turn(loginName, address);
+                turn = Throttle->Turn(loginName, address);
             }
+            if (!turn) {
+                --c->Calls;
+                MessageBytes -= size;
+                c->Socket->sendBinaryMessage(Appservercodec::EncodeRefusal(
+                    request.ID, Appservercodec::KindServer,
+                    QStringLiteral("Na mislukte aanmeldingen wacht er al een aanmelding van dit adres; probeer "
+                                   "opnieuw als die beantwoord is.")));
+                return;
+            }
+            task.NotBefore = *turn;
             task.User = QStringLiteral("c%1").arg(key);
         } else {
             int user = -1;
@@ -778,10 +818,7 @@ struct TQumoService::TImpl
         MessageBytes -= size;
         if (outcome.Login) {
             std::lock_guard<std::mutex> guard(ThrottleLock);
-            if (outcome.LoginFailed)
-                Throttle->Failed(loginName, address);
-            else
-                Throttle->Succeeded(loginName);
+            Throttle->Done(loginName, address, outcome.LoginFailed);
         }
         if (outcome.UserID >= 0 && !tokenKey.isEmpty()) {
             std::lock_guard<std::mutex> guard(TokenLock);

@@ -49,8 +49,11 @@ using namespace std::chrono_literals;
 class TRawClient
 {
 public:
-    bool Connect(quint16 port)
+    // From another loopback address when `source` is given (127.0.0.2, ...).
+    bool Connect(quint16 port, const QString& source = QString())
     {
+        if (!source.isEmpty() && !FSocket.bind(QHostAddress(source)))
+            return false;
         FSocket.setPeerVerifyMode(QSslSocket::VerifyNone);
         FSocket.connectToHostEncrypted(S("127.0.0.1"), port);
         return FSocket.waitForEncrypted(10000);
@@ -70,7 +73,7 @@ public:
         return head.startsWith("HTTP/1.1 101");
     }
 
-    bool Open(quint16 port) { return Connect(port) && Upgrade(); }
+    bool Open(quint16 port, const QString& source = QString()) { return Connect(port, source) && Upgrade(); }
 
     // A masked frame header (opcode 2: binary, 0: continuation).
     void Header(int opcode, quint64 length, bool fin)
@@ -565,6 +568,58 @@ TEST_F(HostileClientsTest, FailedLoginsSlowTheNextTryWithoutStallingOthers)
     EXPECT_EQ(Count(S("SELECT GB_ATTEMPTS FROM GEBRUIKER WHERE GB_NAAM = 'doelwit'")), 6);
     // The right password still signs in, after its wait.
     EXPECT_TRUE(Client()->ValidateUser(S("doelwit"), TTestServer::UserPassword(S("doelwit"))).Valid);
+}
+
+TEST_F(HostileClientsTest, QueuedGuessesNeitherPileUpNorLockTheUserOutElsewhere)
+{
+    FConfig.LoginDelay = 1000ms;
+    FConfig.MaxLoginDelay = 4000ms;
+    Start();
+    TRawClient guesser;
+    ASSERT_TRUE(guesser.Open(FService->Port()));
+    EXPECT_FALSE(guesser.Login(TTestServer::AdminName, S("fout-0")));
+    // Thirty-two wrong logins at once on the same connection: the first
+    // waits for its delay, the others are refused at once instead of each
+    // reserving a later turn.
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < 32; ++i)
+        guesser.Frame(Appservercodec::EncodeRequest(100 + i, S("ValidateUser"), {},
+                                                     QCborArray{TTestServer::AdminName, S("fout-%1").arg(i)}));
+    int refused = 0;
+    int answered = 0;
+    for (int i = 0; i < 32; ++i) {
+        Appservercodec::TReply reply;
+        QString reason;
+        ASSERT_TRUE(Appservercodec::DecodeReply(guesser.Read(), reply, reason)) << i << reason.toStdString();
+        if (reply.Ok)
+            ++answered;
+        else if (reply.Error.contains(S("wacht er al een aanmelding van dit adres")))
+            ++refused;
+    }
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(refused, 31);
+    EXPECT_LT(timer.elapsed(), 3000);
+    EXPECT_EQ(Count(S("SELECT GB_ATTEMPTS FROM GEBRUIKER WHERE GB_NAAM = :N"), {{S("N"), TTestServer::AdminName}}), 2);
+
+    // The administrator signs in from another address without waiting for
+    // the guesser's delay.
+    TRawClient elders;
+    ASSERT_TRUE(elders.Open(FService->Port(), S("127.0.0.2")));
+    timer.restart();
+    EXPECT_TRUE(elders.Login(TTestServer::AdminName, TTestServer::AdminPassword));
+    EXPECT_LT(timer.elapsed(), 1000);
+
+    // From the guessing address the right password waits, at most the
+    // longest delay; that success clears the address.
+    TRawClient hier;
+    ASSERT_TRUE(hier.Open(FService->Port()));
+    EXPECT_TRUE(hier.Login(TTestServer::AdminName, TTestServer::AdminPassword));
+    TRawClient daarna;
+    ASSERT_TRUE(daarna.Open(FService->Port()));
+    timer.restart();
+    EXPECT_FALSE(daarna.Login(TTestServer::AdminName, S("nog-fout")));
+    EXPECT_LT(timer.elapsed(), 1000);
 }
 
 TEST_F(HostileClientsTest, JobIdsAreOnlyUsedByTheUserTheyWereHandedTo)
