@@ -44,6 +44,7 @@
 #include <thread>
 #include <vector>
 
+#include <sys/socket.h>
 #include <unistd.h>
 
 using Qumoutils::RaiseServerError;
@@ -247,8 +248,16 @@ private:
             return false;
         if (FByUser.value(task.User) >= FLimits.PerUser)
             return false;
-        if (task.Long && (FLong >= FLimits.Long || FLongByUser.value(task.User) >= FLimits.LongPerUser))
-            return false;
+        if (task.Long) {
+            const int mine = FLongByUser.value(task.User);
+            if (FLong >= FLimits.Long || mine >= FLimits.LongPerUser)
+                return false;
+            // A user who already runs a long call leaves the last long slot
+            // to the users who run none: whoever else comes with a long
+            // call never waits behind two users' heavy ones.
+            if (mine > 0 && FLong + 1 >= FLimits.Long)
+                return false;
+        }
         return true;
     }
 
@@ -432,6 +441,17 @@ private:
     TClock::time_point FLastSweep;
 };
 
+// The address of the peer of an accepted socket, as QHostAddress writes it.
+QString PeerAddressOf(qintptr descriptor)
+{
+    sockaddr_storage peer{};
+    socklen_t length = sizeof(peer);
+    if (::getpeername(int(descriptor), reinterpret_cast<sockaddr*>(&peer), &length) != 0)
+        return QStringLiteral("?");
+    QHostAddress address(reinterpret_cast<const sockaddr*>(&peer));
+    return address.toString();
+}
+
 } // namespace
 
 struct TQumoService::TImpl
@@ -472,6 +492,7 @@ struct TQumoService::TImpl
     {
         TNet* Net = nullptr;
         TClock::time_point Since;
+        QString Address;
         bool SignedIn = false;
     };
 
@@ -588,32 +609,49 @@ struct TQumoService::TImpl
         TNet* evictedNet = nullptr;
         quint64 evicted = 0;
         const quint64 key = ++NextConnection;
+        const QString address = PeerAddressOf(descriptor);
         {
             std::lock_guard<std::mutex> guard(RegistryLock);
-            // Room for the new one: the oldest connection without a login
-            // goes first; a server full of signed-in users refuses.
+            // Room for the new one among the connections without a login:
+            // an address at its own limit gives up its oldest one; when all
+            // together are at theirs, the oldest one of the address with the
+            // most goes. So a flood from one address pushes out only its
+            // own, never the handshakes of other desks. A server full of
+            // signed-in users refuses.
             int waiting = 0;
-            TClock::time_point since = TClock::time_point::max();
+            QHash<QString, int> perAddress;
             for (auto it = Registry.cbegin(); it != Registry.cend(); ++it) {
                 if (it->SignedIn)
                     continue;
                 ++waiting;
-                if (it->Since < since) {
-                    since = it->Since;
-                    evicted = it.key();
-                }
+                ++perAddress[it->Address];
             }
-            if (Registry.size() >= Config.MaxConnections || waiting >= Config.MaxWaitingConnections) {
-                if (evicted == 0) {
+            QString giver;
+            if (perAddress.value(address) >= Config.MaxWaitingPerAddress) {
+                giver = address;
+            } else if (waiting >= Config.MaxWaitingConnections || Registry.size() >= Config.MaxConnections) {
+                int most = 0;
+                for (auto it = perAddress.cbegin(); it != perAddress.cend(); ++it)
+                    if (it.value() > most) {
+                        most = it.value();
+                        giver = it.key();
+                    }
+                if (most == 0) {
                     ::close(int(descriptor));
                     return;
                 }
+            }
+            if (!giver.isNull()) {
+                TClock::time_point since = TClock::time_point::max();
+                for (auto it = Registry.cbegin(); it != Registry.cend(); ++it)
+                    if (!it->SignedIn && it->Address == giver && it->Since < since) {
+                        since = it->Since;
+                        evicted = it.key();
+                    }
                 const auto it = Registry.find(evicted);
                 evictedNet = it->Net;
                 --evictedNet->Load;
                 Registry.erase(it);
-            } else {
-                evicted = 0;
             }
             for (const std::unique_ptr<TNet>& n : Nets) {
                 if (!net || n->Load < net->Load)
@@ -623,6 +661,7 @@ struct TQumoService::TImpl
             TEntry entry;
             entry.Net = net;
             entry.Since = TClock::now();
+            entry.Address = address;
             Registry.insert(key, entry);
         }
         // Both run on their thread in the order given: a connection's start
@@ -1055,7 +1094,11 @@ TServiceConfig ReadConfig(const QString& file)
     const int minutes = ini.ReadInteger(section, QStringLiteral("SessieMinuten"), int(config.SessionLifetime.count() / 60));
     config.SessionLifetime = std::chrono::minutes(qMax(1, minutes));
     config.MaxConnections = qBound(1, ini.ReadInteger(section, QStringLiteral("MaxVerbindingen"), config.MaxConnections), 100000);
-    config.MaxWaitingConnections = qMax(1, qMin(config.MaxWaitingConnections, config.MaxConnections));
+    config.MaxWaitingConnections =
+        qBound(1, ini.ReadInteger(section, QStringLiteral("MaxWachtend"), config.MaxWaitingConnections), config.MaxConnections);
+    config.MaxWaitingPerAddress =
+        qBound(1, ini.ReadInteger(section, QStringLiteral("MaxWachtendPerAdres"), config.MaxWaitingPerAddress),
+               config.MaxWaitingConnections);
     const int loginSeconds = ini.ReadInteger(section, QStringLiteral("AanmeldSeconden"), int(config.LoginTimeout.count() / 1000));
     config.LoginTimeout = std::chrono::seconds(qBound(1, loginSeconds, 3600));
     const int messageMB = ini.ReadInteger(section, QStringLiteral("BerichtMB"), int(config.MaxMessageSize / (1024 * 1024)));
