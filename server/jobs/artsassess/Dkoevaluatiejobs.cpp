@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QSqlQuery>
 
+#include <utility>
+
 namespace Dkoevaluatiejobs {
 
 namespace {
@@ -29,8 +31,8 @@ qint64 JobID(const QVariantList& data, int index, int jobType)
 
 TParamValues Stempel(TEmbeddedSession& session, TParamValues values)
 {
-    values.insert(S("DOOR"), session.UserName());
-    values.insert(S("OP"), QDateTime::currentDateTime());
+    values.append({S("DOOR"), session.UserName()});
+    values.append({S("OP"), QDateTime::currentDateTime()});
     return values;
 }
 
@@ -47,8 +49,8 @@ void KopieerCriteria(TEmbeddedSession& session, qint64 van, qint64 naar)
                               {S("V"), criteria.value(3)}, {S("T"), criteria.value(4)}, {S("G"), criteria.value(5)},
                               {S("F"), criteria.value(6)}};
     for (TParamValues rij : std::as_const(rijen)) {
-        rij.insert(S("ID"), session.NextGeneratorValue(S("GEN_DKOEVALUATIECRITERIUM")));
-        rij.insert(S("VAK"), naar);
+        rij.append({S("ID"), session.NextGeneratorValue(S("GEN_DKOEVALUATIECRITERIUM"))});
+        rij.append({S("VAK"), naar});
         session.Exec(S("INSERT INTO DKOEVALUATIECRITERIUM (DEC_ID, DEC_VAK_FK, DEC_PERIODE_FKP, DEC_CODE, "
                        "DEC_OMSCHRIJVING, DEC_VOLGORDE, DEC_TYPE, DEC_GEWICHT, DEC_FLAGS, DEC_VERANDERDDOOR, "
                        "DEC_VERANDERDOP) VALUES (:ID, :VAK, :P, :C, :O, :V, :T, :G, :F, :DOOR, :OP)"),
@@ -62,15 +64,14 @@ void KopieerOnderdelen(TEmbeddedSession& session, qint64 van, qint64 naar)
     QSqlQuery delen = session.Exec(S("SELECT DEV_ID, DEV_CODE, DEV_OMSCHRIJVING, DEV_VOLGORDE FROM DKOEVALUATIEVAK "
                                      "WHERE DEV_MODEL_FK = :VAN ORDER BY DEV_ID"),
                                    {{S("VAN"), van}});
-    QList<TParamValues> rijen;
+    QList<std::pair<qint64, TParamValues>> rijen;
     while (delen.next())
-        rijen << TParamValues{{S("BRON"), delen.value(0)}, {S("C"), delen.value(1)}, {S("O"), delen.value(2)},
-                              {S("V"), delen.value(3)}};
-    for (TParamValues rij : std::as_const(rijen)) {
-        const qint64 bron = rij.take(S("BRON")).toLongLong();
+        rijen << std::pair{delen.value(0).toLongLong(),
+                           TParamValues{{S("C"), delen.value(1)}, {S("O"), delen.value(2)}, {S("V"), delen.value(3)}}};
+    for (auto [bron, rij] : std::as_const(rijen)) {
         const qint64 id = session.NextGeneratorValue(S("GEN_DKOEVALUATIEVAK"));
-        rij.insert(S("ID"), id);
-        rij.insert(S("MODEL"), naar);
+        rij.append({S("ID"), id});
+        rij.append({S("MODEL"), naar});
         session.Exec(S("INSERT INTO DKOEVALUATIEVAK (DEV_ID, DEV_MODEL_FK, DEV_CODE, DEV_OMSCHRIJVING, DEV_VOLGORDE, "
                        "DEV_VERANDERDDOOR, DEV_VERANDERDOP) VALUES (:ID, :MODEL, :C, :O, :V, :DOOR, :OP)"),
                      Stempel(session, rij));
