@@ -157,6 +157,8 @@ TDKOEvaluatiemodelOverdrachtForm::TDKOEvaluatiemodelOverdrachtForm(QWidget* pare
     auto* form = new QFormLayout(top);
     FInstelling = new TQumoLookupEdit(top);
     FInstelling->setObjectName(S("LUInstelling"));
+    // The institutions are the master's list; without a master there are none.
+    FInstelling->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
     FInstelling->OnChange = [this] { SelectieGewijzigd(); };
     FVanJaar = new TQumoCustomLookupEdit(top);
     FVanJaar->setObjectName(S("LUVanJaar"));
