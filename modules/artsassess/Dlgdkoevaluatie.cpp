@@ -80,6 +80,7 @@ TDKOAanvinkDialog::TDKOAanvinkDialog(QWidget* parent, const QString& titel, cons
     UpdateKnoppen();
 }
 
+// Owns: the filter it put on the caller's rows, which it takes off again.
 TDKOAanvinkDialog::~TDKOAanvinkDialog()
 {
     HerstelFilter(FDataSet, FWasFiltered, FOudFilter);
@@ -148,6 +149,7 @@ TDKOKeuzeDialog::TDKOKeuzeDialog(QWidget* parent, const QString& titel, const QS
     resize(460, 150);
 }
 
+// Owns: the filter it put on the caller's rows, which it takes off again.
 TDKOKeuzeDialog::~TDKOKeuzeDialog()
 {
     HerstelFilter(FDataSet, FWasFiltered, FOudFilter);
