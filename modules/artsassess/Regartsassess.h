@@ -21,6 +21,8 @@ namespace Regartsassess {
 
 inline constexpr const char* ModuleName = "artsassess";
 inline constexpr const char* TopMenu = "DKO";
+// The module's page in the module navigator.
+inline constexpr const char* ModuleCaption = "DKO Evaluatie";
 
 struct TRegistratie
 {
