@@ -105,6 +105,9 @@ TDKOEvaluatieCriteriaBasisForm::TDKOEvaluatieCriteriaBasisForm(QWidget* parent, 
         }
         for (const char* veld : {"DEC_CODE", "DEC_OMSCHRIJVING", "DEC_PERIODE_FKP", "DEC_VOLGORDE", "DEC_VAK_FK"})
             dataSet.FieldByName(S(veld))->SetRequired(true);
+        dataSet.FieldByName(S("DEC_OMSCHRIJVING"))->SetDisplayWidth(40);
+        dataSet.FieldByName(S("DEC_PERIODE_OMSCHRIJVING"))->SetDisplayWidth(20);
+        dataSet.FieldByName(S("DEC_TYPE_OMSCHRIJVING"))->SetDisplayWidth(14);
         dataSet.FieldByName(S("DEC_TYPE"))->OnChange = [this](TField&) { TypeGewijzigd(); };
         if (FPerModel) {
             // The part's code and order follow the chosen part.

@@ -93,6 +93,7 @@ TDKOEvaluatieModelForm::TDKOEvaluatieModelForm(QWidget* parent) : TQumoDBForm(pa
                             "DEM_SELECTIE", "DEM_VERANDERDDOOR", "DEM_VERANDERDOP"});
         for (const char* veld : {"DEM_CODE", "DEM_OMSCHRIJVING"})
             dataSet.FieldByName(S(veld))->SetRequired(true);
+        dataSet.FieldByName(S("DEM_OMSCHRIJVING"))->SetDisplayWidth(50);
     };
     FModellen->OnNewRecord = [this](TDataSet& dataSet) {
         dataSet.FieldByName(S("DEM_INSTELLING_FK"))->SetValue(FModellen->ParamByName(S("IS_ID"))->Value());
@@ -202,6 +203,7 @@ TDKOEvaluatieModelOnderdelenForm::TDKOEvaluatieModelOnderdelenForm(QWidget* pare
     FVakken->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"DEV_CODE", "Code"}, {"DEV_OMSCHRIJVING", "Omschrijving"}, {"DEV_VOLGORDE", "Volgorde"}});
         dataSet.HideFields({"DEV_ID", "DEV_SELECTED"});
+        dataSet.FieldByName(S("DEV_OMSCHRIJVING"))->SetDisplayWidth(40);
     };
     FDSVakken = CreateDataSource(FVakken);
     FModelCriteria = CreateClientDataSet(S(cModelCriteriaProvider), S("CDSModelCriteria"));
@@ -220,6 +222,7 @@ TDKOEvaluatieModelOnderdelenForm::TDKOEvaluatieModelOnderdelenForm(QWidget* pare
         dataSet.HideFields({"DEV_ID", "DEV_MODEL_FK", "DEV_VERANDERDDOOR", "DEV_VERANDERDOP"});
         for (const char* veld : {"DEV_CODE", "DEV_OMSCHRIJVING", "DEV_VOLGORDE"})
             dataSet.FieldByName(S(veld))->SetRequired(true);
+        dataSet.FieldByName(S("DEV_OMSCHRIJVING"))->SetDisplayWidth(50);
         // The models the parts can be copied from.
         FModellenLijst->Close();
         FModellenLijst->ParamByName(S("IS_ID"))->SetValue(FInstelling);

@@ -35,6 +35,7 @@ void Labels(TDataSet& dataSet)
 {
     dataSet.SetDisplayLabels({{"DEM_CODE", "Code"}, {"DEM_OMSCHRIJVING", "Omschrijving"}, {"DEM_SELECTED", "Overzetten"}});
     dataSet.HideFields({"DEM_ID", "DEM_SELECTED"});
+    dataSet.FieldByName(S("DEM_OMSCHRIJVING"))->SetDisplayWidth(40);
 }
 
 } // namespace
@@ -63,6 +64,7 @@ TDKOEvaluatiePeriodeDataForm::TDKOEvaluatiePeriodeDataForm(QWidget* parent) : TQ
             dataSet.FieldByName(S(veld))->SetRequired(true);
         for (const char* veld : {"DPD_VAN", "DPD_TOT"})
             dataSet.FieldByName(S(veld))->SetDisplayFormat(S("dd/mm/yyyy"));
+        dataSet.FieldByName(S("DPD_PERIODE_OMS"))->SetDisplayWidth(30);
         dataSet.SetIndexFieldNames(S("DPD_PERIODE_OMS"));
     };
     FPeriodeData->OnNewRecord = [this](TDataSet& dataSet) {
