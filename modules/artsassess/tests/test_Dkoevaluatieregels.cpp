@@ -141,3 +141,77 @@ TEST(Dkoevaluatieregels, TheTransferProposesTheYearsOfTheWorkDate)
 }
 
 } // namespace
+
+// ------------------------------------------------------ the server's jobs
+
+#include "Artsassesstest.h"
+#include "db/Serverjobs.h"
+
+namespace {
+
+class DkoevaluatiejobsTest : public ArtsassessTest
+{
+protected:
+    DkoevaluatiejobsTest() : ArtsassessTest("DkoevaluatiejobsTest") {}
+
+    int Aantal(const char* tabel) { return Value(S("SELECT COUNT(*) FROM %1").arg(S(tabel))).toInt(); }
+};
+
+TEST_F(DkoevaluatiejobsTest, TheJobsWriteOnlyWithTheRightsOfTheScreensWhoseRowsTheyWrite)
+{
+    const QVariantList kopie{cZonnedal, 2, cPiano, -1, S("PIA3"), S("Kopie"), 0};
+    const QVariantList criteria{cTechniek, cMuzikaliteit, true};
+    const QVariantList overdracht{cZonnedal, 1, S("30201,30202"), QVariant(), QVariant()};
+    FServer.CreateUser(S("lezer"), {{S("TDKOEvaluatieModelForm"), 1}, {S("TDKOEvaluatieCriteriaForm"), 1},
+                                    {S("TDKOEvaluatiemodelOverdrachtForm"), 1}});
+    // May make models and criteria, but not remove criteria.
+    FServer.CreateUser(S("secretariaat"), {{S("TDKOEvaluatieModelForm"), 15}, {S("TDKOEvaluatieCriteriaForm"), 3},
+                                           {S("TDKOEvaluatiemodelOverdrachtForm"), 15}});
+    auto lezer = FServer.Login(S("lezer"));
+    EXPECT_THROW(Serverjobs::ExecuteJob(*lezer, 284, -1, kopie), std::exception);
+    EXPECT_THROW(Serverjobs::ExecuteJob(*lezer, 285, -1, criteria), std::exception);
+    EXPECT_THROW(Serverjobs::ExecuteJob(*lezer, 304, -1, overdracht), std::exception);
+    EXPECT_EQ(Aantal("DKOEVALUATIEMODEL"), 2);
+    EXPECT_EQ(Aantal("DKOEVALUATIECRITERIUM"), 7);
+
+    auto secretariaat = FServer.Login(S("secretariaat"));
+    EXPECT_THROW(Serverjobs::ExecuteJob(*secretariaat, 285, -1, criteria), std::exception);
+    EXPECT_EQ(Aantal("DKOEVALUATIECRITERIUM"), 7);
+    Serverjobs::ExecuteJob(*secretariaat, 284, -1, kopie);
+    Serverjobs::ExecuteJob(*secretariaat, 304, -1, overdracht);
+    EXPECT_EQ(Rows(S("SELECT DEM_CODE, DEM_SCHOOLJAAR_FK, DEM_SELECTIE FROM DKOEVALUATIEMODEL ORDER BY DEM_ID")),
+              (QStringList{S("PIA|2|G=Goed\nV=Voldoende\nO=Onvoldoende"), S("DANS|2|"),
+                           S("PIA3|2|G=Goed\nV=Voldoende\nO=Onvoldoende"), S("PIA|1|G=Goed\nV=Voldoende\nO=Onvoldoende"),
+                           S("DANS|1|")}));
+    EXPECT_EQ(Aantal("DKOEVALUATIEVAK"), 10);
+    EXPECT_EQ(Aantal("DKOEVALUATIECRITERIUM"), 19);
+}
+
+TEST_F(DkoevaluatiejobsTest, ARefusedTransferLeavesEveryModelWhereItWas)
+{
+    // The second model exists in the target year already: the first one does
+    // not go over either.
+    Exec(S("INSERT INTO DKOEVALUATIEMODEL (DEM_ID, DEM_CODE, DEM_OMSCHRIJVING, DEM_INSTELLING_FK, DEM_SCHOOLJAAR_FK) "
+           "VALUES (30295, 'DANS', 'Dans', 7702, 1)"));
+    const struct
+    {
+        QVariantList Data;
+        const char* Fout;
+    } gevallen[] = {
+        {{cZonnedal, 1, S("30201,30202"), QVariant(), QVariant()}, "Evaluatiemodel is reeds overgezet"},
+        {{7701, 1, S("30201"), QVariant(), QVariant()}, "Evaluatiemodel 30201 bestaat niet in deze instelling."},
+        {{cZonnedal}, "Serverjob 304: ongeldige jobgegevens"},
+    };
+    for (const auto& geval : gevallen) {
+        try {
+            FServer.Session()->ExecuteJob(304, -1, geval.Data);
+            ADD_FAILURE() << "no error: " << geval.Fout;
+        } catch (const std::exception& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(S(geval.Fout))) << e.what();
+        }
+    }
+    EXPECT_EQ(Aantal("DKOEVALUATIEMODEL"), 3);
+    EXPECT_EQ(Aantal("DKOEVALUATIEVAK"), 4);
+}
+
+} // namespace

@@ -79,12 +79,16 @@ void KopieerOnderdelen(TEmbeddedSession& session, qint64 van, qint64 naar)
     }
 }
 
-// Whether the institution has a model with the code in the school year,
-// the code compared without regard to case.
-bool CodeBestaat(TEmbeddedSession& session, qint64 instelling, qint64 schooljaar, const QString& code)
+// Whether the institution has a model with the code in the school year:
+// a new model's code is compared without regard to case, a transferred
+// model's code as it is (as the transfer screen compares them).
+bool CodeBestaat(TEmbeddedSession& session, qint64 instelling, qint64 schooljaar, const QString& code,
+                 bool zonderHoofdletters)
 {
+    const QString vergelijking = zonderHoofdletters ? S("UPPER(DEM_CODE) = UPPER(:CODE)") : S("DEM_CODE = :CODE");
     QSqlQuery q = session.Exec(S("SELECT 1 FROM DKOEVALUATIEMODEL WHERE DEM_INSTELLING_FK = :IS AND "
-                                 "DEM_SCHOOLJAAR_FK = :SJ AND UPPER(DEM_CODE) = UPPER(:CODE)"),
+                                 "DEM_SCHOOLJAAR_FK = :SJ AND ")
+                                   + vergelijking,
                                {{S("IS"), instelling}, {S("SJ"), schooljaar}, {S("CODE"), code}});
     return q.next();
 }
@@ -92,11 +96,11 @@ bool CodeBestaat(TEmbeddedSession& session, qint64 instelling, qint64 schooljaar
 // A new model in the institution and year with the source's settings;
 // its id.
 qint64 NieuwModel(TEmbeddedSession& session, qint64 bron, qint64 instelling, qint64 schooljaar, const QString& code,
-                  const QString& omschrijving)
+                  const QString& omschrijving, bool zonderHoofdletters = true)
 {
     if (code.trimmed().isEmpty() || omschrijving.trimmed().isEmpty())
         Qumoutils::RaiseServerError(S("Code en omschrijving van het evaluatiemodel zijn verplicht."));
-    if (CodeBestaat(session, instelling, schooljaar, code))
+    if (CodeBestaat(session, instelling, schooljaar, code, zonderHoofdletters))
         Qumoutils::RaiseServerError(S("Code bestaat reeds."));
     const qint64 id = session.NextGeneratorValue(S("GEN_DKOEVALUATIEMODEL"));
     session.Exec(S("INSERT INTO DKOEVALUATIEMODEL (DEM_ID, DEM_CODE, DEM_OMSCHRIJVING, DEM_INSTELLING_FK, "
@@ -184,9 +188,9 @@ TJobResult OverdrachtModellen(TEmbeddedSession& session, const QVariant& jobData
             Qumoutils::RaiseServerError(S("Evaluatiemodel %d bestaat niet in deze instelling."), {id});
         const QString code = model.value(0).toString();
         const QString omschrijving = model.value(1).toString();
-        if (CodeBestaat(session, instelling, schooljaar, code))
+        if (CodeBestaat(session, instelling, schooljaar, code, false))
             Qumoutils::RaiseServerError(S("Evaluatiemodel is reeds overgezet"));
-        const qint64 nieuw = NieuwModel(session, id, instelling, schooljaar, code, omschrijving);
+        const qint64 nieuw = NieuwModel(session, id, instelling, schooljaar, code, omschrijving, false);
         KopieerOnderdelen(session, id, nieuw);
     }
     return {};
