@@ -174,6 +174,7 @@ TDKOEvaluatieCriteriaBasisForm::TDKOEvaluatieCriteriaBasisForm(QWidget* parent, 
     grid->setObjectName(S("GRCriteria"));
     grid->SetDataSource(FDSCriteria);
     grid->SetReadOnly(true);
+    grid->SetSearchField(S(FPerModel ? "DEC_OMSCHRIJVING" : "DEC_CODE"));
 
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);

@@ -86,6 +86,7 @@ TDKOEvaluatiePeriodeDataForm::TDKOEvaluatiePeriodeDataForm(QWidget* parent) : TQ
     grid->setObjectName(S("GRPeriodeData"));
     grid->SetDataSource(data);
     grid->SetReadOnly(true);
+    grid->SetSearchField(S("DPD_PERIODE_OMS"));
     auto* fiche = new QWidget(this);
     auto* form = new QFormLayout(fiche);
     auto* periode = new TQumoParamLookupCombo(fiche);
