@@ -86,6 +86,7 @@
 #include "adultorg/Vwoattestjobs.h"
 #include "adultorg/Vwoklasoverdrachtjobs.h"
 #include "adultorg/Vwoaanbodjobs.h"
+#include "artsassess/Dkoevaluatiejobs.h"
 
 namespace Schooljobs {
 
@@ -172,6 +173,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Vwoklasoverdrachtjobs::RegisterVwoklasoverdrachtJobs(server);
     // The organised modules and training variants of adult education.
     Vwoaanbodjobs::RegisterVwoaanbodJobs(server);
+    // The copies and the transfer of the arts-school evaluation models.
+    Dkoevaluatiejobs::RegisterDkoevaluatieJobs(server);
     // The consultation of a participant's KBI dossier through MAGDA.
     Vwomagdajobs::RegisterVwomagdaJobs(server);
     // The KBI exchange: documents, the synchronisation of the test results
