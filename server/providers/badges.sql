@@ -1,0 +1,86 @@
+-- The time windows, card readers and time registrations of an institution:
+-- the windows with their hours, the classes and the window they take, the
+-- readers with their room, type and groups, and the pupils job 140 found
+-- absent or late.
+
+-- The time windows of an institution, general and detailed, with their hours.
+-- provider: DSPTijdsvenster
+-- params: IS_ID integer default -1
+-- table: TIJDSVENSTER   key: TV_ID   generator: GEN_TIJDSVENSTER   rights: TTijdsvensterform
+-- fields: TV_UURBEGIN datetime, TV_UURTELAAT datetime, TV_UUREINDE datetime, TV_D1VMSTARTSCAN datetime, TV_D1VMSTARTLES datetime, TV_D1VMEINDELES datetime, TV_D1NMSTARTSCAN datetime, TV_D1NMSTARTLES datetime, TV_D1NMEINDELES datetime, TV_D2VMSTARTSCAN datetime, TV_D2VMSTARTLES datetime, TV_D2VMEINDELES datetime, TV_D2NMSTARTSCAN datetime, TV_D2NMSTARTLES datetime, TV_D2NMEINDELES datetime, TV_D3VMSTARTSCAN datetime, TV_D3VMSTARTLES datetime, TV_D3VMEINDELES datetime, TV_D3NMSTARTSCAN datetime, TV_D3NMSTARTLES datetime, TV_D3NMEINDELES datetime, TV_D4VMSTARTSCAN datetime, TV_D4VMSTARTLES datetime, TV_D4VMEINDELES datetime, TV_D4NMSTARTSCAN datetime, TV_D4NMSTARTLES datetime, TV_D4NMEINDELES datetime, TV_D5VMSTARTSCAN datetime, TV_D5VMSTARTLES datetime, TV_D5VMEINDELES datetime, TV_D5NMSTARTSCAN datetime, TV_D5NMSTARTLES datetime, TV_D5NMEINDELES datetime
+SELECT TV_ID, TV_INSTELLING_FK, TV_CODE, TV_OMSCHRIJVING, TV_TYPE, TV_UURBEGIN, TV_UURTELAAT, TV_UUREINDE,
+       TV_D1VMSTARTSCAN, TV_D1VMSTARTLES, TV_D1VMEINDELES, TV_D1NMSTARTSCAN, TV_D1NMSTARTLES, TV_D1NMEINDELES,
+       TV_D2VMSTARTSCAN, TV_D2VMSTARTLES, TV_D2VMEINDELES, TV_D2NMSTARTSCAN, TV_D2NMSTARTLES, TV_D2NMEINDELES,
+       TV_D3VMSTARTSCAN, TV_D3VMSTARTLES, TV_D3VMEINDELES, TV_D3NMSTARTSCAN, TV_D3NMSTARTLES, TV_D3NMEINDELES,
+       TV_D4VMSTARTSCAN, TV_D4VMSTARTLES, TV_D4VMEINDELES, TV_D4NMSTARTSCAN, TV_D4NMSTARTLES, TV_D4NMEINDELES,
+       TV_D5VMSTARTSCAN, TV_D5VMSTARTLES, TV_D5VMEINDELES, TV_D5NMSTARTSCAN, TV_D5NMSTARTLES, TV_D5NMEINDELES,
+       TV_VERANDERDDOOR, TV_VERANDERDOP
+FROM TIJDSVENSTER
+WHERE TV_INSTELLING_FK = :IS_ID
+ORDER BY TV_CODE
+
+-- The classes of an institution in the school year of the work date with
+-- their time window; only the window is written. KL_SELECTED is the
+-- screen's own tick.
+-- provider: DSPKlasTijdsVenster
+-- params: Werkdatum date, IS_ID integer default -1
+-- table: KLAS   key: KL_ID   rights: TKlasTijdsvensterForm
+-- scope: KL_ID > 0
+-- fields: KL_CODE varchar(10) readonly, KL_OMSCHRIJVING varchar(80) readonly, KL_SELECTED char(1) readonly
+SELECT KL_ID, KL_CODE, KL_OMSCHRIJVING, KL_TIJDSVENSTER_FK, KL_VERANDERDDOOR, KL_VERANDERDOP, '-' AS KL_SELECTED
+FROM KLAS
+JOIN SCHOOLJAAR ON SJ_ID = KL_SCHOOLJAAR_FK
+WHERE KL_INSTELLING_FK = :IS_ID
+  AND SJ_GELDIGVAN <= :Werkdatum AND SJ_GELDIGEXT >= :Werkdatum
+ORDER BY KL_CODE
+
+-- The classes of an institution in the school year of a date, to check
+-- their pupils' registrations; KL_SELECTED is the screen's own tick.
+-- provider: DSPSelectKlasTijdsVenster
+-- params: Werkdatum date, IS_ID integer default -1
+-- rights: *
+-- fields: KL_SELECTED char(1)
+SELECT KL_ID, KL_CODE, KL_OMSCHRIJVING, KL_SCHOOLJAAR_FK, SJ_ID, SJ_CODE, KL_TIJDSVENSTER_FK, '-' AS KL_SELECTED
+FROM KLAS
+JOIN SCHOOLJAAR ON SJ_ID = KL_SCHOOLJAAR_FK
+WHERE KL_INSTELLING_FK = :IS_ID
+  AND SJ_GELDIGVAN <= :Werkdatum AND SJ_GELDIGEXT >= :Werkdatum
+ORDER BY KL_CODE
+
+-- The card readers in the rooms of an institution (CardType -1: of every
+-- reader type).
+-- provider: DSPCardReaders
+-- params: IS_ID integer default -1, CardType integer default -1
+-- table: CARDREADER   key: RC_ID   generator: GEN_CARDREADER   rights: TCardReaderPerISForm
+SELECT RC_ID, RC_CODE, RC_OMSCHRIJVING, RC_READERID, RC_READERTYPE, RC_VLAGGEN, RC_KAMER_FK,
+       RC_VERANDERDDOOR, RC_VERANDERDOP
+FROM CARDREADER
+WHERE RC_KAMER_FK IN (SELECT LK_KAMER_FK FROM LOKAAL
+                      JOIN VESTIGINGSPLAATS ON VP_ID = LK_VESTIGINGSPLAATS_FK
+                      WHERE VP_INSTELLING_FK = :IS_ID AND LK_KAMER_FK IS NOT NULL)
+  AND (:CardType = -1 OR RC_READERTYPE = :CardType)
+ORDER BY RC_CODE, RC_ID
+
+-- The rooms of an institution that lie in a space of a building, where a
+-- card reader can stand.
+-- provider: DSPSelectLokaalKamerPerIS
+-- params: IS_ID integer default -1
+-- rights: *
+SELECT LK_ID, LK_CODE, LK_OMSCHRIJVING, LK_VESTIGINGSPLAATS_FK, VP_CODE, LK_KAMER_FK
+FROM LOKAAL
+JOIN VESTIGINGSPLAATS ON VP_ID = LK_VESTIGINGSPLAATS_FK
+WHERE VP_INSTELLING_FK = :IS_ID AND LK_KAMER_FK IS NOT NULL
+ORDER BY LK_CODE
+
+-- The pupils job 140 found absent (J_TYPERECORD 1) or late (2), with the
+-- moment of the late registration; only the tick is written.
+-- provider: DSPRegistratieAfwezig
+-- params: J_JOBID integer default -1 alias jobid
+-- table: JOBDATA   key: J_ID   rights: TAanwezigPrikkingForm
+-- scope: J_JOBTYPE = 140
+-- fields: J_TYPERECORD integer readonly, J_TEXT1 varchar(50) readonly, J_TEXT2 varchar(50) readonly, J_TEXT3 varchar(50) readonly, J_SHORTTEXT1 varchar(10) readonly, J_SHORTTEXT2 varchar(10) readonly, J_DATE1 datetime readonly
+SELECT J_ID, J_TYPERECORD, J_BOOLEAN1, J_TEXT1, J_TEXT2, J_TEXT3, J_SHORTTEXT1, J_SHORTTEXT2,
+       J_LONGTEXT1 AS J_DATE1
+FROM JOBDATA
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 140
+ORDER BY J_TYPERECORD, J_TEXT1, J_TEXT2, J_ID
