@@ -351,6 +351,8 @@ void TKlasTijdsvensterForm::DoSetMasterBrowser(TDataSource* master)
     // classes take it when they are read.
     FVensterLookup->SetMasterdataSource(master, S("IS_ID"));
     FVensters->SetMasterdataSource(master, S("IS_ID"));
+    FVensters->Open();
+    FVensterLookup->Open();
 }
 
 void TKlasTijdsvensterForm::resizeEvent(QResizeEvent* event)
