@@ -227,7 +227,9 @@ void TTijdsvensterform::VoorPost(TDataSet& dataSet)
 // ---------------------------------------------------------- class windows
 
 TKlasTijdsvensterForm::TKlasTijdsvensterForm(QWidget* parent)
-    : TQumoDBForm(parent), FVensterKopie(std::make_unique<TDataSet>()), FChecked(std::make_unique<TIDList>())
+    : TKlasToekennenForm(parent, {cKlasTijdsvensterProvider, "CDSKlasTijdsvenster", cSelectTijdsvensterProvider,
+                                  "CDSSelectTijdsvenster", "KL_TIJDSVENSTER_FK", "TV_ID", "GTijdsvensters", true}),
+      FVensterKopie(std::make_unique<TDataSet>())
 {
     Regbadges::Toepassen(*this, StaticClassName());
 
@@ -235,7 +237,8 @@ TKlasTijdsvensterForm::TKlasTijdsvensterForm(QWidget* parent)
     FSchooljaren->SetReadOnly(true);
     FSchooljaren->AfterOpen = [this](TDataSet&) { SchooljarenOpened(); };
 
-    // The windows the classes' column names, and the detailed ones to give.
+    // The windows the classes' column names; the detailed ones to give are
+    // the base's rows.
     FVensterLookup = CreateClientDataSet(S(cSelectTijdsvensterProvider), S("CDSTijdsvensterLookup"));
     FVensterLookup->SetReadOnly(true);
     FVensterLookup->AfterOpen = [this](TDataSet&) {
@@ -243,24 +246,16 @@ TKlasTijdsvensterForm::TKlasTijdsvensterForm(QWidget* parent)
         FVensterKopie->LoadFromPacket(FVensterLookup->ToPacket());
         HerlaadKlassen();
     };
-    FVensters = CreateClientDataSet(S(cSelectTijdsvensterProvider), S("CDSSelectTijdsvenster"));
-    FVensters->SetReadOnly(true);
-    FVensters->Sort(S("TV_CODE"));
-    FVensters->AfterOpen = [this](TDataSet& dataSet) {
+    FKeuzes->SetReadOnly(true);
+    FKeuzes->Sort(S("TV_CODE"));
+    FKeuzes->AfterOpen = [this](TDataSet& dataSet) {
         dataSet.SetFilter(Kaartregels::TypeFilter(Kaartregels::VensterGedetailleerd));
         dataSet.SetFiltered(true);
-        dataSet.SetDisplayLabels({{"TV_CODE", "Code"}, {"TV_OMSCHRIJVING", "Omschrijving"}});
         dataSet.ShowOnlyFields({{"TV_CODE", "Code"}, {"TV_OMSCHRIJVING", "Omschrijving"}});
-        VenstersOpened();
+        UpdateButtons();
     };
-    FVensters->AfterClose = [this](TDataSet&) { UpdateButtons(); };
-    FDSVensters = CreateDataSource(FVensters);
+    FKeuzes->AfterClose = [this](TDataSet&) { UpdateButtons(); };
 
-    FKlassen = CreateClientDataSet(S(cKlasTijdsvensterProvider), S("CDSKlasTijdsvenster"));
-    FKlassen->SetIDField(S("KL_ID"));
-    FKlassen->SetChangedByField(S("KL_VERANDERDDOOR"));
-    FKlassen->SetChangedOnField(S("KL_VERANDERDOP"));
-    FKlassen->Sort(S("KL_CODE"));
     FKlassen->AddLookupField(S("KL_TIJDVENSTER"), TFieldType::ftString, 10, S("KL_TIJDSVENSTER_FK"),
                              FVensterKopie.get(), S("TV_ID"), S("TV_CODE"));
     FKlassen->AfterOpen = [this](TDataSet& dataSet) {
@@ -274,8 +269,6 @@ TKlasTijdsvensterForm::TKlasTijdsvensterForm(QWidget* parent)
         UpdateButtons();
     };
     FKlassen->AfterClose = [this](TDataSet&) { UpdateButtons(); };
-    FDSKlassen = CreateDataSource(FKlassen);
-    SetMainDataSource(FDSKlassen);
 
     // --- controls
     FSchooljaar = new TQumoCustomLookupEdit(this);
@@ -285,27 +278,8 @@ TKlasTijdsvensterForm::TKlasTijdsvensterForm(QWidget* parent)
     auto* schooljaar = new QLabel(S("&Schooljaar"), this);
     schooljaar->setBuddy(FSchooljaar->Editor());
 
-    FKlassenGrid = new TQumoDBgrid(this);
-    FKlassenGrid->setObjectName(S("GKlassen"));
-    FKlassenGrid->SetDataSource(FDSKlassen);
-    FKlassenGrid->SetCheckList(FChecked.get(), S("KL_ID"));
     FKlassenGrid->SetColumnOrder({S("KL_CODE"), S("KL_OMSCHRIJVING"), S("KL_TIJDVENSTER")});
-    FVenstersGrid = new TQumoDBgrid(this);
-    FVenstersGrid->setObjectName(S("GTijdsvensters"));
-    FVenstersGrid->SetDataSource(FDSVensters);
-    FVenstersGrid->SetReadOnly(true);
-    // Each grid takes drags from the other only.
-    FKlassenGrid->AcceptDragsFrom(FVenstersGrid);
-    FVenstersGrid->AcceptDragsFrom(FKlassenGrid);
-    FKlassenGrid->OnDragDrop = [this](TQumoDBgrid&, int row) { DropOn(*FKlassenGrid, row); };
-    FVenstersGrid->OnDragDrop = [this](TQumoDBgrid&, int row) { DropOn(*FVenstersGrid, row); };
-
-    FAlleKlassen = new QPushButton(S("A&lle klassen"), this);
-    FAlleKlassen->setObjectName(S("BAlleKlassen"));
-    connect(FAlleKlassen, &QPushButton::clicked, this, Guarded([this] { AlleKlassen(); }));
-    FToekennen = new QPushButton(S("&Toekennen"), this);
-    FToekennen->setObjectName(S("BToekennen"));
-    connect(FToekennen, &QPushButton::clicked, this, Guarded([this] { Toekennen(); }));
+    FKeuzesGrid->SetReadOnly(true);
 
     FKlassenPaneel = new QWidget(this);
     auto* klassen = new QVBoxLayout(FKlassenPaneel);
@@ -317,9 +291,9 @@ TKlasTijdsvensterForm::TKlasTijdsvensterForm(QWidget* parent)
     klassen->addWidget(FAlleKlassen, 0, Qt::AlignLeft);
     auto* vensters = new QVBoxLayout;
     auto* venstersLabel = new QLabel(S("T&ijdsvensters"), this);
-    venstersLabel->setBuddy(FVenstersGrid);
+    venstersLabel->setBuddy(FKeuzesGrid);
     vensters->addWidget(venstersLabel);
-    vensters->addWidget(FVenstersGrid, 1);
+    vensters->addWidget(FKeuzesGrid, 1);
     vensters->addWidget(FToekennen, 0, Qt::AlignRight);
 
     auto* boven = new QHBoxLayout;
@@ -350,8 +324,8 @@ void TKlasTijdsvensterForm::DoSetMasterBrowser(TDataSource* master)
     // Both window lists follow the institution of the browse screen; the
     // classes take it when they are read.
     FVensterLookup->SetMasterdataSource(master, S("IS_ID"));
-    FVensters->SetMasterdataSource(master, S("IS_ID"));
-    FVensters->Open();
+    FKeuzes->SetMasterdataSource(master, S("IS_ID"));
+    FKeuzes->Open();
     FVensterLookup->Open();
 }
 
@@ -390,87 +364,11 @@ void TKlasTijdsvensterForm::HerlaadKlassen()
         return;
     TDataSource* instelling = MasterBrowserSource() ? FindDataSourceWithField(MasterBrowserSource(), S("IS_ID")) : nullptr;
     FKlassen->Close();
-    FChecked->Clear();
+    Aangevinkt().Clear();
     FKlassen->ParamByName(S("IS_ID"))->SetValue(
         instelling ? Basescreens::CurrentID(instelling->DataSet(), "IS_ID") : qint64(-1));
     FKlassen->ParamByName(S("WerkDatum"))->SetValue(QDate(jaar, 9, 1));
     FKlassen->Open();
-}
-
-void TKlasTijdsvensterForm::VenstersOpened()
-{
-    UpdateButtons();
-}
-
-void TKlasTijdsvensterForm::UpdateButtons()
-{
-    if (!FToekennen)
-        return;
-    FAlleKlassen->setEnabled(FKlassen->Active() && !FKlassen->IsEmpty());
-    FToekennen->setEnabled(FVensters->Active() && !FVensters->IsEmpty());
-}
-
-void TKlasTijdsvensterForm::AlleKlassen()
-{
-    if (!FKlassen->Active())
-        return;
-    const TBookmark bookmark = FKlassen->GetBookmark();
-    FKlassen->DisableControls();
-    for (FKlassen->First(); !FKlassen->Eof(); FKlassen->Next()) {
-        const int id = FKlassen->FieldByName(S("KL_ID"))->AsInteger();
-        if (!FChecked->Contains(id))
-            FChecked->Add(id);
-    }
-    if (FKlassen->BookmarkValid(bookmark))
-        FKlassen->GotoBookmark(bookmark);
-    FKlassen->EnableControls();
-    FKlassenGrid->Model().Invalidate();
-}
-
-void TKlasTijdsvensterForm::Toekennen()
-{
-    if (!FKlassen->Active() || FKlassen->IsEmpty() || !FVensters->Active() || FVensters->IsEmpty())
-        return;
-    const TCursorGuard cursor;
-    const int venster = FVensters->FieldByName(S("TV_ID"))->AsInteger();
-    QList<int> klassen = FChecked->IDs();
-    if (klassen.isEmpty())
-        klassen << FKlassen->FieldByName(S("KL_ID"))->AsInteger();
-    const TBookmark bookmark = FKlassen->GetBookmark();
-    FKlassen->DisableControls();
-    try {
-        for (const int klas : std::as_const(klassen)) {
-            if (!FKlassen->LocateID(klas))
-                continue;
-            FKlassen->Edit();
-            FKlassen->FieldByName(S("KL_TIJDSVENSTER_FK"))->SetAsInteger(venster);
-            FChecked->Remove(klas);
-            FKlassen->Post();
-        }
-    } catch (...) {
-        if (FKlassen->State() == dsEdit)
-            FKlassen->Cancel();
-        FKlassen->EnableControls();
-        throw;
-    }
-    if (FKlassen->BookmarkValid(bookmark))
-        FKlassen->GotoBookmark(bookmark);
-    FKlassen->EnableControls();
-    FKlassenGrid->Model().Invalidate();
-}
-
-void TKlasTijdsvensterForm::DropOn(TQumoDBgrid& target, int row)
-{
-    if (&target == FKlassenGrid) {
-        if (FChecked->IsEmpty() && row >= 0)
-            target.GotoRow(row);
-        Toekennen();
-        return;
-    }
-    if (row < 0)
-        return;
-    target.GotoRow(row);
-    Toekennen();
 }
 
 // ---------------------------------------------------------- window choice

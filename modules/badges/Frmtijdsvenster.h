@@ -9,6 +9,7 @@
 // ("&Toekennen" or dragging), TSelTijdsvensterform is the modal choice of
 // one window.
 
+#include "Frmklastoekennen.h"
 #include "widgets/Qumodbform.h"
 
 #include <QList>
@@ -64,7 +65,10 @@ private:
     QString FFilter;
 };
 
-class TKlasTijdsvensterForm : public TQumoDBForm
+// Toekennen gives the current detailed window to the checked classes (none
+// checked: the current one), as the base does; a window row that classes
+// are dropped on becomes the current one also while classes are checked.
+class TKlasTijdsvensterForm : public TKlasToekennenForm
 {
     QUMO_FORM_CLASS(TKlasTijdsvensterForm)
 public:
@@ -72,23 +76,14 @@ public:
     ~TKlasTijdsvensterForm() override;
 
     TQumoClientDataSet* CDSKlasTijdsvenster() const { return FKlassen; }
-    TQumoClientDataSet* CDSSelectTijdsvenster() const { return FVensters; }
+    TQumoClientDataSet* CDSSelectTijdsvenster() const { return FKeuzes; }
     TQumoCustomLookupEdit* LESchooljaar() const { return FSchooljaar; }
     TQumoDBgrid* GKlassen() const { return FKlassenGrid; }
-    TQumoDBgrid* GTijdsvensters() const { return FVenstersGrid; }
+    TQumoDBgrid* GTijdsvensters() const { return FKeuzesGrid; }
     QPushButton* BToekennen() const { return FToekennen; }
     QPushButton* BAlleKlassen() const { return FAlleKlassen; }
-    TIDList& Aangevinkt() const { return *FChecked; }
     // The chosen school year (the look-up's id); -1 when none.
     qint64 SchoolJaar() const { return FSJ; }
-
-    // Gives every checked class (none checked: the current one) the current
-    // window; the classes used are unchecked.
-    void Toekennen();
-    // A drop on a grid at a row (-1: none): with no class checked the class
-    // grid first moves to that row; a drop on the window grid takes the
-    // window of that row.
-    void DropOn(TQumoDBgrid& target, int row);
 
 protected:
     void InitDataModule() override;
@@ -99,24 +94,12 @@ private:
     void SchooljarenOpened();
     void SchooljaarChange();
     void HerlaadKlassen();
-    void VenstersOpened();
-    void UpdateButtons();
-    void AlleKlassen();
 
     std::unique_ptr<TDataSet> FVensterKopie;
-    std::unique_ptr<TIDList> FChecked;
-    TQumoClientDataSet* FKlassen = nullptr;
     TQumoClientDataSet* FSchooljaren = nullptr;
     TQumoClientDataSet* FVensterLookup = nullptr;
-    TQumoClientDataSet* FVensters = nullptr;
-    TDataSource* FDSKlassen = nullptr;
-    TDataSource* FDSVensters = nullptr;
     TQumoCustomLookupEdit* FSchooljaar = nullptr;
     QWidget* FKlassenPaneel = nullptr;
-    TQumoDBgrid* FKlassenGrid = nullptr;
-    TQumoDBgrid* FVenstersGrid = nullptr;
-    QPushButton* FAlleKlassen = nullptr;
-    QPushButton* FToekennen = nullptr;
     qint64 FSJ = -1;
     bool FLaden = false;
 };
