@@ -80,8 +80,8 @@ TAanwezigPrikkingForm::TAanwezigPrikkingForm(QWidget* parent) : TQumoDBForm(pare
     FKlassen->AddLookupField(S("KL_TIJDSVENSTER"), TFieldType::ftString, 10, S("KL_TIJDSVENSTER_FK"), FVensterLookup,
                              S("TV_ID"), S("TV_CODE"));
     FKlassen->AfterOpen = [this](TDataSet& dataSet) {
-        dataSet.ShowOnlyFields({{"KL_SELECTED", " "},
-                                {"KL_CODE", "Klas"},
+        // The tick is the grid's check column.
+        dataSet.ShowOnlyFields({{"KL_CODE", "Klas"},
                                 {"KL_OMSCHRIJVING", "Omschrijving"},
                                 {"KL_TIJDSVENSTER", "Tijdsvenster"}});
         dataSet.FieldByName(S("KL_TIJDSVENSTER"))->SetVisible(FType == 1);
@@ -105,14 +105,14 @@ TAanwezigPrikkingForm::TAanwezigPrikkingForm(QWidget* parent) : TQumoDBForm(pare
     FData = CreateClientDataSet(S(cDataProvider), S("CDSData"));
     FData->SetIDField(S("J_ID"));
     FData->AfterOpen = [this](TDataSet& dataSet) {
-        dataSet.ShowOnlyFields({{"J_BOOLEAN1", "?"},
-                                {"J_TEXT1", "Naam"},
+        // The tick ("?") is the grid's check column.
+        dataSet.ShowOnlyFields({{"J_TEXT1", "Naam"},
                                 {"J_TEXT2", "Voornaam"},
                                 {"J_TEXT3", "Stamboeknummer"},
                                 {"J_SHORTTEXT1", "Klas"},
                                 {"J_SHORTTEXT2", "Afwezigcode"},
                                 {"J_DATE1", "Tijdstip"}});
-        dataSet.SetDisplayLabels({{"J_ID", "Id"}, {"J_TYPERECORD", "Type"}});
+        dataSet.SetDisplayLabels({{"J_ID", "Id"}, {"J_TYPERECORD", "Type"}, {"J_BOOLEAN1", "?"}});
         dataSet.FieldByName(S("J_DATE1"))->SetDisplayFormat(S("hh:nn:ss"));
         dataSet.FieldByName(S("J_DATE1"))->SetVisible(FTabs->currentIndex() == cTabTelaat);
         UpdateActions();
