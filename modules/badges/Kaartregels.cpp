@@ -3,6 +3,7 @@
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "rtl/Literal.h"
+#include "types/Dbchecks.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -136,6 +137,42 @@ bool NakijkenMogelijk(int isID, bool codeGekozen, bool datumGekozen, bool klasVe
         if (MaskTekst(tijd) == QLatin1String(LegeTijd))
             return false;
     return true;
+}
+
+TPeriode Periode(const QDate& begin, const QString& beginTijd, const QDate& einde, const QString& eindTijd,
+                 bool perPersoon)
+{
+    TPeriode periode;
+    if (!begin.isValid() || !einde.isValid())
+        return periode;
+    bool leeg = false;
+    const QTime van = ParseTijd(beginTijd, leeg);
+    if (!leeg && !van.isValid())
+        return periode;
+    const QTime vanaf = leeg ? QTime(0, 0) : van;
+    const QTime tot = ParseTijd(eindTijd, leeg);
+    if (!leeg && !tot.isValid())
+        return periode;
+    const QTime totEn = leeg ? QTime(23, 59) : tot;
+    periode.Start = QDateTime(begin, QTime(vanaf.hour(), vanaf.minute(), 0));
+    periode.Stop = QDateTime(einde, QTime(totEn.hour(), totEn.minute(), 59));
+    periode.Geldig = QDateTime(einde, totEn) >= QDateTime(begin, vanaf) && (!perPersoon || einde >= begin);
+    return periode;
+}
+
+QString PeriodeVraag(const QDate& begin, const QDate& einde, bool alleLezers)
+{
+    const qint64 dagen = begin.daysTo(einde);
+    if (alleLezers && dagen > 7)
+        return S("Periode is groter dan 1 week!\r\nDe gevraagde data kan zeer veel zijn.\r\nVerder opvragen van data?");
+    if (!alleLezers && dagen > 30)
+        return S("Periode is groter dan 1 maand!\r\nDe gevraagde data kan zeer veel zijn.\r\nVerder opvragen van data?");
+    return {};
+}
+
+std::pair<QDate, QDate> VorigSchooljaar(const QDate& date)
+{
+    return {Dbchecks::GetSchooljaarStartFrom(date).addYears(-1), Dbchecks::GetSchooljaarEndFrom(date).addYears(-1)};
 }
 
 } // namespace Kaartregels

@@ -5,10 +5,13 @@
 // numbers of the card-reader groups and their mask, and when the check of
 // the registrations may run.
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <utility>
 
 class TField;
 
@@ -70,5 +73,26 @@ QString GroepTekst(const QString& description);
 // date chosen, and either the classes' windows used or all three times
 // typed (each other than "  :  ").
 bool NakijkenMogelijk(int isID, bool codeGekozen, bool datumGekozen, bool klasVensters, const QStringList& tijden);
+
+// The period of a registration browse: both dates valid, each time empty
+// or a time of day, and the end not before the start (the start at 00:00
+// and the end at 23:59 without a time); a per-person screen also wants the
+// end date not before the begin date. Gives the moments the providers get:
+// the start at seconds 00, the end at seconds 59.
+struct TPeriode
+{
+    bool Geldig = false;
+    QDateTime Start;
+    QDateTime Stop;
+};
+TPeriode Periode(const QDate& begin, const QString& beginTijd, const QDate& einde, const QString& eindTijd,
+                 bool perPersoon);
+// The question a per-institution browse asks before it fetches a long
+// period: all readers above 7 days, one reader above 30; empty: none.
+QString PeriodeVraag(const QDate& begin, const QDate& einde, bool alleLezers);
+
+// The management of registrations: the school year before the one of the
+// date, 1 September to 30 June.
+std::pair<QDate, QDate> VorigSchooljaar(const QDate& date);
 
 } // namespace Kaartregels

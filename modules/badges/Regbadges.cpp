@@ -2,6 +2,7 @@
 
 #include "Frmaanwezigprikking.h"
 #include "Frmcardreader.h"
+#include "Frmtijdsregistraties.h"
 #include "Frmtijdsvenster.h"
 #include "rtl/Literal.h"
 #include "widgets/Qumodbform.h"
@@ -84,6 +85,13 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TSelTijdsvensterform>());
     // The registrations of a half day turned into absences.
     add(FormClass<TAanwezigPrikkingForm>());
+    // The registrations shown per institution and per person, and their
+    // management.
+    add(FormClass<TBrowseLeerlingCardReaderDataForm>());
+    add(FormClass<TBrowseLeerlingTimeDataForm>());
+    add(FormClass<TBrowsePersCardReaderDataForm>());
+    add(FormClass<TBrowsePersTimeDataForm>());
+    add(FormClass<TBeheerCarddataForm>());
     return classes;
 }
 

@@ -5,7 +5,8 @@
 -- and 1A of 2026-2027 takes the day schedule. On the morning of Thursday 17
 -- December 2026 Louise Dubois swiped at the gate at 08:05 and at the entrance
 -- only at 08:41, after the first lesson hour started; Mathis Hermans did
--- not come.
+-- not come. A teacher swiped at the entrance that morning, and a week
+-- earlier Marie Claes and Arthur Goossens (at noon) swiped too.
 INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
 SELECT MAX(P_ID) + 1, 'TPKL', '0', 'MiFare kaart' FROM PARMTAB;
 INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
@@ -115,5 +116,8 @@ INSERT INTO CARDDATA (CT_ID, CT_CARDREADER_FK, CT_CARDTYPE, CT_CARDID, CT_SOURCE
     (1503, 1501, 1, '0A000009', 1, 9, '2026-12-17T08:10:03.000'),
     (1504, 1501, 1, '0A000010', 1, 10, '2026-12-17T08:14:30.000'),
     (1505, 1502, 1, '0A000011', 1, 11, '2026-12-17T08:05:00.000'),
-    (1506, 1501, 1, '0A000011', 1, 11, '2026-12-17T08:41:20.000');
-UPDATE GENERATORS SET GEN_WAARDE = 1506 WHERE GEN_NAAM = 'GEN_CARDDATA' AND GEN_WAARDE < 1506;
+    (1506, 1501, 1, '0A000011', 1, 11, '2026-12-17T08:41:20.000'),
+    (1507, 1501, 1, '0B000003', 2, 3, '2026-12-17T07:40:00.000'),
+    (1508, 1501, 1, '0A000007', 1, 7, '2026-12-10T07:55:30.000'),
+    (1509, 1502, 1, '0A000008', 1, 8, '2026-12-10T12:00:59.000');
+UPDATE GENERATORS SET GEN_WAARDE = 1509 WHERE GEN_NAAM = 'GEN_CARDDATA' AND GEN_WAARDE < 1509;

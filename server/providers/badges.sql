@@ -84,3 +84,222 @@ SELECT J_ID, J_TYPERECORD, J_BOOLEAN1, J_TEXT1, J_TEXT2, J_TEXT3, J_SHORTTEXT1, 
 FROM JOBDATA
 WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 140
 ORDER BY J_TYPERECORD, J_TEXT1, J_TEXT2, J_ID
+
+-- The card readers of an institution with the room they stand in.
+-- provider: DSPSelectReaderPerLokaal
+-- params: IS_ID integer default -1
+-- rights: *
+SELECT LK_ID, LK_CODE, LK_OMSCHRIJVING, RC_ID, RC_CODE, RC_OMSCHRIJVING
+FROM CARDREADER
+JOIN LOKAAL ON LK_KAMER_FK = RC_KAMER_FK
+JOIN VESTIGINGSPLAATS ON VP_ID = LK_VESTIGINGSPLAATS_FK
+WHERE VP_INSTELLING_FK = :IS_ID
+ORDER BY RC_CODE, RC_ID
+
+-- Every card reader.
+-- provider: DSPSelectCardReader
+-- rights: *
+SELECT RC_ID, RC_CODE, RC_OMSCHRIJVING
+FROM CARDREADER
+ORDER BY RC_CODE, RC_ID
+
+-- The registrations of pupils at the readers of an institution (all readers), from Start to Stop.
+-- provider: DSPBrowseLeerlingReaderDataByIS
+-- params: IS_ID integer default -1, Start datetime, Stop datetime, RC_ID integer default -1
+-- rights: TBrowseLeerlingCardReaderDataForm
+-- fields: RC_KAARTOMSCHRIJVING varchar(50)
+SELECT CT_ID, CT_VERANDERDOP, LK_ID, LK_CODE, LK_OMSCHRIJVING, RC_ID, RC_CODE, RC_OMSCHRIJVING, RC_READERTYPE,
+       (SELECT MIN(P_OMSCHRIJVING) FROM PARMTAB WHERE P_TYPE = 'TPKL'
+         AND P_CODE = CAST(RC_READERTYPE AS VARCHAR(10))) AS RC_KAARTOMSCHRIJVING,
+       LL_ID, LL_NAAM, LL_VOORNAAM
+FROM CARDDATA
+JOIN CARDREADER ON RC_ID = CT_CARDREADER_FK
+JOIN LOKAAL ON LK_KAMER_FK = RC_KAMER_FK
+JOIN VESTIGINGSPLAATS ON VP_ID = LK_VESTIGINGSPLAATS_FK
+JOIN LEERLING ON LL_ID = CT_SOURCE_FK
+WHERE CT_SOURCETYPE = 1 AND VP_INSTELLING_FK = :IS_ID
+  AND CT_VERANDERDOP >= :Start AND CT_VERANDERDOP <= :Stop
+ORDER BY CT_VERANDERDOP, CT_ID
+
+-- The registrations of pupils at the readers of an institution (one reader), from Start to Stop.
+-- provider: DSPBrowseLeerlingReaderDataByCard
+-- params: IS_ID integer default -1, Start datetime, Stop datetime, RC_ID integer default -1
+-- rights: TBrowseLeerlingCardReaderDataForm
+-- fields: RC_KAARTOMSCHRIJVING varchar(50)
+SELECT CT_ID, CT_VERANDERDOP, LK_ID, LK_CODE, LK_OMSCHRIJVING, RC_ID, RC_CODE, RC_OMSCHRIJVING, RC_READERTYPE,
+       (SELECT MIN(P_OMSCHRIJVING) FROM PARMTAB WHERE P_TYPE = 'TPKL'
+         AND P_CODE = CAST(RC_READERTYPE AS VARCHAR(10))) AS RC_KAARTOMSCHRIJVING,
+       LL_ID, LL_NAAM, LL_VOORNAAM
+FROM CARDDATA
+JOIN CARDREADER ON RC_ID = CT_CARDREADER_FK
+JOIN LOKAAL ON LK_KAMER_FK = RC_KAMER_FK
+JOIN VESTIGINGSPLAATS ON VP_ID = LK_VESTIGINGSPLAATS_FK
+JOIN LEERLING ON LL_ID = CT_SOURCE_FK
+WHERE CT_SOURCETYPE = 1 AND VP_INSTELLING_FK = :IS_ID
+  AND CT_VERANDERDOP >= :Start AND CT_VERANDERDOP <= :Stop
+  AND RC_ID = :RC_ID
+ORDER BY CT_VERANDERDOP, CT_ID
+
+-- The registrations of one of the pupils at the readers of an institution (all readers), from Start to Stop.
+-- provider: DSPBrowseLeerlingTimeDataByIS
+-- params: LL_ID integer default -1, IS_ID integer default -1, Start datetime, Stop datetime, RC_ID integer default -1
+-- rights: TBrowseLeerlingTimeDataForm
+-- fields: RC_KAARTOMSCHRIJVING varchar(50)
+SELECT CT_ID, CT_VERANDERDOP, LK_ID, LK_CODE, LK_OMSCHRIJVING, RC_ID, RC_CODE, RC_OMSCHRIJVING, RC_READERTYPE,
+       (SELECT MIN(P_OMSCHRIJVING) FROM PARMTAB WHERE P_TYPE = 'TPKL'
+         AND P_CODE = CAST(RC_READERTYPE AS VARCHAR(10))) AS RC_KAARTOMSCHRIJVING,
+       LL_ID, LL_NAAM, LL_VOORNAAM
+FROM CARDDATA
+JOIN CARDREADER ON RC_ID = CT_CARDREADER_FK
+JOIN LOKAAL ON LK_KAMER_FK = RC_KAMER_FK
+JOIN VESTIGINGSPLAATS ON VP_ID = LK_VESTIGINGSPLAATS_FK
+JOIN LEERLING ON LL_ID = CT_SOURCE_FK
+WHERE CT_SOURCETYPE = 1 AND VP_INSTELLING_FK = :IS_ID
+  AND CT_VERANDERDOP >= :Start AND CT_VERANDERDOP <= :Stop
+  AND CT_SOURCE_FK = :LL_ID
+ORDER BY CT_VERANDERDOP, CT_ID
+
+-- The registrations of one of the pupils at the readers of an institution (one reader), from Start to Stop.
+-- provider: DSPBrowseLeerlingTimeDataByCard
+-- params: LL_ID integer default -1, IS_ID integer default -1, Start datetime, Stop datetime, RC_ID integer default -1
+-- rights: TBrowseLeerlingTimeDataForm
+-- fields: RC_KAARTOMSCHRIJVING varchar(50)
+SELECT CT_ID, CT_VERANDERDOP, LK_ID, LK_CODE, LK_OMSCHRIJVING, RC_ID, RC_CODE, RC_OMSCHRIJVING, RC_READERTYPE,
+       (SELECT MIN(P_OMSCHRIJVING) FROM PARMTAB WHERE P_TYPE = 'TPKL'
+         AND P_CODE = CAST(RC_READERTYPE AS VARCHAR(10))) AS RC_KAARTOMSCHRIJVING,
+       LL_ID, LL_NAAM, LL_VOORNAAM
+FROM CARDDATA
+JOIN CARDREADER ON RC_ID = CT_CARDREADER_FK
+JOIN LOKAAL ON LK_KAMER_FK = RC_KAMER_FK
+JOIN VESTIGINGSPLAATS ON VP_ID = LK_VESTIGINGSPLAATS_FK
+JOIN LEERLING ON LL_ID = CT_SOURCE_FK
+WHERE CT_SOURCETYPE = 1 AND VP_INSTELLING_FK = :IS_ID
+  AND CT_VERANDERDOP >= :Start AND CT_VERANDERDOP <= :Stop
+  AND RC_ID = :RC_ID
+  AND CT_SOURCE_FK = :LL_ID
+ORDER BY CT_VERANDERDOP, CT_ID
+
+-- The registrations of staff members at the readers of an institution (all readers), from Start to Stop.
+-- provider: DSPBrowsePersReaderDataByIS
+-- params: IS_ID integer default -1, Start datetime, Stop datetime, RC_ID integer default -1
+-- rights: TBrowsePersCardReaderDataForm
+-- fields: RC_KAARTOMSCHRIJVING varchar(50)
+SELECT CT_ID, CT_VERANDERDOP, LK_ID, LK_CODE, LK_OMSCHRIJVING, RC_ID, RC_CODE, RC_OMSCHRIJVING, RC_READERTYPE,
+       (SELECT MIN(P_OMSCHRIJVING) FROM PARMTAB WHERE P_TYPE = 'TPKL'
+         AND P_CODE = CAST(RC_READERTYPE AS VARCHAR(10))) AS RC_KAARTOMSCHRIJVING,
+       PS_ID, PS_NAAM, PS_VOORNAAM
+FROM CARDDATA
+JOIN CARDREADER ON RC_ID = CT_CARDREADER_FK
+JOIN LOKAAL ON LK_KAMER_FK = RC_KAMER_FK
+JOIN VESTIGINGSPLAATS ON VP_ID = LK_VESTIGINGSPLAATS_FK
+JOIN PERSONEEL ON PS_ID = CT_SOURCE_FK
+WHERE CT_SOURCETYPE = 2 AND VP_INSTELLING_FK = :IS_ID
+  AND CT_VERANDERDOP >= :Start AND CT_VERANDERDOP <= :Stop
+ORDER BY CT_VERANDERDOP, CT_ID
+
+-- The registrations of staff members at the readers of an institution (one reader), from Start to Stop.
+-- provider: DSPBrowsePersReaderDataByCard
+-- params: IS_ID integer default -1, Start datetime, Stop datetime, RC_ID integer default -1
+-- rights: TBrowsePersCardReaderDataForm
+-- fields: RC_KAARTOMSCHRIJVING varchar(50)
+SELECT CT_ID, CT_VERANDERDOP, LK_ID, LK_CODE, LK_OMSCHRIJVING, RC_ID, RC_CODE, RC_OMSCHRIJVING, RC_READERTYPE,
+       (SELECT MIN(P_OMSCHRIJVING) FROM PARMTAB WHERE P_TYPE = 'TPKL'
+         AND P_CODE = CAST(RC_READERTYPE AS VARCHAR(10))) AS RC_KAARTOMSCHRIJVING,
+       PS_ID, PS_NAAM, PS_VOORNAAM
+FROM CARDDATA
+JOIN CARDREADER ON RC_ID = CT_CARDREADER_FK
+JOIN LOKAAL ON LK_KAMER_FK = RC_KAMER_FK
+JOIN VESTIGINGSPLAATS ON VP_ID = LK_VESTIGINGSPLAATS_FK
+JOIN PERSONEEL ON PS_ID = CT_SOURCE_FK
+WHERE CT_SOURCETYPE = 2 AND VP_INSTELLING_FK = :IS_ID
+  AND CT_VERANDERDOP >= :Start AND CT_VERANDERDOP <= :Stop
+  AND RC_ID = :RC_ID
+ORDER BY CT_VERANDERDOP, CT_ID
+
+-- The registrations of one of the staff members at the readers of an institution (all readers), from Start to Stop.
+-- provider: DSPBrowsePersTimeDataByIS
+-- params: PS_ID integer default -1, IS_ID integer default -1, Start datetime, Stop datetime, RC_ID integer default -1
+-- rights: TBrowsePersTimeDataForm
+-- fields: RC_KAARTOMSCHRIJVING varchar(50)
+SELECT CT_ID, CT_VERANDERDOP, LK_ID, LK_CODE, LK_OMSCHRIJVING, RC_ID, RC_CODE, RC_OMSCHRIJVING, RC_READERTYPE,
+       (SELECT MIN(P_OMSCHRIJVING) FROM PARMTAB WHERE P_TYPE = 'TPKL'
+         AND P_CODE = CAST(RC_READERTYPE AS VARCHAR(10))) AS RC_KAARTOMSCHRIJVING,
+       PS_ID, PS_NAAM, PS_VOORNAAM
+FROM CARDDATA
+JOIN CARDREADER ON RC_ID = CT_CARDREADER_FK
+JOIN LOKAAL ON LK_KAMER_FK = RC_KAMER_FK
+JOIN VESTIGINGSPLAATS ON VP_ID = LK_VESTIGINGSPLAATS_FK
+JOIN PERSONEEL ON PS_ID = CT_SOURCE_FK
+WHERE CT_SOURCETYPE = 2 AND VP_INSTELLING_FK = :IS_ID
+  AND CT_VERANDERDOP >= :Start AND CT_VERANDERDOP <= :Stop
+  AND CT_SOURCE_FK = :PS_ID
+ORDER BY CT_VERANDERDOP, CT_ID
+
+-- The registrations of one of the staff members at the readers of an institution (one reader), from Start to Stop.
+-- provider: DSPBrowsePersTimeDataByCard
+-- params: PS_ID integer default -1, IS_ID integer default -1, Start datetime, Stop datetime, RC_ID integer default -1
+-- rights: TBrowsePersTimeDataForm
+-- fields: RC_KAARTOMSCHRIJVING varchar(50)
+SELECT CT_ID, CT_VERANDERDOP, LK_ID, LK_CODE, LK_OMSCHRIJVING, RC_ID, RC_CODE, RC_OMSCHRIJVING, RC_READERTYPE,
+       (SELECT MIN(P_OMSCHRIJVING) FROM PARMTAB WHERE P_TYPE = 'TPKL'
+         AND P_CODE = CAST(RC_READERTYPE AS VARCHAR(10))) AS RC_KAARTOMSCHRIJVING,
+       PS_ID, PS_NAAM, PS_VOORNAAM
+FROM CARDDATA
+JOIN CARDREADER ON RC_ID = CT_CARDREADER_FK
+JOIN LOKAAL ON LK_KAMER_FK = RC_KAMER_FK
+JOIN VESTIGINGSPLAATS ON VP_ID = LK_VESTIGINGSPLAATS_FK
+JOIN PERSONEEL ON PS_ID = CT_SOURCE_FK
+WHERE CT_SOURCETYPE = 2 AND VP_INSTELLING_FK = :IS_ID
+  AND CT_VERANDERDOP >= :Start AND CT_VERANDERDOP <= :Stop
+  AND RC_ID = :RC_ID
+  AND CT_SOURCE_FK = :PS_ID
+ORDER BY CT_VERANDERDOP, CT_ID
+
+-- How many registrations the management of registrations would delete:
+-- those of a reader (-1: all) and a kind of person (-1: all) in a period
+-- whose end (EindDatum) is the day after the last one.
+-- provider: DSPCountCardData
+-- params: RC_ID integer default -1, SourceType integer default -1, BeginDatum date, EindDatum date
+-- rights: TBeheerCarddataForm
+-- fields: THECOUNT integer
+SELECT COUNT(*) AS THECOUNT
+FROM CARDDATA
+WHERE (:RC_ID = -1 OR CT_CARDREADER_FK = :RC_ID)
+  AND (:SourceType = -1 OR CT_SOURCETYPE = :SourceType)
+  AND CT_VERANDERDOP >= :BeginDatum AND CT_VERANDERDOP < :EindDatum
+
+-- The same, of the pupils unenrolled from a school (SCID) between DatumVan
+-- and the day before DatumTot.
+-- provider: DSPCountCardDataLL
+-- params: SCID integer default -1, RC_ID integer default -1, SourceType integer default -1, BeginDatum date, EindDatum date, DatumVan date, DatumTot date
+-- rights: TBeheerCarddataForm
+-- fields: THECOUNT integer
+SELECT COUNT(*) AS THECOUNT
+FROM CARDDATA
+WHERE (:RC_ID = -1 OR CT_CARDREADER_FK = :RC_ID)
+  AND (:SourceType = -1 OR CT_SOURCETYPE = :SourceType)
+  AND CT_VERANDERDOP >= :BeginDatum AND CT_VERANDERDOP < :EindDatum
+  AND CT_SOURCETYPE = 1
+  AND CT_SOURCE_FK IN (SELECT IU_LEERLING_FK FROM INUIT WHERE IU_SCHOOL_FK = :SCID
+                       AND IU_DATUMUITSCHRIJVING >= :DatumVan AND IU_DATUMUITSCHRIJVING < :DatumTot)
+
+-- Deletes the registrations DSPCountCardData counts.
+-- command: DSPDeleteCardData
+-- params: RC_ID integer default -1, SourceType integer default -1, BeginDatum date, EindDatum date
+-- rights: TBeheerCarddataForm delete
+DELETE FROM CARDDATA
+WHERE (:RC_ID = -1 OR CT_CARDREADER_FK = :RC_ID)
+  AND (:SourceType = -1 OR CT_SOURCETYPE = :SourceType)
+  AND CT_VERANDERDOP >= :BeginDatum AND CT_VERANDERDOP < :EindDatum
+
+-- Deletes the registrations DSPCountCardDataLL counts.
+-- command: DSPDelCardDataUitgLL
+-- params: SCID integer default -1, RC_ID integer default -1, SourceType integer default -1, BeginDatum date, EindDatum date, DatumVan date, DatumTot date
+-- rights: TBeheerCarddataForm delete
+DELETE FROM CARDDATA
+WHERE (:RC_ID = -1 OR CT_CARDREADER_FK = :RC_ID)
+  AND (:SourceType = -1 OR CT_SOURCETYPE = :SourceType)
+  AND CT_VERANDERDOP >= :BeginDatum AND CT_VERANDERDOP < :EindDatum
+  AND CT_SOURCETYPE = 1
+  AND CT_SOURCE_FK IN (SELECT IU_LEERLING_FK FROM INUIT WHERE IU_SCHOOL_FK = :SCID
+                       AND IU_DATUMUITSCHRIJVING >= :DatumVan AND IU_DATUMUITSCHRIJVING < :DatumTot)

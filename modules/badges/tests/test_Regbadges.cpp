@@ -82,18 +82,27 @@ TEST_F(RegbadgesTest, TheModuleRegistersItsScreensInTheTablesOrderOnce)
     for (TQumoFormDef* def : FormManager().FormDefs())
         if (def->Module == S("badges"))
             defs << def->ClassName() + S("|") + def->TopMenu + S("|") + def->MenuPath;
-    EXPECT_EQ(defs, (QStringList{S("TCardReaderPerISForm|Schoolstructuur|Keuzelijsten|Kaartlezers"),
-                                 S("TTijdsvensterform|Leerlingen|&Afwezigheden|Registraties|Tijdvensters"),
-                                 S("TKlasTijdsvensterForm||"),
-                                 S("TAanwezigPrikkingForm|Leerlingen|&Afwezigheden|Registraties|Tijdsregistraties omzetten"),
-                                 S("TSelTijdsvensterform||")}));
+    EXPECT_EQ(defs,
+              (QStringList{S("TCardReaderPerISForm|Schoolstructuur|Keuzelijsten|Kaartlezers"),
+                           S("TTijdsvensterform|Leerlingen|&Afwezigheden|Registraties|Tijdvensters"),
+                           S("TKlasTijdsvensterForm||"),
+                           S("TBrowseLeerlingCardReaderDataForm|Leerlingen|&Afwezigheden|Registraties|Tijdsregistraties "
+                             "bekijken"),
+                           S("TBrowseLeerlingTimeDataForm|Leerlingen|&Afwezigheden|Registraties|Tijdsregistraties per "
+                             "leerling"),
+                           S("TAanwezigPrikkingForm|Leerlingen|&Afwezigheden|Registraties|Tijdsregistraties omzetten"),
+                           S("TBrowsePersCardReaderDataForm|Personeel|&Tijdsregistraties|Tijdsregistraties bekijken"),
+                           S("TBrowsePersTimeDataForm|Personeel|&Tijdsregistraties|Tijdsregistraties per personeelslid"),
+                           S("TSelTijdsvensterform||"),
+                           S("TBeheerCarddataForm||E&xtra|&Onderhoud server|&Beheer tijdsregistraties")}));
+    EXPECT_EQ(FormManager().FindFormDef(S("TBeheerCarddataForm"))->Kind, TQumoFormKind::fkForm);
     EXPECT_EQ(Regbadges::InitializationCount(), 1);
     Regbadges::Initialize(FormManager());
     EXPECT_EQ(Regbadges::InitializationCount(), 2);
     int count = 0;
     for (TQumoFormDef* def : FormManager().FormDefs())
         count += def->Module == S("badges") ? 1 : 0;
-    EXPECT_EQ(count, 5);
+    EXPECT_EQ(count, 10);
     Regbadges::Finalize();
     // Each screen carries the caption, group and tab caption of its row.
     for (const char* klasse : {"TCardReaderPerISForm", "TTijdsvensterform", "TAanwezigPrikkingForm"}) {
