@@ -35,8 +35,8 @@ constexpr auto cTellingProvider = "DSPCountCardData";
 constexpr auto cTellingLLProvider = "DSPCountCardDataLL";
 constexpr auto cVerwijderCommand = "DSPDeleteCardData";
 constexpr auto cVerwijderLLCommand = "DSPDelCardDataUitgLL";
-// The browses' time edits: hours and minutes, both optional.
-constexpr auto cTijdMasker = "99:99;_";
+// The browses' time edits: hours and minutes, every digit optional.
+constexpr auto cTijdMasker = "00:00;_";
 constexpr auto cAlleenLezer = "Alleen gegevens voor deze kaartlezer tonen";
 
 const QStringList& LezerVelden()

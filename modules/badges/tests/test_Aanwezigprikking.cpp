@@ -11,6 +11,7 @@
 #include "Datasetkolom.h"
 #include "Moduletest.h"
 #include "Typing.h"
+#include "comn/Cliconf.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -293,6 +294,26 @@ TEST_F(AanwezigPrikkingTest, AFreshSettingsFileChecksOnlyTheFirstGroupAndTheMask
     EXPECT_EQ(tweede->FGroepen, 8);
     EXPECT_EQ(tweede->CLBGroepen()->item(3)->checkState(), Qt::Checked);
     EXPECT_EQ(tweede->CLBGroepen()->item(0)->checkState(), Qt::Unchecked);
+}
+
+TEST_F(AanwezigPrikkingTest, TheMaskOfTheOldSharedSectionIsTakenOverOnce)
+{
+    {
+        TIniFile ini(Cliconf::GetSettingsIniFileName());
+        ini.WriteInteger(S("Settings"), S("Groepen"), 6);
+        ini.WriteString(S("Settings"), S("Ander"), S("blijft"));
+        ini.UpdateFile();
+    }
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->FGroepen, 6);
+    EXPECT_EQ(form->CLBGroepen()->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(form->CLBGroepen()->item(1)->checkState(), Qt::Checked);
+    EXPECT_EQ(form->CLBGroepen()->item(2)->checkState(), Qt::Checked);
+    TIniFile ini(Cliconf::GetSettingsIniFileName());
+    EXPECT_EQ(ini.ReadInteger(S("Settings"), S("Groepen"), -1), -1);
+    EXPECT_EQ(ini.ReadString(S("Settings"), S("Ander"), QString()), S("blijft"));
+    EXPECT_EQ(ini.ReadInteger(S("TAanwezigPrikkingForm"), S("Groepen"), -1), 6);
 }
 
 TEST_F(AanwezigPrikkingTest, AMissingGroupRowIsReported)
