@@ -88,6 +88,8 @@ TAanwezigPrikkingForm::TAanwezigPrikkingForm(QWidget* parent) : TQumoDBForm(pare
         UpdateActions();
     };
     FKlassen->AfterClose = [this](TDataSet&) { UpdateActions(); };
+    // The ticks are the screen's own: nothing to save when it closes.
+    FKlassen->AfterPost = [](TDataSet& dataSet) { dataSet.MergeChangeLog(); };
     FDSKlassen = CreateDataSource(FKlassen);
 
     FCodes = CreateClientDataSet(S(cCodesProvider), S("CDSAfwCodes"));
@@ -206,11 +208,11 @@ TAanwezigPrikkingForm::TAanwezigPrikkingForm(QWidget* parent) : TQumoDBForm(pare
     FKlassenAlles = new QPushButton(S("Selecteer alles"), selectie);
     FKlassenAlles->setObjectName(S("BKlassenAlles"));
     connect(FKlassenAlles, &QPushButton::clicked, this,
-            Guarded([this] { FKlassen->SetSelectedField(S("KL_SELECTED"), true); }));
+            Guarded([this] { VinkKlassen(true); }));
     FKlassenNiets = new QPushButton(S("Selecteer niets"), selectie);
     FKlassenNiets->setObjectName(S("BKlassenNiets"));
     connect(FKlassenNiets, &QPushButton::clicked, this,
-            Guarded([this] { FKlassen->SetSelectedField(S("KL_SELECTED"), false); }));
+            Guarded([this] { VinkKlassen(false); }));
     FNakijken = new QPushButton(S("&Nakijken leerlingen"), selectie);
     FNakijken->setObjectName(S("BNakijken"));
     connect(FNakijken, &QPushButton::clicked, this, Guarded([this] { Nakijken(); }));
@@ -361,9 +363,18 @@ void TAanwezigPrikkingForm::PasKlasFilterToe()
     FKlassen->SetFilter(filter);
     FKlassen->SetFiltered(!filter.isEmpty());
     // Another list: no class stays checked.
-    FKlassen->SetSelectedField(S("KL_SELECTED"), false);
+    VinkKlassen(false);
     FKlassenGrid->Model().Invalidate();
     UpdateActions();
+}
+
+void TAanwezigPrikkingForm::VinkKlassen(bool aan)
+{
+    if (!FKlassen->Active())
+        return;
+    FKlassen->SetSelectedField(S("KL_SELECTED"), aan);
+    FKlassen->MergeChangeLog();
+    FKlassenGrid->Model().Invalidate();
 }
 
 void TAanwezigPrikkingForm::ModusGekozen()

@@ -78,6 +78,7 @@ private:
     void InstellingChange();
     void VernieuwKlassen();
     void PasKlasFilterToe();
+    void VinkKlassen(bool aan);
     void ModusGekozen();
     void KiesVenster();
     void BouwGroepen(TDataSet& dataSet);

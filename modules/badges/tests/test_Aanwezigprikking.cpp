@@ -159,6 +159,12 @@ TEST_F(AanwezigPrikkingTest, WithTheClassWindowsARunNeedsNoTimesAndListsTheLateA
     EXPECT_TRUE(Resultaat(form).isEmpty());
     form->PCTabs()->setCurrentIndex(2);
     EXPECT_EQ(Resultaat(form), (QStringList{S("Hermans|Mathis|1A|+||")}));
+
+    // Closing the screen cleans its job once more.
+    const int job = form->FJobID;
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(FOpgeruimd, (QList<int>{job, job}));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 140")).toInt(), 0);
 }
 
 TEST_F(AanwezigPrikkingTest, TypedTimesNeedAllThreeAndAModeSwitchClearsTheChecks)
