@@ -1,6 +1,7 @@
 #include "Regbadges.h"
 
 #include "Frmaanwezigprikking.h"
+#include "Frmcarddef.h"
 #include "Frmcardreader.h"
 #include "Frmtijdsregistraties.h"
 #include "Frmtijdsvenster.h"
@@ -92,6 +93,10 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TBrowsePersCardReaderDataForm>());
     add(FormClass<TBrowsePersTimeDataForm>());
     add(FormClass<TBeheerCarddataForm>());
+    // The cards and fingerprints of a pupil and of a staff member.
+    add(FormClass<TLeerlingCardDefForm>());
+    add(FormClass<TSearchLLCardDefForm>());
+    add(FormClass<TPersoneelCardDefForm>());
     return classes;
 }
 

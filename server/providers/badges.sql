@@ -303,3 +303,23 @@ WHERE (:RC_ID = -1 OR CT_CARDREADER_FK = :RC_ID)
   AND CT_SOURCETYPE = 1
   AND CT_SOURCE_FK IN (SELECT IU_LEERLING_FK FROM INUIT WHERE IU_SCHOOL_FK = :SCID
                        AND IU_DATUMUITSCHRIJVING >= :DatumVan AND IU_DATUMUITSCHRIJVING < :DatumTot)
+
+-- The cards of one kind (-1: of every kind) linked to a staff member.
+-- provider: DSPCardDefPS
+-- params: CardType integer default -1, PS_ID integer default -1
+-- table: CARDDEF   key: CE_ID   generator: GEN_CARDDEF   rights: TPersoneelCardDefForm
+-- scope: CE_SOURCETYPE = 2
+SELECT CE_ID, CE_CARDTYPE, CE_CARDID, CE_SOURCETYPE, CE_SOURCE_FK, CE_VERANDERDDOOR, CE_VERANDERDOP
+FROM CARDDEF
+WHERE (:CardType = -1 OR CE_CARDTYPE = :CardType) AND CE_SOURCETYPE = 2 AND CE_SOURCE_FK = :PS_ID
+ORDER BY CE_ID
+
+-- The fingerprint templates of a staff member, sealed as those of pupils.
+-- provider: DSPPersoneelBioMetrie
+-- params: PS_ID integer default -1
+-- table: PERSONEELBIOMETRIE   key: BMT_ID   generator: GEN_PERSONEELBIOMETRIE   rights: TPersoneelCardDefForm
+-- fields: BMT_TEMPLATEDATA text sealed
+SELECT BMT_ID, BMT_SOURCE_FK, BMT_TEMPLATETYPE, BMT_TEMPLATEDATA, BMT_VERANDERDDOOR, BMT_VERANDERDOP
+FROM PERSONEELBIOMETRIE
+WHERE BMT_SOURCE_FK = :PS_ID
+ORDER BY BMT_TEMPLATETYPE, BMT_ID

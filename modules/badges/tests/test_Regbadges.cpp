@@ -93,6 +93,9 @@ TEST_F(RegbadgesTest, TheModuleRegistersItsScreensInTheTablesOrderOnce)
                            S("TAanwezigPrikkingForm|Leerlingen|&Afwezigheden|Registraties|Tijdsregistraties omzetten"),
                            S("TBrowsePersCardReaderDataForm|Personeel|&Tijdsregistraties|Tijdsregistraties bekijken"),
                            S("TBrowsePersTimeDataForm|Personeel|&Tijdsregistraties|Tijdsregistraties per personeelslid"),
+                           S("TLeerlingCardDefForm||"),
+                           S("TSearchLLCardDefForm||"),
+                           S("TPersoneelCardDefForm||"),
                            S("TSelTijdsvensterform||"),
                            S("TBeheerCarddataForm||E&xtra|&Onderhoud server|&Beheer tijdsregistraties")}));
     EXPECT_EQ(FormManager().FindFormDef(S("TBeheerCarddataForm"))->Kind, TQumoFormKind::fkForm);
@@ -102,10 +105,11 @@ TEST_F(RegbadgesTest, TheModuleRegistersItsScreensInTheTablesOrderOnce)
     int count = 0;
     for (TQumoFormDef* def : FormManager().FormDefs())
         count += def->Module == S("badges") ? 1 : 0;
-    EXPECT_EQ(count, 10);
+    EXPECT_EQ(count, 13);
     Regbadges::Finalize();
     // Each screen carries the caption, group and tab caption of its row.
-    for (const char* klasse : {"TCardReaderPerISForm", "TTijdsvensterform", "TAanwezigPrikkingForm"}) {
+    for (const char* klasse : {"TCardReaderPerISForm", "TTijdsvensterform", "TAanwezigPrikkingForm",
+                               "TSearchLLCardDefForm", "TBrowseLeerlingTimeDataForm"}) {
         std::unique_ptr<TQumoForm> form(FormManager().FindFormDef(S(klasse))->FormClass.Create(nullptr));
         for (const Regbadges::TRegistratie& r : Regbadges::Registraties())
             if (S(r.ClassName) == S(klasse)) {

@@ -120,7 +120,7 @@ TEST_F(TijdsregistratiesTest, ThePupilsRegistrationsOfAPeriodAtAllReadersOrOne)
     EXPECT_TRUE(form->CDSData()->FieldByName(S("RC_CODE"))->Visible());
     EXPECT_EQ(form->CDSData()->ProvName(), S("DSPBrowseLeerlingReaderDataByIS"));
     EXPECT_EQ(form->CDSData()->ParamByName(S("RC_ID"))->Value().toInt(), -1);
-    EXPECT_EQ(form->CDSData()->FieldByName(S("RC_KAARTOMSCHRIJVING"))->AsString(), S("MiFare kaart"));
+    EXPECT_EQ(form->CDSData()->FieldByName(S("RC_KAARTOMSCHRIJVING"))->AsString(), S("Chip identiteitskaart"));
 
     // An end before the start: nothing to fetch.
     Periode(form, dag, dag, S("09:00"), S("08:00"));
