@@ -204,8 +204,11 @@ void TCardDefBaseForm::LeesMiFare()
 {
     if (!FKaarten->Active())
         return;
+    // Whether the pupil has a MiFare card already: one of his definitions
+    // is of that type (the one changed when the user asks so).
     bool nieuw = true;
-    if (!FKaarten->IsEmpty() && FKaarten->FieldByName(S("CE_CARDTYPE"))->AsInteger() == cTypeMiFare) {
+    if (!FKaarten->IsEmpty() && (FKaarten->FieldByName(S("CE_CARDTYPE"))->AsInteger() == cTypeMiFare
+                                 || FKaarten->Locate(S("CE_CARDTYPE"), cTypeMiFare))) {
         const TModalResult keuze =
             Qumodlg::QuestionDlg(QString(),
                                  S("Inlezen MiFare ID van kaart.\r\nEr is al een MiFare kaart gekoppeld aan deze "

@@ -190,8 +190,10 @@ TEST_F(CarddefTest, AMiFareCardIsReadNewOrReplacingAndPrintedOnRequest)
     EXPECT_EQ(Value(S("SELECT CE_CARDID FROM CARDDEF WHERE CE_ID = 1501")).toString(), S("04A1B2C3"));
     EXPECT_EQ(lezer->Ejected(), 1);
     EXPECT_TRUE(gedrukt.isEmpty());
-    // On the chip: a new card without asking; printed, so kept in.
+    // From the chip's row the pupil still has his MiFare card: a new one
+    // besides it; printed, so kept in.
     ASSERT_TRUE(kaarten->Locate(S("CE_CARDTYPE"), 0));
+    FDialogs.ExpectQuestion(mrYes, S("Er is al een MiFare kaart gekoppeld aan deze leerling."));
     FDialogs.ExpectQuestion(mrYes, S("Het lezen van de MiFare ID is gelukt."));
     form->BMiFare()->click();
     EXPECT_EQ(Rows(S("SELECT CE_CARDID FROM CARDDEF WHERE CE_SOURCETYPE = 1 AND CE_SOURCE_FK = 7 AND CE_CARDTYPE = 1 "
@@ -201,12 +203,25 @@ TEST_F(CarddefTest, AMiFareCardIsReadNewOrReplacingAndPrintedOnRequest)
     EXPECT_EQ(lezer->Ended(), 2);
     EXPECT_EQ(gedrukt, QStringList{S("MiFare kaart")});
 
+    // Without a MiFare card of his own the pupil gets one without a question.
+    Exec(S("DELETE FROM CARDDEF WHERE CE_SOURCE_FK = 7 AND CE_SOURCETYPE = 1 AND CE_CARDTYPE = 1"));
+    Exec(S("INSERT INTO CARDDEF (CE_ID, CE_CARDTYPE, CE_CARDID, CE_SOURCETYPE, CE_SOURCE_FK) VALUES "
+           "(15901, 1, '04FFFFFF', 2, 7)"));
+    kaarten->Reopen();
+    lezer = std::make_shared<TMiFareListReader>(QStringList{S("04ABABAB")});
+    Mifare::SetReader(lezer);
+    FDialogs.ExpectQuestion(mrNo, S("Het lezen van de MiFare ID is gelukt."));
+    form->BMiFare()->click();
+    EXPECT_EQ(Rows(S("SELECT CE_CARDID FROM CARDDEF WHERE CE_SOURCETYPE = 1 AND CE_SOURCE_FK = 7 AND CE_CARDTYPE = 1")),
+              (QStringList{S("04ABABAB")}));
+    EXPECT_EQ(FDialogs.PendingAnswers(), 0);
+
     // The card's print as PDF.
     form->OnBeforePrint = nullptr;
     const QString pdf = FDir.filePath(S("kaart.pdf"));
     form->ReportExport(S("MiFare kaart"), S("PDF"), pdf, false);
     const QString tekst = Pdftext::Text(pdf);
-    EXPECT_TRUE(tekst.contains(S("04D5E6F7"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("04ABABAB"))) << tekst.toStdString();
 }
 
 TEST_F(CarddefTest, FingerprintsAreStoredSealedAndAnEmptyOneIsDeleted)
