@@ -29,8 +29,12 @@ constexpr int cDagenVooraf = 12;
 } // namespace
 
 TKlasKalendersForm::TKlasKalendersForm(QWidget* parent)
-    : TQumoDBForm(parent), FKalenderKopie(std::make_unique<TDataSet>()), FChecked(std::make_unique<TIDList>())
+    : TKlasToekennenForm(parent, {cKlassenProvider, "CDSKlassen", cKalendersProvider, "CDSKalenders", "KL_KALENDER_FK",
+                                  "AK_ID", "GKalenders"}),
+      FKalenderKopie(std::make_unique<TDataSet>())
 {
+    CDSKlassen = FKlassen;
+    CDSKalenders = FKeuzes;
     SetCaption(S("LL Afwezigheden kalender toewijzen aan klassen"));
     SetGroup(S("Afwezigheden"));
     SetTabCaption(S("Kalender aan klas toekennen"));
@@ -45,7 +49,6 @@ TKlasKalendersForm::TKlasKalendersForm(QWidget* parent)
     };
     CDSSchooljaren->AfterOpen = [this](TDataSet&) { SchooljarenOpened(); };
 
-    CDSKalenders = CreateClientDataSet(S(cKalendersProvider), S("CDSKalenders"));
     CDSKalenders->Sort(S("AK_CODE"));
     CDSKalenders->AfterOpen = [this](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"AK_CODE", "Code"}, {"AK_OMSCHRIJVING", "Omschrijving"}});
@@ -53,13 +56,7 @@ TKlasKalendersForm::TKlasKalendersForm(QWidget* parent)
         KalendersOpened();
     };
     CDSKalenders->AfterClose = [this](TDataSet&) { UpdateButtons(); };
-    DSKalenders = CreateDataSource(CDSKalenders);
 
-    CDSKlassen = CreateClientDataSet(S(cKlassenProvider), S("CDSKlassen"));
-    CDSKlassen->SetIDField(S("KL_ID"));
-    CDSKlassen->SetChangedByField(S("KL_VERANDERDDOOR"));
-    CDSKlassen->SetChangedOnField(S("KL_VERANDERDOP"));
-    CDSKlassen->Sort(S("KL_CODE"));
     CDSKlassen->AddLookupField(S("KL_KALENDER"), TFieldType::ftString, 50, S("KL_KALENDER_FK"), FKalenderKopie.get(),
                                S("AK_ID"), S("AK_CODE"));
     CDSKlassen->AfterOpen = [this](TDataSet& dataSet) {
@@ -73,10 +70,8 @@ TKlasKalendersForm::TKlasKalendersForm(QWidget* parent)
         UpdateButtons();
     };
     CDSKlassen->AfterClose = [this](TDataSet&) { UpdateButtons(); };
-    DSKlassen = CreateDataSource(CDSKlassen);
-    SetMainDataSource(DSKlassen);
     AddFormLink(S("Kalender Details"), S("Kalender Details"), S("TKalenderDetailsForm"), true);
-    FindFormLink(S("Kalender Details"))->MasterSource = DSKalenders;
+    FindFormLink(S("Kalender Details"))->MasterSource = FDSKeuzes;
 
     // The report: the year as its number, the screen's institution and date.
     OnGetPrintParams = [this](TQumoForm&, QStringList& params) {
@@ -99,33 +94,16 @@ TKlasKalendersForm::TKlasKalendersForm(QWidget* parent)
     LNota = new QLabel(S("Koppelen van kalenders aan klassen kan pas vanaf 20/08/jjjj."), this);
     LNota->setObjectName(S("LNota"));
 
-    GKlassen = new TQumoDBgrid(this);
-    GKlassen->setObjectName(S("GKlassen"));
-    GKlassen->SetDataSource(DSKlassen);
-    GKlassen->SetCheckList(FChecked.get(), S("KL_ID"));
+    TQumoDBgrid* GKlassen = FKlassenGrid;
+    TQumoDBgrid* GKalenders = FKeuzesGrid;
     GKlassen->setSelectionMode(QAbstractItemView::ExtendedSelection);
     GKlassen->SetColumnOrder({S("KL_CODE"), S("KL_OMSCHRIJVING"), S("KL_KALENDER")});
-    GKalenders = new TQumoDBgrid(this);
-    GKalenders->setObjectName(S("GKalenders"));
-    GKalenders->SetDataSource(DSKalenders);
     GKalenders->SetColumnOrder({S("AK_CODE"), S("AK_OMSCHRIJVING")});
     GKalenders->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
-    // Each grid takes drags from the other only.
-    GKlassen->AcceptDragsFrom(GKalenders);
-    GKalenders->AcceptDragsFrom(GKlassen);
-    GKlassen->OnDragDrop = [this](TQumoDBgrid&, int row) { DropOn(*GKlassen, row); };
-    GKalenders->OnDragDrop = [this](TQumoDBgrid&, int row) { DropOn(*GKalenders, row); };
     auto* klassen = new QLabel(S("&Klassen"), this);
     klassen->setBuddy(GKlassen);
     auto* kalenders = new QLabel(S("K&alenders"), this);
     kalenders->setBuddy(GKalenders);
-
-    BAlleKlassen = new QPushButton(S("A&lle klassen"), this);
-    BAlleKlassen->setObjectName(S("BAlleKlassen"));
-    connect(BAlleKlassen, &QPushButton::clicked, this, Guarded([this] { AlleKlassenClick(); }));
-    BToekennen = new QPushButton(S("&Toekennen"), this);
-    BToekennen->setObjectName(S("BToekennen"));
-    connect(BToekennen, &QPushButton::clicked, this, Guarded([this] { Toekennen(); }));
 
     auto* top = new QHBoxLayout;
     top->addWidget(schooljaar);
@@ -140,9 +118,9 @@ TKlasKalendersForm::TKlasKalendersForm(QWidget* parent)
     grids->setColumnStretch(0, 3);
     grids->setColumnStretch(1, 2);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(BAlleKlassen);
+    buttons->addWidget(FAlleKlassen);
     buttons->addStretch(1);
-    buttons->addWidget(BToekennen);
+    buttons->addWidget(FToekennen);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(grids, 1);
@@ -218,7 +196,7 @@ void TKlasKalendersForm::SchooljaarChange()
     const QDate werkdatum(FSJ, 9, 1);
     CDSKalenders->Close();
     CDSKlassen->Close();
-    FChecked->Clear();
+    Aangevinkt().Clear();
     CDSKalenders->ParamByName(S("WerkDatum"))->SetValue(werkdatum);
     CDSKlassen->ParamByName(S("Werkdatum"))->SetValue(werkdatum);
     CDSKalenders->Open();
@@ -231,71 +209,6 @@ void TKlasKalendersForm::KalendersOpened()
     FKalenderKopie->Close();
     FKalenderKopie->LoadFromPacket(CDSKalenders->ToPacket());
     if (CDSKlassen->Active())
-        GKlassen->Model().Invalidate();
+        FKlassenGrid->Model().Invalidate();
     UpdateButtons();
-}
-
-void TKlasKalendersForm::UpdateButtons()
-{
-    if (!BToekennen)
-        return;
-    BAlleKlassen->setEnabled(CDSKlassen->Active() && !CDSKlassen->IsEmpty());
-    BToekennen->setEnabled(CDSKalenders->Active() && !CDSKalenders->IsEmpty());
-}
-
-void TKlasKalendersForm::AlleKlassenClick()
-{
-    if (!CDSKlassen->Active())
-        return;
-    const TBookmark bookmark = CDSKlassen->GetBookmark();
-    CDSKlassen->DisableControls();
-    for (CDSKlassen->First(); !CDSKlassen->Eof(); CDSKlassen->Next()) {
-        const int id = CDSKlassen->FieldByName(S("KL_ID"))->AsInteger();
-        if (!FChecked->Contains(id))
-            FChecked->Add(id);
-    }
-    if (CDSKlassen->BookmarkValid(bookmark))
-        CDSKlassen->GotoBookmark(bookmark);
-    CDSKlassen->EnableControls();
-    GKlassen->Model().Invalidate();
-    GKlassen->viewport()->update();
-}
-
-void TKlasKalendersForm::Toekennen()
-{
-    if (!CDSKlassen->Active() || CDSKlassen->IsEmpty() || !CDSKalenders->Active() || CDSKalenders->IsEmpty())
-        return;
-    const TCursorGuard cursor;
-    const int kalender = CDSKalenders->FieldByName(S("AK_ID"))->AsInteger();
-    QList<int> klassen = FChecked->IDs();
-    if (klassen.isEmpty())
-        klassen << CDSKlassen->FieldByName(S("KL_ID"))->AsInteger();
-    const TBookmark bookmark = CDSKlassen->GetBookmark();
-    CDSKlassen->DisableControls();
-    try {
-        for (int klas : std::as_const(klassen)) {
-            if (!CDSKlassen->LocateID(klas))
-                continue;
-            CDSKlassen->Edit();
-            CDSKlassen->FieldByName(S("KL_KALENDER_FK"))->SetAsInteger(kalender);
-            FChecked->Remove(klas);
-            CDSKlassen->Post();
-        }
-    } catch (...) {
-        if (CDSKlassen->State() == dsEdit)
-            CDSKlassen->Cancel();
-        CDSKlassen->EnableControls();
-        throw;
-    }
-    if (CDSKlassen->BookmarkValid(bookmark))
-        CDSKlassen->GotoBookmark(bookmark);
-    CDSKlassen->EnableControls();
-    GKlassen->Model().Invalidate();
-}
-
-void TKlasKalendersForm::DropOn(TQumoDBgrid& target, int row)
-{
-    if (FChecked->IsEmpty() && row >= 0)
-        target.GotoRow(row);
-    Toekennen();
 }

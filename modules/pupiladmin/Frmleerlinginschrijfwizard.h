@@ -408,9 +408,6 @@ protected:
     void SBZetesClick();
     int RegisterCard(const QString& cardID, int cardType);
     void SBScanClick();
-    void SaveFingerPrint(int templateType, const QString& data);
-    void SelectScanner();
-    void RefreshScannerList();
     // The eID dialog's last card: its address goes to the official address
     // when the first page is left.
     std::unique_ptr<TEIDCardDialog> FEIDDialog;

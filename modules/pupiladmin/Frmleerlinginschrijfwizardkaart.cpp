@@ -15,6 +15,7 @@
 #include "Dlgselectdeelgemeente.h"
 #include "Fraselectgemeente.h"
 #include "Mgrfoto.h"
+#include "Vingerafdruklezer.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -356,74 +357,11 @@ int TInschrijvingsWizardForm::RegisterCard(const QString& cardID, int cardType)
 
 void TInschrijvingsWizardForm::SBScanClick()
 {
-    if (!Scandllinvk::ScanDLLLoaded())
-        Scandllinvk::LoadScanDLL(window());
-    SelectScanner();
-    if (FScannerID.isEmpty())
+    if (!Vingerafdruklezer::KiesScanner(this, FScannerID, FScanners))
         return;
     CDSFingerPrints->Close();
     CDSFingerPrints->ParamByName(S("LL_ID"))->SetValue(LLID);
     CDSFingerPrints->Open();
-    QString eerste;
-    QString tweede;
-    if (!Scandllinvk::GetFingerPrints(FScannerID, eerste, tweede))
-        return;
-    SaveFingerPrint(1, eerste);
-    SaveFingerPrint(2, tweede);
-    if (CDSFingerPrints->ChangeCount() > 0)
-        CDSFingerPrints->ApplyUpdates(0);
+    Vingerafdruklezer::LeesVingerafdrukken(FScannerID, *CDSFingerPrints, LLID);
 }
 
-void TInschrijvingsWizardForm::SaveFingerPrint(int templateType, const QString& data)
-{
-    TDataSet& ds = *CDSFingerPrints;
-    const bool gevonden = ds.Locate(S("BMT_TEMPLATETYPE"), templateType);
-    if (gevonden && !data.isEmpty())
-        ds.Edit();
-    else if (gevonden)
-        ds.Delete();
-    else if (!data.isEmpty()) {
-        ds.Append();
-        ds.FieldByName(S("BMT_SOURCE_FK"))->SetAsInteger(LLID);
-    }
-    if (ds.State() == dsEdit || ds.State() == dsInsert) {
-        ds.FieldByName(S("BMT_TEMPLATETYPE"))->SetAsInteger(templateType);
-        ds.FieldByName(S("BMT_TEMPLATEDATA"))->SetAsString(data);
-        ds.Post();
-    }
-}
-
-void TInschrijvingsWizardForm::SelectScanner()
-{
-    if (!FScannerID.isEmpty())
-        return;
-    if (Qumodlg::MessageDlg(S("Er is nog geen vingerprint lezer gekozen.") + S("\r\n")
-                                + S("Het zoeken naar vingerprint lezers kan even duren.") + S("\r\n")
-                                + S("Wilt U nu naar een vingerafdruk lezer zoeken ?"),
-                            mtConfirmation, {mbYes, mbNo, mbCancel})
-        != mrYes)
-        return;
-    RefreshScannerList();
-    if (FScanners.isEmpty())
-        Qumoutils::RaiseClientError(S("Geen vingerafdruk lezer gevonden."));
-    QString gekozen;
-    if (FScanners.size() == 1) {
-        gekozen = FScanners.first();
-    } else {
-        int index = 0;
-        if (!Basegui::SelectItem(this, S("Vingerafdruk lezer"), S("Kies een vingerafdruk lezer"), FScanners, index))
-            return;
-        gekozen = FScanners.at(index);
-    }
-    const int is = gekozen.indexOf(QLatin1Char('='));
-    FScannerID = is >= 0 ? gekozen.left(is) : gekozen;
-    Adminprefs::FingerScannerID() = FScannerID;
-}
-
-void TInschrijvingsWizardForm::RefreshScannerList()
-{
-    TStatusGuard status(S("Zoeken naar vingerafdruk lezers."));
-    TCursorGuard cursor;
-    FScanners.clear();
-    Scandllinvk::GetScannerList(FScanners);
-}

@@ -54,12 +54,15 @@ FROM HBOLOOPBAAN
 WHERE HLB_HBOINSCHRIJVING_FK = :INSCHRIJVING
 ORDER BY HLB_ID
 
--- The fingerprint templates of a pupil.
+-- The fingerprint templates of a pupil. The templates are stored sealed and
+-- read back only as whether one is set: the screens write them and never
+-- see them again.
 -- provider: DSPLeerlingBioMetrie
 -- params: LL_ID integer default -1
 -- table: LEERLINGBIOMETRIE   key: BMT_ID   generator: GEN_LEERLINGBIOMETRIE   owner: TLeerlingBrowseForm
--- rights: TInschrijvingsWizardForm
+-- rights: TInschrijvingsWizardForm|TLeerlingCardDefForm|TSearchLLCardDefForm
 -- scope: BMT_SOURCE_FK IS NOT NULL
+-- fields: BMT_TEMPLATEDATA varchar(1024) sealed
 SELECT BMT_ID, BMT_SOURCE_FK, BMT_TEMPLATETYPE, BMT_TEMPLATEDATA, BMT_VERANDERDDOOR, BMT_VERANDERDOP
 FROM LEERLINGBIOMETRIE
 WHERE BMT_SOURCE_FK = :LL_ID

@@ -322,11 +322,13 @@ WHERE AK_INSTELLING_FK = :IS_ID
   AND (:WerkDatum IS NULL OR (SJ_GELDIGVAN <= :WerkDatum AND SJ_GELDIGEXT >= :WerkDatum))
 ORDER BY AK_CODE
 
--- The time windows of an institution, general and detailed.
+-- The time windows of an institution, general and detailed, with the
+-- hours of a general one.
 -- provider: DSPSelectTijdsvenster
 -- rights: *
 -- params: IS_ID integer default -1
-SELECT TV_ID, TV_CODE, TV_TYPE, TV_OMSCHRIJVING
+-- fields: TV_UURBEGIN datetime, TV_UURTELAAT datetime, TV_UUREINDE datetime
+SELECT TV_ID, TV_CODE, TV_TYPE, TV_OMSCHRIJVING, TV_UURBEGIN, TV_UURTELAAT, TV_UUREINDE
 FROM TIJDSVENSTER
 WHERE TV_INSTELLING_FK = :IS_ID
 ORDER BY TV_CODE

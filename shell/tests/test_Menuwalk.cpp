@@ -79,7 +79,7 @@ TEST_F(MenuwalkTest, EveryMenuEntryOpensItsScreenOnTheDemoSchool)
     // management screen closes itself otherwise.
     Exec(QStringLiteral("UPDATE DBPARAMS SET DBP_SYNCFLAG = DBP_SYNCFLAG + 1 WHERE DBP_CODE = 'DBPAR'"));
     FDM->LoadDBParams();
-    for (const char* module : {"pupiladmin", "attendance", "schoolorg", "reportcards", "staffadmin", "timetabling", "staffgov", "pupilgov", "adultcourses", "pricelist", "billing", "adultorg", "conduct", "highered", "figures", "artscourses", "staffdocs", "pupilcare", "officialtables", "testscores", "learnsync", "artsassess"})
+    for (const char* module : {"pupiladmin", "attendance", "schoolorg", "reportcards", "staffadmin", "timetabling", "staffgov", "pupilgov", "adultcourses", "pricelist", "billing", "adultorg", "conduct", "highered", "figures", "artscourses", "staffdocs", "pupilcare", "officialtables", "testscores", "learnsync", "artsassess", "badges"})
         LoadModule(module);
     const QList<TQumoMenuItem> menu = FormManager().CreateMenuItems({});
     ASSERT_GT(menu.size(), 100);
@@ -91,7 +91,7 @@ TEST_F(MenuwalkTest, EveryMenuEntryOpensItsScreenOnTheDemoSchool)
         QStringList captions = navigator.Captions();
         captions.sort();
         EXPECT_EQ(captions, (QStringList{QStringLiteral("Afwezigheden"), QStringLiteral("Attitudes"), QStringLiteral("BVPK"), QStringLiteral("DKO Evaluatie"), QStringLiteral("Diddit"), QStringLiteral("Facturatie"),
-                                         QStringLiteral("Facturatie basisgegevens"), QStringLiteral("Leerlingen"),
+                                         QStringLiteral("Facturatie basisgegevens"), QStringLiteral("ID kaarten"), QStringLiteral("Leerlingen"),
                                          QStringLiteral("Leerlingen departement"), QStringLiteral("Lesverdelingen"), QStringLiteral("Officiële Tabellen"), QStringLiteral("Personeel"), QStringLiteral("Personeel departement"), QStringLiteral("Personeelsdocumenten"),
                                          QStringLiteral("Rapporten"), QStringLiteral("Schoolstructuur"), QStringLiteral("Statistieken"),
                                          QStringLiteral("Toetsen"), QStringLiteral("VWO Structuur"), QStringLiteral("Volwassenenonderwijs")}));
@@ -129,7 +129,8 @@ TEST_F(MenuwalkTest, EveryMenuEntryOpensItsScreenOnTheDemoSchool)
     for (const TQumoMenuItem& item : menu) {
         SCOPED_TRACE(item.FormClassName.toStdString());
         if (qEnvironmentVariableIsSet("QUMO_MENUWALK_TRACE"))
-            fprintf(stderr, "menu walk: %s\n", qPrintable(item.FormClassName));
+            fprintf(stderr, "menu walk: %s
+", qPrintable(item.FormClassName));
         FDialogs.Clear();
         modals.clear();
         {
@@ -175,8 +176,10 @@ TEST_F(MenuwalkTest, EveryMenuEntryOpensItsScreenOnTheDemoSchool)
     qInstallMessageHandler(gFormerHandler);
     gFormerHandler = nullptr;
     closer.stop();
-    EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems:\n"
-                                    << problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems:
+"
+                                    << problems.join(QLatin1Char('
+')).toStdString();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "Frmleerlinginschrijfwizard.h"
 #include "Modaldialogs.h"
 #include "Regpupiladmin.h"
+#include "net/Secrets.h"
 #include "rtl/Literal.h"
 
 #include "Adminprefs.h"
@@ -461,17 +462,26 @@ TEST_F(InschrijfwizardKaartTest, FingerprintsAreStoredAndAnEmptyTemplateDeletesI
     scan->click();
     EXPECT_EQ(w->ScannerID(), S("S1"));
     EXPECT_EQ(Adminprefs::FingerScannerID(), S("S1"));
-    const QString rijen = S("SELECT BMT_TEMPLATETYPE || ':' || BMT_TEMPLATEDATA FROM LEERLINGBIOMETRIE "
-                            "WHERE BMT_SOURCE_FK = %1 ORDER BY BMT_TEMPLATETYPE")
-                              .arg(ll);
-    EXPECT_EQ(Rows(rijen), (QStringList{S("1:tmpl-een"), S("2:tmpl-twee")}));
+    // The server keeps the templates sealed.
+    const auto rijen = [this, ll] {
+        QStringList uit;
+        for (const QString& rij : Rows(S("SELECT BMT_TEMPLATETYPE || ':' || BMT_TEMPLATEDATA FROM LEERLINGBIOMETRIE "
+                                         "WHERE BMT_SOURCE_FK = %1 ORDER BY BMT_TEMPLATETYPE")
+                                           .arg(ll))) {
+            const int dubbelpunt = rij.indexOf(QLatin1Char(':'));
+            EXPECT_TRUE(Secrets::IsSealed(rij.mid(dubbelpunt + 1))) << rij.toStdString();
+            uit << rij.left(dubbelpunt + 1) + Secrets::Open(rij.mid(dubbelpunt + 1));
+        }
+        return uit;
+    };
+    EXPECT_EQ(rijen(), (QStringList{S("1:tmpl-een"), S("2:tmpl-twee")}));
     // The scanner is remembered: no question; an empty second template
     // deletes the stored one.
     scanner(QJsonArray{S("S1=Lezer 1")}, QJsonObject{{S("S1"), QJsonArray{S("tmpl-nieuw"), S("")}}});
     FDialogs.Clear();
     scan->click();
     EXPECT_EQ(FDialogs.Count(), 0);
-    EXPECT_EQ(Rows(rijen), QStringList{S("1:tmpl-nieuw")});
+    EXPECT_EQ(rijen(), QStringList{S("1:tmpl-nieuw")});
     w->close();
 }
 
@@ -518,9 +528,12 @@ TEST_F(InschrijfwizardKaartTest, TheScannerIsChosenAmongThoseFound)
                                             }));
     EXPECT_EQ(lijnen, (QStringList{S("S1=Lezer 1"), S("S2=Lezer 2")}));
     EXPECT_EQ(w->ScannerID(), S("S2"));
-    EXPECT_EQ(Rows(S("SELECT BMT_TEMPLATEDATA FROM LEERLINGBIOMETRIE WHERE BMT_SOURCE_FK = %1 ORDER BY 1")
-                       .arg(NieuweLL())),
-              (QStringList{S("a"), S("b")}));
+    QStringList sjablonen;
+    for (const QString& rij :
+         Rows(S("SELECT BMT_TEMPLATEDATA FROM LEERLINGBIOMETRIE WHERE BMT_SOURCE_FK = %1").arg(NieuweLL())))
+        sjablonen << Secrets::Open(rij);
+    sjablonen.sort();
+    EXPECT_EQ(sjablonen, (QStringList{S("a"), S("b")}));
     w->close();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Embeddedserver.h"
 #include "absences/Kleuteraanwezigheidjobs.h"
+#include "badges/Prikkingjobs.h"
 #include "adultcourses/Vwovolgsysteemjobs.h"
 #include "adultcourses/Vwomagdajobs.h"
 #include "adultcourses/Vwokbijobs.h"
@@ -120,6 +121,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Ancienniteitjobs::RegisterAncienniteitJobs(server);
     Ancienniteitsynthesejob::RegisterAncienniteitSyntheseJob(server);
     Kleuteraanwezigheidjobs::RegisterKleuteraanwezigheidJobs(server);
+    Prikkingjobs::RegisterPrikkingJobs(server);
     Lesuuraanwezigheidjobs::RegisterLesuuraanwezigheidJobs(server);
     Nlpkleuterjobs::RegisterNlpkleuterJobs(server);
     Omzettinguurverdelingjob::RegisterOmzettingUurverdelingJob(server);
