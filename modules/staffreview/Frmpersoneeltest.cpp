@@ -282,6 +282,8 @@ TPersoneelTestForm::TPersoneelTestForm(QWidget* parent) : TQumoDBForm(parent)
             }
         });
         UpdateControls();
+        // The forms are changed on their card only.
+        UpdateRecordActions();
     });
 
     auto* main = new QVBoxLayout(this);
