@@ -200,7 +200,7 @@ TPersoneelTestForm::TPersoneelTestForm(QWidget* parent) : TQumoDBForm(parent)
         check->setText(S(box.Caption));
         check->setToolTip(S(box.Hint));
         check->Bind(FDSDefinities, S("VD_FLAGS"), box.Bit);
-        connect(check, &QCheckBox::clicked, this, [this] { UpdateControls(); });
+        connect(check, &QCheckBox::clicked, this, Guarded([this] { UpdateControls(); }));
         layout->addRow(QString(), check);
         FFlags[box.Bit] = check;
     }
