@@ -243,13 +243,10 @@ void TPersoonTestVraagFrame::Load(bool toonAntwoord)
             for (int i = 0; i < list->count() && i < MaxAntwoorden; ++i)
                 if (mask & (quint32(1) << i))
                     list->item(i)->setCheckState(Qt::Checked);
+            if (list->count() > 0)
+                list->setCurrentRow(0);
             FTekstBij->setPlainText(sAntwoordTekst);
         }
-        // An editable list starts on its first answer.
-        if (list->count() > 0 && (!bAlleenLezen || toonAntwoord))
-            list->setCurrentRow(0);
-        if (!bAlleenLezen)
-            list->setFocus();
         break;
     }
     case 3:

@@ -1,12 +1,9 @@
 -- The staff evaluation of the governing body Scholengroep Zonnedal (1),
--- whose staff work in De Zonnebloem and Sint-Michiels: Mieke Peeters left
--- De Zonnebloem two years ago; the evaluation questionnaire with two
--- rubrics, groups and a question of each type, answered in any order with
--- its groups in the tree, the observation test without, and the
+-- whose staff work in De Zonnebloem and Sint-Michiels (the service
+-- contracts of the session's demo rows): the evaluation questionnaire with
+-- two rubrics, groups and a question of each type, answered in any order
+-- with its groups in the tree, the observation test without, and the
 -- questionnaire Katrien Van Acker (staff member 1) filled in.
-
-INSERT INTO DIENSTVERBAND (DV_ID, DV_PERSONEEL_FK, DV_SCHOOL_FK, DV_INSTELLING_FK, DV_VAN, DV_TOT) VALUES
-    (154001, 3, 1, 1, '2015-09-01', '2024-08-31');
 
 INSERT INTO EVALUATIEDEFINITIE (VD_ID, VD_CODE, VD_OMSCHRIJVING, VD_TYPE, VD_VAN, VD_TOT, VD_FLAGS, VD_FORMULIER,
                                 VD_INVULLEERAAR, VD_INRICHTENDEMACHT_FK, VD_VERANDERDDOOR) VALUES

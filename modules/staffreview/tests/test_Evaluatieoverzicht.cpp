@@ -31,6 +31,14 @@ class EvaluatieoverzichtTest : public TModuleTest
 protected:
     EvaluatieoverzichtTest() : TModuleTest("EvaluatieoverzichtTest") {}
 
+    // Bart De Wilde (2), who stays at De Zonnebloem, left Sint-Michiels on
+    // 31 August 2024.
+    void PrepareServer() override
+    {
+        FServer.Session()->Exec(S("INSERT INTO DIENSTVERBAND (DV_ID, DV_PERSONEEL_FK, DV_SCHOOL_FK, DV_INSTELLING_FK, "
+                                  "DV_VAN, DV_TOT) VALUES (154001, 2, 2, 2, '2020-09-01', '2024-08-31')"));
+    }
+
     void SetUp() override
     {
         TModuleTest::SetUp();
@@ -51,13 +59,12 @@ protected:
 
 TEST_F(EvaluatieoverzichtTest, TheStaffOfAnInstitutionInTheChosenPeriod)
 {
-    // Mieke Peeters (3) left De Zonnebloem on 31 August 2024.
     Adminprefs::WerkDatum() = QDateTime(QDate(2025, 3, 10), QTime(8, 0));
     auto* lijst = OpenWithBrowser<TPSEvaluatieOverzichtPSISForm>();
     ASSERT_NE(lijst, nullptr);
     auto* instellingen = dynamic_cast<TPSEvaluatieOverzichtISForm*>(lijst->GetMasterBrowserForm());
     ASSERT_NE(instellingen, nullptr);
-    ASSERT_TRUE(instellingen->CDSBrowse()->Locate(S("IS_ID"), 1));
+    ASSERT_TRUE(instellingen->CDSBrowse()->Locate(S("IS_ID"), 2));
     // Opened on the work date.
     EXPECT_TRUE(lijst->RBFiltering(Evaluatieregels::fOpWerkdatum)->isChecked());
     EXPECT_EQ(lijst->RGFiltering()->title(), S("Filtering"));
@@ -78,23 +85,24 @@ TEST_F(EvaluatieoverzichtTest, TheStaffOfAnInstitutionInTheChosenPeriod)
         lijst->RBFiltering(c.Filtering)->click();
         EXPECT_EQ(personeel->ParamByName(S("BeginDatum"))->AsDate(), c.Begin) << int(c.Filtering);
         EXPECT_EQ(personeel->ParamByName(S("EindDatum"))->AsDate(), c.Eind) << int(c.Filtering);
-        EXPECT_EQ(personeel->ParamByName(S("SC_ID"))->AsInteger(), 1);
+        EXPECT_EQ(personeel->ParamByName(S("SC_ID"))->AsInteger(), 2);
         const QStringList dienstverbanden = Column(*personeel, "DV_ID");
-        // Katrien Van Acker (1) and Lies Claes (90) work there throughout.
-        EXPECT_TRUE(dienstverbanden.contains(S("1"))) << int(c.Filtering);
-        EXPECT_TRUE(dienstverbanden.contains(S("90"))) << int(c.Filtering);
+        // Katrien Van Acker (2) and Ann Smets (6) work there throughout.
+        EXPECT_TRUE(dienstverbanden.contains(S("2"))) << int(c.Filtering);
+        EXPECT_TRUE(dienstverbanden.contains(S("6"))) << int(c.Filtering);
         EXPECT_EQ(dienstverbanden.contains(S("154001")), c.Vertrokken) << int(c.Filtering);
         for (const QString& is : Column(*personeel, "IS_ID"))
-            EXPECT_EQ(is, S("1"));
+            EXPECT_EQ(is, S("2"));
         for (const QString& im : Column(*personeel, "IM_ID"))
             EXPECT_EQ(im, S("1"));
     }
     // The other institution: its own staff, in the period chosen.
-    ASSERT_TRUE(instellingen->CDSBrowse()->Locate(S("IS_ID"), 2));
-    EXPECT_EQ(personeel->ParamByName(S("SC_ID"))->AsInteger(), 2);
+    ASSERT_TRUE(instellingen->CDSBrowse()->Locate(S("IS_ID"), 1));
+    EXPECT_EQ(personeel->ParamByName(S("SC_ID"))->AsInteger(), 1);
     EXPECT_EQ(personeel->ParamByName(S("BeginDatum"))->AsDate(), QDate(2022, 3, 10));
-    EXPECT_FALSE(Column(*personeel, "DV_ID").contains(S("1")));
-    EXPECT_TRUE(Column(*personeel, "DV_ID").contains(S("2")));
+    EXPECT_FALSE(Column(*personeel, "DV_ID").contains(S("2")));
+    EXPECT_TRUE(Column(*personeel, "DV_ID").contains(S("1")));
+    EXPECT_TRUE(Column(*personeel, "DV_ID").contains(S("90")));
 
     // The name columns sort on their sort names.
     for (const auto& [kolom, sortering] : {std::pair{"PS_NAAM", "PS_NAAMSORT"}, std::pair{"PS_VOORNAAM", "PS_VOORNAAMSORT"}}) {
