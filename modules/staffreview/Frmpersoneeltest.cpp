@@ -6,6 +6,7 @@
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbcontrols.h"
@@ -213,6 +214,7 @@ TPersoneelTestForm::TPersoneelTestForm(QWidget* parent) : TQumoDBForm(parent)
     auto* bladeren = new QPushButton(S("..."), fiche);
     bladeren->setObjectName(S("BFormulier"));
     connect(bladeren, &QPushButton::clicked, this, Guarded([this] {
+                Appqumoglue::MaybeInitAppPrint();
                 TPrintManager* pm = Printmanager::PrintManager();
                 const QString map = pm ? pm->LocalReportDir() : QString();
                 const QString naam = Qumodlg::OpenFileName(S("Formulier"), map,

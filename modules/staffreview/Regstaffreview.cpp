@@ -1,5 +1,6 @@
 #include "Regstaffreview.h"
 
+#include "Frmfunctiedefinities.h"
 #include "Frmpersoneeltest.h"
 #include "Frmpersoneelvragenlijst.h"
 #include "Frmpsevaluatieoverzicht.h"
@@ -67,6 +68,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TPersoneelTestForm>());
     add(FormClass<TPersoneelTestVragenForm>());
     add(FormClass<TPersoneelVragenlijstForm>());
+    add(FormClass<TFunctieDefinitiesForm>());
+    add(FormClass<TFunctieDefinitieDetailsForm>());
     return classes;
 }
 

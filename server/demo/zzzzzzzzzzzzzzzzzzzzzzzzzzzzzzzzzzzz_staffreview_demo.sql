@@ -43,3 +43,33 @@ INSERT INTO PERSONEELEVALUATIETESTANTWOORD (PEA_ID, PEA_PERSONEELEVALUATIETEST_F
     (154002, 154001, 154003, 2, 'Veel extra begeleiding in het eerste trimester.', 'demo'),
     (154003, 154001, 154005, 3, NULL, 'demo'),
     (154004, 154001, 154006, NULL, '<Dit schooljaar>De nascholing rond taalbeleid volgen.</Dit schooljaar><Later>Mentor worden.</Later>', 'demo');
+
+-- The sections of function descriptions (code table "FBTS"), a level and a
+-- degree of the staff statute ("PPNIV", "PPGRA"), and two function
+-- definitions, one for primary and one for secondary education, each with
+-- lines in three sections.
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_EXTRA) VALUES
+    (154001, 'FBTS', 'OPDR', 'Opdrachten en taken', NULL),
+    (154002, 'FBTS', 'SAMEN', 'Samenwerking', NULL),
+    (154003, 'FBTS', 'PROF', 'Professionele ontwikkeling', NULL),
+    (154004, 'PPNIV', 'A', 'Niveau A', NULL),
+    (154005, 'PPGRA', '1', 'Eerste graad', NULL),
+    (154006, 'PPSCH', '301', 'Schaal 301', NULL),
+    (154007, 'PPRNG', '10', 'Rang 10', NULL);
+
+INSERT INTO FUNCTIEBESCHRIJVING (FB_ID, FB_CODE, FB_TITEL, FB_VAN, FB_TOT, FB_FLAGS, FB_TYPE, FB_FORMULIER,
+                                 FB_VERANDERDDOOR) VALUES
+    (154001, 'LKRBAS', 'Leraar lager onderwijs', '2020-09-01', '2999-12-31', 2, 1, NULL, 'demo'),
+    (154002, 'LKRSEC', 'Leraar secundair onderwijs', '2020-09-01', '2999-12-31', 8, 1, 'ffb.arf', 'demo');
+
+INSERT INTO FUNCTIEBESCHRIJVINGDETAIL (FBD_ID, FBD_FUNCTIE_FK, FBD_SECTIENIVEAU, FBD_SECTIETYPE_FKP, FBD_CODE,
+                                       FBD_OMSCHRIJVING, FBD_TYPERECORD, FBD_FLAGS, FBD_VERANDERDDOOR) VALUES
+    (154001, 154001, 10, 154001, 'LES', 'Bereidt de lessen voor en geeft ze volgens de leerplannen.', 1, 0, 'demo'),
+    (154002, 154001, 20, 154002, 'TEAM', 'Werkt samen met collega''s en ouders.', 1, 0, 'demo'),
+    (154003, 154001, 30, 154003, 'NASCH', 'Volgt nascholing die aansluit bij het schoolwerkplan.', 2, 0, 'demo'),
+    (154004, 154002, 10, 154001, 'VAK', 'Geeft zijn vakken volgens de leerplannen.', 1, 0, 'demo'),
+    (154005, 154002, 20, 154001, 'EVAL', 'Evalueert de leerlingen en neemt deel aan de klassenraden.', 1, 0, 'demo'),
+    (154006, 154002, 30, 154002, 'VAKGR', 'Neemt deel aan de vakgroep.', 2, 0, 'demo'),
+    (154007, 154002, 40, 154003, 'ICT', 'Coördineert het ICT-beleid van de school.', 3, 0, 'demo');
+UPDATE GENERATORS SET GEN_WAARDE = 154002 WHERE GEN_NAAM = 'GEN_FUNCTIEBESCHRIJVING';
+UPDATE GENERATORS SET GEN_WAARDE = 154007 WHERE GEN_NAAM = 'GEN_FUNCTIEBESCHRIJVINGDETAIL';

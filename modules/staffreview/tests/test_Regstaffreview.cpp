@@ -90,7 +90,8 @@ TEST_F(RegstaffreviewTest, ThePluginRegistersTheScreensItHoldsOnceWithTheirCapti
     EXPECT_EQ(classes, (QStringList{S("TPSEvaluatieOverzichtISForm"), S("TPSEvaluatieOverzichtIMForm"),
                                     S("TPSEvaluatieOverzichtPSIMForm"), S("TPSEvaluatieOverzichtPSISForm"),
                                     S("TPersoneelTestForm"), S("TPersoneelTestVragenForm"),
-                                    S("TPersoneelVragenlijstForm")}));
+                                    S("TPersoneelVragenlijstForm"), S("TFunctieDefinitiesForm"),
+                                    S("TFunctieDefinitieDetailsForm")}));
     for (const Regstaffreview::TRegistratie& row : Regstaffreview::Registraties()) {
         if (!classes.contains(S(row.ClassName)))
             continue;
