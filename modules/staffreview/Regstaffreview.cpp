@@ -3,6 +3,7 @@
 #include "Frmfunctiedefinities.h"
 #include "Frmpersoneeltest.h"
 #include "Frmpersoneelvragenlijst.h"
+#include "Frmpsevaluatoringroep.h"
 #include "Frmpsevaluatieoverzicht.h"
 #include "rtl/Literal.h"
 
@@ -67,6 +68,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TPSEvaluatieOverzichtPSISForm>());
     add(FormClass<TPersoneelTestForm>());
     add(FormClass<TPersoneelTestVragenForm>());
+    add(FormClass<TPSEvaluatorInGroepISForm>());
+    add(FormClass<TPSEvaluatorInGroepIMForm>());
     add(FormClass<TPersoneelVragenlijstForm>());
     add(FormClass<TFunctieDefinitiesForm>());
     add(FormClass<TFunctieDefinitieDetailsForm>());

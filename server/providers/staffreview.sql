@@ -88,3 +88,32 @@ ORDER BY MIN(FBD_SECTIENIVEAU), P_ID
 SELECT FB_FORMULIER, FB_GEPERSONALISEERDFORMULIER
 FROM FUNCTIEBESCHRIJVING
 WHERE FB_ID = :FB_ID
+
+-- The working rows of job 195: one per service relation of the scope with
+-- its current evaluators; only the mark J_BOOLEAN1 is written back.
+-- provider: DSPPSSelectPersoneelMetEvaluator
+-- params: J_JOBID integer default -1 alias JOBID
+-- table: JOBDATA   key: J_ID   rights: TPSEvaluatorInGroepISForm|TPSEvaluatorInGroepIMForm
+-- scope: J_JOBTYPE = 195
+-- fields: J_JOBID integer readonly, J_JOBTYPE integer readonly, J_TYPERECORD integer readonly, J_INTEGER1 integer readonly, J_INTEGER2 integer readonly, J_BOOLEAN2 char(1) readonly, J_SHORTTEXT1 varchar(10) readonly, J_LONGTEXT1 varchar(80) readonly, J_TEXT1 varchar(50) readonly, J_SHORTTEXT2 varchar(10) readonly, J_LONGTEXT2 varchar(80) readonly, J_TEXT2 varchar(50) readonly, J_SHORTTEXT3 varchar(10) readonly, J_LONGTEXT3 varchar(80) readonly, J_TEXT3 varchar(50) readonly, J_SHORTTEXT4 varchar(10) readonly, J_SHORTTEXT5 varchar(10) readonly, J_LONGTEXT4 varchar(80) readonly
+SELECT J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_INTEGER1, J_INTEGER2, J_BOOLEAN1, J_BOOLEAN2,
+       J_SHORTTEXT1, J_LONGTEXT1, J_TEXT1, J_SHORTTEXT2, J_LONGTEXT2, J_TEXT2, J_SHORTTEXT3, J_LONGTEXT3, J_TEXT3,
+       J_SHORTTEXT4, J_SHORTTEXT5, J_LONGTEXT4
+FROM JOBDATA
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 195
+ORDER BY J_LONGTEXT1, J_SHORTTEXT4, J_ID
+
+-- The evaluators of a governing body: its staff in service on the date who
+-- may evaluate (DV_FLAGS bit 0).
+-- provider: DSPSelectEvaluatorenPerIM
+-- params: IM_ID integer default -1, WERKDATUM date
+-- rights: TPSEvaluatorInGroepIMForm
+SELECT PS_ID, PS_CODE, PS_STAMBOEKNUMMER, PS_VOORNAAM, PS_NAAM, IS_CODE, SC_INSTELLINGSNUMMER, IS_NAAMGEBRUIKER,
+       SC_ID, IS_ID, DV_ID, DV_ACTIEF
+FROM DIENSTVERBAND
+JOIN PERSONEEL ON PS_ID = DV_PERSONEEL_FK
+JOIN SCHOOL ON SC_ID = DV_SCHOOL_FK
+JOIN INSTELLING ON IS_SCHOOL_FK = SC_ID
+WHERE SC_INRICHTENDEMACHT_FK = :IM_ID AND (DV_FLAGS & 1) <> 0
+  AND (:WERKDATUM IS NULL OR (DV_VAN <= :WERKDATUM AND (DV_TOT IS NULL OR DV_TOT >= :WERKDATUM)))
+ORDER BY PS_NAAM, PS_VOORNAAM, PS_ID

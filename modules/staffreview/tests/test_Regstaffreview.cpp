@@ -90,6 +90,7 @@ TEST_F(RegstaffreviewTest, ThePluginRegistersTheScreensItHoldsOnceWithTheirCapti
     EXPECT_EQ(classes, (QStringList{S("TPSEvaluatieOverzichtISForm"), S("TPSEvaluatieOverzichtIMForm"),
                                     S("TPSEvaluatieOverzichtPSIMForm"), S("TPSEvaluatieOverzichtPSISForm"),
                                     S("TPersoneelTestForm"), S("TPersoneelTestVragenForm"),
+                                    S("TPSEvaluatorInGroepISForm"), S("TPSEvaluatorInGroepIMForm"),
                                     S("TPersoneelVragenlijstForm"), S("TFunctieDefinitiesForm"),
                                     S("TFunctieDefinitieDetailsForm")}));
     for (const Regstaffreview::TRegistratie& row : Regstaffreview::Registraties()) {

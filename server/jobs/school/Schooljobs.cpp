@@ -55,6 +55,7 @@
 #include "staff/Mogelijkerljob.h"
 #include "staff/Aanstellingsdocjob.h"
 #include "staffdocs/Psdocumentjobs.h"
+#include "evaluation/Evaluatorjobs.h"
 #include "evaluation/Functiedefinitiejobs.h"
 #include "staff/Doalleinstellingenjob.h"
 #include "staff/Schoollistingjobs.h"
@@ -127,6 +128,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Aanstellingsdocjob::RegisterAanstellingsDocJob(server);
     Psdocumentjobs::RegisterPsdocumentJobs(server);
     Functiedefinitiejobs::RegisterFunctiedefinitieJobs(server);
+    Evaluatorjobs::RegisterEvaluatorJobs(server);
     Doalleinstellingenjob::RegisterDOAlleInstellingenJob(server);
     Schoollistingjobs::RegisterSchoollistingJobs(server);
     Detaillijnjobs::RegisterDetaillijnJobs(server);
