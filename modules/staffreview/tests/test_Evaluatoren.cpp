@@ -110,6 +110,11 @@ TEST_F(EvaluatorenTest, PreparingTickingSettingAndClearingPerInstitution)
     EXPECT_EQ(form->BHoofd()->text(), S("Evalua&tor instellen"));
     EXPECT_FALSE(form->LUScope()->isEnabled());
     TQumoClientDataSet* rijen = form->CDSRijen();
+    // Bart De Wilde's evaluator in the demo school.
+    ASSERT_TRUE(rijen->Locate(S("J_INTEGER1"), 3));
+    EXPECT_EQ(rijen->FieldByName(S("J_SHORTTEXT2"))->AsString(), S("KVA"));
+    ASSERT_TRUE(rijen->Locate(S("J_INTEGER1"), 90));
+    EXPECT_EQ(rijen->FieldByName(S("J_LONGTEXT2"))->AsString(), QString());
     const QStringList dienstverbanden = Column(*rijen, "J_INTEGER1");
     for (const char* dv : {"1", "3", "90", "154010"})
         EXPECT_TRUE(dienstverbanden.contains(S(dv))) << dv;
@@ -120,6 +125,7 @@ TEST_F(EvaluatorenTest, PreparingTickingSettingAndClearingPerInstitution)
     EXPECT_EQ(FStappen.last(), S("execute 0,1,2026-12-17,1,false"));
     EXPECT_EQ(Evaluatoren("1, 3, 90, 154010"),
               (QStringList{S("1|-1|-1"), S("3|1|-1"), S("90|1|-1"), S("154010|-1|-1")}));
+    EXPECT_EQ(Value(S("SELECT DV_EVALUATOR1 FROM DIENSTVERBAND WHERE DV_ID = 90")).toString(), S("KVA Van Acker Katrien"));
     ASSERT_TRUE(rijen->Locate(S("J_INTEGER1"), 3));
     EXPECT_EQ(rijen->FieldByName(S("J_LONGTEXT2"))->AsString(), S("Van Acker Katrien"));
     ASSERT_TRUE(rijen->Locate(S("J_INTEGER1"), 154010));
@@ -135,6 +141,7 @@ TEST_F(EvaluatorenTest, PreparingTickingSettingAndClearingPerInstitution)
     form->BHoofd()->click();
     EXPECT_EQ(FStappen.last(), S("execute 0,1,2026-12-17,-1,true"));
     EXPECT_EQ(Evaluatoren("3"), QStringList{S("3|1|-1")});
+    EXPECT_TRUE(Value(S("SELECT DV_EVALUATOR2 FROM DIENSTVERBAND WHERE DV_ID = 3")).isNull());
 
     // The print lists the staff with their evaluators.
     QTemporaryDir dir;

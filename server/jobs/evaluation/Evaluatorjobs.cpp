@@ -109,13 +109,25 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
                                   {{S("TYPE"), JobZettenEvaluatoren}, {S("JOB"), jobID}, {S("EVALUATOR"), data.Evaluator}});
     if (data.Evaluator > 0 && zelf.next())
         Qumoutils::RaiseServerError(QStringLiteral("Een personeelslid kan niet zijn eigen evaluator zijn."));
-    const QString kolom = data.Tweede ? S("DV_EVALUATOR2_FK") : S("DV_EVALUATOR1_FK");
+    const QString kolom = data.Tweede ? S("DV_EVALUATOR2") : S("DV_EVALUATOR1");
     const QVariant evaluator = data.Evaluator > 0 ? QVariant(data.Evaluator) : QVariant(QMetaType(QMetaType::Int));
-    session.Exec(S("UPDATE DIENSTVERBAND SET %1 = :EVALUATOR, DV_VERANDERDDOOR = :QUMO_USER, DV_VERANDERDOP = :QUMO_NOW "
-                   "WHERE DV_ID IN (SELECT J_INTEGER1 FROM JOBDATA WHERE J_JOBTYPE = :TYPE AND J_JOBID = :JOB "
-                   "AND J_BOOLEAN1 = '+')")
+    // The relation keeps the evaluator's code and name beside his id, as
+    // the service relation's screen shows them.
+    QVariant tekst(QMetaType(QMetaType::QString));
+    if (data.Evaluator > 0) {
+        QSqlQuery q = session.Exec(S("SELECT TRIM(COALESCE(PS_CODE, '') || ' ' || PS_NAAM || ' ' || COALESCE(PS_VOORNAAM, '')) "
+                                     "FROM PERSONEEL WHERE PS_ID = :ID"),
+                                   {{S("ID"), data.Evaluator}});
+        if (!q.next())
+            Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d: personeelslid %d bestaat niet"),
+                                        {JobZettenEvaluatoren, data.Evaluator});
+        tekst = q.value(0).toString().left(107);
+    }
+    session.Exec(S("UPDATE DIENSTVERBAND SET %1_FK = :EVALUATOR, %1 = :TEKST, DV_VERANDERDDOOR = :QUMO_USER, "
+                   "DV_VERANDERDOP = :QUMO_NOW WHERE DV_ID IN (SELECT J_INTEGER1 FROM JOBDATA WHERE J_JOBTYPE = :TYPE "
+                   "AND J_JOBID = :JOB AND J_BOOLEAN1 = '+')")
                      .arg(kolom),
-                 {{S("EVALUATOR"), evaluator}, {S("TYPE"), JobZettenEvaluatoren}, {S("JOB"), jobID}});
+                 {{S("EVALUATOR"), evaluator}, {S("TEKST"), tekst}, {S("TYPE"), JobZettenEvaluatoren}, {S("JOB"), jobID}});
     const QVariantList persoon = Persoon(session, data.Evaluator > 0 ? QVariant(data.Evaluator) : QVariant());
     const QString nr = data.Tweede ? S("3") : S("2");
     session.Exec(S("UPDATE JOBDATA SET J_SHORTTEXT%1 = :CODE, J_LONGTEXT%1 = :NAAM, J_TEXT%1 = :STAMBOEK "
