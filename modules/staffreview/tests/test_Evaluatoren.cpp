@@ -10,6 +10,8 @@
 #include "rtl/Literal.h"
 
 #include "Datasetkolom.h"
+#include "comn/Cliconf.h"
+#include "rtl/Inifiles.h"
 #include "Embeddedserver.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
@@ -244,6 +246,38 @@ TEST_F(EvaluatorenTest, TheGoverningBodyListsBothSchoolsAndUnticksEveryRowOfTheE
     form->BHoofd()->click();
     // Katrien's three relations (two schools) keep their evaluators.
     EXPECT_EQ(Evaluatoren("1, 2, 154010, 4"), (QStringList{S("1|-1|-1"), S("2|-1|-1"), S("4|1|-1"), S("154010|-1|-1")}));
+}
+
+TEST_F(EvaluatorenTest, TheSourceIsKeptInTheScreensOwnSectionAndOnlyActiveStaffCanBeShown)
+{
+    {
+        TMemIniFile ini(Cliconf::GetSettingsIniFileName());
+        ini.WriteInteger(S("Settings"), S("EvalSource"), 2);
+        ini.WriteInteger(S("Settings"), S("EvalIS"), 2);
+        ini.UpdateFile();
+    }
+    Exec(S("UPDATE DIENSTVERBAND SET DV_ACTIEF = '-' WHERE DV_ID = 90"));
+    auto* form = OpenFromMenu<TPSEvaluatorInGroepISForm>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Bron(), 2);
+    EXPECT_EQ(form->EvaluatorInstelling(), 2);
+    {
+        TMemIniFile ini(Cliconf::GetSettingsIniFileName());
+        EXPECT_EQ(ini.ReadInteger(S("TPSEvaluatorInGroepISForm"), S("EvalSource"), 0), 2);
+        EXPECT_FALSE(ini.ValueExists(S("Settings"), S("EvalSource"))) << "moved, not copied";
+        EXPECT_FALSE(ini.ValueExists(S("Settings"), S("EvalIS")));
+    }
+    ASSERT_TRUE(form->LUScope()->LookupText(S("De Zonnebloem")));
+    EXPECT_EQ(form->CDSKandidaten()->ParamByName(S("IS_ID"))->AsInteger(), 2);
+    EXPECT_FALSE(form->CBAlleenActief()->isEnabled());
+    form->BHoofd()->click();
+    ASSERT_TRUE(form->CBAlleenActief()->isEnabled());
+    EXPECT_TRUE(Column(*form->CDSRijen(), "J_INTEGER1").contains(S("90")));
+    form->CBAlleenActief()->setChecked(true);
+    EXPECT_FALSE(Column(*form->CDSRijen(), "J_INTEGER1").contains(S("90")));
+    EXPECT_TRUE(Column(*form->CDSRijen(), "J_INTEGER1").contains(S("3")));
+    form->BLeegmaken()->click();
+    EXPECT_FALSE(form->CBAlleenActief()->isChecked());
 }
 
 } // namespace

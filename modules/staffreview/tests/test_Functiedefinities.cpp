@@ -10,6 +10,8 @@
 #include "rtl/Literal.h"
 
 #include "Datasetkolom.h"
+#include "comn/Cliconf.h"
+#include "rtl/Inifiles.h"
 #include "Embeddedserver.h"
 #include "Modaldialogs.h"
 #include "Moduletest.h"
@@ -308,6 +310,31 @@ TEST_F(FunctiedefinitiesTest, ThePrintsOfTheDefinitionsAndTheirLines)
     const QString lijnen = Afdruk(details, "Fiche functiebeschrijving");
     EXPECT_TRUE(lijnen.contains(S("Neemt deel aan de vakgroep."))) << lijnen.toStdString();
     EXPECT_TRUE(lijnen.contains(S("Samenwerking (Uitbreiding)"))) << lijnen.toStdString();
+}
+
+TEST_F(FunctiedefinitiesTest, TheFilterIsKeptInTheScreensOwnSectionTakenOverFromTheOldOne)
+{
+    Exec(S("INSERT INTO FUNCTIEBESCHRIJVING (FB_ID, FB_CODE, FB_TITEL, FB_VAN, FB_TOT, FB_FLAGS, FB_TYPE) VALUES "
+           "(154101, 'CVO', 'Lesgever CVO', '2020-09-01', '2999-12-31', 64, 1)"));
+    {
+        TMemIniFile ini(Cliconf::GetSettingsIniFileName());
+        ini.WriteInteger(S("LocalFilter"), S("Flags"), 64);
+        ini.UpdateFile();
+    }
+    TFunctieDefinitiesForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->FilterMask(), 64);
+    EXPECT_EQ(Column(*form->CDSDefinities(), "FB_CODE"), QStringList{S("CVO")});
+    {
+        TMemIniFile ini(Cliconf::GetSettingsIniFileName());
+        EXPECT_EQ(ini.ReadInteger(S("TFunctieDefinitiesForm"), S("Flags"), 0), 64);
+        EXPECT_FALSE(ini.ValueExists(S("LocalFilter"), S("Flags"))) << "moved, not copied";
+    }
+    form->FilterMenu()->findChild<QAction*>(S("AFilter3"))->trigger();
+    EXPECT_TRUE(form->CloseForm());
+    QCoreApplication::processEvents();
+    TMemIniFile ini(Cliconf::GetSettingsIniFileName());
+    EXPECT_EQ(ini.ReadInteger(S("TFunctieDefinitiesForm"), S("Flags"), 0), 64 | 8);
 }
 
 } // namespace
