@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace Frapersoontestvraag {
 
 QStringList Regels(const QString& lijst)
@@ -48,6 +50,42 @@ QString LeesDeel(const QString& tekst, const QString& deel)
     if (einde <= van)
         return QString();
     return tekst.mid(van, einde - van);
+}
+
+bool UitlegBijAntwoord(int tekstBij, int index)
+{
+    if (index < 0 || index >= TPersoonTestVraagFrame::MaxAntwoorden)
+        return false;
+    if ((tekstBij & AlleAntwoorden) == AlleAntwoorden)
+        return true;
+    return (quint32(tekstBij) & (quint32(1) << index)) != 0;
+}
+
+QStringList UitlegKeuzes(int regels)
+{
+    QStringList keuzes{QStringLiteral("Geen enkel antwoord"), QStringLiteral("Alle antwoorden")};
+    for (int i = 1; i <= regels && i <= MaxUitlegAntwoorden; ++i)
+        keuzes << QStringLiteral("Antwoord - %1").arg(i);
+    return keuzes;
+}
+
+int UitlegKeuze(int flags, int regels)
+{
+    if ((flags & AlleAntwoorden) == AlleAntwoorden)
+        return 1;
+    for (int k = std::min(regels, MaxUitlegAntwoorden); k >= 1; --k)
+        if (flags & (1 << (k - 1)))
+            return k + 1;
+    return 0;
+}
+
+int UitlegFlags(int keuze)
+{
+    if (keuze <= 0)
+        return 0;
+    if (keuze == 1)
+        return AlleAntwoorden;
+    return keuze - 2 < MaxUitlegAntwoorden ? 1 << (keuze - 2) : 0;
 }
 
 } // namespace Frapersoontestvraag
@@ -303,8 +341,7 @@ void TPersoonTestVraagFrame::ItemClicked(QListWidget* list, QListWidgetItem* ite
 void TPersoonTestVraagFrame::ShowTekstBij(QListWidget* list, QListWidgetItem* item)
 {
     const int index = list->row(item);
-    FTekstBijPanel->setVisible(index >= 0 && index < MaxAntwoorden
-                               && (quint32(iTekstBij) & (quint32(1) << index)) != 0);
+    FTekstBijPanel->setVisible(Frapersoontestvraag::UitlegBijAntwoord(iTekstBij, index));
 }
 
 void TPersoonTestVraagFrame::Changed()

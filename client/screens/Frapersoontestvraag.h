@@ -46,6 +46,24 @@ BASESCREENS_EXPORT QString SchrijfDelen(const QStringList& delen, const QStringL
 // closing marker of the part; empty when either is missing.
 BASESCREENS_EXPORT QString LeesDeel(const QString& tekst, const QString& deel);
 
+// VDD_FLAGS with all ten low bits set: an explanation with every answer.
+inline constexpr int AlleAntwoorden = 1023;
+// The answers an explanation choice of a question lists one by one.
+inline constexpr int MaxUitlegAntwoorden = 10;
+// Whether answer `index` (from 0) asks for an explanation: all of them
+// with AlleAntwoorden, else the answer's bit.
+BASESCREENS_EXPORT bool UitlegBijAntwoord(int tekstBij, int index);
+// The explanation choice of a question with `regels` answers: "Geen enkel
+// antwoord", "Alle antwoorden", then "Antwoord - n" for the first ten.
+BASESCREENS_EXPORT QStringList UitlegKeuzes(int regels);
+// The item of UitlegKeuzes that VDD_FLAGS shows: "Alle antwoorden" for
+// AlleAntwoorden, else the answer of the highest bit set among the listed
+// ones, else "Geen enkel antwoord".
+BASESCREENS_EXPORT int UitlegKeuze(int flags, int regels);
+// VDD_FLAGS of an item of UitlegKeuzes: 0, AlleAntwoorden, or the bit of
+// the item's answer alone.
+BASESCREENS_EXPORT int UitlegFlags(int keuze);
+
 } // namespace Frapersoontestvraag
 
 class BASESCREENS_EXPORT TPersoonTestVraagFrame : public QFrame

@@ -1,6 +1,8 @@
 #include "Frmpersoontestkopieer.h"
 
 #include "Pickerbasis.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
 #include "widgets/Qumodlg.h"
 
 #include <QFormLayout>
@@ -49,3 +51,35 @@ void TPersoonTestKopieerForm::SetOmschrijving(const QString& omschrijving)
 {
     FOmschrijving->setText(omschrijving);
 }
+
+namespace Frmpersoontestkopieer {
+
+bool KopieerDefinitie(TQumoForm& form, TQumoClientDataSet& definities, TPersoonTestKopieerForm& dialog)
+{
+    if (!definities.Active() || definities.IsEmpty())
+        return false;
+    dialog.SetCode(definities.FieldByName(QStringLiteral("VD_CODE"))->AsString());
+    dialog.SetOmschrijving(definities.FieldByName(QStringLiteral("VD_OMSCHRIJVING"))->AsString());
+    if (dialog.ShowModal() != mrOk)
+        return false;
+    const QString code = dialog.Code();
+    const QString omschrijving = dialog.Omschrijving();
+    const qint64 huidig = definities.FieldByName(QStringLiteral("VD_ID"))->AsLargeInt();
+    // Exactly the same code: another case is another code.
+    bool bestaat = false;
+    definities.DisableControls();
+    for (definities.First(); !definities.Eof() && !bestaat; definities.Next())
+        bestaat = definities.FieldByName(QStringLiteral("VD_CODE"))->AsString() == code;
+    definities.Locate(QStringLiteral("VD_ID"), QVariant(huidig));
+    definities.EnableControls();
+    if (bestaat) {
+        Qumodlg::MessageDlg(QStringLiteral("Code '") + code + QStringLiteral("' bestaat reeds !!!"), mtWarning, {mbOK});
+        return false;
+    }
+    form.ExecuteJob(JobCopierenPersoneeltest, -1, TQumoForm::CreateJobData({int(huidig), -1, code, omschrijving}));
+    definities.Refresh();
+    definities.Locate(QStringLiteral("VD_ID"), QVariant(huidig));
+    return true;
+}
+
+} // namespace Frmpersoontestkopieer

@@ -7,6 +7,7 @@
 
 class QLineEdit;
 class QPushButton;
+class TQumoClientDataSet;
 
 class BASESCREENS_EXPORT TPersoonTestKopieerForm : public TQumoForm
 {
@@ -34,3 +35,19 @@ private:
     QPushButton* FOK = nullptr;
     QPushButton* FAnnuleren = nullptr;
 };
+
+namespace Frmpersoontestkopieer {
+
+// The job that copies a definition: [VD_ID, -1, code, description].
+inline constexpr int JobCopierenPersoneeltest = 233;
+
+// Copies the current definition of `definities` (VD_ID, VD_CODE,
+// VD_OMSCHRIJVING) under the code and description the user enters in
+// `dialog` (filled with the current ones): a code that a definition of the
+// list already has (exactly) is refused with "Code '" + code + "' bestaat
+// reeds !!!"; otherwise job 233 runs without job id and the list is read
+// again, on the row it was on. True when the job ran.
+BASESCREENS_EXPORT bool KopieerDefinitie(TQumoForm& form, TQumoClientDataSet& definities,
+                                         TPersoonTestKopieerForm& dialog);
+
+} // namespace Frmpersoontestkopieer

@@ -234,10 +234,18 @@ void TPersoonTestVragenForm::UpdateTypeControls()
         RebuildTekstBij(QString());
         FTekstBij->setEnabled(false);
         break;
+    case 0:
+        FLijst->setEnabled(false);
+        RebuildTekstBij(QString());
+        FTekstBij->setCurrentIndex(0);
+        FTekstBij->setEnabled(false);
+        break;
     default:
         FLijst->setEnabled(false);
         RebuildTekstBij(QString());
         FTekstBij->setEnabled(false);
+        if (FUitlegMetAlle)
+            Qumoutils::RaiseClientError(QStringLiteral("Onbekend type vraag: %1").arg(type));
         break;
     }
 }
@@ -247,18 +255,22 @@ void TPersoonTestVragenForm::RebuildTekstBij(const QString& lijst)
     FBuildingTekstBij = true;
     const auto done = qScopeGuard([this] { FBuildingTekstBij = false; });
     const int regels = lijst.isEmpty() ? 0 : int(Frapersoontestvraag::Regels(lijst).size());
+    const bool rij = FVragen->Active() && (!FVragen->IsEmpty() || Editing(*FVragen));
+    const int flags = rij ? FVragen->FieldByName(QStringLiteral("VDD_FLAGS"))->AsInteger() : 0;
     FTekstBij->clear();
+    if (FUitlegMetAlle) {
+        FTekstBij->addItems(Frapersoontestvraag::UitlegKeuzes(regels));
+        FTekstBij->setCurrentIndex(Frapersoontestvraag::UitlegKeuze(flags, regels));
+        return;
+    }
     FTekstBij->addItem(QStringLiteral("Geen enkel antwoord"));
     for (int i = 1; i <= regels; ++i)
         FTekstBij->addItem(QStringLiteral("Antwoord - %1").arg(i));
     int keuze = 0;
-    if (FVragen->Active() && (!FVragen->IsEmpty() || Editing(*FVragen))) {
-        const quint32 flags = quint32(FVragen->FieldByName(QStringLiteral("VDD_FLAGS"))->AsInteger());
-        for (int bit = 0; bit < cMaxAntwoorden && bit < regels; ++bit) {
-            if (flags & (quint32(1) << bit)) {
-                keuze = bit + 1;
-                break;
-            }
+    for (int bit = 0; bit < cMaxAntwoorden && bit < regels; ++bit) {
+        if (quint32(flags) & (quint32(1) << bit)) {
+            keuze = bit + 1;
+            break;
         }
     }
     FTekstBij->setCurrentIndex(keuze);
@@ -268,10 +280,15 @@ void TPersoonTestVragenForm::TekstBijChosen(int index)
 {
     if (FBuildingTekstBij || !FVragen->Active())
         return;
+    if (FUitlegMetAlle && FLijst->toPlainText().isEmpty())
+        return;
     if (!Editing(*FVragen))
         FVragen->Edit();
     TField* flags = FVragen->FieldByName(QStringLiteral("VDD_FLAGS"));
-    flags->SetAsInteger(index >= 1 && index <= cMaxAntwoorden ? int(quint32(1) << (index - 1)) : 0);
+    if (FUitlegMetAlle)
+        flags->SetAsInteger(Frapersoontestvraag::UitlegFlags(index));
+    else
+        flags->SetAsInteger(index >= 1 && index <= cMaxAntwoorden ? int(quint32(1) << (index - 1)) : 0);
 }
 
 void TPersoonTestVragenForm::FillGroepen()

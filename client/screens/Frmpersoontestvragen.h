@@ -39,6 +39,10 @@ public:
     QAction* AKopierenVraag() const { return FKopieren; }
 
 protected:
+    // The explanation choice of the evaluation forms: "Alle antwoorden"
+    // after "Geen enkel antwoord" and at most ten answers (Frapersoontestvraag::
+    // UitlegKeuzes); without it one item per answer.
+    void SetUitlegMetAlleAntwoorden(bool value) { FUitlegMetAlle = value; }
     void DoSetMasterBrowser(TDataSource* master) override;
     void DoOnGetPrintParams(QStringList& params) override;
     QString GetReportFileName(const QString& reportName) override;
@@ -67,4 +71,5 @@ private:
     QAction* FTestVraag = nullptr;
     QAction* FKopieren = nullptr;
     bool FBuildingTekstBij = false;
+    bool FUitlegMetAlle = false;
 };

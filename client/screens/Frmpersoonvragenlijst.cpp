@@ -490,3 +490,29 @@ QList<TDataSet*> TPersoonVragenlijstForm::ExtraReportDataSets() const
 {
     return {FDefinitie, FVragen};
 }
+
+namespace Frmpersoonvragenlijst {
+
+void OpenTest(TQumoForm& owner, QPointer<TPersoonVragenlijstForm>& venster, int vdID,
+              const std::function<TPersoonVragenlijstForm*(QWidget*)>& maak)
+{
+    if (venster) {
+        venster->show();
+        venster->raise();
+        return;
+    }
+    TPersoonVragenlijstForm* form = maak(&owner);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->setWindowFlag(Qt::Window);
+    form->SetConnection(owner.GetConnection());
+    form->iInstellingID = -1;
+    form->iTestdefinitieID = vdID;
+    form->iPersoonTestID = -1;
+    form->bAlleenLezen = false;
+    form->bBewaarResultaat = false;
+    form->InitializeForm();
+    venster = form;
+    form->show();
+}
+
+} // namespace Frmpersoonvragenlijst

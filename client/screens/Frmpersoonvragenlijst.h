@@ -21,7 +21,10 @@
 #include "basescreens_export.h"
 #include "widgets/Qumodbform.h"
 
+#include <QPointer>
 #include <QTreeWidgetItem>
+
+#include <functional>
 
 class QAction;
 class QPushButton;
@@ -119,3 +122,15 @@ private:
     bool FSluitenZonderVraag = false;
     bool FTreeUpdating = false;
 };
+
+namespace Frmpersoonvragenlijst {
+
+// "Te&st" of a definition screen: the questionnaire window of definition
+// `vdID` as a window of its own, for no institution and no person's test,
+// editable and saving nothing; `venster` keeps it, and while it is open it
+// is brought to the front instead of opening a second. `maak` makes the
+// window (the owner's kind of questionnaire screen).
+BASESCREENS_EXPORT void OpenTest(TQumoForm& owner, QPointer<TPersoonVragenlijstForm>& venster, int vdID,
+                                 const std::function<TPersoonVragenlijstForm*(QWidget*)>& maak);
+
+} // namespace Frmpersoonvragenlijst

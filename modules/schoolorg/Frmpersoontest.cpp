@@ -27,7 +27,6 @@ namespace {
 constexpr auto cDefinitiesProvider = "DSPPersoonTestDefinitiesBeheer";
 constexpr auto cVoorProvider = "DSPPersoonTestVoor";
 constexpr auto cRubriekProvider = "DSPTestDefinitieRubriek";
-constexpr int cJobKopieren = 233;
 constexpr int cVoorInstelling = 2;
 constexpr int cTypeInschrijving = 4;
 constexpr int cTabFiche = 0;
@@ -316,51 +315,15 @@ void TPersoonTestForm::UpdateControls()
 
 void TPersoonTestForm::BTestClick()
 {
-    if (TestForm) {
-        TestForm->show();
-        TestForm->raise();
+    if (!TestForm && (!CDSDefinities->Active() || CDSDefinities->IsEmpty()))
         return;
-    }
-    if (!CDSDefinities->Active() || CDSDefinities->IsEmpty())
-        return;
-    auto* form = new TPersoonVragenlijstForm(this);
-    form->setAttribute(Qt::WA_DeleteOnClose);
-    form->setWindowFlag(Qt::Window);
-    form->SetConnection(GetConnection());
-    form->iInstellingID = -1;
-    form->iTestdefinitieID = CDSDefinities->FieldByName(S("VD_ID"))->AsInteger();
-    form->iPersoonTestID = -1;
-    form->bAlleenLezen = false;
-    form->bBewaarResultaat = false;
-    form->InitializeForm();
-    TestForm = form;
-    form->show();
+    Frmpersoonvragenlijst::OpenTest(*this, TestForm, CDSDefinities->FieldByName(S("VD_ID"))->AsInteger(),
+                                    [](QWidget* owner) { return new TPersoonVragenlijstForm(owner); });
 }
 
 void TPersoonTestForm::BKopierenClick()
 {
-    if (!CDSDefinities->Active() || CDSDefinities->IsEmpty())
-        return;
-    auto dialog = std::make_unique<TPersoonTestKopieerForm>(this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-    dialog->SetCode(CDSDefinities->FieldByName(S("VD_CODE"))->AsString());
-    dialog->SetOmschrijving(CDSDefinities->FieldByName(S("VD_OMSCHRIJVING"))->AsString());
-    if (dialog->ShowModal() != mrOk)
-        return;
-    const QString code = dialog->Code();
-    const QString omschrijving = dialog->Omschrijving();
-    dialog.reset();
-    const qint64 huidig = CDSDefinities->FieldByName(S("VD_ID"))->AsLargeInt();
-    // Exactly the same code: another case is another code.
-    bool bestaat = false;
-    for (CDSDefinities->First(); !CDSDefinities->Eof() && !bestaat; CDSDefinities->Next())
-        bestaat = CDSDefinities->FieldByName(S("VD_CODE"))->AsString() == code;
-    CDSDefinities->Locate(S("VD_ID"), QVariant(huidig));
-    if (bestaat) {
-        Qumodlg::MessageDlg(S("Code '") + code + S("' bestaat reeds !!!"), mtWarning, {mbOK});
-        return;
-    }
-    ExecuteJob(cJobKopieren, -1, CreateJobData({int(huidig), -1, code, omschrijving}));
-    CDSDefinities->Refresh();
-    CDSDefinities->Locate(S("VD_ID"), QVariant(huidig));
+    TPersoonTestKopieerForm dialog(this);
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    Frmpersoontestkopieer::KopieerDefinitie(*this, *CDSDefinities, dialog);
 }

@@ -12,7 +12,9 @@ namespace {
 
 using Persoontestkopiejobs::JobCopierenPersoneeltest;
 
-constexpr auto cRightsKey = "TPersoonTestForm";
+// The person tests of an institution and the evaluation forms of a
+// governing body are copied alike.
+constexpr auto cRightsKey = "TPersoonTestForm|TPersoneelTestForm";
 
 TJobResult Copieer(TEmbeddedSession& session, int, const QVariant& jobData)
 {
@@ -25,7 +27,7 @@ TJobResult Copieer(TEmbeddedSession& session, int, const QVariant& jobData)
     if (!idOk || code.isEmpty())
         Qumoutils::RaiseServerError(QStringLiteral("Serverjob %d: ongeldige jobgegevens"), {JobCopierenPersoneeltest});
 
-    QSqlQuery bron = session.Exec(S("SELECT VD_TYPE, VD_VAN, VD_TOT, VD_FLAGS, VD_FORMULIER, VD_INVULLEERAAR "
+    QSqlQuery bron = session.Exec(S("SELECT VD_TYPE, VD_VAN, VD_TOT, VD_FLAGS, VD_FORMULIER, VD_INVULLEERAAR, VD_INRICHTENDEMACHT_FK "
                                     "FROM EVALUATIEDEFINITIE WHERE VD_ID = :VD_ID"),
                                   {{S("VD_ID"), definitie}});
     if (!bron.next())
@@ -41,11 +43,19 @@ TJobResult Copieer(TEmbeddedSession& session, int, const QVariant& jobData)
         {{S("VD_ID"), definitie}, {S("CODE"), code}});
     if (bestaand.next())
         Qumoutils::RaiseServerError(QStringLiteral("Code '%s' bestaat reeds !!!"), {code});
+    // The same for the forms of one governing body.
+    QSqlQuery bestaandIM = session.Exec(
+        S("SELECT 1 FROM EVALUATIEDEFINITIE D JOIN EVALUATIEDEFINITIE O "
+          "ON O.VD_INRICHTENDEMACHT_FK = D.VD_INRICHTENDEMACHT_FK "
+          "WHERE O.VD_ID = :VD_ID AND D.VD_CODE = :CODE"),
+        {{S("VD_ID"), definitie}, {S("CODE"), code}});
+    if (bestaandIM.next())
+        Qumoutils::RaiseServerError(QStringLiteral("Code '%s' bestaat reeds !!!"), {code});
 
     const qint64 kopie = session.NextGeneratorValue(S("GEN_EVALUATIEDEFINITIE"));
     session.Exec(S("INSERT INTO EVALUATIEDEFINITIE (VD_ID, VD_CODE, VD_OMSCHRIJVING, VD_TYPE, VD_VAN, VD_TOT, "
-                   "VD_FLAGS, VD_FORMULIER, VD_INVULLEERAAR) "
-                   "VALUES (:ID, :CODE, :OMSCHRIJVING, :TYPE, :VAN, :TOT, :FLAGS, :FORMULIER, :INVULLEERAAR)"),
+                   "VD_FLAGS, VD_FORMULIER, VD_INVULLEERAAR, VD_INRICHTENDEMACHT_FK) "
+                   "VALUES (:ID, :CODE, :OMSCHRIJVING, :TYPE, :VAN, :TOT, :FLAGS, :FORMULIER, :INVULLEERAAR, :IM)"),
                  {{S("ID"), kopie},
                   {S("CODE"), code},
                   {S("OMSCHRIJVING"), omschrijving},
@@ -54,7 +64,8 @@ TJobResult Copieer(TEmbeddedSession& session, int, const QVariant& jobData)
                   {S("TOT"), bron.value(2)},
                   {S("FLAGS"), bron.value(3)},
                   {S("FORMULIER"), bron.value(4)},
-                  {S("INVULLEERAAR"), bron.value(5)}});
+                  {S("INVULLEERAAR"), bron.value(5)},
+                  {S("IM"), bron.value(6)}});
 
     QSqlQuery voor = session.Exec(S("SELECT EVO_VOOR_FK, EVO_VOORTYPE FROM EVALUATIEVOOR "
                                     "WHERE EVO_EVALUATIEDEFINITIE_FK = :VD_ID ORDER BY EVO_ID"),

@@ -4,9 +4,10 @@
 // 233 "Copieren personeeltest": data [VD_ID, -1, new code, new
 // description]. Copies the definition under the new code and description
 // with its owners (EVALUATIEVOOR), its rubrics and its questions; the copy
-// is kept for the same owners. A definition that does not exist, an empty
+// is kept for the same owners (and the same governing body, for the
+// evaluation forms of one). A definition that does not exist, an empty
 // code or a code the owner already uses (exact comparison) raise. Needs the
-// insert right on TPersoonTestForm.
+// insert right on TPersoonTestForm or TPersoneelTestForm.
 
 #include "qumoserver_export.h"
 

@@ -44,7 +44,8 @@ TJobData ReadJobData(TEmbeddedSession& session, int jobID, const QVariant& jobDa
     return result;
 }
 
-constexpr auto cRightsKey = "TPersoonVragenlijstForm";
+// A person's test and a staff member's evaluation are answered alike.
+constexpr auto cRightsKey = "TPersoonVragenlijstForm|TPersoneelVragenlijstForm";
 
 void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {

@@ -12,7 +12,7 @@
 // empty answer removes the stored one); it answers a text when there is no
 // person test to store them with. Malformed data, an unknown person test
 // or one of another definition raise. Prepare needs the read right on
-// TPersoonVragenlijstForm, execute the edit right.
+// TPersoonVragenlijstForm or TPersoneelVragenlijstForm, execute the edit right.
 
 #include "qumoserver_export.h"
 

@@ -132,7 +132,7 @@ SELECT AM_ID, AM_CODE, AM_OMSCHRIJVING, AM_RECORDTYPE FROM AMBT ORDER BY AM_CODE
 -- providers take every institution of the institution's governing body.
 -- provider: DSPSelectEvaluatorenIS
 -- params: IS_ID integer default -1, WERKDATUM date
--- rights: TDienstVerbandForm
+-- rights: TDienstVerbandForm|TPSEvaluatorInGroepISForm
 SELECT PS_ID, PS_CODE, PS_STAMBOEKNUMMER, PS_VOORNAAM, PS_NAAM, IS_CODE, SC_INSTELLINGSNUMMER, IS_NAAMGEBRUIKER,
        SC_ID, IS_ID, DV_ID, DV_ACTIEF
 FROM DIENSTVERBAND
@@ -145,7 +145,7 @@ ORDER BY PS_NAAM, PS_VOORNAAM, PS_ID
 
 -- provider: DSPSelectEvaluatorenIM
 -- params: IS_ID integer default -1, WERKDATUM date
--- rights: TDienstVerbandForm
+-- rights: TDienstVerbandForm|TPSEvaluatorInGroepISForm
 SELECT PS_ID, PS_CODE, PS_STAMBOEKNUMMER, PS_VOORNAAM, PS_NAAM, IS_CODE, SC_INSTELLINGSNUMMER, IS_NAAMGEBRUIKER,
        SC_ID, IS_ID, DV_ID, DV_ACTIEF
 FROM DIENSTVERBAND

@@ -24,7 +24,7 @@ ORDER BY EVO_ID
 -- The rubrics (criteria) of a definition: its rows without question.
 -- provider: DSPTestDefinitieRubriek
 -- params: VD_ID integer default -1
--- table: EVALUATIEDEFINITIEDETAILS   key: VDD_ID   generator: GEN_EVALUATIEDEFINITIEDETAILS   rights: TPersoonTestForm   owner: TPersoonTestVragenForm
+-- table: EVALUATIEDEFINITIEDETAILS   key: VDD_ID   generator: GEN_EVALUATIEDEFINITIEDETAILS   rights: TPersoonTestForm|TPersoneelTestForm   owner: TPersoonTestVragenForm|TPersoneelTestVragenForm
 -- scope: VDD_VRAAG = 0
 SELECT VDD_ID, VDD_EVALUATIEDEFINITIE_FK, VDD_CRITERIUM, VDD_VRAAG, VDD_CODE, VDD_OMSCHRIJVING, VDD_VERANDERDDOOR,
        VDD_VERANDERDOP

@@ -25,7 +25,7 @@ ORDER BY VD_CODE
 -- question's rubric ("-?-" when the definition has no such rubric).
 -- provider: DSPTestDefinitieVragen
 -- params: VD_ID integer default -1
--- table: EVALUATIEDEFINITIEDETAILS   key: VDD_ID   generator: GEN_EVALUATIEDEFINITIEDETAILS   rights: TPersoonTestVragenForm
+-- table: EVALUATIEDEFINITIEDETAILS   key: VDD_ID   generator: GEN_EVALUATIEDEFINITIEDETAILS   rights: TPersoonTestVragenForm|TPersoneelTestVragenForm   owner: TPersoonTestVragenForm|TPersoneelTestVragenForm
 -- fields: VDD_Rubriek varchar(10) readonly
 SELECT VDD_ID, VDD_EVALUATIEDEFINITIE_FK, VDD_CRITERIUM, VDD_VRAAG, VDD_CODE, VDD_OMSCHRIJVING, VDD_TYPEVRAAG,
        VDD_LIJST, VDD_FLAGS, VDD_VERPLICHT, VDD_GROEP, VDD_VERANDERDDOOR, VDD_VERANDERDOP,
@@ -87,7 +87,7 @@ ORDER BY J_ID
 -- The moment a person's test was taken.
 -- command: DSPPersoneelTestUpdAfgelegdOp
 -- params: PET_ID integer, PET_AFGELEGDOP datetime
--- rights: TPersoonVragenlijstForm edit
+-- rights: TPersoonVragenlijstForm|TPersoneelVragenlijstForm edit
 UPDATE PERSONEELEVALUATIETEST
    SET PET_AFGELEGDOP = :PET_AFGELEGDOP, PET_VERANDERDDOOR = :QUMO_USER, PET_VERANDERDOP = :QUMO_NOW
  WHERE PET_ID = :PET_ID

@@ -57,6 +57,8 @@
 #include "staff/Mogelijkerljob.h"
 #include "staff/Aanstellingsdocjob.h"
 #include "staffdocs/Psdocumentjobs.h"
+#include "evaluation/Evaluatorjobs.h"
+#include "evaluation/Functiedefinitiejobs.h"
 #include "staff/Doalleinstellingenjob.h"
 #include "staff/Schoollistingjobs.h"
 #include "billing/Detaillijnjobs.h"
@@ -129,6 +131,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Mogelijkerljob::RegisterMogelijkeRLJob(server);
     Aanstellingsdocjob::RegisterAanstellingsDocJob(server);
     Psdocumentjobs::RegisterPsdocumentJobs(server);
+    Functiedefinitiejobs::RegisterFunctiedefinitieJobs(server);
+    Evaluatorjobs::RegisterEvaluatorJobs(server);
     Doalleinstellingenjob::RegisterDOAlleInstellingenJob(server);
     Schoollistingjobs::RegisterSchoollistingJobs(server);
     Detaillijnjobs::RegisterDetaillijnJobs(server);
