@@ -729,7 +729,9 @@ void TDKOInschrijfWizardBaseFrame::SpecialAction()
     pagina->SaveData();
     if (rol == TRol::rCursussen) {
         if (!FNieuwDecreet) {
-            FOptie = CursussenRol().GekozenOptie();
+            // A courses page without selection leaves the option as it is.
+            if (TDKOOptie* gekozen = CursussenRol().GekozenOptie())
+                FOptie = gekozen;
             GeefOptie(TRol::rKlas, FOptie);
         }
         ToonPagina(TRol::rKlas);

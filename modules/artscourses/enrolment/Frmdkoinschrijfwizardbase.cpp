@@ -293,9 +293,18 @@ void TDKOInschrijfWizardBaseForm::DoWizardPrint(const QString& reportName, const
     FPrintParams.clear();
 }
 
+bool TDKOInschrijfWizardBaseForm::DoBeforePrint(const QString& reportName)
+{
+    const TDKOLeerling* leerling = FWizard->CurrentLeerling();
+    const int id = leerling ? leerling->ID() : -1;
+    CDSLeerlingFiche->Close();
+    CDSLeerlingFiche->ParamByName(S("LL_ID"))->SetAsInteger(id);
+    CDSLeerlingFiche->Open();
+    return TQumoDBForm::DoBeforePrint(reportName);
+}
+
 void TDKOInschrijfWizardBaseForm::DoOnGetPrintParams(QStringList& params)
 {
-    TQumoDBForm::DoOnGetPrintParams(params);
     const TDKOInschrijving* inschrijving = FWizard->Inschrijving();
     const TDKOLeerling* leerling = FWizard->CurrentLeerling();
     params << S("IS_ID=%1").arg(inschrijving ? inschrijving->Instelling()->ID() : -1)
@@ -305,6 +314,7 @@ void TDKOInschrijfWizardBaseForm::DoOnGetPrintParams(QStringList& params)
            << S("tebetalen=") + (leerling ? Dkoiwregels::TeBetalen(*leerling) : S("-1"))
            << S("loopbanen=") + Dkoiwregels::Loopbanen(inschrijving);
     params << FPrintParams;
+    TQumoDBForm::DoOnGetPrintParams(params);
 }
 
 // --- settings

@@ -76,6 +76,8 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void DoSetMasterBrowser(TDataSource* master) override;
+    // The pupil's record is read for the print.
+    bool DoBeforePrint(const QString& reportName) override;
     void DoOnGetPrintParams(QStringList& params) override;
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
