@@ -1,6 +1,5 @@
 #include "Frmdkoinschrijfwizard.h"
 
-#include "Dmqumoadmin.h"
 #include "Fradkoinschrijfwizard.h"
 #include "Fradkoinschrijfwizardprefs.h"
 #include "rtl/Literal.h"

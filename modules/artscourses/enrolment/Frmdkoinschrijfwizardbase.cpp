@@ -123,6 +123,9 @@ void TDKOInschrijfWizardBaseForm::DoSetMasterBrowser(TDataSource* master)
     TQumoDBForm::DoSetMasterBrowser(master);
     FWizard->SetMasterBrowser(master);
     CDSLeerlingFiche->SetMasterSource(nullptr);
+    // The new decree's pages all get the session module, the old decree's
+    // pupil page only.
+    FWizard->SetDataModuleOnFrames(dynamic_cast<TQumoAdminDataModule*>(DMQumo()));
     TDKOIWExecuteRol& execute = FWizard->ExecuteRol();
     execute.FOnPrint = [this](const QString& report, const QStringList& params) { DoWizardPrint(report, params); };
     if (FGenStamboek)

@@ -1,6 +1,5 @@
 #include "Frmdkoinschrijfwizardnd.h"
 
-#include "Dmqumoadmin.h"
 #include "Fradkoinschrijfwizardnd.h"
 #include "Fradkoinschrijfwizardprefs.h"
 #include "rtl/Literal.h"
@@ -26,7 +25,6 @@ TSettingsFrameClass TDKOInschrijfWizardNDForm::SettingsFrameClass() const
 void TDKOInschrijfWizardNDForm::DoSetMasterBrowser(TDataSource* master)
 {
     TDKOInschrijfWizardBaseForm::DoSetMasterBrowser(master);
-    // Every page gets the session module and follows the current option.
-    WizardND()->SetDataModuleOnFrames(dynamic_cast<TQumoAdminDataModule*>(DMQumo()));
+    // Every page follows the current option.
     WizardND()->SetCurrentOptieEvents();
 }

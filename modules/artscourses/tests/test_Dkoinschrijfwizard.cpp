@@ -23,6 +23,7 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
 #include "widgets/Qumodlg.h"
+#include "widgets/Settingsframe.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -653,6 +654,15 @@ TEST_F(DkoinschrijfwizardTest, TheSettingsAreKeptInTheScreensSectionAndTheOldOne
     herladen.BHerladen->click();
     EXPECT_TRUE(FDialogs.Verify().empty());
 
+    // Each screen offers its page in the preferences dialog.
+    std::unique_ptr<TSettingsFrame> ndPagina(tweede->SettingsFrameClass().Create(nullptr));
+    EXPECT_NE(dynamic_cast<TDKOInschrijfwizardNDPrefsFrame*>(ndPagina.get()), nullptr);
+    auto* oudScherm = dynamic_cast<TDKOInschrijfWizardForm*>(
+        FormManager().CreateForm(nullptr, TDKOInschrijfWizardForm::StaticClassName()));
+    ASSERT_NE(oudScherm, nullptr);
+    std::unique_ptr<TSettingsFrame> oudPagina(oudScherm->SettingsFrameClass().Create(nullptr));
+    ASSERT_NE(dynamic_cast<TDKOInschrijfwizardPrefsFrame*>(oudPagina.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<TDKOInschrijfwizardNDPrefsFrame*>(oudPagina.get()), nullptr);
     // The old decree's page has no choice of the extra subjects.
     TDKOInschrijfwizardPrefsFrame oud;
     EXPECT_EQ(oud.cbHideKeuzevakken, nullptr);
