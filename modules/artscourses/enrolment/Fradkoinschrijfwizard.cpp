@@ -1,5 +1,7 @@
 #include "Fradkoinschrijfwizard.h"
 
+#include "Fradkoiwleerling.h"
+
 namespace {
 using TRol = TDKOInschrijfWizardBaseFrame::TRol;
 }
@@ -23,6 +25,7 @@ TDKOInschrijfWizardFrame::TDKOInschrijfWizardFrame(QWidget* parent)
             "Leerling inschrijven stap 8  -  Verwerken inschrijving"}},
           [](QWidget* parent) -> TDKOIWPaginaFrame* { return new TDKOInschrijvingFrame(parent); }, parent)
 {
+    SetPagina(TRol::rLeerling, new TInsLeerlingFrame);
 }
 
 TDKOInschrijfWizardFrame::~TDKOInschrijfWizardFrame() = default;

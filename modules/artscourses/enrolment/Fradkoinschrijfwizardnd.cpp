@@ -1,5 +1,7 @@
 #include "Fradkoinschrijfwizardnd.h"
 
+#include "Fradkoiwleerlingnd.h"
+
 namespace {
 
 using TRol = TDKOInschrijfWizardBaseFrame::TRol;
@@ -25,6 +27,7 @@ TDKOInschrijfWizardNDFrame::TDKOInschrijfWizardNDFrame(QWidget* parent)
             "Leerling inschrijven stap 8  -  Verwerken inschrijving"}},
           [](QWidget* parent) -> TDKOIWPaginaFrame* { return new TDKOInschrijvingNDFrame(parent); }, parent)
 {
+    SetPagina(TRol::rLeerling, new TInsLeerlingNDFrame);
 }
 
 TDKOInschrijfWizardNDFrame::~TDKOInschrijfWizardNDFrame() = default;
