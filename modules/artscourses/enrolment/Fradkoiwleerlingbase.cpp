@@ -371,6 +371,9 @@ void TInsLeerlingBase<B>::ResetData()
 {
     B::ResetData();
     FReturning = false;
+    // A new pupil starts unchanged.
+    FChanged = false;
+    FIDentified = false;
     SetDefaults();
 }
 
@@ -778,6 +781,8 @@ void TInsLeerlingBase<B>::SetDefaults()
         return;
     if (FDefNatID > 0)
         LENationaliteit->SetLookupID(FDefNatID);
+    if (!FGemeenten->Active())
+        FGemeenten->Open();
     SCGebPostcode->SetLookupID(0);
     SCGebGemeente->SetLookupID(0);
 }
