@@ -17,7 +17,6 @@
 #include "rtl/Literal.h"
 
 #include "Adminprefs.h"
-#include "Modaldialogs.h"
 #include "Moduletest.h"
 #include "Typing.h"
 #include "comn/Qumoutils.h"
@@ -31,6 +30,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 
 namespace {
@@ -40,12 +40,22 @@ using TRol = TDKOInschrijfWizardBaseFrame::TRol;
 constexpr int cKunstacademie = 7702;
 constexpr int cElla = 13;
 // Valid numbers: Ella (girl, 11 May 2012), a boy of 12 March 2014, a bis
-// number without sex of 11 May 2012, a number with an unknown birthday in
-// 2012.
+// number without sex (month + 20) of 11 May 2012, a number with an unknown
+// birthday in 2012.
 constexpr auto cRREllaVermeulen = "12051100281";
 constexpr auto cRRJongen = "14031200180";
 constexpr auto cBisZonderGeslacht = "12251100425";
 constexpr auto cOngekend = "12000000483";
+
+// What an outside program prints for the arguments; empty when it fails.
+QString Uitvoer(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(S("/usr/bin/python3"), arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
 
 class DkoiwleerlingTest : public TModuleTest
 {
@@ -81,6 +91,32 @@ protected:
 
     TDKOInschrijfWizardNDForm* FForm = nullptr;
 };
+
+TEST(Dkoiwleerlingnummers, TheNumbersOfTheTestsHoldByPythonStdnum)
+{
+    // Check digits and the birth date of a national number by python-stdnum
+    // (the rule for births from 2000 included); the bis number's birth date
+    // by the program's own analysis.
+    const struct
+    {
+        const char* Nummer;
+        const char* Geboorte;
+    } cases[] = {{cRREllaVermeulen, "2012-05-11"}, {cRRJongen, "2014-03-12"}, {cBisZonderGeslacht, ""},
+                 {cOngekend, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Nummer);
+        const QString uit = Uitvoer({S("-c"), S("import sys, stdnum.be.nn as n; x = sys.argv[1]; "
+                                                "print(n.is_valid(x), n.get_birth_date(x) if sys.argv[2] else '')"),
+                                     S(c.Nummer), S(c.Geboorte)});
+        ASSERT_FALSE(uit.isEmpty()) << "python3-stdnum";
+        const QStringList antwoord = uit.split(u' ', Qt::SkipEmptyParts);
+        EXPECT_EQ(antwoord.value(0), S("True"));
+        if (*c.Geboorte)
+            EXPECT_EQ(antwoord.value(1), S(c.Geboorte));
+    }
+    EXPECT_EQ(Dkoiwleerlingregels::HintUitRR(S(cBisZonderGeslacht)).GeboorteDatum, QDate(2012, 5, 11));
+    EXPECT_EQ(Dkoiwleerlingregels::HintUitRR(S(cBisZonderGeslacht)).Geslacht, 2);
+}
 
 TEST_F(DkoiwleerlingTest, IdentificationIsRefusedWithEachTextInOrder)
 {
@@ -329,6 +365,30 @@ TEST_F(DkoiwleerlingTest, TheFieldRulesOfThePage)
     // The ages of the two decrees.
     EXPECT_EQ(Dkoiwleerlingregels::LeeftijdTekst(QDate(2012, 5, 11), QDate(2026, 12, 17), true),
               S("(14 jaar op 31/12/2026)"));
+}
+
+TEST_F(DkoiwleerlingTest, LeavingAContactFieldSetsItsMessageBox)
+{
+    TInsLeerlingNDFrame* p = OpenND();
+    ASSERT_NE(p, nullptr);
+    Typing::Type(p->EGSM, S("0470 12 34 56"));
+    EXPECT_TRUE(p->CBGSMLeerlingSelect->isChecked());
+    Typing::Type(p->EGSM, QString());
+    EXPECT_FALSE(p->CBGSMLeerlingSelect->isChecked());
+    Typing::Type(p->EGSMMoeder, S("0471 00 00 00"));
+    EXPECT_TRUE(p->CBGSMMoederSelect->isChecked());
+    // The father's box follows his GSM when any parent's name is left.
+    p->EGSMVader->setText(S("0472 00 00 00"));
+    Typing::Type(p->ENaamMoeder, S("Peeters"));
+    EXPECT_TRUE(p->CBGSMVaderSelect->isChecked());
+    Typing::Type(p->EEmailVader, S("koen@voorbeeld.be"));
+    EXPECT_TRUE(p->CBEmailNaarVader->isChecked());
+    // A wrong address is refused; a good one checks the pupil's box.
+    Typing::Type(p->EEmail, S("geen adres"));
+    EXPECT_FALSE(FDialogs.Last().Text.isEmpty());
+    EXPECT_FALSE(p->CBEmailNaarLeerling->isChecked());
+    Typing::Type(p->EEmail, S("ella@voorbeeld.be"));
+    EXPECT_TRUE(p->CBEmailNaarLeerling->isChecked());
 }
 
 TEST_F(DkoiwleerlingTest, TheChangeFlagCoversEveryWrittenFieldAndSurvivesASecondPass)
