@@ -2,6 +2,8 @@
 
 #include "Frmdkobrowseinstellingen.h"
 #include "Frmdkobrowsestructuur.h"
+#include "Frmdkoinschrijfwizard.h"
+#include "Frmdkoinschrijfwizardnd.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -172,6 +174,9 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOBrowseKlassenForm>());
     add(FormClass<TDKOBrowseVakkenForm>());
     add(FormClass<TDKOBrowseLeerkrachtenInJaarForm>());
+    // The enrolment wizards of both decrees.
+    add(FormClass<TDKOInschrijfWizardForm>());
+    add(FormClass<TDKOInschrijfWizardNDForm>());
     return classes;
 }
 

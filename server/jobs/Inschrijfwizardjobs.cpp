@@ -16,6 +16,8 @@ using namespace Inschrijfwizardjobs;
 
 constexpr auto cWizardRights = "TInschrijvingsWizardForm";
 constexpr auto cLoopbaanRights = "TLoopbaanForm";
+// Brothers and sisters are also linked by the arts-school enrolment wizards.
+constexpr auto cBroerZusRights = "TInschrijvingsWizardForm|TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm";
 
 // The kinds of values the job accepts.
 enum class TVeldSoort
@@ -363,7 +365,7 @@ void RegisterInschrijfwizardJobs(TEmbeddedServer& server)
 
     TServerJobHandler broerZussen;
     broerZussen.Execute = &ExecuteBroerZussen;
-    broerZussen.RightsKey = S(cWizardRights);
+    broerZussen.RightsKey = S(cBroerZusRights);
     server.RegisterJobHandler(JobBroerZussen, std::move(broerZussen));
 }
 

@@ -7,7 +7,7 @@
 -- on the pupil's account (the lowest), empty when none.
 -- provider: DSPLeerlingGezin
 -- params: LL_ID integer
--- table: LEERLING   key: LL_ID   generator: GEN_LEERLING   rights: TLeerlingGezinForm
+-- table: LEERLING   key: LL_ID   generator: GEN_LEERLING   rights: TLeerlingGezinForm|TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm
 -- scope: LL_ID IS NOT NULL
 -- fields: MD_ID integer readonly
 SELECT LL_ID, LL_VADERNAAM, LL_VADERVOORNAAM, LL_VADERNATIONALITEIT_FK, LL_VADERBURGERLIJKESTAAT_FKP,

@@ -130,14 +130,21 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
     LoadModule("artscourses");
     const QStringList rows{S("TDKOBrowseInstellingenForm|module||"), S("TDKOStructBrowseInstellingenForm|module||"),
                            S("TDKOBrowseKlassenForm|module||"), S("TDKOBrowseVakkenForm|module||"),
-                           S("TDKOBrowseLeerkrachtenInJaarForm|module||")};
+                           S("TDKOBrowseLeerkrachtenInJaarForm|module||"),
+                           S("TDKOInschrijfWizardForm|module|DKO|Inschrijfadministratie|Inschrijfwizard Oud decreet "
+                             "(tot en met schooljaar 2017)"),
+                           S("TDKOInschrijfWizardNDForm|module|DKO|Inschrijfadministratie|Inschrijfwizard Nieuw "
+                             "decreet (vanaf schooljaar 2018)")};
     EXPECT_EQ(Registered(), rows);
     EXPECT_EQ(FormManager().ModuleCaption(S("artscourses")), S("Deeltijds kunstonderwijs"));
     // The pupil search waits for its screen.
     EXPECT_TRUE(SearchManager().SearchForms().isEmpty());
-    // None of them has a menu entry.
+    // Only the enrolment wizards have a menu entry.
+    QStringList menu;
     for (const TQumoMenuItem& item : FormManager().CreateMenuItems())
-        EXPECT_NE(item.Module, S("artscourses")) << item.FormClassName.toStdString();
+        if (item.Module == S("artscourses"))
+            menu << item.FormClassName;
+    EXPECT_EQ(menu, (QStringList{S("TDKOInschrijfWizardForm"), S("TDKOInschrijfWizardNDForm")}));
 
     // The unit's own initialisation counts: a second one registers nothing.
     FormManager().UnloadModule(S("artscourses"));

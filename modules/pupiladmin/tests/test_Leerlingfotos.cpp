@@ -291,10 +291,16 @@ TEST_F(LeerlingFotoTest, TheTransferLogsEveryPupilAndItsStatistics)
 
 TEST_F(LeerlingFotoTest, AnInstitutionWithoutPupilsLeavesTheTransferDisabled)
 {
+    // A school of its own with one institution and no pupils (the
+    // adult-education centre has its participants, the arts academy two
+    // pupils of the demo school).
+    Exec(S("INSERT INTO SCHOOL (SC_ID, SC_INSTELLINGSNUMMER, SC_NAAM) VALUES (7790, '099999', 'Lege school')"));
+    Exec(S("INSERT INTO INSTELLING (IS_ID, IS_CODE, IS_NAAMGEBRUIKER, IS_SCHOOL_FK, IS_HOOFDSTRUCTUUR, IS_FLAGS) "
+           "VALUES (7790, 'LEEG', 'Lege instelling', 7790, '316', 0)"));
     auto* form = Open<TLeerlingFotoInKastForm>(1);
     ASSERT_NE(form, nullptr);
-    // The arts academy (the adult-education centre has its participants).
-    form->LEInstelling->SetLookupID(7702);
+    form->LEInstelling->SetLookupID(7790);
+    ASSERT_EQ(form->LEInstelling->GetLookupID(), 7790);
     form->AFetch->trigger();
     ASSERT_TRUE(form->CDSLeerlingFotos->Active());
     EXPECT_EQ(form->Meldingen().value(3), S("[W] Geen leerlingrecords gevonden!"));

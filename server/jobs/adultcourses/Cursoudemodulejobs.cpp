@@ -23,6 +23,8 @@ using Builtinjobs::RaiseBadJobData;
 using namespace Cursoudemodulejobs;
 
 constexpr auto cInuitRights = "TCursistInuitForm";
+// Register numbers are also assigned by the arts-school enrolment wizards.
+constexpr auto cStamboekRights = "TCursistInuitForm|TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm";
 constexpr auto cMomentRights = "TCursistOSPInschrijvingenForm";
 // The withdrawal and the class change also run from the own-school curricula.
 constexpr auto cMomentOfCurriculumRights = "TCursistOSPInschrijvingenForm|TCursistEigenCurriculumForm";
@@ -43,7 +45,7 @@ TJobResult StamboeknummerToekennen(TEmbeddedSession& session, int, const QVarian
     if (data.isEmpty())
         RaiseBadJobData(job);
     const int inuit = JobInt(data, 0, job);
-    session.RequireRight(S(cInuitRights), urEdit);
+    session.RequireRight(S(cStamboekRights), urEdit);
 
     QSqlQuery q = session.Exec(S("SELECT IU_LEERLING_FK, IU_SCHOOL_FK, IU_STAMBOEKNUMMER, IU_DATUMINSCHRIJVING "
                                  "FROM INUIT WHERE IU_ID = :IU_ID"),
@@ -428,7 +430,7 @@ void RegisterCursoudemoduleJobs(TEmbeddedServer& server)
     TServerJobHandler stamboek;
     stamboek.Execute = StamboeknummerToekennen;
     stamboek.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    stamboek.RightsKey = S(cInuitRights);
+    stamboek.RightsKey = S(cStamboekRights);
     server.RegisterJobHandler(JobStamboeknummerToekennen, std::move(stamboek));
 
     const auto registreer = [&server](int job, TServerJobHandler::TExecute execute, const char* rights = cMomentRights) {

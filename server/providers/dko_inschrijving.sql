@@ -1,0 +1,62 @@
+-- The enrolment wizards of part-time arts education: the pupil's record as
+-- the wizard completes and stores it, the pupil's enrolments with their
+-- arts-school part, the options stored in an enrolment and the amounts due
+-- of an arts-school enrolment.
+
+-- One pupil's record with the official address (type "O" of "TPAD").
+-- provider: DSPDKOLeerlingFiche
+-- params: LL_ID integer default -1
+-- table: LEERLING   key: LL_ID   generator: GEN_LEERLING   owner: TLeerlingBrowseForm   rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm
+-- scope: LL_ID IS NOT NULL
+-- fields: LA_ID integer readonly, LA_STRAAT varchar(50) readonly, LA_STRAATNR varchar(10) readonly, LA_STRAATBUS varchar(10) readonly, LA_GEMEENTE_FK integer readonly, LA_TELEFOON varchar(30) readonly
+SELECT LL_ID, LL_VOORNAAM, LL_NAAM, LL_ROEPNAAM, LL_GEBOORTEDATUM, LL_GEBOORTEDATUMONGEKEND, LL_GEBOORTEGEMEENTE_FK,
+       LL_RIJKSREGISTERNR, LL_BISNUMMER, LL_GESLACHT, LL_FLAGS, LL_NUMMERPLAAT, LL_GSM, LL_EMAIL,
+       LL_NATIONALITEIT_FK, LL_BANKREKENING, LL_BANKREKENINGBIC, LL_NOODTELEFOON, LL_NOODTELEFOONBIJ_FKP, LL_FOTO,
+       LL_VERANDERDDOOR, LL_VERANDERDOP,
+       LA_ID, LA_STRAAT, LA_STRAATNR, LA_STRAATBUS, LA_GEMEENTE_FK, LA_TELEFOON
+FROM LEERLING
+LEFT JOIN LEERLINGADRES ON LA_ID = (SELECT MIN(A.LA_ID) FROM LEERLINGADRES A
+                                    JOIN PARMTAB T ON T.P_ID = A.LA_TYPEADRES_FKP AND T.P_CODE = 'O'
+                                    WHERE A.LA_LEERLING_FK = LL_ID)
+WHERE LL_ID = :LL_ID
+
+-- A pupil's enrolments with the arts-school record beside each (DIU_ID
+-- empty for an enrolment of another kind of school), oldest first.
+-- provider: DSPDKOInuits
+-- params: LL_ID integer default -1
+-- table: INUIT   key: IU_ID   generator: GEN_INUIT   rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm
+-- scope: IU_LEERLING_FK IS NOT NULL
+-- fields: DIU_ID integer readonly, DIU_ANDEREACADEMIE_FK integer readonly, DIU_OPMERKING varchar(255) readonly
+SELECT IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, IU_DATUMAANMELDING,
+       IU_STAMBOEKNUMMER, IU_FLAGS, IU_VERANDERDDOOR, IU_VERANDERDOP,
+       DIU_ID, DIU_ANDEREACADEMIE_FK, DIU_OPMERKING
+FROM INUIT
+LEFT JOIN DKOINUIT ON DIU_INUIT_FK = IU_ID
+WHERE IU_LEERLING_FK = :LL_ID
+ORDER BY IU_DATUMINSCHRIJVING, IU_ID
+
+-- The options stored in an enrolment: the option code of their group, the
+-- domain code, the flags, the fundability code and whether the group is a
+-- temporary project.
+-- provider: DSPDKOIWOptiesInInuit
+-- params: IU_ID integer default -1
+-- rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm
+-- fields: DOMEIN varchar(10), FINANCIERBAARHEID varchar(10), AG_TIJDELIJKPROJECT varchar(1)
+SELECT DKV_ID, DKV_ADMGROEP_FK, AG_DKOOPTIE_FKP, D.P_CODE AS DOMEIN, DKV_FLAGS, F.P_CODE AS FINANCIERBAARHEID,
+       AG_TIJDELIJKPROJECT
+FROM DKOVERIFICATIE
+JOIN ADMGROEP ON AG_ID = DKV_ADMGROEP_FK
+LEFT JOIN PARMTAB D ON D.P_ID = AG_DKODOMEIN_FKP
+LEFT JOIN PARMTAB F ON F.P_ID = DKV_FINANCIERBAARHEID_FKP
+WHERE DKV_INUIT_FK = :IU_ID
+ORDER BY DKV_ID
+
+-- The amounts due of an arts-school enrolment.
+-- provider: DSPDKOTeBetalen
+-- params: DIU_ID integer default -1
+-- table: DKOTEBETALEN   key: DKT_ID   generator: GEN_DKOTEBETALEN   rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm
+SELECT DKT_ID, DKT_DKOINUIT_FK, DKT_TYPE, DKT_BEDRAG, DKT_ATTEST_FKP, DKT_REDEN_FKP, DKT_SOURCE_FK,
+       DKT_VESTIGINGSPLAATS_FK, DKT_FLAGS, DKT_VERANDERDDOOR, DKT_VERANDERDOP
+FROM DKOTEBETALEN
+WHERE DKT_DKOINUIT_FK = :DIU_ID
+ORDER BY DKT_ID
