@@ -2,6 +2,7 @@
 
 #include "Frmingleergebied.h"
 #include "Frmleergebieden.h"
+#include "Frmleerlinggroepen.h"
 #include "Frmtoetsbrowse.h"
 #include "Frmtoetsrapportperiodes.h"
 #include "Frmtoetssymbolen.h"
@@ -66,6 +67,9 @@ QHash<QString, TQumoFormClass> Klassen()
     // The report periods of the test period model and the school's symbols.
     add(FormClass<TToetsenRapportPeriodesForm>());
     add(FormClass<TToetsSymbolenForm>());
+    // A teacher's pupil groups, and the groups of two teachers side by side.
+    add(FormClass<TMijnleerlingGroepenForm>());
+    add(FormClass<TCopyLeerlingGroepenForm>());
     return classes;
 }
 

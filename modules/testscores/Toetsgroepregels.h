@@ -1,0 +1,74 @@
+#pragma once
+// The rules of a teacher's pupil groups and tests that need no widgets: the
+// school years a service contract overlaps, the code, description and grade
+// of a standard group per class, the data of job 184, the filter of a
+// teacher's tests, the maximum and desired score of a test, and what the
+// result entry accepts (points, letters, the symbol mask).
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+namespace Toetsgroepregels {
+
+inline constexpr int MaxGroepCode = 10;
+inline constexpr int JobKopieerLeerlingGroep = 184;
+inline constexpr int JobToetsResultaten = 185;
+
+// "(SJ_GELDIGVAN <= '<end>') AND (SJ_GELDIGTOT >= '<start>')": the school
+// years that overlap the contract, dates as ISO text; a contract without an
+// end (or start) is not limited on that side.
+QString SchooljaarFilter(const QDate& contractVan, const QDate& contractTot);
+// "Opgelet! De klassen in 'Mijn Leerlingen' komen niet overeen met het gekozen schooljaar."
+QString KlassenSchooljaarTekst();
+
+// A standard group of a class: "T Klas " and the trimmed class code; a code
+// that would not fit the 10 characters of a group code is the class code
+// alone. The description always reads "T Klas " and the code.
+QString StandaardGroepCode(const QString& klasCode);
+QString StandaardGroepOmschrijving(const QString& klasCode);
+// The grade of a standard group from the class's grade code: null when the
+// class has none (`gevonden` false), "NVT", "?" or no number.
+QVariant StandaardGroepLeerjaar(bool gevonden, const QString& code);
+
+// The five values of job 184.
+enum TGroepOverdracht : int { goVerplaatsen = 0, goKopieren = 1 };
+QVariantList OverdrachtJobData(qint64 vanContract, qint64 groep, qint64 naarContract, TGroepOverdracht modus,
+                               const QString& code);
+// "Leerlinggroep <code> bestaat reeds!!!"
+QString GroepBestaatTekst(const QString& code);
+
+// The filter of a teacher's tests by the chosen group, period and area
+// (-1 or 0: not chosen); empty when none is chosen.
+QString ToetsFilter(qint64 groep, qint64 periode, qint64 leergebied);
+
+// The maximum and desired score after one of them changed.
+struct TScore
+{
+    int Maximum = 10;
+    QVariant Gewenst; // a double, or null for none
+};
+// The maximum set below the desired score: the desired score becomes the maximum.
+TScore MaximumGewijzigd(TScore score);
+// The desired score set above the maximum: the maximum becomes the desired
+// score rounded half to even, then the first rule.
+TScore GewenstGewijzigd(TScore score);
+
+// The result entry: the points must lie from 0 to the maximum, else the
+// client error "Foutieve ingave punten,\n\rwaarde niet tussen 0 en <max>".
+void CheckPunten(double punten, int maximum);
+// Whether the character may be typed in the letter column of a test with
+// these valid letters (either case).
+bool LetterToegestaan(QChar teken, const QString& geldigeLetters);
+// The appreciation: more than 125 characters gives the client error
+// "U kan maximaal 125 karakters ingeven voor de appreciatie".
+void CheckAppreciatie(const QString& tekst);
+// The new symbol mask after a tick changed the mask from `vorig` to
+// `nieuw`: the absolute difference, so only the box clicked stays ticked.
+qint64 SymboolMasker(qint64 vorig, qint64 nieuw);
+// "U kan dit scherm alleen verlaten via de knoppen %s".
+QString AlleenViaKnoppenTekst(bool alleenBekijken);
+
+} // namespace Toetsgroepregels

@@ -1,0 +1,219 @@
+#include "jobs/Toetsgroepjobs.h"
+
+#include "Embeddedserver.h"
+#include "jobs/Builtinjobs.h"
+#include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+using namespace Toetsgroepjobs;
+
+constexpr int cMaxCode = 10;
+constexpr int cMaxAppreciatie = 125;
+constexpr qint64 cCurrencyEenheid = 10000;
+
+QString Tekst(const QVariantList& data, int index, int jobType)
+{
+    if (index >= data.size())
+        Builtinjobs::RaiseBadJobData(jobType);
+    return data.at(index).toString();
+}
+
+TJobResult KopieerLeerlingGroep(TEmbeddedSession& session, int, const QVariant& jobData)
+{
+    session.RequireRight(S("TCopyLeerlingGroepenForm"), urEdit);
+    const QVariantList data = jobData.toList();
+    const int van = Builtinjobs::JobInt(data, 0, JobKopieerLeerlingGroep);
+    const int groep = Builtinjobs::JobInt(data, 1, JobKopieerLeerlingGroep);
+    const int naar = Builtinjobs::JobInt(data, 2, JobKopieerLeerlingGroep);
+    const int modus = Builtinjobs::JobInt(data, 3, JobKopieerLeerlingGroep);
+    const QString code = Tekst(data, 4, JobKopieerLeerlingGroep).trimmed();
+    if (modus != 0 && modus != 1)
+        Builtinjobs::RaiseBadJobData(JobKopieerLeerlingGroep);
+    if (code.isEmpty() || code.size() > cMaxCode)
+        Qumoutils::RaiseServerError(S("De code van een leerlinggroep telt 1 tot 10 tekens."));
+
+    QSqlQuery bron = session.Exec(S("SELECT TL_SCHOOLJAAR_FK, TL_OMSCHRIJVING, TL_LEERJAAR FROM TOETSLEERLINGGROEP "
+                                    "WHERE TL_ID = :TL_ID AND TL_DIENSTVERBAND_FK = :DV_ID"),
+                                  {{S("TL_ID"), groep}, {S("DV_ID"), van}});
+    if (!bron.next())
+        Qumoutils::RaiseServerError(S("De leerlinggroep hoort niet bij de leerkracht die ze zou afgeven."));
+    const QVariant schooljaar = bron.value(0);
+    const QVariant omschrijving = bron.value(1);
+    const QVariant leerjaar = bron.value(2);
+    if (!session.Exec(S("SELECT 1 FROM DIENSTVERBAND WHERE DV_ID = :DV_ID"), {{S("DV_ID"), naar}}).next())
+        Qumoutils::RaiseServerError(S("De leerkracht die de leerlinggroep krijgt, is niet gevonden."));
+    QSqlQuery dubbel = session.Exec(S("SELECT 1 FROM TOETSLEERLINGGROEP WHERE TL_DIENSTVERBAND_FK = :DV_ID "
+                                      "AND TL_SCHOOLJAAR_FK = :SJ_ID AND TL_CODE = :CODE AND TL_ID <> :TL_ID"),
+                                    {{S("DV_ID"), naar}, {S("SJ_ID"), schooljaar}, {S("CODE"), code}, {S("TL_ID"), groep}});
+    if (dubbel.next())
+        Qumoutils::RaiseServerError(S("Leerlinggroep <%1> bestaat reeds!!!").arg(code));
+
+    if (modus == 0) {
+        session.Exec(S("UPDATE TOETSLEERLINGGROEP SET TL_DIENSTVERBAND_FK = :DV_ID, TL_CODE = :CODE, "
+                       "TL_VERANDERDDOOR = :QUMO_USER, TL_VERANDERDOP = :QUMO_NOW WHERE TL_ID = :TL_ID"),
+                     {{S("DV_ID"), naar}, {S("CODE"), code}, {S("TL_ID"), groep}});
+        return TJobResult{};
+    }
+    const qint64 nieuw = session.NextGeneratorValue(S("GEN_TOETSLEERLINGGROEP"));
+    session.Exec(S("INSERT INTO TOETSLEERLINGGROEP (TL_ID, TL_CODE, TL_OMSCHRIJVING, TL_LEERJAAR, TL_DIENSTVERBAND_FK, "
+                   "TL_SCHOOLJAAR_FK, TL_VERANDERDDOOR, TL_VERANDERDOP) VALUES (:ID, :CODE, :OMSCHRIJVING, :LEERJAAR, "
+                   ":DV_ID, :SJ_ID, :QUMO_USER, :QUMO_NOW)"),
+                 {{S("ID"), nieuw},
+                  {S("CODE"), code},
+                  {S("OMSCHRIJVING"), omschrijving},
+                  {S("LEERJAAR"), leerjaar},
+                  {S("DV_ID"), naar},
+                  {S("SJ_ID"), schooljaar}});
+    QSqlQuery leden = session.Exec(S("SELECT TLD_INUIT_FK, TLD_LOOPBAAN_FK FROM TOETSLEERLINGGROEPDETAIL "
+                                     "WHERE TLD_TOETSLEERLINGGROEP_FK = :TL_ID ORDER BY TLD_ID"),
+                                   {{S("TL_ID"), groep}});
+    QList<std::pair<QVariant, QVariant>> rijen;
+    while (leden.next())
+        rijen.append({leden.value(0), leden.value(1)});
+    for (const auto& [inuit, loopbaan] : std::as_const(rijen))
+        session.Exec(S("INSERT INTO TOETSLEERLINGGROEPDETAIL (TLD_ID, TLD_TOETSLEERLINGGROEP_FK, TLD_INUIT_FK, "
+                       "TLD_LOOPBAAN_FK, TLD_VERANDERDDOOR, TLD_VERANDERDOP) VALUES (:ID, :TL_ID, :IU_ID, :LB_ID, "
+                       ":QUMO_USER, :QUMO_NOW)"),
+                     {{S("ID"), session.NextGeneratorValue(S("GEN_TOETSLEERLINGGROEPDETAIL"))},
+                      {S("TL_ID"), nieuw},
+                      {S("IU_ID"), inuit},
+                      {S("LB_ID"), loopbaan}});
+    return TJobResult{};
+}
+
+struct TToetsGegevens
+{
+    qint64 Groep = 0;
+    int Opties = 0;
+    int Max = 0;
+    int Type = 0;
+};
+
+TToetsGegevens Toets(TEmbeddedSession& session, int toets)
+{
+    QSqlQuery q = session.Exec(S("SELECT TT_LEERLINGGROEP_FK, PE_OPTIES, TT_INGAVEMAX, ILM_TYPEQUOTERING FROM TOETS "
+                                 "JOIN PERIODEMODELPERIODE ON PE_ID = TT_PERIODE_FK "
+                                 "JOIN INGLEERDOMEIN ON ILM_ID = TT_INGLEERDOMEIN_FK WHERE TT_ID = :TT_ID"),
+                               {{S("TT_ID"), toets}});
+    if (!q.next())
+        Qumoutils::RaiseServerError(S("De toets is niet gevonden."));
+    return {q.value(0).toLongLong(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
+}
+
+void BereidResultatenVoor(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    const QVariantList data = jobData.toList();
+    const int toets = Builtinjobs::JobInt(data, 0, JobToetsResultaten);
+    if (jobID <= 0)
+        Builtinjobs::RaiseBadJobData(JobToetsResultaten);
+    const TToetsGegevens gegevens = Toets(session, toets);
+    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
+                 {{S("JOBTYPE"), JobToetsResultaten}, {S("JOBID"), jobID}});
+    QSqlQuery q = session.Exec(
+        S("SELECT TLD_INUIT_FK, TLD_LOOPBAAN_FK, TR_ID, TR_PUNTEN, TR_LETTER, TR_SYMBOOL, TR_APPRECIATIE "
+          "FROM TOETSLEERLINGGROEPDETAIL "
+          "LEFT JOIN TOETSRESULTAAT ON TR_TOETS_FK = :TT_ID AND TR_INUIT_FK = TLD_INUIT_FK "
+          "WHERE TLD_TOETSLEERLINGGROEP_FK = :TL_ID ORDER BY TLD_ID"),
+        {{S("TT_ID"), toets}, {S("TL_ID"), gegevens.Groep}});
+    QList<TParamValues> rijen;
+    while (q.next())
+        rijen.append({{S("J_INTEGER1"), q.value(2).isNull() ? QVariant(0) : q.value(2)},
+                      {S("J_INTEGER2"), q.value(0)},
+                      {S("J_INTEGER3"), q.value(5).isNull() ? QVariant(0) : q.value(5)},
+                      {S("J_INTEGER4"), q.value(1)},
+                      {S("J_SHORTTEXT1"), q.value(4)},
+                      {S("J_EXTRALONGTEXT1"), q.value(6)},
+                      {S("J_CURRENCY1"), q.value(3)}});
+    for (const TParamValues& rij : std::as_const(rijen))
+        session.InsertJobRow(JobToetsResultaten, jobID, 0, rij);
+}
+
+TJobResult BewaarResultaten(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    const QVariantList data = jobData.toList();
+    const int toets = Builtinjobs::JobInt(data, 0, JobToetsResultaten);
+    const TToetsGegevens gegevens = Toets(session, toets);
+    if (gegevens.Opties & 1)
+        Qumoutils::RaiseServerError(
+            S("De periode van deze toets is geblokkeerd: de resultaten kunnen niet bewaard worden."));
+    QSqlQuery q = session.Exec(
+        S("SELECT J_INTEGER2, J_INTEGER3, J_SHORTTEXT1, J_EXTRALONGTEXT1, J_CURRENCY1 FROM JOBDATA "
+          "WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID AND J_INTEGER2 IN "
+          "(SELECT TLD_INUIT_FK FROM TOETSLEERLINGGROEPDETAIL WHERE TLD_TOETSLEERLINGGROEP_FK = :TL_ID) ORDER BY J_ID"),
+        {{S("JOBTYPE"), JobToetsResultaten}, {S("JOBID"), jobID}, {S("TL_ID"), gegevens.Groep}});
+    struct TRij
+    {
+        QVariant Inuit, Symbool, Letter, Appreciatie, Punten;
+    };
+    QList<TRij> rijen;
+    while (q.next()) {
+        const QVariant punten = q.value(4);
+        if (!punten.isNull() && (punten.toLongLong() < 0 || punten.toLongLong() > gegevens.Max * cCurrencyEenheid))
+            Qumoutils::RaiseServerError(
+                S("Foutieve ingave punten,\n\rwaarde niet tussen 0 en %1").arg(gegevens.Max));
+        const QString letter = q.value(2).toString().trimmed().toUpper();
+        const QString appreciatie = q.value(3).toString();
+        if (appreciatie.size() > cMaxAppreciatie)
+            Qumoutils::RaiseServerError(S("U kan maximaal 125 karakters ingeven voor de appreciatie"));
+        rijen.append({q.value(0), q.value(1).isNull() ? QVariant(0) : q.value(1),
+                      letter.isEmpty() ? QVariant() : QVariant(letter),
+                      appreciatie.isEmpty() ? QVariant() : QVariant(appreciatie), punten});
+    }
+    for (const TRij& rij : std::as_const(rijen)) {
+        QSqlQuery bestaand = session.Exec(
+            S("SELECT TR_ID FROM TOETSRESULTAAT WHERE TR_TOETS_FK = :TT_ID AND TR_INUIT_FK = :IU_ID"),
+            {{S("TT_ID"), toets}, {S("IU_ID"), rij.Inuit}});
+        QVariant id;
+        if (bestaand.next()) {
+            id = bestaand.value(0);
+        } else {
+            const bool leeg = rij.Punten.isNull() && rij.Letter.isNull() && rij.Symbool.toInt() == 0
+                              && rij.Appreciatie.isNull();
+            if (leeg)
+                continue;
+        }
+        const TParamValues waarden = {{S("TR_ID"), id.isNull() ? QVariant(session.NextGeneratorValue(S("GEN_TOETSRESULTAAT"))) : id},
+                                      {S("TT_ID"), toets},
+                                      {S("IU_ID"), rij.Inuit},
+                                      {S("PUNTEN"), rij.Punten},
+                                      {S("LETTER"), rij.Letter},
+                                      {S("SYMBOOL"), rij.Symbool},
+                                      {S("APPRECIATIE"), rij.Appreciatie}};
+        if (!id.isNull())
+            session.Exec(S("UPDATE TOETSRESULTAAT SET TR_PUNTEN = :PUNTEN, TR_LETTER = :LETTER, TR_SYMBOOL = :SYMBOOL, "
+                           "TR_APPRECIATIE = :APPRECIATIE, TR_VERANDERDDOOR = :QUMO_USER, TR_VERANDERDOP = :QUMO_NOW "
+                           "WHERE TR_ID = :TR_ID AND TR_TOETS_FK = :TT_ID AND TR_INUIT_FK = :IU_ID"),
+                         waarden);
+        else
+            session.Exec(S("INSERT INTO TOETSRESULTAAT (TR_ID, TR_TOETS_FK, TR_INUIT_FK, TR_PUNTEN, TR_LETTER, "
+                           "TR_SYMBOOL, TR_APPRECIATIE, TR_VERANDERDDOOR, TR_VERANDERDOP) VALUES (:TR_ID, :TT_ID, "
+                           ":IU_ID, :PUNTEN, :LETTER, :SYMBOOL, :APPRECIATIE, :QUMO_USER, :QUMO_NOW)"),
+                         waarden);
+    }
+    return TJobResult{};
+}
+
+} // namespace
+
+namespace Toetsgroepjobs {
+
+void RegisterToetsgroepJobs(TEmbeddedServer& server)
+{
+    TServerJobHandler kopie;
+    kopie.Execute = &KopieerLeerlingGroep;
+    kopie.RightsKey = S("*");
+    kopie.RunsWithoutJobID = true;
+    server.RegisterJobHandler(JobKopieerLeerlingGroep, std::move(kopie));
+
+    TServerJobHandler resultaten;
+    resultaten.Prepare = &BereidResultatenVoor;
+    resultaten.Execute = &BewaarResultaten;
+    resultaten.RightsKey = S("*");
+    server.RegisterJobHandler(JobToetsResultaten, std::move(resultaten));
+}
+
+} // namespace Toetsgroepjobs
