@@ -55,15 +55,18 @@ void VoegRapportenToe(const std::function<void(const QString&, const QString&, b
 
 void LeerlingVelden(TDataSet& dataSet)
 {
-    dataSet.SetDisplayLabels({{"LB_KLASNUMMER", "Nr"},
-                              {"IU_STAMBOEKNUMMER", "Stamboeknr"},
-                              {"LL_NAAM", "Naam"},
-                              {"LL_VOORNAAM", "Voornaam"},
-                              {"KL_CODE", "Klas"},
-                              {"KG_CODE", "Klasgroep"},
-                              {"LB_VAN", "Vanaf"},
-                              {"LB_TOT", "Tot"},
-                              {"LL_GEBOORTEDATUM", "Geboortedatum"}});
+    const std::pair<const char*, const char*> titels[] = {{"LB_KLASNUMMER", "Nr"},
+                                                          {"IU_STAMBOEKNUMMER", "Stamboeknr"},
+                                                          {"LL_NAAM", "Naam"},
+                                                          {"LL_VOORNAAM", "Voornaam"},
+                                                          {"KL_CODE", "Klas"},
+                                                          {"KG_CODE", "Klasgroep"},
+                                                          {"LB_VAN", "Vanaf"},
+                                                          {"LB_TOT", "Tot"},
+                                                          {"LL_GEBOORTEDATUM", "Geboortedatum"}};
+    for (const auto& [veld, titel] : titels)
+        if (TField* field = dataSet.FindField(S(veld)))
+            field->SetDisplayLabel(S(titel));
     for (int i = 0; i < dataSet.FieldCount(); ++i) {
         const QString naam = dataSet.Fields(i)->FieldName();
         if (naam.endsWith(S("_ID")) || naam.endsWith(S("_FK")) || naam.startsWith(S("FA_")) || naam.startsWith(S("TLD_"))
@@ -253,10 +256,11 @@ TMijnleerlingGroepenForm::~TMijnleerlingGroepenForm() = default;
 
 void TMijnleerlingGroepenForm::InitDataModule()
 {
-    FSelecties.OpenSchooljaren();
+    // The pupils first: the check of their classes waits for the school year.
     FMijnLeerlingen->Close();
     FMijnLeerlingen->ParamByName(S("U_ID"))->SetValue(GetUID());
     FMijnLeerlingen->Open();
+    FSelecties.OpenSchooljaren();
     const qint64 instelling = FSelecties.OpenInstellingen();
     FInstelling->SetLookupID(instelling);
     if (instelling <= 0)
@@ -319,6 +323,7 @@ void TMijnleerlingGroepenForm::OpenGroepen()
     }
     FGroep->SetLookupID(-1);
     UpdateActies();
+    Toetsschermen::ZetLookup(*FGroep);
 }
 
 void TMijnleerlingGroepenForm::GroepGewijzigd()
@@ -483,7 +488,7 @@ void TMijnleerlingGroepenForm::UpdateActies()
     FAllesToevoegen->setEnabled(toevoegen && FSelectie->GetAllowSelectAll());
     FVerwijderen->setEnabled(FLeden->Active() && FSelectie->GetAllowUnSelectCurrent());
     FAllesVerwijderen->setEnabled(FLeden->Active() && FSelectie->GetAllowUnSelectAll());
-    Toetsschermen::ZetLookup(*FGroep);
+    FGroep->setEnabled(groepenOpen && !FGroepen->IsEmpty());
 }
 
 void TMijnleerlingGroepenForm::DoOnGetPrintParams(QStringList& params)
