@@ -58,16 +58,16 @@ protected:
     // of a class 2B whose grade reads "NVT", all of Sint-Michiels in 2026.
     void MijnLeerlingen()
     {
-        Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (94601, 'LJ', '1', 'Eerste leerjaar'), "
-               "(94602, 'LJ', 'NVT', 'Niet van toepassing')"));
+        Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (94701, 'LJ', '1', 'Eerste leerjaar'), "
+               "(94702, 'LJ', 'NVT', 'Niet van toepassing')"));
         Exec(S("INSERT INTO KLAS (KL_ID, KL_INSTELLING_FK, KL_SCHOOLJAAR_FK, KL_CODE, KL_OMSCHRIJVING) "
-               "VALUES (94601, 2, 2, '2B', 'Tweede jaar B')"));
-        Exec(S("INSERT INTO KLASGROEP (KG_ID, KG_KLAS_FK, KG_CODE, KG_OMSCHRIJVING) VALUES (94601, 94601, '2B', '2B')"));
-        Exec(S("UPDATE LOOPBAAN SET LB_KLASGROEP_FK = 94601, LB_LEERJAAR_FKP = 94602 WHERE LB_ID IN (35, 36)"));
-        Exec(S("UPDATE LOOPBAAN SET LB_LEERJAAR_FKP = 94601 WHERE LB_ID IN (27, 28)"));
+               "VALUES (94701, 2, 2, '2B', 'Tweede jaar B')"));
+        Exec(S("INSERT INTO KLASGROEP (KG_ID, KG_KLAS_FK, KG_CODE, KG_OMSCHRIJVING) VALUES (94701, 94701, '2B', '2B')"));
+        Exec(S("UPDATE LOOPBAAN SET LB_KLASGROEP_FK = 94701, LB_LEERJAAR_FKP = 94702 WHERE LB_ID IN (35, 36)"));
+        Exec(S("UPDATE LOOPBAAN SET LB_LEERJAAR_FKP = 94701 WHERE LB_ID IN (27, 28)"));
         Exec(S("UPDATE LOOPBAAN SET LB_KLASNUMMER = LB_ID WHERE LB_ID IN (27, 28, 35, 36)"));
         Exec(S("INSERT INTO MIJNLEERLING (FA_ID, FA_GB_FK, FA_SOURCE_FK, FA_SOURCE2_FK, FA_SOURCE3_FK, FA_EXTRADATA) "
-               "SELECT 94600 + LB_ID, %1, IU_ID, IU_LEERLING_FK, LB_ID, 0 FROM LOOPBAAN JOIN INUIT ON IU_ID = LB_INUIT_FK "
+               "SELECT 94700 + LB_ID, %1, IU_ID, IU_LEERLING_FK, LB_ID, 0 FROM LOOPBAAN JOIN INUIT ON IU_ID = LB_INUIT_FK "
                "WHERE LB_ID IN (27, 28, 35, 36)")
                  .arg(FServer.Session()->UserID()));
     }
@@ -107,10 +107,10 @@ TEST_F(LeerlinggroepenTest, StandardGroupsPerClassTakeTheClassGradeAndTheirPupil
 
     Trigger(form, "AStandaardGroepen");
     EXPECT_EQ(Rows(S("SELECT TL_CODE, TL_OMSCHRIJVING, COALESCE(CAST(TL_LEERJAAR AS VARCHAR(5)), 'leeg'), "
-                     "TL_DIENSTVERBAND_FK, TL_SCHOOLJAAR_FK FROM TOETSLEERLINGGROEP ORDER BY TL_CODE")),
+                     "TL_DIENSTVERBAND_FK, TL_SCHOOLJAAR_FK FROM TOETSLEERLINGGROEP WHERE TL_SCHOOLJAAR_FK = 2 ORDER BY TL_CODE")),
               (QStringList{S("T Klas 1A|T Klas 1A|1|6|2"), S("T Klas 2B|T Klas 2B|leeg|6|2")}));
     EXPECT_EQ(Rows(S("SELECT TL_CODE, TLD_INUIT_FK, TLD_LOOPBAAN_FK FROM TOETSLEERLINGGROEPDETAIL "
-                     "JOIN TOETSLEERLINGGROEP ON TL_ID = TLD_TOETSLEERLINGGROEP_FK ORDER BY TLD_LOOPBAAN_FK")),
+                     "JOIN TOETSLEERLINGGROEP ON TL_ID = TLD_TOETSLEERLINGGROEP_FK WHERE TL_SCHOOLJAAR_FK = 2 ORDER BY TLD_LOOPBAAN_FK")),
               (QStringList{S("T Klas 1A|21|27"), S("T Klas 1A|22|28"), S("T Klas 2B|15|35"), S("T Klas 2B|16|36")}));
     // Two groups: none chosen, and the action is done once a group exists.
     EXPECT_EQ(form->LUGroep()->GetLookupID(), -1);
@@ -136,11 +136,11 @@ TEST_F(LeerlinggroepenTest, AStandardGroupOfALongClassCodeIsCalledByTheClassCode
 
     // On the screen: a class 10ABCDEF gives the group 10ABCDEF.
     MijnLeerlingen();
-    Exec(S("UPDATE KLAS SET KL_CODE = '10ABCDEF' WHERE KL_ID = 94601"));
+    Exec(S("UPDATE KLAS SET KL_CODE = '10ABCDEF' WHERE KL_ID = 94701"));
     auto* form = OpenMijnGroepen();
     ASSERT_NE(form, nullptr);
     Trigger(form, "AStandaardGroepen");
-    EXPECT_EQ(Rows(S("SELECT TL_CODE, TL_OMSCHRIJVING FROM TOETSLEERLINGGROEP ORDER BY TL_ID")),
+    EXPECT_EQ(Rows(S("SELECT TL_CODE, TL_OMSCHRIJVING FROM TOETSLEERLINGGROEP WHERE TL_SCHOOLJAAR_FK = 2 ORDER BY TL_ID")),
               (QStringList{S("10ABCDEF|T Klas 10ABCDEF"), S("T Klas 1A|T Klas 1A")}));
 }
 
@@ -172,7 +172,7 @@ TEST_F(LeerlinggroepenTest, TheDialogMakesAndChangesAGroupAndPupilsAreAddedOnce)
 {
     MijnLeerlingen();
     Exec(S("INSERT INTO TOETSLEERLINGGROEP (TL_ID, TL_CODE, TL_OMSCHRIJVING, TL_LEERJAAR, TL_DIENSTVERBAND_FK, "
-           "TL_SCHOOLJAAR_FK) VALUES (94610, 'OUD', 'Zonder leerjaar', NULL, 6, 2)"));
+           "TL_SCHOOLJAAR_FK) VALUES (94710, 'OUD', 'Zonder leerjaar', NULL, 6, 2)"));
     auto* form = OpenMijnGroepen();
     ASSERT_NE(form, nullptr);
 
@@ -202,10 +202,10 @@ TEST_F(LeerlinggroepenTest, TheDialogMakesAndChangesAGroupAndPupilsAreAddedOnce)
               (QStringList{S("21|27"), S("22|28"), S("15|35"), S("16|36")}));
     EXPECT_EQ(Column(*form->CDSLeden(), "LL_NAAM").size(), 4);
     Trigger(form, "AAllesVerwijderen");
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM TOETSLEERLINGGROEPDETAIL")).toInt(), 0);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM TOETSLEERLINGGROEPDETAIL WHERE TLD_TOETSLEERLINGGROEP_FK = ") + nieuw).toInt(), 0);
 
     // A group whose grade is empty shows 0 and stores 0.
-    form->LUGroep()->SetLookupID(94610);
+    form->LUGroep()->SetLookupID(94710);
     Modaldialogs::OnModal<TLeerlingGroepDialog>([](TLeerlingGroepDialog& d) {
         EXPECT_EQ(d.windowTitle(), S("Groep leerlingen: Bestaande groep wijzigen"));
         EXPECT_EQ(d.EDCode()->text(), S("OUD"));
@@ -213,11 +213,11 @@ TEST_F(LeerlinggroepenTest, TheDialogMakesAndChangesAGroupAndPupilsAreAddedOnce)
         d.accept();
     });
     Trigger(form, "AGroepWijzigen");
-    EXPECT_EQ(Value(S("SELECT TL_LEERJAAR FROM TOETSLEERLINGGROEP WHERE TL_ID = 94610")).toString(), S("0"));
+    EXPECT_EQ(Value(S("SELECT TL_LEERJAAR FROM TOETSLEERLINGGROEP WHERE TL_ID = 94710")).toString(), S("0"));
 
     // Deleting empties the choice.
     Trigger(form, "AGroepVerwijderen");
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM TOETSLEERLINGGROEP WHERE TL_ID = 94610")).toInt(), 0);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM TOETSLEERLINGGROEP WHERE TL_ID = 94710")).toInt(), 0);
     EXPECT_EQ(form->LUGroep()->GetLookupID(), -1);
     EXPECT_FALSE(form->CDSLeden()->Active());
 }
@@ -271,11 +271,11 @@ protected:
 
 TEST_F(CopyLeerlinggroepenTest, MovingAGroupAsksForAFreeCodeAndRunsJob184)
 {
-    Groep(94620, 6, "3A");
-    Groep(94621, 4, "3A");
-    Groep(94622, 4, "3B");
+    Groep(94720, 6, "3A");
+    Groep(94721, 4, "3A");
+    Groep(94722, 4, "3B");
     Exec(S("INSERT INTO TOETSLEERLINGGROEPDETAIL (TLD_ID, TLD_TOETSLEERLINGGROEP_FK, TLD_INUIT_FK, TLD_LOOPBAAN_FK) "
-           "VALUES (94620, 94620, 21, 27)"));
+           "VALUES (94720, 94720, 21, 27)"));
     auto* form = Open();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->TabCaption(), S("Beheer leerlinggroepen leerkrachten"));
@@ -290,13 +290,13 @@ TEST_F(CopyLeerlinggroepenTest, MovingAGroupAsksForAFreeCodeAndRunsJob184)
     FDialogs.ExpectInput(S("3C"), S("Nieuwe code"));
     Trigger(form, "AVerplaatsenRechts");
     ASSERT_EQ(FJobIDs, QList<int>{-1});
-    EXPECT_EQ(FJobData.first(), (QVariantList{6, 94620, 4, 0, S("3C")}));
+    EXPECT_EQ(FJobData.first(), (QVariantList{6, 94720, 4, 0, S("3C")}));
     QStringList vragen;
     for (int i = 0; i < FDialogs.Count(); ++i)
         vragen << FDialogs.Records().at(i).Caption;
     EXPECT_EQ(vragen, (QStringList{S("Leerlinggroep <3A> bestaat reeds!!!"), S("Leerlinggroep <3A> bestaat reeds!!!"),
                                    S("Leerlinggroep <3B> bestaat reeds!!!")}));
-    EXPECT_EQ(Value(S("SELECT TL_DIENSTVERBAND_FK || TL_CODE FROM TOETSLEERLINGGROEP WHERE TL_ID = 94620")).toString(),
+    EXPECT_EQ(Value(S("SELECT TL_DIENSTVERBAND_FK || TL_CODE FROM TOETSLEERLINGGROEP WHERE TL_ID = 94720")).toString(),
               S("43C"));
     // Both sides read again after a move.
     EXPECT_TRUE(form->Zijde(1).Groepen->IsEmpty());
@@ -306,22 +306,22 @@ TEST_F(CopyLeerlinggroepenTest, MovingAGroupAsksForAFreeCodeAndRunsJob184)
     // A copy to the left keeps the right side and copies the members.
     form->Zijde(2).Groepen->Locate(S("TL_CODE"), S("3C"));
     Trigger(form, "ACopierenLinks");
-    EXPECT_EQ(FJobData.last(), (QVariantList{4, 94620, 6, 1, S("3C")}));
+    EXPECT_EQ(FJobData.last(), (QVariantList{4, 94720, 6, 1, S("3C")}));
     EXPECT_EQ(Column(*form->Zijde(1).Groepen, "TL_CODE"), QStringList{S("3C")});
     EXPECT_EQ(Rows(S("SELECT TLD_INUIT_FK FROM TOETSLEERLINGGROEPDETAIL JOIN TOETSLEERLINGGROEP ON TL_ID = "
-                     "TLD_TOETSLEERLINGGROEP_FK WHERE TL_DIENSTVERBAND_FK = 6")),
+                     "TLD_TOETSLEERLINGGROEP_FK WHERE TL_DIENSTVERBAND_FK = 6 AND TL_SCHOOLJAAR_FK = 2")),
               QStringList{S("21")});
     EXPECT_EQ(Column(*form->Zijde(2).Groepen, "TL_CODE").size(), 3);
 }
 
 TEST_F(CopyLeerlinggroepenTest, TheServerRefusesAGroupOfAnotherTeacherOrATakenCode)
 {
-    Groep(94620, 6, "3A");
-    Groep(94621, 4, "3A");
+    Groep(94720, 6, "3A");
+    Groep(94721, 4, "3A");
     for (const auto& [data, tekst] :
-         {std::pair{QVariantList{4, 94620, 6, 0, S("X")}, "hoort niet bij"},
-          std::pair{QVariantList{6, 94620, 4, 0, S("3A")}, "Leerlinggroep <3A> bestaat reeds!!!"},
-          std::pair{QVariantList{6, 94620, 4, 1, S("12345678901")}, "1 tot 10 tekens"}}) {
+         {std::pair{QVariantList{4, 94720, 6, 0, S("X")}, "hoort niet bij"},
+          std::pair{QVariantList{6, 94720, 4, 0, S("3A")}, "Leerlinggroep <3A> bestaat reeds!!!"},
+          std::pair{QVariantList{6, 94720, 4, 1, S("12345678901")}, "1 tot 10 tekens"}}) {
         try {
             FServer.Session()->ExecuteJob(184, -1, QVariant(data));
             ADD_FAILURE() << tekst;
@@ -329,15 +329,15 @@ TEST_F(CopyLeerlinggroepenTest, TheServerRefusesAGroupOfAnotherTeacherOrATakenCo
             EXPECT_TRUE(QString::fromUtf8(e.what()).contains(S(tekst))) << e.what();
         }
     }
-    EXPECT_EQ(Rows(S("SELECT TL_ID, TL_DIENSTVERBAND_FK, TL_CODE FROM TOETSLEERLINGGROEP ORDER BY TL_ID")),
-              (QStringList{S("94620|6|3A"), S("94621|4|3A")}));
+    EXPECT_EQ(Rows(S("SELECT TL_ID, TL_DIENSTVERBAND_FK, TL_CODE FROM TOETSLEERLINGGROEP WHERE TL_SCHOOLJAAR_FK = 2 ORDER BY TL_ID")),
+              (QStringList{S("94720|6|3A"), S("94721|4|3A")}));
 }
 
 TEST_F(CopyLeerlinggroepenTest, ThePrintIsForTheTeacherChosenInTheDialog)
 {
-    Groep(94621, 4, "3A");
+    Groep(94721, 4, "3A");
     Exec(S("INSERT INTO TOETSLEERLINGGROEPDETAIL (TLD_ID, TLD_TOETSLEERLINGGROEP_FK, TLD_INUIT_FK, TLD_LOOPBAAN_FK) "
-           "VALUES (94621, 94621, 22, 28)"));
+           "VALUES (94721, 94721, 22, 28)"));
     auto* form = Open();
     ASSERT_NE(form, nullptr);
     QStringList params;
@@ -351,7 +351,7 @@ TEST_F(CopyLeerlinggroepenTest, ThePrintIsForTheTeacherChosenInTheDialog)
     const QString pdf = FDir.filePath(S("lk.pdf"));
     form->ReportExport(S("Overzicht leerlinggroep"), S("PDF"), pdf, false);
     EXPECT_EQ(form->AfdrukLeerkracht(), 2);
-    EXPECT_TRUE(params.contains(S("TL_ID=94621"))) << params.join(u'|').toStdString();
+    EXPECT_TRUE(params.contains(S("TL_ID=94721"))) << params.join(u'|').toStdString();
     EXPECT_TRUE(params.contains(S("DV_ID=4")));
     const QString leerling = Value(S("SELECT LL_NAAM FROM LEERLING JOIN INUIT ON IU_LEERLING_FK = LL_ID WHERE IU_ID = 22")).toString();
     EXPECT_TRUE(Pdftext::Text(pdf).contains(leerling));
