@@ -5,6 +5,7 @@
 #include "Frmleerlinggroepen.h"
 #include "Frmtoetsbrowse.h"
 #include "Frmtoetsrapportperiodes.h"
+#include "Frmtoetsresultaat.h"
 #include "Frmtoetssymbolen.h"
 #include "rtl/Literal.h"
 
@@ -70,6 +71,8 @@ QHash<QString, TQumoFormClass> Klassen()
     // A teacher's pupil groups, and the groups of two teachers side by side.
     add(FormClass<TMijnleerlingGroepenForm>());
     add(FormClass<TCopyLeerlingGroepenForm>());
+    // The results of one test.
+    add(FormClass<TToetsResultaatForm>());
     return classes;
 }
 
