@@ -2,6 +2,7 @@
 
 #include "Frmingleergebied.h"
 #include "Frmleergebieden.h"
+#include "Frmleerkrachttoetsen.h"
 #include "Frmleerlinggroepen.h"
 #include "Frmtoetsbrowse.h"
 #include "Frmtoetsrapportperiodes.h"
@@ -71,7 +72,8 @@ QHash<QString, TQumoFormClass> Klassen()
     // A teacher's pupil groups, and the groups of two teachers side by side.
     add(FormClass<TMijnleerlingGroepenForm>());
     add(FormClass<TCopyLeerlingGroepenForm>());
-    // The results of one test.
+    // A teacher's tests, and the results of one test.
+    add(FormClass<TLeerkrachtToetsenForm>());
     add(FormClass<TToetsResultaatForm>());
     return classes;
 }

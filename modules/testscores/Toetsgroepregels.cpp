@@ -61,6 +61,66 @@ QString ToetsFilter(qint64 groep, qint64 periode, qint64 leergebied)
     return delen.join(S(" AND "));
 }
 
+QString LeerjaarKort(const QVariant& leerjaar)
+{
+    return (S("  ") + (leerjaar.isNull() ? QString() : QString::number(leerjaar.toInt()))).right(3);
+}
+
+QString PeriodeOmschrijving(const QString& omschrijving, int opties)
+{
+    return (omschrijving + (PeriodeGeblokkeerd(opties) ? S(" (geblokkeerd)") : QString())).left(50);
+}
+
+QString DoelstellingVerwijderdTekst()
+{
+    return S("Opgelet :\r\n\r\nVorige doelstelling werd verwijderd.\r\nDeze maakt geen deel uit van het "
+             "geselecteerde leerdomein.");
+}
+
+QString LeerjaarOnbekendTekst() { return S("Kan het leerjaar van de groep niet bepalen"); }
+QString LeergebiedOnbekendTekst() { return S("Kan het leergebied niet bepalen"); }
+QString IngaveSchermOntbreektTekst() { return S("Kon ingave punten scherm niet vinden !!"); }
+QString GeenGroepenTekst() { return S("Geen leerlinggroepen gevonden!"); }
+QString GeenPeriodesTekst() { return S("Geen periodes gevonden!"); }
+QString GeenDomeinenTekst() { return S("Geen domeinen gevonden!"); }
+
+QString KopieFilter(qint64 leergebied, qint64 groep, qint64 leerdomein, qint64 periode)
+{
+    QString filter = S("(TT_INGLEERGEBIED_FK = %1)").arg(leergebied) + S(" AND ")
+                     + S("(TT_LEERLINGGROEP_FK = %1)").arg(groep);
+    if (leerdomein > 0)
+        filter += S(" AND ") + S("(TT_INGLEERDOMEIN_FK=%1)").arg(leerdomein);
+    if (periode > 0)
+        filter += S("AND ") + S("(TT_PERIODE_FK=%1)").arg(periode);
+    return filter;
+}
+
+QString GeenToetsenTekst() { return S("Er zijn geen toetsen die aan uw selectie voldoen"); }
+QString GeenSelectieTekst() { return S("Er zijn geen geselecteerde toetsen om te verwerken."); }
+
+QString LeergebiedNietIngerichtTekst(const QString& leergebied, const QString& groep)
+{
+    return S("Leergebied %1 is niet ingericht in groep %2.\rToetsen kunnen niet gekopieerd worden.").arg(leergebied, groep);
+}
+
+QString LeerdomeinNietIngerichtTekst(const QString& groep, const QString& periode, const QDate& datum,
+                                     const QString& omschrijving, const QString& doelGroep)
+{
+    return S("Toets met kenmerken: \rGroep: %1\rPeriode: %2\rDatum: %3\rOmschrijving: %4\rkan niet gekopieerd worden."
+             "\rLeerdomein is niet ingericht in groep %5.\rVink de toets af en probeer opnieuw te verwerken."
+             "\rEr werden nog geen toetsen gekopieerd.")
+        .arg(groep, periode, datum.toString(S("dd/MM/yyyy")), omschrijving, doelGroep);
+}
+
+QString DatumBuitenSchooljaarTekst() { return S("Toetsdatum valt niet binnen schooljaar.\rToetsen werden niet gekopieerd."); }
+
+QString KopieResultaatTekst(int gekopieerd, int mislukt)
+{
+    if (mislukt == 0)
+        return S("Toetsen met succes gekopieerd.");
+    return S("%1 toets(en) gekopieerd, %2 toets(en) niet gekopieerd.").arg(gekopieerd).arg(mislukt);
+}
+
 TScore MaximumGewijzigd(TScore score)
 {
     if (!score.Gewenst.isNull() && score.Maximum < score.Gewenst.toDouble())

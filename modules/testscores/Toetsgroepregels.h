@@ -44,6 +44,40 @@ QString GroepBestaatTekst(const QString& code);
 // (-1 or 0: not chosen); empty when none is chosen.
 QString ToetsFilter(qint64 groep, qint64 periode, qint64 leergebied);
 
+// The grade right-aligned in 3 characters: the last 3 of two spaces and
+// the grade.
+QString LeerjaarKort(const QVariant& leerjaar);
+// A period in the lists: its description and " (geblokkeerd)" when bit 0
+// of its options is set, cut to 50 characters.
+QString PeriodeOmschrijving(const QString& omschrijving, int opties);
+inline bool PeriodeGeblokkeerd(int opties) { return (opties & 1) != 0; }
+// "Opgelet :\r\n\r\nVorige doelstelling werd verwijderd.\r\nDeze maakt geen deel uit van het geselecteerde leerdomein."
+QString DoelstellingVerwijderdTekst();
+// "Kan het leerjaar van de groep niet bepalen", "Kan het leergebied niet bepalen"
+QString LeerjaarOnbekendTekst();
+QString LeergebiedOnbekendTekst();
+// "Kon ingave punten scherm niet vinden !!"
+QString IngaveSchermOntbreektTekst();
+// "Geen leerlinggroepen gevonden!", "Geen periodes gevonden!", "Geen domeinen gevonden!"
+QString GeenGroepenTekst();
+QString GeenPeriodesTekst();
+QString GeenDomeinenTekst();
+
+// --- copying tests
+// The filter of the tests to copy: the area and the group, the domain and
+// the period when chosen (-1 or 0: not), joined as the original wrote them
+// (the period part after "AND " without a space before it).
+QString KopieFilter(qint64 leergebied, qint64 groep, qint64 leerdomein, qint64 periode);
+QString GeenToetsenTekst();          // "Er zijn geen toetsen die aan uw selectie voldoen"
+QString GeenSelectieTekst();         // "Er zijn geen geselecteerde toetsen om te verwerken."
+QString LeergebiedNietIngerichtTekst(const QString& leergebied, const QString& groep);
+QString LeerdomeinNietIngerichtTekst(const QString& groep, const QString& periode, const QDate& datum,
+                                     const QString& omschrijving, const QString& doelGroep);
+QString DatumBuitenSchooljaarTekst(); // "Toetsdatum valt niet binnen schooljaar.\rToetsen werden niet gekopieerd."
+// The closing text of a copy: "Toetsen met succes gekopieerd." when none
+// failed, else how many were copied and how many failed.
+QString KopieResultaatTekst(int gekopieerd, int mislukt);
+
 // The maximum and desired score after one of them changed.
 struct TScore
 {

@@ -89,7 +89,8 @@ TEST_F(RegtestscoresTest, ThePluginRegistersTheScreensItHoldsOnceWithTheirCaptio
                                     S("TOffLeerGebiedenForm"), S("TOffLeerDomeinenForm"), S("TOffLeerDoelenForm"),
                                     S("TIngLeerGebiedForm"), S("TIngLeerDomeinForm"),
                                     S("TToetsenRapportPeriodesForm"), S("TMijnleerlingGroepenForm"),
-                                    S("TCopyLeerlingGroepenForm"), S("TToetsResultaatForm"), S("TToetsSymbolenForm")}));
+                                    S("TCopyLeerlingGroepenForm"), S("TLeerkrachtToetsenForm"), S("TToetsResultaatForm"),
+                                    S("TToetsSymbolenForm")}));
     // Each screen carries the caption of its row.
     for (const Regtestscores::TRegistratie& row : Regtestscores::Registraties()) {
         if (!classes.contains(S(row.ClassName)))
