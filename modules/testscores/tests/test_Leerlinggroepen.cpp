@@ -367,3 +367,19 @@ TEST_F(CopyLeerlinggroepenTest, ThePrintIsForTheTeacherChosenInTheDialog)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LeerlinggroepenTest, MyPupilsAreTheSessionsWhateverUserIsSent)
+{
+    MijnLeerlingen();
+    // Sofie Martens's login has pupils of her own in the demo.
+    TQumoClientDataSet lijst(S("DSPBrowseMijnLeerlingen"));
+    lijst.SetConnection(FServer.Connection());
+    lijst.ParamByName(S("U_ID"))->SetValue(901);
+    lijst.Open();
+    EXPECT_EQ(Column(lijst, "LB_ID"), (QStringList{S("27"), S("28"), S("35"), S("36")}));
+    EXPECT_GT(Value(S("SELECT COUNT(*) FROM MIJNLEERLING WHERE FA_GB_FK = 901")).toInt(), 0);
+}
+
+} // namespace
