@@ -7,6 +7,7 @@
 #include "Frmtoetsbrowse.h"
 #include "Frmtoetsrapportperiodes.h"
 #include "Frmtoetsresultaat.h"
+#include "Frmtoetsvakresultaat.h"
 #include "Frmtoetssymbolen.h"
 #include "rtl/Literal.h"
 
@@ -75,6 +76,8 @@ QHash<QString, TQumoFormClass> Klassen()
     // A teacher's tests, and the results of one test.
     add(FormClass<TLeerkrachtToetsenForm>());
     add(FormClass<TToetsResultaatForm>());
+    // The learning-area results of a group in a period.
+    add(FormClass<TToetsVakResultaatForm>());
     return classes;
 }
 

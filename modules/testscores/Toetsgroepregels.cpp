@@ -121,6 +121,30 @@ QString KopieResultaatTekst(int gekopieerd, int mislukt)
     return S("%1 toets(en) gekopieerd, %2 toets(en) niet gekopieerd.").arg(gekopieerd).arg(mislukt);
 }
 
+TGemiddelde GemiddeldeVanToetsen(const QList<TToetsPunt>& toetsen)
+{
+    TGemiddelde g;
+    for (const TToetsPunt& t : toetsen) {
+        if (t.Punt.isNull())
+            continue;
+        const qint32 punt = qint32(t.Punt.toLongLong());
+        if (punt < 0)
+            continue;
+        g.TotPunt = qint32(quint32(g.TotPunt) + quint32(punt) * quint32(t.Gewicht));
+        g.TotGewicht = qint32(quint32(g.TotGewicht) + quint32(t.Gewicht));
+    }
+    g.Gemiddelde = g.TotGewicht <= 0 ? 0 : qint32(std::nearbyint(double(g.TotPunt) / g.TotGewicht));
+    return g;
+}
+
+QVariantList VakResultaatJobData(qint64 instelling, qint64 schooljaar, qint64 groep, qint64 periode, qint64 leergebied,
+                                 bool herberekenen)
+{
+    return {instelling, schooljaar, groep, periode, leergebied, herberekenen};
+}
+
+QString NietVerwerktVraag() { return S("Er zijn nog niet verwerkte gegevens!\r\nDeze gegevens alsnog verwerken?"); }
+
 TScore MaximumGewijzigd(TScore score)
 {
     if (!score.Gewenst.isNull() && score.Maximum < score.Gewenst.toDouble())

@@ -78,6 +78,30 @@ QString DatumBuitenSchooljaarTekst(); // "Toetsdatum valt niet binnen schooljaar
 // failed, else how many were copied and how many failed.
 QString KopieResultaatTekst(int gekopieerd, int mislukt);
 
+// --- learning-area results
+inline constexpr int JobToetsvakResultaten = 186;
+// One test of a pupil: its result on the average's scale (null: none) and weight.
+struct TToetsPunt
+{
+    QVariant Punt;
+    int Gewicht = 0;
+};
+struct TGemiddelde
+{
+    qint32 TotPunt = 0;
+    qint32 TotGewicht = 0;
+    qint32 Gemiddelde = 0;
+};
+// The weighted average of a pupil's tests: a test without points or with a
+// negative result (read as a 32-bit integer) is left out; 32-bit sums; the
+// quotient rounded half to even; 0 when the weights add up to 0 or less.
+TGemiddelde GemiddeldeVanToetsen(const QList<TToetsPunt>& toetsen);
+// The six values of job 186.
+QVariantList VakResultaatJobData(qint64 instelling, qint64 schooljaar, qint64 groep, qint64 periode, qint64 leergebied,
+                                 bool herberekenen);
+// "Er zijn nog niet verwerkte gegevens!\r\nDeze gegevens alsnog verwerken?"
+QString NietVerwerktVraag();
+
 // The maximum and desired score after one of them changed.
 struct TScore
 {

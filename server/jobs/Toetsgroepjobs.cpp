@@ -5,7 +5,10 @@
 #include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
 
+#include <QHash>
 #include <QSqlQuery>
+
+#include <cmath>
 
 namespace {
 
@@ -197,6 +200,114 @@ TJobResult BewaarResultaten(TEmbeddedSession& session, int jobID, const QVariant
     return TJobResult{};
 }
 
+struct TVakData
+{
+    int Instelling, Schooljaar, Groep, Periode, Leergebied;
+    bool Herberekenen;
+};
+
+TVakData VakData(const QVariant& jobData)
+{
+    const QVariantList data = jobData.toList();
+    TVakData d{};
+    d.Instelling = Builtinjobs::JobInt(data, 0, JobToetsvakResultaten);
+    d.Schooljaar = Builtinjobs::JobInt(data, 1, JobToetsvakResultaten);
+    d.Groep = Builtinjobs::JobInt(data, 2, JobToetsvakResultaten);
+    d.Periode = Builtinjobs::JobInt(data, 3, JobToetsvakResultaten);
+    d.Leergebied = Builtinjobs::JobInt(data, 4, JobToetsvakResultaten);
+    if (data.size() < 6)
+        Builtinjobs::RaiseBadJobData(JobToetsvakResultaten);
+    const QVariant vlag = data.at(5);
+    d.Herberekenen = vlag.typeId() == QMetaType::QString ? (vlag.toString() == S("+") || vlag.toString() == S("true"))
+                                                          : vlag.toBool();
+    return d;
+}
+
+void BereidVakResultatenVoor(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    const TVakData d = VakData(jobData);
+    if (jobID <= 0)
+        Builtinjobs::RaiseBadJobData(JobToetsvakResultaten);
+    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
+                 {{S("JOBTYPE"), JobToetsvakResultaten}, {S("JOBID"), jobID}});
+    // The weighted averages of the members' points tests, on 0 to 100.
+    QHash<qint64, std::pair<qint32, qint32>> sommen;
+    if (d.Herberekenen) {
+        QSqlQuery t = session.Exec(
+            S("SELECT TLD_INUIT_FK, TR_PUNTEN, TT_INGAVEMAX, TT_GEWICHT FROM TOETS "
+              "JOIN INGLEERDOMEIN ON ILM_ID = TT_INGLEERDOMEIN_FK AND ILM_TYPEQUOTERING = 0 "
+              "JOIN TOETSLEERLINGGROEPDETAIL ON TLD_TOETSLEERLINGGROEP_FK = TT_LEERLINGGROEP_FK "
+              "JOIN TOETSRESULTAAT ON TR_TOETS_FK = TT_ID AND TR_INUIT_FK = TLD_INUIT_FK "
+              "WHERE TT_PERIODE_FK = :PE_ID AND TT_INGLEERGEBIED_FK = :ILG_ID AND TT_LEERLINGGROEP_FK = :TL_ID "
+              "AND TR_PUNTEN IS NOT NULL AND TT_INGAVEMAX > 0"),
+            {{S("PE_ID"), d.Periode}, {S("ILG_ID"), d.Leergebied}, {S("TL_ID"), d.Groep}});
+        while (t.next()) {
+            const qint64 punten = t.value(1).toLongLong();
+            const qint64 max = t.value(2).toLongLong();
+            const qint32 punt = qint32((punten + max * 50) / (max * 100));
+            if (punt < 0)
+                continue;
+            auto& som = sommen[t.value(0).toLongLong()];
+            som.first += punt * t.value(3).toInt();
+            som.second += t.value(3).toInt();
+        }
+    }
+    QSqlQuery q = session.Exec(
+        S("SELECT TLD_INUIT_FK, TLD_LOOPBAAN_FK, TV_ID, TV_PUNTEN FROM TOETSLEERLINGGROEPDETAIL "
+          "LEFT JOIN TOETSVAKRESULTAAT ON TV_INUIT_FK = TLD_INUIT_FK AND TV_PERIODE_FK = :PE_ID "
+          "AND TV_INGLEERGEBIED_FK = :ILG_ID WHERE TLD_TOETSLEERLINGGROEP_FK = :TL_ID ORDER BY TLD_ID"),
+        {{S("PE_ID"), d.Periode}, {S("ILG_ID"), d.Leergebied}, {S("TL_ID"), d.Groep}});
+    QList<TParamValues> rijen;
+    while (q.next()) {
+        QVariant punten = q.value(3);
+        if (d.Herberekenen) {
+            const auto som = sommen.value(q.value(0).toLongLong());
+            const qint64 gemiddelde = som.second > 0 ? qint64(std::nearbyint(double(som.first) / som.second)) : 0;
+            punten = gemiddelde * cCurrencyEenheid;
+        }
+        rijen.append({{S("J_INTEGER1"), q.value(2).isNull() ? QVariant(0) : q.value(2)},
+                      {S("J_INTEGER2"), q.value(0)},
+                      {S("J_INTEGER4"), q.value(1)},
+                      {S("J_CURRENCY1"), punten}});
+    }
+    for (const TParamValues& rij : std::as_const(rijen))
+        session.InsertJobRow(JobToetsvakResultaten, jobID, 0, rij);
+}
+
+TJobResult BewaarVakResultaten(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    const TVakData d = VakData(jobData);
+    QSqlQuery q = session.Exec(
+        S("SELECT J_INTEGER2, J_CURRENCY1 FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID AND J_INTEGER2 IN "
+          "(SELECT TLD_INUIT_FK FROM TOETSLEERLINGGROEPDETAIL WHERE TLD_TOETSLEERLINGGROEP_FK = :TL_ID) ORDER BY J_ID"),
+        {{S("JOBTYPE"), JobToetsvakResultaten}, {S("JOBID"), jobID}, {S("TL_ID"), d.Groep}});
+    QList<std::pair<QVariant, QVariant>> rijen;
+    while (q.next()) {
+        const QVariant punten = q.value(1);
+        if (!punten.isNull() && (punten.toLongLong() < 0 || punten.toLongLong() > 100 * cCurrencyEenheid))
+            Qumoutils::RaiseServerError(S("Een resultaat ligt tussen 0 en 100."));
+        rijen.append({q.value(0), punten});
+    }
+    const TParamValues sleutel = {{S("PE_ID"), d.Periode}, {S("ILG_ID"), d.Leergebied}};
+    for (const auto& [inuit, punten] : std::as_const(rijen)) {
+        TParamValues waarden = sleutel;
+        waarden.append({S("IU_ID"), inuit});
+        session.Exec(S("DELETE FROM TOETSVAKRESULTAAT WHERE TV_INUIT_FK = :IU_ID AND TV_PERIODE_FK = :PE_ID "
+                       "AND TV_INGLEERGEBIED_FK = :ILG_ID"),
+                     waarden);
+        if (punten.isNull())
+            continue;
+        waarden.append({S("TV_ID"), session.NextGeneratorValue(S("GEN_TOETSVAKRESULTAAT"))});
+        waarden.append({S("TL_ID"), d.Groep});
+        waarden.append({S("PUNTEN"), punten});
+        session.Exec(S("INSERT INTO TOETSVAKRESULTAAT (TV_ID, TV_INUIT_FK, TV_PERIODE_FK, TV_INGLEERGEBIED_FK, "
+                       "TV_TOETSLEERLINGGROEP_FK, TV_PUNTEN, TV_VERANDERDDOOR, TV_VERANDERDOP) VALUES (:TV_ID, :IU_ID, "
+                       ":PE_ID, :ILG_ID, :TL_ID, :PUNTEN, :QUMO_USER, :QUMO_NOW)"),
+                     waarden);
+    }
+    return TJobResult{};
+}
+
 } // namespace
 
 namespace Toetsgroepjobs {
@@ -214,6 +325,12 @@ void RegisterToetsgroepJobs(TEmbeddedServer& server)
     resultaten.Execute = &BewaarResultaten;
     resultaten.RightsKey = S("*");
     server.RegisterJobHandler(JobToetsResultaten, std::move(resultaten));
+
+    TServerJobHandler vak;
+    vak.Prepare = &BereidVakResultatenVoor;
+    vak.Execute = &BewaarVakResultaten;
+    vak.RightsKey = S("*");
+    server.RegisterJobHandler(JobToetsvakResultaten, std::move(vak));
 }
 
 } // namespace Toetsgroepjobs

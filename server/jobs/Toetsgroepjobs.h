@@ -22,6 +22,17 @@
 //     period is blocked (bit 0 of PE_OPTIES) is refused: "De periode van
 //     deze toets is geblokkeerd: de resultaten kunnen niet bewaard worden.".
 //     Clean drops the rows.
+//
+// 186 "Ingave van toetsvakresultaten": data [institution, school year,
+//     group, period, set-up learning area, recalculate]. Prepare: one row
+//     per member of the group (J_JOBTYPE 186): J_INTEGER1 the stored
+//     result's id (0: none), J_INTEGER2 the enrolment, J_INTEGER4 the career
+//     line, J_CURRENCY1 the stored result; with recalculate the weighted
+//     average of the member's points tests of the period and area on the
+//     scale of 0 to 100 (a test without points or with a negative result
+//     left out, halves to even; 0 without weights). Read through
+//     "DSPIngaveToetsvakResultaten". Execute stores the rows (0 to 100;
+//     empty removes the result).
 
 #include "qumoserver_export.h"
 
@@ -31,6 +42,7 @@ namespace Toetsgroepjobs {
 
 inline constexpr int JobKopieerLeerlingGroep = 184;
 inline constexpr int JobToetsResultaten = 185;
+inline constexpr int JobToetsvakResultaten = 186;
 
 QUMOSERVER_EXPORT void RegisterToetsgroepJobs(TEmbeddedServer& server);
 

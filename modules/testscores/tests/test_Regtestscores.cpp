@@ -90,7 +90,7 @@ TEST_F(RegtestscoresTest, ThePluginRegistersTheScreensItHoldsOnceWithTheirCaptio
                                     S("TIngLeerGebiedForm"), S("TIngLeerDomeinForm"),
                                     S("TToetsenRapportPeriodesForm"), S("TMijnleerlingGroepenForm"),
                                     S("TCopyLeerlingGroepenForm"), S("TLeerkrachtToetsenForm"), S("TToetsResultaatForm"),
-                                    S("TToetsSymbolenForm")}));
+                                    S("TToetsVakResultaatForm"), S("TToetsSymbolenForm")}));
     // Each screen carries the caption of its row.
     for (const Regtestscores::TRegistratie& row : Regtestscores::Registraties()) {
         if (!classes.contains(S(row.ClassName)))
