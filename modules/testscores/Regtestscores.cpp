@@ -5,6 +5,7 @@
 #include "Frmleerkrachttoetsen.h"
 #include "Frmleerlinggroepen.h"
 #include "Frmtoetsbrowse.h"
+#include "Frmtoetsrapportcheck.h"
 #include "Frmtoetsrapportperiodes.h"
 #include "Frmtoetsresultaat.h"
 #include "Frmtoetsvakresultaat.h"
@@ -78,6 +79,9 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TToetsResultaatForm>());
     // The learning-area results of a group in a period.
     add(FormClass<TToetsVakResultaatForm>());
+    // The checks before the report and the report comments per pupil.
+    add(FormClass<TToetsenCheckForm>());
+    add(FormClass<TToetsRapportCommentaarForm>());
     return classes;
 }
 

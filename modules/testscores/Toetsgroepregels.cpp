@@ -3,6 +3,8 @@
 #include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace Toetsgroepregels {
@@ -144,6 +146,57 @@ QVariantList VakResultaatJobData(qint64 instelling, qint64 schooljaar, qint64 gr
 }
 
 QString NietVerwerktVraag() { return S("Er zijn nog niet verwerkte gegevens!\r\nDeze gegevens alsnog verwerken?"); }
+
+QString ResultaatTekst(int typeQuotering, const QVariant& punt)
+{
+    switch (typeQuotering) {
+    case 0: {
+        // Every negative result shows a space (the earlier program showed -1 as "-0,01").
+        if (punt.isNull() || punt.toLongLong() < 0)
+            return S(" ");
+        return QString::number(punt.toLongLong() / 100.0, 'f', 2).replace(u'.', u',').remove(QRegularExpression(S(",?0+$")));
+    }
+    case 1:
+        return punt.isNull() ? S(" ") : QString(QChar(char16_t(punt.toInt())));
+    case 2:
+        return S("[") + (punt.isNull() ? QString() : QString::number(punt.toLongLong())) + S("]");
+    default:
+        return S("-Type error-");
+    }
+}
+
+QList<TResultaatKnoop> ResultaatBoom(const QList<TResultaatRij>& rijen)
+{
+    QList<TResultaatKnoop> knopen;
+    QString vorige;
+    bool eerste = true;
+    for (const TResultaatRij& r : rijen) {
+        if (eerste || r.OlgCode != vorige)
+            knopen.append({0, r.OlgOmschrijving + S(" (") + r.OlgCode + S(")")});
+        eerste = false;
+        vorige = r.OlgCode;
+        knopen.append({1, ResultaatTekst(r.TypeQuotering, r.Punt) + S("     (") + r.Datum.toString(S("dd/MM/yyyy"))
+                              + S(") ") + r.OlmOmschrijving + S(" - ") + r.TtOmschrijving});
+        if (!r.Tekst.isEmpty())
+            knopen.append({2, r.Tekst});
+    }
+    return knopen;
+}
+
+QStringList CheckLeerjaren()
+{
+    QStringList items{S("Alle leerjaren")};
+    for (int j = -3; j <= 10; ++j)
+        items << QString::number(j);
+    return items;
+}
+
+int CheckLeerjaar(const QString& item) { return item == S("Alle leerjaren") ? AlleLeerjaren : item.toInt(); }
+
+QString CheckPeriodeModelOntbreektTekst()
+{
+    return S("Periodemodel niet gevonden voor huidig schooljaar!!!\r\nCheck toetsen kan niet gestart worden.");
+}
 
 TScore MaximumGewijzigd(TScore score)
 {

@@ -102,6 +102,43 @@ QVariantList VakResultaatJobData(qint64 instelling, qint64 schooljaar, qint64 gr
 // "Er zijn nog niet verwerkte gegevens!\r\nDeze gegevens alsnog verwerken?"
 QString NietVerwerktVraag();
 
+// --- the results tree of the report comments
+inline constexpr int JobCheckToetsen = 188;
+inline constexpr int JobRapportCommentaar = 189;
+inline constexpr int AlleLeerjaren = 99;
+// One test result of a pupil as the tree reads it.
+struct TResultaatRij
+{
+    QString OlgCode;
+    QString OlgOmschrijving;
+    QDate Datum;
+    QString OlmOmschrijving;
+    QString TtOmschrijving;
+    int TypeQuotering = 0;
+    QVariant Punt;
+    QString Tekst;
+};
+// One node of the tree: level 0 a learning area, 1 a result, 2 its comment.
+struct TResultaatKnoop
+{
+    int Niveau = 0;
+    QString Tekst;
+};
+// The text of a result: points in hundredths with a decimal comma (a space
+// for none or a negative one), the letter of a character code, "[value]"
+// for a symbol, "-Type error-" for another quotation.
+QString ResultaatTekst(int typeQuotering, const QVariant& punt);
+// The nodes of a pupil's results in order: a learning-area node whenever
+// OLG_CODE changes, the result line "<result>     (<date>) <domain> - <test>"
+// under it and the test's comment below that when there is one.
+QList<TResultaatKnoop> ResultaatBoom(const QList<TResultaatRij>& rijen);
+// The grades of the check: "Alle leerjaren", then "-3" to "10"; the value
+// of an item (99 for all grades).
+QStringList CheckLeerjaren();
+int CheckLeerjaar(const QString& item);
+// "Periodemodel niet gevonden voor huidig schooljaar!!!\r\nCheck toetsen kan niet gestart worden."
+QString CheckPeriodeModelOntbreektTekst();
+
 // The maximum and desired score after one of them changed.
 struct TScore
 {

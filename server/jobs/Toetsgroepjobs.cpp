@@ -308,6 +308,107 @@ TJobResult BewaarVakResultaten(TEmbeddedSession& session, int jobID, const QVari
     return TJobResult{};
 }
 
+TJobResult CheckToetsen(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    const QVariantList data = jobData.toList();
+    const int instelling = Builtinjobs::JobInt(data, 0, JobCheckToetsen);
+    const int periode = Builtinjobs::JobInt(data, 1, JobCheckToetsen);
+    const int schooljaar = Builtinjobs::JobInt(data, 2, JobCheckToetsen);
+    const int leerjaar = Builtinjobs::JobInt(data, 3, JobCheckToetsen);
+    if (jobID <= 0)
+        Builtinjobs::RaiseBadJobData(JobCheckToetsen);
+    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
+                 {{S("JOBTYPE"), JobCheckToetsen}, {S("JOBID"), jobID}});
+    const TParamValues selectie = {{S("IS_ID"), instelling}, {S("SJ_ID"), schooljaar}, {S("LEERJAAR"), leerjaar},
+                                   {S("PE_ID"), periode}};
+    const QString groepen = S("SELECT TL_ID FROM TOETSLEERLINGGROEP JOIN DIENSTVERBAND ON DV_ID = TL_DIENSTVERBAND_FK "
+                              "WHERE DV_INSTELLING_FK = :IS_ID AND TL_SCHOOLJAAR_FK = :SJ_ID "
+                              "AND (:LEERJAAR = 99 OR TL_LEERJAAR = :LEERJAAR)");
+    QList<TParamValues> rijen;
+    QSqlQuery zonder = session.Exec(
+        S("SELECT DV_PERSONEEL_FK, TL_ID, ILG_OFFLEERGEBIED_FK FROM TOETSLEERLINGGROEP "
+          "JOIN DIENSTVERBAND ON DV_ID = TL_DIENSTVERBAND_FK "
+          "JOIN INGLEERGEBIED ON ILG_INSTELLING_FK = :IS_ID AND ILG_LEERJAAR = TL_LEERJAAR "
+          "JOIN OFFLEERGEBIED ON OLG_ID = ILG_OFFLEERGEBIED_FK "
+          "WHERE TL_ID IN (") + groepen + S(") AND NOT EXISTS (SELECT 1 FROM TOETS WHERE TT_LEERLINGGROEP_FK = TL_ID "
+          "AND TT_PERIODE_FK = :PE_ID AND TT_INGLEERGEBIED_FK = ILG_ID) ORDER BY TL_ID, ILG_VOLGORDE, ILG_ID"),
+        selectie);
+    while (zonder.next())
+        rijen.append({{S("J_TYPERECORD"), 1},
+                      {S("J_INTEGER1"), zonder.value(0)},
+                      {S("J_INTEGER2"), zonder.value(1)},
+                      {S("J_INTEGER3"), zonder.value(2)}});
+    QSqlQuery punten = session.Exec(
+        S("SELECT DV_PERSONEEL_FK, TT_ID FROM TOETS JOIN TOETSLEERLINGGROEP ON TL_ID = TT_LEERLINGGROEP_FK "
+          "JOIN DIENSTVERBAND ON DV_ID = TL_DIENSTVERBAND_FK WHERE TT_PERIODE_FK = :PE_ID AND TL_ID IN (")
+            + groepen + S(") AND NOT EXISTS (SELECT 1 FROM TOETSRESULTAAT WHERE TR_TOETS_FK = TT_ID) ORDER BY TT_ID"),
+        selectie);
+    while (punten.next())
+        rijen.append({{S("J_TYPERECORD"), 2}, {S("J_INTEGER1"), punten.value(0)}, {S("J_INTEGER2"), punten.value(1)}});
+    for (TParamValues rij : std::as_const(rijen)) {
+        const int type = rij.takeFirst().Value.toInt();
+        session.InsertJobRow(JobCheckToetsen, jobID, type, rij);
+    }
+    return TJobResult{};
+}
+
+struct TCommentaarData
+{
+    int Instelling, Klas, Periode;
+};
+
+TCommentaarData CommentaarData(const QVariant& jobData)
+{
+    const QVariantList data = jobData.toList();
+    return {Builtinjobs::JobInt(data, 0, JobRapportCommentaar), Builtinjobs::JobInt(data, 1, JobRapportCommentaar),
+            Builtinjobs::JobInt(data, 2, JobRapportCommentaar)};
+}
+
+void BereidCommentaarVoor(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    const TCommentaarData d = CommentaarData(jobData);
+    if (jobID <= 0)
+        Builtinjobs::RaiseBadJobData(JobRapportCommentaar);
+    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
+                 {{S("JOBTYPE"), JobRapportCommentaar}, {S("JOBID"), jobID}});
+    QSqlQuery q = session.Exec(
+        S("SELECT LB_INUIT_FK, MIN(LB_ID), MIN(TO_OPMERKING) FROM LOOPBAAN JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK "
+          "LEFT JOIN TOETSRAPPORTOPMERKING ON TO_INUIT_FK = LB_INUIT_FK AND TO_PERIODE_FK = :PE_ID "
+          "WHERE KG_KLAS_FK = :KL_ID GROUP BY LB_INUIT_FK ORDER BY LB_INUIT_FK"),
+        {{S("PE_ID"), d.Periode}, {S("KL_ID"), d.Klas}});
+    QList<TParamValues> rijen;
+    while (q.next())
+        rijen.append({{S("J_INTEGER2"), q.value(0)}, {S("J_INTEGER4"), q.value(1)}, {S("J_MEMO"), q.value(2)}});
+    for (const TParamValues& rij : std::as_const(rijen))
+        session.InsertJobRow(JobRapportCommentaar, jobID, 0, rij);
+}
+
+TJobResult BewaarCommentaar(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    const TCommentaarData d = CommentaarData(jobData);
+    QSqlQuery q = session.Exec(S("SELECT J_INTEGER2, J_MEMO FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID "
+                                 "ORDER BY J_ID"),
+                               {{S("JOBTYPE"), JobRapportCommentaar}, {S("JOBID"), jobID}});
+    QList<std::pair<QVariant, QString>> rijen;
+    while (q.next())
+        rijen.append({q.value(0), q.value(1).toString()});
+    for (const auto& [inuit, tekst] : std::as_const(rijen)) {
+        session.Exec(S("DELETE FROM TOETSRAPPORTOPMERKING WHERE TO_INUIT_FK = :IU_ID AND TO_PERIODE_FK = :PE_ID"),
+                     {{S("IU_ID"), inuit}, {S("PE_ID"), d.Periode}});
+        if (tekst.trimmed().isEmpty())
+            continue;
+        session.Exec(S("INSERT INTO TOETSRAPPORTOPMERKING (TO_ID, TO_INUIT_FK, TO_PERIODE_FK, TO_KLAS_FK, TO_OPMERKING, "
+                       "TO_VERANDERDDOOR, TO_VERANDERDOP) VALUES (:ID, :IU_ID, :PE_ID, :KL_ID, :TEKST, :QUMO_USER, "
+                       ":QUMO_NOW)"),
+                     {{S("ID"), session.NextGeneratorValue(S("GEN_TOETSRAPPORTOPMERKING"))},
+                      {S("IU_ID"), inuit},
+                      {S("PE_ID"), d.Periode},
+                      {S("KL_ID"), d.Klas},
+                      {S("TEKST"), tekst}});
+    }
+    return TJobResult{};
+}
+
 } // namespace
 
 namespace Toetsgroepjobs {
@@ -331,6 +432,17 @@ void RegisterToetsgroepJobs(TEmbeddedServer& server)
     vak.Execute = &BewaarVakResultaten;
     vak.RightsKey = S("*");
     server.RegisterJobHandler(JobToetsvakResultaten, std::move(vak));
+
+    TServerJobHandler check;
+    check.Execute = &CheckToetsen;
+    check.RightsKey = S("*");
+    server.RegisterJobHandler(JobCheckToetsen, std::move(check));
+
+    TServerJobHandler commentaar;
+    commentaar.Prepare = &BereidCommentaarVoor;
+    commentaar.Execute = &BewaarCommentaar;
+    commentaar.RightsKey = S("*");
+    server.RegisterJobHandler(JobRapportCommentaar, std::move(commentaar));
 }
 
 } // namespace Toetsgroepjobs

@@ -33,6 +33,22 @@
 //     left out, halves to even; 0 without weights). Read through
 //     "DSPIngaveToetsvakResultaten". Execute stores the rows (0 to 100;
 //     empty removes the result).
+//
+// 188 "Check leergebieden ivm ingegeven punten...": data [institution,
+//     period, school year, grade (-3 to 10, 99 all grades), work date]; run
+//     with the screen's job id. Rows J_TYPERECORD 1 (J_INTEGER1 staff member,
+//     J_INTEGER2 group, J_INTEGER3 official area): a group of the school year
+//     (of a contract at the institution, of the grade) without any test in
+//     the period in a learning area the institution set up for its grade;
+//     J_TYPERECORD 2 (J_INTEGER1 staff member, J_INTEGER2 test): a test of
+//     such a group in the period without any result. Read through
+//     "DSPToetsPeriodeZonderToets" and "DSPToetsZonderPunten".
+//
+// 189 "Ingeven rapportcommentaar voor een klas/periode": data [institution,
+//     class, period, work date]. Prepare: one row per pupil of the class
+//     (J_INTEGER2 the enrolment, J_INTEGER4 the career line, J_MEMO the
+//     stored comment), read through "DSPToetsRapportOpmerkingen". Execute
+//     stores the comments (an empty one removes it).
 
 #include "qumoserver_export.h"
 
@@ -43,6 +59,8 @@ namespace Toetsgroepjobs {
 inline constexpr int JobKopieerLeerlingGroep = 184;
 inline constexpr int JobToetsResultaten = 185;
 inline constexpr int JobToetsvakResultaten = 186;
+inline constexpr int JobCheckToetsen = 188;
+inline constexpr int JobRapportCommentaar = 189;
 
 QUMOSERVER_EXPORT void RegisterToetsgroepJobs(TEmbeddedServer& server);
 

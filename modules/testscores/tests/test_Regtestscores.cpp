@@ -90,7 +90,8 @@ TEST_F(RegtestscoresTest, ThePluginRegistersTheScreensItHoldsOnceWithTheirCaptio
                                     S("TIngLeerGebiedForm"), S("TIngLeerDomeinForm"),
                                     S("TToetsenRapportPeriodesForm"), S("TMijnleerlingGroepenForm"),
                                     S("TCopyLeerlingGroepenForm"), S("TLeerkrachtToetsenForm"), S("TToetsResultaatForm"),
-                                    S("TToetsVakResultaatForm"), S("TToetsSymbolenForm")}));
+                                    S("TToetsVakResultaatForm"), S("TToetsenCheckForm"),
+                                    S("TToetsRapportCommentaarForm"), S("TToetsSymbolenForm")}));
     // Each screen carries the caption of its row.
     for (const Regtestscores::TRegistratie& row : Regtestscores::Registraties()) {
         if (!classes.contains(S(row.ClassName)))
@@ -119,9 +120,9 @@ TEST_F(RegtestscoresTest, TheClassListOpensTheReportCommentsOnceThatScreenIsTher
     const TQumoFormLink* link = klassen->FormLinkByName(S("Rapport commentaar"));
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->FormClassName, S("TToetsRapportCommentaarForm"));
-    // Not built yet: the link is not offered.
-    EXPECT_FALSE(TQumoDBForm::IsLinkVisible(*link));
-    EXPECT_TRUE(klassen->OfferedFormLinks().isEmpty());
+    // The report comments are there: the link is offered.
+    EXPECT_TRUE(TQumoDBForm::IsLinkVisible(*link));
+    EXPECT_EQ(klassen->OfferedFormLinks().size(), 1);
 }
 
 TEST_F(RegtestscoresTest, TheClassListFollowsItsInstitutionAndHandsItToReports)
