@@ -197,7 +197,7 @@ TLeerkrachtToetsenForm::TLeerkrachtToetsenForm(QWidget* parent) : TQumoDBForm(pa
     auto* jaarRij = new QHBoxLayout;
     jaarRij->addWidget(FSchooljaar, 1);
     jaarRij->addWidget(Basescreens::ActionButton(selectie, FOphalen, S("BOphalen")));
-    selectieLayout->addRow(S("&Schooljaar"), jaarRij);
+    selectieLayout->addRow(S("Schooljaar"), jaarRij);
 
     auto* filter = new QGroupBox(S("  Filter  "), this);
     auto* filterLayout = new QFormLayout(filter);

@@ -451,13 +451,13 @@ TToetsenCheckForm::TToetsenCheckForm(QWidget* parent) : TQumoDBForm(parent)
     auto* instellingRij = new QHBoxLayout;
     instellingRij->addWidget(FInstelling, 1);
     instellingRij->addWidget(Basescreens::ActionButton(top, FOphalenPeriodes, S("BOphalenPeriodes")));
-    form->addRow(S("&Instelling"), instellingRij);
+    form->addRow(S("Instelling"), instellingRij);
     form->addRow(S("&Periode"), FPeriode);
     auto* leerjaarRij = new QHBoxLayout;
     leerjaarRij->addWidget(FLeerjaar, 1);
     leerjaarRij->addWidget(Basescreens::ActionButton(top, FNakijken, S("BNakijken")));
     leerjaarRij->addWidget(Basescreens::ActionButton(top, FLeegmaken, S("BLeegmaken")));
-    form->addRow(S("&Leerjaar"), leerjaarRij);
+    form->addRow(S("Leerjaar"), leerjaarRij);
 
     FSplitter = new QSplitter(Qt::Vertical, this);
     auto* bovenPaneel = new QWidget(FSplitter);
