@@ -213,10 +213,11 @@ TMijnleerlingGroepenForm::TMijnleerlingGroepenForm(QWidget* parent) : TQumoDBFor
     FGroep->setObjectName(S("LUGroep"));
     FGroep->SetLookupDataSet(FGroepen, S("TL_ID"), S("TL_CODE"));
     FGroep->OnChange = [this] { GroepGewijzigd(); };
-    for (const auto& [label, control] : {std::pair{"&Instelling", static_cast<QWidget*>(FInstelling)},
-                                         std::pair{"&Schooljaar", static_cast<QWidget*>(FSchooljaar)},
-                                         std::pair{"&Groep", static_cast<QWidget*>(FGroep)}}) {
-        topLayout->addWidget(new QLabel(S(label), top));
+    for (const auto& [label, control] : {std::pair{"&Instelling", static_cast<TQumoCustomLookupEdit*>(FInstelling)},
+                                         std::pair{"&Schooljaar", FSchooljaar}, std::pair{"&Groep", FGroep}}) {
+        auto* caption = new QLabel(S(label), top);
+        caption->setBuddy(control->Editor());
+        topLayout->addWidget(caption);
         topLayout->addWidget(control, 1);
     }
     (void)groepen;
@@ -609,10 +610,13 @@ TCopyLeerlingGroepenForm::TCopyLeerlingGroepenForm(QWidget* parent) : TQumoDBFor
     FSchooljaar->setObjectName(S("LUSchooljaar"));
     FSchooljaar->SetLookupDataSet(FSchooljaren, S("SJ_ID"), S("SJ_OMSCHRIJVING"));
     FSchooljaar->OnChange = [this] { SelectieGewijzigd(); };
-    topLayout->addWidget(new QLabel(S("&Instelling"), top));
-    topLayout->addWidget(FInstelling, 1);
-    topLayout->addWidget(new QLabel(S("&Schooljaar"), top));
-    topLayout->addWidget(FSchooljaar);
+    for (const auto& [label, control] : {std::pair{"&Instelling", static_cast<TQumoCustomLookupEdit*>(FInstelling)},
+                                         std::pair{"&Schooljaar", FSchooljaar}}) {
+        auto* caption = new QLabel(S(label), top);
+        caption->setBuddy(control->Editor());
+        topLayout->addWidget(caption);
+        topLayout->addWidget(control, control == FSchooljaar ? 0 : 1);
+    }
     topLayout->addWidget(Basescreens::ActionButton(top, FOphalen, S("BOphalen")));
 
     FSplitter = new QSplitter(this);

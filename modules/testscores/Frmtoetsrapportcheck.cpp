@@ -143,10 +143,12 @@ TToetsRapportCommentaarForm::TToetsRapportCommentaarForm(QWidget* parent) : TQum
     FPeriode->SetLookupDataSet(FPeriodes, S("PE_ID"), S("PE_OMSCHRIJVING"));
     FPeriode->OnChange = [this] { UpdateActies(); };
     FPeriode->setEnabled(false);
-    topLayout->addWidget(new QLabel(S("&Klas"), top));
-    topLayout->addWidget(FKlas, 1);
-    topLayout->addWidget(new QLabel(S("&Periode"), top));
-    topLayout->addWidget(FPeriode, 1);
+    for (const auto& [label, control] : {std::pair{"&Klas", FKlas}, std::pair{"&Periode", FPeriode}}) {
+        auto* caption = new QLabel(S(label), top);
+        caption->setBuddy(control->Editor());
+        topLayout->addWidget(caption);
+        topLayout->addWidget(control, 1);
+    }
     FOphaalKnop = Basescreens::ActionButton(top, FOphalen, S("BOphalen"));
     topLayout->addWidget(FOphaalKnop);
     topLayout->addWidget(Basescreens::ActionButton(top, FLeegmaken, S("BLeegmaken")));
