@@ -190,6 +190,16 @@ TEST_F(ToetsvakresultaatTest, TheAreasFollowTheGroupsGradeAndProcessingMovesToTh
     EXPECT_EQ(form->LULeergebied()->GetLookupID(), cWiskunde) << "the last stays";
     Trigger(form, "ALeegmaken");
 
+    // No test of mathematics in October: nothing to take over.
+    form->LUPeriode()->SetLookupID(94602);
+    form->LULeergebied()->SetLookupID(cWiskunde);
+    Trigger(form, "AOphalen");
+    EXPECT_EQ(form->CDSVakResultaat()->RecordCount(), 4);
+    EXPECT_TRUE(form->CDSToetsen()->IsEmpty());
+    EXPECT_FALSE(Enabled(form, "AToepassen"));
+    EXPECT_EQ(form->Gemiddelde(), 0);
+    Trigger(form, "ALeegmaken");
+
     // A group of grade 3 offers the areas of grade 3 only.
     Exec(S("INSERT INTO TOETSLEERLINGGROEP (TL_ID, TL_CODE, TL_OMSCHRIJVING, TL_LEERJAAR, TL_DIENSTVERBAND_FK, "
            "TL_SCHOOLJAAR_FK) VALUES (94740, 'LJ3', 'Derde', 3, 6, 1)"));
