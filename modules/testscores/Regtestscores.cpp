@@ -2,8 +2,13 @@
 
 #include "Frmingleergebied.h"
 #include "Frmleergebieden.h"
+#include "Frmleerkrachttoetsen.h"
+#include "Frmleerlinggroepen.h"
 #include "Frmtoetsbrowse.h"
+#include "Frmtoetsrapportcheck.h"
 #include "Frmtoetsrapportperiodes.h"
+#include "Frmtoetsresultaat.h"
+#include "Frmtoetsvakresultaat.h"
 #include "Frmtoetssymbolen.h"
 #include "rtl/Literal.h"
 
@@ -66,6 +71,17 @@ QHash<QString, TQumoFormClass> Klassen()
     // The report periods of the test period model and the school's symbols.
     add(FormClass<TToetsenRapportPeriodesForm>());
     add(FormClass<TToetsSymbolenForm>());
+    // A teacher's pupil groups, and the groups of two teachers side by side.
+    add(FormClass<TMijnleerlingGroepenForm>());
+    add(FormClass<TCopyLeerlingGroepenForm>());
+    // A teacher's tests, and the results of one test.
+    add(FormClass<TLeerkrachtToetsenForm>());
+    add(FormClass<TToetsResultaatForm>());
+    // The learning-area results of a group in a period.
+    add(FormClass<TToetsVakResultaatForm>());
+    // The checks before the report and the report comments per pupil.
+    add(FormClass<TToetsenCheckForm>());
+    add(FormClass<TToetsRapportCommentaarForm>());
     return classes;
 }
 

@@ -72,6 +72,7 @@
 #include "Embeddedserver.h"
 #include "Lesstructuurjobs.h"
 #include "Toetsenjobs.h"
+#include "Toetsgroepjobs.h"
 #include "Verdelingjobs.h"
 #include "comn/Qumoutils.h"
 
@@ -295,6 +296,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     // The lesson units made for many classes at once and the lesson activities of a lesson group.
     Lesstructuurjobs::RegisterLesstructuurJobs(server);
     Toetsenjobs::RegisterToetsenJobs(server);
+    // A teacher's pupil groups moved or copied, and the results of a test.
+    Toetsgroepjobs::RegisterToetsgroepJobs(server);
 }
 
 } // namespace Builtinjobs

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QStandardItem>
 #include <QStyle>
@@ -556,6 +557,77 @@ TEST(DbGridLocal, ACheckBoxColumnShowsTheTruthValueAsACheckBox)
     }
     EXPECT_FALSE(state(0, "TEKST").isValid());
     EXPECT_FALSE(Cell(grid, 0, QStringLiteral("TEKST")).isEmpty());
+}
+
+// A check-box column that is also an edit column is ticked by the user: the
+// row is edited and posted at once, in a Boolean and in a "+"/"-" field; a
+// read-only grid or a read-only check-box column keeps the tick.
+TEST(DbGridLocal, AnEditableCheckBoxColumnIsTickedAndPosted)
+{
+    TDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("OUD"), TFieldType::ftBoolean);
+    ds.FieldDefs().Add(QStringLiteral("VLAG"), TFieldType::ftString, 1);
+    ds.FieldDefs().Add(QStringLiteral("VAST"), TFieldType::ftBoolean);
+    ds.CreateDataSet();
+    for (int i = 0; i < 2; ++i) {
+        ds.Append();
+        ds.FieldByName(QStringLiteral("OUD"))->SetAsBoolean(false);
+        ds.FieldByName(QStringLiteral("VLAG"))->SetAsString(QStringLiteral("-"));
+        ds.FieldByName(QStringLiteral("VAST"))->SetAsBoolean(false);
+        ds.Post();
+    }
+    ds.First();
+    TDataSource source(&ds);
+    TQumoDBgrid grid;
+    grid.SetDataSource(&source);
+    grid.SetReadOnly(false);
+    for (const char* veld : {"OUD", "VLAG", "VAST"})
+        grid.SetCheckBoxColumn(QString::fromLatin1(veld));
+    grid.SetEditColumn(QStringLiteral("OUD"));
+    grid.SetEditColumn(QStringLiteral("VLAG"));
+    auto& model = grid.Model();
+    const auto cel = [&](int row, const char* field) {
+        return model.index(row, grid.ColumnByName(QString::fromLatin1(field)));
+    };
+    EXPECT_TRUE(model.flags(cel(1, "OUD")) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(model.flags(cel(1, "OUD")) & Qt::ItemIsEditable) << "ticked, not typed in";
+    EXPECT_FALSE(model.flags(cel(1, "VAST")) & Qt::ItemIsUserCheckable);
+    ASSERT_TRUE(model.setData(cel(1, "OUD"), Qt::Checked, Qt::CheckStateRole));
+    ASSERT_TRUE(model.setData(cel(1, "VLAG"), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_FALSE(model.setData(cel(1, "VAST"), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(ds.State(), dsBrowse);
+    EXPECT_EQ(ds.RecNo(), 2);
+    EXPECT_TRUE(ds.FieldByName(QStringLiteral("OUD"))->AsBoolean());
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("VLAG"))->AsString(), QStringLiteral("+"));
+    EXPECT_FALSE(ds.FieldByName(QStringLiteral("VAST"))->AsBoolean());
+    EXPECT_EQ(model.data(cel(1, "OUD"), Qt::CheckStateRole), QVariant(Qt::Checked));
+
+    grid.SetReadOnly(true);
+    EXPECT_FALSE(model.flags(cel(0, "OUD")) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(model.setData(cel(0, "OUD"), Qt::Checked, Qt::CheckStateRole));
+}
+
+// A column's header shows the picture given for its field beside its title.
+TEST(DbGridLocal, AHeaderPictureShowsBesideTheTitle)
+{
+    TDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("A"), TFieldType::ftInteger);
+    ds.FieldDefs().Add(QStringLiteral("B"), TFieldType::ftInteger);
+    ds.CreateDataSet();
+    TDataSource source(&ds);
+    TQumoDBgrid grid;
+    grid.SetDataSource(&source);
+    QPixmap beeld(8, 8);
+    beeld.fill(Qt::red);
+    grid.SetHeaderPicture(QStringLiteral("b"), beeld);
+    auto& model = grid.Model();
+    const int a = grid.ColumnByName(QStringLiteral("A"));
+    const int b = grid.ColumnByName(QStringLiteral("B"));
+    EXPECT_FALSE(model.headerData(a, Qt::Horizontal, Qt::DecorationRole).isValid());
+    EXPECT_EQ(model.headerData(b, Qt::Horizontal, Qt::DecorationRole).value<QPixmap>().size(), QSize(8, 8));
+    EXPECT_FALSE(model.headerData(b, Qt::Horizontal, Qt::DisplayRole).toString().isEmpty());
+    grid.SetHeaderPicture(QStringLiteral("B"), QPixmap());
+    EXPECT_FALSE(model.headerData(b, Qt::Horizontal, Qt::DecorationRole).isValid());
 }
 
 // Local rows: a number, a code chosen from a list, a button.

@@ -518,6 +518,10 @@ QVariant TQumoDBGridModel::CellValue(int row, int column, int role) const
 
 QVariant TQumoDBGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation == Qt::Horizontal && role == Qt::DecorationRole && !FHeaderPictures.isEmpty()) {
+        const TField* field = ColumnField(section);
+        return field ? FHeaderPictures.value(field->FieldName().toUpper()) : QVariant();
+    }
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (HasCheckColumn() && section == 0) {
@@ -531,6 +535,21 @@ QVariant TQumoDBGridModel::headerData(int section, Qt::Orientation orientation, 
         return QString();
     const QString caption = field->GridCaption();
     return caption == field->FieldName() ? ReadableFieldName(caption) : caption;
+}
+
+void TQumoDBGridModel::SetHeaderPicture(const QString& fieldName, const QPixmap& picture)
+{
+    if (picture.isNull())
+        FHeaderPictures.remove(fieldName.toUpper());
+    else
+        FHeaderPictures.insert(fieldName.toUpper(), picture);
+    if (!FColumns.isEmpty())
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+QVariant TQumoDBGridModel::HeaderPicture(const QString& fieldName) const
+{
+    return FHeaderPictures.value(fieldName.toUpper());
 }
 
 void TQumoDBGridModel::SetColumnColor(const QString& fieldName, const QColor& color)
@@ -550,17 +569,46 @@ Qt::ItemFlags TQumoDBGridModel::flags(const QModelIndex& index) const
         if (!OnCanCheckRow || OnCanCheckRow(index.row()))
             result |= Qt::ItemIsUserCheckable;
     }
-    else if (OnCanEditColumn && OnCanEditColumn(index.column()))
-        result |= Qt::ItemIsEditable;
+    else if (OnCanEditColumn && OnCanEditColumn(index.column())) {
+        // An editable check-box column is ticked, not typed in.
+        result |= IsCheckBoxField(ColumnField(index.column())) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+    }
     return result;
+}
+
+void TQumoDBGridModel::SetCellChecked(int row, int column, bool checked)
+{
+    TDataSet* ds = DataSet();
+    TField* field = ColumnField(column);
+    if (!ds || !field || !RowValues(row))
+        return;
+    if (ds->RecNo() != row + 1)
+        ds->SetRecNo(row + 1);
+    if (ds->State() == dsBrowse)
+        ds->Edit();
+    if (field->DataType() == TFieldType::ftBoolean)
+        field->SetAsBoolean(checked);
+    else
+        field->SetAsString(Qumoutils::Boolchars(checked));
+    ds->Post();
+    FCache.remove(row);
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 bool TQumoDBGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role != Qt::CheckStateRole || !HasCheckColumn() || index.column() != 0)
+    if (role != Qt::CheckStateRole)
+        return false;
+    const bool checkColumn = HasCheckColumn() && index.column() == 0;
+    const bool editableBox = !checkColumn && IsCheckBoxField(ColumnField(index.column())) && OnCanEditColumn
+                             && OnCanEditColumn(index.column());
+    if (!checkColumn && !editableBox)
         return false;
     try {
-        SetRowChecked(index.row(), value.toInt() == Qt::Checked);
+        if (editableBox)
+            SetCellChecked(index.row(), index.column(), value.toInt() == Qt::Checked);
+        else
+            SetRowChecked(index.row(), value.toInt() == Qt::Checked);
     } catch (const std::exception& e) {
         Invalidate();
         Qumodlg::ShowException(e);

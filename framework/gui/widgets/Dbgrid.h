@@ -95,6 +95,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTableView>
+#include <QPixmap>
 #include <QPointer>
 #include <QVariant>
 
@@ -177,11 +178,18 @@ public:
     bool IsCheckBoxField(const TField* field) const;
     // Ticks or clears the row (see the header).
     void SetRowChecked(int row, bool checked);
+    // Ticks or clears the check box of an editable check-box column in the
+    // row: the row is edited and posted at once.
+    void SetCellChecked(int row, int column, bool checked);
 
     std::function<QColor(const TGridRow& row)> OnGetRowColor;
     // The background of every cell of the field's column (below a row
     // colour); an invalid colour removes it.
     void SetColumnColor(const QString& fieldName, const QColor& color);
+    // A picture in the header of the field's column, beside its title (a
+    // null picture removes it).
+    void SetHeaderPicture(const QString& fieldName, const QPixmap& picture);
+    QVariant HeaderPicture(const QString& fieldName) const;
     // Whether the tick of a row may change (every row unless set); a row
     // that may not keeps its tick.
     std::function<bool(int row)> OnCanCheckRow;
@@ -230,6 +238,7 @@ private:
     int FPendingCheckRow = -1;
     QStringList FCheckBoxFields; // in capitals
     QHash<QString, QColor> FColumnColors; // by field name in capitals
+    QHash<QString, QVariant> FHeaderPictures; // by field name in capitals
     int FRowCount = 0;
     mutable QHash<int, QVariantList> FCache;
     mutable bool FFilling = false;
@@ -286,6 +295,7 @@ public:
     // SetFrozenColumns).
     QTableView* FrozenView() const { return FFrozen; }
     void SetColumnColor(const QString& fieldName, const QColor& color) { FModel->SetColumnColor(fieldName, color); }
+    void SetHeaderPicture(const QString& fieldName, const QPixmap& picture) { FModel->SetHeaderPicture(fieldName, picture); }
     // Whether the user may edit the column's cells now.
     bool CanEditColumn(int column) const;
     // Also brings a cell out from under the frozen columns.
@@ -293,7 +303,9 @@ public:
     // The field's column shows a button with the caption in every row; a
     // click makes its row current and runs `onClick` (an error is shown).
     void SetButtonColumn(const QString& fieldName, const QString& caption, std::function<void()> onClick);
-    // The field's column shows a (read-only) check box instead of text.
+    // The field's column shows a check box instead of text: read only, or,
+    // when it is also an edit column (SetEditColumn), ticked by the user,
+    // which edits and posts the row at once.
     void SetCheckBoxColumn(const QString& fieldName);
     // Clicks the button of the column in the row, as the user would.
     void ClickButton(int row, const QString& fieldName);

@@ -165,9 +165,11 @@ TEST_F(IngegevenPuntenTest, FetchesTheClassesThenCountsTheEnteredGradesOfTheTick
 
 TEST_F(IngegevenPuntenTest, AnInstitutionWithOneModelOfOnePeriodChoosesBoth)
 {
-    // Sint-Michiels' only period model (of the demo's PM1) keeps one period.
-    const int model = Value(S("SELECT MIN(MP_ID) FROM PERIODEMODEL WHERE MP_INSTELLING_FK = 2")).toInt();
-    ASSERT_EQ(Value(S("SELECT COUNT(*) FROM PERIODEMODEL WHERE MP_INSTELLING_FK = 2")).toInt(), 1);
+    // Sint-Michiels' only period model of the work year (of the demo's PM1;
+    // its test model of 2025 ended before) keeps one period.
+    const QString werkjaar = S(" AND (MP_TOT IS NULL OR MP_TOT >= '2026-09-01')");
+    const int model = Value(S("SELECT MIN(MP_ID) FROM PERIODEMODEL WHERE MP_INSTELLING_FK = 2") + werkjaar).toInt();
+    ASSERT_EQ(Value(S("SELECT COUNT(*) FROM PERIODEMODEL WHERE MP_INSTELLING_FK = 2") + werkjaar).toInt(), 1);
     const int periode = Value(S("SELECT MIN(PE_ID) FROM PERIODEMODELPERIODE WHERE PE_PERIODEMODEL_FK = %1").arg(model)).toInt();
     Exec(S("DELETE FROM PERIODEMODELPERIODE WHERE PE_PERIODEMODEL_FK = %1 AND PE_ID <> %2").arg(model).arg(periode));
     Exec(S("UPDATE PERIODEMODELPERIODE SET PE_CODE = 'J', PE_OMSCHRIJVING = 'Jaar' WHERE PE_ID = %1").arg(periode));

@@ -88,7 +88,10 @@ TEST_F(RegtestscoresTest, ThePluginRegistersTheScreensItHoldsOnceWithTheirCaptio
     EXPECT_EQ(classes, (QStringList{S("TToetsBrowseInstellingenForm"), S("TToetsBrowseKlassenForm"),
                                     S("TOffLeerGebiedenForm"), S("TOffLeerDomeinenForm"), S("TOffLeerDoelenForm"),
                                     S("TIngLeerGebiedForm"), S("TIngLeerDomeinForm"),
-                                    S("TToetsenRapportPeriodesForm"), S("TToetsSymbolenForm")}));
+                                    S("TToetsenRapportPeriodesForm"), S("TMijnleerlingGroepenForm"),
+                                    S("TCopyLeerlingGroepenForm"), S("TLeerkrachtToetsenForm"), S("TToetsResultaatForm"),
+                                    S("TToetsVakResultaatForm"), S("TToetsenCheckForm"),
+                                    S("TToetsRapportCommentaarForm"), S("TToetsSymbolenForm")}));
     // Each screen carries the caption of its row.
     for (const Regtestscores::TRegistratie& row : Regtestscores::Registraties()) {
         if (!classes.contains(S(row.ClassName)))
@@ -117,9 +120,9 @@ TEST_F(RegtestscoresTest, TheClassListOpensTheReportCommentsOnceThatScreenIsTher
     const TQumoFormLink* link = klassen->FormLinkByName(S("Rapport commentaar"));
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->FormClassName, S("TToetsRapportCommentaarForm"));
-    // Not built yet: the link is not offered.
-    EXPECT_FALSE(TQumoDBForm::IsLinkVisible(*link));
-    EXPECT_TRUE(klassen->OfferedFormLinks().isEmpty());
+    // The report comments are there: the link is offered.
+    EXPECT_TRUE(TQumoDBForm::IsLinkVisible(*link));
+    EXPECT_EQ(klassen->OfferedFormLinks().size(), 1);
 }
 
 TEST_F(RegtestscoresTest, TheClassListFollowsItsInstitutionAndHandsItToReports)
@@ -435,10 +438,12 @@ TEST_F(ToetsSelectiesTest, ALookUpIsDisabledWhileEmptyAndTakesASingleRow)
         int Instelling;
         bool Enabled;
         qint64 Gekozen;
-    } cases[] = {{-1, false, -1}, {1, true, -1}, {2, true, 9801}};
-    // De Zonnebloem has PER6 and, here, T2024; Sint-Michiels only TRI1.
+    } cases[] = {{-1, false, -1}, {1, true, -1}, {2, true, -1}, {95301, true, 9725}};
+    // De Zonnebloem has PER6 and, here, T2024; Sint-Michiels TRI1 and the
+    // test model T2025; the adult-education centre, here, only T2026.
     Exec(S("INSERT INTO PERIODEMODEL (MP_ID, MP_INSTELLING_FK, MP_CODE, MP_OMSCHRIJVING, MP_FLAGS) "
-           "VALUES (9724, 1, 'T2024', 'Toetsenrapport voor schooljaar 2024 - 2025', 2)"));
+           "VALUES (9724, 1, 'T2024', 'Toetsenrapport voor schooljaar 2024 - 2025', 2), "
+           "(9725, 95301, 'T2026', 'Toetsenrapport voor schooljaar 2026 - 2027', 2)"));
     for (const auto& c : cases) {
         lookup.SetLookupID(-1);
         modellen->RefreshParam(S("IS_ID"), c.Instelling);
