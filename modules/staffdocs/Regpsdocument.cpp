@@ -1,6 +1,7 @@
 #include "Regpsdocument.h"
 
 #include "Frmdocdetails.h"
+#include "Dlgcodaimextragegevens.h"
 #include "Frmdocumentwizard.h"
 #include "rtl/Literal.h"
 
@@ -66,6 +67,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TRVAC61Form>());
     add(FormClass<TRVAC61SVForm>());
     add(FormClass<TDienstattestForm>());
+    // The extra data of an allowance payment file per governing body.
+    add(FormClass<TCodaIMExtraGegevensForm>());
     return classes;
 }
 
