@@ -90,7 +90,7 @@ protected:
     BelcotaxdialogTest() : TModuleTest("BelcotaxdialogTest") {}
 
     // The dialog as the allowance screen hands it over, shown.
-    TBelcoTaxForm& Toon(const QString& nummer = S("0412.345.678"), const QString& telefoon = S("09 230 00 00"),
+    TBelcoTaxForm& Toon(const QString& nummer = S("0403.170.701"), const QString& telefoon = S("09 230 00 00"),
                         bool metFouten = false)
     {
         FBedrijf = Bedrijf(nummer, telefoon);
@@ -121,7 +121,7 @@ TEST_F(BelcotaxdialogTest, TheDialogShowsLastYearTheBodysDigitsAndADefaultNameTh
     EXPECT_EQ(d.GetJaar(), vorigJaar);
     EXPECT_EQ(d.SEJaar->maximum(), QDate::currentDate().year());
     EXPECT_EQ(d.EBestandsnaam->text(), FDir.filePath(S("onkostenvergoeding-%1.xml").arg(vorigJaar)));
-    EXPECT_EQ(d.EOndernemingsnummer->text(), S("0412345678"));
+    EXPECT_EQ(d.EOndernemingsnummer->text(), S("0403170701"));
     EXPECT_EQ(d.ENaam->text(), S("Scholengroep Zonnedal"));
     EXPECT_EQ(d.EEmail->text(), S("secretariaat@zonnedal.be"));
     d.SEJaar->setValue(vorigJaar - 2);
@@ -155,11 +155,11 @@ TEST_F(BelcotaxdialogTest, OkChecksTheContactThePhoneAndTheBodysNumber)
         const char* Contact;
         const char* Fout;
     } cases[] = {
-        {"0412345678", "09 230 00 00", "", "Veld Contactpersoon verplicht in te vullen."},
-        {"0412345678", "  ", "Els Claes",
+        {"0403170701", "09 230 00 00", "", "Veld Contactpersoon verplicht in te vullen."},
+        {"0403170701", "  ", "Els Claes",
          "Het telefoonnummer van de inrichtende macht is niet ingevuld.\r\nEen telefoonnummer voor afzender is "
          "vereist in het belcotax bestand."},
-        {"0412.345.678", "09 230 00 00", "Els Claes",
+        {"0403.170.701", "09 230 00 00", "Els Claes",
          "Het bedrijfsnummer uit de fiche van de inrichtende macht mag alleen cijfers bevatten."},
     };
     for (const auto& c : cases) {
@@ -187,12 +187,12 @@ TEST_F(BelcotaxdialogTest, TheRecordsTakeTheEditsOrTheBodysFields)
     EXPECT_EQ(QStringList({v.Naam, v.Straat, v.Nummer, v.Postcode, v.Gemeente, v.Telefoon, v.Email, v.Contactpersoon,
                            v.Ondernemingsnummer}),
               QStringList({S("Scholengroep Zonnedal"), S("Kerkplein"), S("1"), S("9050"), S("Gentbrugge"),
-                           S("09 230 00 00"), S("els.claes@zonnedal.be"), S("Els Claes"), S("0412345678")}));
+                           S("09 230 00 00"), S("els.claes@zonnedal.be"), S("Els Claes"), S("0403170701")}));
     const TAangifteBeginRecord a = d.AangifteRecord();
     // The declarant's e-mail is always the body's.
     EXPECT_EQ(QStringList({a.Ondernemingsnummer, a.Afdelingsnummer, a.Naam, a.Telefoonnummer, a.ContactPersoon,
                            a.Email}),
-              QStringList({S("0412345678"), S("0001"), S("Scholengroep Zonnedal"), S("09 230 00 00"), S("Els Claes"),
+              QStringList({S("0403170701"), S("0001"), S("Scholengroep Zonnedal"), S("09 230 00 00"), S("Els Claes"),
                            S("secretariaat@zonnedal.be")}));
     Typing::Type(d.EAfdeling, S("0042"));
     EXPECT_EQ(d.AangifteRecord().Afdelingsnummer, S("0042"));
@@ -213,13 +213,13 @@ TEST_F(BelcotaxdialogTest, AWrittenFileClosesTheDialog)
     const QString xml = QString::fromUtf8(f.readAll());
     EXPECT_TRUE(xml.contains(S("Wouters")));
     EXPECT_TRUE(xml.contains(S("Els Claes")));
-    EXPECT_TRUE(xml.contains(S("0412345678")));
+    EXPECT_TRUE(xml.contains(S("0403170701")));
     FDialogs.Clear();
 }
 
 TEST_F(BelcotaxdialogTest, RefusedFichesShowTheErrorsPageAndTheListIsSaved)
 {
-    TBelcoTaxForm& d = Toon(S("0412345678"), S("09 230 00 00"), true);
+    TBelcoTaxForm& d = Toon(S("0403170701"), S("09 230 00 00"), true);
     EXPECT_FALSE(d.PCMain->isTabVisible(TBelcoTaxForm::pgErrors));
     Typing::Type(d.EContactpersoon, S("Els Claes"));
     d.BOK->click();

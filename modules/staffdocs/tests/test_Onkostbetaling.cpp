@@ -9,6 +9,7 @@
 #include "Onkostrijen.h"
 
 #include "Moduletest.h"
+#include "Testtools.h"
 #include "Xmlschema.h"
 #include "formats/Coda128.h"
 #include "formats/Sepaoverschrijving.h"
@@ -453,4 +454,30 @@ TEST_F(OnkostbetalingTest, AWrongBicOrStaffIbanOrNoPositiveAmountWritesNoFile)
     EXPECT_THROW(Onkostbetaalopdracht::SchrijfCoda(*buitenland, g, School()), Exception);
     EXPECT_TRUE(QDir(FDir.path()).entryList(QDir::Files).isEmpty());
     FDialogs.Clear();
+}
+
+TEST(Onkostbetaling, TheFixturesAccountsBanksAndEnterpriseNumbersAreSound)
+{
+    // Checked with python3-stdnum, so that the tests' refusals come from
+    // the one account that is wrong on purpose.
+    const QStringList ibans{S("BE36734012345681"), S("BE46063000000136"), S("BE69001000000278"),
+                            S("DE89370400440532013000"), S("BE14063123456783"), S("BE66363000000343"),
+                            S("BE71096123456769")};
+    const QStringList bics{S("KREDBEBB"), S("GKCCBEBB"), S("GEBABEBB"), S("BBRUBEBB")};
+    const QString script = S("import sys\nfrom stdnum import iban, bic\nfrom stdnum.be import vat\n"
+                             "a = sys.argv[1:]\n"
+                             "bad = [n for n in a if n.startswith('IBAN:') and not iban.is_valid(n[5:])]\n"
+                             "bad += [n for n in a if n.startswith('BIC:') and not bic.is_valid(n[4:])]\n"
+                             "bad += [n for n in a if n.startswith('VAT:') and not vat.is_valid(n[4:])]\n"
+                             "bad += [] if not iban.is_valid('BE36734012345682') else ['wrong one valid']\n"
+                             "print(' '.join(bad))\n");
+    QStringList args{S("-c"), script, S("VAT:0403170701"), S("VAT:0403.170.701")};
+    for (const QString& n : ibans)
+        args << S("IBAN:") + n;
+    for (const QString& n : bics)
+        args << S("BIC:") + n;
+    QByteArray uit;
+    QByteArray fout;
+    ASSERT_TRUE(Testtools::Run(Testtools::Python(), args, uit, &fout)) << fout.toStdString();
+    EXPECT_EQ(QString::fromUtf8(uit).trimmed(), QString());
 }
