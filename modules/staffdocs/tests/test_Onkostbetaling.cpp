@@ -13,6 +13,7 @@
 #include "Xmlschema.h"
 #include "formats/Coda128.h"
 #include "formats/Sepaoverschrijving.h"
+#include "rtl/Inifiles.h"
 #include "rtl/Rtlerrors.h"
 
 #include <QFile>
@@ -480,4 +481,29 @@ TEST(Onkostbetaling, TheFixturesAccountsBanksAndEnterpriseNumbersAreSound)
     QByteArray fout;
     ASSERT_TRUE(Testtools::Run(Testtools::Python(), args, uit, &fout)) << fout.toStdString();
     EXPECT_EQ(QString::fromUtf8(uit).trimmed(), QString());
+}
+
+TEST(Onkostbetaling, TheLastFileDataAreKeptBelowTheScreensSection)
+{
+    QTemporaryDir dir;
+    TMemIniFile ini(dir.filePath(S("qumo.ini")));
+    TCodaGegevens g{S("BE36734012345681"), S("/tmp/betaling.XML"), S("Onkosten"), S("KREDBEBB"), 1};
+    Codagegevens::Schrijf(ini, S("TOnkostenvergoedingPerIMForm"), g, false);
+    EXPECT_EQ(ini.ReadString(S("TOnkostenvergoedingPerIMForm.vorige"), S("Rekening"), QString()), g.rekeningnr);
+    EXPECT_EQ(ini.ReadString(S("TOnkostenvergoedingPerIMForm.vorige"), S("BIC"), S("geen")), S("geen"));
+    TCodaGegevens terug;
+    terug.BIC = S("blijft");
+    Codagegevens::Lees(ini, S("TOnkostenvergoedingPerIMForm"), terug, false);
+    EXPECT_EQ(QStringList({terug.rekeningnr, terug.bestandsnaam, terug.mededeling, terug.BIC}),
+              QStringList({g.rekeningnr, g.bestandsnaam, g.mededeling, S("blijft")}));
+    EXPECT_EQ(terug.CodaType, 1);
+    // The screen per school keeps the BIC too; nothing kept reads empty.
+    Codagegevens::Schrijf(ini, S("TOnkostenVergoedingPerSchoolForm"), g, true);
+    Codagegevens::Lees(ini, S("TOnkostenVergoedingPerSchoolForm"), terug, true);
+    EXPECT_EQ(terug.BIC, S("KREDBEBB"));
+    ini.WriteInteger(S("Leeg.vorige"), S("Type"), 7);
+    Codagegevens::Lees(ini, S("Leeg"), terug, true);
+    EXPECT_EQ(QStringList({terug.rekeningnr, terug.bestandsnaam, terug.mededeling, terug.BIC}),
+              QStringList({QString(), QString(), QString(), QString()}));
+    EXPECT_EQ(terug.CodaType, 0);
 }
