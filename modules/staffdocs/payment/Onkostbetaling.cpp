@@ -155,7 +155,7 @@ QString DebiteurIbanPerIM(const QString& rekening)
 
 void ControleerSepa(TDataSet& rows, const QString& bic)
 {
-    Controles::ControleBic(bic.trimmed(), S("BIC"), true);
+    Controles::ControleBic(bic.trimmed(), S("BIC van de opdrachtgever"), true);
     VoorElkeRij(rows, [&] { Bankiban::CheckIban(Veld(rows, cRekening).trimmed()); });
 }
 
