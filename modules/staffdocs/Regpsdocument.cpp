@@ -2,6 +2,7 @@
 
 #include "Frmaangifteongeval.h"
 #include "Frmdocdetails.h"
+#include "Dlgcodaimextragegevens.h"
 #include "Frmdocumentwizard.h"
 #include "rtl/Literal.h"
 
@@ -68,6 +69,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TRVAC61SVForm>());
     add(FormClass<TDienstattestForm>());
     add(FormClass<TArbeidsOngevalAangifteForm>());
+    // The extra data of an allowance payment file per governing body.
+    add(FormClass<TCodaIMExtraGegevensForm>());
     return classes;
 }
 

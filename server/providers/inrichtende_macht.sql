@@ -63,7 +63,7 @@ ORDER BY MAA_ID
 -- the test platform) is the maker's user's (id 0): nobody else writes a row
 -- that has it.
 -- provider: DSPISFiche
--- rights: TISFicheForm
+-- rights: TISFicheForm|TOnkostenVergoedingPerSchoolForm
 -- params: IS_ID integer default -1
 -- table: INSTELLING   key: IS_ID   generator: GEN_INSTELLING   rights: TISFicheForm
 -- scope: IS_ID IS NOT NULL AND (:QUMO_USERID = 0 OR (IS_FLAGS2 / 16) % 2 = 0)

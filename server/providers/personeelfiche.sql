@@ -33,6 +33,22 @@ WHERE PA_PERSONEEL_FK = :PS_ID
   AND PA_TYPEADRES_FKP IN (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'TPAD' AND P_CODE = 'O')
 ORDER BY PA_ID
 
+-- A staff member's official address as the payment files of the expense
+-- allowances write it: street, number, box, postcode, municipality and the
+-- country code (Belgian for a municipality without a country).
+-- provider: DSPPersoneelOfficieelAdres
+-- params: PS_ID integer default -1
+-- rights: TPersoneelFicheForm|TOnkostenVergoedingPerSchoolForm|TOnkostenvergoedingPerIMForm
+-- fields: LN_ISOCODE varchar(5) readonly
+SELECT PA_STRAAT, PA_STRAATNR, PA_STRAATBUS, GM_POSTNUMMER, GM_DEELGEMEENTE,
+       COALESCE(LN_ISOCODE, CASE WHEN GM_ID IS NULL THEN NULL ELSE 'BE' END) AS LN_ISOCODE
+FROM PERSONEELADRES
+LEFT JOIN GEMEENTE ON GM_ID = PA_GEMEENTE_FK
+LEFT JOIN LANDEN ON LN_ID = GM_LAND_FK
+WHERE PA_PERSONEEL_FK = :PS_ID
+  AND PA_TYPEADRES_FKP IN (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'TPAD' AND P_CODE = 'O')
+ORDER BY PA_ID
+
 -- The code of the official address type.
 -- provider: DSPPersoneelOfficieelAdresType
 -- rights: *

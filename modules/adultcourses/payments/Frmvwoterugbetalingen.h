@@ -11,6 +11,7 @@
 // chosen, the user, and no longer still to be received. The file data of
 // the last file are kept in the settings.
 
+#include "Codagegevens.h"
 #include "comn/Idlist.h"
 #include "db/Db.h"
 #include "widgets/Qumodbform.h"
@@ -28,16 +29,6 @@ class TQumoDBDateEdit;
 class TQumoDBgrid;
 class TQumoLookupEdit;
 class TQumoParamClientDataset;
-
-// The data of a bank file, as the extra-data dialog gives them.
-struct TCodaGegevens
-{
-    QString rekeningnr;
-    QString bestandsnaam;
-    QString mededeling;
-    QString BIC;
-    int CodaType = 0; // 0 "Belgische", 1 "Europese"
-};
 
 class TVWOTerugbetalingenForm : public TQumoDBForm
 {

@@ -114,6 +114,7 @@ TEST_F(RegpsdocumentTest, ThePluginRegistersItsScreensOnceHoweverOftenTheModuleS
         S("form:TRVAC61SVForm||"),
         S("form:TDienstattestForm||"),
         S("form:TArbeidsOngevalAangifteForm||"),
+        S("dialog:TCodaIMExtraGegevensForm||"),
         S("form:TDocumentWizardperSGForm|Documenten|Nieuw document per scholengemeenschap aanmaken|Personeel")};
     EXPECT_EQ(Registered(), rows);
     EXPECT_EQ(FormManager().ModuleCaption(S("staffdocs")), S("Personeelsdocumenten"));
