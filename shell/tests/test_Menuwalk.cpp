@@ -129,8 +129,7 @@ TEST_F(MenuwalkTest, EveryMenuEntryOpensItsScreenOnTheDemoSchool)
     for (const TQumoMenuItem& item : menu) {
         SCOPED_TRACE(item.FormClassName.toStdString());
         if (qEnvironmentVariableIsSet("QUMO_MENUWALK_TRACE"))
-            fprintf(stderr, "menu walk: %s
-", qPrintable(item.FormClassName));
+            fprintf(stderr, "menu walk: %s\n", qPrintable(item.FormClassName));
         FDialogs.Clear();
         modals.clear();
         {
@@ -176,10 +175,8 @@ TEST_F(MenuwalkTest, EveryMenuEntryOpensItsScreenOnTheDemoSchool)
     qInstallMessageHandler(gFormerHandler);
     gFormerHandler = nullptr;
     closer.stop();
-    EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems:
-"
-                                    << problems.join(QLatin1Char('
-')).toStdString();
+    EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems:\n"
+                                    << problems.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
