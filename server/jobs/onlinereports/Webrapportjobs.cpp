@@ -1,0 +1,178 @@
+#include "onlinereports/Webrapportjobs.h"
+
+#include "Builtinjobs.h"
+#include "Embeddedserver.h"
+#include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
+
+#include <QDate>
+#include <QSqlQuery>
+#include <QVariantList>
+
+using Qumoutils::RaiseServerError;
+
+namespace {
+
+using namespace Webrapportjobs;
+
+constexpr int cPerKlasgroep = 2;
+constexpr int cPerLeerling = 4;
+
+struct TSelectie
+{
+    int Bron = -1;
+    int Niveau = cPerKlasgroep;
+    QDate Klasdatum;
+    int Website = -1;
+    QString Sortering;
+    bool Entiteit = true;
+    int Klasgroep = 0;
+    int Schooljaar = -1;
+};
+
+// The print screen whose read right the run needs.
+QString RechtenVan(const TSelectie& selectie)
+{
+    if (selectie.Niveau == cPerLeerling)
+        return S(selectie.Entiteit ? "TWebRapAfdrukLeerlingEntiteitForm" : "TWebRapAfdrukLeerlingInstellingForm");
+    return S(selectie.Entiteit ? "TWebRapAfdrukPerKlasgroepForm" : "TWebRapAfdrukKlasgroepPerInstellingForm");
+}
+
+// The condition on KL_INSTELLING_FK of the source's institutions.
+QString InstellingVoorwaarde(const TSelectie& selectie)
+{
+    return selectie.Entiteit ? S("KL_INSTELLING_FK IN (SELECT IGD_INSTELLING_FK FROM INSTELLINGGROEPDET "
+                                 "WHERE IGD_INSTELLINGGROEP_FK = :BRON)")
+                             : S("KL_INSTELLING_FK = :BRON");
+}
+
+TSelectie LeesSelectie(TEmbeddedSession& session, const QVariant& jobData)
+{
+    constexpr int job = JobWebRapportenPuntenOphalen;
+    const QVariantList data = jobData.toList();
+    if (data.size() < 7)
+        Builtinjobs::RaiseBadJobData(job);
+    TSelectie s;
+    s.Bron = Builtinjobs::JobInt(data, 0, job);
+    s.Niveau = Builtinjobs::JobInt(data, 1, job);
+    s.Klasdatum = Builtinjobs::DateOf(data.at(2));
+    s.Website = data.at(3).isNull() ? -1 : Builtinjobs::JobInt(data, 3, job);
+    s.Sortering = data.at(4).toString();
+    s.Entiteit = Builtinjobs::JobInt(data, 5, job) == 1;
+    s.Klasgroep = data.at(6).isNull() ? 0 : Builtinjobs::JobInt(data, 6, job);
+    if (!s.Klasdatum.isValid() || (s.Niveau != cPerKlasgroep && s.Niveau != cPerLeerling))
+        Builtinjobs::RaiseBadJobData(job);
+    // The sort name picks one of two fixed orders; it never reaches the SQL.
+    if (s.Sortering != S("LL_NAAMSORT") && s.Sortering != S("LB_KLASNUMMER"))
+        Builtinjobs::RaiseBadJobData(job);
+    session.RequireRight(RechtenVan(s), urRead);
+
+    QSqlQuery jaar = session.Exec(S("SELECT SJ_ID FROM SCHOOLJAAR WHERE SJ_GELDIGVAN <= :DATUM AND SJ_GELDIGEXT >= :DATUM"),
+                                  {{S("DATUM"), s.Klasdatum}});
+    if (!jaar.next())
+        RaiseServerError(S("Er is geen schooljaar voor de klassituatie op %1."), {s.Klasdatum.toString(S("dd/MM/yyyy"))});
+    s.Schooljaar = jaar.value(0).toInt();
+
+    const QString site =
+        s.Entiteit ? S("SELECT 1 FROM INSTELLINGGROEP WHERE IG_ID = :BRON AND IG_TYPE = 2 AND IG_SCHOOLJAAR_FK = :SJ_ID "
+                       "AND IG_QVPUNTENBOEKSITE_FK = :WW_ID")
+                   : S("SELECT 1 FROM INSTELLINGGROEPDET JOIN INSTELLINGGROEP ON IG_ID = IGD_INSTELLINGGROEP_FK "
+                       "WHERE IGD_INSTELLING_FK = :BRON AND IG_TYPE = 2 AND IG_SCHOOLJAAR_FK = :SJ_ID "
+                       "AND IG_QVPUNTENBOEKSITE_FK = :WW_ID");
+    if (!session.Exec(site, {{S("BRON"), s.Bron}, {S("SJ_ID"), s.Schooljaar}, {S("WW_ID"), s.Website}}).next())
+        RaiseServerError(S("De gekozen Velmora site is niet de puntenboek site van deze %1 in dit schooljaar."),
+                         {s.Entiteit ? S("entiteit") : S("instelling")});
+    if (s.Niveau == cPerLeerling) {
+        const QString sql = S("SELECT 1 FROM KLASGROEP JOIN KLAS ON KL_ID = KG_KLAS_FK "
+                              "WHERE KG_ID = :KG_ID AND KL_SCHOOLJAAR_FK = :SJ_ID AND ") +
+                            InstellingVoorwaarde(s);
+        if (!session.Exec(sql, {{S("KG_ID"), s.Klasgroep}, {S("SJ_ID"), s.Schooljaar}, {S("BRON"), s.Bron}}).next())
+            RaiseServerError(S("De klasgroep hoort niet bij deze %1 in dit schooljaar."),
+                             {s.Entiteit ? S("entiteit") : S("instelling")});
+    }
+    return s;
+}
+
+void Voorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    constexpr int job = JobWebRapportenPuntenOphalen;
+    const TSelectie s = LeesSelectie(session, jobData);
+    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
+                 {{S("JOBID"), jobID}, {S("JOBTYPE"), job}});
+    int volgorde = 0;
+    if (s.Niveau == cPerKlasgroep) {
+        const QString sql =
+            S("SELECT KG_ID, KG_VAKKENPAKKET_FK, VK_RAPPORTVAKKENMODEL_FK, KL_ID FROM KLASGROEP "
+              "JOIN KLAS ON KL_ID = KG_KLAS_FK "
+              "LEFT JOIN VAKKENPAKKET ON VK_ID = KG_VAKKENPAKKET_FK "
+              "WHERE KL_SCHOOLJAAR_FK = :SJ_ID AND ") +
+            InstellingVoorwaarde(s) +
+            S(" AND EXISTS (SELECT 1 FROM LOOPBAAN WHERE LB_KLASGROEP_FK = KG_ID AND LB_VAN <= :DATUM "
+              "AND LB_TOT >= :DATUM) "
+              "ORDER BY KL_CODE, KG_CODE, KG_ID");
+        QSqlQuery q = session.Exec(sql, {{S("SJ_ID"), s.Schooljaar}, {S("BRON"), s.Bron}, {S("DATUM"), s.Klasdatum}});
+        while (q.next())
+            session.InsertJobRow(job, jobID, 0,
+                                 {{S("J_BOOLEAN1"), S("-")},
+                                  {S("J_INTEGER1"), q.value(0)},
+                                  {S("J_INTEGER2"), q.value(1)},
+                                  {S("J_INTEGER3"), q.value(2)},
+                                  {S("J_INTEGER4"), q.value(3)},
+                                  {S("J_INTEGER7"), ++volgorde}});
+        return;
+    }
+    const QString orde = s.Sortering == S("LB_KLASNUMMER") ? S("LB_KLASNUMMER, LL_NAAMSORT, LL_VOORNAAMSORT")
+                                                            : S("LL_NAAMSORT, LL_VOORNAAMSORT");
+    QSqlQuery q = session.Exec(S("SELECT KG_ID, KG_VAKKENPAKKET_FK, VK_RAPPORTVAKKENMODEL_FK, KG_KLAS_FK, LL_ID, "
+                                 "LL_VOORNAAM, LL_NAAM FROM LOOPBAAN "
+                                 "JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK "
+                                 "LEFT JOIN VAKKENPAKKET ON VK_ID = KG_VAKKENPAKKET_FK "
+                                 "JOIN INUIT ON IU_ID = LB_INUIT_FK "
+                                 "JOIN LEERLING ON LL_ID = IU_LEERLING_FK "
+                                 "WHERE LB_KLASGROEP_FK = :KG_ID AND LB_VAN <= :DATUM AND LB_TOT >= :DATUM "
+                                 "ORDER BY ") +
+                                   orde + S(", LB_ID"),
+                               {{S("KG_ID"), s.Klasgroep}, {S("DATUM"), s.Klasdatum}});
+    while (q.next())
+        session.InsertJobRow(job, jobID, 0,
+                             {{S("J_BOOLEAN1"), S("-")},
+                              {S("J_INTEGER1"), q.value(0)},
+                              {S("J_INTEGER2"), q.value(1)},
+                              {S("J_INTEGER3"), q.value(2)},
+                              {S("J_INTEGER4"), q.value(3)},
+                              {S("J_INTEGER6"), q.value(4)},
+                              {S("J_LONGTEXT1"), q.value(5)},
+                              {S("J_LONGTEXT2"), q.value(6)},
+                              {S("J_INTEGER7"), ++volgorde}});
+}
+
+TJobResult Ophalen(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    LeesSelectie(session, jobData);
+    session.Exec(S("UPDATE JOBDATA SET J_EXTRALONGTEXT1 = :STATUS, J_MEMO = NULL "
+                   "WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
+                 {{S("STATUS"), S(ExecuteNietMogelijk)}, {S("JOBID"), jobID}, {S("JOBTYPE"), JobWebRapportenPuntenOphalen}});
+    return {};
+}
+
+} // namespace
+
+namespace Webrapportjobs {
+
+TServerJobHandler Handler()
+{
+    TServerJobHandler handler;
+    handler.Prepare = &Voorbereiden;
+    handler.Execute = &Ophalen;
+    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
+    // The steps check the read right of the print screen they serve.
+    handler.RightsKey = S("*");
+    return handler;
+}
+
+void RegisterWebrapportJobs(TEmbeddedServer& server)
+{
+    server.RegisterJobHandler(JobWebRapportenPuntenOphalen, Handler());
+}
+
+} // namespace Webrapportjobs
