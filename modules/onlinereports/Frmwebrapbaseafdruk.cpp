@@ -95,11 +95,16 @@ TWebRapBaseAfdrukForm::TWebRapBaseAfdrukForm(QWidget* parent, const TWebRapAfdru
                                   {"VK_OMSCHRIJVING", "Vakkenpakket omschrijving"},
                                   {"RA_CODE", "Rapport afdruk code"},
                                   {"J_EXTRALONGTEXT1", "Status"},
-                                  {"J_MEMO", "Resultaat"},
-                                  {"LL_VOORNAAM", "Voornaam"},
-                                  {"LL_NAAM", "Naam"}});
+                                  {"J_MEMO", "Resultaat"}});
+        // The pupils of the per-pupil screens.
+        if (TField* voornaam = dataSet.FindField(S("LL_VOORNAAM")))
+            voornaam->SetDisplayLabel(S("Voornaam"));
+        if (TField* naam = dataSet.FindField(S("LL_NAAM")))
+            naam->SetDisplayLabel(S("Naam"));
+        if (TField* leerling = dataSet.FindField(S("LL_ID")))
+            leerling->SetVisible(false);
         dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "SELECTED", "KG_ID", "VK_ID", "RVM_ID",
-                            "KL_ID", "RA_ID", "VOLGORDE", "J_MEMO", "LL_ID"});
+                            "KL_ID", "RA_ID", "VOLGORDE", "J_MEMO"});
         ToonResultaat();
         UpdateActions();
     };
@@ -502,6 +507,7 @@ void TWebRapBaseAfdrukForm::SpreidAfdrukmodel(const QString& code)
         if (positie > 0 && positie <= CDSSelection->RecordCount())
             CDSSelection->SetRecNo(positie);
         CDSSelection->EnableControls();
+        UpdateActions();
     });
     try {
         Webrapafdrukregels::SpreidAfdrukmodel(*CDSSelection, *CDSAfdrukModellen, code);
@@ -526,6 +532,7 @@ void TWebRapBaseAfdrukForm::Selecteer(bool alles)
         if (positie > 0 && positie <= CDSSelection->RecordCount())
             CDSSelection->SetRecNo(positie);
         CDSSelection->EnableControls();
+        UpdateActions();
     });
     try {
         Webrapafdrukregels::Selecteer(*CDSSelection, alles);
@@ -740,7 +747,7 @@ void TWebRapBaseAfdrukForm::UpdateActions()
     if (!AVoorbereiden)
         return;
     const bool rijen = CDSSelection->Active() && !CDSSelection->IsEmpty();
-    AVoorbereiden->setEnabled(CanPrepare() && !FBusy);
+    AVoorbereiden->setEnabled(CanPrepare() && !FBusy && !FLeegmaken);
     ALeegmaken->setEnabled(!FBusy);
     AUitvoeren->setEnabled(rijen && !FBusy);
     ASelectieAlles->setEnabled(rijen);
