@@ -1,4 +1,5 @@
 #pragma once
+// The print-model chooser of the web-report print screens, captioned
 // "Selecteer een afdrukmodel": the print models of the dataset the caller
 // gives (SetD), code ("Code") and description ("Afdrukmodel") first, every
 // other field after them; "&OK" leaves the dataset on the chosen row,
