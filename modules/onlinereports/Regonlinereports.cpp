@@ -1,7 +1,9 @@
 #include "Regonlinereports.h"
 
 #include "Frmwebrapafdruk.h"
+#include "Frmentiteitvakken.h"
 #include "Frmwebrapbrowse.h"
+#include "Frmwebrapinstellingsgroepen.h"
 #include "rtl/Literal.h"
 
 namespace Regonlinereports {
@@ -37,6 +39,8 @@ QHash<QString, TQumoFormClass> Klassen()
     const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
     add(FormClass<TWebRapBrowseInstellingForm>());
     add(FormClass<TBrowseWebRapInstellingsgroepForm>());
+    add(FormClass<TWebRapInstellingsGroepenForm>());
+    add(FormClass<TEntiteitVakkenForm>());
     add(FormClass<TWebRapAfdrukPerKlasgroepForm>());
     add(FormClass<TWebRapAfdrukLeerlingEntiteitForm>());
     add(FormClass<TWebRapAfdrukKlasgroepPerInstellingForm>());

@@ -1,19 +1,17 @@
 -- The web report cards of the demo school: the entity "WEBRAP" of school
 -- year 2026-2027 (an institution group of type 2) holds both institutions
--- and prints from its Velmora point-book site; the subject packages of the
+-- and prints from its Velmora point-book site (the teachers' website); the subject packages of the
 -- year have a subject model each, with a print model "KERST" on the
 -- entity's print template (a report form listing the pupils' grades of the
 -- data "Punten") and, for the secondary school, a second one "PER1". The
 -- report cabinet "LLRAP" is offered to the four print screens.
 
-INSERT INTO WEBSITE (WW_ID, WW_DNS, WW_BASEURL, WW_TYPESITE, WW_VERANDERDDOOR) VALUES
-    (1480, 'puntenboek.demoschool.be', 'https://puntenboek.demoschool.be/', 1, 'demo');
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(WW_ID) FROM WEBSITE)
- WHERE GEN_NAAM = 'GEN_WEBSITE' AND GEN_WAARDE < (SELECT MAX(WW_ID) FROM WEBSITE);
+-- The point book is kept on the teachers' website.
+UPDATE WEBSITE SET WW_BASEURL = 'https://leerkrachten.demoschool.be/' WHERE WW_ID = 1;
 
 INSERT INTO INSTELLINGGROEP (IG_ID, IG_CODE, IG_NAAM, IG_TYPE, IG_FLAGS, IG_SCHOOLJAAR_FK, IG_QVPUNTENBOEKSITE_FK,
                              IG_VERANDERDDOOR) VALUES
-    (1480, 'WEBRAP', 'Entiteit web rapporten', 2, 0, 2, 1480, 'demo');
+    (1480, 'WEBRAP', 'Entiteit web rapporten', 2, 0, 2, 1, 'demo');
 INSERT INTO INSTELLINGGROEPDET (IGD_ID, IGD_INSTELLINGGROEP_FK, IGD_INSTELLING_FK, IGD_VERANDERDDOOR) VALUES
     (1480, 1480, 1, 'demo'),
     (1481, 1480, 2, 'demo');
@@ -68,3 +66,13 @@ INSERT INTO KASTSCHERM (S_ID, S_KAST_FK, S_SCHERM, S_OMSCHRIJVING)
 SELECT MAX(S_ID) + 1, 4, 'TWebRapAfdrukLeerlingInstellingForm', 'Web rapporten per leerling in instelling' FROM KASTSCHERM;
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(S_ID) FROM KASTSCHERM)
  WHERE GEN_NAAM = 'GEN_KASTSCHERM' AND GEN_WAARDE < (SELECT MAX(S_ID) FROM KASTSCHERM);
+
+-- Organised subjects of the primary school that the secondary school has
+-- too (mathematics written in lower case), and one code under another
+-- official subject than the secondary school's: the entity bundles them.
+INSERT INTO INGERICHTVAK (IV_ID, IV_INSTELLING_FK, IV_OFFICIEELVAK_FK, IV_CODE, IV_NAAMGEBRUIKER) VALUES
+    (1481, 1, 8202, 'wisk', 'Wiskunde lager'),
+    (1482, 1, 8203, 'NED', 'Nederlands lager'),
+    (1483, 1, 8201, 'AARDR', 'Aardrijkskunde lager');
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IV_ID) FROM INGERICHTVAK)
+ WHERE GEN_NAAM = 'GEN_INGERICHTVAK' AND GEN_WAARDE < (SELECT MAX(IV_ID) FROM INGERICHTVAK);

@@ -43,7 +43,7 @@
 namespace {
 
 constexpr int cJob = Webrapportjobs::JobWebRapportenPuntenOphalen;
-constexpr int cSite = 1480;
+constexpr int cSite = 1;
 constexpr int cEntiteit = 1480;
 
 // The printer and preview of the report output: each print keeps its

@@ -6,6 +6,7 @@
 #include "rtl/Literal.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QSqlQuery>
 #include <QVariantList>
 
@@ -155,6 +156,65 @@ TJobResult Ophalen(TEmbeddedSession& session, int jobID, const QVariant& jobData
     return {};
 }
 
+int ImporteerVakken(TEmbeddedSession& session, int groep)
+{
+    const QString leden = S("SELECT IGD_INSTELLING_FK FROM INSTELLINGGROEPDET WHERE IGD_INSTELLINGGROEP_FK = :IG_ID");
+    const QString gebundeld = S("SELECT D.IGIV_INGVAK_FK FROM INSTELLINGGROEPINGVAKDET D "
+                                "JOIN INSTELLINGGROEPINGVAK E ON E.IGV_ID = D.IGIV_INSTELLINGGROEPINGVAK_FK "
+                                "WHERE E.IGV_INSTELLINGGROEP_FK = :IG_ID");
+    QSqlQuery groepen = session.Exec(
+        S("SELECT UPPER(IV_CODE), OV_ID, OV_CODE, MIN(IV_NAAMGEBRUIKER) FROM INGERICHTVAK "
+          "JOIN OFFICIEELVAK ON OV_ID = IV_OFFICIEELVAK_FK "
+          "WHERE IV_INSTELLING_FK IN (") + leden + S(") AND IV_ID NOT IN (") + gebundeld +
+            S(") AND NOT EXISTS (SELECT 1 FROM INSTELLINGGROEPINGVAK B WHERE B.IGV_INSTELLINGGROEP_FK = :IG_ID "
+              "AND UPPER(B.IGV_CODE) = UPPER(IV_CODE)) "
+              "GROUP BY UPPER(IV_CODE), OV_ID, OV_CODE ORDER BY UPPER(IV_CODE), OV_CODE, OV_ID"),
+        {{S("IG_ID"), groep}});
+    struct TGroep
+    {
+        QString Code;
+        int Officieel;
+        QString OfficieleCode;
+        QVariant Naam;
+    };
+    QList<TGroep> lijst;
+    while (groepen.next())
+        lijst.append({groepen.value(0).toString(), groepen.value(1).toInt(), groepen.value(2).toString(), groepen.value(3)});
+    QString vorige;
+    for (const TGroep& g : std::as_const(lijst)) {
+        const QString code = g.Code == vorige ? g.Code + S("_") + g.OfficieleCode : g.Code;
+        vorige = g.Code;
+        const qint64 id = session.NextGeneratorValue(S("GEN_INSTELLINGGROEPINGVAK"));
+        session.Exec(S("INSERT INTO INSTELLINGGROEPINGVAK (IGV_ID, IGV_CODE, IGV_NAAMGEBRUIKER, IGV_OFFICIEELVAK_FK, "
+                       "IGV_FLAGS, IGV_INSTELLINGGROEP_FK, IGV_VERANDERDDOOR, IGV_VERANDERDOP) "
+                       "VALUES (:ID, :CODE, :NAAM, :OV, 0, :IG_ID, :DOOR, :OP)"),
+                     {{S("ID"), id},
+                      {S("CODE"), code},
+                      {S("NAAM"), g.Naam},
+                      {S("OV"), g.Officieel},
+                      {S("IG_ID"), groep},
+                      {S("DOOR"), session.UserName()},
+                      {S("OP"), QDateTime::currentDateTime()}});
+        QSqlQuery vakken = session.Exec(S("SELECT IV_ID FROM INGERICHTVAK WHERE IV_INSTELLING_FK IN (") + leden +
+                                            S(") AND UPPER(IV_CODE) = :CODE AND IV_OFFICIEELVAK_FK = :OV "
+                                              "AND IV_ID NOT IN (") +
+                                            gebundeld + S(") ORDER BY IV_ID"),
+                                        {{S("IG_ID"), groep}, {S("CODE"), g.Code}, {S("OV"), g.Officieel}});
+        QList<int> ids;
+        while (vakken.next())
+            ids << vakken.value(0).toInt();
+        for (int iv : std::as_const(ids))
+            session.Exec(S("INSERT INTO INSTELLINGGROEPINGVAKDET (IGIV_ID, IGIV_INGVAK_FK, IGIV_INSTELLINGGROEPINGVAK_FK, "
+                           "IGIV_VERANDERDDOOR, IGIV_VERANDERDOP) VALUES (:ID, :IV, :IGV, :DOOR, :OP)"),
+                         {{S("ID"), session.NextGeneratorValue(S("GEN_INSTELLINGGROEPINGVAKDET"))},
+                          {S("IV"), iv},
+                          {S("IGV"), id},
+                          {S("DOOR"), session.UserName()},
+                          {S("OP"), QDateTime::currentDateTime()}});
+    }
+    return int(lijst.size());
+}
+
 } // namespace
 
 namespace Webrapportjobs {
@@ -173,6 +233,21 @@ TServerJobHandler Handler()
 void RegisterWebrapportJobs(TEmbeddedServer& server)
 {
     server.RegisterJobHandler(JobWebRapportenPuntenOphalen, Handler());
+
+    TComputedProvider import;
+    import.Params = {Builtinjobs::PacketField("IG_ID", TFieldType::ftInteger)};
+    import.Rows = [](TEmbeddedSession& session, const TParamValues& params) {
+        const QVariant groep = Builtinjobs::ParamValue(params, "IG_ID");
+        if (groep.isNull())
+            RaiseServerError(S("Er werd geen entiteit opgegeven."));
+        TDataPacket packet;
+        packet.Fields = {TPacketField{S("AANTAL"), TFieldType::ftInteger}};
+        packet.Rows.append({QVariant::fromValue<qint32>(qint32(ImporteerVakken(session, groep.toInt())))});
+        return packet;
+    };
+    import.RightsKey = S("TEntiteitVakkenForm");
+    import.Writes = true;
+    server.RegisterComputedProvider(S(ImportIngerichteVakken), std::move(import));
 }
 
 } // namespace Webrapportjobs

@@ -28,6 +28,16 @@
 // site of that school year, the class group one of the source's. Running
 // the job needs the read right of the print screen the level and flag
 // belong to.
+//
+// "DSPIngVakToinstellinggroepIngVak" (a provider whose opening is the
+// request; parameter IG_ID, the insert right of TEntiteitVakkenForm): in
+// one transaction it bundles the organised subjects of the entity's
+// institutions that have the same code (in upper case) and official
+// subject and that the entity does not bundle yet, each group whose code
+// no entity subject has yet into a new entity subject with that code (a
+// code equal to the previous group's gets "_" and the official subject's
+// code), named after the group's smallest description. Its one row: the
+// number of entity subjects made (AANTAL).
 
 #include "serverjobs_export.h"
 
@@ -41,6 +51,9 @@ inline constexpr const char ExecuteNietMogelijk[] = "Punten ophalen van Velmora 
 
 // The handler as registered, for a caller that replaces one of its steps.
 SERVERJOBS_EXPORT TServerJobHandler Handler();
+inline constexpr const char ImportIngerichteVakken[] = "DSPIngVakToinstellinggroepIngVak";
+
+// Job 488 and the import of organised subjects.
 SERVERJOBS_EXPORT void RegisterWebrapportJobs(TEmbeddedServer& server);
 
 } // namespace Webrapportjobs
