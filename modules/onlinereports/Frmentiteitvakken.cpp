@@ -115,8 +115,6 @@ TEntiteitVakkenForm::TEntiteitVakkenForm(QWidget* parent)
 
     // --- controls
     AImport = Basescreens::NewAction(this, S("Import uit ingerichte vakken"), S("AImport"), [this] { Importeer(); });
-    AImport->setToolTip(S("Al de ingerichte vakken van de deelnemende instellingen \n"
-                          "waarvan de code en het officieel vak hetzelfde is, bundelen tot één ingericht vak"));
     auto* tools = new QToolBar(this);
     tools->setObjectName(S("TBVakken"));
     tools->addActions(RecordActions());
@@ -196,6 +194,7 @@ TEntiteitVakkenForm::TEntiteitVakkenForm(QWidget* parent)
     layout->addWidget(LOmschrijving);
     layout->addWidget(splitter, 1);
     resize(900, 600);
+    ToonOmschrijving();
     UpdateActions();
 }
 
@@ -210,12 +209,17 @@ void TEntiteitVakkenForm::DoSetMasterBrowser(TDataSource* master)
     TQumoDBForm::DoSetMasterBrowser(master);
 }
 
-void TEntiteitVakkenForm::showEvent(QShowEvent* event)
+void TEntiteitVakkenForm::ToonOmschrijving()
 {
     LOmschrijving->setText(S("Dit scherm wordt gebruikt om ingerichte vakken van verschillende instellingen\n"
                              "die tot de entiteit behoren te bundelen tot één ingerichte vak."));
     AImport->setToolTip(S("Al de ingerichte vakken van de deelnemende instellingen \n"
                           "waarvan de code en het officieel vak hetzelfde is, bundelen tot één ingericht vak"));
+}
+
+void TEntiteitVakkenForm::showEvent(QShowEvent* event)
+{
+    ToonOmschrijving();
     TQumoDBForm::showEvent(event);
 }
 

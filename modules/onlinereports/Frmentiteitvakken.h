@@ -45,6 +45,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The screen's description and the import's hint.
+    void ToonOmschrijving();
     void PageChanged(int index);
     void KoppelDetails(bool koppel);
     void Importeer();

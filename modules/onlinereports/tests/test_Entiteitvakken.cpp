@@ -91,7 +91,6 @@ TEST_F(EntiteitVakkenTest, AChosenPossibleSubjectLeavesThePossibleListAtOnce)
 {
     auto* form = OpenFromMenu<TEntiteitVakkenForm>();
     ASSERT_NE(form, nullptr);
-    form->show();
     EXPECT_EQ(form->findChild<QLabel*>(S("LOmschrijving"))->text(),
               S("Dit scherm wordt gebruikt om ingerichte vakken van verschillende instellingen\n"
                 "die tot de entiteit behoren te bundelen tot één ingerichte vak."));
