@@ -4,6 +4,7 @@
 #include "Frmentiteitvakken.h"
 #include "Frmwebrapbrowse.h"
 #include "Frmwebrapinstellingsgroepen.h"
+#include "Frmwebrapvakkenmodel.h"
 #include "rtl/Literal.h"
 
 namespace Regonlinereports {
@@ -41,6 +42,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TBrowseWebRapInstellingsgroepForm>());
     add(FormClass<TWebRapInstellingsGroepenForm>());
     add(FormClass<TEntiteitVakkenForm>());
+    add(FormClass<TWebRapSchooljaarIndelingen>());
+    add(FormClass<TWebRapVakkenModelForm>());
     add(FormClass<TWebRapAfdrukPerKlasgroepForm>());
     add(FormClass<TWebRapAfdrukLeerlingEntiteitForm>());
     add(FormClass<TWebRapAfdrukKlasgroepPerInstellingForm>());

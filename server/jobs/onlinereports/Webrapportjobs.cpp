@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QVariantList>
 
+#include <algorithm>
+
 using Qumoutils::RaiseServerError;
 
 namespace {
@@ -215,6 +217,102 @@ int ImporteerVakken(TEmbeddedSession& session, int groep)
     return int(lijst.size());
 }
 
+int MaakVakkenModellen(TEmbeddedSession& session, int groep)
+{
+    // The top administrator (the client's user id 0).
+    if (!session.IsAdministrator())
+        RaiseServerError(S("Vakkenmodellen aanmaken mag alleen de hoofdbeheerder."));
+    QSqlQuery jaar = session.Exec(S("SELECT IG_SCHOOLJAAR_FK FROM INSTELLINGGROEP WHERE IG_ID = :IG_ID AND IG_TYPE = 2"),
+                                  {{S("IG_ID"), groep}});
+    if (!jaar.next() || jaar.value(0).isNull())
+        RaiseServerError(S("De entiteit heeft geen schooljaar."));
+    const QVariant schooljaar = jaar.value(0);
+    QSqlQuery pakketten = session.Exec(
+        S("SELECT VK_ID, VK_INSTELLING_FK, VK_CODE, COALESCE(VK_OMSCHRIJVING, VK_NAAMOFFICIEEL) FROM VAKKENPAKKET "
+          "WHERE VK_SCHOOLJAAR_FK = :SJ_ID AND VK_RAPPORTVAKKENMODEL_FK IS NULL AND VK_INSTELLING_FK IN "
+          "(SELECT IGD_INSTELLING_FK FROM INSTELLINGGROEPDET WHERE IGD_INSTELLINGGROEP_FK = :IG_ID) "
+          "ORDER BY VK_INSTELLING_FK, VK_CODE, VK_ID"),
+        {{S("SJ_ID"), schooljaar}, {S("IG_ID"), groep}});
+    struct TPakket
+    {
+        int ID;
+        int Instelling;
+        QString Code;
+        QVariant Naam;
+    };
+    QList<TPakket> lijst;
+    while (pakketten.next())
+        lijst.append({pakketten.value(0).toInt(), pakketten.value(1).toInt(), pakketten.value(2).toString(),
+                      pakketten.value(3)});
+    const QString door = session.UserName();
+    const QDateTime nu = QDateTime::currentDateTime();
+    int gemaakt = 0;
+    for (const TPakket& p : std::as_const(lijst)) {
+        if (session.Exec(S("SELECT 1 FROM RAPPORTVAKKENMODEL WHERE RVM_INSTELLING_FK = :IS_ID AND RVM_CODE = :CODE"),
+                         {{S("IS_ID"), p.Instelling}, {S("CODE"), p.Code}})
+                .next())
+            continue;
+        const qint64 model = session.NextGeneratorValue(S("GEN_RAPPORTVAKKENMODEL"));
+        session.Exec(S("INSERT INTO RAPPORTVAKKENMODEL (RVM_ID, RVM_CODE, RVM_OMSCHRIJVING, RVM_FLAGS, RVM_INSTELLING_FK, "
+                       "RVM_SCHOOLJAAR_FK, RVM_VERANDERDDOOR, RVM_VERANDERDOP) "
+                       "VALUES (:ID, :CODE, :NAAM, 0, :IS_ID, :SJ_ID, :DOOR, :OP)"),
+                     {{S("ID"), model}, {S("CODE"), p.Code}, {S("NAAM"), p.Naam}, {S("IS_ID"), p.Instelling},
+                      {S("SJ_ID"), schooljaar}, {S("DOOR"), door}, {S("OP"), nu}});
+        session.Exec(S("UPDATE VAKKENPAKKET SET VK_RAPPORTVAKKENMODEL_FK = :RVM WHERE VK_ID = :VK"),
+                     {{S("RVM"), model}, {S("VK"), p.ID}});
+        const qint64 blok = session.NextGeneratorValue(S("GEN_RAPPORTVAKKENBLOK"));
+        session.Exec(S("INSERT INTO RAPPORTVAKKENBLOK (RVL_ID, RVL_RAPPORTVAKKENMODEL_FK, RVL_VOLGORDE, RVL_CODE, "
+                       "RVL_OMSCHRIJVING, RVL_GEWICHT, RVL_FLAGS, RVL_VERANDERDDOOR, RVL_VERANDERDOP) "
+                       "VALUES (:ID, :RVM, 1, 'ALLE', 'Alle vakken', 1, 0, :DOOR, :OP)"),
+                     {{S("ID"), blok}, {S("RVM"), model}, {S("DOOR"), door}, {S("OP"), nu}});
+        const qint64 vak = session.NextGeneratorValue(S("GEN_RAPPORTVAKKENVAK"));
+        session.Exec(S("INSERT INTO RAPPORTVAKKENVAK (RVV_ID, RVV_RAPPORTVAKKENMODEL_FK, RVV_RAPPORTVAKKENBLOK_FK, "
+                       "RVV_VOLGORDE, RVV_CODE, RVV_OMSCHRIJVING, RVV_GEWICHT, RVV_FLAGS, RVV_VERANDERDDOOR, "
+                       "RVV_VERANDERDOP) VALUES (:ID, :RVM, :RVL, 1, 'ALLE', 'Alle vakken', 1, 0, :DOOR, :OP)"),
+                     {{S("ID"), vak}, {S("RVM"), model}, {S("RVL"), blok}, {S("DOOR"), door}, {S("OP"), nu}});
+        // One part per organised subject, its rows' whole hours summed.
+        struct TDeel
+        {
+            int Vak;
+            QVariant Code;
+            QVariant Naam;
+            int Uren = 0;
+        };
+        QList<TDeel> delen;
+        QSqlQuery rijen = session.Exec(S("SELECT IV_ID, IV_CODE, IV_NAAMGEBRUIKER, VV_UREN FROM VAKKENPAKKETVAK "
+                                         "JOIN INGERICHTVAK ON IV_ID = VV_INGERICHTVAK_FK "
+                                         "WHERE VV_VAKKENPAKKET_FK = :VK ORDER BY VV_ID"),
+                                       {{S("VK"), p.ID}});
+        while (rijen.next()) {
+            const int iv = rijen.value(0).toInt();
+            auto it = std::find_if(delen.begin(), delen.end(), [iv](const TDeel& d) { return d.Vak == iv; });
+            if (it == delen.end()) {
+                delen.append({iv, rijen.value(1), rijen.value(2), 0});
+                it = delen.end() - 1;
+            }
+            it->Uren += int(rijen.value(3).toDouble());
+        }
+        int volgorde = 0;
+        for (const TDeel& d : std::as_const(delen))
+            session.Exec(S("INSERT INTO RAPPORTVAKONDERDEEL (RVO_ID, RVO_RAPPORTVAKKENMODEL_FK, RVO_RAPPORTVAKKENVAK_FK, "
+                           "RVO_VOLGORDE, RVO_CODE, RVO_OMSCHRIJVING, RVO_GEWICHT, RVO_INGERICHTVAK_FK, "
+                           "RVO_VERANDERDDOOR, RVO_VERANDERDOP) "
+                           "VALUES (:ID, :RVM, :RVV, :VOLGORDE, :CODE, :NAAM, :GEWICHT, :IV, :DOOR, :OP)"),
+                         {{S("ID"), session.NextGeneratorValue(S("GEN_RAPPORTVAKKENONDERDEEL"))},
+                          {S("RVM"), model},
+                          {S("RVV"), vak},
+                          {S("VOLGORDE"), ++volgorde},
+                          {S("CODE"), d.Code},
+                          {S("NAAM"), d.Naam},
+                          {S("GEWICHT"), d.Uren},
+                          {S("IV"), d.Vak},
+                          {S("DOOR"), door},
+                          {S("OP"), nu}});
+        ++gemaakt;
+    }
+    return gemaakt;
+}
+
 } // namespace
 
 namespace Webrapportjobs {
@@ -248,6 +346,21 @@ void RegisterWebrapportJobs(TEmbeddedServer& server)
     import.RightsKey = S("TEntiteitVakkenForm");
     import.Writes = true;
     server.RegisterComputedProvider(S(ImportIngerichteVakken), std::move(import));
+
+    TComputedProvider modellen;
+    modellen.Params = {Builtinjobs::PacketField("IG_ID", TFieldType::ftInteger)};
+    modellen.Rows = [](TEmbeddedSession& session, const TParamValues& params) {
+        const QVariant groep = Builtinjobs::ParamValue(params, "IG_ID");
+        if (groep.isNull())
+            RaiseServerError(S("Er werd geen entiteit opgegeven."));
+        TDataPacket packet;
+        packet.Fields = {TPacketField{S("AANTAL"), TFieldType::ftInteger}};
+        packet.Rows.append({QVariant::fromValue<qint32>(qint32(MaakVakkenModellen(session, groep.toInt())))});
+        return packet;
+    };
+    modellen.RightsKey = S("TWebRapVakkenModelForm");
+    modellen.Writes = true;
+    server.RegisterComputedProvider(S(CreateVakkenModel), std::move(modellen));
 }
 
 } // namespace Webrapportjobs

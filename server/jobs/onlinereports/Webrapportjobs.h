@@ -38,6 +38,16 @@
 // code equal to the previous group's gets "_" and the official subject's
 // code), named after the group's smallest description. Its one row: the
 // number of entity subjects made (AANTAL).
+//
+// "DSPWebRapCreateVakkenModel" (the same kind; parameter IG_ID, the insert
+// right of TWebRapVakkenModelForm, and only for the top administrator, user
+// id 0): for every subject package of the entity's school year and
+// institutions without a subject model, and whose institution has no
+// model of its code yet, a model with that code and the package's
+// description (else its official name), linked to the package, with one
+// block and one subject "ALLE" ("Alle vakken") and one part per organised
+// subject of the package's subject rows (its whole hours summed, in the
+// rows' order). Its one row: the number of models made (AANTAL).
 
 #include "serverjobs_export.h"
 
@@ -52,6 +62,7 @@ inline constexpr const char ExecuteNietMogelijk[] = "Punten ophalen van Velmora 
 // The handler as registered, for a caller that replaces one of its steps.
 SERVERJOBS_EXPORT TServerJobHandler Handler();
 inline constexpr const char ImportIngerichteVakken[] = "DSPIngVakToinstellinggroepIngVak";
+inline constexpr const char CreateVakkenModel[] = "DSPWebRapCreateVakkenModel";
 
 // Job 488 and the import of organised subjects.
 SERVERJOBS_EXPORT void RegisterWebrapportJobs(TEmbeddedServer& server);
