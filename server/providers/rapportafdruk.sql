@@ -69,14 +69,16 @@ JOIN PERSONEEL ON PS_ID = KV_TITULARIS_FK
 WHERE KV_KLAS_FK = :KL_ID
 ORDER BY KV_VAKONDERDEEL_ID
 
--- A web report with its form and print recipe.
+-- A web report with its form and print recipe: the form of its print
+-- template, else the form it names itself.
 -- provider: DSPWebRapSelectFormulier
 -- rights: *
 -- params: RA_ID integer default -1
 SELECT RA_ID, RA_CODE, RA_OMSCHRIJVING, RA_SAMENSTELLING, RA_RAPPORTMEMOTYPE_FKP,
        RF_ID, RF_TYPE, RF_FORMULIER, RF_KOLOMBESCHRIJVING, RF_OPTIES
 FROM WEBRAPPORT
-LEFT JOIN RAPPORTFORMULIER ON RF_ID = RA_RAPPORTFORMULIER_FK
+LEFT JOIN RAPPORTAFDRUKSJABLOON ON RAS_ID = RA_RAPPORTAFDRUKSJABLOON_FK
+LEFT JOIN RAPPORTFORMULIER ON RF_ID = COALESCE(RAS_RAPPORTFORMULIER_FK, RA_RAPPORTFORMULIER_FK)
 WHERE RA_ID = :RA_ID
 
 -- Pupil-information types of the roles in the mask (-1: every role).

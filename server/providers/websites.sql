@@ -2,8 +2,8 @@
 
 -- Every website of the school.
 -- provider: DSPQumoWebsites
--- table: WEBSITE   key: WW_ID   generator: GEN_WEBSITE   rights: TWebsiteConfigForm   owner: TWebsiteConfigForm
-SELECT WW_ID, WW_DNS, WW_TYPESITE, WW_CONFIG, WW_EXTRA, WW_VERANDERDDOOR, WW_VERANDERDOP
+-- table: WEBSITE   key: WW_ID   generator: GEN_WEBSITE   rights: TWebsiteConfigForm|TWebRapInstellingsGroepenForm   owner: TWebsiteConfigForm
+SELECT WW_ID, WW_DNS, WW_BASEURL, WW_TYPESITE, WW_CONFIG, WW_EXTRA, WW_VERANDERDDOOR, WW_VERANDERDOP
 FROM WEBSITE
 ORDER BY WW_DNS, WW_ID
 

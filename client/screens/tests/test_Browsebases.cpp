@@ -295,11 +295,15 @@ TEST_F(BrowseTest, GroupListOpensFicheByDefaultAndAsksItsSchoolYear)
     QPointer<TTestGroepenBrowse> form = Open<TTestGroepenBrowse>("TTestGroepenBrowse");
     EXPECT_EQ(form->DefaultLink(), QStringLiteral("Fiche"));
     EXPECT_EQ(form->CDSBrowse()->ParamByName(QStringLiteral("IG_SCHOOLJAAR_FK"))->Value().toInt(), -1);
-    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSBrowse(), "IG_CODE"), (QStringList{"ZONNEDAL"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSBrowse(), "IG_CODE"), (QStringList{"WEBRAP", "ZONNEDAL"}));
     EXPECT_EQ(form->Group(), QStringLiteral("Structuur"));
 
-    // The form definition's type, and a school year of the derived screen.
+    // The form definition's type (the demo's web-report entity is of type
+    // 2), and a school year of the derived screen.
     form->SetParamValue(QStringLiteral("IG_TYPE"), 2);
+    form->CDSBrowse()->Reopen();
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSBrowse(), "IG_CODE"), (QStringList{"WEBRAP"}));
+    form->SetParamValue(QStringLiteral("IG_TYPE"), 1);
     form->CDSBrowse()->Reopen();
     EXPECT_TRUE(Datasetkolom::Waarden(*form->CDSBrowse(), "IG_CODE").isEmpty());
     form->SetParamValue(QStringLiteral("IG_TYPE"), 3);

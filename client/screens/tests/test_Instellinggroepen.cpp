@@ -306,7 +306,9 @@ QUMO_BEGIN_CLASS(TTestConfig, TInstellingGroepConfig)
             "INSERT INTO INSTELLINGGROEP (IG_ID, IG_CODE, IG_NAAM, IG_TYPE, IG_FLAGS, IG_CONFIG) "
             "VALUES (20, 'RAP', 'Rapporten', 2, 0, CAST('{\"Aantal\": 42}' AS BLOB))"));
         QPointer<TTestGroepenForm> form = OpenEditor();
-        ASSERT_EQ(form->CDSGroepen()->RecordCount(), 1);
+        // With the demo's web-report entity WEBRAP, which comes after it.
+        ASSERT_EQ(form->CDSGroepen()->RecordCount(), 2);
+        ASSERT_EQ(form->CDSGroepen()->FieldByName(QStringLiteral("IG_ID"))->AsInteger(), 20);
         EXPECT_EQ(form->FAantal->value(), 5);
         form->FAantal->setValue(7);
         form->UpdateActions();

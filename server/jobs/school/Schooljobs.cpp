@@ -36,6 +36,7 @@
 #include "department/Schrapzendingjobs.h"
 #include "department/Stamboekregisterjobs.h"
 #include "grades/Attitudejobs.h"
+#include "onlinereports/Webrapportjobs.h"
 #include "grades/Puntenjobs.h"
 #include "grades/Puntenlijstjobs.h"
 #include "grades/Puntenverzameljobs.h"
@@ -115,6 +116,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Csvimportjobs::RegisterCsvimportJobs(server);
     Puntenjobs::RegisterPuntenJobs(server);
     Attitudejobs::RegisterAttitudeJobs(server);
+    Webrapportjobs::RegisterWebrapportJobs(server);
     Puntenlijstjobs::RegisterPuntenlijstJobs(server);
     Puntenverzameljobs::RegisterPuntenverzamelJobs(server);
     Studiebewijsjobs::RegisterStudiebewijsJobs(server);

@@ -1,0 +1,85 @@
+#include "Regonlinereports.h"
+
+#include "Frmwebrapafdruk.h"
+#include "Frmentiteitvakken.h"
+#include "Frmwebrapbrowse.h"
+#include "Frmwebrapinstellingsgroepen.h"
+#include "Frmwebrapvakkenmodel.h"
+#include "rtl/Literal.h"
+
+namespace Regonlinereports {
+
+namespace {
+
+const QList<TRegistratie> cRegistraties = {
+    {"TWebRapAfdrukModelForm", ""},
+    {"TWebRapBrowseInstellingForm", ""},
+    {"TBrowseWebRapInstellingsgroepForm", ""},
+    {"TWebRapInstellingsGroepenForm", "Entiteiten rapporten|Fiches"},
+    {"TEntiteitVakkenForm", "Entiteiten rapporten|Ingerichte vakken"},
+    {"TWebRapSchooljaarIndelingen", "Configuratie afdrukken|Schooljaarindelingen"},
+    {"TWebRapVakkenModelForm", "Configuratie afdrukken|Vakkenmodel"},
+    {"TWebRapStyleSheetForm", "Configuratie afdrukken|StyleSheets"},
+    {"TWebRapRapportFormulierenForm", "Configuratie afdrukken|Rapportformulieren"},
+    {"TWebRapRapportSjablonenForm", "Configuratie afdrukken|Afdruksjablonen"},
+    {"TWebRapAfdrukPerKlasgroepForm", "Afdruk rapporten|Entiteit|Per klasgroep"},
+    {"TWebRapAfdrukLeerlingEntiteitForm", "Afdruk rapporten|Entiteit|Per leerling"},
+    {"TWebRapAfdrukKlasgroepPerInstellingForm", "Afdruk rapporten|Instelling|Per klasgroep"},
+    {"TWebRapAfdrukLeerlingInstellingForm", "Afdruk rapporten|Instelling|Per leerling"},
+};
+
+int gInitialisaties = 0;
+
+} // namespace
+
+const QList<TRegistratie>& Registraties() { return cRegistraties; }
+
+QHash<QString, TQumoFormClass> Klassen()
+{
+    QHash<QString, TQumoFormClass> classes;
+    const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
+    add(FormClass<TWebRapBrowseInstellingForm>());
+    add(FormClass<TBrowseWebRapInstellingsgroepForm>());
+    add(FormClass<TWebRapInstellingsGroepenForm>());
+    add(FormClass<TEntiteitVakkenForm>());
+    add(FormClass<TWebRapSchooljaarIndelingen>());
+    add(FormClass<TWebRapVakkenModelForm>());
+    add(FormClass<TWebRapAfdrukPerKlasgroepForm>());
+    add(FormClass<TWebRapAfdrukLeerlingEntiteitForm>());
+    add(FormClass<TWebRapAfdrukKlasgroepPerInstellingForm>());
+    add(FormClass<TWebRapAfdrukLeerlingInstellingForm>());
+    return classes;
+}
+
+void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)
+{
+    const QString module = S(ModuleName);
+    manager.SetModuleCaption(module, S(TopMenu));
+    for (const TRegistratie& entry : cRegistraties) {
+        const auto found = classes.constFind(S(entry.ClassName));
+        if (found == classes.constEnd())
+            continue;
+        const QString path = S(entry.MenuPath);
+        manager.RegisterModuleForm(*found, module, path, path.isEmpty() ? QString() : S(TopMenu));
+    }
+}
+
+void RegisterForms(TFormManager& manager) { RegisterForms(manager, Klassen()); }
+
+void Initialize(TFormManager& manager)
+{
+    // The unit's finalisation runs when the form manager drops the module.
+    manager.RegisterModuleFinalization(S(ModuleName), [] { Finalize(); });
+    if (++gInitialisaties == 1)
+        RegisterForms(manager);
+}
+
+void Finalize()
+{
+    if (gInitialisaties > 0)
+        --gInitialisaties;
+}
+
+int InitializationCount() { return gInitialisaties; }
+
+} // namespace Regonlinereports
