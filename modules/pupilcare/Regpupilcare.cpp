@@ -3,6 +3,7 @@
 #include "Dlgllopersoon.h"
 #include "Frmllobegeleiding.h"
 #include "Frmllointerventie.h"
+#include "Frmnieuweinterventie.h"
 #include "rtl/Literal.h"
 
 namespace Regpupilcare {
@@ -62,6 +63,8 @@ QHash<QString, TQumoFormClass> Klassen()
     // The interventions of a pupil, and of one of his guidance cases.
     add(FormClass<TLLOInterventieForm>());
     add(FormClass<TLLOInterventiePerBGForm>());
+    // The quick entry of new interventions.
+    add(FormClass<TNieuweInterventieForm>());
     return classes;
 }
 

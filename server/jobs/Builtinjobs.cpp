@@ -72,6 +72,7 @@
 #include "Embeddedserver.h"
 #include "Lesstructuurjobs.h"
 #include "Toetsenjobs.h"
+#include "Lvsbeheerjobs.h"
 #include "Verdelingjobs.h"
 #include "comn/Qumoutils.h"
 
@@ -295,6 +296,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     // The lesson units made for many classes at once and the lesson activities of a lesson group.
     Lesstructuurjobs::RegisterLesstructuurJobs(server);
     Toetsenjobs::RegisterToetsenJobs(server);
+    // The rules on the roles and types of pupil tracking.
+    Lvsbeheerjobs::RegisterLvsbeheerJobs(server);
 }
 
 } // namespace Builtinjobs
