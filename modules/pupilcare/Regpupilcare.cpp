@@ -3,6 +3,8 @@
 #include "Dlgllopersoon.h"
 #include "Frmllobegeleiding.h"
 #include "Frmllointerventie.h"
+#include "Frmlvsrollen.h"
+#include "Frmlvstypes.h"
 #include "Frmnieuweinterventie.h"
 #include "rtl/Literal.h"
 
@@ -65,6 +67,11 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TLLOInterventiePerBGForm>());
     // The quick entry of new interventions.
     add(FormClass<TNieuweInterventieForm>());
+    // The roles and the type tables of pupil tracking.
+    add(FormClass<TLVSRollenForm>());
+    add(FormClass<TLVSBegeleidingsTypesForm>());
+    add(FormClass<TLVSBegeleidingSubTypesForm>());
+    add(FormClass<TLVSInterventieTypesForm>());
     return classes;
 }
 
