@@ -275,8 +275,6 @@ void TNieuweInterventieForm::DoSetMasterBrowser(TDataSource* master)
     if (security->UseNiveau() && security->LVSRollen() != nullptr && security->MijnLeerlingenInfo() != nullptr
         && FMasterLLID->DataSet()->Active() && !FMasterLLID->DataSet()->IsEmpty())
         security->SetRolFromDataset(FMasterLLID->DataSet());
-    if (!security->UseNiveau())
-        FFrame->DatumEdit()->setFocus();
     TLLOBaseForm::DoSetMasterBrowser(master);
 }
 
@@ -379,5 +377,10 @@ void TNieuweInterventieForm::showEvent(QShowEvent* event)
         OpenDatasets();
         FFrame->SetFlagCaptions();
         FFrame->LUSchool()->setEnabled(!FLockSchool);
+        // Without levels the date is where the card starts.
+        QWidget* eerste = FFrame->Security()->UseNiveau() ? FFrame->findChild<QWidget*>(S("EMachtigingsNiveau"))
+                                                          : FFrame->DatumEdit();
+        if (eerste != nullptr)
+            eerste->setFocus();
     });
 }
