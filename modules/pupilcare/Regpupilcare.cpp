@@ -78,6 +78,7 @@ QHash<QString, TQumoFormClass> Klassen()
 void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)
 {
     const QString module = S(ModuleName);
+    manager.SetModuleCaption(module, S(ModuleCaption));
     for (const TRegistratie& entry : cRegistraties) {
         const auto found = classes.constFind(S(entry.ClassName));
         if (found == classes.constEnd())
