@@ -54,6 +54,8 @@ TLVSRollenForm::TLVSRollenForm(QWidget* parent) : TQumoDBForm(parent)
     FCDS->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"LVR_CODE", "&Code"}, {"LVR_OMSCHRIJVING", "&Omschrijving"},
                                   {"LVR_USERNIVEAU", "&MachtigingsNiveau"}, {"LVR_READONLY", "&InzageNiveau"}});
+        dataSet.SetGridCaptions({{"LVR_CODE", "Code"}, {"LVR_OMSCHRIJVING", "Omschrijving"},
+                                 {"LVR_USERNIVEAU", "MachtigingsNiveau"}, {"LVR_READONLY", "InzageNiveau"}});
         dataSet.HideFields({"LVR_ID", "LVR_TYPERECORD", "LVR_FLAGS", "LVR_VERANDERDDOOR", "LVR_VERANDERDOP"});
         const bool niveaus = GebruiktNiveaus();
         dataSet.FieldByName(S("LVR_USERNIVEAU"))->SetVisible(niveaus);

@@ -277,6 +277,7 @@ void TLVSTypesBaseForm::InitDataModule()
     OpenLijsten();
     FTypes->Open();
     FTypes->SetDisplayLabels({{"LVT_CODE", "&Code"}, {"LVT_OMSCHRIJVING", "&Omschrijving"}});
+    FTypes->SetGridCaptions({{"LVT_CODE", "Code"}, {"LVT_OMSCHRIJVING", "Omschrijving"}});
     FTypes->HideFields({"LVT_ID", "LVT_SOORT", "LVT_ROLLEN", "LVT_COMBINATIES", "LVT_VERANDERDDOOR", "LVT_VERANDERDOP"});
     if (TField* lezen = FTypes->FindField(S("LVT_LEESROLLEN")))
         lezen->SetVisible(false);
@@ -433,6 +434,7 @@ void TLVSInterventieTypesForm::OpenLijsten()
     FStatussen->Open();
     CDSTypes()->AfterOpen = [this](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"LVT_ALTMOTIEF", "&Label Motief"}, {"LVT_ALTSTATUS", "La&bel Status"}});
+        dataSet.SetGridCaptions({{"LVT_ALTMOTIEF", "Label Motief"}, {"LVT_ALTSTATUS", "Label Status"}});
         dataSet.FieldByName(S("LVT_ROLLEN"))->OnChange = [this](TField&) { RollenGewijzigd(true); };
         dataSet.FieldByName(S("LVT_LEESROLLEN"))->OnChange = [this](TField&) { RollenGewijzigd(false); };
     };
