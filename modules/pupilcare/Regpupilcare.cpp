@@ -2,6 +2,7 @@
 
 #include "Dlgllopersoon.h"
 #include "Frmllobegeleiding.h"
+#include "Frmllocontact.h"
 #include "Frmllointerventie.h"
 #include "Frmlvsrollen.h"
 #include "Frmlvstypes.h"
@@ -65,6 +66,8 @@ QHash<QString, TQumoFormClass> Klassen()
     // The interventions of a pupil, and of one of his guidance cases.
     add(FormClass<TLLOInterventieForm>());
     add(FormClass<TLLOInterventiePerBGForm>());
+    // The contact view of a pupil.
+    add(FormClass<TLLOContactForm>());
     // The quick entry of new interventions.
     add(FormClass<TNieuweInterventieForm>());
     // The roles and the type tables of pupil tracking.
