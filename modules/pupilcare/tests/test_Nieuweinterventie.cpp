@@ -16,6 +16,7 @@
 #include "widgets/Dockform.h"
 #include "widgets/Qumodlg.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QPointer>
 
@@ -98,6 +99,20 @@ TEST_F(NieuweinterventieTest, AnInterventionEnteredFromTheSearchIsSavedWithItsDe
     ASSERT_EQ(cds->State(), TDataSetState::dsInsert);
     EXPECT_EQ(cds->FieldByName(S("LI_SCHOOL_FK"))->AsInteger(), 1);
     EXPECT_EQ(form->LLOleerlingFicheFr()->CDSLLOLeerlingData()->FieldByName(S("LL_NAAM"))->AsString(), S("Peeters"));
+
+    // The flags are named from their code table; third parties with an
+    // address may be mailed.
+    EXPECT_EQ(Control<QAbstractButton>(form, "CBVlag1")->text(), S("Ouders verwittigd"));
+    EXPECT_FALSE(Enabled(form, "AMailDerden"));
+    Tik(Control<QLineEdit>(form, "EDerden"), S("clb@zonnedal.be"));
+    EXPECT_TRUE(Enabled(form, "AMailDerden"));
+    // Another school: the guidance cases offered are that school's.
+    form->Frame()->LUSchool()->SetLookupID(2);
+    EXPECT_EQ(form->Frame()->CDSSelectBegeleiding()->ParamByName(S("SC_ID"))->Value().toInt(), 2);
+    EXPECT_TRUE(form->Frame()->CDSSelectBegeleiding()->Active());
+    form->Frame()->LUSchool()->SetLookupID(1);
+    EXPECT_EQ(Waarden(*form->Frame()->CDSSelectBegeleiding(), "BG_ID"),
+              (QStringList{S("13363"), S("13361"), S("13362")}));
 
     Vul(form, S("Gesprek na de les"));
     FDialogs.ExpectQuestion(mrYes, S(cVraag));
