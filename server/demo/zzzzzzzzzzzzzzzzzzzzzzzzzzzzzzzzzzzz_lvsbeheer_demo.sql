@@ -1,9 +1,9 @@
 -- The roles and types of pupil tracking of the demo school: the sixteen
 -- roles (5 to 10 official, with the levels 0 of roles no one holds yet),
 -- an intervention type that allows no motive and a chosen status and one,
--- not active, that allows every motive and no status; and Bart De Wilde's
--- login, who works for the primary school only (Sofie Martens works for
--- the secondary school and the adult-education centre).
+-- not active, that allows every motive and no status. (Sofie Martens's
+-- login works for two schools, the secondary school and the
+-- adult-education centre.)
 INSERT INTO LVSROL (LVR_ID, LVR_CODE, LVR_OMSCHRIJVING, LVR_TYPERECORD, LVR_USERNIVEAU, LVR_READONLY, LVR_FLAGS) VALUES
     (5, 'CLB', 'CLB-medewerker', 'O', 0, 0, 0),
     (6, 'LLB', 'Leerlingbegeleider', 'O', 0, 0, 1),
@@ -30,9 +30,3 @@ UPDATE GENERATORS SET GEN_WAARDE = 13450 WHERE GEN_NAAM = 'GEN_LVSTYPE';
 INSERT INTO LVSTYPECOMBINATIE (LVC_ID, LVC_TYPERECORD, LVC_PARENT_FK, LVC_CHILD_FK) VALUES
     (13443, 2, 13441, 98104);
 UPDATE GENERATORS SET GEN_WAARDE = 13450 WHERE GEN_NAAM = 'GEN_LVSTYPECOMBINATIE';
-
-INSERT INTO GEBRUIKER (GB_ID, GB_NAAM, GB_SALT, GB_HASH, GB_ITERATIES, GB_ADMIN, GB_ACTIEF, GB_NAAMVOLLEDIG, GB_EMAIL,
-                       GB_KANVERANDERPASW, GB_APPFLAGS, GB_VERANDERDDOOR, GB_VERANDERDOP) VALUES
-    (903, 'bdewilde', '', '', 0, '-', '+', 'Bart De Wilde', 'bart.dewilde@zonnedal.be', '+', 2048, 'demo',
-     '2026-08-25 09:00:00');
-UPDATE PERSONEEL SET PS_USER_FK = 903 WHERE PS_ID = 2 AND PS_USER_FK IS NULL;

@@ -65,7 +65,6 @@ TEST_F(ServerTest, PasswordsAreStoredAsSaltedHashes)
     QStringList users = Session->GetUsers();
     users.removeAll(QStringLiteral("secretariaat2"));
     users.removeAll(QStringLiteral("smartens"));
-    users.removeAll(QStringLiteral("bdewilde"));
     EXPECT_EQ(users, (QStringList{"admin", "els", "jan"}));
 }
 

@@ -106,13 +106,14 @@ TEST_F(NieuweinterventieTest, AnInterventionEnteredFromTheSearchIsSavedWithItsDe
     EXPECT_FALSE(Enabled(form, "AMailDerden"));
     Tik(Control<QLineEdit>(form, "EDerden"), S("clb@zonnedal.be"));
     EXPECT_TRUE(Enabled(form, "AMailDerden"));
-    // Another school: the guidance cases offered are that school's.
+    // The guidance cases offered are those of the school; choosing another
+    // school offers that school's (Lotte has none there).
+    EXPECT_EQ(Waarden(*form->Frame()->CDSSelectBegeleiding(), "BG_ID"),
+              (QStringList{S("13363"), S("13361"), S("13362")}));
     form->Frame()->LUSchool()->SetLookupID(2);
     EXPECT_EQ(form->Frame()->CDSSelectBegeleiding()->ParamByName(S("SC_ID"))->Value().toInt(), 2);
     EXPECT_TRUE(form->Frame()->CDSSelectBegeleiding()->Active());
-    form->Frame()->LUSchool()->SetLookupID(1);
-    EXPECT_EQ(Waarden(*form->Frame()->CDSSelectBegeleiding(), "BG_ID"),
-              (QStringList{S("13363"), S("13361"), S("13362")}));
+    EXPECT_TRUE(form->Frame()->CDSSelectBegeleiding()->IsEmpty());
 
     Vul(form, S("Gesprek na de les"));
     FDialogs.ExpectQuestion(mrYes, S(cVraag));
@@ -126,7 +127,7 @@ TEST_F(NieuweinterventieTest, AnInterventionEnteredFromTheSearchIsSavedWithItsDe
                      "LI_BETROKKENPERSOONTYPE, LI_BETROKKENPERSOON_FK, LI_MOTIEF_FKP, LI_STATUS_FKP, "
                      "LI_AANGEMAAKTDOOR = %1, LI_TIJD IS NOT NULL FROM LEERLINGINTERVENTIE "
                      "WHERE LI_OMSCHRIJVING = 'Gesprek na de les'").arg(FDM->GetUserID())),
-              QStringList{S("1|1|1|2026-10-02|0|0|0|0|0|%1|%2|1|1").arg(motief, status)});
+              QStringList{S("1|2|1|2026-10-02|0|0|0|0|0|%1|%2|1|1").arg(motief, status)});
 
     // Ja: a new record for the same pupil; Nee after the next one: closed.
     ASSERT_EQ(cds->State(), TDataSetState::dsInsert);
