@@ -592,6 +592,8 @@ public:
     }
     // Delete guards by table name in capitals.
     QHash<QString, QList<TEmbeddedServer::TDeleteGuard>> DeleteGuards;
+    // Write guards by table name in capitals.
+    QHash<QString, QList<TEmbeddedServer::TWriteGuard>> WriteGuards;
     std::chrono::milliseconds FreeSelectTime{30000};
     int FreeSelectMaxRows = 100000;
     // The date and time clients are told; invalid: the clock's.
@@ -1681,6 +1683,14 @@ void TEmbeddedServer::RegisterDeleteGuard(const QString& table, TDeleteGuard gua
     FCore->DeleteGuards[table.trimmed().toUpper()] << std::move(guard);
 }
 
+void TEmbeddedServer::RegisterWriteGuard(const QString& table, TWriteGuard guard)
+{
+    TLocker locker(FCore->Lock);
+    if (table.trimmed().isEmpty() || !guard)
+        RaiseServerError(QStringLiteral("Een regel bij bewaren heeft een tabel en een controle nodig"));
+    FCore->WriteGuards[table.trimmed().toUpper()] << std::move(guard);
+}
+
 void TEmbeddedServer::SetServerDateTime(const QDateTime& moment)
 {
     TLocker locker(FCore->Lock);
@@ -2033,6 +2043,21 @@ const TCatalogEntry& FindEntry(const TProviderCatalog& catalog, TCatalogKind kin
     return *entry;
 }
 
+// The provider that serves a call of the named one with these parameters
+// (a route of the catalog, or the provider itself).
+const TCatalogEntry& RoutedEntry(const TProviderCatalog& catalog, const QString& name, const TParamValues& params)
+{
+    const TCatalogEntry& entry = FindEntry(catalog, TCatalogKind::ckProvider, name);
+    if (entry.Routes.isEmpty())
+        return entry;
+    return catalog.Routed(entry, [&](const QString& param) {
+        for (const TParamValue& given : params)
+            if (given.Name.compare(param, Qt::CaseInsensitive) == 0)
+                return given.Value;
+        return QVariant();
+    });
+}
+
 // The job a catalog statement on job rows is about, 0 for none.
 qint64 JobOf(const TCatalogEntry& entry, const TParamValues& params)
 {
@@ -2148,7 +2173,7 @@ TDataPacket TEmbeddedSession::GetRecords(const QString& provider, const TParamVa
             field.ReadOnly = true;
         return packet;
     }
-    const TCatalogEntry& entry = FindEntry(FCore->Catalog, TCatalogKind::ckProvider, provider);
+    const TCatalogEntry& entry = RoutedEntry(FCore->Catalog, provider, params);
     CheckRight(*this, entry.RightsKey, urRead);
     if (const qint64 job = JobOf(entry, params); job > 0)
         ClaimJob(job);
@@ -2231,7 +2256,26 @@ struct TRowContext
     std::function<void(const QVariant&)> Job;
     // The server's rules on deleting rows of the table; empty for none.
     std::function<void(const QVariant&)> BeforeDelete;
+    // The server's rules on a written row (its key and the columns it held
+    // before); empty for none.
+    std::function<void(const QVariant&, const QVariantHash&)> AfterWrite;
 };
+
+// The stored columns of the row with the key, by upper-case name.
+QVariantHash StoredRow(const TRowContext& ctx, const TColumnInfo& key, const QVariant& keyValue)
+{
+    QSqlQuery q(ctx.Db);
+    q.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
+                  .arg(QuoteIdent(ctx.Db, ctx.Entry.Table), QuoteIdent(ctx.Db, key.Name)));
+    q.addBindValue(keyValue);
+    if (!q.exec())
+        RaiseQueryError(ctx.Db, q.lastError(), QStringLiteral("Databankfout: "));
+    QVariantHash row;
+    if (q.next())
+        for (int i = 0; i < q.record().count(); ++i)
+            row.insert(q.record().fieldName(i).toUpper(), q.value(i));
+    return row;
+}
 
 // The caption the data dictionary gives a field of the table; empty when it
 // has none.
@@ -2392,6 +2436,8 @@ void ApplyInsert(const TRowContext& ctx, const TUpdateRecord& record, const TCol
             values);
     if (ctx.InScope && !ctx.InScope(keyValue))
         RaiseServerError(OutOfScope, {ctx.Entry.Name});
+    if (ctx.AfterWrite)
+        ctx.AfterWrite(keyValue, QVariantHash());
 }
 
 void ApplyModify(const TRowContext& ctx, const TUpdateRecord& record, const TColumnInfo& key)
@@ -2442,6 +2488,7 @@ void ApplyModify(const TRowContext& ctx, const TUpdateRecord& record, const TCol
         return;
     }
     CheckExisting(ctx, key, keyValue);
+    const QVariantHash before = ctx.AfterWrite ? StoredRow(ctx, key, keyValue) : QVariantHash();
     AddStamps(ctx, names, values);
     QStringList sets;
     for (const QString& n : std::as_const(names))
@@ -2457,6 +2504,8 @@ void ApplyModify(const TRowContext& ctx, const TUpdateRecord& record, const TCol
     // A change may not move the row out of the provider's rows either.
     if (ctx.InScope && !ctx.InScope(keyValue))
         RaiseServerError(OutOfScope, {ctx.Entry.Name});
+    if (ctx.AfterWrite)
+        ctx.AfterWrite(keyValue, before);
 }
 
 void ApplyDelete(const TRowContext& ctx, const TUpdateRecord& record, const TColumnInfo& key)
@@ -2613,7 +2662,7 @@ TApplyResult TEmbeddedSession::ApplyUpdates(const QString& provider, const TPara
     const Editguard::TEditScope editScope(FState->UserID, FState->Admin);
     if (FCore->FindComputed(provider))
         RaiseServerError(QStringLiteral("Provider %s kan geen wijzigingen bewaren"), {provider});
-    const TCatalogEntry& entry = FindEntry(FCore->Catalog, TCatalogKind::ckProvider, provider);
+    const TCatalogEntry& entry = RoutedEntry(FCore->Catalog, provider, params);
     if (!entry.Editable())
         RaiseServerError(QStringLiteral("Provider %s kan geen wijzigingen bewaren"), {provider});
     const QList<TColumnInfo>* columns = FCore->TableColumns(entry.Table);
@@ -2634,7 +2683,7 @@ TApplyResult TEmbeddedSession::ApplyUpdates(const QString& provider, const TPara
     TApplyResult result;
     QSqlDatabase db = Database();
     const QSet<QString> writable = FCore->WritableColumns(entry, db);
-    TRowContext ctx{entry, *columns, writable, db, FState->UserName, [this](const QString& g) { return NextID(g); }, {}, {}, {}};
+    TRowContext ctx{entry, *columns, writable, db, FState->UserName, [this](const QString& g) { return NextID(g); }, {}, {}, {}, {}};
     if (entry.Scoped()) {
         const TCompiledSql scope = FCore->Compiled(entry, true);
         const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE (%2) AND %3 = ?")
@@ -2660,6 +2709,11 @@ TApplyResult TEmbeddedSession::ApplyUpdates(const QString& provider, const TPara
         ctx.BeforeDelete = [this, guards](const QVariant& keyValue) {
             for (const TEmbeddedServer::TDeleteGuard& guard : guards)
                 guard(*this, keyValue);
+        };
+    if (const auto guards = FCore->WriteGuards.value(entry.Table.toUpper()); !guards.isEmpty())
+        ctx.AfterWrite = [this, guards](const QVariant& keyValue, const QVariantHash& before) {
+            for (const TEmbeddedServer::TWriteGuard& guard : guards)
+                guard(*this, keyValue, before);
         };
 
     TTransaction transaction(db);

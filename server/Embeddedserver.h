@@ -229,6 +229,14 @@ public:
     // a table may have several.
     using TDeleteGuard = std::function<void(TEmbeddedSession& session, const QVariant& key)>;
     void RegisterDeleteGuard(const QString& table, TDeleteGuard guard);
+    // A rule of the server on inserting and changing rows of a table,
+    // whichever provider the change comes through: once the row is written
+    // (inside the change's transaction) the guard gets its key and the
+    // columns it held before (upper-case names; empty for a new row) and
+    // refuses by raising EServerError: the row stays as it was and the
+    // client reads the message. A table may have several.
+    using TWriteGuard = std::function<void(TEmbeddedSession& session, const QVariant& key, const QVariantHash& before)>;
+    void RegisterWriteGuard(const QString& table, TWriteGuard guard);
 
     // The date and time the server tells its clients (GetServerDateTime)
     // and its jobs reckon with, fixed (tests of date rules); an invalid

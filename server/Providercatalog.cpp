@@ -219,7 +219,7 @@ void TProviderCatalog::Parse(const QString& text, const QString& sourceName)
         QStringLiteral("^--\\s*(provider|command|query|generator)\\s*:\\s*(\\S+)\\s*$"),
         QRegularExpression::CaseInsensitiveOption);
     static thread_local const QRegularExpression keyword(
-        QStringLiteral("\\b(params|table|key|generator|rights|owner|scope|fields)\\s*:"),
+        QStringLiteral("\\b(params|table|key|generator|rights|owner|scope|fields|route)\\s*:"),
         QRegularExpression::CaseInsensitiveOption);
 
     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -323,6 +323,13 @@ void TProviderCatalog::Parse(const QString& text, const QString& sourceName)
                                 current.FieldColumns.insert(current.FieldTypes.constLast().Name.toUpper(),
                                                             column.toUpper());
                         }
+                    } else if (word == QLatin1String("route")) {
+                        for (const QString& part : SplitList(value)) {
+                            const QStringList parts = Words(part);
+                            if (parts.size() != 3)
+                                Qumoutils::RaiseServerError(QStringLiteral("%s: ongeldige route"), {where});
+                            current.Routes << TCatalogRoute{parts.at(0), parts.at(1), parts.at(2)};
+                        }
                     } else if (word == QLatin1String("table")) {
                         current.Table = value;
                     } else if (word == QLatin1String("key")) {
@@ -401,6 +408,15 @@ void TProviderCatalog::Finish()
     QHash<QString, QString> ownerSource;
     for (const QString& key : std::as_const(FOrder)) {
         const TCatalogEntry& entry = FEntries[key];
+        for (const TCatalogRoute& route : entry.Routes) {
+            if (!entry.FindParam(route.Param))
+                Qumoutils::RaiseServerError(QStringLiteral("%s: route over onbekende parameter %s"),
+                                            {entry.Source, route.Param});
+            const TCatalogEntry* target = Find(TCatalogKind::ckProvider, route.Target);
+            if (!target || !target->Routes.isEmpty())
+                Qumoutils::RaiseServerError(QStringLiteral("%s: route naar onbekende provider %s"),
+                                            {entry.Source, route.Target});
+        }
         if (entry.UsesJobData() && !entry.FindParam(QString::fromLatin1(Providercatalog::JobIDParam)))
             Qumoutils::RaiseServerError(QStringLiteral("%s: %s gebruikt jobgegevens zonder parameter %s"),
                                         {entry.Source, entry.Name, QString::fromLatin1(Providercatalog::JobIDParam)});
@@ -418,6 +434,18 @@ void TProviderCatalog::Finish()
                 {entry.Source, entry.Table, known.value(), ownerSource.value(table)});
         }
     }
+}
+
+const TCatalogEntry& TProviderCatalog::Routed(const TCatalogEntry& entry,
+                                              const std::function<QVariant(const QString& name)>& paramValue) const
+{
+    for (const TCatalogRoute& route : entry.Routes) {
+        const QVariant value = paramValue(route.Param);
+        if (!value.isNull() && value.toString() == route.Value)
+            if (const TCatalogEntry* target = Find(TCatalogKind::ckProvider, route.Target))
+                return *target;
+    }
+    return entry;
 }
 
 QString TProviderCatalog::TableOwner(const QString& table) const

@@ -52,6 +52,11 @@
 //              name type column COLUMN: a column of the provider's table
 //              that the select reads under another name ("J_BOOLEAN1 AS
 //              CHECKFIELD"); writes of the field go to that column.
+//   route      PARAM value Provider, ...: a provider name that two areas
+//              use for rows of their own tables. When the client sends the
+//              parameter (declared by this block) with that value, reads
+//              and writes go to the other provider of the catalog; without
+//              it, to this block, so its callers see no difference.
 //
 // Writes through a provider touch only the columns of its table that its
 // select reads from that table under their own name and that are not
@@ -118,6 +123,15 @@ struct TColumnOrigin
     QString Column;
 };
 
+// One route of a provider: the provider that serves it when the parameter
+// has the value (compared as text).
+struct TCatalogRoute
+{
+    QString Param;
+    QString Value;
+    QString Target;
+};
+
 struct QUMOSERVER_EXPORT TCatalogEntry
 {
     TCatalogKind Kind = TCatalogKind::ckProvider;
@@ -137,6 +151,7 @@ struct QUMOSERVER_EXPORT TCatalogEntry
     QHash<QString, QString> FieldColumns;
     // Fields declared sealed, in upper case.
     QSet<QString> SealedFields;
+    QList<TCatalogRoute> Routes;
     QString Sql;
     TCompiledSql Compiled;
     QString Source;      // "file:line", for messages
@@ -168,6 +183,12 @@ public:
     // nullptr when the catalog has no such entry (names are case-insensitive).
     const TCatalogEntry* Find(TCatalogKind kind, const QString& name) const;
     QStringList Names(TCatalogKind kind) const;
+
+    // The provider that serves a call of `entry`: the target of its first
+    // route whose parameter has its value, else the entry itself.
+    // `paramValue` gives the value of a parameter of the entry.
+    const TCatalogEntry& Routed(const TCatalogEntry& entry,
+                                const std::function<QVariant(const QString& name)>& paramValue) const;
 
     // The owner key of a table, "" when no provider writes it.
     QString TableOwner(const QString& table) const;

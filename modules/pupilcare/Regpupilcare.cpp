@@ -2,7 +2,11 @@
 
 #include "Dlgllopersoon.h"
 #include "Frmllobegeleiding.h"
+#include "Frmllocontact.h"
 #include "Frmllointerventie.h"
+#include "Frmlvsrollen.h"
+#include "Frmlvstypes.h"
+#include "Frmnieuweinterventie.h"
 #include "rtl/Literal.h"
 
 namespace Regpupilcare {
@@ -62,12 +66,22 @@ QHash<QString, TQumoFormClass> Klassen()
     // The interventions of a pupil, and of one of his guidance cases.
     add(FormClass<TLLOInterventieForm>());
     add(FormClass<TLLOInterventiePerBGForm>());
+    // The contact view of a pupil.
+    add(FormClass<TLLOContactForm>());
+    // The quick entry of new interventions.
+    add(FormClass<TNieuweInterventieForm>());
+    // The roles and the type tables of pupil tracking.
+    add(FormClass<TLVSRollenForm>());
+    add(FormClass<TLVSBegeleidingsTypesForm>());
+    add(FormClass<TLVSBegeleidingSubTypesForm>());
+    add(FormClass<TLVSInterventieTypesForm>());
     return classes;
 }
 
 void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)
 {
     const QString module = S(ModuleName);
+    manager.SetModuleCaption(module, S(ModuleCaption));
     for (const TRegistratie& entry : cRegistraties) {
         const auto found = classes.constFind(S(entry.ClassName));
         if (found == classes.constEnd())

@@ -24,6 +24,8 @@
 namespace Regpupilcare {
 
 inline constexpr const char* ModuleName = "pupilcare";
+// The module as the navigator names it, after its menu of "Extra".
+inline constexpr const char* ModuleCaption = "Leerling Volgsysteem";
 
 enum class TRegistratieSoort { rsMenu, rsZonderMenu, rsExtra, rsDialoog };
 

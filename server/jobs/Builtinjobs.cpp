@@ -73,6 +73,7 @@
 #include "Lesstructuurjobs.h"
 #include "Toetsenjobs.h"
 #include "Toetsgroepjobs.h"
+#include "Lvsbeheerjobs.h"
 #include "Verdelingjobs.h"
 #include "comn/Qumoutils.h"
 
@@ -298,6 +299,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Toetsenjobs::RegisterToetsenJobs(server);
     // A teacher's pupil groups moved or copied, and the results of a test.
     Toetsgroepjobs::RegisterToetsgroepJobs(server);
+    // The rules on the roles and types of pupil tracking.
+    Lvsbeheerjobs::RegisterLvsbeheerJobs(server);
 }
 
 } // namespace Builtinjobs

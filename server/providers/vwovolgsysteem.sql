@@ -29,9 +29,13 @@ ORDER BY VLT_CODE, VLT_ID
 
 -- The motives (C_TYPERECORD 1) or statuses (2) a guidance type allows,
 -- with the code and description of their code-table row. TYPERECORD is
--- the kind of parent (2: a guidance type).
+-- the kind of parent (2: a guidance type). The pupils' follow-up uses the
+-- same name for the combinations of its own types: with VOLGSYSTEEM 1 the
+-- call goes to DSPLVSTypeCombinatiesLL (server/providers/lvsbeheer.sql);
+-- the adult-education screens send no VOLGSYSTEEM and get these rows.
 -- provider: DSPLVSTypeCombinaties
--- params: TYPERECORD integer default 2, C_TYPERECORD integer default 1, PARENT_ID integer default -1
+-- params: TYPERECORD integer default 2, C_TYPERECORD integer default 1, PARENT_ID integer default -1, VOLGSYSTEEM integer default 0
+-- route: VOLGSYSTEEM 1 DSPLVSTypeCombinatiesLL
 -- table: VWOLVSCOMBINATIE   key: LVC_ID   generator: GEN_VWOLVSCOMBINATIE   rights: TVWOBegeleidingTypesForm
 -- fields: LVC_CODE varchar(10) readonly, LVC_OMSCHRIJVING varchar(1024) readonly
 SELECT LVC_ID, LVC_PARENT_FK, LVC_CHILD_FK, LVC_TYPERECORD, LVC_VERANDERDDOOR, LVC_VERANDERDOP,

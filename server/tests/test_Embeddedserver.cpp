@@ -595,6 +595,41 @@ TEST(ProviderCatalog, RefusesMalformedBlocks)
     }
 }
 
+TEST(ProviderCatalog, ARouteSendsACallWithItsValueToAnotherProvider)
+{
+    TProviderCatalog catalog;
+    catalog.Parse(QStringLiteral("-- provider: DSPGedeeld\n"
+                                 "-- params: ID integer default -1, BRON integer default 0\n"
+                                 "-- route: BRON 1 DSPEigen\n"
+                                 "SELECT 1\n"
+                                 "-- provider: DSPEigen\n"
+                                 "SELECT 2\n"),
+                  QStringLiteral("route.sql"));
+    catalog.Finish();
+    const TCatalogEntry* gedeeld = catalog.Find(TCatalogKind::ckProvider, QStringLiteral("DSPGedeeld"));
+    ASSERT_NE(gedeeld, nullptr);
+    const auto met = [](const QVariant& bron) {
+        return [bron](const QString& name) { return name == QLatin1String("BRON") ? bron : QVariant(); };
+    };
+    EXPECT_EQ(catalog.Routed(*gedeeld, met(1)).Name, QStringLiteral("DSPEigen"));
+    EXPECT_EQ(catalog.Routed(*gedeeld, met(0)).Name, QStringLiteral("DSPGedeeld"));
+    // Not sent: the provider itself, whatever its default.
+    EXPECT_EQ(catalog.Routed(*gedeeld, met(QVariant())).Name, QStringLiteral("DSPGedeeld"));
+
+    for (const char* text : {"-- provider: A\n-- params: B integer\n-- route: B 1 Z\nSELECT 1\n",
+                             "-- provider: A\n-- route: B 1 C\nSELECT 1\n-- provider: C\nSELECT 2\n",
+                             "-- provider: A\n-- params: B integer\n-- route: B 1\nSELECT 1\n"}) {
+        TProviderCatalog broken;
+        EXPECT_THROW(
+            {
+                broken.Parse(QString::fromLatin1(text), QStringLiteral("x.sql"));
+                broken.Finish();
+            },
+            EServerError)
+            << text;
+    }
+}
+
 TEST(ProviderCatalog, ValueConversions)
 {
     using namespace Providercatalog;

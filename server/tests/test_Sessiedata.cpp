@@ -282,7 +282,9 @@ TEST_F(SessieDataTest, DemoSchoolHoldsWhatTheSessionReads)
     EXPECT_EQ(Column(rows("DSPSelectIS"), QStringLiteral("IS_ID")), (QStringList{"1", "2", "7701", "95301", "7702"}));
     // 2025, 2026 and the year after the work year.
     EXPECT_EQ(rows("DSPSelectSJ").Rows.size(), 3);
-    EXPECT_EQ(Column(rows("DSPLVSSelectRol"), QStringLiteral("LVR_CODE")), (QStringList{"LKR", "TIT", "ZORG", "DIR"}));
+    // The sixteen roles of pupil tracking, the first four held by the demo's users.
+    EXPECT_EQ(Column(rows("DSPLVSSelectRol"), QStringLiteral("LVR_CODE")).mid(0, 4), (QStringList{"LKR", "TIT", "ZORG", "DIR"}));
+    EXPECT_EQ(rows("DSPLVSSelectRol").Rows.size(), 16);
     EXPECT_EQ(rows("DSPSelectBankPrefix").Rows.size(), 8);
     EXPECT_EQ(Column(rows("DSPNEWDBParams"), QStringLiteral("DBP_ID")), QStringList{"1"});
     EXPECT_EQ(Column(rows("ParmDropDown", Params({{"P_TYPE", "LLOO"}})), QStringLiteral("P_CODE")),

@@ -521,6 +521,8 @@ TEST_F(PickerTest, SetBICMakesItsRowCurrentAndScrollsItIntoView)
 
 TEST_F(PickerTest, RolesFrameMaskHasTheBitOfEachTickedRole)
 {
+    // A school with four roles: the boxes of the other ids keep their number.
+    Exec(QStringLiteral("DELETE FROM LVSROL WHERE LVR_ID > 4"));
     TSelectLVSRollenForm form;
     form.InitRollen(DM->GetLVSRollen());
     TSelectLVSRollenFrame* frame = form.Frame();

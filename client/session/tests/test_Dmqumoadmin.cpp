@@ -327,7 +327,8 @@ TEST_F(SessieModuleTest, RolesAndTheHighestLevel)
 {
     const auto dm = JanModule();
     EXPECT_EQ(dm->GetMaxLVSUserNiveau(), 0) << "no pupils of his own";
-    ASSERT_EQ(dm->LVSRollen()->Count(), 4);
+    // The sixteen roles of the demo school; only the first four have levels.
+    ASSERT_EQ(dm->LVSRollen()->Count(), 16);
     // Role n is bit n+1: bit 1 the teacher (1), bit 3 the care coordinator (3).
     struct TCase
     {

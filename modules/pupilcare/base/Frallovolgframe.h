@@ -23,14 +23,20 @@ class TQumoDBCheckFlags;
 class TQumoParamClientDataset;
 
 // The security of the follow-up views: a pupil outside the user's own
-// pupils is shown with every role, as the server reads it.
+// pupils is shown with every role, as the server reads it; a screen that
+// gives such a pupil no role (the quick entry) switches that off.
 class TLLOSecurity : public TLVSSecurity
 {
 public:
     using TLVSSecurity::TLVSSecurity;
 
+    void SetAlleRollenBuitenLijst(bool value) { FAlleRollenBuitenLijst = value; }
+
 protected:
-    int RollenBuitenLijst() const override { return AlleRollenMasker; }
+    int RollenBuitenLijst() const override { return FAlleRollenBuitenLijst ? AlleRollenMasker : 0; }
+
+private:
+    bool FAlleRollenBuitenLijst = true;
 };
 
 class TLLOVolgFrame : public TLLOBaseFrame
@@ -55,7 +61,7 @@ public:
     int UserID() const;
     int RolFilter() const { return FSecurity->RolFilter(); }
     void SetRolFilter(int value);
-    TLVSSecurity* Security() const { return FSecurity; }
+    TLLOSecurity* Security() const { return FSecurity; }
     int Periode() const { return FPeriode; }
     // Whether the user's level lets him change the current record.
     bool MagWijzigen() const;
@@ -97,6 +103,9 @@ protected:
                              bool metRollen);
 
     TQumoClientDataSet* Records() const { return FRecords; }
+    // The record the level rules and the person dialog work on, for a view
+    // that keeps no list (CreateRecords sets it otherwise).
+    void SetRecords(TQumoClientDataSet* records) { FRecords = records; }
     // The view's records on the provider, with their look-up texts (10
     // characters each), the creator and change lines and LL_ID calculated,
     // filtered by FilterRecord; no change above the user's level (new ones

@@ -231,9 +231,10 @@ TEST_F(MijnLeerlingenTest, RemovingAllAsksOnlyWhenDeletionsAreConfirmed)
 
 TEST_F(MijnLeerlingenTest, RoleCaptionsComeFromTheRolesAndTheOthersKeepTheirDefaults)
 {
+    // A school with roles 1 to 4 only.
+    Exec(S("DELETE FROM LVSROL WHERE LVR_ID > 4"));
     TMijnLeerlingenForm* form = OpenLijst();
     ASSERT_NE(form, nullptr);
-    // The demo school has roles 1 to 4.
     EXPECT_EQ(Child<QCheckBox>(form, "CBRol2")->text(), S("Klastitularis"));
     EXPECT_EQ(Child<QCheckBox>(form, "CBRol5")->text(), S("Rol 5"));
     EXPECT_EQ(Child<QCheckBox>(form, "CBRol16")->text(), S("Rol 16"));
