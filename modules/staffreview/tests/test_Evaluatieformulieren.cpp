@@ -23,6 +23,8 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Qumodlg.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -405,9 +407,17 @@ TEST_F(EvaluatieformulierenTest, TestingAQuestionAndCopyingOne)
     bool ok = false;
     int rij = -1;
     Modaldialogs::OnModalWindow<TTestVraagForm>([&](TTestVraagForm& dialog) {
+        // The first answer is chosen once the shown list has settled.
+        QElapsedTimer wacht;
+        wacht.start();
+        while (dialog.Frame()->LBMeerkeuze1()->currentRow() < 0 && wacht.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         rij = dialog.Frame()->LBMeerkeuze1()->currentRow();
         ok = dialog.BOK()->isEnabled();
         dialog.BOK()->click();
+        // Never leave the test waiting on a dialog that did not accept.
+        if (dialog.isVisible())
+            dialog.BCancel()->click();
     });
     Trigger(vragen, "ATestVraag");
     EXPECT_EQ(rij, 0);
