@@ -16,21 +16,29 @@ FROM WEBSITEDETAIL
 WHERE WWD_QUMOWEBSITE_FK = :WW_ID AND WWD_BRONTYPE = :Brontype
 ORDER BY WWD_ID
 
--- The school's Office 365 tenants.
+-- The school's Office 365 tenants with their application registration.
+-- The client secret and the tokens are sealed by the server: a client reads
+-- only whether one is set ("********") and writes a new secret or "" (none);
+-- the tokens are the server's own, obtained by its Graph jobs.
 -- provider: DSPO365AzureAD
--- rights: TWebsiteConfigForm
-SELECT AAD_ID, AAD_TENANT
+-- table: AZUREAD   key: AAD_ID   generator: GEN_AZUREAD   owner: TAzureActiveDirectoriesForm
+-- rights: TAzureActiveDirectoriesForm|TO365OverzichtAzureActiveDirectoriesForm|TWebsiteConfigForm|TO365COEForm
+-- fields: AAD_CLIENTSECRET text sealed, AAD_REFRESHTOKEN text sealed, AAD_ACCESSTOKEN text sealed, AAD_ACCESSTOKENCLIENT text sealed
+SELECT AAD_ID, AAD_NAAM, AAD_TENANT, AAD_CLIENTID, AAD_CLIENTSECRET, AAD_APPTYPE, AAD_FLAGS, AAD_LOGUNTIL,
+       AAD_POWERSHELLERRORCONFIG, AAD_POWERSHELLAPPID, AAD_POWERSHELLCERTTHUMB, AAD_ACCESSTOKEN,
+       AAD_ACCESSTOKENEXPIRESONUTC, AAD_REFRESHTOKEN, AAD_SCOPES, AAD_ACCESSTOKENCLIENT,
+       AAD_ACCTOKENCLIENTEXPIRESONUTC, AAD_VERANDERDDOOR, AAD_VERANDERDOP
 FROM AZUREAD
-ORDER BY AAD_TENANT, AAD_ID
+ORDER BY AAD_NAAM, AAD_TENANT, AAD_ID
 
--- The mail domains of one tenant.
+-- The mail domains of one tenant, as the server fetched them from Graph.
 -- provider: DSPO365SelectADDomains
 -- params: AAD_ID integer default -1
--- rights: TWebsiteConfigForm
-SELECT ADD_ID, ADD_DOMEIN AS ES_DOMAIN
-FROM AZUREADDOMEIN
-WHERE ADD_AZUREAD_FK = :AAD_ID
-ORDER BY ADD_DOMEIN
+-- rights: TAzureActiveDirectoriesForm|TWebsiteConfigForm|TO365COEForm
+SELECT ES_ID, ES_DOMAIN, ES_TYPE, ES_AZUREAD_FK AS AAD_ID
+FROM EXTERNSYSTEEM
+WHERE ES_AZUREAD_FK = :AAD_ID
+ORDER BY ES_DOMAIN, ES_ID
 
 -- The printers of a website of another platform type than the one given.
 -- provider: DSPSelectWebsitePrinter

@@ -42,6 +42,7 @@
 #include "persona/Personaverzendjobs.h"
 #include "persona/Personaoverzichtjobs.h"
 #include "platforms/Bingeljobs.h"
+#include "cloud/Tenantgraphjobs.h"
 #include "pupils/Csvimportjobs.h"
 #include "pupils/Inschrijvingsregisterjobs.h"
 #include "pupils/Klassikaaljobs.h"
@@ -147,6 +148,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Stamboekregisterjobs::RegisterStamboekregisterJobs(server);
     // The check of the data a Bingel synchronisation would take.
     Bingeljobs::RegisterBingelJobs(server);
+    // The Graph calls of the Office 365 tenants.
+    Tenantgraphjobs::RegisterTenantgraphJobs(server);
     // The enrolment wizard of adult education.
     Vwoinschrijfwizardjobs::RegisterVwoinschrijfwizardJobs(server);
     // The HVN screens of adult education.
