@@ -121,9 +121,6 @@ TAzureActiveDirectoriesForm::TAzureActiveDirectoriesForm(QWidget* parent) : TQum
         for (const char* veld : {"AAD_LOGUNTIL", "AAD_ACCESSTOKENEXPIRESONUTC", "AAD_EXPLT",
                                  "AAD_ACCTOKENCLIENTEXPIRESONUTC", "AAD_ACCESSTOKENCLIENTEXPONLT"})
             dataSet.FieldByName(S(veld))->SetDisplayFormat(S("dd/mm/yyyy hh:nn:ss"));
-        for (const char* veld : {"AAD_ACCESSTOKENEXPIRESONUTC", "AAD_EXPLT", "AAD_SCOPES",
-                                 "AAD_ACCTOKENCLIENTEXPIRESONUTC", "AAD_ACCESSTOKENCLIENTEXPONLT"})
-            dataSet.FieldByName(S(veld))->SetReadOnly(true);
         dataSet.FieldByName(S("AAD_NAAM"))->SetRequired(true);
         dataSet.FieldByName(S("AAD_TENANT"))->SetRequired(true);
         dataSet.FieldByName(S("AAD_APPTYPE"))->OnChange = [this](TField&) { UpdateTypeControls(); };
@@ -137,8 +134,7 @@ TAzureActiveDirectoriesForm::TAzureActiveDirectoriesForm(QWidget* parent) : TQum
 
     FCDSDomeinen = CreateClientDataSet(S(cDomeinenProvider), S("CDSDomeinen"));
     FCDSDomeinen->SetReadOnly(true);
-    FCDSDomeinen->SetMasterSource(FDSAzureAD);
-    FCDSDomeinen->SetMasterFields(S("AAD_ID"));
+    FCDSDomeinen->SetMasterdataSource(FDSAzureAD, S("AAD_ID"));
     FCDSDomeinen->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"ES_DOMAIN", "Domein"}});
         dataSet.HideFields({"ES_ID", "ES_TYPE", "AAD_ID"});
@@ -147,8 +143,7 @@ TAzureActiveDirectoriesForm::TAzureActiveDirectoriesForm(QWidget* parent) : TQum
 
     FCDSLicenties = CreateClientDataSet(S(cLicentiesProvider), S("CDSLicenties"));
     FCDSLicenties->SetReadOnly(true);
-    FCDSLicenties->SetMasterSource(FDSAzureAD);
-    FCDSLicenties->SetMasterFields(S("AAD_ID"));
+    FCDSLicenties->SetMasterdataSource(FDSAzureAD, S("AAD_ID"));
     FCDSLicenties->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"SKU_PARTNUMBER", "Licentie"},
                                   {"SKU_APPLIESTO", "Voor"},
@@ -162,8 +157,7 @@ TAzureActiveDirectoriesForm::TAzureActiveDirectoriesForm(QWidget* parent) : TQum
     FDSLicenties = CreateDataSource(FCDSLicenties);
     FCDSServicePlans = CreateClientDataSet(S(cServicePlanProvider), S("CDSServicePlans"));
     FCDSServicePlans->SetReadOnly(true);
-    FCDSServicePlans->SetMasterSource(FDSLicenties);
-    FCDSServicePlans->SetMasterFields(S("SKU_ID"));
+    FCDSServicePlans->SetMasterdataSource(FDSLicenties, S("SKU_ID"));
     FCDSServicePlans->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"OFSP_SERVICEPLANNAME", "Service plan"},
                                   {"OFSP_APPLIESTO", "Voor"},
@@ -190,8 +184,7 @@ TAzureActiveDirectoriesForm::TAzureActiveDirectoriesForm(QWidget* parent) : TQum
     FDSLog = CreateDataSource(FCDSLog);
     FCDSLogDet = CreateClientDataSet(S(cLogDetProvider), S("CDSLogDet"));
     FCDSLogDet->SetReadOnly(true);
-    FCDSLogDet->SetMasterSource(FDSLog);
-    FCDSLogDet->SetMasterFields(S("CL_ID"));
+    FCDSLogDet->SetMasterdataSource(FDSLog, S("CL_ID"));
     FCDSLogDet->AfterOpen = [this](TDataSet& dataSet) {
         FFraRequest->SetJsonData(dataSet.IsEmpty() ? QString() : dataSet.FieldByName(S("CL_REQUEST"))->AsString());
         FFraResponse->SetJsonData(dataSet.IsEmpty() ? QString() : dataSet.FieldByName(S("CL_RESPONSE"))->AsString());
@@ -223,6 +216,9 @@ TAzureActiveDirectoriesForm::~TAzureActiveDirectoriesForm() = default;
 void TAzureActiveDirectoriesForm::InitDataModule()
 {
     FCDSAzureAD->Open();
+    FCDSDomeinen->Open();
+    FCDSLicenties->Open();
+    FCDSServicePlans->Open();
 }
 
 void TAzureActiveDirectoriesForm::BuildLayout()

@@ -160,11 +160,9 @@ void TO365COEForm::DoSetMasterBrowser(TDataSource* master)
             fiche->hide();
     if (auto* tenants = dynamic_cast<TQumoClientDataSet*>(master->DataSet()))
         tenants->SetReadOnly(true);
-    FCDSDomeinen->SetMasterSource(FTenant);
-    FCDSDomeinen->SetMasterFields(S("AAD_ID"));
+    FCDSDomeinen->SetMasterdataSource(FTenant, S("AAD_ID"));
     FCDSCOE->Close();
-    FCDSCOE->SetMasterSource(FTenant);
-    FCDSCOE->SetMasterFields(S("AAD_ID"));
+    FCDSCOE->SetMasterdataSource(FTenant, S("AAD_ID"));
     FCDSCOE->Open();
 }
 
