@@ -27,6 +27,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr auto cTenantsProvider = "DSPO365AzureAD";
@@ -35,6 +37,11 @@ constexpr auto cLicentiesProvider = "DSPO365SelectSUBSCRIBEDSKU";
 constexpr auto cServicePlanProvider = "DSPO365SelectServicePlan";
 constexpr auto cLogProvider = "DSPO365GetLog";
 constexpr auto cLogDetProvider = "DSPO365GetCommunicationLogDet";
+constexpr auto cTokensProvider = "DSPO365TenantTokens";
+constexpr auto cBewaarGeheimProvider = "DSPO365BewaarTenantGeheim";
+constexpr int cGeheimTokensWissen = 0;
+constexpr int cGeheimClientSecret = 1;
+constexpr int cGeheimRefreshToken = 2;
 constexpr int cJobDirectoryRequest = 418;
 constexpr int cJobMailViaTenant = 481;
 constexpr int cGeenEntiteit = 5;
@@ -95,9 +102,6 @@ TAzureActiveDirectoriesForm::TAzureActiveDirectoriesForm(QWidget* parent) : TQum
     FCDSAzureAD->SetIDField(S("AAD_ID"));
     FCDSAzureAD->SetChangedByField(S("AAD_VERANDERDDOOR"));
     FCDSAzureAD->SetChangedOnField(S("AAD_VERANDERDOP"));
-    FCDSAzureAD->AddCalcField(S("AAD_EXPLT"), TFieldType::ftDateTime);
-    FCDSAzureAD->AddCalcField(S("AAD_ACCESSTOKENCLIENTEXPONLT"), TFieldType::ftDateTime);
-    FCDSAzureAD->OnCalcFields = [this](TDataSet& dataSet) { CalcFields(dataSet); };
     FCDSAzureAD->OnNewRecord = [](TDataSet& dataSet) {
         dataSet.FieldByName(S("AAD_FLAGS"))->SetAsInteger(0);
         dataSet.FieldByName(S("AAD_APPTYPE"))->SetAsInteger(Tenantregels::TypeWebApp);
@@ -112,22 +116,39 @@ TAzureActiveDirectoriesForm::TAzureActiveDirectoriesForm(QWidget* parent) : TQum
                                   {"AAD_LOGUNTIL", "Log geactiveerd tot"},
                                   {"AAD_POWERSHELLAPPID", "App ID"},
                                   {"AAD_POWERSHELLCERTTHUMB", "Certificaat vingerafdruk"},
-                                  {"AAD_ACCESSTOKENEXPIRESONUTC", "Vervalt op (UTC)"},
-                                  {"AAD_EXPLT", "LT"},
-                                  {"AAD_SCOPES", "Scopes"},
-                                  {"AAD_ACCTOKENCLIENTEXPIRESONUTC", "Vervalt op (UTC)"},
-                                  {"AAD_ACCESSTOKENCLIENTEXPONLT", "LT"}});
+                                  {"AAD_SCOPES", "Scopes"}});
         dataSet.ShowOnlyFields({{"AAD_NAAM", "Naam"}, {"AAD_TENANT", "Tenant"}});
-        for (const char* veld : {"AAD_LOGUNTIL", "AAD_ACCESSTOKENEXPIRESONUTC", "AAD_EXPLT",
-                                 "AAD_ACCTOKENCLIENTEXPIRESONUTC", "AAD_ACCESSTOKENCLIENTEXPONLT"})
-            dataSet.FieldByName(S(veld))->SetDisplayFormat(S("dd/mm/yyyy hh:nn:ss"));
+        dataSet.FieldByName(S("AAD_LOGUNTIL"))->SetDisplayFormat(S("dd/mm/yyyy hh:nn:ss"));
         dataSet.FieldByName(S("AAD_NAAM"))->SetRequired(true);
         dataSet.FieldByName(S("AAD_TENANT"))->SetRequired(true);
         dataSet.FieldByName(S("AAD_APPTYPE"))->OnChange = [this](TField&) { UpdateTypeControls(); };
         TenantChanged();
     };
+    // A change of the application type clears the tokens once the server
+    // holds the change.
+    FCDSAzureAD->AfterPost = [this](TDataSet&) {
+        if (std::exchange(FTokensWissen, false))
+            BewaarGeheim(cGeheimTokensWissen, QString());
+    };
     FDSAzureAD = CreateDataSource(FCDSAzureAD);
     FDSAzureAD->OnStateChange = [this](TDataSource&) { UpdateActions(); };
+
+    FCDSTokens = CreateClientDataSet(S(cTokensProvider), S("CDSTokens"));
+    FCDSTokens->SetReadOnly(true);
+    FCDSTokens->AddCalcField(S("AAD_EXPLT"), TFieldType::ftDateTime);
+    FCDSTokens->AddCalcField(S("AAD_ACCESSTOKENCLIENTEXPONLT"), TFieldType::ftDateTime);
+    FCDSTokens->OnCalcFields = [this](TDataSet& dataSet) { CalcFields(dataSet); };
+    FCDSTokens->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"AAD_ACCESSTOKENEXPIRESONUTC", "Vervalt op (UTC)"},
+                                  {"AAD_EXPLT", "LT"},
+                                  {"AAD_ACCTOKENCLIENTEXPIRESONUTC", "Vervalt op (UTC)"},
+                                  {"AAD_ACCESSTOKENCLIENTEXPONLT", "LT"}});
+        for (const char* veld : {"AAD_ACCESSTOKENEXPIRESONUTC", "AAD_EXPLT", "AAD_ACCTOKENCLIENTEXPIRESONUTC",
+                                 "AAD_ACCESSTOKENCLIENTEXPONLT"})
+            dataSet.FieldByName(S(veld))->SetDisplayFormat(S("dd/mm/yyyy hh:nn:ss"));
+    };
+    FCDSTokens->SetMasterdataSource(FDSAzureAD, S("AAD_ID"));
+    FDSTokens = CreateDataSource(FCDSTokens);
     SetMainDataSource(FDSAzureAD);
     SetStatusFields({S("AAD_NAAM")});
     SetFieldsToParams({S("AAD_ID")});
@@ -216,6 +237,7 @@ TAzureActiveDirectoriesForm::~TAzureActiveDirectoriesForm() = default;
 void TAzureActiveDirectoriesForm::InitDataModule()
 {
     FCDSAzureAD->Open();
+    FCDSTokens->Open();
     FCDSDomeinen->Open();
     FCDSLicenties->Open();
     FCDSServicePlans->Open();
@@ -343,10 +365,10 @@ QWidget* TAzureActiveDirectoriesForm::BuildAppRegistratie(QWidget* parent)
     const auto expiry = [this](QWidget* owner, const char* utc, const char* local) {
         auto* layout = new QFormLayout(owner);
         auto* utcEdit = new TQumoDBEdit(owner);
-        utcEdit->Bind(FDSAzureAD, S(utc));
+        utcEdit->Bind(FDSTokens, S(utc));
         utcEdit->setReadOnly(true);
         auto* localEdit = new TQumoDBEdit(owner);
-        localEdit->Bind(FDSAzureAD, S(local));
+        localEdit->Bind(FDSTokens, S(local));
         localEdit->setReadOnly(true);
         localEdit->setObjectName(S("ED") + S(local));
         layout->addRow(S("Vervalt op (UTC):"), utcEdit);
@@ -513,6 +535,38 @@ bool TAzureActiveDirectoriesForm::HeeftWaarde(const char* field) const
            && !FCDSAzureAD->FieldByName(S(field))->AsString().isEmpty();
 }
 
+bool TAzureActiveDirectoriesForm::HeeftSecret() const
+{
+    return FCDSAzureAD->Active() && !FCDSAzureAD->IsEmpty()
+           && FCDSAzureAD->FieldByName(S("AAD_HEEFTSECRET"))->AsInteger() == 1;
+}
+
+bool TAzureActiveDirectoriesForm::HeeftRefreshToken() const
+{
+    return FCDSAzureAD->Active() && !FCDSAzureAD->IsEmpty()
+           && FCDSAzureAD->FieldByName(S("AAD_HEEFTREFRESHTOKEN"))->AsInteger() == 1;
+}
+
+// Hands a secret or token to the server, which seals it; the list is read
+// again for what is stored now.
+void TAzureActiveDirectoriesForm::BewaarGeheim(int soort, const QString& waarde)
+{
+    const int tenant = TenantID();
+    if (tenant < 0)
+        return;
+    TQumoClientDataSet verzoek(S(cBewaarGeheimProvider), GetConnection());
+    verzoek.ParamByName(S("AAD_ID"))->SetValue(tenant);
+    verzoek.ParamByName(S("SOORT"))->SetValue(soort);
+    verzoek.ParamByName(S("WAARDE"))->SetValue(waarde);
+    verzoek.Open();
+    verzoek.Close();
+    FCDSAzureAD->Refresh();
+    FCDSAzureAD->LocateID(tenant);
+    FCDSTokens->Close();
+    FCDSTokens->Open();
+    TenantChanged();
+}
+
 QStringList TAzureActiveDirectoriesForm::Domeinen() const
 {
     QStringList domeinen;
@@ -541,9 +595,7 @@ void TAzureActiveDirectoriesForm::CDSAzureADBeforePost(TDataSet& dataSet)
         ->SetAsString(Tenantregels::WaarschuwingNaarJson(
             {FEAfzender->text().trimmed(), Items(FLBTo), Items(FLBCC), Items(FLBBCC)}));
     TField* type = dataSet.FieldByName(S("AAD_APPTYPE"));
-    if (dataSet.State() == dsEdit && type->OldValue().toInt() != type->AsInteger())
-        for (const QString& veld : Tenantregels::TokenVelden())
-            dataSet.FieldByName(veld)->Clear();
+    FTokensWissen = dataSet.State() == dsEdit && type->OldValue().toInt() != type->AsInteger();
 }
 
 void TAzureActiveDirectoriesForm::TenantChanged()
@@ -552,9 +604,9 @@ void TAzureActiveDirectoriesForm::TenantChanged()
         return;
     UpdateTypeControls();
     FEClientSecret->clear();
-    FEClientSecret->setToolTip(Tenantregels::SecretHint(HeeftWaarde("AAD_CLIENTSECRET")));
+    FEClientSecret->setToolTip(Tenantregels::SecretHint(HeeftSecret()));
     FEClientSecret->setPlaceholderText(FEClientSecret->toolTip());
-    FLRefreshToken->setText(HeeftWaarde("AAD_REFRESHTOKEN") ? S("Bewaard in de databank")
+    FLRefreshToken->setText(HeeftRefreshToken() ? S("Bewaard in de databank")
                                                              : S("Nog geen refresh token aanwezig"));
     const bool logTot = HeeftWaarde("AAD_LOGUNTIL");
     FLLogTot->setVisible(logTot);
@@ -589,7 +641,7 @@ void TAzureActiveDirectoriesForm::UpdateActions()
     FABewaarSecret->setEnabled(!FEClientSecret->text().isEmpty() && browsing && webApp);
     FAPlakRefresh->setEnabled(shown && browsing);
     const bool ophalen =
-        shown && Tenantregels::KanOphalen(HeeftWaarde("AAD_REFRESHTOKEN"), HeeftWaarde("AAD_CLIENTSECRET"));
+        shown && Tenantregels::KanOphalen(HeeftRefreshToken(), HeeftSecret());
     FADomeinen->setEnabled(ophalen);
     FALicenties->setEnabled(ophalen);
     FATestMail->setEnabled(shown);
@@ -643,26 +695,19 @@ void TAzureActiveDirectoriesForm::PlakClientSecret()
 void TAzureActiveDirectoriesForm::BewaarClientSecret()
 {
     const QString secret = FEClientSecret->text();
-    if (secret.isEmpty())
+    if (secret.isEmpty() || FCDSAzureAD->State() != dsBrowse)
         return;
-    const int tenant = TenantID();
-    FCDSAzureAD->Edit();
-    // The server seals what it receives; the screen keeps nothing of it.
-    FCDSAzureAD->FieldByName(S("AAD_CLIENTSECRET"))->SetAsString(secret);
-    for (const QString& veld : Tenantregels::SecretTokenVelden())
-        FCDSAzureAD->FieldByName(veld)->Clear();
-    FCDSAzureAD->Post();
+    // The screen keeps nothing of it.
     FEClientSecret->clear();
-    FCDSAzureAD->Refresh();
-    FCDSAzureAD->LocateID(tenant);
-    TenantChanged();
+    BewaarGeheim(cGeheimClientSecret, secret);
 }
 
 void TAzureActiveDirectoriesForm::PlakRefreshToken()
 {
-    if (FCDSAzureAD->State() == dsBrowse)
-        FCDSAzureAD->Edit();
-    FCDSAzureAD->FieldByName(S("AAD_REFRESHTOKEN"))->SetAsString(QGuiApplication::clipboard()->text());
+    const QString token = QGuiApplication::clipboard()->text().trimmed();
+    if (token.isEmpty() || FCDSAzureAD->State() != dsBrowse)
+        return;
+    BewaarGeheim(cGeheimRefreshToken, token);
 }
 
 void TAzureActiveDirectoriesForm::OphalenVia(int callKind)

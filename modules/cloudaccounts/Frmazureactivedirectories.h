@@ -36,6 +36,7 @@ public:
 
     TQumoClientDataSet* CDSAzureAD() const { return FCDSAzureAD; }
     TQumoClientDataSet* CDSDomeinen() const { return FCDSDomeinen; }
+    TQumoClientDataSet* CDSTokens() const { return FCDSTokens; }
     TQumoClientDataSet* CDSLicenties() const { return FCDSLicenties; }
     TQumoClientDataSet* CDSServicePlans() const { return FCDSServicePlans; }
     TQumoClientDataSet* CDSLog() const { return FCDSLog; }
@@ -75,10 +76,15 @@ private:
     void ShowLogDetails(bool show);
     int TenantID() const;
     bool HeeftWaarde(const char* field) const;
+    bool HeeftSecret() const;
+    bool HeeftRefreshToken() const;
+    void BewaarGeheim(int soort, const QString& waarde);
     QStringList Domeinen() const;
 
     TQumoClientDataSet* FCDSAzureAD = nullptr;
     TDataSource* FDSAzureAD = nullptr;
+    TQumoClientDataSet* FCDSTokens = nullptr;
+    TDataSource* FDSTokens = nullptr;
     TQumoClientDataSet* FCDSDomeinen = nullptr;
     TQumoClientDataSet* FCDSLicenties = nullptr;
     TDataSource* FDSLicenties = nullptr;
@@ -121,6 +127,7 @@ private:
     QAction* FAVerwijderen = nullptr;
 
     bool FLoading = false;
+    bool FTokensWissen = false;
 };
 
 // The tenants, read-only; AppTypeSV keeps only those of one application type.

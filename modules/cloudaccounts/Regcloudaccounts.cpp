@@ -2,6 +2,7 @@
 
 #include "Frmazureactivedirectories.h"
 #include "Frmo365coe.h"
+#include "Frmo365licentieprofielen.h"
 #include "rtl/Literal.h"
 
 namespace Regcloudaccounts {
@@ -54,6 +55,7 @@ QHash<QString, TQumoFormClass> Klassen()
     QHash<QString, TQumoFormClass> classes;
     const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
     add(FormClass<TO365COEInstellingenForm>());
+    add(FormClass<TO365LicentieProfielenForm>());
     add(FormClass<TO365InstellingenEntiteitenForm>());
     add(FormClass<TO365InstellingenLLEntiteitenForm>());
     add(FormClass<TO365InstellingenPSEntiteitenForm>());

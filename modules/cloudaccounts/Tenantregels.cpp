@@ -25,20 +25,6 @@ QStringList Lijst(const QString& kommatekst)
 
 } // namespace
 
-const QStringList& TokenVelden()
-{
-    static const QStringList velden = {S("AAD_ACCESSTOKEN"), S("AAD_ACCESSTOKENEXPIRESONUTC"), S("AAD_REFRESHTOKEN"),
-                                       S("AAD_SCOPES"),      S("AAD_ACCTOKENCLIENTEXPIRESONUTC"), S("AAD_ACCESSTOKENCLIENT")};
-    return velden;
-}
-
-const QStringList& SecretTokenVelden()
-{
-    static const QStringList velden = {S("AAD_ACCESSTOKEN"), S("AAD_ACCESSTOKENEXPIRESONUTC"), S("AAD_SCOPES"),
-                                       S("AAD_REFRESHTOKEN")};
-    return velden;
-}
-
 void ControleerType(int appType)
 {
     if (appType == TypeSysteemEigen)

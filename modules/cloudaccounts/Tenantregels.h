@@ -4,7 +4,8 @@
 // change clears, the sender of the PowerShell warning that must belong to
 // the tenant, the warning kept as JSON, the recipient lists, when the
 // domains and licences can be fetched, and the texts of the communication
-// log.
+// log. The tokens a type change or a new secret clears are cleared by the
+// server, which alone holds them.
 
 #include <QString>
 #include <QStringList>
@@ -15,11 +16,6 @@ namespace Tenantregels {
 
 inline constexpr int TypeSysteemEigen = 0;
 inline constexpr int TypeWebApp = 1;
-
-// The six token fields a change of the application type clears.
-const QStringList& TokenVelden();
-// The four the saving of a new client secret clears.
-const QStringList& SecretTokenVelden();
 
 // Raises the refusal of type 0.
 void ControleerType(int appType);

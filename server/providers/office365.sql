@@ -83,11 +83,13 @@ SELECT CL_ID, CL_REQUEST, CL_RESPONSE
 FROM COMMUNICATIONLOG
 WHERE CL_ID = :CL_ID
 
--- The licence profiles of a communication entity.
+-- The licence profiles of a communication entity; the licence profile
+-- screen keeps them.
 -- provider: DSPO365LicProf
 -- params: OCE_ID integer default -1
--- rights: TOffice365UserForm
-SELECT OLP_CODE, OLP_ID, OLP_OMSCHRIJVING
+-- table: OFFICELICPROF   key: OLP_ID   generator: GEN_OFFICELICPROF   owner: TO365LicentieProfielenForm
+-- rights: TOffice365UserForm|TO365LicentieProfielenForm
+SELECT OLP_CODE, OLP_ID, OLP_OMSCHRIJVING, OLP_OFFICECOMMENTITEIT_FK, OLP_VERANDERDDOOR, OLP_VERANDERDOP
 FROM OFFICELICPROF
 WHERE OLP_OFFICECOMMENTITEIT_FK = :OCE_ID
 ORDER BY OLP_CODE

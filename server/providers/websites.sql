@@ -17,17 +17,18 @@ WHERE WWD_QUMOWEBSITE_FK = :WW_ID AND WWD_BRONTYPE = :Brontype
 ORDER BY WWD_ID
 
 -- The school's Office 365 tenants with their application registration.
--- The client secret and the tokens are sealed by the server: a client reads
--- only whether one is set ("********") and writes a new secret or "" (none);
--- the tokens are the server's own, obtained by its Graph jobs.
+-- The client secret and the tokens stay on the server: a client reads only
+-- whether a secret and a refresh token are stored, and hands a new one to
+-- the server (DSPO365BewaarTenantGeheim), which seals it.
 -- provider: DSPO365AzureAD
 -- table: AZUREAD   key: AAD_ID   generator: GEN_AZUREAD   owner: TAzureActiveDirectoriesForm
 -- rights: TAzureActiveDirectoriesForm|TO365OverzichtAzureActiveDirectoriesForm|TWebsiteConfigForm|TO365COEForm
--- fields: AAD_CLIENTSECRET text sealed, AAD_REFRESHTOKEN text sealed, AAD_ACCESSTOKEN text sealed, AAD_ACCESSTOKENCLIENT text sealed
-SELECT AAD_ID, AAD_NAAM, AAD_TENANT, AAD_CLIENTID, AAD_CLIENTSECRET, AAD_APPTYPE, AAD_FLAGS, AAD_LOGUNTIL,
-       AAD_POWERSHELLERRORCONFIG, AAD_POWERSHELLAPPID, AAD_POWERSHELLCERTTHUMB, AAD_ACCESSTOKEN,
-       AAD_ACCESSTOKENEXPIRESONUTC, AAD_REFRESHTOKEN, AAD_SCOPES, AAD_ACCESSTOKENCLIENT,
-       AAD_ACCTOKENCLIENTEXPIRESONUTC, AAD_VERANDERDDOOR, AAD_VERANDERDOP
+-- fields: AAD_HEEFTSECRET integer readonly, AAD_HEEFTREFRESHTOKEN integer readonly
+SELECT AAD_ID, AAD_NAAM, AAD_TENANT, AAD_CLIENTID, AAD_APPTYPE, AAD_FLAGS, AAD_LOGUNTIL,
+       AAD_POWERSHELLERRORCONFIG, AAD_POWERSHELLAPPID, AAD_POWERSHELLCERTTHUMB, AAD_SCOPES,
+       CASE WHEN AAD_CLIENTSECRET IS NULL THEN 0 ELSE 1 END AS AAD_HEEFTSECRET,
+       CASE WHEN AAD_REFRESHTOKEN IS NULL THEN 0 ELSE 1 END AS AAD_HEEFTREFRESHTOKEN,
+       AAD_VERANDERDDOOR, AAD_VERANDERDOP
 FROM AZUREAD
 ORDER BY AAD_NAAM, AAD_TENANT, AAD_ID
 

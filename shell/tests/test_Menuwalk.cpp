@@ -92,7 +92,7 @@ TEST_F(MenuwalkTest, EveryMenuEntryOpensItsScreenOnTheDemoSchool)
         captions.sort();
         EXPECT_EQ(captions, (QStringList{QStringLiteral("Afwezigheden"), QStringLiteral("Attitudes"), QStringLiteral("BVPK"), QStringLiteral("Diddit"), QStringLiteral("Facturatie"),
                                          QStringLiteral("Facturatie basisgegevens"), QStringLiteral("Leerlingen"),
-                                         QStringLiteral("Leerlingen departement"), QStringLiteral("Lesverdelingen"), QStringLiteral("Officiële Tabellen"), QStringLiteral("Personeel"), QStringLiteral("Personeel departement"), QStringLiteral("Personeelsdocumenten"),
+                                         QStringLiteral("Leerlingen departement"), QStringLiteral("Lesverdelingen"), QStringLiteral("Office 365"), QStringLiteral("Officiële Tabellen"), QStringLiteral("Personeel"), QStringLiteral("Personeel departement"), QStringLiteral("Personeelsdocumenten"),
                                          QStringLiteral("Rapporten"), QStringLiteral("Schoolstructuur"), QStringLiteral("Statistieken"),
                                          QStringLiteral("Toetsen"), QStringLiteral("VWO Structuur"), QStringLiteral("Volwassenenonderwijs")}));
         EXPECT_EQ(navigator.Modules().size(), captions.size());

@@ -7,6 +7,7 @@
 #include "Tenantregels.h"
 #include "rtl/Literal.h"
 #include "rtl/Rtlerrors.h"
+#include "school/Schooljobs.h"
 
 #include "Moduletest.h"
 
@@ -16,6 +17,7 @@ class RegcloudaccountsTest : public TModuleTest
 {
 protected:
     RegcloudaccountsTest() : TModuleTest("RegcloudaccountsTest") {}
+    void PrepareServer() override { Schooljobs::RegisterSchoolJobs(FServer.Server()); }
 
     // "kind|class|module|path|number" of the module's registrations.
     static QStringList Registered()
@@ -75,7 +77,7 @@ TEST_F(RegcloudaccountsTest, TheWholeTableIsRegisteredInItsOrder)
                             }));
 }
 
-TEST_F(RegcloudaccountsTest, TheModuleRegistersTheTenantAndEntityScreensOnceWithTheirCaptions)
+TEST_F(RegcloudaccountsTest, TheModuleRegistersItsBuiltScreensOnceWithTheirCaptions)
 {
     LoadModule("cloudaccounts");
     LoadModule("cloudaccounts");
@@ -87,6 +89,7 @@ TEST_F(RegcloudaccountsTest, TheModuleRegistersTheTenantAndEntityScreensOnceWith
     };
     for (const TScherm& c :
          {TScherm{"TO365COEInstellingenForm", "Office365: Communicatie entiteiten gekoppelde instellingen"},
+          TScherm{"TO365LicentieProfielenForm", "Office365: Licentie profielen"},
           TScherm{"TO365InstellingenEntiteitenForm", "Office365: Overzicht instellingen met communicatie entiteit"},
           TScherm{"TO365InstellingenLLEntiteitenForm",
                   "Office365: Overzicht instellingen met leerling communicatie entiteit"},
@@ -103,7 +106,7 @@ TEST_F(RegcloudaccountsTest, TheModuleRegistersTheTenantAndEntityScreensOnceWith
         EXPECT_EQ(form->Caption(), S(c.Caption));
         EXPECT_EQ(form->Group(), S("Office365"));
     }
-    EXPECT_EQ(Registered().size(), 8) << "the later screens come with their own work";
+    EXPECT_EQ(Registered().size(), 9) << "the later screens come with their own work";
 }
 
 // ---------------------------------------------------------------- rules

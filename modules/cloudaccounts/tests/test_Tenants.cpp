@@ -25,6 +25,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -113,7 +114,9 @@ TEST_F(TenantTest, TypeZeroIsRefusedAndATypeChangeClearsTheSixTokenFields)
     auto* registratie = Child<QTabWidget>(form, "PCAppRegistratie");
     EXPECT_TRUE(registratie->isTabVisible(1)) << "Refresh token";
     EXPECT_FALSE(registratie->isTabVisible(4)) << "Client access token";
-    EXPECT_EQ(tenants->FieldByName(S("AAD_REFRESHTOKEN"))->AsString(), S("********")) << "never the token itself";
+    EXPECT_EQ(tenants->FieldByName(S("AAD_HEEFTREFRESHTOKEN"))->AsInteger(), 1);
+    EXPECT_EQ(tenants->FindField(S("AAD_REFRESHTOKEN")), nullptr) << "never the token itself";
+    EXPECT_EQ(Child<QLabel>(form, "LRefreshToken")->text(), S("Bewaard in de databank"));
 
     Trigger(form, "AWijzigen");
     Child<QLineEdit>(form, "EDNaam")->setText(S("Demoschool bis"));
@@ -203,13 +206,24 @@ TEST_F(TenantTest, TheClientSecretIsSealedOnTheServerAndReadByNoProvider)
     EXPECT_TRUE(stored.startsWith(S("enc:v1:"))) << stored.toStdString();
     EXPECT_FALSE(stored.contains(S(cSecret)));
     // No provider the client can read gives the secret back.
-    for (const char* provider : {"DSPO365AzureAD"}) {
-        const TDataPacket packet = FServer.Session()->GetRecords(S(provider), {});
+    for (const char* provider : {"DSPO365AzureAD", "DSPO365TenantTokens"}) {
+        const TDataPacket packet = FServer.Session()->GetRecords(S(provider), {{S("AAD_ID"), 1}});
+        EXPECT_FALSE(packet.Rows.isEmpty()) << provider;
         for (const QVariantList& row : packet.Rows)
-            for (const QVariant& value : row)
+            for (const QVariant& value : row) {
                 EXPECT_NE(value.toString(), S(cSecret)) << provider;
+                EXPECT_FALSE(value.toString().startsWith(S("enc:"))) << provider;
+            }
     }
-    EXPECT_EQ(form->CDSAzureAD()->FieldByName(S("AAD_CLIENTSECRET"))->AsString(), S("********"));
+    EXPECT_EQ(form->CDSAzureAD()->FieldByName(S("AAD_HEEFTSECRET"))->AsInteger(), 1);
+
+    // A refresh token from the clipboard goes the same way.
+    QGuiApplication::clipboard()->setText(S("0.AAAA-refresh-token"));
+    Trigger(form, "APlakRefreshToken");
+    EXPECT_EQ(Child<QLabel>(form, "LRefreshToken")->text(), S("Bewaard in de databank"));
+    const QString token = Value(S("SELECT AAD_REFRESHTOKEN FROM AZUREAD WHERE AAD_ID = 1")).toString();
+    EXPECT_TRUE(token.startsWith(S("enc:v1:"))) << token.toStdString();
+    EXPECT_TRUE(Value(S("SELECT AAD_CLIENTSECRET FROM AZUREAD WHERE AAD_ID = 1")).toString().startsWith(S("enc:v1:")));
 }
 
 TEST_F(TenantTest, TheOverviewKeepsTheTenantsOfOneApplicationType)

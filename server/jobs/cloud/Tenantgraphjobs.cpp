@@ -5,11 +5,13 @@
 #include "MSGraphMessage.h"
 #include "comn/Qumoutils.h"
 #include "jobs/Tenantmailjobs.h"
+#include "net/Secrets.h"
 #include "rtl/Literal.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QHash>
 #include <QSet>
 #include <QSqlQuery>
 #include <QUrl>
@@ -80,45 +82,104 @@ void BewaarDomeinen(TEmbeddedSession& session, int tenant, const QJsonObject& an
                       {S("DOMEIN"), domein}});
 }
 
-void BewaarLicenties(TEmbeddedSession& session, int tenant, const QJsonObject& answer)
+void BewaarPlannen(TEmbeddedSession& session, qint64 sku, const QJsonArray& plannen)
 {
-    session.Exec(S("DELETE FROM OFFICESERVICEPLAN WHERE OFSP_SUBSCRIBEDSKU_FK IN "
-                   "(SELECT SKU_ID FROM SUBSCRIBEDSKU WHERE SKU_AZUREAD_FK = :AAD_ID)"),
-                 {{S("AAD_ID"), tenant}});
-    session.Exec(S("DELETE FROM SUBSCRIBEDSKU WHERE SKU_AZUREAD_FK = :AAD_ID"), {{S("AAD_ID"), tenant}});
-    for (const QJsonValue& value : answer.value(S("value")).toArray()) {
-        const QJsonObject sku = value.toObject();
-        const QJsonObject prepaid = sku.value(S("prepaidUnits")).toObject();
-        const qint64 id = session.NextGeneratorValue(S("GEN_SUBSCRIBEDSKU"));
-        session.Exec(S("INSERT INTO SUBSCRIBEDSKU (SKU_ID, SKU_AZUREAD_FK, SKU_AID, SKU_SKUID, SKU_PARTNUMBER, "
-                       "SKU_APPLIESTO, SKU_CAPABILITYSTATUS, SKU_PREPAIDUNITSENABLED, SKU_PREPAIDUNITSSUSPENDED, "
-                       "SKU_PREPAIDUNITSWARNING, SKU_CONSUMEDUNITS, SKU_VERANDERDDOOR, SKU_VERANDERDOP) VALUES "
-                       "(:SKU_ID, :AAD_ID, :AID, :SKUID, :PART, :APPLIES, :STATUS, :ENABLED, :SUSPENDED, :WARNING, "
-                       ":CONSUMED, :QUMO_USER, :QUMO_NOW)"),
-                     {{S("SKU_ID"), id},
-                      {S("AAD_ID"), tenant},
-                      {S("AID"), Text(sku, "id").left(100)},
-                      {S("SKUID"), Text(sku, "skuId").left(50)},
-                      {S("PART"), Text(sku, "skuPartNumber").left(100)},
-                      {S("APPLIES"), Text(sku, "appliesTo").left(30)},
-                      {S("STATUS"), Text(sku, "capabilityStatus").left(30)},
-                      {S("ENABLED"), Number(prepaid, "enabled")},
-                      {S("SUSPENDED"), Number(prepaid, "suspended")},
-                      {S("WARNING"), Number(prepaid, "warning")},
-                      {S("CONSUMED"), Number(sku, "consumedUnits")}});
-        for (const QJsonValue& planValue : sku.value(S("servicePlans")).toArray()) {
-            const QJsonObject plan = planValue.toObject();
+    QHash<QString, qint64> bestaand;
+    QSqlQuery q = session.Exec(S("SELECT OFSP_ID, OFSP_SERVICEPLANID FROM OFFICESERVICEPLAN "
+                                 "WHERE OFSP_SUBSCRIBEDSKU_FK = :SKU_ID"),
+                               {{S("SKU_ID"), sku}});
+    while (q.next())
+        bestaand.insert(q.value(1).toString().toLower(), q.value(0).toLongLong());
+    QSet<qint64> gezien;
+    for (const QJsonValue& planValue : plannen) {
+        const QJsonObject plan = planValue.toObject();
+        const QString planID = Text(plan, "servicePlanId").left(50);
+        qint64 id = bestaand.value(planID.toLower(), -1);
+        const TParamValues waarden = {{S("APPLIES"), Text(plan, "appliesTo").left(30)},
+                                      {S("STATUS"), Text(plan, "provisioningStatus").left(30)},
+                                      {S("PLANID"), planID},
+                                      {S("NAAM"), Text(plan, "servicePlanName").left(100)}};
+        if (id < 0 || gezien.contains(id)) {
+            id = session.NextGeneratorValue(S("GEN_OFFICESERVICEPLAN"));
             session.Exec(S("INSERT INTO OFFICESERVICEPLAN (OFSP_ID, OFSP_SUBSCRIBEDSKU_FK, OFSP_APPLIESTO, "
                            "OFSP_PROVISIONINGSTATUS, OFSP_SERVICEPLANID, OFSP_SERVICEPLANNAME, OFSP_VERANDERDDOOR, "
                            "OFSP_VERANDERDOP) VALUES (:OFSP_ID, :SKU_ID, :APPLIES, :STATUS, :PLANID, :NAAM, "
                            ":QUMO_USER, :QUMO_NOW)"),
-                         {{S("OFSP_ID"), session.NextGeneratorValue(S("GEN_OFFICESERVICEPLAN"))},
-                          {S("SKU_ID"), id},
-                          {S("APPLIES"), Text(plan, "appliesTo").left(30)},
-                          {S("STATUS"), Text(plan, "provisioningStatus").left(30)},
-                          {S("PLANID"), Text(plan, "servicePlanId").left(50)},
-                          {S("NAAM"), Text(plan, "servicePlanName").left(100)}});
+                         waarden + TParamValues{{S("OFSP_ID"), id}, {S("SKU_ID"), sku}});
+        } else {
+            session.Exec(S("UPDATE OFFICESERVICEPLAN SET OFSP_APPLIESTO = :APPLIES, OFSP_PROVISIONINGSTATUS = :STATUS, "
+                           "OFSP_SERVICEPLANID = :PLANID, OFSP_SERVICEPLANNAME = :NAAM, "
+                           "OFSP_VERANDERDDOOR = :QUMO_USER, OFSP_VERANDERDOP = :QUMO_NOW WHERE OFSP_ID = :OFSP_ID"),
+                         waarden + TParamValues{{S("OFSP_ID"), id}});
         }
+        gezien.insert(id);
+    }
+    for (auto it = bestaand.cbegin(); it != bestaand.cend(); ++it) {
+        if (gezien.contains(it.value()))
+            continue;
+        session.Exec(S("DELETE FROM OFFICELICPROFPLAN WHERE OLPD_OFFICESERVICEPLAN_FK = :OFSP_ID"),
+                     {{S("OFSP_ID"), it.value()}});
+        session.Exec(S("DELETE FROM OFFICESERVICEPLAN WHERE OFSP_ID = :OFSP_ID"), {{S("OFSP_ID"), it.value()}});
+    }
+}
+
+// The licences are matched on their SKU id and their plans on the plan id,
+// so the licence profiles that name them keep them; what Graph no longer
+// lists goes, with the profiles' references to it.
+void BewaarLicenties(TEmbeddedSession& session, int tenant, const QJsonObject& answer)
+{
+    QHash<QString, qint64> bestaand;
+    QSqlQuery q = session.Exec(S("SELECT SKU_ID, SKU_SKUID FROM SUBSCRIBEDSKU WHERE SKU_AZUREAD_FK = :AAD_ID"),
+                               {{S("AAD_ID"), tenant}});
+    while (q.next())
+        bestaand.insert(q.value(1).toString().toLower(), q.value(0).toLongLong());
+    QSet<qint64> gezien;
+    for (const QJsonValue& value : answer.value(S("value")).toArray()) {
+        const QJsonObject sku = value.toObject();
+        const QJsonObject prepaid = sku.value(S("prepaidUnits")).toObject();
+        const QString skuID = Text(sku, "skuId").left(50);
+        qint64 id = bestaand.value(skuID.toLower(), -1);
+        const TParamValues waarden = {{S("AID"), Text(sku, "id").left(100)},
+                                      {S("SKUID"), skuID},
+                                      {S("PART"), Text(sku, "skuPartNumber").left(100)},
+                                      {S("APPLIES"), Text(sku, "appliesTo").left(30)},
+                                      {S("STATUS"), Text(sku, "capabilityStatus").left(30)},
+                                      {S("ENABLED"), Number(prepaid, "enabled")},
+                                      {S("SUSPENDED"), Number(prepaid, "suspended")},
+                                      {S("WARNING"), Number(prepaid, "warning")},
+                                      {S("CONSUMED"), Number(sku, "consumedUnits")}};
+        if (id < 0 || gezien.contains(id)) {
+            id = session.NextGeneratorValue(S("GEN_SUBSCRIBEDSKU"));
+            session.Exec(S("INSERT INTO SUBSCRIBEDSKU (SKU_ID, SKU_AZUREAD_FK, SKU_AID, SKU_SKUID, SKU_PARTNUMBER, "
+                           "SKU_APPLIESTO, SKU_CAPABILITYSTATUS, SKU_PREPAIDUNITSENABLED, SKU_PREPAIDUNITSSUSPENDED, "
+                           "SKU_PREPAIDUNITSWARNING, SKU_CONSUMEDUNITS, SKU_VERANDERDDOOR, SKU_VERANDERDOP) VALUES "
+                           "(:SKU_ID, :AAD_ID, :AID, :SKUID, :PART, :APPLIES, :STATUS, :ENABLED, :SUSPENDED, "
+                           ":WARNING, :CONSUMED, :QUMO_USER, :QUMO_NOW)"),
+                         waarden + TParamValues{{S("SKU_ID"), id}, {S("AAD_ID"), tenant}});
+        } else {
+            session.Exec(S("UPDATE SUBSCRIBEDSKU SET SKU_AID = :AID, SKU_SKUID = :SKUID, SKU_PARTNUMBER = :PART, "
+                           "SKU_APPLIESTO = :APPLIES, SKU_CAPABILITYSTATUS = :STATUS, "
+                           "SKU_PREPAIDUNITSENABLED = :ENABLED, SKU_PREPAIDUNITSSUSPENDED = :SUSPENDED, "
+                           "SKU_PREPAIDUNITSWARNING = :WARNING, SKU_CONSUMEDUNITS = :CONSUMED, "
+                           "SKU_VERANDERDDOOR = :QUMO_USER, SKU_VERANDERDOP = :QUMO_NOW WHERE SKU_ID = :SKU_ID"),
+                         waarden + TParamValues{{S("SKU_ID"), id}});
+        }
+        gezien.insert(id);
+        BewaarPlannen(session, id, sku.value(S("servicePlans")).toArray());
+    }
+    for (auto it = bestaand.cbegin(); it != bestaand.cend(); ++it) {
+        if (gezien.contains(it.value()))
+            continue;
+        const TParamValues sku = {{S("SKU_ID"), it.value()}};
+        session.Exec(S("DELETE FROM OFFICELICPROFPLAN WHERE OLPD_OFFICELICPROFDET_FK IN "
+                       "(SELECT OPD_ID FROM OFFICELICPROFDET WHERE OPD_OFFICESUBSCRIBEDSKU_FK = :SKU_ID)"),
+                     sku);
+        session.Exec(S("DELETE FROM OFFICELICPROFDET WHERE OPD_OFFICESUBSCRIBEDSKU_FK = :SKU_ID"), sku);
+        session.Exec(S("DELETE FROM OFFICELICPROFPLAN WHERE OLPD_OFFICESERVICEPLAN_FK IN "
+                       "(SELECT OFSP_ID FROM OFFICESERVICEPLAN WHERE OFSP_SUBSCRIBEDSKU_FK = :SKU_ID)"),
+                     sku);
+        session.Exec(S("DELETE FROM OFFICESERVICEPLAN WHERE OFSP_SUBSCRIBEDSKU_FK = :SKU_ID"), sku);
+        session.Exec(S("DELETE FROM SUBSCRIBEDSKU WHERE SKU_ID = :SKU_ID"), sku);
     }
 }
 
@@ -127,9 +188,18 @@ TJobResult DirectoryRequest(TEmbeddedSession& session, int, const QVariant& jobD
     const QVariantList data = jobData.toList();
     if (data.size() < 4)
         Qumoutils::RaiseServerError(S("Serverjob %d: ongeldige jobgegevens"), {JobDirectoryRequest});
-    if (data.at(1).toInt() != KindGeenEntiteit)
-        Qumoutils::RaiseServerError(S("Serverjob %d: de eerste waarde moet een tenant zijn"), {JobDirectoryRequest});
-    const int tenant = data.at(0).toInt();
+    int tenant = data.at(0).toInt();
+    if (data.at(1).toInt() == KindEntiteit) {
+        // An entity's licences are those of its tenant.
+        QSqlQuery q = session.Exec(S("SELECT OCE_AZUREAD_FK FROM OFFICECOMMENTITEIT WHERE OCE_ID = :OCE_ID"),
+                                   {{S("OCE_ID"), tenant}});
+        if (!q.next() || q.value(0).isNull())
+            Qumoutils::RaiseServerError(S("Communicatie entiteit %d hoort bij geen tenant"), {tenant});
+        tenant = q.value(0).toInt();
+    } else if (data.at(1).toInt() != KindGeenEntiteit) {
+        Qumoutils::RaiseServerError(S("Serverjob %d: de eerste waarde moet een tenant of een communicatie entiteit zijn"),
+                                    {JobDirectoryRequest});
+    }
     const int kind = data.at(3).toInt();
     TGraphTenantCall call(session, tenant, data.at(2).toString());
     if (kind == CallDomeinen)
@@ -195,6 +265,78 @@ void MailViaGraph(TEmbeddedSession& session, int tenant, const QVariant& jobData
               QJsonDocument(body.toObject()).toJson(QJsonDocument::Compact));
 }
 
+QVariant Param(const TParamValues& params, const char* name)
+{
+    for (const TParamValue& param : params)
+        if (param.Name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return param.Value;
+    return QVariant();
+}
+
+TPacketField Veld(const char* name, TFieldType type)
+{
+    TPacketField field;
+    field.Name = S(name);
+    field.DataType = type;
+    field.ReadOnly = true;
+    return field;
+}
+
+// Stores what a client hands over sealed; nothing of it is ever read back.
+TDataPacket BewaarGeheim(TEmbeddedSession& session, const TParamValues& params)
+{
+    const int tenant = Param(params, "AAD_ID").toInt();
+    const int soort = Param(params, "SOORT").toInt();
+    const QString waarde = Param(params, "WAARDE").toString();
+    QSqlQuery q = session.Exec(S("SELECT AAD_ID FROM AZUREAD WHERE AAD_ID = :AAD_ID"), {{S("AAD_ID"), tenant}});
+    if (!q.next())
+        Qumoutils::RaiseServerError(S("Tenant %d niet gevonden"), {tenant});
+    const QVariant verzegeld = waarde.isEmpty() ? QVariant() : QVariant(Secrets::Seal(waarde));
+    if (soort == GeheimTokensWissen)
+        session.Exec(S("UPDATE AZUREAD SET AAD_ACCESSTOKEN = NULL, AAD_ACCESSTOKENEXPIRESONUTC = NULL, "
+                       "AAD_REFRESHTOKEN = NULL, AAD_SCOPES = NULL, AAD_ACCTOKENCLIENTEXPIRESONUTC = NULL, "
+                       "AAD_ACCESSTOKENCLIENT = NULL WHERE AAD_ID = :AAD_ID"),
+                     {{S("AAD_ID"), tenant}});
+    else if (soort == GeheimClientSecret)
+        session.Exec(S("UPDATE AZUREAD SET AAD_CLIENTSECRET = :WAARDE, AAD_ACCESSTOKEN = NULL, "
+                       "AAD_ACCESSTOKENEXPIRESONUTC = NULL, AAD_SCOPES = NULL, AAD_REFRESHTOKEN = NULL, "
+                       "AAD_VERANDERDDOOR = :QUMO_USER, AAD_VERANDERDOP = :QUMO_NOW WHERE AAD_ID = :AAD_ID"),
+                     {{S("WAARDE"), verzegeld}, {S("AAD_ID"), tenant}});
+    else if (soort == GeheimRefreshToken)
+        session.Exec(S("UPDATE AZUREAD SET AAD_REFRESHTOKEN = :WAARDE, AAD_VERANDERDDOOR = :QUMO_USER, "
+                       "AAD_VERANDERDOP = :QUMO_NOW WHERE AAD_ID = :AAD_ID"),
+                     {{S("WAARDE"), verzegeld}, {S("AAD_ID"), tenant}});
+    else
+        Qumoutils::RaiseServerError(S("Onbekende soort gegeven %d"), {soort});
+    TDataPacket packet;
+    packet.Fields = {Veld("AAD_ID", TFieldType::ftInteger)};
+    packet.Rows.append(QVariantList{tenant});
+    return packet;
+}
+
+// Whether a tenant holds a secret and a refresh token, and when its tokens
+// expire (UTC); never the tokens.
+TDataPacket TenantTokens(TEmbeddedSession& session, const TParamValues& params)
+{
+    TDataPacket packet;
+    packet.Fields = {Veld("AAD_ID", TFieldType::ftInteger), Veld("AAD_HEEFTSECRET", TFieldType::ftInteger),
+                     Veld("AAD_HEEFTREFRESHTOKEN", TFieldType::ftInteger),
+                     Veld("AAD_ACCESSTOKENEXPIRESONUTC", TFieldType::ftDateTime),
+                     Veld("AAD_ACCTOKENCLIENTEXPIRESONUTC", TFieldType::ftDateTime)};
+    QSqlQuery q = session.Exec(S("SELECT AAD_ID, AAD_CLIENTSECRET, AAD_REFRESHTOKEN, AAD_ACCESSTOKENEXPIRESONUTC, "
+                                 "AAD_ACCTOKENCLIENTEXPIRESONUTC FROM AZUREAD WHERE AAD_ID = :AAD_ID"),
+                               {{S("AAD_ID"), Param(params, "AAD_ID").toInt()}});
+    if (q.next()) {
+        const auto moment = [](const QVariant& value) {
+            return value.isNull() ? QVariant() : QVariant(value.toDateTime());
+        };
+        packet.Rows.append(QVariantList{q.value(0).toInt(), q.value(1).toString().isEmpty() ? 0 : 1,
+                                        q.value(2).toString().isEmpty() ? 0 : 1, moment(q.value(3)),
+                                        moment(q.value(4))});
+    }
+    return packet;
+}
+
 } // namespace
 
 namespace Tenantgraphjobs {
@@ -203,9 +345,22 @@ void RegisterTenantgraphJobs(TEmbeddedServer& server)
 {
     TServerJobHandler handler;
     handler.Execute = &DirectoryRequest;
-    handler.RightsKey = S(RightsKey);
+    handler.RightsKey = S(RightsKey) + S("|TO365LicentieProfielenForm");
     server.RegisterJobHandler(JobDirectoryRequest, std::move(handler));
     Tenantmailjobs::SetGraphSender(&ViaGraph, &MailViaGraph);
+
+    TComputedProvider geheim;
+    geheim.Params = {Veld("AAD_ID", TFieldType::ftInteger), Veld("SOORT", TFieldType::ftInteger),
+                     Veld("WAARDE", TFieldType::ftMemo)};
+    geheim.Rows = &BewaarGeheim;
+    geheim.RightsKey = S(RightsKey);
+    geheim.Writes = true;
+    server.RegisterComputedProvider(S(BewaarGeheimProvider), std::move(geheim));
+    TComputedProvider tokens;
+    tokens.Params = {Veld("AAD_ID", TFieldType::ftInteger)};
+    tokens.Rows = &TenantTokens;
+    tokens.RightsKey = S(RightsKey);
+    server.RegisterComputedProvider(S(TokensProvider), std::move(tokens));
 }
 
 } // namespace Tenantgraphjobs
