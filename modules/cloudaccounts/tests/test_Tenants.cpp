@@ -8,9 +8,12 @@
 // reference).
 
 #include "Frmazureactivedirectories.h"
+#include "Frmo365coe.h"
+#include "Frmo365licentieprofielen.h"
 #include "Graph.Types.h"
 #include "cloud/Graphtenantcall.h"
 #include "Peerprocess.h"
+#include "net/Secrets.h"
 #include "Regcloudaccounts.h"
 #include "rtl/Literal.h"
 #include "school/Schooljobs.h"
@@ -399,6 +402,37 @@ TEST_F(TenantJobTest, ARefusedTokenGivesADutchErrorAndStoresNothing)
     EXPECT_EQ(Paths(), QStringList{S("POST /demoschool.onmicrosoft.com/oauth2/v2.0/token")});
     EXPECT_EQ(Rows(S("SELECT ES_ID, ES_DOMAIN FROM EXTERNSYSTEEM ORDER BY ES_ID")), voor);
     EXPECT_EQ(Value(S("SELECT COALESCE(AAD_ACCESSTOKENCLIENT, '') FROM AZUREAD WHERE AAD_ID = 1")).toString(), QString());
+}
+
+// The licence profile screen fetches its entity's tenant's licences and
+// reads the available list again only once the job returned.
+TEST_F(TenantJobTest, TheLicenceProfilesFetchTheLicencesOfTheirEntitysTenant)
+{
+    LoadModule("cloudaccounts");
+    auto* coe = OpenFromMenu<TO365COEForm>();
+    ASSERT_NE(coe, nullptr);
+    ASSERT_TRUE(coe->CDSCOE()->Locate(S("OCE_ID"), 1));
+    auto* form = dynamic_cast<TO365LicentieProfielenForm*>(coe->OpenFormLink(S("Licentie profielen")));
+    ASSERT_NE(form, nullptr);
+    const auto beschikbaar = [form] {
+        QStringList parts;
+        TQumoClientDataSet* ds = form->CDSBeschikbaar();
+        for (ds->First(); !ds->Eof(); ds->Next())
+            parts << ds->FieldByName(S("SKU_PARTNUMBER"))->AsString();
+        return parts;
+    };
+    // Without a secret the job fails and the list stays as it was.
+    Trigger(form, "ALicentiesOphalen");
+    EXPECT_EQ(FDialogs.Last().Text, S("De tenant demoschool.onmicrosoft.com heeft geen client secret"));
+    EXPECT_EQ(beschikbaar(), QStringList{S("STANDARDWOFFPACK_STUDENT")});
+
+    Exec(S("UPDATE AZUREAD SET AAD_CLIENTSECRET = '%1' WHERE AAD_ID = 1").arg(Secrets::Seal(S(cSecret))));
+    FPeer->Requests();
+    Trigger(form, "ALicentiesOphalen");
+    EXPECT_EQ(Paths(), (QStringList{S("POST /demoschool.onmicrosoft.com/oauth2/v2.0/token"),
+                                    S("GET /v1.0/subscribedSkus")}));
+    EXPECT_EQ(beschikbaar(), (QStringList{S("CRMSTANDARD"), S("ENTERPRISEPREMIUM")}));
+    EXPECT_TRUE(form->CDSLicenties()->IsEmpty()) << "the licence Graph no longer lists left the profile";
 }
 
 // A secret an older database holds scrambled is read with the server's
