@@ -118,6 +118,8 @@ TAzureActiveDirectoriesForm::TAzureActiveDirectoriesForm(QWidget* parent) : TQum
                                   {"AAD_POWERSHELLCERTTHUMB", "Certificaat vingerafdruk"},
                                   {"AAD_SCOPES", "Scopes"}});
         dataSet.ShowOnlyFields({{"AAD_NAAM", "Naam"}, {"AAD_TENANT", "Tenant"}});
+        dataSet.FieldByName(S("AAD_NAAM"))->SetDisplayWidth(30);
+        dataSet.FieldByName(S("AAD_TENANT"))->SetDisplayWidth(40);
         dataSet.FieldByName(S("AAD_LOGUNTIL"))->SetDisplayFormat(S("dd/mm/yyyy hh:nn:ss"));
         dataSet.FieldByName(S("AAD_NAAM"))->SetRequired(true);
         dataSet.FieldByName(S("AAD_TENANT"))->SetRequired(true);

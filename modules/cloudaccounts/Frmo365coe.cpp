@@ -124,6 +124,8 @@ TO365COEForm::TO365COEForm(QWidget* parent) : TQumoDBForm(parent)
                                   {"OCE_OPBOUWGROEPSNAAM", "Opbouw groepsnaam"},
                                   {"OCE_ISGROEPVAKANTIESYNCDATE", "Vakantie sync datum instellingsgroepen"}});
         dataSet.ShowOnlyFields({{"OCE_CODE", "Code"}, {"OCE_NAAM", "Naam"}, {"TYPETEKST", "Type"}, {"DOMEIN", "Domein"}});
+        dataSet.FieldByName(S("OCE_NAAM"))->SetDisplayWidth(30);
+        dataSet.FieldByName(S("DOMEIN"))->SetDisplayWidth(30);
         dataSet.FieldByName(S("OCE_CODE"))->SetRequired(true);
         dataSet.FieldByName(S("OCE_NAAM"))->SetRequired(true);
         dataSet.FieldByName(S("OCE_TYPE"))->OnChange = [this](TField& field) { TypeGewijzigd(field); };
