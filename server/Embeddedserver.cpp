@@ -1451,9 +1451,14 @@ int TEmbeddedServer::CreateUser(const QString& name, const QString& password, bo
     q.addBindValue(hash.Iterations);
     q.addBindValue(Qumoutils::Boolchars(isAdmin));
     q.addBindValue(QDateTime::currentDateTime().toString(DateTimeFormat));
+    // In a transaction of its own: a commit that fails (a full disk) is
+    // raised, where the end of a statement in autocommit would go unread.
+    TTransaction transaction(db);
     if (!q.exec())
         RaiseQueryError(db, q.lastError(), QStringLiteral("De gebruiker %1 kan niet aangemaakt worden: ").arg(user));
-    return ReturnedId(q);
+    const int id = ReturnedId(q);
+    transaction.Commit();
+    return id;
 }
 
 void TEmbeddedServer::SetUserRights(const QString& user, const QString& rightsKey, int rights)
@@ -1528,9 +1533,12 @@ int TEmbeddedServer::CreateProfile(const QString& name, const QString& descripti
     q.prepare(QStringLiteral("INSERT INTO PROFIEL (PF_NAAM, PF_OMSCHRIJVING) VALUES (?, ?) RETURNING PF_ID"));
     q.addBindValue(profile);
     q.addBindValue(description);
+    TTransaction transaction(db);
     if (!q.exec())
         RaiseQueryError(db, q.lastError(), QStringLiteral("Het profiel %1 kan niet aangemaakt worden: ").arg(profile));
-    return ReturnedId(q);
+    const int id = ReturnedId(q);
+    transaction.Commit();
+    return id;
 }
 
 void TEmbeddedServer::SetProfileRights(const QString& profile, const QString& rightsKey, int rights)

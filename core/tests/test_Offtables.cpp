@@ -167,6 +167,8 @@ protected:
         // The imports start on an empty table of nationalities.
         Exec(QStringLiteral("UPDATE LEERLING SET LL_NATIONALITEIT_FK = NULL"));
         Exec(QStringLiteral("DELETE FROM NATIONALITEIT"));
+        // and without the versions the demo school keeps.
+        Exec(QStringLiteral("DELETE FROM OFFTABELIMPORT"));
         Driver = std::make_unique<TTestDriver>(Server.Connection());
         TOffTabellenSettings settings;
         settings.BaseURL = Peer->Base();

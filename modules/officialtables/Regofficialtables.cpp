@@ -4,6 +4,7 @@
 #include "Frmambten.h"
 #include "Frmbetaalterminals.h"
 #include "Frmduaal.h"
+#include "Frmeenheidconcordantie.h"
 #include "Frmgemeenten.h"
 #include "Frmimportofftabellen.h"
 #include "Frmlanden.h"
@@ -135,6 +136,7 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TImportOffTabellenForm>());
     add(FormClass<TOffTabelImportDlg>());
     add(FormClass<TVWOImportTaxonomieForm>());
+    add(FormClass<TEenheidVWOModuleConcordantieForm>());
     return classes;
 }
 

@@ -1,5 +1,6 @@
 #include "Regpsdocument.h"
 
+#include "Frmaangifteongeval.h"
 #include "Frmdocdetails.h"
 #include "Frmdocumentwizard.h"
 #include "rtl/Literal.h"
@@ -66,6 +67,7 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TRVAC61Form>());
     add(FormClass<TRVAC61SVForm>());
     add(FormClass<TDienstattestForm>());
+    add(FormClass<TArbeidsOngevalAangifteForm>());
     return classes;
 }
 

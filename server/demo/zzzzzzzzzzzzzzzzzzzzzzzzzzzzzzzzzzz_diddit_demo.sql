@@ -18,6 +18,7 @@ INSERT INTO SCHEDULERLOG (SL_ID, SL_DATABASENAME, SL_SCHEDULERTYPE, SL_TIMESTAMP
     (3, 'QUMO', 1, CURRENT_TIMESTAMP, 'Fout bij verzenden: teacher unknown', 3, 1, 1, 8),
     (4, 'QUMO', 1, CURRENT_TIMESTAMP, 'Einde verwerken wachtrij', 1, NULL, NULL, NULL);
 UPDATE GENERATORS SET GEN_WAARDE = 4 WHERE GEN_NAAM = 'GEN_SCHEDULERLOG';
+UPDATE GENERATORS SET GEN_WAARDE = 9802 WHERE GEN_NAAM = 'GEN_COMMUNICATIONLOG';
 
 -- The states of Sint-Michiels' records on the platform: pupils in every
 -- state (Aerts Nore and De Backer Rune never sent), a staff member, a class

@@ -38,7 +38,7 @@ INSERT INTO COMMUNICATIONLOG (CL_ID, CL_DATABASENAME, CL_REQUESTTYPE, CL_SOURCEI
     (9902, 'QUMO', 2, 1, 0, 200, NULL, '2025-08-28T10:02:30.000', 'GET subscribedSkus',
      '{"value":[{"skuPartNumber":"STANDARDWOFFPACK_STUDENT","capabilityStatus":"Enabled","consumedUnits":2}]}',
      'demo');
-UPDATE GENERATORS SET GEN_WAARDE = 9902 WHERE GEN_NAAM = 'GEN_COMMUNICATIONLOG';
+UPDATE GENERATORS SET GEN_WAARDE = 9902 WHERE GEN_NAAM = 'GEN_COMMUNICATIONLOG' AND GEN_WAARDE < 9902;
 
 -- The pupils' licence profiles of De Zonnebloem take the tenant's licence;
 -- the A1 profile keeps Teams switched off.

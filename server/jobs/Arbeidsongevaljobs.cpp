@@ -99,9 +99,9 @@ void MaakAangifte(TEmbeddedSession& session, int docID, qint64 puID, int persone
 {
     session.Exec(S("INSERT INTO ARBEIDSONGEVALAANGIFTE (AOA_ID, AOA_DOCUMENT_FK, AOA_PERSONEELDOCUMENT_FK, "
                    "AOA_PERSONEEL_FK, AOA_ARBEIDSONGEVALPREVENTIE_FK, AOA_DOCTYPE, AOA_DATUM, AOA_ONGEVALDATUM, "
-                   "AOA_TIJDONGEVAL, AOA_OPTIES, AOA_GEGEVENS, AOA_VERANDERDDOOR, AOA_VERANDERDOP) VALUES (:ID, "
-                   ":DC_ID, :PU_ID, :PS_ID, :RO_ID, :TYPE, :DATUM, :ONGEVAL, :TIJD, :OPTIES, :GEGEVENS, :QUMO_USER, "
-                   ":QUMO_NOW)"),
+                   "AOA_TIJDONGEVAL, AOA_OPTIES, AOA_GEGEVENS, AOA_DATUMONGEVAL, AOA_VERANDERDDOOR, AOA_VERANDERDOP) "
+                   "VALUES (:ID, :DC_ID, :PU_ID, :PS_ID, :RO_ID, :TYPE, :DATUM, :ONGEVAL, :TIJD, :OPTIES, :GEGEVENS, "
+                   ":ONGEVAL, :QUMO_USER, :QUMO_NOW)"),
                  {{S("ID"), session.NextGeneratorValue(S("GEN_ARBEIDSONGEVALAANGIFTE"))},
                   {S("DC_ID"), docID},
                   {S("PU_ID"), puID},

@@ -34,6 +34,8 @@
 #include <openssl/x509v3.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -42,6 +44,7 @@
 #include <thread>
 #include <vector>
 
+#include <sys/socket.h>
 #include <unistd.h>
 
 using Qumoutils::RaiseServerError;
@@ -76,10 +79,13 @@ TOutcome Handle(TEmbeddedServer& server, std::chrono::seconds lifetime, const Ap
     const qint64 id = request.ID;
     const QString& op = request.Op;
     const QCborArray& args = request.Args;
+    // A login that fails on the way counts as a failed one: it clears no
+    // delay and frees the turn it was given.
+    outcome.Login = op == QLatin1String("ValidateUser");
+    outcome.LoginFailed = outcome.Login;
     try {
         const std::unique_ptr<TEmbeddedSession> session = server.NewSession();
-        if (op == QLatin1String("ValidateUser")) {
-            outcome.Login = true;
+        if (outcome.Login) {
             const TLoginResult result = session->ValidateUser(args.at(0).toString(), args.at(1).toString());
             const QString issued = result.Valid ? session->IssueSessionToken(lifetime) : QString();
             outcome.LoginFailed = !result.Valid;
@@ -242,8 +248,16 @@ private:
             return false;
         if (FByUser.value(task.User) >= FLimits.PerUser)
             return false;
-        if (task.Long && (FLong >= FLimits.Long || FLongByUser.value(task.User) >= FLimits.LongPerUser))
-            return false;
+        if (task.Long) {
+            const int mine = FLongByUser.value(task.User);
+            if (FLong >= FLimits.Long || mine >= FLimits.LongPerUser)
+                return false;
+            // A user who already runs a long call leaves the last long slot
+            // to the users who run none: whoever else comes with a long
+            // call never waits behind two users' heavy ones.
+            if (mine > 0 && FLong + 1 >= FLimits.Long)
+                return false;
+        }
         return true;
     }
 
@@ -320,9 +334,14 @@ private:
     bool FQuit = false;
 };
 
-// Failed logins of one name or one address: each failure doubles the time
-// before the next try of that name or address runs, up to a maximum; a key
-// without failures for a quarter of an hour is forgotten.
+// Failed logins from one address, and of one name from one address: each
+// failure doubles the time before the next try of that address (or name
+// there) runs, up to a maximum; a key without failures for a quarter of an
+// hour is forgotten. A name alone is no key: someone guessing a user's
+// password elsewhere never delays that user's own login. Where a delay
+// holds, one attempt at a time waits for it; a further one is refused at
+// once instead of reserving a later turn, so queued guesses cannot pile
+// the delays up. A success clears its address and its name there.
 class TLoginThrottle
 {
 public:
@@ -332,46 +351,63 @@ public:
     {
     }
 
-    // When the next login for the name from the address may run; reserves
-    // that turn, so logins that come at once take their turns one by one.
-    TClock::time_point Turn(const QString& name, const QString& address)
+    // When the login for the name from the address may run; nothing when an
+    // attempt of that address (or of the name there) already waits.
+    std::optional<TClock::time_point> Turn(const QString& name, const QString& address)
     {
         const TClock::time_point now = TClock::now();
         Forget(now);
         TClock::time_point start = now;
-        for (TEntry* e : {Find(FByName, name), Find(FByAddress, address)}) {
-            if (e)
+        const std::array<TEntry*, 2> entries{Find(FByPair, Pair(name, address)), Find(FByAddress, address)};
+        for (TEntry* e : entries) {
+            if (e && e->Failures > 0) {
+                if (e->Pending > 0)
+                    return std::nullopt;
                 start = std::max(start, e->NotBefore);
+            }
         }
-        for (TEntry* e : {Find(FByName, name), Find(FByAddress, address)}) {
+        for (TEntry* e : entries)
             if (e && e->Failures > 0)
-                e->NotBefore = start + Delay(e->Failures);
-        }
+                ++e->Pending;
         return start;
     }
 
-    void Failed(const QString& name, const QString& address)
+    // The login that Turn let through has been answered.
+    void Done(const QString& name, const QString& address, bool failed)
     {
         const TClock::time_point now = TClock::now();
-        for (QHash<QString, TEntry>* map : {&FByName, &FByAddress}) {
+        const QString pair = Pair(name, address);
+        for (TEntry* e : {Find(FByPair, pair), Find(FByAddress, address)})
+            if (e && e->Pending > 0)
+                --e->Pending;
+        if (!failed) {
+            FByPair.remove(pair);
+            FByAddress.remove(address);
+            return;
+        }
+        for (QHash<QString, TEntry>* map : {&FByPair, &FByAddress}) {
             if (map->size() >= 10000)
                 map->clear(); // a flood of names: start again rather than grow
-            TEntry& e = (*map)[map == &FByName ? name : address];
+            TEntry& e = (*map)[map == &FByPair ? pair : address];
             ++e.Failures;
             e.Last = now;
-            e.NotBefore = std::max(e.NotBefore, now + Delay(e.Failures));
+            e.NotBefore = now + Delay(e.Failures);
+            if (map == &FByAddress && (e.Failures == 10 || e.Failures % 100 == 0))
+                qWarning("qumoserver: %d mislukte aanmeldingen na elkaar van %s; elke volgende poging wacht %lld ms",
+                         e.Failures, qPrintable(address), static_cast<long long>(Delay(e.Failures).count()));
         }
     }
-
-    void Succeeded(const QString& name) { FByName.remove(name); }
 
 private:
     struct TEntry
     {
         int Failures = 0;
+        int Pending = 0;
         TClock::time_point NotBefore;
         TClock::time_point Last;
     };
+
+    static QString Pair(const QString& name, const QString& address) { return address + QLatin1Char('\n') + name; }
 
     static TEntry* Find(QHash<QString, TEntry>& map, const QString& key)
     {
@@ -392,16 +428,29 @@ private:
         if (now - FLastSweep < std::chrono::minutes(1))
             return;
         FLastSweep = now;
-        for (QHash<QString, TEntry>* map : {&FByName, &FByAddress})
-            map->removeIf([&](const auto& it) { return now - it.value().Last > std::chrono::minutes(15); });
+        for (QHash<QString, TEntry>* map : {&FByPair, &FByAddress})
+            map->removeIf([&](const auto& it) {
+                return it.value().Pending == 0 && now - it.value().Last > std::chrono::minutes(15);
+            });
     }
 
     std::chrono::milliseconds FFirst;
     std::chrono::milliseconds FMost;
-    QHash<QString, TEntry> FByName;
+    QHash<QString, TEntry> FByPair;
     QHash<QString, TEntry> FByAddress;
     TClock::time_point FLastSweep;
 };
+
+// The address of the peer of an accepted socket, as QHostAddress writes it.
+QString PeerAddressOf(qintptr descriptor)
+{
+    sockaddr_storage peer{};
+    socklen_t length = sizeof(peer);
+    if (::getpeername(int(descriptor), reinterpret_cast<sockaddr*>(&peer), &length) != 0)
+        return QStringLiteral("?");
+    QHostAddress address(reinterpret_cast<const sockaddr*>(&peer));
+    return address.toString();
+}
 
 } // namespace
 
@@ -443,6 +492,7 @@ struct TQumoService::TImpl
     {
         TNet* Net = nullptr;
         TClock::time_point Since;
+        QString Address;
         bool SignedIn = false;
     };
 
@@ -559,32 +609,49 @@ struct TQumoService::TImpl
         TNet* evictedNet = nullptr;
         quint64 evicted = 0;
         const quint64 key = ++NextConnection;
+        const QString address = PeerAddressOf(descriptor);
         {
             std::lock_guard<std::mutex> guard(RegistryLock);
-            // Room for the new one: the oldest connection without a login
-            // goes first; a server full of signed-in users refuses.
+            // Room for the new one among the connections without a login:
+            // an address at its own limit gives up its oldest one; when all
+            // together are at theirs, the oldest one of the address with the
+            // most goes. So a flood from one address pushes out only its
+            // own, never the handshakes of other desks. A server full of
+            // signed-in users refuses.
             int waiting = 0;
-            TClock::time_point since = TClock::time_point::max();
+            QHash<QString, int> perAddress;
             for (auto it = Registry.cbegin(); it != Registry.cend(); ++it) {
                 if (it->SignedIn)
                     continue;
                 ++waiting;
-                if (it->Since < since) {
-                    since = it->Since;
-                    evicted = it.key();
-                }
+                ++perAddress[it->Address];
             }
-            if (Registry.size() >= Config.MaxConnections || waiting >= Config.MaxWaitingConnections) {
-                if (evicted == 0) {
+            QString giver;
+            if (perAddress.value(address) >= Config.MaxWaitingPerAddress) {
+                giver = address;
+            } else if (waiting >= Config.MaxWaitingConnections || Registry.size() >= Config.MaxConnections) {
+                int most = 0;
+                for (auto it = perAddress.cbegin(); it != perAddress.cend(); ++it)
+                    if (it.value() > most) {
+                        most = it.value();
+                        giver = it.key();
+                    }
+                if (most == 0) {
                     ::close(int(descriptor));
                     return;
                 }
+            }
+            if (!giver.isNull()) {
+                TClock::time_point since = TClock::time_point::max();
+                for (auto it = Registry.cbegin(); it != Registry.cend(); ++it)
+                    if (!it->SignedIn && it->Address == giver && it->Since < since) {
+                        since = it->Since;
+                        evicted = it.key();
+                    }
                 const auto it = Registry.find(evicted);
                 evictedNet = it->Net;
                 --evictedNet->Load;
                 Registry.erase(it);
-            } else {
-                evicted = 0;
             }
             for (const std::unique_ptr<TNet>& n : Nets) {
                 if (!net || n->Load < net->Load)
@@ -594,6 +661,7 @@ struct TQumoService::TImpl
             TEntry entry;
             entry.Net = net;
             entry.Since = TClock::now();
+            entry.Address = address;
             Registry.insert(key, entry);
         }
         // Both run on their thread in the order given: a connection's start
@@ -739,10 +807,21 @@ struct TQumoService::TImpl
         const QString tokenKey = request.Token.isEmpty() ? QString() : TokenKey(request.Token);
         if (request.Op == QLatin1String("ValidateUser")) {
             loginName = request.Args.at(0).toString().trimmed().toLower();
+            std::optional<TClock::time_point> turn;
             {
                 std::lock_guard<std::mutex> guard(ThrottleLock);
-                task.NotBefore = Throttle->Turn(loginName, address);
+                turn = Throttle->Turn(loginName, address);
             }
+            if (!turn) {
+                --c->Calls;
+                MessageBytes -= size;
+                c->Socket->sendBinaryMessage(Appservercodec::EncodeRefusal(
+                    request.ID, Appservercodec::KindServer,
+                    QStringLiteral("Na mislukte aanmeldingen wacht er al een aanmelding van dit adres; probeer "
+                                   "opnieuw als die beantwoord is.")));
+                return;
+            }
+            task.NotBefore = *turn;
             task.User = QStringLiteral("c%1").arg(key);
         } else {
             int user = -1;
@@ -778,10 +857,7 @@ struct TQumoService::TImpl
         MessageBytes -= size;
         if (outcome.Login) {
             std::lock_guard<std::mutex> guard(ThrottleLock);
-            if (outcome.LoginFailed)
-                Throttle->Failed(loginName, address);
-            else
-                Throttle->Succeeded(loginName);
+            Throttle->Done(loginName, address, outcome.LoginFailed);
         }
         if (outcome.UserID >= 0 && !tokenKey.isEmpty()) {
             std::lock_guard<std::mutex> guard(TokenLock);
@@ -1018,7 +1094,11 @@ TServiceConfig ReadConfig(const QString& file)
     const int minutes = ini.ReadInteger(section, QStringLiteral("SessieMinuten"), int(config.SessionLifetime.count() / 60));
     config.SessionLifetime = std::chrono::minutes(qMax(1, minutes));
     config.MaxConnections = qBound(1, ini.ReadInteger(section, QStringLiteral("MaxVerbindingen"), config.MaxConnections), 100000);
-    config.MaxWaitingConnections = qMax(1, qMin(config.MaxWaitingConnections, config.MaxConnections));
+    config.MaxWaitingConnections =
+        qBound(1, ini.ReadInteger(section, QStringLiteral("MaxWachtend"), config.MaxWaitingConnections), config.MaxConnections);
+    config.MaxWaitingPerAddress =
+        qBound(1, ini.ReadInteger(section, QStringLiteral("MaxWachtendPerAdres"), config.MaxWaitingPerAddress),
+               config.MaxWaitingConnections);
     const int loginSeconds = ini.ReadInteger(section, QStringLiteral("AanmeldSeconden"), int(config.LoginTimeout.count() / 1000));
     config.LoginTimeout = std::chrono::seconds(qBound(1, loginSeconds, 3600));
     const int messageMB = ini.ReadInteger(section, QStringLiteral("BerichtMB"), int(config.MaxMessageSize / (1024 * 1024)));

@@ -64,9 +64,11 @@ struct TServiceConfig
     int NetworkThreads = 0;
     std::chrono::seconds SessionLifetime{std::chrono::hours(8)};
 
-    // Connections at once, and those among them not signed in yet.
+    // Connections at once, those among them not signed in yet, and those
+    // of one address not signed in yet.
     int MaxConnections = 1000;
     int MaxWaitingConnections = 100;
+    int MaxWaitingPerAddress = 25;
     // Time for the TLS handshake and the WebSocket upgrade, and for the
     // first successful login (from the connection's start).
     std::chrono::milliseconds HandshakeTimeout{10000};

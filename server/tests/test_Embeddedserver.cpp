@@ -463,28 +463,36 @@ TEST(EmbeddedServerFile, ServersOpeningOneNewFileAtOnceWaitForTheFirstSchema)
     }
 }
 
-// On a file system mounted read-only (a private mount namespace: the test
-// program runs itself again under unshare).
+// The test program runs the named test again in a private mount namespace
+// (under unshare), with the folder of a temporary directory in the given
+// variable; the child mounts what it needs there. Skips where private
+// mounts are not allowed.
+static void RunInPrivateMounts(const char* test, const char* variable)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QProcess self;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(variable), dir.path());
+    self.setProcessEnvironment(env);
+    self.setProcessChannelMode(QProcess::MergedChannels);
+    self.start(QStringLiteral("unshare"), {QStringLiteral("-rm"), QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(),
+                                           QStringLiteral("--gtest_filter=") + QString::fromLatin1(test)});
+    if (!self.waitForStarted(10000))
+        GTEST_SKIP() << "no unshare";
+    ASSERT_TRUE(self.waitForFinished(120000));
+    const QString out = QString::fromLocal8Bit(self.readAll());
+    if (out.contains(QStringLiteral("Operation not permitted")) || out.contains(QStringLiteral("SKIPPED")))
+        GTEST_SKIP() << "no private mounts here";
+    EXPECT_EQ(self.exitCode(), 0) << out.toStdString();
+}
+
+// On a file system mounted read-only.
 TEST(EmbeddedServerFile, AReadOnlyDiskIsReportedAsReadOnly)
 {
     const QByteArray child = qgetenv("QUMO_READONLY_CHILD");
     if (child.isEmpty()) {
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        QProcess self;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QUMO_READONLY_CHILD"), dir.path());
-        self.setProcessEnvironment(env);
-        self.setProcessChannelMode(QProcess::MergedChannels);
-        self.start(QStringLiteral("unshare"), {QStringLiteral("-rm"), QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(),
-                                               QStringLiteral("--gtest_filter=EmbeddedServerFile.AReadOnlyDiskIsReportedAsReadOnly")});
-        if (!self.waitForStarted(10000))
-            GTEST_SKIP() << "no unshare";
-        ASSERT_TRUE(self.waitForFinished(120000));
-        const QString out = QString::fromLocal8Bit(self.readAll());
-        if (out.contains(QStringLiteral("Operation not permitted")) || out.contains(QStringLiteral("SKIPPED")))
-            GTEST_SKIP() << "no private mounts here";
-        EXPECT_EQ(self.exitCode(), 0) << out.toStdString();
+        RunInPrivateMounts("EmbeddedServerFile.AReadOnlyDiskIsReportedAsReadOnly", "QUMO_READONLY_CHILD");
         return;
     }
     const QByteArray folder = child + "/ro";
@@ -705,6 +713,57 @@ int Count(TEmbeddedSession& session, const char* sql)
 }
 
 } // namespace
+
+// On a small file system that is full: creating a user or a profile says
+// so and leaves nothing half made.
+TEST(EmbeddedServerFile, CreatingAUserOnAFullDiskSaysSoAndMakesNone)
+{
+    const QByteArray child = qgetenv("QUMO_FULLDISK_CHILD");
+    if (child.isEmpty()) {
+        RunInPrivateMounts("EmbeddedServerFile.CreatingAUserOnAFullDiskSaysSoAndMakesNone", "QUMO_FULLDISK_CHILD");
+        return;
+    }
+    const QByteArray folder = child + "/vol";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    if (::mount("none", folder.constData(), "tmpfs", 0, "size=16m") != 0)
+        GTEST_SKIP() << "Operation not permitted";
+    const QString path = QString::fromLocal8Bit(folder) + QStringLiteral("/school.db");
+    TEmbeddedServer server(path);
+    server.SetPasswordIterations(1000);
+    server.CreateUser(QStringLiteral("admin"), QStringLiteral("geheim-123"), true);
+    {
+        auto session = server.NewSession();
+        ASSERT_TRUE(session->ValidateUser(QStringLiteral("admin"), QStringLiteral("geheim-123")).Valid);
+        session->Exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
+    // Fill the disk.
+    QFile filler(QString::fromLocal8Bit(folder) + QStringLiteral("/vulling"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(64 * 1024, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    filler.close();
+    for (const bool profile : {false, true}) {
+        SCOPED_TRACE(profile);
+        try {
+            if (profile)
+                server.CreateProfile(QStringLiteral("Secretariaat"));
+            else
+                server.CreateUser(QStringLiteral("tweede"), QStringLiteral("geheim-456"), false);
+            ADD_FAILURE() << "made on a full disk";
+        } catch (const EQumoError& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("is vol"))) << e.Message().toStdString();
+        }
+    }
+    // With room again nothing of the attempts is there, and a user can be made.
+    ASSERT_TRUE(QFile::remove(filler.fileName()));
+    auto session = server.NewSession();
+    ASSERT_TRUE(session->ValidateUser(QStringLiteral("admin"), QStringLiteral("geheim-123")).Valid);
+    EXPECT_EQ(Count(*session, "SELECT COUNT(*) FROM GEBRUIKER WHERE GB_NAAM = 'tweede'"), 0);
+    EXPECT_EQ(Count(*session, "SELECT COUNT(*) FROM PROFIEL WHERE PF_NAAM = 'Secretariaat'"), 0);
+    EXPECT_GT(server.CreateUser(QStringLiteral("tweede"), QStringLiteral("geheim-456"), false), 0);
+}
+
 
 TEST(EmbeddedServerFile, DatabaseFilesAreForTheirUserOnly)
 {

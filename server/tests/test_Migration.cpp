@@ -175,7 +175,7 @@ TEST_F(MigrationTest, OlderDatabaseKeepsEveryRowAndValueUnderTheNewNames)
          "P_VERANDERDDOOR, P_VERANDERDOP FROM PARAMETERS ORDER BY 1",
          "SELECT P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_EXTRA, P_RECORDTYPE, P_GELDIGVAN, P_GELDIGTOT, "
          "P_VERANDERDDOOR, P_VERANDERDOP FROM PARMTAB WHERE NOT (P_TYPE = 'TPAD' AND P_CODE = 'O') "
-         "AND P_TYPE NOT IN ('DBCM', 'GRPG', 'TRSF', 'CNTR', 'TINV', 'DTPE', 'TRMP', 'DSCL', 'TRMD', 'PAYM') ORDER BY 1"},
+         "AND P_TYPE NOT IN ('DBCM', 'GRPG', 'TRSF', 'CNTR', 'TINV', 'DTPE', 'TRMP', 'DSCL', 'TRMD', 'PAYM', 'DKEP') ORDER BY 1"},
         {"code row order", "SELECT P_ID, P_VOLGORDE FROM PARAMETERS WHERE P_VOLGORDE IS NOT NULL ORDER BY 1",
          "SELECT VW_SLEUTEL, VW_WAARDE FROM VERVALLENWAARDE WHERE VW_VELD = 'P_VOLGORDE' ORDER BY 1"},
         {"inactive code rows", "SELECT P_ID, P_ACTIEF FROM PARAMETERS WHERE P_ACTIEF <> '+' ORDER BY 1",
@@ -235,9 +235,9 @@ TEST_F(MigrationTest, OlderDatabaseKeepsEveryRowAndValueUnderTheNewNames)
     EXPECT_EQ(director->GetNewID(QStringLiteral("DSPLoopbaan")), 38);
     EXPECT_EQ(director->GetNewID(QStringLiteral("DSPKGFichePerKlas")), 9);
     // The code tables of the detail books, their line types and those of
-    // the payment terms and the payment methods came above the demo school's
-    // ids.
-    EXPECT_EQ(director->GetNewID(QStringLiteral("ParmDropDown")), 88934);
+    // the payment terms and the payment methods, and the arts schools'
+    // evaluation periods came above the demo school's ids.
+    EXPECT_EQ(director->GetNewID(QStringLiteral("ParmDropDown")), 88938);
 
     auto secretary = server.NewSession();
     ASSERT_TRUE(secretary->ValidateUser(QStringLiteral("secretariaat"), QStringLiteral("klasboek-2025")).Valid);

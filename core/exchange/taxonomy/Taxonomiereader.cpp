@@ -534,12 +534,12 @@ void TTaxonomieReader::Log(const QString& AMsg) const
         FOnlog(AMsg);
 }
 
-QString TTaxonomieReader::DownloadURL() const
+QString TTaxonomieReader::DownloadServer(const QString& explicitHost, const QString& what)
 {
     QString section = Mgrapp::ApplicationManager().ApplicationKey();
     if (section.isEmpty())
         section = QStringLiteral("CSQumoAdmin");
-    QString host = FDownloadHost.trimmed();
+    QString host = explicitHost.trimmed();
     if (host.isEmpty()) {
         try {
             const std::unique_ptr<TMemIniFile> ini = Cliconf::CreateIniFile(QString(), false);
@@ -550,19 +550,28 @@ QString TTaxonomieReader::DownloadURL() const
     }
     if (host.isEmpty())
         Qumoutils::RaiseQumoError(
-            QStringLiteral("Er is geen server ingesteld om de taxonomie van te downloaden. Vul de instelling \"%s\" "
+            QStringLiteral("Er is geen server ingesteld om %s van te downloaden. Vul de instelling \"%s\" "
                            "in de sectie \"%s\" van het instellingenbestand in."),
-            {DownloadHostKey(), section});
-    if (host.startsWith(QLatin1String("http://"), Qt::CaseInsensitive))
+            {what, DownloadHostKey(), section});
+    if (host.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)) {
+        QString subject = what;
+        if (!subject.isEmpty())
+            subject[0] = subject[0].toUpper();
         Qumoutils::RaiseQumoError(
-            QStringLiteral("De taxonomie wordt alleen over https gedownload; de instelling \"%s\" noemt een "
+            QStringLiteral("%s wordt alleen over https gedownload; de instelling \"%s\" noemt een "
                            "onbeveiligd adres (%s)."),
-            {DownloadHostKey(), host});
+            {subject, DownloadHostKey(), host});
+    }
     if (!host.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
         host.prepend(QStringLiteral("https://"));
     while (host.endsWith(QLatin1Char('/')))
         host.chop(1);
-    return host + QLatin1Char('/') + FtpLocation();
+    return host;
+}
+
+QString TTaxonomieReader::DownloadURL() const
+{
+    return DownloadServer(FDownloadHost, QStringLiteral("de taxonomie")) + QLatin1Char('/') + FtpLocation();
 }
 
 void TTaxonomieReader::LoadFromQumoFtp()

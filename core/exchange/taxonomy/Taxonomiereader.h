@@ -204,6 +204,11 @@ public:
     // The name of the download-server setting, in the main section of the
     // settings file.
     static QString DownloadHostKey();
+    // The https address of the maker's download server: `host` when given,
+    // else the setting DownloadHostKey() of the settings file's main
+    // section. Without one, or with a plain http address, raises a message
+    // that names the setting and `what` is downloaded ("de taxonomie").
+    static QString DownloadServer(const QString& host, const QString& what);
     // The largest download accepted (bytes).
     static constexpr qint64 DefaultMaxDownloadSize = qint64(256) * 1024 * 1024;
 

@@ -231,6 +231,20 @@ struct TNetworkAppServer::TImpl
         return !attempt->Lost;
     }
 
+    // Fingerprints compared as hexadecimal digits, whatever separators or
+    // letter case they were written with.
+    static bool SameFingerprint(const QString& a, const QString& b)
+    {
+        const auto digits = [](const QString& text) {
+            QString d;
+            for (const QChar c : text)
+                if (c.isLetterOrNumber())
+                    d += c.toLower();
+            return d;
+        };
+        return digits(a) == digits(b);
+    }
+
     void Connect()
     {
         {
@@ -249,6 +263,14 @@ struct TNetworkAppServer::TImpl
         if (presented.isEmpty())
             throw EConnectionLost(QStringLiteral("De applicatieserver %1 is niet bereikbaar. Controleer het adres en of "
                                                  "de server draait, en probeer opnieuw.")
+                                      .arg(Address()));
+        // The remembered certificate was shown and the connection still
+        // failed: the server dropped it (overloaded, stopping), nobody
+        // stands in between.
+        if (!Options.Fingerprint.isEmpty() && SameFingerprint(presented, Options.Fingerprint))
+            throw EConnectionLost(QStringLiteral("De applicatieserver %1 verbrak de verbinding voor ze klaar was. "
+                                                 "Probeer opnieuw; lukt het niet, vraag de beheerder of de server "
+                                                 "draait.")
                                       .arg(Address()));
         if (!Options.Fingerprint.isEmpty())
             throw EConnectionLost(QStringLiteral("Het certificaat van de applicatieserver %1 is veranderd "

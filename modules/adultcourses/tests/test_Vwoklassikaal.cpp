@@ -779,14 +779,10 @@ TEST_F(VwovrijstellingenTest, DrieModuleVariantenGevenDrieVrijstellingenEenDubbe
         TQumoClientDataSet* lijst = d.Getoond();
         // Spanish (a duplicate of his exemption here) and two more.
         int rij = 0;
-        int gekozen = 0;
         for (lijst->First(); !lijst->Eof(); lijst->Next(), ++rij) {
             const int vmv = lijst->FieldByName(S("VMV_ID"))->AsInteger();
-            if (vmv == 97402 || vmv == 97401 || (vmv != 97402 && vmv != 97401 && gekozen < 1 && vmv > 0)) {
-                if (vmv != 97402 && vmv != 97401)
-                    ++gekozen;
+            if (vmv == 97402 || vmv == 97401 || vmv == 97801)
                 d.SetChecked(rij, true);
-            }
         }
         d.Datum()->SetDate(QDate(2027, 10, 1));
         d.Type()->SetLookupID(cEvc);

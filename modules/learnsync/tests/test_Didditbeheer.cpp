@@ -7,6 +7,7 @@
 #include "Didditvergelijking.h"
 #include "Frmdidditbeheer.h"
 #include "Frmdidditlogs.h"
+#include "platforms/Didditjobs.h"
 #include "rtl/Literal.h"
 #include "rtl/Rtlerrors.h"
 
@@ -34,6 +35,7 @@ protected:
     void PrepareServer() override
     {
         FServer.Server().SetServerDateTime(QDateTime(QDate(2026, 12, 17), QTime(9, 30)));
+        Didditjobs::RegisterDidditJobs(FServer.Server());
     }
 
     TDidditBeheerForm* Open(bool aan = true)
@@ -227,7 +229,7 @@ TEST_F(DidditBeheerTest, TheComparisonDialogNamesTheRecords)
     }
 }
 
-TEST_F(DidditBeheerTest, WithoutThePlatformsJobNothingIsQueued)
+TEST_F(DidditBeheerTest, WithoutThePlatformsAddressNothingIsQueued)
 {
     auto* form = Open();
     ASSERT_NE(form, nullptr);
@@ -236,7 +238,9 @@ TEST_F(DidditBeheerTest, WithoutThePlatformsJobNothingIsQueued)
     FDialogs.Clear();
     Trigger(form, "AVergelijk");
     ASSERT_FALSE(FDialogs.Texts().isEmpty());
-    EXPECT_TRUE(FDialogs.Last().Text.contains(S("435"))) << FDialogs.Last().Text.toStdString();
+    EXPECT_TRUE(FDialogs.Last().Text.contains(
+        S("Diddit is niet bereikbaar: er is geen adres ingesteld (Diddit, BasisAdres)")))
+        << FDialogs.Last().Text.toStdString();
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM SYNCQUEUEACTION")).toInt(), 0);
 }
 

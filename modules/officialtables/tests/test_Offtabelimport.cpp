@@ -198,13 +198,11 @@ protected:
         ASSERT_NE(Peer, nullptr) << PeerError.toStdString();
         FServer.Session()->Exec(S("INSERT INTO PARMTAB (P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES ('DBPAR', 'LINKOFFTAB', :L)"),
                                 {{S("L"), Peer->Base() + S("/links.txt")}});
-        // Nationalities as published, offices older, subjects newer than published.
-        Exec(S("DELETE FROM OFFTABELIMPORT WHERE TI_TABEL IN ('nationaliteiten', 'ambtcodes', 'vakcodes', "
-               "'dienstonderbrekingen')"));
-        Exec(S("INSERT INTO OFFTABELIMPORT (TI_ID, TI_TABEL, TI_OMSCHRIJVING, TI_LAATSTEVERSIE) VALUES "
-               "(338001, 'nationaliteiten', 'Nationaliteiten', '2024-03-15T10:20:00.000'), "
-               "(338002, 'ambtcodes', 'Ambtcodes', '2024-01-01T00:00:00.000'), "
-               "(338003, 'vakcodes', 'Vakcodes', '2024-03-01T00:00:00.000')"));
+        // The demo school's stored versions: nationalities as published,
+        // offices older, subjects newer than published.
+        ASSERT_EQ(Rows(S("SELECT TI_TABEL, TI_LAATSTEVERSIE FROM OFFTABELIMPORT ORDER BY TI_ID")),
+                  (QStringList{S("nationaliteiten|2024-03-15T10:20:00.000"), S("ambtcodes|2024-01-01T00:00:00.000"),
+                               S("vakcodes|2024-03-01T00:00:00.000")}));
         Offtabelfixture::EigenRijen([this](const QString& sql) { Exec(sql); });
         TImportOffTabellenForm::SetImporterSetup(
             [](TOffTabellenClientImporter& importer) { importer.SetCAFile(Peer->CertFile()); });

@@ -290,11 +290,22 @@ TEST_F(ArbeidsongevallenTest, DeclarationARunsItsJobOnceAndThenOpensTheExistingO
     EXPECT_FALSE(fiche->BAangifteA->isEnabled());
     fiche->CancelRecord();
     EXPECT_TRUE(fiche->BAangifteA->isEnabled());
-    // The declaration screen belongs to the staff documents; where that
-    // module is missing its opening fails after the job ran.
+    // The declaration screen belongs to the staff documents: it opens on
+    // the declaration the job made.
+    LoadModule("staffdocs");
     fiche->BAangifteA->click();
-    ASSERT_EQ(FDialogs.Count(), 1);
-    EXPECT_TRUE(FDialogs.Last().Text.contains(S("TArbeidsOngevalAangifteForm"))) << FDialogs.Last().Text.toStdString();
+    EXPECT_TRUE(FDialogs.Texts().isEmpty()) << FDialogs.Texts().join(S("|")).toStdString();
+    const auto aangiftes = [this] {
+        QList<TQumoDBForm*> forms;
+        for (TQumoForm* form : FormManager().OpenForms())
+            if (form->ClassName() == S("TArbeidsOngevalAangifteForm"))
+                forms << dynamic_cast<TQumoDBForm*>(form);
+        return forms;
+    };
+    ASSERT_EQ(aangiftes().size(), 1);
+    ASSERT_NE(aangiftes().first(), nullptr);
+    EXPECT_EQ(aangiftes().first()->MainDataSet()->FieldByName(S("AOA_PERSONEELDOCUMENT_FK"))->AsLargeInt(),
+              Value(S("SELECT AOA_PERSONEELDOCUMENT_FK FROM ARBEIDSONGEVALAANGIFTE")).toLongLong());
 
     const QVariantList data = fiche->AangifteJobData();
     ASSERT_EQ(data.size(), 11);
@@ -319,9 +330,10 @@ TEST_F(ArbeidsongevallenTest, DeclarationARunsItsJobOnceAndThenOpensTheExistingO
                        .arg(docID)),
               QStringList{S("2|10|1")});
 
-    // The second press reads the existing declaration.
+    // The second press opens the existing declaration.
     fiche->BAangifteA->click();
-    ASSERT_EQ(FDialogs.Count(), 2);
+    EXPECT_TRUE(FDialogs.Texts().isEmpty()) << FDialogs.Texts().join(S("|")).toStdString();
+    EXPECT_EQ(aangiftes().size(), 2);
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM ARBEIDSONGEVALAANGIFTE")).toInt(), 1);
     ASSERT_TRUE(fiche->CDSPSDocID->Active());
     EXPECT_EQ(fiche->CDSPSDocID->FieldByName(S("PS_ID"))->AsInteger(), 2);

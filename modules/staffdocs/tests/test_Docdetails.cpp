@@ -3,6 +3,7 @@
 // the C131A's rows, the C61's durations as hours and minutes stored back
 // as minutes, and a document that is not there.
 
+#include "Frmaangifteongeval.h"
 #include "Frmdocdetails.h"
 #include "Frmdocumentwizard.h"
 #include "rtl/Literal.h"
@@ -13,6 +14,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "staffdocs/Psdocumentjobs.h"
+#include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -302,4 +305,100 @@ TEST_F(DocdetailsTest, AMissingDocumentClosesTheScreenWithItsMessage)
         EXPECT_EQ(error.Message(), S("Het gevraagde document werd niet gevonden in de database"));
     }
     EXPECT_FALSE(screen->isVisible());
+}
+
+namespace {
+
+class AangifteTest : public DocdetailsTest
+{
+protected:
+    TArbeidsOngevalAangifteForm* Aangifte()
+    {
+        return Maak<TArbeidsOngevalAangifteForm>("Verklaring arbeidsongeval", [](TDocumentWizardForm* wizard) {
+            wizard->EDDatumOngeval->SetDate(QDate(2026, 12, 15));
+            wizard->EDTijdOngeval->setText(S("1045"));
+        });
+    }
+    static QString Opschrift(TArbeidsOngevalAangifteForm* screen, const char* field, int bit)
+    {
+        TQumoDBCheckFlags* box = screen->BitBox(S(field), bit);
+        EXPECT_NE(box, nullptr) << field << bit;
+        return box ? box->text() : QString();
+    }
+};
+
+} // namespace
+
+TEST_F(AangifteTest, TheDeclarationOpensFromTheWizardOnItsTenPagesAndKeepsWhatIsTyped)
+{
+    auto* screen = Aangifte();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->Caption(), S("PS: Aangifte Arbeidsongeval"));
+    QStringList paginas;
+    for (int i = 0; i < screen->PCAangifte->count(); ++i)
+        paginas << screen->PCAangifte->tabText(i);
+    EXPECT_EQ(paginas, (QStringList{S("Ongeval"), S("Getuigen"), S("Proces verbaal"), S("Aansprakelijke"),
+                                    S("Werkgever"), S("Slachtoffer"), S("Tewerkstelling slachtoffer"),
+                                    S("Preventie"), S("Maatregelen - beschermingsmiddelen"), S("Andere")}));
+    // What the wizard gave of the accident.
+    EXPECT_EQ(Tekst(screen, "EDAOA_DATUMONGEVAL"), S("15/12/2026"));
+    EXPECT_EQ(Tekst(screen, "EDAOA_TIJDONGEVAL"), S("10:45"));
+    // Municipality pickers for the accident, the service, the medical
+    // service, the hospital, the health insurance and the three witnesses.
+    EXPECT_EQ(screen->Gemeenten().size(), 8);
+    // The bit sets as check boxes with the captions of the form.
+    EXPECT_EQ(Opschrift(screen, "AOA_ONGEVALOPTIES", 7), S("Blijvende, percentage:"));
+    EXPECT_EQ(Opschrift(screen, "AOA_GETUIGENOPTIES", 4), S("Proces verbaal opgesteld"));
+    EXPECT_EQ(Opschrift(screen, "AOA_BESCHERMINGSMIDDELEN", 13), S("Valbeveiliging"));
+    EXPECT_EQ(Opschrift(screen, "AOA_BIJGEVOEGDEDOCUMENTEN", 0), S("Getuigenverklaring"));
+
+    ASSERT_TRUE(screen->EditRecord());
+    screen->CDSAangifte->FieldByName(S("AOA_PLAATSONGEVAL"))->SetAsString(S("Speelplaats"));
+    screen->BitBox(S("AOA_ONGEVALOPTIES"), 2)->click();
+    screen->BitBox(S("AOA_ONGEVALOPTIES"), 5)->click();
+    screen->BitBox(S("AOA_BESCHERMINGSMIDDELEN"), 1)->click();
+    ASSERT_TRUE(screen->PostRecord()) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_EQ(Rows(S("SELECT AOA_PLAATSONGEVAL, AOA_ONGEVALOPTIES, AOA_BESCHERMINGSMIDDELEN FROM "
+                     "ARBEIDSONGEVALAANGIFTE WHERE AOA_PERSONEELDOCUMENT_FK = %1")
+                       .arg(screen->PuID())),
+              QStringList{S("Speelplaats|36|2")});
+    // No rows of its own are added.
+    EXPECT_FALSE(screen->CanInsert());
+
+    // The prints, each with the declaration's PU_ID.
+    for (const char* rapport : {"Aangifte - model A", "Getuigenverklaring", "Aanvraag vergoeding verplaatsingskosten"}) {
+        const QString pdf = Pdf(screen, rapport);
+        EXPECT_TRUE(pdf.contains(S("Ongeval op 15/12/2026 te Speelplaats"))) << rapport << pdf.toStdString();
+    }
+    EXPECT_TRUE(Pdf(screen, "Medisch attest Medex").contains(S("Medisch attest (Medex)")));
+}
+
+TEST_F(AangifteTest, TheAttachmentsFollowTheDocumentDateAndAMissingDeclarationIsSaid)
+{
+    auto* screen = Aangifte();
+    ASSERT_NE(screen, nullptr);
+    const qint64 dc = Value(S("SELECT PU_DOCUMENT_FK FROM PERSONEELDOCUMENT WHERE PU_ID = %1").arg(screen->PuID())).toLongLong();
+    struct TCase
+    {
+        const char* Datum;
+        const char* Bit1;
+        const char* Bit5;
+    };
+    for (const TCase& c : {TCase{"2008-05-31", "Les of werkrooster", "Formulier verbintenisverklaring"},
+                           TCase{"2008-06-01",
+                                 "Bij een ongeval op de weg naar of van het werk: De reisweg van de verblijfplaats "
+                                 "naar de werkplaats of omgekeerd",
+                                 "Als een derde mogelijk aansprakelijk is voor het ongeval: Deel 2"}}) {
+        Exec(S("UPDATE INSTELLINGDOCUMENT SET DC_DATUM = '%1' WHERE DC_ID = %2").arg(S(c.Datum)).arg(dc));
+        screen->OpenDocument();
+        EXPECT_EQ(Opschrift(screen, "AOA_BIJGEVOEGDEDOCUMENTEN", 1), S(c.Bit1)) << c.Datum;
+        EXPECT_EQ(Opschrift(screen, "AOA_BIJGEVOEGDEDOCUMENTEN", 5), S(c.Bit5)) << c.Datum;
+    }
+    Exec(S("DELETE FROM ARBEIDSONGEVALAANGIFTE WHERE AOA_PERSONEELDOCUMENT_FK = %1").arg(screen->PuID()));
+    try {
+        screen->OpenDocument();
+        ADD_FAILURE() << "no error";
+    } catch (const EClientError& error) {
+        EXPECT_EQ(error.Message(), S("Aangifte arbeidsongeval niet gevonden."));
+    }
 }

@@ -113,6 +113,7 @@ TEST_F(RegpsdocumentTest, ThePluginRegistersItsScreensOnceHoweverOftenTheModuleS
         S("form:TRVAC61Form||"),
         S("form:TRVAC61SVForm||"),
         S("form:TDienstattestForm||"),
+        S("form:TArbeidsOngevalAangifteForm||"),
         S("form:TDocumentWizardperSGForm|Documenten|Nieuw document per scholengemeenschap aanmaken|Personeel")};
     EXPECT_EQ(Registered(), rows);
     EXPECT_EQ(FormManager().ModuleCaption(S("staffdocs")), S("Personeelsdocumenten"));

@@ -42,6 +42,7 @@
 #include "persona/Personaverzendjobs.h"
 #include "persona/Personaoverzichtjobs.h"
 #include "platforms/Bingeljobs.h"
+#include "platforms/Didditjobs.h"
 #include "cloud/Tenantgraphjobs.h"
 #include "pupils/Csvimportjobs.h"
 #include "pupils/Inschrijvingsregisterjobs.h"
@@ -86,6 +87,7 @@
 #include "adultorg/Vwoattestjobs.h"
 #include "adultorg/Vwoklasoverdrachtjobs.h"
 #include "adultorg/Vwoaanbodjobs.h"
+#include "artsassess/Dkoevaluatiejobs.h"
 
 namespace Schooljobs {
 
@@ -148,6 +150,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Stamboekregisterjobs::RegisterStamboekregisterJobs(server);
     // The check of the data a Bingel synchronisation would take.
     Bingeljobs::RegisterBingelJobs(server);
+    Didditjobs::RegisterDidditJobs(server);
     // The Graph calls of the Office 365 tenants.
     Tenantgraphjobs::RegisterTenantgraphJobs(server);
     // The enrolment wizard of adult education.
@@ -173,6 +176,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Vwoklasoverdrachtjobs::RegisterVwoklasoverdrachtJobs(server);
     // The organised modules and training variants of adult education.
     Vwoaanbodjobs::RegisterVwoaanbodJobs(server);
+    // The copies and the transfer of the arts-school evaluation models.
+    Dkoevaluatiejobs::RegisterDkoevaluatieJobs(server);
     // The consultation of a participant's KBI dossier through MAGDA.
     Vwomagdajobs::RegisterVwomagdaJobs(server);
     // The KBI exchange: documents, the synchronisation of the test results

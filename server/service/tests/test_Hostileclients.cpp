@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <deque>
 #include <future>
 #include <random>
 #include <thread>
@@ -49,8 +50,11 @@ using namespace std::chrono_literals;
 class TRawClient
 {
 public:
-    bool Connect(quint16 port)
+    // From another loopback address when `source` is given (127.0.0.2, ...).
+    bool Connect(quint16 port, const QString& source = QString())
     {
+        if (!source.isEmpty() && !FSocket.bind(QHostAddress(source)))
+            return false;
         FSocket.setPeerVerifyMode(QSslSocket::VerifyNone);
         FSocket.connectToHostEncrypted(S("127.0.0.1"), port);
         return FSocket.waitForEncrypted(10000);
@@ -70,7 +74,7 @@ public:
         return head.startsWith("HTTP/1.1 101");
     }
 
-    bool Open(quint16 port) { return Connect(port) && Upgrade(); }
+    bool Open(quint16 port, const QString& source = QString()) { return Connect(port, source) && Upgrade(); }
 
     // A masked frame header (opcode 2: binary, 0: continuation).
     void Header(int opcode, quint64 length, bool fin)
@@ -453,6 +457,51 @@ TEST_F(HostileClientsTest, NewClientsAreServedWhileSilentConnectionsComeAndGo)
     EXPECT_FALSE(user.WaitClosed(6000));
 }
 
+TEST_F(HostileClientsTest, AFloodOfConnectionsFromOneAddressLeavesTheOthersTheirLogins)
+{
+    FConfig.MaxWaitingConnections = 40;
+    FConfig.MaxWaitingPerAddress = 10;
+    Start();
+    // One address opens silent connections as fast as four threads can and
+    // keeps the latest hundred of each open.
+    std::atomic<bool> flooding{true};
+    std::atomic<int> opened{0};
+    const quint16 port = FService->Port();
+    std::vector<std::thread> floods;
+    for (int t = 0; t < 4; ++t)
+        floods.emplace_back([&] {
+            std::deque<std::unique_ptr<QTcpSocket>> silent;
+            while (flooding) {
+                auto socket = std::make_unique<QTcpSocket>();
+                socket->connectToHost(S("127.0.0.1"), port);
+                if (socket->waitForConnected(2000)) {
+                    ++opened;
+                    silent.push_back(std::move(socket));
+                    if (silent.size() > 100)
+                        silent.pop_front();
+                }
+            }
+        });
+    // Meanwhile every desk of another address signs in, each taking half a
+    // second between its handshake and its login (a slow network), while
+    // far more connections than may wait come from the flooding address.
+    int signedIn = 0;
+    for (int i = 0; i < 10; ++i) {
+        TRawClient desk;
+        if (!desk.Open(port, S("127.0.0.2")))
+            continue;
+        QThread::msleep(500);
+        if (desk.Login(TTestServer::AdminName, TTestServer::AdminPassword))
+            ++signedIn;
+    }
+    flooding = false;
+    for (std::thread& flood : floods)
+        flood.join();
+    EXPECT_EQ(signedIn, 10);
+    // Many times more than may wait at once.
+    EXPECT_GT(opened.load(), 4 * FConfig.MaxWaitingConnections);
+}
+
 TEST_F(HostileClientsTest, MessagesAreSmallBeforeTheLoginAndBoundedAfterIt)
 {
     FConfig.MaxMessageSize = 4 * 1024 * 1024;
@@ -535,6 +584,43 @@ TEST_F(HostileClientsTest, AShortCallIsAnsweredWhileAnotherUserRunsSlowSelects)
     EXPECT_EQ(slowDone.load(), 8);
 }
 
+TEST_F(HostileClientsTest, TwoUsersHeavySelectsLeaveALongSlotForAThirdUsersLightOne)
+{
+    FConfig.Workers = 8; // four long slots, two for one user
+    FServer->Server().SetFreeSelectLimits(2s, 1000);
+    for (const char* user : {"zwaar1", "zwaar2", "licht"})
+        FServer->CreateUser(S(user), {{S("TLeerlingBrowseForm"), 1}});
+    Start();
+    std::atomic<int> heavyDone{0};
+    std::vector<std::thread> heavy;
+    std::vector<std::shared_ptr<TNetworkAppServer>> connections;
+    for (const char* user : {"zwaar1", "zwaar1", "zwaar2", "zwaar2"})
+        connections.push_back(SignedIn(S(user), TTestServer::UserPassword(S(user))));
+    for (int i = 0; i < 16; ++i) {
+        heavy.emplace_back([&, i] {
+            try {
+                connections.at(i % 4)->OpenFreeSelect(
+                    S("SELECT COUNT(*) FROM LEERLING a, LEERLING b, LEERLING c, LEERLING d, LEERLING e, LEERLING f"), {}, 0);
+            } catch (const EServerError&) {
+                // the time limit
+            }
+            ++heavyDone;
+        });
+    }
+    std::this_thread::sleep_for(500ms);
+    // The third user's light select runs at once, not after the heavy ones'
+    // time limit.
+    auto licht = SignedIn(S("licht"), TTestServer::UserPassword(S("licht")));
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(licht->OpenFreeSelect(S("SELECT 1 AS EEN"), {}, 0).Rows.size(), 1);
+    EXPECT_LT(timer.elapsed(), 1500);
+    EXPECT_EQ(heavyDone.load(), 0);
+    for (std::thread& t : heavy)
+        t.join();
+    EXPECT_EQ(heavyDone.load(), 16);
+}
+
 TEST_F(HostileClientsTest, FailedLoginsSlowTheNextTryWithoutStallingOthers)
 {
     FConfig.LoginDelay = 200ms;
@@ -565,6 +651,58 @@ TEST_F(HostileClientsTest, FailedLoginsSlowTheNextTryWithoutStallingOthers)
     EXPECT_EQ(Count(S("SELECT GB_ATTEMPTS FROM GEBRUIKER WHERE GB_NAAM = 'doelwit'")), 6);
     // The right password still signs in, after its wait.
     EXPECT_TRUE(Client()->ValidateUser(S("doelwit"), TTestServer::UserPassword(S("doelwit"))).Valid);
+}
+
+TEST_F(HostileClientsTest, QueuedGuessesNeitherPileUpNorLockTheUserOutElsewhere)
+{
+    FConfig.LoginDelay = 1000ms;
+    FConfig.MaxLoginDelay = 4000ms;
+    Start();
+    TRawClient guesser;
+    ASSERT_TRUE(guesser.Open(FService->Port()));
+    EXPECT_FALSE(guesser.Login(TTestServer::AdminName, S("fout-0")));
+    // Thirty-two wrong logins at once on the same connection: the first
+    // waits for its delay, the others are refused at once instead of each
+    // reserving a later turn.
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < 32; ++i)
+        guesser.Frame(Appservercodec::EncodeRequest(100 + i, S("ValidateUser"), {},
+                                                     QCborArray{TTestServer::AdminName, S("fout-%1").arg(i)}));
+    int refused = 0;
+    int answered = 0;
+    for (int i = 0; i < 32; ++i) {
+        Appservercodec::TReply reply;
+        QString reason;
+        ASSERT_TRUE(Appservercodec::DecodeReply(guesser.Read(), reply, reason)) << i << reason.toStdString();
+        if (reply.Ok)
+            ++answered;
+        else if (reply.Error.contains(S("wacht er al een aanmelding van dit adres")))
+            ++refused;
+    }
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(refused, 31);
+    EXPECT_LT(timer.elapsed(), 3000);
+    EXPECT_EQ(Count(S("SELECT GB_ATTEMPTS FROM GEBRUIKER WHERE GB_NAAM = :N"), {{S("N"), TTestServer::AdminName}}), 2);
+
+    // The administrator signs in from another address without waiting for
+    // the guesser's delay.
+    TRawClient elders;
+    ASSERT_TRUE(elders.Open(FService->Port(), S("127.0.0.2")));
+    timer.restart();
+    EXPECT_TRUE(elders.Login(TTestServer::AdminName, TTestServer::AdminPassword));
+    EXPECT_LT(timer.elapsed(), 1000);
+
+    // From the guessing address the right password waits, at most the
+    // longest delay; that success clears the address.
+    TRawClient hier;
+    ASSERT_TRUE(hier.Open(FService->Port()));
+    EXPECT_TRUE(hier.Login(TTestServer::AdminName, TTestServer::AdminPassword));
+    TRawClient daarna;
+    ASSERT_TRUE(daarna.Open(FService->Port()));
+    timer.restart();
+    EXPECT_FALSE(daarna.Login(TTestServer::AdminName, S("nog-fout")));
+    EXPECT_LT(timer.elapsed(), 1000);
 }
 
 TEST_F(HostileClientsTest, JobIdsAreOnlyUsedByTheUserTheyWereHandedTo)

@@ -5,6 +5,8 @@
 #include "Testserver.h"
 #include "db/Netappserver.h"
 #include "Embeddedserver.h"
+#include "Peerprocess.h"
+#include "Testpaths.h"
 #include "rtl/Currency.h"
 
 #include <QDir>
@@ -241,6 +243,29 @@ TEST_F(QumoServiceTest, TheCertificateIsTrustedOnFirstSightAndAChangedOneIsRefus
     EXPECT_EQ(QFile::permissions(FDir.filePath(QStringLiteral("qumoserver.key")))
                   & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
               QFileDevice::Permissions());
+}
+
+TEST_F(QumoServiceTest, AConnectionDroppedAfterItsHandshakeIsNoChangedCertificate)
+{
+    auto client = Admin();
+    // A peer with the service's own certificate that drops every
+    // connection once the handshake is done.
+    PeerProcess peer(Testpaths::Path(Testpaths::DataDir, "/drop_peer.py"),
+                     {FDir.filePath(QStringLiteral("qumoserver.crt")), FDir.filePath(QStringLiteral("qumoserver.key"))});
+    ASSERT_TRUE(peer.Started()) << peer.Error().toStdString();
+    TNetworkServerOptions options;
+    options.Host = QStringLiteral("127.0.0.1");
+    options.Port = peer.Port();
+    options.ConnectTimeout = std::chrono::seconds(5);
+    // The remembered fingerprint in another spelling still is the same one.
+    options.Fingerprint = FService->Fingerprint().toLower();
+    try {
+        TNetworkAppServer(options).Connect();
+        ADD_FAILURE() << "a dropped connection was taken for a connection";
+    } catch (const EConnectionLost& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("verbrak de verbinding"))) << e.Message().toStdString();
+        EXPECT_FALSE(e.Message().contains(QStringLiteral("certificaat"))) << e.Message().toStdString();
+    }
 }
 
 TEST_F(QumoServiceTest, AStoppedServerIsReportedAndTheClientsGoOnAfterARestart)

@@ -1,0 +1,106 @@
+#include "Regartsassess.h"
+
+#include "Frmdkoevaluatiecriteria.h"
+#include "Frmdkoevaluatiemodel.h"
+#include "Frmdkoevaluatieoverdracht.h"
+#include "rtl/Literal.h"
+
+namespace Regartsassess {
+
+namespace {
+
+const QList<TRegistratie> cRegistraties = {
+    {1, "TDKOEvaluatieModelForm", "DKO Evaluatiemodellen", "Evaluatie|Modellen"},
+    {2, "TDKOEvaluatieInstellingenForm", "DKO Evaluatie overzicht instellingen", ""},
+    {3, "TDKOEvaluatieModelOnderdelenForm", "DKO Evaluatie vakonderdelen", ""},
+    {4, "TDKOEvaluatieCriteriaForm", "DKO Evaluatie criteria", ""},
+    {5, "TDKOLeerlingEvaluatieFichesForm", "DKO leerling evaluatiefiches", ""},
+    {6, "TDKOToekennenEvaluatieFichesForm", "DKO toekennen leerling evaluatiefiches", "Evaluatie|Toekennen evaluatiefiches"},
+    {7, "TDKOMijnEvaluatieFichesForm", "DKO Mijn evaluatiefiches", "Evaluatie|Mijn evaluatiefiches"},
+    {8, "TDKOPersoneelEvaluatieFichesForm", "DKO Personeel evaluatiefiches", "Evaluatie|Personeel met evaluatiefiches"},
+    {9, "TDKOPersoneelMetEvaluatieFichesForm", "DKO Personeel met evaluatiefiches", ""},
+    {10, "TDKOInvullenEvaluatieFicheForm", "DKO Invullen evaluatiefiche", ""},
+    {11, "TDKOAfdrukEvaluatieFichesForm", "DKO Afdruk evaluatiefiches",
+     "Evaluatie|Afdrukken evaluatiefiche per personeelslid"},
+    {12, "TDKOIngVakModelForm", "DKO Model koppelen ingericht vak", "Evaluatie|Model koppelen aan ingericht vak"},
+    {13, "TDKOEvaluatieFicheToekennenPerIVForm", "DKO Evaluatiefiche ingericht vak",
+     "Evaluatie|Toekennen evaluatiefiche volgens ingericht vak"},
+    {14, "TDKOVerzamelenPuntenEvaluatieForm", "DKO Punten verzamelen evaluatiefiches",
+     "Evaluatie|Punten evaluatiefiches overbrengen naar cursus"},
+    {15, "TDKONietAfgewerkteEvaluatieFichesForm", "DKO Niet afgewerkte evaluatiefiches", "Evaluatie|Niet-afgewerkte fiches"},
+    {16, "TDKOEvaluatieModelCriteriaForm", "DKO Evaluatie model criteria  ", ""},
+    {17, "TDKOEvaluatieAfdrukRapportKlasForm", "DKO Evaluatie afdruk rapporten per klas",
+     "Evaluatie|Afdrukken rapporten|Per klas"},
+    {18, "TDKOEvaluatieAfdrukRapportLKForm", "DKO Evaluatie afdruk rapporten per leerkracht",
+     "Evaluatie|Afdrukken rapporten|Per leerkracht"},
+    {19, "TDKOEvaluatieAfdrukRapportAGForm", "DKO Evaluatie afdruk rapporten per administratieve groep",
+     "Evaluatie|Afdrukken rapporten|Per administratieve groep"},
+    {20, "TDKOExamenLijstenForm", "DKO Examenlijsten", "Evaluatie|Examenlijsten"},
+    {21, "TDKOInstellingExamenlijstenForm", "DKO Overzicht examenlijsten", ""},
+    {22, "TDKOExamenlijstLeerlingenForm", "DKO Deelnemers examenlijst", "Evaluatie|Examenlijsten deliberatie"},
+    {23, "TDKOExamenlijstDeliberatieForm", "DKO Deliberatie examenlijst", ""},
+    {24, "TDKOEvaluatiemodelOverdrachtForm", "DKO Overdracht evaluatiemodellen", "Evaluatie|Evaluatiemodellen overzetten"},
+    {25, "TDKOEvaluatiePeriodeDataForm", "DKO Periodes data", "Evaluatie|Data periodes"},
+    {26, "TDKOPuntenKlasForm", "Numerieke punten klas", "Evaluatie|Numerieke punten klas raadplegen"},
+    {27, "TDKOPuntenIndVakkenLeerkrachtForm", "DKO evaluatie numerieke punten individuele vakken",
+     "Evaluatie|Numerieke punten individuele vakken leerkracht raadplegen"},
+};
+
+int gInitialisaties = 0;
+
+} // namespace
+
+const QList<TRegistratie>& Registraties() { return cRegistraties; }
+
+QHash<QString, TQumoFormClass> Klassen()
+{
+    QHash<QString, TQumoFormClass> classes;
+    const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
+    // The models, their parts and the institutions they hang under.
+    add(FormClass<TDKOEvaluatieModelForm>());
+    add(FormClass<TDKOEvaluatieInstellingenForm>());
+    add(FormClass<TDKOEvaluatieModelOnderdelenForm>());
+    // The criteria of a part and of a model.
+    add(FormClass<TDKOEvaluatieCriteriaForm>());
+    add(FormClass<TDKOEvaluatieModelCriteriaForm>());
+    // The transfer to another school year and the period dates.
+    add(FormClass<TDKOEvaluatiemodelOverdrachtForm>());
+    add(FormClass<TDKOEvaluatiePeriodeDataForm>());
+    return classes;
+}
+
+void RegisterScreens(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)
+{
+    const QString module = S(ModuleName);
+    manager.SetModuleCaption(module, S(ModuleCaption));
+    for (const TRegistratie& entry : cRegistraties) {
+        const auto found = classes.constFind(S(entry.ClassName));
+        if (found == classes.constEnd())
+            continue;
+        const QString path = S(entry.MenuPath);
+        manager.RegisterModuleForm(*found, module, path, path.isEmpty() ? QString() : S(TopMenu));
+    }
+}
+
+void RegisterScreens(TFormManager& manager)
+{
+    RegisterScreens(manager, Klassen());
+}
+
+void Initialize(TFormManager& manager)
+{
+    // The unit's finalisation runs when the form manager drops the module.
+    manager.RegisterModuleFinalization(S(ModuleName), [] { Finalize(); });
+    if (++gInitialisaties == 1)
+        RegisterScreens(manager);
+}
+
+void Finalize()
+{
+    if (gInitialisaties > 0)
+        --gInitialisaties;
+}
+
+int InitializationCount() { return gInitialisaties; }
+
+} // namespace Regartsassess
