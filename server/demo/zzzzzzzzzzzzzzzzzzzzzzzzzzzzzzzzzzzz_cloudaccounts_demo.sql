@@ -32,13 +32,13 @@ UPDATE GENERATORS SET GEN_WAARDE = 2 WHERE GEN_NAAM = 'GEN_OFFICESERVICEPLAN';
 -- database "QUMO".
 INSERT INTO COMMUNICATIONLOG (CL_ID, CL_DATABASENAME, CL_REQUESTTYPE, CL_SOURCEID_FK, CL_SOURCETYPE, CL_STATUS,
                               CL_STATUSDESCRIPTION, CL_TIMESTAMP, CL_REQUEST, CL_RESPONSE, CL_VERANDERDDOOR) VALUES
-    (9901, 'QUMO', 1, 1, 0, 200, NULL, '2025-08-28T10:02:00.000', 'GET domains',
+    (5, 'QUMO', 1, 1, 0, 200, NULL, '2025-08-28T10:02:00.000', 'GET domains',
      '{"value":[{"id":"leerling.zonnedal.be","isVerified":true},{"id":"zonnedal.be","isVerified":true},{"id":"demoschool.be","isVerified":true}]}',
      'demo'),
-    (9902, 'QUMO', 2, 1, 0, 200, NULL, '2025-08-28T10:02:30.000', 'GET subscribedSkus',
+    (6, 'QUMO', 2, 1, 0, 200, NULL, '2025-08-28T10:02:30.000', 'GET subscribedSkus',
      '{"value":[{"skuPartNumber":"STANDARDWOFFPACK_STUDENT","capabilityStatus":"Enabled","consumedUnits":2}]}',
      'demo');
-UPDATE GENERATORS SET GEN_WAARDE = 9902 WHERE GEN_NAAM = 'GEN_COMMUNICATIONLOG' AND GEN_WAARDE < 9902;
+UPDATE GENERATORS SET GEN_WAARDE = 6 WHERE GEN_NAAM = 'GEN_COMMUNICATIONLOG' AND GEN_WAARDE < 6;
 
 -- The pupils' licence profiles of De Zonnebloem take the tenant's licence;
 -- the A1 profile keeps Teams switched off.

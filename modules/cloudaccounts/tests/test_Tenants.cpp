@@ -339,7 +339,7 @@ TEST_F(TenantJobTest, DomainsAndLicencesAreFetchedStoredAndShown)
     EXPECT_TRUE(Value(S("SELECT AAD_ACCESSTOKENCLIENT FROM AZUREAD WHERE AAD_ID = 1")).toString().startsWith(S("enc:v1:")));
     EXPECT_FALSE(Value(S("SELECT AAD_ACCTOKENCLIENTEXPIRESONUTC FROM AZUREAD WHERE AAD_ID = 1")).isNull());
     EXPECT_EQ(Column("SELECT CL_REQUESTTYPE || '/' || CL_STATUS FROM COMMUNICATIONLOG WHERE CL_SOURCETYPE = 0 "
-                     "AND CL_ID > 9902"),
+                     "AND CL_ID > 9802"),
               S("1/200"));
 
     Trigger(form, "ALicentiesOphalen");
