@@ -15,6 +15,18 @@ Tenantmailjobs::TSender& Sender()
     return sender;
 }
 
+struct TGraphRoute
+{
+    Tenantmailjobs::TGraphTakes Takes;
+    Tenantmailjobs::TGraphSender Send;
+};
+
+TGraphRoute& GraphRoute()
+{
+    static TGraphRoute route;
+    return route;
+}
+
 TJobResult Versturen(TEmbeddedSession& session, int, const QVariant& jobData)
 {
     const QVariantList data = jobData.toList();
@@ -27,6 +39,11 @@ TJobResult Versturen(TEmbeddedSession& session, int, const QVariant& jobData)
         Qumoutils::RaiseServerError(S("Tenant %d niet gevonden"), {tenant});
     const QString naam = q.value(0).toString();
     const QString verbinding = q.value(1).toString().trimmed();
+    if (const TGraphRoute& graph = GraphRoute(); verbinding.isEmpty() && graph.Takes && graph.Send
+                                                 && graph.Takes(session, tenant)) {
+        graph.Send(session, tenant, jobData);
+        return TJobResult{};
+    }
     if (verbinding.isEmpty() || !Sender())
         Qumoutils::RaiseServerError(S("De tenant %s heeft geen mailverbinding ingesteld"), {naam});
     Sender()(verbinding, jobData);
@@ -42,11 +59,16 @@ void SetSender(TSender sender)
     Sender() = std::move(sender);
 }
 
+void SetGraphSender(TGraphTakes takes, TGraphSender sender)
+{
+    GraphRoute() = TGraphRoute{std::move(takes), std::move(sender)};
+}
+
 void RegisterTenantmailJobs(TEmbeddedServer& server)
 {
     TServerJobHandler handler;
     handler.Execute = &Versturen;
-    handler.RightsKey = S("TWebsiteConfigForm");
+    handler.RightsKey = S("TWebsiteConfigForm|TAzureActiveDirectoriesForm");
     server.RegisterJobHandler(JobMailViaTenant, std::move(handler));
 }
 

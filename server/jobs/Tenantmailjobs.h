@@ -5,15 +5,18 @@
 //     sender account (the mailbox it is sent from), CC (comma text), BCC
 //     (comma text), body (HTML), subject, save in the sent items (boolean),
 //     reply address]. The mail goes through the tenant's mail connection
-//     (AAD_MAILVERBINDING); a tenant without one raises "De tenant %s heeft
-//     geen mailverbinding ingesteld", an unknown tenant "Tenant %d niet
-//     gevonden". Needs the edit right of "TWebsiteConfigForm".
+//     (AAD_MAILVERBINDING), or through Graph for a tenant the Graph sender
+//     takes (the job library sets it); any other tenant raises "De tenant %s
+//     heeft geen mailverbinding ingesteld", an unknown tenant "Tenant %d
+//     niet gevonden". Needs the edit right of "TWebsiteConfigForm" or
+//     "TAzureActiveDirectoriesForm".
 
 #include "qumoserver_export.h"
 
 #include <functional>
 
 class TEmbeddedServer;
+class TEmbeddedSession;
 class QString;
 class QVariant;
 
@@ -25,6 +28,12 @@ inline constexpr int JobMailViaTenant = 481;
 // connection kind is available; without one every send raises).
 using TSender = std::function<void(const QString& connection, const QVariant& jobData)>;
 QUMOSERVER_EXPORT void SetSender(TSender sender);
+
+// Sends through the tenant's Graph registration: Takes says whether it
+// sends for the tenant, Send sends (both run inside the job's call).
+using TGraphTakes = std::function<bool(TEmbeddedSession& session, int tenant)>;
+using TGraphSender = std::function<void(TEmbeddedSession& session, int tenant, const QVariant& jobData)>;
+QUMOSERVER_EXPORT void SetGraphSender(TGraphTakes takes, TGraphSender sender);
 
 QUMOSERVER_EXPORT void RegisterTenantmailJobs(TEmbeddedServer& server);
 

@@ -66,7 +66,7 @@ WHERE OFF_SOURCE_FK = :AOFFSOURCEID
 -- The Graph calls made for an object from a database, newest first.
 -- provider: DSPO365GetLog
 -- params: CL_SOURCEID_FK bigint default -1, CL_SOURCETYPE integer default -1, CL_DATABASENAME varchar(100)
--- rights: TOffice365UserForm
+-- rights: TOffice365UserForm|TAzureActiveDirectoriesForm
 SELECT CL_DATABASENAME, CL_ID, CL_REQUESTTYPE, CL_SOURCEID_FK, CL_SOURCETYPE, CL_STATUS, CL_STATUSDESCRIPTION,
        CL_TIMESTAMP, CL_VERANDERDDOOR
 FROM COMMUNICATIONLOG
@@ -78,16 +78,18 @@ ORDER BY CL_ID DESC
 -- The request and the answer of one logged call.
 -- provider: DSPO365GetCommunicationLogDet
 -- params: CL_ID bigint default -1
--- rights: TOffice365UserForm
+-- rights: TOffice365UserForm|TAzureActiveDirectoriesForm
 SELECT CL_ID, CL_REQUEST, CL_RESPONSE
 FROM COMMUNICATIONLOG
 WHERE CL_ID = :CL_ID
 
--- The licence profiles of a communication entity.
+-- The licence profiles of a communication entity; the licence profile
+-- screen keeps them.
 -- provider: DSPO365LicProf
 -- params: OCE_ID integer default -1
--- rights: TOffice365UserForm
-SELECT OLP_CODE, OLP_ID, OLP_OMSCHRIJVING
+-- table: OFFICELICPROF   key: OLP_ID   generator: GEN_OFFICELICPROF   owner: TO365LicentieProfielenForm
+-- rights: TOffice365UserForm|TO365LicentieProfielenForm
+SELECT OLP_CODE, OLP_ID, OLP_OMSCHRIJVING, OLP_OFFICECOMMENTITEIT_FK, OLP_VERANDERDDOOR, OLP_VERANDERDOP
 FROM OFFICELICPROF
 WHERE OLP_OFFICECOMMENTITEIT_FK = :OCE_ID
 ORDER BY OLP_CODE

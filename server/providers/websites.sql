@@ -16,21 +16,30 @@ FROM WEBSITEDETAIL
 WHERE WWD_QUMOWEBSITE_FK = :WW_ID AND WWD_BRONTYPE = :Brontype
 ORDER BY WWD_ID
 
--- The school's Office 365 tenants.
+-- The school's Office 365 tenants with their application registration.
+-- The client secret and the tokens stay on the server: a client reads only
+-- whether a secret and a refresh token are stored, and hands a new one to
+-- the server (DSPO365BewaarTenantGeheim), which seals it.
 -- provider: DSPO365AzureAD
--- rights: TWebsiteConfigForm
-SELECT AAD_ID, AAD_TENANT
+-- table: AZUREAD   key: AAD_ID   generator: GEN_AZUREAD   owner: TAzureActiveDirectoriesForm
+-- rights: TAzureActiveDirectoriesForm|TO365OverzichtAzureActiveDirectoriesForm|TWebsiteConfigForm|TO365COEForm
+-- fields: AAD_HEEFTSECRET integer readonly, AAD_HEEFTREFRESHTOKEN integer readonly
+SELECT AAD_ID, AAD_NAAM, AAD_TENANT, AAD_CLIENTID, AAD_APPTYPE, AAD_FLAGS, AAD_LOGUNTIL,
+       AAD_POWERSHELLERRORCONFIG, AAD_POWERSHELLAPPID, AAD_POWERSHELLCERTTHUMB, AAD_SCOPES,
+       CASE WHEN AAD_CLIENTSECRET IS NULL THEN 0 ELSE 1 END AS AAD_HEEFTSECRET,
+       CASE WHEN AAD_REFRESHTOKEN IS NULL THEN 0 ELSE 1 END AS AAD_HEEFTREFRESHTOKEN,
+       AAD_VERANDERDDOOR, AAD_VERANDERDOP
 FROM AZUREAD
-ORDER BY AAD_TENANT, AAD_ID
+ORDER BY AAD_NAAM, AAD_TENANT, AAD_ID
 
--- The mail domains of one tenant.
+-- The mail domains of one tenant, as the server fetched them from Graph.
 -- provider: DSPO365SelectADDomains
 -- params: AAD_ID integer default -1
--- rights: TWebsiteConfigForm
-SELECT ADD_ID, ADD_DOMEIN AS ES_DOMAIN
-FROM AZUREADDOMEIN
-WHERE ADD_AZUREAD_FK = :AAD_ID
-ORDER BY ADD_DOMEIN
+-- rights: TAzureActiveDirectoriesForm|TWebsiteConfigForm|TO365COEForm
+SELECT ES_ID, ES_DOMAIN, ES_TYPE, ES_AZUREAD_FK AS AAD_ID
+FROM EXTERNSYSTEEM
+WHERE ES_AZUREAD_FK = :AAD_ID
+ORDER BY ES_DOMAIN, ES_ID
 
 -- The printers of a website of another platform type than the one given.
 -- provider: DSPSelectWebsitePrinter

@@ -45,6 +45,7 @@
 #include "persona/Personaoverzichtjobs.h"
 #include "platforms/Bingeljobs.h"
 #include "platforms/Didditjobs.h"
+#include "cloud/Tenantgraphjobs.h"
 #include "pupils/Csvimportjobs.h"
 #include "pupils/Inschrijvingsregisterjobs.h"
 #include "pupils/Klassikaaljobs.h"
@@ -158,6 +159,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     // The check of the data a Bingel synchronisation would take.
     Bingeljobs::RegisterBingelJobs(server);
     Didditjobs::RegisterDidditJobs(server);
+    // The Graph calls of the Office 365 tenants.
+    Tenantgraphjobs::RegisterTenantgraphJobs(server);
     // The enrolment wizard of adult education.
     Vwoinschrijfwizardjobs::RegisterVwoinschrijfwizardJobs(server);
     // The HVN screens of adult education.

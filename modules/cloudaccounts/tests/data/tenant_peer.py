@@ -1,0 +1,94 @@
+#!/usr/bin/python3
+"""Loopback HTTPS stand-in for the identity platform's token endpoint and
+Microsoft Graph (tenant job tests).
+
+Usage: tenant_peer.py CERT KEY DATADIR
+Binds 127.0.0.1 on a free port, prints the port on the first stdout line,
+then one JSON line per request (method, path, query, headers, body) and
+serves until terminated.
+
+  POST /<tenant>/oauth2/v2.0/token   client credentials: the secret
+                                     "Geheim-Demo-42" gets token.json, any
+                                     other the refusal token_refused.json (401)
+  GET  /v1.0/domains                 domains.json
+  GET  /v1.0/subscribedSkus          subscribedskus.json
+  POST /v1.0/users/<sender>/sendMail 202, no content
+  anything else                      404 with a Graph error
+"""
+import json
+import os
+import ssl
+import sys
+import threading
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from urllib.parse import parse_qs, urlsplit
+
+CERT, KEY, DATA = sys.argv[1], sys.argv[2], sys.argv[3]
+LOCK = threading.Lock()
+SECRET = "Geheim-Demo-42"
+NOT_FOUND = json.dumps({"error": {"code": "Request_ResourceNotFound", "message": "Resource does not exist."}})
+
+
+def fixture(name):
+    with open(os.path.join(DATA, name), encoding="utf-8") as f:
+        return f.read()
+
+
+class Handler(BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, fmt, *args):
+        pass
+
+    def send(self, status, body):
+        data = body.encode("utf-8")
+        self.send_response(status)
+        if data:
+            self.send_header("Content-Type", "application/json; charset=utf-8")
+        self.send_header("Content-Length", str(len(data)))
+        self.end_headers()
+        self.wfile.write(data)
+
+    def handle_any(self):
+        url = urlsplit(self.path)
+        length = int(self.headers.get("Content-Length") or 0)
+        body = self.rfile.read(length).decode("utf-8") if length else ""
+        with LOCK:
+            print(json.dumps({"method": self.command, "path": url.path, "query": url.query,
+                              "headers": {k.lower(): v for k, v in self.headers.items()},
+                              "body": body}), flush=True)
+        p, m = url.path, self.command
+        if m == "POST" and p.endswith("/oauth2/v2.0/token"):
+            form = parse_qs(body)
+            ok = (form.get("grant_type") == ["client_credentials"]
+                  and form.get("scope") == ["https://graph.microsoft.com/.default"]
+                  and form.get("client_secret") == [SECRET] and form.get("client_id"))
+            return self.send(200, fixture("token.json")) if ok else self.send(401, fixture("token_refused.json"))
+        auth = self.headers.get("Authorization", "")
+        if p.startswith("/v1.0/") and auth != "Bearer " + json.loads(fixture("token.json"))["access_token"]:
+            return self.send(401, json.dumps({"error": {"code": "InvalidAuthenticationToken",
+                                                        "message": "Access token is empty."}}))
+        if m == "GET" and p == "/v1.0/domains":
+            self.send(200, fixture("domains.json"))
+        elif m == "GET" and p == "/v1.0/subscribedSkus":
+            self.send(200, fixture("subscribedskus.json"))
+        elif m == "POST" and p.startswith("/v1.0/users/") and p.endswith("/sendMail"):
+            self.send(202, "")
+        else:
+            self.send(404, NOT_FOUND)
+
+    do_GET = do_POST = do_PATCH = do_DELETE = handle_any
+
+
+def main():
+    server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.minimum_version = ssl.TLSVersion.TLSv1_2
+    context.load_cert_chain(CERT, KEY)
+    server.socket = context.wrap_socket(server.socket, server_side=True)
+    print(server.server_address[1], flush=True)
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    main()
