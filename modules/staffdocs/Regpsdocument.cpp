@@ -3,6 +3,7 @@
 #include "Frmaangifteongeval.h"
 #include "Frmdocdetails.h"
 #include "Frmdocumentwizard.h"
+#include "Frmovereenkomst.h"
 #include "rtl/Literal.h"
 
 namespace Regpsdocument {
@@ -68,6 +69,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TRVAC61SVForm>());
     add(FormClass<TDienstattestForm>());
     add(FormClass<TArbeidsOngevalAangifteForm>());
+    add(FormClass<TOvereenkomstForm>());
+    add(FormClass<TDOOvereenkomstForm>());
     return classes;
 }
 
