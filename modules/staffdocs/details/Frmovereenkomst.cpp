@@ -32,6 +32,8 @@ constexpr auto cOvereenkomstDProvider = "DSPOvereenkomstD";
 constexpr auto cInstellingenSGProvider = "DSPISOverzichtSG";
 constexpr auto cTitularissenProvider = "DSPSelectPersoneelIndienst";
 constexpr auto cNaamIMProvider = "DSPIMNaamOfficieelSchool";
+constexpr auto cAmbtenProvider = "DSPSelectAmbt";
+constexpr auto cVakkenProvider = "DSPSelectOffVak";
 constexpr auto cOvereenkomst = "Overeenkomst";
 constexpr auto cBijvoegsel = "Bijvoegsel";
 constexpr auto cAddendum = "Addendum arbeidsovereenkomst";
@@ -66,6 +68,20 @@ T* Editor(QGridLayout* grid, int row, int column, TDataSource* source, const cha
     grid->addWidget(edit, row, column * 2 + 1);
     if (label)
         *label = text;
+    return edit;
+}
+
+// A look-up on an id field of a detail row.
+TQumoLookupEdit* Keuze(QGridLayout* grid, int row, int column, TDataSource* source, const char* field,
+                       const char* caption, TDataSet* lijst, const char* key, const char* display)
+{
+    QWidget* parent = grid->parentWidget();
+    auto* edit = new TQumoLookupEdit(parent);
+    edit->setObjectName(S("LU") + S(field));
+    edit->SetLookupDataSet(lijst, S(key), S(display));
+    edit->Bind(source, S(field));
+    grid->addWidget(new QLabel(S(caption), parent), row, column * 2);
+    grid->addWidget(edit, row, column * 2 + 1);
     return edit;
 }
 
@@ -161,6 +177,10 @@ TOvereenkomstForm::TOvereenkomstForm(QWidget* parent) : TDocDetailsForm(parent)
     CDSTitularissen->SetReadOnly(true);
     CDSNaamIM = CreateClientDataSet(S(cNaamIMProvider), S("CDSNaamIM"));
     CDSNaamIM->SetReadOnly(true);
+    CDSAmbten = CreateClientDataSet(S(cAmbtenProvider), S("CDSAmbten"));
+    CDSAmbten->SetReadOnly(true);
+    CDSVakken = CreateClientDataSet(S(cVakkenProvider), S("CDSVakken"));
+    CDSVakken->SetReadOnly(true);
 
     EDOvereenkomst = TypeEdit(Body(), this);
     auto* kop = new QGroupBox(this);
@@ -191,6 +211,8 @@ TOvereenkomstForm::TOvereenkomstForm(QWidget* parent) : TDocDetailsForm(parent)
         auto* grid = new QGridLayout(velden);
         Editor<TQumoDBEdit>(grid, 0, 0, DSOKD, "OKD_UREN", "Aantal uren");
         Editor<TQumoDBEdit>(grid, 0, 1, DSOKD, "OKD_URENBESCHIKBAAR", "Noemer");
+        Keuze(grid, 8, 0, DSOKD, "OKD_AMBT_FK", "Ambt", CDSAmbten, "AM_ID", "AM_OMSCHRIJVING");
+        Keuze(grid, 8, 1, DSOKD, "OKD_VAK_FK", "Vak", CDSVakken, "OV_ID", "OV_OMSCHRIJVING");
         Code(grid, 1, 0, DSOKD, "OKD_HOOFDSTRUCTUUR_FKP", "Hoofdstructuur", "HOOF");
         Code(grid, 1, 1, DSOKD, "OKD_ONDERWIJSNIVEAU_FKP", "Onderwijsniveau", "ONDN");
         Code(grid, 2, 0, DSOKD, "OKD_ONDERWIJSVORM_FKP", "Onderwijsvorm", "ONDV");
@@ -233,7 +255,8 @@ TOvereenkomstForm::TOvereenkomstForm(QWidget* parent) : TDocDetailsForm(parent)
     {
         auto* grid = new QGridLayout(TSDetailsVL);
         Code(grid, 0, 0, DSOKD, "OKD_HOOFDSTRUCTUUR_FKP", "Hoof&dstructuur", "HOOF");
-        Editor<TQumoDBEdit>(grid, 1, 0, DSOKD, "OKD_AMBT_FK", "&Ambtscode");
+        Keuze(grid, 1, 0, DSOKD, "OKD_AMBT_FK", "&Ambtscode", CDSAmbten, "AM_ID", "AM_OMSCHRIJVING")
+            ->setObjectName(S("LUAmbtVL"));
         Editor<TQumoDBEdit>(grid, 2, 0, DSOKD, "OKD_VOLUME", "V&olume (uren)", &LBVolume);
         auto* titularis = new TQumoLookupEdit(TSDetailsVL);
         titularis->setObjectName(S("LUTitularisVL"));
@@ -318,6 +341,9 @@ void TOvereenkomstForm::MemberOpened()
     LBInstelling->setVisible(sg);
     if (!CDSRedenen->Active())
         CDSRedenen->Open();
+    for (TQumoClientDataSet* lijst : {CDSAmbten, CDSVakken})
+        if (!lijst->Active())
+            lijst->Open();
     LURedenAfwezig->SetLookupDataSet(CDSRedenen, S("P_ID"), S("P_OMSCHRIJVING"));
     CDSTitularissen->Close();
     TField* id = HeaderField("ID");
@@ -508,6 +534,10 @@ TDOOvereenkomstForm::TDOOvereenkomstForm(QWidget* parent) : TDocDetailsForm(pare
                                   {"OKD_RESERVE2", "Tot"}});
     };
     CDSTypes = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("TPOK")));
+    CDSAmbten = CreateClientDataSet(S(cAmbtenProvider), S("CDSAmbten"));
+    CDSAmbten->SetReadOnly(true);
+    CDSVakken = CreateClientDataSet(S(cVakkenProvider), S("CDSVakken"));
+    CDSVakken->SetReadOnly(true);
 
     EDOvereenkomst = TypeEdit(Body(), this);
     PCPaginas = new QTabWidget(this);
@@ -558,8 +588,10 @@ TDOOvereenkomstForm::TDOOvereenkomstForm(QWidget* parent) : TDocDetailsForm(pare
         auto* grid = new QGridLayout(velden);
         Editor<TQumoDBDateEdit>(grid, 0, 0, MemberSource(), "OK_VAN", "&Ingang verlof");
         Editor<TQumoDBDateEdit>(grid, 1, 0, MemberSource(), "OK_TOT", "Einde ver&lof");
+        // The choice is kept as its number (0 or 1).
         auto* status = Editor<TQumoDBComboBox>(grid, 2, 0, MemberSource(), "OK_VERVANGINGVASTBENOEMDE", "Personeelslid i&s ");
-        status->addItems({S("Vast benoemd op"), S("Tijdelijk aangesteld vanaf")});
+        status->SetStoreIndex(true);
+        status->SetItems({S("Vast benoemd op"), S("Tijdelijk aangesteld vanaf")});
         Editor<TQumoDBEdit>(grid, 3, 0, MemberSource(), "OK_VRIJVELD1", "Vana&f");
         layout->addWidget(velden);
         PNKinderen = new QWidget(TSAlgemeen);
@@ -594,9 +626,9 @@ TDOOvereenkomstForm::TDOOvereenkomstForm(QWidget* parent) : TDocDetailsForm(pare
         PNOpdracht = new QWidget(TSDetails);
         PNOpdracht->setObjectName(S("PNOpdracht"));
         auto* grid = new QGridLayout(PNOpdracht);
-        Editor<TQumoDBEdit>(grid, 0, 0, DSOKD, "OKD_AMBT_FK", "&Ambtscode");
+        Keuze(grid, 0, 0, DSOKD, "OKD_AMBT_FK", "&Ambtscode", CDSAmbten, "AM_ID", "AM_OMSCHRIJVING");
         Code(grid, 0, 1, DSOKD, "OKD_ONDERWIJSVORM_FKP", "Onder&wijsvorm", "ONDV");
-        Editor<TQumoDBEdit>(grid, 1, 0, DSOKD, "OKD_VAK_FK", "&Ingericht vak");
+        Keuze(grid, 1, 0, DSOKD, "OKD_VAK_FK", "&Ingericht vak", CDSVakken, "OV_ID", "OV_OMSCHRIJVING");
         Editor<TQumoDBEdit>(grid, 1, 1, DSOKD, "OKD_UREN", "Aantal &uren");
         Editor<TQumoDBEdit>(grid, 2, 0, DSOKD, "OKD_URENBESCHIKBAAR", "&Noemer");
         Code(grid, 2, 1, DSOKD, "OKD_GRAAD_FKP", "&Graad", "KGGR");
@@ -662,6 +694,9 @@ void TDOOvereenkomstForm::ZoekType()
 
 void TDOOvereenkomstForm::MemberOpened()
 {
+    for (TQumoClientDataSet* lijst : {CDSAmbten, CDSVakken})
+        if (!lijst->Active())
+            lijst->Open();
     FNameOK.clear();
     if (!CDSOK->IsEmpty())
         ZoekType();

@@ -37,6 +37,8 @@ public:
     TQumoClientDataSet* CDSInstellingen = nullptr;
     TQumoClientDataSet* CDSTitularissen = nullptr;
     TQumoClientDataSet* CDSNaamIM = nullptr;
+    TQumoClientDataSet* CDSAmbten = nullptr;
+    TQumoClientDataSet* CDSVakken = nullptr;
 
     QLineEdit* EDOvereenkomst = nullptr;
     QTabWidget* PCPaginas = nullptr;
@@ -113,6 +115,8 @@ public:
     TQumoClientDataSet* CDSOKD = nullptr;
     TDataSource* DSOKD = nullptr;
     TQumoParamClientDataset* CDSTypes = nullptr;
+    TQumoClientDataSet* CDSAmbten = nullptr;
+    TQumoClientDataSet* CDSVakken = nullptr;
 
     QLineEdit* EDOvereenkomst = nullptr;
     QTabWidget* PCPaginas = nullptr;

@@ -328,6 +328,18 @@ TEST_F(OvereenkomstenTest, ServiceInterruptionTabsFollowTheTypeCode)
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->PNOpdracht->isHidden());
     EXPECT_TRUE(screen->PNVVP->isHidden());
+    auto* ambt = screen->PNOpdracht->findChild<TQumoLookupEdit*>(S("LUOKD_AMBT_FK"));
+    ASSERT_NE(ambt, nullptr);
+    EXPECT_EQ(ambt->Text(), S("Leraar lager onderwijs"));
+    // "Personeelslid is" keeps the number of its choice.
+    auto* status = screen->TSAlgemeen->findChild<TQumoDBComboBox*>(S("EDOK_VERVANGINGVASTBENOEMDE"));
+    ASSERT_NE(status, nullptr);
+    ASSERT_TRUE(screen->EditRecord());
+    status->setCurrentIndex(1);
+    emit status->activated(1);
+    ASSERT_TRUE(screen->PostRecord()) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_EQ(Value(S("SELECT OK_VERVANGINGVASTBENOEMDE FROM OVEREENKOMST WHERE OK_ID = %1").arg(VVP2K)),
+              QVariant(S("1")));
     screen->TBDetails->setCurrentIndex(2);
     EXPECT_EQ(screen->HuidigeSoort(), 4);
     EXPECT_TRUE(screen->PNOpdracht->isHidden());
