@@ -76,6 +76,12 @@ TDocDetailsForm::TDocDetailsForm(QWidget* parent) : TQumoDBForm(parent)
     SetCaption(S("PS Document"));
     CDSHoofding = CreateClientDataSet(S(cHoofdingProvider), S("CDSHoofding"));
     CDSHoofding->SetReadOnly(true);
+    // Without its header the document is gone: the screen closes.
+    CDSHoofding->BeforeDelete = [this](TDataSet&) { FHoofdingWeg = true; };
+    CDSHoofding->AfterDelete = [this](TDataSet&) {
+        FHoofdingWeg = false;
+        CloseForm();
+    };
     DSHoofding = CreateDataSource(CDSHoofding);
     // The rows of the document exist: the screens add none of their own.
     OnCanInsert = [](TQumoDBForm&) { return false; };

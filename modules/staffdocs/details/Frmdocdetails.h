@@ -79,6 +79,8 @@ protected:
     virtual void MemberOpened() {}
     // False for a member that edits its rows without its header.
     virtual bool NeedsHeader() const { return true; }
+    // While the header itself is being deleted.
+    bool HoofdingWordtVerwijderd() const { return FHoofdingWeg; }
     // The layout below the header panel.
     QVBoxLayout* Body() const { return FBody; }
     // A labelled editor on a field of the member's rows.
@@ -131,6 +133,7 @@ protected:
     void AddSignParams(QStringList& params) const;
 
 private:
+    bool FHoofdingWeg = false;
     QString FSignRapport;
     TQumoClientDataSet* FMember = nullptr;
     TDataSource* FMemberSource = nullptr;

@@ -512,7 +512,7 @@ TDOOvereenkomstForm::TDOOvereenkomstForm(QWidget* parent) : TDocDetailsForm(pare
     // Without its agreement the document has nothing left to show; the
     // header's own delete closes the screen by itself.
     CDSOK->AfterDelete = [this](TDataSet&) {
-        if (CDSHoofding->State() != dsBrowse || !CDSHoofding->IsEmpty())
+        if (!HoofdingWordtVerwijderd())
             CloseForm();
     };
     CDSOK->AfterScroll = [this](TDataSet&) { ToonWijziging(); };
