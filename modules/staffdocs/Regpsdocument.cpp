@@ -4,6 +4,7 @@
 #include "Frmdocdetails.h"
 #include "Dlgcodaimextragegevens.h"
 #include "Frmdocumentwizard.h"
+#include "Frmovereenkomst.h"
 #include "rtl/Literal.h"
 
 namespace Regpsdocument {
@@ -71,6 +72,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TArbeidsOngevalAangifteForm>());
     // The extra data of an allowance payment file per governing body.
     add(FormClass<TCodaIMExtraGegevensForm>());
+    add(FormClass<TOvereenkomstForm>());
+    add(FormClass<TDOOvereenkomstForm>());
     return classes;
 }
 

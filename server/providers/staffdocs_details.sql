@@ -7,7 +7,7 @@
 -- school community when SG = 1.
 -- provider: DSPDocDetailHoofding
 -- params: PU_ID integer default -1
--- table: PERSONEELDOCUMENT   key: PU_ID   rights: TDocDetailsForm|TRVAC131AForm|TRVAC131BForm|TDocDetailsC4Form|TRVAC61Form|TRVAC61SVForm|TDienstattestForm|TArbeidsOngevalAangifteForm
+-- table: PERSONEELDOCUMENT   key: PU_ID   rights: TDocDetailsForm|TRVAC131AForm|TRVAC131BForm|TDocDetailsC4Form|TRVAC61Form|TRVAC61SVForm|TDienstattestForm|TArbeidsOngevalAangifteForm|TOvereenkomstForm|TDOOvereenkomstForm
 -- scope: PU_ID = :PU_ID
 -- fields: ID integer readonly, SG integer readonly, CODE varchar(10) readonly, NAAMGEBRUIKER varchar(120) readonly, SC_HOOFDSTRUCTUUR integer readonly
 SELECT PU_ID, PU_PERSONEEL_FK, PU_DOCUMENT_FK, PU_VERANDERDDOOR, PU_VERANDERDOP, DC_ID, DC_OMSCHRIJVING, DC_DATUM,

@@ -1,7 +1,9 @@
 #include "Frmdocdetails.h"
 
 #include "Docdetailrules.h"
+#include "Docsignutils.h"
 #include "comn/Qumoutils.h"
+#include "widgets/Lookupedit.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -35,6 +37,9 @@ constexpr auto cRVAC4Provider = "DSPrvaC4";
 constexpr auto cRVAC4DProvider = "DSPrvaC4D";
 constexpr auto cRVAC4Rapport = "RVA C4";
 constexpr auto cRVAC61Provider = "DSPrvaC61";
+constexpr auto cOndertekenaarsProvider = "DSPSelectISCPType";
+// The code table of the signing document types.
+constexpr auto cDocumentTypes = "DSDT";
 
 QLineEdit* ReadOnlyEdit(QGridLayout* grid, int row, const char* name, const char* caption, QWidget* parent)
 {
@@ -71,6 +76,12 @@ TDocDetailsForm::TDocDetailsForm(QWidget* parent) : TQumoDBForm(parent)
     SetCaption(S("PS Document"));
     CDSHoofding = CreateClientDataSet(S(cHoofdingProvider), S("CDSHoofding"));
     CDSHoofding->SetReadOnly(true);
+    // Without its header the document is gone: the screen closes.
+    CDSHoofding->BeforeDelete = [this](TDataSet&) { FHoofdingWeg = true; };
+    CDSHoofding->AfterDelete = [this](TDataSet&) {
+        FHoofdingWeg = false;
+        CloseForm();
+    };
     DSHoofding = CreateDataSource(CDSHoofding);
     // The rows of the document exist: the screens add none of their own.
     OnCanInsert = [](TQumoDBForm&) { return false; };
@@ -194,6 +205,43 @@ TDocDetailsForm::AddDetailRijen(QVBoxLayout* layout, TQumoClientDataSet* dataSet
 QList<TDataSet*> TDocDetailsForm::ExtraReportDataSets() const
 {
     return {CDSHoofding};
+}
+
+QString TDocDetailsForm::SignTypeOrRaise(const QString& reportDefinition)
+{
+    if (reportDefinition.isEmpty())
+        Docdetailrules::GeenRapport();
+    FSignRapport = reportDefinition;
+    return SignType(reportDefinition);
+}
+
+int TDocDetailsForm::SignTypeID()
+{
+    const QString type = SignType(FSignRapport);
+    if (type.isEmpty())
+        return -1;
+    TQumoParamClientDataset types(S(cDocumentTypes), GetConnection());
+    return int(types.IDFromCode(type));
+}
+
+QString TDocDetailsForm::HeaderPackageName()
+{
+    if (!CDSHoofding->Active() || CDSHoofding->IsEmpty())
+        return QString();
+    return TQumoDocsignUtils::OvereenkomstDescription(
+        Text(CDSHoofding, "DC_OMSCHRIJVING"), Text(CDSHoofding, "SC_INSTELLINGSNUMMER"),
+        TQumoDocsignUtils::DateText(CDSHoofding->FieldByName(S("DC_DATUM"))->AsDate()),
+        Text(CDSHoofding, "NAAMGEBRUIKER"), Text(CDSHoofding, "PS_NAAM"), Text(CDSHoofding, "PS_VOORNAAM"));
+}
+
+TField* TDocDetailsForm::HeaderField(const char* name) const
+{
+    return CDSHoofding->Active() ? CDSHoofding->FindField(S(name)) : nullptr;
+}
+
+void TDocDetailsForm::AddSignParams(QStringList& params) const
+{
+    params << S("DSD_ID=%1").arg(FCurrentDSDID) << S("DAT_ID=%1").arg(FDocSignTemplateID);
 }
 
 QWidget* TDocDetailsForm::AddFieldEditor(QGridLayout* grid, int row, int column, const QString& field,
@@ -349,7 +397,19 @@ TDocDetailsC4Form::TDocDetailsC4Form(QWidget* parent) : TDocDetailsForm(parent)
     auto* box = new QGroupBox(this);
     auto* grid = new QGridLayout(box);
     AddFieldEditor(grid, 0, 0, S("RV4_DATUMOPMAAK"), S("Datum opmaak formulier"), true);
-    AddFieldEditor(grid, 0, 1, S("RV4_HANDTEKENINGVAN_FK"), S("Ondertekenaar"));
+    CDSOndertekenaars = CreateClientDataSet(S(cOndertekenaarsProvider), S("CDSOndertekenaars"));
+    CDSOndertekenaars->SetReadOnly(true);
+    CDSOndertekenaars->OnFilterRecord = [](TDataSet& ds, bool& accept) {
+        accept = Docdetailrules::C4IsOndertekenaarType(ds.FieldByName(S("P_CODE"))->AsString()) &&
+                 !ds.FieldByName(S("IC_PERSONEEL_FK"))->IsNull();
+    };
+    CDSOndertekenaars->SetFiltered(true);
+    LUOndertekenaar = new TQumoLookupEdit(box);
+    LUOndertekenaar->setObjectName(S("LUOndertekenaar"));
+    LUOndertekenaar->SetLookupDataSet(CDSOndertekenaars, S("IC_PERSONEEL_FK"), S("IC_NAAM"));
+    LUOndertekenaar->Bind(MemberSource(), S("RV4_HANDTEKENINGVAN_FK"));
+    grid->addWidget(new QLabel(S("Ondertekenaar"), box), 0, 2);
+    grid->addWidget(LUOndertekenaar, 0, 3);
     AddFieldEditor(grid, 1, 0, S("RV4_EINDERECHTSWEGEDATUM"), S("Einde van rechtswege"), true);
     AddFieldEditor(grid, 1, 1, S("RV4_EINDEMETOPZEGGINGSDATUM"), S("Einde met opzegging"), true);
     AddFieldEditor(grid, 2, 0, S("RV4_OPZEGGINGTERMIJNVANAF"), S("Opzeggingstermijn vanaf"), true);
@@ -393,10 +453,19 @@ TDocDetailsC4Form::~TDocDetailsC4Form() = default;
 
 void TDocDetailsC4Form::MemberOpened()
 {
+    // The signers of the document's institution.
+    CDSOndertekenaars->Close();
+    TField* id = HeaderField("ID");
+    CDSOndertekenaars->ParamByName(S("IS_ID"))->SetValue(id && !id->IsNull() ? id->Value() : QVariant(-1));
+    CDSOndertekenaars->Open();
+    LUOndertekenaar->SetLookupDataSet(CDSOndertekenaars, S("IC_PERSONEEL_FK"), S("IC_NAAM"));
     CDSRV4D->Close();
     CDSRV4D->ParamByName(S("RV4_ID"))
         ->SetValue(CDSRV4->IsEmpty() ? QVariant(-1) : CDSRV4->FieldByName(S("RV4_ID"))->Value());
     CDSRV4D->Open();
+    TField* functie = CDSRV4D->FieldByName(S("RV4D_FUNCTIE"));
+    if (functie->DisplayWidth() == 0 || functie->DisplayWidth() > Docdetailrules::C4FunctieLengte)
+        functie->SetDisplayWidth(Docdetailrules::C4FunctieLengte);
     UpdateOpdracht();
     UpdateTermijn();
 }
@@ -421,6 +490,60 @@ void TDocDetailsC4Form::DoOnGetPrintParams(QStringList& params)
 {
     TDocDetailsForm::DoOnGetPrintParams(params);
     params << S("DocNr=") + QString::number(FFormulieren.Teller());
+    AddSignParams(params);
+}
+
+QString TDocDetailsC4Form::SignType(const QString& reportName) const
+{
+    return reportName == QLatin1String(cRVAC4Rapport) ? S(cRVAC4Rapport) : QString();
+}
+
+QString TDocDetailsC4Form::GetDialogClass()
+{
+    return S("TDocSignPsSingleDlg");
+}
+
+QString TDocDetailsC4Form::DocumentName(const QString& reportDefinition)
+{
+    const QString type = SignTypeOrRaise(reportDefinition);
+    if (type != QLatin1String(cRVAC4Rapport))
+        Docdetailrules::DocumentTypeNietOndersteund(type.isEmpty() ? reportDefinition : type);
+    return TQumoDocsignUtils::PersoneelDocDocumentName(CDSHoofding, type);
+}
+
+QString TDocDetailsC4Form::PackageName(const QString& reportDefinition)
+{
+    SignTypeOrRaise(reportDefinition);
+    return HeaderPackageName();
+}
+
+int TDocDetailsC4Form::GetPersoonID()
+{
+    TField* field = HeaderField("PU_PERSONEEL_FK");
+    return field && !field->IsNull() ? field->AsInteger() : -1;
+}
+
+int TDocDetailsC4Form::GetDocumentSourceType()
+{
+    return SignTypeID();
+}
+
+int TDocDetailsC4Form::GetDocumentSourceId()
+{
+    return CDSRV4->Active() && !CDSRV4->IsEmpty() ? CDSRV4->FieldByName(S("RV4_ID"))->AsInteger() : -1;
+}
+
+TField* TDocDetailsC4Form::GetInstellingIDField()
+{
+    return HeaderField("ID");
+}
+
+int TDocDetailsC4Form::GetStafPsID()
+{
+    if (!CDSRV4->Active() || CDSRV4->IsEmpty())
+        return -1;
+    TField* field = CDSRV4->FieldByName(S("RV4_HANDTEKENINGVAN_FK"));
+    return field->IsNull() ? -1 : field->AsInteger();
 }
 
 QList<TDataSet*> TDocDetailsC4Form::ExtraReportDataSets() const
@@ -435,6 +558,7 @@ void TDocDetailsC4Form::DoPrint(const QString& reportName, TPrintMode mode, cons
         TDocDetailsForm::DoPrint(reportName, mode, format, fileName);
         return;
     }
+    SetSignRapport(reportName);
     // One form holds three assignments: the same report again, with the
     // same output, until every form is done.
     const int aantal = Docdetailrules::C4AantalFormulieren(CDSRV4D->Active() ? CDSRV4D->RecordCount() : 0);

@@ -24,6 +24,7 @@
 // in minutes per week and edited as hours and minutes.
 
 #include "Docdetailrules.h"
+#include "Qumodocsign.h"
 #include "widgets/Qumodbform.h"
 
 #include <QString>
@@ -33,6 +34,7 @@
 
 class QLineEdit;
 class QPushButton;
+class TQumoLookupEdit;
 class TDataSet;
 class TQumoDBgrid;
 class QGridLayout;
@@ -53,6 +55,8 @@ public:
     // works without it).
     void OpenDocument();
     qint64 PuID() const { return FPuID; }
+    // The member's own rows: its main data source; opened with PU_ID.
+    TQumoClientDataSet* MemberDataSet() const { return FMember; }
 
     TQumoClientDataSet* CDSHoofding = nullptr;
     TDataSource* DSHoofding = nullptr;
@@ -70,12 +74,13 @@ protected:
     QList<TDataSet*> ExtraReportDataSets() const override;
     // The member's own rows: its main data source; opened with PU_ID.
     void SetMemberDataSet(TQumoClientDataSet* dataSet);
-    TQumoClientDataSet* MemberDataSet() const { return FMember; }
     TDataSource* MemberSource() const { return FMemberSource; }
     // After the member's rows opened.
     virtual void MemberOpened() {}
     // False for a member that edits its rows without its header.
     virtual bool NeedsHeader() const { return true; }
+    // While the header itself is being deleted.
+    bool HoofdingWordtVerwijderd() const { return FHoofdingWeg; }
     // The layout below the header panel.
     QVBoxLayout* Body() const { return FBody; }
     // A labelled editor on a field of the member's rows.
@@ -102,7 +107,34 @@ protected:
                                 const char* noun, const char* gridName, std::function<void()> nieuw);
     int AddOpdrachten(QGridLayout* grid, int row, std::initializer_list<TOpdrachtVeld> fields);
 
+    // --- digital signing (the C4 and the agreements): the members that
+    // sign implement IQumoDocSignParent with these.
+    // The signing document type of a report; empty: not signable.
+    virtual QString SignType(const QString& reportName) const
+    {
+        (void)reportName;
+        return QString();
+    }
+    // The report being printed or signed.
+    const QString& SignRapport() const { return FSignRapport; }
+    void SetSignRapport(const QString& reportName) { FSignRapport = reportName; }
+    // Raises "Interne fout: CurrentReportDef not assigned" without a
+    // report; else its sign type.
+    QString SignTypeOrRaise(const QString& reportDefinition);
+    // The id of the sign type in the document-type code table ("DSDT").
+    int SignTypeID();
+    // The agreement description of the header.
+    QString HeaderPackageName();
+    // The header's field (the institution or community "ID").
+    TField* HeaderField(const char* name) const;
+    // DSD_ID and DAT_ID, kept for every print.
+    int FCurrentDSDID = -1;
+    int FDocSignTemplateID = -1;
+    void AddSignParams(QStringList& params) const;
+
 private:
+    bool FHoofdingWeg = false;
+    QString FSignRapport;
     TQumoClientDataSet* FMember = nullptr;
     TDataSource* FMemberSource = nullptr;
     QVBoxLayout* FBody = nullptr;
@@ -150,7 +182,7 @@ protected:
     void MemberOpened() override;
 };
 
-class TDocDetailsC4Form : public TDocDetailsForm
+class TDocDetailsC4Form : public TDocDetailsForm, public IQumoDocSignParent
 {
     QUMO_FORM_CLASS(TDocDetailsC4Form)
 public:
@@ -167,8 +199,27 @@ public:
     QWidget* EDIngehoudenTot = nullptr;
     QWidget* EDTermijnOmschrijving = nullptr;
     int FormulierTeller() const { return FFormulieren.Teller(); }
+    // The signer: the mandated persons and directors of the institution
+    // who are staff ("Ondertekenaar").
+    TQumoClientDataSet* CDSOndertekenaars = nullptr;
+    TQumoLookupEdit* LUOndertekenaar = nullptr;
+
+    // IQumoDocSignParent
+    QString GetDialogClass() override;
+    QString PackageName(const QString& reportDefinition) override;
+    QString DocumentName(const QString& reportDefinition) override;
+    int GetPersoonID() override;
+    int GetDocumentSourceType() override;
+    int GetDocumentSourceId() override;
+    bool GetNeedNewPreviewOnTemplateSwitch() override { return true; }
+    void SetCurrentDSDID(int id) override { FCurrentDSDID = id; }
+    void SetDocSignTemplateId(int id) override { FDocSignTemplateID = id; }
+    TField* GetInstellingIDField() override;
+    int GetStafPsID() override;
+    bool HasSigningDocs() const override { return true; }
 
 protected:
+    QString SignType(const QString& reportName) const override;
     void MemberOpened() override;
     void DoOnGetPrintParams(QStringList& params) override;
     void DoPrint(const QString& reportName, TPrintMode mode, const QString& format,

@@ -521,7 +521,7 @@ TEST_F(DocumentwizardTest, TheServiceInterruptionPageAsksItsWindowAndMakesACareC
     EXPECT_EQ(wizard->CDSSelectDO->ParamByName(S("EindDatum"))->AsDate(), QDate(2027, 9, 13));
     EXPECT_EQ(wizard->CDSSelectDO->RecordCount(), 1);
     const QStringList types = Codes(wizard->CDSTypeOvereenkomst);
-    EXPECT_EQ(types, (QStringList{S("AZKR"), S("GLBO"), S("OV"), S("VLBO")}));
+    EXPECT_EQ(types, (QStringList{S("ALDFR"), S("AZKR"), S("GLBO"), S("OV"), S("VLBO"), S("VVP2K"), S("VVP50+")}));
     // Parental leave covers no care credit.
     ASSERT_TRUE(wizard->LUTypeDO->LookupText(S("OV")));
     EXPECT_TRUE(wizard->CDSSelectDO->IsEmpty());

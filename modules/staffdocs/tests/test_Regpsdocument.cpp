@@ -112,6 +112,8 @@ TEST_F(RegpsdocumentTest, ThePluginRegistersItsScreensOnceHoweverOftenTheModuleS
         S("form:TDocDetailsC4Form||"),
         S("form:TRVAC61Form||"),
         S("form:TRVAC61SVForm||"),
+        S("form:TOvereenkomstForm||"),
+        S("form:TDOOvereenkomstForm||"),
         S("form:TDienstattestForm||"),
         S("form:TArbeidsOngevalAangifteForm||"),
         S("dialog:TCodaIMExtraGegevensForm||"),
