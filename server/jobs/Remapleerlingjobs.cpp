@@ -38,6 +38,42 @@ const char* const cLeerlingTabellen[][2] = {
     {"LEERLINGCVOMATRIX", "LX_LEERLING_FK"},  {"VWOCURSISTBEGELEIDING", "VBG_LEERLING_FK"},
     {"VWOPARTICIPATIE", "VWP_LEERLING_FK"},   {"LEERLINGLED", "LED_LEERLING_FK"},
     {"MAGDAKBIDOSSIER", "MKD_LEERLING_FK"},
+    {"MIJNLEERLING", "FA_SOURCE2_FK"},         {"LEERLINGBIOMETRIE", "BMT_SOURCE_FK"},
+    {"LEERLINGBROERZUS", "BZ_VANLL_FK"},       {"LEERLINGBROERZUS", "BZ_NAARLL_FK"},
+};
+
+// What hangs under a career line, a certificate, an enrolment, a module
+// enrolment, a curriculum, a VWO enrolment and a VWO career: it goes with it.
+const char* const cOnderLoopbaan[][2] = {
+    {"LOOPBAANHISTORIEK", "HI_LOOPBAAN_FK"}, {"LOOPBAANINFO", "IN_LOOPBAAN_FK"},
+    {"LOOPBAANMEMO", "BM_LOOPBAAN_FK"},      {"LOOPBAANLESEENHEID", "LH_LOOPBAAN_FK"},
+    {"RAPPORTOPMERKING", "RO_LOOPBAAN_FK"},  {"LOOPBAANMODULE", "LD_LOOPBAAN_FK"},
+};
+const char* const cOnderGetuigschrift[][2] = {
+    {"GETUIGSCHRIFTCLAUSULERING", "GTC_GETUIGSCHRIFT_FK"}, {"GETUIGSCHRIFTSPECIFICATIE", "GTS_GETUIGSCHRIFT_FK"},
+    {"GETUIGSCHRIFTKWALIFICATIE", "GTK_GETUIGSCHRIFT_FK"}, {"DOCSIGNPAKKET", "DSP_GETUIGSCHRIFT_FK"},
+};
+const char* const cOnderInschrijving[][2] = {
+    {"VWOVRIJSTELLING", "VVS_INUIT_FK"},       {"HBOVRIJSTELLING", "HV_INUIT_FK"},
+    {"LEERLINGCONTRACT", "LC_INUIT_FK"},       {"LEERLINGGROEPLID", "LGL_INUIT_FK"},
+    {"LEERLINGEXTERNDOCUMENT", "EL_INUIT_FK"}, {"LEERLINGAFWEZIGHEID", "LAF_INUIT_FK"},
+    {"LEERLINGTUCHTMELDING", "LTM_INUIT_FK"},  {"LEERLINGONDERSTEUNING", "LLO_INUIT_FK"},
+    {"INUITAANWEZIGHEIDSREGISTER", "IAR_INUIT_FK"}, {"LEERLINGONDERWIJSAANHUIS", "LOH_INUIT_FK"},
+    {"LEERLINGPROBAFW", "LP_INUIT_FK"},        {"HBOINSCHRIJVING", "HBI_INUIT_FK"},
+    {"LESUURAANWEZIGHEID", "LUA_INUIT_FK"},    {"AANWEZIGHEIDSREGISTER", "AR_INUIT_FK"},
+    {"AFWEZIGHEID", "AF_INUIT_FK"},
+};
+const char* const cOnderOsp[][2] = {
+    {"OSPMATERIAAL", "ED_OSPINSCHRIJVING_FK"}, {"CURRICULUMTEBETALEN", "UB_OSPINSCHRIJVING_FK"},
+    {"OSPBETALINGEN", "OB_OSPINSCHRIJVING_FK"},
+};
+const char* const cOnderVwo[][2] = {
+    {"VWOTEBETALEN", "VTB_VWOINSCHRIJVING_FK"}, {"VWOBETALING", "VWB_VWOINSCHRIJVING_FK"},
+};
+// The other rows that point to an address of a pupil.
+const char* const cAdresVerwijzingen[][2] = {
+    {"LEERLINGVERVOER", "VR_OPSTAPPLAATS_FK"}, {"LEERLINGVERVOER", "VR_AFSTAPPLAATS_FK"},
+    {"LEERLINGVERVOER", "VR_AFSTAPPLAATSAFWEZIG_FK"}, {"LEERLINGONDERWIJSAANHUIS", "LOH_ADRES_FK"},
 };
 
 // One id of a list: kept (positive) or dropped (negated).
@@ -226,8 +262,18 @@ private:
         }
     }
 
+    template <size_t N>
+    void VerwijderOnder(const char* const (&tabellen)[N][2], const QString& ids, const TParamValues& params)
+    {
+        for (const auto& tabel : tabellen)
+            Exec(S("DELETE FROM %1 WHERE %2 IN (%3)").arg(QLatin1String(tabel[0]), QLatin1String(tabel[1]), ids), params);
+    }
+
     void VerwijderLoopbaan(int id)
     {
+        const TParamValues params{{S("ID"), id}};
+        VerwijderOnder(cOnderGetuigschrift, S("SELECT GT_ID FROM GETUIGSCHRIFT WHERE GT_LOOPBAAN_FK = :ID"), params);
+        VerwijderOnder(cOnderLoopbaan, S(":ID"), params);
         Exec(S("DELETE FROM GETUIGSCHRIFT WHERE GT_LOOPBAAN_FK = :ID"), {{S("ID"), id}});
         Exec(S("UPDATE LOOPBAAN SET LB_VORIGJAARLOOPBAAN_FK = NULL WHERE LB_VORIGJAARLOOPBAAN_FK = :ID"), {{S("ID"), id}});
         Exec(S("DELETE FROM LOOPBAAN WHERE LB_ID = :ID"), {{S("ID"), id}});
@@ -235,6 +281,10 @@ private:
 
     void VerwijderOspInschrijving(int id)
     {
+        VerwijderOnder(cOnderOsp, S(":ID"), {{S("ID"), id}});
+        Exec(S("DELETE FROM CURRICULUMAFWEZIG WHERE CF_CURRICULUM_FK IN "
+               "(SELECT CU_ID FROM CURRICULUM WHERE CU_OSPINSCHRIJVING_FK = :ID)"),
+             {{S("ID"), id}});
         Exec(S("DELETE FROM OSPGETUIGSCHRIFT WHERE OG_CURRICULUM_FK IN "
                "(SELECT CU_ID FROM CURRICULUM WHERE CU_OSPINSCHRIJVING_FK = :ID)"),
              {{S("ID"), id}});
@@ -244,6 +294,10 @@ private:
 
     void VerwijderVwoInschrijving(int id)
     {
+        VerwijderOnder(cOnderVwo, S(":ID"), {{S("ID"), id}});
+        Exec(S("DELETE FROM VWOTEBETALEN WHERE VTB_VWOLOOPBAAN_FK IN "
+               "(SELECT VL_ID FROM VWOLOOPBAAN WHERE VL_VWOINSCHRIJVING_FK = :ID)"),
+             {{S("ID"), id}});
         Exec(S("DELETE FROM VWOGETUIGSCHRIFT WHERE VGT_VWOLOOPBAAN_FK IN "
                "(SELECT VL_ID FROM VWOLOOPBAAN WHERE VL_VWOINSCHRIJVING_FK = :ID)"),
              {{S("ID"), id}});
@@ -307,9 +361,12 @@ private:
             for (const int vwo : Ids(S("SELECT VWI_ID FROM VWOINSCHRIJVING WHERE VWI_INUIT_FK = :ID"), keuze.ID))
                 VerwijderVwoInschrijving(vwo);
             Exec(S("DELETE FROM OSPGETUIGSCHRIFT WHERE OG_INUIT_FK = :ID"), id);
+            Exec(S("DELETE FROM CURRICULUMAFWEZIG WHERE CF_CURRICULUM_FK IN (SELECT CU_ID FROM CURRICULUM "
+                   "WHERE CU_INUIT_FK = :ID)"),
+                 id);
             Exec(S("DELETE FROM CURRICULUM WHERE CU_INUIT_FK = :ID"), id);
+            VerwijderOnder(cOnderInschrijving, S(":ID"), id);
             Exec(S("DELETE FROM VWOGETUIGSCHRIFT WHERE VGT_INUIT_FK = :ID"), id);
-            Exec(S("DELETE FROM AFWEZIGHEID WHERE AF_INUIT_FK = :ID"), id);
             Exec(S("DELETE FROM DISCIMUSID WHERE ID_TYPE = 2 AND ID_DATA_FK = :ID"), id);
             Exec(S("DELETE FROM INUIT WHERE IU_ID = :ID"), id);
         }
@@ -348,6 +405,10 @@ private:
                     for (const char* kolom : {"LL_VADERADRES_FK", "LL_MOEDERADRES_FK", "LL_VOOGDADRES_FK", "LL_LASTENDRAGERADRES_FK"})
                         Exec(S("UPDATE LEERLING SET %1 = NULL WHERE LL_ID = :LL AND %1 = :ID").arg(QLatin1String(kolom)),
                              {{S("LL"), FSource}, {S("ID"), keuze.ID}});
+                    for (const auto& verwijzing : cAdresVerwijzingen)
+                        Exec(S("UPDATE %1 SET %2 = NULL WHERE %2 = :ID")
+                                 .arg(QLatin1String(verwijzing[0]), QLatin1String(verwijzing[1])),
+                             {{S("ID"), keuze.ID}});
                     Exec(S("DELETE FROM LEERLINGADRES WHERE LA_ID = :ID"), {{S("ID"), keuze.ID}});
                 }
             } else if (eigenaar == FSource) {
@@ -383,6 +444,11 @@ private:
                  beide);
             Exec(S("UPDATE LEERLINGEID SET LLE_LEERLING_FK = :LL WHERE LLE_LEERLING_FK = :BRON"), beide);
         }
+        // A sibling link between the two records themselves goes.
+        if (FUitvoeren)
+            Exec(S("DELETE FROM LEERLINGBROERZUS WHERE (BZ_VANLL_FK = :LL AND BZ_NAARLL_FK = :BRON) "
+                   "OR (BZ_VANLL_FK = :BRON AND BZ_NAARLL_FK = :LL)"),
+                 beide);
         for (const auto& tabel : cLeerlingTabellen) {
             const QString tafel = QLatin1String(tabel[0]);
             const QString kolom = QLatin1String(tabel[1]);
