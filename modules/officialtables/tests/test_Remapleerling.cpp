@@ -1,7 +1,7 @@
 // The merge of two records of one pupil: the node texts, the Delete key
 // and the checks without widgets; the wizard through the form manager on
-// the demo school (Lotte Peeters and her two other records), with the
-// trees over small fixtures and job 299 on the embedded server.
+// the demo school with Lotte Peeters entered twice more (a small fixture),
+// and job 299 on the embedded server.
 
 #include "Frmremapleerling.h"
 #include "Frmremapllselectie.h"
@@ -13,8 +13,11 @@
 #include "widgets/Dbcontrols.h"
 
 #include "Moduletest.h"
+#include "Testpaths.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QRegularExpression>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -327,6 +330,20 @@ protected:
         };
         FServer.Server().RegisterJobHandler(Remapleerlingjobs::JobRemapLeerling, std::move(handler));
         LoadModule("officialtables");
+    }
+
+    // Lotte Peeters entered twice more (tests/data/remapleerling.sql).
+    void PrepareServer() override
+    {
+        QFile file(Testpaths::Path(Testpaths::DataDir, "/remapleerling.sql"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QStringList regels;
+        for (const QString& regel : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
+            if (!regel.trimmed().startsWith(QLatin1String("--")))
+                regels << regel;
+        for (const QString& opdracht : regels.join(QLatin1Char('\n')).split(QRegularExpression(S(";\\s*\\n"))))
+            if (!opdracht.trimmed().isEmpty())
+                Exec(opdracht.trimmed().remove(QRegularExpression(S(";$"))));
     }
 
     TRemapLeerlingForm* Open()

@@ -3,7 +3,8 @@
 -- a certificate and her official address, and once for the year before
 -- that, a record the department's register knows, which cannot be removed.
 -- The merge of duplicate pupils ("Onderhoud dubbele leerlingen") finds all
--- three by name and birth date.
+-- three by name and birth date. The rows stay out of the demo school, whose
+-- pupil count and pupil lists other tests pin.
 INSERT INTO LEERLING (LL_ID, LL_NAAM, LL_VOORNAAM, LL_NAAMSORT, LL_VOORNAAMSORT, LL_GESLACHT, LL_GEBOORTEDATUM) VALUES
     (344001, 'Peeters', 'Lotte', 'peeters', 'lotte', 'V', '2014-03-12'),
     (344002, 'Peeters', 'Lotte', 'peeters', 'lotte', 'V', '2014-03-12');
