@@ -1,8 +1,8 @@
 #pragma once
-// "Onderhoud dubbele leerlingen": the merge of two records of one pupil in
-// four steps: the record to keep, the record to remove, which items of
-// either survive (two trees), and the server's preview of the merge before
-// job 299 carries it out.
+// The wizard that merges two records of one pupil ("Onderhoud dubbele
+// leerlingen") in four steps: the record to keep, the record to remove,
+// which items of either survive (two trees), and the server's preview of
+// the merge before job 299 carries it out.
 
 #include "widgets/Qumodbform.h"
 #include "widgets/Screendata.h"
