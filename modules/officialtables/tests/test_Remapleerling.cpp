@@ -590,6 +590,55 @@ TEST_F(RemapLeerlingTest, TheTreesShowBothRecordsAndDeleteFlipsWithTheChildren)
     EXPECT_EQ(dynamic_cast<TTVNode*>(career->child(0))->Image(), ImgInfo);
 }
 
+TEST_F(RemapLeerlingTest, AnAdultEducationEnrolmentShowsItsModuleEnrolmentsAndCertificates)
+{
+    Exec(S("INSERT INTO INUIT (IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, "
+           "IU_CARRIERE) VALUES (344003, 344001, 1, '2025-09-01', '2026-06-30', 3)"));
+    Exec(S("INSERT INTO OSPINSCHRIJVING (OI_ID, OI_INUIT_FK, OI_INSCHRIJVINGOP) VALUES (344001, 344003, "
+           "'2025-09-01 00:00:00.000')"));
+    Exec(S("INSERT INTO CURRICULUM (CU_ID, CU_OSPINSCHRIJVING_FK, CU_INUIT_FK, CU_VAN, CU_TOT) VALUES "
+           "(344001, 344001, 344003, '2025-09-01', '2026-01-31')"));
+    Exec(S("INSERT INTO OSPGETUIGSCHRIFT (OG_ID, OG_INUIT_FK, OG_ATTEST_FK, OG_DATUM, OG_CURRICULUM_FK) VALUES "
+           "(344001, 344003, 41701, '2026-01-31', 344001), (344002, 344003, 41702, '2026-02-02', NULL)"));
+    TRemapLeerlingForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    NaarSelecties(form, 1, 344001);
+    ASSERT_EQ(form->Pagina(), 2);
+    QTreeWidget* source = form->SelectionFrame->TVSource;
+    // Two carriers, each its own group.
+    QStringList groepen;
+    for (int i = 0; i < source->topLevelItem(0)->childCount(); ++i)
+        groepen << source->topLevelItem(0)->child(i)->text(0);
+    EXPECT_EQ(groepen, QStringList({S("Dagonderwijs"), S("Volwassenenonderwijs")}));
+    TTVNode* enrolment = Node(source, nkInschrijving, 344003);
+    ASSERT_NE(enrolment, nullptr);
+    ASSERT_EQ(enrolment->childCount(), 2);
+    auto* los = dynamic_cast<TTVNode*>(enrolment->child(0));
+    auto* module = dynamic_cast<TTVNode*>(enrolment->child(1));
+    ASSERT_TRUE(los && module);
+    EXPECT_EQ(los->Item.NodeIndex, nkOspGetuigschrift);
+    EXPECT_EQ(los->Item.ID, 344002);
+    EXPECT_TRUE(los->text(0).endsWith(S(" - Oriënteringsattest B"))) << los->text(0).toStdString();
+    EXPECT_EQ(module->Item.NodeIndex, nkOspInschrijving);
+    EXPECT_EQ(module->Image(), ImgBehouden);
+    ASSERT_EQ(module->childCount(), 1);
+    auto* curriculum = dynamic_cast<TTVNode*>(module->child(0));
+    ASSERT_NE(curriculum, nullptr);
+    EXPECT_EQ(curriculum->Item.NodeIndex, nkCurriculum);
+    ASSERT_EQ(curriculum->childCount(), 1);
+    EXPECT_EQ(dynamic_cast<TTVNode*>(curriculum->child(0))->Item.ID, 344001);
+    // The module enrolment kept while its enrolment is dropped: the kept
+    // enrolment of the school (the target's) must be kept.
+    Delete(form->SelectionFrame->TVTarget, Node(form->SelectionFrame->TVTarget, nkInschrijving, 1));
+    Delete(source, enrolment);
+    Delete(source, module);
+    EXPECT_FALSE(form->SelectionFrame->ControleOK());
+    QStringList fouten;
+    for (int i = 0; i < form->SelectionFrame->TVFouten->topLevelItemCount(); ++i)
+        fouten << form->SelectionFrame->TVFouten->topLevelItem(i)->text(0);
+    EXPECT_TRUE(fouten.filter(S("voor osp inschrijving op")).size() == 1) << fouten.join(S("|")).toStdString();
+}
+
 TEST_F(RemapLeerlingTest, PreviewChecksTheChoiceAndSendsTheIdListsTargetFirst)
 {
     // The mother's address of the pupil to remove is his official address.
