@@ -12,6 +12,7 @@
 #include "Frmoffvakken.h"
 #include "Frmofftabelimportdlg.h"
 #include "Frmofftabellen.h"
+#include "Frmremapleerling.h"
 #include "Frmschoolvakanties.h"
 #include "Frmscholen.h"
 #include "Frmvwoimporttaxonomie.h"
@@ -137,6 +138,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TOffTabelImportDlg>());
     add(FormClass<TVWOImportTaxonomieForm>());
     add(FormClass<TEenheidVWOModuleConcordantieForm>());
+    // The server maintenance: the merge of two records of one pupil.
+    add(FormClass<TRemapLeerlingForm>());
     return classes;
 }
 

@@ -31,6 +31,7 @@
 #include "Facturatiejobs.h"
 #include "Detailboekjobs.h"
 #include "Leegmaakjobs.h"
+#include "Remapleerlingjobs.h"
 #include "Pomjobs.h"
 #include "Domicilnrjobs.h"
 #include "Spreidingjobs.h"
@@ -209,6 +210,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Facturatiejobs::RegisterFacturatieJobs(server);
     Detailboekjobs::RegisterDetailboekJobs(server);
     Leegmaakjobs::RegisterLeegmaakJobs(server);
+    // The merge of two records of one pupil.
+    Remapleerlingjobs::RegisterRemapLeerlingJobs(server);
     Pomjobs::RegisterPomJobs(server);
     Domicilnrjobs::RegisterDomicilNrJobs(server);
     Spreidingjobs::RegisterSpreidingJobs(server);
