@@ -4,6 +4,8 @@
 #include "Frmdkobrowsestructuur.h"
 #include "Frmdkoinschrijfwizard.h"
 #include "Frmdkoinschrijfwizardnd.h"
+#include "Frmdkoleerlingfiche.h"
+#include "Frmdkoleerlingvtstatuut.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -177,6 +179,9 @@ QHash<QString, TQumoFormClass> Klassen()
     // The enrolment wizards of both decrees.
     add(FormClass<TDKOInschrijfWizardForm>());
     add(FormClass<TDKOInschrijfWizardNDForm>());
+    // The pupil file and its full-time status history.
+    add(FormClass<TDKOLeerlingFicheForm>());
+    add(FormClass<TDKOLeerlingVTStatuutForm>());
     return classes;
 }
 

@@ -1,0 +1,25 @@
+-- The arts-school pupil file: the department calls about a pupil and the
+-- result of the mobile-number check.
+
+-- The Discimus DKO calls concerning a pupil in one school (or in all with
+-- SC_ID -1), with the sender and the record each call concerns, in the
+-- columns the calls overview shows.
+-- provider: DSPDiscimusDKOLL
+-- params: LL_ID integer default -1, SC_ID integer default -1
+-- rights: TDepartementCallsDialog
+SELECT WC_ID, WC_CALLTYPE, WC_CALLSTATUS, WC_CALLFOUTCODE, WC_DISCIMUSID_FK, WC_PERSONEEL_FK, WC_SCHOOL_FK,
+       WC_AANMAAKDOOR, WC_AANMAAKOP, WC_EERSTECALL, WC_LAATSTECALL, WC_FLAGS, WC_VERANDERDDOOR, WC_VERANDERDOP,
+       PS_NAAM, PS_VOORNAAM, PS_RIJKSREGISTERNUMMER,
+       ID_TYPE, ID_ID2, ID_ID3, ID_DATA_FK, ID_STATUSOBJECT,
+       LL_NAAM, LL_VOORNAAM, LL_RIJKSREGISTERNR, LL_GEBOORTEDATUM,
+       IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING,
+       LLK_FORMULIERDATUM
+FROM WEBSERVICECALL
+JOIN DISCIMUSID ON ID_ID = WC_DISCIMUSID_FK
+LEFT JOIN PERSONEEL ON PS_ID = WC_PERSONEEL_FK
+LEFT JOIN LEERLING ON LL_ID = ID_LEERLING_FK
+LEFT JOIN INUIT ON ID_TYPE = 2 AND IU_ID = ID_DATA_FK
+LEFT JOIN LEERLINGKENMERK ON ID_TYPE = 5 AND LLK_ID = ID_DATA_FK
+WHERE ID_LEERLING_FK = :LL_ID
+  AND (:SC_ID = -1 OR WC_SCHOOL_FK = :SC_ID)
+ORDER BY WC_ID
