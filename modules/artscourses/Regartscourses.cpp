@@ -4,6 +4,7 @@
 #include "Frmdkobrowsestructuur.h"
 #include "Frmdkoinschrijfwizard.h"
 #include "Frmdkoinschrijfwizardnd.h"
+#include "Frmdkocheckleerlinggsmnummer.h"
 #include "Frmdkoleerlingfiche.h"
 #include "Frmdkoleerlingvtstatuut.h"
 #include "rtl/Literal.h"
@@ -182,6 +183,8 @@ QHash<QString, TQumoFormClass> Klassen()
     // The pupil file and its full-time status history.
     add(FormClass<TDKOLeerlingFicheForm>());
     add(FormClass<TDKOLeerlingVTStatuutForm>());
+    // The mobile-number check of an institution's pupils.
+    add(FormClass<TDKOCheckLeerlingGSMNummerForm>());
     return classes;
 }
 

@@ -9,6 +9,8 @@
 #include "Frmdkoinschrijfwizardnd.h"
 #include "Iscolor.h"
 #include "Mgrfoto.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "checks/Bankiban.h"
 #include "checks/Insz.h"
 #include "checks/Omrekening.h"
@@ -49,6 +51,7 @@ namespace {
 constexpr auto cProvider = "DSPDKOLeerlingFiche";
 constexpr auto cNationaliteitProvider = "DSPSelectNationaliteit";
 constexpr auto cCallsProvider = "DSPDiscimusDKOLL";
+constexpr auto cHistoriekProvider = "DSPDKOLeerlingHistoriek";
 constexpr auto cBelgie = "00150";
 
 // The editors of what the department receives.
@@ -91,6 +94,7 @@ TDKOLeerlingFicheForm::TDKOLeerlingFicheForm(QWidget* parent)
     FNationaliteiten->SetIndexFieldNames(S("NA_OMSCHRIJVING"));
     FGemeenten = CreateClientDataSet(S("DSPSelectGemeenteLand"), S("CDSSelectGemeenteLand"));
     FPlaats = CreateClientDataSet(S("ParmDropDown"), S("CDSPlaats"));
+    FHistoriek = CreateClientDataSet(S(cHistoriekProvider), S("CDSHistoriek"));
 
     AddFormLink(S("Inschrijfwizard oude decreet"), S("Inschrijfwizard oude decreet"), S("TDKOInschrijfWizardForm"));
     FindFormLink(S("Inschrijfwizard oude decreet"))->Modal = false;
@@ -735,10 +739,38 @@ void TDKOLeerlingFicheForm::DoCreateLinkForm(TQumoForm& form, const TQumoFormLin
 void TDKOLeerlingFicheForm::DoOnGetPrintParams(QStringList& params)
 {
     // The first IS_ID of the screen's sources and their masters.
-    const QVariant instelling = MasterWaarde(S("IS_ID"));
-    if (instelling.isValid())
-        params << S("is_id=%1").arg(instelling.toString());
+    TDataSource* source = FindDataSourceInChain(MasterBrowserSource(), S("IS_ID"));
+    TDataSet* dataSet = source != nullptr ? source->DataSet() : nullptr;
+    if (dataSet != nullptr && dataSet->Active() && !dataSet->IsEmpty())
+        params << S("is_id=%1").arg(dataSet->FieldByName(S("IS_ID"))->AsString());
     TQumoDBForm::DoOnGetPrintParams(params);
+}
+
+bool TDKOLeerlingFicheForm::DoBeforePrint(const QString& reportName)
+{
+    if (!TQumoDBForm::DoBeforePrint(reportName))
+        return false;
+    // The enrolment history of the pupil as saved.
+    FHistoriek->Close();
+    FHistoriek->ParamByName(S("LL_ID"))->SetValue(
+        FLeerling->Active() && !FLeerling->IsEmpty() ? FLeerling->FieldByName(S("LL_ID"))->Value() : QVariant(-1));
+    FHistoriek->Open();
+    return true;
+}
+
+QList<TDataSet*> TDKOLeerlingFicheForm::ExtraReportDataSets() const
+{
+    return {FHistoriek};
+}
+
+// The layouts shipped with the module while the report folder has none of
+// that name.
+QString TDKOLeerlingFicheForm::GetReportFileName(const QString& reportName)
+{
+    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(fileName, S(":/artscourses/pupils/reports")) : fileName;
 }
 
 void TDKOLeerlingFicheForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)

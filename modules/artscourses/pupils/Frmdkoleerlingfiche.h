@@ -78,6 +78,9 @@ protected:
     void DoSetMasterBrowser(TDataSource* master) override;
     void DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link) override;
     void DoOnGetPrintParams(QStringList& params) override;
+    bool DoBeforePrint(const QString& reportName) override;
+    QString GetReportFileName(const QString& reportName) override;
+    QList<TDataSet*> ExtraReportDataSets() const override;
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -105,6 +108,7 @@ private:
     TQumoClientDataSet* FNationaliteiten = nullptr;
     TQumoClientDataSet* FGemeenten = nullptr;
     TQumoClientDataSet* FPlaats = nullptr;
+    TQumoClientDataSet* FHistoriek = nullptr;
     TLeerlingFotoManager* FFotoMgr = nullptr;
     QLabel* FFoto = nullptr;
     QLabel* FLeeftijd = nullptr;

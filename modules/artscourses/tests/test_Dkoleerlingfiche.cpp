@@ -19,6 +19,7 @@
 #include "docs/Mgrdocument.h"
 #include "Modaldialogs.h"
 #include "Moduletest.h"
+#include "Pdftext.h"
 #include "Typing.h"
 #include "checks/Bankiban.h"
 #include "db/Db.h"
@@ -550,6 +551,29 @@ TEST_F(DkoleerlingficheTest, WithoutASchoolTheOverviewIsOffAndWarns)
     wizardFiche->SetRightsMask(TQumoDBForm::RightRead);
     wizardFiche->CDSLeerling()->Reopen();
     EXPECT_FALSE(wizardFiche->Action(S("ADiscimusComm"))->isEnabled());
+}
+
+// --- the prints ------------------------------------------------------------------------
+
+TEST_F(DkoleerlingficheTest, TheTwoPrintsCarryThePupilAndTheHistoryTheInstitution)
+{
+    auto* fiche = OpenVanuitWizard();
+    ASSERT_NE(fiche, nullptr);
+    QStringList params;
+    fiche->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
+    QTemporaryDir dir;
+    const QString fichePdf = dir.filePath(S("fiche.pdf"));
+    fiche->ReportExport(S("Fiche"), S("PDF"), fichePdf, false);
+    const QString tekst = Pdftext::Text(fichePdf);
+    for (const char* verwacht : {"Leerling fiche", "Vermeulen", "Ella"})
+        EXPECT_TRUE(tekst.contains(S(verwacht))) << verwacht << ": " << tekst.toStdString();
+    EXPECT_TRUE(params.contains(S("is_id=%1").arg(cKunstacademie))) << params.join(u' ').toStdString();
+
+    const QString historiekPdf = dir.filePath(S("historiek.pdf"));
+    fiche->ReportExport(S("Fiche met historiek cursussen"), S("PDF"), historiekPdf, false);
+    const QString historiek = Pdftext::Text(historiekPdf);
+    for (const char* verwacht : {"Historiek cursussen", "Vermeulen", "2600001", "Zonnedal"})
+        EXPECT_TRUE(historiek.contains(S(verwacht))) << verwacht << ": " << historiek.toStdString();
 }
 
 // --- mail and preferences ----------------------------------------------------------------
