@@ -51,3 +51,24 @@ LEFT JOIN DKOVERIFICATIE ON DKV_INUIT_FK = IU_ID
 LEFT JOIN DKOLOOPBAAN ON DKB_DKOVERIFICATIE_FK = DKV_ID
 WHERE IU_LEERLING_FK = :LL_ID
 ORDER BY IU_DATUMINSCHRIJVING, IU_ID, DKB_VAN, DKB_ID
+
+-- The official address of a pupil (type "O" of "TPAD"), written by the
+-- arts-school pupil file after the pupil.
+-- provider: DSPDKOLeerlingFicheAdres
+-- params: LL_ID integer default -1
+-- table: LEERLINGADRES   key: LA_ID   generator: GEN_LEERLINGADRES   rights: TDKOLeerlingFicheForm
+-- scope: LA_LEERLING_FK IS NOT NULL
+SELECT LA_ID, LA_LEERLING_FK, LA_TYPEADRES_FKP, LA_STRAAT, LA_STRAATNR, LA_STRAATBUS, LA_GEMEENTE_FK,
+       LA_POSTNUMMER, LA_GEMEENTE, LA_TELEFOON, LA_VERANDERDDOOR, LA_VERANDERDOP
+FROM LEERLINGADRES
+JOIN PARMTAB ON P_ID = LA_TYPEADRES_FKP
+WHERE LA_LEERLING_FK = :LL_ID AND P_TYPE = 'TPAD' AND P_CODE = 'O'
+ORDER BY LA_ID
+
+-- The code row of the official address type.
+-- provider: DSPDKOLeerlingFicheAdresType
+-- rights: TDKOLeerlingFicheForm
+SELECT P_ID
+FROM PARMTAB
+WHERE P_TYPE = 'TPAD' AND P_CODE = 'O'
+ORDER BY P_ID

@@ -52,6 +52,8 @@ constexpr auto cProvider = "DSPDKOLeerlingFiche";
 constexpr auto cNationaliteitProvider = "DSPSelectNationaliteit";
 constexpr auto cCallsProvider = "DSPDiscimusDKOLL";
 constexpr auto cHistoriekProvider = "DSPDKOLeerlingHistoriek";
+constexpr auto cAdresProvider = "DSPDKOLeerlingFicheAdres";
+constexpr auto cAdresTypeProvider = "DSPDKOLeerlingFicheAdresType";
 constexpr auto cBelgie = "00150";
 
 // The editors of what the department receives.
@@ -95,6 +97,12 @@ TDKOLeerlingFicheForm::TDKOLeerlingFicheForm(QWidget* parent)
     FGemeenten = CreateClientDataSet(S("DSPSelectGemeenteLand"), S("CDSSelectGemeenteLand"));
     FPlaats = CreateClientDataSet(S("ParmDropDown"), S("CDSPlaats"));
     FHistoriek = CreateClientDataSet(S(cHistoriekProvider), S("CDSHistoriek"));
+    FAdres = CreateClientDataSet(S(cAdresProvider), S("CDSAdres"));
+    FAdres->SetIDField(S("LA_ID"));
+    FAdresType = CreateClientDataSet(S(cAdresTypeProvider), S("CDSAdresType"));
+    // The address is a row of its own, written once the server accepted
+    // the pupil.
+    FLeerling->AddAppliedNotification([this](TQumoClientDataSet&) { AdresBewaren(); });
 
     AddFormLink(S("Inschrijfwizard oude decreet"), S("Inschrijfwizard oude decreet"), S("TDKOInschrijfWizardForm"));
     FindFormLink(S("Inschrijfwizard oude decreet"))->Modal = false;
@@ -395,6 +403,9 @@ void TDKOLeerlingFicheForm::BindFields(TDataSet& dataSet)
     for (const char* name : {"LL_GEBOORTEDATUM", "LL_OVERLIJDENSDATUM"})
         dataSet.FieldByName(S(name))->SetDisplayFormat(S("dd/mm/yyyy"));
     dataSet.HideFields({"LL_NAAMSORT", "LL_VOORNAAMSORT", "LL_SOUNDEXNAAM", "LL_SOUNDEXVOORNAAM"});
+    // The address is edited here and written through its own row.
+    for (const char* name : {"LA_STRAAT", "LA_STRAATNR", "LA_STRAATBUS", "LA_GEMEENTE_FK", "LA_TELEFOON"})
+        dataSet.FieldByName(S(name))->SetReadOnly(false);
 
     TField* mail = dataSet.FieldByName(S("LL_EMAIL"));
     mail->OnSetText = [](TField& field, const QString& text) { field.SetAsString(text.trimmed()); };
@@ -505,6 +516,55 @@ void TDKOLeerlingFicheForm::BeforePost(TDataSet& dataSet)
         return;
     CheckNummer(*dataSet.FieldByName(S("LL_RIJKSREGISTERNR")), false);
     CheckNummer(*dataSet.FieldByName(S("LL_BISNUMMER")), true);
+}
+
+void TDKOLeerlingFicheForm::AdresBewaren()
+{
+    if (!FLeerling->Active() || FLeerling->IsEmpty())
+        return;
+    const QVariant leerling = FLeerling->FieldByName(S("LL_ID"))->Value();
+    const auto waarde = [this](const char* name) { return FLeerling->FieldByName(S(name))->Value(); };
+    const auto leeg = [](const QVariant& v) { return v.isNull() || !v.isValid() || v.toString().isEmpty(); };
+    const auto gelijk = [&leeg](const QVariant& a, const QVariant& b) {
+        return (leeg(a) && leeg(b)) || (!leeg(a) && !leeg(b) && a.toString() == b.toString());
+    };
+    const char* velden[] = {"LA_STRAAT", "LA_STRAATNR", "LA_STRAATBUS", "LA_GEMEENTE_FK", "LA_TELEFOON"};
+    const auto sluiten = qScopeGuard([this] {
+        FAdres->Close();
+        FAdresType->Close();
+    });
+    FAdres->Close();
+    FAdres->ParamByName(S("LL_ID"))->SetValue(leerling);
+    FAdres->Open();
+    bool gewijzigd = false;
+    bool gevuld = false;
+    for (const char* name : velden) {
+        const QVariant nieuw = waarde(name);
+        gevuld = gevuld || !leeg(nieuw);
+        if (FAdres->IsEmpty() ? !leeg(nieuw) : !gelijk(nieuw, FAdres->FieldByName(S(name))->Value()))
+            gewijzigd = true;
+    }
+    if (!gewijzigd || (!gevuld && FAdres->IsEmpty()))
+        return;
+    if (FAdres->IsEmpty()) {
+        FAdresType->Open();
+        if (FAdresType->IsEmpty())
+            Qumoutils::RaiseClientError(S("Het adrestype \"Officieel adres\" ontbreekt."));
+        FAdres->Append();
+        FAdres->FieldByName(S("LA_LEERLING_FK"))->SetValue(leerling);
+        FAdres->FieldByName(S("LA_TYPEADRES_FKP"))->SetValue(FAdresType->FieldByName(S("P_ID"))->Value());
+    } else {
+        FAdres->Edit();
+    }
+    for (const char* name : velden)
+        FAdres->FieldByName(S(name))->SetValue(waarde(name));
+    // The texts other screens read beside the municipality.
+    const QVariant gemeente = waarde("LA_GEMEENTE_FK");
+    if (!leeg(gemeente) && FGemeenten->Active()) {
+        FAdres->FieldByName(S("LA_POSTNUMMER"))->SetValue(FGemeenten->Lookup(S("GM_ID"), gemeente, S("GM_POSTNUMMER")));
+        FAdres->FieldByName(S("LA_GEMEENTE"))->SetValue(FGemeenten->Lookup(S("GM_ID"), gemeente, S("GM_DEELGEMEENTE")));
+    }
+    FAdres->Post();
 }
 
 void TDKOLeerlingFicheForm::CheckNummer(const TField& field, bool bisVeld)

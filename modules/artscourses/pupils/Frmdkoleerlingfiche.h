@@ -91,6 +91,7 @@ private:
     void BindFields(TDataSet& dataSet);
     void AfterInsert(TDataSet& dataSet);
     void BeforePost(TDataSet& dataSet);
+    void AdresBewaren();
     void CheckNummer(const TField& field, bool bisVeld);
     void FormatTelefoon(TField& field);
     void BankrekeningChange(TField& field);
@@ -109,6 +110,8 @@ private:
     TQumoClientDataSet* FGemeenten = nullptr;
     TQumoClientDataSet* FPlaats = nullptr;
     TQumoClientDataSet* FHistoriek = nullptr;
+    TQumoClientDataSet* FAdres = nullptr;
+    TQumoClientDataSet* FAdresType = nullptr;
     TLeerlingFotoManager* FFotoMgr = nullptr;
     QLabel* FFoto = nullptr;
     QLabel* FLeeftijd = nullptr;

@@ -5,7 +5,6 @@
 // rules of phones, call name, bank account and age, the photo and its
 // cabinet, the department calls and the preference page.
 
-#include "Dkofixture.h"
 #include "Dlgdepartementcalls.h"
 #include "Fradkoinschrijfwizardbase.h"
 #include "Frmdkoinschrijfwizardnd.h"
@@ -67,7 +66,6 @@ protected:
         Adminprefs::VoorkeurInstelling() = cKunstacademie;
         ASSERT_TRUE(FFotos.isValid());
         Adminprefs::FotoMap() = FFotos.path();
-        ASSERT_TRUE(Dkofixture::Laad("/dko_leerlingfiche.sql", [this](const QString& sql) { Exec(sql); }));
         TDKOLeerlingFicheForm::SetToonFoto(false);
         // The cabinets of this test's server.
         Mgrdocument::DocumentManager().SetConnection(FServer.Connection());
@@ -318,6 +316,30 @@ TEST_F(DkoleerlingficheTest, NationalAndBisNumbersAreCheckedBeforeEveryPostWhile
     EXPECT_NO_THROW(fiche->CDSLeerling()->Post());
     EXPECT_EQ(Rows(S("SELECT LL_RIJKSREGISTERNR, LL_BISNUMMER FROM LEERLING WHERE LL_ID = %1").arg(cElla)),
               QStringList{S(cBisEllaVermeulen) + S("|") + S(cRREllaVermeulen)});
+}
+
+TEST_F(DkoleerlingficheTest, TheAddressIsWrittenAsTheOfficialAddressBesideThePupil)
+{
+    auto* fiche = OpenLos(cElla);
+    ASSERT_NE(fiche, nullptr);
+    const auto adres = [this] {
+        return Rows(S("SELECT LA_STRAAT, LA_STRAATNR, LA_TELEFOON FROM LEERLINGADRES JOIN PARMTAB ON P_ID = "
+                      "LA_TYPEADRES_FKP WHERE LA_LEERLING_FK = %1 AND P_TYPE = 'TPAD' AND P_CODE = 'O'").arg(cElla));
+    };
+    const int voor = adres().size();
+    Bewerk(fiche);
+    Typing::Type(fiche->findChild<QLineEdit*>(S("EDStraat")), S("Kouter"));
+    Typing::Type(fiche->findChild<QLineEdit*>(S("EDNummer")), S("7"));
+    fiche->CDSLeerling()->Post();
+    const QStringList na = adres();
+    ASSERT_EQ(na.size(), voor == 0 ? 1 : voor);
+    EXPECT_TRUE(na.first().startsWith(S("Kouter|7|"))) << na.first().toStdString();
+    // A second change edits the same row.
+    Bewerk(fiche);
+    Typing::Type(fiche->findChild<QLineEdit*>(S("EDStraat")), S("Veldstraat"));
+    fiche->CDSLeerling()->Post();
+    EXPECT_EQ(adres().size(), na.size());
+    EXPECT_TRUE(adres().first().startsWith(S("Veldstraat|7|")));
 }
 
 // --- the field rules -------------------------------------------------------------------
