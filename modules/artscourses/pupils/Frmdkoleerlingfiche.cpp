@@ -409,15 +409,17 @@ void TDKOLeerlingFicheForm::BindFields(TDataSet& dataSet)
 
     TField* mail = dataSet.FieldByName(S("LL_EMAIL"));
     mail->OnSetText = [](TField& field, const QString& text) { field.SetAsString(text.trimmed()); };
-    mail->OnChange = [this](TField& field) {
+    // A changed address is checked before it is taken: a refused one
+    // leaves the field as it was.
+    mail->OnValidate = [](TField& field) {
         const QString adres = field.AsString().trimmed();
-        UpdateActions();
         if (adres.isEmpty())
             return;
         const QString fout = TQumoEmail::CheckEmail(adres);
         if (!fout.isEmpty())
             Qumoutils::RaiseClientError(fout);
     };
+    mail->OnChange = [this](TField&) { UpdateActions(); };
     for (const char* name : {"LL_GSM", "LA_TELEFOON", "LL_NOODTELEFOON"})
         dataSet.FieldByName(S(name))->OnChange = [this](TField& f) { FormatTelefoon(f); };
     TField* rekening = dataSet.FieldByName(S("LL_BANKREKENING"));

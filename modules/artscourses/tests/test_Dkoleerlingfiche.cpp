@@ -608,6 +608,9 @@ TEST_F(DkoleerlingficheTest, TheMailAddressIsTrimmedAndChecked)
     EXPECT_EQ(Veld(fiche, "LL_EMAIL")->AsString(), S("ella@voorbeeld.be"));
     EXPECT_TRUE(fiche->Action(S("AMail"))->isEnabled());
     EXPECT_THROW(Veld(fiche, "LL_EMAIL")->SetAsString(S("geen adres")), EQumoError);
+    EXPECT_EQ(Veld(fiche, "LL_EMAIL")->AsString(), S("ella@voorbeeld.be"));
+    EXPECT_TRUE(fiche->Action(S("AMail"))->isEnabled());
+    Veld(fiche, "LL_EMAIL")->SetAsString(QString());
     EXPECT_FALSE(fiche->Action(S("AMail"))->isEnabled());
     fiche->CDSLeerling()->Cancel();
 }
