@@ -33,6 +33,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -316,7 +317,14 @@ void TDKOLeerlingFicheForm::BuildControls()
         metKnop("LL_BANKREKENINGBIC", "EDBIC", kies);
     }
     edit(rechts, "LL_NUMMERPLAAT", "EDNummerplaat");
-    edit(rechts, "LL_FOTO", "EDFoto");
+    {
+        auto* kies = new QToolButton;
+        kies->setObjectName(S("BFoto"));
+        kies->setText(S("..."));
+        kies->setToolTip(S("Foto kiezen"));
+        connect(kies, &QToolButton::clicked, this, Guarded([this] { KiesFoto(); }));
+        metKnop("LL_FOTO", "EDFoto", kies);
+    }
 
     auto* vlaggen = new QGroupBox(S("Voorkeuren"), this);
     auto* vlagLayout = new QVBoxLayout(vlaggen);
@@ -784,6 +792,23 @@ void TDKOLeerlingFicheForm::IBANFromBBAN()
     FLeerling->FieldByName(S("LL_BANKREKENING"))->SetAsString(Bankiban::TrimIban(iban));
 }
 
+// A file of the photo folder, kept by its name relative to that folder.
+void TDKOLeerlingFicheForm::KiesFoto()
+{
+    const QString basis = FFotoBasisMap.isEmpty() ? Adminprefs::FotoMap() : FFotoBasisMap;
+    QFileDialog dialog(this, S("Foto kiezen"), basis, S("Afbeeldingen (*.jpg *.jpeg *.png *.bmp)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString gekozen = QDir::cleanPath(dialog.selectedFiles().constFirst());
+    const QString map = QDir::cleanPath(basis);
+    const QString naam = gekozen.startsWith(map + QLatin1Char('/')) ? QDir(map).relativeFilePath(gekozen) : gekozen;
+    if (FLeerling->State() == dsBrowse)
+        FLeerling->Edit();
+    FLeerling->FieldByName(S("LL_FOTO"))->SetAsString(naam);
+}
+
 // --- links, print and settings -----------------------------------------------------------
 
 void TDKOLeerlingFicheForm::DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link)
@@ -847,6 +872,7 @@ void TDKOLeerlingFicheForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
     FControleRR = ini.ReadBool(section, S("ControleRijksregisternummer"), true);
     SetToonFoto(ini.ReadBool(section, S("ToonFoto"), ToonFoto()));
+    FFotoBasisMap = Adminprefs::FotoMap();
     FotoTonen();
 }
 

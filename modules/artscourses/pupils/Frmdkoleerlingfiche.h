@@ -50,6 +50,9 @@ public:
     QLabel* LeeftijdLabel() const { return FLeeftijd; }
     // What the photo shows: "placeholder" or "bestand:<path>".
     const QString& FotoBron() const { return FFotoBron; }
+    // The folder the photo picker starts in and names the photo relative
+    // to (the photo folder, set when the settings are read).
+    const QString& FotoBasisMap() const { return FFotoBasisMap; }
     TLeerlingFotoManager* FotoManager() const { return FFotoMgr; }
     bool FormatTel() const { return FFormatTel; }
     int WerkSchooljaar() const { return FWerkSchooljaar; }
@@ -99,6 +102,7 @@ private:
     void UpdateActions();
     void SelectBIC();
     void IBANFromBBAN();
+    void KiesFoto();
     void MailTo();
     void ToonFotoResultaat(bool ok, const QString& succes);
     QVariant MasterWaarde(const QString& field) const;
@@ -117,6 +121,7 @@ private:
     QLabel* FLeeftijd = nullptr;
     QImage FPlaceholder;
     QString FFotoBron;
+    QString FFotoBasisMap;
     QMenu* FDiscimusMenu = nullptr;
     QList<QAction*> FActions;
 

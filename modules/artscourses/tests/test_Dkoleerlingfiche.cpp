@@ -29,6 +29,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -503,6 +504,21 @@ TEST_F(DkoleerlingficheTest, ThePhotoNameIsReadUnderThePhotoFolderOrAsTyped)
         EXPECT_EQ(fiche->FotoBron(), c.Bron);
         fiche->CDSLeerling()->Cancel();
     }
+}
+
+TEST_F(DkoleerlingficheTest, ThePhotoPickerStartsInThePhotoFolderAndNamesTheFileRelatively)
+{
+    WritePng(FFotos.filePath(S("klas/nieuw.png")));
+    auto* fiche = OpenLos(cElla);
+    ASSERT_NE(fiche, nullptr);
+    EXPECT_EQ(fiche->FotoBasisMap(), Adminprefs::FotoMap());
+    Modaldialogs::OnModal<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_EQ(QDir::cleanPath(dialog.directory().absolutePath()), QDir::cleanPath(FFotos.path()));
+        dialog.selectFile(FFotos.filePath(S("klas/nieuw.png")));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    fiche->findChild<QToolButton*>(S("BFoto"))->click();
+    EXPECT_EQ(Veld(fiche, "LL_FOTO")->AsString(), S("klas/nieuw.png"));
 }
 
 TEST_F(DkoleerlingficheTest, TheCabinetCopiesThePhotoBothWaysWithItsMessages)
