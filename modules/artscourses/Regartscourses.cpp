@@ -4,6 +4,9 @@
 #include "Frmdkobrowsestructuur.h"
 #include "Frmdkoinschrijfwizard.h"
 #include "Frmdkoinschrijfwizardnd.h"
+#include "Frmdkocheckleerlinggsmnummer.h"
+#include "Frmdkoleerlingfiche.h"
+#include "Frmdkoleerlingvtstatuut.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -177,6 +180,11 @@ QHash<QString, TQumoFormClass> Klassen()
     // The enrolment wizards of both decrees.
     add(FormClass<TDKOInschrijfWizardForm>());
     add(FormClass<TDKOInschrijfWizardNDForm>());
+    // The pupil file and its full-time status history.
+    add(FormClass<TDKOLeerlingFicheForm>());
+    add(FormClass<TDKOLeerlingVTStatuutForm>());
+    // The mobile-number check of an institution's pupils.
+    add(FormClass<TDKOCheckLeerlingGSMNummerForm>());
     return classes;
 }
 

@@ -6,10 +6,11 @@
 -- One pupil's record with the official address (type "O" of "TPAD").
 -- provider: DSPDKOLeerlingFiche
 -- params: LL_ID integer default -1
--- table: LEERLING   key: LL_ID   generator: GEN_LEERLING   owner: TLeerlingBrowseForm   rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm
+-- table: LEERLING   key: LL_ID   generator: GEN_LEERLING   owner: TLeerlingBrowseForm   rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm|TDKOLeerlingFicheForm
 -- scope: LL_ID IS NOT NULL
 -- fields: LA_ID integer readonly, LA_STRAAT varchar(50) readonly, LA_STRAATNR varchar(10) readonly, LA_STRAATBUS varchar(10) readonly, LA_GEMEENTE_FK integer readonly, LA_TELEFOON varchar(30) readonly
-SELECT LL_ID, LL_VOORNAAM, LL_NAAM, LL_ROEPNAAM, LL_GEBOORTEDATUM, LL_GEBOORTEDATUMONGEKEND, LL_GEBOORTEGEMEENTE_FK,
+SELECT LL_ID, LL_VOORNAAM, LL_NAAM, LL_VOORNAAM2, LL_ROEPNAAM, LL_NAAMSORT, LL_VOORNAAMSORT, LL_SOUNDEXNAAM,
+       LL_SOUNDEXVOORNAAM, LL_OVERLIJDENSDATUM, LL_GEBOORTEDATUM, LL_GEBOORTEDATUMONGEKEND, LL_GEBOORTEGEMEENTE_FK,
        LL_RIJKSREGISTERNR, LL_BISNUMMER, LL_GESLACHT, LL_FLAGS, LL_NUMMERPLAAT, LL_GSM, LL_EMAIL,
        LL_NATIONALITEIT_FK, LL_BANKREKENING, LL_BANKREKENINGBIC, LL_NOODTELEFOON, LL_NOODTELEFOONBIJ_FKP, LL_FOTO,
        LL_VERANDERDDOOR, LL_VERANDERDOP,

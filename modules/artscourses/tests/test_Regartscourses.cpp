@@ -130,21 +130,24 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
     LoadModule("artscourses");
     const QStringList rows{S("TDKOBrowseInstellingenForm|module||"), S("TDKOStructBrowseInstellingenForm|module||"),
                            S("TDKOBrowseKlassenForm|module||"), S("TDKOBrowseVakkenForm|module||"),
-                           S("TDKOBrowseLeerkrachtenInJaarForm|module||"),
+                           S("TDKOLeerlingFicheForm|module||"), S("TDKOBrowseLeerkrachtenInJaarForm|module||"),
                            S("TDKOInschrijfWizardForm|module|DKO|Inschrijfadministratie|Inschrijfwizard Oud decreet "
                              "(tot en met schooljaar 2017)"),
                            S("TDKOInschrijfWizardNDForm|module|DKO|Inschrijfadministratie|Inschrijfwizard Nieuw "
-                             "decreet (vanaf schooljaar 2018)")};
+                             "decreet (vanaf schooljaar 2018)"),
+                           S("TDKOCheckLeerlingGSMNummerForm|module|DKO|Hulpschermen|GSM nummers nakijken"),
+                           S("TDKOLeerlingVTStatuutForm|module||")};
     EXPECT_EQ(Registered(), rows);
     EXPECT_EQ(FormManager().ModuleCaption(S("artscourses")), S("Deeltijds kunstonderwijs"));
     // The pupil search waits for its screen.
     EXPECT_TRUE(SearchManager().SearchForms().isEmpty());
-    // Only the enrolment wizards have a menu entry.
+    // Only the enrolment wizards and the mobile-number check have a menu entry.
     QStringList menu;
     for (const TQumoMenuItem& item : FormManager().CreateMenuItems())
         if (item.Module == S("artscourses"))
             menu << item.FormClassName;
-    EXPECT_EQ(menu, (QStringList{S("TDKOInschrijfWizardForm"), S("TDKOInschrijfWizardNDForm")}));
+    EXPECT_EQ(menu, (QStringList{S("TDKOInschrijfWizardForm"), S("TDKOInschrijfWizardNDForm"),
+                                 S("TDKOCheckLeerlingGSMNummerForm")}));
 
     // The unit's own initialisation counts: a second one registers nothing.
     FormManager().UnloadModule(S("artscourses"));

@@ -92,6 +92,7 @@
 #include "adultorg/Vwoklasoverdrachtjobs.h"
 #include "adultorg/Vwoaanbodjobs.h"
 #include "artsassess/Dkoevaluatiejobs.h"
+#include "artscourses/Dkogsmnummerjobs.h"
 
 namespace Schooljobs {
 
@@ -186,6 +187,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Vwoaanbodjobs::RegisterVwoaanbodJobs(server);
     // The copies and the transfer of the arts-school evaluation models.
     Dkoevaluatiejobs::RegisterDkoevaluatieJobs(server);
+    // The mobile-number check of the arts schools.
+    Dkogsmnummerjobs::RegisterDkogsmnummerJobs(server);
     // The consultation of a participant's KBI dossier through MAGDA.
     Vwomagdajobs::RegisterVwomagdaJobs(server);
     // The KBI exchange: documents, the synchronisation of the test results
