@@ -4,6 +4,7 @@
 #include "Frmllobegeleiding.h"
 #include "Frmllocontact.h"
 #include "Frmllointerventie.h"
+#include "Frmlloloopbaan.h"
 #include "Frmlvsrollen.h"
 #include "Frmlvstypes.h"
 #include "Frmnieuweinterventie.h"
@@ -68,6 +69,9 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TLLOInterventiePerBGForm>());
     // The contact view of a pupil.
     add(FormClass<TLLOContactForm>());
+    // The career view of a pupil and the institution list.
+    add(FormClass<TLLOLoopbaanForm>());
+    add(FormClass<TLLOBrowseInstellingenForm>());
     // The quick entry of new interventions.
     add(FormClass<TNieuweInterventieForm>());
     // The roles and the type tables of pupil tracking.
