@@ -4,7 +4,10 @@
 #include "Frmllobegeleiding.h"
 #include "Frmllocontact.h"
 #include "Frmllointerventie.h"
+#include "Frmllogok.h"
+#include "Frmlloleerlingmodules.h"
 #include "Frmlloloopbaan.h"
+#include "Frmllopedteam.h"
 #include "Frmlvsrollen.h"
 #include "Frmlvstypes.h"
 #include "Frmnieuweinterventie.h"
@@ -72,6 +75,10 @@ QHash<QString, TQumoFormClass> Klassen()
     // The career view of a pupil and the institution list.
     add(FormClass<TLLOLoopbaanForm>());
     add(FormClass<TLLOBrowseInstellingenForm>());
+    // The pedagogical team, the characteristics and the modules of a pupil.
+    add(FormClass<TLLOPedagogischTeamForm>());
+    add(FormClass<TLLOGOKForm>());
+    add(FormClass<TLLOLeerlingModulesForm>());
     // The quick entry of new interventions.
     add(FormClass<TNieuweInterventieForm>());
     // The roles and the type tables of pupil tracking.

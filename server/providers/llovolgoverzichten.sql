@@ -1,9 +1,10 @@
--- The career view of a pupil's follow-up file: every enrolment of the
--- pupil (in every school) with its careers, the tasks, advice and remarks
--- recorded on them and the certificates obtained, each with the long text
--- read on demand. The lists take the period they show (an enrolment, a
--- career, an item or a certificate that touches it); SC_ID is accepted and
--- not used: the history is the pupil's whole history.
+-- The overviews of a pupil's follow-up file. The career view: every
+-- enrolment of the pupil (in every school) with its careers, the tasks,
+-- advice and remarks recorded on them and the certificates obtained, each
+-- with its long text read on demand; the lists take the period they show
+-- (an enrolment, a career, an item or a certificate that touches it), and
+-- SC_ID is accepted and not used: the history is the pupil's whole
+-- history. The characteristics, the tests and the modules of the pupil.
 
 -- provider: DSPBrowseLLOInuit
 -- params: LL_ID integer default -1, BeginDatum date, EindDatum date, SC_ID integer default -1
@@ -90,3 +91,18 @@ SELECT GT_ID, GT_CLAUSULERING, GT_REEKS, GT_TYPECLAUSULERING
 FROM GETUIGSCHRIFT
 WHERE GT_ID = :GT_ID
 ORDER BY GT_REEKS
+
+-- The equal-opportunity indicators of a pupil and the characteristics of
+-- his latest form.
+-- provider: DSPLLOGOKData
+-- params: LL_ID integer default -1
+-- rights: TLLOGOKForm
+-- fields: LLK_LEERLINGKENMERKEN integer readonly
+SELECT LL_ID, LL_GOK, COALESCE(LLK_LEERLINGKENMERKEN, 0) AS LLK_LEERLINGKENMERKEN
+FROM LEERLING
+LEFT JOIN LEERLINGKENMERK ON LLK_ID = (SELECT MAX(K.LLK_ID) FROM LEERLINGKENMERK K
+                                        WHERE K.LLK_LEERLING_FK = LL_ID
+                                          AND K.LLK_FORMULIERDATUM = (SELECT MAX(F.LLK_FORMULIERDATUM)
+                                                                        FROM LEERLINGKENMERK F
+                                                                       WHERE F.LLK_LEERLING_FK = LL_ID))
+WHERE LL_ID = :LL_ID
