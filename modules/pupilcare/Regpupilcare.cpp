@@ -8,6 +8,7 @@
 #include "Frmlloleerlingmodules.h"
 #include "Frmlloloopbaan.h"
 #include "Frmllopedteam.h"
+#include "Frmllotoetsen.h"
 #include "Frmlvsrollen.h"
 #include "Frmlvstypes.h"
 #include "Frmnieuweinterventie.h"
@@ -79,6 +80,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TLLOPedagogischTeamForm>());
     add(FormClass<TLLOGOKForm>());
     add(FormClass<TLLOLeerlingModulesForm>());
+    // The test results of a pupil.
+    add(FormClass<TLLOToetsenForm>());
     // The quick entry of new interventions.
     add(FormClass<TNieuweInterventieForm>());
     // The roles and the type tables of pupil tracking.
