@@ -1,7 +1,7 @@
 // The career tree of a pupil: its node texts and clause rule alone, and
 // the career view opened from Ella Vermeulen's careers on the demo school
-// (two enrolments in two institutions, an A and a B certificate, tasks
-// and a remark): the groups with their counts, the clauses, the remark box
+// (her enrolments at the college and the arts academy, a B certificate,
+// tasks and a remark, and an earlier enrolment with an A certificate): the groups with their counts, the clauses, the remark box
 // read once, the level buttons; and the subsystem's institution list.
 
 #include "Fralloleerlingfiche.h"
@@ -78,6 +78,21 @@ protected:
     static constexpr int Ella = 13;
 
     LloloopbaanTest() : TPupilcareTest("LloloopbaanTest") {}
+
+    // Before the college Ella went to De Zonnebloem: an enrolment that
+    // ended, with its career and an A certificate with a percentage, a
+    // comment and a clause it does not show.
+    void SetUp() override
+    {
+        TPupilcareTest::SetUp();
+        Exec(S("INSERT INTO INUIT (IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, "
+               "IU_STAMBOEKNUMMER) VALUES (9166001, 13, 1, '2018-09-01', '2024-06-30', '1800042')"));
+        Exec(S("INSERT INTO LOOPBAAN (LB_ID, LB_INUIT_FK, LB_VAN, LB_TOT, LB_LAATST) "
+               "VALUES (9166001, 9166001, '2023-09-01', '2024-06-30', '+')"));
+        Exec(S("INSERT INTO GETUIGSCHRIFT (GT_ID, GT_LOOPBAAN_FK, GT_ATTEST_FK, GT_DATUMUITGEREIKT, GT_REEKS, "
+               "GT_TYPECLAUSULERING, GT_CLAUSULERING, GT_COMMENTAAR, GT_BEHAALDPERCENTAGE, GT_FLAGS) VALUES (9166001, "
+               "9166001, 41701, '2024-06-28', 0, -1, 'niet getoond bij een A-attest', 'met onderscheiding', 750000, 0)"));
+    }
 
     // The pupil list on the pupil, her careers from it, the view from those.
     TLLOLoopbaanForm* Open(int leerling)

@@ -162,6 +162,9 @@ TEST_F(LlooverzichtenTest, TheCharacteristicsAsReadOnlyBoxesAndTheirPrint)
 
 TEST_F(LlooverzichtenTest, TheModulesColouredByStateAndFilteredByProgramme)
 {
+    // Louise was exempted from stock management.
+    Exec(S("INSERT INTO LOOPBAANMODULE (LD_ID, LD_LOOPBAAN_FK, LD_MODULE_FK, LD_BEGINDATUM, LD_EINDDATUM, LD_FLAGS) "
+           "VALUES (9166001, 31, 7804, '2026-09-01', '2027-06-30', 2)"));
     auto* form = Open<TLLOLeerlingModulesForm>(Louise);
     ASSERT_NE(form, nullptr) << FDialogs.Texts().join(S("|")).toStdString();
     EXPECT_EQ(form->Caption(), S("LLvolg leerling modules"));

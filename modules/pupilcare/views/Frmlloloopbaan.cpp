@@ -442,6 +442,8 @@ TLLOLoopbaanForm::TLLOLoopbaanForm(QWidget* parent) : TLLOBaseForm(parent)
     };
 }
 
+// Owns: the frame's tree with its nodes and the remark cache, freed as the
+// frame stops.
 TLLOLoopbaanForm::~TLLOLoopbaanForm()
 {
     FFrame->DestroyFrame();

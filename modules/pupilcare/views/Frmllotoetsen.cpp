@@ -492,6 +492,7 @@ TLLOToetsenForm::TLLOToetsenForm(QWidget* parent) : TLLOBaseForm(parent)
     };
 }
 
+// Owns: the drill-down frame's tree, emptied as the frame stops.
 TLLOToetsenForm::~TLLOToetsenForm()
 {
     FFrame->DrillDown()->DestroyFrame();
