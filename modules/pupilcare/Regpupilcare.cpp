@@ -4,6 +4,11 @@
 #include "Frmllobegeleiding.h"
 #include "Frmllocontact.h"
 #include "Frmllointerventie.h"
+#include "Frmllogok.h"
+#include "Frmlloleerlingmodules.h"
+#include "Frmlloloopbaan.h"
+#include "Frmllopedteam.h"
+#include "Frmllotoetsen.h"
 #include "Frmlvsrollen.h"
 #include "Frmlvstypes.h"
 #include "Frmnieuweinterventie.h"
@@ -68,6 +73,15 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TLLOInterventiePerBGForm>());
     // The contact view of a pupil.
     add(FormClass<TLLOContactForm>());
+    // The career view of a pupil and the institution list.
+    add(FormClass<TLLOLoopbaanForm>());
+    add(FormClass<TLLOBrowseInstellingenForm>());
+    // The pedagogical team, the characteristics and the modules of a pupil.
+    add(FormClass<TLLOPedagogischTeamForm>());
+    add(FormClass<TLLOGOKForm>());
+    add(FormClass<TLLOLeerlingModulesForm>());
+    // The test results of a pupil.
+    add(FormClass<TLLOToetsenForm>());
     // The quick entry of new interventions.
     add(FormClass<TNieuweInterventieForm>());
     // The roles and the type tables of pupil tracking.
