@@ -9,7 +9,7 @@
 -- provider: DSPSelectEvaluatieFicheResultaat
 -- params: DEF_ID integer default -1
 -- rights: TDKOInvullenEvaluatieFicheForm
--- fields: DEM_SELECTIE text, SJ_ID integer, DEF_TOTAAL currency, DEF_MAX currency
+-- fields: DEM_SELECTIE text, SJ_ID integer, DEF_TOTAAL float, DEF_MAX float
 SELECT DEF_ID, LL_NAAM, LL_VOORNAAM, LL_GEBOORTEDATUM, IU_STAMBOEKNUMMER, IU_ID, IV_CODE, IV_NAAMGEBRUIKER,
        PS_CODE, PS_NAAM, PS_VOORNAAM, PS_STAMBOEKNUMMER, DEM_ID, DEM_OMSCHRIJVING, DEM_SELECTIE,
        DEM_SCHOOLJAAR_FK AS SJ_ID, DEF_TOTAAL, DEF_MAX, IS_ID, IS_FLAGS, AG_DKODOMEIN_FKP
@@ -41,7 +41,7 @@ ORDER BY P_CODE, DEV_VOLGORDE, DEC_VOLGORDE, DEC_ID
 -- provider: DSPEvaluatieFicheResultaat
 -- params: DEF_ID integer default -1
 -- table: DKOEVALUATIERESULTAAT   key: DER_ID   generator: GEN_DKOEVALUATIERESULTAAT   rights: TDKOInvullenEvaluatieFicheForm
--- fields: DER_EVALUATIEPUNT currency, DER_EVALUATIETEXT text, P_CODE varchar(10) readonly, P_OMSCHRIJVING varchar(1024) readonly
+-- fields: DER_EVALUATIEPUNT float, DER_EVALUATIETEXT text, P_CODE varchar(10) readonly, P_OMSCHRIJVING varchar(1024) readonly
 SELECT DER_ID, DER_DKOEVALUATIEFICHE_FK, DER_EVALUATIECRITERIUM_FK, DER_PERIODE_FKP, DER_EVALUATIEPUNT,
        DER_EVALUATIETEXT, DER_VERANDERDDOOR, DER_VERANDERDOP, P_CODE, P_OMSCHRIJVING
 FROM DKOEVALUATIERESULTAAT
@@ -67,7 +67,7 @@ ORDER BY PS_NAAMSORT, IV_NAAMGEBRUIKER, DEF_ID
 -- provider: DSPDKOLeerlingEvaluatieFiches
 -- params: SC_ID integer default -1, LL_ID integer default -1, Domein varchar(2) default -1
 -- table: DKOEVALUATIEFICHE   key: DEF_ID   generator: GEN_DKOEVALUATIEFICHE   rights: TDKOLeerlingEvaluatieFichesForm
--- fields: DEF_MAX currency readonly, DEF_TOTAAL currency readonly, DEF_MAXJURY currency readonly, DEF_TOTAALJURY currency readonly, IV_CODE varchar(10) readonly, IV_NAAMGEBRUIKER varchar(80) readonly, PS_CODE varchar(10) readonly, PS_NAAM varchar(50) readonly, PS_VOORNAAM varchar(50) readonly, PS_NAAMSORT varchar(80) readonly, PS_VOORNAAMSORT varchar(80) readonly, PS_STAMBOEKNUMMER varchar(11) readonly, DEM_CODE varchar(5) readonly, DEM_OMSCHRIJVING varchar(80) readonly, SJ_CODE varchar(9) readonly, IS_FLAGS integer readonly, DOMEIN_CODE varchar(10) readonly
+-- fields: DEF_MAX float readonly, DEF_TOTAAL float readonly, DEF_MAXJURY float readonly, DEF_TOTAALJURY float readonly, IV_CODE varchar(10) readonly, IV_NAAMGEBRUIKER varchar(80) readonly, PS_CODE varchar(10) readonly, PS_NAAM varchar(50) readonly, PS_VOORNAAM varchar(50) readonly, PS_NAAMSORT varchar(80) readonly, PS_VOORNAAMSORT varchar(80) readonly, PS_STAMBOEKNUMMER varchar(11) readonly, DEM_CODE varchar(5) readonly, DEM_OMSCHRIJVING varchar(80) readonly, SJ_CODE varchar(9) readonly, IS_FLAGS integer readonly, DOMEIN_CODE varchar(10) readonly
 SELECT DEF_ID, DEF_INGERICHTVAK_FK, DEF_LEERKRACHT_FK, DEF_MODEL_FK, DEF_DKOVERIFICATIE_FK, DEF_MAX, DEF_TOTAAL,
        DEF_MAXJURY, DEF_TOTAALJURY, DEF_VERANDERDDOOR, DEF_VERANDERDOP, IV_CODE, IV_NAAMGEBRUIKER, PS_CODE, PS_NAAM,
        PS_VOORNAAM, PS_NAAMSORT, PS_VOORNAAMSORT, PS_STAMBOEKNUMMER, DEM_CODE, DEM_OMSCHRIJVING, SJ_CODE, IS_FLAGS,
@@ -113,7 +113,7 @@ LEFT JOIN KLAS ON KL_ID = (SELECT MIN(DKB_KLAS_FK) FROM DKOLOOPBAAN
                             WHERE DKB_DKOVERIFICATIE_FK = DKV_ID AND DKB_INGERICHTVAK_FK = DEF_INGERICHTVAK_FK
                               AND DKB_VAN <= :werkdatum AND DKB_TOT >= :werkdatum)
 WHERE DEM_INSTELLING_FK = :IS_ID AND DEF_LEERKRACHT_FK = :PS_ID
-  AND SJ_BEGIN <= :Einddatum AND SJ_EINDE >= :Begindatum
+  AND SJ_GELDIGVAN <= :Einddatum AND SJ_GELDIGTOT >= :Begindatum
 ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, IV_NAAMGEBRUIKER, DEF_ID
 
 -- The same with, for a period, the result of a criterion "finished once
@@ -147,7 +147,7 @@ LEFT JOIN KLAS ON KL_ID = (SELECT MIN(DKB_KLAS_FK) FROM DKOLOOPBAAN
                             WHERE DKB_DKOVERIFICATIE_FK = DKV_ID AND DKB_INGERICHTVAK_FK = DEF_INGERICHTVAK_FK
                               AND DKB_VAN <= :werkdatum AND DKB_TOT >= :werkdatum)
 WHERE DEM_INSTELLING_FK = :IS_ID AND DEF_LEERKRACHT_FK = :PS_ID
-  AND SJ_BEGIN <= :Einddatum AND SJ_EINDE >= :Begindatum
+  AND SJ_GELDIGVAN <= :Einddatum AND SJ_GELDIGTOT >= :Begindatum
 ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, IV_NAAMGEBRUIKER, DEF_ID
 
 -- The organised subjects a teacher has sheets in, in the models of a
@@ -160,7 +160,7 @@ FROM DKOEVALUATIEFICHE
 JOIN INGERICHTVAK ON IV_ID = DEF_INGERICHTVAK_FK
 JOIN DKOEVALUATIEMODEL ON DEM_ID = DEF_MODEL_FK
 JOIN SCHOOLJAAR ON SJ_ID = DEM_SCHOOLJAAR_FK
-WHERE DEF_LEERKRACHT_FK = :PS_ID AND SJ_BEGIN <= :EINDDATUM AND SJ_EINDE >= :BEGINDATUM
+WHERE DEF_LEERKRACHT_FK = :PS_ID AND SJ_GELDIGVAN <= :EINDDATUM AND SJ_GELDIGTOT >= :BEGINDATUM
 ORDER BY IV_NAAMGEBRUIKER, IV_ID
 
 -- The classes of the course lines of a teacher's sheets in a school year.
@@ -186,7 +186,7 @@ WHERE EXISTS (SELECT 1 FROM DKOEVALUATIEFICHE
               JOIN DKOEVALUATIEMODEL ON DEM_ID = DEF_MODEL_FK
               JOIN SCHOOLJAAR ON SJ_ID = DEM_SCHOOLJAAR_FK
               WHERE DEF_LEERKRACHT_FK = PS_ID AND DEM_INSTELLING_FK = :IS_ID
-                AND SJ_BEGIN <= :EINDDATUM AND SJ_EINDE >= :BEGINDATUM)
+                AND SJ_GELDIGVAN <= :EINDDATUM AND SJ_GELDIGTOT >= :BEGINDATUM)
 ORDER BY PS_CODE, PS_ID
 
 -- The sheets of an institution's models of a school year that have no

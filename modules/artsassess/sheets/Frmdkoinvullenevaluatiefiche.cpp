@@ -67,8 +67,10 @@ void TDKOInvullenEvaluatieFicheForm::Init(TQumoParamClientDataset* DS, bool Chec
     FInvullen->SetControlePeriode(CheckPeriode);
     FInvullen->SBHerbereken()->setVisible(true);
     FInvullen->SBHerbereken()->setToolTip(S("Punten herberekenen"));
+    // The screen lives for the sheet it was opened on, wherever the list
+    // it came from moves (it reads its rows again after each change).
     if (TDataSource* master = FindDataSourceWithField(MasterBrowserSource(), S("DEF_ID")))
-        FInvullen->SetIDField(master->DataSet()->FieldByName(S("DEF_ID")));
+        FInvullen->SetFicheID(master->DataSet()->FieldByName(S("DEF_ID"))->AsLargeInt());
     FInvullen->SetIsReadOnly(false);
     FInvullen->Init();
 }
@@ -117,6 +119,12 @@ void TDKOInvullenEvaluatieFicheForm::TabGewijzigd(int index)
     FVorigeTab = index;
     if (vorige == 0 && index != 0)
         FInvullen->VraagBewaren();
+}
+
+TCloseQueryResult TDKOInvullenEvaluatieFicheForm::CloseQuery()
+{
+    RunUserAction([this] { FInvullen->VraagBewaren(); });
+    return TCloseQueryResult::cqDiscard;
 }
 
 void TDKOInvullenEvaluatieFicheForm::DoOnGetPrintParams(QStringList& params)

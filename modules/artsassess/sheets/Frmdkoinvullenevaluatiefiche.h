@@ -28,6 +28,8 @@ public:
 
 protected:
     void DoOnGetPrintParams(QStringList& params) override;
+    // Closing is always allowed; unsaved input is offered to be kept first.
+    TCloseQueryResult CloseQuery() override;
 
 private:
     void ResultatenGeopend();

@@ -64,7 +64,7 @@ void Afdruk(TEmbeddedSession& session, int jobID, const QVariant& jobData)
         S("SELECT DEF_ID FROM DKOEVALUATIEFICHE "
           "JOIN DKOEVALUATIEMODEL ON DEM_ID = DEF_MODEL_FK "
           "JOIN SCHOOLJAAR ON SJ_ID = DEM_SCHOOLJAAR_FK "
-          "WHERE DEM_INSTELLING_FK = :IS AND DEF_LEERKRACHT_FK = :PS AND SJ_BEGIN <= :EINDE AND SJ_EINDE >= :BEGIN "
+          "WHERE DEM_INSTELLING_FK = :IS AND DEF_LEERKRACHT_FK = :PS AND SJ_GELDIGVAN <= :EINDE AND SJ_GELDIGTOT >= :BEGIN "
           "AND (:IV = -1 OR DEF_INGERICHTVAK_FK = :IV) ORDER BY DEF_ID"),
         {{S("IS"), instelling}, {S("PS"), personeel}, {S("BEGIN"), begin}, {S("EINDE"), einde}, {S("IV"), vak}});
     QList<qint64> ids;
