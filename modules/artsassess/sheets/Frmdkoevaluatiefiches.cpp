@@ -742,6 +742,7 @@ TDKOAfdrukEvaluatieFichesForm::TDKOAfdrukEvaluatieFichesForm(QWidget* parent) : 
     UpdateKnoppen();
 }
 
+// Owns: job 303 and its rows, cleaned however the screen goes.
 TDKOAfdrukEvaluatieFichesForm::~TDKOAfdrukEvaluatieFichesForm()
 {
     SilenceData();
