@@ -115,6 +115,8 @@ TDKOLeerlingEvaluatieFichesForm::TDKOLeerlingEvaluatieFichesForm(QWidget* parent
     };
     // The server's totals and names are read again once a change is in.
     FFiches->AddAppliedNotification([this](TQumoClientDataSet&) { OpenLijst(); });
+    // Sheets are assigned elsewhere, never added here.
+    OnCanInsert = [](TQumoDBForm&) { return false; };
     FPersoneel = CreateClientDataSet(S(cPersoneelInDienstProvider), S("CDSPersoneel"));
     FPersoneel->SetReadOnly(true);
     TDataSource* fiches = CreateDataSource(FFiches);

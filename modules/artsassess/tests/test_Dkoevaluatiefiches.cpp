@@ -440,13 +440,16 @@ TEST_F(FichesTest, EveryListOpensOnTheDemoSchool)
     Doe([&] { niet->LUPeriode()->SetLookupID(Periode("02")); });
     ASSERT_TRUE(niet->BOphalen()->isEnabled());
     Doe([&] { niet->BOphalen()->click(); });
-    // Only the piano sheet has a "finished once filled in" criterion filled... none is: all three.
+    // No sheet has a "finished once filled in" criterion of the first period.
     EXPECT_EQ(niet->CDSFiches()->RecordCount(), 3);
     EXPECT_EQ(niet->BOphalen()->text(), S("&Leegmaken"));
     QStringList params;
     const QString tekst = Afdruk(niet, "Overzicht niet afgewerkte evaluatiefiches", &params);
     EXPECT_TRUE(tekst.contains(S("Vermeulen"))) << tekst.toStdString();
     EXPECT_TRUE(params.contains(S("P_ID=%1").arg(Periode("02"))));
+    const QString perVak = Afdruk(niet, "Niet afgewerkte evaluatiefiches per LK/Vak", &params);
+    EXPECT_TRUE(perVak.contains(S("Danstechniek"))) << perVak.toStdString();
+    EXPECT_TRUE(params.contains(S("IS_ID=7702")) && params.contains(S("SJ_ID=2")));
     Doe([&] { niet->BOphalen()->click(); });
     EXPECT_EQ(niet->LUPeriode()->GetLookupID(), -1);
     EXPECT_EQ(niet->BOphalen()->text(), S("&Ophalen"));
@@ -456,6 +459,91 @@ TEST_F(FichesTest, EveryListOpensOnTheDemoSchool)
     const QString lijst = Afdruk(mijn, "Leerlingen met evaluatiefiche", &params);
     EXPECT_TRUE(lijst.contains(S("Vermeulen")) && lijst.contains(S("Van den Broeck"))) << lijst.toStdString();
     EXPECT_TRUE(params.contains(S("PS_ID=5")) && params.contains(S("IS_ID=7702")));
+}
+
+} // namespace
+
+namespace {
+
+class LeerlingFichesTest : public FichesTest
+{
+protected:
+    void PrepareServer() override
+    {
+        FichesTest::PrepareServer();
+        // Staff member 3 also teaches at the arts school.
+        Exec(S("INSERT INTO DIENSTVERBAND (DV_ID, DV_PERSONEEL_FK, DV_SCHOOL_FK, DV_INSTELLING_FK, DV_VAN, DV_TOT) "
+               "VALUES (30393, 3, 7702, 7702, '2020-09-01', NULL)"));
+    }
+};
+
+TEST_F(LeerlingFichesTest, APupilsSheetsFollowTheDomainButtonsAndTheTeacherCanChange)
+{
+    // The pupil list's row the screen follows: Ella at the arts school.
+    TQumoClientDataSet leerling;
+    leerling.FieldDefs().Add(S("SC_ID"), TFieldType::ftInteger);
+    leerling.FieldDefs().Add(S("IS_ID"), TFieldType::ftInteger);
+    leerling.FieldDefs().Add(S("LL_ID"), TFieldType::ftInteger);
+    leerling.FieldDefs().Add(S("IS_FLAGS"), TFieldType::ftInteger);
+    leerling.CreateDataSet();
+    leerling.Append();
+    leerling.FieldByName(S("SC_ID"))->SetValue(7702);
+    leerling.FieldByName(S("IS_ID"))->SetValue(7702);
+    leerling.FieldByName(S("LL_ID"))->SetValue(13);
+    leerling.FieldByName(S("IS_FLAGS"))->SetValue(224);
+    leerling.Post();
+    TDataSource bron;
+    bron.SetDataSet(&leerling);
+    auto* form = dynamic_cast<TDKOLeerlingEvaluatieFichesForm*>(
+        Mgrdock::NewQumoForm(nullptr, TDKOLeerlingEvaluatieFichesForm::StaticClassName(), &bron));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Domein(), S("-1"));
+    EXPECT_FALSE(form->DomeinKnop('B')->isEnabled());
+    EXPECT_TRUE(form->DomeinKnop('M')->isEnabled() && form->DomeinKnop('W')->isEnabled() &&
+                form->DomeinKnop('D')->isEnabled());
+    EXPECT_EQ(form->CDSFiches()->RecordCount(), 3) << "this year's two sheets and last year's";
+    EXPECT_FALSE(form->CanInsert());
+    EXPECT_NE(form->findChild<QLabel*>(S("LBNota"))->text().indexOf(S("dezelfde te zijn")), -1);
+
+    Doe([&] { form->DomeinKnop('D')->click(); });
+    EXPECT_EQ(form->Domein(), S("2"));
+    EXPECT_EQ(form->CDSFiches()->RecordCount(), 0) << "Ella takes no dance";
+    // At most one domain is down.
+    Doe([&] { form->DomeinKnop('M')->click(); });
+    EXPECT_FALSE(form->DomeinKnop('D')->isChecked());
+    EXPECT_EQ(form->Domein(), S("3"));
+    EXPECT_EQ(form->CDSFiches()->RecordCount(), 3);
+
+    // Another teacher for the piano sheet.
+    ASSERT_TRUE(form->CDSFiches()->Locate(S("DEF_ID"), cPianoFiche));
+    Doe([&] {
+        form->CDSFiches()->Edit();
+        form->LULeerkracht()->SetLookupID(3);
+        form->CDSFiches()->Post();
+    });
+    EXPECT_EQ(Value(S("SELECT DEF_LEERKRACHT_FK FROM DKOEVALUATIEFICHE WHERE DEF_ID = 30301")).toInt(), 3)
+        << FDialogs.Texts().join(u'|').toStdString();
+    QStringList params;
+    const QString tekst = Afdruk(form, "Details evaluatiefiche", &params);
+    EXPECT_TRUE(tekst.contains(S("Piano"))) << tekst.toStdString();
+    EXPECT_TRUE(params.contains(S("IS_ID=7702"))) << params.join(u'|').toStdString();
+    form->CloseForm();
+    delete form;
+}
+
+TEST_F(LeerlingFichesTest, TheFillInScreensPrintsCarryTheSheetAndPeriod)
+{
+    auto* form = Fiche(cPianoFiche);
+    KiesPeriode(form->fraInvullen(), "02");
+    for (const char* rapport : {"Resultaten alle periodes", "Resultaten geselecteerde periode"}) {
+        QStringList params;
+        const QString tekst = Afdruk(form, rapport, &params);
+        EXPECT_TRUE(tekst.contains(S("G=Goed"))) << rapport << ": " << tekst.toStdString();
+        EXPECT_TRUE(params.contains(S("IS_ID=7702")) && params.contains(S("DEF_ID=30301")) &&
+                    params.contains(S("P_ID=%1").arg(Periode("02"))))
+            << params.join(u'|').toStdString();
+    }
+    form->CloseForm();
 }
 
 } // namespace
