@@ -3,6 +3,8 @@
 #include "Frmdkoevaluatiecriteria.h"
 #include "Frmdkoevaluatiemodel.h"
 #include "Frmdkoevaluatieoverdracht.h"
+#include "sheets/Frmdkoevaluatiefiches.h"
+#include "sheets/Frmdkoinvullenevaluatiefiche.h"
 #include "rtl/Literal.h"
 
 namespace Regartsassess {
@@ -66,6 +68,15 @@ QHash<QString, TQumoFormClass> Klassen()
     // The transfer to another school year and the period dates.
     add(FormClass<TDKOEvaluatiemodelOverdrachtForm>());
     add(FormClass<TDKOEvaluatiePeriodeDataForm>());
+    // The sheets: filled in, listed per pupil and per teacher, unfinished
+    // and printed per teacher.
+    add(FormClass<TDKOLeerlingEvaluatieFichesForm>());
+    add(FormClass<TDKOMijnEvaluatieFichesForm>());
+    add(FormClass<TDKOPersoneelEvaluatieFichesForm>());
+    add(FormClass<TDKOPersoneelMetEvaluatieFichesForm>());
+    add(FormClass<TDKOInvullenEvaluatieFicheForm>());
+    add(FormClass<TDKOAfdrukEvaluatieFichesForm>());
+    add(FormClass<TDKONietAfgewerkteEvaluatieFichesForm>());
     return classes;
 }
 

@@ -92,6 +92,13 @@ TEST_F(ModellenTest, TheSwitchedOnRowsAreRegisteredInTheTablesOrder)
                                 S("TDKOEvaluatieInstellingenForm||"),
                                 S("TDKOEvaluatieModelOnderdelenForm||"),
                                 S("TDKOEvaluatieCriteriaForm||"),
+                                S("TDKOLeerlingEvaluatieFichesForm||"),
+                                S("TDKOMijnEvaluatieFichesForm|Evaluatie|Mijn evaluatiefiches|DKO"),
+                                S("TDKOPersoneelEvaluatieFichesForm|Evaluatie|Personeel met evaluatiefiches|DKO"),
+                                S("TDKOPersoneelMetEvaluatieFichesForm||"),
+                                S("TDKOInvullenEvaluatieFicheForm||"),
+                                S("TDKOAfdrukEvaluatieFichesForm|Evaluatie|Afdrukken evaluatiefiche per personeelslid|DKO"),
+                                S("TDKONietAfgewerkteEvaluatieFichesForm|Evaluatie|Niet-afgewerkte fiches|DKO"),
                                 S("TDKOEvaluatieModelCriteriaForm||"),
                                 S("TDKOEvaluatiemodelOverdrachtForm|Evaluatie|Evaluatiemodellen overzetten|DKO"),
                                 S("TDKOEvaluatiePeriodeDataForm|Evaluatie|Data periodes|DKO"),
@@ -106,7 +113,7 @@ TEST_F(ModellenTest, TheSwitchedOnRowsAreRegisteredInTheTablesOrder)
     }
     // A second initialisation registers nothing more.
     Regartsassess::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 7);
+    EXPECT_EQ(Registered().size(), 14);
     Regartsassess::Finalize();
 }
 

@@ -1,5 +1,7 @@
 #include "Dkoevaluatiejobs.h"
 
+#include "Dkoevaluatiefichejobs.h"
+
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
 #include "comn/Idlist.h"
@@ -216,6 +218,7 @@ void RegisterDkoevaluatieJobs(TEmbeddedServer& server)
     Register(server, JobKopieerModel, KopieerModel);
     Register(server, JobKopieerCriteria, KopieerVakCriteria);
     Register(server, JobOverdrachtModellen, OverdrachtModellen);
+    Dkoevaluatiefichejobs::RegisterDkoevaluatiefichejobs(server);
 }
 
 } // namespace Dkoevaluatiejobs
