@@ -1,5 +1,6 @@
 #include "Regstaffreview.h"
 
+#include "Frmdienstverbandfuncties.h"
 #include "Frmfunctiedefinities.h"
 #include "Frmpersoneeltest.h"
 #include "Frmpersoneelvragenlijst.h"
@@ -73,6 +74,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TPersoneelVragenlijstForm>());
     add(FormClass<TFunctieDefinitiesForm>());
     add(FormClass<TFunctieDefinitieDetailsForm>());
+    add(FormClass<TDienstverbandFunctiesForm>());
+    add(FormClass<TPersoneelFunctieInGroep>());
     return classes;
 }
 

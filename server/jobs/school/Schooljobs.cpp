@@ -59,6 +59,7 @@
 #include "staff/Aanstellingsdocjob.h"
 #include "staffdocs/Psdocumentjobs.h"
 #include "evaluation/Evaluatorjobs.h"
+#include "evaluation/Dienstverbandfunctiejobs.h"
 #include "evaluation/Functiedefinitiejobs.h"
 #include "staff/Doalleinstellingenjob.h"
 #include "staff/Schoollistingjobs.h"
@@ -134,6 +135,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Aanstellingsdocjob::RegisterAanstellingsDocJob(server);
     Psdocumentjobs::RegisterPsdocumentJobs(server);
     Functiedefinitiejobs::RegisterFunctiedefinitieJobs(server);
+    Dienstverbandfunctiejobs::RegisterDienstverbandfunctieJobs(server);
     Evaluatorjobs::RegisterEvaluatorJobs(server);
     Doalleinstellingenjob::RegisterDOAlleInstellingenJob(server);
     Schoollistingjobs::RegisterSchoollistingJobs(server);
