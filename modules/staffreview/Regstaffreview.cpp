@@ -2,6 +2,7 @@
 
 #include "Frmdienstverbandfuncties.h"
 #include "Frmfunctiedefinities.h"
+#include "Frmpersoneelfunctiepersonalisatie.h"
 #include "Frmpersoneeltest.h"
 #include "Frmpersoneelvragenlijst.h"
 #include "Frmpsevaluatoringroep.h"
@@ -76,6 +77,7 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TFunctieDefinitieDetailsForm>());
     add(FormClass<TDienstverbandFunctiesForm>());
     add(FormClass<TPersoneelFunctieInGroep>());
+    add(FormClass<TPersoneelFunctiePersonalisatieForm>());
     return classes;
 }
 

@@ -92,7 +92,8 @@ TEST_F(RegstaffreviewTest, ThePluginRegistersTheScreensItHoldsOnceWithTheirCapti
                                     S("TPersoneelTestForm"), S("TPersoneelTestVragenForm"),
                                     S("TPSEvaluatorInGroepISForm"), S("TPSEvaluatorInGroepIMForm"),
                                     S("TPersoneelVragenlijstForm"), S("TFunctieDefinitiesForm"),
-                                    S("TFunctieDefinitieDetailsForm")}));
+                                    S("TFunctieDefinitieDetailsForm"), S("TDienstverbandFunctiesForm"),
+                                    S("TPersoneelFunctieInGroep"), S("TPersoneelFunctiePersonalisatieForm")}));
     for (const Regstaffreview::TRegistratie& row : Regstaffreview::Registraties()) {
         if (!classes.contains(S(row.ClassName)))
             continue;
