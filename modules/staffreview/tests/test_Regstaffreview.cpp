@@ -93,7 +93,7 @@ TEST_F(RegstaffreviewTest, ThePluginRegistersTheScreensItHoldsOnceWithTheirCapti
                                     S("TPSEvaluatorInGroepISForm"), S("TPSEvaluatorInGroepIMForm"),
                                     S("TPersoneelVragenlijstForm"), S("TFunctieDefinitiesForm"),
                                     S("TFunctieDefinitieDetailsForm"), S("TDienstverbandFunctiesForm"),
-                                    S("TPersoneelFunctieInGroep"), S("TPersoneelFunctiePersonalisatieForm")}));
+                                    S("TPersoneelFunctiePersonalisatieForm"), S("TPersoneelFunctieInGroep")}));
     for (const Regstaffreview::TRegistratie& row : Regstaffreview::Registraties()) {
         if (!classes.contains(S(row.ClassName)))
             continue;
