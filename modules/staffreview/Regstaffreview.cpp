@@ -1,5 +1,6 @@
 #include "Regstaffreview.h"
 
+#include "Frmcompetenties.h"
 #include "Frmdienstverbandfuncties.h"
 #include "Frmfunctiedefinities.h"
 #include "Frmpersoneelfunctiepersonalisatie.h"
@@ -78,6 +79,9 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDienstverbandFunctiesForm>());
     add(FormClass<TPersoneelFunctieInGroep>());
     add(FormClass<TPersoneelFunctiePersonalisatieForm>());
+    add(FormClass<TCompetentiesFicheForm>());
+    add(FormClass<TFunctieCompetentiesForm>());
+    add(FormClass<TPersoneelCompetentiesForm>());
     return classes;
 }
 
