@@ -130,6 +130,11 @@ TPersoneelFunctiePersonalisatieForm::TPersoneelFunctiePersonalisatieForm(QWidget
         for (const char* name :
              {"DUD_VOLGORDE", "DUD_CODE", "DUD_OMSCHRIJVINGKORT", "DUD_TYPERECORDTEKST", "DUD_NVT", "DUD_EVALUEER"})
             dataSet.FieldByName(S(name))->SetVisible(true);
+        // A line's kind moves only between extension and specific.
+        dataSet.FieldByName(S("DUD_TYPERECORD"))->OnValidate = [](TField& field) {
+            if (!field.IsNull() && !Personalisatieregels::EigenAardToegestaan(field.AsInteger()))
+                Qumoutils::RaiseClientError(S(Personalisatieregels::EigenAardFout));
+        };
         BouwFilter();
         PasRegelsToe();
         ToonKoppen();

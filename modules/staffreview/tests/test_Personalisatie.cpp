@@ -183,7 +183,10 @@ TEST_F(PersonalisatieTest, TheLinesOfASectionFollowTheRulesOfTheirKindAndSource)
     lijnen->FieldByName(S("DUD_CODE"))->SetAsString(S("MENTOR"));
     lijnen->FieldByName(S("DUD_VOLGORDE"))->SetAsInteger(60);
     lijnen->FieldByName(S("DUD_OMSCHRIJVING"))->SetAsString(S("Begeleidt\r\nstarters"));
-    lijnen->FieldByName(S("DUD_TYPERECORD"))->SetAsInteger(1);
+    // Chosen as "Basis": refused at once, and the line is not saved without
+    // a kind.
+    EXPECT_THROW(lijnen->FieldByName(S("DUD_TYPERECORD"))->SetAsInteger(1), EClientError);
+    EXPECT_TRUE(lijnen->FieldByName(S("DUD_TYPERECORD"))->IsNull());
     FDialogs.Clear();
     EXPECT_FALSE(form->PostRecord());
     EXPECT_EQ(FDialogs.Last().Text, S("Er kunnen alleen uitbreidingstaken en specifieke taken worden toegevoegd"));
@@ -220,8 +223,13 @@ TEST_F(PersonalisatieTest, TheLinesOfASectionFollowTheRulesOfTheirKindAndSource)
     // Another section reloads the lines.
     ASSERT_TRUE(form->LUSectie()->LookupText(S("Samenwerking")));
     EXPECT_EQ(Column(*lijnen, "DUD_CODE"), QStringList{S("VAKGR")});
-    // A copied extension line may become specific.
+    // A copied extension line may become specific, not basic.
     EXPECT_FALSE(lijnen->FieldByName(S("DUD_TYPERECORD"))->ReadOnly());
+    ASSERT_TRUE(form->EditRecord());
+    EXPECT_THROW(lijnen->FieldByName(S("DUD_TYPERECORD"))->SetAsInteger(1), EClientError);
+    lijnen->FieldByName(S("DUD_TYPERECORD"))->SetAsInteger(3);
+    ASSERT_TRUE(form->PostRecord());
+    EXPECT_EQ(Value(S("SELECT DUD_TYPERECORD FROM DIENSTVERBANDFUNCTIEDETAIL WHERE DUD_ID = 170003")).toInt(), 3);
 }
 
 TEST_F(PersonalisatieTest, TakingOverAColleaguesPersonalisation)
