@@ -14,6 +14,7 @@
 #include "Embeddedserver.h"
 #include "Modaldialogs.h"
 #include "Moduletest.h"
+#include "Pdftext.h"
 #include "comn/Cliconf.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -23,6 +24,8 @@
 #include "widgets/Lookupedit.h"
 
 #include <QAction>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -284,6 +287,22 @@ TEST_F(PersonalisatieTest, ALineChosenInTheTreeBecomesCurrent)
     form->AOverzicht()->trigger();
     EXPECT_EQ(form->LUSectie()->GetLookupID(), 154003);
     EXPECT_EQ(form->CDSLijnen()->FieldByName(S("DUD_ID"))->AsInteger(), 170004);
+}
+
+TEST_F(PersonalisatieTest, ThePersonalisedDescriptionPrintsThePersonsLines)
+{
+    TPersoneelFunctiePersonalisatieForm* form = Open("SMA", 4, 170001);
+    ASSERT_NE(form, nullptr);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(S("ppers.pdf"));
+    form->ReportExport(S("Gepersonaliseerde functiebeschrijving"), S("PDF"), file, false);
+    const QString tekst = QFileInfo::exists(file) ? Pdftext::Text(file) : QString();
+    EXPECT_TRUE(tekst.contains(S("Gepersonaliseerde functiebeschrijving"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("STEM Begeleidt het STEM-project van de tweede graad."))) << tekst.toStdString();
+    // Without the definition's template of the empty description.
+    Exec(S("UPDATE FUNCTIEBESCHRIJVING SET FB_FORMULIER = NULL WHERE FB_ID = 154002"));
+    EXPECT_THROW(form->ReportExport(S("Lege Functiebeschrijving"), S("PDF"), dir.filePath(S("leeg.pdf")), false),
+                 EClientError);
 }
 
 TEST_F(PersonalisatieTest, TheFilterAndHeightAreKeptInTheScreensOwnSectionTakenOverFromTheOldOne)
