@@ -1,6 +1,9 @@
 #include "Regstaffreview.h"
 
+#include "Frmcompetenties.h"
+#include "Frmdienstverbandfuncties.h"
 #include "Frmfunctiedefinities.h"
+#include "Frmpersoneelfunctiepersonalisatie.h"
 #include "Frmpersoneeltest.h"
 #include "Frmpersoneelvragenlijst.h"
 #include "Frmpsevaluatoringroep.h"
@@ -73,6 +76,12 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TPersoneelVragenlijstForm>());
     add(FormClass<TFunctieDefinitiesForm>());
     add(FormClass<TFunctieDefinitieDetailsForm>());
+    add(FormClass<TDienstverbandFunctiesForm>());
+    add(FormClass<TPersoneelFunctieInGroep>());
+    add(FormClass<TPersoneelFunctiePersonalisatieForm>());
+    add(FormClass<TCompetentiesFicheForm>());
+    add(FormClass<TFunctieCompetentiesForm>());
+    add(FormClass<TPersoneelCompetentiesForm>());
     return classes;
 }
 

@@ -91,8 +91,11 @@ TEST_F(RegstaffreviewTest, ThePluginRegistersTheScreensItHoldsOnceWithTheirCapti
                                     S("TPSEvaluatieOverzichtPSIMForm"), S("TPSEvaluatieOverzichtPSISForm"),
                                     S("TPersoneelTestForm"), S("TPersoneelTestVragenForm"),
                                     S("TPSEvaluatorInGroepISForm"), S("TPSEvaluatorInGroepIMForm"),
-                                    S("TPersoneelVragenlijstForm"), S("TFunctieDefinitiesForm"),
-                                    S("TFunctieDefinitieDetailsForm")}));
+                                    S("TPersoneelVragenlijstForm"), S("TCompetentiesFicheForm"),
+                                    S("TFunctieDefinitiesForm"), S("TFunctieDefinitieDetailsForm"),
+                                    S("TFunctieCompetentiesForm"), S("TPersoneelCompetentiesForm"),
+                                    S("TDienstverbandFunctiesForm"),
+                                    S("TPersoneelFunctiePersonalisatieForm"), S("TPersoneelFunctieInGroep")}));
     for (const Regstaffreview::TRegistratie& row : Regstaffreview::Registraties()) {
         if (!classes.contains(S(row.ClassName)))
             continue;
@@ -121,11 +124,12 @@ TEST_F(RegstaffreviewTest, LinksToScreensNotBuiltYetAreNotOffered)
         links << link.Name;
     EXPECT_EQ(links, (QStringList{S("Opvolging"), S("Fiche"), S("Dienstverband"), S("Opdrachten"),
                                   S("Dienstonderbrekingen"), S("Competenties"), S("Personeel documenten")}));
-    // The follow-up and the competences are screens of later work; the
-    // staff file is not loaded here.
-    for (const char* name : {"Opvolging", "Competenties", "Fiche"})
+    // The follow-up is a screen of later work; the staff file is not loaded
+    // here. The competences of a staff function are the module's own.
+    for (const char* name : {"Opvolging", "Fiche"})
         EXPECT_FALSE(TQumoDBForm::IsLinkVisible(*lijst->FormLinkByName(S(name)))) << name;
-    EXPECT_TRUE(lijst->OfferedFormLinks().isEmpty());
+    ASSERT_EQ(lijst->OfferedFormLinks().size(), 1);
+    EXPECT_EQ(lijst->OfferedFormLinks().constFirst()->Name, S("Competenties"));
 }
 
 // ------------------------------------------------------------------ rules

@@ -60,6 +60,7 @@
 #include "staff/Aanstellingsdocjob.h"
 #include "staffdocs/Psdocumentjobs.h"
 #include "evaluation/Evaluatorjobs.h"
+#include "evaluation/Dienstverbandfunctiejobs.h"
 #include "evaluation/Functiedefinitiejobs.h"
 #include "staff/Doalleinstellingenjob.h"
 #include "staff/Schoollistingjobs.h"
@@ -136,6 +137,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Aanstellingsdocjob::RegisterAanstellingsDocJob(server);
     Psdocumentjobs::RegisterPsdocumentJobs(server);
     Functiedefinitiejobs::RegisterFunctiedefinitieJobs(server);
+    Dienstverbandfunctiejobs::RegisterDienstverbandfunctieJobs(server);
     Evaluatorjobs::RegisterEvaluatorJobs(server);
     Doalleinstellingenjob::RegisterDOAlleInstellingenJob(server);
     Schoollistingjobs::RegisterSchoollistingJobs(server);
