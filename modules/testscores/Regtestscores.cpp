@@ -5,6 +5,7 @@
 #include "Frmleerkrachttoetsen.h"
 #include "Frmleerlinggroepen.h"
 #include "Frmtoetsbrowse.h"
+#include "Frmtoetsrapportafdruk.h"
 #include "Frmtoetsrapportcheck.h"
 #include "Frmtoetsrapportperiodes.h"
 #include "Frmtoetsresultaat.h"
@@ -82,6 +83,9 @@ QHash<QString, TQumoFormClass> Klassen()
     // The checks before the report and the report comments per pupil.
     add(FormClass<TToetsenCheckForm>());
     add(FormClass<TToetsRapportCommentaarForm>());
+    // The test report printed per class and filed per pupil.
+    add(FormClass<TPrintToetsenRapportForm>());
+    add(FormClass<TToetsenRapportInKastForm>());
     return classes;
 }
 
