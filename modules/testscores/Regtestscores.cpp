@@ -5,6 +5,7 @@
 #include "Frmleerkrachttoetsen.h"
 #include "Frmleerlinggroepen.h"
 #include "Frmtoetsbrowse.h"
+#include "Frmtoetsoverzicht.h"
 #include "Frmtoetsrapportafdruk.h"
 #include "Frmtoetsrapportcheck.h"
 #include "Frmtoetsrapportperiodes.h"
@@ -86,6 +87,9 @@ QHash<QString, TQumoFormClass> Klassen()
     // The test report printed per class and filed per pupil.
     add(FormClass<TPrintToetsenRapportForm>());
     add(FormClass<TToetsenRapportInKastForm>());
+    // The overviews of a class's results over the periods and per learning area.
+    add(FormClass<TToetsResultaatOverzichtForm>());
+    add(FormClass<TToetsResultatenPerLeergebiedForm>());
     return classes;
 }
 

@@ -7,7 +7,11 @@
 #include <QHash>
 #include <QSqlQuery>
 
+#include <QDate>
+#include <QDateTime>
+
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -126,6 +130,218 @@ TJobResult ToetsenRapport(TEmbeddedSession& session, int jobID, const QVariant& 
     return TJobResult{};
 }
 
+constexpr int cKolommen = 40;
+constexpr qint64 cEenheid = 10000;
+
+QString Kolom(int i) { return S("PL_KOLOM%1").arg(i, 2, 10, QLatin1Char('0')); }
+
+// A result on 100 as the list shows it: "65", "72,5".
+QString Tekst(double waarde)
+{
+    QString t = QString::number(qRound(waarde * 10) / 10.0, 'f', 1);
+    if (t.endsWith(S(".0")))
+        t.chop(2);
+    return t.replace(u'.', u',');
+}
+
+void PuntenlijstRij(TEmbeddedSession& session, int jobID, int klas, int type, int volgorde, const QVariant& loopbaan,
+                    const QVariant& gebied, const QVariant& domein, const QStringList& kolommen)
+{
+    QString velden = S("PL_ID, PL_JOBID, PL_KLAS_FK, PL_TYPE, PL_VOLGORDE, PL_POINTER1_FK, PL_POINTER2_FK, PL_POINTER3_FK");
+    QString namen = S(":ID, :JOB, :KL, :TYPE, :VOLGORDE, :P1, :P2, :P3");
+    TParamValues waarden{{S("ID"), session.NextGeneratorValue(S("GEN_PUNTENLIJST"))},
+                         {S("JOB"), jobID},
+                         {S("KL"), klas},
+                         {S("TYPE"), type},
+                         {S("VOLGORDE"), volgorde},
+                         {S("P1"), loopbaan},
+                         {S("P2"), gebied},
+                         {S("P3"), domein}};
+    for (int i = 0; i < kolommen.size() && i < cKolommen; ++i) {
+        velden += S(", ") + Kolom(i + 1);
+        namen += S(", :K%1").arg(i + 1);
+        waarden.append({S("K%1").arg(i + 1), kolommen.at(i).left(10)});
+    }
+    session.Exec(S("INSERT INTO PUNTENLIJST (") + velden + S(") VALUES (") + namen + S(")"), waarden);
+}
+
+struct TKlasLeerling
+{
+    QVariant LB, IU;
+};
+
+QList<TKlasLeerling> KlasLeerlingen(TEmbeddedSession& session, int klas)
+{
+    QList<TKlasLeerling> leerlingen;
+    QSqlQuery q = session.Exec(
+        S("SELECT LB_ID, LB_INUIT_FK FROM LOOPBAAN JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK "
+          "JOIN INUIT ON IU_ID = LB_INUIT_FK JOIN LEERLING ON LL_ID = IU_LEERLING_FK "
+          "WHERE KG_KLAS_FK = :KL_ID AND LB_ID = (SELECT MIN(L2.LB_ID) FROM LOOPBAAN L2 JOIN KLASGROEP K2 "
+          "ON K2.KG_ID = L2.LB_KLASGROEP_FK WHERE L2.LB_INUIT_FK = LOOPBAAN.LB_INUIT_FK AND K2.KG_KLAS_FK = :KL_ID) "
+          "ORDER BY LL_NAAM, LL_VOORNAAM, LL_ID"),
+        {{S("KL_ID"), klas}});
+    while (q.next())
+        leerlingen.append({q.value(0), q.value(1)});
+    return leerlingen;
+}
+
+void WisPuntenlijst(TEmbeddedSession& session, int jobID, const QVariant&)
+{
+    session.Exec(S("DELETE FROM PUNTENLIJST WHERE PL_JOBID = :J"), {{S("J"), jobID}});
+}
+
+TJobResult ToetsOverzicht(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    const QVariantList data = jobData.toList();
+    const int instelling = Builtinjobs::JobInt(data, 0, JobToetsOverzicht);
+    const int klas = Builtinjobs::JobInt(data, 1, JobToetsOverzicht);
+    const int modus = Builtinjobs::JobInt(data, 2, JobToetsOverzicht);
+    if (jobID <= 0 || data.size() < 4)
+        Builtinjobs::RaiseBadJobData(JobToetsOverzicht);
+    const QDate werkdatum = data.at(3).toDateTime().date();
+    WisPuntenlijst(session, jobID, {});
+
+    // The periods of the test model of the work date's school year.
+    QList<QVariant> periodes;
+    QStringList codes;
+    QSqlQuery p = session.Exec(
+        S("SELECT PE_ID, PE_CODE FROM PERIODEMODELPERIODE JOIN PERIODEMODEL ON MP_ID = PE_PERIODEMODEL_FK "
+          "JOIN SCHOOLJAAR ON MP_CODE = 'T' || TRIM(SJ_CODE) "
+          "WHERE MP_INSTELLING_FK = :IS_ID AND SJ_GELDIGVAN <= :DATUM AND SJ_GELDIGEXT >= :DATUM "
+          "ORDER BY PE_VOLGORDE, PE_ID"),
+        {{S("IS_ID"), instelling}, {S("DATUM"), werkdatum}});
+    while (p.next() && periodes.size() < cKolommen) {
+        periodes << p.value(0);
+        codes << p.value(1).toString().trimmed();
+    }
+    if (periodes.isEmpty())
+        return TJobResult{};
+    PuntenlijstRij(session, jobID, klas, 0, 0, {}, {}, {}, codes);
+
+    int volgorde = 0;
+    for (const TKlasLeerling& l : KlasLeerlingen(session, klas)) {
+        // The pupil's points tests of the year: area, domain, period, result on 100.
+        struct TToets
+        {
+            QVariant Gebied, Domein, Periode;
+            double Op100;
+        };
+        QList<TToets> toetsen;
+        QSqlQuery t = session.Exec(
+            S("SELECT COALESCE(TT_INGLEERGEBIED_FK, ILM_INGLEERGEBIED_FK), TT_INGLEERDOMEIN_FK, TT_PERIODE_FK, "
+              "TR_PUNTEN, TT_INGAVEMAX FROM TOETSRESULTAAT JOIN TOETS ON TT_ID = TR_TOETS_FK "
+              "LEFT JOIN INGLEERDOMEIN ON ILM_ID = TT_INGLEERDOMEIN_FK "
+              "WHERE TR_INUIT_FK = :IU_ID AND TR_PUNTEN IS NOT NULL AND TR_PUNTEN >= 0 AND TT_INGAVEMAX > 0"),
+            {{S("IU_ID"), l.IU}});
+        while (t.next())
+            if (periodes.contains(t.value(2)))
+                toetsen.append({t.value(0), t.value(1), t.value(2),
+                                t.value(3).toDouble() / cEenheid * 100.0 / t.value(4).toDouble()});
+        const auto gemiddelde = [&](const std::function<bool(const TToets&)>& welke) {
+            QStringList kolommen;
+            for (const QVariant& periode : std::as_const(periodes)) {
+                double som = 0;
+                int n = 0;
+                for (const TToets& x : std::as_const(toetsen))
+                    if (x.Periode == periode && welke(x)) {
+                        som += x.Op100;
+                        ++n;
+                    }
+                kolommen << (n ? Tekst(som / n) : QString());
+            }
+            return kolommen;
+        };
+        if (modus & 1) {
+            QSqlQuery g = session.Exec(
+                S("SELECT ILG_ID FROM INGLEERGEBIED WHERE ILG_ID IN (SELECT COALESCE(TT_INGLEERGEBIED_FK, "
+                  "ILM_INGLEERGEBIED_FK) FROM TOETS JOIN TOETSLEERLINGGROEPDETAIL ON TLD_TOETSLEERLINGGROEP_FK = "
+                  "TT_LEERLINGGROEP_FK LEFT JOIN INGLEERDOMEIN ON ILM_ID = TT_INGLEERDOMEIN_FK WHERE TLD_INUIT_FK = "
+                  ":IU_ID) OR ILG_ID IN (SELECT TV_INGLEERGEBIED_FK FROM TOETSVAKRESULTAAT WHERE TV_INUIT_FK = :IU_ID) "
+                  "ORDER BY ILG_VOLGORDE, ILG_ID"),
+                {{S("IU_ID"), l.IU}});
+            QList<QVariant> gebieden;
+            while (g.next())
+                gebieden << g.value(0);
+            for (const QVariant& gebied : std::as_const(gebieden)) {
+                QStringList kolommen;
+                for (const QVariant& periode : std::as_const(periodes)) {
+                    QSqlQuery v = session.Exec(S("SELECT TV_PUNTEN FROM TOETSVAKRESULTAAT WHERE TV_INUIT_FK = :IU_ID "
+                                                 "AND TV_PERIODE_FK = :PE_ID AND TV_INGLEERGEBIED_FK = :ILG_ID"),
+                                               {{S("IU_ID"), l.IU}, {S("PE_ID"), periode}, {S("ILG_ID"), gebied}});
+                    kolommen << (v.next() && !v.value(0).isNull() ? Tekst(v.value(0).toDouble() / cEenheid) : QString());
+                }
+                PuntenlijstRij(session, jobID, klas, 1, ++volgorde, l.LB, gebied, {}, kolommen);
+            }
+        }
+        if (modus & 2) {
+            QSqlQuery d = session.Exec(
+                S("SELECT ILM_ID, ILM_INGLEERGEBIED_FK FROM INGLEERDOMEIN WHERE ILM_ID IN (SELECT TT_INGLEERDOMEIN_FK "
+                  "FROM TOETS JOIN TOETSLEERLINGGROEPDETAIL ON TLD_TOETSLEERLINGGROEP_FK = TT_LEERLINGGROEP_FK "
+                  "WHERE TLD_INUIT_FK = :IU_ID) ORDER BY ILM_VOLGORDE, ILM_ID"),
+                {{S("IU_ID"), l.IU}});
+            QList<std::pair<QVariant, QVariant>> domeinen;
+            while (d.next())
+                domeinen.append({d.value(0), d.value(1)});
+            for (const auto& [domein, gebied] : std::as_const(domeinen))
+                PuntenlijstRij(session, jobID, klas, 2, ++volgorde, l.LB, gebied, domein,
+                               gemiddelde([&](const TToets& x) { return x.Domein == domein; }));
+            PuntenlijstRij(session, jobID, klas, 2, ++volgorde, l.LB, {}, {},
+                           gemiddelde([](const TToets&) { return true; }));
+        }
+    }
+    return TJobResult{};
+}
+
+TJobResult ResultatenPerLeergebied(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    const QVariantList data = jobData.toList();
+    const int klas = Builtinjobs::JobInt(data, 0, JobResultatenPerLeergebied);
+    const int periode = Builtinjobs::JobInt(data, 1, JobResultatenPerLeergebied);
+    if (jobID <= 0)
+        Builtinjobs::RaiseBadJobData(JobResultatenPerLeergebied);
+    WisPuntenlijst(session, jobID, {});
+    const QList<TKlasLeerling> leerlingen = KlasLeerlingen(session, klas);
+    // The areas with a result of a pupil of the class in the period.
+    QList<QVariant> gebieden;
+    QStringList codes;
+    QSqlQuery g = session.Exec(
+        S("SELECT ILG_ID, OLG_CODE FROM INGLEERGEBIED JOIN OFFLEERGEBIED ON OLG_ID = ILG_OFFLEERGEBIED_FK "
+          "WHERE ILG_ID IN (SELECT TV_INGLEERGEBIED_FK FROM TOETSVAKRESULTAAT JOIN LOOPBAAN ON LB_INUIT_FK = TV_INUIT_FK "
+          "JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK WHERE KG_KLAS_FK = :KL_ID AND TV_PERIODE_FK = :PE_ID) "
+          "ORDER BY ILG_VOLGORDE, ILG_ID"),
+        {{S("KL_ID"), klas}, {S("PE_ID"), periode}});
+    while (g.next() && gebieden.size() < cKolommen) {
+        gebieden << g.value(0);
+        codes << g.value(1).toString().trimmed();
+    }
+    PuntenlijstRij(session, jobID, klas, 1, 0, {}, {}, {}, codes);
+    QList<QList<qint64>> perGebied(gebieden.size());
+    int volgorde = 0;
+    for (const TKlasLeerling& l : leerlingen) {
+        QStringList kolommen;
+        for (qsizetype i = 0; i < gebieden.size(); ++i) {
+            QSqlQuery v = session.Exec(S("SELECT TV_PUNTEN FROM TOETSVAKRESULTAAT WHERE TV_INUIT_FK = :IU_ID "
+                                         "AND TV_PERIODE_FK = :PE_ID AND TV_INGLEERGEBIED_FK = :ILG_ID"),
+                                       {{S("IU_ID"), l.IU}, {S("PE_ID"), periode}, {S("ILG_ID"), gebieden.at(i)}});
+            if (v.next() && !v.value(0).isNull()) {
+                perGebied[i] << v.value(0).toLongLong();
+                kolommen << Tekst(v.value(0).toDouble() / cEenheid);
+            } else {
+                kolommen << QString();
+            }
+        }
+        PuntenlijstRij(session, jobID, klas, 2, ++volgorde, l.LB, {}, {}, kolommen);
+    }
+    QStringList mediaan, gemiddelde;
+    for (const QList<qint64>& punten : std::as_const(perGebied)) {
+        mediaan << (punten.isEmpty() ? QString() : Tekst(double(Statistiek(punten, true)) / cEenheid));
+        gemiddelde << (punten.isEmpty() ? QString() : Tekst(double(Statistiek(punten, false)) / cEenheid));
+    }
+    PuntenlijstRij(session, jobID, klas, 3, ++volgorde, {}, {}, {}, mediaan);
+    PuntenlijstRij(session, jobID, klas, 4, ++volgorde, {}, {}, {}, gemiddelde);
+    return TJobResult{};
+}
+
 } // namespace
 
 namespace Toetsrapportjobs {
@@ -136,6 +352,15 @@ void RegisterToetsrapportJobs(TEmbeddedServer& server)
     rapport.Execute = &ToetsenRapport;
     rapport.RightsKey = S("*");
     server.RegisterJobHandler(JobToetsenRapport, std::move(rapport));
+
+    for (const auto& [job, execute] :
+         {std::pair{JobToetsOverzicht, &ToetsOverzicht}, std::pair{JobResultatenPerLeergebied, &ResultatenPerLeergebied}}) {
+        TServerJobHandler lijst;
+        lijst.Execute = execute;
+        lijst.Clean = &WisPuntenlijst;
+        lijst.RightsKey = S("*");
+        server.RegisterJobHandler(job, std::move(lijst));
+    }
 }
 
 } // namespace Toetsrapportjobs
