@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QFormLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -175,7 +176,8 @@ TToetsResultaatOverzichtForm::TToetsResultaatOverzichtForm(QWidget* parent) : TQ
         grid = new TQumoDBgrid(p);
         grid->setObjectName(S("DBG") + naam);
         grid->SetDataSource(resultaten);
-        grid->SetTitleSort(false);
+        // The screen sets the order; a header click does not sort.
+        grid->horizontalHeader()->setSectionsClickable(false);
         l->addWidget(grid, 1);
         FTabPaginas << p;
         p->setProperty("tabCaption", caption);
@@ -490,6 +492,8 @@ TToetsResultatenPerLeergebiedForm::TToetsResultatenPerLeergebiedForm(QWidget* pa
     FToon->setEnabled(false);
 }
 
+// Owns: the replacement of the browser list's after-open handler, undone here
+// when the screen goes without being asked to close.
 TToetsResultatenPerLeergebiedForm::~TToetsResultatenPerLeergebiedForm() { HerstelBrowser(); }
 
 void TToetsResultatenPerLeergebiedForm::InitDataModule()

@@ -1152,7 +1152,7 @@ void TQumoDBgrid::SortByColumn(int column)
 {
     TDataSet* ds = DataSet();
     TField* field = FModel->ColumnField(column);
-    if (!FTitleSort || !ds || !ds->Active() || !field || field->FieldKind() != TFieldKind::fkData)
+    if (!ds || !ds->Active() || !field || field->FieldKind() != TFieldKind::fkData)
         return;
     QString name = field->FieldName();
     if (OnGetSortField)

@@ -328,10 +328,6 @@ public:
 
     // Header click: sort on the column's field (again: descending).
     void SortByColumn(int column);
-    // Whether a header click sorts (on by default); a list whose order the
-    // screen sets switches it off.
-    bool TitleSort() const { return FTitleSort; }
-    void SetTitleSort(bool value) { FTitleSort = value; }
     // The field a header click sorts on, given the column's field name (a
     // name column sorting on its sort name); unset: the column's field.
     std::function<void(QString& fieldName)> OnGetSortField;
@@ -413,7 +409,6 @@ private:
     std::unique_ptr<TQumoDBGridModel> FModel;
     std::unique_ptr<TColumnJobs> FColumnJobs;
     QString FSearch;
-    bool FTitleSort = true;
     QString FSearchField;
 
     QString FEmptyText;

@@ -132,9 +132,8 @@ TEST_F(ToetsoverzichtTest, PerAreaOnlyGivesModeOneAndAnUnfilteredPupilTab)
     EXPECT_TRUE(form->CDSResultaten()->FieldByName(S("ILG_OMSCHRIJVINGCODE"))->AsString().endsWith(S(" - 1")));
     EXPECT_NE(form->CDSResultaten()->FieldByName(S("LL_NaamVoornaam"))->AsString(), S("Locate failed!!!"));
     // Clicking a header does not sort.
-    const QString volgorde = form->CDSResultaten()->IndexFieldNames();
-    form->GridLeerling()->SortByColumn(1);
-    EXPECT_EQ(form->CDSResultaten()->IndexFieldNames(), volgorde);
+    for (TQumoDBgrid* grid : {form->GridLeerling(), form->GridDomein(), form->GridGebied()})
+        EXPECT_FALSE(grid->horizontalHeader()->sectionsClickable());
 
     const int job = form->JobID();
     Trigger(form, "ALeegmaken");

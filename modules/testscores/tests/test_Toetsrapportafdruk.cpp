@@ -12,6 +12,7 @@
 #include "Pdftext.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "docs/Mgrdocument.h"
 #include "report/Preparedreport.h"
 #include "report/Reportoutput.h"
 #include "widgets/Lookupedit.h"
@@ -136,6 +137,11 @@ TEST_F(ToetsrapportafdrukTest, TwoTickedClassesGiveTwoRunsAndAPdfPerClass)
     EXPECT_FALSE(Enabled(form, "AVerwerken"));
     const int andere = AndereKlas(form);
     ASSERT_GT(andere, 0);
+    // "Selecteer alles" and "Selecteer niets".
+    Trigger(form, "ASelecteerAlles");
+    EXPECT_EQ(form->GeselecteerdeKlassen().Count(), form->CDSKlassen()->RecordCount());
+    Trigger(form, "ASelecteerNiets");
+    EXPECT_EQ(form->GeselecteerdeKlassen().Count(), 0);
     form->KiesKlas(cKlas1A);
     form->KiesKlas(andere);
     form->CBOpmerking()->setChecked(true);
@@ -230,6 +236,24 @@ TEST_F(ToetsrapportafdrukTest, TheCabinetGetsOneDocumentPerPupilAndASecondRunAsk
     const QString naam = Value(S("SELECT 'rapport-1A-SEP-' || LL_NAAM || ' ' || LL_VOORNAAM || '.pdf' FROM INUIT "
                                  "JOIN LEERLING ON LL_ID = IU_LEERLING_FK WHERE IU_ID = 13")).toString();
     EXPECT_TRUE(docs.contains(S("13|") + naam + S("|2025|94601|Rapport september"))) << docs.join(u'\n').toStdString();
+    // Each PDF holds its own pupil only.
+    {
+        TKasten kasten;
+        DocumentManager().GetSchermKasten(form->ClassName(), kasten);
+        ASSERT_NE(kasten.FindKast(S("LLTOE")), nullptr);
+        TDocumenten lijst;
+        DocumentManager().GetDocumentenForSource(*kasten.FindKast(S("LLTOE")), 13, lijst);
+        ASSERT_EQ(lijst.Count(), 1);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(S("terug.pdf"));
+        DocumentManager().CopyDocumentFromKast(pdf, *lijst.Last());
+        const QString tekst = Pdftext::Text(pdf);
+        const QString eigen = Value(S("SELECT LL_NAAM FROM INUIT JOIN LEERLING ON LL_ID = IU_LEERLING_FK WHERE IU_ID = 13")).toString();
+        const QString ander = Value(S("SELECT LL_NAAM FROM INUIT JOIN LEERLING ON LL_ID = IU_LEERLING_FK WHERE IU_ID = 14")).toString();
+        EXPECT_TRUE(tekst.contains(eigen)) << tekst.toStdString();
+        EXPECT_FALSE(tekst.contains(ander)) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(S("Leestoets september"))) << tekst.toStdString();
+    }
 
     // Again: No keeps the first pupil's document, Yes replaces the others.
     FDialogs.ExpectQuestion(mrNo, S("Wilt u  het vervangen?"));
