@@ -13,6 +13,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "docs/Mgrdocument.h"
+#include "rtl/Inifiles.h"
 #include "report/Preparedreport.h"
 #include "report/Reportoutput.h"
 #include "widgets/Lookupedit.h"
@@ -294,6 +295,55 @@ TEST_F(ToetsrapportafdrukTest, AMissingModelOpensNothing)
                                       "opgehaald worden."));
     EXPECT_FALSE(form->CDSKlassen()->Active());
     EXPECT_TRUE(form->LUInstelling()->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// The settings handlers of the two screens, as the framework calls them.
+struct TPrintScherm : TPrintToetsenRapportForm
+{
+    using TPrintToetsenRapportForm::DoRestoreQumoFormSettings;
+    using TPrintToetsenRapportForm::DoSaveQumoFormSettings;
+};
+struct TKastScherm : TToetsenRapportInKastForm
+{
+    using TToetsenRapportInKastForm::DoRestoreQumoFormSettings;
+    using TToetsenRapportInKastForm::DoSaveQumoFormSettings;
+};
+
+TEST_F(ToetsrapportafdrukTest, TheOptionsAreKeptInTheSectionOfEachScreen)
+{
+    TMemIniFile ini{QString()};
+    {
+        TPrintScherm form;
+        form.CBOpmerking()->setChecked(true);
+        form.CBGemMed()->setCurrentIndex(2);
+        form.CBSortering()->setCurrentIndex(1);
+        form.CBActie()->setCurrentIndex(2);
+        form.DoSaveQumoFormSettings(ini, form.SettingsSection());
+    }
+    EXPECT_TRUE(ini.ReadBool(S("ToetsAfdrukRapport"), S("DrukVakopmerking"), false));
+    EXPECT_FALSE(ini.ReadBool(S("ToetsAfdrukRapport"), S("DrukRapportCommentaar"), true));
+    EXPECT_EQ(ini.ReadInteger(S("ToetsAfdrukRapport"), S("DrukGemiddeldeMediaan"), -1), 2);
+    EXPECT_EQ(ini.ReadInteger(S("ToetsAfdrukRapport"), S("AfdrukSortering"), -1), 1);
+    EXPECT_EQ(ini.ReadInteger(S("ToetsAfdrukRapport"), S("AfdrukActie"), -1), 2);
+    TPrintScherm terug;
+    terug.DoRestoreQumoFormSettings(ini, terug.SettingsSection());
+    EXPECT_EQ(terug.Opties(), 1 + 2 + 8);
+    EXPECT_EQ(terug.CBActie()->currentIndex(), 2);
+
+    // The cabinet screen has a section of its own and never sorts by class number.
+    TKastScherm kast;
+    kast.DoRestoreQumoFormSettings(ini, kast.SettingsSection());
+    EXPECT_FALSE(kast.CBOpmerking()->isChecked());
+    kast.CBSortering()->setCurrentIndex(1);
+    kast.CBRapportOpmerking()->setChecked(true);
+    EXPECT_EQ(kast.Opties(), 32);
+    kast.DoSaveQumoFormSettings(ini, kast.SettingsSection());
+    EXPECT_TRUE(ini.ReadBool(S("ToetsRapportInKast"), S("DrukRapportCommentaar"), false));
+    EXPECT_EQ(ini.ReadInteger(S("ToetsRapportInKast"), S("DrukInstelling"), 0), -1);
 }
 
 } // namespace
