@@ -533,11 +533,17 @@ TToetsenRapportInKastForm::TToetsenRapportInKastForm(QWidget* parent)
 
 TToetsenRapportInKastForm::~TToetsenRapportInKastForm() = default;
 
-void TToetsenRapportInKastForm::InitDataModule()
+void TToetsenRapportInKastForm::DoSetMasterBrowser(TDataSource* master)
 {
-    TToetsRapportBaseForm::InitDataModule();
+    TToetsRapportBaseForm::DoSetMasterBrowser(master);
     iInstMasterDS = LUInstelling()->GetLookupID();
-    if (iInst > 0 && LUInstelling()->LookupDataSet() && LUInstelling()->LookupDataSet()->Locate(S("IS_ID"), iInst))
+    KiesBewaardeInstelling();
+}
+
+void TToetsenRapportInKastForm::KiesBewaardeInstelling()
+{
+    TDataSet* lijst = LUInstelling()->LookupDataSet();
+    if (iInst > 0 && lijst && lijst->Active() && lijst->Locate(S("IS_ID"), iInst))
         LUInstelling()->SetLookupID(iInst);
 }
 
@@ -662,4 +668,5 @@ void TToetsenRapportInKastForm::BewaarExtra(TCustomIniFile& ini, const QString& 
 void TToetsenRapportInKastForm::LeesExtra(TCustomIniFile& ini, const QString& section)
 {
     iInst = ini.ReadInteger(section, S("DrukInstelling"), -1);
+    KiesBewaardeInstelling();
 }

@@ -168,7 +168,7 @@ public:
     int LLID() const { return iLLID; }
 
 protected:
-    void InitDataModule() override;
+    void DoSetMasterBrowser(TDataSource* master) override;
     void VerwerkKlas() override;
     bool KanVerwerken() const override;
     QString GetReportFileName(const QString& reportName) override;
@@ -180,6 +180,8 @@ protected:
 
 private:
     void PlaatsInKast(const QString& fileName, qint64 iuID);
+    // The institution of the settings when the list has it.
+    void KiesBewaardeInstelling();
 
     QLineEdit* FOmschrijving = nullptr;
     std::unique_ptr<TKasten> FKasten;
