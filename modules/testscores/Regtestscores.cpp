@@ -5,6 +5,8 @@
 #include "Frmleerkrachttoetsen.h"
 #include "Frmleerlinggroepen.h"
 #include "Frmtoetsbrowse.h"
+#include "Frmtoetsoverzicht.h"
+#include "Frmtoetsrapportafdruk.h"
 #include "Frmtoetsrapportcheck.h"
 #include "Frmtoetsrapportperiodes.h"
 #include "Frmtoetsresultaat.h"
@@ -82,6 +84,12 @@ QHash<QString, TQumoFormClass> Klassen()
     // The checks before the report and the report comments per pupil.
     add(FormClass<TToetsenCheckForm>());
     add(FormClass<TToetsRapportCommentaarForm>());
+    // The test report printed per class and filed per pupil.
+    add(FormClass<TPrintToetsenRapportForm>());
+    add(FormClass<TToetsenRapportInKastForm>());
+    // The overviews of a class's results over the periods and per learning area.
+    add(FormClass<TToetsResultaatOverzichtForm>());
+    add(FormClass<TToetsResultatenPerLeergebiedForm>());
     return classes;
 }
 

@@ -74,6 +74,7 @@
 #include "Lesstructuurjobs.h"
 #include "Toetsenjobs.h"
 #include "Toetsgroepjobs.h"
+#include "Toetsrapportjobs.h"
 #include "Lvsbeheerjobs.h"
 #include "Verdelingjobs.h"
 #include "comn/Qumoutils.h"
@@ -302,6 +303,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Toetsenjobs::RegisterToetsenJobs(server);
     // A teacher's pupil groups moved or copied, and the results of a test.
     Toetsgroepjobs::RegisterToetsgroepJobs(server);
+    Toetsrapportjobs::RegisterToetsrapportJobs(server);
     // The rules on the roles and types of pupil tracking.
     Lvsbeheerjobs::RegisterLvsbeheerJobs(server);
 }

@@ -55,6 +55,10 @@ constexpr TOpeningNotice cOpeningNotices[] = {
     {"TImportOffTabellenForm", "Het adres van de officiële tabellen van het departement is niet ingesteld",
      "the demo school names no links list and the program ships the department's address empty: the check on "
      "opening says which setting to fill in"},
+    {"TToetsResultatenPerLeergebiedForm", "Periodemodel niet gevonden voor opgegeven werkdatum!!!",
+     "the class list opens on De Zonnebloem, which has no test period model of the work date's school year (the "
+     "demo's tests are Sint-Michiels's of 2025-2026, and other modules' tests pin De Zonnebloem's period models): "
+     "the overview says so as it reads the periods"},
 };
 
 bool IsOpeningNotice(const QString& formClass, const QString& text)

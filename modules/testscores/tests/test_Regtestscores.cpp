@@ -91,7 +91,9 @@ TEST_F(RegtestscoresTest, ThePluginRegistersTheScreensItHoldsOnceWithTheirCaptio
                                     S("TToetsenRapportPeriodesForm"), S("TMijnleerlingGroepenForm"),
                                     S("TCopyLeerlingGroepenForm"), S("TLeerkrachtToetsenForm"), S("TToetsResultaatForm"),
                                     S("TToetsVakResultaatForm"), S("TToetsenCheckForm"),
-                                    S("TToetsRapportCommentaarForm"), S("TToetsSymbolenForm")}));
+                                    S("TToetsRapportCommentaarForm"), S("TPrintToetsenRapportForm"),
+                                    S("TToetsenRapportInKastForm"), S("TToetsResultaatOverzichtForm"),
+                                    S("TToetsResultatenPerLeergebiedForm"), S("TToetsSymbolenForm")}));
     // Each screen carries the caption of its row.
     for (const Regtestscores::TRegistratie& row : Regtestscores::Registraties()) {
         if (!classes.contains(S(row.ClassName)))
