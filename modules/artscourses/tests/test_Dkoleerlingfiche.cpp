@@ -552,6 +552,11 @@ TEST_F(DkoleerlingficheTest, TheCabinetCopiesThePhotoBothWaysWithItsMessages)
 
 TEST_F(DkoleerlingficheTest, TheCommunicationOverviewListsThePupilsCallsInTheSchool)
 {
+    // A call about her at another school (not a demo row: the adult-education
+    // centre's call overviews list every call of their school).
+    Exec(S("INSERT INTO WEBSERVICECALL (WC_ID, WC_CALLTYPE, WC_CALLSTATUS, WC_CALLFOUTCODE, WC_DISCIMUSID_FK, "
+           "WC_SCHOOL_FK, WC_AANMAAKDOOR, WC_AANMAAKOP, WC_FLAGS) VALUES (16402, 3001, 'V', 'G', 16401, 7701, 1, "
+           "'2026-09-03T10:00:00.000', 0)"));
     auto* fiche = OpenVanuitWizard();
     ASSERT_NE(fiche, nullptr);
     bool getoond = false;
