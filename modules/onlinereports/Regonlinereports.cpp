@@ -4,6 +4,7 @@
 #include "Frmentiteitvakken.h"
 #include "Frmwebrapbrowse.h"
 #include "Frmwebrapinstellingsgroepen.h"
+#include "Frmwebrapstylesheet.h"
 #include "Frmwebrapvakkenmodel.h"
 #include "rtl/Literal.h"
 
@@ -44,6 +45,7 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TEntiteitVakkenForm>());
     add(FormClass<TWebRapSchooljaarIndelingen>());
     add(FormClass<TWebRapVakkenModelForm>());
+    add(FormClass<TWebRapStyleSheetForm>());
     add(FormClass<TWebRapAfdrukPerKlasgroepForm>());
     add(FormClass<TWebRapAfdrukLeerlingEntiteitForm>());
     add(FormClass<TWebRapAfdrukKlasgroepPerInstellingForm>());
