@@ -751,6 +751,10 @@ void TWebRapStyleSheetForm::PropertiesChanged(QObject*)
 
 void TWebRapStyleSheetForm::LeesStyleSheet()
 {
+    // A new row (also the one a change on an empty list starts) keeps what
+    // the frames show.
+    if (CDSStyleSheet->State() == dsInsert)
+        return;
     TField* blob = CDSStyleSheet->Active() && !CDSStyleSheet->IsEmpty() ? CDSStyleSheet->FindField(S("RSS_STYLESHEET"))
                                                                          : nullptr;
     FStyleSheet->LoadFromBlobField(blob);
