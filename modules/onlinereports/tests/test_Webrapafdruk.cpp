@@ -243,6 +243,7 @@ TEST_F(WebrapAfdrukTest, TheRegistrationsFollowTheTableAndOpenUnderWebRapporten)
     } geregistreerd[] = {
         {"TWebRapBrowseInstellingForm", "", ""},
         {"TBrowseWebRapInstellingsgroepForm", "", ""},
+        {"TWebRapStyleSheetForm", "Configuratie afdrukken|StyleSheets", "Web Rapporten"},
         {"TWebRapAfdrukPerKlasgroepForm", "Afdruk rapporten|Entiteit|Per klasgroep", "Web Rapporten"},
         {"TWebRapAfdrukLeerlingEntiteitForm", "Afdruk rapporten|Entiteit|Per leerling", "Web Rapporten"},
         {"TWebRapAfdrukKlasgroepPerInstellingForm", "Afdruk rapporten|Instelling|Per klasgroep", "Web Rapporten"},
