@@ -200,6 +200,20 @@ TEST_F(StylesheetTest, WithTheObjectValueEventsAChangeLandsAtOnce)
     frame.StyleDefs->LBStyles->setCurrentRow(3);
     frame.StyleDefs->KiesAchtergrondkleur(0x00FF00);
     EXPECT_EQ(sheet.GetFontTypeStyleSheet()->GetStyle(TWebRapStyleDefTypes::Punt)->Color(), 0x00FF00);
+
+    // A chosen font goes into the current definition, whose font event fires with its index.
+    TWebRapStyleDef* punt = sheet.GetFontTypeStyleSheet()->GetStyle(TWebRapStyleDefTypes::Punt);
+    QList<int> gemeld;
+    punt->OnFontDefChange = [&](TWebRapStyleDefTypes kind, const TWebRapFontDef*) { gemeld << int(kind); };
+    QFont vet = frame.StyleDefs->PSample->font();
+    vet.setBold(!vet.bold());
+    frame.StyleDefs->KiesLettertype(vet, 0x0000FF);
+    EXPECT_EQ(punt->FontDef()->HasStyle(TWebRapFontDefStyle::fdsBold), vet.bold());
+    EXPECT_EQ(punt->FontDef()->Color(), 0x0000FF);
+    EXPECT_EQ(frame.StyleDefs->PSample->font().bold(), vet.bold());
+    EXPECT_EQ(gemeld, QList<int>{int(TWebRapStyleDefTypes::Punt)});
+    frame.StyleDefs->KiesLettertype(vet, 0x0000FF);
+    EXPECT_EQ(gemeld.size(), 1);
 }
 
 TEST_F(StylesheetTest, TheStoredBlobReadsBackAsShown)
