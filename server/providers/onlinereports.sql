@@ -269,7 +269,7 @@ FROM RAPPORTVAKONDERDEEL
 WHERE RVO_RAPPORTVAKKENMODEL_FK = :RVM_ID
 ORDER BY RVO_VOLGORDE, RVO_ID
 
--- The style sheets of an entity (Part 40.104): the style sheet itself is a
+-- The style sheets of an entity: the style sheet itself is a
 -- component stream in RSS_STYLESHEET.
 -- provider: DSPWebRapStyleSheet
 -- params: IG_ID integer default -1

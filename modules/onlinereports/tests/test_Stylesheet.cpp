@@ -1,5 +1,5 @@
-// The style sheets of the web-report entity WEBRAP of the demo school
-// (Part 40.104), opened from the menu "Web Rapporten", and the frames that
+// The style sheets of the web-report entity WEBRAP of the demo school,
+// opened from the menu "Web Rapporten", and the frames that
 // edit one style sheet.
 #include "Frmwebrapstylesheet.h"
 #include "onlinereports/Webrapportjobs.h"
