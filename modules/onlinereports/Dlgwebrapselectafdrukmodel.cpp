@@ -12,7 +12,7 @@ TWebRapSelectAfdrukmodelDlg::TWebRapSelectAfdrukmodelDlg(QWidget* parent) : TQum
 {
     setWindowTitle(S("Selecteer een afdrukmodel"));
     setObjectName(S("WebRapSelectAfdrukmodelDlg"));
-    FSource = new TDataSource(nullptr);
+    FSource = FData.CreateDataSource(nullptr);
     GModellen = new TQumoDBgrid(this);
     GModellen->setObjectName(S("GModellen"));
     GModellen->SetReadOnly(true);
@@ -28,11 +28,7 @@ TWebRapSelectAfdrukmodelDlg::TWebRapSelectAfdrukmodelDlg(QWidget* parent) : TQum
     SetPlacement(TDialogPlacement::Screen);
 }
 
-// Owns: the source it shows the caller's models through.
-TWebRapSelectAfdrukmodelDlg::~TWebRapSelectAfdrukmodelDlg()
-{
-    delete FSource;
-}
+TWebRapSelectAfdrukmodelDlg::~TWebRapSelectAfdrukmodelDlg() = default;
 
 void TWebRapSelectAfdrukmodelDlg::SetD(TDataSet* d)
 {

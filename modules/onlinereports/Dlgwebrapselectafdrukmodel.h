@@ -6,6 +6,7 @@
 // "&Annuleren" cancels.
 
 #include "widgets/Qumodlg.h"
+#include "widgets/Screendata.h"
 
 class QPushButton;
 class TDataSet;
@@ -30,5 +31,7 @@ protected:
 
 private:
     TDataSet* FD = nullptr;
+    // Declared last, so it goes first (widgets/Screendata.h).
+    TScreenData FData{this};
     TDataSource* FSource = nullptr;
 };

@@ -241,6 +241,7 @@ void TToetsResultaatOverzichtForm::ZetKolommen(TQumoDBgrid* grid)
         const QString kop = FHeader->FieldByName(kolom)->AsString().trimmed();
         if (!kop.isEmpty())
             FResultaten->FieldByName(kolom)->SetDisplayLabel(kop);
+        // Per grid, not the field's: the three tabs' grids show one dataset with other columns.
         grid->SetColumnVisible(kolom, !kop.isEmpty());
     }
 }
@@ -305,6 +306,7 @@ void TToetsResultaatOverzichtForm::ZetTab(int tab)
         return;
     const bool perGebied = FPerGebied->isChecked();
     const bool perDomein = FPerDomein->isChecked();
+    // Column visibility per grid, not the fields': the three tabs' grids show one dataset.
     switch (tab) {
     case tbLeerling: {
         const qint64 leerling = FFilterLeerling->GetLookupID();

@@ -744,18 +744,7 @@ TDKOAfdrukEvaluatieFichesForm::TDKOAfdrukEvaluatieFichesForm(QWidget* parent) : 
     UpdateKnoppen();
 }
 
-// Owns: job 303 and its rows, cleaned however the screen goes.
-TDKOAfdrukEvaluatieFichesForm::~TDKOAfdrukEvaluatieFichesForm()
-{
-    SilenceData();
-    if (FJobID != -1) {
-        try {
-            CleanJob(cJobAfdruk, FJobID);
-        } catch (const std::exception&) {
-            // The server drops the rows of a job that is not cleaned with the session.
-        }
-    }
-}
+TDKOAfdrukEvaluatieFichesForm::~TDKOAfdrukEvaluatieFichesForm() = default;
 
 qint64 TDKOAfdrukEvaluatieFichesForm::Instelling() const
 {
