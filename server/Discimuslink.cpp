@@ -1,6 +1,7 @@
 #include "Discimuslink.h"
 
 #include "Embeddedserver.h"
+#include "Serversettings.h"
 #include "comn/Qumoutils.h"
 #include "net/Restclient.h"
 
@@ -13,13 +14,6 @@
 namespace Discimuslink {
 
 namespace {
-
-QString Setting(TEmbeddedSession& session, const char* name)
-{
-    QSqlQuery q = session.Exec(QStringLiteral("SELECT SI_WAARDE FROM SERVERINSTELLING WHERE SI_NAAM = :NAAM"),
-                               {{QStringLiteral("NAAM"), QString::fromLatin1(name)}});
-    return q.next() ? q.value(0).toString().trimmed() : QString();
-}
 
 QString Token(const QString& file)
 {
@@ -58,7 +52,7 @@ namespace {
 
 bool Ingesteld(TEmbeddedSession& session)
 {
-    const QString url = Setting(session, "DiscimusLinkURL");
+    const QString url = Serversettings::Value(session, QStringLiteral("DiscimusLinkURL"));
     return !url.isEmpty() && url != QLatin1String("0");
 }
 
@@ -68,10 +62,10 @@ void MaakAanroep(TEmbeddedSession& session, const QString& path, TQumoRestClient
 {
     if (!Ingesteld(session))
         Qumoutils::RaiseServerError(NietBereikbaarMelding());
-    const QString caFile = Setting(session, "DiscimusLinkCAFile");
-    const QString tokenFile = Setting(session, "DiscimusLinkTokenFile");
-    const int seconds = Setting(session, "DiscimusLinkTimeout").toInt();
-    client.SetBaseURL(Setting(session, "DiscimusLinkURL"));
+    const QString caFile = Serversettings::Value(session, QStringLiteral("DiscimusLinkCAFile"));
+    const QString tokenFile = Serversettings::Value(session, QStringLiteral("DiscimusLinkTokenFile"));
+    const int seconds = Serversettings::Value(session, QStringLiteral("DiscimusLinkTimeout")).toInt();
+    client.SetBaseURL(Serversettings::Value(session, QStringLiteral("DiscimusLinkURL")));
     if (!caFile.isEmpty())
         client.SetCAFile(caFile);
     client.SetTimeout((seconds > 0 ? seconds : 30) * 1000);

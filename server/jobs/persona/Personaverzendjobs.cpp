@@ -1,6 +1,7 @@
 #include "persona/Personaverzendjobs.h"
 
 #include "Embeddedserver.h"
+#include "Serversettings.h"
 #include "comn/Qumoutils.h"
 #include "net/Restclient.h"
 #include "net/Secrets.h"
@@ -53,12 +54,6 @@ void RequireVerzendRecht(TEmbeddedSession& session)
         if (session.UserRights(S(scherm)) & urRead)
             return;
     RaiseServerError(QStringLiteral("Onvoldoende rechten om Persona meldingen te verzenden."));
-}
-
-QString Setting(TEmbeddedSession& session, const QString& name)
-{
-    QSqlQuery q = session.Exec(S("SELECT SI_WAARDE FROM SERVERINSTELLING WHERE SI_NAAM = :NAAM"), {{S("NAAM"), name}});
-    return q.next() ? q.value(0).toString().trimmed() : QString();
 }
 
 // The condition on PEM_INSTELLING_FK for the unit of the request.
@@ -238,7 +233,7 @@ TUitkomst Verstuur(TEmbeddedSession& session, const TMelding& m)
     const TEnv& omgeving = PersonaTypes::cPersonaEnvironments[TEnvironment(env)];
     const QString code = omgeving.Code.toString();
     const QString urlSetting = S("PersonaURL_") + code;
-    const QString url = Setting(session, urlSetting);
+    const QString url = Serversettings::Value(session, urlSetting);
     if (url.isEmpty())
         return qumoFout(nullptr, QStringLiteral("Er is geen adres van het Persona platform ingesteld voor de omgeving "
                                                 "%1 (serverinstelling \"%2\").")
@@ -246,10 +241,10 @@ TUitkomst Verstuur(TEmbeddedSession& session, const TMelding& m)
 
     TQumoRestClient client;
     client.SetBaseURL(url);
-    const QString caFile = Setting(session, S("PersonaCAFile"));
+    const QString caFile = Serversettings::Value(session, S("PersonaCAFile"));
     if (!caFile.isEmpty())
         client.SetCAFile(caFile);
-    const int seconds = Setting(session, S("PersonaTimeout")).toInt();
+    const int seconds = Serversettings::Value(session, S("PersonaTimeout")).toInt();
     client.SetTimeout((seconds > 0 ? seconds : 30) * 1000);
     client.SetRaiseExceptionOn500(false);
     TQumoRestRequest request(RestMethod(vraag->HttpMethod()),
@@ -259,7 +254,7 @@ TUitkomst Verstuur(TEmbeddedSession& session, const TMelding& m)
         const QString tokenSetting = S("PersonaToken_") + code;
         QString token;
         try {
-            token = Secrets::Open(Setting(session, tokenSetting));
+            token = Secrets::Open(Serversettings::Value(session, tokenSetting));
         } catch (const Exception&) {
             return qumoFout(nullptr, QStringLiteral("Het toegangstoken van het Persona platform (serverinstelling "
                                                     "\"%1\") kan niet geopend worden.")

@@ -1,6 +1,7 @@
 #include "platforms/Didditjobs.h"
 
 #include "Embeddedserver.h"
+#include "Serversettings.h"
 #include "comn/Qumoutils.h"
 #include "exchange/platforms/Diddit.h"
 #include "exchange/platforms/Didditcommon.h"
@@ -48,12 +49,6 @@ enum TRequest { rqPost = 0, rqPut = 1, rqGet = 2, rqDelete = 3 };
 // SCHEDULERLOG kinds.
 enum TLog { lgStart = 0, lgStop = 1, lgTelling = 2, lgFout = 3 };
 
-QString Setting(TEmbeddedSession& session, const QString& name)
-{
-    QSqlQuery q = session.Exec(S("SELECT SI_WAARDE FROM SERVERINSTELLING WHERE SI_NAAM = :NAAM"), {{S("NAAM"), name}});
-    return q.next() ? q.value(0).toString().trimmed() : QString();
-}
-
 // The platform as the server settings describe it; raises before anything
 // is sent when it cannot be called.
 struct TPlatform
@@ -64,20 +59,20 @@ struct TPlatform
     static TPlatform Lees(TEmbeddedSession& session)
     {
         TPlatform platform;
-        const QString adres = Setting(session, S("Diddit.BasisAdres"));
+        const QString adres = Serversettings::Value(session, S("Diddit.BasisAdres"));
         if (adres.isEmpty())
             RaiseServerError(S("Diddit is niet bereikbaar: er is geen adres ingesteld (Diddit, BasisAdres)"));
         try {
-            platform.Sleutel = Secrets::Open(Setting(session, S("Diddit.Sleutel")));
+            platform.Sleutel = Secrets::Open(Serversettings::Value(session, S("Diddit.Sleutel")));
         } catch (const Exception&) {
             RaiseServerError(S("Diddit is niet bereikbaar: de sleutel (Diddit, Sleutel) kan niet geopend worden"));
         }
         platform.Client = std::make_unique<TQumoRestClient>();
         platform.Client->SetBaseURL(adres.endsWith(QLatin1Char('/')) ? adres.chopped(1) : adres);
-        const QString caFile = Setting(session, S("Diddit.CAFile"));
+        const QString caFile = Serversettings::Value(session, S("Diddit.CAFile"));
         if (!caFile.isEmpty())
             platform.Client->SetCAFile(caFile);
-        const int seconden = Setting(session, S("Diddit.Timeout")).toInt();
+        const int seconden = Serversettings::Value(session, S("Diddit.Timeout")).toInt();
         platform.Client->SetTimeout((seconden > 0 ? seconden : 30) * 1000);
         platform.Client->SetRaiseExceptionOn500(false);
         if (!platform.Sleutel.isEmpty())
