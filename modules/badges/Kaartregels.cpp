@@ -175,4 +175,54 @@ std::pair<QDate, QDate> VorigSchooljaar(const QDate& date)
     return {Dbchecks::GetSchooljaarStartFrom(date).addYears(-1), Dbchecks::GetSchooljaarEndFrom(date).addYears(-1)};
 }
 
+int Dagdeel(const QTime& time)
+{
+    return time < QTime(12, 0) ? 1 : 2;
+}
+
+QString DagdeelTekst(int dagdeel)
+{
+    return dagdeel == 1 ? QStringLiteral("Voormiddag") : QStringLiteral("Namiddag");
+}
+
+bool DektDagdeel(const QDate& van, int vanUur, const QDate& tot, int totUur, const QDate& datum, int dagdeel)
+{
+    if (van < datum && datum < tot)
+        return true;
+    if (van == datum && tot == datum)
+        return vanUur == dagdeel || totUur == dagdeel;
+    if (van == datum)
+        return vanUur <= dagdeel;
+    if (tot == datum)
+        return totUur >= dagdeel;
+    return false;
+}
+
+QString RedenBegin(const QTime& time)
+{
+    return time.toString(QStringLiteral("hh:mm "));
+}
+
+QString TelaatSms(const QString& naam, const QString& voornaam, const QString& reden)
+{
+    const QString tekst = QStringLiteral("Te laat: ") + naam + QLatin1Char(' ') + voornaam + QStringLiteral(", reden: ")
+                          + reden.trimmed();
+    return tekst.left(160);
+}
+
+bool SmsMogelijk(qint64 flags)
+{
+    return (flags & SmsVader) != 0 || (flags & SmsMoeder) != 0;
+}
+
+QStringList SmsOntvangers(qint64 flags, const QString& vaderGsm, const QString& moederGsm)
+{
+    QStringList nummers;
+    if ((flags & SmsVader) != 0 && !vaderGsm.trimmed().isEmpty())
+        nummers << vaderGsm;
+    if ((flags & SmsMoeder) != 0 && !moederGsm.trimmed().isEmpty())
+        nummers << moederGsm;
+    return nummers;
+}
+
 } // namespace Kaartregels

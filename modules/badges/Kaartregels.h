@@ -95,4 +95,28 @@ QString PeriodeVraag(const QDate& begin, const QDate& einde, bool alleLezers);
 // date, 1 September to 30 June.
 std::pair<QDate, QDate> VorigSchooljaar(const QDate& date);
 
+// --- late arrivals at the reception desk
+
+// The half day of a moment: 1 (morning) before noon, else 2 (afternoon).
+int Dagdeel(const QTime& time);
+// "Voormiddag" or "Namiddag".
+QString DagdeelTekst(int dagdeel);
+// Whether an absence from `van`, half day `vanUur`, to `tot`, half day
+// `totUur`, covers half day `dagdeel` of `datum`: a day strictly inside,
+// the one day with either half day, its first day from its half day on, or
+// its last day up to its half day.
+bool DektDagdeel(const QDate& van, int vanUur, const QDate& tot, int totUur, const QDate& datum, int dagdeel);
+// What "Reden te laat" starts with: the arrival time "hh:nn ".
+QString RedenBegin(const QTime& time);
+// The text message to the parents: "Te laat: <name> <first name>, reden:
+// <reason trimmed>", at most 160 characters.
+QString TelaatSms(const QString& naam, const QString& voornaam, const QString& reden);
+inline constexpr int SmsVader = 0x100000;
+inline constexpr int SmsMoeder = 0x200000;
+// Whether the pupil's flags let a text message go to either parent.
+bool SmsMogelijk(qint64 flags);
+// The numbers the message goes to, father first: each parent flagged for
+// text messages whose number is not blank, as stored.
+QStringList SmsOntvangers(qint64 flags, const QString& vaderGsm, const QString& moederGsm);
+
 } // namespace Kaartregels

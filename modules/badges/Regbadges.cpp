@@ -1,6 +1,7 @@
 #include "Regbadges.h"
 
 #include "Frmaanwezigprikking.h"
+#include "Frmtelaatregistratie.h"
 #include "Frmcarddef.h"
 #include "Frmcardreader.h"
 #include "Frmtijdsregistraties.h"
@@ -86,6 +87,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TSelTijdsvensterform>());
     // The registrations of a half day turned into absences.
     add(FormClass<TAanwezigPrikkingForm>());
+    // The late-arrival desk.
+    add(FormClass<TTelaatRegistratieForm>());
     // The registrations shown per institution and per person, and their
     // management.
     add(FormClass<TBrowseLeerlingCardReaderDataForm>());

@@ -59,7 +59,7 @@ ORDER BY P_CODE
 -- absences are written).
 -- provider: DSPLeerlingAfwezig
 -- params: IU_ID integer default -1, WERKDATUM date
--- table: AFWEZIGHEID   key: AF_ID   generator: GEN_AFWEZIGHEID   rights: TLeerlingAfwezigForm
+-- table: AFWEZIGHEID   key: AF_ID   generator: GEN_AFWEZIGHEID   rights: TLeerlingAfwezigForm|TTelaatRegistratieForm
 -- scope: AF_INUIT_FK = :IU_ID
 -- fields: AC_CODE varchar(5) readonly, AC_ZEROZU varchar(1) readonly, AC_DISCIMUS varchar(2) readonly, SC_ID integer readonly, EIGENSC_ID integer readonly
 SELECT AF_ID, AF_INUIT_FK, AF_VAN, AF_VANUUR, AF_TOT, AF_TOTUUR, AF_VANWEEKDAG, AF_TOTWEEKDAG, AF_CODE_FKP,

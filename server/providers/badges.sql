@@ -323,3 +323,25 @@ SELECT BMT_ID, BMT_SOURCE_FK, BMT_TEMPLATETYPE, BMT_TEMPLATEDATA, BMT_VERANDERDD
 FROM PERSONEELBIOMETRIE
 WHERE BMT_SOURCE_FK = :PS_ID
 ORDER BY BMT_TEMPLATETYPE, BMT_ID
+
+-- The enrolments valid on the date of the pupil whose identity card was put
+-- in the reader of the late-arrival desk: found by the card's national
+-- number, or by its chip number where the pupil's card definitions hold
+-- that chip (type 0). An empty number finds nobody.
+-- provider: DSPInstellingenTelaat
+-- params: werkdatum date, rijksregnr varchar(15), CardID varchar(40)
+-- rights: TTelaatRegistratieForm
+SELECT IS_CODE, IS_ID, IU_ID, IS_NAAMGEBRUIKER, KL_CODE, LB_ID, LL_NAAM, LL_VOORNAAM, LL_FLAGS, LL_ID,
+       LL_VADERGSM, LL_MOEDERGSM
+FROM LOOPBAAN
+JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK
+JOIN KLAS ON KL_ID = KG_KLAS_FK
+JOIN INUIT ON IU_ID = LB_INUIT_FK
+JOIN LEERLING ON LL_ID = IU_LEERLING_FK
+JOIN INSTELLING ON IS_ID = KL_INSTELLING_FK
+WHERE LB_VAN <= :werkdatum AND LB_TOT >= :werkdatum
+  AND IU_DATUMINSCHRIJVING <= :werkdatum AND IU_DATUMUITSCHRIJVING >= :werkdatum
+  AND ((:rijksregnr <> '' AND LL_RIJKSREGISTERNR = :rijksregnr)
+       OR (:CardID <> '' AND LL_ID IN (SELECT CE_SOURCE_FK FROM CARDDEF
+                                       WHERE CE_SOURCETYPE = 1 AND CE_CARDTYPE = 0 AND CE_CARDID = :CardID)))
+ORDER BY IS_CODE, IU_ID

@@ -1,5 +1,6 @@
 #include "messaging/Messengers.h"
 
+#include "comn/Cliconf.h"
 #include "comn/Qumoutils.h"
 #include "net/Mailer.h"
 #include "net/Secrets.h"
@@ -205,6 +206,19 @@ std::unique_ptr<TMessenger> TMessengerManager::CreateMessenger(const QString& na
     return messenger;
 }
 
+std::unique_ptr<TMessenger> TMessengerManager::CreateDefaultMessenger(TMessageKind kind) const
+{
+    const QList<const TMessengerDefinition*> definitions = DefinitionsOfKind(kind);
+    if (definitions.isEmpty())
+        Qumoutils::RaiseClientError(kind == TMessageKind::mkSMS ? QStringLiteral("Er is geen SMS-dienst ingesteld.")
+                                                                : QStringLiteral("Er is geen maildienst ingesteld."));
+    const TMessengerDefinition* definition = definitions.first();
+    QMap<QString, QString> settings;
+    if (const auto ini = Cliconf::CreateIniFile(QString(), false))
+        settings = LoadSettings(*ini, *definition);
+    return CreateMessenger(definition->Name, settings);
+}
+
 bool TMessengerManager::IsSecretSetting(const QString& name)
 {
     const QString n = name.toLower();
@@ -276,4 +290,18 @@ void TMessengerManager::SendMail(const QStringList& to, const QStringList& lines
     for (int i = 0; i < recipients.Count(); ++i)
         if (recipients.GetRecipient(i)->GetStatus() == msFailed)
             Qumoutils::RaiseClientError(recipients.GetRecipient(i)->GetStatusText());
+}
+
+int TMessengerManager::SendSMS(const QStringList& numbers, const QString& text)
+{
+    TRecipients recipients;
+    recipients.AddFromList(numbers, -1, 1);
+    if (recipients.Count() == 0)
+        return 0;
+    std::unique_ptr<TMessenger> messenger = CreateDefaultMessenger(TMessageKind::mkSMS);
+    const int sent = messenger->SendToAll(recipients, {text});
+    for (int i = 0; i < recipients.Count(); ++i)
+        if (recipients.GetRecipient(i)->GetStatus() == msFailed)
+            Qumoutils::RaiseClientError(recipients.GetRecipient(i)->GetStatusText());
+    return sent;
 }

@@ -137,6 +137,12 @@ public:
     // A new messenger of the definition with the setting values; raises a
     // client error for an unknown name.
     std::unique_ptr<TMessenger> CreateMessenger(const QString& name, const QMap<QString, QString>& values) const;
+    // The messenger the program sends messages of the kind through: the
+    // first registered definition of that kind (the session registers the
+    // school's gateways), with its setting values from the settings file.
+    // Raises "Er is geen SMS-dienst ingesteld." (or the mail service's
+    // text) when there is none.
+    std::unique_ptr<TMessenger> CreateDefaultMessenger(TMessageKind kind) const;
 
     // The setting values of a definition in the settings file (section
     // "Messenger <name>"); settings whose name says it holds a secret
@@ -155,6 +161,12 @@ public:
     // Makes the mail messenger SendMail uses (a test records with its
     // Transport); empty: a messenger on the settings given.
     std::function<std::unique_ptr<TMailMessenger>()> MailMessengerFactory;
+
+    // One text message to each number, as given, through the default SMS
+    // messenger; returns the number sent. The caller keeps the text within
+    // what one message holds. Every number is tried; then a client error
+    // gives the status of the first one that could not be sent to.
+    int SendSMS(const QStringList& numbers, const QString& text);
 
 private:
     QList<TMessengerDefinition> FDefinitions;

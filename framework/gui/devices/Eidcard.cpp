@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QSaveFile>
+#include <QScopedValueRollback>
 
 IEIDReader::~IEIDReader() = default;
 
@@ -77,6 +78,11 @@ QString TEIDID::GetHexCardChipNumber() const
 TEIDFileReader::TEIDFileReader(QString fileName)
     : FFileName(std::move(fileName))
 {
+}
+
+bool TEIDFileReader::CardPresent() const
+{
+    return !FFileName.isEmpty() && QFileInfo::exists(FFileName);
 }
 
 bool TEIDFileReader::ReadCard(TEIDCardData& data)
@@ -223,4 +229,31 @@ void TBelgIDFrame::Clear()
 QString TBelgIDFrame::Text() const
 {
     return FText->text();
+}
+
+bool TBelgIDFrame::CardPresent() const
+{
+    const IEIDReader& reader = Eidcard::Reader();
+    return reader.Available() && reader.CardPresent();
+}
+
+bool TBelgIDFrame::DoCard()
+{
+    ClearCardData();
+    IEIDReader& reader = Eidcard::Reader();
+    if (!reader.Available())
+        return false;
+    const QScopedValueRollback<bool> reading(FReading, true);
+    TEIDCardData data;
+    if (!reader.ReadCard(data) || !data.HaveID)
+        return false;
+    FData = std::move(data);
+    ShowCard(FData);
+    return true;
+}
+
+void TBelgIDFrame::ClearCardData()
+{
+    FData = TEIDCardData();
+    Clear();
 }

@@ -82,6 +82,9 @@ public:
     // Reads the card in the reader; false when there is none (the user is
     // told by the caller). Errors of the card raise.
     virtual bool ReadCard(TEIDCardData& data) = 0;
+    // Whether a card sits in the reader now (screens that wait for a card
+    // ask it on a timer); never for a source that is not available.
+    virtual bool CardPresent() const { return false; }
 };
 
 // Serves the card described by a JSON file: an object with "id" (members
@@ -97,6 +100,8 @@ public:
     bool Available() const override { return true; }
     QString UnavailableText() const override { return QString(); }
     bool ReadCard(TEIDCardData& data) override;
+    // A card is in the reader while the file name is set and the file exists.
+    bool CardPresent() const override;
 
 private:
     QString FFileName;
@@ -140,7 +145,10 @@ private:
     TEIDCardData FData;
 };
 
-// A panel that shows the data of a card that was read.
+// A panel that shows the data of a card that was read. A screen that waits
+// for cards (a desk where people put their card in) asks CardPresent on a
+// timer, and handles a card only while Reading is clear: DoCard reads the
+// card in the reader into the frame, ClearCardData forgets it.
 class QUMOGUI_EXPORT TBelgIDFrame : public QWidget
 {
 public:
@@ -150,7 +158,23 @@ public:
     // The lines shown, for screens that copy them.
     QString Text() const;
 
+    // A card in the reader of the process's card source.
+    bool CardPresent() const;
+    // Set while DoCard reads a card.
+    bool Reading() const { return FReading; }
+    // Reads the card in the reader and shows it; false when none was read
+    // (no reader, no card). Errors of the card raise, the frame then holds
+    // no card.
+    bool DoCard();
+    // Forgets the card read and shows none.
+    void ClearCardData();
+    bool HaveCard() const { return FData.HaveID; }
+    const TEIDCardData& CardData() const { return FData; }
+    const TEIDID& EID() const { return FData.ID; }
+
 private:
     QLabel* FText;
     QLabel* FPicture;
+    TEIDCardData FData;
+    bool FReading = false;
 };

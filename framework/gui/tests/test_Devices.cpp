@@ -9,6 +9,7 @@
 #include "widgets/Scripteddialogs.h"
 #include "Testpaths.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -104,6 +105,48 @@ TEST_F(Devices, CardFromAFixture)
     EXPECT_FALSE(eid.Execute());
     EXPECT_FALSE(eid.GetHaveID());
     EXPECT_EQ(dialogs.Last().Text, QString::fromUtf8(Eidcard::NoCardText));
+}
+
+TEST_F(Devices, TheFrameSeesACardComeAndGoWithoutAnyDialog)
+{
+    TBelgIDFrame frame;
+    // Without a reader there is never a card, and reading one says nothing.
+    EXPECT_FALSE(frame.CardPresent());
+    EXPECT_FALSE(frame.DoCard());
+
+    auto reader = std::make_shared<TEIDFileReader>(QString());
+    Eidcard::SetReader(reader);
+    EXPECT_FALSE(frame.CardPresent());
+    reader->SetFileName(Data("eid_kaart.json"));
+    EXPECT_TRUE(frame.CardPresent());
+    EXPECT_FALSE(frame.Reading());
+    ASSERT_TRUE(frame.DoCard());
+    EXPECT_FALSE(frame.Reading());
+    EXPECT_TRUE(frame.HaveCard());
+    EXPECT_EQ(frame.EID().NationalNumber, QStringLiteral("12061412345"));
+    EXPECT_EQ(frame.EID().GetHexCardChipNumber(), QStringLiteral("534C494E0123ABCD"));
+    EXPECT_TRUE(frame.Text().contains(QLatin1String("Naam: Peeters")));
+
+    frame.ClearCardData();
+    EXPECT_FALSE(frame.HaveCard());
+    EXPECT_TRUE(frame.EID().NationalNumber.isEmpty());
+    EXPECT_EQ(frame.Text(), QStringLiteral("Geen kaart gelezen"));
+
+    // A card that cannot be read raises, and the frame holds no card.
+    QTemporaryDir tmp;
+    const QString kapot = tmp.filePath(QStringLiteral("kapot.json"));
+    QFile file(kapot);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{ geen json");
+    file.close();
+    ASSERT_TRUE(frame.DoCard());
+    reader->SetFileName(kapot);
+    EXPECT_THROW(frame.DoCard(), EClientError);
+    EXPECT_FALSE(frame.HaveCard());
+    EXPECT_FALSE(frame.Reading());
+    reader->SetFileName(tmp.filePath(QStringLiteral("weg.json")));
+    EXPECT_FALSE(frame.CardPresent());
+    EXPECT_EQ(dialogs.Count(), 0);
 }
 
 TEST_F(Devices, MiFareCardsFromAFixture)

@@ -1106,20 +1106,12 @@ void TQumoMainForm::SendCurrentFormMessage(int kind, const QString& recipientTyp
     RecipientManager().CollectRecipients(code, *dataSet, only, recipients);
     if (recipients.Count() == 0)
         Qumoutils::RaiseClientError(QStringLiteral("Er zijn geen ontvangers met een adres."));
-    const QList<const TMessengerDefinition*> messengers = MessengerManager().DefinitionsOfKind(messageKind);
-    if (messengers.isEmpty())
-        Qumoutils::RaiseClientError(kind == 1 ? QStringLiteral("Er is geen SMS-dienst ingesteld.")
-                                              : QStringLiteral("Er is geen maildienst ingesteld."));
+    std::unique_ptr<TMessenger> messenger = MessengerManager().CreateDefaultMessenger(messageKind);
     QString text;
     if (!Qumodlg::InputQuery(kind == 1 ? QStringLiteral("SMS zenden") : QStringLiteral("Email zenden"),
                              QStringLiteral("Bericht aan %1 ontvanger(s):").arg(recipients.Count()), text)
         || text.trimmed().isEmpty())
         return;
-    const TMessengerDefinition* definition = messengers.first();
-    QMap<QString, QString> settings;
-    if (const auto ini = Cliconf::CreateIniFile(QString(), false))
-        settings = TMessengerManager::LoadSettings(*ini, *definition);
-    std::unique_ptr<TMessenger> messenger = MessengerManager().CreateMessenger(definition->Name, settings);
     TCursorGuard cursor;
     const int sent = messenger->SendToAll(recipients, text.split(QLatin1Char('\n')));
     Qumodlg::QumoMessage(QStringLiteral("%1 van %2 berichten verzonden.").arg(sent).arg(recipients.Count()));

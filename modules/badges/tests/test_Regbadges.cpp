@@ -93,6 +93,7 @@ TEST_F(RegbadgesTest, TheModuleRegistersItsScreensInTheTablesOrderOnce)
                            S("TAanwezigPrikkingForm|Leerlingen|&Afwezigheden|Registraties|Tijdsregistraties omzetten"),
                            S("TBrowsePersCardReaderDataForm|Personeel|&Tijdsregistraties|Tijdsregistraties bekijken"),
                            S("TBrowsePersTimeDataForm|Personeel|&Tijdsregistraties|Tijdsregistraties per personeelslid"),
+                           S("TTelaatRegistratieForm|Leerlingen|&Afwezigheden|&Ingave afwezigheden|Registratie Telaat"),
                            S("TLeerlingCardDefForm||"),
                            S("TSearchLLCardDefForm||"),
                            S("TPersoneelCardDefForm||"),
@@ -105,7 +106,7 @@ TEST_F(RegbadgesTest, TheModuleRegistersItsScreensInTheTablesOrderOnce)
     int count = 0;
     for (TQumoFormDef* def : FormManager().FormDefs())
         count += def->Module == S("badges") ? 1 : 0;
-    EXPECT_EQ(count, 13);
+    EXPECT_EQ(count, 14);
     Regbadges::Finalize();
     // Each screen carries the caption, group and tab caption of its row.
     for (const char* klasse : {"TCardReaderPerISForm", "TTijdsvensterform", "TAanwezigPrikkingForm",
