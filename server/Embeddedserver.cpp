@@ -50,6 +50,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -3414,6 +3415,44 @@ QByteArray TEmbeddedSession::GetFileData(const QString& name)
     q.addBindValue(name);
     q.exec();
     return q.next() ? q.value(0).toByteArray() : QByteArray();
+}
+
+void TEmbeddedSession::CheckCallRight(const QString& op, const QString& target, qint64 number)
+{
+    TLocker locker(FCore->Lock);
+    RequireUser();
+    if (op == QLatin1String("GetRecords") || op == QLatin1String("GetProviderParams")) {
+        if (const TComputedProvider* computed = FCore->FindComputed(target)) {
+            CheckRight(*this, computed->RightsKey.isEmpty() ? target : computed->RightsKey,
+                       computed->Writes && op == QLatin1String("GetRecords") ? urInsert : urRead);
+            return;
+        }
+        const TCatalogEntry& entry = FindEntry(FCore->Catalog, TCatalogKind::ckProvider, target);
+        // A routed provider's right follows its parameters.
+        if (entry.Routes.isEmpty())
+            CheckRight(*this, entry.RightsKey, urRead);
+    } else if (op == QLatin1String("ApplyUpdates")) {
+        if (FCore->FindComputed(target))
+            return;
+        const TCatalogEntry& entry = FindEntry(FCore->Catalog, TCatalogKind::ckProvider, target);
+        if (!entry.Routes.isEmpty() || !entry.Editable())
+            return;
+        const QString writeKey = FCore->Catalog.WriteKey(entry);
+        if (!HasRight(*this, writeKey, urInsert) && !HasRight(*this, writeKey, urDelete))
+            CheckRight(*this, writeKey, urEdit);
+    } else if (op == QLatin1String("ExecuteCommand")) {
+        const TCatalogEntry& entry = FindEntry(FCore->Catalog, TCatalogKind::ckCommand, target);
+        CheckRight(*this, entry.RightsKey, entry.Right);
+    } else if (op == QLatin1String("OpenQuery")) {
+        const TCatalogEntry& entry = FindEntry(FCore->Catalog, TCatalogKind::ckQuery, target);
+        CheckRight(*this, entry.RightsKey, urRead);
+    } else if (op == QLatin1String("PrepareJob") || op == QLatin1String("ExecuteJob")
+               || op == QLatin1String("ExecuteJobWithResult")) {
+        const int jobType = number < 0 || number > std::numeric_limits<int>::max() ? -1 : int(number);
+        CheckRight(*this, JobRightsKey(FindJob(FCore->Jobs, jobType), jobType), urEdit);
+    } else if (op == QLatin1String("SetFileData")) {
+        CheckRight(*this, FileDataKey, urEdit);
+    }
 }
 
 void TEmbeddedSession::SetFileData(const QString& name, const QByteArray& data)

@@ -335,6 +335,14 @@ public:
     // Ends the token's session (nothing happens for an unknown token).
     void RevokeSessionToken(const QString& token);
 
+    // Before a call's arguments are read: raises what the call itself would
+    // raise for lack of rights ("Onvoldoende rechten", an unknown provider,
+    // command, query or job), judged on the call and the target its first
+    // argument names (a name, or a job type as number). Calls whose rights
+    // depend on their other arguments pass here and are checked in full
+    // when they run.
+    void CheckCallRight(const QString& op, const QString& target, qint64 number);
+
     // --- for job handlers (called inside a session call, on its thread)
 
     bool LoggedIn() const;

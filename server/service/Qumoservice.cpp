@@ -55,6 +55,8 @@ using TClock = std::chrono::steady_clock;
 
 const QString SessionExpired = QStringLiteral("Uw sessie is verlopen. Meld opnieuw aan.");
 const QString NotLoggedIn = QStringLiteral("Niet aangemeld: meld eerst aan bij de server");
+const QString TooBig = QStringLiteral("De applicatieserver heeft nu geen geheugen vrij voor zo'n groot bericht; "
+                                      "probeer opnieuw.");
 const QString Stopping = QStringLiteral("De applicatieserver stopt; de aanroep werd niet uitgevoerd. Probeer opnieuw.");
 
 // What one call gives back to the connection's thread besides its answer.
@@ -68,17 +70,40 @@ struct TOutcome
     bool LoginFailed = false;
     // The token a successful login issued.
     QString Issued;
+    // The arguments turned out malformed once decoded: the connection is
+    // closed with this reason, as for a message refused on arrival.
+    QString Malformed;
+    qint64 ID = -1;
 };
 
 // One call: a fresh session, signed in from the token where the call needs
 // a user. The token is neither logged nor echoed.
-TOutcome Handle(TEmbeddedServer& server, std::chrono::seconds lifetime, const Appservercodec::TRequest& request)
+// Runs one call. A large message's arguments are decoded only once the
+// call may run: a call the user has no right to is refused on its head
+// alone. A small one (`decoded`) was decoded on arrival.
+TOutcome Handle(TEmbeddedServer& server, std::chrono::seconds lifetime, const Appservercodec::TRequestHead& head,
+                const QByteArray& message, const std::shared_ptr<const Appservercodec::TRequest>& decoded)
 {
     using namespace Appservercodec;
     TOutcome outcome;
-    const qint64 id = request.ID;
-    const QString& op = request.Op;
+    const qint64 id = head.ID;
+    outcome.ID = id;
+    const QString& op = head.Op;
+    TRequest request;
+    if (decoded)
+        request = *decoded;
     const QCborArray& args = request.Args;
+    // False, with the outcome's Malformed set, when the arguments are no
+    // arguments of the call.
+    const auto decode = [&] {
+        if (decoded)
+            return true;
+        QString reason;
+        if (DecodeRequest(message, request, reason))
+            return true;
+        outcome.Malformed = reason;
+        return false;
+    };
     // A login that fails on the way counts as a failed one: it clears no
     // delay and frees the turn it was given.
     outcome.Login = op == QLatin1String("ValidateUser");
@@ -86,6 +111,8 @@ TOutcome Handle(TEmbeddedServer& server, std::chrono::seconds lifetime, const Ap
     try {
         const std::unique_ptr<TEmbeddedSession> session = server.NewSession();
         if (outcome.Login) {
+            if (!decode())
+                return outcome;
             const TLoginResult result = session->ValidateUser(args.at(0).toString(), args.at(1).toString());
             const QString issued = result.Valid ? session->IssueSessionToken(lifetime) : QString();
             outcome.LoginFailed = !result.Valid;
@@ -96,21 +123,24 @@ TOutcome Handle(TEmbeddedServer& server, std::chrono::seconds lifetime, const Ap
             return outcome;
         }
         if (op == QLatin1String("CloseSession")) {
-            session->RevokeSessionToken(request.Token);
+            session->RevokeSessionToken(head.Token);
             outcome.Reply = EncodeReply(id, {});
             return outcome;
         }
         if (!NeedsNoSession(op)) {
-            if (request.Token.isEmpty()) {
+            if (head.Token.isEmpty()) {
                 outcome.Reply = EncodeRefusal(id, KindLogin, NotLoggedIn);
                 return outcome;
             }
-            if (!session->ResumeSession(request.Token, lifetime)) {
+            if (!session->ResumeSession(head.Token, lifetime)) {
                 outcome.Reply = EncodeRefusal(id, KindExpired, SessionExpired);
                 return outcome;
             }
             outcome.UserID = session->UserID();
+            session->CheckCallRight(op, head.Target, head.Number);
         }
+        if (!decode())
+            return outcome;
         outcome.Reply = EncodeReply(id, Serve(*session, op, args));
     } catch (const EQumoError& e) {
         outcome.Reply = EncodeRefusal(id, KindServer, e.Message());
@@ -758,8 +788,11 @@ struct TQumoService::TImpl
         TConnection* c = Find(net, key);
         if (!c)
             return;
-        c->Partial += size;
-        if ((MessageBytes += size) > Config.MessageMemory) {
+        // The buffer a message comes in through grows by doubling: it may
+        // hold twice what arrived.
+        const qint64 counted = 2 * size;
+        c->Partial += counted;
+        if ((MessageBytes += counted) > Config.MessageMemory) {
             qWarning("qumoserver: verbinding van %s gesloten: de berichten samen zijn te groot", qPrintable(c->Address));
             if (c->Socket)
                 c->Socket->close(QWebSocketProtocol::CloseCodeTooMuchData, QStringLiteral("te veel gegevens tegelijk"));
@@ -777,14 +810,37 @@ struct TQumoService::TImpl
         TConnection* c = Find(net, key);
         if (!c || c->Closing)
             return;
-        const qint64 size = message.size();
-        Appservercodec::TRequest request;
+        // Counted as its frames were.
+        qint64 size = 2 * message.size();
+        Appservercodec::TRequestHead request;
         QString reason;
-        if (!Appservercodec::DecodeRequest(message, request, reason)) {
+        if (!Appservercodec::PeekRequest(message, request, reason)) {
             MessageBytes -= size;
             Refuse(net, key, request.ID, reason);
             return;
         }
+        // A small message is checked whole at once; a large one only once
+        // its call may run.
+        std::shared_ptr<const Appservercodec::TRequest> decoded;
+        if (size <= Config.LoginMessageSize) {
+            auto whole = std::make_shared<Appservercodec::TRequest>();
+            if (!Appservercodec::DecodeRequest(message, *whole, reason)) {
+                MessageBytes -= size;
+                Refuse(net, key, whole->ID, reason);
+                return;
+            }
+            decoded = std::move(whole);
+        }
+        // What the message decodes to counts as well, from now until its
+        // call is done: messages that would take more than the memory set
+        // for them together wait for none of it.
+        if (MessageBytes.fetch_add(request.DecodedSize) + request.DecodedSize > Config.MessageMemory) {
+            MessageBytes -= size + request.DecodedSize;
+            qWarning("qumoserver: aanroep van %s geweigerd: de berichten samen zijn te groot", qPrintable(c->Address));
+            c->Socket->sendBinaryMessage(Appservercodec::EncodeRefusal(request.ID, Appservercodec::KindServer, TooBig));
+            return;
+        }
+        size += request.DecodedSize;
         if (StopRequested) {
             MessageBytes -= size;
             c->Socket->sendBinaryMessage(Appservercodec::EncodeRefusal(request.ID, Appservercodec::KindServer, Stopping));
@@ -806,7 +862,7 @@ struct TQumoService::TImpl
         const QString address = c->Address;
         const QString tokenKey = request.Token.isEmpty() ? QString() : TokenKey(request.Token);
         if (request.Op == QLatin1String("ValidateUser")) {
-            loginName = request.Args.at(0).toString().trimmed().toLower();
+            loginName = request.Target.trimmed().toLower();
             std::optional<TClock::time_point> turn;
             {
                 std::lock_guard<std::mutex> guard(ThrottleLock);
@@ -833,8 +889,10 @@ struct TQumoService::TImpl
         }
         const qint64 id = request.ID;
         TNet* n = &net;
-        task.Run = [this, n, key, size, loginName, address, tokenKey, request = std::move(request)] {
-            const TOutcome outcome = Handle(*Server, Config.SessionLifetime, request);
+        // The message itself goes with its call: it is decoded there.
+        task.Run = [this, n, key, size, loginName, address, tokenKey, request = std::move(request),
+                    message = decoded ? QByteArray() : message, decoded] {
+            const TOutcome outcome = Handle(*Server, Config.SessionLifetime, request, message, decoded);
             const QString user = outcome.Issued.isEmpty() ? tokenKey : TokenKey(outcome.Issued);
             QMetaObject::invokeMethod(n->Context, [this, n, key, size, outcome, loginName, address, user] {
                 Done(*n, key, size, outcome, loginName, address, user);
@@ -869,6 +927,10 @@ struct TQumoService::TImpl
         if (!c || !c->Socket)
             return;
         --c->Calls;
+        if (!outcome.Malformed.isEmpty()) {
+            Refuse(net, key, outcome.ID, outcome.Malformed);
+            return;
+        }
         if (outcome.UserID >= 0 && !c->SignedIn) {
             // Signed in: the configured limits hold from now on.
             c->SignedIn = true;
@@ -1103,7 +1165,9 @@ TServiceConfig ReadConfig(const QString& file)
     config.LoginTimeout = std::chrono::seconds(qBound(1, loginSeconds, 3600));
     const int messageMB = ini.ReadInteger(section, QStringLiteral("BerichtMB"), int(config.MaxMessageSize / (1024 * 1024)));
     config.MaxMessageSize = qint64(qBound(1, messageMB, 1024)) * 1024 * 1024;
-    config.MessageMemory = qMax(config.MessageMemory, 2 * config.MaxMessageSize);
+    // A message of the largest size fits, counted twice as it comes in and
+    // with what it decodes to (a text takes three times its size decoded).
+    config.MessageMemory = qMax(config.MessageMemory, 5 * config.MaxMessageSize);
     config.CallsPerUser = qBound(0, ini.ReadInteger(section, QStringLiteral("AanroepenPerGebruiker"), config.CallsPerUser), 256);
     const QString pg = QStringLiteral("PostgreSQL");
     config.Postgres.Database = ini.ReadString(pg, QStringLiteral("Databank"), QString());

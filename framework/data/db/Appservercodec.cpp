@@ -3,8 +3,10 @@
 #include "comn/Qumoutils.h"
 #include "rtl/Currency.h"
 
+#include <QCborStreamReader>
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QDateTime>
 
 #include <limits>
@@ -142,6 +144,159 @@ QByteArray EncodeRequest(qint64 id, const QString& op, const QString& token, con
     request.insert(QStringLiteral("token"), token);
     request.insert(QStringLiteral("args"), args);
     return request.toCborValue().toCbor();
+}
+
+namespace {
+
+// What one value takes once decoded: its element in the CBOR tree, and its
+// text or bytes in the tree and again as the call's value (a text as UTF-16,
+// twice its UTF-8 length). Skips the value; false when the stream is
+// broken.
+constexpr qint64 cElementCost = 48;
+
+bool Measure(QCborStreamReader& reader, qint64& cost, int depth)
+{
+    if (depth > 1024)
+        return false;
+    cost += cElementCost;
+    if (reader.isString() || reader.isByteArray()) {
+        // Skipped whole (also a text in chunks), counted by what it took in
+        // the message.
+        const qint64 factor = reader.isString() ? 3 : 2;
+        const qint64 start = reader.currentOffset();
+        if (!reader.next())
+            return false;
+        cost += factor * (reader.currentOffset() - start);
+        return true;
+    }
+    if (reader.isArray() || reader.isMap()) {
+        if (!reader.enterContainer())
+            return false;
+        while (reader.lastError() == QCborError::NoError && reader.hasNext())
+            if (!Measure(reader, cost, depth + 1))
+                return false;
+        return reader.lastError() == QCborError::NoError && reader.leaveContainer();
+    }
+    if (reader.isTag()) {
+        if (!reader.next(1))
+            return false;
+        return Measure(reader, cost, depth + 1);
+    }
+    return reader.next();
+}
+
+// A short text of the stream (a key, a name); false for anything else,
+// which is then skipped and counted.
+bool ShortText(QCborStreamReader& reader, QString& text, qint64& cost, qsizetype max)
+{
+    if (!reader.isString() || !reader.isLengthKnown() || reader.length() > quint64(max))
+        return false;
+    cost += cElementCost + 3 * qint64(reader.length());
+    text.clear();
+    for (;;) {
+        const auto part = reader.readString();
+        if (part.status == QCborStreamReader::Error)
+            return false;
+        if (part.status == QCborStreamReader::EndOfString)
+            return true;
+        text += part.data;
+    }
+}
+
+} // namespace
+
+bool PeekRequest(const QByteArray& message, TRequestHead& head, QString& reason)
+{
+    head = TRequestHead();
+    reason.clear();
+    QCborStreamReader reader(message);
+    const auto broken = [&] {
+        reason = QStringLiteral("geen geldig CBOR-bericht (%1)").arg(reader.lastError().toString());
+        return false;
+    };
+    if (!reader.isMap()) {
+        if (reader.lastError() != QCborError::NoError)
+            return broken();
+        reason = QStringLiteral("het bericht is geen tabel");
+        return false;
+    }
+    if (!reader.enterContainer())
+        return broken();
+    qint64 cost = cElementCost;
+    bool haveID = false;
+    bool haveOp = false;
+    bool haveArgs = false;
+    QSet<QString> seen;
+    while (reader.lastError() == QCborError::NoError && reader.hasNext()) {
+        QString key;
+        if (!ShortText(reader, key, cost, 16)) {
+            // A key of another kind: it and its value are skipped.
+            if (reader.lastError() != QCborError::NoError || !Measure(reader, cost, 1) || !Measure(reader, cost, 1))
+                return broken();
+            continue;
+        }
+        // As a map is read, the first of a key counts.
+        const bool first = !seen.contains(key);
+        seen.insert(key);
+        if (first && key == QLatin1String("id") && reader.isInteger()) {
+            const qint64 id = reader.toInteger();
+            haveID = id >= 0;
+            head.ID = haveID ? id : -1;
+            cost += cElementCost;
+            if (!reader.next())
+                return broken();
+        } else if (first && key == QLatin1String("op") && reader.isString()) {
+            if (!ShortText(reader, head.Op, cost, 100)) {
+                if (reader.lastError() != QCborError::NoError)
+                    return broken();
+                reason = QStringLiteral("onbekende aanroep");
+                return false;
+            }
+            haveOp = true;
+        } else if (first && key == QLatin1String("token") && reader.isString()
+                   && ShortText(reader, head.Token, cost, 4096)) {
+            // (a longer text is no token of this server: skipped below)
+        } else if (first && key == QLatin1String("args") && reader.isArray()) {
+            haveArgs = true;
+            cost += cElementCost;
+            if (!reader.enterContainer())
+                return broken();
+            bool firstArg = true;
+            while (reader.lastError() == QCborError::NoError && reader.hasNext()) {
+                if (firstArg && reader.isInteger()) {
+                    head.Number = reader.toInteger();
+                    cost += cElementCost;
+                    if (!reader.next())
+                        return broken();
+                } else if (!(firstArg && ShortText(reader, head.Target, cost, 200))) {
+                    if (reader.lastError() != QCborError::NoError || !Measure(reader, cost, 2))
+                        return broken();
+                }
+                firstArg = false;
+            }
+            if (reader.lastError() != QCborError::NoError || !reader.leaveContainer())
+                return broken();
+        } else if (!Measure(reader, cost, 1)) {
+            return broken();
+        }
+    }
+    if (reader.lastError() != QCborError::NoError)
+        return broken();
+    head.DecodedSize = cost;
+    if (!haveID) {
+        reason = QStringLiteral("het veld id ontbreekt of is geen getal");
+        return false;
+    }
+    if (!haveOp || !IsKnownCall(head.Op)) {
+        reason = haveOp ? QStringLiteral("onbekende aanroep %1").arg(head.Op.left(100))
+                        : QStringLiteral("het veld op ontbreekt of is geen tekst");
+        return false;
+    }
+    if (!haveArgs) {
+        reason = QStringLiteral("het veld args ontbreekt of is geen lijst");
+        return false;
+    }
+    return true;
 }
 
 bool DecodeRequest(const QByteArray& message, TRequest& request, QString& reason)

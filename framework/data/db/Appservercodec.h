@@ -58,6 +58,28 @@ struct TReply
     QString Error;
 };
 
+// What a request says before its arguments are read: the server judges
+// on it whether the call may run at all and how much memory decoding it
+// takes, before it decodes the arguments.
+struct TRequestHead
+{
+    qint64 ID = -1;
+    QString Op;
+    QString Token;
+    // The first argument when it is a short text (a provider, command,
+    // query or file name) or an integer (a job type).
+    QString Target;
+    qint64 Number = -1;
+    // The memory the decoded request takes at most (its values as CBOR
+    // values and again as the call's own values).
+    qint64 DecodedSize = 0;
+};
+// Reads the head of a request, skipping over the arguments without keeping
+// them; false, with the reason and the id when one was readable, for a
+// message that is no request of a known call. DecodeRequest checks the
+// rest.
+QUMODATA_EXPORT bool PeekRequest(const QByteArray& message, TRequestHead& head, QString& reason);
+
 QUMODATA_EXPORT QByteArray EncodeRequest(qint64 id, const QString& op, const QString& token, const QCborArray& args);
 // Decodes a request and checks its fields and the number and types of its
 // arguments; false, with the reason in Dutch and the id when one was

@@ -4,7 +4,8 @@
 // argument of the call). Odd: an answer as the client reads it, its result
 // read as each kind of result a call can have. Besides "no crash, no leak,
 // no unbounded recursion" it checks that a request the server accepts reads
-// back the same once encoded again.
+// back the same once encoded again, and that the head the server reads
+// before the arguments agrees with it.
 
 #include "db/Appservercodec.h"
 #include "rtl/Rtlerrors.h"
@@ -34,12 +35,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray message(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
     QString reason;
     if ((data[0] & 1) == 0) {
+        // The head the server reads first agrees with the whole request.
+        Appservercodec::TRequestHead head;
+        const bool peeked = Appservercodec::PeekRequest(message, head, reason);
+        if (!peeked && reason.isEmpty())
+            std::abort();
         Appservercodec::TRequest request;
         if (!Appservercodec::DecodeRequest(message, request, reason)) {
             if (reason.isEmpty())
                 std::abort();
             return 0;
         }
+        if (!peeked || head.ID != request.ID || head.Op != request.Op || head.DecodedSize < message.size())
+            std::abort();
         const QByteArray again = Appservercodec::EncodeRequest(request.ID, request.Op, request.Token, request.Args);
         Appservercodec::TRequest second;
         if (!Appservercodec::DecodeRequest(again, second, reason) || second.ID != request.ID

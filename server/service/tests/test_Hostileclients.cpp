@@ -166,10 +166,38 @@ public:
         Frame(Appservercodec::EncodeRequest(1, S("ValidateUser"), {}, QCborArray{user, password}));
         Appservercodec::TReply reply;
         QString reason;
-        return Appservercodec::DecodeReply(Read(), reply, reason) && reply.Ok
-            && Appservercodec::DecodeLoginResult(reply.Result.toArray().at(0)).Valid;
+        if (!Appservercodec::DecodeReply(Read(), reply, reason) || !reply.Ok
+            || !Appservercodec::DecodeLoginResult(reply.Result.toArray().at(0)).Valid)
+            return false;
+        Token = reply.Result.toArray().at(1).toString();
+        return true;
     }
 
+    // A request of the signed-in client in frames of 512 KiB, as the
+    // program sends them.
+    void Send(const QByteArray& message)
+    {
+        constexpr qsizetype frame = 512 * 1024;
+        for (qsizetype at = 0; at < message.size(); at += frame) {
+            const bool last = at + frame >= message.size();
+            Frame(message.mid(at, frame), at == 0 ? 2 : 0, last);
+            // Sent before the next is built: the test keeps no copy.
+            while (FSocket.bytesToWrite() > 0 && FSocket.waitForBytesWritten(2000)) {
+            }
+        }
+    }
+
+    // The next answer; not Ok with an empty error when none came.
+    Appservercodec::TReply Answer(int timeoutMs = 30000)
+    {
+        Appservercodec::TReply reply;
+        QString reason;
+        if (!Appservercodec::DecodeReply(Read(timeoutMs), reply, reason))
+            reply = Appservercodec::TReply();
+        return reply;
+    }
+
+    QString Token;
     bool Closed = false;
 
 private:
@@ -505,7 +533,9 @@ TEST_F(HostileClientsTest, AFloodOfConnectionsFromOneAddressLeavesTheOthersTheir
 TEST_F(HostileClientsTest, MessagesAreSmallBeforeTheLoginAndBoundedAfterIt)
 {
     FConfig.MaxMessageSize = 4 * 1024 * 1024;
-    FConfig.MessageMemory = 5 * 1024 * 1024;
+    // A message of the largest size fits, counted twice as it comes in and
+    // with what it decodes to.
+    FConfig.MessageMemory = 20 * 1024 * 1024;
     Start();
     // Before the login: a frame that says it brings 100 MB is refused at
     // its start, not after the server took it in.
@@ -528,10 +558,10 @@ TEST_F(HostileClientsTest, MessagesAreSmallBeforeTheLoginAndBoundedAfterIt)
     EXPECT_EQ(client->GetFileData(S("twee.bin")), two);
     EXPECT_THROW(client->SetFileData(S("vijf.bin"), QByteArray(5 * 1024 * 1024, 'b')), EConnectionLost);
     // Messages that come in at once stay within the memory set for them:
-    // of three signed-in clients that each hold 2 MB of a message not yet
-    // complete, one is closed.
+    // of four signed-in clients that each hold 3 MB of a message not yet
+    // complete (counted as 6 MB), one is closed.
     std::vector<std::unique_ptr<TRawClient>> big;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         big.push_back(std::make_unique<TRawClient>());
         ASSERT_TRUE(big.back()->Open(FService->Port()));
         ASSERT_TRUE(big.back()->Login(TTestServer::AdminName, TTestServer::AdminPassword));
@@ -540,12 +570,150 @@ TEST_F(HostileClientsTest, MessagesAreSmallBeforeTheLoginAndBoundedAfterIt)
     for (auto& raw : big) {
         raw->Frame(mb, 2, false);
         raw->Frame(mb, 0, false);
+        raw->Frame(mb, 0, false);
     }
     int closed = 0;
     for (auto& raw : big)
         closed += raw->WaitClosed(3000) ? 1 : 0;
     EXPECT_EQ(closed, 1);
     big.clear();
+    ExpectServing();
+}
+
+namespace {
+
+// The peak resident memory of this process since the last reset.
+qint64 PeakMemory()
+{
+    QFile status(S("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+bool ResetPeakMemory()
+{
+    QFile refs(S("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
+} // namespace
+
+TEST(RequestHead, IsReadWithoutTheArgumentsAndCountsWhatTheyDecodeTo)
+{
+    using namespace Appservercodec;
+    TRequestHead head;
+    QString reason;
+    const QString text(100000, QLatin1Char('a'));
+    ASSERT_TRUE(PeekRequest(EncodeRequest(7, S("ExecuteCommand"), S("tok"),
+                                          QCborArray{S("DSPDeleteCardData"), EncodeParams({{S("RC_ID"), text}})}),
+                            head, reason))
+        << reason.toStdString();
+    EXPECT_EQ(head.ID, 7);
+    EXPECT_EQ(head.Op, S("ExecuteCommand"));
+    EXPECT_EQ(head.Token, S("tok"));
+    EXPECT_EQ(head.Target, S("DSPDeleteCardData"));
+    EXPECT_GE(head.DecodedSize, 3 * text.size());
+    EXPECT_LT(head.DecodedSize, 3 * text.size() + 4096);
+
+    ASSERT_TRUE(PeekRequest(EncodeRequest(8, S("ExecuteJob"), S("tok"), QCborArray{14, 0, QCborValue()}), head, reason));
+    EXPECT_EQ(head.Number, 14);
+    EXPECT_TRUE(head.Target.isEmpty());
+
+    // A text in chunks of unknown length is counted as well; the first of
+    // two keys counts, as when the map is decoded.
+    QByteArray chunked = QByteArray::fromHex("a462696409646172677381") // {"id": 9, "args": [
+                         + QByteArray::fromHex("63617362") // "asb" ]
+                         + QByteArray::fromHex("626f70") + QCborValue(S("GetNewID")).toCbor() // "op": "GetNewID"
+                         + QByteArray::fromHex("626964") + QByteArray::fromHex("0a"); // "id": 10 }
+    ASSERT_TRUE(PeekRequest(chunked, head, reason)) << reason.toStdString();
+    EXPECT_EQ(head.ID, 9);
+    TRequest request;
+    ASSERT_TRUE(DecodeRequest(chunked, request, reason)) << reason.toStdString();
+    EXPECT_EQ(request.ID, head.ID);
+    const QByteArray indefinite = QByteArray::fromHex("a362696401646172677381") + QByteArray::fromHex("7f")
+                                  + QCborValue(QString(5000, QLatin1Char('b'))).toCbor()
+                                  + QCborValue(QString(3000, QLatin1Char('c'))).toCbor() + QByteArray::fromHex("ff")
+                                  + QByteArray::fromHex("626f70") + QCborValue(S("GetNewID")).toCbor();
+    ASSERT_TRUE(PeekRequest(indefinite, head, reason)) << reason.toStdString();
+    EXPECT_GE(head.DecodedSize, 3 * 8000);
+    ASSERT_TRUE(DecodeRequest(indefinite, request, reason)) << reason.toStdString();
+    EXPECT_EQ(request.Args.at(0).toString().size(), 8000);
+
+    EXPECT_FALSE(PeekRequest(EncodeRequest(3, S("DropTables"), {}, {}), head, reason));
+    EXPECT_TRUE(reason.startsWith(S("onbekende aanroep"))) << reason.toStdString();
+    EXPECT_EQ(head.ID, 3);
+    EXPECT_FALSE(PeekRequest(QByteArray("\xa1\x62", 2), head, reason));
+    EXPECT_TRUE(reason.contains(S("CBOR"))) << reason.toStdString();
+}
+
+TEST_F(HostileClientsTest, BigMessagesCountWhatTheyDecodeToAndAnUnauthorisedOneIsNeverDecoded)
+{
+    FConfig.MaxMessageSize = 24 * 1024 * 1024;
+    FConfig.MessageMemory = 64 * 1024 * 1024;
+    FServer->CreateUser(S("zonderrechten"));
+    Start();
+    const auto command = [](const QString& token, const QCborValue& params) {
+        return Appservercodec::EncodeRequest(2, S("ExecuteCommand"), token, QCborArray{S("DSPDeleteCardData"), params});
+    };
+    const auto params = [](const QString& value) { return Appservercodec::EncodeParams({{S("RC_ID"), value}}); };
+
+    // A user without rights: eight messages of 3 MB at once are refused on
+    // their head, never decoded (a parameter without a name at their end
+    // would close the connection once read), and the server takes little
+    // more than the messages themselves.
+    std::vector<std::unique_ptr<TRawClient>> users;
+    for (int i = 0; i < 8; ++i) {
+        users.push_back(std::make_unique<TRawClient>());
+        ASSERT_TRUE(users.back()->Open(FService->Port()));
+        ASSERT_TRUE(users.back()->Login(S("zonderrechten"), TTestServer::UserPassword(S("zonderrechten"))));
+    }
+    QCborArray malformed = params(QString(3 * 1024 * 1024, QLatin1Char('x'))).toArray();
+    malformed.append(QCborArray{1});
+    std::vector<QByteArray> messages;
+    for (const auto& user : users)
+        messages.push_back(command(user->Token, malformed));
+    const bool measured = ResetPeakMemory();
+    const qint64 before = PeakMemory();
+    for (std::size_t i = 0; i < users.size(); ++i)
+        users[i]->Send(messages[i]);
+    for (const auto& user : users) {
+        const Appservercodec::TReply reply = user->Answer();
+        EXPECT_FALSE(reply.Ok);
+        EXPECT_TRUE(reply.Error.startsWith(S("Onvoldoende rechten"))
+                    || reply.Error.startsWith(S("De applicatieserver heeft nu geen geheugen vrij")))
+            << reply.Error.toStdString();
+        EXPECT_FALSE(user->WaitClosed(200)) << "refused, not dropped";
+    }
+    // (Decoding each refused message would add three times its size.)
+    if (measured && before > 0)
+        EXPECT_LT(PeakMemory() - before, FConfig.MessageMemory + 32 * 1024 * 1024) << "the server decoded what it refused";
+    users.clear();
+    messages.clear();
+
+    // The administrator may run the command: a message whose text fits the
+    // memory once decoded runs; one whose text is too big decoded (three
+    // bytes of memory for one of text) is refused without its connection.
+    auto admin = std::make_unique<TRawClient>();
+    ASSERT_TRUE(admin->Open(FService->Port()));
+    ASSERT_TRUE(admin->Login(TTestServer::AdminName, TTestServer::AdminPassword));
+    admin->Send(command(admin->Token, params(QString(14 * 1024 * 1024, QLatin1Char('7')))));
+    Appservercodec::TReply reply = admin->Answer();
+    EXPECT_FALSE(reply.Ok);
+    EXPECT_TRUE(reply.Error.startsWith(S("De applicatieserver heeft nu geen geheugen vrij"))) << reply.Error.toStdString();
+    admin->Send(command(admin->Token, params(QString(8 * 1024 * 1024, QLatin1Char('7')))));
+    reply = admin->Answer();
+    EXPECT_FALSE(reply.Error.startsWith(S("De applicatieserver heeft nu geen geheugen vrij"))) << "decoded and run";
+    EXPECT_FALSE(reply.Error.startsWith(S("Onvoldoende rechten")));
+    // A malformed big message of a user who may run it is decoded and
+    // closes its connection, as a small one does.
+    admin->Send(command(admin->Token, malformed));
+    reply = admin->Answer();
+    EXPECT_TRUE(reply.Error.startsWith(S("Ongeldig bericht"))) << reply.Error.toStdString();
+    EXPECT_TRUE(admin->WaitClosed());
     ExpectServing();
 }
 
