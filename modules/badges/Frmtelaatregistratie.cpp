@@ -8,8 +8,6 @@
 #include "db/Qumoclientdataset.h"
 #include "devices/Eidcard.h"
 #include "messaging/Messengers.h"
-#include "report/Appqumoglue.h"
-#include "report/Printmanager.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
 #include "widgets/Dmqumo.h"
@@ -53,6 +51,7 @@ TTelaatRegistratieForm::TTelaatRegistratieForm(QWidget* parent) : TQumoDBForm(pa
 {
     Regbadges::Toepassen(*this, StaticClassName());
     AddReportDef(S(cBriefje), S(cBriefjeBestand), true);
+    SetShippedReportFolder(S(cMeegeleverd));
     Klok = [] { return QDateTime::currentDateTime(); };
 
     FInstelling = CreateClientDataSet(S(cInstellingProvider), S("CDSInstelling"));
@@ -190,14 +189,6 @@ void TTelaatRegistratieForm::DoOnGetPrintParams(QStringList& params)
         TDMQumo::SetParamLine(params, S("AF_AfwCode"), FCode->Text());
     }
     TQumoDBForm::DoOnGetPrintParams(params);
-}
-
-QString TTelaatRegistratieForm::GetReportFileName(const QString& reportName)
-{
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(cMeegeleverd)) : fileName;
 }
 
 QList<TDataSet*> TTelaatRegistratieForm::ExtraReportDataSets() const

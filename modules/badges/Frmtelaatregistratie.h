@@ -64,7 +64,6 @@ protected:
     bool DoBeforePrint(const QString& reportName) override;
     void DoAfterPrint(const QString& reportName) override;
     void DoOnGetPrintParams(QStringList& params) override;
-    QString GetReportFileName(const QString& reportName) override;
     // The note prints the current enrolment.
     QList<TDataSet*> ExtraReportDataSets() const override;
 

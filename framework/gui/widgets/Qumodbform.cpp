@@ -579,7 +579,7 @@ QString TQumoDBForm::GetReportFileName(const QString& reportName)
             QString fileName = def.FileName;
             if (OnGetReportFileName)
                 OnGetReportFileName(*this, fileName);
-            return fileName;
+            return WithShippedReport(fileName);
         }
     }
     return TQumoForm::GetReportFileName(name);

@@ -705,7 +705,16 @@ QString TQumoForm::GetReportFileName(const QString& reportName)
         fileName += QStringLiteral(".arf");
     if (OnGetReportFileName)
         OnGetReportFileName(*this, fileName);
-    return fileName;
+    return WithShippedReport(fileName);
+}
+
+QString TQumoForm::WithShippedReport(const QString& fileName) const
+{
+    if (FShippedReportFolder.isEmpty() || fileName.isEmpty())
+        return fileName;
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(fileName, FShippedReportFolder) : fileName;
 }
 
 void TQumoForm::GetGlobalParams(QStringList& params)

@@ -289,6 +289,10 @@ public:
     // Adds name=value lines.
     std::function<void(TQumoForm& sender, QStringList& params)> OnGetPrintParams;
     std::function<void(TQumoForm& sender, QString& fileName)> OnGetReportFileName;
+    // A resource folder of layouts shipped with the program
+    // (":/badges/reports"): a report whose layout the report folder lacks
+    // prints from there, so a screen needs no GetReportFileName of its own.
+    void SetShippedReportFolder(const QString& folder) { FShippedReportFolder = folder; }
     // Report data the screen holds in no dataset of its own. For each
     // dataset a layout names that the screen did not bind, the screen says
     // whether the report uses it (OnEnableReportDataset; every one when
@@ -335,6 +339,9 @@ protected:
                          const QString& fileName);
     // The report file of a report name ("LLFiche.arf"); the event may change it.
     virtual QString GetReportFileName(const QString& reportName);
+    // The file name, or the shipped layout of that name when the report
+    // folder has none (SetShippedReportFolder).
+    QString WithShippedReport(const QString& fileName) const;
     // Datasets a layout may print from besides the main dataset and its
     // masters, each under its name (a name already given is not taken
     // again). None by default.
@@ -380,6 +387,7 @@ private:
     bool IsTakenJob(int jobID) const;
 
     QString FClassName;
+    QString FShippedReportFolder;
     QString FTabCaption;
     int FHelpContext = 0;
     QString FGroup;
