@@ -1,5 +1,6 @@
 #include "Fradkoinschrijfwizardnd.h"
 
+#include "Fradkoiwleerjaar.h"
 #include "Fradkoiwleerlingnd.h"
 
 namespace {
@@ -28,6 +29,7 @@ TDKOInschrijfWizardNDFrame::TDKOInschrijfWizardNDFrame(QWidget* parent)
           [](QWidget* parent) -> TDKOIWPaginaFrame* { return new TDKOInschrijvingNDFrame(parent); }, parent)
 {
     SetPagina(TRol::rLeerling, new TInsLeerlingNDFrame);
+    SetPagina(TRol::rKeuze, new TDKOIWLeerjaarFrame);
 }
 
 TDKOInschrijfWizardNDFrame::~TDKOInschrijfWizardNDFrame() = default;
