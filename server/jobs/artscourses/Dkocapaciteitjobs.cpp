@@ -51,7 +51,7 @@ TJobResult LeerlingenPerCapaciteit(TEmbeddedSession& session, int jobID, const Q
     // The capacities of the school year of the date that belong to the
     // combination asked for.
     QSqlQuery q = session.Exec(
-        S("SELECT DKCA_ID, DKCA_AANTAL, DO.P_OMSCHRIJVING, OA.P_OMSCHRIJVING, GR.P_EXTRA, IV_NAAMGEBRUIKER, "
+        S("SELECT DKCA_ID, DKCA_AANTAL, DM.P_OMSCHRIJVING, OA.P_OMSCHRIJVING, GR.P_EXTRA, IV_NAAMGEBRUIKER, "
           "SR.P_OMSCHRIJVING, "
           "(SELECT COUNT(DISTINCT IU_LEERLING_FK) FROM DKOVERIFICATIE "
           " JOIN INUIT ON IU_ID = DKV_INUIT_FK "
@@ -67,7 +67,7 @@ TJobResult LeerlingenPerCapaciteit(TEmbeddedSession& session, int jobID, const Q
           "FROM DKOCAPACITEIT "
           "JOIN INSTELLING ON IS_ID = DKCA_INSTELLING_FK "
           "JOIN SCHOOLJAAR ON SJ_ID = DKCA_SCHOOLJAAR_FK "
-          "LEFT JOIN PARMTAB DO ON DO.P_ID = DKCA_DKODOMEIN_FKP "
+          "LEFT JOIN PARMTAB DM ON DM.P_ID = DKCA_DKODOMEIN_FKP "
           "LEFT JOIN PARMTAB OA ON OA.P_ID = DKCA_DKOOPTIE_FKP "
           "LEFT JOIN PARMTAB GR ON GR.P_ID = DKCA_DKOGRAAD_FKP "
           "LEFT JOIN PARMTAB SR ON SR.P_ID = DKCA_DKOSTUDIERICHTING_FKP "
