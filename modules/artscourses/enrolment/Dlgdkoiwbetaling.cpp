@@ -27,7 +27,7 @@ TDKOIWbetalingDialog::TDKOIWbetalingDialog(QWidget* parent) : TQumoDlg(parent)
     AOk->setObjectName(S("AOk"));
     ButOK = AddOkButton(S("Ok"), S("ButOK"), [this] { AOkExecute(); });
     ButCancel = AddCancelButton(S("Annuleren"), S("ButCancel"));
-    QObject::connect(AOk, &QAction::triggered, ButOK, &QPushButton::click);
+    QObject::connect(AOk, &QAction::triggered, this, Guarded([this] { AOkExecute(); }));
     QObject::connect(AOk, &QAction::changed, ButOK, [this] { ButOK->setEnabled(AOk->isEnabled()); });
     layout->addWidget(ButtonRow());
     SetPlacement(TDialogPlacement::MainWindow);

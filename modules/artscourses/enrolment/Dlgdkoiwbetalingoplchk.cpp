@@ -27,7 +27,7 @@ TDKOIWbetalingOplChequeDialog::TDKOIWbetalingOplChequeDialog(QWidget* parent) : 
     RB25->setObjectName(S("RB25"));
     for (QRadioButton* knop : {RB5, RB10, RB25}) {
         keuze->addWidget(knop);
-        QObject::connect(knop, &QRadioButton::clicked, this, [this] { BerekenTotaal(); });
+        QObject::connect(knop, &QRadioButton::clicked, this, Guarded([this] { BerekenTotaal(); }));
     }
     Inhoud()->addWidget(cheque);
     auto* form = new QFormLayout;

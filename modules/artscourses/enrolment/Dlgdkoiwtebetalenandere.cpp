@@ -31,7 +31,7 @@ TDKOIWTeBetalenAndereDialog::TDKOIWTeBetalenAndereDialog(QWidget* parent) : TQum
     AOk->setObjectName(S("AOk"));
     ButOK = AddOkButton(S("Ok"), S("ButOK"), [this] { AOkExecute(); });
     ButCancel = AddCancelButton(S("Annuleren"), S("ButCancel"));
-    QObject::connect(AOk, &QAction::triggered, ButOK, &QPushButton::click);
+    QObject::connect(AOk, &QAction::triggered, this, Guarded([this] { AOkExecute(); }));
     layout->addWidget(ButtonRow());
     QObject::connect(EBedrag, &QLineEdit::textChanged, this, [this] { AOkUpdate(); });
     SetPlacement(TDialogPlacement::MainWindow);

@@ -1,5 +1,6 @@
 #include "Fradkoinschrijfwizardnd.h"
 
+#include "Fradkoiwbetalingennd.h"
 #include "Fradkoiwleerjaar.h"
 #include "Fradkoiwleerlingnd.h"
 
@@ -30,6 +31,7 @@ TDKOInschrijfWizardNDFrame::TDKOInschrijfWizardNDFrame(QWidget* parent)
 {
     SetPagina(TRol::rLeerling, new TInsLeerlingNDFrame);
     SetPagina(TRol::rKeuze, new TDKOIWLeerjaarFrame);
+    SetPagina(TRol::rBetalingen, new TDKOBetalingenNDFrame);
 }
 
 TDKOInschrijfWizardNDFrame::~TDKOInschrijfWizardNDFrame() = default;
