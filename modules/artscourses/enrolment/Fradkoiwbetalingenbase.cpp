@@ -423,9 +423,9 @@ void TDKOBetalingenBase<B>::OpenDatasets()
 template <class B>
 void TDKOBetalingenBase<B>::BerekenBedragen()
 {
-    // The lines the training offer gave are made again; the user's own
-    // lines stay (the new decree keeps them through a change of reduction).
-    LeegAndereLijst(!FNieuwDecreet);
+    // The lines the training offer gave are made again in the form the
+    // reduction asks; the lines the user added stay.
+    LeegAndereLijst(false);
     for (QLineEdit* box : {EExtraBedrag, EExtraDMW, EHuurgeld})
         box->clear();
     inschrijfgeld = Currency();
@@ -742,8 +742,11 @@ void TDKOBetalingenBase<B>::EBetaaldOpChange()
 template <class B>
 void TDKOBetalingenBase<B>::BTBAndereToevoegenClick()
 {
-    if (!FNieuwDecreet)
-        ToonAndereLijst();
+    if (!FNieuwDecreet) {
+        // The old page shows its list before the first amount.
+        DBGTeBetalenAndere->setVisible(true);
+        BVerwijderAndereTB->setVisible(true);
+    }
     TDKOIWTeBetalenAndereDialog dialog(this);
     CDSSelectReden->Open();
     dialog.SetSource(DSSelectReden);

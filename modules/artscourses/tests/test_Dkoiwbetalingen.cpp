@@ -17,6 +17,7 @@
 #include "Fradkoiwbetalingen.h"
 #include "Fradkoiwbetalingennd.h"
 #include "Fradkoiwleerjaar.h"
+#include "Fradkoiwleerling.h"
 #include "Fradkoiwleerlingnd.h"
 #include "Frmdkoinschrijfwizard.h"
 #include "Frmdkoinschrijfwizardnd.h"
@@ -504,6 +505,60 @@ TEST_F(DkoiwbetalingenTest, BothWizardsHaveThePageAndItNeedsAnOption)
     } catch (const EQumoError& e) {
         EXPECT_EQ(e.Message(), S("Interne fout: CurrentOptie not assigned"));
     }
+}
+
+TEST_F(DkoiwbetalingenTest, TheOldDecreePageSavesOtherAmountsByTheirReason)
+{
+    // A school year of the old decree with its fees.
+    Exec(S("INSERT INTO SCHOOLJAAR (SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_OMSCHRIJVINGKORT, SJ_GELDIGVAN, SJ_GELDIGTOT, "
+           "SJ_GELDIGEXT) VALUES (17401, '2017', 'Schooljaar 2017-2018', '2017-2018', '2017-09-01', '2018-06-30', "
+           "'2018-08-31')"));
+    Exec(S("INSERT INTO DKOINSCHRIJFGELD (DKG_ID, DKG_INSTELLING_FK, DKG_SCHOOLJAAR_FK, DKG_BEDRAGJEUGDVOLLEDIG, "
+           "DKG_BEDRAGJEUGDEXTRA) VALUES (17401, 7702, 17401, 650000, 100000)"));
+    TQumoCachedClientDataSet::ClearCaches();
+    auto* form = OpenFromMenu<TDKOInschrijfWizardForm>();
+    ASSERT_NE(form, nullptr);
+    form->SetDatum(QDate(2018, 3, 1));
+    form->StartWizard();
+    TDKOInschrijfWizardBaseFrame& w = *form->Wizard();
+    auto* leerling = dynamic_cast<TInsLeerlingFrame*>(w.PaginaVan(TRol::rLeerling));
+    ASSERT_NE(leerling, nullptr);
+    leerling->EGeboortedatum->SetDate(QDate(2008, 5, 5));
+    leerling->CBRRgeweigerd->setChecked(true);
+    FDialogs.ExpectQuestion(mrYes, S("Er werd geen leerling met deze gegevens gevonden"));
+    leerling->BSearch->click();
+    Typing::Type(leerling->ENaam, S("Oudgediende"));
+    Typing::Type(leerling->EVoornaam, S("Odo"));
+    leerling->SCGebGemeente->SetLookupID(0);
+    w.UpdateActions();
+    Trigger(form, "ANext");
+    ASSERT_EQ(w.HuidigePagina(), 2) << FDialogs.Texts().join(u'|').toStdString();
+    // The grade, group, class and courses pages are plain pages.
+    for (int i = 0; i < 4; ++i)
+        w.NextPage();
+    auto* p = dynamic_cast<TDKOBetalingenFrame*>(w.PaginaVan(TRol::rBetalingen));
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(w.HuidigePagina(), 7) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_FALSE(p->AUitpas->isVisible());
+    // No reduction proposed; the youth tariff of 2017.
+    EXPECT_EQ(p->LEReductie->GetLookupID(), -1);
+    EXPECT_EQ(p->inschrijfgeld, Currency(65));
+    EXPECT_EQ(p->EExtraBedrag->text(), S("10,00"));
+    EXPECT_TRUE(p->cdsAndereTeBetalen->IsEmpty());
+
+    Modaldialogs::OnModal<TDKOIWTeBetalenAndereDialog>([this](TDKOIWTeBetalenAndereDialog& d) {
+        d.LEReden->SetLookupID(Code("DKRE", "HUUR"));
+        d.EBedrag->setText(S("4"));
+        d.ButOK->click();
+    });
+    p->BTBAndereToevoegen->click();
+    EXPECT_EQ(p->ETotaalBedragAndere->text(), S("4,00"));
+    // A change of reduction keeps it.
+    p->LEReductie->SetLookupID(Code("DKKA", "SOC"));
+    EXPECT_EQ(p->ETotaalBedragAndere->text(), S("4,00"));
+    p->SaveTeBetalen();
+    const QStringList lijnen = Lijnen(*w.CurrentLeerling());
+    EXPECT_TRUE(lijnen.contains(S("5 4,00  HUUR"))) << lijnen.join(u'|').toStdString();
 }
 
 } // namespace
