@@ -401,6 +401,27 @@ TEST_F(DkoiwbetalingenTest, PaymentsThroughEachButtonAndTheBalance)
     p->findChild<QPushButton*>(S("BUitpas"))->click();
     EXPECT_TRUE(uitpas);
 
+    // Bank card, transfer and sport-and-culture vouchers open their dialogs
+    // with the method; cancelled.
+    const struct
+    {
+        const char* Knop;
+        const char* Titel;
+    } knoppen[] = {{"BBancontact", "Betaling toevoegen; Bancontact"},
+                   {"BOverschrijving", "Betaling toevoegen; Overschrijving"},
+                   {"BSportCultuurCheques", "Betaling toevoegen; Sport- en cultuurcheque"}};
+    for (const auto& k : knoppen) {
+        QString gezien;
+        Modaldialogs::OnModal<TDKOIWbetalingDialog>([&gezien](TDKOIWbetalingDialog& d) {
+            gezien = d.windowTitle() + S("|") + d.LBetalingswijze->text() + S("|") + d.LSaldo->text();
+            d.ButCancel->click();
+        });
+        p->findChild<QPushButton*>(S(k.Knop))->click();
+        EXPECT_TRUE(gezien.startsWith(S(k.Titel) + S("|Betalingswijze: "))) << k.Knop << gezien.toStdString();
+        EXPECT_TRUE(gezien.contains(S("openstaand saldo"))) << k.Knop;
+    }
+    EXPECT_EQ(nina.Betalingen()->Count(), 2);
+
     // "Andere" offers only the methods without a button of their own.
     QStringList codes;
     Modaldialogs::OnModal<TDKOIWBetalingAndereDialog>([&codes](TDKOIWBetalingAndereDialog& d) {
