@@ -203,6 +203,19 @@ void TDKOBetalingenBase<B>::Bouw()
     DBGTeBetalenAndere->SetDataSource(DSAndereTeBetalen);
     DBGTeBetalenAndere->setVisible(false);
     layout->addWidget(DBGTeBetalenAndere);
+    if (!FNieuwDecreet) {
+        GTeBetalenTypeAndere = new QTableWidget(0, 2, inhoud);
+        GTeBetalenTypeAndere->setObjectName(S("GTeBetalenTypeAndere"));
+        GTeBetalenTypeAndere->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        GTeBetalenTypeAndere->setSelectionBehavior(QAbstractItemView::SelectRows);
+        GTeBetalenTypeAndere->verticalHeader()->hide();
+        // Not a dataset: the other amounts of the old page, amount and reason.
+        GTeBetalenTypeAndere->setHorizontalHeaderLabels({S("Bedrag"), S("Reden")});
+        GTeBetalenTypeAndere->setColumnWidth(0, 75);
+        GTeBetalenTypeAndere->setColumnWidth(1, 150);
+        GTeBetalenTypeAndere->setVisible(false);
+        layout->addWidget(GTeBetalenTypeAndere);
+    }
 
     // The payments.
     GBetalingen = new QTableWidget(1, 4, inhoud);
@@ -742,9 +755,9 @@ void TDKOBetalingenBase<B>::EBetaaldOpChange()
 template <class B>
 void TDKOBetalingenBase<B>::BTBAndereToevoegenClick()
 {
-    if (!FNieuwDecreet) {
-        // The old page shows its list before the first amount.
-        DBGTeBetalenAndere->setVisible(true);
+    if (GTeBetalenTypeAndere) {
+        // The old page shows its grid before the first amount.
+        GTeBetalenTypeAndere->setVisible(true);
         BVerwijderAndereTB->setVisible(true);
     }
     TDKOIWTeBetalenAndereDialog dialog(this);
@@ -760,6 +773,15 @@ void TDKOBetalingenBase<B>::ADeleteTBAndereExecute()
 {
     if (cdsAndereTeBetalen->IsEmpty())
         return;
+    if (GTeBetalenTypeAndere) {
+        // The old page removes the row selected in its grid, only that.
+        const int rij = GTeBetalenTypeAndere->currentRow();
+        if (rij < 0 || rij >= cdsAndereTeBetalen->RecordCount())
+            return;
+        cdsAndereTeBetalen->First();
+        for (int i = 0; i < rij; ++i)
+            cdsAndereTeBetalen->Next();
+    }
     if (cdsAndereTeBetalen->FieldByName(S("AutoAdded"))->AsBoolean()
         && Qumodlg::MessageDlg(S("Dit bedrag werd automatisch toegevoegd vanuit het opleidingsaanbod. Verwijderen?"),
                                mtConfirmation, {mbYes, mbNo})
@@ -841,9 +863,25 @@ template <class B>
 void TDKOBetalingenBase<B>::ToonAndereLijst()
 {
     const bool zichtbaar = !cdsAndereTeBetalen->IsEmpty();
-    DBGTeBetalenAndere->setVisible(zichtbaar);
-    BVerwijderAndereTB->setVisible(zichtbaar);
     ADeleteTBAndere->setEnabled(zichtbaar);
+    BVerwijderAndereTB->setVisible(zichtbaar);
+    if (!GTeBetalenTypeAndere) {
+        DBGTeBetalenAndere->setVisible(zichtbaar);
+        return;
+    }
+    // Not a dataset: the old page's grid shows the lines of the list.
+    GTeBetalenTypeAndere->setRowCount(0);
+    const int huidig = cdsAndereTeBetalen->IsEmpty() ? -1 : cdsAndereTeBetalen->RecNo();
+    for (cdsAndereTeBetalen->First(); !cdsAndereTeBetalen->Eof(); cdsAndereTeBetalen->Next()) {
+        const int rij = GTeBetalenTypeAndere->rowCount();
+        GTeBetalenTypeAndere->insertRow(rij);
+        GTeBetalenTypeAndere->setItem(rij, 0, new QTableWidgetItem(Dlgdkoiwbetaling::BedragTekst(
+                                                  cdsAndereTeBetalen->FieldByName(S("Bedrag"))->AsCurrency())));
+        GTeBetalenTypeAndere->setItem(rij, 1, new QTableWidgetItem(cdsAndereTeBetalen->FieldByName(S("Reden"))->AsString()));
+    }
+    if (huidig > 0)
+        cdsAndereTeBetalen->SetRecNo(huidig);
+    GTeBetalenTypeAndere->setVisible(zichtbaar);
 }
 
 template <class B>

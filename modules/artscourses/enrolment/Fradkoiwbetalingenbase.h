@@ -11,7 +11,8 @@
 // (Fradkoiwbetalingen.h) are this one page on their decree's page base; the
 // old decree adds no other amounts from the training offer, proposes no
 // reduction for a second domain, counts the age by calendar years, has no
-// UiTPAS button and saves the other amounts by their reason's description.
+// UiTPAS button, shows the other amounts in a grid of two columns and saves
+// them by their reason's description.
 // The rules are Dkoiwbetalingregels; the payment dialogs are
 // Dlgdkoiwbetaling.h.
 
@@ -116,6 +117,8 @@ public:
     QAction* ADeleteTBAndere = nullptr;
     QPushButton* BVerwijderAndereTB = nullptr;
     TQumoDBgrid* DBGTeBetalenAndere = nullptr;
+    // The old page shows the other amounts in a grid of two columns.
+    QTableWidget* GTeBetalenTypeAndere = nullptr;
     QTableWidget* GBetalingen = nullptr;
     QLabel* LLNogTeBetalen = nullptr;
     QLabel* LNogTeBetalen = nullptr;

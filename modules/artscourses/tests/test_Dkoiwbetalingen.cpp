@@ -572,14 +572,35 @@ TEST_F(DkoiwbetalingenTest, TheOldDecreePageSavesOtherAmountsByTheirReason)
         d.EBedrag->setText(S("4"));
         d.ButOK->click();
     });
+    ASSERT_NE(p->GTeBetalenTypeAndere, nullptr);
+    EXPECT_TRUE(p->GTeBetalenTypeAndere->isHidden());
     p->BTBAndereToevoegen->click();
     EXPECT_EQ(p->ETotaalBedragAndere->text(), S("4,00"));
+    // The old page's grid of two columns.
+    EXPECT_FALSE(p->GTeBetalenTypeAndere->isHidden());
+    EXPECT_TRUE(p->DBGTeBetalenAndere->isHidden());
+    EXPECT_EQ(p->GTeBetalenTypeAndere->horizontalHeaderItem(1)->text(), S("Reden"));
+    EXPECT_EQ(p->GTeBetalenTypeAndere->columnWidth(0), 75);
+    EXPECT_EQ(p->GTeBetalenTypeAndere->columnWidth(1), 150);
+    ASSERT_EQ(p->GTeBetalenTypeAndere->rowCount(), 1);
+    EXPECT_EQ(p->GTeBetalenTypeAndere->item(0, 0)->text(), S("4,00"));
+    EXPECT_EQ(p->GTeBetalenTypeAndere->item(0, 1)->text(), S("Huur van materiaal"));
     // A change of reduction keeps it.
     p->LEReductie->SetLookupID(Code("DKKA", "SOC"));
     EXPECT_EQ(p->ETotaalBedragAndere->text(), S("4,00"));
     p->SaveTeBetalen();
     const QStringList lijnen = Lijnen(*w.CurrentLeerling());
     EXPECT_TRUE(lijnen.contains(S("5 4,00  HUUR"))) << lijnen.join(u'|').toStdString();
+
+    // Deleting needs a selected row; the grid goes with its last row.
+    p->GTeBetalenTypeAndere->setCurrentCell(-1, -1);
+    p->BVerwijderAndereTB->click();
+    EXPECT_EQ(p->GTeBetalenTypeAndere->rowCount(), 1);
+    p->GTeBetalenTypeAndere->setCurrentCell(0, 0);
+    p->BVerwijderAndereTB->click();
+    EXPECT_EQ(p->GTeBetalenTypeAndere->rowCount(), 0);
+    EXPECT_TRUE(p->GTeBetalenTypeAndere->isHidden());
+    EXPECT_EQ(p->ETotaalBedragAndere->text(), S("0,00"));
 }
 
 } // namespace
