@@ -1,5 +1,6 @@
 #include "Fradkoinschrijfwizard.h"
 
+#include "Fradkoiwbetalingen.h"
 #include "Fradkoiwleerling.h"
 
 namespace {
@@ -26,6 +27,7 @@ TDKOInschrijfWizardFrame::TDKOInschrijfWizardFrame(QWidget* parent)
           [](QWidget* parent) -> TDKOIWPaginaFrame* { return new TDKOInschrijvingFrame(parent); }, parent)
 {
     SetPagina(TRol::rLeerling, new TInsLeerlingFrame);
+    SetPagina(TRol::rBetalingen, new TDKOBetalingenFrame);
 }
 
 TDKOInschrijfWizardFrame::~TDKOInschrijfWizardFrame() = default;

@@ -1,5 +1,7 @@
 #include "Fradkoinschrijfwizardnd.h"
 
+#include "Fradkoiwbetalingennd.h"
+#include "Fradkoiwleerjaar.h"
 #include "Fradkoiwleerlingnd.h"
 
 namespace {
@@ -28,6 +30,8 @@ TDKOInschrijfWizardNDFrame::TDKOInschrijfWizardNDFrame(QWidget* parent)
           [](QWidget* parent) -> TDKOIWPaginaFrame* { return new TDKOInschrijvingNDFrame(parent); }, parent)
 {
     SetPagina(TRol::rLeerling, new TInsLeerlingNDFrame);
+    SetPagina(TRol::rKeuze, new TDKOIWLeerjaarFrame);
+    SetPagina(TRol::rBetalingen, new TDKOBetalingenNDFrame);
 }
 
 TDKOInschrijfWizardNDFrame::~TDKOInschrijfWizardNDFrame() = default;

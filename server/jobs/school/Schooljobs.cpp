@@ -93,6 +93,7 @@
 #include "adultorg/Vwoklasoverdrachtjobs.h"
 #include "adultorg/Vwoaanbodjobs.h"
 #include "artsassess/Dkoevaluatiejobs.h"
+#include "artscourses/Dkocapaciteitjobs.h"
 #include "artscourses/Dkogsmnummerjobs.h"
 
 namespace Schooljobs {
@@ -191,6 +192,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Dkoevaluatiejobs::RegisterDkoevaluatieJobs(server);
     // The mobile-number check of the arts schools.
     Dkogsmnummerjobs::RegisterDkogsmnummerJobs(server);
+    // The count of the arts-school pupils against the capacities.
+    Dkocapaciteitjobs::RegisterDkocapaciteitJobs(server);
     // The consultation of a participant's KBI dossier through MAGDA.
     Vwomagdajobs::RegisterVwomagdaJobs(server);
     // The KBI exchange: documents, the synchronisation of the test results

@@ -1,0 +1,5 @@
+#include "Fradkoiwbetalingen.h"
+
+TDKOBetalingenFrame::TDKOBetalingenFrame(QWidget* parent) : TDKOBetalingenBase<TDKOInschrijvingFrame>(false, parent) {}
+
+TDKOBetalingenFrame::~TDKOBetalingenFrame() = default;

@@ -1,0 +1,7 @@
+#include "Fradkoiwbetalingennd.h"
+
+TDKOBetalingenNDFrame::TDKOBetalingenNDFrame(QWidget* parent) : TDKOBetalingenBase<TDKOInschrijvingNDFrame>(true, parent)
+{
+}
+
+TDKOBetalingenNDFrame::~TDKOBetalingenNDFrame() = default;

@@ -1,0 +1,74 @@
+-- The organised training offer of the demo's arts school (institution 7702)
+-- under the new decree, in its three domains: piano (music) in two years,
+-- the second with an extra amount for materials; contemporary dance in two
+-- years; recitation for adults in one year. Ella Vermeulen's and Warre Van
+-- den Broeck's options of 2026 belong to the piano and the dance training,
+-- so that Ella moves on to the second year of piano in 2027 and Warre, who
+-- finished the two years of dance, starts anew. The piano capacity of 2026
+-- is full (one place, Ella's).
+
+-- Learning paths (their code is the number of years) and the reason of an
+-- extra amount.
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_EXTRA, P_GELDIGVAN, P_GELDIGTOT) VALUES
+    (17401, 'DKLT', '4', 'Leertraject van vier jaar', '4 jaar', '2018-09-01', NULL),
+    (17402, 'DKLT', '2', 'Leertraject van twee jaar', '2 jaar', '2018-09-01', NULL),
+    (17403, 'DKRE', 'MAT', 'Materiaal en uitstappen', NULL, NULL, NULL);
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(P_ID) FROM PARMTAB)
+ WHERE GEN_NAAM = 'GEN_PARMTAB' AND GEN_WAARDE < (SELECT MAX(P_ID) FROM PARMTAB);
+
+-- The second year of piano and the first year of contemporary dance.
+INSERT INTO ADMGROEP (AG_ID, AG_CODE, AG_OMSCHRIJVING, AG_RECORDTYPE, AG_GELDIGVAN, AG_GELDIGTOT, AG_DKODOMEIN_FKP,
+                      AG_DKOGRAAD_FKP, AG_LEERJAAR_FKP, AG_DKOSECTIE_FKP, AG_DKOOPTIE_FKP, AG_DKOSTUDIERICHTING_FKP,
+                      AG_DKOLEERTRAJECT_FKP)
+VALUES
+    (17411, '316311', 'Muziek - piano, tweede graad, tweede leerjaar', 'S', '2018-09-01', NULL, 7703, 7712, 7722, 7731,
+     7741, 7752, 17401),
+    (17412, '316312', 'Dans - hedendaagse dans, eerste graad, eerste leerjaar', 'S', '2018-09-01', NULL, 7702, 7711,
+     7721, 7731, 7742, 7751, 17402);
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(AG_ID) FROM ADMGROEP)
+ WHERE GEN_NAAM = 'GEN_ADMGROEP' AND GEN_WAARDE < (SELECT MAX(AG_ID) FROM ADMGROEP);
+INSERT INTO INGADMGROEP (IAG_ID, IAG_INSTELLING_FK, IAG_ADMGROEP_FK) VALUES
+    (17411, 7702, 17411),
+    (17412, 7702, 17412);
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IAG_ID) FROM INGADMGROEP)
+ WHERE GEN_NAAM = 'GEN_INGADMGROEP' AND GEN_WAARDE < (SELECT MAX(IAG_ID) FROM INGADMGROEP);
+
+-- The trainings (bit 1: shown on the website).
+INSERT INTO DKOINGOPLEIDINGSAANBOD (DIS_ID, DIS_INSTELLING_FK, DIS_NAAM, DIS_DKODOMEIN_FKP, DIS_DKOOPTIE_FKP,
+                                    DIS_DKOGRAAD_FKP, DIS_DKOLEERTRAJECT_FKP, DIS_DKOSTUDIERICHTING_FKP,
+                                    DIS_DKOSECTIE_FKP, DIS_FLAGS, DIS_TOTAALUREN, DIS_BEGINDATUM) VALUES
+    (17401, 7702, 'Piano', 7703, 7741, 7712, 17401, 7752, 7731, 2, 240, '2018-09-01'),
+    (17402, 7702, 'Hedendaagse dans', 7702, 7742, 7711, 17402, 7751, 7731, 2, 120, '2018-09-01'),
+    (17403, 7702, 'Voordracht voor volwassenen', 7704, 7743, 7713, 17402, 7752, NULL, 0, 60, '2019-09-01');
+UPDATE GENERATORS SET GEN_WAARDE = 17403 WHERE GEN_NAAM = 'GEN_DKOINGOPLEIDINGSAANBOD';
+
+-- The years with their fees (bit 0: enrolment through the website).
+INSERT INTO DKOINGOPLEIDINGSAANBODAG (DOA_ID, DOA_DKOINGOPLEIDINGSAANBOD_FK, DOA_ADMGROEP_FK, DOA_FLAGS,
+                                      DOA_EXTRABEDRAGVOLLEDIG, DOA_EXTRABEDRAGREDUCTIE, DOA_REDEN_FKP,
+                                      DOA_TOTAALUREN) VALUES
+    (17401, 17401, 7701, 1, 0, 0, NULL, 60),
+    (17402, 17401, 17411, 1, 150000, 100000, 17403, 60),
+    (17403, 17402, 17412, 1, 0, 0, NULL, 60),
+    (17404, 17402, 7702, 1, 0, 0, NULL, 60),
+    (17405, 17403, 7703, 0, 0, 0, NULL, 60);
+UPDATE GENERATORS SET GEN_WAARDE = 17405 WHERE GEN_NAAM = 'GEN_DKOINGOPLEIDINGSAANBODAG';
+
+INSERT INTO DKOINGOPLEIDINGSAANBODAGDET (DOD_ID, DOD_DKOINGOPLEIDINGSAANBODAG_FK, DOD_INGVAK_FK, DOD_VOLGORDE,
+                                         DOD_LESTIJDEN, DOD_FLAGS) VALUES
+    (17401, 17401, 7701, 1, 10000, 0),
+    (17402, 17402, 7701, 1, 10000, 0),
+    (17403, 17403, 7702, 1, 20000, 0),
+    (17404, 17404, 7702, 1, 20000, 0),
+    (17405, 17405, 7703, 1, 10000, 0);
+UPDATE GENERATORS SET GEN_WAARDE = 17405 WHERE GEN_NAAM = 'GEN_DKOINGOPLEIDINGSAANBODAGDET';
+
+-- The options of 2026 in their trainings.
+UPDATE DKOVERIFICATIE SET DKV_DKOINGOPLEIDINGSAANBOD_FK = 17401 WHERE DKV_ID = 14001;
+UPDATE DKOVERIFICATIE SET DKV_DKOINGOPLEIDINGSAANBOD_FK = 17402 WHERE DKV_ID = 14002;
+
+-- The places of 2026: piano in the second grade (full), contemporary dance.
+INSERT INTO DKOCAPACITEIT (DKCA_ID, DKCA_INSTELLING_FK, DKCA_SCHOOLJAAR_FK, DKCA_DKODOMEIN_FKP, DKCA_DKOOPTIE_FKP,
+                           DKCA_DKOGRAAD_FKP, DKCA_DKOSTUDIERICHTING_FKP, DKCA_INGVAK_FK, DKCA_AANTAL) VALUES
+    (17401, 7702, (SELECT SJ_ID FROM SCHOOLJAAR WHERE SJ_CODE = '2026'), 7703, 7741, 7712, NULL, NULL, 1),
+    (17402, 7702, (SELECT SJ_ID FROM SCHOOLJAAR WHERE SJ_CODE = '2026'), 7702, 7742, NULL, NULL, NULL, 12);
+UPDATE GENERATORS SET GEN_WAARDE = 17402 WHERE GEN_NAAM = 'GEN_DKOCAPACITEIT';

@@ -1,0 +1,121 @@
+-- The training-offer page of the new-decree enrolment wizard: the
+-- institution's organised training offer with its years, the pupil's options
+-- of last school year with the year that follows in the same training, the
+-- domains the pupil already follows in a school year, an enrolment already
+-- made in a group, and the result of the capacity count (job 453).
+
+-- The institution's trainings with the descriptions and codes of their
+-- combination, by name.
+-- provider: DSPDKOINgStudieAanbodOverzicht
+-- params: IS_ID integer default -1
+-- rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm
+-- fields: DOMEIN varchar(120), DOMEINCODE varchar(20), GRAAD varchar(20), LEERTRAJECT varchar(120), OPTIE varchar(120), STUDIERICHTING varchar(120), SECTIE varchar(120), SECTIECODE varchar(20)
+SELECT DIS_ID, DIS_FLAGS, DIS_NAAM, DM.P_OMSCHRIJVING AS DOMEIN, DM.P_CODE AS DOMEINCODE, GR.P_CODE AS GRAAD,
+       LT.P_OMSCHRIJVING AS LEERTRAJECT, OA.P_OMSCHRIJVING AS OPTIE, SR.P_OMSCHRIJVING AS STUDIERICHTING,
+       SE.P_OMSCHRIJVING AS SECTIE, SE.P_CODE AS SECTIECODE, DIS_DKODOMEIN_FKP, DIS_DKOGRAAD_FKP,
+       DIS_DKOLEERTRAJECT_FKP, DIS_DKOOPTIE_FKP, DIS_DKOSTUDIERICHTING_FKP, DIS_DKOSECTIE_FKP
+FROM DKOINGOPLEIDINGSAANBOD
+LEFT JOIN PARMTAB DM ON DM.P_ID = DIS_DKODOMEIN_FKP
+LEFT JOIN PARMTAB GR ON GR.P_ID = DIS_DKOGRAAD_FKP
+LEFT JOIN PARMTAB LT ON LT.P_ID = DIS_DKOLEERTRAJECT_FKP
+LEFT JOIN PARMTAB OA ON OA.P_ID = DIS_DKOOPTIE_FKP
+LEFT JOIN PARMTAB SR ON SR.P_ID = DIS_DKOSTUDIERICHTING_FKP
+LEFT JOIN PARMTAB SE ON SE.P_ID = DIS_DKOSECTIE_FKP
+WHERE DIS_INSTELLING_FK = :IS_ID
+ORDER BY DIS_NAAM, DIS_ID
+
+-- The organised years of the institution's trainings: the administrative
+-- group with its year ("KGLJ") and the fees of the year.
+-- provider: DSPDKOINgStudieAanbodOverzichtAG
+-- params: IS_ID integer default -1
+-- rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm
+-- fields: LEERJAAR varchar(20), LEERJAARID integer
+SELECT DOA_ID, DOA_FLAGS, DOA_DKOINGOPLEIDINGSAANBOD_FK, LJ.P_CODE AS LEERJAAR, AG_LEERJAAR_FKP AS LEERJAARID,
+       AG_ID, AG_CODE, AG_OMSCHRIJVING, DOA_BEDRAGNTOFF, DOA_BEDRAGREDUCTIENTOFF, DOA_EXTRABEDRAGVOLLEDIG,
+       DOA_EXTRABEDRAGREDUCTIE, DOA_REDEN_FKP
+FROM DKOINGOPLEIDINGSAANBODAG
+JOIN DKOINGOPLEIDINGSAANBOD ON DIS_ID = DOA_DKOINGOPLEIDINGSAANBOD_FK
+JOIN ADMGROEP ON AG_ID = DOA_ADMGROEP_FK
+LEFT JOIN PARMTAB LJ ON LJ.P_ID = AG_LEERJAAR_FKP
+WHERE DIS_INSTELLING_FK = :IS_ID
+ORDER BY LJ.P_CODE, DOA_ID
+
+-- The pupil's options in the school of the enrolments that run in the
+-- previous school year (PrevSJID; CurSJID, the year being enrolled for, is
+-- what the wizard sends beside it), with the training and the group they were in, and
+-- the group of the year that follows in the institution's offer (the
+-- training of the option, or else a training that organises its group).
+-- provider: DSPDKOIWGetOptiesVorigJaar
+-- params: LL_ID integer default -1, SC_ID integer default -1, PrevSJID integer default -1, CurSJID integer default -1
+-- rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm
+-- fields: DIS_ID integer, DISDKLTID integer, DISDKLTCODE varchar(20), DISDKDOID integer, DISDKDOCODE varchar(20), DISDKGRID integer, DISDKGRCODE varchar(20), PREVAGID integer, PREVAGLJID integer, PREVAGLJCODE varchar(20), PREVAGDKDOID integer, PREVAGDKDOCODE varchar(20), NEXTAGID integer, NEXTAGGRAADID integer, NEXTAGLEERTRACJECTID integer
+SELECT DKV_ID, DIS_ID, DKV_FLAGS, DIS_DKOLEERTRAJECT_FKP AS DISDKLTID, LT.P_CODE AS DISDKLTCODE,
+       DIS_DKODOMEIN_FKP AS DISDKDOID, DDO.P_CODE AS DISDKDOCODE, DIS_DKOGRAAD_FKP AS DISDKGRID,
+       DGR.P_CODE AS DISDKGRCODE, AG.AG_ID AS PREVAGID, AG.AG_LEERJAAR_FKP AS PREVAGLJID, LJ.P_CODE AS PREVAGLJCODE,
+       AG.AG_DKODOMEIN_FKP AS PREVAGDKDOID, ADO.P_CODE AS PREVAGDKDOCODE, NX.AG_ID AS NEXTAGID,
+       NX.AG_DKOGRAAD_FKP AS NEXTAGGRAADID, NX.AG_DKOLEERTRAJECT_FKP AS NEXTAGLEERTRACJECTID
+FROM DKOVERIFICATIE
+JOIN INUIT ON IU_ID = DKV_INUIT_FK
+JOIN SCHOOLJAAR SJ ON SJ.SJ_ID = :PrevSJID
+JOIN ADMGROEP AG ON AG.AG_ID = DKV_ADMGROEP_FK
+LEFT JOIN DKOINGOPLEIDINGSAANBOD ON DIS_ID = DKV_DKOINGOPLEIDINGSAANBOD_FK
+LEFT JOIN PARMTAB LT ON LT.P_ID = DIS_DKOLEERTRAJECT_FKP
+LEFT JOIN PARMTAB DDO ON DDO.P_ID = DIS_DKODOMEIN_FKP
+LEFT JOIN PARMTAB DGR ON DGR.P_ID = DIS_DKOGRAAD_FKP
+LEFT JOIN PARMTAB LJ ON LJ.P_ID = AG.AG_LEERJAAR_FKP
+LEFT JOIN PARMTAB ADO ON ADO.P_ID = AG.AG_DKODOMEIN_FKP
+LEFT JOIN ADMGROEP NX ON NX.AG_ID = (
+    SELECT MIN(NA.DOA_ADMGROEP_FK)
+    FROM DKOINGOPLEIDINGSAANBODAG NA
+    JOIN DKOINGOPLEIDINGSAANBODAG VA ON VA.DOA_DKOINGOPLEIDINGSAANBOD_FK = NA.DOA_DKOINGOPLEIDINGSAANBOD_FK
+    JOIN ADMGROEP NG ON NG.AG_ID = NA.DOA_ADMGROEP_FK
+    JOIN PARMTAB NL ON NL.P_ID = NG.AG_LEERJAAR_FKP
+    WHERE VA.DOA_ADMGROEP_FK = AG.AG_ID
+      AND (DKV_DKOINGOPLEIDINGSAANBOD_FK IS NULL OR VA.DOA_DKOINGOPLEIDINGSAANBOD_FK = DKV_DKOINGOPLEIDINGSAANBOD_FK)
+      AND NL.P_CODE = (
+          SELECT MIN(ML.P_CODE)
+          FROM DKOINGOPLEIDINGSAANBODAG MA
+          JOIN ADMGROEP MG ON MG.AG_ID = MA.DOA_ADMGROEP_FK
+          JOIN PARMTAB ML ON ML.P_ID = MG.AG_LEERJAAR_FKP
+          WHERE MA.DOA_DKOINGOPLEIDINGSAANBOD_FK = VA.DOA_DKOINGOPLEIDINGSAANBOD_FK AND ML.P_CODE > LJ.P_CODE))
+WHERE IU_LEERLING_FK = :LL_ID AND IU_SCHOOL_FK = :SC_ID
+  AND IU_DATUMINSCHRIJVING <= SJ.SJ_GELDIGTOT AND IU_DATUMUITSCHRIJVING >= SJ.SJ_GELDIGVAN
+ORDER BY DKV_ID
+
+-- The domains of the groups the pupil follows in enrolments running in the
+-- school year, other than the given one.
+-- provider: DSPDKOIWGevolgdeDomeinen
+-- params: LL_ID integer default -1, SJ_ID integer default -1, P_ID integer default -1
+-- rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm
+-- fields: DOMEIN_ID integer
+SELECT DISTINCT AG_DKODOMEIN_FKP AS DOMEIN_ID
+FROM DKOVERIFICATIE
+JOIN INUIT ON IU_ID = DKV_INUIT_FK
+JOIN SCHOOLJAAR ON SJ_ID = :SJ_ID
+JOIN ADMGROEP ON AG_ID = DKV_ADMGROEP_FK
+WHERE IU_LEERLING_FK = :LL_ID
+  AND IU_DATUMINSCHRIJVING <= SJ_GELDIGTOT AND IU_DATUMUITSCHRIJVING >= SJ_GELDIGVAN
+  AND AG_DKODOMEIN_FKP IS NOT NULL AND AG_DKODOMEIN_FKP <> :P_ID
+
+-- The pupil's options in the group in an enrolment of the school that runs
+-- on the date.
+-- provider: DSPDKOIWReedsIngeschreven
+-- params: Inschrijfdatum date, SCID integer default -1, LL_ID integer default -1, AG_ID integer default -1
+-- rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm
+SELECT DKV_ID, IU_ID, IU_DATUMINSCHRIJVING
+FROM DKOVERIFICATIE
+JOIN INUIT ON IU_ID = DKV_INUIT_FK
+WHERE IU_LEERLING_FK = :LL_ID AND IU_SCHOOL_FK = :SCID AND DKV_ADMGROEP_FK = :AG_ID
+  AND IU_DATUMINSCHRIJVING <= :Inschrijfdatum AND IU_DATUMUITSCHRIJVING >= :Inschrijfdatum
+
+-- The capacities job 453 counted: per capacity the pupils counted, the
+-- places and the combination's descriptions.
+-- provider: DSPDKOAantalLLPerCapaciteit
+-- params: J_JOBID integer default -1 alias JOBID, JOBTYPE integer default 453, TypeRecord integer default 0
+-- rights: TDKOAantalLLPerCapaciteitForm|TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm
+-- fields: DKCA_ID integer, AANTAL bigint, CAPACITEIT bigint, DOMEIN varchar(50), OPTIE varchar(50), GRAAD varchar(50), IV_NAAMGEBRUIKER varchar(50), STUDIERICHTING varchar(50)
+SELECT J_ID, J_INTEGER1 AS DKCA_ID, J_BIGINT1 AS AANTAL, J_BIGINT2 AS CAPACITEIT, J_TEXT1 AS DOMEIN, J_TEXT2 AS OPTIE,
+       J_TEXT3 AS GRAAD, J_TEXT4 AS IV_NAAMGEBRUIKER, J_TEXT5 AS STUDIERICHTING
+FROM JOBDATA
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = :JOBTYPE AND J_TYPERECORD = :TypeRecord
+ORDER BY J_ID
