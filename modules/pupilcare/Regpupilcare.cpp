@@ -3,6 +3,8 @@
 #include "Dlgllopersoon.h"
 #include "Frmllobegeleiding.h"
 #include "Frmllocontact.h"
+#include "Frmllocontract.h"
+#include "Frmllomedisch.h"
 #include "Frmllointerventie.h"
 #include "Frmllogok.h"
 #include "Frmlloleerlingmodules.h"
@@ -73,6 +75,9 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TLLOInterventiePerBGForm>());
     // The contact view of a pupil.
     add(FormClass<TLLOContactForm>());
+    // The contract and care views of a pupil.
+    add(FormClass<TLLOContractForm>());
+    add(FormClass<TLLOMedischForm>());
     // The career view of a pupil and the institution list.
     add(FormClass<TLLOLoopbaanForm>());
     add(FormClass<TLLOBrowseInstellingenForm>());
