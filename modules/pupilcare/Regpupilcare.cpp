@@ -3,6 +3,7 @@
 #include "Dlgllopersoon.h"
 #include "Frmllobegeleiding.h"
 #include "Frmllocontact.h"
+#include "Frmlloafwezig.h"
 #include "Frmllocontract.h"
 #include "Frmllomedisch.h"
 #include "Frmllointerventie.h"
@@ -75,6 +76,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TLLOInterventiePerBGForm>());
     // The contact view of a pupil.
     add(FormClass<TLLOContactForm>());
+    // The absences view of a pupil.
+    add(FormClass<TLLOAfwezigForm>());
     // The contract and care views of a pupil.
     add(FormClass<TLLOContractForm>());
     add(FormClass<TLLOMedischForm>());
