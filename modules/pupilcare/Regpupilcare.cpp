@@ -3,6 +3,7 @@
 #include "Dlgllopersoon.h"
 #include "Frmllobegeleiding.h"
 #include "Frmllocontact.h"
+#include "Frmllolijsten.h"
 #include "Frmlloafwezig.h"
 #include "Frmllocontract.h"
 #include "Frmllomedisch.h"
@@ -76,6 +77,10 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TLLOInterventiePerBGForm>());
     // The contact view of a pupil.
     add(FormClass<TLLOContactForm>());
+    // The follow-up pupil lists.
+    add(FormClass<TLLOEigenInterventiesForm>());
+    add(FormClass<TLLOKlasBegeleiderLeerlingen>());
+    add(FormClass<TLLOKlasBegeleiderLeerlingenPerIS>());
     // The absences view of a pupil.
     add(FormClass<TLLOAfwezigForm>());
     // The contract and care views of a pupil.
