@@ -4,6 +4,8 @@
 #include "Frmllobegeleiding.h"
 #include "Frmllocontact.h"
 #include "Frmllolijsten.h"
+#include "Frmllozorgfiche.h"
+#include "Frmsynchroniseermijnleerlingen.h"
 #include "Frmlloafwezig.h"
 #include "Frmllocontract.h"
 #include "Frmllomedisch.h"
@@ -81,6 +83,9 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TLLOEigenInterventiesForm>());
     add(FormClass<TLLOKlasBegeleiderLeerlingen>());
     add(FormClass<TLLOKlasBegeleiderLeerlingenPerIS>());
+    add(FormClass<TLLOLeerlingMetZorgficheForm>());
+    add(FormClass<TSynchroniseerMijnLeerlingenForm>());
+    add(FormClass<TLLOMijnUnreadLeerlingConfigDialog>());
     // The absences view of a pupil.
     add(FormClass<TLLOAfwezigForm>());
     // The contract and care views of a pupil.

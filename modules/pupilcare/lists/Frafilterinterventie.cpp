@@ -138,10 +138,10 @@ TFilterInterventieFrame::TFilterInterventieFrame(TQumoDBForm* form, const QStrin
         FKeuzes[tag] = new QRadioButton(S(keuzes[tag]), datum);
         FKeuzes[tag]->setObjectName(S("RBFilter%1").arg(tag));
         dLayout->addWidget(FKeuzes[tag]);
-        connect(FKeuzes[tag], &QRadioButton::clicked, this, [this, tag] {
-            FStaat.FilterIndex = tag;
-            Llofilterregels::BerekenVlaggen(FStaat, BeideDatums());
-        });
+        connect(FKeuzes[tag], &QRadioButton::clicked, this, TQumoForm::Guarded([this, tag] {
+                    FStaat.FilterIndex = tag;
+                    Llofilterregels::BerekenVlaggen(FStaat, BeideDatums());
+                }));
     }
     FKeuzes[2]->setChecked(true);
     paneel->addWidget(datum);
@@ -150,7 +150,7 @@ TFilterInterventieFrame::TFilterInterventieFrame(TQumoDBForm* form, const QStrin
     auto* verberg = new QPushButton(S("&Verberg filters"), FPaneel);
     verberg->setObjectName(S("BVerbergFilters"));
     verberg->setToolTip(S("Filteropties verbergen"));
-    connect(verberg, &QPushButton::clicked, this, [this] { VerbergFilters(); });
+    connect(verberg, &QPushButton::clicked, this, TQumoForm::Guarded([this] { VerbergFilters(); }));
     FToepassen = new QPushButton(S("T&oepassen"), FPaneel);
     FToepassen->setObjectName(S("BToepassen"));
     FToepassen->setToolTip(S("Filtervoorwaarden toepassen"));
@@ -174,7 +174,7 @@ TFilterInterventieFrame::TFilterInterventieFrame(TQumoDBForm* form, const QStrin
     balk->addWidget(FSamenvatting, 1);
     auto* toon = new QPushButton(S("&Toon Filters"), FBalk);
     toon->setObjectName(S("BToonFilters"));
-    connect(toon, &QPushButton::clicked, this, [this] { ToonFilters(); });
+    connect(toon, &QPushButton::clicked, this, TQumoForm::Guarded([this] { ToonFilters(); }));
     auto* leeg2 = new QPushButton(S("&Leegmaken"), FBalk);
     leeg2->setObjectName(S("BLeegmaken2"));
     leeg2->setToolTip(S("Filtervoorwaarden leegmaken"));

@@ -39,6 +39,44 @@ const TKolommen& MijnKolommen()
 
 } // namespace
 
+namespace Llolijsten {
+
+void VoegVolgLinksToe(TQumoDBForm& form, TDataSource* bron, TLinks soort)
+{
+    // The follow-up views of the chosen pupil; hidden ones stay reachable
+    // by name.
+    const struct
+    {
+        const char* Naam;
+        const char* Klasse;
+        bool VerborgenEigen;
+        bool AlleenMijn;
+        bool NietZorgfiche;
+    } links[] = {{"Begeleiding", "TLLOBegeleidingForm", false, false, false},
+                 {"Interventie", "TLLOInterventieForm", false, false, false},
+                 {"Afwezig", "TLLOAfwezigForm", true, false, false},
+                 {"Ped. team", "TLLOPedagogischTeamForm", false, false, false},
+                 {"Zorg", "TLLOMedischForm", true, false, false},
+                 {"Rapport", "TLLORapportForm", true, false, false},
+                 {"Contact", "TLLOContactForm", false, false, false},
+                 {"Loopbaan", "TLLOLoopbaanForm", true, false, false},
+                 {"Modules", "TLLOLeerlingModulesForm", false, true, true},
+                 {"Contract", "TLLOContractForm", true, false, false},
+                 {"Leerlingkenmerken", "TLLOGOKForm", false, true, false},
+                 {"Toetsen", "TLLOToetsenForm", true, false, false}};
+    for (const auto& link : links) {
+        if ((soort == TLinks::Eigen && link.AlleenMijn) || (soort == TLinks::Zorgfiche && link.NietZorgfiche))
+            continue;
+        const QString naam = S(link.Naam);
+        form.AddFormLink(naam, naam, S(link.Klasse), naam == QLatin1String("Interventie"));
+        TQumoFormLink* gemaakt = form.FindFormLink(naam);
+        gemaakt->MasterSource = bron;
+        gemaakt->Hidden = naam == QLatin1String("Rapport") || (soort == TLinks::Eigen && link.VerborgenEigen);
+    }
+}
+
+} // namespace Llolijsten
+
 TLLOLeerlingenLijstForm::TLLOLeerlingenLijstForm(QWidget* parent, const QString& provider, const TKolommen& kolommen,
                                                  bool eigen)
     : TQumoDBForm(parent)
@@ -85,35 +123,7 @@ TLLOLeerlingenLijstForm::TLLOLeerlingenLijstForm(QWidget* parent, const QString&
     };
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
 
-    // The follow-up views of the chosen pupil; hidden ones stay reachable
-    // by name.
-    const struct
-    {
-        const char* Naam;
-        const char* Klasse;
-        bool VerborgenEigen;
-        bool VerborgenMijn;
-        bool AlleenMijn;
-    } links[] = {{"Begeleiding", "TLLOBegeleidingForm", false, false, false},
-                 {"Interventie", "TLLOInterventieForm", false, false, false},
-                 {"Afwezig", "TLLOAfwezigForm", true, false, false},
-                 {"Ped. team", "TLLOPedagogischTeamForm", false, false, false},
-                 {"Zorg", "TLLOMedischForm", true, false, false},
-                 {"Rapport", "TLLORapportForm", true, true, false},
-                 {"Contact", "TLLOContactForm", false, false, false},
-                 {"Loopbaan", "TLLOLoopbaanForm", true, false, false},
-                 {"Modules", "TLLOLeerlingModulesForm", false, false, true},
-                 {"Contract", "TLLOContractForm", true, false, false},
-                 {"Leerlingkenmerken", "TLLOGOKForm", false, false, true},
-                 {"Toetsen", "TLLOToetsenForm", true, false, false}};
-    for (const auto& link : links) {
-        if (eigen && link.AlleenMijn)
-            continue;
-        AddFormLink(S(link.Naam), S(link.Naam), S(link.Klasse), QLatin1String(link.Naam) == QLatin1String("Interventie"));
-        TQumoFormLink* gemaakt = FindFormLink(S(link.Naam));
-        gemaakt->MasterSource = FFilter->DSLeerlingen();
-        gemaakt->Hidden = eigen ? link.VerborgenEigen : link.VerborgenMijn;
-    }
+    Llolijsten::VoegVolgLinksToe(*this, FFilter->DSLeerlingen(), eigen ? Llolijsten::TLinks::Eigen : Llolijsten::TLinks::Mijn);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

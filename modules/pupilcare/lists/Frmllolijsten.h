@@ -11,6 +11,16 @@
 #include <QStringList>
 
 class TField;
+
+namespace Llolijsten {
+
+// The links of a pupil list to the follow-up views of its pupil, on the
+// list's source, "Interventie" the default.
+enum class TLinks { Eigen, Mijn, Zorgfiche };
+void VoegVolgLinksToe(TQumoDBForm& form, TDataSource* bron, TLinks soort);
+
+} // namespace Llolijsten
+
 class TFilterInterventieFrame;
 class TQumoClientDataSet;
 class TQumoDBgrid;
