@@ -202,6 +202,14 @@ TLLOEigenInterventiesForm::TLLOEigenInterventiesForm(QWidget* parent)
     AddReportDef(S("Begeleidingen per periode"), S("llo-periode.arf"));
 }
 
+void TLLOEigenInterventiesForm::showEvent(QShowEvent* event)
+{
+    TLLOLeerlingenLijstForm::showEvent(event);
+    // The own list starts on the from date.
+    if (QWidget* vanaf = Filter()->findChild<QWidget*>(S("EDVanafDatum")))
+        vanaf->setFocus();
+}
+
 int TLLOEigenInterventiesForm::StartRolFilter()
 {
     auto* sessie = dynamic_cast<TQumoAdminDataModule*>(DMQumo());

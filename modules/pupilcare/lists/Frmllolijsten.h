@@ -66,6 +66,7 @@ public:
     explicit TLLOEigenInterventiesForm(QWidget* parent = nullptr);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     int StartRolFilter() override;
     void DoOnGetPrintParams(QStringList& params) override;
 };

@@ -70,9 +70,16 @@ TLLOAfwezigFrame::TLLOAfwezigFrame(TQumoDBForm* form, QWidget* parent)
     FAfwezig->AddCalcField(S("AF_VanWeekdagDescr"), TFieldType::ftString, 20);
     FAfwezig->AddCalcField(S("AF_TotWeekDagDescr"), TFieldType::ftString, 20);
     FAfwezig->OnCalcFields = [this](TDataSet& dataSet) { AfwezigBerekend(dataSet); };
+    FBriefjeVan = form->CreateClientDataSet(S(cBriefjeProvider), S("CDSBriefjeVan"));
+    FBriefjeVan->SetReadOnly(true);
+    FBriefjeVan->ParamByName(S("P_TYPE"))->SetValue(S("AFBV"));
+    FAfwezig->AddLookupField(S("AF_BRIEFJEVAN"), TFieldType::ftString, 255, S("AF_BRIEFJEVAN_FKP"), FBriefjeVan,
+                             S("P_ID"), S("P_OMSCHRIJVING"));
     FAfwezig->BeforeOpen = [this](TDataSet&) {
         FAfwezig->ParamByName(S("WERKDATUM"))->SetValue(WerkDatum().date());
         LaadKleurenEnMenu();
+        if (!FBriefjeVan->Active() && InstellingID() >= 0)
+            FBriefjeVan->Open();
         if (!FLoopbaan->Active() && FMaster != nullptr)
             FLoopbaan->Open();
     };
@@ -108,9 +115,6 @@ TLLOAfwezigFrame::TLLOAfwezigFrame(TQumoDBForm* form, QWidget* parent)
     FCodes = form->CreateClientDataSet(S(cCodeProvider), S("CDSSelectCode"));
     FCodes->SetReadOnly(true);
     FCodes->SetIndexFieldNames(S("AC_CODE"));
-    FBriefjeVan = form->CreateClientDataSet(S(cBriefjeProvider), S("CDSBriefjeVan"));
-    FBriefjeVan->SetReadOnly(true);
-    FBriefjeVan->ParamByName(S("P_TYPE"))->SetValue(S("AFBV"));
 
     // --- the careers with their class calendars
     FLoopbaan = form->CreateClientDataSet(S(cLoopbaanProvider), S("CDSLeerlingAfwLoopBaan"));
