@@ -3,6 +3,12 @@
 #include "Dlgllopersoon.h"
 #include "Frmllobegeleiding.h"
 #include "Frmllocontact.h"
+#include "Frmllolijsten.h"
+#include "Frmllozorgfiche.h"
+#include "Frmsynchroniseermijnleerlingen.h"
+#include "Frmlloafwezig.h"
+#include "Frmllocontract.h"
+#include "Frmllomedisch.h"
 #include "Frmllointerventie.h"
 #include "Frmllogok.h"
 #include "Frmlloleerlingmodules.h"
@@ -73,6 +79,18 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TLLOInterventiePerBGForm>());
     // The contact view of a pupil.
     add(FormClass<TLLOContactForm>());
+    // The follow-up pupil lists.
+    add(FormClass<TLLOEigenInterventiesForm>());
+    add(FormClass<TLLOKlasBegeleiderLeerlingen>());
+    add(FormClass<TLLOKlasBegeleiderLeerlingenPerIS>());
+    add(FormClass<TLLOLeerlingMetZorgficheForm>());
+    add(FormClass<TSynchroniseerMijnLeerlingenForm>());
+    add(FormClass<TLLOMijnUnreadLeerlingConfigDialog>());
+    // The absences view of a pupil.
+    add(FormClass<TLLOAfwezigForm>());
+    // The contract and care views of a pupil.
+    add(FormClass<TLLOContractForm>());
+    add(FormClass<TLLOMedischForm>());
     // The career view of a pupil and the institution list.
     add(FormClass<TLLOLoopbaanForm>());
     add(FormClass<TLLOBrowseInstellingenForm>());

@@ -7,6 +7,7 @@
 #include "Vervangingjobs.h"
 #include "Lesverdelingjobs.h"
 #include "Toegewezenleerlingenjobs.h"
+#include "Llolijstenjobs.h"
 #include "Uurverdelingjobs.h"
 #include "Dimonajobs.h"
 #include "Dimonacredentialjobs.h"
@@ -246,6 +247,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Vervangingjobs::RegisterVervangingJobs(server);
     Lesverdelingjobs::RegisterLesverdelingJobs(server);
     Toegewezenleerlingenjobs::RegisterToegewezenleerlingenJobs(server);
+    // The follow-up pupil lists of a login.
+    Llolijstenjobs::RegisterLlolijstenJobs(server);
     Structuurbeheerjobs::RegisterStructuurbeheerJobs(server);
     Studieaanbodjobs::RegisterStudieaanbodJobs(server);
     Uurverdelingjobs::RegisterUurverdelingJobs(server);

@@ -246,8 +246,10 @@ QList<int> LesverdelingKlassen(TEmbeddedSession& session, const TDoel& doel, con
 
 TJobResult VulLeerlingen(TEmbeddedSession& session, int, const QVariant& jobData)
 {
+    // The follow-up module's synchronisation sends the first nine values
+    // (not all institutions).
     const QVariantList data = jobData.toList();
-    if (data.size() != 10)
+    if (data.size() != 10 && data.size() != 9)
         RaiseBadJobData(JobMijnLeerlingen);
     const int user = JobInt(data, 0, JobMijnLeerlingen);
     const int is = JobInt(data, 1, JobMijnLeerlingen);
@@ -258,7 +260,7 @@ TJobResult VulLeerlingen(TEmbeddedSession& session, int, const QVariant& jobData
     if (!datum.isValid())
         datum = QDate::currentDate();
     const QHash<int, int> rolMap = RolMap(data.at(8).toString());
-    const bool alle = data.at(9).toBool();
+    const bool alle = data.value(9).toBool();
     CheckRights(session, user, cLeerlingenRights);
     const TPeriode periode = Periode(session, datum, opties & opWerkdatum);
     const QList<TDoel> doelen = Doelen(session, user, ps, is, sc, alle, datum);

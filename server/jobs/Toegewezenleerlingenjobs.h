@@ -3,7 +3,8 @@
 // and assigned groups ("Mijn groepen", MIJNGROEP) of staff members' logins.
 //
 // 180 "Mijn leerlingen vullen": data [U_ID, IS_ID, SC_ID, PS_ID, DV_ID,
-//     options, date, distribution ids, role map, all institutions]. U_ID -1
+//     options, date, distribution ids, role map, all institutions (may be
+//     left out: not all)]. U_ID -1
 //     fills the list of every login of a staff member in service in the
 //     institution (every institution with "all") on the date. Options (bits):
 //     1 clear the login's rows of the school first, 2 the pupils of the

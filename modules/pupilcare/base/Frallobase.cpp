@@ -68,7 +68,11 @@ int TLLOBaseForm::IDOf(const TField* field)
 
 QString TLLOBaseForm::GetReportFileName(const QString& reportName)
 {
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    return ShippedReportFileName(TQumoDBForm::GetReportFileName(reportName));
+}
+
+QString TLLOBaseForm::ShippedReportFileName(const QString& fileName)
+{
     Appqumoglue::MaybeInitAppPrint();
     TPrintManager* manager = Printmanager::PrintManager();
     return manager ? manager->ReportFileOrShipped(fileName, S(":/pupilcare/views/reports")) : fileName;

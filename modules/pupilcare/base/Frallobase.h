@@ -59,12 +59,14 @@ public:
 
     virtual void ShowDataFor(int leerlingID, int schoolID, const QDateTime& datum);
     TLLOleerlingFicheFrame* LLOleerlingFicheFr() const { return FCard; }
+    // The layout of the report folder, else the one shipped with the module.
+    static QString ShippedReportFileName(const QString& fileName);
+    // The field's value as an id, -1 when there is none or it is empty.
+    static int IDOf(const TField* field);
 
 protected:
     // The field of the master chain, or the client error of its kind.
     TField* FindMasterField(TDataSource* master, const QString& fieldName);
-    // The field's value as an id, -1 when there is none or it is empty.
-    static int IDOf(const TField* field);
     // The layouts of the report folder, else those shipped with the module.
     QString GetReportFileName(const QString& reportName) override;
     // A print walks the rows; the user stays on his row.

@@ -18,6 +18,7 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Screenmailer.h"
 
+#include <QEvent>
 #include <QAction>
 #include <QActionGroup>
 #include <QGridLayout>
@@ -427,4 +428,16 @@ void TLLOVolgForm::showEvent(QShowEvent* event)
 {
     TLLOBaseForm::showEvent(event);
     RunUserAction([this] { FVolgFrame->SetFlagCaptions(); });
+}
+
+bool TLLOVolgForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange) {
+        const QByteArray naam = static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName();
+        if (naam == "CheckAangemaaktDoor")
+            SetCheckAangemaaktDoor(property(naam.constData()).toBool());
+        else if (naam == "CheckSchoolID")
+            SetCheckSchoolID(property(naam.constData()).toBool());
+    }
+    return TLLOBaseForm::event(event);
 }

@@ -153,6 +153,9 @@ public:
     void SetCheckAangemaaktDoor(bool value) { FCheckAangemaaktDoor = value; }
     bool CheckSchoolID() const { return FCheckSchoolID; }
     void SetCheckSchoolID(bool value) { FCheckSchoolID = value; }
+    // The lists set both switches by their names, as properties of the
+    // screen they open ("CheckAangemaaktDoor", "CheckSchoolID").
+    bool event(QEvent* event) override;
 
 protected:
     // The frame, hosted below the card; its records follow the master's pupil.

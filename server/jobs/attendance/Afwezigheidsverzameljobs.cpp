@@ -160,10 +160,11 @@ TJobResult Execute(TEmbeddedSession& session, int, const QVariant& jobData)
     const int isID = data.value(4).toInt();
     if (data.size() < 5 || !dag.isValid() || id <= 0)
         RaiseServerError(S("Ongeldige gegevens voor het verzamelen van de afwezigheden."));
-    // One pupil's consultation collects that enrolment only, a class's
-    // consultation that class.
+    // One pupil's consultation (also in his follow-up file) collects that
+    // enrolment only, a class's consultation that class.
     const bool consultatie =
         (scope == cScopeInschrijving && (session.UserRights(S("TConsultLeerlingAfwezigForm")) & urRead) != 0)
+        || (scope == cScopeInschrijving && (session.UserRights(S("TLLOAfwezigForm")) & urRead) != 0)
         || (scope == cScopeKlas && (session.UserRights(S("TConsultAfwPerKlasForm")) & urRead) != 0);
     if ((session.UserRights(S("TVerzamelenAfwForm")) & urEdit) == 0 && !consultatie)
         session.RequireRight(S("TVerzamelenAfwForm"), urEdit);

@@ -16,7 +16,7 @@
 //     id and flags); a changed one is updated; a half day without absence
 //     loses its record, unless the record holds a reported presence ("|"). The whole run is one transaction. Running it needs
 //     the edit right of TVerzamelenAfwForm; for one enrolment (scope 1) the
-//     read right of TConsultLeerlingAfwezigForm will do too, for a class
+//     read right of TConsultLeerlingAfwezigForm or of TLLOAfwezigForm will do too, for a class
 //     (scope 2) that of TConsultAfwPerKlasForm.
 
 #include "serverjobs_export.h"
