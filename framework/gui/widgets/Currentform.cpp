@@ -723,10 +723,11 @@ void TQumoMainForm::ShowExternalDocuments()
     QList<TDocument*> documents;
     for (int k = 0; k < kasten.Count(); ++k) {
         TKast* kast = kasten.GetKast(k);
-        if (!main->FindField(kast->GetLinkField()) || main->IsEmpty())
+        TDataSet* owner = form->DocumentLinkDataSet(kast->GetLinkField());
+        if (!owner || owner->IsEmpty())
             continue;
         lists.push_back(std::make_unique<TDocumenten>());
-        manager.GetDocumentenForRecord(*main, *kast, *lists.back());
+        manager.GetDocumentenForRecord(*owner, *kast, *lists.back());
         for (int d = 0; d < lists.back()->Count(); ++d) {
             TDocument* document = lists.back()->GetDocument(d);
             documents.append(document);

@@ -617,6 +617,11 @@ TDataSet* DataSetWithField(TDataSet* main, const QString& field)
 
 } // namespace
 
+TDataSet* TQumoForm::DocumentLinkDataSet(const QString& field) const
+{
+    return DataSetWithField(CurrentMainDataset(), field);
+}
+
 void TQumoForm::PrintAction(int action, const QString& reportName)
 {
     const QString name = reportName.isEmpty() ? DefaultReportName() : reportName;
@@ -651,7 +656,7 @@ void TQumoForm::PrintAction(int action, const QString& reportName)
         TDataSet* owner = nullptr;
         for (int i = 0; i < kasten.Count() && !kast; ++i) {
             TKast* candidate = kasten.GetKast(i);
-            TDataSet* ds = DataSetWithField(CurrentMainDataset(), candidate->GetLinkField());
+            TDataSet* ds = DocumentLinkDataSet(candidate->GetLinkField());
             if (candidate->AllowFileName(QStringLiteral("document.pdf")) && ds && !ds->IsEmpty()) {
                 kast = candidate;
                 owner = ds;

@@ -211,6 +211,12 @@ public:
     virtual void PrintAction(int action, const QString& reportName);
     // The report printed when none is named; empty: the screen's list.
     virtual QString DefaultReportName() const { return QString(); }
+    // The dataset whose current row a document cabinet's link field (LL_ID,
+    // PS_ID) is read from when a document is filed or looked up for the
+    // screen: the main dataset or the first of its masters that has the
+    // field (nullptr: none), unless the screen answers otherwise (a view
+    // whose card holds the pupil its records belong to).
+    virtual TDataSet* DocumentLinkDataSet(const QString& field) const;
 
     // --- the screen's own data (Screendata.h)
     // A client dataset on the provider, owned by the screen, on the

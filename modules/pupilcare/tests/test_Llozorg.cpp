@@ -201,6 +201,11 @@ TEST_F(LlozorgTest, TheCareFileShowsTheRecordItsItemsPerAreaAndTheNamedFlagsAndF
     EXPECT_TRUE(Control<QAbstractButton>(form, "CBVlag1")->isChecked());
     EXPECT_EQ(Control<QAbstractButton>(form, "CBVlag2")->text(), S("Vlag &2"));
     EXPECT_EQ(Control<QLabel>(form, "LBVRIJVELD1")->text(), S("Huisarts"));
+    // A document filed from the screen belongs to the card's pupil.
+    TDataSet* eigenaar = form->DocumentLinkDataSet(S("LL_ID"));
+    ASSERT_NE(eigenaar, nullptr);
+    EXPECT_EQ(eigenaar->FieldByName(S("LL_ID"))->AsInteger(),
+              frame->CDSLLOMedischeFiche()->ParamByName(S("LL_ID"))->Value().toInt());
     EXPECT_TRUE(FDialogs.Texts().isEmpty()) << FDialogs.Texts().join(S("|")).toStdString();
 }
 

@@ -476,3 +476,11 @@ void TLLOMedischForm::showEvent(QShowEvent* event)
         FFrame->SetVVCaptions();
     });
 }
+
+TDataSet* TLLOMedischForm::DocumentLinkDataSet(const QString& field) const
+{
+    TQumoClientDataSet* card = LLOleerlingFicheFr()->CDSLLOLeerlingData();
+    if (field.compare(QLatin1String("LL_ID"), Qt::CaseInsensitive) == 0 && card->Active())
+        return card;
+    return TLLOBaseForm::DocumentLinkDataSet(field);
+}

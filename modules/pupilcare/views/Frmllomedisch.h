@@ -78,6 +78,8 @@ public:
     explicit TLLOMedischForm(QWidget* parent = nullptr);
 
     TLLOMedischFrame* Frame() const { return FFrame; }
+    // The cabinet's link field LL_ID is the card's pupil.
+    TDataSet* DocumentLinkDataSet(const QString& field) const override;
 
 protected:
     void DoSetMasterBrowser(TDataSource* master) override;
