@@ -2,6 +2,7 @@
 
 #include "Frmcompetenties.h"
 #include "Frmdienstverbandfuncties.h"
+#include "Frmfunctiebeschrijvingevaluatie.h"
 #include "Frmfunctiedefinities.h"
 #include "Frmpersoneelfunctiepersonalisatie.h"
 #include "Frmpersoneeltest.h"
@@ -82,6 +83,7 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TCompetentiesFicheForm>());
     add(FormClass<TFunctieCompetentiesForm>());
     add(FormClass<TPersoneelCompetentiesForm>());
+    add(FormClass<TFunctieBeschrijvingEvaluatieForm>());
     return classes;
 }
 
