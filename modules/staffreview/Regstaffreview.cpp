@@ -4,6 +4,7 @@
 #include "Frmdienstverbandfuncties.h"
 #include "Frmfunctiebeschrijvingevaluatie.h"
 #include "Frmfunctiedefinities.h"
+#include "Frmpersoneelopvolging.h"
 #include "Frmpersoneelfunctiepersonalisatie.h"
 #include "Frmpersoneeltest.h"
 #include "Frmpersoneelvragenlijst.h"
@@ -84,6 +85,7 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TFunctieCompetentiesForm>());
     add(FormClass<TPersoneelCompetentiesForm>());
     add(FormClass<TFunctieBeschrijvingEvaluatieForm>());
+    add(FormClass<TPersoneelOpvolgingForm>());
     return classes;
 }
 
