@@ -950,14 +950,8 @@ void TPersoneelOpvolgingForm::FilterIndicatoren()
 
 void TPersoneelOpvolgingForm::TabGewijzigd(int index)
 {
-    if (FTabWisselen)
-        return;
-    if (!TabsWisselbaar()) {
-        FTabWisselen = true;
-        FTabs->setCurrentIndex(FVorigeTab);
-        FTabWisselen = false;
-        return;
-    }
+    // The tab bar is disabled while a conversation is edited; only the
+    // screen itself moves away from a tab it hides then.
     QWidget* pagina = FTabs->widget(index);
     if (pagina == FPaginas[tsTesten]) {
         FDefinities->Close();
@@ -977,7 +971,6 @@ void TPersoneelOpvolgingForm::TabGewijzigd(int index)
         LaadCompetenties();
     if (pagina == FPaginas[tsDocumenten])
         LaadDocumenten();
-    FVorigeTab = index;
     UpdateRecordActions();
     UpdateActions();
 }
@@ -1141,10 +1134,20 @@ QString TPersoneelOpvolgingForm::FunctieFormulier(bool gepersonaliseerd)
     return formulier;
 }
 
+void TPersoneelOpvolgingForm::DoAfterPrint(const QString& reportName)
+{
+    // A list print runs through the conversations: back to the one shown.
+    if (FGesprekken->Active() && FAfdrukGesprek.isValid())
+        FGesprekken->Locate(S("EV_ID"), FAfdrukGesprek);
+    TQumoDBForm::DoAfterPrint(reportName);
+}
+
 bool TPersoneelOpvolgingForm::DoBeforePrint(const QString& reportName)
 {
     if (Bewerkt(*FGesprekken))
         FGesprekken->Post();
+    FAfdrukGesprek = FGesprekken->Active() && !FGesprekken->IsEmpty() ? FGesprekken->FieldByName(S("EV_ID"))->Value()
+                                                                      : QVariant();
     FVerslag->Close();
     FVerslag->ParamByName(S("EV_ID"))->SetValue(FGesprekken->Active() ? FGesprekken->FieldByName(S("EV_ID"))->Value()
                                                                        : QVariant());

@@ -109,6 +109,7 @@ protected:
     void DoSetMasterBrowser(TDataSource* master) override;
     void DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link) override;
     bool DoBeforePrint(const QString& reportName) override;
+    void DoAfterPrint(const QString& reportName) override;
     QString GetReportFileName(const QString& reportName) override;
     QList<TDataSet*> ExtraReportDataSets() const override;
     void DoOnGetPrintParams(QStringList& params) override;
@@ -194,8 +195,7 @@ private:
     qint64 FCompetentieDU = -2;
     qint64 FCompetentieEV = -2;
     bool FGridBouwen = false;
-    bool FTabWisselen = false;
-    int FVorigeTab = 0;
+    QVariant FAfdrukGesprek;
 };
 
 // The page "Evaluatoren in groep" of the screen's settings: where the
