@@ -588,6 +588,10 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent) : TQumoDBForm(
     UpdateActions();
 }
 
+TPersoneelVragenlijstForm* TPersoneelOpvolgingForm::VragenlijstVenster() const { return FVragenlijst.data(); }
+
+TFunctieBeschrijvingEvaluatieForm* TPersoneelOpvolgingForm::EvaluatieVenster() const { return FEvaluatie.data(); }
+
 // --- master and opening
 
 QVariant TPersoneelOpvolgingForm::MasterWaarde(const char* veld) const

@@ -97,8 +97,8 @@ public:
     TQumoDBMemo* MExtra1() const { return FExtra1; }
     TQumoDBMemo* MExtra2() const { return FExtra2; }
     TDocumentsFrame* Documenten() const { return FDocumenten; }
-    TPersoneelVragenlijstForm* VragenlijstVenster() const { return FVragenlijst; }
-    TFunctieBeschrijvingEvaluatieForm* EvaluatieVenster() const { return FEvaluatie; }
+    TPersoneelVragenlijstForm* VragenlijstVenster() const;
+    TFunctieBeschrijvingEvaluatieForm* EvaluatieVenster() const;
     bool TabZichtbaar(TTab tab) const;
     // Shows a tab as the user picks it; false when it cannot be changed now.
     bool ToonTab(TTab tab);
