@@ -560,8 +560,8 @@ TFunctieEvalSnelInvullenDialog::TFunctieEvalSnelInvullenDialog(const QStringList
     auto* niets = new QPushButton(S("N&iets"), this);
     niets->setObjectName(S("BNiets"));
     niets->setEnabled(!secties.isEmpty());
-    connect(alles, &QPushButton::clicked, this, [this] { Alles(true); });
-    connect(niets, &QPushButton::clicked, this, [this] { Alles(false); });
+    connect(alles, &QPushButton::clicked, this, [this] { Qumodlg::RunAction([this] { Alles(true); }); });
+    connect(niets, &QPushButton::clicked, this, [this] { Qumodlg::RunAction([this] { Alles(false); }); });
     keuzeKnoppen->addWidget(alles);
     keuzeKnoppen->addWidget(niets);
     keuzeKnoppen->addStretch(1);
