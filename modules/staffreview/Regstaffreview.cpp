@@ -3,6 +3,7 @@
 #include "Frmcompetenties.h"
 #include "Frmdienstverbandfuncties.h"
 #include "Frmfunctiebeschrijvingevaluatie.h"
+#include "Frmevaluatorlijsten.h"
 #include "Frmfunctiedefinities.h"
 #include "Frmpersoneelopvolging.h"
 #include "Frmpersoneelfunctiepersonalisatie.h"
@@ -86,6 +87,10 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TPersoneelCompetentiesForm>());
     add(FormClass<TFunctieBeschrijvingEvaluatieForm>());
     add(FormClass<TPersoneelOpvolgingForm>());
+    add(FormClass<TBrowseEvaluatorenForm>());
+    add(FormClass<TBrowseTeEvaluerenPersonenForm>());
+    add(FormClass<TTeEvaluerenPersonenForm>());
+    add(FormClass<TMijnEvaluatieGesprekkenForm>());
     return classes;
 }
 

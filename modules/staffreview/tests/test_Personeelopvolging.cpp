@@ -363,7 +363,7 @@ TEST_F(PersoneelOpvolgingTest, ACopyTakesTheValuesButNotTheKeyNorTheStamps)
     EXPECT_NE(kopie->FieldByName(S("EV_VERANDERDDOOR"))->AsString(), S("demo"));
     ASSERT_TRUE(form->PostRecord());
     EXPECT_EQ(Rows(S("SELECT EV_ONDERWERP, EV_DATUMGEPLAND, EV_EXTRA1, EV_FLAGS, EV_NAAMEVALUATOR2, EV_VERANDERDDOOR "
-                     "FROM PERSONEELEVALUATIE WHERE EV_ID > 180002")).join(u'/').toStdString(),
+                     "FROM PERSONEELEVALUATIE WHERE EV_ID > 180004")).join(u'/').toStdString(),
               QStringList{S("Functioneren schooljaar 2025-2026|2026-11-16|Sofie functioneert goed als vakleerkracht "
                             "wiskunde.|2|Ann Smets|beheerder")}.join(u'/').toStdString());
 }
