@@ -5,6 +5,7 @@
 #include "Frmfunctiebeschrijvingevaluatie.h"
 #include "Frmevaluatorlijsten.h"
 #include "Frmfunctiedefinities.h"
+#include "Frmopvolgingperperiode.h"
 #include "Frmpersoneelopvolging.h"
 #include "Frmpersoneelfunctiepersonalisatie.h"
 #include "Frmpersoneeltest.h"
@@ -91,6 +92,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TBrowseTeEvaluerenPersonenForm>());
     add(FormClass<TTeEvaluerenPersonenForm>());
     add(FormClass<TMijnEvaluatieGesprekkenForm>());
+    add(FormClass<TOpvolgingPerPeriodeForm>());
+    add(FormClass<TEvaluatorOpvolgingPerPeriodeForm>());
     return classes;
 }
 
