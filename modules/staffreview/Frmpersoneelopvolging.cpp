@@ -53,6 +53,10 @@ constexpr auto cFunctiesProvider = "DSPSelectPersoneelFunctiePerIS";
 constexpr auto cVorigeProvider = "DSPSelectPersoneelFunctionering";
 constexpr auto cEvaluatorenIS = "DSPSelectEvaluatorenIS";
 constexpr auto cEvaluatorenIM = "DSPSelectEvaluatorenIM";
+constexpr auto cFendriProvider = "DSPPersoneelOpvolgingFendri";
+constexpr auto cFendriEvaluatorenIS = "DSPFendriSelectEvaluatorenIS";
+constexpr auto cFendriEvaluatorenIM = "DSPFendriSelectEvaluatorenIM";
+constexpr auto cFendriEvaluatorenAlle = "DSPFendriSelectEvaluatorenAll";
 constexpr auto cStandaardProvider = "DSPSelectPersoneelEvaluatoren";
 constexpr auto cCompetentiesProvider = "DSPDienstVerbandFunctieCompetenties";
 constexpr auto cIndicatorenProvider = "DSPSelectPersoneelCompetentieIndicatoren";
@@ -100,7 +104,9 @@ QLabel* Titel(QWidget* parent, const char* tekst, QWidget* buddy)
 
 } // namespace
 
-TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent) : TQumoDBForm(parent)
+TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent) : TPersoneelOpvolgingForm(parent, false) {}
+
+TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) : TQumoDBForm(parent), FFendri(fendri)
 {
     SetCaption(S("Eval Personeel opvolging"));
     SetTabCaption(S("Personeel opvolging"));
@@ -122,10 +128,12 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent) : TQumoDBForm(
     FVorigeGesprekken = CreateClientDataSet(S(cVorigeProvider), S("CDSVorigeGesprekken"));
     FVorigeGesprekken->SetReadOnly(true);
     // One list per source; the source chooses which one the screen uses.
-    FEvaluatorenIS = CreateClientDataSet(S(cEvaluatorenIS), S("CDSEvaluatoren"));
+    FEvaluatorenIS = CreateClientDataSet(S(fendri ? cFendriEvaluatorenIS : cEvaluatorenIS), S("CDSEvaluatoren"));
     FEvaluatorenIS->SetReadOnly(true);
-    FEvaluatorenIM = CreateClientDataSet(S(cEvaluatorenIM), S("CDSEvaluatorenIM"));
+    FEvaluatorenIM = CreateClientDataSet(S(fendri ? cFendriEvaluatorenIM : cEvaluatorenIM), S("CDSEvaluatorenIM"));
     FEvaluatorenIM->SetReadOnly(true);
+    FEvaluatorenAlle = CreateClientDataSet(S(cFendriEvaluatorenAlle), S("CDSEvaluatorenAlle"));
+    FEvaluatorenAlle->SetReadOnly(true);
     FEvaluatoren = FEvaluatorenIS;
     FStandaardEvaluatoren = CreateClientDataSet(S(cStandaardProvider), S("CDSStandaardEvaluatoren"));
     FStandaardEvaluatoren->SetReadOnly(true);
@@ -207,7 +215,18 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent) : TQumoDBForm(
     FDSTesten->OnStateChange = [this](TDataSource&) { UpdateActions(); };
     FDSTesten->OnDataChange = [this](TDataSource&, TField*) { UpdateActions(); };
 
-    FGesprekken = CreateClientDataSet(S(cGesprekkenProvider), S("CDSGesprekken"));
+    FGesprekken = CreateClientDataSet(S(fendri ? cFendriProvider : cGesprekkenProvider), S("CDSGesprekken"));
+    if (fendri) {
+        // Marked in order by the evaluator (bit 3) and by the staff
+        // department (bit 2).
+        FGesprekken->AddCalcField(S("Inordeev"), TFieldType::ftString, 1);
+        FGesprekken->AddCalcField(S("inordepers"), TFieldType::ftString, 1);
+        FGesprekken->OnCalcFields = [](TDataSet& dataSet) {
+            const int flags = dataSet.FieldByName(S("EV_FLAGS"))->AsInteger();
+            dataSet.FieldByName(S("Inordeev"))->SetAsString((flags & 8) != 0 ? S("+") : S("-"));
+            dataSet.FieldByName(S("inordepers"))->SetAsString((flags & 4) != 0 ? S("+") : S("-"));
+        };
+    }
     FGesprekken->SetIDField(S("EV_ID"));
     FGesprekken->SetChangedByField(S("EV_VERANDERDDOOR"));
     FGesprekken->SetChangedOnField(S("EV_VERANDERDOP"));
@@ -646,7 +665,8 @@ void TPersoneelOpvolgingForm::GesprekkenBeforeOpen()
         }
     }
     if (!FEvaluatoren->Active()) {
-        FEvaluatoren->ParamByName(S("WERKDATUM"))->SetValue(Adminprefs::WerkDatum().date());
+        if (!FFendri)
+            FEvaluatoren->ParamByName(S("WERKDATUM"))->SetValue(Adminprefs::WerkDatum().date());
         FEvaluatoren->ParamByName(S("IS_ID"))->SetValue(is);
         FEvaluatoren->Open();
     }
@@ -666,6 +686,11 @@ void TPersoneelOpvolgingForm::GesprekkenBeforeOpen()
 
 void TPersoneelOpvolgingForm::GesprekkenAfterOpen()
 {
+    if (FFendri)
+        FGesprekken->SetDisplayLabels({{"Instellingscode", "Instelling"},
+                                       {"Typeevaluatie", "Type evaluatie"},
+                                       {"Inordeev", "In orde (evaluator)"},
+                                       {"inordepers", "In orde (personeelsdienst)"}});
     FGesprekken->SetDisplayLabels({{"EV_TYPEGESPREK", "Type"},
                                    {"EV_DATUMGEPLAND", "Gepland"},
                                    {"EV_DATUMWERKELIJK", "Werkelijk"},
@@ -677,10 +702,14 @@ void TPersoneelOpvolgingForm::GesprekkenAfterOpen()
                                    {"EV_FUNCTIE", "Functie"},
                                    {"EV_VANUUR", "Van uur"},
                                    {"EV_TOTUUR", "Tot uur"}});
-    const QStringList kolommen{S("EV_TYPEGESPREK"),  S("EV_DATUMGEPLAND"),    S("EV_DATUMWERKELIJK"),
-                               S("EV_PERIODEVAN"),   S("EV_PERIODETOT"),      S("EV_EINDBEOORDELING"),
-                               S("EV_RESULTAAT"),    S("EV_ONDERWERP"),       S("EV_FUNCTIE"),
-                               S("EV_VANUUR"),       S("EV_TOTUUR")};
+    QStringList kolommen{S("EV_TYPEGESPREK"), S("EV_DATUMGEPLAND"),    S("EV_DATUMWERKELIJK"), S("EV_PERIODEVAN"),
+                         S("EV_PERIODETOT"),  S("EV_EINDBEOORDELING"), S("EV_RESULTAAT"),      S("EV_ONDERWERP"),
+                         S("EV_FUNCTIE")};
+    if (FFendri)
+        kolommen << S("Instellingscode");
+    kolommen << S("EV_VANUUR") << S("EV_TOTUUR");
+    if (FFendri)
+        kolommen << S("Typeevaluatie") << S("Inordeev") << S("inordepers");
     // The provider reads the columns first, in the list's order.
     for (int i = 0; i < FGesprekken->FieldCount(); ++i) {
         TField* veld = FGesprekken->Fields(i);
@@ -693,7 +722,8 @@ void TPersoneelOpvolgingForm::GesprekkenAfterOpen()
     ToonVlagCaptions();
     ToonVerslag();
     ToonCompetentieTab();
-    if (FTabs->currentWidget() == FPaginas[tsDocumenten])
+    // The Fendri variant loads its documents on a change of tab only.
+    if (!FFendri && FTabs->currentWidget() == FPaginas[tsDocumenten])
         LaadDocumenten();
     UpdateActions();
 }
@@ -703,6 +733,7 @@ void TPersoneelOpvolgingForm::GesprekkenAfterClose()
     FFuncties->Close();
     FEvaluatorenIS->Close();
     FEvaluatorenIM->Close();
+    FEvaluatorenAlle->Close();
     FVorigeGesprekken->Close();
     UpdateActions();
 }
@@ -743,7 +774,9 @@ int TPersoneelOpvolgingForm::EvaluatorInstelling() const
 void TPersoneelOpvolgingForm::SetEvaluatorFrom(TEvaluatorFrom source)
 {
     FEvaluatorFrom = source;
-    TQumoClientDataSet* lijst = source == TEvaluatorFrom::efDVInrichtendeMacht ? FEvaluatorenIM : FEvaluatorenIS;
+    TQumoClientDataSet* lijst = source == TEvaluatorFrom::efDVInrichtendeMacht ? FEvaluatorenIM
+                                : source == TEvaluatorFrom::efAlleInstellingen && FFendri ? FEvaluatorenAlle
+                                                                                           : FEvaluatorenIS;
     if (lijst == FEvaluatoren)
         return;
     const bool open = FEvaluatoren->Active();
@@ -753,7 +786,8 @@ void TPersoneelOpvolgingForm::SetEvaluatorFrom(TEvaluatorFrom source)
         if (lookup)
             lookup->SetLookupDataSet(FEvaluatoren, S("PS_ID"), S("PS_NAAM"));
     if (open) {
-        FEvaluatoren->ParamByName(S("WERKDATUM"))->SetValue(Adminprefs::WerkDatum().date());
+        if (!FFendri)
+            FEvaluatoren->ParamByName(S("WERKDATUM"))->SetValue(Adminprefs::WerkDatum().date());
         FEvaluatoren->RefreshParam(S("IS_ID"), EvaluatorInstelling());
     }
 }
@@ -1210,7 +1244,7 @@ void TPersoneelOpvolgingForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, con
     MoveOldSettings(ini, S("Settings"), section,
                     {S("EvalSource"), S("Splitter1"), S("Splitter2"), S("Splitter3"), S("Splitter4")});
     const int bron = ini.ReadInteger(section, S("EvalSource"), 0);
-    SetEvaluatorFrom(bron >= 0 && bron <= 2 ? TEvaluatorFrom(bron) : TEvaluatorFrom::efDVInstelling);
+    SetEvaluatorFrom(bron >= 0 && bron <= (FFendri ? 3 : 2) ? TEvaluatorFrom(bron) : TEvaluatorFrom::efDVInstelling);
     const auto zet = [&](int nummer, QSplitter* splitter, int huidig, bool tweede) {
         const int maat = ini.ReadInteger(section, S("Splitter%1").arg(nummer), huidig);
         QList<int> maten = splitter->sizes();
@@ -1258,7 +1292,9 @@ Opvolgingmail::TGesprek TPersoneelOpvolgingForm::GesprekData()
 
 void TPersoneelOpvolgingForm::SendInvitationEmail()
 {
-    if (!FGesprekken->Active() || FGesprekken->IsEmpty())
+    // The Fendri variant's mail belongs to its document product: nothing
+    // is sent from here.
+    if (FFendri || !FGesprekken->Active() || FGesprekken->IsEmpty())
         return;
     const auto leeg = [this](const char* veld) {
         const QString tekst = FGesprekken->FieldByName(S(veld))->AsString();
@@ -1354,14 +1390,21 @@ void TPersoneelOpvolgingForm::SendInvitationEmail()
 
 // --- the settings page
 
-TPersoneelOpvolgingSettingsFrame::TPersoneelOpvolgingSettingsFrame(QWidget* parent) : TFormSettingsFrame(parent)
+TPersoneelOpvolgingSettingsFrame::TPersoneelOpvolgingSettingsFrame(QWidget* parent)
+    : TPersoneelOpvolgingSettingsFrame(parent, false)
+{
+}
+
+TPersoneelOpvolgingSettingsFrame::TPersoneelOpvolgingSettingsFrame(QWidget* parent, bool alle)
+    : TFormSettingsFrame(parent)
 {
     setWindowTitle(GetTabCaption());
     auto* layout = new QVBoxLayout(this);
     const char* teksten[] = {"Evaluatoren zoeken in zelfde instelling als personeelsleden",
                              "Evaluatoren zoeken in lijst personeel inrichtende macht",
-                             "Evaluatoren steeds zoeken in volgende instelling:"};
-    for (int i = 0; i < 3; ++i) {
+                             "Evaluatoren steeds zoeken in volgende instelling:",
+                             "Evaluatoren steeds zoeken in alle instelling:"};
+    for (int i = 0; i < (alle ? 4 : 3); ++i) {
         FBronnen[i] = new QRadioButton(S(teksten[i]), this);
         FBronnen[i]->setObjectName(S("RBBron%1").arg(i));
         layout->addWidget(FBronnen[i]);
@@ -1389,9 +1432,22 @@ void TPersoneelOpvolgingSettingsFrame::Load()
     auto* form = FormAs<TPersoneelOpvolgingForm>();
     if (!form)
         return;
-    FBronnen[int(form->EvaluatorFrom())]->setChecked(true);
+    QRadioButton* bron = FBronnen[int(form->EvaluatorFrom())];
+    (bron ? bron : FBronnen[0])->setChecked(true);
     FInstelling->SetLookupID(form->EvaluatorFrom() == TEvaluatorFrom::efThisInstelling ? form->EvaluatorIS() : -1);
     UpdateInstelling();
+}
+
+TPersoneelOpvolgingSettingsFendriFrame::TPersoneelOpvolgingSettingsFendriFrame(QWidget* parent)
+    : TPersoneelOpvolgingSettingsFrame(parent, true)
+{
+}
+
+TEvaluatorFrom TPersoneelOpvolgingSettingsFendriFrame::GekozenBron() const
+{
+    if (RBBron(TEvaluatorFrom::efAlleInstellingen)->isChecked())
+        return TEvaluatorFrom::efAlleInstellingen;
+    return TPersoneelOpvolgingSettingsFrame::GekozenBron();
 }
 
 TEvaluatorFrom TPersoneelOpvolgingSettingsFrame::GekozenBron() const
@@ -1426,6 +1482,18 @@ void TPersoneelOpvolgingSettingsFrame::UpdateInstelling()
 {
     if (FInstelling)
         FInstelling->setEnabled(FBronnen[2] && FBronnen[2]->isChecked());
+}
+
+// --- the Fendri variant
+
+TPersoneelOpvolgingFendriForm::TPersoneelOpvolgingFendriForm(QWidget* parent) : TPersoneelOpvolgingForm(parent, true)
+{
+    SetCaption(S("Eval Personeel opvolging (Fendri)"));
+}
+
+TSettingsFrameClass TPersoneelOpvolgingFendriForm::SettingsFrameClass() const
+{
+    return SettingsFrameClassOf<TPersoneelOpvolgingSettingsFendriFrame>(S("TPersoneelOpvolgingSettingsFendriFrame"));
 }
 
 // --- the mail dialog

@@ -42,7 +42,9 @@ enum class TEvaluatorFrom
 {
     efDVInstelling = 0,
     efDVInrichtendeMacht = 1,
-    efThisInstelling = 2
+    efThisInstelling = 2,
+    // The Fendri variant only.
+    efAlleInstellingen = 3
 };
 
 class TPersoneelOpvolgingForm : public TQumoDBForm
@@ -106,6 +108,10 @@ public:
     bool TabsWisselbaar() const;
 
 protected:
+    // The Fendri variant: its own conversation and evaluator providers,
+    // the extra columns, evaluators of all institutions, no mail.
+    TPersoneelOpvolgingForm(QWidget* parent, bool fendri);
+    bool Fendri() const { return FFendri; }
     void DoSetMasterBrowser(TDataSource* master) override;
     void DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link) override;
     bool DoBeforePrint(const QString& reportName) override;
@@ -147,6 +153,7 @@ private:
     TQumoClientDataSet* FEvaluatoren = nullptr;
     TQumoClientDataSet* FEvaluatorenIS = nullptr;
     TQumoClientDataSet* FEvaluatorenIM = nullptr;
+    TQumoClientDataSet* FEvaluatorenAlle = nullptr;
     TQumoLookupEdit* FEvaluatorLookups[2] = {};
     TQumoClientDataSet* FStandaardEvaluatoren = nullptr;
     TQumoClientDataSet* FFunctieCompetenties = nullptr;
@@ -196,6 +203,7 @@ private:
     qint64 FCompetentieEV = -2;
     bool FGridBouwen = false;
     QVariant FAfdrukGesprek;
+    bool FFendri = false;
 };
 
 // The page "Evaluatoren in groep" of the screen's settings: where the
@@ -213,15 +221,41 @@ public:
 
     QRadioButton* RBBron(TEvaluatorFrom bron) const { return FBronnen[int(bron)]; }
     TQumoLookupEdit* LUInstelling() const { return FInstelling; }
-    TEvaluatorFrom GekozenBron() const;
+    virtual TEvaluatorFrom GekozenBron() const;
+
+protected:
+    // `alle`: with the fourth choice, evaluators of all institutions.
+    TPersoneelOpvolgingSettingsFrame(QWidget* parent, bool alle);
 
 private:
     void UpdateInstelling();
 
-    QRadioButton* FBronnen[3] = {};
+    QRadioButton* FBronnen[4] = {};
     TQumoLookupEdit* FInstelling = nullptr;
     TQumoClientDataSet* FInstellingen = nullptr;
     TScreenData FData{this};
+};
+
+// The Fendri variant of the follow-up: the same conversations with the
+// fields of that document product, whether the evaluator and the staff
+// department marked each in order, and evaluators of all institutions. It
+// mails nothing.
+class TPersoneelOpvolgingFendriForm : public TPersoneelOpvolgingForm
+{
+    QUMO_FORM_CLASS(TPersoneelOpvolgingFendriForm)
+public:
+    explicit TPersoneelOpvolgingFendriForm(QWidget* parent = nullptr);
+
+protected:
+    TSettingsFrameClass SettingsFrameClass() const override;
+};
+
+class TPersoneelOpvolgingSettingsFendriFrame : public TPersoneelOpvolgingSettingsFrame
+{
+public:
+    explicit TPersoneelOpvolgingSettingsFendriFrame(QWidget* parent = nullptr);
+    // The all-institutions button is read first.
+    TEvaluatorFrom GekozenBron() const override;
 };
 
 // "Mail opvolging/evaluatiegesprek": to whom the invitation goes, its

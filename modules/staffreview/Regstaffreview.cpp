@@ -88,6 +88,7 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TPersoneelCompetentiesForm>());
     add(FormClass<TFunctieBeschrijvingEvaluatieForm>());
     add(FormClass<TPersoneelOpvolgingForm>());
+    add(FormClass<TPersoneelOpvolgingFendriForm>());
     add(FormClass<TBrowseEvaluatorenForm>());
     add(FormClass<TBrowseTeEvaluerenPersonenForm>());
     add(FormClass<TTeEvaluerenPersonenForm>());

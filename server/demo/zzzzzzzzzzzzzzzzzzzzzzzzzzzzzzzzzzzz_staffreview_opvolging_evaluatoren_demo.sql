@@ -21,6 +21,17 @@ INSERT INTO PERSONEELEVALUATIETEST (PET_ID, PET_AFGELEGDOP, PET_EVALUATIEDEFINIT
     (180003, '2026-12-01T09:00:00.000', 180001, 180003, 0, 'demo'),
     (180004, '2026-12-08T09:00:00.000', 154002, 180003, 0, 'demo');
 
+-- The services, grades and statutes of the Fendri variant's conversations;
+-- the planning conversation of Sofie Martens carries them, marked in order
+-- by the staff department only (bit 2).
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES
+    (180041, 'FNGDE', 'ONDERW', 'Onderwijzend personeel'),
+    (180042, 'FNGGR', 'A1', 'Graad A1'),
+    (180043, 'FNGST', 'VAST', 'Vastbenoemd'),
+    (180044, 'FNGST', 'TIJD', 'Tijdelijk');
+UPDATE PERSONEELEVALUATIE SET EV_DIENST_FKP = 180041, EV_GRAAD_FKP = 180042, EV_STATUUT_FKP = 180044,
+    EV_INRICHTENDEMACHT_FK = 1, EV_DATUMFUNCTIONERINGSGESPREK = '2026-11-16' WHERE EV_ID = 180002;
+
 -- The conversations' cabinet on the user's own list too.
 INSERT INTO KASTSCHERM (S_ID, S_KAST_FK, S_SCHERM, S_OMSCHRIJVING) VALUES
     (180002, 180001, 'TMijnEvaluatieGesprekkenForm', 'Evaluatiedocumenten');

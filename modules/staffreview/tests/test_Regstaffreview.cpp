@@ -93,6 +93,7 @@ TEST_F(RegstaffreviewTest, ThePluginRegistersTheScreensItHoldsOnceWithTheirCapti
                                     S("TPersoneelTestVragenForm"), S("TPSEvaluatorInGroepISForm"),
                                     S("TPSEvaluatorInGroepIMForm"), S("TBrowseEvaluatorenForm"),
                                     S("TTeEvaluerenPersonenForm"), S("TPersoneelOpvolgingForm"),
+                                    S("TPersoneelOpvolgingFendriForm"),
                                     S("TMijnEvaluatieGesprekkenForm"),
                                     S("TPersoneelVragenlijstForm"), S("TOpvolgingPerPeriodeForm"),
                                     S("TEvaluatorOpvolgingPerPeriodeForm"), S("TCompetentiesFicheForm"),
