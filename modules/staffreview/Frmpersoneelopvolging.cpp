@@ -235,6 +235,10 @@ TPersoneelOpvolgingForm::TPersoneelOpvolgingForm(QWidget* parent, bool fendri) :
     FGesprekken->AfterClose = [this](TDataSet&) { GesprekkenAfterClose(); };
     FGesprekken->OnNewRecord = [this](TDataSet& dataSet) { GesprekNieuw(dataSet); };
     FGesprekken->AfterScroll = [this](TDataSet&) {
+        // The personalisation shows the function of the conversation; one
+        // without a function closes it.
+        if (FPersonalisatie && FGesprekken->FieldByName(S("EV_FUNCTIE_FK"))->IsNull())
+            FPersonalisatie->close();
         ToonVerslag();
         ToonCompetentieTab();
         if (FTabs && FTabs->currentWidget() == FPaginas[tsCompetenties])
@@ -678,8 +682,13 @@ void TPersoneelOpvolgingForm::GesprekkenBeforeOpen()
     FDefaultEvaluator1 = -1;
     FDefaultEvaluator2 = -1;
     if (FStandaardEvaluatoren->RecordCount() == 1) {
-        FDefaultEvaluator1 = FStandaardEvaluatoren->FieldByName(S("DV_EVALUATOR1_FK"))->AsInteger();
-        FDefaultEvaluator2 = FStandaardEvaluatoren->FieldByName(S("DV_EVALUATOR2_FK"))->AsInteger();
+        // An evaluator the relation leaves empty stays empty.
+        const auto id = [this](const char* veld) {
+            const TField* f = FStandaardEvaluatoren->FieldByName(S(veld));
+            return f->IsNull() ? -1 : f->AsInteger();
+        };
+        FDefaultEvaluator1 = id("DV_EVALUATOR1_FK");
+        FDefaultEvaluator2 = id("DV_EVALUATOR2_FK");
     }
     FStandaardEvaluatoren->Close();
 }
@@ -1144,9 +1153,12 @@ void TPersoneelOpvolgingForm::EvaluerenFunctieClick()
 
 void TPersoneelOpvolgingForm::DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link)
 {
-    if (link.Name == QLatin1String(cPersonalisatieLink) && FGesprekken->FieldByName(S("DU_ID"))->IsNull()) {
-        form.close();
-        throw EAbort();
+    if (link.Name == QLatin1String(cPersonalisatieLink)) {
+        if (FGesprekken->FieldByName(S("DU_ID"))->IsNull()) {
+            form.close();
+            throw EAbort();
+        }
+        FPersonalisatie = &form;
     }
     TQumoDBForm::DoCreateLinkForm(form, link);
 }

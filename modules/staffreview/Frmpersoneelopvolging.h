@@ -194,6 +194,7 @@ private:
     QSplitter* FSplitters[4] = {};
     QPointer<TPersoneelVragenlijstForm> FVragenlijst;
     QPointer<TFunctieBeschrijvingEvaluatieForm> FEvaluatie;
+    QPointer<TQumoForm> FPersonalisatie;
     TEvaluatorFrom FEvaluatorFrom = TEvaluatorFrom::efDVInstelling;
     int FEvaluatorIS = -1;
     int FDefaultEvaluator1 = -1;

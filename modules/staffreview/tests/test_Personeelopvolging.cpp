@@ -166,6 +166,9 @@ TEST_F(PersoneelOpvolgingTest, TheConversationsOpenFromTheStaffListOfTheMenu)
                                       S("EV_RESULTAAT"), S("EV_ONDERWERP"), S("EV_FUNCTIE"), S("EV_VANUUR"),
                                       S("EV_TOTUUR")}));
     EXPECT_EQ(Column(*form->CDSEvaluatoren(), "PS_ID"), (QStringList{S("5"), S("1")}));
+    // Sofie's one relation names Ann Smets as first evaluator and no second.
+    EXPECT_EQ(form->DefaultEvaluator1(), 5);
+    EXPECT_EQ(form->DefaultEvaluator2(), -1);
     EXPECT_TRUE(form->AMail()->isEnabled());
     EXPECT_TRUE(form->AKopieren()->isEnabled());
     EXPECT_TRUE(form->AEvaluerenFunctie()->isEnabled());
@@ -423,6 +426,13 @@ TEST_F(PersoneelOpvolgingTest, DocumentsTabsAndThePersonalisationLink)
     auto* lijnen = dynamic_cast<TPersoneelFunctiePersonalisatieForm*>(personalisatie.data());
     ASSERT_NE(lijnen, nullptr) << FDialogs.Texts().join(u'|').toStdString();
     EXPECT_EQ(lijnen->CDSLijnen()->ParamByName(S("DU_ID"))->AsInteger(), 170001);
+    // A conversation without a function closes it.
+    Exec(S("UPDATE PERSONEELEVALUATIE SET EV_FUNCTIE_FK = NULL WHERE EV_ID = %1").arg(cPlanningsgesprek));
+    form->CDSGesprekken()->Refresh();
+    form->CDSGesprekken()->Locate(S("EV_ID"), cFunctioneringsgesprek);
+    form->CDSGesprekken()->Locate(S("EV_ID"), cPlanningsgesprek);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(personalisatie.isNull() || !personalisatie->isVisible());
 }
 
 TEST_F(PersoneelOpvolgingTest, TheThreePrintsShowTheConversations)
