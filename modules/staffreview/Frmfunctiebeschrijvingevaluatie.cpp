@@ -10,6 +10,10 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -36,6 +40,28 @@ constexpr auto cNietVerwerkt = "Er zijn nog niet verwerkte gegevens!\r\nDeze geg
 
 constexpr int RolItem = Qt::UserRole;
 constexpr int RolImage = Qt::UserRole + 1;
+
+// The tree's pictures: a section, an item not assessed, and one colour per
+// assessment image (10 and up); image 0 shows none.
+QIcon Icoon(QWidget* widget, int image)
+{
+    if (image == Opvolgingregels::ImageSectie)
+        return widget->style()->standardIcon(QStyle::SP_DirIcon);
+    if (image < Opvolgingregels::ImageNietBeoordeeld)
+        return {};
+    static const QColor kleuren[] = {QColor(0x9e, 0x9e, 0x9e), QColor(0x60, 0x7d, 0x8b), QColor(0x2e, 0x7d, 0x32),
+                                     QColor(0xf9, 0xa8, 0x25), QColor(0xc6, 0x28, 0x28), QColor(0x15, 0x65, 0xc0),
+                                     QColor(0x6a, 0x1b, 0x9a)};
+    const int index = image == Opvolgingregels::ImageNietBeoordeeld ? 0 : 1 + (image - Opvolgingregels::ImageBeoordeeld) % 6;
+    QPixmap pixmap(12, 12);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(kleuren[index]);
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(1, 1, 10, 10);
+    return QIcon(pixmap);
+}
 
 QPushButton* Knop(QWidget* owner, QBoxLayout* layout, const char* caption, const char* name)
 {
@@ -281,6 +307,7 @@ int TFunctieBeschrijvingEvaluatieForm::ImageVan(int evaluatieID) const
 void TFunctieBeschrijvingEvaluatieForm::ZetImage(QTreeWidgetItem* node, int image)
 {
     node->setData(0, RolImage, image);
+    node->setIcon(0, Icoon(this, image));
 }
 
 int TFunctieBeschrijvingEvaluatieForm::ImageIndex(const QTreeWidgetItem* node)
