@@ -277,6 +277,15 @@ TEST_F(FunctieEvaluatieTest, QuickFillOfASectionAssessesAllItsItemsAndKeepsExpla
                                          S("%1|%2|").arg(cStem).arg(cOnvoldoende)}));
 }
 
+TEST_F(FunctieEvaluatieTest, AStoredAssessmentOutsideTheScaleIsReported)
+{
+    Exec(S("UPDATE FUNCTIEBESCHRIJVINGEVALUATIE SET FBE_EVALUATIE_FKP = 170003 WHERE FBE_ID = 180001"));
+    TFunctieBeschrijvingEvaluatieForm* form = Open();
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("Antwoord index error: \r\n-- Index(-1)\r\n-- MaxIndex(3)")});
+    EXPECT_EQ(form->GekozenAntwoord(), -1);
+    EXPECT_EQ(form->MDuiding()->toPlainText(), S("Lessen goed voorbereid."));
+}
+
 TEST_F(FunctieEvaluatieTest, AFunctionWithoutItemsEndsTheEvaluation)
 {
     Exec(S("UPDATE DIENSTVERBANDFUNCTIEDETAIL SET DUD_FLAGS = 1 WHERE DUD_DIENSTVERBANDFUNCTIE_FK = %1").arg(cFunctie));

@@ -38,6 +38,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -340,6 +341,14 @@ TEST_F(PersoneelOpvolgingTest, AQuestionnaireKeptForTheEvaluatedStaffMemberIsFil
     form->ATest()->trigger();
     EXPECT_EQ(form->VragenlijstVenster(), venster.data()) << "one questionnaire window";
     delete venster.data();
+
+    // A new questionnaire of the conversation.
+    form->findChild<QPushButton*>(S("BNieuweTest"))->click();
+    testen->FieldByName(S("PET_EVALUATIEDEFINITIE_FK"))->SetAsInteger(154002);
+    form->findChild<QPushButton*>(S("BBewaarTest"))->click();
+    EXPECT_EQ(Rows(S("SELECT PET_PERSOONTYPE, PET_EVALUATIEDEFINITIE_FK FROM PERSONEELEVALUATIETEST "
+                     "WHERE PET_PERSOON_FK = 180001 AND PET_ID > 180004")),
+              QStringList{S("0|154002")});
 
     // The server refuses the answers of the self-evaluation to anyone else.
     const auto bewaar = [this] {
