@@ -13,7 +13,7 @@ packages=(
     clang libclang-rt-14-dev
     qt6-pdf-dev poppler-utils fonts-dejavu-core fonts-liberation2 libzip-dev libxlsxwriter-dev python3-openpyxl python3-dateutil python3-stdnum python3-phonenumbers libtext-soundex-perl python3-jellyfish python3-jwt python3-pefile binutils-mingw-w64-x86-64 libxml2-utils iso-codes
     zlib1g-dev libcurl4-openssl-dev python3 python3-aiosmtpd python3-pyftpdlib python3-openssl openssl openssh-server nlohmann-json3-dev libssl-dev libsqlite3-dev
-    libzint-dev zbar-tools unzip qpdf libshp-dev python3-dbf python3-dbfread
+    libzint-dev zbar-tools unzip qpdf libshp-dev python3-dbf python3-dbfread python3-icalendar
     qt6-websockets-dev postgresql libqt6sql6-psql libpq-dev
     xvfb xdotool
     imagemagick ghostscript qt6-image-formats-plugins

@@ -2,7 +2,11 @@
 
 #include "Frmcompetenties.h"
 #include "Frmdienstverbandfuncties.h"
+#include "Frmfunctiebeschrijvingevaluatie.h"
+#include "Frmevaluatorlijsten.h"
 #include "Frmfunctiedefinities.h"
+#include "Frmopvolgingperperiode.h"
+#include "Frmpersoneelopvolging.h"
 #include "Frmpersoneelfunctiepersonalisatie.h"
 #include "Frmpersoneeltest.h"
 #include "Frmpersoneelvragenlijst.h"
@@ -82,6 +86,15 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TCompetentiesFicheForm>());
     add(FormClass<TFunctieCompetentiesForm>());
     add(FormClass<TPersoneelCompetentiesForm>());
+    add(FormClass<TFunctieBeschrijvingEvaluatieForm>());
+    add(FormClass<TPersoneelOpvolgingForm>());
+    add(FormClass<TPersoneelOpvolgingFendriForm>());
+    add(FormClass<TBrowseEvaluatorenForm>());
+    add(FormClass<TBrowseTeEvaluerenPersonenForm>());
+    add(FormClass<TTeEvaluerenPersonenForm>());
+    add(FormClass<TMijnEvaluatieGesprekkenForm>());
+    add(FormClass<TOpvolgingPerPeriodeForm>());
+    add(FormClass<TEvaluatorOpvolgingPerPeriodeForm>());
     return classes;
 }
 

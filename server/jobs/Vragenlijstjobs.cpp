@@ -44,6 +44,26 @@ TJobData ReadJobData(TEmbeddedSession& session, int jobID, const QVariant& jobDa
     return result;
 }
 
+// A questionnaire of a follow-up conversation (person type 0) whose form
+// is reserved for the evaluated staff member (bit 3 of VD_FLAGS) is stored
+// only for that staff member himself: the user linked to him.
+void RequireEvaluatedStaffMember(TEmbeddedSession& session, int persoonTestID)
+{
+    QSqlQuery q = session.Exec(
+        QStringLiteral("SELECT EV_PERSONEEL_FK, PS_USER_FK FROM PERSONEELEVALUATIETEST "
+                       "JOIN EVALUATIEDEFINITIE ON VD_ID = PET_EVALUATIEDEFINITIE_FK "
+                       "JOIN PERSONEELEVALUATIE ON EV_ID = PET_PERSOON_FK "
+                       "JOIN PERSONEEL ON PS_ID = EV_PERSONEEL_FK "
+                       "WHERE PET_ID = :PET_ID AND PET_PERSOONTYPE = 0 AND (VD_FLAGS & 8) <> 0"),
+        {{QStringLiteral("PET_ID"), persoonTestID}});
+    if (!q.next())
+        return;
+    if (q.value(1).isNull() || q.value(1).toInt() != session.UserID())
+        Qumoutils::RaiseServerError(
+            QStringLiteral("Serverjob %d: deze vragenlijst kan enkel het geëvalueerde personeelslid zelf invullen"),
+            {JobPersoneelEvaluatie});
+}
+
 // A person's test and a staff member's evaluation are answered alike.
 constexpr auto cRightsKey = "TPersoonVragenlijstForm|TPersoneelVragenlijstForm";
 
@@ -92,6 +112,7 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
         result.Text = QStringLiteral("Er is geen test om de antwoorden bij te bewaren.");
         return result;
     }
+    RequireEvaluatedStaffMember(session, data.PersoonTestID);
     struct TAntwoord
     {
         int VraagID;

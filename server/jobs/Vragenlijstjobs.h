@@ -11,7 +11,9 @@
 // Execute stores the rows of the job as the person test's answers (an
 // empty answer removes the stored one); it answers a text when there is no
 // person test to store them with. Malformed data, an unknown person test
-// or one of another definition raise. Prepare needs the read right on
+// or one of another definition raise, and so does storing the answers of a
+// follow-up conversation's questionnaire reserved for the evaluated staff
+// member (bit 3 of the definition's flags) for any other user. Prepare needs the read right on
 // TPersoonVragenlijstForm or TPersoneelVragenlijstForm, execute the edit right.
 
 #include "qumoserver_export.h"

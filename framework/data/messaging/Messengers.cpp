@@ -143,6 +143,7 @@ TMessageStatus TMailMessenger::SendMessage(TRecipient& recipient, const QStringL
     message.To.append({to, recipient.FullName()});
     message.Subject = FSubject;
     message.PlainBody = lines.join(QStringLiteral("\r\n"));
+    message.Attachments = FAttachments;
     Mailer::SendMail(settings, message);
     return msSent;
 }
@@ -272,11 +273,18 @@ TMessengerManager& MessengerManager()
 
 void TMessengerManager::SendMail(const QStringList& to, const QStringList& lines, const TSMTPSettings& settings)
 {
+    SendMail(to, lines, {}, settings);
+}
+
+void TMessengerManager::SendMail(const QStringList& to, const QStringList& lines,
+                                 const QList<TMailAttachment>& attachments, const TSMTPSettings& settings)
+{
     std::unique_ptr<TMailMessenger> messenger = MailMessengerFactory ? MailMessengerFactory() : nullptr;
     if (!messenger) {
         messenger = std::make_unique<TMailMessenger>();
         messenger->SetSMTPSettings(settings);
     }
+    messenger->SetAttachments(attachments);
     QStringList body = lines;
     const QString subject = QStringLiteral("Subject: ");
     if (!body.isEmpty() && body.first().startsWith(subject)) {

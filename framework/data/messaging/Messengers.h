@@ -15,6 +15,7 @@
 
 #include "qumodata_export.h"
 #include "messaging/Recipients.h"
+#include "net/Mailer.h"
 
 #include <QList>
 #include <QMap>
@@ -95,6 +96,9 @@ public:
     void SetSMTPSettings(const TSMTPSettings& settings);
     const QString& GetSubject() const { return FSubject; }
     void SetSubject(const QString& value) { FSubject = value; }
+    // The files every mail of the messenger carries.
+    const QList<TMailAttachment>& Attachments() const { return FAttachments; }
+    void SetAttachments(const QList<TMailAttachment>& attachments) { FAttachments = attachments; }
 
     TMessageStatus SendMessage(TRecipient& recipient, const QStringList& lines) override;
 
@@ -107,6 +111,7 @@ private:
 
     std::unique_ptr<TSMTPSettings> FSMTP;
     QString FSubject;
+    QList<TMailAttachment> FAttachments;
 };
 
 struct QUMODATA_EXPORT TMessengerDefinition
@@ -158,6 +163,9 @@ public:
     // one on the mail server given. Raises a client error with the status
     // of the first address that could not be sent to.
     void SendMail(const QStringList& to, const QStringList& lines, const TSMTPSettings& settings);
+    // The same with files attached to the mail.
+    void SendMail(const QStringList& to, const QStringList& lines, const QList<TMailAttachment>& attachments,
+                  const TSMTPSettings& settings);
     // Makes the mail messenger SendMail uses (a test records with its
     // Transport); empty: a messenger on the settings given.
     std::function<std::unique_ptr<TMailMessenger>()> MailMessengerFactory;

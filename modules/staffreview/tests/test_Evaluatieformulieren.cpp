@@ -160,7 +160,7 @@ TEST_F(EvaluatieformulierenTest, ANewFormRunsThroughTheMonthAndNeedsItsFields)
     EXPECT_EQ(Rows(S("SELECT VD_TYPE, VD_VAN, VD_TOT, VD_FLAGS, VD_INRICHTENDEMACHT_FK FROM EVALUATIEDEFINITIE "
                      "WHERE VD_CODE = 'NIEUW'")),
               QStringList{S("3|2026-12-20|2027-06-30|0|1")});
-    EXPECT_EQ(Column(*def, "VD_CODE"), (QStringList{S("FUNCGESPR"), S("KLASOBS"), S("NIEUW")}));
+    EXPECT_EQ(Column(*def, "VD_CODE"), (QStringList{S("FUNCGESPR"), S("KLASOBS"), S("ZELFEVAL"), S("NIEUW")}));
 }
 
 TEST_F(EvaluatieformulierenTest, TheGroupFlagNeedsRandomOrderAndTheStaffMemberFlagTheTeacher)
@@ -238,7 +238,7 @@ TEST_F(EvaluatieformulierenTest, ACopyToAnExistingCodeIsRefusedAndAGoodOneMadeOn
     ASSERT_EQ(FKopieen.size(), 1);
     EXPECT_EQ(FKopieen.first(),
               (QVariantList{-1, cFunctioneringsgesprek, -1, S("funcgespr"), S("Functioneringsgesprek 2027")}));
-    EXPECT_EQ(Column(*def, "VD_CODE"), (QStringList{S("FUNCGESPR"), S("KLASOBS"), S("funcgespr")}));
+    EXPECT_EQ(Column(*def, "VD_CODE"), (QStringList{S("FUNCGESPR"), S("KLASOBS"), S("ZELFEVAL"), S("funcgespr")}));
     EXPECT_EQ(def->FieldByName(S("VD_ID"))->AsInteger(), cFunctioneringsgesprek);
     EXPECT_EQ(Rows(S("SELECT VD_TYPE, VD_FLAGS, VD_INRICHTENDEMACHT_FK, "
                      "(SELECT COUNT(*) FROM EVALUATIEDEFINITIEDETAILS WHERE VDD_EVALUATIEDEFINITIE_FK = VD_ID) "

@@ -189,8 +189,10 @@ TEST_F(EvaluatieoverzichtTest, TheQuestionnairesOpenFromThePersonnelMenuWithTheG
     auto* machten = dynamic_cast<TPSEvaluatieOverzichtIMForm*>(formulieren->GetMasterBrowserForm());
     ASSERT_NE(machten, nullptr);
     ASSERT_TRUE(machten->CDSBrowse()->Locate(S("IM_ID"), 1));
-    EXPECT_EQ(Column(*formulieren->CDSDefinities(), "VD_CODE"), (QStringList{S("FUNCGESPR"), S("KLASOBS")}));
-    EXPECT_EQ(Column(*formulieren->CDSDefinities(), "VD_TypeTekst"), (QStringList{S("Vragenlijst"), S("Test")}));
+    EXPECT_EQ(Column(*formulieren->CDSDefinities(), "VD_CODE"),
+              (QStringList{S("FUNCGESPR"), S("KLASOBS"), S("ZELFEVAL")}));
+    EXPECT_EQ(Column(*formulieren->CDSDefinities(), "VD_TypeTekst"),
+              (QStringList{S("Vragenlijst"), S("Test"), S("Vragenlijst")}));
     // The staff of the governing body through its default link.
     QPointer<TQumoForm> lijst;
     Qumodlg::RunAction([&] { lijst = machten->OpenDefaultFormLink(); });

@@ -223,7 +223,8 @@ TEST_F(EvaluatorenTest, TheSourceOfThePreferencesPicksTheCandidates)
     frame.Save();
     EXPECT_EQ(form->CDSKandidaten()->ProvName(), S("DSPSelectEvaluatorenIS"));
     EXPECT_EQ(form->CDSKandidaten()->ParamByName(S("IS_ID"))->AsInteger(), 2);
-    EXPECT_EQ(Column(*form->CDSKandidaten(), "DV_ID"), QStringList{S("5")});
+    // Pieter Coppens, and Ann Smets, an evaluator there in the demo school.
+    EXPECT_EQ(Column(*form->CDSKandidaten(), "DV_ID"), (QStringList{S("5"), S("6")}));
 }
 
 TEST_F(EvaluatorenTest, TheGoverningBodyListsBothSchoolsAndUnticksEveryRowOfTheEvaluator)

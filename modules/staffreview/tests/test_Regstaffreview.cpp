@@ -89,13 +89,19 @@ TEST_F(RegstaffreviewTest, ThePluginRegistersTheScreensItHoldsOnceWithTheirCapti
         classes << row.section(u'|', 1, 1);
     EXPECT_EQ(classes, (QStringList{S("TPSEvaluatieOverzichtISForm"), S("TPSEvaluatieOverzichtIMForm"),
                                     S("TPSEvaluatieOverzichtPSIMForm"), S("TPSEvaluatieOverzichtPSISForm"),
-                                    S("TPersoneelTestForm"), S("TPersoneelTestVragenForm"),
-                                    S("TPSEvaluatorInGroepISForm"), S("TPSEvaluatorInGroepIMForm"),
-                                    S("TPersoneelVragenlijstForm"), S("TCompetentiesFicheForm"),
+                                    S("TBrowseTeEvaluerenPersonenForm"), S("TPersoneelTestForm"),
+                                    S("TPersoneelTestVragenForm"), S("TPSEvaluatorInGroepISForm"),
+                                    S("TPSEvaluatorInGroepIMForm"), S("TBrowseEvaluatorenForm"),
+                                    S("TTeEvaluerenPersonenForm"), S("TPersoneelOpvolgingForm"),
+                                    S("TPersoneelOpvolgingFendriForm"),
+                                    S("TMijnEvaluatieGesprekkenForm"),
+                                    S("TPersoneelVragenlijstForm"), S("TOpvolgingPerPeriodeForm"),
+                                    S("TEvaluatorOpvolgingPerPeriodeForm"), S("TCompetentiesFicheForm"),
                                     S("TFunctieDefinitiesForm"), S("TFunctieDefinitieDetailsForm"),
                                     S("TFunctieCompetentiesForm"), S("TPersoneelCompetentiesForm"),
                                     S("TDienstverbandFunctiesForm"),
-                                    S("TPersoneelFunctiePersonalisatieForm"), S("TPersoneelFunctieInGroep")}));
+                                    S("TPersoneelFunctiePersonalisatieForm"), S("TFunctieBeschrijvingEvaluatieForm"),
+                                    S("TPersoneelFunctieInGroep")}));
     for (const Regstaffreview::TRegistratie& row : Regstaffreview::Registraties()) {
         if (!classes.contains(S(row.ClassName)))
             continue;
@@ -124,12 +130,12 @@ TEST_F(RegstaffreviewTest, LinksToScreensNotBuiltYetAreNotOffered)
         links << link.Name;
     EXPECT_EQ(links, (QStringList{S("Opvolging"), S("Fiche"), S("Dienstverband"), S("Opdrachten"),
                                   S("Dienstonderbrekingen"), S("Competenties"), S("Personeel documenten")}));
-    // The follow-up is a screen of later work; the staff file is not loaded
-    // here. The competences of a staff function are the module's own.
-    for (const char* name : {"Opvolging", "Fiche"})
-        EXPECT_FALSE(TQumoDBForm::IsLinkVisible(*lijst->FormLinkByName(S(name)))) << name;
-    ASSERT_EQ(lijst->OfferedFormLinks().size(), 1);
-    EXPECT_EQ(lijst->OfferedFormLinks().constFirst()->Name, S("Competenties"));
+    // The staff file is not loaded here. The follow-up and the competences
+    // of a staff function are the module's own.
+    EXPECT_FALSE(TQumoDBForm::IsLinkVisible(*lijst->FormLinkByName(S("Fiche"))));
+    ASSERT_EQ(lijst->OfferedFormLinks().size(), 2);
+    EXPECT_EQ(lijst->OfferedFormLinks().constFirst()->Name, S("Opvolging"));
+    EXPECT_EQ(lijst->OfferedFormLinks().constLast()->Name, S("Competenties"));
 }
 
 // ------------------------------------------------------------------ rules
