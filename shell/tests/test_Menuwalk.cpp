@@ -83,7 +83,7 @@ TEST_F(MenuwalkTest, EveryMenuEntryOpensItsScreenOnTheDemoSchool)
     // management screen closes itself otherwise.
     Exec(QStringLiteral("UPDATE DBPARAMS SET DBP_SYNCFLAG = DBP_SYNCFLAG + 1 WHERE DBP_CODE = 'DBPAR'"));
     FDM->LoadDBParams();
-    for (const char* module : {"pupiladmin", "attendance", "schoolorg", "reportcards", "staffadmin", "timetabling", "staffgov", "pupilgov", "adultcourses", "pricelist", "billing", "adultorg", "conduct", "highered", "figures", "artscourses", "staffdocs", "pupilcare", "officialtables", "testscores", "learnsync", "artsassess", "badges", "staffreview", "onlinereports", "cloudaccounts"})
+    for (const char* module : {"pupiladmin", "attendance", "schoolorg", "reportcards", "staffadmin", "timetabling", "staffgov", "pupilgov", "adultcourses", "pricelist", "billing", "adultorg", "conduct", "highered", "figures", "artscourses", "staffdocs", "staffforms", "pupilcare", "officialtables", "testscores", "learnsync", "artsassess", "badges", "staffreview", "onlinereports", "cloudaccounts"})
         LoadModule(module);
     const QList<TQumoMenuItem> menu = FormManager().CreateMenuItems({});
     ASSERT_GT(menu.size(), 100);
