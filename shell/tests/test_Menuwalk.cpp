@@ -96,7 +96,7 @@ TEST_F(MenuwalkTest, EveryMenuEntryOpensItsScreenOnTheDemoSchool)
         captions.sort();
         EXPECT_EQ(captions, (QStringList{QStringLiteral("Afwezigheden"), QStringLiteral("Attitudes"), QStringLiteral("BVPK"), QStringLiteral("DKO Evaluatie"), QStringLiteral("Deeltijds kunstonderwijs"), QStringLiteral("Diddit"), QStringLiteral("Evaluatie personeel"), QStringLiteral("Facturatie"),
                                          QStringLiteral("Facturatie basisgegevens"), QStringLiteral("ID kaarten"), QStringLiteral("Leerling Volgsysteem"), QStringLiteral("Leerlingen"),
-                                         QStringLiteral("Leerlingen departement"), QStringLiteral("Lesverdelingen"), QStringLiteral("Office 365"), QStringLiteral("Officiële Tabellen"), QStringLiteral("Personeel"), QStringLiteral("Personeel departement"), QStringLiteral("Personeelsdocumenten"),
+                                         QStringLiteral("Leerlingen departement"), QStringLiteral("Lesverdelingen"), QStringLiteral("Office 365"), QStringLiteral("Officiële Tabellen"), QStringLiteral("PERS formulieren"), QStringLiteral("Personeel"), QStringLiteral("Personeel departement"), QStringLiteral("Personeelsdocumenten"),
                                          QStringLiteral("Rapporten"), QStringLiteral("Schoolstructuur"), QStringLiteral("Statistieken"),
                                          QStringLiteral("Toetsen"), QStringLiteral("VWO Structuur"), QStringLiteral("Volwassenenonderwijs"), QStringLiteral("Web Rapporten")}));
         EXPECT_EQ(navigator.Modules().size(), captions.size());
