@@ -1,5 +1,7 @@
 #include "Regpspers.h"
 
+#include "Frmpersingroep.h"
+#include "Frmperslijsten.h"
 #include "Frmperswizard.h"
 #include "rtl/Literal.h"
 
@@ -46,8 +48,15 @@ QHash<QString, TQumoFormClass> Klassen()
 {
     QHash<QString, TQumoFormClass> classes;
     const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
+    // The overviews per institution and per staff member.
+    add(FormClass<TPersPerPersoneelForm>());
+    add(FormClass<TPersBrowseInstellingenForm>());
+    add(FormClass<TPersPerInstellingForm>());
     // The wizard that lets the server make the forms.
     add(FormClass<TPersWizardForm>());
+    // PERS 4 and PERS 5 for many staff members at once.
+    add(FormClass<TPers04InGroepForm>());
+    add(FormClass<TPers05InGroepForm>());
     return classes;
 }
 

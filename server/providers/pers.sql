@@ -9,8 +9,8 @@
 -- provider: DSPPersPerPersoneel
 -- params: PS_ID integer default -1
 -- table: PERS   key: PR_ID   generator: GEN_PERS   rights: TPersWizardForm|TPersPerPersoneelForm
--- fields: DC_ID integer readonly, DC_OMSCHRIJVING varchar(80) readonly, PS_CODE varchar(10) readonly, PS_NAAM varchar(50) readonly, PS_VOORNAAM varchar(50) readonly, PS_STAMBOEKNUMMER varchar(11) readonly, IS_ID integer readonly, SC_ID integer readonly, IS_CODE varchar(5) readonly, SC_INSTELLINGSNUMMER varchar(6) readonly, IS_NAAMGEBRUIKER varchar(80) readonly
-SELECT PR_ID, PR_TYPE, PR_DATUMGELDIGHEID, PR_CONTACT, PR_WERKSTATION, PR_PERSONEEL_FK, PR_DOCUMENT_FK,
+-- fields: PERS_TYPE integer readonly, DC_ID integer readonly, DC_OMSCHRIJVING varchar(80) readonly, PS_CODE varchar(10) readonly, PS_NAAM varchar(50) readonly, PS_VOORNAAM varchar(50) readonly, PS_STAMBOEKNUMMER varchar(11) readonly, IS_ID integer readonly, SC_ID integer readonly, IS_CODE varchar(5) readonly, SC_INSTELLINGSNUMMER varchar(6) readonly, IS_NAAMGEBRUIKER varchar(80) readonly
+SELECT PR_ID, PR_TYPE, PR_TYPE AS PERS_TYPE, PR_DATUMGELDIGHEID, PR_CONTACT, PR_WERKSTATION, PR_PERSONEEL_FK, PR_DOCUMENT_FK,
        PR_VERANDERDDOOR, PR_VERANDERDOP,
        DC_ID, DC_OMSCHRIJVING, PS_CODE, PS_NAAM, PS_VOORNAAM, PS_STAMBOEKNUMMER,
        IS_ID, SC_ID, IS_CODE, SC_INSTELLINGSNUMMER, IS_NAAMGEBRUIKER
@@ -101,3 +101,67 @@ LEFT JOIN PARMTAB DOC ON DOC.P_ID = DO_CODE_FKP
 WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 81
   AND (:PS_ID = -1 OR PR_PERSONEEL_FK = :PS_ID)
 ORDER BY PS_NAAMSORT, PS_VOORNAAMSORT, PR_ID
+
+-- The PERS forms of an institution, for the overview per institution.
+-- provider: DSPPersPerInstelling
+-- params: IS_ID integer default -1
+-- rights: TPersPerInstellingForm|TPersWizardForm
+-- fields: DC_ID integer, DC_OMSCHRIJVING varchar(80), PS_CODE varchar(10), PS_NAAM varchar(50), PS_VOORNAAM varchar(50), PS_STAMBOEKNUMMER varchar(11)
+SELECT PR_ID, PR_TYPE, PR_DATUMGELDIGHEID, PR_CONTACT, PR_WERKSTATION, PR_PERSONEEL_FK, PR_DOCUMENT_FK,
+       PR_VERANDERDDOOR, PR_VERANDERDOP,
+       DC_ID, DC_OMSCHRIJVING, PS_CODE, PS_NAAM, PS_VOORNAAM, PS_STAMBOEKNUMMER
+FROM PERS
+JOIN PERSONEEL ON PS_ID = PR_PERSONEEL_FK
+LEFT JOIN INSTELLINGDOCUMENT ON DC_ID = PR_DOCUMENT_FK
+WHERE PR_INSTELLING_FK = :IS_ID
+ORDER BY DC_OMSCHRIJVING, PR_ID
+
+-- The staff members of a school a collective statement of sickness (PERS
+-- 4 in group) can be made for: those with an assignment to report on PERS
+-- forms in the period, appointed permanently ("Vast": administrative state
+-- 4 to 7 of "ADTS") or temporarily ("Tijdelijk": 1 to 3). PS_SELECTED is
+-- the screen's tick, "-" as read.
+-- provider: DSPSelectVastPersoneelForPers4
+-- params: SC_ID integer default -1, Begindatum1 date, Begindatum2 date, EindDatum1 date, EindDatum2 date
+-- rights: TPers04InGroepForm
+-- fields: PS_SELECTED char(1)
+SELECT PS_ID, '-' AS PS_SELECTED, PS_CODE, PS_STAMBOEKNUMMER, PS_NAAM, PS_VOORNAAM, PS_GEBOORTEDATUM, PS_NAAMSORT,
+       PS_VOORNAAMSORT
+FROM PERSONEEL
+WHERE EXISTS (SELECT 1 FROM OPDRACHT JOIN PARMTAB A ON A.P_ID = OP_ADMTOESTAND_FKP
+              WHERE OP_PERSONEEL_FK = PS_ID AND OP_SCHOOL_FK = :SC_ID AND OP_INPERS = '+'
+                AND A.P_CODE IN ('4', '5', '6', '7')
+                AND (COALESCE(OP_BEGINDATUM, OP_VAN) IS NULL OR COALESCE(OP_BEGINDATUM, OP_VAN) <= :EindDatum1)
+                AND (COALESCE(OP_EINDDATUM, OP_TOT) IS NULL OR COALESCE(OP_EINDDATUM, OP_TOT) >= :Begindatum1))
+ORDER BY PS_NAAMSORT, PS_VOORNAAMSORT, PS_ID
+
+-- provider: DSPSelectTijdelijkPersoneelForPers4
+-- params: SC_ID integer default -1, Begindatum1 date, Begindatum2 date, EindDatum1 date, EindDatum2 date
+-- rights: TPers04InGroepForm
+-- fields: PS_SELECTED char(1)
+SELECT PS_ID, '-' AS PS_SELECTED, PS_CODE, PS_STAMBOEKNUMMER, PS_NAAM, PS_VOORNAAM, PS_GEBOORTEDATUM, PS_NAAMSORT,
+       PS_VOORNAAMSORT
+FROM PERSONEEL
+WHERE EXISTS (SELECT 1 FROM OPDRACHT JOIN PARMTAB A ON A.P_ID = OP_ADMTOESTAND_FKP
+              WHERE OP_PERSONEEL_FK = PS_ID AND OP_SCHOOL_FK = :SC_ID AND OP_INPERS = '+'
+                AND A.P_CODE IN ('1', '2', '3')
+                AND (COALESCE(OP_BEGINDATUM, OP_VAN) IS NULL OR COALESCE(OP_BEGINDATUM, OP_VAN) <= :EindDatum1)
+                AND (COALESCE(OP_EINDDATUM, OP_TOT) IS NULL OR COALESCE(OP_EINDDATUM, OP_TOT) >= :Begindatum1))
+ORDER BY PS_NAAMSORT, PS_VOORNAAMSORT, PS_ID
+
+-- The staff members of a school a notice of short assignments (PERS 5 in
+-- group) can be made for: those with an assignment to report on PERS
+-- forms that runs on the date and has an end (no open-ended post).
+-- provider: DSPSelectPersoneelForPers5
+-- params: SC_ID integer default -1, WerkDatum date
+-- rights: TPers05InGroepForm
+-- fields: PS_SELECTED char(1)
+SELECT PS_ID, '-' AS PS_SELECTED, PS_CODE, PS_STAMBOEKNUMMER, PS_NAAM, PS_VOORNAAM, PS_GEBOORTEDATUM, PS_NAAMSORT,
+       PS_VOORNAAMSORT
+FROM PERSONEEL
+WHERE EXISTS (SELECT 1 FROM OPDRACHT
+              WHERE OP_PERSONEEL_FK = PS_ID AND OP_SCHOOL_FK = :SC_ID AND OP_INPERS = '+'
+                AND (COALESCE(OP_BEGINDATUM, OP_VAN) IS NULL OR COALESCE(OP_BEGINDATUM, OP_VAN) <= :WerkDatum)
+                AND COALESCE(OP_EINDDATUM, OP_TOT) >= :WerkDatum
+                AND COALESCE(OP_EINDDATUM, OP_TOT) < '2999-01-01')
+ORDER BY PS_NAAMSORT, PS_VOORNAAMSORT, PS_ID

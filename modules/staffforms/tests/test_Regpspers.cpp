@@ -1,5 +1,5 @@
 // The PERS-forms module's one ordered registration: the 25 rows in order
-// with stand-in classes, the wizard the module holds now under "Personeel"
+// with stand-in classes, the screens the module holds now under "Personeel"
 // however often it starts, and a type's screen found under the name its
 // type gives whatever the case of the class name.
 
@@ -87,11 +87,17 @@ TEST_F(RegpspersTest, TheWholeTableIsRegisteredInOrder)
     }
 }
 
-TEST_F(RegpspersTest, ThePluginRegistersTheWizardOnceHoweverOftenTheModuleStarts)
+TEST_F(RegpspersTest, ThePluginRegistersItsScreensOnceHoweverOftenTheModuleStarts)
 {
     LoadModule("staffforms");
     LoadModule("staffforms");
-    EXPECT_EQ(Registered(), (QStringList{S("TPersWizardForm|PERS|Nieuwe PERS aanmaken|Personeel")}));
+    const QString p = S("|Personeel");
+    EXPECT_EQ(Registered(), (QStringList{S("TPersPerPersoneelForm||"),
+                                         S("TPersBrowseInstellingenForm||"),
+                                         S("TPersPerInstellingForm|PERS|Overzicht PERS berichten per instelling.") + p,
+                                         S("TPersWizardForm|PERS|Nieuwe PERS aanmaken") + p,
+                                         S("TPers04InGroepForm|PERS|Pers 4 in groep aanmaken.") + p,
+                                         S("TPers05InGroepForm|PERS|Pers 5 in groep aanmaken.") + p}));
     EXPECT_GE(Regpspers::InitializationCount(), 1);
 }
 
