@@ -1,5 +1,6 @@
 #include "Regpspers.h"
 
+#include "Frmpersformulieren.h"
 #include "Frmpersingroep.h"
 #include "Frmperslijsten.h"
 #include "Frmperswizard.h"
@@ -54,6 +55,26 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TPersPerInstellingForm>());
     // The wizard that lets the server make the forms.
     add(FormClass<TPersWizardForm>());
+    // The screen of each type.
+    add(FormClass<TPers01Form>());
+    add(FormClass<TPers02Form>());
+    add(FormClass<TPers03Form>());
+    add(FormClass<TPers04Form>());
+    add(FormClass<TPers05Form>());
+    add(FormClass<TPers06Form>());
+    add(FormClass<TPers07Form>());
+    add(FormClass<TPers08Form>());
+    add(FormClass<TPers09Form>());
+    add(FormClass<TPers10Form>());
+    add(FormClass<TPers11form>());
+    add(FormClass<TPers12Form>());
+    add(FormClass<TPers13Form>());
+    add(FormClass<TPers14Form>());
+    add(FormClass<TPers15Form>());
+    add(FormClass<TPers16Form>());
+    add(FormClass<TPers16bisForm>());
+    add(FormClass<TPers18Form>());
+    add(FormClass<TPers19BisForm>());
     // PERS 4 and PERS 5 for many staff members at once.
     add(FormClass<TPers04InGroepForm>());
     add(FormClass<TPers05InGroepForm>());

@@ -1,5 +1,6 @@
 #include "Frmperslijsten.h"
 
+#include "Frmpershoofding.h"
 #include "Frmperswizard.h"
 #include "Iscolor.h"
 #include "Perslijsten.h"
@@ -82,6 +83,11 @@ void TPersOverzichtForm::DoBeforeCreateLinkForm(const TQumoFormLink& link)
 void TPersOverzichtForm::DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link)
 {
     TBrowseBasisForm::DoCreateLinkForm(form, link);
+    // A form screen reads the form it was given at once.
+    if (auto* scherm = dynamic_cast<TPersHoofdingForm*>(&form)) {
+        RunUserAction([scherm] { scherm->OpenPers(); });
+        return;
+    }
     auto* wizard = dynamic_cast<TPersWizardForm*>(&form);
     if (!wizard)
         return;
