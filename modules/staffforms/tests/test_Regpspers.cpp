@@ -91,14 +91,13 @@ TEST_F(RegpspersTest, ThePluginRegistersItsScreensOnceHoweverOftenTheModuleStart
 {
     LoadModule("staffforms");
     LoadModule("staffforms");
-    const QString p = S("|Personeel");
-    EXPECT_EQ(Registered(), (QStringList{S("TPersPerPersoneelForm||"),
-                                         S("TPersBrowseInstellingenForm||"),
-                                         S("TPersPerInstellingForm|PERS|Overzicht PERS berichten per instelling.") + p,
-                                         S("TPersWizardForm|PERS|Nieuwe PERS aanmaken") + p,
-                                         S("TPers04InGroepForm|PERS|Pers 4 in groep aanmaken.") + p,
-                                         S("TPers05InGroepForm|PERS|Pers 5 in groep aanmaken.") + p}));
+    // Every row of the table is the module's own now.
+    const QStringList alle = Registered();
     EXPECT_GE(Regpspers::InitializationCount(), 1);
+    FormManager().Clear();
+    Regpspers::RegisterForms(FormManager(), StandIns());
+    EXPECT_EQ(alle, Registered());
+    EXPECT_EQ(alle.size(), 25);
 }
 
 } // namespace
