@@ -139,8 +139,17 @@ TPers02Form::TPers02Form(QWidget* parent) : TPersLidHoofdingForm(parent, "PS Per
     Veld(f, DSType, "PS2_DATUMVORIGE", "Datum vorige", 'D');
     Veld(f, DSType, "PS2_WEKEN", "Weken opstelling");
     Veld(f, DSType, "PS2_GEENOPDRACHTLIJN", "Geen opdrachtlijn", 'C');
-    Veld(f, DSType, "PS2_ADMDIPLOMA1", "Diploma 1");
-    Veld(f, DSType, "PS2_ADMDIPLOMA2", "Diploma 2");
+    const auto diplomas = [this] {
+        TQumoClientDataSet* lijst = Diplomas();
+        lijst->Close();
+        lijst->ParamByName(S("PS_ID"))->SetValue(CDSHoofding->FieldByName(S("PR_PERSONEEL_FK"))->Value());
+        lijst->Open();
+        return true;
+    };
+    QWidget* diploma1 = Veld(f, DSType, "PS2_ADMDIPLOMA1", "Diploma 1");
+    KeuzeKnop(f, Diplomas(), "DP_GETUIGSCHRIFT", "Diploma's", CDSType, "PS2_ADMDIPLOMA1", 80, diploma1, diplomas);
+    QWidget* diploma2 = Veld(f, DSType, "PS2_ADMDIPLOMA2", "Diploma 2");
+    KeuzeKnop(f, Diplomas(), "DP_GETUIGSCHRIFT", "Diploma's", CDSType, "PS2_ADMDIPLOMA2", 80, diploma2, diplomas);
     Veld(f, DSType, "PS2_VERMELD", "Vermeld adm. groep", '0');
     Veld(f, DSType, "PS2_VERMELD", "Vermeld eenheid", '1');
     TDetail lijnen = AddDetail(NieuwePagina("Opdrachten", "TSOpdrachten"), "DSPPers02D", "PS2D_ID", "PS2D_PERS02_FK",
@@ -225,8 +234,20 @@ TPers05Form::TPers05Form(QWidget* parent)
     LMaand = new QLabel(S("../...."), this);
     LMaand->setObjectName(S("LMaand"));
     f->addRow(S("Maand"), LMaand);
-    Veld(f, DSType, "PS5_PERSONEELSLID1", "Vervanger 1");
-    Veld(f, DSType, "PS5_PERSONEELSLID2", "Vervanger 2");
+    auto* vervangers = CreateClientDataSet(S("DSPSelectVervanger"), S("CDSVervangers"));
+    vervangers->SetReadOnly(true);
+    const auto open = [this, vervangers] {
+        vervangers->Close();
+        vervangers->ParamByName(S("IS_ID"))->SetValue(CDSHoofding->FieldByName(S("IS_ID"))->Value());
+        vervangers->ParamByName(S("WERKDATUM"))->SetValue(CDSHoofding->FieldByName(S("PR_DATUMGELDIGHEID"))->Value());
+        vervangers->Open();
+        return true;
+    };
+    const auto naam = [](TDataSet& ds) { return Tekst(&ds, "PS_NAAM") + u' ' + Tekst(&ds, "PS_VOORNAAM"); };
+    QWidget* vervanger1 = Veld(f, DSType, "PS5_PERSONEELSLID1", "Vervanger 1");
+    KeuzeKnop(f, vervangers, "PS_NAAM", "Vervanger", CDSType, "PS5_PERSONEELSLID1", 101, vervanger1, open, naam);
+    QWidget* vervanger2 = Veld(f, DSType, "PS5_PERSONEELSLID2", "Vervanger 2");
+    KeuzeKnop(f, vervangers, "PS_NAAM", "Vervanger", CDSType, "PS5_PERSONEELSLID2", 101, vervanger2, open, naam);
     BijOpenen(CDSType, [this](TDataSet& set) {
         const auto maand = [this](TField& veld) {
             const QDate datum = veld.AsDate();
@@ -276,6 +297,21 @@ TPers07Form::TPers07Form(QWidget* parent)
             eigen(ds);
         ds.FieldByName(S("PS7D_AANVRAAG"))->SetAsString(S("+"));
     };
+    {
+        QFormLayout* d = Formulier(NieuwePagina("Diploma's", "TSDiplomas"));
+        TQumoClientDataSet* rij = lijnen.DataSet;
+        const auto diplomas = [this, rij] {
+            TQumoClientDataSet* lijst = Diplomas();
+            lijst->Close();
+            lijst->ParamByName(S("PS_ID"))->SetValue(rij->FieldByName(S("PS7D_PERSONEEL_FK"))->Value());
+            lijst->Open();
+            return true;
+        };
+        QWidget* diploma1 = Veld(d, lijnen.Source, "PS7D_DIPLOMA1", "Diploma 1");
+        KeuzeKnop(d, Diplomas(), "DP_GETUIGSCHRIFT", "Diploma's", rij, "PS7D_DIPLOMA1", 50, diploma1, diplomas);
+        QWidget* diploma2 = Veld(d, lijnen.Source, "PS7D_DIPLOMA2", "Diploma 2");
+        KeuzeKnop(d, Diplomas(), "DP_GETUIGSCHRIFT", "Diploma's", rij, "PS7D_DIPLOMA2", 50, diploma2, diplomas);
+    }
     BijOpenen(lijnen.DataSet, [](TDataSet& set) {
         set.FieldByName(S("PS7D_VOLGNUMMER"))->OnValidate = [](TField& veld) {
             if (!veld.IsNull() && veld.AsInteger() <= 0)
@@ -396,8 +432,21 @@ TPersVForm::TPersVForm(QWidget* parent, const char* caption, const char* nummer)
     QFormLayout* f = Formulier(NieuwePagina("Vacatures", "TSVacatures"));
     Veld(f, DSType, "PSV_DATUMORIGINEEL", qPrintable(S("Datum originele pers %1").arg(S(nummer))), 'D');
     Veld(f, DSType, "PSV_GEENDETAILS", "Geen details", 'C');
-    AddDetail(NieuwePagina("Vacaturelijnen", "TSVacaturelijnen"), "DSPPersVD", "PSVD_ID", "PSVD_PERSV_FK", "PSV_ID",
-              true, "GRVacatures");
+    TDetail lijnen = AddDetail(NieuwePagina("Vacaturelijnen", "TSVacaturelijnen"), "DSPPersVD", "PSVD_ID",
+                               "PSVD_PERSV_FK", "PSV_ID", true, "GRVacatures");
+    QFormLayout* d = Formulier(NieuwePagina("Diploma's", "TSDiplomas"));
+    TQumoClientDataSet* rij = lijnen.DataSet;
+    const auto diplomas = [this, rij] {
+        TQumoClientDataSet* lijst = Diplomas();
+        lijst->Close();
+        lijst->ParamByName(S("PS_ID"))->SetValue(rij->FieldByName(S("PSVD_PERSONEEL_FK"))->Value());
+        lijst->Open();
+        return true;
+    };
+    QWidget* diploma1 = Veld(d, lijnen.Source, "PSVD_DIPLOMA1", "Diploma 1");
+    KeuzeKnop(d, Diplomas(), "DP_GETUIGSCHRIFT", "Diploma's", rij, "PSVD_DIPLOMA1", 80, diploma1, diplomas);
+    QWidget* diploma2 = Veld(d, lijnen.Source, "PSVD_DIPLOMA2", "Diploma 2");
+    KeuzeKnop(d, Diplomas(), "DP_GETUIGSCHRIFT", "Diploma's", rij, "PSVD_DIPLOMA2", 80, diploma2, diplomas);
     const QString n = S(nummer);
     AddReportDef(S("Pers ") + n, S("pers%1.arf").arg(n.rightJustified(2, u'0')), true);
     AddReportDef(S("Lege Pers ") + n, S("pers%1N.arf").arg(n.rightJustified(2, u'0')));

@@ -10,6 +10,7 @@
 #include "types/Admtypescodes.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
+#include "widgets/Lookupform.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -210,6 +211,42 @@ TPersHoofdingForm::TDetail TPersHoofdingForm::AddDetail(QWidget* page, const cha
 void TPersHoofdingForm::AddRapport(const char* name, const char* file, bool isDefault)
 {
     AddReportDef(S(name), S(file), isDefault);
+}
+
+TQumoClientDataSet* TPersHoofdingForm::Diplomas()
+{
+    if (!FDiplomas) {
+        FDiplomas = CreateClientDataSet(S("DSPSelectPersoneelDiploma"), S("CDSDiplomas"));
+        FDiplomas->SetReadOnly(true);
+    }
+    return FDiplomas;
+}
+
+QPushButton* TPersHoofdingForm::KeuzeKnop(QFormLayout* layout, TQumoClientDataSet* lijst, const char* zoekveld,
+                                          const char* titel, TQumoClientDataSet* doel, const char* veld, int lengte,
+                                          QWidget* editor, std::function<bool()> open,
+                                          std::function<QString(TDataSet&)> tekst)
+{
+    auto* knop = new QPushButton(S("..."), this);
+    knop->setObjectName(S("BKies") + S(veld));
+    const QString zoek = S(zoekveld);
+    const QString kop = S(titel);
+    const QString doelveld = S(veld);
+    connect(knop, &QPushButton::clicked, this,
+            Guarded([this, lijst, zoek, kop, doel, doelveld, lengte, editor, open, tekst] {
+                if (!doel->Active() || doel->IsEmpty() || !open())
+                    return;
+                if (!TLookupForm::Execute(this, *lijst, zoek, kop))
+                    return;
+                const QString gekozen = tekst ? tekst(*lijst) : lijst->FieldByName(zoek)->AsString();
+                if (doel->State() != dsEdit && doel->State() != dsInsert)
+                    doel->Edit();
+                doel->FieldByName(doelveld)->SetAsString(gekozen.left(lengte));
+                if (editor)
+                    editor->setFocus();
+            }));
+    layout->addRow(QString(), knop);
+    return knop;
 }
 
 void TPersHoofdingForm::SluitDetails()

@@ -17,6 +17,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QFormLayout;
 class QLineEdit;
 class QPushButton;
@@ -81,6 +83,15 @@ protected:
     // handles it.
     virtual void TypeVerwijderd();
     void AddRapport(const char* name, const char* file, bool isDefault = false);
+    // A "..." button beside an editor: the look-up of a list (the staff
+    // member's diplomas, the replacements) whose chosen row's text, cut to
+    // `lengte`, goes into the field of `doel` (edited first), whose editor
+    // then takes the focus. `open` makes the list ready (its parameters).
+    QPushButton* KeuzeKnop(QFormLayout* layout, TQumoClientDataSet* lijst, const char* zoekveld, const char* titel,
+                           TQumoClientDataSet* doel, const char* veld, int lengte, QWidget* editor,
+                           std::function<bool()> open, std::function<QString(TDataSet&)> tekst = {});
+    // The diplomas of a staff member ("DSPSelectPersoneelDiploma").
+    TQumoClientDataSet* Diplomas();
 
     void showEvent(QShowEvent* event) override;
     void DoSetMasterBrowser(TDataSource* master) override;
@@ -93,6 +104,7 @@ protected:
 private:
     void SluitDetails();
     QList<TDetail> FDetails;
+    TQumoClientDataSet* FDiplomas = nullptr;
     bool FGeopend = false;
 };
 

@@ -306,3 +306,36 @@ TEST(PersformregelsRules, TextsAndComputations)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PersformulierenTest, EveryDemoFormOpensInTheScreenOfItsTypeFromTheOverview)
+{
+    auto* overzicht = OpenFromMenu<TPersPerInstellingForm>();
+    ASSERT_NE(overzicht, nullptr);
+    auto* instellingen = dynamic_cast<TQumoDBForm*>(overzicht->GetMasterBrowserForm());
+    ASSERT_NE(instellingen, nullptr);
+    ASSERT_TRUE(instellingen->MainDataSet()->Locate(S("IS_ID"), 2));
+    TQumoClientDataSet* lijst = overzicht->CDSBrowse();
+    ASSERT_EQ(lijst->RecordCount(), 19);
+    QStringList geopend;
+    for (int i = 1; i <= 19; ++i) {
+        ASSERT_TRUE(lijst->Locate(S("PR_ID"), i));
+        const QString klasse = lijst->FieldByName(S("DetailForm"))->AsString();
+        FDialogs.Clear();
+        auto* scherm = dynamic_cast<TPersHoofdingForm*>(overzicht->OpenFormLink(S("Details")));
+        ASSERT_NE(scherm, nullptr) << klasse.toStdString() << FDialogs.Texts().join(u'|').toStdString();
+        EXPECT_TRUE(FDialogs.Texts().isEmpty()) << klasse.toStdString() << FDialogs.Texts().join(u'|').toStdString();
+        EXPECT_EQ(scherm->PrID(), i);
+        EXPECT_EQ(scherm->CDSHoofding->FieldByName(S("PS_NAAM"))->AsString(), S("Martens"));
+        if (scherm->CDSType)
+            EXPECT_FALSE(scherm->CDSType->IsEmpty()) << klasse.toStdString();
+        geopend << scherm->ClassName();
+        scherm->CloseForm();
+    }
+    EXPECT_EQ(geopend.size(), 19);
+    EXPECT_TRUE(geopend.contains(S("TPers11form")));
+    EXPECT_TRUE(geopend.contains(S("TPers19BisForm")));
+}
+
+} // namespace

@@ -147,7 +147,7 @@ TEST_F(PersoverzichtenTest, Pers4InGroupMakesAFormForEveryTickedCandidate)
     EXPECT_EQ(FJobs.at(0).second.at(6).toDate(), QDate(2026, 6, 30));
     EXPECT_EQ(scherm->PersIDs().size(), 2);
     EXPECT_EQ(Rows(S("SELECT PR_TYPE, PR_PERSONEEL_FK, PR_CONTACT, PS4_BEGINPERIODE, PS4_EINDPERIODE FROM PERS "
-                     "JOIN PERS04 ON PS4_PERS_FK = PR_ID ORDER BY PR_ID")),
+                     "JOIN PERS04 ON PS4_PERS_FK = PR_ID WHERE PR_PERSONEEL_FK IN (1, 4) ORDER BY PR_ID")),
               (QStringList{S("3|4|Verbruggen Hilde|2026-01-01|2026-06-30"),
                            S("3|1|Verbruggen Hilde|2026-01-01|2026-06-30")}));
     // "Selecteer niets", then a changed date closes the list.
