@@ -1,6 +1,10 @@
 #include "Frmpersformulieren.h"
 
 #include "Adminprefs.h"
+#include "Dlgselectbic.h"
+#include "Dmqumoadmin.h"
+#include "checks/Bankiban.h"
+#include "widgets/Dmqumo.h"
 #include "Persformregels.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -14,6 +18,8 @@
 #include "widgets/Screenmailer.h"
 
 #include <QCheckBox>
+#include <QIcon>
+#include <QPixmap>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,8 +91,61 @@ TPers01Form::TPers01Form(QWidget* parent) : TPersLidHoofdingForm(parent, "PS Per
     EDGeboortedatums = Veld(f, DSType, "PS1_EXTRAGEBOORTEDATUMS", "&Geboortedatums");
     Veld(f, DSType, "PS1_BANKREKENING", "Rekeningnummer");
     Veld(f, DSType, "PS1_BANKREKENINGBIC", "BIC");
+    const QIcon flits(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmFlashYellow)));
+    auto* iban = new QPushButton(flits, S("Belgisch bankrekeningnummer ingeven en omzetten"), this);
+    iban->setObjectName(S("BIban"));
+    connect(iban, &QPushButton::clicked, this, Guarded([this] {
+                if (!CDSType->Active() || CDSType->IsEmpty())
+                    return;
+                const QString nummer = GetIBANFromBBAN(QString());
+                if (nummer.isEmpty())
+                    return;
+                if (CDSType->State() == dsBrowse)
+                    CDSType->Edit();
+                CDSType->FieldByName(S("PS1_BANKREKENING"))->SetAsString(nummer);
+            }));
+    f->addRow(iban);
+    auto* bic = new QPushButton(flits, S("Belgische BIC selecteren uit een lijst"), this);
+    bic->setObjectName(S("BBIC"));
+    connect(bic, &QPushButton::clicked, this, Guarded([this] {
+                if (!CDSType->Active() || CDSType->IsEmpty())
+                    return;
+                TSelectBICForm dialoog(this);
+                dialoog.setAttribute(Qt::WA_DeleteOnClose, false);
+                dialoog.SetQumoAdmin(dynamic_cast<TQumoAdminDataModule*>(DMQumo()));
+                dialoog.SetBIC(CDSType->FieldByName(S("PS1_BANKREKENINGBIC"))->AsString());
+                if (dialoog.ShowModal() != mrOk)
+                    return;
+                if (CDSType->State() == dsBrowse)
+                    CDSType->Edit();
+                CDSType->FieldByName(S("PS1_BANKREKENINGBIC"))->SetAsString(dialoog.GetBIC());
+            }));
+    f->addRow(bic);
     // The whole of each pair is never below its part; an empty count is 0.
     BijOpenen(CDSType, [this](TDataSet& set) {
+        // The account is kept compact, shown in groups of four when it is
+        // a valid IBAN, checked, and brings its bank's BIC.
+        TField* rekening = set.FieldByName(S("PS1_BANKREKENING"));
+        rekening->OnGetText = [](TField& veld, QString& tekst, bool) {
+            tekst = veld.AsString();
+            if (!tekst.isEmpty() && Bankiban::TryCheckIban(tekst).isEmpty())
+                tekst = Bankiban::FormatIban(tekst);
+        };
+        rekening->OnSetText = [](TField& veld, const QString& tekst) { veld.SetAsString(Bankiban::TrimIban(tekst)); };
+        rekening->OnValidate = [](TField& veld) {
+            if (!veld.AsString().isEmpty())
+                Bankiban::CheckIban(veld.AsString());
+        };
+        rekening->OnChange = [](TField& veld) {
+            if (veld.AsString().isEmpty())
+                return;
+            if (auto* sessie = dynamic_cast<TQumoAdminDataModule*>(DMQumo()))
+                if (TIBANData* banken = sessie->GetIBanData()) {
+                    const QString code = banken->BIBANToBIC(veld.AsString());
+                    if (!code.isEmpty())
+                        veld.DataSet()->FieldByName(S("PS1_BANKREKENINGBIC"))->SetAsString(code);
+                }
+        };
         const QList<std::pair<const char*, const char*>> paren = {
             {"PS1_KINDERENTENLASTE", "PS1_MINDERVALIDEKINDEREN"},
             {"PS1_EXTRATENLASTE", "PS1_MINDERVALIDEN"},

@@ -87,6 +87,12 @@ TPersHoofdingForm::TPersHoofdingForm(QWidget* parent, const char* caption, bool 
     };
     PCPaginas = new QTabWidget(this);
     PCPaginas->setObjectName(S("PCPaginas"));
+    // A page of details gives its grid the focus.
+    connect(PCPaginas, &QTabWidget::currentChanged, this, [this](int index) {
+        if (QWidget* page = PCPaginas->widget(index))
+            if (auto* grid = page->findChild<TQumoDBgrid*>())
+                grid->setFocus();
+    });
     FLayout = new QVBoxLayout(this);
     FLayout->addLayout(kop);
     FLayout->addWidget(PCPaginas, 1);

@@ -221,9 +221,20 @@ TEST_F(PersformulierenTest, Pers1RefusesMoreDisabledThanDependentChildren)
     EXPECT_FALSE(scherm->EDGeboortedatums->isEnabled());
     EXPECT_EQ(Zet(ds, "PS1_AANTALASCENDENTEN", 2), QString());
     EXPECT_TRUE(scherm->EDGeboortedatums->isEnabled());
+    // The account is kept compact and shown in groups; a bad one is refused.
+    ds->FieldByName(S("PS1_BANKREKENING"))->SetText(S("be71 0961 2345 6769"));
+    EXPECT_EQ(ds->FieldByName(S("PS1_BANKREKENING"))->AsString(), S("BE71096123456769"));
+    EXPECT_EQ(ds->FieldByName(S("PS1_BANKREKENING"))->Text(), S("BE71 0961 2345 6769"));
+    try {
+        ds->FieldByName(S("PS1_BANKREKENING"))->SetText(S("BE00 1234"));
+        ADD_FAILURE() << "a bad account was taken";
+    } catch (const std::exception&) {
+    }
+    EXPECT_EQ(ds->FieldByName(S("PS1_BANKREKENING"))->AsString(), S("BE71096123456769"));
     ds->Post();
-    EXPECT_EQ(Rows(S("SELECT PS1_KINDERENTENLASTE, PS1_MINDERVALIDEKINDEREN FROM PERS01 WHERE PS1_PERS_FK = %1").arg(FPersID)),
-              (QStringList{S("2|1")}));
+    EXPECT_EQ(Rows(S("SELECT PS1_KINDERENTENLASTE, PS1_MINDERVALIDEKINDEREN, PS1_BANKREKENING FROM PERS01 "
+                     "WHERE PS1_PERS_FK = %1").arg(FPersID)),
+              (QStringList{S("2|1|BE71096123456769")}));
 }
 
 TEST_F(PersformulierenTest, TheQuestionBeforeAPers2ForAnAdultSchoolStopsThePrintOnNo)
