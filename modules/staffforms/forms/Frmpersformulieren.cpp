@@ -82,6 +82,7 @@ TPers01Form::TPers01Form(QWidget* parent) : TPersLidHoofdingForm(parent, "PS Per
     Veld(f, DSType, "PS1_GEBOORTEDATUM", "Geboortedatum", 'D');
     Veld(f, DSType, "PS1_ADRES", "Adres");
     Veld(f, DSType, "PS1_PARTNER", "Partner");
+    Code(f, DSType, "PS1_BURGERLIJKESTAAT_FKP", "Burgerlijke staat", "BURG");
     Veld(f, DSType, "PS1_KINDERENTENLASTE", "Kinderen ten laste");
     Veld(f, DSType, "PS1_MINDERVALIDEKINDEREN", "Minder-valide kinderen");
     Veld(f, DSType, "PS1_EXTRATENLASTE", "Extra ten laste");
@@ -255,10 +256,23 @@ TPers03Form::TPers03Form(QWidget* parent)
     QFormLayout* f = Formulier(NieuwePagina("Dienstonderbreking", "TSDienstonderbreking"));
     Veld(f, DSType, "PS3_BEGINDATUM", "Begindatum", 'D');
     Veld(f, DSType, "PS3_EINDDATUM", "Einddatum", 'D');
+    Code(f, DSType, "PS3_ADMTOESTAND_FKP", "Adm. toestand", "ADTS");
+    // The staff of the institution, as register number, name and first name.
+    TQumoClientDataSet* personeel = Personeelslijst(false, [](TDataSet& ds) {
+        return QStringList{Tekst(&ds, "PS_STAMBOEKNUMMER"), Tekst(&ds, "PS_NAAM"), Tekst(&ds, "PS_VOORNAAM")}.join(u' ');
+    });
+    auto* scholen = CreateClientDataSet(S("DSPSelectSchool"), S("CDSScholen"));
+    scholen->SetReadOnly(true);
+    OpenBijLezen(scholen);
     QFormLayout* g = Formulier(NieuwePagina("Instellingen / vervanging van", "TSVervanging"));
-    Veld(g, DSType, "PS3_WEGENS1", "Wegens 1");
-    Veld(g, DSType, "PS3_WEGENS2", "Wegens 2");
-    Veld(g, DSType, "PS3_WEGENS3", "Wegens 3");
+    for (int i = 1; i <= 3; ++i) {
+        const QString n = QString::number(i);
+        Keuze(g, DSType, qPrintable(S("PS3_SCHOOL") + n + S("_FK")), qPrintable(S("School ") + n), scholen, "SC_ID",
+              "SC_NAAM");
+        Keuze(g, DSType, qPrintable(S("PS3_VERVANGEN") + n + S("_FK")), qPrintable(S("Vervanging van ") + n), personeel,
+              "PS_ID", "Omschrijving");
+        Veld(g, DSType, qPrintable(S("PS3_WEGENS") + n), "wegens");
+    }
     AddRapport("Pers 3", "Pers03.arf", true);
 }
 
@@ -294,6 +308,7 @@ TPers05Form::TPers05Form(QWidget* parent)
     LMaand->setObjectName(S("LMaand"));
     f->addRow(S("Maand"), LMaand);
     auto* vervangers = CreateClientDataSet(S("DSPSelectVervanger"), S("CDSVervangers"));
+    vervangers->SetIndexFieldNames(S("PS_NAAM;PS_VOORNAAM"));
     vervangers->SetReadOnly(true);
     const auto open = [this, vervangers] {
         vervangers->Close();
@@ -336,6 +351,8 @@ TPers06Form::TPers06Form(QWidget* parent) : TPersLidHoofdingForm(parent, "PS Per
     Veld(f, DSType, "PS6_KINDERENTENLASTE", "Kinderen ten laste");
     Veld(f, DSType, "PS6_OVERLIJDENSDATUM", "Overlijdensdatum", 'D');
     Veld(f, DSType, "PS6_PARTNER", "Partner");
+    Code(f, DSType, "PS6_BURGERLIJKESTAAT_FKP", "Burgerlijke staat", "BURG");
+    Code(f, DSType, "PS6_ADMTOESTAND_FKP", "Adm. toestand", "ADTS");
     AddRapport("Pers 6", "pers06.arf", true);
 }
 
@@ -356,9 +373,15 @@ TPers07Form::TPers07Form(QWidget* parent)
             eigen(ds);
         ds.FieldByName(S("PS7D_AANVRAAG"))->SetAsString(S("+"));
     };
+    TQumoClientDataSet* personeel = nullptr;
     {
         QFormLayout* d = Formulier(NieuwePagina("Diploma's", "TSDiplomas"));
         TQumoClientDataSet* rij = lijnen.DataSet;
+        personeel = Personeelslijst(true, [](TDataSet& ds) {
+            return PersoneelRegel(Tekst(&ds, "PS_CODE"), Tekst(&ds, "PS_NAAM"), Tekst(&ds, "PS_VOORNAAM"),
+                                  Tekst(&ds, "PS_STAMBOEKNUMMER"));
+        });
+        Keuze(d, lijnen.Source, "PS7D_PERSONEEL_FK", "Personeelslid", personeel, "PS_ID", "Omschrijving");
         const auto diplomas = [this, rij] {
             TQumoClientDataSet* lijst = Diplomas();
             lijst->Close();
@@ -371,10 +394,18 @@ TPers07Form::TPers07Form(QWidget* parent)
         QWidget* diploma2 = Veld(d, lijnen.Source, "PS7D_DIPLOMA2", "Diploma 2");
         KeuzeKnop(d, Diplomas(), "DP_GETUIGSCHRIFT", "Diploma's", rij, "PS7D_DIPLOMA2", 50, diploma2, diplomas);
     }
-    BijOpenen(lijnen.DataSet, [](TDataSet& set) {
+    BijOpenen(lijnen.DataSet, [personeel](TDataSet& set) {
         set.FieldByName(S("PS7D_VOLGNUMMER"))->OnValidate = [](TField& veld) {
             if (!veld.IsNull() && veld.AsInteger() <= 0)
                 Qumoutils::RaiseClientError(VolgnummerFout());
+        };
+        // The line keeps the staff member as the list describes him.
+        set.FieldByName(S("PS7D_PERSONEEL_FK"))->OnChange = [personeel](TField& veld) {
+            if (!personeel->Active() || veld.IsNull())
+                return;
+            const QVariant tekst = personeel->Lookup(S("PS_ID"), veld.Value(), S("Omschrijving"));
+            if (!tekst.isNull())
+                veld.DataSet()->FieldByName(S("PS7D_PERSONEEL"))->SetAsString(tekst.toString());
         };
     });
     AddRapport("Pers 7", "pers07.arf", true);
@@ -495,6 +526,10 @@ TPersVForm::TPersVForm(QWidget* parent, const char* caption, const char* nummer)
                                "PSVD_PERSV_FK", "PSV_ID", true, "GRVacatures");
     QFormLayout* d = Formulier(NieuwePagina("Diploma's", "TSDiplomas"));
     TQumoClientDataSet* rij = lijnen.DataSet;
+    TQumoClientDataSet* personeel = Personeelslijst(false, [](TDataSet& ds) {
+        return Tekst(&ds, "PS_VOORNAAM") + u' ' + Tekst(&ds, "PS_NAAM");
+    });
+    Keuze(d, lijnen.Source, "PSVD_PERSONEEL_FK", "Personeelslid", personeel, "PS_ID", "Omschrijving");
     const auto diplomas = [this, rij] {
         TQumoClientDataSet* lijst = Diplomas();
         lijst->Close();
@@ -845,8 +880,26 @@ TPers19BisForm::TPers19BisForm(QWidget* parent) : TPersHoofdingForm(parent, "PS 
     CDSType->AfterDelete = [this](TDataSet&) { CloseForm(); };
     QFormLayout* f = Formulier(NieuwePagina("Pers 19bis", "TSPers19bis"));
     Veld(f, DSType, "P19B_OPDRACHTENVANAF", "Opdrachten vanaf", 'D');
-    AddDetail(NieuwePagina("Personeelsleden", "TSPersoneel"), "DSPPers19BisDetails", "P19BD_ID", "P19BD_PERS19BIS_FK",
-              "P19B_ID", true, "GRPersoneel");
+    QWidget* pagina = NieuwePagina("Personeelsleden", "TSPersoneel");
+    TDetail lijnen = AddDetail(pagina, "DSPPers19BisDetails", "P19BD_ID", "P19BD_PERS19BIS_FK", "P19B_ID", true,
+                               "GRPersoneel");
+    lijnen.DataSet->SetIndexFieldNames(S("P19BD_PERSONEELDESCRIPTION"));
+    TQumoClientDataSet* personeel = Personeelslijst(true, [](TDataSet& ds) {
+        return PersoneelRegel(Tekst(&ds, "PS_CODE"), Tekst(&ds, "PS_NAAM"), Tekst(&ds, "PS_VOORNAAM"),
+                              Tekst(&ds, "PS_STAMBOEKNUMMER"));
+    });
+    QFormLayout* g = new QFormLayout;
+    Kolom(pagina)->addLayout(g);
+    Keuze(g, lijnen.Source, "P19BD_PERSONEEL_FK", "Personeelslid", personeel, "PS_ID", "Omschrijving");
+    BijOpenen(lijnen.DataSet, [personeel](TDataSet& set) {
+        set.FieldByName(S("P19BD_PERSONEEL_FK"))->OnChange = [personeel](TField& veld) {
+            if (!personeel->Active() || veld.IsNull())
+                return;
+            const QVariant tekst = personeel->Lookup(S("PS_ID"), veld.Value(), S("Omschrijving"));
+            if (!tekst.isNull())
+                veld.DataSet()->FieldByName(S("P19BD_PERSONEELDESCRIPTION"))->SetAsString(tekst.toString());
+        };
+    });
     AddRapport("pers19bis", "pers19b.arf", true);
     AddRapport("Lege Pers 19 Bis", "Pers19bN.arf");
 }

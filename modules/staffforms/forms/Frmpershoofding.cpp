@@ -10,6 +10,7 @@
 #include "types/Admtypescodes.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
+#include "widgets/Lookupedit.h"
 #include "widgets/Lookupform.h"
 
 #include <QFormLayout>
@@ -219,6 +220,53 @@ void TPersHoofdingForm::AddRapport(const char* name, const char* file, bool isDe
     AddReportDef(S(name), S(file), isDefault);
 }
 
+TQumoLookupEdit* TPersHoofdingForm::Keuze(QFormLayout* layout, TDataSource* source, const char* field,
+                                          const char* caption, TDataSet* lijst, const char* idField,
+                                          const char* displayField)
+{
+    auto* edit = new TQumoLookupEdit(this);
+    edit->setObjectName(S("LU") + S(field));
+    edit->SetLookupDataSet(lijst, S(idField), S(displayField));
+    edit->Bind(source, S(field));
+    layout->addRow(S(caption), edit);
+    return edit;
+}
+
+QWidget* TPersHoofdingForm::Code(QFormLayout* layout, TDataSource* source, const char* field, const char* caption,
+                                 const char* paramType)
+{
+    auto* combo = new TQumoParamLookupCombo(this);
+    combo->setObjectName(S("CB") + S(field));
+    combo->SetParamType(S(paramType));
+    combo->Bind(source, S(field));
+    layout->addRow(S(caption), combo);
+    return combo;
+}
+
+TQumoClientDataSet* TPersHoofdingForm::Personeelslijst(bool opDatum, std::function<QString(TDataSet&)> omschrijving)
+{
+    FPersoneelOpDatum = opDatum;
+    FPersoneel = CreateClientDataSet(opDatum ? S("DSPBrowseHuidigPersoneelInDienst") : S("DSPSelectPersoneelInDienst"),
+                                     S("CDSPersoneel"));
+    FPersoneel->SetReadOnly(true);
+    FPersoneel->AddCalcField(S("Omschrijving"), TFieldType::ftString, 120);
+    FPersoneel->OnCalcFields = [omschrijving = std::move(omschrijving)](TDataSet& ds) {
+        ds.FieldByName(S("Omschrijving"))->SetAsString(omschrijving(ds).left(120));
+    };
+    return FPersoneel;
+}
+
+void TPersHoofdingForm::OpenPersoneelslijst()
+{
+    if (!FPersoneel || !CDSHoofding->Active() || CDSHoofding->IsEmpty())
+        return;
+    FPersoneel->Close();
+    FPersoneel->ParamByName(S("IS_ID"))->SetValue(CDSHoofding->FieldByName(S("IS_ID"))->Value());
+    if (FPersoneelOpDatum)
+        FPersoneel->ParamByName(S("Werkdatum"))->SetValue(CDSHoofding->FieldByName(S("PR_DATUMGELDIGHEID"))->Value());
+    FPersoneel->Open();
+}
+
 TQumoClientDataSet* TPersHoofdingForm::Diplomas()
 {
     if (!FDiplomas) {
@@ -284,6 +332,10 @@ void TPersHoofdingForm::OpenPers()
         detail.DataSet->Open();
     }
     FGeopend = true;
+    for (TQumoClientDataSet* lijst : std::as_const(FLijsten))
+        if (!lijst->Active())
+            lijst->Open();
+    OpenPersoneelslijst();
     HoofdingGeopend();
 }
 

@@ -27,6 +27,7 @@ class QVBoxLayout;
 class TDataSource;
 class TQumoClientDataSet;
 class TQumoDBgrid;
+class TQumoLookupEdit;
 
 class TPersHoofdingForm : public TQumoDBForm
 {
@@ -90,6 +91,21 @@ protected:
     QPushButton* KeuzeKnop(QFormLayout* layout, TQumoClientDataSet* lijst, const char* zoekveld, const char* titel,
                            TQumoClientDataSet* doel, const char* veld, int lengte, QWidget* editor,
                            std::function<bool()> open, std::function<QString(TDataSet&)> tekst = {});
+    // A look-up on an id field of `source` over the rows of `lijst`.
+    TQumoLookupEdit* Keuze(QFormLayout* layout, TDataSource* source, const char* field, const char* caption,
+                           TDataSet* lijst, const char* idField, const char* displayField);
+    // A code of a parameter table ("ADTS", "BURG", ...) on an id field.
+    QWidget* Code(QFormLayout* layout, TDataSource* source, const char* field, const char* caption,
+                  const char* paramType);
+    // The staff of the form's institution, each row described by
+    // `omschrijving` in the calculated field "Omschrijving": in service
+    // ("DSPSelectPersoneelInDienst", by IS_ID), or on the validity date
+    // ("DSPBrowseHuidigPersoneelInDienst", by IS_ID and Werkdatum).
+    TQumoClientDataSet* Personeelslijst(bool opDatum, std::function<QString(TDataSet&)> omschrijving);
+    // Opens the staff list on the form's institution (and validity date).
+    void OpenPersoneelslijst();
+    // A list the screen's look-ups read, opened with the form.
+    void OpenBijLezen(TQumoClientDataSet* lijst) { FLijsten << lijst; }
     // The diplomas of a staff member ("DSPSelectPersoneelDiploma").
     TQumoClientDataSet* Diplomas();
 
@@ -105,6 +121,9 @@ private:
     void SluitDetails();
     QList<TDetail> FDetails;
     TQumoClientDataSet* FDiplomas = nullptr;
+    TQumoClientDataSet* FPersoneel = nullptr;
+    QList<TQumoClientDataSet*> FLijsten;
+    bool FPersoneelOpDatum = false;
     bool FGeopend = false;
 };
 

@@ -350,3 +350,27 @@ TEST_F(PersformulierenTest, EveryDemoFormOpensInTheScreenOfItsTypeFromTheOvervie
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PersformulierenTest, Pers7LinesTakeTheirStaffMemberAndAPositiveSequenceNumber)
+{
+    auto* scherm = Maak<TPers07Form>(TPersType::ptPers7, [](TPersWizardForm* w) { w->CBGeenDetails7->setChecked(true); });
+    ASSERT_NE(scherm, nullptr);
+    TQumoClientDataSet* lijnen = scherm->Details().at(0).DataSet;
+    ASSERT_TRUE(lijnen->IsEmpty());
+    scherm->Details().at(0).Nieuw->click();
+    EXPECT_EQ(lijnen->FieldByName(S("PS7D_AANVRAAG"))->AsString(), S("+"));
+    EXPECT_EQ(Zet(lijnen, "PS7D_VOLGNUMMER", 0), Persformregels::VolgnummerFout());
+    EXPECT_EQ(Zet(lijnen, "PS7D_VOLGNUMMER", 2), QString());
+    // The staff in service on the validity date, described with their number.
+    EXPECT_EQ(Zet(lijnen, "PS7D_PERSONEEL_FK", Katrien), QString());
+    EXPECT_EQ(lijnen->FieldByName(S("PS7D_PERSONEEL"))->AsString(), S("KVA Van Acker Katrien (28104140103)"));
+    lijnen->Post();
+    EXPECT_EQ(Rows(S("SELECT PS7D_PERSONEEL_FK, PS7D_VOLGNUMMER, PS7D_AANVRAAG FROM PERS07D JOIN PERS07 ON PS7_ID = "
+                     "PS7D_PERS07_FK WHERE PS7_PERS_FK = %1")
+                       .arg(FPersID)),
+              (QStringList{S("1|2|+")}));
+}
+
+} // namespace
