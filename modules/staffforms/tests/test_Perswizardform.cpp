@@ -589,3 +589,47 @@ TEST_F(Pers16trisTest, TheMailsGoToTheStaffWithAnAddressEachWithItsOwnCertificat
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PerswizardformTest, TheJobsNeedTheWizardsOrTheGroupScreensRight)
+{
+    FServer.CreateUser(S("secretariaat"));
+    auto connection = FServer.Login(S("secretariaat"));
+    const auto data = [](qint64 id, int type, int n) {
+        QVariantList d{Zonnebloem, -1, id, type, Katrien, S("Verbruggen Hilde"), cGeldigheid};
+        for (int i = 0; i < n; ++i)
+            d << QVariant();
+        return d;
+    };
+    QVariantList pers4 = data(99990, 3, 5);
+    pers4[7] = QDate(2026, 11, 1);
+    pers4[8] = QDate(2026, 11, 30);
+    pers4[9] = 0;
+    pers4[10] = 0;
+    pers4[11] = false;
+    for (const auto& [job, jobData] : std::vector<std::pair<int, QVariantList>>{{43, data(99990, 0, 0)}, {46, pers4}}) {
+        try {
+            connection->AppServer()->ExecuteJob(job, -1, jobData);
+            ADD_FAILURE() << job;
+        } catch (const EServerError& e) {
+            EXPECT_TRUE(e.Message().startsWith(S("Onvoldoende rechten"))) << e.Message().toStdString();
+        }
+    }
+    EXPECT_FALSE(Value(S("SELECT PR_ID FROM PERS WHERE PR_ID = 99990")).isValid());
+    // The group screen's right makes a Pers 4, not a Pers 1.
+    FServer.CreateUser(S("groep"), {{S("TPers04InGroepForm"), urAll}});
+    auto groep = FServer.Login(S("groep"));
+    groep->AppServer()->ExecuteJob(46, -1, pers4);
+    EXPECT_EQ(Value(S("SELECT PR_TYPE FROM PERS WHERE PR_ID = 99990")).toInt(), 3);
+    EXPECT_THROW(groep->AppServer()->ExecuteJob(43, -1, data(99991, 0, 0)), EServerError);
+    // An id that is taken is refused; bad data too.
+    FServer.CreateUser(S("personeelsdienst"), {{S("TPersWizardForm"), urAll}});
+    auto dienst = FServer.Login(S("personeelsdienst"));
+    EXPECT_THROW(dienst->AppServer()->ExecuteJob(46, -1, pers4), EServerError);
+    EXPECT_THROW(dienst->AppServer()->ExecuteJob(43, -1, data(99992, 3, 0)), EServerError);
+    dienst->AppServer()->ExecuteJob(43, -1, data(99992, 0, 0));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM PERS01 WHERE PS1_PERS_FK = 99992")).toInt(), 1);
+}
+
+} // namespace
