@@ -620,10 +620,20 @@ TPers12Form::TPers12Form(QWidget* parent) : TPersLidHoofdingForm(parent, "PS Per
                                "Pensioen", "Zelfstandige", "Andere"})
         TCSecties->addTab(new QWidget(TCSecties), QString::fromUtf8(sectie));
     Kolom(page)->addWidget(TCSecties);
-    TDetail functies = AddDetail(page, "DSPPers12Functie", "PS12D_ID", "PS12D_PERS12BLOK_FK", "PS12B_ID", false,
-                                 "GRFuncties");
-    TDetail inkomsten = AddDetail(page, "DSPPers12Inkomen", "PS12I_ID", "PS12I_PERS12BLOK_FK", "PS12B_ID", false,
-                                  "GRInkomsten");
+    // Each section's functions and incomes on sub-tabs of their own.
+    TCDetails = new QTabWidget(page);
+    TCDetails->setObjectName(S("TCDetails"));
+    auto* functiePagina = new QWidget(TCDetails);
+    functiePagina->setObjectName(S("TSFuncties"));
+    auto* inkomenPagina = new QWidget(TCDetails);
+    inkomenPagina->setObjectName(S("TSInkomsten"));
+    TCDetails->addTab(functiePagina, S("Fun&cties"));
+    TCDetails->addTab(inkomenPagina, S("Ink&omsten"));
+    Kolom(page)->addWidget(TCDetails, 1);
+    TDetail functies = AddDetail(functiePagina, "DSPPers12Functie", "PS12D_ID", "PS12D_PERS12BLOK_FK", "PS12B_ID",
+                                 false, "GRFuncties");
+    TDetail inkomsten = AddDetail(inkomenPagina, "DSPPers12Inkomen", "PS12I_ID", "PS12I_PERS12BLOK_FK", "PS12B_ID",
+                                  false, "GRInkomsten");
     // Deleting a row empties its place instead; the row stays.
     const auto leegmaken = [](TQumoClientDataSet* ds, QStringList velden) {
         ds->BeforeDelete = [ds, velden](TDataSet&) {
@@ -664,8 +674,9 @@ void TPers12Form::Filter()
     inkomsten->SetFiltered(true);
     // Functions go with the first two sections only.
     const bool metFuncties = TCSecties->currentIndex() < 2;
-    Details().at(0).Grid->setVisible(metFuncties);
-    Details().at(0).Verwijderen->setVisible(metFuncties);
+    TCDetails->setTabVisible(0, metFuncties);
+    if (!metFuncties)
+        TCDetails->setCurrentIndex(1);
 }
 
 // --- Pers 13 and Pers 14

@@ -143,6 +143,7 @@ public:
     explicit TPers12Form(QWidget* parent = nullptr);
     ~TPers12Form() override;
     QTabWidget* TCSecties = nullptr;
+    QTabWidget* TCDetails = nullptr;
 
 protected:
     void HoofdingGeopend() override;

@@ -207,6 +207,9 @@ TEST_F(PersformulierenTest, Pers12EmptiesAFunctionInsteadOfDeletingIt)
     scherm->TCSecties->setCurrentIndex(4);
     EXPECT_EQ(scherm->CDSType->FieldByName(S("PS12B_SECTIE"))->AsInteger(), 5);
     EXPECT_TRUE(functies->IsEmpty());
+    EXPECT_FALSE(scherm->TCDetails->isTabVisible(0));
+    scherm->TCSecties->setCurrentIndex(1);
+    EXPECT_TRUE(scherm->TCDetails->isTabVisible(0));
 }
 
 TEST_F(PersformulierenTest, Pers1RefusesMoreDisabledThanDependentChildren)
