@@ -59,6 +59,7 @@
 #include "staff/Mogelijkerljob.h"
 #include "staff/Aanstellingsdocjob.h"
 #include "staffdocs/Psdocumentjobs.h"
+#include "staffforms/Persjobs.h"
 #include "evaluation/Evaluatorjobs.h"
 #include "evaluation/Dienstverbandfunctiejobs.h"
 #include "evaluation/Functiedefinitiejobs.h"
@@ -137,6 +138,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Mogelijkerljob::RegisterMogelijkeRLJob(server);
     Aanstellingsdocjob::RegisterAanstellingsDocJob(server);
     Psdocumentjobs::RegisterPsdocumentJobs(server);
+    Persjobs::RegisterPersJobs(server);
     Functiedefinitiejobs::RegisterFunctiedefinitieJobs(server);
     Dienstverbandfunctiejobs::RegisterDienstverbandfunctieJobs(server);
     Evaluatorjobs::RegisterEvaluatorJobs(server);

@@ -1,0 +1,118 @@
+#include "Regpspers.h"
+
+#include "Frmpersformulieren.h"
+#include "Frmpersingroep.h"
+#include "Frmperslijsten.h"
+#include "Frmperswizard.h"
+#include "rtl/Literal.h"
+
+namespace Regpspers {
+
+namespace {
+
+// The order of the menus: each screen of the module at its place.
+const QList<TRegistratie> cRegistraties = {
+    {1, "TPersPerPersoneelForm", ""},
+    {2, "TPersBrowseInstellingenForm", ""},
+    {3, "TPersPerInstellingForm", "PERS|Overzicht PERS berichten per instelling."},
+    {4, "TPersWizardForm", "PERS|Nieuwe PERS aanmaken"},
+    {5, "TPers01Form", ""},
+    {6, "TPers02Form", ""},
+    {7, "TPers03Form", ""},
+    {8, "TPers04Form", ""},
+    {9, "TPers04InGroepForm", "PERS|Pers 4 in groep aanmaken."},
+    {10, "TPers05Form", ""},
+    {11, "TPers05InGroepForm", "PERS|Pers 5 in groep aanmaken."},
+    {12, "TPers06Form", ""},
+    {13, "TPers07Form", ""},
+    {14, "TPers08Form", ""},
+    {15, "TPers09Form", ""},
+    {16, "TPers10Form", ""},
+    {17, "TPers11form", ""},
+    {18, "TPers12Form", ""},
+    {19, "TPers13Form", ""},
+    {20, "TPers14Form", ""},
+    {21, "TPers15Form", ""},
+    {22, "TPers16Form", ""},
+    {23, "TPers16bisForm", ""},
+    {24, "TPers18Form", ""},
+    {25, "TPers19BisForm", ""},
+};
+
+int gInitialisaties = 0;
+
+} // namespace
+
+const QList<TRegistratie>& Registraties() { return cRegistraties; }
+
+QHash<QString, TQumoFormClass> Klassen()
+{
+    QHash<QString, TQumoFormClass> classes;
+    const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
+    // The overviews per institution and per staff member.
+    add(FormClass<TPersPerPersoneelForm>());
+    add(FormClass<TPersBrowseInstellingenForm>());
+    add(FormClass<TPersPerInstellingForm>());
+    // The wizard that lets the server make the forms.
+    add(FormClass<TPersWizardForm>());
+    // The screen of each type.
+    add(FormClass<TPers01Form>());
+    add(FormClass<TPers02Form>());
+    add(FormClass<TPers03Form>());
+    add(FormClass<TPers04Form>());
+    add(FormClass<TPers05Form>());
+    add(FormClass<TPers06Form>());
+    add(FormClass<TPers07Form>());
+    add(FormClass<TPers08Form>());
+    add(FormClass<TPers09Form>());
+    add(FormClass<TPers10Form>());
+    add(FormClass<TPers11form>());
+    add(FormClass<TPers12Form>());
+    add(FormClass<TPers13Form>());
+    add(FormClass<TPers14Form>());
+    add(FormClass<TPers15Form>());
+    add(FormClass<TPers16Form>());
+    add(FormClass<TPers16bisForm>());
+    add(FormClass<TPers18Form>());
+    add(FormClass<TPers19BisForm>());
+    // PERS 4 and PERS 5 for many staff members at once.
+    add(FormClass<TPers04InGroepForm>());
+    add(FormClass<TPers05InGroepForm>());
+    return classes;
+}
+
+void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)
+{
+    const QString module = S(ModuleName);
+    manager.SetModuleCaption(module, S(ModuleCaption));
+    for (const TRegistratie& entry : cRegistraties) {
+        const auto found = classes.constFind(S(entry.ClassName));
+        if (found == classes.constEnd())
+            continue;
+        const QString path = S(entry.MenuPath);
+        manager.RegisterModuleForm(*found, module, path, path.isEmpty() ? QString() : S(TopMenu));
+    }
+}
+
+void RegisterForms(TFormManager& manager)
+{
+    RegisterForms(manager, Klassen());
+}
+
+void Initialize(TFormManager& manager)
+{
+    // The unit's finalisation runs when the form manager drops the module.
+    manager.RegisterModuleFinalization(S(ModuleName), [] { Finalize(); });
+    if (++gInitialisaties == 1)
+        RegisterForms(manager);
+}
+
+void Finalize()
+{
+    if (gInitialisaties > 0)
+        --gInitialisaties;
+}
+
+int InitializationCount() { return gInitialisaties; }
+
+} // namespace Regpspers
