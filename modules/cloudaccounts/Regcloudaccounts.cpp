@@ -3,6 +3,8 @@
 #include "Frmazureactivedirectories.h"
 #include "Frmo365coe.h"
 #include "Frmo365licentieprofielen.h"
+#include "Frmo365standaardgroepen.h"
+#include "Frmo365userbeheer.h"
 #include "rtl/Literal.h"
 
 namespace Regcloudaccounts {
@@ -63,6 +65,9 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TAzureActiveDirectoriesForm>());
     add(FormClass<TO365COEForm>());
     add(FormClass<TO365InstellingCodesForm>());
+    add(FormClass<TO365StandaardGroepsDefinitiesForm>());
+    add(FormClass<TO365LLUserBeheerForm>());
+    add(FormClass<TO365PSUserBeheerForm>());
     return classes;
 }
 

@@ -45,6 +45,7 @@
 #include "persona/Personaoverzichtjobs.h"
 #include "platforms/Bingeljobs.h"
 #include "platforms/Didditjobs.h"
+#include "cloud/O365beheerjobs.h"
 #include "cloud/Tenantgraphjobs.h"
 #include "pupils/Csvimportjobs.h"
 #include "pupils/Inschrijvingsregisterjobs.h"
@@ -164,6 +165,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Didditjobs::RegisterDidditJobs(server);
     // The Graph calls of the Office 365 tenants.
     Tenantgraphjobs::RegisterTenantgraphJobs(server);
+    // The bulk account actions and the standard groups of Office 365.
+    O365beheerjobs::RegisterO365beheerJobs(server);
     // The enrolment wizard of adult education.
     Vwoinschrijfwizardjobs::RegisterVwoinschrijfwizardJobs(server);
     // The HVN screens of adult education.
