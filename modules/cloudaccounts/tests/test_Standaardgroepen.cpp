@@ -40,6 +40,8 @@ protected:
         };
         opgenomen.Execute = [this, echt](TEmbeddedSession& session, int jobID, const QVariant& data) {
             FOntvangen.append(S("execute %1: %2").arg(jobID > 0 ? S("id") : S("-1"), Tekst(data)));
+            if (!FAntwoord.isEmpty())
+                return TJobResult{FAntwoord, 0};
             return echt.Execute(session, jobID, data);
         };
         FServer.Server().RegisterJobHandler(JobStandaardGroepen, std::move(opgenomen));
@@ -93,6 +95,8 @@ protected:
     }
 
     QStringList FOntvangen;
+    // A text the server answers the execution with instead of running it.
+    QString FAntwoord;
 };
 
 TEST(StandaardgroepRegels, TheAllowedKindsFollowTheEntityBitsAndNeverTheStaffSecurityGroups)
@@ -247,6 +251,26 @@ TEST_F(StandaardgroepenTest, DetailsAreFilledForTheSchoolYearAndEmptiedWithoutPr
     EXPECT_EQ(FOntvangen, QStringList{S("execute -1: 1,1,-1,2,2,-1")});
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM OFFICEDEFGROEPDET")).toInt(), 0);
     EXPECT_EQ(FDialogs.Count(), 1);
+}
+
+TEST_F(StandaardgroepenTest, ATextTheExecutionReturnsIsShownAndTheProposalsStay)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    Child<TQumoLookupEdit>(form, "LUEntiteit")->SetLookupID(1);
+    Child<QComboBox>(form, "CBActie")->setCurrentIndex(1);
+    Klik(form, "BVoorbereiden");
+    FAntwoord = S("De scheduler is bezig: probeer later opnieuw.");
+    Klik(form, "BUitvoeren");
+    ASSERT_EQ(FDialogs.Count(), 1);
+    EXPECT_EQ(FDialogs.Last().Type, mtError);
+    EXPECT_EQ(FDialogs.Last().Text, FAntwoord);
+    EXPECT_TRUE(form->CDSDetails()->Active()) << "still prepared";
+    EXPECT_EQ(form->CDSDetails()->RecordCount(), 1);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM OFFICEDEFGROEPDET")).toInt(), 0);
+    FAntwoord.clear();
+    Klik(form, "BUitvoeren");
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM OFFICEDEFGROEPDET")).toInt(), 1);
 }
 
 } // namespace
