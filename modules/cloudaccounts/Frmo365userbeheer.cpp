@@ -43,27 +43,6 @@ constexpr int cGeenExtraGebruikerBit = 32;
 constexpr auto cOphalen = "&Ophalen";
 constexpr auto cLeegMaken = "&Leeg maken";
 
-// Escape in the field choice clears it.
-class TEscapeWist : public QObject
-{
-public:
-    explicit TEscapeWist(QComboBox* box) : QObject(box), FBox(box) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == FBox && event->type() == QEvent::KeyPress
-            && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            FBox->setCurrentIndex(0);
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QComboBox* FBox;
-};
-
 TQumoDBgrid* Grid(QWidget* parent, const char* name, TDataSource* source)
 {
     auto* grid = new TQumoDBgrid(parent);
@@ -248,7 +227,7 @@ void TO365UserBeheerBaseForm::BuildLayout()
     FCBFilterVeld = new QComboBox(this);
     FCBFilterVeld->setObjectName(S("CBFilterVeld"));
     FCBFilterVeld->addItem(QString(), QString());
-    FCBFilterVeld->installEventFilter(new TEscapeWist(FCBFilterVeld));
+    O365utils::EscapeWistKeuze(FCBFilterVeld);
     connect(FCBFilterVeld, &QComboBox::currentIndexChanged, this, [this] { RunUserAction([this] { SnelFilter(); }); });
     auto* filter = new QHBoxLayout;
     filter->addWidget(new QLabel(S("Filteren op:"), this));

@@ -76,4 +76,17 @@ QVariant GroepenJobData(int instelling, int entiteit, int groeptype, int schoolj
     return Serverjobs::CreateJobData({instelling, entiteit, groeptype, schooljaar, actie, -1});
 }
 
+TSwitchKleur SwitchKleur(const QString& nieuweNaam, const QString& nieuwDomein, const QString& huidigAccount)
+{
+    const QString naam = nieuweNaam.trimmed();
+    const qsizetype at = naam.indexOf(QLatin1Char('@'));
+    const QString domein = at < 0 ? QString() : naam.mid(at + 1);
+    if (at < 0 || domein.compare(nieuwDomein.trimmed(), Qt::CaseInsensitive) != 0)
+        return TSwitchKleur::skRood;
+    const QString huidig = huidigAccount.trimmed();
+    const qsizetype huidigAt = huidig.indexOf(QLatin1Char('@'));
+    const QString huidigLokaal = huidigAt < 0 ? huidig : huidig.left(huidigAt);
+    return naam.left(at).compare(huidigLokaal, Qt::CaseInsensitive) == 0 ? TSwitchKleur::skLime : TSwitchKleur::skOranje;
+}
+
 } // namespace Gebruikersbeheerregels

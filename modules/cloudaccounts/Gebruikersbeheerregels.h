@@ -63,4 +63,10 @@ QVariant BeheerJobData(int instelling, int entiteit, int actie, int selectie, co
 // its low seven bits, or 127 without an action (index -1).
 QVariant GroepenJobData(int instelling, int entiteit, int groeptype, int schooljaar, int actieIndex, bool voorbereiden);
 
+// How a domain switch's result row is coloured: the new user name's domain
+// against the new domain, and its local part against the current
+// account's (trimmed, without regard to case).
+enum class TSwitchKleur : quint8 { skRood, skLime, skOranje };
+TSwitchKleur SwitchKleur(const QString& nieuweNaam, const QString& nieuwDomein, const QString& huidigAccount);
+
 } // namespace Gebruikersbeheerregels

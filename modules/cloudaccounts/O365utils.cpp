@@ -9,9 +9,41 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumoform.h"
 
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QStringList>
 
+namespace {
+
+class TEscapeWist : public QObject
+{
+public:
+    explicit TEscapeWist(QComboBox* box) : QObject(box), FBox(box) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == FBox && event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            FBox->setCurrentIndex(0);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QComboBox* FBox;
+};
+
+} // namespace
+
 namespace O365utils {
+
+void EscapeWistKeuze(QComboBox* box)
+{
+    box->installEventFilter(new TEscapeWist(box));
+}
 
 QString DatabaseName(const TQumoForm& form)
 {

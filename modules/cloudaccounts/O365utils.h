@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QComboBox;
 class TDataSet;
 class TQumoClientDataSet;
 class TQumoForm;
@@ -28,6 +29,10 @@ QString FilterConditie(const TDataSet& dataSet, const QString& text, const QStri
 void Filter0365DataSet(TQumoClientDataSet& dataSet, const QString& text, const QString& fieldName);
 // The name of the (hidden) named filter Filter0365DataSet keeps.
 inline constexpr const char* SnelfilterNaam = "Snelfilter";
+
+// Escape in the field choice of a quick filter clears the choice (the
+// combo box's first, empty item).
+void EscapeWistKeuze(QComboBox* box);
 
 // Adds the three client texts of a log dataset ("RequestType", "Brontype",
 // "Callstatus") and their labels.

@@ -2,6 +2,8 @@
 
 #include "Frmazureactivedirectories.h"
 #include "Frmo365coe.h"
+#include "Frmo365contactpersonen.h"
+#include "Frmo365domeinswitch.h"
 #include "Frmo365licentieprofielen.h"
 #include "Frmo365standaardgroepen.h"
 #include "Frmo365userbeheer.h"
@@ -68,6 +70,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TO365StandaardGroepsDefinitiesForm>());
     add(FormClass<TO365LLUserBeheerForm>());
     add(FormClass<TO365PSUserBeheerForm>());
+    add(FormClass<TO365DomeinSwitchLLForm>());
+    add(FormClass<TO365ContactpersonenForm>());
     return classes;
 }
 

@@ -58,3 +58,37 @@ SELECT J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_BOOLEAN1, J_TEXT1, J_TEXT2, J_I
 FROM JOBDATA
 WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = :J_JOBTYPE AND J_TYPERECORD IN (0, 1)
 ORDER BY J_TYPERECORD, J_INTEGER1, J_TEXT1, J_ID
+
+-- The pupils job 505 proposes for a domain switch: one row per registration
+-- and account whose domain differs from the registration's entity; the
+-- screen changes only the tick.
+-- provider: DSPO365SwitchDomein
+-- params: J_JOBID integer default -1 alias JOBID, J_JOBTYPE integer default 505 alias JOBTYPE
+-- table: JOBDATA   key: J_ID   generator: GEN_JOBDATA   rights: *
+-- fields: LL_NAAM varchar(50) readonly, LL_VOORNAAM varchar(50) readonly, IS_CODE varchar(10) readonly, KL_CODE varchar(10) readonly, HUIDIGACCOUNT varchar(255) readonly, NIEUWDOMEIN varchar(255) readonly, LL_ID integer readonly
+SELECT J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_BOOLEAN1, J_TEXT1 AS LL_NAAM, J_TEXT2 AS LL_VOORNAAM,
+       J_SHORTTEXT1 AS IS_CODE, J_SHORTTEXT2 AS KL_CODE, J_EXTRALONGTEXT1 AS HUIDIGACCOUNT,
+       J_EXTRALONGTEXT2 AS NIEUWDOMEIN, J_INTEGER2, J_INTEGER1 AS LL_ID
+FROM JOBDATA
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = :J_JOBTYPE AND J_TYPERECORD = 0
+ORDER BY J_TEXT1, J_TEXT2, J_ID
+
+-- The switched pupils of job 505 with the account as the server set it.
+-- provider: DSPO365SelectSwitchDomeinJobdata
+-- params: J_JOBID integer default -1 alias JOBID, J_JOBTYPE integer default 505 alias JOBTYPE
+-- rights: *
+SELECT J_ID, J_TEXT1 AS LL_NAAM, J_TEXT2 AS LL_VOORNAAM, J_SHORTTEXT1 AS IS_CODE, J_SHORTTEXT2 AS KL_CODE,
+       J_EXTRALONGTEXT1 AS HUIDIGACCOUNT, J_EXTRALONGTEXT2 AS NIEUWDOMEIN, J_EXTRALONGTEXT3 AS NIEUWUSERNAME,
+       J_INTEGER2, J_INTEGER1 AS LL_ID
+FROM JOBDATA
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = :J_JOBTYPE AND J_TYPERECORD = 0 AND J_BOOLEAN1 = '+'
+ORDER BY J_TEXT1, J_TEXT2, J_ID
+
+-- The mail contacts of a tenant (Office objects of kind 3).
+-- provider: DSPO365SelectContacten
+-- params: AAD_ID integer default -1
+-- rights: TO365ContactpersonenForm
+SELECT OFF_ID, OFF_USERNAME, OFF_DOMAIN, OFF_GUID, OFF_STATUSOBJECT
+FROM OFFICEID
+WHERE OFF_TYPE = 3 AND OFF_AZUREAD_FK = :AAD_ID
+ORDER BY OFF_USERNAME, OFF_DOMAIN, OFF_ID
