@@ -40,6 +40,8 @@ public:
 
 protected:
     void DoSetMasterBrowser(TDataSource* master) override;
+    // The ticks go to the server as they are set: closing is never refused.
+    TCloseQueryResult CloseQuery() override { return TCloseQueryResult::cqDiscard; }
 
 private:
     void BuildLayout();

@@ -117,7 +117,9 @@ void TO365StandaardGroepsDefinitiesForm::BuildLayout()
     auto* instelling = new QHBoxLayout;
     instelling->addWidget(FLUInstelling);
     instelling->addWidget(FLInstellingNaam, 1);
-    form->addRow(S("&Instelling"), instelling);
+    auto* instellingLabel = new QLabel(S("&Instelling"), top);
+    instellingLabel->setBuddy(FLUInstelling->Editor());
+    form->addRow(instellingLabel, instelling);
 
     FLUSchooljaar = new TQumoLookupEdit(top);
     FLUSchooljaar->setObjectName(S("LUSchooljaar"));

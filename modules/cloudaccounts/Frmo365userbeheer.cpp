@@ -141,7 +141,9 @@ void TO365UserBeheerBaseForm::BuildLayout()
     auto* instelling = new QHBoxLayout;
     instelling->addWidget(FLUInstelling);
     instelling->addWidget(FLInstellingNaam, 1);
-    form->addRow(S("&Instelling"), instelling);
+    auto* instellingLabel = new QLabel(S("&Instelling"), top);
+    instellingLabel->setBuddy(FLUInstelling->Editor());
+    form->addRow(instellingLabel, instelling);
 
     FCBActie = new QComboBox(top);
     FCBActie->setObjectName(S("CBActie"));

@@ -477,4 +477,47 @@ TEST_F(GebruikersbeheerTest, TheLoginSheetsPrintTheTickedPupilsAndTheirDataFileG
     EXPECT_TRUE(Value(S("SELECT COUNT(*) FROM OFFICEQUEUE")).toInt() == 0) << "printing queues nothing";
 }
 
+TEST_F(GebruikersbeheerTest, APupilEnrolledAgainLaterInTheEntityIsSetApartUnlessTheBoxTakesHer)
+{
+    // Lotte leaves De Zonnebloem's class now and comes back after the winter.
+    Exec(S("INSERT INTO INUIT (IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING) "
+           "VALUES (9601, 1, 1, '2027-02-01', '2999-06-30')"));
+    Exec(S("INSERT INTO LOOPBAAN (LB_ID, LB_INUIT_FK, LB_VAN, LB_TOT, LB_KLASGROEP_FK) "
+           "SELECT 9601, 9601, '2027-02-01', '2027-06-30', KG_ID FROM KLASGROEP WHERE KG_KLAS_FK = 5"));
+    auto* form = Open<TO365LLUserBeheerForm>();
+    ASSERT_NE(form, nullptr);
+    Kies(form, ActieVerwijderen, 0);
+    Klik(form, "BOphalen");
+    EXPECT_FALSE(Column(form->CDSOverzicht(), "LL_NAAM").contains(S("Peeters")));
+    EXPECT_EQ(Column(form->CDSToekomst(), "LL_NAAM"), QStringList{S("Peeters")});
+    EXPECT_FALSE(form->CDSToekomst()->FieldByName(S("J_BOOLEAN1"))->Visible());
+    Klik(form, "BOphalen");
+
+    Kies(form, ActieVerwijderen, 0);
+    Child<QCheckBox>(form, "CBToekomst")->setChecked(true);
+    Klik(form, "BOphalen");
+    EXPECT_TRUE(FOntvangen.last().Data.at(5).toBool());
+    EXPECT_TRUE(Column(form->CDSOverzicht(), "LL_NAAM").contains(S("Peeters")));
+    EXPECT_TRUE(form->CDSToekomst()->IsEmpty());
+}
+
+TEST_F(GebruikersbeheerTest, CreatingForAnEntityWithoutExtraUsersShowsTheNotice)
+{
+    Exec(S("UPDATE OFFICECOMMENTITEIT SET OCE_FLAGSBIS = OCE_FLAGSBIS + 32 WHERE OCE_ID = 1"));
+    auto* form = Open<TO365LLUserBeheerForm>();
+    ASSERT_NE(form, nullptr);
+    auto* melding = Child<QLabel>(form, "LMelding");
+    EXPECT_TRUE(melding->isHidden());
+    Kies(form, 24, 0);
+    Klik(form, "BOphalen");
+    EXPECT_TRUE(melding->isHidden()) << "only for a creation";
+    Klik(form, "BOphalen");
+    Kies(form, ActieCreatie, 0);
+    Klik(form, "BOphalen");
+    EXPECT_FALSE(melding->isHidden());
+    EXPECT_TRUE(melding->text().startsWith(S("Zie je een leerling niet staan?")));
+    Klik(form, "BOphalen");
+    EXPECT_TRUE(melding->isHidden());
+}
+
 } // namespace
