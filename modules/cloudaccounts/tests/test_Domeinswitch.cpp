@@ -13,8 +13,10 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
 
+#include <QApplication>
 #include <QJsonDocument>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -235,6 +237,29 @@ TEST_F(DomeinswitchTest, APupilGetsOneTickAndTheSwitchedAccountsShowTheirColours
     Klik(form, "BVoorbereiden");
     EXPECT_FALSE(form->ToontResultaat());
     EXPECT_EQ(Child<QPushButton>(form, "BVoorbereiden")->text(), S("&Voorbereiden"));
+}
+
+TEST_F(DomeinswitchTest, TheLinkOpensThePupilsRegistrationModallyAndReadOnly)
+{
+    LoadModule("pupiladmin");
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    Klik(form, "BVoorbereiden");
+    ASSERT_FALSE(form->CDSSwitch()->IsEmpty());
+    QString geopend;
+    bool alleenLezen = false;
+    QTimer::singleShot(50, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* inschrijving = dynamic_cast<TQumoDBForm*>(widget);
+                inschrijving && inschrijving->ClassName() == QLatin1String("TInUitschrijvingForm")) {
+                geopend = inschrijving->ClassName();
+                alleenLezen = inschrijving->ReadOnly();
+                inschrijving->hide();
+            }
+    });
+    form->OpenFormLink(S("Inschrijving"));
+    EXPECT_EQ(geopend, S("TInUitschrijvingForm")) << FDialogs.Texts().join(S("|")).toStdString();
+    EXPECT_TRUE(alleenLezen);
 }
 
 } // namespace
