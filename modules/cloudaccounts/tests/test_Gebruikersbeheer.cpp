@@ -14,6 +14,7 @@
 #include "Moduletest.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Serverjobs.h"
 #include "report/Appqumoglue.h"
 #include "reportview/Reportpreview.h"
 #include "widgets/Dbcontrols.h"
@@ -518,6 +519,22 @@ TEST_F(GebruikersbeheerTest, CreatingForAnEntityWithoutExtraUsersShowsTheNotice)
     EXPECT_TRUE(melding->text().startsWith(S("Zie je een leerling niet staan?")));
     Klik(form, "BOphalen");
     EXPECT_TRUE(melding->isHidden());
+}
+
+TEST_F(GebruikersbeheerTest, TheServerAsksTheRightOfThePopulationsScreen)
+{
+    FServer.CreateUser(S("leerlingbeheer"), {{S("TO365LLUserBeheerForm"), 15}});
+    auto connection = FServer.Login(S("leerlingbeheer"));
+    const int jobID = Serverjobs::GetJobID(*connection);
+    const QDate datum(2026, 12, 17);
+    Serverjobs::PrepareJob(*connection, JobGebruikersbeheer, jobID, BeheerJobData(1, 1, 24, 0, datum, false, -1));
+    EXPECT_GT(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 424 AND J_JOBID = %1").arg(jobID)).toInt(), 0);
+    // The staff entity of De Zonnebloem is no business of the pupils' screen.
+    EXPECT_THROW(Serverjobs::PrepareJob(*connection, JobGebruikersbeheer, jobID, BeheerJobData(1, 4, 24, 0, datum, false, -1)),
+                 EServerError);
+    EXPECT_THROW(Serverjobs::ExecuteJob(*connection, JobGebruikersbeheer, jobID, BeheerJobData(1, 4, 24, 0, datum, false, -1)),
+                 EServerError);
+    Serverjobs::CleanJob(*connection, JobGebruikersbeheer, jobID);
 }
 
 } // namespace

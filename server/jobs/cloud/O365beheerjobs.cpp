@@ -87,6 +87,15 @@ int Populatie(TEmbeddedSession& session, const TBeheerData& data)
                                 {data.Entiteit, data.Instelling});
 }
 
+// The population's screen gives the right: pupils' accounts need the
+// pupils' user management, staff accounts the staff one.
+int PopulatieMetRecht(TEmbeddedSession& session, const TBeheerData& data)
+{
+    const int populatie = Populatie(session, data);
+    session.RequireRight(populatie == RecordLeerling ? S("TO365LLUserBeheerForm") : S("TO365PSUserBeheerForm"), urEdit);
+    return populatie;
+}
+
 struct TAccount
 {
     int ID = -1;
@@ -177,7 +186,7 @@ QSet<int> InDeToekomst(TEmbeddedSession& session, int populatie, int entiteit, c
 void PrepareGebruikersbeheer(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     const TBeheerData data = BeheerData(jobData);
-    const int populatie = Populatie(session, data);
+    const int populatie = PopulatieMetRecht(session, data);
     const bool creatie = data.Actie == int(TMSGraphCalltype::mgctCreateUser);
     const QHash<int, TAccount> accounts = Accounts(session, data.Entiteit, populatie);
     const bool toekomstTellen = data.Selectie == 2 || data.Actie == int(TMSGraphCalltype::mgctDeleteUser);
@@ -277,7 +286,7 @@ void PrepareGebruikersbeheer(TEmbeddedSession& session, int jobID, const QVarian
 TJobResult ExecuteGebruikersbeheer(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     const TBeheerData data = BeheerData(jobData);
-    const int populatie = Populatie(session, data);
+    const int populatie = PopulatieMetRecht(session, data);
     QVariant profiel;
     if (data.Actie == int(TMSGraphCalltype::mgctAssignLicense)) {
         QSqlQuery q = session.Exec(S("SELECT OLP_ID FROM OFFICELICPROF WHERE OLP_ID = :OLP_ID "
@@ -666,7 +675,8 @@ void RegisterO365beheerJobs(TEmbeddedServer& server)
     TServerJobHandler beheer;
     beheer.Prepare = &PrepareGebruikersbeheer;
     beheer.Execute = &ExecuteGebruikersbeheer;
-    beheer.RightsKey = S("TO365LLUserBeheerForm|TO365PSUserBeheerForm");
+    // Each run checks the right of its population's screen.
+    beheer.RightsKey = S("*");
     server.RegisterJobHandler(JobGebruikersbeheer, std::move(beheer));
 
     TServerJobHandler groepen;

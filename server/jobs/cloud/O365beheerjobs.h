@@ -16,7 +16,8 @@
 //     acted on, unless the future flag asks to take them as well.
 //     Execute: one OFFICEQUEUE row per ticked, unmarked row with the call
 //     kind and, for a licence, the profile; a text when nothing was queued.
-//     Needs the edit right on TO365LLUserBeheerForm or TO365PSUserBeheerForm.
+//     Needs the edit right on TO365LLUserBeheerForm for the pupils,
+//     TO365PSUserBeheerForm for the staff.
 // 423 "Beheer Office 365 standaard groepen": data [institution id, entity
 //     id, group kind (-1: every kind the entity allows), school year id,
 //     action (0 new definitions, 1 fill details, 2 empty details; 127 on a
