@@ -91,6 +91,30 @@ void ResetShippedPrefixWarning()
     GShippedPrefixWarned = false;
 }
 
+QList<TOfficeGroeptype> ToegelatenGroeptypes(TCommunicatieEntiteitType type, int flags)
+{
+    struct TToegelaten
+    {
+        int Groeptype;
+        int Bit;
+    };
+    static constexpr TToegelaten cLeerlingen[] = {{0, 7},   {1, 8},   {2, 9},   {4, 10},  {5, 11},
+                                                  {6, 12},  {8, 13},  {9, 14},  {10, 15}, {12, 16},
+                                                  {13, 17}, {14, 18}, {16, 19}, {17, 20}, {18, 25}};
+    static constexpr TToegelaten cPersoneel[] = {{3, 21}, {7, 22}, {11, 23}, {15, 24}};
+    QList<TOfficeGroeptype> result;
+    const auto add = [&result, flags](const auto& table) {
+        for (const TToegelaten& entry : table)
+            if ((static_cast<quint32>(flags) >> entry.Bit) & 1u)
+                result << static_cast<TOfficeGroeptype>(entry.Groeptype);
+    };
+    if (type == TCommunicatieEntiteitType::cetPersoneel)
+        add(cPersoneel);
+    else
+        add(cLeerlingen);
+    return result;
+}
+
 } // namespace CommunicatieEntiteit
 
 // --- field map ---------------------------------------------------------------------------

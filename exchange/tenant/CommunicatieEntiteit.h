@@ -19,6 +19,7 @@
 #include "db/Fieldmap.h"
 #include "rtl/Datetime.h"
 
+#include <QList>
 #include <QString>
 
 class TDataSet;
@@ -50,6 +51,13 @@ TENANTMODEL_EXPORT QString ShippedPaswoordPrefixWarning(TCommunicatieEntiteitTyp
 
 // For tests: forget that this run already warned about a shipped prefix.
 TENANTMODEL_EXPORT void ResetShippedPrefixWarning();
+
+// The standard group kinds an entity allows, in the order the screens list
+// them: for a pupils' entity (type 0) kinds 0, 1, 2, 4, 5, 6, 8, 9, 10, 12,
+// 13, 14, 16, 17 and 18 by OCE_FLAGS bits 7 to 20 and 25; for a staff
+// entity kinds 3, 7, 11 and 15 by bits 21 to 24. The staff security groups
+// (kinds 19 to 22, bits 26 to 29) are never standard groups.
+TENANTMODEL_EXPORT QList<TOfficeGroeptype> ToegelatenGroeptypes(TCommunicatieEntiteitType type, int flags);
 
 } // namespace CommunicatieEntiteit
 

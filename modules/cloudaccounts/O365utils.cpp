@@ -9,7 +9,41 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Qumoform.h"
 
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QStringList>
+
+namespace {
+
+class TEscapeWist : public QObject
+{
+public:
+    explicit TEscapeWist(QComboBox* box) : QObject(box), FBox(box) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == FBox && event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            FBox->setCurrentIndex(0);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QComboBox* FBox;
+};
+
+} // namespace
+
 namespace O365utils {
+
+void EscapeWistKeuze(QComboBox* box)
+{
+    box->installEventFilter(new TEscapeWist(box));
+}
 
 QString DatabaseName(const TQumoForm& form)
 {
@@ -23,6 +57,47 @@ QString DatabaseName(const TQumoForm& form)
         }
     }
     return connection ? connection->Server().GetDatabaseNames().value(0) : QString();
+}
+
+QString FilterConditie(const TDataSet& dataSet, const QString& text, const QString& fieldName)
+{
+    const auto conditie = [&text](const TField& field) {
+        if (field.DataType() == TFieldType::ftInteger || field.DataType() == TFieldType::ftLargeint) {
+            bool number = false;
+            const qint64 value = text.trimmed().toLongLong(&number);
+            return S("(%1 = %2)").arg(field.FieldName()).arg(number ? value : -1);
+        }
+        QString literal = text.toLower();
+        literal.replace(QLatin1Char('\''), S("''"));
+        return S("(LOWER(%1) like '%%2%')").arg(field.FieldName(), literal);
+    };
+    if (!fieldName.isEmpty()) {
+        const TField* field = dataSet.FindField(fieldName);
+        return field ? conditie(*field) : QString();
+    }
+    QStringList delen;
+    for (int i = 0; i < dataSet.FieldCount(); ++i) {
+        const TField* field = dataSet.Fields(i);
+        if (field->IsCalculated())
+            continue;
+        const TFieldType type = field->DataType();
+        if (type == TFieldType::ftString || type == TFieldType::ftMemo || type == TFieldType::ftInteger
+            || type == TFieldType::ftLargeint)
+            delen << conditie(*field);
+    }
+    return delen.join(S(" OR "));
+}
+
+void Filter0365DataSet(TQumoClientDataSet& dataSet, const QString& text, const QString& fieldName)
+{
+    const QString naam = S(SnelfilterNaam);
+    const QString conditie = dataSet.Active() && !text.isEmpty() ? FilterConditie(dataSet, text, fieldName) : QString();
+    if (conditie.isEmpty()) {
+        if (dataSet.NamedFilterActive(naam))
+            dataSet.SetNamedFilterActive(naam, false);
+        return;
+    }
+    dataSet.AddNamedFilter(naam, conditie, false, 0, true);
 }
 
 void AddLogTexts(TQumoClientDataSet& log)

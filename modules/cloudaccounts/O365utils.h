@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QComboBox;
 class TDataSet;
 class TQumoClientDataSet;
 class TQumoForm;
@@ -14,6 +15,24 @@ namespace O365utils {
 // The session's database when the screen works on the session's
 // connection, else the first database its own connection reports.
 QString DatabaseName(const TQumoForm& form);
+
+// The quick filter of the review grids and logs: the condition for the
+// typed text on one field (empty: on every text and integer field of the
+// dataset, joined with " OR "). An integer field compares "(F = n)" with the
+// text read as a number (-1 when it is none), any other field
+// "(LOWER(F) like '%text%')" with the text in lower case, quoted as a text
+// literal of the filter language so a quote stays part of the text.
+QString FilterConditie(const TDataSet& dataSet, const QString& text, const QString& fieldName);
+// Puts the condition on the open dataset as its quick filter, on exactly
+// while the text is not empty; the dataset's named filters stay as they
+// are. An empty text (or a closed dataset's) switches the quick filter off.
+void Filter0365DataSet(TQumoClientDataSet& dataSet, const QString& text, const QString& fieldName);
+// The name of the (hidden) named filter Filter0365DataSet keeps.
+inline constexpr const char* SnelfilterNaam = "Snelfilter";
+
+// Escape in the field choice of a quick filter clears the choice (the
+// combo box's first, empty item).
+void EscapeWistKeuze(QComboBox* box);
 
 // Adds the three client texts of a log dataset ("RequestType", "Brontype",
 // "Callstatus") and their labels.

@@ -2,7 +2,11 @@
 
 #include "Frmazureactivedirectories.h"
 #include "Frmo365coe.h"
+#include "Frmo365contactpersonen.h"
+#include "Frmo365domeinswitch.h"
 #include "Frmo365licentieprofielen.h"
+#include "Frmo365standaardgroepen.h"
+#include "Frmo365userbeheer.h"
 #include "rtl/Literal.h"
 
 namespace Regcloudaccounts {
@@ -63,6 +67,11 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TAzureActiveDirectoriesForm>());
     add(FormClass<TO365COEForm>());
     add(FormClass<TO365InstellingCodesForm>());
+    add(FormClass<TO365StandaardGroepsDefinitiesForm>());
+    add(FormClass<TO365LLUserBeheerForm>());
+    add(FormClass<TO365PSUserBeheerForm>());
+    add(FormClass<TO365DomeinSwitchLLForm>());
+    add(FormClass<TO365ContactpersonenForm>());
     return classes;
 }
 

@@ -88,7 +88,7 @@ WHERE CL_ID = :CL_ID
 -- provider: DSPO365LicProf
 -- params: OCE_ID integer default -1
 -- table: OFFICELICPROF   key: OLP_ID   generator: GEN_OFFICELICPROF   owner: TO365LicentieProfielenForm
--- rights: TOffice365UserForm|TO365LicentieProfielenForm
+-- rights: TOffice365UserForm|TO365LicentieProfielenForm|TO365LLUserBeheerForm|TO365PSUserBeheerForm
 SELECT OLP_CODE, OLP_ID, OLP_OMSCHRIJVING, OLP_OFFICECOMMENTITEIT_FK, OLP_VERANDERDDOOR, OLP_VERANDERDOP
 FROM OFFICELICPROF
 WHERE OLP_OFFICECOMMENTITEIT_FK = :OCE_ID

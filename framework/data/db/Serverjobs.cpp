@@ -48,6 +48,20 @@ TJobResult ExecuteJobWithResult(TCustomQumoConnection& connection, int jobType, 
     return connection.RequireServer()->ExecuteJobWithResult(jobType, jobID, jobData);
 }
 
+QStringList PrepareMessages(TCustomQumoConnection& connection, int jobType, int jobID)
+{
+    const TDataPacket packet = connection.RequireServer()->GetRecords(
+        QString::fromLatin1(MessagesProvider),
+        {{QStringLiteral("J_JOBID"), jobID}, {QStringLiteral("J_JOBTYPE"), jobType}});
+    const int memo = packet.FieldIndex(QStringLiteral("J_MEMO"));
+    QStringList lines;
+    if (memo < 0)
+        return lines;
+    for (const QVariantList& row : packet.Rows)
+        lines << row.value(memo).toString();
+    return lines;
+}
+
 void CleanJob(TCustomQumoConnection& connection, int jobType, int jobID, const QVariant& jobData)
 {
     connection.RequireServer()->CleanJob(jobType, jobID, jobData);

@@ -17,6 +17,7 @@
 #include "comn/Qumoutils.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -42,6 +43,15 @@ QUMODATA_EXPORT QString ExecuteJob(TCustomQumoConnection& connection, int jobTyp
                                         const QVariant& jobData);
 QUMODATA_EXPORT TJobResult ExecuteJobWithResult(TCustomQumoConnection& connection, int jobType, int jobID,
                                                      const QVariant& jobData);
+// The messages a preparation leaves for its screen: job-data rows of the
+// record type MessageRecordType, one line each in J_MEMO, read back in the
+// order of their ids through the provider MessagesProvider (parameters
+// J_JOBID and J_JOBTYPE). Review providers of a job that leaves messages
+// keep to their own record types.
+inline constexpr int MessageRecordType = -1000;
+inline constexpr const char* MessagesProvider = "DSPJobMeldingen";
+QUMODATA_EXPORT QStringList PrepareMessages(TCustomQumoConnection& connection, int jobType, int jobID);
+
 // Removes the job's rows on the server; a screen passes null job data when it
 // cleans on closing.
 QUMODATA_EXPORT void CleanJob(TCustomQumoConnection& connection, int jobType, int jobID,

@@ -813,6 +813,12 @@ TJobResult TQumoForm::ExecuteJobWithResult(int jobType, int jobID, const QVarian
     return Serverjobs::ExecuteJobWithResult(*GetConnection(), jobType, jobID, jobData);
 }
 
+void TQumoForm::PrepareJobEx(int jobType, int jobID, const QVariant& jobData, QStringList& messages)
+{
+    PrepareJob(jobType, jobID, jobData);
+    messages << Serverjobs::PrepareMessages(*GetConnection(), jobType, jobID);
+}
+
 void TQumoForm::CleanJob(int jobType, int jobID, const QVariant& jobData)
 {
     Serverjobs::CleanJob(*GetConnection(), jobType, jobID, jobData);

@@ -260,6 +260,9 @@ public:
     void PrepareJob(int jobType, int jobID, const QVariant& jobData);
     QString ExecuteJob(int jobType, int jobID, const QVariant& jobData);
     TJobResult ExecuteJobWithResult(int jobType, int jobID, const QVariant& jobData);
+    // PrepareJob, then the server's messages about the preparation appended
+    // to `messages` (a memo's lines), one per line.
+    void PrepareJobEx(int jobType, int jobID, const QVariant& jobData, QStringList& messages);
     // A job the screen holds without having taken its id (the server handed
     // it out), or one whose clean needs job data: cleaned with `cleanData`
     // when the screen closes, unless cleaned before.

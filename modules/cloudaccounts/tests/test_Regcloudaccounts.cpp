@@ -98,7 +98,12 @@ TEST_F(RegcloudaccountsTest, TheModuleRegistersItsBuiltScreensOnceWithTheirCapti
           TScherm{"TO365OverzichtAzureActiveDirectoriesForm", "Office365: Overzicht Azure active directories"},
           TScherm{"TAzureActiveDirectoriesForm", "Office365: Azure active directories"},
           TScherm{"TO365COEForm", "Office365: Communicatie entiteiten"},
-          TScherm{"TO365InstellingCodesForm", "Office365: Alternatieve instellingcodes"}}) {
+          TScherm{"TO365InstellingCodesForm", "Office365: Alternatieve instellingcodes"},
+          TScherm{"TO365StandaardGroepsDefinitiesForm", "Office365: Beheer standaard groepsdefinities"},
+          TScherm{"TO365LLUserBeheerForm", "Office365: Gebruikersbeheer leerlingen"},
+          TScherm{"TO365PSUserBeheerForm", "Office365: Gebruikersbeheer personeel"},
+          TScherm{"TO365DomeinSwitchLLForm", "Office365: Domein switch"},
+          TScherm{"TO365ContactpersonenForm", "Office365: Contactpersonen"}}) {
         SCOPED_TRACE(c.Class);
         ASSERT_NE(FormManager().FindFormDef(S(c.Class)), nullptr);
         std::unique_ptr<TQumoForm> form(FormManager().CreateForm(nullptr, S(c.Class)));
@@ -106,7 +111,7 @@ TEST_F(RegcloudaccountsTest, TheModuleRegistersItsBuiltScreensOnceWithTheirCapti
         EXPECT_EQ(form->Caption(), S(c.Caption));
         EXPECT_EQ(form->Group(), S("Office365"));
     }
-    EXPECT_EQ(Registered().size(), 9) << "the later screens come with their own work";
+    EXPECT_EQ(Registered().size(), 14) << "the later screens come with their own work";
 }
 
 // ---------------------------------------------------------------- rules

@@ -3,6 +3,7 @@
 #include "Embeddedserver.h"
 #include "Graph.Api.h"
 #include "Graph.Types.h"
+#include "MSGraphTypes.h"
 #include "Xorencoding.h"
 #include "comn/Qumoutils.h"
 #include "net/Restclient.h"
@@ -202,24 +203,39 @@ QString TGraphTenantCall::AccessToken()
 
 QJsonObject TGraphTenantCall::Get(int callKind, const QString& endPoint)
 {
-    return Call(callKind, false, endPoint, QByteArray());
+    return Call(callKind, TRESTRequestMethod::rmGET, endPoint, QByteArray());
 }
 
 QJsonObject TGraphTenantCall::Post(int callKind, const QString& endPoint, const QByteArray& jsonBody)
 {
-    return Call(callKind, true, endPoint, jsonBody);
+    return Call(callKind, TRESTRequestMethod::rmPOST, endPoint, jsonBody);
 }
 
-QJsonObject TGraphTenantCall::Call(int callKind, bool post, const QString& endPoint, const QByteArray& jsonBody)
+QJsonObject TGraphTenantCall::Patch(int callKind, const QString& endPoint, const QByteArray& jsonBody)
+{
+    return Call(callKind, TRESTRequestMethod::rmPATCH, endPoint, jsonBody);
+}
+
+QJsonObject TGraphTenantCall::Delete(int callKind, const QString& endPoint)
+{
+    return Call(callKind, TRESTRequestMethod::rmDELETE, endPoint, QByteArray());
+}
+
+QJsonObject TGraphTenantCall::Call(int callKind, TRESTRequestMethod method, const QString& endPoint,
+                                   const QByteArray& jsonBody)
 {
     const QString token = AccessToken();
-    TGraphApiRestClient client(Graph::Types::GraphV1Base());
+    // The contact calls exist on Graph's beta version only.
+    const bool beta = MSGraphTypes::BetaCallTypes.containsOrdinal(callKind);
+    TGraphApiRestClient client(beta ? Graph::Types::GraphBetaBase() : Graph::Types::GraphV1Base());
     client.AddSecretValue(token);
-    TQumoRestRequest request(post ? TRESTRequestMethod::rmPOST : TRESTRequestMethod::rmGET, S("/") + endPoint);
+    TQumoRestRequest request(method, S("/") + endPoint);
     request.AddHeader(S("Authorization"), S("Bearer ") + token);
-    if (post)
+    const bool body = method == TRESTRequestMethod::rmPOST || method == TRESTRequestMethod::rmPATCH
+                      || method == TRESTRequestMethod::rmPUT;
+    if (body)
         request.SetBody(jsonBody, S("application/json"));
-    const QString requestText = (post ? S("POST ") : S("GET ")) + endPoint
+    const QString requestText = MethodName(method) + QLatin1Char(' ') + endPoint
                                 + (jsonBody.isEmpty() ? QString() : S("\n") + QString::fromUtf8(jsonBody));
     TQumoRestResponse answer;
     try {

@@ -28,6 +28,7 @@
 #include <QString>
 
 class TEmbeddedSession;
+enum class TRESTRequestMethod;
 
 namespace Graphtenantcall {
 
@@ -64,16 +65,19 @@ public:
     // The application token, fetched when there is none that holds.
     QString AccessToken();
 
-    // A call on the Graph v1.0 base: the JSON object of the answer (empty
-    // for an answer without a body). callKind is the kind logged.
+    // A call on the Graph v1.0 base (the contact calls, which Graph has in
+    // its beta version only, on the beta base): the JSON object of the answer
+    // (empty for an answer without a body). callKind is the kind logged.
     QJsonObject Get(int callKind, const QString& endPoint);
     QJsonObject Post(int callKind, const QString& endPoint, const QByteArray& jsonBody);
+    QJsonObject Patch(int callKind, const QString& endPoint, const QByteArray& jsonBody);
+    QJsonObject Delete(int callKind, const QString& endPoint);
 
     // Whether every call is logged now, not only the failed ones.
     bool FullLog() const;
 
 private:
-    QJsonObject Call(int callKind, bool post, const QString& endPoint, const QByteArray& jsonBody);
+    QJsonObject Call(int callKind, TRESTRequestMethod method, const QString& endPoint, const QByteArray& jsonBody);
     QString ClientSecret();
     void Log(int callKind, int status, const QString& description, const QString& request, const QString& response);
 

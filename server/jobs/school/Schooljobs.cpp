@@ -45,6 +45,8 @@
 #include "persona/Personaoverzichtjobs.h"
 #include "platforms/Bingeljobs.h"
 #include "platforms/Didditjobs.h"
+#include "cloud/O365beheerjobs.h"
+#include "cloud/O365switchjobs.h"
 #include "cloud/Tenantgraphjobs.h"
 #include "pupils/Csvimportjobs.h"
 #include "pupils/Inschrijvingsregisterjobs.h"
@@ -167,6 +169,10 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Didditjobs::RegisterDidditJobs(server);
     // The Graph calls of the Office 365 tenants.
     Tenantgraphjobs::RegisterTenantgraphJobs(server);
+    // The bulk account actions and the standard groups of Office 365.
+    O365beheerjobs::RegisterO365beheerJobs(server);
+    // The domain switch of pupils' accounts and the tenant's mail contacts.
+    O365switchjobs::RegisterO365switchJobs(server);
     // The enrolment wizard of adult education.
     Vwoinschrijfwizardjobs::RegisterVwoinschrijfwizardJobs(server);
     // The HVN screens of adult education.

@@ -194,3 +194,26 @@ TEST_F(ServerJobsTest, UnknownJobRaisesTheServersError)
     // Cleaning an unknown job is no error: screens clean whatever they ran.
     EXPECT_NO_THROW(Serverjobs::CleanJob(*Server.Connection(), 4711, 1));
 }
+
+TEST_F(ServerJobsTest, APreparationsMessagesComeBackInTheirOrderWithoutTheReviewRows)
+{
+    constexpr int JobMetMeldingen = 9901;
+    TServerJobHandler handler;
+    handler.Prepare = [](TEmbeddedSession& session, int jobID, const QVariant&) {
+        session.InsertJobRow(JobMetMeldingen, jobID, 0, {{QStringLiteral("J_MEMO"), QStringLiteral("een rij")}});
+        for (const char* tekst : {"Eerste melding", "Tweede melding"})
+            session.InsertJobRow(JobMetMeldingen, jobID, Serverjobs::MessageRecordType,
+                                 {{QStringLiteral("J_MEMO"), QString::fromLatin1(tekst)}});
+    };
+    handler.RightsKey = QStringLiteral("*");
+    Server.Server().RegisterJobHandler(JobMetMeldingen, std::move(handler));
+    auto& conn = *Server.Connection();
+    const int jobID = Serverjobs::GetJobID(conn);
+    EXPECT_TRUE(Serverjobs::PrepareMessages(conn, JobMetMeldingen, jobID).isEmpty());
+    Serverjobs::PrepareJob(conn, JobMetMeldingen, jobID, QVariant());
+    EXPECT_EQ(Serverjobs::PrepareMessages(conn, JobMetMeldingen, jobID),
+              (QStringList{QStringLiteral("Eerste melding"), QStringLiteral("Tweede melding")}));
+    EXPECT_TRUE(Serverjobs::PrepareMessages(conn, JobMetMeldingen + 1, jobID).isEmpty()) << "another job's";
+    Serverjobs::CleanJob(conn, JobMetMeldingen, jobID);
+    EXPECT_TRUE(Serverjobs::PrepareMessages(conn, JobMetMeldingen, jobID).isEmpty());
+}

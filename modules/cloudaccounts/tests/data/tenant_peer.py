@@ -13,6 +13,11 @@ serves until terminated.
   GET  /v1.0/domains                 domains.json
   GET  /v1.0/subscribedSkus          subscribedskus.json
   POST /v1.0/users/<sender>/sendMail 202, no content
+  PATCH /v1.0/users/<id>             the user with its new userPrincipalName
+                                     (user.json), or 400 for an id with
+                                     "geweigerd" in it
+  GET  /beta/contacts                contacts.json (orgContact list)
+  DELETE /beta/contacts/<id>         204, no content
   anything else                      404 with a Graph error
 """
 import json
@@ -65,7 +70,7 @@ class Handler(BaseHTTPRequestHandler):
                   and form.get("client_secret") == [SECRET] and form.get("client_id"))
             return self.send(200, fixture("token.json")) if ok else self.send(401, fixture("token_refused.json"))
         auth = self.headers.get("Authorization", "")
-        if p.startswith("/v1.0/") and auth != "Bearer " + json.loads(fixture("token.json"))["access_token"]:
+        if (p.startswith("/v1.0/") or p.startswith("/beta/")) and auth != "Bearer " + json.loads(fixture("token.json"))["access_token"]:
             return self.send(401, json.dumps({"error": {"code": "InvalidAuthenticationToken",
                                                         "message": "Access token is empty."}}))
         if m == "GET" and p == "/v1.0/domains":
@@ -74,6 +79,18 @@ class Handler(BaseHTTPRequestHandler):
             self.send(200, fixture("subscribedskus.json"))
         elif m == "POST" and p.startswith("/v1.0/users/") and p.endswith("/sendMail"):
             self.send(202, "")
+        elif m == "PATCH" and p.startswith("/v1.0/users/"):
+            if "geweigerd" in p:
+                return self.send(400, json.dumps({"error": {"code": "Request_BadRequest",
+                                                            "message": "Another object with the same value for "
+                                                                       "property userPrincipalName already exists."}}))
+            user = json.loads(fixture("user.json"))
+            user["userPrincipalName"] = json.loads(body or "{}").get("userPrincipalName", user["userPrincipalName"])
+            self.send(200, json.dumps(user))
+        elif m == "GET" and p == "/beta/contacts":
+            self.send(200, fixture("contacts.json"))
+        elif m == "DELETE" and p.startswith("/beta/contacts/"):
+            self.send(204, "")
         else:
             self.send(404, NOT_FOUND)
 

@@ -1,0 +1,60 @@
+-- The Office 365 work the user-management and standard-group screens hand
+-- to the server: the standard group definitions of an institution and
+-- communication entity with the structure entries whose members they take,
+-- and the queue of account actions the scheduled job works off.
+
+-- A standard group definition: one Office 365 group of a kind
+-- (ODG_GROEPTYPE, the ordinal of the group kinds) for one level of the
+-- structure (ODG_DETAILTYPE: 0 class, 1 class group, 2 teaching unit,
+-- 3 pupil group, 4 institution) named by the level's code (ODG_CODE). The
+-- scheduler makes the group in the tenant and keeps its members.
+CREATE TABLE OFFICEDEFGROEP (
+    ODG_ID INTEGER PRIMARY KEY,
+    ODG_INSTELLING_FK INTEGER NOT NULL REFERENCES INSTELLING (IS_ID),
+    ODG_OFFICECOMMENTITEIT_FK INTEGER NOT NULL REFERENCES OFFICECOMMENTITEIT (OCE_ID),
+    ODG_GROEPTYPE INTEGER NOT NULL,
+    ODG_DETAILTYPE INTEGER NOT NULL,
+    ODG_CODE VARCHAR(30) NOT NULL,
+    ODG_OMSCHRIJVING VARCHAR(50) NOT NULL,
+    ODG_NICKNAME VARCHAR(50) NOT NULL,
+    ODG_VERANDERDDOOR VARCHAR(30),
+    ODG_VERANDERDOP TIMESTAMP
+);
+CREATE INDEX OFFICEDEFGROEP_ENTITEIT ON OFFICEDEFGROEP (ODG_INSTELLING_FK, ODG_OFFICECOMMENTITEIT_FK);
+
+-- A structure entry (of ODGD_DETAILTYPE, the id ODGD_SOURCE_FK) whose
+-- members go into the group, with the school year it belongs to.
+CREATE TABLE OFFICEDEFGROEPDET (
+    ODGD_ID INTEGER PRIMARY KEY,
+    ODGD_OFFICEDEFGROEP_FK INTEGER NOT NULL REFERENCES OFFICEDEFGROEP (ODG_ID) ON DELETE CASCADE,
+    ODGD_DETAILTYPE INTEGER NOT NULL,
+    ODGD_SOURCE_FK INTEGER NOT NULL,
+    ODGD_SCHOOLJAAR_FK INTEGER REFERENCES SCHOOLJAAR (SJ_ID),
+    ODGD_VERANDERDDOOR VARCHAR(30),
+    ODGD_VERANDERDOP TIMESTAMP
+);
+CREATE INDEX OFFICEDEFGROEPDET_GROEP ON OFFICEDEFGROEPDET (ODGD_OFFICEDEFGROEP_FK);
+
+-- A Graph action on the account of a pupil (OQ_SOURCETYPE 0) or staff
+-- member (1) in a communication entity: OQ_CALLTYPE is the call kind (20
+-- create, 22 delete, 24 password reset, 25 and 26 licence, 28 and 29 block
+-- and activate, 32 groups), OQ_OFFICEID_FK the account when there is one,
+-- OQ_OFFICELICPROF_FK the licence profile of an assignment. The scheduled
+-- job stamps OQ_VERWERKTOP when it made the call.
+CREATE TABLE OFFICEQUEUE (
+    OQ_ID INTEGER PRIMARY KEY,
+    OQ_CALLTYPE INTEGER NOT NULL,
+    OQ_SOURCETYPE INTEGER NOT NULL,
+    OQ_SOURCE_FK INTEGER NOT NULL,
+    OQ_OFFICEID_FK INTEGER,
+    OQ_OFFICECOMMENTITEIT_FK INTEGER NOT NULL REFERENCES OFFICECOMMENTITEIT (OCE_ID),
+    OQ_INSTELLING_FK INTEGER NOT NULL REFERENCES INSTELLING (IS_ID),
+    OQ_OFFICELICPROF_FK INTEGER REFERENCES OFFICELICPROF (OLP_ID),
+    OQ_AANGEMAAKTOP TIMESTAMP,
+    OQ_VERWERKTOP TIMESTAMP,
+    OQ_VERANDERDDOOR VARCHAR(30),
+    OQ_VERANDERDOP TIMESTAMP
+);
+CREATE INDEX OFFICEQUEUE_OPEN ON OFFICEQUEUE (OQ_VERWERKTOP, OQ_OFFICECOMMENTITEIT_FK);
+
+INSERT INTO GENERATORS (GEN_NAAM) VALUES ('GEN_OFFICEDEFGROEP'), ('GEN_OFFICEDEFGROEPDET'), ('GEN_OFFICEQUEUE');

@@ -1,0 +1,7 @@
+-- The Graph object id of an Office object (OFF_GUID: an account, a group or
+-- a mail contact of the tenant) and, for a mail contact (OFF_TYPE 3), which
+-- belongs to no communication entity, its tenant.
+ALTER TABLE OFFICEID ADD COLUMN OFF_GUID VARCHAR(36);
+ALTER TABLE OFFICEID ADD COLUMN OFF_AZUREAD_FK INTEGER REFERENCES AZUREAD (AAD_ID);
+CREATE INDEX OFFICEID_TENANT ON OFFICEID (OFF_AZUREAD_FK, OFF_TYPE);
+INSERT INTO GENERATORS (GEN_NAAM, GEN_WAARDE) SELECT 'GEN_OFFICEID', COALESCE(MAX(OFF_ID), 0) FROM OFFICEID;
