@@ -2,6 +2,10 @@
 
 #include "Frmdkobrowseinstellingen.h"
 #include "Frmdkobrowsestructuur.h"
+#include "Frmdkoingvak.h"
+#include "Frmdkoklas.h"
+#include "Frmdkoklassengroep.h"
+#include "Frmdkovakkengroepen.h"
 #include "Frmdkoinschrijfwizard.h"
 #include "Frmdkoinschrijfwizardnd.h"
 #include "Frmdkocheckleerlinggsmnummer.h"
@@ -177,6 +181,17 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOBrowseKlassenForm>());
     add(FormClass<TDKOBrowseVakkenForm>());
     add(FormClass<TDKOBrowseLeerkrachtenInJaarForm>());
+    // The organised subjects and subject groups, and the department's
+    // official subject groups.
+    add(FormClass<TDKOIngVakForm>());
+    add(FormClass<TDKOIngVakkengroepForm>());
+    add(FormClass<TDKOIngVakkengroepDetailsForm>());
+    add(FormClass<TDKOVakkenGroepenForm>());
+    add(FormClass<TDKOVakkengroepDetailsForm>());
+    // The classes of both decrees and the class groups.
+    add(FormClass<TDKOKlasNDForm>());
+    add(FormClass<TDKOKlasForm>());
+    add(FormClass<TDKOKlassenGroepForm>());
     // The enrolment wizards of both decrees.
     add(FormClass<TDKOInschrijfWizardForm>());
     add(FormClass<TDKOInschrijfWizardNDForm>());

@@ -94,6 +94,7 @@
 #include "adultorg/Vwoaanbodjobs.h"
 #include "artsassess/Dkoevaluatiejobs.h"
 #include "artscourses/Dkogsmnummerjobs.h"
+#include "artscourses/Dkoklasjobs.h"
 
 namespace Schooljobs {
 
@@ -191,6 +192,9 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Dkoevaluatiejobs::RegisterDkoevaluatieJobs(server);
     // The mobile-number check of the arts schools.
     Dkogsmnummerjobs::RegisterDkogsmnummerJobs(server);
+    // The pupils' courses taken over from their class, and the official
+    // subject groups of the arts schools.
+    Dkoklasjobs::RegisterDkoklasJobs(server);
     // The consultation of a participant's KBI dossier through MAGDA.
     Vwomagdajobs::RegisterVwomagdaJobs(server);
     // The KBI exchange: documents, the synchronisation of the test results
