@@ -265,9 +265,14 @@ TDKOKlasBaseForm::TDKOKlasBaseForm(QWidget* parent, bool nieuwDecreet)
     FLesmomenten->SetChangedOnField(S("DKM_VERANDERDOP"));
     FLesmomenten->SetAutoCommit(true);
     FLesmomenten->AddCalcField(S("DKM_DAGNAAM"), TFieldType::ftString, 20);
+    // The hours as text, for the print.
+    FLesmomenten->AddCalcField(S("DKM_VANUUR"), TFieldType::ftString, 5);
+    FLesmomenten->AddCalcField(S("DKM_TOTUUR"), TFieldType::ftString, 5);
     FLesmomenten->OnCalcFields = [](TDataSet& dataSet) {
         dataSet.FieldByName(S("DKM_DAGNAAM"))
             ->SetValue(Dkoklasregels::DagNaam(dataSet.FieldByName(S("DKM_DAG"))->AsInteger()));
+        dataSet.FieldByName(S("DKM_VANUUR"))->SetValue(Tijd(*dataSet.FieldByName(S("DKM_VAN"))).toString(S("HH:mm")));
+        dataSet.FieldByName(S("DKM_TOTUUR"))->SetValue(Tijd(*dataSet.FieldByName(S("DKM_TOT"))).toString(S("HH:mm")));
     };
     FLesmomenten->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"DKM_DAGNAAM", "Dag"},
@@ -277,7 +282,7 @@ TDKOKlasBaseForm::TDKOKlasBaseForm(QWidget* parent, bool nieuwDecreet)
                                   {"DKM_LOKAAL_FK", "&Lokaal"},
                                   {"LK_CODE", "Lokaal"}});
         dataSet.HideFields({"DKM_ID", "DKM_KLAS_FK", "DKM_DAG", "DKM_LOKAAL_FK", "DKM_VERANDERDDOOR",
-                            "DKM_VERANDERDOP"});
+                            "DKM_VERANDERDOP", "DKM_VANUUR", "DKM_TOTUUR"});
         TijdVeld(dataSet.FieldByName(S("DKM_VAN")));
         TijdVeld(dataSet.FieldByName(S("DKM_TOT")));
     };
@@ -511,7 +516,7 @@ void TDKOKlasBaseForm::MaakMatrix(QWidget* pagina)
         overgedragen->setObjectName(S("CBOvergedragen"));
         overgedragen->setText(S("Overgedragen"));
         overgedragen->Bind(DSKlas, veld, Dkoklasregels::BitOvergedragen);
-        overgedragen->setEnabled(false);
+        overgedragen->Link().SetReadOnly(true);
         grid->addWidget(overgedragen, r, 0, 1, 3);
     }
     grid->setRowStretch(r + 1, 1);
@@ -666,6 +671,10 @@ void TDKOKlasBaseForm::DoSetMasterBrowser(TDataSource* master)
         FOmschrLabels->Open();
     }
     TQumoDBForm::DoSetMasterBrowser(master);
+    // The class's subjects follow the class.
+    if (FKlas->Active() && !FKlasVakken->Active())
+        FKlasVakken->Open();
+    BijwerkenActies();
 }
 
 void TDKOKlasBaseForm::DoAfterCreateFormEvent()

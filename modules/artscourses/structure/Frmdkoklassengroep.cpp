@@ -119,4 +119,5 @@ void TDKOKlassenGroepForm::DoSetMasterBrowser(TDataSource* master)
     FSchooljaren->Open();
     FGroepen->SetMasterdataSource(instelling, S("IS_ID"));
     FGroepen->Open();
+    FKlassen->Open();
 }
