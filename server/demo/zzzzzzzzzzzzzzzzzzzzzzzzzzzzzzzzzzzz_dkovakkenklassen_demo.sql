@@ -70,8 +70,8 @@ INSERT INTO KLAS (KL_ID, KL_INSTELLING_FK, KL_SCHOOLJAAR_FK, KL_CODE, KL_OMSCHRI
      'Kast 3', 17604),
     (17602, 7702, 2, 'DOMOV-1', 'Domeinoverschrijdend atelier eerste graad', 3, 7702, 12, 12, 17601, 100, 100, 2, 3,
      17601, 6, 8, NULL, NULL);
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(KL_ID) FROM KLAS)
- WHERE GEN_NAAM = 'GEN_KLAS' AND GEN_WAARDE < (SELECT MAX(KL_ID) FROM KLAS);
+-- (The class generator stays where the schools' classes leave it: the
+-- demo's new classes take the ids after theirs, far below these.)
 INSERT INTO KLASINGVAK (KIV_ID, KIV_KLAS_FK, KIV_INGVAK_FK) VALUES
     (17601, 17601, 17601),
     (17602, 17602, 17602);
