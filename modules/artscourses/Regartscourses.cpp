@@ -5,6 +5,7 @@
 #include "Frmdkoingvak.h"
 #include "Frmdkoklas.h"
 #include "Frmdkoklassengroep.h"
+#include "Frmleerlingterugzending.h"
 #include "Frmdkovakkengroepen.h"
 #include "Frmdkoinschrijfwizard.h"
 #include "Frmdkoinschrijfwizardnd.h"
@@ -177,6 +178,7 @@ QHash<QString, TQumoFormClass> Klassen()
     // The institution lists the structure and pupil screens open on.
     add(FormClass<TDKOBrowseInstellingenForm>());
     add(FormClass<TDKOStructBrowseInstellingenForm>());
+    add(FormClass<TDKOBrowseZerozuInstellingenForm>());
     // The classes, organised subjects and teachers of an institution.
     add(FormClass<TDKOBrowseKlassenForm>());
     add(FormClass<TDKOBrowseVakkenForm>());
@@ -192,6 +194,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOKlasNDForm>());
     add(FormClass<TDKOKlasForm>());
     add(FormClass<TDKOKlassenGroepForm>());
+    // The return shipment of national register numbers.
+    add(FormClass<TLeerlingTerugzendingForm>());
     // The enrolment wizards of both decrees.
     add(FormClass<TDKOInschrijfWizardForm>());
     add(FormClass<TDKOInschrijfWizardNDForm>());

@@ -81,3 +81,8 @@ INSERT INTO DKOKLASMOMENT (DKM_ID, DKM_KLAS_FK, DKM_DAG, DKM_VAN, DKM_TOT) VALUE
     (17601, 17601, 3, '1899-12-30T13:30:00.000', '1899-12-30T15:10:00.000'),
     (17602, 17602, 3, '1899-12-30T15:20:00.000', '1899-12-30T17:00:00.000');
 UPDATE GENERATORS SET GEN_WAARDE = 17602 WHERE GEN_NAAM = 'GEN_DKOKLASMOMENT';
+
+-- The kind of document under which the arts schools keep a return shipment
+-- of national register numbers.
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES
+    (17611, 'DOCT', 'RLSTZ', 'Terugzending rijksregisternummers');

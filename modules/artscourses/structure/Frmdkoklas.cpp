@@ -135,7 +135,12 @@ TDKOKlasBaseForm::TDKOKlasBaseForm(QWidget* parent, bool nieuwDecreet)
                                   {"KL_LEEFTIJDVAN", "Leeftijd van"},
                                   {"KL_LEEFTIJDTOT", "Leeftijd tot"},
                                   {"KL_OVERGEDRAGEN", "Overgedragen"}});
-        dataSet.SetGridCaptions({{"KL_CODE", "Code"}, {"KL_OMSCHRIJVING", "Omschrijving"}});
+        // Above a column a title has no accelerator.
+        for (int i = 0; i < dataSet.FieldCount(); ++i) {
+            TField* field = dataSet.Fields(i);
+            if (field->DisplayLabel().contains(u'&'))
+                field->SetGridCaption(field->DisplayLabel().remove(u'&'));
+        }
         QStringList verborgen{"KL_ID", "KL_INSTELLING_FK", "KL_SCHOOLJAAR_FK", "KL_VESTIGINGSPLAATS_FK",
                               "KL_LOKAAL_FK", "KL_FREQUENTIE_FKP", "KL_TITULARIS_FK", "KL_DKOKLASSENGROEP_FK",
                               "KL_FLAGS", "KL_DKOFLAGS", "KL_DKOFLAGSND", "KL_DKOOPTIEFILTER_FKP",
