@@ -153,6 +153,28 @@ TEST_F(DkoterugzendingTest, NamesAndBirthDateFindAPupilWhoseNumberDoesNotMatch)
     EXPECT_EQ(form->CDSLeerlingen()->FieldByName(S("LL_RIJKSREGISTERNR"))->AsString(), S("12051100281"));
 }
 
+TEST_F(DkoterugzendingTest, ReadErrorsAreShownTogetherAndTheRestIsProcessed)
+{
+    const QString bestand = Bestand();
+    {
+        // A record cut short after the file's last one.
+        QFile file(bestand);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("9013010000");
+        file.write("\r\n");
+    }
+    auto* form = Scherm(bestand);
+    ASSERT_NE(form, nullptr);
+    Trigger(form, "ARead");
+    ASSERT_EQ(FDialogs.Count(), 1);
+    EXPECT_TRUE(FDialogs.Last().Text.startsWith(
+        S("Er zijn fouten opgetreden bij inlezen van terugzendingsbestand \"%1\":\r\n").arg(bestand)))
+        << FDialogs.Last().Text.toStdString();
+    ASSERT_TRUE(form->CDSLeerlingen()->Locate(S("LL_ID"), 14));
+    EXPECT_EQ(form->CDSLeerlingen()->FieldByName(S("LL_BISNUMMER"))->AsString(), S("12492900342"));
+    FDialogs.Clear();
+}
+
 TEST_F(DkoterugzendingTest, AFileOfAnotherInstitutionIsRefusedBeforeAnythingIsStored)
 {
     auto* form = Scherm(Bestand("012345"));
