@@ -286,6 +286,17 @@ TEST_F(DkoklassenTest, TheFlagBoxesSetTheirBitsInBothMatrices)
     Control<QCheckBox>(nd, "CBGraad5Jaar3")->click(); // grade 0, year 3: bit 25
     ASSERT_TRUE(nd->PostRecord());
     EXPECT_EQ(Value(S("SELECT KL_DKOFLAGSND FROM KLAS WHERE KL_ID = 17601")).toInt(), 1 | (1 << 12) | (1 << 25));
+    // A class of a class group is read again after its flags changed, and
+    // the list stays on it.
+    int geopend = 0;
+    nd->CDSKlas()->BeforeOpen = [&geopend, vorige = nd->CDSKlas()->BeforeOpen](TDataSet& dataSet) {
+        ++geopend;
+        if (vorige)
+            vorige(dataSet);
+    };
+    Verwerk();
+    EXPECT_EQ(geopend, 1);
+    EXPECT_EQ(nd->CDSKlas()->FieldByName(S("KL_ID"))->AsInteger(), cBeeld);
     Verwerk();
     nd->close();
     Verwerk();
