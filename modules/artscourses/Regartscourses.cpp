@@ -2,6 +2,11 @@
 
 #include "Frmdkobrowseinstellingen.h"
 #include "Frmdkobrowsestructuur.h"
+#include "Frmdkoingvak.h"
+#include "Frmdkoklas.h"
+#include "Frmdkoklassengroep.h"
+#include "Frmleerlingterugzending.h"
+#include "Frmdkovakkengroepen.h"
 #include "Frmdkoinschrijfwizard.h"
 #include "Frmdkoinschrijfwizardnd.h"
 #include "Frmdkocheckleerlinggsmnummer.h"
@@ -173,10 +178,24 @@ QHash<QString, TQumoFormClass> Klassen()
     // The institution lists the structure and pupil screens open on.
     add(FormClass<TDKOBrowseInstellingenForm>());
     add(FormClass<TDKOStructBrowseInstellingenForm>());
+    add(FormClass<TDKOBrowseZerozuInstellingenForm>());
     // The classes, organised subjects and teachers of an institution.
     add(FormClass<TDKOBrowseKlassenForm>());
     add(FormClass<TDKOBrowseVakkenForm>());
     add(FormClass<TDKOBrowseLeerkrachtenInJaarForm>());
+    // The organised subjects and subject groups, and the department's
+    // official subject groups.
+    add(FormClass<TDKOIngVakForm>());
+    add(FormClass<TDKOIngVakkengroepForm>());
+    add(FormClass<TDKOIngVakkengroepDetailsForm>());
+    add(FormClass<TDKOVakkenGroepenForm>());
+    add(FormClass<TDKOVakkengroepDetailsForm>());
+    // The classes of both decrees and the class groups.
+    add(FormClass<TDKOKlasNDForm>());
+    add(FormClass<TDKOKlasForm>());
+    add(FormClass<TDKOKlassenGroepForm>());
+    // The return shipment of national register numbers.
+    add(FormClass<TLeerlingTerugzendingForm>());
     // The enrolment wizards of both decrees.
     add(FormClass<TDKOInschrijfWizardForm>());
     add(FormClass<TDKOInschrijfWizardNDForm>());

@@ -85,19 +85,26 @@ WHERE WZO_GEBRUIKER_FK = :QUMO_USERID AND (:U_ID = :QUMO_USERID OR :U_ID = 0)
   AND (WZO_INSTELLING_FK = :IS_ID OR WZO_INSTELLING_FK = -1)
 ORDER BY CASE WHEN WZO_INSTELLING_FK = -1 THEN 1 ELSE 0 END, WZO_ID
 
--- The document of a fetched return file of an institution, by file name.
+-- The document of a fetched return file of an institution, by file name,
+-- and that of a pupils' return file the arts schools read in (job 69
+-- keeps its file name).
 -- provider: DSPGetTerugzendingsID
--- params: bestand varchar(80), IS_ID integer default -1
+-- params: bestand varchar(255), IS_ID integer default -1
 -- rights: *
 SELECT DC_ID
 FROM ZEROZUTERUGDOCUMENT
 WHERE DC_BESTAND = :bestand AND DC_INSTELLING_FK = :IS_ID
+UNION ALL
+SELECT D.DC_ID
+FROM INSTELLINGDOCUMENT D
+JOIN PARMTAB T ON T.P_ID = D.DC_TYPE_FKP
+WHERE T.P_TYPE = 'DOCT' AND T.P_CODE = 'RLSTZ' AND D.DC_BRON = :bestand AND D.DC_INSTELLING_FK = :IS_ID
 
 -- The lines of a fetched return file, written by the screens before job 68
 -- processes them, and those of a shipment file read in from disk.
 -- provider: DSPTerugZending
 -- params: DC_ID integer default -1
--- table: ZEROZUTERUGZENDING   key: EZ_ID   generator: GEN_ZEROZUTERUGZENDING   rights: TWebZerozuVersturenForm|TUploadZendingForm|TRLTerugzendingForm|TRLTerugzendingSGForm|TWebZerozuVersturenPersoneelForm|TWebZerozuVersturenPersoneelPerSGForm
+-- table: ZEROZUTERUGZENDING   key: EZ_ID   generator: GEN_ZEROZUTERUGZENDING   rights: TWebZerozuVersturenForm|TUploadZendingForm|TRLTerugzendingForm|TRLTerugzendingSGForm|TWebZerozuVersturenPersoneelForm|TWebZerozuVersturenPersoneelPerSGForm|TLeerlingTerugzendingForm
 SELECT EZ_ID, EZ_DOCUMENT_FK, EZ_LIJN, EZ_VOLGNUMMER, EZ_PRIVATE1, EZ_PRIVATE2, EZ_PRIVATE3,
        EZ_VERANDERDDOOR, EZ_VERANDERDOP
 FROM ZEROZUTERUGZENDING

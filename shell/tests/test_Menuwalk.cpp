@@ -59,6 +59,8 @@ constexpr TOpeningNotice cOpeningNotices[] = {
      "the class list opens on De Zonnebloem, which has no test period model of the work date's school year (the "
      "demo's tests are Sint-Michiels's of 2025-2026, and other modules' tests pin De Zonnebloem's period models): "
      "the overview says so as it reads the periods"},
+    {"TDKOKlasForm", "Voor klassen vanaf schooljaar 2018 gebruik je het scherm klassen onder menu Nieuw decreet",
+     "the work date lies in the new decree: the old decree's class screen says which screen to use and closes"},
 };
 
 bool IsOpeningNotice(const QString& formClass, const QString& text)
@@ -149,11 +151,16 @@ TEST_F(MenuwalkTest, EveryMenuEntryOpensItsScreenOnTheDemoSchool)
             QApplication::processEvents();
         const QString entry = item.TopMenu + QLatin1Char('|') + item.MenuPath + QStringLiteral(" (") +
                               item.FormClassName + QStringLiteral("): ");
-        if (!form)
-            problems << entry + QStringLiteral("opent niet");
-        for (const QString& text : FDialogs.Texts())
-            if (!IsOpeningNotice(item.FormClassName, text))
+        // A screen may close itself after its opening notice.
+        bool notice = false;
+        for (const QString& text : FDialogs.Texts()) {
+            if (IsOpeningNotice(item.FormClassName, text))
+                notice = true;
+            else
                 problems << entry + text;
+        }
+        if (!form && !notice)
+            problems << entry + QStringLiteral("opent niet");
         const std::string unexpected = FDialogs.Verify();
         if (!unexpected.empty())
             problems << entry + QString::fromStdString(unexpected);

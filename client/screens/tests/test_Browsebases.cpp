@@ -230,8 +230,10 @@ TEST_F(BrowseTest, ClassListReopensWithTheNewWorkDateOnANotification)
     Adminprefs::WerkDatum() = QDateTime(QDate(2026, 10, 1), QTime(0, 0));
     // Any notification reads the list again, here the work date's.
     EXPECT_TRUE(Notifyevents::SendNotifyEvent(Notifyevents::WerkDatum()));
-    // Beside the schools' classes, those of the adult centre's trajectories.
-    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSBrowse(), "KL_CODE"), (QStringList{"1A", "2A", "6A", "BK-VR", "R1-VR"}));
+    // Beside the schools' classes, those of the adult centre's trajectories
+    // and the arts school's.
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSBrowse(), "KL_CODE"),
+              (QStringList{"1A", "2A", "6A", "BEELD-1", "BK-VR", "DOMOV-1", "R1-VR"}));
     form->close();
 }
 

@@ -161,7 +161,8 @@ TEST_F(DKOSelectieTest, ChoosingTheSchoolFillsTheLookUpsValidOnTheWorkDate)
     EXPECT_EQ(LookupTexts(Lookup(form, "ELeerjaar")),
               (QStringList{"Eerste leerjaar", "Tweede leerjaar", "Derde leerjaar", "Vierde leerjaar"}));
     EXPECT_EQ(LookupTexts(Lookup(form, "EAdmGroep")).size(), 3);
-    EXPECT_EQ(LookupTexts(Lookup(form, "EVak")), (QStringList{"Danstechniek", "Piano", "Voordracht"}));
+    EXPECT_EQ(LookupTexts(Lookup(form, "EVak")),
+              (QStringList{"Beeldatelier", "Danstechniek", "Domeinoverschrijdend atelier", "Piano", "Voordracht"}));
     EXPECT_EQ(LookupTexts(Lookup(form, "ELeerkracht")), (QStringList{"Van Bogaert Eva"}))
         << "only contracts in the work year";
     EXPECT_EQ(LookupTexts(Lookup(form, "EKlas")), (QStringList{"DAN-1", "PIA-A"}));

@@ -57,3 +57,13 @@ TDKOBrowseInstellingenForm::TDKOBrowseInstellingenForm(QWidget* parent) : TDKOIn
     SetCaption(S("Steekkaart overzicht instellingen DKO"));
     SetGroup(S("DKO Leerlingen"));
 }
+
+TDKOBrowseZerozuInstellingenForm::TDKOBrowseZerozuInstellingenForm(QWidget* parent)
+    : TDKOBrowseInstellingenForm(parent)
+{
+    SetCaption(S("DKO Zerozu overzicht instellingen"));
+    SetGroup(S("DKO Zerozu"));
+    AddFormLink(S("Nieuwe zerozu zending"), S("Nieuwe zerozu zending"), S("TTellingDKOZendingForm"));
+    AddFormLink(S("Overzicht gemaakte tellingen"), S("Overzicht gemaakte tellingen"), S("TDKOGemaakteTellingenForm"));
+    ShowLinkBar();
+}

@@ -32,3 +32,12 @@ class TDKOBrowseInstellingenForm : public TDKOInstellingenBrowseBaseForm
 public:
     explicit TDKOBrowseInstellingenForm(QWidget* parent = nullptr);
 };
+
+// "DKO Zerozu overzicht instellingen": the list the Zerozu screens open
+// on, with the links to a new count and to the counts made.
+class TDKOBrowseZerozuInstellingenForm : public TDKOBrowseInstellingenForm
+{
+    QUMO_FORM_CLASS(TDKOBrowseZerozuInstellingenForm)
+public:
+    explicit TDKOBrowseZerozuInstellingenForm(QWidget* parent = nullptr);
+};

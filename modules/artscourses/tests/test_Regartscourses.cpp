@@ -128,26 +128,38 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
     ASSERT_EQ(Regartscourses::InitializationCount(), 0);
     LoadModule("artscourses");
     LoadModule("artscourses");
-    const QStringList rows{S("TDKOBrowseInstellingenForm|module||"), S("TDKOStructBrowseInstellingenForm|module||"),
-                           S("TDKOBrowseKlassenForm|module||"), S("TDKOBrowseVakkenForm|module||"),
+    const QStringList rows{S("TDKOIngVakForm|module|Schoolstructuur|DKO|Ingerichte vakken"),
+                           S("TDKOKlasNDForm|module|Schoolstructuur|DKO|Nieuw decreet (vanaf schooljaar 2018)|Klassen"),
+                           S("TDKOIngVakkengroepForm|module|Schoolstructuur|DKO|Nieuw decreet (vanaf schooljaar "
+                             "2018)|Ingerichte vakkengroepen"),
+                           S("TDKOIngVakkengroepDetailsForm|module||"),
+                           S("TDKOKlasForm|module|Schoolstructuur|DKO|Oud decreet (tot en met schooljaar 2017)|Klassen"),
+                           S("TDKOKlassenGroepForm|module|Schoolstructuur|DKO|Klassengroep"),
+                           S("TDKOBrowseInstellingenForm|module||"), S("TDKOStructBrowseInstellingenForm|module||"),
+                           S("TDKOBrowseZerozuInstellingenForm|module||"), S("TDKOBrowseKlassenForm|module||"), S("TDKOBrowseVakkenForm|module||"),
                            S("TDKOLeerlingFicheForm|module||"), S("TDKOBrowseLeerkrachtenInJaarForm|module||"),
                            S("TDKOInschrijfWizardForm|module|DKO|Inschrijfadministratie|Inschrijfwizard Oud decreet "
                              "(tot en met schooljaar 2017)"),
                            S("TDKOInschrijfWizardNDForm|module|DKO|Inschrijfadministratie|Inschrijfwizard Nieuw "
                              "decreet (vanaf schooljaar 2018)"),
                            S("TDKOCheckLeerlingGSMNummerForm|module|DKO|Hulpschermen|GSM nummers nakijken"),
+                           S("TLeerlingTerugzendingForm|module|DKO|Zerozu|Terugzending rijksregisternummers verwerken"),
+                           S("TDKOVakkenGroepenForm|form||E&xtra|DKO Gegevens|Vakkengroepen"),
+                           S("TDKOVakkengroepDetailsForm|module||"),
                            S("TDKOLeerlingVTStatuutForm|module||")};
     EXPECT_EQ(Registered(), rows);
     EXPECT_EQ(FormManager().ModuleCaption(S("artscourses")), S("Deeltijds kunstonderwijs"));
     // The pupil search waits for its screen.
     EXPECT_TRUE(SearchManager().SearchForms().isEmpty());
-    // Only the enrolment wizards and the mobile-number check have a menu entry.
+    // The screens with a menu path have a menu entry.
     QStringList menu;
     for (const TQumoMenuItem& item : FormManager().CreateMenuItems())
         if (item.Module == S("artscourses"))
             menu << item.FormClassName;
-    EXPECT_EQ(menu, (QStringList{S("TDKOInschrijfWizardForm"), S("TDKOInschrijfWizardNDForm"),
-                                 S("TDKOCheckLeerlingGSMNummerForm")}));
+    EXPECT_EQ(menu, (QStringList{S("TDKOIngVakForm"), S("TDKOKlasNDForm"), S("TDKOIngVakkengroepForm"),
+                                 S("TDKOKlasForm"), S("TDKOKlassenGroepForm"), S("TDKOInschrijfWizardForm"),
+                                 S("TDKOInschrijfWizardNDForm"), S("TDKOCheckLeerlingGSMNummerForm"),
+                                 S("TLeerlingTerugzendingForm"), S("TDKOVakkenGroepenForm")}));
 
     // The unit's own initialisation counts: a second one registers nothing.
     FormManager().UnloadModule(S("artscourses"));

@@ -670,7 +670,8 @@ TEST_F(StudieaanbodTest, AnArtsSchoolChoosesAmongTheArtsSubjects)
     auto* form = OpenFromList<TIngVakForm>("TISOrganisatieForm", "IS_ID", 7702);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->CDSOffVak->ProvName(), S("DSPSelectDKOISOffVak"));
-    EXPECT_EQ(Column(*form->CDSOffVak, "OV_CODE"), (QStringList{"ALGMUZ", "DANST", "PIANO", "VOORDR"}));
+    EXPECT_EQ(Column(*form->CDSOffVak, "OV_CODE"),
+              (QStringList{"ALGMUZ", "BEELD", "DANST", "DOMOV", "PIANO", "VOORDR"}));
     form->show();
     EXPECT_EQ(form->PCIngVak->currentIndex(), 1);
 }

@@ -25,7 +25,7 @@ using Builtinjobs::RaiseBadJobData;
 
 TJobResult UploadUitvoeren(TEmbeddedSession& session, int, const QVariant& jobData)
 {
-    session.RequireRight(S("TUploadZendingForm"), urEdit);
+    session.RequireRight(S("TUploadZendingForm|TLeerlingTerugzendingForm"), urEdit);
     const QVariantList data = jobData.toList();
     if (data.size() != 4)
         RaiseBadJobData(JobUploadZending);
@@ -51,14 +51,15 @@ TJobResult UploadUitvoeren(TEmbeddedSession& session, int, const QVariant& jobDa
         Qumoutils::RaiseServerError(S("Document %d bestaat al."), {docID});
     session.Exec(
         S("INSERT INTO INSTELLINGDOCUMENT (DC_ID, DC_INSTELLING_FK, DC_DATUM, DC_TYPE_FKP, DC_OMSCHRIJVING, "
-          "DC_MAGBEWERKT, DC_REFERENTIE, DC_VERZONDEN, DC_VERANDERDDOOR, DC_VERANDERDOP) VALUES (:DC_ID, "
-          ":IS_ID, :DATUM, :TYPE, :OMSCHRIJVING, '-', :REFERENTIE, '-', :QUMO_USER, :QUMO_NOW)"),
+          "DC_MAGBEWERKT, DC_REFERENTIE, DC_BRON, DC_VERZONDEN, DC_VERANDERDDOOR, DC_VERANDERDOP) VALUES (:DC_ID, "
+          ":IS_ID, :DATUM, :TYPE, :OMSCHRIJVING, '-', :REFERENTIE, :BRON, '-', :QUMO_USER, :QUMO_NOW)"),
         {{S("DC_ID"), docID},
          {S("IS_ID"), isID},
          {S("DATUM"), QDate::currentDate()},
          {S("TYPE"), soort.value(0)},
-         {S("OMSCHRIJVING"), S("Ingelezen zending ") + referentie.trimmed()},
-         {S("REFERENTIE"), referentie}});
+         {S("OMSCHRIJVING"), (S("Ingelezen zending ") + referentie.trimmed()).left(255)},
+         {S("REFERENTIE"), referentie.left(20)},
+         {S("BRON"), referentie.left(255)}});
     return {};
 }
 

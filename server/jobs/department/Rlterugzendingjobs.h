@@ -5,12 +5,15 @@
 // Job 69 runs once (execute only, job id 0) with four values: institution
 // id, document id, the document-type code (code table "DOCT") and the
 // shipment's reference. It makes the document row (INSTELLINGDOCUMENT) of
-// that type for the institution, dated today, under the reference; the
+// that type for the institution, dated today, under the reference (its
+// first 20 characters; the whole text in DC_BRON, which a return file's
+// name is, so the file read again finds its document); the
 // screen then stores the file's lines under the document
 // (ZEROZUTERUGZENDING, EZ_VOLGNUMMER from 0 for the header). An unknown
 // type, institution or a document id in use is refused.
 //
-// The job needs the edit right on the upload screen.
+// The job needs the edit right on the upload screen or on the arts
+// schools' return-shipment screen.
 //
 // Job 68 processes a return file of the department that a screen stored
 // (ZEROZUTERUGZENDING under the document, EZ_VOLGNUMMER 0 the header). Its

@@ -98,6 +98,7 @@
 #include "artsassess/Dkoevaluatiejobs.h"
 #include "artscourses/Dkocapaciteitjobs.h"
 #include "artscourses/Dkogsmnummerjobs.h"
+#include "artscourses/Dkoklasjobs.h"
 
 namespace Schooljobs {
 
@@ -202,6 +203,9 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Dkogsmnummerjobs::RegisterDkogsmnummerJobs(server);
     // The count of the arts-school pupils against the capacities.
     Dkocapaciteitjobs::RegisterDkocapaciteitJobs(server);
+    // The pupils' courses taken over from their class, and the official
+    // subject groups of the arts schools.
+    Dkoklasjobs::RegisterDkoklasJobs(server);
     // The consultation of a participant's KBI dossier through MAGDA.
     Vwomagdajobs::RegisterVwomagdaJobs(server);
     // The KBI exchange: documents, the synchronisation of the test results
