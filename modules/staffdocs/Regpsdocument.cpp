@@ -3,6 +3,11 @@
 #include "Frmaangifteongeval.h"
 #include "Frmdocdetails.h"
 #include "Dlgcodaimextragegevens.h"
+#include "Frmal3.h"
+#include "Frmbuso.h"
+#include "Frmdocoverzicht.h"
+#include "Frmdocsign.h"
+#include "Frmexterndocument.h"
 #include "Frmdocumentwizard.h"
 #include "Frmovereenkomst.h"
 #include "rtl/Literal.h"
@@ -74,6 +79,20 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TCodaIMExtraGegevensForm>());
     add(FormClass<TOvereenkomstForm>());
     add(FormClass<TDOOvereenkomstForm>());
+    // The lists of documents per institution, per staff member and the
+    // governing bodies.
+    add(FormClass<TDocBrowseInstellingenForm>());
+    add(FormClass<TDocumentenPerInstellingForm>());
+    add(FormClass<TDocPerPersoneelForm>());
+    add(FormClass<TDocBrowseIMForm>());
+    // The BuSO forms, the external documents and the signing follow-up.
+    add(FormClass<TBuSOForm>());
+    add(FormClass<TPSExternDocumentForm>());
+    add(FormClass<TDocSignZelfAangemaaktForm>());
+    add(FormClass<TDocSignOpvolgingForm>());
+    // The hour-package statements.
+    add(FormClass<TAL3Form>());
+    add(FormClass<TAL3BisForm>());
     return classes;
 }
 
