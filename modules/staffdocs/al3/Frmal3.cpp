@@ -579,6 +579,11 @@ QString TAL3Form::GetReportFileName(const QString& reportName)
     return Frmdocoverzicht::ShippedReport(TQumoDBForm::GetReportFileName(reportName));
 }
 
+QList<TDataSet*> TAL3Form::ExtraReportDataSets() const
+{
+    return {CDSDocument, CDSDetail, CDSPrint};
+}
+
 TAL3BisForm::TAL3BisForm(QWidget* parent) : TAL3Form(parent)
 {
     SetCaption(S("PS Document AL3Bis"));

@@ -69,6 +69,8 @@ protected:
     bool DoBeforePrint(const QString& reportName) override;
     void DoOnGetPrintParams(QStringList& params) override;
     QString GetReportFileName(const QString& reportName) override;
+    // The layouts print from the document, the details and the print rows too.
+    QList<TDataSet*> ExtraReportDataSets() const override;
 
 private:
     void DocumentOpened();

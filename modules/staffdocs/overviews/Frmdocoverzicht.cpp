@@ -89,16 +89,7 @@ TDocLijstForm::TDocLijstForm(QWidget* parent, const QString& providerName, const
         CDSDocumenten->AddNamedFilter(name, S("P_CODE = '%1'").arg(code), true, cTypeFilterGroup);
     CDSDocumenten->AfterScroll = [this](TDataSet&) { UpdateDetails(); };
     CDSDocumenten->AfterOpen = [this](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"DC_DATUM", "Datum"},
-                                  {"DC_OMSCHRIJVING", "Omschrijving"},
-                                  {"DC_DIGISIGN", "DigiSign"},
-                                  {"PS_CODE", "Code"},
-                                  {"PS_STAMBOEKNUMMER", "Stamboeknr."},
-                                  {"PS_NAAM", "Naam"},
-                                  {"PS_VOORNAAM", "Voornaam"},
-                                  {"IS_CODE", "Code Instelling"},
-                                  {"SC_INSTELLINGSNUMMER", "Instellingsnummer"},
-                                  {"SG_NAAMGEBRUIKER", "Scholengemeenschap"}});
+        dataSet.SetDisplayLabels({{"DC_DATUM", "Datum"}, {"DC_OMSCHRIJVING", "Omschrijving"}, {"DC_DIGISIGN", "DigiSign"}});
         dataSet.FieldByName(S("DC_DATUM"))->SetDisplayFormat(S("dd/mm/yyyy"));
         UpdateDetails();
     };
@@ -190,6 +181,8 @@ TDocumentenPerInstellingForm::TDocumentenPerInstellingForm(QWidget* parent)
     SetStatusFields({S("DC_OMSCHRIJVING"), S("PS_NAAM"), S("PS_VOORNAAM")});
     CDSDocumenten->Sort(S("DC_DATUM DESC"));
     const auto kolommen = [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"PS_CODE", "Code"}, {"PS_STAMBOEKNUMMER", "Stamboeknr."}, {"PS_NAAM", "Naam"},
+                                  {"PS_VOORNAAM", "Voornaam"}});
         dataSet.HideFields({"PU_ID", "PU_DOCUMENT_FK", "PU_PERSONEEL_FK", "PU_VERANDERDDOOR", "PU_VERANDERDOP",
                             "DC_ID", "DC_TYPE_FKP", "DC_FLAGS", "P_CODE", "P_OMSCHRIJVING", "IS_ID"});
     };
@@ -211,10 +204,10 @@ QString TDocumentenPerInstellingForm::NewDocumentField() const { return S("PU_ID
 
 void TDocumentenPerInstellingForm::DoOnGetPrintParams(QStringList& params)
 {
-    TDocLijstForm::DoOnGetPrintParams(params);
     params << S("IS_ID=%1").arg(CDSDocumenten->ParamByName(S("IS_ID"))->AsInteger());
     if (CDSDocumenten->Active() && !CDSDocumenten->IsEmpty())
         params << S("P_CODE=") + CDSDocumenten->FieldByName(S("P_CODE"))->AsString();
+    TDocLijstForm::DoOnGetPrintParams(params);
 }
 
 QString TDocumentenPerInstellingForm::GetReportFileName(const QString& reportName)
@@ -234,6 +227,9 @@ TDocPerPersoneelForm::TDocPerPersoneelForm(QWidget* parent)
     const auto open = CDSDocumenten->AfterOpen;
     CDSDocumenten->AfterOpen = [open](TDataSet& dataSet) {
         open(dataSet);
+        dataSet.SetDisplayLabels({{"IS_CODE", "Code Instelling"},
+                                  {"SC_INSTELLINGSNUMMER", "Instellingsnummer"},
+                                  {"SG_NAAMGEBRUIKER", "Scholengemeenschap"}});
         dataSet.HideFields({"PU_ID", "PU_DOCUMENT_FK", "PU_PERSONEEL_FK", "PU_VERANDERDDOOR", "PU_VERANDERDOP",
                             "DC_ID", "DC_TYPE_FKP", "DC_FLAGS", "P_CODE", "IS_ID", "IS_NAAMGEBRUIKER", "SC_ID",
                             "SG_ID"});
@@ -302,10 +298,11 @@ bool TDocBrowseIMForm::DoBeforePrint(const QString& reportName)
 
 void TDocBrowseIMForm::DoOnGetPrintParams(QStringList& params)
 {
-    TBrowseBasisForm::DoOnGetPrintParams(params);
     const QString actief = Frmdocoverzicht::ActiefParam(FLastReport);
     if (!actief.isEmpty())
         params << actief;
+    // The screen's own parameters first: the print event sees them.
+    TBrowseBasisForm::DoOnGetPrintParams(params);
 }
 
 QString TDocBrowseIMForm::GetReportFileName(const QString& reportName)

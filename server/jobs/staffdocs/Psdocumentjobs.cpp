@@ -458,7 +458,9 @@ TJobResult Al3Afdruk(TEmbeddedSession& session, int jobID, const QVariantList& d
                                            "J_FLOAT5",     "J_CURRENCY1",  "J_CURRENCY2",  "J_CURRENCY3",
                                            "J_CURRENCY4",  "J_CURRENCY5",  "J_INTEGER5",   "J_INTEGER6"};
     while (q.next()) {
-        const double uren = q.value(13).toDouble();
+        // Hours are kept as 1/10000 (currency); the float columns take them
+        // as hours.
+        const qint64 uren = q.value(13).toLongLong();
         TParamValues velden = {{S("J_INTEGER1"), q.value(0)},
                                {S("J_TEXT1"), q.value(1).toString().left(50)},
                                {S("J_TEXT2"), q.value(2).toString().left(50)},
@@ -475,8 +477,8 @@ TJobResult Al3Afdruk(TEmbeddedSession& session, int jobID, const QVariantList& d
         if (totaal > 0) {
             const QString kolom = S(kolommen[totaal - 1]);
             // The fourth grade and H travel as whole 1/10000 in integers.
-            velden.append({kolom, kolom.startsWith(QLatin1String("J_INTEGER")) ? QVariant(qint64(std::llround(uren * 10000)))
-                                                                              : QVariant(uren)});
+            velden.append({kolom, kolom.startsWith(QLatin1String("J_FLOAT")) ? QVariant(double(uren) / 10000)
+                                                                            : QVariant(uren)});
         }
         session.InsertJobRow(JobAL3, jobID, 1, velden);
     }
@@ -653,9 +655,11 @@ TJobResult BuSORijen(TEmbeddedSession& session, int jobID, const QVariant& jobDa
     session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :T"),
                  {{S("JOBID"), jobID}, {S("T"), JobBuSO}});
     QSqlQuery q = session.Exec(
-        S("SELECT LL_ID, LL_NAAM, LL_VOORNAAM, KL_CODE, LL_GEBOORTEDATUM, IN_VAN "
-          "FROM INSCHRIJVING JOIN LEERLING ON LL_ID = IN_LL_FK LEFT JOIN KLAS ON KL_ID = IN_KL_FK "
-          "WHERE IN_IS_FK = :IS AND IN_VAN <= :D AND (IN_TOT IS NULL OR IN_TOT >= :D) "
+        S("SELECT LL_ID, LL_NAAM, LL_VOORNAAM, KL_CODE, LL_GEBOORTEDATUM, IU_DATUMINSCHRIJVING "
+          "FROM INUIT JOIN LEERLING ON LL_ID = IU_LEERLING_FK JOIN INSTELLING ON IS_SCHOOL_FK = IU_SCHOOL_FK "
+          "LEFT JOIN LOOPBAAN ON LB_INUIT_FK = IU_ID AND LB_VAN <= :D AND LB_TOT >= :D "
+          "LEFT JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK LEFT JOIN KLAS ON KL_ID = KG_KLAS_FK "
+          "WHERE IS_ID = :IS AND IU_DATUMINSCHRIJVING <= :D AND IU_DATUMUITSCHRIJVING >= :D "
           "ORDER BY KL_CODE, LL_NAAM, LL_VOORNAAM, LL_ID"),
         {{S("IS"), instelling}, {S("D"), datum}});
     while (q.next())

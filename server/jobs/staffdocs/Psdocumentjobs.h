@@ -47,7 +47,7 @@
 //     the fourth grade and H in 1/10000); it needs a right on TAL3Form or
 //     TAL3BisForm.
 // 144 "BuSO formulieren" (3 values: institution, date, form 0 to 2): one
-//     job row per pupil enrolled in the institution on the date (J_INTEGER1
+//     job row per pupil enrolled in the school of the institution on the date (J_INTEGER1
 //     the pupil, J_INTEGER2 the form, J_TEXT1-3 name, first name and class,
 //     J_DATE1 birth date, J_DATE2 enrolled from); the edit right of
 //     TBuSOForm.
