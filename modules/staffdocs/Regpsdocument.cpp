@@ -8,6 +8,7 @@
 #include "Frmdocoverzicht.h"
 #include "Frmdocsign.h"
 #include "Frmexterndocument.h"
+#include "Frmpsalgdocument.h"
 #include "Frmdocumentwizard.h"
 #include "Frmovereenkomst.h"
 #include "rtl/Literal.h"
@@ -93,6 +94,12 @@ QHash<QString, TQumoFormClass> Klassen()
     // The hour-package statements.
     add(FormClass<TAL3Form>());
     add(FormClass<TAL3BisForm>());
+    // The general documents.
+    add(FormClass<TPensioenBriefSchoolForm>());
+    add(FormClass<TUitgesteldeBezoldigingForm>());
+    add(FormClass<TUitgesteldeBezoldigingHForm>());
+    add(FormClass<TAanvraagZorgkredietForm>());
+    add(FormClass<TPersoneelInvulFormulierForm>());
     return classes;
 }
 

@@ -70,3 +70,21 @@ SELECT J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_INTEGER1, J_INTEGER2, J_INTEGER
 FROM JOBDATA
 WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 82
 ORDER BY J_ID
+
+-- The general document of a staff member's document (the values as lines
+-- of name=value in PO_DATA), with the document and the staff member.
+-- provider: DSPPSAlgDocument
+-- params: PU_ID integer default -1
+-- table: PERSONEELALGDOCUMENT   key: PO_ID   generator: GEN_PERSONEELALGDOCUMENT   rights: TPensioenBriefSchoolForm|TUitgesteldeBezoldigingForm|TUitgesteldeBezoldigingHForm|TAanvraagZorgkredietForm|TPersoneelInvulFormulierForm
+-- scope: PO_PERSONEELDOCUMENT_FK = :PU_ID
+-- fields: DC_DATUM date readonly, DC_OMSCHRIJVING varchar(255) readonly, IS_CODE varchar(10) readonly, IS_NAAMGEBRUIKER varchar(120) readonly, PS_CODE varchar(20) readonly, PS_NAAM varchar(50) readonly, PS_STAMBOEKNUMMER varchar(20) readonly, PS_VOORNAAM varchar(50) readonly, IS_ID integer readonly, PS_ID integer readonly, SC_ID integer readonly, IM_ID integer readonly, SG_ID integer readonly
+SELECT PO_ID, PO_PERSONEELDOCUMENT_FK, PO_SOURCE_FK, PO_TYPE, PO_DATA, PO_VERANDERDDOOR, PO_VERANDERDOP,
+       DC_DATUM, DC_OMSCHRIJVING, IS_CODE, IS_NAAMGEBRUIKER, PS_CODE, PS_NAAM, PS_STAMBOEKNUMMER, PS_VOORNAAM,
+       IS_ID, PS_ID, SC_ID, SC_INRICHTENDEMACHT_FK AS IM_ID, DC_SCHOLENGEMEENSCHAP_FK AS SG_ID
+FROM PERSONEELALGDOCUMENT
+JOIN PERSONEELDOCUMENT ON PU_ID = PO_PERSONEELDOCUMENT_FK
+JOIN INSTELLINGDOCUMENT ON DC_ID = PU_DOCUMENT_FK
+LEFT JOIN PERSONEEL ON PS_ID = PU_PERSONEEL_FK
+LEFT JOIN INSTELLING ON IS_ID = DC_INSTELLING_FK
+LEFT JOIN SCHOOL ON SC_ID = IS_SCHOOL_FK
+WHERE PO_PERSONEELDOCUMENT_FK = :PU_ID
