@@ -8,6 +8,7 @@
 #include "Frmdocoverzicht.h"
 #include "Frmdocsign.h"
 #include "Frmexterndocument.h"
+#include "Frmonkostenvergoeding.h"
 #include "Frmpsalgdocument.h"
 #include "Frmdocumentwizard.h"
 #include "Frmovereenkomst.h"
@@ -100,6 +101,10 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TUitgesteldeBezoldigingHForm>());
     add(FormClass<TAanvraagZorgkredietForm>());
     add(FormClass<TPersoneelInvulFormulierForm>());
+    // The expense allowances per school, per governing body and per staff member.
+    add(FormClass<TOnkostenVergoedingPerSchoolForm>());
+    add(FormClass<TOnkostenvergoedingPerIMForm>());
+    add(FormClass<TOnkostenvergoedingForm>());
     return classes;
 }
 

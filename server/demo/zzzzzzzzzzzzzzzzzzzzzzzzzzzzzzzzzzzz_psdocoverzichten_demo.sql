@@ -1,40 +1,19 @@
--- The lists of staff documents on the demo school: the grade, education-form
--- and external-document category codes ("KGGR", "ONDV", "PXCA") and the
--- eight teacher functions the AL3 totals count by; an AL3 of De Zonnebloem
--- with hours of several grades and forms, Bart De Wilde's pension letter
--- and Katrien's deferred-pay declaration at Sint-Michiels (general
--- documents), and external links of both.
+-- The lists of staff documents on the demo school: the external-document
+-- categories ("PXCA"); an AL3 of De Zonnebloem with hours of Katrien and
+-- Bart (the official grade and education-form codes and the teacher
+-- functions they are counted by come with the department's tables, so the
+-- demo leaves them to the import), Bart De Wilde's pension letter and
+-- Katrien's deferred-pay declaration at Sint-Michiels (general documents),
+-- and external links of both.
 
 INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
-SELECT v.P_ID, v.P_TYPE, v.P_CODE, v.P_OMSCHRIJVING
-FROM (SELECT 178001 AS P_ID, 'KGGR' AS P_TYPE, '1' AS P_CODE, 'Eerste graad' AS P_OMSCHRIJVING
-      UNION ALL SELECT 178002, 'KGGR', '2', 'Tweede graad'
-      UNION ALL SELECT 178003, 'KGGR', '3', 'Derde graad'
-      UNION ALL SELECT 178004, 'KGGR', '4', 'Vierde graad'
-      UNION ALL SELECT 178005, 'KGGR', 'H', 'Hoger beroepsonderwijs'
-      UNION ALL SELECT 178011, 'ONDV', 'ASO', 'Algemeen secundair onderwijs'
-      UNION ALL SELECT 178012, 'ONDV', 'TSO', 'Technisch secundair onderwijs'
-      UNION ALL SELECT 178013, 'ONDV', 'KSO', 'Kunstsecundair onderwijs'
-      UNION ALL SELECT 178014, 'ONDV', 'BSO', 'Beroepssecundair onderwijs'
-      UNION ALL SELECT 178015, 'ONDV', 'ASBO', 'Algemeen secundair buitengewoon onderwijs'
-      UNION ALL SELECT 178016, 'ONDV', 'NVT', 'Niet van toepassing'
-      UNION ALL SELECT 178021, 'PXCA', 'DIPL', 'Diploma'
-      UNION ALL SELECT 178022, 'PXCA', 'CORR', 'Briefwisseling') v
-WHERE NOT EXISTS (SELECT 1 FROM PARMTAB p WHERE p.P_TYPE = v.P_TYPE AND p.P_CODE = v.P_CODE);
+SELECT 178021, 'PXCA', 'DIPL', 'Diploma'
+WHERE NOT EXISTS (SELECT 1 FROM PARMTAB WHERE P_TYPE = 'PXCA' AND P_CODE = 'DIPL');
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
+SELECT 178022, 'PXCA', 'CORR', 'Briefwisseling'
+WHERE NOT EXISTS (SELECT 1 FROM PARMTAB WHERE P_TYPE = 'PXCA' AND P_CODE = 'CORR');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(P_ID) FROM PARMTAB)
  WHERE GEN_NAAM = 'GEN_PARMTAB' AND GEN_WAARDE < (SELECT MAX(P_ID) FROM PARMTAB);
-
-INSERT INTO AMBT (AM_ID, AM_CODE, AM_RECORDTYPE, AM_OMSCHRIJVING)
-SELECT v.AM_ID, v.AM_CODE, 'O', v.AM_OMSCHRIJVING
-FROM (SELECT 178001 AS AM_ID, '00000001' AS AM_CODE, 'Leraar' AS AM_OMSCHRIJVING
-      UNION ALL SELECT 178002, '00000002', 'Leraar algemene vakken'
-      UNION ALL SELECT 178003, '00000003', 'Leraar technische vakken'
-      UNION ALL SELECT 178004, '00000004', 'Leraar godsdienst'
-      UNION ALL SELECT 178005, '00000005', 'Leraar praktische vakken'
-      UNION ALL SELECT 178006, '00000006', 'Leraar niet-confessionele zedenleer'
-      UNION ALL SELECT 178007, '00000007', 'Leraar kunstvakken'
-      UNION ALL SELECT 178008, '00000008', 'Leraar lichamelijke opvoeding') v
-WHERE NOT EXISTS (SELECT 1 FROM AMBT a WHERE a.AM_CODE = v.AM_CODE);
 
 INSERT INTO INSTELLINGDOCUMENT (DC_ID, DC_INSTELLING_FK, DC_DATUM, DC_OMSCHRIJVING, DC_MAGBEWERKT) VALUES
     (178001, 1, '2026-10-01', 'AL3', '+'),
@@ -55,24 +34,21 @@ VALUES (178001, 178001, '2026-10-01', 0, 'An Peeters', 1000000, 800000, 950000);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(AL3_ID) FROM AL3)
  WHERE GEN_NAAM = 'GEN_AL3' AND GEN_WAARDE < (SELECT MAX(AL3_ID) FROM AL3);
 
--- Hours of Katrien (first grade ASO, second grade TSO as religion teacher)
--- and Bart (third grade BSO, and hours as no teacher at all).
+-- Hours of Katrien and Bart; their grade, form and function (by the codes
+-- of the department's tables) where the demo has those codes.
 INSERT INTO AL3DETAIL (AL3D_ID, AL3D_AL3_FK, AL3D_PERSONEEL_FK, AL3D_UREN, AL3D_GRAAD_FKP, AL3D_ONDERWIJSVORM_FKP,
-                       AL3D_AMBT_FK, AL3D_TOTAAL, AL3D_TOTAALAMBT)
-SELECT 178001, 178001, 1, 120000, (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'KGGR' AND P_CODE = '1'),
-       (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'ONDV' AND P_CODE = 'ASO'),
-       (SELECT MIN(AM_ID) FROM AMBT WHERE AM_CODE = '00000001'), 0, 0
-UNION ALL
-SELECT 178002, 178001, 1, 40000, (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'KGGR' AND P_CODE = '2'),
-       (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'ONDV' AND P_CODE = 'TSO'),
-       (SELECT MIN(AM_ID) FROM AMBT WHERE AM_CODE = '00000004'), 0, 0
-UNION ALL
-SELECT 178003, 178001, 2, 100000, (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'KGGR' AND P_CODE = '3'),
-       (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'ONDV' AND P_CODE = 'BSO'),
-       (SELECT MIN(AM_ID) FROM AMBT WHERE AM_CODE = '00000002'), 0, 0
-UNION ALL
-SELECT 178004, 178001, 2, 30000, (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'KGGR' AND P_CODE = '3'),
-       (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'ONDV' AND P_CODE = 'BSO'), NULL, 0, 0;
+                       AL3D_AMBT_FK, AL3D_TOTAAL, AL3D_TOTAALAMBT) VALUES
+    (178001, 178001, 1, 120000, (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'KGGR' AND P_CODE = '1'),
+     (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'ONDV' AND P_CODE = 'ASO'),
+     (SELECT MIN(AM_ID) FROM AMBT WHERE AM_CODE = '00000001'), 0, 0),
+    (178002, 178001, 1, 40000, (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'KGGR' AND P_CODE = '2'),
+     (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'ONDV' AND P_CODE = 'TSO'),
+     (SELECT MIN(AM_ID) FROM AMBT WHERE AM_CODE = '00000004'), 0, 0),
+    (178003, 178001, 2, 100000, (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'KGGR' AND P_CODE = '3'),
+     (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'ONDV' AND P_CODE = 'BSO'),
+     (SELECT MIN(AM_ID) FROM AMBT WHERE AM_CODE = '00000002'), 0, 0),
+    (178004, 178001, 2, 30000, (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'KGGR' AND P_CODE = '3'),
+     (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'ONDV' AND P_CODE = 'BSO'), NULL, 0, 0);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(AL3D_ID) FROM AL3DETAIL)
  WHERE GEN_NAAM = 'GEN_AL3DETAIL' AND GEN_WAARDE < (SELECT MAX(AL3D_ID) FROM AL3DETAIL);
 

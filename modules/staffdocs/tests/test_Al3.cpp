@@ -109,6 +109,27 @@ protected:
     {
         TModuleTest::SetUp();
         LoadModule("staffdocs");
+        // The department's grade and form codes and the eight teacher
+        // functions, which the demo school leaves to the import, and the
+        // demo statement's hours by them.
+        Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES "
+               "(178901, 'KGGR', '1', 'Eerste graad'), (178902, 'KGGR', '2', 'Tweede graad'), "
+               "(178903, 'KGGR', '3', 'Derde graad'), (178904, 'KGGR', '4', 'Vierde graad'), "
+               "(178905, 'KGGR', 'H', 'Hoger'), (178911, 'ONDV', 'ASO', 'ASO'), (178912, 'ONDV', 'TSO', 'TSO'), "
+               "(178913, 'ONDV', 'KSO', 'KSO'), (178914, 'ONDV', 'BSO', 'BSO'), (178915, 'ONDV', 'ASBO', 'ASBO'), "
+               "(178916, 'ONDV', 'NVT', 'NVT')"));
+        for (int n = 1; n <= 8; ++n)
+            Exec(S("INSERT INTO AMBT (AM_ID, AM_CODE, AM_RECORDTYPE, AM_OMSCHRIJVING) VALUES (%1, '%2', 'O', 'Ambt %3')")
+                     .arg(178900 + n)
+                     .arg(Al3regels::AmbtCode(n))
+                     .arg(n));
+        Exec(S("UPDATE AL3DETAIL SET AL3D_GRAAD_FKP = 178901, AL3D_ONDERWIJSVORM_FKP = 178911, AL3D_AMBT_FK = 178901 "
+               "WHERE AL3D_ID = 178001"));
+        Exec(S("UPDATE AL3DETAIL SET AL3D_GRAAD_FKP = 178902, AL3D_ONDERWIJSVORM_FKP = 178912, AL3D_AMBT_FK = 178904 "
+               "WHERE AL3D_ID = 178002"));
+        Exec(S("UPDATE AL3DETAIL SET AL3D_GRAAD_FKP = 178903, AL3D_ONDERWIJSVORM_FKP = 178914, AL3D_AMBT_FK = 178902 "
+               "WHERE AL3D_ID = 178003"));
+        Exec(S("UPDATE AL3DETAIL SET AL3D_GRAAD_FKP = 178903, AL3D_ONDERWIJSVORM_FKP = 178914 WHERE AL3D_ID = 178004"));
     }
 
     // The statement through the list of De Zonnebloem's documents, "Details".

@@ -58,6 +58,7 @@
 #include "staff/Serverconversiejobs.h"
 #include "staff/Mogelijkerljob.h"
 #include "staff/Aanstellingsdocjob.h"
+#include "staffdocs/Onkostenjobs.h"
 #include "staffdocs/Psdocumentjobs.h"
 #include "evaluation/Evaluatorjobs.h"
 #include "evaluation/Dienstverbandfunctiejobs.h"
@@ -136,6 +137,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Mogelijkerljob::RegisterMogelijkeRLJob(server);
     Aanstellingsdocjob::RegisterAanstellingsDocJob(server);
     Psdocumentjobs::RegisterPsdocumentJobs(server);
+    Onkostenjobs::RegisterOnkostenJobs(server);
     Functiedefinitiejobs::RegisterFunctiedefinitieJobs(server);
     Dienstverbandfunctiejobs::RegisterDienstverbandfunctieJobs(server);
     Evaluatorjobs::RegisterEvaluatorJobs(server);
