@@ -4,6 +4,9 @@
 #include "Dlgbelcotax.h"
 #include "Frmdocoverzicht.h"
 #include "Onkostbetaalopdracht.h"
+#include "net/Massmailer.h"
+#include "widgets/Qumostatus.h"
+#include "widgets/Screenmailer.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -19,7 +22,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QApplication>
 #include <QMenu>
+#include <QProgressBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -161,6 +166,17 @@ TOnkostenVergoedingBaseForm::TOnkostenVergoedingBaseForm(QWidget* parent, const 
     auto* fiches = new QMenu(this);
     AFiche28110 = fiches->addAction(S("Bestand voor Belcotax"));
     AFiche28110->setObjectName(S("AFiche28110"));
+    connect(AFiche28110, &QAction::triggered, this, Guarded([this] { BelcotaxBestand(); }));
+    AMail = fiches->addAction(S("Mailen"));
+    AMail->setObjectName(S("AMail"));
+    connect(AMail, &QAction::triggered, this, Guarded([this] { Mailen(); }));
+    connect(AEnableFiches28110, &QAction::triggered, this, [fiches, this] {
+        fiches->popup(mapToGlobal(rect().center()));
+    });
+    CDSAdresTypes = static_cast<TQumoParamClientDataset*>(
+        AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("TPAD"))));
+    CDSFiches = CreateClientDataSet(S("DSPTerugVorderingBelcoTax"), S("CDSFiches"));
+    CDSFiches->SetReadOnly(true);
     AEnableFiches28110->setMenu(fiches);
     if (soort.PerPersoneel) {
         ACoda->setVisible(false);
@@ -170,12 +186,16 @@ TOnkostenVergoedingBaseForm::TOnkostenVergoedingBaseForm(QWidget* parent, const 
     DBGRijen = new TQumoDBgrid(this);
     DBGRijen->setObjectName(S("DBGRijen"));
     DBGRijen->SetDataSource(DSRijen);
+    PBProgress = new QProgressBar(this);
+    PBProgress->setObjectName(S("PBProgress"));
+    PBProgress->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PNTop);
     layout->addWidget(BExecute, 0, Qt::AlignLeft);
     layout->addWidget(DBGRijen, 1);
     layout->addWidget(knoppen);
+    layout->addWidget(PBProgress);
     resize(900, 640);
 }
 
@@ -331,6 +351,85 @@ void TOnkostenVergoedingBaseForm::AlsBetaald()
     ExecuteJob(cJob, FJobID, CreateJobData(Onkostenregels::JobData(Selectie(), datum, true)));
 }
 
+void TOnkostenVergoedingBaseForm::OpenFiches()
+{
+    CDSAdresTypes->Open();
+    CDSFiches->Close();
+    CDSFiches->ParamByName(S("Jobid"))->SetValue(FJobID);
+    CDSFiches->ParamByName(S("TypeAdres"))->SetValue(CDSAdresTypes->IDFromCode(S("O")));
+    CDSFiches->Open();
+}
+
+void TOnkostenVergoedingBaseForm::BelcotaxBestand()
+{
+    if (FJobID == -1)
+        return;
+    OpenBedrijf();
+    OpenFiches();
+    TBelcoTaxForm dialog(this);
+    dialog.SetJaar(DEBegindatum->Date().year());
+    dialog.FBedrijfDataset = CDSBedrijf;
+    dialog.FFicheDataset = CDSFiches;
+    dialog.FJobID = FJobID;
+    dialog.exec();
+}
+
+void TOnkostenVergoedingBaseForm::Mailen()
+{
+    if (FJobID == -1)
+        return;
+    OpenFiches();
+    const std::unique_ptr<TQumoMassMailer> mailer = Screenmailer::Create(*this);
+    if (mailer->Sending() || !mailer->HasDirectMailer(S("Mailen in groep kan enkel met volgende types mailers:")))
+        return;
+    const int jaar = DEBegindatum->Date().year();
+    const QString nummer = Instellingsnummer();
+    TCursorGuard cursor;
+    mailer->StartSending();
+    PBProgress->setMaximum(CDSFiches->RecordCount());
+    PBProgress->setValue(0);
+    PBProgress->show();
+    QString onderwerp = Onkostenregels::MailOnderwerp();
+    QStringList tekst = Onkostenregels::MailTekst(jaar).split(u'\n');
+    tekst.removeLast();
+    try {
+        for (CDSFiches->First(); !CDSFiches->Eof(); CDSFiches->Next()) {
+            PBProgress->setValue(PBProgress->value() + 1);
+            // A statement without an address goes to nobody: no mail at all.
+            const QString adres = CDSFiches->FieldByName(S("PS_EMAIL"))->AsString().trimmed();
+            if (adres.isEmpty())
+                continue;
+            mailer->Addrecipient(adres, CDSFiches->FieldByName(S("VOORNAAM"))->AsString(),
+                                 CDSFiches->FieldByName(S("NAAM"))->AsString(), true);
+            mailer->SetSubject(onderwerp);
+            mailer->SetBody(tekst);
+            FMailPS = CDSFiches->FieldByName(S("PS_ID"))->AsInteger();
+            mailer->CreateAtt(S("Loonfiche per persoon"), S("PDF"), true, S("pdf"),
+                              Onkostenregels::FicheBestand(jaar, nummer));
+            if (!mailer->ExampleConfirmed()) {
+                mailer->ShowExample(true, false);
+                if (!mailer->ExampleConfirmed())
+                    break;
+                // The text as confirmed goes to every following mail.
+                onderwerp = mailer->Subject();
+                tekst = mailer->Body();
+            }
+            mailer->SendMail();
+            QApplication::processEvents();
+        }
+    } catch (...) {
+        FMailPS = -1;
+        PBProgress->hide();
+        mailer->StopSending();
+        mailer->ShowMailResult(Onkostenregels::ResultaatTitel(jaar, nummer));
+        throw;
+    }
+    FMailPS = -1;
+    PBProgress->hide();
+    mailer->StopSending();
+    mailer->ShowMailResult(Onkostenregels::ResultaatTitel(jaar, nummer));
+}
+
 void TOnkostenVergoedingBaseForm::DoOnGetPrintParams(QStringList& params)
 {
     params << S("JobID=%1").arg(FJobID) << S("jaar=%1").arg(DEBegindatum->Date().year())
@@ -365,6 +464,8 @@ TOnkostenVergoedingPerSchoolForm::TOnkostenVergoedingPerSchoolForm(QWidget* pare
 {
     SetCaption(S("PS Document Onkostenvergoeding per school"));
     SetDefaultBrowserForm(S("TDocBrowseInstellingenForm"));
+    CDSBedrijf = CreateClientDataSet(S("DSPBelcotaxAdresIMFromIS"), S("CDSBedrijf"));
+    CDSBedrijf->SetReadOnly(true);
     CDSDbPar = static_cast<TQumoParamClientDataset*>(
         AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("DBPAR"))));
     CDSTveb = static_cast<TQumoParamClientDataset*>(
@@ -418,9 +519,24 @@ Onkostenregels::TBetaalrechten TOnkostenVergoedingPerSchoolForm::Betaalrechten()
 void TOnkostenVergoedingPerSchoolForm::DoOnGetPrintParams(QStringList& params)
 {
     params << S("sc_id=%1").arg(SelectieID());
-    if (!IsLeeg(CDSRijen))
+    if (FMailPS != -1)
+        params << S("PS_ID=%1").arg(FMailPS);
+    else if (!IsLeeg(CDSRijen))
         params << S("PS_ID=%1").arg(CDSRijen->FieldByName(S("PS_ID"))->AsInteger());
     TOnkostenVergoedingBaseForm::DoOnGetPrintParams(params);
+}
+
+void TOnkostenVergoedingPerSchoolForm::OpenBedrijf()
+{
+    CDSBedrijf->Close();
+    CDSBedrijf->ParamByName(S("IS_ID"))->SetValue(
+        CDSSelectie->Locate(S("SC_ID"), SelectieID()) ? CDSSelectie->FieldByName(S("IS_ID"))->AsInteger() : -1);
+}
+
+QString TOnkostenVergoedingPerSchoolForm::Instellingsnummer() const
+{
+    return CDSSelectie->Locate(S("SC_ID"), SelectieID()) ? CDSSelectie->FieldByName(S("SC_INSTELLINGSNUMMER"))->AsString()
+                                                          : QString();
 }
 
 // --- TOnkostenvergoedingPerIMForm
@@ -431,6 +547,8 @@ TOnkostenvergoedingPerIMForm::TOnkostenvergoedingPerIMForm(QWidget* parent)
     SetCaption(S("PS Document Onkostenvergoeding per inrichtende macht"));
     SetDefaultBrowserForm(S("TDocBrowseIMForm"));
     DEBetaaldOP->SetDate(Adminprefs::WerkDatum().date());
+    CDSBedrijf = CreateClientDataSet(S("DSPBelcotaxAdresIM"), S("CDSBedrijf"));
+    CDSBedrijf->SetReadOnly(true);
     CMBType = new QComboBox(this);
     CMBType->setObjectName(S("CMBType"));
     CMBType->addItems({S("Belgische"), S("Europese")});
@@ -446,6 +564,12 @@ TOnkostenvergoedingPerIMForm::TOnkostenvergoedingPerIMForm(QWidget* parent)
             }));
 }
 
+void TOnkostenvergoedingPerIMForm::OpenBedrijf()
+{
+    CDSBedrijf->Close();
+    CDSBedrijf->ParamByName(S("IM_ID"))->SetValue(SelectieID());
+}
+
 bool TOnkostenvergoedingPerIMForm::RapportAangeboden(const QString& reportName) const
 {
     if (reportName == QLatin1String("Loonfiches"))
@@ -457,8 +581,11 @@ void TOnkostenvergoedingPerIMForm::DoOnGetPrintParams(QStringList& params)
 {
     params << S("im_id=%1").arg(SelectieID()) << S("opsplitsen=") + Onkostenregels::Bool(CBOpsplitsen->isChecked());
     if (!IsLeeg(CDSRijen))
-        params << S("ps_id=%1").arg(CDSRijen->FieldByName(S("PS_ID"))->AsInteger())
-               << S("PS_ID=%1").arg(CDSRijen->FieldByName(S("PS_ID"))->AsInteger());
+        params << S("ps_id=%1").arg(CDSRijen->FieldByName(S("PS_ID"))->AsInteger());
+    if (FMailPS != -1)
+        params << S("PS_ID=%1").arg(FMailPS);
+    else if (!IsLeeg(CDSRijen))
+        params << S("PS_ID=%1").arg(CDSRijen->FieldByName(S("PS_ID"))->AsInteger());
     TOnkostenVergoedingBaseForm::DoOnGetPrintParams(params);
 }
 

@@ -22,6 +22,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QProgressBar;
 class QToolButton;
 class QWidget;
 class TDataSet;
@@ -43,6 +44,9 @@ public:
     Onkostenregels::TSelectie Selectie() const;
     int JobID() const { return FJobID; }
     bool Opgehaald() const { return FOpgehaald; }
+    // "Bestand voor Belcotax" and "Mailen" of "Fiches 2&81.10".
+    void BelcotaxBestand();
+    void Mailen();
     // Whether a report is offered now.
     virtual bool RapportAangeboden(const QString& reportName) const;
     // Re-evaluates which actions may run.
@@ -72,6 +76,11 @@ public:
     QAction* ACoda = nullptr;
     QAction* AEnableFiches28110 = nullptr;
     QAction* AFiche28110 = nullptr;
+    QAction* AMail = nullptr;
+    QProgressBar* PBProgress = nullptr;
+    TQumoClientDataSet* CDSBedrijf = nullptr;
+    TQumoClientDataSet* CDSFiches = nullptr;
+    TQumoParamClientDataset* CDSAdresTypes = nullptr;
     TQumoDBgrid* DBGRijen = nullptr;
 
 protected:
@@ -98,13 +107,20 @@ protected:
     virtual Onkostenregels::TBetaalrechten Betaalrechten() const;
     // The id of the selection (school, governing body or staff member).
     virtual int SelectieID() const;
+    // The declaring body's row for the fiches, opened on the selection.
+    virtual void OpenBedrijf() {}
+    // The institution number the mails and their files name (per school).
+    virtual QString Instellingsnummer() const { return QString(); }
     const TSoort& Soort() const { return FSoort; }
     TCodaGegevens FCoda;
     QStringList FOpgehaaldeCodes;
     int FOpgehaaldID = -1;
+    // The staff member whose statement is being mailed (-1: the current row's).
+    int FMailPS = -1;
 
 private:
     void TypesGeopend();
+    void OpenFiches();
     TSoort FSoort;
     int FJobID = -1;
     bool FOpgehaald = false;
@@ -125,6 +141,8 @@ public:
 protected:
     Onkostenregels::TBetaalrechten Betaalrechten() const override;
     void DoOnGetPrintParams(QStringList& params) override;
+    void OpenBedrijf() override;
+    QString Instellingsnummer() const override;
 };
 
 class TOnkostenvergoedingPerIMForm : public TOnkostenVergoedingBaseForm
@@ -137,6 +155,7 @@ public:
 
 protected:
     void DoOnGetPrintParams(QStringList& params) override;
+    void OpenBedrijf() override;
 };
 
 class TOnkostenvergoedingForm : public TOnkostenVergoedingBaseForm

@@ -11,7 +11,11 @@
 
 #include "Adminprefs.h"
 #include "Embeddedserver.h"
+#include "Mailpeer.h"
+#include "Modaldialogs.h"
 #include "Moduletest.h"
+#include "Typing.h"
+#include "Dlgbelcotax.h"
 #include "Qtprint.h"
 #include "db/Qumoclientdataset.h"
 #include "staffdocs/Onkostenjobs.h"
@@ -24,6 +28,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QListWidget>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
@@ -323,6 +331,61 @@ TEST_F(OnkostenvergoedingTest, ThePayOverviewOpenedFromTheAllowancesHasNoAllowan
     // Set by name, the link opens the staff member's allowances.
     overzicht->setProperty("AllowOnkostenVergoeding", true);
     EXPECT_TRUE(TQumoDBForm::IsLinkVisible(*db->FormLinkByName(S("Onkostenvergoeding"))));
+}
+
+TEST_F(OnkostenvergoedingTest, TheStatementsAreMailedToEveryoneWithAnAddressAndOnlyToThem)
+{
+    TMailPeer mail;
+    ASSERT_TRUE(mail.Start(S("secretariaat@zonnedal.test"), S("Zonnedal-Geheim-1414")));
+    Exec(S("UPDATE PERSONEEL SET PS_EMAIL = 'katrien@zonnedal.be' WHERE PS_ID = 1"));
+    Exec(S("UPDATE PERSONEEL SET PS_EMAIL = NULL WHERE PS_ID = 2"));
+    auto* school = Menu<TOnkostenVergoedingPerSchoolForm>();
+    ASSERT_NE(school, nullptr);
+    school->LESelectie->SetLookupID(1);
+    Vink(school, S("WWV"));
+    Vink(school, S("PREM"));
+    school->AExecute->trigger();
+    ASSERT_TRUE(school->CDSRijen->Locate(S("PS_ID"), 2));
+    FDialogs.Clear();
+    FDialogs.ExpectQuestion(mrYes, S("Deze mail versturen?"));
+    school->AMail->trigger();
+    const QStringList texts = FDialogs.Texts();
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_TRUE(texts.last().startsWith(S("Loonfiches voor betalingsjaar 2026 voor instelling 012345")))
+        << texts.join(u'|').toStdString();
+    // Bart has no address: one mail, Katrien's, with her statement.
+    const QList<QJsonObject> mails = mail.Mails(2);
+    ASSERT_EQ(mails.size(), 1);
+    EXPECT_EQ(mails.first().value(S("subject")).toString(), S("Jouw Loonfiche"));
+    EXPECT_TRUE(mails.first().value(S("to")).toString().contains(S("katrien@zonnedal.be")));
+    EXPECT_TRUE(mails.first().value(S("plain")).toString().contains(S("Als bijlage vind je jouw loonfiche voor 2026.")));
+    EXPECT_EQ(TMailPeer::Attachments(mails.first()), QStringList{S("Fiche28110-2026-012345.pdf")});
+}
+
+TEST_F(OnkostenvergoedingTest, TheBelcotaxFileIsWrittenFromTheFetchedRows)
+{
+    Exec(S("UPDATE INRICHTENDEMACHT SET IM_ONDERNEMINGSNUMMER = '0403170701', IM_TELEFOON = '09 230 00 00' "
+           "WHERE IM_ID = (SELECT SC_INRICHTENDEMACHT_FK FROM SCHOOL WHERE SC_ID = 1)"));
+    auto* school = Menu<TOnkostenVergoedingPerSchoolForm>();
+    ASSERT_NE(school, nullptr);
+    school->LESelectie->SetLookupID(1);
+    Vink(school, S("WWV"));
+    school->AExecute->trigger();
+    QTemporaryDir dir;
+    const QString bestand = dir.filePath(S("onkostenvergoeding-2026.xml"));
+    int fiches = 0;
+    Modaldialogs::OnModal<TBelcoTaxForm>([&](TBelcoTaxForm& dialog) {
+        fiches = dialog.FFicheDataset->RecordCount();
+        dialog.EBestandsnaam->setText(bestand);
+        Typing::Type(dialog.EContactpersoon, S("Els Claes"));
+        dialog.BOK->click();
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    school->AFiche28110->trigger();
+    EXPECT_EQ(fiches, 1);
+    EXPECT_TRUE(QFile::exists(bestand)) << FDialogs.Texts().join(u'|').toStdString();
+    FDialogs.Clear();
 }
 
 } // namespace
