@@ -8,6 +8,7 @@
 #include "widgets/Qumostatus.h"
 #include "widgets/Screenmailer.h"
 #include "comn/Qumoutils.h"
+#include "db/Connection.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
@@ -204,7 +205,21 @@ void TOnkostenVergoedingBaseForm::InitDataModule()
     if (CDSSelectie && !CDSSelectie->Active())
         CDSSelectie->Open();
     CDSTypes->Open();
+    // The cap only where the database names one ("PLAFONFV").
+    if (!FSoort.PerPersoneel) {
+        TQumoParamClientDataset* dbpar = DbPar();
+        CBPlaffoneren->setVisible(dbpar->IDFromCode(S("PLAFONFV")) != -1);
+    }
     UpdateActions();
+}
+
+TQumoParamClientDataset* TOnkostenVergoedingBaseForm::DbPar()
+{
+    if (!FDbPar)
+        FDbPar = static_cast<TQumoParamClientDataset*>(
+            AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("DBPAR"))));
+    FDbPar->Open();
+    return FDbPar;
 }
 
 void TOnkostenVergoedingBaseForm::DoSetMasterBrowser(TDataSource* master)
@@ -466,8 +481,6 @@ TOnkostenVergoedingPerSchoolForm::TOnkostenVergoedingPerSchoolForm(QWidget* pare
     SetDefaultBrowserForm(S("TDocBrowseInstellingenForm"));
     CDSBedrijf = CreateClientDataSet(S("DSPBelcotaxAdresIMFromIS"), S("CDSBedrijf"));
     CDSBedrijf->SetReadOnly(true);
-    CDSDbPar = static_cast<TQumoParamClientDataset*>(
-        AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("DBPAR"))));
     CDSTveb = static_cast<TQumoParamClientDataset*>(
         AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("TVEB"))));
     AddReportDef(S("Terugvordering"), S("terugvordering.arf"));
@@ -506,8 +519,7 @@ Onkostenregels::TBetaalrechten TOnkostenVergoedingPerSchoolForm::Betaalrechten()
     bool optie = false;
     bool boim = false;
     if (!IsLeeg(CDSRijen)) {
-        CDSDbPar->Open();
-        optie = CDSDbPar->IDFromCode(S("PSONBOA")) != -1;
+        optie = FDbPar && FDbPar->IDFromCode(S("PSONBOA")) != -1;
         CDSTveb->Open();
         for (CDSTveb->First(); !CDSTveb->Eof(); CDSTveb->Next())
             if (CDSTveb->FieldByName(S("P_CODE"))->AsString().compare(S("BOIM"), Qt::CaseInsensitive) == 0)
@@ -524,6 +536,14 @@ void TOnkostenVergoedingPerSchoolForm::DoOnGetPrintParams(QStringList& params)
     else if (!IsLeeg(CDSRijen))
         params << S("PS_ID=%1").arg(CDSRijen->FieldByName(S("PS_ID"))->AsInteger());
     TOnkostenVergoedingBaseForm::DoOnGetPrintParams(params);
+}
+
+void TOnkostenVergoedingPerSchoolForm::InitDataModule()
+{
+    TOnkostenVergoedingBaseForm::InitDataModule();
+    const std::shared_ptr<TCustomQumoConnection> connection = GetConnection();
+    Fbeheerder = connection && connection->IsAdministrator();
+    DbPar();
 }
 
 void TOnkostenVergoedingPerSchoolForm::OpenBedrijf()

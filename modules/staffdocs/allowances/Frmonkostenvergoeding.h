@@ -109,6 +109,9 @@ protected:
     virtual int SelectieID() const;
     // The declaring body's row for the fiches, opened on the selection.
     virtual void OpenBedrijf() {}
+    // The database parameters ("DBPAR"), opened.
+    TQumoParamClientDataset* DbPar();
+    TQumoParamClientDataset* FDbPar = nullptr;
     // The institution number the mails and their files name (per school).
     virtual QString Instellingsnummer() const { return QString(); }
     const TSoort& Soort() const { return FSoort; }
@@ -133,12 +136,12 @@ class TOnkostenVergoedingPerSchoolForm : public TOnkostenVergoedingBaseForm
 public:
     explicit TOnkostenVergoedingPerSchoolForm(QWidget* parent = nullptr);
     bool RapportAangeboden(const QString& reportName) const override;
-    // The user is an administrator (the payment restriction); tests set it.
+    // The user is an administrator (the payment restriction).
     bool Fbeheerder = false;
-    TQumoParamClientDataset* CDSDbPar = nullptr;
     TQumoParamClientDataset* CDSTveb = nullptr;
 
 protected:
+    void InitDataModule() override;
     Onkostenregels::TBetaalrechten Betaalrechten() const override;
     void DoOnGetPrintParams(QStringList& params) override;
     void OpenBedrijf() override;

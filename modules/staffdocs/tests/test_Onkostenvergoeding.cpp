@@ -268,6 +268,54 @@ TEST_F(OnkostenvergoedingTest, WithPSONBOATheSelectionDecidesThePaymentActions)
     EXPECT_FALSE(school->APay->isEnabled());
 }
 
+TEST_F(OnkostenvergoedingTest, TheServerRefusesMarkingPaidWhatTheRestrictionForbids)
+{
+    Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (178950, 'DBPAR', 'PSONBOA', 'aan'), "
+           "(178951, 'TVEB', 'BOIM', 'Betaling door de inrichtende macht')"));
+    FServer.CreateUser(S("loon"), {{S("TOnkostenVergoedingPerSchoolForm"), 15}});
+    auto loon = FServer.Login(S("loon"));
+    auto* owner = Mgrdock::NewQumoForm(nullptr, S("TOnkostenVergoedingPerSchoolForm"));
+    ASSERT_NE(owner, nullptr);
+    owner->SetConnection(loon);
+    auto* school = dynamic_cast<TOnkostenVergoedingPerSchoolForm*>(
+        Mgrdock::NewQumoForm(owner, S("TOnkostenVergoedingPerSchoolForm")));
+    ASSERT_NE(school, nullptr);
+    EXPECT_FALSE(school->Fbeheerder);
+    school->LESelectie->SetLookupID(1);
+    Vink(school, S("WWV"));
+    school->AExecute->trigger();
+    ASSERT_GT(school->CDSRijen->RecordCount(), 0);
+    EXPECT_FALSE(school->APay->isEnabled());
+    // Past the screen, the server says no as well.
+    school->DEBetaaldOP->SetDate(QDate(2027, 1, 5));
+    EXPECT_FALSE(TQumoForm::RunUserAction([school] { school->AlsBetaald(); }));
+    EXPECT_TRUE(FDialogs.Last().Text.contains(S("mogen niet als betaald aangeduid worden"))) << FDialogs.Last().Text.toStdString();
+    FDialogs.Clear();
+    EXPECT_TRUE(Value(S("SELECT PB_BETAALDOP FROM PERSONEELBEZOLDIGING WHERE PB_ID = 2")).isNull());
+}
+
+TEST_F(OnkostenvergoedingTest, TheCapIsOfferedOnlyWithPLAFONFVAndCapsTheBicycle)
+{
+    auto* school = Menu<TOnkostenVergoedingPerSchoolForm>();
+    ASSERT_NE(school, nullptr);
+    EXPECT_FALSE(school->CBPlaffoneren->isVisibleTo(school));
+    school->CloseForm();
+    Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (178952, 'DBPAR', 'PLAFONFV', '40')"));
+    TQumoCachedClientDataSet::ClearCaches();
+    auto* again = dynamic_cast<TOnkostenVergoedingPerSchoolForm*>(
+        Mgrdock::NewQumoForm(nullptr, S("TOnkostenVergoedingPerSchoolForm")));
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->CBPlaffoneren->isVisibleTo(again));
+    again->LESelectie->SetLookupID(1);
+    Vink(again, S("FV"));
+    again->CBOpsplitsen->setChecked(true);
+    again->CBPlaffoneren->setChecked(true);
+    again->AExecute->trigger();
+    ASSERT_TRUE(again->CDSRijen->Locate(S("J_TYPERECORD"), 1));
+    EXPECT_DOUBLE_EQ(again->CDSRijen->FieldByName(S("J_CURRENCY1"))->AsFloat(), 40.0);
+    EXPECT_TRUE(FRuns.back().second.at(11).toBool());
+}
+
 TEST_F(OnkostenvergoedingTest, CheckingMCHidesTheWageStatements)
 {
     Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (178960, 'TPBZ', 'MC', 'Maaltijdcheques')"));
