@@ -16,6 +16,7 @@
 #include "Moduletest.h"
 #include "Typing.h"
 #include "Dlgbelcotax.h"
+#include "Pdftext.h"
 #include "Qtprint.h"
 #include "db/Qumoclientdataset.h"
 #include "staffdocs/Onkostenjobs.h"
@@ -376,9 +377,47 @@ TEST_F(OnkostenvergoedingTest, ThePayOverviewOpenedFromTheAllowancesHasNoAllowan
     const TQumoFormLink* link = db->FormLinkByName(S("Onkostenvergoeding"));
     ASSERT_NE(link, nullptr);
     EXPECT_FALSE(TQumoDBForm::IsLinkVisible(*link));
-    // Set by name, the link opens the staff member's allowances.
+    // Set by name, the link opens the staff member's allowances: its class
+    // is named with a capital V, the screen registered with a small one.
     overzicht->setProperty("AllowOnkostenVergoeding", true);
     EXPECT_TRUE(TQumoDBForm::IsLinkVisible(*db->FormLinkByName(S("Onkostenvergoeding"))));
+    EXPECT_EQ(db->FormLinkByName(S("Onkostenvergoeding"))->FormClassName, S("TOnkostenVergoedingForm"));
+    auto* ps = dynamic_cast<TOnkostenvergoedingForm*>(db->OpenFormLink(S("Onkostenvergoeding")));
+    ASSERT_NE(ps, nullptr);
+    EXPECT_EQ(ps->Caption(), S("PS Document Onkostenvergoeding per personeelslid"));
+}
+
+TEST_F(OnkostenvergoedingTest, TheReportsPrintTheFetchedRowsWithTheirParameters)
+{
+    auto* school = Menu<TOnkostenVergoedingPerSchoolForm>();
+    ASSERT_NE(school, nullptr);
+    school->LESelectie->SetLookupID(1);
+    Vink(school, S("WWV"));
+    Vink(school, S("FV"));
+    school->CBOpsplitsen->setChecked(true);
+    school->AExecute->trigger();
+    ASSERT_TRUE(school->CDSRijen->Locate(S("J_TYPERECORD"), 1));
+    QStringList params;
+    school->OnGetPrintParams = [&params](TQumoForm&, QStringList& p) { params = p; };
+    QTemporaryDir dir;
+    const QString file = dir.filePath(S("o.pdf"));
+    school->ReportExport(S("Onkostenvergoeding school opgesplitst"), S("PDF"), file, false);
+    const QString pdf = Pdftext::Text(file);
+    EXPECT_TRUE(pdf.contains(S("Onkostenvergoeding school opgesplitst"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(S("Fietsvergoeding"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(S("Vervoerskosten"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(S("50.4")) || pdf.contains(S("50,4"))) << pdf.toStdString();
+    EXPECT_TRUE(params.contains(S("JobID=%1").arg(school->JobID()))) << params.join(u';').toStdString();
+    EXPECT_TRUE(params.contains(S("sc_id=1")));
+    EXPECT_TRUE(params.contains(S("jaar=2026")));
+    EXPECT_TRUE(params.contains(S("PS_ID=1")));
+    EXPECT_TRUE(params.contains(S("J_ID=%1").arg(school->CDSRijen->FieldByName(S("J_ID"))->AsInteger())));
+    // Reports the selection does not allow are refused.
+    EXPECT_FALSE(school->RapportAangeboden(S("Loonfiches")));
+    EXPECT_FALSE(school->RapportAangeboden(S("Detail per school per persoon")));
+    EXPECT_FALSE(school->RapportAangeboden(S("Terugvordering onderwijs aan huis (basisonderwijs) ")));
+    EXPECT_FALSE(TQumoForm::RunUserAction([school, &file] { school->ReportExport(S("Loonfiches"), S("PDF"), file, false); }));
+    FDialogs.Clear();
 }
 
 TEST_F(OnkostenvergoedingTest, TheStatementsAreMailedToEveryoneWithAnAddressAndOnlyToThem)
