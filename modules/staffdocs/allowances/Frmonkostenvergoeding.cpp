@@ -171,9 +171,6 @@ TOnkostenVergoedingBaseForm::TOnkostenVergoedingBaseForm(QWidget* parent, const 
     AMail = fiches->addAction(S("Mailen"));
     AMail->setObjectName(S("AMail"));
     connect(AMail, &QAction::triggered, this, Guarded([this] { Mailen(); }));
-    connect(AEnableFiches28110, &QAction::triggered, this, [fiches, this] {
-        fiches->popup(mapToGlobal(rect().center()));
-    });
     CDSAdresTypes = static_cast<TQumoParamClientDataset*>(
         AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("TPAD"))));
     CDSFiches = CreateClientDataSet(S("DSPTerugVorderingBelcoTax"), S("CDSFiches"));
