@@ -13,6 +13,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Filterbar.h"
 
+#include <QAction>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -105,9 +106,12 @@ TDocLijstForm::TDocLijstForm(QWidget* parent, const QString& providerName, const
     FindFormLink(S(cNieuwDocumentLink))->Modal = true;
 
     auto* layout = new QVBoxLayout(this);
+    // A list of what the wizard made: refresh, print and the links.
     auto* tools = new QToolBar(this);
     tools->setObjectName(S("TBDocumenten"));
-    tools->addActions(RecordActions());
+    tools->addAction(RecordAction(S("AVernieuwen")));
+    tools->addAction(RecordAction(S("AAfdrukken")));
+    FLinkBar = tools;
     layout->addWidget(tools);
     FilterBar = new TQumoFilterBar(this);
     FilterBar->setObjectName(S("FBDocumenten"));
@@ -121,8 +125,24 @@ TDocLijstForm::TDocLijstForm(QWidget* parent, const QString& providerName, const
     resize(820, 520);
 }
 
+void TDocLijstForm::AddLinkButtons()
+{
+    for (const TQumoFormLink& link : FormLinks()) {
+        QAction* action = FLinkBar->addAction(link.Caption);
+        action->setObjectName(S("ALink_") + link.Name);
+        const QString name = link.Name;
+        connect(action, &QAction::triggered, this, Guarded([this, name] {
+                    const TQumoFormLink* l = FormLinkByName(name);
+                    if (l && IsLinkVisible(*l))
+                        OpenFormLink(name);
+                }));
+    }
+}
+
 void TDocLijstForm::InitDataModule()
 {
+    if (FLinkBar && !FLinkBar->findChild<QAction*>(S("ALink_Details")))
+        AddLinkButtons();
     if (!CDSDocumenten->Active() && !CDSDocumenten->ParamByName(FKeyParam)->IsNull())
         CDSDocumenten->Open();
 }

@@ -19,6 +19,7 @@
 
 #include <QString>
 
+class QToolBar;
 class TDataSource;
 class TDocumentWizardForm;
 class TQumoClientDataSet;
@@ -59,7 +60,10 @@ protected:
 
 private:
     void UpdateDetails();
+    // A button per link, once the links are all there.
+    void AddLinkButtons();
     QString FKeyParam;
+    QToolBar* FLinkBar = nullptr;
 };
 
 class TDocumentenPerInstellingForm : public TDocLijstForm
