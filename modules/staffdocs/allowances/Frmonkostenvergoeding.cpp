@@ -116,9 +116,13 @@ TOnkostenVergoedingBaseForm::TOnkostenVergoedingBaseForm(QWidget* parent, const 
     connect(DEEinddatum, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
     auto* datums = new QHBoxLayout;
     datums->addWidget(DEBegindatum);
-    datums->addWidget(new QLabel(S("&tot"), PNTop));
+    auto* totLabel = new QLabel(S("&tot"), PNTop);
+    totLabel->setBuddy(DEEinddatum);
+    datums->addWidget(totLabel);
     datums->addWidget(DEEinddatum);
-    top->addRow(S("Datum &van"), datums);
+    auto* vanLabel = new QLabel(S("Datum &van"), PNTop);
+    vanLabel->setBuddy(DEBegindatum);
+    top->addRow(vanLabel, datums);
     LBTypes = new QListWidget(PNTop);
     LBTypes->setObjectName(S("LBTypes"));
     connect(LBTypes, &QListWidget::itemChanged, this, [this] { UpdateActions(); });
