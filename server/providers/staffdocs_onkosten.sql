@@ -3,7 +3,8 @@
 -- governing body of a school's institution, or a governing body) and the
 -- fiche rows per staff member.
 
--- The rows of job 166, one per staff member and kind (J_TYPERECORD).
+-- The rows of job 166, one per staff member and kind (J_TYPERECORD), with
+-- the school's name (the column "School" of the list per governing body).
 -- provider: DSPOnkostenVergoeding
 -- params: J_JOBID integer default -1 alias jobid
 -- rights: TOnkostenVergoedingPerSchoolForm|TOnkostenvergoedingPerIMForm|TOnkostenvergoedingForm
@@ -13,9 +14,10 @@ SELECT J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_INTEGER1 AS PS_ID, J_INTEGER2 A
        J_CURRENCY3, J_CURRENCY4, J_CURRENCY5, PS_BANKREKENING, PS_BANKREKENINGBIC, PS_EMAIL,
        CASE WHEN J_TYPERECORD = 3 THEN J_CURRENCY3 END AS KEAWGEENERNSTNORM,
        CASE WHEN J_TYPERECORD = 3 THEN J_CURRENCY4 END AS KEAWERNSTNORM,
-       CASE WHEN J_TYPERECORD = 3 THEN J_CURRENCY5 END AS KEAWBEWIJS
+       CASE WHEN J_TYPERECORD = 3 THEN J_CURRENCY5 END AS KEAWBEWIJS, SC_NAAM AS School
 FROM JOBDATA
 LEFT JOIN PERSONEEL ON PS_ID = J_INTEGER1
+LEFT JOIN SCHOOL ON SC_ID = J_INTEGER3
 WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 166
 ORDER BY PS_NAAMSORT, PS_VOORNAAMSORT, J_INTEGER1, J_TYPERECORD, J_ID
 

@@ -78,6 +78,9 @@ TOnkostenVergoedingBaseForm::TOnkostenVergoedingBaseForm(QWidget* parent, const 
         for (const char* name : {"KEAWGEENERNSTNORM", "KEAWERNSTNORM", "KEAWBEWIJS"})
             ds.FieldByName(S(name))->SetVisible(keaw);
         ds.FieldByName(S("Soort"))->SetVisible(CBOpsplitsen->isChecked());
+        // The school of each row only where the rows span several schools.
+        if (TField* school = ds.FindField(S("School")))
+            school->SetVisible(FSoort.Mode == 2);
         UpdateActions();
     };
     CDSRijen->AfterClose = [this](TDataSet&) { UpdateActions(); };

@@ -189,6 +189,18 @@ TEST_F(OnkostenvergoedingTest, AWorkDateInJanuaryProposesThePreviousYearAndFetch
     im->LESelectie->SetLookupID(1);
     EXPECT_FALSE(im->AExecute->isEnabled());
     EXPECT_EQ(im->DEBetaaldOP->Date(), QDate(2027, 1, 12));
+    // Per governing body the rows name their school.
+    Vink(im, S("WWV"));
+    Vink(im, S("KEAW"));
+    im->AExecute->trigger();
+    EXPECT_EQ(FRuns.back().second.at(1).toInt(), 2);
+    ASSERT_GT(im->CDSRijen->RecordCount(), 1);
+    EXPECT_TRUE(im->CDSRijen->FieldByName(S("School"))->Visible());
+    QStringList scholen;
+    for (im->CDSRijen->First(); !im->CDSRijen->Eof(); im->CDSRijen->Next())
+        scholen << im->CDSRijen->FieldByName(S("School"))->AsString();
+    scholen.removeDuplicates();
+    EXPECT_EQ(scholen.size(), 2) << scholen.join(u',').toStdString();
 }
 
 TEST_F(OnkostenvergoedingTest, FetchingTwiceCleansTheFirstJobAndSplittingSeparatesTheBicycle)
