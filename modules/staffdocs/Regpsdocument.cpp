@@ -3,6 +3,13 @@
 #include "Frmaangifteongeval.h"
 #include "Frmdocdetails.h"
 #include "Dlgcodaimextragegevens.h"
+#include "Frmal3.h"
+#include "Frmbuso.h"
+#include "Frmdocoverzicht.h"
+#include "Frmdocsign.h"
+#include "Frmexterndocument.h"
+#include "Frmonkostenvergoeding.h"
+#include "Frmpsalgdocument.h"
 #include "Frmdocumentwizard.h"
 #include "Frmovereenkomst.h"
 #include "rtl/Literal.h"
@@ -74,6 +81,30 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TCodaIMExtraGegevensForm>());
     add(FormClass<TOvereenkomstForm>());
     add(FormClass<TDOOvereenkomstForm>());
+    // The lists of documents per institution, per staff member and the
+    // governing bodies.
+    add(FormClass<TDocBrowseInstellingenForm>());
+    add(FormClass<TDocumentenPerInstellingForm>());
+    add(FormClass<TDocPerPersoneelForm>());
+    add(FormClass<TDocBrowseIMForm>());
+    // The BuSO forms, the external documents and the signing follow-up.
+    add(FormClass<TBuSOForm>());
+    add(FormClass<TPSExternDocumentForm>());
+    add(FormClass<TDocSignZelfAangemaaktForm>());
+    add(FormClass<TDocSignOpvolgingForm>());
+    // The hour-package statements.
+    add(FormClass<TAL3Form>());
+    add(FormClass<TAL3BisForm>());
+    // The general documents.
+    add(FormClass<TPensioenBriefSchoolForm>());
+    add(FormClass<TUitgesteldeBezoldigingForm>());
+    add(FormClass<TUitgesteldeBezoldigingHForm>());
+    add(FormClass<TAanvraagZorgkredietForm>());
+    add(FormClass<TPersoneelInvulFormulierForm>());
+    // The expense allowances per school, per governing body and per staff member.
+    add(FormClass<TOnkostenVergoedingPerSchoolForm>());
+    add(FormClass<TOnkostenvergoedingPerIMForm>());
+    add(FormClass<TOnkostenvergoedingForm>());
     return classes;
 }
 

@@ -3,6 +3,8 @@
 #include "pay/Dlgvermeldingwijzigen.h"
 #include "rtl/Literal.h"
 
+#include <QEvent>
+
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "comn/Qumoutils.h"
@@ -603,6 +605,7 @@ TPersoneelBezoldigingPerSchoolForm::TPersoneelBezoldigingPerSchoolForm(QWidget* 
 
     AddFormLink(S("Onkostenvergoeding"), S("Onkostenvergoeding"), S("TOnkostenVergoedingForm"));
     FindFormLink(S("Onkostenvergoeding"))->Available = false;
+    setProperty("AllowOnkostenVergoeding", false);
 
     AddReportDef(S("Overzicht gekozen type"), S("obezoldigingschoolpertype.arf"), true);
     AddReportDef(S("Overzicht alle types"), S("obezoldigingschool.arf"));
@@ -686,6 +689,19 @@ void TPersoneelBezoldigingPerSchoolForm::SetAllowOnkostenVergoeding(bool value)
 {
     if (TQumoFormLink* link = FindFormLink(S("Onkostenvergoeding")))
         link->Available = value;
+    if (property("AllowOnkostenVergoeding").toBool() != value)
+        setProperty("AllowOnkostenVergoeding", value);
+}
+
+bool TPersoneelBezoldigingPerSchoolForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "AllowOnkostenVergoeding") {
+        const bool value = property("AllowOnkostenVergoeding").toBool();
+        if (value != AllowOnkostenVergoeding())
+            SetAllowOnkostenVergoeding(value);
+    }
+    return TPersoneelBezoldigingBaseForm::event(event);
 }
 
 void TPersoneelBezoldigingPerSchoolForm::AfterInsertRecord(TDataSet& dataSet)

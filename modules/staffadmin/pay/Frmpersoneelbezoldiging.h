@@ -125,10 +125,13 @@ public:
     explicit TPersoneelBezoldigingPerSchoolForm(QWidget* parent = nullptr);
     ~TPersoneelBezoldigingPerSchoolForm() override;
 
+    // Also the screen's property "AllowOnkostenVergoeding", which screens
+    // of other modules set by name.
     bool AllowOnkostenVergoeding() const;
     void SetAllowOnkostenVergoeding(bool value);
 
 protected:
+    bool event(QEvent* event) override;
     void NaOphalen() override;
     void NaLayout() override;
     void AfterInsertRecord(TDataSet& dataSet) override;

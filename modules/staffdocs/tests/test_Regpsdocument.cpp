@@ -106,6 +106,9 @@ TEST_F(RegpsdocumentTest, ThePluginRegistersItsScreensOnceHoweverOftenTheModuleS
     LoadModule("staffdocs");
     const QStringList rows{
         S("form:TDocumentWizardForm|Documenten|Nieuw document aanmaken|Personeel"),
+        S("form:TDocBrowseInstellingenForm||"),
+        S("form:TDocPerPersoneelForm||"),
+        S("form:TDocumentenPerInstellingForm|Documenten|Overzicht documenten per Instelling|Personeel"),
         S("form:TDocDetailsForm||"),
         S("form:TRVAC131AForm||"),
         S("form:TRVAC131BForm||"),
@@ -115,7 +118,22 @@ TEST_F(RegpsdocumentTest, ThePluginRegistersItsScreensOnceHoweverOftenTheModuleS
         S("form:TOvereenkomstForm||"),
         S("form:TDOOvereenkomstForm||"),
         S("form:TDienstattestForm||"),
+        S("form:TAL3Form||"),
+        S("form:TAL3BisForm||"),
+        S("form:TPSExternDocumentForm||"),
+        S("form:TPensioenBriefSchoolForm||"),
+        S("form:TUitgesteldeBezoldigingForm||"),
+        S("form:TUitgesteldeBezoldigingHForm||"),
         S("form:TArbeidsOngevalAangifteForm||"),
+        S("form:TAanvraagZorgkredietForm||"),
+        S("form:TBuSOForm|Documenten|BuSO|Personeel"),
+        S("form:TOnkostenVergoedingPerSchoolForm|Documenten|Onkostenvergoeding per school|Personeel"),
+        S("form:TOnkostenvergoedingPerIMForm|Documenten|Onkostenvergoeding per inrichtende macht|Personeel"),
+        S("link:TDocSignZelfAangemaaktForm|Documenten|Digitaal ondertekenen|Zelf aangemaakt|Personeel"),
+        S("link:TDocSignOpvolgingForm|Documenten|Digitaal ondertekenen|Opvolging|Personeel"),
+        S("form:TOnkostenvergoedingForm||"),
+        S("form:TDocBrowseIMForm||"),
+        S("form:TPersoneelInvulFormulierForm||"),
         S("dialog:TCodaIMExtraGegevensForm||"),
         S("form:TDocumentWizardperSGForm|Documenten|Nieuw document per scholengemeenschap aanmaken|Personeel")};
     EXPECT_EQ(Registered(), rows);

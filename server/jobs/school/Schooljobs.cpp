@@ -60,6 +60,7 @@
 #include "staff/Serverconversiejobs.h"
 #include "staff/Mogelijkerljob.h"
 #include "staff/Aanstellingsdocjob.h"
+#include "staffdocs/Onkostenjobs.h"
 #include "staffdocs/Psdocumentjobs.h"
 #include "staffforms/Persjobs.h"
 #include "evaluation/Evaluatorjobs.h"
@@ -142,6 +143,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Aanstellingsdocjob::RegisterAanstellingsDocJob(server);
     Psdocumentjobs::RegisterPsdocumentJobs(server);
     Persjobs::RegisterPersJobs(server);
+    Onkostenjobs::RegisterOnkostenJobs(server);
     Functiedefinitiejobs::RegisterFunctiedefinitieJobs(server);
     Dienstverbandfunctiejobs::RegisterDienstverbandfunctieJobs(server);
     Evaluatorjobs::RegisterEvaluatorJobs(server);

@@ -6,6 +6,7 @@
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
 #include "rtl/Stringlist.h"
+#include "staff/Al3regels.h"
 #include "types/Admtypescodes.h"
 
 #include <QDate>
@@ -24,6 +25,7 @@ using Builtinjobs::RaiseBadJobData;
 
 constexpr auto cRightsWizard = "TDocumentWizardForm";
 constexpr auto cRightsWizards = "TDocumentWizardForm|TDocumentWizardperSGForm";
+constexpr auto cRightsBuSO = "TBuSOForm";
 
 using TKolommen = QList<QPair<QString, QVariant>>;
 
@@ -425,12 +427,74 @@ TJobResult MaakDienstattest(TEmbeddedSession& session, int, const QVariant& jobD
     return {};
 }
 
-TJobResult MaakAL3(TEmbeddedSession& session, int, const QVariant& jobData)
+// The print rows of a statement's details: one row per detail with its
+// hours in the column of its grade and form (fourth grade and H as 1/10000
+// in J_INTEGER5 and J_INTEGER6). Reading the statement is enough to print
+// it.
+TJobResult Al3Afdruk(TEmbeddedSession& session, int jobID, const QVariantList& data)
+{
+    if ((session.UserRights(S("TAL3Form")) | session.UserRights(S("TAL3BisForm"))) == 0)
+        session.RequireRight(S("TAL3Form"), urRead);
+    if (jobID <= 0 || data.at(1).isNull())
+        RaiseBadJobData(JobAL3);
+    const int document = JobInt(data, 1, JobAL3);
+    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :T"),
+                 {{S("JOBID"), jobID}, {S("T"), JobAL3}});
+    QSqlQuery q = session.Exec(
+        S("SELECT AL3D_PERSONEEL_FK, PS_NAAM, PS_VOORNAAM, PS_STAMBOEKNUMMER, AL3D_OPMERKING1, AL3D_OPMERKING2, "
+          "AL3D_TOTAALAMBT, AL3D_TOTAAL, ADM.P_CODE, OV.OV_OMSCHRIJVING, GV.OV_OMSCHRIJVING, GR.P_CODE, OD.P_CODE, "
+          "AL3D_UREN, AL3D_ID "
+          "FROM AL3DETAIL JOIN AL3 ON AL3_ID = AL3D_AL3_FK "
+          "LEFT JOIN PERSONEEL ON PS_ID = AL3D_PERSONEEL_FK "
+          "LEFT JOIN PARMTAB ADM ON ADM.P_ID = AL3D_ADMTOESTAND_FKP "
+          "LEFT JOIN PARMTAB GR ON GR.P_ID = AL3D_GRAAD_FKP "
+          "LEFT JOIN PARMTAB OD ON OD.P_ID = AL3D_ONDERWIJSVORM_FKP "
+          "LEFT JOIN OFFICIEELVAK OV ON OV.OV_ID = AL3D_VAK_FK "
+          "LEFT JOIN OFFICIEELVAK GV ON GV.OV_ID = AL3D_VAKGELIJKSTELLING_FK "
+          "WHERE AL3_DOCUMENT_FK = :DC "
+          "ORDER BY PS_NAAM, PS_VOORNAAM, AL3D_PERSONEEL_FK, AL3D_ID"),
+        {{S("DC"), document}});
+    static const char* const kolommen[] = {"J_FLOAT1",     "J_FLOAT2",     "J_FLOAT3",     "J_FLOAT4",
+                                           "J_FLOAT5",     "J_CURRENCY1",  "J_CURRENCY2",  "J_CURRENCY3",
+                                           "J_CURRENCY4",  "J_CURRENCY5",  "J_INTEGER5",   "J_INTEGER6"};
+    while (q.next()) {
+        // Hours are kept as 1/10000 (currency); the float columns take them
+        // as hours.
+        const qint64 uren = q.value(13).toLongLong();
+        TParamValues velden = {{S("J_INTEGER1"), q.value(0)},
+                               {S("J_TEXT1"), q.value(1).toString().left(50)},
+                               {S("J_TEXT2"), q.value(2).toString().left(50)},
+                               {S("J_TEXT3"), q.value(3).toString().left(50)},
+                               {S("J_TEXT6"), q.value(4).toString().left(50)},
+                               {S("J_TEXT7"), q.value(5).toString().left(50)},
+                               {S("J_SHORTTEXT1"), q.value(6).toString().left(10)},
+                               {S("J_SHORTTEXT2"), q.value(7).toString().left(10)},
+                               {S("J_SHORTTEXT3"), q.value(8).toString().left(10)},
+                               {S("J_LONGTEXT1"), q.value(9).toString().left(80)},
+                               {S("J_LONGTEXT2"), q.value(10).toString().left(80)}};
+        const int totaal =
+            Al3regels::GraadTotaal(Al3regels::GraadNummer(q.value(11).toString()), Al3regels::VormNummer(q.value(12).toString()));
+        if (totaal > 0) {
+            const QString kolom = S(kolommen[totaal - 1]);
+            // The fourth grade and H travel as whole 1/10000 in integers.
+            velden.append({kolom, kolom.startsWith(QLatin1String("J_FLOAT")) ? QVariant(double(uren) / 10000)
+                                                                            : QVariant(uren)});
+        }
+        session.InsertJobRow(JobAL3, jobID, 1, velden);
+    }
+    return {};
+}
+
+TJobResult MaakAL3(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     const QVariantList data = jobData.toList();
+    // The statement screen's print preparation: [-1, document, 8, -1, date,
+    // -, true, -].
+    if (data.size() == 8 && !data.at(6).isNull() && data.at(6).toBool())
+        return Al3Afdruk(session, jobID, data);
+    session.RequireRight(S(cRightsWizard), urEdit);
     const TKop kop = LeesKop(session, data, JobAL3, 9, false);
-    // The statement is made with slot 6 false; the statement screen's print
-    // preparation (slot 6 true) is not a creation.
+    // The statement is made with slot 6 false.
     if (JobBool(data, 6, JobAL3))
         RaiseBadJobData(JobAL3);
     const bool bis = JobBool(data, 7, JobAL3);
@@ -574,6 +638,42 @@ TJobResult MaakDOOvereenkomst(TEmbeddedSession& session, int, const QVariant& jo
     return {};
 }
 
+// --- BuSO forms
+
+// The rows of the BuSO forms of an institution: one per pupil enrolled on
+// the date, with his class; J_INTEGER2 the form (0 3a, 1 3a/AO, 2 3b).
+TJobResult BuSORijen(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    const QVariantList data = jobData.toList();
+    if (data.size() != 3 || jobID <= 0)
+        RaiseBadJobData(JobBuSO);
+    const int instelling = JobInt(data, 0, JobBuSO);
+    const QDate datum = DateOf(data.at(1));
+    const int type = JobInt(data, 2, JobBuSO);
+    if (instelling <= 0 || !datum.isValid() || type < 0 || type > 2)
+        RaiseBadJobData(JobBuSO);
+    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :T"),
+                 {{S("JOBID"), jobID}, {S("T"), JobBuSO}});
+    QSqlQuery q = session.Exec(
+        S("SELECT LL_ID, LL_NAAM, LL_VOORNAAM, KL_CODE, LL_GEBOORTEDATUM, IU_DATUMINSCHRIJVING "
+          "FROM INUIT JOIN LEERLING ON LL_ID = IU_LEERLING_FK JOIN INSTELLING ON IS_SCHOOL_FK = IU_SCHOOL_FK "
+          "LEFT JOIN LOOPBAAN ON LB_INUIT_FK = IU_ID AND LB_VAN <= :D AND LB_TOT >= :D "
+          "LEFT JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK LEFT JOIN KLAS ON KL_ID = KG_KLAS_FK "
+          "WHERE IS_ID = :IS AND IU_DATUMINSCHRIJVING <= :D AND IU_DATUMUITSCHRIJVING >= :D "
+          "ORDER BY KL_CODE, LL_NAAM, LL_VOORNAAM, LL_ID"),
+        {{S("IS"), instelling}, {S("D"), datum}});
+    while (q.next())
+        session.InsertJobRow(JobBuSO, jobID, 1,
+                             {{S("J_INTEGER1"), q.value(0)},
+                              {S("J_INTEGER2"), type},
+                              {S("J_TEXT1"), q.value(1).toString().left(50)},
+                              {S("J_TEXT2"), q.value(2).toString().left(50)},
+                              {S("J_TEXT3"), q.value(3).toString().left(50)},
+                              {S("J_DATE1"), q.value(4)},
+                              {S("J_DATE2"), q.value(5)}});
+    return {};
+}
+
 void Register(TEmbeddedServer& server, int job, TServerJobHandler::TExecute execute, const char* rights)
 {
     TServerJobHandler handler;
@@ -596,7 +696,10 @@ void RegisterPsdocumentJobs(TEmbeddedServer& server)
     Register(server, JobC61, MaakC61, cRightsWizard);
     Register(server, JobOvereenkomst, MaakOvereenkomst, cRightsWizards);
     Register(server, JobDienstattest, MaakDienstattest, cRightsWizards);
-    Register(server, JobAL3, MaakAL3, cRightsWizard);
+    // Making a statement needs the wizard's right, printing its details
+    // the statement screen's (checked in the handler).
+    Register(server, JobAL3, MaakAL3, "*");
+    Register(server, JobBuSO, BuSORijen, cRightsBuSO);
     for (int job : {JobAlgemeen, JobUitgesteldeBezoldiging, JobZorgkrediet})
         Register(
             server, job, [job](TEmbeddedSession& s, int, const QVariant& d) { return MaakAlgemeen(s, job, d); },

@@ -36,7 +36,21 @@
 // 82 "Aanmaken AL3" (9 values): 6 false, 7 false for AL3, true for AL3bis.
 //     The statement of the institution with its staff members' hours of the
 //     assignments on the validity date; the link has no staff member unless
-//     one is given.
+//     one is given. With 8 values [-1, document, 8, -1, date, -, true, -]
+//     the statement screen's detail print instead: one job row per detail
+//     (J_INTEGER1 the staff member, J_TEXT1-3 name, first name and
+//     registration number, J_TEXT6-7 the remarks, J_SHORTTEXT1-3 the
+//     totals and the administrative state, J_LONGTEXT1-2 the subject and
+//     the equated subject) with its hours in the column of its grade and
+//     form (Al3regels: J_FLOAT1 first grade, J_FLOAT2-5 ASO/TSO/KSO/BSO 2,
+//     J_CURRENCY1-5 ASO/TSO/KSO/BSO 3 and ASBO, J_INTEGER5 and J_INTEGER6
+//     the fourth grade and H in 1/10000); it needs a right on TAL3Form or
+//     TAL3BisForm.
+// 144 "BuSO formulieren" (3 values: institution, date, form 0 to 2): one
+//     job row per pupil enrolled in the school of the institution on the date (J_INTEGER1
+//     the pupil, J_INTEGER2 the form, J_TEXT1-3 name, first name and class,
+//     J_DATE1 birth date, J_DATE2 enrolled from); the edit right of
+//     TBuSOForm.
 // 103 "Algemeen personeelsdocument aanmaken", 105 "Document uitgestelde
 //     bezoldiging aanmaken", 442 "Aanmaken aanvraag zorgkrediet" (9
 //     values): 6 the subtype, 7 the values as comma text of name=value
@@ -72,6 +86,7 @@ inline constexpr int JobAlgemeen = 103;
 inline constexpr int JobUitgesteldeBezoldiging = 105;
 inline constexpr int JobDOOvereenkomst = 106;
 inline constexpr int JobZorgkrediet = 442;
+inline constexpr int JobBuSO = 144;
 
 SERVERJOBS_EXPORT void RegisterPsdocumentJobs(TEmbeddedServer& server);
 
