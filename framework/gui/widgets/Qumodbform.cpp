@@ -212,8 +212,10 @@ void TQumoDBForm::HandInsertedIDToMaster(const QVariant& id)
         return;
     if (lijst->Locate(field, id))
         return;
+    // Only a list on a provider can be read again; one with changes of its
+    // own keeps them.
     auto* rows = dynamic_cast<TQumoClientDataSet*>(lijst);
-    if (!rows || rows->ChangeCount() != 0)
+    if (!rows || rows->ProvName().isEmpty() || rows->ChangeCount() != 0)
         return;
     rows->Reopen();
     lijst->Locate(field, id);
