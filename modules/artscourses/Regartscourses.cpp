@@ -5,6 +5,7 @@
 #include "Frmdkoinschrijfwizard.h"
 #include "Frmdkoinschrijfwizardnd.h"
 #include "Frmdkocheckleerlinggsmnummer.h"
+#include "Frmdkoleerlingen.h"
 #include "Frmdkoleerlingfiche.h"
 #include "Frmdkoleerlingvtstatuut.h"
 #include "rtl/Literal.h"
@@ -177,6 +178,10 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOBrowseKlassenForm>());
     add(FormClass<TDKOBrowseVakkenForm>());
     add(FormClass<TDKOBrowseLeerkrachtenInJaarForm>());
+    // The pupil lists and the institution list they open beside.
+    add(FormClass<TDKOBrowseLeerlingInstellingenForm>());
+    add(FormClass<TDKOLeerlingenForm>());
+    add(FormClass<TDKOIngeschrevenLeerlingenForm>());
     // The enrolment wizards of both decrees.
     add(FormClass<TDKOInschrijfWizardForm>());
     add(FormClass<TDKOInschrijfWizardNDForm>());

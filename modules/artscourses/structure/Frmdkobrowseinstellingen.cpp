@@ -57,3 +57,9 @@ TDKOBrowseInstellingenForm::TDKOBrowseInstellingenForm(QWidget* parent) : TDKOIn
     SetCaption(S("Steekkaart overzicht instellingen DKO"));
     SetGroup(S("DKO Leerlingen"));
 }
+
+TDKOBrowseLeerlingInstellingenForm::TDKOBrowseLeerlingInstellingenForm(QWidget* parent)
+    : TDKOBrowseInstellingenForm(parent)
+{
+    SetCaption(S("Steekkaart overzicht LL instellingen DKO"));
+}

@@ -32,3 +32,12 @@ class TDKOBrowseInstellingenForm : public TDKOInstellingenBrowseBaseForm
 public:
     explicit TDKOBrowseInstellingenForm(QWidget* parent = nullptr);
 };
+
+// "Steekkaart overzicht LL instellingen DKO": the institution list the
+// pupil lists open beside; it supplies their IS_ID and SC_ID.
+class TDKOBrowseLeerlingInstellingenForm : public TDKOBrowseInstellingenForm
+{
+    QUMO_FORM_CLASS(TDKOBrowseLeerlingInstellingenForm)
+public:
+    explicit TDKOBrowseLeerlingInstellingenForm(QWidget* parent = nullptr);
+};

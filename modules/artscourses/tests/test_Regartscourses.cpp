@@ -129,8 +129,11 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
     LoadModule("artscourses");
     LoadModule("artscourses");
     const QStringList rows{S("TDKOBrowseInstellingenForm|module||"), S("TDKOStructBrowseInstellingenForm|module||"),
+                           S("TDKOBrowseLeerlingInstellingenForm|module||"), S("TDKOLeerlingenForm|module||"),
                            S("TDKOBrowseKlassenForm|module||"), S("TDKOBrowseVakkenForm|module||"),
                            S("TDKOLeerlingFicheForm|module||"), S("TDKOBrowseLeerkrachtenInJaarForm|module||"),
+                           S("TDKOIngeschrevenLeerlingenForm|module|DKO|Leerlingen|Overzicht ingeschreven "
+                             "leerlingen"),
                            S("TDKOInschrijfWizardForm|module|DKO|Inschrijfadministratie|Inschrijfwizard Oud decreet "
                              "(tot en met schooljaar 2017)"),
                            S("TDKOInschrijfWizardNDForm|module|DKO|Inschrijfadministratie|Inschrijfwizard Nieuw "
@@ -141,13 +144,14 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
     EXPECT_EQ(FormManager().ModuleCaption(S("artscourses")), S("Deeltijds kunstonderwijs"));
     // The pupil search waits for its screen.
     EXPECT_TRUE(SearchManager().SearchForms().isEmpty());
-    // Only the enrolment wizards and the mobile-number check have a menu entry.
+    // Only the enrolment wizards, the list of enrolled pupils and the
+    // mobile-number check have a menu entry.
     QStringList menu;
     for (const TQumoMenuItem& item : FormManager().CreateMenuItems())
         if (item.Module == S("artscourses"))
             menu << item.FormClassName;
-    EXPECT_EQ(menu, (QStringList{S("TDKOInschrijfWizardForm"), S("TDKOInschrijfWizardNDForm"),
-                                 S("TDKOCheckLeerlingGSMNummerForm")}));
+    EXPECT_EQ(menu, (QStringList{S("TDKOIngeschrevenLeerlingenForm"), S("TDKOInschrijfWizardForm"),
+                                 S("TDKOInschrijfWizardNDForm"), S("TDKOCheckLeerlingGSMNummerForm")}));
 
     // The unit's own initialisation counts: a second one registers nothing.
     FormManager().UnloadModule(S("artscourses"));
