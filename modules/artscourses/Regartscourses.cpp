@@ -6,6 +6,7 @@
 #include "Frmdkoinschrijfwizardnd.h"
 #include "Frmdkocheckleerlinggsmnummer.h"
 #include "Frmdkoleerlingen.h"
+#include "Frmdkoleerlingenpercode.h"
 #include "Frmdkoleerlingfiche.h"
 #include "Frmdkoleerlingvtstatuut.h"
 #include "rtl/Literal.h"
@@ -182,6 +183,10 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOBrowseLeerlingInstellingenForm>());
     add(FormClass<TDKOLeerlingenForm>());
     add(FormClass<TDKOIngeschrevenLeerlingenForm>());
+    add(FormClass<TDKOBrowseLeerlingenPerGraadForm>());
+    add(FormClass<TDKOBrowseLeerlingenPerLeerjaarForm>());
+    add(FormClass<TDKOBrowseLeerlingenPerOptieForm>());
+    add(FormClass<TDKOBrowseLeerlingenPerSectieForm>());
     // The enrolment wizards of both decrees.
     add(FormClass<TDKOInschrijfWizardForm>());
     add(FormClass<TDKOInschrijfWizardNDForm>());

@@ -7,6 +7,7 @@
 #include "Dkoleerlingenlijsten.h"
 #include "Frmdkobrowseinstellingen.h"
 #include "Frmdkoleerlingen.h"
+#include "Frmdkoleerlingenpercode.h"
 #include "Frmdkoleerlingfiche.h"
 #include "rtl/Literal.h"
 
@@ -17,13 +18,17 @@
 #include "comn/Cliconf.h"
 #include "rtl/Inifiles.h"
 #include "widgets/Dbgrid.h"
+#include "widgets/Lookupedit.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -292,6 +297,135 @@ TEST_F(DkoleerlingenlijstenTest, TheChoiceIsKeptBelowTheScreensSectionAndAnOldOn
     EXPECT_EQ(ini.ReadString(vorige, S("IngeschrevenDitJaar"), QString()), S("0"));
     EXPECT_EQ(ini.ReadString(vorige, S("IngeschrevenOpWerkdatum"), QString()), S("-1"));
     EXPECT_EQ(ini.ReadString(vorige, S("IngeschrevenVolgendJaar"), QString()), S("0"));
+}
+
+
+// --- the lists by a code of the option ----------------------------------------------------
+
+class DkoleerlingenpercodeTest : public DkoleerlingenlijstenTest
+{
+protected:
+    template <class T>
+    T* OpenLijst()
+    {
+        auto* lijst = OpenFromMenu<T>();
+        if (lijst == nullptr)
+            return nullptr;
+        auto* instellingen = dynamic_cast<TDKOBrowseLeerlingInstellingenForm*>(lijst->GetMasterBrowserForm());
+        EXPECT_NE(instellingen, nullptr);
+        if (instellingen != nullptr)
+            EXPECT_TRUE(instellingen->MainDataSet()->Locate(S("IS_ID"), cKunstacademie));
+        return lijst;
+    }
+
+    // The ids a look-up offers (its list as filtered).
+    static QStringList Aanbod(TQumoLookupEdit* edit)
+    {
+        QStringList ids;
+        TDataSet* lijst = edit->LookupDataSet();
+        for (lijst->First(); !lijst->Eof(); lijst->Next())
+            ids << lijst->FieldByName(S("P_ID"))->AsString();
+        return ids;
+    }
+};
+
+TEST_F(DkoleerlingenpercodeTest, PupilsPerYearOpenOnlyWithAYearAndAGradeValidOnTheWorkDate)
+{
+    auto* lijst = OpenLijst<TDKOBrowseLeerlingenPerLeerjaarForm>();
+    ASSERT_NE(lijst, nullptr);
+    EXPECT_EQ(lijst->Caption(), S("DKO Leerlingen per leerjaar"));
+    // Years with a number above 0, grades valid on the work date.
+    EXPECT_EQ(Aanbod(lijst->Lookup("LeerjaarID")), (QStringList{S("7721"), S("7722"), S("7723"), S("7724")}));
+    EXPECT_EQ(Aanbod(lijst->Lookup("GraadID")), (QStringList{S("7711"), S("7712"), S("7713")}));
+    EXPECT_EQ(Leerlingen(lijst), QStringList{S("(dicht)")});
+
+    lijst->Lookup("LeerjaarID")->SetLookupID(7721);
+    EXPECT_EQ(Leerlingen(lijst), QStringList{S("(dicht)")}) << "no grade yet";
+    lijst->Lookup("GraadID")->SetLookupID(7712);
+    EXPECT_EQ(Leerlingen(lijst), QStringList{QString::number(cElla)});
+    EXPECT_EQ(Param(lijst, "LeerjaarID"), S("7721"));
+    EXPECT_EQ(Param(lijst, "GraadID"), S("7712"));
+    EXPECT_EQ(Param(lijst, "DKDO"), S("-1"));
+    EXPECT_EQ(lijst->findChild<QLabel*>(S("LBGraad"))->text(), S("Tweede graad"));
+    lijst->Lookup("GraadID")->SetLookupID(7711);
+    EXPECT_EQ(Leerlingen(lijst), QStringList());
+
+    QStringList params;
+    lijst->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
+    lijst->RBOpWerkdatum()->click();
+    EXPECT_EQ(Param(lijst, "BeginDatum"), S("2026-12-17"));
+    // The list has no layout of its own: the print is the list itself.
+    QTemporaryDir dir;
+    lijst->ReportExport(QString(), S("PDF"), dir.filePath(S("lijst.pdf")), false);
+    for (const char* param : {"graadid=7711", "opwerkdatum=-1", "LeerjaarID=7721", "KL_ID=-1"})
+        EXPECT_TRUE(params.contains(S(param))) << param << " in " << params.join(u'|').toStdString();
+}
+
+TEST_F(DkoleerlingenpercodeTest, AStoredYearThatIsGoneLeavesTheYearEmptyAndTheListUnopened)
+{
+    {
+        TMemIniFile ini(Cliconf::GetSettingsIniFileName());
+        const QString vorige = TDKOBrowseLeerlingenPerLeerjaarForm::StaticClassName() + S(".Vorige");
+        ini.WriteString(vorige, S("SituatieDitJaar"), S("-1"));
+        ini.WriteInteger(vorige, S("Leerjaar"), 99999);
+        ini.WriteInteger(vorige, S("Graad"), 7712);
+        ini.UpdateFile();
+    }
+    auto* lijst = OpenLijst<TDKOBrowseLeerlingenPerLeerjaarForm>();
+    ASSERT_NE(lijst, nullptr);
+    EXPECT_EQ(lijst->GekozenID("LeerjaarID"), -1);
+    EXPECT_EQ(lijst->GekozenID("GraadID"), 7712);
+    EXPECT_EQ(Leerlingen(lijst), QStringList{S("(dicht)")});
+    // A stored year that exists is taken with its grade.
+    lijst->Lookup("LeerjaarID")->SetLookupID(7721);
+    lijst->SaveFormSettings();
+    delete lijst;
+    auto* weer = OpenLijst<TDKOBrowseLeerlingenPerLeerjaarForm>();
+    ASSERT_NE(weer, nullptr);
+    EXPECT_EQ(weer->GekozenID("LeerjaarID"), 7721);
+    EXPECT_EQ(Leerlingen(weer), QStringList{QString::number(cElla)});
+}
+
+TEST_F(DkoleerlingenpercodeTest, EachListByACodeListsThePupilsWithAnOptionOfThatCode)
+{
+    struct TGeval
+    {
+        const char* Naam;
+        std::function<TDKOLeerlingenPerCodeForm*()> Open;
+        const char* Param;
+        qint64 Code;
+        QStringList Leerlingen;
+        const char* Rapport; // the print, checked by its title
+    };
+    const QString ella = QString::number(cElla), warre = QString::number(cWarre);
+    const QList<TGeval> gevallen{
+        {"graad", [this] { return OpenLijst<TDKOBrowseLeerlingenPerGraadForm>(); }, "GraadID", 7711, {warre},
+         "Overzicht leerlingen graad"},
+        {"sectie", [this] { return OpenLijst<TDKOBrowseLeerlingenPerSectieForm>(); }, "SectieID", 7731, {warre, ella},
+         "Overzicht leerlingen sectie"},
+        {"optie", [this] { return OpenLijst<TDKOBrowseLeerlingenPerOptieForm>(); }, "OptieID", 7741, {ella},
+         "Overzicht leerlingen optie"},
+    };
+    for (const TGeval& geval : gevallen) {
+        SCOPED_TRACE(geval.Naam);
+        TDKOLeerlingenPerCodeForm* lijst = geval.Open();
+        ASSERT_NE(lijst, nullptr);
+        EXPECT_EQ(Leerlingen(lijst), QStringList{S("(dicht)")});
+        lijst->Lookup(geval.Param)->SetLookupID(geval.Code);
+        QStringList gevonden = Leerlingen(lijst);
+        QStringList verwacht = geval.Leerlingen;
+        gevonden.sort();
+        verwacht.sort();
+        EXPECT_EQ(gevonden, verwacht);
+        EXPECT_EQ(Param(lijst, geval.Param), QString::number(geval.Code));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(S("lijst.pdf"));
+        lijst->ReportExport(S(geval.Rapport), S("PDF"), pdf, false);
+        const QString tekst = Pdftext::Text(pdf);
+        EXPECT_TRUE(tekst.contains(S(geval.Rapport))) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(geval.Leerlingen.contains(ella) ? S("Vermeulen") : S("Broeck"))) << tekst.toStdString();
+        delete lijst->GetMasterBrowserForm();
+    }
 }
 
 } // namespace

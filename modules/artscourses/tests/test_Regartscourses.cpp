@@ -134,6 +134,12 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOLeerlingFicheForm|module||"), S("TDKOBrowseLeerkrachtenInJaarForm|module||"),
                            S("TDKOIngeschrevenLeerlingenForm|module|DKO|Leerlingen|Overzicht ingeschreven "
                              "leerlingen"),
+                           S("TDKOBrowseLeerlingenPerGraadForm|module|DKO|Leerlingen|Overzicht leerlingen per graad"),
+                           S("TDKOBrowseLeerlingenPerLeerjaarForm|module|DKO|Leerlingen|Overzicht leerlingen per "
+                             "leerjaar"),
+                           S("TDKOBrowseLeerlingenPerOptieForm|module|DKO|Leerlingen|Overzicht leerlingen per optie"),
+                           S("TDKOBrowseLeerlingenPerSectieForm|module|DKO|Leerlingen|Overzicht leerlingen per "
+                             "sectie"),
                            S("TDKOInschrijfWizardForm|module|DKO|Inschrijfadministratie|Inschrijfwizard Oud decreet "
                              "(tot en met schooljaar 2017)"),
                            S("TDKOInschrijfWizardNDForm|module|DKO|Inschrijfadministratie|Inschrijfwizard Nieuw "
@@ -144,13 +150,15 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
     EXPECT_EQ(FormManager().ModuleCaption(S("artscourses")), S("Deeltijds kunstonderwijs"));
     // The pupil search waits for its screen.
     EXPECT_TRUE(SearchManager().SearchForms().isEmpty());
-    // Only the enrolment wizards, the list of enrolled pupils and the
-    // mobile-number check have a menu entry.
+    // Only the enrolment wizards, the pupil lists and the mobile-number
+    // check have a menu entry.
     QStringList menu;
     for (const TQumoMenuItem& item : FormManager().CreateMenuItems())
         if (item.Module == S("artscourses"))
             menu << item.FormClassName;
-    EXPECT_EQ(menu, (QStringList{S("TDKOIngeschrevenLeerlingenForm"), S("TDKOInschrijfWizardForm"),
+    EXPECT_EQ(menu, (QStringList{S("TDKOIngeschrevenLeerlingenForm"), S("TDKOBrowseLeerlingenPerGraadForm"),
+                                 S("TDKOBrowseLeerlingenPerLeerjaarForm"), S("TDKOBrowseLeerlingenPerOptieForm"),
+                                 S("TDKOBrowseLeerlingenPerSectieForm"), S("TDKOInschrijfWizardForm"),
                                  S("TDKOInschrijfWizardNDForm"), S("TDKOCheckLeerlingGSMNummerForm")}));
 
     // The unit's own initialisation counts: a second one registers nothing.
