@@ -7,6 +7,7 @@
 #include "Frmdkocheckleerlinggsmnummer.h"
 #include "Frmdkoleerlingen.h"
 #include "Frmdkoleerlingenpercode.h"
+#include "Frmdkoleerlingenperstructuur.h"
 #include "Frmdkoleerlingfiche.h"
 #include "Frmdkoleerlingvtstatuut.h"
 #include "rtl/Literal.h"
@@ -187,6 +188,11 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOBrowseLeerlingenPerLeerjaarForm>());
     add(FormClass<TDKOBrowseLeerlingenPerOptieForm>());
     add(FormClass<TDKOBrowseLeerlingenPerSectieForm>());
+    add(FormClass<TDKOLeerlingenPerKlasForm>());
+    add(FormClass<TDKOBrowseLeerlingenPerVakForm>());
+    add(FormClass<TDKOBrowseLeerlingPerLeerkrachtForm>());
+    add(FormClass<TDKOOudLeerlingenForm>());
+    add(FormClass<TDKOBrowseLeerlingenMetVrijstellingenForm>());
     // The enrolment wizards of both decrees.
     add(FormClass<TDKOInschrijfWizardForm>());
     add(FormClass<TDKOInschrijfWizardNDForm>());

@@ -12,6 +12,8 @@
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -51,7 +53,7 @@ TDKOLeerlingenForm::TDKOLeerlingenForm(QWidget* parent)
     FPeriode = {Adminprefs::StartOfWerkJaar(), Adminprefs::EndOfWerkJaar()};
 }
 
-TDKOLeerlingenForm::TDKOLeerlingenForm(QWidget* parent, const QString& providerName)
+TDKOLeerlingenForm::TDKOLeerlingenForm(QWidget* parent, const QString& providerName, const QString& masterKey)
     : TBrowseBasisForm(parent, providerName, S("IU_ID"))
 {
     SetCaption(S("Steekkaart overzicht leerlingen DKO"));
@@ -76,8 +78,9 @@ TDKOLeerlingenForm::TDKOLeerlingenForm(QWidget* parent, const QString& providerN
         else if (fieldName.compare(QLatin1String("LL_VOORNAAM"), Qt::CaseInsensitive) == 0)
             fieldName = S("LL_VOORNAAMSORT");
     };
-    // The school of the institution list the screen follows.
-    SetMasterKey(CDSBrowse(), S("SC_ID"));
+    // The school of the institution list the screen follows (or the class,
+    // subject or teacher of a structure list).
+    SetMasterKey(CDSBrowse(), masterKey);
     FPeriode = {Adminprefs::StartOfWerkJaar(), Adminprefs::EndOfWerkJaar()};
 
     FKeuzes = new QWidget(this);
@@ -101,6 +104,45 @@ QRadioButton* TDKOLeerlingenForm::AddKeuze(const QString& caption, const char* n
             RunUserAction([this] { Herladen(); });
     });
     return knop;
+}
+
+void TDKOLeerlingenForm::AddIngeschrevenKeuze()
+{
+    FIngDitJaar = AddKeuze(S("Ingeschreven &dit jaar"), "RBDitJaar");
+    FIngOpWerkdatum = AddKeuze(S("Ingeschreven op &werkdatum"), "RBOpWerkdatum");
+    auto* groep = new QButtonGroup(this);
+    groep->addButton(FIngDitJaar);
+    groep->addButton(FIngOpWerkdatum);
+    const QSignalBlocker stil(FIngDitJaar);
+    FIngDitJaar->setChecked(true);
+}
+
+void TDKOLeerlingenForm::KiesPeriode()
+{
+    if (FIngDitJaar != nullptr)
+        FPeriode = Dkoleerlingenlijsten::DitJaarOfWerkdatum(FIngDitJaar->isChecked(), Adminprefs::StartOfWerkJaar(),
+                                                            Adminprefs::EndOfWerkJaar(), Adminprefs::WerkDatum().date());
+}
+
+void TDKOLeerlingenForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
+{
+    TBrowseBasisForm::DoSaveQumoFormSettings(ini, section);
+    if (FIngDitJaar != nullptr)
+        ini.WriteString(VorigeSectie(section), S("IngeschrevenDitJaar"),
+                        Dkoleerlingenlijsten::BoolTekst(FIngDitJaar->isChecked()));
+}
+
+void TDKOLeerlingenForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
+{
+    TBrowseBasisForm::DoRestoreQumoFormSettings(ini, section);
+    if (FIngDitJaar == nullptr)
+        return;
+    VorigeOvernemen(ini, section, {S("IngeschrevenDitJaar")});
+    const bool ditJaar =
+        Dkoleerlingenlijsten::BoolTekst(ini.ReadString(VorigeSectie(section), S("IngeschrevenDitJaar"), S("-1")), true);
+    QRadioButton* gekozen = ditJaar ? FIngDitJaar : FIngOpWerkdatum;
+    if (!gekozen->isChecked())
+        gekozen->setChecked(true);
 }
 
 void TDKOLeerlingenForm::AddDomeinKnoppen()
@@ -179,7 +221,9 @@ void TDKOLeerlingenForm::DoOnGetPrintParams(QStringList& params)
     const bool rij = rijen->Active() && !rijen->IsEmpty();
     for (const char* name : {"LL_ID", "IU_ID"})
         params << S("%1=%2").arg(S(name), rij ? rijen->FieldByName(S(name))->AsString() : S("-1"));
-    params << S("KL_ID=-1");
+    // No class, unless the member's list is one of a class.
+    if (params.filter(QRegularExpression(S("^KL_ID="), QRegularExpression::CaseInsensitiveOption)).isEmpty())
+        params << S("KL_ID=-1");
     TBrowseBasisForm::DoOnGetPrintParams(params);
 }
 

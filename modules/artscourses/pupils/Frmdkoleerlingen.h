@@ -36,21 +36,31 @@ public:
     // Reads the list again with the current choices (closed when the
     // member's criterion is not complete).
     void Herladen();
+    // The enrolled period's two choices; nullptr for a list without them.
+    QRadioButton* RBIngeschrevenDitJaar() const { return FIngDitJaar; }
+    QRadioButton* RBIngeschrevenOpWerkdatum() const { return FIngOpWerkdatum; }
 
 protected:
-    TDKOLeerlingenForm(QWidget* parent, const QString& providerName);
+    // The list follows its master by `masterKey` ("SC_ID" of the
+    // institution list, "KL_ID" of a class list, ...).
+    TDKOLeerlingenForm(QWidget* parent, const QString& providerName, const QString& masterKey = QStringLiteral("SC_ID"));
 
     // --- what a member adds
     // The domain buttons above the list; each reloads it.
     void AddDomeinKnoppen();
     // The radio buttons of a period choice, in the bar above the list.
     QRadioButton* AddKeuze(const QString& caption, const char* name);
+    // The enrolled period ("Ingeschreven &dit jaar" / "Ingeschreven op
+    // &werkdatum", key "IngeschrevenDitJaar"): the period follows it, and
+    // the base keeps it.
+    void AddIngeschrevenKeuze();
     void SetPeriode(const Dkoleerlingenlijsten::TPeriode& periode) { FPeriode = periode; }
     // Whether the member's criterion lets the list open (a year and a
     // grade chosen, ...); the list stays closed otherwise.
     virtual bool KanOpenen() const { return true; }
-    // The member's period from its choice.
-    virtual void KiesPeriode() {}
+    // The member's period from its choice (the enrolled period when the
+    // list has it).
+    virtual void KiesPeriode();
 
     void InitDataModule() override;
     void DoBeforeOpen() override;
@@ -60,6 +70,8 @@ protected:
     // The section of the lists' last choices ("Vorige", below the screen's
     // own); what an older version kept in a bare "Vorige" moves there.
     static QString VorigeSectie(const QString& section);
+    void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void VorigeOvernemen(TCustomIniFile& ini, const QString& section, const QStringList& keys);
 
 private:
@@ -67,6 +79,8 @@ private:
 
     QList<QToolButton*> FDomeinKnoppen;
     QWidget* FKeuzes = nullptr;
+    QRadioButton* FIngDitJaar = nullptr;
+    QRadioButton* FIngOpWerkdatum = nullptr;
     Dkoleerlingenlijsten::TPeriode FPeriode;
 };
 

@@ -4,10 +4,13 @@
 // its domain buttons, its link to the pupil file, its print and its kept
 // choices.
 
+#include "Dkofixture.h"
 #include "Dkoleerlingenlijsten.h"
 #include "Frmdkobrowseinstellingen.h"
 #include "Frmdkoleerlingen.h"
 #include "Frmdkoleerlingenpercode.h"
+#include "Frmdkoleerlingenperstructuur.h"
+#include "Frmdkobrowsestructuur.h"
 #include "Frmdkoleerlingfiche.h"
 #include "rtl/Literal.h"
 
@@ -311,7 +314,11 @@ protected:
         auto* lijst = OpenFromMenu<T>();
         if (lijst == nullptr)
             return nullptr;
-        auto* instellingen = dynamic_cast<TDKOBrowseLeerlingInstellingenForm*>(lijst->GetMasterBrowserForm());
+        // The institution list at the top of the chain, on the arts school.
+        TQumoForm* boven = lijst->GetMasterBrowserForm();
+        while (boven != nullptr && dynamic_cast<TDKOBrowseLeerlingInstellingenForm*>(boven) == nullptr)
+            boven = boven->GetMasterBrowserForm();
+        auto* instellingen = dynamic_cast<TDKOBrowseLeerlingInstellingenForm*>(boven);
         EXPECT_NE(instellingen, nullptr);
         if (instellingen != nullptr)
             EXPECT_TRUE(instellingen->MainDataSet()->Locate(S("IS_ID"), cKunstacademie));
@@ -426,6 +433,117 @@ TEST_F(DkoleerlingenpercodeTest, EachListByACodeListsThePupilsWithAnOptionOfThat
         EXPECT_TRUE(tekst.contains(geval.Leerlingen.contains(ella) ? S("Vermeulen") : S("Broeck"))) << tekst.toStdString();
         delete lijst->GetMasterBrowserForm();
     }
+}
+
+
+// --- the lists under a structure list, and those of the school ---------------------------
+
+class DkoleerlingenperstructuurTest : public DkoleerlingenpercodeTest
+{
+protected:
+    void SetUp() override
+    {
+        DkoleerlingenpercodeTest::SetUp();
+        // The classes, subjects and teachers of the arts school; Ella's piano
+        // line in class PIA-2A, Warre's dance line exempted.
+        ASSERT_TRUE(Dkofixture::Laad("dko_structuur.sql", [this](const QString& sql) { Exec(sql); }));
+        Exec(S("UPDATE DKOLOOPBAAN SET DKB_KLAS_FK = 12501 WHERE DKB_ID = 14001"));
+        Exec(S("UPDATE DKOLOOPBAAN SET DKB_KLAS_FK = 12502, DKB_VRIJSTELLING_FKP = 7772 WHERE DKB_ID = 14002"));
+    }
+
+    // The link's list on the row of that key of the structure list.
+    template <class T>
+    T* OpenVanuit(TQumoDBForm* structuur, const char* key, int id, const char* link)
+    {
+        EXPECT_NE(structuur, nullptr);
+        if (structuur == nullptr)
+            return nullptr;
+        EXPECT_TRUE(structuur->MainDataSet()->Locate(S(key), id)) << key << "=" << id;
+        auto* lijst = dynamic_cast<T*>(structuur->OpenFormLink(S(link)));
+        EXPECT_NE(lijst, nullptr) << link;
+        return lijst;
+    }
+};
+
+TEST_F(DkoleerlingenperstructuurTest, TheClassAndSubjectListsShowThePupilsOfTheirCourseLines)
+{
+    // From its menu entry, beside the class list; the class list's link
+    // opens the same list.
+    auto* perKlas = OpenLijst<TDKOLeerlingenPerKlasForm>();
+    ASSERT_NE(perKlas, nullptr);
+    auto* klassen = dynamic_cast<TDKOBrowseKlassenForm*>(perKlas->GetMasterBrowserForm());
+    ASSERT_NE(klassen, nullptr);
+    ASSERT_TRUE(klassen->MainDataSet()->Locate(S("KL_ID"), 12501));
+    EXPECT_EQ(perKlas->Caption(), S("DKO leerlingen per klas"));
+    EXPECT_EQ(Leerlingen(perKlas), QStringList{QString::number(cElla)});
+    EXPECT_EQ(Param(perKlas, "KL_ID"), S("12501"));
+    EXPECT_EQ(Param(perKlas, "BeginDatum"), S("2026-09-01"));
+    // The dance class on the work date.
+    ASSERT_TRUE(klassen->MainDataSet()->Locate(S("KL_ID"), 12502));
+    EXPECT_EQ(Leerlingen(perKlas), QStringList{QString::number(cWarre)});
+    perKlas->RBIngeschrevenOpWerkdatum()->click();
+    EXPECT_EQ(Param(perKlas, "EindDatum"), S("2026-12-17"));
+    EXPECT_EQ(Leerlingen(perKlas), QStringList{QString::number(cWarre)});
+    QStringList params;
+    perKlas->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(S("klas.pdf"));
+    perKlas->ReportExport(S("Overzicht van leerlingen in klas"), S("PDF"), pdf, false);
+    EXPECT_TRUE(Pdftext::Text(pdf).contains(S("Overzicht van leerlingen in klas")));
+    EXPECT_TRUE(Pdftext::Text(pdf).contains(S("Broeck"))) << Pdftext::Text(pdf).toStdString();
+    EXPECT_TRUE(params.contains(S("KL_ID=12502"))) << params.join(u'|').toStdString();
+    EXPECT_FALSE(params.contains(S("KL_ID=-1")));
+
+    auto* vanLink = OpenVanuit<TDKOLeerlingenPerKlasForm>(klassen, "KL_ID", 12501, "Leerlingen per klas");
+    ASSERT_NE(vanLink, nullptr);
+    EXPECT_EQ(Leerlingen(vanLink), QStringList{QString::number(cElla)});
+
+    auto* perVak = OpenLijst<TDKOBrowseLeerlingenPerVakForm>();
+    ASSERT_NE(perVak, nullptr);
+    auto* vakken = dynamic_cast<TDKOBrowseVakkenForm*>(perVak->GetMasterBrowserForm());
+    ASSERT_NE(vakken, nullptr);
+    ASSERT_TRUE(vakken->MainDataSet()->Locate(S("IV_ID"), 7701));
+    ASSERT_NE(perVak, nullptr);
+    EXPECT_EQ(Leerlingen(perVak), QStringList{QString::number(cElla)});
+    EXPECT_EQ(Param(perVak, "IV_ID"), S("7701"));
+}
+
+TEST_F(DkoleerlingenperstructuurTest, TheTeacherListAsksThePupilsOfTheSchoolOfItsChain)
+{
+    auto* lijst = OpenLijst<TDKOBrowseLeerlingPerLeerkrachtForm>();
+    ASSERT_NE(lijst, nullptr);
+    auto* leerkrachten = dynamic_cast<TDKOBrowseLeerkrachtenInJaarForm*>(lijst->GetMasterBrowserForm());
+    ASSERT_NE(leerkrachten, nullptr);
+    ASSERT_TRUE(leerkrachten->MainDataSet()->Locate(S("PS_ID"), 3));
+    EXPECT_EQ(Param(lijst, "SC_ID"), S("7702"));
+    EXPECT_EQ(Param(lijst, "PS_ID"), S("3"));
+    EXPECT_EQ(Leerlingen(lijst), QStringList{QString::number(cElla)});
+    ASSERT_TRUE(leerkrachten->MainDataSet()->Locate(S("PS_ID"), 4));
+    EXPECT_EQ(Leerlingen(lijst), QStringList{QString::number(cWarre)});
+}
+
+TEST_F(DkoleerlingenperstructuurTest, ExemptionsAndFormerPupilsOfTheSchool)
+{
+    auto* vrijstellingen = OpenLijst<TDKOBrowseLeerlingenMetVrijstellingenForm>();
+    ASSERT_NE(vrijstellingen, nullptr);
+    EXPECT_EQ(Leerlingen(vrijstellingen), QStringList{QString::number(cWarre)});
+    QStringList params;
+    vrijstellingen->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
+    QTemporaryDir dir;
+    vrijstellingen->ReportExport(S("Overzicht leerlingen met vrijstellingen"), S("PDF"), dir.filePath(S("v.pdf")),
+                                 false);
+    for (const char* param : {"OpWerkDatum=0", "DKB_VAN=01/09/2026", "IS_ID=7702"})
+        EXPECT_TRUE(params.contains(S(param))) << param << " in " << params.join(u'|').toStdString();
+
+    // Ella left the year before and came back; pupil 15 left for good.
+    Exec(S("INSERT INTO INUIT (IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, "
+           "IU_STAMBOEKNUMMER, IU_FLAGS) VALUES (12591, %1, 7702, '2025-09-01', '2026-06-30', '2500001', 0), "
+           "(12592, 15, 7702, '2024-09-01', '2025-06-30', '2400007', 0)").arg(cElla));
+    auto* oud = OpenLijst<TDKOOudLeerlingenForm>();
+    ASSERT_NE(oud, nullptr);
+    EXPECT_EQ(oud->Caption(), S("DKO Oud-leerlingen"));
+    EXPECT_EQ(Param(oud, "LaatsteDatum"), S("2026-09-01"));
+    EXPECT_EQ(Leerlingen(oud), QStringList{S("15")});
 }
 
 } // namespace

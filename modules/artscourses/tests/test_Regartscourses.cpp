@@ -134,12 +134,19 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOLeerlingFicheForm|module||"), S("TDKOBrowseLeerkrachtenInJaarForm|module||"),
                            S("TDKOIngeschrevenLeerlingenForm|module|DKO|Leerlingen|Overzicht ingeschreven "
                              "leerlingen"),
+                           S("TDKOLeerlingenPerKlasForm|module|DKO|Leerlingen|Overzicht leerlingen in klas"),
+                           S("TDKOBrowseLeerlingenPerVakForm|module|DKO|Leerlingen|Overzicht leerlingen per vak"),
+                           S("TDKOBrowseLeerlingPerLeerkrachtForm|module|DKO|Leerlingen|Overzicht leerlingen per "
+                             "leerkracht"),
                            S("TDKOBrowseLeerlingenPerGraadForm|module|DKO|Leerlingen|Overzicht leerlingen per graad"),
                            S("TDKOBrowseLeerlingenPerLeerjaarForm|module|DKO|Leerlingen|Overzicht leerlingen per "
                              "leerjaar"),
                            S("TDKOBrowseLeerlingenPerOptieForm|module|DKO|Leerlingen|Overzicht leerlingen per optie"),
                            S("TDKOBrowseLeerlingenPerSectieForm|module|DKO|Leerlingen|Overzicht leerlingen per "
                              "sectie"),
+                           S("TDKOOudLeerlingenForm|module|DKO|Leerlingen|Overzicht oud-leerlingen"),
+                           S("TDKOBrowseLeerlingenMetVrijstellingenForm|module|DKO|Leerlingen|Overzicht leerlingen "
+                             "met vrijstellingen"),
                            S("TDKOInschrijfWizardForm|module|DKO|Inschrijfadministratie|Inschrijfwizard Oud decreet "
                              "(tot en met schooljaar 2017)"),
                            S("TDKOInschrijfWizardNDForm|module|DKO|Inschrijfadministratie|Inschrijfwizard Nieuw "
@@ -156,9 +163,12 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
     for (const TQumoMenuItem& item : FormManager().CreateMenuItems())
         if (item.Module == S("artscourses"))
             menu << item.FormClassName;
-    EXPECT_EQ(menu, (QStringList{S("TDKOIngeschrevenLeerlingenForm"), S("TDKOBrowseLeerlingenPerGraadForm"),
-                                 S("TDKOBrowseLeerlingenPerLeerjaarForm"), S("TDKOBrowseLeerlingenPerOptieForm"),
-                                 S("TDKOBrowseLeerlingenPerSectieForm"), S("TDKOInschrijfWizardForm"),
+    EXPECT_EQ(menu, (QStringList{S("TDKOIngeschrevenLeerlingenForm"), S("TDKOLeerlingenPerKlasForm"),
+                                 S("TDKOBrowseLeerlingenPerVakForm"), S("TDKOBrowseLeerlingPerLeerkrachtForm"),
+                                 S("TDKOBrowseLeerlingenPerGraadForm"), S("TDKOBrowseLeerlingenPerLeerjaarForm"),
+                                 S("TDKOBrowseLeerlingenPerOptieForm"), S("TDKOBrowseLeerlingenPerSectieForm"),
+                                 S("TDKOOudLeerlingenForm"), S("TDKOBrowseLeerlingenMetVrijstellingenForm"),
+                                 S("TDKOInschrijfWizardForm"),
                                  S("TDKOInschrijfWizardNDForm"), S("TDKOCheckLeerlingGSMNummerForm")}));
 
     // The unit's own initialisation counts: a second one registers nothing.
