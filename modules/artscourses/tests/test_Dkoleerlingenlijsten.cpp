@@ -546,4 +546,23 @@ TEST_F(DkoleerlingenperstructuurTest, ExemptionsAndFormerPupilsOfTheSchool)
     EXPECT_EQ(Leerlingen(oud), QStringList{S("15")});
 }
 
+
+TEST_F(DkoleerlingenperstructuurTest, WithoutASchoolInTheMastersTheExemptionsListWarnsAndStaysClosed)
+{
+    // The pupil file opened on its own knows no school.
+    auto* fiche = dynamic_cast<TDKOLeerlingFicheForm*>(
+        Mgrdock::NewQumoForm(nullptr, TDKOLeerlingFicheForm::StaticClassName()));
+    ASSERT_NE(fiche, nullptr);
+    fiche->CDSLeerling()->RefreshParam(S("LL_ID"), cWarre);
+    FDialogs.Clear();
+    auto* lijst = dynamic_cast<TDKOBrowseLeerlingenMetVrijstellingenForm*>(
+        Mgrdock::NewQumoForm(nullptr, TDKOBrowseLeerlingenMetVrijstellingenForm::StaticClassName(), fiche->DSLeerling()));
+    ASSERT_NE(lijst, nullptr);
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("Kon de school niet bepalen")});
+    EXPECT_EQ(Leerlingen(lijst), QStringList{S("(dicht)")});
+    FDialogs.Clear();
+    delete lijst;
+    delete fiche;
+}
+
 } // namespace
