@@ -8,6 +8,7 @@
 #include "Frmdkoleerlingen.h"
 #include "Frmdkoleerlingenpercode.h"
 #include "Frmdkoleerlingenperstructuur.h"
+#include "Frmdkoleerlingverleden.h"
 #include "Frmdkoleerlingfiche.h"
 #include "Frmdkoleerlingvtstatuut.h"
 #include "rtl/Literal.h"
@@ -193,6 +194,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOBrowseLeerlingPerLeerkrachtForm>());
     add(FormClass<TDKOOudLeerlingenForm>());
     add(FormClass<TDKOBrowseLeerlingenMetVrijstellingenForm>());
+    // A pupil's course history, opened by the enrolment wizards.
+    add(FormClass<TDKOLeerlingVerledenForm>());
     // The enrolment wizards of both decrees.
     add(FormClass<TDKOInschrijfWizardForm>());
     add(FormClass<TDKOInschrijfWizardNDForm>());
