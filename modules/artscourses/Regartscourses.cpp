@@ -10,6 +10,10 @@
 #include "Frmdkoinschrijfwizard.h"
 #include "Frmdkoinschrijfwizardnd.h"
 #include "Frmdkocheckleerlinggsmnummer.h"
+#include "Frmdkoleerlingen.h"
+#include "Frmdkoleerlingenpercode.h"
+#include "Frmdkoleerlingenperstructuur.h"
+#include "Frmdkoleerlingverleden.h"
 #include "Frmdkoleerlingfiche.h"
 #include "Frmdkoleerlingvtstatuut.h"
 #include "rtl/Literal.h"
@@ -196,6 +200,21 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOKlassenGroepForm>());
     // The return shipment of national register numbers.
     add(FormClass<TLeerlingTerugzendingForm>());
+    // The pupil lists and the institution list they open beside.
+    add(FormClass<TDKOBrowseLeerlingInstellingenForm>());
+    add(FormClass<TDKOLeerlingenForm>());
+    add(FormClass<TDKOIngeschrevenLeerlingenForm>());
+    add(FormClass<TDKOBrowseLeerlingenPerGraadForm>());
+    add(FormClass<TDKOBrowseLeerlingenPerLeerjaarForm>());
+    add(FormClass<TDKOBrowseLeerlingenPerOptieForm>());
+    add(FormClass<TDKOBrowseLeerlingenPerSectieForm>());
+    add(FormClass<TDKOLeerlingenPerKlasForm>());
+    add(FormClass<TDKOBrowseLeerlingenPerVakForm>());
+    add(FormClass<TDKOBrowseLeerlingPerLeerkrachtForm>());
+    add(FormClass<TDKOOudLeerlingenForm>());
+    add(FormClass<TDKOBrowseLeerlingenMetVrijstellingenForm>());
+    // A pupil's course history, opened by the enrolment wizards.
+    add(FormClass<TDKOLeerlingVerledenForm>());
     // The enrolment wizards of both decrees.
     add(FormClass<TDKOInschrijfWizardForm>());
     add(FormClass<TDKOInschrijfWizardNDForm>());

@@ -337,3 +337,114 @@ TEST_F(VoorbeeldSchermen, AFieldWithTwoCaptionsTitlesItsColumnAndItsLabelEachThe
     EXPECT_EQ(klas->text(), form->CDSLeerlingen->FieldByName(S("KL_CODE"))->DisplayText());
     EXPECT_EQ(grid->Model().data(grid->currentIndex()).toString(), klas->text());
 }
+
+namespace {
+
+// The record screen opened from the list by a double click, on the list's
+// current pupil.
+TVoorbeeldLeerlingForm* OpenRecordFrom(TVoorbeeldLeerlingenForm* browse)
+{
+    emit browse->GRLeerlingen->doubleClicked(browse->GRLeerlingen->currentIndex());
+    for (TQumoForm* form : FormManager().OpenForms())
+        if (auto* found = dynamic_cast<TVoorbeeldLeerlingForm*>(form))
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(VoorbeeldSchermen, ANewRowGoesBackToTheListOnlyWhenTheScreenHandsItBack)
+{
+    for (const bool handOver : {true, false}) {
+        SCOPED_TRACE(handOver ? "hands the new row back" : "keeps it");
+        auto* browse = Open<TVoorbeeldLeerlingenForm>(Server.Connection());
+        browse->CDSLeerlingen->Next();
+        const qint64 before = browse->CDSLeerlingen->FieldByName(S("LL_ID"))->AsLargeInt();
+        const int rows = browse->CDSLeerlingen->RecordCount();
+        TVoorbeeldLeerlingForm* record = OpenRecordFrom(browse);
+        ASSERT_NE(record, nullptr);
+        record->SetLastInsertIDToMaster(handOver);
+
+        record->RecordAction(S("ANieuw"))->trigger();
+        ASSERT_EQ(record->CDSLeerling->State(), dsInsert);
+        Type(record->findChild<TQumoDBEdit*>(S("EDNaam")), S("Nieuwelinck"));
+        record->CDSLeerling->FieldByName(S("LL_VOORNAAM"))->SetAsString(S("Lotte"));
+        record->RecordAction(S("ABewaren"))->trigger();
+        ASSERT_EQ(record->CDSLeerling->State(), dsBrowse);
+        const qint64 nieuw = record->CDSLeerling->FieldByName(S("LL_ID"))->AsLargeInt();
+        ASSERT_NE(nieuw, before);
+        EXPECT_EQ(OnServer(nieuw, "LL_NAAM").toString(), S("Nieuwelinck"));
+        // The hand-over waits for the apply's own handlers.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+
+        if (handOver) {
+            // The list read its rows again, stands on the new pupil, and the
+            // record screen still shows him.
+            EXPECT_EQ(browse->CDSLeerlingen->RecordCount(), rows + 1);
+            EXPECT_EQ(browse->CDSLeerlingen->FieldByName(S("LL_ID"))->AsLargeInt(), nieuw);
+            EXPECT_EQ(browse->CDSLeerlingen->FieldByName(S("LL_NAAM"))->AsString(), S("Nieuwelinck"));
+            EXPECT_EQ(record->CDSLeerling->FieldByName(S("LL_ID"))->AsLargeInt(), nieuw);
+        } else {
+            EXPECT_EQ(browse->CDSLeerlingen->FieldByName(S("LL_ID"))->AsLargeInt(), before);
+        }
+
+        // An edit of the row that follows is no new row: the list stays.
+        browse->CDSLeerlingen->First();
+        const qint64 eerste = browse->CDSLeerlingen->FieldByName(S("LL_ID"))->AsLargeInt();
+        ASSERT_EQ(record->CDSLeerling->FieldByName(S("LL_ID"))->AsLargeInt(), eerste);
+        record->RecordAction(S("AWijzigen"))->trigger();
+        record->CDSLeerling->FieldByName(S("LL_ROEPNAAM"))->SetAsString(S("Roep"));
+        record->RecordAction(S("ABewaren"))->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(browse->CDSLeerlingen->FieldByName(S("LL_ID"))->AsLargeInt(), eerste);
+        delete browse;
+    }
+}
+
+TEST_F(VoorbeeldSchermen, TheSearchEditOfARecordScreenFindsTheRowInTheListItFollows)
+{
+    auto* browse = Open<TVoorbeeldLeerlingenForm>(Server.Connection());
+    TVoorbeeldLeerlingForm* record = OpenRecordFrom(browse);
+    ASSERT_NE(record, nullptr);
+    // Without a search field there is nothing to search in.
+    EXPECT_EQ(record->SearchDataSet(), nullptr);
+    EXPECT_FALSE(record->SearchRecord(S("a")));
+
+    record->SetSearchField(S("LL_NAAM"));
+    EXPECT_EQ(record->SearchDataSet(), browse->CDSLeerlingen);
+    // The first pupil of the list whose name begins with what the user types,
+    // in any case.
+    TQumoClientDataSet& lijst = *browse->CDSLeerlingen;
+    lijst.Last();
+    const QString naam = lijst.FieldByName(S("LL_NAAM"))->AsString();
+    const QString begin = naam.left(4).toLower();
+    qint64 verwacht = -1;
+    for (lijst.First(); !lijst.Eof() && verwacht < 0; lijst.Next())
+        if (lijst.FieldByName(S("LL_NAAM"))->AsString().startsWith(begin, Qt::CaseInsensitive))
+            verwacht = lijst.FieldByName(S("LL_ID"))->AsLargeInt();
+    lijst.First();
+    ASSERT_GT(verwacht, 0);
+
+    QLineEdit* zoek = record->CreateSearchEdit(S("EZoeken"));
+    Type(zoek, begin);
+    EXPECT_EQ(lijst.FieldByName(S("LL_ID"))->AsLargeInt(), verwacht);
+    EXPECT_EQ(record->CDSLeerling->FieldByName(S("LL_ID"))->AsLargeInt(), verwacht);
+
+    // A text no name begins with leaves both where they are; so does a
+    // search while the record is being edited.
+    EXPECT_FALSE(record->SearchRecord(S("zzqq")));
+    EXPECT_EQ(lijst.FieldByName(S("LL_ID"))->AsLargeInt(), verwacht);
+    record->RecordAction(S("AWijzigen"))->trigger();
+    EXPECT_FALSE(record->SearchRecord(begin));
+    record->RecordAction(S("AAnnuleren"))->trigger();
+
+    // A screen that follows no list searches its own rows.
+    browse->SetSearchField(S("LL_VOORNAAM"));
+    EXPECT_EQ(browse->SearchDataSet(), browse->CDSLeerlingen);
+    lijst.Last();
+    const QString voornaam = lijst.FieldByName(S("LL_VOORNAAM"))->AsString();
+    lijst.First();
+    EXPECT_TRUE(browse->SearchRecord(voornaam));
+    EXPECT_TRUE(lijst.FieldByName(S("LL_VOORNAAM"))->AsString().startsWith(voornaam, Qt::CaseInsensitive));
+}

@@ -15,7 +15,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QSet>
 #include <QToolBar>
 
@@ -53,6 +55,9 @@ struct TQumoDBForm::TOwned
     QList<QAction*> Actions;
     QMetaObject::Connection StatusFocus;
     QList<std::pair<const TDataSet*, TRecordDescriptionEvent>> RecordDescriptions;
+    // The main dataset's row is a new one (it went into insert, not into
+    // edit, since its last accepted change).
+    bool Inserting = false;
 
     ~TOwned() { MainWatch.OnEvent = nullptr; }
 };
@@ -62,6 +67,13 @@ TQumoDBForm::TQumoDBForm(QWidget* parent)
     , FOwned(std::make_unique<TOwned>())
 {
     FOwned->MainWatch.OnEvent = [this](TDataEvent event, TField*) {
+        if (event == deUpdateState)
+            if (TDataSet* dataSet = MainDataSet()) {
+                if (dataSet->State() == dsInsert)
+                    FOwned->Inserting = true;
+                else if (dataSet->State() == dsEdit)
+                    FOwned->Inserting = false;
+            }
         if (event == deUpdateState || event == deDataSetChange || event == deDataSetScroll
             || event == deRecordChange || event == deFieldChange)
             UpdateRecordActions();
@@ -153,6 +165,17 @@ void TQumoDBForm::SetMasterKey(TQumoClientDataSet* dataSet, const QString& field
 
 void TQumoDBForm::MainDataSetApplied()
 {
+    const bool inserted = std::exchange(FOwned->Inserting, false);
+    if (auto* dataSet = dynamic_cast<TQumoClientDataSet*>(MainDataSet());
+        inserted && FLastInsertIDToMaster && dataSet && dataSet->Active() && !dataSet->IsEmpty()
+        && !dataSet->IDField().isEmpty() && dataSet->FindField(dataSet->IDField())) {
+        const QVariant id = dataSet->FieldByName(dataSet->IDField())->Value();
+        // After every other handler of this apply (rows of their own the
+        // screen writes from the new row): moving the list moves this
+        // screen's row too.
+        if (!id.isNull())
+            QTimer::singleShot(0, this, [this, id] { RunUserAction([this, &id] { HandInsertedIDToMaster(id); }); });
+    }
     // Every screen this one was opened from, nearest first.
     QSet<const TQumoForm*> seen;
     for (TQumoForm* form = GetMasterBrowserForm(); form && !seen.contains(form); form = form->GetMasterBrowserForm()) {
@@ -160,6 +183,80 @@ void TQumoDBForm::MainDataSetApplied()
         if (auto* dbForm = dynamic_cast<TQumoDBForm*>(form))
             dbForm->DetailApplied(*this);
     }
+}
+
+void TQumoDBForm::HandInsertedIDToMaster(const QVariant& id)
+{
+    auto* dataSet = dynamic_cast<TQumoClientDataSet*>(MainDataSet());
+    TDataSource* master = dataSet ? dataSet->MasterSource() : nullptr;
+    if (!master)
+        master = FMasterSource;
+    TDataSet* lijst = master ? master->DataSet() : nullptr;
+    if (!dataSet || !lijst || !lijst->Active() || IsEditing(lijst))
+        return;
+    // The list's field that gives the id: the one the main dataset's key
+    // parameter takes ("LL_ID", or "LL_ID=LEERLING_ID"), else the id field
+    // of the same name.
+    const QString idName = dataSet->IDField();
+    QString field = idName;
+    for (const auto& [linked, fields] : std::as_const(FOwned->MasterKeys)) {
+        if (linked != dataSet)
+            continue;
+        for (const QString& pair : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString param = pair.section(QLatin1Char('='), 0, 0).trimmed();
+            if (param.compare(idName, Qt::CaseInsensitive) == 0)
+                field = pair.section(QLatin1Char('='), -1).trimmed();
+        }
+    }
+    if (field.isEmpty() || !lijst->FindField(field))
+        return;
+    if (lijst->Locate(field, id))
+        return;
+    // Only a list on a provider can be read again; one with changes of its
+    // own keeps them.
+    auto* rows = dynamic_cast<TQumoClientDataSet*>(lijst);
+    if (!rows || rows->ProvName().isEmpty() || rows->ChangeCount() != 0)
+        return;
+    rows->Reopen();
+    lijst->Locate(field, id);
+}
+
+TDataSet* TQumoDBForm::SearchDataSet() const
+{
+    const QString field = SearchField();
+    TDataSet* dataSet = MainDataSet();
+    if (field.isEmpty() || !dataSet)
+        return nullptr;
+    if (TDataSource* master = dataSet->MasterSource())
+        if (TDataSet* lijst = master->DataSet(); lijst && lijst->FindField(field))
+            return lijst;
+    return dataSet;
+}
+
+bool TQumoDBForm::SearchRecord(const QString& text)
+{
+    TDataSet* dataSet = SearchDataSet();
+    const QString field = SearchField();
+    // A row being edited stays where it is.
+    if (!dataSet || !dataSet->Active() || text.isEmpty() || !dataSet->FindField(field) || IsEditing(dataSet)
+        || IsEditing(MainDataSet()))
+        return false;
+    const TField* f = dataSet->FieldByName(field);
+    if (f->DataType() == TFieldType::ftString || f->DataType() == TFieldType::ftMemo)
+        return dataSet->Locate(field, text, loCaseInsensitive | loPartialKey);
+    return dataSet->Locate(field, text);
+}
+
+QLineEdit* TQumoDBForm::CreateSearchEdit(const QString& objectName)
+{
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(objectName);
+    edit->setPlaceholderText(QStringLiteral("Zoeken"));
+    edit->setClearButtonEnabled(true);
+    connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
+        RunUserAction([this, &text] { SearchRecord(text.trimmed()); });
+    });
+    return edit;
 }
 
 void TQumoDBForm::DetailApplied(TQumoDBForm& detail)

@@ -34,6 +34,16 @@
 // server accepted a change of the record screen's main dataset, the screens
 // it was opened from refresh their rows (DetailApplied).
 //
+// A record screen that adds rows for the list it was opened from hands the
+// new row back (SetLastInsertIDToMaster): once the server accepted the new
+// row, the list stands on it (read again when it does not show it yet), and
+// the record screen follows the list to it.
+//
+// The screen's search field (SetSearchField: a name, a code) is what the
+// user's search on the screen looks in: SearchRecord, and the search edit
+// of CreateSearchEdit. A record screen that follows a list searches that
+// list, so the screen goes to the row found.
+//
 // Rights are a mask per rights key (urRead 1, urInsert 2, urEdit 4,
 // urDelete 8); the rights key is the screen's class name unless set. Until
 // the session module installs a resolver (SetRightsResolver), the
@@ -52,6 +62,7 @@
 #include <memory>
 
 class QAction;
+class QLineEdit;
 class QToolBar;
 class TDataSet;
 class TDataSource;
@@ -176,6 +187,33 @@ public:
     TQumoForm* OpenFormLink(const QString& name);
     // Opens the default link; nullptr when there is none or it is hidden.
     TQumoForm* OpenDefaultFormLink();
+
+    // --- a new row goes back to the master list
+    // Once the server accepted a row inserted in the main dataset, the list
+    // the main dataset follows (else the master browser's) stands on it by
+    // the id field, read again when it does not show it yet. It happens
+    // after the apply's own handlers ran (the next pass of the event loop),
+    // so rows of their own a screen writes from the new row are written
+    // first.
+    bool LastInsertIDToMaster() const { return FLastInsertIDToMaster; }
+    void SetLastInsertIDToMaster(bool value) { FLastInsertIDToMaster = value; }
+
+    // --- searching
+    // The field of the main dataset a search looks in; empty: none.
+    const QString& SearchField() const { return FSearchField; }
+    void SetSearchField(const QString& fieldName) { FSearchField = fieldName; }
+    // The dataset a search looks in: the list the main dataset follows
+    // when that list has the search field, else the main dataset; nullptr
+    // without a search field.
+    TDataSet* SearchDataSet() const;
+    // Goes to the first row whose search field starts with the text (a
+    // text field, in any case) or equals it (other types); false when
+    // there is none, nothing to search, or a row is being edited.
+    bool SearchRecord(const QString& text);
+    // An edit that searches while the user types (SearchRecord), owned by
+    // the screen, for its toolbar or layout; it stays empty of effect
+    // without a search field.
+    QLineEdit* CreateSearchEdit(const QString& objectName);
 
     // --- status fields
     // The fields that describe the current row of the main dataset: while
@@ -346,6 +384,7 @@ private:
     // The text, then the dataset's record description on a line of its own.
     QString WithDescription(const QString& text, TDataSet& dataSet) const;
     void MainDataSetApplied();
+    void HandInsertedIDToMaster(const QVariant& id);
     bool HasStatusFocus() const;
 
     std::unique_ptr<TOwned> FOwned;
@@ -354,12 +393,14 @@ private:
     TDataSource* FMasterSource = nullptr;
     QList<TQumoFormLink> FFormLinks;
     QStringList FStatusFields;
+    QString FSearchField;
     QStringList FFieldsToParams;
     QList<TQumoReportDef> FReportDefs;
     QString FDefaultBrowserForm;
     QStringList FDefaultBrowserFilters;
     int FRightsMask = -1; // -1: ask the resolver
     bool FSaveOnPrint = false;
+    bool FLastInsertIDToMaster = false;
     bool FReadOnly = false;
     bool FDefaultsLoaded = false;
     QList<std::pair<QString, QString>> FDefaultValues;

@@ -52,8 +52,6 @@
 namespace {
 
 constexpr auto cProvider = "DSPVWOCursistFiche";
-constexpr auto cAdresProvider = "DSPVWOCursistFicheAdres";
-constexpr auto cAdresTypeProvider = "DSPVWOCursistFicheAdresType";
 constexpr auto cCVOProvider = "DSPVWOCursistFicheCVO";
 constexpr auto cEIDProvider = "DSPIWGetLeerlingEID";
 constexpr auto cISParamProvider = "DSPSelectISParam";
@@ -74,11 +72,17 @@ constexpr int cCallGRP = 1015;
 constexpr int cCallUniekPersoon = 1016;
 constexpr int cCallStudiebewijzen = 1036;
 
-// Fields whose data the Davinci register keeps, with the editor's name.
-constexpr const char* cDavinciEditors[] = {
-    "EDNaam",     "EDVoornaam",     "EDStraat",    "EDNummer",      "EDBus",          "LENationaliteit",
-    "EDGeboortedatum", "CBGeslacht", "EDRijksregisternr", "EDBisnummer", "FraAdresGemeente", "LEGebPostcode",
-    "LEGebGemeente", "LEHoogsteDiploma", "LELandDiploma"};
+// What differs from the other files of a person.
+const TLeerlingFicheBasisForm::TFicheDef cFiche{
+    cProvider,
+    "CDSVWOCursistFiche",
+    "DSPVWOCursistFicheAdres",
+    "DSPVWOCursistFicheAdresType",
+    ":/adultcourses/participants/reports",
+    "Foto &van server kopiëren",
+    "Foto &naar server kopiëren",
+    false,
+};
 
 QString Compact(const QString& nummer)
 {
@@ -88,26 +92,14 @@ QString Compact(const QString& nummer)
 } // namespace
 
 TVWOFicheCursistForm::TVWOFicheCursistForm(QWidget* parent)
-    : TQumoDBForm(parent)
+    : TLeerlingFicheBasisForm(parent, cFiche)
 {
     SetCaption(S("VWO: Cursist Fiche"));
     SetTabCaption(S("Fiche"));
     SetGroup(S("Cursisten"));
+    FFotoMgr->SetFormName(ClassName());
     SetDefaultBrowserForm(S("TBrowseCursInstellingForm"));
 
-    FFiche = CreateClientDataSet(S(cProvider), S("CDSVWOCursistFiche"));
-    FFiche->SetIDField(S("LL_ID"));
-    FFiche->SetChangedByField(S("LL_VERANDERDDOOR"));
-    FFiche->SetChangedOnField(S("LL_VERANDERDOP"));
-    FDSFiche = CreateDataSource(FFiche);
-    SetMainDataSource(FDSFiche);
-    SetMasterKey(FFiche, S("LL_ID"));
-    FFiche->AfterOpen = [this](TDataSet& dataSet) { BindFields(dataSet); };
-    FFiche->AfterInsert = [this](TDataSet& dataSet) { AfterInsert(dataSet); };
-    FFiche->BeforePost = [this](TDataSet& dataSet) { BeforePost(dataSet); };
-    FFiche->AfterScroll = [this](TDataSet&) { RecordGetoond(); };
-    FFiche->AfterRefresh = [this](TDataSet&) { RecordGetoond(); };
-    FFiche->AfterCancel = [this](TDataSet&) { RecordGetoond(); };
     FFiche->AddAppliedNotification([this](TQumoClientDataSet& ds) {
         AfterApplied();
         // Screens that show the participant's account or address follow.
@@ -115,9 +107,6 @@ TVWOFicheCursistForm::TVWOFicheCursistForm(QWidget* parent)
             Notifyevents::SendNotifyEvent(1, S(cProvider), ds.FieldByName(S("LL_ID"))->AsString());
     });
 
-    FNationaliteiten = CreateClientDataSet(S("DSPSelectNationaliteit"), S("CDSSelectNationaliteit"));
-    FNationaliteiten->SetIndexFieldNames(S("NA_OMSCHRIJVING"));
-    FGemeenten = CreateClientDataSet(S("DSPSelectGemeenteLand"), S("CDSSelectGemeenteLand"));
     FDSGemeenten = CreateDataSource(FGemeenten);
     FLanden = CreateClientDataSet(S("DSPSelectLand"), S("CDSSelectLand"));
     FDiplomas = CreateClientDataSet(S("DSPSelectVWOParamsForCDS"), S("CDSHoogsteDiploma"));
@@ -128,9 +117,6 @@ TVWOFicheCursistForm::TVWOFicheCursistForm(QWidget* parent)
     FGRPIDID = CreateClientDataSet(S(cGRPIDIDProvider), S("CDSGetGRPIDID"));
     FWebservicecall = CreateClientDataSet(S(cWebservicecallProvider), S("CDSWebservicecall"));
     FWebservicecall->SetIDField(S("WC_ID"));
-    FAdres = CreateClientDataSet(S(cAdresProvider), S("CDSAdres"));
-    FAdres->SetIDField(S("LA_ID"));
-    FAdresType = CreateClientDataSet(S(cAdresTypeProvider), S("CDSAdresType"));
     FCVO = CreateClientDataSet(S(cCVOProvider), S("CDSCVO"));
     FCVO->SetIDField(S("CLL_ID"));
 
@@ -146,21 +132,11 @@ TVWOFicheCursistForm::TVWOFicheCursistForm(QWidget* parent)
     AddReportDef(S("Fiche"), S("VWOCursistenFiche.arf"), true);
     AddReportDef(S("RVA C98"), S("rvac98.arf"));
     AddReportDef(S("Medisch attest"), S("VWOMedischAttest.arf"));
-    SetSaveOnPrint(true);
-    SetStatusFields({S("LL_NAAM"), S("LL_VOORNAAM")});
     SetRecordDescriptionEvent(FFiche, [](TDataSet& dataSet) {
         return S("Cursist fiche %1 %2")
             .arg(dataSet.FieldByName(S("LL_NAAM"))->AsString(), dataSet.FieldByName(S("LL_VOORNAAM"))->AsString())
             .trimmed();
     });
-
-    FFotoMgr = new TLeerlingFotoManager(this);
-    FFotoMgr->SetFormName(ClassName());
-    FFotoMgr->SetDataSource(FDSFiche);
-
-    // The picture shown without a photo.
-    FPlaceholder = QImage(120, 160, QImage::Format_RGB32);
-    FPlaceholder.fill(QColor(0xE0, 0xE0, 0xE0));
 
     BuildActions();
     BuildControls();
@@ -171,22 +147,10 @@ TSettingsFrameClass TVWOFicheCursistForm::SettingsFrameClass() const
     return SettingsFrameClassOf<TVWOFicheCursistPrefsFrame>(S("TVWOFicheCursistPrefsFrame"));
 }
 
-QAction* TVWOFicheCursistForm::Action(const QString& objectName) const
-{
-    for (QAction* action : FActions)
-        if (action->objectName() == objectName)
-            return action;
-    return nullptr;
-}
-
 void TVWOFicheCursistForm::BuildActions()
 {
     const auto add = [this](const char* name, const QString& text, std::function<void()> run) {
-        auto* action = new QAction(text, this);
-        action->setObjectName(S(name));
-        connect(action, &QAction::triggered, this, Guarded(std::move(run)));
-        FActions << action;
-        return action;
+        return AddAction(name, text, std::move(run));
     };
     add("ADavinciComm", S("&Overzicht communicatie"), [this] { OverzichtCommunicatie(); });
     add("ARaadpleegGRP", S("Raadpleeg &GRP"), [this] { QueueDavinciCall(cCallGRP, 1); });
@@ -197,9 +161,7 @@ void TVWOFicheCursistForm::BuildActions()
     add("ARaadpleegVrijstellingen", S("Raadpleeg &Vrijstellingen"), [this] { RaadpleegPlaatsingen(true); });
     add("ARaadpleegLED", S("Raadpleeg &LED databank"), [this] { RaadpleegLED(); });
     add("AToonNotificaties", S("Toon Notificaties"), [this] { ToonNotificaties(); });
-    add("AMail", S("Bericht zenden"), [this] { MailTo(); })->setToolTip(S("Bericht zenden"));
-    add("ADownloadFoto", S("Foto &van server kopiëren"), [this] { DownloadFoto(); });
-    add("AUploadFoto", S("Foto &naar server kopiëren"), [this] { UploadFoto(); });
+    AddFicheActions();
 }
 
 void TVWOFicheCursistForm::BuildControls()
@@ -232,17 +194,9 @@ void TVWOFicheCursistForm::BuildControls()
     davinci->setMenu(FDavinciMenu);
     bar->addWidget(davinci);
 
-    const auto label = [this](const char* field) {
-        auto* l = new TQumoFieldLabel(this);
-        l->Bind(FDSFiche, S(field));
-        return l;
-    };
-    const auto edit = [&](QFormLayout* form, const char* field, const char* name) {
-        auto* editor = new TQumoDBEdit(this);
-        editor->setObjectName(S(name));
-        editor->Bind(FDSFiche, S(field));
-        form->addRow(label(field), editor);
-        return editor;
+    const auto label = [this](const char* field) { return VeldLabel(field); };
+    const auto edit = [this](QFormLayout* form, const char* field, const char* name) {
+        return AddEdit(form, field, name);
     };
     const auto datum = [&](QFormLayout* form, const char* field, const char* name) {
         auto* editor = new TQumoDBDateEdit(this);
@@ -251,14 +205,9 @@ void TVWOFicheCursistForm::BuildControls()
         form->addRow(label(field), editor);
         return editor;
     };
-    const auto lookup = [&](QFormLayout* form, const char* field, const char* name, TDataSet* lijst, const char* id,
-                            const char* tekst) {
-        auto* editor = new TQumoLookupEdit(this);
-        editor->setObjectName(S(name));
-        editor->SetLookupDataSet(lijst, S(id), S(tekst));
-        editor->Bind(FDSFiche, S(field));
-        form->addRow(label(field), editor);
-        return editor;
+    const auto lookup = [this](QFormLayout* form, const char* field, const char* name, TDataSet* lijst,
+                               const char* id, const char* tekst) {
+        return AddLookup(form, field, name, lijst, id, tekst);
     };
     const auto code = [&](QFormLayout* form, const char* field, const char* type, const char* name) {
         auto* combo = new TQumoParamLookupCombo(this);
@@ -279,13 +228,7 @@ void TVWOFicheCursistForm::BuildControls()
     edit(links, "LL_VOORNAAM2", "EDVoornaam2");
     edit(links, "LL_ROEPNAAM", "EDRoepnaam");
     datum(links, "LL_GEBOORTEDATUM", "EDGeboortedatum");
-    auto* ongekend = new TQumoDBCheckBox(this);
-    ongekend->setObjectName(S("CBGeboortedatumOngekend"));
-    ongekend->setText(S("Geboortedatum ongekend"));
-    ongekend->SetValueChecked(S("+"));
-    ongekend->SetValueUnchecked(S("-"));
-    ongekend->Bind(FDSFiche, S("LL_GEBOORTEDATUMONGEKEND"));
-    links->addRow(QString(), ongekend);
+    links->addRow(QString(), MaakGeboortedatumOngekend());
     FGebPostcode = lookup(links, "LL_GEBOORTEGEMEENTE_FK", "LEGebPostcode", FGemeenten, "GM_ID", "GM_POSTNUMMER");
     FGebGemeente = new TQumoLookupEdit(this);
     FGebGemeente->setObjectName(S("LEGebGemeente"));
@@ -321,53 +264,8 @@ void TVWOFicheCursistForm::BuildControls()
     edit(rechts, "LL_GSM", "EDGsm");
     edit(rechts, "LL_NOODTELEFOON", "EDNoodtelefoon");
     code(rechts, "LL_NOODTELEFOONBIJ_FKP", "PLAA", "LCNoodtelefoonBij");
-    {
-        auto* box = new QWidget(this);
-        auto* boxLayout = new QHBoxLayout(box);
-        boxLayout->setContentsMargins(0, 0, 0, 0);
-        auto* mail = new TQumoDBEdit(box);
-        mail->setObjectName(S("EDEmail"));
-        mail->Bind(FDSFiche, S("LL_EMAIL"));
-        auto* button = new QToolButton(box);
-        button->setObjectName(S("BMail"));
-        Action(S("AMail"))->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmMail))));
-        button->setDefaultAction(Action(S("AMail")));
-        boxLayout->addWidget(mail, 1);
-        boxLayout->addWidget(button);
-        rechts->addRow(label("LL_EMAIL"), box);
-    }
-    {
-        auto* box = new QWidget(this);
-        auto* boxLayout = new QHBoxLayout(box);
-        boxLayout->setContentsMargins(0, 0, 0, 0);
-        auto* rekening = new TQumoDBEdit(box);
-        rekening->setObjectName(S("EDBankrekening"));
-        rekening->Bind(FDSFiche, S("LL_BANKREKENING"));
-        auto* iban = new QToolButton(box);
-        iban->setObjectName(S("BIBAN"));
-        iban->setToolTip(S("Belgisch rekeningnummer omzetten naar IBAN"));
-        iban->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(TAdminBitmapType(16)))));
-        connect(iban, &QToolButton::clicked, this, Guarded([this] { IBANFromBBAN(); }));
-        boxLayout->addWidget(rekening, 1);
-        boxLayout->addWidget(iban);
-        rechts->addRow(label("LL_BANKREKENING"), box);
-    }
-    {
-        auto* box = new QWidget(this);
-        auto* boxLayout = new QHBoxLayout(box);
-        boxLayout->setContentsMargins(0, 0, 0, 0);
-        auto* bic = new TQumoDBEdit(box);
-        bic->setObjectName(S("EDBIC"));
-        bic->Bind(FDSFiche, S("LL_BANKREKENINGBIC"));
-        auto* kies = new QToolButton(box);
-        kies->setObjectName(S("BBIC"));
-        kies->setToolTip(S("BIC selecteren uit een lijst"));
-        kies->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(TAdminBitmapType(10)))));
-        connect(kies, &QToolButton::clicked, this, Guarded([this] { SelectBIC(); }));
-        boxLayout->addWidget(bic, 1);
-        boxLayout->addWidget(kies);
-        rechts->addRow(label("LL_BANKREKENINGBIC"), box);
-    }
+    AddMailRij(rechts, abmMail);
+    AddBankRijen(rechts);
     lookup(rechts, "CLL_HOOGSTBEHAALDEDIPLOMA_FK", "LEHoogsteDiploma", FDiplomas, "P_ID", "P_OMSCHRIJVING");
     lookup(rechts, "CLL_DIPLOMAUITGEREIKTINLAND_FK", "LELandDiploma", FLanden, "LN_ID", "LN_NAAM");
     edit(rechts, "LL_NUMMERPLAAT", "EDNummerplaat");
@@ -403,38 +301,16 @@ void TVWOFicheCursistForm::BuildControls()
     }
 
     // The photo's file, picked in the photo folder.
-    {
-        auto* box = new QWidget(this);
-        auto* boxLayout = new QHBoxLayout(box);
-        boxLayout->setContentsMargins(0, 0, 0, 0);
-        auto* foto = new TQumoDBEdit(box);
-        foto->setObjectName(S("EDFoto"));
-        foto->Bind(FDSFiche, S("LL_FOTO"));
-        auto* kies = new QToolButton(box);
-        kies->setObjectName(S("BFoto"));
-        kies->setText(S("..."));
-        kies->setToolTip(S("Foto kiezen"));
-        connect(kies, &QToolButton::clicked, this, Guarded([this] { KiesFoto(); }));
-        boxLayout->addWidget(foto, 1);
-        boxLayout->addWidget(kies);
-        rechts->addRow(label("LL_FOTO"), box);
-    }
+    AddFotoBestandRij(rechts);
 
     // The photo, with the cabinet's actions in its context menu.
-    FFoto = new QLabel(this);
-    FFoto->setObjectName(S("IMFoto"));
-    FFoto->setFixedSize(150, 190);
-    FFoto->setAlignment(Qt::AlignCenter);
-    FFoto->setFrameShape(QFrame::StyledPanel);
-    FFoto->setContextMenuPolicy(Qt::ActionsContextMenu);
-    FFoto->addAction(Action(S("ADownloadFoto")));
-    FFoto->addAction(Action(S("AUploadFoto")));
+    MaakFotoLabel();
 
     // The editors of what the Davinci register keeps.
-    const QString kleur = S("background-color: %1;").arg(Iscolor::ColorToQColor(Adminprefs::DavinciKleur()).name());
-    for (const char* name : cDavinciEditors)
-        if (auto* widget = findChild<QWidget*>(S(name)))
-            widget->setStyleSheet(kleur);
+    KleurEditors({"EDNaam", "EDVoornaam", "EDStraat", "EDNummer", "EDBus", "LENationaliteit", "EDGeboortedatum",
+                  "CBGeslacht", "EDRijksregisternr", "EDBisnummer", "FraAdresGemeente", "LEGebPostcode",
+                  "LEGebGemeente", "LEHoogsteDiploma", "LELandDiploma"},
+                 Iscolor::ColorToQColor(Adminprefs::DavinciKleur()));
 
     auto* grid = new QGridLayout;
     grid->addWidget(identiteit, 0, 0, 2, 1);
@@ -449,7 +325,7 @@ void TVWOFicheCursistForm::BuildControls()
     resize(1100, 650);
 }
 
-void TVWOFicheCursistForm::BindFields(TDataSet& dataSet)
+void TVWOFicheCursistForm::DescribeFields(TDataSet& dataSet)
 {
     dataSet.SetDisplayLabels({{"LL_ID", "ID"},
                               {"LL_NAAM", "Naam"},
@@ -507,73 +383,31 @@ void TVWOFicheCursistForm::BindFields(TDataSet& dataSet)
             ControleINSZ(f, true);
     };
     dataSet.FieldByName(S("LL_NATIONALITEIT_FK"))->OnChange = [this](TField&) { NationaliteitChanged(); };
-    TField* mail = dataSet.FieldByName(S("LL_EMAIL"));
-    mail->OnSetText = [](TField& field, const QString& text) { field.SetAsString(text.trimmed()); };
-    mail->OnValidate = [](TField& field) {
-        const QString adres = field.AsString().trimmed();
-        if (adres.isEmpty())
-            return;
-        const QString fout = TQumoEmail::CheckEmail(adres);
-        if (!fout.isEmpty())
-            Qumoutils::RaiseClientError(fout);
-    };
-    mail->OnChange = [this](TField&) { UpdateActions(); };
-    for (const char* name : {"LA_TELEFOON", "LL_GSM"})
-        dataSet.FieldByName(S(name))->OnChange = [this](TField& f) { TelefoonFormaat(f); };
-    // The account shows in groups of four when it is a valid IBAN and is
-    // kept compact.
-    TField* rekening = dataSet.FieldByName(S("LL_BANKREKENING"));
-    rekening->OnGetText = [](TField& field, QString& text, bool) {
-        text = field.AsString();
-        if (!text.isEmpty() && Bankiban::TryCheckIban(text).isEmpty())
-            text = Bankiban::FormatIban(text);
-    };
-    rekening->OnSetText = [](TField& field, const QString& text) {
-        const QString compact = Bankiban::TrimIban(text);
-        if (!compact.isEmpty())
-            Bankiban::CheckIban(compact);
-        field.SetAsString(compact);
-    };
-    rekening->OnChange = [this](TField& f) { BankrekeningChange(f); };
+    BindTelefoonRegel(dataSet, {"LA_TELEFOON", "LL_GSM"});
+    // Checked as it is typed.
+    BindBankRegel(dataSet, true);
     dataSet.FieldByName(S("LL_FOTO"))->OnChange = [this](TField&) { FotoTonen(); };
 }
 
-void TVWOFicheCursistForm::InitDataModule()
+void TVWOFicheCursistForm::OpenLijsten()
 {
-    auto* session = dynamic_cast<TQumoAdminDataModule*>(DMQumo());
-    FFormatTel = session != nullptr && session->GetDBParams().DoFormatTel();
-    FindFormLink(S("VT-Statuut"))->Available =
-        session != nullptr && session->GetDBParams().Maatwerktype() == TMaatwerktype::mtVendal;
     FindFormLink(S("Identiteitskaart inlezen"))->Available =
         FormManager().FindFormByName(S("TVWOIDCardForm")) >= 0;
     FDiplomas->ParamByName(S("P_TYPE"))->SetAsString(S("VWHD"));
-    for (TQumoClientDataSet* lijst : {FNationaliteiten, FGemeenten, FLanden, FDiplomas})
+    for (TQumoClientDataSet* lijst : {FLanden, FDiplomas})
         lijst->Open();
-    if (!FFiche->Active() && MasterBrowserSource() == nullptr)
-        FFiche->Open();
-    RecordGetoond();
 }
 
 // --- the master's context ---------------------------------------------------------------
 
-QVariant TVWOFicheCursistForm::MasterWaarde(const QString& field) const
-{
-    TDataSource* source = FindDataSourceInChain(MasterBrowserSource(), field);
-    if (source == nullptr || source->DataSet() == nullptr || !source->DataSet()->Active()
-        || source->DataSet()->IsEmpty())
-        return QVariant();
-    TField* f = source->DataSet()->FindField(field);
-    return f == nullptr || f->IsNull() ? QVariant() : f->Value();
-}
-
 QVariant TVWOFicheCursistForm::SchoolID() const
 {
-    return MasterWaarde(S("SC_ID"));
+    return MasterWaarde(S("SC_ID"), S("SC_ID"));
 }
 
 QVariant TVWOFicheCursistForm::InstellingID() const
 {
-    return MasterWaarde(S("IS_ID"));
+    return MasterWaarde(S("IS_ID"), S("IS_ID"));
 }
 
 bool TVWOFicheCursistForm::HasRecord() const
@@ -654,48 +488,6 @@ void TVWOFicheCursistForm::GeboortedatumOngekendChange(TField& field)
     datum->SetAsDate(datum->IsNull() ? QDate(9999, 1, 1) : QDate(datum->AsDate().year(), 1, 1));
 }
 
-void TVWOFicheCursistForm::ControleINSZ(const TField& field, bool bisVeld)
-{
-    const QString nummer = field.AsString().trimmed();
-    if (nummer.isEmpty())
-        return;
-    const TInszresult result = TINSZ::ControleINSZNummerErr(
-        nummer, FFiche->FieldByName(S("LL_GEBOORTEDATUM"))->AsDate(),
-        FFiche->FieldByName(S("LL_GESLACHT"))->AsString(),
-        FFiche->FieldByName(S("LL_GEBOORTEDATUMONGEKEND"))->AsString() == QLatin1String("+"));
-    if (!result.Foutcode.isEmpty())
-        Qumoutils::RaiseClientError(result.Foutcode.trimmed());
-    if (result.ValidINSZNummer && result.IsBis && !bisVeld)
-        Qumoutils::RaiseClientError(S("Gelieve het bisnummer niet in het veld rijksregisternummer te bewaren"));
-    if (result.ValidINSZNummer && !result.IsBis && bisVeld)
-        Qumoutils::RaiseClientError(S("Gelieve rijksregisternummer niet in het veld bisnummer te bewaren"));
-}
-
-void TVWOFicheCursistForm::TelefoonFormaat(TField& field)
-{
-    if (!FFormatTel || FTelefoonFormaat)
-        return;
-    FTelefoonFormaat = true;
-    const auto klaar = qScopeGuard([this] { FTelefoonFormaat = false; });
-    const QString formatted = Omrekening::ChangePhoneFormat(field.AsString());
-    if (formatted != field.AsString())
-        field.SetAsString(formatted);
-}
-
-void TVWOFicheCursistForm::BankrekeningChange(TField& field)
-{
-    const QString iban = field.AsString();
-    if (iban.isEmpty())
-        return;
-    auto* session = dynamic_cast<TQumoAdminDataModule*>(DMQumo());
-    TIBANData* banken = session != nullptr ? session->GetIBanData() : nullptr;
-    if (banken == nullptr)
-        return;
-    const QString bic = banken->BIBANToBIC(iban);
-    if (!bic.isEmpty())
-        FFiche->FieldByName(S("LL_BANKREKENINGBIC"))->SetAsString(bic);
-}
-
 void TVWOFicheCursistForm::NationaliteitChanged()
 {
     if (!FFiche->Active() || FFiche->IsEmpty()) {
@@ -733,10 +525,7 @@ bool TVWOFicheCursistForm::ZoekGeboortegemeente(TQumoLookupEdit* control, qint64
 
 void TVWOFicheCursistForm::BeforePost(TDataSet& dataSet)
 {
-    if (FControleRR) {
-        ControleINSZ(*dataSet.FieldByName(S("LL_RIJKSREGISTERNR")), false);
-        ControleINSZ(*dataSet.FieldByName(S("LL_BISNUMMER")), true);
-    }
+    TLeerlingFicheBasisForm::BeforePost(dataSet);
     // A real diploma needs the country that issued it.
     TField* diploma = dataSet.FieldByName(S("CLL_HOOGSTBEHAALDEDIPLOMA_FK"));
     if (!diploma->IsNull() && diploma->AsLargeInt() > 0) {
@@ -785,42 +574,7 @@ void TVWOFicheCursistForm::AfterApplied()
         return (leegA && leegB) || (!leegA && !leegB && a.toString() == b.toString());
     };
 
-    FAdres->Close();
-    FAdres->ParamByName(S("LL_ID"))->SetValue(leerling);
-    FAdres->Open();
-    const char* adresVelden[] = {"LA_STRAAT", "LA_STRAATNR", "LA_STRAATBUS", "LA_GEMEENTE_FK", "LA_TELEFOON"};
-    bool adresGewijzigd = false;
-    bool adresGevuld = false;
-    for (const char* name : adresVelden) {
-        const QVariant nieuw = waarde(name);
-        adresGevuld = adresGevuld || !gelijk(nieuw, QVariant());
-        if (FAdres->IsEmpty() ? !gelijk(nieuw, QVariant()) : !gelijk(nieuw, FAdres->FieldByName(S(name))->Value()))
-            adresGewijzigd = true;
-    }
-    if (adresGewijzigd && (adresGevuld || !FAdres->IsEmpty())) {
-        if (FAdres->IsEmpty()) {
-            FAdresType->Close();
-            FAdresType->Open();
-            if (FAdresType->IsEmpty())
-                Qumoutils::RaiseClientError(S("Het adrestype \"Officieel adres\" ontbreekt."));
-            FAdres->Append();
-            FAdres->FieldByName(S("LA_LEERLING_FK"))->SetValue(leerling);
-            FAdres->FieldByName(S("LA_TYPEADRES_FKP"))->SetValue(FAdresType->FieldByName(S("P_ID"))->Value());
-            FAdresType->Close();
-        } else {
-            FAdres->Edit();
-        }
-        for (const char* name : adresVelden)
-            FAdres->FieldByName(S(name))->SetValue(waarde(name));
-        // The texts other screens read beside the municipality.
-        const QVariant gemeente = waarde("LA_GEMEENTE_FK");
-        if (!gemeente.isNull() && FGemeenten->Active()) {
-            FAdres->FieldByName(S("LA_POSTNUMMER"))->SetValue(FGemeenten->Lookup(S("GM_ID"), gemeente, S("GM_POSTNUMMER")));
-            FAdres->FieldByName(S("LA_GEMEENTE"))->SetValue(FGemeenten->Lookup(S("GM_ID"), gemeente, S("GM_DEELGEMEENTE")));
-        }
-        FAdres->Post();
-    }
-    FAdres->Close();
+    SchrijfOfficieelAdres();
 
     FCVO->Close();
     FCVO->ParamByName(S("LL_ID"))->SetValue(leerling);
@@ -868,10 +622,7 @@ void TVWOFicheCursistForm::SetSwitches(bool controleRR, bool toonFoto, bool toon
 
 void TVWOFicheCursistForm::FotoTonen()
 {
-    const auto placeholder = [this] {
-        FFoto->setPixmap(QPixmap::fromImage(FPlaceholder));
-        FFotoBron = S("placeholder");
-    };
+    const auto placeholder = [this] { ToonPlaceholder(); };
     if (!FToonFoto || !FFiche->Active() || FFiche->IsEmpty())
         return placeholder();
     if (FToonIDFoto) {
@@ -887,8 +638,7 @@ void TVWOFicheCursistForm::FotoTonen()
         foto.loadFromData(FLeerlingEID->FieldByName(S("LLE_FOTO"))->AsBytes(), "JPEG");
         if (foto.isNull())
             return placeholder();
-        FFoto->setPixmap(QPixmap::fromImage(foto).scaled(FFoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        FFotoBron = S("kaart:%1").arg(FLeerlingEID->FieldByName(S("LLE_ID"))->AsInteger());
+        ToonFotoBeeld(foto, S("kaart:%1").arg(FLeerlingEID->FieldByName(S("LLE_ID"))->AsInteger()));
         return;
     }
     QString naam = FFiche->FieldByName(S("LL_FOTO"))->AsString().trimmed();
@@ -907,8 +657,7 @@ void TVWOFicheCursistForm::FotoTonen()
     QImage foto(pad);
     if (foto.isNull())
         return placeholder();
-    FFoto->setPixmap(QPixmap::fromImage(foto).scaled(FFoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    FFotoBron = S("bestand:") + pad;
+    ToonFotoBeeld(foto, S("bestand:") + pad);
 }
 
 void TVWOFicheCursistForm::UpdateActions()
@@ -927,12 +676,7 @@ void TVWOFicheCursistForm::UpdateActions()
     Action(S("ARaadpleegVrijstellingen"))->setEnabled(record);
     Action(S("ARaadpleegLED"))->setEnabled(eenRecht && record && InstellingID().isValid() && !PersoonNummer().isEmpty());
     Action(S("AToonNotificaties"))->setEnabled(record);
-    Action(S("AMail"))->setEnabled(FFiche->Active() && !FFiche->IsEmpty()
-                                   && TQumoEmail::ValidEmail(FFiche->FieldByName(S("LL_EMAIL"))->AsString().trimmed()));
-    const bool foto = FFiche->Active() && !FFiche->IsEmpty()
-                      && !FFiche->FieldByName(S("LL_FOTO"))->AsString().trimmed().isEmpty() && FFotoMgr->CheckFotoKast();
-    Action(S("ADownloadFoto"))->setEnabled(foto && FFotoMgr->AllowDownload());
-    Action(S("AUploadFoto"))->setEnabled(foto && FFotoMgr->AllowUpload());
+    UpdateFicheActions(true);
 }
 
 // --- the actions ------------------------------------------------------------------------
@@ -1047,85 +791,11 @@ void TVWOFicheCursistForm::ToonNotificaties()
     dialog.ShowModal();
 }
 
-void TVWOFicheCursistForm::MailTo()
-{
-    const QString adres = FFiche->FieldByName(S("LL_EMAIL"))->AsString().trimmed();
-    // Only a checked address goes to the desktop, as a "mailto:" link.
-    if (!TQumoEmail::ValidEmail(adres))
-        return;
-    Desktop::OpenMail(adres);
-}
-
-void TVWOFicheCursistForm::ToonFotoResultaat(bool ok, const QString& succes)
-{
-    if (ok)
-        Qumodlg::ShowMessage(succes);
-    else if (!FFotoMgr->LastError().isEmpty())
-        Qumodlg::MessageDlg(Sysutils::Format(S("Er is een fout opgetreden tijdens het kopiëren van de foto:\r\n%s"),
-                                             {FFotoMgr->LastError()}),
-                            mtWarning, {mbOK});
-    else
-        Qumodlg::ShowMessage(S("Er is geen foto beschikbaar voor deze leerling"));
-}
-
-void TVWOFicheCursistForm::DownloadFoto()
-{
-    const bool ok = FFotoMgr->DownloadFromKast();
-    ToonFotoResultaat(ok, S("De leerling foto werd met succes uit de kast gekopiëerd"));
-    if (ok)
-        FotoTonen();
-}
-
-void TVWOFicheCursistForm::UploadFoto()
-{
-    ToonFotoResultaat(FFotoMgr->UploadToKast(), S("De leerling foto werd met succes naar de kast gekopiëerd"));
-}
-
-// A file of the photo folder, kept by its name relative to that folder.
-void TVWOFicheCursistForm::KiesFoto()
-{
-    const QString basis = FFotoBasisMap.isEmpty() ? Adminprefs::FotoMap() : FFotoBasisMap;
-    QFileDialog dialog(this, S("Foto kiezen"), basis, S("Afbeeldingen (*.jpg *.jpeg *.png *.bmp)"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString gekozen = QDir::cleanPath(dialog.selectedFiles().constFirst());
-    const QString map = QDir::cleanPath(basis);
-    if (!gekozen.startsWith(map + QLatin1Char('/')))
-        Qumoutils::RaiseClientError(S("Kies een foto uit de fotomap %s."), {QDir::toNativeSeparators(map)});
-    if (FFiche->State() == dsBrowse)
-        FFiche->Edit();
-    FFiche->FieldByName(S("LL_FOTO"))->SetAsString(QDir(map).relativeFilePath(gekozen));
-}
-
-void TVWOFicheCursistForm::SelectBIC()
-{
-    TSelectBICForm dialog(this);
-    dialog.SetQumoAdmin(dynamic_cast<TQumoAdminDataModule*>(DMQumo()));
-    dialog.SetBIC(FFiche->FieldByName(S("LL_BANKREKENINGBIC"))->AsString());
-    if (dialog.ShowModal() != mrOk)
-        return;
-    if (FFiche->State() == dsBrowse)
-        FFiche->Edit();
-    FFiche->FieldByName(S("LL_BANKREKENINGBIC"))->SetAsString(dialog.GetBIC());
-}
-
-void TVWOFicheCursistForm::IBANFromBBAN()
-{
-    const QString iban = GetIBANFromBBAN(QString());
-    if (iban.isEmpty())
-        return;
-    if (FFiche->State() == dsBrowse)
-        FFiche->Edit();
-    FFiche->FieldByName(S("LL_BANKREKENING"))->SetAsString(Bankiban::TrimIban(iban));
-}
-
 // --- links, print, settings and notifications -------------------------------------------
 
 void TVWOFicheCursistForm::DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link)
 {
-    TQumoDBForm::DoCreateLinkForm(form, link);
+    TLeerlingFicheBasisForm::DoCreateLinkForm(form, link);
     // The wizard starts on this participant.
     if (auto* wizard = dynamic_cast<TVWOInschrijfWizardForm*>(&form);
         wizard != nullptr && link.Name == QLatin1String("Inschrijfwizard") && FFiche->Active() && !FFiche->IsEmpty())
@@ -1139,22 +809,12 @@ void TVWOFicheCursistForm::DoOnGetPrintParams(QStringList& params)
     params << S("#Copies=1")
            << S("IS_ID=%1").arg(instelling.isValid() ? instelling.toInt() : Adminprefs::VoorkeurInstelling())
            << S("SC_ID=%1").arg(school.isValid() ? school.toInt() : -1);
-    TQumoDBForm::DoOnGetPrintParams(params);
-}
-
-// The layouts shipped with the module while the report folder has none of
-// that name.
-QString TVWOFicheCursistForm::GetReportFileName(const QString& reportName)
-{
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(":/adultcourses/participants/reports")) : fileName;
+    TLeerlingFicheBasisForm::DoOnGetPrintParams(params);
 }
 
 void TVWOFicheCursistForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
-    TQumoDBForm::DoSaveQumoFormSettings(ini, section);
+    TLeerlingFicheBasisForm::DoSaveQumoFormSettings(ini, section);
     ini.WriteBool(section, S("ControleRijksregisternummer"), FControleRR);
     ini.WriteBool(section, S("ToonFoto"), FToonFoto);
     ini.WriteBool(section, S("ToonIDFoto"), FToonIDFoto);
@@ -1162,7 +822,7 @@ void TVWOFicheCursistForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QSt
 
 void TVWOFicheCursistForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
-    TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
+    TLeerlingFicheBasisForm::DoRestoreQumoFormSettings(ini, section);
     MoveOldSettings(ini, S(cOudeSectie), section, {S("ControleRijksregisternummer"), S("ToonFoto"), S("ToonIDFoto")});
     FControleRR = ini.ReadBool(section, S("ControleRijksregisternummer"), true);
     FToonFoto = ini.ReadBool(section, S("ToonFoto"), false);
@@ -1173,7 +833,7 @@ void TVWOFicheCursistForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const 
 
 void TVWOFicheCursistForm::NotifyEvent(TQumoNotifyEvent& event)
 {
-    TQumoDBForm::NotifyEvent(event);
+    TLeerlingFicheBasisForm::NotifyEvent(event);
     // The identity-card reading screen changed the participant.
     if (event.Sender.compare(S(cIDCardSender), Qt::CaseInsensitive) == 0 && FFiche->Active()) {
         FFiche->Reopen();

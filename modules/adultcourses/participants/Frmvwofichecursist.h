@@ -19,25 +19,16 @@
 // TVWOFicheCursistPrefsFrame. A notification of the identity-card reading
 // screen (sender "TVWOIDCardForm") reopens the file.
 
-#include "widgets/Qumodbform.h"
+#include "Frmleerlingfichebasis.h"
 #include "widgets/Settingsframe.h"
 
-#include <QImage>
-
-class QAction;
 class QCheckBox;
 class QLabel;
 class QMenu;
-class TDataSource;
-class TField;
-class TLeerlingFotoManager;
-class TQumoClientDataSet;
-class TQumoDBEdit;
 class TQumoDBDateEdit;
-class TQumoLookupEdit;
 class TSelectGemeenteFrame;
 
-class TVWOFicheCursistForm : public TQumoDBForm
+class TVWOFicheCursistForm : public TLeerlingFicheBasisForm
 {
     QUMO_FORM_CLASS(TVWOFicheCursistForm)
 public:
@@ -46,15 +37,10 @@ public:
     TSettingsFrameClass SettingsFrameClass() const override;
 
     // The three switches of the preference frame.
-    bool ControleRijksregisternummer() const { return FControleRR; }
     bool ToonFoto() const { return FToonFoto; }
     bool ToonIDFoto() const { return FToonIDFoto; }
     void SetSwitches(bool controleRR, bool toonFoto, bool toonIDFoto);
 
-    TQumoClientDataSet* CDSFiche() const { return FFiche; }
-    TDataSource* DSFiche() const { return FDSFiche; }
-    TQumoClientDataSet* CDSGemeenten() const { return FGemeenten; }
-    QAction* Action(const QString& objectName) const;
     QMenu* DavinciMenu() const { return FDavinciMenu; }
 
     // The person number of the consultations: the national number when it
@@ -64,15 +50,9 @@ public:
     QVariant SchoolID() const;
     QVariant InstellingID() const;
 
-    // Shows the photo as the switches say (see the unit).
-    void FotoTonen();
-    // What the photo shows: "placeholder", "bestand:<path>" or
-    // "kaart:<LLE_ID>".
-    const QString& FotoBron() const { return FFotoBron; }
-    QLabel* FotoLabel() const { return FFoto; }
-    // The folder the photo file picker starts in and names the photo
-    // relative to (the photo folder, set when the settings are read).
-    const QString& FotoBasisMap() const { return FFotoBasisMap; }
+    // Shows the photo as the switches say (see the unit); besides a file,
+    // it may show "kaart:<LLE_ID>".
+    void FotoTonen() override;
 
     // Queues a Davinci consultation of the participant (see the unit).
     void QueueDavinciCall(int callType, int callFlags);
@@ -80,48 +60,32 @@ public:
     void NotifyEvent(TQumoNotifyEvent& event) override;
 
 protected:
-    void InitDataModule() override;
+    void DescribeFields(TDataSet& dataSet) override;
+    void AfterInsert(TDataSet& dataSet) override;
+    void BeforePost(TDataSet& dataSet) override;
+    void RecordGetoond() override;
+    void UpdateActions() override;
+    void OpenLijsten() override;
     void DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link) override;
     void DoOnGetPrintParams(QStringList& params) override;
-    QString GetReportFileName(const QString& reportName) override;
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
 
 private:
     void BuildControls();
     void BuildActions();
-    void BindFields(TDataSet& dataSet);
-    void AfterInsert(TDataSet& dataSet);
-    void BeforePost(TDataSet& dataSet);
     void AfterApplied();
     void GeboortedatumChange(TField& field);
     void GeboortedatumOngekendChange(TField& field);
-    void ControleINSZ(const TField& field, bool bisVeld);
-    void TelefoonFormaat(TField& field);
-    void BankrekeningChange(TField& field);
     void NationaliteitChanged();
-    void RecordGetoond();
-    void UpdateActions();
     bool ZoekGeboortegemeente(TQumoLookupEdit* control, qint64& id);
-    void SelectBIC();
-    void IBANFromBBAN();
     void OverzichtCommunicatie();
     void RaadpleegPlaatsingen(bool vrijstellingen);
     void RaadpleegLED();
     void ToonNotificaties();
-    void MailTo();
-    void DownloadFoto();
-    void KiesFoto();
-    void UploadFoto();
-    void ToonFotoResultaat(bool ok, const QString& succes);
-    QVariant MasterWaarde(const QString& field) const;
     qint64 BelgischeNationaliteit() const;
     bool HasRecord() const;
 
-    TQumoClientDataSet* FFiche = nullptr;
-    TDataSource* FDSFiche = nullptr;
-    TQumoClientDataSet* FNationaliteiten = nullptr;
-    TQumoClientDataSet* FGemeenten = nullptr;
     TDataSource* FDSGemeenten = nullptr;
     TQumoClientDataSet* FLanden = nullptr;
     TQumoClientDataSet* FDiplomas = nullptr;
@@ -131,28 +95,17 @@ private:
     TQumoClientDataSet* FDiscimusCP = nullptr;
     TQumoClientDataSet* FGRPIDID = nullptr;
     TQumoClientDataSet* FWebservicecall = nullptr;
-    TQumoClientDataSet* FAdres = nullptr;
-    TQumoClientDataSet* FAdresType = nullptr;
     TQumoClientDataSet* FCVO = nullptr;
-    TLeerlingFotoManager* FFotoMgr = nullptr;
 
-    QLabel* FFoto = nullptr;
-    QImage FPlaceholder;
-    QString FFotoBron;
-    QString FFotoBasisMap;
     TQumoDBDateEdit* FVerblijf = nullptr;
     TQumoLookupEdit* FGebPostcode = nullptr;
     TQumoLookupEdit* FGebGemeente = nullptr;
     TSelectGemeenteFrame* FAdresGemeente = nullptr;
     QMenu* FDavinciMenu = nullptr;
     QWidget* FBeeldmateriaal = nullptr;
-    QList<QAction*> FActions;
 
-    bool FControleRR = true;
     bool FToonFoto = false;
     bool FToonIDFoto = false;
-    bool FFormatTel = false;
-    bool FTelefoonFormaat = false;
     bool FGeboortedatumWijzigt = false;
 };
 

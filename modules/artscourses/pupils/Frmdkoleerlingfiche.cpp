@@ -50,17 +50,21 @@
 namespace {
 
 constexpr auto cProvider = "DSPDKOLeerlingFiche";
-constexpr auto cNationaliteitProvider = "DSPSelectNationaliteit";
 constexpr auto cCallsProvider = "DSPDiscimusDKOLL";
 constexpr auto cHistoriekProvider = "DSPDKOLeerlingHistoriek";
-constexpr auto cAdresProvider = "DSPDKOLeerlingFicheAdres";
-constexpr auto cAdresTypeProvider = "DSPDKOLeerlingFicheAdresType";
 constexpr auto cBelgie = "00150";
 
-// The editors of what the department receives.
-constexpr const char* cZerozuEditors[] = {"EDRijksregisternr", "EDBisnummer", "EDGeboortedatum", "CBGeboortedatumOngekend",
-                                          "EDVoornaam", "CBGeslacht", "EDNaam", "LENationaliteit", "EDStraat",
-                                          "EDBus", "EDNummer", "LEPostcode", "LEGemeente"};
+// What differs from the other files of a person.
+const TLeerlingFicheBasisForm::TFicheDef cFiche{
+    cProvider,
+    "CDSLeerling",
+    "DSPDKOLeerlingFicheAdres",
+    "DSPDKOLeerlingFicheAdresType",
+    ":/artscourses/pupils/reports",
+    "Foto &van server kopieren",
+    "Foto &naar server kopieren",
+    true,
+};
 
 bool& ToonFotoWaarde()
 {
@@ -71,39 +75,23 @@ bool& ToonFotoWaarde()
 } // namespace
 
 TDKOLeerlingFicheForm::TDKOLeerlingFicheForm(QWidget* parent)
-    : TQumoDBForm(parent)
+    : TLeerlingFicheBasisForm(parent, cFiche)
 {
     SetCaption(S("DKO leerling fiche"));
     SetTabCaption(S("Leerling fiche"));
     SetGroup(S("DKO Leerlingen"));
+    FFotoMgr->SetFormName(ClassName());
     SetDefaultBrowserForm(S("TDKOLeerlingenForm"));
     SetFieldsToParams({S("LL_ID")});
+    SetSearchField(S("LL_NAAM"));
+    // A pupil added here is the one the list stands on.
+    SetLastInsertIDToMaster(true);
 
-    FLeerling = CreateClientDataSet(S(cProvider), S("CDSLeerling"));
-    FLeerling->SetIDField(S("LL_ID"));
-    FLeerling->SetChangedByField(S("LL_VERANDERDDOOR"));
-    FLeerling->SetChangedOnField(S("LL_VERANDERDOP"));
-    FDSLeerling = CreateDataSource(FLeerling);
-    SetMainDataSource(FDSLeerling);
-    SetMasterKey(FLeerling, S("LL_ID"));
-    FLeerling->AfterOpen = [this](TDataSet& dataSet) { BindFields(dataSet); };
-    FLeerling->AfterInsert = [this](TDataSet& dataSet) { AfterInsert(dataSet); };
-    FLeerling->BeforePost = [this](TDataSet& dataSet) { BeforePost(dataSet); };
-    FLeerling->AfterScroll = [this](TDataSet&) { RecordGetoond(); };
-    FLeerling->AfterRefresh = [this](TDataSet&) { RecordGetoond(); };
-    FLeerling->AfterCancel = [this](TDataSet&) { RecordGetoond(); };
-
-    FNationaliteiten = CreateClientDataSet(S(cNationaliteitProvider), S("CDSSelectNationaliteit"));
-    FNationaliteiten->SetIndexFieldNames(S("NA_OMSCHRIJVING"));
-    FGemeenten = CreateClientDataSet(S("DSPSelectGemeenteLand"), S("CDSSelectGemeenteLand"));
     FPlaats = CreateClientDataSet(S("ParmDropDown"), S("CDSPlaats"));
     FHistoriek = CreateClientDataSet(S(cHistoriekProvider), S("CDSHistoriek"));
-    FAdres = CreateClientDataSet(S(cAdresProvider), S("CDSAdres"));
-    FAdres->SetIDField(S("LA_ID"));
-    FAdresType = CreateClientDataSet(S(cAdresTypeProvider), S("CDSAdresType"));
     // The address is a row of its own, written once the server accepted
     // the pupil.
-    FLeerling->AddAppliedNotification([this](TQumoClientDataSet&) { AdresBewaren(); });
+    FFiche->AddAppliedNotification([this](TQumoClientDataSet&) { SchrijfOfficieelAdres(); });
 
     AddFormLink(S("Inschrijfwizard oude decreet"), S("Inschrijfwizard oude decreet"), S("TDKOInschrijfWizardForm"));
     FindFormLink(S("Inschrijfwizard oude decreet"))->Modal = false;
@@ -115,17 +103,9 @@ TDKOLeerlingFicheForm::TDKOLeerlingFicheForm(QWidget* parent)
 
     AddReportDef(S("Fiche"), S("artscoursesllfiche.arf"), true);
     AddReportDef(S("Fiche met historiek cursussen"), S("dkollhistoriek.arf"));
-    SetSaveOnPrint(true);
-    SetStatusFields({S("LL_NAAM"), S("LL_VOORNAAM")});
 
-    FFotoMgr = new TLeerlingFotoManager(this);
-    FFotoMgr->SetFormName(ClassName());
-    FFotoMgr->SetDataSource(FDSLeerling);
-
-    FPlaceholder = QImage(120, 160, QImage::Format_RGB32);
-    FPlaceholder.fill(QColor(0xE0, 0xE0, 0xE0));
-
-    BuildActions();
+    AddAction("ADiscimusComm", S("Overzicht communicatie"), [this] { OverzichtCommunicatie(); });
+    AddFicheActions();
     BuildControls();
 }
 
@@ -142,29 +122,6 @@ bool TDKOLeerlingFicheForm::ToonFoto()
 void TDKOLeerlingFicheForm::SetToonFoto(bool value)
 {
     ToonFotoWaarde() = value;
-}
-
-QAction* TDKOLeerlingFicheForm::Action(const QString& objectName) const
-{
-    for (QAction* action : FActions)
-        if (action->objectName() == objectName)
-            return action;
-    return nullptr;
-}
-
-void TDKOLeerlingFicheForm::BuildActions()
-{
-    const auto add = [this](const char* name, const QString& text, std::function<void()> run) {
-        auto* action = new QAction(text, this);
-        action->setObjectName(S(name));
-        connect(action, &QAction::triggered, this, Guarded(std::move(run)));
-        FActions << action;
-        return action;
-    };
-    add("ADiscimusComm", S("Overzicht communicatie"), [this] { OverzichtCommunicatie(); });
-    add("AMail", S("Bericht zenden"), [this] { MailTo(); })->setToolTip(S("Bericht zenden"));
-    add("ADownloadFoto", S("Foto &van server kopieren"), [this] { DownloadFoto(); });
-    add("AUploadFoto", S("Foto &naar server kopieren"), [this] { UploadFoto(); });
 }
 
 void TDKOLeerlingFicheForm::BuildControls()
@@ -189,142 +146,76 @@ void TDKOLeerlingFicheForm::BuildControls()
                     OverzichtCommunicatie();
             }));
     bar->addWidget(discimus);
-
-    const auto label = [this](const char* field) {
-        auto* l = new TQumoFieldLabel(this);
-        l->Bind(FDSLeerling, S(field));
-        return l;
-    };
-    const auto edit = [&](QFormLayout* form, const char* field, const char* name) {
-        auto* editor = new TQumoDBEdit(this);
-        editor->setObjectName(S(name));
-        editor->Bind(FDSLeerling, S(field));
-        form->addRow(label(field), editor);
-        return editor;
-    };
-    const auto lookup = [&](QFormLayout* form, const char* field, const char* name, TDataSet* lijst, const char* id,
-                            const char* tekst) {
-        auto* editor = new TQumoLookupEdit(this);
-        editor->setObjectName(S(name));
-        editor->SetLookupDataSet(lijst, S(id), S(tekst));
-        editor->Bind(FDSLeerling, S(field));
-        form->addRow(label(field), editor);
-        return editor;
-    };
+    bar->addSeparator();
+    // A name typed here finds the pupil in the list the file follows.
+    bar->addWidget(CreateSearchEdit(S("EZoeken")));
 
     auto* identiteit = new QGroupBox(S("Identiteit"), this);
     auto* links = new QFormLayout(identiteit);
-    edit(links, "LL_ID", "EDID")->setReadOnly(true);
-    edit(links, "LL_NAAM", "EDNaam");
-    auto* voornaam = edit(links, "LL_VOORNAAM", "EDVoornaam");
-    voornaam->installEventFilter(this);
-    edit(links, "LL_VOORNAAM2", "EDVoornaam2");
-    edit(links, "LL_ROEPNAAM", "EDRoepnaam");
+    AddEdit(links, "LL_ID", "EDID")->setReadOnly(true);
+    AddEdit(links, "LL_NAAM", "EDNaam");
+    AddEdit(links, "LL_VOORNAAM", "EDVoornaam")->installEventFilter(this);
+    AddEdit(links, "LL_VOORNAAM2", "EDVoornaam2");
+    AddEdit(links, "LL_ROEPNAAM", "EDRoepnaam");
     {
         auto* box = new QWidget(this);
         auto* boxLayout = new QHBoxLayout(box);
         boxLayout->setContentsMargins(0, 0, 0, 0);
         auto* datum = new TQumoDBDateEdit(box);
         datum->setObjectName(S("EDGeboortedatum"));
-        datum->Bind(FDSLeerling, S("LL_GEBOORTEDATUM"));
+        datum->Bind(FDSFiche, S("LL_GEBOORTEDATUM"));
         FLeeftijd = new QLabel(box);
         FLeeftijd->setObjectName(S("LBLeeftijd"));
         boxLayout->addWidget(datum, 1);
         boxLayout->addWidget(FLeeftijd);
-        links->addRow(label("LL_GEBOORTEDATUM"), box);
+        links->addRow(VeldLabel("LL_GEBOORTEDATUM"), box);
     }
-    auto* ongekend = new TQumoDBCheckBox(this);
-    ongekend->setObjectName(S("CBGeboortedatumOngekend"));
-    ongekend->setText(S("Geboortedatum ongekend"));
-    ongekend->SetValueChecked(S("+"));
-    ongekend->SetValueUnchecked(S("-"));
-    ongekend->Bind(FDSLeerling, S("LL_GEBOORTEDATUMONGEKEND"));
-    links->addRow(QString(), ongekend);
-    lookup(links, "LL_GEBOORTEGEMEENTE_FK", "LEGebGemeente", FGemeenten, "GM_ID", "GM_DEELGEMEENTE");
+    links->addRow(QString(), MaakGeboortedatumOngekend());
+    AddLookup(links, "LL_GEBOORTEGEMEENTE_FK", "LEGebGemeente", FGemeenten, "GM_ID", "GM_DEELGEMEENTE");
     auto* land = new TQumoLookupEdit(this);
     land->setObjectName(S("LEGebLand"));
     land->SetLookupDataSet(FGemeenten, S("GM_ID"), S("LN_NAAM"));
-    land->Bind(FDSLeerling, S("LL_GEBOORTEGEMEENTE_FK"));
+    land->Bind(FDSFiche, S("LL_GEBOORTEGEMEENTE_FK"));
     land->setEnabled(false);
     links->addRow(S("Geboorteland:"), land);
     auto* geslacht = new TQumoDBComboBox(this);
     geslacht->setObjectName(S("CBGeslacht"));
     geslacht->SetItems({S("M"), S("V")});
-    geslacht->Bind(FDSLeerling, S("LL_GESLACHT"));
-    links->addRow(label("LL_GESLACHT"), geslacht);
-    lookup(links, "LL_NATIONALITEIT_FK", "LENationaliteit", FNationaliteiten, "NA_ID", "NA_OMSCHRIJVING");
-    edit(links, "LL_RIJKSREGISTERNR", "EDRijksregisternr");
-    edit(links, "LL_BISNUMMER", "EDBisnummer");
+    geslacht->Bind(FDSFiche, S("LL_GESLACHT"));
+    links->addRow(VeldLabel("LL_GESLACHT"), geslacht);
+    AddLookup(links, "LL_NATIONALITEIT_FK", "LENationaliteit", FNationaliteiten, "NA_ID", "NA_OMSCHRIJVING");
+    AddEdit(links, "LL_RIJKSREGISTERNR", "EDRijksregisternr");
+    AddEdit(links, "LL_BISNUMMER", "EDBisnummer");
     {
         auto* datum = new TQumoDBDateEdit(this);
         datum->setObjectName(S("EDOverlijdensdatum"));
-        datum->Bind(FDSLeerling, S("LL_OVERLIJDENSDATUM"));
-        links->addRow(label("LL_OVERLIJDENSDATUM"), datum);
+        datum->Bind(FDSFiche, S("LL_OVERLIJDENSDATUM"));
+        links->addRow(VeldLabel("LL_OVERLIJDENSDATUM"), datum);
     }
 
     auto* contact = new QGroupBox(S("Adres en contact"), this);
     auto* rechts = new QFormLayout(contact);
-    edit(rechts, "LA_STRAAT", "EDStraat");
-    edit(rechts, "LA_STRAATNR", "EDNummer");
-    edit(rechts, "LA_STRAATBUS", "EDBus");
-    lookup(rechts, "LA_GEMEENTE_FK", "LEPostcode", FGemeenten, "GM_ID", "GM_POSTNUMMER");
+    AddEdit(rechts, "LA_STRAAT", "EDStraat");
+    AddEdit(rechts, "LA_STRAATNR", "EDNummer");
+    AddEdit(rechts, "LA_STRAATBUS", "EDBus");
+    AddLookup(rechts, "LA_GEMEENTE_FK", "LEPostcode", FGemeenten, "GM_ID", "GM_POSTNUMMER");
     auto* gemeente = new TQumoLookupEdit(this);
     gemeente->setObjectName(S("LEGemeente"));
     gemeente->SetLookupDataSet(FGemeenten, S("GM_ID"), S("GM_DEELGEMEENTE"));
-    gemeente->Bind(FDSLeerling, S("LA_GEMEENTE_FK"));
+    gemeente->Bind(FDSFiche, S("LA_GEMEENTE_FK"));
     rechts->addRow(S("Gemeente:"), gemeente);
-    edit(rechts, "LA_TELEFOON", "EDTelefoon");
-    edit(rechts, "LL_GSM", "EDGsm");
-    edit(rechts, "LL_NOODTELEFOON", "EDNoodtelefoon");
+    AddEdit(rechts, "LA_TELEFOON", "EDTelefoon");
+    AddEdit(rechts, "LL_GSM", "EDGsm");
+    AddEdit(rechts, "LL_NOODTELEFOON", "EDNoodtelefoon");
     auto* bij = new TQumoParamLookupCombo(this);
     bij->setObjectName(S("LCNoodtelefoonBij"));
     bij->SetParamType(S("PLAA"));
-    bij->Bind(FDSLeerling, S("LL_NOODTELEFOONBIJ_FKP"));
-    rechts->addRow(label("LL_NOODTELEFOONBIJ_FKP"), bij);
-    const auto metKnop = [&](const char* field, const char* name, QToolButton* knop) {
-        auto* box = new QWidget(this);
-        auto* boxLayout = new QHBoxLayout(box);
-        boxLayout->setContentsMargins(0, 0, 0, 0);
-        auto* editor = new TQumoDBEdit(box);
-        editor->setObjectName(S(name));
-        editor->Bind(FDSLeerling, S(field));
-        knop->setParent(box);
-        boxLayout->addWidget(editor, 1);
-        boxLayout->addWidget(knop);
-        rechts->addRow(label(field), box);
-    };
-    {
-        auto* button = new QToolButton;
-        button->setObjectName(S("BMail"));
-        Action(S("AMail"))->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(TAdminBitmapType(15)))));
-        button->setDefaultAction(Action(S("AMail")));
-        metKnop("LL_EMAIL", "EDEmail", button);
-    }
-    {
-        auto* iban = new QToolButton;
-        iban->setObjectName(S("BIBAN"));
-        iban->setToolTip(S("Belgisch rekeningnummer omzetten naar IBAN"));
-        iban->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(TAdminBitmapType(16)))));
-        connect(iban, &QToolButton::clicked, this, Guarded([this] { IBANFromBBAN(); }));
-        metKnop("LL_BANKREKENING", "EDBankrekening", iban);
-    }
-    {
-        auto* kies = new QToolButton;
-        kies->setObjectName(S("BBIC"));
-        kies->setToolTip(S("BIC selecteren uit een lijst"));
-        kies->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(TAdminBitmapType(10)))));
-        connect(kies, &QToolButton::clicked, this, Guarded([this] { SelectBIC(); }));
-        metKnop("LL_BANKREKENINGBIC", "EDBIC", kies);
-    }
-    edit(rechts, "LL_NUMMERPLAAT", "EDNummerplaat");
-    {
-        auto* kies = new QToolButton;
-        kies->setObjectName(S("BFoto"));
-        kies->setText(S("..."));
-        kies->setToolTip(S("Foto kiezen"));
-        connect(kies, &QToolButton::clicked, this, Guarded([this] { KiesFoto(); }));
-        metKnop("LL_FOTO", "EDFoto", kies);
-    }
+    bij->Bind(FDSFiche, S("LL_NOODTELEFOONBIJ_FKP"));
+    rechts->addRow(VeldLabel("LL_NOODTELEFOONBIJ_FKP"), bij);
+    AddMailRij(rechts, 15);
+    AddBankRijen(rechts);
+    AddEdit(rechts, "LL_NUMMERPLAAT", "EDNummerplaat");
+    AddFotoBestandRij(rechts);
 
     auto* vlaggen = new QGroupBox(S("Voorkeuren"), this);
     auto* vlagLayout = new QVBoxLayout(vlaggen);
@@ -332,7 +223,7 @@ void TDKOLeerlingFicheForm::BuildControls()
         auto* box = new TQumoDBCheckFlags(this);
         box->setObjectName(S(name));
         box->setText(S(caption));
-        box->Bind(FDSLeerling, S("LL_FLAGS"), bit);
+        box->Bind(FDSFiche, S("LL_FLAGS"), bit);
         layout->addWidget(box);
     };
     vlag(vlagLayout, 11, "Carpooling", "CBCarpooling");
@@ -350,22 +241,14 @@ void TDKOLeerlingFicheForm::BuildControls()
     vlag(mailLayout, 26, "Moeder", "CBMailMoeder");
     vlagLayout->addWidget(mail);
 
-    FFoto = new QLabel(this);
-    FFoto->setObjectName(S("IMFoto"));
-    FFoto->setFixedSize(150, 190);
-    FFoto->setAlignment(Qt::AlignCenter);
-    FFoto->setFrameShape(QFrame::StyledPanel);
-    FFoto->setContextMenuPolicy(Qt::ActionsContextMenu);
-    FFoto->addAction(Action(S("ADownloadFoto")));
-    FFoto->addAction(Action(S("AUploadFoto")));
-    FFoto->setPixmap(QPixmap::fromImage(FPlaceholder));
-    FFotoBron = S("placeholder");
+    MaakFotoLabel();
+    ToonPlaceholder();
 
     // What goes to the department stands out.
-    const QString kleur = S("background-color: %1;").arg(Iscolor::ColorToQColor(Adminprefs::ZerozuKleur()).name());
-    for (const char* name : cZerozuEditors)
-        if (auto* widget = findChild<QWidget*>(S(name)))
-            widget->setStyleSheet(kleur);
+    KleurEditors({"EDRijksregisternr", "EDBisnummer", "EDGeboortedatum", "CBGeboortedatumOngekend", "EDVoornaam",
+                  "CBGeslacht", "EDNaam", "LENationaliteit", "EDStraat", "EDBus", "EDNummer", "LEPostcode",
+                  "LEGemeente"},
+                 Iscolor::ColorToQColor(Adminprefs::ZerozuKleur()));
 
     auto* grid = new QGridLayout;
     grid->addWidget(identiteit, 0, 0, 2, 1);
@@ -380,7 +263,7 @@ void TDKOLeerlingFicheForm::BuildControls()
     resize(1100, 650);
 }
 
-void TDKOLeerlingFicheForm::BindFields(TDataSet& dataSet)
+void TDKOLeerlingFicheForm::DescribeFields(TDataSet& dataSet)
 {
     dataSet.SetDisplayLabels({{"LL_ID", "ID"},
                               {"LL_NAAM", "Naam"},
@@ -415,76 +298,28 @@ void TDKOLeerlingFicheForm::BindFields(TDataSet& dataSet)
     for (const char* name : {"LA_STRAAT", "LA_STRAATNR", "LA_STRAATBUS", "LA_GEMEENTE_FK", "LA_TELEFOON"})
         dataSet.FieldByName(S(name))->SetReadOnly(false);
 
-    TField* mail = dataSet.FieldByName(S("LL_EMAIL"));
-    mail->OnSetText = [](TField& field, const QString& text) { field.SetAsString(text.trimmed()); };
-    // A changed address is checked before it is taken: a refused one
-    // leaves the field as it was.
-    mail->OnValidate = [](TField& field) {
-        const QString adres = field.AsString().trimmed();
-        if (adres.isEmpty())
-            return;
-        const QString fout = TQumoEmail::CheckEmail(adres);
-        if (!fout.isEmpty())
-            Qumoutils::RaiseClientError(fout);
-    };
-    mail->OnChange = [this](TField&) { UpdateActions(); };
-    for (const char* name : {"LL_GSM", "LA_TELEFOON", "LL_NOODTELEFOON"})
-        dataSet.FieldByName(S(name))->OnChange = [this](TField& f) { FormatTelefoon(f); };
-    TField* rekening = dataSet.FieldByName(S("LL_BANKREKENING"));
-    rekening->OnGetText = [](TField& field, QString& text, bool) {
-        text = field.AsString();
-        if (!text.isEmpty() && Bankiban::TryCheckIban(text).isEmpty())
-            text = Bankiban::FormatIban(text);
-    };
-    rekening->OnSetText = [](TField& field, const QString& text) { field.SetAsString(Bankiban::TrimIban(text)); };
-    rekening->OnValidate = [](TField& field) {
-        if (!field.AsString().isEmpty())
-            Bankiban::CheckIban(field.AsString());
-    };
-    rekening->OnChange = [this](TField& f) { BankrekeningChange(f); };
+    BindTelefoonRegel(dataSet, {"LL_GSM", "LA_TELEFOON", "LL_NOODTELEFOON"});
+    BindBankRegel(dataSet, false);
     dataSet.FieldByName(S("LL_GEBOORTEDATUM"))->OnChange = [this](TField&) { ToonLeeftijd(); };
     dataSet.FieldByName(S("LL_FOTO"))->OnChange = [this](TField&) { FotoTonen(); };
 }
 
-void TDKOLeerlingFicheForm::InitDataModule()
-{
-    auto* session = dynamic_cast<TQumoAdminDataModule*>(DMQumo());
-    FFormatTel = session != nullptr && session->GetDBParams().DoFormatTel();
-    FindFormLink(S("VT-Statuut"))->Available =
-        session != nullptr && session->GetDBParams().Maatwerktype() == TMaatwerktype::mtVendal;
-    FNationaliteiten->Open();
-    FGemeenten->Open();
-    if (!FLeerling->Active() && MasterBrowserSource() == nullptr)
-        FLeerling->Open();
-    RecordGetoond();
-}
-
 void TDKOLeerlingFicheForm::DoSetMasterBrowser(TDataSource* master)
 {
-    TQumoDBForm::DoSetMasterBrowser(master);
+    TLeerlingFicheBasisForm::DoSetMasterBrowser(master);
     FWerkSchooljaar = Dbchecks::GetSchooljaarFrom(Adminprefs::WerkDatum().date());
     UpdateActions();
 }
 
-QVariant TDKOLeerlingFicheForm::MasterWaarde(const QString& field) const
-{
-    // The school and institution come from the master that has SC_ID.
-    TDataSource* source = FindDataSourceInChain(MasterBrowserSource(), S("SC_ID"));
-    if (source == nullptr || source->DataSet() == nullptr || !source->DataSet()->Active()
-        || source->DataSet()->IsEmpty())
-        return QVariant();
-    TField* f = source->DataSet()->FindField(field);
-    return f == nullptr || f->IsNull() ? QVariant() : f->Value();
-}
-
+// The school and institution come from the master that has SC_ID.
 QVariant TDKOLeerlingFicheForm::SchoolID() const
 {
-    return MasterWaarde(S("SC_ID"));
+    return MasterWaarde(S("SC_ID"), S("SC_ID"));
 }
 
 QVariant TDKOLeerlingFicheForm::InstellingID() const
 {
-    return MasterWaarde(S("IS_ID"));
+    return MasterWaarde(S("IS_ID"), S("SC_ID"));
 }
 
 bool TDKOLeerlingFicheForm::HasPermissions() const
@@ -520,121 +355,22 @@ void TDKOLeerlingFicheForm::AfterInsert(TDataSet& dataSet)
         dataSet.FieldByName(S("LL_NOODTELEFOONBIJ_FKP"))->SetValue(standaard);
 }
 
-void TDKOLeerlingFicheForm::BeforePost(TDataSet& dataSet)
-{
-    if (!FControleRR)
-        return;
-    CheckNummer(*dataSet.FieldByName(S("LL_RIJKSREGISTERNR")), false);
-    CheckNummer(*dataSet.FieldByName(S("LL_BISNUMMER")), true);
-}
-
-void TDKOLeerlingFicheForm::AdresBewaren()
-{
-    if (!FLeerling->Active() || FLeerling->IsEmpty())
-        return;
-    const QVariant leerling = FLeerling->FieldByName(S("LL_ID"))->Value();
-    const auto waarde = [this](const char* name) { return FLeerling->FieldByName(S(name))->Value(); };
-    const auto leeg = [](const QVariant& v) { return v.isNull() || !v.isValid() || v.toString().isEmpty(); };
-    const auto gelijk = [&leeg](const QVariant& a, const QVariant& b) {
-        return (leeg(a) && leeg(b)) || (!leeg(a) && !leeg(b) && a.toString() == b.toString());
-    };
-    const char* velden[] = {"LA_STRAAT", "LA_STRAATNR", "LA_STRAATBUS", "LA_GEMEENTE_FK", "LA_TELEFOON"};
-    const auto sluiten = qScopeGuard([this] {
-        FAdres->Close();
-        FAdresType->Close();
-    });
-    FAdres->Close();
-    FAdres->ParamByName(S("LL_ID"))->SetValue(leerling);
-    FAdres->Open();
-    bool gewijzigd = false;
-    bool gevuld = false;
-    for (const char* name : velden) {
-        const QVariant nieuw = waarde(name);
-        gevuld = gevuld || !leeg(nieuw);
-        if (FAdres->IsEmpty() ? !leeg(nieuw) : !gelijk(nieuw, FAdres->FieldByName(S(name))->Value()))
-            gewijzigd = true;
-    }
-    if (!gewijzigd || (!gevuld && FAdres->IsEmpty()))
-        return;
-    if (FAdres->IsEmpty()) {
-        FAdresType->Open();
-        if (FAdresType->IsEmpty())
-            Qumoutils::RaiseClientError(S("Het adrestype \"Officieel adres\" ontbreekt."));
-        FAdres->Append();
-        FAdres->FieldByName(S("LA_LEERLING_FK"))->SetValue(leerling);
-        FAdres->FieldByName(S("LA_TYPEADRES_FKP"))->SetValue(FAdresType->FieldByName(S("P_ID"))->Value());
-    } else {
-        FAdres->Edit();
-    }
-    for (const char* name : velden)
-        FAdres->FieldByName(S(name))->SetValue(waarde(name));
-    // The texts other screens read beside the municipality.
-    const QVariant gemeente = waarde("LA_GEMEENTE_FK");
-    if (!leeg(gemeente) && FGemeenten->Active()) {
-        FAdres->FieldByName(S("LA_POSTNUMMER"))->SetValue(FGemeenten->Lookup(S("GM_ID"), gemeente, S("GM_POSTNUMMER")));
-        FAdres->FieldByName(S("LA_GEMEENTE"))->SetValue(FGemeenten->Lookup(S("GM_ID"), gemeente, S("GM_DEELGEMEENTE")));
-    }
-    FAdres->Post();
-}
-
-void TDKOLeerlingFicheForm::CheckNummer(const TField& field, bool bisVeld)
-{
-    const QString nummer = field.AsString().trimmed();
-    if (nummer.isEmpty())
-        return;
-    const TInszresult result = TINSZ::ControleINSZNummerErr(
-        nummer, FLeerling->FieldByName(S("LL_GEBOORTEDATUM"))->AsDate(),
-        FLeerling->FieldByName(S("LL_GESLACHT"))->AsString(),
-        FLeerling->FieldByName(S("LL_GEBOORTEDATUMONGEKEND"))->AsString() == QLatin1String("+"));
-    if (!result.Foutcode.isEmpty())
-        Qumoutils::RaiseClientError(result.Foutcode.trimmed());
-    if (result.ValidINSZNummer && result.IsBis && !bisVeld)
-        Qumoutils::RaiseClientError(S("Gelieve het bisnummer niet in het veld rijksregisternummer te bewaren"));
-    if (result.ValidINSZNummer && !result.IsBis && bisVeld)
-        Qumoutils::RaiseClientError(S("Gelieve rijksregisternummer niet in het veld bisnummer te bewaren"));
-}
-
-void TDKOLeerlingFicheForm::FormatTelefoon(TField& field)
-{
-    if (!FFormatTel || FTelefoonFormaat)
-        return;
-    FTelefoonFormaat = true;
-    const auto klaar = qScopeGuard([this] { FTelefoonFormaat = false; });
-    const QString formatted = Omrekening::ChangePhoneFormat(field.AsString());
-    if (formatted != field.AsString())
-        field.SetAsString(formatted);
-}
-
-void TDKOLeerlingFicheForm::BankrekeningChange(TField& field)
-{
-    const QString iban = field.AsString();
-    if (iban.isEmpty())
-        return;
-    auto* session = dynamic_cast<TQumoAdminDataModule*>(DMQumo());
-    TIBANData* banken = session != nullptr ? session->GetIBanData() : nullptr;
-    if (banken == nullptr)
-        return;
-    const QString bic = banken->BIBANToBIC(iban);
-    if (!bic.isEmpty())
-        FLeerling->FieldByName(S("LL_BANKREKENINGBIC"))->SetAsString(bic);
-}
-
 void TDKOLeerlingFicheForm::VoornaamVerlaten()
 {
-    if (!FLeerling->Active() || (FLeerling->IsEmpty() && FLeerling->State() != dsInsert))
+    if (!FFiche->Active() || (FFiche->IsEmpty() && FFiche->State() != dsInsert))
         return;
-    if (!FLeerling->FieldByName(S("LL_ROEPNAAM"))->AsString().isEmpty())
+    if (!FFiche->FieldByName(S("LL_ROEPNAAM"))->AsString().isEmpty())
         return;
-    if (FLeerling->State() != dsEdit && FLeerling->State() != dsInsert)
-        FLeerling->Edit();
-    FLeerling->FieldByName(S("LL_ROEPNAAM"))->SetAsString(FLeerling->FieldByName(S("LL_VOORNAAM"))->AsString());
+    if (FFiche->State() != dsEdit && FFiche->State() != dsInsert)
+        FFiche->Edit();
+    FFiche->FieldByName(S("LL_ROEPNAAM"))->SetAsString(FFiche->FieldByName(S("LL_VOORNAAM"))->AsString());
 }
 
 bool TDKOLeerlingFicheForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut && watched->objectName() == QLatin1String("EDVoornaam"))
         RunUserAction([this] { VoornaamVerlaten(); });
-    return TQumoDBForm::eventFilter(watched, event);
+    return TLeerlingFicheBasisForm::eventFilter(watched, event);
 }
 
 // --- what the file shows per record ---------------------------------------------------
@@ -661,8 +397,7 @@ void TDKOLeerlingFicheForm::ToonLeeftijd()
 {
     if (FLeeftijd == nullptr)
         return;
-    const QDate geboren =
-        FLeerling->Active() && !FLeerling->IsEmpty() ? FLeerling->FieldByName(S("LL_GEBOORTEDATUM"))->AsDate() : QDate();
+    const QDate geboren = HeeftRij() ? FFiche->FieldByName(S("LL_GEBOORTEDATUM"))->AsDate() : QDate();
     FLeeftijd->setText(LeeftijdTekst(geboren, Adminprefs::WerkDatum().date()));
 }
 
@@ -684,20 +419,15 @@ void TDKOLeerlingFicheForm::FotoTonen()
 {
     if (!ToonFoto() || FFoto == nullptr)
         return;
-    const auto placeholder = [this] {
-        FFoto->setPixmap(QPixmap::fromImage(FPlaceholder));
-        FFotoBron = S("placeholder");
-    };
-    if (!FLeerling->Active() || FLeerling->IsEmpty())
-        return placeholder();
-    const QString pad = FotoPad(FLeerling->FieldByName(S("LL_FOTO"))->AsString(), Adminprefs::FotoMap());
+    if (!HeeftRij())
+        return ToonPlaceholder();
+    const QString pad = FotoPad(FFiche->FieldByName(S("LL_FOTO"))->AsString(), Adminprefs::FotoMap());
     if (pad.isEmpty() || !QFileInfo(pad).isFile())
-        return placeholder();
+        return ToonPlaceholder();
     QImage foto(pad);
     if (foto.isNull())
-        return placeholder();
-    FFoto->setPixmap(QPixmap::fromImage(foto).scaled(FFoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    FFotoBron = S("bestand:") + pad;
+        return ToonPlaceholder();
+    ToonFotoBeeld(foto, S("bestand:") + pad);
 }
 
 void TDKOLeerlingFicheForm::UpdateActions()
@@ -705,12 +435,7 @@ void TDKOLeerlingFicheForm::UpdateActions()
     if (FActions.isEmpty())
         return;
     Action(S("ADiscimusComm"))->setEnabled(HasPermissions());
-    Action(S("AMail"))->setEnabled(FLeerling->Active() && !FLeerling->IsEmpty()
-                                   && TQumoEmail::ValidEmail(FLeerling->FieldByName(S("LL_EMAIL"))->AsString().trimmed()));
-    const bool foto = FLeerling->Active() && !FLeerling->IsEmpty()
-                      && !FLeerling->FieldByName(S("LL_FOTO"))->AsString().trimmed().isEmpty() && FFotoMgr->CheckFotoKast();
-    Action(S("ADownloadFoto"))->setEnabled(foto);
-    Action(S("AUploadFoto"))->setEnabled(foto);
+    UpdateFicheActions(false);
 }
 
 // --- the actions ------------------------------------------------------------------------
@@ -727,96 +452,22 @@ void TDKOLeerlingFicheForm::OverzichtCommunicatie()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->SetConnection(GetConnection());
     dialog->SetHeader(S("Discimus DKO communicatie voor leerling %s %s"),
-                      {FLeerling->FieldByName(S("LL_VOORNAAM"))->AsString(),
-                       FLeerling->FieldByName(S("LL_NAAM"))->AsString()});
+                      {FFiche->FieldByName(S("LL_VOORNAAM"))->AsString(), FFiche->FieldByName(S("LL_NAAM"))->AsString()});
     dialog->CallsFrame()->SetFilterLeerlingKenmerken(true);
     dialog->InitData(DMQumo(), S(cCallsProvider),
-                     S("LL_ID=%1,SC_ID=%2").arg(FLeerling->FieldByName(S("LL_ID"))->AsString(), school.toString()));
+                     S("LL_ID=%1,SC_ID=%2").arg(FFiche->FieldByName(S("LL_ID"))->AsString(), school.toString()));
     Qumodlg::CenterOnScreen(*dialog);
     dialog->ShowModal();
-}
-
-void TDKOLeerlingFicheForm::MailTo()
-{
-    const QString adres = FLeerling->FieldByName(S("LL_EMAIL"))->AsString().trimmed();
-    // Only a checked address goes to the desktop, as a "mailto:" link.
-    if (!TQumoEmail::ValidEmail(adres))
-        return;
-    Desktop::OpenMail(adres);
-}
-
-void TDKOLeerlingFicheForm::ToonFotoResultaat(bool ok, const QString& succes)
-{
-    if (ok)
-        Qumodlg::ShowMessage(succes);
-    else if (!FFotoMgr->LastError().isEmpty())
-        Qumodlg::MessageDlg(Sysutils::Format(S("Er is een fout opgetreden tijdens het kopiëren van de foto:\r\n%s"),
-                                             {FFotoMgr->LastError()}),
-                            mtWarning, {mbOK});
-    else
-        Qumodlg::ShowMessage(S("Er is geen foto beschikbaar voor deze leerling"));
-}
-
-void TDKOLeerlingFicheForm::DownloadFoto()
-{
-    const bool ok = FFotoMgr->DownloadFromKast();
-    ToonFotoResultaat(ok, S("De leerling foto werd met succes uit de kast gekopiëerd"));
-    if (ok)
-        FotoTonen();
-}
-
-void TDKOLeerlingFicheForm::UploadFoto()
-{
-    ToonFotoResultaat(FFotoMgr->UploadToKast(), S("De leerling foto werd met succes naar de kast gekopiëerd"));
-}
-
-void TDKOLeerlingFicheForm::SelectBIC()
-{
-    TSelectBICForm dialog(this);
-    dialog.SetQumoAdmin(dynamic_cast<TQumoAdminDataModule*>(DMQumo()));
-    dialog.SetBIC(FLeerling->FieldByName(S("LL_BANKREKENINGBIC"))->AsString());
-    if (dialog.ShowModal() != mrOk)
-        return;
-    if (FLeerling->State() == dsBrowse)
-        FLeerling->Edit();
-    FLeerling->FieldByName(S("LL_BANKREKENINGBIC"))->SetAsString(dialog.GetBIC());
-}
-
-void TDKOLeerlingFicheForm::IBANFromBBAN()
-{
-    const QString iban = GetIBANFromBBAN(QString());
-    if (iban.isEmpty())
-        return;
-    if (FLeerling->State() == dsBrowse)
-        FLeerling->Edit();
-    FLeerling->FieldByName(S("LL_BANKREKENING"))->SetAsString(Bankiban::TrimIban(iban));
-}
-
-// A file of the photo folder, kept by its name relative to that folder.
-void TDKOLeerlingFicheForm::KiesFoto()
-{
-    const QString basis = FFotoBasisMap.isEmpty() ? Adminprefs::FotoMap() : FFotoBasisMap;
-    QFileDialog dialog(this, S("Foto kiezen"), basis, S("Afbeeldingen (*.jpg *.jpeg *.png *.bmp)"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString gekozen = QDir::cleanPath(dialog.selectedFiles().constFirst());
-    const QString map = QDir::cleanPath(basis);
-    const QString naam = gekozen.startsWith(map + QLatin1Char('/')) ? QDir(map).relativeFilePath(gekozen) : gekozen;
-    if (FLeerling->State() == dsBrowse)
-        FLeerling->Edit();
-    FLeerling->FieldByName(S("LL_FOTO"))->SetAsString(naam);
 }
 
 // --- links, print and settings -----------------------------------------------------------
 
 void TDKOLeerlingFicheForm::DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link)
 {
-    TQumoDBForm::DoCreateLinkForm(form, link);
-    if (!FLeerling->Active() || FLeerling->IsEmpty())
+    TLeerlingFicheBasisForm::DoCreateLinkForm(form, link);
+    if (!HeeftRij())
         return;
-    const int leerling = FLeerling->FieldByName(S("LL_ID"))->AsInteger();
+    const int leerling = FFiche->FieldByName(S("LL_ID"))->AsInteger();
     if (auto* wizard = dynamic_cast<TDKOInschrijfWizardForm*>(&form))
         wizard->SetleerlingID(leerling);
     else if (auto* nd = dynamic_cast<TDKOInschrijfWizardNDForm*>(&form))
@@ -830,17 +481,17 @@ void TDKOLeerlingFicheForm::DoOnGetPrintParams(QStringList& params)
     TDataSet* dataSet = source != nullptr ? source->DataSet() : nullptr;
     if (dataSet != nullptr && dataSet->Active() && !dataSet->IsEmpty())
         params << S("is_id=%1").arg(dataSet->FieldByName(S("IS_ID"))->AsString());
-    TQumoDBForm::DoOnGetPrintParams(params);
+    TLeerlingFicheBasisForm::DoOnGetPrintParams(params);
 }
 
 bool TDKOLeerlingFicheForm::DoBeforePrint(const QString& reportName)
 {
-    if (!TQumoDBForm::DoBeforePrint(reportName))
+    if (!TLeerlingFicheBasisForm::DoBeforePrint(reportName))
         return false;
     // The enrolment history of the pupil as saved.
     FHistoriek->Close();
     FHistoriek->ParamByName(S("LL_ID"))->SetValue(
-        FLeerling->Active() && !FLeerling->IsEmpty() ? FLeerling->FieldByName(S("LL_ID"))->Value() : QVariant(-1));
+        HeeftRij() ? FFiche->FieldByName(S("LL_ID"))->Value() : QVariant(-1));
     FHistoriek->Open();
     return true;
 }
@@ -850,26 +501,16 @@ QList<TDataSet*> TDKOLeerlingFicheForm::ExtraReportDataSets() const
     return {FHistoriek};
 }
 
-// The layouts shipped with the module while the report folder has none of
-// that name.
-QString TDKOLeerlingFicheForm::GetReportFileName(const QString& reportName)
-{
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(":/artscourses/pupils/reports")) : fileName;
-}
-
 void TDKOLeerlingFicheForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
-    TQumoDBForm::DoSaveQumoFormSettings(ini, section);
+    TLeerlingFicheBasisForm::DoSaveQumoFormSettings(ini, section);
     ini.WriteBool(section, S("ControleRijksregisternummer"), FControleRR);
     ini.WriteBool(section, S("ToonFoto"), ToonFoto());
 }
 
 void TDKOLeerlingFicheForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
-    TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
+    TLeerlingFicheBasisForm::DoRestoreQumoFormSettings(ini, section);
     FControleRR = ini.ReadBool(section, S("ControleRijksregisternummer"), true);
     SetToonFoto(ini.ReadBool(section, S("ToonFoto"), ToonFoto()));
     FFotoBasisMap = Adminprefs::FotoMap();

@@ -67,3 +67,9 @@ TDKOBrowseZerozuInstellingenForm::TDKOBrowseZerozuInstellingenForm(QWidget* pare
     AddFormLink(S("Overzicht gemaakte tellingen"), S("Overzicht gemaakte tellingen"), S("TDKOGemaakteTellingenForm"));
     ShowLinkBar();
 }
+
+TDKOBrowseLeerlingInstellingenForm::TDKOBrowseLeerlingInstellingenForm(QWidget* parent)
+    : TDKOBrowseInstellingenForm(parent)
+{
+    SetCaption(S("Steekkaart overzicht LL instellingen DKO"));
+}

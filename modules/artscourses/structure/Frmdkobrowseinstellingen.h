@@ -41,3 +41,12 @@ class TDKOBrowseZerozuInstellingenForm : public TDKOBrowseInstellingenForm
 public:
     explicit TDKOBrowseZerozuInstellingenForm(QWidget* parent = nullptr);
 };
+
+// "Steekkaart overzicht LL instellingen DKO": the institution list the
+// pupil lists open beside; it supplies their IS_ID and SC_ID.
+class TDKOBrowseLeerlingInstellingenForm : public TDKOBrowseInstellingenForm
+{
+    QUMO_FORM_CLASS(TDKOBrowseLeerlingInstellingenForm)
+public:
+    explicit TDKOBrowseLeerlingInstellingenForm(QWidget* parent = nullptr);
+};

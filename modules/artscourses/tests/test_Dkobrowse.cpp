@@ -170,7 +170,8 @@ TEST_F(DkobrowseTest, TheClassesOfTheWorkYearOpenUnderTheInstitutionAndPrintThei
     auto* klassen = OpenWithBrowser<TDKOBrowseKlassenForm>();
     ASSERT_NE(klassen, nullptr) << FDialogs.Texts().join(u'|').toStdString();
     ASSERT_NE(klassen->GetMasterBrowserForm(), nullptr);
-    EXPECT_EQ(klassen->GetMasterBrowserForm()->ClassName(), S("TDKOBrowseInstellingenForm"));
+    // The pupils' institution list, now that the module has it.
+    EXPECT_EQ(klassen->GetMasterBrowserForm()->ClassName(), S("TDKOBrowseLeerlingInstellingenForm"));
     EXPECT_EQ(klassen->Caption(), S("DKO Overzicht klassen"));
     EXPECT_EQ(klassen->TabCaption(), S("Overzicht klassen"));
     EXPECT_EQ(klassen->Group(), S("DKO Leerlingen"));

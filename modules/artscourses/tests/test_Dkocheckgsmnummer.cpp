@@ -12,12 +12,14 @@
 #include "Adminprefs.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
+#include "Typing.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -219,6 +221,29 @@ TEST_F(DkocheckgsmnummerTest, TheDefaultLinkOpensThePupilFileOfTheRowAndThePrint
     for (const QString& param : {S("SC_ID=%1").arg(cKunstacademie), S("IS_ID=%1").arg(cKunstacademie),
                                  S("JobID=%1").arg(form->JobID())})
         EXPECT_TRUE(params.contains(param)) << param.toStdString();
+}
+
+TEST_F(DkocheckgsmnummerTest, ThePupilFileFindsAnotherPupilOfTheListByName)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    form->LEinstelling()->SetLookupID(cKunstacademie);
+    form->AOphalen()->trigger();
+    ASSERT_TRUE(form->CDSResult()->Locate(S("LL_ID"), cElla));
+    auto* fiche = dynamic_cast<TDKOLeerlingFicheForm*>(form->OpenDefaultFormLink());
+    ASSERT_NE(fiche, nullptr);
+    ASSERT_EQ(fiche->CDSLeerling()->FieldByName(S("LL_ID"))->AsInteger(), cElla);
+
+    // The first letters of Warre's name, typed in any case, bring the list
+    // and the file to him.
+    const QString naam = Value(S("SELECT LL_NAAM FROM LEERLING WHERE LL_ID = %1").arg(cWarre)).toString();
+    ASSERT_GE(naam.length(), 3);
+    auto* zoek = fiche->findChild<QLineEdit*>(S("EZoeken"));
+    ASSERT_NE(zoek, nullptr);
+    Typing::Type(zoek, naam.left(3).toUpper());
+    EXPECT_EQ(form->CDSResult()->FieldByName(S("LL_ID"))->AsInteger(), cWarre);
+    EXPECT_EQ(fiche->CDSLeerling()->FieldByName(S("LL_ID"))->AsInteger(), cWarre);
+    EXPECT_EQ(fiche->CDSLeerling()->FieldByName(S("LL_NAAM"))->AsString(), naam);
 }
 
 } // namespace

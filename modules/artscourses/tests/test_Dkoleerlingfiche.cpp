@@ -190,6 +190,11 @@ TEST_F(DkoleerlingficheTest, TheWizardsFicheLinkOpensThePupilWithTheArtsSchool)
     EXPECT_EQ(fiche->InstellingID().toInt(), cKunstacademie);
     EXPECT_EQ(fiche->WerkSchooljaar(), 2026);
     EXPECT_EQ(fiche->StatusFields(), (QStringList{S("LL_NAAM"), S("LL_VOORNAAM")}));
+    // A pupil is searched by name in the list the file follows, and a new
+    // one goes back to that list.
+    EXPECT_EQ(fiche->SearchField(), S("LL_NAAM"));
+    EXPECT_NE(fiche->findChild<QLineEdit*>(S("EZoeken")), nullptr);
+    EXPECT_TRUE(fiche->LastInsertIDToMaster());
     // The five links in their order; the wizards open without a modal loop.
     QStringList links;
     for (const TQumoFormLink& link : fiche->FormLinks())

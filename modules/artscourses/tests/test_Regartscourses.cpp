@@ -136,8 +136,25 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOKlasForm|module|Schoolstructuur|DKO|Oud decreet (tot en met schooljaar 2017)|Klassen"),
                            S("TDKOKlassenGroepForm|module|Schoolstructuur|DKO|Klassengroep"),
                            S("TDKOBrowseInstellingenForm|module||"), S("TDKOStructBrowseInstellingenForm|module||"),
-                           S("TDKOBrowseZerozuInstellingenForm|module||"), S("TDKOBrowseKlassenForm|module||"), S("TDKOBrowseVakkenForm|module||"),
+                           S("TDKOBrowseLeerlingInstellingenForm|module||"),
+                           S("TDKOBrowseZerozuInstellingenForm|module||"), S("TDKOLeerlingenForm|module||"),
+                           S("TDKOBrowseKlassenForm|module||"), S("TDKOBrowseVakkenForm|module||"),
                            S("TDKOLeerlingFicheForm|module||"), S("TDKOBrowseLeerkrachtenInJaarForm|module||"),
+                           S("TDKOIngeschrevenLeerlingenForm|module|DKO|Leerlingen|Overzicht ingeschreven "
+                             "leerlingen"),
+                           S("TDKOLeerlingenPerKlasForm|module|DKO|Leerlingen|Overzicht leerlingen in klas"),
+                           S("TDKOBrowseLeerlingenPerVakForm|module|DKO|Leerlingen|Overzicht leerlingen per vak"),
+                           S("TDKOBrowseLeerlingPerLeerkrachtForm|module|DKO|Leerlingen|Overzicht leerlingen per "
+                             "leerkracht"),
+                           S("TDKOBrowseLeerlingenPerGraadForm|module|DKO|Leerlingen|Overzicht leerlingen per graad"),
+                           S("TDKOBrowseLeerlingenPerLeerjaarForm|module|DKO|Leerlingen|Overzicht leerlingen per "
+                             "leerjaar"),
+                           S("TDKOBrowseLeerlingenPerOptieForm|module|DKO|Leerlingen|Overzicht leerlingen per optie"),
+                           S("TDKOBrowseLeerlingenPerSectieForm|module|DKO|Leerlingen|Overzicht leerlingen per "
+                             "sectie"),
+                           S("TDKOOudLeerlingenForm|module|DKO|Leerlingen|Overzicht oud-leerlingen"),
+                           S("TDKOBrowseLeerlingenMetVrijstellingenForm|module|DKO|Leerlingen|Overzicht leerlingen "
+                             "met vrijstellingen"),
                            S("TDKOInschrijfWizardForm|module|DKO|Inschrijfadministratie|Inschrijfwizard Oud decreet "
                              "(tot en met schooljaar 2017)"),
                            S("TDKOInschrijfWizardNDForm|module|DKO|Inschrijfadministratie|Inschrijfwizard Nieuw "
@@ -146,7 +163,7 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TLeerlingTerugzendingForm|module|DKO|Zerozu|Terugzending rijksregisternummers verwerken"),
                            S("TDKOVakkenGroepenForm|form||E&xtra|DKO Gegevens|Vakkengroepen"),
                            S("TDKOVakkengroepDetailsForm|module||"),
-                           S("TDKOLeerlingVTStatuutForm|module||")};
+                           S("TDKOLeerlingVerledenForm|dialog||"), S("TDKOLeerlingVTStatuutForm|module||")};
     EXPECT_EQ(Registered(), rows);
     EXPECT_EQ(FormManager().ModuleCaption(S("artscourses")), S("Deeltijds kunstonderwijs"));
     // The pupil search waits for its screen.
@@ -157,7 +174,12 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
         if (item.Module == S("artscourses"))
             menu << item.FormClassName;
     EXPECT_EQ(menu, (QStringList{S("TDKOIngVakForm"), S("TDKOKlasNDForm"), S("TDKOIngVakkengroepForm"),
-                                 S("TDKOKlasForm"), S("TDKOKlassenGroepForm"), S("TDKOInschrijfWizardForm"),
+                                 S("TDKOKlasForm"), S("TDKOKlassenGroepForm"), S("TDKOIngeschrevenLeerlingenForm"),
+                                 S("TDKOLeerlingenPerKlasForm"), S("TDKOBrowseLeerlingenPerVakForm"),
+                                 S("TDKOBrowseLeerlingPerLeerkrachtForm"), S("TDKOBrowseLeerlingenPerGraadForm"),
+                                 S("TDKOBrowseLeerlingenPerLeerjaarForm"), S("TDKOBrowseLeerlingenPerOptieForm"),
+                                 S("TDKOBrowseLeerlingenPerSectieForm"), S("TDKOOudLeerlingenForm"),
+                                 S("TDKOBrowseLeerlingenMetVrijstellingenForm"), S("TDKOInschrijfWizardForm"),
                                  S("TDKOInschrijfWizardNDForm"), S("TDKOCheckLeerlingGSMNummerForm"),
                                  S("TLeerlingTerugzendingForm"), S("TDKOVakkenGroepenForm")}));
 
