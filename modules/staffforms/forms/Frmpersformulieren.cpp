@@ -345,6 +345,7 @@ TPers05Form::TPers05Form(QWidget* parent)
     auto* codes = new QFormLayout;
     Kolom(opdrachten)->addLayout(codes);
     Code(codes, lijnen.Source, "PS5D_ONDERWIJSVORM_FKP", "Onderwijsvorm", "ONDV");
+    Code(codes, lijnen.Source, "PS5D_VEVO_FKP", "Bekwaamheidsbewijs", "VOVE");
     AddRapport("Pers 5", "Pers05.arf", true);
 }
 

@@ -435,11 +435,14 @@ TEST_F(PersformulierenTest, TheCodeLookUpsStoreTheChosenCode)
         TQumoClientDataSet* lijnen = scherm->Details().at(0).DataSet;
         scherm->Details().at(0).Nieuw->click();
         kies(scherm, "CBPS5D_ONDERWIJSVORM_FKP", "Algemeen secundair");
+        kies(scherm, "CBPS5D_VEVO_FKP", "Voldoende geacht bekwaamheidsbewijs");
         lijnen->Post();
-        EXPECT_EQ(Rows(S("SELECT PS5_ADMTOESTAND_FKP, PS5D_ONDERWIJSVORM_FKP FROM PERS05 JOIN PERS05D ON PS5D_PERS05_FK "
-                         "= PS5_ID WHERE PS5_PERS_FK = %1")
+        EXPECT_EQ(Rows(S("SELECT PS5_ADMTOESTAND_FKP, PS5D_ONDERWIJSVORM_FKP, PS5D_VEVO_FKP FROM PERS05 JOIN PERS05D "
+                         "ON PS5D_PERS05_FK = PS5_ID WHERE PS5_PERS_FK = %1")
                            .arg(FPersID)),
-                  (QStringList{Adts("6") + S("|985502")}));
+                  (QStringList{Adts("6") + S("|985502|")
+                               + Value(S("SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'VOVE' AND P_CODE = 'VO'"))
+                                     .toString()}));
         scherm->CloseForm();
     }
     {
