@@ -63,6 +63,15 @@ void DagenVolgen(TQumoClientDataSet* ds, const char* begin, const char* eind, co
     });
 }
 
+// Code ids are chosen in the look-ups below a grid, never typed in it.
+void CodesBuitenGrid(TQumoClientDataSet* ds, QStringList velden)
+{
+    BijOpenen(ds, [velden = std::move(velden)](TDataSet& set) {
+        for (const QString& veld : velden)
+            set.FieldByName(veld)->SetVisible(false);
+    });
+}
+
 QVBoxLayout* Kolom(QWidget* page)
 {
     if (auto* layout = qobject_cast<QVBoxLayout*>(page->layout()))
@@ -222,6 +231,8 @@ TPers02Form::TPers02Form(QWidget* parent) : TPersLidHoofdingForm(parent, "PS Per
     Code(codes, lijnen.Source, "PS2D_ONDERWIJSVORM_FKP", "Onderwijsvorm", "ONDV");
     Code(codes, lijnen.Source, "PS2D_GRAAD_FKP", "Graad", "KGGR");
     Code(codes, lijnen.Source, "PS2D_LEERJAAR_FKP", "Leerjaar", "KGLG");
+    CodesBuitenGrid(lijnen.DataSet, {S("PS2D_ADMTOESTAND_FKP"), S("PS2D_ONDERWIJSVORM_FKP"), S("PS2D_GRAAD_FKP"),
+                                     S("PS2D_LEERJAAR_FKP")});
     auto* adm = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("ADTS")));
     auto* ondv = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("ONDV")));
     TDataSetNotifyEvent eigen = lijnen.DataSet->OnNewRecord;
@@ -346,6 +357,7 @@ TPers05Form::TPers05Form(QWidget* parent)
     Kolom(opdrachten)->addLayout(codes);
     Code(codes, lijnen.Source, "PS5D_ONDERWIJSVORM_FKP", "Onderwijsvorm", "ONDV");
     Code(codes, lijnen.Source, "PS5D_VEVO_FKP", "Bekwaamheidsbewijs", "VOVE");
+    CodesBuitenGrid(lijnen.DataSet, {S("PS5D_ONDERWIJSVORM_FKP"), S("PS5D_VEVO_FKP")});
     AddRapport("Pers 5", "Pers05.arf", true);
 }
 

@@ -23,6 +23,7 @@
 #include "net/Massmailer.h"
 #include "staffforms/Persjobs.h"
 #include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Screenmailer.h"
 
@@ -414,6 +415,9 @@ TEST_F(PersformulierenTest, TheCodeLookUpsStoreTheChosenCode)
         TQumoClientDataSet* lijnen = scherm->Details().at(0).DataSet;
         scherm->Details().at(0).Nieuw->click();
         ASSERT_EQ(lijnen->State(), dsInsert);
+        // The codes are chosen below the grid, not typed in it.
+        EXPECT_FALSE(scherm->Details().at(0).Grid->VisibleColumns().contains(S("PS2D_ONDERWIJSVORM_FKP")));
+        EXPECT_TRUE(scherm->Details().at(0).Grid->VisibleColumns().contains(S("PS2D_BEGINDATUM")));
         EXPECT_EQ(scherm->findChild<TQumoParamLookupCombo*>(S("CBPS2D_ADMTOESTAND_FKP"))->currentText(), S("Vastbenoemd"));
         EXPECT_EQ(scherm->findChild<TQumoParamLookupCombo*>(S("CBPS2D_ONDERWIJSVORM_FKP"))->currentText(),
                   S("Niet van toepassing"));
