@@ -63,6 +63,15 @@ void DagenVolgen(TQumoClientDataSet* ds, const char* begin, const char* eind, co
     });
 }
 
+// Code ids are chosen in the look-ups below a grid, never typed in it.
+void CodesBuitenGrid(TQumoClientDataSet* ds, QStringList velden)
+{
+    BijOpenen(ds, [velden = std::move(velden)](TDataSet& set) {
+        for (const QString& veld : velden)
+            set.FieldByName(veld)->SetVisible(false);
+    });
+}
+
 QVBoxLayout* Kolom(QWidget* page)
 {
     if (auto* layout = qobject_cast<QVBoxLayout*>(page->layout()))
@@ -83,6 +92,7 @@ TPers01Form::TPers01Form(QWidget* parent) : TPersLidHoofdingForm(parent, "PS Per
     Veld(f, DSType, "PS1_ADRES", "Adres");
     Veld(f, DSType, "PS1_PARTNER", "Partner");
     Code(f, DSType, "PS1_BURGERLIJKESTAAT_FKP", "Burgerlijke staat", "BURG");
+    Keuze(f, DSType, "PS1_NATIONALITEIT_FK", "Nationaliteit", Nationaliteiten(), "NA_ID", "NA_OMSCHRIJVING");
     Veld(f, DSType, "PS1_KINDERENTENLASTE", "Kinderen ten laste");
     Veld(f, DSType, "PS1_MINDERVALIDEKINDEREN", "Minder-valide kinderen");
     Veld(f, DSType, "PS1_EXTRATENLASTE", "Extra ten laste");
@@ -212,8 +222,17 @@ TPers02Form::TPers02Form(QWidget* parent) : TPersLidHoofdingForm(parent, "PS Per
     KeuzeKnop(f, Diplomas(), "DP_GETUIGSCHRIFT", "Diploma's", CDSType, "PS2_ADMDIPLOMA2", 80, diploma2, diplomas);
     Veld(f, DSType, "PS2_VERMELD", "Vermeld adm. groep", '0');
     Veld(f, DSType, "PS2_VERMELD", "Vermeld eenheid", '1');
-    TDetail lijnen = AddDetail(NieuwePagina("Opdrachten", "TSOpdrachten"), "DSPPers02D", "PS2D_ID", "PS2D_PERS02_FK",
-                               "PS2_ID", true, "GROpdrachten");
+    QWidget* opdrachten = NieuwePagina("Opdrachten", "TSOpdrachten");
+    TDetail lijnen = AddDetail(opdrachten, "DSPPers02D", "PS2D_ID", "PS2D_PERS02_FK", "PS2_ID", true, "GROpdrachten");
+    // The codes of the current line.
+    auto* codes = new QFormLayout;
+    Kolom(opdrachten)->addLayout(codes);
+    Code(codes, lijnen.Source, "PS2D_ADMTOESTAND_FKP", "Adm. toestand", "ADTS");
+    Code(codes, lijnen.Source, "PS2D_ONDERWIJSVORM_FKP", "Onderwijsvorm", "ONDV");
+    Code(codes, lijnen.Source, "PS2D_GRAAD_FKP", "Graad", "KGGR");
+    Code(codes, lijnen.Source, "PS2D_LEERJAAR_FKP", "Leerjaar", "KGLG");
+    CodesBuitenGrid(lijnen.DataSet, {S("PS2D_ADMTOESTAND_FKP"), S("PS2D_ONDERWIJSVORM_FKP"), S("PS2D_GRAAD_FKP"),
+                                     S("PS2D_LEERJAAR_FKP")});
     auto* adm = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("ADTS")));
     auto* ondv = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("ONDV")));
     TDataSetNotifyEvent eigen = lijnen.DataSet->OnNewRecord;
@@ -331,8 +350,14 @@ TPers05Form::TPers05Form(QWidget* parent)
         if (!set.IsEmpty())
             maand(*set.FieldByName(S("PS5_BEGINDATUM")));
     });
-    AddDetail(NieuwePagina("Opdrachten", "TSOpdrachten"), "DSPPers5D", "PS5D_ID", "PS5D_PERS05_FK", "PS5_ID", true,
-              "GROpdrachten");
+    Code(f, DSType, "PS5_ADMTOESTAND_FKP", "ATO", "ADTS");
+    QWidget* opdrachten = NieuwePagina("Opdrachten", "TSOpdrachten");
+    TDetail lijnen = AddDetail(opdrachten, "DSPPers5D", "PS5D_ID", "PS5D_PERS05_FK", "PS5_ID", true, "GROpdrachten");
+    auto* codes = new QFormLayout;
+    Kolom(opdrachten)->addLayout(codes);
+    Code(codes, lijnen.Source, "PS5D_ONDERWIJSVORM_FKP", "Onderwijsvorm", "ONDV");
+    Code(codes, lijnen.Source, "PS5D_VEVO_FKP", "Bekwaamheidsbewijs", "VOVE");
+    CodesBuitenGrid(lijnen.DataSet, {S("PS5D_ONDERWIJSVORM_FKP"), S("PS5D_VEVO_FKP")});
     AddRapport("Pers 5", "Pers05.arf", true);
 }
 
@@ -522,6 +547,7 @@ TPersVForm::TPersVForm(QWidget* parent, const char* caption, const char* nummer)
     QFormLayout* f = Formulier(NieuwePagina("Vacatures", "TSVacatures"));
     Veld(f, DSType, "PSV_DATUMORIGINEEL", qPrintable(S("Datum originele pers %1").arg(S(nummer))), 'D');
     Veld(f, DSType, "PSV_GEENDETAILS", "Geen details", 'C');
+    Code(f, DSType, "PSV_CYCLUS_FKP", "Cyclus", "KGCY");
     TDetail lijnen = AddDetail(NieuwePagina("Vacaturelijnen", "TSVacaturelijnen"), "DSPPersVD", "PSVD_ID",
                                "PSVD_PERSV_FK", "PSV_ID", true, "GRVacatures");
     QFormLayout* d = Formulier(NieuwePagina("Diploma's", "TSDiplomas"));
@@ -579,6 +605,7 @@ TPers11form::TPers11form(QWidget* parent) : TPersHoofdingForm(parent, "PS Pers 1
     Veld(f, DSType, "PS11_GEBOORTEDATUM", "Geboortedatum", 'D');
     Veld(f, DSType, "PS11_GEBOORTEDATUMONBEKEND", "Geboortedatum onbekend", 'C');
     Veld(f, DSType, "PS11_GEBOORTEPLAATS", "Geboorteplaats");
+    Keuze(f, DSType, "PS11_NATIONALITEIT_FK", "Nationaliteit", Nationaliteiten(), "NA_ID", "NA_OMSCHRIJVING");
     Veld(f, DSType, "PS11_RIJKSREGISTERNUMMER", "Rijksregisternummer");
     BijOpenen(CDSType, [this](TDataSet& set) {
         set.FieldByName(S("PS11_GEBOORTEDATUMONBEKEND"))->OnChange = [this](TField& veld) {

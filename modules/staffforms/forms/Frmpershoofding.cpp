@@ -276,6 +276,16 @@ TQumoClientDataSet* TPersHoofdingForm::Diplomas()
     return FDiplomas;
 }
 
+TQumoClientDataSet* TPersHoofdingForm::Nationaliteiten()
+{
+    if (!FNationaliteiten) {
+        FNationaliteiten = CreateClientDataSet(S("DSPSelectNationaliteit"), S("CDSNationaliteiten"));
+        FNationaliteiten->SetReadOnly(true);
+        OpenBijLezen(FNationaliteiten);
+    }
+    return FNationaliteiten;
+}
+
 QPushButton* TPersHoofdingForm::KeuzeKnop(QFormLayout* layout, TQumoClientDataSet* lijst, const char* zoekveld,
                                           const char* titel, TQumoClientDataSet* doel, const char* veld, int lengte,
                                           QWidget* editor, std::function<bool()> open,

@@ -108,6 +108,8 @@ protected:
     void OpenBijLezen(TQumoClientDataSet* lijst) { FLijsten << lijst; }
     // The diplomas of a staff member ("DSPSelectPersoneelDiploma").
     TQumoClientDataSet* Diplomas();
+    // The nationalities ("DSPSelectNationaliteit"), read with the form.
+    TQumoClientDataSet* Nationaliteiten();
 
     void showEvent(QShowEvent* event) override;
     void DoSetMasterBrowser(TDataSource* master) override;
@@ -121,6 +123,7 @@ private:
     void SluitDetails();
     QList<TDetail> FDetails;
     TQumoClientDataSet* FDiplomas = nullptr;
+    TQumoClientDataSet* FNationaliteiten = nullptr;
     TQumoClientDataSet* FPersoneel = nullptr;
     QList<TQumoClientDataSet*> FLijsten;
     bool FPersoneelOpDatum = false;

@@ -12,11 +12,18 @@
 #include "Qtprint.h"
 #include "rtl/Literal.h"
 
+#include "Dlgselectbic.h"
+#include "checks/Bankiban.h"
+#include "Dmqumoadmin.h"
 #include "Embeddedserver.h"
+#include "Modaldialogs.h"
 #include "Moduletest.h"
+#include "Typing.h"
+#include "widgets/Lookupform.h"
 #include "net/Massmailer.h"
 #include "staffforms/Persjobs.h"
 #include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Screenmailer.h"
 
@@ -24,6 +31,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -79,6 +87,12 @@ protected:
         if (scherm)
             EXPECT_TRUE(scherm->CDSHoofding->Active());
         return scherm;
+    }
+
+    // The id of an administrative state code.
+    QString Adts(const char* code)
+    {
+        return Value(S("SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'ADTS' AND P_CODE = '%1'").arg(S(code))).toString();
     }
 
     QString Pdf(TQumoForm* scherm, const char* rapport)
@@ -374,6 +388,239 @@ TEST_F(PersformulierenTest, Pers7LinesTakeTheirStaffMemberAndAPositiveSequenceNu
                      "PS7D_PERS07_FK WHERE PS7_PERS_FK = %1")
                        .arg(FPersID)),
               (QStringList{S("1|2|+")}));
+}
+
+// The code look-ups of the forms: each shows its code table and stores the
+// chosen id; a new Pers 2 line starts on the default codes.
+TEST_F(PersformulierenTest, TheCodeLookUpsStoreTheChosenCode)
+{
+    Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (985501, 'ONDV', 'NVT', 'Niet van "
+           "toepassing'), (985502, 'ONDV', 'ASO', 'Algemeen secundair'), (985511, 'KGGR', '2', 'Tweede graad'), "
+           "(985521, 'KGLG', '3', 'Derde leerjaar'), (985531, 'KGCY', '2', 'Tweede cyclus')"));
+    const auto ato = [this](TPersWizardForm* w) {
+        w->LUATO->SetLookupID(Adts("4").toLongLong());
+        w->CBDetailsOverslaan->setChecked(true);
+    };
+    const auto kies = [](TQumoForm* scherm, const char* naam, const char* tekst) {
+        auto* combo = scherm->findChild<TQumoParamLookupCombo*>(S(naam));
+        ASSERT_NE(combo, nullptr) << naam;
+        const int index = combo->findText(S(tekst));
+        ASSERT_GE(index, 0) << naam << " " << tekst;
+        combo->setCurrentIndex(index);
+        Qumodlg::RunAction([&] { emit combo->activated(index); });
+    };
+    {
+        auto* scherm = Maak<TPers02Form>(TPersType::ptPers2, [](TPersWizardForm* w) { w->CBGeenOpdrachtlijn->setChecked(true); });
+        ASSERT_NE(scherm, nullptr);
+        TQumoClientDataSet* lijnen = scherm->Details().at(0).DataSet;
+        scherm->Details().at(0).Nieuw->click();
+        ASSERT_EQ(lijnen->State(), dsInsert);
+        // The codes are chosen below the grid, not typed in it.
+        EXPECT_FALSE(scherm->Details().at(0).Grid->VisibleColumns().contains(S("PS2D_ONDERWIJSVORM_FKP")));
+        EXPECT_TRUE(scherm->Details().at(0).Grid->VisibleColumns().contains(S("PS2D_BEGINDATUM")));
+        EXPECT_EQ(scherm->findChild<TQumoParamLookupCombo*>(S("CBPS2D_ADMTOESTAND_FKP"))->currentText(), S("Vastbenoemd"));
+        EXPECT_EQ(scherm->findChild<TQumoParamLookupCombo*>(S("CBPS2D_ONDERWIJSVORM_FKP"))->currentText(),
+                  S("Niet van toepassing"));
+        kies(scherm, "CBPS2D_ONDERWIJSVORM_FKP", "Algemeen secundair");
+        kies(scherm, "CBPS2D_GRAAD_FKP", "Tweede graad");
+        kies(scherm, "CBPS2D_LEERJAAR_FKP", "Derde leerjaar");
+        lijnen->Post();
+        EXPECT_EQ(Rows(S("SELECT PS2D_ADMTOESTAND_FKP, PS2D_ONDERWIJSVORM_FKP, PS2D_GRAAD_FKP, PS2D_LEERJAAR_FKP, "
+                         "PS2D_RES1_FK FROM PERS02D JOIN PERS02 ON PS2_ID = PS2D_PERS02_FK WHERE PS2_PERS_FK = %1")
+                           .arg(FPersID)),
+                  (QStringList{Adts("4") + S("|985502|985511|985521|1")}));
+        scherm->CloseForm();
+    }
+    {
+        auto* scherm = Maak<TPers05Form>(TPersType::ptPers5, ato);
+        ASSERT_NE(scherm, nullptr);
+        kies(scherm, "CBPS5_ADMTOESTAND_FKP", "Gereaffecteerd");
+        scherm->CDSType->Post();
+        TQumoClientDataSet* lijnen = scherm->Details().at(0).DataSet;
+        scherm->Details().at(0).Nieuw->click();
+        kies(scherm, "CBPS5D_ONDERWIJSVORM_FKP", "Algemeen secundair");
+        kies(scherm, "CBPS5D_VEVO_FKP", "Voldoende geacht bekwaamheidsbewijs");
+        lijnen->Post();
+        EXPECT_EQ(Rows(S("SELECT PS5_ADMTOESTAND_FKP, PS5D_ONDERWIJSVORM_FKP, PS5D_VEVO_FKP FROM PERS05 JOIN PERS05D "
+                         "ON PS5D_PERS05_FK = PS5_ID WHERE PS5_PERS_FK = %1")
+                           .arg(FPersID)),
+                  (QStringList{Adts("6") + S("|985502|")
+                               + Value(S("SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'VOVE' AND P_CODE = 'VO'"))
+                                     .toString()}));
+        scherm->CloseForm();
+    }
+    {
+        auto* scherm = Maak<TPers09Form>(TPersType::ptPers9);
+        ASSERT_NE(scherm, nullptr);
+        kies(scherm, "CBPSV_CYCLUS_FKP", "Tweede cyclus");
+        scherm->CDSType->Post();
+        EXPECT_EQ(Value(S("SELECT PSV_CYCLUS_FKP FROM PERSV WHERE PSV_PERS_FK = %1").arg(FPersID)).toInt(), 985531);
+        scherm->CloseForm();
+    }
+    // The nationalities of Pers 1 and Pers 11, chosen by their name.
+    for (const auto& [type, veld, tabel] :
+         {std::tuple{TPersType::ptPers1, "PS1_NATIONALITEIT_FK", "PERS01 WHERE PS1_PERS_FK"},
+          std::tuple{TPersType::ptPers11, "PS11_NATIONALITEIT_FK", "PERS11 WHERE PS11_PERS_FK"}}) {
+        auto* scherm = Maak<TPersHoofdingForm>(type);
+        ASSERT_NE(scherm, nullptr);
+        auto* nationaliteit = scherm->findChild<TQumoLookupEdit*>(S("LU") + S(veld));
+        ASSERT_NE(nationaliteit, nullptr) << veld;
+        EXPECT_TRUE(nationaliteit->LookupText(S("Nederlander")));
+        scherm->CDSType->Post();
+        const qint64 id = Value(S("SELECT NA_ID FROM NATIONALITEIT WHERE NA_OMSCHRIJVING = 'Nederlander'")).toLongLong();
+        EXPECT_EQ(Value(S("SELECT %1 FROM %2 = %3").arg(S(veld), S(tabel)).arg(FPersID)).toLongLong(), id) << veld;
+        scherm->CloseForm();
+    }
+}
+
+// The account of Pers 1 typed, converted from an old Belgian number or
+// given its bank from the list: the BIC follows the bank table.
+TEST_F(PersformulierenTest, ThePers1BankButtonsFillTheAccountAndItsBic)
+{
+    auto* scherm = Maak<TPers01Form>(TPersType::ptPers1);
+    ASSERT_NE(scherm, nullptr);
+    TDataSet* ds = scherm->CDSType;
+    ds->Edit();
+    Typing::Type(scherm->findChild<QLineEdit*>(S("EDPS1_BANKREKENING")), S("be44 7340 5555 5545"));
+    EXPECT_EQ(ds->FieldByName(S("PS1_BANKREKENING"))->AsString(), S("BE44734055555545"));
+    EXPECT_EQ(ds->FieldByName(S("PS1_BANKREKENINGBIC"))->AsString(), S("KREDBEBB"));
+
+    auto* iban = scherm->findChild<QPushButton*>(S("BIban"));
+    auto* kiesBic = scherm->findChild<QPushButton*>(S("BBIC"));
+    ASSERT_TRUE(iban && kiesBic);
+    EXPECT_FALSE(iban->icon().isNull());
+    EXPECT_FALSE(kiesBic->icon().isNull());
+    // An old Belgian number becomes its IBAN, with the BIC of its bank.
+    FDialogs.ExpectInput(S("063-5555555-12"));
+    iban->click();
+    EXPECT_EQ(ds->FieldByName(S("PS1_BANKREKENING"))->AsString(), S("BE19063555555512"));
+    EXPECT_EQ(ds->FieldByName(S("PS1_BANKREKENINGBIC"))->AsString(), S("GKCCBEBB"));
+    // Cancelling the question keeps the account.
+    FDialogs.ExpectInputCancel();
+    iban->click();
+    EXPECT_EQ(ds->FieldByName(S("PS1_BANKREKENING"))->AsString(), S("BE19063555555512"));
+
+    // The bank list opens on the current BIC; its choice is stored on OK only.
+    QString getoond, gekozen;
+    Modaldialogs::OnModalWindow<TSelectBICForm>([&](TSelectBICForm& dialoog) {
+        if (dialoog.Row() >= 1 && dialoog.Row() <= dialoog.Lijst().size())
+            getoond = dialoog.Lijst().at(dialoog.Row() - 1)->Bic();
+        ASSERT_GT(dialoog.RowCount(), 2);
+        dialoog.SetRow(dialoog.Row() == 1 ? 2 : 1);
+        dialoog.Choose();
+        gekozen = dialoog.GetBIC();
+    });
+    kiesBic->click();
+    EXPECT_EQ(getoond, S("GKCCBEBB"));
+    ASSERT_FALSE(gekozen.isEmpty());
+    EXPECT_NE(gekozen, getoond);
+    EXPECT_EQ(ds->FieldByName(S("PS1_BANKREKENINGBIC"))->AsString(), gekozen);
+    Modaldialogs::OnModalWindow<TSelectBICForm>([&](TSelectBICForm& dialoog) {
+        dialoog.SetRow(1);
+        dialoog.BAnnuleren()->click();
+    });
+    kiesBic->click();
+    EXPECT_EQ(ds->FieldByName(S("PS1_BANKREKENINGBIC"))->AsString(), gekozen);
+    ds->Post();
+    EXPECT_EQ(Rows(S("SELECT PS1_BANKREKENING, PS1_BANKREKENINGBIC FROM PERS01 WHERE PS1_PERS_FK = %1").arg(FPersID)),
+              (QStringList{S("BE19063555555512|") + gekozen}));
+}
+
+// The "..." buttons: the staff member's diplomas (Pers 2) and the
+// replacements in service (Pers 5) through the look-up dialog; OK writes
+// the row's text, cancel leaves the field.
+TEST_F(PersformulierenTest, TheDiplomaAndReplacementButtonsWriteTheChosenRow)
+{
+    struct TGeval
+    {
+        TPersType Type;
+        const char* Veld;
+        const char* Zoek;
+        const char* Verwacht;
+    };
+    for (const TGeval& geval :
+         {TGeval{TPersType::ptPers2, "PS2_ADMDIPLOMA2", "post", "Postgraduaat zorgverbreding"},
+          TGeval{TPersType::ptPers2, "PS2_ADMDIPLOMA1", "bach", "Bachelor in het onderwijs: lager onderwijs"},
+          TGeval{TPersType::ptPers5, "PS5_PERSONEELSLID1", "van a", "Van Acker Katrien"},
+          TGeval{TPersType::ptPers5, "PS5_PERSONEELSLID2", "van a", "Van Acker Katrien"}}) {
+        SCOPED_TRACE(geval.Veld);
+        auto* scherm = Maak<TPersLidHoofdingForm>(geval.Type, [this](TPersWizardForm* w) {
+            w->LUATO->SetLookupID(Adts("4").toLongLong());
+            w->CBDetailsOverslaan->setChecked(true);
+        });
+        ASSERT_NE(scherm, nullptr);
+        auto* knop = scherm->findChild<QPushButton*>(S("BKies") + S(geval.Veld));
+        ASSERT_NE(knop, nullptr);
+        TField* veld = scherm->CDSType->FieldByName(S(geval.Veld));
+        const QString voordien = veld->AsString();
+        Modaldialogs::OnModal<TLookupForm>([](TLookupForm& dialoog) { dialoog.reject(); });
+        knop->click();
+        EXPECT_EQ(veld->AsString(), voordien);
+        bool getoond = false;
+        Modaldialogs::OnModal<TLookupForm>([&](TLookupForm& dialoog) {
+            getoond = true;
+            EXPECT_TRUE(dialoog.Search(S(geval.Zoek)));
+            dialoog.accept();
+        });
+        knop->click();
+        EXPECT_TRUE(getoond);
+        EXPECT_EQ(scherm->CDSType->State(), dsEdit);
+        EXPECT_EQ(veld->AsString(), S(geval.Verwacht));
+        scherm->CDSType->Post();
+        EXPECT_EQ(Value(S("SELECT %1 FROM %2 WHERE %3 = %4")
+                            .arg(S(geval.Veld),
+                                 geval.Type == TPersType::ptPers2 ? S("PERS02") : S("PERS05"),
+                                 geval.Type == TPersType::ptPers2 ? S("PS2_PERS_FK") : S("PS5_PERS_FK"))
+                            .arg(FPersID))
+                      .toString(),
+                  S(geval.Verwacht));
+        scherm->CloseForm();
+    }
+}
+
+// The printed Pers 8 names the other institutions (lines of kind 3) in
+// its two sets; a missing one prints as blanks, and the lines keep the
+// filter of their tab.
+TEST_F(PersformulierenTest, ThePrintedPers8ShowsTwoSetsOfOtherInstitutions)
+{
+    auto* scherm = Maak<TPers08Form>(TPersType::ptPers8, [](TPersWizardForm* w) { w->CBGeenDetails8->setChecked(true); });
+    ASSERT_NE(scherm, nullptr);
+    TQumoClientDataSet* lijnen = scherm->Details().at(0).DataSet;
+    const auto set = [](const QString& pdf, int n) {
+        const QRegularExpression regel(S("Andere instelling %1:([^\\n]*)").arg(n));
+        const QRegularExpressionMatch m = regel.match(pdf);
+        return m.hasMatch() ? m.captured(1).trimmed() : S("<geen>");
+    };
+    const auto lijn = [&](int tab, const char* naam, const char* status) {
+        scherm->TCLijnen->setCurrentIndex(tab);
+        scherm->Details().at(0).Nieuw->click();
+        lijnen->FieldByName(S("PS8D_SCHOOLNAAM"))->SetAsString(S(naam));
+        lijnen->FieldByName(S("PS8D_STATUS"))->SetAsString(S(status));
+        lijnen->FieldByName(S("PS8D_REAWTW"))->SetAsString(S("REA"));
+        lijnen->FieldByName(S("PS8D_EINDDATUM"))->SetAsDate(QDate(2027, 6, 30));
+        lijnen->Post();
+    };
+    QString pdf = Pdf(scherm, "Pers 8");
+    EXPECT_EQ(set(pdf, 1), QString()) << pdf.toStdString();
+    EXPECT_EQ(set(pdf, 2), QString());
+    lijn(2, "Eigen school De Linde", "Vast");
+    lijn(3, "Atheneum Zonnedal", "Tijdelijk");
+    pdf = Pdf(scherm, "Pers 8");
+    EXPECT_EQ(set(pdf, 1), S("Atheneum Zonnedal")) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(S("status: Tijdelijk")));
+    EXPECT_TRUE(pdf.contains(S("REA/WTW: REA - einddatum: "))) << pdf.toStdString();
+    EXPECT_EQ(set(pdf, 2), QString());
+    EXPECT_FALSE(pdf.contains(S("De Linde")));
+    lijn(3, "Basisschool Ter Beke", "Vast");
+    // Printed from the tab of the own institution: its filter comes back.
+    scherm->TCLijnen->setCurrentIndex(2);
+    pdf = Pdf(scherm, "Pers 8");
+    EXPECT_EQ(set(pdf, 1), S("Atheneum Zonnedal")) << pdf.toStdString();
+    EXPECT_EQ(set(pdf, 2), S("Basisschool Ter Beke"));
+    EXPECT_TRUE(pdf.contains(S("status: Vast")));
+    EXPECT_EQ(lijnen->Filter(), S("PS8D_TYPEDETAIL=2"));
+    EXPECT_TRUE(lijnen->Filtered());
+    EXPECT_EQ(lijnen->RecordCount(), 1);
 }
 
 } // namespace
