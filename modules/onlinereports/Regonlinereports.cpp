@@ -4,6 +4,7 @@
 #include "Frmentiteitvakken.h"
 #include "Frmwebrapbrowse.h"
 #include "Frmwebrapinstellingsgroepen.h"
+#include "Frmwebraprapportformulieren.h"
 #include "Frmwebrapstylesheet.h"
 #include "Frmwebrapvakkenmodel.h"
 #include "rtl/Literal.h"
@@ -46,6 +47,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TWebRapSchooljaarIndelingen>());
     add(FormClass<TWebRapVakkenModelForm>());
     add(FormClass<TWebRapStyleSheetForm>());
+    add(FormClass<TWebRapRapportFormulierenForm>());
+    add(FormClass<TWebRapRapportSjablonenForm>());
     add(FormClass<TWebRapAfdrukPerKlasgroepForm>());
     add(FormClass<TWebRapAfdrukLeerlingEntiteitForm>());
     add(FormClass<TWebRapAfdrukKlasgroepPerInstellingForm>());
