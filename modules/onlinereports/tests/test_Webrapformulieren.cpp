@@ -14,6 +14,7 @@
 #include "db/Qumoclientdataset.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
+#include "report/Reportrender.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Qumodlg.h"
 
@@ -394,4 +395,55 @@ TEST_F(WebrapformulierenTest, AColumnTemplateKeepsItsKindAndAMultipliedScoreNeed
     }
     EXPECT_EQ(Rows(S("SELECT RKS_DEFAULTCODE, RKS_TYPE, RKS_NOEMER, RKS_FLAGS FROM RAPPORTKOLOMSJABLOON ORDER BY RKS_VOLGORDE")),
               (QStringList{S("P1|0|10|3"), S("OPM|1||0"), S("TOT|0|100|1")}));
+}
+
+TEST_F(WebrapformulierenTest, AFormSavedInTheDesignerPrintsItsSampleData)
+{
+    auto* form = Formulieren();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->CDSRapportFormulieren()->Locate(S("RF_CODE"), S("WEBPB")));
+    // The designer saves a layout over the data "punten": per row the
+    // subject and its first two columns.
+    form->OnDesign = [](const QString& file) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TfrxReport><TfrxReportPage Name=\"Page1\">"
+                "<TfrxMasterData Name=\"MasterData1\" Top=\"0\" Height=\"20\" DataSetName=\"punten\">"
+                "<TfrxMemoView Name=\"Rij\" Left=\"0\" Top=\"0\" Width=\"600\" Height=\"18\" "
+                "Text=\"[punten.&#34;VAKCODE&#34;]:[punten.&#34;KOLOM1&#34;]/[punten.&#34;PS_CODE&#34;]\"/>"
+                "</TfrxMasterData></TfrxReportPage></TfrxReport>");
+        f.flush();
+        f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+    };
+    Trigger(form, "AFormulier");
+    const QByteArray bewaard = Value(S("SELECT RF_FORMULIER FROM RAPPORTFORMULIER WHERE RF_ID = 1480")).toByteArray();
+    ASSERT_TRUE(bewaard.contains("KOLOM1"));
+
+    const QString layout = Map("afdruk.arf");
+    Schrijf(layout, bewaard);
+    form->Random().seed(3);
+    QString naam;
+    form->GetReportDataFile(S("punten"), naam);
+    TDataSet data;
+    data.LoadFromFile(naam);
+    TReportRenderer renderer;
+    renderer.LoadLayoutFromFile(layout);
+    renderer.SetDataSet(S("punten"), &data);
+    const TPreparedReport report = renderer.Prepare();
+    ASSERT_GT(report.PageCount(), 0);
+    const QStringList tekst = report.PageTexts(0);
+    ASSERT_GE(tekst.size(), 8);
+    // The first pupil: the column headers, the total, block 1 and its first
+    // subject with its two parts by teacher PS001.
+    EXPECT_EQ(tekst.at(0), S(":Periode1/"));
+    EXPECT_EQ(tekst.at(1), S(":P1/"));
+    EXPECT_TRUE(tekst.at(2).startsWith(S("Tot:")));
+    EXPECT_TRUE(tekst.at(3).startsWith(S("B1:")));
+    EXPECT_TRUE(tekst.at(4).startsWith(S("V11:")));
+    EXPECT_TRUE(tekst.at(5).startsWith(S("V11O1:")) && tekst.at(5).endsWith(S("/PS001")));
+    EXPECT_TRUE(tekst.at(6).startsWith(S("V11O2:")) && tekst.at(6).endsWith(S("/PS001")));
+    for (int i = 2; i < 7; ++i) {
+        const int punt = tekst.at(i).section(QLatin1Char(':'), 1).section(QLatin1Char('/'), 0, 0).toInt();
+        EXPECT_TRUE(punt >= 1 && punt <= 10) << tekst.at(i).toStdString();
+    }
 }
