@@ -1,6 +1,7 @@
 #include "Regonlinereports.h"
 
 #include "Frmwebrapafdruk.h"
+#include "Frmwebrapafdrukmodel.h"
 #include "Frmentiteitvakken.h"
 #include "Frmwebrapbrowse.h"
 #include "Frmwebrapinstellingsgroepen.h"
@@ -40,6 +41,7 @@ QHash<QString, TQumoFormClass> Klassen()
 {
     QHash<QString, TQumoFormClass> classes;
     const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
+    add(FormClass<TWebRapAfdrukModelForm>());
     add(FormClass<TWebRapBrowseInstellingForm>());
     add(FormClass<TBrowseWebRapInstellingsgroepForm>());
     add(FormClass<TWebRapInstellingsGroepenForm>());
