@@ -464,12 +464,7 @@ TWebRapAfdrukRoosterDlg::TWebRapAfdrukRoosterDlg(QWidget* owner, TWebRapReceptVa
     resize(1000, 700);
 }
 
-// Owns: the periods' field map over the dialog's own dataset.
-TWebRapAfdrukRoosterDlg::~TWebRapAfdrukRoosterDlg()
-{
-    SilenceData();
-    FPeriodesMap.reset();
-}
+TWebRapAfdrukRoosterDlg::~TWebRapAfdrukRoosterDlg() = default;
 
 void TWebRapAfdrukRoosterDlg::Init()
 {

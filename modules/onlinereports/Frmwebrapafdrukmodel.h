@@ -83,7 +83,6 @@ class TWebRapAfdrukRoosterDlg : public TQumoForm
 public:
     // Raises "Afdrukmodel mag niet nil zijn" without a print-model dataset.
     TWebRapAfdrukRoosterDlg(QWidget* owner, TWebRapReceptVakkenFieldMap* vakken, TQumoClientDataSet* afdrukModel);
-    // Owns: the periods' field map over the dialog's own dataset.
     ~TWebRapAfdrukRoosterDlg() override;
 
     void Init();
