@@ -44,7 +44,7 @@ bool Bewerkt(const TDataSet& dataSet)
 
 TWebRapRapportFormulierenForm::TWebRapRapportFormulierenForm(QWidget* parent)
     : TRapportFormulierenForm(parent, {cFormulieren, "IG_ID", "RF_INSTELLINGGROEP_FK", "Web rapporten: Rapportformulieren",
-                                       cGroep, "Rapportformulieren", cBrowseEntiteiten, true})
+                                       cGroep, "Rapportformulieren", cBrowseEntiteiten, true, ":/onlinereports/reports"})
 {
 }
 

@@ -161,6 +161,32 @@ TEST_F(WebrapformulierenTest, NewFormFromAWebStandardFormFoundInTheReportFolderK
               QStringList{QString::fromUtf8(sjabloon) + S("|nieuw.arf")});
 }
 
+TEST_F(WebrapformulierenTest, WithoutAListInTheReportFolderTheProgramsStandardWebFormIsOffered)
+{
+    auto* form = Formulieren();
+    ASSERT_NE(form, nullptr);
+    NieuwFormulier(form);
+    Qumodlg::SetSaveFileNameHandler([this](const QString&, const QString& suggested, const QString&) {
+        EXPECT_EQ(suggested, Map("lokaal/webstandaard.arf"));
+        return Map("lokaal/eigen.arf");
+    });
+    Modaldialogs::OnModal<TStartRapportFormulierForm>([](TStartRapportFormulierForm& dialog) {
+        EXPECT_EQ(dialog.CBForm()->itemText(0), S("WEBSTD"));
+        dialog.findChild<QPushButton*>(S("BOK"))->click();
+    });
+    form->OnDesign = [](const QString& file) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::Append)); // the copy is the user's to change
+        f.write("<!-- eigen -->");
+        f.flush();
+        f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+    };
+    Trigger(form, "AFormulier");
+    const QByteArray bewaard = Value(S("SELECT RF_FORMULIER FROM RAPPORTFORMULIER WHERE RF_CODE = 'NIEUW'")).toByteArray();
+    EXPECT_TRUE(bewaard.contains("DataSetName=\"punten\"")) << bewaard.toStdString();
+    EXPECT_TRUE(bewaard.endsWith("<!-- eigen -->"));
+}
+
 TEST_F(WebrapformulierenTest, ARefusedBackupLeavesFileAndRowAsTheyWere)
 {
     Schrijf(Map("centraal/stdwebraps.ini"),

@@ -320,7 +320,8 @@ void TStartRapportFormulierForm::LaadStandaardFormulieren()
     TPrintManager* pm = Printmanager::PrintManager();
     FStdReps = std::make_unique<TStandardRapportFormulieren>();
     const QString lijst = FShowWebRaps ? S("stdwebraps.ini") : S("stdraps.ini");
-    FStdReps->LoadFromFile(QDir(pm->ReportDir()).filePath(lijst), S("Rapporten"));
+    const QString gevonden = pm->ReportFileOrShipped(lijst, FShippedFolder);
+    FStdReps->LoadFromFile(gevonden == lijst ? pm->ReportFilePath(lijst) : gevonden, S("Rapporten"));
     QList<std::pair<QString, int>> codes;
     for (int i = 0; i < FStdReps->Count(); ++i)
         codes.append({FStdReps->Formulieren(i)->Code(), i});
@@ -813,6 +814,8 @@ QString TRapportFormulierenForm::NewFormulier()
 {
     TStartRapportFormulierForm start(this);
     start.SetShowWebRaps(FVariant.Web);
+    const QString shipped = FVariant.Shipped ? S(FVariant.Shipped) : QString();
+    start.SetShippedFolder(shipped);
     if (start.exec() != QDialog::Accepted)
         return QString();
     QString gekozen = start.GetFileName();
@@ -826,6 +829,10 @@ QString TRapportFormulierenForm::NewFormulier()
         gekozen = QDir(lokaal).filePath(gekozen);
         if (!QFileInfo::exists(gekozen))
             gekozen = QDir(pm->ReportDir()).filePath(QFileInfo(gekozen).fileName());
+        // The program's own standard form while neither folder has one.
+        if (!QFileInfo::exists(gekozen) && !shipped.isEmpty()
+            && QFileInfo::exists(QDir(shipped).filePath(QFileInfo(gekozen).fileName())))
+            gekozen = QDir(shipped).filePath(QFileInfo(gekozen).fileName());
     }
     if (!QFileInfo::exists(gekozen))
         Qumoutils::RaiseClientError(S("Kon het gekozen bestand \"%s\" niet vinden."), {gekozen});
@@ -847,6 +854,8 @@ QString TRapportFormulierenForm::NewFormulier()
     }
     if (!QFile::copy(gekozen, doel))
         Qumoutils::RaiseClientError(S("Kon het geselecteerde bestand niet naar \"%s\" kopiëren."), {doel});
+    // A copy of a shipped form is read-only like its resource; the designer writes it.
+    QFile(doel).setPermissions(QFile(doel).permissions() | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
     return doel;
 }
 

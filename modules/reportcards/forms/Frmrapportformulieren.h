@@ -72,6 +72,9 @@ public:
 
     bool ShowWebRaps() const { return FShowWebRaps; }
     void SetShowWebRaps(bool value) { FShowWebRaps = value; }
+    // Where the program's own standard-form list and forms are, used while
+    // the report folder has no list (empty: none).
+    void SetShippedFolder(const QString& folder) { FShippedFolder = folder; }
     // Reads the standard-form list of the central report folder and fills
     // the combo (done on show).
     void LaadStandaardFormulieren();
@@ -93,6 +96,7 @@ private:
     void ToonOmschrijving();
 
     bool FShowWebRaps = false;
+    QString FShippedFolder;
     std::unique_ptr<TStandardRapportFormulieren> FStdReps;
     QComboBox* FForm = nullptr;
     QLabel* FDescr = nullptr;
@@ -222,6 +226,8 @@ struct TRapportFormulierenVariant
     const char* TabCaption;
     const char* Browser;
     bool Web;
+    // The program's own standard forms (a resource folder), or nullptr.
+    const char* Shipped = nullptr;
 };
 
 class TRapportFormulierenForm : public TQumoDBForm
