@@ -1,9 +1,11 @@
 #include "Regonlinereports.h"
 
 #include "Frmwebrapafdruk.h"
+#include "Frmwebrapafdrukmodel.h"
 #include "Frmentiteitvakken.h"
 #include "Frmwebrapbrowse.h"
 #include "Frmwebrapinstellingsgroepen.h"
+#include "Frmwebraprapportformulieren.h"
 #include "Frmwebrapstylesheet.h"
 #include "Frmwebrapvakkenmodel.h"
 #include "rtl/Literal.h"
@@ -39,6 +41,7 @@ QHash<QString, TQumoFormClass> Klassen()
 {
     QHash<QString, TQumoFormClass> classes;
     const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
+    add(FormClass<TWebRapAfdrukModelForm>());
     add(FormClass<TWebRapBrowseInstellingForm>());
     add(FormClass<TBrowseWebRapInstellingsgroepForm>());
     add(FormClass<TWebRapInstellingsGroepenForm>());
@@ -46,6 +49,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TWebRapSchooljaarIndelingen>());
     add(FormClass<TWebRapVakkenModelForm>());
     add(FormClass<TWebRapStyleSheetForm>());
+    add(FormClass<TWebRapRapportFormulierenForm>());
+    add(FormClass<TWebRapRapportSjablonenForm>());
     add(FormClass<TWebRapAfdrukPerKlasgroepForm>());
     add(FormClass<TWebRapAfdrukLeerlingEntiteitForm>());
     add(FormClass<TWebRapAfdrukKlasgroepPerInstellingForm>());

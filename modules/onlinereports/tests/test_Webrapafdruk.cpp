@@ -233,17 +233,21 @@ TEST_F(WebrapAfdrukTest, TheRegistrationsFollowTheTableAndOpenUnderWebRapporten)
                                   S("TWebRapAfdrukLeerlingEntiteitForm=Afdruk rapporten|Entiteit|Per leerling"),
                                   S("TWebRapAfdrukKlasgroepPerInstellingForm=Afdruk rapporten|Instelling|Per klasgroep"),
                                   S("TWebRapAfdrukLeerlingInstellingForm=Afdruk rapporten|Instelling|Per leerling")}));
-    // What the module holds now is registered at its place; the browsers
-    // without a menu, the print screens under "Web Rapporten".
+    // What the module holds is registered at its place; the browsers and
+    // the print models (a detail of the subject models) without a menu, the
+    // other screens under "Web Rapporten".
     const struct
     {
         const char* Klasse;
         const char* Pad;
         const char* Top;
     } geregistreerd[] = {
+        {"TWebRapAfdrukModelForm", "", ""},
         {"TWebRapBrowseInstellingForm", "", ""},
         {"TBrowseWebRapInstellingsgroepForm", "", ""},
         {"TWebRapStyleSheetForm", "Configuratie afdrukken|StyleSheets", "Web Rapporten"},
+        {"TWebRapRapportFormulierenForm", "Configuratie afdrukken|Rapportformulieren", "Web Rapporten"},
+        {"TWebRapRapportSjablonenForm", "Configuratie afdrukken|Afdruksjablonen", "Web Rapporten"},
         {"TWebRapAfdrukPerKlasgroepForm", "Afdruk rapporten|Entiteit|Per klasgroep", "Web Rapporten"},
         {"TWebRapAfdrukLeerlingEntiteitForm", "Afdruk rapporten|Entiteit|Per leerling", "Web Rapporten"},
         {"TWebRapAfdrukKlasgroepPerInstellingForm", "Afdruk rapporten|Instelling|Per klasgroep", "Web Rapporten"},
@@ -256,7 +260,6 @@ TEST_F(WebrapAfdrukTest, TheRegistrationsFollowTheTableAndOpenUnderWebRapporten)
         EXPECT_EQ(def->MenuPath, S(g.Pad));
         EXPECT_EQ(def->TopMenu, S(g.Top));
     }
-    EXPECT_EQ(FormManager().FindFormDef(S("TWebRapAfdrukModelForm")), nullptr);
 }
 
 // Each print screen from its menu entry: the one site of its source chosen

@@ -36,6 +36,7 @@ namespace {
 constexpr auto cProvider = "DSPRapportFormulieren";
 constexpr int cVeldPunt = 30;
 constexpr int cVeldOpmerking = 255;
+constexpr int cVeldWebOpmerking = 2550;
 constexpr int cStijlPunt = 3;
 constexpr int cStijlPeriode = 4;
 
@@ -126,7 +127,7 @@ private:
 
 namespace Rapportformulieren {
 
-void DefinieerVelden(TDataSet& dataSet, int rfType, const TKolombeschrijvingen& kolommen)
+void DefinieerVelden(TDataSet& dataSet, int rfType, const TKolombeschrijvingen& kolommen, bool web)
 {
     TFieldDefs& defs = dataSet.FieldDefs();
     defs.Clear();
@@ -152,8 +153,8 @@ void DefinieerVelden(TDataSet& dataSet, int rfType, const TKolombeschrijvingen& 
         const TKolomType type = kolommen.Kolom(i)->KolomType();
         if (type == ktPunt)
             defs.Add(S("KOLOM%1").arg(i + 1), TFieldType::ftString, cVeldPunt);
-        else if (type == ktOpmerking)
-            defs.Add(S("KOLOM%1").arg(i + 1), TFieldType::ftString, cVeldOpmerking);
+        else if (type == ktOpmerking || (web && type == ktAttitude))
+            defs.Add(S("KOLOM%1").arg(i + 1), TFieldType::ftString, web ? cVeldWebOpmerking : cVeldOpmerking);
         defs.Add(S("STIJL%1").arg(i + 1), TFieldType::ftInteger, 0, true);
     }
 }
@@ -319,7 +320,8 @@ void TStartRapportFormulierForm::LaadStandaardFormulieren()
     TPrintManager* pm = Printmanager::PrintManager();
     FStdReps = std::make_unique<TStandardRapportFormulieren>();
     const QString lijst = FShowWebRaps ? S("stdwebraps.ini") : S("stdraps.ini");
-    FStdReps->LoadFromFile(QDir(pm->ReportDir()).filePath(lijst), S("Rapporten"));
+    const QString gevonden = pm->ReportFileOrShipped(lijst, FShippedFolder);
+    FStdReps->LoadFromFile(gevonden == lijst ? pm->ReportFilePath(lijst) : gevonden, S("Rapporten"));
     QList<std::pair<QString, int>> codes;
     for (int i = 0; i < FStdReps->Count(); ++i)
         codes.append({FStdReps->Formulieren(i)->Code(), i});
@@ -648,14 +650,20 @@ void TMapReportColsForm::UpdateOK()
 // ------------------------------------------------------------------ the screen
 
 TRapportFormulierenForm::TRapportFormulierenForm(QWidget* parent)
-    : TQumoDBForm(parent), FRandom(QRandomGenerator::securelySeeded())
+    : TRapportFormulierenForm(parent, {cProvider, "IS_ID", "RF_INSTELLING_FK", "Rapport Rapportformulieren", "Rapporten",
+                                       "Rapportformulieren", "TRapBrowseInstellingForm", false})
 {
-    SetCaption(S("Rapport Rapportformulieren"));
-    SetGroup(S("Rapporten"));
-    SetTabCaption(S("Rapportformulieren"));
-    SetDefaultBrowserForm(S("TRapBrowseInstellingForm"));
+}
 
-    FFormulieren = CreateClientDataSet(S(cProvider));
+TRapportFormulierenForm::TRapportFormulierenForm(QWidget* parent, const TRapportFormulierenVariant& variant)
+    : TQumoDBForm(parent), FRandom(QRandomGenerator::securelySeeded()), FVariant(variant)
+{
+    SetCaption(S(variant.Caption));
+    SetGroup(S(variant.Group));
+    SetTabCaption(S(variant.TabCaption));
+    SetDefaultBrowserForm(S(variant.Browser));
+
+    FFormulieren = CreateClientDataSet(S(variant.Provider));
     FFormulieren->SetIDField(S("RF_ID"));
     FFormulieren->SetChangedByField(S("RF_VERANDERDDOOR"));
     FFormulieren->SetChangedOnField(S("RF_VERANDERDOP"));
@@ -666,6 +674,11 @@ TRapportFormulierenForm::TRapportFormulierenForm(QWidget* parent)
         dataSet.FieldByName(S("RF_TYPE_OMSCHRIJVING"))->SetAsString(type->IsNull() ? QString() : TypeNaam(type->AsInteger()));
     };
     FFormulieren->OnNewRecord = [this](TDataSet& dataSet) { NewRecord(dataSet); };
+    if (variant.Web)
+        FFormulieren->BeforePost = [](TDataSet& dataSet) {
+            if (dataSet.FieldByName(S("RF_TYPE"))->AsInteger() != Rapportformulieren::rfIndividueel)
+                Qumoutils::RaiseClientError(S("Enkel individuele afdruk is momenteel geïplementeerd"));
+        };
     FFormulieren->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"RF_CODE", "Code"}, {"RF_OMSCHRIJVING", "Omschrijving"},
                                   {"RF_TYPE_OMSCHRIJVING", "Type"}, {"RF_TYPE", "Type"}});
@@ -679,7 +692,7 @@ TRapportFormulierenForm::TRapportFormulierenForm(QWidget* parent)
     };
     FDSFormulieren = CreateDataSource(FFormulieren);
     SetMainDataSource(FDSFormulieren);
-    SetMasterKey(FFormulieren, S("IS_ID"));
+    SetMasterKey(FFormulieren, S(variant.MasterVeld));
     SetStatusFields({S("RF_CODE"), S("RF_OMSCHRIJVING")});
 
     const auto actie = [this](const char* tekst, const char* hint, const char* naam, std::function<void()> stap) {
@@ -745,8 +758,8 @@ void TRapportFormulierenForm::DoSetMasterBrowser(TDataSource* master)
 
 void TRapportFormulierenForm::NewRecord(TDataSet& dataSet)
 {
-    if (TParam* instelling = FFormulieren->FindParam(S("IS_ID")))
-        dataSet.FieldByName(S("RF_INSTELLING_FK"))->SetValue(instelling->Value());
+    if (TParam* eigenaar = FFormulieren->FindParam(S(FVariant.MasterVeld)))
+        dataSet.FieldByName(S(FVariant.EigenaarVeld))->SetValue(eigenaar->Value());
     dataSet.FieldByName(S("RF_OPTIES"))->SetAsInteger(0);
 }
 
@@ -777,9 +790,9 @@ void TRapportFormulierenForm::EditKolommen()
     TField* blob = FFormulieren->FieldByName(S("RF_KOLOMBESCHRIJVING"));
     if (!blob->IsNull())
         kolommen.LoadFromBlobField(*blob);
-    TKolomBeschrijvingenForm dialoog(this);
-    dialoog.SetKolommen(&kolommen);
-    if (dialoog.exec() != QDialog::Accepted)
+    const std::unique_ptr<TKolomBeschrijvingenForm> dialoog = MaakKolomBeschrijvingen();
+    dialoog->SetKolommen(&kolommen);
+    if (dialoog->exec() != QDialog::Accepted)
         return;
     if (FFormulieren->State() != dsInsert && FFormulieren->State() != dsEdit)
         FFormulieren->Edit();
@@ -800,6 +813,9 @@ void TRapportFormulierenForm::ClearFormulier()
 QString TRapportFormulierenForm::NewFormulier()
 {
     TStartRapportFormulierForm start(this);
+    start.SetShowWebRaps(FVariant.Web);
+    const QString shipped = FVariant.Shipped ? S(FVariant.Shipped) : QString();
+    start.SetShippedFolder(shipped);
     if (start.exec() != QDialog::Accepted)
         return QString();
     QString gekozen = start.GetFileName();
@@ -813,6 +829,10 @@ QString TRapportFormulierenForm::NewFormulier()
         gekozen = QDir(lokaal).filePath(gekozen);
         if (!QFileInfo::exists(gekozen))
             gekozen = QDir(pm->ReportDir()).filePath(QFileInfo(gekozen).fileName());
+        // The program's own standard form while neither folder has one.
+        if (!QFileInfo::exists(gekozen) && !shipped.isEmpty()
+            && QFileInfo::exists(QDir(shipped).filePath(QFileInfo(gekozen).fileName())))
+            gekozen = QDir(shipped).filePath(QFileInfo(gekozen).fileName());
     }
     if (!QFileInfo::exists(gekozen))
         Qumoutils::RaiseClientError(S("Kon het gekozen bestand \"%s\" niet vinden."), {gekozen});
@@ -834,6 +854,8 @@ QString TRapportFormulierenForm::NewFormulier()
     }
     if (!QFile::copy(gekozen, doel))
         Qumoutils::RaiseClientError(S("Kon het geselecteerde bestand niet naar \"%s\" kopiëren."), {doel});
+    // A copy of a shipped form is read-only like its resource; the designer writes it.
+    QFile(doel).setPermissions(QFile(doel).permissions() | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
     return doel;
 }
 
@@ -908,7 +930,7 @@ QString TRapportFormulierenForm::SchrijfVoorbeeld(const QString& fileName)
     kolommen.LoadFromBlobField(*blob);
     TDataSet data;
     data.SetName(S("punten"));
-    Rapportformulieren::DefinieerVelden(data, type, kolommen);
+    Rapportformulieren::DefinieerVelden(data, type, kolommen, FVariant.Web);
     data.CreateDataSet();
     Rapportformulieren::VulVoorbeeld(data, type, kolommen, FRandom);
     QString naam = fileName;
@@ -916,11 +938,20 @@ QString TRapportFormulierenForm::SchrijfVoorbeeld(const QString& fileName)
         Appqumoglue::MaybeInitAppPrint();
         const QString map = Printmanager::PrintManager()->DataDir();
         QDir().mkpath(map);
-        naam = QDir(map).filePath(
-            Qumoutils::MakeValidfileName(FFormulieren->FieldByName(S("RF_CODE"))->AsString() + S("Data.cds")));
+        naam = QDir(map).filePath(VoorbeeldNaam(FFormulieren->FieldByName(S("RF_CODE"))->AsString()));
     }
     data.SaveToFile(naam);
     return naam;
+}
+
+std::unique_ptr<TKolomBeschrijvingenForm> TRapportFormulierenForm::MaakKolomBeschrijvingen()
+{
+    return std::make_unique<TKolomBeschrijvingenForm>(this);
+}
+
+QString TRapportFormulierenForm::VoorbeeldNaam(const QString& code) const
+{
+    return Qumoutils::MakeValidfileName(FVariant.Web ? S("Data") + code + S(".cds") : code + S("Data.cds"));
 }
 
 void TRapportFormulierenForm::GenData()
@@ -930,7 +961,7 @@ void TRapportFormulierenForm::GenData()
     QDir().mkpath(map);
     const QString naam =
         Qumodlg::SaveFileName(S("Kopij van het bestand opslaan in"),
-                              QDir(map).filePath(FFormulieren->FieldByName(S("RF_CODE"))->AsString() + S("Data.cds")),
+                              QDir(map).filePath(VoorbeeldNaam(FFormulieren->FieldByName(S("RF_CODE"))->AsString())),
                               S("Gegevensbestanden (*.cds);;XML bestanden (*.xml)"));
     if (naam.isEmpty())
         return;

@@ -43,7 +43,9 @@ inline constexpr int rfOverzicht = 1;
 inline constexpr int rfAttitude = 2;
 
 // The fields of the sample data of a form of that kind with those columns.
-void DefinieerVelden(TDataSet& dataSet, int rfType, const TKolombeschrijvingen& kolommen);
+// The web reports' sample keeps remarks and attitudes in 2550 characters
+// (`web`); the report cards' in 255, without attitude columns.
+void DefinieerVelden(TDataSet& dataSet, int rfType, const TKolombeschrijvingen& kolommen, bool web = false);
 // Appends the sample rows (13 for an overview list, 31 per pupil for an
 // individual form) with points and remarks drawn from `random`.
 void VulVoorbeeld(TDataSet& dataSet, int rfType, const TKolombeschrijvingen& kolommen, QRandomGenerator& random);
@@ -70,6 +72,9 @@ public:
 
     bool ShowWebRaps() const { return FShowWebRaps; }
     void SetShowWebRaps(bool value) { FShowWebRaps = value; }
+    // Where the program's own standard-form list and forms are, used while
+    // the report folder has no list (empty: none).
+    void SetShippedFolder(const QString& folder) { FShippedFolder = folder; }
     // Reads the standard-form list of the central report folder and fills
     // the combo (done on show).
     void LaadStandaardFormulieren();
@@ -91,6 +96,7 @@ private:
     void ToonOmschrijving();
 
     bool FShowWebRaps = false;
+    QString FShippedFolder;
     std::unique_ptr<TStandardRapportFormulieren> FStdReps;
     QComboBox* FForm = nullptr;
     QLabel* FDescr = nullptr;
@@ -206,6 +212,24 @@ private:
 
 // ------------------------------------------------------------------ the screen
 
+// What sets a variant of the report-form screen apart: where its forms come
+// from and whose they are, and whether it is the web reports' (standard
+// forms of "stdwebraps.ini", only individual forms stored, the sample data
+// as "Data" + code + ".cds").
+struct TRapportFormulierenVariant
+{
+    const char* Provider;
+    const char* MasterVeld;
+    const char* EigenaarVeld;
+    const char* Caption;
+    const char* Group;
+    const char* TabCaption;
+    const char* Browser;
+    bool Web;
+    // The program's own standard forms (a resource folder), or nullptr.
+    const char* Shipped = nullptr;
+};
+
 class TRapportFormulierenForm : public TQumoDBForm
 {
     QUMO_FORM_CLASS(TRapportFormulierenForm)
@@ -243,7 +267,12 @@ public:
     std::function<void(const QString& fileName)> OnDesign;
 
 protected:
+    TRapportFormulierenForm(QWidget* parent, const TRapportFormulierenVariant& variant);
     void DoSetMasterBrowser(TDataSource* master) override;
+    // The column-description dialog "&Kolommen..." opens.
+    virtual std::unique_ptr<TKolomBeschrijvingenForm> MaakKolomBeschrijvingen();
+    // The default name of the sample data of form `code`.
+    QString VoorbeeldNaam(const QString& code) const;
 
 private:
     void NewRecord(TDataSet& dataSet);
@@ -259,4 +288,5 @@ private:
     QAction* FAGenData = nullptr;
     QAction* FAClear = nullptr;
     QRandomGenerator FRandom;
+    TRapportFormulierenVariant FVariant;
 };

@@ -1,0 +1,13 @@
+-- The attitude lists of the demo entity: "ATT" in use, "OUD" no longer;
+-- both grade mathematics of the first year's subject model in its first
+-- trimester.
+INSERT INTO QUOTATIELIJST (QL_ID, QL_CODE, QL_NAAM, QL_ACTIEF, QL_INSTELLINGGROEP_FK, QL_VERANDERDDOOR) VALUES
+    (1821, 'ATT', 'Attitudes', '+', 1480, 'demo'),
+    (1822, 'OUD', 'Attitudes vorig schooljaar', '-', 1480, 'demo');
+INSERT INTO QUOTATIELIJSTVAKONDERDEEL (QLV_ID, QLV_QUOTATIELIJST_FK, QLV_RAPPORTVAKONDERDEEL_FK, QLV_EVALUATIEVERWIJZING,
+                                       QLV_VERANDERDDOOR) VALUES
+    (1821, 1821, 1480, 14802, 'demo'),
+    (1822, 1821, 1480, 14812, 'demo'),
+    (1823, 1822, 1480, 14802, 'demo');
+UPDATE GENERATORS SET GEN_WAARDE = 1822 WHERE GEN_NAAM = 'GEN_QUOTATIELIJST' AND GEN_WAARDE < 1822;
+UPDATE GENERATORS SET GEN_WAARDE = 1823 WHERE GEN_NAAM = 'GEN_QUOTATIELIJSTVAKONDERDEEL' AND GEN_WAARDE < 1823;
