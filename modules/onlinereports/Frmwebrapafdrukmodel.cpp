@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QEvent>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -417,6 +418,7 @@ TWebRapAfdrukRoosterDlg::TWebRapAfdrukRoosterDlg(QWidget* owner, TWebRapReceptVa
     zij->addWidget(new QLabel(S("Schooljaarindeling:"), PZijpaneel));
     zij->addWidget(CBIndeling);
     auto* lijsten = new QSplitter(Qt::Vertical, PZijpaneel);
+    FLijsten = lijsten;
     GPeriodes = new TQumoDBgrid(lijsten);
     GPeriodes->setObjectName(S("GPeriodes"));
     GPeriodes->SetDataSource(CreateDataSource(CDSPeriodes));
@@ -495,8 +497,10 @@ void TWebRapAfdrukRoosterDlg::showEvent(QShowEvent* event)
     Rooster->LoadFromBlob(FAfdrukModel->FieldByName(S("RA_SAMENSTELLING")), FVakken, FPeriodesMap.get(),
                           CDSQuotatielijstCombinations);
     FScroll->setWidget(Rooster);
-    Rooster->resize(std::max(Rooster->RoosterBreedte(), FScroll->viewport()->width()),
-                    std::max(Rooster->RoosterHoogte(), FScroll->viewport()->height()));
+    PasRoosterAan();
+    // The period list takes a third of the panel's height.
+    const int hoogte = std::max(FLijsten->height(), PZijpaneel->height());
+    FLijsten->setSizes({hoogte / 3, hoogte - hoogte / 3});
     if (Rooster->AfdrukRecept() && Rooster->AfdrukRecept()->StyleSheet())
         StyleSheetFrame->LoadFromComponent(Rooster->AfdrukRecept()->StyleSheet());
 
@@ -511,6 +515,19 @@ void TWebRapAfdrukRoosterDlg::showEvent(QShowEvent* event)
     }
     KiesIndeling(CBIndeling->currentIndex());
     UpdateBewaren();
+}
+
+void TWebRapAfdrukRoosterDlg::PasRoosterAan()
+{
+    Rooster->resize(std::max(Rooster->RoosterBreedte(), FScroll->viewport()->width()),
+                    std::max(Rooster->RoosterHoogte(), FScroll->viewport()->height()));
+}
+
+void TWebRapAfdrukRoosterDlg::changeEvent(QEvent* event)
+{
+    TQumoForm::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && FGeladen)
+        PasRoosterAan();
 }
 
 void TWebRapAfdrukRoosterDlg::KiesIndeling(int index)

@@ -112,8 +112,13 @@ public:
     void Bewaren();
     void UpdateBewaren();
 
+    // The grid takes its own size, or the scroll box's client area where
+    // that is larger (on every activation of the dialog).
+    void PasRoosterAan();
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     TCloseQueryResult CloseQuery() override;
     void SaveChanges() override;
 
@@ -126,5 +131,7 @@ private:
     std::unique_ptr<TWebRapPeriodesFieldmap> FPeriodesMap;
     QScrollArea* FScroll = nullptr;
     QSplitter* FSplitter = nullptr;
+    // The period list above the attitude lists in the side panel.
+    QSplitter* FLijsten = nullptr;
     bool FGeladen = false;
 };
