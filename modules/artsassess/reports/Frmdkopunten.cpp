@@ -39,9 +39,10 @@ TDKOPuntenBaseForm::TDKOPuntenBaseForm(QWidget* parent) : TQumoDBForm(parent)
 {
     SetGroup(S("Leerling"));
     SetDefaultBrowserForm(S(cInstellingenBrowser));
-    FTabel = std::make_unique<TDataSet>();
+    // The points table lives in memory only; the screen owns it.
+    FTabel = AdoptClientDataSet(std::make_unique<TQumoClientDataSet>());
     FTabel->SetName(S("TabelPunten"));
-    FTabelBron = CreateDataSource(FTabel.get());
+    FTabelBron = CreateDataSource(FTabel);
     SetMainDataSource(FTabelBron);
     OnGetReportDataFile = [this](TQumoForm&, const QString& dataName, QString& fileName) {
         if (dataName.compare(S(cRapportData), Qt::CaseInsensitive) != 0 || !FGetoond) {

@@ -11,7 +11,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
 
 class QCheckBox;
 class QToolButton;
@@ -57,7 +56,7 @@ public:
 
     TQumoClientDataSet* CDSPunten() const { return FPunten; }
     TQumoClientDataSet* CDSKeuze() const { return FKeuzeLijst; }
-    TDataSet* TabelPunten() const { return FTabel.get(); }
+    TQumoClientDataSet* TabelPunten() const { return FTabel; }
     TQumoLookupEdit* LUInstelling() const { return FInstelling; }
     TQumoCustomLookupEdit* LUKeuze() const { return FKeuze; }
     TQumoParamLookupCombo* LUPeriode() const { return FPeriode; }
@@ -93,7 +92,7 @@ private:
 
     TQumoClientDataSet* FPunten = nullptr;
     TQumoClientDataSet* FKeuzeLijst = nullptr;
-    std::unique_ptr<TDataSet> FTabel;
+    TQumoClientDataSet* FTabel = nullptr;
     TDataSource* FTabelBron = nullptr;
     TQumoLookupEdit* FInstelling = nullptr;
     TQumoCustomLookupEdit* FKeuze = nullptr;
