@@ -313,9 +313,15 @@ void TDKOPuntenBaseForm::Opbouwen()
         throw;
     }
     FTabel->EnableControls();
+    // The plain grid shows a column's bands above its caption in the header.
     for (const TDKOPuntTitel& titel : std::as_const(FTitels)) {
         TField* kolom = FTabel->FieldByName(titel.Veld);
         kolom->SetDisplayLabel(titel.Criterium);
+        QStringList kop;
+        for (int band = titel.Bandindex; band >= 0; band = FBanden.at(band).Ouder)
+            kop.prepend(FBanden.at(band).Caption);
+        kop << titel.Criterium;
+        kolom->SetGridCaption(kop.join(u'\n'));
         kolom->SetReadOnly(true);
     }
     FTabel->FieldByName(S("RecID"))->SetVisible(false);

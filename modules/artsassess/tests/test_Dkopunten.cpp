@@ -187,6 +187,7 @@ TEST_F(PuntenTest, TheClassShowsItsPupilsByCriteriaAndTheFilterRebuildsTheColumn
                                          S("Tweede periode<-1:%1").arg(houding3)}));
     EXPECT_EQ(form->TabelPunten()->FieldByName(houding)->DisplayLabel(), S("Houding aan het klavier"));
     EXPECT_TRUE(form->TabelPunten()->FieldByName(houding)->ReadOnly());
+    EXPECT_EQ(form->TabelPunten()->FieldByName(houding)->GridCaption(), S("Eerste periode\nHouding aan het klavier"));
 
     // A chosen period shows only its band.
     Doe([&] { form->LUPeriode()->SetLookupID(Periode("03")); });
@@ -293,6 +294,7 @@ TEST_F(PuntenTest, TheTeachersSubjectsGetABandPerPeriodAndSubject)
     EXPECT_EQ(form->Banden().at(1).Velden, QStringList{coord});
     EXPECT_EQ(form->Banden().at(2).Ouder, 0);
     EXPECT_EQ(form->Banden().at(3).Ouder, -1);
+    EXPECT_EQ(form->TabelPunten()->FieldByName(coord)->GridCaption(), S("Eerste periode\nDanstechniek\nCoördinatie"));
     // Editing is refused.
     EXPECT_TRUE(form->TabelPunten()->ReadOnly());
 
