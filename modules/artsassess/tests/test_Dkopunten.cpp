@@ -109,7 +109,11 @@ protected:
         Exec(S("UPDATE DKOEVALUATIERESULTAAT SET DER_EVALUATIEPUNT = 7.5 WHERE DER_ID = 30313"));
         Exec(S("UPDATE DKOEVALUATIECRITERIUM SET DEC_FLAGS = 2 WHERE DEC_ID = 30226"));
         Exec(S("UPDATE DKOEVALUATIECRITERIUM SET DEC_FLAGS = 0 WHERE DEC_ID = 30227"));
-        // A second class for the dance course.
+        // A class of the arts school in which Ella's piano and Warre's dance
+        // courses are followed, and a second class for the dance course.
+        Exec(S("INSERT INTO KLAS (KL_ID, KL_INSTELLING_FK, KL_SCHOOLJAAR_FK, KL_CODE, KL_OMSCHRIJVING, KL_DKOFLAGS) "
+               "VALUES (18401, 7702, 2, 'LG1', 'Lagere graad eerste leerjaar', 1)"));
+        Exec(S("UPDATE DKOLOOPBAAN SET DKB_KLAS_FK = 18401 WHERE DKB_ID IN (14001, 14002)"));
         Exec(S("INSERT INTO KLAS (KL_ID, KL_INSTELLING_FK, KL_SCHOOLJAAR_FK, KL_CODE, KL_OMSCHRIJVING, KL_DKOFLAGS) "
                "VALUES (18402, 7702, 2, 'MG1', 'Middelbare graad eerste leerjaar', 64)"));
         // Ann Smets teaches at the arts school.
