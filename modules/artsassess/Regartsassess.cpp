@@ -3,6 +3,7 @@
 #include "Frmdkoevaluatiecriteria.h"
 #include "Frmdkoevaluatiemodel.h"
 #include "Frmdkoevaluatieoverdracht.h"
+#include "reports/Frmdkopunten.h"
 #include "sheets/Frmdkoevaluatiefiches.h"
 #include "sheets/Frmdkoinvullenevaluatiefiche.h"
 #include "rtl/Literal.h"
@@ -77,6 +78,9 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOInvullenEvaluatieFicheForm>());
     add(FormClass<TDKOAfdrukEvaluatieFichesForm>());
     add(FormClass<TDKONietAfgewerkteEvaluatieFichesForm>());
+    // The numeric points per class and per teacher's individual subjects.
+    add(FormClass<TDKOPuntenKlasForm>());
+    add(FormClass<TDKOPuntenIndVakkenLeerkrachtForm>());
     return classes;
 }
 

@@ -102,6 +102,9 @@ TEST_F(ModellenTest, TheSwitchedOnRowsAreRegisteredInTheTablesOrder)
                                 S("TDKOEvaluatieModelCriteriaForm||"),
                                 S("TDKOEvaluatiemodelOverdrachtForm|Evaluatie|Evaluatiemodellen overzetten|DKO"),
                                 S("TDKOEvaluatiePeriodeDataForm|Evaluatie|Data periodes|DKO"),
+                                S("TDKOPuntenKlasForm|Evaluatie|Numerieke punten klas raadplegen|DKO"),
+                                S("TDKOPuntenIndVakkenLeerkrachtForm|Evaluatie|Numerieke punten individuele vakken "
+                                  "leerkracht raadplegen|DKO"),
                             }));
     // Each screen carries the caption of its row.
     const QHash<QString, TQumoFormClass> klassen = Regartsassess::Klassen();
@@ -113,7 +116,7 @@ TEST_F(ModellenTest, TheSwitchedOnRowsAreRegisteredInTheTablesOrder)
     }
     // A second initialisation registers nothing more.
     Regartsassess::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 14);
+    EXPECT_EQ(Registered().size(), 16);
     Regartsassess::Finalize();
 }
 
