@@ -12,6 +12,7 @@
 #include "Moduletest.h"
 #include "Qtprint.h"
 #include "rtl/Literal.h"
+#include "widgets/Dbgrid.h"
 
 #include "Webrapafdrukrooster.h"
 #include "db/Db.h"
