@@ -104,7 +104,7 @@ TBeheer LeesBeheer(TEmbeddedSession& session, const QVariant& jobData)
         if (!q.next())
             Builtinjobs::RaiseBadJobData(JobBeheerIntBeg);
         school = q.value(0).toInt();
-        params.insert(S("SC"), school);
+        params.append({S("SC"), school});
     }
     const QString prefix = beheer.Soort == 0 ? S("LI") : S("BG");
     QStringList voorwaarden;
@@ -117,14 +117,14 @@ TBeheer LeesBeheer(TEmbeddedSession& session, const QVariant& jobData)
     QStringList typeVoorwaarden;
     for (int i = 0; i < types.size(); ++i) {
         const QString t = S("T%1").arg(i);
-        params.insert(t, types.at(i));
+        params.append({t, types.at(i)});
         if (beheer.Soort == 0) {
             typeVoorwaarden << S("LI_TYPE_FK = :%1").arg(t);
         } else if (subtypes.at(i) < 0) {
             typeVoorwaarden << S("(BG_TYPE_FK = :%1 AND (BG_SUBTYPE_FK IS NULL OR BG_SUBTYPE_FK <= 0))").arg(t);
         } else {
             const QString s = S("S%1").arg(i);
-            params.insert(s, subtypes.at(i));
+            params.append({s, subtypes.at(i)});
             typeVoorwaarden << S("(BG_TYPE_FK = :%1 AND BG_SUBTYPE_FK = :%2)").arg(t, s);
         }
     }
@@ -133,7 +133,7 @@ TBeheer LeesBeheer(TEmbeddedSession& session, const QVariant& jobData)
     const int status = beheer.Soort == 0 ? statusInterventie : statusBegeleiding;
     if (status >= 0) {
         voorwaarden << S("%1_STATUS_FKP = :STATUS").arg(prefix);
-        params.insert(S("STATUS"), status);
+        params.append({S("STATUS"), status});
     }
     TSelectie& selectie = beheer.Soort == 0 ? beheer.Interventies : beheer.Begeleidingen;
     selectie.Voorwaarde = voorwaarden.join(S(" AND "));
@@ -158,7 +158,7 @@ void VerwijderInterventies(TEmbeddedSession& session, const QString& voorwaarde,
 void WijzigNiveau(TEmbeddedSession& session, const QString& tabel, const QString& prefix, int actie, int niveau,
                   const QString& voorwaarde, TParamValues params)
 {
-    params.insert(S("NIVEAU"), niveau);
+    params.append({S("NIVEAU"), niveau});
     session.Exec(S("UPDATE %1 SET %2, %3_VERANDERDDOOR = :QUMO_USER, %3_VERANDERDOP = :QUMO_NOW WHERE %4")
                      .arg(tabel, ZetNiveau(actie, prefix), prefix, voorwaarde),
                  params);
@@ -243,7 +243,7 @@ TJobResult VoerBeheerPerLeerlingUit(TEmbeddedSession& session, int jobID, const 
         QSqlQuery q = session.Exec(S("SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = :IS"), {{S("IS"), instelling}});
         if (!q.next())
             Builtinjobs::RaiseBadJobData(JobBeheerIntBegPerLL);
-        params.insert(S("SC"), q.value(0).toInt());
+        params.append({S("SC"), q.value(0).toInt()});
         perSchool = true;
     }
     const auto voorwaarde = [perSchool](const QString& prefix) {
