@@ -155,12 +155,12 @@ TLLOBeheerIntBegPerLL::TLLOBeheerIntBegPerLL(QWidget* parent) : TQumoForm(parent
     connect(BVolgende, &QPushButton::clicked, this, Guarded([this] { Volgende(); }));
     connect(BVorige, &QPushButton::clicked, this, Guarded([this] { Vorige(); }));
     connect(BUitvoeren, &QPushButton::clicked, this, Guarded([this] { Uitvoeren(); }));
-    connect(RBGeenDatum, &QRadioButton::clicked, this, [this] {
-        EVan->SetDate(QDate());
-        ETot->SetDate(QDate());
-        UpdateKnoppen();
-    });
-    connect(RBTussen, &QRadioButton::clicked, this, [this] { UpdateKnoppen(); });
+    connect(RBGeenDatum, &QRadioButton::clicked, this, Guarded([this] {
+                EVan->SetDate(QDate());
+                ETot->SetDate(QDate());
+                UpdateKnoppen();
+            }));
+    connect(RBTussen, &QRadioButton::clicked, this, Guarded([this] { UpdateKnoppen(); }));
     connect(EVan, &QLineEdit::textChanged, this, [this] { UpdateKnoppen(); });
     connect(ETot, &QLineEdit::textChanged, this, [this] { UpdateKnoppen(); });
     connect(CBInterventies, &QCheckBox::toggled, this, [this] { UpdateKnoppen(); });
