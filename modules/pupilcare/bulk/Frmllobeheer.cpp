@@ -83,6 +83,7 @@ TTreeDataNode::TTreeDataNode(const TTreeDataClass& data) : FData(data)
 TLLOBeheerIntBegForm::TLLOBeheerIntBegForm(QWidget* parent) : TQumoForm(parent)
 {
     SetCaption(S("LLvolg Beheer van interventies/begeleidingen"));
+    SetTabCaption(S("Beheer int./beg."));
     CDSInstellingen = CreateClientDataSet(S(cInstellingenProvider));
     CDSIntTypes = CreateClientDataSet(S(cIntTypeProvider));
     CDSBegTypes = CreateClientDataSet(S(cBegTypeProvider));

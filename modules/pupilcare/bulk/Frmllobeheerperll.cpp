@@ -57,9 +57,23 @@ QPushButton* Knop(QWidget* parent, const char* name, const QString& text)
 TLLOBeheerIntBegPerLL::TLLOBeheerIntBegPerLL(QWidget* parent) : TQumoForm(parent)
 {
     SetCaption(S("LLvolg Beheer van interventies/begeleidingen per leerling"));
+    SetTabCaption(S("Beheer int./beg. per LL"));
     CDSInstellingen = CreateClientDataSet(S(cInstellingenProvider));
     FKlassen = CreateClientDataSet(S(cKlassenProvider));
     FLeerlingen = CreateClientDataSet(S(cLeerlingenProvider));
+    FKlassen->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"J_BOOLEAN1", "?"}, {"J_SHORTTEXT1", "Klas"}, {"J_LONGTEXT1", "Omschrijving"}});
+        dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "J_INTEGER1", "J_INTEGER2"});
+    };
+    FLeerlingen->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"J_BOOLEAN1", "?"}, {"LL_NAAM", "Naam"}, {"LL_VOORNAAM", "Voornaam"},
+                                  {"LL_GEBOORTEDATUM", "Geboortedatum"}, {"KL_CODE", "Klas"}, {"KG_CODE", "Klasgroep"},
+                                  {"LB_KLASNUMMER", "Klasnr"}, {"IU_STAMBOEKNUMMER", "Stamboeknr"},
+                                  {"SC_INSTELLINGSNUMMER", "Volgende"}, {"IS_CODE", "school"},
+                                  {"SC_NAAM", "Naam volgende school"}, {"IS_NAAMGEBRUIKER", "Naam gebruiker volgende school"}});
+        dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "LL_ID", "IU_ID", "LB_ID", "LL_NAAMSORT",
+                            "LL_VOORNAAMSORT"});
+    };
     DSKlassen = CreateDataSource(FKlassen);
     DSLeerlingen = CreateDataSource(FLeerlingen);
 
