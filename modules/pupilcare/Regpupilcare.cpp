@@ -2,6 +2,8 @@
 
 #include "Dlgllopersoon.h"
 #include "Frmllobegeleiding.h"
+#include "Frmllobeheer.h"
+#include "Frmllobeheerperll.h"
 #include "Frmllocontact.h"
 #include "Frmllolijsten.h"
 #include "Frmllozorgfiche.h"
@@ -107,6 +109,9 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TLVSBegeleidingsTypesForm>());
     add(FormClass<TLVSBegeleidingSubTypesForm>());
     add(FormClass<TLVSInterventieTypesForm>());
+    // The bulk management of interventions and guidance records.
+    add(FormClass<TLLOBeheerIntBegForm>());
+    add(FormClass<TLLOBeheerIntBegPerLL>());
     return classes;
 }
 

@@ -77,6 +77,7 @@
 #include "Toetsgroepjobs.h"
 #include "Toetsrapportjobs.h"
 #include "Lvsbeheerjobs.h"
+#include "Lvsbulkjobs.h"
 #include "Verdelingjobs.h"
 #include "comn/Qumoutils.h"
 
@@ -309,6 +310,8 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Toetsrapportjobs::RegisterToetsrapportJobs(server);
     // The rules on the roles and types of pupil tracking.
     Lvsbeheerjobs::RegisterLvsbeheerJobs(server);
+    // The bulk management of interventions and guidance records.
+    Lvsbulkjobs::RegisterLvsbulkJobs(server);
 }
 
 } // namespace Builtinjobs

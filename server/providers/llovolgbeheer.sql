@@ -1,0 +1,54 @@
+-- The bulk management of interventions and guidance records: the type
+-- trees, the counters job 282 prepared and the pupils of job 179 in the
+-- ticked classes of job 14.
+
+-- Intervention types.
+-- provider: DSPLLOSelectIntType
+-- rights: TLLOBeheerIntBegForm
+SELECT LVT_ID, LVT_CODE, LVT_OMSCHRIJVING, LVT_PARENT_FK
+FROM LVSTYPE
+WHERE LVT_SOORT = 'I'
+ORDER BY LVT_CODE, LVT_ID
+
+-- Guidance types.
+-- provider: DSPLLOSelectBegType
+-- rights: TLLOBeheerIntBegForm
+SELECT LVT_ID, LVT_CODE, LVT_OMSCHRIJVING, LVT_PARENT_FK
+FROM LVSTYPE
+WHERE LVT_SOORT = 'B'
+ORDER BY LVT_CODE, LVT_ID
+
+-- Guidance subtypes (LVT_PARENT_FK: the guidance type, empty for every type).
+-- provider: DSPLLOSelectBegSubtype
+-- rights: TLLOBeheerIntBegForm
+SELECT LVT_ID, LVT_CODE, LVT_OMSCHRIJVING, LVT_PARENT_FK
+FROM LVSTYPE
+WHERE LVT_SOORT = 'S'
+ORDER BY LVT_CODE, LVT_ID
+
+-- The four counters of a prepared job 282.
+-- provider: DSPLLOSelectBeheerResultaat
+-- params: J_JOBID integer default -1 alias JOBID
+-- rights: TLLOBeheerIntBegForm
+SELECT J_ID, J_INTEGER1, J_INTEGER2, J_INTEGER3, J_INTEGER4
+FROM JOBDATA
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 282 AND J_TYPERECORD = 0
+
+-- The pupils job 179 selected in the ticked classes; only the tick is
+-- changed by the screen.
+-- provider: DSPLLOSelectLLInKlassen
+-- params: J_JOBID integer default -1 alias JOBID, J_TYPERECORD integer default 101 alias TYPERECORD RECORDTYPE
+-- table: JOBDATA   key: J_ID   generator: GEN_JOBDATA   rights: *
+SELECT J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_BOOLEAN1, LL_ID, IU_ID, LB_ID, LL_NAAM, LL_VOORNAAM,
+       LL_GEBOORTEDATUM, LL_NAAMSORT, LL_VOORNAAMSORT, KL_CODE, KG_CODE, LB_KLASNUMMER, IU_STAMBOEKNUMMER,
+       SC_INSTELLINGSNUMMER, IS_CODE, SC_NAAM, IS_NAAMGEBRUIKER
+FROM JOBDATA
+JOIN LEERLING ON LL_ID = J_INTEGER1
+JOIN INUIT ON IU_ID = J_INTEGER2
+LEFT JOIN LOOPBAAN ON LB_ID = (SELECT MAX(B.LB_ID) FROM LOOPBAAN B WHERE B.LB_INUIT_FK = IU_ID)
+LEFT JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK
+LEFT JOIN KLAS ON KL_ID = KG_KLAS_FK
+LEFT JOIN SCHOOL ON SC_ID = IU_SCHOOL_FK
+LEFT JOIN INSTELLING ON IS_ID = (SELECT MIN(I.IS_ID) FROM INSTELLING I WHERE I.IS_SCHOOL_FK = SC_ID)
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 179 AND J_TYPERECORD = :J_TYPERECORD
+ORDER BY KL_CODE, LL_NAAMSORT, LL_VOORNAAMSORT
