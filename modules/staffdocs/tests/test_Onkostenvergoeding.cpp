@@ -34,6 +34,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QFile>
+#include <QJsonArray>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -471,6 +472,20 @@ TEST_F(OnkostenvergoedingTest, TheStatementsAreMailedToEveryoneWithAnAddressAndO
     EXPECT_TRUE(mails.first().value(S("to")).toString().contains(S("katrien@zonnedal.be")));
     EXPECT_TRUE(mails.first().value(S("plain")).toString().contains(S("Als bijlage vind je jouw loonfiche voor 2026.")));
     EXPECT_EQ(TMailPeer::Attachments(mails.first()), QStringList{S("Fiche28110-2026-012345.pdf")});
+    // The attachment is her own statement.
+    const QJsonArray bijlagen = mails.first().value(S("attachments")).toArray();
+    ASSERT_EQ(bijlagen.size(), 1);
+    QTemporaryDir dir;
+    QFile pdfFile(dir.filePath(S("fiche.pdf")));
+    ASSERT_TRUE(pdfFile.open(QIODevice::WriteOnly));
+    pdfFile.write(QByteArray::fromBase64(bijlagen.first().toObject().value(S("data")).toString().toLatin1()));
+    pdfFile.close();
+    const QString pdf = Pdftext::Text(pdfFile.fileName());
+    EXPECT_TRUE(pdf.contains(S("Loonfiche per persoon"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(S("Van Acker Katrien"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(S("Vervoerskosten"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(S("82,19")) || pdf.contains(S("82.19"))) << pdf.toStdString();
+    EXPECT_FALSE(pdf.contains(S("De Wilde"))) << pdf.toStdString();
 }
 
 TEST_F(OnkostenvergoedingTest, TheBelcotaxFileIsWrittenFromTheFetchedRows)
@@ -593,6 +608,35 @@ TEST_F(OnkostenvergoedingTest, EveryPrintShowsTheStaffMemberTheKindAndTheAmount)
             staff->CloseForm();
     }
     EXPECT_TRUE(FDialogs.Texts().isEmpty()) << FDialogs.Texts().join(u'|').toStdString();
+}
+
+TEST_F(OnkostenvergoedingTest, APersonalStatementPrintsOnlyTheCurrentStaffMember)
+{
+    auto* school = Menu<TOnkostenVergoedingPerSchoolForm>();
+    ASSERT_NE(school, nullptr);
+    school->LESelectie->SetLookupID(2);
+    for (const char* type : {"KEAW", "OAH", "DVA"})
+        Vink(school, S(type));
+    school->AExecute->trigger();
+    ASSERT_EQ(school->CDSRijen->RecordCount(), 3);
+    ASSERT_TRUE(school->CDSRijen->Locate(S("PS_ID"), 4));
+    const int rij = school->CDSRijen->FieldByName(S("J_ID"))->AsInteger();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(S("fiche.pdf"));
+    school->ReportExport(S("Loonfiche per persoon"), S("PDF"), file, false);
+    const QString pdf = Pdftext::Text(file);
+    EXPECT_TRUE(pdf.contains(S("Coppens Pieter"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(S("Dienstverplaatsing auto"))) << pdf.toStdString();
+    for (const char* ander : {"Martens", "Van Acker"})
+        EXPECT_FALSE(pdf.contains(S(ander))) << ander << "\n" << pdf.toStdString();
+    // Afterwards the screen shows all rows again, on the same row.
+    EXPECT_EQ(school->CDSRijen->RecordCount(), 3);
+    EXPECT_EQ(school->CDSRijen->FieldByName(S("J_ID"))->AsInteger(), rij);
+    // The school's list holds everyone.
+    school->ReportExport(S("Onkostenvergoeding school"), S("PDF"), file, false);
+    const QString lijst = Pdftext::Text(file);
+    for (const char* naam : {"Coppens Pieter", "Martens Sofie", "Van Acker Katrien"})
+        EXPECT_TRUE(lijst.contains(S(naam))) << naam << "\n" << lijst.toStdString();
 }
 
 TEST_F(OnkostenvergoedingTest, ThePaymentFileIsWrittenFromTheFetchedRows)
