@@ -292,7 +292,8 @@ TEST_F(SessieDataTest, DemoSchoolHoldsWhatTheSessionReads)
     EXPECT_EQ(Column(rows("ParmDropDown", Params({{"P_TYPE", "ATTQ"}})), QStringLiteral("P_CODE")),
               (QStringList{"A0", "A1", "A2", "A3"}));
     EXPECT_EQ(Column(rows("ParmDropDown", Params({{"P_TYPE", "DBPAR"}})), QStringLiteral("P_CODE")),
-              (QStringList{"DIMPROD", "DIMTEST", "LLBAES", "LVSNIV", "MAGDAPROD", "MAGDATEST", "PSBAES", "TEAMVIEWERURL"}));
+              (QStringList{"DIMPROD", "DIMTEST", "LLBAES", "LVSNIV", "MAGDAPROD", "MAGDATEST", "PLAFONFV", "PSBAES",
+                           "TEAMVIEWERURL"}));
     QSqlQuery q = Session->Exec(QStringLiteral("SELECT COUNT(*) FROM DIENSTVERBAND WHERE DV_PERSONEEL_FK = 1"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 2);

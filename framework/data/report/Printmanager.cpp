@@ -126,8 +126,19 @@ QString TPrintManager::ReportFileOrShipped(const QString& fileName, const QStrin
 {
     if (fileName.isEmpty() || QFileInfo::exists(ReportFilePath(fileName)))
         return fileName;
-    const QString shipped = shippedFolder + QLatin1Char('/') + QFileInfo(fileName).fileName();
-    return QFileInfo::exists(shipped) ? shipped : fileName;
+    const QString name = QFileInfo(fileName).fileName();
+    const QString shipped = shippedFolder + QLatin1Char('/') + name;
+    if (QFileInfo::exists(shipped))
+        return shipped;
+    // Screens name their reports as they were named on a file system that
+    // ignores case ("V28110Ind.Arf" for the shipped "V28110Ind.arf").
+    if (!shippedFolder.isEmpty()) {
+        const QStringList files = QDir(shippedFolder).entryList(QDir::Files);
+        for (const QString& file : files)
+            if (file.compare(name, Qt::CaseInsensitive) == 0)
+                return shippedFolder + QLatin1Char('/') + file;
+    }
+    return fileName;
 }
 
 TPrintOptionsGuard::TPrintOptionsGuard(TPrintManager& manager, bool keepCurrent)

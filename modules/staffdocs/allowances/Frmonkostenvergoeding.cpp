@@ -438,6 +438,7 @@ void TOnkostenVergoedingBaseForm::Mailen()
         }
     } catch (...) {
         FMailPS = -1;
+        ZonderPersoonFilter();
         PBProgress->hide();
         mailer->StopSending();
         mailer->ShowMailResult(Onkostenregels::ResultaatTitel(jaar, nummer));
@@ -460,7 +461,37 @@ bool TOnkostenVergoedingBaseForm::DoBeforePrint(const QString& reportName)
 {
     if (!RapportAangeboden(reportName))
         Qumoutils::RaiseClientError(S("Het rapport \"%1\" is bij deze selectie niet beschikbaar.").arg(reportName));
-    return TQumoDBForm::DoBeforePrint(reportName);
+    ZonderPersoonFilter();
+    // A personal statement holds that staff member's rows only: the one
+    // being mailed, else the current row's.
+    if (reportName == QLatin1String("Loonfiche per persoon") && !IsLeeg(CDSRijen)) {
+        const qint64 ps = FMailPS != -1 ? FMailPS : CDSRijen->FieldByName(S("PS_ID"))->AsLargeInt();
+        CDSRijen->SetFilter(S("PS_ID = %1").arg(ps));
+        CDSRijen->SetFiltered(true);
+        FPersoonFilter = true;
+    }
+    const bool verder = TQumoDBForm::DoBeforePrint(reportName);
+    if (!verder)
+        ZonderPersoonFilter();
+    return verder;
+}
+
+void TOnkostenVergoedingBaseForm::DoAfterPrint(const QString& reportName)
+{
+    ZonderPersoonFilter();
+    TQumoDBForm::DoAfterPrint(reportName);
+}
+
+void TOnkostenVergoedingBaseForm::ZonderPersoonFilter()
+{
+    if (!FPersoonFilter)
+        return;
+    FPersoonFilter = false;
+    const QVariant rij = IsLeeg(CDSRijen) ? QVariant() : CDSRijen->FieldByName(S("J_ID"))->Value();
+    CDSRijen->SetFiltered(false);
+    CDSRijen->SetFilter(QString());
+    if (rij.isValid())
+        CDSRijen->Locate(S("J_ID"), rij);
 }
 
 QString TOnkostenVergoedingBaseForm::GetReportFileName(const QString& reportName)

@@ -97,6 +97,7 @@ protected:
     void DoSetMasterBrowser(TDataSource* master) override;
     void DoOnGetPrintParams(QStringList& params) override;
     bool DoBeforePrint(const QString& reportName) override;
+    void DoAfterPrint(const QString& reportName) override;
     QString GetReportFileName(const QString& reportName) override;
     void DoCreateLinkForm(TQumoForm& form, const TQumoFormLink& link) override;
     // The codes of the checked types, and whether one of the code is checked.
@@ -120,6 +121,9 @@ protected:
     int FOpgehaaldID = -1;
     // The staff member whose statement is being mailed (-1: the current row's).
     int FMailPS = -1;
+    // While a personal statement prints, the rows show only that person.
+    void ZonderPersoonFilter();
+    bool FPersoonFilter = false;
 
 private:
     void TypesGeopend();

@@ -16,6 +16,8 @@
 #include "Moduletest.h"
 #include "Typing.h"
 #include "Dlgbelcotax.h"
+#include "Dlgcodaextragegevens.h"
+#include "Xmlschema.h"
 #include "Pdftext.h"
 #include "Qtprint.h"
 #include "db/Qumoclientdataset.h"
@@ -28,8 +30,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QListWidget>
 #include <QFile>
+#include <QJsonArray>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -309,24 +314,32 @@ TEST_F(OnkostenvergoedingTest, TheServerRefusesMarkingPaidWhatTheRestrictionForb
 
 TEST_F(OnkostenvergoedingTest, TheCapIsOfferedOnlyWithPLAFONFVAndCapsTheBicycle)
 {
+    // The demo school caps the bicycle allowance at 40 euro.
     auto* school = Menu<TOnkostenVergoedingPerSchoolForm>();
     ASSERT_NE(school, nullptr);
-    EXPECT_FALSE(school->CBPlaffoneren->isVisibleTo(school));
-    school->CloseForm();
-    Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (178952, 'DBPAR', 'PLAFONFV', '40')"));
-    TQumoCachedClientDataSet::ClearCaches();
-    auto* again = dynamic_cast<TOnkostenVergoedingPerSchoolForm*>(
-        Mgrdock::NewQumoForm(nullptr, S("TOnkostenVergoedingPerSchoolForm")));
-    ASSERT_NE(again, nullptr);
-    EXPECT_TRUE(again->CBPlaffoneren->isVisibleTo(again));
-    again->LESelectie->SetLookupID(1);
-    Vink(again, S("FV"));
-    again->CBOpsplitsen->setChecked(true);
-    again->CBPlaffoneren->setChecked(true);
-    again->AExecute->trigger();
-    ASSERT_TRUE(again->CDSRijen->Locate(S("J_TYPERECORD"), 1));
-    EXPECT_DOUBLE_EQ(again->CDSRijen->FieldByName(S("J_CURRENCY1"))->AsFloat(), 40.0);
+    ASSERT_TRUE(school->CBPlaffoneren->isVisibleTo(school));
+    school->LESelectie->SetLookupID(1);
+    Vink(school, S("FV"));
+    school->CBOpsplitsen->setChecked(true);
+    school->CBPlaffoneren->setChecked(true);
+    school->AExecute->trigger();
+    ASSERT_TRUE(school->CDSRijen->Locate(S("J_TYPERECORD"), 1));
+    EXPECT_DOUBLE_EQ(school->CDSRijen->FieldByName(S("J_CURRENCY1"))->AsFloat(), 40.0);
     EXPECT_TRUE(FRuns.back().second.at(11).toBool());
+    school->CloseForm();
+    Exec(S("DELETE FROM PARMTAB WHERE P_TYPE = 'DBPAR' AND P_CODE = 'PLAFONFV'"));
+    TQumoCachedClientDataSet::ClearCaches();
+    auto* zonder = dynamic_cast<TOnkostenVergoedingPerSchoolForm*>(
+        Mgrdock::NewQumoForm(nullptr, S("TOnkostenVergoedingPerSchoolForm")));
+    ASSERT_NE(zonder, nullptr);
+    EXPECT_FALSE(zonder->CBPlaffoneren->isVisibleTo(zonder));
+    zonder->LESelectie->SetLookupID(1);
+    Vink(zonder, S("FV"));
+    zonder->CBOpsplitsen->setChecked(true);
+    zonder->AExecute->trigger();
+    ASSERT_TRUE(zonder->CDSRijen->Locate(S("J_TYPERECORD"), 1));
+    EXPECT_DOUBLE_EQ(zonder->CDSRijen->FieldByName(S("J_CURRENCY1"))->AsFloat(), 50.4);
+    EXPECT_FALSE(FRuns.back().second.at(11).toBool());
 }
 
 TEST_F(OnkostenvergoedingTest, CheckingMCHidesTheWageStatements)
@@ -459,6 +472,20 @@ TEST_F(OnkostenvergoedingTest, TheStatementsAreMailedToEveryoneWithAnAddressAndO
     EXPECT_TRUE(mails.first().value(S("to")).toString().contains(S("katrien@zonnedal.be")));
     EXPECT_TRUE(mails.first().value(S("plain")).toString().contains(S("Als bijlage vind je jouw loonfiche voor 2026.")));
     EXPECT_EQ(TMailPeer::Attachments(mails.first()), QStringList{S("Fiche28110-2026-012345.pdf")});
+    // The attachment is her own statement.
+    const QJsonArray bijlagen = mails.first().value(S("attachments")).toArray();
+    ASSERT_EQ(bijlagen.size(), 1);
+    QTemporaryDir dir;
+    QFile pdfFile(dir.filePath(S("fiche.pdf")));
+    ASSERT_TRUE(pdfFile.open(QIODevice::WriteOnly));
+    pdfFile.write(QByteArray::fromBase64(bijlagen.first().toObject().value(S("data")).toString().toLatin1()));
+    pdfFile.close();
+    const QString pdf = Pdftext::Text(pdfFile.fileName());
+    EXPECT_TRUE(pdf.contains(S("Loonfiche per persoon"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(S("Van Acker Katrien"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(S("Vervoerskosten"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(S("82,19")) || pdf.contains(S("82.19"))) << pdf.toStdString();
+    EXPECT_FALSE(pdf.contains(S("De Wilde"))) << pdf.toStdString();
 }
 
 TEST_F(OnkostenvergoedingTest, TheBelcotaxFileIsWrittenFromTheFetchedRows)
@@ -485,6 +512,166 @@ TEST_F(OnkostenvergoedingTest, TheBelcotaxFileIsWrittenFromTheFetchedRows)
     EXPECT_EQ(fiches, 1);
     EXPECT_TRUE(QFile::exists(bestand)) << FDialogs.Texts().join(u'|').toStdString();
     FDialogs.Clear();
+}
+
+
+// Every print of the three screens, each from rows of the demo school's
+// allowances: the title, the staff member, the kind and the amount.
+TEST_F(OnkostenvergoedingTest, EveryPrintShowsTheStaffMemberTheKindAndTheAmount)
+{
+    enum TScherm { School, IM, Persoon };
+    const struct
+    {
+        TScherm Scherm;
+        int Selectie;
+        QStringList Types;
+        bool Opsplitsen;
+        const char* Rapport;
+        const char* Titel;
+        const char* Naam;
+        const char* Soort;
+        const char* Bedrag;
+    } prints[] = {
+        {School, 2, {S("OAH")}, false, "Onkostenvergoeding school", "Onkostenvergoeding school", "Martens Sofie",
+         "Reiskosten OAH", "27.32"},
+        {School, 2, {S("OAH")}, false, "Terugvordering onderwijs aan huis (basisonderwijs) ",
+         "Terugvordering onderwijs aan huis (basisonderwijs)", "Martens Sofie", "Reiskosten OAH", "27.32"},
+        {School, 2, {S("OAH")}, false, "Terugvordering onderwijs aan huis (secundair onderwijs)",
+         "Terugvordering onderwijs aan huis (secundair onderwijs)", "Martens Sofie", "Reiskosten OAH", "27.32"},
+        {School, 2, {S("DVF")}, true, "Terugvordering", "Terugvordering", "Smets Ann", "Dienstverplaatsing auto",
+         "3.24"},
+        {School, 2, {S("DVF")}, true, "Onkostenvergoeding school opgesplitst", "Onkostenvergoeding school opgesplitst",
+         "Smets Ann", "Dienstverplaatsing auto", "3.24"},
+        {School, 2, {S("KEAW")}, false, "Uittreksel", "Uittreksel", "Van Acker Katrien",
+         "Kosten eigen aan de werkgever", "25"},
+        {School, 2, {S("KEAW")}, false, "Loonfiches", "Loonfiches 281.10", "Van Acker Katrien",
+         "Kosten eigen aan de werkgever", "25"},
+        {School, 2, {S("KEAW")}, false, "Loonfiche per persoon", "Loonfiche per persoon", "Van Acker Katrien",
+         "Kosten eigen aan de werkgever", "25"},
+        {IM, 1, {S("OAH")}, false, "Onkostenvergoeding inrichtende macht", "Onkostenvergoeding inrichtende macht",
+         "Martens Sofie", "Reiskosten OAH", "27.32"},
+        {IM, 1, {S("OAH")}, false, "Onkostenvergoeding persoon", "Onkostenvergoeding persoon", "Martens Sofie",
+         "Reiskosten OAH", "27.32"},
+        {IM, 1, {S("DVOV")}, false, "Loonfiches", "Loonfiches 281.10", "Martens Sofie", "Dienstverplaatsing auto",
+         "18.6"},
+        {IM, 1, {S("DVOV")}, false, "Uittreksel", "Uittreksel", "Martens Sofie", "Dienstverplaatsing auto", "18.6"},
+        {IM, 1, {S("DVOV")}, false, "Loonfiche per persoon", "Loonfiche per persoon", "Martens Sofie",
+         "Dienstverplaatsing auto", "18.6"},
+        // The staff member's screen names every kind but commuting a bicycle allowance.
+        {Persoon, 3, {S("OAH")}, false, "Onkostenvergoeding persoon", "Onkostenvergoeding persoon", "Martens Sofie",
+         "Fietsvergoeding", "27.32"},
+        {Persoon, 3, {S("OAH")}, false, "Loonfiche", "Loonfiches 281.10", "Martens Sofie", "Fietsvergoeding",
+         "27.32"},
+        {Persoon, 1, {S("FV")}, false, "Onkostenvergoeding persoon", "Onkostenvergoeding persoon",
+         "Van Acker Katrien", "Vervoerskosten", "50.4"},
+    };
+    QTemporaryDir dir;
+    int nr = 0;
+    for (const auto& p : prints) {
+        SCOPED_TRACE(p.Rapport);
+        TOnkostenVergoedingBaseForm* form = nullptr;
+        TQumoDBForm* staff = nullptr;
+        // A new screen for every print (the menu would bring back the open one).
+        if (p.Scherm != Persoon)
+            form = dynamic_cast<TOnkostenVergoedingBaseForm*>(Mgrdock::NewQumoForm(
+                nullptr, p.Scherm == School ? S("TOnkostenVergoedingPerSchoolForm") : S("TOnkostenvergoedingPerIMForm")));
+        else {
+            staff = dynamic_cast<TQumoDBForm*>(Mgrdock::NewQumoForm(nullptr, S("TPersoneelOverzichtForm")));
+            ASSERT_NE(staff, nullptr);
+            Mgrdock::ShowQumoForm(*staff);
+            ASSERT_TRUE(staff->MainDataSet()->Locate(S("PS_ID"), p.Selectie));
+            form = dynamic_cast<TOnkostenvergoedingForm*>(
+                Mgrdock::NewQumoForm(staff, S("TOnkostenvergoedingForm"), staff->MainDataSource()));
+            ASSERT_NE(form, nullptr);
+            Mgrdock::ShowQumoForm(*form);
+        }
+        ASSERT_NE(form, nullptr);
+        if (p.Scherm != Persoon)
+            form->LESelectie->SetLookupID(p.Selectie);
+        for (const QString& type : p.Types)
+            Vink(form, type);
+        form->CBOpsplitsen->setChecked(p.Opsplitsen);
+        form->AExecute->trigger();
+        ASSERT_EQ(form->CDSRijen->RecordCount(), 1);
+        ASSERT_TRUE(form->RapportAangeboden(S(p.Rapport)));
+        const QString file = dir.filePath(S("print%1.pdf").arg(++nr));
+        form->ReportExport(S(p.Rapport), S("PDF"), file, false);
+        const QString pdf = Pdftext::Text(file);
+        EXPECT_TRUE(pdf.contains(S(p.Titel))) << pdf.toStdString();
+        EXPECT_TRUE(pdf.contains(S("Jaar 2026"))) << pdf.toStdString();
+        EXPECT_TRUE(pdf.contains(S(p.Naam))) << pdf.toStdString();
+        EXPECT_TRUE(pdf.contains(S(p.Soort))) << pdf.toStdString();
+        const QString bedrag = S(p.Bedrag);
+        EXPECT_TRUE(pdf.contains(bedrag) || pdf.contains(QString(bedrag).replace(u'.', u','))) << pdf.toStdString();
+        form->CloseForm();
+        if (staff)
+            staff->CloseForm();
+    }
+    EXPECT_TRUE(FDialogs.Texts().isEmpty()) << FDialogs.Texts().join(u'|').toStdString();
+}
+
+TEST_F(OnkostenvergoedingTest, APersonalStatementPrintsOnlyTheCurrentStaffMember)
+{
+    auto* school = Menu<TOnkostenVergoedingPerSchoolForm>();
+    ASSERT_NE(school, nullptr);
+    school->LESelectie->SetLookupID(2);
+    for (const char* type : {"KEAW", "OAH", "DVA"})
+        Vink(school, S(type));
+    school->AExecute->trigger();
+    ASSERT_EQ(school->CDSRijen->RecordCount(), 3);
+    ASSERT_TRUE(school->CDSRijen->Locate(S("PS_ID"), 4));
+    const int rij = school->CDSRijen->FieldByName(S("J_ID"))->AsInteger();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(S("fiche.pdf"));
+    school->ReportExport(S("Loonfiche per persoon"), S("PDF"), file, false);
+    const QString pdf = Pdftext::Text(file);
+    EXPECT_TRUE(pdf.contains(S("Coppens Pieter"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(S("Dienstverplaatsing auto"))) << pdf.toStdString();
+    for (const char* ander : {"Martens", "Van Acker"})
+        EXPECT_FALSE(pdf.contains(S(ander))) << ander << "\n" << pdf.toStdString();
+    // Afterwards the screen shows all rows again, on the same row.
+    EXPECT_EQ(school->CDSRijen->RecordCount(), 3);
+    EXPECT_EQ(school->CDSRijen->FieldByName(S("J_ID"))->AsInteger(), rij);
+    // The school's list holds everyone.
+    school->ReportExport(S("Onkostenvergoeding school"), S("PDF"), file, false);
+    const QString lijst = Pdftext::Text(file);
+    for (const char* naam : {"Coppens Pieter", "Martens Sofie", "Van Acker Katrien"})
+        EXPECT_TRUE(lijst.contains(S(naam))) << naam << "\n" << lijst.toStdString();
+}
+
+TEST_F(OnkostenvergoedingTest, ThePaymentFileIsWrittenFromTheFetchedRows)
+{
+    // Bart De Wilde's bonus in the first school, paid by the European file
+    // from the school's running account.
+    auto* school = Menu<TOnkostenVergoedingPerSchoolForm>();
+    ASSERT_NE(school, nullptr);
+    school->LESelectie->SetLookupID(1);
+    Vink(school, S("PREM"));
+    school->AExecute->trigger();
+    ASSERT_EQ(school->CDSRijen->RecordCount(), 1);
+    ASSERT_TRUE(school->ACoda->isEnabled());
+    QTemporaryDir dir;
+    bool getoond = false;
+    Modaldialogs::OnModalWindow<TCodaExtraGegevensForm>([&](TCodaExtraGegevensForm& d) {
+        getoond = true;
+        d.CBType()->setCurrentIndex(1);
+        ASSERT_GE(d.CBRekening()->findText(S("WERKING")), 0);
+        d.ChooseRekening(d.CBRekening()->findText(S("WERKING")));
+        d.EDBestandsnaam()->setText(dir.filePath(S("onkosten.xml")));
+        d.BOk()->click();
+    });
+    school->ACoda->trigger();
+    ASSERT_TRUE(getoond);
+    const QString bestand = dir.filePath(S("onkosten.XML"));
+    ASSERT_TRUE(QFile::exists(bestand)) << QDir(dir.path()).entryList().join(u',').toStdString() << " "
+                                        << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_TRUE(Xmlschema::Geldig(bestand, "/sepa/pain.001.001.03.xsd"));
+    QFile f(bestand);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(f.readAll());
+    for (const char* deel : {"<IBAN>BE36734012345681</IBAN>", "<IBAN>BE14063123456783</IBAN>", "<BIC>GKCCBEBB</BIC>",
+                             "<InstdAmt Ccy=\"EUR\">150</InstdAmt>", "<EndToEndId>2-"})
+        EXPECT_TRUE(xml.contains(S(deel))) << deel << "\n" << xml.toStdString();
 }
 
 } // namespace

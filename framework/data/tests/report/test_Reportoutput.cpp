@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QPointer>
 #include <QFile>
@@ -270,4 +271,32 @@ TEST_F(ReportOutputTest, PdfViewerShowsStoredDocuments)
     file.close();
     EXPECT_FALSE(ErrorOf([&] { viewer.SetFileName(notPdf); }).isEmpty());
     EXPECT_TRUE(viewer.FileName().isEmpty());
+}
+
+TEST_F(ReportOutputTest, AShippedReportIsFoundWhateverTheCaseOfItsName)
+{
+    TPrintManager manager;
+    manager.SetReportDir(Dir.filePath(QStringLiteral("reports")));
+    const QString shipped = Dir.filePath(QStringLiteral("shipped"));
+    ASSERT_TRUE(QDir().mkpath(shipped));
+    QFile file(shipped + QStringLiteral("/Fiche.arf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const struct
+    {
+        const char* Name;
+        QString Expected;
+    } cases[] = {
+        {"Fiche.arf", shipped + QStringLiteral("/Fiche.arf")},
+        {"fiche.ARF", shipped + QStringLiteral("/Fiche.arf")},
+        {"Ander.arf", QStringLiteral("Ander.arf")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(manager.ReportFileOrShipped(QString::fromLatin1(c.Name), shipped), c.Expected) << c.Name;
+    // A template in the report folder goes before the shipped one.
+    ASSERT_TRUE(QDir().mkpath(manager.ReportDir()));
+    QFile own(manager.ReportDir() + QStringLiteral("/fiche.ARF"));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.close();
+    EXPECT_EQ(manager.ReportFileOrShipped(QStringLiteral("fiche.ARF"), shipped), QStringLiteral("fiche.ARF"));
 }
