@@ -4,6 +4,7 @@
 #include "Frmo365coe.h"
 #include "Frmo365contactpersonen.h"
 #include "Frmo365domeinswitch.h"
+#include "Frmo365individutoevoegen.h"
 #include "Frmo365licentieprofielen.h"
 #include "Frmo365standaardgroepen.h"
 #include "Frmo365userbeheer.h"
@@ -72,6 +73,7 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TO365PSUserBeheerForm>());
     add(FormClass<TO365DomeinSwitchLLForm>());
     add(FormClass<TO365ContactpersonenForm>());
+    add(FormClass<TO365IndividuToevoegenForm>());
     return classes;
 }
 
