@@ -8,9 +8,12 @@
 
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Serverjobs.h"
 #include "widgets/Dbgrid.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -128,6 +131,71 @@ TEST_F(GroepenTest, RemovingAClassMemberAsksAndAnIndividualDoesNot)
     EXPECT_EQ(FDialogs.Verify(), "");
     EXPECT_TRUE(details->IsEmpty());
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM OFFICEGROEPDET")).toInt(), 0);
+}
+
+TEST_F(GroepenTest, FetchingAGroupShowsItsInformationWithAccentsIntact)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->CDSGroepen()->Locate(S("OGR_ID"), 1));
+    form->findChild<QPushButton*>(S("BOphalenGroep"))->click();
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("Raadplegen groep met succes uitgevoerd")});
+    EXPECT_EQ(form->findChild<QLabel*>(S("LBDisplayname"))->text(), S("Leerkrachten Zonnédal"));
+    EXPECT_EQ(form->findChild<QLabel*>(S("LBNickname"))->text(), S("leerkrachten.zonnedal"));
+    EXPECT_EQ(form->findChild<QLabel*>(S("LBGroupTypes"))->text(), S("Unified"));
+    EXPECT_TRUE(form->findChild<QCheckBox*>(S("CBMailEnabled"))->isChecked());
+    EXPECT_EQ(form->CDSGroepen()->FieldByName(S("OGR_ID"))->AsInteger(), 1);
+
+    // Another group clears it.
+    ASSERT_TRUE(form->CDSGroepen()->Locate(S("OGR_ID"), 2));
+    EXPECT_TRUE(form->findChild<QLabel*>(S("LBDisplayname"))->text().isEmpty());
+}
+
+TEST_F(GroepenTest, TheServerFollowsEveryMemberPageAndSynchronisesTheIndividuals)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    // Katrien's account in the tenant.
+    Exec(S("UPDATE OFFICEID SET OFF_GUID = 'aaaaaaaa-1111-2222-3333-444444444444' WHERE OFF_ID = 3"));
+    ASSERT_TRUE(form->CDSGroepen()->Locate(S("OGR_ID"), 1));
+    form->findChild<QPushButton*>(S("BSynchroniseerLeden"))->click();
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("Synchronisatie leden met succes uitgevoerd")});
+    QStringList paths;
+    for (const QJsonObject& call : GraphCalls())
+        paths << call.value(S("method")).toString() + S(" ") + call.value(S("path")).toString()
+                     + (call.value(S("query")).toString().isEmpty() ? QString() : S("?"));
+    const QString groep = S("/v1.0/groups/02bd9fd6-8f93-4758-87c3-1fb73740a315");
+    EXPECT_EQ(paths, (QStringList{S("GET ") + groep + S("/members"), S("GET ") + groep + S("/members?"),
+                                  S("POST ") + groep + S("/members/$ref"),
+                                  S("DELETE ") + groep + S("/members/5b1f3c2e-8d4a-4f6b-9c1e-2a7d9e4b6c10/$ref"),
+                                  S("DELETE ") + groep + S("/members/87d349ed-44d7-43e1-9a83-5f2406dee5bd/$ref"),
+                                  S("GET ") + groep + S("/members"), S("GET ") + groep + S("/members?")}))
+        << "both pages read, Katrien added, the others removed, then the members shown";
+}
+
+TEST_F(GroepenTest, DeletingAsksFirstAndAnEntityWithoutTenantAnswersWithItsText)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->CDSGroepen()->Locate(S("OGR_ID"), 1));
+    FDialogs.ExpectQuestion(mrNo, S("documenten"));
+    form->findChild<QPushButton*>(S("BVerwijderGroep"))->click();
+    EXPECT_EQ(FDialogs.Verify(), "");
+    EXPECT_TRUE(GraphCalls().isEmpty());
+    FDialogs.ExpectQuestion(mrYes, S("Bent u zeker?"));
+    form->findChild<QPushButton*>(S("BVerwijderGroep"))->click();
+    EXPECT_EQ(FDialogs.Verify(), "");
+    EXPECT_EQ(FDialogs.Last().Text, S("Verwijderen groep met succes uitgevoerd"));
+    EXPECT_EQ(Value(S("SELECT OFF_STATUSOBJECT FROM OFFICEID WHERE OFF_ID = 901")).toInt(), 6);
+    EXPECT_EQ(form->CDSGroepen()->FieldByName(S("OGR_ID"))->AsInteger(), 1) << "back on the group";
+    EXPECT_FALSE(form->findChild<QPushButton*>(S("BOphalenGroep"))->isEnabled());
+
+    // The job itself, for an entity without a tenant.
+    Exec(S("UPDATE OFFICECOMMENTITEIT SET OCE_AZUREAD_FK = NULL WHERE OCE_ID = 4"));
+    const TJobResult result = Serverjobs::ExecuteJobWithResult(
+        *FServer.Connection(), 420, -1, QVariantList{4, 0, S("QUMO"), 44, 2, 3});
+    EXPECT_EQ(result.Text, S("Er is geen Office 365-tenant gekoppeld aan deze communicatie-entiteit"));
+    EXPECT_EQ(result.Status, 0);
 }
 
 } // namespace
