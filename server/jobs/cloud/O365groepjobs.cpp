@@ -212,10 +212,13 @@ TJobResult GroupRequest(TEmbeddedSession& session, int, const QVariant& jobData)
                                {{S("OGR_ID"), groepID}});
     while (q.next())
         gewenst.insert(q.value(0).toString());
-    QSet<QString> aanwezig;
+    // In Graph's order, so the calls are made in the order of its list.
+    QStringList aanwezig;
     for (const QJsonValue& lid : Leden(call, guid))
-        aanwezig.insert(lid.toObject().value(S("id")).toString());
-    for (const QString& id : gewenst)
+        aanwezig << lid.toObject().value(S("id")).toString();
+    QStringList toe = gewenst.values();
+    toe.sort();
+    for (const QString& id : toe)
         if (!aanwezig.contains(id))
             call.Post(46, S("groups/") + Pad(guid) + S("/members/$ref"),
                       QJsonDocument(QJsonObject{{S("@odata.id"), S("https://graph.microsoft.com/v1.0/directoryObjects/") + id}})
