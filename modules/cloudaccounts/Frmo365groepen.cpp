@@ -1,6 +1,8 @@
 #include "Frmo365groepen.h"
 
 #include "MSGraphTypes.h"
+#include "MSGraphUser.h"
+#include "O365groupmemberdatasource.h"
 #include "O365utils.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -17,10 +19,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QStringList>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -81,12 +87,18 @@ TO365GroepenPerInstellingForm::TO365GroepenPerInstellingForm(QWidget* parent)
 }
 
 TO365GroepenPerInstellingForm::TO365GroepenPerInstellingForm(const TVariant& variant, QWidget* parent)
-    : TQumoDBForm(parent), FVariant(variant)
+    : TQumoDBForm(parent), FVariant(variant), FLeden(std::make_unique<TMSGraphUsers>())
 {
     Build();
 }
 
-TO365GroepenPerInstellingForm::~TO365GroepenPerInstellingForm() = default;
+// Owns: the member list Graph answered, which the members grid's source shows
+TO365GroepenPerInstellingForm::~TO365GroepenPerInstellingForm()
+{
+    // The grid's source shows the list: it goes first.
+    if (FLedenBron)
+        FLedenBron->SetUsers(nullptr);
+}
 
 TO365GroepenPerTenantForm::TO365GroepenPerTenantForm(QWidget* parent) : TO365GroepenPerInstellingForm(cTenant, parent) {}
 
@@ -135,6 +147,7 @@ void TO365GroepenPerInstellingForm::Build()
         // Another group: its information and members are those of the
         // previous one no longer.
         WisInformatie();
+        WisLeden();
         if (FCDSDetails->Active()) {
             FCDSDetails->Close();
             FCDSDetails->ParamByName(S("OGR_ID"))->SetValue(FCDSGroepen->FieldByName(S("OGR_ID"))->Value());
@@ -254,6 +267,40 @@ void TO365GroepenPerInstellingForm::Build()
     ledenLayout->addWidget(FBVerwijderLid, 0, Qt::AlignLeft);
     ledenLayout->addWidget(detailGrid, 1);
     FPages->addTab(leden, S("Qumo leden"));
+    auto* office = new QWidget(FPages);
+    FLedenBron = new TGroupMembersDataSource(office);
+    FLedenBron->SetUsers(FLeden.get());
+    FLedenFilter = new QSortFilterProxyModel(office);
+    FLedenFilter->setSourceModel(FLedenBron);
+    FLedenFilter->setFilterKeyColumn(-1);
+    FLedenFilter->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    connect(FLedenFilter, &QAbstractItemModel::modelReset, this, [this] { UpdateAantal(); });
+    connect(FLedenFilter, &QAbstractItemModel::rowsInserted, this, [this] { UpdateAantal(); });
+    connect(FLedenFilter, &QAbstractItemModel::rowsRemoved, this, [this] { UpdateAantal(); });
+    FEDZoekLid = new QLineEdit(office);
+    FEDZoekLid->setObjectName(S("EDZoekLid"));
+    connect(FEDZoekLid, &QLineEdit::textChanged, this, [this](const QString& text) {
+        FLedenFilter->setFilterFixedString(text);
+        UpdateAantal();
+    });
+    FLBAantal = new QLabel(office);
+    FLBAantal->setObjectName(S("LBAantalLeden"));
+    auto* ledenGrid = new QTableView(office);
+    ledenGrid->setObjectName(S("GRLeden"));
+    ledenGrid->setModel(FLedenFilter);
+    ledenGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ledenGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ledenGrid->horizontalHeader()->setStretchLastSection(true);
+    auto* zoek = new QHBoxLayout;
+    zoek->addWidget(new QLabel(S("Zoeken:"), office));
+    zoek->addWidget(FEDZoekLid, 1);
+    zoek->addWidget(FLBAantal);
+    auto* officeLayout = new QVBoxLayout(office);
+    officeLayout->addLayout(zoek);
+    officeLayout->addWidget(ledenGrid, 1);
+    FPages->addTab(office, S("Office 365 leden"));
+    UpdateAantal();
+
     connect(FPages, &QTabWidget::currentChanged, this, [this](int index) {
         RunUserAction([this, index] {
             FCDSDetails->Close();
@@ -358,8 +405,13 @@ void TO365GroepenPerInstellingForm::GroepCall(int call, bool meldSucces, bool he
             Qumodlg::QumoMessage(result.Text);
         } else if (!result.Text.isEmpty() && result.Status == 1) {
             // Graph answers in UTF-8: accented names stay intact.
-            if (call != cVerwijderGroep && call != cOphalenLeden)
-                ToonInformatie(QJsonDocument::fromJson(result.Text.toUtf8()).object());
+            const QJsonObject answer = QJsonDocument::fromJson(result.Text.toUtf8()).object();
+            if (call == cVerwijderGroep)
+                WisLeden();
+            else if (call == cOphalenLeden)
+                LeesLeden(answer);
+            else
+                ToonInformatie(answer);
             if (meldSucces)
                 Qumodlg::QumoMessage(
                     QString(S("%1 met succes uitgevoerd")).arg(MSGraphTypes::CMSGraphCallTypes().at(call).toString()));
@@ -393,4 +445,34 @@ void TO365GroepenPerInstellingForm::VerwijderLid()
     FCDSDetails->Close();
     FCDSDetails->Open();
     UpdateButtons();
+}
+
+void TO365GroepenPerInstellingForm::LeesLeden(const QJsonObject& answer)
+{
+    WisLeden();
+    FLeden->DoAfterListUsers(answer);
+    FLedenBron->Refresh();
+    UpdateAantal();
+}
+
+void TO365GroepenPerInstellingForm::WisLeden()
+{
+    if (!FLedenBron)
+        return;
+    FLeden->Clear();
+    FLedenBron->Refresh();
+    if (FEDZoekLid)
+        FEDZoekLid->clear();
+    UpdateAantal();
+}
+
+int TO365GroepenPerInstellingForm::ZichtbareLeden() const
+{
+    return FLedenFilter ? FLedenFilter->rowCount() : 0;
+}
+
+void TO365GroepenPerInstellingForm::UpdateAantal()
+{
+    if (FLBAantal)
+        FLBAantal->setText(QString(S("%1: %2 van %3")).arg(S("Aantal leden")).arg(ZichtbareLeden()).arg(FLeden->Count()));
 }

@@ -6,10 +6,16 @@
 
 #include "widgets/Qumodbform.h"
 
+#include <memory>
+
 class QCheckBox;
 class QJsonObject;
 class QComboBox;
 class QLabel;
+class QLineEdit;
+class QSortFilterProxyModel;
+class TGroupMembersDataSource;
+class TMSGraphUsers;
 class QPushButton;
 class QTabWidget;
 class TDataSource;
@@ -24,6 +30,10 @@ public:
 
     TQumoClientDataSet* CDSGroepen() const { return FCDSGroepen; }
     TQumoClientDataSet* CDSDetails() const { return FCDSDetails; }
+    // The members Graph listed for the current group, and the rows the
+    // member search lets through.
+    const TMSGraphUsers& Leden() const { return *FLeden; }
+    int ZichtbareLeden() const;
 
     // A group has an object in the tenant once it was created.
     bool HeeftOfficeObject() const;
@@ -50,8 +60,16 @@ private:
     void ToonInformatie(const QJsonObject& groep);
     void WisInformatie();
     void UpdateButtons();
+    void LeesLeden(const QJsonObject& answer);
+    void WisLeden();
+    void UpdateAantal();
 
     TVariant FVariant;
+    std::unique_ptr<TMSGraphUsers> FLeden;
+    TGroupMembersDataSource* FLedenBron = nullptr;
+    QSortFilterProxyModel* FLedenFilter = nullptr;
+    QLineEdit* FEDZoekLid = nullptr;
+    QLabel* FLBAantal = nullptr;
     bool FBezig = false;
     TQumoClientDataSet* FCDSGroepen = nullptr;
     TQumoClientDataSet* FCDSDetails = nullptr;

@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -149,6 +151,32 @@ TEST_F(GroepenTest, FetchingAGroupShowsItsInformationWithAccentsIntact)
     // Another group clears it.
     ASSERT_TRUE(form->CDSGroepen()->Locate(S("OGR_ID"), 2));
     EXPECT_TRUE(form->findChild<QLabel*>(S("LBDisplayname"))->text().isEmpty());
+}
+
+TEST_F(GroepenTest, TheMembersOfEveryPageAreShownWithTheirAccentsAndCounted)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->CDSGroepen()->Locate(S("OGR_ID"), 1));
+    form->findChild<QPushButton*>(S("BToonLeden"))->click();
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("Ophalen groepsleden met succes uitgevoerd")});
+    auto* grid = form->findChild<QTableView*>(S("GRLeden"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->model()->rowCount(), 2) << "both pages";
+    EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), S("Weergavenaam"));
+    EXPECT_EQ(grid->model()->index(0, 0).data().toString(), S("Zoë Peeters"));
+    EXPECT_EQ(grid->model()->index(1, 1).data().toString(), S("René"));
+    EXPECT_EQ(grid->model()->index(1, 4).data().toString(), S("rene.coppens@zonnedal.be"));
+    auto* aantal = form->findChild<QLabel*>(S("LBAantalLeden"));
+    EXPECT_EQ(aantal->text(), S("Aantal leden: 2 van 2"));
+    form->findChild<QLineEdit*>(S("EDZoekLid"))->setText(S("rené"));
+    EXPECT_EQ(aantal->text(), S("Aantal leden: 1 van 2"));
+
+    // Another group: the list and its search are cleared.
+    ASSERT_TRUE(form->CDSGroepen()->Locate(S("OGR_ID"), 2));
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+    EXPECT_TRUE(form->findChild<QLineEdit*>(S("EDZoekLid"))->text().isEmpty());
+    EXPECT_EQ(aantal->text(), S("Aantal leden: 0 van 0"));
 }
 
 TEST_F(GroepenTest, TheServerFollowsEveryMemberPageAndSynchronisesTheIndividuals)
