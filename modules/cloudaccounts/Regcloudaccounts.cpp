@@ -4,6 +4,8 @@
 #include "Frmo365coe.h"
 #include "Frmo365contactpersonen.h"
 #include "Frmo365domeinswitch.h"
+#include "Frmo365groepen.h"
+#include "Frmo365individutoevoegen.h"
 #include "Frmo365licentieprofielen.h"
 #include "Frmo365standaardgroepen.h"
 #include "Frmo365userbeheer.h"
@@ -72,6 +74,9 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TO365PSUserBeheerForm>());
     add(FormClass<TO365DomeinSwitchLLForm>());
     add(FormClass<TO365ContactpersonenForm>());
+    add(FormClass<TO365IndividuToevoegenForm>());
+    add(FormClass<TO365GroepenPerInstellingForm>());
+    add(FormClass<TO365GroepenPerTenantForm>());
     return classes;
 }
 

@@ -46,6 +46,7 @@
 #include "platforms/Bingeljobs.h"
 #include "platforms/Didditjobs.h"
 #include "cloud/O365beheerjobs.h"
+#include "cloud/O365groepjobs.h"
 #include "cloud/O365switchjobs.h"
 #include "cloud/Tenantgraphjobs.h"
 #include "pupils/Csvimportjobs.h"
@@ -176,6 +177,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     O365beheerjobs::RegisterO365beheerJobs(server);
     // The domain switch of pupils' accounts and the tenant's mail contacts.
     O365switchjobs::RegisterO365switchJobs(server);
+    // The school-side members of the Office 365 groups and teams.
+    O365groepjobs::RegisterO365groepJobs(server);
     // The enrolment wizard of adult education.
     Vwoinschrijfwizardjobs::RegisterVwoinschrijfwizardJobs(server);
     // The HVN screens of adult education.

@@ -87,6 +87,16 @@ class Handler(BaseHTTPRequestHandler):
             user = json.loads(fixture("user.json"))
             user["userPrincipalName"] = json.loads(body or "{}").get("userPrincipalName", user["userPrincipalName"])
             self.send(200, json.dumps(user))
+        elif m == "GET" and p.startswith("/v1.0/groups/") and p.endswith("/members"):
+            self.send(200, fixture("members_2.json" if "skiptoken" in url.query else "members_1.json"))
+        elif m == "GET" and p.startswith("/v1.0/groups/"):
+            self.send(200, fixture("group.json"))
+        elif m == "POST" and p == "/v1.0/groups":
+            self.send(201, fixture("group.json"))
+        elif m in ("PATCH", "DELETE") and p.startswith("/v1.0/groups/"):
+            self.send(204, "")
+        elif m == "POST" and p.startswith("/v1.0/groups/") and p.endswith("/members/$ref"):
+            self.send(204, "")
         elif m == "GET" and p == "/beta/contacts":
             self.send(200, fixture("contacts.json"))
         elif m == "DELETE" and p.startswith("/beta/contacts/"):

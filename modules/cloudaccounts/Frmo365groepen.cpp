@@ -1,0 +1,478 @@
+#include "Frmo365groepen.h"
+
+#include "MSGraphTypes.h"
+#include "MSGraphUser.h"
+#include "O365groupmemberdatasource.h"
+#include "O365utils.h"
+#include "comn/Qumoutils.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Literal.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Qumodlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QStringList>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int cJobGroupRequest = 420;
+constexpr int cJobUpdateGroupMembers = 464;
+constexpr int cETFEntiteit = 0;
+constexpr int cOIDGroep = 2;
+constexpr int cCreatieGroep = 40;
+constexpr int cVerwijderGroep = 42;
+constexpr int cOphalenLeden = 43;
+constexpr int cRaadplegenGroep = 44;
+constexpr int cSynchroniseerLeden = 46;
+constexpr int cDetailIndividu = 5;
+constexpr int cPaginaLeden = 1;
+constexpr int cSchrijfrechten = 2 | 4 | 8;
+// The detail kinds in the order of job 464's id lists.
+constexpr std::array<int, 8> cDetailVolgorde{5, 0, 1, 2, 6, 4, 3, 7};
+
+const std::array<QStringView, 8> cDetailtypes{u"Klas",      u"Klasgroep",   u"Leseenheid",   u"Leerlinggroep",
+                                              u"Instelling", u"Individu", u"Lesverdeling", u"Lesgroep"};
+
+constexpr TO365GroepenPerInstellingForm::TVariant cInstelling{
+    "DSPO365SelectOfficeGroepExtra", "IS_ID", "Office365: Overzicht groepen per instelling", "Groepen per instelling",
+    "TO365InstellingenEntiteitenForm"};
+constexpr TO365GroepenPerInstellingForm::TVariant cTenant{
+    "DSPO365SelectGroepenPerTenant", "AAD_ID", "Office365: Overzicht groepen per tenant", "Groepen per tenant",
+    "TO365OverzichtAzureActiveDirectoriesForm"};
+
+QComboBox* Keuze(QWidget* parent, const char* name)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(S(name));
+    box->addItem(QString());
+    O365utils::EscapeWistKeuze(box);
+    return box;
+}
+
+QPushButton* Knop(QWidget* parent, const char* caption, const char* name)
+{
+    auto* button = new QPushButton(S(caption), parent);
+    button->setObjectName(S(name));
+    return button;
+}
+
+QLabel* Waarde(QWidget* parent, const char* name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(S(name));
+    return label;
+}
+
+} // namespace
+
+TO365GroepenPerInstellingForm::TO365GroepenPerInstellingForm(QWidget* parent)
+    : TO365GroepenPerInstellingForm(cInstelling, parent)
+{
+}
+
+TO365GroepenPerInstellingForm::TO365GroepenPerInstellingForm(const TVariant& variant, QWidget* parent)
+    : TQumoDBForm(parent), FVariant(variant), FLeden(std::make_unique<TMSGraphUsers>())
+{
+    Build();
+}
+
+// Owns: the member list Graph answered, which the members grid's source shows
+TO365GroepenPerInstellingForm::~TO365GroepenPerInstellingForm()
+{
+    // The grid's source shows the list: it goes first.
+    if (FLedenBron)
+        FLedenBron->SetUsers(nullptr);
+}
+
+TO365GroepenPerTenantForm::TO365GroepenPerTenantForm(QWidget* parent) : TO365GroepenPerInstellingForm(cTenant, parent) {}
+
+void TO365GroepenPerInstellingForm::Build()
+{
+    SetCaption(S(FVariant.Caption));
+    SetTabCaption(S(FVariant.TabCaption));
+    SetGroup(S("Office365"));
+    SetDefaultBrowserForm(S(FVariant.DefaultMaster));
+    OnCanInsert = [](TQumoDBForm&) { return false; };
+    OnCanDelete = [](TQumoDBForm&) { return false; };
+
+    FCDSGroepen = CreateClientDataSet(S(FVariant.Provider), S("CDSGroepen"));
+    FCDSGroepen->SetReadOnly(true);
+    FCDSGroepen->SetIDField(S("OGR_ID"));
+    FCDSGroepen->AddCalcField(S("Groeptype"), TFieldType::ftString, 50);
+    FCDSGroepen->AddCalcField(S("StatusObject"), TFieldType::ftString, 25);
+    FCDSGroepen->OnCalcFields = [](TDataSet& dataSet) {
+        const int type = dataSet.FieldByName(S("OGR_GROEPTYPE"))->AsInteger();
+        dataSet.FieldByName(S("Groeptype"))
+            ->SetAsString(type >= 0 && type < OfficeGroeptypeCount ? MSGraphTypes::cOfficeGroeptype[type].toString()
+                                                                    : QString());
+        const int status = dataSet.FieldByName(S("OFF_STATUSOBJECT"))->AsInteger();
+        dataSet.FieldByName(S("StatusObject"))
+            ->SetAsString(status >= 0 && status < OfficeIDStatusObjectCount
+                              ? MSGraphTypes::cOfficeIDStatusObject[status].toString()
+                              : QString());
+    };
+    FCDSGroepen->OnFilterRecord = [this](TDataSet& dataSet, bool& accept) {
+        const int status = FCBStatus->currentIndex() - 1;
+        const int type = FCBTypeGroep->currentIndex() - 1;
+        accept = accept && (status < 0 || dataSet.FieldByName(S("OFF_STATUSOBJECT"))->AsInteger() == status)
+                 && (type < 0 || dataSet.FieldByName(S("OGR_GROEPTYPE"))->AsInteger() == type);
+    };
+    FCDSGroepen->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.ShowOnlyFields({{"OGR_OMSCHRIJVING", "Omschrijving"},
+                                {"OGR_NICKNAME", "Nickname"},
+                                {"Groeptype", "Groeptype"},
+                                {"StatusObject", "StatusObject"}});
+        dataSet.SetDisplayLabels({{"OFF_GUID", "GUID"}});
+    };
+    TDataSource* groepen = CreateDataSource(FCDSGroepen);
+    groepen->OnDataChange = [this](TDataSource&, TField* field) {
+        if (field || FBezig)
+            return;
+        // Another group: its information and members are those of the
+        // previous one no longer.
+        WisInformatie();
+        WisLeden();
+        if (FCDSDetails->Active()) {
+            FCDSDetails->Close();
+            FCDSDetails->ParamByName(S("OGR_ID"))->SetValue(FCDSGroepen->FieldByName(S("OGR_ID"))->Value());
+            FCDSDetails->Open();
+        }
+        UpdateButtons();
+    };
+    SetMainDataSource(groepen);
+
+    FCDSDetails = CreateClientDataSet(S("DSPO365SelectGroepDetails"), S("CDSDetails"));
+    FCDSDetails->SetReadOnly(true);
+    FCDSDetails->SetIDField(S("OGRD_ID"));
+    FCDSDetails->AddCalcField(S("Detailtype"), TFieldType::ftString, 20);
+    FCDSDetails->OnCalcFields = [](TDataSet& dataSet) {
+        const int type = dataSet.FieldByName(S("OGRTYPE"))->AsInteger();
+        dataSet.FieldByName(S("Detailtype"))
+            ->SetAsString(type >= 0 && type < int(cDetailtypes.size()) ? cDetailtypes[type].toString() : QString());
+    };
+    FCDSDetails->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.ShowOnlyFields({{"CODE", "Code"},
+                                {"OMSCHRIJVING", "Omschrijving"},
+                                {"SCHOOLJAAR", "Schooljaar"},
+                                {"IS_CODE", "Instelling"},
+                                {"Detailtype", "Type"}});
+    };
+    TDataSource* details = CreateDataSource(FCDSDetails);
+    details->OnDataChange = [this](TDataSource&, TField*) { UpdateButtons(); };
+
+    // The filter of the list.
+    auto* filter = new QGroupBox(S("Filter groepen"), this);
+    FCBStatus = Keuze(filter, "CBStatus");
+    for (const QStringView status : MSGraphTypes::cOfficeIDStatusObject)
+        FCBStatus->addItem(status.toString());
+    FCBTypeGroep = Keuze(filter, "CBTypeGroep");
+    for (const QStringView type : MSGraphTypes::cOfficeGroeptype)
+        FCBTypeGroep->addItem(type.toString());
+    const auto filteren = [this] {
+        RunUserAction([this] {
+            const bool aan = FCBStatus->currentIndex() > 0 || FCBTypeGroep->currentIndex() > 0;
+            if (FCDSGroepen->Filtered() != aan)
+                FCDSGroepen->SetFiltered(aan);
+            else if (aan)
+                FCDSGroepen->RefreshFilter();
+            UpdateButtons();
+        });
+    };
+    connect(FCBStatus, &QComboBox::currentIndexChanged, this, filteren);
+    connect(FCBTypeGroep, &QComboBox::currentIndexChanged, this, filteren);
+    auto* filterLayout = new QHBoxLayout(filter);
+    filterLayout->addWidget(new QLabel(S("Status:"), filter));
+    filterLayout->addWidget(FCBStatus);
+    filterLayout->addWidget(new QLabel(S("Type groep:"), filter));
+    filterLayout->addWidget(FCBTypeGroep, 1);
+
+    auto* grid = new TQumoDBgrid(this);
+    grid->setObjectName(S("GRGroepen"));
+    grid->SetDataSource(groepen);
+    grid->SetReadOnly(true);
+
+    FBMaak = Knop(this, "&Maak of update groep in Office 365", "BMaakGroep");
+    connect(FBMaak, &QPushButton::clicked, this, Guarded([this] { GroepCall(cCreatieGroep, true, true); }));
+    FBOphalen = Knop(this, "Groep &ophalen", "BOphalenGroep");
+    connect(FBOphalen, &QPushButton::clicked, this, Guarded([this] { GroepCall(cRaadplegenGroep, true, false); }));
+    FBVerwijderen = Knop(this, "Groep &verwijderen in Office 365", "BVerwijderGroep");
+    connect(FBVerwijderen, &QPushButton::clicked, this, Guarded([this] {
+                if (Qumodlg::QuestionDlg(S("Verwijderen groep"),
+                                         S("Opgepast: bij het verwijderen van een groep zullen alle documenten\n"
+                                           "gekoppeld aan de groep ook verwijderd worden. Bent u zeker?"),
+                                         mtWarning, {{mrYes, S("Ja")}, {mrNo, S("Neen")}})
+                    != mrYes)
+                    return;
+                GroepCall(cVerwijderGroep, true, true);
+            }));
+    FBToonLeden = Knop(this, "&Toon leden", "BToonLeden");
+    connect(FBToonLeden, &QPushButton::clicked, this, Guarded([this] { GroepCall(cOphalenLeden, true, false); }));
+    FBSynchroniseer = Knop(this, "&Synchroniseer leden op systeemdatum", "BSynchroniseerLeden");
+    FBSynchroniseer->setToolTip(
+        S("Indien de systeemdatum valt in de grote vakantie wordt de situatie bekeken op 30/06 en 01/09"));
+    connect(FBSynchroniseer, &QPushButton::clicked, this, Guarded([this] {
+                GroepCall(cSynchroniseerLeden, false, false);
+                GroepCall(cOphalenLeden, false, false);
+                Qumodlg::QumoMessage(S("Synchronisatie leden met succes uitgevoerd"));
+            }));
+    auto* acties = new QHBoxLayout;
+    for (QPushButton* button : {FBMaak, FBOphalen, FBVerwijderen, FBToonLeden, FBSynchroniseer})
+        acties->addWidget(button);
+    acties->addStretch(1);
+
+    FPages = new QTabWidget(this);
+    FPages->setObjectName(S("PCGroep"));
+    auto* info = new QWidget(FPages);
+    auto* infoLayout = new QFormLayout(info);
+    FNickname = Waarde(info, "LBNickname");
+    FDisplayname = Waarde(info, "LBDisplayname");
+    FMail = Waarde(info, "LBMail");
+    FMailEnabled = new QCheckBox(info);
+    FMailEnabled->setObjectName(S("CBMailEnabled"));
+    FMailEnabled->setEnabled(false);
+    FVisibility = Waarde(info, "LBVisibility");
+    FGroupTypes = Waarde(info, "LBGroupTypes");
+    infoLayout->addRow(S("Mail nickname:"), FNickname);
+    infoLayout->addRow(S("Displayname:"), FDisplayname);
+    infoLayout->addRow(S("Mail:"), FMail);
+    infoLayout->addRow(S("Mail enabled:"), FMailEnabled);
+    infoLayout->addRow(S("Visibility:"), FVisibility);
+    infoLayout->addRow(S("Group types:"), FGroupTypes);
+    FPages->addTab(info, S("Office groep"));
+
+    auto* leden = new QWidget(FPages);
+    auto* detailGrid = new TQumoDBgrid(leden);
+    detailGrid->setObjectName(S("GRDetails"));
+    detailGrid->SetDataSource(details);
+    detailGrid->SetReadOnly(true);
+    FBVerwijderLid = Knop(leden, "Geselecteerd lid verwijderen uit deze office groep", "BVerwijderLid");
+    connect(FBVerwijderLid, &QPushButton::clicked, this, Guarded([this] { VerwijderLid(); }));
+    auto* ledenLayout = new QVBoxLayout(leden);
+    ledenLayout->addWidget(FBVerwijderLid, 0, Qt::AlignLeft);
+    ledenLayout->addWidget(detailGrid, 1);
+    FPages->addTab(leden, S("Qumo leden"));
+    auto* office = new QWidget(FPages);
+    FLedenBron = new TGroupMembersDataSource(office);
+    FLedenBron->SetUsers(FLeden.get());
+    FLedenFilter = new QSortFilterProxyModel(office);
+    FLedenFilter->setSourceModel(FLedenBron);
+    FLedenFilter->setFilterKeyColumn(-1);
+    FLedenFilter->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    connect(FLedenFilter, &QAbstractItemModel::modelReset, this, [this] { UpdateAantal(); });
+    connect(FLedenFilter, &QAbstractItemModel::rowsInserted, this, [this] { UpdateAantal(); });
+    connect(FLedenFilter, &QAbstractItemModel::rowsRemoved, this, [this] { UpdateAantal(); });
+    FEDZoekLid = new QLineEdit(office);
+    FEDZoekLid->setObjectName(S("EDZoekLid"));
+    connect(FEDZoekLid, &QLineEdit::textChanged, this, [this](const QString& text) {
+        FLedenFilter->setFilterFixedString(text);
+        UpdateAantal();
+    });
+    FLBAantal = new QLabel(office);
+    FLBAantal->setObjectName(S("LBAantalLeden"));
+    auto* ledenGrid = new QTableView(office);
+    ledenGrid->setObjectName(S("GRLeden"));
+    ledenGrid->setModel(FLedenFilter);
+    ledenGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ledenGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ledenGrid->horizontalHeader()->setStretchLastSection(true);
+    auto* zoek = new QHBoxLayout;
+    zoek->addWidget(new QLabel(S("Zoeken:"), office));
+    zoek->addWidget(FEDZoekLid, 1);
+    zoek->addWidget(FLBAantal);
+    auto* officeLayout = new QVBoxLayout(office);
+    officeLayout->addLayout(zoek);
+    officeLayout->addWidget(ledenGrid, 1);
+    FPages->addTab(office, S("Office 365 leden"));
+    UpdateAantal();
+
+    connect(FPages, &QTabWidget::currentChanged, this, [this](int index) {
+        RunUserAction([this, index] {
+            FCDSDetails->Close();
+            if (index == cPaginaLeden && FCDSGroepen->Active() && !FCDSGroepen->IsEmpty()) {
+                FCDSDetails->ParamByName(S("OGR_ID"))->SetValue(FCDSGroepen->FieldByName(S("OGR_ID"))->Value());
+                FCDSDetails->Open();
+            }
+            UpdateButtons();
+        });
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(filter);
+    layout->addLayout(acties);
+    layout->addWidget(grid, 2);
+    layout->addWidget(FPages, 1);
+    resize(900, 650);
+    UpdateButtons();
+}
+
+void TO365GroepenPerInstellingForm::DoSetMasterBrowser(TDataSource* master)
+{
+    TQumoDBForm::DoSetMasterBrowser(master);
+    const QString veld = S(FVariant.MasterField);
+    TDataSource* bron = master ? FindDataSourceWithField(master, veld) : nullptr;
+    if (!bron)
+        Qumoutils::RaiseClientError(S("Interne fout: Veld %s niet gevonden"), {veld});
+    FCDSGroepen->SetMasterdataSource(bron, veld);
+    FCDSGroepen->Open();
+    UpdateButtons();
+}
+
+bool TO365GroepenPerInstellingForm::HeeftOfficeObject() const
+{
+    if (!FCDSGroepen->Active() || FCDSGroepen->IsEmpty() || FCDSGroepen->FieldByName(S("OFF_ID"))->IsNull())
+        return false;
+    const int status = FCDSGroepen->FieldByName(S("OFF_STATUSOBJECT"))->AsInteger();
+    return status >= 0 && status < OfficeIDStatusObjectCount
+           && MSGraphTypes::CreatedStatus.contains(static_cast<TOfficeIDStatusObject>(status));
+}
+
+void TO365GroepenPerInstellingForm::UpdateButtons()
+{
+    if (!FBVerwijderLid)
+        return;
+    const bool groep = FCDSGroepen->Active() && !FCDSGroepen->IsEmpty();
+    const int type = groep ? FCDSGroepen->FieldByName(S("OGR_GROEPTYPE"))->AsInteger() : -1;
+    const bool office = type >= 0 && type < OfficeGroeptypeCount
+                        && MSGraphTypes::Unifiedgroups.contains(static_cast<TOfficeGroeptype>(type));
+    const bool gemaakt = HeeftOfficeObject();
+    FBMaak->setEnabled(groep && (RightsMask() & cSchrijfrechten) != 0 && office);
+    FBOphalen->setEnabled(gemaakt);
+    FBVerwijderen->setEnabled(gemaakt && office);
+    FBToonLeden->setEnabled(gemaakt);
+    FBSynchroniseer->setEnabled(gemaakt && office);
+    FBVerwijderLid->setEnabled(FCDSDetails->Active() && !FCDSDetails->IsEmpty());
+}
+
+void TO365GroepenPerInstellingForm::WisInformatie()
+{
+    for (QLabel* label : {FNickname, FDisplayname, FMail, FVisibility, FGroupTypes})
+        label->clear();
+    FMailEnabled->setChecked(false);
+}
+
+void TO365GroepenPerInstellingForm::ToonInformatie(const QJsonObject& groep)
+{
+    FNickname->setText(groep.value(S("mailNickname")).toString());
+    FDisplayname->setText(groep.value(S("displayName")).toString());
+    FMail->setText(groep.value(S("mail")).toString());
+    FMailEnabled->setChecked(groep.value(S("mailEnabled")).toVariant().toString() == QLatin1String("true"));
+    FVisibility->setText(groep.value(S("visibility")).toString());
+    QStringList types;
+    for (const QJsonValue& type : groep.value(S("groupTypes")).toArray())
+        types << type.toString();
+    FGroupTypes->setText(types.join(QLatin1Char(',')));
+}
+
+void TO365GroepenPerInstellingForm::GroepCall(int call, bool meldSucces, bool heropen)
+{
+    if (!FCDSGroepen->Active() || FCDSGroepen->IsEmpty())
+        return;
+    const QVariant groep = FCDSGroepen->FieldByName(S("OGR_ID"))->Value();
+    FBezig = true;
+    FCDSGroepen->DisableControls();
+    const auto herstel = [this, groep, heropen] {
+        if (heropen) {
+            FCDSGroepen->Close();
+            FCDSGroepen->Open();
+            FCDSGroepen->Locate(S("OGR_ID"), groep);
+        }
+        FCDSGroepen->EnableControls();
+        FBezig = false;
+        UpdateButtons();
+    };
+    try {
+        const TJobResult result = ExecuteJobWithResult(
+            cJobGroupRequest, -1,
+            CreateJobData({FCDSGroepen->FieldByName(S("OGR_OFFICECOMMENTITEIT_FK"))->Value(), cETFEntiteit,
+                           O365utils::DatabaseName(*this), call, cOIDGroep, groep}));
+        if (!result.Text.isEmpty() && result.Status == 0) {
+            Qumodlg::QumoMessage(result.Text);
+        } else if (!result.Text.isEmpty() && result.Status == 1) {
+            // Graph answers in UTF-8: accented names stay intact.
+            const QJsonObject answer = QJsonDocument::fromJson(result.Text.toUtf8()).object();
+            if (call == cVerwijderGroep)
+                WisLeden();
+            else if (call == cOphalenLeden)
+                LeesLeden(answer);
+            else
+                ToonInformatie(answer);
+            if (meldSucces)
+                Qumodlg::QumoMessage(
+                    QString(S("%1 met succes uitgevoerd")).arg(MSGraphTypes::CMSGraphCallTypes().at(call).toString()));
+        } else {
+            WisInformatie();
+        }
+    } catch (...) {
+        herstel();
+        throw;
+    }
+    herstel();
+}
+
+void TO365GroepenPerInstellingForm::VerwijderLid()
+{
+    if (!FCDSDetails->Active() || FCDSDetails->IsEmpty())
+        return;
+    const int soort = FCDSDetails->FieldByName(S("OGRTYPE"))->AsInteger();
+    if (soort != cDetailIndividu
+        && Qumodlg::QuestionDlg(S("Verwijderen groepslid"),
+                                S("Het te verwijderen lid is niet van het type individu.\n"
+                                  "Ben je zeker dat je een lid van het type groep wilt verwijderen uit de office 365 "
+                                  "groep?"),
+                                mtConfirmation, {{mrYes, S("Ja")}, {mrNo, S("Neen")}})
+               != mrYes)
+        return;
+    QVariantList data{1, FCDSGroepen->FieldByName(S("OGR_ID"))->AsString()};
+    for (const int detail : cDetailVolgorde)
+        data << (detail == soort ? FCDSDetails->FieldByName(S("DETAILID"))->AsString() : QString());
+    ExecuteJob(cJobUpdateGroupMembers, -1, CreateJobData(data));
+    FCDSDetails->Close();
+    FCDSDetails->Open();
+    UpdateButtons();
+}
+
+void TO365GroepenPerInstellingForm::LeesLeden(const QJsonObject& answer)
+{
+    WisLeden();
+    FLeden->DoAfterListUsers(answer);
+    FLedenBron->Refresh();
+    UpdateAantal();
+}
+
+void TO365GroepenPerInstellingForm::WisLeden()
+{
+    if (!FLedenBron)
+        return;
+    FLeden->Clear();
+    FLedenBron->Refresh();
+    if (FEDZoekLid)
+        FEDZoekLid->clear();
+    UpdateAantal();
+}
+
+int TO365GroepenPerInstellingForm::ZichtbareLeden() const
+{
+    return FLedenFilter ? FLedenFilter->rowCount() : 0;
+}
+
+void TO365GroepenPerInstellingForm::UpdateAantal()
+{
+    if (FLBAantal)
+        FLBAantal->setText(QString(S("%1: %2 van %3")).arg(S("Aantal leden")).arg(ZichtbareLeden()).arg(FLeden->Count()));
+}
