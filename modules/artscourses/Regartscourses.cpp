@@ -6,6 +6,7 @@
 #include "Frmdkoklas.h"
 #include "Frmdkoklassengroep.h"
 #include "Frmleerlingterugzending.h"
+#include "Frmtellingdkozending.h"
 #include "Frmdkovakkengroepen.h"
 #include "Frmdkoinschrijfwizard.h"
 #include "Frmdkoinschrijfwizardnd.h"
@@ -196,6 +197,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOKlassenGroepForm>());
     // The return shipment of national register numbers.
     add(FormClass<TLeerlingTerugzendingForm>());
+    // The Zerozu count.
+    add(FormClass<TTellingDKOZendingForm>());
     // The enrolment wizards of both decrees.
     add(FormClass<TDKOInschrijfWizardForm>());
     add(FormClass<TDKOInschrijfWizardNDForm>());
