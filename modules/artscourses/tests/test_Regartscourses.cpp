@@ -143,6 +143,7 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOInschrijfWizardNDForm|module|DKO|Inschrijfadministratie|Inschrijfwizard Nieuw "
                              "decreet (vanaf schooljaar 2018)"),
                            S("TDKOCheckLeerlingGSMNummerForm|module|DKO|Hulpschermen|GSM nummers nakijken"),
+                           S("TTellingDKOZendingForm|module|DKO|Zerozu|Zerozu Telling aanmaken"),
                            S("TLeerlingTerugzendingForm|module|DKO|Zerozu|Terugzending rijksregisternummers verwerken"),
                            S("TDKOVakkenGroepenForm|form||E&xtra|DKO Gegevens|Vakkengroepen"),
                            S("TDKOVakkengroepDetailsForm|module||"),
@@ -159,7 +160,8 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
     EXPECT_EQ(menu, (QStringList{S("TDKOIngVakForm"), S("TDKOKlasNDForm"), S("TDKOIngVakkengroepForm"),
                                  S("TDKOKlasForm"), S("TDKOKlassenGroepForm"), S("TDKOInschrijfWizardForm"),
                                  S("TDKOInschrijfWizardNDForm"), S("TDKOCheckLeerlingGSMNummerForm"),
-                                 S("TLeerlingTerugzendingForm"), S("TDKOVakkenGroepenForm")}));
+                                 S("TTellingDKOZendingForm"), S("TLeerlingTerugzendingForm"),
+                                 S("TDKOVakkenGroepenForm")}));
 
     // The unit's own initialisation counts: a second one registers nothing.
     FormManager().UnloadModule(S("artscourses"));
