@@ -6,6 +6,7 @@
 #include "Frmdkoklas.h"
 #include "Frmdkoklassengroep.h"
 #include "Frmleerlingterugzending.h"
+#include "Frmdkogemaaktetellingen.h"
 #include "Frmtellingdkozending.h"
 #include "Frmdkovakkengroepen.h"
 #include "Frmdkoinschrijfwizard.h"
@@ -199,6 +200,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TLeerlingTerugzendingForm>());
     // The Zerozu count.
     add(FormClass<TTellingDKOZendingForm>());
+    add(FormClass<TDKOGemaakteTellingenForm>());
+    add(FormClass<TDKOZendingDetailsForm>());
     // The enrolment wizards of both decrees.
     add(FormClass<TDKOInschrijfWizardForm>());
     add(FormClass<TDKOInschrijfWizardNDForm>());

@@ -9,6 +9,7 @@
 #include "Bericht0211.h"
 #include "Dkotellingregels.h"
 #include "Fradkozending.h"
+#include "Frmdkogemaaktetellingen.h"
 #include "Frmtellingdkozending.h"
 #include "Frmzerozuzending.h"
 #include "Zerozuleerlingentelling.h"
@@ -362,6 +363,53 @@ TEST_F(DkotellingTest, AShipmentWithAnErrorIsShownButNotWritten)
     ASSERT_FALSE(alle.isEmpty());
     EXPECT_TRUE(alle.join(QString()).contains(S("--- Warre Van den Broeck (000123) ---\r\n- Fouten -\r\n")))
         << alle.join(S("|")).toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DkotellingTest, TheOverviewListsTheCountsOfThePeriodAndItsDetailsShowOne)
+{
+    Adminprefs::WerkDatum() = QDateTime(QDate(2026, 3, 2), QTime(8, 0));
+    auto* form = OpenFromMenu<TDKOGemaakteTellingenForm>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Caption(), S("DKO Zerozu Overzicht gemaakte zendingen"));
+    EXPECT_EQ(form->DEVan()->Date(), QDate(2025, 9, 1));
+    EXPECT_EQ(form->DETot()->Date(), QDate(2026, 3, 2));
+    TQumoClientDataSet* cds = form->CDSOverzichtZendingen();
+    ASSERT_TRUE(cds->Active());
+    ASSERT_EQ(cds->RecordCount(), 1);
+    EXPECT_EQ(cds->FieldByName(S("DC_OMSCHRIJVING"))->AsString(), S("20260201000018600dkz"));
+    EXPECT_TRUE(cds->FieldByName(S("DC_VERZONDEN"))->AsBoolean());
+    EXPECT_FALSE(form->CanInsert());
+    EXPECT_FALSE(form->CanDelete());
+
+    // "tot" before "van": "van" to 1 September of the school year of "tot".
+    form->DETot()->SetDate(QDate(2025, 6, 15));
+    form->DatumChange(true);
+    EXPECT_EQ(form->DEVan()->Date(), QDate(2024, 9, 1));
+    EXPECT_TRUE(cds->Active());
+    EXPECT_EQ(cds->RecordCount(), 0);
+    // "van" after "tot": "tot" to the end of the school year of "van".
+    form->DEVan()->SetDate(QDate(2026, 1, 1));
+    form->DatumChange(false);
+    EXPECT_EQ(form->DETot()->Date(), Dbchecks::GetSchooljaarEndFrom(QDate(2026, 1, 1)));
+    ASSERT_EQ(cds->RecordCount(), 1);
+
+    // The details of the count: a stored shipment read back and checked.
+    auto* details = dynamic_cast<TDKOZendingDetailsForm*>(form->OpenFormLink(S("Details")));
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->Caption(), S("DKO Zerozu telling details form"));
+    EXPECT_FALSE(details->CanEdit());
+    EXPECT_FALSE(details->CanInsert());
+    ASSERT_TRUE(details->CDSDocumentInfo()->Active());
+    EXPECT_EQ(details->CDSDocumentInfo()->FieldByName(S("P_CODE"))->AsString(), S("DKZ"));
+    FDialogs.Clear();
+    FDialogs.ExpectInput(S("999"), S("Geef het stamboeknummer van de leerling:"));
+    details->BZoeken()->click();
+    EXPECT_EQ(FDialogs.Texts().last(), S("Geen leerling met stamboeknummer \"999\" gevonden."));
+    FDialogs.Clear();
 }
 
 } // namespace

@@ -138,6 +138,7 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOBrowseInstellingenForm|module||"), S("TDKOStructBrowseInstellingenForm|module||"),
                            S("TDKOBrowseZerozuInstellingenForm|module||"), S("TDKOBrowseKlassenForm|module||"), S("TDKOBrowseVakkenForm|module||"),
                            S("TDKOLeerlingFicheForm|module||"), S("TDKOBrowseLeerkrachtenInJaarForm|module||"),
+                           S("TDKOZendingDetailsForm|module||"),
                            S("TDKOInschrijfWizardForm|module|DKO|Inschrijfadministratie|Inschrijfwizard Oud decreet "
                              "(tot en met schooljaar 2017)"),
                            S("TDKOInschrijfWizardNDForm|module|DKO|Inschrijfadministratie|Inschrijfwizard Nieuw "
@@ -145,6 +146,7 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOCheckLeerlingGSMNummerForm|module|DKO|Hulpschermen|GSM nummers nakijken"),
                            S("TTellingDKOZendingForm|module|DKO|Zerozu|Zerozu Telling aanmaken"),
                            S("TLeerlingTerugzendingForm|module|DKO|Zerozu|Terugzending rijksregisternummers verwerken"),
+                           S("TDKOGemaakteTellingenForm|module|DKO|Zerozu|Zerozu Overzicht gemaakte tellingen"),
                            S("TDKOVakkenGroepenForm|form||E&xtra|DKO Gegevens|Vakkengroepen"),
                            S("TDKOVakkengroepDetailsForm|module||"),
                            S("TDKOLeerlingVTStatuutForm|module||")};
@@ -161,7 +163,7 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                                  S("TDKOKlasForm"), S("TDKOKlassenGroepForm"), S("TDKOInschrijfWizardForm"),
                                  S("TDKOInschrijfWizardNDForm"), S("TDKOCheckLeerlingGSMNummerForm"),
                                  S("TTellingDKOZendingForm"), S("TLeerlingTerugzendingForm"),
-                                 S("TDKOVakkenGroepenForm")}));
+                                 S("TDKOGemaakteTellingenForm"), S("TDKOVakkenGroepenForm")}));
 
     // The unit's own initialisation counts: a second one registers nothing.
     FormManager().UnloadModule(S("artscourses"));
