@@ -76,6 +76,7 @@ TDKOZendingFrame::TDKOZendingFrame(QWidget* parent) : QWidget(parent)
     connect(FBAlleFouten, &QPushButton::clicked, this, TQumoForm::Guarded([this] { ShowAllErrors(); }));
 }
 
+// Owns: the error list form, once made.
 TDKOZendingFrame::~TDKOZendingFrame()
 {
     delete FErrorForm.data();

@@ -188,6 +188,7 @@ TDKOZendingDetailsForm::TDKOZendingDetailsForm(QWidget* parent) : TQumoDBForm(pa
     connect(FBZoeken, &QPushButton::clicked, this, Guarded([this] { BZoekenClick(); }));
 }
 
+// Owns: the shipment shown; the frame lets go of it first.
 TDKOZendingDetailsForm::~TDKOZendingDetailsForm()
 {
     FFraZending->SetZending(nullptr);

@@ -221,6 +221,10 @@ TTellingDKOZendingForm::TTellingDKOZendingForm(QWidget* parent) : TZerozuZending
     connect(FRB1februari, &QRadioButton::clicked, this, Guarded([this] { SetDatum(); }));
     FLESchooljaar->OnChange = [this] { LESchooljaarChange(); };
 
+    FCDSFouten = std::make_unique<TQumoClientDataSet>();
+    FCDSFouten->SetName(S("CDSFouten"));
+    FCDSFouten->FieldDefs().Add(S("FOUT"), TFieldType::ftString, 250);
+    FCDSFouten->CreateDataSet();
     AddReportDef(S("Zending"), S("TelResDKO.arf"));
     AddReportDef(S(cFoutenlijst), S("FoutenLijst.arf"), true);
     OnBeforePrint = [this](TQumoForm&, const QString& reportName) {
@@ -230,6 +234,7 @@ TTellingDKOZendingForm::TTellingDKOZendingForm(QWidget* parent) : TZerozuZending
     OnGetPrintParams = [this](TQumoForm&, QStringList& params) { QumoDBFormGetPrintParams(params); };
 }
 
+// Owns: the shipment built last; the frame lets go of it first.
 TTellingDKOZendingForm::~TTellingDKOZendingForm()
 {
     // The frame shows the shipment until it goes.
@@ -485,10 +490,17 @@ bool TTellingDKOZendingForm::AllowsPrint() const
 void TTellingDKOZendingForm::QumoDBFormBeforePrint(const QString& reportName)
 {
     FFoutenParams.clear();
+    FCDSFouten->EmptyDataSet();
     if (reportName.compare(S(cFoutenlijst), Qt::CaseInsensitive) != 0)
         return;
     QStringList fouten;
     FFraZending->AddAllErrors(fouten, true);
+    for (const QString& fout : std::as_const(fouten))
+        for (const QString& regel : fout.split(S("\r\n"))) {
+            FCDSFouten->Append();
+            FCDSFouten->FieldByName(S("FOUT"))->SetAsString(regel.left(250));
+            FCDSFouten->Post();
+        }
     Appqumoglue::MaybeInitAppPrint();
     const QString folder =
         Printmanager::PrintManager() ? Printmanager::PrintManager()->TempDirectory() : QDir::tempPath();
@@ -518,6 +530,11 @@ void TTellingDKOZendingForm::QumoDBFormGetPrintParams(QStringList& params)
 {
     params << S("DC_ID=%1").arg(FDocID) << S("telling=%1").arg(FRB1Oktober->isChecked() ? S("O") : S("F"))
            << S("Referentie=%1").arg(LReferentie()->text()) << FFoutenParams;
+}
+
+QList<TDataSet*> TTellingDKOZendingForm::ExtraReportDataSets() const
+{
+    return {FCDSFouten.get(), FCDSZending};
 }
 
 QString TTellingDKOZendingForm::GetReportFileName(const QString& reportName)

@@ -58,6 +58,7 @@ protected:
     void InitDataModule() override;
     QString GetReportFileName(const QString& reportName) override;
     void showEvent(QShowEvent* event) override;
+    QList<TDataSet*> ExtraReportDataSets() const override;
 
 private:
     QVariantList GetJobArgs() const;
@@ -78,6 +79,8 @@ private:
     int FVorigeTab = 0;
     bool FTabTerug = false;
     QStringList FFoutenParams;
+    // The remarks of the error list print, one per row.
+    std::unique_ptr<TQumoClientDataSet> FCDSFouten;
 
     QRadioButton* FRB1Oktober = nullptr;
     QRadioButton* FRB1februari = nullptr;

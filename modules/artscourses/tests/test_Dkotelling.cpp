@@ -22,6 +22,8 @@
 #include "types/Dbchecks.h"
 
 #include "Moduletest.h"
+#include "Pdftext.h"
+#include "report/Printmanager.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Lookupedit.h"
 
@@ -31,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -363,6 +366,45 @@ TEST_F(DkotellingTest, AShipmentWithAnErrorIsShownButNotWritten)
     ASSERT_FALSE(alle.isEmpty());
     EXPECT_TRUE(alle.join(QString()).contains(S("--- Warre Van den Broeck (000123) ---\r\n- Fouten -\r\n")))
         << alle.join(S("|")).toStdString();
+    // The error list printed: its remarks in "Fouten.txt" (UTF-16 with its
+    // mark) and in the print, titled by the institution.
+    ASSERT_TRUE(form->AllowsPrint());
+    QStringList params;
+    const auto eigen = form->OnGetPrintParams;
+    form->OnGetPrintParams = [&params, eigen](TQumoForm& sender, QStringList& p) {
+        eigen(sender, p);
+        params = p;
+    };
+    const QString pdf = FConfig.path() + S("/fouten.pdf");
+    form->ReportExport(S("Foutenlijst"), S("PDF"), pdf, false);
+    const QString fouten = QDir(Printmanager::PrintManager()->TempDirectory()).filePath(S("Fouten.txt"));
+    EXPECT_TRUE(params.contains(S("foutenfilename=") + fouten)) << params.join(S(", ")).toStdString();
+    EXPECT_TRUE(params.contains(S("Titel=FoutenLijst ") + form->LInstelling()->text()));
+    EXPECT_TRUE(params.contains(S("DC_ID=%1").arg(form->DocID())));
+    EXPECT_TRUE(params.contains(S("telling=O")));
+    EXPECT_TRUE(params.contains(S("Referentie=") + form->LReferentie()->text()));
+    QFile bestand(fouten);
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+    const QByteArray inhoud = bestand.readAll();
+    EXPECT_TRUE(inhoud.startsWith("\xFF\xFE"));
+    QProcess iconv;
+    iconv.start(S("iconv"), {S("-f"), S("UTF-16"), S("-t"), S("UTF-8"), fouten});
+    ASSERT_TRUE(iconv.waitForFinished());
+    const QString terug = QString::fromUtf8(iconv.readAllStandardOutput());
+    // The list went on from the entries made above: no new title.
+    EXPECT_TRUE(terug.startsWith(S("- Waarschuwingen -\r\nRijksregisternummer of bisnummer ontbreekt\r\n- Fouten -\r\n")))
+        << terug.toStdString();
+    const QString text = Pdftext::Text(pdf);
+    EXPECT_TRUE(text.contains(S("FoutenLijst ") + form->LInstelling()->text())) << text.toStdString();
+    EXPECT_TRUE(text.contains(S("Financierbaarheid moet een van"))) << text.toStdString();
+    // The shipment's print: its lines with the pupils' names.
+    const QString zending = FConfig.path() + S("/zending.pdf");
+    form->ReportExport(S("Zending"), S("PDF"), zending, false);
+    const QString lijst = Pdftext::Text(zending);
+    EXPECT_TRUE(lijst.contains(S("DKO Zerozu telling"))) << lijst.toStdString();
+    EXPECT_TRUE(lijst.contains(S("Van den Broeck Warre"))) << lijst.toStdString();
+    form->OnGetPrintParams = eigen;
+    FDialogs.Clear();
 }
 
 } // namespace
