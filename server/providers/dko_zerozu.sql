@@ -54,15 +54,16 @@ FROM ADMGROEP
 WHERE (AG_FLAGS & :Flag_experiment) <> 0
 ORDER BY AG_CODE
 
--- The Zerozu counts of an arts school made in a period; DC_MAGBEWERKT "-"
--- once sent.
+-- The Zerozu counts of an arts school made in a period (document type
+-- "DKZ", or a reference of the extension "dkz" where the type is not in the
+-- code table); DC_MAGBEWERKT "-" once sent.
 -- provider: DSPDKOVerstuurdeTellingen
 -- params: IS_ID integer default -1, BeginDatum date, EindDatum date
 -- rights: TDKOGemaakteTellingenForm
 SELECT DC_ID, DC_DATUM, DC_OMSCHRIJVING, DC_MAGBEWERKT, DC_REFERENTIE
 FROM INSTELLINGDOCUMENT
-JOIN PARMTAB ON P_ID = DC_TYPE_FKP
-WHERE DC_INSTELLING_FK = :IS_ID AND P_TYPE = 'DOCT' AND P_CODE = 'DKZ'
+LEFT JOIN PARMTAB ON P_ID = DC_TYPE_FKP
+WHERE DC_INSTELLING_FK = :IS_ID AND ((P_TYPE = 'DOCT' AND P_CODE = 'DKZ') OR DC_REFERENTIE LIKE '%dkz')
   AND DC_DATUM >= :BeginDatum AND DC_DATUM <= :EindDatum
 ORDER BY DC_DATUM DESC, DC_ID DESC
 

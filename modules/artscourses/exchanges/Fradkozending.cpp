@@ -11,7 +11,10 @@
 #include "rtl/Literal.h"
 #include "widgets/Qumoform.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QIcon>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -44,6 +47,20 @@ QString Opmerkingen(int fouten, int waarschuwingen)
     if (waarschuwingen > 0)
         delen << S("%1 waarschuwingen").arg(waarschuwingen);
     return delen.join(S(", "));
+}
+
+// The state images: 1 no remarks, 2 errors, 3 warnings only.
+QIcon StateIcon(int state)
+{
+    QStyle* style = QApplication::style();
+    switch (state) {
+    case 2:
+        return style->standardIcon(QStyle::SP_MessageBoxCritical);
+    case 3:
+        return style->standardIcon(QStyle::SP_MessageBoxWarning);
+    default:
+        return style->standardIcon(QStyle::SP_DialogApplyButton);
+    }
 }
 
 } // namespace
@@ -131,6 +148,7 @@ void TDKOZendingFrame::ShowData()
             leerling->setText(0, basisTekst + S(" (%1)").arg(extra));
         const int state = fouten > 0 ? 2 : (waarschuwingen > 0 ? 3 : 1);
         leerling->setData(0, cStateRole, state);
+        leerling->setIcon(0, StateIcon(state));
         leerling->setExpanded(fouten > 0);
     };
     for (int i = 1; i < bericht->GetLineCount() - 1; ++i) {

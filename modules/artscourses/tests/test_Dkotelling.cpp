@@ -9,6 +9,7 @@
 #include "Bericht0211.h"
 #include "Dkotellingregels.h"
 #include "Fradkozending.h"
+#include "Frmerrorlist.h"
 #include "Frmdkogemaaktetellingen.h"
 #include "Frmtellingdkozending.h"
 #include "Frmzerozuzending.h"
@@ -366,6 +367,19 @@ TEST_F(DkotellingTest, AShipmentWithAnErrorIsShownButNotWritten)
     ASSERT_FALSE(alle.isEmpty());
     EXPECT_TRUE(alle.join(QString()).contains(S("--- Warre Van den Broeck (000123) ---\r\n- Fouten -\r\n")))
         << alle.join(S("|")).toStdString();
+    // The next error from the message's start is Warre's option; all
+    // errors in the frame's error list.
+    form->FraZending()->TVZending()->setCurrentItem(nullptr);
+    form->FraZending()->BVolgendeFout()->click();
+    ASSERT_NE(form->FraZending()->TVZending()->currentItem(), nullptr);
+    EXPECT_EQ(TDKOZendingFrame::NodeLine(form->FraZending()->TVZending()->currentItem())->Private1(), 14);
+    EXPECT_TRUE(form->FraZending()->TVZending()->currentItem()->text(0).startsWith(S("Adm. groep: ")));
+    form->FraZending()->BAlleFouten()->click();
+    ASSERT_NE(form->FraZending()->ErrorForm(), nullptr);
+    EXPECT_EQ(form->FraZending()->ErrorForm()->Caption(),
+              S("Telling - Instelling %1, voor telling van 1 oktober").arg(form->LInstelling()->text()));
+    EXPECT_TRUE(form->FraZending()->ErrorForm()->Lines().join(S("|")).contains(S("Financierbaarheid")));
+    form->FraZending()->ErrorForm()->close();
     // The error list printed: its remarks in "Fouten.txt" (UTF-16 with its
     // mark) and in the print, titled by the institution.
     ASSERT_TRUE(form->AllowsPrint());

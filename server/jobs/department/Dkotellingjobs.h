@@ -15,7 +15,7 @@
 // the official fee due), and the end of message; the lines replace those of
 // the document (ZEROZUZENDINGLIJN from sequence 0, tagged with pupil,
 // enrolment and option in EZ_PRIVATE1-3) and the document is stored under
-// the reference with type "DKZ" (code table "DOCT"), not yet sent
+// the reference with type "DKZ" (code table "DOCT", when it has the code), not yet sent
 // (DC_MAGBEWERKT "+"). Job 181 marks it sent. The checks are the client's.
 //
 // Every run needs the edit right on TTellingDKOZendingForm.

@@ -734,7 +734,8 @@ TJobResult Verzonden(TEmbeddedSession& session, int jobID, const QVariant&)
         if (type.compare(QString::fromLatin1(soort.Extensie), Qt::CaseInsensitive) == 0)
             rechten = S(soort.RightsKey);
     // The arts schools' count (job 246) is no longer editable once sent.
-    const bool dkoTelling = type.compare(S("DKZ"), Qt::CaseInsensitive) == 0;
+    const bool dkoTelling =
+        type.compare(S("DKZ"), Qt::CaseInsensitive) == 0 || referentie.endsWith(S("dkz"), Qt::CaseInsensitive);
     if (dkoTelling)
         rechten = S("TTellingDKOZendingForm");
     session.RequireRight(rechten, urEdit);
