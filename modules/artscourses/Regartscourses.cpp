@@ -6,6 +6,8 @@
 #include "Frmdkoklas.h"
 #include "Frmdkoklassengroep.h"
 #include "Frmleerlingterugzending.h"
+#include "Frmdkogemaaktetellingen.h"
+#include "Frmtellingdkozending.h"
 #include "Frmdkovakkengroepen.h"
 #include "Frmdkoinschrijfwizard.h"
 #include "Frmdkoinschrijfwizardnd.h"
@@ -215,6 +217,10 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOBrowseLeerlingenMetVrijstellingenForm>());
     // A pupil's course history, opened by the enrolment wizards.
     add(FormClass<TDKOLeerlingVerledenForm>());
+    // The Zerozu count.
+    add(FormClass<TTellingDKOZendingForm>());
+    add(FormClass<TDKOGemaakteTellingenForm>());
+    add(FormClass<TDKOZendingDetailsForm>());
     // The enrolment wizards of both decrees.
     add(FormClass<TDKOInschrijfWizardForm>());
     add(FormClass<TDKOInschrijfWizardNDForm>());

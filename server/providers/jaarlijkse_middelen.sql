@@ -45,7 +45,7 @@ ORDER BY MT_CODE
 -- The lines of the shipment the server built for a document, in order.
 -- provider: DSPGetZerozuZendingFromDoc
 -- params: DC_ID integer default -1
--- rights: TRLZendingForm|TRLZendingPerSGForm|TInlichtingenZendingForm|TProbAfwZendingForm|TTellingGONZendingForm|TTellingStagesZendingForm|TOnderwijsAanHuisZendingForm|TTellingZiekenhuisZendingForm|TKleuterAanwezighedenZendingForm|TStudiebewijzenZendingForm|TSchrappenZendingForm
+-- rights: TRLZendingForm|TRLZendingPerSGForm|TInlichtingenZendingForm|TProbAfwZendingForm|TTellingGONZendingForm|TTellingStagesZendingForm|TOnderwijsAanHuisZendingForm|TTellingZiekenhuisZendingForm|TKleuterAanwezighedenZendingForm|TStudiebewijzenZendingForm|TSchrappenZendingForm|TTellingDKOZendingForm|TDKOZendingDetailsForm
 -- fields: LL_ID integer readonly, IU_ID integer readonly, LB_ID integer readonly
 SELECT EZ_ID, EZ_LIJN, EZ_VOLGNUMMER, EZ_PRIVATE1, EZ_PRIVATE2, EZ_PRIVATE3,
        EZ_PRIVATE1 AS LL_ID, EZ_PRIVATE2 AS IU_ID, EZ_PRIVATE3 AS LB_ID

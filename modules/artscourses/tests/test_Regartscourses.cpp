@@ -155,12 +155,15 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOOudLeerlingenForm|module|DKO|Leerlingen|Overzicht oud-leerlingen"),
                            S("TDKOBrowseLeerlingenMetVrijstellingenForm|module|DKO|Leerlingen|Overzicht leerlingen "
                              "met vrijstellingen"),
+                           S("TDKOZendingDetailsForm|module||"),
                            S("TDKOInschrijfWizardForm|module|DKO|Inschrijfadministratie|Inschrijfwizard Oud decreet "
                              "(tot en met schooljaar 2017)"),
                            S("TDKOInschrijfWizardNDForm|module|DKO|Inschrijfadministratie|Inschrijfwizard Nieuw "
                              "decreet (vanaf schooljaar 2018)"),
                            S("TDKOCheckLeerlingGSMNummerForm|module|DKO|Hulpschermen|GSM nummers nakijken"),
+                           S("TTellingDKOZendingForm|module|DKO|Zerozu|Zerozu Telling aanmaken"),
                            S("TLeerlingTerugzendingForm|module|DKO|Zerozu|Terugzending rijksregisternummers verwerken"),
+                           S("TDKOGemaakteTellingenForm|module|DKO|Zerozu|Zerozu Overzicht gemaakte tellingen"),
                            S("TDKOVakkenGroepenForm|form||E&xtra|DKO Gegevens|Vakkengroepen"),
                            S("TDKOVakkengroepDetailsForm|module||"),
                            S("TDKOLeerlingVerledenForm|dialog||"), S("TDKOLeerlingVTStatuutForm|module||")};
@@ -181,7 +184,8 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                                  S("TDKOBrowseLeerlingenPerSectieForm"), S("TDKOOudLeerlingenForm"),
                                  S("TDKOBrowseLeerlingenMetVrijstellingenForm"), S("TDKOInschrijfWizardForm"),
                                  S("TDKOInschrijfWizardNDForm"), S("TDKOCheckLeerlingGSMNummerForm"),
-                                 S("TLeerlingTerugzendingForm"), S("TDKOVakkenGroepenForm")}));
+                                 S("TTellingDKOZendingForm"), S("TLeerlingTerugzendingForm"),
+                                 S("TDKOGemaakteTellingenForm"), S("TDKOVakkenGroepenForm")}));
 
     // The unit's own initialisation counts: a second one registers nothing.
     FormManager().UnloadModule(S("artscourses"));

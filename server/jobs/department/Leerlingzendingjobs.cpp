@@ -733,10 +733,17 @@ TJobResult Verzonden(TEmbeddedSession& session, int jobID, const QVariant&)
     for (const TSoort& soort : cSoorten)
         if (type.compare(QString::fromLatin1(soort.Extensie), Qt::CaseInsensitive) == 0)
             rechten = S(soort.RightsKey);
+    // The arts schools' count (job 246) is no longer editable once sent.
+    const bool dkoTelling =
+        type.compare(S("DKZ"), Qt::CaseInsensitive) == 0 || referentie.endsWith(S("dkz"), Qt::CaseInsensitive);
+    if (dkoTelling)
+        rechten = S("TTellingDKOZendingForm");
     session.RequireRight(rechten, urEdit);
     Q_UNUSED(instelling);
     session.Exec(S("UPDATE INSTELLINGDOCUMENT SET DC_VERZONDEN = '+', DC_DATUMVERZONDEN = :QUMO_NOW WHERE DC_ID = :DC_ID"),
                  {{S("DC_ID"), jobID}});
+    if (dkoTelling)
+        session.Exec(S("UPDATE INSTELLINGDOCUMENT SET DC_MAGBEWERKT = '-' WHERE DC_ID = :DC_ID"), {{S("DC_ID"), jobID}});
     if (!referentie.isEmpty())
         session.Exec(S("UPDATE LEERLINGPROBAFW SET LP_DATUMVERZENDING = :DATUM, LP_STATUSVERZENDING_FKP = "
                        "COALESCE((SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'EDST' AND P_CODE = 'V'), "

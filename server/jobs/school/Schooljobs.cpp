@@ -27,6 +27,7 @@
 #include "department/Discimusrrjobs.h"
 #include "department/Dubbeleinschrijvingjobs.h"
 #include "department/Discimusantwoordjobs.h"
+#include "department/Dkotellingjobs.h"
 #include "department/Leerlingzendingjobs.h"
 #include "department/Middelenzendingjobs.h"
 #include "officialtables/Taxonomietaakjobs.h"
@@ -118,6 +119,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Personaoverzichtjobs::RegisterPersonaOverzichtJobs(server);
     Middelenzendingjobs::RegisterMiddelenzendingJobs(server);
     Leerlingzendingjobs::RegisterLeerlingzendingJobs(server);
+    Dkotellingjobs::RegisterDkotellingJobs(server);
     Discimusraadplegingjobs::RegisterDiscimusraadplegingJobs(server);
     Dubbeleinschrijvingjobs::RegisterDubbeleinschrijvingJobs(server);
     Discimusantwoordjobs::RegisterDiscimusantwoordJobs(server);

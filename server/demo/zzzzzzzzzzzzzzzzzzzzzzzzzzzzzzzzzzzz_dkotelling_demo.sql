@@ -1,0 +1,25 @@
+-- The Zerozu count of the arts school of the demo (institution 7702): its
+-- main structure 316 and the contact person of its shipments, so that the
+-- count of 1 October 2026 can be prepared for Ella Vermeulen and Warre Van
+-- den Broeck, and one count made earlier and sent.
+INSERT INTO INSTELLINGPARMTAB (IP_ID, IP_INSTELLING_FK, IP_TYPE, IP_CODE, IP_OMSCHRIJVING)
+SELECT MAX(IP_ID) + 1, 7702, 'HOOF', '316', 'Deeltijds kunstonderwijs' FROM INSTELLINGPARMTAB;
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IP_ID) FROM INSTELLINGPARMTAB) WHERE GEN_NAAM = 'GEN_INSTELLINGPARMTAB';
+
+INSERT INTO INSTELLINGCP (IC_ID, IC_INSTELLING_FK, IC_TYPE_FKP, IC_NAAM, IC_VOORNAAM, IC_TELEFOON)
+SELECT MAX(IC_ID) + 1, 7702, (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'TPCP' AND P_CODE = 'EDIS'), 'Peeters', 'Lien',
+       '03 456 78 90' FROM INSTELLINGCP;
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IC_ID) FROM INSTELLINGCP) WHERE GEN_NAAM = 'GEN_INSTELLINGCP';
+
+-- The document type of the count's shipments.
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES
+    (18600, 'DOCT', 'DKZ', 'DKO Zerozu telling');
+
+INSERT INTO INSTELLINGDOCUMENT (DC_ID, DC_INSTELLING_FK, DC_DATUM, DC_TYPE_FKP, DC_OMSCHRIJVING, DC_MAGBEWERKT,
+                                DC_REFERENTIE, DC_VERZONDEN) VALUES
+    (18600, 7702, '2026-02-01', 18600, '20260201000018600dkz', '-', '20260201000018600dkz', '+');
+
+-- The admission condition of both options: the regular one.
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES
+    (18601, 'DKTVW', '1', 'Voldoet aan de toelatingsvoorwaarden');
+UPDATE DKOVERIFICATIE SET DKV_TOELATINGSVOORWAARDE_FKP = 18601 WHERE DKV_ID IN (14001, 14002);
