@@ -108,21 +108,8 @@ WHERE IU_SCHOOL_FK = :SC_ID
                WHERE DKV_INUIT_FK = IU_ID AND AG_DKOSECTIE_FKP = :SectieID)
 ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, IU_DATUMINSCHRIJVING, IU_ID
 
--- The pupils with a course line, in the period, in that class.
--- provider: DSPDKOBrowseLeerlingenPerKlas
--- params: KL_ID integer default -1, BeginDatum date, EindDatum date
--- rights: *
-SELECT LL_ID, IU_ID, LL_NAAM, LL_VOORNAAM, LL_NAAMSORT, LL_VOORNAAMSORT, IU_STAMBOEKNUMMER, LL_GEBOORTEDATUM,
-       IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, IU_FLAGS, IU_SCHOOL_FK AS SC_ID,
-       CASE WHEN (IU_FLAGS / 32768) % 2 = 1 THEN 'Ja' ELSE 'Neen' END AS TOESTEMMINGBEELD
-FROM INUIT
-JOIN LEERLING ON LL_ID = IU_LEERLING_FK
-WHERE EXISTS (SELECT 1
-                FROM DKOVERIFICATIE
-                JOIN DKOLOOPBAAN ON DKB_DKOVERIFICATIE_FK = DKV_ID
-               WHERE DKV_INUIT_FK = IU_ID AND DKB_KLAS_FK = :KL_ID
-                 AND DKB_VAN <= :EindDatum AND DKB_TOT >= :BeginDatum)
-ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, IU_DATUMINSCHRIJVING, IU_ID
+-- The pupils of a class: "DSPDKOBrowseLeerlingenPerKlas" (dko_vakken_klassen.sql), which
+-- the class screen's copy reads as well.
 
 -- The pupils with a course line, in the period, of that organised subject.
 -- provider: DSPDKOBrowseLeerlingPerVak

@@ -139,19 +139,21 @@ ORDER BY KL_CODE, KL_ID
 
 -- The pupils of a class in a period: one row per course line of the class
 -- that runs in the period, with the id of the pupil's option (DKV_ID) the
--- course belongs to.
+-- course belongs to; the class screen's copy and the pupil list of a class
+-- read it.
 -- provider: DSPDKOBrowseLeerlingenPerKlas
 -- params: KL_ID integer default -1, BeginDatum date, EindDatum date
 -- rights: *
-SELECT IU_ID, IU_STAMBOEKNUMMER, IU_DATUMUITSCHRIJVING, LL_ID, LL_NAAM, LL_VOORNAAM, LL_GEBOORTEDATUM, DKV_ID,
-       DKB_ID
+SELECT IU_ID, IU_STAMBOEKNUMMER, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, IU_FLAGS, IU_SCHOOL_FK AS SC_ID,
+       LL_ID, LL_NAAM, LL_VOORNAAM, LL_NAAMSORT, LL_VOORNAAMSORT, LL_GEBOORTEDATUM, DKV_ID, DKB_ID,
+       CASE WHEN (IU_FLAGS / 32768) % 2 = 1 THEN 'Ja' ELSE 'Neen' END AS TOESTEMMINGBEELD
 FROM DKOLOOPBAAN
 JOIN DKOVERIFICATIE ON DKV_ID = DKB_DKOVERIFICATIE_FK
 JOIN INUIT ON IU_ID = DKV_INUIT_FK
 JOIN LEERLING ON LL_ID = IU_LEERLING_FK
 WHERE DKB_KLAS_FK = :KL_ID
   AND DKB_VAN <= :EindDatum AND DKB_TOT >= :BeginDatum
-ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, DKB_ID
+ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, IU_DATUMINSCHRIJVING, IU_ID, DKB_ID
 
 -- The option subdivisions (code table "DKOO") of each option ("DKOA") as
 -- the administrative groups combine them.
