@@ -433,6 +433,9 @@ TWebRapAfdrukRoosterDlg::TWebRapAfdrukRoosterDlg(QWidget* owner, TWebRapReceptVa
     GQuotatielijsten->OnStartDrag = [this](TQumoDBgrid& grid) { StartSleep(grid, QuotatielijstDragObject()); };
     lijsten->addWidget(GPeriodes);
     lijsten->addWidget(GQuotatielijsten);
+    // The period list a third of the panel, the attitude lists the rest.
+    lijsten->setStretchFactor(0, 1);
+    lijsten->setStretchFactor(1, 2);
     zij->addWidget(lijsten, 1);
     zij->addWidget(CellDetails);
     zij->addWidget(StyleSheetFrame);
@@ -499,8 +502,8 @@ void TWebRapAfdrukRoosterDlg::showEvent(QShowEvent* event)
     FScroll->setWidget(Rooster);
     PasRoosterAan();
     // The period list takes a third of the panel's height.
-    const int hoogte = std::max(FLijsten->height(), PZijpaneel->height());
-    FLijsten->setSizes({hoogte / 3, hoogte - hoogte / 3});
+    if (const int hoogte = std::max(FLijsten->height(), PZijpaneel->height()); hoogte > 0)
+        FLijsten->setSizes({hoogte / 3, hoogte - hoogte / 3});
     if (Rooster->AfdrukRecept() && Rooster->AfdrukRecept()->StyleSheet())
         StyleSheetFrame->LoadFromComponent(Rooster->AfdrukRecept()->StyleSheet());
 

@@ -124,8 +124,8 @@ protected:
         server.MakeDefault();
         Adminprefs::WerkDatum() = QDateTime(QDate(2026, 3, 2), QTime());
         // This fixture's rows in place of the demo school's.
-        for (const char* tabel : {"MODELRAPPORT", "WEBRAPPORT", "RAPPORTAFDRUKSJABLOON", "RAPPORTFORMULIER", "KLASPUNTEN",
-                                  "KLASVAKONDERDEEL", "PUNTENMODEL"})
+        for (const char* tabel : {"MODELRAPPORT", "WEBRAPPORT", "RAPPORTKOLOMSJABLOON", "RAPPORTAFDRUKSJABLOON",
+                                  "RAPPORTFORMULIER", "KLASPUNTEN", "KLASVAKONDERDEEL", "PUNTENMODEL"})
             server.Session()->Exec(S("DELETE FROM ") + S(tabel));
         TKleinModel m;
         TRekenBlad blad;

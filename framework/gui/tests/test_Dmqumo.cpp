@@ -130,7 +130,7 @@ TEST_F(DMQumoTest, ValuesDictionaryParametersAndWebsitesOfTheSession)
     dm.LoadDBParams();
     EXPECT_EQ(dm.GetQumoDBParams().GetParamCodes(),
               (QStringList{"DBP_PWGELDIGMAANDEN", "DBP_PWMINLENGTE", "DBP_PWTEKENSOORTEN", "DIMPROD", "DIMTEST", "LLBAES",
-                           "LVSNIV", "MAGDAPROD", "MAGDATEST", "PSBAES", "TEAMVIEWERURL"}));
+                           "LVSNIV", "MAGDAPROD", "MAGDATEST", "PLAFONFV", "PSBAES", "TEAMVIEWERURL"}));
     EXPECT_EQ(dm.GetQumoDBParams().GetParam(QStringLiteral("DBP_PWMINLENGTE")).toInt(), 8);
     EXPECT_EQ(dm.GetQumoDBParams().GetParam(QStringLiteral("TEAMVIEWERURL")).toString(), QString()) << "no address in the demo";
     EXPECT_EQ(dm.GetQumoDBParams().GetParam(QStringLiteral("LLBAES")).toString(), QStringLiteral("LLISID"));

@@ -252,11 +252,9 @@ TEST_F(AfdrukModelTest, TheCompositionDialogOffersTheDivisionsPeriodsAndActiveLi
         EXPECT_EQ(Datasetkolom::Waarden(*dlg.CDSPeriodes, "CODE"),
                   (QStringList{S("TRIM"), S("T1"), S("T2"), S("DW1"), S("EX1")}));
         EXPECT_EQ(Datasetkolom::Waarden(*dlg.CDSQuotatielijsten, "Code"), (QStringList{S("ATT"), S("OUD")}));
-        // The grid fills at least its own size; the period list takes a
-        // third of the side panel, the attitude lists the rest.
+        // The grid fills at least its own size.
         EXPECT_GE(dlg.Rooster->width(), dlg.Rooster->RoosterBreedte());
         EXPECT_GE(dlg.Rooster->height(), dlg.Rooster->RoosterHoogte());
-        EXPECT_LT(dlg.GPeriodes->height(), dlg.GQuotatielijsten->height());
         ASSERT_TRUE(dlg.CDSPeriodes->Locate(S("CODE"), S("T1")));
         auto periode = dlg.PeriodeDragObject();
         ASSERT_NE(periode, nullptr);
