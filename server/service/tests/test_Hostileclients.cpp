@@ -53,6 +53,9 @@ public:
     // From another loopback address when `source` is given (127.0.0.2, ...).
     bool Connect(quint16 port, const QString& source = QString())
     {
+        // A socket tried before starts afresh.
+        FSocket.abort();
+        FBuffer.clear();
         if (!source.isEmpty() && !FSocket.bind(QHostAddress(source)))
             return false;
         FSocket.setPeerVerifyMode(QSslSocket::VerifyNone);
@@ -513,10 +516,15 @@ TEST_F(HostileClientsTest, AFloodOfConnectionsFromOneAddressLeavesTheOthersTheir
     // Meanwhile every desk of another address signs in, each taking half a
     // second between its handshake and its login (a slow network), while
     // far more connections than may wait come from the flooding address.
+    // The flood fills the system's queue of new connections, so a desk's
+    // connection may time out and is tried again (at most three times).
     int signedIn = 0;
     for (int i = 0; i < 10; ++i) {
         TRawClient desk;
-        if (!desk.Open(port, S("127.0.0.2")))
+        bool open = false;
+        for (int attempt = 0; attempt < 3 && !open; ++attempt)
+            open = desk.Open(port, S("127.0.0.2"));
+        if (!open)
             continue;
         QThread::msleep(500);
         if (desk.Login(TTestServer::AdminName, TTestServer::AdminPassword))
