@@ -781,6 +781,20 @@ struct TQumoService::TImpl
         }
     }
 
+    // Counts `bytes` more of the memory for messages when they fit; when
+    // they do not, frees `held` instead. Check and outcome are one step:
+    // what arrives at the same moment on other threads sees the memory as
+    // it will be.
+    bool Reserve(qint64 bytes, qint64 held)
+    {
+        qint64 current = MessageBytes.load();
+        bool fits = true;
+        do {
+            fits = current + bytes <= Config.MessageMemory;
+        } while (!MessageBytes.compare_exchange_weak(current, fits ? current + bytes : current - held));
+        return fits;
+    }
+
     // Counts what comes in of a message: all connections together stay
     // within the memory set for messages.
     void Frame(TNet& net, quint64 key, qint64 size, bool last)
@@ -791,14 +805,17 @@ struct TQumoService::TImpl
         // The buffer a message comes in through grows by doubling: it may
         // hold twice what arrived.
         const qint64 counted = 2 * size;
-        c->Partial += counted;
-        if ((MessageBytes += counted) > Config.MessageMemory) {
+        // A frame over the memory frees what its connection held: frames of
+        // other connections at the same moment close no second one.
+        if (!Reserve(counted, c->Partial)) {
+            c->Partial = 0;
             qWarning("qumoserver: verbinding van %s gesloten: de berichten samen zijn te groot", qPrintable(c->Address));
             if (c->Socket)
                 c->Socket->close(QWebSocketProtocol::CloseCodeTooMuchData, QStringLiteral("te veel gegevens tegelijk"));
             Drop(net, key);
             return;
         }
+        c->Partial += counted;
         if (last) {
             // The message itself stays counted until its call is done.
             c->Partial = 0;
@@ -834,8 +851,7 @@ struct TQumoService::TImpl
         // What the message decodes to counts as well, from now until its
         // call is done: messages that would take more than the memory set
         // for them together wait for none of it.
-        if (MessageBytes.fetch_add(request.DecodedSize) + request.DecodedSize > Config.MessageMemory) {
-            MessageBytes -= size + request.DecodedSize;
+        if (!Reserve(request.DecodedSize, size)) {
             qWarning("qumoserver: aanroep van %s geweigerd: de berichten samen zijn te groot", qPrintable(c->Address));
             c->Socket->sendBinaryMessage(Appservercodec::EncodeRefusal(request.ID, Appservercodec::KindServer, TooBig));
             return;

@@ -164,6 +164,22 @@ public:
         return FSocket.state() != QAbstractSocket::ConnectedState;
     }
 
+    // Moves on what waits to be sent and takes in what came; false once
+    // the server closed the connection.
+    bool Pump()
+    {
+        if (FSocket.state() != QAbstractSocket::ConnectedState)
+            return false;
+        if (FSocket.bytesToWrite() > 0 || FSocket.encryptedBytesToWrite() > 0)
+            FSocket.waitForBytesWritten(20);
+        else
+            FSocket.waitForReadyRead(5);
+        FBuffer += FSocket.readAll();
+        return FSocket.state() == QAbstractSocket::ConnectedState;
+    }
+
+    bool AllSent() { return FSocket.bytesToWrite() == 0 && FSocket.encryptedBytesToWrite() == 0; }
+
     bool Login(const QString& user, const QString& password)
     {
         Frame(Appservercodec::EncodeRequest(1, S("ValidateUser"), {}, QCborArray{user, password}));
@@ -555,7 +571,9 @@ TEST_F(HostileClientsTest, MessagesAreSmallBeforeTheLoginAndBoundedAfterIt)
         const QByteArray chunk(64 * 1024, 'x');
         while (sent < 100 * 1024 * 1024 && raw.Write(chunk))
             sent += chunk.size();
-        EXPECT_LT(sent, 16 * 1024 * 1024);
+        // What the sockets on both sides buffer goes out before the close
+        // is seen; a server that took the frame in would take all 100 MB.
+        EXPECT_LT(sent, 32 * 1024 * 1024);
         EXPECT_TRUE(raw.WaitClosed());
     }
     // After it, the configured size holds: a file of 2 MB goes through,
@@ -580,10 +598,27 @@ TEST_F(HostileClientsTest, MessagesAreSmallBeforeTheLoginAndBoundedAfterIt)
         raw->Frame(mb, 0, false);
         raw->Frame(mb, 0, false);
     }
-    int closed = 0;
-    for (auto& raw : big)
-        closed += raw->WaitClosed(3000) ? 1 : 0;
-    EXPECT_EQ(closed, 1);
+    // All four are sent on together, however the machine schedules them,
+    // until one is closed and the others sent everything; then a moment
+    // more in which no second one may be closed.
+    const auto closed = [&] {
+        int count = 0;
+        for (auto& raw : big)
+            count += raw->Pump() ? 0 : 1;
+        return count;
+    };
+    const QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired()) {
+        bool sending = false;
+        for (auto& raw : big)
+            sending |= raw->Pump() && !raw->AllSent();
+        if (!sending && closed() > 0)
+            break;
+    }
+    const QDeadlineTimer settle(1500);
+    while (!settle.hasExpired())
+        closed();
+    EXPECT_EQ(closed(), 1);
     big.clear();
     ExpectServing();
 }
