@@ -322,13 +322,13 @@ QList<qint64> TVWOLesverdelingForm::GeselecteerdeLijnen() const
             rijen << index.row();
     std::sort(rijen.begin(), rijen.end());
     QList<qint64> ids;
-    if (!LijnenOpen() || rijen.isEmpty())
+    // Read through the grid's rows, so the selection stays as it is.
+    const auto* model = dynamic_cast<const TQumoDBGridModel*>(FGLijnen->model());
+    if (!LijnenOpen() || !model)
         return ids;
-    const TBevriezen bevriezen(*CDSLijnen);
-    for (int rij : std::as_const(rijen)) {
-        CDSLijnen->SetRecNo(rij + 1);
-        ids << CDSLijnen->FieldByName(S("J_ID"))->AsLargeInt();
-    }
+    for (int rij : std::as_const(rijen))
+        if (const QVariantList* waarden = model->RowValues(rij))
+            ids << TGridRow(CDSLijnen, rij, waarden).Value(S("J_ID")).toLongLong();
     return ids;
 }
 
@@ -565,23 +565,7 @@ void TVWOLesverdelingForm::ToonSituatie(const char* idVeld, const char* naamVeld
     TPersoonStats stats;
     {
         const TBevriezen bevriezen(ds);
-        for (ds.First(); !ds.Eof(); ds.Next()) {
-            const int lesgever = IdVan(ds.FieldByName(S("J_INTEGER3")));
-            const int titularis = IdVan(ds.FieldByName(S("J_INTEGER4")));
-            if (lesgever != persoon && titularis != persoon)
-                continue;
-            const int vak = IdVan(ds.FieldByName(S("J_INTEGER5")));
-            const int module = IdVan(ds.FieldByName(S("VOM_ID")));
-            TPersoonStatItem* item = stats.FindStat(lesgever, titularis, vak, module);
-            if (!item) {
-                item = stats.CreateStat(lesgever, titularis, vak, module);
-                item->Lesgever = ds.FieldByName(S("VD3_LESGEVER"))->AsString();
-                item->Titularis = ds.FieldByName(S("VD3_TITULARIS"))->AsString();
-                item->Vak = ds.FieldByName(S("VD3_VAK"))->AsString();
-                item->Module = ds.FieldByName(S("VOM_OMSCHRIJVING"))->AsString();
-            }
-            item->AddUren(ds.FieldByName(S("J_CURRENCY1"))->AsCurrency());
-        }
+        stats.Tel(ds, persoon);
     }
     TVWOLesverdelingPersonStatForm dialoog(this);
     dialoog.SetPersoon(naam);

@@ -1,6 +1,7 @@
 #include "Vwolesverdeling.h"
 
 #include "comn/Qumoutils.h"
+#include "db/Db.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
 
@@ -91,6 +92,31 @@ TPersoonStatTotalen TPersoonStats::Totalen(int persoon) const
             totalen.NietGepresteerd += item->Uren();
     }
     return totalen;
+}
+
+void TPersoonStats::Tel(TDataSet& lijnen, int persoon)
+{
+    const auto id = [&lijnen](const char* veld) {
+        const TField* field = lijnen.FieldByName(S(veld));
+        return field->IsNull() ? 0 : field->AsInteger();
+    };
+    for (lijnen.First(); !lijnen.Eof(); lijnen.Next()) {
+        const int lesgever = id("J_INTEGER3");
+        const int titularis = id("J_INTEGER4");
+        if (lesgever != persoon && titularis != persoon)
+            continue;
+        const int vak = id("J_INTEGER5");
+        const int module = id("VOM_ID");
+        TPersoonStatItem* item = FindStat(lesgever, titularis, vak, module);
+        if (!item) {
+            item = CreateStat(lesgever, titularis, vak, module);
+            item->Lesgever = lijnen.FieldByName(S("VD3_LESGEVER"))->AsString();
+            item->Titularis = lijnen.FieldByName(S("VD3_TITULARIS"))->AsString();
+            item->Vak = lijnen.FieldByName(S("VD3_VAK"))->AsString();
+            item->Module = lijnen.FieldByName(S("VOM_OMSCHRIJVING"))->AsString();
+        }
+        item->AddUren(lijnen.FieldByName(S("J_CURRENCY1"))->AsCurrency());
+    }
 }
 
 QStringList TPersoonStats::RijTeksten(const TPersoonStatItem& item)

@@ -20,6 +20,8 @@
 
 #include <memory>
 
+class TDataSet;
+
 namespace Vwolesverdeling {
 
 inline constexpr const char* UrenNegatief = "Het aantal uren moet positief of nul zijn";
@@ -105,6 +107,13 @@ public:
     TPersoonStatItem* Items(int index) const { return FItems.at(index).get(); }
 
     TPersoonStatTotalen Totalen(int persoon) const;
+
+    // Adds the lines of the allocation (J_INTEGER3 teacher, J_INTEGER4
+    // titular, J_INTEGER5 subject, VOM_ID module, J_CURRENCY1 hours and the
+    // texts VD3_LESGEVER, VD3_TITULARIS, VD3_VAK, VOM_OMSCHRIJVING) in which
+    // the person is teacher or titular, walking the dataset from its first
+    // row (the caller keeps its place).
+    void Tel(TDataSet& lijnen, int persoon);
 
     // The texts of the statistics dialog: the five cells of an item's row
     // (hours "%5.2f", teacher, titular, subject, module) and the line under
