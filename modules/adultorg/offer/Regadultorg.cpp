@@ -16,6 +16,10 @@
 #include "Frmvwoklasacties.h"
 #include "Frmvwoklasoverdracht.h"
 #include "Frmvwooverdrachtinstellingen.h"
+#include "Frmvwolesverdeling.h"
+#include "Frmvwoverwerklesmomenten.h"
+#include "Frmvwolesmomententomemoingroep.h"
+#include "Frmvwocheckaantallesmomenten.h"
 #include "rtl/Literal.h"
 
 namespace Regadultorg {
@@ -114,6 +118,12 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOKlasOverdrachtForm>());
     add(FormClass<TVWOOverdrachtInstellingenForm>());
     add(FormClass<TVWOKlassenActiesForm>());
+    // The lesson allocation and the auxiliary screens over the lesson
+    // moments of many classes.
+    add(FormClass<TVWOLesverdelingForm>());
+    add(FormClass<TVWOVerwerkLesmomentenForm>());
+    add(FormClass<TVWOLesmomentenToMemoInGroepForm>());
+    add(FormClass<TVWOCheckAantalLesmomentenForm>());
     return classes;
 }
 
