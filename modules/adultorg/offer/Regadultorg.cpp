@@ -15,6 +15,10 @@
 #include "Frmvwostrucdavinci.h"
 #include "Frmvwoklasacties.h"
 #include "Frmvwoklasoverdracht.h"
+#include "Frmvwoingmoduledetails.h"
+#include "Frmvwoklascp.h"
+#include "Frmvwoopenklas.h"
+#include "Frmvwostamgegevens.h"
 #include "Frmvwooverdrachtinstellingen.h"
 #include "rtl/Literal.h"
 
@@ -114,6 +118,20 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOKlasOverdrachtForm>());
     add(FormClass<TVWOOverdrachtInstellingenForm>());
     add(FormClass<TVWOKlassenActiesForm>());
+    // The materials, competences and end terms of an organised module
+    // variant.
+    add(FormClass<TVWOIngModuleMaterialenForm>());
+    add(FormClass<TVWOIngModuleCompetentiesForm>());
+    add(FormClass<TVWOIngModuleVarEindtermenForm>());
+    // Open classes, class contact persons and class memos.
+    add(FormClass<TVWOOpenKlasForm>());
+    add(FormClass<TVWOKlasCPForm>());
+    add(FormClass<TVWOKlasMemoForm>());
+    // A centre's master data.
+    add(FormClass<TVWOLesplaatsenForm>());
+    add(FormClass<TVWOMaterialenForm>());
+    add(FormClass<TVWOAfwezigheidsCodesForm>());
+    add(FormClass<TVWOKBIContactpersonenForm>());
     return classes;
 }
 
