@@ -216,6 +216,11 @@ void TVWOOpenKlasForm::DoOnGetPrintParams(QStringList& params)
     TVWOAanbodForm::DoOnGetPrintParams(params);
 }
 
+QList<TDataSet*> TVWOOpenKlasForm::ExtraReportDataSets() const
+{
+    return {FKlassen};
+}
+
 void TVWOOpenKlasForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TVWOAanbodForm::DoSaveQumoFormSettings(ini, section);

@@ -15,6 +15,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QTabWidget;
+class TDataSet;
 class TDataSource;
 class TQumoClientDataSet;
 
@@ -41,6 +42,7 @@ public:
 protected:
     void DoSetMasterBrowser(TDataSource* master) override;
     void DoOnGetPrintParams(QStringList& params) override;
+    QList<TDataSet*> ExtraReportDataSets() const override;
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
 

@@ -397,19 +397,15 @@ TVWOAfwezigheidsCodesForm::TVWOAfwezigheidsCodesForm(QWidget* parent)
                                   {"VAC_KLEUR", "K&leur"}, {"VAC_PARTICIPATIESTATUS_FK", "Status &participatie Davinci"},
                                   {"VAC_PARTICIPATIESTATUSBEV_FK", "Status &participatie BEV"}});
         dataSet.SetGridCaptions({{"VAC_CODE", "Code"}, {"VAC_OMSCHRIJVING", "Omschrijving"}});
-        FGenereren = true;
+        // The standard codes are offered at every opening of an empty list.
+        NaOpenen();
     };
     FLijst->OnNewRecord = [this](TDataSet& dataSet) {
         dataSet.FieldByName(S("VAC_INSTELLING_FK"))->SetValue(FLijst->ParamByName(S("IS_ID"))->Value());
         dataSet.FieldByName(S("VAC_KLEUR"))->SetValue(qint64(Adminprefs::clWindow));
         dataSet.FieldByName(S("VAC_FLAGS"))->SetAsInteger(0);
     };
-    FLijst->AfterScroll = [this](TDataSet&) {
-        ToonKleur();
-        // The standard codes are offered once the list stands open.
-        if (FGenereren)
-            NaOpenen();
-    };
+    FLijst->AfterScroll = [this](TDataSet&) { ToonKleur(); };
     FDSLijst->OnDataChange = [this](TDataSource&, TField*) { ToonKleur(); };
     FGrid->SetOnGetRowColor([](const TGridRow& row) {
         const QVariant kleur = row.Value(S("VAC_KLEUR"));
@@ -444,7 +440,6 @@ TVWOAfwezigheidsCodesForm::TVWOAfwezigheidsCodesForm(QWidget* parent)
 
 void TVWOAfwezigheidsCodesForm::NaOpenen()
 {
-    FGenereren = false;
     if (!FLijst->IsEmpty() || InstellingID().toInt() == 0 || InstellingID().toInt() == -1)
         return;
     if (Qumodlg::MessageDlg(Vwostamgegevens::VraagStandaardCodes(), mtConfirmation, mbYesNo) != mrYes)

@@ -114,7 +114,6 @@ private:
 
     TQumoClientDataSet* FStatussen = nullptr;
     QPushButton* FKleur = nullptr;
-    bool FGenereren = false;
 };
 
 class TVWOKBIContactpersonenForm : public TVWOStamgegevensForm
