@@ -1,6 +1,6 @@
 #pragma once
-// The open classes of an institution ("Struc VWO: Open klas"): each groups
-// classes under one code for a validity period. The list shows the open
+// The open classes of an institution, each grouping classes under one code
+// for a validity period. The list shows the open
 // classes that overlap the period chosen in the filter menu (the periods of
 // the class screen, kept in the screen's settings); the page "Klassen"
 // shows the classes of the current open class.
