@@ -208,7 +208,8 @@ TVWOLesplaatsenForm::TVWOLesplaatsenForm(QWidget* parent)
     auto* gemeente = new TSelectGemeenteFrame(fiche);
     gemeente->setObjectName(S("FRGemeente"));
     gemeente->Bind(FDSLijst, S("VLP_GEMEENTE_FK"));
-    form->addRow(S("Gemeente"), gemeente);
+    // The frame carries its own caption.
+    form->addRow(gemeente);
     Edit(fiche, form, "EDCrab", "VLP_CRABCODE");
     auto* vestiging = new TQumoLookupEdit(fiche);
     vestiging->setObjectName(S("LEVestiging"));
