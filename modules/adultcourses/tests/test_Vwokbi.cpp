@@ -451,6 +451,34 @@ TEST_F(VwokbiTest, ANewResultTakesTheBisNumberAndTheCentresValues)
     EXPECT_EQ(zonder->TestresultaatFrame()->CDSTestresultaat()->State(), dsBrowse);
 }
 
+TEST_F(VwokbiTest, TheContactLookUpOpensTheStructuresKBIContactScreenOnTheChosenContact)
+{
+    LoadModule("adultorg");
+    Exec(S("UPDATE KBITESTRESULTAAT SET KBR_AFGENOMENDOOR_FK = 93501 WHERE KBR_LEERLING_FK = %1").arg(cAydin));
+    TVWOCursistKBIForm* scherm = OpenCursist(cAydin);
+    ASSERT_NE(scherm, nullptr);
+    scherm->Paginas()->setCurrentIndex(1);
+    auto* door = scherm->findChild<TQumoLookupEdit*>(S("LUKBR_AFGENOMENDOOR_FK"));
+    ASSERT_NE(door, nullptr);
+    ASSERT_TRUE(door->HasRecordForm());
+    QString klasse;
+    QVariant contact;
+    QVariant instelling;
+    Modaldialogs::OnModalWindow<TQumoDBForm>([&](TQumoDBForm& form) {
+        klasse = form.ClassName();
+        TDataSet* lijst = form.MainDataSet();
+        if (lijst && lijst->Active() && !lijst->IsEmpty()) {
+            contact = lijst->FieldByName(S("KBCP_ID"))->Value();
+            instelling = lijst->FieldByName(S("KBCP_INSTELLING_FK"))->Value();
+        }
+        form.close();
+    });
+    Qumodlg::RunAction([&] { door->OpenRecordForm(); });
+    EXPECT_EQ(klasse, S("TVWOKBIContactpersonenForm"));
+    EXPECT_EQ(contact.toInt(), 93501);
+    EXPECT_EQ(instelling.toInt(), cCentrum);
+}
+
 TEST_F(VwokbiTest, TheSaveChecksRefuseInTheirOrder)
 {
     TVWOCursistKBIForm* scherm = OpenCursist(cAydin);

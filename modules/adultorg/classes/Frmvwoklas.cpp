@@ -11,6 +11,7 @@
 #include "Frmdaterange.h"
 #include "Iscolor.h"
 #include "Vwochecks.h"
+#include "Vwoklasperiode.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -80,11 +81,6 @@ constexpr int cStagesSync = 29;
 constexpr int cISTweeSemesters = 1;
 
 constexpr int cSchrijfRechten = TQumoDBForm::RightInsert | TQumoDBForm::RightEdit | TQumoDBForm::RightDelete;
-
-QString Datum(const QDate& date)
-{
-    return date.toString(S("dd/MM/yyyy"));
-}
 
 QString KorteDatum(const QDate& date)
 {
@@ -255,19 +251,7 @@ void TVWOKlasForm::BuildControls()
     FPeriodeMenu = new QMenu(FFilterButton);
     FPeriodeMenu->setObjectName(S("PMPeriode"));
     auto* periodes = new QActionGroup(FPeriodeMenu);
-    const struct
-    {
-        const char* Name;
-        const char* Caption;
-        TKlasPeriode Periode;
-    } items[] = {{"miSchooljaar", "School&jaar", kpSchooljaar},
-                 {"mi1steSemester", "1&ste semester", kp1steSemester},
-                 {"mi2deSemester", "2&de semester", kp2deSemester},
-                 {"miHuidig", "&Huidig", kpHuidig},
-                 {"miPeriode", "&Periode", kpCustom},
-                 {"miVolgend", "&Volgend schooljaar", kpVolgend},
-                 {"miVorig", "V&orig schooljaar", kpVorig}};
-    for (const auto& item : items) {
+    for (const auto& item : Vwoklasperiode::Items()) {
         QAction* action = FPeriodeMenu->addAction(S(item.Caption));
         action->setObjectName(S(item.Name));
         action->setCheckable(true);
@@ -507,38 +491,8 @@ QWidget* TVWOKlasForm::BuildOpleidingen()
 void TVWOKlasForm::ZetPeriode(TKlasPeriode periode)
 {
     FPeriode = periode;
-    const QDate werkdatum = Adminprefs::WerkDatum().date();
-    const int jaar = werkdatum.month() >= 9 ? werkdatum.year() : werkdatum.year() - 1;
-    switch (periode) {
-    case kpSchooljaar:
-        FBeginDatum = QDate(jaar, 9, 1);
-        FEindDatum = QDate(jaar + 1, 8, 31);
-        break;
-    case kp1steSemester:
-        FBeginDatum = QDate(jaar, 9, 1);
-        FEindDatum = QDate(jaar + 1, 1, 31);
-        break;
-    case kp2deSemester:
-        FBeginDatum = QDate(jaar + 1, 2, 1);
-        FEindDatum = QDate(jaar + 1, 8, 31);
-        break;
-    case kpHuidig:
-        FBeginDatum = werkdatum;
-        FEindDatum = werkdatum;
-        break;
-    case kpCustom:
-        FBeginDatum = FCustomBegin;
-        FEindDatum = FCustomEind;
-        break;
-    case kpVolgend:
-        FBeginDatum = QDate(jaar + 1, 9, 1);
-        FEindDatum = QDate(jaar + 2, 8, 31);
-        break;
-    case kpVorig:
-        FBeginDatum = QDate(jaar - 1, 9, 1);
-        FEindDatum = QDate(jaar, 8, 31);
-        break;
-    }
+    Vwoklasperiode::Datums(periode, Adminprefs::WerkDatum().date(), FCustomBegin, FCustomEind, FBeginDatum,
+                           FEindDatum);
     FPeriodeLabel->setText(PeriodeTekst());
 }
 
@@ -552,9 +506,7 @@ void TVWOKlasForm::SetKlassenperiode(TKlasPeriode periode)
 
 QString TVWOKlasForm::PeriodeTekst() const
 {
-    if (FBeginDatum == FEindDatum)
-        return S("Klassen op datum %1").arg(Datum(FBeginDatum));
-    return S("Klassen gedurende periode %1 tot %2").arg(Datum(FBeginDatum), Datum(FEindDatum));
+    return Vwoklasperiode::Tekst(FBeginDatum, FEindDatum);
 }
 
 void TVWOKlasForm::HeropenLijsten()

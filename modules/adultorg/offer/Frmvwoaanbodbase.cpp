@@ -18,7 +18,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-TVWOAanbodForm::TVWOAanbodForm(QWidget* parent) : TQumoDBForm(parent)
+TVWOAanbodForm::TVWOAanbodForm(QWidget* parent) : TQumoDBForm(parent), FRapportMap(S(":/adultorg/offer/reports"))
 {
     SetGroup(S("VWO Structuur"));
     SetDefaultBrowserForm(S("TBrowseVWOStructInstellingForm"));
@@ -106,7 +106,7 @@ QString TVWOAanbodForm::GetReportFileName(const QString& reportName)
     const QString fileName = TQumoDBForm::GetReportFileName(reportName);
     Appqumoglue::MaybeInitAppPrint();
     TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(":/adultorg/offer/reports")) : fileName;
+    return manager ? manager->ReportFileOrShipped(fileName, FRapportMap) : fileName;
 }
 
 void TVWOAanbodForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
@@ -140,10 +140,10 @@ TVWOSelectieForm::TVWOSelectieForm(QWidget* parent)
 
 TVWOSelectieForm::~TVWOSelectieForm() = default;
 
-QWidget* TVWOSelectieForm::MaakKnoppen()
+QWidget* TVWOSelectieForm::MaakKnoppen(const char* toevoegHint, const char* verwijderHint)
 {
-    FToevoegen = Knop(this, "BToevoegen", "Toevoegen", 11, [this] { Toevoegen(); });
-    FVerwijderen = Knop(this, "BVerwijderen", "Verwijderen", 12, [this] { Verwijderen(); });
+    FToevoegen = Knop(this, "BToevoegen", toevoegHint, 11, [this] { Toevoegen(); });
+    FVerwijderen = Knop(this, "BVerwijderen", verwijderHint, 12, [this] { Verwijderen(); });
     return KnoppenKolom(this, {FToevoegen, FVerwijderen});
 }
 

@@ -46,12 +46,16 @@ protected:
     // The field of the source's current row as a number; -1 without one.
     static int Huidig(const TDataSource* bron, const char* veld);
 
+    // The resource folder of the layouts the module ships for the screen
+    // (":/adultorg/offer/reports" unless set).
+    void SetRapportMap(const QString& folder) { FRapportMap = folder; }
     QString GetReportFileName(const QString& reportName) override;
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
 
 private:
     QSplitter* FSplitter = nullptr;
+    QString FRapportMap;
 };
 
 // A screen that adds the current row of a list to a list of its own and
@@ -73,8 +77,8 @@ protected:
     virtual TRecSelectionManager& Selectie() const { return *FSelectie; }
     // Whether the current row of the own list may be removed here.
     virtual bool MagVerwijderen() const { return true; }
-    // The column of the add and remove buttons.
-    QWidget* MaakKnoppen();
+    // The column of the add and remove buttons, with their hints.
+    QWidget* MaakKnoppen(const char* toevoegHint = "Toevoegen", const char* verwijderHint = "Verwijderen");
     void BijwerkenKnoppen();
 
     std::unique_ptr<TRecSelectionManager> FSelectie;

@@ -15,6 +15,10 @@
 #include "Frmvwostrucdavinci.h"
 #include "Frmvwoklasacties.h"
 #include "Frmvwoklasoverdracht.h"
+#include "Frmvwoingmoduledetails.h"
+#include "Frmvwoklascp.h"
+#include "Frmvwoopenklas.h"
+#include "Frmvwostamgegevens.h"
 #include "Frmvwooverdrachtinstellingen.h"
 #include "Frmvwolesverdeling.h"
 #include "Frmvwoverwerklesmomenten.h"
@@ -124,6 +128,20 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOVerwerkLesmomentenForm>());
     add(FormClass<TVWOLesmomentenToMemoInGroepForm>());
     add(FormClass<TVWOCheckAantalLesmomentenForm>());
+    // The materials, competences and end terms of an organised module
+    // variant.
+    add(FormClass<TVWOIngModuleMaterialenForm>());
+    add(FormClass<TVWOIngModuleCompetentiesForm>());
+    add(FormClass<TVWOIngModuleVarEindtermenForm>());
+    // Open classes, class contact persons and class memos.
+    add(FormClass<TVWOOpenKlasForm>());
+    add(FormClass<TVWOKlasCPForm>());
+    add(FormClass<TVWOKlasMemoForm>());
+    // A centre's master data.
+    add(FormClass<TVWOLesplaatsenForm>());
+    add(FormClass<TVWOMaterialenForm>());
+    add(FormClass<TVWOAfwezigheidsCodesForm>());
+    add(FormClass<TVWOKBIContactpersonenForm>());
     return classes;
 }
 

@@ -114,7 +114,12 @@ TEST_F(RegadultorgTest, TheScreensThatExistAreRegisteredOnceHoweverOftenTheModul
                            S("TVWOSchoolModuleGroepForm|VWO|Groepen modules|Schoolstructuur"),
                            S("TVWOModuleVoorvereistenForm|VWO|Voorvereisten modules|Schoolstructuur"),
                            S("TVWOKlasForm|VWO|Klassen|Schoolstructuur"),
+                           S("TVWOOpenKlasForm|VWO|Open klassen|Schoolstructuur"),
                            S("TVWOAttestenForm|VWO|Studiebewijzen|Schoolstructuur"),
+                           S("TVWOLesplaatsenForm|VWO|Lesplaatsen|Schoolstructuur"),
+                           S("TVWOMaterialenForm|VWO|Lesmaterialen|Schoolstructuur"),
+                           S("TVWOAfwezigheidsCodesForm|VWO|Afwezigheidscodes|Schoolstructuur"),
+                           S("TVWOKBIContactpersonenForm|VWO|KBI contactpersonen|Schoolstructuur"),
                            S("TVWOKlasOverdrachtForm|VWO Hulpschermen|Overdracht klassen|Schoolstructuur"),
                            S("TVWOKlasLesMomentenUitReceptForm|VWO Hulpschermen|Klas lesmomenten uit regel|Schoolstructuur"),
                            S("TVWOLesmomentenToMemoInGroepForm|VWO Hulpschermen|Lesmomenten omzetten naar klasmemo gegevens|"
@@ -130,9 +135,13 @@ TEST_F(RegadultorgTest, TheScreensThatExistAreRegisteredOnceHoweverOftenTheModul
                            S("TVWOStrucDavinciCallsForm|Davinci|Overzicht calls|Schoolstructuur"),
                            S("TVWORegistreerOverdrachtenForm|Davinci|Registreer Overdrachten|Schoolstructuur"),
                            S("TVWOSchoolModulegroepDetailsForm||"),
+                           S("TVWOIngModuleMaterialenForm||"),
+                           S("TVWOIngModuleCompetentiesForm||"),
+                           S("TVWOIngModuleVarEindtermenForm||"),
                            S("TVWOSchoolModuleGroepVoorVereistenForm||"),
                            S("TVWOAttestPadForm||"),
                            S("TVWOAttestModulesForm||"),
+                           S("TVWOKlasCPForm||"),
                            S("TBrowseVWOStructInstellingForm||"),
                            S("TBrowseVWOInstellingStructHulpschermenForm||"),
                            S("TBrowseVWOStructInstellingDavinciForm||"),
@@ -140,7 +149,8 @@ TEST_F(RegadultorgTest, TheScreensThatExistAreRegisteredOnceHoweverOftenTheModul
                            S("TVWOIngModuleVarLessenForm||"),
                            S("TVWOKlasLesmomentenForm||"),
                            S("TVWOSchoolModuleForm||"),
-                           S("TVWOFicheKlasForm||")};
+                           S("TVWOFicheKlasForm||"),
+                           S("TVWOKlasMemoForm||")};
     EXPECT_EQ(Registered(), rows);
     Regadultorg::Initialize(FormManager());
     EXPECT_EQ(Regadultorg::InitializationCount(), 2);
@@ -166,7 +176,12 @@ TEST_F(RegadultorgTest, ThePluginPutsItsEntriesUnderSchoolstructuur)
                                  S("Schoolstructuur|VWO|Groepen modules=TVWOSchoolModuleGroepForm"),
                                  S("Schoolstructuur|VWO|Voorvereisten modules=TVWOModuleVoorvereistenForm"),
                                  S("Schoolstructuur|VWO|Klassen=TVWOKlasForm"),
+                                 S("Schoolstructuur|VWO|Open klassen=TVWOOpenKlasForm"),
                                  S("Schoolstructuur|VWO|Studiebewijzen=TVWOAttestenForm"),
+                                 S("Schoolstructuur|VWO|Lesplaatsen=TVWOLesplaatsenForm"),
+                                 S("Schoolstructuur|VWO|Lesmaterialen=TVWOMaterialenForm"),
+                                 S("Schoolstructuur|VWO|Afwezigheidscodes=TVWOAfwezigheidsCodesForm"),
+                                 S("Schoolstructuur|VWO|KBI contactpersonen=TVWOKBIContactpersonenForm"),
                                  S("Schoolstructuur|VWO Hulpschermen|Overdracht klassen=TVWOKlasOverdrachtForm"),
                                  S("Schoolstructuur|VWO Hulpschermen|Klas lesmomenten uit regel="
                                    "TVWOKlasLesMomentenUitReceptForm"),
@@ -184,7 +199,7 @@ TEST_F(RegadultorgTest, ThePluginPutsItsEntriesUnderSchoolstructuur)
                                    "TVWODavinciSyncStrucVerwijderForm"),
                                  S("Schoolstructuur|Davinci|Overzicht calls=TVWOStrucDavinciCallsForm"),
                                  S("Schoolstructuur|Davinci|Registreer Overdrachten=TVWORegistreerOverdrachtenForm")}));
-    EXPECT_EQ(Registered().size(), 31);
+    EXPECT_EQ(Registered().size(), 41);
     EXPECT_EQ(FormManager().ModuleCaption(S("adultorg")), S("VWO Structuur"));
 }
 
@@ -209,7 +224,8 @@ TEST_F(RegadultorgTest, TheInstitutionListsCarryTheirCaptionsAndLinks)
     for (const TQumoFormLink* link : structuur->OfferedFormLinks())
         offered << link->Name;
     EXPECT_EQ(offered, (QStringList{S("Ingerichte opleidingen"), S("Groepen modules"), S("Klassen"),
-                                    S("Studiebewijzen"), S("Modules")}));
+                                    S("Studiebewijzen"), S("Lesmaterialen"), S("Lesplaatsen"),
+                                    S("Afwezigheidscodes"), S("Modules")}));
     // The centre is among the institutions, with its school.
     EXPECT_TRUE(structuur->MainDataSet()->Locate(S("IS_ID"), 7701));
 
@@ -243,11 +259,10 @@ TEST_F(RegadultorgTest, TheClassScreenOpensFromItsMenuOnTheStructureList)
     ASSERT_NE(klassen->GetMasterBrowserForm(), nullptr);
     EXPECT_EQ(klassen->GetMasterBrowserForm()->ClassName(), S("TBrowseVWOStructInstellingForm"));
     EXPECT_EQ(klassen->Caption(), S("Struc VWO: Klas"));
-    // The class's links stay hidden until their screens exist.
     QStringList offered;
     for (const TQumoFormLink* link : klassen->OfferedFormLinks())
         offered << link->Name;
-    EXPECT_EQ(offered, (QStringList{S("Modulevarianten"), S("Lessen")}));
+    EXPECT_EQ(offered, (QStringList{S("Modulevarianten"), S("Lessen"), S("Contactpersonen"), S("Klasmemo")}));
     EXPECT_EQ(Links(*klassen), (QStringList{S("Modulevarianten=TVWOIngModuleVariantForm"),
                                             S("Lessen=TVWOKlasLesmomentenForm"), S("Contactpersonen=TVWOKlasCPForm"),
                                             S("Klasmemo=TVWOKlasMemoForm")}));
