@@ -229,10 +229,16 @@ void TIDCardBaseForm::Vernieuwen()
     const QScopedValueRollback<bool> bezig(FIngevuld, true);
     if (!FKaart->Reading()) {
         const bool aanwezig = FKaart->CardPresent();
-        if (aanwezig && !FKaart->HaveCard())
-            FKaart->DoCard();
-        else if (!aanwezig && FKaart->HaveCard())
-            FKaart->ClearCardData();
+        if (aanwezig && !FKaart->HaveCard() && !FKaartOnleesbaar) {
+            // A card that cannot be read is tried again once it was taken
+            // out, not on every tick.
+            FKaartOnleesbaar = true;
+            FKaartOnleesbaar = !FKaart->DoCard();
+        } else if (!aanwezig) {
+            FKaartOnleesbaar = false;
+            if (FKaart->HaveCard())
+                FKaart->ClearCardData();
+        }
     }
     UpdateBijwerken();
 }

@@ -127,6 +127,7 @@ protected:
     bool FEditChip = false;
     bool bCarddefRecOK = false;
     bool FIngevuld = false;
+    bool FKaartOnleesbaar = false;
 
     // Builds the common controls; the subclass adds its rows between.
     QLineEdit* Regel(const QString& caption, const char* naam, Frmidcard::TItem* item = nullptr);

@@ -283,6 +283,29 @@ TEST_F(IdkaartTest, APupilOpensWithoutCardAndACardReadTwiceIsComparedOnce)
     EXPECT_EQ(Value(S("SELECT LL_NAAM FROM LEERLING WHERE LL_ID = 1")).toString(), S("Peeters"));
 }
 
+TEST_F(IdkaartTest, AnUnreadableCardIsToldOnceUntilItIsTakenOut)
+{
+    auto* form = Leerling(cLotte);
+    ASSERT_NE(form, nullptr);
+    const QString kapot = FDir.filePath(S("kapot.json"));
+    QFile out(kapot);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("{ \"id\": ");
+    out.close();
+    FLezer->SetFileName(kapot);
+    for (int tik = 0; tik < 3; ++tik)
+        TQumoForm::RunUserAction([&] { form->Vernieuwen(); });
+    EXPECT_EQ(FDialogs.Texts().size(), 1) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_FALSE(form->BelgIDFrame()->HaveCard());
+    // Taken out and a good card put in: read.
+    Kaart(nullptr);
+    form->Vernieuwen();
+    Kaart("lotte.json");
+    form->Vernieuwen();
+    EXPECT_TRUE(form->BelgIDFrame()->HaveCard());
+    EXPECT_TRUE(form->BBijwerken()->isEnabled());
+}
+
 TEST_F(IdkaartTest, OnlyTheTickedItemsAreWrittenAndAnUntickedNationalNumberStays)
 {
     Exec(S("UPDATE LEERLING SET LL_RIJKSREGISTERNR = '14031299999', LL_FOTO = NULL WHERE LL_ID = 1"));
@@ -421,7 +444,7 @@ TEST_F(IdkaartTest, TwoSubMunicipalitiesAskAndCancelLeavesTheAddressUnprocessed)
 {
     auto* form = Leerling(cWout);
     ASSERT_NE(form, nullptr);
-    Kaart("oostende.json");
+    Kaart("koksijde.json");
     QString titel;
     int rijen = 0;
     const bool gevraagd = Modaldialogs::WithModal<TSelectDeelgemeenteForm>(
@@ -450,17 +473,17 @@ TEST_F(IdkaartTest, TwoSubMunicipalitiesAskAndCancelLeavesTheAddressUnprocessed)
     EXPECT_EQ(Rows(S("SELECT LA_STRAAT FROM LEERLINGADRES WHERE LA_LEERLING_FK = 2 AND LA_TYPEADRES_FKP = 13")).join(u','),
               voor);
 
-    // Another pupil's screen with the same card: Stene chosen.
+    // Another pupil's screen with the same card: Oostduinkerke chosen.
     auto* tweede = Leerling(cLotte);
     ASSERT_NE(tweede, nullptr);
     Modaldialogs::WithModal<TSelectDeelgemeenteForm>([&] { tweede->Vernieuwen(); },
                                                      [&](TSelectDeelgemeenteForm& dialoog) {
                                                          TDataSet* ds = dialoog.DS()->DataSet();
-                                                         EXPECT_TRUE(ds->Locate(S("GM_DEELGEMEENTE"), S("Stene")));
+                                                         EXPECT_TRUE(ds->Locate(S("GM_DEELGEMEENTE"), S("Oostduinkerke")));
                                                          dialoog.findChild<QPushButton*>(S("BOK"))->click();
                                                      });
     EXPECT_EQ(tweede->IDDeelgemeente(), 9102);
-    EXPECT_EQ(tweede->EDDeelgemeente()->text(), S("Stene"));
+    EXPECT_EQ(tweede->EDDeelgemeente()->text(), S("Oostduinkerke"));
     EXPECT_TRUE(tweede->CBAdres()->isEnabled());
 }
 
@@ -468,7 +491,7 @@ TEST_F(IdkaartTest, NoMatchingSubMunicipalityIsToldAndKeepsTheAddressBoxDisabled
 {
     auto* form = Leerling(cWout);
     ASSERT_NE(form, nullptr);
-    KaartMetNationaliteit("oostende.json", S("Belg"));
+    KaartMetNationaliteit("koksijde.json", S("Belg"));
     // The same card, its postcode unknown.
     {
         QFile in(FLezer->CardPresent() ? FDir.filePath(S("kaart_Belg.json")) : QString());
