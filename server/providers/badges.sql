@@ -360,11 +360,14 @@ FROM LEERLING
 WHERE LL_ID = :LL_ID
 
 -- The official address (type "O" of "TPAD"); the first when there are
--- several.
+-- several. An address not yet tied to a municipality shows its own
+-- postcode and name.
 -- provider: DSPSelectLAReader
 -- params: LL_ID integer default -1
 -- rights: TLeerlingIDCardForm|TSearchLLIDCardForm|TDKOLeerlingIDCardForm|TVWOIDCardForm
-SELECT LA_ID, LA_STRAAT, LA_STRAATNR, LA_STRAATBUS, LA_GEMEENTE_FK, GM_POSTNUMMER, GM_DEELGEMEENTE
+-- fields: GM_POSTNUMMER varchar(10) readonly, GM_DEELGEMEENTE varchar(80) readonly
+SELECT LA_ID, LA_STRAAT, LA_STRAATNR, LA_STRAATBUS, LA_GEMEENTE_FK,
+       COALESCE(GM_POSTNUMMER, LA_POSTNUMMER) AS GM_POSTNUMMER, COALESCE(GM_DEELGEMEENTE, LA_GEMEENTE) AS GM_DEELGEMEENTE
 FROM LEERLINGADRES
 JOIN PARMTAB ON P_ID = LA_TYPEADRES_FKP AND P_TYPE = 'TPAD' AND P_CODE = 'O'
 LEFT JOIN GEMEENTE ON GM_ID = LA_GEMEENTE_FK

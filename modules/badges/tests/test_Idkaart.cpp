@@ -23,8 +23,10 @@
 #include "rtl/Inifiles.h"
 #include "widgets/Dockform.h"
 #include "widgets/Formmanager.h"
+#include "widgets/Mainform.h"
 #include "widgets/Qumodlg.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -102,6 +104,24 @@ protected:
         out.close();
         QFile::copy(Kaartbestand("pasfoto.jpg"), FDir.filePath(S("pasfoto.jpg")));
         FLezer->SetFileName(bestand);
+    }
+
+    // A list as its menu entry opens it.
+    TQumoDBForm* UitMenu(const char* lijst)
+    {
+        if (!FMain) {
+            FMain = std::make_unique<TQumoMainForm>();
+            FMain->SetConnection(FServer.Connection());
+            FMain->ConstructMenu(FormManager().CreateMenuItems());
+        }
+        QAction* entry = FMain->FindScreenAction(S(lijst));
+        EXPECT_NE(entry, nullptr) << lijst;
+        if (!entry)
+            return nullptr;
+        Qumodlg::RunAction([&] { entry->trigger(); });
+        auto* form = dynamic_cast<TQumoDBForm*>(FMain->GetCurrentForm());
+        EXPECT_NE(form, nullptr) << FDialogs.Texts().join(u'|').toStdString();
+        return form;
     }
 
     // A screen through a link of a file opened from its list.
@@ -727,8 +747,11 @@ TEST_F(VwoIdkaartTest, EachScreenOpensFromItsFilesLink)
     LoadModule("artscourses");
     // The pupil list from the menu, its file, the link.
     ASSERT_NE(Leerling(cLotte), nullptr);
-    auto* list = dynamic_cast<TQumoDBForm*>(Mgrdock::NewQumoForm(nullptr, S("TLeerlingOverzichtForm")));
+    TQumoDBForm* list = UitMenu("TLeerlingOverzichtForm");
     ASSERT_NE(list, nullptr);
+    auto* fiche = dynamic_cast<TQumoDBForm*>(Mgrdock::NewQumoForm(list, S("TLeerlingFicheForm"), list->MainDataSource()));
+    ASSERT_NE(fiche, nullptr);
+    ASSERT_NE(OpenLink<TLeerlingIDCardForm>(fiche, "Identiteitskaart lezen"), nullptr);
     ASSERT_TRUE(list->MainDataSet()->Locate(S("LL_ID"), cWout));
     auto* zoek = dynamic_cast<TQumoDBForm*>(Mgrdock::NewQumoForm(list, S("TSearchLeerlingFicheForm"), list->MainDataSource()));
     ASSERT_NE(zoek, nullptr);
@@ -749,7 +772,12 @@ TEST_F(VwoIdkaartTest, EachScreenOpensFromItsFilesLink)
     EXPECT_EQ(dkoKaart->Caption(), S("DKO LL Steekkaart Identiteitskaart inlezen"));
     EXPECT_EQ(dkoKaart->CDSLeerling()->FieldByName(S("LL_ID"))->AsInteger(), cLotte);
 
-    auto* personeel = Personeel(cSofie);
+    TQumoDBForm* staf = UitMenu("TPersoneelOverzichtForm");
+    ASSERT_NE(staf, nullptr);
+    ASSERT_TRUE(staf->MainDataSet()->Locate(S("PS_ID"), cSofie));
+    auto* stafFiche = dynamic_cast<TQumoDBForm*>(Mgrdock::NewQumoForm(staf, S("TPersoneelFicheForm"), staf->MainDataSource()));
+    ASSERT_NE(stafFiche, nullptr);
+    auto* personeel = OpenLink<TPersoneelIDCardForm>(stafFiche, "Identiteitskaart lezen");
     ASSERT_NE(personeel, nullptr);
     EXPECT_EQ(personeel->CDSPersoneel()->FieldByName(S("PS_ID"))->AsInteger(), cSofie);
     auto* cursist = Cursist(cCursist);
