@@ -533,6 +533,51 @@ TEST_F(IdkaartTest, NoMatchingSubMunicipalityIsToldAndKeepsTheAddressBoxDisabled
     EXPECT_FALSE(form->CBAdres()->isEnabled());
 }
 
+TEST_F(IdkaartTest, TheServerWritesARecordOnlyWithTheEditRightOfItsTablesScreens)
+{
+    // The identity-card screens' rights alone write nothing of the records;
+    // with the record screens' edit rights they do.
+    FServer.CreateUser(S("kaartlezer"), {{S("TLeerlingIDCardForm"), 15}, {S("TPersoneelIDCardForm"), 15}});
+    FServer.CreateUser(S("secretariaat"), {{S("TLeerlingIDCardForm"), 15}, {S("TPersoneelIDCardForm"), 15},
+                                           {S("TLeerlingBrowseForm"), 5}, {S("TPersoneelBrowseForm"), 5},
+                                           {S("TLeerlingAdresForm"), 5}});
+    const struct
+    {
+        const char* Provider;
+        const char* Sleutel;
+        int ID;
+        const char* Veld;
+        const char* Controle;
+    } gevallen[] = {
+        {"DSPUpdLLFiche", "LL_ID", cLotte, "LL_RIJKSREGISTERNR", "SELECT LL_RIJKSREGISTERNR FROM LEERLING WHERE LL_ID = 1"},
+        {"DSPUpdLLAdres", "LL_ID", cLotte, "LA_STRAAT",
+         "SELECT LA_STRAAT FROM LEERLINGADRES WHERE LA_LEERLING_FK = 1 AND LA_TYPEADRES_FKP = 13"},
+        {"DSPUpdPSFiche", "PS_ID", cSofie, "PS_RIJKSREGISTERNUMMER",
+         "SELECT PS_RIJKSREGISTERNUMMER FROM PERSONEEL WHERE PS_ID = 3"},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.Provider);
+        for (const char* gebruiker : {"kaartlezer", "secretariaat"}) {
+            const bool mag = QLatin1String(gebruiker) == QLatin1String("secretariaat");
+            const auto verbinding = FServer.Login(S(gebruiker));
+            TQumoClientDataSet rijen(S(geval.Provider), verbinding);
+            rijen.ParamByName(S(geval.Sleutel))->SetValue(geval.ID);
+            rijen.Open();
+            ASSERT_FALSE(rijen.IsEmpty());
+            rijen.Edit();
+            rijen.FieldByName(S(geval.Veld))->SetAsString(S("12345678901"));
+            if (mag) {
+                rijen.Post();
+                EXPECT_EQ(Value(S(geval.Controle)).toString(), S("12345678901")) << gebruiker;
+            } else {
+                EXPECT_ANY_THROW(rijen.Post()) << gebruiker;
+                rijen.Cancel();
+                EXPECT_NE(Value(S(geval.Controle)).toString(), S("12345678901")) << gebruiker;
+            }
+        }
+    }
+}
+
 // --- a staff member's card ----------------------------------------------------------------
 
 TEST_F(IdkaartTest, AStaffMembersNationalAndCardNumberAreWrittenTogetherAndAnUntickedBoxStays)
