@@ -56,10 +56,9 @@ QString Tekst(const TDataSet* dataSet, const char* veld)
 
 // --- the shared part ------------------------------------------------------------------
 
-TIDCardBaseForm::TIDCardBaseForm(QWidget* parent, const char* className, const char* persoonVeld)
+TIDCardBaseForm::TIDCardBaseForm(QWidget* parent, const char* className)
     : TQumoDBForm(parent)
 {
-    Q_UNUSED(persoonVeld);
     Regbadges::Toepassen(*this, S(className));
     {
         TIniFile ini(Cliconf::GetSettingsIniFileName());
@@ -395,7 +394,7 @@ constexpr auto cParameters = "ParmDropDown";
 TLeerlingIDCardForm::TLeerlingIDCardForm(QWidget* parent) : TLeerlingIDCardForm(parent, "TLeerlingIDCardForm") {}
 
 TLeerlingIDCardForm::TLeerlingIDCardForm(QWidget* parent, const char* className)
-    : TIDCardBaseForm(parent, className, "LL_ID")
+    : TIDCardBaseForm(parent, className)
 {
     CDSSelectGemeente = CreateClientDataSet(S(cSelectGemeente), S("CDSSelectGemeente"));
     CDSSelectGemeente->SetReadOnly(true);

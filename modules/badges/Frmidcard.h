@@ -67,7 +67,7 @@ public:
     void KiesFoto();
 
 protected:
-    TIDCardBaseForm(QWidget* parent, const char* className, const char* persoonVeld);
+    TIDCardBaseForm(QWidget* parent, const char* className);
 
     // The refresh of "Bijwerken": its enabling and comparing a new card.
     virtual void UpdateBijwerken() = 0;

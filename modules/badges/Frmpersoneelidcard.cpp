@@ -32,7 +32,7 @@ QString Tekst(TDataSet* dataSet, const char* veld)
 } // namespace
 
 TPersoneelIDCardForm::TPersoneelIDCardForm(QWidget* parent)
-    : TIDCardBaseForm(parent, "TPersoneelIDCardForm", "PS_ID")
+    : TIDCardBaseForm(parent, "TPersoneelIDCardForm")
 {
     CDSSelectGemeente = CreateClientDataSet(S(cSelectGemeente), S("CDSSelectGemeente"));
     CDSSelectGemeente->SetReadOnly(true);
