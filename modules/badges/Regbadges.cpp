@@ -3,6 +3,9 @@
 #include "Frmaanwezigprikking.h"
 #include "Frmtelaatregistratie.h"
 #include "Frmcarddef.h"
+#include "Frmidcard.h"
+#include "Frmpersoneelidcard.h"
+#include "Frmvwoidcard.h"
 #include "Frmcardreader.h"
 #include "Frmtijdsregistraties.h"
 #include "Frmtijdsvenster.h"
@@ -100,6 +103,13 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TLeerlingCardDefForm>());
     add(FormClass<TSearchLLCardDefForm>());
     add(FormClass<TPersoneelCardDefForm>());
+    // The identity cards read into the records of pupils, arts-school
+    // pupils, participants and staff.
+    add(FormClass<TLeerlingIDCardForm>());
+    add(FormClass<TSearchLLIDCardForm>());
+    add(FormClass<TDKOLeerlingIDCardForm>());
+    add(FormClass<TVWOIDCardForm>());
+    add(FormClass<TPersoneelIDCardForm>());
     return classes;
 }
 

@@ -307,7 +307,7 @@ WHERE (:RC_ID = -1 OR CT_CARDREADER_FK = :RC_ID)
 -- The cards of one kind (-1: of every kind) linked to a staff member.
 -- provider: DSPCardDefPS
 -- params: CardType integer default -1, PS_ID integer default -1
--- table: CARDDEF   key: CE_ID   generator: GEN_CARDDEF   rights: TPersoneelCardDefForm
+-- table: CARDDEF   key: CE_ID   generator: GEN_CARDDEF   rights: TPersoneelCardDefForm|TPersoneelIDCardForm
 -- scope: CE_SOURCETYPE = 2
 SELECT CE_ID, CE_CARDTYPE, CE_CARDID, CE_SOURCETYPE, CE_SOURCE_FK, CE_VERANDERDDOOR, CE_VERANDERDOP
 FROM CARDDEF
@@ -345,3 +345,62 @@ WHERE LB_VAN <= :werkdatum AND LB_TOT >= :werkdatum
        OR (:CardID <> '' AND LL_ID IN (SELECT CE_SOURCE_FK FROM CARDDEF
                                        WHERE CE_SOURCETYPE = 1 AND CE_CARDTYPE = 0 AND CE_CARDID = :CardID)))
 ORDER BY IS_CODE, IU_ID
+
+-- The identity card read into a record: the person beside the card, the
+-- pupil's official address, and the items the screens write (each with the
+-- rights of the table's own screens, the pupil's, the address's or the
+-- staff member's).
+
+-- provider: DSPSelectLLReader
+-- params: LL_ID integer default -1
+-- rights: TLeerlingIDCardForm|TSearchLLIDCardForm|TDKOLeerlingIDCardForm|TVWOIDCardForm
+SELECT LL_ID, LL_NAAM, LL_VOORNAAM, LL_GEBOORTEDATUM, LL_GEBOORTEGEMEENTE_FK, LL_GESLACHT, LL_RIJKSREGISTERNR,
+       LL_FOTO, LL_NATIONALITEIT_FK
+FROM LEERLING
+WHERE LL_ID = :LL_ID
+
+-- The official address (type "O" of "TPAD"); the first when there are
+-- several. An address not yet tied to a municipality shows its own
+-- postcode and name.
+-- provider: DSPSelectLAReader
+-- params: LL_ID integer default -1
+-- rights: TLeerlingIDCardForm|TSearchLLIDCardForm|TDKOLeerlingIDCardForm|TVWOIDCardForm
+-- fields: GM_POSTNUMMER varchar(10) readonly, GM_DEELGEMEENTE varchar(80) readonly
+SELECT LA_ID, LA_STRAAT, LA_STRAATNR, LA_STRAATBUS, LA_GEMEENTE_FK,
+       COALESCE(GM_POSTNUMMER, LA_POSTNUMMER) AS GM_POSTNUMMER, COALESCE(GM_DEELGEMEENTE, LA_GEMEENTE) AS GM_DEELGEMEENTE
+FROM LEERLINGADRES
+JOIN PARMTAB ON P_ID = LA_TYPEADRES_FKP AND P_TYPE = 'TPAD' AND P_CODE = 'O'
+LEFT JOIN GEMEENTE ON GM_ID = LA_GEMEENTE_FK
+WHERE LA_LEERLING_FK = :LL_ID
+ORDER BY LA_ID
+
+-- provider: DSPUpdLLAdres
+-- params: LL_ID integer default -1
+-- table: LEERLINGADRES   key: LA_ID   generator: GEN_LEERLINGADRES   owner: TLeerlingAdresForm   rights: TLeerlingIDCardForm|TSearchLLIDCardForm|TDKOLeerlingIDCardForm|TVWOIDCardForm
+SELECT LA_ID, LA_STRAAT, LA_STRAATNR, LA_STRAATBUS, LA_GEMEENTE_FK, LA_VERANDERDDOOR, LA_VERANDERDOP
+FROM LEERLINGADRES
+WHERE LA_LEERLING_FK = :LL_ID
+  AND LA_TYPEADRES_FKP IN (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'TPAD' AND P_CODE = 'O')
+ORDER BY LA_ID
+
+-- provider: DSPUpdLLFiche
+-- params: LL_ID integer default -1
+-- table: LEERLING   key: LL_ID   generator: GEN_LEERLING   owner: TLeerlingBrowseForm   rights: TLeerlingIDCardForm|TSearchLLIDCardForm|TDKOLeerlingIDCardForm|TVWOIDCardForm
+SELECT LL_ID, LL_RIJKSREGISTERNR, LL_FOTO, LL_NATIONALITEIT_FK, LL_VERANDERDDOOR, LL_VERANDERDOP
+FROM LEERLING
+WHERE LL_ID = :LL_ID
+
+-- provider: DSPSelectPSReader
+-- params: PS_ID integer default -1
+-- rights: TPersoneelIDCardForm
+SELECT PS_ID, PS_NAAM, PS_VOORNAAM, PS_GEBOORTEDATUM, PS_GEBOORTEGEMEENTE_FK, PS_GESLACHT, PS_RIJKSREGISTERNUMMER,
+       PS_FOTO, PS_NUMMERIDENTITEITSKAART
+FROM PERSONEEL
+WHERE PS_ID = :PS_ID
+
+-- provider: DSPUpdPSFiche
+-- params: PS_ID integer default -1
+-- table: PERSONEEL   key: PS_ID   owner: TPersoneelBrowseForm   rights: TPersoneelIDCardForm
+SELECT PS_ID, PS_RIJKSREGISTERNUMMER, PS_FOTO, PS_NUMMERIDENTITEITSKAART, PS_VERANDERDDOOR, PS_VERANDERDOP
+FROM PERSONEEL
+WHERE PS_ID = :PS_ID

@@ -37,7 +37,7 @@ ORDER BY KL_CODE, KG_CODE
 -- The identity cards read earlier for one pupil.
 -- provider: DSPIWGetLeerlingEID
 -- params: LLE_LEERLING_FK integer
--- table: LEERLINGEID   key: LLE_ID   generator: GEN_LEERLINGEID   rights: TEIDDetailsForm|TVWOInschrijfWizardForm|TVWOFicheCursistForm   owner: TLeerlingBrowseForm
+-- table: LEERLINGEID   key: LLE_ID   generator: GEN_LEERLINGEID   rights: TEIDDetailsForm|TVWOInschrijfWizardForm|TVWOFicheCursistForm|TVWOIDCardForm   owner: TLeerlingBrowseForm
 SELECT LLE_ID, LLE_LEERLING_FK, LLE_KAARTNUMMER, LLE_CHIPNUMMER, LLE_NATIONAALNUMMER, LLE_NATIONALITEIT,
        LLE_GESLACHT, LLE_DOCUMENTTYPE, LLE_DERDENAAM, LLE_STAND, LLE_STATUS, LLE_GEBOORTEPLAATS, LLE_NAAM,
        LLE_VOORNAAM1, LLE_VOORNAAM2, LLE_VOORNAMEN, LLE_UITGEREIKTDOOR, LLE_GEMEENTE, LLE_NAAMGEMEENTE,

@@ -8,13 +8,15 @@
 //
 // With QUMO_RIBBON=1 the window shows the ribbon instead of the classic bars;
 // QUMO_SCREEN names the class of the screen to open from its menu entry
-// (the pupils screen when empty).
+// (the pupils screen when empty); QUMO_EID_KAART a card description (JSON,
+// as modules/badges/tests/data/eid holds them) that the card reader serves.
 
 #include "Adminframes.h"
 #include "Adminmainform.h"
 #include "Qumoadminapp.h"
 
 #include "comn/Mgrapp.h"
+#include "devices/Eidcard.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Ribbon.h"
 #include "widgets/Splash.h"
@@ -54,6 +56,10 @@ int main(int argc, char* argv[])
     Basegui::UseRibbon() = qEnvironmentVariableIntValue("QUMO_RIBBON") == 1;
     Basegui::SplashFormClass() = [] { return new TQumoAdminSplashForm; };
     QApplication app(argc, argv);
+    // A card of the demo fixtures in the reader (QUMO_EID_KAART: a card
+    // description as JSON), for the identity-card screens.
+    if (const QString kaart = qEnvironmentVariable("QUMO_EID_KAART"); !kaart.isEmpty())
+        Eidcard::SetReader(std::make_shared<TEIDFileReader>(kaart));
     const QString password = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("demo-wachtwoord");
     const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 20;
 

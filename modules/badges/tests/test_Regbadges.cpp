@@ -94,11 +94,16 @@ TEST_F(RegbadgesTest, TheModuleRegistersItsScreensInTheTablesOrderOnce)
                            S("TBrowsePersCardReaderDataForm|Personeel|&Tijdsregistraties|Tijdsregistraties bekijken"),
                            S("TBrowsePersTimeDataForm|Personeel|&Tijdsregistraties|Tijdsregistraties per personeelslid"),
                            S("TTelaatRegistratieForm|Leerlingen|&Afwezigheden|&Ingave afwezigheden|Registratie Telaat"),
+                           S("TLeerlingIDCardForm||"),
                            S("TLeerlingCardDefForm||"),
+                           S("TSearchLLIDCardForm||"),
                            S("TSearchLLCardDefForm||"),
+                           S("TPersoneelIDCardForm||"),
                            S("TPersoneelCardDefForm||"),
                            S("TSelTijdsvensterform||"),
-                           S("TBeheerCarddataForm||E&xtra|&Onderhoud server|&Beheer tijdsregistraties")}));
+                           S("TBeheerCarddataForm||E&xtra|&Onderhoud server|&Beheer tijdsregistraties"),
+                           S("TDKOLeerlingIDCardForm||"),
+                           S("TVWOIDCardForm||")}));
     EXPECT_EQ(FormManager().FindFormDef(S("TBeheerCarddataForm"))->Kind, TQumoFormKind::fkForm);
     EXPECT_EQ(Regbadges::InitializationCount(), 1);
     Regbadges::Initialize(FormManager());
@@ -106,11 +111,12 @@ TEST_F(RegbadgesTest, TheModuleRegistersItsScreensInTheTablesOrderOnce)
     int count = 0;
     for (TQumoFormDef* def : FormManager().FormDefs())
         count += def->Module == S("badges") ? 1 : 0;
-    EXPECT_EQ(count, 14);
+    EXPECT_EQ(count, 19);
     Regbadges::Finalize();
     // Each screen carries the caption, group and tab caption of its row.
     for (const char* klasse : {"TCardReaderPerISForm", "TTijdsvensterform", "TAanwezigPrikkingForm",
-                               "TSearchLLCardDefForm", "TBrowseLeerlingTimeDataForm"}) {
+                               "TSearchLLCardDefForm", "TBrowseLeerlingTimeDataForm", "TDKOLeerlingIDCardForm",
+                               "TSearchLLIDCardForm", "TPersoneelIDCardForm", "TVWOIDCardForm"}) {
         std::unique_ptr<TQumoForm> form(FormManager().FindFormDef(S(klasse))->FormClass.Create(nullptr));
         for (const Regbadges::TRegistratie& r : Regbadges::Registraties())
             if (S(r.ClassName) == S(klasse)) {
