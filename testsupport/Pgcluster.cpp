@@ -171,6 +171,8 @@ void TPgCluster::ExecAsSuperUser(const QString& sql)
     {
         QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
         admin.setHostName(SocketFolder());
+        if (FTcpPort > 0)
+            admin.setPort(FTcpPort); // the socket's name carries the port
         admin.setUserName(SuperUser);
         admin.setDatabaseName(QStringLiteral("postgres"));
         if (admin.open())
@@ -192,6 +194,8 @@ QSqlDatabase TPgCluster::Open(const QString& connectionName, const QString& copy
                     + (copyOf.isEmpty() ? QString() : QStringLiteral(" TEMPLATE ") + copyOf));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
     db.setHostName(SocketFolder());
+    if (FTcpPort > 0)
+        db.setPort(FTcpPort);
     db.setUserName(SuperUser);
     db.setDatabaseName(name);
     db.open();
