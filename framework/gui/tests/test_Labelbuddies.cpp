@@ -3,6 +3,8 @@
 
 #include "widgets/Labelbuddies.h"
 
+#include "rtl/Literal.h"
+
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,11 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 TEST(Labelbuddies, EachLayoutGivesTheControlBesideTheCaption)
 {
