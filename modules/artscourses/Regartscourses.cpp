@@ -1,5 +1,7 @@
 #include "Regartscourses.h"
 
+#include "Dlgraadpleegdiscimusdko.h"
+#include "Frmdiscimusdkorpdubbeleins.h"
 #include "Frmdkobrowseinstellingen.h"
 #include "Frmdkobrowsestructuur.h"
 #include "Frmdkoingvak.h"
@@ -229,6 +231,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOLeerlingVTStatuutForm>());
     // The mobile-number check of an institution's pupils.
     add(FormClass<TDKOCheckLeerlingGSMNummerForm>());
+    // The double enrolments Discimus DKO reports.
+    add(FormClass<TDiscimusDKORPDubbeleInsForm>());
     return classes;
 }
 
@@ -261,6 +265,8 @@ void RegisterScreens(TFormManager& manager, const QHash<QString, TQumoFormClass>
 void RegisterScreens(TFormManager& manager)
 {
     RegisterScreens(manager, Klassen());
+    // The pupil file opens the live consultation of Discimus DKO.
+    manager.RegisterDialog(FormClass<TRaadpleegDiscimusDKODialog>(), S(ModuleName));
 }
 
 void Initialize(TFormManager& manager)
