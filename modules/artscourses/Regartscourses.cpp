@@ -2,6 +2,7 @@
 
 #include "Dlgraadpleegdiscimusdko.h"
 #include "Frmdiscimusdkorpdubbeleins.h"
+#include "Frmdiscimusdkosync.h"
 #include "Frmdkobrowseinstellingen.h"
 #include "Frmdkobrowsestructuur.h"
 #include "Frmdkoingvak.h"
@@ -231,7 +232,9 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOLeerlingVTStatuutForm>());
     // The mobile-number check of an institution's pupils.
     add(FormClass<TDKOCheckLeerlingGSMNummerForm>());
-    // The double enrolments Discimus DKO reports.
+    // The synchronisation with Discimus DKO and the double enrolments it
+    // reports.
+    add(FormClass<TDiscimusDKOSyncForm>());
     add(FormClass<TDiscimusDKORPDubbeleInsForm>());
     return classes;
 }

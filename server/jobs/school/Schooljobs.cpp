@@ -101,6 +101,7 @@
 #include "artsassess/Dkoevaluatiejobs.h"
 #include "artscourses/Dkocapaciteitjobs.h"
 #include "artscourses/Dkogsmnummerjobs.h"
+#include "artscourses/Discimusdkosyncjobs.h"
 #include "artscourses/Dkoklasjobs.h"
 
 namespace Schooljobs {
@@ -208,6 +209,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Dkoevaluatiejobs::RegisterDkoevaluatieJobs(server);
     // The mobile-number check of the arts schools.
     Dkogsmnummerjobs::RegisterDkogsmnummerJobs(server);
+    Discimusdkosyncjobs::RegisterDiscimusdkosyncJobs(server);
     // The count of the arts-school pupils against the capacities.
     Dkocapaciteitjobs::RegisterDkocapaciteitJobs(server);
     // The pupils' courses taken over from their class, and the official
