@@ -3,6 +3,7 @@
 #include "Dlgraadpleegdiscimusdko.h"
 #include "Frmdiscimusdkorpdubbeleins.h"
 #include "Frmdiscimusdkosync.h"
+#include "Frmleerlinguitdiscimusdkowizard.h"
 #include "Frmdkobrowseinstellingen.h"
 #include "Frmdkobrowsestructuur.h"
 #include "Frmdkoingvak.h"
@@ -235,6 +236,7 @@ QHash<QString, TQumoFormClass> Klassen()
     // The synchronisation with Discimus DKO and the double enrolments it
     // reports.
     add(FormClass<TDiscimusDKOSyncForm>());
+    add(FormClass<TLeerlingUitDiscimusDKOWizardForm>());
     add(FormClass<TDiscimusDKORPDubbeleInsForm>());
     return classes;
 }

@@ -162,6 +162,8 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                              "decreet (vanaf schooljaar 2018)"),
                            S("TDKOCheckLeerlingGSMNummerForm|module|DKO|Hulpschermen|GSM nummers nakijken"),
                            S("TDiscimusDKOSyncForm|module|DKO|Discimus|Discimus DKO Synchronisatie"),
+                           S("TLeerlingUitDiscimusDKOWizardForm|module|DKO|Discimus|Leerling verwijderen uit "
+                             "Discimus DKO"),
                            S("TDiscimusDKORPDubbeleInsForm|module|DKO|Discimus|Raadpleeg dubbele inschrijvingen"),
                            S("TTellingDKOZendingForm|module|DKO|Zerozu|Zerozu Telling aanmaken"),
                            S("TLeerlingTerugzendingForm|module|DKO|Zerozu|Terugzending rijksregisternummers verwerken"),
@@ -188,7 +190,8 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                                  S("TDKOBrowseLeerlingenPerSectieForm"), S("TDKOOudLeerlingenForm"),
                                  S("TDKOBrowseLeerlingenMetVrijstellingenForm"), S("TDKOInschrijfWizardForm"),
                                  S("TDKOInschrijfWizardNDForm"), S("TDKOCheckLeerlingGSMNummerForm"),
-                                 S("TDiscimusDKOSyncForm"), S("TDiscimusDKORPDubbeleInsForm"),
+                                 S("TDiscimusDKOSyncForm"), S("TLeerlingUitDiscimusDKOWizardForm"),
+                                 S("TDiscimusDKORPDubbeleInsForm"),
                                  S("TTellingDKOZendingForm"), S("TLeerlingTerugzendingForm"),
                                  S("TDKOGemaakteTellingenForm"), S("TDKOVakkenGroepenForm")}));
 
