@@ -86,6 +86,10 @@ protected:
 
 TEST_F(DiscimusdkosyncTest, StepOneListsTheFailedRegisteredPersonsAndLocksTheChoices)
 {
+    // A school year of the old decree, which is not offered.
+    Exec(S("INSERT INTO SCHOOLJAAR (SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_OMSCHRIJVINGKORT, SJ_GELDIGVAN, SJ_GELDIGTOT, "
+           "SJ_GELDIGEXT) VALUES (31201, '2017', 'Schooljaar 2017-2018', '2017-2018', '2017-09-01', '2018-06-30', "
+           "'2018-08-31')"));
     TDiscimusDKOSyncForm* form = Scherm();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->Caption(), S("DKO Discimus synchronisatie"));
@@ -95,6 +99,8 @@ TEST_F(DiscimusdkosyncTest, StepOneListsTheFailedRegisteredPersonsAndLocksTheCho
     EXPECT_TRUE(form->CBToonFouten()->isChecked());
     // Only the school years of the new decree are offered.
     TDataSet* jaren = form->CDSSelectSchoolJaar();
+    EXPECT_FALSE(jaren->Locate(S("SJ_CODE"), S("2017")));
+    EXPECT_TRUE(jaren->Locate(S("SJ_CODE"), S("2026")));
     for (jaren->First(); !jaren->Eof(); jaren->Next())
         EXPECT_GT(jaren->FieldByName(S("SJ_GELDIGVAN"))->AsDate(), QDate(2018, 8, 31));
 

@@ -135,6 +135,10 @@ protected:
 
 TEST_F(LeerlinguitdiscimusdkoTest, ThePupilsObjectsAreListedAndNeenChangesNothing)
 {
+    // A school year of the old decree, which is not offered.
+    Exec(S("INSERT INTO SCHOOLJAAR (SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_OMSCHRIJVINGKORT, SJ_GELDIGVAN, SJ_GELDIGTOT, "
+           "SJ_GELDIGEXT) VALUES (31201, '2017', 'Schooljaar 2017-2018', '2017-2018', '2017-09-01', '2018-06-30', "
+           "'2018-08-31')"));
     Register();
     TLeerlingUitDiscimusDKOWizardForm* form = OpEllasObjecten();
     ASSERT_NE(form, nullptr);
@@ -149,6 +153,8 @@ TEST_F(LeerlinguitdiscimusdkoTest, ThePupilsObjectsAreListedAndNeenChangesNothin
     EXPECT_EQ(TLeerlingUitDiscimusDKOWizardForm::IDType(9999, QString()), S("Onbekend"));
     // Only the school years of the new decree can be chosen.
     TDataSet* jaren = form->CDSSelectSchoolJaar();
+    EXPECT_FALSE(jaren->Locate(S("SJ_CODE"), S("2017")));
+    EXPECT_TRUE(jaren->Locate(S("SJ_CODE"), S("2026")));
     for (jaren->First(); !jaren->Eof(); jaren->Next())
         EXPECT_GT(jaren->FieldByName(S("SJ_GELDIGVAN"))->AsDate(), QDate(2018, 8, 31));
 
