@@ -223,6 +223,42 @@ TEST_F(DiscimusdkosyncTest, ADoubleClickShowsThePupilsCallHistory)
     EXPECT_TRUE(shown);
 }
 
+TEST_F(DiscimusdkosyncTest, TheServerReceivesTheFiveValuesOfEachStep)
+{
+    // A job 458 that records what it gets and finds nothing: the choices
+    // stay free, so both steps are fetched one after the other.
+    QList<std::pair<int, QVariantList>> received;
+    TServerJobHandler recorder;
+    recorder.RightsKey = S("*");
+    recorder.Prepare = [&received](TEmbeddedSession&, int jobID, const QVariant& data) {
+        received.append({jobID, data.toList()});
+    };
+    recorder.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
+    FServer.Server().RegisterJobHandler(458, std::move(recorder));
+    TDiscimusDKOSyncForm* form = Scherm();
+    ASSERT_NE(form, nullptr);
+    Trigger(form, "AOphalen");
+    EXPECT_TRUE(form->RBStap(1)->isEnabled());
+    form->RBStap(1)->setChecked(true);
+    form->CBToonFouten()->setChecked(false);
+    Trigger(form, "AOphalen");
+    ASSERT_EQ(received.size(), 2);
+    const QDateTime werkdatum = Adminprefs::WerkDatum();
+    for (int stap = 0; stap < 2; ++stap) {
+        SCOPED_TRACE(stap);
+        const QVariantList& data = received.at(stap).second;
+        ASSERT_EQ(data.size(), 5);
+        EXPECT_EQ(data.at(0).toInt(), cKunstacademie);
+        EXPECT_EQ(data.at(1).toDateTime(), werkdatum);
+        EXPECT_EQ(data.at(2).toInt(), stap);
+        EXPECT_EQ(data.at(3).toInt(), Adminprefs::WerkJaarID());
+        EXPECT_EQ(data.at(4).toBool(), stap == 0);
+        EXPECT_EQ(received.at(stap).first, form->JobID());
+    }
+    EXPECT_EQ(form->ActiveCDS(), form->CDSDiscimusDKOSyncINS());
+    EXPECT_EQ(form->BOphalen()->defaultAction()->text(), S("&Ophalen"));
+}
+
 TEST_F(DiscimusdkosyncTest, TheServerChecksTheRightsOfEveryRun)
 {
     FServer.CreateUser(S("kijker"), {{S("TDiscimusDKOSyncForm"), urRead}});
