@@ -287,11 +287,17 @@ TDiscimusLiveDialogBase::~TDiscimusLiveDialogBase()
     }
     if (FJobID != -1) {
         try {
-            CleanJob(JobLiveCall, FJobID, QVariant());
+            CleanJob(FLiveCallJob, FJobID, QVariant());
         } catch (const std::exception& e) {
             qWarning("Job %d niet opgekuist: %s", FJobID, e.what());
         }
     }
+}
+
+void TDiscimusLiveDialogBase::HideSleutelveldenOption()
+{
+    if (auto* options = qobject_cast<QFormLayout*>(FOptionsPage->layout()))
+        options->setRowVisible(FCBSleutelvelden, false);
 }
 
 void TDiscimusLiveDialogBase::InitDataModule()
@@ -439,7 +445,7 @@ void TDiscimusLiveDialogBase::BStartRaadplegingClick()
     if (FJobID == -1)
         FJobID = GetJobID();
     else
-        CleanJob(JobLiveCall, FJobID, QVariant());
+        CleanJob(FLiveCallJob, FJobID, QVariant());
     TBaseThread* thread = CreateThread();
     if (thread == nullptr)
         Qumoutils::RaiseClientError(S("Interne fout: onbekend taaktype"));

@@ -164,6 +164,9 @@ protected:
 
     // The thread class of the task; nullptr for a task without one.
     virtual TBaseThread* CreateThread() = 0;
+    // Takes the option "Sleutelvelden tonen" off the options page, for a
+    // consultation whose results have no key fields.
+    void HideSleutelveldenOption();
     // The option "Sleutelvelden tonen" changed.
     virtual void ApplySleutelvelden() = 0;
     // Empties the dialog's own in-memory tables.
@@ -173,6 +176,9 @@ protected:
     void InitDataModule() override;
 
     int FJobID = -1;
+    // The job every step runs, cleaned before a new start and when the
+    // dialog goes (a member: the destructor needs it).
+    int FLiveCallJob = JobLiveCall;
     int FRecordID = -1;
     int FSCID = -1;
     int FISID = -1;

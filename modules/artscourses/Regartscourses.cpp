@@ -1,5 +1,9 @@
 #include "Regartscourses.h"
 
+#include "Dlgraadpleegdiscimusdko.h"
+#include "Frmdiscimusdkorpdubbeleins.h"
+#include "Frmdiscimusdkosync.h"
+#include "Frmleerlinguitdiscimusdkowizard.h"
 #include "Frmdkobrowseinstellingen.h"
 #include "Frmdkobrowsestructuur.h"
 #include "Frmdkoingvak.h"
@@ -229,6 +233,11 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOLeerlingVTStatuutForm>());
     // The mobile-number check of an institution's pupils.
     add(FormClass<TDKOCheckLeerlingGSMNummerForm>());
+    // The synchronisation with Discimus DKO and the double enrolments it
+    // reports.
+    add(FormClass<TDiscimusDKOSyncForm>());
+    add(FormClass<TLeerlingUitDiscimusDKOWizardForm>());
+    add(FormClass<TDiscimusDKORPDubbeleInsForm>());
     return classes;
 }
 
@@ -261,6 +270,8 @@ void RegisterScreens(TFormManager& manager, const QHash<QString, TQumoFormClass>
 void RegisterScreens(TFormManager& manager)
 {
     RegisterScreens(manager, Klassen());
+    // The pupil file opens the live consultation of Discimus DKO.
+    manager.RegisterDialog(FormClass<TRaadpleegDiscimusDKODialog>(), S(ModuleName));
 }
 
 void Initialize(TFormManager& manager)

@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Dlgdepartementcalls.h"
+#include "Dlgraadpleegdiscimusdko.h"
 #include "Dlgselectbic.h"
 #include "Dmqumoadmin.h"
 #include "Frawscdisplaylist.h"
@@ -105,6 +106,10 @@ TDKOLeerlingFicheForm::TDKOLeerlingFicheForm(QWidget* parent)
     AddReportDef(S("Fiche met historiek cursussen"), S("dkollhistoriek.arf"));
 
     AddAction("ADiscimusComm", S("Overzicht communicatie"), [this] { OverzichtCommunicatie(); });
+    AddAction("ARaadpleegAlles", S("Raadpleeg alle gekende info"),
+              [this] { RaadpleegDiscimusDKO(int(TDiscimusDKOLiveCallTaak::DKOLCTaakRaadpleegAlles)); });
+    AddAction("ARaadpleegInschrijvingen", S("Raadpleeg inschrijvingen"),
+              [this] { RaadpleegDiscimusDKO(int(TDiscimusDKOLiveCallTaak::DKOLCTaakRaadpleegInschrijvingen)); });
     AddFicheActions();
     BuildControls();
 }
@@ -135,6 +140,10 @@ void TDKOLeerlingFicheForm::BuildControls()
     FDiscimusMenu = new QMenu(S("Discimus DKO"), this);
     FDiscimusMenu->setObjectName(S("PMDiscimus"));
     FDiscimusMenu->addAction(Action(S("ADiscimusComm")));
+    QMenu* eigen = FDiscimusMenu->addMenu(S("Raadpleeg eigen registraties"));
+    eigen->setObjectName(S("PMRaadpleegEigen"));
+    eigen->addAction(Action(S("ARaadpleegAlles")));
+    eigen->addAction(Action(S("ARaadpleegInschrijvingen")));
     auto* discimus = new QToolButton(this);
     discimus->setObjectName(S("BDiscimus"));
     discimus->setText(S("Discimus DKO"));
@@ -435,6 +444,11 @@ void TDKOLeerlingFicheForm::UpdateActions()
     if (FActions.isEmpty())
         return;
     Action(S("ADiscimusComm"))->setEnabled(HasPermissions());
+    // The consultations send the pupil with his school and institution;
+    // without them there is nothing to ask.
+    const bool raadplegen = HeeftRij() && SchoolID().isValid() && InstellingID().isValid();
+    Action(S("ARaadpleegAlles"))->setEnabled(raadplegen);
+    Action(S("ARaadpleegInschrijvingen"))->setEnabled(raadplegen);
     UpdateFicheActions(false);
 }
 
@@ -456,6 +470,26 @@ void TDKOLeerlingFicheForm::OverzichtCommunicatie()
     dialog->CallsFrame()->SetFilterLeerlingKenmerken(true);
     dialog->InitData(DMQumo(), S(cCallsProvider),
                      S("LL_ID=%1,SC_ID=%2").arg(FFiche->FieldByName(S("LL_ID"))->AsString(), school.toString()));
+    Qumodlg::CenterOnScreen(*dialog);
+    dialog->ShowModal();
+}
+
+void TDKOLeerlingFicheForm::RaadpleegDiscimusDKO(int taak)
+{
+    const QVariant school = SchoolID();
+    const QVariant instelling = InstellingID();
+    if (!HeeftRij() || !school.isValid() || !instelling.isValid())
+        return;
+    const auto soort = static_cast<TDiscimusDKOLiveCallTaak>(taak);
+    const QString formaat = soort == TDiscimusDKOLiveCallTaak::DKOLCTaakRaadpleegAlles
+                                ? S("Leerling %s %s, schooljaar %d")
+                                : S("Inschrijvingen voor leerling %s %s, schooljaar %d");
+    const QString titel = Sysutils::Format(formaat, {FFiche->FieldByName(S("LL_NAAM"))->AsString(),
+                                                     FFiche->FieldByName(S("LL_VOORNAAM"))->AsString(),
+                                                     FWerkSchooljaar});
+    std::unique_ptr<TRaadpleegDiscimusDKODialog> dialog(TRaadpleegDiscimusDKODialog::Create(
+        this, soort, titel, FWerkSchooljaar, instelling.toInt(), school.toInt(),
+        FFiche->FieldByName(S("LL_ID"))->AsInteger()));
     Qumodlg::CenterOnScreen(*dialog);
     dialog->ShowModal();
 }

@@ -53,6 +53,9 @@ public:
     // Leaving the first-name editor: an empty call name takes the first name.
     void VoornaamVerlaten();
     void OverzichtCommunicatie();
+    // The live consultation of Discimus DKO of the task (a
+    // TDiscimusDKOLiveCallTaak) for the pupil.
+    void RaadpleegDiscimusDKO(int taak);
     using TLeerlingFicheBasisForm::DownloadFoto;
     using TLeerlingFicheBasisForm::UploadFoto;
 

@@ -102,6 +102,8 @@
 #include "artsassess/Dkoevaluatiejobs.h"
 #include "artscourses/Dkocapaciteitjobs.h"
 #include "artscourses/Dkogsmnummerjobs.h"
+#include "artscourses/Discimusdkosyncjobs.h"
+#include "artscourses/Discimusdkoverwijderjobs.h"
 #include "artscourses/Dkoklasjobs.h"
 
 namespace Schooljobs {
@@ -211,6 +213,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Dkoevaluatiejobs::RegisterDkoevaluatieJobs(server);
     // The mobile-number check of the arts schools.
     Dkogsmnummerjobs::RegisterDkogsmnummerJobs(server);
+    Discimusdkosyncjobs::RegisterDiscimusdkosyncJobs(server);
+    Discimusdkoverwijderjobs::RegisterDiscimusdkoverwijderJobs(server);
     // The count of the arts-school pupils against the capacities.
     Dkocapaciteitjobs::RegisterDkocapaciteitJobs(server);
     // The pupils' courses taken over from their class, and the official
