@@ -54,13 +54,15 @@ protected:
         // (with what its participants, applicants, enrolments, classes and
         // certificates hold of them) and its Davinci location.
         Server.Session()->Exec(QStringLiteral("UPDATE VWOINSCHRIJVING SET VWI_VWOINGOPLEIDINGVARIANT_FK = NULL"));
+        Server.Session()->Exec(QStringLiteral("UPDATE VWOLESPLAATS SET VLP_VWOOFFLESPLAATS_FK = NULL"));
+        Server.Session()->Exec(QStringLiteral("UPDATE VWOKLASMEMO SET VKM_TYPE_FKP = NULL"));
         for (const char* table : {"VWOGETUIGSCHRIFT", "VWOATTESTPADDETAIL", "VWOATTESTPAD", "VWOATTEST",
                                   "VWOMODULEGROEPDETAIL", "VWOPARTICIPATIE", "VWOAFWEZIGHEIDSCODE",
                                   "VWOCURSISTINTERVENTIE", "VWOCURSISTBEGELEIDING", "VWOTEBETALEN", "VWOINGMODULEVARIANTDETAIL",
                                   "VWOINGMODULEVARDOC3B", "VWOLESMOMENT", "VWOMODULESTUDIEGEBIED", "VWOVRIJSTELLING",
                                   "VWOVOORVEREISTE", "VWOINGERICHTEMODULE", "VWOINGOPLVARVESTIGING", "VWOOPLEIDINGSBEVOEGDHEID",
                                   "HVNAANMELDING", "VWOMODULEVARINOPLEIDINGSVAR", "VWOLOOPBAAN", "VWOINGMODULEVARIANT", "VWOKLASOPLEIDING",
-                                  "VWOINGOPLEIDINGSVARIANT", "VWOVESTIGINGSPLAATS",
+                                  "VWOINGOPLEIDINGSVARIANT", "VWOOFFLESPLAATS", "VWOVESTIGINGSPLAATS",
                                   "VWOOPLEIDINGHIST", "VWOMODULEVARIANT", "VWOMODULE", "VWOOPLEIDINGSVARIANT",
                                   "VWOOPLEIDING", "VWOTARIEF", "VWOOPLEIDINGSGEBIED", "KBITESTRESULTAAT",
                                   "KBIRESULTAATNIVEAU", "KBITESTVERSIE", "KBITEST", "VWOPARAMS"})

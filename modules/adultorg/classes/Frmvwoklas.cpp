@@ -12,6 +12,7 @@
 #include "Iscolor.h"
 #include "Vwochecks.h"
 #include "Vwoklasperiode.h"
+#include "Vwoklasperiodemenu.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
 #include "db/Connection.h"
@@ -250,16 +251,9 @@ void TVWOKlasForm::BuildControls()
     FFilterButton->setPopupMode(QToolButton::InstantPopup);
     FPeriodeMenu = new QMenu(FFilterButton);
     FPeriodeMenu->setObjectName(S("PMPeriode"));
-    auto* periodes = new QActionGroup(FPeriodeMenu);
-    for (const auto& item : Vwoklasperiode::Items()) {
-        QAction* action = FPeriodeMenu->addAction(S(item.Caption));
-        action->setObjectName(S(item.Name));
-        action->setCheckable(true);
-        periodes->addAction(action);
-        const TKlasPeriode periode = item.Periode;
-        connect(action, &QAction::triggered, this, Guarded([this, periode] { KiesPeriode(periode); }));
-        FPeriodeItems << action;
-    }
+    FPeriodeItems = Vwoklasperiodemenu::AddItems(FPeriodeMenu, [this](TKlasPeriode periode) {
+        return Guarded([this, periode] { KiesPeriode(periode); });
+    });
     FPeriodeMenu->addSeparator();
     auto* afgelast = new QActionGroup(FPeriodeMenu);
     const char* afgelastItems[][2] = {{"miNietAfgelast", "Niet afgelast"}, {"miAfgelast", "Afgelast"}};

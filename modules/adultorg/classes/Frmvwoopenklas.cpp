@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Frmdaterange.h"
 #include "Vwoklasperiode.h"
+#include "Vwoklasperiodemenu.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -97,16 +98,9 @@ TVWOOpenKlasForm::TVWOOpenKlasForm(QWidget* parent) : TVWOAanbodForm(parent)
     filter->setPopupMode(QToolButton::InstantPopup);
     FPeriodeMenu = new QMenu(filter);
     FPeriodeMenu->setObjectName(S("PMPeriode"));
-    auto* periodes = new QActionGroup(FPeriodeMenu);
-    for (const auto& item : Vwoklasperiode::Items()) {
-        QAction* action = FPeriodeMenu->addAction(S(item.Caption));
-        action->setObjectName(S(item.Name));
-        action->setCheckable(true);
-        periodes->addAction(action);
-        const TKlasPeriode periode = item.Periode;
-        connect(action, &QAction::triggered, this, Guarded([this, periode] { KiesPeriode(periode); }));
-        FPeriodeItems << action;
-    }
+    FPeriodeItems = Vwoklasperiodemenu::AddItems(FPeriodeMenu, [this](TKlasPeriode periode) {
+        return Guarded([this, periode] { KiesPeriode(periode); });
+    });
     connect(FPeriodeMenu, &QMenu::aboutToShow, this, [this] { VinkPeriode(); });
     filter->setMenu(FPeriodeMenu);
     kop->addWidget(filter);
