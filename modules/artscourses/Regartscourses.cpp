@@ -16,6 +16,7 @@
 #include "Frmdkoleerlingenpercode.h"
 #include "Frmdkoleerlingenperstructuur.h"
 #include "Frmdkoleerlingverleden.h"
+#include "Frmdkoinuit.h"
 #include "Frmdkoleerlingfiche.h"
 #include "Frmdkoleerlingvtstatuut.h"
 #include "rtl/Literal.h"
@@ -217,6 +218,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOBrowseLeerlingenMetVrijstellingenForm>());
     // A pupil's course history, opened by the enrolment wizards.
     add(FormClass<TDKOLeerlingVerledenForm>());
+    // A pupil's enrolments.
+    add(FormClass<TDKOInuitForm>());
     // The Zerozu count.
     add(FormClass<TTellingDKOZendingForm>());
     add(FormClass<TDKOGemaakteTellingenForm>());

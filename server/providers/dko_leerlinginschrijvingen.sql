@@ -1,0 +1,97 @@
+-- The enrolments screen of an arts-school pupil: the arts-school part of an
+-- enrolment, the pupil's state in the department's register, the domains
+-- whose official fee another academy received or the school still asks,
+-- the fee job 469 proposes, the prints of an enrolment, and the subjects a
+-- pupil followed in other schools.
+
+-- The arts-school part of one enrolment (at most one row).
+-- provider: DSPDKOInuitDeel
+-- params: IU_ID integer default -1
+-- table: DKOINUIT   key: DIU_ID   generator: GEN_DKOINUIT   rights: TDKOInuitForm|TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm
+SELECT DIU_ID, DIU_INUIT_FK, DIU_ANDEREACADEMIE_FK, DIU_OPMERKING, DIU_INFO, DIU_FLAGS, DIU_VERANDERDDOOR, DIU_VERANDERDOP
+FROM DKOINUIT
+WHERE DIU_INUIT_FK = :IU_ID
+
+-- The pupil's record as a registered person (kind 1) in the department's
+-- register for the school.
+-- provider: DSPGetStatusGRP
+-- params: ll_id integer default -1, sc_id integer default -1
+-- rights: TDKOInuitForm
+SELECT ID_ID, ID_STATUSOBJECT
+FROM DISCIMUSID
+WHERE ID_TYPE = 1 AND ID_DATA_FK = :ll_id AND ID_SCHOOL_FK = :sc_id
+ORDER BY ID_ID DESC
+
+-- The domains of an arts-school enrolment with an official fee among its
+-- amounts due: the fee another academy received can go.
+-- provider: DSPDKODomeinenBetaald
+-- params: DIU_ID integer default -1
+-- rights: TDKOInuitForm
+SELECT P_ID, P_CODE, P_OMSCHRIJVING
+FROM PARMTAB
+WHERE P_TYPE = 'DKDO'
+  AND EXISTS (SELECT 1 FROM DKOTEBETALEN WHERE DKT_DKOINUIT_FK = :DIU_ID AND DKT_TYPE = 0 AND DKT_SOURCE_FK = P_ID)
+ORDER BY P_CODE, P_ID
+
+-- The domains of the options of an arts-school enrolment without an
+-- official fee among its amounts due: the school asks the fee again.
+-- provider: DSPDKODomeinenTeBetalen
+-- params: DIU_ID integer default -1
+-- rights: TDKOInuitForm
+SELECT P_ID, P_CODE, P_OMSCHRIJVING
+FROM PARMTAB
+WHERE P_TYPE = 'DKDO'
+  AND EXISTS (SELECT 1 FROM DKOINUIT
+              JOIN DKOVERIFICATIE ON DKV_INUIT_FK = DIU_INUIT_FK
+              JOIN ADMGROEP ON AG_ID = DKV_ADMGROEP_FK
+              WHERE DIU_ID = :DIU_ID AND AG_DKODOMEIN_FKP = P_ID)
+  AND NOT EXISTS (SELECT 1 FROM DKOTEBETALEN WHERE DKT_DKOINUIT_FK = :DIU_ID AND DKT_TYPE = 0 AND DKT_SOURCE_FK = P_ID)
+ORDER BY P_CODE, P_ID
+
+-- The fee job 469 proposes: the official fee, the extra fee and the extra
+-- of dance, music or word; the two extras may be changed before the job
+-- runs.
+-- provider: DSPDKOVoorgesteldInschrijfgeld
+-- params: J_JOBID integer default -1 alias JobID
+-- table: JOBDATA   key: J_ID   generator: GEN_JOBDATA   rights: TDKOInuitForm
+-- fields: J_CURRENCY1 currency readonly
+SELECT J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_INTEGER1, J_INTEGER2, J_INTEGER3, J_CURRENCY1, J_CURRENCY2,
+       J_CURRENCY3
+FROM JOBDATA
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 469
+ORDER BY J_ID
+
+-- The course lines of one enrolment, for its overview print.
+-- provider: DSPDKOAlleInuitLoopbanen
+-- params: IU_ID integer default -1
+-- rights: TDKOInuitForm
+SELECT DKB_ID, DKB_VAN, DKB_TOT, OV_CODE, OV_OMSCHRIJVING, AG_CODE, KL_CODE, PS_NAAM, PS_VOORNAAM
+FROM DKOLOOPBAAN
+JOIN DKOVERIFICATIE ON DKV_ID = DKB_DKOVERIFICATIE_FK
+JOIN ADMGROEP ON AG_ID = DKV_ADMGROEP_FK
+LEFT JOIN OFFICIEELVAK ON OV_ID = DKB_OFFICIEELVAK_FK
+LEFT JOIN KLAS ON KL_ID = DKB_KLAS_FK
+LEFT JOIN PERSONEEL ON PS_ID = DKB_LEERKRACHT_FK
+WHERE DKV_INUIT_FK = :IU_ID
+ORDER BY DKB_VAN, DKB_ID
+
+-- The payments of one arts-school enrolment, for its prints.
+-- provider: DSPDKOAlleInuitBetalingen
+-- params: DIU_ID integer default -1
+-- rights: TDKOInuitForm
+SELECT DIB_ID, DIB_BETAALDOP, DIB_BEDRAG, DIB_REFERENTIE, DIB_AANTAL, W.P_OMSCHRIJVING AS BETAALWIJZE
+FROM DKOBETALING
+LEFT JOIN PARMTAB W ON W.P_ID = DIB_BETAALWIJZE_FKP
+WHERE DIB_DKOINUIT_FK = :DIU_ID
+ORDER BY DIB_BETAALDOP, DIB_ID
+
+-- The amounts due of one arts-school enrolment, for its prints.
+-- provider: DSPDKOAlleInuitTebetalen
+-- params: DIU_ID integer default -1
+-- rights: TDKOInuitForm
+SELECT DKT_ID, DKT_TYPE, DKT_BEDRAG, D.P_OMSCHRIJVING AS DOMEIN, A.P_OMSCHRIJVING AS ATTEST
+FROM DKOTEBETALEN
+LEFT JOIN PARMTAB D ON D.P_ID = DKT_SOURCE_FK
+LEFT JOIN PARMTAB A ON A.P_ID = DKT_ATTEST_FKP
+WHERE DKT_DKOINUIT_FK = :DIU_ID
+ORDER BY DKT_TYPE, DKT_ID
