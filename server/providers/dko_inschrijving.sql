@@ -26,8 +26,10 @@ WHERE LL_ID = :LL_ID
 -- school's name and number, its institution in this database (empty for a
 -- school that is none), and what the arts-school enrolment owes and paid.
 -- The arts-school fields are written through "DSPDKOInuitDeel".
+-- With DKO 1 only the enrolments at arts academies (main structure 316, by
+-- the school's own code or by an institution of it).
 -- provider: DSPDKOInuits
--- params: LL_ID integer default -1
+-- params: LL_ID integer default -1, DKO integer default 0
 -- table: INUIT   key: IU_ID   generator: GEN_INUIT   rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm|TDKOInuitForm
 -- scope: IU_LEERLING_FK IS NOT NULL
 -- fields: DIU_ID integer readonly, DIU_ANDEREACADEMIE_FK integer readonly, DIU_OPMERKING varchar(255) readonly, DIU_INFO varchar(50) readonly, DIU_FLAGS integer readonly, DIU_TEBETALEN currency readonly, DIU_BETAALD currency readonly, SC_NAAM varchar(125) readonly, SC_INSTELLINGSNUMMER varchar(6) readonly, IS_ID integer readonly
@@ -41,7 +43,10 @@ SELECT IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU_DATUMUITSCH
 FROM INUIT
 LEFT JOIN DKOINUIT ON DIU_INUIT_FK = IU_ID
 LEFT JOIN SCHOOL ON SC_ID = IU_SCHOOL_FK
+LEFT JOIN PARMTAB HS ON HS.P_ID = SC_HOOFDSTRUCTUUR_FKP
 WHERE IU_LEERLING_FK = :LL_ID
+  AND (:DKO = 0 OR HS.P_CODE = '316'
+       OR IU_SCHOOL_FK IN (SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_HOOFDSTRUCTUUR = '316'))
 ORDER BY IU_DATUMINSCHRIJVING, IU_ID
 
 -- The options stored in an enrolment: the option code of their group, the

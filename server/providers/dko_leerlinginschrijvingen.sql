@@ -50,10 +50,10 @@ ORDER BY P_CODE, P_ID
 
 -- The fee job 469 proposes: the official fee, the extra fee and the extra
 -- of dance, music or word; the two extras may be changed before the job
--- runs.
+-- runs. The rows are the user's own job rows; job 469 checks the rights.
 -- provider: DSPDKOVoorgesteldInschrijfgeld
 -- params: J_JOBID integer default -1 alias JobID
--- table: JOBDATA   key: J_ID   generator: GEN_JOBDATA   rights: TDKOInuitForm
+-- table: JOBDATA   key: J_ID   generator: GEN_JOBDATA   rights: *
 -- fields: J_CURRENCY1 currency readonly
 SELECT J_ID, J_JOBID, J_JOBTYPE, J_TYPERECORD, J_INTEGER1, J_INTEGER2, J_INTEGER3, J_CURRENCY1, J_CURRENCY2,
        J_CURRENCY3

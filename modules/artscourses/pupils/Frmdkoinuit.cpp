@@ -70,6 +70,8 @@ TDKOInuitForm::TDKOInuitForm(QWidget* parent)
         FScholen->SetFilter(QString());
     };
     FInuits->AfterScroll = [this](TDataSet&) { RijGewijzigd(); };
+    // Only the enrolments at arts academies.
+    FInuits->ParamByName(S("DKO"))->SetValue(1);
     FDSInuits = CreateDataSource(FInuits);
     SetMainDataSource(FDSInuits);
     SetMasterKey(FInuits, S("LL_ID"));
@@ -363,16 +365,21 @@ void TDKOInuitForm::RijGewijzigd()
     if (!Bewerkt(*FInuits))
         FAndereAcademie = rij && !FInuits->FieldByName(S("DIU_ANDEREACADEMIE_FK"))->IsNull();
     FLSchool->setText(rij ? FInuits->FieldByName(S("SC_NAAM"))->AsString() : QString());
+    StamboekVergrendelen(rij ? FInuits->FieldByName(S("IU_SCHOOL_FK"))->Value() : QVariant());
+    UpdateRecordActions();
+}
+
+void TDKOInuitForm::StamboekVergrendelen(const QVariant& school)
+{
     bool gekend = false;
-    if (rij && !FInuits->FieldByName(S("IU_SCHOOL_FK"))->IsNull()) {
+    if (!school.isNull()) {
         FStatus->Close();
         FStatus->ParamByName(S("ll_id"))->SetValue(FInuits->FieldByName(S("IU_LEERLING_FK"))->Value());
-        FStatus->ParamByName(S("sc_id"))->SetValue(FInuits->FieldByName(S("IU_SCHOOL_FK"))->Value());
+        FStatus->ParamByName(S("sc_id"))->SetValue(school);
         FStatus->Open();
         gekend = !FStatus->IsEmpty() && FStatus->FieldByName(S("ID_STATUSOBJECT"))->AsInteger() == cStatusGekend;
     }
     FEDStamboek->setEnabled(!gekend);
-    UpdateRecordActions();
 }
 
 void TDKOInuitForm::SchoolGewijzigd(TField& field)
@@ -393,6 +400,7 @@ void TDKOInuitForm::SchoolGewijzigd(TField& field)
         lijst->SetFiltered(gefilterd);
     }
     FLSchool->setText(naam);
+    StamboekVergrendelen(school);
     if (!bewerkt)
         return;
     FBezig = true;

@@ -71,6 +71,7 @@ private:
     void NaPost();
     void RijGewijzigd();
     void SchoolGewijzigd(TField& field);
+    void StamboekVergrendelen(const QVariant& school);
     void SchrijfDeel();
     void ToonAndereAcademie(bool verwijderen);
     bool MagBewerken() const;

@@ -139,7 +139,8 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOBrowseLeerlingInstellingenForm|module||"),
                            S("TDKOBrowseZerozuInstellingenForm|module||"), S("TDKOLeerlingenForm|module||"),
                            S("TDKOBrowseKlassenForm|module||"), S("TDKOBrowseVakkenForm|module||"),
-                           S("TDKOLeerlingFicheForm|module||"), S("TDKOBrowseLeerkrachtenInJaarForm|module||"),
+                           S("TDKOLeerlingFicheForm|module||"), S("TDKOInuitForm|module||"),
+                           S("TDKOBrowseLeerkrachtenInJaarForm|module||"),
                            S("TDKOZendingDetailsForm|module||"),
                            S("TDKOIngeschrevenLeerlingenForm|module|DKO|Leerlingen|Overzicht ingeschreven "
                              "leerlingen"),
