@@ -107,6 +107,7 @@ TDKOAndereAcademieDialog::TDKOAndereAcademieDialog(QWidget* parent)
     SetPlacement(TDialogPlacement::MainWindow);
 }
 
+// Owns: the job rows of job 469 under its job id, cleaned when it goes.
 TDKOAndereAcademieDialog::~TDKOAndereAcademieDialog()
 {
     Opruimen();
