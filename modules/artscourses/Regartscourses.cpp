@@ -17,6 +17,7 @@
 #include "Frmdkoleerlingenperstructuur.h"
 #include "Frmdkoleerlingverleden.h"
 #include "Frmdkoinuit.h"
+#include "Frmdkovakkenandrescholen.h"
 #include "Frmdkoleerlingfiche.h"
 #include "Frmdkoleerlingvtstatuut.h"
 #include "rtl/Literal.h"
@@ -220,6 +221,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOLeerlingVerledenForm>());
     // A pupil's enrolments.
     add(FormClass<TDKOInuitForm>());
+    // The subjects a pupil followed in other schools.
+    add(FormClass<TDKOVakkenInAndereScholenForm>());
     // The Zerozu count.
     add(FormClass<TTellingDKOZendingForm>());
     add(FormClass<TDKOGemaakteTellingenForm>());

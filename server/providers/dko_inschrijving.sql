@@ -30,7 +30,7 @@ WHERE LL_ID = :LL_ID
 -- the school's own code or by an institution of it).
 -- provider: DSPDKOInuits
 -- params: LL_ID integer default -1, DKO integer default 0
--- table: INUIT   key: IU_ID   generator: GEN_INUIT   rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm|TDKOInuitForm
+-- table: INUIT   key: IU_ID   generator: GEN_INUIT   rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm|TDKOInuitForm|TDKOVakkenInAndereScholenForm
 -- scope: IU_LEERLING_FK IS NOT NULL
 -- fields: DIU_ID integer readonly, DIU_ANDEREACADEMIE_FK integer readonly, DIU_OPMERKING varchar(255) readonly, DIU_INFO varchar(50) readonly, DIU_FLAGS integer readonly, DIU_TEBETALEN currency readonly, DIU_BETAALD currency readonly, SC_NAAM varchar(125) readonly, SC_INSTELLINGSNUMMER varchar(6) readonly, IS_ID integer readonly
 SELECT IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, IU_DATUMAANMELDING,

@@ -10,6 +10,7 @@
 #include "Frmdkobrowseinstellingen.h"
 #include "Frmdkoinuit.h"
 #include "Frmdkoleerlingen.h"
+#include "Frmdkovakkenandrescholen.h"
 #include "rtl/Literal.h"
 
 #include "Modaldialogs.h"
@@ -103,6 +104,30 @@ TEST(Dkoinschrijfgeldjobs, TheProposedFeeFollowsAgeReductionAndDomain)
     }
 }
 
+TEST(Dkovakkenandrescholen, TheEndFollowsTheStartInTheSameSchoolYear)
+{
+    struct TGeval
+    {
+        QDate Van, Tot;
+        const char* Fout;
+    };
+    const TGeval gevallen[] = {
+        {QDate(2019, 10, 15), QDate(2020, 6, 30), ""},
+        {QDate(2019, 10, 15), QDate(2019, 10, 14), "<Tot> moet na <Van> liggen."},
+        {QDate(2019, 10, 15), QDate(2020, 9, 1), "<Van> en <Tot> moeten in hetzelfde schooljaar liggen."},
+    };
+    for (const TGeval& geval : gevallen) {
+        QString fout;
+        try {
+            TDKOVakkenInAndereScholenForm::ControleerDatums(geval.Van, geval.Tot);
+        } catch (const EQumoError& e) {
+            fout = e.Message();
+        }
+        EXPECT_EQ(fout, S(geval.Fout)) << geval.Tot.toString(Qt::ISODate).toStdString();
+    }
+    EXPECT_EQ(TDKOVakkenInAndereScholenForm::Kort(QString(130, QLatin1Char('x'))).size(), 120);
+}
+
 // --- the screen --------------------------------------------------------------------------
 
 class DkoinuitTest : public TModuleTest
@@ -136,7 +161,10 @@ protected:
 
     // The enrolments of the pupil, through the link of the list of enrolled
     // pupils of this school year.
-    TDKOInuitForm* Open(int leerling = cElla)
+    TDKOInuitForm* Open(int leerling = cElla) { return OpenLink<TDKOInuitForm>("Inschrijvingen", leerling); }
+
+    template <class T>
+    T* OpenLink(const char* link, int leerling = cElla)
     {
         auto* lijst = OpenFromMenu<TDKOIngeschrevenLeerlingenForm>();
         if (lijst == nullptr)
@@ -148,14 +176,15 @@ protected:
         EXPECT_TRUE(instellingen->MainDataSet()->Locate(S("IS_ID"), cKunstacademie));
         lijst->RBDitJaar()->click();
         EXPECT_TRUE(lijst->CDSLeerlingen()->Locate(S("LL_ID"), leerling));
-        auto* form = dynamic_cast<TDKOInuitForm*>(lijst->OpenFormLink(S("Inschrijvingen")));
+        auto* form = dynamic_cast<T*>(lijst->OpenFormLink(S(link)));
         EXPECT_NE(form, nullptr) << FDialogs.Texts().join(S("|")).toStdString();
         return form;
     }
 
-    static QString Veld(TDKOInuitForm* form, const char* veld)
+    static QString Veld(TDKOInuitForm* form, const char* veld) { return Veld(*form->CDSDKOInuits(), veld); }
+    static QString Veld(TDataSet& rijen, const char* veld)
     {
-        const QVariant v = form->CDSDKOInuits()->FieldByName(S(veld))->Value();
+        const QVariant v = rijen.FieldByName(S(veld))->Value();
         return v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate) : v.toString();
     }
 
@@ -417,6 +446,74 @@ TEST_F(DkoinuitTest, AnEnrolmentWhoseOptionsHaveEvaluationsStaysWhole)
                               "DKOVERIFICATIE WHERE DKV_INUIT_FK = 14001", "DKOLOOPBAAN WHERE DKB_ID = 14001",
                               "DKOTEBETALEN WHERE DKT_DKOINUIT_FK = 14001", "DKOBETALING WHERE DIB_DKOINUIT_FK = 14001"})
         EXPECT_EQ(Value(S("SELECT COUNT(*) FROM %1").arg(S(tabel))).toInt(), 1) << tabel;
+}
+
+TEST_F(DkoinuitTest, ASubjectInAnotherSchoolGoesUnderAnOptionThereMadeOnce)
+{
+    auto* form = OpenLink<TDKOVakkenInAndereScholenForm>("Cursussen in andere scholen");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Caption(), S("DKO Cursussen gevolgd in andere scholen"));
+    EXPECT_EQ(form->TabCaption(), S("Cursussen gevolgd in andere scholen"));
+    // Ella's lines in the arts school of the list are not "other schools".
+    EXPECT_EQ(form->CDSVakken()->RecordCount(), 0);
+    TDataSet& rijen = *form->CDSVakken();
+    const auto lijn = [&](const char* van) {
+        Trigger(form, "ANieuw");
+        EXPECT_EQ(Veld(rijen, "DKB_FLAGS"), S("0"));
+        EXPECT_EQ(Value(S("SELECT P_CODE FROM PARMTAB WHERE P_ID = %1").arg(Veld(rijen, "DKB_VRIJSTELLING_FKP"))).toString(),
+                  S("1"));
+        form->LUSchool()->SetLookupID(cAndereAcademie);
+        form->LUAdmGroep()->SetLookupID(7701);
+        form->LUVak()->SetLookupID(7701);
+        Typing::Type(Control<QLineEdit>(form, "EDVan"), S(van));
+    };
+    lijn("15/10/2019");
+    // The end of that school year, and the group's codes in the row.
+    EXPECT_EQ(Veld(rijen, "DKB_TOT"), S("2020-06-30"));
+    EXPECT_EQ(Veld(rijen, "AG_DKOOPTIE_FKP"),
+              Value(S("SELECT AG_DKOOPTIE_FKP FROM ADMGROEP WHERE AG_ID = 7701")).toString());
+    Typing::Type(Control<QLineEdit>(form, "EDTot"), S("01/09/2020"));
+    Trigger(form, "ABewaren");
+    EXPECT_EQ(FDialogs.Last().Text, S("<Van> en <Tot> moeten in hetzelfde schooljaar liggen."));
+    Typing::Type(Control<QLineEdit>(form, "EDTot"), S("30/06/2020"));
+    Trigger(form, "ABewaren");
+    ASSERT_EQ(rijen.RecordCount(), 1) << FDialogs.Texts().join(S("|")).toStdString();
+    EXPECT_EQ(Veld(rijen, "INSTNR"), S("099981"));
+    EXPECT_EQ(Veld(rijen, "SCHOOL"), S("Academie Noorderkempen"));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM INUIT WHERE IU_LEERLING_FK = 13 AND IU_SCHOOL_FK = %1 "
+                      "AND IU_DATUMINSCHRIJVING = '2019-09-01' AND IU_DATUMUITSCHRIJVING = '2020-06-30'")
+                        .arg(cAndereAcademie))
+                  .toInt(),
+              1);
+    // A second subject of that year goes under the same option.
+    lijn("02/03/2020");
+    form->LUVak()->SetLookupID(7702);
+    Trigger(form, "ABewaren");
+    EXPECT_EQ(rijen.RecordCount(), 2) << FDialogs.Texts().join(S("|")).toStdString();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM DKOVERIFICATIE JOIN INUIT ON IU_ID = DKV_INUIT_FK "
+                      "WHERE IU_SCHOOL_FK = %1")
+                        .arg(cAndereAcademie))
+                  .toInt(),
+              1);
+}
+
+TEST_F(DkoinuitTest, WithoutASchoolInItsMastersTheOtherSchoolsScreenDoesNotOpen)
+{
+    TDataSet leerling;
+    leerling.FieldDefs().Add(S("LL_ID"), TFieldType::ftInteger);
+    leerling.CreateDataSet();
+    leerling.Append();
+    leerling.FieldByName(S("LL_ID"))->SetAsInteger(cElla);
+    leerling.Post();
+    TDataSource bron;
+    bron.SetDataSet(&leerling);
+    TQumoForm* form = nullptr;
+    try {
+        form = Mgrdock::NewQumoForm(nullptr, TDKOVakkenInAndereScholenForm::StaticClassName(), &bron);
+    } catch (const EQumoError& e) {
+        EXPECT_EQ(e.Message(), S("Kon de school niet bepalen"));
+    }
+    EXPECT_EQ(form, nullptr);
 }
 
 } // namespace
