@@ -6,6 +6,8 @@
 #include "Iscolor.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
 #include "types/Dbchecks.h"
@@ -86,6 +88,7 @@ TDKOInuitForm::TDKOInuitForm(QWidget* parent)
     FAcademies = CreateClientDataSet(S(cScholenProvider), S("CDSAcademies"));
     FVorigStamboek = CreateClientDataSet(S(cVorigStamboekProvider), S("CDSVorigStamboek"));
     FStatus = CreateClientDataSet(S(cStatusProvider), S("CDSStatus"));
+    FBetalingen = CreateClientDataSet(S(cBetalingenProvider), S("CDSBetalingen"));
 
     AddFormLink(S("Vrije velden"), S("Vrije velden"), S("TInUitVrijVeldForm"));
     AddReportDef(S("Overzicht inschrijvingen"), S("odkoinuit.arf"), true);
@@ -476,6 +479,31 @@ void TDKOInuitForm::DoOnGetPrintParams(QStringList& params)
                   (rij ? QString::number(Dbchecks::GetSchooljaarFrom(FInuits->FieldByName(S("IU_DATUMINSCHRIJVING"))->AsDate()))
                        : QString());
     TQumoDBForm::DoOnGetPrintParams(params);
+}
+
+bool TDKOInuitForm::DoBeforePrint(const QString& reportName)
+{
+    // The payments of the current enrolment, for the fiscal attest.
+    FBetalingen->Close();
+    FBetalingen->ParamByName(S("DIU_ID"))
+        ->SetValue(FInuits->Active() && !FInuits->IsEmpty() ? FInuits->FieldByName(S("DIU_ID"))->Value() : QVariant(-1));
+    FBetalingen->Open();
+    return TQumoDBForm::DoBeforePrint(reportName);
+}
+
+QList<TDataSet*> TDKOInuitForm::ExtraReportDataSets() const
+{
+    return {FBetalingen};
+}
+
+// The layouts shipped with the module while the report folder has none of
+// that name.
+QString TDKOInuitForm::GetReportFileName(const QString& reportName)
+{
+    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(fileName, S(":/artscourses/pupils/reports")) : fileName;
 }
 
 void TDKOInuitForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)

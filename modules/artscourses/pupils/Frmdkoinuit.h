@@ -60,6 +60,9 @@ protected:
     void InitDataModule() override;
     bool ConfirmDelete(TDataSet& dataSet) override;
     void DoOnGetPrintParams(QStringList& params) override;
+    bool DoBeforePrint(const QString& reportName) override;
+    QString GetReportFileName(const QString& reportName) override;
+    QList<TDataSet*> ExtraReportDataSets() const override;
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
 
@@ -85,6 +88,7 @@ private:
     TQumoClientDataSet* FAcademies = nullptr;
     TQumoClientDataSet* FVorigStamboek = nullptr;
     TQumoClientDataSet* FStatus = nullptr;
+    TQumoClientDataSet* FBetalingen = nullptr;
     TQumoDBgrid* FGrid = nullptr;
     TQumoLookupEdit* FLUInstelling = nullptr;
     TQumoLookupEdit* FLUSchool = nullptr;

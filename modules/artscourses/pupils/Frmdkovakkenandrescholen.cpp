@@ -3,6 +3,8 @@
 #include "Adminprefs.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "rtl/Literal.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbcontrols.h"
@@ -289,4 +291,14 @@ QVariant TDKOVakkenInAndereScholenForm::Optie(TDataSet& rij)
     FOptie->FieldByName(S("DKV_FLAGS"))->SetAsInteger(0);
     FOptie->Post();
     return FOptie->FieldByName(S("DKV_ID"))->Value();
+}
+
+// The layout shipped with the module while the report folder has none of
+// that name.
+QString TDKOVakkenInAndereScholenForm::GetReportFileName(const QString& reportName)
+{
+    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(fileName, S(":/artscourses/pupils/reports")) : fileName;
 }

@@ -37,6 +37,7 @@ public:
 protected:
     void InitDataModule() override;
     void DoSetMasterBrowser(TDataSource* master) override;
+    QString GetReportFileName(const QString& reportName) override;
 
 private:
     void DescribeFields(TDataSet& dataSet);

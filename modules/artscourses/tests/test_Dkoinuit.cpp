@@ -15,6 +15,7 @@
 
 #include "Modaldialogs.h"
 #include "Moduletest.h"
+#include "Pdftext.h"
 #include "Typing.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
@@ -25,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -514,6 +516,55 @@ TEST_F(DkoinuitTest, WithoutASchoolInItsMastersTheOtherSchoolsScreenDoesNotOpen)
         EXPECT_EQ(e.Message(), S("Kon de school niet bepalen"));
     }
     EXPECT_EQ(form, nullptr);
+}
+
+TEST_F(DkoinuitTest, TheEnrolmentPrintsCarryTheirParametersAndRows)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    QStringList params;
+    form->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
+    QTemporaryDir dir;
+    const QString overzicht = dir.filePath(S("inuit.pdf"));
+    form->ReportExport(S("Overzicht inschrijvingen"), S("PDF"), overzicht, false);
+    const QString tekst = Pdftext::Text(overzicht);
+    for (const char* verwacht : {"Overzicht inschrijvingen", "Schooljaar 2026", "Academie voor Muziek", "2600001"})
+        EXPECT_TRUE(tekst.contains(S(verwacht))) << verwacht << ": " << tekst.toStdString();
+    for (const QString& param : {S("IS_ID=%1").arg(cKunstacademie), S("loopbanen=14001"), S("betalingen=14001"),
+                                 S("tebetalen=14001"), S("schooljaar=2026")})
+        EXPECT_TRUE(params.contains(param)) << param.toStdString() << " in " << params.join(u'|').toStdString();
+
+    const QString attest = dir.filePath(S("attest.pdf"));
+    form->ReportExport(S("Fiscaal attest"), S("PDF"), attest, false);
+    const QString attestTekst = Pdftext::Text(attest);
+    for (const char* verwacht : {"Fiscaal attest", "Totaal betaald", "Bancontact", "104"})
+        EXPECT_TRUE(attestTekst.contains(S(verwacht))) << verwacht << ": " << attestTekst.toStdString();
+
+    // Without payments or courses the lists read "-1".
+    ASSERT_TRUE(Dkofixture::Laad("dkoinuit.sql", [this](const QString& sql) { Exec(sql); }));
+    Exec(S("DELETE FROM DKOBETALING WHERE DIB_ID = 18911"));
+    Exec(S("DELETE FROM DKOLOOPBAAN WHERE DKB_ID = 18911"));
+    Trigger(form, "AVernieuwen");
+    ASSERT_TRUE(form->CDSDKOInuits()->Locate(S("IU_ID"), 18911));
+    form->ReportExport(S("Overzicht inschrijvingen"), S("PDF"), overzicht, false);
+    for (const QString& param : {S("loopbanen=-1"), S("betalingen=-1"), S("tebetalen=18911"), S("schooljaar=2025")})
+        EXPECT_TRUE(params.contains(param)) << param.toStdString() << " in " << params.join(u'|').toStdString();
+}
+
+TEST_F(DkoinuitTest, TheCoursesInOtherSchoolsPrintTheirLines)
+{
+    ASSERT_TRUE(Dkofixture::Laad("dkoinuit.sql", [this](const QString& sql) { Exec(sql); }));
+    // The fixture's year moved to the other academy.
+    Exec(S("UPDATE INUIT SET IU_SCHOOL_FK = %1 WHERE IU_ID = 18911").arg(cAndereAcademie));
+    auto* form = OpenLink<TDKOVakkenInAndereScholenForm>("Cursussen in andere scholen");
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->CDSVakken()->RecordCount(), 1);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(S("andere.pdf"));
+    form->ReportExport(S("Cursussen andere academie"), S("PDF"), pdf, false);
+    const QString tekst = Pdftext::Text(pdf);
+    for (const char* verwacht : {"Cursussen andere academie", "Academie Noorderkempen", "099981", "01/09/2025"})
+        EXPECT_TRUE(tekst.contains(S(verwacht))) << verwacht << ": " << tekst.toStdString();
 }
 
 } // namespace
