@@ -567,4 +567,23 @@ TEST_F(DkoinuitTest, TheCoursesInOtherSchoolsPrintTheirLines)
         EXPECT_TRUE(tekst.contains(S(verwacht))) << verwacht << ": " << tekst.toStdString();
 }
 
+TEST_F(DkoinuitTest, AUserKeptToHisOwnSchoolsMayNotChangeAnEnrolmentElsewhere)
+{
+    // Pupils may be edited only in the user's own institutions; this user
+    // has the screen's rights but works in none.
+    Exec(S("UPDATE PARMTAB SET P_EXTRA = '1' WHERE P_TYPE = 'DBPAR' AND P_CODE = 'LLBAES'"));
+    FServer.CreateUser(S("onthaal"), {{S("TDKOInuitForm"), 15}, {S("TDKOIngeschrevenLeerlingenForm"), 15}});
+    FDM = std::make_unique<TQumoAdminDataModule>(FServer.Login(S("onthaal")));
+    FDM->StartSession(QString());
+    FDM->LoadDBParams();
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Veld(form, "IS_ID"), QString::number(cKunstacademie));
+    EXPECT_TRUE(Enabled(form, "ANieuw"));
+    EXPECT_FALSE(Enabled(form, "AWijzigen"));
+    EXPECT_FALSE(Enabled(form, "AVerwijderen"));
+    EXPECT_FALSE(form->EditRecord());
+    EXPECT_EQ(form->CDSDKOInuits()->State(), dsBrowse);
+}
+
 } // namespace
