@@ -1,4 +1,6 @@
 #pragma once
+// The other-academy dialog and the attest picker of arts-school enrolments.
+//
 // "Wijziging andere academie": once "Betaald in andere academie" of an
 // enrolment is set, the official fee of a domain leaves the enrolment's
 // amounts due (delete mode); once it is cleared, the fee is computed for a

@@ -1,4 +1,6 @@
 #pragma once
+// The subjects an arts-school pupil followed in other schools.
+//
 // "DKO Cursussen gevolgd in andere scholen": the subjects an arts-school
 // pupil followed in other schools than the one of the list it was opened
 // from, each a course line with its dates, school, administrative group

@@ -19,6 +19,7 @@
 #include "Typing.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 
 #include <QLabel>
@@ -584,6 +585,27 @@ TEST_F(DkoinuitTest, AUserKeptToHisOwnSchoolsMayNotChangeAnEnrolmentElsewhere)
     EXPECT_FALSE(Enabled(form, "AVerwijderen"));
     EXPECT_FALSE(form->EditRecord());
     EXPECT_EQ(form->CDSDKOInuits()->State(), dsBrowse);
+}
+
+TEST_F(DkoinuitTest, TheAttestPickerShowsTheRowsAndADoubleClickChoosesOne)
+{
+    TQumoClientDataSet attesten(S("ParmDropDown"), FServer.Connection());
+    attesten.ParamByName(S("P_TYPE"))->SetValue(S("DKKA"));
+    attesten.Open();
+    TDataSource bron;
+    bron.SetDataSet(&attesten);
+    TVeranderAttestDialog dialoog;
+    EXPECT_EQ(dialoog.windowTitle(), S("Nieuw attest"));
+    dialoog.SetDatasource(&bron);
+    EXPECT_EQ(dialoog.Grid()->model()->rowCount(), attesten.RecordCount());
+    ASSERT_TRUE(attesten.Locate(S("P_CODE"), S("G")));
+    bool gekozen = false;
+    EXPECT_TRUE(Modaldialogs::WithModal<TVeranderAttestDialog>(
+        [&] { gekozen = dialoog.exec() == QDialog::Accepted; },
+        [](TVeranderAttestDialog& d) { d.Grid()->OnDblClick(); }));
+    EXPECT_TRUE(gekozen);
+    // The caller reads the chosen row from its own dataset.
+    EXPECT_EQ(attesten.FieldByName(S("P_CODE"))->AsString(), S("G"));
 }
 
 } // namespace
