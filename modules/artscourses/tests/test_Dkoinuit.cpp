@@ -36,7 +36,8 @@ namespace {
 constexpr int cKunstacademie = 7702;
 constexpr int cElla = 13;
 constexpr int cEllaInschrijving = 14001;
-constexpr int cAndereAcademie = 18901;
+// Another arts academy of the demo, no institution of this database.
+constexpr int cAndereAcademie = 17490;
 constexpr int cMuziek = 7703;
 constexpr int cDans = 7702;
 constexpr int cNVT = 17431;
@@ -142,12 +143,6 @@ protected:
     {
         TModuleTest::SetUp();
         Adminprefs::VoorkeurInstelling() = cKunstacademie;
-        // Another arts academy, no institution of this database.
-        Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) SELECT 18901, 'HOOF', '316', "
-               "'Deeltijds kunstonderwijs' WHERE NOT EXISTS (SELECT 1 FROM PARMTAB WHERE P_ID = 18901)"));
-        Exec(S("INSERT INTO SCHOOL (SC_ID, SC_INSTELLINGSNUMMER, SC_NAAM, SC_HOOFDSTRUCTUUR_FKP) "
-               "SELECT 18901, '099981', 'Academie Noorderkempen', 18901 "
-               "WHERE NOT EXISTS (SELECT 1 FROM SCHOOL WHERE SC_ID = 18901)"));
         Dkoinschrijfgeldjobs::RegisterDkoinschrijfgeldJobs(FServer.Server());
         LoadModule("artscourses");
     }
@@ -164,7 +159,14 @@ protected:
 
     // The enrolments of the pupil, through the link of the list of enrolled
     // pupils of this school year.
-    TDKOInuitForm* Open(int leerling = cElla) { return OpenLink<TDKOInuitForm>("Inschrijvingen", leerling); }
+    // Ella's on her enrolment in the arts school of the list.
+    TDKOInuitForm* Open(int leerling = cElla)
+    {
+        auto* form = OpenLink<TDKOInuitForm>("Inschrijvingen", leerling);
+        if (form && leerling == cElla)
+            EXPECT_TRUE(form->CDSDKOInuits()->Locate(S("IU_ID"), cEllaInschrijving));
+        return form;
+    }
 
     template <class T>
     T* OpenLink(const char* link, int leerling = cElla)
@@ -433,7 +435,8 @@ TEST_F(DkoinuitTest, DeletingAnEnrolmentAsksThreeLinesAndTakesItsArtsSchoolPartW
             << tabel << FDialogs.Texts().join(S("|")).toStdString();
     // The pupil's other enrolment stays whole.
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM DKOBETALING WHERE DIB_DKOINUIT_FK = 14001")).toInt(), 1);
-    EXPECT_EQ(Veld(form, "IU_ID"), QString::number(cEllaInschrijving));
+    EXPECT_TRUE(form->CDSDKOInuits()->Locate(S("IU_ID"), cEllaInschrijving));
+    EXPECT_FALSE(form->CDSDKOInuits()->Locate(S("IU_ID"), 18911));
 }
 
 TEST_F(DkoinuitTest, AnEnrolmentWhoseOptionsHaveEvaluationsStaysWhole)
@@ -457,9 +460,13 @@ TEST_F(DkoinuitTest, ASubjectInAnotherSchoolGoesUnderAnOptionThereMadeOnce)
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->Caption(), S("DKO Cursussen gevolgd in andere scholen"));
     EXPECT_EQ(form->TabCaption(), S("Cursussen gevolgd in andere scholen"));
-    // Ella's lines in the arts school of the list are not "other schools".
-    EXPECT_EQ(form->CDSVakken()->RecordCount(), 0);
+    // Ella's two years in the other academy; her lines in the arts school
+    // of the list are not "other schools".
     TDataSet& rijen = *form->CDSVakken();
+    EXPECT_EQ(rijen.RecordCount(), 2);
+    ASSERT_TRUE(rijen.Locate(S("DKB_ID"), 18921));
+    EXPECT_EQ(Veld(rijen, "SCHOOL"), S("Academie Noorderkempen"));
+    EXPECT_EQ(Veld(rijen, "INSTNR"), S("099999"));
     const auto lijn = [&](const char* van) {
         Trigger(form, "ANieuw");
         EXPECT_EQ(Veld(rijen, "DKB_FLAGS"), S("0"));
@@ -480,8 +487,8 @@ TEST_F(DkoinuitTest, ASubjectInAnotherSchoolGoesUnderAnOptionThereMadeOnce)
     EXPECT_EQ(FDialogs.Last().Text, S("<Van> en <Tot> moeten in hetzelfde schooljaar liggen."));
     Typing::Type(Control<QLineEdit>(form, "EDTot"), S("30/06/2020"));
     Trigger(form, "ABewaren");
-    ASSERT_EQ(rijen.RecordCount(), 1) << FDialogs.Texts().join(S("|")).toStdString();
-    EXPECT_EQ(Veld(rijen, "INSTNR"), S("099981"));
+    ASSERT_EQ(rijen.RecordCount(), 3) << FDialogs.Texts().join(S("|")).toStdString();
+    EXPECT_EQ(Veld(rijen, "DKB_VAN"), S("2019-10-15"));
     EXPECT_EQ(Veld(rijen, "SCHOOL"), S("Academie Noorderkempen"));
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM INUIT WHERE IU_LEERLING_FK = 13 AND IU_SCHOOL_FK = %1 "
                       "AND IU_DATUMINSCHRIJVING = '2019-09-01' AND IU_DATUMUITSCHRIJVING = '2020-06-30'")
@@ -492,9 +499,9 @@ TEST_F(DkoinuitTest, ASubjectInAnotherSchoolGoesUnderAnOptionThereMadeOnce)
     lijn("02/03/2020");
     form->LUVak()->SetLookupID(7702);
     Trigger(form, "ABewaren");
-    EXPECT_EQ(rijen.RecordCount(), 2) << FDialogs.Texts().join(S("|")).toStdString();
+    EXPECT_EQ(rijen.RecordCount(), 4) << FDialogs.Texts().join(S("|")).toStdString();
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM DKOVERIFICATIE JOIN INUIT ON IU_ID = DKV_INUIT_FK "
-                      "WHERE IU_SCHOOL_FK = %1")
+                      "WHERE IU_SCHOOL_FK = %1 AND IU_DATUMINSCHRIJVING = '2019-09-01'")
                         .arg(cAndereAcademie))
                   .toInt(),
               1);
@@ -559,12 +566,13 @@ TEST_F(DkoinuitTest, TheCoursesInOtherSchoolsPrintTheirLines)
     Exec(S("UPDATE INUIT SET IU_SCHOOL_FK = %1 WHERE IU_ID = 18911").arg(cAndereAcademie));
     auto* form = OpenLink<TDKOVakkenInAndereScholenForm>("Cursussen in andere scholen");
     ASSERT_NE(form, nullptr);
-    ASSERT_EQ(form->CDSVakken()->RecordCount(), 1);
+    ASSERT_EQ(form->CDSVakken()->RecordCount(), 3);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(S("andere.pdf"));
     form->ReportExport(S("Cursussen andere academie"), S("PDF"), pdf, false);
     const QString tekst = Pdftext::Text(pdf);
-    for (const char* verwacht : {"Cursussen andere academie", "Academie Noorderkempen", "099981", "01/09/2025"})
+    for (const char* verwacht : {"Cursussen andere academie", "Academie Noorderkempen", "099999", "01/09/2024",
+                                 "01/09/2025", "30/06/2026"})
         EXPECT_TRUE(tekst.contains(S(verwacht))) << verwacht << ": " << tekst.toStdString();
 }
 
