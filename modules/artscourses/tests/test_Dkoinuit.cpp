@@ -143,6 +143,8 @@ protected:
     {
         TModuleTest::SetUp();
         Adminprefs::VoorkeurInstelling() = cKunstacademie;
+        // Ella's two earlier years in the other academy.
+        ASSERT_TRUE(Dkofixture::Laad("dkoverleden.sql", [this](const QString& sql) { Exec(sql); }));
         Dkoinschrijfgeldjobs::RegisterDkoinschrijfgeldJobs(FServer.Server());
         LoadModule("artscourses");
     }

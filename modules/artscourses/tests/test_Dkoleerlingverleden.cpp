@@ -6,6 +6,7 @@
 #include "Fradkoinschrijfwizardbase.h"
 #include "Frmdkoinschrijfwizardnd.h"
 #include "Frmdkoleerlingverleden.h"
+#include "Dkofixture.h"
 #include "rtl/Literal.h"
 
 #include "Adminprefs.h"
@@ -89,6 +90,8 @@ TEST_F(DkoleerlingverledenTest, TheWizardsHistoryButtonShowsEveryLineOfThePupil)
         ini.WriteInteger(S("TDKOLeerlingCursussenForm"), S("Kleur1"), 0x00FF00);
         ini.UpdateFile();
     }
+    // Her two earlier years in the demo's other academy.
+    ASSERT_TRUE(Dkofixture::Laad("dkoverleden.sql", [this](const QString& sql) { Exec(sql); }));
     auto* wizard = dynamic_cast<TDKOInschrijfWizardNDForm*>(
         Mgrdock::NewQumoFormWithBrowser(nullptr, TDKOInschrijfWizardNDForm::StaticClassName()));
     ASSERT_NE(wizard, nullptr);
