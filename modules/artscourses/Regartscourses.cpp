@@ -20,6 +20,8 @@
 #include "Frmdkoleerlingenpercode.h"
 #include "Frmdkoleerlingenperstructuur.h"
 #include "Frmdkoleerlingverleden.h"
+#include "Frmdkoinuit.h"
+#include "Frmdkovakkenandrescholen.h"
 #include "Frmdkoleerlingfiche.h"
 #include "Frmdkoleerlingvtstatuut.h"
 #include "rtl/Literal.h"
@@ -221,6 +223,10 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOBrowseLeerlingenMetVrijstellingenForm>());
     // A pupil's course history, opened by the enrolment wizards.
     add(FormClass<TDKOLeerlingVerledenForm>());
+    // A pupil's enrolments.
+    add(FormClass<TDKOInuitForm>());
+    // The subjects a pupil followed in other schools.
+    add(FormClass<TDKOVakkenInAndereScholenForm>());
     // The Zerozu count.
     add(FormClass<TTellingDKOZendingForm>());
     add(FormClass<TDKOGemaakteTellingenForm>());

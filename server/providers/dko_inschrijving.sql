@@ -22,18 +22,31 @@ LEFT JOIN LEERLINGADRES ON LA_ID = (SELECT MIN(A.LA_ID) FROM LEERLINGADRES A
 WHERE LL_ID = :LL_ID
 
 -- A pupil's enrolments with the arts-school record beside each (DIU_ID
--- empty for an enrolment of another kind of school), oldest first.
+-- empty for an enrolment of another kind of school), oldest first: the
+-- school's name and number, its institution in this database (empty for a
+-- school that is none), and what the arts-school enrolment owes and paid.
+-- The arts-school fields are written through "DSPDKOInuitDeel".
+-- With DKO 1 only the enrolments at arts academies (main structure 316, by
+-- the school's own code or by an institution of it).
 -- provider: DSPDKOInuits
--- params: LL_ID integer default -1
--- table: INUIT   key: IU_ID   generator: GEN_INUIT   rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm
+-- params: LL_ID integer default -1, DKO integer default 0
+-- table: INUIT   key: IU_ID   generator: GEN_INUIT   rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm|TDKOInuitForm|TDKOVakkenInAndereScholenForm
 -- scope: IU_LEERLING_FK IS NOT NULL
--- fields: DIU_ID integer readonly, DIU_ANDEREACADEMIE_FK integer readonly, DIU_OPMERKING varchar(255) readonly
+-- fields: DIU_ID integer readonly, DIU_ANDEREACADEMIE_FK integer readonly, DIU_OPMERKING varchar(255) readonly, DIU_INFO varchar(50) readonly, DIU_FLAGS integer readonly, DIU_TEBETALEN currency readonly, DIU_BETAALD currency readonly, SC_NAAM varchar(125) readonly, SC_INSTELLINGSNUMMER varchar(6) readonly, IS_ID integer readonly
 SELECT IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, IU_DATUMAANMELDING,
-       IU_STAMBOEKNUMMER, IU_FLAGS, IU_VERANDERDDOOR, IU_VERANDERDOP,
-       DIU_ID, DIU_ANDEREACADEMIE_FK, DIU_OPMERKING
+       IU_STAMBOEKNUMMER, IU_CONTACTVIA_FKP, IU_CARRIERE, IU_FLAGS, IU_VERANDERDDOOR, IU_VERANDERDOP,
+       DIU_ID, DIU_ANDEREACADEMIE_FK, DIU_OPMERKING, DIU_INFO, DIU_FLAGS,
+       (SELECT COALESCE(SUM(DKT_BEDRAG), 0) FROM DKOTEBETALEN WHERE DKT_DKOINUIT_FK = DIU_ID) AS DIU_TEBETALEN,
+       (SELECT COALESCE(SUM(DIB_BEDRAG), 0) FROM DKOBETALING WHERE DIB_DKOINUIT_FK = DIU_ID) AS DIU_BETAALD,
+       SC_NAAM, SC_INSTELLINGSNUMMER,
+       (SELECT MIN(I.IS_ID) FROM INSTELLING I WHERE I.IS_SCHOOL_FK = IU_SCHOOL_FK) AS IS_ID
 FROM INUIT
 LEFT JOIN DKOINUIT ON DIU_INUIT_FK = IU_ID
+LEFT JOIN SCHOOL ON SC_ID = IU_SCHOOL_FK
+LEFT JOIN PARMTAB HS ON HS.P_ID = SC_HOOFDSTRUCTUUR_FKP
 WHERE IU_LEERLING_FK = :LL_ID
+  AND (:DKO = 0 OR HS.P_CODE = '316'
+       OR IU_SCHOOL_FK IN (SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_HOOFDSTRUCTUUR = '316'))
 ORDER BY IU_DATUMINSCHRIJVING, IU_ID
 
 -- The options stored in an enrolment: the option code of their group, the

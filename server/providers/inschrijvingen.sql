@@ -11,7 +11,7 @@
 -- The register numbers of the pupil's other enrolments in the same school.
 -- provider: DSPVorigStamboeknr
 -- params: IU_SCHOOL_FK integer default -1, IU_LEERLING_FK integer default -1, IU_ID integer default -1
--- rights: TInUitschrijvingForm
+-- rights: TInUitschrijvingForm|TDKOInuitForm
 SELECT IU_ID, IU_STAMBOEKNUMMER, IU_DATUMINSCHRIJVING
 FROM INUIT
 WHERE IU_SCHOOL_FK = :IU_SCHOOL_FK AND IU_LEERLING_FK = :IU_LEERLING_FK AND IU_ID <> :IU_ID

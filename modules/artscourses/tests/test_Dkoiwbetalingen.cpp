@@ -135,10 +135,14 @@ protected:
         Exec(S("INSERT INTO GEMEENTE (GM_ID, GM_POSTNUMMER, GM_DEELGEMEENTE, GM_HOOFDGEMEENTE, GM_NISCODE, "
                "GM_RECORDTYPE) VALUES (0, '0000', 'Onbekend', 'Onbekend', '00000', 'S')"));
         // Another arts academy the pupil may have paid in.
-        Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (17490, 'HOOF', '316', "
-               "'Deeltijds kunstonderwijs')"));
-        Exec(S("INSERT INTO SCHOOL (SC_ID, SC_INSTELLINGSNUMMER, SC_NAAM, SC_HOOFDSTRUCTUUR_FKP, SC_GEMEENTE_FK) "
-               "VALUES (17490, '099999', 'Academie Noorderkempen', 17490, 0)"));
+        // (The demo school has it; its municipality is the unknown one here.)
+        Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) SELECT 17490, 'HOOF', '316', "
+               "'Deeltijds kunstonderwijs' WHERE NOT EXISTS (SELECT 1 FROM PARMTAB WHERE P_TYPE = 'HOOF' "
+               "AND P_CODE = '316')"));
+        Exec(S("INSERT INTO SCHOOL (SC_ID, SC_INSTELLINGSNUMMER, SC_NAAM, SC_HOOFDSTRUCTUUR_FKP) "
+               "SELECT 17490, '099999', 'Academie Noorderkempen', 17490 "
+               "WHERE NOT EXISTS (SELECT 1 FROM SCHOOL WHERE SC_ID = 17490)"));
+        Exec(S("UPDATE SCHOOL SET SC_GEMEENTE_FK = 0 WHERE SC_ID = 17490"));
         Dkocapaciteitjobs::RegisterDkocapaciteitJobs(FServer.Server());
         LoadModule("artscourses");
     }

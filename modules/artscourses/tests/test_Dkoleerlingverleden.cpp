@@ -6,6 +6,7 @@
 #include "Fradkoinschrijfwizardbase.h"
 #include "Frmdkoinschrijfwizardnd.h"
 #include "Frmdkoleerlingverleden.h"
+#include "Dkofixture.h"
 #include "rtl/Literal.h"
 
 #include "Adminprefs.h"
@@ -89,6 +90,8 @@ TEST_F(DkoleerlingverledenTest, TheWizardsHistoryButtonShowsEveryLineOfThePupil)
         ini.WriteInteger(S("TDKOLeerlingCursussenForm"), S("Kleur1"), 0x00FF00);
         ini.UpdateFile();
     }
+    // Her two earlier years in the demo's other academy.
+    ASSERT_TRUE(Dkofixture::Laad("dkoverleden.sql", [this](const QString& sql) { Exec(sql); }));
     auto* wizard = dynamic_cast<TDKOInschrijfWizardNDForm*>(
         Mgrdock::NewQumoFormWithBrowser(nullptr, TDKOInschrijfWizardNDForm::StaticClassName()));
     ASSERT_NE(wizard, nullptr);
@@ -113,8 +116,10 @@ TEST_F(DkoleerlingverledenTest, TheWizardsHistoryButtonShowsEveryLineOfThePupil)
                               rijen.FieldByName(S("VRIJGESTELD"))->AsString(),
                               rijen.FieldByName(S("LEERKRACHT"))->AsString().isEmpty() ? S("-") : S("leerkracht")}
                       .join(u'|');
-    // Music needs 60.00: neither line passed; the older one was exempted.
-    EXPECT_EQ(gezien, (QStringList{S("14091|3|52,00|-|+|leerkracht"), S("14001|3|55,00|-|-|leerkracht")}));
+    // Music needs 60.00: neither line here passed, the older one was
+    // exempted; her two years in the demo's other academy passed.
+    EXPECT_EQ(gezien, (QStringList{S("18921|3|72,00|+|-|-"), S("14091|3|52,00|-|+|leerkracht"),
+                                   S("18922|3|64,50|+|-|-"), S("14001|3|55,00|-|-|leerkracht")}));
 
     // The colours follow the school year of the start.
     EXPECT_EQ(verleden->Kleur1(), Iscolor::ColorToQColor(0x00FF00));

@@ -139,8 +139,9 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOBrowseLeerlingInstellingenForm|module||"),
                            S("TDKOBrowseZerozuInstellingenForm|module||"), S("TDKOLeerlingenForm|module||"),
                            S("TDKOBrowseKlassenForm|module||"), S("TDKOBrowseVakkenForm|module||"),
-                           S("TDKOLeerlingFicheForm|module||"), S("TDKOBrowseLeerkrachtenInJaarForm|module||"),
-                           S("TDKOZendingDetailsForm|module||"),
+                           S("TDKOLeerlingFicheForm|module||"), S("TDKOInuitForm|module||"),
+                           S("TDKOBrowseLeerkrachtenInJaarForm|module||"),
+                           S("TDKOVakkenInAndereScholenForm|module||"), S("TDKOZendingDetailsForm|module||"),
                            S("TDKOIngeschrevenLeerlingenForm|module|DKO|Leerlingen|Overzicht ingeschreven "
                              "leerlingen"),
                            S("TDKOLeerlingenPerKlasForm|module|DKO|Leerlingen|Overzicht leerlingen in klas"),

@@ -104,6 +104,7 @@
 #include "artscourses/Dkogsmnummerjobs.h"
 #include "artscourses/Discimusdkosyncjobs.h"
 #include "artscourses/Discimusdkoverwijderjobs.h"
+#include "artscourses/Dkoinschrijfgeldjobs.h"
 #include "artscourses/Dkoklasjobs.h"
 
 namespace Schooljobs {
@@ -220,6 +221,9 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     // The pupils' courses taken over from their class, and the official
     // subject groups of the arts schools.
     Dkoklasjobs::RegisterDkoklasJobs(server);
+    // The official fee of an arts-school pupil who paid in another academy,
+    // and the arts-school part an enrolment takes with it when it goes.
+    Dkoinschrijfgeldjobs::RegisterDkoinschrijfgeldJobs(server);
     // The consultation of a participant's KBI dossier through MAGDA.
     Vwomagdajobs::RegisterVwomagdaJobs(server);
     // The KBI exchange: documents, the synchronisation of the test results
