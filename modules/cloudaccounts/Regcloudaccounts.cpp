@@ -1,6 +1,7 @@
 #include "Regcloudaccounts.h"
 
 #include "Frmazureactivedirectories.h"
+#include "Frmo365beheergroepen.h"
 #include "Frmo365coe.h"
 #include "Frmo365contactpersonen.h"
 #include "Frmo365domeinswitch.h"
@@ -77,6 +78,7 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TO365IndividuToevoegenForm>());
     add(FormClass<TO365GroepenPerInstellingForm>());
     add(FormClass<TO365GroepenPerTenantForm>());
+    add(FormClass<TO365BeheerGroepenPerInstellingForm>());
     return classes;
 }
 

@@ -47,6 +47,7 @@
 #include "platforms/Bingeljobs.h"
 #include "platforms/Didditjobs.h"
 #include "cloud/O365beheerjobs.h"
+#include "cloud/O365groepbeheerjobs.h"
 #include "cloud/O365groepjobs.h"
 #include "cloud/O365switchjobs.h"
 #include "cloud/Tenantgraphjobs.h"
@@ -181,6 +182,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     O365switchjobs::RegisterO365switchJobs(server);
     // The school-side members of the Office 365 groups and teams.
     O365groepjobs::RegisterO365groepJobs(server);
+    // The bulk maintenance of an institution's Office 365 groups.
+    O365groepbeheerjobs::RegisterO365groepbeheerJobs(server);
     // The enrolment wizard of adult education.
     Vwoinschrijfwizardjobs::RegisterVwoinschrijfwizardJobs(server);
     // The HVN screens of adult education.
