@@ -4,6 +4,9 @@
 // group kind of member only after its question).
 
 #include "Frmo365groepen.h"
+#include "Graph.Aaduserconversationmember.h"
+#include "MSGraphUser.h"
+#include "O365groupmemberdatasource.h"
 #include "Tenantpeertest.h"
 
 #include "db/Db.h"
@@ -224,6 +227,31 @@ TEST_F(GroepenTest, DeletingAsksFirstAndAnEntityWithoutTenantAnswersWithItsText)
         *FServer.Connection(), 420, -1, QVariantList{4, 0, S("QUMO"), 44, 2, 3});
     EXPECT_EQ(result.Text, S("Er is geen Office 365-tenant gekoppeld aan deze communicatie-entiteit"));
     EXPECT_EQ(result.Status, 0);
+}
+
+TEST(GroupMembersDataSource, TeamMembersShowNameMailAndUserIdAndTheOtherColumnsStayEmpty)
+{
+    TCollection team(TaadUserConversationMember::StaticClassInfo());
+    auto* lid = static_cast<TaadUserConversationMember*>(team.Add());
+    lid->SetdisplayName(S("Zoë Peeters"));
+    lid->Setemail(S("zoe.peeters@zonnedal.be"));
+    lid->SetuserId(S("8f2c6a0e-1d4b-4e8a-9b7c-3a5d2e1f0c9b"));
+    TMSGraphUsers users;
+    TGroupMembersDataSource bron;
+    bron.SetUsers(&users);
+    bron.SetTeamMembers(&team);
+    EXPECT_EQ(bron.rowCount(), 0) << "the group's members until the team is asked for";
+    bron.SetNewTeamApi(true);
+    ASSERT_EQ(bron.rowCount(), 1);
+    ASSERT_EQ(bron.columnCount(), 6);
+    QStringList rij;
+    for (int kolom = 0; kolom < 6; ++kolom)
+        rij << bron.data(bron.index(0, kolom)).toString();
+    EXPECT_EQ(rij, (QStringList{S("Zoë Peeters"), QString(), QString(), S("zoe.peeters@zonnedal.be"), QString(),
+                                S("8f2c6a0e-1d4b-4e8a-9b7c-3a5d2e1f0c9b")}));
+    EXPECT_FALSE(bron.setData(bron.index(0, 0), S("x"))) << "it never writes";
+    bron.SetNewTeamApi(false);
+    EXPECT_EQ(bron.rowCount(), 0);
 }
 
 } // namespace
