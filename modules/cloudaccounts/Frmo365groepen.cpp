@@ -1,5 +1,6 @@
 #include "Frmo365groepen.h"
 
+#include "Fralogboek.h"
 #include "MSGraphTypes.h"
 #include "MSGraphUser.h"
 #include "O365groupmemberdatasource.h"
@@ -42,6 +43,9 @@ constexpr int cRaadplegenGroep = 44;
 constexpr int cSynchroniseerLeden = 46;
 constexpr int cDetailIndividu = 5;
 constexpr int cPaginaLeden = 1;
+constexpr int cPaginaLogboek = 3;
+// The log of an Office object (cMSGraphLogSourceType).
+constexpr int cBronOfficeObject = 1;
 constexpr int cSchrijfrechten = 2 | 4 | 8;
 // The detail kinds in the order of job 464's id lists.
 constexpr std::array<int, 8> cDetailVolgorde{5, 0, 1, 2, 6, 4, 3, 7};
@@ -148,12 +152,7 @@ void TO365GroepenPerInstellingForm::Build()
         // previous one no longer.
         WisInformatie();
         WisLeden();
-        if (FCDSDetails->Active()) {
-            FCDSDetails->Close();
-            FCDSDetails->ParamByName(S("OGR_ID"))->SetValue(FCDSGroepen->FieldByName(S("OGR_ID"))->Value());
-            FCDSDetails->Open();
-        }
-        UpdateButtons();
+        PaginaChange();
     };
     SetMainDataSource(groepen);
 
@@ -301,16 +300,10 @@ void TO365GroepenPerInstellingForm::Build()
     FPages->addTab(office, S("Office 365 leden"));
     UpdateAantal();
 
-    connect(FPages, &QTabWidget::currentChanged, this, [this](int index) {
-        RunUserAction([this, index] {
-            FCDSDetails->Close();
-            if (index == cPaginaLeden && FCDSGroepen->Active() && !FCDSGroepen->IsEmpty()) {
-                FCDSDetails->ParamByName(S("OGR_ID"))->SetValue(FCDSGroepen->FieldByName(S("OGR_ID"))->Value());
-                FCDSDetails->Open();
-            }
-            UpdateButtons();
-        });
-    });
+    FLogboek = new TO365LogboekFrame(*this, FPages);
+    FPages->addTab(FLogboek, S("Logboek"));
+
+    connect(FPages, &QTabWidget::currentChanged, this, [this] { RunUserAction([this] { PaginaChange(); }); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(filter);
@@ -318,6 +311,25 @@ void TO365GroepenPerInstellingForm::Build()
     layout->addWidget(grid, 2);
     layout->addWidget(FPages, 1);
     resize(900, 650);
+    UpdateButtons();
+}
+
+// The details and the log are read only while their page shows, for the
+// current group.
+void TO365GroepenPerInstellingForm::PaginaChange()
+{
+    const bool groep = FCDSGroepen->Active() && !FCDSGroepen->IsEmpty();
+    const int index = FPages->currentIndex();
+    FCDSDetails->Close();
+    if (index == cPaginaLeden && groep) {
+        FCDSDetails->ParamByName(S("OGR_ID"))->SetValue(FCDSGroepen->FieldByName(S("OGR_ID"))->Value());
+        FCDSDetails->Open();
+    }
+    if (index == cPaginaLogboek && groep)
+        FLogboek->Show(FCDSGroepen->FieldByName(S("OFF_ID"))->IsNull() ? -1 : FCDSGroepen->FieldByName(S("OFF_ID"))->AsLargeInt(), cBronOfficeObject,
+                       O365utils::DatabaseName(*this));
+    else
+        FLogboek->Hide();
     UpdateButtons();
 }
 

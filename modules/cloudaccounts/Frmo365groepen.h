@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QSortFilterProxyModel;
 class TGroupMembersDataSource;
+class TO365LogboekFrame;
 class TMSGraphUsers;
 class QPushButton;
 class QTabWidget;
@@ -30,6 +31,7 @@ public:
 
     TQumoClientDataSet* CDSGroepen() const { return FCDSGroepen; }
     TQumoClientDataSet* CDSDetails() const { return FCDSDetails; }
+    TO365LogboekFrame* Logboek() const { return FLogboek; }
     // The members Graph listed for the current group, and the rows the
     // member search lets through.
     const TMSGraphUsers& Leden() const { return *FLeden; }
@@ -63,6 +65,7 @@ private:
     void LeesLeden(const QJsonObject& answer);
     void WisLeden();
     void UpdateAantal();
+    void PaginaChange();
 
     TVariant FVariant;
     std::unique_ptr<TMSGraphUsers> FLeden;
@@ -74,6 +77,7 @@ private:
     TQumoClientDataSet* FCDSGroepen = nullptr;
     TQumoClientDataSet* FCDSDetails = nullptr;
     QTabWidget* FPages = nullptr;
+    TO365LogboekFrame* FLogboek = nullptr;
     QComboBox* FCBStatus = nullptr;
     QComboBox* FCBTypeGroep = nullptr;
     QLabel* FNickname = nullptr;

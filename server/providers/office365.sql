@@ -66,7 +66,7 @@ WHERE OFF_SOURCE_FK = :AOFFSOURCEID
 -- The Graph calls made for an object from a database, newest first.
 -- provider: DSPO365GetLog
 -- params: CL_SOURCEID_FK bigint default -1, CL_SOURCETYPE integer default -1, CL_DATABASENAME varchar(100)
--- rights: TOffice365UserForm|TAzureActiveDirectoriesForm
+-- rights: TOffice365UserForm|TAzureActiveDirectoriesForm|TO365GroepenPerInstellingForm|TO365GroepenPerTenantForm
 SELECT CL_DATABASENAME, CL_ID, CL_REQUESTTYPE, CL_SOURCEID_FK, CL_SOURCETYPE, CL_STATUS, CL_STATUSDESCRIPTION,
        CL_TIMESTAMP, CL_VERANDERDDOOR
 FROM COMMUNICATIONLOG
@@ -78,7 +78,7 @@ ORDER BY CL_ID DESC
 -- The request and the answer of one logged call.
 -- provider: DSPO365GetCommunicationLogDet
 -- params: CL_ID bigint default -1
--- rights: TOffice365UserForm|TAzureActiveDirectoriesForm
+-- rights: TOffice365UserForm|TAzureActiveDirectoriesForm|TO365GroepenPerInstellingForm|TO365GroepenPerTenantForm
 SELECT CL_ID, CL_REQUEST, CL_RESPONSE
 FROM COMMUNICATIONLOG
 WHERE CL_ID = :CL_ID

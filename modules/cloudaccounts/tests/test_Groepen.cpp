@@ -3,6 +3,7 @@
 // and state allow, and removing a school-side member through job 464 (a
 // group kind of member only after its question).
 
+#include "Fralogboek.h"
 #include "Frmo365groepen.h"
 #include "Graph.Aaduserconversationmember.h"
 #include "MSGraphUser.h"
@@ -154,6 +155,31 @@ TEST_F(GroepenTest, FetchingAGroupShowsItsInformationWithAccentsIntact)
     // Another group clears it.
     ASSERT_TRUE(form->CDSGroepen()->Locate(S("OGR_ID"), 2));
     EXPECT_TRUE(form->findChild<QLabel*>(S("LBDisplayname"))->text().isEmpty());
+}
+
+TEST_F(GroepenTest, TheLogPageShowsTheCallsOfTheCurrentGroupWhileItShows)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    TQumoClientDataSet* log = form->Logboek()->CDSLog();
+    ASSERT_TRUE(form->CDSGroepen()->Locate(S("OGR_ID"), 1));
+    EXPECT_FALSE(log->Active());
+    auto* pages = form->findChild<QTabWidget*>(S("PCGroep"));
+    pages->setCurrentIndex(3);
+    EXPECT_EQ(pages->tabText(3), S("Logboek"));
+    ASSERT_TRUE(log->Active());
+    EXPECT_EQ(Column(log, "CL_REQUESTTYPE"), QStringList{S("44")});
+    auto* logPages = form->Logboek()->findChild<QTabWidget*>(S("PCLogboek"));
+    logPages->setCurrentIndex(1);
+    ASSERT_TRUE(form->Logboek()->CDSLogDet()->Active());
+    EXPECT_TRUE(form->Logboek()->CDSLogDet()->FieldByName(S("CL_RESPONSE"))->AsString().contains(S("leerkrachten")));
+    // Another group: its own calls (none yet).
+    ASSERT_TRUE(form->CDSGroepen()->Locate(S("OGR_ID"), 2));
+    ASSERT_TRUE(log->Active());
+    EXPECT_TRUE(log->IsEmpty());
+    pages->setCurrentIndex(0);
+    EXPECT_FALSE(log->Active());
+    EXPECT_FALSE(form->Logboek()->CDSLogDet()->Active());
 }
 
 TEST_F(GroepenTest, TheMembersOfEveryPageAreShownWithTheirAccentsAndCounted)
