@@ -14,6 +14,7 @@
 #include "db/Qumoclientdataset.h"
 #include "db/Serverjobs.h"
 #include "widgets/Dbgrid.h"
+#include "reportview/Reportpreview.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -180,6 +181,53 @@ TEST_F(GroepenTest, TheLogPageShowsTheCallsOfTheCurrentGroupWhileItShows)
     pages->setCurrentIndex(0);
     EXPECT_FALSE(log->Active());
     EXPECT_FALSE(form->Logboek()->CDSLogDet()->Active());
+}
+
+TEST_F(GroepenTest, TheParentsOfAParentsGroupArePrintedOnlyForADistributionList)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    const auto preview = [form]() -> TReportPreviewForm* {
+        TReportPreviewForm* found = nullptr;
+        for (QObject* child : form->children())
+            if (auto* window = dynamic_cast<TReportPreviewForm*>(child))
+                found = window;
+        return found;
+    };
+    const auto tekst = [](TReportPreviewForm* window) {
+        QStringList pages;
+        for (int i = 0; i < window->Report().PageCount(); ++i)
+            pages << window->Report().PageTexts(i).join(u'|');
+        return pages.join(u'|');
+    };
+    // The teachers' group is an Office 365 group: no parents to print.
+    ASSERT_TRUE(form->CDSGroepen()->Locate(S("OGR_ID"), 1));
+    EXPECT_FALSE(TQumoForm::RunUserAction([form] { form->Preview(S("Overzicht ouders per oudergroep")); }));
+    EXPECT_EQ(FDialogs.Texts().value(0), S("Het overzicht van de ouders kan enkel voor een distributielijst."));
+    EXPECT_EQ(preview(), nullptr);
+
+    // Class 5A's parents' list: each pupil's address with a mail, named after its parent.
+    ASSERT_TRUE(form->CDSGroepen()->Locate(S("OGR_ID"), 2));
+    form->Preview(S("Overzicht ouders per oudergroep"));
+    TReportPreviewForm* groep = preview();
+    ASSERT_NE(groep, nullptr);
+    const QString inhoud = tekst(groep);
+    EXPECT_TRUE(inhoud.contains(S("Overzicht ouders per oudergroep"))) << inhoud.toStdString();
+    EXPECT_TRUE(inhoud.contains(S("Ouders klas 1A (ouders.1a)"))) << inhoud.toStdString();
+    EXPECT_TRUE(inhoud.contains(S("Janssens Wout|An Janssens|gezin.janssens@example.be"))) << inhoud.toStdString();
+    EXPECT_TRUE(inhoud.contains(S("Maes Noor|Jan Maes|els.maes@example.be"))) << inhoud.toStdString();
+    EXPECT_TRUE(inhoud.contains(S("gezin.janssens@example.be"))) << inhoud.toStdString();
+    delete groep;
+
+    // The tenant's every parents' group, whichever group is current.
+    ASSERT_TRUE(form->CDSGroepen()->Locate(S("OGR_ID"), 1));
+    form->Preview(S("Overzicht ouders per oudergroep (alle ouder groepen)"));
+    TReportPreviewForm* alle = preview();
+    ASSERT_NE(alle, nullptr);
+    EXPECT_TRUE(tekst(alle).contains(S("Overzicht ouders per oudergroep (alle ouder groepen)")));
+    EXPECT_TRUE(tekst(alle).contains(S("gezin.janssens@example.be")));
+    EXPECT_FALSE(tekst(alle).contains(S("Leerkrachten Zonnedal")));
+    delete alle;
 }
 
 TEST_F(GroepenTest, TheMembersOfEveryPageAreShownWithTheirAccentsAndCounted)
