@@ -8,6 +8,7 @@
 #include "Frmo365groepen.h"
 #include "Frmo365individutoevoegen.h"
 #include "Frmo365licentieprofielen.h"
+#include "Frmo365overzichtuser.h"
 #include "Frmo365standaardgroepen.h"
 #include "Frmo365userbeheer.h"
 #include "rtl/Literal.h"
@@ -79,6 +80,7 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TO365GroepenPerInstellingForm>());
     add(FormClass<TO365GroepenPerTenantForm>());
     add(FormClass<TO365BeheerGroepenPerInstellingForm>());
+    add(FormClass<TO365OverzichtUserForm>());
     return classes;
 }
 

@@ -49,6 +49,7 @@
 #include "cloud/O365beheerjobs.h"
 #include "cloud/O365groepbeheerjobs.h"
 #include "cloud/O365groepjobs.h"
+#include "cloud/O365userjobs.h"
 #include "cloud/O365switchjobs.h"
 #include "cloud/Tenantgraphjobs.h"
 #include "pupils/Csvimportjobs.h"
@@ -184,6 +185,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     O365groepjobs::RegisterO365groepJobs(server);
     // The bulk maintenance of an institution's Office 365 groups.
     O365groepbeheerjobs::RegisterO365groepbeheerJobs(server);
+    // The Graph calls for one account, in place of the core's answer without tenant.
+    O365userjobs::RegisterO365userJobs(server);
     // The enrolment wizard of adult education.
     Vwoinschrijfwizardjobs::RegisterVwoinschrijfwizardJobs(server);
     // The HVN screens of adult education.
