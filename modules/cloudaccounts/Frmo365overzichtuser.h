@@ -1,8 +1,9 @@
 #pragma once
-// The Office 365 accounts of the pupils and staff of one tenant, with the
-// Graph calls of job 419 on the current account (fetch, create or update,
-// delete, password reset, block, activate, groups, licences), its default
-// password, the alternative user name, its log and its login sheet.
+// The Office 365 accounts of the pupils and staff of one tenant.
+// The Graph calls of job 419 act on the current account (fetch, create or
+// update, delete, password reset, block, activate, groups, licences); the
+// screen also shows its default password, sets the alternative user name and
+// shows its log and its login sheet.
 
 #include "widgets/Qumodbform.h"
 
