@@ -12,6 +12,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Lookupedit.h"
+#include "db/Connection.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -282,6 +283,21 @@ TEST_F(BeheergroepenTest, ClosingCleansTheProposals)
     Klik(form, "BVoorbereiden");
     EXPECT_GT(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 431")).toInt(), 0);
     delete form;
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 431")).toInt(), 0);
+}
+
+TEST_F(BeheergroepenTest, TheServerRefusesTheJobWithoutTheScreensEditRight)
+{
+    FServer.CreateUser(S("lezer"), {{S("TO365BeheerGroepenPerInstellingForm"), urRead}});
+    const auto verbinding = FServer.Login(S("lezer"));
+    const QVariant data = QVariantList{1, 0, 1, -1};
+    QString fout;
+    try {
+        verbinding->AppServer()->PrepareJob(cJob, 77, data);
+    } catch (const std::exception& e) {
+        fout = QString::fromUtf8(e.what());
+    }
+    EXPECT_TRUE(fout.contains(S("Onvoldoende rechten"))) << fout.toStdString();
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 431")).toInt(), 0);
 }
 

@@ -10,6 +10,7 @@
 #include "Overzichtuserregels.h"
 #include "Tenantpeertest.h"
 
+#include "db/Connection.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "reportview/Reportpreview.h"
@@ -313,6 +314,61 @@ TEST_F(OverzichtuserTest, AnEntityWithoutTenantAnswersWithItsText)
     Klik(form, "BShowUser");
     EXPECT_EQ(FDialogs.Texts(), QStringList{S("Er is geen Office 365-tenant gekoppeld aan deze communicatie-entiteit")});
     EXPECT_TRUE(GraphCalls().isEmpty());
+}
+
+TEST_F(OverzichtuserTest, CreatingAnAccountSendsTheDefaultPasswordToGraphOnlyAndDeletingAsksFirst)
+{
+    // A pupil of the entity that makes its own accounts, not yet in the tenant.
+    Exec(S("INSERT INTO OFFICEID (OFF_ID, OFF_SOURCE_FK, OFF_TYPE, OFF_OFFICECOMMENTITEIT_FK, OFF_USERNAME, OFF_DOMAIN, "
+           "OFF_STATUSOBJECT, OFF_FLAGS) VALUES (950, 3, 0, 1, 'noor.maes', 'leerling.zonnedal.be', 0, 0)"));
+    Exec(S("UPDATE AZUREAD SET AAD_FLAGS = 1, AAD_LOGUNTIL = NULL WHERE AAD_ID = 1"));
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->CDSUsers()->Locate(S("OFF_ID"), 950));
+    EXPECT_FALSE(Child<QPushButton>(form, "BShowUser")->isEnabled());
+    Klik(form, "BSyncUser");
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("Creatie - Update gebruiker met succes uitgevoerd")});
+    const QJsonObject post = GraphCalls().first();
+    EXPECT_EQ(post.value(S("method")).toString() + S(" ") + post.value(S("path")).toString(), S("POST /v1.0/users"));
+    const QJsonObject body = QJsonDocument::fromJson(post.value(S("body")).toString().toUtf8()).object();
+    const QString paswoord = TMSGraphTypes::GenerateDefaultPassword(CommunicatieEntiteit::PaswoordPrefixLL(), 20003);
+    EXPECT_EQ(body.value(S("userPrincipalName")).toString(), S("noor.maes@leerling.zonnedal.be"));
+    EXPECT_EQ(body.value(S("passwordProfile")).toObject().value(S("password")).toString(), paswoord);
+    EXPECT_EQ(Value(S("SELECT OFF_STATUSOBJECT || '/' || OFF_GUID FROM OFFICEID WHERE OFF_ID = 950")).toString(),
+              S("3/5b1f3c2e-8d4a-4f6b-9c1e-2a7d9e4b6c10"));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM COMMUNICATIONLOG WHERE CL_REQUESTTYPE = 20 AND CL_REQUEST LIKE '%***%'")).toInt(), 1);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM COMMUNICATIONLOG WHERE CL_REQUEST LIKE '%%1%'").arg(paswoord)).toInt(), 0);
+    EXPECT_EQ(form->CDSUsers()->FieldByName(S("OFF_ID"))->AsInteger(), 950);
+    EXPECT_TRUE(Child<QPushButton>(form, "BShowUser")->isEnabled()) << "created now";
+
+    // Deleting asks; "Neen" leaves the account alone.
+    const int aantal = int(GraphCalls().size());
+    FDialogs.Clear();
+    FDialogs.ExpectQuestion(mrNo, S("bij het verwijderen van een gebruiker"));
+    Klik(form, "BDeleteUser");
+    EXPECT_EQ(int(GraphCalls().size()), aantal);
+    FDialogs.ExpectQuestion(mrYes, S("bij het verwijderen van een gebruiker"));
+    Klik(form, "BDeleteUser");
+    EXPECT_EQ(GraphCalls().last().value(S("method")).toString(), S("DELETE"));
+    EXPECT_EQ(Value(S("SELECT OFF_STATUSOBJECT FROM OFFICEID WHERE OFF_ID = 950")).toInt(), 6);
+    EXPECT_EQ(FDialogs.Verify(), "");
+}
+
+TEST_F(OverzichtuserTest, TheServerNeedsTheEditRightForAChangingCall)
+{
+    FServer.CreateUser(S("lezer"), {{S("TO365OverzichtUserForm"), urRead}});
+    const auto verbinding = FServer.Login(S("lezer"));
+    const auto fout = [&verbinding](int call) {
+        try {
+            verbinding->AppServer()->ExecuteJob(419, -1, QVariantList{1, 0, S("QUMO"), call, 0, 1});
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    EXPECT_EQ(fout(23), QString()) << "reading is allowed";
+    EXPECT_TRUE(fout(28).contains(S("Geen rechten"))) << fout(28).toStdString();
+    EXPECT_EQ(Value(S("SELECT OFF_FLAGS FROM OFFICEID WHERE OFF_ID = 1")).toInt(), 4);
 }
 
 } // namespace
