@@ -122,9 +122,10 @@ QJsonArray AllePaginas(TGraphTenantCall& call, int soort, QString endPoint)
         const QJsonObject answer = call.Get(soort, endPoint);
         for (const QJsonValue& v : answer.value(S("value")).toArray())
             result.append(v);
+        // The next page on the same base.
         const QString next = answer.value(S("@odata.nextLink")).toString();
-        const qsizetype at = next.indexOf(S("/users/"));
-        endPoint = at < 0 ? QString() : next.mid(at + 1);
+        const qsizetype at = next.indexOf(S("/v1.0/"));
+        endPoint = at < 0 ? QString() : next.mid(at + 6);
     }
     return result;
 }
@@ -159,7 +160,7 @@ TJobResult GraphUserRequest(TEmbeddedSession& session, int, const QVariant& jobD
     const qint64 eigenaar = data.at(5).toLongLong();
     const int profiel = data.size() > 6 && !data.at(6).isNull() ? data.at(6).toInt() : -1;
     CheckRecht(session, soort);
-    if (!(soort >= 20 && soort <= 29) && soort != 31 && soort != 32)
+    if (soort < 20 || soort > 35)
         Qumoutils::RaiseServerError(S("Serverjob %d: onbekende aanroep %d"), {JobGraphUserRequest, soort});
     if (eigenaarSoort != 0 && eigenaarSoort != 1)
         Qumoutils::RaiseServerError(S("Serverjob %d: onbekende soort eigenaar %d"), {JobGraphUserRequest, eigenaarSoort});
@@ -167,6 +168,12 @@ TJobResult GraphUserRequest(TEmbeddedSession& session, int, const QVariant& jobD
                                {{S("OCE_ID"), entiteit}});
     if (!t.next() || t.value(0).isNull())
         return TJobResult{Office365jobs::GeenTenantText(), 0};
+    if (soort == 35)
+        return TJobResult{S("Een domein switch gebeurt met de domein switch van leerlingen (serverjob 505)."), 0};
+    if (soort == 30) {
+        TGraphTenantCall alle(session, t.value(0).toInt(), database);
+        return TJobResult{Tekst(QJsonObject{{S("value"), AllePaginas(alle, 30, S("users"))}}), 1};
+    }
     const TAccount account = LeesAccount(session, entiteit, eigenaarSoort, eigenaar);
     if (account.ID < 0)
         return TJobResult{S("Er is geen Office 365 account voor deze persoon in deze communicatie entiteit"), 0};
@@ -232,6 +239,10 @@ TJobResult GraphUserRequest(TEmbeddedSession& session, int, const QVariant& jobD
     }
     case 27:
         return TJobResult{Tekst(QJsonObject{{S("value"), Plannen(call, account).value(S("assignedPlans"))}}), 1};
+    case 33:
+        return TJobResult{Tekst(QJsonObject{{S("value"), AllePaginas(call, 33, gebruiker + S("/joinedTeams"))}}), 1};
+    case 34:
+        return TJobResult{Tekst(call.Get(34, gebruiker + S("?$select=assignedLicenses"))), 1};
     case 28:
     case 29: {
         call.Patch(soort, gebruiker, Body(QJsonObject{{S("accountEnabled"), soort == 29}}));

@@ -21,10 +21,12 @@
 //     28, 29 block and activate the account (accountEnabled), bit 1 follows;
 //     31 answers the groups the user is a member of, every page;
 //     32 adds the user to the created groups that hold the account as an
-//        individual member and answers its groups.
-//     A password goes in no log. The calls that only read (23, 27, 31) need
-//     the read right on TOffice365UserForm or TO365OverzichtUserForm, the
-//     others the edit right on one of them. This handler takes the place of
+//        individual member and answers its groups;
+//     30 answers every user of the tenant, 33 the user's teams (every
+//        page), 34 its assigned licences; 35 is job 505's and answers so.
+//     A password goes in no log. The calls that only read (23, 27, 30, 31,
+//     33, 34) need the read right on TOffice365UserForm or
+//     TO365OverzichtUserForm, the others the edit right on one of them. This handler takes the place of
 //     the server core's, which answers with the missing tenant only.
 
 #include "serverjobs_export.h"
