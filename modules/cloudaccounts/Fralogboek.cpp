@@ -67,6 +67,8 @@ TO365LogboekFrame::TO365LogboekFrame(TQumoForm& form, QWidget* parent) : QWidget
         layout->addWidget(new QLabel(caption, box));
         frame = new TJsonViewerFrame(box);
         frame->setObjectName(S(name));
+        // A logged creation or reset may carry the account's first password.
+        frame->SetMaskedMembers({S("password"), S("passwordProfile")});
         layout->addWidget(frame, 1);
         return box;
     };

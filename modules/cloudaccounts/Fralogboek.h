@@ -2,7 +2,8 @@
 // The "Logboek" page of an Office 365 screen: the Graph calls the server
 // logged for one object of a database (provider DSPO365GetLog), newest
 // first, and on its "Details" page the request and the answer of the call
-// chosen. The page reads nothing until Show; Hide closes both lists.
+// chosen, a password in them masked. The page reads nothing until Show;
+// Hide closes both lists.
 //
 //     FLogboek = new TO365LogboekFrame(*this, pages);
 //     pages->addTab(FLogboek, S("Logboek"));

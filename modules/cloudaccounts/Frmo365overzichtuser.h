@@ -47,6 +47,7 @@ public:
 
     TQumoClientDataSet* CDSUsers() const { return FCDSUsers; }
     TQumoClientDataSet* CDSDomeinen() const { return FCDSDomeinen; }
+    TO365LogboekFrame* Logboek() const { return FLogboek; }
     const TMSGraphGroups& Groepen() const { return *FGroepen; }
     QStringList Licenties() const;
     // The default password of the current account ("" without a user id).

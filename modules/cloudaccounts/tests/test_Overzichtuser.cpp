@@ -5,6 +5,8 @@
 // password with its warning, the login sheet and an entity without tenant.
 
 #include "CommunicatieEntiteit.h"
+#include "Fralogboek.h"
+#include "Frajsonviewer.h"
 #include "Frmo365overzichtuser.h"
 #include "MSGraphGroup.h"
 #include "Overzichtuserregels.h"
@@ -26,6 +28,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTabWidget>
+#include <QTreeWidget>
 
 namespace {
 
@@ -369,6 +373,32 @@ TEST_F(OverzichtuserTest, TheServerNeedsTheEditRightForAChangingCall)
     EXPECT_EQ(fout(23), QString()) << "reading is allowed";
     EXPECT_TRUE(fout(28).contains(S("Geen rechten"))) << fout(28).toStdString();
     EXPECT_EQ(Value(S("SELECT OFF_FLAGS FROM OFFICEID WHERE OFF_ID = 1")).toInt(), 4);
+}
+
+TEST_F(OverzichtuserTest, TheLogShowsTheAccountsCallsWithTheFirstPasswordMasked)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->CDSUsers()->Locate(S("OFF_ID"), 1));
+    auto* pages = Child<QTabWidget>(form, "PCUser");
+    TO365LogboekFrame* logboek = form->Logboek();
+    ASSERT_NE(logboek, nullptr);
+    EXPECT_FALSE(logboek->CDSLog()->Active());
+    pages->setCurrentIndex(3);
+    ASSERT_TRUE(logboek->CDSLog()->Active());
+    EXPECT_GE(logboek->CDSLog()->RecordCount(), 1);
+    ASSERT_TRUE(logboek->CDSLog()->Locate(S("CL_ID"), 1));
+    Child<QTabWidget>(logboek, "PCLogboek")->setCurrentIndex(1);
+    ASSERT_TRUE(logboek->CDSLogDet()->Active());
+    EXPECT_TRUE(logboek->CDSLogDet()->FieldByName(S("CL_REQUEST"))->AsString().contains(S("Zomer-2025-Demo")));
+    QStringList tekst;
+    QTreeWidget* boom = Child<TJsonViewerFrame>(logboek, "fraRequest")->TVJson();
+    for (QTreeWidgetItemIterator it(boom); *it; ++it)
+        tekst << (*it)->text(0);
+    EXPECT_FALSE(tekst.isEmpty());
+    EXPECT_FALSE(tekst.join(u'|').contains(S("Zomer-2025-Demo"))) << tekst.join(u'|').toStdString();
+    pages->setCurrentIndex(0);
+    EXPECT_FALSE(logboek->CDSLog()->Active());
 }
 
 } // namespace
