@@ -1,6 +1,6 @@
 #include "Frmazureactivedirectories.h"
 
-#include "Frajsonviewer.h"
+#include "Fralogboek.h"
 #include "O365utils.h"
 #include "Tenantregels.h"
 #include "comn/Qumoutils.h"
@@ -35,8 +35,6 @@ constexpr auto cTenantsProvider = "DSPO365AzureAD";
 constexpr auto cDomeinenProvider = "DSPO365SelectADDomains";
 constexpr auto cLicentiesProvider = "DSPO365SelectSUBSCRIBEDSKU";
 constexpr auto cServicePlanProvider = "DSPO365SelectServicePlan";
-constexpr auto cLogProvider = "DSPO365GetLog";
-constexpr auto cLogDetProvider = "DSPO365GetCommunicationLogDet";
 constexpr auto cTokensProvider = "DSPO365TenantTokens";
 constexpr auto cBewaarGeheimProvider = "DSPO365BewaarTenantGeheim";
 constexpr int cGeheimTokensWissen = 0;
@@ -187,30 +185,6 @@ TAzureActiveDirectoriesForm::TAzureActiveDirectoriesForm(QWidget* parent) : TQum
                                   {"OFSP_PROVISIONINGSTATUS", "Status"},
                                   {"OFSP_SERVICEPLANID", "ID"}});
         dataSet.HideFields({"OFSP_ID"});
-    };
-
-    FCDSLog = CreateClientDataSet(S(cLogProvider), S("CDSLog"));
-    FCDSLog->SetReadOnly(true);
-    FCDSLog->SetIndexFieldNames(S("CL_ID"));
-    O365utils::AddLogTexts(*FCDSLog);
-    FCDSLog->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"CL_TIMESTAMP", "Datum"},
-                                  {"RequestType", "Type request"},
-                                  {"Brontype", "Bron"},
-                                  {"CL_SOURCEID_FK", "Bron ID"},
-                                  {"Callstatus", "Status"},
-                                  {"CL_STATUSDESCRIPTION", "Foutcode"},
-                                  {"CL_VERANDERDDOOR", "Gebruiker"}});
-        dataSet.HideFields({"CL_ID", "CL_DATABASENAME", "CL_REQUESTTYPE", "CL_SOURCETYPE", "CL_STATUS"});
-        dataSet.FieldByName(S("CL_TIMESTAMP"))->SetDisplayFormat(S("dd/mm/yyyy hh:nn:ss"));
-    };
-    FDSLog = CreateDataSource(FCDSLog);
-    FCDSLogDet = CreateClientDataSet(S(cLogDetProvider), S("CDSLogDet"));
-    FCDSLogDet->SetReadOnly(true);
-    FCDSLogDet->SetMasterdataSource(FDSLog, S("CL_ID"));
-    FCDSLogDet->AfterOpen = [this](TDataSet& dataSet) {
-        FFraRequest->SetJsonData(dataSet.IsEmpty() ? QString() : dataSet.FieldByName(S("CL_REQUEST"))->AsString());
-        FFraResponse->SetJsonData(dataSet.IsEmpty() ? QString() : dataSet.FieldByName(S("CL_RESPONSE"))->AsString());
     };
 
     FAPlakSecret = MakeAction(this, "APlakClientSecret", S("Plak client secret"));
@@ -485,42 +459,11 @@ QWidget* TAzureActiveDirectoriesForm::BuildPowershell(QWidget* parent)
 
 QWidget* TAzureActiveDirectoriesForm::BuildLogboek(QWidget* parent)
 {
-    FTSLogboek = new QWidget(parent);
-    FTSLogboek->setObjectName(S("TSLogboek"));
-    FPCLogboek = new QTabWidget(FTSLogboek);
-    FPCLogboek->setObjectName(S("PCLogboek"));
-    auto* overzicht = new QWidget(FPCLogboek);
-    auto* grid = new TQumoDBgrid(overzicht);
-    grid->setObjectName(S("GRLog"));
-    grid->SetDataSource(FDSLog);
-    grid->SetReadOnly(true);
-    auto* overzichtLayout = new QVBoxLayout(overzicht);
-    overzichtLayout->addWidget(grid);
-    FPCLogboek->addTab(overzicht, S("Overzicht"));
-
-    FTSDetails = new QWidget(FPCLogboek);
-    FTSDetails->setObjectName(S("TSDetails"));
-    const auto viewer = [](QWidget* owner, const char* name, const QString& caption, TJsonViewerFrame*& frame) {
-        auto* box = new QWidget(owner);
-        auto* layout = new QVBoxLayout(box);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(new QLabel(caption, box));
-        frame = new TJsonViewerFrame(box);
-        frame->setObjectName(S(name));
-        layout->addWidget(frame, 1);
-        return box;
-    };
-    auto* splitter = new QSplitter(Qt::Horizontal, FTSDetails);
-    splitter->addWidget(viewer(splitter, "fraRequest", S("Request"), FFraRequest));
-    splitter->addWidget(viewer(splitter, "fraResponse", S("Response"), FFraResponse));
-    auto* details = new QVBoxLayout(FTSDetails);
-    details->addWidget(splitter);
-    FPCLogboek->addTab(FTSDetails, S("Details"));
-    connect(FPCLogboek, &QTabWidget::currentChanged, this,
-            Guarded([this] { ShowLogDetails(FPCLogboek->currentWidget() == FTSDetails); }));
-
-    auto* layout = new QVBoxLayout(FTSLogboek);
-    layout->addWidget(FPCLogboek);
+    auto* logboek = new TO365LogboekFrame(*this, parent);
+    FTSLogboek = logboek;
+    FLogboek = logboek;
+    FCDSLog = logboek->CDSLog();
+    FCDSLogDet = logboek->CDSLogDet();
     return FTSLogboek;
 }
 
@@ -775,29 +718,10 @@ void TAzureActiveDirectoriesForm::VerwijderenUitLijst()
 
 void TAzureActiveDirectoriesForm::ShowLog(bool show)
 {
-    if (!show) {
-        FCDSLogDet->Close();
-        FCDSLog->Close();
-        return;
-    }
-    FCDSLog->ParamByName(S("CL_SOURCEID_FK"))->SetValue(qint64(TenantID()));
-    FCDSLog->ParamByName(S("CL_SOURCETYPE"))->SetValue(cBronTenant);
-    FCDSLog->ParamByName(S("CL_DATABASENAME"))->SetAsString(O365utils::DatabaseName(*this));
-    FCDSLog->Close();
-    FCDSLog->Open();
-    ShowLogDetails(FPCLogboek->currentWidget() == FTSDetails);
-}
-
-void TAzureActiveDirectoriesForm::ShowLogDetails(bool show)
-{
-    if (show && FCDSLog->Active()) {
-        FCDSLogDet->Close();
-        FCDSLogDet->Open();
-    } else {
-        FCDSLogDet->Close();
-        FFraRequest->ClearTreeView();
-        FFraResponse->ClearTreeView();
-    }
+    if (show)
+        FLogboek->Show(qint64(TenantID()), cBronTenant, O365utils::DatabaseName(*this));
+    else
+        FLogboek->Hide();
 }
 
 // ---------------------------------------------------------------- TO365OverzichtAzureActiveDirectoriesForm

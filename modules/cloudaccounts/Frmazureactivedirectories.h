@@ -22,7 +22,7 @@ class QTabWidget;
 class QWidget;
 class TDataSet;
 class TDataSource;
-class TJsonViewerFrame;
+class TO365LogboekFrame;
 class TQumoClientDataSet;
 class TQumoDBComboBox;
 class TQumoDBgrid;
@@ -73,7 +73,6 @@ private:
     void WaarschuwingGewijzigd();
     void OphalenVia(int callKind);
     void ShowLog(bool show);
-    void ShowLogDetails(bool show);
     int TenantID() const;
     bool HeeftWaarde(const char* field) const;
     bool HeeftSecret() const;
@@ -90,14 +89,12 @@ private:
     TDataSource* FDSLicenties = nullptr;
     TQumoClientDataSet* FCDSServicePlans = nullptr;
     TQumoClientDataSet* FCDSLog = nullptr;
-    TDataSource* FDSLog = nullptr;
     TQumoClientDataSet* FCDSLogDet = nullptr;
 
     TQumoDBgrid* FGRTenants = nullptr;
     QTabWidget* FPCFiche = nullptr;
     QWidget* FTSLogboek = nullptr;
-    QTabWidget* FPCLogboek = nullptr;
-    QWidget* FTSDetails = nullptr;
+    TO365LogboekFrame* FLogboek = nullptr;
     QTabWidget* FPCAppRegistratie = nullptr;
     QWidget* FTSRefreshToken = nullptr;
     QWidget* FTSAccessToken = nullptr;
@@ -114,8 +111,6 @@ private:
     QListWidget* FLBTo = nullptr;
     QListWidget* FLBCC = nullptr;
     QListWidget* FLBBCC = nullptr;
-    TJsonViewerFrame* FFraRequest = nullptr;
-    TJsonViewerFrame* FFraResponse = nullptr;
 
     QAction* FAPlakSecret = nullptr;
     QAction* FABewaarSecret = nullptr;

@@ -1,5 +1,6 @@
 #include "Frmo365groepen.h"
 
+#include "Fralogboek.h"
 #include "MSGraphTypes.h"
 #include "MSGraphUser.h"
 #include "O365groupmemberdatasource.h"
@@ -42,7 +43,13 @@ constexpr int cRaadplegenGroep = 44;
 constexpr int cSynchroniseerLeden = 46;
 constexpr int cDetailIndividu = 5;
 constexpr int cPaginaLeden = 1;
+constexpr int cPaginaLogboek = 3;
+// The log of an Office object (cMSGraphLogSourceType).
+constexpr int cBronOfficeObject = 1;
 constexpr int cSchrijfrechten = 2 | 4 | 8;
+constexpr auto cOudersProvider = "DSPO365OudersPerGroep";
+constexpr auto cRapportOuders = "Overzicht ouders per oudergroep";
+constexpr auto cRapportOudersTenant = "Overzicht ouders per oudergroep (alle ouder groepen)";
 // The detail kinds in the order of job 464's id lists.
 constexpr std::array<int, 8> cDetailVolgorde{5, 0, 1, 2, 6, 4, 3, 7};
 
@@ -51,10 +58,10 @@ const std::array<QStringView, 8> cDetailtypes{u"Klas",      u"Klasgroep",   u"Le
 
 constexpr TO365GroepenPerInstellingForm::TVariant cInstelling{
     "DSPO365SelectOfficeGroepExtra", "IS_ID", "Office365: Overzicht groepen per instelling", "Groepen per instelling",
-    "TO365InstellingenEntiteitenForm"};
+    "TO365InstellingenEntiteitenForm", false};
 constexpr TO365GroepenPerInstellingForm::TVariant cTenant{
     "DSPO365SelectGroepenPerTenant", "AAD_ID", "Office365: Overzicht groepen per tenant", "Groepen per tenant",
-    "TO365OverzichtAzureActiveDirectoriesForm"};
+    "TO365OverzichtAzureActiveDirectoriesForm", true};
 
 QComboBox* Keuze(QWidget* parent, const char* name)
 {
@@ -148,12 +155,7 @@ void TO365GroepenPerInstellingForm::Build()
         // previous one no longer.
         WisInformatie();
         WisLeden();
-        if (FCDSDetails->Active()) {
-            FCDSDetails->Close();
-            FCDSDetails->ParamByName(S("OGR_ID"))->SetValue(FCDSGroepen->FieldByName(S("OGR_ID"))->Value());
-            FCDSDetails->Open();
-        }
-        UpdateButtons();
+        PaginaChange();
     };
     SetMainDataSource(groepen);
 
@@ -175,6 +177,21 @@ void TO365GroepenPerInstellingForm::Build()
     };
     TDataSource* details = CreateDataSource(FCDSDetails);
     details->OnDataChange = [this](TDataSource&, TField*) { UpdateButtons(); };
+
+    // The parents' groups' print reads its rows when it prints.
+    FCDSOuders = CreateClientDataSet(S(cOudersProvider), S("CDSOuders"));
+    FCDSOuders->SetReadOnly(true);
+    SetShippedReportFolder(S(":/cloudaccounts/reports"));
+    AddReportDef(S(cRapportOuders), S("O365GroepsledenOudersGroep.arf"), true);
+    if (FVariant.Tenant)
+        AddReportDef(S(cRapportOudersTenant), S("O365GroepsledenOudersPerTenant.arf"));
+    OnBeforePrint = [this](TQumoForm&, const QString& reportName) { return BeforePrint(reportName); };
+    OnGetPrintParams = [this](TQumoForm&, QStringList& params) {
+        if (FCDSGroepen->Active() && !FCDSGroepen->IsEmpty())
+            params << S("OGR_ID=%1").arg(FCDSGroepen->FieldByName(S("OGR_ID"))->AsInteger());
+        if (FVariant.Tenant && FMaster && FMaster->DataSet())
+            params << S("AAD_ID=%1").arg(FMaster->DataSet()->FieldByName(S("AAD_ID"))->AsInteger());
+    };
 
     // The filter of the list.
     auto* filter = new QGroupBox(S("Filter groepen"), this);
@@ -301,16 +318,10 @@ void TO365GroepenPerInstellingForm::Build()
     FPages->addTab(office, S("Office 365 leden"));
     UpdateAantal();
 
-    connect(FPages, &QTabWidget::currentChanged, this, [this](int index) {
-        RunUserAction([this, index] {
-            FCDSDetails->Close();
-            if (index == cPaginaLeden && FCDSGroepen->Active() && !FCDSGroepen->IsEmpty()) {
-                FCDSDetails->ParamByName(S("OGR_ID"))->SetValue(FCDSGroepen->FieldByName(S("OGR_ID"))->Value());
-                FCDSDetails->Open();
-            }
-            UpdateButtons();
-        });
-    });
+    FLogboek = new TO365LogboekFrame(*this, FPages);
+    FPages->addTab(FLogboek, S("Logboek"));
+
+    connect(FPages, &QTabWidget::currentChanged, this, [this] { RunUserAction([this] { PaginaChange(); }); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(filter);
@@ -321,6 +332,25 @@ void TO365GroepenPerInstellingForm::Build()
     UpdateButtons();
 }
 
+// The details and the log are read only while their page shows, for the
+// current group.
+void TO365GroepenPerInstellingForm::PaginaChange()
+{
+    const bool groep = FCDSGroepen->Active() && !FCDSGroepen->IsEmpty();
+    const int index = FPages->currentIndex();
+    FCDSDetails->Close();
+    if (index == cPaginaLeden && groep) {
+        FCDSDetails->ParamByName(S("OGR_ID"))->SetValue(FCDSGroepen->FieldByName(S("OGR_ID"))->Value());
+        FCDSDetails->Open();
+    }
+    if (index == cPaginaLogboek && groep)
+        FLogboek->Show(FCDSGroepen->FieldByName(S("OFF_ID"))->IsNull() ? -1 : FCDSGroepen->FieldByName(S("OFF_ID"))->AsLargeInt(), cBronOfficeObject,
+                       O365utils::DatabaseName(*this));
+    else
+        FLogboek->Hide();
+    UpdateButtons();
+}
+
 void TO365GroepenPerInstellingForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
@@ -328,9 +358,43 @@ void TO365GroepenPerInstellingForm::DoSetMasterBrowser(TDataSource* master)
     TDataSource* bron = master ? FindDataSourceWithField(master, veld) : nullptr;
     if (!bron)
         Qumoutils::RaiseClientError(S("Interne fout: Veld %s niet gevonden"), {veld});
+    FMaster = bron;
     FCDSGroepen->SetMasterdataSource(bron, veld);
     FCDSGroepen->Open();
     UpdateButtons();
+}
+
+bool TO365GroepenPerInstellingForm::IsDistributielijst() const
+{
+    if (!FCDSGroepen->Active() || FCDSGroepen->IsEmpty())
+        return false;
+    const int type = FCDSGroepen->FieldByName(S("OGR_GROEPTYPE"))->AsInteger();
+    return type >= 0 && type < OfficeGroeptypeCount
+           && MSGraphTypes::DistributionLists.contains(static_cast<TOfficeGroeptype>(type));
+}
+
+bool TO365GroepenPerInstellingForm::AllowsPrint() const
+{
+    return IsDistributielijst() || FVariant.Tenant;
+}
+
+QList<TDataSet*> TO365GroepenPerInstellingForm::ExtraReportDataSets() const
+{
+    return {FCDSOuders};
+}
+
+bool TO365GroepenPerInstellingForm::BeforePrint(const QString& reportName)
+{
+    const bool tenant = reportName.compare(S(cRapportOudersTenant), Qt::CaseInsensitive) == 0;
+    if (!tenant && !IsDistributielijst())
+        Qumoutils::RaiseClientError(S("Het overzicht van de ouders kan enkel voor een distributielijst."));
+    FCDSOuders->Close();
+    FCDSOuders->ParamByName(S("OGR_ID"))->SetValue(tenant ? -1 : FCDSGroepen->FieldByName(S("OGR_ID"))->AsInteger());
+    FCDSOuders->ParamByName(S("AAD_ID"))
+        ->SetValue(tenant && FMaster && FMaster->DataSet() ? FMaster->DataSet()->FieldByName(S("AAD_ID"))->AsInteger()
+                                                           : -1);
+    FCDSOuders->Open();
+    return true;
 }
 
 bool TO365GroepenPerInstellingForm::HeeftOfficeObject() const

@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QSortFilterProxyModel;
 class TGroupMembersDataSource;
+class TO365LogboekFrame;
 class TMSGraphUsers;
 class QPushButton;
 class QTabWidget;
@@ -30,6 +31,8 @@ public:
 
     TQumoClientDataSet* CDSGroepen() const { return FCDSGroepen; }
     TQumoClientDataSet* CDSDetails() const { return FCDSDetails; }
+    TQumoClientDataSet* CDSOuders() const { return FCDSOuders; }
+    TO365LogboekFrame* Logboek() const { return FLogboek; }
     // The members Graph listed for the current group, and the rows the
     // member search lets through.
     const TMSGraphUsers& Leden() const { return *FLeden; }
@@ -49,11 +52,15 @@ public:
         const char* Caption;
         const char* TabCaption;
         const char* DefaultMaster;
+        // The tenant's screen prints every parents' group of the tenant too.
+        bool Tenant;
     };
 
 protected:
     TO365GroepenPerInstellingForm(const TVariant& variant, QWidget* parent);
     void DoSetMasterBrowser(TDataSource* master) override;
+    bool AllowsPrint() const override;
+    QList<TDataSet*> ExtraReportDataSets() const override;
 
 private:
     void Build();
@@ -63,6 +70,9 @@ private:
     void LeesLeden(const QJsonObject& answer);
     void WisLeden();
     void UpdateAantal();
+    void PaginaChange();
+    bool IsDistributielijst() const;
+    bool BeforePrint(const QString& reportName);
 
     TVariant FVariant;
     std::unique_ptr<TMSGraphUsers> FLeden;
@@ -73,7 +83,10 @@ private:
     bool FBezig = false;
     TQumoClientDataSet* FCDSGroepen = nullptr;
     TQumoClientDataSet* FCDSDetails = nullptr;
+    TQumoClientDataSet* FCDSOuders = nullptr;
+    TDataSource* FMaster = nullptr;
     QTabWidget* FPages = nullptr;
+    TO365LogboekFrame* FLogboek = nullptr;
     QComboBox* FCBStatus = nullptr;
     QComboBox* FCBTypeGroep = nullptr;
     QLabel* FNickname = nullptr;

@@ -1,5 +1,6 @@
 #include "O365groupmemberdatasource.h"
 
+#include "Graph.Aaduserconversationmember.h"
 #include "MSGraphUser.h"
 #include "rtl/Literal.h"
 
@@ -20,6 +21,20 @@ void TGroupMembersDataSource::SetUsers(const TMSGraphUsers* users)
     endResetModel();
 }
 
+void TGroupMembersDataSource::SetTeamMembers(const TCollection* members)
+{
+    beginResetModel();
+    FTeamMembers = members;
+    endResetModel();
+}
+
+void TGroupMembersDataSource::SetNewTeamApi(bool value)
+{
+    beginResetModel();
+    FNewTeamApi = value;
+    endResetModel();
+}
+
 void TGroupMembersDataSource::Refresh()
 {
     beginResetModel();
@@ -28,7 +43,11 @@ void TGroupMembersDataSource::Refresh()
 
 int TGroupMembersDataSource::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !FUsers ? 0 : FUsers->Count();
+    if (parent.isValid())
+        return 0;
+    if (FNewTeamApi)
+        return FTeamMembers ? FTeamMembers->Count() : 0;
+    return FUsers ? FUsers->Count() : 0;
 }
 
 int TGroupMembersDataSource::columnCount(const QModelIndex& parent) const
@@ -38,8 +57,22 @@ int TGroupMembersDataSource::columnCount(const QModelIndex& parent) const
 
 QVariant TGroupMembersDataSource::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !FUsers || index.row() < 0 || index.row() >= FUsers->Count())
+    if (role != Qt::DisplayRole || index.row() < 0 || index.row() >= rowCount())
         return QVariant();
+    if (FNewTeamApi) {
+        const auto* member = dynamic_cast<const TConversationMember*>(FTeamMembers->Items(index.row()));
+        const auto* user = dynamic_cast<const TaadUserConversationMember*>(member);
+        switch (index.column()) {
+        case 0:
+            return member ? member->displayName() : QString();
+        case 3:
+            return user ? user->email() : QString();
+        case 5:
+            return user ? user->userId() : QString();
+        default:
+            return QString();
+        }
+    }
     const TMSGraphUser* user = FUsers->Get(index.row());
     switch (index.column()) {
     case 0:

@@ -1,12 +1,14 @@
 #include "Regcloudaccounts.h"
 
 #include "Frmazureactivedirectories.h"
+#include "Frmo365beheergroepen.h"
 #include "Frmo365coe.h"
 #include "Frmo365contactpersonen.h"
 #include "Frmo365domeinswitch.h"
 #include "Frmo365groepen.h"
 #include "Frmo365individutoevoegen.h"
 #include "Frmo365licentieprofielen.h"
+#include "Frmo365overzichtuser.h"
 #include "Frmo365standaardgroepen.h"
 #include "Frmo365userbeheer.h"
 #include "rtl/Literal.h"
@@ -77,6 +79,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TO365IndividuToevoegenForm>());
     add(FormClass<TO365GroepenPerInstellingForm>());
     add(FormClass<TO365GroepenPerTenantForm>());
+    add(FormClass<TO365BeheerGroepenPerInstellingForm>());
+    add(FormClass<TO365OverzichtUserForm>());
     return classes;
 }
 

@@ -57,7 +57,7 @@ ORDER BY IS_CODE, IS_ID
 -- application type (OCE_ID limits them to one entity; -1: all).
 -- provider: DSPO365SelectISMetOCE
 -- params: OCE_ID integer default -1
--- rights: TO365InstellingenEntiteitenForm|TO365InstellingenLLEntiteitenForm|TO365InstellingenPSEntiteitenForm|TO365LLUserBeheerForm|TO365PSUserBeheerForm|TO365StandaardGroepsDefinitiesForm
+-- rights: TO365InstellingenEntiteitenForm|TO365InstellingenLLEntiteitenForm|TO365InstellingenPSEntiteitenForm|TO365LLUserBeheerForm|TO365PSUserBeheerForm|TO365StandaardGroepsDefinitiesForm|TO365BeheerGroepenPerInstellingForm
 -- fields: AAD_ID integer readonly, AAD_APPTYPE integer readonly
 SELECT IS_ID, IS_CODE, SC_INSTELLINGSNUMMER, IS_NAAMGEBRUIKER, IS_OFFICECOMMENTITEITLL_FK, IS_OFFICECOMMENTITEITPS_FK,
        IS_OFFICECODE, IS_VERANDERDDOOR, IS_VERANDERDOP, AAD_ID, AAD_APPTYPE

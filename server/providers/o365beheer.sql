@@ -38,7 +38,7 @@ ORDER BY J_TEXT1, J_TEXT2, J_ID
 -- their domain.
 -- provider: DSPO365SelectOCEFromIS
 -- params: IS_ID integer default -1
--- rights: TO365StandaardGroepsDefinitiesForm
+-- rights: TO365StandaardGroepsDefinitiesForm|TO365BeheerGroepenPerInstellingForm
 -- fields: ES_DOMAIN varchar(150) readonly
 SELECT OCE_ID, OCE_CODE, OCE_NAAM, ES_DOMAIN, OCE_TYPE, OCE_FLAGS, OCE_OPBOUWGROEPSNAAM, OCE_SCHEIDINGGROEPEN
 FROM OFFICECOMMENTITEIT

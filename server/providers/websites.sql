@@ -35,7 +35,7 @@ ORDER BY AAD_NAAM, AAD_TENANT, AAD_ID
 -- The mail domains of one tenant, as the server fetched them from Graph.
 -- provider: DSPO365SelectADDomains
 -- params: AAD_ID integer default -1
--- rights: TAzureActiveDirectoriesForm|TWebsiteConfigForm|TO365COEForm
+-- rights: TAzureActiveDirectoriesForm|TWebsiteConfigForm|TO365COEForm|TO365OverzichtUserForm
 SELECT ES_ID, ES_DOMAIN, ES_TYPE, ES_AZUREAD_FK AS AAD_ID
 FROM EXTERNSYSTEEM
 WHERE ES_AZUREAD_FK = :AAD_ID

@@ -3,13 +3,18 @@
 // and state allow, and removing a school-side member through job 464 (a
 // group kind of member only after its question).
 
+#include "Fralogboek.h"
 #include "Frmo365groepen.h"
+#include "Graph.Aaduserconversationmember.h"
+#include "MSGraphUser.h"
+#include "O365groupmemberdatasource.h"
 #include "Tenantpeertest.h"
 
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "db/Serverjobs.h"
 #include "widgets/Dbgrid.h"
+#include "reportview/Reportpreview.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -153,6 +158,78 @@ TEST_F(GroepenTest, FetchingAGroupShowsItsInformationWithAccentsIntact)
     EXPECT_TRUE(form->findChild<QLabel*>(S("LBDisplayname"))->text().isEmpty());
 }
 
+TEST_F(GroepenTest, TheLogPageShowsTheCallsOfTheCurrentGroupWhileItShows)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    TQumoClientDataSet* log = form->Logboek()->CDSLog();
+    ASSERT_TRUE(form->CDSGroepen()->Locate(S("OGR_ID"), 1));
+    EXPECT_FALSE(log->Active());
+    auto* pages = form->findChild<QTabWidget*>(S("PCGroep"));
+    pages->setCurrentIndex(3);
+    EXPECT_EQ(pages->tabText(3), S("Logboek"));
+    ASSERT_TRUE(log->Active());
+    EXPECT_EQ(Column(log, "CL_REQUESTTYPE"), QStringList{S("44")});
+    auto* logPages = form->Logboek()->findChild<QTabWidget*>(S("PCLogboek"));
+    logPages->setCurrentIndex(1);
+    ASSERT_TRUE(form->Logboek()->CDSLogDet()->Active());
+    EXPECT_TRUE(form->Logboek()->CDSLogDet()->FieldByName(S("CL_RESPONSE"))->AsString().contains(S("leerkrachten")));
+    // Another group: its own calls (none yet).
+    ASSERT_TRUE(form->CDSGroepen()->Locate(S("OGR_ID"), 2));
+    ASSERT_TRUE(log->Active());
+    EXPECT_TRUE(log->IsEmpty());
+    pages->setCurrentIndex(0);
+    EXPECT_FALSE(log->Active());
+    EXPECT_FALSE(form->Logboek()->CDSLogDet()->Active());
+}
+
+TEST_F(GroepenTest, TheParentsOfAParentsGroupArePrintedOnlyForADistributionList)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    const auto preview = [form]() -> TReportPreviewForm* {
+        TReportPreviewForm* found = nullptr;
+        for (QObject* child : form->children())
+            if (auto* window = dynamic_cast<TReportPreviewForm*>(child))
+                found = window;
+        return found;
+    };
+    const auto tekst = [](TReportPreviewForm* window) {
+        QStringList pages;
+        for (int i = 0; i < window->Report().PageCount(); ++i)
+            pages << window->Report().PageTexts(i).join(u'|');
+        return pages.join(u'|');
+    };
+    // The teachers' group is an Office 365 group: no parents to print.
+    ASSERT_TRUE(form->CDSGroepen()->Locate(S("OGR_ID"), 1));
+    EXPECT_FALSE(TQumoForm::RunUserAction([form] { form->Preview(S("Overzicht ouders per oudergroep")); }));
+    EXPECT_EQ(FDialogs.Texts().value(0), S("Het overzicht van de ouders kan enkel voor een distributielijst."));
+    EXPECT_EQ(preview(), nullptr);
+
+    // Class 5A's parents' list: each pupil's address with a mail, named after its parent.
+    ASSERT_TRUE(form->CDSGroepen()->Locate(S("OGR_ID"), 2));
+    form->Preview(S("Overzicht ouders per oudergroep"));
+    TReportPreviewForm* groep = preview();
+    ASSERT_NE(groep, nullptr);
+    const QString inhoud = tekst(groep);
+    EXPECT_TRUE(inhoud.contains(S("Overzicht ouders per oudergroep"))) << inhoud.toStdString();
+    EXPECT_TRUE(inhoud.contains(S("Ouders klas 1A (ouders.1a)"))) << inhoud.toStdString();
+    EXPECT_TRUE(inhoud.contains(S("Janssens Wout|An Janssens|gezin.janssens@example.be"))) << inhoud.toStdString();
+    EXPECT_TRUE(inhoud.contains(S("Maes Noor|Jan Maes|els.maes@example.be"))) << inhoud.toStdString();
+    EXPECT_TRUE(inhoud.contains(S("gezin.janssens@example.be"))) << inhoud.toStdString();
+    delete groep;
+
+    // The tenant's every parents' group, whichever group is current.
+    ASSERT_TRUE(form->CDSGroepen()->Locate(S("OGR_ID"), 1));
+    form->Preview(S("Overzicht ouders per oudergroep (alle ouder groepen)"));
+    TReportPreviewForm* alle = preview();
+    ASSERT_NE(alle, nullptr);
+    EXPECT_TRUE(tekst(alle).contains(S("Overzicht ouders per oudergroep (alle ouder groepen)")));
+    EXPECT_TRUE(tekst(alle).contains(S("gezin.janssens@example.be")));
+    EXPECT_FALSE(tekst(alle).contains(S("Leerkrachten Zonnedal")));
+    delete alle;
+}
+
 TEST_F(GroepenTest, TheMembersOfEveryPageAreShownWithTheirAccentsAndCounted)
 {
     auto* form = Open();
@@ -224,6 +301,31 @@ TEST_F(GroepenTest, DeletingAsksFirstAndAnEntityWithoutTenantAnswersWithItsText)
         *FServer.Connection(), 420, -1, QVariantList{4, 0, S("QUMO"), 44, 2, 3});
     EXPECT_EQ(result.Text, S("Er is geen Office 365-tenant gekoppeld aan deze communicatie-entiteit"));
     EXPECT_EQ(result.Status, 0);
+}
+
+TEST(GroupMembersDataSource, TeamMembersShowNameMailAndUserIdAndTheOtherColumnsStayEmpty)
+{
+    TCollection team(TaadUserConversationMember::StaticClassInfo());
+    auto* lid = static_cast<TaadUserConversationMember*>(team.Add());
+    lid->SetdisplayName(S("Zoë Peeters"));
+    lid->Setemail(S("zoe.peeters@zonnedal.be"));
+    lid->SetuserId(S("8f2c6a0e-1d4b-4e8a-9b7c-3a5d2e1f0c9b"));
+    TMSGraphUsers users;
+    TGroupMembersDataSource bron;
+    bron.SetUsers(&users);
+    bron.SetTeamMembers(&team);
+    EXPECT_EQ(bron.rowCount(), 0) << "the group's members until the team is asked for";
+    bron.SetNewTeamApi(true);
+    ASSERT_EQ(bron.rowCount(), 1);
+    ASSERT_EQ(bron.columnCount(), 6);
+    QStringList rij;
+    for (int kolom = 0; kolom < 6; ++kolom)
+        rij << bron.data(bron.index(0, kolom)).toString();
+    EXPECT_EQ(rij, (QStringList{S("Zoë Peeters"), QString(), QString(), S("zoe.peeters@zonnedal.be"), QString(),
+                                S("8f2c6a0e-1d4b-4e8a-9b7c-3a5d2e1f0c9b")}));
+    EXPECT_FALSE(bron.setData(bron.index(0, 0), S("x"))) << "it never writes";
+    bron.SetNewTeamApi(false);
+    EXPECT_EQ(bron.rowCount(), 0);
 }
 
 } // namespace

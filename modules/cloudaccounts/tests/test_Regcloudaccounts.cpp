@@ -106,7 +106,9 @@ TEST_F(RegcloudaccountsTest, TheModuleRegistersItsBuiltScreensOnceWithTheirCapti
           TScherm{"TO365ContactpersonenForm", "Office365: Contactpersonen"},
           TScherm{"TO365IndividuToevoegenForm", "Office365: Personeelslid toevoegen aan - verwijderen uit groep"},
           TScherm{"TO365GroepenPerInstellingForm", "Office365: Overzicht groepen per instelling"},
-          TScherm{"TO365GroepenPerTenantForm", "Office365: Overzicht groepen per tenant"}}) {
+          TScherm{"TO365GroepenPerTenantForm", "Office365: Overzicht groepen per tenant"},
+          TScherm{"TO365BeheerGroepenPerInstellingForm", "Office365: Beheer groepen per instelling"},
+          TScherm{"TO365OverzichtUserForm", "Office365: Overzicht gebruikers per tenant"}}) {
         SCOPED_TRACE(c.Class);
         ASSERT_NE(FormManager().FindFormDef(S(c.Class)), nullptr);
         std::unique_ptr<TQumoForm> form(FormManager().CreateForm(nullptr, S(c.Class)));
@@ -114,7 +116,7 @@ TEST_F(RegcloudaccountsTest, TheModuleRegistersItsBuiltScreensOnceWithTheirCapti
         EXPECT_EQ(form->Caption(), S(c.Caption));
         EXPECT_EQ(form->Group(), S("Office365"));
     }
-    EXPECT_EQ(Registered().size(), 17) << "the later screens come with their own work";
+    EXPECT_EQ(Registered().size(), 19) << "the later screens come with their own work";
 }
 
 // ---------------------------------------------------------------- rules

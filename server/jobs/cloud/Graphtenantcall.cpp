@@ -235,8 +235,10 @@ QJsonObject TGraphTenantCall::Call(int callKind, TRESTRequestMethod method, cons
                       || method == TRESTRequestMethod::rmPUT;
     if (body)
         request.SetBody(jsonBody, S("application/json"));
-    const QString requestText = MethodName(method) + QLatin1Char(' ') + endPoint
-                                + (jsonBody.isEmpty() ? QString() : S("\n") + QString::fromUtf8(jsonBody));
+    QString requestText = MethodName(method) + QLatin1Char(' ') + endPoint
+                          + (jsonBody.isEmpty() ? QString() : S("\n") + QString::fromUtf8(jsonBody));
+    for (const QString& secret : std::as_const(FSecrets))
+        requestText.replace(secret, S("***"));
     TQumoRestResponse answer;
     try {
         answer = client.Execute(request);
@@ -250,6 +252,12 @@ QJsonObject TGraphTenantCall::Call(int callKind, TRESTRequestMethod method, cons
     if (FullLog())
         Log(callKind, status, QString(), requestText, answer.Content());
     return answer.JSONValue().object();
+}
+
+void TGraphTenantCall::AddSecretValue(const QString& value)
+{
+    if (!value.isEmpty() && !FSecrets.contains(value))
+        FSecrets << value;
 }
 
 void TGraphTenantCall::Log(int callKind, int status, const QString& description, const QString& request,

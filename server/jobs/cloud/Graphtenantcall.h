@@ -26,6 +26,7 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 class TEmbeddedSession;
 enum class TRESTRequestMethod;
@@ -75,6 +76,9 @@ public:
 
     // Whether every call is logged now, not only the failed ones.
     bool FullLog() const;
+    // A value (a password a body carries) that the log never shows: logged
+    // requests hold "***" in its place.
+    void AddSecretValue(const QString& value);
 
 private:
     QJsonObject Call(int callKind, TRESTRequestMethod method, const QString& endPoint, const QByteArray& jsonBody);
@@ -84,4 +88,5 @@ private:
     TEmbeddedSession& FSession;
     TGraphTenant FTenant;
     QString FDatabaseName;
+    QStringList FSecrets;
 };

@@ -47,7 +47,9 @@
 #include "platforms/Bingeljobs.h"
 #include "platforms/Didditjobs.h"
 #include "cloud/O365beheerjobs.h"
+#include "cloud/O365groepbeheerjobs.h"
 #include "cloud/O365groepjobs.h"
+#include "cloud/O365userjobs.h"
 #include "cloud/O365switchjobs.h"
 #include "cloud/Tenantgraphjobs.h"
 #include "pupils/Csvimportjobs.h"
@@ -185,6 +187,10 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     O365switchjobs::RegisterO365switchJobs(server);
     // The school-side members of the Office 365 groups and teams.
     O365groepjobs::RegisterO365groepJobs(server);
+    // The bulk maintenance of an institution's Office 365 groups.
+    O365groepbeheerjobs::RegisterO365groepbeheerJobs(server);
+    // The Graph calls for one account, in place of the core's answer without tenant.
+    O365userjobs::RegisterO365userJobs(server);
     // The enrolment wizard of adult education.
     Vwoinschrijfwizardjobs::RegisterVwoinschrijfwizardJobs(server);
     // The HVN screens of adult education.

@@ -79,6 +79,21 @@ class Handler(BaseHTTPRequestHandler):
             self.send(200, fixture("subscribedskus.json"))
         elif m == "POST" and p.startswith("/v1.0/users/") and p.endswith("/sendMail"):
             self.send(202, "")
+        elif m == "GET" and p.startswith("/v1.0/users/") and p.endswith("/memberOf"):
+            self.send(200, fixture("memberof_2.json" if "skiptoken" in url.query else "memberof_1.json"))
+        elif m == "GET" and p.startswith("/v1.0/users/") and "assignedPlans" in url.query:
+            self.send(200, fixture("assignedplans.json"))
+        elif m == "GET" and p.startswith("/v1.0/users/") and "assignedLicenses" in url.query:
+            self.send(200, json.dumps({"assignedLicenses": [{"disabledPlans": [],
+                                                             "skuId": "314c4481-f395-4525-be8b-2ec4bb1e9d91"}]}))
+        elif m == "GET" and p.startswith("/v1.0/users/"):
+            self.send(200, fixture("user_accent.json"))
+        elif m == "POST" and p == "/v1.0/users":
+            self.send(201, fixture("user_accent.json"))
+        elif m == "POST" and p.startswith("/v1.0/users/") and p.endswith("/assignLicense"):
+            self.send(200, fixture("user_accent.json"))
+        elif m == "DELETE" and p.startswith("/v1.0/users/"):
+            self.send(204, "")
         elif m == "PATCH" and p.startswith("/v1.0/users/"):
             if "geweigerd" in p:
                 return self.send(400, json.dumps({"error": {"code": "Request_BadRequest",
