@@ -203,7 +203,7 @@ TEST_F(TaxonomieImportVWO, PlacesOfOtherInstitutionsAreSkipped)
         Model.VestigingsPlaatsen()->Add(p);
     };
     place(QStringLiteral("VP1"), QStringLiteral("54321"));
-    place(QStringLiteral("VP2"), QStringLiteral("99999"));
+    place(QStringLiteral("VP2"), QStringLiteral("77777"));
     Run();
     EXPECT_EQ(Rows(QStringLiteral("SELECT VVP_CODE, VVP_SCHOOL_FK, VVP_GEOGRAFIE, VVP_GEANNULEERD, VVP_AANVANGSDATUM, "
                                   "VVP_EINDDATUM FROM VWOVESTIGINGSPLAATS")),
@@ -327,7 +327,7 @@ TEST_F(TaxonomieImportVWO, TrainingsHistoryAndCompetences)
 {
     Server.Session()->Exec(QStringLiteral("INSERT INTO OSPOFFOPLEIDING (OO_ID, OO_CODE, OO_TYPERECORD) VALUES "
                                           "(901, '0012', 'O'), (902, '0000', 'O')"));
-    for (const auto& [code, instelling] : {std::make_pair("VP1", "54321"), std::make_pair("VP9", "99999")}) {
+    for (const auto& [code, instelling] : {std::make_pair("VP1", "54321"), std::make_pair("VP9", "77777")}) {
         auto* p = new TVestigingsPlaats;
         p->SetSleutel(Sleutel(QLatin1String(code)));
         auto* c = new TChildCentrum;
