@@ -251,9 +251,10 @@ void TVWOKlasForm::BuildControls()
     FFilterButton->setPopupMode(QToolButton::InstantPopup);
     FPeriodeMenu = new QMenu(FFilterButton);
     FPeriodeMenu->setObjectName(S("PMPeriode"));
-    FPeriodeItems = Vwoklasperiodemenu::AddItems(FPeriodeMenu, [this](TKlasPeriode periode) {
-        return Guarded([this, periode] { KiesPeriode(periode); });
-    });
+    FPeriodeItems = Vwoklasperiodemenu::AddItems(FPeriodeMenu);
+    for (QAction* item : std::as_const(FPeriodeItems))
+        connect(item, &QAction::triggered, this,
+                Guarded([this, item] { KiesPeriode(Vwoklasperiodemenu::ItemPeriode(item)); }));
     FPeriodeMenu->addSeparator();
     auto* afgelast = new QActionGroup(FPeriodeMenu);
     const char* afgelastItems[][2] = {{"miNietAfgelast", "Niet afgelast"}, {"miAfgelast", "Afgelast"}};

@@ -98,9 +98,10 @@ TVWOOpenKlasForm::TVWOOpenKlasForm(QWidget* parent) : TVWOAanbodForm(parent)
     filter->setPopupMode(QToolButton::InstantPopup);
     FPeriodeMenu = new QMenu(filter);
     FPeriodeMenu->setObjectName(S("PMPeriode"));
-    FPeriodeItems = Vwoklasperiodemenu::AddItems(FPeriodeMenu, [this](TKlasPeriode periode) {
-        return Guarded([this, periode] { KiesPeriode(periode); });
-    });
+    FPeriodeItems = Vwoklasperiodemenu::AddItems(FPeriodeMenu);
+    for (QAction* item : std::as_const(FPeriodeItems))
+        connect(item, &QAction::triggered, this,
+                Guarded([this, item] { KiesPeriode(Vwoklasperiodemenu::ItemPeriode(item)); }));
     connect(FPeriodeMenu, &QMenu::aboutToShow, this, [this] { VinkPeriode(); });
     filter->setMenu(FPeriodeMenu);
     kop->addWidget(filter);

@@ -10,7 +10,7 @@
 
 namespace Vwoklasperiodemenu {
 
-QList<QAction*> AddItems(QMenu* menu, const std::function<std::function<void()>(TKlasPeriode)>& action)
+QList<QAction*> AddItems(QMenu* menu)
 {
     QList<QAction*> items;
     auto* group = new QActionGroup(menu);
@@ -18,11 +18,16 @@ QList<QAction*> AddItems(QMenu* menu, const std::function<std::function<void()>(
         QAction* entry = menu->addAction(S(item.Caption));
         entry->setObjectName(S(item.Name));
         entry->setCheckable(true);
+        entry->setData(int(item.Periode));
         group->addAction(entry);
-        QObject::connect(entry, &QAction::triggered, menu, action(item.Periode));
         items << entry;
     }
     return items;
+}
+
+TKlasPeriode ItemPeriode(const QAction* item)
+{
+    return TKlasPeriode(item->data().toInt());
 }
 
 } // namespace Vwoklasperiodemenu

@@ -6,16 +6,16 @@
 
 #include <QList>
 
-#include <functional>
-
 class QAction;
 class QMenu;
 
 namespace Vwoklasperiodemenu {
 
 // Adds one checkable item per period, in the menu's order and in one group;
-// an item runs what `action` gives for its period (the screen's guarded
-// choice of that period).
-QList<QAction*> AddItems(QMenu* menu, const std::function<std::function<void()>(TKlasPeriode)>& action);
+// the screen connects each to its choice of that period (ItemPeriode).
+QList<QAction*> AddItems(QMenu* menu);
+
+// The period of an item AddItems made.
+TKlasPeriode ItemPeriode(const QAction* item);
 
 } // namespace Vwoklasperiodemenu
