@@ -9,6 +9,8 @@
 #include "Frmimportofftabellen.h"
 #include "Frmlanden.h"
 #include "Frmmodulair.h"
+#include "Frmonderhoudadres.h"
+#include "Frmremapcode.h"
 #include "Frmoffvakken.h"
 #include "Frmofftabelimportdlg.h"
 #include "Frmofftabellen.h"
@@ -140,6 +142,14 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TEenheidVWOModuleConcordantieForm>());
     // The server maintenance: the merge of two records of one pupil.
     add(FormClass<TRemapLeerlingForm>());
+    // The code remaps and the bulk address maintenance.
+    add(FormClass<TRemapGemeenteForm>());
+    add(FormClass<TRemapAdmGroepForm>());
+    add(FormClass<TRemapOffEenheidForm>());
+    add(FormClass<TRemapAmbtForm>());
+    add(FormClass<TRemapOffVakForm>());
+    add(FormClass<TOnderhoudAdresForm>());
+    add(FormClass<TRemapOffModuleForm>());
     return classes;
 }
 

@@ -151,7 +151,9 @@ TEST_F(RegofficialtablesTest, TheModuleSwitchesOnItsOwnRowsInTheirPlaces)
         "TOffCompetentiesForm", "TOffDuaalTrajectenForm", "TOffDuaalKwalificatiesForm",
         "TOffClusterCompetentiesForm", "TOffModuleClustersForm", "TOffVakAmbtForm", "TAmbtControleForm",
         "TExterneAdressenForm", "TfPaymentTerminalForm", "TImportOffTabellenForm", "TOffTabelImportDlg",
-        "TVWOImportTaxonomieForm", "TEenheidVWOModuleConcordantieForm", "TRemapLeerlingForm"};
+        "TVWOImportTaxonomieForm", "TEenheidVWOModuleConcordantieForm", "TRemapLeerlingForm",
+        "TRemapGemeenteForm", "TRemapAdmGroepForm", "TRemapOffEenheidForm", "TRemapAmbtForm", "TRemapOffVakForm",
+        "TOnderhoudAdresForm", "TRemapOffModuleForm"};
     QStringList verwacht;
     for (const QString& row : Volgorde())
         if (aan.contains(row.section(QLatin1Char('|'), 0, 0).mid(2)))
