@@ -2,6 +2,7 @@
 
 #include "Frmadmgroepen.h"
 #include "Frmambten.h"
+#include "Frmcvotabellen.h"
 #include "Frmbetaalterminals.h"
 #include "Frmduaal.h"
 #include "Frmeenheidconcordantie.h"
@@ -142,6 +143,19 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TEenheidVWOModuleConcordantieForm>());
     // The server maintenance: the merge of two records of one pupil.
     add(FormClass<TRemapLeerlingForm>());
+    // The adult-education official tables and their link screens.
+    add(FormClass<TOSPOffOpleidingForm>());
+    add(FormClass<TVWOStudiegebiedenForm>());
+    add(FormClass<TVWOModulesForm>());
+    add(FormClass<TVWOModuleOpleidingenForm>());
+    add(FormClass<TVWOModuleStudiegebiedenForm>());
+    add(FormClass<TVWOOpleidingModulesForm>());
+    add(FormClass<TVWOOpleidingStudiegebiedenForm>());
+    add(FormClass<TVWOStudiegebiedOpleidingenForm>());
+    add(FormClass<TVWOStudiegebiedModulesForm>());
+    add(FormClass<TVWOParamsForm>());
+    add(FormClass<TVWOOpleidingenForm>());
+    add(FormClass<TVWOOffOpleidingsgebiedForm>());
     // The code remaps and the bulk address maintenance.
     add(FormClass<TRemapGemeenteForm>());
     add(FormClass<TRemapAdmGroepForm>());

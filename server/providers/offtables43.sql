@@ -53,8 +53,13 @@ SELECT MNVP_ID, MNVP_MNGICONTACT_FK, MNVP_VESTIGINGSPLAATS_FK, MNVP_VERANDERDDOO
 FROM MNGICONTACTVEST
 ORDER BY MNVP_ID
 
+-- The official CVO courses, for the import and the courses screen: a
+-- course of the department ("O") is changed by the user with id 0 (and an
+-- administrator, who runs the import) only.
 -- provider: DSPOSPOffOpleiding
--- table: OSPOFFOPLEIDING   key: OO_ID   generator: GEN_OSPOFFOPLEIDING   rights: TImportOffTabellenForm
+-- table: OSPOFFOPLEIDING   key: OO_ID   generator: GEN_OSPOFFOPLEIDING   rights: TImportOffTabellenForm|TOSPOffOpleidingForm|TVWOOpleidingenForm
+-- owner: TImportOffTabellenForm
+-- scope: COALESCE(OO_TYPERECORD, '') = 'U' OR :QUMO_USERID = 0 OR :QUMO_ADMIN = 1
 SELECT OO_ID, OO_CODE, OO_OMSCHRIJVING, OO_TYPERECORD, OO_BEGINDATUM, OO_EINDDATUM, OO_DELER,
        OO_AFWIJKENDEMINIMUMLEEFTIJD, OO_GEANNULEERD, OO_OPLEIDINGSGEBIED_FK, OO_TARIEVEN, OO_WACHTLIJSTOPVOLGING,
        OO_ISCEDNIVEAU_FK, OO_ONDERWIJSVORM_FK, OO_ORGANISATIEVORM_FK, OO_TAAL_FK, OO_VLAAMSKWALIFICATIENIVEAU_FK,
@@ -69,18 +74,27 @@ SELECT OOH_ID, OOH_OSPOFFOPLEIDING_FK, OOH_BEGINDATUM, OOH_EINDDATUM, OOH_HOMOGE
 FROM OSPOFFOPLEIDINGHIST
 ORDER BY OOH_ID
 
+-- The study areas, for the import and the study-areas screen (as the
+-- courses: official rows for the user with id 0 and the importing
+-- administrator).
 -- provider: DSPVWOStudiegebieden
--- table: VWOSTUDIEGEBIED   key: VSG_ID   generator: GEN_VWOSTUDIEGEBIED   rights: TImportOffTabellenForm
+-- table: VWOSTUDIEGEBIED   key: VSG_ID   generator: GEN_VWOSTUDIEGEBIED   rights: TImportOffTabellenForm|TVWOStudiegebiedenForm
+-- owner: TImportOffTabellenForm
+-- scope: COALESCE(VSG_RECORDTYPE, '') = 'U' OR :QUMO_USERID = 0 OR :QUMO_ADMIN = 1
 SELECT VSG_ID, VSG_CODE, VSG_OMSCHRIJVING, VSG_RECORDTYPE, VSG_BEGINDATUM, VSG_EINDDATUM, VSG_VERANDERDDOOR,
        VSG_VERANDERDOP
 FROM VWOSTUDIEGEBIED
 ORDER BY VSG_CODE, VSG_RECORDTYPE
 
 -- The modules, as the combinations look them up by code; the career
--- screen's concurrent-module search reads their dates too.
+-- screen's concurrent-module search reads their dates too; the modules
+-- screen keeps them (official rows for the user with id 0 only).
 -- provider: DSPVWOMODULES
--- rights: TImportOffTabellenForm|TVWOLoopbaanForm
-SELECT VOM_ID, VOM_CODE, VOM_OMSCHRIJVING, VOM_BEGINDATUM, VOM_EINDDATUM
+-- table: VWOMODULE   key: VOM_ID   generator: GEN_VWOMODULE   rights: TImportOffTabellenForm|TVWOLoopbaanForm|TVWOModulesForm
+-- owner: TImportOffTabellenForm
+-- scope: COALESCE(VOM_RECORDTYPE, '') = 'U' OR :QUMO_USERID = 0
+SELECT VOM_ID, VOM_CODE, VOM_OMSCHRIJVING, VOM_BEGINDATUM, VOM_EINDDATUM, VOM_RECORDTYPE, VOM_VERANDERDDOOR,
+       VOM_VERANDERDOP
 FROM VWOMODULE
 ORDER BY VOM_CODE
 

@@ -153,7 +153,10 @@ TEST_F(RegofficialtablesTest, TheModuleSwitchesOnItsOwnRowsInTheirPlaces)
         "TExterneAdressenForm", "TfPaymentTerminalForm", "TImportOffTabellenForm", "TOffTabelImportDlg",
         "TVWOImportTaxonomieForm", "TEenheidVWOModuleConcordantieForm", "TRemapLeerlingForm",
         "TRemapGemeenteForm", "TRemapAdmGroepForm", "TRemapOffEenheidForm", "TRemapAmbtForm", "TRemapOffVakForm",
-        "TOnderhoudAdresForm", "TRemapOffModuleForm"};
+        "TOnderhoudAdresForm", "TRemapOffModuleForm", "TOSPOffOpleidingForm", "TVWOStudiegebiedenForm",
+        "TVWOModulesForm", "TVWOModuleOpleidingenForm", "TVWOModuleStudiegebiedenForm", "TVWOOpleidingModulesForm",
+        "TVWOOpleidingStudiegebiedenForm", "TVWOStudiegebiedOpleidingenForm", "TVWOStudiegebiedModulesForm",
+        "TVWOParamsForm", "TVWOOpleidingenForm", "TVWOOffOpleidingsgebiedForm"};
     QStringList verwacht;
     for (const QString& row : Volgorde())
         if (aan.contains(row.section(QLatin1Char('|'), 0, 0).mid(2)))
