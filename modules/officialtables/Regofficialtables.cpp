@@ -2,6 +2,7 @@
 
 #include "Frmadmgroepen.h"
 #include "Frmambten.h"
+#include "Frmcvoeenheden.h"
 #include "Frmcvotabellen.h"
 #include "Frmbetaalterminals.h"
 #include "Frmduaal.h"
@@ -144,7 +145,22 @@ QHash<QString, TQumoFormClass> Klassen()
     // The server maintenance: the merge of two records of one pupil.
     add(FormClass<TRemapLeerlingForm>());
     // The adult-education official tables and their link screens.
+    add(FormClass<TCVOOffEenhedenForm>());
+    add(FormClass<TEenheidGroepForm>());
+    add(FormClass<TEenheidgroepDetailsForm>());
+    add(FormClass<TEenheidVoorVereistenForm>());
+    add(FormClass<TEenheidGroepVoorVereistenForm>());
+    add(FormClass<TOffEenheidConcordantieForm>());
+    add(FormClass<TVWOModuleConcordantieForm>());
     add(FormClass<TOSPOffOpleidingForm>());
+    add(FormClass<TOSPVrijstellingIGForm>());
+    add(FormClass<TOSPRefertePeriodesForm>());
+    add(FormClass<TVWOOffOpleidingsVariantForm>());
+    add(FormClass<TVWOModuleVariantenForm>());
+    add(FormClass<TVWOOpleidingsBevoegdhedenForm>());
+    add(FormClass<TVWOPleidingStudiegebiedCombinatiesForm>());
+    add(FormClass<TVWOModuleOpleidingCombinatiesForm>());
+    add(FormClass<TVWOZwevendeModulesForm>());
     add(FormClass<TVWOStudiegebiedenForm>());
     add(FormClass<TVWOModulesForm>());
     add(FormClass<TVWOModuleOpleidingenForm>());

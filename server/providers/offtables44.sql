@@ -60,7 +60,7 @@ ORDER BY 1
 -- ("NVT"); with OO_CODE '' every course, as the link screens list them.
 -- provider: DSPSelectOSPOffOpleiding
 -- params: OO_CODE varchar(20) default 'NVT'
--- rights: TAdmGroepenForm|TImportOffTabellenForm|TVWOModulesForm|TVWOStudiegebiedenForm
+-- rights: TAdmGroepenForm|TImportOffTabellenForm|TVWOModulesForm|TVWOStudiegebiedenForm|TVWOPleidingStudiegebiedCombinatiesForm|TVWOModuleOpleidingCombinatiesForm
 SELECT OO_ID, OO_CODE, OO_OMSCHRIJVING, OO_BEGINDATUM, OO_EINDDATUM
 FROM OSPOFFOPLEIDING
 WHERE COALESCE(:OO_CODE, '') = '' OR OO_CODE = :OO_CODE

@@ -66,8 +66,12 @@ SELECT VOM_ID, VOM_CODE, VOM_OMSCHRIJVING, VOM_RECORDTYPE, VOM_GEANNULEERD, VOM_
 FROM VWOMODULE
 ORDER BY VOM_CODE
 
+-- The module variants, for the taxonomy import and the module-variants
+-- screen.
 -- provider: DSPVWOModuleVariant
--- table: VWOMODULEVARIANT   key: VMV_ID   generator: GEN_VWOMODULEVARIANT   rights: TImportOffTabellenForm
+-- table: VWOMODULEVARIANT   key: VMV_ID   generator: GEN_VWOMODULEVARIANT   rights: TImportOffTabellenForm|TVWOModuleVariantenForm
+-- owner: TImportOffTabellenForm
+-- scope: VMV_ID IS NOT NULL
 SELECT VMV_ID, VMV_CODE, VMV_TYPERECORD, VMV_GEANNULEERD, VMV_VAN, VMV_TOT, VMV_LESTIJDENINSCHRIJVINGSGELD,
        VMV_LESTIJDENORGANISATIE, VMV_STUDIEPUNTEN, VMV_LESTIJDENINDARBEIDSERVARING, VMV_TRAJECT_FK, VMV_VWOMODULE_FK,
        VMV_STARTDATUMNT2TESTPERIODE, VMV_VERANDERDDOOR, VMV_VERANDERDOP
@@ -86,7 +90,7 @@ ORDER BY OO_CODE, OO_ID
 -- code of the training type of their latest training area, which the kinds
 -- of study certificate check.
 -- provider: DSPSelectVWOOpleiding
--- rights: TImportOffTabellenForm|TVWOAttestenForm
+-- rights: TImportOffTabellenForm|TVWOAttestenForm|TVWOOffOpleidingsVariantForm
 -- params: datum varchar(10) default ''
 -- fields: VO_OPLEIDINGSTYPE varchar(20) readonly
 SELECT VO_ID, VO_CODE, VO_OMSCHRIJVING,

@@ -92,4 +92,35 @@ bool ParamCodePast(const QString& code, const QString& begin)
     return code.startsWith(begin, Qt::CaseInsensitive);
 }
 
+bool IsCvoHoofdstructuur(const QString& code)
+{
+    return code.size() == 3 && code.endsWith(QLatin1String("17"));
+}
+
+bool EenheidFilterPast(const QString& admGroep, const QString& omschrijving, const QString& agCode,
+                       const QString& agOmschrijving, const QString& naam)
+{
+    const bool groep = admGroep.isEmpty() || agCode.contains(admGroep) || agOmschrijving.contains(admGroep);
+    const bool oms = omschrijving.isEmpty() || naam.contains(omschrijving);
+    return groep && oms;
+}
+
+bool GroepTypePast(const QString& type, const QString& typeCode)
+{
+    return type.isEmpty() || typeCode == type;
+}
+
+QString VoorvereisteRecordType(bool opGroep, bool groepVereist)
+{
+    return QString::number((opGroep ? 2 : 0) + (groepVereist ? 1 : 0));
+}
+
+QString VoorvereisteTitel(bool opGroep, const QString& code, const QString& naam, int id)
+{
+    const QString soort = opGroep ? S("groep") : S("eenheid");
+    if (code.isEmpty() && naam.isEmpty())
+        return S("V&oorvereisten voor %1 met ID %2").arg(soort).arg(id);
+    return S("V&oorvereisten voor %1: ").arg(soort) + code + S(" - ") + naam;
+}
+
 } // namespace Cvoregels

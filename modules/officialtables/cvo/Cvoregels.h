@@ -56,4 +56,25 @@ QString ParamFilterVeld(const QString& code, const QString& omschrijving);
 // without regard to case.
 bool ParamCodePast(const QString& code, const QString& begin);
 
+// --- units, their groups and prerequisites
+
+// The main-structure code of the groups a unit may belong to: three
+// characters ending in "17".
+bool IsCvoHoofdstructuur(const QString& code);
+// The unit filter: the administrative group's code or description
+// contains `admGroep`, and the unit's name contains `omschrijving`; an
+// empty text asks nothing. Literal matches.
+bool EenheidFilterPast(const QString& admGroep, const QString& omschrijving, const QString& agCode,
+                       const QString& agOmschrijving, const QString& naam);
+// The group filter: the type code equals the typed type (an empty text
+// passes every group).
+bool GroepTypePast(const QString& type, const QString& typeCode);
+// The record type of a new prerequisite: units "0" and groups "1" on a
+// unit, "2" and "3" on a group.
+QString VoorvereisteRecordType(bool opGroep, bool groepVereist);
+// The title of the prerequisites: "V&oorvereisten voor eenheid: " (on a
+// group "V&oorvereisten voor groep: ") with code and name joined by " - ",
+// or "... met ID %d" when both are empty.
+QString VoorvereisteTitel(bool opGroep, const QString& code, const QString& naam, int id);
+
 } // namespace Cvoregels

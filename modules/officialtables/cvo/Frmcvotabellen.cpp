@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Iscolor.h"
+#include "types/Admtypescodes.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -526,4 +527,226 @@ TVWOModuleStudiegebiedenForm::TVWOModuleStudiegebiedenForm(QWidget* parent)
     SetTabCaption(S("Zwevend in studiegebieden"));
     SetRightsKey(TVWOModulesForm::StaticClassName());
     LinkGeldigheid(this, "VMS_BEGINDATUM", "VMS_EINDDATUM");
+}
+
+// --- fee exemptions and reference periods
+
+TOSPVrijstellingIGForm::TOSPVrijstellingIGForm(QWidget* parent)
+    : TOffTabelForm(parent, {"DSPOSPVrijstellingIG", "OVI_ID", "OVI_CODE", "OVI_RECORDTYPE", TRechtenRegel::rrE})
+{
+    SetCaption(S("CVO Vrijstellingen inschrijvingsgeld"));
+    SetTabCaption(S("CVO Vrijstellingen inschrijvingsgeld"));
+    SetNieuw({{"OVI_RECORDTYPE", S("U")}, {"OVI_BEDRAGCURSIST", 0}, {"OVI_BEDRAGFONDS", 0}});
+    Tekst("OVI_CODE", "Code");
+    Tekst("OVI_OMSCHRIJVING", "Omschrijving");
+    Tekst("OVI_BEDRAGCURSIST", "Bedrag cursist");
+    Tekst("OVI_BEDRAGFONDS", "Bedrag fonds");
+    Kolom("OVI_RECORDTYPE", "Type");
+    AddReportDef(S("Overzicht"), S("oospvig.arf"), true);
+}
+
+void TOSPVrijstellingIGForm::TabelGeopend()
+{
+    for (const char* veld : {"OVI_BEDRAGCURSIST", "OVI_BEDRAGFONDS"})
+        CDSTabel()->FieldByName(S(veld))->SetDisplayFormat(S("0.00"));
+}
+
+TOSPRefertePeriodesForm::TOSPRefertePeriodesForm(QWidget* parent)
+    : TOffTabelForm(parent, {"DSPOSPReferteperiodes", "OR_ID", "OR_VAN", "", TRechtenRegel::rrStandaard})
+{
+    SetCaption(S("CVO Referte Periodes"));
+    SetTabCaption(S("CVO Referte Periodes"));
+    Tekst("OR_OMSCHRIJVING", "Omschrijving");
+    Datum("OR_VAN", "Van");
+    Datum("OR_TOT", "Tot");
+}
+
+// --- the variants
+
+namespace {
+
+// A choice of a look-up list copies its code and description into the
+// row's display fields; nothing found clears them.
+void KopieerKeuze(TDataSet& rij, TQumoClientDataSet* lijst, const QVariant& id, const char* lijstID,
+                  const char* code, const char* omschrijving, const char* rijCode, const char* rijOmschrijving)
+{
+    if (!lijst->Active())
+        lijst->Open();
+    const bool gevonden = !id.isNull() && lijst->Locate(S(lijstID), id);
+    rij.FieldByName(S(rijCode))->SetAsString(gevonden ? lijst->FieldByName(S(code))->AsString() : QString());
+    rij.FieldByName(S(rijOmschrijving))
+        ->SetAsString(gevonden ? lijst->FieldByName(S(omschrijving))->AsString() : QString());
+}
+
+} // namespace
+
+TVWOOffOpleidingsVariantForm::TVWOOffOpleidingsVariantForm(QWidget* parent)
+    : TOffTabelForm(parent, {"DSPOffOpleidingsVarianten", "VOO_ID", "VOO_CODE", "VOO_TYPERECORD",
+                             TRechtenRegel::rrStandaard})
+{
+    SetCaption(S("Officiële opleidingsvariant"));
+    SetTabCaption(S("Officiële opleidingsvariant"));
+    // Only the user with id 0 changes or deletes a variant.
+    OnCanEdit = [this](TQumoDBForm&) { return GetUID() == 0; };
+    OnCanDelete = [this](TQumoDBForm&) { return GetUID() == 0; };
+    SetNieuw({{"VOO_TYPERECORD", S("U")},
+              {"VOO_VAN", Adminprefs::StartOfWerkJaar()},
+              {"VOO_TOT", Admtypes::EndOfZerozu},
+              {"VOO_GEANNULEERD", S("-")},
+              {"VOO_INRICHTBAAR", S("+")}});
+    FOpleidingen = CreateClientDataSet(S("DSPSelectVWOOpleiding"), S("CDSOpleidingen"));
+    FOpleidingen->SetReadOnly(true);
+    FTrajecten = CreateClientDataSet(S("DSPSelectVWOParam"), S("CDSTrajecten"));
+    FTrajecten->SetReadOnly(true);
+    Tekst("VOO_CODE", "Code");
+    Tekst("VOO_OMSCHRIJVING", "Omschrijving");
+    Keuze("VOO_VWOOPLEIDING_FK", "Opleiding", FOpleidingen, "VO_ID", "VO_CODE");
+    Keuze("VOO_TRAJECT_FK", "Traject", FTrajecten, "VWA_ID", "VWA_CODE");
+    Datum("VOO_VAN", "Van");
+    Datum("VOO_TOT", "Tot");
+    Vink("VOO_GEANNULEERD", "Geannuleerd");
+    Vink("VOO_INRICHTBAAR", "Inrichtbaar");
+    Kolom("VO_CODE", "Opleiding code");
+    Kolom("VO_OMSCHRIJVING", "Opleiding");
+    Kolom("VOO_TYPERECORD", "Type");
+    AddReportDef(S("Overzicht"), S("offopl.arf"), true);
+}
+
+void TVWOOffOpleidingsVariantForm::InitDataModule()
+{
+    FOpleidingen->ParamByName(S("datum"))->SetValue(Adminprefs::WerkDatum().date().toString(S("dd/MM/yyyy")));
+    FTrajecten->ParamByName(S("Type"))->SetValue(S("VWTT"));
+    TOffTabelForm::InitDataModule();
+}
+
+void TVWOOffOpleidingsVariantForm::TabelGeopend()
+{
+    TQumoClientDataSet* tabel = CDSTabel();
+    tabel->FieldByName(S("VOO_VWOOPLEIDING_FK"))->OnChange = [this, tabel](TField& field) {
+        KopieerKeuze(*tabel, FOpleidingen, field.Value(), "VO_ID", "VO_CODE", "VO_OMSCHRIJVING", "VO_CODE",
+                     "VO_OMSCHRIJVING");
+    };
+    tabel->FieldByName(S("VOO_TRAJECT_FK"))->OnChange = [this, tabel](TField& field) {
+        KopieerKeuze(*tabel, FTrajecten, field.Value(), "VWA_ID", "VWA_CODE", "VWA_OMSCHRIJVING", "VWA_CODE",
+                     "VWA_OMSCHRIJVING");
+    };
+}
+
+TVWOModuleVariantenForm::TVWOModuleVariantenForm(QWidget* parent)
+    : TOffTabelForm(parent, {"DSPVWOModuleVariant", "VMV_ID", "VMV_CODE", "VMV_TYPERECORD", TRechtenRegel::rrStandaard})
+{
+    SetCaption(S("VWO Modulevarianten"));
+    SetTabCaption(S("VWO Modulevarianten"));
+    SetNieuw({{"VMV_LESTIJDENINSCHRIJVINGSGELD", 0},
+              {"VMV_LESTIJDENORGANISATIE", 0},
+              {"VMV_LESTIJDENINDARBEIDSERVARING", 0},
+              {"VMV_GEANNULEERD", S("-")}});
+    const auto nieuw = CDSTabel()->OnNewRecord;
+    CDSTabel()->OnNewRecord = [this, nieuw](TDataSet& dataSet) {
+        nieuw(dataSet);
+        // The user with id 0 keeps the department's variants.
+        dataSet.FieldByName(S("VMV_TYPERECORD"))->SetAsString(GetUID() == 0 ? S("O") : S("U"));
+    };
+    auto* modules = CreateClientDataSet(S("DSPSelectVWOModule"), S("CDSModules"));
+    modules->SetReadOnly(true);
+    auto* trajecten = CreateClientDataSet(S("DSPSelectVWOParam"), S("CDSTrajecten"));
+    trajecten->SetReadOnly(true);
+    trajecten->ParamByName(S("Type"))->SetValue(S("VWTT"));
+    Tekst("VMV_CODE", "Code");
+    Keuze("VMV_VWOMODULE_FK", "Module", modules, "VOM_ID", "VOM_CODE");
+    Keuze("VMV_TRAJECT_FK", "Traject", trajecten, "VWA_ID", "VWA_CODE");
+    Datum("VMV_VAN", "Van");
+    Datum("VMV_TOT", "Tot");
+    Tekst("VMV_LESTIJDENINSCHRIJVINGSGELD", "Lestijden inschrijvingsgeld");
+    Tekst("VMV_LESTIJDENORGANISATIE", "Lestijden organisatie");
+    Tekst("VMV_LESTIJDENINDARBEIDSERVARING", "Lestijden arbeidservaring");
+    Tekst("VMV_STUDIEPUNTEN", "Studiepunten");
+    Vink("VMV_GEANNULEERD", "Geannuleerd");
+    Kolom("VMV_TYPERECORD", "Type");
+}
+
+
+TVWOOpleidingsBevoegdhedenForm::TVWOOpleidingsBevoegdhedenForm(QWidget* parent)
+    : TOffTabelForm(parent, {"DSPSelectVWOOpleidingsbevoegdheid", "VOB_ID", "SC_INSTELLINGSNUMMER;VVP_CODE;VO_CODE",
+                             "", TRechtenRegel::rrAlleenLezen})
+{
+    SetCaption(S("Opleidingsbevoegdheden"));
+    SetTabCaption(S("Opleidingsbevoegdheden"));
+    Tekst("SC_INSTELLINGSNUMMER", "Instelling");
+    Tekst("VVP_CODE", "Vestigingsplaats");
+    Tekst("VVP_GEOGRAFIE", "Geografie");
+    Tekst("VO_CODE", "Opleiding");
+    Tekst("VO_OMSCHRIJVING", "Omschrijving");
+    Datum("VOB_AANVANGSDATUM", "Van");
+    Datum("VOB_EINDDATUM", "Tot");
+    Tekst("VVP_GEANNULEERD", "Geannuleerd");
+}
+
+// --- the combinations
+
+TVWOCombinatieForm::TVWOCombinatieForm(QWidget* parent, const TOffTabelDef& def, const char* caption, TKant links,
+                                       TKant rechts, const char* van, const char* tot)
+    : TOffTabelForm(parent, def)
+{
+    SetCaption(S(caption));
+    SetTabCaption(S(caption));
+    SetNieuw({{van, NieuwVan}, {tot, NieuwTot}});
+    for (const TKant& kant : {links, rechts}) {
+        auto* lijst = CreateClientDataSet(S(kant.Provider), S("CDS") + S(kant.Veld));
+        lijst->SetReadOnly(true);
+        // Every official course, not only the import's default.
+        if (S(kant.Provider) == QLatin1String("DSPSelectOSPOffOpleiding"))
+            lijst->ParamByName(S("OO_CODE"))->SetValue(QString());
+        Keuze(kant.Veld, kant.Label, lijst, kant.ID, kant.Code);
+        Kolom(kant.Omschrijving, kant.Label);
+        FKanten.append({kant, lijst});
+    }
+    Datum(van, "Geldig van");
+    Datum(tot, "Geldig tot");
+}
+
+void TVWOCombinatieForm::TabelGeopend()
+{
+    TQumoClientDataSet* tabel = CDSTabel();
+    for (const auto& [kant, lijst] : std::as_const(FKanten)) {
+        const TKant k = kant;
+        TQumoClientDataSet* l = lijst;
+        tabel->FieldByName(S(k.Veld))->OnChange = [tabel, k, l](TField& field) {
+            KopieerKeuze(*tabel, l, field.Value(), k.ID, k.Code, k.Omschrijving, k.Code, k.Omschrijving);
+        };
+    }
+}
+
+TVWOPleidingStudiegebiedCombinatiesForm::TVWOPleidingStudiegebiedCombinatiesForm(QWidget* parent)
+    : TVWOCombinatieForm(parent, {"DSPVWOStudiegebiedOpleidingCombinaties", "VSO_ID", "VSG_CODE", "",
+                                  TRechtenRegel::rrStandaard},
+                         " VWO Studiegebied/Opleiding combinaties",
+                         {"VSO_VWOSTUDIEGEBIED_FK", "Studiegebied", "DSPSelectVWOStudiegebied", "VSG_ID", "VSG_CODE",
+                          "VSG_OMSCHRIJVING"},
+                         {"VSO_OSPOFFOPLEIDING_FK", "Opleiding", "DSPSelectOSPOffOpleiding", "OO_ID", "OO_CODE",
+                          "OO_OMSCHRIJVING"},
+                         "VSO_BEGINDATUM", "VSO_EINDDATUM")
+{
+}
+
+TVWOModuleOpleidingCombinatiesForm::TVWOModuleOpleidingCombinatiesForm(QWidget* parent)
+    : TVWOCombinatieForm(parent, {"DSPVWOModuleOpleidingCombinaties", "VMO_ID", "OO_CODE", "",
+                                  TRechtenRegel::rrStandaard},
+                         "Combinaties VWO opleiding/module",
+                         {"VMO_OSPOFFOPLEIDING_FK", "Opleiding", "DSPSelectOSPOffOpleiding", "OO_ID", "OO_CODE",
+                          "OO_OMSCHRIJVING"},
+                         {"VMO_VWOMODULE_FK", "Module", "DSPSelectVWOModule", "VOM_ID", "VOM_CODE", "VOM_OMSCHRIJVING"},
+                         "VMO_BEGINDATUM", "VMO_EINDDATUM")
+{
+}
+
+TVWOZwevendeModulesForm::TVWOZwevendeModulesForm(QWidget* parent)
+    : TVWOCombinatieForm(parent, {"DSPVWOModuleStudiegebiedCombinaties", "VMS_ID", "VSG_CODE", "",
+                                  TRechtenRegel::rrStandaard},
+                         "Zwevende modules",
+                         {"VMS_VWOSTUDIEGEBIED_FK", "Studiegebied", "DSPSelectVWOStudiegebied", "VSG_ID", "VSG_CODE",
+                          "VSG_OMSCHRIJVING"},
+                         {"VMS_VWOMODULE_FK", "Module", "DSPSelectVWOModule", "VOM_ID", "VOM_CODE", "VOM_OMSCHRIJVING"},
+                         "VMS_BEGINDATUM", "VMS_EINDDATUM")
+{
 }

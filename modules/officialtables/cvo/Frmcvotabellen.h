@@ -171,3 +171,95 @@ class TVWOModuleStudiegebiedenForm : public TOffTabelLinkForm
 public:
     explicit TVWOModuleStudiegebiedenForm(QWidget* parent = nullptr);
 };
+
+// --- fee exemptions, reference periods, variants, competences and the
+// combination screens
+
+class TOSPVrijstellingIGForm : public TOffTabelForm
+{
+    QUMO_FORM_CLASS(TOSPVrijstellingIGForm)
+public:
+    explicit TOSPVrijstellingIGForm(QWidget* parent = nullptr);
+
+protected:
+    void TabelGeopend() override;
+};
+
+class TOSPRefertePeriodesForm : public TOffTabelForm
+{
+    QUMO_FORM_CLASS(TOSPRefertePeriodesForm)
+public:
+    explicit TOSPRefertePeriodesForm(QWidget* parent = nullptr);
+};
+
+class TVWOOffOpleidingsVariantForm : public TOffTabelForm
+{
+    QUMO_FORM_CLASS(TVWOOffOpleidingsVariantForm)
+public:
+    explicit TVWOOffOpleidingsVariantForm(QWidget* parent = nullptr);
+
+protected:
+    void InitDataModule() override;
+    void TabelGeopend() override;
+
+private:
+    TQumoClientDataSet* FOpleidingen = nullptr;
+    TQumoClientDataSet* FTrajecten = nullptr;
+};
+
+class TVWOModuleVariantenForm : public TOffTabelForm
+{
+    QUMO_FORM_CLASS(TVWOModuleVariantenForm)
+public:
+    explicit TVWOModuleVariantenForm(QWidget* parent = nullptr);
+};
+
+class TVWOOpleidingsBevoegdhedenForm : public TOffTabelForm
+{
+    QUMO_FORM_CLASS(TVWOOpleidingsBevoegdhedenForm)
+public:
+    explicit TVWOOpleidingsBevoegdhedenForm(QWidget* parent = nullptr);
+};
+
+// A combination of two tables: choosing either side fills its code and
+// description (both cleared when the choice is empty or not found).
+class TVWOCombinatieForm : public TOffTabelForm
+{
+protected:
+    struct TKant
+    {
+        const char* Veld;
+        const char* Label;
+        const char* Provider;
+        const char* ID;
+        const char* Code;
+        const char* Omschrijving;
+    };
+    TVWOCombinatieForm(QWidget* parent, const TOffTabelDef& def, const char* caption, TKant links, TKant rechts,
+                       const char* van, const char* tot);
+    void TabelGeopend() override;
+
+private:
+    QList<std::pair<TKant, TQumoClientDataSet*>> FKanten;
+};
+
+class TVWOPleidingStudiegebiedCombinatiesForm : public TVWOCombinatieForm
+{
+    QUMO_FORM_CLASS(TVWOPleidingStudiegebiedCombinatiesForm)
+public:
+    explicit TVWOPleidingStudiegebiedCombinatiesForm(QWidget* parent = nullptr);
+};
+
+class TVWOModuleOpleidingCombinatiesForm : public TVWOCombinatieForm
+{
+    QUMO_FORM_CLASS(TVWOModuleOpleidingCombinatiesForm)
+public:
+    explicit TVWOModuleOpleidingCombinatiesForm(QWidget* parent = nullptr);
+};
+
+class TVWOZwevendeModulesForm : public TVWOCombinatieForm
+{
+    QUMO_FORM_CLASS(TVWOZwevendeModulesForm)
+public:
+    explicit TVWOZwevendeModulesForm(QWidget* parent = nullptr);
+};

@@ -5,6 +5,7 @@
 // history, the parameters by record type, a link screen and the prints.
 
 #include "Cvoregels.h"
+#include "Frmcvoeenheden.h"
 #include "Frmcvotabellen.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
@@ -16,6 +17,9 @@
 #include "Typing.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTabWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -171,6 +175,18 @@ protected:
                "(331965, 'TSTA', 'V3', 'Waarde O', 'O'), (331966, 'TSTX', 'X1', 'Waarde X', 'U')"));
         Exec(S("INSERT INTO VWOMODULE (VOM_ID, VOM_CODE, VOM_OMSCHRIJVING, VOM_RECORDTYPE) VALUES "
                "(331961, '00000001', 'Officiële testmodule', 'O')"));
+        // Two unit groups of types with and without a quote, a unit with an
+        // administrative group.
+        Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES "
+               "(331971, 'TPEG', 'K''1', 'Type met aanhalingsteken'), (331972, 'TPEG', 'K1', 'Type zonder')"));
+        Exec(S("INSERT INTO EENHEIDGROEP (EG_ID, EG_SCHOOL_FK, EG_CODE, EG_OMSCHRIJVING, EG_TYPE_FKP) VALUES "
+               "(331971, 0, 'G1', 'Groep een', 331971), (331972, 0, 'G2', 'Groep twee', 331972)"));
+        Exec(S("INSERT INTO OFFICIEELEENHEID (OE_ID, OE_CODE, OE_NAAM, OE_ADMGROEP_FK, OE_RECORDTYPE) VALUES "
+               "(331971, '777001', 'Eenheid met groep', 7801, 'O'), (331972, '777002', 'Tweede eenheid', 7801, 'O')"));
+        Exec(S("INSERT INTO OSPVRIJSTELLINGIG (OVI_ID, OVI_CODE, OVI_OMSCHRIJVING, OVI_BEDRAGCURSIST, OVI_BEDRAGFONDS, "
+               "OVI_RECORDTYPE) VALUES (331971, 'T1', 'Testvrijstelling', 12.5, 3, 'O')"));
+        Exec(S("INSERT INTO VWOOPLEIDINGSVARIANT (VOO_ID, VOO_CODE, VOO_OMSCHRIJVING, VOO_VWOOPLEIDING_FK, "
+               "VOO_TYPERECORD) VALUES (331971, 'V9001', 'Testvariant', 331961, 'O')"));
         LoadModule("officialtables");
         FServer.CreateUser(S("gewoon"), {{TVWOModulesForm::StaticClassName(), 15},
                                          {TOSPOffOpleidingForm::StaticClassName(), 15}});
@@ -218,9 +234,20 @@ protected:
 
 TEST_F(CvotabellenTest, EveryScreenOpensFromItsMenu)
 {
-    const QString klassen[] = {TOSPOffOpleidingForm::StaticClassName(), TVWOStudiegebiedenForm::StaticClassName(),
-                               TVWOModulesForm::StaticClassName(),      TVWOParamsForm::StaticClassName(),
-                               TVWOOpleidingenForm::StaticClassName(),  TVWOOffOpleidingsgebiedForm::StaticClassName()};
+    const QString klassen[] = {TCVOOffEenhedenForm::StaticClassName(),
+                               TEenheidGroepForm::StaticClassName(),
+                               TOSPOffOpleidingForm::StaticClassName(),
+                               TOSPVrijstellingIGForm::StaticClassName(),
+                               TVWOStudiegebiedenForm::StaticClassName(),
+                               TVWOModulesForm::StaticClassName(),
+                               TVWOPleidingStudiegebiedCombinatiesForm::StaticClassName(),
+                               TVWOModuleOpleidingCombinatiesForm::StaticClassName(),
+                               TVWOZwevendeModulesForm::StaticClassName(),
+                               TVWOOffOpleidingsVariantForm::StaticClassName(),
+                               TVWOModuleVariantenForm::StaticClassName(),
+                               TVWOParamsForm::StaticClassName(),
+                               TVWOOpleidingenForm::StaticClassName(),
+                               TVWOOffOpleidingsgebiedForm::StaticClassName()};
     OpenFromMenu<TVWOModulesForm>();
     for (const QString& klasse : klassen) {
         SCOPED_TRACE(klasse.toStdString());
@@ -409,6 +436,8 @@ TEST_F(CvotabellenTest, EveryPrintRendersTheRowsOfItsTable)
         {TVWOOffOpleidingsgebiedForm::StaticClassName(), "Overzicht", "Testgebied"},
         {TVWOParamsForm::StaticClassName(), "Parameters", "Waarde U"},
         {TVWOParamsForm::StaticClassName(), "Parameter", "Waarde A"},
+        {TOSPVrijstellingIGForm::StaticClassName(), "Overzicht", "Testvrijstelling"},
+        {TVWOOffOpleidingsVariantForm::StaticClassName(), "Overzicht", "Testvariant"},
     };
     OpenFromMenu<TVWOModulesForm>();
     for (const auto& c : cases) {
@@ -424,6 +453,141 @@ TEST_F(CvotabellenTest, EveryPrintRendersTheRowsOfItsTable)
         const QString tekst = Pdftext::Text(bestand);
         EXPECT_TRUE(tekst.contains(S(c.Tekst))) << tekst.left(1500).toStdString();
     }
+}
+
+TEST_F(CvotabellenTest, APrerequisiteTakesTheRecordTypeOfItsPageAndShowsWhatItNeeds)
+{
+    auto* form = OpenFromList<TEenheidVoorVereistenForm>("TCVOOffEenhedenForm", "OE_ID", 331971);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->LTitel()->text(), S("V&oorvereisten voor eenheid: 777001 - Eenheid met groep"));
+    EXPECT_EQ(form->Paginas()->tabText(0), S("Beschikbare &eenheden"));
+    EXPECT_EQ(form->Paginas()->tabText(1), S("Beschikbare &groepen"));
+    ASSERT_TRUE(form->CDSLijst(0)->Locate(S("OE_ID"), 331972));
+    form->AToevoegen()->trigger();
+    const QString agCode = Value(S("SELECT AG_CODE FROM ADMGROEP WHERE AG_ID = 7801")).toString();
+    EXPECT_EQ(form->CDSSelectie()->FieldByName(S("EVV_RECORDTYPE"))->AsString(), S("0"));
+    EXPECT_EQ(form->CDSSelectie()->FieldByName(S("EVV_AGCODE"))->AsString(), agCode);
+    form->Paginas()->setCurrentIndex(1);
+    ASSERT_TRUE(form->CDSLijst(1)->Locate(S("EG_ID"), 331971));
+    // Enter on the available groups adds the current one.
+    auto* grid = form->findChild<QWidget*>(S("DBGLijst1"));
+    ASSERT_NE(grid, nullptr);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(grid, &enter);
+    EXPECT_EQ(form->CDSSelectie()->FieldByName(S("EVV_RECORDTYPE"))->AsString(), S("1"));
+    EXPECT_EQ(form->CDSSelectie()->FieldByName(S("EVV_TYPE"))->AsString(), S("K'1"));
+    EXPECT_EQ(Rows(S("SELECT EVV_RECORDTYPE, EVV_VEREIST_FK, EVV_VOOR_FK, EVV_SCHOOL_FK FROM EENHEIDVOORVEREISTE "
+                     "WHERE EVV_VOOR_FK = 331971 ORDER BY EVV_RECORDTYPE")),
+              QStringList({S("0|331972|331971|0"), S("1|331971|331971|0")}));
+    // Read again, the server shows the same.
+    form->CDSSelectie()->Refresh();
+    ASSERT_TRUE(form->CDSSelectie()->Locate(S("EVV_RECORDTYPE"), S("1")));
+    EXPECT_EQ(form->CDSSelectie()->FieldByName(S("EVV_TYPE"))->AsString(), S("K'1"));
+    ASSERT_TRUE(form->CDSSelectie()->Locate(S("EVV_RECORDTYPE"), S("0")));
+    EXPECT_EQ(form->CDSSelectie()->FieldByName(S("EVV_AGCODE"))->AsString(), agCode);
+    EXPECT_EQ(FDialogs.Texts().join(S("|")).toStdString(), "");
+}
+
+TEST_F(CvotabellenTest, AGroupsPrerequisitesAreOfTypesTwoAndThreeAndItsTypeFilterComparesValues)
+{
+    auto* form = OpenFromList<TEenheidGroepVoorVereistenForm>("TEenheidGroepForm", "EG_ID", 331972);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->LTitel()->text(), S("V&oorvereisten voor groep: G2 - Groep twee"));
+    form->Paginas()->setCurrentIndex(1);
+    auto* type = form->findChild<QLineEdit*>(S("EType1"));
+    auto* filter = form->findChild<QAction*>(S("AFilter1"));
+    ASSERT_NE(type, nullptr);
+    ASSERT_NE(filter, nullptr);
+    const struct
+    {
+        const char* Tekst;
+        QList<int> Ids;
+    } cases[] = {{"K'1", {331971}}, {"K1", {331972}}, {"K", {}}, {"'", {}}};
+    filter->setChecked(true);
+    for (const auto& c : cases) {
+        type->setText(S(c.Tekst));
+        EXPECT_EQ(Ids(form->CDSLijst(1), "EG_ID"), c.Ids) << c.Tekst;
+    }
+    // Without the button down, every group.
+    filter->setChecked(false);
+    EXPECT_TRUE(Ids(form->CDSLijst(1), "EG_ID").contains(331971));
+    EXPECT_TRUE(Ids(form->CDSLijst(1), "EG_ID").contains(331972));
+    ASSERT_TRUE(form->CDSLijst(1)->Locate(S("EG_ID"), 331971));
+    form->AToevoegen()->trigger();
+    form->Paginas()->setCurrentIndex(0);
+    ASSERT_TRUE(form->CDSLijst(0)->Locate(S("OE_ID"), 331971));
+    form->AToevoegen()->trigger();
+    EXPECT_EQ(Rows(S("SELECT EVV_RECORDTYPE, EVV_VEREIST_FK FROM EENHEIDVOORVEREISTE WHERE EVV_VOOR_FK = 331972 "
+                     "ORDER BY EVV_RECORDTYPE")),
+              QStringList({S("2|331971"), S("3|331971")}));
+}
+
+TEST_F(CvotabellenTest, AGroupsUnitsFilterOnGroupAndNameAndEnterRemovesThemAgain)
+{
+    auto* form = OpenFromList<TEenheidgroepDetailsForm>("TEenheidGroepForm", "EG_ID", 331971);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->LTitel()->text(), S("Een&heden in de groep G1 - Groep een"));
+    const QString agCode = Value(S("SELECT AG_CODE FROM ADMGROEP WHERE AG_ID = 7801")).toString();
+    form->findChild<QAction*>(S("AFilter0"))->setChecked(true);
+    form->findChild<QLineEdit*>(S("EAdmGroep0"))->setText(agCode);
+    EXPECT_EQ(Ids(form->CDSLijst(0), "OE_ID"), QList<int>({331971, 331972}));
+    form->findChild<QLineEdit*>(S("EOmschrijving0"))->setText(S("Tweede"));
+    EXPECT_EQ(Ids(form->CDSLijst(0), "OE_ID"), QList<int>({331972}));
+    form->findChild<QLineEdit*>(S("EOmschrijving0"))->setText(S("tweede"));
+    EXPECT_EQ(Ids(form->CDSLijst(0), "OE_ID"), QList<int>());
+    form->findChild<QLineEdit*>(S("EOmschrijving0"))->setText(S("Tweede"));
+    ASSERT_TRUE(form->CDSLijst(0)->Locate(S("OE_ID"), 331972));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(form->findChild<QWidget*>(S("DBGLijst0")), &enter);
+    EXPECT_EQ(Value(S("SELECT EGD_EENHEID_FK FROM EENHEIDGROEPDETAIL WHERE EGD_EENHEIDGROEP_FK = 331971")).toInt(),
+              331972);
+    EXPECT_EQ(form->CDSSelectie()->FieldByName(S("EGD_EENHEIDCODE"))->AsString(), S("777002"));
+    // Enter with a modifier adds nothing; Enter on the group's units
+    // removes.
+    QKeyEvent shiftEnter(QEvent::KeyPress, Qt::Key_Return, Qt::ShiftModifier);
+    QApplication::sendEvent(form->findChild<QWidget*>(S("DBGSelectie")), &shiftEnter);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM EENHEIDGROEPDETAIL WHERE EGD_EENHEIDGROEP_FK = 331971")).toInt(), 1);
+    QApplication::sendEvent(form->findChild<QWidget*>(S("DBGSelectie")), &enter);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM EENHEIDGROEPDETAIL WHERE EGD_EENHEIDGROEP_FK = 331971")).toInt(), 0);
+}
+
+TEST_F(CvotabellenTest, AUnitsConcordancesKeepOneLinkPerUnitAndTheModuleScreenHasItsHints)
+{
+    auto* form = OpenFromList<TOffEenheidConcordantieForm>("TCVOOffEenhedenForm", "OE_ID", 331971);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->LCode()->text(), S("777001"));
+    EXPECT_EQ(form->LNaam()->text(), S("Eenheid met groep"));
+    EXPECT_EQ(form->AToevoegen()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+    EXPECT_EQ(form->AVerwijderen()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    EXPECT_EQ(form->AAllesToevoegen()->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
+    EXPECT_EQ(form->AAllesVerwijderen()->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D));
+    EXPECT_EQ(form->AToevoegen()->toolTip(), S("Voeg geseleceerde eenheid toe aan concordantielijst"));
+    ASSERT_TRUE(form->CDSLijst()->Locate(S("OE_ID"), 331972));
+    form->AToevoegen()->trigger();
+    EXPECT_FALSE(form->AToevoegen()->isEnabled());
+    form->AAllesToevoegen()->trigger();
+    const int eenheden = Value(S("SELECT COUNT(*) FROM OFFICIEELEENHEID")).toInt();
+    EXPECT_EQ(Value(S("SELECT COUNT(DISTINCT OEC_TARGET_FK) || '|' || COUNT(*) FROM OFFEENHEIDCONCORDANTIE "
+                      "WHERE OEC_SOURCE_FK = 331971"))
+                  .toString(),
+              S("%1|%1").arg(eenheden));
+    // The print of the concordances names them.
+    const QString bestand = FConfig.filePath(S("concordanties.pdf"));
+    form->ReportExport(S("Concordanties"), S("PDF"), bestand, false);
+    EXPECT_TRUE(Pdftext::Text(bestand).contains(S("Tweede eenheid")));
+    form->AAllesVerwijderen()->trigger();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM OFFEENHEIDCONCORDANTIE WHERE OEC_SOURCE_FK = 331971")).toInt(), 0);
+
+    auto* modules = OpenFromList<TVWOModuleConcordantieForm>("TVWOModulesForm", "VOM_ID", 331961);
+    ASSERT_NE(modules, nullptr);
+    EXPECT_EQ(modules->LCode()->text(), S("00000001"));
+    EXPECT_EQ(QStringList({modules->AToevoegen()->toolTip(), modules->AVerwijderen()->toolTip(),
+                           modules->AAllesToevoegen()->toolTip(), modules->AAllesVerwijderen()->toolTip()}),
+              QStringList({S("Voeg geselecteerde module toe aan concordantielijst"),
+                           S("Verwijder geselecteerde module uit concordantielijst"),
+                           S("Voeg alle modules toe aan concordantielijst"),
+                           S("Verwijder alle modules uit concordantielijst")}));
+    EXPECT_EQ(FDialogs.Texts().join(S("|")).toStdString(), "");
 }
 
 } // namespace

@@ -156,7 +156,11 @@ TEST_F(RegofficialtablesTest, TheModuleSwitchesOnItsOwnRowsInTheirPlaces)
         "TOnderhoudAdresForm", "TRemapOffModuleForm", "TOSPOffOpleidingForm", "TVWOStudiegebiedenForm",
         "TVWOModulesForm", "TVWOModuleOpleidingenForm", "TVWOModuleStudiegebiedenForm", "TVWOOpleidingModulesForm",
         "TVWOOpleidingStudiegebiedenForm", "TVWOStudiegebiedOpleidingenForm", "TVWOStudiegebiedModulesForm",
-        "TVWOParamsForm", "TVWOOpleidingenForm", "TVWOOffOpleidingsgebiedForm"};
+        "TVWOParamsForm", "TVWOOpleidingenForm", "TVWOOffOpleidingsgebiedForm", "TCVOOffEenhedenForm",
+        "TEenheidGroepForm", "TEenheidgroepDetailsForm", "TEenheidVoorVereistenForm", "TEenheidGroepVoorVereistenForm",
+        "TOffEenheidConcordantieForm", "TVWOModuleConcordantieForm", "TOSPVrijstellingIGForm", "TOSPRefertePeriodesForm",
+        "TVWOOffOpleidingsVariantForm", "TVWOModuleVariantenForm", "TVWOOpleidingsBevoegdhedenForm",
+        "TVWOPleidingStudiegebiedCombinatiesForm", "TVWOModuleOpleidingCombinatiesForm", "TVWOZwevendeModulesForm"};
     QStringList verwacht;
     for (const QString& row : Volgorde())
         if (aan.contains(row.section(QLatin1Char('|'), 0, 0).mid(2)))
