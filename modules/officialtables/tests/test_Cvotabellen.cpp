@@ -258,6 +258,15 @@ TEST_F(CvotabellenTest, EveryScreenOpensFromItsMenu)
         ASSERT_NE(form, nullptr);
         EXPECT_FALSE(form->CDSTabel()->IsEmpty());
     }
+    // The demo school has no reference periods nor course competences of
+    // its own; the screens open empty.
+    for (const QString& klasse :
+         {TOSPRefertePeriodesForm::StaticClassName(), TVWOOpleidingsBevoegdhedenForm::StaticClassName()}) {
+        FMain->FindScreenAction(klasse)->trigger();
+        auto* form = dynamic_cast<TOffTabelForm*>(FMain->GetCurrentForm());
+        ASSERT_NE(form, nullptr) << klasse.toStdString();
+        EXPECT_TRUE(form->CDSTabel()->Active());
+    }
     EXPECT_EQ(FDialogs.Texts().join(S("|")).toStdString(), "");
 }
 
