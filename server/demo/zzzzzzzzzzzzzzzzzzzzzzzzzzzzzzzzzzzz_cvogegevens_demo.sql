@@ -1,9 +1,9 @@
--- The adult-education official tables and the server maintenance on the
--- demo school: a group of units with its type, a unit in the group,
--- prerequisites and a concordance of units, an expired official course,
--- the combinations of a study area and a module with a course, a
--- parameter type on the parameters screen, and a municipality the school
--- entered twice (to merge into the official one).
+-- The adult-education official tables on the demo school: a group of
+-- units with its type, a unit in the group, prerequisites and a
+-- concordance of units, an expired official course, the combinations of a
+-- study area and a module with a course, and a parameter type on the
+-- parameters screen. (No municipality of its own: the municipality lists
+-- of other screens are pinned to the demo's.)
 
 INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
 SELECT MAX(P_ID) + 1, 'TPEG', 'KERN', 'Kerneenheden' FROM PARMTAB;
@@ -34,8 +34,3 @@ UPDATE GENERATORS SET GEN_WAARDE = 343001 WHERE GEN_NAAM IN ('GEN_VWOSTUDIEGEBIE
 INSERT INTO VWOPARAMS (VWA_ID, VWA_TYPE, VWA_CODE, VWA_OMSCHRIJVING, VWA_RECORDTYPE) VALUES
     (343001, 'DESC', 'VWFT', 'Financieringstype', 'A');
 UPDATE GENERATORS SET GEN_WAARDE = 343001 WHERE GEN_NAAM = 'GEN_VWOPARAMS' AND GEN_WAARDE < 343001;
-
-INSERT INTO GEMEENTE (GM_ID, GM_POSTNUMMER, GM_DEELGEMEENTE, GM_HOOFDGEMEENTE, GM_FUSIEGEMEENTE, GM_NISCODE,
-                      GM_POSTCODE, GM_LAND_FK, GM_RECORDTYPE) VALUES
-    (343001, '9050', 'Gentbrugge (dubbel)', 'Gent', 'Gent', '44021', '9050', 1, 'U');
-UPDATE GENERATORS SET GEN_WAARDE = 343001 WHERE GEN_NAAM = 'GEN_GEMEENTE' AND GEN_WAARDE < 343001;

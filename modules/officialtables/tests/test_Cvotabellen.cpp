@@ -497,6 +497,36 @@ TEST_F(CvotabellenTest, APrerequisiteTakesTheRecordTypeOfItsPageAndShowsWhatItNe
     EXPECT_EQ(FDialogs.Texts().join(S("|")).toStdString(), "");
 }
 
+TEST_F(CvotabellenTest, PrerequisitesWithoutTheirMasterNameItsId)
+{
+    const struct
+    {
+        QString Klasse;
+        const char* Param;
+        const char* Tekst;
+    } cases[] = {
+        {TEenheidVoorVereistenForm::StaticClassName(), "OE_ID", "Kon de omschriving van de eenheid (77) niet vinden."},
+        {TEenheidGroepVoorVereistenForm::StaticClassName(), "EG_ID",
+         "Kon de omschrijving van de eenheid groep(77) niet vinden."},
+    };
+    for (const auto& c : cases) {
+        auto eigenaar = std::make_unique<TQumoForm>();
+        eigenaar->SetConnection(FServer.Connection());
+        auto* form = dynamic_cast<TEenheidSelectieForm*>(Mgrdock::NewQumoForm(eigenaar.get(), c.Klasse));
+        ASSERT_NE(form, nullptr);
+        form->CDSSelectie()->ParamByName(S(c.Param))->SetValue(77);
+        try {
+            form->CDSSelectie()->Open();
+            ADD_FAILURE() << c.Tekst;
+        } catch (const EQumoError& e) {
+            EXPECT_EQ(e.Message(), S(c.Tekst));
+        }
+        FEigenaars.push_back(std::move(eigenaar));
+    }
+    EXPECT_EQ(VoorvereisteTitel(false, QString(), QString(), 12), S("V&oorvereisten voor eenheid met ID 12"));
+    EXPECT_EQ(VoorvereisteTitel(true, QString(), QString(), 12), S("V&oorvereisten voor groep met ID 12"));
+}
+
 TEST_F(CvotabellenTest, AGroupsPrerequisitesAreOfTypesTwoAndThreeAndItsTypeFilterComparesValues)
 {
     auto* form = OpenFromList<TEenheidGroepVoorVereistenForm>("TEenheidGroepForm", "EG_ID", 331972);
