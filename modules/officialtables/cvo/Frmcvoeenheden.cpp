@@ -39,6 +39,18 @@ QString MasterTekst(TDataSource* bron, const char* veld)
     return field ? field->AsString() : QString();
 }
 
+// Keys, references and change stamps are no columns of the lists.
+void VerbergTechnisch(TDataSet& dataSet)
+{
+    static const char* const einden[] = {"_ID", "_FK", "_FKP", "_VERANDERDDOOR", "_VERANDERDOP", "_RECORDTYPE"};
+    for (int i = 0; i < dataSet.FieldCount(); ++i) {
+        TField* field = dataSet.Fields(i);
+        for (const char* einde : einden)
+            if (field->FieldName().endsWith(QLatin1String(einde), Qt::CaseInsensitive))
+                field->SetVisible(false);
+    }
+}
+
 } // namespace
 
 // --- the units
@@ -127,7 +139,8 @@ TEenheidSelectieForm::TEenheidSelectieForm(QWidget* parent, const char* provider
     FSelectie = CreateClientDataSet(S(provider), S("CDSSelectie"));
     FSelectie->SetIDField(S(id));
     FSelectie->SetConfirmDelete(false);
-    FSelectie->AfterOpen = [this](TDataSet&) {
+    FSelectie->AfterOpen = [this](TDataSet& dataSet) {
+        VerbergTechnisch(dataSet);
         FTitel->setText(Titel());
         FTitel->setVisible(!FTitel->text().isEmpty());
         Bijwerken();
@@ -147,6 +160,7 @@ TEenheidSelectieForm::TEenheidSelectieForm(QWidget* parent, const char* provider
         lijst.Lijst->SetReadOnly(true);
         lijst.Lijst->SetIndexFieldNames(S(def.Order));
         lijst.Lijst->AfterScroll = [this](TDataSet&) { Bijwerken(); };
+        lijst.Lijst->AfterOpen = [](TDataSet& dataSet) { VerbergTechnisch(dataSet); };
         TDataSource* bron = CreateDataSource(lijst.Lijst);
         auto manager = std::make_unique<TRecSelectionManager>();
         manager->SetListDatasource(bron);
@@ -424,7 +438,8 @@ TConcordantieForm::TConcordantieForm(QWidget* parent, TDef def)
         TParam* master = FConcordantie->ParamByName(S(FDef.Params.first()));
         dataSet.FieldByName(S(FDef.SourceVeld))->SetValue(master ? master->Value() : QVariant());
     };
-    FConcordantie->AfterOpen = [this](TDataSet&) {
+    FConcordantie->AfterOpen = [this](TDataSet& dataSet) {
+        VerbergTechnisch(dataSet);
         TDataSource* master = MasterBrowserSource();
         TDataSource* bron = master ? FindDataSourceWithField(master, S(FDef.MasterKey)) : nullptr;
         FCode->setText(MasterTekst(bron, FDef.LijstCode));
@@ -443,6 +458,7 @@ TConcordantieForm::TConcordantieForm(QWidget* parent, TDef def)
     FLijst = CreateClientDataSet(S(FDef.LijstProvider), S("CDSLijst"));
     FLijst->SetReadOnly(true);
     FLijst->AfterScroll = [this](TDataSet&) { Bijwerken(); };
+    FLijst->AfterOpen = [](TDataSet& dataSet) { VerbergTechnisch(dataSet); };
     TDataSource* lijst = CreateDataSource(FLijst);
     FManager->SetListDatasource(lijst);
     FManager->SetSelectionDatasource(concordantie);
