@@ -1,9 +1,8 @@
 -- The adult-education official tables on the demo school: a group of
 -- units with its type, a unit in the group, prerequisites and a
--- concordance of units, an expired official course, the combinations of a
--- study area and a module with a course, and a parameter type on the
--- parameters screen. (No municipality of its own: the municipality lists
--- of other screens are pinned to the demo's.)
+-- concordance of units, and a parameter type on the parameters screen.
+-- (No municipality, course or combination of its own: other programs' tests
+-- pin those lists to the demo's, or empty the tables they point to.)
 
 INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
 SELECT MAX(P_ID) + 1, 'TPEG', 'KERN', 'Kerneenheden' FROM PARMTAB;
@@ -19,17 +18,6 @@ INSERT INTO OFFEENHEIDCONCORDANTIE (OEC_ID, OEC_SOURCE_FK, OEC_TARGET_FK) VALUES
 UPDATE GENERATORS SET GEN_WAARDE = 343001 WHERE GEN_NAAM IN ('GEN_EENHEIDGROEP', 'GEN_EENHEIDGROEPDETAIL',
     'GEN_OFFEENHEIDCONCORDANTIE') AND GEN_WAARDE < 343001;
 UPDATE GENERATORS SET GEN_WAARDE = 343002 WHERE GEN_NAAM = 'GEN_EENHEIDVOORVEREISTE' AND GEN_WAARDE < 343002;
-
-INSERT INTO OSPOFFOPLEIDING (OO_ID, OO_CODE, OO_OMSCHRIJVING, OO_TYPERECORD, OO_BEGINDATUM, OO_EINDDATUM) VALUES
-    (343003, '0399', 'Engels richtgraad 1 (oud)', 'O', '2010-09-01', '2020-08-31');
-UPDATE GENERATORS SET GEN_WAARDE = 343003 WHERE GEN_NAAM = 'GEN_OSPOFFOPLEIDING' AND GEN_WAARDE < 343003;
-
-INSERT INTO VWOSTUDIEGEBIEDOPLEIDING (VSO_ID, VSO_VWOSTUDIEGEBIED_FK, VSO_OSPOFFOPLEIDING_FK, VSO_BEGINDATUM,
-                                      VSO_EINDDATUM) VALUES (343001, 92901, 95101, '2018-09-01', '4444-12-31');
-INSERT INTO VWOMODULEOPLEIDING (VMO_ID, VMO_VWOMODULE_FK, VMO_OSPOFFOPLEIDING_FK, VMO_BEGINDATUM, VMO_EINDDATUM)
-VALUES (343001, 97401, 95101, '2018-09-01', '4444-12-31');
-UPDATE GENERATORS SET GEN_WAARDE = 343001 WHERE GEN_NAAM IN ('GEN_VWOSTUDIEGEBIEDOPLEIDING', 'GEN_VWOMODULEOPLEIDING')
-   AND GEN_WAARDE < 343001;
 
 INSERT INTO VWOPARAMS (VWA_ID, VWA_TYPE, VWA_CODE, VWA_OMSCHRIJVING, VWA_RECORDTYPE) VALUES
     (343001, 'DESC', 'VWFT', 'Financieringstype', 'A');

@@ -13,6 +13,15 @@ FROM OSPOFFOPLEIDINGHIST
 WHERE OOH_OSPOFFOPLEIDING_FK = :OO_ID
 ORDER BY OOH_BEGINDATUM, OOH_ID
 
+-- The history of one VWO course, with its tariffs.
+-- provider: DSPSelectVWOOpleidingHist
+-- params: VO_ID integer default -1
+-- rights: TVWOOpleidingenForm
+SELECT VOH_ID, VOH_VWOOPLEIDING_FK, VOH_AFWIJKENDEMINIMUMLEEFTIJD, VOH_TARIEVEN, VOH_GELDIGVAN, VOH_GELDIGTOT
+FROM VWOOPLEIDINGHIST
+WHERE VOH_VWOOPLEIDING_FK = :VO_ID
+ORDER BY VOH_GELDIGVAN, VOH_ID
+
 -- The history of one training area, with its tariffs.
 -- provider: DSPSelectVWOOGH
 -- params: VOG_ID integer default -1

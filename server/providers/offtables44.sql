@@ -56,14 +56,12 @@ FROM INSTELLING JOIN SCHOOL ON SC_ID = IS_SCHOOL_FK
 WHERE IS_HOOFDSTRUCTUUR IN ('311', '312', '321') AND SC_INSTELLINGSNUMMER <> ''
 ORDER BY 1
 
--- The adult-education training that groups of other offers point to
--- ("NVT"); with OO_CODE '' every course, as the link screens list them.
+-- The adult-education training that groups of other offers point to.
 -- provider: DSPSelectOSPOffOpleiding
--- params: OO_CODE varchar(20) default 'NVT'
--- rights: TAdmGroepenForm|TImportOffTabellenForm|TVWOModulesForm|TVWOStudiegebiedenForm|TVWOPleidingStudiegebiedCombinatiesForm|TVWOModuleOpleidingCombinatiesForm
-SELECT OO_ID, OO_CODE, OO_OMSCHRIJVING, OO_BEGINDATUM, OO_EINDDATUM
+-- rights: TAdmGroepenForm|TImportOffTabellenForm
+SELECT OO_ID
 FROM OSPOFFOPLEIDING
-WHERE COALESCE(:OO_CODE, '') = '' OR OO_CODE = :OO_CODE
+WHERE OO_CODE = 'NVT'
 ORDER BY OO_ID
 
 -- The groups of certificate combinations, an official table every user

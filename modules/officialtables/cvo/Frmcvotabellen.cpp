@@ -209,7 +209,7 @@ void TVWOTariefHistoriekForm::ToonTarieven()
 TVWOOpleidingenForm::TVWOOpleidingenForm(QWidget* parent)
     : TVWOTariefHistoriekForm(parent, {"DSPVWOOpleidingen", "VO_ID", "VO_CODE", "VO_TYPERECORD",
                                        TRechtenRegel::rrStandaard},
-                              "DSPVWOOPLEIDINGHIST", "VO_ID", "VOH_TARIEVEN")
+                              "DSPSelectVWOOpleidingHist", "VO_ID", "VOH_TARIEVEN")
 {
     SetCaption(S("VWO Opleidingen"));
     SetTabCaption(S("VWO Opleidingen"));
@@ -407,7 +407,7 @@ TVWOModuleOpleidingenForm::TVWOModuleOpleidingenForm(QWidget* parent)
                                  "VMO_ID",
                                  "VOM_ID",
                                  "VMO_VWOMODULE_FK",
-                                 "DSPSelectOSPOffOpleiding",
+                                 "DSPSelectOSPOffOpleidingen",
                                  "OO_CODE",
                                  "OO_OMSCHRIJVING",
                                  false,
@@ -419,13 +419,6 @@ TVWOModuleOpleidingenForm::TVWOModuleOpleidingenForm(QWidget* parent)
     SetTabCaption(S("Opleidingen"));
     SetRightsKey(TVWOModulesForm::StaticClassName());
     LinkGeldigheid(this, "VMO_BEGINDATUM", "VMO_EINDDATUM");
-}
-
-void TVWOModuleOpleidingenForm::InitDataModule()
-{
-    // Every official course, not only the import's default.
-    CDSLijst()->ParamByName(S("OO_CODE"))->SetValue(QString());
-    TOffTabelLinkForm::InitDataModule();
 }
 
 TVWOOpleidingModulesForm::TVWOOpleidingModulesForm(QWidget* parent)
@@ -471,7 +464,7 @@ TVWOStudiegebiedOpleidingenForm::TVWOStudiegebiedOpleidingenForm(QWidget* parent
                                  "VSO_ID",
                                  "VSG_ID",
                                  "VSO_VWOSTUDIEGEBIED_FK",
-                                 "DSPSelectOSPOffOpleiding",
+                                 "DSPSelectOSPOffOpleidingen",
                                  "OO_CODE",
                                  "OO_OMSCHRIJVING",
                                  false,
@@ -483,12 +476,6 @@ TVWOStudiegebiedOpleidingenForm::TVWOStudiegebiedOpleidingenForm(QWidget* parent
     SetTabCaption(S("Opleidingen"));
     SetRightsKey(TVWOStudiegebiedenForm::StaticClassName());
     LinkGeldigheid(this, "VSO_BEGINDATUM", "VSO_EINDDATUM");
-}
-
-void TVWOStudiegebiedOpleidingenForm::InitDataModule()
-{
-    CDSLijst()->ParamByName(S("OO_CODE"))->SetValue(QString());
-    TOffTabelLinkForm::InitDataModule();
 }
 
 TVWOStudiegebiedModulesForm::TVWOStudiegebiedModulesForm(QWidget* parent)
@@ -694,9 +681,6 @@ TVWOCombinatieForm::TVWOCombinatieForm(QWidget* parent, const TOffTabelDef& def,
     for (const TKant& kant : {links, rechts}) {
         auto* lijst = CreateClientDataSet(S(kant.Provider), S("CDS") + S(kant.Veld));
         lijst->SetReadOnly(true);
-        // Every official course, not only the import's default.
-        if (S(kant.Provider) == QLatin1String("DSPSelectOSPOffOpleiding"))
-            lijst->ParamByName(S("OO_CODE"))->SetValue(QString());
         Keuze(kant.Veld, kant.Label, lijst, kant.ID, kant.Code);
         Kolom(kant.Omschrijving, kant.Label);
         FKanten.append({kant, lijst});
@@ -723,7 +707,7 @@ TVWOPleidingStudiegebiedCombinatiesForm::TVWOPleidingStudiegebiedCombinatiesForm
                          " VWO Studiegebied/Opleiding combinaties",
                          {"VSO_VWOSTUDIEGEBIED_FK", "Studiegebied", "DSPSelectVWOStudiegebied", "VSG_ID", "VSG_CODE",
                           "VSG_OMSCHRIJVING"},
-                         {"VSO_OSPOFFOPLEIDING_FK", "Opleiding", "DSPSelectOSPOffOpleiding", "OO_ID", "OO_CODE",
+                         {"VSO_OSPOFFOPLEIDING_FK", "Opleiding", "DSPSelectOSPOffOpleidingen", "OO_ID", "OO_CODE",
                           "OO_OMSCHRIJVING"},
                          "VSO_BEGINDATUM", "VSO_EINDDATUM")
 {
@@ -733,7 +717,7 @@ TVWOModuleOpleidingCombinatiesForm::TVWOModuleOpleidingCombinatiesForm(QWidget* 
     : TVWOCombinatieForm(parent, {"DSPVWOModuleOpleidingCombinaties", "VMO_ID", "OO_CODE", "",
                                   TRechtenRegel::rrStandaard},
                          "Combinaties VWO opleiding/module",
-                         {"VMO_OSPOFFOPLEIDING_FK", "Opleiding", "DSPSelectOSPOffOpleiding", "OO_ID", "OO_CODE",
+                         {"VMO_OSPOFFOPLEIDING_FK", "Opleiding", "DSPSelectOSPOffOpleidingen", "OO_ID", "OO_CODE",
                           "OO_OMSCHRIJVING"},
                          {"VMO_VWOMODULE_FK", "Module", "DSPSelectVWOModule", "VOM_ID", "VOM_CODE", "VOM_OMSCHRIJVING"},
                          "VMO_BEGINDATUM", "VMO_EINDDATUM")

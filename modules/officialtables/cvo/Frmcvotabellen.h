@@ -129,9 +129,6 @@ class TVWOModuleOpleidingenForm : public TOffTabelLinkForm
     QUMO_FORM_CLASS(TVWOModuleOpleidingenForm)
 public:
     explicit TVWOModuleOpleidingenForm(QWidget* parent = nullptr);
-
-protected:
-    void InitDataModule() override;
 };
 
 class TVWOOpleidingModulesForm : public TOffTabelLinkForm
@@ -153,9 +150,6 @@ class TVWOStudiegebiedOpleidingenForm : public TOffTabelLinkForm
     QUMO_FORM_CLASS(TVWOStudiegebiedOpleidingenForm)
 public:
     explicit TVWOStudiegebiedOpleidingenForm(QWidget* parent = nullptr);
-
-protected:
-    void InitDataModule() override;
 };
 
 class TVWOStudiegebiedModulesForm : public TOffTabelLinkForm

@@ -187,6 +187,10 @@ protected:
                "OVI_RECORDTYPE) VALUES (331971, 'T1', 'Testvrijstelling', 12.5, 3, 'O')"));
         Exec(S("INSERT INTO VWOOPLEIDINGSVARIANT (VOO_ID, VOO_CODE, VOO_OMSCHRIJVING, VOO_VWOOPLEIDING_FK, "
                "VOO_TYPERECORD) VALUES (331971, 'V9001', 'Testvariant', 331961, 'O')"));
+        Exec(S("INSERT INTO VWOSTUDIEGEBIEDOPLEIDING (VSO_ID, VSO_VWOSTUDIEGEBIED_FK, VSO_OSPOFFOPLEIDING_FK) VALUES "
+               "(331971, 92901, 331961)"));
+        Exec(S("INSERT INTO VWOMODULEOPLEIDING (VMO_ID, VMO_VWOMODULE_FK, VMO_OSPOFFOPLEIDING_FK) VALUES "
+               "(331971, 331961, 331961)"));
         LoadModule("officialtables");
         FServer.CreateUser(S("gewoon"), {{TVWOModulesForm::StaticClassName(), 15},
                                          {TOSPOffOpleidingForm::StaticClassName(), 15}});
