@@ -33,6 +33,8 @@ bool MagWijzigen(TRechtenRegel regel, const QString& recordType, int userID, boo
         return !IsO(recordType);
     case TRechtenRegel::rrAlleenLezen:
         return false;
+    case TRechtenRegel::rrE:
+        return recordType.trimmed() == QLatin1String("U") || userID == 0;
     }
     return false;
 }

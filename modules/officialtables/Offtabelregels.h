@@ -27,6 +27,7 @@ enum class TRechtenRegel : quint8
     rrC,         // "O" never
     rrD,         // non-"O" always, "O" only for administrators
     rrAlleenLezen,
+    rrE,         // the school's own rows ("U"), or every row for the user with id 0
 };
 
 // Whether the row may be edited or deleted (both answer alike) under the

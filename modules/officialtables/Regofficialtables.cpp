@@ -2,6 +2,8 @@
 
 #include "Frmadmgroepen.h"
 #include "Frmambten.h"
+#include "Frmcvoeenheden.h"
+#include "Frmcvotabellen.h"
 #include "Frmbetaalterminals.h"
 #include "Frmduaal.h"
 #include "Frmeenheidconcordantie.h"
@@ -9,6 +11,8 @@
 #include "Frmimportofftabellen.h"
 #include "Frmlanden.h"
 #include "Frmmodulair.h"
+#include "Frmonderhoudadres.h"
+#include "Frmremapcode.h"
 #include "Frmoffvakken.h"
 #include "Frmofftabelimportdlg.h"
 #include "Frmofftabellen.h"
@@ -140,6 +144,42 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TEenheidVWOModuleConcordantieForm>());
     // The server maintenance: the merge of two records of one pupil.
     add(FormClass<TRemapLeerlingForm>());
+    // The adult-education official tables and their link screens.
+    add(FormClass<TCVOOffEenhedenForm>());
+    add(FormClass<TEenheidGroepForm>());
+    add(FormClass<TEenheidgroepDetailsForm>());
+    add(FormClass<TEenheidVoorVereistenForm>());
+    add(FormClass<TEenheidGroepVoorVereistenForm>());
+    add(FormClass<TOffEenheidConcordantieForm>());
+    add(FormClass<TVWOModuleConcordantieForm>());
+    add(FormClass<TOSPOffOpleidingForm>());
+    add(FormClass<TOSPVrijstellingIGForm>());
+    add(FormClass<TOSPRefertePeriodesForm>());
+    add(FormClass<TVWOOffOpleidingsVariantForm>());
+    add(FormClass<TVWOModuleVariantenForm>());
+    add(FormClass<TVWOOpleidingsBevoegdhedenForm>());
+    add(FormClass<TVWOPleidingStudiegebiedCombinatiesForm>());
+    add(FormClass<TVWOModuleOpleidingCombinatiesForm>());
+    add(FormClass<TVWOZwevendeModulesForm>());
+    add(FormClass<TVWOStudiegebiedenForm>());
+    add(FormClass<TVWOModulesForm>());
+    add(FormClass<TVWOModuleOpleidingenForm>());
+    add(FormClass<TVWOModuleStudiegebiedenForm>());
+    add(FormClass<TVWOOpleidingModulesForm>());
+    add(FormClass<TVWOOpleidingStudiegebiedenForm>());
+    add(FormClass<TVWOStudiegebiedOpleidingenForm>());
+    add(FormClass<TVWOStudiegebiedModulesForm>());
+    add(FormClass<TVWOParamsForm>());
+    add(FormClass<TVWOOpleidingenForm>());
+    add(FormClass<TVWOOffOpleidingsgebiedForm>());
+    // The code remaps and the bulk address maintenance.
+    add(FormClass<TRemapGemeenteForm>());
+    add(FormClass<TRemapAdmGroepForm>());
+    add(FormClass<TRemapOffEenheidForm>());
+    add(FormClass<TRemapAmbtForm>());
+    add(FormClass<TRemapOffVakForm>());
+    add(FormClass<TOnderhoudAdresForm>());
+    add(FormClass<TRemapOffModuleForm>());
     return classes;
 }
 

@@ -32,6 +32,8 @@
 #include "Facturatiejobs.h"
 #include "Detailboekjobs.h"
 #include "Leegmaakjobs.h"
+#include "Onderhoudadresjobs.h"
+#include "Remapcodesjobs.h"
 #include "Remapleerlingjobs.h"
 #include "Pomjobs.h"
 #include "Domicilnrjobs.h"
@@ -215,6 +217,9 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Leegmaakjobs::RegisterLeegmaakJobs(server);
     // The merge of two records of one pupil.
     Remapleerlingjobs::RegisterRemapLeerlingJobs(server);
+    // The code remaps and the bulk address conversions of the server maintenance.
+    Remapcodesjobs::RegisterRemapCodesJobs(server);
+    Onderhoudadresjobs::RegisterOnderhoudAdresJobs(server);
     Pomjobs::RegisterPomJobs(server);
     Domicilnrjobs::RegisterDomicilNrJobs(server);
     Spreidingjobs::RegisterSpreidingJobs(server);

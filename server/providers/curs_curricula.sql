@@ -146,7 +146,7 @@ ORDER BY CU_VAN, CU_ID
 -- narrows nothing.
 -- provider: DSPSelectEenheid
 -- params: IS_ID integer default -1
--- rights: TCursistAndereCurriculaForm
+-- rights: TCursistAndereCurriculaForm|TCVOOffEenhedenForm|TEenheidGroepForm
 SELECT OE_ID, OE_CODE, OE_NAAM, AG_ID, AG_CODE, AG_OMSCHRIJVING
 FROM OFFICIEELEENHEID
 LEFT JOIN ADMGROEP ON AG_ID = OE_ADMGROEP_FK

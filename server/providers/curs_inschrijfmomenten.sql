@@ -53,7 +53,7 @@ ORDER BY OO_CODE, IO_ID
 -- Every official training. (DSPSelectOSPOffOpleiding is the one "NVT"
 -- training the official-table import takes as its default.)
 -- provider: DSPSelectOSPOffOpleidingen
--- rights: TCursistOSPInschrijvingenForm
+-- rights: TCursistOSPInschrijvingenForm|TVWOModulesForm|TVWOStudiegebiedenForm|TVWOPleidingStudiegebiedCombinatiesForm|TVWOModuleOpleidingCombinatiesForm
 SELECT OO_ID, OO_CODE, OO_OMSCHRIJVING
 FROM OSPOFFOPLEIDING
 ORDER BY OO_CODE, OO_ID

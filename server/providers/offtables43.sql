@@ -53,8 +53,13 @@ SELECT MNVP_ID, MNVP_MNGICONTACT_FK, MNVP_VESTIGINGSPLAATS_FK, MNVP_VERANDERDDOO
 FROM MNGICONTACTVEST
 ORDER BY MNVP_ID
 
+-- The official CVO courses, for the import and the courses screen: a
+-- course of the department ("O") is changed by the user with id 0 (and an
+-- administrator, who runs the import) only.
 -- provider: DSPOSPOffOpleiding
--- table: OSPOFFOPLEIDING   key: OO_ID   generator: GEN_OSPOFFOPLEIDING   rights: TImportOffTabellenForm
+-- table: OSPOFFOPLEIDING   key: OO_ID   generator: GEN_OSPOFFOPLEIDING   rights: TImportOffTabellenForm|TOSPOffOpleidingForm|TVWOOpleidingenForm
+-- owner: TImportOffTabellenForm
+-- scope: COALESCE(OO_TYPERECORD, '') = 'U' OR :QUMO_USERID = 0 OR :QUMO_ADMIN = 1
 SELECT OO_ID, OO_CODE, OO_OMSCHRIJVING, OO_TYPERECORD, OO_BEGINDATUM, OO_EINDDATUM, OO_DELER,
        OO_AFWIJKENDEMINIMUMLEEFTIJD, OO_GEANNULEERD, OO_OPLEIDINGSGEBIED_FK, OO_TARIEVEN, OO_WACHTLIJSTOPVOLGING,
        OO_ISCEDNIVEAU_FK, OO_ONDERWIJSVORM_FK, OO_ORGANISATIEVORM_FK, OO_TAAL_FK, OO_VLAAMSKWALIFICATIENIVEAU_FK,
@@ -69,39 +74,72 @@ SELECT OOH_ID, OOH_OSPOFFOPLEIDING_FK, OOH_BEGINDATUM, OOH_EINDDATUM, OOH_HOMOGE
 FROM OSPOFFOPLEIDINGHIST
 ORDER BY OOH_ID
 
+-- The study areas, for the import and the study-areas screen (as the
+-- courses: official rows for the user with id 0 and the importing
+-- administrator).
 -- provider: DSPVWOStudiegebieden
--- table: VWOSTUDIEGEBIED   key: VSG_ID   generator: GEN_VWOSTUDIEGEBIED   rights: TImportOffTabellenForm
+-- table: VWOSTUDIEGEBIED   key: VSG_ID   generator: GEN_VWOSTUDIEGEBIED   rights: TImportOffTabellenForm|TVWOStudiegebiedenForm
+-- owner: TImportOffTabellenForm
+-- scope: COALESCE(VSG_RECORDTYPE, '') = 'U' OR :QUMO_USERID = 0 OR :QUMO_ADMIN = 1
 SELECT VSG_ID, VSG_CODE, VSG_OMSCHRIJVING, VSG_RECORDTYPE, VSG_BEGINDATUM, VSG_EINDDATUM, VSG_VERANDERDDOOR,
        VSG_VERANDERDOP
 FROM VWOSTUDIEGEBIED
 ORDER BY VSG_CODE, VSG_RECORDTYPE
 
 -- The modules, as the combinations look them up by code; the career
--- screen's concurrent-module search reads their dates too.
+-- screen's concurrent-module search reads their dates too; the modules
+-- screen keeps them (official rows for the user with id 0 only).
 -- provider: DSPVWOMODULES
--- rights: TImportOffTabellenForm|TVWOLoopbaanForm
-SELECT VOM_ID, VOM_CODE, VOM_OMSCHRIJVING, VOM_BEGINDATUM, VOM_EINDDATUM
+-- table: VWOMODULE   key: VOM_ID   generator: GEN_VWOMODULE   rights: TImportOffTabellenForm|TVWOLoopbaanForm|TVWOModulesForm
+-- owner: TImportOffTabellenForm
+-- scope: COALESCE(VOM_RECORDTYPE, '') = 'U' OR :QUMO_USERID = 0
+SELECT VOM_ID, VOM_CODE, VOM_OMSCHRIJVING, VOM_BEGINDATUM, VOM_EINDDATUM, VOM_RECORDTYPE, VOM_VERANDERDDOOR,
+       VOM_VERANDERDOP
 FROM VWOMODULE
 ORDER BY VOM_CODE
 
+-- The combinations study area - course, for the import and the
+-- combinations screen (with the codes and descriptions of both sides).
 -- provider: DSPVWOStudiegebiedOpleidingCombinaties
--- table: VWOSTUDIEGEBIEDOPLEIDING   key: VSO_ID   generator: GEN_VWOSTUDIEGEBIEDOPLEIDING   rights: TImportOffTabellenForm
+-- table: VWOSTUDIEGEBIEDOPLEIDING   key: VSO_ID   generator: GEN_VWOSTUDIEGEBIEDOPLEIDING   rights: TImportOffTabellenForm|TVWOPleidingStudiegebiedCombinatiesForm
+-- owner: TImportOffTabellenForm
+-- scope: VSO_ID IS NOT NULL
+-- fields: OO_CODE varchar(20) readonly, OO_OMSCHRIJVING varchar(255) readonly, VSG_CODE varchar(20) readonly, VSG_OMSCHRIJVING varchar(255) readonly
 SELECT VSO_ID, VSO_VWOSTUDIEGEBIED_FK, VSO_OSPOFFOPLEIDING_FK, VSO_BEGINDATUM, VSO_EINDDATUM, VSO_VERANDERDDOOR,
-       VSO_VERANDERDOP
+       VSO_VERANDERDOP,
+       (SELECT OO_CODE FROM OSPOFFOPLEIDING WHERE OO_ID = VSO_OSPOFFOPLEIDING_FK) AS OO_CODE,
+       (SELECT OO_OMSCHRIJVING FROM OSPOFFOPLEIDING WHERE OO_ID = VSO_OSPOFFOPLEIDING_FK) AS OO_OMSCHRIJVING,
+       (SELECT VSG_CODE FROM VWOSTUDIEGEBIED WHERE VSG_ID = VSO_VWOSTUDIEGEBIED_FK) AS VSG_CODE,
+       (SELECT VSG_OMSCHRIJVING FROM VWOSTUDIEGEBIED WHERE VSG_ID = VSO_VWOSTUDIEGEBIED_FK) AS VSG_OMSCHRIJVING
 FROM VWOSTUDIEGEBIEDOPLEIDING
 ORDER BY VSO_ID
 
+-- The combinations module - course, for the import and the combinations
+-- screen.
 -- provider: DSPVWOModuleOpleidingCombinaties
--- table: VWOMODULEOPLEIDING   key: VMO_ID   generator: GEN_VWOMODULEOPLEIDING   rights: TImportOffTabellenForm
+-- table: VWOMODULEOPLEIDING   key: VMO_ID   generator: GEN_VWOMODULEOPLEIDING   rights: TImportOffTabellenForm|TVWOModuleOpleidingCombinatiesForm
+-- owner: TImportOffTabellenForm
+-- scope: VMO_ID IS NOT NULL
+-- fields: OO_CODE varchar(20) readonly, OO_OMSCHRIJVING varchar(255) readonly, VOM_CODE varchar(20) readonly, VOM_OMSCHRIJVING varchar(255) readonly
 SELECT VMO_ID, VMO_VWOMODULE_FK, VMO_OSPOFFOPLEIDING_FK, VMO_BEGINDATUM, VMO_EINDDATUM, VMO_VERANDERDDOOR,
-       VMO_VERANDERDOP
+       VMO_VERANDERDOP,
+       (SELECT OO_CODE FROM OSPOFFOPLEIDING WHERE OO_ID = VMO_OSPOFFOPLEIDING_FK) AS OO_CODE,
+       (SELECT OO_OMSCHRIJVING FROM OSPOFFOPLEIDING WHERE OO_ID = VMO_OSPOFFOPLEIDING_FK) AS OO_OMSCHRIJVING,
+       (SELECT VOM_CODE FROM VWOMODULE WHERE VOM_ID = VMO_VWOMODULE_FK) AS VOM_CODE,
+       (SELECT VOM_OMSCHRIJVING FROM VWOMODULE WHERE VOM_ID = VMO_VWOMODULE_FK) AS VOM_OMSCHRIJVING
 FROM VWOMODULEOPLEIDING
 ORDER BY VMO_ID
 
+-- The floating modules (module - study area), for the import, the
+-- enrolment wizard and the floating-modules screen.
 -- provider: DSPVWOModuleStudiegebiedCombinaties
--- table: VWOMODULESTUDIEGEBIED   key: VMS_ID   generator: GEN_VWOMODULESTUDIEGEBIED   rights: TImportOffTabellenForm|TVWOInschrijfWizardForm   owner: TImportOffTabellenForm
--- fields: VSG_OMSCHRIJVING varchar(255) readonly
+-- table: VWOMODULESTUDIEGEBIED   key: VMS_ID   generator: GEN_VWOMODULESTUDIEGEBIED   rights: TImportOffTabellenForm|TVWOInschrijfWizardForm|TVWOZwevendeModulesForm   owner: TImportOffTabellenForm
+-- scope: VMS_ID IS NOT NULL
+-- fields: VSG_OMSCHRIJVING varchar(255) readonly, VSG_CODE varchar(20) readonly, VOM_CODE varchar(20) readonly, VOM_OMSCHRIJVING varchar(255) readonly
 SELECT VMS_ID, VMS_VWOMODULE_FK, VMS_VWOSTUDIEGEBIED_FK, VMS_BEGINDATUM, VMS_EINDDATUM, VMS_VERANDERDDOOR,
-       VMS_VERANDERDOP, (SELECT VSG_OMSCHRIJVING FROM VWOSTUDIEGEBIED WHERE VSG_ID = VMS_VWOSTUDIEGEBIED_FK) AS VSG_OMSCHRIJVING
+       VMS_VERANDERDOP, (SELECT VSG_OMSCHRIJVING FROM VWOSTUDIEGEBIED WHERE VSG_ID = VMS_VWOSTUDIEGEBIED_FK) AS VSG_OMSCHRIJVING,
+       (SELECT VSG_CODE FROM VWOSTUDIEGEBIED WHERE VSG_ID = VMS_VWOSTUDIEGEBIED_FK) AS VSG_CODE,
+       (SELECT VOM_CODE FROM VWOMODULE WHERE VOM_ID = VMS_VWOMODULE_FK) AS VOM_CODE,
+       (SELECT VOM_OMSCHRIJVING FROM VWOMODULE WHERE VOM_ID = VMS_VWOMODULE_FK) AS VOM_OMSCHRIJVING
 FROM VWOMODULESTUDIEGEBIED
 ORDER BY VMS_ID

@@ -2,9 +2,15 @@
 -- tables, as the taxonomy import reads and writes them.
 
 -- The code rows of one type.
+-- The values of one parameter type, for the imports and the parameters
+-- screen, where a value's record type decides what may change ("U" and
+-- "V" all, "A" and "E" their description and dates) and only "U" values
+-- go; the importing administrator writes every value.
 -- provider: DSPVWOParams
 -- params: Type varchar(20) default ''
--- table: VWOPARAMS   key: VWA_ID   generator: GEN_VWOPARAMS   rights: TImportOffTabellenForm
+-- table: VWOPARAMS   key: VWA_ID   generator: GEN_VWOPARAMS   rights: TImportOffTabellenForm|TVWOParamsForm
+-- owner: TImportOffTabellenForm
+-- scope: COALESCE(VWA_RECORDTYPE, '') IN ('A', 'E', 'U', 'V') OR :QUMO_ADMIN = 1
 SELECT VWA_ID, VWA_TYPE, VWA_CODE, VWA_OMSCHRIJVING, VWA_RECORDTYPE, VWA_AANVANGSDATUM, VWA_EINDDATUM, VWA_EXTRA,
        VWA_VERANDERDDOOR, VWA_VERANDERDOP
 FROM VWOPARAMS

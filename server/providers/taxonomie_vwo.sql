@@ -16,7 +16,7 @@ FROM VWOVESTIGINGSPLAATS
 ORDER BY VVP_CODE
 
 -- provider: DSPVWOTARIEVEN
--- table: VWOTARIEF   key: VTA_ID   generator: GEN_VWOTARIEF   rights: TImportOffTabellenForm|TVWOInschrijfWizardForm   owner: TImportOffTabellenForm
+-- table: VWOTARIEF   key: VTA_ID   generator: GEN_VWOTARIEF   rights: TImportOffTabellenForm|TVWOInschrijfWizardForm|TVWOOpleidingenForm|TVWOOffOpleidingsgebiedForm   owner: TImportOffTabellenForm
 SELECT VTA_ID, VTA_CODE, VTA_RECORDTYPE, VTA_GEANNULEERD, VTA_CENTRUMTYPE_FK, VTA_NAAM, VTA_MINIMUMLEEFTIJD,
        VTA_MAXIMUMLEEFTIJD, VTA_BEDRAGUITFONDS, VTA_BEDRAGVOORCURSISTEN, VTA_AANVANGSDATUM, VTA_EINDDATUM,
        VTA_VERANDERDDOOR, VTA_VERANDERDOP
@@ -50,9 +50,9 @@ ORDER BY OGH_VWOOPLEIDINGSGEBIED_FK, OGH_GELDIGVAN
 
 -- The code rows of one type, for default ids.
 -- provider: DSPSelectVWOParam
--- rights: TImportOffTabellenForm|TVWOAttestenForm
+-- rights: TImportOffTabellenForm|TVWOAttestenForm|TVWOParamsForm|TVWOModuleVariantenForm|TVWOOffOpleidingsVariantForm
 -- params: Type varchar(20) default ''
-SELECT VWA_ID, VWA_TYPE, VWA_CODE, VWA_OMSCHRIJVING
+SELECT VWA_ID, VWA_TYPE, VWA_CODE, VWA_OMSCHRIJVING, VWA_RECORDTYPE
 FROM VWOPARAMS
 WHERE VWA_TYPE = :Type
 ORDER BY VWA_CODE
@@ -66,8 +66,12 @@ SELECT VOM_ID, VOM_CODE, VOM_OMSCHRIJVING, VOM_RECORDTYPE, VOM_GEANNULEERD, VOM_
 FROM VWOMODULE
 ORDER BY VOM_CODE
 
+-- The module variants, for the taxonomy import and the module-variants
+-- screen.
 -- provider: DSPVWOModuleVariant
--- table: VWOMODULEVARIANT   key: VMV_ID   generator: GEN_VWOMODULEVARIANT   rights: TImportOffTabellenForm
+-- table: VWOMODULEVARIANT   key: VMV_ID   generator: GEN_VWOMODULEVARIANT   rights: TImportOffTabellenForm|TVWOModuleVariantenForm
+-- owner: TImportOffTabellenForm
+-- scope: VMV_ID IS NOT NULL
 SELECT VMV_ID, VMV_CODE, VMV_TYPERECORD, VMV_GEANNULEERD, VMV_VAN, VMV_TOT, VMV_LESTIJDENINSCHRIJVINGSGELD,
        VMV_LESTIJDENORGANISATIE, VMV_STUDIEPUNTEN, VMV_LESTIJDENINDARBEIDSERVARING, VMV_TRAJECT_FK, VMV_VWOMODULE_FK,
        VMV_STARTDATUMNT2TESTPERIODE, VMV_VERANDERDDOOR, VMV_VERANDERDOP
@@ -86,7 +90,7 @@ ORDER BY OO_CODE, OO_ID
 -- code of the training type of their latest training area, which the kinds
 -- of study certificate check.
 -- provider: DSPSelectVWOOpleiding
--- rights: TImportOffTabellenForm|TVWOAttestenForm
+-- rights: TImportOffTabellenForm|TVWOAttestenForm|TVWOOffOpleidingsVariantForm
 -- params: datum varchar(10) default ''
 -- fields: VO_OPLEIDINGSTYPE varchar(20) readonly
 SELECT VO_ID, VO_CODE, VO_OMSCHRIJVING,
@@ -98,8 +102,11 @@ SELECT VO_ID, VO_CODE, VO_OMSCHRIJVING,
 FROM VWOOPLEIDING
 ORDER BY VO_CODE
 
+-- The VWO courses, for the taxonomy import and the VWO courses screen.
 -- provider: DSPVWOOpleidingen
--- table: VWOOPLEIDING   key: VO_ID   generator: GEN_VWOOPLEIDING   rights: TImportOffTabellenForm
+-- table: VWOOPLEIDING   key: VO_ID   generator: GEN_VWOOPLEIDING   rights: TImportOffTabellenForm|TVWOOpleidingenForm
+-- owner: TImportOffTabellenForm
+-- scope: VO_ID IS NOT NULL
 SELECT VO_ID, VO_CODE, VO_TYPERECORD, VO_GEANNULEERD, VO_OSPOFFOPLEIDING_FK, VO_BEGINDATUM, VO_EINDDATUM,
        VO_OMSCHRIJVING, VO_ISCEDNIVEAU_FK, VO_ONDERWIJSVORM_FK, VO_ORGANISATIEVORM_FK, VO_TAAL_FK,
        VO_VLAAMSKWALIFICATIENIVEAU_FK, VO_DIPLOMAGERICHT, VO_INHOUDELIJKECODE, VO_INSTAPVEREISTENGEVALIDEERD,

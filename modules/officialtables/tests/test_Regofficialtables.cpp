@@ -151,7 +151,16 @@ TEST_F(RegofficialtablesTest, TheModuleSwitchesOnItsOwnRowsInTheirPlaces)
         "TOffCompetentiesForm", "TOffDuaalTrajectenForm", "TOffDuaalKwalificatiesForm",
         "TOffClusterCompetentiesForm", "TOffModuleClustersForm", "TOffVakAmbtForm", "TAmbtControleForm",
         "TExterneAdressenForm", "TfPaymentTerminalForm", "TImportOffTabellenForm", "TOffTabelImportDlg",
-        "TVWOImportTaxonomieForm", "TEenheidVWOModuleConcordantieForm", "TRemapLeerlingForm"};
+        "TVWOImportTaxonomieForm", "TEenheidVWOModuleConcordantieForm", "TRemapLeerlingForm",
+        "TRemapGemeenteForm", "TRemapAdmGroepForm", "TRemapOffEenheidForm", "TRemapAmbtForm", "TRemapOffVakForm",
+        "TOnderhoudAdresForm", "TRemapOffModuleForm", "TOSPOffOpleidingForm", "TVWOStudiegebiedenForm",
+        "TVWOModulesForm", "TVWOModuleOpleidingenForm", "TVWOModuleStudiegebiedenForm", "TVWOOpleidingModulesForm",
+        "TVWOOpleidingStudiegebiedenForm", "TVWOStudiegebiedOpleidingenForm", "TVWOStudiegebiedModulesForm",
+        "TVWOParamsForm", "TVWOOpleidingenForm", "TVWOOffOpleidingsgebiedForm", "TCVOOffEenhedenForm",
+        "TEenheidGroepForm", "TEenheidgroepDetailsForm", "TEenheidVoorVereistenForm", "TEenheidGroepVoorVereistenForm",
+        "TOffEenheidConcordantieForm", "TVWOModuleConcordantieForm", "TOSPVrijstellingIGForm", "TOSPRefertePeriodesForm",
+        "TVWOOffOpleidingsVariantForm", "TVWOModuleVariantenForm", "TVWOOpleidingsBevoegdhedenForm",
+        "TVWOPleidingStudiegebiedCombinatiesForm", "TVWOModuleOpleidingCombinatiesForm", "TVWOZwevendeModulesForm"};
     QStringList verwacht;
     for (const QString& row : Volgorde())
         if (aan.contains(row.section(QLatin1Char('|'), 0, 0).mid(2)))
