@@ -4,6 +4,7 @@
 #include "Frmllobegeleiding.h"
 #include "Frmllobeheer.h"
 #include "Frmllobeheerperll.h"
+#include "Frmllointerventieingroep.h"
 #include "Frmllocontact.h"
 #include "Frmllolijsten.h"
 #include "Frmllozorgfiche.h"
@@ -112,6 +113,8 @@ QHash<QString, TQumoFormClass> Klassen()
     // The bulk management of interventions and guidance records.
     add(FormClass<TLLOBeheerIntBegForm>());
     add(FormClass<TLLOBeheerIntBegPerLL>());
+    // Interventions and guidance records for a class or groups at once.
+    add(FormClass<TLLOInterventieInGroep>());
     return classes;
 }
 
