@@ -5,6 +5,7 @@
 #include "Frmllobeheer.h"
 #include "Frmllobeheerperll.h"
 #include "Frmllointerventieingroep.h"
+#include "Frmllointervbegelingroep.h"
 #include "Frmllocontact.h"
 #include "Frmllolijsten.h"
 #include "Frmllozorgfiche.h"
@@ -115,6 +116,7 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TLLOBeheerIntBegPerLL>());
     // Interventions and guidance records for a class or groups at once.
     add(FormClass<TLLOInterventieInGroep>());
+    add(FormClass<TLLOIntervBegelInGroep>());
     return classes;
 }
 

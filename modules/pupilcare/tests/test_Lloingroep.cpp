@@ -3,17 +3,21 @@
 // school, with the signed-in user following pupils of a class in a role.
 
 #include "Frmllointerventieingroep.h"
+#include "Frmllointervbegelingroep.h"
 #include "Lloingroepregels.h"
 #include "Pupilcaretest.h"
 
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Serverjobs.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 
 namespace {
@@ -344,6 +348,184 @@ TEST_F(LlointerventieInGroepTest, TheJobMakesInterventionsOnlyForTheUsersOwnPupi
     FServer.Session()->ExecuteJob(294, form->JobID(), data);
     EXPECT_EQ(Rows(S("SELECT LI_LEERLING_FK, LI_NIVEAU, LI_READONLY FROM LEERLINGINTERVENTIE WHERE LI_DATUM = '2026-12-11'")),
               QStringList{S("1|1|2")});
+}
+
+} // namespace
+
+namespace {
+
+// The signed-in user's groups: the class of Lotte and Wout in role 3 and,
+// where a test adds it, a class group in role 1.
+class LloIntervBegelInGroepTest : public TPupilcareTest
+{
+protected:
+    LloIntervBegelInGroepTest() : TPupilcareTest("LloIntervBegelInGroepTest") {}
+
+    void SetUp() override
+    {
+        TPupilcareTest::SetUp();
+        FUser = FServer.Session()->UserID();
+        FKlas = Value(S("SELECT KG_KLAS_FK FROM KLASGROEP WHERE KG_ID = 1")).toInt();
+        FInstelling = Value(S("SELECT KL_INSTELLING_FK FROM KLAS WHERE KL_ID = %1").arg(FKlas)).toInt();
+        FLeerlingen = Rows(S("SELECT DISTINCT IU_LEERLING_FK FROM LOOPBAAN JOIN INUIT ON IU_ID = LB_INUIT_FK "
+                             "JOIN KLASGROEP ON KG_ID = LB_KLASGROEP_FK WHERE KG_KLAS_FK = %1 "
+                             "AND LB_VAN <= '2026-03-02' AND LB_TOT >= '2026-03-02' ORDER BY IU_LEERLING_FK").arg(FKlas));
+    }
+
+    void Groep(int id, int soort, int bron, int mask)
+    {
+        Exec(S("INSERT INTO MIJNGROEP (FA_ID, FA_GB_FK, FA_TYPE, FA_SOURCE_FK, FA_SOURCE2_FK, FA_SOURCE3_FK, FA_EXTRADATA) "
+               "VALUES (%1, %2, 2, %3, %4, %5, %6)").arg(id).arg(FUser).arg(bron).arg(FInstelling).arg(soort).arg(mask));
+    }
+
+    TLLOIntervBegelInGroep* OpenMetKlas()
+    {
+        Groep(34601, 0, FKlas, 8);
+        auto* form = OpenFromMenu<TLLOIntervBegelInGroep>();
+        if (form == nullptr)
+            return nullptr;
+        Control<TQumoDBDateEdit>(form, "EDatum")->SetDate(QDate(2026, 3, 2));
+        Control<QPushButton>(form, "BSelectAlles")->click();
+        return form;
+    }
+
+    QStringList Aangemaakt(const char* sql) { return Rows(S(sql)); }
+
+    int FUser = 0;
+    int FKlas = 0;
+    int FInstelling = 0;
+    QStringList FLeerlingen;
+};
+
+TEST_F(LloIntervBegelInGroepTest, AUserWithoutGroupsHearsSoAndGetsNoRole)
+{
+    auto* form = OpenFromMenu<TLLOIntervBegelInGroep>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(FDialogs.Texts().contains(S("Er zijn geen toegekende groepen gevonden")));
+    EXPECT_EQ(form->CDSRollen()->RecordCount(), 0);
+    EXPECT_EQ(form->RolBit(), 0);
+    EXPECT_FALSE(Control<QPushButton>(form, "BInterventie")->isEnabled());
+}
+
+TEST_F(LloIntervBegelInGroepTest, TheRoleFiltersTheGroupsAndBoundsTheLevels)
+{
+    Groep(34601, 0, FKlas, 8);
+    auto* form = OpenFromMenu<TLLOIntervBegelInGroep>();
+    ASSERT_NE(form, nullptr);
+    // One role among the groups: chosen.
+    EXPECT_EQ(Control<TQumoLookupEdit>(form, "LURol")->GetLookupID(), 3);
+    EXPECT_EQ(form->RolBit(), 8);
+    const int niveau = Value(S("SELECT LVR_USERNIVEAU FROM LVSROL WHERE LVR_ID = 3")).toInt();
+    const int inzage = Value(S("SELECT LVR_READONLY FROM LVSROL WHERE LVR_ID = 3")).toInt();
+    for (const char* spin : {"SEINiveau", "SEBNiveau"}) {
+        EXPECT_EQ(Control<QSpinBox>(form, spin)->maximum(), niveau) << spin;
+        EXPECT_EQ(Control<QSpinBox>(form, spin)->value(), niveau) << spin;
+    }
+    EXPECT_EQ(Control<QSpinBox>(form, "SEBInzage")->maximum(), inzage);
+}
+
+TEST_F(LloIntervBegelInGroepTest, WithGroupsInTwoRolesTheUserChoosesOne)
+{
+    Groep(34601, 0, FKlas, 8);
+    Groep(34602, 1, 1, 2);
+    auto* form = OpenFromMenu<TLLOIntervBegelInGroep>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Waarden(*form->CDSRollen(), "LVR_ID"), (QStringList{S("1"), S("3")}));
+    EXPECT_EQ(Control<TQumoLookupEdit>(form, "LURol")->GetLookupID(), -1);
+    EXPECT_EQ(form->CDSGroepen()->RecordCount(), 0);
+    Control<TQumoLookupEdit>(form, "LURol")->SetLookupID(1);
+    EXPECT_EQ(Waarden(*form->CDSGroepen(), "FA_ID"), QStringList{S("34602")});
+    EXPECT_FALSE(Control<QPushButton>(form, "BInterventie")->isEnabled());
+    Control<QPushButton>(form, "BSelectAlles")->click();
+    EXPECT_TRUE(Control<QPushButton>(form, "BInterventie")->isEnabled());
+    // Another role clears the ticks.
+    Control<TQumoLookupEdit>(form, "LURol")->SetLookupID(3);
+    EXPECT_EQ(Waarden(*form->CDSGroepen(), "FA_ID"), QStringList{S("34601")});
+    EXPECT_FALSE(Control<QPushButton>(form, "BInterventie")->isEnabled());
+}
+
+TEST_F(LloIntervBegelInGroepTest, AnInterventionWithAGuidanceIsMadeForEveryPupilOfTheGroups)
+{
+    ASSERT_FALSE(FLeerlingen.isEmpty());
+    auto* form = OpenMetKlas();
+    ASSERT_NE(form, nullptr);
+    Control<QPushButton>(form, "BInterventie")->click();
+    ASSERT_EQ(form->Pagina(), TLLOIntervBegelInGroep::pgInterventie);
+    EXPECT_EQ(Control<TQumoDBDateEdit>(form, "EIDatum")->Date(), QDate(2026, 3, 2));
+    auto* aanmaken = Control<QPushButton>(form, "BIAanmaken");
+    EXPECT_FALSE(aanmaken->isEnabled());
+    Control<TQumoLookupEdit>(form, "LUIType")->SetLookupID(13341);
+    Control<TQumoLookupEdit>(form, "LUIMotief")->SetLookupID(98101);
+    ASSERT_TRUE(aanmaken->isEnabled());
+    Tik(Control<QLineEdit>(form, "EIOmschrijving"), S("Klasobservatie"));
+    Control<TQumoDBDateEdit>(form, "EIBDatum")->SetDate(QDate(2026, 3, 3));
+    Control<TQumoLookupEdit>(form, "LUIBType")->SetLookupID(13343);
+    aanmaken->click();
+    EXPECT_EQ(FDialogs.Texts().last(),
+              S("Aangemaakt: %1 interventies, %1 begeleidingen.").arg(FLeerlingen.size()));
+    EXPECT_EQ(Aangemaakt("SELECT DISTINCT LI_LEERLING_FK FROM LEERLINGINTERVENTIE JOIN LEERLINGBEGELEIDING "
+                         "ON BG_ID = LI_BEGELEIDING_FK WHERE LI_OMSCHRIJVING = 'Klasobservatie' AND LI_TYPE_FK = 13341 "
+                         "AND LI_DATUM = '2026-03-02' AND BG_TYPE_FK = 13343 AND BG_DATUM = '2026-03-03' "
+                         "ORDER BY LI_LEERLING_FK"),
+              FLeerlingen);
+    const int job = form->JobID();
+    EXPECT_GT(job, 0);
+
+    // Without a guidance type only interventions; deleting asks first and
+    // removes the type's interventions of the date.
+    Control<TQumoLookupEdit>(form, "LUIBType")->SetLookupID(-1);
+    aanmaken->click();
+    EXPECT_EQ(FDialogs.Texts().last(), S("Aangemaakt: %1 interventies.").arg(FLeerlingen.size()));
+    EXPECT_EQ(form->JobID(), job);
+    FDialogs.ExpectQuestion(mrNo, S("Alle interventies van dit type verwijderen?"));
+    Control<QPushButton>(form, "BIVerwijderen")->click();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LEERLINGINTERVENTIE WHERE LI_OMSCHRIJVING = 'Klasobservatie'")).toInt(),
+              2 * FLeerlingen.size());
+    FDialogs.ExpectQuestion(mrYes, S("Alle interventies van dit type verwijderen?"));
+    Control<QPushButton>(form, "BIVerwijderen")->click();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LEERLINGINTERVENTIE WHERE LI_OMSCHRIJVING = 'Klasobservatie'")).toInt(), 0);
+}
+
+TEST_F(LloIntervBegelInGroepTest, AGuidanceRemarkIsAtMost1024Characters)
+{
+    auto* form = OpenMetKlas();
+    ASSERT_NE(form, nullptr);
+    Control<QPushButton>(form, "BBegeleiding")->click();
+    ASSERT_EQ(form->Pagina(), TLLOIntervBegelInGroep::pgBegeleiding);
+    EXPECT_TRUE(Control<QLabel>(form, "LBNota")->text() == S("Bij verwijderen wordt geen rekening gehouden met inzageniveau"));
+    Control<TQumoLookupEdit>(form, "LUBType")->SetLookupID(13343);
+    Control<QPlainTextEdit>(form, "MBOpmerking")->setPlainText(QString(1025, QLatin1Char('x')));
+    Control<QPushButton>(form, "BBAanmaken")->click();
+    EXPECT_EQ(FDialogs.Texts().last(), S("Lengte opmerking begeleiding mag maximaal 1024 tekens bevatten"));
+    EXPECT_EQ(form->JobID(), 0);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LEERLINGBEGELEIDING WHERE BG_TYPE_FK = 13343 AND BG_DATUM = '2026-03-02'")).toInt(), 0);
+
+    Control<QPlainTextEdit>(form, "MBOpmerking")->setPlainText(QString(1024, QLatin1Char('x')));
+    Control<QPushButton>(form, "BBAanmaken")->click();
+    EXPECT_EQ(FDialogs.Texts().last(), S("Aangemaakt: %1 begeleidingen.").arg(FLeerlingen.size()));
+    EXPECT_EQ(Rows(S("SELECT DISTINCT BG_LEERLING_FK FROM LEERLINGBEGELEIDING WHERE BG_TYPE_FK = 13343 "
+                     "AND BG_DATUM = '2026-03-02' AND LENGTH(BG_OPMERKING) = 1024 ORDER BY BG_LEERLING_FK")),
+              FLeerlingen);
+}
+
+// Job 378 acts on the signed-in user's own groups only, with levels no
+// higher than the group's roles allow.
+TEST_F(LloIntervBegelInGroepTest, TheJobKeepsToTheUsersGroupsAndLevels)
+{
+    Groep(34601, 0, FKlas, 2);
+    const int ander = FServer.CreateUser(S("collega"), {});
+    Exec(S("INSERT INTO MIJNGROEP (FA_ID, FA_GB_FK, FA_TYPE, FA_SOURCE_FK, FA_SOURCE2_FK, FA_SOURCE3_FK, FA_EXTRADATA) "
+           "VALUES (34603, %1, 2, %2, %3, 0, 2)").arg(ander).arg(FKlas).arg(FInstelling));
+    const QVariantList data{S("34601,34603"), S("+"), S("B"), 99, QDate(2026, 3, 2), 13343, -1, -1, S("x"), 99, S("")};
+    auto verbinding = FServer.Connection();
+    Serverjobs::ExecuteJob(*verbinding, 378, Serverjobs::GetJobID(*verbinding), data);
+    const QString niveau = Value(S("SELECT LVR_USERNIVEAU FROM LVSROL WHERE LVR_ID = 1")).toString();
+    const QString inzage = Value(S("SELECT LVR_READONLY FROM LVSROL WHERE LVR_ID = 1")).toString();
+    EXPECT_EQ(Rows(S("SELECT DISTINCT BG_NIVEAU || '|' || BG_READONLY FROM LEERLINGBEGELEIDING WHERE BG_TYPE_FK = 13343 "
+                     "AND BG_DATUM = '2026-03-02'")),
+              QStringList{niveau + S("|") + inzage});
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LEERLINGBEGELEIDING WHERE BG_TYPE_FK = 13343 AND BG_DATUM = '2026-03-02'")).toInt(),
+              FLeerlingen.size());
 }
 
 } // namespace
