@@ -1,20 +1,10 @@
 -- Interventions and guidance in group on the demo school: Sofie Martens's
 -- own group, the class of Lotte and Wout, in which she is teacher and class
--- teacher, and old records of Wout of several types and levels for the
--- bulk management.
+-- teacher (roles 1 and 2). The old interventions and guidance cases of
+-- several types and levels the bulk screens work on are Lotte's of the
+-- follow-up file.
 
 INSERT INTO MIJNGROEP (FA_ID, FA_GB_FK, FA_TYPE, FA_SOURCE_FK, FA_SOURCE2_FK, FA_SOURCE3_FK, FA_EXTRADATA)
 SELECT 13401, 901, 2, KL_ID, KL_INSTELLING_FK, 0, 6
 FROM KLAS WHERE KL_ID = (SELECT KG_KLAS_FK FROM KLASGROEP WHERE KG_ID = 1);
 UPDATE GENERATORS SET GEN_WAARDE = 13410 WHERE GEN_NAAM = 'GEN_MIJNGROEP' AND GEN_WAARDE < 13410;
-
-INSERT INTO LEERLINGBEGELEIDING (BG_ID, BG_LEERLING_FK, BG_SCHOOL_FK, BG_TYPE_FK, BG_SUBTYPE_FK, BG_STATUS_FKP, BG_DATUM,
-                                 BG_NIVEAU, BG_READONLY, BG_OMSCHRIJVING, BG_AANGEMAAKTDOOR) VALUES
-    (13401, 2, 1, 13343, NULL, 13353, '2023-02-06', 1, 1, 'Traject studiekeuze (afgesloten)', 0);
-UPDATE GENERATORS SET GEN_WAARDE = 13410 WHERE GEN_NAAM = 'GEN_LEERLINGBEGELEIDING' AND GEN_WAARDE < 13410;
-
-INSERT INTO LEERLINGINTERVENTIE (LI_ID, LI_LEERLING_FK, LI_SCHOOL_FK, LI_TYPE_FK, LI_MOTIEF_FKP, LI_STATUS_FKP,
-                                 LI_BEGELEIDING_FK, LI_DATUM, LI_NIVEAU, LI_READONLY, LI_OMSCHRIJVING, LI_AANGEMAAKTDOOR) VALUES
-    (13401, 2, 1, 13341, 98101, 98104, 13401, '2023-02-08', 1, 1, 'Observatie tijdens het project', 0),
-    (13402, 2, 1, 2, 98103, 98105, NULL, '2023-05-15', 3, 3, 'Oudercontact einde schooljaar', 0);
-UPDATE GENERATORS SET GEN_WAARDE = 13410 WHERE GEN_NAAM = 'GEN_LEERLINGINTERVENTIE' AND GEN_WAARDE < 13410;
