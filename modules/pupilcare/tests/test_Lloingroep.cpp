@@ -286,7 +286,7 @@ TEST_F(LlointerventieInGroepTest, ExecutingMakesOneInterventionPerTickedPupilWit
     FDialogs.ExpectQuestion(mrOk, S("Er zullen 2 interventies aangemaakt worden. OK?"));
     Control<QPushButton>(form, "BUitvoeren")->click();
     EXPECT_EQ(Rows(S("SELECT LI_LEERLING_FK, LI_TYPE_FK, LI_MOTIEF_FKP, LI_DATUM, LI_NIVEAU, LI_READONLY, LI_OMSCHRIJVING, "
-                     "LI_PLAATS, LI_OPMERKING, LI_AANGEMAAKTDOOR = %1 FROM LEERLINGINTERVENTIE "
+                     "COALESCE(LI_PLAATS, ''), LI_OPMERKING, CASE WHEN LI_AANGEMAAKTDOOR = %1 THEN 1 ELSE 0 END FROM LEERLINGINTERVENTIE "
                      "WHERE LI_TYPE_FK = 13341 AND LI_DATUM = '2026-12-10' ORDER BY LI_LEERLING_FK").arg(FUser)),
               (QStringList{S("1|13341|98101|2026-12-10|1|1|Omschrijving 1||Opmerking 1|1"),
                            S("2|13341|98101|2026-12-10|1|1|Omschrijving 2||Opmerking 2|1")}));
