@@ -4,6 +4,8 @@
 #include "Frmllobegeleiding.h"
 #include "Frmllobeheer.h"
 #include "Frmllobeheerperll.h"
+#include "Frmllointerventieingroep.h"
+#include "Frmllointervbegelingroep.h"
 #include "Frmllocontact.h"
 #include "Frmllolijsten.h"
 #include "Frmllozorgfiche.h"
@@ -112,6 +114,9 @@ QHash<QString, TQumoFormClass> Klassen()
     // The bulk management of interventions and guidance records.
     add(FormClass<TLLOBeheerIntBegForm>());
     add(FormClass<TLLOBeheerIntBegPerLL>());
+    // Interventions and guidance records for a class or groups at once.
+    add(FormClass<TLLOInterventieInGroep>());
+    add(FormClass<TLLOIntervBegelInGroep>());
     return classes;
 }
 

@@ -80,6 +80,7 @@
 #include "Toetsrapportjobs.h"
 #include "Lvsbeheerjobs.h"
 #include "Lvsbulkjobs.h"
+#include "Lvsgroepjobs.h"
 #include "Verdelingjobs.h"
 #include "comn/Qumoutils.h"
 
@@ -317,6 +318,7 @@ void RegisterBuiltinJobs(TEmbeddedServer& server)
     Lvsbeheerjobs::RegisterLvsbeheerJobs(server);
     // The bulk management of interventions and guidance records.
     Lvsbulkjobs::RegisterLvsbulkJobs(server);
+    Lvsgroepjobs::RegisterLvsgroepJobs(server);
 }
 
 } // namespace Builtinjobs

@@ -67,6 +67,9 @@ constexpr TOpeningNotice cOpeningNotices[] = {
      "the overview says so as it reads the periods"},
     {"TDKOKlasForm", "Voor klassen vanaf schooljaar 2018 gebruik je het scherm klassen onder menu Nieuw decreet",
      "the work date lies in the new decree: the old decree's class screen says which screen to use and closes"},
+    {"TLLOIntervBegelInGroep", "Er zijn geen toegekende groepen gevonden",
+     "the walk signs in as the administrator, who has no groups of his own (the demo's group is Sofie Martens's): "
+     "the screen says so and offers no role"},
 };
 
 bool IsOpeningNotice(const QString& formClass, const QString& text)

@@ -183,7 +183,8 @@ TEST_F(VwovolgjobsTest, ThePupilsJobsKeepTheirOwnWork)
              .arg(leerling));
     const int favorieten = Value(S("SELECT COUNT(*) FROM VWOLVSFAVOURITES")).toInt();
     Job(300, {901, 2, 2, 3, 4, 1, werkdatum, QString()});
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM MIJNGROEP WHERE FA_GB_FK = 901")).toInt(), 0);
+    // Her groups of the demo school's other institutions stay too.
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM MIJNGROEP WHERE FA_GB_FK = 901 AND FA_SOURCE2_FK = 2")).toInt(), 0);
     Job(180, {901, 2, 2, 3, 4, 1, werkdatum, QString(), QString(), false});
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM MIJNLEERLING WHERE FA_GB_FK = 901")).toInt(), anderen);
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VWOLVSFAVOURITES")).toInt(), favorieten);
