@@ -1009,9 +1009,8 @@ void TDKOKlasNDFrame::BBevestigingClick()
     const int rij = RijInt("RijNummer");
     const bool keuzevak = RijInt("DODID") <= 0;
     if (Pages->currentIndex() == tabKlas) {
-        if (!CheckVakReedsToegevoegdOK(KlasInt("IV_ID")))
+        if (!CheckVakReedsToegevoegdOK(KlasInt("IV_ID")) || !AddKlasLoopbaan())
             return;
-        AddKlasLoopbaan();
     } else {
         if (!CheckVakReedsToegevoegdOK(IdVan(*CDSVakken, "IV_ID")))
             return;
@@ -1052,10 +1051,10 @@ bool TDKOKlasNDFrame::CheckMaxLeerlingenOK()
                                mtConfirmation, {mbYes, mbNo}) == mrYes;
 }
 
-void TDKOKlasNDFrame::AddKlasLoopbaan()
+bool TDKOKlasNDFrame::AddKlasLoopbaan()
 {
     if (!CheckMaxLeerlingenOK())
-        return;
+        return false;
     AddKlasToCDSLoopbanen();
     AddRecordToLoopbanen();
     if (RijInt("LBKlassengroepID") > 0 && !FInKlassengroepLoop) {
@@ -1064,6 +1063,7 @@ void TDKOKlasNDFrame::AddKlasLoopbaan()
         AddKlassenFromKlassengroep();
     }
     CheckOptieVolledig();
+    return true;
 }
 
 void TDKOKlasNDFrame::AddKlasToCDSLoopbanen()

@@ -69,7 +69,8 @@ public:
     void RefilterVakkengroepDetails();
     bool CheckVakReedsToegevoegdOK(int ivID);
     bool CheckMaxLeerlingenOK();
-    void AddKlasLoopbaan();
+    // False when the capacity question was answered No.
+    bool AddKlasLoopbaan();
     void AddKlasToCDSLoopbanen();
     void AddKlassenFromKlassengroep();
     void AddVakLKVestLoopbaan();
