@@ -4,8 +4,8 @@
 -- can be added beside them); classes of 2026 for piano and recitation with
 -- their grade/year flags, locations, sections and an age limit without an
 -- upper bound, the two of them a class group; a full piano class (Ella's);
--- music theory as a subject for exemptions only, with a class; teachers
--- under contract at the arts school; another academy; and the exemption,
+-- music theory as a subject for exemptions only, with a class; the
+-- teachers under contract at the arts school; another academy; and the exemption,
 -- fundability, admission-condition and learning-needs codes the pages use.
 
 INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_EXTRA, P_GELDIGVAN, P_GELDIGTOT) VALUES
@@ -74,7 +74,7 @@ UPDATE DKOLOOPBAAN SET DKB_KLAS_FK = 30503 WHERE DKB_ID = 14001;
 
 -- The teachers of the arts school.
 INSERT INTO DIENSTVERBAND (DV_ID, DV_PERSONEEL_FK, DV_SCHOOL_FK, DV_INSTELLING_FK, DV_VAN, DV_TOT) VALUES
-    (30501, 3, 7702, 7702, '2018-09-01', NULL),
-    (30502, 4, 7702, 7702, '2020-09-01', NULL);
+    (30501, 3, 7702, 7702, '2015-09-01', NULL),
+    (30502, 4, 7702, 7702, '2021-09-01', NULL);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(DV_ID) FROM DIENSTVERBAND)
  WHERE GEN_NAAM = 'GEN_DIENSTVERBAND' AND GEN_WAARDE < (SELECT MAX(DV_ID) FROM DIENSTVERBAND);

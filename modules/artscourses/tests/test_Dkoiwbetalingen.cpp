@@ -16,6 +16,7 @@
 #include "Fradkoinschrijfwizardbase.h"
 #include "Fradkoiwbetalingen.h"
 #include "Fradkoiwbetalingennd.h"
+#include "Fradkoiwklasnd.h"
 #include "Fradkoiwleerjaar.h"
 #include "Fradkoiwleerling.h"
 #include "Fradkoiwleerlingnd.h"
@@ -135,10 +136,9 @@ protected:
         Exec(S("INSERT INTO GEMEENTE (GM_ID, GM_POSTNUMMER, GM_DEELGEMEENTE, GM_HOOFDGEMEENTE, GM_NISCODE, "
                "GM_RECORDTYPE) VALUES (0, '0000', 'Onbekend', 'Onbekend', '00000', 'S')"));
         // Another arts academy the pupil may have paid in.
-        Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (17490, 'HOOF', '316', "
-               "'Deeltijds kunstonderwijs')"));
         Exec(S("INSERT INTO SCHOOL (SC_ID, SC_INSTELLINGSNUMMER, SC_NAAM, SC_HOOFDSTRUCTUUR_FKP, SC_GEMEENTE_FK) "
-               "VALUES (17490, '099999', 'Academie Noorderkempen', 17490, 0)"));
+               "VALUES (17490, '099999', 'Academie Noorderkempen', "
+               "(SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '316'), 0)"));
         Dkocapaciteitjobs::RegisterDkocapaciteitJobs(FServer.Server());
         LoadModule("artscourses");
     }
@@ -183,8 +183,17 @@ protected:
             return nullptr;
         }
         Volgende();
-        // The class and courses pages are plain pages; the wizard's own steps.
+        // Every subject of the year in its last class (piano, then
+        // recitation for the group); the courses page wants learning needs
+        // from 2021.
+        auto* klas = dynamic_cast<TDKOKlasNDFrame*>(Wizard().PaginaVan(TRol::rKlas));
+        for (int i = 0; klas && i < 5 && !klas->GetNextOK(); ++i) {
+            klas->CDSKlassen->Last();
+            klas->UpdateButtons();
+            klas->BBevestiging->click();
+        }
         Wizard().NextPage();
+        Wizard().Optie()->Onderwijsbehoeften()->SetID(30509);
         Wizard().NextPage();
         auto* b = dynamic_cast<TDKOBetalingenNDFrame*>(Wizard().PaginaVan(TRol::rBetalingen));
         EXPECT_EQ(Wizard().HuidigePagina(), 6) << FDialogs.Texts().join(u'|').toStdString();
