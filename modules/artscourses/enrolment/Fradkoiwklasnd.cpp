@@ -302,7 +302,7 @@ void TDKOKlasNDFrame::Bouw()
     DBGKlassen->SetDataSource(DSKlassen);
     DBGKlassen->SetReadOnly(true);
     DBGKlassen->OnDblClick = TQumoForm::Guarded([this] {
-        if (HuidigeRij().DODID != 0 && RijInt("LBOVID") < 1 && !CDSKlassen->IsEmpty())
+        if (RijInt("LBOVID") < 1 && !CDSKlassen->IsEmpty())
             BBevestigingClick();
     });
     klasLayout->addWidget(DBGKlassen, 3);
@@ -762,9 +762,6 @@ void TDKOKlasNDFrame::SetActiveTabsheet()
     if (!cdsLoopbanen->IsEmpty()) {
         if (RijInt("LBKLID") > 0)
             tab = tabKlas;
-        else if (RijInt("LBIVID") > 0 && RijInt("LBOVID") > 0 && RijInt("LBVrijstellingID") > 0 &&
-                 RijTekst("LBVrijstellingCode") != S(cGeenVrijstelling))
-            tab = tabVrijstelling;
         else if (RijInt("LBIVID") > 0)
             tab = tabVakLeerkracht;
         else if (RijInt("LBOVID") > 0)
