@@ -4,8 +4,8 @@
 -- can be added beside them); classes of 2026 for piano and recitation with
 -- their grade/year flags, locations, sections and an age limit without an
 -- upper bound, the two of them a class group; a full piano class (Ella's);
--- music theory as a subject for exemptions only, with a class; the
--- teachers under contract at the arts school; another academy; and the exemption,
+-- music theory as a subject for exemptions only, with a class; another
+-- academy; and the exemption,
 -- fundability, admission-condition and learning-needs codes the pages use.
 
 INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_EXTRA, P_GELDIGVAN, P_GELDIGTOT) VALUES
@@ -58,10 +58,10 @@ UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(DKLG_ID) FROM DKOKLASSENGROEP)
 INSERT INTO KLAS (KL_ID, KL_INSTELLING_FK, KL_SCHOOLJAAR_FK, KL_CODE, KL_OMSCHRIJVING, KL_TITULARIS_FK,
                   KL_VESTIGINGSPLAATS_FK, KL_MAXLEERLINGEN, KL_PUNTENMAX, KL_JURYMAX, KL_LESTIJDEN, KL_DKOFLAGSND,
                   KL_DKOKLASSENGROEP_FK, KL_DKOSECTIE_FKP, KL_LEEFTIJDVAN, KL_LEEFTIJDTOT) VALUES
-    (30501, 7702, 2, 'PIA-A', 'Piano woensdag', 3, 7702, 12, 100, 50, 1, 12, 30501, 7731, NULL, NULL),
-    (30502, 7702, 2, 'VOO-A', 'Voordracht woensdag', 4, 7703, 10, 100, 50, 1, 12, 30501, NULL, 10, NULL),
-    (30503, 7702, 2, 'PIA-VOL', 'Piano zaterdag', 3, 7702, 1, 100, 50, 1, 12, NULL, 7731, NULL, NULL),
-    (30504, 7702, 2, 'NOT-A', 'Notenleer', 4, 7702, 20, NULL, NULL, 1, 12, NULL, NULL, NULL, NULL);
+    (30501, 7702, 2, 'PIA-WO', 'Piano woensdag', 3, 7702, 12, 100, 50, 1, 12, 30501, 7731, NULL, NULL),
+    (30502, 7702, 2, 'VOO-WO', 'Voordracht woensdag', 4, 7703, 10, 100, 50, 1, 12, 30501, NULL, 10, NULL),
+    (30503, 7702, 2, 'PIA-ZA', 'Piano zaterdag', 3, 7702, 1, 100, 50, 1, 12, NULL, 7731, NULL, NULL),
+    (30504, 7702, 2, 'NOT-WO', 'Notenleer', 4, 7702, 20, NULL, NULL, 1, 12, NULL, NULL, NULL, NULL);
 INSERT INTO KLASINGVAK (KIV_ID, KIV_KLAS_FK, KIV_INGVAK_FK) VALUES
     (30501, 30501, 7701),
     (30502, 30502, 7703),
@@ -71,10 +71,3 @@ UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(KIV_ID) FROM KLASINGVAK)
  WHERE GEN_NAAM = 'GEN_KLASINGVAK' AND GEN_WAARDE < (SELECT MAX(KIV_ID) FROM KLASINGVAK);
 -- Ella's piano fills the Saturday class.
 UPDATE DKOLOOPBAAN SET DKB_KLAS_FK = 30503 WHERE DKB_ID = 14001;
-
--- The teachers of the arts school.
-INSERT INTO DIENSTVERBAND (DV_ID, DV_PERSONEEL_FK, DV_SCHOOL_FK, DV_INSTELLING_FK, DV_VAN, DV_TOT) VALUES
-    (30501, 3, 7702, 7702, '2015-09-01', NULL),
-    (30502, 4, 7702, 7702, '2021-09-01', NULL);
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(DV_ID) FROM DIENSTVERBAND)
- WHERE GEN_NAAM = 'GEN_DIENSTVERBAND' AND GEN_WAARDE < (SELECT MAX(DV_ID) FROM DIENSTVERBAND);

@@ -503,10 +503,14 @@ void TDKOKlasNDFrame::LoadData()
     } catch (...) {
         CDSKlassen->EnableControls();
         FDoNotFilter = false;
+        SetTitel();
+        UpdateButtons();
         throw;
     }
     CDSKlassen->EnableControls();
     FDoNotFilter = false;
+    // The option may have lost its lines since the page was last shown.
+    CheckOptieVolledig();
     LoopbanenAfterScroll();
 }
 

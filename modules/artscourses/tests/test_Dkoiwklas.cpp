@@ -84,7 +84,7 @@ TEST(Dkoiwklasregels, TheClassFilterAsATableOfClassesAndFilterBoxes)
     basis.IVID = 10;
     basis.FlagsND = 0x4 | 0x8;
     basis.VestigingsplaatsID = 5;
-    basis.Code = S("PIA-A");
+    basis.Code = S("PIA-WO");
     basis.Omschrijving = S("Piano woensdag");
     basis.IVCode = S("PIANO");
     basis.IVNaam = S("Piano");
@@ -329,6 +329,10 @@ protected:
         Adminprefs::VoorkeurInstelling() = cKunstacademie;
         Exec(S("INSERT INTO GEMEENTE (GM_ID, GM_POSTNUMMER, GM_DEELGEMEENTE, GM_HOOFDGEMEENTE, GM_NISCODE, "
                "GM_RECORDTYPE) VALUES (0, '0000', 'Onbekend', 'Onbekend', '00000', 'S')"));
+        // Two teachers under contract at the arts school.
+        Exec(S("INSERT INTO DIENSTVERBAND (DV_ID, DV_PERSONEEL_FK, DV_SCHOOL_FK, DV_INSTELLING_FK, DV_VAN, DV_TOT) "
+               "VALUES (30591, 3, 7702, 7702, '2015-09-01', NULL), (30592, 4, 7702, 7702, '2021-09-01', NULL), "
+               "(30593, 5, 7702, 7702, '1990-09-01', '2024-08-31')"));
         Dkocapaciteitjobs::RegisterDkocapaciteitJobs(FServer.Server());
         LoadModule("artscourses");
     }
@@ -464,10 +468,10 @@ TEST_F(DkoiwklasTest, ClassesOfTheRequiredSubjectsFillTheOptionAndAFreeChoiceAdd
 
     // The piano row: the Saturday class is full (Ella), music theory is
     // for exemptions only; the full class shows on request and asks.
-    EXPECT_EQ(Klassen(*p), QStringList{S("PIA-A")});
+    EXPECT_EQ(Klassen(*p), QStringList{S("PIA-WO")});
     EXPECT_EQ(p->Pages->currentIndex(), tabKlas);
     p->cbShowVolleKlassen->setChecked(true);
-    EXPECT_EQ(Klassen(*p), (QStringList{S("PIA-A"), S("PIA-VOL")}));
+    EXPECT_EQ(Klassen(*p), (QStringList{S("PIA-WO"), S("PIA-ZA")}));
     KiesKlas(*p, cPiaVol);
     EXPECT_TRUE(p->bExtraKlas->isEnabled() == false);
     FDialogs.ExpectQuestion(mrNo, S("maximum"));
@@ -480,7 +484,7 @@ TEST_F(DkoiwklasTest, ClassesOfTheRequiredSubjectsFillTheOptionAndAFreeChoiceAdd
     KiesKlas(*p, cPiaA);
     ASSERT_TRUE(p->BBevestiging->isEnabled());
     p->BBevestiging->click();
-    EXPECT_EQ(Lijnen(), QStringList{S("17401 PIA-A 1")});
+    EXPECT_EQ(Lijnen(), QStringList{S("17401 PIA-WO 1")});
     const TDKOLoopbaan* piano = Wizard().Optie()->Loopbanen()->GetLoopbaan(0);
     EXPECT_EQ(piano->Klas()->ID(), cPiaA);
     EXPECT_EQ(piano->Klas()->Description(), S("Piano woensdag"));
@@ -501,20 +505,20 @@ TEST_F(DkoiwklasTest, ClassesOfTheRequiredSubjectsFillTheOptionAndAFreeChoiceAdd
     // The group row is current: the classes of piano and recitation (the
     // recitation class has a lower age limit and no upper one).
     EXPECT_EQ(p->pKeuzetitel->text(), S("Selectie maken voor vak uit groep muziek en woord"));
-    EXPECT_EQ(Klassen(*p), (QStringList{S("PIA-A"), S("VOO-A")}));
+    EXPECT_EQ(Klassen(*p), (QStringList{S("PIA-WO"), S("VOO-WO")}));
     KiesKlas(*p, cVooA);
     p->BBevestiging->click();
     EXPECT_TRUE(p->GetNextOK());
-    EXPECT_EQ(Lijnen(), (QStringList{S("17401 PIA-A 1"), S("30501 VOO-A 1")}));
+    EXPECT_EQ(Lijnen(), (QStringList{S("17401 PIA-WO 1"), S("30501 VOO-WO 1")}));
 
     // The free choice: another piano class is a second time the subject.
     EXPECT_EQ(p->pKeuzetitel->text(), S("Selectie maken voor keuzevak "));
-    EXPECT_EQ(Klassen(*p), (QStringList{S("PIA-A"), S("VOO-A")}));
+    EXPECT_EQ(Klassen(*p), (QStringList{S("PIA-WO"), S("VOO-WO")}));
     KiesKlas(*p, cPiaA);
     FDialogs.ExpectQuestion(mrYes, S("Is het de bedoeling om dit vak een tweede keer toe te voegen ?"));
     p->BBevestiging->click();
-    EXPECT_EQ(Selectie(*p), (QStringList{S("PIANO|vak|PIA-A|PIANO"), S("MUZWO|vak uit groep|VOO-A|VOORDR"),
-                                         S("|keuzevak|PIA-A|PIANO"), S("|keuzevak||")}));
+    EXPECT_EQ(Selectie(*p), (QStringList{S("PIANO|vak|PIA-WO|PIANO"), S("MUZWO|vak uit groep|VOO-WO|VOORDR"),
+                                         S("|keuzevak|PIA-WO|PIANO"), S("|keuzevak||")}));
     EXPECT_EQ(Lijnen().size(), 3);
     EXPECT_EQ(Wizard().Optie()->Loopbanen()->GetLoopbaan(2)->DODID(), -1);
 
@@ -523,7 +527,7 @@ TEST_F(DkoiwklasTest, ClassesOfTheRequiredSubjectsFillTheOptionAndAFreeChoiceAdd
     ASSERT_TRUE(p->BVerwijderen->isEnabled());
     p->BVerwijderen->click();
     EXPECT_EQ(Selectie(*p).size(), 3);
-    EXPECT_EQ(Lijnen(), (QStringList{S("17401 PIA-A 1"), S("30501 VOO-A 1")}));
+    EXPECT_EQ(Lijnen(), (QStringList{S("17401 PIA-WO 1"), S("30501 VOO-WO 1")}));
     EXPECT_TRUE(FDialogs.Verify().empty());
 
     // Leaving the page: the piano capacity of 2026 is full (a warning only)
@@ -543,20 +547,20 @@ TEST_F(DkoiwklasTest, AYearOfOneSubjectGroupShowsOnlyItsClassesAndNoFreeChoiceWh
     TDKOKlasNDFrame* p = NaarKlaspagina(QDate(2026, 9, 1), true);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(Selectie(*p), QStringList{S("MUZWO|vak uit groep||")});
-    EXPECT_EQ(Klassen(*p), (QStringList{S("PIA-A"), S("VOO-A")}));
+    EXPECT_EQ(Klassen(*p), (QStringList{S("PIA-WO"), S("VOO-WO")}));
     // The establishment filter and the free filter.
     p->LEFilterVP->SetLookupID(7703);
-    EXPECT_EQ(Klassen(*p), QStringList{S("VOO-A")});
+    EXPECT_EQ(Klassen(*p), QStringList{S("VOO-WO")});
     p->LEFilterVP->SetLookupID(-1);
     Typing::Type(p->ETextFilter, S("woensdag"));
-    EXPECT_EQ(Klassen(*p), (QStringList{S("PIA-A"), S("VOO-A")}));
+    EXPECT_EQ(Klassen(*p), (QStringList{S("PIA-WO"), S("VOO-WO")}));
     p->ETextFilter->clear();
     KiesKlas(*p, cPiaA);
     p->BBevestiging->click();
     EXPECT_TRUE(p->GetNextOK());
-    EXPECT_EQ(Selectie(*p), QStringList{S("MUZWO|vak uit groep|PIA-A|PIANO")});
+    EXPECT_EQ(Selectie(*p), QStringList{S("MUZWO|vak uit groep|PIA-WO|PIANO")});
     // The class group filled no other row: none asks for recitation.
-    EXPECT_EQ(Lijnen(), QStringList{S("30501 PIA-A 1")});
+    EXPECT_EQ(Lijnen(), QStringList{S("30501 PIA-WO 1")});
 }
 
 TEST_F(DkoiwklasTest, TheClassGroupFillsTheMatchingRowsAndExtraClassesComeAndGo)
@@ -575,9 +579,9 @@ TEST_F(DkoiwklasTest, TheClassGroupFillsTheMatchingRowsAndExtraClassesComeAndGo)
     FDialogs.ExpectQuestion(mrYes, S("Het maximum aantal leerlingen in de klas (1) is reeds bereikt."));
     p->BBevestiging->click();
     EXPECT_TRUE(FDialogs.Verify().empty());
-    EXPECT_EQ(Selectie(*p), (QStringList{S("PIANO|vak|PIA-A|PIANO"), S("MUZWO|vak uit groep||"),
-                                         S("VOORDR|vak|VOO-A|VOORDR"), S("|keuzevak||")}));
-    EXPECT_EQ(Lijnen(), (QStringList{S("17401 PIA-A 1"), S("30590 VOO-A 1")}));
+    EXPECT_EQ(Selectie(*p), (QStringList{S("PIANO|vak|PIA-WO|PIANO"), S("MUZWO|vak uit groep||"),
+                                         S("VOORDR|vak|VOO-WO|VOORDR"), S("|keuzevak||")}));
+    EXPECT_EQ(Lijnen(), (QStringList{S("17401 PIA-WO 1"), S("30590 VOO-WO 1")}));
 
     // An extra class for piano: the full Saturday class, asked twice.
     NaarRij(*p, 0);
@@ -588,9 +592,9 @@ TEST_F(DkoiwklasTest, TheClassGroupFillsTheMatchingRowsAndExtraClassesComeAndGo)
     FDialogs.ExpectQuestion(mrYes, S("(1) is reeds bereikt"));
     p->bExtraKlas->click();
     EXPECT_TRUE(FDialogs.Verify().empty());
-    EXPECT_EQ(Lijnen(), (QStringList{S("17401 PIA-A 1"), S("30590 VOO-A 1"), S("17401 PIA-VOL 1")}));
-    EXPECT_EQ(Selectie(*p), (QStringList{S("PIANO|vak|PIA-A|PIANO"), S("PIANO|vak|PIA-VOL|PIANO"),
-                                         S("MUZWO|vak uit groep||"), S("VOORDR|vak|VOO-A|VOORDR"),
+    EXPECT_EQ(Lijnen(), (QStringList{S("17401 PIA-WO 1"), S("30590 VOO-WO 1"), S("17401 PIA-ZA 1")}));
+    EXPECT_EQ(Selectie(*p), (QStringList{S("PIANO|vak|PIA-WO|PIANO"), S("PIANO|vak|PIA-ZA|PIANO"),
+                                         S("MUZWO|vak uit groep||"), S("VOORDR|vak|VOO-WO|VOORDR"),
                                          S("|keuzevak||")}));
     // A class of a class group is no extra class.
     KiesKlas(*p, cPiaA);
@@ -599,13 +603,13 @@ TEST_F(DkoiwklasTest, TheClassGroupFillsTheMatchingRowsAndExtraClassesComeAndGo)
     // Removing the extra class row deletes it and its own line.
     NaarRij(*p, 1);
     p->BVerwijderen->click();
-    EXPECT_EQ(Lijnen(), (QStringList{S("17401 PIA-A 1"), S("30590 VOO-A 1")}));
+    EXPECT_EQ(Lijnen(), (QStringList{S("17401 PIA-WO 1"), S("30590 VOO-WO 1")}));
     EXPECT_EQ(Selectie(*p).size(), 4);
     // Removing the only class of the row keeps the row, empty.
     NaarRij(*p, 0);
     p->BVerwijderen->click();
-    EXPECT_EQ(Lijnen(), QStringList{S("30590 VOO-A 1")});
-    EXPECT_EQ(Selectie(*p), (QStringList{S("PIANO|vak||"), S("MUZWO|vak uit groep||"), S("VOORDR|vak|VOO-A|VOORDR"),
+    EXPECT_EQ(Lijnen(), QStringList{S("30590 VOO-WO 1")});
+    EXPECT_EQ(Selectie(*p), (QStringList{S("PIANO|vak||"), S("MUZWO|vak uit groep||"), S("VOORDR|vak|VOO-WO|VOORDR"),
                                          S("|keuzevak||")}));
     EXPECT_FALSE(p->GetNextOK());
 
@@ -773,7 +777,7 @@ TEST_F(DkoiwklasTest, TheCoursesPageCodesCaptionsAndItsRefusal)
     EXPECT_EQ(Kolom(c->cdsOpties, "AGCODE"), QStringList{S("316301")});
     EXPECT_EQ(c->cdsOpties->FieldByName(S("ToelatingsVoorwaardeCode"))->AsString(), S("01"));
     EXPECT_EQ(Wizard().Optie()->Toelatingsvoorwaarde()->ID(), 30506);
-    EXPECT_EQ(Kolom(c->cdsVakken, "Klas"), (QStringList{S("PIA-A Piano woensdag"), QString()}));
+    EXPECT_EQ(Kolom(c->cdsVakken, "Klas"), (QStringList{S("PIA-WO Piano woensdag"), QString()}));
     EXPECT_EQ(c->lVakkentitel->text(),
               S("Overzicht vakken: opleiding Piano, optie Muziek - piano, tweede graad"));
     // From 2022 no "09" nor "15"; "GEEN" not with an exemption "4".
@@ -812,8 +816,36 @@ TEST_F(DkoiwklasTest, TheCoursesPageCodesCaptionsAndItsRefusal)
     // "Bewerk optie" goes back to the class page with the choices.
     Trigger(FForm, "ASpecial");
     EXPECT_EQ(Wizard().HuidigePagina(), 3);
-    EXPECT_EQ(Selectie(*p), (QStringList{S("PIANO|vak|PIA-A|PIANO"), S("MUZWO|vak uit groep||VOORDR"),
+    EXPECT_EQ(Selectie(*p), (QStringList{S("PIANO|vak|PIA-WO|PIANO"), S("MUZWO|vak uit groep||VOORDR"),
                                          S("|keuzevak||")}));
+}
+
+TEST_F(DkoiwklasTest, AnotherYearOnPage2TakesTheChoicesAndTheCompletenessAway)
+{
+    TDKOKlasNDFrame* p = NaarKlaspagina();
+    ASSERT_NE(p, nullptr);
+    KiesKlas(*p, cPiaA);
+    p->BBevestiging->click();
+    p->bNietGevolgd->click();
+    ASSERT_TRUE(p->GetNextOK());
+    Trigger(FForm, "APrevious");
+    ASSERT_EQ(Wizard().HuidigePagina(), 2);
+    auto* keuze = dynamic_cast<TDKOIWLeerjaarFrame*>(Wizard().PaginaVan(TRol::rKeuze));
+    ASSERT_NE(keuze, nullptr);
+    // The second piano year.
+    for (QRadioButton* knop : std::as_const(keuze->RBDomein))
+        if (knop->text() == S("Muziek"))
+            knop->click();
+    keuze->BToonDomeinOpl->click();
+    if (!keuze->CDSLeerjaren->Locate(S("AG_ID"), 17411))
+        keuze->BShowLeerjaren->click();
+    ASSERT_TRUE(keuze->CDSLeerjaren->Locate(S("AG_ID"), 17411))
+        << Kolom(keuze->CDSLeerjaren, "AG_ID").join(u',').toStdString();
+    Volgende();
+    ASSERT_EQ(Wizard().HuidigePagina(), 3) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_TRUE(Lijnen().isEmpty());
+    EXPECT_EQ(Selectie(*p), (QStringList{S("PIANO|vak||"), S("|keuzevak||")}));
+    EXPECT_FALSE(p->GetNextOK());
 }
 
 TEST_F(DkoiwklasTest, TheInternalErrorsOfTheClassPage)
@@ -827,7 +859,8 @@ TEST_F(DkoiwklasTest, TheInternalErrorsOfTheClassPage)
     Exec(S("DELETE FROM DKOINGOPLEIDINGSAANBODAGDET WHERE DOD_DKOINGOPLEIDINGSAANBODAG_FK = 17401"));
     EXPECT_EQ(Fout([p] { p->LoadData(); }), S("Er werden geen te volgen vakken gevonden voor dit leerjaar"));
     EXPECT_TRUE(p->cdsLoopbanen->IsEmpty());
-    EXPECT_EQ(p->pKeuzetitel->text(), S("Selectie maken voor vak piano"));
+    EXPECT_EQ(p->pKeuzetitel->text(), S("Geen vakken gevonden"));
+    EXPECT_FALSE(p->BBevestiging->isEnabled());
 }
 
 TEST_F(DkoiwklasTest, TheOldDecreeCoursesPageSwitchesFundabilityOnAnotherAcademy)

@@ -459,7 +459,7 @@ TEST_F(OpdrachtenTest, ThePreferencesHoldForTheNextAssignmentsScreen)
         EXPECT_EQ(dialog.FrameByCaption(S("Opdrachten")), page);
         EXPECT_TRUE(page->findChild<QRadioButton*>(S("RBAlle"))->isChecked());
         EXPECT_FALSE(page->findChild<QWidget*>(S("DECustomBegin"))->isEnabled());
-        EXPECT_EQ(Column(*tab->CDSHSInst(), "P_CODE"), (QStringList{"111", "211", "311", "312", "317"}));
+        EXPECT_EQ(Column(*tab->CDSHSInst(), "P_CODE"), (QStringList{"111", "211", "311", "312", "316", "317"}));
         EXPECT_FALSE(page->Modified());
         page->findChild<QRadioButton*>(S("RBHuidig"))->click();
         page->findChild<QRadioButton*>(S("RBNieuweOpdracht2"))->click();
