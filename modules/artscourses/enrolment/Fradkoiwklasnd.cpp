@@ -477,7 +477,7 @@ void TDKOKlasNDFrame::ResetData()
 void TDKOKlasNDFrame::LoadData()
 {
     TDKOInschrijvingNDFrame::LoadData();
-    if (!FCurrentOptie)
+    if (!FCurrentOptie || !FInschrijving)
         Qumoutils::RaiseClientError(S("Interne fout : current optie not assigned"));
     LSelectieBand->setText(S("Uw selectie voor %1, leerjaar %2")
                                .arg(FCurrentOptie->IngerichtOplAanbod()->Description(),
