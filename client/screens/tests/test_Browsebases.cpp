@@ -233,7 +233,8 @@ TEST_F(BrowseTest, ClassListReopensWithTheNewWorkDateOnANotification)
     // Beside the schools' classes, those of the adult centre's trajectories
     // and the arts school's.
     EXPECT_EQ(Datasetkolom::Waarden(*form->CDSBrowse(), "KL_CODE"),
-              (QStringList{"1A", "2A", "6A", "BEELD-1", "BK-VR", "DOMOV-1", "R1-VR"}));
+              (QStringList{"1A", "2A", "6A", "BEELD-1", "BK-VR", "DOMOV-1", "NOT-WO", "PIA-WO", "PIA-ZA", "R1-VR",
+                           "VOO-WO"}));
     form->close();
 }
 

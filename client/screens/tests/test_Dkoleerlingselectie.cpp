@@ -162,14 +162,16 @@ TEST_F(DKOSelectieTest, ChoosingTheSchoolFillsTheLookUpsValidOnTheWorkDate)
               (QStringList{"Eerste leerjaar", "Tweede leerjaar", "Derde leerjaar", "Vierde leerjaar"}));
     EXPECT_EQ(LookupTexts(Lookup(form, "EAdmGroep")).size(), 5) << "with the training offer's two groups";
     EXPECT_EQ(LookupTexts(Lookup(form, "EVak")),
-              (QStringList{"Beeldatelier", "Danstechniek", "Domeinoverschrijdend atelier", "Piano", "Voordracht"}));
+              (QStringList{"Beeldatelier", "Danstechniek", "Domeinoverschrijdend atelier", "Notenleer (vrijstelvak)",
+                           "Piano", "Voordracht"}));
     EXPECT_EQ(LookupTexts(Lookup(form, "ELeerkracht")), (QStringList{"Van Bogaert Eva"}))
         << "only contracts in the work year";
     EXPECT_EQ(LookupTexts(Lookup(form, "EKlas")), (QStringList{"DAN-1", "PIA-A"}));
     EXPECT_EQ(LookupTexts(Lookup(form, "EVestiging")), (QStringList{"Kunstlaan", "Filiaal Parkwijk"}));
     EXPECT_EQ(Items(form, "CLBVS"), (QStringList{"1 - Geen vrijstelling", "2 - Vrijstelling op basis van attest",
-                                                 "3 - Vrijstelling na proef"}));
-    EXPECT_EQ(Items(form, "CLBFin").size(), 3);
+                                                 "3 - Vrijstelling na proef", "4 - Onderwijsbehoeften",
+                                                 "5 - Andere reden"}));
+    EXPECT_EQ(Items(form, "CLBFin").size(), 6);
     EXPECT_TRUE(Lookup(form, "EGraad")->isEnabled());
 
     // An institution with nothing organised leaves its look-ups disabled.

@@ -1,6 +1,7 @@
 #include "Fradkoinschrijfwizard.h"
 
 #include "Fradkoiwbetalingen.h"
+#include "Fradkoiwcursussen.h"
 #include "Fradkoiwleerling.h"
 
 namespace {
@@ -27,6 +28,7 @@ TDKOInschrijfWizardFrame::TDKOInschrijfWizardFrame(QWidget* parent)
           [](QWidget* parent) -> TDKOIWPaginaFrame* { return new TDKOInschrijvingFrame(parent); }, parent)
 {
     SetPagina(TRol::rLeerling, new TInsLeerlingFrame);
+    SetPagina(TRol::rCursussen, new TDKOCursussenFrame);
     SetPagina(TRol::rBetalingen, new TDKOBetalingenFrame);
 }
 

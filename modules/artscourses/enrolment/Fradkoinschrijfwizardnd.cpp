@@ -1,6 +1,8 @@
 #include "Fradkoinschrijfwizardnd.h"
 
 #include "Fradkoiwbetalingennd.h"
+#include "Fradkoiwcursussennd.h"
+#include "Fradkoiwklasnd.h"
 #include "Fradkoiwleerjaar.h"
 #include "Fradkoiwleerlingnd.h"
 
@@ -31,6 +33,8 @@ TDKOInschrijfWizardNDFrame::TDKOInschrijfWizardNDFrame(QWidget* parent)
 {
     SetPagina(TRol::rLeerling, new TInsLeerlingNDFrame);
     SetPagina(TRol::rKeuze, new TDKOIWLeerjaarFrame);
+    SetPagina(TRol::rKlas, new TDKOKlasNDFrame);
+    SetPagina(TRol::rCursussen, new TDKOCursussenNDFrame);
     SetPagina(TRol::rBetalingen, new TDKOBetalingenNDFrame);
 }
 

@@ -175,14 +175,17 @@ TEST_F(DkobrowseTest, TheClassesOfTheWorkYearOpenUnderTheInstitutionAndPrintThei
     EXPECT_EQ(klassen->Caption(), S("DKO Overzicht klassen"));
     EXPECT_EQ(klassen->TabCaption(), S("Overzicht klassen"));
     EXPECT_EQ(klassen->Group(), S("DKO Leerlingen"));
-    // The class of the year before is not listed; BEELD-1 and DOMOV-1 are
-    // the demo school's own.
+    // The class of the year before is not listed; BEELD-1, DOMOV-1, NOT-WO,
+    // PIA-WO, PIA-ZA and VOO-WO are the demo school's own.
     EXPECT_EQ(Rows(*klassen->MainDataSet(), {S("KL_CODE"), S("VP_CODE"), S("LK_CODE"), S("IV_CODE"),
                                              S("IV_NAAMGEBRUIKER"), S("PS_NAAM"), S("PS_VOORNAAM")}),
               (QStringList{S("BEELD-1|50||BEELD|Beeldatelier|Martens|Sofie"),
                            S("DANS-1|60|DZ1|DANST|Danstechniek|Coppens|Pieter"),
                            S("DOMOV-1|50||DOMOV|Domeinoverschrijdend atelier|Martens|Sofie"),
-                           S("PIA-2A|50|K01|PIANO|Piano|Martens|Sofie"),
+                           S("NOT-WO|50||NOTENL|Notenleer (vrijstelvak)|Coppens|Pieter"),
+                           S("PIA-2A|50|K01|PIANO|Piano|Martens|Sofie"), S("PIA-WO|50||PIANO|Piano|Martens|Sofie"),
+                           S("PIA-ZA|50||PIANO|Piano|Martens|Sofie"),
+                           S("VOO-WO|60||VOORDR|Voordracht|Coppens|Pieter"),
                            S("VOORDR-3|50||VOORDR|Voordracht|Martens|Sofie")}));
     EXPECT_EQ(Links(*klassen), QStringList{S("Leerlingen per klas=TDKOLeerlingenPerKlasForm")});
     EXPECT_EQ(klassen->FieldsToParams(), QStringList{S("KL_ID")});
@@ -205,7 +208,8 @@ TEST_F(DkobrowseTest, TheOrganisedSubjectsOfTheInstitutionWithTheirOfficialSubje
     EXPECT_EQ(Rows(*vakken->MainDataSet(), {S("IV_CODE"), S("IV_NAAMGEBRUIKER"), S("OV_CODE")}),
               (QStringList{S("ALGMUZ|Algemene muziekcultuur|ALGMUZ"), S("BEELD|Beeldatelier|BEELD"),
                            S("DANST|Danstechniek|DANST"), S("DOMOV|Domeinoverschrijdend atelier|DOMOV"),
-                           S("PIANO|Piano|PIANO"), S("VOORDR|Voordracht|VOORDR")}));
+                           S("NOTENL|Notenleer (vrijstelvak)|NOTENL"), S("PIANO|Piano|PIANO"),
+                           S("VOORDR|Voordracht|VOORDR")}));
     EXPECT_EQ(Links(*vakken), QStringList{S("Leerlingen per vak=TDKOBrowseLeerlingenPerVakForm")});
     EXPECT_EQ(vakken->FieldsToParams(), QStringList{S("IV_ID")});
 }

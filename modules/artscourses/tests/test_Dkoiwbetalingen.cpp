@@ -16,6 +16,7 @@
 #include "Fradkoinschrijfwizardbase.h"
 #include "Fradkoiwbetalingen.h"
 #include "Fradkoiwbetalingennd.h"
+#include "Fradkoiwklasnd.h"
 #include "Fradkoiwleerjaar.h"
 #include "Fradkoiwleerling.h"
 #include "Fradkoiwleerlingnd.h"
@@ -187,8 +188,17 @@ protected:
             return nullptr;
         }
         Volgende();
-        // The class and courses pages are plain pages; the wizard's own steps.
+        // Every subject of the year in its last class (piano, then
+        // recitation for the group); the courses page wants learning needs
+        // from 2021.
+        auto* klas = dynamic_cast<TDKOKlasNDFrame*>(Wizard().PaginaVan(TRol::rKlas));
+        for (int i = 0; klas && i < 5 && !klas->GetNextOK(); ++i) {
+            klas->CDSKlassen->Last();
+            klas->UpdateButtons();
+            klas->BBevestiging->click();
+        }
         Wizard().NextPage();
+        Wizard().Optie()->Onderwijsbehoeften()->SetID(30509);
         Wizard().NextPage();
         auto* b = dynamic_cast<TDKOBetalingenNDFrame*>(Wizard().PaginaVan(TRol::rBetalingen));
         EXPECT_EQ(Wizard().HuidigePagina(), 6) << FDialogs.Texts().join(u'|').toStdString();

@@ -566,7 +566,8 @@ TEST_F(DkoklassenTest, ClassGroupsOfTheWorkYearWithTheirClasses)
     auto* form = OpenFromMenu<TDKOKlassenGroepForm>();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->Caption(), S("DKO Klassengroep"));
-    ASSERT_EQ(form->CDSKlassenGroep()->RecordCount(), 1);
+    // The demo's ateliers and the piano and recitation classes of Wednesday.
+    ASSERT_EQ(form->CDSKlassenGroep()->RecordCount(), 2);
     EXPECT_EQ(form->CDSKlassenGroep()->FieldByName(S("DKLG_CODE"))->AsString(), S("ATELIERS"));
     QStringList klassen;
     for (form->CDSKlassenInGroep()->First(); !form->CDSKlassenInGroep()->Eof(); form->CDSKlassenInGroep()->Next())

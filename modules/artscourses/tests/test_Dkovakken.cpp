@@ -128,8 +128,8 @@ TEST_F(DkovakkenTest, ToonEnkelShowsAllActiveOrInactiveOrganisedSubjects)
         QStringList Codes;
     } cases[] = {
         {1, {S("BEELD"), S("DANST"), S("DOMOV"), S("PIANO"), S("VOORDR")}},
-        {2, {S("ALGMUZ")}},
-        {0, {S("ALGMUZ"), S("BEELD"), S("DANST"), S("DOMOV"), S("PIANO"), S("VOORDR")}},
+        {2, {S("ALGMUZ"), S("NOTENL")}},
+        {0, {S("ALGMUZ"), S("BEELD"), S("DANST"), S("DOMOV"), S("NOTENL"), S("PIANO"), S("VOORDR")}},
     };
     for (const auto& c : cases) {
         form->RGToonEnkel()->button(c.Keuze)->click();
@@ -211,7 +211,7 @@ TEST_F(DkovakkenTest, AGroupTakesAnOrganisedSubjectOnce)
         QStringList Codes;
     } filters[] = {{"ATELIER", {S("BEELD"), S("DOMOV")}},
                    {"instrument", {S("PIANO")}},
-                   {"", {S("ALGMUZ"), S("BEELD"), S("DANST"), S("DOMOV"), S("PIANO"), S("VOORDR")}}};
+                   {"", {S("ALGMUZ"), S("BEELD"), S("DANST"), S("DOMOV"), S("NOTENL"), S("PIANO"), S("VOORDR")}}};
     for (const auto& f : filters) {
         Typing::Type(leden->EFilter(), S(f.Tekst));
         EXPECT_EQ(Kolom(*leden->CDSLijst(), "IV_CODE"), f.Codes) << f.Tekst;

@@ -447,8 +447,8 @@ TEST_F(LeerlinglijstenTest, AllClassesNeedTheSchoolYearOfTheWorkDate)
     auto* alle = Open<TBrowseAlleKlassenForm>("TBrowseAlleKlassenForm");
     ASSERT_NE(alle, nullptr);
     // 6A, 1A, 2A of 2026-2027, the adult centre's BK-VR and R1-VR and the
-    // arts school's BEELD-1 and DOMOV-1.
-    EXPECT_EQ(Values(*alle->CDSBrowse(), "KL_CODE").size(), 7);
+    // arts school's BEELD-1, DOMOV-1, NOT-WO, PIA-WO, PIA-ZA and VOO-WO.
+    EXPECT_EQ(Values(*alle->CDSBrowse(), "KL_CODE").size(), 11);
     EXPECT_EQ(alle->FieldsToParams(), (QStringList{"KL_ID", "IS_ID", "VP_ID"}));
 
     // A work date in no school year: the list does not open.

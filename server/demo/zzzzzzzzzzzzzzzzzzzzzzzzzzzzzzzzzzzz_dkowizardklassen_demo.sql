@@ -1,0 +1,73 @@
+-- What the class and courses pages of the new-decree enrolment wizard offer
+-- on the demo's arts school (institution 7702): the first piano year
+-- requires piano and a subject of the group "Muziek en woord" (a free choice
+-- can be added beside them); classes of 2026 for piano and recitation with
+-- their grade/year flags, locations, sections and an age limit without an
+-- upper bound, the two of them a class group; a full piano class (Ella's);
+-- music theory as a subject for exemptions only, with a class; another
+-- academy; and the exemption,
+-- fundability, admission-condition and learning-needs codes the pages use.
+
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_EXTRA, P_GELDIGVAN, P_GELDIGTOT) VALUES
+    (30501, 'DKVV', '4', 'Onderwijsbehoeften', NULL, '2018-09-01', NULL),
+    (30502, 'DKVV', '5', 'Andere reden', NULL, '2018-09-01', NULL),
+    (30503, 'FIND', '04', 'Vak gevolgd in een andere academie', NULL, NULL, NULL),
+    (30504, 'FIND', '09', 'Experimenteel binnen de jarenregel', NULL, NULL, NULL),
+    (30505, 'FIND', '15', 'Overgangsmaatregel', NULL, NULL, NULL),
+    (30506, 'DKTVW', '01', 'Voldoet aan de toelatingsvoorwaarden', NULL, NULL, NULL),
+    (30507, 'DKTVW', '02', 'Toegelaten na proef', NULL, NULL, NULL),
+    (30508, 'ONDB', 'GEEN', 'Geen specifieke onderwijsbehoeften', NULL, NULL, NULL),
+    (30509, 'ONDB', 'AANP', 'Redelijke aanpassingen', NULL, NULL, NULL);
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING)
+SELECT 30510, 'HOOF', '316', 'Deeltijds kunstonderwijs'
+ WHERE NOT EXISTS (SELECT 1 FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '316');
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(P_ID) FROM PARMTAB)
+ WHERE GEN_NAAM = 'GEN_PARMTAB' AND GEN_WAARDE < (SELECT MAX(P_ID) FROM PARMTAB);
+
+-- Another arts academy, where a pupil may follow a subject.
+INSERT INTO SCHOOL (SC_ID, SC_INSTELLINGSNUMMER, SC_NAAM, SC_STRAAT, SC_STRAATNR, SC_HOOFDSTRUCTUUR_FKP) VALUES
+    (30501, '131086', 'Stedelijke Academie voor Muziek, Woord en Dans Scheldeoever', 'Kaai', '12',
+     (SELECT MIN(P_ID) FROM PARMTAB WHERE P_TYPE = 'HOOF' AND P_CODE = '316'));
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(SC_ID) FROM SCHOOL)
+ WHERE GEN_NAAM = 'GEN_SCHOOL' AND GEN_WAARDE < (SELECT MAX(SC_ID) FROM SCHOOL);
+
+-- Music theory: only for exemptions (IV_FLAGS bit 0).
+INSERT INTO OFFICIEELVAK (OV_ID, OV_CODE, OV_OMSCHRIJVING, OV_BEGINDATUM, OV_EINDDATUM, OV_RECORDTYPE) VALUES
+    (30501, 'NOTENL', 'Muziektheorie', '2018-09-01', NULL, 'S');
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(OV_ID) FROM OFFICIEELVAK)
+ WHERE GEN_NAAM = 'GEN_OFFICIEELVAK' AND GEN_WAARDE < (SELECT MAX(OV_ID) FROM OFFICIEELVAK);
+INSERT INTO INGERICHTVAK (IV_ID, IV_INSTELLING_FK, IV_OFFICIEELVAK_FK, IV_CODE, IV_NAAMGEBRUIKER, IV_FLAGS) VALUES
+    (30501, 7702, 30501, 'NOTENL', 'Notenleer (vrijstelvak)', 1);
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IV_ID) FROM INGERICHTVAK)
+ WHERE GEN_NAAM = 'GEN_INGERICHTVAK' AND GEN_WAARDE < (SELECT MAX(IV_ID) FROM INGERICHTVAK);
+
+-- The first piano year also requires a subject of "Muziek en woord".
+INSERT INTO DKOINGOPLEIDINGSAANBODAGDET (DOD_ID, DOD_DKOINGOPLEIDINGSAANBODAG_FK, DOD_DKOINGVAKKENGROEP_FK,
+                                         DOD_VOLGORDE, DOD_LESTIJDEN, DOD_FLAGS) VALUES
+    (30501, 17401, 17601, 2, 10000, 0);
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(DOD_ID) FROM DKOINGOPLEIDINGSAANBODAGDET)
+ WHERE GEN_NAAM = 'GEN_DKOINGOPLEIDINGSAANBODAGDET'
+   AND GEN_WAARDE < (SELECT MAX(DOD_ID) FROM DKOINGOPLEIDINGSAANBODAGDET);
+
+INSERT INTO DKOKLASSENGROEP (DKLG_ID, DKLG_INSTELLING_FK, DKLG_SCHOOLJAAR_FK, DKLG_CODE, DKLG_OMSCHRIJVING) VALUES
+    (30501, 7702, 2, 'WOENS', 'Piano en voordracht woensdag');
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(DKLG_ID) FROM DKOKLASSENGROEP)
+ WHERE GEN_NAAM = 'GEN_DKOKLASSENGROEP' AND GEN_WAARDE < (SELECT MAX(DKLG_ID) FROM DKOKLASSENGROEP);
+
+-- KL_DKOFLAGSND 12: the first two years of the second grade.
+INSERT INTO KLAS (KL_ID, KL_INSTELLING_FK, KL_SCHOOLJAAR_FK, KL_CODE, KL_OMSCHRIJVING, KL_TITULARIS_FK,
+                  KL_VESTIGINGSPLAATS_FK, KL_MAXLEERLINGEN, KL_PUNTENMAX, KL_JURYMAX, KL_LESTIJDEN, KL_DKOFLAGSND,
+                  KL_DKOKLASSENGROEP_FK, KL_DKOSECTIE_FKP, KL_LEEFTIJDVAN, KL_LEEFTIJDTOT) VALUES
+    (30501, 7702, 2, 'PIA-WO', 'Piano woensdag', 3, 7702, 12, 100, 50, 1, 12, 30501, 7731, NULL, NULL),
+    (30502, 7702, 2, 'VOO-WO', 'Voordracht woensdag', 4, 7703, 10, 100, 50, 1, 12, 30501, NULL, 10, NULL),
+    (30503, 7702, 2, 'PIA-ZA', 'Piano zaterdag', 3, 7702, 1, 100, 50, 1, 12, NULL, 7731, NULL, NULL),
+    (30504, 7702, 2, 'NOT-WO', 'Notenleer', 4, 7702, 20, NULL, NULL, 1, 12, NULL, NULL, NULL, NULL);
+INSERT INTO KLASINGVAK (KIV_ID, KIV_KLAS_FK, KIV_INGVAK_FK) VALUES
+    (30501, 30501, 7701),
+    (30502, 30502, 7703),
+    (30503, 30503, 7701),
+    (30504, 30504, 30501);
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(KIV_ID) FROM KLASINGVAK)
+ WHERE GEN_NAAM = 'GEN_KLASINGVAK' AND GEN_WAARDE < (SELECT MAX(KIV_ID) FROM KLASINGVAK);
+-- Ella's piano fills the Saturday class.
+UPDATE DKOLOOPBAAN SET DKB_KLAS_FK = 30503 WHERE DKB_ID = 14001;
