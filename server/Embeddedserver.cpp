@@ -2154,13 +2154,24 @@ QList<TPacketField> TEmbeddedSession::GetProviderParams(const QString& provider)
     return params;
 }
 
+namespace {
+
+// A computed provider is read under its own key, or its name; one that
+// writes as it is read needs the insert right.
+void CheckComputedRight(TEmbeddedSession& session, const TComputedProvider& computed, const QString& provider)
+{
+    CheckRight(session, computed.RightsKey.isEmpty() ? provider : computed.RightsKey,
+               computed.Writes ? urInsert : urRead);
+}
+
+} // namespace
+
 TDataPacket TEmbeddedSession::GetRecords(const QString& provider, const TParamValues& params)
 {
     TLocker locker(FCore->Lock);
     RequireUser();
     if (const TComputedProvider* computed = FCore->FindComputed(provider)) {
-        CheckRight(*this, computed->RightsKey.isEmpty() ? provider : computed->RightsKey,
-                   computed->Writes ? urInsert : urRead);
+        CheckComputedRight(*this, *computed, provider);
         const TComputedProvider::TRows rows = computed->Rows;
         if (!rows)
             return TDataPacket();
@@ -3421,10 +3432,11 @@ void TEmbeddedSession::CheckCallRight(const QString& op, const QString& target, 
 {
     TLocker locker(FCore->Lock);
     RequireUser();
-    if (op == QLatin1String("GetRecords") || op == QLatin1String("GetProviderParams")) {
+    // The same checks as the calls themselves make, on the head alone
+    // (a provider's parameters are open to every user, as in the call).
+    if (op == QLatin1String("GetRecords")) {
         if (const TComputedProvider* computed = FCore->FindComputed(target)) {
-            CheckRight(*this, computed->RightsKey.isEmpty() ? target : computed->RightsKey,
-                       computed->Writes && op == QLatin1String("GetRecords") ? urInsert : urRead);
+            CheckComputedRight(*this, *computed, target);
             return;
         }
         const TCatalogEntry& entry = FindEntry(FCore->Catalog, TCatalogKind::ckProvider, target);

@@ -3,7 +3,9 @@
 #include <QAtomicInt>
 #include <QDir>
 #include <QFile>
+#include <QHostAddress>
 #include <QProcess>
+#include <QTcpServer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -100,11 +102,27 @@ TPgCluster::TPgCluster()
     }
     // Only the socket in the private folder: no TCP port, no other user.
     // Nothing is kept for a crash or a standby, so the write-ahead log stays
-    // small.
-    const QString options = QStringLiteral("-c listen_addresses= -k %1 -c fsync=off -c unix_socket_permissions=0700 "
-                                           "-c wal_level=minimal -c max_wal_senders=0 -c full_page_writes=off "
-                                           "-c max_wal_size=64MB -c min_wal_size=32MB")
-                                .arg(FDir->path());
+    // small. Room for the load benchmark's two hundred connections.
+    QString options = QStringLiteral("-c listen_addresses= -k %1 -c fsync=off -c unix_socket_permissions=0700 "
+                                     "-c wal_level=minimal -c max_wal_senders=0 -c full_page_writes=off "
+                                     "-c max_wal_size=64MB -c min_wal_size=32MB -c max_connections=300")
+                          .arg(FDir->path());
+    // As a school's server runs it (QUMO_PG_DURABLE, for the load
+    // benchmark): every commit on disk, full pages written, and TCP on
+    // loopback beside the socket.
+    if (qEnvironmentVariableIntValue("QUMO_PG_DURABLE") != 0) {
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress::LocalHost, 0)) {
+            FError = QStringLiteral("no free port on loopback");
+            return;
+        }
+        FTcpPort = probe.serverPort();
+        probe.close();
+        options.replace(QStringLiteral("-c listen_addresses= "), QStringLiteral("-c listen_addresses=127.0.0.1 -p %1 ").arg(FTcpPort));
+        options.replace(QStringLiteral("-c fsync=off"), QStringLiteral("-c fsync=on"));
+        options.replace(QStringLiteral("-c full_page_writes=off"), QStringLiteral("-c full_page_writes=on"));
+        options.replace(QStringLiteral("-c max_wal_size=64MB"), QStringLiteral("-c max_wal_size=1GB"));
+    }
     if (!Run({FBin + QStringLiteral("/pg_ctl"), QStringLiteral("-D"), data, QStringLiteral("-o"), options,
               QStringLiteral("-l"), FDir->filePath(QStringLiteral("server.log")), QStringLiteral("-w"),
               QStringLiteral("-t"), QStringLiteral("60"), QStringLiteral("start")},

@@ -32,6 +32,9 @@ public:
     QString Error() const { return FError; }
     // The folder of the socket, as QPSQL's host name.
     QString SocketFolder() const;
+    // The port on 127.0.0.1 when the cluster listens there too
+    // (QUMO_PG_DURABLE), else 0.
+    int TcpPort() const { return FTcpPort; }
     // Makes a new database, empty or a copy of the database named (which
     // must have no connection open), and opens a connection of that name
     // to it.
@@ -56,4 +59,5 @@ private:
     bool FStarted = false;
     QString FError;
     int FDatabases = 0;
+    int FTcpPort = 0;
 };

@@ -41,8 +41,8 @@ struct TPostgresTemplates
     TPostgresSettings Settings(const QString& database) const
     {
         TPostgresSettings settings;
-        settings.Host = Cluster->SocketFolder();
-        settings.Port = 0;
+        settings.Host = Cluster->TcpPort() > 0 ? QStringLiteral("127.0.0.1") : Cluster->SocketFolder();
+        settings.Port = Cluster->TcpPort();
         settings.Database = database;
         settings.User = QStringLiteral("qumo");
         return settings;

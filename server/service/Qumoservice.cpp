@@ -21,6 +21,7 @@
 #include <QSslKey>
 #include <QThread>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTimer>
@@ -43,6 +44,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include <cerrno>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -498,6 +501,10 @@ struct TQumoService::TImpl
         int Calls = 0; // waiting or running
         qint64 Partial = 0; // bytes of a message still coming in
         QTimer* Deadline = nullptr;
+        // Until its handshake may start: the socket, watched for its first
+        // bytes.
+        QSocketNotifier* Notifier = nullptr;
+        qintptr Descriptor = -1;
     };
 
     // A network thread: the TLS, the WebSocket frames and the messages of
@@ -518,11 +525,17 @@ struct TQumoService::TImpl
 
     // What the listening thread knows of every connection, for the limits
     // on connections.
+    // A connection comes in silent (nothing sent yet), is ready once its
+    // client has sent the start of its handshake, and starts when there is
+    // room for one more handshake of its address and of all.
+    enum class TStage { Silent, Ready, Started };
+
     struct TEntry
     {
         TNet* Net = nullptr;
         TClock::time_point Since;
         QString Address;
+        TStage Stage = TStage::Silent;
         bool SignedIn = false;
     };
 
@@ -573,12 +586,54 @@ struct TQumoService::TImpl
 
     void Unregister(quint64 key)
     {
-        std::lock_guard<std::mutex> guard(RegistryLock);
-        const auto it = Registry.find(key);
-        if (it == Registry.end())
-            return;
-        --it->Net->Load;
-        Registry.erase(it);
+        {
+            std::lock_guard<std::mutex> guard(RegistryLock);
+            const auto it = Registry.find(key);
+            if (it == Registry.end())
+                return;
+            --it->Net->Load;
+            Registry.erase(it);
+        }
+        StartReady();
+    }
+
+    // Starts the handshakes of ready connections, the longest waiting first,
+    // as far as the limits on handshakes and logins at once allow: all
+    // together, and those of one address.
+    void StartReady()
+    {
+        std::vector<std::pair<TNet*, quint64>> start;
+        {
+            std::lock_guard<std::mutex> guard(RegistryLock);
+            int started = 0;
+            QHash<QString, int> perAddress;
+            std::vector<std::pair<TClock::time_point, quint64>> ready;
+            for (auto it = Registry.cbegin(); it != Registry.cend(); ++it) {
+                if (it->SignedIn)
+                    continue;
+                if (it->Stage == TStage::Started) {
+                    ++started;
+                    ++perAddress[it->Address];
+                } else if (it->Stage == TStage::Ready) {
+                    ready.emplace_back(it->Since, it.key());
+                }
+            }
+            std::sort(ready.begin(), ready.end());
+            for (const auto& [since, key] : ready) {
+                if (started >= Config.MaxWaitingConnections)
+                    break;
+                TEntry& entry = Registry[key];
+                int& ofAddress = perAddress[entry.Address];
+                if (ofAddress >= Config.MaxWaitingPerAddress)
+                    continue;
+                entry.Stage = TStage::Started;
+                ++ofAddress;
+                ++started;
+                start.emplace_back(entry.Net, key);
+            }
+        }
+        for (const auto& [net, key] : start)
+            QMetaObject::invokeMethod(net->Context, [this, net, key] { Accept(*net, key); });
     }
 
     // On the connection's thread: ends a connection at once.
@@ -593,7 +648,12 @@ struct TQumoService::TImpl
         MessageBytes -= c.Partial;
         if (c.Deadline)
             c.Deadline->deleteLater();
-        if (c.Socket) {
+        if (c.Notifier) {
+            // Perhaps inside its own signal: it goes once that returns.
+            c.Notifier->setEnabled(false);
+            c.Notifier->deleteLater();
+            ::close(int(c.Descriptor));
+        } else if (c.Socket) {
             c.Socket->abort();
             c.Socket->deleteLater();
         } else if (c.Tls) {
@@ -628,7 +688,15 @@ struct TQumoService::TImpl
     }
 
     // On Thread: a new connection goes to the network thread with the
-    // fewest connections.
+    // fewest connections, where it waits for its client's first bytes.
+    // No handshake starts for a connection that may be pushed out: only
+    // those that have not started give up their place. An address with
+    // more silent connections than four times the handshakes it may run
+    // gives up its oldest silent one, so a flood of them from one address
+    // pushes out only its own; a server full of connections pushes out a
+    // connection not started of the address with the most of them (its
+    // oldest silent one, else its oldest ready one), and refuses the new
+    // one when every connection has started.
     void Incoming(qintptr descriptor)
     {
         if (StopRequested) {
@@ -642,26 +710,20 @@ struct TQumoService::TImpl
         const QString address = PeerAddressOf(descriptor);
         {
             std::lock_guard<std::mutex> guard(RegistryLock);
-            // Room for the new one among the connections without a login:
-            // an address at its own limit gives up its oldest one; when all
-            // together are at theirs, the oldest one of the address with the
-            // most goes. So a flood from one address pushes out only its
-            // own, never the handshakes of other desks. A server full of
-            // signed-in users refuses.
-            int waiting = 0;
-            QHash<QString, int> perAddress;
+            QHash<QString, int> silent;
+            QHash<QString, int> notStarted;
             for (auto it = Registry.cbegin(); it != Registry.cend(); ++it) {
-                if (it->SignedIn)
-                    continue;
-                ++waiting;
-                ++perAddress[it->Address];
+                if (it->Stage == TStage::Silent)
+                    ++silent[it->Address];
+                if (it->Stage != TStage::Started)
+                    ++notStarted[it->Address];
             }
             QString giver;
-            if (perAddress.value(address) >= Config.MaxWaitingPerAddress) {
+            if (silent.value(address) >= 4 * Config.MaxWaitingPerAddress) {
                 giver = address;
-            } else if (waiting >= Config.MaxWaitingConnections || Registry.size() >= Config.MaxConnections) {
+            } else if (Registry.size() >= Config.MaxConnections) {
                 int most = 0;
-                for (auto it = perAddress.cbegin(); it != perAddress.cend(); ++it)
+                for (auto it = notStarted.cbegin(); it != notStarted.cend(); ++it)
                     if (it.value() > most) {
                         most = it.value();
                         giver = it.key();
@@ -672,12 +734,17 @@ struct TQumoService::TImpl
                 }
             }
             if (!giver.isNull()) {
-                TClock::time_point since = TClock::time_point::max();
-                for (auto it = Registry.cbegin(); it != Registry.cend(); ++it)
-                    if (!it->SignedIn && it->Address == giver && it->Since < since) {
-                        since = it->Since;
+                // The oldest silent one of the giver, else its oldest ready one.
+                std::pair<int, TClock::time_point> best{2, TClock::time_point::max()};
+                for (auto it = Registry.cbegin(); it != Registry.cend(); ++it) {
+                    if (it->Stage == TStage::Started || it->Address != giver)
+                        continue;
+                    const std::pair<int, TClock::time_point> rank{it->Stage == TStage::Silent ? 0 : 1, it->Since};
+                    if (rank < best) {
+                        best = rank;
                         evicted = it.key();
                     }
+                }
                 const auto it = Registry.find(evicted);
                 evictedNet = it->Net;
                 --evictedNet->Load;
@@ -698,27 +765,31 @@ struct TQumoService::TImpl
         // always comes before its end.
         if (evictedNet)
             QMetaObject::invokeMethod(evictedNet->Context, [this, evictedNet, evicted] { Drop(*evictedNet, evicted); });
-        QMetaObject::invokeMethod(net->Context, [this, net, key, descriptor] { Accept(*net, key, descriptor); });
+        QMetaObject::invokeMethod(net->Context, [this, net, key, descriptor, address] {
+            Watch(*net, key, descriptor, address);
+        });
     }
 
-    // On the network thread: the TLS handshake of a new connection.
-    void Accept(TNet& net, quint64 key, qintptr descriptor)
+    // On the network thread: a new connection waits for its first bytes,
+    // within the time for its handshake.
+    void Watch(TNet& net, quint64 key, qintptr descriptor, const QString& address)
     {
-        auto* tls = new QSslSocket(net.Context);
-        if (StopRequested || !tls->setSocketDescriptor(descriptor)) {
-            delete tls;
+        bool known = false;
+        {
+            std::lock_guard<std::mutex> guard(RegistryLock);
+            known = Registry.contains(key);
+        }
+        if (StopRequested || !known) {
             ::close(int(descriptor));
             Unregister(key);
             return;
         }
-        // Answers go out as soon as they are written (no Nagle delay).
-        tls->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         TNet* n = &net;
         TConnection c;
         c.Key = key;
-        c.Tls = tls;
-        c.Address = tls->peerAddress().toString();
+        c.Address = address;
         c.Since = TClock::now();
+        c.Descriptor = descriptor;
         c.Deadline = new QTimer(net.Context);
         c.Deadline->setSingleShot(true);
         QObject::connect(c.Deadline, &QTimer::timeout, net.Context, [this, n, key] {
@@ -727,7 +798,59 @@ struct TQumoService::TImpl
             Drop(*n, key);
         });
         c.Deadline->start(Config.HandshakeTimeout);
+        c.Notifier = new QSocketNotifier(descriptor, QSocketNotifier::Read, net.Context);
+        QObject::connect(c.Notifier, &QSocketNotifier::activated, net.Context, [this, n, key] { Heard(*n, key); });
         net.Connections.insert(key, c);
+    }
+
+    // On the network thread: a silent connection sent something, or closed.
+    void Heard(TNet& net, quint64 key)
+    {
+        TConnection* c = Find(net, key);
+        if (!c || !c->Notifier)
+            return;
+        char first = 0;
+        const ssize_t got = ::recv(int(c->Descriptor), &first, 1, MSG_PEEK | MSG_DONTWAIT);
+        if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+            Drop(net, key);
+            return;
+        }
+        if (got < 0)
+            return;
+        c->Notifier->setEnabled(false);
+        {
+            std::lock_guard<std::mutex> guard(RegistryLock);
+            const auto it = Registry.find(key);
+            if (it == Registry.end())
+                return;
+            it->Stage = TStage::Ready;
+        }
+        StartReady();
+    }
+
+    // On the network thread: the TLS handshake of a connection whose turn
+    // has come.
+    void Accept(TNet& net, quint64 key)
+    {
+        TConnection* c = Find(net, key);
+        if (!c || !c->Notifier)
+            return;
+        c->Notifier->setEnabled(false);
+        delete c->Notifier;
+        c->Notifier = nullptr;
+        const qintptr descriptor = c->Descriptor;
+        auto* tls = new QSslSocket(net.Context);
+        if (StopRequested || !tls->setSocketDescriptor(descriptor)) {
+            delete tls;
+            ::close(int(descriptor));
+            c->Descriptor = -1;
+            Drop(net, key);
+            return;
+        }
+        // Answers go out as soon as they are written (no Nagle delay).
+        tls->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        TNet* n = &net;
+        c->Tls = tls;
         net.ByPeer.insert(PeerKey(tls->peerAddress(), tls->peerPort()), key);
         tls->setSslConfiguration(Ssl);
         // Nothing of the handshake is buffered beyond what TLS needs.
@@ -956,6 +1079,8 @@ struct TQumoService::TImpl
                 if (const auto it = Registry.find(key); it != Registry.end())
                     it->SignedIn = true;
             }
+            // Its place among the handshakes is free for the next.
+            StartReady();
             // Frames stay small (the client sends them of 512 KiB): what a
             // frame holds before it is counted is little.
             c->Socket->setMaxAllowedIncomingFrameSize(quint64(std::min<qint64>(Config.MaxMessageSize, 2 * 1024 * 1024)));

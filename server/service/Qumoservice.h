@@ -64,8 +64,8 @@ struct TServiceConfig
     int NetworkThreads = 0;
     std::chrono::seconds SessionLifetime{std::chrono::hours(8)};
 
-    // Connections at once, those among them not signed in yet, and those
-    // of one address not signed in yet.
+    // Connections at once, and handshakes with their logins at once, of
+    // all and of one address (the others wait their turn).
     int MaxConnections = 1000;
     int MaxWaitingConnections = 100;
     int MaxWaitingPerAddress = 25;

@@ -9,6 +9,10 @@
 //     Xvfb :99 & DISPLAY=:99 QT_QPA_PLATFORM=xcb build/bin/startup_bench
 // The program's database is made once, with an administrator, in a folder of
 // the benchmark's own, so every start reaches the login window.
+//
+// The second case is a school's desktop: a session bus of the benchmark's
+// own (dbus-daemon) with accessibility on, so both programs talk to the
+// accessibility bus the session bus starts for them.
 
 #include "Embeddedserver.h"
 
@@ -20,6 +24,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -40,8 +45,40 @@ double StartMs(const QString& program, const QProcessEnvironment& environment)
     return ms;
 }
 
-void BM_StartToLoginBesideBareQt(benchmark::State& state)
+// A session bus for the time of one benchmark, ended with it.
+class TSessionBus
 {
+public:
+    TSessionBus()
+    {
+        FDaemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                      QStringLiteral("--print-address=1")});
+        if (!FDaemon.waitForStarted(10000))
+            throw std::runtime_error("dbus-daemon does not start");
+        while (!FDaemon.canReadLine() && FDaemon.waitForReadyRead(10000)) {
+        }
+        Address = QString::fromLocal8Bit(FDaemon.readLine()).trimmed();
+        if (Address.isEmpty())
+            throw std::runtime_error("dbus-daemon gave no address");
+    }
+    ~TSessionBus()
+    {
+        FDaemon.terminate();
+        if (!FDaemon.waitForFinished(5000))
+            FDaemon.kill();
+    }
+
+    QString Address;
+
+private:
+    QProcess FDaemon;
+};
+
+void Measure(benchmark::State& state, bool desktop)
+{
+    std::unique_ptr<TSessionBus> bus;
+    if (desktop)
+        bus = std::make_unique<TSessionBus>();
     QTemporaryDir data;
     QTemporaryDir config;
     {
@@ -54,6 +91,13 @@ void BM_StartToLoginBesideBareQt(benchmark::State& state)
     environment.insert(QStringLiteral("QUMO_CONFIG_DIR"), config.path());
     if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (bus) {
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus->Address);
+        environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    } else {
+        environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        environment.remove(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"));
+    }
     const QString bin = QStringLiteral(QUMO_BIN_DIR);
     const QString program = bin + QStringLiteral("/qumoadmin");
     const QString bare = bin + QStringLiteral("/startup_bare");
@@ -74,9 +118,20 @@ void BM_StartToLoginBesideBareQt(benchmark::State& state)
     state.counters["ratio"] = programMs / bareMs;
 }
 
+void BM_StartToLoginBesideBareQt(benchmark::State& state)
+{
+    Measure(state, false);
+}
+
+void BM_StartToLoginOnADesktopWithAccessibility(benchmark::State& state)
+{
+    Measure(state, true);
+}
+
 } // namespace
 
 BENCHMARK(BM_StartToLoginBesideBareQt)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+BENCHMARK(BM_StartToLoginOnADesktopWithAccessibility)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
 int main(int argc, char** argv)
 {

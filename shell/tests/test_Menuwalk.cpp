@@ -12,8 +12,14 @@
 #include "widgets/Modulesform.h"
 #include "widgets/Qumodlg.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTabBar>
 #include <QMutex>
 #include <QPointer>
 #include <QTimer>
@@ -69,6 +75,83 @@ bool IsOpeningNotice(const QString& formClass, const QString& text)
         if (formClass == QLatin1String(notice.FormClass) && text.startsWith(QString::fromUtf8(notice.TextStart)))
             return true;
     return false;
+}
+
+// English words a user must never read, and where the check looks: labels,
+// buttons, group boxes, tabs, and the headers and first rows of lists.
+const QRegularExpression cEnglish(QStringLiteral("\\b(True|False|loaded|built in|BasisOnly|Page\\d+|Checksum)\\b"));
+
+// A "&" a label shows as it stands: one without a buddy that is no "&&".
+bool ShowsAmpersand(const QString& text)
+{
+    QString rest = text;
+    rest.remove(QStringLiteral("&&"));
+    return rest.contains(QLatin1Char('&'));
+}
+
+// Texts the program shows as they are named, and why.
+struct TShownName
+{
+    const char* Text;
+    const char* Why;
+};
+constexpr TShownName cShownNames[] = {
+    {"BasisOnly", "the institution list's filter for primary schools is offered under the name the screens that "
+                  "open the list switch it on by"},
+};
+
+bool IsShownName(const QString& text)
+{
+    for (const TShownName& name : cShownNames)
+        if (text == QLatin1String(name.Text))
+            return true;
+    return false;
+}
+
+void CheckText(const QString& where, const QString& text, bool literal, QStringList& found)
+{
+    if (text.isEmpty() || IsShownName(text))
+        return;
+    const QRegularExpressionMatch match = cEnglish.match(text);
+    if (match.hasMatch())
+        found << where + QStringLiteral(": \"") + text + QStringLiteral("\" (Engels: ") + match.captured(1)
+                     + QLatin1Char(')');
+    if (literal && ShowsAmpersand(text))
+        found << where + QStringLiteral(": \"") + text + QStringLiteral("\" toont een &");
+}
+
+// What the user sees of a screen: the texts of its visible widgets.
+QStringList VisibleTextProblems(QWidget* root)
+{
+    QStringList found;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(root))
+            continue;
+        const QString where = QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ')
+                              + widget->objectName();
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (label->textFormat() != Qt::RichText && !Qt::mightBeRichText(label->text()))
+                CheckText(where, label->text(), !label->buddy(), found);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            CheckText(where, button->text(), false, found);
+        } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+            CheckText(where, box->title(), false, found);
+        } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                CheckText(where, tabs->tabText(i), false, found);
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
+            QAbstractItemModel* model = view->model();
+            if (!model)
+                continue;
+            for (int c = 0; c < model->columnCount(); ++c) {
+                CheckText(where, model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), true, found);
+                for (int r = 0; r < qMin(model->rowCount(), 20); ++r)
+                    CheckText(where, model->index(r, c).data(Qt::DisplayRole).toString(), false, found);
+            }
+        }
+    }
+    found.removeDuplicates();
+    return found;
 }
 
 class MenuwalkTest : public TModuleTest
@@ -173,6 +256,10 @@ TEST_F(MenuwalkTest, EveryMenuEntryOpensItsScreenOnTheDemoSchool)
         QList<QPointer<TQumoForm>> open;
         for (TQumoForm* screen : FormManager().OpenForms())
             open << screen;
+        for (const QPointer<TQumoForm>& screen : std::as_const(open))
+            if (screen && screen->isVisible())
+                for (const QString& text : VisibleTextProblems(screen))
+                    problems << entry + text;
         for (const QPointer<TQumoForm>& screen : std::as_const(open))
             if (screen)
                 screen->hide();

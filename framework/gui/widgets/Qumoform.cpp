@@ -7,6 +7,7 @@
 #include "widgets/Qumodbform.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
+#include "widgets/Labelbuddies.h"
 #include "db/Qumoclientdataset.h"
 #include "docs/Mgrdocument.h"
 #include "messaging/Recipients.h"
@@ -172,6 +173,9 @@ bool TQumoForm::event(QEvent* event)
     // deletes the screen inside this call: silence it while all of it lives.
     if (event->type() == QEvent::DeferredDelete)
         SilenceData();
+    // Captions built without naming their control get it as they appear.
+    if (event->type() == QEvent::Show)
+        Labelbuddies::Attach(this);
     return QWidget::event(event);
 }
 

@@ -98,6 +98,7 @@
 #include "Frmvwoafdrukperklas.h"
 #include "Frmvwoafdrukperingopleidingsvariant.h"
 #include "Frmvwoklasaanstiplijst.h"
+#include "Frmvwoverwerkvwoafwezigheden.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -336,6 +337,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TBrowseVWOKlasParticipatiesLeerkrachtForm>());
     add(FormClass<TVWOOverzichtParticipatiesForm>());
     add(FormClass<TVWOOverzichtParticipatiesPerLeerkrachtForm>());
+    // The processing of the entered attendances of many classes.
+    add(FormClass<TVWOVerwerkVWOAfwezighedenForm>());
     // The HVN registrations, placements and enrolments and the details of one row.
     add(FormClass<TVWOHVNAanmeldingenForm>());
     add(FormClass<TVWOHVNPlaatsingenForm>());

@@ -98,6 +98,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TBrowseVWOHulpschermenKlassenForm|Hulpschermen|Participaties|Ingave|VWO"),
                            S("TBrowseVWOKlasParticipatiesLeerkrachtForm|Hulpschermen|Participaties|Ingave per leerkracht|VWO"),
                            S("TVWOKlasAanstiplijstForm|Hulpschermen|Participaties|Lege klassikale aanwezigheidslijsten afdrukken|VWO"),
+                           S("TVWOVerwerkVWOAfwezighedenForm|Hulpschermen|Participaties|Verwerken participaties|VWO"),
                            S("TVWOPuntenPerKlasForm|Hulpschermen|Resultaten|Ingeven punten|VWO"),
                            S("TVWOPuntenPerLeerkachtForm|Hulpschermen|Resultaten|Ingeven punten voor leerkracht|VWO"),
                            S("TVWOToelatingsproefInGroepForm|Hulpschermen|Resultaten|Ingeven resultaten toelatingsproef|VWO"),
@@ -245,7 +246,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 125);
+    EXPECT_EQ(Registered().size(), 126);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -253,13 +254,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 125);
+    EXPECT_EQ(Registered().size(), 126);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 125);
+    EXPECT_EQ(Registered().size(), 126);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
@@ -291,6 +292,7 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Hulpschermen|Participaties|Ingave=TBrowseVWOHulpschermenKlassenForm"),
                                  S("VWO|Hulpschermen|Participaties|Ingave per leerkracht=TBrowseVWOKlasParticipatiesLeerkrachtForm"),
                                  S("VWO|Hulpschermen|Participaties|Lege klassikale aanwezigheidslijsten afdrukken=TVWOKlasAanstiplijstForm"),
+                                 S("VWO|Hulpschermen|Participaties|Verwerken participaties=TVWOVerwerkVWOAfwezighedenForm"),
                                  S("VWO|Hulpschermen|Resultaten|Ingeven punten=TVWOPuntenPerKlasForm"),
                                  S("VWO|Hulpschermen|Resultaten|Ingeven punten voor leerkracht=TVWOPuntenPerLeerkachtForm"),
                                  S("VWO|Hulpschermen|Resultaten|Ingeven resultaten toelatingsproef=TVWOToelatingsproefInGroepForm"),

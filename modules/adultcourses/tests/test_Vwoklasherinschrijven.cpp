@@ -714,7 +714,7 @@ TEST_F(VwoklasherinschrijvenTest, TheParticipantInstitutionListOffersTheAuxiliar
     for (const TQumoFormLink* link : lijst->OfferedFormLinks())
         aangeboden << link->Name;
     EXPECT_EQ(aangeboden, (QStringList{S("Kasverslag bekijken en invullen"), S("Wachtlijsten"),
-                                       S("Toekennen studiebewijzen per opleiding"),
+                                       S("Verwerken afwezigheden"), S("Toekennen studiebewijzen per opleiding"),
                                        S("Verzamelstaat opleidingscheques"), S("Verificatiescherm")}));
     ASSERT_TRUE(lijst->MainDataSet()->Locate(S("IS_ID"), cHeuvelland));
     lijst->show();

@@ -136,4 +136,13 @@ bool CheckDatumsLesmomenten(const QDateTime& lesdatum, const QDateTime& klasVan,
     return binnen(imvVan, imvTot) && binnen(lessenVan, lessenTot) && binnen(klasVan, klasTot);
 }
 
+TLesTijdenNiveau LesTijdenNiveau(Currency percentage)
+{
+    if (percentage < Currency(92))
+        return TLesTijdenNiveau::TeWeinig;
+    if (percentage > Currency(100))
+        return TLesTijdenNiveau::TeVeel;
+    return TLesTijdenNiveau::Bereikt;
+}
+
 } // namespace Vwochecks

@@ -47,6 +47,11 @@ QString LesTijdenRapport(TQumoClientDataSet& dataSet, const QVariant& id, bool& 
 
 bool CheckVWOLesTijden(TQumoClientDataSet& dataSet, const QVariant& id);
 
+// Where a percentage of the required lesson periods lies against the same
+// thresholds: below 92 too few, above 100 too many, else reached.
+enum class TLesTijdenNiveau { Bereikt, TeWeinig, TeVeel };
+TLesTijdenNiveau LesTijdenNiveau(Currency percentage);
+
 void CheckDuurtijdLes(double lestijden, const QDateTime& aanvang, const QDateTime& einde);
 
 bool CheckDatumsLesmomenten(const QDateTime& lesdatum, const QDateTime& klasVan, const QDateTime& klasTot,

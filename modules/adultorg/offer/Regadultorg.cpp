@@ -20,6 +20,10 @@
 #include "Frmvwoopenklas.h"
 #include "Frmvwostamgegevens.h"
 #include "Frmvwooverdrachtinstellingen.h"
+#include "Frmvwolesverdeling.h"
+#include "Frmvwoverwerklesmomenten.h"
+#include "Frmvwolesmomententomemoingroep.h"
+#include "Frmvwocheckaantallesmomenten.h"
 #include "rtl/Literal.h"
 
 namespace Regadultorg {
@@ -118,6 +122,12 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOKlasOverdrachtForm>());
     add(FormClass<TVWOOverdrachtInstellingenForm>());
     add(FormClass<TVWOKlassenActiesForm>());
+    // The lesson allocation and the auxiliary screens over the lesson
+    // moments of many classes.
+    add(FormClass<TVWOLesverdelingForm>());
+    add(FormClass<TVWOVerwerkLesmomentenForm>());
+    add(FormClass<TVWOLesmomentenToMemoInGroepForm>());
+    add(FormClass<TVWOCheckAantalLesmomentenForm>());
     // The materials, competences and end terms of an organised module
     // variant.
     add(FormClass<TVWOIngModuleMaterialenForm>());

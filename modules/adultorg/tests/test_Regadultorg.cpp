@@ -122,6 +122,12 @@ TEST_F(RegadultorgTest, TheScreensThatExistAreRegisteredOnceHoweverOftenTheModul
                            S("TVWOKBIContactpersonenForm|VWO|KBI contactpersonen|Schoolstructuur"),
                            S("TVWOKlasOverdrachtForm|VWO Hulpschermen|Overdracht klassen|Schoolstructuur"),
                            S("TVWOKlasLesMomentenUitReceptForm|VWO Hulpschermen|Klas lesmomenten uit regel|Schoolstructuur"),
+                           S("TVWOLesmomentenToMemoInGroepForm|VWO Hulpschermen|Lesmomenten omzetten naar klasmemo gegevens|"
+                             "Schoolstructuur"),
+                           S("TVWOVerwerkLesmomentenForm|VWO Hulpschermen|Verwerken Lesmomenten|Schoolstructuur"),
+                           S("TVWOCheckAantalLesmomentenForm|VWO Hulpschermen|Aantal geplande lesmomenten nakijken|"
+                             "Schoolstructuur"),
+                           S("TVWOLesverdelingForm|VWO Hulpschermen|Lesverdeling bewerken|Schoolstructuur"),
                            S("TVWOOverdrachtInstellingenForm|VWO Hulpschermen|Overdracht instellingen|Schoolstructuur"),
                            S("TVWOKlassenActiesForm|VWO Hulpschermen|Acties voor klassen|Schoolstructuur"),
                            S("TVWOStrucDavinciSynchronisatieForm|Davinci|Synchronisatie|Schoolstructuur"),
@@ -179,6 +185,12 @@ TEST_F(RegadultorgTest, ThePluginPutsItsEntriesUnderSchoolstructuur)
                                  S("Schoolstructuur|VWO Hulpschermen|Overdracht klassen=TVWOKlasOverdrachtForm"),
                                  S("Schoolstructuur|VWO Hulpschermen|Klas lesmomenten uit regel="
                                    "TVWOKlasLesMomentenUitReceptForm"),
+                                 S("Schoolstructuur|VWO Hulpschermen|Lesmomenten omzetten naar klasmemo gegevens="
+                                   "TVWOLesmomentenToMemoInGroepForm"),
+                                 S("Schoolstructuur|VWO Hulpschermen|Verwerken Lesmomenten=TVWOVerwerkLesmomentenForm"),
+                                 S("Schoolstructuur|VWO Hulpschermen|Aantal geplande lesmomenten nakijken="
+                                   "TVWOCheckAantalLesmomentenForm"),
+                                 S("Schoolstructuur|VWO Hulpschermen|Lesverdeling bewerken=TVWOLesverdelingForm"),
                                  S("Schoolstructuur|VWO Hulpschermen|Overdracht instellingen="
                                    "TVWOOverdrachtInstellingenForm"),
                                  S("Schoolstructuur|VWO Hulpschermen|Acties voor klassen=TVWOKlassenActiesForm"),
@@ -187,7 +199,7 @@ TEST_F(RegadultorgTest, ThePluginPutsItsEntriesUnderSchoolstructuur)
                                    "TVWODavinciSyncStrucVerwijderForm"),
                                  S("Schoolstructuur|Davinci|Overzicht calls=TVWOStrucDavinciCallsForm"),
                                  S("Schoolstructuur|Davinci|Registreer Overdrachten=TVWORegistreerOverdrachtenForm")}));
-    EXPECT_EQ(Registered().size(), 37);
+    EXPECT_EQ(Registered().size(), 41);
     EXPECT_EQ(FormManager().ModuleCaption(S("adultorg")), S("VWO Structuur"));
 }
 

@@ -3,6 +3,7 @@
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
+#include "rtl/Datetime.h"
 #include "rtl/Literal.h"
 
 #include <QDate>
@@ -111,8 +112,14 @@ TJobResult VerwerkAfwezigheden(TEmbeddedSession& session, const QVariant& jobDat
     const int opties = JobInt(data, 2, JobVerwerkenAfwezigheden);
     QDate totDatum;
     if ((opties & cOptieTotDatum) != 0 && data.size() > 3) {
-        // The date-time 0 of the screens means no limit.
-        totDatum = Builtinjobs::DateOf(data.at(3));
+        // The date-time 0 of the screens means no limit; a date may also
+        // come as a floating-point day.
+        const QVariant datum = data.at(3);
+        const int type = datum.metaType().id();
+        if (type == QMetaType::Double || type == QMetaType::Int || type == QMetaType::LongLong)
+            totDatum = Sysutils::DateTimeToQDateTime(datum.toDouble()).date();
+        else
+            totDatum = Builtinjobs::DateOf(datum);
         if (totDatum.isValid() && totDatum.year() < 1900)
             totDatum = QDate();
     }

@@ -1,4 +1,5 @@
 #include "Vwoimvjobs.h"
+#include "Vwoklasjobs.h"
 
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
@@ -19,8 +20,14 @@ using Builtinjobs::JobInt;
 using Builtinjobs::RaiseBadJobData;
 
 constexpr auto cRights = "TVWOIngModuleVariantForm";
-// Option bit of job 316: compute the registration moment.
+// Option bits of job 316: only the lessons before the date, count the
+// lesson periods, compute the registration moment, the distance lesson
+// periods and the lesson days.
+constexpr int cOptieTotDatum = 1;
+constexpr int cOptieLestijden = 2;
 constexpr int cOptieRegistratiemoment = 4;
+constexpr int cOptieAfstand = 8;
+constexpr int cOptieLesdagen = 16;
 // Bits of VWL_FLAGS: the lesson lapses; a distance lesson.
 constexpr int cVervalt = 2;
 constexpr int cAfstand = 8;
@@ -84,6 +91,43 @@ void Registratiemoment(TEmbeddedSession& session, int imv, const QDate& werkdatu
     Stamp(session, imv);
 }
 
+// The leave period (1 to 4) of a lesson date: September to December,
+// January to March, April to June, July and August.
+int Verlofperiode(const QDate& datum)
+{
+    const int maand = datum.month();
+    if (maand >= 9)
+        return 1;
+    if (maand <= 3)
+        return 2;
+    if (maand <= 6)
+        return 3;
+    return 4;
+}
+
+// IMV_GEGEVENLESTIJDEN1..4: the lesson periods of the variant's lessons
+// that do not lapse, per leave period; with a date only those before it.
+void TelLestijden(TEmbeddedSession& session, int imv, const QDate& totDatum)
+{
+    qint64 lestijden[4] = {0, 0, 0, 0};
+    QSqlQuery q = session.Exec(S("SELECT VWL_DATUM, VWL_LESUREN FROM VWOLESMOMENT "
+                                 "WHERE VWL_INGMODULEVARIANT_FK = :IMV AND (VWL_FLAGS & :VERVALT) = 0"),
+                               {{S("IMV"), imv}, {S("VERVALT"), cVervalt}});
+    while (q.next()) {
+        const QDate datum = Builtinjobs::DateOf(q.value(0));
+        if (!datum.isValid() || (totDatum.isValid() && datum >= totDatum))
+            continue;
+        lestijden[Verlofperiode(datum) - 1] += q.value(1).toLongLong();
+    }
+    session.Exec(S("UPDATE VWOINGMODULEVARIANT SET IMV_GEGEVENLESTIJDEN1 = :L1, IMV_GEGEVENLESTIJDEN2 = :L2, "
+                   "IMV_GEGEVENLESTIJDEN3 = :L3, IMV_GEGEVENLESTIJDEN4 = :L4 WHERE IMV_ID = :IMV"),
+                 {{S("L1"), lestijden[0]}, {S("L2"), lestijden[1]}, {S("L3"), lestijden[2]}, {S("L4"), lestijden[3]},
+                  {S("IMV"), imv}});
+    Stamp(session, imv);
+}
+
+void AfstandsLestijdenVan(TEmbeddedSession& session, int imv);
+
 TJobResult VerwerkenLesmomenten(TEmbeddedSession& session, const QVariantList& data)
 {
     constexpr int job = Vwoimvjobs::JobVerwerkenLesmomenten;
@@ -92,9 +136,14 @@ TJobResult VerwerkenLesmomenten(TEmbeddedSession& session, const QVariantList& d
     const int id = JobInt(data, 0, job);
     const int soort = JobInt(data, 1, job);
     const int opties = JobInt(data, 2, job);
-    const QDate werkdatum = DatumVan(data.at(3));
-    if (!werkdatum.isValid() || (soort != 0 && soort != 1))
+    // The date: the work date of the variant screen, the limit of the
+    // lessons of the auxiliary screen; 0 there is no date.
+    const QDate gegeven = DatumVan(data.at(3));
+    const bool zonderDatum = !gegeven.isValid() || gegeven.year() < 1900;
+    if ((soort == 1 && zonderDatum) || (soort != 0 && soort != 1))
         RaiseBadJobData(job);
+    const QDate werkdatum = zonderDatum ? QDate::currentDate() : gegeven;
+    const QDate totDatum = (opties & cOptieTotDatum) && !zonderDatum ? gegeven : QDate();
     QList<int> varianten;
     if (soort == 1) {
         varianten << Variant(session, data, 0, job);
@@ -104,9 +153,16 @@ TJobResult VerwerkenLesmomenten(TEmbeddedSession& session, const QVariantList& d
         while (q.next())
             varianten << q.value(0).toInt();
     }
-    if (opties & cOptieRegistratiemoment)
-        for (int imv : std::as_const(varianten))
+    for (int imv : std::as_const(varianten)) {
+        if (opties & cOptieRegistratiemoment)
             Registratiemoment(session, imv, werkdatum);
+        if (opties & cOptieLestijden)
+            TelLestijden(session, imv, totDatum);
+        if (opties & cOptieAfstand)
+            AfstandsLestijdenVan(session, imv);
+        if (opties & cOptieLesdagen)
+            Vwoklasjobs::BerekenLesdagen(session, imv);
+    }
     return {};
 }
 
@@ -188,13 +244,17 @@ TJobResult AfstandsLestijden(TEmbeddedSession& session, const QVariantList& data
     constexpr int job = Vwoimvjobs::JobAfstandsLestijden;
     if (data.size() != 1)
         RaiseBadJobData(job);
-    const int imv = Variant(session, data, 0, job);
+    AfstandsLestijdenVan(session, Variant(session, data, 0, job));
+    return {};
+}
+
+void AfstandsLestijdenVan(TEmbeddedSession& session, int imv)
+{
     session.Exec(S("UPDATE VWOINGMODULEVARIANT SET IMV_LESTIJDENSYNCHRAFSTOND = "
                    "(SELECT COALESCE(SUM(VWL_LESUREN), 0) FROM VWOLESMOMENT WHERE VWL_INGMODULEVARIANT_FK = :IMV "
                    "AND (VWL_FLAGS & :AFSTAND) <> 0 AND (VWL_FLAGS & :VERVALT) = 0), "
                    "IMV_VERANDERDDOOR = :QUMO_USER, IMV_VERANDERDOP = :QUMO_NOW WHERE IMV_ID = :IMV"),
                  {{S("IMV"), imv}, {S("AFSTAND"), cAfstand}, {S("VERVALT"), cVervalt}});
-    return {};
 }
 
 void Register(TEmbeddedServer& server, int job, TJobResult (*run)(TEmbeddedSession&, const QVariantList&),
@@ -215,7 +275,8 @@ namespace Vwoimvjobs {
 
 void RegisterVwoimvJobs(TEmbeddedServer& server)
 {
-    Register(server, JobVerwerkenLesmomenten, VerwerkenLesmomenten);
+    // The auxiliary screen runs it for many classes.
+    Register(server, JobVerwerkenLesmomenten, VerwerkenLesmomenten, "TVWOIngModuleVariantForm|TVWOVerwerkLesmomentenForm");
     // The lessons screen of the variant runs it too.
     Register(server, JobDoc3BUitLesmomenten, Doc3BUitLesmomenten, "TVWOIngModuleVariantForm|TVWOIngModuleVarLessenForm");
     Register(server, JobAflassing, Aflassing);

@@ -2,13 +2,20 @@
 // The server jobs of the organised module variant screen, and the server's
 // refusal to delete an organised module variant that Davinci knows.
 //
-// 316 "VWO Verwerken Lesmomenten" [id, kind, option bits, work date]: kind
-//     1 the id is an organised module variant (IMV_ID), kind 0 a class
-//     (every organised module variant of it). Option bit 4: the
-//     registration moment becomes round((2 x IMV_VAN + IMV_TOT) / 3);
-//     refused with RegistratiemomentVerstreken for a variant ready for
-//     Davinci whose registration moment lies before the work date. Other
-//     bits change nothing here.
+// 316 "VWO Verwerken Lesmomenten" [id, kind, option bits, date]: kind 1
+//     the id is an organised module variant (IMV_ID) and the date the work
+//     date, kind 0 a class (every organised module variant of it) and the
+//     date the limit of bit 1 (0: none). Option bits, per variant:
+//     1 only the lessons before the date count for bit 2;
+//     2 IMV_GEGEVENLESTIJDEN1..4 become the lesson periods of the lessons
+//       that do not lapse per leave period (September to December, January
+//       to March, April to June, July and August);
+//     4 the registration moment becomes round((2 x IMV_VAN + IMV_TOT) / 3);
+//       refused with RegistratiemomentVerstreken for a variant ready for
+//       Davinci whose registration moment lies before the date (today
+//       without one);
+//     8 the distance lesson periods, as job 368;
+//     16 the lesson days, as job 352.
 // 325 "VWO Klaseenheden Doc 3B info uit lesmomenten" [IMV_ID]: Document 3B
 //     of the variant is made anew from its lessons that do not lapse: one
 //     row per teacher with the lesson periods of his lessons; the titular
@@ -25,7 +32,9 @@
 //     variant's distance lessons (bit 3 of VWL_FLAGS) that do not lapse.
 //
 // Every job needs the edit right of the module variant screen
-// (TVWOIngModuleVariantForm); 325 also runs with that of the lessons screen
+// (TVWOIngModuleVariantForm); 316 also runs with that of the auxiliary
+// screen that processes the lessons of many classes
+// (TVWOVerwerkLesmomentenForm), 325 also runs with that of the lessons screen
 // of the variant (TVWOIngModuleVarLessenForm) and 368 with that of either
 // lessons screen (also TVWOKlasLesmomentenForm). Dates come as
 // floating-point days or ISO texts.

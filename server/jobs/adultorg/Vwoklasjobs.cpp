@@ -99,25 +99,6 @@ TJobResult LokaalNaarLessen(TEmbeddedSession& session, const QVariantList& data)
     return {};
 }
 
-void BerekenLesdagen(TEmbeddedSession& session, int imv)
-{
-    int lesdagen = 0;
-    QSqlQuery q = session.Exec(S("SELECT VWL_DATUM, VWL_VANUUR FROM VWOLESMOMENT "
-                                 "WHERE VWL_INGMODULEVARIANT_FK = :IMV AND (VWL_FLAGS & :VERVALT) = 0"),
-                               {{S("IMV"), imv}, {S("VERVALT"), cVervalt}});
-    while (q.next()) {
-        const QDate dag = Builtinjobs::DateOf(q.value(0));
-        if (!dag.isValid())
-            continue;
-        const int uur = MomentOf(q.value(1)).time().hour();
-        const int deel = uur < 12 ? 0 : uur < 17 ? 1 : 2;
-        lesdagen |= 1 << (dag.dayOfWeek() - 1 + 7 * deel);
-    }
-    session.Exec(S("UPDATE VWOINGMODULEVARIANT SET IMV_LESDAGEN = :D, IMV_VERANDERDDOOR = :QUMO_USER, "
-                   "IMV_VERANDERDOP = :QUMO_NOW WHERE IMV_ID = :IMV"),
-                 {{S("D"), lesdagen}, {S("IMV"), imv}});
-}
-
 TJobResult Lesdagen(TEmbeddedSession& session, const QVariantList& data)
 {
     constexpr int job = Vwoklasjobs::JobLesdagen;
@@ -138,7 +119,7 @@ TJobResult Lesdagen(TEmbeddedSession& session, const QVariantList& data)
         RaiseBadJobData(job);
     }
     for (int imv : std::as_const(varianten))
-        BerekenLesdagen(session, imv);
+        Vwoklasjobs::BerekenLesdagen(session, imv);
     return {};
 }
 
@@ -173,9 +154,29 @@ void Register(TEmbeddedServer& server, int job, TJobResult (*run)(TEmbeddedSessi
 
 namespace Vwoklasjobs {
 
+void BerekenLesdagen(TEmbeddedSession& session, int imv)
+{
+    int lesdagen = 0;
+    QSqlQuery q = session.Exec(S("SELECT VWL_DATUM, VWL_VANUUR FROM VWOLESMOMENT "
+                                 "WHERE VWL_INGMODULEVARIANT_FK = :IMV AND (VWL_FLAGS & :VERVALT) = 0"),
+                               {{S("IMV"), imv}, {S("VERVALT"), cVervalt}});
+    while (q.next()) {
+        const QDate dag = Builtinjobs::DateOf(q.value(0));
+        if (!dag.isValid())
+            continue;
+        const int uur = MomentOf(q.value(1)).time().hour();
+        const int deel = uur < 12 ? 0 : uur < 17 ? 1 : 2;
+        lesdagen |= 1 << (dag.dayOfWeek() - 1 + 7 * deel);
+    }
+    session.Exec(S("UPDATE VWOINGMODULEVARIANT SET IMV_LESDAGEN = :D, IMV_VERANDERDDOOR = :QUMO_USER, "
+                   "IMV_VERANDERDOP = :QUMO_NOW WHERE IMV_ID = :IMV"),
+                 {{S("D"), lesdagen}, {S("IMV"), imv}});
+}
+
 void RegisterVwoklasJobs(TEmbeddedServer& server)
 {
-    Register(server, JobKlasmemoUitLesmoment, KlasmemoUitLesmoment);
+    // The auxiliary screen runs it for many classes.
+    Register(server, JobKlasmemoUitLesmoment, KlasmemoUitLesmoment, "TVWOKlasForm|TVWOLesmomentenToMemoInGroepForm");
     Register(server, JobLokaalNaarLessen, LokaalNaarLessen);
     // The organised module variant screen runs it for its variant too, and
     // so do the lesson screens of the class and of the variant.

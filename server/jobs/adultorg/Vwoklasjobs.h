@@ -21,6 +21,8 @@
 //     on the waiting list (bit 0 of VL_FLAGS).
 //
 // Every job needs the edit right of the class screen (TVWOKlasForm); job
+// 328 also runs with that of the auxiliary screen of many classes
+// (TVWOLesmomentenToMemoInGroepForm), job
 // 352 also runs with that of the organised module variant screen
 // (TVWOIngModuleVariantForm) and of the two lessons screens
 // (TVWOKlasLesmomentenForm, TVWOIngModuleVarLessenForm).
@@ -32,6 +34,7 @@
 #include "serverjobs_export.h"
 
 class TEmbeddedServer;
+class TEmbeddedSession;
 
 namespace Vwoklasjobs {
 
@@ -44,5 +47,9 @@ inline constexpr const char* KlasMetDavinciRefused =
     "Deze klas heeft Davinci communicatie en kan niet verwijderd worden.";
 
 SERVERJOBS_EXPORT void RegisterVwoklasJobs(TEmbeddedServer& server);
+
+// What job 352 computes for one organised module variant (IMV_LESDAGEN);
+// job 316 does the same for the variants of a class.
+SERVERJOBS_EXPORT void BerekenLesdagen(TEmbeddedSession& session, int imv);
 
 } // namespace Vwoklasjobs

@@ -95,6 +95,7 @@
 #include "adultorg/Vwoimvjobs.h"
 #include "adultorg/Vwodavincistrucjobs.h"
 #include "adultorg/Vwolesjobs.h"
+#include "adultorg/Vwolesverdelingjobs.h"
 #include "adultorg/Vwoattestjobs.h"
 #include "adultorg/Vwoklasoverdrachtjobs.h"
 #include "adultorg/Vwoaanbodjobs.h"
@@ -198,6 +199,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Vwoimvjobs::RegisterVwoimvJobs(server);
     // The lesson screens of classes and organised module variants.
     Vwolesjobs::RegisterVwolesJobs(server);
+    // The lesson allocation and the check of the planned lesson periods.
+    Vwolesverdelingjobs::RegisterVwolesverdelingJobs(server);
     // The certificate structure of adult education.
     Vwoattestjobs::RegisterVwoattestJobs(server);
     // Class transfers and copies, transfers between institutions, class actions.

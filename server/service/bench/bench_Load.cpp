@@ -8,6 +8,9 @@
 //
 //   build/bin/qumoservice_bench                         50 clients, 60 seconds
 //   QUMO_LOAD_CLIENTS=10 QUMO_LOAD_SECONDS=5 build/bin/qumoservice_bench
+//   QUMO_PG_DURABLE=1 QUMO_LOAD_SHARED_USER=1 QUMO_LOAD_CLIENTS=40 QUMO_LOAD_WORKERS=8 build/bin/qumoservice_bench
+//       the harder setting: PostgreSQL with every commit on disk and full
+//       page writes, reached over TCP on loopback, and all clients one user
 //
 // The same load runs over a school database file (SQLite) and over
 // PostgreSQL (a database on the program's private cluster, made as the
@@ -104,9 +107,12 @@ void BM_ManyClients(benchmark::State& state, bool postgres)
     TQumoService service(server.Server(), config);
     service.Start();
     const qint64 pupil = server.Session()->GetRecords(QStringLiteral("DSPLeerlingen"), {}).Rows.first().first().toLongLong();
-    // Every client is a user of its own, as the desks of a school are.
-    for (int c = 0; c < clients; ++c)
-        server.Server().CreateUser(QStringLiteral("bureau%1").arg(c), TTestServer::AdminPassword, true);
+    // Every client is a user of its own, as the desks of a school are, or
+    // all share one (QUMO_LOAD_SHARED_USER), as a secretariat does.
+    const bool shared = EnvInt("QUMO_LOAD_SHARED_USER", 0) > 0;
+    const auto user = [shared](int c) { return QStringLiteral("bureau%1").arg(shared ? 0 : c); };
+    for (int c = 0; c < (shared ? 1 : clients); ++c)
+        server.Server().CreateUser(user(c), TTestServer::AdminPassword, true);
 
     std::mutex lock;
     std::vector<double> times;
@@ -140,7 +146,7 @@ void BM_ManyClients(benchmark::State& state, bool postgres)
                     own.push_back(std::chrono::duration<double, std::milli>(TClock::now() - start).count());
                     ++calls;
                 };
-                timed([&] { client.ValidateUser(QStringLiteral("bureau%1").arg(c), TTestServer::AdminPassword); });
+                timed([&] { client.ValidateUser(user(c), TTestServer::AdminPassword); });
                 timed([&] { job = client.GetNewID(QStringLiteral("GEN_JOBID")); });
                 while (TClock::now() < end) {
                     const int pick = int(random() % 100);

@@ -554,6 +554,37 @@ TEST_F(HostileClientsTest, AFloodOfConnectionsFromOneAddressLeavesTheOthersTheir
     EXPECT_GT(opened.load(), 4 * FConfig.MaxWaitingConnections);
 }
 
+TEST_F(HostileClientsTest, ConnectionsBeyondTheHandshakesAtOnceWaitTheirTurnInsteadOfPushingOthersOut)
+{
+    FConfig.MaxWaitingPerAddress = 2;
+    Start();
+    const quint16 port = FService->Port();
+    // Two desks of one address have shaken hands and have yet to sign in.
+    TRawClient first;
+    TRawClient second;
+    ASSERT_TRUE(first.Open(port));
+    ASSERT_TRUE(second.Open(port));
+    // A third of that address waits for its handshake; the two stay.
+    std::promise<bool> thirdOpened;
+    std::future<bool> opened = thirdOpened.get_future();
+    TRawClient third;
+    std::thread desk([&] { thirdOpened.set_value(third.Open(port)); });
+    EXPECT_EQ(opened.wait_for(1500ms), std::future_status::timeout);
+    EXPECT_FALSE(first.WaitClosed(200));
+    EXPECT_FALSE(second.WaitClosed(200));
+    // Once the first has signed in, the third has its turn.
+    EXPECT_TRUE(first.Login(TTestServer::AdminName, TTestServer::AdminPassword));
+    EXPECT_EQ(opened.wait_for(10s), std::future_status::ready);
+    desk.join();
+    EXPECT_TRUE(opened.get());
+    EXPECT_TRUE(second.Login(TTestServer::AdminName, TTestServer::AdminPassword));
+    EXPECT_TRUE(third.Login(TTestServer::AdminName, TTestServer::AdminPassword));
+    // Another address is not held up by them.
+    TRawClient other;
+    ASSERT_TRUE(other.Open(port, S("127.0.0.2")));
+    EXPECT_TRUE(other.Login(TTestServer::AdminName, TTestServer::AdminPassword));
+}
+
 TEST_F(HostileClientsTest, MessagesAreSmallBeforeTheLoginAndBoundedAfterIt)
 {
     FConfig.MaxMessageSize = 4 * 1024 * 1024;
