@@ -94,6 +94,7 @@
 #include "Frmvwoloopbaneninschrijven.h"
 #include "Frmvwovrijstellingen.h"
 #include "Frmvwoloopbaanparticipaties.h"
+#include "Frmvwocursistparticipaties.h"
 #include "Frmvwoloopbanengoedkeurenevalresult.h"
 #include "Frmvwoafdrukperklas.h"
 #include "Frmvwoafdrukperingopleidingsvariant.h"
@@ -442,6 +443,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOLoopbaanForm>());
     add(FormClass<TVWOSearchCursistLoopbaanForm>());
     add(FormClass<TVWOLoopbaanParticipatiesForm>());
+    // The attendance list of a participant, a tab of the participant lists.
+    add(FormClass<TVWOCursistParticipatiesForm>());
     // The waiting list of the full module variants.
     add(FormClass<TVWOVerwerkWachtlijstForm>());
     // The class-wise re-enrolment and the institutions above the class-wise
