@@ -173,7 +173,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWOHVNAanmeldingFicheForm||"), S("TVWOHVNKBIForm||"),
                            S("TVWOCursistStructuurSchemaForm||"), S("TVWOCursistModulesForm||"),
                            S("TVWOCURSISTLEDFORM||"), S("TVWOCursistBegeleidingenForm||"),
-                           S("TVWOCursistInterventiesForm||"), S("TVWOInschrijfWizardKBIForm||"), S("TVWOGetuigschriftAndereScholenForm||"),
+                           S("TVWOCursistInterventiesForm||"), S("TVWOCursistParticipatiesForm||"), S("TVWOInschrijfWizardKBIForm||"), S("TVWOGetuigschriftAndereScholenForm||"),
                            S("TVWOCursistVTStatuutForm||"), S("TBrowseCursInstellingForm||"),
                            S("TFicheCursistForm||"), S("TCursistVrijveldForm||"),
                            S("TCusistInUitVrijVeldForm||"), S("TCursistMatrixForm||"),
@@ -246,7 +246,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 126);
+    EXPECT_EQ(Registered().size(), 127);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -254,13 +254,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 126);
+    EXPECT_EQ(Registered().size(), 127);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 126);
+    EXPECT_EQ(Registered().size(), 127);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
