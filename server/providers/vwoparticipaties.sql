@@ -5,13 +5,17 @@
 
 -- The stored attendances on the lesson moments of a class: one row per
 -- participant and lesson moment that has a code.
+-- With OPENKLAS 1 those of every class in the open class of VWK_ID.
 -- provider: DSPVWOKLASPARTICIPATIES
--- params: VWK_ID integer default -1
--- table: VWOPARTICIPATIE   key: VWP_ID   generator: GEN_VWOPARTICIPATIE   rights: TVWOOverzichtParticipatiesForm|TVWOOverzichtParticipatiesPerLeerkrachtForm
+-- params: VWK_ID integer default -1, OPENKLAS integer default 0
+-- table: VWOPARTICIPATIE   key: VWP_ID   generator: GEN_VWOPARTICIPATIE   rights: TVWOOverzichtParticipatiesForm|TVWOOverzichtParticipatiesPerLeerkrachtForm|TVWOOverzichtParticipatiesOpenKlasForm
 -- fields: VWP_DAVINCIID bigint
 SELECT VWP_ID, VWP_LES_FK, VWP_LEERLING_FK, VWP_CODE_FK, VWP_DAVINCIID, VWP_VERANDERDDOOR, VWP_VERANDERDOP
 FROM VWOPARTICIPATIE
-WHERE VWP_LES_FK IN (SELECT VWL_ID FROM VWOLESMOMENT WHERE VWL_KLAS_FK = :VWK_ID)
+WHERE VWP_LES_FK IN (SELECT VWL_ID FROM VWOLESMOMENT WHERE VWL_KLAS_FK = :VWK_ID
+                     OR (:OPENKLAS = 1 AND VWL_KLAS_FK IN (SELECT K.VWK_ID FROM VWOKLAS K
+                                                          JOIN VWOKLAS M ON M.VWK_VWOOPENKLAS_FK = K.VWK_VWOOPENKLAS_FK
+                                                          WHERE M.VWK_ID = :VWK_ID)))
 ORDER BY VWP_LES_FK, VWP_LEERLING_FK, VWP_ID
 
 -- The absence codes of an institution with their participation status (the

@@ -95,6 +95,7 @@
 #include "Frmvwovrijstellingen.h"
 #include "Frmvwoloopbaanparticipaties.h"
 #include "Frmvwocursistparticipaties.h"
+#include "Frmvwooverzichtparticipatiesopenklas.h"
 #include "Frmvwoloopbanengoedkeurenevalresult.h"
 #include "Frmvwoafdrukperklas.h"
 #include "Frmvwoafdrukperingopleidingsvariant.h"
@@ -338,6 +339,9 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TBrowseVWOKlasParticipatiesLeerkrachtForm>());
     add(FormClass<TVWOOverzichtParticipatiesForm>());
     add(FormClass<TVWOOverzichtParticipatiesPerLeerkrachtForm>());
+    // The weekly attendance of an open class and the open classes' list.
+    add(FormClass<TBrowseVWOHulpschermenOpenKlassenForm>());
+    add(FormClass<TVWOOverzichtParticipatiesOpenKlasForm>());
     // The processing of the entered attendances of many classes.
     add(FormClass<TVWOVerwerkVWOAfwezighedenForm>());
     // The HVN registrations, placements and enrolments and the details of one row.
