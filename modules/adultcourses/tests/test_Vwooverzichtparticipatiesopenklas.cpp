@@ -111,7 +111,7 @@ protected:
 
     // The entry screen from the menu, on the class, with the week chosen and
     // fetched.
-    TVWOOverzichtParticipatiesOpenKlasForm* Open(int klas = cKlas)
+    TVWOOverzichtParticipatiesOpenKlasForm* Open(int klas = cKlas, const char* weektekst = cWeek)
     {
         auto* klassen = OpenFromMenu<TBrowseVWOHulpschermenOpenKlassenForm>();
         if (!klassen)
@@ -125,7 +125,7 @@ protected:
         EXPECT_NE(scherm, nullptr) << FDialogs.Texts().join(u'|').toStdString();
         if (!scherm)
             return nullptr;
-        const int week = scherm->Weken()->findText(S(cWeek));
+        const int week = scherm->Weken()->findText(S(weektekst));
         EXPECT_GE(week, 0);
         scherm->Weken()->setCurrentIndex(week);
         emit scherm->Weken()->activated(week);
@@ -314,6 +314,20 @@ TEST_F(VwoOpenKlasTest, TheParticipantsAttendanceListAndThePrintsOpen)
         EXPECT_TRUE(tekst.contains(S("Open klas 98401 van 05/10/2026"))) << tekst.toStdString();
         EXPECT_TRUE(tekst.contains(S("Open Anna"))) << tekst.toStdString();
     }
+}
+
+TEST_F(VwoOpenKlasTest, TheDemoSpanishClassHasParallelPairsInTheWeekOfFourteenSeptember)
+{
+    TVWOOverzichtParticipatiesOpenKlasForm* scherm = Open(7704, "14/09/2026 - 18/09/2026 (week 38)");
+    ASSERT_NE(scherm, nullptr);
+    EXPECT_TRUE(scherm->KlasIMVLijst().contains(S("7704=2"))) << scherm->KlasIMVLijst().join(u',').toStdString();
+    QList<int> lessen;
+    for (int i = 0; i < scherm->Lessen().Count(); ++i)
+        lessen << scherm->Lessen().GetLes(i)->FVWLID;
+    EXPECT_TRUE(lessen.contains(7708) && lessen.contains(98411) && lessen.contains(98413));
+    EXPECT_FALSE(lessen.contains(98414));
+    EXPECT_GE(scherm->MaxPerWeekTotaal(), 2);
+    EXPECT_GT(scherm->Grid()->rowCount(), 0);
 }
 
 } // namespace
