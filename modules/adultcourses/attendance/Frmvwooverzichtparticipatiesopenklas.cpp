@@ -190,6 +190,7 @@ void TVWOOverzichtParticipatiesOpenKlasForm::KiesWeek(int index)
         FEind = QDateTime();
     }
     FResterend->setEnabled(false);
+    FOphalen->setEnabled(FOpgehaald || FStart.isValid());
 }
 
 void TVWOOverzichtParticipatiesOpenKlasForm::LaadCodes()
@@ -215,6 +216,7 @@ void TVWOOverzichtParticipatiesOpenKlasForm::OphalenOfLeegmaken()
         FOphalen->setText(S(cOphalen));
         FWeek->setEnabled(true);
         FResterend->setEnabled(false);
+        FOphalen->setEnabled(FStart.isValid());
         VulGrid();
         return;
     }

@@ -316,18 +316,20 @@ TEST_F(VwoOpenKlasTest, TheParticipantsAttendanceListAndThePrintsOpen)
     }
 }
 
-TEST_F(VwoOpenKlasTest, TheDemoSpanishClassHasParallelPairsInTheWeekOfFourteenSeptember)
+TEST_F(VwoOpenKlasTest, TheDemoOpenClassOf2028HasParallelPairsAndASaturday)
 {
-    TVWOOverzichtParticipatiesOpenKlasForm* scherm = Open(7704, "14/09/2026 - 18/09/2026 (week 38)");
+    Adminprefs::WerkDatum() = QDateTime(QDate(2028, 9, 13), QTime(9, 0));
+    TVWOOverzichtParticipatiesOpenKlasForm* scherm = Open(98411, "11/09/2028 - 15/09/2028 (week 37)");
     ASSERT_NE(scherm, nullptr);
-    EXPECT_TRUE(scherm->KlasIMVLijst().contains(S("7704=2"))) << scherm->KlasIMVLijst().join(u',').toStdString();
+    EXPECT_EQ(scherm->KlasIMVLijst(), (QStringList{S("98411=2"), S("98412=1")}));
+    EXPECT_EQ(scherm->MaxPerWeekTotaal(), 2);
     QList<int> lessen;
     for (int i = 0; i < scherm->Lessen().Count(); ++i)
         lessen << scherm->Lessen().GetLes(i)->FVWLID;
-    EXPECT_TRUE(lessen.contains(7708) && lessen.contains(98411) && lessen.contains(98413));
-    EXPECT_FALSE(lessen.contains(98414));
-    EXPECT_GE(scherm->MaxPerWeekTotaal(), 2);
-    EXPECT_GT(scherm->Grid()->rowCount(), 0);
+    EXPECT_EQ(lessen, (QList<int>{98411, 98412, 98416, 98413, 98414}));
+    // No careers in the open class yet.
+    EXPECT_EQ(FDialogs.Last().Text, S("Er werden geen cursisten gevonden in de opgegeven periode"));
+    FDialogs.Clear();
 }
 
 } // namespace
