@@ -5,13 +5,17 @@
 
 -- The stored attendances on the lesson moments of a class: one row per
 -- participant and lesson moment that has a code.
+-- With OPENKLAS 1 those of every class in the open class of VWK_ID.
 -- provider: DSPVWOKLASPARTICIPATIES
--- params: VWK_ID integer default -1
--- table: VWOPARTICIPATIE   key: VWP_ID   generator: GEN_VWOPARTICIPATIE   rights: TVWOOverzichtParticipatiesForm|TVWOOverzichtParticipatiesPerLeerkrachtForm
+-- params: VWK_ID integer default -1, OPENKLAS integer default 0
+-- table: VWOPARTICIPATIE   key: VWP_ID   generator: GEN_VWOPARTICIPATIE   rights: TVWOOverzichtParticipatiesForm|TVWOOverzichtParticipatiesPerLeerkrachtForm|TVWOOverzichtParticipatiesOpenKlasForm
 -- fields: VWP_DAVINCIID bigint
 SELECT VWP_ID, VWP_LES_FK, VWP_LEERLING_FK, VWP_CODE_FK, VWP_DAVINCIID, VWP_VERANDERDDOOR, VWP_VERANDERDOP
 FROM VWOPARTICIPATIE
-WHERE VWP_LES_FK IN (SELECT VWL_ID FROM VWOLESMOMENT WHERE VWL_KLAS_FK = :VWK_ID)
+WHERE VWP_LES_FK IN (SELECT VWL_ID FROM VWOLESMOMENT WHERE VWL_KLAS_FK = :VWK_ID
+                     OR (:OPENKLAS = 1 AND VWL_KLAS_FK IN (SELECT K.VWK_ID FROM VWOKLAS K
+                                                          JOIN VWOKLAS M ON M.VWK_VWOOPENKLAS_FK = K.VWK_VWOOPENKLAS_FK
+                                                          WHERE M.VWK_ID = :VWK_ID)))
 ORDER BY VWP_LES_FK, VWP_LEERLING_FK, VWP_ID
 
 -- The absence codes of an institution with their participation status (the
@@ -28,15 +32,17 @@ ORDER BY VAC_ID
 
 -- The careers in the organised module variants of a class, with the
 -- participant, his enrolment (its moment with the time of day where it is
--- known) and the tariff code.
+-- known) and the tariff code. KLASIDOPEN is the participant's own class;
+-- with OPENKLAS 1 the careers of every class in the open class of VWK_ID
+-- come along (the open-class entry), by default only those of VWK_ID.
 -- provider: DSPSelectVWOKlasCursisten
--- params: VWK_ID integer default -1
--- rights: TVWOOverzichtParticipatiesForm|TVWOOverzichtParticipatiesPerLeerkrachtForm
+-- params: VWK_ID integer default -1, OPENKLAS integer default 0
+-- rights: TVWOOverzichtParticipatiesForm|TVWOOverzichtParticipatiesPerLeerkrachtForm|TVWOOverzichtParticipatiesOpenKlasForm
 -- fields: VWI_INSCHRIJVINGOP datetime readonly, P_CODE varchar(20) readonly
 SELECT LL_ID, LL_NAAM, LL_VOORNAAM, LL_ROEPNAAM, LL_NAAMSORT, LL_VOORNAAMSORT, LL_GEBOORTEDATUM, VL_ID, VL_VAN, VL_TOT,
        VWI_INUIT_FK AS IU_ID, IMV_ID, IMV_VWOMODULEVARIANT_FK,
        COALESCE(VWI_INSCHRIJVINGSTIJDSTIP, VWI_INSCHRIJVINGOP) AS VWI_INSCHRIJVINGOP, VWK_CODE, VTA_CODE AS P_CODE,
-       VWI_FLAGS, VWK_ID
+       VWI_FLAGS, VWK_ID, VWK_ID AS KLASIDOPEN
 FROM VWOLOOPBAAN
 JOIN VWOINGMODULEVARIANT ON IMV_ID = VL_INGMODULEVARIANT_FK
 JOIN VWOKLAS ON VWK_ID = IMV_VWOKLAS_FK
@@ -44,6 +50,9 @@ JOIN VWOINSCHRIJVING ON VWI_ID = VL_VWOINSCHRIJVING_FK
 JOIN LEERLING ON LL_ID = VWI_LEERLING_FK
 LEFT JOIN VWOTARIEF ON VTA_ID = VL_VWOTARIEF_FK
 WHERE IMV_VWOKLAS_FK = :VWK_ID
+   OR (:OPENKLAS = 1 AND IMV_VWOKLAS_FK IN (SELECT K.VWK_ID FROM VWOKLAS K
+                                           JOIN VWOKLAS M ON M.VWK_VWOOPENKLAS_FK = K.VWK_VWOOPENKLAS_FK
+                                           WHERE M.VWK_ID = :VWK_ID))
 ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, VL_VAN, VL_ID
 
 -- The lesson moments of a class with their teacher, organised module

@@ -94,6 +94,8 @@
 #include "Frmvwoloopbaneninschrijven.h"
 #include "Frmvwovrijstellingen.h"
 #include "Frmvwoloopbaanparticipaties.h"
+#include "Frmvwocursistparticipaties.h"
+#include "Frmvwooverzichtparticipatiesopenklas.h"
 #include "Frmvwoloopbanengoedkeurenevalresult.h"
 #include "Frmvwoafdrukperklas.h"
 #include "Frmvwoafdrukperingopleidingsvariant.h"
@@ -337,6 +339,9 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TBrowseVWOKlasParticipatiesLeerkrachtForm>());
     add(FormClass<TVWOOverzichtParticipatiesForm>());
     add(FormClass<TVWOOverzichtParticipatiesPerLeerkrachtForm>());
+    // The weekly attendance of an open class and the open classes' list.
+    add(FormClass<TBrowseVWOHulpschermenOpenKlassenForm>());
+    add(FormClass<TVWOOverzichtParticipatiesOpenKlasForm>());
     // The processing of the entered attendances of many classes.
     add(FormClass<TVWOVerwerkVWOAfwezighedenForm>());
     // The HVN registrations, placements and enrolments and the details of one row.
@@ -442,6 +447,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TVWOLoopbaanForm>());
     add(FormClass<TVWOSearchCursistLoopbaanForm>());
     add(FormClass<TVWOLoopbaanParticipatiesForm>());
+    // The attendance list of a participant, a tab of the participant lists.
+    add(FormClass<TVWOCursistParticipatiesForm>());
     // The waiting list of the full module variants.
     add(FormClass<TVWOVerwerkWachtlijstForm>());
     // The class-wise re-enrolment and the institutions above the class-wise

@@ -97,6 +97,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWOKlassikaalWijzigenForm|Hulpschermen|Klassikaal|Gegevens wijzigen|VWO"),
                            S("TBrowseVWOHulpschermenKlassenForm|Hulpschermen|Participaties|Ingave|VWO"),
                            S("TBrowseVWOKlasParticipatiesLeerkrachtForm|Hulpschermen|Participaties|Ingave per leerkracht|VWO"),
+                           S("TBrowseVWOHulpschermenOpenKlassenForm|Hulpschermen|Participaties|Ingave open klas|VWO"),
                            S("TVWOKlasAanstiplijstForm|Hulpschermen|Participaties|Lege klassikale aanwezigheidslijsten afdrukken|VWO"),
                            S("TVWOVerwerkVWOAfwezighedenForm|Hulpschermen|Participaties|Verwerken participaties|VWO"),
                            S("TVWOPuntenPerKlasForm|Hulpschermen|Resultaten|Ingeven punten|VWO"),
@@ -173,7 +174,7 @@ TEST_F(RegadultcoursesTest, TheScreensThatExistAreRegisteredAtTheirPlaces)
                            S("TVWOHVNAanmeldingFicheForm||"), S("TVWOHVNKBIForm||"),
                            S("TVWOCursistStructuurSchemaForm||"), S("TVWOCursistModulesForm||"),
                            S("TVWOCURSISTLEDFORM||"), S("TVWOCursistBegeleidingenForm||"),
-                           S("TVWOCursistInterventiesForm||"), S("TVWOInschrijfWizardKBIForm||"), S("TVWOGetuigschriftAndereScholenForm||"),
+                           S("TVWOCursistInterventiesForm||"), S("TVWOCursistParticipatiesForm||"), S("TVWOInschrijfWizardKBIForm||"), S("TVWOGetuigschriftAndereScholenForm||"), S("TVWOOverzichtParticipatiesOpenKlasForm||"),
                            S("TVWOCursistVTStatuutForm||"), S("TBrowseCursInstellingForm||"),
                            S("TFicheCursistForm||"), S("TCursistVrijveldForm||"),
                            S("TCusistInUitVrijVeldForm||"), S("TCursistMatrixForm||"),
@@ -246,7 +247,7 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
 {
     ASSERT_EQ(Regadultcourses::InitializationCount(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 126);
+    EXPECT_EQ(Registered().size(), 129);
     // A registration made again would take the class as the module gives it.
     TQumoFormDef* def = FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"));
     ASSERT_NE(def, nullptr);
@@ -254,13 +255,13 @@ TEST_F(RegadultcoursesTest, ASecondInitialisationRegistersNothing)
     Regadultcourses::Initialize(FormManager());
     EXPECT_EQ(Regadultcourses::InitializationCount(), 2);
     EXPECT_EQ(def->FormClass.ClassName, S("tbrowsevwoallecursistenform"));
-    EXPECT_EQ(Registered().size(), 126);
+    EXPECT_EQ(Registered().size(), 129);
     // Dropping the module finalises both; the next one registers again.
     FormManager().UnloadModule(S("adultcourses"));
     EXPECT_EQ(Regadultcourses::InitializationCount(), 0);
     EXPECT_EQ(Registered().size(), 0);
     Regadultcourses::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 126);
+    EXPECT_EQ(Registered().size(), 129);
     EXPECT_EQ(FormManager().FindFormDef(S("TBrowseVWOAlleCursistenForm"))->FormClass.ClassName,
               S("TBrowseVWOAlleCursistenForm"));
 }
@@ -291,6 +292,7 @@ TEST_F(RegadultcoursesTest, ThePluginPutsTheListsUnderVWO)
                                  S("VWO|Hulpschermen|Klassikaal|Gegevens wijzigen=TVWOKlassikaalWijzigenForm"),
                                  S("VWO|Hulpschermen|Participaties|Ingave=TBrowseVWOHulpschermenKlassenForm"),
                                  S("VWO|Hulpschermen|Participaties|Ingave per leerkracht=TBrowseVWOKlasParticipatiesLeerkrachtForm"),
+                                 S("VWO|Hulpschermen|Participaties|Ingave open klas=TBrowseVWOHulpschermenOpenKlassenForm"),
                                  S("VWO|Hulpschermen|Participaties|Lege klassikale aanwezigheidslijsten afdrukken=TVWOKlasAanstiplijstForm"),
                                  S("VWO|Hulpschermen|Participaties|Verwerken participaties=TVWOVerwerkVWOAfwezighedenForm"),
                                  S("VWO|Hulpschermen|Resultaten|Ingeven punten=TVWOPuntenPerKlasForm"),
