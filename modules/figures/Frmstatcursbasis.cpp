@@ -501,7 +501,18 @@ void TStatCursistenBasisForm::DoOnGetPrintParams(QStringList& params)
     TQumoDBForm::DoOnGetPrintParams(params);
 }
 
-void TStatCursistenBasisForm::DoAfterPrint(const QString& reportName)
+void TStatCursistenBasisForm::DoPrint(const QString& reportName, TPrintMode mode, const QString& format,
+                                      const QString& fileName)
+{
+    try {
+        TQumoDBForm::DoPrint(reportName, mode, format, fileName);
+    } catch (...) {
+        RuimPrintRijenOp();
+        throw;
+    }
+}
+
+void TStatCursistenBasisForm::RuimPrintRijenOp()
 {
     if (CDSPrint->Active())
         CDSPrint->CancelUpdates();
@@ -509,6 +520,11 @@ void TStatCursistenBasisForm::DoAfterPrint(const QString& reportName)
     // that id as such removes them and runs no server job.
     if (FJobID != -1)
         CleanJob(PrintJobType, FJobID, QVariant());
+}
+
+void TStatCursistenBasisForm::DoAfterPrint(const QString& reportName)
+{
+    RuimPrintRijenOp();
     TQumoDBForm::DoAfterPrint(reportName);
 }
 

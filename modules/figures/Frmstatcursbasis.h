@@ -80,6 +80,9 @@ public:
     const QList<TBarChart*>& BarCharts() const { return FCharts; }
     bool ChartPageShown() const;
 
+    void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+
 protected:
     // One grouping as the screen shows it: the name of its dataset
     // ("CDSStat" + name), grid ("GRStat" + name) and chart ("BCStat" +
@@ -135,11 +138,11 @@ protected:
     void DoSetMasterBrowser(TDataSource* master) override;
     bool DoBeforePrint(const QString& reportName) override;
     void DoAfterPrint(const QString& reportName) override;
+    // A print that fails removes its rows too.
+    void DoPrint(const QString& reportName, TPrintMode mode, const QString& format, const QString& fileName) override;
     void DoOnGetPrintParams(QStringList& params) override;
     QString GetReportFileName(const QString& reportName) override;
     QList<TDataSet*> ExtraReportDataSets() const override;
-    void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
-    void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
 
     void SetVanaf(const QDate& datum);
     void SetTot(const QDate& datum);
@@ -166,5 +169,6 @@ private:
     void CheckView();
     void MaakTotaalregel();
     void BewaarPrintRijen(const Cursiststat::TStatLijst& lijst);
+    void RuimPrintRijenOp();
     void InstellingChange();
 };
