@@ -58,6 +58,13 @@ TQumoLookupEdit* InstellingLookup(QWidget* parent, TDataSet* lijst)
     return lookup;
 }
 
+QString MeegeleverdRapport(const QString& fileName)
+{
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(fileName, S(cMeegeleverdeRapporten)) : fileName;
+}
+
 } // namespace Frmstatbasis
 
 TStatBasisForm::TStatBasisForm(QWidget* parent) : TQumoDBForm(parent)
@@ -266,7 +273,5 @@ void TStatBasisForm::LabelVelden(TDataSet& dataSet, std::initializer_list<std::p
 
 QString TStatBasisForm::MeegeleverdRapport(const QString& fileName)
 {
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(cMeegeleverdeRapporten)) : fileName;
+    return Frmstatbasis::MeegeleverdRapport(fileName);
 }

@@ -49,6 +49,8 @@ TQumoClientDataSet* InstellingenLijst(TQumoDBForm& form);
 void AlleenLezen(TQumoDBForm& form);
 // "LEInstelling" over the list (IS_ID, shown by IS_CODE).
 TQumoLookupEdit* InstellingLookup(QWidget* parent, TDataSet* lijst);
+// The layout of the report folder, else the one the module ships.
+QString MeegeleverdRapport(const QString& fileName);
 
 } // namespace Frmstatbasis
 

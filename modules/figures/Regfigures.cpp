@@ -4,6 +4,8 @@
 #include "Frmstatbrowseinstelling.h"
 #include "Frmstatllperinst.h"
 #include "Frmstatspspop.h"
+#include "Frmstatcursperinst.h"
+#include "Frmstatvwocursperinst.h"
 #include "Frmstatsuren.h"
 #include "rtl/Literal.h"
 
@@ -23,6 +25,8 @@ const QList<TRegistratie> cRegistraties = {
     {8, "TOLAPStatsForm", "Schoolstructuur", "Hulpschermen|Statistieken"},
 };
 
+constexpr auto cLinkScherm = "TStatCursistenPerInstellingForm";
+
 int gInitialisaties = 0;
 
 } // namespace
@@ -41,6 +45,11 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TStatLLPerInstellingForm>());
     add(FormClass<TStatsPSUrenForm>());
     add(FormClass<TStatsPSPopulatieForm>());
+    // The course-participant statistics of both adult-education models; the
+    // older model's screen has no menu entry and opens through its
+    // overview's link.
+    add(FormClass<TStatCursistenPerInstellingForm>());
+    add(FormClass<TStatVWOCursistenPerInstellingForm>());
     // The stored statistics queries as a cube.
     add(FormClass<TOLAPStatsForm>());
     return classes;
@@ -56,6 +65,12 @@ void RegisterForms(TFormManager& manager, const QHash<QString, TQumoFormClass>& 
             continue;
         manager.RegisterModuleForm(*found, module, S(entry.MenuPath), S(entry.TopMenu));
     }
+    // Outside the ordered table and the menus: the screen opens only through
+    // the link of the overview of adult-education institutions, which finds
+    // it by class name.
+    const auto link = classes.constFind(S(cLinkScherm));
+    if (link != classes.constEnd())
+        manager.RegisterModuleForm(*link, module, QString(), QString());
 }
 
 void RegisterForms(TFormManager& manager)

@@ -53,7 +53,7 @@ ORDER BY OO_CODE, IO_ID
 -- Every official training. (DSPSelectOSPOffOpleiding is the one "NVT"
 -- training the official-table import takes as its default.)
 -- provider: DSPSelectOSPOffOpleidingen
--- rights: TCursistOSPInschrijvingenForm|TVWOModulesForm|TVWOStudiegebiedenForm|TVWOPleidingStudiegebiedCombinatiesForm|TVWOModuleOpleidingCombinatiesForm
+-- rights: TCursistOSPInschrijvingenForm|TVWOModulesForm|TVWOStudiegebiedenForm|TVWOPleidingStudiegebiedCombinatiesForm|TVWOModuleOpleidingCombinatiesForm|TStatCursistenPerInstellingForm
 SELECT OO_ID, OO_CODE, OO_OMSCHRIJVING
 FROM OSPOFFOPLEIDING
 ORDER BY OO_CODE, OO_ID
@@ -122,7 +122,7 @@ ORDER BY ED_ID
 -- ones, or every one when no institution is given.
 -- provider: DSPSelectOSPVrijstellingIG
 -- params: IS_ID integer default -1
--- rights: TCursistOSPInschrijvingenForm|TCursistEigenCurriculumForm|TOSPBetalingenForm
+-- rights: TCursistOSPInschrijvingenForm|TCursistEigenCurriculumForm|TOSPBetalingenForm|TStatCursistenPerInstellingForm
 SELECT OVI_ID, OVI_CODE, OVI_OMSCHRIJVING, OVI_BEDRAGCURSIST, OVI_BEDRAGFONDS
 FROM OSPVRIJSTELLINGIG
 WHERE :IS_ID = -1 OR OVI_INSTELLING_FK IS NULL OR OVI_INSTELLING_FK = :IS_ID

@@ -12,9 +12,11 @@ LEFT JOIN VWOMODULEVARIANT ON VMV_ID = EMC_MODULEVARIANT_FK
 LEFT JOIN VWOMODULE ON VOM_ID = VMV_VWOMODULE_FK
 ORDER BY OE_CODE, VMV_CODE
 
--- The official units by their code.
+-- The official units by their code, with their default lesson periods and
+-- administrative group.
 -- provider: DSPSelectOffEenheid
 -- rights: *
-SELECT OE_ID, OE_CODE, OE_NAAM
+SELECT OE_ID, OE_CODE, OE_NAAM, AG_CODE, OE_DEFAULTLESTIJDEN, AG_ID
 FROM OFFICIEELEENHEID
+LEFT JOIN ADMGROEP ON AG_ID = OE_ADMGROEP_FK
 ORDER BY OE_CODE

@@ -90,7 +90,7 @@ ORDER BY OO_CODE, OO_ID
 -- code of the training type of their latest training area, which the kinds
 -- of study certificate check.
 -- provider: DSPSelectVWOOpleiding
--- rights: TImportOffTabellenForm|TVWOAttestenForm|TVWOOffOpleidingsVariantForm
+-- rights: TImportOffTabellenForm|TVWOAttestenForm|TVWOOffOpleidingsVariantForm|TStatVWOCursistenPerInstellingForm
 -- params: datum varchar(10) default ''
 -- fields: VO_OPLEIDINGSTYPE varchar(20) readonly
 SELECT VO_ID, VO_CODE, VO_OMSCHRIJVING,

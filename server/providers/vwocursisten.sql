@@ -165,7 +165,7 @@ ORDER BY VTA_CODE, VTA_AANVANGSDATUM
 -- period, with their room and the school year they begin in.
 -- provider: DSPBrowseVWOKlas
 -- params: SC_ID integer default -1, EindDatum date, BeginDatum date
--- rights: TBrowseVWOKlasForm|TBrowseVWOHulpschermenKlassenForm|TVWOLesmomentenToMemoInGroepForm
+-- rights: TBrowseVWOKlasForm|TBrowseVWOHulpschermenKlassenForm|TVWOLesmomentenToMemoInGroepForm|TStatVWOCursistenPerInstellingForm
 SELECT VWK_ID, VWK_CODE, VWK_OMSCHRIJVING, VWK_VAN, VWK_TOT, LK_CODE, LK_OMSCHRIJVING, IS_ID, IS_SCHOOL_FK AS SC_ID,
        (SELECT MIN(SJ_ID) FROM SCHOOLJAAR WHERE SJ_GELDIGVAN <= VWK_VAN AND SJ_GELDIGEXT >= VWK_VAN) AS SJ_ID,
        VOK_CODE, VOK_ID

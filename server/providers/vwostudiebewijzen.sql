@@ -88,7 +88,7 @@ ORDER BY ID_ID
 -- training and whether a centre may organise them.
 -- provider: DSPSelectVWOOffOpleidingsVarianten
 -- params: datum date
--- rights: TVWOAttestenForm|TVWOGetuigschriftForm
+-- rights: TVWOAttestenForm|TVWOGetuigschriftForm|TStatVWOCursistenPerInstellingForm
 -- fields: VO_CODE varchar(20) readonly
 SELECT VOO_ID, VOO_CODE, VOO_OMSCHRIJVING, VOO_VWOOPLEIDING_FK, VOO_INRICHTBAAR, VOO_MOGELIJKESTUDIEBEWIJZEN,
        VOO_VAN, VOO_TOT, VO_CODE

@@ -92,7 +92,9 @@ TEST_F(RegfiguresTest, TheScreensThatExistAreRegisteredOnceHoweverOftenTheModule
                            S("TStatLLPerInstellingForm|Leerlingen|Statistieken|Ingeschreven Leerlingen"),
                            S("TStatsPSUrenForm|Personeel|Statistieken|Ingerichte uren voor ambt 6/7"),
                            S("TStatsPSPopulatieForm|Personeel|Statistieken|Samenstelling Personeel"),
-                           S("TOLAPStatsForm|Schoolstructuur|Hulpschermen|Statistieken")};
+                           S("TStatVWOCursistenPerInstellingForm|VWO|Statistieken|Ingeschreven cursisten"),
+                           S("TOLAPStatsForm|Schoolstructuur|Hulpschermen|Statistieken"),
+                           S("TStatCursistenPerInstellingForm||")};
     EXPECT_EQ(Registered(), rows);
     Regfigures::Initialize(FormManager());
     EXPECT_EQ(Regfigures::InitializationCount(), 2);
@@ -102,7 +104,7 @@ TEST_F(RegfiguresTest, TheScreensThatExistAreRegisteredOnceHoweverOftenTheModule
     EXPECT_TRUE(Registered().isEmpty());
 }
 
-TEST_F(RegfiguresTest, ThePluginPutsItsEntriesUnderLeerlingenPersoneelAndSchoolstructuur)
+TEST_F(RegfiguresTest, ThePluginPutsItsEntriesUnderLeerlingenPersoneelVWOAndSchoolstructuur)
 {
     LoadModule("figures");
     LoadModule("figures");
@@ -113,8 +115,9 @@ TEST_F(RegfiguresTest, ThePluginPutsItsEntriesUnderLeerlingenPersoneelAndSchools
     EXPECT_EQ(menu, (QStringList{S("Leerlingen|Statistieken|Ingeschreven Leerlingen=TStatLLPerInstellingForm"),
                                  S("Personeel|Statistieken|Ingerichte uren voor ambt 6/7=TStatsPSUrenForm"),
                                  S("Personeel|Statistieken|Samenstelling Personeel=TStatsPSPopulatieForm"),
+                                 S("VWO|Statistieken|Ingeschreven cursisten=TStatVWOCursistenPerInstellingForm"),
                                  S("Schoolstructuur|Hulpschermen|Statistieken=TOLAPStatsForm")}));
-    EXPECT_EQ(Registered().size(), 7);
+    EXPECT_EQ(Registered().size(), 9);
     EXPECT_EQ(FormManager().ModuleCaption(S("figures")), S("Statistieken"));
 }
 
@@ -132,13 +135,13 @@ TEST_F(RegfiguresTest, TheOverviewsListTheirInstitutionsWithTheirLinks)
     EXPECT_TRUE(overzicht->MainDataSet()->Locate(S("IS_ID"), 2));
     EXPECT_FALSE(overzicht->MainDataSet()->Locate(S("IS_ID"), 0));
 
-    // The adult-education overviews list the centres; their links stay
-    // hidden until the participant statistics exist.
+    // The adult-education overviews list the centres and lead to their
+    // participant statistics.
     auto* osp = Open<TStatBrowseOSPInstellingenForm>();
     ASSERT_NE(osp, nullptr);
     EXPECT_EQ(osp->Caption(), S("Stat Overzicht CVO instellingen"));
     EXPECT_EQ(Links(*osp), QStringList{S("Statistieken cursisten=TStatCursistenPerInstellingForm")});
-    EXPECT_TRUE(Offered(*osp).isEmpty());
+    EXPECT_EQ(Offered(*osp), QStringList{S("Statistieken cursisten")});
     EXPECT_TRUE(osp->MainDataSet()->Locate(S("IS_ID"), 7701));
     EXPECT_FALSE(osp->MainDataSet()->Locate(S("IS_ID"), 2));
     auto* vwo = Open<TStatBrowseVWOInstellingenForm>();
