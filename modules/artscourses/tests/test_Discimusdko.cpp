@@ -176,6 +176,9 @@ protected:
     void SetUp() override
     {
         TModuleTest::SetUp();
+        // The fixture's admission code 02 with the description its answer
+        // shows, in place of the demo school's.
+        Exec(S("DELETE FROM PARMTAB WHERE P_TYPE = 'DKTVW' AND P_CODE = '02'"));
         ASSERT_TRUE(Dkofixture::Laad("dko_discimus.sql", [this](const QString& sql) { Exec(sql); }));
         Exec(S("UPDATE PARMTAB SET P_EXTRA = 'Fin. ja' WHERE P_TYPE = 'FIND' AND P_CODE = '02'"));
         Adminprefs::VoorkeurInstelling() = cKunstacademie;
