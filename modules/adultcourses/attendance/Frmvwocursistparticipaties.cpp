@@ -37,7 +37,6 @@ constexpr auto cLijstProvider = "DSPVWOSelectParticipatiesCursist";
 constexpr auto cParticipatieProvider = "DSPVWOParticipatiesCursist";
 constexpr auto cCodesProvider = "DSPSelectVWOAfwezigcodes";
 constexpr auto cCallsProvider = "DSPSelectDavinciLeerlingParticipaties";
-constexpr auto cNietGevonden = "VWO Participatie niet gevonden";
 constexpr auto cRapport = "Overzicht participaties cursist";
 constexpr auto cRapportBestand = "VWOCursistParticipaties.arf";
 constexpr auto cDataSet = "Participaties";
@@ -369,26 +368,7 @@ void TVWOCursistParticipatiesForm::Wijzig()
     dialoog.SetDS(FDSCodes);
     if (dialoog.exec() != QDialog::Accepted)
         return;
-    const int les = FLijst->FieldByName(S("VWL_ID"))->AsInteger();
-    const int code = FCodes->FieldByName(S("VAC_ID"))->AsInteger();
-    try {
-        if (FLijst->FieldByName(S("VWP_ID"))->IsNull()) {
-            FParticipaties->Append();
-        } else {
-            if (!FParticipaties->Locate(S("VWP_ID"), FLijst->FieldByName(S("VWP_ID"))->AsInteger()))
-                Qumoutils::RaiseClientError(S(cNietGevonden));
-            FParticipaties->Edit();
-        }
-        FParticipaties->FieldByName(S("VWP_LES_FK"))->SetAsInteger(les);
-        FParticipaties->FieldByName(S("VWP_CODE_FK"))->SetAsInteger(code);
-        FParticipaties->Post();
-        FParticipaties->ApplyUpdates(0);
-    } catch (...) {
-        if (FParticipaties->State() == dsInsert || FParticipaties->State() == dsEdit)
-            FParticipaties->Cancel();
-        FParticipaties->CancelUpdates();
-        throw;
-    }
+    Vwoparticipatiewijziging::ZetCode(*FParticipaties, *FLijst, FCodes->FieldByName(S("VAC_ID"))->AsInteger());
     Herlees(true);
 }
 
@@ -396,15 +376,7 @@ void TVWOCursistParticipatiesForm::Verwijder()
 {
     FParticipaties->Close();
     FParticipaties->Open();
-    if (!FParticipaties->Locate(S("VWP_ID"), FLijst->FieldByName(S("VWP_ID"))->AsInteger()))
-        Qumoutils::RaiseClientError(S(cNietGevonden));
-    try {
-        FParticipaties->Delete();
-        FParticipaties->ApplyUpdates(0);
-    } catch (...) {
-        FParticipaties->CancelUpdates();
-        throw;
-    }
+    Vwoparticipatiewijziging::Verwijder(*FParticipaties, *FLijst);
     Herlees(false);
 }
 
@@ -423,47 +395,8 @@ void TVWOCursistParticipatiesForm::VoerPeriodeUit(const QDate& van, const QDate&
 {
     if (!FParticipaties->Active())
         FParticipaties->Open();
-    const TBookmark plaats = FLijst->GetBookmark();
-    FLijst->DisableControls();
-    try {
-        for (FLijst->First(); !FLijst->Eof(); FLijst->Next()) {
-            const QDate d = FLijst->FieldByName(S("VWL_DATUM"))->AsDate();
-            if (d < van || d > tot)
-                continue;
-            const bool geenCode = FLijst->FieldByName(S("VAC_ID"))->IsNull();
-            const int code = geenCode ? -1 : FLijst->FieldByName(S("VAC_ID"))->AsInteger();
-            const bool vervalt = FLijst->FieldByName(S("VWL_VERVALT"))->AsString() == S("+");
-            const int les = FLijst->FieldByName(S("VWL_ID"))->AsInteger();
-            if (geenCode && oudeCode < 0) {
-                if (!vervalt && nieuweCode >= 0) {
-                    FParticipaties->Append();
-                    FParticipaties->FieldByName(S("VWP_LES_FK"))->SetAsInteger(les);
-                    FParticipaties->FieldByName(S("VWP_CODE_FK"))->SetAsInteger(nieuweCode);
-                    FParticipaties->Post();
-                }
-            } else if (!geenCode && code == oudeCode) {
-                if (!FParticipaties->Locate(S("VWP_ID"), FLijst->FieldByName(S("VWP_ID"))->AsInteger()))
-                    Qumoutils::RaiseClientError(S(cNietGevonden));
-                if (nieuweCode < 0) {
-                    FParticipaties->Delete();
-                } else if (!vervalt) {
-                    FParticipaties->Edit();
-                    FParticipaties->FieldByName(S("VWP_LES_FK"))->SetAsInteger(les);
-                    FParticipaties->FieldByName(S("VWP_CODE_FK"))->SetAsInteger(nieuweCode);
-                    FParticipaties->Post();
-                }
-            }
-        }
-        FLijst->GotoBookmark(plaats);
-        FParticipaties->ApplyUpdates(0);
-    } catch (...) {
-        FLijst->EnableControls();
-        if (FParticipaties->State() == dsInsert || FParticipaties->State() == dsEdit)
-            FParticipaties->Cancel();
-        FParticipaties->CancelUpdates();
-        throw;
-    }
-    FLijst->EnableControls();
+    Vwoparticipatiewijziging::ZetPeriode(
+        *FParticipaties, *FLijst, [&](const QDate& d) { return d >= van && d <= tot; }, oudeCode, nieuweCode);
     Herlees(true);
 }
 

@@ -212,44 +212,17 @@ void TVWOLoopbaanParticipatiesForm::Wijzig()
     if (dialoog.exec() != QDialog::Accepted)
         return;
     const int les = FLijst->FieldByName(S("VWL_ID"))->AsInteger();
-    const int code = FCodes->FieldByName(S("VAC_ID"))->AsInteger();
-    try {
-        if (FLijst->FieldByName(S("VWP_ID"))->IsNull()) {
-            FParticipaties->Append();
-        } else {
-            if (!FParticipaties->Locate(S("VWP_ID"), FLijst->FieldByName(S("VWP_ID"))->AsInteger()))
-                Qumoutils::RaiseClientError(S(cNietGevonden));
-            FParticipaties->Edit();
-        }
-        FParticipaties->FieldByName(S("VWP_LES_FK"))->SetAsInteger(les);
-        FParticipaties->FieldByName(S("VWP_CODE_FK"))->SetAsInteger(code);
-        FParticipaties->Post();
-        FParticipaties->ApplyUpdates(0);
-    } catch (...) {
-        if (FParticipaties->State() == dsInsert || FParticipaties->State() == dsEdit)
-            FParticipaties->Cancel();
-        FParticipaties->CancelUpdates();
-        throw;
-    }
-    const int vwl = les;
+    Vwoparticipatiewijziging::ZetCode(*FParticipaties, *FLijst, FCodes->FieldByName(S("VAC_ID"))->AsInteger());
     FLijst->Close();
     FLijst->Open();
-    FLijst->Locate(S("VWL_ID"), vwl);
+    FLijst->Locate(S("VWL_ID"), les);
 }
 
 void TVWOLoopbaanParticipatiesForm::Verwijder()
 {
     FParticipaties->Close();
     FParticipaties->Open();
-    if (!FParticipaties->Locate(S("VWP_ID"), FLijst->FieldByName(S("VWP_ID"))->AsInteger()))
-        Qumoutils::RaiseClientError(S(cNietGevonden));
-    try {
-        FParticipaties->Delete();
-        FParticipaties->ApplyUpdates(0);
-    } catch (...) {
-        FParticipaties->CancelUpdates();
-        throw;
-    }
+    Vwoparticipatiewijziging::Verwijder(*FParticipaties, *FLijst);
     FLijst->Close();
     FLijst->Open();
 }
@@ -269,44 +242,12 @@ void TVWOLoopbaanParticipatiesForm::VoerPeriodeUit(const QDate& van, const QDate
 {
     if (!FParticipaties->Active())
         FParticipaties->Open();
+    // Only the lessons within the career line too.
     const QDate lbVan = Van();
     const QDate lbTot = Tot();
-    try {
-        for (FLijst->First(); !FLijst->Eof(); FLijst->Next()) {
-            const QDate d = FLijst->FieldByName(S("VWL_DATUM"))->AsDate();
-            if (d < lbVan || d > lbTot || d < van || d > tot)
-                continue;
-            const bool geenCode = FLijst->FieldByName(S("VAC_ID"))->IsNull();
-            const int code = geenCode ? -1 : FLijst->FieldByName(S("VAC_ID"))->AsInteger();
-            const bool vervalt = FLijst->FieldByName(S("VWL_VERVALT"))->AsString() == S("+");
-            const int les = FLijst->FieldByName(S("VWL_ID"))->AsInteger();
-            if (geenCode && oudeCode < 0) {
-                if (!vervalt && nieuweCode >= 0) {
-                    FParticipaties->Append();
-                    FParticipaties->FieldByName(S("VWP_LES_FK"))->SetAsInteger(les);
-                    FParticipaties->FieldByName(S("VWP_CODE_FK"))->SetAsInteger(nieuweCode);
-                    FParticipaties->Post();
-                }
-            } else if (!geenCode && code == oudeCode) {
-                if (!FParticipaties->Locate(S("VWP_ID"), FLijst->FieldByName(S("VWP_ID"))->AsInteger()))
-                    Qumoutils::RaiseClientError(S(cNietGevonden));
-                if (nieuweCode < 0) {
-                    FParticipaties->Delete();
-                } else if (!vervalt) {
-                    FParticipaties->Edit();
-                    FParticipaties->FieldByName(S("VWP_LES_FK"))->SetAsInteger(les);
-                    FParticipaties->FieldByName(S("VWP_CODE_FK"))->SetAsInteger(nieuweCode);
-                    FParticipaties->Post();
-                }
-            }
-        }
-        FParticipaties->ApplyUpdates(0);
-    } catch (...) {
-        if (FParticipaties->State() == dsInsert || FParticipaties->State() == dsEdit)
-            FParticipaties->Cancel();
-        FParticipaties->CancelUpdates();
-        throw;
-    }
+    Vwoparticipatiewijziging::ZetPeriode(
+        *FParticipaties, *FLijst,
+        [&](const QDate& d) { return d >= lbVan && d <= lbTot && d >= van && d <= tot; }, oudeCode, nieuweCode);
     FLijst->Close();
     FLijst->Open();
 }
@@ -405,3 +346,101 @@ void TWijzigAanwezigPeriodeLoopbaanForm::Controleer()
     if (Dbchecks::GetSchooljaarFrom(van) != Dbchecks::GetSchooljaarFrom(tot))
         Qumoutils::RaiseClientError(S("Datum van en tot moeten in hetzelfde schooljaar vallen"));
 }
+
+// --- the writes both attendance lists make
+
+namespace Vwoparticipatiewijziging {
+
+namespace {
+
+// Nothing pending stays after a refusal.
+void Herstel(TQumoClientDataSet& participaties)
+{
+    if (participaties.State() == dsInsert || participaties.State() == dsEdit)
+        participaties.Cancel();
+    participaties.CancelUpdates();
+}
+
+void Zet(TQumoClientDataSet& participaties, int les, int code)
+{
+    participaties.FieldByName(S("VWP_LES_FK"))->SetAsInteger(les);
+    participaties.FieldByName(S("VWP_CODE_FK"))->SetAsInteger(code);
+    participaties.Post();
+}
+
+void ZoekParticipatie(TQumoClientDataSet& participaties, TQumoClientDataSet& lijst)
+{
+    if (!participaties.Locate(S("VWP_ID"), lijst.FieldByName(S("VWP_ID"))->AsInteger()))
+        Qumoutils::RaiseClientError(S(cNietGevonden));
+}
+
+} // namespace
+
+void ZetCode(TQumoClientDataSet& participaties, TQumoClientDataSet& lijst, int code)
+{
+    try {
+        if (lijst.FieldByName(S("VWP_ID"))->IsNull()) {
+            participaties.Append();
+        } else {
+            ZoekParticipatie(participaties, lijst);
+            participaties.Edit();
+        }
+        Zet(participaties, lijst.FieldByName(S("VWL_ID"))->AsInteger(), code);
+        participaties.ApplyUpdates(0);
+    } catch (...) {
+        Herstel(participaties);
+        throw;
+    }
+}
+
+void Verwijder(TQumoClientDataSet& participaties, TQumoClientDataSet& lijst)
+{
+    ZoekParticipatie(participaties, lijst);
+    try {
+        participaties.Delete();
+        participaties.ApplyUpdates(0);
+    } catch (...) {
+        Herstel(participaties);
+        throw;
+    }
+}
+
+void ZetPeriode(TQumoClientDataSet& participaties, TQumoClientDataSet& lijst,
+                const std::function<bool(const QDate&)>& binnen, int oudeCode, int nieuweCode)
+{
+    const TBookmark plaats = lijst.GetBookmark();
+    lijst.DisableControls();
+    try {
+        for (lijst.First(); !lijst.Eof(); lijst.Next()) {
+            if (!binnen(lijst.FieldByName(S("VWL_DATUM"))->AsDate()))
+                continue;
+            const bool geenCode = lijst.FieldByName(S("VAC_ID"))->IsNull();
+            const int code = geenCode ? -1 : lijst.FieldByName(S("VAC_ID"))->AsInteger();
+            const bool vervalt = lijst.FieldByName(S("VWL_VERVALT"))->AsString() == S("+");
+            const int les = lijst.FieldByName(S("VWL_ID"))->AsInteger();
+            if (geenCode && oudeCode < 0) {
+                if (!vervalt && nieuweCode >= 0) {
+                    participaties.Append();
+                    Zet(participaties, les, nieuweCode);
+                }
+            } else if (!geenCode && code == oudeCode) {
+                ZoekParticipatie(participaties, lijst);
+                if (nieuweCode < 0) {
+                    participaties.Delete();
+                } else if (!vervalt) {
+                    participaties.Edit();
+                    Zet(participaties, les, nieuweCode);
+                }
+            }
+        }
+        lijst.GotoBookmark(plaats);
+        participaties.ApplyUpdates(0);
+    } catch (...) {
+        lijst.EnableControls();
+        Herstel(participaties);
+        throw;
+    }
+    lijst.EnableControls();
+}
+
+} // namespace Vwoparticipatiewijziging

@@ -16,6 +16,8 @@
 
 #include <QDate>
 
+#include <functional>
+
 class QAction;
 class TDataSource;
 class TQumoClientDataSet;
@@ -107,3 +109,21 @@ private:
     TQumoLookupEdit* FOud = nullptr;
     TQumoLookupEdit* FNieuw = nullptr;
 };
+
+// The writes both attendance lists (of a career line and of a participant)
+// make on the list's lessons, each applied at once; when the server
+// refuses, nothing of it stays pending.
+namespace Vwoparticipatiewijziging {
+
+// The code on the list's current lesson: a new attendance, or the one the
+// lesson has.
+void ZetCode(TQumoClientDataSet& participaties, TQumoClientDataSet& lijst, int code);
+// Deletes the current lesson's attendance.
+void Verwijder(TQumoClientDataSet& participaties, TQumoClientDataSet& lijst);
+// Over the lessons on the days `binnen` takes: a lesson without code gets
+// the new one when the old is "none" (-1); one with the old code gets the
+// new one, or loses it when the new is "none". Lapsed lessons get no code.
+void ZetPeriode(TQumoClientDataSet& participaties, TQumoClientDataSet& lijst,
+                const std::function<bool(const QDate&)>& binnen, int oudeCode, int nieuweCode);
+
+} // namespace Vwoparticipatiewijziging
