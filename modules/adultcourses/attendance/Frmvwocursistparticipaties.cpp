@@ -62,13 +62,13 @@ QString Kort(const QDate& datum)
 
 } // namespace
 
-TVWOCursistParticipatiesForm::TVWOCursistParticipatiesForm(QWidget* parent) : TQumoDBForm(parent)
+TVWOCursistParticipatiesForm::TVWOCursistParticipatiesForm(QWidget* parent)
+    : TVWOParticipatieLijstForm(cLijstProvider, cParticipatieProvider, parent)
 {
     SetCaption(S("VWO: Cursist participaties"));
     SetTabCaption(S("Participaties cursist"));
     SetGroup(S("Cursisten"));
     SetRightsKey(S(cRightsKey));
-    FLijst = CreateClientDataSet(S(cLijstProvider), S("CDSLijst"));
     FLijst->AddCalcField(S("VWP_SCHOOLJAAR"), TFieldType::ftString, 4);
     FLijst->AddCalcField(S("VWP_MAAND"), TFieldType::ftString, 20);
     FLijst->OnCalcFields = [](TDataSet& ds) {
@@ -82,13 +82,7 @@ TVWOCursistParticipatiesForm::TVWOCursistParticipatiesForm(QWidget* parent) : TQ
         FLijst->SetFiltered(false);
         FLijst->SetFilter(QString());
         FLijst->ParamByName(S("SC_ID"))->SetAsInteger(MasterInt(FSchool, "SC_ID"));
-        const int instelling = MasterInt(FSchool, "IS_ID");
-        if (instelling != FCodesInstelling) {
-            FCodes->Close();
-            FCodes->ParamByName(S("IS_ID"))->SetAsInteger(instelling);
-            FCodes->Open();
-            FCodesInstelling = instelling;
-        }
+        CodesVan(MasterInt(FSchool, "IS_ID"));
     };
     FLijst->AfterOpen = [this](TDataSet& ds) {
         ds.SetDisplayLabels({{"VWL_DATUM", "Datum"},
@@ -113,24 +107,6 @@ TVWOCursistParticipatiesForm::TVWOCursistParticipatiesForm(QWidget* parent) : TQ
             BouwFilterMenu();
         PasFilterToe();
     };
-    FDSLijst = CreateDataSource(FLijst);
-    SetMainDataSource(FDSLijst);
-    FDSLijst->OnDataChange = [this](TDataSource&, TField*) { UpdateActies(); };
-    FParticipaties = CreateClientDataSet(S(cParticipatieProvider));
-    FParticipaties->SetIDField(S("VWP_ID"));
-    FParticipaties->SetAutoCommit(false);
-    FParticipaties->BeforeOpen = [this](TDataSet&) {
-        FParticipaties->ParamByName(S("LL_ID"))->SetAsInteger(MasterInt(FLeerling, "LL_ID"));
-    };
-    FParticipaties->OnNewRecord = [this](TDataSet& ds) {
-        ds.FieldByName(S("VWP_LEERLING_FK"))->SetAsInteger(MasterInt(FLeerling, "LL_ID"));
-    };
-    FCodes = CreateClientDataSet(S(cCodesProvider));
-    FCodes->AfterOpen = [](TDataSet& ds) {
-        ds.SetDisplayLabels({{"VAC_CODE", "Code"}, {"VAC_OMSCHRIJVING", "Omschrijving"}});
-        ds.HideFields({"VAC_ID", "VAC_KLEUR", "VAC_FLAGS", "VAC_PARTICIPATIESTATUS_FK", "ParticStatus"});
-    };
-    FDSCodes = CreateDataSource(FCodes);
     AddReportDef(S(cRapport), S(cRapportBestand), true);
     OnEnableReportDataset = [](TQumoForm&, const QString& name) { return name == S(cDataSet); };
     OnGetReportDataFile = [this](TQumoForm&, const QString& name, QString& fileName) {
@@ -141,6 +117,7 @@ TVWOCursistParticipatiesForm::TVWOCursistParticipatiesForm(QWidget* parent) : TQ
         SchrijfParticipaties(fileName);
     };
 
+    QToolBar* tools = MaakActies();
     const auto actie = [this](const char* caption, const char* hint, const char* naam, std::function<void()> doe) {
         auto* a = new QAction(S(caption), this);
         a->setObjectName(S(naam));
@@ -148,11 +125,6 @@ TVWOCursistParticipatiesForm::TVWOCursistParticipatiesForm(QWidget* parent) : TQ
         connect(a, &QAction::triggered, this, [this, doe] { RunUserAction(doe); });
         return a;
     };
-    AWijzig = actie("&Wijzig participatie", "Wijzig geselecteerde participatie", "AWijzigParticipatie", [this] { Wijzig(); });
-    AVerwijder = actie(" &Verwijder participatie", "Verwijder geselecteerde participatie", "AVerwijderParticipatie",
-                       [this] { Verwijder(); });
-    APeriode = actie("W&ijzig participaties", "Wijzig participatie van een periode", "AWijzigPeriode",
-                     [this] { WijzigPeriode(); });
     ADavinciParticipatie = actie("Davinci communicatie geselecteerde participatie",
                                  "Davinci communicatie geselecteerde participatie", "ADavinciParticipatie",
                                  [this] { DavinciParticipatie(); });
@@ -160,8 +132,6 @@ TVWOCursistParticipatiesForm::TVWOCursistParticipatiesForm(QWidget* parent) : TQ
                                [this] { DavinciSchooljaar(); });
     AFiltersLeeg = actie(cFiltersLeeg, "", "AFiltersLeeg", [this] { FiltersLeegMaken(); });
 
-    auto* tools = new QToolBar(this);
-    tools->addActions({AWijzig, AVerwijder, APeriode});
     FDavinciKnop = new QToolButton(this);
     FDavinciKnop->setObjectName(S("BDavinci"));
     FDavinciKnop->setPopupMode(QToolButton::MenuButtonPopup);
@@ -183,24 +153,13 @@ TVWOCursistParticipatiesForm::TVWOCursistParticipatiesForm(QWidget* parent) : TQ
     filter->addWidget(FFilterKnop);
     filter->addWidget(FFilterLabel, 1);
 
-    FGrid = new TQumoDBgrid(this);
-    FGrid->setObjectName(S("GParticipaties"));
-    FGrid->SetDataSource(FDSLijst);
-    FGrid->SetReadOnly(true);
+    MaakGrid();
     FGrid->OnDblClick = [this] { RunUserAction([this] { DubbelKlik(); }); };
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tools);
     layout->addLayout(filter);
     layout->addWidget(FGrid, 1);
     UpdateActies();
-}
-
-int TVWOCursistParticipatiesForm::MasterInt(TDataSource* source, const char* field) const
-{
-    if (source == nullptr || source->DataSet() == nullptr || !source->DataSet()->Active())
-        return -1;
-    const TField* veld = source->DataSet()->FindField(S(field));
-    return veld && !veld->IsNull() ? veld->AsInteger() : -1;
 }
 
 void TVWOCursistParticipatiesForm::DoSetMasterBrowser(TDataSource* master)
@@ -223,11 +182,6 @@ void TVWOCursistParticipatiesForm::DoSetMasterBrowser(TDataSource* master)
         if (!FLijst->Active())
             FLijst->Open();
     }
-}
-
-bool TVWOCursistParticipatiesForm::Vervalt() const
-{
-    return FLijst->Active() && !FLijst->IsEmpty() && FLijst->FieldByName(S("VWL_VERVALT"))->AsString() == S("+");
 }
 
 void TVWOCursistParticipatiesForm::UpdateActies()
@@ -360,44 +314,9 @@ void TVWOCursistParticipatiesForm::DubbelKlik()
         Wijzig();
 }
 
-void TVWOCursistParticipatiesForm::Wijzig()
+void TVWOCursistParticipatiesForm::ParticipatieParams(TQumoClientDataSet& participaties)
 {
-    FParticipaties->Close();
-    FParticipaties->Open();
-    TSelectAfwezigParticipatieForm dialoog(this);
-    dialoog.SetDS(FDSCodes);
-    if (dialoog.exec() != QDialog::Accepted)
-        return;
-    Vwoparticipatiewijziging::ZetCode(*FParticipaties, *FLijst, FCodes->FieldByName(S("VAC_ID"))->AsInteger());
-    Herlees(true);
-}
-
-void TVWOCursistParticipatiesForm::Verwijder()
-{
-    FParticipaties->Close();
-    FParticipaties->Open();
-    Vwoparticipatiewijziging::Verwijder(*FParticipaties, *FLijst);
-    Herlees(false);
-}
-
-void TVWOCursistParticipatiesForm::WijzigPeriode()
-{
-    FParticipaties->Close();
-    FParticipaties->Open();
-    TWijzigAanwezigPeriodeLoopbaanForm dialoog(this);
-    dialoog.SetDS(FDSCodes);
-    if (dialoog.exec() != QDialog::Accepted)
-        return;
-    VoerPeriodeUit(dialoog.Van()->Date(), dialoog.Tot()->Date(), dialoog.Oud(), dialoog.Nieuw());
-}
-
-void TVWOCursistParticipatiesForm::VoerPeriodeUit(const QDate& van, const QDate& tot, int oudeCode, int nieuweCode)
-{
-    if (!FParticipaties->Active())
-        FParticipaties->Open();
-    Vwoparticipatiewijziging::ZetPeriode(
-        *FParticipaties, *FLijst, [&](const QDate& d) { return d >= van && d <= tot; }, oudeCode, nieuweCode);
-    Herlees(true);
+    participaties.ParamByName(S("LL_ID"))->SetAsInteger(MasterInt(FLeerling, "LL_ID"));
 }
 
 // --- the Davinci communication
@@ -491,12 +410,4 @@ void TVWOCursistParticipatiesForm::DoOnGetPrintParams(QStringList& params)
     params << S("IS_ID=%1").arg(MasterInt(FSchool, "IS_ID")) << S("LL_ID=%1").arg(MasterInt(FLeerling, "LL_ID"))
            << S("Filter=") + FFilterLabel->text();
     TQumoDBForm::DoOnGetPrintParams(params);
-}
-
-QString TVWOCursistParticipatiesForm::GetReportFileName(const QString& reportName)
-{
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(":/adultcourses/attendance/reports")) : fileName;
 }

@@ -13,7 +13,7 @@
 //
 //     lijst->OpenFormLink(S("Participaties"));
 
-#include "widgets/Qumodbform.h"
+#include "Frmvwoloopbaanparticipaties.h"
 
 #include <QDate>
 #include <QList>
@@ -27,37 +27,25 @@ class TFilterMenuItem;
 class TQumoClientDataSet;
 class TQumoDBgrid;
 
-class TVWOCursistParticipatiesForm : public TQumoDBForm
+class TVWOCursistParticipatiesForm : public TVWOParticipatieLijstForm
 {
     QUMO_FORM_CLASS(TVWOCursistParticipatiesForm)
 public:
     explicit TVWOCursistParticipatiesForm(QWidget* parent = nullptr);
 
-    TQumoClientDataSet* CDSLijst() const { return FLijst; }
-    TQumoClientDataSet* CDSParticipaties() const { return FParticipaties; }
-    TQumoClientDataSet* CDSCodes() const { return FCodes; }
-    TQumoDBgrid* Grid() const { return FGrid; }
     QMenu* FilterMenu() const { return FFilterMenu; }
     QLabel* FilterLabel() const { return FFilterLabel; }
     QList<TFilterMenuItem*> FilterItems() const;
     int SelectedSchooljaar() const { return FSelectedSchooljaar; }
 
-    QAction* AWijzig = nullptr;
-    QAction* AVerwijder = nullptr;
-    QAction* APeriode = nullptr;
     QAction* ADavinciParticipatie = nullptr;
     QAction* ADavinciSchooljaar = nullptr;
     QAction* AFiltersLeeg = nullptr;
 
-    void Wijzig();
-    void Verwijder();
-    void WijzigPeriode();
-    // The period change itself (what the period dialog's OK runs).
-    void VoerPeriodeUit(const QDate& van, const QDate& tot, int oudeCode, int nieuweCode);
     void DubbelKlik();
     void DavinciParticipatie();
     void DavinciSchooljaar();
-    void UpdateActies();
+    void UpdateActies() override;
     void BouwFilterMenu();
     void PasFilterToe();
     void FiltersLeegMaken();
@@ -67,29 +55,20 @@ public:
 protected:
     void DoSetMasterBrowser(TDataSource* master) override;
     void DoOnGetPrintParams(QStringList& params) override;
-    QString GetReportFileName(const QString& reportName) override;
+    void ParticipatieParams(TQumoClientDataSet& participaties) override;
+    // Read again with the filter menu as it stands.
+    void Herlees(bool terugNaarLes) override;
 
 private:
-    bool Vervalt() const;
-    int MasterInt(TDataSource* source, const char* field) const;
-    void Herlees(bool terugNaarLes);
     void ToonCalls(const QString& header, const QString& params);
 
-    TQumoClientDataSet* FLijst = nullptr;
-    TDataSource* FDSLijst = nullptr;
-    TQumoClientDataSet* FParticipaties = nullptr;
-    TQumoClientDataSet* FCodes = nullptr;
-    TDataSource* FDSCodes = nullptr;
-    TQumoDBgrid* FGrid = nullptr;
     QToolButton* FFilterKnop = nullptr;
     QMenu* FFilterMenu = nullptr;
     QLabel* FFilterLabel = nullptr;
     QToolButton* FDavinciKnop = nullptr;
     TDataSource* FSchool = nullptr;
-    TDataSource* FLeerling = nullptr;
     int FSchooljaarWerkdatum = -1;
     bool fCanEditParticipaties = false;
     bool FDoBuildFilter = true;
     int FSelectedSchooljaar = -1;
-    int FCodesInstelling = -1;
 };

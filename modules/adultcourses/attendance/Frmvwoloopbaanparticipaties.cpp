@@ -11,10 +11,13 @@
 #include "widgets/Lookupedit.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QColor>
 #include <QFormLayout>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 
@@ -26,46 +29,37 @@ constexpr auto cNietGevonden = "VWO Participatie niet gevonden";
 
 } // namespace
 
-TVWOLoopbaanParticipatiesForm::TVWOLoopbaanParticipatiesForm(QWidget* parent) : TQumoDBForm(parent)
+// The writes both lists make on their lessons, each applied at once; when the
+// server refuses, nothing of it stays pending.
+namespace Vwoparticipatiewijziging {
+
+// The code on the list's current lesson: a new attendance, or the one the
+// lesson has.
+void ZetCode(TQumoClientDataSet& participaties, TQumoClientDataSet& lijst, int code);
+// Deletes the current lesson's attendance.
+void Verwijder(TQumoClientDataSet& participaties, TQumoClientDataSet& lijst);
+// Over the lessons on the days `binnen` takes: a lesson without code gets
+// the new one when the old is "none" (-1); one with the old code gets the
+// new one, or loses it when the new is "none". Lapsed lessons get no code.
+void ZetPeriode(TQumoClientDataSet& participaties, TQumoClientDataSet& lijst,
+                const std::function<bool(const QDate&)>& binnen, int oudeCode, int nieuweCode);
+
+} // namespace Vwoparticipatiewijziging
+
+// --- what both lists share
+
+TVWOParticipatieLijstForm::TVWOParticipatieLijstForm(const char* lijstProvider, const char* participatieProvider,
+                                                     QWidget* parent)
+    : TQumoDBForm(parent)
 {
-    SetCaption(S("VWO: Loopbaan participaties"));
-    SetTabCaption(S("Participaties"));
-    SetGroup(S("Cursisten"));
-    SetRightsKey(S(cRightsKey));
-    FLijst = CreateClientDataSet(S(cLijstProvider), S("CDSLijst"));
-    FLijst->AfterOpen = [](TDataSet& ds) {
-        ds.SetDisplayLabels({{"VWL_DATUM", "Datum"},
-                             {"VWL_VANUUR", "Van"},
-                             {"VWL_TOTUUR", "Tot"},
-                             {"LK_CODE", "Code lokaal"},
-                             {"VWL_VERVALT", "Vervalt"},
-                             {"VWL_AFSTANDSLESMOMENT", "Afstand"},
-                             {"VAC_CODE", "Code"},
-                             {"VWP_STATUS", "Participatiestatus Davinci"}});
-        ds.HideFields({"VL_ID", "VWL_FLAGS", "VAC_ID", "VAC_PARTICIPATIESTATUS_FK", "VWP_ID", "VWL_ID",
-                       "IMV_REGISTRATIEMOMENT"});
-        ds.FieldByName(S("VWL_VANUUR"))->SetDisplayFormat(S("hh:nn"));
-        ds.FieldByName(S("VWL_TOTUUR"))->SetDisplayFormat(S("hh:nn"));
-    };
-    FLijst->BeforeOpen = [this](TDataSet&) {
-        const int instelling = MasterInt(FLoopbaan, "IS_ID");
-        if (instelling != FCodesInstelling) {
-            FCodes->Close();
-            FCodes->ParamByName(S("IS_ID"))->SetAsInteger(instelling);
-            FCodes->Open();
-            FCodesInstelling = instelling;
-        }
-    };
+    FLijst = CreateClientDataSet(S(lijstProvider), S("CDSLijst"));
     FDSLijst = CreateDataSource(FLijst);
     SetMainDataSource(FDSLijst);
     FDSLijst->OnDataChange = [this](TDataSource&, TField*) { UpdateActies(); };
-    FParticipaties = CreateClientDataSet(S(cParticipatieProvider));
+    FParticipaties = CreateClientDataSet(S(participatieProvider));
     FParticipaties->SetIDField(S("VWP_ID"));
     FParticipaties->SetAutoCommit(false);
-    FParticipaties->BeforeOpen = [this](TDataSet&) {
-        FParticipaties->ParamByName(S("VL_ID"))->SetAsInteger(MasterInt(FLoopbaan, "VL_ID"));
-        FParticipaties->ParamByName(S("LL_ID"))->SetAsInteger(MasterInt(FLeerling, "LL_ID"));
-    };
+    FParticipaties->BeforeOpen = [this](TDataSet&) { ParticipatieParams(*FParticipaties); };
     FParticipaties->OnNewRecord = [this](TDataSet& ds) {
         ds.FieldByName(S("VWP_LEERLING_FK"))->SetAsInteger(MasterInt(FLeerling, "LL_ID"));
     };
@@ -75,8 +69,20 @@ TVWOLoopbaanParticipatiesForm::TVWOLoopbaanParticipatiesForm(QWidget* parent) : 
         ds.HideFields({"VAC_ID", "VAC_KLEUR", "VAC_FLAGS", "VAC_PARTICIPATIESTATUS_FK", "ParticStatus"});
     };
     FDSCodes = CreateDataSource(FCodes);
-    AddReportDef(S("Participatielijst Leerling"), S("vwoparticipatielijst.arf"), true);
+}
 
+void TVWOParticipatieLijstForm::CodesVan(int instelling)
+{
+    if (instelling == FCodesInstelling)
+        return;
+    FCodes->Close();
+    FCodes->ParamByName(S("IS_ID"))->SetAsInteger(instelling);
+    FCodes->Open();
+    FCodesInstelling = instelling;
+}
+
+QToolBar* TVWOParticipatieLijstForm::MaakActies()
+{
     const auto actie = [this](const char* caption, const char* hint, const char* naam, std::function<void()> doe) {
         auto* a = new QAction(S(caption), this);
         a->setObjectName(S(naam));
@@ -91,10 +97,123 @@ TVWOLoopbaanParticipatiesForm::TVWOLoopbaanParticipatiesForm(QWidget* parent) : 
                      [this] { WijzigPeriode(); });
     auto* tools = new QToolBar(this);
     tools->addActions({AWijzig, AVerwijder, APeriode});
+    return tools;
+}
+
+void TVWOParticipatieLijstForm::MaakGrid()
+{
     FGrid = new TQumoDBgrid(this);
     FGrid->setObjectName(S("GParticipaties"));
     FGrid->SetDataSource(FDSLijst);
     FGrid->SetReadOnly(true);
+}
+
+int TVWOParticipatieLijstForm::MasterInt(TDataSource* source, const char* field) const
+{
+    if (source == nullptr || source->DataSet() == nullptr || !source->DataSet()->Active())
+        return -1;
+    const TField* veld = source->DataSet()->FindField(S(field));
+    return veld && !veld->IsNull() ? veld->AsInteger() : -1;
+}
+
+bool TVWOParticipatieLijstForm::Vervalt() const
+{
+    return FLijst->Active() && !FLijst->IsEmpty() && FLijst->FieldByName(S("VWL_VERVALT"))->AsString() == S("+");
+}
+
+bool TVWOParticipatieLijstForm::InPeriode(const QDate&) const
+{
+    return true;
+}
+
+void TVWOParticipatieLijstForm::Herlees(bool terugNaarLes)
+{
+    const int les = FLijst->Active() && !FLijst->IsEmpty() ? FLijst->FieldByName(S("VWL_ID"))->AsInteger() : -1;
+    FLijst->Close();
+    FLijst->Open();
+    if (terugNaarLes && les >= 0)
+        FLijst->Locate(S("VWL_ID"), les);
+}
+
+void TVWOParticipatieLijstForm::Wijzig()
+{
+    FParticipaties->Close();
+    FParticipaties->Open();
+    TSelectAfwezigParticipatieForm dialoog(this);
+    dialoog.SetDS(FDSCodes);
+    if (dialoog.exec() != QDialog::Accepted)
+        return;
+    Vwoparticipatiewijziging::ZetCode(*FParticipaties, *FLijst, FCodes->FieldByName(S("VAC_ID"))->AsInteger());
+    Herlees(true);
+}
+
+void TVWOParticipatieLijstForm::Verwijder()
+{
+    FParticipaties->Close();
+    FParticipaties->Open();
+    Vwoparticipatiewijziging::Verwijder(*FParticipaties, *FLijst);
+    Herlees(false);
+}
+
+void TVWOParticipatieLijstForm::WijzigPeriode()
+{
+    FParticipaties->Close();
+    FParticipaties->Open();
+    TWijzigAanwezigPeriodeLoopbaanForm dialoog(this);
+    dialoog.SetDS(FDSCodes);
+    if (dialoog.exec() != QDialog::Accepted)
+        return;
+    VoerPeriodeUit(dialoog.Van()->Date(), dialoog.Tot()->Date(), dialoog.Oud(), dialoog.Nieuw());
+}
+
+void TVWOParticipatieLijstForm::VoerPeriodeUit(const QDate& van, const QDate& tot, int oudeCode, int nieuweCode)
+{
+    if (!FParticipaties->Active())
+        FParticipaties->Open();
+    Vwoparticipatiewijziging::ZetPeriode(
+        *FParticipaties, *FLijst, [&](const QDate& d) { return InPeriode(d) && d >= van && d <= tot; }, oudeCode,
+        nieuweCode);
+    Herlees(FTerugNaPeriode);
+}
+
+QString TVWOParticipatieLijstForm::GetReportFileName(const QString& reportName)
+{
+    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(fileName, S(":/adultcourses/attendance/reports")) : fileName;
+}
+
+// --- the list of a career line
+
+TVWOLoopbaanParticipatiesForm::TVWOLoopbaanParticipatiesForm(QWidget* parent)
+    : TVWOParticipatieLijstForm(cLijstProvider, cParticipatieProvider, parent)
+{
+    SetCaption(S("VWO: Loopbaan participaties"));
+    SetTabCaption(S("Participaties"));
+    SetGroup(S("Cursisten"));
+    SetRightsKey(S(cRightsKey));
+    // After a period change the list starts again from its first lesson.
+    FTerugNaPeriode = false;
+    FLijst->AfterOpen = [](TDataSet& ds) {
+        ds.SetDisplayLabels({{"VWL_DATUM", "Datum"},
+                             {"VWL_VANUUR", "Van"},
+                             {"VWL_TOTUUR", "Tot"},
+                             {"LK_CODE", "Code lokaal"},
+                             {"VWL_VERVALT", "Vervalt"},
+                             {"VWL_AFSTANDSLESMOMENT", "Afstand"},
+                             {"VAC_CODE", "Code"},
+                             {"VWP_STATUS", "Participatiestatus Davinci"}});
+        ds.HideFields({"VL_ID", "VWL_FLAGS", "VAC_ID", "VAC_PARTICIPATIESTATUS_FK", "VWP_ID", "VWL_ID",
+                       "IMV_REGISTRATIEMOMENT"});
+        ds.FieldByName(S("VWL_VANUUR"))->SetDisplayFormat(S("hh:nn"));
+        ds.FieldByName(S("VWL_TOTUUR"))->SetDisplayFormat(S("hh:nn"));
+    };
+    FLijst->BeforeOpen = [this](TDataSet&) { CodesVan(MasterInt(FLoopbaan, "IS_ID")); };
+    AddReportDef(S("Participatielijst Leerling"), S("vwoparticipatielijst.arf"), true);
+
+    QToolBar* tools = MaakActies();
+    MaakGrid();
     FGrid->OnDblClick = [this] { RunUserAction([this] { DubbelKlik(); }); };
     FGrid->SetOnGetRowColor([this](const TGridRow& row) -> QColor {
         const QDate d = row.Value(S("VWL_DATUM")).toDate();
@@ -116,12 +235,16 @@ TVWOLoopbaanParticipatiesForm::TVWOLoopbaanParticipatiesForm(QWidget* parent) : 
     UpdateActies();
 }
 
-int TVWOLoopbaanParticipatiesForm::MasterInt(TDataSource* source, const char* field) const
+void TVWOLoopbaanParticipatiesForm::ParticipatieParams(TQumoClientDataSet& participaties)
 {
-    if (source == nullptr || source->DataSet() == nullptr || !source->DataSet()->Active())
-        return -1;
-    const TField* veld = source->DataSet()->FindField(S(field));
-    return veld && !veld->IsNull() ? veld->AsInteger() : -1;
+    participaties.ParamByName(S("VL_ID"))->SetAsInteger(MasterInt(FLoopbaan, "VL_ID"));
+    participaties.ParamByName(S("LL_ID"))->SetAsInteger(MasterInt(FLeerling, "LL_ID"));
+}
+
+bool TVWOLoopbaanParticipatiesForm::InPeriode(const QDate& dag) const
+{
+    // Only the lessons within the career line.
+    return dag >= Van() && dag <= Tot();
 }
 
 QDate TVWOLoopbaanParticipatiesForm::Van() const
@@ -165,11 +288,6 @@ void TVWOLoopbaanParticipatiesForm::SetCanEditParticipaties(bool value)
     UpdateActies();
 }
 
-bool TVWOLoopbaanParticipatiesForm::Vervalt() const
-{
-    return FLijst->Active() && !FLijst->IsEmpty() && FLijst->FieldByName(S("VWL_VERVALT"))->AsString() == S("+");
-}
-
 bool TVWOLoopbaanParticipatiesForm::LesBinnenLoopbaan() const
 {
     if (!FLijst->Active() || FLijst->IsEmpty())
@@ -203,67 +321,10 @@ void TVWOLoopbaanParticipatiesForm::DubbelKlik()
         Qumodlg::ShowMessage(S("Les is afgelast of valt niet tussen begin en einddatum van de loopbaan"));
 }
 
-void TVWOLoopbaanParticipatiesForm::Wijzig()
-{
-    FParticipaties->Close();
-    FParticipaties->Open();
-    TSelectAfwezigParticipatieForm dialoog(this);
-    dialoog.SetDS(FDSCodes);
-    if (dialoog.exec() != QDialog::Accepted)
-        return;
-    const int les = FLijst->FieldByName(S("VWL_ID"))->AsInteger();
-    Vwoparticipatiewijziging::ZetCode(*FParticipaties, *FLijst, FCodes->FieldByName(S("VAC_ID"))->AsInteger());
-    FLijst->Close();
-    FLijst->Open();
-    FLijst->Locate(S("VWL_ID"), les);
-}
-
-void TVWOLoopbaanParticipatiesForm::Verwijder()
-{
-    FParticipaties->Close();
-    FParticipaties->Open();
-    Vwoparticipatiewijziging::Verwijder(*FParticipaties, *FLijst);
-    FLijst->Close();
-    FLijst->Open();
-}
-
-void TVWOLoopbaanParticipatiesForm::WijzigPeriode()
-{
-    FParticipaties->Close();
-    FParticipaties->Open();
-    TWijzigAanwezigPeriodeLoopbaanForm dialoog(this);
-    dialoog.SetDS(FDSCodes);
-    if (dialoog.exec() != QDialog::Accepted)
-        return;
-    VoerPeriodeUit(dialoog.Van()->Date(), dialoog.Tot()->Date(), dialoog.Oud(), dialoog.Nieuw());
-}
-
-void TVWOLoopbaanParticipatiesForm::VoerPeriodeUit(const QDate& van, const QDate& tot, int oudeCode, int nieuweCode)
-{
-    if (!FParticipaties->Active())
-        FParticipaties->Open();
-    // Only the lessons within the career line too.
-    const QDate lbVan = Van();
-    const QDate lbTot = Tot();
-    Vwoparticipatiewijziging::ZetPeriode(
-        *FParticipaties, *FLijst,
-        [&](const QDate& d) { return d >= lbVan && d <= lbTot && d >= van && d <= tot; }, oudeCode, nieuweCode);
-    FLijst->Close();
-    FLijst->Open();
-}
-
 void TVWOLoopbaanParticipatiesForm::DoOnGetPrintParams(QStringList& params)
 {
     params << S("VL_ID=%1").arg(MasterInt(FLoopbaan, "VL_ID"));
     TQumoDBForm::DoOnGetPrintParams(params);
-}
-
-QString TVWOLoopbaanParticipatiesForm::GetReportFileName(const QString& reportName)
-{
-    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(fileName, S(":/adultcourses/attendance/reports")) : fileName;
 }
 
 // --- the code dialog

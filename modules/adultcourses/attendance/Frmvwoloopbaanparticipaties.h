@@ -16,24 +16,22 @@
 
 #include <QDate>
 
-#include <functional>
-
 class QAction;
+class QToolBar;
 class TDataSource;
 class TQumoClientDataSet;
 class TQumoDBDateEdit;
 class TQumoDBgrid;
 class TQumoLookupEdit;
 
-class TVWOLoopbaanParticipatiesForm : public TQumoDBForm
+// What the attendance lists of a career line and of a participant share:
+// the lessons with their codes (the main list), the attendances written
+// through it, the institution's codes, the three change actions and the
+// grid. Each list says what its attendances are read for, which days a
+// period change touches, and how it reads its lessons again.
+class TVWOParticipatieLijstForm : public TQumoDBForm
 {
-    QUMO_FORM_CLASS(TVWOLoopbaanParticipatiesForm)
 public:
-    explicit TVWOLoopbaanParticipatiesForm(QWidget* parent = nullptr);
-
-    void SetCanEditParticipaties(bool value);
-    bool CanEditParticipaties() const { return fCanEditParticipaties; }
-
     TQumoClientDataSet* CDSLijst() const { return FLijst; }
     TQumoClientDataSet* CDSParticipaties() const { return FParticipaties; }
     TQumoClientDataSet* CDSCodes() const { return FCodes; }
@@ -47,20 +45,24 @@ public:
     void WijzigPeriode();
     // The period change itself (also what the dialog's OK runs).
     void VoerPeriodeUit(const QDate& van, const QDate& tot, int oudeCode, int nieuweCode);
-    void DubbelKlik();
-    void UpdateActies();
+    virtual void UpdateActies() = 0;
 
 protected:
-    void DoSetMasterBrowser(TDataSource* master) override;
-    void DoOnGetPrintParams(QStringList& params) override;
-    QString GetReportFileName(const QString& reportName) override;
-
-private:
-    bool LesBinnenLoopbaan() const;
-    bool Vervalt() const;
-    QDate Van() const;
-    QDate Tot() const;
+    TVWOParticipatieLijstForm(const char* lijstProvider, const char* participatieProvider, QWidget* parent);
+    // The attendances' parameters, as they are read.
+    virtual void ParticipatieParams(TQumoClientDataSet& participaties) = 0;
+    // The days a period change touches beside the period itself.
+    virtual bool InPeriode(const QDate& dag) const;
+    // The lessons read again after a change, on the same lesson when asked.
+    virtual void Herlees(bool terugNaarLes);
+    // The institution's codes, read again when the institution changes.
+    void CodesVan(int instelling);
+    // The three change actions, in a tool bar of their own; the grid.
+    QToolBar* MaakActies();
+    void MaakGrid();
     int MasterInt(TDataSource* source, const char* field) const;
+    bool Vervalt() const;
+    QString GetReportFileName(const QString& reportName) override;
 
     TQumoClientDataSet* FLijst = nullptr;
     TDataSource* FDSLijst = nullptr;
@@ -68,11 +70,40 @@ private:
     TQumoClientDataSet* FCodes = nullptr;
     TDataSource* FDSCodes = nullptr;
     TQumoDBgrid* FGrid = nullptr;
-    TDataSource* FLoopbaan = nullptr;
     TDataSource* FLeerling = nullptr;
+    // Whether a period change ends on the lesson it started on.
+    bool FTerugNaPeriode = true;
+
+private:
+    int FCodesInstelling = -1;
+};
+
+class TVWOLoopbaanParticipatiesForm : public TVWOParticipatieLijstForm
+{
+    QUMO_FORM_CLASS(TVWOLoopbaanParticipatiesForm)
+public:
+    explicit TVWOLoopbaanParticipatiesForm(QWidget* parent = nullptr);
+
+    void SetCanEditParticipaties(bool value);
+    bool CanEditParticipaties() const { return fCanEditParticipaties; }
+
+    void DubbelKlik();
+    void UpdateActies() override;
+
+protected:
+    void DoSetMasterBrowser(TDataSource* master) override;
+    void DoOnGetPrintParams(QStringList& params) override;
+    void ParticipatieParams(TQumoClientDataSet& participaties) override;
+    bool InPeriode(const QDate& dag) const override;
+
+private:
+    bool LesBinnenLoopbaan() const;
+    QDate Van() const;
+    QDate Tot() const;
+
+    TDataSource* FLoopbaan = nullptr;
     bool fCanEditParticipaties = false;
     bool FHeeftSChermRechten = false;
-    int FCodesInstelling = -1;
 };
 
 // "Selecteer afwezigheidscode participatie".
@@ -109,21 +140,3 @@ private:
     TQumoLookupEdit* FOud = nullptr;
     TQumoLookupEdit* FNieuw = nullptr;
 };
-
-// The writes both attendance lists (of a career line and of a participant)
-// make on the list's lessons, each applied at once; when the server
-// refuses, nothing of it stays pending.
-namespace Vwoparticipatiewijziging {
-
-// The code on the list's current lesson: a new attendance, or the one the
-// lesson has.
-void ZetCode(TQumoClientDataSet& participaties, TQumoClientDataSet& lijst, int code);
-// Deletes the current lesson's attendance.
-void Verwijder(TQumoClientDataSet& participaties, TQumoClientDataSet& lijst);
-// Over the lessons on the days `binnen` takes: a lesson without code gets
-// the new one when the old is "none" (-1); one with the old code gets the
-// new one, or loses it when the new is "none". Lapsed lessons get no code.
-void ZetPeriode(TQumoClientDataSet& participaties, TQumoClientDataSet& lijst,
-                const std::function<bool(const QDate&)>& binnen, int oudeCode, int nieuweCode);
-
-} // namespace Vwoparticipatiewijziging
