@@ -353,6 +353,7 @@ void TO365OverzichtUserForm::Build()
 
     FGRLicenties = new QTableWidget(0, 1, FPages);
     FGRLicenties->setObjectName(S("GRLicenties"));
+    // Not a dataset: the enabled plans of the licence Graph answered.
     FGRLicenties->setHorizontalHeaderLabels({S("Geactiveerde onderdelen")});
     FGRLicenties->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGRLicenties->horizontalHeader()->setStretchLastSection(true);

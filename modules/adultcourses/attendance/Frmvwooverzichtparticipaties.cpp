@@ -50,7 +50,6 @@ constexpr int cTagRoepnaam = -3;
 constexpr int cTagGeboortedatum = -4;
 constexpr int cTagEducatiefVerlof = -7;
 
-constexpr int cEducatiefVerlofBit = 2048;
 
 QString KorteDatum(const QDate& date)
 {
@@ -513,24 +512,7 @@ void TVWOOverzichtParticipatiesForm::FillGrid()
                               veld("VWI_INSCHRIJVINGOP")->Value().toDateTime()};
         if (FCursisten->SearchCursist(veld("LL_ID")->AsInteger()))
             continue;
-        TCursistItem* cursist = FCursisten->Add();
-        cursist->FLLID = veld("LL_ID")->AsInteger();
-        cursist->FVLID = veld("VL_ID")->AsInteger();
-        cursist->FLoopbaanVan = vlVan;
-        cursist->FLoopbaanTot = vlTot;
-        cursist->FNaam = veld("LL_NAAM")->AsString();
-        cursist->FVoornaam = veld("LL_VOORNAAM")->AsString();
-        cursist->FRoepnaam = veld("LL_ROEPNAAM")->AsString();
-        cursist->FGeboorteDatum = veld("LL_GEBOORTEDATUM")->AsDate();
-        cursist->FKlascode = veld("VWK_CODE")->AsString();
-        cursist->FIMVID = veld("IMV_ID")->AsInteger();
-        cursist->FVMVID = veld("IMV_VWOMODULEVARIANT_FK")->AsInteger();
-        cursist->frowcount = FCursisten->Count();
-        cursist->FCaption = S("%1 %2 (%3,%4)").arg(cursist->FNaam, cursist->FVoornaam, cursist->FRoepnaam,
-                                                     cursist->FGeboorteDatum.toString(S("dd/MM/yyyy")));
-        const QString tarief = veld("P_CODE")->AsString();
-        cursist->FEducatiefVerlof = tarief == S("EDU") || tarief == S("VORM")
-                                    || (veld("VWI_FLAGS")->AsInteger() & cEducatiefVerlofBit) != 0;
+        FCursisten->AddUitLoopbaan(*CDSCursisten, vlVan, vlTot);
     }
     for (int c = 0; c < FCursisten->Count(); ++c) {
         TCursistItem* cursist = FCursisten->GetCursist(c);
@@ -723,16 +705,9 @@ void TVWOOverzichtParticipatiesForm::VoerIn(int lesIndex)
         const TParticipatie* p = cursist->fParticipaties->GetParticipatieVoorLes(les, FIsOpenKlas);
         if (!p || !p->fCanEdit)
             continue;
-        TCursistItem* kopie = lijst->Add();
-        kopie->FLLID = cursist->FLLID;
-        kopie->FNaam = cursist->FNaam;
-        kopie->FVoornaam = cursist->FVoornaam;
-        kopie->FRoepnaam = cursist->FRoepnaam;
-        kopie->FGeboorteDatum = cursist->FGeboorteDatum;
-        kopie->frowcount = cursist->frowcount;
+        TCursistItem* kopie = lijst->AddPersoon(*cursist);
         kopie->FIMVID = cursist->FIMVID;
         kopie->FVMVID = cursist->FVMVID;
-        kopie->FCaption = cursist->FCaption;
         TParticipatie* pk = kopie->fParticipaties->Add();
         pk->FCode = p->FCode;
         pk->FCodeID = p->FCodeID;

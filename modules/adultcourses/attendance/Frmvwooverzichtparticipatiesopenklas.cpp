@@ -37,7 +37,6 @@ constexpr auto cIMVProvider = "DSPIMVinKlas";
 constexpr auto cLessenKlasProvider = "DSPLessenInKlasOK";
 constexpr auto cOphalen = "Ophalen";
 constexpr auto cLeegmaken = "Leegmaken";
-constexpr int cEducatiefVerlofBit = 2048;
 
 QColor Kleur(qint64 waarde)
 {
@@ -340,24 +339,7 @@ void TVWOOverzichtParticipatiesOpenKlasForm::LeesCursisten()
                                                          van, tot};
         if (FCursisten->SearchCursist(ll))
             continue;
-        TCursistItem* cursist = FCursisten->Add();
-        cursist->FLLID = ll;
-        cursist->FVLID = veld("VL_ID")->AsInteger();
-        cursist->FLoopbaanVan = van;
-        cursist->FLoopbaanTot = tot;
-        cursist->FNaam = veld("LL_NAAM")->AsString();
-        cursist->FVoornaam = veld("LL_VOORNAAM")->AsString();
-        cursist->FRoepnaam = veld("LL_ROEPNAAM")->AsString();
-        cursist->FGeboorteDatum = veld("LL_GEBOORTEDATUM")->AsDate();
-        cursist->FKlascode = veld("VWK_CODE")->AsString();
-        cursist->FIMVID = veld("IMV_ID")->AsInteger();
-        cursist->FVMVID = veld("IMV_VWOMODULEVARIANT_FK")->AsInteger();
-        cursist->frowcount = FCursisten->Count();
-        cursist->FCaption = S("%1 %2 (%3,%4)").arg(cursist->FNaam, cursist->FVoornaam, cursist->FRoepnaam,
-                                                     cursist->FGeboorteDatum.toString(S("dd/MM/yyyy")));
-        const QString tarief = veld("P_CODE")->AsString();
-        cursist->FEducatiefVerlof = tarief == S("EDU") || tarief == S("VORM")
-                                    || (veld("VWI_FLAGS")->AsInteger() & cEducatiefVerlofBit) != 0;
+        TCursistItem* cursist = FCursisten->AddUitLoopbaan(*FCDSCursisten, van, tot);
         cursist->FAantalIMVs = aantalIMVs(veld("KLASIDOPEN")->AsInteger());
     }
     for (int c = 0; c < FCursisten->Count(); ++c)
@@ -499,14 +481,7 @@ void TVWOOverzichtParticipatiesOpenKlasForm::VoerIn()
         const TParticipatie* p = Vwoopenklasparticipaties::EersteLege(*cursist);
         if (!p || !p->fCanEdit)
             continue;
-        TCursistItem* kopie = lijst->Add();
-        kopie->FLLID = cursist->FLLID;
-        kopie->FNaam = cursist->FNaam;
-        kopie->FVoornaam = cursist->FVoornaam;
-        kopie->FRoepnaam = cursist->FRoepnaam;
-        kopie->FGeboorteDatum = cursist->FGeboorteDatum;
-        kopie->frowcount = cursist->frowcount;
-        kopie->FCaption = cursist->FCaption;
+        TCursistItem* kopie = lijst->AddPersoon(*cursist);
         TParticipatie* nieuw = kopie->fParticipaties->Add();
         nieuw->FLesID = p->FLesID;
         nieuw->FLes = p->FLes;
@@ -665,6 +640,7 @@ TVWOIngaveParticipatiesOpenKlasDlg::TVWOIngaveParticipatiesOpenKlasDlg(QWidget* 
     FGrid->setObjectName(S("GRIngave"));
     FGrid->verticalHeader()->hide();
     FGrid->setColumnCount(6);
+    // Not a dataset: the participants of the open class on the lesson moment.
     FGrid->setHorizontalHeaderLabels(
         {S("#"), S("Naam"), S("Voornaam"), S("Geboortedatum"), S("Roepnaam"), S("Lesmoment bijgewoond")});
     FGrid->setColumnHidden(3, true);

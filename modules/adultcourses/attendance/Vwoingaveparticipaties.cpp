@@ -214,6 +214,45 @@ TCursistItem* TCursisten::Add()
     return FItems.back().get();
 }
 
+TCursistItem* TCursisten::AddPersoon(const TCursistItem& van)
+{
+    TCursistItem* kopie = Add();
+    kopie->FLLID = van.FLLID;
+    kopie->FNaam = van.FNaam;
+    kopie->FVoornaam = van.FVoornaam;
+    kopie->FRoepnaam = van.FRoepnaam;
+    kopie->FGeboorteDatum = van.FGeboorteDatum;
+    kopie->frowcount = van.frowcount;
+    kopie->FCaption = van.FCaption;
+    return kopie;
+}
+
+TCursistItem* TCursisten::AddUitLoopbaan(TDataSet& rij, const QDate& van, const QDate& tot)
+{
+    // The enrolment's flag of educational leave.
+    constexpr int cEducatiefVerlofBit = 2048;
+    const auto veld = [&rij](const char* naam) { return rij.FieldByName(S(naam)); };
+    TCursistItem* cursist = Add();
+    cursist->FLLID = veld("LL_ID")->AsInteger();
+    cursist->FVLID = veld("VL_ID")->AsInteger();
+    cursist->FLoopbaanVan = van;
+    cursist->FLoopbaanTot = tot;
+    cursist->FNaam = veld("LL_NAAM")->AsString();
+    cursist->FVoornaam = veld("LL_VOORNAAM")->AsString();
+    cursist->FRoepnaam = veld("LL_ROEPNAAM")->AsString();
+    cursist->FGeboorteDatum = veld("LL_GEBOORTEDATUM")->AsDate();
+    cursist->FKlascode = veld("VWK_CODE")->AsString();
+    cursist->FIMVID = veld("IMV_ID")->AsInteger();
+    cursist->FVMVID = veld("IMV_VWOMODULEVARIANT_FK")->AsInteger();
+    cursist->frowcount = Count();
+    cursist->FCaption = S("%1 %2 (%3,%4)").arg(cursist->FNaam, cursist->FVoornaam, cursist->FRoepnaam,
+                                                 cursist->FGeboorteDatum.toString(S("dd/MM/yyyy")));
+    const QString tarief = veld("P_CODE")->AsString();
+    cursist->FEducatiefVerlof =
+        tarief == S("EDU") || tarief == S("VORM") || (veld("VWI_FLAGS")->AsInteger() & cEducatiefVerlofBit) != 0;
+    return cursist;
+}
+
 TCursistItem* TCursisten::SearchCursist(int llID) const
 {
     TCursistItem* result = nullptr;

@@ -217,6 +217,13 @@ class TCursisten
 {
 public:
     TCursistItem* Add();
+    // A participant made from the current row of a career list (LL_ID,
+    // VL_ID, the names, birth date, class code, module variant, tariff and
+    // enrolment flags), with the career's dates.
+    TCursistItem* AddUitLoopbaan(TDataSet& rij, const QDate& van, const QDate& tot);
+    // A participant with the id, names, birth date, row and caption of
+    // another, and no attendances yet (the entry dialogs' list).
+    TCursistItem* AddPersoon(const TCursistItem& van);
     TCursistItem* GetCursist(int index) const { return FItems.at(std::size_t(index)).get(); }
     int Count() const { return int(FItems.size()); }
     void Clear() { FItems.clear(); }
