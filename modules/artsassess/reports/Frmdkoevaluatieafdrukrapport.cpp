@@ -456,9 +456,9 @@ bool TDKOEvaluatieAfdrukRapportBaseForm::DoBeforePrint(const QString& reportName
 
 void TDKOEvaluatieAfdrukRapportBaseForm::DoOnGetPrintParams(QStringList& params)
 {
-    TQumoDBForm::DoOnGetPrintParams(params);
     params << S("J_JobID=%1").arg(FJobID) << S("IS_ID=%1").arg(FInstelling->GetLookupID())
            << S("LL_ID=%1").arg(FLLID);
+    TQumoDBForm::DoOnGetPrintParams(params);
 }
 
 QString TDKOEvaluatieAfdrukRapportBaseForm::GetReportFileName(const QString& reportName)
