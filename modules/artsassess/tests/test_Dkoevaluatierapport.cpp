@@ -202,6 +202,8 @@ protected:
 
 TEST_F(RapportTest, PerClassTheFilterTicksTheShownClassesAndTheStepsGoToTheServer)
 {
+    // Ella's music culture is not scored.
+    Exec(S("DELETE FROM DKOEVALUATIERESULTAAT WHERE DER_DKOEVALUATIEFICHE_FK = 30302"));
     auto* form = OpenFromMenu<TDKOEvaluatieAfdrukRapportKlasForm>();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->TabCaption(), S("Rapporten per klas"));
@@ -321,10 +323,20 @@ TEST_F(RapportTest, TheReportRunPrintsTheTickedPupilsInTheThreeTemplates)
         EXPECT_TRUE(params.contains(param)) << param.toStdString() << ": " << params.join(u'|').toStdString();
     EXPECT_TRUE(vak.contains(S("Evaluatierapport per vak")) && vak.contains(S("Vermeulen Ella")) &&
                 vak.contains(S("Vak: Piano")) && vak.contains(S("Houding aan het klavier")) &&
-                vak.contains(S("15/20")) && vak.contains(S("G=Goed")))
+                vak.contains(S("15/20")) && vak.contains(S("G=Goed")) && vak.contains(S("Vak: Algemene muziekcultuur")) &&
+                vak.contains(S("14/20")))
         << vak.toStdString();
     // Warre is not ticked; the second period is not chosen.
-    EXPECT_FALSE(vak.contains(S("Van den Broeck")) || vak.contains(S("Tweede periode"))) << vak.toStdString();
+    EXPECT_FALSE(vak.contains(S("Van den Broeck")) || vak.contains(S("Tweede periode")) || vak.contains(S("16/20")))
+        << vak.toStdString();
+    // Both periods: the second one's points too.
+    Kies(form, frame->RBVak(), 2, "0");
+    frame->CLBPeriodes()->item(0)->setCheckState(Qt::Unchecked);
+    frame->CLBPeriodes()->item(3)->setCheckState(Qt::Unchecked);
+    const QString beide = Afdruk(form, "Evaluatierapport");
+    EXPECT_TRUE(beide.contains(S("Tweede periode")) && beide.contains(S("16/20")) && beide.contains(S("14/20")))
+        << beide.toStdString();
+    EXPECT_EQ(FRuns.last().at(7), QVariant(S("%1,%2").arg(Periode("02")).arg(Periode("03"))));
 
     Kies(form, frame->RBAG(), 2, "02");
     const QString ag = Afdruk(form, "Evaluatierapport");
@@ -336,7 +348,7 @@ TEST_F(RapportTest, TheReportRunPrintsTheTickedPupilsInTheThreeTemplates)
     EXPECT_TRUE(domein.contains(S("Evaluatierapport per domein")) && domein.contains(S("Domein: Muziek")) &&
                 domein.contains(S("Vermeulen Ella")))
         << domein.toStdString();
-    EXPECT_EQ(FRuns.size(), 3);
+    EXPECT_EQ(FRuns.size(), 4);
 
     // "&Uitvoeren" with "Export als PDF" asks where, proposing the report's name.
     QString voorstel;
@@ -361,7 +373,7 @@ TEST_F(RapportTest, WithTheRestrictionOnlyTheSubjectReportAndOnlyTheClassSubject
     EXPECT_EQ(FStappen.at(0).at(8), QVariant(S("-1")));
     form->findChild<QCheckBox*>(S("CBFilter64"))->click();
     Pagina(form, 1);
-    // Only the subjects of the class: piano and dance, no music culture.
+    // Only the subjects of the class: piano and dance, not music culture.
     EXPECT_EQ(Lijst(form->CDSLeerlingen(), "IV_CODE"), (QStringList{S("+|DANST"), S("+|PIANO")}));
     Pagina(form, 2);
     EXPECT_TRUE(form->Frame()->RBVak()->isEnabled());
@@ -429,11 +441,25 @@ TEST_F(RapportTest, PerGroupTheDomainButtonsFollowTheInstitutionAndFilterTheGrou
     Pagina(form, 1);
     EXPECT_EQ(FStappen.at(1),
               (QVariantList{cZonnedal, -1, 2, 1, -1, Adminprefs::StartOfWerkJaar(), Adminprefs::EndOfWerkJaar(), -1, 0}));
-    EXPECT_EQ(Lijst(form->CDSLeerlingen(), "IV_CODE"), (QStringList{S("-|ALGMUZ"), S("+|PIANO")}));
+    EXPECT_EQ(Lijst(form->CDSLeerlingen(), "IV_CODE"), (QStringList{S("+|ALGMUZ"), S("+|PIANO")}));
+
+    // "&Niets selecteren" and "&Alles selecteren" on the pupils.
+    form->Lijsten().last().Niets->trigger();
+    EXPECT_EQ(Lijst(form->CDSLeerlingen(), "IV_CODE"), (QStringList{S("-|ALGMUZ"), S("-|PIANO")}));
+    form->Lijsten().last().Alles->trigger();
+    EXPECT_EQ(Lijst(form->CDSLeerlingen(), "IV_CODE"), (QStringList{S("+|ALGMUZ"), S("+|PIANO")}));
 
     Doe([&] { form->BMain()->click(); });
     EXPECT_FALSE(form->Domeinknop(doMuziek)->isChecked() || form->Domeinknop(doMuziek)->isEnabled());
     EXPECT_EQ(form->EGraad()->GetLookupID(), -1);
+    EXPECT_FALSE(form->Lijsten().last().Alles->isEnabled());
+
+    // Closing with a fetched list cleans the job.
+    Doe([&] { form->BMain()->click(); });
+    const int job = form->JobID();
+    ASSERT_GT(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(job)).toInt(), 0);
+    form->CloseForm();
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(job)).toInt(), 0);
 }
 
 TEST_F(RapportTest, AMailRunMailsEachPupilOnceWithHisOwnReport)
