@@ -389,8 +389,6 @@ void TDKOEvaluatieAfdrukRapportBaseForm::UpdateActions()
         lijst.Alles->setEnabled(rijen);
         lijst.Niets->setEnabled(rijen);
     }
-    if (FBeperking)
-        FBeperking->setEnabled(!job || FPages->currentIndex() == 0);
     const bool uitvoeren =
         FFrame->CBActie()->currentIndex() >= 0 && FFrame->GetKeuze() != -1 && FFrame->CheckCount() > 0;
     FAExecute->setEnabled(uitvoeren);
