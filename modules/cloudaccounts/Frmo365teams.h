@@ -41,6 +41,7 @@ public:
     TQumoClientDataSet* CDSTeams() const { return FCDSTeams; }
     TQumoClientDataSet* CDSDetails() const { return FCDSDetails; }
     TQumoClientDataSet* CDSSchooljaren() const { return FCDSSchooljaren; }
+    TQumoClientDataSet* CDSIngVak() const { return FCDSIngVak; }
     // The list of a tab of "Leden toevoegen" (0 .. 6).
     TQumoClientDataSet* CDSSelectie(int tab) const;
     TO365LogboekFrame* Logboek() const { return FLogboek; }
