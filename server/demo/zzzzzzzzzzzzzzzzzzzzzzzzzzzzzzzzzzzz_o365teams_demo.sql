@@ -1,7 +1,7 @@
 -- The demo tenant's teams of school year 2026-2027: in De Zonnebloem a team
--- for general subjects made through the team interface (Katrien and class 6A among its members),
--- an archived one, an education class and a team whose creation failed; in
--- Sint-Michiels a planned team for mathematics. The classes and lesson
+-- for general subjects made through the team interface, an archived one, an
+-- education class and a team whose creation failed; in Sint-Michiels a
+-- planned team for mathematics. The classes and lesson
 -- allocations of the demo school are what the bulk creation proposes. The
 -- ids stay clear of those the screens and jobs hand out.
 INSERT INTO OFFICEGROEP (OGR_ID, OGR_INSTELLING_FK, OGR_OFFICECOMMENTITEIT_FK, OGR_GROEPTYPE, OGR_OMSCHRIJVING,
@@ -20,7 +20,3 @@ INSERT INTO OFFICEID (OFF_ID, OFF_SOURCE_FK, OFF_TYPE, OFF_OFFICECOMMENTITEIT_FK
     (3704, 3704, 2, 1, '6a_frans', 'zonnedal.be', 2, 0, NULL, 1),
     (3705, 3705, 2, 3, '1a_wisk', 'zonnedal.be', 1, 0, NULL, 1);
 
-INSERT INTO OFFICEGROEPDET (OGRD_ID, OGRD_OFFICEGROEP_FK, OGRD_DETAILTYPE, OGRD_SOURCE_FK) VALUES
-    (3701, 3701, 5, 3),
-    (3702, 3701, 0, 5),
-    (3703, 3703, 0, 5);

@@ -272,6 +272,7 @@ TEST_F(TeamsTest, TeachersAndPupilsAreShownWithTheirCountAndAccentsIntact)
 TEST_F(TeamsTest, SynchronisingTeachersAddsTheMissingOwnersAndShowsThem)
 {
     Exec(S("UPDATE OFFICEID SET OFF_GUID = '9d86b008-c244-4b79-adad-b1866665d2f7' WHERE OFF_ID = 3"));
+    Exec(S("INSERT INTO OFFICEGROEPDET (OGRD_ID, OGRD_OFFICEGROEP_FK, OGRD_DETAILTYPE, OGRD_SOURCE_FK) VALUES (3701, 3701, 5, 3)"));
     auto* form = Open<TO365TeamsPerTenantForm>();
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(form->CDSTeams()->Locate(S("OGR_ID"), 3701));
