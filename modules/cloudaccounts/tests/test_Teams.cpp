@@ -14,6 +14,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbcontrols.h"
+#include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 #include "Typing.h"
 
@@ -119,6 +120,34 @@ TEST_F(TeamsTest, TheTenantScreenShowsTheYearsTeamsAndEntersNone)
     EXPECT_FALSE(form->CDSTeams()->Active());
     Klik(form, "BTeamsTonen");
     EXPECT_TRUE(form->CDSTeams()->IsEmpty()) << "no teams in 2025-2026";
+}
+
+TEST_F(TeamsTest, EachScreenRefusesAMasterOfTheOtherKind)
+{
+    LoadModule("cloudaccounts");
+    struct TGeval
+    {
+        const char* Lijst;
+        const char* Scherm;
+        const char* Fout;
+    };
+    for (const TGeval& c :
+         {TGeval{"TO365InstellingenEntiteitenForm", "TO365TeamsPerTenantForm",
+                 "Interne fout: Masterbrowserform moet Overzicht active directories form zijn"},
+          TGeval{"TO365OverzichtAzureActiveDirectoriesForm", "TO365TeamsPerInstellingForm",
+                 "Interne fout: Masterbrowserform moet Overzicht instelling entiteiten form zijn"}}) {
+        SCOPED_TRACE(c.Scherm);
+        auto* lijst = dynamic_cast<TQumoDBForm*>(Mgrdock::NewQumoForm(nullptr, S(c.Lijst)));
+        ASSERT_NE(lijst, nullptr);
+        QString fout;
+        try {
+            Mgrdock::NewQumoForm(lijst, S(c.Scherm), lijst->MainDataSource());
+        } catch (const EQumoError& e) {
+            fout = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(fout, S(c.Fout));
+        delete lijst;
+    }
 }
 
 TEST_F(TeamsTest, TheInstitutionScreenEntersATeamOnlyForAChosenYear)

@@ -11,6 +11,8 @@
 #include "school/Schooljobs.h"
 
 #include "Moduletest.h"
+#include "comn/Cliconf.h"
+#include "rtl/Inifiles.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Lookupedit.h"
@@ -221,7 +223,7 @@ TEST_F(TeamsAanmakenTest, LessonAllocationsForceTeamsPerSubjectAndAskTheKindOfLe
     EXPECT_TRUE(soort->isHidden());
 }
 
-TEST_F(TeamsAanmakenTest, TheCompositionIsRestoredOnReopeningAndTakenOverFromTheOldSection)
+TEST_F(TeamsAanmakenTest, TheCompositionIsRestoredOnReopening)
 {
     {
         auto* form = Open<TO365TeamsAanmakenInGroepForm>();
@@ -238,6 +240,24 @@ TEST_F(TeamsAanmakenTest, TheCompositionIsRestoredOnReopeningAndTakenOverFromThe
     EXPECT_EQ(Child<QComboBox>(form, "CBVeld4")->currentIndex(), 0) << "an empty field";
     EXPECT_EQ(Child<QComboBox>(form, "CBScheiding")->currentText(), S("punt (.)"));
     EXPECT_TRUE(Child<QCheckBox>(form, "CBMaakKanalen")->isChecked());
+}
+
+TEST_F(TeamsAanmakenTest, TheOldSharedSectionIsTakenOverOnce)
+{
+    {
+        TMemIniFile ini(Cliconf::GetSettingsIniFileName());
+        ini.WriteInteger(S("Groepsamenstelling"), S("veld1"), 0);
+        ini.WriteInteger(S("Groepsamenstelling"), S("veld2"), 3);
+        ini.WriteInteger(S("Groepsamenstelling"), S("scheiding"), 2);
+        ini.UpdateFile();
+    }
+    auto* form = Open<TO365TeamsAanmakenInGroepForm>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Child<QComboBox>(form, "CBVeld2")->currentText(), S("Ingericht vakomschrijving"));
+    EXPECT_EQ(Child<QComboBox>(form, "CBScheiding")->currentText(), S("koppelteken (-)"));
+    TMemIniFile ini(Cliconf::GetSettingsIniFileName());
+    EXPECT_FALSE(ini.SectionExists(S("Groepsamenstelling"))) << "no other screen reads it there again";
+    EXPECT_EQ(ini.ReadInteger(S("TO365TeamsAanmakenInGroepForm"), S("veld2"), -1), 3);
 }
 
 TEST_F(TeamsAanmakenTest, ManagingQueuesTheTickedTeamsActions)
