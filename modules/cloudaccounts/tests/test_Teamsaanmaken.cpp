@@ -16,6 +16,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Lookupedit.h"
+#include "db/Connection.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -310,6 +311,29 @@ TEST_F(TeamsAanmakenTest, ClosingCleansBothJobs)
     delete aanmaken;
     delete beheer;
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE IN (467, 468)")).toInt(), 0);
+}
+
+TEST_F(TeamsAanmakenTest, TheServerRefusesTeamChangesWithoutTheScreensEditRight)
+{
+    FServer.CreateUser(S("lezer"), {{S("TO365TeamsPerTenantForm"), urRead}, {S("TO365TeamsAanmakenInGroepForm"), urRead}});
+    const auto verbinding = FServer.Login(S("lezer"));
+    const auto fout = [&verbinding](const std::function<void(IQumoAppServer&)>& call) {
+        try {
+            call(*verbinding->AppServer());
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    // Creating a team in the tenant needs the edit right; reading it the read right.
+    EXPECT_TRUE(fout([](IQumoAppServer& server) {
+                    server.ExecuteJobWithResult(465, -1, QVariantList{1, 1, S("QUMO"), 70, 2, 3701});
+                }).contains(S("Geen rechten")));
+    EXPECT_TRUE(fout([](IQumoAppServer& server) {
+                    server.PrepareJob(467, 77, QVariantList{2, 2, 0, QVariant(), QVariant(), false, true, -1,
+                                                            S("0,2,-1,-1"), S("_"), false});
+                }).contains(S("Onvoldoende rechten")));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 467")).toInt(), 0);
 }
 
 } // namespace
