@@ -3,6 +3,7 @@
 // creation may be prepared.
 
 #include "Teamregels.h"
+#include "cloud/O365teamjobs.h"
 
 #include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
@@ -121,6 +122,20 @@ TEST(Teamregels, DeletingAllowsAFailedCreationAndArchivingATeamOfTheTeamInterfac
     EXPECT_TRUE(Knoppen(t).Dearchiveren);
     t.HeeftGuid = false;
     EXPECT_FALSE(Knoppen(t).Dearchiveren) << "no object in the tenant";
+}
+
+TEST(Teamregels, ATeamsMailNicknameKeepsWhatGraphTakes)
+{
+    struct TGeval
+    {
+        const char* Naam;
+        const char* Nickname;
+    };
+    for (const TGeval& c : {TGeval{"6A_WISK", "6a_wisk"}, TGeval{"Frans 5é année", "frans.5e.annee"},
+                            TGeval{"  Klas 2B (Zoë)  ", "klas.2b.zoe"}, TGeval{"???", "team"}}) {
+        SCOPED_TRACE(c.Naam);
+        EXPECT_EQ(O365teamjobs::Nickname(QString::fromUtf8(c.Naam)), QString::fromUtf8(c.Nickname));
+    }
 }
 
 } // namespace

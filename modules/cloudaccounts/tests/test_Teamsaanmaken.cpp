@@ -190,6 +190,23 @@ TEST_F(TeamsAanmakenTest, AGoodRunSendsElevenValuesAndLeavesTeamsQueuedForCreati
     EXPECT_EQ(Column(selectie, "AANTALBESTAANDE"), (QStringList{S("1"), S("0")}));
 }
 
+TEST_F(TeamsAanmakenTest, WithChannelsATeamStandsForTheWholeGroup)
+{
+    auto* form = Open<TO365TeamsAanmakenInGroepForm>();
+    ASSERT_NE(form, nullptr);
+    Kies(form, 2, 1, false, {0, 1, -1, -1}, 3);
+    Child<QCheckBox>(form, "CBMaakKanalen")->setChecked(true);
+    Klik(form, "BVoorbereiden");
+    EXPECT_EQ(FDialogs.Verify(), "");
+    ASSERT_EQ(FOntvangen.size(), 1);
+    EXPECT_EQ(FOntvangen.first(), S("prepare 467: 2|2|1|||true|true|-1|0,1,-1,-1| |true"));
+    const QStringList verwacht = Rows(S("SELECT KG_CODE || ' ' || SJ_CODE FROM KLASGROEP JOIN KLAS ON KL_ID = KG_KLAS_FK "
+                                        "JOIN SCHOOLJAAR ON SJ_ID = KL_SCHOOLJAAR_FK "
+                                        "WHERE KL_INSTELLING_FK = 2 AND KL_SCHOOLJAAR_FK = 2 ORDER BY 1"));
+    ASSERT_FALSE(verwacht.isEmpty());
+    EXPECT_EQ(Column(form->CDSSelectie(), "J_EXTRALONGTEXT1"), verwacht) << "one team per class group, no subject";
+}
+
 TEST_F(TeamsAanmakenTest, LessonAllocationsForceTeamsPerSubjectAndAskTheKindOfLessonHour)
 {
     auto* form = Open<TO365TeamsAanmakenInGroepForm>();
