@@ -331,8 +331,11 @@ TEST_F(TeamsTest, AMemberIsAddedWithItsTabsKeyAndKind)
         const char* Waarom;
     };
     for (const TGeval& c : {TGeval{0, "PS_NAAM", S("Van Acker"), "5|3", "a staff member by his account, not by PS_ID 1"},
+                            TGeval{1, "OFF_ID", 1, "5|1", "a pupil by his account"},
                             TGeval{2, "KL_ID", 6, "0|6", "a class by its id"},
                             TGeval{3, "KG_ID", 7, "1|7", "a class group"},
+                            TGeval{4, "LE_ID", 1, "2|1", "a teaching unit"},
+                            TGeval{5, "LG_ID", 1, "7|1", "a lesson group"},
                             TGeval{6, "LTD_ID", 7, "6|7", "a lesson allocation line"}}) {
         SCOPED_TRACE(c.Waarom);
         TQumoClientDataSet* lijst = ToonTab(form, c.Tab);
@@ -347,7 +350,7 @@ TEST_F(TeamsTest, AMemberIsAddedWithItsTabsKeyAndKind)
     // They are the team's current members now; removing the class asks.
     Child<QTabWidget>(form, "PCQumoLeden")->setCurrentIndex(0);
     ASSERT_TRUE(form->CDSDetails()->Active());
-    EXPECT_EQ(form->CDSDetails()->RecordCount(), 4);
+    EXPECT_EQ(form->CDSDetails()->RecordCount(), 7);
     ASSERT_TRUE(form->CDSDetails()->Locate(S("OGRTYPE"), 0));
     FDialogs.ExpectQuestion(mrYes, S("niet van het type individu"));
     Klik(form, "BVerwijderLid");
@@ -355,7 +358,7 @@ TEST_F(TeamsTest, AMemberIsAddedWithItsTabsKeyAndKind)
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM OFFICEGROEPDET WHERE OGRD_OFFICEGROEP_FK = 3705 AND OGRD_DETAILTYPE = 0"))
                   .toInt(),
               0);
-    EXPECT_EQ(form->CDSDetails()->RecordCount(), 3);
+    EXPECT_EQ(form->CDSDetails()->RecordCount(), 6);
 }
 
 TEST_F(TeamsTest, TheAllocationsAreThoseOfTheTeamsSubjectAndTheListsFilterOnTheText)
