@@ -298,7 +298,7 @@ TEST_F(TeamsTest, TeachersAndPupilsAreShownWithTheirCountAndAccentsIntact)
     EXPECT_EQ(Namen(form->LedenBron(false)), QStringList{S("Zoë Peeters")}) << "the class's members but its teachers";
 }
 
-TEST_F(TeamsTest, SynchronisingTeachersAddsTheMissingOwnersAndShowsThem)
+TEST_F(TeamsTest, SynchronisingAddsTheMembersGraphLacksAndShowsThem)
 {
     Exec(S("UPDATE OFFICEID SET OFF_GUID = '9d86b008-c244-4b79-adad-b1866665d2f7' WHERE OFF_ID = 3"));
     Exec(S("INSERT INTO OFFICEGROEPDET (OGRD_ID, OGRD_OFFICEGROEP_FK, OGRD_DETAILTYPE, OGRD_SOURCE_FK) VALUES (3701, 3701, 5, 3)"));
@@ -315,6 +315,28 @@ TEST_F(TeamsTest, SynchronisingTeachersAddsTheMissingOwnersAndShowsThem)
               S("https://graph.microsoft.com/v1.0/users('9d86b008-c244-4b79-adad-b1866665d2f7')"));
     EXPECT_EQ(toegevoegd.value(S("roles")).toArray().first().toString(), S("owner"));
     EXPECT_EQ(form->AantalLeerkrachten(), 1) << "the teachers are fetched after the synchronisation";
+
+    // An education class takes a pupil Graph does not list as a member; one
+    // it lists already is not sent again.
+    Exec(S("UPDATE OFFICEID SET OFF_GUID = 'e8a7c6b5-d4e3-4f21-9a0b-1c2d3e4f5a6b' WHERE OFF_ID = 1"));
+    Exec(S("UPDATE OFFICEID SET OFF_GUID = '5b1f3c2e-8d4a-4f6b-9c1e-2a7d9e4b6c10' WHERE OFF_ID = 10"));
+    Exec(S("INSERT INTO OFFICEGROEPDET (OGRD_ID, OGRD_OFFICEGROEP_FK, OGRD_DETAILTYPE, OGRD_SOURCE_FK) VALUES "
+           "(3702, 3703, 5, 1), (3703, 3703, 5, 10)"));
+    ASSERT_TRUE(form->CDSTeams()->Locate(S("OGR_ID"), 3703));
+    FDialogs.Clear();
+    Klik(form, "BSynchroniseerLeerlingen");
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("Synchronisatie leerlingen met succes uitgevoerd")});
+    QStringList refs;
+    for (const QJsonObject& call : GraphCalls())
+        if (call.value(S("method")).toString() == QLatin1String("POST"))
+            refs << call.value(S("path")).toString() + QLatin1Char(' ')
+                        + QJsonDocument::fromJson(call.value(S("body")).toString().toUtf8())
+                              .object()
+                              .value(S("@odata.id"))
+                              .toString();
+    EXPECT_EQ(refs, QStringList{S("/v1.0/education/classes/f1e6a2c9-5b3d-4e78-8a1f-0d9c6b4e2a37/members/$ref "
+                                  "https://graph.microsoft.com/v1.0/education/users/e8a7c6b5-d4e3-4f21-9a0b-1c2d3e4f5a6b")});
+    EXPECT_EQ(form->AantalLeerlingen(), 1);
 }
 
 TEST_F(TeamsTest, AMemberIsAddedWithItsTabsKeyAndKind)
