@@ -10,6 +10,9 @@
 #include "Frmo365licentieprofielen.h"
 #include "Frmo365overzichtuser.h"
 #include "Frmo365standaardgroepen.h"
+#include "Frmo365teams.h"
+#include "Frmo365teamsaanmaken.h"
+#include "Frmo365beheerteams.h"
 #include "Frmo365userbeheer.h"
 #include "rtl/Literal.h"
 
@@ -81,6 +84,10 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TO365GroepenPerTenantForm>());
     add(FormClass<TO365BeheerGroepenPerInstellingForm>());
     add(FormClass<TO365OverzichtUserForm>());
+    add(FormClass<TO365TeamsAanmakenInGroepForm>());
+    add(FormClass<TO365BeheerTeamsForm>());
+    add(FormClass<TO365TeamsPerInstellingForm>());
+    add(FormClass<TO365TeamsPerTenantForm>());
     return classes;
 }
 

@@ -108,7 +108,11 @@ TEST_F(RegcloudaccountsTest, TheModuleRegistersItsBuiltScreensOnceWithTheirCapti
           TScherm{"TO365GroepenPerInstellingForm", "Office365: Overzicht groepen per instelling"},
           TScherm{"TO365GroepenPerTenantForm", "Office365: Overzicht groepen per tenant"},
           TScherm{"TO365BeheerGroepenPerInstellingForm", "Office365: Beheer groepen per instelling"},
-          TScherm{"TO365OverzichtUserForm", "Office365: Overzicht gebruikers per tenant"}}) {
+          TScherm{"TO365OverzichtUserForm", "Office365: Overzicht gebruikers per tenant"},
+          TScherm{"TO365TeamsAanmakenInGroepForm", "Office365: Teams aanmaken in groep"},
+          TScherm{"TO365BeheerTeamsForm", "Office365: Beheer teams per instelling"},
+          TScherm{"TO365TeamsPerInstellingForm", "Office365: Teams per instelling"},
+          TScherm{"TO365TeamsPerTenantForm", "Office365: Teams per tenant"}}) {
         SCOPED_TRACE(c.Class);
         ASSERT_NE(FormManager().FindFormDef(S(c.Class)), nullptr);
         std::unique_ptr<TQumoForm> form(FormManager().CreateForm(nullptr, S(c.Class)));
@@ -116,7 +120,7 @@ TEST_F(RegcloudaccountsTest, TheModuleRegistersItsBuiltScreensOnceWithTheirCapti
         EXPECT_EQ(form->Caption(), S(c.Caption));
         EXPECT_EQ(form->Group(), S("Office365"));
     }
-    EXPECT_EQ(Registered().size(), 19) << "the later screens come with their own work";
+    EXPECT_EQ(Registered().size(), 23) << "the later screens come with their own work";
 }
 
 // ---------------------------------------------------------------- rules

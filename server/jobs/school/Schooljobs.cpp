@@ -48,6 +48,7 @@
 #include "platforms/Didditjobs.h"
 #include "cloud/O365beheerjobs.h"
 #include "cloud/O365groepbeheerjobs.h"
+#include "cloud/O365teamjobs.h"
 #include "cloud/O365groepjobs.h"
 #include "cloud/O365userjobs.h"
 #include "cloud/O365switchjobs.h"
@@ -189,6 +190,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     O365groepjobs::RegisterO365groepJobs(server);
     // The bulk maintenance of an institution's Office 365 groups.
     O365groepbeheerjobs::RegisterO365groepbeheerJobs(server);
+    // The Office 365 teams: the single-team calls, their bulk creation and management.
+    O365teamjobs::RegisterO365teamJobs(server);
     // The Graph calls for one account, in place of the core's answer without tenant.
     O365userjobs::RegisterO365userJobs(server);
     // The enrolment wizard of adult education.
