@@ -384,6 +384,7 @@ void TZoekSollicitantenForm::InitDataModule()
 {
     FBewijzen->Open();
     FNiveaus->Open();
+    ApplyCaptions();
 }
 
 void TZoekSollicitantenForm::DoSetMasterBrowser(TDataSource* master)
