@@ -242,6 +242,7 @@ TSollicitantenFicheForm::TSollicitantenFicheForm(QWidget* parent) : TQumoDBForm(
                                   {"WL_OPMERKING", "Opmerking"},
                                   {"WL_WERKLOOSHEIDSUITKERINGSINDS", "Werkloosheidsuitkering sinds"},
                                   {"WE_OMSCHRIJVING", "Wervingsronde"}});
+        dataSet.SetGridCaptions({{"WL_VOLDOET", "Voldoet"}, {"WL_SOLLICITEERTVOOR", "Trefwoorden"}});
         for (int k = 1; k <= Sollicitantregels::AantalCategorieen; ++k)
             dataSet.FieldByName(S("Cat%1").arg(k))->SetDisplayLabel(S("Cat %1").arg(k));
         for (int e = 1; e <= 3; ++e)

@@ -300,6 +300,22 @@ TEST_F(ZoeksollicitantenTest, TheFileFollowsTheSelection)
     EXPECT_EQ(fiche->CDSSollicitaties()->FieldByName(S("WL_ID"))->AsInteger(), 50);
 }
 
+TEST_F(ZoeksollicitantenTest, TheLinksOpenTheStaffScreensOfThePerson)
+{
+    auto* lijst = Lijst(cLies);
+    ASSERT_NE(lijst, nullptr);
+    auto* dienst = Link<TQumoDBForm>(lijst, "Dienstverbanden");
+    ASSERT_NE(dienst, nullptr);
+    EXPECT_EQ(dienst->ClassName(), S("TDienstVerbandForm"));
+    ASSERT_TRUE(dienst->MainDataSet()->Active());
+    EXPECT_EQ(dienst->MainDataSet()->FieldByName(S("DV_PERSONEEL_FK"))->AsInteger(), cLies);
+    auto* fiche = Link<TSollicitantenFicheForm>(lijst, "Fiche");
+    ASSERT_NE(fiche, nullptr);
+    auto* kaart = Link<TQumoForm>(fiche, "Identiteitskaart lezen");
+    ASSERT_NE(kaart, nullptr);
+    EXPECT_EQ(kaart->ClassName(), S("TPersoneelIDCardForm"));
+}
+
 // --- details -------------------------------------------------------------------------------
 
 TEST_F(ZoeksollicitantenTest, ANewDiplomaTakesTheWorkDateAndItsDatesAreChecked)
