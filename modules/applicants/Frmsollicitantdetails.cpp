@@ -75,6 +75,15 @@ TSollicitantDiplomasForm::TSollicitantDiplomasForm(QWidget* parent) : TQumoDBFor
     FDiplomas->SetChangedByField(S("DP_VERANDERDDOOR"));
     FDiplomas->SetChangedOnField(S("DP_VERANDERDOP"));
     FDiplomas->Sort(S("DP_PERIODE"));
+    FNiveaus = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("DPNI")));
+    FNiveaus->SetReadOnly(true);
+    // The grid shows the level's code.
+    FDiplomas->AddCalcField(S("DP_NIVEAU"), TFieldType::ftString, 10);
+    FDiplomas->OnCalcFields = [this](TDataSet& dataSet) {
+        const TField* niveau = dataSet.FieldByName(S("DP_NIVEAU_FKP"));
+        dataSet.FieldByName(S("DP_NIVEAU"))
+            ->SetAsString(niveau->IsNull() ? QString() : FNiveaus->CodeFromID(niveau->AsLargeInt()));
+    };
     FBron = CreateDataSource(FDiplomas);
     SetMainDataSource(FBron);
     SetMasterKey(FDiplomas, S("PS_ID"));
@@ -88,6 +97,7 @@ TSollicitantDiplomasForm::TSollicitantDiplomasForm(QWidget* parent) : TQumoDBFor
                                   {"DP_GETUIGSCHRIFT", "&Getuigschrift"},
                                   {"DP_OPMERKING", "&Onderwijsinrichting"},
                                   {"DP_NIVEAU_FKP", "Niveau"},
+                                  {"DP_NIVEAU", "Niveau"},
                                   {"DP_BEKWAAMHEIDSBEWIJS_FK", "Bekwaamheidsbewijs"},
                                   {"DP_SCHOOL_FK", "School"},
                                   {"DP_PLAATSUITREIKING", "Plaats uitreiking"},

@@ -8,6 +8,7 @@
 
 class TQumoClientDataSet;
 class TQumoLookupEdit;
+class TQumoParamClientDataset;
 
 class TSollicitantDiplomasForm : public TQumoDBForm
 {
@@ -31,6 +32,7 @@ private:
     TQumoClientDataSet* FDiplomas = nullptr;
     TQumoClientDataSet* FScholen = nullptr;
     TQumoClientDataSet* FBewijzen = nullptr;
+    TQumoParamClientDataset* FNiveaus = nullptr;
     TDataSource* FBron = nullptr;
     int FAantal = 0;
 };

@@ -149,15 +149,14 @@ TSollicitantenFicheForm::TSollicitantenFicheForm(QWidget* parent) : TQumoDBForm(
                                   {"PS_EMAILPRIVE", "E-mail privé"},
                                   {"PS_GSM", "Gsm"}});
         dataSet.FieldByName(S("PS_GEBOORTEDATUM"))->SetDisplayFormat(S("dd/mm/yyyy"));
-        for (const char* veld : {"PS_EMAIL", "PS_EMAILPRIVE"})
-            dataSet.FieldByName(S(veld))->OnValidate = [](TField& field) {
-                const QString adres = field.AsString();
-                if (adres.isEmpty())
-                    return;
-                const QString fout = TQumoEmail::CheckEmail(adres);
-                if (!fout.isEmpty())
-                    Qumoutils::RaiseClientError(fout);
-            };
+        dataSet.FieldByName(S("PS_EMAIL"))->OnValidate = [](TField& field) {
+            const QString adres = field.AsString();
+            if (adres.isEmpty())
+                return;
+            const QString fout = TQumoEmail::CheckEmail(adres);
+            if (!fout.isEmpty())
+                Qumoutils::RaiseClientError(fout);
+        };
         dataSet.FieldByName(S("PS_GEBOORTEDATUM"))->OnChange = [this](TField&) { GeboortedatumGewijzigd(); };
         for (const char* veld : {"PS_EMAIL", "PS_EMAILPRIVE"})
             dataSet.FieldByName(S(veld))->OnChange = [this](TField&) { UpdateActies(); };

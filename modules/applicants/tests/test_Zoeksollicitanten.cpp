@@ -324,6 +324,7 @@ TEST_F(ZoeksollicitantenTest, ANewDiplomaTakesTheWorkDateAndItsDatesAreChecked)
     ASSERT_NE(diplomas, nullptr);
     TQumoClientDataSet* ds = diplomas->CDSDiplomas();
     ASSERT_EQ(ds->RecordCount(), 1);
+    EXPECT_EQ(ds->FieldByName(S("DP_NIVEAU"))->AsString(), S("BA"));
     Trigger(diplomas, "ANieuw");
     EXPECT_EQ(ds->FieldByName(S("DP_PERIODE"))->AsDate(), QDate(2026, 12, 17));
     EXPECT_EQ(ds->FieldByName(S("DP_DATUMUITGEREIKT"))->AsDate(), QDate(2026, 12, 17));
