@@ -20,6 +20,8 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "devices/Eidcard.h"
+#include "docs/Mgrdocument.h"
+#include "widgets/Fradocuments.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Mainform.h"
@@ -283,6 +285,21 @@ TEST_F(SollicitantenficheTest, TheFlagAndCategoryCaptionsComeFromTheCodeTables)
     // The mail actions follow the addresses.
     EXPECT_TRUE(Enabled(fiche, "AMail"));
     EXPECT_FALSE(Enabled(fiche, "AMailPrive"));
+}
+
+TEST_F(SollicitantenficheTest, TheDocumentsPageShowsThePersonsCabinet)
+{
+    auto* fiche = Fiche(cLies);
+    ASSERT_NE(fiche, nullptr);
+    EXPECT_FALSE(fiche->Documenten()->Active());
+    Pagina(fiche, TSollicitantenFicheForm::tsDocumenten);
+    ASSERT_NE(fiche->Documenten()->Kast(), nullptr);
+    EXPECT_EQ(fiche->Documenten()->Kast()->GetCode(), S("PSSOL"));
+    EXPECT_EQ(fiche->Documenten()->SourceID(), cLies);
+    EXPECT_TRUE(fiche->Documenten()->Active());
+    // Closing the person leaves the page.
+    fiche->CDSPersoon()->Close();
+    EXPECT_EQ(fiche->Paginas()->currentIndex(), TSollicitantenFicheForm::tsPersoon);
 }
 
 TEST_F(SollicitantenficheTest, AMalformedMailAddressIsRefused)
