@@ -8,7 +8,7 @@
 
 namespace Psnummers {
 
-// The provisional register number of a birth date, after the highest one
+// The provisional register number of a birth date (Stamboeknummer), after the highest one
 // with its prefix (theMax, "" when none): "0", yymmdd, a serial of two
 // digits and the check digits (value mod 97, 97 for 0). Raises a client
 // error when the 99 serials of the date are used up.

@@ -58,7 +58,7 @@ SELECT MIN(P_ID) AS P_ID FROM PARMTAB WHERE P_TYPE = 'TPAD' AND P_CODE = 'O'
 -- "0yymmdd%"), empty when none.
 -- provider: DSPFreeStamboek
 -- params: Start varchar(11)
--- rights: TPersoneelFicheForm
+-- rights: TPersoneelFicheForm|TSollicitantenFicheForm
 -- fields: THEMAX varchar(11)
 SELECT MAX(PS_STAMBOEKNUMMER) AS THEMAX FROM PERSONEEL WHERE PS_STAMBOEKNUMMER LIKE :Start
 

@@ -7,7 +7,7 @@
 -- Staff members by id, name, first name and birth date or year, with the
 -- name of the birth municipality.
 -- query: SearchPersoneel
--- rights: TSearchPersoneelForm
+-- rights: TSearchPersoneelForm|TNieuweSollicitantForm
 -- params: PS_ID integer, NAAMSORT varchar(80), NAAMSORTDEEL varchar(80), SOUNDEXNAAM integer, VOORNAAMSORT varchar(80), VOORNAAMSORTDEEL varchar(80), SOUNDEXVOORNAAM integer, GEBOORTEDATUM date, GEBOORTEJAAR integer
 -- fields: PS_GEBOORTEGEMEENTE varchar(50)
 SELECT PS_ID, PS_NAAM, PS_VOORNAAM, PS_GEBOORTEDATUM, PS_STAMBOEKNUMMER, PS_RIJKSREGISTERNUMMER,

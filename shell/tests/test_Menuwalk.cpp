@@ -291,7 +291,7 @@ TEST_F(MenuwalkTest, EveryMenuEntryOpensItsScreenOnTheDemoSchool)
     // management screen closes itself otherwise.
     Exec(QStringLiteral("UPDATE DBPARAMS SET DBP_SYNCFLAG = DBP_SYNCFLAG + 1 WHERE DBP_CODE = 'DBPAR'"));
     FDM->LoadDBParams();
-    for (const char* module : {"pupiladmin", "attendance", "schoolorg", "reportcards", "staffadmin", "timetabling", "staffgov", "pupilgov", "adultcourses", "pricelist", "billing", "adultorg", "conduct", "highered", "figures", "artscourses", "staffdocs", "staffforms", "pupilcare", "officialtables", "testscores", "learnsync", "artsassess", "badges", "staffreview", "onlinereports", "cloudaccounts"})
+    for (const char* module : {"pupiladmin", "attendance", "schoolorg", "reportcards", "staffadmin", "timetabling", "staffgov", "pupilgov", "adultcourses", "pricelist", "billing", "adultorg", "conduct", "highered", "figures", "artscourses", "staffdocs", "staffforms", "pupilcare", "officialtables", "testscores", "learnsync", "artsassess", "badges", "staffreview", "onlinereports", "cloudaccounts", "applicants"})
         LoadModule(module);
     const QList<TQumoMenuItem> menu = FormManager().CreateMenuItems({});
     ASSERT_GT(menu.size(), 100);
@@ -305,7 +305,7 @@ TEST_F(MenuwalkTest, EveryMenuEntryOpensItsScreenOnTheDemoSchool)
         EXPECT_EQ(captions, (QStringList{QStringLiteral("Afwezigheden"), QStringLiteral("Attitudes"), QStringLiteral("BVPK"), QStringLiteral("DKO Evaluatie"), QStringLiteral("Deeltijds kunstonderwijs"), QStringLiteral("Diddit"), QStringLiteral("Evaluatie personeel"), QStringLiteral("Facturatie"),
                                          QStringLiteral("Facturatie basisgegevens"), QStringLiteral("ID kaarten"), QStringLiteral("Leerling Volgsysteem"), QStringLiteral("Leerlingen"),
                                          QStringLiteral("Leerlingen departement"), QStringLiteral("Lesverdelingen"), QStringLiteral("Office 365"), QStringLiteral("Officiële Tabellen"), QStringLiteral("PERS formulieren"), QStringLiteral("Personeel"), QStringLiteral("Personeel departement"), QStringLiteral("Personeelsdocumenten"),
-                                         QStringLiteral("Rapporten"), QStringLiteral("Schoolstructuur"), QStringLiteral("Statistieken"),
+                                         QStringLiteral("Rapporten"), QStringLiteral("Schoolstructuur"), QStringLiteral("Sollicitanten"), QStringLiteral("Statistieken"),
                                          QStringLiteral("Toetsen"), QStringLiteral("VWO Structuur"), QStringLiteral("Volwassenenonderwijs"), QStringLiteral("Web Rapporten")}));
         EXPECT_EQ(navigator.Modules().size(), captions.size());
     }

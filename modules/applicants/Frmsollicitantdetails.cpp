@@ -1,0 +1,401 @@
+#include "Frmsollicitantdetails.h"
+
+#include "Sollicitantafdruk.h"
+#include "Sollicitantregels.h"
+
+#include "Adminprefs.h"
+#include "comn/Qumoutils.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Literal.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Dmqumo.h"
+#include "widgets/Lookupedit.h"
+
+#include <QDateTime>
+#include <QFormLayout>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto cDiplomaProvider = "DSPPersoneelDiploma";
+constexpr auto cSchoolProvider = "DSPSelectSchool";
+constexpr auto cBewijsProvider = "DSPSelectBekwaamheidsBewijs";
+constexpr auto cErvaringProvider = "DSPSollicitantWerkErvaring";
+constexpr auto cOpvolgingProvider = "DSPSollicitantOpvolging";
+
+// One row of a form: the field's title and its editor.
+void Rij(QFormLayout* form, QWidget* owner, TDataSource* bron, const char* veld, QWidget* editor)
+{
+    auto* label = new TQumoFieldLabel(owner);
+    label->Bind(bron, QString::fromLatin1(veld));
+    label->setBuddy(editor);
+    form->addRow(label, editor);
+}
+
+TQumoDBEdit* Edit(QFormLayout* form, QWidget* owner, TDataSource* bron, const char* veld, const char* naam)
+{
+    auto* editor = new TQumoDBEdit(owner);
+    editor->setObjectName(QString::fromLatin1(naam));
+    editor->Bind(bron, QString::fromLatin1(veld));
+    Rij(form, owner, bron, veld, editor);
+    return editor;
+}
+
+TQumoDBDateEdit* Datum(QFormLayout* form, QWidget* owner, TDataSource* bron, const char* veld, const char* naam)
+{
+    auto* editor = new TQumoDBDateEdit(owner);
+    editor->setObjectName(QString::fromLatin1(naam));
+    editor->Bind(bron, QString::fromLatin1(veld));
+    Rij(form, owner, bron, veld, editor);
+    return editor;
+}
+
+// The person of the master row; -1 when there is none.
+int PersoonVan(TQumoClientDataSet* ds)
+{
+    const QVariant id = ds->ParamByName(QStringLiteral("PS_ID"))->Value();
+    return id.isNull() || !id.isValid() ? -1 : id.toInt();
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ diplomas
+
+TSollicitantDiplomasForm::TSollicitantDiplomasForm(QWidget* parent) : TQumoDBForm(parent)
+{
+    SetCaption(S("PS Sollicitanten Sollicitant diploma/getuigschriften"));
+    SetTabCaption(S("Diplomas"));
+    SetGroup(S("Personeel"));
+    SetShippedReportFolder(S(":/applicants/reports"));
+    FDiplomas = CreateClientDataSet(S(cDiplomaProvider), S("CDSPersoneelDiploma"));
+    FDiplomas->SetIDField(S("DP_ID"));
+    FDiplomas->SetChangedByField(S("DP_VERANDERDDOOR"));
+    FDiplomas->SetChangedOnField(S("DP_VERANDERDOP"));
+    FDiplomas->Sort(S("DP_PERIODE"));
+    FNiveaus = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("DPNI")));
+    FNiveaus->SetReadOnly(true);
+    // The grid shows the level's code.
+    FDiplomas->AddCalcField(S("DP_NIVEAU"), TFieldType::ftString, 10);
+    FDiplomas->OnCalcFields = [this](TDataSet& dataSet) {
+        const TField* niveau = dataSet.FieldByName(S("DP_NIVEAU_FKP"));
+        dataSet.FieldByName(S("DP_NIVEAU"))
+            ->SetAsString(niveau->IsNull() ? QString() : FNiveaus->CodeFromID(niveau->AsLargeInt()));
+    };
+    FBron = CreateDataSource(FDiplomas);
+    SetMainDataSource(FBron);
+    SetMasterKey(FDiplomas, S("PS_ID"));
+    FScholen = CreateClientDataSet(S(cSchoolProvider), S("CDSSelectSchool"));
+    FScholen->SetReadOnly(true);
+    FBewijzen = CreateClientDataSet(S(cBewijsProvider), S("CDSSelectBekwaamheidsBewijs"));
+    FBewijzen->SetReadOnly(true);
+    FDiplomas->AfterOpen = [this](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"DP_PERIODE", "V&an"},
+                                  {"DP_DATUMUITGEREIKT", "&Datum uitreiking"},
+                                  {"DP_GETUIGSCHRIFT", "&Getuigschrift"},
+                                  {"DP_OPMERKING", "&Onderwijsinrichting"},
+                                  {"DP_NIVEAU_FKP", "Niveau"},
+                                  {"DP_NIVEAU", "Niveau"},
+                                  {"DP_BEKWAAMHEIDSBEWIJS_FK", "Bekwaamheidsbewijs"},
+                                  {"DP_SCHOOL_FK", "School"},
+                                  {"DP_PLAATSUITREIKING", "Plaats uitreiking"},
+                                  {"DP_SPECIALISATIE", "Specialisatie"},
+                                  {"DP_TAAL_FKP", "Nationaliteit"},
+                                  {"DP_TAAL", "Nationaliteit"},
+                                  {"DP_VOLGORDE", "Volgorde"}});
+        dataSet.HideFields({"DP_ID", "DP_PERSONEEL_FK", "DP_TAAL_FKP", "DP_NIVEAU_FKP", "DP_FLAGS", "DP_SCHOOL_FK",
+                            "DP_BEKWAAMHEIDSBEWIJS_FK", "DP_VRIJVELD1", "DP_VRIJVELD2", "DP_DIPLOMABONIFICATIE",
+                            "DP_VERANDERDDOOR", "DP_VERANDERDOP"});
+        for (const char* veld : {"DP_DATUMUITGEREIKT", "DP_PERIODE"})
+            dataSet.FieldByName(S(veld))->SetDisplayFormat(S("dd/mm/yyyy"));
+        dataSet.FieldByName(S("DP_SCHOOL_FK"))->OnChange = [this](TField& field) {
+            if (!field.IsNull() && FScholen->Locate(S("SC_ID"), field.AsInteger()))
+                FDiplomas->FieldByName(S("DP_PLAATSUITREIKING"))
+                    ->SetAsString(S("%1 (%2)").arg(FScholen->FieldByName(S("SC_NAAM"))->AsString(),
+                                                   FScholen->FieldByName(S("SC_INSTELLINGSNUMMER"))->AsString()));
+        };
+        dataSet.FieldByName(S("DP_BEKWAAMHEIDSBEWIJS_FK"))->OnChange = [this](TField& field) {
+            if (!field.IsNull() && FBewijzen->Locate(S("BB_ID"), field.AsInteger()))
+                FDiplomas->FieldByName(S("DP_GETUIGSCHRIFT"))
+                    ->SetAsString(FBewijzen->FieldByName(S("BB_OMSCHRIJVING"))->AsString());
+        };
+        dataSet.FieldByName(S("DP_NIVEAU_FKP"))->OnChange = [this](TField&) { FilterBewijzen(); };
+    };
+    FDiplomas->BeforeInsert = [this](TDataSet& dataSet) { FAantal = dataSet.Active() ? dataSet.RecordCount() : 0; };
+    FDiplomas->AfterInsert = [this](TDataSet& dataSet) {
+        AfterInsert(dataSet);
+        FilterBewijzen();
+    };
+    FDiplomas->AfterEdit = [this](TDataSet&) { FilterBewijzen(); };
+    FDiplomas->AfterPost = [this](TDataSet&) { FilterBewijzen(); };
+    FDiplomas->AfterCancel = [this](TDataSet&) { FilterBewijzen(); };
+    FDiplomas->BeforePost = [](TDataSet& dataSet) {
+        Sollicitantregels::CheckDiplomaDatums(dataSet.FieldByName(S("DP_PERIODE"))->AsDate(),
+                                              dataSet.FieldByName(S("DP_DATUMUITGEREIKT"))->AsDate());
+    };
+    // The qualifications of the diploma's level while it is edited.
+    FBewijzen->OnFilterRecord = [this](TDataSet& rijen, bool& accept) {
+        const TField* niveau = FDiplomas->Active() ? FDiplomas->FieldByName(S("DP_NIVEAU_FKP")) : nullptr;
+        accept = !niveau || niveau->IsNull()
+            || rijen.FieldByName(S("BB_NIVEAU_FKP"))->AsLargeInt() == niveau->AsLargeInt();
+    };
+
+    auto* tools = CreateRecordToolBar(S("TBDiploma"));
+    auto* grid = new TQumoDBgrid(this);
+    grid->setObjectName(S("GRDiploma"));
+    grid->SetDataSource(FBron);
+    auto* detail = new QWidget(this);
+    auto* form = new QFormLayout(detail);
+    Datum(form, detail, FBron, "DP_PERIODE", "DEVan");
+    Datum(form, detail, FBron, "DP_DATUMUITGEREIKT", "DEDatumUitreiking");
+    Edit(form, detail, FBron, "DP_GETUIGSCHRIFT", "EDGetuigschrift");
+    Edit(form, detail, FBron, "DP_OPMERKING", "EDOnderwijsinrichting");
+    auto* niveau = new TQumoParamLookupCombo(detail);
+    niveau->setObjectName(S("LUNiveau"));
+    niveau->SetParamType(S("DPNI"));
+    niveau->Bind(FBron, S("DP_NIVEAU_FKP"));
+    Rij(form, detail, FBron, "DP_NIVEAU_FKP", niveau);
+    auto* bewijs = new TQumoLookupEdit(detail);
+    bewijs->setObjectName(S("LUBekwaamheidsBewijs"));
+    bewijs->SetLookupDataSet(FBewijzen, S("BB_ID"), S("BB_OMSCHRIJVING"));
+    bewijs->Bind(FBron, S("DP_BEKWAAMHEIDSBEWIJS_FK"));
+    Rij(form, detail, FBron, "DP_BEKWAAMHEIDSBEWIJS_FK", bewijs);
+    auto* school = new TQumoLookupEdit(detail);
+    school->setObjectName(S("LUSchool"));
+    school->SetLookupDataSet(FScholen, S("SC_ID"), S("SC_NAAM"));
+    school->Bind(FBron, S("DP_SCHOOL_FK"));
+    Rij(form, detail, FBron, "DP_SCHOOL_FK", school);
+    Edit(form, detail, FBron, "DP_PLAATSUITREIKING", "EDPlaatsUitreiking");
+    Edit(form, detail, FBron, "DP_SPECIALISATIE", "EDSpecialisatie");
+    auto* taal = new TQumoParamLookupCombo(detail);
+    taal->setObjectName(S("LUTaal"));
+    taal->SetParamType(S("MOET"));
+    taal->Bind(FBron, S("DP_TAAL_FKP"));
+    Rij(form, detail, FBron, "DP_TAAL_FKP", taal);
+    Edit(form, detail, FBron, "DP_VOLGORDE", "EDVolgorde");
+
+    OnGetReportDataFile = [this](TQumoForm&, const QString& dataName, QString& fileName) {
+        Sollicitantafdruk::SchrijfData(*this, dataName, PSID(), -1, Adminprefs::WerkDatum().date(), fileName);
+    };
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tools);
+    layout->addWidget(grid, 1);
+    layout->addWidget(detail);
+    AddReportDef(S("Fiche sollicitant"), S("fwachtl.arf"));
+    AddReportDef(S("Overzicht diplomas"), S("owachtld.arf"), true);
+    resize(820, 680);
+}
+
+void TSollicitantDiplomasForm::InitDataModule()
+{
+    FScholen->Open();
+    FBewijzen->Open();
+}
+
+void TSollicitantDiplomasForm::DoSetMasterBrowser(TDataSource* master)
+{
+    if (!master || !FindDataSourceWithField(master, S("PS_ID")))
+        Qumoutils::RaiseClientError(S("Geen PERSONEELSID gevonden"));
+    TQumoDBForm::DoSetMasterBrowser(master);
+}
+
+int TSollicitantDiplomasForm::PSID() const { return PersoonVan(FDiplomas); }
+
+void TSollicitantDiplomasForm::AfterInsert(TDataSet& dataSet)
+{
+    const QDate werkdatum = Adminprefs::WerkDatum().date();
+    dataSet.FieldByName(S("DP_PERIODE"))->SetAsDate(werkdatum);
+    dataSet.FieldByName(S("DP_DATUMUITGEREIKT"))->SetAsDate(werkdatum);
+    dataSet.FieldByName(S("DP_FLAGS"))->SetAsInteger(Sollicitantregels::NieuwDiplomaFlags);
+    dataSet.FieldByName(S("DP_PERSONEEL_FK"))->SetValue(FDiplomas->ParamByName(S("PS_ID"))->Value());
+    TQumoParamClientDataset talen(S("MOET"), GetConnection());
+    talen.Open();
+    const qint64 taal = talen.GetDefaultID();
+    if (taal >= 0)
+        dataSet.FieldByName(S("DP_TAAL_FKP"))->SetAsLargeInt(taal);
+    if (dataSet.FieldByName(S("DP_VOLGORDE"))->IsNull())
+        dataSet.FieldByName(S("DP_VOLGORDE"))->SetAsInteger(FAantal + 1);
+    if (dataSet.FieldByName(S("DP_NIVEAU_FKP"))->IsNull()) {
+        TQumoParamClientDataset niveaus(S("DPNI"), GetConnection());
+        niveaus.Open();
+        const qint64 niveau = niveaus.GetDefaultID();
+        if (niveau >= 0)
+            dataSet.FieldByName(S("DP_NIVEAU_FKP"))->SetAsLargeInt(niveau);
+    }
+}
+
+void TSollicitantDiplomasForm::FilterBewijzen()
+{
+    if (!FBewijzen->Active())
+        return;
+    const bool bewerkt = FDiplomas->State() == dsEdit || FDiplomas->State() == dsInsert;
+    const TField* niveau = FDiplomas->Active() ? FDiplomas->FieldByName(S("DP_NIVEAU_FKP")) : nullptr;
+    const bool filter = bewerkt && niveau && !niveau->IsNull();
+    if (filter && FBewijzen->Filtered())
+        FBewijzen->RefreshFilter();
+    else
+        FBewijzen->SetFiltered(filter);
+}
+
+void TSollicitantDiplomasForm::DoOnGetPrintParams(QStringList& params)
+{
+    params << S("PS_ID=%1").arg(PSID());
+    TQumoDBForm::DoOnGetPrintParams(params);
+}
+
+// ------------------------------------------------------------------ work experience
+
+TSollicitantWerkErvaringForm::TSollicitantWerkErvaringForm(QWidget* parent) : TQumoDBForm(parent)
+{
+    SetCaption(S("PS Werving en evaluatie Selectiebestand werkervaring"));
+    SetTabCaption(S("Werkervaring"));
+    SetGroup(S("Personeel"));
+    SetShippedReportFolder(S(":/applicants/reports"));
+    FErvaring = CreateClientDataSet(S(cErvaringProvider), S("CDSWerkErvaring"));
+    FErvaring->SetIDField(S("PC_ID"));
+    FErvaring->SetChangedByField(S("PC_VERANDERDDOOR"));
+    FErvaring->SetChangedOnField(S("PC_VERANDERDOP"));
+    FErvaring->Sort(S("PC_VAN"));
+    FErvaring->AddCalcField(S("PC_ONDERWIJS"), TFieldType::ftString, 1);
+    FErvaring->OnCalcFields = [](TDataSet& dataSet) {
+        dataSet.FieldByName(S("PC_ONDERWIJS"))
+            ->SetAsString(Qumoutils::Boolchars(Sollicitantregels::HeeftBit(
+                dataSet.FieldByName(S("PC_FLAGS"))->AsLargeInt(), Sollicitantregels::OnderwijsBit)));
+    };
+    FBron = CreateDataSource(FErvaring);
+    SetMainDataSource(FBron);
+    SetMasterKey(FErvaring, S("PS_ID"));
+    FErvaring->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"PC_VAN", "V&an"},
+                                  {"PC_TOT", "&Tot"},
+                                  {"PC_NAAMBEDRIJF", "&Werkgever"},
+                                  {"PC_FUNCTIE", "&Functie"},
+                                  {"PC_OPMERKING", "O&pmerking"},
+                                  {"PC_ONDERWIJS", "Onderwijs "}});
+        dataSet.HideFields({"PC_ID", "PC_PERSONEEL_FK", "PC_FLAGS", "PC_OPMERKING", "PC_VERANDERDDOOR", "PC_VERANDERDOP"});
+        for (const char* veld : {"PC_VAN", "PC_TOT"})
+            dataSet.FieldByName(S(veld))->SetDisplayFormat(S("dd/mm/yyyy"));
+        dataSet.FieldByName(S("PC_VAN"))->OnValidate = [&dataSet](TField& field) {
+            Sollicitantregels::CheckVan(field.AsDate(), dataSet.FieldByName(S("PC_TOT"))->AsDate());
+        };
+        dataSet.FieldByName(S("PC_TOT"))->OnValidate = [&dataSet](TField& field) {
+            Sollicitantregels::CheckTot(dataSet.FieldByName(S("PC_VAN"))->AsDate(), field.AsDate());
+        };
+    };
+    FErvaring->AfterInsert = [this](TDataSet& dataSet) {
+        const QDate werkdatum = Adminprefs::WerkDatum().date();
+        dataSet.FieldByName(S("PC_PERSONEEL_FK"))->SetValue(FErvaring->ParamByName(S("PS_ID"))->Value());
+        dataSet.FieldByName(S("PC_VAN"))->SetAsDate(werkdatum);
+        dataSet.FieldByName(S("PC_TOT"))->SetAsDate(werkdatum);
+        dataSet.FieldByName(S("PC_FLAGS"))->SetAsInteger(0);
+    };
+
+    auto* tools = CreateRecordToolBar(S("TBWerkErvaring"));
+    auto* grid = new TQumoDBgrid(this);
+    grid->setObjectName(S("GRWerkErvaring"));
+    grid->SetDataSource(FBron);
+    auto* detail = new QWidget(this);
+    auto* form = new QFormLayout(detail);
+    Datum(form, detail, FBron, "PC_VAN", "DEVan");
+    Datum(form, detail, FBron, "PC_TOT", "DETot");
+    Edit(form, detail, FBron, "PC_NAAMBEDRIJF", "EDWerkgever");
+    Edit(form, detail, FBron, "PC_FUNCTIE", "EDFunctie");
+    auto* opmerking = new TQumoDBMemo(detail);
+    opmerking->setObjectName(S("MEOpmerking"));
+    opmerking->Bind(FBron, S("PC_OPMERKING"));
+    Rij(form, detail, FBron, "PC_OPMERKING", opmerking);
+    auto* onderwijs = new TQumoDBCheckFlags(detail);
+    onderwijs->setObjectName(S("CBOnderwijs"));
+    onderwijs->setText(S("&Onderwijs?"));
+    onderwijs->Bind(FBron, S("PC_FLAGS"), Sollicitantregels::OnderwijsBit);
+    form->addRow(QString(), onderwijs);
+
+    OnGetReportDataFile = [this](TQumoForm&, const QString& dataName, QString& fileName) {
+        Sollicitantafdruk::SchrijfData(*this, dataName, PSID(), -1, Adminprefs::WerkDatum().date(), fileName);
+    };
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tools);
+    layout->addWidget(grid, 1);
+    layout->addWidget(detail);
+    AddReportDef(S("Fiche sollicitant"), S("fwachtl.arf"));
+    AddReportDef(S("Overzicht beroepservaring"), S("owachtle.arf"), true);
+    resize(820, 600);
+}
+
+void TSollicitantWerkErvaringForm::DoSetMasterBrowser(TDataSource* master)
+{
+    if (!master || !FindDataSourceWithField(master, S("PS_ID")))
+        Qumoutils::RaiseClientError(S("Geen PERSONEEL-ID gevonden"));
+    TQumoDBForm::DoSetMasterBrowser(master);
+}
+
+int TSollicitantWerkErvaringForm::PSID() const { return PersoonVan(FErvaring); }
+
+void TSollicitantWerkErvaringForm::DoOnGetPrintParams(QStringList& params)
+{
+    params << S("PS_ID=%1").arg(PSID());
+    TQumoDBForm::DoOnGetPrintParams(params);
+}
+
+// ------------------------------------------------------------------ follow-up notes
+
+TSollicitantOpvolgingForm::TSollicitantOpvolgingForm(QWidget* parent) : TQumoDBForm(parent)
+{
+    SetCaption(S("PS Sollicitanten Sollicitant opvolging"));
+    SetTabCaption(S("Opvolging"));
+    SetGroup(S("Personeel"));
+    FOpvolging = CreateClientDataSet(S(cOpvolgingProvider), S("CDSOpvolging"));
+    FOpvolging->SetIDField(S("WO_ID"));
+    FOpvolging->SetChangedByField(S("WO_VERANDERDDOOR"));
+    FOpvolging->SetChangedOnField(S("WO_VERANDERDOP"));
+    FOpvolging->Sort(S("WO_INGEBRACHTOP"));
+    FBron = CreateDataSource(FOpvolging);
+    SetMainDataSource(FBron);
+    SetMasterKey(FOpvolging, S("WL_ID"));
+    FOpvolging->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"WO_INGEBRACHTOP", "Ingebracht op"},
+                                  {"WO_OPMERKING", "&Opmerking"},
+                                  {"WO_INGEBRACHTDOORTEXT", "Door"}});
+        dataSet.HideFields({"WO_ID", "WO_WACHTLIJST_FK", "WO_INGEBRACHTDOOR_FK", "WO_VERANDERDDOOR", "WO_VERANDERDOP"});
+        dataSet.FieldByName(S("WO_INGEBRACHTOP"))->SetDisplayFormat(S("dd/mm/yyyy hh:nn"));
+    };
+    FOpvolging->AfterInsert = [this](TDataSet& dataSet) {
+        dataSet.FieldByName(S("WO_WACHTLIJST_FK"))->SetValue(FOpvolging->ParamByName(S("WL_ID"))->Value());
+        TDMQumo* dm = DMQumo();
+        if (dm && dm->GetUserID() >= 0) {
+            dataSet.FieldByName(S("WO_INGEBRACHTDOOR_FK"))->SetAsInteger(dm->GetUserID());
+            dataSet.FieldByName(S("WO_INGEBRACHTDOORTEXT"))->SetAsString(dm->GetUserName());
+        }
+        dataSet.FieldByName(S("WO_INGEBRACHTOP"))->SetValue(QDateTime::currentDateTime());
+    };
+
+    auto* tools = CreateRecordToolBar(S("TBOpvolging"));
+    auto* grid = new TQumoDBgrid(this);
+    grid->setObjectName(S("GROpvolging"));
+    grid->SetDataSource(FBron);
+    auto* detail = new QWidget(this);
+    auto* form = new QFormLayout(detail);
+    auto* door = new TQumoDBEdit(detail);
+    door->setObjectName(S("EDDoor"));
+    door->setReadOnly(true);
+    door->Bind(FBron, S("WO_INGEBRACHTDOORTEXT"));
+    Rij(form, detail, FBron, "WO_INGEBRACHTDOORTEXT", door);
+    auto* opmerking = new TQumoDBMemo(detail);
+    opmerking->setObjectName(S("MEOpmerking"));
+    opmerking->Bind(FBron, S("WO_OPMERKING"));
+    Rij(form, detail, FBron, "WO_OPMERKING", opmerking);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tools);
+    layout->addWidget(grid, 1);
+    layout->addWidget(detail);
+    resize(720, 520);
+}
+
+void TSollicitantOpvolgingForm::DoSetMasterBrowser(TDataSource* master)
+{
+    if (!master || !FindDataSourceWithField(master, S("WL_ID")))
+        Qumoutils::RaiseClientError(S("Geen WL_ID gevonden"));
+    TQumoDBForm::DoSetMasterBrowser(master);
+}

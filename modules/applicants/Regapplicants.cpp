@@ -1,0 +1,71 @@
+#include "Regapplicants.h"
+
+#include "Frmsollicitantdetails.h"
+#include "Frmsollicitanten.h"
+#include "Frmzoeksollicitanten.h"
+#include "rtl/Literal.h"
+
+namespace Regapplicants {
+
+namespace {
+
+const QList<TRegistratie> cRegistraties = {
+    {"TSollicitantenBrowseIMForm", ""},
+    {"TNieuweSollicitantForm", "Sollicitanten|Nieuwe sollicitant ingeven/Fiche sollicitant zoeken"},
+    {"TZoekSollicitantenForm", "Sollicitanten|Zoek kandidaat in sollicitantenlijst"},
+    {"TSollicitantenFicheForm", ""},
+    {"TSollicitantDiplomasForm", ""},
+    {"TSollicitantWerkErvaringForm", ""},
+    {"TSollicitantOpvolgingForm", ""},
+};
+
+int gInitialisaties = 0;
+
+} // namespace
+
+const QList<TRegistratie>& Registraties() { return cRegistraties; }
+
+QHash<QString, TQumoFormClass> Klassen()
+{
+    QHash<QString, TQumoFormClass> classes;
+    const auto add = [&classes](const TQumoFormClass& formClass) { classes.insert(formClass.ClassName, formClass); };
+    add(FormClass<TSollicitantenBrowseIMForm>());
+    add(FormClass<TNieuweSollicitantForm>());
+    add(FormClass<TZoekSollicitantenForm>());
+    add(FormClass<TSollicitantenFicheForm>());
+    add(FormClass<TSollicitantDiplomasForm>());
+    add(FormClass<TSollicitantWerkErvaringForm>());
+    add(FormClass<TSollicitantOpvolgingForm>());
+    return classes;
+}
+
+void RegisterScreens(TFormManager& manager, const QHash<QString, TQumoFormClass>& classes)
+{
+    const QString module = S(ModuleName);
+    manager.SetModuleCaption(module, S(ModuleCaption));
+    for (const TRegistratie& entry : cRegistraties) {
+        const auto found = classes.constFind(S(entry.ClassName));
+        if (found != classes.constEnd())
+            manager.RegisterModuleForm(*found, module, S(entry.MenuPath), S(TopMenu));
+    }
+}
+
+void RegisterScreens(TFormManager& manager) { RegisterScreens(manager, Klassen()); }
+
+void Initialize(TFormManager& manager)
+{
+    // The unit's finalisation runs when the form manager drops the module.
+    manager.RegisterModuleFinalization(S(ModuleName), [] { Finalize(); });
+    if (++gInitialisaties == 1)
+        RegisterScreens(manager);
+}
+
+void Finalize()
+{
+    if (gInitialisaties > 0)
+        --gInitialisaties;
+}
+
+int InitializationCount() { return gInitialisaties; }
+
+} // namespace Regapplicants
