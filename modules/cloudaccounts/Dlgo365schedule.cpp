@@ -132,6 +132,13 @@ void TOffice365ScheduleConfigDialog::ToonConfiguratie(const QVariantList& values
     }
 }
 
+void TOffice365ScheduleConfigDialog::DoConnectionChanged()
+{
+    TO365ScheduleDialogBase::DoConnectionChanged();
+    if (PNThreads)
+        PNThreads->setVisible(GebruikerID(*this) == 0);
+}
+
 void TOffice365ScheduleConfigDialog::ControleerOK()
 {
     if (CBLogniveau->currentIndex() == O365powershellregels::LogniveauDebug && GebruikerID(*this) != 0)

@@ -51,6 +51,7 @@ protected:
     QVariantList Configuratie() override;
     void ToonConfiguratie(const QVariantList& values) override;
     void ControleerOK() override;
+    void DoConnectionChanged() override;
 };
 
 class TOffice365ScheduleSyncMembersDialog : public TO365ScheduleDialogBase

@@ -236,7 +236,8 @@ TEST_F(TenantTest, TheOverviewKeepsTheTenantsOfOneApplicationType)
     std::unique_ptr<TQumoForm> made(FormManager().CreateForm(nullptr, S("TO365OverzichtAzureActiveDirectoriesForm")));
     auto* overzicht = dynamic_cast<TO365OverzichtAzureActiveDirectoriesForm*>(made.get());
     ASSERT_NE(overzicht, nullptr);
-    EXPECT_EQ(overzicht->CDSAzureAD()->RecordCount(), 2);
+    // The demo's certificate tenant, the tenant added here and the demo tenant.
+    EXPECT_EQ(overzicht->CDSAzureAD()->RecordCount(), 3);
     overzicht->SetAppTypeSV(1);
     EXPECT_EQ(overzicht->CDSAzureAD()->RecordCount(), 1);
     EXPECT_EQ(overzicht->CDSAzureAD()->FieldByName(S("AAD_NAAM"))->AsString(), S("Demoschool"));

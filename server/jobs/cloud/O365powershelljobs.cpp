@@ -120,24 +120,35 @@ QString Koppel(TEmbeddedSession& session, const TKoppeling& k)
     if (!persoon.next())
         return Sysutils::Format(leerling ? S("leerling %d bestaat niet") : S("personeelslid %d bestaat niet"),
                                 {k.Persoon});
-    // The entity of the population whose domain is the address's.
-    QSqlQuery entiteit = session.Exec(S("SELECT OCE_ID, OCE_AZUREAD_FK FROM OFFICECOMMENTITEIT "
-                                        "JOIN EXTERNSYSTEEM ON ES_ID = OCE_EXTERNSYSTEEM_FK "
-                                        "WHERE LOWER(ES_DOMAIN) = :DOMEIN AND OCE_TYPE = :TYPE ORDER BY OCE_ID"),
-                                      {{S("DOMEIN"), k.Domein}, {S("TYPE"), k.Soort}});
-    if (!entiteit.next())
+    persoon.finish();
+    // The entity of the population whose domain is the address's: the one
+    // that holds the person's account already, else the first.
+    QSqlQuery entiteit = session.Exec(
+        S("SELECT OCE_ID, OCE_AZUREAD_FK, (SELECT MAX(OFF_ID) FROM OFFICEID WHERE OFF_SOURCE_FK = :BRON "
+          "AND OFF_TYPE = :TYPE AND OFF_OFFICECOMMENTITEIT_FK = OCE_ID) FROM OFFICECOMMENTITEIT "
+          "JOIN EXTERNSYSTEEM ON ES_ID = OCE_EXTERNSYSTEEM_FK "
+          "WHERE LOWER(ES_DOMAIN) = :DOMEIN AND OCE_TYPE = :TYPE ORDER BY OCE_ID"),
+        {{S("BRON"), k.Persoon}, {S("DOMEIN"), k.Domein}, {S("TYPE"), k.Soort}});
+    int oce = -1;
+    QVariant tenant;
+    qint64 id = -1;
+    while (entiteit.next()) {
+        const bool account = !entiteit.value(2).isNull();
+        if (oce < 0 || (account && id < 0)) {
+            oce = entiteit.value(0).toInt();
+            tenant = entiteit.value(1);
+            id = account ? entiteit.value(2).toLongLong() : -1;
+        }
+    }
+    entiteit.finish();
+    if (oce < 0)
         return Sysutils::Format(S("geen communicatie entiteit voor %s met domein %s"),
                                 {leerling ? S("leerlingen") : S("personeel"), k.Domein});
-    const int oce = entiteit.value(0).toInt();
-    const QVariant tenant = entiteit.value(1);
-    QSqlQuery account = session.Exec(S("SELECT OFF_ID, OFF_FLAGS FROM OFFICEID WHERE OFF_SOURCE_FK = :BRON "
-                                       "AND OFF_TYPE = :TYPE AND OFF_OFFICECOMMENTITEIT_FK = :OCE ORDER BY OFF_ID DESC"),
-                                     {{S("BRON"), k.Persoon}, {S("TYPE"), k.Soort}, {S("OCE"), oce}});
-    qint64 id = -1;
     int flags = 0;
-    if (account.next()) {
-        id = account.value(0).toLongLong();
-        flags = account.value(1).toInt();
+    if (id >= 0) {
+        QSqlQuery account = session.Exec(S("SELECT OFF_FLAGS FROM OFFICEID WHERE OFF_ID = :ID"), {{S("ID"), id}});
+        if (account.next())
+            flags = account.value(0).toInt();
     }
     if (k.Licentie == QLatin1String("J"))
         flags |= cLicentieBit;
@@ -225,6 +236,15 @@ const char* LogScherm(int soort, int kind)
     }
 }
 
+// Whether a logged moment lies in the period (no end: open). The database
+// narrows the rows by day; the moment itself is compared here, whatever
+// text form the database keeps it in.
+bool Binnen(const QVariant& moment, const QDateTime& van, const QDateTime& tot)
+{
+    const QDateTime m = moment.toDateTime();
+    return m.isValid() && m >= van && (!tot.isValid() || m <= tot);
+}
+
 TJobResult Logboek(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     const QVariantList data = jobData.toList();
@@ -243,11 +263,12 @@ TJobResult Logboek(TEmbeddedSession& session, int jobID, const QVariant& jobData
             S("SELECT CL_ID, OFF_ID, CL_REQUESTTYPE, CL_STATUS, CL_TIMESTAMP, CL_STATUSDESCRIPTION "
               "FROM COMMUNICATIONLOG JOIN OFFICEID ON OFF_ID = CL_SOURCEID_FK "
               "WHERE CL_SOURCETYPE = 1 AND CL_SCHEDULERTYPE = 0 AND OFF_TYPE = :KIND AND CL_DATABASENAME = :DB "
-              "AND CL_TIMESTAMP >= :VAN AND CL_TIMESTAMP <= :TOT ORDER BY CL_ID"),
-            {{S("KIND"), kind}, {S("DB"), databank}, {S("VAN"), van}, {S("TOT"), tot}});
+              "AND CL_TIMESTAMP >= :VANDAG ORDER BY CL_ID"),
+            {{S("KIND"), kind}, {S("DB"), databank}, {S("VANDAG"), van.date().addDays(-1)}});
         QList<TParamValues> rijen;
         while (q.next())
-            rijen << TParamValues{{S("J_BIGINT1"), q.value(0)},
+            if (Binnen(q.value(4), van, tot))
+                rijen << TParamValues{{S("J_BIGINT1"), q.value(0)},
                                   {S("J_BIGINT2"), q.value(1)},
                                   {S("J_INTEGER2"), kind},
                                   {S("J_INTEGER3"), q.value(2)},
@@ -260,12 +281,13 @@ TJobResult Logboek(TEmbeddedSession& session, int jobID, const QVariant& jobData
     } else {
         QSqlQuery q = session.Exec(
             S("SELECT SL_ID, SL_TIMESTAMP, SL_LOGTYPE, SL_REQUESTTYPE, SL_SOURCETYPE, SL_SOURCEID_FK, SL_DESCRIPTION "
-              "FROM SCHEDULERLOG WHERE SL_SCHEDULERTYPE = :TYPE AND SL_DATABASENAME = :DB AND SL_TIMESTAMP >= :VAN "
+              "FROM SCHEDULERLOG WHERE SL_SCHEDULERTYPE = :TYPE AND SL_DATABASENAME = :DB AND SL_TIMESTAMP >= :VANDAG "
               "ORDER BY SL_ID"),
-            {{S("TYPE"), SchedulerTypeOffice365}, {S("DB"), databank}, {S("VAN"), van}});
+            {{S("TYPE"), SchedulerTypeOffice365}, {S("DB"), databank}, {S("VANDAG"), van.date().addDays(-1)}});
         QList<TParamValues> rijen;
         while (q.next())
-            rijen << TParamValues{{S("J_INTEGER1"), q.value(0)},
+            if (Binnen(q.value(1), van, QDateTime()))
+                rijen << TParamValues{{S("J_INTEGER1"), q.value(0)},
                                   {S("J_BIGINT2"), q.value(0)},
                                   {S("J_DATE1"), q.value(1).toDateTime().date()},
                                   {S("J_INTEGER4"), q.value(2)},
