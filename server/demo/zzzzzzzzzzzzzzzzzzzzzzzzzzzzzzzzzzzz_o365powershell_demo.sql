@@ -36,7 +36,7 @@ INSERT INTO COMMUNICATIONLOG (CL_ID, CL_DATABASENAME, CL_REQUESTTYPE, CL_SOURCEI
      CURRENT_TIMESTAMP, '{"addLicenses":[{"skuId":"314c4481-f395-4525-be8b-2ec4bb1e9d91"}],"removeLicenses":[]}',
      '{"error":{"code":"Request_BadRequest","message":"License assignment failed because service plans are mutually exclusive"}}',
      'scheduler'),
-    (9103, 'QUMO', 46, 902, 1, 200, NULL, CURRENT_TIMESTAMP, 'GET groups/45b7d2e7-b882-4a80-ba97-10b7a63b8fa0/members',
+    (9103, 'QUMO', 46, 903, 1, 200, NULL, CURRENT_TIMESTAMP, 'GET groups/b320ee12-b1cd-4cca-b648-a437be61c5cd/members',
      '{"value":[]}', 'scheduler');
 
 -- The runs of the queue job, the member synchronisation and the PowerShell

@@ -383,8 +383,8 @@ TEST_F(LogboekTest, TheGroupLogShowsTheGroupsKindAndTheSchedulerLogGoesAWeekBack
     groepen->AOphalen->trigger();
     TQumoClientDataSet* log = groepen->CDSLog();
     EXPECT_EQ(Column(log, "CL_ID"), QStringList{S("9103")});
-    EXPECT_EQ(log->FieldByName(S("GroepType"))->AsString(), S("Klas ouders (Distri lijst)"));
-    EXPECT_EQ(log->FieldByName(S("OGR_OMSCHRIJVING"))->AsString(), S("Ouders klas 1A"));
+    EXPECT_EQ(log->FieldByName(S("GroepType"))->AsString(), S("Instelling personeel (Beveiligingsgroep)"));
+    EXPECT_EQ(log->FieldByName(S("OGR_OMSCHRIJVING"))->AsString(), S("Personeel Zonnedal"));
     EXPECT_EQ(log->FieldByName(S("GEBRUIKER"))->DisplayLabel(), S("Veranderd door"));
     EXPECT_FALSE(log->FieldByName(S("UITVOERINGSDATUM"))->Visible());
     EXPECT_EQ(FLogData.at(0).toList().at(1), QVariant(2));

@@ -108,7 +108,16 @@ TEST_F(RegcloudaccountsTest, TheModuleRegistersItsBuiltScreensOnceWithTheirCapti
           TScherm{"TO365GroepenPerInstellingForm", "Office365: Overzicht groepen per instelling"},
           TScherm{"TO365GroepenPerTenantForm", "Office365: Overzicht groepen per tenant"},
           TScherm{"TO365BeheerGroepenPerInstellingForm", "Office365: Beheer groepen per instelling"},
-          TScherm{"TO365OverzichtUserForm", "Office365: Overzicht gebruikers per tenant"}}) {
+          TScherm{"TO365OverzichtUserForm", "Office365: Overzicht gebruikers per tenant"},
+          TScherm{"TOffice365ScheduleConfigDialog", "Office365: Acties verwerken"},
+          TScherm{"TOffice365ScheduleSyncMembersDialog", "Office365: Schedule synchronisatie groepsleden"},
+          TScherm{"TOffice365ScheduleSyncPowerShellDialog", "Office 365: powershell synchronisatie"},
+          TScherm{"TO365ExportPowerShellForm", "Office365: Creatie exportbestand Powershell"},
+          TScherm{"TO365CommunicatieLogboekLLForm", "Office365: Communicatielogboek leerlingen"},
+          TScherm{"TO365CommunicatieLogboekPSForm", "Office365: Communicatielogboek personeel"},
+          TScherm{"TO365CommunicatieLogboekGroepenForm", "Office365: Communicatielogboek groepen"},
+          TScherm{"TO365SchedulerLogboekForm", "Office365: Scheduler logboek"},
+          TScherm{"TO365ImportUsersForm", "Office365: Import users"}}) {
         SCOPED_TRACE(c.Class);
         ASSERT_NE(FormManager().FindFormDef(S(c.Class)), nullptr);
         std::unique_ptr<TQumoForm> form(FormManager().CreateForm(nullptr, S(c.Class)));
@@ -116,7 +125,7 @@ TEST_F(RegcloudaccountsTest, TheModuleRegistersItsBuiltScreensOnceWithTheirCapti
         EXPECT_EQ(form->Caption(), S(c.Caption));
         EXPECT_EQ(form->Group(), S("Office365"));
     }
-    EXPECT_EQ(Registered().size(), 19) << "the later screens come with their own work";
+    EXPECT_EQ(Registered().size(), 28) << "the later screens come with their own work";
 }
 
 // ---------------------------------------------------------------- rules

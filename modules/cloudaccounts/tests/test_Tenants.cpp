@@ -79,7 +79,9 @@ TEST_F(TenantTest, TheDemoTenantOpensFromTheMenuWithItsDomainsAndWarning)
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->TabCaption(), S("Active directories"));
     TQumoClientDataSet* tenants = form->CDSAzureAD();
-    ASSERT_EQ(tenants->RecordCount(), 1);
+    // The demo tenant comes first; the second one signs in to PowerShell
+    // with a certificate.
+    ASSERT_EQ(tenants->RecordCount(), 2);
     EXPECT_EQ(tenants->FieldByName(S("AAD_NAAM"))->AsString(), S("Demoschool"));
     // No secret yet: nothing to fetch with.
     EXPECT_FALSE(Enabled(form, "ADomeinenOphalen"));
