@@ -29,6 +29,7 @@
 namespace {
 
 constexpr auto cScriptProvider = "DSPO365PowerShellScript";
+constexpr auto cWachtwoordProvider = "DSPO365PowerShellWachtwoord";
 constexpr auto cTenantForm = "TAzureActiveDirectoriesForm";
 constexpr int cJobImportUsers = 443;
 
@@ -70,6 +71,8 @@ TO365ExportPowerShellForm::TO365ExportPowerShellForm(QWidget* parent) : TQumoDBF
         ModeratorFilter();
     };
     FCDSScript->AfterClose = [this](TDataSet&) { UpdateButtons(); };
+    FCDSWachtwoord = CreateClientDataSet(S(cWachtwoordProvider), S("CDSWachtwoord"));
+    FCDSWachtwoord->SetReadOnly(true);
     TDataSource* source = CreateDataSource(FCDSScript);
     source->OnDataChange = [this](TDataSource&, TField*) { UpdateButtons(); };
     SetMainDataSource(source);
@@ -186,7 +189,15 @@ void TO365ExportPowerShellForm::SchrijfScript()
     O365powershellregels::TAanmelding aanmelding;
     aanmelding.User = waarde("AAD_POWERSHELLUSER");
     aanmelding.CredFile = waarde("AAD_POWERSHELLCREDFILE");
-    aanmelding.Password = waarde("AAD_POWERSHELLPASSWORD");
+    {
+        // Read only now, and let go of at once.
+        FCDSWachtwoord->Close();
+        FCDSWachtwoord->ParamByName(S("AAD_ID"))->SetValue(tenant->FieldByName(S("AAD_ID"))->Value());
+        FCDSWachtwoord->Open();
+        if (!FCDSWachtwoord->IsEmpty())
+            aanmelding.Password = FCDSWachtwoord->FieldByName(S("AAD_POWERSHELLPASSWORD"))->AsString();
+        FCDSWachtwoord->Close();
+    }
     aanmelding.Tenant = waarde("AAD_TENANT");
     aanmelding.AppID = waarde("AAD_POWERSHELLAPPID");
     aanmelding.CertThumb = waarde("AAD_POWERSHELLCERTTHUMB");

@@ -48,6 +48,7 @@ private:
     void SchrijfScript();
 
     TQumoClientDataSet* FCDSScript = nullptr;
+    TQumoClientDataSet* FCDSWachtwoord = nullptr;
     TDataSource* FTenant = nullptr;
     QLineEdit* FEDScript = nullptr;
     QPushButton* FBExporteer = nullptr;

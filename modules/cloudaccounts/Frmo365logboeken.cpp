@@ -245,7 +245,7 @@ void TO365CommunicatieLogboekBaseForm::LogGesloten()
         const QSignalBlocker stil(EDFilter);
         EDFilter->clear();
     }
-    FCDSLog->SetFiltered(false);
+    O365utils::Filter0365DataSet(*FCDSLog, QString(), QString());
     if (FCDSLogDet)
         FCDSLogDet->Close();
 }

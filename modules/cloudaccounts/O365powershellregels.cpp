@@ -31,8 +31,8 @@ qint64 HeleDagen(const QDateTime& a, const QDateTime& b)
 
 QStringList TenantVelden()
 {
-    return {S("AAD_POWERSHELLUSER"), S("AAD_POWERSHELLCREDFILE"), S("AAD_POWERSHELLPASSWORD"),
-            S("AAD_TENANT"),         S("AAD_POWERSHELLAPPID"),    S("AAD_POWERSHELLCERTTHUMB")};
+    return {S("AAD_ID"), S("AAD_POWERSHELLUSER"), S("AAD_POWERSHELLCREDFILE"), S("AAD_TENANT"),
+            S("AAD_POWERSHELLAPPID"), S("AAD_POWERSHELLCERTTHUMB")};
 }
 
 QString PsString(const QString& value)

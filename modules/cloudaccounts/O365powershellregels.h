@@ -29,7 +29,9 @@ struct TAanmelding
     QString CertThumb;  // AAD_POWERSHELLCERTTHUMB
 };
 
-// The six tenant fields the export reads from its master.
+// The tenant fields the export reads from its master. The password is not
+// among them: the server keeps it from every list and hands it to the export
+// alone (DSPO365PowerShellWachtwoord) when a script is written.
 QStringList TenantVelden();
 
 // A PowerShell string literal of the value: in double quotes, with the

@@ -197,6 +197,15 @@ TEST_F(ExportTest, ThePasswordItselfAndAValueWithQuotesStayInsideTheirQuotes)
     ASSERT_GT(lines.size(), 3);
     EXPECT_EQ(lines.at(1), S("$Username = \"a`\"b`$c@x.be\""));
     EXPECT_EQ(lines.at(2), S("$Password = \"01000000d08c9ddf`\"`$``x\" | ConvertTo-SecureString"));
+
+    // The password reaches the export alone: no tenant list carries it, and
+    // a user without the export's rights cannot read it.
+    auto* tenants = dynamic_cast<TAzureActiveDirectoriesForm*>(form->GetMasterBrowserForm());
+    ASSERT_NE(tenants, nullptr);
+    EXPECT_EQ(tenants->CDSAzureAD()->FindField(S("AAD_POWERSHELLPASSWORD")), nullptr);
+    FServer.CreateUser(S("jan"), {{S("TAzureActiveDirectoriesForm"), 15}});
+    const auto jan = FServer.Login(S("jan"));
+    EXPECT_THROW(jan->Server().GetRecords(S("DSPO365PowerShellWachtwoord"), {{S("AAD_ID"), 1}}), EQumoError);
 }
 
 TEST_F(ExportTest, TheModeratorBoxLeavesModeratorChangesOutOfGridAndScriptAfterEveryOpening)
@@ -290,6 +299,44 @@ TEST_F(ExportTest, ThePreferencePageKeepsThePathOfPowershell)
     EXPECT_TRUE(frame->Modified());
     frame->Save();
     EXPECT_EQ(form->PowershellPad(), S("D:/ps/powershell.exe"));
+}
+
+TEST_F(ExportTest, TheSettingsKeepTheScriptThePathAndTheBox)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    const QString script = Bestand("demo.ps1");
+    const QString exe = Bestand("powershell.exe");
+    {
+        QFile file(exe);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    Child<QLineEdit>(form, "EDScript")->setText(script);
+    form->SetPowershellPad(exe);
+    Child<QCheckBox>(form, "CBSkipModerator")->setChecked(true);
+    form->SaveFormSettings();
+    const auto nieuw = [this] {
+        auto made = std::unique_ptr<TQumoForm>(FormManager().CreateForm(nullptr, S("TO365ExportPowerShellForm")));
+        made->RestoreFormSettings();
+        return made;
+    };
+    auto tweede = nieuw();
+    auto* export2 = dynamic_cast<TO365ExportPowerShellForm*>(tweede.get());
+    ASSERT_NE(export2, nullptr);
+    EXPECT_EQ(Child<QLineEdit>(export2, "EDScript")->text(), script);
+    EXPECT_EQ(export2->PowershellPad(), exe);
+    EXPECT_TRUE(Child<QCheckBox>(export2, "CBSkipModerator")->isChecked());
+
+    // An empty name and a path that is gone do not overwrite what was kept.
+    Child<QLineEdit>(export2, "EDScript")->clear();
+    export2->SetPowershellPad(Bestand("weg/powershell.exe"));
+    Child<QCheckBox>(export2, "CBSkipModerator")->setChecked(false);
+    export2->SaveFormSettings();
+    auto derde = nieuw();
+    auto* export3 = dynamic_cast<TO365ExportPowerShellForm*>(derde.get());
+    EXPECT_EQ(Child<QLineEdit>(export3, "EDScript")->text(), script);
+    EXPECT_EQ(export3->PowershellPad(), exe);
+    EXPECT_FALSE(Child<QCheckBox>(export3, "CBSkipModerator")->isChecked());
 }
 
 TEST_F(ExportTest, AMasterWithoutTheSignInFieldsIsRefused)

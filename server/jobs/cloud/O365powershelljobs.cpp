@@ -4,6 +4,7 @@
 #include "O365powershell.h"
 #include "comn/Qumoutils.h"
 #include "jobs/Office365jobs.h"
+#include "net/Secrets.h"
 #include "rtl/Format.h"
 #include "rtl/Literal.h"
 
@@ -169,13 +170,19 @@ QString Koppel(TEmbeddedSession& session, const TKoppeling& k)
                        ":TENANT, :QUMO_USER, :QUMO_NOW)"),
                      nieuw);
     } else {
-        TParamValues wijzig = waarden;
-        wijzig << TParamValue{S("ID"), id};
-        session.Exec(S("UPDATE OFFICEID SET OFF_USERNAME = :GEBRUIKER, OFF_DOMAIN = :DOMEIN, "
-                       "OFF_GUID = COALESCE(:GUID, OFF_GUID), OFF_STATUSOBJECT = 3, OFF_FLAGS = :FLAGS, "
-                       "OFF_AZUREAD_FK = COALESCE(:TENANT, OFF_AZUREAD_FK), OFF_VERANDERDDOOR = :QUMO_USER, "
-                       "OFF_VERANDERDOP = :QUMO_NOW WHERE OFF_ID = :ID"),
-                     wijzig);
+        // An empty object id or a tenant the entity lacks keeps the account's.
+        TParamValues velden{{S("GEBRUIKER"), k.Gebruiker}, {S("DOMEIN"), k.Domein}, {S("FLAGS"), flags}, {S("ID"), id}};
+        QString sql = S("UPDATE OFFICEID SET OFF_USERNAME = :GEBRUIKER, OFF_DOMAIN = :DOMEIN, OFF_STATUSOBJECT = 3, "
+                        "OFF_FLAGS = :FLAGS, OFF_VERANDERDDOOR = :QUMO_USER, OFF_VERANDERDOP = :QUMO_NOW");
+        if (!k.ObjectId.isEmpty()) {
+            sql += S(", OFF_GUID = :GUID");
+            velden << TParamValue{S("GUID"), k.ObjectId};
+        }
+        if (!tenant.isNull()) {
+            sql += S(", OFF_AZUREAD_FK = :TENANT");
+            velden << TParamValue{S("TENANT"), tenant.toInt()};
+        }
+        session.Exec(sql + S(" WHERE OFF_ID = :ID"), velden);
     }
     return QString();
 }
@@ -561,6 +568,34 @@ TJobResult SyncPowershell(TEmbeddedSession& session, const QVariant& jobData)
     return TJobResult{einde, 0};
 }
 
+// ---------------------------------------------------------------- the script's password
+
+// The PowerShell password of a tenant (an encrypted standard string of
+// Windows, kept sealed or as it was stored), for the export alone.
+TDataPacket PowershellWachtwoord(TEmbeddedSession& session, const TParamValues& params)
+{
+    int tenant = -1;
+    for (const TParamValue& p : params)
+        if (p.Name.compare(S("AAD_ID"), Qt::CaseInsensitive) == 0)
+            tenant = p.Value.toInt();
+    TDataPacket packet;
+    TPacketField id;
+    id.Name = S("AAD_ID");
+    id.DataType = TFieldType::ftInteger;
+    TPacketField wachtwoord;
+    wachtwoord.Name = S("AAD_POWERSHELLPASSWORD");
+    wachtwoord.DataType = TFieldType::ftMemo;
+    packet.Fields = {id, wachtwoord};
+    QSqlQuery q = session.Exec(S("SELECT AAD_ID, AAD_POWERSHELLPASSWORD FROM AZUREAD WHERE AAD_ID = :AAD_ID"),
+                               {{S("AAD_ID"), tenant}});
+    if (q.next()) {
+        const QString stored = q.value(1).toString();
+        packet.Rows.append(
+            QVariantList{q.value(0).toInt(), Secrets::IsSealed(stored) ? Secrets::Open(stored) : stored});
+    }
+    return packet;
+}
+
 } // namespace
 
 namespace O365powershelljobs {
@@ -599,6 +634,15 @@ void RegisterO365powershellJobs(TEmbeddedServer& server)
     leden.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     leden.RightsKey = S("TOffice365ScheduleSyncMembersDialog");
     server.RegisterJobHandler(JobSyncGroepsleden, std::move(leden));
+
+    TComputedProvider wachtwoord;
+    TPacketField tenant;
+    tenant.Name = S("AAD_ID");
+    tenant.DataType = TFieldType::ftInteger;
+    wachtwoord.Params = {tenant};
+    wachtwoord.Rows = &PowershellWachtwoord;
+    wachtwoord.RightsKey = S("TO365ExportPowerShellForm");
+    server.RegisterComputedProvider(S(WachtwoordProvider), std::move(wachtwoord));
 
     TServerJobHandler powershell;
     powershell.Execute = [](TEmbeddedSession& session, int, const QVariant& jobData) {

@@ -47,6 +47,9 @@
 //     the moderator of a created list (flag bit 0). A command already queued
 //     for the same object is not queued again.
 //
+// DSPO365PowerShellWachtwoord (computed, parameter AAD_ID): the tenant's
+//     PowerShell password, opened when the server keeps it sealed.
+//
 // 425, 428 and 434 run when they are executed: the embedded server has no
 // scheduler of its own. Each needs the edit right on its dialog's key.
 
@@ -61,6 +64,9 @@ inline constexpr int JobLogboek = 426;
 inline constexpr int JobActiesVerwerken = 425;
 inline constexpr int JobSyncGroepsleden = 428;
 inline constexpr int JobSyncPowershell = 434;
+// The PowerShell password of a tenant (AAD_ID), which no other provider
+// sends: only the export, when it writes a script, with its read right.
+inline constexpr const char* WachtwoordProvider = "DSPO365PowerShellWachtwoord";
 // SL_SCHEDULERTYPE of the Office 365 jobs.
 inline constexpr int SchedulerTypeOffice365 = 0;
 
