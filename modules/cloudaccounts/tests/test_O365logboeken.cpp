@@ -223,8 +223,9 @@ TEST_F(LogboekTest, TheQueueJobLogsItsRunAndKeepsAFailedActionOpen)
     const TJobResult result =
         FServer.Connection()->Server().ExecuteJobWithResult(JobActiesVerwerken, -1, QVariantList{S("QUMO"), false, 1, -1, 1});
     EXPECT_EQ(result.Text, S("Einde verwerken Office 365 acties: 0 verwerkt, 1 fouten"));
-    const QStringList log = Rows(S("SELECT SL_SCHEDULERTYPE, SL_LOGTYPE, COALESCE(SL_REQUESTTYPE, ''), "
-                                   "COALESCE(SL_SOURCETYPE, ''), COALESCE(SL_SOURCEID_FK, ''), SL_DESCRIPTION "
+    const QStringList log = Rows(S("SELECT SL_SCHEDULERTYPE, SL_LOGTYPE, COALESCE(CAST(SL_REQUESTTYPE AS VARCHAR(10)), ''), "
+                                   "COALESCE(CAST(SL_SOURCETYPE AS VARCHAR(10)), ''), "
+                                   "COALESCE(CAST(SL_SOURCEID_FK AS VARCHAR(20)), ''), SL_DESCRIPTION "
                                    "FROM SCHEDULERLOG WHERE SL_ID > %1 ORDER BY SL_ID")
                                      .arg(voor));
     ASSERT_EQ(log.size(), 4) << log.join(S("\n")).toStdString();
