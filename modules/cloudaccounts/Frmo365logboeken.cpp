@@ -9,6 +9,7 @@
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
+#include "rtl/Rtlerrors.h"
 #include "widgets/Dbgrid.h"
 
 #include <QAction>
@@ -284,8 +285,13 @@ void TO365CommunicatieLogboekBaseForm::Ophalen()
 
 bool TO365CommunicatieLogboekBaseForm::CanClose()
 {
-    // The log's job rows go with the screen; closing is never refused.
-    RunUserAction([this] { CleanJob(JobLogboek, FJobID, QVariant()); });
+    // The log's job rows go with the screen; closing is never refused, and a
+    // clean the server refuses is only logged.
+    try {
+        CleanJob(JobLogboek, FJobID, QVariant());
+    } catch (const EQumoError& e) {
+        qWarning("%s", qPrintable(e.Message()));
+    }
     return true;
 }
 

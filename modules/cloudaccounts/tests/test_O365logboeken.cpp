@@ -350,6 +350,16 @@ TEST_F(LogboekTest, ThePupilLogFetchesSevenDaysWithItsTextsAndCleansTheFirstFetc
     EXPECT_EQ(JobRows(job), 0);
 }
 
+TEST_F(LogboekTest, ALogNeverFetchedClosesWithoutAMessage)
+{
+    LoadModule("cloudaccounts");
+    auto* form = OpenFromMenu<TO365CommunicatieLogboekGroepenForm>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->JobID(), -1);
+    EXPECT_TRUE(form->CloseForm());
+    EXPECT_EQ(FDialogs.Texts(), QStringList());
+}
+
 TEST_F(LogboekTest, TheQuickFilterOfALogAndItsEndWhenTheLogCloses)
 {
     LogCall(9204, 3, 24, 200, QDateTime::currentDateTime().addDays(-1));
