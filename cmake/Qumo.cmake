@@ -211,16 +211,26 @@ function(_qumo_test_paths_unit name)
                     SchemaDir "${PROJECT_SOURCE_DIR}/testsupport/schemas")
 endfunction()
 
-# A test program that says UNITY compiles its sources in batches: one unit
-# includes QUMO_TEST_UNITY_BATCH of them, so the headers they share (the
-# test server, the screens, GoogleTest) are read once a batch instead of
-# once a file; a test unit spends most of its time on those (eight screen
-# tests: 72 s one by one, 20 s as one unit). Its sources must then keep
-# their file-local names apart (two files' anonymous namespaces meet in one
-# unit). The batch units are written into the build folder and name their
-# sources relative to the source folder, so a second checkout still takes
-# them from the compiler cache. 0 (or 1) compiles each source on its own.
+# A test program compiles its sources in batches: one unit includes
+# QUMO_TEST_UNITY_BATCH of them, so the headers they share (the test server,
+# the screens, GoogleTest) are read once a batch instead of once a file; a
+# test unit spends most of its time on those (eight screen tests: 72 s one
+# by one, 20 s as one unit). Each test source goes into a namespace of its
+# own, so two files' file-local helpers of one name (their anonymous
+# namespaces, `static` functions, fixtures) stay apart; the headers the batch's sources
+# include come first, outside those namespaces, and their include guards
+# keep the sources' own includes from reading them again. A source with its
+# own main() is compiled alone (see below). The batch units are written into the build
+# folder and name their sources relative to the source folder, so a second
+# checkout still takes them from the compiler cache. 0 (or 1) compiles each
+# source on its own.
 set(QUMO_TEST_UNITY_BATCH 8 CACHE STRING "Sources of a test program compiled together in one unit (0: each alone)")
+function(_qumo_test_unity_write name index head body out_var)
+    set(unit ${CMAKE_CURRENT_BINARY_DIR}/${name}_batch${index}.cpp)
+    file(GENERATE OUTPUT ${unit} CONTENT
+         "// Written by the build: a batch of this test program's sources.\n${head}\n${body}")
+    set(${out_var} ${unit} PARENT_SCOPE)
+endfunction()
 function(_qumo_test_unity name)
     set(sources ${ARGN})
     set(batch "${QUMO_TEST_UNITY_BATCH}")
@@ -230,45 +240,76 @@ function(_qumo_test_unity name)
         return()
     endif()
     set(index 0)
+    set(number 0)
     set(unit_sources "")
-    set(content "")
+    set(head "")
+    set(body "")
     set(in_batch 0)
     foreach(source IN LISTS sources)
         get_filename_component(absolute ${source} ABSOLUTE)
+        target_sources(${name} PRIVATE ${source})
         if(NOT absolute MATCHES "\\.cpp$" OR NOT EXISTS ${absolute})
-            target_sources(${name} PRIVATE ${source})
+            continue()
+        endif()
+        # A source with a main(), or one that says so (two headers it needs
+        # cannot meet another source's in one unit), is compiled alone.
+        file(STRINGS ${absolute} alone REGEX "^(int[ \t]+main[ \t]*\\(|// Compiled on its own)")
+        if(alone)
             continue()
         endif()
         file(RELATIVE_PATH relative ${CMAKE_CURRENT_SOURCE_DIR} ${absolute})
-        string(APPEND content "#include \"${relative}\"\n")
+        get_filename_component(folder ${absolute} DIRECTORY)
+        file(STRINGS ${absolute} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+        foreach(line IN LISTS includes)
+            if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+                set(header ${CMAKE_MATCH_1})
+                if(EXISTS ${folder}/${header})
+                    file(RELATIVE_PATH header ${CMAKE_CURRENT_SOURCE_DIR} ${folder}/${header})
+                    set(line "#include \"${header}\"")
+                endif()
+            endif()
+            string(APPEND head "${line}\n")
+        endforeach()
+        # A test's own file gets a namespace; a helper beside the tests (it
+        # defines what a header declares) and a test that reopens a
+        # namespace of the code it tests stay at the top level.
+        get_filename_component(file_name ${absolute} NAME)
+        file(STRINGS ${absolute} reopened REGEX "^namespace[ \t]+[A-Za-z_]")
+        if(file_name MATCHES "^(test|oracle)_" AND NOT reopened)
+            string(APPEND body "namespace QumoBatchSource${number} {\n#include \"${relative}\"\n}\n")
+        else()
+            string(APPEND body "#include \"${relative}\"\n")
+        endif()
+        math(EXPR number "${number} + 1")
         math(EXPR in_batch "${in_batch} + 1")
         # The sources stay in the target for the IDE, compiled through their batch.
-        target_sources(${name} PRIVATE ${source})
         set_source_files_properties(${source} PROPERTIES HEADER_FILE_ONLY ON)
         if(in_batch EQUAL batch)
-            set(unit ${CMAKE_CURRENT_BINARY_DIR}/${name}_batch${index}.cpp)
-            file(GENERATE OUTPUT ${unit} CONTENT "// Written by the build: a batch of this test program's sources.\n${content}")
+            _qumo_test_unity_write(${name} ${index} "${head}" "${body}" unit)
             list(APPEND unit_sources ${unit})
             math(EXPR index "${index} + 1")
-            set(content "")
+            set(head "")
+            set(body "")
             set(in_batch 0)
         endif()
     endforeach()
     if(in_batch GREATER 0)
-        set(unit ${CMAKE_CURRENT_BINARY_DIR}/${name}_batch${index}.cpp)
-        file(GENERATE OUTPUT ${unit} CONTENT "// Written by the build: a batch of this test program's sources.\n${content}")
+        _qumo_test_unity_write(${name} ${index} "${head}" "${body}" unit)
         list(APPEND unit_sources ${unit})
     endif()
     target_sources(${name} PRIVATE ${unit_sources})
-    set_source_files_properties(${unit_sources} PROPERTIES GENERATED ON)
+    # A fixture of a test's anonymous namespace is the base of its cases'
+    # classes in the source's namespace, which GCC notes for included files.
+    set_source_files_properties(${unit_sources} PROPERTIES GENERATED ON COMPILE_OPTIONS -Wno-subobject-linkage)
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 endfunction()
 
-# qumo_add_test(name SOURCES ... [LINKS ...] [PROPERTIES ...] [UNITY])
+# qumo_add_test(name SOURCES ... [LINKS ...] [PROPERTIES ...] [ALONE])
 # One GoogleTest executable, run by CTest as one test (QUMO_TEST_PER_CASE=ON
 # registers every case on its own instead, for finer selection while
 # developing). Cases named ...Wire.* write files for checks against outside
-# tools and run only as those checks' set-up steps.
+# tools and run only as those checks' set-up steps. Its sources are compiled
+# in batches (above); ALONE compiles each on its own.
 # Testpaths::DataDir is the tests/data folder beside the sources, more
 # folders come with qumo_test_paths; no compile command names a folder.
 # Test code is compiled without optimisation: it runs briefly, and the
@@ -277,9 +318,9 @@ function(qumo_add_test name)
     if(NOT QUMO_BUILD_TESTS)
         return()
     endif()
-    cmake_parse_arguments(ARG "NO_GTEST_MAIN;UNITY" "" "SOURCES;LINKS;PROPERTIES" ${ARGN})
+    cmake_parse_arguments(ARG "NO_GTEST_MAIN;ALONE" "" "SOURCES;LINKS;PROPERTIES" ${ARGN})
     add_executable(${name})
-    if(ARG_UNITY)
+    if(NOT ARG_ALONE)
         _qumo_test_unity(${name} ${ARG_SOURCES})
     else()
         target_sources(${name} PRIVATE ${ARG_SOURCES})

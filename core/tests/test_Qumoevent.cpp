@@ -10,6 +10,9 @@
 #include <functional>
 
 using namespace Qumoevent_intf;
+// The event service's parameters, not the datasets' ones of the same names.
+using Qumoevent_intf::TParam;
+using Qumoevent_intf::TParams;
 
 namespace {
 

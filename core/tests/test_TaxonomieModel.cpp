@@ -10,6 +10,8 @@
 #include <functional>
 
 using namespace Taxonomie;
+// The taxonomy's tariff, not the adult-education one of the same name.
+using Taxonomie::TTarief;
 
 namespace {
 

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 
 using namespace Taxonomie;
+// The taxonomy's tariff, not the adult-education one of the same name.
+using Taxonomie::TTarief;
 
 namespace {
 

@@ -14,6 +14,8 @@
 #include <QSqlRecord>
 
 using namespace Taxonomie;
+// The taxonomy's tariff, not the adult-education one of the same name.
+using Taxonomie::TTarief;
 
 namespace {
 

@@ -4,7 +4,11 @@ TTeamFunSettings::TTeamFunSettings() = default;
 TTeamFunSettings::~TTeamFunSettings() = default;
 
 QUMO_BEGIN_CLASS(TTeamFunSettings, TGraphObject)
-    .String("allowCustomMemes", &TTeamFunSettings::allowCustomMemes, &TTeamFunSettings::SetallowCustomMemes)
+    // The member is kept as text, but Graph sends (and reads) a JSON boolean:
+    // a team as Graph answers it must map.
+    .Bool("allowCustomMemes",
+          [](const TTeamFunSettings& o) { return o.allowCustomMemes().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0; },
+          [](TTeamFunSettings& o, bool v) { o.SetallowCustomMemes(v ? QStringLiteral("true") : QStringLiteral("false")); })
     .Bool("allowGiphy", &TTeamFunSettings::allowGiphy, &TTeamFunSettings::SetallowGiphy)
     .Bool("allowStickersAndMemes", &TTeamFunSettings::allowStickersAndMemes, &TTeamFunSettings::SetallowStickersAndMemes)
     .Enum<TGiphyRatingType>("giphyContentRating", {"strict", "moderate", "unknownFutureValue"},

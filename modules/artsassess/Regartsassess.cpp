@@ -3,6 +3,7 @@
 #include "Frmdkoevaluatiecriteria.h"
 #include "Frmdkoevaluatiemodel.h"
 #include "Frmdkoevaluatieoverdracht.h"
+#include "reports/Frmdkoevaluatieafdrukrapport.h"
 #include "reports/Frmdkopunten.h"
 #include "sheets/Frmdkoevaluatiefiches.h"
 #include "sheets/Frmdkoinvullenevaluatiefiche.h"
@@ -81,6 +82,10 @@ QHash<QString, TQumoFormClass> Klassen()
     // The numeric points per class and per teacher's individual subjects.
     add(FormClass<TDKOPuntenKlasForm>());
     add(FormClass<TDKOPuntenIndVakkenLeerkrachtForm>());
+    // The evaluation reports per class, per teacher and per administrative group.
+    add(FormClass<TDKOEvaluatieAfdrukRapportKlasForm>());
+    add(FormClass<TDKOEvaluatieAfdrukRapportLKForm>());
+    add(FormClass<TDKOEvaluatieAfdrukRapportAGForm>());
     return classes;
 }
 

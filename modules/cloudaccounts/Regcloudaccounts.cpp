@@ -13,6 +13,9 @@
 #include "Frmo365logboeken.h"
 #include "Frmo365overzichtuser.h"
 #include "Frmo365standaardgroepen.h"
+#include "Frmo365teams.h"
+#include "Frmo365teamsaanmaken.h"
+#include "Frmo365beheerteams.h"
 #include "Frmo365userbeheer.h"
 #include "rtl/Literal.h"
 
@@ -84,6 +87,10 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TO365GroepenPerTenantForm>());
     add(FormClass<TO365BeheerGroepenPerInstellingForm>());
     add(FormClass<TO365OverzichtUserForm>());
+    add(FormClass<TO365TeamsAanmakenInGroepForm>());
+    add(FormClass<TO365BeheerTeamsForm>());
+    add(FormClass<TO365TeamsPerInstellingForm>());
+    add(FormClass<TO365TeamsPerTenantForm>());
     // The PowerShell export, the user import, the scheduled jobs and the logs.
     add(FormClass<TOffice365ScheduleConfigDialog>());
     add(FormClass<TOffice365ScheduleSyncMembersDialog>());

@@ -1,6 +1,7 @@
 -- The Office 365 groups of a tenant with their object in the tenant, and
 -- the staff members of a tenant with a created account, for adding staff
--- members to groups (job 464).
+-- members to groups (job 464). Teams (kind 23) have screens of their own
+-- (o365teams.sql): the group lists leave them out.
 
 -- Every group of an entity of the tenant, with the state and Graph id of
 -- its object (none while the group was never planned).
@@ -14,6 +15,7 @@ SELECT OGR_ID, OGR_OMSCHRIJVING, OGR_NICKNAME, OGR_GROEPTYPE, OGR_FLAGS, OGR_INS
 FROM OFFICEGROEP
 LEFT JOIN OFFICEID ON OFF_TYPE = 2 AND OFF_SOURCE_FK = OGR_ID
 WHERE OGR_OFFICECOMMENTITEIT_FK IN (SELECT OCE_ID FROM OFFICECOMMENTITEIT WHERE OCE_AZUREAD_FK = :AAD_ID)
+  AND OGR_GROEPTYPE <> 23
 ORDER BY OGR_OMSCHRIJVING, OGR_ID
 
 -- The staff members with a created account (state 3 "Creatie ok" or 7
@@ -39,7 +41,7 @@ SELECT OGR_ID, OGR_OMSCHRIJVING, OGR_NICKNAME, OGR_GROEPTYPE, OGR_FLAGS, OGR_INS
        OGR_VERANDERDDOOR, OGR_VERANDERDOP
 FROM OFFICEGROEP
 LEFT JOIN OFFICEID ON OFF_TYPE = 2 AND OFF_SOURCE_FK = OGR_ID
-WHERE OGR_INSTELLING_FK = :IS_ID
+WHERE OGR_INSTELLING_FK = :IS_ID AND OGR_GROEPTYPE <> 23
 ORDER BY OGR_OMSCHRIJVING, OGR_ID
 
 -- The groups of every entity of a tenant.
@@ -53,6 +55,7 @@ SELECT OGR_ID, OGR_OMSCHRIJVING, OGR_NICKNAME, OGR_GROEPTYPE, OGR_FLAGS, OGR_INS
 FROM OFFICEGROEP
 LEFT JOIN OFFICEID ON OFF_TYPE = 2 AND OFF_SOURCE_FK = OGR_ID
 WHERE OGR_OFFICECOMMENTITEIT_FK IN (SELECT OCE_ID FROM OFFICECOMMENTITEIT WHERE OCE_AZUREAD_FK = :AAD_ID)
+  AND OGR_GROEPTYPE <> 23
 ORDER BY OGR_OMSCHRIJVING, OGR_ID
 
 -- The school-side members of a group: a class with its school year and

@@ -1,14 +1,16 @@
 // Every entry of the program's menus, opened as the user opens it (with the
 // list it follows, as the main window does) on the demo school with all
 // modules loaded: no screen shows an error, asks a question, or logs a field
-// it cannot find.
+// it cannot find, and no list screen opens on empty lists unless it says why.
 
 // The modules are found where the program finds them, beside the build's
 // programs: the shell tests name no plug-in folder of their own.
 
 #include "Moduletest.h"
 
+#include "db/Db.h"
 #include "school/Schooljobs.h"
+#include "widgets/Dbgrid.h"
 #include "widgets/Modulesform.h"
 #include "widgets/Qumodlg.h"
 
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTableView>
 #include <QMutex>
 #include <QPointer>
 #include <QTimer>
@@ -71,6 +74,123 @@ constexpr TOpeningNotice cOpeningNotices[] = {
      "the walk signs in as the administrator, who has no groups of his own (the demo's group is Sofie Martens's): "
      "the screen says so and offers no role"},
 };
+
+// The list screens that may open empty on the demo school, and why; any
+// other list screen whose lists are all read and empty as it opens is a
+// fault. A list that waits for a choice first (its data not read yet) and a
+// screen without a list (a record or an entry form) are not such screens.
+struct TEmptyOnOpening
+{
+    const char* FormClass;
+    const char* Why;
+};
+constexpr TEmptyOnOpening cEmptyOnOpening[] = {
+    {"TJarigeLeerlingenPerISForm", "the pupils whose birthday falls on the work date: on most days none of the demo's"},
+    {"TDimonaLeerlingStagesForm", "the Dimona declarations of placements: none until one is sent"},
+    {"TBrowseDocumentenForm", "the documents filed in the cabinet: none until one is filed"},
+    {"TBrowseDiscimusRaadplegingenForm", "the log of the department's consultations: none until one is made"},
+    {"TDiscimusGeweigerdeInschrijvingenForm", "the enrolments the department refused: none until an exchange returns one"},
+    {"TVWODimonaCursistStagesForm", "the Dimona declarations of placements: none until one is sent"},
+    {"TVWOMijnGroepenForm", "the walk signs in as the administrator, who teaches no groups"},
+    {"TVWOMijnCursistenForm", "the walk signs in as the administrator, who teaches no participants"},
+    {"TfCipalMessagesForm", "the messages of the accounting export and import: none until one runs"},
+    {"TDKOGemaakteTellingenForm", "the counts made: none until the director runs one"},
+    {"TPersPerInstellingForm", "the PERS messages sent: none until one is sent"},
+    {"TLLOEigenInterventiesForm", "the walk signs in as the administrator, who has no interventions of his own"},
+    {"TLLOKlasBegeleiderLeerlingen", "the walk signs in as the administrator, who guides no pupils"},
+    {"TLLOKlasBegeleiderLeerlingenPerIS", "the walk signs in as the administrator, who guides no pupils"},
+    {"TLLOIntervBegelInGroep", "the walk signs in as the administrator, who has no groups of his own"},
+    {"TDidditQueueForm", "the changes waiting to be sent: none when everything went"},
+    {"TBrowseLeerlingTimeDataForm", "a pupil's clockings: none until a card reader sends them"},
+    {"TAanwezigPrikkingForm", "the clockings still to convert: none until a card reader sends them"},
+    {"TBrowsePersTimeDataForm", "a staff member's clockings: none until a card reader sends them"},
+};
+
+// The list screens that open empty because the demo school has no rows for
+// them yet. Each one that shows rows is taken off this list.
+constexpr const char* cNoDemoRowsYet[] = {
+    "TDeliberatieForm",
+    "TOverzichtMeldingProbAfwForm",
+    "TISContactForm",
+    "TISMemoForm",
+    "TLokaalForm",
+    "TBrowseCampusPerISForm",
+    "TBrowseGebouwPerISForm",
+    "TInstellingsgroepenForm",
+    "TVGOverzichtForm",
+    "TleerplanForm",
+    "TInstellingUrenPakketForm",
+    "TUrenpakketBasisForm",
+    "TProjectenForm",
+    "TPersoonTestForm",
+    "TOmkaderingBasisOnderwijsForm",
+    "TAttestenForm",
+    "TClausuleringDiscimusForm",
+    "TSpecificatieDiscimusForm",
+    "TKlassenraadTekstenForm",
+    "TCompetentiesModulairForm",
+    "TISMiddelenForm",
+    "TVWOStructuurSchemasForm",
+    "TPuntenboekBeheerForm",
+    "TPersoneelIndienstInPartitieForm",
+    "TLeerlingInLeseenheidForm",
+    "TBrowseVWOCursistPerOpleidingForm",
+    "TBrowseVWOKlasParticipatiesLeerkrachtForm",
+    "THBOStrucIngOpleidingsOnderdeelForm",
+    "THBOStrucKlassenForm",
+    "TBrowseHBOLLinInstellingForm",
+    "TBrowseTrajectLeerlingenForm",
+    "TDKOIngeschrevenLeerlingenForm",
+    "TDKOLeerlingenPerKlasForm",
+    "TDKOBrowseLeerlingenPerVakForm",
+    "TDKOBrowseLeerlingPerLeerkrachtForm",
+    "TDKOOudLeerlingenForm",
+    "TDKOBrowseLeerlingenMetVrijstellingenForm",
+    "TOSPRefertePeriodesForm",
+    "TVWOPleidingStudiegebiedCombinatiesForm",
+    "TVWOModuleOpleidingCombinatiesForm",
+    "TOffDuaalTrajectenForm",
+    "TOffDuaalKwalificatiesForm",
+    "TCardReaderPerISForm",
+    "TTijdsvensterform",
+    "TEntiteitVakkenForm",
+};
+
+template <typename TList, typename TName>
+bool Lists(const TList& list, const QString& formClass, TName name)
+{
+    for (const auto& entry : list)
+        if (formClass == QLatin1String(name(entry)))
+            return true;
+    return false;
+}
+
+// How a screen's lists stand as it opens: no list at all (a record or an
+// entry form), one that shows rows, lists that are all open and empty, or
+// lists that wait for a choice (their data is not read yet).
+enum class TListState { None, Rows, Empty, Waiting };
+
+TListState ListState(const QWidget& screen)
+{
+    bool empty = false;
+    bool waiting = false;
+    // The grid has no meta-object of its own: the views, then the grids among them.
+    for (const QTableView* view : screen.findChildren<QTableView*>()) {
+        const auto* grid = dynamic_cast<const TQumoDBgrid*>(view);
+        if (!grid || !grid->isVisibleTo(&screen))
+            continue;
+        const TDataSet* data = grid->DataSet();
+        if (!data || !data->Active())
+            waiting = true;
+        else if (data->IsEmpty())
+            empty = true;
+        else
+            return TListState::Rows;
+    }
+    if (waiting)
+        return TListState::Waiting;
+    return empty ? TListState::Empty : TListState::None;
+}
 
 bool IsOpeningNotice(const QString& formClass, const QString& text)
 {
@@ -263,6 +383,16 @@ TEST_F(MenuwalkTest, EveryMenuEntryOpensItsScreenOnTheDemoSchool)
             if (screen && screen->isVisible())
                 for (const QString& text : VisibleTextProblems(screen))
                     problems << entry + text;
+        if (form && form->isVisible()) {
+            const TListState lists = ListState(*form);
+            const bool mayBeEmpty =
+                Lists(cEmptyOnOpening, item.FormClassName, [](const TEmptyOnOpening& e) { return e.FormClass; });
+            const bool noDemoRows = Lists(cNoDemoRowsYet, item.FormClassName, [](const char* e) { return e; });
+            if (lists == TListState::Empty && !mayBeEmpty && !noDemoRows)
+                problems << entry + QStringLiteral("de lijst is leeg bij het openen");
+            if (lists == TListState::Rows && noDemoRows)
+                problems << entry + QStringLiteral("toont rijen: van de lijst zonder demorijen te halen");
+        }
         for (const QPointer<TQumoForm>& screen : std::as_const(open))
             if (screen)
                 screen->hide();

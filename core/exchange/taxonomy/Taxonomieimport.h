@@ -51,7 +51,7 @@ class TCodeChild;
 class TTaxonomieImporter;
 class TTaxonomieImport;
 
-using TLogFunction = std::function<void(const QString& Fmt, const QList<Sysutils::FormatArg>& params)>;
+using TTaxonomieLogFunction = std::function<void(const QString& Fmt, const QList<Sysutils::FormatArg>& params)>;
 using TStepFunction = std::function<void(int aStep)>;
 using TStepInitFunction = std::function<void(const QString& aText, int aCount)>;
 using TOnGetNewID = std::function<void(const QString& AProviderName, int& NewID)>;
@@ -103,7 +103,7 @@ public:
     const std::shared_ptr<TCustomQumoConnection>& Server() const { return FServer; }
     void SetServer(std::shared_ptr<TCustomQumoConnection> AServer) { FServer = std::move(AServer); }
 
-    TLogFunction LogFunction;
+    TTaxonomieLogFunction LogFunction;
     TStepFunction StepFunction;
     TStepInitFunction InitFunction;
     TOnGetNewID OnGetNewID;
@@ -229,7 +229,7 @@ public:
     bool IsHistoryImporter() const;
 
     TFindImporterEvent OnFindImporter;
-    TLogFunction LogFunction;
+    TTaxonomieLogFunction LogFunction;
     TStepFunction StepFunction;
     TStepInitFunction InitFunction;
     int Volgorde = 0;

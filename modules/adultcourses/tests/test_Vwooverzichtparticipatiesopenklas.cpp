@@ -327,9 +327,16 @@ TEST_F(VwoOpenKlasTest, TheDemoOpenClassOf2028HasParallelPairsAndASaturday)
     for (int i = 0; i < scherm->Lessen().Count(); ++i)
         lessen << scherm->Lessen().GetLes(i)->FVWLID;
     EXPECT_EQ(lessen, (QList<int>{98411, 98412, 98416, 98413, 98414}));
-    // No careers in the open class yet.
-    EXPECT_EQ(FDialogs.Last().Text, S("Er werden geen cursisten gevonden in de opgegeven periode"));
-    FDialogs.Clear();
+    // Hanne and Pieter follow group A; its Monday lesson is entered.
+    EXPECT_EQ(FDialogs.Texts(), QStringList());
+    QStringList rijen;
+    for (int r = 0; r < scherm->Grid()->rowCount(); ++r) {
+        QString rij = scherm->Grid()->item(r, 1)->text() + u' ' + scherm->Grid()->item(r, 2)->text() + u':';
+        for (int c = TVWOOverzichtParticipatiesOpenKlasForm::cEersteLes; c < scherm->Grid()->columnCount(); ++c)
+            rij += scherm->Grid()->item(r, c)->text().isEmpty() ? S("_") : scherm->Grid()->item(r, c)->text();
+        rijen << rij;
+    }
+    EXPECT_EQ(rijen, (QStringList{S("Elst Hanne:X_"), S("Francken Pieter:V_")})) << rijen.join(u'|').toStdString();
 }
 
 } // namespace

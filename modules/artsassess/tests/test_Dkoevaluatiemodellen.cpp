@@ -100,6 +100,10 @@ TEST_F(ModellenTest, TheSwitchedOnRowsAreRegisteredInTheTablesOrder)
                                 S("TDKOAfdrukEvaluatieFichesForm|Evaluatie|Afdrukken evaluatiefiche per personeelslid|DKO"),
                                 S("TDKONietAfgewerkteEvaluatieFichesForm|Evaluatie|Niet-afgewerkte fiches|DKO"),
                                 S("TDKOEvaluatieModelCriteriaForm||"),
+                                S("TDKOEvaluatieAfdrukRapportKlasForm|Evaluatie|Afdrukken rapporten|Per klas|DKO"),
+                                S("TDKOEvaluatieAfdrukRapportLKForm|Evaluatie|Afdrukken rapporten|Per leerkracht|DKO"),
+                                S("TDKOEvaluatieAfdrukRapportAGForm|Evaluatie|Afdrukken rapporten|Per administratieve "
+                                  "groep|DKO"),
                                 S("TDKOEvaluatiemodelOverdrachtForm|Evaluatie|Evaluatiemodellen overzetten|DKO"),
                                 S("TDKOEvaluatiePeriodeDataForm|Evaluatie|Data periodes|DKO"),
                                 S("TDKOPuntenKlasForm|Evaluatie|Numerieke punten klas raadplegen|DKO"),
@@ -116,7 +120,7 @@ TEST_F(ModellenTest, TheSwitchedOnRowsAreRegisteredInTheTablesOrder)
     }
     // A second initialisation registers nothing more.
     Regartsassess::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 16);
+    EXPECT_EQ(Registered().size(), 19);
     Regartsassess::Finalize();
 }
 

@@ -240,7 +240,7 @@ TEST_F(BeheergroepenTest, AGroupThatNoLongerQualifiesComesBackAsAWarningAndRemov
     EXPECT_EQ(FDialogs.Records().at(0).Type, mtWarning);
     EXPECT_EQ(FDialogs.Records().at(0).Text, S("Groepen verwijderen uit Qumo uitgevoerd met waarschuwingen.\n"
                                                "Groep Weg komt niet meer in aanmerking: niet verwerkt."));
-    EXPECT_EQ(Rows(S("SELECT OGR_ID FROM OFFICEGROEP WHERE OGR_ID >= 60")), QStringList{S("62")});
+    EXPECT_EQ(Rows(S("SELECT OGR_ID FROM OFFICEGROEP WHERE OGR_ID >= 60 AND OGR_GROEPTYPE <> 23")), QStringList{S("62")});
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM OFFICEID WHERE OFF_ID = 960")).toInt(), 0);
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM OFFICEGROEPDET WHERE OGRD_ID = 60")).toInt(), 0);
 }

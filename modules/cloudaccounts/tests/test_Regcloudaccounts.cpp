@@ -109,6 +109,10 @@ TEST_F(RegcloudaccountsTest, TheModuleRegistersItsBuiltScreensOnceWithTheirCapti
           TScherm{"TO365GroepenPerTenantForm", "Office365: Overzicht groepen per tenant"},
           TScherm{"TO365BeheerGroepenPerInstellingForm", "Office365: Beheer groepen per instelling"},
           TScherm{"TO365OverzichtUserForm", "Office365: Overzicht gebruikers per tenant"},
+          TScherm{"TO365TeamsAanmakenInGroepForm", "Office365: Teams aanmaken in groep"},
+          TScherm{"TO365BeheerTeamsForm", "Office365: Beheer teams per instelling"},
+          TScherm{"TO365TeamsPerInstellingForm", "Office365: Teams per instelling"},
+          TScherm{"TO365TeamsPerTenantForm", "Office365: Teams per tenant"},
           TScherm{"TOffice365ScheduleConfigDialog", "Office365: Acties verwerken"},
           TScherm{"TOffice365ScheduleSyncMembersDialog", "Office365: Schedule synchronisatie groepsleden"},
           TScherm{"TOffice365ScheduleSyncPowerShellDialog", "Office 365: powershell synchronisatie"},
@@ -125,7 +129,7 @@ TEST_F(RegcloudaccountsTest, TheModuleRegistersItsBuiltScreensOnceWithTheirCapti
         EXPECT_EQ(form->Caption(), S(c.Caption));
         EXPECT_EQ(form->Group(), S("Office365"));
     }
-    EXPECT_EQ(Registered().size(), 28) << "the later screens come with their own work";
+    EXPECT_EQ(Registered().size(), 32) << "the later screens come with their own work";
 }
 
 // ---------------------------------------------------------------- rules

@@ -1,3 +1,5 @@
+// Compiled on its own: the points entry and the points model's sheet both
+// declare ctPeriode at the top level.
 // The overview of entered grades (jobs 14 and 104), the subject titulars
 // (jobs 87 and 176), the points books with their hand-over and the
 // categories of the points books, on the demo school: De Zonnebloem

@@ -1,3 +1,5 @@
+// Compiled on its own: the points entry and the points model's sheet both
+// declare ctPeriode at the top level.
 // The grade-entry grid hosted in a bare window over a small grade group
 // (three pupils, two subject parts; a period of maximum 20 with remarks, a
 // letters period, a list period and a letters-only period), driven by keys

@@ -1,3 +1,5 @@
+// Compiled on its own: the points entry and the points model's sheet both
+// declare ctPeriode at the top level.
 // The grade-entry screens opened as the program opens them, on the demo
 // school's class 6A (class 5: three subject parts, periods P1 and P2 of
 // its period model; grades of P1 stored): per class from its menu, per

@@ -1,3 +1,5 @@
+// Compiled on its own: the points entry and the points model's sheet both
+// declare ctPeriode at the top level.
 // Collecting grades (job 89) and printing report cards per class and per
 // class group on the demo school: De Zonnebloem (institution 1) has class
 // 6A (class 5) in school year 2026 with points model PM6 and the entered

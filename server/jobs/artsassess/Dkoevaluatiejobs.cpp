@@ -1,6 +1,7 @@
 #include "Dkoevaluatiejobs.h"
 
 #include "Dkoevaluatiefichejobs.h"
+#include "Dkoevaluatierapportjobs.h"
 
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
@@ -219,6 +220,7 @@ void RegisterDkoevaluatieJobs(TEmbeddedServer& server)
     Register(server, JobKopieerCriteria, KopieerVakCriteria);
     Register(server, JobOverdrachtModellen, OverdrachtModellen);
     Dkoevaluatiefichejobs::RegisterDkoevaluatiefichejobs(server);
+    Dkoevaluatierapportjobs::RegisterDkoevaluatierapportjobs(server);
 }
 
 } // namespace Dkoevaluatiejobs

@@ -24,6 +24,8 @@ constexpr int JobKopieerModel = 284;
 constexpr int JobKopieerCriteria = 285;
 constexpr int JobOverdrachtModellen = 304;
 
+// Registers these jobs, the sheets' jobs (Dkoevaluatiefichejobs.h) and the
+// evaluation reports' job 292 (Dkoevaluatierapportjobs.h).
 SERVERJOBS_EXPORT void RegisterDkoevaluatieJobs(TEmbeddedServer& server);
 
 } // namespace Dkoevaluatiejobs

@@ -216,6 +216,11 @@ QJsonObject TGraphTenantCall::Patch(int callKind, const QString& endPoint, const
     return Call(callKind, TRESTRequestMethod::rmPATCH, endPoint, jsonBody);
 }
 
+QJsonObject TGraphTenantCall::Put(int callKind, const QString& endPoint, const QByteArray& jsonBody)
+{
+    return Call(callKind, TRESTRequestMethod::rmPUT, endPoint, jsonBody);
+}
+
 QJsonObject TGraphTenantCall::Delete(int callKind, const QString& endPoint)
 {
     return Call(callKind, TRESTRequestMethod::rmDELETE, endPoint, QByteArray());

@@ -72,6 +72,7 @@ public:
     QJsonObject Get(int callKind, const QString& endPoint);
     QJsonObject Post(int callKind, const QString& endPoint, const QByteArray& jsonBody);
     QJsonObject Patch(int callKind, const QString& endPoint, const QByteArray& jsonBody);
+    QJsonObject Put(int callKind, const QString& endPoint, const QByteArray& jsonBody);
     QJsonObject Delete(int callKind, const QString& endPoint);
 
     // Whether every call is logged now, not only the failed ones.

@@ -79,7 +79,8 @@ QList<TGroep> Groepen(TEmbeddedSession& session, const TBeheerData& data)
           "LEFT JOIN OFFICEID G ON G.OFF_TYPE = 2 AND G.OFF_SOURCE_FK = OGR_ID "
           "LEFT JOIN OFFICEID M ON M.OFF_ID = OGR_MODERATOR_FK "
           "LEFT JOIN PERSONEEL ON M.OFF_TYPE = 1 AND PS_ID = M.OFF_SOURCE_FK "
-          "WHERE OGR_INSTELLING_FK = :IS_ID AND OGR_OFFICECOMMENTITEIT_FK = :OCE_ID "
+          // Teams are created and managed by jobs of their own (465, 468).
+          "WHERE OGR_INSTELLING_FK = :IS_ID AND OGR_OFFICECOMMENTITEIT_FK = :OCE_ID AND OGR_GROEPTYPE <> 23 "
           "ORDER BY OGR_OMSCHRIJVING, OGR_ID"),
         {{S("IS_ID"), data.Instelling}, {S("OCE_ID"), data.Entiteit}});
     while (q.next()) {

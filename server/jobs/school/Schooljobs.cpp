@@ -48,6 +48,7 @@
 #include "platforms/Didditjobs.h"
 #include "cloud/O365beheerjobs.h"
 #include "cloud/O365groepbeheerjobs.h"
+#include "cloud/O365teamjobs.h"
 #include "cloud/O365groepjobs.h"
 #include "cloud/O365powershelljobs.h"
 #include "cloud/O365userjobs.h"
@@ -190,6 +191,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     O365groepjobs::RegisterO365groepJobs(server);
     // The bulk maintenance of an institution's Office 365 groups.
     O365groepbeheerjobs::RegisterO365groepbeheerJobs(server);
+    // The Office 365 teams: the single-team calls, their bulk creation and management.
+    O365teamjobs::RegisterO365teamJobs(server);
     // The Graph calls for one account, in place of the core's answer without tenant.
     O365userjobs::RegisterO365userJobs(server);
     // The user import, the logs and the scheduled Office 365 jobs, in place of

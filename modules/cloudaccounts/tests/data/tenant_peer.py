@@ -17,6 +17,16 @@ serves until terminated.
                                      (user.json), or 400 for an id with
                                      "geweigerd" in it
   GET  /beta/contacts                contacts.json (orgContact list)
+  PUT  /v1.0/groups/<id>/team        201, team.json (the team made of the group)
+  GET  /v1.0/teams/<id>              team.json with that id, "isArchived" as
+                                     the archive calls left it
+  GET  /v1.0/teams/<id>/members      teammembers.json (an owner, two members)
+  POST /v1.0/teams/<id>/members      201, the member
+  POST /v1.0/teams/<id>/(un)archive  202, no content
+  POST /v1.0/education/classes       201, educationclass.json
+  GET  /v1.0/education/classes/<id>  educationclass.json (.../teachers:
+                                     classteachers.json, .../members:
+                                     classmembers.json)
   DELETE /beta/contacts/<id>         204, no content
   anything else                      404 with a Graph error
 """
@@ -30,6 +40,7 @@ from urllib.parse import parse_qs, urlsplit
 
 CERT, KEY, DATA = sys.argv[1], sys.argv[2], sys.argv[3]
 LOCK = threading.Lock()
+ARCHIVED = set()
 SECRET = "Geheim-Demo-42"
 NOT_FOUND = json.dumps({"error": {"code": "Request_ResourceNotFound", "message": "Resource does not exist."}})
 
@@ -73,6 +84,10 @@ class Handler(BaseHTTPRequestHandler):
         if (p.startswith("/v1.0/") or p.startswith("/beta/")) and auth != "Bearer " + json.loads(fixture("token.json"))["access_token"]:
             return self.send(401, json.dumps({"error": {"code": "InvalidAuthenticationToken",
                                                         "message": "Access token is empty."}}))
+        if p.startswith("/v1.0/teams/") or (m == "PUT" and p.startswith("/v1.0/groups/") and p.endswith("/team")):
+            return self.team(m, p, body)
+        if p.startswith("/v1.0/education/classes"):
+            return self.education_class(m, p)
         if m == "GET" and p == "/v1.0/domains":
             self.send(200, fixture("domains.json"))
         elif m == "GET" and p == "/v1.0/subscribedSkus":
@@ -119,7 +134,52 @@ class Handler(BaseHTTPRequestHandler):
         else:
             self.send(404, NOT_FOUND)
 
-    do_GET = do_POST = do_PATCH = do_DELETE = handle_any
+    def team_json(self, team_id):
+        team = json.loads(fixture("team.json"))
+        team["id"] = team_id
+        with LOCK:
+            team["isArchived"] = team_id in ARCHIVED
+        return json.dumps(team, ensure_ascii=False)
+
+    def team(self, m, p, body):
+        parts = p.split("/")
+        team_id = parts[3]
+        if m == "PUT":
+            return self.send(201, self.team_json(team_id))
+        if len(parts) == 4:
+            if m == "GET":
+                return self.send(200, self.team_json(team_id))
+            if m == "PATCH":
+                return self.send(204, "")
+        elif parts[4] == "members":
+            if m == "GET":
+                return self.send(200, fixture("teammembers.json"))
+            if m == "POST":
+                return self.send(201, body)
+        elif parts[4] in ("archive", "unarchive") and m == "POST":
+            with LOCK:
+                (ARCHIVED.add if parts[4] == "archive" else ARCHIVED.discard)(team_id)
+            return self.send(202, "")
+        self.send(404, NOT_FOUND)
+
+    def education_class(self, m, p):
+        parts = p.split("/")
+        if m == "POST" and len(parts) == 4:
+            return self.send(201, fixture("educationclass.json"))
+        if len(parts) == 5:
+            if m == "GET":
+                return self.send(200, fixture("educationclass.json"))
+            if m in ("PATCH", "DELETE"):
+                return self.send(204, "")
+        if len(parts) >= 6 and m == "GET" and parts[5] == "teachers":
+            return self.send(200, fixture("classteachers.json"))
+        if len(parts) >= 6 and m == "GET" and parts[5] == "members":
+            return self.send(200, fixture("classmembers.json"))
+        if len(parts) == 7 and m == "POST" and parts[6] == "$ref":
+            return self.send(204, "")
+        self.send(404, NOT_FOUND)
+
+    do_GET = do_POST = do_PATCH = do_DELETE = do_PUT = handle_any
 
 
 def main():
