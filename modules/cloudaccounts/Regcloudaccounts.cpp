@@ -1,13 +1,16 @@
 #include "Regcloudaccounts.h"
 
+#include "Dlgo365schedule.h"
 #include "Frmazureactivedirectories.h"
 #include "Frmo365beheergroepen.h"
 #include "Frmo365coe.h"
 #include "Frmo365contactpersonen.h"
 #include "Frmo365domeinswitch.h"
+#include "Frmo365exportpowershell.h"
 #include "Frmo365groepen.h"
 #include "Frmo365individutoevoegen.h"
 #include "Frmo365licentieprofielen.h"
+#include "Frmo365logboeken.h"
 #include "Frmo365overzichtuser.h"
 #include "Frmo365standaardgroepen.h"
 #include "Frmo365teams.h"
@@ -88,6 +91,16 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TO365BeheerTeamsForm>());
     add(FormClass<TO365TeamsPerInstellingForm>());
     add(FormClass<TO365TeamsPerTenantForm>());
+    // The PowerShell export, the user import, the scheduled jobs and the logs.
+    add(FormClass<TOffice365ScheduleConfigDialog>());
+    add(FormClass<TOffice365ScheduleSyncMembersDialog>());
+    add(FormClass<TOffice365ScheduleSyncPowerShellDialog>());
+    add(FormClass<TO365ExportPowerShellForm>());
+    add(FormClass<TO365CommunicatieLogboekLLForm>());
+    add(FormClass<TO365CommunicatieLogboekPSForm>());
+    add(FormClass<TO365CommunicatieLogboekGroepenForm>());
+    add(FormClass<TO365SchedulerLogboekForm>());
+    add(FormClass<TO365ImportUsersForm>());
     return classes;
 }
 

@@ -16,6 +16,8 @@
 // The embedded server has no tenant to call: until the cloud
 // synchronisation gives an entity one, job 419 answers every call with a
 // message saying so and job 443 is refused with the same text.
+// The job library (serverjobs) replaces both with handlers that do the work
+// (cloud/O365userjobs.h, cloud/O365powershelljobs.h).
 
 #include "qumoserver_export.h"
 

@@ -78,7 +78,7 @@ ORDER BY CL_ID DESC
 -- The request and the answer of one logged call.
 -- provider: DSPO365GetCommunicationLogDet
 -- params: CL_ID bigint default -1
--- rights: TOffice365UserForm|TAzureActiveDirectoriesForm|TO365GroepenPerInstellingForm|TO365GroepenPerTenantForm|TO365OverzichtUserForm
+-- rights: TOffice365UserForm|TAzureActiveDirectoriesForm|TO365GroepenPerInstellingForm|TO365GroepenPerTenantForm|TO365OverzichtUserForm|TO365CommunicatieLogboekLLForm|TO365CommunicatieLogboekPSForm|TO365CommunicatieLogboekGroepenForm
 SELECT CL_ID, CL_REQUEST, CL_RESPONSE
 FROM COMMUNICATIONLOG
 WHERE CL_ID = :CL_ID

@@ -16,7 +16,9 @@ FROM WEBSITEDETAIL
 WHERE WWD_QUMOWEBSITE_FK = :WW_ID AND WWD_BRONTYPE = :Brontype
 ORDER BY WWD_ID
 
--- The school's Office 365 tenants with their application registration.
+-- The school's Office 365 tenants with their application registration and
+-- the PowerShell sign-in (its password stays on the server: the PowerShell
+-- export reads it through DSPO365PowerShellWachtwoord when it writes a script).
 -- The client secret and the tokens stay on the server: a client reads only
 -- whether a secret and a refresh token are stored, and hands a new one to
 -- the server (DSPO365BewaarTenantGeheim), which seals it.
@@ -25,7 +27,8 @@ ORDER BY WWD_ID
 -- rights: TAzureActiveDirectoriesForm|TO365OverzichtAzureActiveDirectoriesForm|TWebsiteConfigForm|TO365COEForm
 -- fields: AAD_HEEFTSECRET integer readonly, AAD_HEEFTREFRESHTOKEN integer readonly
 SELECT AAD_ID, AAD_NAAM, AAD_TENANT, AAD_CLIENTID, AAD_APPTYPE, AAD_FLAGS, AAD_LOGUNTIL,
-       AAD_POWERSHELLERRORCONFIG, AAD_POWERSHELLAPPID, AAD_POWERSHELLCERTTHUMB, AAD_SCOPES,
+       AAD_POWERSHELLERRORCONFIG, AAD_POWERSHELLAPPID, AAD_POWERSHELLCERTTHUMB, AAD_POWERSHELLUSER,
+       AAD_POWERSHELLCREDFILE, AAD_SCOPES,
        CASE WHEN AAD_CLIENTSECRET IS NULL THEN 0 ELSE 1 END AS AAD_HEEFTSECRET,
        CASE WHEN AAD_REFRESHTOKEN IS NULL THEN 0 ELSE 1 END AS AAD_HEEFTREFRESHTOKEN,
        AAD_VERANDERDDOOR, AAD_VERANDERDOP

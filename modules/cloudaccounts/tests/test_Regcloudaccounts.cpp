@@ -112,7 +112,16 @@ TEST_F(RegcloudaccountsTest, TheModuleRegistersItsBuiltScreensOnceWithTheirCapti
           TScherm{"TO365TeamsAanmakenInGroepForm", "Office365: Teams aanmaken in groep"},
           TScherm{"TO365BeheerTeamsForm", "Office365: Beheer teams per instelling"},
           TScherm{"TO365TeamsPerInstellingForm", "Office365: Teams per instelling"},
-          TScherm{"TO365TeamsPerTenantForm", "Office365: Teams per tenant"}}) {
+          TScherm{"TO365TeamsPerTenantForm", "Office365: Teams per tenant"},
+          TScherm{"TOffice365ScheduleConfigDialog", "Office365: Acties verwerken"},
+          TScherm{"TOffice365ScheduleSyncMembersDialog", "Office365: Schedule synchronisatie groepsleden"},
+          TScherm{"TOffice365ScheduleSyncPowerShellDialog", "Office 365: powershell synchronisatie"},
+          TScherm{"TO365ExportPowerShellForm", "Office365: Creatie exportbestand Powershell"},
+          TScherm{"TO365CommunicatieLogboekLLForm", "Office365: Communicatielogboek leerlingen"},
+          TScherm{"TO365CommunicatieLogboekPSForm", "Office365: Communicatielogboek personeel"},
+          TScherm{"TO365CommunicatieLogboekGroepenForm", "Office365: Communicatielogboek groepen"},
+          TScherm{"TO365SchedulerLogboekForm", "Office365: Scheduler logboek"},
+          TScherm{"TO365ImportUsersForm", "Office365: Import users"}}) {
         SCOPED_TRACE(c.Class);
         ASSERT_NE(FormManager().FindFormDef(S(c.Class)), nullptr);
         std::unique_ptr<TQumoForm> form(FormManager().CreateForm(nullptr, S(c.Class)));
@@ -120,7 +129,7 @@ TEST_F(RegcloudaccountsTest, TheModuleRegistersItsBuiltScreensOnceWithTheirCapti
         EXPECT_EQ(form->Caption(), S(c.Caption));
         EXPECT_EQ(form->Group(), S("Office365"));
     }
-    EXPECT_EQ(Registered().size(), 23) << "the later screens come with their own work";
+    EXPECT_EQ(Registered().size(), 32) << "the later screens come with their own work";
 }
 
 // ---------------------------------------------------------------- rules

@@ -79,7 +79,9 @@ TEST_F(TenantTest, TheDemoTenantOpensFromTheMenuWithItsDomainsAndWarning)
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->TabCaption(), S("Active directories"));
     TQumoClientDataSet* tenants = form->CDSAzureAD();
-    ASSERT_EQ(tenants->RecordCount(), 1);
+    // The demo tenant comes first; the second one signs in to PowerShell
+    // with a certificate.
+    ASSERT_EQ(tenants->RecordCount(), 2);
     EXPECT_EQ(tenants->FieldByName(S("AAD_NAAM"))->AsString(), S("Demoschool"));
     // No secret yet: nothing to fetch with.
     EXPECT_FALSE(Enabled(form, "ADomeinenOphalen"));
@@ -236,7 +238,8 @@ TEST_F(TenantTest, TheOverviewKeepsTheTenantsOfOneApplicationType)
     std::unique_ptr<TQumoForm> made(FormManager().CreateForm(nullptr, S("TO365OverzichtAzureActiveDirectoriesForm")));
     auto* overzicht = dynamic_cast<TO365OverzichtAzureActiveDirectoriesForm*>(made.get());
     ASSERT_NE(overzicht, nullptr);
-    EXPECT_EQ(overzicht->CDSAzureAD()->RecordCount(), 2);
+    // The demo's certificate tenant, the tenant added here and the demo tenant.
+    EXPECT_EQ(overzicht->CDSAzureAD()->RecordCount(), 3);
     overzicht->SetAppTypeSV(1);
     EXPECT_EQ(overzicht->CDSAzureAD()->RecordCount(), 1);
     EXPECT_EQ(overzicht->CDSAzureAD()->FieldByName(S("AAD_NAAM"))->AsString(), S("Demoschool"));

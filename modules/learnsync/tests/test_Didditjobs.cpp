@@ -173,7 +173,7 @@ TEST_F(DidditJobsTest, TheQueueIsSentAndEachRecordKeepsItsState)
     EXPECT_EQ(Rows(S("SELECT SQA_SOURCE_FK FROM SYNCQUEUEACTION")), QStringList{S("11")});
     // The run's log and the calls, none with a key in it.
     EXPECT_EQ(Rows(S("SELECT SL_LOGTYPE, SL_DESCRIPTION, COALESCE(SL_SOURCEID_FK, '') FROM SCHEDULERLOG "
-                     "WHERE SL_ID > 4 ORDER BY SL_ID")),
+                     "WHERE SL_ID > 4 AND SL_SCHEDULERTYPE = 1 ORDER BY SL_ID")),
               (QStringList{S("0|Start verwerken wachtrij|"), S("2|5 acties te verwerken|"),
                            S("3|Het record bestaat niet meer|999999"),
                            S("3|Fout bij verzenden (422): {\"error\": \"geweigerd\"}|16"),
@@ -200,7 +200,7 @@ TEST_F(DidditJobsTest, ARunSendsAtMostItsNumberOfRecords)
                                            .toStdString();
     EXPECT_EQ(Calls().size(), 100);
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM SYNCQUEUEACTION")).toInt(), 1);
-    EXPECT_EQ(Value(S("SELECT SL_DESCRIPTION FROM SCHEDULERLOG WHERE SL_LOGTYPE = 2 ORDER BY SL_ID DESC")).toString(),
+    EXPECT_EQ(Value(S("SELECT SL_DESCRIPTION FROM SCHEDULERLOG WHERE SL_LOGTYPE = 2 AND SL_SCHEDULERTYPE = 1 ORDER BY SL_ID DESC")).toString(),
               S("100 acties te verwerken"));
 }
 

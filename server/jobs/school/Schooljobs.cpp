@@ -50,6 +50,7 @@
 #include "cloud/O365groepbeheerjobs.h"
 #include "cloud/O365teamjobs.h"
 #include "cloud/O365groepjobs.h"
+#include "cloud/O365powershelljobs.h"
 #include "cloud/O365userjobs.h"
 #include "cloud/O365switchjobs.h"
 #include "cloud/Tenantgraphjobs.h"
@@ -194,6 +195,9 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     O365teamjobs::RegisterO365teamJobs(server);
     // The Graph calls for one account, in place of the core's answer without tenant.
     O365userjobs::RegisterO365userJobs(server);
+    // The user import, the logs and the scheduled Office 365 jobs, in place of
+    // the core's refusal of the import.
+    O365powershelljobs::RegisterO365powershellJobs(server);
     // The enrolment wizard of adult education.
     Vwoinschrijfwizardjobs::RegisterVwoinschrijfwizardJobs(server);
     // The HVN screens of adult education.

@@ -1,0 +1,74 @@
+-- The PowerShell export, the user import and the logs of the unattended
+-- Office 365 synchronisation: the commands queued for a tenant, and the
+-- communication and scheduler log rows server job 426 put into job rows
+-- for a screen's job id (the moments are read from the logs themselves, to
+-- the second).
+
+-- The commands queued for a tenant, in the order they run.
+-- provider: DSPO365PowerShellScript
+-- params: AAD_ID integer default -1
+-- rights: TO365ExportPowerShellForm
+SELECT OPS_ID, OPS_COMMAND, OPS_OFFICEID_FK, OPS_VERANDERDOP, OPS_FLAGS
+FROM OFFICEPOWERSHELL
+WHERE OPS_AZUREAD_FK = :AAD_ID
+ORDER BY OPS_ID
+
+-- The logged calls for pupils' accounts that job 426 selected.
+-- provider: DSPO365GetLLLog
+-- params: J_JOBID integer default -1 alias JOBID
+-- rights: TO365CommunicatieLogboekLLForm
+-- fields: CL_ID bigint readonly, REQUESTTYPE integer readonly, REQUESTSTATUS integer readonly, UITVOERINGSDATUM timestamp readonly, FOUTOMSCHRIJVING varchar(255) readonly, GEBRUIKER varchar(100) readonly, STATUSOBJECT integer readonly, OFF_GUID varchar(36) readonly, ES_DOMAIN varchar(150) readonly, NAAM varchar(50) readonly, VOORNAAM varchar(30) readonly, PERSOONID integer readonly
+SELECT J_BIGINT1 AS CL_ID, J_INTEGER3 AS REQUESTTYPE, J_INTEGER4 AS REQUESTSTATUS, CL_TIMESTAMP AS UITVOERINGSDATUM,
+       J_EXTRALONGTEXT1 AS FOUTOMSCHRIJVING, CL_VERANDERDDOOR AS GEBRUIKER, OFF_STATUSOBJECT AS STATUSOBJECT, OFF_GUID,
+       COALESCE(OFF_DOMAIN, ES_DOMAIN) AS ES_DOMAIN, LL_NAAM AS NAAM, LL_VOORNAAM AS VOORNAAM, LL_ID AS PERSOONID
+FROM JOBDATA
+JOIN COMMUNICATIONLOG ON CL_ID = J_BIGINT1
+LEFT JOIN OFFICEID ON OFF_ID = J_BIGINT2
+LEFT JOIN LEERLING ON LL_ID = OFF_SOURCE_FK
+LEFT JOIN OFFICECOMMENTITEIT ON OCE_ID = OFF_OFFICECOMMENTITEIT_FK
+LEFT JOIN EXTERNSYSTEEM ON ES_ID = OCE_EXTERNSYSTEEM_FK
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 426 AND J_TYPERECORD = 0
+ORDER BY J_BIGINT1
+
+-- The logged calls for staff members' accounts that job 426 selected.
+-- provider: DSPO365GetPSLog
+-- params: J_JOBID integer default -1 alias JOBID
+-- rights: TO365CommunicatieLogboekPSForm
+-- fields: CL_ID bigint readonly, REQUESTTYPE integer readonly, REQUESTSTATUS integer readonly, UITVOERINGSDATUM timestamp readonly, FOUTOMSCHRIJVING varchar(255) readonly, GEBRUIKER varchar(100) readonly, STATUSOBJECT integer readonly, OFF_GUID varchar(36) readonly, ES_DOMAIN varchar(150) readonly, NAAM varchar(50) readonly, VOORNAAM varchar(30) readonly, PERSOONID integer readonly
+SELECT J_BIGINT1 AS CL_ID, J_INTEGER3 AS REQUESTTYPE, J_INTEGER4 AS REQUESTSTATUS, CL_TIMESTAMP AS UITVOERINGSDATUM,
+       J_EXTRALONGTEXT1 AS FOUTOMSCHRIJVING, CL_VERANDERDDOOR AS GEBRUIKER, OFF_STATUSOBJECT AS STATUSOBJECT, OFF_GUID,
+       COALESCE(OFF_DOMAIN, ES_DOMAIN) AS ES_DOMAIN, PS_NAAM AS NAAM, PS_VOORNAAM AS VOORNAAM, PS_ID AS PERSOONID
+FROM JOBDATA
+JOIN COMMUNICATIONLOG ON CL_ID = J_BIGINT1
+LEFT JOIN OFFICEID ON OFF_ID = J_BIGINT2
+LEFT JOIN PERSONEEL ON PS_ID = OFF_SOURCE_FK
+LEFT JOIN OFFICECOMMENTITEIT ON OCE_ID = OFF_OFFICECOMMENTITEIT_FK
+LEFT JOIN EXTERNSYSTEEM ON ES_ID = OCE_EXTERNSYSTEEM_FK
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 426 AND J_TYPERECORD = 0
+ORDER BY J_BIGINT1
+
+-- The logged calls for groups that job 426 selected.
+-- provider: DSPO365GetGroepLog
+-- params: J_JOBID integer default -1 alias JOBID
+-- rights: TO365CommunicatieLogboekGroepenForm
+-- fields: CL_ID bigint readonly, REQUESTTYPE integer readonly, REQUESTSTATUS integer readonly, UITVOERINGSDATUM timestamp readonly, FOUTOMSCHRIJVING varchar(255) readonly, GEBRUIKER varchar(100) readonly, STATUSOBJECT integer readonly, OFF_GUID varchar(36) readonly, OGR_OMSCHRIJVING varchar(50) readonly, OGR_NICKNAME varchar(50) readonly, OGR_GROEPTYPE integer readonly, OGR_ID integer readonly
+SELECT J_BIGINT1 AS CL_ID, J_INTEGER3 AS REQUESTTYPE, J_INTEGER4 AS REQUESTSTATUS, CL_TIMESTAMP AS UITVOERINGSDATUM,
+       J_EXTRALONGTEXT1 AS FOUTOMSCHRIJVING, CL_VERANDERDDOOR AS GEBRUIKER, OFF_STATUSOBJECT AS STATUSOBJECT, OFF_GUID,
+       OGR_OMSCHRIJVING, OGR_NICKNAME, OGR_GROEPTYPE, OGR_ID
+FROM JOBDATA
+JOIN COMMUNICATIONLOG ON CL_ID = J_BIGINT1
+LEFT JOIN OFFICEID ON OFF_ID = J_BIGINT2
+LEFT JOIN OFFICEGROEP ON OGR_ID = OFF_SOURCE_FK
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 426 AND J_TYPERECORD = 0
+ORDER BY J_BIGINT1
+
+-- The scheduler log rows of the Office 365 jobs that job 426 selected.
+-- provider: DSPO365GetSchedulerLog
+-- params: J_JOBID integer default -1 alias JOBID
+-- rights: TO365SchedulerLogboekForm
+-- fields: J_DATE1 timestamp readonly
+SELECT J_INTEGER1, SL_TIMESTAMP AS J_DATE1, J_INTEGER4, J_INTEGER2, J_INTEGER3, J_BIGINT1, J_EXTRALONGTEXT1
+FROM JOBDATA
+JOIN SCHEDULERLOG ON SL_ID = J_BIGINT2
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 426 AND J_TYPERECORD = 1
+ORDER BY J_INTEGER1
