@@ -6,6 +6,7 @@
 
 #include "Dkofixture.h"
 #include "artscourses/Dkoinschrijfgeldjobs.h"
+#include "artscourses/Dkoinuitjobs.h"
 #include "Dlgdkoandereacademie.h"
 #include "Frmdkobrowseinstellingen.h"
 #include "Frmdkoinuit.h"
@@ -146,6 +147,7 @@ protected:
         // Ella's two earlier years in the other academy.
         ASSERT_TRUE(Dkofixture::Laad("dkoverleden.sql", [this](const QString& sql) { Exec(sql); }));
         Dkoinschrijfgeldjobs::RegisterDkoinschrijfgeldJobs(FServer.Server());
+        Dkoinuitjobs::RegisterDkoinuitJobs(FServer.Server());
         LoadModule("artscourses");
     }
 
@@ -322,7 +324,7 @@ TEST_F(DkoinuitTest, SettingTheOtherAcademyRemovesTheFeeAndClearingItAddsItAgain
     Trigger(form, "AWijzigen");
     Typing::Type(Control<QLineEdit>(form, "EDInfo"), S("Piano"));
     EXPECT_FALSE(Bewaren(form));
-    EXPECT_EQ(Value(S("SELECT DIU_INFO FROM DKOINUIT WHERE DIU_ID = 14001")).toString(), S("Piano"));
+    EXPECT_EQ(Value(S("SELECT DIU_INFO FROM DKOINUIT WHERE DIU_ID = 14001")).toString(), S("Piano")) << FDialogs.Texts().join(S("|")).toStdString();
 
     // Set: delete mode, with the one paid domain chosen.
     Trigger(form, "AWijzigen");
