@@ -2,9 +2,9 @@
 -- its browse screens are tried on: two rooms, three classes of the school
 -- year 2026 and one of 2025, each with its organised subject and teacher,
 -- and its teachers: two staff members of the demo who also teach at the
--- arts school and Ann Smets, who left it before the work year. (The demo
--- school itself has none of them: earlier tests pin its classes and the
--- teachers of the arts school.)
+-- arts school (the demo has the contract of the second) and Ann Smets, who
+-- left it before the work year. (The demo school itself has no more of
+-- them: earlier tests pin its classes and the teachers of the arts school.)
 INSERT INTO LOKAAL (LK_ID, LK_VESTIGINGSPLAATS_FK, LK_CODE, LK_OMSCHRIJVING) VALUES
     (12501, 7702, 'K01', 'Pianolokaal'),
     (12502, 7703, 'DZ1', 'Danszaal Parkwijk');
