@@ -1,3 +1,31 @@
+-- The payments page of the arts-school enrolment wizards: the fees of an
+-- institution in a school year and the arts academies a pupil may have
+-- paid in instead.
+
+-- The fee row of the institution and school year.
+-- provider: DSPDKOSelectInschrijfgelden
+-- params: IS_ID integer default -1, SJ_ID integer default -1
+-- rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm|TTellingDKOZendingForm|TDKOZendingDetailsForm
+SELECT DKG_ID, DKG_INSTELLING_FK, DKG_SCHOOLJAAR_FK, DKG_BEDRAGJEUGDVOLLEDIG, DKG_BEDRAGJEUGDREDUCTIE,
+       DKG_BEDRAGJEUGDEXTRA, DKG_BEDRAGJEUGDEXTRARED, DKG_BEDRAGVOLWASSENVOLLEDIG, DKG_BEDRAGVOLWASSENREDUCTIE,
+       DKG_BEDRAGVOLWASSENEXTRA, DKG_BEDRAGVOLWASSENEXTRARED, DKG_BEDRAGEXTRAMUZIEK, DKG_BEDRAGEXTRADANS,
+       DKG_BEDRAGEXTRAWOORD, DKG_VERANDERDDOOR, DKG_VERANDERDOP
+FROM DKOINSCHRIJFGELD
+WHERE DKG_INSTELLING_FK = :IS_ID AND DKG_SCHOOLJAAR_FK = :SJ_ID
+
+-- The arts academies (main structure 316, by the school's own code or by
+-- an institution of it), by municipality.
+-- provider: DSPSelectDKOSchool
+-- rights: *
+-- fields: IS_ID integer
+SELECT SC_ID, SC_INSTELLINGSNUMMER, SC_NAAM, SC_STRAAT, GM_DEELGEMEENTE, GM_POSTCODE, GM_ID,
+       (SELECT MIN(I.IS_ID) FROM INSTELLING I WHERE I.IS_SCHOOL_FK = SC_ID) AS IS_ID
+FROM SCHOOL
+LEFT JOIN GEMEENTE ON GM_ID = SC_GEMEENTE_FK
+LEFT JOIN PARMTAB HS ON HS.P_ID = SC_HOOFDSTRUCTUUR_FKP
+WHERE HS.P_CODE = '316' OR SC_ID IN (SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_HOOFDSTRUCTUUR = '316')
+ORDER BY GM_DEELGEMEENTE, SC_NAAM, SC_ID
+
 -- The payments screen of an arts-school pupil: his enrolments at a school
 -- with their balance, the payments of an enrolment and his instrument
 -- rentals (marked paid once an enrolment's balance is 0).
