@@ -129,7 +129,7 @@ protected:
     }
 
     // Ella's payments, through the link of the list of enrolled pupils.
-    TDKOBetalingForm* Open()
+    TDKOBetalingForm* Open(int leerling = cElla, int inschrijving = 14001)
     {
         auto* lijst = OpenFromMenu<TDKOIngeschrevenLeerlingenForm>();
         if (lijst == nullptr)
@@ -140,11 +140,11 @@ protected:
             return nullptr;
         EXPECT_TRUE(instellingen->MainDataSet()->Locate(S("IS_ID"), cKunstacademie));
         lijst->RBDitJaar()->click();
-        EXPECT_TRUE(lijst->CDSLeerlingen()->Locate(S("LL_ID"), cElla));
+        EXPECT_TRUE(lijst->CDSLeerlingen()->Locate(S("LL_ID"), leerling));
         auto* form = dynamic_cast<TDKOBetalingForm*>(lijst->OpenFormLink(S("Betalingen")));
         EXPECT_NE(form, nullptr) << FDialogs.Texts().join(S("|")).toStdString();
         if (form)
-            EXPECT_TRUE(form->CDSSaldos()->Locate(S("IU_ID"), 14001));
+            EXPECT_TRUE(form->CDSSaldos()->Locate(S("IU_ID"), inschrijving));
         return form;
     }
 
@@ -408,6 +408,30 @@ TEST_F(DkobetalingTest, TheAttestChangeOffersGUpTo24AndJob238RecomputesTheFee)
     EXPECT_EQ(Raw(S("SELECT DKT_BEDRAG FROM DKOTEBETALEN WHERE DKT_ID = 14001")), Currency(70).Raw());
     EXPECT_EQ(form->CDSTeBetalen()->FieldByName(S("DKT_BEDRAG"))->AsCurrency(), Currency(70));
     EXPECT_EQ(form->CDSSaldos()->FieldByName(S("IU_ID"))->AsInteger(), 14001);
+}
+
+TEST_F(DkobetalingTest, WarresVouchersCameWithHisEnrolmentAndLaterAndHisRentIsOpen)
+{
+    // The demo's payments of Warre: his web enrolment's vouchers on the
+    // day he registered, one more in October, and the rent still open.
+    auto* form = Open(14, 14002);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->CDSSaldos()->FieldByName(S("SALDO"))->AsCurrency(), Currency(15));
+    TDataSet& betaald = *form->CDSBetaald();
+    ASSERT_TRUE(betaald.Locate(S("DIB_ID"), 30931));
+    EXPECT_EQ(form->LWanneerBetaald->text(), S("Eerste betaling"));
+    EXPECT_EQ(betaald.FieldByName(S("DIB_FLAGS"))->AsInteger() & 1, 1);
+    EXPECT_TRUE(form->RBCheque10->isChecked());
+    ASSERT_TRUE(betaald.Locate(S("DIB_ID"), 30932));
+    EXPECT_EQ(form->LWanneerBetaald->text(), S("Later binnengebracht"));
+    ASSERT_TRUE(betaald.Locate(S("DIB_ID"), 14003));
+    EXPECT_EQ(form->LWanneerBetaald->text(), QString());
+    TDataSet& teBetalen = *form->CDSTeBetalen();
+    ASSERT_TRUE(teBetalen.Locate(S("DKT_ID"), 30931));
+    EXPECT_EQ(teBetalen.FieldByName(S("DKT_TYPE_OMSCHRIJVING"))->AsString(), S("Huur instrumenten"));
+    EXPECT_TRUE(Control<QPushButton>(form, "BVerwijderTeBetalen")->isEnabled());
+    EXPECT_FALSE(form->BVerander->isEnabled());
+    EXPECT_EQ(Value(S("SELECT DHI_BETAALD FROM DKOHUURINSTRUMENT WHERE DHI_ID = 30931")).toString(), S("-"));
 }
 
 TEST_F(DkobetalingTest, TheColoursGoThroughThePreferenceTabAndThePrintShowsTheLines)
