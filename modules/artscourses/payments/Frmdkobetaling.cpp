@@ -273,7 +273,8 @@ void TDKOBetalingForm::BuildControls()
     EDAantal = new TQumoDBEdit(betaald);
     EDAantal->setObjectName(S("EDAantal"));
     EDAantal->Bind(FDSBetaald, S("DIB_AANTAL"));
-    bVelden->addWidget(label(betaald, "Aantal"), 1, 0);
+    FLAantal = label(betaald, "Aantal");
+    bVelden->addWidget(FLAantal, 1, 0);
     bVelden->addWidget(EDAantal, 1, 1);
     RBCheque5 = new QRadioButton(S("5 €"), betaald);
     RBCheque5->setObjectName(S("RBCheque5"));
@@ -297,7 +298,8 @@ void TDKOBetalingForm::BuildControls()
         if (ok)
             ZetChequeWaarde(Currency::FromDouble(waarde));
     }));
-    cheques->addWidget(new QLabel(S("Bedrag 1 cheque"), betaald));
+    FLBedragCheque = label(betaald, "Bedrag 1 cheque");
+    cheques->addWidget(FLBedragCheque);
     cheques->addWidget(EDBedragCheque);
     bVelden->addLayout(cheques, 1, 2, 1, 2);
     LBedrag = label(betaald, "Bedrag");
@@ -500,7 +502,9 @@ void TDKOBetalingForm::BetalingGewijzigd()
     for (QRadioButton* rb : {RBCheque5, RBCheque10, RBCheque25})
         rb->setVisible(paneel.ChequeKeuze);
     EDBedragCheque->setVisible(paneel.ChequeBedrag);
+    FLBedragCheque->setVisible(paneel.ChequeBedrag);
     EDAantal->setVisible(paneel.Aantal);
+    FLAantal->setVisible(paneel.Aantal);
     LWanneerBetaald->setText(SoortBetalingTekst(rij ? SoortBetaling(*FBetaald) : sbAndere));
     FChequeWaarde = rij ? Dkobetalingregels::ChequeWaarde(FBetaald->FieldByName(S("DIB_BEDRAG"))->AsCurrency(),
                                        FBetaald->FieldByName(S("DIB_AANTAL"))->AsInteger())

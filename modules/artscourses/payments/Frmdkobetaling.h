@@ -128,6 +128,8 @@ private:
     QLabel* FLAttest = nullptr;
     QLabel* FLDomein = nullptr;
     QLabel* FLReden = nullptr;
+    QLabel* FLAantal = nullptr;
+    QLabel* FLBedragCheque = nullptr;
     QWidget* FDomeinPaneel = nullptr;
     QPushButton* FBNieuwTeBetalen = nullptr;
     QPushButton* FBVerwijderTeBetalen = nullptr;
