@@ -20,6 +20,7 @@
 #include "Frmdkoleerlingenpercode.h"
 #include "Frmdkoleerlingenperstructuur.h"
 #include "Frmdkoleerlingverleden.h"
+#include "Frmdkobetaling.h"
 #include "Frmdkoinuit.h"
 #include "Frmdkovakkenandrescholen.h"
 #include "Frmdkoleerlingfiche.h"
@@ -225,6 +226,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOLeerlingVerledenForm>());
     // A pupil's enrolments.
     add(FormClass<TDKOInuitForm>());
+    // A pupil's amounts due and payments.
+    add(FormClass<TDKOBetalingForm>());
     // The subjects a pupil followed in other schools.
     add(FormClass<TDKOVakkenInAndereScholenForm>());
     // The Zerozu count.

@@ -68,7 +68,7 @@ ORDER BY DKV_ID
 -- The amounts due of an arts-school enrolment.
 -- provider: DSPDKOTeBetalen
 -- params: DIU_ID integer default -1
--- table: DKOTEBETALEN   key: DKT_ID   generator: GEN_DKOTEBETALEN   rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm
+-- table: DKOTEBETALEN   key: DKT_ID   generator: GEN_DKOTEBETALEN   rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm|TDKOBetalingForm
 SELECT DKT_ID, DKT_DKOINUIT_FK, DKT_TYPE, DKT_BEDRAG, DKT_ATTEST_FKP, DKT_REDEN_FKP, DKT_SOURCE_FK,
        DKT_VESTIGINGSPLAATS_FK, DKT_FLAGS, DKT_VERANDERDDOOR, DKT_VERANDERDOP
 FROM DKOTEBETALEN

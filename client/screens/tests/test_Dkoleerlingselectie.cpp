@@ -164,7 +164,8 @@ TEST_F(DKOSelectieTest, ChoosingTheSchoolFillsTheLookUpsValidOnTheWorkDate)
     EXPECT_EQ(LookupTexts(Lookup(form, "EVak")),
               (QStringList{"Beeldatelier", "Danstechniek", "Domeinoverschrijdend atelier", "Notenleer (vrijstelvak)",
                            "Piano", "Voordracht"}));
-    EXPECT_EQ(LookupTexts(Lookup(form, "ELeerkracht")), (QStringList{"Van Bogaert Eva"}))
+    // Beside the demo's dance teacher, Thomas Renard's contract ended before.
+    EXPECT_EQ(LookupTexts(Lookup(form, "ELeerkracht")), (QStringList{"Van Bogaert Eva", "Coppens Pieter"}))
         << "only contracts in the work year";
     EXPECT_EQ(LookupTexts(Lookup(form, "EKlas")), (QStringList{"DAN-1", "PIA-A"}));
     EXPECT_EQ(LookupTexts(Lookup(form, "EVestiging")), (QStringList{"Kunstlaan", "Filiaal Parkwijk"}));

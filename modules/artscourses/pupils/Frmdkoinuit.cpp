@@ -1,6 +1,7 @@
 #include "Frmdkoinuit.h"
 
 #include "Adminprefs.h"
+#include "Dkowijziging.h"
 #include "Dlgdkoandereacademie.h"
 #include "Dmqumoadmin.h"
 #include "Iscolor.h"
@@ -28,7 +29,6 @@
 namespace {
 
 constexpr auto cProvider = "DSPDKOInuits";
-constexpr auto cDeelProvider = "DSPDKOInuitDeel";
 constexpr auto cInstellingenProvider = "DSPBrowseDKOInstelling";
 constexpr auto cScholenProvider = "DSPSelectDKOSchool";
 constexpr auto cVorigStamboekProvider = "DSPVorigStamboeknr";
@@ -36,12 +36,15 @@ constexpr auto cStatusProvider = "DSPGetStatusGRP";
 constexpr auto cLoopbanenProvider = "DSPDKOAlleInuitLoopbanen";
 constexpr auto cBetalingenProvider = "DSPDKOAlleInuitBetalingen";
 constexpr auto cTeBetalenProvider = "DSPDKOAlleInuitTebetalen";
+constexpr auto cFicheProvider = "DSPDKOInuitFiche";
 constexpr auto cFicheSection = "PFiche";
 constexpr auto cGeenInstelling = "(IS_ID is null)";
 // The department knows the pupil in the school: the register number is its.
 constexpr int cStatusGekend = 3;
 constexpr int cBitBeeldmateriaal = 15;
 constexpr int cCarriereDKO = 6;
+// Stores the enrolment with its arts-school part in one transaction.
+constexpr int cJobBewaren = 10309;
 
 bool Bewerkt(const TDataSet& dataSet)
 {
@@ -66,7 +69,10 @@ TDKOInuitForm::TDKOInuitForm(QWidget* parent)
     FInuits->OnNewRecord = [this](TDataSet& dataSet) { NieuweRij(dataSet); };
     FInuits->BeforePost = [this](TDataSet& dataSet) { VoorPost(dataSet); };
     FInuits->AfterPost = [this](TDataSet&) { NaPost(); };
-    FInuits->AfterCancel = [this](TDataSet&) { RijGewijzigd(); };
+    FInuits->AfterCancel = [this](TDataSet&) {
+        FInuits->SetAutoCommit(true);
+        RijGewijzigd();
+    };
     FInuits->BeforeScroll = [this](TDataSet&) {
         FScholen->SetFiltered(false);
         FScholen->SetFilter(QString());
@@ -80,8 +86,6 @@ TDKOInuitForm::TDKOInuitForm(QWidget* parent)
     SetFieldsToParams({S("IU_ID=IU_ID"), S("LL_ID=IU_LEERLING_FK"), S("SC_ID=IU_SCHOOL_FK")});
     SetRecordDescriptionEvent(FInuits, [](TDataSet& dataSet) { return dataSet.FieldByName(S("SC_NAAM"))->AsString(); });
 
-    FDeel = CreateClientDataSet(S(cDeelProvider), S("CDSDKOInuitDeel"));
-    FDeel->SetIDField(S("DIU_ID"));
     FInstellingen = AdoptClientDataSet(std::make_unique<TQumoCachedClientDataSet>(S(cInstellingenProvider)));
     FInstellingen->SetName(S("CDSInstellingen"));
     FScholen = CreateClientDataSet(S(cScholenProvider), S("CDSScholen"));
@@ -89,6 +93,9 @@ TDKOInuitForm::TDKOInuitForm(QWidget* parent)
     FVorigStamboek = CreateClientDataSet(S(cVorigStamboekProvider), S("CDSVorigStamboek"));
     FStatus = CreateClientDataSet(S(cStatusProvider), S("CDSStatus"));
     FBetalingen = CreateClientDataSet(S(cBetalingenProvider), S("CDSBetalingen"));
+    FFiche = CreateClientDataSet(S(cFicheProvider), S("CDSFiche"));
+    FLoopbanen = CreateClientDataSet(S(cLoopbanenProvider), S("CDSLoopbanen"));
+    FTeBetalen = CreateClientDataSet(S(cTeBetalenProvider), S("CDSTeBetalen"));
 
     AddFormLink(S("Vrije velden"), S("Vrije velden"), S("TInUitVrijVeldForm"));
     AddReportDef(S("Overzicht inschrijvingen"), S("odkoinuit.arf"), true);
@@ -292,46 +299,40 @@ void TDKOInuitForm::ControleerDatums(const QDate& inschrijving, const QDate& uit
 
 void TDKOInuitForm::VoorPost(TDataSet& dataSet)
 {
+    FInuits->SetAutoCommit(true);
     ControleerDatums(dataSet.FieldByName(S("IU_DATUMINSCHRIJVING"))->AsDate(),
                      dataSet.FieldByName(S("IU_DATUMUITSCHRIJVING"))->AsDate());
+    for (int i = 0; i < dataSet.FieldCount(); ++i) {
+        const TField* field = dataSet.Fields(i);
+        if (field->Required() && field->IsNull())
+            Qumoutils::RaiseClientError(S("Veld '%s' moet een waarde hebben"), {field->DisplayName()});
+    }
+    // The enrolment and its arts-school part are stored together by the
+    // server; a refusal of either leaves both as they were and the row as
+    // the user typed it. The post then only takes the stored row over.
+    ExecuteJob(cJobBewaren, -1,
+               QVariantList{dataSet.FieldByName(S("IU_LEERLING_FK"))->Value(),
+                            Dkowijziging::Wijziging(dataSet, S("IU_ID"), S("IU_")),
+                            Dkowijziging::Velden(dataSet, S("IU_ID"),
+                                                 {S("DIU_ANDEREACADEMIE_FK"), S("DIU_OPMERKING"), S("DIU_INFO")})});
+    FInuits->SetAutoCommit(false);
 }
 
 void TDKOInuitForm::NaPost()
 {
+    FInuits->SetAutoCommit(true);
+    FInuits->MergeChangeLog();
     const bool nu = !FInuits->FieldByName(S("DIU_ANDEREACADEMIE_FK"))->IsNull();
     const bool voorheen = FAndereAcademie;
-    SchrijfDeel();
+    const QVariant iu = FInuits->FieldByName(S("IU_ID"))->Value();
     FAndereAcademie = nu;
     FBezig = true;
     FInuits->Reopen();
+    FInuits->Locate(S("IU_ID"), iu);
     FBezig = false;
     RijGewijzigd();
     if (nu != voorheen)
         ToonAndereAcademie(nu);
-}
-
-void TDKOInuitForm::SchrijfDeel()
-{
-    const QVariant iu = FInuits->FieldByName(S("IU_ID"))->Value();
-    FDeel->Close();
-    FDeel->ParamByName(S("IU_ID"))->SetValue(iu);
-    FDeel->Open();
-    const char* velden[] = {"DIU_ANDEREACADEMIE_FK", "DIU_OPMERKING", "DIU_INFO"};
-    if (FDeel->IsEmpty()) {
-        FDeel->Append();
-        FDeel->FieldByName(S("DIU_INUIT_FK"))->SetValue(iu);
-        FDeel->FieldByName(S("DIU_FLAGS"))->SetAsInteger(0);
-    } else {
-        bool gewijzigd = false;
-        for (const char* veld : velden)
-            gewijzigd = gewijzigd || FDeel->FieldByName(S(veld))->Value() != FInuits->FieldByName(S(veld))->Value();
-        if (!gewijzigd)
-            return;
-        FDeel->Edit();
-    }
-    for (const char* veld : velden)
-        FDeel->FieldByName(S(veld))->SetValue(FInuits->FieldByName(S(veld))->Value());
-    FDeel->Post();
 }
 
 void TDKOInuitForm::ToonAndereAcademie(bool verwijderen)
@@ -343,7 +344,7 @@ void TDKOInuitForm::ToonAndereAcademie(bool verwijderen)
         gemeente = FAcademies->FieldByName(S("GM_DEELGEMEENTE"))->AsString();
     }
     TDKOAndereAcademieDialog dialoog(this);
-    dialoog.Init(this, FDeel->FieldByName(S("DIU_ID"))->AsInteger(), GetJobID(), verwijderen, academie, gemeente,
+    dialoog.Init(this, FInuits->FieldByName(S("DIU_ID"))->AsInteger(), GetJobID(), verwijderen, academie, gemeente,
                  FInuits->FieldByName(S("SC_NAAM"))->AsString());
     dialoog.exec();
     FBezig = true;
@@ -483,17 +484,26 @@ void TDKOInuitForm::DoOnGetPrintParams(QStringList& params)
 
 bool TDKOInuitForm::DoBeforePrint(const QString& reportName)
 {
-    // The payments of the current enrolment, for the fiscal attest.
-    FBetalingen->Close();
-    FBetalingen->ParamByName(S("DIU_ID"))
-        ->SetValue(FInuits->Active() && !FInuits->IsEmpty() ? FInuits->FieldByName(S("DIU_ID"))->Value() : QVariant(-1));
-    FBetalingen->Open();
+    // The current enrolment with its pupil, courses, amounts due and
+    // payments, for the forms and the fiscal attest.
+    const bool rij = FInuits->Active() && !FInuits->IsEmpty();
+    const auto lees = [](TQumoClientDataSet* lijst, const char* param, const QVariant& waarde) {
+        lijst->Close();
+        lijst->ParamByName(S(param))->SetValue(waarde.isNull() ? QVariant(-1) : waarde);
+        lijst->Open();
+    };
+    const QVariant iu = rij ? FInuits->FieldByName(S("IU_ID"))->Value() : QVariant();
+    const QVariant diu = rij ? FInuits->FieldByName(S("DIU_ID"))->Value() : QVariant();
+    lees(FBetalingen, "DIU_ID", diu);
+    lees(FTeBetalen, "DIU_ID", diu);
+    lees(FLoopbanen, "IU_ID", iu);
+    lees(FFiche, "IU_ID", iu);
     return TQumoDBForm::DoBeforePrint(reportName);
 }
 
 QList<TDataSet*> TDKOInuitForm::ExtraReportDataSets() const
 {
-    return {FBetalingen};
+    return {FBetalingen, FFiche, FLoopbanen, FTeBetalen};
 }
 
 // The layouts shipped with the module while the report folder has none of

@@ -13,9 +13,10 @@
 // number stays locked once the department's register knows the pupil in
 // that school (status object 3).
 //
-// The arts-school fields of a row are written beside the enrolment through
-// "DSPDKOInuitDeel". Setting or clearing "Betaald in andere academie" opens
-// TDKOAndereAcademieDialog, which removes or adds the official fee through
+// The arts-school fields of a row ("DSPDKOInuitDeel") are written with the
+// enrolment, in one transaction of the server (job 10309): a refusal of
+// either part stores neither. Setting or clearing "Betaald in andere
+// academie" then opens TDKOAndereAcademieDialog, which removes or adds the official fee through
 // job 469. Deleting an enrolment takes its options, courses, amounts and
 // payments with it (the server does it in the same transaction).
 //
@@ -75,20 +76,22 @@ private:
     void RijGewijzigd();
     void SchoolGewijzigd(TField& field);
     void StamboekVergrendelen(const QVariant& school);
-    void SchrijfDeel();
     void ToonAndereAcademie(bool verwijderen);
     bool MagBewerken() const;
     QVariant ISIDVoorAfdruk() const;
 
     TQumoClientDataSet* FInuits = nullptr;
     TDataSource* FDSInuits = nullptr;
-    TQumoClientDataSet* FDeel = nullptr;
     TQumoCachedClientDataSet* FInstellingen = nullptr;
     TQumoClientDataSet* FScholen = nullptr;
     TQumoClientDataSet* FAcademies = nullptr;
     TQumoClientDataSet* FVorigStamboek = nullptr;
     TQumoClientDataSet* FStatus = nullptr;
+    // The prints' rows of the current enrolment.
     TQumoClientDataSet* FBetalingen = nullptr;
+    TQumoClientDataSet* FFiche = nullptr;
+    TQumoClientDataSet* FLoopbanen = nullptr;
+    TQumoClientDataSet* FTeBetalen = nullptr;
     TQumoDBgrid* FGrid = nullptr;
     TQumoLookupEdit* FLUInstelling = nullptr;
     TQumoLookupEdit* FLUSchool = nullptr;

@@ -1,5 +1,7 @@
 #include "Frmdkovakkenandrescholen.h"
 
+#include "Dkowijziging.h"
+
 #include "Adminprefs.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -21,13 +23,11 @@ constexpr auto cProvider = "DSPVakkenAndereScholen";
 constexpr auto cScholenProvider = "DSPSelectDKOSchool";
 constexpr auto cGroepenProvider = "DSPSelectDKOAdmGroep";
 constexpr auto cOffVakkenProvider = "DSPSelectOffVak";
-constexpr auto cOptieZoekenProvider = "DSPDKOOptieAndereSchool";
-constexpr auto cInschrijvingProvider = "DSPDKOInuits";
-constexpr auto cDeelProvider = "DSPDKOInuitDeel";
-constexpr auto cOptieProvider = "DSPDKOVerificatie";
 constexpr auto cCodesProvider = "ParmDropDown";
 constexpr int cBreedte = 120;
-constexpr int cCarriereDKO = 6;
+// Stores the line with the enrolment and option it needs in one
+// transaction.
+constexpr int cJobBewaren = 10310;
 
 QString Samen(const QString& a, const QString& b, const QString& tussen)
 {
@@ -58,7 +58,8 @@ TDKOVakkenInAndereScholenForm::TDKOVakkenInAndereScholenForm(QWidget* parent)
     FVakken->AfterOpen = [this](TDataSet& dataSet) { DescribeFields(dataSet); };
     FVakken->OnNewRecord = [this](TDataSet& dataSet) { NieuweRij(dataSet); };
     FVakken->BeforePost = [this](TDataSet& dataSet) { VoorPost(dataSet); };
-    FVakken->AfterPost = [this](TDataSet& dataSet) { static_cast<TQumoClientDataSet&>(dataSet).Reopen(); };
+    FVakken->AfterPost = [this](TDataSet&) { NaPost(); };
+    FVakken->AfterCancel = [this](TDataSet&) { FVakken->SetAutoCommit(true); };
     FDSVakken = CreateDataSource(FVakken);
     SetMainDataSource(FDSVakken);
     SetMasterKey(FVakken, S("LL_ID"));
@@ -67,13 +68,6 @@ TDKOVakkenInAndereScholenForm::TDKOVakkenInAndereScholenForm(QWidget* parent)
     FScholen = CreateClientDataSet(S(cScholenProvider), S("CDSScholen"));
     FGroepen = CreateClientDataSet(S(cGroepenProvider), S("CDSAdmGroepen"));
     FOffVakken = CreateClientDataSet(S(cOffVakkenProvider), S("CDSOffVakken"));
-    FOptieZoeken = CreateClientDataSet(S(cOptieZoekenProvider), S("CDSOptieZoeken"));
-    FInschrijving = CreateClientDataSet(S(cInschrijvingProvider), S("CDSInschrijving"));
-    FInschrijving->SetIDField(S("IU_ID"));
-    FDeel = CreateClientDataSet(S(cDeelProvider), S("CDSDeel"));
-    FDeel->SetIDField(S("DIU_ID"));
-    FOptie = CreateClientDataSet(S(cOptieProvider), S("CDSOptie"));
-    FOptie->SetIDField(S("DKV_ID"));
 
     AddReportDef(S("Cursussen andere academie"), S("OCursussenAAcad.arf"), true);
 
@@ -142,6 +136,8 @@ void TDKOVakkenInAndereScholenForm::DescribeFields(TDataSet& dataSet)
     for (const char* veld : {"IU_SCHOOL_FK", "IU_LEERLING_FK", "AG_ID", "AG_DKOGRAAD_FKP", "AG_LEERJAAR_FKP",
                              "AG_DKOOPTIE_FKP", "AG_DKOSECTIE_FKP"})
         dataSet.FieldByName(S(veld))->SetReadOnly(false);
+    // The server puts a line under its option when it stores it.
+    dataSet.FieldByName(S("DKB_DKOVERIFICATIE_FK"))->SetRequired(false);
     dataSet.FieldByName(S("AG_ID"))->OnChange = [this](TField& field) { GroepGewijzigd(field); };
     dataSet.FieldByName(S("DKB_VAN"))->OnChange = [this](TField& field) { VanGewijzigd(field); };
 }
@@ -230,6 +226,7 @@ void TDKOVakkenInAndereScholenForm::ControleerDatums(const QDate& van, const QDa
 
 void TDKOVakkenInAndereScholenForm::VoorPost(TDataSet& rij)
 {
+    FVakken->SetAutoCommit(true);
     ControleerDatums(rij.FieldByName(S("DKB_VAN"))->AsDate(), rij.FieldByName(S("DKB_TOT"))->AsDate());
     if (rij.FieldByName(S("IU_SCHOOL_FK"))->IsNull())
         Qumoutils::RaiseClientError(S("Kies de school waar het vak gevolgd werd."));
@@ -237,60 +234,31 @@ void TDKOVakkenInAndereScholenForm::VoorPost(TDataSet& rij)
         Qumoutils::RaiseClientError(S("Kies de administratieve groep."));
     if (rij.FieldByName(S("IU_SCHOOL_FK"))->Value() == School())
         Qumoutils::RaiseClientError(S("Kies een andere school dan die van de lijst."));
-    if (rij.FieldByName(S("DKB_DKOVERIFICATIE_FK"))->IsNull() || rij.State() == dsEdit)
-        rij.FieldByName(S("DKB_DKOVERIFICATIE_FK"))->SetValue(Optie(rij));
+    for (const char* veld : {"DKB_VAN", "DKB_TOT"}) {
+        const TField* field = rij.FieldByName(S(veld));
+        if (field->IsNull())
+            Qumoutils::RaiseClientError(S("Veld '%s' moet een waarde hebben"), {field->DisplayName()});
+    }
+    // The server stores the line under the pupil's option in that school
+    // and group, making the enrolment and the option first where he has
+    // none, all in one transaction: a refusal leaves nothing of it and the
+    // row as the user typed it. The post then only takes the stored row
+    // over.
+    ExecuteJob(cJobBewaren, -1,
+               QVariantList{rij.FieldByName(S("IU_LEERLING_FK"))->Value(), School(),
+                            rij.FieldByName(S("IU_SCHOOL_FK"))->Value(), rij.FieldByName(S("AG_ID"))->Value(),
+                            rij.FieldByName(S("DKB_VAN"))->AsDate(), Adminprefs::WerkDatum(),
+                            Dkowijziging::Wijziging(rij, S("DKB_ID"), S("DKB_"))});
+    FVakken->SetAutoCommit(false);
 }
 
-QVariant TDKOVakkenInAndereScholenForm::Optie(TDataSet& rij)
+void TDKOVakkenInAndereScholenForm::NaPost()
 {
-    const QVariant leerling = rij.FieldByName(S("IU_LEERLING_FK"))->Value();
-    const QVariant school = rij.FieldByName(S("IU_SCHOOL_FK"))->Value();
-    const QVariant groep = rij.FieldByName(S("AG_ID"))->Value();
-    const QDate van = rij.FieldByName(S("DKB_VAN"))->AsDate();
-    FOptieZoeken->Close();
-    FOptieZoeken->ParamByName(S("LL_ID"))->SetValue(leerling);
-    FOptieZoeken->ParamByName(S("SC_ID"))->SetValue(school);
-    FOptieZoeken->ParamByName(S("AG_ID"))->SetValue(groep);
-    FOptieZoeken->ParamByName(S("DATUM"))->SetValue(van);
-    FOptieZoeken->Open();
-    QVariant inschrijving;
-    if (!FOptieZoeken->IsEmpty()) {
-        if (!FOptieZoeken->FieldByName(S("DKV_ID"))->IsNull())
-            return FOptieZoeken->FieldByName(S("DKV_ID"))->Value();
-        inschrijving = FOptieZoeken->FieldByName(S("IU_ID"))->Value();
-    } else {
-        // The pupil's stay in that school, for the school year of the line.
-        FInschrijving->Close();
-        FInschrijving->ParamByName(S("LL_ID"))->SetValue(leerling);
-        FInschrijving->Open();
-        FInschrijving->Append();
-        FInschrijving->FieldByName(S("IU_LEERLING_FK"))->SetValue(leerling);
-        FInschrijving->FieldByName(S("IU_SCHOOL_FK"))->SetValue(school);
-        FInschrijving->FieldByName(S("IU_DATUMINSCHRIJVING"))->SetAsDate(Dbchecks::GetSchooljaarStartFrom(van));
-        FInschrijving->FieldByName(S("IU_DATUMUITSCHRIJVING"))->SetAsDate(Dbchecks::GetSchooljaarEndFrom(van));
-        FInschrijving->FieldByName(S("IU_DATUMAANMELDING"))->SetValue(Adminprefs::WerkDatum());
-        FInschrijving->FieldByName(S("IU_CARRIERE"))->SetAsInteger(cCarriereDKO);
-        FInschrijving->FieldByName(S("IU_FLAGS"))->SetAsInteger(0);
-        FInschrijving->Post();
-        inschrijving = FInschrijving->FieldByName(S("IU_ID"))->Value();
-        FDeel->Close();
-        FDeel->ParamByName(S("IU_ID"))->SetValue(inschrijving);
-        FDeel->Open();
-        if (FDeel->IsEmpty()) {
-            FDeel->Append();
-            FDeel->FieldByName(S("DIU_INUIT_FK"))->SetValue(inschrijving);
-            FDeel->FieldByName(S("DIU_FLAGS"))->SetAsInteger(0);
-            FDeel->Post();
-        }
-    }
-    FOptie->Close();
-    FOptie->Open();
-    FOptie->Append();
-    FOptie->FieldByName(S("DKV_INUIT_FK"))->SetValue(inschrijving);
-    FOptie->FieldByName(S("DKV_ADMGROEP_FK"))->SetValue(groep);
-    FOptie->FieldByName(S("DKV_FLAGS"))->SetAsInteger(0);
-    FOptie->Post();
-    return FOptie->FieldByName(S("DKV_ID"))->Value();
+    FVakken->SetAutoCommit(true);
+    FVakken->MergeChangeLog();
+    const QVariant id = FVakken->FieldByName(S("DKB_ID"))->Value();
+    FVakken->Reopen();
+    FVakken->Locate(S("DKB_ID"), id);
 }
 
 // The layout shipped with the module while the report folder has none of

@@ -9,8 +9,9 @@
 //
 // A new line is stored under the pupil's option in that school and group
 // whose enrolment runs on its start date; the enrolment and the option are
-// made when the pupil has none there yet. A changed start date puts the end
-// on 30 June of its school year.
+// made when the pupil has none there yet, with the line in one transaction
+// of the server (job 10310). A changed start date puts the end on 30 June
+// of its school year.
 
 #include "widgets/Qumodbform.h"
 
@@ -49,17 +50,13 @@ private:
     void GroepGewijzigd(TField& field);
     void VanGewijzigd(TField& field);
     QVariant School() const;
-    QVariant Optie(TDataSet& rij);
+    void NaPost();
 
     TQumoClientDataSet* FVakken = nullptr;
     TDataSource* FDSVakken = nullptr;
     TQumoClientDataSet* FScholen = nullptr;
     TQumoClientDataSet* FGroepen = nullptr;
     TQumoClientDataSet* FOffVakken = nullptr;
-    TQumoClientDataSet* FOptieZoeken = nullptr;
-    TQumoClientDataSet* FInschrijving = nullptr;
-    TQumoClientDataSet* FDeel = nullptr;
-    TQumoClientDataSet* FOptie = nullptr;
     TQumoDBgrid* FGrid = nullptr;
     TQumoLookupEdit* FLUSchool = nullptr;
     TQumoLookupEdit* FLUGroep = nullptr;

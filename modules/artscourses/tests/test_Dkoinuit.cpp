@@ -6,6 +6,7 @@
 
 #include "Dkofixture.h"
 #include "artscourses/Dkoinschrijfgeldjobs.h"
+#include "artscourses/Dkoinuitjobs.h"
 #include "Dlgdkoandereacademie.h"
 #include "Frmdkobrowseinstellingen.h"
 #include "Frmdkoinuit.h"
@@ -14,6 +15,7 @@
 #include "rtl/Literal.h"
 
 #include "Modaldialogs.h"
+#include "Embeddedserver.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
 #include "Typing.h"
@@ -36,6 +38,8 @@ namespace {
 constexpr int cKunstacademie = 7702;
 constexpr int cElla = 13;
 constexpr int cEllaInschrijving = 14001;
+constexpr int cWarre = 14;
+constexpr int cWarreInschrijving = 14002;
 // Another arts academy of the demo, no institution of this database.
 constexpr int cAndereAcademie = 17490;
 constexpr int cMuziek = 7703;
@@ -146,6 +150,7 @@ protected:
         // Ella's two earlier years in the other academy.
         ASSERT_TRUE(Dkofixture::Laad("dkoverleden.sql", [this](const QString& sql) { Exec(sql); }));
         Dkoinschrijfgeldjobs::RegisterDkoinschrijfgeldJobs(FServer.Server());
+        Dkoinuitjobs::RegisterDkoinuitJobs(FServer.Server());
         LoadModule("artscourses");
     }
 
@@ -322,7 +327,7 @@ TEST_F(DkoinuitTest, SettingTheOtherAcademyRemovesTheFeeAndClearingItAddsItAgain
     Trigger(form, "AWijzigen");
     Typing::Type(Control<QLineEdit>(form, "EDInfo"), S("Piano"));
     EXPECT_FALSE(Bewaren(form));
-    EXPECT_EQ(Value(S("SELECT DIU_INFO FROM DKOINUIT WHERE DIU_ID = 14001")).toString(), S("Piano"));
+    EXPECT_EQ(Value(S("SELECT DIU_INFO FROM DKOINUIT WHERE DIU_ID = 14001")).toString(), S("Piano")) << FDialogs.Texts().join(S("|")).toStdString();
 
     // Set: delete mode, with the one paid domain chosen.
     Trigger(form, "AWijzigen");
@@ -393,6 +398,74 @@ TEST_F(DkoinuitTest, SettingTheOtherAcademyRemovesTheFeeAndClearingItAddsItAgain
     EXPECT_EQ(Value(S("SELECT DKT_ATTEST_FKP FROM DKOTEBETALEN WHERE DKT_DKOINUIT_FK = 14001 AND DKT_TYPE = 0")).toInt(),
               cNVT);
     EXPECT_EQ(form->CDSDKOInuits()->FieldByName(S("DIU_TEBETALEN"))->AsCurrency(), Currency(124));
+}
+
+TEST_F(DkoinuitTest, ARefusedArtsSchoolPartLeavesTheEnrolmentAsItWas)
+{
+    // The server refuses the arts-school part while `weigeren` holds: the
+    // enrolment written before it in the same save is undone with it.
+    bool weigeren = true;
+    FServer.Server().RegisterWriteGuard(S("DKOINUIT"), [&weigeren](TEmbeddedSession&, const QVariant&, const QVariantHash&) {
+        if (weigeren)
+            Qumoutils::RaiseServerError(S("Het academiedeel werd geweigerd."));
+    });
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    const auto aantal = [this] { return Value(S("SELECT COUNT(*) FROM INUIT WHERE IU_LEERLING_FK = 13")).toInt(); };
+    const int voor = aantal();
+
+    // A new enrolment: neither it nor its part is stored, the row stays as typed.
+    Trigger(form, "ANieuw");
+    form->LUSchool()->SetLookupID(cAndereAcademie);
+    Typing::Type(Control<QLineEdit>(form, "EDDatumInschrijving"), S("01/09/2019"));
+    Typing::Type(Control<QLineEdit>(form, "EDDatumUitschrijving"), S("30/06/2020"));
+    Typing::Type(Control<QLineEdit>(form, "EDInfo"), S("Vorige academie"));
+    EXPECT_FALSE(Bewaren(form));
+    EXPECT_EQ(FDialogs.Last().Text, S("Het academiedeel werd geweigerd."));
+    EXPECT_EQ(aantal(), voor);
+    EXPECT_EQ(form->CDSDKOInuits()->State(), dsInsert);
+    EXPECT_EQ(Veld(form, "IU_DATUMINSCHRIJVING"), S("2019-09-01"));
+    EXPECT_EQ(Veld(form, "DIU_INFO"), S("Vorige academie"));
+    // Once the part is accepted the same save stores both.
+    weigeren = false;
+    EXPECT_FALSE(Bewaren(form));
+    EXPECT_EQ(aantal(), voor + 1) << FDialogs.Texts().join(S("|")).toStdString();
+    EXPECT_EQ(Value(S("SELECT DIU_INFO FROM DKOINUIT JOIN INUIT ON IU_ID = DIU_INUIT_FK "
+                      "WHERE IU_LEERLING_FK = 13 AND IU_SCHOOL_FK = %1")
+                        .arg(cAndereAcademie))
+                  .toString(),
+              S("Vorige academie"));
+    EXPECT_EQ(form->CDSDKOInuits()->State(), dsBrowse);
+    EXPECT_EQ(form->CDSDKOInuits()->ChangeCount(), 0);
+
+    // A changed enrolment keeps its stored dates when its part is refused.
+    weigeren = true;
+    ASSERT_TRUE(form->CDSDKOInuits()->Locate(S("IU_ID"), cEllaInschrijving));
+    Trigger(form, "AWijzigen");
+    Typing::Type(Control<QLineEdit>(form, "EDDatumUitschrijving"), S("31/05/2027"));
+    Typing::Type(Control<QLineEdit>(form, "EDInfo"), S("Piano"));
+    EXPECT_FALSE(Bewaren(form));
+    EXPECT_EQ(FDialogs.Last().Text, S("Het academiedeel werd geweigerd."));
+    EXPECT_EQ(Value(S("SELECT IU_DATUMUITSCHRIJVING FROM INUIT WHERE IU_ID = 14001")).toString(), S("2027-06-30"));
+    EXPECT_TRUE(Value(S("SELECT DIU_INFO FROM DKOINUIT WHERE DIU_ID = 14001")).toString().isEmpty());
+    EXPECT_EQ(form->CDSDKOInuits()->State(), dsEdit);
+    EXPECT_EQ(Veld(form, "IU_DATUMUITSCHRIJVING"), S("2027-05-31"));
+    // Cancelled, the screen goes on as before: a delete reaches the server.
+    Trigger(form, "AAnnuleren");
+    ASSERT_TRUE(form->CDSDKOInuits()->Locate(S("IU_SCHOOL_FK"), cAndereAcademie));
+    FDialogs.ExpectQuestion(mrYes);
+    Trigger(form, "AVerwijderen");
+    EXPECT_EQ(aantal(), voor) << FDialogs.Texts().join(S("|")).toStdString();
+}
+
+TEST_F(DkoinuitTest, WarrePaidHisFeeInTheOtherAcademy)
+{
+    // The demo's enrolment paid in another academy.
+    auto* form = Open(cWarre);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->CDSDKOInuits()->Locate(S("IU_ID"), cWarreInschrijving));
+    EXPECT_EQ(form->LUAndereAcademie()->GetLookupID(), cAndereAcademie);
+    EXPECT_EQ(form->LUAndereAcademie()->Editor()->text(), S("Academie Noorderkempen"));
 }
 
 TEST_F(DkoinuitTest, InAddModeWithoutADomainLeftThePickerSaysSo)
@@ -509,6 +582,64 @@ TEST_F(DkoinuitTest, ASubjectInAnotherSchoolGoesUnderAnOptionThereMadeOnce)
               1);
 }
 
+TEST_F(DkoinuitTest, ARefusedLineInAnotherSchoolLeavesNoEnrolmentOrOptionThere)
+{
+    bool weigeren = true;
+    FServer.Server().RegisterWriteGuard(S("DKOLOOPBAAN"), [&weigeren](TEmbeddedSession&, const QVariant&, const QVariantHash&) {
+        if (weigeren)
+            Qumoutils::RaiseServerError(S("Het vak werd geweigerd."));
+    });
+    auto* form = OpenLink<TDKOVakkenInAndereScholenForm>("Cursussen in andere scholen");
+    ASSERT_NE(form, nullptr);
+    TDataSet& rijen = *form->CDSVakken();
+    ASSERT_EQ(rijen.RecordCount(), 2);
+    const auto aantal = [this](const char* tabel) {
+        return Value(S("SELECT COUNT(*) FROM %1 JOIN INUIT ON IU_ID = %2 WHERE IU_LEERLING_FK = 13 AND IU_SCHOOL_FK = %3 "
+                       "AND IU_DATUMINSCHRIJVING = '2019-09-01'")
+                         .arg(S(tabel), S(tabel) == S("DKOINUIT") ? S("DIU_INUIT_FK") : S("DKV_INUIT_FK"))
+                         .arg(cAndereAcademie))
+            .toInt();
+    };
+    const int inschrijvingen = Value(S("SELECT COUNT(*) FROM INUIT")).toInt();
+
+    // The school year 2019 has no enrolment there: the refused line takes
+    // the enrolment, its arts-school part and the option made for it along.
+    Trigger(form, "ANieuw");
+    form->LUSchool()->SetLookupID(cAndereAcademie);
+    form->LUAdmGroep()->SetLookupID(7701);
+    form->LUVak()->SetLookupID(7701);
+    Typing::Type(Control<QLineEdit>(form, "EDVan"), S("15/10/2019"));
+    Trigger(form, "ABewaren");
+    EXPECT_EQ(FDialogs.Last().Text, S("Het vak werd geweigerd."));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM INUIT")).toInt(), inschrijvingen);
+    EXPECT_EQ(aantal("DKOINUIT"), 0);
+    EXPECT_EQ(aantal("DKOVERIFICATIE"), 0);
+    EXPECT_EQ(rijen.State(), dsInsert);
+    EXPECT_EQ(Veld(rijen, "DKB_VAN"), S("2019-10-15"));
+
+    weigeren = false;
+    Trigger(form, "ABewaren");
+    EXPECT_EQ(rijen.State(), dsBrowse) << FDialogs.Texts().join(S("|")).toStdString();
+    EXPECT_EQ(rijen.RecordCount(), 3);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM INUIT")).toInt(), inschrijvingen + 1);
+    EXPECT_EQ(aantal("DKOINUIT"), 1);
+    EXPECT_EQ(aantal("DKOVERIFICATIE"), 1);
+
+    // A refused change of the line keeps it where it was.
+    weigeren = true;
+    ASSERT_TRUE(rijen.Locate(S("DKB_ID"), 18921));
+    Trigger(form, "AWijzigen");
+    Typing::Type(Control<QLineEdit>(form, "EDTot"), S("31/05/2025"));
+    Trigger(form, "ABewaren");
+    EXPECT_EQ(FDialogs.Last().Text, S("Het vak werd geweigerd."));
+    EXPECT_EQ(Value(S("SELECT DKB_TOT FROM DKOLOOPBAAN WHERE DKB_ID = 18921")).toString(), S("2025-06-30"));
+    weigeren = false;
+    Trigger(form, "ABewaren");
+    EXPECT_EQ(Value(S("SELECT DKB_TOT FROM DKOLOOPBAAN WHERE DKB_ID = 18921")).toString(), S("2025-05-31"))
+        << FDialogs.Texts().join(S("|")).toStdString();
+    EXPECT_EQ(Value(S("SELECT DKB_DKOVERIFICATIE_FK FROM DKOLOOPBAAN WHERE DKB_ID = 18921")).toInt(), 18921);
+}
+
 TEST_F(DkoinuitTest, WithoutASchoolInItsMastersTheOtherSchoolsScreenDoesNotOpen)
 {
     TDataSet leerling;
@@ -559,6 +690,37 @@ TEST_F(DkoinuitTest, TheEnrolmentPrintsCarryTheirParametersAndRows)
     form->ReportExport(S("Overzicht inschrijvingen"), S("PDF"), overzicht, false);
     for (const QString& param : {S("loopbanen=-1"), S("betalingen=-1"), S("tebetalen=18911"), S("schooljaar=2025")})
         EXPECT_TRUE(params.contains(param)) << param.toStdString() << " in " << params.join(u'|').toStdString();
+}
+
+TEST_F(DkoinuitTest, TheEnrolmentFormsPrintThePupilHisCoursesAndWhatHeOwes)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    QTemporaryDir dir;
+    const QString fiche = dir.filePath(S("fiche.pdf"));
+    form->ReportExport(S("Inschrijvingsfiche"), S("PDF"), fiche, false);
+    const QString tekst = Pdftext::Text(fiche);
+    for (const char* verwacht : {"Inschrijvingsfiche", "Schooljaar 2026", "Vermeulen", "Ella",
+                                 "Academie voor Muziek, Woord en Dans Zonnedal", "045678", "2600001", "01/09/2026",
+                                 "Instrument: piano", "Muziek", "Totaal te betalen", "104", "Handtekening"})
+        EXPECT_TRUE(tekst.contains(S(verwacht))) << verwacht << ": " << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains(S("Noorderkempen"))) << tekst.toStdString();
+
+    const QString volgend = dir.filePath(S("volgend.pdf"));
+    form->ReportExport(S("Inschrijving volgend schooljaar"), S("PDF"), volgend, false);
+    const QString volgendTekst = Pdftext::Text(volgend);
+    for (const char* verwacht : {"Inschrijving volgend schooljaar", "Schooljaar 2027", "de vakken van schooljaar 2026",
+                                 "Vermeulen", "Instrument: piano", "opnieuw in"})
+        EXPECT_TRUE(volgendTekst.contains(S(verwacht))) << verwacht << ": " << volgendTekst.toStdString();
+
+    // Warre's form names the academy where he paid.
+    auto* warre = Open(cWarre);
+    ASSERT_NE(warre, nullptr);
+    ASSERT_TRUE(warre->CDSDKOInuits()->Locate(S("IU_ID"), cWarreInschrijving));
+    warre->ReportExport(S("Inschrijvingsfiche"), S("PDF"), fiche, false);
+    const QString warreTekst = Pdftext::Text(fiche);
+    for (const char* verwacht : {"Broeck", "Danstechniek", "Academie Noorderkempen"})
+        EXPECT_TRUE(warreTekst.contains(S(verwacht))) << verwacht << ": " << warreTekst.toStdString();
 }
 
 TEST_F(DkoinuitTest, TheCoursesInOtherSchoolsPrintTheirLines)

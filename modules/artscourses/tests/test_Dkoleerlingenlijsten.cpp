@@ -438,6 +438,31 @@ TEST_F(DkoleerlingenpercodeTest, EachListByACodeListsThePupilsWithAnOptionOfThat
 
 // --- the lists under a structure list, and those of the school ---------------------------
 
+TEST_F(DkoleerlingenpercodeTest, OnTheDemoTheClassSubjectAndTeacherListsShowTheirPupils)
+{
+    // The demo as it stands: Ella's piano line in the Saturday class, both
+    // subjects, and Warre's dance teacher under contract at the arts school.
+    auto* perKlas = OpenLijst<TDKOLeerlingenPerKlasForm>();
+    ASSERT_NE(perKlas, nullptr);
+    ASSERT_TRUE(dynamic_cast<TQumoDBForm*>(perKlas->GetMasterBrowserForm())->MainDataSet()->Locate(S("KL_CODE"), S("PIA-ZA")));
+    EXPECT_EQ(Leerlingen(perKlas), QStringList{QString::number(cElla)});
+
+    auto* perVak = OpenLijst<TDKOBrowseLeerlingenPerVakForm>();
+    ASSERT_NE(perVak, nullptr);
+    TDataSet* vakken = dynamic_cast<TQumoDBForm*>(perVak->GetMasterBrowserForm())->MainDataSet();
+    ASSERT_TRUE(vakken->Locate(S("IV_CODE"), S("DANST")));
+    EXPECT_EQ(Leerlingen(perVak), QStringList{QString::number(cWarre)});
+    ASSERT_TRUE(vakken->Locate(S("IV_CODE"), S("PIANO")));
+    EXPECT_EQ(Leerlingen(perVak), QStringList{QString::number(cElla)});
+
+    auto* perLeerkracht = OpenLijst<TDKOBrowseLeerlingPerLeerkrachtForm>();
+    ASSERT_NE(perLeerkracht, nullptr);
+    TDataSet* leerkrachten = dynamic_cast<TQumoDBForm*>(perLeerkracht->GetMasterBrowserForm())->MainDataSet();
+    ASSERT_EQ(leerkrachten->RecordCount(), 1);
+    EXPECT_EQ(leerkrachten->FieldByName(S("PS_ID"))->AsInteger(), 4);
+    EXPECT_EQ(Leerlingen(perLeerkracht), QStringList{QString::number(cWarre)});
+}
+
 class DkoleerlingenperstructuurTest : public DkoleerlingenpercodeTest
 {
 protected:

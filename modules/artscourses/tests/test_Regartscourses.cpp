@@ -140,6 +140,7 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOBrowseZerozuInstellingenForm|module||"), S("TDKOLeerlingenForm|module||"),
                            S("TDKOBrowseKlassenForm|module||"), S("TDKOBrowseVakkenForm|module||"),
                            S("TDKOLeerlingFicheForm|module||"), S("TDKOInuitForm|module||"),
+                           S("TDKOBetalingForm|module||"),
                            S("TDKOBrowseLeerkrachtenInJaarForm|module||"),
                            S("TDKOVakkenInAndereScholenForm|module||"), S("TDKOZendingDetailsForm|module||"),
                            S("TDKOIngeschrevenLeerlingenForm|module|DKO|Leerlingen|Overzicht ingeschreven "

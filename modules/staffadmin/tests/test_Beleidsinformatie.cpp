@@ -291,6 +291,9 @@ TEST(Aanvangsbegeleiding, ThePeriodCountsBackFromTheSchoolYear)
 
 TEST_F(BeleidsinformatieTest, TheInductionListFiltersOnThePeriodAndTodaysService)
 {
+    // Pieter Coppens's service is his contract 5 alone (the demo also has
+    // him teach at the arts school since 2021).
+    Exec(S("DELETE FROM DIENSTVERBAND WHERE DV_PERSONEEL_FK = 4 AND DV_ID <> 5"));
     Exec(S("UPDATE DIENSTVERBAND SET DV_VAN = '2025-10-01', DV_TOT = '%1' WHERE DV_ID = 5")
              .arg(QDate::currentDate().toString(Qt::ISODate)));
     auto* form = Open<TAanvangsbegeleidingForm>("TAanvangsbegeleidingForm");

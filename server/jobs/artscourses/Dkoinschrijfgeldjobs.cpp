@@ -13,8 +13,10 @@ namespace Dkoinschrijfgeldjobs {
 namespace {
 
 constexpr auto cRights = "TDKOInuitForm";
+constexpr auto cAttestRights = "TDKOBetalingForm";
 constexpr int cTypeOfficieel = 0;
 constexpr int cTypeExtra = 1;
+constexpr int cTypeExperiment = 4;
 
 struct TJobData
 {
@@ -48,18 +50,26 @@ qint64 CodeID(TEmbeddedSession& session, const char* type, const char* code)
     return q.next() && !q.value(0).isNull() ? q.value(0).toLongLong() : -1;
 }
 
+// The id when it is a "DKKA" code row, else -1.
+qint64 CodeIDOf(TEmbeddedSession& session, qint64 id)
+{
+    QSqlQuery q = session.Exec(S("SELECT P_ID FROM PARMTAB WHERE P_ID = :ID AND P_TYPE = 'DKKA'"), {{S("ID"), id}});
+    return q.next() ? q.value(0).toLongLong() : -1;
+}
+
 Currency Bedrag(const QVariant& value)
 {
     return Currency::FromRaw(value.toLongLong());
 }
 
-void Voorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+// The fee the enrolment's institution asks in the school year of the
+// enrolment date for the pupil's age under the attest, in the domain.
+TVoorstel Voorstel(TEmbeddedSession& session, qint64 diu, qint64 attest, qint64 domeinID)
 {
-    const TJobData data = LeesJobData(jobData);
     QSqlQuery inschrijving = session.Exec(
         S("SELECT IU_DATUMINSCHRIJVING, LL_GEBOORTEDATUM, IU_SCHOOL_FK FROM DKOINUIT "
           "JOIN INUIT ON IU_ID = DIU_INUIT_FK JOIN LEERLING ON LL_ID = IU_LEERLING_FK WHERE DIU_ID = :DIU"),
-        {{S("DIU"), data.DIU}});
+        {{S("DIU"), diu}});
     if (!inschrijving.next())
         Qumoutils::RaiseServerError(S("De inschrijving werd niet gevonden."));
     const QDate ingeschreven = QDate::fromString(inschrijving.value(0).toString().left(10), Qt::ISODate);
@@ -82,10 +92,16 @@ void Voorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobData)
                           &t.ExtraDans,          &t.ExtraWoord};
     for (int i = 0; i < 11; ++i)
         *velden[i] = Bedrag(tarief.value(i));
-    QSqlQuery domein = session.Exec(S("SELECT P_CODE FROM PARMTAB WHERE P_ID = :ID"), {{S("ID"), data.Domein}});
+    QSqlQuery domein = session.Exec(S("SELECT P_CODE FROM PARMTAB WHERE P_ID = :ID"), {{S("ID"), domeinID}});
     const QString domeinCode = domein.next() ? domein.value(0).toString().trimmed() : QString();
-    const TVoorstel voorstel = Bereken(t, geboren, ingeschreven, int(data.Attest), int(CodeID(session, "DKKA", "NVT")),
-                                       int(CodeID(session, "DKKA", "Z")), domeinCode);
+    return Bereken(t, geboren, ingeschreven, int(attest), int(CodeID(session, "DKKA", "NVT")),
+                   int(CodeID(session, "DKKA", "Z")), domeinCode);
+}
+
+void Voorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    const TJobData data = LeesJobData(jobData);
+    const TVoorstel voorstel = Voorstel(session, data.DIU, data.Attest, data.Domein);
     session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :J AND J_JOBTYPE = :T"),
                  {{S("J"), jobID}, {S("T"), JobInschrijfgeldAndereAcademie}});
     session.InsertJobRow(JobInschrijfgeldAndereAcademie, jobID, 0,
@@ -161,6 +177,34 @@ void VerwijderInschrijving(TEmbeddedSession& session, const QVariant& iu)
     session.Exec(S("DELETE FROM DKOINUIT WHERE DIU_INUIT_FK = :IU"), params);
 }
 
+// Job 238: the attest of an official fee changed, the fee recomputed.
+TJobResult VeranderAttest(TEmbeddedSession& session, int, const QVariant& jobData)
+{
+    const QVariantList data = jobData.toList();
+    const qint64 bedrag = data.value(0).isNull() ? -1 : data.value(0).toLongLong();
+    const qint64 attest = data.value(1).isNull() ? -1 : data.value(1).toLongLong();
+    QSqlQuery rij = session.Exec(S("SELECT DKT_DKOINUIT_FK, DKT_TYPE, DKT_SOURCE_FK FROM DKOTEBETALEN WHERE DKT_ID = :ID"),
+                                 {{S("ID"), bedrag}});
+    if (!rij.next())
+        Qumoutils::RaiseServerError(S("Het te betalen bedrag werd niet gevonden."));
+    const int type = rij.value(1).toInt();
+    if (type != cTypeOfficieel && type != cTypeExperiment)
+        Qumoutils::RaiseServerError(S("Enkel het attest van een officieel inschrijvingsgeld kan veranderd worden."));
+    if (CodeIDOf(session, attest) < 0)
+        Qumoutils::RaiseServerError(S("Het gekozen attest werd niet gevonden."));
+    TParamValues waarden{{S("ID"), bedrag}, {S("ATTEST"), attest}};
+    QString sql = S("UPDATE DKOTEBETALEN SET DKT_ATTEST_FKP = :ATTEST, DKT_VERANDERDDOOR = :QUMO_USER, "
+                    "DKT_VERANDERDOP = :QUMO_NOW");
+    if (type == cTypeOfficieel) {
+        const TVoorstel voorstel = Voorstel(session, rij.value(0).toLongLong(), attest,
+                                            rij.value(2).isNull() ? -1 : rij.value(2).toLongLong());
+        sql += S(", DKT_BEDRAG = :BEDRAG");
+        waarden << TParamValue{S("BEDRAG"), voorstel.Officieel.Raw()};
+    }
+    session.Exec(sql + S(" WHERE DKT_ID = :ID"), waarden);
+    return {};
+}
+
 } // namespace
 
 TVoorstel Bereken(const TTarief& tarief, const QDate& geboren, const QDate& ingeschreven, int attest, int attestNVT,
@@ -198,6 +242,13 @@ void RegisterDkoinschrijfgeldJobs(TEmbeddedServer& server)
     handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     handler.RightsKey = S(cRights);
     server.RegisterJobHandler(JobInschrijfgeldAndereAcademie, std::move(handler));
+
+    TServerJobHandler attest;
+    attest.Execute = VeranderAttest;
+    attest.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
+    attest.RightsKey = S(cAttestRights);
+    attest.RunsWithoutJobID = true;
+    server.RegisterJobHandler(JobVeranderingAttestReductie, std::move(attest));
 
     server.RegisterDeleteGuard(S("INUIT"), [](TEmbeddedSession& session, const QVariant& key) {
         VerwijderInschrijving(session, key);

@@ -18,6 +18,14 @@
 //   has the domain's official fee is refused.
 // The job runs under the rights of the enrolments screen (TDKOInuitForm).
 //
+// Job 238 "DKO verandering attest reductie", run without a job id: data
+// [DKT_ID, the new attest (a "DKKA" code row), false]. The amount due (an
+// official fee, type 0, or an experiment fee, type 4) takes the attest; an
+// official fee is recomputed as job 469 proposes it (the institution's
+// tariff of the school year for the pupil's age under the attest, in the
+// amount's domain). Under the rights of the payments screen
+// (TDKOBetalingForm).
+//
 // Deleting an enrolment (INUIT) removes its arts-school part with it: the
 // option enrolments and their course lines, the amounts due, the payments
 // and the rented instruments, in the delete's transaction.
@@ -33,6 +41,7 @@ class TEmbeddedServer;
 namespace Dkoinschrijfgeldjobs {
 
 constexpr int JobInschrijfgeldAndereAcademie = 469;
+constexpr int JobVeranderingAttestReductie = 238;
 
 struct TVoorstel
 {

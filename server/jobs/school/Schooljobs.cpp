@@ -109,6 +109,7 @@
 #include "artscourses/Discimusdkosyncjobs.h"
 #include "artscourses/Discimusdkoverwijderjobs.h"
 #include "artscourses/Dkoinschrijfgeldjobs.h"
+#include "artscourses/Dkoinuitjobs.h"
 #include "artscourses/Dkoklasjobs.h"
 
 namespace Schooljobs {
@@ -237,6 +238,9 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     // The official fee of an arts-school pupil who paid in another academy,
     // and the arts-school part an enrolment takes with it when it goes.
     Dkoinschrijfgeldjobs::RegisterDkoinschrijfgeldJobs(server);
+    // An arts-school enrolment and a course in another school, each saved
+    // with what belongs to it in one transaction.
+    Dkoinuitjobs::RegisterDkoinuitJobs(server);
     // The consultation of a participant's KBI dossier through MAGDA.
     Vwomagdajobs::RegisterVwomagdaJobs(server);
     // The KBI exchange: documents, the synchronisation of the test results

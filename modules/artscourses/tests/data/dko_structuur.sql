@@ -2,17 +2,16 @@
 -- its browse screens are tried on: two rooms, three classes of the school
 -- year 2026 and one of 2025, each with its organised subject and teacher,
 -- and its teachers: two staff members of the demo who also teach at the
--- arts school and Ann Smets, who left it before the work year. (The demo
--- school itself has none of them: earlier tests pin its classes and the
--- teachers of the arts school.)
+-- arts school (the demo has the contract of the second) and Ann Smets, who
+-- left it before the work year. (The demo school itself has no more of
+-- them: earlier tests pin its classes and the teachers of the arts school.)
 INSERT INTO LOKAAL (LK_ID, LK_VESTIGINGSPLAATS_FK, LK_CODE, LK_OMSCHRIJVING) VALUES
     (12501, 7702, 'K01', 'Pianolokaal'),
     (12502, 7703, 'DZ1', 'Danszaal Parkwijk');
 
--- The contracts at the arts school.
+-- The contracts at the arts school (the demo has Warre's dance teacher's).
 INSERT INTO DIENSTVERBAND (DV_ID, DV_PERSONEEL_FK, DV_SCHOOL_FK, DV_INSTELLING_FK, DV_VAN, DV_TOT) VALUES
     (12501, 3, 7702, 7702, '2015-09-01', NULL),
-    (12502, 4, 7702, 7702, '2021-09-01', NULL),
     (12503, 5, 7702, 7702, '1990-09-01', '2024-08-31');
 
 -- Three classes of the school year 2026 and one of 2025.

@@ -1,0 +1,34 @@
+#include "Dlgdkotypetebetalen.h"
+
+#include "Dkobetalingregels.h"
+#include "rtl/Literal.h"
+
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TDKOTypeTeBetalenDialog::TDKOTypeTeBetalenDialog(QWidget* parent)
+    : TQumoDlg(parent)
+{
+    setObjectName(S("TDKOTypeTeBetalenDialog"));
+    setWindowTitle(S("Type te betalen"));
+    auto* layout = new QVBoxLayout(this);
+    RBAndere = new QRadioButton(S("Andere"), this);
+    RBAndere->setObjectName(S("RBAndere"));
+    RBAndere->setChecked(true);
+    RBExtra = new QRadioButton(S("Extra inschrijvingsgeld"), this);
+    RBExtra->setObjectName(S("RBExtra"));
+    layout->addWidget(RBAndere);
+    layout->addWidget(RBExtra);
+    AddOkButton(S("&OK"));
+    layout->addWidget(ButtonRow());
+    SetPlacement(TDialogPlacement::Screen);
+}
+
+int TDKOTypeTeBetalenDialog::Type() const
+{
+    if (RBAndere->isChecked())
+        return Dkobetalingregels::TypeAndere;
+    if (RBExtra->isChecked())
+        return Dkobetalingregels::TypeExtra;
+    return Dkobetalingregels::TypeOfficieel;
+}
