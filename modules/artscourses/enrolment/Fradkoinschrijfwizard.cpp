@@ -1,6 +1,8 @@
 #include "Fradkoinschrijfwizard.h"
 
 #include "Fradkoiwbetalingen.h"
+#include "Fradkoiwbevestiging.h"
+#include "Fradkoiwinschrijvinglog.h"
 #include "Fradkoiwcursussen.h"
 #include "Fradkoiwleerling.h"
 
@@ -30,6 +32,8 @@ TDKOInschrijfWizardFrame::TDKOInschrijfWizardFrame(QWidget* parent)
     SetPagina(TRol::rLeerling, new TInsLeerlingFrame);
     SetPagina(TRol::rCursussen, new TDKOCursussenFrame);
     SetPagina(TRol::rBetalingen, new TDKOBetalingenFrame);
+    SetPagina(TRol::rBevestiging, new TDKOBevestigingsFrame);
+    SetPagina(TRol::rExecute, new TDKOInschrijvingLogFrame);
 }
 
 TDKOInschrijfWizardFrame::~TDKOInschrijfWizardFrame() = default;

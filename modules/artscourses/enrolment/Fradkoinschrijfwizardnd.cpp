@@ -1,6 +1,8 @@
 #include "Fradkoinschrijfwizardnd.h"
 
 #include "Fradkoiwbetalingennd.h"
+#include "Fradkoiwbevestiging.h"
+#include "Fradkoiwinschrijvinglog.h"
 #include "Fradkoiwcursussennd.h"
 #include "Fradkoiwklasnd.h"
 #include "Fradkoiwleerjaar.h"
@@ -36,6 +38,8 @@ TDKOInschrijfWizardNDFrame::TDKOInschrijfWizardNDFrame(QWidget* parent)
     SetPagina(TRol::rKlas, new TDKOKlasNDFrame);
     SetPagina(TRol::rCursussen, new TDKOCursussenNDFrame);
     SetPagina(TRol::rBetalingen, new TDKOBetalingenNDFrame);
+    SetPagina(TRol::rBevestiging, new TDKOBevestigingsNDFrame);
+    SetPagina(TRol::rExecute, new TDKOInschrijvingLogNDFrame);
 }
 
 TDKOInschrijfWizardNDFrame::~TDKOInschrijfWizardNDFrame() = default;
