@@ -13,6 +13,12 @@
 #include "Fradkoinschrijfwizardbase.h"
 #include "Fradkoiwbevestiging.h"
 #include "Fradkoiwinschrijvinglog.h"
+#include "Dlgdkoiwbetalingoplchk.h"
+#include "Fradkoiwbetalingennd.h"
+#include "Fradkoiwklasnd.h"
+#include "Fradkoiwleerjaar.h"
+#include "Fradkoiwleerlingnd.h"
+#include "Frmdkoinschrijfwizard.h"
 #include "Frmdkoinschrijfwizardnd.h"
 #include "adultcourses/Cursoudemodulejobs.h"
 #include "artscourses/Dkocapaciteitjobs.h"
@@ -24,7 +30,11 @@
 #include "rtl/Literal.h"
 
 #include "Adminprefs.h"
+#include "Modaldialogs.h"
+#include "widgets/Dbcontrols.h"
+#include "widgets/Lookupedit.h"
 #include "Moduletest.h"
+#include "Typing.h"
 #include "db/Connection.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -38,6 +48,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -657,6 +669,269 @@ TEST_F(DkoinschrijfcommitTest, TheMailDialogShowsAFileWithoutNationalNumber)
     dlg->BClose->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(weg.isNull());
+}
+
+
+// --- the pages, on the wizards opened from their menu entries
+
+class DkoinschrijfpaginaTest : public DkoinschrijfcommitTest
+{
+protected:
+    void SetUp() override
+    {
+        DkoinschrijfcommitTest::SetUp();
+        Adminprefs::VoorkeurInstelling() = cKunstacademie;
+        // The birth place of a pupil nobody knows.
+        Exec(S("INSERT INTO GEMEENTE (GM_ID, GM_POSTNUMMER, GM_DEELGEMEENTE, GM_HOOFDGEMEENTE, GM_NISCODE, "
+               "GM_RECORDTYPE) VALUES (0, '0000', 'Onbekend', 'Onbekend', '00000', 'S')"));
+        Dkocapaciteitjobs::RegisterDkocapaciteitJobs(FServer.Server());
+        LoadModule("artscourses");
+    }
+
+    void TearDown() override
+    {
+        Mifare::SetReader(nullptr);
+        DkoinschrijfcommitTest::TearDown();
+    }
+
+    void Volgende(TDKOInschrijfWizardBaseFrame& wizard, QWidget* form)
+    {
+        wizard.UpdateActions();
+        Trigger(form, "ANext");
+    }
+
+    // The execute page of the wizard, with a pupil of the run to commit and
+    // the prints it asks recorded.
+    template <class F, class P>
+    P* Uitvoerpagina(TDKOLeerling* leerling)
+    {
+        auto* form = OpenFromMenu<F>();
+        if (!form)
+            return nullptr;
+        auto* p = dynamic_cast<P*>(form->Wizard()->PaginaVan(TRol::rExecute));
+        if (!p)
+            return nullptr;
+        p->FCurrentLeerling = leerling;
+        p->FInschrijving = leerling->Inschrijvingen()->GetIns(0);
+        p->FAlleLeerlingen = &FLeerlingen;
+        p->FPrint = true;
+        p->FOnPrint = [this](const QString& naam, const QStringList& params) { FPrints << naam + u':' + params.join(u','); };
+        return p;
+    }
+
+    QStringList FPrints;
+};
+
+// The new-decree wizard from its menu entry through its widgets: a new
+// pupil, piano, a voucher payment, the confirmation and the commit.
+TEST_F(DkoinschrijfpaginaTest, AFullRunOfTheNewDecreeWizardStoresThePupil)
+{
+    auto* form = OpenFromMenu<TDKOInschrijfWizardNDForm>();
+    ASSERT_NE(form, nullptr);
+    form->SetDatum(QDate(2026, 9, 1));
+    form->StartWizard();
+    TDKOInschrijfWizardBaseFrame& wizard = *form->Wizard();
+    auto* p = dynamic_cast<TInsLeerlingNDFrame*>(wizard.PaginaVan(TRol::rLeerling));
+    ASSERT_NE(p, nullptr);
+    p->EGeboortedatum->SetDate(QDate(2014, 5, 5));
+    p->CBRRgeweigerd->setChecked(true);
+    FDialogs.ExpectQuestion(mrYes, S("Er werd geen leerling met deze gegevens gevonden"));
+    p->BSearch->click();
+    Typing::Type(p->ENaam, S("Nieuwkomer"));
+    Typing::Type(p->EVoornaam, S("Nina"));
+    p->SCGebGemeente->SetLookupID(0);
+    Volgende(wizard, form);
+    auto* keuze = dynamic_cast<TDKOIWLeerjaarFrame*>(wizard.PaginaVan(TRol::rKeuze));
+    ASSERT_TRUE(keuze && wizard.HuidigePagina() == 2) << FDialogs.Texts().join(u'|').toStdString();
+    for (QRadioButton* knop : std::as_const(keuze->RBDomein))
+        if (knop->text() == S("Muziek"))
+            knop->click();
+    keuze->BToonDomeinOpl->click();
+    keuze->BShowLeerjaren->click();
+    ASSERT_TRUE(keuze->CDSLeerjaren->Locate(S("AG_ID"), cPiano));
+    Volgende(wizard, form);
+    auto* klas = dynamic_cast<TDKOKlasNDFrame*>(wizard.PaginaVan(TRol::rKlas));
+    for (int i = 0; klas && i < 5 && !klas->GetNextOK(); ++i) {
+        klas->CDSKlassen->Last();
+        klas->UpdateButtons();
+        klas->BBevestiging->click();
+    }
+    Volgende(wizard, form);
+    wizard.Optie()->Onderwijsbehoeften()->SetID(30509);
+    Volgende(wizard, form);
+    ASSERT_EQ(wizard.HuidigePagina(), 6) << FDialogs.Texts().join(u'|').toStdString();
+    auto* b = dynamic_cast<TDKOBetalingenNDFrame*>(wizard.PaginaVan(TRol::rBetalingen));
+    ASSERT_NE(b, nullptr);
+    Modaldialogs::OnModal<TDKOIWbetalingOplChequeDialog>([](TDKOIWbetalingOplChequeDialog& d) {
+        d.RB10->click();
+        d.EAantal->setValue(3);
+        d.ENummer->setText(S("OC-1"));
+        d.ButOK->click();
+    });
+    b->findChild<QPushButton*>(S("BOpleidingscheques"))->click();
+    FDialogs.Clear();
+    Volgende(wizard, form);
+
+    // The confirmation: the tree and the print choice; Next executes.
+    ASSERT_EQ(wizard.HuidigePagina(), 7) << FDialogs.Texts().join(u'|').toStdString();
+    auto* bevestiging = dynamic_cast<TDKOBevestigingsNDFrame*>(wizard.PaginaVan(TRol::rBevestiging));
+    ASSERT_NE(bevestiging, nullptr);
+    EXPECT_EQ(wizard.BNext->text(), S("Uitvoeren"));
+    ASSERT_EQ(bevestiging->TSConfirm->topLevelItemCount(), 1);
+    const QTreeWidgetItem* root = bevestiging->TSConfirm->topLevelItem(0);
+    EXPECT_EQ(root->text(0), S("Leerling 1"));
+    EXPECT_EQ(root->text(1), S("Nina Nieuwkomer"));
+    EXPECT_TRUE(root->isExpanded());
+    EXPECT_EQ(root->child(1)->text(0), S("Cursussen"));
+    EXPECT_EQ(root->child(1)->child(0)->text(0), S("Eerste optie"));
+    EXPECT_EQ(root->child(3)->child(0)->text(1),
+              Sysutils::Format(S("%m (3 x %m, nr OC-1)"), {Currency(30), Currency(10)}));
+    if (bevestiging->CBInschrijfingsfiche->isChecked())
+        bevestiging->CBInschrijfingsfiche->click();
+    EXPECT_FALSE(bevestiging->PrintInschrijvingsFiche());
+    Volgende(wizard, form);
+
+    // The execute page committed the pupil.
+    ASSERT_EQ(wizard.HuidigePagina(), 8) << FDialogs.Texts().join(u'|').toStdString();
+    auto* uit = dynamic_cast<TDKOInschrijvingLogNDFrame*>(wizard.PaginaVan(TRol::rExecute));
+    ASSERT_NE(uit, nullptr);
+    const QStringList log = uit->MLog->toPlainText().split(u'\n');
+    EXPECT_EQ(log.value(log.size() - 2), S("Klaar.")) << log.join(u'\n').toStdString();
+    EXPECT_FALSE(log.contains(S("Afdrukken inschrijvingsfiche")));
+    EXPECT_TRUE(uit->PAllesCorrect->isVisibleTo(uit));
+    EXPECT_FALSE(uit->PMetFouten->isVisibleTo(uit));
+    EXPECT_EQ(wizard.BNext->text(), S("Nieuwe Leerling"));
+    EXPECT_EQ(wizard.BSpecial->text(), S("Nieuw domein"));
+    EXPECT_FALSE(wizard.APrevious->isEnabled());
+    const int id = wizard.CurrentLeerling()->ID();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Value(S("SELECT LL_NAAM FROM LEERLING WHERE LL_ID = %1").arg(id)).toString(), S("Nieuwkomer"));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM INUIT WHERE IU_LEERLING_FK = %1 AND IU_STAMBOEKNUMMER IS NOT NULL")
+                        .arg(id))
+                  .toInt(),
+              1);
+    EXPECT_GT(Value(S("SELECT COUNT(*) FROM DKOLOOPBAAN JOIN DKOVERIFICATIE ON DKV_ID = DKB_DKOVERIFICATIE_FK "
+                      "JOIN INUIT ON IU_ID = DKV_INUIT_FK WHERE IU_LEERLING_FK = %1 AND DKV_ADMGROEP_FK = %2")
+                        .arg(id)
+                        .arg(cPiano))
+                  .toInt(),
+              0);
+    EXPECT_EQ(Rows(S("SELECT DIB_BEDRAG, DIB_AANTAL, DIB_REFERENTIE FROM DKOBETALING JOIN DKOINUIT ON DIU_ID = "
+                     "DIB_DKOINUIT_FK JOIN INUIT ON IU_ID = DIU_INUIT_FK WHERE IU_LEERLING_FK = %1")
+                       .arg(id)),
+              QStringList{S("300000|3|OC-1")});
+    EXPECT_GT(Value(S("SELECT COUNT(*) FROM DKOTEBETALEN JOIN DKOINUIT ON DIU_ID = DKT_DKOINUIT_FK JOIN INUIT ON "
+                      "IU_ID = DIU_INUIT_FK WHERE IU_LEERLING_FK = %1")
+                        .arg(id))
+                  .toInt(),
+              0);
+    // The link row opens the new pupil's screens.
+    ASSERT_TRUE(wizard.MDLLLink->Active());
+    EXPECT_EQ(wizard.MDLLLink->FieldByName(S("LL_ID"))->AsInteger(), id);
+
+    // A further domain for the same pupil: the training page again.
+    Trigger(form, "ASpecial");
+    EXPECT_EQ(wizard.HuidigePagina(), 2);
+    EXPECT_EQ(wizard.CurrentLeerling()->ID(), id);
+}
+
+// The execute page: a failing commit shows its text and prints nothing; a
+// good one prints the enrolment form when asked, and only then.
+TEST_F(DkoinschrijfpaginaTest, TheExecutePageShowsTheResultAndPrintsOnlyAfterSuccess)
+{
+    const struct
+    {
+        bool Goed;
+        bool Print;
+    } cases[] = {{false, true}, {true, true}, {true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(S("goed %1 print %2").arg(c.Goed).arg(c.Print).toStdString());
+        FPrints.clear();
+        TDKOLeerling* ll = NieuweLeerling();
+        ll->SetBroerZusID(-1);
+        if (!c.Goed) {
+            ll->SetID(999999);
+        }
+        auto* p = Uitvoerpagina<TDKOInschrijfWizardNDForm, TDKOInschrijvingLogNDFrame>(ll);
+        ASSERT_NE(p, nullptr);
+        p->FUpdateExisting = true;
+        p->FPrint = c.Print;
+        p->LoadData();
+        EXPECT_FALSE(p->Busy());
+        EXPECT_TRUE(p->GetNextOK());
+        EXPECT_EQ(p->PMetFouten->isVisibleTo(p), !c.Goed);
+        EXPECT_EQ(p->PAllesCorrect->isVisibleTo(p), c.Goed);
+        EXPECT_EQ(p->LMetFouten->text(),
+                  S("Er zijn fouten opgetreden bij het verwerken van de inschrijving.\r\n\r\nU kan nu verdere "
+                    "bewerkingen uitvoeren voor deze leerling door de schermen te kiezen in de lijst.\r\n\r\nNadat u "
+                    "dit tabblad hebt verlaten (door leeg te maken) kan u hier geen gebruik meer van maken."));
+        EXPECT_EQ(p->LAllesCorrect->text(),
+                  S("Alles is correct verlopen. \r\n\r\nU kan nu verdere bewerkingen uitvoeren voor deze leerling "
+                    "door de schermen te kiezen in de lijst.\r\n\r\nNadat u dit tabblad hebt verlaten (door leeg te "
+                    "maken) kan u hier geen gebruik meer van maken."));
+        const QStringList log = p->Log();
+        if (!c.Goed)
+            EXPECT_EQ(log.last(), S("Mislukt: Geen gegevens beschikbaar voor Leerling met ID : 999999"));
+        EXPECT_EQ(log.contains(S("Afdrukken inschrijvingsfiche")), c.Goed && c.Print);
+        EXPECT_EQ(FPrints, c.Goed && c.Print ? QStringList{S("Inschrijvingsfiche:")} : QStringList());
+        EXPECT_EQ(p->MLog->toPlainText(), log.join(u'\n'));
+        FLeerlingen.Clear();
+        for (TQumoForm* form : FormManager().OpenForms())
+            delete form;
+    }
+}
+
+// The old-decree execute page commits with the old decree's data module
+// and reads a card on the list reader, linked and printed when asked.
+TEST_F(DkoinschrijfpaginaTest, TheOldDecreeCommitsAndACardIsReadLinkedAndPrinted)
+{
+    auto lezer = std::make_shared<TMiFareListReader>(QStringList{S("04A1B2C3"), S("04D4E5F6")});
+    Mifare::SetReader(lezer);
+    TDKOLeerling* ll = NieuweLeerling();
+    ll->SetBroerZusID(-1);
+    auto* p = Uitvoerpagina<TDKOInschrijfWizardForm, TDKOInschrijvingLogFrame>(ll);
+    ASSERT_NE(p, nullptr);
+    p->FPrint = false;
+    p->LoadData();
+    ASSERT_TRUE(p->PAllesCorrect->isVisibleTo(p)) << p->Log().join(u'\n').toStdString();
+    // The old decree stores no training offer with the options.
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM DKOVERIFICATIE JOIN INUIT ON IU_ID = DKV_INUIT_FK WHERE IU_LEERLING_FK = "
+                      "%1 AND DKV_DKOINGOPLEIDINGSAANBOD_FK IS NULL")
+                        .arg(ll->ID()))
+                  .toInt(),
+              2);
+    ASSERT_TRUE(p->SBZetes->isEnabled());
+
+    for (const TModalResult antwoord : {mrNo, mrYes}) {
+        SCOPED_TRACE(antwoord == mrYes ? "bedrukken" : "uitwerpen");
+        FPrints.clear();
+        const int lijnen = int(p->Log().size());
+        FDialogs.ExpectQuestion(antwoord, S("Het lezen van de MiFare ID is gelukt.\r\nU kan indien U wenst de kaart "
+                                            "bedrukken met de leerlinggegevens."));
+        p->SBZetes->click();
+        EXPECT_EQ(FDialogs.Last().Buttons,
+                  (QStringList{S("Ja, druk leerlingegegevens af"), S("Neen, de kaart uit het toestel werpen.")}));
+        const QStringList nieuw = p->Log().mid(lijnen);
+        QStringList verwacht{S("Inlezen kaartnummer"), S("Kaart aan leerling koppelen.")};
+        if (antwoord == mrYes)
+            verwacht << S("Kaart bedrukken.");
+        verwacht << S("Klaar.");
+        EXPECT_EQ(nieuw, verwacht);
+        EXPECT_FALSE(p->MFC.GetActive());
+        EXPECT_EQ(FPrints, antwoord == mrYes ? QStringList{S("MiFare kaart:LL_ID=%1,SC_ID=7702").arg(ll->ID())}
+                                             : QStringList());
+        FDialogs.Clear();
+    }
+    EXPECT_EQ(lezer->Ejected(), 1);
+    EXPECT_EQ(Rows(S("SELECT CE_CARDID, CE_CARDTYPE, CE_SOURCETYPE FROM CARDDEF WHERE CE_SOURCE_FK = %1 ORDER BY CE_ID")
+                       .arg(ll->ID())),
+              (QStringList{S("04A1B2C3|1|1"), S("04D4E5F6|1|1")}));
+
+    // Without a reader the button says why it cannot be used.
+    Mifare::SetReader(nullptr);
+    p->LoadData();
+    EXPECT_FALSE(p->SBZetes->isEnabled());
+    EXPECT_EQ(p->SBZetes->toolTip(), S(Mifare::NotAvailableText));
 }
 
 } // namespace
