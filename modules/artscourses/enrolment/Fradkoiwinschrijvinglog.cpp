@@ -264,11 +264,12 @@ void TDKOInschrijvingLogBase<B>::SBZetesClick()
         TPrintManager* pm = Printmanager::PrintManager();
         std::unique_ptr<TPrintOptionsGuard> opties;
         if (pm) {
+            // The card printer: a print of its own, with the printer dialog;
+            // where the program prints to a file, the card goes there too.
+            const QString bestand = pm->Options().OutputFileName;
             opties = std::make_unique<TPrintOptionsGuard>(*pm, false);
-            // The card printer stands in for the printer.
             pm->Options().ShowPrinterSetup = true;
-            pm->Options().PrinterName = MFC.GetPrinterText().isEmpty() ? pm->Options().PrinterName
-                                                                       : MFC.GetPrinterText();
+            pm->Options().OutputFileName = bestand;
         }
         const TDKOOptie* eerste = ins->Opties()->GetOptie(0);
         const TDKOInschrijving* vanOptie = eerste->DKOInschrijving() ? eerste->DKOInschrijving() : ins;

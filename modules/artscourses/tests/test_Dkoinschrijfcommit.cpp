@@ -34,6 +34,9 @@
 #include "widgets/Dbcontrols.h"
 #include "widgets/Lookupedit.h"
 #include "Moduletest.h"
+#include "Pdftext.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "Typing.h"
 #include "db/Connection.h"
 #include "db/Db.h"
@@ -47,6 +50,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -786,9 +790,17 @@ TEST_F(DkoinschrijfpaginaTest, AFullRunOfTheNewDecreeWizardStoresThePupil)
     EXPECT_EQ(root->child(1)->child(0)->text(0), S("Eerste optie"));
     EXPECT_EQ(root->child(3)->child(0)->text(1),
               Sysutils::Format(S("%m (3 x %m, nr OC-1)"), {Currency(30), Currency(10)}));
-    if (bevestiging->CBInschrijfingsfiche->isChecked())
+    // The enrolment form is printed, to a file here.
+    if (!bevestiging->CBInschrijfingsfiche->isChecked())
         bevestiging->CBInschrijfingsfiche->click();
-    EXPECT_FALSE(bevestiging->PrintInschrijvingsFiche());
+    EXPECT_TRUE(bevestiging->PrintInschrijvingsFiche());
+    QTemporaryDir pdf;
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* pm = Printmanager::PrintManager();
+    ASSERT_NE(pm, nullptr);
+    TPrintOptionsGuard opties(*pm);
+    pm->Options().OutputFileName = pdf.filePath(S("fiche.pdf"));
+    Mifare::SetReader(std::make_shared<TMiFareListReader>(QStringList{S("04A1B2C3")}));
     Volgende(wizard, form);
 
     // The execute page committed the pupil.
@@ -796,8 +808,8 @@ TEST_F(DkoinschrijfpaginaTest, AFullRunOfTheNewDecreeWizardStoresThePupil)
     auto* uit = dynamic_cast<TDKOInschrijvingLogNDFrame*>(wizard.PaginaVan(TRol::rExecute));
     ASSERT_NE(uit, nullptr);
     const QStringList log = uit->MLog->toPlainText().split(u'\n');
-    EXPECT_EQ(log.value(log.size() - 2), S("Klaar.")) << log.join(u'\n').toStdString();
-    EXPECT_FALSE(log.contains(S("Afdrukken inschrijvingsfiche")));
+    EXPECT_EQ(log.value(log.size() - 3), S("Klaar.")) << log.join(u'\n').toStdString();
+    EXPECT_EQ(log.last(), S("Afdrukken inschrijvingsfiche"));
     EXPECT_TRUE(uit->PAllesCorrect->isVisibleTo(uit));
     EXPECT_FALSE(uit->PMetFouten->isVisibleTo(uit));
     EXPECT_EQ(wizard.BNext->text(), S("Nieuwe Leerling"));
@@ -825,6 +837,30 @@ TEST_F(DkoinschrijfpaginaTest, AFullRunOfTheNewDecreeWizardStoresThePupil)
                         .arg(id))
                   .toInt(),
               0);
+    const QString stamboek =
+        Value(S("SELECT IU_STAMBOEKNUMMER FROM INUIT WHERE IU_LEERLING_FK = %1").arg(id)).toString();
+    const QString fiche = Pdftext::Text(pdf.filePath(S("fiche.pdf")));
+    for (const QString& tekst : {S("Inschrijvingsfiche"), S("Nieuwkomer Nina"), stamboek, S("Muziek - piano")})
+        EXPECT_TRUE(fiche.contains(tekst)) << tekst.toStdString() << "\n" << fiche.toStdString();
+
+    // A card read on the list reader, linked and printed on the card.
+    ASSERT_TRUE(uit->SBZetes->isEnabled());
+    pm->Options().OutputFileName = pdf.filePath(S("kaart.pdf"));
+    FDialogs.ExpectQuestion(mrYes, S("Het lezen van de MiFare ID is gelukt."));
+    bool printerDialoog = false;
+    Modaldialogs::OnModal<QDialog>([&printerDialoog](QDialog& d) {
+        printerDialoog = QString::fromLatin1(d.metaObject()->className()).contains(S("PrintDialog"));
+        d.accept();
+    });
+    uit->SBZetes->click();
+    EXPECT_TRUE(printerDialoog);
+    EXPECT_EQ(uit->Log().mid(uit->Log().size() - 2), (QStringList{S("Kaart bedrukken."), S("Klaar.")}));
+    const QString kaart = Pdftext::Text(pdf.filePath(S("kaart.pdf")));
+    EXPECT_TRUE(kaart.contains(S("Nina Nieuwkomer"))) << kaart.toStdString();
+    EXPECT_TRUE(kaart.contains(S("Leerling %1").arg(id))) << kaart.toStdString();
+    EXPECT_EQ(Value(S("SELECT CE_CARDID FROM CARDDEF WHERE CE_SOURCE_FK = %1").arg(id)).toString(), S("04A1B2C3"));
+    FDialogs.Clear();
+
     // The link row opens the new pupil's screens.
     ASSERT_TRUE(wizard.MDLLLink->Active());
     EXPECT_EQ(wizard.MDLLLink->FieldByName(S("LL_ID"))->AsInteger(), id);
