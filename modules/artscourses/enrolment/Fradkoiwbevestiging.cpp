@@ -3,6 +3,7 @@
 #include "Dkoiwbevestigingregels.h"
 #include "pupils/Dkoinschrijving.h"
 #include "rtl/Literal.h"
+#include "widgets/Qumoform.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -40,7 +41,7 @@ TDKOBevestigingsBase<B>::TDKOBevestigingsBase(bool nieuwDecreet, QWidget* parent
     CBInschrijfingsfiche->setObjectName(S("CBInschrijfingsfiche"));
     layout->addWidget(CBInschrijfingsfiche);
     QObject::connect(CBInschrijfingsfiche, &QCheckBox::clicked, this,
-                     [this](bool aan) { this->FPrint = aan; });
+                     TQumoForm::Guarded([this] { this->FPrint = CBInschrijfingsfiche->isChecked(); }));
 }
 
 template <class B>

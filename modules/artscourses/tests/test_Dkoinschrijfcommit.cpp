@@ -533,12 +533,17 @@ TEST_F(DkoinschrijfcommitTest, FillInuitReadsTheEnrolmentsAtTheSchoolAndACardIsR
     TDKOInschrijvingen lijst;
     auto m = Module(true);
     m->FillInuit(lijst, cElla, cKunstacademie, cKunstacademie);
-    ASSERT_EQ(lijst.Count(), 1);
-    EXPECT_EQ(lijst.GetIns(0)->ID(), 14001);
-    EXPECT_EQ(lijst.GetIns(0)->DIU_ID(), 14001);
-    EXPECT_EQ(lijst.GetIns(0)->StamboekNummer(), S("2600001"));
-    EXPECT_EQ(lijst.GetIns(0)->flags(), 32768);
-    EXPECT_EQ(Sysutils::DateTimeToQDate(lijst.GetIns(0)->Van()), QDate(2026, 9, 1));
+    // Last year's, with the rental the demo extends, and this year's.
+    ASSERT_EQ(lijst.Count(), 2);
+    EXPECT_EQ(lijst.GetIns(0)->ID(), 14011);
+    const TDKOInschrijving& dit = *lijst.GetIns(1);
+    EXPECT_EQ(dit.ID(), 14001);
+    EXPECT_EQ(dit.DIU_ID(), 14001);
+    EXPECT_EQ(dit.StamboekNummer(), S("2600001"));
+    EXPECT_EQ(dit.flags(), 32768);
+    EXPECT_EQ(Sysutils::DateTimeToQDate(dit.Van()), QDate(2026, 9, 1));
+    EXPECT_EQ(Sysutils::DateTimeToQDate(dit.Tot()), QDate(2027, 6, 30));
+    EXPECT_EQ(dit.School()->ID(), cKunstacademie);
 
     TDKOLeerling* ll = FLeerlingen.Add();
     ll->SetID(cElla);
