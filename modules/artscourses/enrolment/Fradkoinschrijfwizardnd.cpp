@@ -2,6 +2,7 @@
 
 #include "Fradkoiwbetalingennd.h"
 #include "Fradkoiwbevestiging.h"
+#include "Fradkoiwhuurinstrumentennd.h"
 #include "Fradkoiwinschrijvinglog.h"
 #include "Fradkoiwcursussennd.h"
 #include "Fradkoiwklasnd.h"
@@ -37,6 +38,7 @@ TDKOInschrijfWizardNDFrame::TDKOInschrijfWizardNDFrame(QWidget* parent)
     SetPagina(TRol::rKeuze, new TDKOIWLeerjaarFrame);
     SetPagina(TRol::rKlas, new TDKOKlasNDFrame);
     SetPagina(TRol::rCursussen, new TDKOCursussenNDFrame);
+    SetPagina(TRol::rHuur, new TDKOHuurInstrumentenNDFrame);
     SetPagina(TRol::rBetalingen, new TDKOBetalingenNDFrame);
     SetPagina(TRol::rBevestiging, new TDKOBevestigingsNDFrame);
     SetPagina(TRol::rExecute, new TDKOInschrijvingLogNDFrame);
