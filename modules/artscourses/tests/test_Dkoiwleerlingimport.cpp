@@ -216,6 +216,37 @@ TEST_F(DkoiwleerlingimportTest, TheIdentityCardOnTheFileReader)
     EXPECT_EQ(p->PictureFileName(), foto);
     EXPECT_EQ(p->SCAdresPostCode->GetLookupID(), 30901);
     EXPECT_EQ(p->SCAdresGemeente->GetLookupID(), 30901);
+
+    // A postal code and municipality no sub-municipality has: the message,
+    // and no municipality; one that has exactly one: that one.
+    const struct
+    {
+        const char* Zip;
+        const char* Gemeente;
+        int Verwacht;
+        bool Melding;
+    } cases[] = {{"9999", "Nergens", -1, true}, {"9030", "Gent", 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Zip);
+        QTemporaryDir dir;
+        QFile kaart(dir.filePath(S("kaart.json")));
+        ASSERT_TRUE(kaart.open(QIODevice::WriteOnly));
+        kaart.write(S("{\"id\": {\"Surname\": \"Janssens\", \"FirstNames\": \"Wout\", \"BirthDate\": \"2013-11-02\", "
+                      "\"NationalNumber\": \"13110200127\", \"Gender\": \"M\", \"BirthPlace\": \"Gent\"}, "
+                      "\"address\": {\"StreetAndNumber\": \"Kerkstraat 1\", \"Zip\": \"%1\", \"Municipality\": \"%2\"}}")
+                        .arg(S(c.Zip), S(c.Gemeente))
+                        .toUtf8());
+        kaart.close();
+        Eidcard::SetReader(std::make_shared<TEIDFileReader>(kaart.fileName()));
+        FDialogs.Clear();
+        p->SBCardReader->click();
+        EXPECT_EQ(FDialogs.Texts().contains(S("De combinatie postnummer/fusiegemeente op de idcard, komt\r\nniet overeen "
+                                              "met een deelgemeente in de databank.\r\n")),
+                  c.Melding)
+            << FDialogs.Texts().join(u'|').toStdString();
+        EXPECT_EQ(p->SCAdresPostCode->GetLookupID(), c.Verwacht);
+        EXPECT_EQ(p->SCAdresGemeente->GetLookupID(), c.Verwacht);
+    }
 }
 
 TEST_F(DkoiwleerlingimportTest, ABrotherOrSisterGivesAddressAndFamily)
