@@ -50,8 +50,10 @@ ORDER BY IU_DATUMINSCHRIJVING, IU_ID
 -- enrolment's.
 -- provider: DSPDKOBetalingen
 -- params: DIU_ID integer default -1
--- table: DKOBETALING   key: DIB_ID   generator: GEN_DKOBETALING   rights: TDKOBetalingForm
+-- table: DKOBETALING   key: DIB_ID   generator: GEN_DKOBETALING   owner: TDKOBetalingForm
+-- rights: TDKOBetalingForm|TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm
 -- fields: DIB_FLAGS integer readonly, DIB_ONTVANGENDOOR_NAAM varchar(60) readonly
+-- scope: DIB_DKOINUIT_FK IS NOT NULL
 SELECT DIB_ID, DIB_DKOINUIT_FK, DIB_BETAALDOP, DIB_BETAALWIJZE_FKP, DIB_BEDRAG, DIB_AANTAL, DIB_EXTRADATUM,
        DIB_REFERENTIE, DIB_ONTVANGENDOOR, DIB_FLAGS, DIB_VERANDERDDOOR, DIB_VERANDERDOP,
        (SELECT GB_NAAM FROM GEBRUIKER WHERE GB_ID = DIB_ONTVANGENDOOR) AS DIB_ONTVANGENDOOR_NAAM
@@ -62,7 +64,9 @@ ORDER BY DIB_BETAALDOP, DIB_ID
 -- The pupil's instrument rentals during his enrolments at the school.
 -- provider: DSPDKOLeerlingHuurInstrumenten
 -- params: SC_ID integer default -1, LL_ID integer default -1
--- table: DKOHUURINSTRUMENT   key: DHI_ID   generator: GEN_DKOHUURINSTRUMENT   rights: TDKOBetalingForm
+-- table: DKOHUURINSTRUMENT   key: DHI_ID   generator: GEN_DKOHUURINSTRUMENT   owner: TDKOLeerlingInstrumentenForm
+-- rights: TDKOBetalingForm|TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm
+-- scope: DHI_INUIT_FK IS NOT NULL
 SELECT DHI_ID, DHI_INUIT_FK, DHI_DKOINSTRUMENT_FK, DHI_DATUMONTLENING, DHI_DATUMINLEVERING, DHI_DATUMINGELEVERD,
        DHI_HUURGELD, DHI_WAARBORG, DHI_EXTRABEDRAG, DHI_BETAALD, DHI_VERANDERDDOOR, DHI_VERANDERDOP
 FROM DKOHUURINSTRUMENT

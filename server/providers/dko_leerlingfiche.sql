@@ -56,7 +56,7 @@ ORDER BY IU_DATUMINSCHRIJVING, IU_ID, DKB_VAN, DKB_ID
 -- arts-school pupil file after the pupil.
 -- provider: DSPDKOLeerlingFicheAdres
 -- params: LL_ID integer default -1
--- table: LEERLINGADRES   key: LA_ID   generator: GEN_LEERLINGADRES   rights: TDKOLeerlingFicheForm
+-- table: LEERLINGADRES   key: LA_ID   generator: GEN_LEERLINGADRES   rights: TDKOLeerlingFicheForm|TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm
 -- scope: LA_LEERLING_FK IS NOT NULL
 SELECT LA_ID, LA_LEERLING_FK, LA_TYPEADRES_FKP, LA_STRAAT, LA_STRAATNR, LA_STRAATBUS, LA_GEMEENTE_FK,
        LA_POSTNUMMER, LA_GEMEENTE, LA_TELEFOON, LA_VERANDERDDOOR, LA_VERANDERDOP
@@ -67,7 +67,7 @@ ORDER BY LA_ID
 
 -- The code row of the official address type.
 -- provider: DSPDKOLeerlingFicheAdresType
--- rights: TDKOLeerlingFicheForm
+-- rights: TDKOLeerlingFicheForm|TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm
 SELECT P_ID
 FROM PARMTAB
 WHERE P_TYPE = 'TPAD' AND P_CODE = 'O'

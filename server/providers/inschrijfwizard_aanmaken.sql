@@ -6,7 +6,7 @@
 -- The cards of one kind (-1: of every kind) linked to a pupil.
 -- provider: DSPCardDefLL
 -- params: CardType integer default 0, LL_ID integer default -1
--- table: CARDDEF   key: CE_ID   generator: GEN_CARDDEF   rights: TInschrijvingsWizardForm|TVWOInschrijfWizardForm|TLeerlingCardDefForm|TSearchLLCardDefForm|TLeerlingIDCardForm|TSearchLLIDCardForm|TDKOLeerlingIDCardForm|TVWOIDCardForm
+-- table: CARDDEF   key: CE_ID   generator: GEN_CARDDEF   rights: TInschrijvingsWizardForm|TVWOInschrijfWizardForm|TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm|TLeerlingCardDefForm|TSearchLLCardDefForm|TLeerlingIDCardForm|TSearchLLIDCardForm|TDKOLeerlingIDCardForm|TVWOIDCardForm
 -- scope: CE_SOURCETYPE = 1
 SELECT CE_ID, CE_CARDTYPE, CE_CARDID, CE_SOURCETYPE, CE_SOURCE_FK, CE_VERANDERDDOOR, CE_VERANDERDOP
 FROM CARDDEF

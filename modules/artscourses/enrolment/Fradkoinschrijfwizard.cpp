@@ -1,6 +1,9 @@
 #include "Fradkoinschrijfwizard.h"
 
 #include "Fradkoiwbetalingen.h"
+#include "Fradkoiwbevestiging.h"
+#include "Fradkoiwhuurinstrumenten.h"
+#include "Fradkoiwinschrijvinglog.h"
 #include "Fradkoiwcursussen.h"
 #include "Fradkoiwleerling.h"
 
@@ -29,7 +32,10 @@ TDKOInschrijfWizardFrame::TDKOInschrijfWizardFrame(QWidget* parent)
 {
     SetPagina(TRol::rLeerling, new TInsLeerlingFrame);
     SetPagina(TRol::rCursussen, new TDKOCursussenFrame);
+    SetPagina(TRol::rHuur, new TDKOHuurInstrumentenFrame);
     SetPagina(TRol::rBetalingen, new TDKOBetalingenFrame);
+    SetPagina(TRol::rBevestiging, new TDKOBevestigingsFrame);
+    SetPagina(TRol::rExecute, new TDKOInschrijvingLogFrame);
 }
 
 TDKOInschrijfWizardFrame::~TDKOInschrijfWizardFrame() = default;

@@ -1,6 +1,9 @@
 #include "Fradkoinschrijfwizardnd.h"
 
 #include "Fradkoiwbetalingennd.h"
+#include "Fradkoiwbevestiging.h"
+#include "Fradkoiwhuurinstrumentennd.h"
+#include "Fradkoiwinschrijvinglog.h"
 #include "Fradkoiwcursussennd.h"
 #include "Fradkoiwklasnd.h"
 #include "Fradkoiwleerjaar.h"
@@ -35,7 +38,10 @@ TDKOInschrijfWizardNDFrame::TDKOInschrijfWizardNDFrame(QWidget* parent)
     SetPagina(TRol::rKeuze, new TDKOIWLeerjaarFrame);
     SetPagina(TRol::rKlas, new TDKOKlasNDFrame);
     SetPagina(TRol::rCursussen, new TDKOCursussenNDFrame);
+    SetPagina(TRol::rHuur, new TDKOHuurInstrumentenNDFrame);
     SetPagina(TRol::rBetalingen, new TDKOBetalingenNDFrame);
+    SetPagina(TRol::rBevestiging, new TDKOBevestigingsNDFrame);
+    SetPagina(TRol::rExecute, new TDKOInschrijvingLogNDFrame);
 }
 
 TDKOInschrijfWizardNDFrame::~TDKOInschrijfWizardNDFrame() = default;

@@ -2,12 +2,18 @@
 
 #include "Adminprefs.h"
 #include "Dkoiwleerlingregels.h"
+#include "Dlgdkobroerzus.h"
+#include "Dlgdkoinschrijfmail.h"
 #include "Dlgselectbic.h"
+#include "Dlgselectdeelgemeente.h"
 #include "Dmqumoadmin.h"
 #include "comn/Contactvalidation.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "devices/Eidcard.h"
+#include "pupils/Mailinschrijving.h"
+#include "types/Dbchecks.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbcontrols.h"
@@ -19,18 +25,25 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr auto cGemeenteProvider = "DSPSelectGemeente";
+constexpr auto cDeelgemeenteProvider = "DSPselectDeelgemeente";
+constexpr auto cAdresProvider = "DSPInschrWizAdres";
+constexpr auto cGezinProvider = "DSPInschrWizGezin";
 constexpr auto cNationaliteitProvider = "DSPSelectNationaliteit";
 constexpr auto cNoodtelefoonType = "PLAA";
 constexpr auto cBelg = "00150";
@@ -95,6 +108,11 @@ TInsLeerlingBase<B>::TInsLeerlingBase(bool nieuwDecreet, QWidget* parent)
     FNationaliteiten->SetName(S("CDSSelectNationaliteit"));
     CDSNOODTELEFOONBIJ = FData->AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S(cNoodtelefoonType)));
     CDSNOODTELEFOONBIJ->SetName(S("CDSNOODTELEFOONBIJ"));
+    CDSSelectDeelgemeente = FData->CreateClientDataSet(S(cDeelgemeenteProvider), S("CDSSelectDeelgemeente"));
+    DSSelectDeelgemeente = FData->CreateDataSource(CDSSelectDeelgemeente);
+    CDSAdres = FData->CreateClientDataSet(S(cAdresProvider), S("CDSAdres"));
+    CDSGezin = FData->CreateClientDataSet(S(cGezinProvider), S("CDSGezin"));
+    FEIDDlg = std::make_unique<TEIDCardDialog>(this);
     Bouw();
 }
 
@@ -117,6 +135,25 @@ void TInsLeerlingBase<B>::Bouw()
         font.setBold(true);
         widget->setFont(font);
     };
+
+    // The import sources
+    auto* bronnen = new QHBoxLayout;
+    const auto bron = [inhoud, bronnen](const char* naam, const char* tekst, const char* hint) {
+        auto* knop = new QToolButton(inhoud);
+        knop->setObjectName(S(naam));
+        knop->setText(S(tekst));
+        knop->setToolTip(S(hint));
+        bronnen->addWidget(knop);
+        return knop;
+    };
+    SBReadMail = bron("SBReadMail", "E-mail", "Inschrijving uit een e-mail inlezen");
+    SBCardReader = bron("SBCardReader", "eID", "Identiteitskaart inlezen");
+    SBBroerZus = bron("SBBroerZus", "Broer/zus", "Broer/zus opzoeken");
+    bronnen->addStretch(1);
+    layout->addLayout(bronnen);
+    QObject::connect(SBReadMail, &QToolButton::clicked, this, TQumoForm::Guarded([this] { SBReadMailClick(); }));
+    QObject::connect(SBCardReader, &QToolButton::clicked, this, TQumoForm::Guarded([this] { SBCardReaderClick(); }));
+    QObject::connect(SBBroerZus, &QToolButton::clicked, this, TQumoForm::Guarded([this] { SBBroerZusClick(); }));
 
     // Personalia
     GBPersonalia = groep("GBPersonalia", "Personalia");
@@ -541,8 +578,12 @@ bool TInsLeerlingBase<B>::IdentifyStudent()
 template <class B>
 void TInsLeerlingBase<B>::EnableExtraData(bool value)
 {
+    const bool getoond = !GBContact->isHidden();
     GBContact->setVisible(value);
     GBAndere->setVisible(value);
+    // A card read before the identification gives its address now.
+    if (value && !getoond && FEIDDlg && FEIDDlg->GetHaveAddress())
+        CopyEIDAddress(FEIDDlg->GETEIDAddress());
 }
 
 // --- national number and birth date
@@ -962,6 +1003,259 @@ void TInsLeerlingBase<B>::LeerlingToFrame(bool full)
     SCNoodtelefoonBij->SetLookupID(l->NoodTelefoonBij()->ID());
     FPictureFileName = l->Foto();
     FPictureSet = l->FotoSet();
+}
+
+// --- the import sources
+
+template <class B>
+int TInsLeerlingBase<B>::LookupGemeenteData(const QString& postcode, const QString& naam)
+{
+    if (!FGemeenten->Active())
+        FGemeenten->Open();
+    if (FGemeenten->Locate(S("GM_POSTNUMMER"), postcode)
+        || FGemeenten->Locate(S("GM_DEELGEMEENTE"), naam, {TLocateOption::loCaseInsensitive})
+        || FGemeenten->Locate(S("GM_POSTCODE"), postcode))
+        return FGemeenten->FieldByName(S("GM_ID"))->AsInteger();
+    return -1;
+}
+
+template <class B>
+void TInsLeerlingBase<B>::SBReadMailClick()
+{
+    const QString bestand =
+        Qumodlg::OpenFileName(S("Inschrijving uit e-mail"), MailDir(), S("Alle bestanden (*);;Ini bestanden (*.ini)"));
+    if (bestand.isEmpty())
+        return;
+    ReadEmail(bestand);
+}
+
+template <class B>
+void TInsLeerlingBase<B>::ReadEmail(const QString& fileName)
+{
+    auto mail = std::make_unique<TDKOEmailInschrijving>();
+    if (!mail->LoadFromFile(fileName)) {
+        Qumodlg::MessageDlg(S("Het geselecteerde bestand bevat geen inschrijfgegevens."), mtInformation, {mbOK});
+        return;
+    }
+    const TLeerlingGegevens& ll = *mail->LeerlingData();
+    // 1.
+    ENaam->setText(ll.Naam());
+    EVoornaam->setText(ll.Voornaam());
+    CBGeslacht->setCurrentIndex(ll.Geslacht() == vrouw ? 1 : 0);
+    if (ll.RijksregisterNummer() != 0)
+        ERijksregisterNr->setText(QString::number(ll.RijksregisterNummer()));
+    EGeboortedatum->SetDate(ll.Geboortedatum() == 0 ? QDate() : Sysutils::DateTimeToQDate(ll.Geboortedatum()));
+    CBGebdatOngekend->setChecked(ll.GeboortedatumOnBekend());
+    // 2. and 3.
+    const auto gemeente = [this](TQumoLookupEdit* postcode, TQumoLookupEdit* naam, bool& guard, const QString& code,
+                                 const QString& tekst) {
+        const int id = LookupGemeenteData(code, tekst);
+        guard = true;
+        postcode->SetLookupID(id);
+        naam->SetLookupID(id);
+        // Texts the list does not know stay, without an id.
+        if (id == -1) {
+            postcode->Editor()->setText(code);
+            naam->Editor()->setText(tekst);
+        }
+        guard = false;
+    };
+    gemeente(SCGebPostcode, SCGebGemeente, FIgnoreGBID, ll.GeboorteGemeentePostCode(), ll.GeboorteGemeenteNaam());
+    const TAdresGegevens& a = *mail->leerlingAdres();
+    EStraat->setText(a.Straat());
+    ENr->setText(a.StraatNummer());
+    EBus->setText(a.StraatBus());
+    ETelefoon->setText(a.Telefoon());
+    gemeente(SCAdresPostCode, SCAdresGemeente, FIgnoreAdresID, a.GemeentePostCode(), a.GemeenteNaam());
+    // 4.
+    EGSM->setText(ll.GSM());
+    ENaamVader->setText(ll.NaamVader());
+    EVoornaamVader->setText(ll.VoornaamVader());
+    ENaamMoeder->setText(ll.NaamMoeder());
+    EVoornaamMoeder->setText(ll.VoornaamMoeder());
+    EGSMVader->setText(ll.GSMVader());
+    EGSMMoeder->setText(ll.GSMMoeder());
+    EEmailVader->setText(ll.Emailvader());
+    EEmailMoeder->setText(ll.EmailMoeder());
+    CBGSMLeerlingSelect->setChecked(ll.GSMLeerlingSelect());
+    CBGSMVaderSelect->setChecked(ll.GSMVaderSelect());
+    CBGSMMoederSelect->setChecked(ll.GSMMoederSelect());
+    CBGSMNoodTelefoonSelect->setChecked(ll.GSMNoodtelefoonSelect());
+    EEmail->setText(ll.Email());
+    // 5.
+    FMail = std::move(mail);
+    ShowDKOEmail(*FMail);
+}
+
+template <class B>
+void TInsLeerlingBase<B>::ShowDKOEmail(const TDKOEmailInschrijving& mail)
+{
+    if (!FExtraData)
+        FExtraData = new TDKOInschrijfMailForm(this);
+    FExtraData->SetMailData(mail);
+    FExtraData->show();
+}
+
+template <class B>
+void TInsLeerlingBase<B>::SBCardReaderClick()
+{
+    ReadIDCard();
+}
+
+template <class B>
+void TInsLeerlingBase<B>::ReadIDCard()
+{
+    if (!FEIDDlg->Execute())
+        return;
+    if (FEIDDlg->GetHaveID())
+        CopyEID(FEIDDlg->GetEID());
+    if (FEIDDlg->GetHaveAddress() && !GBContact->isHidden())
+        CopyEIDAddress(FEIDDlg->GETEIDAddress());
+    if (FEIDDlg->GetHavePicture())
+        CopyEIDPicture();
+}
+
+template <class B>
+void TInsLeerlingBase<B>::CopyEID(const TEIDID& id)
+{
+    ENaam->setText(id.Surname);
+    EVoornaam->setText(id.FirstNames);
+    EGeboortedatum->SetDate(id.BirthDate);
+    CBGeslacht->setCurrentIndex(id.Gender == S("M") ? 0 : 1);
+    ERijksregisterNr->setText(id.NationalNumber);
+    CBRRgeweigerd->setChecked(false);
+    if (!FGemeenten->Active())
+        FGemeenten->Open();
+    if (FGemeenten->Locate(S("GM_DEELGEMEENTE"), id.BirthPlace, {TLocateOption::loCaseInsensitive})) {
+        const int gm = FGemeenten->FieldByName(S("GM_ID"))->AsInteger();
+        SCGebPostcode->SetLookupID(gm);
+        SCGebGemeente->SetLookupID(gm);
+        return;
+    }
+    SCGebGemeente->LookupText(id.BirthPlace);
+    if (SCGebGemeente->GetLookupID() != -1)
+        SCGebPostcode->SetLookupID(SCGebGemeente->GetLookupID());
+}
+
+template <class B>
+void TInsLeerlingBase<B>::CopyEIDAddress(const TEIDAddress& adres)
+{
+    Dbchecks::TAdres delen;
+    Dbchecks::SplitAdres(adres.StreetAndNumber, delen);
+    EStraat->setText(delen.Straat);
+    ENr->setText(delen.Nummer);
+    EBus->setText(delen.Bus);
+    CDSSelectDeelgemeente->Close();
+    CDSSelectDeelgemeente->ParamByName(S("fusiegemeente"))->SetAsString(adres.Municipality.toUpper());
+    CDSSelectDeelgemeente->ParamByName(S("postnummer"))->SetAsString(adres.Zip);
+    CDSSelectDeelgemeente->Open();
+    const auto sluiten = qScopeGuard([this] { CDSSelectDeelgemeente->Close(); });
+    int gemeente = -1;
+    if (CDSSelectDeelgemeente->IsEmpty()) {
+        Qumodlg::ShowMessage(S("De combinatie postnummer/fusiegemeente op de idcard, komt\r\nniet overeen met een "
+                               "deelgemeente in de databank.\r\n"));
+    } else if (CDSSelectDeelgemeente->RecordCount() == 1) {
+        if (!FGemeenten->Active())
+            FGemeenten->Open();
+        if (FGemeenten->Locate(S("GM_DEELGEMEENTE"), CDSSelectDeelgemeente->FieldByName(S("GM_DEELGEMEENTE"))->Value(),
+                               {TLocateOption::loCaseInsensitive}))
+            gemeente = FGemeenten->FieldByName(S("GM_ID"))->AsInteger();
+    } else {
+        TSelectDeelgemeenteForm kies(this);
+        kies.SetDS(DSSelectDeelgemeente);
+        kies.SetTitel(S("De combinatie postnummer/fusiegemeente op de idcard, geeft\r\nmeerdere mogelijkheden voor de "
+                        "deelgemeente.\r\nGelieve een keuze te maken a.u.b.."));
+        if (kies.ShowModal() == mrOk)
+            gemeente = CDSSelectDeelgemeente->FieldByName(S("GM_ID"))->AsInteger();
+    }
+    SCAdresPostCode->SetLookupID(gemeente);
+    ChangeID(FIgnoreAdresID, SCAdresPostCode, SCAdresGemeente);
+}
+
+template <class B>
+void TInsLeerlingBase<B>::CopyEIDPicture()
+{
+    if (!FPictureFileName.isEmpty())
+        return;
+    const QString tijdelijk = Qumoutils::GetTempFileName(QDir::tempPath(), S("eid"));
+    const QString naam = QFileInfo(tijdelijk).path() + u'/' + QFileInfo(tijdelijk).completeBaseName() + S(".jpg");
+    QFile::remove(naam);
+    if (!QFile::rename(tijdelijk, naam) || !FEIDDlg->SavePictureToFile(naam))
+        Qumoutils::RaiseClientError(S("De pasfoto van de kaart kon niet bewaard worden in %s."), {naam});
+    FPictureFileName = naam;
+    FPictureSet = true;
+}
+
+template <class B>
+void TInsLeerlingBase<B>::SBBroerZusClick()
+{
+    TDKOBroerZusForm dlg(this);
+    dlg.SetDataModule(this->FDataModule);
+    dlg.LLID = this->FCurrentLeerling ? this->FCurrentLeerling->ID() : -1;
+    dlg.LLNAAM = ENaam->text();
+    dlg.ESearchBroerZus()->setText(ENaam->text());
+    dlg.FillBroerZusParams();
+    if (dlg.ShowModal() != mrOk)
+        return;
+    const int broerZus = dlg.GetBroerZusID();
+    if (broerZus < 0)
+        return;
+    // 1.
+    GetAdresGezinFrom(broerZus);
+    // 2.
+    FrameToLeerling(true);
+    // 3.
+    if (this->FCurrentLeerling)
+        this->FCurrentLeerling->SetBroerZusID(broerZus);
+}
+
+template <class B>
+void TInsLeerlingBase<B>::GetAdresGezinFrom(int leerlingID)
+{
+    const auto id = [](TDataSet& ds, const char* veld) {
+        TField* f = ds.FieldByName(S(veld));
+        return f->IsNull() ? -1 : f->AsInteger();
+    };
+    const auto t = [](TDataSet& ds, const char* veld) { return ds.FieldByName(S(veld))->AsString(); };
+    CDSAdres->Close();
+    CDSAdres->ParamByName(S("LL_ID"))->SetAsInteger(leerlingID);
+    CDSAdres->Open();
+    if (!CDSAdres->IsEmpty()) {
+        EStraat->setText(t(*CDSAdres, "LA_STRAAT"));
+        EBus->setText(t(*CDSAdres, "LA_STRAATBUS"));
+        ENr->setText(t(*CDSAdres, "LA_STRAATNR"));
+        FIgnoreAdresID = true;
+        SCAdresPostCode->SetLookupID(id(*CDSAdres, "LA_GEMEENTE_FK"));
+        SCAdresGemeente->SetLookupID(id(*CDSAdres, "LA_GEMEENTE_FK"));
+        FIgnoreAdresID = false;
+        ETelefoon->setText(t(*CDSAdres, "LA_TELEFOON"));
+    }
+    CDSAdres->Close();
+    CDSGezin->Close();
+    CDSGezin->ParamByName(S("LL_ID"))->SetAsInteger(leerlingID);
+    CDSGezin->Open();
+    if (!CDSGezin->IsEmpty()) {
+        TDataSet& g = *CDSGezin;
+        ENOODTELEFOON->setText(t(g, "LL_NOODTELEFOON"));
+        SCNoodtelefoonBij->SetLookupID(id(g, "LL_NOODTELEFOONBIJ_FKP"));
+        EGSMVader->setText(t(g, "LL_VADERGSM"));
+        EGSMMoeder->setText(t(g, "LL_MOEDERGSM"));
+        EEmailVader->setText(t(g, "LL_VADEREMAIL"));
+        EEmailMoeder->setText(t(g, "LL_MOEDEREMAIL"));
+        ENaamVader->setText(t(g, "LL_VADERNAAM"));
+        EVoornaamVader->setText(t(g, "LL_VADERVOORNAAM"));
+        ENaamMoeder->setText(t(g, "LL_MOEDERNAAM"));
+        EVoornaamMoeder->setText(t(g, "LL_MOEDERVOORNAAM"));
+        if (TDKOLeerling* l = this->FCurrentLeerling) {
+            l->MBurg()->SetID(id(g, "LL_MOEDERBURGERLIJKESTAAT_FKP"));
+            l->VBurg()->SetID(id(g, "LL_VADERBURGERLIJKESTAAT_FKP"));
+            l->MNat()->SetID(id(g, "LL_MOEDERNATIONALITEIT_FK"));
+            l->VNat()->SetID(id(g, "LL_VADERNATIONALITEIT_FK"));
+            l->MBer()->SetID(id(g, "LL_MOEDERBEROEP_FKP"));
+            l->VBer()->SetID(id(g, "LL_VADERBEROEP_FKP"));
+        }
+    }
+    CDSGezin->Close();
 }
 
 template class TInsLeerlingBase<TDKOInschrijvingNDFrame>;

@@ -9,14 +9,19 @@
 // The new-decree page (Fradkoiwleerlingnd.h) and the old-decree page
 // (Fradkoiwleerling.h) are this one page on their decree's page base; the
 // differences are the decree date they refuse, the age line and who fills
-// the institution. The rules are Dkoiwleerlingregels; the e-mail, eID and
-// sibling imports are not on the page yet.
+// the institution. The rules are Dkoiwleerlingregels. Three buttons fill
+// the page from outside: an e-mail enrolment file (shown beside it in the
+// e-mail dialog, Dlgdkoinschrijfmail.h), a Belgian identity card and the
+// address and family of a brother or sister already in the database.
 
 #include "Dkoiwrollen.h"
 #include "Fradkoinschrijving.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QString>
+
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -31,6 +36,13 @@ class TQumoDBDateEdit;
 class TQumoLookupEdit;
 class TQumoParamClientDataset;
 class TScreenData;
+class TDataSource;
+class TDKOEmailInschrijving;
+class TDKOInschrijfMailForm;
+class TEIDAddress;
+class TEIDCardDialog;
+class TEIDID;
+class TQumoClientDataSet;
 
 template <class B>
 class TInsLeerlingBase : public B, public TDKOIWLeerlingRol
@@ -86,8 +98,37 @@ public:
     void InitDefaults();
     void SetDefaults();
 
+    // --- the import sources
+    // Picks an e-mail enrolment file in the mail folder and reads it.
+    void SBReadMailClick();
+    void ReadEmail(const QString& fileName);
+    void ShowDKOEmail(const TDKOEmailInschrijving& mail);
+    void SBCardReaderClick();
+    void ReadIDCard();
+    void CopyEID(const TEIDID& id);
+    void CopyEIDAddress(const TEIDAddress& adres);
+    void CopyEIDPicture();
+    void SBBroerZusClick();
+    void GetAdresGezinFrom(int leerlingID);
+    // The municipality of a postal code and name; -1 when none.
+    int LookupGemeenteData(const QString& postcode, const QString& naam);
+    // The e-mail window went.
+    void ClearForm() { FExtraData = nullptr; }
+    TDKOInschrijfMailForm* ExtraData() const { return FExtraData.data(); }
+    TEIDCardDialog* EIDDlg() const { return FEIDDlg.get(); }
+    bool PictureSet() const { return FPictureSet; }
+    const QString& PictureFileName() const { return FPictureFileName; }
+
     int FDefNatID = -1;
     QDate FStartDatum;
+
+    QToolButton* SBReadMail = nullptr;
+    QToolButton* SBCardReader = nullptr;
+    QToolButton* SBBroerZus = nullptr;
+    TQumoClientDataSet* CDSSelectDeelgemeente = nullptr;
+    TDataSource* DSSelectDeelgemeente = nullptr;
+    TQumoClientDataSet* CDSAdres = nullptr;
+    TQumoClientDataSet* CDSGezin = nullptr;
 
     // --- controls
     QGroupBox* GBPersonalia = nullptr;
@@ -158,6 +199,9 @@ protected:
     bool FIgnoreAdresID = false;
     QString FPictureFileName;
     bool FPictureSet = false;
+    QPointer<TDKOInschrijfMailForm> FExtraData;
+    std::unique_ptr<TDKOEmailInschrijving> FMail;
+    std::unique_ptr<TEIDCardDialog> FEIDDlg;
 
 private:
     void Bouw();

@@ -21,6 +21,7 @@ namespace {
 
 constexpr auto cLeerlingFicheProvider = "DSPDKOLeerlingFiche";
 constexpr auto cGezinProvider = "DSPLeerlingGezin";
+constexpr auto cInschrijvingsficheProvider = "DSPDKOInschrijvingsfiche";
 constexpr int cJobBroerZus = 8;
 constexpr int cJobStamboeknummer = 151;
 constexpr auto cOudeSectie = "Settings";
@@ -67,6 +68,8 @@ TDKOInschrijfWizardBaseForm::TDKOInschrijfWizardBaseForm(TDKOInschrijfWizardBase
     DSLeerlingFiche = CreateDataSource(CDSLeerlingFiche);
     SetMainDataSource(DSLeerlingFiche);
     CDSGezin = CreateClientDataSet(S(cGezinProvider), S("CDSGezin"));
+    CDSInschrijvingsfiche = CreateClientDataSet(S(cInschrijvingsficheProvider), S("CDSInschrijvingsfiche"));
+    SetShippedReportFolder(S(":/artscourses/enrolment/reports"));
 
     AddReportDef(S("Inschrijvingsfiche"), S("DKOinschrijving.arf"), true);
     AddUnlistedReportDef(S("Verlofaanvraag"), S("DKOeducverlof.arf"));
@@ -303,6 +306,10 @@ bool TDKOInschrijfWizardBaseForm::DoBeforePrint(const QString& reportName)
     CDSLeerlingFiche->Close();
     CDSLeerlingFiche->ParamByName(S("LL_ID"))->SetAsInteger(id);
     CDSLeerlingFiche->Open();
+    const TDKOInschrijving* inschrijving = FWizard->Inschrijving();
+    CDSInschrijvingsfiche->Close();
+    CDSInschrijvingsfiche->ParamByName(S("IU_ID"))->SetAsInteger(inschrijving ? inschrijving->ID() : -1);
+    CDSInschrijvingsfiche->Open();
     return TQumoDBForm::DoBeforePrint(reportName);
 }
 
@@ -318,6 +325,11 @@ void TDKOInschrijfWizardBaseForm::DoOnGetPrintParams(QStringList& params)
            << S("loopbanen=") + Dkoiwregels::Loopbanen(inschrijving);
     params << FPrintParams;
     TQumoDBForm::DoOnGetPrintParams(params);
+}
+
+QList<TDataSet*> TDKOInschrijfWizardBaseForm::ExtraReportDataSets() const
+{
+    return {CDSInschrijvingsfiche};
 }
 
 // --- settings

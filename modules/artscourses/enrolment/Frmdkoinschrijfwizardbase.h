@@ -70,6 +70,8 @@ public:
     TQumoClientDataSet* CDSLeerlingFiche = nullptr;
     TDataSource* DSLeerlingFiche = nullptr;
     TQumoClientDataSet* CDSGezin = nullptr;
+    // The options of the enrolment the enrolment form prints.
+    TQumoClientDataSet* CDSInschrijvingsfiche = nullptr;
 
 protected:
     TDKOInschrijfWizardBaseForm(TDKOInschrijfWizardBaseFrame* wizard, const QString& caption, QWidget* parent);
@@ -79,6 +81,7 @@ protected:
     // The pupil's record is read for the print.
     bool DoBeforePrint(const QString& reportName) override;
     void DoOnGetPrintParams(QStringList& params) override;
+    QList<TDataSet*> ExtraReportDataSets() const override;
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
 

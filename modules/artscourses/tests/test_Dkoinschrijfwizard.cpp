@@ -357,7 +357,8 @@ TEST_F(DkoinschrijfwizardTest, TheStoredEnrolmentOfTheSchoolYearIsFoundOrANewOne
         form->StartWizard();
         Trigger(form, "ANext");
         ASSERT_NE(w.Inschrijving(), nullptr);
-        EXPECT_EQ(w.CurrentLeerling()->Inschrijvingen()->Count(), c.InschrijvingID == -1 ? 3 : 2);
+        // The demo's enrolments of 2025 and 2026 and the one of the fixture.
+        EXPECT_EQ(w.CurrentLeerling()->Inschrijvingen()->Count(), c.InschrijvingID == -1 ? 4 : 3);
         EXPECT_EQ(w.Inschrijving()->ID(), c.InschrijvingID);
         EXPECT_EQ(Sysutils::DateTimeToQDate(w.Inschrijving()->Van()), c.Van);
         EXPECT_EQ(Sysutils::DateTimeToQDate(w.Inschrijving()->Tot()), c.Tot);

@@ -1,0 +1,5 @@
+#include "Dmdkoinschrijf.h"
+
+TDKOInschrijfDataModule::TDKOInschrijfDataModule() : TDKOInschrijfNDDataModule(false) {}
+
+TDKOInschrijfDataModule::~TDKOInschrijfDataModule() = default;

@@ -1,0 +1,4 @@
+#include "Fradkoiwhuurinstrumentennd.h"
+
+TDKOHuurInstrumentenNDFrame::TDKOHuurInstrumentenNDFrame(QWidget* parent) : TDKOHuurInstrumentenBase(parent) {}
+TDKOHuurInstrumentenNDFrame::~TDKOHuurInstrumentenNDFrame() = default;
