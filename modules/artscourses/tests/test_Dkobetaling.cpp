@@ -346,7 +346,9 @@ TEST_F(DkobetalingTest, AZeroBalanceMarksTheRentalsOfThatEnrolmentPaid)
     Exec(S("UPDATE DKOTEBETALEN SET DKT_BEDRAG = 1040100 WHERE DKT_ID = 14001"));
     auto* form = Open();
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->CDSSaldos()->RecordCount(), 2);
+    // Ella's enrolments: the demo's of 2025 and 2026 and the fixture's.
+    EXPECT_EQ(form->CDSSaldos()->RecordCount(), 3);
+    ASSERT_TRUE(form->CDSSaldos()->Locate(S("IU_ID"), 14001));
     EXPECT_EQ(form->CDSSaldos()->FieldByName(S("SALDO"))->AsCurrency(), Currency::FromDouble(0.01));
     const auto betaal = [&](const char* bedrag) {
         EXPECT_TRUE(Modaldialogs::WithModal<TDKONieuweBetalingDialog>(
@@ -377,11 +379,15 @@ TEST_F(DkobetalingTest, TheAttestChangeOffersGUpTo24AndJob238RecomputesTheFee)
 {
     auto* form = Open();
     ASSERT_NE(form, nullptr);
+    // Ella's enrolment of 2026 (the demo has one of 2025 too), chosen again
+    // whenever the list is read again.
+    ASSERT_TRUE(form->CDSSaldos()->Locate(S("IU_ID"), 14001));
     const auto aangeboden = [&](const char* geboren) -> QStringList {
         Exec(S("UPDATE LEERLING SET LL_GEBOORTEDATUM = '%1' WHERE LL_ID = 13").arg(S(geboren)));
         // The list reads the birth date again.
         dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm())->MainDataSet()->Refresh();
         EXPECT_TRUE(dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm())->MainDataSet()->Locate(S("LL_ID"), cElla));
+        EXPECT_TRUE(form->CDSSaldos()->Locate(S("IU_ID"), 14001));
         QStringList codes;
         Modaldialogs::WithModal<TVeranderAttestDialog>([form] { form->BVerander->click(); },
                                                         [&](TVeranderAttestDialog& d) {
