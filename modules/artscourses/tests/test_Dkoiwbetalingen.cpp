@@ -544,12 +544,10 @@ TEST_F(DkoiwbetalingenTest, BothWizardsHaveThePageAndItNeedsAnOption)
 
 TEST_F(DkoiwbetalingenTest, TheOldDecreePageSavesOtherAmountsByTheirReason)
 {
-    // A school year of the old decree with its fees.
-    Exec(S("INSERT INTO SCHOOLJAAR (SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_OMSCHRIJVINGKORT, SJ_GELDIGVAN, SJ_GELDIGTOT, "
-           "SJ_GELDIGEXT) VALUES (17401, '2017', 'Schooljaar 2017-2018', '2017-2018', '2017-09-01', '2018-06-30', "
-           "'2018-08-31')"));
+    // The fees of the demo's school year 2017 of the old decree.
     Exec(S("INSERT INTO DKOINSCHRIJFGELD (DKG_ID, DKG_INSTELLING_FK, DKG_SCHOOLJAAR_FK, DKG_BEDRAGJEUGDVOLLEDIG, "
-           "DKG_BEDRAGJEUGDEXTRA) VALUES (17401, 7702, 17401, 650000, 100000)"));
+           "DKG_BEDRAGJEUGDEXTRA) VALUES (17401, 7702, (SELECT SJ_ID FROM SCHOOLJAAR WHERE SJ_CODE = '2017'), "
+           "650000, 100000)"));
     TQumoCachedClientDataSet::ClearCaches();
     auto* form = OpenFromMenu<TDKOInschrijfWizardForm>();
     ASSERT_NE(form, nullptr);
@@ -568,7 +566,7 @@ TEST_F(DkoiwbetalingenTest, TheOldDecreePageSavesOtherAmountsByTheirReason)
     w.UpdateActions();
     Trigger(form, "ANext");
     ASSERT_EQ(w.HuidigePagina(), 2) << FDialogs.Texts().join(u'|').toStdString();
-    // The grade, group, class and courses pages are plain pages.
+    // The grade, group, class and courses pages left without a choice.
     for (int i = 0; i < 4; ++i)
         w.NextPage();
     auto* p = dynamic_cast<TDKOBetalingenFrame*>(w.PaginaVan(TRol::rBetalingen));
