@@ -209,11 +209,15 @@ QString AdmGroepFilter(const TAdmGroepKeuze& keuze)
         delen << S("AG_DKOGraad_FKP=%1").arg(keuze.GraadID);
     if (keuze.LeerjaarID >= 0)
         delen << S("AG_Leerjaar_FKP=%1").arg(keuze.LeerjaarID);
+    // A group without a section reaches the client with a null section
+    // code, which no comparison matches: "is null" stands beside the empty
+    // text.
     if (keuze.SectieID >= 0) {
         if (keuze.SectieCode != QLatin1String("NVT"))
-            delen << S("(AG_DKOSECTIE_FKP=%1) OR (AG_DKOSECTIE='') OR (AG_DKOSECTIE='NVT')").arg(keuze.SectieID);
+            delen << S("(AG_DKOSECTIE_FKP=%1) OR (AG_DKOSECTIE='') OR (AG_DKOSECTIE is null) OR (AG_DKOSECTIE='NVT')")
+                         .arg(keuze.SectieID);
         else
-            delen << S("(AG_DKOSECTIE='%1') or (AG_DKOSECTIE='') OR (AG_DKOSECTIE='NVT')")
+            delen << S("(AG_DKOSECTIE='%1') or (AG_DKOSECTIE='') OR (AG_DKOSECTIE is null) OR (AG_DKOSECTIE='NVT')")
                          .arg(keuze.SectieUitGeboortedatum, 2, 10, QLatin1Char('0'));
     }
     if (keuze.DomeinCode != QLatin1String("-1"))
