@@ -1,13 +1,8 @@
 -- The old decree (school years up to 2017) on the demo's arts school
 -- (institution 7702), as the old-decree enrolment wizard offers it: the
--- school year 2017, the grades, years and sections of the old decree and
--- its administrative groups of music (one not official with its fees, one
--- an experiment, one of the higher grade with criteria).
-
-INSERT INTO SCHOOLJAAR (SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_OMSCHRIJVINGKORT, SJ_GELDIGVAN, SJ_GELDIGTOT, SJ_GELDIGEXT)
-VALUES (17601, '2017', 'Schooljaar 2017-2018', '2017-2018', '2017-09-01', '2018-06-30', '2018-08-31');
-UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(SJ_ID) FROM SCHOOLJAAR)
- WHERE GEN_NAAM = 'GEN_SCHOOLJAAR' AND GEN_WAARDE < (SELECT MAX(SJ_ID) FROM SCHOOLJAAR);
+-- grades and sections of the old decree and its administrative groups of
+-- music (one not official with its fees, one an experiment, one of the
+-- higher grade that the tests give criteria).
 
 INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_EXTRA, P_GELDIGVAN, P_GELDIGTOT) VALUES
     (31601, 'DKGR', '01', 'Hogere graad (vier jaar)', 'HG4', '1990-09-01', '2018-08-31'),
@@ -16,8 +11,6 @@ INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_EXTRA, P_GELDIGVAN,
     (31604, 'DKGR', '04', 'Middelbare graad', 'MG', '1990-09-01', '2018-08-31'),
     (31605, 'DKGR', '05', 'Specialisatiegraad', 'SG', '1990-09-01', '2018-08-31'),
     (31606, 'DKGR', '06', 'Hogere graad', 'HG', '1990-09-01', '2018-08-31'),
-    (31611, 'KGLJ', '5', 'Vijfde leerjaar', NULL, '1990-09-01', '2018-08-31'),
-    (31612, 'KGLJ', '6', 'Zesde leerjaar', NULL, '1990-09-01', '2018-08-31'),
     (31621, 'DKSC', '04', 'Sectie kinderen', NULL, '1990-09-01', '2018-08-31'),
     (31622, 'DKSC', 'NVT', 'Niet van toepassing', NULL, '1990-09-01', '2018-08-31');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(P_ID) FROM PARMTAB)

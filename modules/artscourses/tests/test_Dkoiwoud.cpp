@@ -397,9 +397,14 @@ protected:
         // Two teachers under contract at the arts school in 2017.
         Exec(S("INSERT INTO DIENSTVERBAND (DV_ID, DV_PERSONEEL_FK, DV_SCHOOL_FK, DV_INSTELLING_FK, DV_VAN, DV_TOT) "
                "VALUES (31691, 3, 7702, 7702, '2015-09-01', NULL), (31692, 4, 7702, 7702, '2016-09-01', NULL)"));
-        // The subjects, criteria, classes and Ines's history of 2017.
-        ASSERT_TRUE(Dkofixture::Laad("dko_ouddecreet.sql", [this](const QString& sql) { Exec(sql); }));
         LoadModule("artscourses");
+    }
+
+    // The school year 2017 is known from the session's start; with it the
+    // subjects, criteria, classes and Ines's history of 2017.
+    void PrepareServer() override
+    {
+        ASSERT_TRUE(Dkofixture::Laad("dko_ouddecreet.sql", [this](const QString& sql) { Exec(sql); }));
     }
 
     TDKOInschrijfWizardBaseFrame& Wizard() { return *FForm->Wizard(); }

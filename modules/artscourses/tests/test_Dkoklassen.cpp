@@ -88,8 +88,13 @@ protected:
         return control;
     }
 
-    // The demo's school year 2017 of the old decree is known from the
-    // session's start.
+    // A school year of the old decree, known from the session's start.
+    void PrepareServer() override
+    {
+        Exec(S("INSERT INTO SCHOOLJAAR (SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_OMSCHRIJVINGKORT, SJ_GELDIGVAN, "
+               "SJ_GELDIGTOT, SJ_GELDIGEXT) VALUES (17601, '2017', 'Schooljaar 2017-2018', '2017-2018', '2017-09-01', "
+               "'2018-06-30', '2018-08-31')"));
+    }
 
     // A class of that year with one subject, on a work date in it.
     void OudDecreet()

@@ -1,10 +1,17 @@
 -- The old decree of the demo's arts school in 2017 as the tests of the
--- old-decree enrolment pages need it beside the demo's school year, codes
--- and groups: official and organised music subjects with numeric codes,
+-- old-decree enrolment pages need it beside the demo's grades, sections
+-- and groups: the school year 2017, the fifth and sixth years, official
+-- and organised music subjects with numeric codes,
 -- the criteria of the higher grade over two subject groups, classes of 2017
 -- with their grade/year flags in two class groups, and the music history
 -- of Ines Ceulemans, who followed the third year of the middle grade in
 -- 2016.
+
+INSERT INTO SCHOOLJAAR (SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_OMSCHRIJVINGKORT, SJ_GELDIGVAN, SJ_GELDIGTOT, SJ_GELDIGEXT)
+VALUES (17601, '2017', 'Schooljaar 2017-2018', '2017-2018', '2017-09-01', '2018-06-30', '2018-08-31');
+INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_EXTRA, P_GELDIGVAN, P_GELDIGTOT) VALUES
+    (31611, 'KGLJ', '5', 'Vijfde leerjaar', NULL, '1990-09-01', '2018-08-31'),
+    (31612, 'KGLJ', '6', 'Zesde leerjaar', NULL, '1990-09-01', '2018-08-31');
 
 -- The official subjects of the old decree carry numeric codes.
 INSERT INTO OFFICIEELVAK (OV_ID, OV_CODE, OV_OMSCHRIJVING, OV_BEGINDATUM, OV_EINDDATUM, OV_RECORDTYPE) VALUES
