@@ -605,6 +605,8 @@ TDKOVorigeGraadLeerjaar DKOGetVorigeGraadLeerjaar(const QString& studierichting,
             return geen;
         if (eersteJaar && is(graadCode, "04"))
             return result("03", is(vierdeCode, "02") ? "3" : "4");
+        if (eersteJaar && is(graadCode, "06"))
+            return result("04", "3");
     } else if (is(studierichting, "4")) {
         if (eersteJaar && is(graadCode, "03"))
             return geen;

@@ -1,10 +1,13 @@
 #include "Fradkoinschrijfwizard.h"
 
+#include "Fradkoadmgroep.h"
 #include "Fradkoiwbetalingen.h"
 #include "Fradkoiwbevestiging.h"
 #include "Fradkoiwhuurinstrumenten.h"
 #include "Fradkoiwinschrijvinglog.h"
 #include "Fradkoiwcursussen.h"
+#include "Fradkoiwgraadleerjaar.h"
+#include "Fradkoiwklas.h"
 #include "Fradkoiwleerling.h"
 
 namespace {
@@ -31,6 +34,9 @@ TDKOInschrijfWizardFrame::TDKOInschrijfWizardFrame(QWidget* parent)
           [](QWidget* parent) -> TDKOIWPaginaFrame* { return new TDKOInschrijvingFrame(parent); }, parent)
 {
     SetPagina(TRol::rLeerling, new TInsLeerlingFrame);
+    SetPagina(TRol::rKeuze, new TDKOGraadLeerjaarFrame);
+    SetPagina(TRol::rAdmGroep, new TDKOAdmGroepFrame);
+    SetPagina(TRol::rKlas, new TDKOKlasFrame);
     SetPagina(TRol::rCursussen, new TDKOCursussenFrame);
     SetPagina(TRol::rHuur, new TDKOHuurInstrumentenFrame);
     SetPagina(TRol::rBetalingen, new TDKOBetalingenFrame);

@@ -568,7 +568,7 @@ TEST_F(DkoiwbetalingenTest, TheOldDecreePageSavesOtherAmountsByTheirReason)
     w.UpdateActions();
     Trigger(form, "ANext");
     ASSERT_EQ(w.HuidigePagina(), 2) << FDialogs.Texts().join(u'|').toStdString();
-    // The grade, group, class and courses pages are plain pages.
+    // The grade, group, class and courses pages left without a choice.
     for (int i = 0; i < 4; ++i)
         w.NextPage();
     auto* p = dynamic_cast<TDKOBetalingenFrame*>(w.PaginaVan(TRol::rBetalingen));
