@@ -176,7 +176,7 @@ void TMailLevForm::DoSetMasterBrowser(TDataSource* master)
 
 void TMailLevForm::BoekGekozen()
 {
-    CBHuidige->setVisible(Leveringregels::IsLeerlingType(FTypeIden));
+    CBHuidige->setVisible(Leveringregels::IsLeerlingType(FBoek.TypeIden));
     if (DetailboekId() == -1)
         return;
     FNameWrp = BoekVeld("DB_NAMEWRP").trimmed();
@@ -251,7 +251,7 @@ void TMailLevForm::BerekenRij(TDataSet& ds)
     QString aanspreking;
     QString naamAdres;
     std::array<QString, 4> adressen;
-    if (Leveringregels::IsLeerlingType(FTypeIden) || FTypeIden.trimmed().isEmpty()) {
+    if (Leveringregels::IsLeerlingType(FBoek.TypeIden) || FBoek.TypeIden.trimmed().isEmpty()) {
         ds.FieldByName(S("NAAM"))->SetValue(veld("LL_NAAM").left(20));
         ds.FieldByName(S("VOORNAAM"))->SetValue(veld("LL_VOORNAAM").left(20));
         ds.FieldByName(S("CODEKLASGROEP"))

@@ -1,0 +1,52 @@
+#include "Boekafdruk.h"
+
+#include "documents/Documentregels.h"
+#include "db/Db.h"
+#include "rtl/Literal.h"
+
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace Boekafdruk {
+
+QString BoekVeld(TDataSet* boeken, const char* field)
+{
+    if (!boeken || !boeken->Active() || boeken->IsEmpty())
+        return {};
+    TField* veld = boeken->FindField(S(field));
+    return veld ? veld->AsString() : QString();
+}
+
+TBoek LeesBoek(TDataSet* boeken)
+{
+    const auto veld = [boeken](const char* naam) { return BoekVeld(boeken, naam); };
+    TBoek boek;
+    boek.TypeDetailboek = veld("TYPEDETAILBOEK").trimmed();
+    boek.DecPrice = veld("DB_DECPRICE").toInt();
+    boek.DecQty = veld("DB_DECQTY").toInt();
+    boek.PrintPrice = veld("DB_PRINTPRICE");
+    boek.PrintReduction = veld("DB_PRINTREDUCTION");
+    boek.PrintDate = veld("DB_PRINTDATE");
+    boek.TypeIden = veld("DB_TYPEIDEN");
+    const Documentregels::Bankteksten bank = Documentregels::BanktekstenVan(veld("BF_ACCOUNT").trimmed());
+    boek.BFAccount = bank.Bankrekening;
+    boek.Iban = bank.Iban;
+    boek.Bic = bank.Bic;
+    boek.Creditor = veld("DB_CREDITOR");
+    boek.CreditorStreet = veld("DB_CREDITORSTREET");
+    boek.CreditorTown = veld("DB_CREDITORTOWN");
+    return boek;
+}
+
+bool WeigerToets(const QObject* watched, const QEvent* event, std::initializer_list<const QObject*> velden)
+{
+    if (event->type() != QEvent::KeyPress || std::find(velden.begin(), velden.end(), watched) == velden.end())
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const QString text = key->text();
+    const bool cijfer = text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9');
+    return !cijfer && key->key() != Qt::Key_Backspace;
+}
+
+} // namespace Boekafdruk

@@ -1,0 +1,37 @@
+#pragma once
+// What the document prints of a book (the sales documents, the deliveries
+// per account period) read of the chosen book and share on their choice:
+// the book's attributes, its fields, and the year and month edits that
+// take digits only.
+
+#include <QString>
+
+#include <initializer_list>
+
+class QEvent;
+class QObject;
+class TDataSet;
+
+namespace Boekafdruk {
+
+// The book attributes the layouts print with.
+struct TBoek
+{
+    QString TypeDetailboek;
+    int DecPrice = 2;
+    int DecQty = 2;
+    QString PrintPrice, PrintReduction, PrintDate;
+    QString TypeIden;
+    QString BFAccount, Iban, Bic;
+    QString Creditor, CreditorStreet, CreditorTown;
+};
+
+// A field of the current book of `boeken`; empty without one.
+QString BoekVeld(TDataSet* boeken, const char* field);
+// The attributes of the current book of `boeken`.
+TBoek LeesBoek(TDataSet* boeken);
+// Whether a key press on one of `velden` is refused: they take digits and
+// backspace only.
+bool WeigerToets(const QObject* watched, const QEvent* event, std::initializer_list<const QObject*> velden);
+
+} // namespace Boekafdruk
