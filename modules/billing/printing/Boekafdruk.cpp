@@ -39,6 +39,25 @@ TBoek LeesBoek(TDataSet* boeken)
     return boek;
 }
 
+void DrukParameters(QStringList& params, const TBoek& boek)
+{
+    params << S("TypeDetailboek=") + boek.TypeDetailboek;
+    params << S("VerkoopAankoop=C");
+    params << S("PrintPrice=") + boek.PrintPrice;
+    params << S("PrintReduction=") + boek.PrintReduction;
+    params << S("PrintDate=") + boek.PrintDate;
+}
+
+void BankParameters(QStringList& params, const TBoek& boek)
+{
+    params << S("Bankrekening=") + boek.BFAccount;
+    params << S("Bic=") + boek.Bic;
+    params << S("Iban=") + boek.Iban;
+    params << S("Begunstigde=") + boek.Creditor + S(" ");
+    params << S("BegunstigdeAdres=") + boek.CreditorStreet + S(" ");
+    params << S("BegunstigdeGemeente=") + boek.CreditorTown + S(" ");
+}
+
 bool WeigerToets(const QObject* watched, const QEvent* event, std::initializer_list<const QObject*> velden)
 {
     if (event->type() != QEvent::KeyPress || std::find(velden.begin(), velden.end(), watched) == velden.end())

@@ -5,6 +5,7 @@
 // take digits only.
 
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 
@@ -30,6 +31,11 @@ struct TBoek
 QString BoekVeld(TDataSet* boeken, const char* field);
 // The attributes of the current book of `boeken`.
 TBoek LeesBoek(TDataSet* boeken);
+// The print parameters of the book: its type, "VerkoopAankoop=C" and what
+// the layout prints (price, reduction, date).
+void DrukParameters(QStringList& params, const TBoek& boek);
+// The bank account and the creditor with his address.
+void BankParameters(QStringList& params, const TBoek& boek);
 // Whether a key press on one of `velden` is refused: they take digits and
 // backspace only.
 bool WeigerToets(const QObject* watched, const QEvent* event, std::initializer_list<const QObject*> velden);

@@ -399,18 +399,9 @@ void TPrintDocCSCForm::DoOnGetPrintParams(QStringList& params)
     params << S("FrmPrc=") + Afdrukregels::Formaat(FBoek.DecPrice);
     params << S("FrmQty=") + Afdrukregels::Formaat(FBoek.DecQty);
     params << S("FrmAmt=##,###,###,##0.00");
-    params << S("TypeDetailboek=") + FBoek.TypeDetailboek;
-    params << S("VerkoopAankoop=C");
-    params << S("PrintPrice=") + FBoek.PrintPrice;
-    params << S("PrintReduction=") + FBoek.PrintReduction;
-    params << S("PrintDate=") + FBoek.PrintDate;
+    Boekafdruk::DrukParameters(params, FBoek);
     params << S("Overschrijving=") + FOverschrijving;
-    params << S("Bankrekening=") + FBoek.BFAccount;
-    params << S("Bic=") + FBoek.Bic;
-    params << S("Iban=") + FBoek.Iban;
-    params << S("Begunstigde=") + FBoek.Creditor + S(" ");
-    params << S("BegunstigdeAdres=") + FBoek.CreditorStreet + S(" ");
-    params << S("BegunstigdeGemeente=") + FBoek.CreditorTown + S(" ");
+    Boekafdruk::BankParameters(params, FBoek);
     params << S("db_typeiden=") + FBoek.TypeIden;
     params << S("RapportFilter=") + RapportFilter();
 }
