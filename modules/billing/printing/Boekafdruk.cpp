@@ -1,10 +1,13 @@
 #include "Boekafdruk.h"
 
+#include "Afdrukregels.h"
 #include "documents/Documentregels.h"
 #include "db/Db.h"
 #include "rtl/Literal.h"
+#include "widgets/Qumodlg.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include <algorithm>
 
@@ -56,6 +59,25 @@ void BankParameters(QStringList& params, const TBoek& boek)
     params << S("Begunstigde=") + boek.Creditor + S(" ");
     params << S("BegunstigdeAdres=") + boek.CreditorStreet + S(" ");
     params << S("BegunstigdeGemeente=") + boek.CreditorTown + S(" ");
+}
+
+bool Geweigerd(const QString& detailboek, const QLineEdit* jaarVan, const QLineEdit* maandVan,
+               const QLineEdit* jaarTot, const QLineEdit* maandTot, const QString& vanDocument,
+               const QString& totDocument)
+{
+    Afdrukregels::Keuze keuze;
+    keuze.Detailboek = detailboek;
+    keuze.JaarVan = jaarVan->text();
+    keuze.MaandVan = maandVan->text();
+    keuze.JaarTot = jaarTot->text();
+    keuze.MaandTot = maandTot->text();
+    keuze.VanDocument = vanDocument;
+    keuze.TotDocument = totDocument;
+    if (const std::optional<QString> weigering = Afdrukregels::Weigering(keuze)) {
+        Qumodlg::ShowMessage(*weigering);
+        return true;
+    }
+    return false;
 }
 
 bool WeigerToets(const QObject* watched, const QEvent* event, std::initializer_list<const QObject*> velden)

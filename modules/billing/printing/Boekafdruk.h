@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 class QEvent;
+class QLineEdit;
 class QObject;
 class TDataSet;
 
@@ -36,6 +37,11 @@ TBoek LeesBoek(TDataSet* boeken);
 void DrukParameters(QStringList& params, const TBoek& boek);
 // The bank account and the creditor with his address.
 void BankParameters(QStringList& params, const TBoek& boek);
+// Checks the choice of a print (the book, the period from the year and
+// month edits, the document numbers); a refusal is shown and answers true.
+bool Geweigerd(const QString& detailboek, const QLineEdit* jaarVan, const QLineEdit* maandVan,
+               const QLineEdit* jaarTot, const QLineEdit* maandTot, const QString& vanDocument,
+               const QString& totDocument);
 // Whether a key press on one of `velden` is refused: they take digits and
 // backspace only.
 bool WeigerToets(const QObject* watched, const QEvent* event, std::initializer_list<const QObject*> velden);

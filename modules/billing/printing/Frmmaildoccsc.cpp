@@ -227,18 +227,8 @@ bool TMailDocCSCForm::Voorbereiden()
     }
     if (!FMailer->HasDirectMailer(S(Mailregels::MailerTypes), S(Mailregels::MailerInstellen)))
         return false;
-    Afdrukregels::Keuze keuze;
-    keuze.Detailboek = LUDetailboek->Text();
-    keuze.JaarVan = EDJaarVan->text();
-    keuze.MaandVan = EDMaandVan->text();
-    keuze.JaarTot = EDJaarTot->text();
-    keuze.MaandTot = EDMaandTot->text();
-    keuze.VanDocument = EDVanDoc->text();
-    keuze.TotDocument = EDTotDoc->text();
-    if (const std::optional<QString> weigering = Afdrukregels::Weigering(keuze)) {
-        Qumodlg::ShowMessage(*weigering);
+    if (Boekafdruk::Geweigerd(LUDetailboek->Text(), EDJaarVan, EDMaandVan, EDJaarTot, EDMaandTot, EDVanDoc->text(), EDTotDoc->text()))
         return false;
-    }
     // The choices are kept whenever the screen prepares.
     SaveFormSettings();
     {

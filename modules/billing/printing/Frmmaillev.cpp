@@ -219,18 +219,8 @@ bool TMailLevForm::Voorbereiden()
     }
     if (!FMailer->HasDirectMailer(S(Leveringregels::MailerTypes), S(Mailregels::MailerInstellen)))
         return false;
-    Afdrukregels::Keuze keuze;
-    keuze.Detailboek = LUDetailboek->Text();
-    keuze.JaarVan = EDJaarVan->text();
-    keuze.MaandVan = EDMaandVan->text();
-    keuze.JaarTot = EDJaarTot->text();
-    keuze.MaandTot = EDMaandTot->text();
-    keuze.VanDocument = S("1");
-    keuze.TotDocument = S("1");
-    if (const std::optional<QString> weigering = Afdrukregels::Weigering(keuze)) {
-        Qumodlg::ShowMessage(*weigering);
+    if (Boekafdruk::Geweigerd(LUDetailboek->Text(), EDJaarVan, EDMaandVan, EDJaarTot, EDMaandTot, S("1"), S("1")))
         return false;
-    }
     SaveFormSettings();
     {
         TCursorGuard cursor;
