@@ -39,4 +39,48 @@ bool VerwijderAlle(TDataSet& lijst, TIDList& ticks, const QString& vraag,
     return true;
 }
 
+void VoegGekozenToe(TDataSet& bron, TIDList& ticks, const QString& sleutel, const std::function<void()>& voegToe)
+{
+    const TBookmark plaats = bron.GetBookmark();
+    const QList<int> aangevinkt = ticks.IDs();
+    if (aangevinkt.isEmpty()) {
+        voegToe();
+    } else {
+        for (int id : aangevinkt)
+            if (bron.Locate(sleutel, id))
+                voegToe();
+        ticks.Clear();
+    }
+    if (bron.BookmarkValid(plaats))
+        bron.GotoBookmark(plaats);
+}
+
+void ZetFilter(TQumoClientDataSet& lijst, const TIDList& verwijderd, const QString& veld)
+{
+    if (verwijderd.IsEmpty()) {
+        lijst.SetFiltered(false);
+        lijst.SetFilter(QString());
+    } else {
+        lijst.SetFilter(QStringLiteral("NOT ( %1 IN (%2))").arg(veld, verwijderd.GetAsString()));
+        lijst.SetFiltered(true);
+    }
+}
+
+void Bewaar(TQumoClientDataSet* lijst, TIDList& verwijderd, const QString& veld)
+{
+    if (!lijst || !lijst->Active())
+        return;
+    if (lijst->State() == dsEdit || lijst->State() == dsInsert)
+        lijst->Post();
+    lijst->SetFiltered(false);
+    for (int i = verwijderd.Count() - 1; i >= 0; --i) {
+        if (lijst->Locate(veld, verwijderd.GetID(i)))
+            lijst->Delete();
+        verwijderd.Delete(i);
+    }
+    lijst->SetFilter(QString());
+    if (lijst->ChangeCount() > 0)
+        lijst->ApplyUpdates(0);
+}
+
 } // namespace Mijnlijst

@@ -12,6 +12,7 @@
 
 class TDataSet;
 class TIDList;
+class TQumoClientDataSet;
 
 namespace Mijnlijst {
 
@@ -26,5 +27,20 @@ BASESCREENS_EXPORT void VerwijderGekozen(TDataSet& lijst, TIDList& ticks, const 
 // off; the ticks are cleared. False when the user said no.
 BASESCREENS_EXPORT bool VerwijderAlle(TDataSet& lijst, TIDList& ticks, const QString& vraag,
                                       const std::function<void()>& verwijder);
+
+// The ticked rows of `bron` (found on `sleutel`; the ticks are cleared)
+// or, with none ticked, its current row go through `voegToe`; `bron` comes
+// back to the row it was on.
+BASESCREENS_EXPORT void VoegGekozenToe(TDataSet& bron, TIDList& ticks, const QString& sleutel,
+                                       const std::function<void()>& voegToe);
+
+// Hides the removed rows (`veld` IN the removed ids) until the save; none
+// removed: no filter.
+BASESCREENS_EXPORT void ZetFilter(TQumoClientDataSet& lijst, const TIDList& verwijderd, const QString& veld);
+
+// The save: a pending edit is posted, the removed rows are deleted from the
+// last removed one back (the first row of each `veld` value), then every
+// change goes to the server at once. Nothing for a closed list.
+BASESCREENS_EXPORT void Bewaar(TQumoClientDataSet* lijst, TIDList& verwijderd, const QString& veld);
 
 } // namespace Mijnlijst

@@ -8,7 +8,6 @@
 #include "db/Qumoclientdataset.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
-#include "rtl/Inifiles.h"
 #include "types/Dbchecks.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Drawgrid.h"
@@ -18,92 +17,16 @@
 #include "rtl/Literal.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QDrag>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
-#include <QSplitter>
 #include <QToolBar>
-#include <QVBoxLayout>
-
-#include <cmath>
 
 namespace {
-
-constexpr auto cSection = "FotoGrid";
-constexpr auto cFotoMime = "application/x-qumo-llfoto";
-constexpr auto cLeerlingMime = "application/x-qumo-leerling";
-
-QString Naam(const QString& entry)
-{
-    return entry.section(QLatin1Char('='), 0, 0);
-}
-
-QString Houder(const QString& entry)
-{
-    return entry.section(QLatin1Char('='), 1);
-}
-
-// A stored photo name as a path relative to the photo folder ("\" read as
-// "/"); empty for one that is absolute or climbs out of the folder.
-QString RelatieveNaam(const QString& stored)
-{
-    QString name = stored.trimmed();
-    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (name.isEmpty() || QDir::isAbsolutePath(name) || (name.size() >= 2 && name.at(1) == QLatin1Char(':')))
-        return QString();
-    const QString clean = QDir::cleanPath(name);
-    if (clean == QLatin1String("..") || clean.startsWith(QLatin1String("../")))
-        return QString();
-    return clean;
-}
-
-QString VolledigeNaam(TDataSet& dataSet)
-{
-    return dataSet.FieldByName(S("LL_VOORNAAM"))->AsString() + S(" ") + dataSet.FieldByName(S("LL_NAAM"))->AsString();
-}
-
-// Walks the rows with the controls off; the current row comes back after
-// the walk, also after an error.
-class TWandeling
-{
-public:
-    explicit TWandeling(TDataSet& dataSet) : FDataSet(dataSet), FBookmark(dataSet.GetBookmark())
-    {
-        FDataSet.DisableControls();
-    }
-    ~TWandeling()
-    {
-        if (FDataSet.State() == dsEdit)
-            FDataSet.Cancel();
-        if (FDataSet.BookmarkValid(FBookmark))
-            FDataSet.GotoBookmark(FBookmark);
-        FDataSet.EnableControls();
-    }
-    TWandeling(const TWandeling&) = delete;
-    TWandeling& operator=(const TWandeling&) = delete;
-
-private:
-    TDataSet& FDataSet;
-    TBookmark FBookmark;
-};
 
 TQumoLookupEdit* NieuweLookup(QWidget* owner, const char* name, TDataSet* list, const char* idField,
                               const char* displayField, const char* title)
@@ -113,6 +36,13 @@ TQumoLookupEdit* NieuweLookup(QWidget* owner, const char* name, TDataSet* list, 
     lookup->SetLookupDataSet(list, S(idField), S(displayField));
     lookup->SetSearchTitle(S(title));
     return lookup;
+}
+
+const QString cScheiding = QString(QChar(0x1F)) + S("\n");
+
+TFotoGridBasisForm::TGridOpzet LeerlingGrid(const QString& houderKop = S("Leerling"))
+{
+    return {houderKop, cScheiding, false};
 }
 
 } // namespace
@@ -131,207 +61,10 @@ bool InFotoMap(const QString& folder, const QString& fotoMap)
 
 QString MapWaarschuwing(const QString& fotoMap)
 {
-    return QStringList{S("Opgelet! Het geselecteerde pad van de foto's komt niet"),
-                       S("overeen met de fotomap in de voorkeursinstellingen."), QString(),
-                       S("Dit zal problemen geven voor andere gebruikers!"), QString(),
-                       S("Kopieer eerst je foto's naar de fotomap"), fotoMap,
-                       S("van de voorkeursinstellingen, en werk daarna hier verder.")}
-        .join(QString(QChar(0x1F)) + S("\n"));
+    return Frmfotobasis::MapWaarschuwing(fotoMap, cScheiding);
 }
 
 } // namespace Frmleerlingfoto
-
-using namespace Frmleerlingfoto;
-
-// --- the shared picture grid
-
-TLLFotoGridForm::TLLFotoGridForm(QWidget* parent) : TQumoDBForm(parent)
-{
-    SetGroup(S("Leerlingen"));
-    SetDefaultBrowserForm(S("TLLHulpBrowseISForm"));
-    OnCanEdit = [](TQumoDBForm&) { return false; };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
-    FHouderKop = S("Leerling");
-    fmFotoMgr = new TLeerlingFotoManager(this);
-    DGPics = new TQumoDrawGrid(this);
-    DGPics->setObjectName(S("DGPics"));
-    DGPics->OnDrawCell = [this](QPainter& painter, int col, int row, const QRect& rect, bool) {
-        DGPicsDrawCell(painter, col, row, rect);
-    };
-}
-
-TLLFotoGridForm::~TLLFotoGridForm() = default;
-
-QWidget* TLLFotoGridForm::MapRow(QWidget* parent)
-{
-    auto* row = new QWidget(parent);
-    DEpics = new QLineEdit(row);
-    DEpics->setObjectName(S("DEpics"));
-    connect(DEpics, &QLineEdit::editingFinished, this, [this] { RunUserAction([this] { LoadPictureList(); }); });
-    auto* kies = new QPushButton(S("..."), row);
-    kies->setObjectName(S("BKiesMap"));
-    connect(kies, &QPushButton::clicked, this, Guarded([this] {
-                const QString folder = QFileDialog::getExistingDirectory(this, S("Map"), Map());
-                if (!folder.isEmpty())
-                    SetMap(folder);
-            }));
-    CBShowPictures = new QCheckBox(S("&Foto's tonen."), row);
-    CBShowPictures->setObjectName(S("CBShowPictures"));
-    CBShowPictures->setChecked(FShowPictures);
-    connect(CBShowPictures, &QCheckBox::toggled, this, [this](bool on) { SetShowPictures(on); });
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(DEpics, 1);
-    layout->addWidget(kies);
-    layout->addWidget(CBShowPictures);
-    return row;
-}
-
-void TLLFotoGridForm::showEvent(QShowEvent* event)
-{
-    TQumoDBForm::showEvent(event);
-    if (!FShown) {
-        FShown = true;
-        RunUserAction([this] { SetMap(Adminprefs::FotoMap()); });
-    }
-}
-
-QString TLLFotoGridForm::Map() const
-{
-    return DEpics->text();
-}
-
-void TLLFotoGridForm::SetMap(const QString& folder)
-{
-    DEpics->setText(folder);
-    LoadPictureList();
-}
-
-void TLLFotoGridForm::LoadPictureList()
-{
-    FPictures.clear();
-    const QString folder = Map().trimmed();
-    if (!folder.isEmpty() && !InFotoMap(folder, Adminprefs::FotoMap()))
-        Qumodlg::ShowMessage(MapWaarschuwing(Adminprefs::FotoMap()));
-    FPictures = Fotogrid::FotoBestanden(folder, Adminprefs::FotoMap());
-    SetRowCols();
-    AfterLoadPictures();
-}
-
-void TLLFotoGridForm::SetRowCols()
-{
-    Fotogrid::ZetLayout(*DGPics, int(FPictures.size()), FShowPictures, FDefaultRowHeight, FDefaultColWidth);
-}
-
-int TLLFotoGridForm::PictureIndexFromColRow(int col, int row) const
-{
-    return Fotogrid::FotoIndex(*DGPics, int(FPictures.size()), FShowPictures, col, row);
-}
-
-QString TLLFotoGridForm::PictureFileName(int index) const
-{
-    return index >= 0 && index < FPictures.size() ? Naam(FPictures.at(index)) : QString();
-}
-
-void TLLFotoGridForm::DGPicsDrawCell(QPainter& painter, int col, int row, const QRect& rect)
-{
-    if (!FShowPictures) {
-        if (row == 0) {
-            TQumoDrawGrid::DrawStr(painter, rect.adjusted(2, 0, -2, 0), col == 0 ? S("Bestand") : FHouderKop,
-                                   Qt::AlignLeft);
-            return;
-        }
-        const int index = PictureIndexFromColRow(col, row);
-        if (index >= 0)
-            TQumoDrawGrid::DrawStr(painter, rect.adjusted(2, 0, -2, 0),
-                                   col == 0 ? QFileInfo(Naam(FPictures.at(index))).fileName()
-                                            : Houder(FPictures.at(index)),
-                                   Qt::AlignLeft);
-        return;
-    }
-    const int index = PictureIndexFromColRow(col, row);
-    if (index < 0)
-        return;
-    const QString bestand = QFileInfo(Naam(FPictures.at(index))).fileName();
-    const int band = 2 * painter.fontMetrics().height();
-    const QRect boven(rect.left(), rect.top(), rect.width(), band);
-    const QRect onder(rect.left(), rect.bottom() - band + 1, rect.width(), band);
-    const QRect midden(rect.left(), boven.bottom() + 1, rect.width(), qMax(0, onder.top() - boven.bottom() - 1));
-    TQumoDrawGrid::DrawStr(painter, boven, bestand, Qt::AlignHCenter);
-    TQumoDrawGrid::DrawStr(painter, onder, Houder(FPictures.at(index)), Qt::AlignHCenter);
-    QImageReader reader(QDir(Map()).filePath(bestand));
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        painter.drawText(midden, Qt::AlignCenter | Qt::TextWordWrap, reader.errorString());
-        return;
-    }
-    if (FuseMaxSize || image.width() > midden.width() || image.height() > midden.height()) {
-        TQumoDrawGrid::DrawPicture(painter, midden, image);
-        return;
-    }
-    TQumoDrawGrid::DrawPicture(painter,
-                               QRect(QPoint(midden.left() + (midden.width() - image.width()) / 2,
-                                            midden.top() + (midden.height() - image.height()) / 2),
-                                     image.size()),
-                               image);
-}
-
-void TLLFotoGridForm::SetShowPictures(bool value)
-{
-    if (CBShowPictures && CBShowPictures->isChecked() != value)
-        CBShowPictures->setChecked(value);
-    if (FShowPictures == value)
-        return;
-    FShowPictures = value;
-    SetRowCols();
-}
-
-void TLLFotoGridForm::SetRowHeight(int value)
-{
-    FDefaultRowHeight = value;
-    if (FShowPictures)
-        SetRowCols();
-}
-
-void TLLFotoGridForm::SetColumnWidth(int value)
-{
-    FDefaultColWidth = value;
-    if (FShowPictures)
-        SetRowCols();
-}
-
-void TLLFotoGridForm::SetUseMaxSize(bool value)
-{
-    FuseMaxSize = value;
-    DGPics->InvalidateGrid();
-}
-
-void TLLFotoGridForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
-{
-    TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    ini.WriteBool(section + S(".FotoGrid"), S("ShowPictures"), FShowPictures);
-    ini.WriteInteger(section + S(".FotoGrid"), S("RowHeight"), FDefaultRowHeight);
-    ini.WriteInteger(section + S(".FotoGrid"), S("ColWidth"), FDefaultColWidth);
-    ini.WriteBool(section + S(".FotoGrid"), S("UseMaxSize"), FuseMaxSize);
-}
-
-void TLLFotoGridForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
-{
-    TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    MoveOldSettings(ini, S(cSection), section + S(".FotoGrid"),
-                    {S("ShowPictures"), S("RowHeight"), S("ColWidth"), S("UseMaxSize")});
-    FDefaultRowHeight = ini.ReadInteger(section + S(".FotoGrid"), S("RowHeight"), FDefaultRowHeight);
-    FDefaultColWidth = ini.ReadInteger(section + S(".FotoGrid"), S("ColWidth"), FDefaultColWidth);
-    FuseMaxSize = ini.ReadBool(section + S(".FotoGrid"), S("UseMaxSize"), FuseMaxSize);
-    SetShowPictures(ini.ReadBool(section + S(".FotoGrid"), S("ShowPictures"), FShowPictures));
-    SetRowCols();
-}
-
-TSettingsFrameClass TLLFotoGridForm::SettingsFrameClass() const
-{
-    return SettingsFrameClassOf<TFotoInKlasSettingsFrame>(S("TFotoInKlasSettingsFrame"));
-}
 
 // --- photos of a class, by hand
 
@@ -356,37 +89,34 @@ TFotoKlasOpzet LeerlingOpzet()
     return opzet;
 }
 
+TFotoToekennenBasisForm::TToekenOpzet LeerlingToekennen()
+{
+    TFotoToekennenBasisForm::TToekenOpzet opzet;
+    opzet.Veld = S("LL_");
+    opzet.FotoMime = S("application/x-qumo-llfoto");
+    opzet.HouderMime = S("application/x-qumo-leerling");
+    return opzet;
+}
+
 } // namespace
 
 TLeerlingFotoForm::TLeerlingFotoForm(QWidget* parent) : TLeerlingFotoForm(parent, LeerlingOpzet()) {}
 
-TLeerlingFotoForm::TLeerlingFotoForm(QWidget* parent, const TFotoKlasOpzet& opzet) : TLLFotoGridForm(parent)
+TLeerlingFotoForm::TLeerlingFotoForm(QWidget* parent, const TFotoKlasOpzet& opzet)
+    : TFotoToekennenBasisForm(parent, LeerlingGrid(opzet.HouderKop), LeerlingToekennen())
 {
     SetCaption(opzet.Caption);
     SetTabCaption(opzet.TabCaption);
     SetGroup(opzet.Group);
     SetDefaultBrowserForm(opzet.Browser);
-    FHouderKop = opzet.HouderKop;
     FRapportMap = opzet.RapportMap;
 
     CDSSelectIS = CreateClientDataSet(S("DSPSelectIS"), S("CDSSelectIS"));
     CDSSelectIS->SetReadOnly(true);
     CDSSelectKlas = CreateClientDataSet(opzet.KlasProvider, S("CDSSelectKlas"));
     CDSSelectKlas->SetReadOnly(true);
-    CDSLeerlingFotos = CreateClientDataSet(opzet.HouderProvider, opzet.HouderDataSet);
-    CDSLeerlingFotos->SetIDField(S("LL_ID"));
-    CDSLeerlingFotos->AfterOpen = [this](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels(
-            {{"LB_KLASNUMMER", "Nr"}, {"LL_NAAM", "Naam"}, {"LL_VOORNAAM", "Voornaam"}, {"LL_FOTO", "Foto"}});
-        dataSet.HideFields({"LL_ID"});
-        MatchPics();
-        UpdateActions();
-    };
-    TDataSource* source = CreateDataSource(CDSLeerlingFotos);
-    source->OnStateChange = [this](TDataSource&) { UpdateActions(); };
-    SetMainDataSource(source);
-    fmFotoMgr->SetFormName(ClassName().toUpper());
-    fmFotoMgr->SetDataSource(source);
+    MaakHouders(opzet.HouderProvider, opzet.HouderDataSet, new TLeerlingFotoManager(this));
+    CDSLeerlingFotos = Houders();
 
     auto* selectie = new QWidget(this);
     selectie->setObjectName(S("PSelectie"));
@@ -403,39 +133,8 @@ TLeerlingFotoForm::TLeerlingFotoForm(QWidget* parent, const TFotoKlasOpzet& opze
     form->addRow(S("&Klas"), LEKlas);
     form->addRow(S("&Map"), MapRow(selectie));
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBFotos"));
-    AUitKast = Basescreens::NewAction(this, S("&Uit kast"), S("AUitKast"), [this] { AUitKastExecute(); });
-    AUitKast->setToolTip(S("Alle ontbrekende fotos uit kast halen"));
-    ANaarKast = Basescreens::NewAction(this, S("&Naar kast"), S("ANaarKast"), [this] { ANaarKastExecute(); });
-    ANaarKast->setToolTip(S("Alle fotos in kast plaatsen"));
-    tools->addAction(AUitKast);
-    tools->addAction(ANaarKast);
-    tools->addAction(RecordAction(S("AAfdrukken")));
-
-    DBGLeerlingen = new TQumoDBgrid(this);
-    DBGLeerlingen->setObjectName(S("DBGLeerlingen"));
-    DBGLeerlingen->SetDataSource(source);
-    DBGLeerlingen->SetReadOnly(true);
-    DBGLeerlingen->OnDblClick = Guarded([this] { SetPictureName(); });
-    for (QWidget* viewport : {DBGLeerlingen->viewport(), DGPics->viewport()}) {
-        viewport->setAcceptDrops(true);
-        viewport->installEventFilter(this);
-    }
-    OnStartDrag = [this](QMimeData* data) {
-        auto* drag = new QDrag(this);
-        drag->setMimeData(data);
-        drag->exec(Qt::CopyAction);
-    };
-    auto* splitter = new QSplitter(this);
-    splitter->addWidget(DBGLeerlingen);
-    splitter->addWidget(DGPics);
-    splitter->setStretchFactor(1, 1);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(selectie);
-    layout->addWidget(tools);
-    layout->addWidget(splitter, 1);
+    MaakScherm(selectie, S("DBGLeerlingen"));
+    DBGLeerlingen = HouderGrid();
     AddReportDef(opzet.Rapport, opzet.RapportBestand, true);
     resize(980, 680);
     SetRowCols();
@@ -443,6 +142,29 @@ TLeerlingFotoForm::TLeerlingFotoForm(QWidget* parent, const TFotoKlasOpzet& opze
 }
 
 TLeerlingFotoForm::~TLeerlingFotoForm() = default;
+
+TLeerlingFotoManager* TLeerlingFotoForm::FotoManager() const
+{
+    return static_cast<TLeerlingFotoManager*>(FotoBeheer());
+}
+
+TSettingsFrameClass TLeerlingFotoForm::SettingsFrameClass() const
+{
+    return SettingsFrameClassOf<TFotoInKlasSettingsFrame>(S("TFotoInKlasSettingsFrame"));
+}
+
+void TLeerlingFotoForm::HoudersGeopend(TDataSet& dataSet)
+{
+    dataSet.SetDisplayLabels(
+        {{"LB_KLASNUMMER", "Nr"}, {"LL_NAAM", "Naam"}, {"LL_VOORNAAM", "Voornaam"}, {"LL_FOTO", "Foto"}});
+    dataSet.HideFields({"LL_ID"});
+}
+
+void TLeerlingFotoForm::SetKeuzeEnabled(bool enabled)
+{
+    LESelectIS->setEnabled(enabled);
+    LEKlas->setEnabled(enabled);
+}
 
 void TLeerlingFotoForm::InitDataModule()
 {
@@ -508,214 +230,13 @@ void TLeerlingFotoForm::HoudersParams()
     CDSLeerlingFotos->ParamByName(S("KL_ID"))->SetValue(LEKlas->GetLookupID());
 }
 
-void TLeerlingFotoForm::MatchPics()
-{
-    if (!CDSLeerlingFotos->Active() || FPictures.isEmpty()) {
-        DGPics->InvalidateGrid();
-        return;
-    }
-    for (QString& entry : FPictures)
-        entry = Naam(entry) + S("=");
-    {
-        const TWandeling wandeling(*CDSLeerlingFotos);
-        for (CDSLeerlingFotos->First(); !CDSLeerlingFotos->Eof(); CDSLeerlingFotos->Next()) {
-            const QString foto = RelatieveNaam(CDSLeerlingFotos->FieldByName(S("LL_FOTO"))->AsString());
-            if (foto.isEmpty())
-                continue;
-            for (QString& entry : FPictures)
-                if (Naam(entry).compare(foto, Qt::CaseInsensitive) == 0)
-                    entry = Naam(entry) + S("=") + VolledigeNaam(*CDSLeerlingFotos);
-        }
-    }
-    DGPics->InvalidateGrid();
-}
-
-void TLeerlingFotoForm::SetPictureName()
-{
-    if (!CDSLeerlingFotos->Active() || CDSLeerlingFotos->IsEmpty())
-        return;
-    const int index = PictureIndexFromColRow(DGPics->Col(), DGPics->Row());
-    if (index < 0)
-        return;
-    const QString naam = Naam(FPictures.at(index));
-    const QString vorige = RelatieveNaam(CDSLeerlingFotos->FieldByName(S("LL_FOTO"))->AsString());
-    CDSLeerlingFotos->Edit();
-    CDSLeerlingFotos->FieldByName(S("LL_FOTO"))->SetAsString(naam);
-    CDSLeerlingFotos->Post();
-    if (!vorige.isEmpty())
-        for (QString& entry : FPictures)
-            if (Naam(entry).compare(vorige, Qt::CaseInsensitive) == 0)
-                entry = Naam(entry) + S("=");
-    FPictures[index] = naam + S("=") + VolledigeNaam(*CDSLeerlingFotos);
-    DGPics->InvalidateGrid();
-}
-
-QMimeData* TLeerlingFotoForm::FotoDragData(const QPoint& viewportPos) const
-{
-    const QModelIndex cell = DGPics->indexAt(viewportPos);
-    if (!cell.isValid() || (!ShowPictures() && cell.row() == 0))
-        return nullptr;
-    const int index = PictureIndexFromColRow(cell.column(), cell.row());
-    if (index < 0)
-        return nullptr;
-    auto* data = new QMimeData;
-    data->setData(S(cFotoMime), QByteArray::number(index));
-    return data;
-}
-
-QMimeData* TLeerlingFotoForm::LeerlingDragData(const QPoint& viewportPos) const
-{
-    const QModelIndex cell = DBGLeerlingen->indexAt(viewportPos);
-    if (!cell.isValid() || !CDSLeerlingFotos->Active() || CDSLeerlingFotos->IsEmpty())
-        return nullptr;
-    auto* data = new QMimeData;
-    data->setData(S(cLeerlingMime), QByteArray::number(cell.row()));
-    return data;
-}
-
-bool TLeerlingFotoForm::DropOpLeerling(const QMimeData* data, const QPoint& viewportPos)
-{
-    if (!data || !data->hasFormat(S(cFotoMime)))
-        return false;
-    const int index = data->data(S(cFotoMime)).toInt();
-    if (index >= 0 && index < FPictures.size())
-        DGPics->MoveTo(ShowPictures() ? index % DGPics->ColCount() : 0,
-                       ShowPictures() ? index / DGPics->ColCount() : index + 1);
-    const QModelIndex cell = DBGLeerlingen->indexAt(viewportPos);
-    if (cell.isValid())
-        DBGLeerlingen->GotoRow(cell.row());
-    RunUserAction([this] { SetPictureName(); });
-    return true;
-}
-
-bool TLeerlingFotoForm::DropOpFoto(const QMimeData* data, const QPoint& viewportPos)
-{
-    if (!data || !data->hasFormat(S(cLeerlingMime)))
-        return false;
-    DBGLeerlingen->GotoRow(data->data(S(cLeerlingMime)).toInt());
-    const QModelIndex cell = DGPics->indexAt(viewportPos);
-    if (cell.isValid())
-        DGPics->MoveTo(cell.column(), cell.row());
-    RunUserAction([this] { SetPictureName(); });
-    return true;
-}
-
-bool TLeerlingFotoForm::eventFilter(QObject* object, QEvent* event)
-{
-    const bool leerling = object == DBGLeerlingen->viewport();
-    const bool fotos = object == DGPics->viewport();
-    if (!leerling && !fotos)
-        return TLLFotoGridForm::eventFilter(object, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        FDragBron = mouse->button() == Qt::LeftButton ? object : nullptr;
-        FDragStart = mouse->position().toPoint();
-        break;
-    }
-    case QEvent::MouseMove: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (FDragBron == object && (mouse->buttons() & Qt::LeftButton)
-            && (mouse->position().toPoint() - FDragStart).manhattanLength() >= QApplication::startDragDistance()) {
-            FDragBron = nullptr;
-            if (QMimeData* data = fotos ? FotoDragData(FDragStart) : LeerlingDragData(FDragStart)) {
-                OnStartDrag(data);
-                return true;
-            }
-        }
-        break;
-    }
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (drag->mimeData()->hasFormat(S(leerling ? cFotoMime : cLeerlingMime)))
-            drag->acceptProposedAction();
-        else
-            drag->ignore();
-        return true;
-    }
-    case QEvent::Drop: {
-        auto* drop = static_cast<QDropEvent*>(event);
-        const bool done = leerling ? DropOpLeerling(drop->mimeData(), drop->position().toPoint())
-                                   : DropOpFoto(drop->mimeData(), drop->position().toPoint());
-        if (done)
-            drop->acceptProposedAction();
-        else
-            drop->ignore();
-        return true;
-    }
-    case QEvent::MouseButtonDblClick:
-        if (fotos) {
-            RunUserAction([this] { SetPictureName(); });
-            return true;
-        }
-        break;
-    default:
-        break;
-    }
-    return TLLFotoGridForm::eventFilter(object, event);
-}
-
-void TLeerlingFotoForm::UpdateActions()
-{
-    if (!AUitKast)
-        return;
-    const bool rijen = CDSLeerlingFotos->Active() && !CDSLeerlingFotos->IsEmpty();
-    const bool kast = rijen && !bVerwerkenFotos && fmFotoMgr->CheckFotoKast();
-    AUitKast->setEnabled(kast);
-    ANaarKast->setEnabled(kast);
-}
-
-void TLeerlingFotoForm::KastRun(bool naarKast)
-{
-    if (bVerwerkenFotos || !CDSLeerlingFotos->Active() || CDSLeerlingFotos->IsEmpty())
-        return;
-    bVerwerkenFotos = true;
-    LESelectIS->setEnabled(false);
-    LEKlas->setEnabled(false);
-    UpdateActions();
-    const struct TEinde
-    {
-        TLeerlingFotoForm* Form;
-        ~TEinde()
-        {
-            Form->bVerwerkenFotos = false;
-            Form->LESelectIS->setEnabled(true);
-            Form->LEKlas->setEnabled(true);
-            Form->UpdateActions();
-        }
-    } einde{this};
-    const TWandeling wandeling(*CDSLeerlingFotos);
-    for (CDSLeerlingFotos->First(); !CDSLeerlingFotos->Eof(); CDSLeerlingFotos->Next()) {
-        if (CDSLeerlingFotos->FieldByName(S("LL_FOTO"))->AsString().trimmed().isEmpty())
-            continue;
-        QString bestand;
-        try {
-            bestand = fmFotoMgr->FotoFileName();
-        } catch (const std::exception&) {
-            continue; // a name outside the photo folder is no usable photo
-        }
-        if (naarKast && QFileInfo::exists(bestand))
-            fmFotoMgr->UploadToKast();
-        else if (!naarKast && !QFileInfo::exists(bestand))
-            fmFotoMgr->DownloadFromKast();
-    }
-}
-
-void TLeerlingFotoForm::AUitKastExecute()
-{
-    KastRun(false);
-}
-
-void TLeerlingFotoForm::ANaarKastExecute()
-{
-    KastRun(true);
-}
-
 // --- photo names by rule
 
-TFotoLeerlingForm::TFotoLeerlingForm(QWidget* parent) : TLLFotoGridForm(parent)
+TFotoLeerlingForm::TFotoLeerlingForm(QWidget* parent) : TFotoGridBasisForm(parent, LeerlingGrid())
 {
+    SetGroup(S("Leerlingen"));
+    SetDefaultBrowserForm(S("TLLHulpBrowseISForm"));
+    fmFotoMgr = new TLeerlingFotoManager(this);
     SetCaption(S("LL Hulpschermen Foto's toekennen"));
     SetTabCaption(S("Foto's toekennen"));
 
@@ -818,20 +339,18 @@ TFotoLeerlingForm::TFotoLeerlingForm(QWidget* parent) : TLLFotoGridForm(parent)
     grid->setObjectName(S("DBGLeerlingen"));
     grid->SetDataSource(source);
     grid->SetReadOnly(true);
-    auto* splitter = new QSplitter(this);
-    splitter->addWidget(grid);
-    splitter->addWidget(DGPics);
-    splitter->setStretchFactor(1, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(selectie);
-    layout->addWidget(tools);
-    layout->addWidget(splitter, 1);
+    ZetIndeling(selectie, tools, grid);
     resize(980, 720);
     SetRowCols();
     UpdateActions();
 }
 
 TFotoLeerlingForm::~TFotoLeerlingForm() = default;
+
+TSettingsFrameClass TFotoLeerlingForm::SettingsFrameClass() const
+{
+    return SettingsFrameClassOf<TFotoInKlasSettingsFrame>(S("TFotoInKlasSettingsFrame"));
+}
 
 void TFotoLeerlingForm::InitDataModule()
 {
@@ -997,22 +516,4 @@ void TFotoLeerlingForm::SetLLFoto()
 
 // --- the preference page
 
-TFotoInKlasSettingsFrame::TFotoInKlasSettingsFrame(QWidget* parent) : TFotoGridSettingsFrame(parent, 64, 300) {}
-
-bool TFotoInKlasSettingsFrame::LeesMaten(TMaten& maten) const
-{
-    const auto* form = FormAs<TLLFotoGridForm>();
-    if (!form)
-        return false;
-    maten = {form->ColWidth(), form->RowHeight(), form->UseMaxSize()};
-    return true;
-}
-
-void TFotoInKlasSettingsFrame::ZetMaten(const TMaten& maten)
-{
-    if (auto* form = FormAs<TLLFotoGridForm>()) {
-        form->SetRowHeight(maten.RijHoogte);
-        form->SetColumnWidth(maten.Kolombreedte);
-        form->SetUseMaxSize(maten.Maximaal);
-    }
-}
+TFotoInKlasSettingsFrame::TFotoInKlasSettingsFrame(QWidget* parent) : TFotoBasisSettingsFrame(parent, 64, 300) {}

@@ -17,8 +17,7 @@
 // one shared name would give all of them the same picture.
 
 #include "Fotogrid.h"
-#include "widgets/Qumodbform.h"
-#include "widgets/Settingsframe.h"
+#include "Frmfotobasis.h"
 
 #include <QStringList>
 
@@ -53,61 +52,6 @@ QString MapWaarschuwing(const QString& fotoMap);
 
 } // namespace Frmleerlingfoto
 
-// The picture grid, folder and grid settings both assignment screens share.
-class TLLFotoGridForm : public TQumoDBForm
-{
-public:
-    explicit TLLFotoGridForm(QWidget* parent = nullptr);
-    ~TLLFotoGridForm() override;
-
-    TQumoDrawGrid* FotoGrid() const { return DGPics; }
-    TLeerlingFotoManager* FotoManager() const { return fmFotoMgr; }
-    // "relative path=first name name" per picture file, sorted.
-    const QStringList& Pictures() const { return FPictures; }
-    QString Map() const;
-    void SetMap(const QString& folder);
-    void LoadPictureList();
-    void SetRowCols();
-    // -1 when the cell shows no picture.
-    int PictureIndexFromColRow(int col, int row) const;
-    QString PictureFileName(int index) const;
-
-    bool ShowPictures() const { return FShowPictures; }
-    void SetShowPictures(bool value);
-    int RowHeight() const { return FDefaultRowHeight; }
-    int ColWidth() const { return FDefaultColWidth; }
-    bool UseMaxSize() const { return FuseMaxSize; }
-    void SetRowHeight(int value);
-    void SetColumnWidth(int value);
-    void SetUseMaxSize(bool value);
-    // The preference page "Fotos toekennen".
-    TSettingsFrameClass SettingsFrameClass() const override;
-
-protected:
-    void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
-    void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
-    void showEvent(QShowEvent* event) override;
-    virtual void AfterLoadPictures() {}
-    void DGPicsDrawCell(QPainter& painter, int col, int row, const QRect& rect);
-    QWidget* MapRow(QWidget* parent);
-
-    QStringList FPictures;
-    TQumoDrawGrid* DGPics = nullptr;
-    QLineEdit* DEpics = nullptr;
-    QCheckBox* CBShowPictures = nullptr;
-    TLeerlingFotoManager* fmFotoMgr = nullptr;
-    bool bVerwerkenFotos = false;
-    // The caption of the holder column in list mode.
-    QString FHouderKop;
-
-private:
-    bool FShowPictures = true;
-    int FDefaultRowHeight = 128;
-    int FDefaultColWidth = 128;
-    bool FuseMaxSize = false;
-    bool FShown = false;
-};
-
 // What a class photo screen is called and which lists it asks for: the
 // pupils' screen and the adult-education participants' screen differ only
 // in these.
@@ -131,7 +75,7 @@ struct TFotoKlasOpzet
     QString RapportMap;
 };
 
-class TLeerlingFotoForm : public TLLFotoGridForm
+class TLeerlingFotoForm : public TFotoToekennenBasisForm
 {
     QUMO_FORM_CLASS(TLeerlingFotoForm)
 public:
@@ -144,20 +88,12 @@ public:
     TQumoLookupEdit* LESelectIS = nullptr;
     TQumoLookupEdit* LEKlas = nullptr;
     TQumoDBgrid* DBGLeerlingen = nullptr;
-    QAction* AUitKast = nullptr;
-    QAction* ANaarKast = nullptr;
 
-    void MatchPics();
-    // Gives the current pupil the picture of the picture grid's current cell.
-    void SetPictureName();
-    bool DropOpLeerling(const QMimeData* data, const QPoint& viewportPos);
-    bool DropOpFoto(const QMimeData* data, const QPoint& viewportPos);
-    QMimeData* FotoDragData(const QPoint& viewportPos) const;
-    QMimeData* LeerlingDragData(const QPoint& viewportPos) const;
-    std::function<void(QMimeData* data)> OnStartDrag;
-    void AUitKastExecute();
-    void ANaarKastExecute();
-    void UpdateActions();
+    TLeerlingFotoManager* FotoManager() const;
+    bool DropOpLeerling(const QMimeData* data, const QPoint& viewportPos) { return DropOpHouder(data, viewportPos); }
+    QMimeData* LeerlingDragData(const QPoint& viewportPos) const { return HouderDragData(viewportPos); }
+    // The preference page "Fotos toekennen".
+    TSettingsFrameClass SettingsFrameClass() const override;
 
 protected:
     TLeerlingFotoForm(QWidget* parent, const TFotoKlasOpzet& opzet);
@@ -165,24 +101,21 @@ protected:
     virtual void KlassenParams();
     // Sets the parameters of the holders of the chosen class.
     virtual void HoudersParams();
+    void HoudersGeopend(TDataSet& dataSet) override;
+    void SetKeuzeEnabled(bool enabled) override;
     void InitDataModule() override;
     void DoSetMasterBrowser(TDataSource* master) override;
     void DoOnGetPrintParams(QStringList& params) override;
     // The shipped class list when the report folder has none.
     QString GetReportFileName(const QString& reportName) override;
-    bool eventFilter(QObject* object, QEvent* event) override;
-    void AfterLoadPictures() override { MatchPics(); }
 
 private:
     void LESelectISChange();
     void LEKlasChange();
-    void KastRun(bool naarKast);
     QString FRapportMap;
-    QPoint FDragStart;
-    QObject* FDragBron = nullptr;
 };
 
-class TFotoLeerlingForm : public TLLFotoGridForm
+class TFotoLeerlingForm : public TFotoGridBasisForm
 {
     QUMO_FORM_CLASS(TFotoLeerlingForm)
 public:
@@ -212,6 +145,8 @@ public:
     void AVerwerkExecute();
     void SetLLFoto();
     void UpdateActions();
+    // The preference page "Fotos toekennen".
+    TSettingsFrameClass SettingsFrameClass() const override;
 
 protected:
     void InitDataModule() override;
@@ -224,16 +159,13 @@ private:
     void LEKlasChange();
     void Heropen();
     QLabel* FPeriode = nullptr;
+    TLeerlingFotoManager* fmFotoMgr = nullptr;
     int FZonderNummer = 0;
 };
 
 // The preference page "Fotos toekennen" of both assignment screens.
-class TFotoInKlasSettingsFrame : public TFotoGridSettingsFrame
+class TFotoInKlasSettingsFrame : public TFotoBasisSettingsFrame
 {
 public:
     explicit TFotoInKlasSettingsFrame(QWidget* parent = nullptr);
-
-protected:
-    bool LeesMaten(TMaten& maten) const override;
-    void ZetMaten(const TMaten& maten) override;
 };

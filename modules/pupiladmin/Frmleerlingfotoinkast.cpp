@@ -1,28 +1,15 @@
 #include "Frmleerlingfotoinkast.h"
 
 #include "Adminprefs.h"
-#include "Fotokast.h"
 #include "Mgrfoto.h"
-#include "Pickerbasis.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
-#include "types/Dbchecks.h"
-#include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 #include "rtl/Literal.h"
 
-#include <QAction>
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QRadioButton>
-#include <QSplitter>
-#include <QToolBar>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -60,8 +47,23 @@ TFotoKastTeksten LeerlingTeksten()
 
 TLeerlingFotoInKastForm::TLeerlingFotoInKastForm(QWidget* parent) : TLeerlingFotoInKastForm(parent, LeerlingTeksten()) {}
 
+static TFotoInKastBasisForm::TKastOpzet LeerlingKast()
+{
+    TFotoInKastBasisForm::TKastOpzet opzet;
+    opzet.Provider = S("DSPSelectLeerlingMetFoto");
+    opzet.DataSetName = S("CDSLeerlingFotos");
+    opzet.Veld = S("LL_");
+    opzet.KeuzeParam = S("SC_ID");
+    opzet.GridNaam = S("DBGLeerlingen");
+    opzet.LogNaam = S("MBerichten");
+    opzet.AOphalenNaam = S("AFetch");
+    opzet.ANaarKastNaam = S("ACopyTo");
+    opzet.AUitKastNaam = S("ACopyFrom");
+    return opzet;
+}
+
 TLeerlingFotoInKastForm::TLeerlingFotoInKastForm(QWidget* parent, const TFotoKastTeksten& teksten)
-    : TQumoDBForm(parent), FTeksten(teksten)
+    : TFotoInKastBasisForm(parent, LeerlingKast(), teksten), FTeksten(teksten)
 {
     SetCaption(FTeksten.Caption);
     SetTabCaption(FTeksten.TabCaption);
@@ -70,24 +72,8 @@ TLeerlingFotoInKastForm::TLeerlingFotoInKastForm(QWidget* parent, const TFotoKas
 
     CDSInstelling = CreateClientDataSet(S("DSPBrowseInstelling"), S("CDSInstelling"));
     CDSInstelling->SetReadOnly(true);
-    CDSLeerlingFotos = CreateClientDataSet(S("DSPSelectLeerlingMetFoto"), S("CDSLeerlingFotos"));
-    CDSLeerlingFotos->SetReadOnly(true);
-    CDSLeerlingFotos->AfterOpen = [this](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"LL_NAAM", "Naam"},
-                                  {"LL_VOORNAAM", "Voornaam"},
-                                  {"LL_GEBOORTEDATUM", "Geboortedatum"},
-                                  {"LL_FOTO", "Foto"}});
-        dataSet.HideFields({"LL_ID"});
-        dataSet.FieldByName(S("LL_GEBOORTEDATUM"))->SetDisplayFormat(S("dd/mm/yyyy"));
-        CDSLeerlingFotosAfterOpen();
-    };
-    TDataSource* source = CreateDataSource(CDSLeerlingFotos);
-    source->OnStateChange = [this](TDataSource&) { UpdateActions(); };
-    SetMainDataSource(source);
-
-    fmFotoMgr = new TLeerlingFotoManager(this);
-    fmFotoMgr->SetFormName(ClassName().toUpper());
-    fmFotoMgr->SetDataSource(source);
+    MaakPersonen(new TLeerlingFotoManager(this));
+    CDSLeerlingFotos = Personen();
 
     auto* selectie = new QWidget(this);
     selectie->setObjectName(S("PSelectie"));
@@ -101,55 +87,16 @@ TLeerlingFotoInKastForm::TLeerlingFotoInKastForm(QWidget* parent, const TFotoKas
     auto* instelling = new QHBoxLayout();
     instelling->addWidget(LEInstelling);
     instelling->addWidget(FNaam, 1);
-    RBWerkdatum = new QRadioButton(S("Situatie op &werkdatum"), selectie);
-    RBWerkdatum->setObjectName(S("RBWerkdatum"));
-    RBWerkdatum->setChecked(true);
-    RBJaar = new QRadioButton(S("Situatie in &jaar"), selectie);
-    RBJaar->setObjectName(S("RBJaar"));
-    auto* situatie = new QHBoxLayout();
-    situatie->addWidget(RBWerkdatum);
-    situatie->addWidget(RBJaar);
-    situatie->addStretch(1);
     auto* form = new QFormLayout(selectie);
     // A row of a layout gets no buddy of itself: the label names its field.
     auto* instellingLabel = new QLabel(S("&Instelling"), selectie);
     instellingLabel->setBuddy(LEInstelling);
     form->addRow(instellingLabel, instelling);
-    form->addRow(QString(), situatie);
 
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBTransfer"));
-    AFetch = Basescreens::NewAction(this, S("&Ophalen"), S("AFetch"), [this] { AFetchExecute(); });
-    AFetch->setToolTip(S("Leerling gegevens ophalen"));
-    ACopyTo = Basescreens::NewAction(this, S("Fotos &naar kast"), S("ACopyTo"), [this] { ACopyToExecute(); });
-    ACopyTo->setToolTip(S("Fotos kopieren naar kast"));
-    ACopyFrom = Basescreens::NewAction(this, S("Fotos &uit kast"), S("ACopyFrom"), [this] { ACopyFromExecute(); });
-    ACopyFrom->setToolTip(S("Fotos uit kast halen en lokaal bewaren"));
-    tools->addAction(AFetch);
-    tools->addAction(ACopyTo);
-    tools->addAction(ACopyFrom);
-
-    auto* grid = new TQumoDBgrid(this);
-    grid->setObjectName(S("DBGLeerlingen"));
-    grid->SetDataSource(source);
-    grid->SetReadOnly(true);
-    MBerichten = new QPlainTextEdit(this);
-    MBerichten->setObjectName(S("MBerichten"));
-    MBerichten->setReadOnly(true);
-    FProgress = new QProgressBar(this);
-    FProgress->setObjectName(S("PBVoortgang"));
-    FProgress->setVisible(false);
-    auto* splitter = new QSplitter(Qt::Vertical, this);
-    splitter->addWidget(grid);
-    splitter->addWidget(MBerichten);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(selectie);
-    layout->addWidget(tools);
-    layout->addWidget(splitter, 1);
-    layout->addWidget(FProgress);
-    resize(860, 640);
-    UpdateActions();
+    MaakScherm(selectie, form, LEInstelling);
+    AFetch = AOphalen;
+    ACopyTo = ANaarKast;
+    ACopyFrom = AUitKast;
 }
 
 TLeerlingFotoInKastForm::~TLeerlingFotoInKastForm() = default;
@@ -199,73 +146,21 @@ void TLeerlingFotoInKastForm::LEInstellingChange()
         naam = nummer.toString() + S(" ") + gebruiker.toString();
     }
     FNaam->setText(naam.trimmed());
-    if (!bVerwerkenFotos)
+    if (!FBusy)
         CDSLeerlingFotos->Close();
     UpdateActions();
 }
 
-void TLeerlingFotoInKastForm::UpdateActions()
+TLeerlingFotoManager* TLeerlingFotoInKastForm::FotoManager() const
 {
-    if (!AFetch)
-        return;
-    const bool rijen = CDSLeerlingFotos->Active() && !CDSLeerlingFotos->IsEmpty();
-    AFetch->setEnabled(!CDSLeerlingFotos->Active() && LEInstelling->GetLookupID() > 0);
-    const bool schrijven = (RightsMask() & (RightInsert | RightEdit)) != 0;
-    ACopyTo->setEnabled(!bVerwerkenFotos && rijen && schrijven && fmFotoMgr->AllowUpload());
-    ACopyFrom->setEnabled(!bVerwerkenFotos && rijen && fmFotoMgr->CheckFotoKast());
-    LEInstelling->setEnabled(!bVerwerkenFotos);
+    return static_cast<TLeerlingFotoManager*>(FotoBeheer());
 }
 
-void TLeerlingFotoInKastForm::AFetchExecute()
+void TLeerlingFotoInKastForm::PersonenLabels(TDataSet& dataSet)
 {
-    if (CDSLeerlingFotos->Active() || LEInstelling->GetLookupID() <= 0)
-        return;
-    const QDate werkdatum = Adminprefs::WerkDatum().date();
-    const bool jaar = RBJaar->isChecked();
-    CDSLeerlingFotos->ParamByName(S("SC_ID"))->SetValue(LEInstelling->GetLookupID());
-    CDSLeerlingFotos->ParamByName(S("BeginDatum"))->SetValue(jaar ? Dbchecks::GetSchooljaarStartFrom(werkdatum) : werkdatum);
-    CDSLeerlingFotos->ParamByName(S("EindDatum"))->SetValue(jaar ? Dbchecks::GetSchooljaarEndFrom(werkdatum) : werkdatum);
-    CDSLeerlingFotos->Open();
-    UpdateActions();
-}
-
-void TLeerlingFotoInKastForm::Melding(const QString& line)
-{
-    MBerichten->appendPlainText(line);
-}
-
-QStringList TLeerlingFotoInKastForm::Meldingen() const
-{
-    return MBerichten->toPlainText().split(QLatin1Char('\n'));
-}
-
-Fotokast::TScherm TLeerlingFotoInKastForm::Scherm()
-{
-    return {[this](const QString& line) { Melding(line); }, FProgress, [this](bool bezig) {
-                bVerwerkenFotos = bezig;
-                UpdateActions();
-            }};
-}
-
-void TLeerlingFotoInKastForm::CDSLeerlingFotosAfterOpen()
-{
-    MBerichten->clear();
-    Fotokast::Geopend(*CDSLeerlingFotos, *fmFotoMgr, FTeksten, Scherm());
-}
-
-void TLeerlingFotoInKastForm::Run(bool naarKast)
-{
-    if (bVerwerkenFotos || !CDSLeerlingFotos->Active() || CDSLeerlingFotos->IsEmpty())
-        return;
-    Fotokast::Kopieer(*CDSLeerlingFotos, *fmFotoMgr, naarKast, S("LL_"), FTeksten, Scherm());
-}
-
-void TLeerlingFotoInKastForm::ACopyToExecute()
-{
-    Run(true);
-}
-
-void TLeerlingFotoInKastForm::ACopyFromExecute()
-{
-    Run(false);
+    dataSet.SetDisplayLabels({{"LL_NAAM", "Naam"},
+                              {"LL_VOORNAAM", "Voornaam"},
+                              {"LL_GEBOORTEDATUM", "Geboortedatum"},
+                              {"LL_FOTO", "Foto"}});
+    dataSet.HideFields({"LL_ID"});
 }

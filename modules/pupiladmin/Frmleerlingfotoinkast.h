@@ -5,13 +5,10 @@
 // "[E]"), and a run ends with its statistics.
 
 #include "Fotokast.h"
-#include "widgets/Qumodbform.h"
+#include "Frmfotobasis.h"
 
 class QAction;
 class QLabel;
-class QPlainTextEdit;
-class QProgressBar;
-class QRadioButton;
 class TLeerlingFotoManager;
 class TQumoClientDataSet;
 class TQumoLookupEdit;
@@ -27,7 +24,7 @@ struct TFotoKastTeksten : Fotokast::TTeksten
     bool KeuzeUitMaster = false;
 };
 
-class TLeerlingFotoInKastForm : public TQumoDBForm
+class TLeerlingFotoInKastForm : public TFotoInKastBasisForm
 {
     QUMO_FORM_CLASS(TLeerlingFotoInKastForm)
 public:
@@ -37,35 +34,24 @@ public:
     TQumoClientDataSet* CDSInstelling = nullptr;
     TQumoClientDataSet* CDSLeerlingFotos = nullptr;
     TQumoLookupEdit* LEInstelling = nullptr;
-    QRadioButton* RBWerkdatum = nullptr;
-    QRadioButton* RBJaar = nullptr;
     QAction* AFetch = nullptr;
     QAction* ACopyTo = nullptr;
     QAction* ACopyFrom = nullptr;
-    TLeerlingFotoManager* FotoManager() const { return fmFotoMgr; }
-    QStringList Meldingen() const;
-    void AFetchExecute();
-    void ACopyToExecute();
-    void ACopyFromExecute();
-    void UpdateActions();
+    TLeerlingFotoManager* FotoManager() const;
+    void AFetchExecute() { Ophalen(); }
+    void ACopyToExecute() { NaarKast(); }
+    void ACopyFromExecute() { UitKast(); }
 
 protected:
     TLeerlingFotoInKastForm(QWidget* parent, const TFotoKastTeksten& teksten);
     void InitDataModule() override;
     void DoSetMasterBrowser(TDataSource* master) override;
+    void PersonenLabels(TDataSet& dataSet) override;
 
 private:
     void CDSInstellingAfterOpen(TDataSet& list);
-    void CDSLeerlingFotosAfterOpen();
     void LEInstellingChange();
-    void Run(bool naarKast);
-    Fotokast::TScherm Scherm();
-    void Melding(const QString& line);
 
     QLabel* FNaam = nullptr;
-    QPlainTextEdit* MBerichten = nullptr;
-    QProgressBar* FProgress = nullptr;
-    TLeerlingFotoManager* fmFotoMgr = nullptr;
-    bool bVerwerkenFotos = false;
     TFotoKastTeksten FTeksten;
 };

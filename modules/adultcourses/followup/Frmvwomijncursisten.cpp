@@ -1,9 +1,9 @@
 #include "Frmvwomijncursisten.h"
 
 #include "Mijnlijst.h"
+#include "Mijnlijstscherm.h"
 #include "Adminprefs.h"
 #include "Fraselectvworollen.h"
-#include "Pickerbasis.h"
 #include "Volgrollen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -17,13 +17,9 @@
 #include "widgets/Simplelookupfilter.h"
 
 #include <QAction>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -159,90 +155,51 @@ TVWOMijnCursistenForm::TVWOMijnCursistenForm(QWidget* parent) : TQumoDBForm(pare
     SetMainDataSource(FDSMijnCursisten);
     OnCanInsert = [](TQumoDBForm&) { return false; };
 
-    FAAdd = Basescreens::NewAction(this, QString(), S("AAdd"), [this] { RunUserAction([this] { AddSelected(); }); });
-    FAAdd->setToolTip(S("Geselecteerde Cursist toevoegen"));
-    FAAdd->setIcon(Basescreens::AdminIcon(ABMLEFTARROW));
-    FADelete = Basescreens::NewAction(this, QString(), S("ADelete"), [this] { RunUserAction([this] { DeleteSelected(); }); });
-    FADelete->setToolTip(S("Geselecteerde Cursist verwijderen"));
-    FADelete->setIcon(Basescreens::AdminIcon(ABMRIGHTARROW));
-    FAAddAll = Basescreens::NewAction(this, QString(), S("AAddAll"), [this] { RunUserAction([this] { AddAll(); }); });
-    FAAddAll->setToolTip(S("Alle Cursisten toevoegen"));
-    FAAddAll->setIcon(Basescreens::AdminIcon(ABMDOUBLELEFTARROW));
-    FADeleteAll = Basescreens::NewAction(this, QString(), S("ADeleteAll"), [this] { RunUserAction([this] { DeleteAll(); }); });
-    FADeleteAll->setToolTip(S("Alle Cursisten verwijderen"));
-    FADeleteAll->setIcon(Basescreens::AdminIcon(ABMDOUBLERIGHTARROW));
-    FAModify = Basescreens::NewAction(this, S("..."), S("AModify"),
-                                      [this] { RunUserAction([this] { GenerateVWOMijnCursisten(); }); });
-    FAModify->setToolTip(S("Genereren via roosterinformatie"));
+    const Mijnlijstscherm::TPijlen pijlen = Mijnlijstscherm::MaakPijlen(
+        this,
+        {S("Geselecteerde Cursist toevoegen"), S("Geselecteerde Cursist verwijderen"), S("Alle Cursisten toevoegen"),
+         S("Alle Cursisten verwijderen")},
+        [this] { AddSelected(); }, [this] { DeleteSelected(); }, [this] { AddAll(); }, [this] { DeleteAll(); },
+        [this] { GenerateVWOMijnCursisten(); });
+    FAAdd = pijlen.Add;
+    FADelete = pijlen.Delete;
+    FAAddAll = pijlen.AddAll;
+    FADeleteAll = pijlen.DeleteAll;
+    FAModify = pijlen.Modify;
 
-    FGRMijnCursisten = new TQumoDBgrid(this);
-    FGRMijnCursisten->setObjectName(S("GRMijnCursisten"));
-    FGRMijnCursisten->SetDataSource(FDSMijnCursisten);
-    FGRMijnCursisten->SetReadOnly(true);
-    FGRMijnCursisten->SetCheckList(&FTickLijst, S("VLF_ID"));
+    FGRMijnCursisten =
+        Mijnlijstscherm::LijstGrid(this, S("GRMijnCursisten"), FDSMijnCursisten, &FTickLijst, S("VLF_ID"));
     FGRMijnCursisten->OnDblClick = [this] {
         if (HeeftRijen(CDSMijnCursisten) && (RightsMask() & RightDelete) != 0)
             RunUserAction([this] { Deletecurrent(); });
     };
 
     FraRollen = new TSelectVWORollenFrame(this);
-    FPanelRollen = new QWidget(this);
-    FPanelRollen->setObjectName(S("PNRollen"));
-    auto* rolLayout = new QGridLayout(FPanelRollen);
-    FOmschrijving = new QLabel(FPanelRollen);
-    FOmschrijving->setObjectName(S("LBOmschrijving"));
-    rolLayout->addWidget(new QLabel(S("Rollen voor"), FPanelRollen), 0, 0);
-    rolLayout->addWidget(FOmschrijving, 0, 1);
-    FRolBoxes = Volgrollen::AddBoxes(FPanelRollen, rolLayout, 1, FDSMijnCursisten, S("VLF_ROLLEN"));
+    const Mijnlijstscherm::TRolPaneel rol =
+        Mijnlijstscherm::MaakRolPaneel(this, FDSMijnCursisten, S("VLF_ROLLEN"), false);
+    FPanelRollen = rol.Paneel;
+    FRolBoxes = rol.Boxen;
+    FOmschrijving = rol.Omschrijving;
     FDSMijnCursisten->OnDataChange = [this](TDataSource&, TField*) {
         const bool rijen = HeeftRijen(CDSMijnCursisten);
         FPanelRollen->setEnabled(rijen);
         FOmschrijving->setText(rijen ? CDSMijnCursisten->FieldByName(S("LL_OMSCHRIJVING"))->AsString() : QString());
         UpdateActions();
     };
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(S("PCRollen"));
-    tabs->addTab(FraRollen, S("Rollen bij toewijzing Cursist"));
-    tabs->addTab(FPanelRollen, S("Rollen geselecteerde Cursist"));
+    QTabWidget* tabs = Mijnlijstscherm::RolPaginas(this, FraRollen, FPanelRollen, S("Cursist"), S("PCRollen"));
 
     FZoek = new TSimpleLookupFilterFrame(this);
     FZoek->SetCaption(S("&Zoeken:"));
     FZoek->SetDataSet(CDSLLPerInstelling);
     FZoek->SetLocateFieldName(S("LL_NAAM"));
     FZoek->SetSearchFieldNames({S("LL_VOORNAAM"), S("VWK_CODE")});
-    FGRLeerlingen = new TQumoDBgrid(this);
-    FGRLeerlingen->setObjectName(S("GRLeerlingen"));
-    FGRLeerlingen->SetDataSource(FDSLLPerInstelling);
-    FGRLeerlingen->SetReadOnly(true);
-    FGRLeerlingen->SetCheckList(&FTickLeerlingen, S("VL_ID"));
-    FGRLeerlingen->OnDblClick = [this] {
-        if (FAAdd->isEnabled())
-            FAAdd->trigger();
-    };
+    FGRLeerlingen =
+        Mijnlijstscherm::LijstGrid(this, S("GRLeerlingen"), FDSLLPerInstelling, &FTickLeerlingen, S("VL_ID"), FAAdd);
 
-    auto* links = new QWidget(this);
-    auto* linksLayout = new QVBoxLayout(links);
-    linksLayout->addWidget(new QLabel(S("Toegewezen Cursisten ('Mijn Cursisten'):"), links));
-    auto* knoppen = new QHBoxLayout();
-    knoppen->addWidget(Basescreens::ActionButton(this, FAAdd, S("BAdd")));
-    knoppen->addWidget(Basescreens::ActionButton(this, FADelete, S("BDelete")));
-    knoppen->addWidget(Basescreens::ActionButton(this, FAAddAll, S("BAddAll")));
-    knoppen->addWidget(Basescreens::ActionButton(this, FADeleteAll, S("BDeleteAll")));
-    knoppen->addStretch(1);
-    linksLayout->addLayout(knoppen);
-    linksLayout->addWidget(FGRMijnCursisten, 2);
-    linksLayout->addWidget(tabs, 1);
-    auto* rechts = new QWidget(this);
-    auto* rechtsLayout = new QVBoxLayout(rechts);
-    rechtsLayout->addWidget(new QLabel(S("Ingeschreven Cursisten in de instelling:"), rechts));
-    rechtsLayout->addWidget(FZoek);
-    rechtsLayout->addWidget(FGRLeerlingen, 1);
-    FSplitter = new QSplitter(this);
-    FSplitter->setObjectName(S("Splitter"));
-    FSplitter->addWidget(links);
-    FSplitter->addWidget(rechts);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(FSplitter);
+    FSplitter = Mijnlijstscherm::Indeling(this, pijlen,
+                                          {S("Toegewezen Cursisten ('Mijn Cursisten'):"),
+                                           S("Ingeschreven Cursisten in de instelling:"), FGRMijnCursisten, tabs, FZoek,
+                                           FGRLeerlingen, Mijnlijstscherm::TGenereren::Geen});
     resize(1100, 640);
     FSplitter->setSizes({600, 500});
     FPanelRollen->setEnabled(false);
@@ -314,13 +271,7 @@ void TVWOMijnCursistenForm::UpdateActions()
 
 void TVWOMijnCursistenForm::RenewFilter()
 {
-    if (FVerwijderd.IsEmpty()) {
-        CDSMijnCursisten->SetFiltered(false);
-        CDSMijnCursisten->SetFilter(QString());
-    } else {
-        CDSMijnCursisten->SetFilter(S("NOT ( VLF_SOURCE2_FK IN (%1))").arg(FVerwijderd.GetAsString()));
-        CDSMijnCursisten->SetFiltered(true);
-    }
+    Mijnlijst::ZetFilter(*CDSMijnCursisten, FVerwijderd, S("VLF_SOURCE2_FK"));
     UpdateActions();
 }
 
@@ -382,25 +333,14 @@ void TVWOMijnCursistenForm::AddSelected()
         return;
     TCursorGuard wacht;
     TQumoClientDataSet* ll = CDSLLPerInstelling;
-    const TBookmark plaats = ll->GetBookmark();
     FAdding = true;
     try {
-        const QList<int> aangevinkt = FTickLeerlingen.IDs();
-        if (aangevinkt.isEmpty()) {
-            AddCurrent();
-        } else {
-            for (int loopbaan : aangevinkt)
-                if (ll->Locate(S("VL_ID"), loopbaan))
-                    AddCurrent();
-        }
+        Mijnlijst::VoegGekozenToe(*ll, FTickLeerlingen, S("VL_ID"), [this] { AddCurrent(); });
     } catch (...) {
         FAdding = false;
         throw;
     }
     FAdding = false;
-    FTickLeerlingen.Clear();
-    if (ll->BookmarkValid(plaats))
-        ll->GotoBookmark(plaats);
     UpdateActions();
 }
 
@@ -465,20 +405,7 @@ void TVWOMijnCursistenForm::DeleteAll()
 // back; then every change goes to the server at once.
 void TVWOMijnCursistenForm::SaveData()
 {
-    TQumoClientDataSet* lijst = CDSMijnCursisten;
-    if (!lijst->Active())
-        return;
-    if (Bewerkt(lijst))
-        lijst->Post();
-    lijst->SetFiltered(false);
-    for (int i = FVerwijderd.Count() - 1; i >= 0; --i) {
-        if (lijst->Locate(S("VLF_SOURCE2_FK"), FVerwijderd.GetID(i)))
-            lijst->Delete();
-        FVerwijderd.Delete(i);
-    }
-    lijst->SetFilter(QString());
-    if (lijst->ChangeCount() > 0)
-        lijst->ApplyUpdates(0);
+    Mijnlijst::Bewaar(CDSMijnCursisten, FVerwijderd, S("VLF_SOURCE2_FK"));
 }
 
 void TVWOMijnCursistenForm::GenerateVWOMijnCursisten()
@@ -513,15 +440,11 @@ TCloseQueryResult TVWOMijnCursistenForm::CloseQuery()
 void TVWOMijnCursistenForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    ini.WriteInteger(section + S(".Prefs"), S("Operation"), FOperatie);
-    ini.WriteInteger(section + S(".Prefs"), S("Splitter"), FSplitter->sizes().value(0));
+    Mijnlijstscherm::BewaarVoorkeuren(ini, section, FOperatie, FSplitter);
 }
 
 void TVWOMijnCursistenForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    MoveOldSettings(ini, S("Prefs"), section + S(".Prefs"), {S("Operation"), S("Splitter")});
-    FOperatie = ini.ReadInteger(section + S(".Prefs"), S("Operation"), FOperatie);
-    const int breedte = ini.ReadInteger(section + S(".Prefs"), S("Splitter"), 600);
-    FSplitter->setSizes({breedte, qMax(100, width() - breedte)});
+    FOperatie = Mijnlijstscherm::LeesVoorkeuren(ini, section, FOperatie, FSplitter, width());
 }

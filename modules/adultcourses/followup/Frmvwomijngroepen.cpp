@@ -1,9 +1,9 @@
 #include "Frmvwomijngroepen.h"
 
 #include "Mijnlijst.h"
+#include "Mijnlijstscherm.h"
 #include "Adminprefs.h"
 #include "Fraselectvworollen.h"
-#include "Pickerbasis.h"
 #include "Volgrollen.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -16,12 +16,8 @@
 #include "widgets/Simplelookupfilter.h"
 
 #include <QAction>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QSplitter>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -148,47 +144,32 @@ void TVWOMijnGroepenFrame::InitFrame()
                             "IU_STAMBOEKNUMMER", "VL_VAN", "VL_TOT", "LL_Omschrijving"});
     };
 
-    FAAdd = Basescreens::NewAction(this, QString(), S("AAdd"), [this] { FOwner->RunUserAction([this] { AddSelected(); }); });
-    FAAdd->setToolTip(S("Geselecteerde groep toevoegen"));
-    FAAdd->setIcon(Basescreens::AdminIcon(ABMLEFTARROW));
-    FADelete = Basescreens::NewAction(this, QString(), S("ADelete"), [this] { FOwner->RunUserAction([this] { DeleteSelected(); }); });
-    FADelete->setToolTip(S("Geselecteerde groep verwijderen"));
-    FADelete->setIcon(Basescreens::AdminIcon(ABMRIGHTARROW));
-    FAAddAll = Basescreens::NewAction(this, QString(), S("AAddAll"), [this] { FOwner->RunUserAction([this] { AddAll(); }); });
-    FAAddAll->setToolTip(S("Alle groepen toevoegen"));
-    FAAddAll->setIcon(Basescreens::AdminIcon(ABMDOUBLELEFTARROW));
-    FADeleteAll = Basescreens::NewAction(this, QString(), S("ADeleteAll"), [this] { FOwner->RunUserAction([this] { DeleteAll(); }); });
-    FADeleteAll->setToolTip(S("Alle groepen verwijderen"));
-    FADeleteAll->setIcon(Basescreens::AdminIcon(ABMDOUBLERIGHTARROW));
-    FAModify = Basescreens::NewAction(this, S("..."), S("AModify"),
-                                      [this] { FOwner->RunUserAction([this] { GeneratemijnLeerlingen(); }); });
-    FAModify->setToolTip(S("Genereren via roosterinformatie"));
+    const Mijnlijstscherm::TPijlen pijlen = Mijnlijstscherm::MaakPijlen(
+        this,
+        {S("Geselecteerde groep toevoegen"), S("Geselecteerde groep verwijderen"), S("Alle groepen toevoegen"),
+         S("Alle groepen verwijderen")},
+        [this] { AddSelected(); }, [this] { DeleteSelected(); }, [this] { AddAll(); }, [this] { DeleteAll(); },
+        [this] { GeneratemijnLeerlingen(); });
+    FAAdd = pijlen.Add;
+    FADelete = pijlen.Delete;
+    FAAddAll = pijlen.AddAll;
+    FADeleteAll = pijlen.DeleteAll;
+    FAModify = pijlen.Modify;
 
-    FGRMijnGroepen = new TQumoDBgrid(this);
-    FGRMijnGroepen->setObjectName(S("GRMijnGroepen"));
-    FGRMijnGroepen->SetDataSource(FDSMijnGroepen);
-    FGRMijnGroepen->SetReadOnly(true);
-    FGRMijnGroepen->SetCheckList(&FTickLijst, S("VLF_ID"));
+    FGRMijnGroepen = Mijnlijstscherm::LijstGrid(this, S("GRMijnGroepen"), FDSMijnGroepen, &FTickLijst, S("VLF_ID"));
 
     FraRollen = new TSelectVWORollenFrame(this);
-    FPanelRollen = new QWidget(this);
-    FPanelRollen->setObjectName(S("PNRollen"));
-    auto* rolLayout = new QGridLayout(FPanelRollen);
-    FOmschrijving = new QLabel(FPanelRollen);
-    FOmschrijving->setObjectName(S("LBOmschrijving"));
-    rolLayout->addWidget(new QLabel(S("Rollen voor"), FPanelRollen), 0, 0);
-    rolLayout->addWidget(FOmschrijving, 0, 1);
-    FRolBoxes = Volgrollen::AddBoxes(FPanelRollen, rolLayout, 1, FDSMijnGroepen, S("VLF_ROLLEN"));
+    const Mijnlijstscherm::TRolPaneel rol = Mijnlijstscherm::MaakRolPaneel(this, FDSMijnGroepen, S("VLF_ROLLEN"), false);
+    FPanelRollen = rol.Paneel;
+    FRolBoxes = rol.Boxen;
+    FOmschrijving = rol.Omschrijving;
     FDSMijnGroepen->OnDataChange = [this](TDataSource&, TField*) {
         const bool rijen = HeeftRijen(CDSMijnGroepen);
         FPanelRollen->setEnabled(rijen);
         FOmschrijving->setText(rijen ? Veld(CDSMijnGroepen, "OMSCHRIJVING") : QString());
         UpdateActions();
     };
-    auto* rolTabs = new QTabWidget(this);
-    rolTabs->setObjectName(S("PCRollen"));
-    rolTabs->addTab(FraRollen, S("Rollen bij toewijzing groep"));
-    rolTabs->addTab(FPanelRollen, S("Rollen geselecteerde groep"));
+    QTabWidget* rolTabs = Mijnlijstscherm::RolPaginas(this, FraRollen, FPanelRollen, S("groep"), S("PCRollen"));
 
     FZoek = new TSimpleLookupFilterFrame(this);
     FZoek->SetCaption(S("&Zoeken:"));
@@ -196,17 +177,9 @@ void TVWOMijnGroepenFrame::InitFrame()
     PCGroepen->setObjectName(S("PCGroepen"));
     const auto pagina = [this](TQumoClientDataSet* lijst, TIDList* ticks, const char* idVeld, const char* naam,
                                const char* tab) {
-        auto* grid = new TQumoDBgrid(this);
-        grid->setObjectName(S(naam));
-        grid->SetReadOnly(true);
         TDataSource* source = FOwner->CreateDataSource(lijst);
         source->OnStateChange = [this](TDataSource&) { UpdateActions(); };
-        grid->SetDataSource(source);
-        grid->SetCheckList(ticks, S(idVeld));
-        grid->OnDblClick = [this] {
-            if (FAAdd->isEnabled())
-                FAAdd->trigger();
-        };
+        TQumoDBgrid* grid = Mijnlijstscherm::LijstGrid(this, S(naam), source, ticks, S(idVeld), FAAdd);
         PCGroepen->addTab(grid, S(tab));
         return grid;
     };
@@ -217,34 +190,11 @@ void TVWOMijnGroepenFrame::InitFrame()
         UpdateActions();
     });
 
-    auto* links = new QWidget(this);
-    auto* linksLayout = new QVBoxLayout(links);
-    linksLayout->addWidget(new QLabel(S("Toegewezen groepen ('Mijn groepen'):"), links));
-    auto* knoppen = new QHBoxLayout();
-    knoppen->addWidget(Basescreens::ActionButton(this, FAAdd, S("BAdd")));
-    knoppen->addWidget(Basescreens::ActionButton(this, FADelete, S("BDelete")));
-    knoppen->addWidget(Basescreens::ActionButton(this, FAAddAll, S("BAddAll")));
-    knoppen->addWidget(Basescreens::ActionButton(this, FADeleteAll, S("BDeleteAll")));
-    // The generate button is made but not offered.
-    QToolButton* genereren = Basescreens::ActionButton(this, FAModify, S("BModify"));
-    genereren->setVisible(false);
-    knoppen->addWidget(genereren);
-    knoppen->addStretch(1);
-    linksLayout->addLayout(knoppen);
-    linksLayout->addWidget(FGRMijnGroepen, 2);
-    linksLayout->addWidget(rolTabs, 1);
-    auto* rechts = new QWidget(this);
-    auto* rechtsLayout = new QVBoxLayout(rechts);
-    rechtsLayout->addWidget(new QLabel(S("Beschikbare groepen in de instelling:"), rechts));
-    rechtsLayout->addWidget(FZoek);
-    rechtsLayout->addWidget(PCGroepen, 1);
-    FSplitter = new QSplitter(this);
-    FSplitter->setObjectName(S("Splitter"));
-    FSplitter->addWidget(links);
-    FSplitter->addWidget(rechts);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(FSplitter);
+    FSplitter = Mijnlijstscherm::Indeling(
+        this, pijlen,
+        {S("Toegewezen groepen ('Mijn groepen'):"), S("Beschikbare groepen in de instelling:"), FGRMijnGroepen, rolTabs,
+         FZoek, PCGroepen, Mijnlijstscherm::TGenereren::Verborgen},
+        true);
 
     FVerwijderd.Clear();
     PCGroepen->setCurrentIndex(cKlas);
@@ -351,13 +301,7 @@ void TVWOMijnGroepenFrame::UpdateActions()
 
 void TVWOMijnGroepenFrame::RenewFilter()
 {
-    if (FVerwijderd.IsEmpty()) {
-        CDSMijnGroepen->SetFiltered(false);
-        CDSMijnGroepen->SetFilter(QString());
-    } else {
-        CDSMijnGroepen->SetFilter(S("NOT ( VLF_ID IN (%1))").arg(FVerwijderd.GetAsString()));
-        CDSMijnGroepen->SetFiltered(true);
-    }
+    Mijnlijst::ZetFilter(*CDSMijnGroepen, FVerwijderd, S("VLF_ID"));
     UpdateActions();
 }
 
@@ -405,20 +349,8 @@ void TVWOMijnGroepenFrame::AddSelected()
         return;
     TCursorGuard wacht;
     const int soort = PCGroepen->currentIndex();
-    TQumoClientDataSet* bron = PaginaLijst();
-    TIDList& ticks = PaginaTicks();
-    const TBookmark plaats = bron->GetBookmark();
-    const QList<int> aangevinkt = ticks.IDs();
-    if (aangevinkt.isEmpty()) {
-        AddCurrent(soort);
-    } else {
-        for (int id : aangevinkt)
-            if (bron->Locate(S(soort == cKlas ? "VWK_ID" : "VL_ID"), id))
-                AddCurrent(soort);
-        ticks.Clear();
-    }
-    if (bron->BookmarkValid(plaats))
-        bron->GotoBookmark(plaats);
+    Mijnlijst::VoegGekozenToe(*PaginaLijst(), PaginaTicks(), S(soort == cKlas ? "VWK_ID" : "VL_ID"),
+                              [this, soort] { AddCurrent(soort); });
     UpdateActions();
 }
 
@@ -468,20 +400,7 @@ void TVWOMijnGroepenFrame::DeleteAll()
 // change goes to the server at once.
 void TVWOMijnGroepenFrame::SaveData()
 {
-    TQumoClientDataSet* lijst = CDSMijnGroepen;
-    if (!lijst || !lijst->Active())
-        return;
-    if (lijst->State() == dsEdit || lijst->State() == dsInsert)
-        lijst->Post();
-    lijst->SetFiltered(false);
-    for (int i = FVerwijderd.Count() - 1; i >= 0; --i) {
-        if (lijst->Locate(S("VLF_ID"), FVerwijderd.GetID(i)))
-            lijst->Delete();
-        FVerwijderd.Delete(i);
-    }
-    lijst->SetFilter(QString());
-    if (lijst->ChangeCount() > 0)
-        lijst->ApplyUpdates(0);
+    Mijnlijst::Bewaar(CDSMijnGroepen, FVerwijderd, S("VLF_ID"));
 }
 
 QVariant TVWOMijnGroepenFrame::JobData() const
@@ -589,15 +508,11 @@ TCloseQueryResult TVWOMijnGroepenForm::CloseQuery()
 void TVWOMijnGroepenForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    ini.WriteInteger(section + S(".Prefs"), S("Operation"), FG->Operatie());
-    ini.WriteInteger(section + S(".Prefs"), S("Splitter"), FG->Splitter()->sizes().value(0));
+    Mijnlijstscherm::BewaarVoorkeuren(ini, section, FG->Operatie(), FG->Splitter());
 }
 
 void TVWOMijnGroepenForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    MoveOldSettings(ini, S("Prefs"), section + S(".Prefs"), {S("Operation"), S("Splitter")});
-    FG->SetOperatie(ini.ReadInteger(section + S(".Prefs"), S("Operation"), FG->Operatie()));
-    const int breedte = ini.ReadInteger(section + S(".Prefs"), S("Splitter"), 600);
-    FG->Splitter()->setSizes({breedte, qMax(100, width() - breedte)});
+    FG->SetOperatie(Mijnlijstscherm::LeesVoorkeuren(ini, section, FG->Operatie(), FG->Splitter(), width()));
 }

@@ -21,17 +21,7 @@ TCursistVrijveldForm::TCursistVrijveldForm(QWidget* parent)
 {
     auto* pages = new QTabWidget(this);
     pages->setObjectName(S("PCVrijVelden"));
-    auto* teksten = new QWidget(pages);
-    teksten->setObjectName(S("TSVrijeVelden"));
-    auto* velden = new QFormLayout(teksten);
-    for (int i = 1; i <= 10; ++i) {
-        auto* editor = VrijVeld(teksten, i);
-        auto* label = new QLabel(S("Vrij veld %1").arg(i), teksten);
-        label->setObjectName(S("LEVRIJVELD%1").arg(i));
-        label->setBuddy(editor);
-        velden->addRow(label, editor);
-    }
-    pages->addTab(teksten, S("Vrije velden"));
+    pages->addTab(VrijeVeldenPagina(pages, "LEVRIJVELD%1", true), S("Vrije velden"));
 
     auto* codes = new QWidget(pages);
     codes->setObjectName(S("TSVrijeParameters"));
@@ -53,8 +43,7 @@ TCursistVrijveldForm::TCursistVrijveldForm(QWidget* parent)
     VeldRij(codes, params, "LL_NUMMERPLAAT", "EDNummerplaat", 10);
     VeldRij(codes, params, "LL_URL", "EDURL", 100);
     auto* vlaggen = new QGridLayout;
-    for (int bit = 1; bit <= 10; ++bit)
-        vlaggen->addWidget(Vlag(codes, bit), (bit - 1) % 5, (bit - 1) / 5);
+    VlaggenRooster(codes, vlaggen);
     params->addRow(vlaggen);
     params->addRow(VernieuwKnop(codes));
     pages->addTab(codes, S("Vrije Parameters/Vlaggen"));

@@ -7,7 +7,9 @@
 #include "widgets/Dbcontrols.h"
 
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QPixmap>
 #include <QToolButton>
 
@@ -119,4 +121,26 @@ void TCursistVrijveldBasisForm::DoOnGetPrintParams(QStringList& params)
     if (FCDS->Active() && !FCDS->IsEmpty())
         params << S("LL_ID=") + FCDS->FieldByName(S("LL_ID"))->AsString();
     TQumoDBForm::DoOnGetPrintParams(params);
+}
+
+QWidget* TCursistVrijveldBasisForm::VrijeVeldenPagina(QWidget* parent, const char* labelNaam, bool buddy)
+{
+    auto* teksten = new QWidget(parent);
+    teksten->setObjectName(S("TSVrijeVelden"));
+    auto* velden = new QFormLayout(teksten);
+    for (int i = 1; i <= 10; ++i) {
+        auto* editor = VrijVeld(teksten, i);
+        auto* label = new QLabel(S("Vrij veld %1").arg(i), teksten);
+        label->setObjectName(S(labelNaam).arg(i));
+        if (buddy)
+            label->setBuddy(editor);
+        velden->addRow(label, editor);
+    }
+    return teksten;
+}
+
+void TCursistVrijveldBasisForm::VlaggenRooster(QWidget* parent, QGridLayout* rooster)
+{
+    for (int bit = 1; bit <= 10; ++bit)
+        rooster->addWidget(Vlag(parent, bit), (bit - 1) % 5, (bit - 1) / 5);
 }

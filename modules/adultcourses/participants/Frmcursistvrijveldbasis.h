@@ -13,6 +13,7 @@
 #include <QList>
 
 class QFormLayout;
+class QGridLayout;
 class QLabel;
 class QShowEvent;
 class QToolButton;
@@ -51,6 +52,12 @@ protected:
     void VeldRij(QWidget* parent, QFormLayout* rijen, const char* veld, const char* naam, int lengte);
     // Free flag `bit` ("CBVLAGn" on bit n of "LL_FLAGS").
     TQumoDBCheckFlags* Vlag(QWidget* parent, int bit);
+    // The page "TSVrijeVelden": the ten free texts, each with its label
+    // "Vrij veld n" (object name `labelNaam` with n for "%1"; `buddy`: the
+    // label names its editor).
+    QWidget* VrijeVeldenPagina(QWidget* parent, const char* labelNaam, bool buddy);
+    // The ten free flags in two columns of five.
+    void VlaggenRooster(QWidget* parent, QGridLayout* rooster);
     // "BVernieuwBenamingen": reads the captions again.
     QToolButton* VernieuwKnop(QWidget* parent);
 

@@ -70,12 +70,12 @@ TVWOCursistFotoForm::TVWOCursistFotoForm(QWidget* parent) : TLeerlingFotoForm(pa
 {
     // The cabinet knows this screen under its own name.
     FotoManager()->SetFormName(ClassName().toUpper());
-    CDSLeerlingFotos->AfterOpen = [this](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"LL_NAAM", "Naam"}, {"LL_VOORNAAM", "Voornaam"}, {"LL_FOTO", "Foto"}});
-        dataSet.HideFields({"LL_ID", "LL_NAAMSORT", "LL_VOORNAAMSORT", "LL_GEBOORTEDATUM"});
-        MatchPics();
-        UpdateActions();
-    };
+}
+
+void TVWOCursistFotoForm::HoudersGeopend(TDataSet& dataSet)
+{
+    dataSet.SetDisplayLabels({{"LL_NAAM", "Naam"}, {"LL_VOORNAAM", "Voornaam"}, {"LL_FOTO", "Foto"}});
+    dataSet.HideFields({"LL_ID", "LL_NAAMSORT", "LL_VOORNAAMSORT", "LL_GEBOORTEDATUM"});
 }
 
 TSettingsFrameClass TVWOCursistFotoForm::SettingsFrameClass() const

@@ -22,6 +22,7 @@ public:
 protected:
     void KlassenParams() override;
     void HoudersParams() override;
+    void HoudersGeopend(TDataSet& dataSet) override;
     void DoOnGetPrintParams(QStringList& params) override;
 };
 

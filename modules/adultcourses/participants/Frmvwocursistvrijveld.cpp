@@ -22,16 +22,7 @@ TVWOCursistVrijveldForm::TVWOCursistVrijveldForm(QWidget* parent)
 
     auto* pages = new QTabWidget(this);
     pages->setObjectName(S("PCVrijVelden"));
-    auto* teksten = new QWidget(pages);
-    teksten->setObjectName(S("TSVrijeVelden"));
-    auto* velden = new QFormLayout(teksten);
-    for (int i = 1; i <= 10; ++i) {
-        auto* editor = VrijVeld(teksten, i);
-        auto* label = new QLabel(S("Vrij veld %1").arg(i), teksten);
-        label->setObjectName(S("LVRIJVELD%1").arg(i));
-        velden->addRow(label, editor);
-    }
-    pages->addTab(teksten, S("Vrije velden"));
+    pages->addTab(VrijeVeldenPagina(pages, "LVRIJVELD%1", false), S("Vrije velden"));
 
     auto* codes = new QWidget(pages);
     codes->setObjectName(S("TSVrijeParameters"));
@@ -49,8 +40,7 @@ TVWOCursistVrijveldForm::TVWOCursistVrijveldForm(QWidget* parent)
     auto* flags = new QWidget(pages);
     flags->setObjectName(S("TSVlaggen"));
     auto* vlaggen = new QGridLayout(flags);
-    for (int bit = 1; bit <= 10; ++bit)
-        vlaggen->addWidget(Vlag(flags, bit), (bit - 1) % 5, (bit - 1) / 5);
+    VlaggenRooster(flags, vlaggen);
     pages->addTab(flags, S("Vlaggen"));
 
     auto* layout = new QVBoxLayout(this);

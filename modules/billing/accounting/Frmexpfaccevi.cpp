@@ -31,19 +31,9 @@ constexpr auto cLangeCode = "Lengte code artikel %s langer dan 15 tekens";
 constexpr auto cNietCorrect = "Het bestand %s is aangemaakt (%d documenten), maar is echter niet correct : zie onder";
 constexpr auto cKlaar = "Het bestand %s staat klaar in de aangeduide map (Aantal documenten : %d).";
 
+using Veldtekst::Datum;
+using Veldtekst::Geld;
 using Veldtekst::Veld;
-
-QString Datum(const TDataSet& ds, const char* field)
-{
-    const TField* veld = ds.FindField(S(field));
-    return veld && !veld->IsNull() ? veld->AsDate().toString(S("yyyy-MM-dd")) : QString();
-}
-
-Currency Geld(const TDataSet& ds, const char* field)
-{
-    const TField* veld = ds.FindField(S(field));
-    return veld ? veld->AsCurrency() : Currency();
-}
 
 qint64 Document(const TDataSet& ds)
 {

@@ -22,19 +22,9 @@ constexpr auto cXsi = "http://www.w3.org/2001/XMLSchema-instance";
 constexpr auto cKlaar = "De bestanden %s en %s staan klaar.\r\nAantal documenten : %d. Aantal boekingen : %d.\r\n\r\n"
                         "Gelieve eerst het bestand van de klanten op te laden, en daarna dat van de transacties.";
 
+using Veldtekst::Datum;
+using Veldtekst::Geld;
 using Veldtekst::Veld;
-
-QString Datum(const TDataSet& ds, const char* field)
-{
-    const TField* veld = ds.FindField(S(field));
-    return veld && !veld->IsNull() ? veld->AsDate().toString(S("yyyy-MM-dd")) : QString();
-}
-
-Currency Geld(const TDataSet& ds, const char* field)
-{
-    const TField* veld = ds.FindField(S(field));
-    return veld ? veld->AsCurrency() : Currency();
-}
 
 qint64 Document(const TDataSet& ds)
 {

@@ -38,19 +38,9 @@ constexpr auto cXsi = "http://www.w3.org/2001/XMLSchema-instance";
 constexpr auto cGeenBegunstigde = "Wil Begunstigde invullen bij definitie Detailboek (zie tabblad Voet).";
 constexpr auto cGeenLijnen = "Volgende facturen hebben geen detaillijnen (0-facturen): ";
 
+using Veldtekst::Datum;
+using Veldtekst::Geld;
 using Veldtekst::Veld;
-
-QString Datum(const TDataSet& ds, const char* field)
-{
-    const TField* veld = ds.FindField(S(field));
-    return veld && !veld->IsNull() ? veld->AsDate().toString(S("yyyy-MM-dd")) : QString();
-}
-
-Currency Geld(const TDataSet& ds, const char* field)
-{
-    const TField* veld = ds.FindField(S(field));
-    return veld ? veld->AsCurrency() : Currency();
-}
 
 const TQumoadminDBParams* DBParams()
 {

@@ -227,18 +227,8 @@ bool TMailDocCSCForm::Voorbereiden()
     }
     if (!FMailer->HasDirectMailer(S(Mailregels::MailerTypes), S(Mailregels::MailerInstellen)))
         return false;
-    Afdrukregels::Keuze keuze;
-    keuze.Detailboek = LUDetailboek->Text();
-    keuze.JaarVan = EDJaarVan->text();
-    keuze.MaandVan = EDMaandVan->text();
-    keuze.JaarTot = EDJaarTot->text();
-    keuze.MaandTot = EDMaandTot->text();
-    keuze.VanDocument = EDVanDoc->text();
-    keuze.TotDocument = EDTotDoc->text();
-    if (const std::optional<QString> weigering = Afdrukregels::Weigering(keuze)) {
-        Qumodlg::ShowMessage(*weigering);
+    if (Boekafdruk::Geweigerd(LUDetailboek->Text(), EDJaarVan, EDMaandVan, EDJaarTot, EDMaandTot, EDVanDoc->text(), EDTotDoc->text()))
         return false;
-    }
     // The choices are kept whenever the screen prepares.
     SaveFormSettings();
     {
@@ -259,7 +249,7 @@ void TMailDocCSCForm::DoJob()
     FJobData = QVariantList(19);
     CleanJob(cJobAfdruk, FJobId, CreateJobData(FJobData));
     Afdrukregels::JobKeuze job;
-    job.TypeDetailboek = FTypeDetailboek;
+    job.TypeDetailboek = FBoek.TypeDetailboek;
     job.Detailboek = int(FDetailboekId);
     job.JaarVan = EDJaarVan->text().trimmed().toInt();
     job.MaandVan = EDMaandVan->text().trimmed().toInt();
@@ -291,7 +281,7 @@ void TMailDocCSCForm::OverzichtNaOpenen()
         GROverzicht->SetColumnVisible(S("TN_MAILRECIPIENT3"), true);
     }
     if (CDSOverzicht->IsEmpty()) {
-        Qumodlg::ShowMessage(Mailregels::GeenDocumenten(FTypeDetailboek));
+        Qumodlg::ShowMessage(Mailregels::GeenDocumenten(FBoek.TypeDetailboek));
         InitForm();
     }
 }
@@ -355,7 +345,7 @@ void TMailDocCSCForm::SendPom()
 
     TPomVerzending::TBoek boek;
     boek.Id = DetailboekId();
-    boek.TypeDetailboek = FTypeDetailboek;
+    boek.TypeDetailboek = FBoek.TypeDetailboek;
     boek.TypeIden = BoekVeld("DB_TYPEIDEN").trimmed();
     boek.ContractNumber = BoekVeld("POM_SENDERCONTRACTNUMBER");
     boek.BankAccount = BoekVeld("BF_ACCOUNT");
@@ -402,7 +392,7 @@ void TMailDocCSCForm::SendPom()
 
 void TMailDocCSCForm::PomQR(int mode)
 {
-    if (Afdrukregels::PomStap(FSalesPurch, FTypeDetailboek, FPomSender, FCreditor)) {
+    if (Afdrukregels::PomStap(FSalesPurch, FBoek.TypeDetailboek, FPomSender, FBoek.Creditor)) {
         QList<qint64> ids;
         for (CDSOverzicht->First(); !CDSOverzicht->Eof(); CDSOverzicht->Next())
             if (FGekozen.Contains(CDSOverzicht->FieldByName(S("TN_ID"))->AsInteger())
@@ -417,7 +407,7 @@ void TMailDocCSCForm::PomQR(int mode)
 
 void TMailDocCSCForm::Sendmail()
 {
-    const QString code = Mailregels::Kortcode(FTypeDetailboek);
+    const QString code = Mailregels::Kortcode(FBoek.TypeDetailboek);
     TCursorGuard cursor;
     FMailer->StartSending();
     struct TEinde
@@ -458,11 +448,11 @@ void TMailDocCSCForm::Sendmail()
         rij.Voornaam = voornaam;
         rij.Aanspreking = veld("TN_TITLE");
         rij.NaamAdres = veld("TN_ADDITIONALNAME");
-        FMailer->SetSubject(Mailregels::Onderwerp(FMailTitel, FTypeDetailboek, rij));
-        FMailer->SetBody(Mailregels::Inhoud(FMailInhoud, FTypeDetailboek, rij));
+        FMailer->SetSubject(Mailregels::Onderwerp(FMailTitel, FBoek.TypeDetailboek, rij));
+        FMailer->SetBody(Mailregels::Inhoud(FMailInhoud, FBoek.TypeDetailboek, rij));
         FExportRij = tnID;
         FMailer->CreateAtt(S(cAfdrukDocument), S("PDF"), CBLettertypes->isChecked(), code,
-                           Mailregels::Bijlage(FTypeDetailboek, rij.Document));
+                           Mailregels::Bijlage(FBoek.TypeDetailboek, rij.Document));
         if (!FMailer->ExampleConfirmed())
             FMailer->ShowExample(true, true);
         if (!FMailer->ExampleConfirmed())
@@ -471,7 +461,7 @@ void TMailDocCSCForm::Sendmail()
         PBVerzenden->setValue(PBVerzenden->value() + 1);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    FMailer->ShowMailResult(Mailregels::Resultaatnaam(FTypeDetailboek, LUDetailboek->Text()));
+    FMailer->ShowMailResult(Mailregels::Resultaatnaam(FBoek.TypeDetailboek, LUDetailboek->Text()));
 }
 
 void TMailDocCSCForm::DoOnGetPrintParams(QStringList& params)

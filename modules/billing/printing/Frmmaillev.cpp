@@ -176,7 +176,7 @@ void TMailLevForm::DoSetMasterBrowser(TDataSource* master)
 
 void TMailLevForm::BoekGekozen()
 {
-    CBHuidige->setVisible(Leveringregels::IsLeerlingType(FTypeIden));
+    CBHuidige->setVisible(Leveringregels::IsLeerlingType(FBoek.TypeIden));
     if (DetailboekId() == -1)
         return;
     FNameWrp = BoekVeld("DB_NAMEWRP").trimmed();
@@ -219,18 +219,8 @@ bool TMailLevForm::Voorbereiden()
     }
     if (!FMailer->HasDirectMailer(S(Leveringregels::MailerTypes), S(Mailregels::MailerInstellen)))
         return false;
-    Afdrukregels::Keuze keuze;
-    keuze.Detailboek = LUDetailboek->Text();
-    keuze.JaarVan = EDJaarVan->text();
-    keuze.MaandVan = EDMaandVan->text();
-    keuze.JaarTot = EDJaarTot->text();
-    keuze.MaandTot = EDMaandTot->text();
-    keuze.VanDocument = S("1");
-    keuze.TotDocument = S("1");
-    if (const std::optional<QString> weigering = Afdrukregels::Weigering(keuze)) {
-        Qumodlg::ShowMessage(*weigering);
+    if (Boekafdruk::Geweigerd(LUDetailboek->Text(), EDJaarVan, EDMaandVan, EDJaarTot, EDMaandTot, S("1"), S("1")))
         return false;
-    }
     SaveFormSettings();
     {
         TCursorGuard cursor;
@@ -251,7 +241,7 @@ void TMailLevForm::BerekenRij(TDataSet& ds)
     QString aanspreking;
     QString naamAdres;
     std::array<QString, 4> adressen;
-    if (Leveringregels::IsLeerlingType(FTypeIden) || FTypeIden.trimmed().isEmpty()) {
+    if (Leveringregels::IsLeerlingType(FBoek.TypeIden) || FBoek.TypeIden.trimmed().isEmpty()) {
         ds.FieldByName(S("NAAM"))->SetValue(veld("LL_NAAM").left(20));
         ds.FieldByName(S("VOORNAAM"))->SetValue(veld("LL_VOORNAAM").left(20));
         ds.FieldByName(S("CODEKLASGROEP"))

@@ -203,11 +203,7 @@ TPrintDocCSCForm::TPrintDocCSCForm(QWidget* parent, int typeLijst, bool eigenPag
 
 QString TPrintDocCSCForm::BoekVeld(const char* field) const
 {
-    TDataSet* boeken = FBoeken.DataSet();
-    if (!boeken || !boeken->Active() || boeken->IsEmpty())
-        return {};
-    TField* veld = boeken->FindField(S(field));
-    return veld ? veld->AsString() : QString();
+    return Boekafdruk::BoekVeld(FBoeken.DataSet(), field);
 }
 
 void TPrintDocCSCForm::OpenDossier()
@@ -262,22 +258,9 @@ void TPrintDocCSCForm::CDetailboekChange()
 
 void TPrintDocCSCForm::LeesBoekAttributen()
 {
-    FTypeDetailboek = BoekVeld("TYPEDETAILBOEK").trimmed();
+    FBoek = Boekafdruk::LeesBoek(FBoeken.DataSet());
     FDBNameWrp = BoekVeld("DB_NAMEWRP").trimmed();
-    FDecPrice = BoekVeld("DB_DECPRICE").toInt();
-    FDecQty = BoekVeld("DB_DECQTY").toInt();
-    FPrintPrice = BoekVeld("DB_PRINTPRICE");
-    FPrintReduction = BoekVeld("DB_PRINTREDUCTION");
-    FPrintDate = BoekVeld("DB_PRINTDATE");
-    FTypeIden = BoekVeld("DB_TYPEIDEN");
     FOverschrijving = BoekVeld("OVERSCHRIJVING");
-    const Documentregels::Bankteksten bank = Documentregels::BanktekstenVan(BoekVeld("BF_ACCOUNT").trimmed());
-    FBFAccount = bank.Bankrekening;
-    FIban = bank.Iban;
-    FBic = bank.Bic;
-    FCreditor = BoekVeld("DB_CREDITOR");
-    FCreditorStreet = BoekVeld("DB_CREDITORSTREET");
-    FCreditorTown = BoekVeld("DB_CREDITORTOWN");
     FPomSender = BoekVeld("DB_POMSENDER_FK").toInt();
     FSalesPurch = BoekVeld("DB_SALESPURCH");
     FElektronisch = BoekVeld("DB_ELECTRONICINVOICE");
@@ -300,14 +283,8 @@ void TPrintDocCSCForm::ESchooljaarChange()
 bool TPrintDocCSCForm::eventFilter(QObject* watched, QEvent* event)
 {
     // The year and month edits take digits and backspace only.
-    if (event->type() == QEvent::KeyPress
-        && (watched == EDJaarVan || watched == EDMaandVan || watched == EDJaarTot || watched == EDMaandTot)) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        const bool cijfer = text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9');
-        if (!cijfer && key->key() != Qt::Key_Backspace)
-            return true;
-    }
+    if (Boekafdruk::WeigerToets(watched, event, {EDJaarVan, EDMaandVan, EDJaarTot, EDMaandTot}))
+        return true;
     return TQumoDBForm::eventFilter(watched, event);
 }
 
@@ -333,7 +310,7 @@ bool TPrintDocCSCForm::BereidVoor()
     TCursorGuard cursor;
     CleanJob(cJobAfdruk, FJobId, CreateJobData(FJobData));
     Afdrukregels::JobKeuze job;
-    job.TypeDetailboek = FTypeDetailboek;
+    job.TypeDetailboek = FBoek.TypeDetailboek;
     job.Detailboek = int(FDetailboekId);
     job.JaarVan = keuze.JaarVan.trimmed().toInt();
     job.MaandVan = keuze.MaandVan.trimmed().toInt();
@@ -349,7 +326,7 @@ bool TPrintDocCSCForm::BereidVoor()
     FJobData = Afdrukregels::JobWaarden(job, Adminprefs::WerkDatum());
     ExecuteJob(cJobAfdruk, FJobId, CreateJobData(FJobData));
 
-    if (FTypeLijst == 1 && Afdrukregels::PomStap(FSalesPurch, FTypeDetailboek, FPomSender, FCreditor)) {
+    if (FTypeLijst == 1 && Afdrukregels::PomStap(FSalesPurch, FBoek.TypeDetailboek, FPomSender, FBoek.Creditor)) {
         QList<qint64> ids;
         CDSSelIds->Close();
         try {
@@ -419,22 +396,13 @@ void TPrintDocCSCForm::DoOnGetPrintParams(QStringList& params)
 {
     TQumoDBForm::DoOnGetPrintParams(params);
     params << S("JOBID=") + QString::number(FJobId);
-    params << S("FrmPrc=") + Afdrukregels::Formaat(FDecPrice);
-    params << S("FrmQty=") + Afdrukregels::Formaat(FDecQty);
+    params << S("FrmPrc=") + Afdrukregels::Formaat(FBoek.DecPrice);
+    params << S("FrmQty=") + Afdrukregels::Formaat(FBoek.DecQty);
     params << S("FrmAmt=##,###,###,##0.00");
-    params << S("TypeDetailboek=") + FTypeDetailboek;
-    params << S("VerkoopAankoop=C");
-    params << S("PrintPrice=") + FPrintPrice;
-    params << S("PrintReduction=") + FPrintReduction;
-    params << S("PrintDate=") + FPrintDate;
+    Boekafdruk::DrukParameters(params, FBoek);
     params << S("Overschrijving=") + FOverschrijving;
-    params << S("Bankrekening=") + FBFAccount;
-    params << S("Bic=") + FBic;
-    params << S("Iban=") + FIban;
-    params << S("Begunstigde=") + FCreditor + S(" ");
-    params << S("BegunstigdeAdres=") + FCreditorStreet + S(" ");
-    params << S("BegunstigdeGemeente=") + FCreditorTown + S(" ");
-    params << S("db_typeiden=") + FTypeIden;
+    Boekafdruk::BankParameters(params, FBoek);
+    params << S("db_typeiden=") + FBoek.TypeIden;
     params << S("RapportFilter=") + RapportFilter();
 }
 

@@ -8,6 +8,7 @@
 // report prints over those rows (the dataset CDSDocument, with the lines
 // of each document in CDSAfdrukLijnen).
 
+#include "Boekafdruk.h"
 #include "widgets/Qumodbform.h"
 
 #include "db/Db.h"
@@ -37,7 +38,7 @@ public:
     int JobId() const { return FJobId; }
     const QVariantList& JobData() const { return FJobData; }
     const QString& Formulier() const { return FFormulier; }
-    const QString& TypeDetailboekWaarde() const { return FTypeDetailboek; }
+    const QString& TypeDetailboekWaarde() const { return FBoek.TypeDetailboek; }
 
     // The checks, job 200 and the POM step of a print; false when refused.
     bool BereidVoor();
@@ -128,15 +129,9 @@ protected:
     TDataSetEventHook FBoeken{&TDataSet::AfterOpen};
 
     // The book attributes, read when the chosen book changes.
-    QString FTypeDetailboek;
+    Boekafdruk::TBoek FBoek;
     QString FDBNameWrp;
-    int FDecPrice = 2;
-    int FDecQty = 2;
-    QString FPrintPrice, FPrintReduction, FPrintDate;
-    QString FTypeIden;
     QString FOverschrijving;
-    QString FBFAccount, FIban, FBic;
-    QString FCreditor, FCreditorStreet, FCreditorTown;
     int FPomSender = 0;
     QString FSalesPurch;
     QString FElektronisch;

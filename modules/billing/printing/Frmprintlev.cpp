@@ -169,11 +169,7 @@ void TPrintLevForm::InitDataModule()
 
 QString TPrintLevForm::BoekVeld(const char* field) const
 {
-    TDataSet* boeken = FBoeken.DataSet();
-    if (!boeken || !boeken->Active() || boeken->IsEmpty())
-        return {};
-    TField* veld = boeken->FindField(S(field));
-    return veld ? veld->AsString() : QString();
+    return Boekafdruk::BoekVeld(FBoeken.DataSet(), field);
 }
 
 void TPrintLevForm::showEvent(QShowEvent* event)
@@ -221,20 +217,7 @@ void TPrintLevForm::CDetailboekChange()
 
 void TPrintLevForm::LeesBoekAttributen()
 {
-    FTypeDetailboek = BoekVeld("TYPEDETAILBOEK").trimmed();
-    FDecPrice = BoekVeld("DB_DECPRICE").toInt();
-    FDecQty = BoekVeld("DB_DECQTY").toInt();
-    FPrintPrice = BoekVeld("DB_PRINTPRICE");
-    FPrintReduction = BoekVeld("DB_PRINTREDUCTION");
-    FPrintDate = BoekVeld("DB_PRINTDATE");
-    FTypeIden = BoekVeld("DB_TYPEIDEN");
-    const Documentregels::Bankteksten bank = Documentregels::BanktekstenVan(BoekVeld("BF_ACCOUNT").trimmed());
-    FBFAccount = bank.Bankrekening;
-    FIban = bank.Iban;
-    FBic = bank.Bic;
-    FCreditor = BoekVeld("DB_CREDITOR");
-    FCreditorStreet = BoekVeld("DB_CREDITORSTREET");
-    FCreditorTown = BoekVeld("DB_CREDITORTOWN");
+    FBoek = Boekafdruk::LeesBoek(FBoeken.DataSet());
     bool ok = false;
     const qint64 voet = BoekVeld("DB_TEXTINVOICE_FK").trimmed().toLongLong(&ok);
     FTextInvoice = ok ? voet : -1;
@@ -252,14 +235,8 @@ void TPrintLevForm::ESchooljaarChange()
 bool TPrintLevForm::eventFilter(QObject* watched, QEvent* event)
 {
     // The year and month edits take digits and backspace only.
-    if (event->type() == QEvent::KeyPress
-        && (watched == EDJaarVan || watched == EDMaandVan || watched == EDJaarTot || watched == EDMaandTot)) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        const bool cijfer = text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9');
-        if (!cijfer && key->key() != Qt::Key_Backspace)
-            return true;
-    }
+    if (Boekafdruk::WeigerToets(watched, event, {EDJaarVan, EDMaandVan, EDJaarTot, EDMaandTot}))
+        return true;
     return TQumoDBForm::eventFilter(watched, event);
 }
 
@@ -270,7 +247,7 @@ void TPrintLevForm::DoJob(bool huidigeLeerlingen)
     TCursorGuard cursor;
     CleanJob(cJobLeveringen, FJobId, CreateJobData(FJobData));
     Leveringregels::TJobKeuze keuze;
-    keuze.TypeDetailboek = FTypeDetailboek;
+    keuze.TypeDetailboek = FBoek.TypeDetailboek;
     keuze.Detailboek = FDetailboekId;
     keuze.JaarVan = EDJaarVan->text();
     keuze.MaandVan = EDMaandVan->text();
@@ -338,22 +315,13 @@ void TPrintLevForm::DoOnGetPrintParams(QStringList& params)
     TQumoDBForm::DoOnGetPrintParams(params);
     params << S("J_JobId=") + QString::number(FJobId);
     params << S("Datum=") + EDDatumAfdruk->text();
-    params << S("DecPrc=") + QString::number(FDecPrice);
-    params << S("DecQty=") + QString::number(FDecQty);
-    params << S("TypeDetailboek=") + FTypeDetailboek;
-    params << S("VerkoopAankoop=C");
-    params << S("PrintPrice=") + FPrintPrice;
-    params << S("PrintReduction=") + FPrintReduction;
-    params << S("PrintDate=") + FPrintDate;
-    params << S("Bankrekening=") + FBFAccount;
-    params << S("Bic=") + FBic;
-    params << S("Iban=") + FIban;
-    params << S("Begunstigde=") + FCreditor + S(" ");
-    params << S("BegunstigdeAdres=") + FCreditorStreet + S(" ");
-    params << S("BegunstigdeGemeente=") + FCreditorTown + S(" ");
-    params << S("DB_TypeIden1=") + FTypeIden;
-    params << S("DB_TypeIden2=") + FTypeIden;
-    params << S("DB_TypeIden3=") + FTypeIden;
+    params << S("DecPrc=") + QString::number(FBoek.DecPrice);
+    params << S("DecQty=") + QString::number(FBoek.DecQty);
+    Boekafdruk::DrukParameters(params, FBoek);
+    Boekafdruk::BankParameters(params, FBoek);
+    params << S("DB_TypeIden1=") + FBoek.TypeIden;
+    params << S("DB_TypeIden2=") + FBoek.TypeIden;
+    params << S("DB_TypeIden3=") + FBoek.TypeIden;
     params << S("Titel=") + EDTitel->text();
     params << S("Rekening=") + LBRekeningperiode->text();
     params << S("DB_TextInvoice2_FK=") + QString::number(FTextInvoice2);

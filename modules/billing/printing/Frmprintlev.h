@@ -6,6 +6,7 @@
 // report "Leveringen" prints its rows (CDSLeveringen, with the lines of
 // each identification in CDSLeveringLijnen).
 
+#include "Boekafdruk.h"
 #include "widgets/Qumodbform.h"
 
 #include "db/Db.h"
@@ -26,7 +27,7 @@ public:
     explicit TPrintLevForm(QWidget* parent = nullptr);
 
     qint64 DetailboekId() const { return FDetailboekId; }
-    const QString& TypeDetailboekWaarde() const { return FTypeDetailboek; }
+    const QString& TypeDetailboekWaarde() const { return FBoek.TypeDetailboek; }
     int JobId() const { return FJobId; }
     const QVariantList& JobData() const { return FJobData; }
     qint64 TekstVoet() const { return FTextInvoice; }
@@ -100,13 +101,7 @@ protected:
     TDataSetEventHook FBoeken{&TDataSet::AfterOpen};
 
     // The book attributes, read when the chosen book changes.
-    QString FTypeDetailboek;
-    int FDecPrice = 2;
-    int FDecQty = 2;
-    QString FPrintPrice, FPrintReduction, FPrintDate;
-    QString FTypeIden;
-    QString FBFAccount, FIban, FBic;
-    QString FCreditor, FCreditorStreet, FCreditorTown;
+    Boekafdruk::TBoek FBoek;
     qint64 FTextInvoice = -1;
     qint64 FTextInvoice2 = -1;
 };

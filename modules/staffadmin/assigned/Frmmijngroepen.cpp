@@ -1,6 +1,7 @@
 #include "Frmmijngroepen.h"
 
 #include "Mijnlijst.h"
+#include "Mijnlijstscherm.h"
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "Fraselectlvsrollen.h"
@@ -23,13 +24,10 @@
 #include "rtl/Literal.h"
 
 #include <QAction>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Mijngroepen;
@@ -160,45 +158,31 @@ void TMijnGroepenFrame::InitFrame()
         FLijsten << lijst;
     }
 
-    FAAdd = Basescreens::NewAction(this, QString(), S("AAdd"), [this] { FOwner->RunUserAction([this] { AddSelected(); }); });
-    FAAdd->setToolTip(S("Geselecteerte leerling toevoegen"));
-    FAAdd->setIcon(Basescreens::AdminIcon(ABMLEFTARROW));
-    FADelete = Basescreens::NewAction(this, QString(), S("ADelete"), [this] { FOwner->RunUserAction([this] { DeleteSelected(); }); });
-    FADelete->setToolTip(S("Geselecteerde leerling verwijderen"));
-    FADelete->setIcon(Basescreens::AdminIcon(ABMRIGHTARROW));
-    FAAddAll = Basescreens::NewAction(this, QString(), S("AAddAll"), [this] { FOwner->RunUserAction([this] { AddAll(); }); });
-    FAAddAll->setToolTip(S("Alle leerlingen toevoegen"));
-    FAAddAll->setIcon(Basescreens::AdminIcon(ABMDOUBLELEFTARROW));
-    FADeleteAll = Basescreens::NewAction(this, QString(), S("ADeleteAll"), [this] { FOwner->RunUserAction([this] { DeleteAll(); }); });
-    FADeleteAll->setToolTip(S("Alle leerlingen verwijderen"));
-    FADeleteAll->setIcon(Basescreens::AdminIcon(ABMDOUBLERIGHTARROW));
-    FAModify = Basescreens::NewAction(this, S("..."), S("AModify"), [this] { FOwner->RunUserAction([this] { Genereren(); }); });
-    FAModify->setToolTip(S("Genereren via roosterinformatie"));
+    const Mijnlijstscherm::TPijlen pijlen = Mijnlijstscherm::MaakPijlen(
+        this,
+        {S("Geselecteerte leerling toevoegen"), S("Geselecteerde leerling verwijderen"), S("Alle leerlingen toevoegen"),
+         S("Alle leerlingen verwijderen")},
+        [this] { AddSelected(); }, [this] { DeleteSelected(); }, [this] { AddAll(); }, [this] { DeleteAll(); },
+        [this] { Genereren(); });
+    FAAdd = pijlen.Add;
+    FADelete = pijlen.Delete;
+    FAAddAll = pijlen.AddAll;
+    FADeleteAll = pijlen.DeleteAll;
+    FAModify = pijlen.Modify;
 
-    FGRMijnGroepen = new TQumoDBgrid(this);
-    FGRMijnGroepen->setObjectName(S("GRMijnGroepen"));
-    FGRMijnGroepen->SetDataSource(FDSMijnGroepen);
-    FGRMijnGroepen->SetReadOnly(true);
-    FGRMijnGroepen->SetCheckList(&FTickLijst, S("FA_ID"));
+    FGRMijnGroepen = Mijnlijstscherm::LijstGrid(this, S("GRMijnGroepen"), FDSMijnGroepen, &FTickLijst, S("FA_ID"));
 
     FraRollen = new TSelectLVSRollenFrame(this);
-    FPanelRollen = new QWidget(this);
-    FPanelRollen->setObjectName(S("PNRollen"));
-    auto* rolLayout = new QGridLayout(FPanelRollen);
-    auto* omschrijving = new QLabel(FPanelRollen);
-    rolLayout->addWidget(new QLabel(S("Rollen voor"), FPanelRollen), 0, 0);
-    rolLayout->addWidget(omschrijving, 0, 1);
-    FRolBoxes = Volgrollen::AddBoxes(FPanelRollen, rolLayout, 1, FDSMijnGroepen, S("FA_EXTRADATA"));
-    rolLayout->setColumnStretch(0, 1);
-    rolLayout->setColumnStretch(1, 1);
+    const Mijnlijstscherm::TRolPaneel rol = Mijnlijstscherm::MaakRolPaneel(this, FDSMijnGroepen, S("FA_EXTRADATA"), true);
+    FPanelRollen = rol.Paneel;
+    FRolBoxes = rol.Boxen;
+    QLabel* omschrijving = rol.Omschrijving;
     FDSMijnGroepen->OnDataChange = [this, omschrijving](TDataSource&, TField*) {
         const bool rijen = HeeftRijen(CDSMijnGroepen);
         FPanelRollen->setEnabled(rijen);
         omschrijving->setText(rijen ? Veld(CDSMijnGroepen, "OMSCHRIJVING") : QString());
     };
-    auto* rolTabs = new QTabWidget(this);
-    rolTabs->addTab(FraRollen, S("Rollen bij toewijzing groep"));
-    rolTabs->addTab(FPanelRollen, S("Rollen geselecteerde groep"));
+    QTabWidget* rolTabs = Mijnlijstscherm::RolPaginas(this, FraRollen, FPanelRollen, S("groep"), QString());
 
     FZoek = new TSimpleLookupFilterFrame(this);
     PCGroepen = new QTabWidget(this);
@@ -229,31 +213,10 @@ void TMijnGroepenFrame::InitFrame()
         UpdateActions();
     });
 
-    auto* links = new QWidget(this);
-    auto* linksLayout = new QVBoxLayout(links);
-    linksLayout->addWidget(new QLabel(S("Toegewezen groepen ('Mijn groepen'):"), links));
-    auto* knoppen = new QHBoxLayout();
-    knoppen->addWidget(Basescreens::ActionButton(this, FAAdd, S("BAdd")));
-    knoppen->addWidget(Basescreens::ActionButton(this, FADelete, S("BDelete")));
-    knoppen->addWidget(Basescreens::ActionButton(this, FAAddAll, S("BAddAll")));
-    knoppen->addWidget(Basescreens::ActionButton(this, FADeleteAll, S("BDeleteAll")));
-    knoppen->addWidget(Basescreens::ActionButton(this, FAModify, S("BModify")));
-    knoppen->addStretch(1);
-    linksLayout->addLayout(knoppen);
-    linksLayout->addWidget(FGRMijnGroepen, 2);
-    linksLayout->addWidget(rolTabs, 1);
-    auto* rechts = new QWidget(this);
-    auto* rechtsLayout = new QVBoxLayout(rechts);
-    rechtsLayout->addWidget(new QLabel(S("Beschikbare groepen in de school:"), rechts));
-    rechtsLayout->addWidget(FZoek);
-    rechtsLayout->addWidget(PCGroepen, 1);
-    auto* splitter = new QSplitter(this);
-    splitter->setObjectName(S("Splitter"));
-    splitter->addWidget(links);
-    splitter->addWidget(rechts);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(splitter);
+    Mijnlijstscherm::Indeling(this, pijlen,
+                              {S("Toegewezen groepen ('Mijn groepen'):"), S("Beschikbare groepen in de school:"),
+                               FGRMijnGroepen, rolTabs, FZoek, PCGroepen, Mijnlijstscherm::TGenereren::Tonen},
+                              true);
     PCGroepen->setCurrentIndex(gtKlas);
     FPanelRollen->setEnabled(false);
     UpdateActions();
@@ -368,13 +331,7 @@ void TMijnGroepenFrame::UpdateActions()
 
 void TMijnGroepenFrame::RenewFilter()
 {
-    if (FVerwijderd.IsEmpty()) {
-        CDSMijnGroepen->SetFiltered(false);
-        CDSMijnGroepen->SetFilter(QString());
-    } else {
-        CDSMijnGroepen->SetFilter(QStringLiteral("NOT ( FA_ID IN (%1))").arg(FVerwijderd.GetAsString()));
-        CDSMijnGroepen->SetFiltered(true);
-    }
+    Mijnlijst::ZetFilter(*CDSMijnGroepen, FVerwijderd, S("FA_ID"));
     UpdateActions();
 }
 
@@ -442,21 +399,9 @@ void TMijnGroepenFrame::AddSelected()
         return;
     TCursorGuard wacht;
     const int type = PCGroepen->currentIndex();
-    TQumoClientDataSet* bron = FLijsten.at(type);
     const int selected = FraRollen->GetSelected();
-    const TBookmark plaats = bron->GetBookmark();
-    TIDList* ticks = FTicks.at(type);
-    const QList<int> aangevinkt = ticks->IDs();
-    if (aangevinkt.isEmpty()) {
-        AddCurrent(type, selected);
-    } else {
-        for (int id : aangevinkt)
-            if (bron->Locate(S(cGroepen[type].IdField), id))
-                AddCurrent(type, selected);
-        ticks->Clear();
-    }
-    if (bron->BookmarkValid(plaats))
-        bron->GotoBookmark(plaats);
+    Mijnlijst::VoegGekozenToe(*FLijsten.at(type), *FTicks.at(type), S(cGroepen[type].IdField),
+                              [this, type, selected] { AddCurrent(type, selected); });
     UpdateActions();
 }
 
@@ -503,20 +448,7 @@ void TMijnGroepenFrame::DeleteAll()
 
 void TMijnGroepenFrame::Save()
 {
-    TQumoClientDataSet* lijst = CDSMijnGroepen;
-    if (!lijst || !lijst->Active())
-        return;
-    if (lijst->State() == dsEdit || lijst->State() == dsInsert)
-        lijst->Post();
-    lijst->SetFiltered(false);
-    for (int i = FVerwijderd.Count() - 1; i >= 0; --i) {
-        if (lijst->Locate(S("FA_ID"), FVerwijderd.GetID(i)))
-            lijst->Delete();
-        FVerwijderd.Delete(i);
-    }
-    lijst->SetFilter(QString());
-    if (lijst->ChangeCount() > 0)
-        lijst->ApplyUpdates(0);
+    Mijnlijst::Bewaar(CDSMijnGroepen, FVerwijderd, S("FA_ID"));
 }
 
 TDataSource* TMijnGroepenFrame::StaffSource() const
@@ -646,20 +578,14 @@ TCloseQueryResult TMijnGroepenForm::CloseQuery()
 void TMijnGroepenForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    ini.WriteInteger(section + S(".Prefs"), S("Operation"), FFrame->Operatie());
-    if (auto* splitter = FFrame->findChild<QSplitter*>(S("Splitter")))
-        ini.WriteInteger(section + S(".Prefs"), S("Splitter"), splitter->sizes().value(0));
+    Mijnlijstscherm::BewaarVoorkeuren(ini, section, FFrame->Operatie(), FFrame->findChild<QSplitter*>(S("Splitter")));
 }
 
 void TMijnGroepenForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    MoveOldSettings(ini, S("Prefs"), section + S(".Prefs"), {S("Operation"), S("Splitter")});
-    FFrame->SetOperatie(ini.ReadInteger(section + S(".Prefs"), S("Operation"), FFrame->Operatie()));
-    if (auto* splitter = FFrame->findChild<QSplitter*>(S("Splitter"))) {
-        const int breedte = ini.ReadInteger(section + S(".Prefs"), S("Splitter"), 600);
-        splitter->setSizes({breedte, qMax(100, width() - breedte)});
-    }
+    FFrame->SetOperatie(Mijnlijstscherm::LeesVoorkeuren(ini, section, FFrame->Operatie(),
+                                                        FFrame->findChild<QSplitter*>(S("Splitter")), width()));
 }
 
 // ---------------------------------------------------------------------------

@@ -1,12 +1,12 @@
 #include "Frmmijnleerlingen.h"
 
 #include "Mijnlijst.h"
+#include "Mijnlijstscherm.h"
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "Fraselectlvsrollen.h"
 #include "Framijnleerlingopties.h"
 #include "pupils/Mijnleerlingen.h"
-#include "Pickerbasis.h"
 #include "Rolvelden.h"
 #include "Volgrollen.h"
 #include "comn/Qumoutils.h"
@@ -22,15 +22,9 @@
 #include "rtl/Literal.h"
 
 #include <QAction>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -147,26 +141,20 @@ TMijnLeerlingenForm::TMijnLeerlingenForm(QWidget* parent) : TQumoDBForm(parent)
     SetMainDataSource(FDSMijnLeerlingen);
     OnCanInsert = [](TQumoDBForm&) { return false; };
 
-    FAAdd = Basescreens::NewAction(this, QString(), S("AAdd"), [this] { AddSelected(); });
-    FAAdd->setToolTip(S("Geselecteerte leerling toevoegen"));
-    FAAdd->setIcon(Basescreens::AdminIcon(ABMLEFTARROW));
-    FADelete = Basescreens::NewAction(this, QString(), S("ADelete"), [this] { DeleteSelected(); });
-    FADelete->setToolTip(S("Geselecteerde leerling verwijderen"));
-    FADelete->setIcon(Basescreens::AdminIcon(ABMRIGHTARROW));
-    FAAddAll = Basescreens::NewAction(this, QString(), S("AAddAll"), [this] { AddAll(); });
-    FAAddAll->setToolTip(S("Alle leerlingen toevoegen"));
-    FAAddAll->setIcon(Basescreens::AdminIcon(ABMDOUBLELEFTARROW));
-    FADeleteAll = Basescreens::NewAction(this, QString(), S("ADeleteAll"), [this] { DeleteAll(); });
-    FADeleteAll->setToolTip(S("Alle leerlingen verwijderen"));
-    FADeleteAll->setIcon(Basescreens::AdminIcon(ABMDOUBLERIGHTARROW));
-    FAModify = Basescreens::NewAction(this, S("..."), S("AModify"), [this] { Genereren(); });
-    FAModify->setToolTip(S("Genereren via roosterinformatie"));
+    const Mijnlijstscherm::TPijlen pijlen = Mijnlijstscherm::MaakPijlen(
+        this,
+        {S("Geselecteerte leerling toevoegen"), S("Geselecteerde leerling verwijderen"), S("Alle leerlingen toevoegen"),
+         S("Alle leerlingen verwijderen")},
+        [this] { AddSelected(); }, [this] { DeleteSelected(); }, [this] { AddAll(); }, [this] { DeleteAll(); },
+        [this] { Genereren(); });
+    FAAdd = pijlen.Add;
+    FADelete = pijlen.Delete;
+    FAAddAll = pijlen.AddAll;
+    FADeleteAll = pijlen.DeleteAll;
+    FAModify = pijlen.Modify;
 
-    FGRMijnLeerlingen = new TQumoDBgrid(this);
-    FGRMijnLeerlingen->setObjectName(S("GRMijnLeerlingen"));
-    FGRMijnLeerlingen->SetDataSource(FDSMijnLeerlingen);
-    FGRMijnLeerlingen->SetReadOnly(true);
-    FGRMijnLeerlingen->SetCheckList(&FTickLijst, S("FA_ID"));
+    FGRMijnLeerlingen =
+        Mijnlijstscherm::LijstGrid(this, S("GRMijnLeerlingen"), FDSMijnLeerlingen, &FTickLijst, S("FA_ID"));
     FGRMijnLeerlingen->OnDblClick = [this] {
         if (HeeftRijen(CDSMijnLeerlingen) && (RightsMask() & RightDelete) != 0)
             RunUserAction([this] {
@@ -176,17 +164,11 @@ TMijnLeerlingenForm::TMijnLeerlingenForm(QWidget* parent) : TQumoDBForm(parent)
     };
 
     FraRollen = new TSelectLVSRollenFrame(this);
-    FPanelRollen = new QWidget(this);
-    FPanelRollen->setObjectName(S("PNRollen"));
-    auto* rolLayout = new QGridLayout(FPanelRollen);
-    auto* rollenVoor = new QLabel(S("Rollen voor"), FPanelRollen);
-    auto* omschrijving = new QLabel(FPanelRollen);
-    omschrijving->setObjectName(S("LBOmschrijving"));
-    rolLayout->addWidget(rollenVoor, 0, 0);
-    rolLayout->addWidget(omschrijving, 0, 1);
-    FRolBoxes = Volgrollen::AddBoxes(FPanelRollen, rolLayout, 1, FDSMijnLeerlingen, S("FA_EXTRADATA"));
-    rolLayout->setColumnStretch(0, 1);
-    rolLayout->setColumnStretch(1, 1);
+    const Mijnlijstscherm::TRolPaneel rol =
+        Mijnlijstscherm::MaakRolPaneel(this, FDSMijnLeerlingen, S("FA_EXTRADATA"), true);
+    FPanelRollen = rol.Paneel;
+    FRolBoxes = rol.Boxen;
+    QLabel* omschrijving = rol.Omschrijving;
     auto bovenOmschrijving = FDSMijnLeerlingen->OnDataChange;
     FDSMijnLeerlingen->OnDataChange = [this, omschrijving, bovenOmschrijving](TDataSource& source, TField* field) {
         if (bovenOmschrijving)
@@ -199,49 +181,19 @@ TMijnLeerlingenForm::TMijnLeerlingenForm(QWidget* parent) : TQumoDBForm(parent)
                        .left(120);
         omschrijving->setText(text);
     };
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(S("PCRollen"));
-    tabs->addTab(FraRollen, S("Rollen bij toewijzing leerling"));
-    tabs->addTab(FPanelRollen, S("Rollen geselecteerde leerling"));
+    QTabWidget* tabs = Mijnlijstscherm::RolPaginas(this, FraRollen, FPanelRollen, S("leerling"), S("PCRollen"));
 
     FZoek = new TSimpleLookupFilterFrame(this);
     FZoek->SetDataSet(CDSLLPerInstelling);
     FZoek->SetLocateFieldName(S("LL_NAAM"));
     FZoek->SetSearchFieldNames({S("LL_VOORNAAM"), S("KL_CODE"), S("KG_CODE")});
-    FGRLeerlingen = new TQumoDBgrid(this);
-    FGRLeerlingen->setObjectName(S("GRLeerlingen"));
-    FGRLeerlingen->SetDataSource(FDSLLPerInstelling);
-    FGRLeerlingen->SetReadOnly(true);
-    FGRLeerlingen->SetCheckList(&FTickLeerlingen, S("IU_ID"));
-    FGRLeerlingen->OnDblClick = [this] {
-        if (FAAdd->isEnabled())
-            FAAdd->trigger();
-    };
+    FGRLeerlingen =
+        Mijnlijstscherm::LijstGrid(this, S("GRLeerlingen"), FDSLLPerInstelling, &FTickLeerlingen, S("IU_ID"), FAAdd);
 
-    auto* links = new QWidget(this);
-    auto* linksLayout = new QVBoxLayout(links);
-    linksLayout->addWidget(new QLabel(S("Toegewezen leerlingen ('Mijn leerlingen'):"), links));
-    auto* knoppen = new QHBoxLayout();
-    knoppen->addWidget(Basescreens::ActionButton(this, FAAdd, S("BAdd")));
-    knoppen->addWidget(Basescreens::ActionButton(this, FADelete, S("BDelete")));
-    knoppen->addWidget(Basescreens::ActionButton(this, FAAddAll, S("BAddAll")));
-    knoppen->addWidget(Basescreens::ActionButton(this, FADeleteAll, S("BDeleteAll")));
-    knoppen->addWidget(Basescreens::ActionButton(this, FAModify, S("BModify")));
-    knoppen->addStretch(1);
-    linksLayout->addLayout(knoppen);
-    linksLayout->addWidget(FGRMijnLeerlingen, 2);
-    linksLayout->addWidget(tabs, 1);
-    auto* rechts = new QWidget(this);
-    auto* rechtsLayout = new QVBoxLayout(rechts);
-    rechtsLayout->addWidget(new QLabel(S("Ingeschreven leerlingen in de school:"), rechts));
-    rechtsLayout->addWidget(FZoek);
-    rechtsLayout->addWidget(FGRLeerlingen, 1);
-    FSplitter = new QSplitter(this);
-    FSplitter->setObjectName(S("Splitter"));
-    FSplitter->addWidget(links);
-    FSplitter->addWidget(rechts);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(FSplitter);
+    FSplitter = Mijnlijstscherm::Indeling(this, pijlen,
+                                          {S("Toegewezen leerlingen ('Mijn leerlingen'):"),
+                                           S("Ingeschreven leerlingen in de school:"), FGRMijnLeerlingen, tabs, FZoek,
+                                           FGRLeerlingen, Mijnlijstscherm::TGenereren::Tonen});
     resize(1100, 640);
     FSplitter->setSizes({600, 500});
     FPanelRollen->setEnabled(false);
@@ -310,13 +262,7 @@ void TMijnLeerlingenForm::UpdateActions()
 
 void TMijnLeerlingenForm::RenewFilter()
 {
-    if (FVerwijderd.IsEmpty()) {
-        CDSMijnLeerlingen->SetFiltered(false);
-        CDSMijnLeerlingen->SetFilter(QString());
-    } else {
-        CDSMijnLeerlingen->SetFilter(QStringLiteral("NOT ( FA_SOURCE2_FK IN (%1))").arg(FVerwijderd.GetAsString()));
-        CDSMijnLeerlingen->SetFiltered(true);
-    }
+    Mijnlijst::ZetFilter(*CDSMijnLeerlingen, FVerwijderd, S("FA_SOURCE2_FK"));
     UpdateActions();
 }
 
@@ -392,26 +338,15 @@ void TMijnLeerlingenForm::AddSelected()
     TCursorGuard wacht;
     TQumoClientDataSet* ll = CDSLLPerInstelling;
     const int selected = FraRollen->GetSelected();
-    const TBookmark plaats = ll->GetBookmark();
     QStringList fouten;
     FAdding = true;
     try {
-        const QList<int> aangevinkt = FTickLeerlingen.IDs();
-        if (aangevinkt.isEmpty()) {
-            AddCurrent(selected, fouten);
-        } else {
-            for (int inschrijving : aangevinkt)
-                if (ll->Locate(S("IU_ID"), inschrijving))
-                    AddCurrent(selected, fouten);
-        }
+        Mijnlijst::VoegGekozenToe(*ll, FTickLeerlingen, S("IU_ID"), [this, selected, &fouten] { AddCurrent(selected, fouten); });
     } catch (...) {
         FAdding = false;
         throw;
     }
     FAdding = false;
-    FTickLeerlingen.Clear();
-    if (ll->BookmarkValid(plaats))
-        ll->GotoBookmark(plaats);
     FGRLeerlingen->viewport()->update();
     UpdateActions();
     if (!fouten.isEmpty())
@@ -474,21 +409,7 @@ void TMijnLeerlingenForm::DeleteAll()
 // change goes to the server at once.
 void TMijnLeerlingenForm::Save()
 {
-    TQumoClientDataSet* lijst = CDSMijnLeerlingen;
-    if (!lijst->Active())
-        return;
-    if (lijst->State() == dsEdit || lijst->State() == dsInsert)
-        lijst->Post();
-    lijst->SetFiltered(false);
-    for (int i = FVerwijderd.Count() - 1; i >= 0; --i) {
-        const int leerling = FVerwijderd.GetID(i);
-        if (lijst->Locate(S("FA_SOURCE2_FK"), leerling))
-            lijst->Delete();
-        FVerwijderd.Delete(i);
-    }
-    lijst->SetFilter(QString());
-    if (lijst->ChangeCount() > 0)
-        lijst->ApplyUpdates(0);
+    Mijnlijst::Bewaar(CDSMijnLeerlingen, FVerwijderd, S("FA_SOURCE2_FK"));
 }
 
 QVariant TMijnLeerlingenForm::JobData(int operatie, const QString& rolMap)
@@ -530,15 +451,11 @@ TCloseQueryResult TMijnLeerlingenForm::CloseQuery()
 void TMijnLeerlingenForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    ini.WriteInteger(section + S(".Prefs"), S("Operation"), FOperatie);
-    ini.WriteInteger(section + S(".Prefs"), S("Splitter"), FSplitter->sizes().value(0));
+    Mijnlijstscherm::BewaarVoorkeuren(ini, section, FOperatie, FSplitter);
 }
 
 void TMijnLeerlingenForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
     TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
-    MoveOldSettings(ini, S("Prefs"), section + S(".Prefs"), {S("Operation"), S("Splitter")});
-    FOperatie = ini.ReadInteger(section + S(".Prefs"), S("Operation"), FOperatie);
-    const int breedte = ini.ReadInteger(section + S(".Prefs"), S("Splitter"), 600);
-    FSplitter->setSizes({breedte, qMax(100, width() - breedte)});
+    FOperatie = Mijnlijstscherm::LeesVoorkeuren(ini, section, FOperatie, FSplitter, width());
 }

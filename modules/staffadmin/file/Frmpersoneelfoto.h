@@ -12,25 +12,14 @@
 // owner; the choice and the sizes are kept in the section "FotoGrid".
 
 #include "Fotogrid.h"
-#include "widgets/Qumodbform.h"
+#include "Frmfotobasis.h"
 
 #include <memory>
-#include "widgets/Settingsframe.h"
 
-#include <QStringList>
-
-#include <functional>
-
-class QAction;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
 class QMimeData;
-class QSpinBox;
 class TPersoneelFotoManager;
 class TQumoClientDataSet;
 class TQumoDBgrid;
-class TQumoDrawGrid;
 class TQumoLookupEdit;
 
 namespace Pstabs {
@@ -49,95 +38,47 @@ bool InFotoMap(const QString& folder, const QString& fotoMap);
 
 } // namespace Frmpersoneelfoto
 
-class TPersoneelFotoForm : public TQumoDBForm
+class TPersoneelFotoForm : public TFotoToekennenBasisForm
 {
     QUMO_FORM_CLASS(TPersoneelFotoForm)
 public:
     explicit TPersoneelFotoForm(QWidget* parent = nullptr);
     ~TPersoneelFotoForm() override;
 
-    TQumoClientDataSet* CDSPersoneel() const { return FPersoneel; }
-    TQumoDBgrid* PersoneelGrid() const { return FGRPersoneel; }
-    TQumoDrawGrid* FotoGrid() const { return FGRFotos; }
-    TPersoneelFotoManager* FotoManager() const { return FFotoMgr; }
+    TQumoClientDataSet* CDSPersoneel() const { return Houders(); }
+    TQumoDBgrid* PersoneelGrid() const { return HouderGrid(); }
+    TPersoneelFotoManager* FotoManager() const;
     // "name=owner" per picture, sorted.
-    const QStringList& Fotos() const { return FFotos; }
-    QString Map() const;
-    void SetMap(const QString& folder);
-
-    bool ShowPictures() const { return FShowPictures; }
-    void SetShowPictures(bool value);
-    int RowHeight() const { return FRowHeight; }
-    int ColWidth() const { return FColWidth; }
-    bool UseMaxSize() const { return FUseMaxSize; }
-    // Sizes of picture mode, applied to the grid at once.
-    void SetGridMaten(int rowHeight, int colWidth, bool useMaxSize);
-
+    const QStringList& Fotos() const { return Pictures(); }
     // The picture of a cell (-1 when the cell shows none).
-    int FotoIndex(int col, int row) const;
+    int FotoIndex(int col, int row) const { return PictureIndexFromColRow(col, row); }
     // Gives the current staff member the picture of the current cell.
-    void KenFotoToe();
-    // The drops as the mouse makes them, at a point of the viewport.
-    bool DropOpPersoneel(const QMimeData* data, const QPoint& viewportPos);
-    bool DropOpFoto(const QMimeData* data, const QPoint& viewportPos);
-    // What a drag from the grid carries (nullptr where no drag starts).
-    QMimeData* FotoDragData(const QPoint& viewportPos) const;
-    QMimeData* PersoneelDragData(const QPoint& viewportPos) const;
-    // Starts a drag (the default runs it); tests replace it.
-    std::function<void(QMimeData* data)> OnStartDrag;
-
-    void UitKast();
-    void NaarKast();
+    void KenFotoToe() { SetPictureName(); }
+    bool DropOpPersoneel(const QMimeData* data, const QPoint& viewportPos) { return DropOpHouder(data, viewportPos); }
+    QMimeData* PersoneelDragData(const QPoint& viewportPos) const { return HouderDragData(viewportPos); }
+    void UitKast() { AUitKastExecute(); }
+    void NaarKast() { ANaarKastExecute(); }
 
 protected:
     void InitDataModule() override;
     void DoSetMasterBrowser(TDataSource* master) override;
-    void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
-    void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoOnGetPrintParams(QStringList& params) override;
     TSettingsFrameClass SettingsFrameClass() const override;
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* object, QEvent* event) override;
+    void HoudersGeopend(TDataSet& dataSet) override;
+    void SetKeuzeEnabled(bool enabled) override;
 
 private:
     void InstellingChanged();
-    void LaadFotos();
-    void KoppelEigenaars();
-    void ZetGridLayout();
-    void TekenCel(QPainter& painter, int col, int row, const QRect& rect);
-    void UpdateActions();
-    void KastRun(bool naarKast);
 
-    TQumoClientDataSet* FPersoneel = nullptr;
     TQumoClientDataSet* FInstellingen = nullptr;
     TQumoLookupEdit* FLEInstelling = nullptr;
     std::unique_ptr<Pstabs::TInstellingKeuze> FKeuze;
-    QLineEdit* FEDMap = nullptr;
-    QCheckBox* FCBShowPictures = nullptr;
-    TQumoDBgrid* FGRPersoneel = nullptr;
-    TQumoDrawGrid* FGRFotos = nullptr;
-    QAction* FAUitKast = nullptr;
-    QAction* FANaarKast = nullptr;
-    TPersoneelFotoManager* FFotoMgr = nullptr;
-    QStringList FFotos;
-    QPoint FDragStart;
-    QObject* FDragBron = nullptr;
-    bool FShowPictures = true;
-    int FRowHeight = 128;
-    int FColWidth = 128;
-    bool FUseMaxSize = false;
-    bool FBusy = false;
-    bool FShown = false;
 };
 
 // The page "Fotos toekennen" of the preferences: the column width, row
 // height and stretching of the picture grid.
-class TPSFotoSettingsFrame : public TFotoGridSettingsFrame
+class TPSFotoSettingsFrame : public TFotoBasisSettingsFrame
 {
 public:
     explicit TPSFotoSettingsFrame(QWidget* parent = nullptr);
-
-protected:
-    bool LeesMaten(TMaten& maten) const override;
-    void ZetMaten(const TMaten& maten) override;
 };

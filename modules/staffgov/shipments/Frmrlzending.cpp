@@ -59,11 +59,6 @@ constexpr auto cShowRLProvider = "DSPShowRL";
 constexpr auto cRLDetailProvider = "DSPRLDetail";
 constexpr auto cRightsKey = "TRLZendingForm";
 
-QString Plus()
-{
-    return S("+");
-}
-
 } // namespace
 
 using namespace Rlzendingbasis;
@@ -430,44 +425,7 @@ void TRLZendingForm::ReadBack()
 
 bool TRLZendingForm::Analyse()
 {
-    int errors = FZending->GetErrorCount();
-    FZending->Check();
-    int warnings = 0;
-    FCDSZendingRL->DisableControls();
-    struct TEnable
-    {
-        TDataSet* DataSet;
-        ~TEnable() { DataSet->EnableControls(); }
-    } enable{FCDSZendingRL};
-    for (int i = 0; i < FZending->GetBerichtCount(); ++i) {
-        const Rlzending::TBerichtAnalyse analyse = Rlzending::AnalyseBericht(*FZending->GetBericht(i));
-        if (analyse.RLID == -1)
-            continue;
-        if (!FCDSZendingRL->Locate(S("RL_ID"), analyse.RLID))
-            Qumoutils::RaiseClientError(S("interne fout: Kon de RL met ID %d niet vinden"), {analyse.RLID});
-        errors += analyse.Fouten;
-        warnings += analyse.Waarschuwingen;
-        if (analyse.Fouten > 0 || analyse.Waarschuwingen > 0) {
-            FCDSZendingRL->Edit();
-            FCDSZendingRL->FieldByName(S("J_INTEGER6"))->SetAsInteger(analyse.Fouten);
-            FCDSZendingRL->FieldByName(S("J_INTEGER7"))->SetAsInteger(analyse.Waarschuwingen);
-            FCDSZendingRL->FieldByName(S("J_MEMO"))->SetAsString(analyse.Fouttekst.join(S("\r\n")));
-            FCDSZendingRL->Post();
-        } else if (!FCDSZendingRL->FieldByName(S("J_INTEGER7"))->IsNull()) {
-            FCDSZendingRL->Edit();
-            FCDSZendingRL->FieldByName(S("J_INTEGER7"))->Clear();
-            FCDSZendingRL->FieldByName(S("J_MEMO"))->Clear();
-            FCDSZendingRL->Post();
-        }
-    }
-    if (errors > 0 || warnings > 0) {
-        FPNFouten->setProperty("shown", true);
-        FPNFouten->show();
-    }
-    FCDSZendingRL->First();
-    FWCount = warnings;
-    FECount = errors;
-    return errors == 0;
+    return AnalyseZending(true);
 }
 
 void TRLZendingForm::Write()
@@ -488,24 +446,7 @@ void TRLZendingForm::Write()
 
 void TRLZendingForm::Mail()
 {
-    if (FMailing)
-        return;
-    const std::unique_ptr<TQumoMassMailer> mailer = Screenmailer::Create(*this);
-    if (!mailer->HasDirectMailer(S("Elektronisch versturen van RL's kan enkel via:")))
-        return;
-    TCursorGuard cursor;
-    FMailing = true;
-    mailer->StartSending();
-    try {
-        MailLoop(*mailer);
-    } catch (...) {
-        mailer->StopSending();
-        FMailing = false;
-        throw;
-    }
-    mailer->StopSending();
-    FMailing = false;
-    mailer->ShowMailResult(S("Afdruk RL_") + FLEInstelling->Text());
+    MailZending(S("Afdruk RL_") + FLEInstelling->Text());
 }
 
 void TRLZendingForm::MailLoop(TQumoMassMailer& mailer)
@@ -600,22 +541,7 @@ void TRLZendingForm::DoPrint(const QString& reportName, TPrintMode mode, const Q
 {
     if (FSignLoop || FMailing || FPrintLoop || reportName != OfficieleAfdrukReport()) {
         if (reportName == OverzichtReport() && FCDSZendingRL->Active()) {
-            // The overview lists the messages taken into the shipment.
-            const TBookmark here = FCDSZendingRL->GetBookmark();
-            FCDSZendingRL->SetFilter(S("J_BOOLEAN1='+'"));
-            FCDSZendingRL->SetFiltered(true);
-            struct TRestore
-            {
-                TQumoClientDataSet* DataSet;
-                TBookmark Here;
-                ~TRestore()
-                {
-                    DataSet->SetFiltered(false);
-                    DataSet->SetFilter(QString());
-                    DataSet->GotoBookmark(Here);
-                }
-            } restore{FCDSZendingRL, here};
-            TQumoDBForm::DoPrint(reportName, mode, format, fileName);
+            DrukOverzicht(reportName, mode, format, fileName);
             return;
         }
         TQumoDBForm::DoPrint(reportName, mode, format, fileName);
@@ -645,37 +571,17 @@ void TRLZendingForm::PrintLoop(TPrintMode mode, const QString& fileName)
             Form->FPrintLoop = false;
         }
     } restore{this, here};
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
     std::unique_ptr<TPrintOptionsGuard> options;
-    if (manager) {
-        options = std::make_unique<TPrintOptionsGuard>(*manager, true);
-        manager->Options().ShowPrinterSetup = false;
-        manager->Options().PrinterName = manager->GetDefaultPrinterName();
-    }
-    const QString folder = fileName.isEmpty() ? (manager ? manager->ExportDir() : QDir::tempPath())
-                                              : QFileInfo(fileName).absolutePath();
+    const QString folder = AfdrukVoorbereiden(options, fileName);
     for (FCDSZendingRL->First(); !FCDSZendingRL->Eof(); FCDSZendingRL->Next()) {
         if (!Ticked(FCDSZendingRL, "J_BOOLEAN1"))
             continue;
-        switch (mode) {
-        case TPrintMode::pmPrint:
-            for (int i = 0; i < FPrintCopies; ++i)
-                Print(OfficieleAfdrukReport());
-            break;
-        case TPrintMode::pmPreview:
-            Preview(OfficieleAfdrukReport());
-            break;
-        case TPrintMode::pmExport:
-            ReportExport(OfficieleAfdrukReport(), S("PDF"),
-                         QDir(folder).filePath(Rlzending::ExportFilename(
-                             FCDSZendingRL->FieldByName(S("J_DATE1"))->AsDate(),
-                             FCDSZendingRL->FieldByName(S("J_INTEGER4"))->AsInteger(),
-                             FCDSZendingRL->FieldByName(S("J_DATE2"))->AsDate(),
-                             FieldText(FCDSZendingRL, "J_TEXT1"), FieldText(FCDSZendingRL, "J_TEXT2"))),
-                         false);
-            break;
-        }
+        DrukRapport(OfficieleAfdrukReport(), mode,
+                    QDir(folder).filePath(Rlzending::ExportFilename(
+                        FCDSZendingRL->FieldByName(S("J_DATE1"))->AsDate(),
+                        FCDSZendingRL->FieldByName(S("J_INTEGER4"))->AsInteger(),
+                        FCDSZendingRL->FieldByName(S("J_DATE2"))->AsDate(), FieldText(FCDSZendingRL, "J_TEXT1"),
+                        FieldText(FCDSZendingRL, "J_TEXT2"))));
     }
 }
 
@@ -740,20 +646,7 @@ void TRLZendingForm::Reset()
 
 void TRLZendingForm::SelectAll(bool ticked)
 {
-    if (!FCDSZendingRL->Active())
-        return;
-    const QString value = ticked ? Plus() : S("-");
-    const TBookmark here = FCDSZendingRL->GetBookmark();
-    FCDSZendingRL->DisableControls();
-    for (FCDSZendingRL->First(); !FCDSZendingRL->Eof(); FCDSZendingRL->Next()) {
-        if (FieldText(FCDSZendingRL, "J_BOOLEAN1") == value)
-            continue;
-        FCDSZendingRL->Edit();
-        FCDSZendingRL->FieldByName(S("J_BOOLEAN1"))->SetAsString(value);
-        FCDSZendingRL->Post();
-    }
-    FCDSZendingRL->GotoBookmark(here);
-    FCDSZendingRL->EnableControls();
+    ZetAlleKeuzes(ticked);
 }
 
 // --- settings

@@ -88,7 +88,7 @@ private:
     bool Analyse();
     void Write();
     void Mail();
-    void MailLoop(TQumoMassMailer& mailer);
+    void MailLoop(TQumoMassMailer& mailer) override;
     void PrintLoop(TPrintMode mode, const QString& fileName);
     void CopyToGO();
     void Reset() override;
@@ -107,8 +107,6 @@ private:
     QString FReferentieNr;
     int FFlags = 0;
     bool FTestZending = false;
-    int FWCount = 0;
-    int FECount = 0;
 
     TQumoClientDataSet* FCDSSelectInstelling = nullptr;
     TQumoClientDataSet* FCDSZending = nullptr;

@@ -15,6 +15,8 @@
 #include "rtl/Literal.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
+#include "widgets/Screenmailer.h"
+#include "net/Massmailer.h"
 #include "widgets/Settingsframe.h"
 
 #include "Adminprefs.h"
@@ -22,6 +24,7 @@
 #include "widgets/Dbgrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
@@ -418,4 +421,140 @@ void TRLZendingBasisForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const Q
     FSAC = ini.ReadBool(s, S("SignRl"), false);
     FMailInhoud = ini.ReadMultilineString(s, S("MailInhoud"), Rlzending::DefaultMailInhoud());
     FPrintCopies = 1;
+}
+
+// --- the steps both shipments take
+
+bool TRLZendingBasisForm::AnalyseZending(bool wisZonderBevindingen)
+{
+    int errors = FZending->GetErrorCount();
+    FZending->Check();
+    int warnings = 0;
+    FCDSZendingRL->DisableControls();
+    struct TEnable
+    {
+        TDataSet* DataSet;
+        ~TEnable() { DataSet->EnableControls(); }
+    } enable{FCDSZendingRL};
+    for (int i = 0; i < FZending->GetBerichtCount(); ++i) {
+        const Rlzending::TBerichtAnalyse analyse = Rlzending::AnalyseBericht(*FZending->GetBericht(i));
+        if (analyse.RLID == -1)
+            continue;
+        if (!FCDSZendingRL->Locate(S("RL_ID"), analyse.RLID))
+            Qumoutils::RaiseClientError(S("interne fout: Kon de RL met ID %d niet vinden"), {analyse.RLID});
+        errors += analyse.Fouten;
+        warnings += analyse.Waarschuwingen;
+        if (analyse.Fouten > 0 || analyse.Waarschuwingen > 0) {
+            FCDSZendingRL->Edit();
+            FCDSZendingRL->FieldByName(S("J_INTEGER6"))->SetAsInteger(analyse.Fouten);
+            FCDSZendingRL->FieldByName(S("J_INTEGER7"))->SetAsInteger(analyse.Waarschuwingen);
+            FCDSZendingRL->FieldByName(S("J_MEMO"))->SetAsString(analyse.Fouttekst.join(S("\r\n")));
+            FCDSZendingRL->Post();
+        } else if (wisZonderBevindingen && !FCDSZendingRL->FieldByName(S("J_INTEGER7"))->IsNull()) {
+            FCDSZendingRL->Edit();
+            FCDSZendingRL->FieldByName(S("J_INTEGER7"))->Clear();
+            FCDSZendingRL->FieldByName(S("J_MEMO"))->Clear();
+            FCDSZendingRL->Post();
+        }
+    }
+    if (errors > 0 || warnings > 0) {
+        FPNFouten->setProperty("shown", true);
+        FPNFouten->show();
+    }
+    FCDSZendingRL->First();
+    FWCount = warnings;
+    FECount = errors;
+    return errors == 0;
+}
+
+void TRLZendingBasisForm::MailZending(const QString& resultaat)
+{
+    if (FMailing)
+        return;
+    const std::unique_ptr<TQumoMassMailer> mailer = Screenmailer::Create(*this);
+    if (!mailer->HasDirectMailer(S("Elektronisch versturen van RL's kan enkel via:")))
+        return;
+    TCursorGuard cursor;
+    FMailing = true;
+    mailer->StartSending();
+    try {
+        MailLoop(*mailer);
+    } catch (...) {
+        mailer->StopSending();
+        FMailing = false;
+        throw;
+    }
+    mailer->StopSending();
+    FMailing = false;
+    mailer->ShowMailResult(resultaat);
+}
+
+QString TRLZendingBasisForm::AfdrukVoorbereiden(std::unique_ptr<TPrintOptionsGuard>& options, const QString& fileName)
+{
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    if (manager) {
+        options = std::make_unique<TPrintOptionsGuard>(*manager, true);
+        manager->Options().ShowPrinterSetup = false;
+        manager->Options().PrinterName = manager->GetDefaultPrinterName();
+    }
+    return fileName.isEmpty() ? (manager ? manager->ExportDir() : QDir::tempPath())
+                              : QFileInfo(fileName).absolutePath();
+}
+
+void TRLZendingBasisForm::DrukRapport(const QString& report, TPrintMode mode, const QString& bestand,
+                                      const QString& formaat)
+{
+    switch (mode) {
+    case TPrintMode::pmPrint:
+        for (int i = 0; i < FPrintCopies; ++i)
+            Print(report);
+        break;
+    case TPrintMode::pmPreview:
+        Preview(report);
+        break;
+    case TPrintMode::pmExport:
+        ReportExport(report, formaat, bestand, false);
+        break;
+    }
+}
+
+void TRLZendingBasisForm::DrukOverzicht(const QString& reportName, TPrintMode mode, const QString& format,
+                                        const QString& fileName)
+{
+    const TBookmark here = FCDSZendingRL->GetBookmark();
+    FCDSZendingRL->SetFilter(S("J_BOOLEAN1='+'"));
+    FCDSZendingRL->SetFiltered(true);
+    struct TRestore
+    {
+        TQumoClientDataSet* DataSet;
+        TBookmark Here;
+        ~TRestore()
+        {
+            DataSet->SetFiltered(false);
+            DataSet->SetFilter(QString());
+            DataSet->GotoBookmark(Here);
+        }
+    } restore{FCDSZendingRL, here};
+    TQumoDBForm::DoPrint(reportName, mode, format, fileName);
+}
+
+void TRLZendingBasisForm::ZetAlleKeuzes(bool ticked, const std::function<void()>& perRij)
+{
+    if (!FCDSZendingRL->Active())
+        return;
+    const QString value = ticked ? S("+") : S("-");
+    const TBookmark here = FCDSZendingRL->GetBookmark();
+    FCDSZendingRL->DisableControls();
+    for (FCDSZendingRL->First(); !FCDSZendingRL->Eof(); FCDSZendingRL->Next()) {
+        if (perRij)
+            perRij();
+        if (FieldText(FCDSZendingRL, "J_BOOLEAN1") == value)
+            continue;
+        FCDSZendingRL->Edit();
+        FCDSZendingRL->FieldByName(S("J_BOOLEAN1"))->SetAsString(value);
+        FCDSZendingRL->Post();
+    }
+    FCDSZendingRL->GotoBookmark(here);
+    FCDSZendingRL->EnableControls();
 }

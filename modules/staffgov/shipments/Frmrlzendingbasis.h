@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -27,6 +28,9 @@ class TDataSet;
 class TQumoClientDataSet;
 class TQumoDBgrid;
 class TQumoDBMemo;
+class TPrintManager;
+class TPrintOptionsGuard;
+class TQumoMassMailer;
 class TRLZending;
 
 namespace Rlzendingbasis {
@@ -118,6 +122,26 @@ protected:
     void PrintAfterShipment();
     void SetMainAction(QAction* action);
 
+    // Checks the shipment and marks each message's errors and warnings on
+    // its row (`wisZonderBevindingen`: a row without any loses its earlier
+    // ones); FWCount and FECount count them. True without errors.
+    bool AnalyseZending(bool wisZonderBevindingen);
+    // Mails the RL's through the direct mailer (MailLoop fills each mail);
+    // `resultaat` names the result list.
+    void MailZending(const QString& resultaat);
+    virtual void MailLoop(TQumoMassMailer& mailer) = 0;
+    // A print loop's printer: the default one without a set-up dialog (the
+    // options come back with `options`); the answer is the export folder.
+    QString AfdrukVoorbereiden(std::unique_ptr<TPrintOptionsGuard>& options, const QString& fileName);
+    // One report of the current row: printed (the kept number of copies),
+    // shown, or exported as PDF to `bestand`.
+    void DrukRapport(const QString& report, TPrintMode mode, const QString& bestand,
+                     const QString& formaat = QStringLiteral("PDF"));
+    // The overview lists only the messages taken into the shipment.
+    void DrukOverzicht(const QString& reportName, TPrintMode mode, const QString& format, const QString& fileName);
+    // Sets every row's choice; `perRij` sees each row first.
+    void ZetAlleKeuzes(bool ticked, const std::function<void()>& perRij = {});
+
     bool FPOAC = false;
     bool FPRLAC = false;
     bool FMRLAC = false;
@@ -139,6 +163,8 @@ protected:
     QString FZendingFilename;
     bool FZendingWritten = false;
     bool FCommit = false;
+    int FWCount = 0;
+    int FECount = 0;
 
     TDataSource* FDSZendingRL = nullptr;
     // The folder the shipment file goes to.

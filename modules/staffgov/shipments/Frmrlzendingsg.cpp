@@ -512,45 +512,14 @@ void TRLZendingPerSGForm::ReadBack(bool& geschreven)
 
 bool TRLZendingPerSGForm::Analyse()
 {
-    int errors = FZending->GetErrorCount();
-    FZending->Check();
-    int warnings = 0;
+    // The rows changed here are no choice of the user.
     FMarking = true;
-    FCDSZendingRL->DisableControls();
-    struct TEnable
+    const struct TEinde
     {
-        TRLZendingPerSGForm* Form;
-        ~TEnable()
-        {
-            Form->FCDSZendingRL->EnableControls();
-            Form->FMarking = false;
-        }
-    } enable{this};
-    for (int i = 0; i < FZending->GetBerichtCount(); ++i) {
-        const Rlzending::TBerichtAnalyse analyse = Rlzending::AnalyseBericht(*FZending->GetBericht(i));
-        if (analyse.RLID == -1)
-            continue;
-        if (!FCDSZendingRL->Locate(S("RL_ID"), analyse.RLID))
-            Qumoutils::RaiseClientError(S("interne fout: Kon de RL met ID %d niet vinden"), {analyse.RLID});
-        errors += analyse.Fouten;
-        warnings += analyse.Waarschuwingen;
-        // A message without errors or warnings keeps what its row showed.
-        if (analyse.Fouten > 0 || analyse.Waarschuwingen > 0) {
-            FCDSZendingRL->Edit();
-            FCDSZendingRL->FieldByName(S("J_INTEGER6"))->SetAsInteger(analyse.Fouten);
-            FCDSZendingRL->FieldByName(S("J_INTEGER7"))->SetAsInteger(analyse.Waarschuwingen);
-            FCDSZendingRL->FieldByName(S("J_MEMO"))->SetAsString(analyse.Fouttekst.join(S("\r\n")));
-            FCDSZendingRL->Post();
-        }
-    }
-    if (errors > 0 || warnings > 0) {
-        FPNFouten->setProperty("shown", true);
-        FPNFouten->show();
-    }
-    FCDSZendingRL->First();
-    FWCount = warnings;
-    FECount = errors;
-    return errors == 0;
+        bool& Marking;
+        ~TEinde() { Marking = false; }
+    } einde{FMarking};
+    return AnalyseZending(false);
 }
 
 void TRLZendingPerSGForm::Write()
@@ -577,24 +546,7 @@ void TRLZendingPerSGForm::Write()
 
 void TRLZendingPerSGForm::Mail()
 {
-    if (FMailing)
-        return;
-    const std::unique_ptr<TQumoMassMailer> mailer = Screenmailer::Create(*this);
-    if (!mailer->HasDirectMailer(S("Elektronisch versturen van RL's kan enkel via:")))
-        return;
-    TCursorGuard cursor;
-    FMailing = true;
-    mailer->StartSending();
-    try {
-        MailLoop(*mailer);
-    } catch (...) {
-        mailer->StopSending();
-        FMailing = false;
-        throw;
-    }
-    mailer->StopSending();
-    FMailing = false;
-    mailer->ShowMailResult(S("Afdruk RL_") + FInstellingsNR);
+    MailZending(S("Afdruk RL_") + FInstellingsNR);
 }
 
 void TRLZendingPerSGForm::MailLoop(TQumoMassMailer& mailer)
@@ -669,21 +621,7 @@ void TRLZendingPerSGForm::DoPrint(const QString& reportName, TPrintMode mode, co
     }
     if (overview && FCDSZendingRL->Active()) {
         // The overview lists the messages of the institution being printed.
-        const TBookmark here = FCDSZendingRL->GetBookmark();
-        FCDSZendingRL->SetFilter(S("J_BOOLEAN1='+'"));
-        FCDSZendingRL->SetFiltered(true);
-        struct TRestore
-        {
-            TQumoClientDataSet* DataSet;
-            TBookmark Here;
-            ~TRestore()
-            {
-                DataSet->SetFiltered(false);
-                DataSet->SetFilter(QString());
-                DataSet->GotoBookmark(Here);
-            }
-        } restore{FCDSZendingRL, here};
-        TQumoDBForm::DoPrint(reportName, mode, format, fileName);
+        DrukOverzicht(reportName, mode, format, fileName);
         return;
     }
     TQumoDBForm::DoPrint(reportName, mode, format, fileName);
@@ -707,16 +645,8 @@ void TRLZendingPerSGForm::PrintLoop(TPrintMode mode, const QString& fileName)
             Form->FPrintLoop = false;
         }
     } restore{this, here};
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
     std::unique_ptr<TPrintOptionsGuard> options;
-    if (manager) {
-        options = std::make_unique<TPrintOptionsGuard>(*manager, true);
-        manager->Options().ShowPrinterSetup = false;
-        manager->Options().PrinterName = manager->GetDefaultPrinterName();
-    }
-    const QString folder = fileName.isEmpty() ? (manager ? manager->ExportDir() : QDir::tempPath())
-                                              : QFileInfo(fileName).absolutePath();
+    const QString folder = AfdrukVoorbereiden(options, fileName);
     const QString report = OfficieleAfdrukReport();
     for (FCDSZendingRL->First(); !FCDSZendingRL->Eof(); FCDSZendingRL->Next()) {
         // In a create run the rows of the institution being shipped, else
@@ -726,21 +656,9 @@ void TRLZendingPerSGForm::PrintLoop(TPrintMode mode, const QString& fileName)
         if (!takesPart)
             continue;
         FISID = FieldInt(FCDSZendingRL, "J_INTEGER8");
-        switch (mode) {
-        case TPrintMode::pmPrint:
-            for (int i = 0; i < FPrintCopies; ++i)
-                Print(report);
-            break;
-        case TPrintMode::pmPreview:
-            Preview(report);
-            break;
-        case TPrintMode::pmExport:
-            ReportExport(report, S("PDF"),
-                         QDir(folder).filePath(ExportBase(report) + S("_") + FieldText(FCDSZendingRL, "J_TEXT1") +
-                                               S("-") + FieldText(FCDSZendingRL, "J_TEXT2") + S("-") + S(".pdf")),
-                         false);
-            break;
-        }
+        DrukRapport(report, mode,
+                    QDir(folder).filePath(ExportBase(report) + S("_") + FieldText(FCDSZendingRL, "J_TEXT1") + S("-") +
+                                          FieldText(FCDSZendingRL, "J_TEXT2") + S("-") + S(".pdf")));
     }
 }
 
@@ -767,16 +685,8 @@ void TRLZendingPerSGForm::OverzichtLoop(TPrintMode mode, const QString& fileName
             }
         }
     } restore{this, wasIS, wasNR};
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
     std::unique_ptr<TPrintOptionsGuard> options;
-    if (manager) {
-        options = std::make_unique<TPrintOptionsGuard>(*manager, true);
-        manager->Options().ShowPrinterSetup = false;
-        manager->Options().PrinterName = manager->GetDefaultPrinterName();
-    }
-    const QString folder = fileName.isEmpty() ? (manager ? manager->ExportDir() : QDir::tempPath())
-                                              : QFileInfo(fileName).absolutePath();
+    const QString folder = AfdrukVoorbereiden(options, fileName);
     const QString report = OverzichtReport();
     for (FCDSInstellingenInSG->First(); !FCDSInstellingenInSG->Eof(); FCDSInstellingenInSG->Next()) {
         const int isID = FieldInt(FCDSInstellingenInSG, "IS_ID");
@@ -787,20 +697,8 @@ void TRLZendingPerSGForm::OverzichtLoop(TPrintMode mode, const QString& fileName
         FCDSInstellingenInSG->GotoBookmark(institution);
         if (!marked)
             continue;
-        switch (mode) {
-        case TPrintMode::pmPrint:
-            for (int i = 0; i < FPrintCopies; ++i)
-                Print(report);
-            break;
-        case TPrintMode::pmPreview:
-            Preview(report);
-            break;
-        case TPrintMode::pmExport:
-            ReportExport(report, S("pdf"),
-                         QDir(folder).filePath(ExportBase(report) + S("_") + FInstellingsNR + S("-") + S(".pdf")),
-                         false);
-            break;
-        }
+        DrukRapport(report, mode, QDir(folder).filePath(ExportBase(report) + S("_") + FInstellingsNR + S("-") + S(".pdf")),
+                    S("pdf"));
     }
 }
 
@@ -850,21 +748,7 @@ void TRLZendingPerSGForm::Reset()
 
 void TRLZendingPerSGForm::SelectAll(bool ticked)
 {
-    if (!FCDSZendingRL->Active())
-        return;
-    const QString value = ticked ? S("+") : S("-");
-    const TBookmark here = FCDSZendingRL->GetBookmark();
-    FCDSZendingRL->DisableControls();
-    for (FCDSZendingRL->First(); !FCDSZendingRL->Eof(); FCDSZendingRL->Next()) {
-        FSelect[FieldInt(FCDSZendingRL, "J_ID")] = ticked;
-        if (FieldText(FCDSZendingRL, "J_BOOLEAN1") == value)
-            continue;
-        FCDSZendingRL->Edit();
-        FCDSZendingRL->FieldByName(S("J_BOOLEAN1"))->SetAsString(value);
-        FCDSZendingRL->Post();
-    }
-    FCDSZendingRL->GotoBookmark(here);
-    FCDSZendingRL->EnableControls();
+    ZetAlleKeuzes(ticked, [this, ticked] { FSelect[FieldInt(FCDSZendingRL, "J_ID")] = ticked; });
 }
 
 // --- settings

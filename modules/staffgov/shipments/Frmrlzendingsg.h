@@ -97,7 +97,7 @@ private:
     bool Analyse();
     void Write();
     void Mail();
-    void MailLoop(TQumoMassMailer& mailer);
+    void MailLoop(TQumoMassMailer& mailer) override;
     void PrintLoop(TPrintMode mode, const QString& fileName);
     void OverzichtLoop(TPrintMode mode, const QString& fileName);
     bool MarkInstelling(int isID);
@@ -115,8 +115,6 @@ private:
     int FDocID = -1;
     QString FReferentie;
     QString FReferentieNr;
-    int FWCount = 0;
-    int FECount = 0;
     QStringList FDocList;
     QStringList FRefList;
     QHash<int, QString> FRefNrs;

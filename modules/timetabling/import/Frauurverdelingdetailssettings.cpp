@@ -2,47 +2,7 @@
 
 #include "rtl/Literal.h"
 
-#include <QButtonGroup>
-#include <QGroupBox>
-#include <QRadioButton>
-#include <QVBoxLayout>
-
-TUurVerdelingDetailsSettingsframe::TUurVerdelingDetailsSettingsframe(QWidget* parent) : TFormSettingsFrame(parent)
+TUurVerdelingDetailsSettingsframe::TUurVerdelingDetailsSettingsframe(QWidget* parent)
+    : TLesverdelingDetailsSettingsFrame(parent, S("UurVerdelingDetailsSettingsframe"), S("Uurverdeling"))
 {
-    setObjectName(S("UurVerdelingDetailsSettingsframe"));
-    auto* layout = new QVBoxLayout(this);
-    auto* groep = new QGroupBox(S("Selectie leerlinggroepen standaard op niveau"), this);
-    groep->setObjectName(S("RGNiveau"));
-    auto* keuzes = new QVBoxLayout(groep);
-    auto* knoppen = new QButtonGroup(groep);
-    const auto keuze = [&](const char* tekst, const char* naam) {
-        auto* knop = new QRadioButton(S(tekst), groep);
-        knop->setObjectName(S(naam));
-        knoppen->addButton(knop);
-        keuzes->addWidget(knop);
-        return knop;
-    };
-    FRBKlas = keuze("Klas", "RBKlas");
-    FRBKlasgroepen = keuze("Klasgroepen", "RBKlasgroepen");
-    FRBLeseenheden = keuze("Leseenheden", "RBLeseenheden");
-    FRBKlas->setChecked(true);
-    layout->addWidget(groep);
-    layout->addStretch();
-}
-
-TUurVerdelingDetailsSettingsframe::~TUurVerdelingDetailsSettingsframe() = default;
-
-QString TUurVerdelingDetailsSettingsframe::GetTabCaption()
-{
-    return S("Uurverdeling");
-}
-
-void TUurVerdelingDetailsSettingsframe::Load()
-{
-    // The level is not kept between sessions.
-}
-
-void TUurVerdelingDetailsSettingsframe::Save()
-{
-    // The level is not kept between sessions.
 }

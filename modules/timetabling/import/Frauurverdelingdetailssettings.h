@@ -3,22 +3,10 @@
 //
 // The page shows the choice and keeps nothing: Load and Save store no value.
 
-#include "widgets/Settingsframe.h"
+#include "simulation/Fralesverdelingdetailssettings.h"
 
-class QRadioButton;
-
-class TUurVerdelingDetailsSettingsframe : public TFormSettingsFrame
+class TUurVerdelingDetailsSettingsframe : public TLesverdelingDetailsSettingsFrame
 {
 public:
     explicit TUurVerdelingDetailsSettingsframe(QWidget* parent = nullptr);
-    ~TUurVerdelingDetailsSettingsframe() override;
-
-    QString GetTabCaption() override;
-    void Load() override;
-    void Save() override;
-
-private:
-    QRadioButton* FRBKlas = nullptr;
-    QRadioButton* FRBKlasgroepen = nullptr;
-    QRadioButton* FRBLeseenheden = nullptr;
 };

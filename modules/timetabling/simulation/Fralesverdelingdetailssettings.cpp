@@ -7,9 +7,16 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TLesverdelingDetailsSettingsFrame::TLesverdelingDetailsSettingsFrame(QWidget* parent) : TFormSettingsFrame(parent)
+TLesverdelingDetailsSettingsFrame::TLesverdelingDetailsSettingsFrame(QWidget* parent)
+    : TLesverdelingDetailsSettingsFrame(parent, S("LesverdelingDetailsSettingsFrame"), S("Leerkrachtenverdeling"))
 {
-    setObjectName(S("LesverdelingDetailsSettingsFrame"));
+}
+
+TLesverdelingDetailsSettingsFrame::TLesverdelingDetailsSettingsFrame(QWidget* parent, const QString& objectName,
+                                                                     const QString& caption)
+    : TFormSettingsFrame(parent), FCaption(caption)
+{
+    setObjectName(objectName);
     auto* layout = new QVBoxLayout(this);
     auto* groep = new QGroupBox(S("Selectie leerlinggroepen standaard op niveau"), this);
     groep->setObjectName(S("RGNiveau"));
@@ -34,7 +41,7 @@ TLesverdelingDetailsSettingsFrame::~TLesverdelingDetailsSettingsFrame() = defaul
 
 QString TLesverdelingDetailsSettingsFrame::GetTabCaption()
 {
-    return S("Leerkrachtenverdeling");
+    return FCaption;
 }
 
 void TLesverdelingDetailsSettingsFrame::Load()

@@ -17,7 +17,12 @@ public:
     void Load() override;
     void Save() override;
 
+protected:
+    // The same page under another object name and caption.
+    TLesverdelingDetailsSettingsFrame(QWidget* parent, const QString& objectName, const QString& caption);
+
 private:
+    QString FCaption;
     QRadioButton* FRBKlas = nullptr;
     QRadioButton* FRBKlasgroepen = nullptr;
     QRadioButton* FRBLeseenheden = nullptr;

@@ -1549,3 +1549,163 @@ bool TLesverdelingSimulatieBasisForm::DoBeforePrint(const QString& reportName)
     MaybeSave(false);
     return TQumoDBForm::DoBeforePrint(reportName);
 }
+
+// --- the screen
+
+QAction* TLesverdelingSimulatieBasisForm::WerkbalkActie(QToolBar* tools, const char* naam, const char* caption,
+                                                        const QIcon& glyph, std::function<void()> handler)
+{
+    auto* a = new QAction(glyph, S(caption), this);
+    a->setObjectName(S(naam));
+    connect(a, &QAction::triggered, this, Guarded(std::move(handler)));
+    tools->addAction(a);
+    return a;
+}
+
+void TLesverdelingSimulatieBasisForm::MaakSchermBasis(const QString& werkbalk, const QString& paginas,
+                                                      const std::function<void(QToolBar* tools)>& acties)
+{
+    auto* layout = new QVBoxLayout(this);
+    auto* tools = new QToolBar(this);
+    tools->setObjectName(werkbalk);
+    layout->addWidget(tools);
+    acties(tools);
+    tools->addSeparator();
+    tools->addActions(RecordActions());
+
+    PTop = new QWidget(this);
+    PTop->setObjectName(S("PTop"));
+    MaakFilterPaneel(PTop);
+    PTop->hide();
+    layout->addWidget(PTop);
+
+    PCLesverdeling = new QTabWidget(this);
+    PCLesverdeling->setObjectName(paginas);
+    layout->addWidget(PCLesverdeling, 1);
+
+    auto* simulatie = new QSplitter(Qt::Vertical, PCLesverdeling);
+    simulatie->setObjectName(S("TSSimulatie"));
+    MaakGrid(simulatie);
+    PMLijnen = new QMenu(GDetails);
+    PMLijnen->setObjectName(S("PMLijnen"));
+    MaakLijnActies();
+    PMLijnen->addSeparator();
+    MaakSorteerMenu(PMLijnen);
+
+    PCDetail = new QTabWidget(simulatie);
+    PCDetail->setObjectName(S("PCDetail"));
+    TSOpdracht = new QWidget(PCDetail);
+    TSOpdracht->setObjectName(S("TSOpdracht"));
+    MaakEditor(TSOpdracht);
+    PCDetail->addTab(TSOpdracht, S("Opdracht"));
+    TSOpmerking = new QWidget(PCDetail);
+    TSOpmerking->setObjectName(S("TSOpmerking"));
+    MaakOpmerking(TSOpmerking);
+    PCDetail->addTab(TSOpmerking, S("Opmerking"));
+    PCLesverdeling->addTab(simulatie, S("Simulatie"));
+
+    MaakStatistieken();
+}
+
+void TLesverdelingSimulatieBasisForm::BewaakLijnen(bool opSlot)
+{
+    CDSLesVerdeling->BeforeEdit = [this](TDataSet&) {
+        if (!FSavingSimulatie)
+            throw EAbort();
+    };
+    CDSLesVerdeling->BeforeInsert = [this, opSlot](TDataSet&) {
+        if (FSavingSimulatie)
+            return;
+        if (!opSlot || !Versleuteld())
+            VoorInsert();
+        throw EAbort();
+    };
+    CDSLesVerdeling->BeforeDelete = [this, opSlot](TDataSet&) {
+        if (FSavingSimulatie)
+            return;
+        if (!opSlot || !Versleuteld())
+            VoorDelete();
+        throw EAbort();
+    };
+    OnCanInsert = [this](TQumoDBForm&) { return !Versleuteld(); };
+    OnCanDelete = [this](TQumoDBForm&) { return !Versleuteld(); };
+}
+
+std::unique_ptr<TLVStatistiek> TLesverdelingSimulatieBasisForm::PerInstelling(int breedte, const char* caption,
+                                                                              const char* property, int size)
+{
+    auto stat = std::make_unique<TLVStatistiek>();
+    stat->Kolommen().Add<TLVRefCaptionKolom>(S("Instelling"), S("Instelling"), breedte);
+    if (caption)
+        stat->Kolommen().Add<TLVRefCodeKolom>(S(caption), S(property), size);
+    return stat;
+}
+
+QAction* TLesverdelingSimulatieBasisForm::LijnActie(const char* naam, const char* caption,
+                                                    std::function<void(TLesVerdelingDetail*)> werk)
+{
+    auto* a = PMLijnen->addAction(S(caption));
+    a->setObjectName(S(naam));
+    a->setEnabled(false);
+    addAction(a);
+    connect(a, &QAction::triggered, this, Guarded([this, werk] { werk(RowDetail(FLastClickedRow)); }));
+    return a;
+}
+
+void TLesverdelingSimulatieBasisForm::VolgLijnKlikken()
+{
+    connect(PMLijnen, &QMenu::aboutToShow, this, [this] { UpdateLijnActies(); });
+    // A click sets the line the pop-up items act on.
+    const auto basis = GDetails->OnMouseDown;
+    GDetails->OnMouseDown = [this, basis](Qt::MouseButton button, Qt::MouseButtons buttons, const QPoint& pos) {
+        if (basis)
+            basis(button, buttons, pos);
+        UpdateLijnActies();
+    };
+}
+
+namespace {
+
+constexpr TKolomDef cCatalogus[] = {
+    {"Instelling", 0, 5, "Instelling"},
+    {"Instelling omschrijving", 1, 80, "Instelling"},
+    {"VP", 0, 3, "vestigingsplaats"},
+    {"Vestigingsplaats", 1, 80, "vestigingsplaats"},
+    {"Personeelslid", 0, 5, "personeelslid"},
+    {"Personeelslid omschrijving", 1, 101, "personeelslid"},
+    {"Teller", 2, 5, "UrenTeller"},
+    {"Niet getelde uren", 3, 5, "UrenExtra"},
+    {"Plage uren", 3, 5, "UrenPlage"},
+    {"Noemer", 2, 5, "UrenNoemer"},
+    {"Off.vak", 0, 8, "offvak"},
+    {"Officieel vak omschrijving", 1, 80, "offvak"},
+    {"Ing.vak", 0, 8, "ingvak"},
+    {"Ingericht vak omschrijving", 1, 80, "ingvak"},
+    {"Leerjaar", 0, 10, "Leerjaar"},
+    {"Leerjaar omschrijving", 1, 40, "Leerjaar"},
+    {"Graad", 0, 10, "Graad"},
+    {"Graad omschrijving", 1, 40, "Graad"},
+    {"Rubricering", 0, 10, "Rubricering"},
+    {"Rubricering omschrijving", 1, 50, "Rubricering"},
+    {"Groep omschrijving", 4, 1024, "GroepOmschrijving"},
+    {"Groep type", 4, 30, "GroepTypeDisplay"},
+    {"Ond.vorm", 0, 10, "Onderwijsvorm"},
+    {"Onderwijsvorm", 1, 75, "Onderwijsvorm"},
+    {"Soort uur", 0, 10, "LLLesuur"},
+    {"Soort uur omschrijving", 1, 1024, "LLLesuur"},
+    {"Titularis", 0, 5, "titularis"},
+    {"Titularis omschrijving", 1, 101, "titularis"},
+    {"Co-les", 5, 2, "coleerkracht"},
+    {"Co-opdracht titularis", 4, 101, "coopdrachttitularis"},
+    {"Co-opdracht leerkracht", 4, 101, "coopdrachtleerkracht"},
+    {"ATO", 0, 10, "AdmToestand"},
+    {"Administratieve toestand omschrijving", 1, 75, "AdmToestand"},
+    {"Opmerking", 6, 3, "OpmerkingAanwezig"},
+};
+
+} // namespace
+
+std::span<const TKolomDef> LijnCatalogus()
+{
+    return cCatalogus;
+}

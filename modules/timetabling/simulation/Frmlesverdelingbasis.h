@@ -19,6 +19,8 @@
 #include <memory>
 #include <span>
 
+class QIcon;
+class QToolBar;
 class QAction;
 class QCheckBox;
 class QMenu;
@@ -71,6 +73,9 @@ struct TKolomDef
     int Size;
     const char* Property;
 };
+
+// Every column a line of a simulation has, in catalogue order.
+std::span<const TKolomDef> LijnCatalogus();
 
 class TLesverdelingBasisForm : public TQumoDBForm
 {
@@ -332,4 +337,33 @@ protected:
     bool DoBeforePrint(const QString& reportName) override;
     // The lines' delete asks its own question.
     bool ConfirmDelete(TDataSet& dataSet) override;
+
+    // The screen from the top: the tool bar (`werkbalk`; `acties` adds the
+    // screen's own actions before the record actions), the filter panel
+    // (hidden), the pages (`paginas`) with "Simulatie" (the grid with its
+    // menu of line actions and sorting above the line's editor and remark)
+    // and the statistics pages. The screen adds its "Extra" page.
+    void MaakSchermBasis(const QString& werkbalk, const QString& paginas,
+                         const std::function<void(QToolBar* tools)>& acties);
+    // An action of the tool bar, run as a user action.
+    QAction* WerkbalkActie(QToolBar* tools, const char* naam, const char* caption, const QIcon& glyph,
+                           std::function<void()> handler);
+    // The navigation's changes of the lines dataset become line operations
+    // (VoorInsert, VoorDelete) and are then cancelled without a message;
+    // only the screen's own writes reach the dataset. A locked simulation
+    // takes no insert or delete (`opSlot`: not even the operations).
+    void BewaakLijnen(bool opSlot);
+    virtual void VoorDelete() = 0;
+    // A statistic grouped per institution, then on a reference's code.
+    static std::unique_ptr<TLVStatistiek> PerInstelling(int breedte, const char* caption = nullptr,
+                                                        const char* property = nullptr, int size = 10);
+    // An item of the lines' pop-up menu, acting on the line last clicked.
+    QAction* LijnActie(const char* naam, const char* caption, std::function<void(TLesVerdelingDetail*)> werk);
+    // The items follow the line clicked and the menu as it opens.
+    void VolgLijnKlikken();
+    virtual void UpdateLijnActies() = 0;
+    virtual void MaakFilterPaneel(QWidget* parent) = 0;
+    virtual void MaakLijnActies() = 0;
+    virtual void MaakEditor(QWidget* page) = 0;
+    virtual void MaakStatistieken() = 0;
 };

@@ -1,6 +1,7 @@
 #include "Frmlesverdelingdetails.h"
 
 #include "Adminprefs.h"
+#include "Pickerbasis.h"
 #include "Dlghidecolumns.h"
 #include "Dlglesverdelingvervanging.h"
 #include "Dlglijnsplitvolume.h"
@@ -77,49 +78,8 @@
 
 namespace {
 
-QIcon Glyph(TAdminBitmapType glyph)
-{
-    return QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(glyph)));
-}
-
 constexpr auto cVergrendeld = "De lesverdeling is vergrendeld: ze kan niet gewijzigd worden.";
 
-constexpr TKolomDef cCatalogus[] = {
-    {"Instelling", 0, 5, "Instelling"},
-    {"Instelling omschrijving", 1, 80, "Instelling"},
-    {"VP", 0, 3, "vestigingsplaats"},
-    {"Vestigingsplaats", 1, 80, "vestigingsplaats"},
-    {"Personeelslid", 0, 5, "personeelslid"},
-    {"Personeelslid omschrijving", 1, 101, "personeelslid"},
-    {"Teller", 2, 5, "UrenTeller"},
-    {"Niet getelde uren", 3, 5, "UrenExtra"},
-    {"Plage uren", 3, 5, "UrenPlage"},
-    {"Noemer", 2, 5, "UrenNoemer"},
-    {"Off.vak", 0, 8, "offvak"},
-    {"Officieel vak omschrijving", 1, 80, "offvak"},
-    {"Ing.vak", 0, 8, "ingvak"},
-    {"Ingericht vak omschrijving", 1, 80, "ingvak"},
-    {"Leerjaar", 0, 10, "Leerjaar"},
-    {"Leerjaar omschrijving", 1, 40, "Leerjaar"},
-    {"Graad", 0, 10, "Graad"},
-    {"Graad omschrijving", 1, 40, "Graad"},
-    {"Rubricering", 0, 10, "Rubricering"},
-    {"Rubricering omschrijving", 1, 50, "Rubricering"},
-    {"Groep omschrijving", 4, 1024, "GroepOmschrijving"},
-    {"Groep type", 4, 30, "GroepTypeDisplay"},
-    {"Ond.vorm", 0, 10, "Onderwijsvorm"},
-    {"Onderwijsvorm", 1, 75, "Onderwijsvorm"},
-    {"Soort uur", 0, 10, "LLLesuur"},
-    {"Soort uur omschrijving", 1, 1024, "LLLesuur"},
-    {"Titularis", 0, 5, "titularis"},
-    {"Titularis omschrijving", 1, 101, "titularis"},
-    {"Co-les", 5, 2, "coleerkracht"},
-    {"Co-opdracht titularis", 4, 101, "coopdrachttitularis"},
-    {"Co-opdracht leerkracht", 4, 101, "coopdrachtleerkracht"},
-    {"ATO", 0, 10, "AdmToestand"},
-    {"Administratieve toestand omschrijving", 1, 75, "AdmToestand"},
-    {"Opmerking", 6, 3, "OpmerkingAanwezig"},
-};
 
 } // namespace
 
@@ -146,34 +106,12 @@ TLesverdelingSimulatieForm::TLesverdelingSimulatieForm(QWidget* parent) : TLesve
     // A new line keeps its row under the filters until another row is
     // chosen.
     FNieuweLijnTotAndereRij = true;
-    // The navigation's changes of the lines dataset become line operations
-    // and are then cancelled without a message; only the screen's own
-    // writes reach the dataset. A locked simulation takes none of them.
-    CDSLesVerdeling->BeforeEdit = [this](TDataSet&) {
-        if (!FSavingSimulatie)
-            throw EAbort();
-    };
-    CDSLesVerdeling->BeforeInsert = [this](TDataSet&) {
-        if (FSavingSimulatie)
-            return;
-        if (!Versleuteld())
-            VoorInsert();
-        throw EAbort();
-    };
-    CDSLesVerdeling->BeforeDelete = [this](TDataSet&) {
-        if (FSavingSimulatie)
-            return;
-        if (!Versleuteld())
-            VoorDelete();
-        throw EAbort();
-    };
+    BewaakLijnen(true);
     CDSSelectTitularis = CreateClientDataSet(QString(), S("CDSSelectTitularis"));
     CDSSelectSoortUur = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("SOUR")));
     CDSSelectSoortUur->Sort(S("P_Code"));
 
     OnCanEdit = [this](TQumoDBForm&) { return !Versleuteld() && FToonDetails->Count() > 0 && CurrentDetail(); };
-    OnCanInsert = [this](TQumoDBForm&) { return !Versleuteld(); };
-    OnCanDelete = [this](TQumoDBForm&) { return !Versleuteld(); };
 
     for (const auto& [naam, bestand] : std::initializer_list<std::pair<const char*, const char*>>{
              {"Algemeen lessenrooster", "LV_AlgLessenRooster.arf"},
@@ -245,7 +183,7 @@ void TLesverdelingSimulatieForm::LeegFilterEdits()
 
 void TLesverdelingSimulatieForm::MaakKolommen()
 {
-    MaakCatalogus(cCatalogus);
+    MaakCatalogus(LijnCatalogus());
     FDefaultSortKolom = std::make_unique<TLVRefDescrKolom>(S("Personeelslid"), S("personeelslid"), 101);
 }
 
@@ -268,65 +206,21 @@ void TLesverdelingSimulatieForm::MaakFilters()
 
 void TLesverdelingSimulatieForm::MaakSchermdelen()
 {
-    auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBSimulatie"));
-    layout->addWidget(tools);
-
-    const auto actie = [this, tools](const char* naam, const char* caption, TAdminBitmapType glyph,
-                                     std::function<void()> handler) {
-        auto* a = new QAction(Glyph(glyph), S(caption), this);
-        a->setObjectName(S(naam));
-        connect(a, &QAction::triggered, this, Guarded(std::move(handler)));
-        tools->addAction(a);
-        return a;
-    };
-    AFilterLeegmaken = actie("AFilterLeegmaken", "Filters &leegmaken", abmClearFilter, [this] { FilterLeegmaken(); });
-    AFilter = actie("AFilter", "&Filters", ABMFILTER, [this] { PTop->setVisible(!PTop->isVisible()); });
-    ABewaren = actie("ABewarenSimulatie", "Sim&ulatie bewaren", abmSave, [this] {
-        SaveSimulatie();
-        UpdateActions();
+    MaakSchermBasis(S("TBSimulatie"), S("PCLesverdeling"), [this](QToolBar* tools) {
+        AFilterLeegmaken = WerkbalkActie(tools, "AFilterLeegmaken", "Filters &leegmaken",
+                                         Basescreens::AdminIcon(abmClearFilter), [this] { FilterLeegmaken(); });
+        AFilter = WerkbalkActie(tools, "AFilter", "&Filters", Basescreens::AdminIcon(ABMFILTER),
+                                [this] { PTop->setVisible(!PTop->isVisible()); });
+        ABewaren = WerkbalkActie(tools, "ABewarenSimulatie", "Sim&ulatie bewaren", Basescreens::AdminIcon(abmSave),
+                                 [this] {
+                                     SaveSimulatie();
+                                     UpdateActions();
+                                 });
+        ALijsten = new QAction(S("Lijsten"), this);
+        ALijsten->setObjectName(S("ALijsten"));
+        connect(ALijsten, &QAction::triggered, this, Guarded([this] { OpenLijsten(); }));
+        tools->addAction(ALijsten);
     });
-    ALijsten = new QAction(S("Lijsten"), this);
-    ALijsten->setObjectName(S("ALijsten"));
-    connect(ALijsten, &QAction::triggered, this, Guarded([this] { OpenLijsten(); }));
-    tools->addAction(ALijsten);
-    tools->addSeparator();
-    tools->addActions(RecordActions());
-
-    PTop = new QWidget(this);
-    PTop->setObjectName(S("PTop"));
-    MaakFilterPaneel(PTop);
-    PTop->hide();
-    layout->addWidget(PTop);
-
-    PCLesverdeling = new QTabWidget(this);
-    PCLesverdeling->setObjectName(S("PCLesverdeling"));
-    layout->addWidget(PCLesverdeling, 1);
-
-    auto* simulatie = new QSplitter(Qt::Vertical, PCLesverdeling);
-    simulatie->setObjectName(S("TSSimulatie"));
-    MaakGrid(simulatie);
-
-    PMLijnen = new QMenu(GDetails);
-    PMLijnen->setObjectName(S("PMLijnen"));
-    MaakLijnActies();
-    PMLijnen->addSeparator();
-    MaakSorteerMenu(PMLijnen);
-
-    PCDetail = new QTabWidget(simulatie);
-    PCDetail->setObjectName(S("PCDetail"));
-    TSOpdracht = new QWidget(PCDetail);
-    TSOpdracht->setObjectName(S("TSOpdracht"));
-    MaakEditor(TSOpdracht);
-    PCDetail->addTab(TSOpdracht, S("Opdracht"));
-    TSOpmerking = new QWidget(PCDetail);
-    TSOpmerking->setObjectName(S("TSOpmerking"));
-    MaakOpmerking(TSOpmerking);
-    PCDetail->addTab(TSOpmerking, S("Opmerking"));
-    PCLesverdeling->addTab(simulatie, S("Simulatie"));
-
-    MaakStatistieken();
 
     auto* extra = new QWidget(PCLesverdeling);
     extra->setObjectName(S("TSExtra"));
@@ -623,9 +517,9 @@ void TLesverdelingSimulatieForm::MaakExtra(QWidget* extra)
     importeren->setObjectName(S("GBImporteren"));
     auto* importLayout = new QGridLayout(importeren);
     SBCopy = knop("Uit andere &lesverdeling...", "SBCopy", importeren, [this] { CopyLesverdeling(); });
-    SBCopy->setIcon(Glyph(abmCopy));
+    SBCopy->setIcon(Basescreens::AdminIcon(abmCopy));
     SBImportOpdrachten = knop("&Uit opdrachten...", "SBImportOpdrachten", importeren, [this] { ImportOpdrachten(); });
-    SBImportOpdrachten->setIcon(Glyph(abmImport));
+    SBImportOpdrachten->setIcon(Basescreens::AdminIcon(abmImport));
     CBImportGelijkstelVak = new QCheckBox(S("Gebruik gelijkgesteld vak"), importeren);
     CBImportGelijkstelVak->setObjectName(S("CBImportGelijkstelVak"));
     CBSetSoortUur = new QCheckBox(S("Soort uur instellen op"), importeren);
@@ -1294,12 +1188,7 @@ void TLesverdelingSimulatieForm::CoLeerkrachtGeklikt(bool aan)
 void TLesverdelingSimulatieForm::MaakLijnActies()
 {
     const auto actie = [this](const char* naam, const char* caption, std::function<void(TLesVerdelingDetail*)> werk) {
-        auto* a = PMLijnen->addAction(S(caption));
-        a->setObjectName(S(naam));
-        a->setEnabled(false);
-        addAction(a);
-        connect(a, &QAction::triggered, this, Guarded([this, werk] { werk(RowDetail(FLastClickedRow)); }));
-        return a;
+        return LijnActie(naam, caption, std::move(werk));
     };
     ACopyLine = actie("ACopyLine", "&Lijn kopiëren", [this](TLesVerdelingDetail* line) {
         if (TLesVerdelingDetail* kopie = line ? CopyDetail(line, true) : nullptr)
@@ -1329,14 +1218,7 @@ void TLesverdelingSimulatieForm::MaakLijnActies()
         SelectDetail(line->CoOpdracht());
         ToonDetail();
     });
-    connect(PMLijnen, &QMenu::aboutToShow, this, [this] { UpdateLijnActies(); });
-    // A click sets the line the pop-up items act on.
-    const auto basis = GDetails->OnMouseDown;
-    GDetails->OnMouseDown = [this, basis](Qt::MouseButton button, Qt::MouseButtons buttons, const QPoint& pos) {
-        if (basis)
-            basis(button, buttons, pos);
-        UpdateLijnActies();
-    };
+    VolgLijnKlikken();
 
     PMDragDrop = new QMenu(GDetails);
     PMDragDrop->setObjectName(S("PMDragDrop"));
@@ -1744,17 +1626,6 @@ namespace {
 
 constexpr auto cPersonelslid = "Personelslid";
 constexpr auto cMailTitel = "Afdruk Opdrachten";
-
-// A statistic grouped per institution, then on a reference's code.
-std::unique_ptr<TLVStatistiek> PerInstelling(int breedte, const char* caption = nullptr, const char* property = nullptr,
-                                             int size = 10)
-{
-    auto stat = std::make_unique<TLVStatistiek>();
-    stat->Kolommen().Add<TLVRefCaptionKolom>(S("Instelling"), S("Instelling"), breedte);
-    if (caption)
-        stat->Kolommen().Add<TLVRefCodeKolom>(S(caption), S(property), size);
-    return stat;
-}
 
 double Rond4(double waarde)
 {

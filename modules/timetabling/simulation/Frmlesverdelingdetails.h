@@ -180,16 +180,16 @@ private:
     void MaakKolommen();
     void MaakFilters();
     void MaakSchermdelen();
-    void MaakFilterPaneel(QWidget* parent);
+    void MaakFilterPaneel(QWidget* parent) override;
     void MaakExtra(QWidget* extra);
     void InstellingGewijzigd();
     void VestigingGewijzigd();
     void NarrowKlassen();
     void DriestandFilter(QCheckBox* box, TLVFilterToegekend* filter);
-    void MaakEditor(QWidget* page);
-    void MaakLijnActies();
-    void UpdateLijnActies();
-    void VoorDelete();
+    void MaakEditor(QWidget* page) override;
+    void MaakLijnActies() override;
+    void UpdateLijnActies() override;
+    void VoorDelete() override;
     void SaveRefLookupEdit(const QString& property, bool kopieren, TQumoCustomLookupEdit* edit,
                            const char* idVeld, const char* codeVeld, const char* omschrijvingVeld);
     void SaveRefSearch(TLesVerdelingDetail& line, const QString& property, bool kopieren, TQumoCustomLookupEdit* edit,
@@ -200,7 +200,7 @@ private:
     void OpenLijsten();
     void VulUitDrop(TLesVerdelingDetail& line);
     void Drop(int mode);
-    void MaakStatistieken();
+    void MaakStatistieken() override;
     // The report of the chosen form; empty when none is chosen.
     QString MailReport() const;
 

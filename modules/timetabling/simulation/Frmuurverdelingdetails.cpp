@@ -12,6 +12,7 @@
 #include "widgets/Searchcontrol.h"
 
 #include "Adminprefs.h"
+#include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -44,6 +45,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <vector>
+
 #include <functional>
 #include <tuple>
 
@@ -51,36 +54,31 @@ namespace {
 
 constexpr auto cCoLesuur = "Deze lijn is onderdeel van een co lesuur en kan alleen in de lesverdeling gewijzigd worden";
 
-QIcon Glyph(TAdminBitmapType glyph)
+// The hour view's columns: the lines' catalogue without the staff member,
+// the titular, co-teaching, extra and plage hours and the administrative
+// state, which this view leaves as they are stored.
+const std::vector<TKolomDef>& UurCatalogus()
 {
-    return QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(glyph)));
+    static const std::vector<TKolomDef> catalogus = [] {
+        static const QStringList zonder{S("Personeelslid"),
+                                        S("Personeelslid omschrijving"),
+                                        S("Niet getelde uren"),
+                                        S("Plage uren"),
+                                        S("Titularis"),
+                                        S("Titularis omschrijving"),
+                                        S("Co-les"),
+                                        S("Co-opdracht titularis"),
+                                        S("Co-opdracht leerkracht"),
+                                        S("ATO"),
+                                        S("Administratieve toestand omschrijving")};
+        std::vector<TKolomDef> kolommen;
+        for (const TKolomDef& kolom : LijnCatalogus())
+            if (!zonder.contains(QLatin1String(kolom.Caption)))
+                kolommen.push_back(kolom);
+        return kolommen;
+    }();
+    return catalogus;
 }
-
-constexpr TKolomDef cCatalogus[] = {
-    {"Instelling", 0, 5, "Instelling"},
-    {"Instelling omschrijving", 1, 80, "Instelling"},
-    {"VP", 0, 3, "vestigingsplaats"},
-    {"Vestigingsplaats", 1, 80, "vestigingsplaats"},
-    {"Teller", 2, 5, "UrenTeller"},
-    {"Noemer", 2, 5, "UrenNoemer"},
-    {"Off.vak", 0, 8, "offvak"},
-    {"Officieel vak omschrijving", 1, 80, "offvak"},
-    {"Ing.vak", 0, 8, "ingvak"},
-    {"Ingericht vak omschrijving", 1, 80, "ingvak"},
-    {"Leerjaar", 0, 10, "Leerjaar"},
-    {"Leerjaar omschrijving", 1, 40, "Leerjaar"},
-    {"Graad", 0, 10, "Graad"},
-    {"Graad omschrijving", 1, 40, "Graad"},
-    {"Rubricering", 0, 10, "Rubricering"},
-    {"Rubricering omschrijving", 1, 50, "Rubricering"},
-    {"Groep omschrijving", 4, 1024, "GroepOmschrijving"},
-    {"Groep type", 4, 30, "GroepTypeDisplay"},
-    {"Ond.vorm", 0, 10, "Onderwijsvorm"},
-    {"Onderwijsvorm", 1, 75, "Onderwijsvorm"},
-    {"Soort uur", 0, 10, "LLLesuur"},
-    {"Soort uur omschrijving", 1, 1024, "LLLesuur"},
-    {"Opmerking", 6, 3, "OpmerkingAanwezig"},
-};
 
 } // namespace
 
@@ -103,34 +101,14 @@ TUurverdelingSimulatieForm::TUurverdelingSimulatieForm(QWidget* parent) : TLesve
     SetCaption(S("Pers Uurverdeling simulatie"));
     SetTabCaption(S("Uurverdeling simulatie"));
     FNieuweLijnTotAndereRij = true;
-    // The navigation's changes of the lines dataset become line operations;
-    // only the screen's own writes reach the dataset.
-    CDSLesVerdeling->BeforeEdit = [this](TDataSet&) {
-        if (!FSavingSimulatie)
-            throw EAbort();
-    };
-    CDSLesVerdeling->BeforeInsert = [this](TDataSet&) {
-        if (FSavingSimulatie)
-            return;
-        VoorInsert();
-        throw EAbort();
-    };
-    CDSLesVerdeling->BeforeDelete = [this](TDataSet&) {
-        if (FSavingSimulatie)
-            return;
-        VoorDelete();
-        throw EAbort();
-    };
-    // A locked simulation takes no edit, insert or delete.
+    BewaakLijnen(false);
     OnCanEdit = [this](TQumoDBForm&) { return !Versleuteld(); };
-    OnCanInsert = [this](TQumoDBForm&) { return !Versleuteld(); };
-    OnCanDelete = [this](TQumoDBForm&) { return !Versleuteld(); };
 
     AddReportDef(S("Algemeen lessenrooster"), S("LV_AlgLessenRooster.arf"));
     AddReportDef(S("Overzicht uren per soort"), S("LV_OLKN.arf"));
     AddReportDef(S("Lesverdeling alle klassen"), S("LV_Klas.arf"));
 
-    MaakCatalogus(cCatalogus);
+    MaakCatalogus(UurCatalogus());
     MaakFilters();
     MaakSchermdelen();
     BouwKolommen(Frmuurverdelingdetails::DefaultKolommen(), {S("Ing.vak")});
@@ -158,59 +136,16 @@ void TUurverdelingSimulatieForm::MaakFilters()
 
 void TUurverdelingSimulatieForm::MaakSchermdelen()
 {
-    auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(S("TBUurverdeling"));
-    layout->addWidget(tools);
-    const auto actie = [this, tools](const char* naam, const char* caption, TAdminBitmapType glyph,
-                                     std::function<void()> handler) {
-        auto* a = new QAction(Glyph(glyph), S(caption), this);
-        a->setObjectName(S(naam));
-        connect(a, &QAction::triggered, this, Guarded(std::move(handler)));
-        tools->addAction(a);
-        return a;
-    };
-    ABewaren = actie("BBewaren", "Sim&ulatie bewaren", abmSave, [this] {
-        SaveSimulatie();
-        UpdateActions();
+    MaakSchermBasis(S("TBUurverdeling"), S("PCLesVerdeling"), [this](QToolBar* tools) {
+        ABewaren = WerkbalkActie(tools, "BBewaren", "Sim&ulatie bewaren", Basescreens::AdminIcon(abmSave), [this] {
+            SaveSimulatie();
+            UpdateActions();
+        });
+        AFilter = WerkbalkActie(tools, "BFilterTonen", "&Filters", Basescreens::AdminIcon(ABMFILTER),
+                                [this] { PTop->setVisible(!PTop->isVisible()); });
+        AFilterLeegmaken = WerkbalkActie(tools, "BFilterLeegmaken", "Filters &leegmaken",
+                                         Basescreens::AdminIcon(abmClearFilter), [this] { FilterLeegmaken(); });
     });
-    AFilter = actie("BFilterTonen", "&Filters", ABMFILTER, [this] { PTop->setVisible(!PTop->isVisible()); });
-    AFilterLeegmaken = actie("BFilterLeegmaken", "Filters &leegmaken", abmClearFilter, [this] { FilterLeegmaken(); });
-    tools->addSeparator();
-    tools->addActions(RecordActions());
-
-    PTop = new QWidget(this);
-    PTop->setObjectName(S("PTop"));
-    MaakFilterPaneel(PTop);
-    PTop->hide();
-    layout->addWidget(PTop);
-
-    PCLesverdeling = new QTabWidget(this);
-    PCLesverdeling->setObjectName(S("PCLesVerdeling"));
-    layout->addWidget(PCLesverdeling, 1);
-
-    auto* simulatie = new QSplitter(Qt::Vertical, PCLesverdeling);
-    simulatie->setObjectName(S("TSSimulatie"));
-    MaakGrid(simulatie);
-    PMLijnen = new QMenu(GDetails);
-    PMLijnen->setObjectName(S("PMLijnen"));
-    MaakLijnActies();
-    PMLijnen->addSeparator();
-    MaakSorteerMenu(PMLijnen);
-
-    PCDetail = new QTabWidget(simulatie);
-    PCDetail->setObjectName(S("PCDetail"));
-    TSOpdracht = new QWidget(PCDetail);
-    TSOpdracht->setObjectName(S("TSOpdracht"));
-    MaakEditor(TSOpdracht);
-    PCDetail->addTab(TSOpdracht, S("Opdracht"));
-    TSOpmerking = new QWidget(PCDetail);
-    TSOpmerking->setObjectName(S("TSOpmerking"));
-    MaakOpmerking(TSOpmerking);
-    PCDetail->addTab(TSOpmerking, S("Opmerking"));
-    PCLesverdeling->addTab(simulatie, S("Simulatie"));
-
-    MaakStatistieken();
 
     auto* extra = new QWidget(PCLesverdeling);
     extra->setObjectName(S("TSExtra"));
@@ -222,7 +157,7 @@ void TUurverdelingSimulatieForm::MaakSchermdelen()
         {"SBImportOpdrachten", "&Uit vakken...", abmImport, [this] { CopyFromVakken(); }},
         {"SBCopy", "Uit andere &lesverdeling...", abmCopy, [this] { CopyLesVerdeling(); }}};
     for (const auto& [naam, caption, glyph, actie] : imports) {
-        auto* knop = new QPushButton(Glyph(glyph), S(caption), importeren);
+        auto* knop = new QPushButton(Basescreens::AdminIcon(glyph), S(caption), importeren);
         knop->setObjectName(S(naam));
         connect(knop, &QPushButton::clicked, this, Guarded(actie));
         importLayout->addWidget(knop, 0, Qt::AlignLeft);
@@ -590,12 +525,7 @@ void TUurverdelingSimulatieForm::ShowLesGroepDialog()
 void TUurverdelingSimulatieForm::MaakLijnActies()
 {
     const auto actie = [this](const char* naam, const char* caption, std::function<void(TLesVerdelingDetail*)> werk) {
-        auto* a = PMLijnen->addAction(S(caption));
-        a->setObjectName(S(naam));
-        a->setEnabled(false);
-        addAction(a);
-        connect(a, &QAction::triggered, this, Guarded([this, werk] { werk(RowDetail(FLastClickedRow)); }));
-        return a;
+        return LijnActie(naam, caption, std::move(werk));
     };
     ACopyLine = actie("ACopyLine", "&Lijn kopiëren", [this](TLesVerdelingDetail* line) {
         if (line)
@@ -616,13 +546,7 @@ void TUurverdelingSimulatieForm::MaakLijnActies()
         ToonDetail();
     });
     ASamenvoegen = actie("ASamenvoegen", "Selectie samenvoegen", [this](TLesVerdelingDetail*) { DoMergeLines(); });
-    connect(PMLijnen, &QMenu::aboutToShow, this, [this] { UpdateLijnActies(); });
-    const auto basis = GDetails->OnMouseDown;
-    GDetails->OnMouseDown = [this, basis](Qt::MouseButton button, Qt::MouseButtons buttons, const QPoint& pos) {
-        if (basis)
-            basis(button, buttons, pos);
-        UpdateLijnActies();
-    };
+    VolgLijnKlikken();
 }
 
 void TUurverdelingSimulatieForm::UpdateActions()
@@ -789,21 +713,6 @@ void TUurverdelingSimulatieForm::CopyLesVerdeling()
 }
 
 // --- statistics --------------------------------------------------------------
-
-namespace {
-
-// A statistic grouped per institution, then on a reference's code.
-std::unique_ptr<TLVStatistiek> PerInstelling(int breedte, const char* caption = nullptr, const char* property = nullptr,
-                                             int size = 10)
-{
-    auto stat = std::make_unique<TLVStatistiek>();
-    stat->Kolommen().Add<TLVRefCaptionKolom>(S("Instelling"), S("Instelling"), breedte);
-    if (caption)
-        stat->Kolommen().Add<TLVRefCodeKolom>(S(caption), S(property), size);
-    return stat;
-}
-
-} // namespace
 
 void TUurverdelingSimulatieForm::MaakStatistieken()
 {

@@ -89,18 +89,18 @@ protected:
 private:
     void MaakFilters();
     void MaakSchermdelen();
-    void MaakFilterPaneel(QWidget* parent);
-    void VoorDelete();
-    void MaakEditor(QWidget* page);
-    void MaakLijnActies();
-    void UpdateLijnActies();
+    void MaakFilterPaneel(QWidget* parent) override;
+    void VoorDelete() override;
+    void MaakEditor(QWidget* page) override;
+    void MaakLijnActies() override;
+    void UpdateLijnActies() override;
     // A co-lesson line is changed in the teacher view only: refused.
     void CheckCoLesuur(const TLesVerdelingDetail& line) const;
     void SaveRefLookupEdit(const QString& property, TQumoCustomLookupEdit* edit, const char* idVeld,
                            const char* codeVeld, const char* omschrijvingVeld);
     void InstellingGewijzigd();
     void VakGewijzigd();
-    void MaakStatistieken();
+    void MaakStatistieken() override;
     void Toon(TLVStatistiek& stat, const TLesverdelingDetails& lijnen);
 
     std::unique_ptr<TLVStatistiek> FStatGraad;
