@@ -151,14 +151,15 @@ TEST_F(SessieModuleTest, AUserWithSeveralContracts)
                         "VALUES (7, 4, 1, NULL, '2021-09-01')"));
     const auto dm = JanModule();
     EXPECT_EQ(dm->GetmijnpersoneelID(), 4) << "the staff id of the last row counts";
-    EXPECT_EQ(Hook("DVIDS"), QStringLiteral("5,1,2,7"));
-    EXPECT_EQ(Hook("DVSCIDS"), QStringLiteral("2,1,2,1"));
-    EXPECT_EQ(Hook("DVISIDS"), QStringLiteral("2,1,2"));
+    // Pieter also teaches dance at the demo's arts academy (contract 30901).
+    EXPECT_EQ(Hook("DVIDS"), QStringLiteral("5,1,2,7,30901"));
+    EXPECT_EQ(Hook("DVSCIDS"), QStringLiteral("2,1,2,1,7702"));
+    EXPECT_EQ(Hook("DVISIDS"), QStringLiteral("2,1,2,7702"));
     TIDList list;
     dm->GetDienstverbandInfo(list, dviInstelling);
-    EXPECT_EQ(list.GetAsString(), QStringLiteral("2,1,2"));
+    EXPECT_EQ(list.GetAsString(), QStringLiteral("2,1,2,7702"));
     dm->GetDienstverbandInfo(list, dviSchool);
-    EXPECT_EQ(list.GetAsString(), QStringLiteral("2,1,2,1"));
+    EXPECT_EQ(list.GetAsString(), QStringLiteral("2,1,2,1,7702"));
 }
 
 TEST_F(SessieModuleTest, WhoMayEditWhichPupilsAndStaff)

@@ -168,7 +168,7 @@ TEST_F(LloloopbaanTest, TheWholeHistoryAsATreeWithCountedGroupsAndTheClausesOfAB
     EXPECT_EQ(form->LLOleerlingFicheFr()->CDSLLOLeerlingData()->FieldByName(S("LL_VOORNAAM"))->AsString(), S("Ella"));
     QTreeWidget* tree = form->Frame()->DrillDown()->TVLoopbaan();
     const QStringList boom = Boom(tree);
-    ASSERT_EQ(tree->topLevelItemCount(), 3) << boom.join(S("\n")).toStdString();
+    ASSERT_EQ(tree->topLevelItemCount(), 4) << boom.join(S("\n")).toStdString();
     // The enrolment at the primary school: its career, its A certificate
     // with percentage and comment and without the clause it holds.
     EXPECT_EQ(tree->topLevelItem(0)->text(0),
@@ -177,8 +177,8 @@ TEST_F(LloloopbaanTest, TheWholeHistoryAsATreeWithCountedGroupsAndTheClausesOfAB
                                            S("  Getuigschriften (1)"),
                                            S("    28/06/2024 : Oriënteringsattest A (75 %, met onderscheiding)")}))
         << boom.join(S("\n")).toStdString();
-    // Every enrolment of the pupil, the arts academy too.
-    EXPECT_EQ(form->Frame()->DrillDown()->CDSInuit()->RecordCount(), 3);
+    // Every enrolment of the pupil, the arts academy's two school years too.
+    EXPECT_EQ(form->Frame()->DrillDown()->CDSInuit()->RecordCount(), 4);
     // The college: the B certificate with its clause, the tasks and the
     // remark under the current career, with their counts.
     EXPECT_TRUE(tree->topLevelItem(1)->text(0).startsWith(S("01/09/2025 - 30/06/2999 : SMZ - Sint-Michiels (023456)")));
