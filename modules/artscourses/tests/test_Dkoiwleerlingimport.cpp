@@ -96,6 +96,20 @@ const QByteArray cMail = "[Leerling]\nNaam=Nieuwkomer\nVoorNaam=Nina\nGeslacht=V
                          "[Commentaar]\nNaamVader=Nieuwkomer\nVoornaamVader=Paul\nGSMVader=0499123456\n"
                          "EmailMoeder=moeder@voorbeeld.be\nGSMMoederSelect=J\nInstrument=Piano\n";
 
+// The sample enrolment the demo ships for the e-mail button is the one above.
+TEST_F(DkoiwleerlingimportTest, TheDemoSampleEnrolmentIsTheOneAbove)
+{
+    QFile voorbeeld(Testpaths::Path(Testpaths::DemoImportDir, "/dko_inschrijving_nina.ini"));
+    ASSERT_TRUE(voorbeeld.open(QIODevice::ReadOnly));
+    EXPECT_EQ(voorbeeld.readAll(), cMail);
+    TInsLeerlingNDFrame* p = Pagina();
+    ASSERT_NE(p, nullptr);
+    Kies(voorbeeld.fileName());
+    p->SBReadMail->click();
+    EXPECT_EQ(p->ENaam->text(), S("Nieuwkomer"));
+    EXPECT_EQ(p->EVoornaam->text(), S("Nina"));
+}
+
 TEST_F(DkoiwleerlingimportTest, AnEmailEnrolmentFillsThePageAndShowsItsWindow)
 {
     TInsLeerlingNDFrame* p = Pagina();
