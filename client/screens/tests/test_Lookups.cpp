@@ -163,9 +163,9 @@ TEST_F(GemeenteTest, CountriesNarrowTheMunicipalitiesAndDecideOnANewOne)
     EXPECT_FALSE(form->LELand()->isEnabled());
     EXPECT_FALSE(form->BNew()->isEnabled());
     EXPECT_EQ(Visible(), (QStringList{"Aalst", "Antwerpen", "Drongen", "Gent", "Gentbrugge", "Koksijde", "Mariakerke",
-                                      "Onbekend", "Oostduinkerke"}));
+                                      "Onbekend", "Oostduinkerke", "Wulpen"}));
     form->CBBelgie()->setChecked(false);
-    EXPECT_EQ(Visible().size(), 12);
+    EXPECT_EQ(Visible().size(), 13);
 }
 
 TEST_F(GemeenteTest, CountriesAreThoseOfTheDateAndForABirthPlaceOnlyAdmittedOnes)
@@ -239,7 +239,7 @@ TEST_F(GemeenteTest, HidingPutsTheCallersFilterBackOnTheChosenRow)
     EXPECT_EQ(FGemeenten.Filter(), QStringLiteral("GM_POSTNUMMER <> '0000'"));
     EXPECT_TRUE(FGemeenten.Filtered());
     EXPECT_EQ(Current(), QStringLiteral("Hulst"));
-    EXPECT_EQ(Visible().size(), 11);
+    EXPECT_EQ(Visible().size(), 12);
 
     // Without a filter of its own the caller gets every row back.
     FGemeenten.SetFiltered(false);

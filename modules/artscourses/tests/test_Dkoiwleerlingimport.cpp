@@ -178,11 +178,9 @@ TEST_F(DkoiwleerlingimportTest, AnEmailEnrolmentFillsThePageAndShowsItsWindow)
 
 TEST_F(DkoiwleerlingimportTest, TheIdentityCardOnTheFileReader)
 {
-    // A third sub-municipality of Koksijde's postal code.
-    Exec(S("INSERT INTO GEMEENTE (GM_ID, GM_POSTNUMMER, GM_DEELGEMEENTE, GM_HOOFDGEMEENTE, GM_FUSIEGEMEENTE, "
-           "GM_NISCODE, GM_POSTCODE, GM_LAND_FK, GM_RECORDTYPE) VALUES "
-           "(30901, '8670', 'Wulpen', 'Koksijde', 'Koksijde', '38014', '8670', 1, 'O')"));
-    Eidcard::SetReader(std::make_shared<TEIDFileReader>(Testpaths::Path(Testpaths::DataDir, "/eid/wout.json")));
+    // The demo's card of Wout, whose address lies in Koksijde's postal code
+    // with its three sub-municipalities.
+    Eidcard::SetReader(std::make_shared<TEIDFileReader>(Testpaths::Path(Testpaths::DemoImportDir, "/eid/wout.json")));
     TInsLeerlingNDFrame* p = Pagina();
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(p->GBContact->isHidden());
@@ -228,8 +226,8 @@ TEST_F(DkoiwleerlingimportTest, TheIdentityCardOnTheFileReader)
     });
     p->SBCardReader->click();
     EXPECT_EQ(p->PictureFileName(), foto);
-    EXPECT_EQ(p->SCAdresPostCode->GetLookupID(), 30901);
-    EXPECT_EQ(p->SCAdresGemeente->GetLookupID(), 30901);
+    EXPECT_EQ(p->SCAdresPostCode->GetLookupID(), 9103);
+    EXPECT_EQ(p->SCAdresGemeente->GetLookupID(), 9103);
 
     // A postal code and municipality no sub-municipality has: the message,
     // and no municipality; one that has exactly one: that one.

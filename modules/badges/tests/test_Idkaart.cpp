@@ -460,7 +460,7 @@ TEST_F(IdkaartTest, APupilWithoutOfficialAddressGetsOneOfTypeOWithMailing)
     EXPECT_EQ(form->CDSAdres()->RecordCount(), 1);
 }
 
-TEST_F(IdkaartTest, TwoSubMunicipalitiesAskAndCancelLeavesTheAddressUnprocessed)
+TEST_F(IdkaartTest, SeveralSubMunicipalitiesAskAndCancelLeavesTheAddressUnprocessed)
 {
     auto* form = Leerling(cWout);
     ASSERT_NE(form, nullptr);
@@ -477,7 +477,8 @@ TEST_F(IdkaartTest, TwoSubMunicipalitiesAskAndCancelLeavesTheAddressUnprocessed)
     EXPECT_TRUE(gevraagd);
     EXPECT_EQ(titel, S("De combinatie postnummer/fusiegemeente op de idcard, geeft\r\nmeerdere mogelijkheden voor de "
                        "deelgemeente.\r\nGelieve een keuze te maken a.u.b.."));
-    EXPECT_EQ(rijen, 2);
+    // Koksijde, Oostduinkerke and Wulpen.
+    EXPECT_EQ(rijen, 3);
     EXPECT_EQ(form->IDDeelgemeente(), -1);
     EXPECT_EQ(form->EDDeelgemeente()->text(), S("Niet gevonden in GemeentenTabel."));
     EXPECT_TRUE(Rood(form->ItemAdres()));
