@@ -11,10 +11,13 @@
 #include "Dkoiwoudregels.h"
 #include "Fradkoadmgroep.h"
 #include "Fradkoinschrijfwizardbase.h"
+#include "Fradkoiwbevestiging.h"
 #include "Fradkoiwgraadleerjaar.h"
+#include "Fradkoiwinschrijvinglog.h"
 #include "Fradkoiwklas.h"
 #include "Fradkoiwleerling.h"
 #include "Frmdkoinschrijfwizard.h"
+#include "adultcourses/Cursoudemodulejobs.h"
 #include "pupils/Dkoinschrijving.h"
 #include "rtl/Datetime.h"
 #include "rtl/Literal.h"
@@ -800,6 +803,56 @@ TEST_F(DkoiwoudTest, TheCriteriaTreeCountsOneInstrumentAndTakesTheClassGroup)
     EXPECT_FALSE(optie->TweedeOptie());
     EXPECT_EQ(optie->Financierbaarheid()->Code(), S("02"));
     EXPECT_EQ(optie->Financierbaarheid()->ID(), 7782);
+}
+
+// The whole old-decree wizard through its widgets: Ines in the first year
+// of the higher grade, piano with the class group's music culture, then the
+// courses, rental and payments pages, the confirmation and the commit.
+TEST_F(DkoiwoudTest, AFullRunOfTheOldDecreeWizardStoresTheEnrolment)
+{
+    Cursoudemodulejobs::RegisterCursoudemoduleJobs(FServer.Server());
+    const int voor = Value(S("SELECT COUNT(*) FROM INUIT WHERE IU_LEERLING_FK = %1").arg(cInes)).toInt();
+    TDKOKlasFrame* k = NaarKlaspagina("06", "1", cHogereGraad);
+    ASSERT_NE(k, nullptr);
+    ASSERT_TRUE(k->CDSKlassen->Locate(S("KL_ID"), cHGPiano));
+    k->BBevestiging->click();
+    ASSERT_TRUE(k->GetNextOK()) << FDialogs.Texts().join(u'|').toStdString();
+    // The courses page, then (no rental to extend) the payments page, left
+    // without a payment after its question.
+    Volgende();
+    ASSERT_EQ(Wizard().HuidigePagina(), 5) << FDialogs.Texts().join(u'|').toStdString();
+    Volgende();
+    ASSERT_EQ(Wizard().HuidigePagina(), 7) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_EQ(FDialogs.Texts(), QStringList());
+    FDialogs.ExpectQuestion(mrYes, S("Er zijn geen betalingen ingegeven. Toch verdergaan?"));
+    Volgende();
+    const int bevestigingPagina = Wizard().HuidigePagina();
+    ASSERT_EQ(bevestigingPagina, 8) << FDialogs.Texts().join(u'|').toStdString();
+    auto* bevestiging = dynamic_cast<TDKOBevestigingsFrame*>(Wizard().PaginaVan(TRol::rBevestiging));
+    EXPECT_EQ(Wizard().BNext->text(), S("Uitvoeren"));
+    ASSERT_EQ(bevestiging->TSConfirm->topLevelItemCount(), 1);
+    EXPECT_EQ(bevestiging->TSConfirm->topLevelItem(0)->text(0), S("Leerling 1"));
+    if (bevestiging->CBInschrijfingsfiche->isChecked())
+        bevestiging->CBInschrijfingsfiche->click();
+    Volgende();
+
+    ASSERT_EQ(Wizard().HuidigePagina(), bevestigingPagina + 1) << FDialogs.Texts().join(u'|').toStdString();
+    auto* uit = dynamic_cast<TDKOInschrijvingLogFrame*>(Wizard().PaginaVan(TRol::rExecute));
+    ASSERT_NE(uit, nullptr);
+    EXPECT_TRUE(uit->PAllesCorrect->isVisibleTo(uit)) << uit->Log().join(u'\n').toStdString();
+    EXPECT_TRUE(uit->Log().contains(S("Klaar."))) << uit->Log().join(u'\n').toStdString();
+    // Ines's new enrolment with a register number, its option in the higher
+    // grade and the two course lines of the class group.
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM INUIT WHERE IU_LEERLING_FK = %1").arg(cInes)).toInt(), voor + 1);
+    EXPECT_EQ(Rows(S("SELECT KL_CODE FROM DKOLOOPBAAN JOIN KLAS ON KL_ID = DKB_KLAS_FK JOIN DKOVERIFICATIE ON DKV_ID = "
+                     "DKB_DKOVERIFICATIE_FK JOIN INUIT ON IU_ID = DKV_INUIT_FK WHERE IU_LEERLING_FK = %1 AND "
+                     "DKV_ADMGROEP_FK = %2 ORDER BY KL_CODE")
+                       .arg(cInes)
+                       .arg(cHogereGraad)),
+              (QStringList{S("HG-MCU"), S("HG-PIA")}));
+    EXPECT_FALSE(Value(S("SELECT MAX(IU_STAMBOEKNUMMER) FROM INUIT WHERE IU_LEERLING_FK = %1 AND IU_SCHOOL_FK = 7702")
+                           .arg(cInes))
+                     .isNull());
 }
 
 TEST_F(DkoiwoudTest, AGroupWithoutCriteriaTheEmptyClassFilterAndTheClassGroupError)
