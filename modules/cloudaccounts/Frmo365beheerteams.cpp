@@ -1,6 +1,7 @@
 #include "Frmo365beheerteams.h"
 
 #include "Adminprefs.h"
+#include "O365utils.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -100,19 +101,10 @@ void TO365BeheerTeamsForm::BuildLayout()
     top->setObjectName(S("PTop"));
     auto* form = new QFormLayout(top);
 
-    FLUInstelling = new TQumoLookupEdit(top);
-    FLUInstelling->setObjectName(S("LUInstelling"));
-    FLUInstelling->SetLookupDataSet(FCDSInstellingen, S("IS_ID"), S("IS_CODE"));
-    FLUInstelling->SetSearchTitle(S("Selecteer een instelling"));
-    FLUInstelling->OnChange = [this] { InstellingChange(); };
-    FLInstellingNaam = new QLabel(top);
-    FLInstellingNaam->setObjectName(S("LInstellingNaam"));
-    auto* instelling = new QHBoxLayout;
-    instelling->addWidget(FLUInstelling);
-    instelling->addWidget(FLInstellingNaam, 1);
-    auto* instellingLabel = new QLabel(S("&Instelling"), top);
-    instellingLabel->setBuddy(FLUInstelling->Editor());
-    form->addRow(instellingLabel, instelling);
+    const O365utils::TInstellingRij instelling =
+        O365utils::AddInstellingRij(*form, top, FCDSInstellingen, [this] { InstellingChange(); });
+    FLUInstelling = instelling.Lookup;
+    FLInstellingNaam = instelling.Naam;
 
     FLUSchooljaar = new TQumoLookupEdit(top);
     FLUSchooljaar->setObjectName(S("LUSchooljaar"));

@@ -140,19 +140,10 @@ void TO365TeamsAanmakenInGroepForm::BuildLayout()
     FTop->setObjectName(S("PTop"));
     auto* form = new QFormLayout(FTop);
 
-    FLUInstelling = new TQumoLookupEdit(FTop);
-    FLUInstelling->setObjectName(S("LUInstelling"));
-    FLUInstelling->SetLookupDataSet(FCDSInstellingen, S("IS_ID"), S("IS_CODE"));
-    FLUInstelling->SetSearchTitle(S("Selecteer een instelling"));
-    FLUInstelling->OnChange = [this] { InstellingChange(); };
-    FLInstellingNaam = new QLabel(FTop);
-    FLInstellingNaam->setObjectName(S("LInstellingNaam"));
-    auto* instelling = new QHBoxLayout;
-    instelling->addWidget(FLUInstelling);
-    instelling->addWidget(FLInstellingNaam, 1);
-    auto* instellingLabel = new QLabel(S("&Instelling"), FTop);
-    instellingLabel->setBuddy(FLUInstelling->Editor());
-    form->addRow(instellingLabel, instelling);
+    const O365utils::TInstellingRij instelling =
+        O365utils::AddInstellingRij(*form, FTop, FCDSInstellingen, [this] { InstellingChange(); });
+    FLUInstelling = instelling.Lookup;
+    FLInstellingNaam = instelling.Naam;
 
     FLUSchooljaar = new TQumoLookupEdit(FTop);
     FLUSchooljaar->setObjectName(S("LUSchooljaar"));

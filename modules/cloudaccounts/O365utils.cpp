@@ -7,9 +7,13 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "widgets/Dmqumo.h"
+#include "widgets/Lookupedit.h"
 #include "widgets/Qumoform.h"
 
 #include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QStringList>
@@ -113,6 +117,26 @@ void AddLogTexts(TQumoClientDataSet& log)
         dataSet.FieldByName(S("Callstatus"))
             ->SetAsString(Tenantregels::StatusTekst(dataSet.FieldByName(S("CL_STATUS"))->AsInteger()));
     };
+}
+
+TInstellingRij AddInstellingRij(QFormLayout& form, QWidget* parent, TDataSet* instellingen,
+                                std::function<void()> onChange)
+{
+    TInstellingRij rij;
+    rij.Lookup = new TQumoLookupEdit(parent);
+    rij.Lookup->setObjectName(S("LUInstelling"));
+    rij.Lookup->SetLookupDataSet(instellingen, S("IS_ID"), S("IS_CODE"));
+    rij.Lookup->SetSearchTitle(S("Selecteer een instelling"));
+    rij.Lookup->OnChange = std::move(onChange);
+    rij.Naam = new QLabel(parent);
+    rij.Naam->setObjectName(S("LInstellingNaam"));
+    auto* instelling = new QHBoxLayout;
+    instelling->addWidget(rij.Lookup);
+    instelling->addWidget(rij.Naam, 1);
+    auto* label = new QLabel(S("&Instelling"), parent);
+    label->setBuddy(rij.Lookup->Editor());
+    form.addRow(label, instelling);
+    return rij;
 }
 
 } // namespace O365utils

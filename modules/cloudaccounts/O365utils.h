@@ -5,8 +5,14 @@
 
 #include <QString>
 
+#include <functional>
+
 class QComboBox;
+class QFormLayout;
+class QLabel;
+class QWidget;
 class TDataSet;
+class TQumoLookupEdit;
 class TQumoClientDataSet;
 class TQumoForm;
 
@@ -37,5 +43,17 @@ void EscapeWistKeuze(QComboBox* box);
 // Adds the three client texts of a log dataset ("RequestType", "Brontype",
 // "Callstatus") and their labels.
 void AddLogTexts(TQumoClientDataSet& log);
+
+// The institution row of the screens that act on one institution: a look-up
+// of the institutions by code ("LUInstelling", its search titled "Selecteer
+// een instelling") with the chosen one's name beside it ("LInstellingNaam"),
+// under the caption "&Instelling".
+struct TInstellingRij
+{
+    TQumoLookupEdit* Lookup = nullptr;
+    QLabel* Naam = nullptr;
+};
+TInstellingRij AddInstellingRij(QFormLayout& form, QWidget* parent, TDataSet* instellingen,
+                                std::function<void()> onChange);
 
 } // namespace O365utils
