@@ -448,19 +448,7 @@ void TO365GroepenPerInstellingForm::GroepCall(int call, bool meldSucces, bool he
     if (!FCDSGroepen->Active() || FCDSGroepen->IsEmpty())
         return;
     const QVariant groep = FCDSGroepen->FieldByName(S("OGR_ID"))->Value();
-    FBezig = true;
-    FCDSGroepen->DisableControls();
-    const auto herstel = [this, groep, heropen] {
-        if (heropen) {
-            FCDSGroepen->Close();
-            FCDSGroepen->Open();
-            FCDSGroepen->Locate(S("OGR_ID"), groep);
-        }
-        FCDSGroepen->EnableControls();
-        FBezig = false;
-        UpdateButtons();
-    };
-    try {
+    O365utils::OpHuidigeRij(*FCDSGroepen, "OGR_ID", heropen, FBezig, [&] {
         const TJobResult result = ExecuteJobWithResult(
             cJobGroupRequest, -1,
             CreateJobData({FCDSGroepen->FieldByName(S("OGR_OFFICECOMMENTITEIT_FK"))->Value(), cETFEntiteit,
@@ -482,11 +470,7 @@ void TO365GroepenPerInstellingForm::GroepCall(int call, bool meldSucces, bool he
         } else {
             WisInformatie();
         }
-    } catch (...) {
-        herstel();
-        throw;
-    }
-    herstel();
+    }, [this] { UpdateButtons(); });
 }
 
 void TO365GroepenPerInstellingForm::VerwijderLid()
@@ -494,13 +478,7 @@ void TO365GroepenPerInstellingForm::VerwijderLid()
     if (!FCDSDetails->Active() || FCDSDetails->IsEmpty())
         return;
     const int soort = FCDSDetails->FieldByName(S("OGRTYPE"))->AsInteger();
-    if (soort != cDetailIndividu
-        && Qumodlg::QuestionDlg(S("Verwijderen groepslid"),
-                                S("Het te verwijderen lid is niet van het type individu.\n"
-                                  "Ben je zeker dat je een lid van het type groep wilt verwijderen uit de office 365 "
-                                  "groep?"),
-                                mtConfirmation, {{mrYes, S("Ja")}, {mrNo, S("Neen")}})
-               != mrYes)
+    if (!O365utils::MagGroepslidVerwijderen(soort, cDetailIndividu))
         return;
     QVariantList data{1, FCDSGroepen->FieldByName(S("OGR_ID"))->AsString()};
     for (const int detail : cDetailVolgorde)

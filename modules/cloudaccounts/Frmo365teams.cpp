@@ -846,19 +846,7 @@ void TO365TeamsPerTenantForm::TeamCall(int call, bool meldSucces, bool heropen)
     if (!FCDSTeams->Active() || FCDSTeams->IsEmpty())
         return;
     const QVariant team = FCDSTeams->FieldByName(S("OGR_ID"))->Value();
-    FBezig = true;
-    FCDSTeams->DisableControls();
-    const auto herstel = [this, team, heropen] {
-        if (heropen) {
-            FCDSTeams->Close();
-            FCDSTeams->Open();
-            FCDSTeams->Locate(S("OGR_ID"), team);
-        }
-        FCDSTeams->EnableControls();
-        FBezig = false;
-        UpdateButtons();
-    };
-    try {
+    O365utils::OpHuidigeRij(*FCDSTeams, "OGR_ID", heropen, FBezig, [&] {
         const TJobResult result = ExecuteJobWithResult(
             cJobTeamRequest, -1,
             CreateJobData({FCDSTeams->FieldByName(S("OGR_INSTELLING_FK"))->Value(), cETFInstellingLLentiteit,
@@ -882,11 +870,7 @@ void TO365TeamsPerTenantForm::TeamCall(int call, bool meldSucces, bool heropen)
         } else {
             WisInformatie();
         }
-    } catch (...) {
-        herstel();
-        throw;
-    }
-    herstel();
+    }, [this] { UpdateButtons(); });
 }
 
 void TO365TeamsPerTenantForm::LidToevoegen()
@@ -915,13 +899,7 @@ void TO365TeamsPerTenantForm::LidVerwijderen()
     if (!FCDSDetails->Active() || FCDSDetails->IsEmpty())
         return;
     const int soort = FCDSDetails->FieldByName(S("OGRTYPE"))->AsInteger();
-    if (soort != cDetailIndividu
-        && Qumodlg::QuestionDlg(S("Verwijderen groepslid"),
-                                S("Het te verwijderen lid is niet van het type individu.\n"
-                                  "Ben je zeker dat je een lid van het type groep wilt verwijderen uit de office 365 "
-                                  "groep?"),
-                                mtConfirmation, {{mrYes, S("Ja")}, {mrNo, S("Neen")}})
-               != mrYes)
+    if (!O365utils::MagGroepslidVerwijderen(soort, cDetailIndividu))
         return;
     ExecuteJob(cJobUpdateGroupMembers, -1,
                CreateJobData(Teamregels::LidData(cDelete, FCDSTeams->FieldByName(S("OGR_ID"))->AsLargeInt(), soort,

@@ -9,6 +9,7 @@
 #include "widgets/Dmqumo.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumoform.h"
+#include "widgets/Qumodlg.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -137,6 +138,42 @@ TInstellingRij AddInstellingRij(QFormLayout& form, QWidget* parent, TDataSet* in
     label->setBuddy(rij.Lookup->Editor());
     form.addRow(label, instelling);
     return rij;
+}
+
+void OpHuidigeRij(TQumoClientDataSet& list, const char* key, bool reopen, bool& busy,
+                  const std::function<void()>& call, const std::function<void()>& after)
+{
+    const QVariant id = list.FieldByName(S(key))->Value();
+    busy = true;
+    list.DisableControls();
+    const auto herstel = [&] {
+        if (reopen) {
+            list.Close();
+            list.Open();
+            list.Locate(S(key), id);
+        }
+        list.EnableControls();
+        busy = false;
+        after();
+    };
+    try {
+        call();
+    } catch (...) {
+        herstel();
+        throw;
+    }
+    herstel();
+}
+
+bool MagGroepslidVerwijderen(int soort, int individu)
+{
+    return soort == individu
+           || Qumodlg::QuestionDlg(S("Verwijderen groepslid"),
+                                   S("Het te verwijderen lid is niet van het type individu.\n"
+                                     "Ben je zeker dat je een lid van het type groep wilt verwijderen uit de office 365 "
+                                     "groep?"),
+                                   mtConfirmation, {{mrYes, S("Ja")}, {mrNo, S("Neen")}})
+                  == mrYes;
 }
 
 } // namespace O365utils

@@ -56,4 +56,15 @@ struct TInstellingRij
 TInstellingRij AddInstellingRij(QFormLayout& form, QWidget* parent, TDataSet* instellingen,
                                 std::function<void()> onChange);
 
+// Runs `call` for the current row of `list` (a group or a team) with the
+// list's controls held and `busy` set; afterwards, also after an error, the
+// list is read again where `reopen` says so, back on the row of the same
+// `key`, and `after` runs.
+void OpHuidigeRij(TQumoClientDataSet& list, const char* key, bool reopen, bool& busy,
+                  const std::function<void()>& call, const std::function<void()>& after);
+
+// Asks before a member that is not an individual (a class, a group, ...)
+// is removed from a group or team; true when it may go.
+bool MagGroepslidVerwijderen(int soort, int individu);
+
 } // namespace O365utils
