@@ -149,18 +149,6 @@ TDiscimusDKOSyncForm::TDiscimusDKOSyncForm(QWidget* parent) : TQumoDBForm(parent
     UpdateActions();
 }
 
-// Owns: the prepared rows of job 458, cleaned as "&Leegmaken" cleans them.
-TDiscimusDKOSyncForm::~TDiscimusDKOSyncForm()
-{
-    if (FJobID > 0) {
-        try {
-            CleanJob(JobDiscimusDKOSynchronisatie, FJobID, 0);
-        } catch (const std::exception& e) {
-            qWarning("Job %d niet opgekuist: %s", FJobID, e.what());
-        }
-    }
-}
-
 TQumoClientDataSet* TDiscimusDKOSyncForm::NewStepDataSet(const char* provider, const char* name, bool step2)
 {
     TQumoClientDataSet* ds = CreateClientDataSet(S(provider), S(name));

@@ -32,7 +32,6 @@ public:
     static constexpr int JobDiscimusDKOSynchronisatie = 458;
 
     explicit TDiscimusDKOSyncForm(QWidget* parent = nullptr);
-    ~TDiscimusDKOSyncForm() override;
 
     // "&Ophalen", "&Leegmaken", "Opnieuw ver&sturen", "Selecteer alles" and
     // "Selecteer niets".

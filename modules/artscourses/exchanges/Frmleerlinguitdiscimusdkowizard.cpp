@@ -174,18 +174,6 @@ TLeerlingUitDiscimusDKOWizardForm::TLeerlingUitDiscimusDKOWizardForm(QWidget* pa
     UpdateActions();
 }
 
-// Owns: the job rows of the pupil's register objects.
-TLeerlingUitDiscimusDKOWizardForm::~TLeerlingUitDiscimusDKOWizardForm()
-{
-    if (FJobID > 0) {
-        try {
-            CleanJob(JobAnnuleer, FJobID);
-        } catch (const std::exception& e) {
-            qWarning("Job %d niet opgekuist: %s", FJobID, e.what());
-        }
-    }
-}
-
 QString TLeerlingUitDiscimusDKOWizardForm::IDType(int typeRecord, const QString& schooljaar)
 {
     if (typeRecord == cGeregistreerdPersoon)

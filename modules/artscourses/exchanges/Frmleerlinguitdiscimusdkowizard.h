@@ -33,7 +33,6 @@ public:
     static constexpr int JobAnnuleer = 462;
 
     explicit TLeerlingUitDiscimusDKOWizardForm(QWidget* parent = nullptr);
-    ~TLeerlingUitDiscimusDKOWizardForm() override;
 
     // The actions: "Selecteer Leerling", "Discimus gegevens ophalen", "Kies
     // andere leerling", "Start verwijderen" and "Onderbreek verwijderen".
