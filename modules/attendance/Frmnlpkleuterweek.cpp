@@ -224,6 +224,7 @@ TIngaveAanwezighedenNLPKleutersWeekForm::TIngaveAanwezighedenNLPKleutersWeekForm
         FBanden[i]->setAlignment(Qt::AlignCenter);
         banden->addWidget(FBanden[i], 2);
     }
+    // Not a dataset: the week rows the screen computes per pupil.
     FGrid = new QTableWidget(0, 17, this);
     FGrid->setObjectName(S("GRLeerlingen"));
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
