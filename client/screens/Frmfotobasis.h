@@ -85,6 +85,7 @@ public:
     int RowHeight() const { return FDefaultRowHeight; }
     int ColWidth() const { return FDefaultColWidth; }
     bool UseMaxSize() const { return FuseMaxSize; }
+    // The size of the picture cells of the drawn grid (no dataset behind it).
     void SetRowHeight(int value);
     void SetColumnWidth(int value);
     void SetUseMaxSize(bool value);
