@@ -150,10 +150,9 @@ TO365TeamsPerTenantForm::TO365TeamsPerTenantForm(const TVariant& variant, QWidge
 }
 
 // Owns: the member lists Graph answered, which the members grids' sources
-// show, and the watch on the master's source
+// show (the sources are children and go after the lists)
 TO365TeamsPerTenantForm::~TO365TeamsPerTenantForm()
 {
-    FMasterWatch->SetSource(nullptr);
     // The grids' sources show the lists: they let go first.
     for (TTeamLedenLijst* lijst : {FLeerkrachten.get(), FLeerlingen.get()})
         if (lijst->Bron) {
