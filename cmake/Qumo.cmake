@@ -259,6 +259,9 @@ function(_qumo_test_unity name)
         endif()
         file(RELATIVE_PATH relative ${CMAKE_CURRENT_SOURCE_DIR} ${absolute})
         get_filename_component(folder ${absolute} DIRECTORY)
+        # The batch names the source's headers: a source that changes them
+        # writes its batch again.
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${absolute})
         file(STRINGS ${absolute} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
         foreach(line IN LISTS includes)
             if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
