@@ -12,6 +12,8 @@
 #include "Modaldialogs.h"
 #include "Moduletest.h"
 #include "Puntenmodel.h"
+#include "Rekenblad.h"
+#include <iostream>
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Inifiles.h"
@@ -834,6 +836,87 @@ TEST_F(PuntenModelTest, DISABLED_WritesTheDemoBlobs)
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write("UPDATE PUNTENMODEL SET MU_MODEL = X'" + Blob("MU_MODEL", 3).toHex().toUpper() + "',\n    MU_SPREADSHEET = X'"
               + Blob("MU_SPREADSHEET", 3).toHex().toUpper() + "'\n WHERE MU_ID = 3;\n");
+}
+
+} // namespace
+
+namespace {
+
+// Adds the subject NED and its part NED1 (Lezen) to the spreadsheet of the
+// demo points model PM6 (the one of 6A), as rows made like those of WIS and
+// WIS1: run by hand (--gtest_also_run_disabled_tests) with QUMO_DEMO_BLOBS
+// naming the SQL file to write, then copy its statement into the demo.
+TEST_F(PuntenModelTest, DISABLED_WritesTheDemoSheetOfPM6)
+{
+    TQumoClientDataSet rij(S("DSPPuntenModel"), FServer.Connection());
+    rij.RefreshParam(S("IS_ID"), 1);
+    ASSERT_TRUE(rij.Locate(S("MU_ID"), QVariant(1)));
+    TRekenBlad blad;
+    blad.LoadFromBlobField(*rij.FieldByName(S("MU_SPREADSHEET")));
+    ASSERT_EQ(blad.RowCount(), 4);
+    ASSERT_EQ(blad.ColCount(), 2);
+    struct TKopie
+    {
+        QString Formules[3];
+        std::unique_ptr<TCellFormat> Opmaak;
+    };
+    constexpr TFormulaType soorten[] = {ftPunt, ftStyle, ftTekort};
+    std::vector<TKopie> kopie;
+    for (int c = 0; c < 2; ++c)
+        for (int r = 0; r < 4; ++r) {
+            const TCell* cel = blad.GetCell(c, r);
+            TKopie k;
+            for (TFormulaType soort : soorten)
+                k.Formules[soort] = cel->Formula(soort);
+            k.Opmaak = std::make_unique<TCellFormat>();
+            k.Opmaak->Assign(cel->Formatting());
+            kopie.push_back(std::move(k));
+        }
+    // The rows of NED and NED1, after those of WIS.
+    TRowInfoItem* vak = blad.RowInfo().Add();
+    vak->SetRowType(blad.RowInfo().Items(1)->RowType());
+    vak->SetID(120);
+    vak->SetCode(S("NED"));
+    vak->SetOmschrijving(S("Nederlands"));
+    vak->SetSize(blad.RowInfo().Items(1)->Size());
+    TRowInfoItem* deel = blad.RowInfo().Add();
+    deel->SetRowType(blad.RowInfo().Items(2)->RowType());
+    deel->SetID(121);
+    deel->SetCode(S("NED1"));
+    deel->SetOmschrijving(S("Lezen"));
+    deel->SetSize(blad.RowInfo().Items(2)->Size());
+    blad.AllocateCells();
+    auto zet = [&blad, &soorten](int c, int r, const TKopie& van, const QList<std::pair<QString, QString>>& vervang) {
+        TCell* cel = blad.GetCell(c, r);
+        for (TFormulaType soort : soorten) {
+            QString tekst = van.Formules[soort];
+            for (const auto& [oud, nieuw] : vervang)
+                tekst.replace(oud, nieuw);
+            cel->SetFormula(soort, tekst);
+        }
+        cel->Formatting().Assign(*van.Opmaak);
+    };
+    for (int c = 0; c < 2; ++c) {
+        for (int r = 0; r < 4; ++r)
+            zet(c, r, kopie[size_t(c * 4 + r)], {});
+        const QString kol = c == 0 ? S("A") : S("B");
+        // NED as WIS, summing its one part; NED1 as WIS1.
+        zet(c, 4, kopie[size_t(c * 4 + 1)],
+            {{S("[A3,1,A4,1]"), S("[A6,1]")}, {kol + S("2"), kol + S("5")}, {S("A2"), S("A5")}});
+        zet(c, 5, kopie[size_t(c * 4 + 2)],
+            {{S("'WIS1'"), S("'NED1'")}, {kol + S("3"), kol + S("6")}, {S("A3"), S("A6")}});
+    }
+    for (int r = 0; r < blad.RowCount(); ++r)
+        for (int c = 0; c < blad.ColCount(); ++c)
+            std::cerr << blad.GetCell(c, r)->CellName().toStdString() << " " << blad.GetCell(c, r)->Code().toStdString()
+                      << " | " << blad.GetCell(c, r)->StyleCode().toStdString() << " | "
+                      << blad.GetCell(c, r)->TekortCode().toStdString() << "\n";
+    rij.Edit();
+    blad.SaveToBlobField(*rij.FieldByName(S("MU_SPREADSHEET")));
+    rij.Post();
+    QFile out(QString::fromLocal8Bit(qgetenv("QUMO_DEMO_BLOBS")));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("UPDATE PUNTENMODEL SET MU_SPREADSHEET = X'" + Blob("MU_SPREADSHEET", 1).toHex().toUpper() + "'\n WHERE MU_ID = 1;\n");
 }
 
 } // namespace

@@ -868,19 +868,21 @@ TEST_F(DemoAfdrukTest, TheDemoClassPrintsAtOnceWithTheDemoPrintModels)
         const QString pdf = Map("export") + S("/Rapport-6A-") + gekozen + S(".pdf");
         ASSERT_TRUE(QFile::exists(pdf));
         // A report a parent can read: every pupil by name with the grade of
-        // each subject part in the first period, out of 20.
+        // each subject part in the first period, out of 20, as entered (the
+        // class overview shows the parts of mathematics only).
         const QString tekst = Pdftext::Text(pdf);
         for (const QString& naam : Namen(5))
             EXPECT_TRUE(tekst.contains(naam)) << naam.toStdString() << "\n" << tekst.toStdString();
         for (const QString& punt :
-             Rows(S("SELECT LP_PUNT1 FROM LEERLINGPUNT WHERE LP_KLAS_FK = 5 AND LP_VAKONDERDEEL_FK = 111"))) {
+             Rows(S("SELECT LP_PUNT1 FROM LEERLINGPUNT WHERE LP_KLAS_FK = 5 AND LP_VAKONDERDEEL_FK IN (111%1)")
+                      .arg(gekozen == S("IND1") ? S(", 121") : QString()))) {
             const QString op20 = QString::number(punt.toDouble() / 500.0, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
             EXPECT_TRUE(tekst.contains(op20)) << op20.toStdString() << "\n" << tekst.toStdString();
         }
         if (gekozen == S("IND1")) {
             // The subject parts by their names, and each pupil on a page of
             // their own.
-            for (const char* vak : {"Getallenkennis", "Meetkunde", "Periode 1"})
+            for (const char* vak : {"Wiskunde", "Getallenkennis", "Meetkunde", "Nederlands", "Lezen", "Periode 1"})
                 EXPECT_TRUE(tekst.contains(S(vak))) << vak << "\n" << tekst.toStdString();
             EXPECT_FALSE(tekst.contains(S("Omschrijving"))) << tekst.toStdString();
             EXPECT_EQ(Pdftext::Pages(pdf), Namen(5).size());
@@ -1030,3 +1032,23 @@ TEST_F(AfdrukRapportenTest, AFailedUploadIsRetriedOnTheUsersWordAndTheFolderChoi
     });
     opnieuw->RapportInKast->AUitMap->trigger();
 }
+
+namespace {
+
+// Collects the grades of 6A (class 5) of the demo with job 89, as the print
+// screens collect them: run by hand (--gtest_also_run_disabled_tests) with
+// QUMO_DEMO_BLOBS naming the SQL file to write, then copy its blob into the
+// demo's collected grades.
+TEST_F(DemoAfdrukTest, DISABLED_WritesTheDemoCollectedGradesOf6A)
+{
+    auto& server = *FServer.Session();
+    constexpr int job = 8999;
+    server.PrepareJob(JobPuntenVerzamelen, job, QVariantList{1, 2, -1});
+    server.ExecuteJob(JobPuntenVerzamelen, job, QVariantList{1, 5, QDate(2026, 12, 1)});
+    QFile out(QString::fromLocal8Bit(qgetenv("QUMO_DEMO_BLOBS")));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("X'" + Value(S("SELECT KP_PUNTEN FROM KLASPUNTEN WHERE KP_KLAS_FK = 5")).toByteArray().toHex().toUpper()
+              + "'\n");
+}
+
+} // namespace
