@@ -37,11 +37,14 @@
 #include "widgets/Qumoform.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QFormLayout>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -260,6 +263,69 @@ TEST_F(VwoinschrijfwizardTest, TheMenuOpensTheWizardOnItsFirstPageWithTheInstitu
     EXPECT_FALSE(TQumoForm::RunUserAction([&] { wizard->OpenFormLink(S("Begeleidingen")); }));
     EXPECT_EQ(FormManager().OpenForms().size(), open);
     EXPECT_EQ(FDialogs.Texts(), QStringList());
+}
+
+// A greyed Next says what is still to be filled in; the fields it waits
+// for carry the bold caption of a required field, and the page keeps its
+// rows at their height (it scrolls) at the screen's default size.
+TEST_F(VwoinschrijfwizardTest, AGreyedNextNamesWhatIsMissingOnTheMarkedFieldsOfAPageThatScrolls)
+{
+    Koppeling(false);
+    TVWOInschrijfWizardForm* wizard = Open();
+    ASSERT_NE(wizard, nullptr);
+    TVWOInschrijfWizardFrame* f = wizard->FWizard;
+    TVWOInsCursistFrame* p = f->InsCursistFrame;
+    f->UpdateActions();
+    EXPECT_EQ(f->LOntbreekt->text(), S("Zoek eerst de cursist met deze gegevens."));
+
+    Typ(p->ENaam, S("Vandamme"));
+    Typ(p->EVoornaam, S("Lotte"));
+    FDialogs.ExpectQuestion(mrYes, S("Er werd geen cursist met deze gegevens gevonden"));
+    p->BSearch->click();
+    ASSERT_TRUE(p->CursistIdentified());
+    p->EGeboortedatum->SetDate(QDate(1990, 5, 4));
+    p->LEArbeidsStatuut->SetLookupID(-1);
+    p->LEDiplomaSOStatus->SetLookupID(-1);
+    p->DEInschrijfdatum->SetDate(QDate());
+    f->UpdateActions();
+    EXPECT_FALSE(f->BNext->isEnabled());
+    const QString ontbreekt = f->LOntbreekt->text();
+    EXPECT_TRUE(ontbreekt.startsWith(S("Nog in te vullen: "))) << ontbreekt.toStdString();
+    for (const char* veld : {"Arbeidsstatuut", "Diploma secundair", "Inschrijfdatum"})
+        EXPECT_TRUE(ontbreekt.contains(S(veld))) << veld << ": " << ontbreekt.toStdString();
+    EXPECT_FALSE(ontbreekt.contains(S("Geboortedatum"))) << ontbreekt.toStdString();
+    EXPECT_EQ(f->BNext->toolTip(), ontbreekt);
+    // Each caption it names is marked as required.
+    auto* andere = qobject_cast<QFormLayout*>(p->GBAndere->layout());
+    ASSERT_NE(andere, nullptr);
+    for (QWidget* veld : std::initializer_list<QWidget*>{p->LEWerkSituatie, p->LEArbeidsStatuut, p->LEDiplomaSOStatus,
+                                                         p->cmbToestemmingPub}) {
+        auto* label = qobject_cast<QLabel*>(andere->labelForField(veld));
+        ASSERT_NE(label, nullptr) << veld->objectName().toStdString();
+        EXPECT_TRUE(label->font().bold()) << label->text().toStdString();
+    }
+
+    // Filled in, Next is enabled and nothing is said.
+    p->LEArbeidsStatuut->SetLookupID(cBediende);
+    EXPECT_TRUE(p->GetNextMissing().contains(S("Diploma secundair")));
+    EXPECT_FALSE(p->GetNextMissing().contains(S("Arbeidsstatuut")));
+    p->LEDiplomaSOStatus->SetLookupID(cDiplomaSO);
+    p->DEInschrijfdatum->SetDate(QDate(2027, 10, 15));
+    p->cmbToestemmingPub->setCurrentIndex(0);
+    f->UpdateActions();
+    EXPECT_TRUE(f->BNext->isEnabled()) << f->LOntbreekt->text().toStdString();
+    EXPECT_EQ(f->LOntbreekt->text(), QString());
+    EXPECT_EQ(f->BNext->toolTip(), QString());
+
+    // The screen fits a school's desk and no row of the page is squashed
+    // below its height: the page scrolls.
+    wizard->resize(1000, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(wizard->height(), 600);
+    for (QWidget* veld : std::initializer_list<QWidget*>{p->LENationaliteit, p->ENummerplaat, p->LEWerkSituatie,
+                                                         p->LEHoogsteDiploma, p->EBanknummer})
+        EXPECT_GE(veld->height(), veld->minimumSizeHint().height()) << veld->objectName().toStdString();
+    FDialogs.Clear();
 }
 
 TEST_F(VwoinschrijfwizardTest, ANewParticipantIsEnrolledFromTheFirstPageToTheExecutionPage)

@@ -251,6 +251,10 @@ TVWOInsCursistFrame::TVWOInsCursistFrame(QWidget* parent) : TVWOInschrijvingFram
     andere->addRow(S("BIC"), bic);
     bold(andere, SCGebPostcode);
     bold(andere, SCGebGemeente);
+    bold(andere, LEWerkSituatie);
+    bold(andere, LEArbeidsStatuut);
+    bold(andere, LEDiplomaSOStatus);
+    bold(andere, cmbToestemmingPub);
     layout->addWidget(GBAndere);
 
     // Inschrijving
@@ -373,6 +377,33 @@ bool TVWOInsCursistFrame::GetNextOK()
            EGeboortedatum->Date().isValid() && FBankNummerOK && LEWerkSituatie->GetLookupID() > 0 &&
            LEArbeidsStatuut->GetLookupID() > 0 && LEDiplomaSOStatus->GetLookupID() > 0 &&
            cmbToestemmingPub->currentIndex() >= 0;
+}
+
+// The captions of what GetNextOK still waits for, in the page's order.
+QString TVWOInsCursistFrame::GetNextMissing()
+{
+    if (!FCursistIdentified)
+        return S("Zoek eerst de cursist met deze gegevens.");
+    QStringList ontbreekt;
+    if (!EGeboortedatum->Date().isValid())
+        ontbreekt << S("Geboortedatum");
+    if (!AdresVolledig())
+        ontbreekt << S("Straat, postcode en gemeente samen");
+    if (GemeenteID(SCGebPostcode) < 0 && GemeenteID(SCGebGemeente) < 0)
+        ontbreekt << S("Geboortegemeente");
+    if (LEWerkSituatie->GetLookupID() <= 0)
+        ontbreekt << S("Werksituatie");
+    if (LEArbeidsStatuut->GetLookupID() <= 0)
+        ontbreekt << S("Arbeidsstatuut");
+    if (LEDiplomaSOStatus->GetLookupID() <= 0)
+        ontbreekt << S("Diploma secundair");
+    if (cmbToestemmingPub->currentIndex() < 0)
+        ontbreekt << S("Publicatie beeldm.");
+    if (!FBankNummerOK)
+        ontbreekt << S("Een geldige bankrekening (IBAN)");
+    if (!DEInschrijfdatum->Date().isValid())
+        ontbreekt << S("Inschrijfdatum");
+    return ontbreekt.isEmpty() ? QString() : S("Nog in te vullen: ") + ontbreekt.join(S(", "));
 }
 
 bool TVWOInsCursistFrame::GetPreviousOK() { return false; }

@@ -67,6 +67,7 @@ public:
     QString GetNextCaption() override;
     bool GetNextDefault() override;
     void SetNextDefault(bool value) override;
+    QString GetNextMissing() override;
     void InitFrame() override;
     void ResetData() override;
     void LoadData() override;

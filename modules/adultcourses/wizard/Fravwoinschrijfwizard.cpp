@@ -16,7 +16,9 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -35,8 +37,12 @@ QWidget* Sheet(QTabWidget* pages, const char* name, const QString& caption, QWid
     sheet->setObjectName(S(name));
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
-    page->setParent(sheet);
-    layout->addWidget(page);
+    // A page taller than the screen scrolls instead of squashing its rows.
+    auto* scroll = new QScrollArea(sheet);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    layout->addWidget(scroll);
     pages->addTab(sheet, caption);
     return sheet;
 }
@@ -93,6 +99,9 @@ TVWOInschrijfWizardFrame::TVWOInschrijfWizardFrame(QWidget* parent) : QWidget(pa
     BNext = knop("BNext", ANext);
     buttons->addWidget(BReset);
     buttons->addStretch(1);
+    LOntbreekt = new QLabel(PButtons);
+    LOntbreekt->setObjectName(S("LOntbreekt"));
+    buttons->addWidget(LOntbreekt);
     buttons->addWidget(BPrevious);
     buttons->addWidget(BNext);
     layout->addWidget(PButtons);
@@ -122,8 +131,8 @@ TVWOInschrijvingFrame* TVWOInschrijfWizardFrame::CurrentPage() const
     QWidget* sheet = PCWizard->currentWidget();
     if (!sheet)
         return nullptr;
-    for (QObject* child : sheet->children())
-        if (auto* page = dynamic_cast<TVWOInschrijvingFrame*>(child))
+    for (TVWOInschrijvingFrame* page : Pages())
+        if (page && sheet->isAncestorOf(page))
             return page;
     return nullptr;
 }
@@ -473,6 +482,9 @@ void TVWOInschrijfWizardFrame::UpdateActions()
         reset = InsCursistFrame->CursistIdentified();
     AReset->setEnabled(reset);
     BNext->setEnabled(ANext->isEnabled());
+    const QString ontbreekt = page && !next ? page->NextMissing() : QString();
+    LOntbreekt->setText(ontbreekt);
+    BNext->setToolTip(ontbreekt);
     BPrevious->setEnabled(APrevious->isEnabled());
     BReset->setEnabled(AReset->isEnabled());
 }

@@ -19,6 +19,7 @@
 #include <memory>
 
 class QAction;
+class QLabel;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -97,6 +98,8 @@ public:
     QPushButton* BNext = nullptr;
     QPushButton* BPrevious = nullptr;
     QPushButton* BReset = nullptr;
+    // What keeps Next disabled, as the page says it.
+    QLabel* LOntbreekt = nullptr;
     QAction* ANext = nullptr;
     QAction* APrevious = nullptr;
     QAction* AReset = nullptr;

@@ -41,6 +41,7 @@ void TVWOInschrijvingFrame::SaveData() {}
 void TVWOInschrijvingFrame::ReloadFromServer() {}
 
 void TVWOInschrijvingFrame::SetNextDefault(bool value) { Q_UNUSED(value); }
+QString TVWOInschrijvingFrame::GetNextMissing() { return {}; }
 
 // --- job calls
 

@@ -71,6 +71,7 @@ public:
     QString NextCaption() { return GetNextCaption(); }
     QString PreviousCaption() { return GetPreviousCaption(); }
     bool NextIsDefault() { return GetNextDefault(); }
+    QString NextMissing() { return GetNextMissing(); }
 
     // --- the page's operations, in the order of their slots
     virtual bool GetNextOK();
@@ -87,6 +88,9 @@ public:
     virtual void SaveData();
     virtual void ReloadFromServer();
     virtual void SetNextDefault(bool value);
+    // What keeps Next disabled, in a sentence for the user; empty when
+    // nothing or the page does not say.
+    virtual QString GetNextMissing();
 
     // --- the owning screen's job calls: each calls its event with the same
     // values when the event is set (the text it answers is dropped), and
