@@ -677,6 +677,12 @@ def collect(base, folders, skip_tests=True):
     return sources
 
 
+# The rules whose findings the allow list may hold: a dialog or a grid that
+# must stay as it is, and a settings section that settings files already
+# written by the program name.
+ALLOWABLE_RULES = ("qdialog", "grid-header", "bare-settings")
+
+
 def read_allow_list(path):
     allowed = set()
     if not path:
@@ -719,7 +725,7 @@ def main(argv):
     def report(src, line, rule, cls, text):
         key = f"{src.rel}:{cls}"
         message = f"{src.rel}:{line}: {rule}: {text}"
-        if rule in ("qdialog", "grid-header") and key in allowed:
+        if rule in ALLOWABLE_RULES and key in allowed:
             used.add(key)
             listed.append(message)
         elif rule in args.pending:

@@ -102,5 +102,18 @@ class ScreenContractCheck(unittest.TestCase):
                       lines)
 
 
+    def test_the_allow_list_holds_a_settings_section_by_its_screen(self):
+        with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as allow:
+            allow.write("modules/demo/Frmgrids.cpp:TGridsForm\n")
+        try:
+            code, lines = run("loopholes", "--allow", allow.name)
+        finally:
+            os.unlink(allow.name)
+        allowed = [l for l in lines if l.startswith("(allowed)") and "bare-settings" in l]
+        self.assertEqual(len(allowed), 1)
+        self.assertIn("modules/demo/Frmgrids.cpp:22:", allowed[0])
+        self.assertFalse(any("bare-settings" in l for l in lines if not l.startswith("(allowed)")))
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -335,12 +335,7 @@ TTestZerozuTreeViewMediator::TTestZerozuTreeViewMediator(QWidget* parent) : TQum
     resize(700, 600);
 }
 
-// Owns: the empty submission and its lines that the tree's nodes show.
-TTestZerozuTreeViewMediator::~TTestZerozuTreeViewMediator()
-{
-    // The nodes show the lines: they go first.
-    FTree->clear();
-}
+TTestZerozuTreeViewMediator::~TTestZerozuTreeViewMediator() = default;
 
 void TTestZerozuTreeViewMediator::Show()
 {

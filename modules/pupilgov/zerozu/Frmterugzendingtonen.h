@@ -88,7 +88,6 @@ class TTestZerozuTreeViewMediator : public TQumoForm
     QUMO_FORM_CLASS(TTestZerozuTreeViewMediator)
 public:
     explicit TTestZerozuTreeViewMediator(QWidget* parent = nullptr);
-    // Owns: the empty submission and its lines that the tree's nodes show.
     ~TTestZerozuTreeViewMediator() override;
 
     QTreeWidget* TVZending() const { return FTree; }

@@ -165,11 +165,7 @@ TImportEDTForm::TImportEDTForm(QWidget* parent) : TQumoDBForm(parent), FCSV(std:
     FLESchooljaar->SetLookupID(Adminprefs::WerkJaarID());
 }
 
-// Owns: the course file's dataset, which the base does not know.
-TImportEDTForm::~TImportEDTForm()
-{
-    SilenceData();
-}
+TImportEDTForm::~TImportEDTForm() = default;
 
 void TImportEDTForm::showEvent(QShowEvent* event)
 {

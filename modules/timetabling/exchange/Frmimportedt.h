@@ -32,7 +32,6 @@ class TImportEDTForm : public TQumoDBForm
     QUMO_FORM_CLASS(TImportEDTForm)
 public:
     explicit TImportEDTForm(QWidget* parent = nullptr);
-    // Owns: the course file's dataset.
     ~TImportEDTForm() override;
 
     TQumoLookupEdit* LEInstelling() const { return FLEInstelling; }

@@ -253,18 +253,7 @@ TLesverdelingBasisForm::TLesverdelingBasisForm(QWidget* parent, bool beheertCoOp
     FDM->SetCDS(nullptr);
 }
 
-// Owns: the model's lines, columns and filters that the grid shows.
-TLesverdelingBasisForm::~TLesverdelingBasisForm()
-{
-    SilenceData();
-    // The lists that hold the catalogue's columns and the filters go first.
-    FSortedDetails->Clear();
-    FSelection.clear();
-    FFilterDetails->Clear();
-    FUserKolommen->Clear();
-    FSortKolommen->Clear();
-    FFilterList->Clear();
-}
+TLesverdelingBasisForm::~TLesverdelingBasisForm() = default;
 
 void TLesverdelingBasisForm::MaakCatalogus(std::span<const TKolomDef> catalogus)
 {

@@ -80,7 +80,6 @@ std::span<const TKolomDef> LijnCatalogus();
 class TLesverdelingBasisForm : public TQumoDBForm
 {
 public:
-    // Owns: the model's lines, columns and filters that the grid shows
     ~TLesverdelingBasisForm() override;
 
     using TQumoDBForm::SetReadOnly;

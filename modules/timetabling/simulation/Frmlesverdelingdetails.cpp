@@ -137,13 +137,7 @@ TLesverdelingSimulatieForm::TLesverdelingSimulatieForm(QWidget* parent) : TLesve
     UpdateActions();
 }
 
-// Owns: the filters and the default sort key that the shared lists point to, the statistics and the mailer.
-TLesverdelingSimulatieForm::~TLesverdelingSimulatieForm()
-{
-    SilenceData();
-    FSortKolommen->Clear();
-    FFilterList->Clear();
-}
+TLesverdelingSimulatieForm::~TLesverdelingSimulatieForm() = default;
 
 void TLesverdelingSimulatieForm::LesverdelingGeopend()
 {

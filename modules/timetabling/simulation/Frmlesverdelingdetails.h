@@ -83,7 +83,6 @@ class TLesverdelingSimulatieForm : public TLesverdelingSimulatieBasisForm
     QUMO_FORM_CLASS(TLesverdelingSimulatieForm)
 public:
     explicit TLesverdelingSimulatieForm(QWidget* parent = nullptr);
-    // Owns: the filters and the default sort key that the shared lists point to, the statistics and the mailer
     ~TLesverdelingSimulatieForm() override;
 
     TQumoClientDataSet* CDSSelectTitularis = nullptr;

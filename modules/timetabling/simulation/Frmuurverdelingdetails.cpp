@@ -115,12 +115,7 @@ TUurverdelingSimulatieForm::TUurverdelingSimulatieForm(QWidget* parent) : TLesve
     UpdateActions();
 }
 
-// Owns: the filters that the shared filter list points to, and the statistics of its pages.
-TUurverdelingSimulatieForm::~TUurverdelingSimulatieForm()
-{
-    SilenceData();
-    FFilterList->Clear();
-}
+TUurverdelingSimulatieForm::~TUurverdelingSimulatieForm() = default;
 
 void TUurverdelingSimulatieForm::MaakFilters()
 {

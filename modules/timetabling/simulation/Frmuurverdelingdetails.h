@@ -42,7 +42,6 @@ class TUurverdelingSimulatieForm : public TLesverdelingSimulatieBasisForm
     QUMO_FORM_CLASS(TUurverdelingSimulatieForm)
 public:
     explicit TUurverdelingSimulatieForm(QWidget* parent = nullptr);
-    // Owns: the filters that the shared filter list points to, and the statistics of its pages
     ~TUurverdelingSimulatieForm() override;
 
     // Appends a line, a copy of `bron` when given (without its id,

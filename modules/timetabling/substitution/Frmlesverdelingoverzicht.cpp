@@ -168,12 +168,7 @@ TLesverdelingOverzichtForm::TLesverdelingOverzichtForm(QWidget* parent) : TLesve
     UpdateActions();
 }
 
-// Owns: the filters that the shared filter list points to.
-TLesverdelingOverzichtForm::~TLesverdelingOverzichtForm()
-{
-    SilenceData();
-    FFilterList->Clear();
-}
+TLesverdelingOverzichtForm::~TLesverdelingOverzichtForm() = default;
 
 void TLesverdelingOverzichtForm::MaakFilters()
 {

@@ -42,7 +42,6 @@ class TLesverdelingOverzichtForm : public TLesverdelingBasisForm
     QUMO_FORM_CLASS(TLesverdelingOverzichtForm)
 public:
     explicit TLesverdelingOverzichtForm(QWidget* parent = nullptr);
-    // Owns: the filters that the shared filter list points to
     ~TLesverdelingOverzichtForm() override;
 
     TQumoClientDataSet* CDSVervangers = nullptr;
