@@ -78,14 +78,8 @@ public:                                                                         
     }                                                                                                        \
     void InitFields() override;
 
-// A family whose columns are all in its parent and its column group (if any):
-// one line a family. Each family is its own class, so a loader can tell them
-// apart.
-#define QUMO_WSC_FAMILIE(Cls, Parent)                                                                        \
-    class SCHOOLCORE_EXPORT Cls : public Parent                                                              \
-    {                                                                                                        \
-        QUMO_WSC_FIELDMAP(Cls, Parent)                                                                       \
-    };
+// A family whose own columns are one column group: one line a family. Each
+// family is its own class, so a loader can tell them apart.
 #define QUMO_WSC_FAMILIE_MET(Cls, Parent, Groep)                                                             \
     class SCHOOLCORE_EXPORT Cls : public Parent, public Groep                                                \
     {                                                                                                        \
@@ -296,5 +290,4 @@ class SCHOOLCORE_EXPORT TDSDKOInschrijvingFieldmap : public TDiscimusDKOFieldMap
 
 #undef QUMO_WSC_FAMILIE_LEEG
 #undef QUMO_WSC_FAMILIE_MET
-#undef QUMO_WSC_FAMILIE
 #undef QUMO_WSC_FIELDMAP
