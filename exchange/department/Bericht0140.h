@@ -160,7 +160,6 @@ public:
     ~TCursistBasisLijn() override;
 
     // The course code holds at most 10 characters.
-
     // The message's line 1 when it is a course-unit line; nullptr otherwise.
     TIngEenheidLijn* Eenheidslijn() const;
 
