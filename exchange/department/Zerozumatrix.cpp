@@ -753,7 +753,7 @@ const TLijnIndeling& TMatrixReservatie::Indeling() const
     static const TLijnIndeling indeling = Kop().Plus({
         Veld::Getal<&L::FVestigingsplaats>("Vestigingsplaats", 3),
         Veld::Getal<&L::FAdmGroep>("Adm. groep", 6),
-        Veld::Getal<&L::Feenheid>("Module", 6),
+        Veld::Getal<&L::FEenheid>("Module", 6),
         Veld::Getal<&L::FStamnummer>("Stamnr. cursist", 7),
         Veld::Tekst<&L::FPersoonId>("PersoonsID HvN", 36),
         Veld::Teken<&L::FReservatiestatus>("Reservatiestatus"),
@@ -769,7 +769,7 @@ void TMatrixReservatie::Check()
     TMatrixLijnInstelling::Check();
     if (FAdmGroep < 1)
         AddtoErrors(QStringLiteral("Administratieve groep is verplicht"));
-    if (Feenheid < 1)
+    if (FEenheid < 1)
         AddtoErrors(QStringLiteral("Module is verplicht"));
     if (FVestigingsplaats < 1)
         AddtoErrors(QStringLiteral("Vestigingsplaats is verplicht"));

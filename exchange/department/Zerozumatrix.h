@@ -392,19 +392,18 @@ private:
     QDate Fafwezigdoorsturing;
 };
 
-// Record 0153: a reservation.
-class DEPTEXCHANGE_EXPORT TMatrixReservatie : public TMatrixLijnInstelling
+// Record 0153: a reservation; the course it names is TCursusDeelLijn's.
+class DEPTEXCHANGE_EXPORT TMatrixReservatie : public TCursusDeelLijn<TMatrixLijnInstelling>
 {
 public:
-    using TMatrixLijnInstelling::TMatrixLijnInstelling;
+    using TCursusDeelLijn<TMatrixLijnInstelling>::TCursusDeelLijn;
     ~TMatrixReservatie() override;
 
-    int Vestigingsplaats() const { return FVestigingsplaats; }
-    void SetVestigingsplaats(int value) { FVestigingsplaats = value; }
-    int AdmGroep() const { return FAdmGroep; }
-    void SetAdmGroep(int value) { FAdmGroep = value; }
-    int eenheid() const { return Feenheid; }
-    void Seteenheid(int value) { Feenheid = value; }
+    // The reservation's spelling of vestigingsplaats and Eenheid.
+    int Vestigingsplaats() const { return vestigingsplaats(); }
+    void SetVestigingsplaats(int value) { Setvestigingsplaats(value); }
+    int eenheid() const { return Eenheid(); }
+    void Seteenheid(int value) { SetEenheid(value); }
     // The participant's register number.
     qint64 Stamnummer() const { return FStamnummer; }
     void SetStamnummer(qint64 value) { FStamnummer = value; }
@@ -415,22 +414,16 @@ public:
     void SetReservatiestatus(QChar value) { FReservatiestatus = value; }
     int Annulatiereden() const { return FAnnulatiereden; }
     void SetAnnulatiereden(int value) { FAnnulatiereden = value; }
-    const QString& CursusCode() const { return FCursusCode; }
-    void SetCursusCode(const QString& value) { ZetTekst(FCursusCode, value); }
 
     QString LineType() const override;
     const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
-    int FVestigingsplaats = -1;
-    int FAdmGroep = -1;
-    int Feenheid = -1;
     qint64 FStamnummer = -1;
     QString FPersoonId;
     QChar FReservatiestatus;
     int FAnnulatiereden = -1;
-    QString FCursusCode;
 };
 
 // Record 0154: the lesson moments of a course, three per day of the week,

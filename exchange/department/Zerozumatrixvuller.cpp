@@ -315,11 +315,11 @@ constexpr TKolom c141[] = {
 // ------------------------------------------------------------ 0142
 
 // The course of an enrolment or a reservation, as both records carry it.
-template<class L, auto SetVestigingsplaats, auto SetEenheid>
+template<class L>
 constexpr std::array<TKolom, 3> CursusKolommen()
 {
-    return {{{"VP_CODE", Getal<SetVestigingsplaats>},
-             {"CU_EENHEID", Getal<SetEenheid>},
+    return {{{"VP_CODE", Getal<&L::Setvestigingsplaats>},
+             {"CU_EENHEID", Getal<&L::SetEenheid>},
              {"CU_ADMGROEP", Getal<&L::SetAdmGroep>}}};
 }
 
@@ -335,7 +335,7 @@ constexpr std::array<TKolom, N + M> Samen(const std::array<TKolom, N>& a, const 
 }
 
 using L142 = TMatrixCursistInschrijving;
-constexpr auto c142 = Samen(CursusKolommen<L142, &L142::Setvestigingsplaats, &L142::SetEenheid>(),
+constexpr auto c142 = Samen(CursusKolommen<L142>(),
                             std::array<TKolom, 5>{{
                                 {"LX_LAATSTEDIPLOMA", Getal<&L142::SetOpleidingsNiveau, 20>},
                                 {"LX_INKOMENSSITUATIE", Getal<&L142::SetInkomenSituatie, 11>},
@@ -422,7 +422,7 @@ constexpr TKolom c152[] = {
 // ------------------------------------------------------------ 0153
 
 using L153 = TMatrixReservatie;
-constexpr auto c153 = Samen(CursusKolommen<L153, &L153::SetVestigingsplaats, &L153::Seteenheid>(),
+constexpr auto c153 = Samen(CursusKolommen<L153>(),
                             std::array<TKolom, 3>{{
                                 {"LX_MATRIXID", Tekst<&L153::SetPersoonId, 36>},
                                 {"IU_STAMBOEKNUMMER",
