@@ -52,12 +52,12 @@ public:
     struct TKolom
     {
         const char* Naam;
-        // nullptr: bound only. Gets nullptr for a missing optional column.
+        // What puts the column's value in the line; nullptr for a column
+        // that is bound only. It gets nullptr for a missing optional column.
         void (*Zet)(TZendingLijn& lijn, const TField* veld) = nullptr;
-        // A missing optional column is skipped.
+        // The column may be missing.
         bool Optioneel = false;
-        // When set, the column is bound and filled only when the filler
-        // asks for it.
+        // When set, the column is bound and filled only when this says so.
         bool (*Nodig)(const TMatrixVuller& vuller) = nullptr;
     };
 
@@ -78,8 +78,8 @@ protected:
     virtual void BindBasis() {}
     virtual void VulBasis(TZendingLijn&) {}
     virtual void VulEigen(TZendingLijn&) {}
-    // The bound column of the record's table by its name; nullptr when it
-    // was not bound.
+    // The bound column of the record's table by its name (the first row of
+    // that name); nullptr when it was not bound.
     const TField* Kolom(const char* naam) const;
     // Raises "Ongeldige lijn: <expected> verwacht, <given> gekregen.".
     [[noreturn]] void OngeldigeLijn(const std::type_info& verwacht, const TZendingLijn& lijn) const;
