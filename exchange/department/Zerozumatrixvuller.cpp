@@ -248,7 +248,9 @@ constexpr TKolom c140[] = {
      }},
     {"TR_FLAGS"},
     {"KH_CONTRACTONDERWIJS",
-     [](TZendingLijn& lijn, const TField* veld) { static_cast<L140&>(lijn).SetNormaalContract(IsPlus(*veld) ? 2 : 1); }},
+     [](TZendingLijn& lijn, const TField* veld) {
+         static_cast<L140&>(lijn).SetNormaalContract(IsPlus(*veld) ? 2 : 1);
+     }},
     {"EE_LESTIJDEN",
      [](TZendingLijn& lijn, const TField* veld) {
          auto& line = static_cast<L140&>(lijn);

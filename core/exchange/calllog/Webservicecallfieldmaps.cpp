@@ -57,7 +57,10 @@ constexpr TKolom<TAanmelding> cAanmelding[] = {
 
 // The participant's name, as several adult-education calls read it.
 using TCursist = TWscCursistVelden;
-constexpr TKolom<TCursist> cCursist[] = {{&TCursist::LL_NAAM, "LL_NAAM"}, {&TCursist::LL_VOORNAAM, "LL_VOORNAAM"}};
+constexpr TKolom<TCursist> cCursist[] = {
+    {&TCursist::LL_NAAM, "LL_NAAM"},
+    {&TCursist::LL_VOORNAAM, "LL_VOORNAAM"},
+};
 
 // A table written where it is read.
 template <class G, class M> void Tabel(M& map, std::initializer_list<TKolom<G>> tabel)
@@ -158,10 +161,10 @@ void TDSInschrijvingAdmFieldmap::InitFields()
     LBID = FieldByName(S("ID_DATA_FK"));
     using M = TDSInschrijvingAdmFieldmap;
     Tabel<M>(*this, {{&M::Van, "LB_Van"},
-                        {&M::Tot, "LB_Tot"},
-                        {&M::KL_Code, "KL_Code"},
-                        {&M::KG_Code, "KG_Code"},
-                        {&M::KL_Omschrijving, "KL_Omschrijving"}});
+                     {&M::Tot, "LB_Tot"},
+                     {&M::KL_Code, "KL_Code"},
+                     {&M::KG_Code, "KG_Code"},
+                     {&M::KL_Omschrijving, "KL_Omschrijving"}});
 }
 
 void TDSHBOInschrijvingAdmFieldmap::InitFields()
@@ -197,10 +200,10 @@ void TDVOpleidingsvariantFieldMap::InitFields()
     TDavinciFieldMap::InitFields();
     using M = TDVOpleidingsvariantFieldMap;
     Tabel<M>(*this, {{&M::CIO_VAN, "CIO_VAN"},
-                        {&M::CIO_TOT, "CIO_TOT"},
-                        {&M::VOO_OMSCHRIJVING, "VOO_OMSCHRIJVING"},
-                        {&M::VOO_CODE, "VOO_CODE"},
-                        {&M::CIO_ID, "ID_DATA_FK"}});
+                     {&M::CIO_TOT, "CIO_TOT"},
+                     {&M::VOO_OMSCHRIJVING, "VOO_OMSCHRIJVING"},
+                     {&M::VOO_CODE, "VOO_CODE"},
+                     {&M::CIO_ID, "ID_DATA_FK"}});
 }
 
 void TDVModuleVariantFieldMap::InitFields()
@@ -208,11 +211,11 @@ void TDVModuleVariantFieldMap::InitFields()
     TDavinciFieldMap::InitFields();
     using M = TDVModuleVariantFieldMap;
     Tabel<M>(*this, {{&M::IMV_OMSCHRIJVING, "IMV_OMSCHRIJVING"},
-                        {&M::IMV_REGISTRATIEMOMENT, "IMV_REGISTRATIEMOMENT"},
-                        {&M::IMV_AFKORTING, "IMV_AFKORTING"},
-                        {&M::IMV_TOT, "IMV_TOT"},
-                        {&M::IMV_VAN, "IMV_VAN"},
-                        {&M::IMV_ID, "ID_DATA_FK"}});
+                     {&M::IMV_REGISTRATIEMOMENT, "IMV_REGISTRATIEMOMENT"},
+                     {&M::IMV_AFKORTING, "IMV_AFKORTING"},
+                     {&M::IMV_TOT, "IMV_TOT"},
+                     {&M::IMV_VAN, "IMV_VAN"},
+                     {&M::IMV_ID, "ID_DATA_FK"}});
 }
 
 void TDVLesFieldMap::InitFields()
@@ -220,10 +223,10 @@ void TDVLesFieldMap::InitFields()
     TDavinciFieldMap::InitFields();
     using M = TDVLesFieldMap;
     Tabel<M>(*this, {{&M::VWL_LESVAN, "VWL_VANUUR"},
-                        {&M::VWL_LESTot, "VWL_TOTUUR"},
-                        {&M::VWL_Datum, "VWL_Datum"},
-                        {&M::VWL_ID, "ID_DATA_FK"},
-                        {&M::IMV_AFKORTING, "IMV_AFKORTING"}});
+                     {&M::VWL_LESTot, "VWL_TOTUUR"},
+                     {&M::VWL_Datum, "VWL_Datum"},
+                     {&M::VWL_ID, "ID_DATA_FK"},
+                     {&M::IMV_AFKORTING, "IMV_AFKORTING"}});
 }
 
 void TDVGeregistreerdPersoonFieldMap::InitFields()
@@ -270,7 +273,9 @@ void TDVVrijstellingFieldmap::InitFields()
 {
     TDavinciFieldMap::InitFields();
     using M = TDVVrijstellingFieldmap;
-    Tabel<M>(*this, {{&M::VVS_DATUM, "VVS_DATUM"}, {&M::VMV_CODE, "VMV_CODE"}, {&M::VOM_OMSCHRIJVING, "VOM_OMSCHRIJVING"}});
+    Tabel<M>(*this, {{&M::VVS_DATUM, "VVS_DATUM"},
+                     {&M::VMV_CODE, "VMV_CODE"},
+                     {&M::VOM_OMSCHRIJVING, "VOM_OMSCHRIJVING"}});
     Kolommen<TCursist>(*this, cCursist);
 }
 

@@ -587,7 +587,8 @@ bool AanmeldingRelevant(const TWebserviceCallDisplay& call, const TWscAanmelding
 void TDVAanmelding::LoadFromDataset(TWebServiceCallFieldMap* fieldMap)
 {
     TWebserviceCallDisplay::LoadFromDataset(fieldMap);
-    LaadAanmelding<TDVAanmeldingFieldMap>(*this, *this, fieldMap, "aanmeldingsdatum %s, modulevar %s, opleidingsvar %s");
+    LaadAanmelding<TDVAanmeldingFieldMap>(*this, *this, fieldMap,
+                                          "aanmeldingsdatum %s, modulevar %s, opleidingsvar %s");
 }
 bool TDVAanmelding::RelevantOnDate(const QDate& aDate) const
 {
@@ -597,7 +598,8 @@ bool TDVAanmelding::RelevantOnDate(const QDate& aDate) const
 void TDVPlaatsing::LoadFromDataset(TWebServiceCallFieldMap* fieldMap)
 {
     TWebserviceCallDisplay::LoadFromDataset(fieldMap);
-    LaadAanmelding<TDVPlaatsingFieldMap>(*this, *this, fieldMap, "Aanmeldingsdatum %s, modulevar %s, opleidingsvar %s");
+    LaadAanmelding<TDVPlaatsingFieldMap>(*this, *this, fieldMap,
+                                         "Aanmeldingsdatum %s, modulevar %s, opleidingsvar %s");
 }
 bool TDVPlaatsing::RelevantOnDate(const QDate& aDate) const
 {
