@@ -175,17 +175,7 @@ void TIngEenheidLijn::SetLine(const QString& line)
 {
     // The layout of version 1, only ever read.
     using L = TIngEenheidLijn;
-    static const TLijnIndeling versie1 = Kop().Plus({
-        Veld::Getal<&L::FAdmGroep>("Adm. groep", 6),
-        Veld::Getal<&L::FEenheid>("Module", 6),
-        Veld::Getal<&L::FLineairModulair>("Lineair/Modulair", 2),
-        Veld::Getal<&L::FNormaalContract>("Decretaal/Contract", 2),
-        Veld::Getal<&L::FAantalLestijden>("Aantal lestijden", 5),
-        Veld::Getal<&L::FAangewendeLestijden>("Aangewende lestijden", 5),
-        Veld::Datum<&L::FBegindatum>("Begindatum"),
-        Veld::Datum<&L::FEinddatum>("Einddatum"),
-        Veld::Datum<&L::FRegistratiemoment>("Registratiemoment"),
-    });
+    static const TLijnIndeling versie1 = Kop().Plus(Veld::TCursusEenheid::Velden<L>("Decretaal/Contract"));
     Kop().Lees(*this, line);
     (VersieNummer() == 1 ? versie1 : Indeling()).Lees(*this, line, Kop().Aantal() + 1);
 }

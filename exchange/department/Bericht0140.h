@@ -11,6 +11,7 @@
 #include "deptexchange_export.h"
 
 #include "Cursistidentiteit.h"
+#include "Cursuseenheid.h"
 #include "Bericht0211.h"
 #include "Zerozuleerlingentelling.h"
 
@@ -26,45 +27,29 @@
 // layout, with field 11 holding the contract code in version 1 and the
 // source of funding later. A new line has every number -1, no dates and
 // version 1; whoever fills it sets the version its school year asks for.
-class DEPTEXCHANGE_EXPORT TIngEenheidLijn : public TExtraInfoLijn, public ICursusEenheidLijn
+class DEPTEXCHANGE_EXPORT TIngEenheidLijn : public TCursusEenheidLijn<TExtraInfoLijn>, public ICursusEenheidLijn
 {
 public:
-    using TExtraInfoLijn::TExtraInfoLijn;
+    using TCursusEenheidLijn<TExtraInfoLijn>::TCursusEenheidLijn;
     ~TIngEenheidLijn() override;
 
     static constexpr int AantalPartners = 5;
     // The unit of a course of the linear system.
     static constexpr int GeenEenheid = 999999;
 
+    // Group, unit, linear or modular, lesson periods and dates: see
+    // TCursusEenheidLijn. Version 1 reads the decree or contract code
+    // (NormaalContract) and the lesson periods used (AangewendeLestijden,
+    // never written).
     int Lesplaats() const { return FLesplaats; }
     void SetLesplaats(int value) { FLesplaats = value; }
-    int AdmGroep() const { return FAdmGroep; }
-    void SetAdmGroep(int value) { FAdmGroep = value; }
-    int Eenheid() const { return FEenheid; }
-    void SetEenheid(int value) { FEenheid = value; }
     // At most 10 characters; a longer text is cut.
     const QString& CursusCode() const { return FCursusCode; }
     void SetCursusCode(const QString& value) { ZetTekst(FCursusCode, value); }
-    // 1 linear, 2 modular.
-    int LineairModulair() const { return FLineairModulair; }
-    void SetLineairModulair(int value) { FLineairModulair = value; }
-    // Version 1: decree (1) or contract (2) course.
-    int NormaalContract() const { return FNormaalContract; }
-    void SetNormaalContract(int value) { FNormaalContract = value; }
     // Later versions: the source of funding.
     int Financieringsbron() const { return FFinancieringsbron; }
     void SetFinancieringsbron(int value) { FFinancieringsbron = value; }
-    int AantalLestijden() const { return FAantalLestijden; }
-    void SetAantalLestijden(int value) { FAantalLestijden = value; }
-    // Only version-1 lines carry it; it is never written.
-    int AangewendeLestijden() const { return FAangewendeLestijden; }
-    void SetAangewendeLestijden(int value) { FAangewendeLestijden = value; }
-    const QDate& Begindatum() const { return FBegindatum; }
-    void SetBegindatum(const QDate& value) { FBegindatum = value; }
-    const QDate& Einddatum() const { return FEinddatum; }
-    void SetEinddatum(const QDate& value) { FEinddatum = value; }
     QDate Registratiemoment() const override { return FRegistratiemoment; }
-    void SetRegistratiemoment(const QDate& value) { FRegistratiemoment = value; }
     // Contact or distance teaching.
     int OrganisatieVorm() const { return FOrganisatieVorm; }
     void SetOrganisatieVorm(int value) { FOrganisatieVorm = value; }
@@ -119,17 +104,8 @@ private:
     void CheckContactLestijden();
 
     int FLesplaats = -1;
-    int FAdmGroep = -1;
-    int FEenheid = -1;
     QString FCursusCode;
-    int FLineairModulair = -1;
-    int FNormaalContract = -1;
     int FFinancieringsbron = -1;
-    int FAantalLestijden = -1;
-    int FAangewendeLestijden = -1;
-    QDate FBegindatum;
-    QDate FEinddatum;
-    QDate FRegistratiemoment;
     int FOrganisatieVorm = -1;
     int FAantalContactUren = -1;
     int FIndicatieLesmoment = -1;
@@ -177,22 +153,13 @@ private:
 // The course part of a participant's lines 0142 and 0143: establishment,
 // the course unit's group, unit and course code, and the register number
 // (here at 47-55).
-class DEPTEXCHANGE_EXPORT TCursistBasisLijn : public TTellingLijn
+class DEPTEXCHANGE_EXPORT TCursistBasisLijn : public TCursusDeelLijn<TTellingLijn>
 {
 public:
-    using TTellingLijn::TTellingLijn;
+    using TCursusDeelLijn<TTellingLijn>::TCursusDeelLijn;
     ~TCursistBasisLijn() override;
 
-    int vestigingsplaats() const { return FVestigingsplaats; }
-    void Setvestigingsplaats(int value) { FVestigingsplaats = value; }
-    int AdmGroep() const { return FAdmGroep; }
-    void SetAdmGroep(int value) { FAdmGroep = value; }
-    int Eenheid() const { return FEenheid; }
-    void SetEenheid(int value) { FEenheid = value; }
-    // At most 10 characters; a longer text is cut.
-    const QString& CursusCode() const { return FCursusCode; }
-    void SetCursusCode(const QString& value) { ZetTekst(FCursusCode, value); }
-
+    // The course code holds at most 10 characters.
     // The message's line 1 when it is a course-unit line; nullptr otherwise.
     TIngEenheidLijn* Eenheidslijn() const;
 
@@ -208,12 +175,6 @@ protected:
     // The training of the group by its information; 0 when the group is not
     // known. `bekend` tells whether it was.
     int Opleiding(bool& bekend) const;
-
-private:
-    int FVestigingsplaats = -1;
-    int FAdmGroep = -1;
-    int FEenheid = -1;
-    QString FCursusCode;
 };
 
 // Record 0142, version 2: the participant's enrolment in the course unit.

@@ -644,6 +644,29 @@ struct TCursistIdentiteit
     }
 };
 
+// Record 0140, the course unit, as the count message reads its version 1
+// and the matrix message lays it out: group, unit, linear or modular, decree
+// or contract (captioned as the message names it), the lesson periods and
+// the three dates. L befriends TCursusEenheid and has the members named here.
+struct TCursusEenheid
+{
+    template<class L>
+    static std::vector<TVeld> Velden(const char* contractNaam)
+    {
+        return {
+            Getal<&L::FAdmGroep>("Adm. groep", 6),
+            Getal<&L::FEenheid>("Module", 6),
+            Getal<&L::FLineairModulair>("Lineair/Modulair", 2),
+            Getal<&L::FNormaalContract>(contractNaam, 2),
+            Getal<&L::FAantalLestijden>("Aantal lestijden", 5),
+            Getal<&L::FAangewendeLestijden>("Aangewende lestijden", 5),
+            Datum<&L::FBegindatum>("Begindatum"),
+            Datum<&L::FEinddatum>("Einddatum"),
+            Datum<&L::FRegistratiemoment>("Registratiemoment"),
+        };
+    }
+};
+
 // The rows `rij(i)` makes for i from 0 to `aantal` - 1, in that order; `rij`
 // gives one row or a vector of them.
 template<class F>

@@ -272,16 +272,7 @@ QString TMatrixCursusIdentificatie::LineType() const
 const TLijnIndeling& TMatrixCursusIdentificatie::Indeling() const
 {
     using L = TMatrixCursusIdentificatie;
-    static const TLijnIndeling indeling = Kop().Plus({
-        Veld::Getal<&L::FAdmGroep>("Adm. groep", 6),
-        Veld::Getal<&L::FEenheid>("Module", 6),
-        Veld::Getal<&L::FLineairModulair>("Lineair/Modulair", 2),
-        Veld::Getal<&L::FNormaalContract>("Normaal/Contract", 2),
-        Veld::Getal<&L::FAantalLestijden>("Aantal lestijden", 5),
-        Veld::Getal<&L::FAangewendeLestijden>("Aangewende lestijden", 5),
-        Veld::Datum<&L::FBegindatum>("Begindatum"),
-        Veld::Datum<&L::FEinddatum>("Einddatum"),
-        Veld::Datum<&L::FRegistratiemoment>("Registratiemoment"),
+    static const TLijnIndeling indeling = Kop().Plus(Veld::TCursusEenheid::Velden<L>("Normaal/Contract")).Plus({
         Veld::Getal<&L::FWachtlijst>("Wachtcursus", 5),
         Veld::Tekst<&L::FCursuscode>("Cursusnummer", 6).BlancosBewaard(),
         Veld::Getal<&L::FMaxDeelnemers>("Max. aantal deelnemers", 3),
@@ -467,7 +458,7 @@ const TLijnIndeling& TMatrixCursistInschrijving::Indeling() const
 {
     using L = TMatrixCursistInschrijving;
     static const TLijnIndeling indeling = Kop().Plus({
-        Veld::Getal<&L::Fvestigingsplaats>("Vestigingsplaats", 3),
+        Veld::Getal<&L::FVestigingsplaats>("Vestigingsplaats", 3),
         Veld::Getal<&L::FAdmGroep>("Adm. groep", 6),
         Veld::Getal<&L::FEenheid>("Module", 6),
         Veld::Getal<&L::StamboekNummer, &L::SetStamboekNummer>("Stamnummer", 7),
@@ -488,7 +479,7 @@ void TMatrixCursistInschrijving::Check()
 {
     TMatrixLijnCursist::Check();
     CheckVersieNummer(1);
-    if (Fvestigingsplaats < 1)
+    if (FVestigingsplaats < 1)
         AddtoErrors(QStringLiteral("Vestigingsplaats is niet ingevuld"));
     if (FInkomenSituatie > 12)
         AddtoErrorsFmt(QStringLiteral("Ongeldig inkomensituatie: %.2d"), {FInkomenSituatie});
@@ -762,7 +753,7 @@ const TLijnIndeling& TMatrixReservatie::Indeling() const
     static const TLijnIndeling indeling = Kop().Plus({
         Veld::Getal<&L::FVestigingsplaats>("Vestigingsplaats", 3),
         Veld::Getal<&L::FAdmGroep>("Adm. groep", 6),
-        Veld::Getal<&L::Feenheid>("Module", 6),
+        Veld::Getal<&L::FEenheid>("Module", 6),
         Veld::Getal<&L::FStamnummer>("Stamnr. cursist", 7),
         Veld::Tekst<&L::FPersoonId>("PersoonsID HvN", 36),
         Veld::Teken<&L::FReservatiestatus>("Reservatiestatus"),
@@ -778,7 +769,7 @@ void TMatrixReservatie::Check()
     TMatrixLijnInstelling::Check();
     if (FAdmGroep < 1)
         AddtoErrors(QStringLiteral("Administratieve groep is verplicht"));
-    if (Feenheid < 1)
+    if (FEenheid < 1)
         AddtoErrors(QStringLiteral("Module is verplicht"));
     if (FVestigingsplaats < 1)
         AddtoErrors(QStringLiteral("Vestigingsplaats is verplicht"));

@@ -14,6 +14,7 @@
 #include "deptexchange_export.h"
 
 #include "Cursistidentiteit.h"
+#include "Cursuseenheid.h"
 #include "Zerozuzending.h"
 
 #include "types/Admtypes.h"
@@ -144,33 +145,13 @@ private:
     int FStamboekNummer = -1;
 };
 
-// Record 0140: a course.
-class DEPTEXCHANGE_EXPORT TMatrixCursusIdentificatie : public TMatrixLijnInstelling
+// Record 0140: a course; the course unit's fields are TCursusEenheidLijn's.
+class DEPTEXCHANGE_EXPORT TMatrixCursusIdentificatie : public TCursusEenheidLijn<TMatrixLijnInstelling>
 {
 public:
-    using TMatrixLijnInstelling::TMatrixLijnInstelling;
+    using TCursusEenheidLijn<TMatrixLijnInstelling>::TCursusEenheidLijn;
     ~TMatrixCursusIdentificatie() override;
 
-    int AdmGroep() const { return FAdmGroep; }
-    void SetAdmGroep(int value) { FAdmGroep = value; }
-    int Eenheid() const { return FEenheid; }
-    void SetEenheid(int value) { FEenheid = value; }
-    // 1 linear, 2 modular.
-    int LineairModulair() const { return FLineairModulair; }
-    void SetLineairModulair(int value) { FLineairModulair = value; }
-    // 1 normal, 2 contract education.
-    int NormaalContract() const { return FNormaalContract; }
-    void SetNormaalContract(int value) { FNormaalContract = value; }
-    int AantalLestijden() const { return FAantalLestijden; }
-    void SetAantalLestijden(int value) { FAantalLestijden = value; }
-    int AangewendeLestijden() const { return FAangewendeLestijden; }
-    void SetAangewendeLestijden(int value) { FAangewendeLestijden = value; }
-    const QDate& Begindatum() const { return FBegindatum; }
-    void SetBegindatum(const QDate& value) { FBegindatum = value; }
-    const QDate& Einddatum() const { return FEinddatum; }
-    void SetEinddatum(const QDate& value) { FEinddatum = value; }
-    const QDate& Registratiemoment() const { return FRegistratiemoment; }
-    void SetRegistratiemoment(const QDate& value) { FRegistratiemoment = value; }
     // 0 a normal course, 99999 a waiting course.
     int Wachtlijst() const { return FWachtlijst; }
     void SetWachtlijst(int value) { FWachtlijst = value; }
@@ -187,15 +168,6 @@ public:
     void Check() override;
 
 private:
-    int FAdmGroep = -1;
-    int FEenheid = -1;
-    int FLineairModulair = -1;
-    int FNormaalContract = -1;
-    int FAantalLestijden = -1;
-    int FAangewendeLestijden = -1;
-    QDate FBegindatum;
-    QDate FEinddatum;
-    QDate FRegistratiemoment;
     int FWachtlijst = -1;
     QString FCursuscode;
     int FMaxDeelnemers = -1;
@@ -222,19 +194,13 @@ private:
     void LeesGeboortedatum(const QString& line, int pos, const TVeld& veld);
 };
 
-// Record 0142: an enrolment.
-class DEPTEXCHANGE_EXPORT TMatrixCursistInschrijving : public TMatrixLijnCursist
+// Record 0142: an enrolment; the course it names is TCursusDeelLijn's.
+class DEPTEXCHANGE_EXPORT TMatrixCursistInschrijving : public TCursusDeelLijn<TMatrixLijnCursist>
 {
 public:
-    using TMatrixLijnCursist::TMatrixLijnCursist;
+    using TCursusDeelLijn<TMatrixLijnCursist>::TCursusDeelLijn;
     ~TMatrixCursistInschrijving() override;
 
-    int vestigingsplaats() const { return Fvestigingsplaats; }
-    void Setvestigingsplaats(int value) { Fvestigingsplaats = value; }
-    int AdmGroep() const { return FAdmGroep; }
-    void SetAdmGroep(int value) { FAdmGroep = value; }
-    int Eenheid() const { return FEenheid; }
-    void SetEenheid(int value) { FEenheid = value; }
     int InkomenSituatie() const { return FInkomenSituatie; }
     void SetInkomenSituatie(int value) { FInkomenSituatie = value; }
     // The last diploma obtained.
@@ -243,21 +209,15 @@ public:
     // At most 36 characters.
     const QString& PersoonID() const { return FPersoonID; }
     void SetPersoonID(const QString& value) { ZetTekst(FPersoonID, value); }
-    const QString& CursusCode() const { return FCursusCode; }
-    void SetCursusCode(const QString& value) { ZetTekst(FCursusCode, value); }
 
     QString LineType() const override;
     const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
-    int Fvestigingsplaats = -1;
-    int FAdmGroep = -1;
-    int FEenheid = -1;
     int FInkomenSituatie = -1;
     int FOpleidingsNiveau = -1;
     QString FPersoonID;
-    QString FCursusCode;
 };
 
 // Record 0150: what a course adds to its identification.
@@ -432,19 +392,18 @@ private:
     QDate Fafwezigdoorsturing;
 };
 
-// Record 0153: a reservation.
-class DEPTEXCHANGE_EXPORT TMatrixReservatie : public TMatrixLijnInstelling
+// Record 0153: a reservation; the course it names is TCursusDeelLijn's.
+class DEPTEXCHANGE_EXPORT TMatrixReservatie : public TCursusDeelLijn<TMatrixLijnInstelling>
 {
 public:
-    using TMatrixLijnInstelling::TMatrixLijnInstelling;
+    using TCursusDeelLijn<TMatrixLijnInstelling>::TCursusDeelLijn;
     ~TMatrixReservatie() override;
 
-    int Vestigingsplaats() const { return FVestigingsplaats; }
-    void SetVestigingsplaats(int value) { FVestigingsplaats = value; }
-    int AdmGroep() const { return FAdmGroep; }
-    void SetAdmGroep(int value) { FAdmGroep = value; }
-    int eenheid() const { return Feenheid; }
-    void Seteenheid(int value) { Feenheid = value; }
+    // The reservation's spelling of vestigingsplaats and Eenheid.
+    int Vestigingsplaats() const { return vestigingsplaats(); }
+    void SetVestigingsplaats(int value) { Setvestigingsplaats(value); }
+    int eenheid() const { return Eenheid(); }
+    void Seteenheid(int value) { SetEenheid(value); }
     // The participant's register number.
     qint64 Stamnummer() const { return FStamnummer; }
     void SetStamnummer(qint64 value) { FStamnummer = value; }
@@ -455,22 +414,16 @@ public:
     void SetReservatiestatus(QChar value) { FReservatiestatus = value; }
     int Annulatiereden() const { return FAnnulatiereden; }
     void SetAnnulatiereden(int value) { FAnnulatiereden = value; }
-    const QString& CursusCode() const { return FCursusCode; }
-    void SetCursusCode(const QString& value) { ZetTekst(FCursusCode, value); }
 
     QString LineType() const override;
     const TLijnIndeling& Indeling() const override;
     void Check() override;
 
 private:
-    int FVestigingsplaats = -1;
-    int FAdmGroep = -1;
-    int Feenheid = -1;
     qint64 FStamnummer = -1;
     QString FPersoonId;
     QChar FReservatiestatus;
     int FAnnulatiereden = -1;
-    QString FCursusCode;
 };
 
 // Record 0154: the lesson moments of a course, three per day of the week,

@@ -11,30 +11,13 @@
 #include <QLatin1StringView>
 
 #include <array>
-#include <functional>
+#include <cstring>
 #include <limits>
+#include <utility>
 
 namespace {
 
-bool TextToInt(const QString& text, int& value)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return false;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const QChar c = t.at(i);
-        const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        if (!digit && !(i == 0 && t.size() > 1 && (c == QLatin1Char('-') || c == QLatin1Char('+'))))
-            return false;
-    }
-    bool ok = false;
-    const qint64 v = t.toLongLong(&ok, 10);
-    if (!ok || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-        return false;
-    value = int(v);
-    return true;
-}
-
+// A whole number, blanks around it allowed, nothing else.
 bool TextToInt64(const QString& text, qint64& value)
 {
     const QString t = text.trimmed();
@@ -49,6 +32,15 @@ bool TextToInt64(const QString& text, qint64& value)
     bool ok = false;
     value = t.toLongLong(&ok, 10);
     return ok;
+}
+
+bool TextToInt(const QString& text, int& value)
+{
+    qint64 v = 0;
+    if (!TextToInt64(text, v) || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        return false;
+    value = int(v);
+    return true;
 }
 
 bool IsPlus(const TField& field)
@@ -75,36 +67,66 @@ QString TMatrixVuller::MakeCursusCode(int id)
     return TMatrixUtils::MakeCursusCode(id);
 }
 
-void TMatrixVuller::BindFields() {}
-
-void TMatrixVuller::BindLoopbaanFields()
+std::span<const TMatrixVuller::TKolom> TMatrixVuller::Kolommen() const
 {
-    FLLID = FindField(QStringLiteral("LL_ID"));
-    FIUID = FindField(QStringLiteral("IU_ID"));
-    FCUID = FindField(QStringLiteral("CU_ID"));
+    return {};
 }
 
-void TMatrixVuller::BindKolommen(std::span<const TKolom> tabel)
+void TMatrixVuller::BindFields()
 {
+    BindBasis();
+    if (MetLoopbaan()) {
+        FLLID = FindField(QStringLiteral("LL_ID"));
+        FIUID = FindField(QStringLiteral("IU_ID"));
+        FCUID = FindField(QStringLiteral("CU_ID"));
+    }
     FKolommen.clear();
-    for (const TKolom& kolom : tabel)
-        FKolommen.push_back(FieldByName(QString::fromLatin1(kolom.Naam)));
-}
-
-void TMatrixVuller::VulKolommen(std::span<const TKolom> tabel, TZendingLijn& lijn) const
-{
-    for (std::size_t i = 0; i < tabel.size(); ++i)
-        tabel[i].Zet(lijn, *FKolommen.at(i));
+    for (const TKolom& kolom : Kolommen()) {
+        TField* veld = nullptr;
+        if (!kolom.Nodig || kolom.Nodig(*this)) {
+            const QString naam = QString::fromLatin1(kolom.Naam);
+            veld = kolom.Optioneel ? FindField(naam) : FieldByName(naam);
+        }
+        FKolommen.push_back(veld);
+    }
 }
 
 void TMatrixVuller::DoVullijn(TZendingLijn& lijn)
 {
+    CheckLijn(lijn);
     if (FLLID)
         lijn.SetPrivate1(FLLID->AsInteger());
     if (FIUID)
         lijn.SetPrivate2(FIUID->AsInteger());
     if (FCUID)
         lijn.SetPrivate3(FCUID->AsInteger());
+    VulBasis(lijn);
+    const std::span<const TKolom> tabel = Kolommen();
+    for (std::size_t i = 0; i < tabel.size(); ++i) {
+        const TKolom& kolom = tabel[i];
+        const bool gebonden = !kolom.Nodig || kolom.Nodig(*this);
+        if (kolom.Zet && gebonden)
+            kolom.Zet(lijn, FKolommen.at(i));
+    }
+    VulEigen(lijn);
+}
+
+void TMatrixVuller::CheckLijn(TZendingLijn&) const {}
+
+const TField* TMatrixVuller::Kolom(const char* naam) const
+{
+    const std::span<const TKolom> tabel = Kolommen();
+    for (std::size_t i = 0; i < tabel.size() && i < FKolommen.size(); ++i) {
+        if (std::strcmp(tabel[i].Naam, naam) == 0)
+            return FKolommen[i];
+    }
+    return nullptr;
+}
+
+void TMatrixVuller::OngeldigeLijn(const std::type_info& verwacht, const TZendingLijn& lijn) const
+{
+    Error(Sysutils::Format(QStringLiteral("Ongeldige lijn: %s verwacht, %s gekregen."),
+                           {Zending::ClassNameOf(verwacht), lijn.ClassName()}));
 }
 
 int TMatrixVuller::Number(const TField* field, int standaard)
@@ -132,69 +154,181 @@ QString TMatrixVuller::Text(const TField& field, int len)
     return field.AsString().left(len);
 }
 
-namespace {
+// ------------------------------------------------------------ TMatrixISRecordVuller
 
-template <class T> T& MatrixLijn(TZendingLijn& lijn, const std::function<void(const QString&)>& error)
+TMatrixISRecordVuller::~TMatrixISRecordVuller() = default;
+
+void TMatrixISRecordVuller::CheckLijn(TZendingLijn& lijn) const
 {
-    auto* typed = dynamic_cast<T*>(&lijn);
-    if (!typed)
-        error(Sysutils::Format(QStringLiteral("Ongeldige lijn: %s verwacht, %s gekregen."),
-                               {Zending::ClassNameOf(typeid(T)), lijn.ClassName()}));
-    return *typed;
+    if (!dynamic_cast<TMatrixLijnInstelling*>(&lijn))
+        OngeldigeLijn(typeid(TMatrixLijnInstelling), lijn);
 }
+
+void TMatrixISRecordVuller::BindBasis()
+{
+    FInstellingsNummer = FieldByName(QStringLiteral("SC_INSTELLINGSNUMMER"));
+    FHoofdStructuur = FieldByName(QStringLiteral("SC_HOOFDSTRUCTUUR"));
+}
+
+void TMatrixISRecordVuller::VulBasis(TZendingLijn& lijn)
+{
+    auto& line = static_cast<TMatrixLijnInstelling&>(lijn);
+    line.SetInstellingsNummer(Number(FInstellingsNummer));
+    line.SetHoofdStructuur(hs317);
+}
+
+namespace {
 
 // The adaptors of a record's table: each reads the column the way its kind
 // says and gives the value to the line's setter.
-template <class M> struct TLijnVan;
-template <class T, class C> struct TLijnVan<T C::*>
+using TKolom = TMatrixVuller::TKolom;
+
+template<class M>
+struct TLijnVan;
+template<class T, class C>
+struct TLijnVan<T C::*>
 {
     using Type = C;
 };
 
-template <auto Set> auto& Lijn(TZendingLijn& lijn)
+template<auto Set>
+auto& Lijn(TZendingLijn& lijn)
 {
     return static_cast<typename TLijnVan<decltype(Set)>::Type&>(lijn);
 }
 
-template <auto Set, int Standaard = 0> void Getal(TZendingLijn& lijn, const TField& veld)
+template<auto Set, int Standaard = 0>
+void Getal(TZendingLijn& lijn, const TField* veld)
 {
-    (Lijn<Set>(lijn).*Set)(TMatrixVuller::Number(&veld, Standaard));
+    (Lijn<Set>(lijn).*Set)(TMatrixVuller::Number(veld, Standaard));
 }
 
-template <auto Set> void Geheel(TZendingLijn& lijn, const TField& veld)
+template<auto Set>
+void Geheel(TZendingLijn& lijn, const TField* veld)
 {
-    (Lijn<Set>(lijn).*Set)(TMatrixVuller::IntValue(veld));
+    (Lijn<Set>(lijn).*Set)(TMatrixVuller::IntValue(*veld));
 }
 
-template <auto Set> void Datum(TZendingLijn& lijn, const TField& veld)
+template<auto Set>
+void Datum(TZendingLijn& lijn, const TField* veld)
 {
-    (Lijn<Set>(lijn).*Set)(TMatrixVuller::DateValue(&veld));
+    (Lijn<Set>(lijn).*Set)(TMatrixVuller::DateValue(veld));
 }
 
-template <auto Set, int Lengte> void Tekst(TZendingLijn& lijn, const TField& veld)
+template<auto Set, int Lengte>
+void Tekst(TZendingLijn& lijn, const TField* veld)
 {
-    (Lijn<Set>(lijn).*Set)(TMatrixVuller::Text(veld, Lengte));
+    (Lijn<Set>(lijn).*Set)(TMatrixVuller::Text(*veld, Lengte));
 }
 
-template <auto Set> void JaNee(TZendingLijn& lijn, const TField& veld)
+template<auto Set>
+void JaNee(TZendingLijn& lijn, const TField* veld)
 {
-    (Lijn<Set>(lijn).*Set)(IsPlus(veld) ? QLatin1Char('J') : QLatin1Char('N'));
+    (Lijn<Set>(lijn).*Set)(IsPlus(*veld) ? QLatin1Char('J') : QLatin1Char('N'));
 }
+
+template<auto Set>
+void CursusCode(TZendingLijn& lijn, const TField* veld)
+{
+    (Lijn<Set>(lijn).*Set)(TMatrixVuller::MakeCursusCode(TMatrixVuller::IntValue(*veld)));
+}
+
+// ------------------------------------------------------------ 0140
+
+using L140 = TMatrixCursusIdentificatie;
+using V140 = TMatrixRecord140Vuller;
+constexpr TKolom c140[] = {
+    {"AG_CODE", Getal<&L140::SetAdmGroep>},
+    // A course without modules carries the module code 999999.
+    {"OE_CODE",
+     [](TZendingLijn& lijn, const TField* veld) {
+         auto& line = static_cast<L140&>(lijn);
+         line.SetEenheid(TMatrixVuller::Number(veld));
+         line.SetLineairModulair(line.Eenheid() == 999999 ? 1 : 2);
+     }},
+    {"TR_FLAGS"},
+    {"KH_CONTRACTONDERWIJS",
+     [](TZendingLijn& lijn, const TField* veld) {
+         static_cast<L140&>(lijn).SetNormaalContract(IsPlus(*veld) ? 2 : 1);
+     }},
+    {"EE_LESTIJDEN",
+     [](TZendingLijn& lijn, const TField* veld) {
+         auto& line = static_cast<L140&>(lijn);
+         line.SetAantalLestijden(TMatrixVuller::IntValue(*veld));
+         line.SetAangewendeLestijden(line.AantalLestijden());
+     }},
+    {"KH_ZEROZUVAN", Datum<&L140::SetBegindatum>},
+    {"KH_ZEROZUTOT", Datum<&L140::SetEinddatum>},
+    {"KH_REGISTRATIEMOMENT", Datum<&L140::SetRegistratiemoment>},
+    // The department knows a waiting course by 99999 (and any other by 0).
+    {"KL_FLAGS",
+     [](TZendingLijn& lijn, const TField* veld) {
+         auto& line = static_cast<L140&>(lijn);
+         const int flags = TMatrixVuller::IntValue(*veld);
+         line.SetWachtlijst((flags & V140::WachtcursusFlag) != 0 ? 99999 : 0);
+         line.SetUitbestedingVDAB((flags & V140::UitbestedingVDABFlag) != 0 ? 1 : 0);
+     }},
+    {"KL_ID", CursusCode<&L140::SetCursuscode>},
+    {"KL_MAXLEERLINGEN", Geheel<&L140::SetMaxDeelnemers>},
+};
+
+// ------------------------------------------------------------ 0141
+
+using L141 = TMatrixCursistIdentificatie;
+constexpr TKolom c141[] = {
+    {"LL_FLAGS"},
+    {"LL_RIJKSREGISTERNR"},
+    {"IU_STAMBOEKNUMMER", Getal<&L141::SetStamboekNummer>},
+    {"LL_NAAM", Tekst<&L141::SetFamilieNaam, 50>},
+    // The Matrix wants one first name; the others go apart.
+    {"LL_VOORNAAM",
+     [](TZendingLijn& lijn, const TField* veld) {
+         auto& line = static_cast<L141&>(lijn);
+         const QString voornamen = veld->AsString();
+         const qsizetype blank = voornamen.indexOf(QLatin1Char(' '));
+         if (blank < 0) {
+             line.SetVoorNaam(Textcut::Cut(voornamen, 30));
+             line.SetAndereVoornamen(QString());
+         } else {
+             line.SetVoorNaam(Textcut::Cut(voornamen.left(blank), 30));
+             line.SetAndereVoornamen(Textcut::Cut(voornamen.mid(blank + 1), 15));
+         }
+     }},
+    {"LA_LAND",
+     [](TZendingLijn& lijn, const TField* veld) {
+         const int land = TMatrixVuller::Number(veld);
+         static_cast<L141&>(lijn).SetLand(land == 0 ? 999 : land);
+     }},
+    {"LA_STRAAT"},
+    {"LA_STRAATNR"},
+    {"LA_STRAATBUS"},
+    {"LA_GEMEENTE", Tekst<&L141::SetPostcode, 10>},
+    {"LL_NATIONALITEIT", Getal<&L141::SetNationaliteit>},
+    {"LL_GEBOORTEDATUM", Datum<&L141::SetGeboortedatum>},
+    {"LL_GEBOORTEDATUMONGEKEND",
+     [](TZendingLijn& lijn, const TField* veld) { static_cast<L141&>(lijn).SetGeboorteDatumOnbekend(IsPlus(*veld)); }},
+    {"LL_GESLACHT",
+     [](TZendingLijn& lijn, const TField* veld) {
+         const QString geslacht = veld->AsString();
+         static_cast<L141&>(lijn).SetGeslacht(geslacht.isEmpty() ? QLatin1Char('M') : geslacht.at(0));
+     }},
+};
+
+// ------------------------------------------------------------ 0142
 
 // The course of an enrolment or a reservation, as both records carry it.
-template <class L, auto SetVestigingsplaats, auto SetEenheid>
-constexpr std::array<TMatrixVuller::TKolom, 3> CursusKolommen()
+template<class L>
+constexpr std::array<TKolom, 3> CursusKolommen()
 {
-    return {{{"VP_CODE", Getal<SetVestigingsplaats>},
-             {"CU_EENHEID", Getal<SetEenheid>},
+    return {{{"VP_CODE", Getal<&L::Setvestigingsplaats>},
+             {"CU_EENHEID", Getal<&L::SetEenheid>},
              {"CU_ADMGROEP", Getal<&L::SetAdmGroep>}}};
 }
 
-template <std::size_t N, std::size_t M>
-constexpr std::array<TMatrixVuller::TKolom, N + M> Samen(const std::array<TMatrixVuller::TKolom, N>& a,
-                                                         const std::array<TMatrixVuller::TKolom, M>& b)
+template<std::size_t N, std::size_t M>
+constexpr std::array<TKolom, N + M> Samen(const std::array<TKolom, N>& a, const std::array<TKolom, M>& b)
 {
-    std::array<TMatrixVuller::TKolom, N + M> result{};
+    std::array<TKolom, N + M> result{};
     for (std::size_t i = 0; i < N; ++i)
         result[i] = a[i];
     for (std::size_t i = 0; i < M; ++i)
@@ -203,16 +337,43 @@ constexpr std::array<TMatrixVuller::TKolom, N + M> Samen(const std::array<TMatri
 }
 
 using L142 = TMatrixCursistInschrijving;
-constexpr auto c142 = Samen(CursusKolommen<L142, &L142::Setvestigingsplaats, &L142::SetEenheid>(),
-                            std::array<TMatrixVuller::TKolom, 4>{{
+constexpr auto c142 = Samen(CursusKolommen<L142>(),
+                            std::array<TKolom, 5>{{
                                 {"LX_LAATSTEDIPLOMA", Getal<&L142::SetOpleidingsNiveau, 20>},
                                 {"LX_INKOMENSSITUATIE", Getal<&L142::SetInkomenSituatie, 11>},
                                 {"IU_STAMBOEKNUMMER", Getal<&L142::SetStamboekNummer>},
                                 {"LX_MATRIXID", Tekst<&L142::SetPersoonID, 36>},
+                                {"KL_ID", CursusCode<&L142::SetCursusCode>},
                             }});
 
+// ------------------------------------------------------------ 0150
+
+using L150 = TMatrixCursusIdentificatieAanvulling;
+using V150 = TMatrixRecord150Vuller;
+// The codes are needed only when they are asked for.
+constexpr TKolom c150[] = {
+    {"KL_ID", CursusCode<&L150::SetCursusCode>},
+    {"KL_OMSCHRIJVING"},
+    {"KL_CODE", nullptr, false, [](const TMatrixVuller& v) { return static_cast<const V150&>(v).UseKlasCode(); }},
+    {"KL_TRAJECTCODE", nullptr, false,
+     [](const TMatrixVuller& v) { return static_cast<const V150&>(v).UseTrajectCode(); }},
+    {"KC_PERSOON", Tekst<&L150::SetBegeleider, 20>},
+    {"KX_MATRIXLESPLAATS", Tekst<&L150::SetLesPlaats, 20>},
+    {"EE_CURSUSPRIJS",
+     [](TZendingLijn& lijn, const TField* veld) {
+         static_cast<L150&>(lijn).SetCursusPrijs(Sysutils::Format(QStringLiteral("%7.2f"), {veld->AsFloat()}));
+     }},
+    {"KL_CURSISTCOUNT",
+     [](TZendingLijn& lijn, const TField* veld) {
+         static_cast<L150&>(lijn).SetAantalEffectiefInschr(veld ? TMatrixVuller::IntValue(*veld) : 0);
+     },
+     true},
+};
+
+// ------------------------------------------------------------ 0151
+
 using L151 = TMatrixCursistIdentificatieAanvulling;
-constexpr TMatrixVuller::TKolom c151[] = {
+constexpr TKolom c151[] = {
     {"LX_DATUMAANKOMSTBELGIE", Datum<&L151::SetAankomstBelgie>},
     {"LX_COVAARDATUM", Datum<&L151::SetCovaarDatum>},
     {"LX_NIVEAUTESTDATUM", Datum<&L151::SetDatumNivBepalingstest>},
@@ -238,172 +399,129 @@ constexpr TMatrixVuller::TKolom c151[] = {
     {"LX_MATRIXID", Tekst<&L151::SetPersoonID, 36>},
     {"LX_INFORMELEKENNISNEDERLANDS", JaNee<&L151::SetKennisNedInformeel>},
     {"LX_ANDERONDERWIJS", JaNee<&L151::SetNogInOnderwijs>},
+    {"LL_GEBOORTEGEMEENTE"},
 };
 
+// ------------------------------------------------------------ 0152
+
+using L152 = TMatrixCursistInschrijvingAanvulling;
+constexpr TKolom c152[] = {
+    {"CU_VAN", Datum<&L152::SetInstapdatum>, true},
+    {"CU_TOT", Datum<&L152::SetUitstapdatum>},
+    {"CU_UITSTAPREDEN", Getal<&L152::SetUitstapReden, -1>},
+    {"CU_GETUIGSCHRIFTBEHAALD", JaNee<&L152::SetGeslaagd>},
+    {"CU_AANTALAFWEZIGHEDEN", Geheel<&L152::Setafwezigaantal>},
+    // The last report of absences when there was one; until then the
+    // absences count from the entry.
+    {"CU_LAATSTEMELDINGAFWEZIGHEDEN",
+     [](TZendingLijn& lijn, const TField* veld) {
+         auto& line = static_cast<L152&>(lijn);
+         const QDate laatsteMelding = TMatrixVuller::DateValue(veld);
+         line.Setafwezigdoorsturing(laatsteMelding.isValid() ? laatsteMelding : line.Instapdatum());
+     }},
+};
+
+// ------------------------------------------------------------ 0153
+
 using L153 = TMatrixReservatie;
-constexpr auto c153 =
-    Samen(CursusKolommen<L153, &L153::SetVestigingsplaats, &L153::Seteenheid>(),
-          std::array<TMatrixVuller::TKolom, 1>{{{"LX_MATRIXID", Tekst<&L153::SetPersoonId, 36>}}});
+constexpr auto c153 = Samen(CursusKolommen<L153>(),
+                            std::array<TKolom, 3>{{
+                                {"LX_MATRIXID", Tekst<&L153::SetPersoonId, 36>},
+                                {"IU_STAMBOEKNUMMER",
+                                 [](TZendingLijn& lijn, const TField* veld) {
+                                     static_cast<L153&>(lijn).SetStamnummer(TMatrixVuller::FieldToInt64(veld));
+                                 }},
+                                {"KL_ID", CursusCode<&L153::SetCursusCode>},
+                            }});
+
+// ------------------------------------------------------------ 0154
+
+// Time `index` of the week, day by day; no lesson is midnight, which the
+// check accepts.
+template<int Index>
+void LesTijd(TZendingLijn& lijn, const TField* veld)
+{
+    const QString text = veld->AsString();
+    int value = 0;
+    static_cast<TMatrixLesMomenten&>(lijn).SetTijd(Index / TMatrixLesMomenten::TijdenPerDag,
+                                                   Index % TMatrixLesMomenten::TijdenPerDag,
+                                                   TextToInt(text, value) ? text.left(4) : QStringLiteral("0000"));
+}
+
+constexpr int cLesTijden = TMatrixLesMomenten::DagCount * TMatrixLesMomenten::TijdenPerDag;
+
+// "KX_MAANDAGSTART1", "KX_MAANDAGEIND1" ... "KX_ZONDAGEIND3".
+const std::array<QByteArray, cLesTijden> cLesTijdNamen = [] {
+    std::array<QByteArray, cLesTijden> namen;
+    for (int i = 0; i < cLesTijden; ++i) {
+        const int tijd = i % TMatrixLesMomenten::TijdenPerDag;
+        const QLatin1StringView dag = Dagen[std::size_t(i / TMatrixLesMomenten::TijdenPerDag)];
+        namen[std::size_t(i)] = QByteArray("KX_") + QByteArray(dag.data(), dag.size())
+                                + (tijd % 2 == 0 ? "START" : "EIND") + QByteArray::number(tijd / 2 + 1);
+    }
+    return namen;
+}();
+
+template<std::size_t... I>
+std::array<TKolom, 2 + sizeof...(I)> LesMomentKolommen(std::index_sequence<I...>)
+{
+    using L = TMatrixLesMomenten;
+    return {{{"OE_CODE", Getal<&L::Seteenheid>},
+             {"AG_CODE", Getal<&L::Setadmgroep>},
+             {cLesTijdNamen[I].constData(), LesTijd<int(I)>}...}};
+}
+
+const auto c154 = LesMomentKolommen(std::make_index_sequence<cLesTijden>());
 
 } // namespace
 
-#define QUMO_MATRIX_LIJN(T, lijn) MatrixLijn<T>(lijn, [this](const QString& message) { Error(message); })
-
-// ------------------------------------------------------------ TMatrixISRecordVuller
-
-TMatrixISRecordVuller::~TMatrixISRecordVuller() = default;
-
-void TMatrixISRecordVuller::BindFields()
-{
-    TMatrixVuller::BindFields();
-    FInstellingsNummer = FieldByName(QStringLiteral("SC_INSTELLINGSNUMMER"));
-    FHoofdStructuur = FieldByName(QStringLiteral("SC_HOOFDSTRUCTUUR"));
-}
-
-void TMatrixISRecordVuller::DoVullijn(TZendingLijn& lijn)
-{
-    auto& line = QUMO_MATRIX_LIJN(TMatrixLijnInstelling, lijn);
-    TMatrixVuller::DoVullijn(lijn);
-    line.SetInstellingsNummer(Number(FInstellingsNummer));
-    line.SetHoofdStructuur(hs317);
-}
-
-// ------------------------------------------------------------ 0140
+// ------------------------------------------------------------ the records
 
 TMatrixRecord140Vuller::~TMatrixRecord140Vuller() = default;
 
-void TMatrixRecord140Vuller::BindFields()
+std::span<const TKolom> TMatrixRecord140Vuller::Kolommen() const
 {
-    TMatrixISRecordVuller::BindFields();
-    FAdmGroep = FieldByName(QStringLiteral("AG_CODE"));
-    FEenheid = FieldByName(QStringLiteral("OE_CODE"));
-    FTrajectFlags = FieldByName(QStringLiteral("TR_FLAGS"));
-    FContractOnderwijs = FieldByName(QStringLiteral("KH_CONTRACTONDERWIJS"));
-    FLestijden = FieldByName(QStringLiteral("EE_LESTIJDEN"));
-    FBegindatum = FieldByName(QStringLiteral("KH_ZEROZUVAN"));
-    FEinddatum = FieldByName(QStringLiteral("KH_ZEROZUTOT"));
-    FRegistratiemoment = FieldByName(QStringLiteral("KH_REGISTRATIEMOMENT"));
-    FKlasFlags = FieldByName(QStringLiteral("KL_FLAGS"));
-    FKlasID = FieldByName(QStringLiteral("KL_ID"));
-    FMaxLeerlingen = FieldByName(QStringLiteral("KL_MAXLEERLINGEN"));
+    return c140;
 }
-
-void TMatrixRecord140Vuller::DoVullijn(TZendingLijn& lijn)
-{
-    auto& line = QUMO_MATRIX_LIJN(TMatrixCursusIdentificatie, lijn);
-    TMatrixISRecordVuller::DoVullijn(lijn);
-    line.SetAdmGroep(Number(FAdmGroep));
-    line.SetEenheid(Number(FEenheid));
-    // A course without modules carries the module code 999999.
-    line.SetLineairModulair(line.Eenheid() == 999999 ? 1 : 2);
-    line.SetNormaalContract(IsPlus(*FContractOnderwijs) ? 2 : 1);
-    const int lestijden = IntValue(*FLestijden);
-    line.SetAantalLestijden(lestijden);
-    line.SetAangewendeLestijden(lestijden);
-    line.SetBegindatum(DateValue(FBegindatum));
-    line.SetEinddatum(DateValue(FEinddatum));
-    line.SetRegistratiemoment(DateValue(FRegistratiemoment));
-    const int flags = IntValue(*FKlasFlags);
-    // The department knows a waiting course by 99999 (and any other by 0).
-    line.SetWachtlijst((flags & WachtcursusFlag) != 0 ? 99999 : 0);
-    line.SetUitbestedingVDAB((flags & UitbestedingVDABFlag) != 0 ? 1 : 0);
-    line.SetCursuscode(MakeCursusCode(IntValue(*FKlasID)));
-    line.SetMaxDeelnemers(IntValue(*FMaxLeerlingen));
-}
-
-// ------------------------------------------------------------ 0141
 
 TMatrixRecord141Vuller::~TMatrixRecord141Vuller() = default;
 
-void TMatrixRecord141Vuller::BindFields()
+std::span<const TKolom> TMatrixRecord141Vuller::Kolommen() const
 {
-    TMatrixISRecordVuller::BindFields();
-    BindLoopbaanFields();
-    FFlags = FieldByName(QStringLiteral("LL_FLAGS"));
-    FRijksregisternummer = FieldByName(QStringLiteral("LL_RIJKSREGISTERNR"));
-    FStamboekNummer = FieldByName(QStringLiteral("IU_STAMBOEKNUMMER"));
-    FNaam = FieldByName(QStringLiteral("LL_NAAM"));
-    FVoornaam = FieldByName(QStringLiteral("LL_VOORNAAM"));
-    FLand = FieldByName(QStringLiteral("LA_LAND"));
-    FStraat = FieldByName(QStringLiteral("LA_STRAAT"));
-    FStraatNr = FieldByName(QStringLiteral("LA_STRAATNR"));
-    FStraatBus = FieldByName(QStringLiteral("LA_STRAATBUS"));
-    FGemeente = FieldByName(QStringLiteral("LA_GEMEENTE"));
-    FNationaliteit = FieldByName(QStringLiteral("LL_NATIONALITEIT"));
-    FGeboortedatum = FieldByName(QStringLiteral("LL_GEBOORTEDATUM"));
-    FGeboortedatumOngekend = FieldByName(QStringLiteral("LL_GEBOORTEDATUMONGEKEND"));
-    FGeslacht = FieldByName(QStringLiteral("LL_GESLACHT"));
+    return c141;
 }
 
-void TMatrixRecord141Vuller::DoVullijn(TZendingLijn& lijn)
+void TMatrixRecord141Vuller::VulRecord(TMatrixCursistIdentificatie& line)
 {
-    auto& line = QUMO_MATRIX_LIJN(TMatrixCursistIdentificatie, lijn);
-    TMatrixISRecordVuller::DoVullijn(lijn);
-
+    const TField* rijksregisternummer = Kolom("LL_RIJKSREGISTERNR");
     qint64 nummer = OngekendRijksregisternummer;
-    if ((IntValue(*FFlags) & GeenRijksregisternummerFlag) != 0) {
+    if ((IntValue(*Kolom("LL_FLAGS")) & GeenRijksregisternummerFlag) != 0) {
         nummer = GeenRijksregisternummer;
-    } else if (FRijksregisternummer->DataType() == TFieldType::ftLargeint) {
-        nummer = FRijksregisternummer->AsLargeInt();
+    } else if (rijksregisternummer->DataType() == TFieldType::ftLargeint) {
+        nummer = rijksregisternummer->AsLargeInt();
         if (nummer <= 0)
             nummer = OngekendRijksregisternummer;
-    } else if (!TextToInt64(FRijksregisternummer->AsString(), nummer)) {
+    } else if (!TextToInt64(rijksregisternummer->AsString(), nummer)) {
         nummer = OngekendRijksregisternummer;
     }
     line.SetIdentificatieNummer(nummer);
 
-    line.SetStamboekNummer(Number(FStamboekNummer));
-    line.SetFamilieNaam(Text(*FNaam, 50));
-    // The Matrix wants one first name; the others go apart.
-    const QString voornamen = FVoornaam->AsString();
-    const qsizetype blank = voornamen.indexOf(QLatin1Char(' '));
-    if (blank < 0) {
-        line.SetVoorNaam(Textcut::Cut(voornamen, 30));
-        line.SetAndereVoornamen(QString());
-    } else {
-        line.SetVoorNaam(Textcut::Cut(voornamen.left(blank), 30));
-        line.SetAndereVoornamen(Textcut::Cut(voornamen.mid(blank + 1), 15));
-    }
-
-    const int land = Number(FLand);
-    line.SetLand(land == 0 ? 999 : land);
-    QString adres = FStraat->AsString();
-    const QString nr = FStraatNr->AsString();
-    const QString bus = FStraatBus->AsString();
+    QString adres = Kolom("LA_STRAAT")->AsString();
+    const QString nr = Kolom("LA_STRAATNR")->AsString();
+    const QString bus = Kolom("LA_STRAATBUS")->AsString();
     if (!nr.isEmpty())
         adres += QLatin1Char(' ') + nr;
     if (!bus.isEmpty())
         adres += QLatin1Char('/') + bus;
     line.SetAdres(Textcut::Cut(adres, 45));
-    line.SetPostcode(Text(*FGemeente, 10));
-    line.SetNationaliteit(Number(FNationaliteit));
-    line.SetGeboortedatum(DateValue(FGeboortedatum));
-    line.SetGeboorteDatumOnbekend(IsPlus(*FGeboortedatumOngekend));
-    const QString geslacht = FGeslacht->AsString();
-    line.SetGeslacht(geslacht.isEmpty() ? QLatin1Char('M') : geslacht.at(0));
 }
-
-// ------------------------------------------------------------ 0142
 
 TMatrixRecord142Vuller::~TMatrixRecord142Vuller() = default;
 
-void TMatrixRecord142Vuller::BindFields()
+std::span<const TKolom> TMatrixRecord142Vuller::Kolommen() const
 {
-    TMatrixISRecordVuller::BindFields();
-    BindLoopbaanFields();
-    BindKolommen(c142);
-    FKlasID = FieldByName(QStringLiteral("KL_ID"));
+    return c142;
 }
-
-void TMatrixRecord142Vuller::DoVullijn(TZendingLijn& lijn)
-{
-    auto& line = QUMO_MATRIX_LIJN(TMatrixCursistInschrijving, lijn);
-    TMatrixISRecordVuller::DoVullijn(lijn);
-    VulKolommen(c142, line);
-    line.SetCursusCode(MakeCursusCode(IntValue(*FKlasID)));
-}
-
-// ------------------------------------------------------------ 0150
 
 TMatrixRecord150Vuller::~TMatrixRecord150Vuller() = default;
 
@@ -423,96 +541,49 @@ void TMatrixRecord150Vuller::SetUseKlasCode(bool value)
     }
 }
 
-void TMatrixRecord150Vuller::BindFields()
+std::span<const TKolom> TMatrixRecord150Vuller::Kolommen() const
 {
-    TMatrixVuller::BindFields();
-    FKlasID = FieldByName(QStringLiteral("KL_ID"));
-    FOmschrijving = FieldByName(QStringLiteral("KL_OMSCHRIJVING"));
-    // The codes are needed only when they are asked for.
-    FKlasCode = FUseKlasCode ? FieldByName(QStringLiteral("KL_CODE")) : nullptr;
-    FTrajectCode = FUseTrajectCode ? FieldByName(QStringLiteral("KL_TRAJECTCODE")) : nullptr;
-    FBegeleider = FieldByName(QStringLiteral("KC_PERSOON"));
-    FLesPlaats = FieldByName(QStringLiteral("KX_MATRIXLESPLAATS"));
-    FCursusPrijs = FieldByName(QStringLiteral("EE_CURSUSPRIJS"));
-    FCursistCount = FindField(QStringLiteral("KL_CURSISTCOUNT"));
+    return c150;
 }
 
-void TMatrixRecord150Vuller::DoVullijn(TZendingLijn& lijn)
+void TMatrixRecord150Vuller::VulRecord(TMatrixCursusIdentificatieAanvulling& line)
 {
-    auto& line = QUMO_MATRIX_LIJN(TMatrixCursusIdentificatieAanvulling, lijn);
-    TMatrixVuller::DoVullijn(lijn);
-    line.SetCursusCode(MakeCursusCode(IntValue(*FKlasID)));
-    QString omschrijving = FOmschrijving->AsString();
-    if (FUseKlasCode && FKlasCode)
-        omschrijving = FKlasCode->AsString() + QLatin1Char(' ') + omschrijving;
-    if (FUseTrajectCode && FTrajectCode)
-        omschrijving = FTrajectCode->AsString() + QLatin1Char(' ') + omschrijving;
+    QString omschrijving = Kolom("KL_OMSCHRIJVING")->AsString();
+    if (const TField* klasCode = Kolom("KL_CODE"); FUseKlasCode && klasCode)
+        omschrijving = klasCode->AsString() + QLatin1Char(' ') + omschrijving;
+    if (const TField* trajectCode = Kolom("KL_TRAJECTCODE"); FUseTrajectCode && trajectCode)
+        omschrijving = trajectCode->AsString() + QLatin1Char(' ') + omschrijving;
     line.SetCursusOmschrijving(Textcut::Cut(omschrijving, 50));
-    line.SetBegeleider(Text(*FBegeleider, 20));
-    line.SetLesPlaats(Text(*FLesPlaats, 20));
-    line.SetCursusPrijs(Sysutils::Format(QStringLiteral("%7.2f"), {FCursusPrijs->AsFloat()}));
-    line.SetAantalEffectiefInschr(FCursistCount ? IntValue(*FCursistCount) : 0);
 }
-
-// ------------------------------------------------------------ 0151
 
 TMatrixRecord151Vuller::~TMatrixRecord151Vuller() = default;
 
-void TMatrixRecord151Vuller::BindFields()
+std::span<const TKolom> TMatrixRecord151Vuller::Kolommen() const
 {
-    TMatrixVuller::BindFields();
-    BindLoopbaanFields();
-    BindKolommen(c151);
-    FGeboorteland = FieldByName(QStringLiteral("LL_GEBOORTELAND"));
-    FGeboortegemeente = FieldByName(QStringLiteral("LL_GEBOORTEGEMEENTE"));
+    return c151;
 }
 
-void TMatrixRecord151Vuller::DoVullijn(TZendingLijn& lijn)
+void TMatrixRecord151Vuller::VulRecord(TMatrixCursistIdentificatieAanvulling& line)
 {
-    auto& line = QUMO_MATRIX_LIJN(TMatrixCursistIdentificatieAanvulling, lijn);
-    TMatrixVuller::DoVullijn(lijn);
-    VulKolommen(c151, line);
     // "LN" and the country is how the database marks a birth abroad without
     // a place code.
-    const QString geboorteplaats = FGeboortegemeente->AsString();
-    if (geboorteplaats == QStringLiteral("LN") + FGeboorteland->AsString())
+    const QString geboorteplaats = Kolom("LL_GEBOORTEGEMEENTE")->AsString();
+    if (geboorteplaats == QStringLiteral("LN") + Kolom("LL_GEBOORTELAND")->AsString())
         line.SetGeboorteplaats(QString());
     else
         line.SetGeboorteplaats(Textcut::Cut(geboorteplaats, 10));
 }
 
-// ------------------------------------------------------------ 0152
-
 TMatrixRecord152Vuller::~TMatrixRecord152Vuller() = default;
 
-void TMatrixRecord152Vuller::BindFields()
+std::span<const TKolom> TMatrixRecord152Vuller::Kolommen() const
 {
-    TMatrixVuller::BindFields();
-    FVan = FindField(QStringLiteral("CU_VAN"));
-    FTot = FieldByName(QStringLiteral("CU_TOT"));
-    FUitstapReden = FieldByName(QStringLiteral("CU_UITSTAPREDEN"));
-    FGetuigschrift = FieldByName(QStringLiteral("CU_GETUIGSCHRIFTBEHAALD"));
-    FAantalAfwezigheden = FieldByName(QStringLiteral("CU_AANTALAFWEZIGHEDEN"));
-    FLaatsteMelding = FieldByName(QStringLiteral("CU_LAATSTEMELDINGAFWEZIGHEDEN"));
+    return c152;
 }
 
-void TMatrixRecord152Vuller::DoVullijn(TZendingLijn& lijn)
+void TMatrixRecord152Vuller::VulRecord(TMatrixCursistInschrijvingAanvulling& line)
 {
-    auto& line = QUMO_MATRIX_LIJN(TMatrixCursistInschrijvingAanvulling, lijn);
-    TMatrixVuller::DoVullijn(lijn);
-
-    const QDate instap = DateValue(FVan);
-    line.SetInstapdatum(instap);
-    line.SetUitstapdatum(DateValue(FTot));
-    line.SetUitstapReden(Number(FUitstapReden, -1));
-    line.SetGeslaagd(IsPlus(*FGetuigschrift) ? QLatin1Char('J') : QLatin1Char('N'));
-    line.Setafwezigaantal(IntValue(*FAantalAfwezigheden));
-
-    // The last report of absences when there was one; until then the
-    // absences count from the entry.
-    const QDate laatsteMelding = DateValue(FLaatsteMelding);
-    line.Setafwezigdoorsturing(laatsteMelding.isValid() ? laatsteMelding : instap);
-
+    const QDate instap = line.Instapdatum();
     if (line.afwezigaantal() < 0)
         line.Setafwezigaantal(0);
     if (line.afwezigdoorsturing().isValid() && instap.isValid() && line.afwezigdoorsturing() < instap)
@@ -530,62 +601,22 @@ void TMatrixRecord152Vuller::DoVullijn(TZendingLijn& lijn)
     }
 }
 
-// ------------------------------------------------------------ 0153
-
 TMatrixRecord153Vuller::~TMatrixRecord153Vuller() = default;
 
-void TMatrixRecord153Vuller::BindFields()
+std::span<const TKolom> TMatrixRecord153Vuller::Kolommen() const
 {
-    TMatrixVuller::BindFields();
-    BindLoopbaanFields();
-    BindKolommen(c153);
-    FStamboekNummer = FieldByName(QStringLiteral("IU_STAMBOEKNUMMER"));
-    FKlasID = FieldByName(QStringLiteral("KL_ID"));
+    return c153;
 }
 
-void TMatrixRecord153Vuller::DoVullijn(TZendingLijn& lijn)
+void TMatrixRecord153Vuller::VulRecord(TMatrixReservatie& line)
 {
-    auto& line = QUMO_MATRIX_LIJN(TMatrixReservatie, lijn);
-    TMatrixVuller::DoVullijn(lijn);
-    VulKolommen(c153, line);
-    line.SetStamnummer(FieldToInt64(FStamboekNummer));
-    line.SetCursusCode(MakeCursusCode(IntValue(*FKlasID)));
     line.SetReservatiestatus(QLatin1Char('R'));
     line.SetAnnulatiereden(0);
 }
 
-// ------------------------------------------------------------ 0154
-
 TMatrixRecord154Vuller::~TMatrixRecord154Vuller() = default;
 
-void TMatrixRecord154Vuller::BindFields()
+std::span<const TKolom> TMatrixRecord154Vuller::Kolommen() const
 {
-    TMatrixVuller::BindFields();
-    FEenheid = FieldByName(QStringLiteral("OE_CODE"));
-    FAdmGroep = FieldByName(QStringLiteral("AG_CODE"));
-    for (int dag = 0; dag < 7; ++dag) {
-        for (int moment = 1; moment <= 3; ++moment) {
-            const QString prefix = QStringLiteral("KX_") + QString(Dagen[dag]);
-            FTijden[dag][(moment - 1) * 2] =
-                FieldByName(prefix + QStringLiteral("START") + QString::number(moment));
-            FTijden[dag][(moment - 1) * 2 + 1] =
-                FieldByName(prefix + QStringLiteral("EIND") + QString::number(moment));
-        }
-    }
-}
-
-void TMatrixRecord154Vuller::DoVullijn(TZendingLijn& lijn)
-{
-    auto& line = QUMO_MATRIX_LIJN(TMatrixLesMomenten, lijn);
-    TMatrixVuller::DoVullijn(lijn);
-    line.Seteenheid(Number(FEenheid));
-    line.Setadmgroep(Number(FAdmGroep));
-    for (int dag = 0; dag < 7; ++dag) {
-        for (int tijd = 0; tijd < 6; ++tijd) {
-            const QString text = FTijden[dag][tijd]->AsString();
-            int value = 0;
-            // No lesson: midnight, which the check accepts.
-            line.SetTijd(dag, tijd, TextToInt(text, value) ? text.left(4) : QStringLiteral("0000"));
-        }
-    }
+    return c154;
 }

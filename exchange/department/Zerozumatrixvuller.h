@@ -10,18 +10,25 @@
 #include "deptexchange_export.h"
 
 #include "Lijnvuller.h"
+#include "Zerozumatrix.h"
 
 #include <QDate>
 #include <QString>
 
 #include <span>
+#include <typeinfo>
 #include <vector>
 
 class TField;
-class TZendingLijn;
 
 // The base of the Matrix fillers: the ids of the career, registration and
 // course enrolment the line comes from go into the line's tags.
+//
+// Each record is described once, as a table of its columns in the order
+// they are bound: the column's name and what puts its value in the line (a
+// number, a date, a text cut to its field, ...). A row without a setter is
+// bound only, for the record's own step (VulEigen), which combines columns
+// or fills what no column gives.
 class DEPTEXCHANGE_EXPORT TMatrixVuller : public TLijnVuller
 {
 public:
@@ -40,34 +47,65 @@ public:
     static QDate DateValue(const TField* field);
     // The field's text cut to `len` characters.
     static QString Text(const TField& field, int len);
+    using TLijnVuller::FieldToInt64;
 
-    // A column of a record that goes into the line as it is read (a number,
-    // a date, a text cut to its field, a flag as "J" or "N"): the column's
-    // name and what puts its value in the line. A record's plain columns
-    // are a table of these.
     struct TKolom
     {
         const char* Naam;
-        void (*Zet)(TZendingLijn& lijn, const TField& veld);
+        // What puts the column's value in the line; nullptr for a column
+        // that is bound only. It gets nullptr for a missing optional column.
+        void (*Zet)(TZendingLijn& lijn, const TField* veld) = nullptr;
+        // The column may be missing.
+        bool Optioneel = false;
+        // When set, the column is bound and filled only when this says so.
+        bool (*Nodig)(const TMatrixVuller& vuller) = nullptr;
     };
 
 protected:
+    // Binds the base's fields, the career ids (MetLoopbaan), then the table.
     void BindFields() override;
-    // Stores LL_ID, IU_ID and CU_ID, those that were found, in Private1 to
-    // Private3.
+    // Checks the line's class, stores LL_ID, IU_ID and CU_ID (those found) in
+    // Private1 to Private3, fills the base's fields, the table, then the
+    // record's own step.
     void DoVullijn(TZendingLijn& lijn) override;
-    // Looks up the optional LL_ID, IU_ID and CU_ID.
-    void BindLoopbaanFields();
-    // Binds the columns of the table, in its order (each must exist).
-    void BindKolommen(std::span<const TKolom> tabel);
-    // Puts the columns of the table, bound by BindKolommen, in the line.
-    void VulKolommen(std::span<const TKolom> tabel, TZendingLijn& lijn) const;
 
+    // The record's columns; none in the base.
+    virtual std::span<const TKolom> Kolommen() const;
+    // Whether the record carries the optional LL_ID, IU_ID and CU_ID.
+    virtual bool MetLoopbaan() const { return false; }
+    // Raises unless the line is of the record's class.
+    virtual void CheckLijn(TZendingLijn& lijn) const;
+    virtual void BindBasis() {}
+    virtual void VulBasis(TZendingLijn&) {}
+    virtual void VulEigen(TZendingLijn&) {}
+    // The bound column of the record's table by its name (the first row of
+    // that name); nullptr when it was not bound.
+    const TField* Kolom(const char* naam) const;
+    // Raises "Ongeldige lijn: <expected> verwacht, <given> gekregen.".
+    [[noreturn]] void OngeldigeLijn(const std::type_info& verwacht, const TZendingLijn& lijn) const;
+
+private:
     std::vector<TField*> FKolommen;
-
     TField* FLLID = nullptr;
     TField* FIUID = nullptr;
     TField* FCUID = nullptr;
+};
+
+// A filler of one record's line class L over its base B.
+template<class L, class B = TMatrixVuller>
+class TMatrixRecordVuller : public B
+{
+public:
+    using B::B;
+
+protected:
+    void CheckLijn(TZendingLijn& lijn) const override
+    {
+        if (!dynamic_cast<L*>(&lijn))
+            this->OngeldigeLijn(typeid(L), lijn);
+    }
+    void VulEigen(TZendingLijn& lijn) override { VulRecord(static_cast<L&>(lijn)); }
+    virtual void VulRecord(L&) {}
 };
 
 // For the lines that name the institution: always main structure 317.
@@ -78,19 +116,22 @@ public:
     ~TMatrixISRecordVuller() override;
 
 protected:
-    void BindFields() override;
-    void DoVullijn(TZendingLijn& lijn) override;
+    void CheckLijn(TZendingLijn& lijn) const override;
+    void BindBasis() override;
+    void VulBasis(TZendingLijn& lijn) override;
 
+private:
     TField* FInstellingsNummer = nullptr;
     // Bound so that the rows must carry it; the Matrix knows only 317.
     TField* FHoofdStructuur = nullptr;
 };
 
 // Record 0140, a course.
-class DEPTEXCHANGE_EXPORT TMatrixRecord140Vuller : public TMatrixISRecordVuller
+class DEPTEXCHANGE_EXPORT TMatrixRecord140Vuller
+    : public TMatrixRecordVuller<TMatrixCursusIdentificatie, TMatrixISRecordVuller>
 {
 public:
-    using TMatrixISRecordVuller::TMatrixISRecordVuller;
+    using TMatrixRecordVuller::TMatrixRecordVuller;
     ~TMatrixRecord140Vuller() override;
 
     // KL_FLAGS: the course is a waiting course, the course is outsourced to
@@ -99,74 +140,44 @@ public:
     static constexpr int UitbestedingVDABFlag = 65536;
 
 protected:
-    void BindFields() override;
-    void DoVullijn(TZendingLijn& lijn) override;
-
-private:
-    TField* FAdmGroep = nullptr;
-    TField* FEenheid = nullptr;
-    TField* FTrajectFlags = nullptr;
-    TField* FContractOnderwijs = nullptr;
-    TField* FLestijden = nullptr;
-    TField* FBegindatum = nullptr;
-    TField* FEinddatum = nullptr;
-    TField* FRegistratiemoment = nullptr;
-    TField* FKlasFlags = nullptr;
-    TField* FKlasID = nullptr;
-    TField* FMaxLeerlingen = nullptr;
+    std::span<const TKolom> Kolommen() const override;
 };
 
 // Record 0141, a participant.
-class DEPTEXCHANGE_EXPORT TMatrixRecord141Vuller : public TMatrixISRecordVuller
+class DEPTEXCHANGE_EXPORT TMatrixRecord141Vuller
+    : public TMatrixRecordVuller<TMatrixCursistIdentificatie, TMatrixISRecordVuller>
 {
 public:
-    using TMatrixISRecordVuller::TMatrixISRecordVuller;
+    using TMatrixRecordVuller::TMatrixRecordVuller;
     ~TMatrixRecord141Vuller() override;
 
     // LL_FLAGS: the participant has no national register number.
     static constexpr int GeenRijksregisternummerFlag = 65536;
 
 protected:
-    void BindFields() override;
-    void DoVullijn(TZendingLijn& lijn) override;
-
-private:
-    TField* FFlags = nullptr;
-    TField* FRijksregisternummer = nullptr;
-    TField* FStamboekNummer = nullptr;
-    TField* FNaam = nullptr;
-    TField* FVoornaam = nullptr;
-    TField* FLand = nullptr;
-    TField* FStraat = nullptr;
-    TField* FStraatNr = nullptr;
-    TField* FStraatBus = nullptr;
-    TField* FGemeente = nullptr;
-    TField* FNationaliteit = nullptr;
-    TField* FGeboortedatum = nullptr;
-    TField* FGeboortedatumOngekend = nullptr;
-    TField* FGeslacht = nullptr;
+    std::span<const TKolom> Kolommen() const override;
+    bool MetLoopbaan() const override { return true; }
+    void VulRecord(TMatrixCursistIdentificatie& line) override;
 };
 
 // Record 0142, an enrolment.
-class DEPTEXCHANGE_EXPORT TMatrixRecord142Vuller : public TMatrixISRecordVuller
+class DEPTEXCHANGE_EXPORT TMatrixRecord142Vuller
+    : public TMatrixRecordVuller<TMatrixCursistInschrijving, TMatrixISRecordVuller>
 {
 public:
-    using TMatrixISRecordVuller::TMatrixISRecordVuller;
+    using TMatrixRecordVuller::TMatrixRecordVuller;
     ~TMatrixRecord142Vuller() override;
 
 protected:
-    void BindFields() override;
-    void DoVullijn(TZendingLijn& lijn) override;
-
-private:
-    TField* FKlasID = nullptr;
+    std::span<const TKolom> Kolommen() const override;
+    bool MetLoopbaan() const override { return true; }
 };
 
 // Record 0150, what a course adds to its identification.
-class DEPTEXCHANGE_EXPORT TMatrixRecord150Vuller : public TMatrixVuller
+class DEPTEXCHANGE_EXPORT TMatrixRecord150Vuller : public TMatrixRecordVuller<TMatrixCursusIdentificatieAanvulling>
 {
 public:
-    using TMatrixVuller::TMatrixVuller;
+    using TMatrixRecordVuller::TMatrixRecordVuller;
     ~TMatrixRecord150Vuller() override;
 
     // The class's trajectory code goes in front of the description.
@@ -177,43 +188,32 @@ public:
     void SetUseKlasCode(bool value);
 
 protected:
-    void BindFields() override;
-    void DoVullijn(TZendingLijn& lijn) override;
+    std::span<const TKolom> Kolommen() const override;
+    void VulRecord(TMatrixCursusIdentificatieAanvulling& line) override;
 
 private:
     bool FUseTrajectCode = false;
     bool FUseKlasCode = false;
-    TField* FKlasID = nullptr;
-    TField* FOmschrijving = nullptr;
-    TField* FKlasCode = nullptr;
-    TField* FTrajectCode = nullptr;
-    TField* FBegeleider = nullptr;
-    TField* FLesPlaats = nullptr;
-    TField* FCursusPrijs = nullptr;
-    TField* FCursistCount = nullptr;
 };
 
 // Record 0151, what a participant adds to the identification.
-class DEPTEXCHANGE_EXPORT TMatrixRecord151Vuller : public TMatrixVuller
+class DEPTEXCHANGE_EXPORT TMatrixRecord151Vuller : public TMatrixRecordVuller<TMatrixCursistIdentificatieAanvulling>
 {
 public:
-    using TMatrixVuller::TMatrixVuller;
+    using TMatrixRecordVuller::TMatrixRecordVuller;
     ~TMatrixRecord151Vuller() override;
 
 protected:
-    void BindFields() override;
-    void DoVullijn(TZendingLijn& lijn) override;
-
-private:
-    TField* FGeboorteland = nullptr;
-    TField* FGeboortegemeente = nullptr;
+    std::span<const TKolom> Kolommen() const override;
+    bool MetLoopbaan() const override { return true; }
+    void VulRecord(TMatrixCursistIdentificatieAanvulling& line) override;
 };
 
 // Record 0152, what an enrolment adds: entry, exit, result and absences.
-class DEPTEXCHANGE_EXPORT TMatrixRecord152Vuller : public TMatrixVuller
+class DEPTEXCHANGE_EXPORT TMatrixRecord152Vuller : public TMatrixRecordVuller<TMatrixCursistInschrijvingAanvulling>
 {
 public:
-    using TMatrixVuller::TMatrixVuller;
+    using TMatrixRecordVuller::TMatrixRecordVuller;
     ~TMatrixRecord152Vuller() override;
 
     // The shipment reports results: an exit without reason counts as
@@ -223,49 +223,34 @@ public:
     void SetResultaatZending(bool value) { FResultaatZending = value; }
 
 protected:
-    void BindFields() override;
-    void DoVullijn(TZendingLijn& lijn) override;
+    std::span<const TKolom> Kolommen() const override;
+    void VulRecord(TMatrixCursistInschrijvingAanvulling& line) override;
 
 private:
     bool FResultaatZending = false;
-    TField* FVan = nullptr;
-    TField* FTot = nullptr;
-    TField* FUitstapReden = nullptr;
-    TField* FGetuigschrift = nullptr;
-    TField* FAantalAfwezigheden = nullptr;
-    TField* FLaatsteMelding = nullptr;
 };
 
 // Record 0153, a reservation.
-class DEPTEXCHANGE_EXPORT TMatrixRecord153Vuller : public TMatrixVuller
+class DEPTEXCHANGE_EXPORT TMatrixRecord153Vuller : public TMatrixRecordVuller<TMatrixReservatie>
 {
 public:
-    using TMatrixVuller::TMatrixVuller;
+    using TMatrixRecordVuller::TMatrixRecordVuller;
     ~TMatrixRecord153Vuller() override;
 
 protected:
-    void BindFields() override;
-    void DoVullijn(TZendingLijn& lijn) override;
-
-private:
-    TField* FStamboekNummer = nullptr;
-    TField* FKlasID = nullptr;
+    std::span<const TKolom> Kolommen() const override;
+    bool MetLoopbaan() const override { return true; }
+    void VulRecord(TMatrixReservatie& line) override;
 };
 
-// Record 0154, the lesson moments of a course.
-class DEPTEXCHANGE_EXPORT TMatrixRecord154Vuller : public TMatrixVuller
+// Record 0154, the lesson moments of a course: the group, the unit and
+// Monday moment 1 start, moment 1 end ... Sunday moment 3 end.
+class DEPTEXCHANGE_EXPORT TMatrixRecord154Vuller : public TMatrixRecordVuller<TMatrixLesMomenten>
 {
 public:
-    using TMatrixVuller::TMatrixVuller;
+    using TMatrixRecordVuller::TMatrixRecordVuller;
     ~TMatrixRecord154Vuller() override;
 
 protected:
-    void BindFields() override;
-    void DoVullijn(TZendingLijn& lijn) override;
-
-private:
-    TField* FEenheid = nullptr;
-    TField* FAdmGroep = nullptr;
-    // Monday moment 1 start, moment 1 end ... Sunday moment 3 end.
-    TField* FTijden[7][6] = {};
+    std::span<const TKolom> Kolommen() const override;
 };

@@ -4,54 +4,68 @@
 #include <QString>
 
 #include <initializer_list>
+#include <span>
 
 namespace {
 
-// The optional columns of a family, as a table: each member and the column
-// it reads (nullptr when the data set lacks it).
-template <class M> struct TKolom
+// A column a family (or a column group) reads, as a row of its table: the
+// member and the column's name; nullptr when the data set lacks it. Rows
+// with a nursing name read that column instead on the nursing
+// registrations; an empty one reads nothing there.
+template <class G> struct TKolom
 {
-    TField* M::*Veld;
+    TField* G::*Veld;
     const char* Naam;
+    const char* HvnNaam = nullptr;
 };
 
-template <class M> void Kolommen(M& map, std::initializer_list<TKolom<M>> kolommen)
+template <class G, class M> void Kolommen(M& map, std::span<const TKolom<G>> tabel, bool hvn = false)
 {
-    for (const TKolom<M>& kolom : kolommen)
-        map.*(kolom.Veld) = map.FindField(S(kolom.Naam));
-}
-
-// The four person columns; the nursing registrations name them differently.
-template <class M>
-void InitPersoon(M& map, bool hvn, const char* hvnRijksregister, const char* hvnFamilienaam)
-{
-    if (hvn) {
-        map.LL_Geboortedatum = map.FindField(S("HA_Geboortedatum"));
-        map.LL_Rijksregisternummer = map.FindField(S(hvnRijksregister));
-        map.LL_Voornaam = map.FindField(S("HA_Voornaam"));
-        map.LL_Naam = map.FindField(S(hvnFamilienaam));
-    } else {
-        map.LL_Geboortedatum = map.FindField(S("LL_Geboortedatum"));
-        map.LL_Rijksregisternummer = map.FindField(S("LL_Rijksregisternr"));
-        map.LL_Voornaam = map.FindField(S("LL_Voornaam"));
-        map.LL_Naam = map.FindField(S("LL_Naam"));
+    G& velden = map;
+    for (const TKolom<G>& kolom : tabel) {
+        const char* naam = hvn && kolom.HvnNaam ? kolom.HvnNaam : kolom.Naam;
+        velden.*(kolom.Veld) = *naam ? map.FindField(S(naam)) : nullptr;
     }
 }
 
-template <class M> void InitAanmelding(M& map)
+// The person of a call; the nursing registrations of the pupil and of the
+// adult-education register spell two of their columns differently.
+using TPersoon = TWscPersoonVelden;
+constexpr TKolom<TPersoon> cPersoonDS[] = {
+    {&TPersoon::LL_Geboortedatum, "LL_Geboortedatum", "HA_Geboortedatum"},
+    {&TPersoon::LL_Rijksregisternummer, "LL_Rijksregisternr", "HA_RIJKSREGISTERNUMMER"},
+    {&TPersoon::LL_Voornaam, "LL_Voornaam", "HA_Voornaam"},
+    {&TPersoon::LL_Naam, "LL_Naam", "HA_FAMILIENAAM"},
+};
+constexpr TKolom<TPersoon> cPersoonDV[] = {
+    {&TPersoon::LL_Geboortedatum, "LL_Geboortedatum", "HA_Geboortedatum"},
+    {&TPersoon::LL_Rijksregisternummer, "LL_Rijksregisternr", "HA_Rijksregisternummer"},
+    {&TPersoon::LL_Voornaam, "LL_Voornaam", "HA_Voornaam"},
+    {&TPersoon::LL_Naam, "LL_Naam", "HA_FamilieNaam"},
+};
+
+// A registration or placement; the nursing registrations have no period.
+using TAanmelding = TWscAanmeldingVelden;
+constexpr TKolom<TAanmelding> cAanmelding[] = {
+    {&TAanmelding::IMV_AFKORTING, "IMV_AFKORTING"},
+    {&TAanmelding::IMV_OMSCHRIJVING, "IMV_OMSCHRIJVING"},
+    {&TAanmelding::VOO_OMSCHRIJVING, "VOO_OMSCHRIJVING"},
+    {&TAanmelding::VL_VAN, "VL_VAN", ""},
+    {&TAanmelding::VL_TOT, "VL_TOT", ""},
+    {&TAanmelding::VWI_INSCHRIJVINGOP, "VWI_INSCHRIJVINGOP", "HA_AANMELDINGSDATUM"},
+};
+
+// The participant's name, as several adult-education calls read it.
+using TCursist = TWscCursistVelden;
+constexpr TKolom<TCursist> cCursist[] = {
+    {&TCursist::LL_NAAM, "LL_NAAM"},
+    {&TCursist::LL_VOORNAAM, "LL_VOORNAAM"},
+};
+
+// A table written where it is read.
+template <class G, class M> void Tabel(M& map, std::initializer_list<TKolom<G>> tabel)
 {
-    map.IMV_AFKORTING = map.FindField(S("IMV_AFKORTING"));
-    map.IMV_OMSCHRIJVING = map.FindField(S("IMV_OMSCHRIJVING"));
-    map.VOO_OMSCHRIJVING = map.FindField(S("VOO_OMSCHRIJVING"));
-    if (map.IsFromHVN()) {
-        map.VL_VAN = nullptr;
-        map.VL_TOT = nullptr;
-        map.VWI_INSCHRIJVINGOP = map.FindField(S("HA_AANMELDINGSDATUM"));
-    } else {
-        map.VL_VAN = map.FindField(S("VL_VAN"));
-        map.VL_TOT = map.FindField(S("VL_TOT"));
-        map.VWI_INSCHRIJVINGOP = map.FindField(S("VWI_INSCHRIJVINGOP"));
-    }
+    Kolommen<G>(map, std::span<const TKolom<G>>(tabel.begin(), tabel.size()));
 }
 
 } // namespace
@@ -108,10 +122,12 @@ void TDiscimusFieldMap::InitFields()
     InuitID = FieldByName(S("ID_ID3"));
 }
 
+// --- the families' own columns, a table each
+
 void TDSGeregistreerdPersoonFieldmap::InitFields()
 {
     TDiscimusFieldMap::InitFields();
-    InitPersoon(*this, IsFromHVN(), "HA_RIJKSREGISTERNUMMER", "HA_FAMILIENAAM");
+    Kolommen<TPersoon>(*this, cPersoonDS, IsFromHVN());
 }
 
 void TDSLLKenmerkFieldmap::InitFields()
@@ -123,49 +139,47 @@ void TDSLLKenmerkFieldmap::InitFields()
 void TDSInschrijvingenInternaatFieldmap::InitFields()
 {
     TDSGeregistreerdPersoonFieldmap::InitFields();
-    Schooljaar = FindField(S("DII_SCHOOLJAAR"));
+    Tabel<TWscSchooljaarVelden>(*this, {{&TWscSchooljaarVelden::Schooljaar, "DII_SCHOOLJAAR"}});
 }
 
 void TDSLLOndersteuningFieldMap::InitFields()
 {
     TDSGeregistreerdPersoonFieldmap::InitFields();
-    Schooljaar = FindField(S("DLO_SCHOOLJAAR"));
+    Tabel<TWscSchooljaarVelden>(*this, {{&TWscSchooljaarVelden::Schooljaar, "DLO_SCHOOLJAAR"}});
 }
 
 void TDSInschrijvingFieldmap::InitFields()
 {
     TDiscimusFieldMap::InitFields();
-    Kolommen<TDSInschrijvingFieldmap>(*this, {{&TDSInschrijvingFieldmap::Van, "IU_DatumInschrijving"},
-                                              {&TDSInschrijvingFieldmap::Tot, "IU_DatumUitschrijving"}});
+    using P = TWscPeriodeVelden;
+    Tabel<P>(*this, {{&P::Van, "IU_DatumInschrijving"}, {&P::Tot, "IU_DatumUitschrijving"}});
 }
 
 void TDSInschrijvingAdmFieldmap::InitFields()
 {
     TDiscimusFieldMap::InitFields();
     LBID = FieldByName(S("ID_DATA_FK"));
-    Kolommen<TDSInschrijvingAdmFieldmap>(*this,
-                                         {{&TDSInschrijvingAdmFieldmap::Van, "LB_Van"},
-                                          {&TDSInschrijvingAdmFieldmap::Tot, "LB_Tot"},
-                                          {&TDSInschrijvingAdmFieldmap::KL_Code, "KL_Code"},
-                                          {&TDSInschrijvingAdmFieldmap::KG_Code, "KG_Code"},
-                                          {&TDSInschrijvingAdmFieldmap::KL_Omschrijving, "KL_Omschrijving"}});
+    using M = TDSInschrijvingAdmFieldmap;
+    Tabel<M>(*this, {{&M::Van, "LB_Van"},
+                     {&M::Tot, "LB_Tot"},
+                     {&M::KL_Code, "KL_Code"},
+                     {&M::KG_Code, "KG_Code"},
+                     {&M::KL_Omschrijving, "KL_Omschrijving"}});
 }
 
 void TDSHBOInschrijvingAdmFieldmap::InitFields()
 {
     TDiscimusFieldMap::InitFields();
     HBIID = FieldByName(S("ID_DATA_FK"));
-    Kolommen<TDSHBOInschrijvingAdmFieldmap>(
-        *this, {{&TDSHBOInschrijvingAdmFieldmap::Van, "HBI_DATUMINSCHRIJVING"},
-                {&TDSHBOInschrijvingAdmFieldmap::Tot, "HBI_DATUMUITSCHRIJVING"}});
+    using P = TWscPeriodeVelden;
+    Tabel<P>(*this, {{&P::Van, "HBI_DATUMINSCHRIJVING"}, {&P::Tot, "HBI_DATUMUITSCHRIJVING"}});
 }
 
 void TDSAanwezigheidFieldmap::InitFields()
 {
     TDiscimusFieldMap::InitFields();
-    Kolommen<TDSAanwezigheidFieldmap>(*this, {{&TDSAanwezigheidFieldmap::Datum, "LAF_DATUM"},
-                                              {&TDSAanwezigheidFieldmap::Code, "LAF_CODEDISCIMUS"},
-                                              {&TDSAanwezigheidFieldmap::Dagdeel, "LAF_DAGDEEL"}});
+    using M = TDSAanwezigheidFieldmap;
+    Tabel<M>(*this, {{&M::Datum, "LAF_DATUM"}, {&M::Code, "LAF_CODEDISCIMUS"}, {&M::Dagdeel, "LAF_DAGDEEL"}});
 }
 
 void TDSWeigeringFieldmap::InitFields()
@@ -177,96 +191,92 @@ void TDSWeigeringFieldmap::InitFields()
 void TDSDumpInstellingFieldMap::InitFields()
 {
     TWebServiceCallFieldMap::InitFields();
-    Kolommen<TDSDumpInstellingFieldMap>(*this,
-                                        {{&TDSDumpInstellingFieldMap::IS_Code, "IS_Code"},
-                                         {&TDSDumpInstellingFieldMap::IS_Omschrijving, "IS_NAAMGEBRUIKER"}});
+    using M = TDSDumpInstellingFieldMap;
+    Tabel<M>(*this, {{&M::IS_Code, "IS_Code"}, {&M::IS_Omschrijving, "IS_NAAMGEBRUIKER"}});
 }
 
 void TDVOpleidingsvariantFieldMap::InitFields()
 {
     TDavinciFieldMap::InitFields();
-    Kolommen<TDVOpleidingsvariantFieldMap>(
-        *this, {{&TDVOpleidingsvariantFieldMap::CIO_VAN, "CIO_VAN"},
-                {&TDVOpleidingsvariantFieldMap::CIO_TOT, "CIO_TOT"},
-                {&TDVOpleidingsvariantFieldMap::VOO_OMSCHRIJVING, "VOO_OMSCHRIJVING"},
-                {&TDVOpleidingsvariantFieldMap::VOO_CODE, "VOO_CODE"},
-                {&TDVOpleidingsvariantFieldMap::CIO_ID, "ID_DATA_FK"}});
+    using M = TDVOpleidingsvariantFieldMap;
+    Tabel<M>(*this, {{&M::CIO_VAN, "CIO_VAN"},
+                     {&M::CIO_TOT, "CIO_TOT"},
+                     {&M::VOO_OMSCHRIJVING, "VOO_OMSCHRIJVING"},
+                     {&M::VOO_CODE, "VOO_CODE"},
+                     {&M::CIO_ID, "ID_DATA_FK"}});
 }
 
 void TDVModuleVariantFieldMap::InitFields()
 {
     TDavinciFieldMap::InitFields();
-    Kolommen<TDVModuleVariantFieldMap>(
-        *this, {{&TDVModuleVariantFieldMap::IMV_OMSCHRIJVING, "IMV_OMSCHRIJVING"},
-                {&TDVModuleVariantFieldMap::IMV_REGISTRATIEMOMENT, "IMV_REGISTRATIEMOMENT"},
-                {&TDVModuleVariantFieldMap::IMV_AFKORTING, "IMV_AFKORTING"},
-                {&TDVModuleVariantFieldMap::IMV_TOT, "IMV_TOT"},
-                {&TDVModuleVariantFieldMap::IMV_VAN, "IMV_VAN"},
-                {&TDVModuleVariantFieldMap::IMV_ID, "ID_DATA_FK"}});
+    using M = TDVModuleVariantFieldMap;
+    Tabel<M>(*this, {{&M::IMV_OMSCHRIJVING, "IMV_OMSCHRIJVING"},
+                     {&M::IMV_REGISTRATIEMOMENT, "IMV_REGISTRATIEMOMENT"},
+                     {&M::IMV_AFKORTING, "IMV_AFKORTING"},
+                     {&M::IMV_TOT, "IMV_TOT"},
+                     {&M::IMV_VAN, "IMV_VAN"},
+                     {&M::IMV_ID, "ID_DATA_FK"}});
 }
 
 void TDVLesFieldMap::InitFields()
 {
     TDavinciFieldMap::InitFields();
-    Kolommen<TDVLesFieldMap>(*this, {{&TDVLesFieldMap::VWL_LESVAN, "VWL_VANUUR"},
-                                     {&TDVLesFieldMap::VWL_LESTot, "VWL_TOTUUR"},
-                                     {&TDVLesFieldMap::VWL_Datum, "VWL_Datum"},
-                                     {&TDVLesFieldMap::VWL_ID, "ID_DATA_FK"},
-                                     {&TDVLesFieldMap::IMV_AFKORTING, "IMV_AFKORTING"}});
+    using M = TDVLesFieldMap;
+    Tabel<M>(*this, {{&M::VWL_LESVAN, "VWL_VANUUR"},
+                     {&M::VWL_LESTot, "VWL_TOTUUR"},
+                     {&M::VWL_Datum, "VWL_Datum"},
+                     {&M::VWL_ID, "ID_DATA_FK"},
+                     {&M::IMV_AFKORTING, "IMV_AFKORTING"}});
 }
 
 void TDVGeregistreerdPersoonFieldMap::InitFields()
 {
     TDavinciFieldMap::InitFields();
-    InitPersoon(*this, IsFromHVN(), "HA_Rijksregisternummer", "HA_FamilieNaam");
+    Kolommen<TPersoon>(*this, cPersoonDV, IsFromHVN());
 }
 
 void TDVAanmeldingFieldMap::InitFields()
 {
     TDavinciFieldMap::InitFields();
-    InitAanmelding(*this);
+    Kolommen<TAanmelding>(*this, cAanmelding, IsFromHVN());
 }
 
 void TDVPlaatsingFieldMap::InitFields()
 {
     TDavinciFieldMap::InitFields();
-    InitAanmelding(*this);
+    Kolommen<TAanmelding>(*this, cAanmelding, IsFromHVN());
 }
 
 void TDVParticipatieFieldMap::InitFields()
 {
     TDavinciFieldMap::InitFields();
-    Kolommen<TDVParticipatieFieldMap>(*this, {{&TDVParticipatieFieldMap::VWP_CODE, "VAC_CODE"},
-                                              {&TDVParticipatieFieldMap::VWP_DATUM, "VWL_DATUM"},
-                                              {&TDVParticipatieFieldMap::IMV_AFKORTING, "IMV_AFKORTING"},
-                                              {&TDVParticipatieFieldMap::LL_NAAM, "LL_NAAM"},
-                                              {&TDVParticipatieFieldMap::LL_VOORNAAM, "LL_VOORNAAM"}});
+    using M = TDVParticipatieFieldMap;
+    Tabel<M>(*this, {{&M::VWP_CODE, "VAC_CODE"}, {&M::VWP_DATUM, "VWL_DATUM"}, {&M::IMV_AFKORTING, "IMV_AFKORTING"}});
+    Kolommen<TCursist>(*this, cCursist);
 }
 
 void TDVStudieBewijsfieldmap::InitFields()
 {
     TDavinciFieldMap::InitFields();
-    Kolommen<TDVStudieBewijsfieldmap>(*this, {{&TDVStudieBewijsfieldmap::VGT_DATUM, "VGT_DATUM"},
-                                              {&TDVStudieBewijsfieldmap::VAT_CODE, "VAT_CODE"},
-                                              {&TDVStudieBewijsfieldmap::LL_NAAM, "LL_NAAM"},
-                                              {&TDVStudieBewijsfieldmap::LL_VOORNAAM, "LL_VOORNAAM"}});
+    using M = TDVStudieBewijsfieldmap;
+    Tabel<M>(*this, {{&M::VGT_DATUM, "VGT_DATUM"}, {&M::VAT_CODE, "VAT_CODE"}});
+    Kolommen<TCursist>(*this, cCursist);
 }
 
 void TDVRaadpleegStudiebewijsFieldmap::InitFields()
 {
     TDavinciFieldMap::InitFields();
-    InitPersoon(*this, false, "", "");
+    Kolommen<TPersoon>(*this, cPersoonDV);
 }
 
 void TDVVrijstellingFieldmap::InitFields()
 {
     TDavinciFieldMap::InitFields();
-    Kolommen<TDVVrijstellingFieldmap>(*this,
-                                      {{&TDVVrijstellingFieldmap::VVS_DATUM, "VVS_DATUM"},
-                                       {&TDVVrijstellingFieldmap::VMV_CODE, "VMV_CODE"},
-                                       {&TDVVrijstellingFieldmap::VOM_OMSCHRIJVING, "VOM_OMSCHRIJVING"},
-                                       {&TDVVrijstellingFieldmap::LL_NAAM, "LL_NAAM"},
-                                       {&TDVVrijstellingFieldmap::LL_VOORNAAM, "LL_VOORNAAM"}});
+    using M = TDVVrijstellingFieldmap;
+    Tabel<M>(*this, {{&M::VVS_DATUM, "VVS_DATUM"},
+                     {&M::VMV_CODE, "VMV_CODE"},
+                     {&M::VOM_OMSCHRIJVING, "VOM_OMSCHRIJVING"}});
+    Kolommen<TCursist>(*this, cCursist);
 }
 
 void TKBIDossierFieldMap::InitFields()
@@ -278,21 +288,21 @@ void TKBIDossierFieldMap::InitFields()
 void TKBITestResultaatFieldMap::InitFields()
 {
     TWebServiceCallFieldMap::InitFields();
-    Kolommen<TKBITestResultaatFieldMap>(*this, {{&TKBITestResultaatFieldMap::TESTCODE, "KBT_CODE"},
-                                                {&TKBITestResultaatFieldMap::TESTDATUM, "KBR_GETESTOP"}});
+    using M = TKBITestResultaatFieldMap;
+    Tabel<M>(*this, {{&M::TESTCODE, "KBT_CODE"}, {&M::TESTDATUM, "KBR_GETESTOP"}});
 }
 
 void TDiscimusDKOFieldMap::InitFields()
 {
     TWebServiceCallFieldMap::InitFields();
-    Kolommen<TDiscimusDKOFieldMap>(
-        *this, {{&TDiscimusDKOFieldMap::ID_ID2, "ID_ID2"}, {&TDiscimusDKOFieldMap::ID_ID3, "ID_ID3"}});
+    using M = TDiscimusDKOFieldMap;
+    Tabel<M>(*this, {{&M::ID_ID2, "ID_ID2"}, {&M::ID_ID3, "ID_ID3"}});
 }
 
 void TDSDKOGeregistreerdPersoonFieldmap::InitFields()
 {
     TDiscimusDKOFieldMap::InitFields();
-    InitPersoon(*this, false, "", "");
+    Kolommen<TPersoon>(*this, cPersoonDS);
 }
 
 void TDSDKOInschrijvingFieldmap::InitFields()

@@ -78,13 +78,23 @@ public:                                                                         
     }                                                                                                        \
     void InitFields() override;
 
+// A family whose own columns are one column group: one line a family. Each
+// family is its own class, so a loader can tell them apart.
+#define QUMO_WSC_FAMILIE_MET(Cls, Parent, Groep)                                                             \
+    class SCHOOLCORE_EXPORT Cls : public Parent, public Groep                                                \
+    {                                                                                                        \
+        QUMO_WSC_FIELDMAP(Cls, Parent)                                                                       \
+    };
 // A family that reads no columns of its own.
-#define QUMO_WSC_FIELDMAP_LEEG(Cls, Parent)                                                                  \
-public:                                                                                                      \
-    explicit Cls(TDataSet* dataSet, bool isFromHVN = false) : Parent(dataSet, isFromHVN) {}
+#define QUMO_WSC_FAMILIE_LEEG(Cls, Parent)                                                                   \
+    class SCHOOLCORE_EXPORT Cls : public Parent                                                              \
+    {                                                                                                        \
+    public:                                                                                                  \
+        explicit Cls(TDataSet* dataSet, bool isFromHVN = false) : Parent(dataSet, isFromHVN) {}              \
+    };
 
-// The person columns several families read (the nursing registrations
-// name them differently, see InitFields).
+// Column groups several families read; each family's table in the .cpp names
+// the columns (the nursing registrations name the person's differently).
 struct TWscPersoonVelden
 {
     TField* LL_Geboortedatum = nullptr;
@@ -104,6 +114,25 @@ struct TWscAanmeldingVelden
     TField* VWI_INSCHRIJVINGOP = nullptr;
 };
 
+// The period of an enrolment or a career line.
+struct TWscPeriodeVelden
+{
+    TField* Van = nullptr;
+    TField* Tot = nullptr;
+};
+
+// The participant's name on an adult-education call.
+struct TWscCursistVelden
+{
+    TField* LL_NAAM = nullptr;
+    TField* LL_VOORNAAM = nullptr;
+};
+
+struct TWscSchooljaarVelden
+{
+    TField* Schooljaar = nullptr;
+};
+
 // --- Discimus (pupil register)
 
 class SCHOOLCORE_EXPORT TDiscimusFieldMap : public TWebServiceCallFieldMap
@@ -113,10 +142,14 @@ class SCHOOLCORE_EXPORT TDiscimusFieldMap : public TWebServiceCallFieldMap
     TField* InuitID = nullptr;
 };
 
-class SCHOOLCORE_EXPORT TDSGeregistreerdPersoonFieldmap : public TDiscimusFieldMap, public TWscPersoonVelden
-{
-    QUMO_WSC_FIELDMAP(TDSGeregistreerdPersoonFieldmap, TDiscimusFieldMap)
-};
+QUMO_WSC_FAMILIE_MET(TDSGeregistreerdPersoonFieldmap, TDiscimusFieldMap, TWscPersoonVelden)
+QUMO_WSC_FAMILIE_MET(TDSInschrijvingenInternaatFieldmap, TDSGeregistreerdPersoonFieldmap, TWscSchooljaarVelden)
+QUMO_WSC_FAMILIE_MET(TDSLLOndersteuningFieldMap, TDSGeregistreerdPersoonFieldmap, TWscSchooljaarVelden)
+QUMO_WSC_FAMILIE_LEEG(TDSTuchtmeldingFieldMap, TDSGeregistreerdPersoonFieldmap)
+QUMO_WSC_FAMILIE_LEEG(TDSInschrijvingenSchoolloopbaanFieldMap, TDSGeregistreerdPersoonFieldmap)
+QUMO_WSC_FAMILIE_LEEG(TDSStudieBewijzenFieldMap, TDSGeregistreerdPersoonFieldmap)
+QUMO_WSC_FAMILIE_LEEG(TDSCLBFieldMap, TDSGeregistreerdPersoonFieldmap)
+QUMO_WSC_FAMILIE_MET(TDSInschrijvingFieldmap, TDiscimusFieldMap, TWscPeriodeVelden)
 
 class SCHOOLCORE_EXPORT TDSLLKenmerkFieldmap : public TDSGeregistreerdPersoonFieldmap
 {
@@ -124,62 +157,19 @@ class SCHOOLCORE_EXPORT TDSLLKenmerkFieldmap : public TDSGeregistreerdPersoonFie
     TField* datum = nullptr;
 };
 
-class SCHOOLCORE_EXPORT TDSInschrijvingenInternaatFieldmap : public TDSGeregistreerdPersoonFieldmap
-{
-    QUMO_WSC_FIELDMAP(TDSInschrijvingenInternaatFieldmap, TDSGeregistreerdPersoonFieldmap)
-    TField* Schooljaar = nullptr;
-};
-
-class SCHOOLCORE_EXPORT TDSLLOndersteuningFieldMap : public TDSGeregistreerdPersoonFieldmap
-{
-    QUMO_WSC_FIELDMAP(TDSLLOndersteuningFieldMap, TDSGeregistreerdPersoonFieldmap)
-    TField* Schooljaar = nullptr;
-};
-
-class SCHOOLCORE_EXPORT TDSTuchtmeldingFieldMap : public TDSGeregistreerdPersoonFieldmap
-{
-    QUMO_WSC_FIELDMAP_LEEG(TDSTuchtmeldingFieldMap, TDSGeregistreerdPersoonFieldmap)
-};
-
-class SCHOOLCORE_EXPORT TDSInschrijvingenSchoolloopbaanFieldMap : public TDSGeregistreerdPersoonFieldmap
-{
-    QUMO_WSC_FIELDMAP_LEEG(TDSInschrijvingenSchoolloopbaanFieldMap, TDSGeregistreerdPersoonFieldmap)
-};
-
-class SCHOOLCORE_EXPORT TDSStudieBewijzenFieldMap : public TDSGeregistreerdPersoonFieldmap
-{
-    QUMO_WSC_FIELDMAP_LEEG(TDSStudieBewijzenFieldMap, TDSGeregistreerdPersoonFieldmap)
-};
-
-class SCHOOLCORE_EXPORT TDSCLBFieldMap : public TDSGeregistreerdPersoonFieldmap
-{
-    QUMO_WSC_FIELDMAP_LEEG(TDSCLBFieldMap, TDSGeregistreerdPersoonFieldmap)
-};
-
-class SCHOOLCORE_EXPORT TDSInschrijvingFieldmap : public TDiscimusFieldMap
-{
-    QUMO_WSC_FIELDMAP(TDSInschrijvingFieldmap, TDiscimusFieldMap)
-    TField* Van = nullptr;
-    TField* Tot = nullptr;
-};
-
-class SCHOOLCORE_EXPORT TDSInschrijvingAdmFieldmap : public TDiscimusFieldMap
+class SCHOOLCORE_EXPORT TDSInschrijvingAdmFieldmap : public TDiscimusFieldMap, public TWscPeriodeVelden
 {
     QUMO_WSC_FIELDMAP(TDSInschrijvingAdmFieldmap, TDiscimusFieldMap)
     TField* LBID = nullptr;
-    TField* Van = nullptr;
-    TField* Tot = nullptr;
     TField* KL_Code = nullptr;
     TField* KG_Code = nullptr;
     TField* KL_Omschrijving = nullptr;
 };
 
-class SCHOOLCORE_EXPORT TDSHBOInschrijvingAdmFieldmap : public TDiscimusFieldMap
+class SCHOOLCORE_EXPORT TDSHBOInschrijvingAdmFieldmap : public TDiscimusFieldMap, public TWscPeriodeVelden
 {
     QUMO_WSC_FIELDMAP(TDSHBOInschrijvingAdmFieldmap, TDiscimusFieldMap)
     TField* HBIID = nullptr;
-    TField* Van = nullptr;
-    TField* Tot = nullptr;
 };
 
 class SCHOOLCORE_EXPORT TDSAanwezigheidFieldmap : public TDiscimusFieldMap
@@ -205,10 +195,12 @@ class SCHOOLCORE_EXPORT TDSDumpInstellingFieldMap : public TWebServiceCallFieldM
 
 // --- Davinci (adult-education register)
 
-class SCHOOLCORE_EXPORT TDavinciFieldMap : public TWebServiceCallFieldMap
-{
-    QUMO_WSC_FIELDMAP_LEEG(TDavinciFieldMap, TWebServiceCallFieldMap)
-};
+QUMO_WSC_FAMILIE_LEEG(TDavinciFieldMap, TWebServiceCallFieldMap)
+QUMO_WSC_FAMILIE_MET(TDVGeregistreerdPersoonFieldMap, TDavinciFieldMap, TWscPersoonVelden)
+QUMO_WSC_FAMILIE_MET(TDVAanmeldingFieldMap, TDavinciFieldMap, TWscAanmeldingVelden)
+QUMO_WSC_FAMILIE_MET(TDVPlaatsingFieldMap, TDavinciFieldMap, TWscAanmeldingVelden)
+QUMO_WSC_FAMILIE_MET(TDVRaadpleegStudiebewijsFieldmap, TDavinciFieldMap, TWscPersoonVelden)
+QUMO_WSC_FAMILIE_LEEG(TDVOverdrachtFieldMap, TDavinciFieldMap)
 
 class SCHOOLCORE_EXPORT TDVOpleidingsvariantFieldMap : public TDavinciFieldMap
 {
@@ -241,58 +233,27 @@ class SCHOOLCORE_EXPORT TDVLesFieldMap : public TDavinciFieldMap
     TField* IMV_AFKORTING = nullptr;
 };
 
-class SCHOOLCORE_EXPORT TDVGeregistreerdPersoonFieldMap : public TDavinciFieldMap, public TWscPersoonVelden
-{
-    QUMO_WSC_FIELDMAP(TDVGeregistreerdPersoonFieldMap, TDavinciFieldMap)
-};
-
-class SCHOOLCORE_EXPORT TDVAanmeldingFieldMap : public TDavinciFieldMap, public TWscAanmeldingVelden
-{
-    QUMO_WSC_FIELDMAP(TDVAanmeldingFieldMap, TDavinciFieldMap)
-};
-
-class SCHOOLCORE_EXPORT TDVPlaatsingFieldMap : public TDavinciFieldMap, public TWscAanmeldingVelden
-{
-    QUMO_WSC_FIELDMAP(TDVPlaatsingFieldMap, TDavinciFieldMap)
-};
-
-class SCHOOLCORE_EXPORT TDVParticipatieFieldMap : public TDavinciFieldMap
+class SCHOOLCORE_EXPORT TDVParticipatieFieldMap : public TDavinciFieldMap, public TWscCursistVelden
 {
     QUMO_WSC_FIELDMAP(TDVParticipatieFieldMap, TDavinciFieldMap)
     TField* VWP_CODE = nullptr;
     TField* VWP_DATUM = nullptr;
     TField* IMV_AFKORTING = nullptr;
-    TField* LL_NAAM = nullptr;
-    TField* LL_VOORNAAM = nullptr;
 };
 
-class SCHOOLCORE_EXPORT TDVStudieBewijsfieldmap : public TDavinciFieldMap
+class SCHOOLCORE_EXPORT TDVStudieBewijsfieldmap : public TDavinciFieldMap, public TWscCursistVelden
 {
     QUMO_WSC_FIELDMAP(TDVStudieBewijsfieldmap, TDavinciFieldMap)
     TField* VGT_DATUM = nullptr;
     TField* VAT_CODE = nullptr;
-    TField* LL_NAAM = nullptr;
-    TField* LL_VOORNAAM = nullptr;
 };
 
-class SCHOOLCORE_EXPORT TDVRaadpleegStudiebewijsFieldmap : public TDavinciFieldMap, public TWscPersoonVelden
-{
-    QUMO_WSC_FIELDMAP(TDVRaadpleegStudiebewijsFieldmap, TDavinciFieldMap)
-};
-
-class SCHOOLCORE_EXPORT TDVVrijstellingFieldmap : public TDavinciFieldMap
+class SCHOOLCORE_EXPORT TDVVrijstellingFieldmap : public TDavinciFieldMap, public TWscCursistVelden
 {
     QUMO_WSC_FIELDMAP(TDVVrijstellingFieldmap, TDavinciFieldMap)
     TField* VVS_DATUM = nullptr;
     TField* VMV_CODE = nullptr;
     TField* VOM_OMSCHRIJVING = nullptr;
-    TField* LL_NAAM = nullptr;
-    TField* LL_VOORNAAM = nullptr;
-};
-
-class SCHOOLCORE_EXPORT TDVOverdrachtFieldMap : public TDavinciFieldMap
-{
-    QUMO_WSC_FIELDMAP_LEEG(TDVOverdrachtFieldMap, TDavinciFieldMap)
 };
 
 // --- KBI
@@ -319,11 +280,7 @@ class SCHOOLCORE_EXPORT TDiscimusDKOFieldMap : public TWebServiceCallFieldMap
     TField* ID_ID3 = nullptr;
 };
 
-class SCHOOLCORE_EXPORT TDSDKOGeregistreerdPersoonFieldmap : public TDiscimusDKOFieldMap,
-                                                             public TWscPersoonVelden
-{
-    QUMO_WSC_FIELDMAP(TDSDKOGeregistreerdPersoonFieldmap, TDiscimusDKOFieldMap)
-};
+QUMO_WSC_FAMILIE_MET(TDSDKOGeregistreerdPersoonFieldmap, TDiscimusDKOFieldMap, TWscPersoonVelden)
 
 class SCHOOLCORE_EXPORT TDSDKOInschrijvingFieldmap : public TDiscimusDKOFieldMap
 {
@@ -331,5 +288,6 @@ class SCHOOLCORE_EXPORT TDSDKOInschrijvingFieldmap : public TDiscimusDKOFieldMap
     TField* SJOmschr = nullptr;
 };
 
+#undef QUMO_WSC_FAMILIE_LEEG
+#undef QUMO_WSC_FAMILIE_MET
 #undef QUMO_WSC_FIELDMAP
-#undef QUMO_WSC_FIELDMAP_LEEG

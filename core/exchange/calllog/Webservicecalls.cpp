@@ -256,10 +256,64 @@ TWebserviceCallDetail* TWebserviceCallDisplay::GetLastError() const
 
 // --- families
 
-// Person-bound calls that describe themselves by the person alone.
-#define QUMO_WSC_PERSOON(Cls, Map, Record, CallText, Relevant)                  \
+namespace {
+
+QString DumpInstelling(int)
+{
+    return QStringLiteral("Dump instelling");
+}
+
+QString KBI(int callType)
+{
+    return Webservicecalls::KBICallTypeToString(callType);
+}
+
+QString DKO(int callType)
+{
+    return Webservicecalls::DiscimusDKOCallTypeToString(callType);
+}
+
+} // namespace
+
+// What each family's call did and what record it is about, a row a family.
+#define QUMO_WSC_TEKSTEN(Cls, CallText, Record)                                 \
     QString Cls::GetCallOmschrijving() const { return CallText(CallType()); }   \
-    QString Cls::GetRecordOmschrijving() const { return QStringLiteral(Record); } \
+    QString Cls::GetRecordOmschrijving() const { return QStringLiteral(Record); }
+
+QUMO_WSC_TEKSTEN(TDSGeregistreerdPersoon, D, "Leerling")
+QUMO_WSC_TEKSTEN(TDSTuchtmelding, D, "Tuchtmeldingen")
+QUMO_WSC_TEKSTEN(TDSInschrijvingenSchoolloopbaan, D, "Inschrijvingen schoolloopbaan")
+QUMO_WSC_TEKSTEN(TDSStudieBewijzen, D, "Raadpleging studiebewijzen")
+QUMO_WSC_TEKSTEN(TDSCLB, D, "Raadpleging CLB")
+QUMO_WSC_TEKSTEN(TDSInschrijving, D, "Inschrijving")
+QUMO_WSC_TEKSTEN(TDSHBOInschrijvingAdm, D, "Loopbaan")
+QUMO_WSC_TEKSTEN(TDSInschrijvingAdm, D, "Loopbaan")
+QUMO_WSC_TEKSTEN(TDSDumpInstelling, DumpInstelling, "Instelling")
+QUMO_WSC_TEKSTEN(TDSAanwezigheid, D, "Aanwezigheidinformatie ")
+QUMO_WSC_TEKSTEN(TDSLLKenmerk, D, "Leerling kenmerken")
+QUMO_WSC_TEKSTEN(TDSLLOndersteuning, D, "Ondersteuningen")
+QUMO_WSC_TEKSTEN(TDSInschrijvingenInternaat, D, "Inschrijvingen internaat")
+QUMO_WSC_TEKSTEN(TDSWeigering, D, "Weigeringen")
+QUMO_WSC_TEKSTEN(TDVGeregistreerdPersoon, V, "Geregistreerd persoon")
+QUMO_WSC_TEKSTEN(TDVRaadpleegStudiebewijs, V, "Raadpleging studiebewijzen")
+QUMO_WSC_TEKSTEN(TDVIngerichteOpleidingsVariant, V, "Ingerichte opleidingsvariant")
+QUMO_WSC_TEKSTEN(TDVIngerichteModuleVariant, V, "Ingerichte modulevariant")
+QUMO_WSC_TEKSTEN(TDVLes, V, "Les")
+QUMO_WSC_TEKSTEN(TDVAanmelding, V, "Aanmelding")
+QUMO_WSC_TEKSTEN(TDVPlaatsing, V, "Plaatsing")
+QUMO_WSC_TEKSTEN(TDVParticipatie, V, "Participatie")
+QUMO_WSC_TEKSTEN(TDVStudieBewijs, V, "Studiebewijs")
+QUMO_WSC_TEKSTEN(TDVOverdracht, V, "Overdracht")
+QUMO_WSC_TEKSTEN(TDVVrijstelling, V, "Vrijstelling")
+QUMO_WSC_TEKSTEN(TKBIDossier, KBI, "KBI Dossier")
+QUMO_WSC_TEKSTEN(TKBITestResultaat, KBI, "KBI Testresultaat")
+QUMO_WSC_TEKSTEN(TDSDKOGeregistreerdPersoon, DKO, "Leerling DKO")
+QUMO_WSC_TEKSTEN(TDSDKOInschrijving, DKO, "Inschrijving DKO")
+
+#undef QUMO_WSC_TEKSTEN
+
+// Person-bound calls that describe themselves by the person alone.
+#define QUMO_WSC_PERSOON(Cls, Map, Relevant)                                    \
     void Cls::LoadFromDataset(TWebServiceCallFieldMap* fieldMap)                \
     {                                                                           \
         TWebserviceCallDisplay::LoadFromDataset(fieldMap);                      \
@@ -267,17 +321,15 @@ TWebserviceCallDetail* TWebserviceCallDisplay::GetLastError() const
     }                                                                           \
     bool Cls::RelevantOnDate(const QDate&) const { return Relevant; }
 
-QUMO_WSC_PERSOON(TDSGeregistreerdPersoon, TDSGeregistreerdPersoonFieldmap, "Leerling", D, CallType() <= 3)
-QUMO_WSC_PERSOON(TDSTuchtmelding, TDSTuchtmeldingFieldMap, "Tuchtmeldingen", D, true)
-QUMO_WSC_PERSOON(TDSInschrijvingenSchoolloopbaan, TDSInschrijvingenSchoolloopbaanFieldMap,
-                 "Inschrijvingen schoolloopbaan", D, false)
-QUMO_WSC_PERSOON(TDSStudieBewijzen, TDSStudieBewijzenFieldMap, "Raadpleging studiebewijzen", D, false)
-QUMO_WSC_PERSOON(TDSCLB, TDSCLBFieldMap, "Raadpleging CLB", D, false)
-QUMO_WSC_PERSOON(TDVGeregistreerdPersoon, TDVGeregistreerdPersoonFieldMap, "Geregistreerd persoon", V,
+QUMO_WSC_PERSOON(TDSGeregistreerdPersoon, TDSGeregistreerdPersoonFieldmap, CallType() <= 3)
+QUMO_WSC_PERSOON(TDSTuchtmelding, TDSTuchtmeldingFieldMap, true)
+QUMO_WSC_PERSOON(TDSInschrijvingenSchoolloopbaan, TDSInschrijvingenSchoolloopbaanFieldMap, false)
+QUMO_WSC_PERSOON(TDSStudieBewijzen, TDSStudieBewijzenFieldMap, false)
+QUMO_WSC_PERSOON(TDSCLB, TDSCLBFieldMap, false)
+QUMO_WSC_PERSOON(TDVGeregistreerdPersoon, TDVGeregistreerdPersoonFieldMap,
                  (CallType() >= 1012 && CallType() <= 1014) || (CallType() == 1016 && IsHvnCall()))
-QUMO_WSC_PERSOON(TDVRaadpleegStudiebewijs, TDVRaadpleegStudiebewijsFieldmap, "Raadpleging studiebewijzen", V, false)
-QUMO_WSC_PERSOON(TDSDKOGeregistreerdPersoon, TDSDKOGeregistreerdPersoonFieldmap, "Leerling DKO",
-                 Webservicecalls::DiscimusDKOCallTypeToString, CallType() <= 3003)
+QUMO_WSC_PERSOON(TDVRaadpleegStudiebewijs, TDVRaadpleegStudiebewijsFieldmap, false)
+QUMO_WSC_PERSOON(TDSDKOGeregistreerdPersoon, TDSDKOGeregistreerdPersoonFieldmap, CallType() <= 3003)
 
 #undef QUMO_WSC_PERSOON
 
@@ -290,16 +342,21 @@ QString VanTot(const QDate& van, const QDate& tot)
     return Sysutils::Format(QStringLiteral("%s - %s"), {KorteDatum(van), KorteDatum(tot)});
 }
 
+// The period of an enrolment or career line, as its family's map reads it.
+template <class M>
+void LaadPeriode(TWscPeriode& call, TWebServiceCallFieldMap* fieldMap)
+{
+    const TWscPeriodeVelden& m = EigenMap<M>(fieldMap);
+    call.Van = Dat(m.Van);
+    call.Tot = Dat(m.Tot);
+}
+
 } // namespace
 
-QString TDSInschrijving::GetCallOmschrijving() const { return D(CallType()); }
-QString TDSInschrijving::GetRecordOmschrijving() const { return QStringLiteral("Inschrijving"); }
 void TDSInschrijving::LoadFromDataset(TWebServiceCallFieldMap* fieldMap)
 {
     TWebserviceCallDisplay::LoadFromDataset(fieldMap);
-    const auto& m = EigenMap<TDSInschrijvingFieldmap>(fieldMap);
-    Van = Dat(m.Van);
-    Tot = Dat(m.Tot);
+    LaadPeriode<TDSInschrijvingFieldmap>(*this, fieldMap);
     SetOmschrijving(VanTot(Van, Tot));
 }
 bool TDSInschrijving::RelevantOnDate(const QDate& aDate) const
@@ -307,14 +364,10 @@ bool TDSInschrijving::RelevantOnDate(const QDate& aDate) const
     return Tussen(Van, aDate, Tot) && CallType() != 9;
 }
 
-QString TDSHBOInschrijvingAdm::GetCallOmschrijving() const { return D(CallType()); }
-QString TDSHBOInschrijvingAdm::GetRecordOmschrijving() const { return QStringLiteral("Loopbaan"); }
 void TDSHBOInschrijvingAdm::LoadFromDataset(TWebServiceCallFieldMap* fieldMap)
 {
     TWebserviceCallDisplay::LoadFromDataset(fieldMap);
-    const auto& m = EigenMap<TDSHBOInschrijvingAdmFieldmap>(fieldMap);
-    Van = Dat(m.Van);
-    Tot = Dat(m.Tot);
+    LaadPeriode<TDSHBOInschrijvingAdmFieldmap>(*this, fieldMap);
     SetOmschrijving(VanTot(Van, Tot));
 }
 bool TDSHBOInschrijvingAdm::RelevantOnDate(const QDate& aDate) const
@@ -322,14 +375,11 @@ bool TDSHBOInschrijvingAdm::RelevantOnDate(const QDate& aDate) const
     return Tussen(Van, aDate, Tot);
 }
 
-QString TDSInschrijvingAdm::GetCallOmschrijving() const { return D(CallType()); }
-QString TDSInschrijvingAdm::GetRecordOmschrijving() const { return QStringLiteral("Loopbaan"); }
 void TDSInschrijvingAdm::LoadFromDataset(TWebServiceCallFieldMap* fieldMap)
 {
     TWebserviceCallDisplay::LoadFromDataset(fieldMap);
+    LaadPeriode<TDSInschrijvingAdmFieldmap>(*this, fieldMap);
     const auto& m = EigenMap<TDSInschrijvingAdmFieldmap>(fieldMap);
-    Van = Dat(m.Van);
-    Tot = Dat(m.Tot);
     if (!NaDagNul(Van) || !NaDagNul(Tot))
         SetOmschrijving(cVerwijderd);
     else
@@ -341,21 +391,13 @@ bool TDSInschrijvingAdm::RelevantOnDate(const QDate& aDate) const
     return Tussen(Van, aDate, Tot) && CallType() != 13;
 }
 
-QString TDSDumpInstelling::GetCallOmschrijving() const { return QStringLiteral("Dump instelling"); }
-QString TDSDumpInstelling::GetRecordOmschrijving() const { return QStringLiteral("Instelling"); }
 void TDSDumpInstelling::LoadFromDataset(TWebServiceCallFieldMap* fieldMap)
 {
     TWebserviceCallDisplay::LoadFromDataset(fieldMap);
     const auto& m = EigenMap<TDSDumpInstellingFieldMap>(fieldMap);
     SetOmschrijving(Sysutils::Format(QStringLiteral("%s - %s"), {Str(m.IS_Code), Str(m.IS_Omschrijving)}));
 }
-bool TDSDumpInstelling::RelevantOnDate(const QDate& aDate) const
-{
-    return TWebserviceCallDisplay::RelevantOnDate(aDate);
-}
 
-QString TDSAanwezigheid::GetCallOmschrijving() const { return D(CallType()); }
-QString TDSAanwezigheid::GetRecordOmschrijving() const { return QStringLiteral("Aanwezigheidinformatie "); }
 void TDSAanwezigheid::LoadFromDataset(TWebServiceCallFieldMap* fieldMap)
 {
     TWebserviceCallDisplay::LoadFromDataset(fieldMap);
@@ -372,13 +414,7 @@ void TDSAanwezigheid::LoadFromDataset(TWebServiceCallFieldMap* fieldMap)
         SetOmschrijving(Sysutils::Format(QStringLiteral("Datum %s, dagdeel %s, code %s"),
                                          {KorteDatum(Datum), Dagdeel, Code}));
 }
-bool TDSAanwezigheid::RelevantOnDate(const QDate& aDate) const
-{
-    return TWebserviceCallDisplay::RelevantOnDate(aDate);
-}
 
-QString TDSLLKenmerk::GetCallOmschrijving() const { return D(CallType()); }
-QString TDSLLKenmerk::GetRecordOmschrijving() const { return QStringLiteral("Leerling kenmerken"); }
 void TDSLLKenmerk::LoadFromDataset(TWebServiceCallFieldMap* fieldMap)
 {
     TWebserviceCallDisplay::LoadFromDataset(fieldMap);
@@ -418,40 +454,38 @@ bool InSchooljaar(int schooljaar, const QDate& d)
     return QDate(schooljaar, 9, 1) <= d && d <= QDate(schooljaar + 1, 6, 30);
 }
 
+// The school year of a support or boarding call, as its family's map reads it.
+template <class M>
+QString LaadSchooljaar(TWscSchooljaar& call, TWebServiceCallFieldMap* fieldMap)
+{
+    const TWscSchooljaarVelden& m = EigenMap<M>(fieldMap);
+    if (m.Schooljaar)
+        call.Schooljaar = m.Schooljaar->AsInteger();
+    return SchooljaarTekst(call.Schooljaar);
+}
+
 } // namespace
 
-QString TDSLLOndersteuning::GetCallOmschrijving() const { return D(CallType()); }
-QString TDSLLOndersteuning::GetRecordOmschrijving() const { return QStringLiteral("Ondersteuningen"); }
 void TDSLLOndersteuning::LoadFromDataset(TWebServiceCallFieldMap* fieldMap)
 {
     TWebserviceCallDisplay::LoadFromDataset(fieldMap);
-    const auto& m = EigenMap<TDSLLOndersteuningFieldMap>(fieldMap);
-    if (m.Schooljaar)
-        Schooljaar = m.Schooljaar->AsInteger();
-    SetOmschrijving(SchooljaarTekst(Schooljaar));
+    SetOmschrijving(LaadSchooljaar<TDSLLOndersteuningFieldMap>(*this, fieldMap));
 }
 bool TDSLLOndersteuning::RelevantOnDate(const QDate& aDate) const
 {
     return InSchooljaar(Schooljaar, aDate) && CallType() != 601;
 }
 
-QString TDSInschrijvingenInternaat::GetCallOmschrijving() const { return D(CallType()); }
-QString TDSInschrijvingenInternaat::GetRecordOmschrijving() const { return QStringLiteral("Inschrijvingen internaat"); }
 void TDSInschrijvingenInternaat::LoadFromDataset(TWebServiceCallFieldMap* fieldMap)
 {
     TWebserviceCallDisplay::LoadFromDataset(fieldMap);
-    const auto& m = EigenMap<TDSInschrijvingenInternaatFieldmap>(fieldMap);
-    if (m.Schooljaar)
-        Schooljaar = m.Schooljaar->AsInteger();
-    SetOmschrijving(SchooljaarTekst(Schooljaar));
+    SetOmschrijving(LaadSchooljaar<TDSInschrijvingenInternaatFieldmap>(*this, fieldMap));
 }
 bool TDSInschrijvingenInternaat::RelevantOnDate(const QDate& aDate) const
 {
     return InSchooljaar(Schooljaar, aDate) && CallType() != 701;
 }
 
-QString TDSWeigering::GetCallOmschrijving() const { return D(CallType()); }
-QString TDSWeigering::GetRecordOmschrijving() const { return QStringLiteral("Weigeringen"); }
 void TDSWeigering::LoadFromDataset(TWebServiceCallFieldMap* fieldMap)
 {
     TWebserviceCallDisplay::LoadFromDataset(fieldMap);
@@ -467,42 +501,36 @@ bool TDSWeigering::RelevantOnDate(const QDate&) const
     return Sysutils::QDateTimeToDateTime(Tijdstip) > 0;
 }
 
-QString TDVIngerichteOpleidingsVariant::GetCallOmschrijving() const { return V(CallType()); }
-QString TDVIngerichteOpleidingsVariant::GetRecordOmschrijving() const { return QStringLiteral("Ingerichte opleidingsvariant"); }
+namespace {
+
+// A course variant: its id, its period and "from - to: code description".
+void LaadVariant(TWebserviceCallDisplay& call, TWscPeriode& periode, int& id, const TField* idVeld,
+                 const TField* van, const TField* tot, const TField* code, const TField* omschrijving)
+{
+    id = Int(idVeld);
+    periode.Van = Dat(van);
+    periode.Tot = Dat(tot);
+    call.SetOmschrijving(Sysutils::Format(QStringLiteral("%s - %s: %s %s"),
+                                          {KorteDatum(periode.Van), KorteDatum(periode.Tot), Str(code),
+                                           Str(omschrijving)}));
+}
+
+} // namespace
+
 void TDVIngerichteOpleidingsVariant::LoadFromDataset(TWebServiceCallFieldMap* fieldMap)
 {
     TWebserviceCallDisplay::LoadFromDataset(fieldMap);
     const auto& m = EigenMap<TDVOpleidingsvariantFieldMap>(fieldMap);
-    CIOID = Int(m.CIO_ID);
-    Van = Dat(m.CIO_VAN);
-    Tot = Dat(m.CIO_TOT);
-    SetOmschrijving(Sysutils::Format(QStringLiteral("%s - %s: %s %s"),
-                                     {KorteDatum(Van), KorteDatum(Tot), Str(m.VOO_CODE), Str(m.VOO_OMSCHRIJVING)}));
-}
-bool TDVIngerichteOpleidingsVariant::RelevantOnDate(const QDate& aDate) const
-{
-    return TWebserviceCallDisplay::RelevantOnDate(aDate);
+    LaadVariant(*this, *this, CIOID, m.CIO_ID, m.CIO_VAN, m.CIO_TOT, m.VOO_CODE, m.VOO_OMSCHRIJVING);
 }
 
-QString TDVIngerichteModuleVariant::GetCallOmschrijving() const { return V(CallType()); }
-QString TDVIngerichteModuleVariant::GetRecordOmschrijving() const { return QStringLiteral("Ingerichte modulevariant"); }
 void TDVIngerichteModuleVariant::LoadFromDataset(TWebServiceCallFieldMap* fieldMap)
 {
     TWebserviceCallDisplay::LoadFromDataset(fieldMap);
     const auto& m = EigenMap<TDVModuleVariantFieldMap>(fieldMap);
-    IMVID = Int(m.IMV_ID);
-    Van = Dat(m.IMV_VAN);
-    Tot = Dat(m.IMV_TOT);
-    SetOmschrijving(Sysutils::Format(QStringLiteral("%s - %s: %s %s"),
-                                     {KorteDatum(Van), KorteDatum(Tot), Str(m.IMV_AFKORTING), Str(m.IMV_OMSCHRIJVING)}));
-}
-bool TDVIngerichteModuleVariant::RelevantOnDate(const QDate& aDate) const
-{
-    return TWebserviceCallDisplay::RelevantOnDate(aDate);
+    LaadVariant(*this, *this, IMVID, m.IMV_ID, m.IMV_VAN, m.IMV_TOT, m.IMV_AFKORTING, m.IMV_OMSCHRIJVING);
 }
 
-QString TDVLes::GetCallOmschrijving() const { return V(CallType()); }
-QString TDVLes::GetRecordOmschrijving() const { return QStringLiteral("Les"); }
 void TDVLes::LoadFromDataset(TWebServiceCallFieldMap* fieldMap)
 {
     TWebserviceCallDisplay::LoadFromDataset(fieldMap);
@@ -521,60 +549,72 @@ bool TDVLes::RelevantOnDate(const QDate&) const
 
 namespace {
 
-template <class C, class M>
-void LaadAanmelding(C& call, const M& m, const char* hvnFormaat)
+// A registration or placement; `hvnFormaat` describes a nursing one.
+template <class M>
+void LaadAanmelding(TWebserviceCallDisplay& call, TWscAanmelding& a, TWebServiceCallFieldMap* fieldMap,
+                    const char* hvnFormaat)
 {
-    call.IMVAFKORTING = Str(m.IMV_AFKORTING);
-    call.IMVOMSCHRIJVING = Str(m.IMV_OMSCHRIJVING);
-    call.VOOOMSCHRIJVING = Str(m.VOO_OMSCHRIJVING);
-    call.VWIINSCHRIJVINGOP = Dat(m.VWI_INSCHRIJVINGOP);
+    const TWscAanmeldingVelden& m = EigenMap<M>(fieldMap);
+    a.IMVAFKORTING = Str(m.IMV_AFKORTING);
+    a.IMVOMSCHRIJVING = Str(m.IMV_OMSCHRIJVING);
+    a.VOOOMSCHRIJVING = Str(m.VOO_OMSCHRIJVING);
+    a.VWIINSCHRIJVINGOP = Dat(m.VWI_INSCHRIJVINGOP);
     if (call.IsHvnCall()) {
         call.SetOmschrijving(Sysutils::Format(QString::fromLatin1(hvnFormaat),
-                                              {DagMaandJaar(call.VWIINSCHRIJVINGOP), call.IMVAFKORTING,
-                                               call.VOOOMSCHRIJVING}));
+                                              {DagMaandJaar(a.VWIINSCHRIJVINGOP), a.IMVAFKORTING,
+                                               a.VOOOMSCHRIJVING}));
     } else {
-        call.VLVAN = Dat(m.VL_VAN);
-        call.VLTOT = Dat(m.VL_TOT);
+        a.VLVAN = Dat(m.VL_VAN);
+        a.VLTOT = Dat(m.VL_TOT);
         call.SetOmschrijving(Sysutils::Format(QStringLiteral("van %s tot %s, modulevar %s, opleidingsvar %s"),
-                                              {DagMaandJaar(call.VLVAN), DagMaandJaar(call.VLTOT),
-                                               call.IMVAFKORTING, call.VOOOMSCHRIJVING}));
+                                              {DagMaandJaar(a.VLVAN), DagMaandJaar(a.VLTOT), a.IMVAFKORTING,
+                                               a.VOOOMSCHRIJVING}));
     }
+}
+
+// A nursing registration counts always; another within its period unless
+// its call type ended it.
+bool AanmeldingRelevant(const TWebserviceCallDisplay& call, const TWscAanmelding& a, const QDate& aDate,
+                        int eindType)
+{
+    if (call.IsHvnCall())
+        return true;
+    return Tussen(a.VLVAN, aDate, a.VLTOT) && call.CallType() != eindType;
 }
 
 } // namespace
 
-QString TDVAanmelding::GetCallOmschrijving() const { return V(CallType()); }
-QString TDVAanmelding::GetRecordOmschrijving() const { return QStringLiteral("Aanmelding"); }
 void TDVAanmelding::LoadFromDataset(TWebServiceCallFieldMap* fieldMap)
 {
     TWebserviceCallDisplay::LoadFromDataset(fieldMap);
-    LaadAanmelding(*this, EigenMap<TDVAanmeldingFieldMap>(fieldMap),
-                   "aanmeldingsdatum %s, modulevar %s, opleidingsvar %s");
+    LaadAanmelding<TDVAanmeldingFieldMap>(*this, *this, fieldMap,
+                                          "aanmeldingsdatum %s, modulevar %s, opleidingsvar %s");
 }
 bool TDVAanmelding::RelevantOnDate(const QDate& aDate) const
 {
-    if (IsHvnCall())
-        return true;
-    return Tussen(VLVAN, aDate, VLTOT) && CallType() != 1020;
+    return AanmeldingRelevant(*this, *this, aDate, 1020);
 }
 
-QString TDVPlaatsing::GetCallOmschrijving() const { return V(CallType()); }
-QString TDVPlaatsing::GetRecordOmschrijving() const { return QStringLiteral("Plaatsing"); }
 void TDVPlaatsing::LoadFromDataset(TWebServiceCallFieldMap* fieldMap)
 {
     TWebserviceCallDisplay::LoadFromDataset(fieldMap);
-    LaadAanmelding(*this, EigenMap<TDVPlaatsingFieldMap>(fieldMap),
-                   "Aanmeldingsdatum %s, modulevar %s, opleidingsvar %s");
+    LaadAanmelding<TDVPlaatsingFieldMap>(*this, *this, fieldMap,
+                                         "Aanmeldingsdatum %s, modulevar %s, opleidingsvar %s");
 }
 bool TDVPlaatsing::RelevantOnDate(const QDate& aDate) const
 {
-    if (IsHvnCall())
-        return true;
-    return Tussen(VLVAN, aDate, VLTOT) && CallType() != 1024;
+    return AanmeldingRelevant(*this, *this, aDate, 1024);
 }
 
-QString TDVParticipatie::GetCallOmschrijving() const { return V(CallType()); }
-QString TDVParticipatie::GetRecordOmschrijving() const { return QStringLiteral("Participatie"); }
+namespace {
+
+QString CursistTekst(const TWscCursistVelden& m)
+{
+    return Str(m.LL_NAAM) + QLatin1Char(' ') + Str(m.LL_VOORNAAM);
+}
+
+} // namespace
+
 void TDVParticipatie::LoadFromDataset(TWebServiceCallFieldMap* fieldMap)
 {
     TWebserviceCallDisplay::LoadFromDataset(fieldMap);
@@ -582,7 +622,7 @@ void TDVParticipatie::LoadFromDataset(TWebServiceCallFieldMap* fieldMap)
     VWPCode = Str(m.VWP_CODE);
     VWPDATUm = Dat(m.VWP_DATUM);
     IMVAfkorting = Str(m.IMV_AFKORTING);
-    Cursist = Str(m.LL_NAAM) + QLatin1Char(' ') + Str(m.LL_VOORNAAM);
+    Cursist = CursistTekst(m);
     SetOmschrijving(Sysutils::Format(QStringLiteral("%s, Datum %s,  code %s, Ingerichte mod. var. %s"),
                                      {Cursist, DagMaandJaar(VWPDATUm), VWPCode, IMVAfkorting}));
 }
@@ -592,47 +632,27 @@ bool TDVParticipatie::RelevantOnDate(const QDate& aDate) const
     return aDate.isValid() && van <= aDate && aDate <= van.addDays(31) && CallType() >= 1025 && CallType() <= 1027;
 }
 
-QString TDVStudieBewijs::GetCallOmschrijving() const { return V(CallType()); }
-QString TDVStudieBewijs::GetRecordOmschrijving() const { return QStringLiteral("Studiebewijs"); }
 void TDVStudieBewijs::LoadFromDataset(TWebServiceCallFieldMap* fieldMap)
 {
     TWebserviceCallDisplay::LoadFromDataset(fieldMap);
     const auto& m = EigenMap<TDVStudieBewijsfieldmap>(fieldMap);
-    SetOmschrijving(Sysutils::Format(QStringLiteral("%s %s %s %s"),
-                                     {Str(m.LL_NAAM), Str(m.LL_VOORNAAM), Str(m.VAT_CODE), DagMaandJaar(Dat(m.VGT_DATUM))}));
-}
-bool TDVStudieBewijs::RelevantOnDate(const QDate& aDate) const
-{
-    return TWebserviceCallDisplay::RelevantOnDate(aDate);
+    SetOmschrijving(Sysutils::Format(QStringLiteral("%s %s %s"),
+                                     {CursistTekst(m), Str(m.VAT_CODE), DagMaandJaar(Dat(m.VGT_DATUM))}));
 }
 
-QString TKBIDossier::GetCallOmschrijving() const { return Webservicecalls::KBICallTypeToString(CallType()); }
-QString TKBIDossier::GetRecordOmschrijving() const { return QStringLiteral("KBI Dossier"); }
 void TKBIDossier::LoadFromDataset(TWebServiceCallFieldMap* fieldMap)
 {
     TWebserviceCallDisplay::LoadFromDataset(fieldMap);
     SetOmschrijving(Str(EigenMap<TKBIDossierFieldMap>(fieldMap).INSZ));
 }
-bool TKBIDossier::RelevantOnDate(const QDate& aDate) const
-{
-    return TWebserviceCallDisplay::RelevantOnDate(aDate);
-}
 
-QString TKBITestResultaat::GetCallOmschrijving() const { return Webservicecalls::KBICallTypeToString(CallType()); }
-QString TKBITestResultaat::GetRecordOmschrijving() const { return QStringLiteral("KBI Testresultaat"); }
 void TKBITestResultaat::LoadFromDataset(TWebServiceCallFieldMap* fieldMap)
 {
     TWebserviceCallDisplay::LoadFromDataset(fieldMap);
     const auto& m = EigenMap<TKBITestResultaatFieldMap>(fieldMap);
     SetOmschrijving(Sysutils::Format(QStringLiteral("%s %s"), {Str(m.TESTCODE), DagMaandJaar(Dat(m.TESTDATUM))}));
 }
-bool TKBITestResultaat::RelevantOnDate(const QDate& aDate) const
-{
-    return TWebserviceCallDisplay::RelevantOnDate(aDate);
-}
 
-QString TDSDKOInschrijving::GetCallOmschrijving() const { return Webservicecalls::DiscimusDKOCallTypeToString(CallType()); }
-QString TDSDKOInschrijving::GetRecordOmschrijving() const { return QStringLiteral("Inschrijving DKO"); }
 void TDSDKOInschrijving::LoadFromDataset(TWebServiceCallFieldMap* fieldMap)
 {
     TWebserviceCallDisplay::LoadFromDataset(fieldMap);
@@ -644,32 +664,20 @@ bool TDSDKOInschrijving::RelevantOnDate(const QDate&) const
     return CallType() != 3012;
 }
 
-QString TDVOverdracht::GetCallOmschrijving() const { return V(CallType()); }
-QString TDVOverdracht::GetRecordOmschrijving() const { return QStringLiteral("Overdracht"); }
 void TDVOverdracht::LoadFromDataset(TWebServiceCallFieldMap* fieldMap)
 {
     TWebserviceCallDisplay::LoadFromDataset(fieldMap);
     EigenMap<TDVOverdrachtFieldMap>(fieldMap);
     SetOmschrijving(QString());
 }
-bool TDVOverdracht::RelevantOnDate(const QDate& aDate) const
-{
-    return TWebserviceCallDisplay::RelevantOnDate(aDate);
-}
 
-QString TDVVrijstelling::GetCallOmschrijving() const { return V(CallType()); }
-QString TDVVrijstelling::GetRecordOmschrijving() const { return QStringLiteral("Vrijstelling"); }
 void TDVVrijstelling::LoadFromDataset(TWebServiceCallFieldMap* fieldMap)
 {
     TWebserviceCallDisplay::LoadFromDataset(fieldMap);
     const auto& m = EigenMap<TDVVrijstellingFieldmap>(fieldMap);
-    SetOmschrijving(Sysutils::Format(QStringLiteral("%s %s %s %s %s"),
-                                     {Str(m.LL_NAAM), Str(m.LL_VOORNAAM), Str(m.VMV_CODE), Str(m.VOM_OMSCHRIJVING),
+    SetOmschrijving(Sysutils::Format(QStringLiteral("%s %s %s %s"),
+                                     {CursistTekst(m), Str(m.VMV_CODE), Str(m.VOM_OMSCHRIJVING),
                                       DagMaandJaar(Dat(m.VVS_DATUM))}));
-}
-bool TDVVrijstelling::RelevantOnDate(const QDate& aDate) const
-{
-    return TWebserviceCallDisplay::RelevantOnDate(aDate);
 }
 
 // --- list

@@ -166,11 +166,16 @@ private:
 
 // --- family bases
 
-class SCHOOLCORE_EXPORT TDiscimusWebserviceCallDisplay : public TWebserviceCallDisplay
+// The department's own id of the record a pupil-register call is about.
+template <class Basis> class TMetDiscimusId : public Basis
 {
 public:
-    qint64 DiscimusId() const { return DepartementID(); }
-    void SetDiscimusId(qint64 value) { SetDepartementID(value); }
+    qint64 DiscimusId() const { return this->DepartementID(); }
+    void SetDiscimusId(qint64 value) { this->SetDepartementID(value); }
+};
+
+class SCHOOLCORE_EXPORT TDiscimusWebserviceCallDisplay : public TMetDiscimusId<TWebserviceCallDisplay>
+{
 };
 
 class SCHOOLCORE_EXPORT TDiscimusLeerlingCallDisplay : public TDiscimusWebserviceCallDisplay
@@ -181,11 +186,8 @@ class SCHOOLCORE_EXPORT TDavinciStrucCallDisplay : public TDiscimusWebserviceCal
 {
 };
 
-class SCHOOLCORE_EXPORT TDiscimusDKOWebserviceCallDisplay : public TWebserviceCallDisplay
+class SCHOOLCORE_EXPORT TDiscimusDKOWebserviceCallDisplay : public TMetDiscimusId<TWebserviceCallDisplay>
 {
-public:
-    qint64 DiscimusId() const { return DepartementID(); }
-    void SetDiscimusId(qint64 value) { SetDepartementID(value); }
 };
 
 class SCHOOLCORE_EXPORT TDiscimusDKOLeerlingCallDisplay : public TDiscimusDKOWebserviceCallDisplay
@@ -200,39 +202,58 @@ class SCHOOLCORE_EXPORT TKBIWebserviceCallDisplay : public TWebserviceCallDispla
 {
 };
 
+// What several families keep of their record.
+struct TWscPeriode
+{
+    QDate Van;
+    QDate Tot;
+};
+
+struct TWscSchooljaar
+{
+    int Schooljaar = 0;
+};
+
+struct TWscAanmelding
+{
+    QDate VLVAN;
+    QDate VLTOT;
+    QDate VWIINSCHRIJVINGOP;
+    QString VOOOMSCHRIJVING;
+    QString IMVOMSCHRIJVING;
+    QString IMVAFKORTING;
+};
+
 // --- the registered display classes
 
-#define QUMO_WSC_DISPLAY(Cls, Parent)                                           \
-    class SCHOOLCORE_EXPORT Cls : public Parent                                 \
+// A family that counts on every date declares no RelevantOnDate.
+#define QUMO_WSC_DISPLAY_ALTIJD(Cls, Parent, ...)                               \
+    class SCHOOLCORE_EXPORT Cls : public Parent __VA_OPT__(, public __VA_ARGS__) \
     {                                                                           \
     public:                                                                     \
         QString GetCallOmschrijving() const override;                           \
         QString GetRecordOmschrijving() const override;                         \
-        void LoadFromDataset(TWebServiceCallFieldMap* fieldMap) override;       \
+        void LoadFromDataset(TWebServiceCallFieldMap* fieldMap) override;
+#define QUMO_WSC_DISPLAY(Cls, Parent, ...)                                      \
+    QUMO_WSC_DISPLAY_ALTIJD(Cls, Parent __VA_OPT__(, __VA_ARGS__))              \
         bool RelevantOnDate(const QDate& aDate) const override;
 
 QUMO_WSC_DISPLAY(TDSGeregistreerdPersoon, TDiscimusLeerlingCallDisplay)
 };
 
-QUMO_WSC_DISPLAY(TDSInschrijving, TDiscimusLeerlingCallDisplay)
-    QDate Van;
-    QDate Tot;
+QUMO_WSC_DISPLAY(TDSInschrijving, TDiscimusLeerlingCallDisplay, TWscPeriode)
 };
 
-QUMO_WSC_DISPLAY(TDSHBOInschrijvingAdm, TDiscimusLeerlingCallDisplay)
-    QDate Van;
-    QDate Tot;
+QUMO_WSC_DISPLAY(TDSHBOInschrijvingAdm, TDiscimusLeerlingCallDisplay, TWscPeriode)
 };
 
-QUMO_WSC_DISPLAY(TDSInschrijvingAdm, TDiscimusLeerlingCallDisplay)
-    QDate Van;
-    QDate Tot;
+QUMO_WSC_DISPLAY(TDSInschrijvingAdm, TDiscimusLeerlingCallDisplay, TWscPeriode)
 };
 
-QUMO_WSC_DISPLAY(TDSDumpInstelling, TDiscimusWebserviceCallDisplay)
+QUMO_WSC_DISPLAY_ALTIJD(TDSDumpInstelling, TDiscimusWebserviceCallDisplay)
 };
 
-QUMO_WSC_DISPLAY(TDSAanwezigheid, TDiscimusLeerlingCallDisplay)
+QUMO_WSC_DISPLAY_ALTIJD(TDSAanwezigheid, TDiscimusLeerlingCallDisplay)
     QDate Datum;
     QString Code;
     QString Dagdeel;
@@ -245,12 +266,10 @@ QUMO_WSC_DISPLAY(TDSLLKenmerk, TDiscimusLeerlingCallDisplay)
 QUMO_WSC_DISPLAY(TDSTuchtmelding, TDiscimusLeerlingCallDisplay)
 };
 
-QUMO_WSC_DISPLAY(TDSLLOndersteuning, TDiscimusLeerlingCallDisplay)
-    int Schooljaar = 0;
+QUMO_WSC_DISPLAY(TDSLLOndersteuning, TDiscimusLeerlingCallDisplay, TWscSchooljaar)
 };
 
-QUMO_WSC_DISPLAY(TDSInschrijvingenInternaat, TDiscimusLeerlingCallDisplay)
-    int Schooljaar = 0;
+QUMO_WSC_DISPLAY(TDSInschrijvingenInternaat, TDiscimusLeerlingCallDisplay, TWscSchooljaar)
 };
 
 QUMO_WSC_DISPLAY(TDSInschrijvingenSchoolloopbaan, TDiscimusLeerlingCallDisplay)
@@ -266,16 +285,12 @@ QUMO_WSC_DISPLAY(TDSWeigering, TDiscimusLeerlingCallDisplay)
     QDateTime Tijdstip;
 };
 
-QUMO_WSC_DISPLAY(TDVIngerichteOpleidingsVariant, TDavinciWebserviceCallDisplay)
+QUMO_WSC_DISPLAY_ALTIJD(TDVIngerichteOpleidingsVariant, TDavinciWebserviceCallDisplay, TWscPeriode)
     int CIOID = 0;
-    QDate Van;
-    QDate Tot;
 };
 
-QUMO_WSC_DISPLAY(TDVIngerichteModuleVariant, TDavinciWebserviceCallDisplay)
+QUMO_WSC_DISPLAY_ALTIJD(TDVIngerichteModuleVariant, TDavinciWebserviceCallDisplay, TWscPeriode)
     int IMVID = 0;
-    QDate Van;
-    QDate Tot;
 };
 
 QUMO_WSC_DISPLAY(TDVLes, TDavinciWebserviceCallDisplay)
@@ -288,22 +303,10 @@ QUMO_WSC_DISPLAY(TDVLes, TDavinciWebserviceCallDisplay)
 QUMO_WSC_DISPLAY(TDVGeregistreerdPersoon, TDavinciWebserviceCallDisplay)
 };
 
-QUMO_WSC_DISPLAY(TDVAanmelding, TDavinciWebserviceCallDisplay)
-    QDate VLVAN;
-    QDate VLTOT;
-    QDate VWIINSCHRIJVINGOP;
-    QString VOOOMSCHRIJVING;
-    QString IMVOMSCHRIJVING;
-    QString IMVAFKORTING;
+QUMO_WSC_DISPLAY(TDVAanmelding, TDavinciWebserviceCallDisplay, TWscAanmelding)
 };
 
-QUMO_WSC_DISPLAY(TDVPlaatsing, TDavinciWebserviceCallDisplay)
-    QDate VLVAN;
-    QDate VLTOT;
-    QDate VWIINSCHRIJVINGOP;
-    QString VOOOMSCHRIJVING;
-    QString IMVOMSCHRIJVING;
-    QString IMVAFKORTING;
+QUMO_WSC_DISPLAY(TDVPlaatsing, TDavinciWebserviceCallDisplay, TWscAanmelding)
 };
 
 QUMO_WSC_DISPLAY(TDVParticipatie, TDavinciWebserviceCallDisplay)
@@ -313,16 +316,16 @@ QUMO_WSC_DISPLAY(TDVParticipatie, TDavinciWebserviceCallDisplay)
     QString Cursist;
 };
 
-QUMO_WSC_DISPLAY(TDVStudieBewijs, TDavinciWebserviceCallDisplay)
+QUMO_WSC_DISPLAY_ALTIJD(TDVStudieBewijs, TDavinciWebserviceCallDisplay)
 };
 
 QUMO_WSC_DISPLAY(TDVRaadpleegStudiebewijs, TDavinciWebserviceCallDisplay)
 };
 
-QUMO_WSC_DISPLAY(TKBIDossier, TKBIWebserviceCallDisplay)
+QUMO_WSC_DISPLAY_ALTIJD(TKBIDossier, TKBIWebserviceCallDisplay)
 };
 
-QUMO_WSC_DISPLAY(TKBITestResultaat, TKBIWebserviceCallDisplay)
+QUMO_WSC_DISPLAY_ALTIJD(TKBITestResultaat, TKBIWebserviceCallDisplay)
 };
 
 QUMO_WSC_DISPLAY(TDSDKOGeregistreerdPersoon, TDiscimusDKOLeerlingCallDisplay)
@@ -332,13 +335,14 @@ QUMO_WSC_DISPLAY(TDSDKOInschrijving, TDiscimusDKOLeerlingCallDisplay)
     QString SJOmschr;
 };
 
-QUMO_WSC_DISPLAY(TDVOverdracht, TDavinciWebserviceCallDisplay)
+QUMO_WSC_DISPLAY_ALTIJD(TDVOverdracht, TDavinciWebserviceCallDisplay)
 };
 
-QUMO_WSC_DISPLAY(TDVVrijstelling, TDavinciWebserviceCallDisplay)
+QUMO_WSC_DISPLAY_ALTIJD(TDVVrijstelling, TDavinciWebserviceCallDisplay)
 };
 
 #undef QUMO_WSC_DISPLAY
+#undef QUMO_WSC_DISPLAY_ALTIJD
 
 // --- list
 
