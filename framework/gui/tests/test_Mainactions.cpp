@@ -29,7 +29,9 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -286,6 +288,37 @@ TEST_F(MainActionsTest, NewScreensStayInsideTheWorkArea)
         EXPECT_TRUE(area.contains(window->geometry())) << window->geometry().x() << "," << window->geometry().y() << " "
                                                        << window->width() << "x" << window->height();
     }
+}
+
+// A screen whose form rows need more height than the area has keeps that
+// height (the rows are not squashed over each other) with its title bar at
+// the top; the area scrolls to the rest.
+TEST_F(MainActionsTest, AScreenTallerThanTheAreaKeepsTheHeightItsRowsNeed)
+{
+    FMain->resize(800, 600);
+    FMain->show();
+    QCoreApplication::processEvents();
+    const QRect area = FMain->MdiArea()->viewport()->rect();
+    ASSERT_FALSE(area.isEmpty());
+    auto* form = new TQumoForm;
+    auto* rows = new QFormLayout(form);
+    QList<QLineEdit*> edits;
+    for (int i = 0; i < 40; ++i) {
+        auto* edit = new QLineEdit(form);
+        edits << edit;
+        rows->addRow(QStringLiteral("Veld %1").arg(i), edit);
+    }
+    form->resize(area.width() / 2, area.height() * 2);
+    FMain->DoShowQumoForm(*form);
+    QCoreApplication::processEvents();
+    const QMdiSubWindow* window = FMain->MdiArea()->activeSubWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_GT(form->minimumSizeHint().height(), area.height());
+    EXPECT_GE(form->height(), form->minimumSizeHint().height());
+    for (const QLineEdit* edit : std::as_const(edits))
+        EXPECT_GE(edit->height(), edit->minimumSizeHint().height());
+    EXPECT_EQ(window->geometry().top(), area.top());
+    EXPECT_LE(window->geometry().right(), area.right());
 }
 
 TEST_F(MainActionsTest, WindowListStatusBarAndShortcuts)

@@ -473,12 +473,14 @@ void TQumoMainForm::KeepInsideWorkArea(QMdiSubWindow& window) const
 {
     // The area places a new window beside the others; one that would stick
     // out at the right or the bottom moves in (and shrinks when the area is
-    // smaller), so its title bar and buttons stay reachable.
+    // smaller), so its title bar and buttons stay reachable. It never shrinks
+    // below what its screen's layout needs, which would squash the rows of
+    // its forms over each other: the area scrolls to the rest.
     const QRect area = FMdiArea->viewport()->rect();
     if (area.isEmpty())
         return;
     QRect geometry = window.geometry();
-    geometry.setSize(geometry.size().boundedTo(area.size()));
+    geometry.setSize(geometry.size().boundedTo(area.size()).expandedTo(window.minimumSizeHint()));
     if (geometry.right() > area.right())
         geometry.moveRight(area.right());
     if (geometry.bottom() > area.bottom())
