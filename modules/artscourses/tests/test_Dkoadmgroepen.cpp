@@ -454,3 +454,20 @@ TEST_F(DkoadmgroepenTest, Job450CopiesTheSubjectsOfAYearToTheOtherYears)
                                      Serverjobs::CreateJobData({0, 17401})),
               S("0 vakken en vakkengroepen gekopieerd"));
 }
+
+TEST_F(DkoadmgroepenTest, TheInstitutionOverviewOpensTheOrganisedGroups)
+{
+    LoadModule("schoolorg");
+    QPointer<TQumoForm> lijst = Mgrdock::NewQumoForm(nullptr, S("TISOrganisatieForm"));
+    auto* overzicht = dynamic_cast<TQumoDBForm*>(lijst.data());
+    ASSERT_NE(overzicht, nullptr) << FDialogs.Texts().join(u'|').toStdString();
+    ASSERT_TRUE(overzicht->MainDataSet()->Locate(S("IS_ID"), cKunstacademie));
+    QPointer<TQumoForm> geopend;
+    Qumodlg::RunAction([&] { geopend = overzicht->OpenFormLink(S("Ingerichte adm. groepen")); });
+    auto* groepen = dynamic_cast<TIngerichteAdmGroepForm*>(geopend.data());
+    ASSERT_NE(groepen, nullptr) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_EQ(groepen->CDSSelectie()->ParamByName(S("IS_ID"))->Value().toInt(), cKunstacademie);
+    EXPECT_TRUE(Kolom(*groepen->CDSSelectie(), "AG_CODE").contains(S("316601")));
+    delete geopend.data();
+    delete lijst.data();
+}
