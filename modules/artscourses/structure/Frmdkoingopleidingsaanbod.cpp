@@ -17,6 +17,8 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -70,6 +72,11 @@ Dkoaanbodregels::TCombinatie AGCombinatie(TDataSet& rij)
 }
 
 bool HeeftRijen(TQumoClientDataSet* dataSet) { return dataSet->Active() && !dataSet->IsEmpty(); }
+
+QIcon Glyph(TAdminBitmapType glyph)
+{
+    return QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(glyph)));
+}
 
 } // namespace
 
@@ -323,16 +330,18 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     links->addWidget(FGridBeschikbaar, 1);
     auto* midden = new QToolBar(groepen);
     midden->setOrientation(Qt::Vertical);
-    const auto actie = [this, midden](const char* naam, const char* hint, std::function<void()> werk) {
+    const auto actie = [this, midden](const char* naam, const char* hint, TAdminBitmapType glyph,
+                                      std::function<void()> werk) {
         QAction* a = Basescreens::NewAction(this, S(hint), S(naam), std::move(werk));
         a->setToolTip(S(hint));
+        a->setIcon(Glyph(glyph));
         midden->addAction(a);
         return a;
     };
-    actie("AAdd", "Voeg geselecteerde adm. groep toe", [this] { VoegToe(); });
-    actie("AAddAll", "Voeg alle adm. groepen toe", [this] { VoegAllesToe(); });
-    actie("ADelete", "Verwijder de geselecteerde adm. groep", [this] { Verwijder(); });
-    actie("ADeleteAll", "Verwijder alle geselecteerde adm groepen", [this] { VerwijderAlles(); });
+    actie("AAdd", "Voeg geselecteerde adm. groep toe", ABMRIGHTARROW, [this] { VoegToe(); });
+    actie("AAddAll", "Voeg alle adm. groepen toe", ABMDOUBLERIGHTARROW, [this] { VoegAllesToe(); });
+    actie("ADelete", "Verwijder de geselecteerde adm. groep", ABMLEFTARROW, [this] { Verwijder(); });
+    actie("ADeleteAll", "Verwijder alle geselecteerde adm groepen", ABMDOUBLELEFTARROW, [this] { VerwijderAlles(); });
     auto* rechts = new QVBoxLayout;
     FLIngericht = new QLabel(groepen);
     FLIngericht->setObjectName(S("LIngericht"));
@@ -412,10 +421,14 @@ TDKOIngerichtOpleidingsAanbodForm::TDKOIngerichtOpleidingsAanbodForm(QWidget* pa
     kandidaten->addWidget(gridMogelijk, 1);
     auto* vakActies = new QToolBar(vakkenTab);
     vakActies->setOrientation(Qt::Vertical);
-    vakActies->addAction(Basescreens::NewAction(this, S("Voeg een vak of vakkengroep toe"), S("AAddVak"),
-                                                [this] { VoegVakToe(); }));
-    vakActies->addAction(Basescreens::NewAction(this, S("Verwijder vak of vakkengroep"), S("ADeleteVak"),
-                                                [this] { VerwijderVak(); }));
+    QAction* addVak =
+        Basescreens::NewAction(this, S("Voeg een vak of vakkengroep toe"), S("AAddVak"), [this] { VoegVakToe(); });
+    addVak->setIcon(Glyph(ABMRIGHTARROW));
+    vakActies->addAction(addVak);
+    QAction* deleteVak =
+        Basescreens::NewAction(this, S("Verwijder vak of vakkengroep"), S("ADeleteVak"), [this] { VerwijderVak(); });
+    deleteVak->setIcon(Glyph(ABMLEFTARROW));
+    vakActies->addAction(deleteVak);
     QAction* kopieer = Basescreens::NewAction(this, S("Kopieer vakken"), S("ACopyVakken"), [this] { KopieerVakken(); });
     kopieer->setToolTip(
         S("Kopieer de vakken en vakkengroepen van dit leerjaar naar de andere leerjaren binnen dit studieaanbod"));
