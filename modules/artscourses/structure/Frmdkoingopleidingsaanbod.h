@@ -76,12 +76,12 @@ public:
     void KopieerVakken();
     // Shows the tab of the organised years (1) or the training (0).
     void ToonTab(int index);
+    TSettingsFrameClass SettingsFrameClass() const override;
 
 protected:
     void DoSetMasterBrowser(TDataSource* master) override;
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
-    TSettingsFrameClass SettingsFrameClass() const override;
 
 private:
     Dkoaanbodregels::TCombinatie Combinatie() const;

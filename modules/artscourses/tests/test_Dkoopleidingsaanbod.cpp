@@ -18,7 +18,9 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 #include <QSet>
 #include <QTabWidget>
 
@@ -195,4 +197,65 @@ TEST_F(DkoopleidingsaanbodTest, TheSubjectsOfAYearAndTheirCopy)
                       "AND DOD_INGVAK_FK = 7702"))
                   .toInt(),
               1);
+}
+
+TEST_F(DkoopleidingsaanbodTest, TheScreensNeedTheInstitutionsFlags)
+{
+    const struct
+    {
+        const char* Klasse;
+        QStringList Velden;
+        const char* Melding;
+    } cases[] = {
+        {"TDKOIngerichtOpleidingsAanbodForm", {S("IS_ID")}, "Interne fout: Instellingen vlag niet gevonden."},
+        {"TDKOCapaciteitenForm", {S("IS_ID")}, "Interne fout: veld Instelling vlaggen niet gevonden"},
+        {"TDKOCapaciteitenForm", {S("IS_FLAGS")}, "Interne fout: veld Instelling ID niet gevonden"},
+    };
+    Adminprefs::WerkDatum() = QDateTime(QDate(2026, 10, 2), QTime(8, 0));
+    for (const auto& c : cases) {
+        TQumoClientDataSet master;
+        for (const QString& veld : c.Velden)
+            master.FieldDefs().Add(veld, TFieldType::ftInteger, 0);
+        master.CreateDataSet();
+        master.Append();
+        master.FieldByName(c.Velden.first())->SetValue(cKunstacademie);
+        master.Post();
+        TDataSource bron(&master);
+        FDialogs.Clear();
+        QPointer<TQumoForm> form;
+        Qumodlg::RunAction([&] { form = Mgrdock::NewQumoForm(nullptr, S(c.Klasse), &bron); });
+        ASSERT_GE(FDialogs.Count(), 1) << c.Melding;
+        EXPECT_EQ(FDialogs.Last().Text, S(c.Melding));
+        if (form)
+            delete form.data();
+    }
+    FDialogs.Clear();
+}
+
+TEST_F(DkoopleidingsaanbodTest, TheSettingsPagePutsNewTrainingsAndYearsOnTheWebsite)
+{
+    auto* form = OpenFromMenu<TDKOIngerichtOpleidingsAanbodForm>();
+    ASSERT_NE(form, nullptr);
+    const TSettingsFrameClass klasse = form->SettingsFrameClass();
+    ASSERT_FALSE(klasse.IsNull());
+    std::unique_ptr<TSettingsFrame> pagina(klasse.Create(nullptr));
+    auto* instellingen = dynamic_cast<TDKOIngOpleidingsAanbodSettingsFrame*>(pagina.get());
+    ASSERT_NE(instellingen, nullptr);
+    instellingen->SetForm(form);
+    EXPECT_EQ(instellingen->GetTabCaption(), S("DKO ingericht opleidingsaanbod"));
+    instellingen->Load();
+    EXPECT_FALSE(instellingen->CBOpleidingen()->isChecked());
+    EXPECT_FALSE(instellingen->Modified());
+    instellingen->CBOpleidingen()->setChecked(true);
+    EXPECT_TRUE(instellingen->Modified());
+    instellingen->Save();
+    EXPECT_TRUE(form->OplViaOIP());
+    EXPECT_FALSE(form->JaarViaOIP());
+
+    // A new training of a combination without groups takes the web flag.
+    ASSERT_TRUE(form->InsertRecord());
+    Zet(*form->CDSAanbod(), {{"DIS_NAAM", S("Webopleiding")}, {"DIS_DKODOMEIN_FKP", 7703}, {"DIS_DKOOPTIE_FKP", 7741},
+                             {"DIS_DKOSTUDIERICHTING_FKP", 7751}});
+    EXPECT_TRUE(form->PostRecord());
+    EXPECT_EQ(Value(S("SELECT DIS_FLAGS FROM DKOINGOPLEIDINGSAANBOD WHERE DIS_NAAM = 'Webopleiding'")).toInt(), 2);
 }
