@@ -9,6 +9,11 @@
 #include "Frmdkoingvak.h"
 #include "Frmdkoklas.h"
 #include "Frmdkoklassengroep.h"
+#include "Frmingadmgroep.h"
+#include "Frmdkovervolgadmgroepen.h"
+#include "Frmdkoagconcordantie.h"
+#include "Frmdkocapaciteiten.h"
+#include "Frmdkoingopleidingsaanbod.h"
 #include "Frmleerlingterugzending.h"
 #include "Frmdkogemaaktetellingen.h"
 #include "Frmtellingdkozending.h"
@@ -207,6 +212,16 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOKlasNDForm>());
     add(FormClass<TDKOKlasForm>());
     add(FormClass<TDKOKlassenGroepForm>());
+    // The administrative groups: organised under the old decree, their
+    // follow-up groups and the concordance; the organised training offer
+    // of the new decree; the capacities and the count of the pupils against
+    // them.
+    add(FormClass<TIngerichteAdmGroepForm>());
+    add(FormClass<TDKOVervolgADMGroepenForm>());
+    add(FormClass<TDKOAGConcordantieForm>());
+    add(FormClass<TDKOIngerichtOpleidingsAanbodForm>());
+    add(FormClass<TDKOCapaciteitenForm>());
+    add(FormClass<TDKOAantalLLPerCapaciteitForm>());
     // The return shipment of national register numbers.
     add(FormClass<TLeerlingTerugzendingForm>());
     // The pupil lists and the institution list they open beside.

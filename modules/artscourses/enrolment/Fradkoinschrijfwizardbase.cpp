@@ -1,5 +1,7 @@
 #include "Fradkoinschrijfwizardbase.h"
 
+#include "Frmdkocapaciteiten.h"
+
 #include "Adminprefs.h"
 #include "Dkoiwregels.h"
 #include "Dmdkoinschrijfnd.h"
@@ -928,16 +930,9 @@ void TDKOInschrijfWizardBaseFrame::Capaciteit()
     int instelling = -1, domein = -1, optie = -1, graad = -1, studierichting = -1, cursus = -1;
     pagina->GetCapaciteitParams(datum, instelling, domein, optie, graad, studierichting, cursus);
     TQumoForm* form = FormManager().CreateForm(Scherm(this), S(cCapaciteitForm));
-    // The capacity list reads the combination of the page.
-    if (auto* dbForm = dynamic_cast<TQumoDBForm*>(form))
-        if (auto* lijst = dynamic_cast<TQumoClientDataSet*>(dbForm->MainDataSet())) {
-            const QList<std::pair<const char*, QVariant>> waarden = {
-                {"DATUM", datum},        {"IS_ID", instelling}, {"DOMEIN", domein},   {"OPTIE", optie},
-                {"GRAAD", graad},        {"STUDIERICHTING", studierichting}, {"CURSUS", cursus}};
-            for (const auto& [naam, waarde] : waarden)
-                if (TParam* param = lijst->Params().FindParam(S(naam)))
-                    param->SetValue(waarde);
-        }
+    // The count of the page's combination, at once.
+    if (auto* telling = dynamic_cast<TDKOAantalLLPerCapaciteitForm*>(form))
+        telling->ShowFromWizard(datum, 100, instelling, domein, optie, graad, studierichting, cursus);
     form->ShowModal();
     delete form;
 }

@@ -133,7 +133,13 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOIngVakkengroepForm|module|Schoolstructuur|DKO|Nieuw decreet (vanaf schooljaar "
                              "2018)|Ingerichte vakkengroepen"),
                            S("TDKOIngVakkengroepDetailsForm|module||"),
+                           S("TDKOIngerichtOpleidingsAanbodForm|module|Schoolstructuur|DKO|Nieuw decreet (vanaf "
+                             "schooljaar 2018)|Ingericht opleidingsaanbod"),
+                           S("TDKOCapaciteitenForm|module|Schoolstructuur|DKO|Nieuw decreet (vanaf schooljaar "
+                             "2018)|Capaciteiten"),
                            S("TDKOKlasForm|module|Schoolstructuur|DKO|Oud decreet (tot en met schooljaar 2017)|Klassen"),
+                           S("TIngerichteAdmGroepForm|module|Schoolstructuur|DKO|Oud decreet (tot en met schooljaar "
+                             "2017)|Ingerichte adm. groepen"),
                            S("TDKOKlassenGroepForm|module|Schoolstructuur|DKO|Klassengroep"),
                            S("TDKOBrowseInstellingenForm|module||"), S("TDKOStructBrowseInstellingenForm|module||"),
                            S("TDKOBrowseLeerlingInstellingenForm|module||"),
@@ -158,6 +164,8 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOOudLeerlingenForm|module|DKO|Leerlingen|Overzicht oud-leerlingen"),
                            S("TDKOBrowseLeerlingenMetVrijstellingenForm|module|DKO|Leerlingen|Overzicht leerlingen "
                              "met vrijstellingen"),
+                           S("TDKOAantalLLPerCapaciteitForm|module|DKO|Leerlingen|Overzicht aantal leerlingen per "
+                             "capaciteit"),
                            S("TDKOInschrijfWizardForm|module|DKO|Inschrijfadministratie|Inschrijfwizard Oud decreet "
                              "(tot en met schooljaar 2017)"),
                            S("TDKOInschrijfWizardNDForm|module|DKO|Inschrijfadministratie|Inschrijfwizard Nieuw "
@@ -171,6 +179,8 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TLeerlingTerugzendingForm|module|DKO|Zerozu|Terugzending rijksregisternummers verwerken"),
                            S("TDKOGemaakteTellingenForm|module|DKO|Zerozu|Zerozu Overzicht gemaakte tellingen"),
                            S("TDKOVakkenGroepenForm|form||E&xtra|DKO Gegevens|Vakkengroepen"),
+                           S("TDKOAGConcordantieForm|form||E&xtra|DKO Gegevens|Concordantie administratieve groepen"),
+                           S("TDKOVervolgADMGroepenForm|form||E&xtra|DKO Gegevens|Vervolg administratieve groepen"),
                            S("TDKOVakkengroepDetailsForm|module||"),
                            S("TDKOLeerlingVerledenForm|dialog||"), S("TDKOLeerlingVTStatuutForm|module||"),
                            // after the table: the dialog the pupil file opens
@@ -185,17 +195,21 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
         if (item.Module == S("artscourses"))
             menu << item.FormClassName;
     EXPECT_EQ(menu, (QStringList{S("TDKOIngVakForm"), S("TDKOKlasNDForm"), S("TDKOIngVakkengroepForm"),
-                                 S("TDKOKlasForm"), S("TDKOKlassenGroepForm"), S("TDKOIngeschrevenLeerlingenForm"),
+                                 S("TDKOIngerichtOpleidingsAanbodForm"), S("TDKOCapaciteitenForm"), S("TDKOKlasForm"),
+                                 S("TIngerichteAdmGroepForm"), S("TDKOKlassenGroepForm"),
+                                 S("TDKOIngeschrevenLeerlingenForm"),
                                  S("TDKOLeerlingenPerKlasForm"), S("TDKOBrowseLeerlingenPerVakForm"),
                                  S("TDKOBrowseLeerlingPerLeerkrachtForm"), S("TDKOBrowseLeerlingenPerGraadForm"),
                                  S("TDKOBrowseLeerlingenPerLeerjaarForm"), S("TDKOBrowseLeerlingenPerOptieForm"),
                                  S("TDKOBrowseLeerlingenPerSectieForm"), S("TDKOOudLeerlingenForm"),
-                                 S("TDKOBrowseLeerlingenMetVrijstellingenForm"), S("TDKOInschrijfWizardForm"),
+                                 S("TDKOBrowseLeerlingenMetVrijstellingenForm"), S("TDKOAantalLLPerCapaciteitForm"),
+                                 S("TDKOInschrijfWizardForm"),
                                  S("TDKOInschrijfWizardNDForm"), S("TDKOCheckLeerlingGSMNummerForm"),
                                  S("TDiscimusDKOSyncForm"), S("TLeerlingUitDiscimusDKOWizardForm"),
                                  S("TDiscimusDKORPDubbeleInsForm"),
                                  S("TTellingDKOZendingForm"), S("TLeerlingTerugzendingForm"),
-                                 S("TDKOGemaakteTellingenForm"), S("TDKOVakkenGroepenForm")}));
+                                 S("TDKOGemaakteTellingenForm"), S("TDKOVakkenGroepenForm"),
+                                 S("TDKOAGConcordantieForm"), S("TDKOVervolgADMGroepenForm")}));
 
     // The unit's own initialisation counts: a second one registers nothing.
     FormManager().UnloadModule(S("artscourses"));

@@ -105,6 +105,7 @@
 #include "adultorg/Vwoaanbodjobs.h"
 #include "artsassess/Dkoevaluatiejobs.h"
 #include "artscourses/Dkocapaciteitjobs.h"
+#include "artscourses/Dkoopleidingsaanbodjobs.h"
 #include "artscourses/Dkogsmnummerjobs.h"
 #include "artscourses/Discimusdkosyncjobs.h"
 #include "artscourses/Discimusdkoverwijderjobs.h"
@@ -232,6 +233,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Discimusdkoverwijderjobs::RegisterDiscimusdkoverwijderJobs(server);
     // The count of the arts-school pupils against the capacities.
     Dkocapaciteitjobs::RegisterDkocapaciteitJobs(server);
+    // The copy of the subjects of an organised year of an arts school.
+    Dkoopleidingsaanbodjobs::RegisterDkoopleidingsaanbodJobs(server);
     // The pupils' courses taken over from their class, and the official
     // subject groups of the arts schools.
     Dkoklasjobs::RegisterDkoklasJobs(server);
