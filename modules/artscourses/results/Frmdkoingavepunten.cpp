@@ -760,12 +760,6 @@ TDKOIngavePuntenPerLeerkrachtForm::TDKOIngavePuntenPerLeerkrachtForm(QWidget* pa
     FVakkenLeerkracht->SetReadOnly(true);
     FEVak->SetLookupDataSet(FVakkenLeerkracht, S("IV_ID"), S("IV_CODE"));
     FEVak->setEnabled(false);
-    FLeerkrachten->AddCalcField(S("PS_Omschrijving"), TFieldType::ftString, 101);
-    FLeerkrachten->OnCalcFields = [](TDataSet& dataSet) {
-        dataSet.FieldByName(S("PS_Omschrijving"))
-            ->SetAsString(S("%1 %2").arg(dataSet.FieldByName(S("PS_NAAM"))->AsString(),
-                                         dataSet.FieldByName(S("PS_VOORNAAM"))->AsString()));
-    };
     FELeerkracht = NieuweLookup(S("ELeerkracht"), nullptr, S("PS_ID"), S("PS_NAAM"));
     auto* label = new QLabel(S("&Leerkracht"), FSleutelRij);
     label->setBuddy(FELeerkracht);

@@ -18,7 +18,9 @@
 #include "Modaldialogs.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
+#include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 
 #include <QAction>
@@ -292,6 +294,19 @@ TEST_F(DkostudiebewijzenTest, ThePupilListsLinkOpensThePupilsCertificatesAndItsP
     form->CDSSelectAttest()->Reopen();
     form->CDSStudiebewijzen()->Reopen();
     EXPECT_TRUE(Fout([&] { form->StudiebewijsBestand(); }).startsWith(S("Het formulier '../../elders/x.arf'")));
+}
+
+TEST_F(DkostudiebewijzenTest, ThePupilsCertificatesNeedAnInstitutionAbove)
+{
+    TDataSet leerling;
+    leerling.FieldDefs().Add(S("LL_ID"), TFieldType::ftInteger, 0);
+    leerling.CreateDataSet();
+    leerling.Append();
+    leerling.FieldByName(S("LL_ID"))->SetAsInteger(cElla);
+    leerling.Post();
+    TDataSource bron(&leerling);
+    EXPECT_EQ(Fout([&] { Mgrdock::NewQumoForm(nullptr, S("TDKOLeerlingStudiebewijzenForm"), &bron); }),
+              S("Interne fout: Geen school ID dataset gevonden"));
 }
 
 TEST_F(DkostudiebewijzenTest, TheAwardDialogRunsJob236ForOnePupil)
