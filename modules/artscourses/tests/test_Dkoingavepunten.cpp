@@ -325,6 +325,12 @@ TEST_F(DkoingavepuntenTest, TheSubjectScreenSendsEachModesValuesAndReusesItsJob)
         EXPECT_EQ(form->BVoorbereiden()->defaultAction(), form->APrepare());
         EXPECT_TRUE(form->EVak()->isEnabled());
     }
+    // Closing a prepared screen cleans its job.
+    Trigger(form, "APrepare");
+    FStappen.clear();
+    delete form;
+    EXPECT_EQ(FStappen, QStringList{S("clean %1").arg(jobID)});
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 230")).toInt(), 0);
 }
 
 TEST_F(DkoingavepuntenTest, TypedPointsAreStoredInHundredthsAndPointsAboveTheMaximumAreRefused)
