@@ -18,6 +18,7 @@
 #include "Pdftext.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Serverjobs.h"
 #include "widgets/Lookupedit.h"
 
 #include <QAction>
@@ -554,6 +555,23 @@ TEST_F(DkoingavepuntenTest, TheServerRefusesBadJobDataAndRowsOfOtherLines)
                                   TQumoForm::CreateJobData(form->JobWaarden())),
                  std::exception);
     EXPECT_EQ(Value(S("SELECT COALESCE(DKB_PUNTLERAAR, -1) FROM DKOLOOPBAAN WHERE DKB_ID = 14002")).toInt(), -1);
+}
+
+TEST_F(DkoingavepuntenTest, EachModeOfTheJobNeedsTheEditRightOfItsScreen)
+{
+    FServer.CreateUser(S("secretariaat"), {{S("TDKOIngavePuntenPerVakForm"), 5},
+                                           {S("TDKOIngavePuntenPerLeerkrachtForm"), 1}});
+    auto verbinding = FServer.Login(S("secretariaat"));
+    const int jobID = Serverjobs::GetJobID(*verbinding);
+    const QDate datum(2026, 12, 17);
+    // The subject screen's user prepares per subject...
+    Serverjobs::PrepareJob(*verbinding, Dkopuntenjobs::JobIngavePunten, jobID,
+                           Serverjobs::CreateJobData({0, cPiano, 0, 7702, 7702, datum, 0, 0, 0}));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(jobID)).toInt(), 10);
+    // ... but not per teacher, where he only reads.
+    EXPECT_THROW(Serverjobs::PrepareJob(*verbinding, Dkopuntenjobs::JobIngavePunten, jobID,
+                                        Serverjobs::CreateJobData({1, cLeerkracht, 0, 7702, 7702, datum, 0, 0, 0})),
+                 std::exception);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "Pdftext.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Serverjobs.h"
 #include "widgets/Formmanager.h"
 #include "widgets/Lookupedit.h"
 
@@ -307,6 +308,26 @@ TEST_F(DkostudiebewijzenTest, ThePupilsCertificatesNeedAnInstitutionAbove)
     TDataSource bron(&leerling);
     EXPECT_EQ(Fout([&] { Mgrdock::NewQumoForm(nullptr, S("TDKOLeerlingStudiebewijzenForm"), &bron); }),
               S("Interne fout: Geen school ID dataset gevonden"));
+}
+
+TEST_F(DkostudiebewijzenTest, AwardingNeedsTheRightToAddAPupilsCertificate)
+{
+    const QVariant data =
+        Serverjobs::CreateJobData(ToekenJobData(7702, QDate(2026, 9, 1), false, cLotte, 7741, cPianoTweedeGraad));
+    FServer.CreateUser(S("lezer"), {{S("TDKOLeerlingStudiebewijzenForm"), 1}});
+    auto lezer = FServer.Login(S("lezer"));
+    EXPECT_THROW(Serverjobs::PrepareJob(*lezer, Dkostudiebewijsjobs::JobStudiebewijzenInGroep,
+                                        Serverjobs::GetJobID(*lezer), data),
+                 std::exception);
+    FServer.CreateUser(S("secretariaat"), {{S("TDKOLeerlingStudiebewijzenForm"), 3}});
+    auto secretariaat = FServer.Login(S("secretariaat"));
+    const int jobID = Serverjobs::GetJobID(*secretariaat);
+    Serverjobs::PrepareJob(*secretariaat, Dkostudiebewijsjobs::JobStudiebewijzenInGroep, jobID, data);
+    Serverjobs::ExecuteJob(*secretariaat, Dkostudiebewijsjobs::JobStudiebewijzenInGroep, jobID, data);
+    EXPECT_EQ(Rows(S("SELECT AT_CODE, DKS_PERCENTAGE FROM DKOSTUDIEBEWIJS JOIN ATTEST ON AT_ID = DKS_ATTEST_FK "
+                     "WHERE DKS_INUIT_FK = %1")
+                       .arg(cLotteInschrijving)),
+              QStringList{S("GMG|766700")});
 }
 
 TEST_F(DkostudiebewijzenTest, TheAwardDialogRunsJob236ForOnePupil)
