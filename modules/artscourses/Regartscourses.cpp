@@ -6,7 +6,10 @@
 #include "Frmleerlinguitdiscimusdkowizard.h"
 #include "Frmdkobrowseinstellingen.h"
 #include "Frmdkobrowsestructuur.h"
+#include "Frmdkoingavepunten.h"
 #include "Frmdkoingvak.h"
+#include "Frmdkoleerlingstudiebewijzen.h"
+#include "Frmdkostudiebewijzen.h"
 #include "Frmdkoklas.h"
 #include "Frmdkoklassengroep.h"
 #include "Frmingadmgroep.h"
@@ -262,6 +265,12 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDiscimusDKOSyncForm>());
     add(FormClass<TLeerlingUitDiscimusDKOWizardForm>());
     add(FormClass<TDiscimusDKORPDubbeleInsForm>());
+    // The points entry per subject and per teacher, the certificate types
+    // and a pupil's certificates.
+    add(FormClass<TDKOStudiebewijzenForm>());
+    add(FormClass<TDKOLeerlingStudiebewijzenForm>());
+    add(FormClass<TDKOIngavePuntenPerVakForm>());
+    add(FormClass<TDKOIngavePuntenPerLeerkrachtForm>());
     return classes;
 }
 

@@ -17,13 +17,14 @@ WHERE VR_BUSRIT_FK = :VR_BUSRIT_FK
 ORDER BY VR_VOLGNNUMMER, VR_ID
 
 -- The pupils with a career line in a class of an institution on a date,
--- once each.
+-- once each; for an arts school the pupils with an option enrolment in the
+-- institution's school running on the date.
 -- provider: DSPSelectLeerlingInInst
 -- params: IS_ID integer default -1, Werkdatum date
--- rights: TBusritForm
+-- rights: TBusritForm|TDKOIngavePuntenPerVakForm|TDKOIngavePuntenPerLeerkrachtForm
 -- fields: LL_OMSCHRIJVING varchar(120)
 SELECT LL_ID, LL_NAAM, LL_VOORNAAM, IU_STAMBOEKNUMMER, LL_GEBOORTEDATUM,
-       LL_NAAM || ' ' || LL_VOORNAAM AS LL_OMSCHRIJVING
+       LL_NAAM || ' ' || LL_VOORNAAM AS LL_OMSCHRIJVING, LL_NAAMSORT, LL_VOORNAAMSORT
 FROM LEERLING
 JOIN INUIT ON IU_LEERLING_FK = LL_ID
 WHERE EXISTS (SELECT 1 FROM LOOPBAAN
@@ -31,4 +32,8 @@ WHERE EXISTS (SELECT 1 FROM LOOPBAAN
                JOIN KLAS ON KL_ID = KG_KLAS_FK
               WHERE LB_INUIT_FK = IU_ID AND KL_INSTELLING_FK = :IS_ID
                 AND LB_VAN <= :Werkdatum AND (LB_TOT IS NULL OR LB_TOT >= :Werkdatum))
+   OR (EXISTS (SELECT 1 FROM DKOVERIFICATIE WHERE DKV_INUIT_FK = IU_ID)
+       AND IU_SCHOOL_FK = (SELECT IS_SCHOOL_FK FROM INSTELLING WHERE IS_ID = :IS_ID)
+       AND IU_DATUMINSCHRIJVING <= :Werkdatum
+       AND (IU_DATUMUITSCHRIJVING IS NULL OR IU_DATUMUITSCHRIJVING >= :Werkdatum))
 ORDER BY LL_NAAM, LL_VOORNAAM, LL_ID

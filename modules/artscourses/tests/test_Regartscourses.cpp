@@ -129,6 +129,7 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
     LoadModule("artscourses");
     LoadModule("artscourses");
     const QStringList rows{S("TDKOIngVakForm|module|Schoolstructuur|DKO|Ingerichte vakken"),
+                           S("TDKOStudiebewijzenForm|module|Schoolstructuur|DKO|Studiebewijzen"),
                            S("TDKOKlasNDForm|module|Schoolstructuur|DKO|Nieuw decreet (vanaf schooljaar 2018)|Klassen"),
                            S("TDKOIngVakkengroepForm|module|Schoolstructuur|DKO|Nieuw decreet (vanaf schooljaar "
                              "2018)|Ingerichte vakkengroepen"),
@@ -148,7 +149,8 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOLeerlingFicheForm|module||"), S("TDKOInuitForm|module||"),
                            S("TDKOBetalingForm|module||"),
                            S("TDKOBrowseLeerkrachtenInJaarForm|module||"),
-                           S("TDKOVakkenInAndereScholenForm|module||"), S("TDKOZendingDetailsForm|module||"),
+                           S("TDKOVakkenInAndereScholenForm|module||"),
+                           S("TDKOLeerlingStudiebewijzenForm|module||"), S("TDKOZendingDetailsForm|module||"),
                            S("TDKOIngeschrevenLeerlingenForm|module|DKO|Leerlingen|Overzicht ingeschreven "
                              "leerlingen"),
                            S("TDKOLeerlingenPerKlasForm|module|DKO|Leerlingen|Overzicht leerlingen in klas"),
@@ -170,6 +172,10 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                              "(tot en met schooljaar 2017)"),
                            S("TDKOInschrijfWizardNDForm|module|DKO|Inschrijfadministratie|Inschrijfwizard Nieuw "
                              "decreet (vanaf schooljaar 2018)"),
+                           S("TDKOIngavePuntenPerVakForm|module|DKO|Punten en studiebewijzen administratie|Ingave "
+                             "punten per vak"),
+                           S("TDKOIngavePuntenPerLeerkrachtForm|module|DKO|Punten en studiebewijzen "
+                             "administratie|Ingave punten per leerkracht"),
                            S("TDKOCheckLeerlingGSMNummerForm|module|DKO|Hulpschermen|GSM nummers nakijken"),
                            S("TDiscimusDKOSyncForm|module|DKO|Discimus|Discimus DKO Synchronisatie"),
                            S("TLeerlingUitDiscimusDKOWizardForm|module|DKO|Discimus|Leerling verwijderen uit "
@@ -194,7 +200,8 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
     for (const TQumoMenuItem& item : FormManager().CreateMenuItems())
         if (item.Module == S("artscourses"))
             menu << item.FormClassName;
-    EXPECT_EQ(menu, (QStringList{S("TDKOIngVakForm"), S("TDKOKlasNDForm"), S("TDKOIngVakkengroepForm"),
+    EXPECT_EQ(menu, (QStringList{S("TDKOIngVakForm"), S("TDKOStudiebewijzenForm"), S("TDKOKlasNDForm"),
+                                 S("TDKOIngVakkengroepForm"),
                                  S("TDKOIngerichtOpleidingsAanbodForm"), S("TDKOCapaciteitenForm"), S("TDKOKlasForm"),
                                  S("TIngerichteAdmGroepForm"), S("TDKOKlassenGroepForm"),
                                  S("TDKOIngeschrevenLeerlingenForm"),
@@ -204,7 +211,8 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                                  S("TDKOBrowseLeerlingenPerSectieForm"), S("TDKOOudLeerlingenForm"),
                                  S("TDKOBrowseLeerlingenMetVrijstellingenForm"), S("TDKOAantalLLPerCapaciteitForm"),
                                  S("TDKOInschrijfWizardForm"),
-                                 S("TDKOInschrijfWizardNDForm"), S("TDKOCheckLeerlingGSMNummerForm"),
+                                 S("TDKOInschrijfWizardNDForm"), S("TDKOIngavePuntenPerVakForm"),
+                                 S("TDKOIngavePuntenPerLeerkrachtForm"), S("TDKOCheckLeerlingGSMNummerForm"),
                                  S("TDiscimusDKOSyncForm"), S("TLeerlingUitDiscimusDKOWizardForm"),
                                  S("TDiscimusDKORPDubbeleInsForm"),
                                  S("TTellingDKOZendingForm"), S("TLeerlingTerugzendingForm"),

@@ -107,6 +107,8 @@
 #include "artscourses/Dkocapaciteitjobs.h"
 #include "artscourses/Dkoopleidingsaanbodjobs.h"
 #include "artscourses/Dkogsmnummerjobs.h"
+#include "artscourses/Dkopuntenjobs.h"
+#include "artscourses/Dkostudiebewijsjobs.h"
 #include "artscourses/Discimusdkosyncjobs.h"
 #include "artscourses/Discimusdkoverwijderjobs.h"
 #include "artscourses/Dkoinschrijfgeldjobs.h"
@@ -229,6 +231,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Dkoevaluatiejobs::RegisterDkoevaluatieJobs(server);
     // The mobile-number check of the arts schools.
     Dkogsmnummerjobs::RegisterDkogsmnummerJobs(server);
+    Dkopuntenjobs::RegisterDkopuntenJobs(server);
+    Dkostudiebewijsjobs::RegisterDkostudiebewijsJobs(server);
     Discimusdkosyncjobs::RegisterDiscimusdkosyncJobs(server);
     Discimusdkoverwijderjobs::RegisterDiscimusdkoverwijderJobs(server);
     // The count of the arts-school pupils against the capacities.

@@ -1,0 +1,25 @@
+-- The study certificates an arts school awarded its pupils: the type (a
+-- row of the institution's ATTEST), the enrolment and administrative group
+-- it was obtained in, the percentage (CURRENCY) and final score, the period
+-- the grade was followed and the subjects or academies it covers.
+-- DKS_FLAGS: bit 0 provisional, 1 visual arts, 2 music, 3 word, 4 dance,
+-- 5 across domains.
+CREATE TABLE DKOSTUDIEBEWIJS (
+    DKS_ID INTEGER PRIMARY KEY,
+    DKS_ATTEST_FK INTEGER NOT NULL REFERENCES ATTEST (AT_ID),
+    DKS_BEHAALDOP DATE,
+    DKS_INUIT_FK INTEGER NOT NULL REFERENCES INUIT (IU_ID),
+    DKS_ADMGROEP_FK INTEGER REFERENCES ADMGROEP (AG_ID),
+    DKS_PERCENTAGE CURRENCY,
+    DKS_EINDSCORE_FKP INTEGER,
+    DKS_GRAADVAN DATE,
+    DKS_GRAADTOT DATE,
+    DKS_VAKKEN TEXT,
+    DKS_FLAGS INTEGER NOT NULL DEFAULT 0,
+    DKS_VERANDERDDOOR VARCHAR(30),
+    DKS_VERANDERDOP TIMESTAMP
+);
+CREATE INDEX DKOSTUDIEBEWIJS_INUIT ON DKOSTUDIEBEWIJS (DKS_INUIT_FK);
+CREATE INDEX DKOSTUDIEBEWIJS_ATTEST ON DKOSTUDIEBEWIJS (DKS_ATTEST_FK);
+
+INSERT INTO GENERATORS (GEN_NAAM, GEN_WAARDE) VALUES ('GEN_DKOSTUDIEBEWIJS', 0);
