@@ -110,7 +110,7 @@ TDKOUitschrijfWizard::TDKOUitschrijfWizard(QWidget* parent) : TQumoDlg(parent)
         if (rij < 0 || rij >= FTeBetalen.Count())
             return;
         FTeBetalen.Item(rij).FUitvoeren = item->checkState() == Qt::Checked;
-        QTimer::singleShot(0, this, [this] { DisplayTeBetalen(); });
+        QTimer::singleShot(0, this, [this] { ToonTeBetalen(); });
     });
     QObject::connect(CLBTerugbetaling, &QListWidget::currentRowChanged, this, [this] { UpdateBedragKnop(); });
     terugLayout->addWidget(CLBTerugbetaling);
@@ -309,6 +309,11 @@ void TDKOUitschrijfWizard::DisplayTeBetalen()
     OfficieelMag = Dkouitschrijfregels::OfficieelMag(GetDatum(), start);
     OfficieelMoet = Dkouitschrijfregels::OfficieelMoet(GetDatum(), start);
     PasOfficieelToe(FTeBetalen, OfficieelMag, OfficieelMoet);
+    ToonTeBetalen();
+}
+
+void TDKOUitschrijfWizard::ToonTeBetalen()
+{
     const int huidig = CLBTerugbetaling->currentRow();
     FBezig = true;
     CLBTerugbetaling->clear();
@@ -347,7 +352,7 @@ void TDKOUitschrijfWizard::BedragAanpassen()
         Qumoutils::RaiseClientError(S("Ingegeven tekst is geen bedrag"));
     item.FTerugbetalen = bedrag;
     item.FUitvoeren = true;
-    DisplayTeBetalen();
+    ToonTeBetalen();
 }
 
 void TDKOUitschrijfWizard::CheckHuur()

@@ -81,7 +81,10 @@ protected:
 private:
     void DisplayTree();
     void SyncTree();
+    // The rules of the stop date applied, then the list drawn.
     void DisplayTeBetalen();
+    // The list drawn as the items are.
+    void ToonTeBetalen();
     void CheckHuur();
     void DatumGewijzigd();
     void KeuzeGewijzigd();
