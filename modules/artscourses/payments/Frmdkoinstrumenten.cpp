@@ -62,7 +62,8 @@ TDKOInstrumentenForm::TDKOInstrumentenForm(QWidget* parent) : TQumoDBForm(parent
                                   {"DKI_VERZEKERINGSPREMIE", "Ver&zekeringspremie"},
                                   {"DKI_KOFFER", "&Koffer"},
                                   {"DKI_OPMERKINGEN", "Opmerkingen"}});
-        dataSet.SetGridCaptions({{"DKI_NAAM", "Naam"}, {"DKI_HUURGELD", "Huurgeld"}, {"DKI_WAARBORG", "Waarborg"}});
+        dataSet.SetGridCaptions({{"DKI_NAAM", "Naam"}, {"DKI_HUURGELD", "Huurgeld"}, {"DKI_WAARBORG", "Waarborg"},
+                                 {"DKI_KOFFER", "Koffer"}});
         dataSet.HideFields({"DKI_ID", "DKI_INSTELLING_FK", "DKI_SOORT_FKP", "DKI_UITLEENSTATUS_FKP", "DKI_OPMERKINGEN",
                             "DKI_FABRIEKSNUMMER", "DKI_AANKOOPWAARDE", "DKI_FACTUURWAARDE", "DKI_EIGENAAR",
                             "DKI_EXTERNEUITLENER", "DKI_VERZEKERINGSPREMIE", "DKI_EXTRABEDRAG", "DKI_AANKOOPDATUM",

@@ -128,19 +128,21 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
     ASSERT_EQ(Regartscourses::InitializationCount(), 0);
     LoadModule("artscourses");
     LoadModule("artscourses");
-    const QStringList rows{S("TDKOIngVakForm|module|Schoolstructuur|DKO|Ingerichte vakken"),
+    const QStringList rows{S("TDKOInschrijfgeldenForm|module|Schoolstructuur|DKO|Inschrijfgelden"),
+                           S("TDKOIngVakForm|module|Schoolstructuur|DKO|Ingerichte vakken"),
                            S("TDKOKlasNDForm|module|Schoolstructuur|DKO|Nieuw decreet (vanaf schooljaar 2018)|Klassen"),
                            S("TDKOIngVakkengroepForm|module|Schoolstructuur|DKO|Nieuw decreet (vanaf schooljaar "
                              "2018)|Ingerichte vakkengroepen"),
                            S("TDKOIngVakkengroepDetailsForm|module||"),
                            S("TDKOKlasForm|module|Schoolstructuur|DKO|Oud decreet (tot en met schooljaar 2017)|Klassen"),
                            S("TDKOKlassenGroepForm|module|Schoolstructuur|DKO|Klassengroep"),
+                           S("TDKOInstrumentenForm|module|Schoolstructuur|DKO|Instrumenten"),
                            S("TDKOBrowseInstellingenForm|module||"), S("TDKOStructBrowseInstellingenForm|module||"),
                            S("TDKOBrowseLeerlingInstellingenForm|module||"),
                            S("TDKOBrowseZerozuInstellingenForm|module||"), S("TDKOLeerlingenForm|module||"),
                            S("TDKOBrowseKlassenForm|module||"), S("TDKOBrowseVakkenForm|module||"),
                            S("TDKOLeerlingFicheForm|module||"), S("TDKOInuitForm|module||"),
-                           S("TDKOBetalingForm|module||"),
+                           S("TDKOBetalingForm|module||"), S("TDKOLeerlingInstrumentenForm|module||"),
                            S("TDKOBrowseLeerkrachtenInJaarForm|module||"),
                            S("TDKOVakkenInAndereScholenForm|module||"), S("TDKOZendingDetailsForm|module||"),
                            S("TDKOIngeschrevenLeerlingenForm|module|DKO|Leerlingen|Overzicht ingeschreven "
@@ -184,8 +186,9 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
     for (const TQumoMenuItem& item : FormManager().CreateMenuItems())
         if (item.Module == S("artscourses"))
             menu << item.FormClassName;
-    EXPECT_EQ(menu, (QStringList{S("TDKOIngVakForm"), S("TDKOKlasNDForm"), S("TDKOIngVakkengroepForm"),
-                                 S("TDKOKlasForm"), S("TDKOKlassenGroepForm"), S("TDKOIngeschrevenLeerlingenForm"),
+    EXPECT_EQ(menu, (QStringList{S("TDKOInschrijfgeldenForm"), S("TDKOIngVakForm"), S("TDKOKlasNDForm"),
+                                 S("TDKOIngVakkengroepForm"), S("TDKOKlasForm"), S("TDKOKlassenGroepForm"),
+                                 S("TDKOInstrumentenForm"), S("TDKOIngeschrevenLeerlingenForm"),
                                  S("TDKOLeerlingenPerKlasForm"), S("TDKOBrowseLeerlingenPerVakForm"),
                                  S("TDKOBrowseLeerlingPerLeerkrachtForm"), S("TDKOBrowseLeerlingenPerGraadForm"),
                                  S("TDKOBrowseLeerlingenPerLeerjaarForm"), S("TDKOBrowseLeerlingenPerOptieForm"),
