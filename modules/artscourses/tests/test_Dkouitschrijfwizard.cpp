@@ -339,4 +339,23 @@ TEST_F(DkouitschrijfwizardTest, ARefusedStopKeepsTheDialogOpenAndAWarningIsShown
               QStringList{S("2026-09-30")});
 }
 
+TEST_F(DkouitschrijfwizardTest, StoppingTheFirstOptionMakesTheSecondOneFirst)
+{
+    auto w = Open(QDate(2026, 12, 17));
+    w->RBGedeeltelijk->click();
+    w->CBFinancierbaarheid->setChecked(false);
+    Vink(Knoop(*w, S("316301 - Piano")), true);
+    EXPECT_TRUE(w->CBTweedeOptie->isChecked());
+    w->BOK->click();
+    EXPECT_EQ(w->result(), int(QDialog::Accepted)) << FDialogs.Texts().join(S("|")).toStdString();
+    EXPECT_EQ(FDialogs.Texts(), QStringList());
+    EXPECT_EQ(Rows(S("SELECT DKV_ID, DKV_FLAGS, DKV_FINANCIERBAARHEID_FKP FROM DKOVERIFICATIE WHERE DKV_INUIT_FK = 14001 "
+                     "ORDER BY DKV_ID")),
+              (QStringList{S("14001|0|7782"), S("30951|0|7782")}));
+    EXPECT_EQ(Rows(S("SELECT DKB_ID, DKB_TOT FROM DKOLOOPBAAN WHERE DKB_ID IN (14001, 30952, 30953) ORDER BY DKB_ID")),
+              (QStringList{S("14001|2026-12-17"), S("30952|2026-12-17"), S("30953|2027-06-30")}));
+    // Nothing refunded after 15 November.
+    EXPECT_EQ(Raw(S("SELECT SUM(DKT_BEDRAG) FROM DKOTEBETALEN WHERE DKT_DKOINUIT_FK = 14001")), 1490000);
+}
+
 } // namespace
