@@ -7,6 +7,7 @@
 #include "Dkouitschrijfregels.h"
 #include "Dlgdkouitschrijfwizard.h"
 #include "artscourses/Dkouitschrijfjobs.h"
+#include "db/Serverjobs.h"
 #include "rtl/FormatSettings.h"
 #include "rtl/Literal.h"
 
@@ -356,6 +357,35 @@ TEST_F(DkouitschrijfwizardTest, StoppingTheFirstOptionMakesTheSecondOneFirst)
               (QStringList{S("14001|2026-12-17"), S("30952|2026-12-17"), S("30953|2027-06-30")}));
     // Nothing refunded after 15 November.
     EXPECT_EQ(Raw(S("SELECT SUM(DKT_BEDRAG) FROM DKOTEBETALEN WHERE DKT_DKOINUIT_FK = 14001")), 1490000);
+}
+
+TEST_F(DkouitschrijfwizardTest, Job252RefusesWhatIsNotOfTheEnrolmentAndStoresNothingThen)
+{
+    const QDateTime stop(QDate(2026, 12, 17), QTime(0, 0));
+    struct TGeval
+    {
+        QVariantList Data;
+        const char* Reden;
+    };
+    const TGeval gevallen[] = {
+        {{99999, stop, S(""), S(""), 1, S("")}, "De inschrijving werd niet gevonden."},
+        {{cInschrijving, QDateTime(QDate(2026, 8, 1), QTime(0, 0)), S(""), S(""), 1, S("")},
+         "De stopdatum ligt voor de datum van inschrijving."},
+        {{cInschrijving, stop, S(""), S(""), 0, S("")}, "Er werd geen optie of vak aangeduid om te stoppen."},
+        {{cInschrijving, stop, S("7702"), S(""), 0, S("")}, "De optie 7702 hoort niet bij deze inschrijving."},
+        {{cInschrijving, stop, S(""), S("14002"), 0, S("")}, "Het vak 14002 hoort niet bij deze inschrijving."},
+        {{cInschrijving, stop, S(""), S("30953"), 0, S("\"14002=10\"")},
+         "Het te betalen bedrag 14002 hoort niet bij deze inschrijving."},
+        {{cInschrijving, stop, S(""), S("30953"), 0, S("\"30951=10,5\"")}, "Ongeldige terugbetalingen: \"30951=10,5\""},
+    };
+    const QStringList voor = Rows(S("SELECT DKB_ID, DKB_TOT FROM DKOLOOPBAAN ORDER BY DKB_ID"));
+    for (const TGeval& g : gevallen) {
+        const QString resultaat = Serverjobs::ExecuteJob(*FServer.Connection(), Dkouitschrijfjobs::JobDKOUitschrijving,
+                                                         -1, Serverjobs::CreateJobData(g.Data));
+        EXPECT_EQ(resultaat, S("E") + S(g.Reden));
+    }
+    EXPECT_EQ(Rows(S("SELECT DKB_ID, DKB_TOT FROM DKOLOOPBAAN ORDER BY DKB_ID")), voor);
+    EXPECT_EQ(Value(S("SELECT IU_DATUMUITSCHRIJVING FROM INUIT WHERE IU_ID = 14001")).toString(), S("2027-06-30"));
 }
 
 } // namespace

@@ -214,7 +214,7 @@ bool LeesTerugbetalingen(const QString& tekst, QList<TTerugbetaling>& terugbetal
             ok = ok && Sysutils::TryStrToCurr(item.mid(is + 1).trimmed(), t.Bedrag, punt);
         }
         if (!ok) {
-            fout = S("Ongeldige terugbetaling: %1").arg(deel);
+            fout = S("Ongeldige terugbetalingen: %1").arg(tekst);
             return false;
         }
         terugbetalingen << t;
