@@ -29,6 +29,9 @@
 #include "Frmdkoleerlingenperstructuur.h"
 #include "Frmdkoleerlingverleden.h"
 #include "Frmdkobetaling.h"
+#include "Frmdkoinschrijfgelden.h"
+#include "Frmdkoinstrumenten.h"
+#include "Frmdkoleerlinginstrumenten.h"
 #include "Frmdkoinuit.h"
 #include "Frmdkovakkenandrescholen.h"
 #include "Frmdkoleerlingfiche.h"
@@ -246,6 +249,11 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOInuitForm>());
     // A pupil's amounts due and payments.
     add(FormClass<TDKOBetalingForm>());
+    // The fee amounts per school year, the instrument inventory and a
+    // pupil's rentals.
+    add(FormClass<TDKOInschrijfgeldenForm>());
+    add(FormClass<TDKOInstrumentenForm>());
+    add(FormClass<TDKOLeerlingInstrumentenForm>());
     // The subjects a pupil followed in other schools.
     add(FormClass<TDKOVakkenInAndereScholenForm>());
     // The Zerozu count.

@@ -128,8 +128,13 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
     ASSERT_EQ(Regartscourses::InitializationCount(), 0);
     LoadModule("artscourses");
     LoadModule("artscourses");
+<<<<<<< HEAD
     const QStringList rows{S("TDKOIngVakForm|module|Schoolstructuur|DKO|Ingerichte vakken"),
                            S("TDKOStudiebewijzenForm|module|Schoolstructuur|DKO|Studiebewijzen"),
+=======
+    const QStringList rows{S("TDKOInschrijfgeldenForm|module|Schoolstructuur|DKO|Inschrijfgelden"),
+                           S("TDKOIngVakForm|module|Schoolstructuur|DKO|Ingerichte vakken"),
+>>>>>>> w319
                            S("TDKOKlasNDForm|module|Schoolstructuur|DKO|Nieuw decreet (vanaf schooljaar 2018)|Klassen"),
                            S("TDKOIngVakkengroepForm|module|Schoolstructuur|DKO|Nieuw decreet (vanaf schooljaar "
                              "2018)|Ingerichte vakkengroepen"),
@@ -142,12 +147,13 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TIngerichteAdmGroepForm|module|Schoolstructuur|DKO|Oud decreet (tot en met schooljaar "
                              "2017)|Ingerichte adm. groepen"),
                            S("TDKOKlassenGroepForm|module|Schoolstructuur|DKO|Klassengroep"),
+                           S("TDKOInstrumentenForm|module|Schoolstructuur|DKO|Instrumenten"),
                            S("TDKOBrowseInstellingenForm|module||"), S("TDKOStructBrowseInstellingenForm|module||"),
                            S("TDKOBrowseLeerlingInstellingenForm|module||"),
                            S("TDKOBrowseZerozuInstellingenForm|module||"), S("TDKOLeerlingenForm|module||"),
                            S("TDKOBrowseKlassenForm|module||"), S("TDKOBrowseVakkenForm|module||"),
                            S("TDKOLeerlingFicheForm|module||"), S("TDKOInuitForm|module||"),
-                           S("TDKOBetalingForm|module||"),
+                           S("TDKOBetalingForm|module||"), S("TDKOLeerlingInstrumentenForm|module||"),
                            S("TDKOBrowseLeerkrachtenInJaarForm|module||"),
                            S("TDKOVakkenInAndereScholenForm|module||"),
                            S("TDKOLeerlingStudiebewijzenForm|module||"), S("TDKOZendingDetailsForm|module||"),
@@ -200,11 +206,17 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
     for (const TQumoMenuItem& item : FormManager().CreateMenuItems())
         if (item.Module == S("artscourses"))
             menu << item.FormClassName;
+<<<<<<< HEAD
     EXPECT_EQ(menu, (QStringList{S("TDKOIngVakForm"), S("TDKOStudiebewijzenForm"), S("TDKOKlasNDForm"),
                                  S("TDKOIngVakkengroepForm"),
                                  S("TDKOIngerichtOpleidingsAanbodForm"), S("TDKOCapaciteitenForm"), S("TDKOKlasForm"),
                                  S("TIngerichteAdmGroepForm"), S("TDKOKlassenGroepForm"),
                                  S("TDKOIngeschrevenLeerlingenForm"),
+=======
+    EXPECT_EQ(menu, (QStringList{S("TDKOInschrijfgeldenForm"), S("TDKOIngVakForm"), S("TDKOKlasNDForm"),
+                                 S("TDKOIngVakkengroepForm"), S("TDKOKlasForm"), S("TDKOKlassenGroepForm"),
+                                 S("TDKOInstrumentenForm"), S("TDKOIngeschrevenLeerlingenForm"),
+>>>>>>> w319
                                  S("TDKOLeerlingenPerKlasForm"), S("TDKOBrowseLeerlingenPerVakForm"),
                                  S("TDKOBrowseLeerlingPerLeerkrachtForm"), S("TDKOBrowseLeerlingenPerGraadForm"),
                                  S("TDKOBrowseLeerlingenPerLeerjaarForm"), S("TDKOBrowseLeerlingenPerOptieForm"),

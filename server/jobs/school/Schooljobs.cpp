@@ -114,6 +114,7 @@
 #include "artscourses/Dkoinschrijfgeldjobs.h"
 #include "artscourses/Dkoinuitjobs.h"
 #include "artscourses/Dkoklasjobs.h"
+#include "artscourses/Dkouitschrijfjobs.h"
 
 namespace Schooljobs {
 
@@ -248,6 +249,9 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     // An arts-school enrolment and a course in another school, each saved
     // with what belongs to it in one transaction.
     Dkoinuitjobs::RegisterDkoinuitJobs(server);
+    // An arts-school pupil who stops, wholly or for some options and
+    // subjects, with the refunds of his amounts due.
+    Dkouitschrijfjobs::RegisterDkouitschrijfJobs(server);
     // The consultation of a participant's KBI dossier through MAGDA.
     Vwomagdajobs::RegisterVwomagdaJobs(server);
     // The KBI exchange: documents, the synchronisation of the test results

@@ -1,0 +1,12 @@
+-- Ella's enrolment of 2026 with a second option (word, voordracht) beside
+-- her piano, a second subject under the piano option, an other amount of
+-- the word domain (25 euro) and an extra fee of music (20 euro).
+INSERT INTO DKOVERIFICATIE (DKV_ID, DKV_INUIT_FK, DKV_ADMGROEP_FK, DKV_FINANCIERBAARHEID_FKP, DKV_FLAGS)
+VALUES (30951, 14001, 7703, 7782, 1);
+INSERT INTO DKOLOOPBAAN (DKB_ID, DKB_DKOVERIFICATIE_FK, DKB_VAN, DKB_TOT, DKB_OFFICIEELVAK_FK, DKB_INGERICHTVAK_FK,
+                         DKB_LEERKRACHT_FK, DKB_FLAGS)
+VALUES (30952, 14001, '2026-09-01', '2027-06-30', 7704, 7704, 4, 0),
+       (30953, 30951, '2026-09-01', '2027-06-30', 7703, 7703, 4, 0);
+INSERT INTO DKOTEBETALEN (DKT_ID, DKT_DKOINUIT_FK, DKT_TYPE, DKT_BEDRAG, DKT_SOURCE_FK)
+VALUES (30951, 14001, 3, 250000, 7704),
+       (30952, 14001, 1, 200000, 7703);
