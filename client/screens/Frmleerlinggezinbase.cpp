@@ -190,7 +190,9 @@ void TLeerlingGezinBaseForm::AddBroerZus()
 
 void TLeerlingGezinBaseForm::DeleteBroerZus()
 {
-    if (Qumoclientdataset::AskDeleteConfirmation(FCDSBroerZus))
+    // Asked as every delete of the program is ("Wil je dit record
+    // verwijderen?", unless the user switched the question off).
+    if (ConfirmDelete(*FCDSBroerZus))
         FCDSBroerZus->Delete();
 }
 
