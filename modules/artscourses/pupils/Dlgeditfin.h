@@ -1,6 +1,7 @@
 #pragma once
-// "Wijziging financierbaarheid": the fundability of the options of one
-// enrolment in one domain, changed by the pupil verification at one of its
+// The fundability dialog of the pupil verification ("Wijziging
+// financierbaarheid"): the fundability of the options of one enrolment in one
+// domain, changed by the pupil verification at one of its
 // two moments ("1" October, "2" February). The caller makes the dialog,
 // calls Init and shows it modally; the dialog keeps its own rows:
 //

@@ -1,6 +1,6 @@
 #pragma once
-// "Wijziging vrijstelling": the new exemption of a course line, asked by the
-// pupil verification. The caller makes the dialog, calls Init, shows it
+// The exemption dialog of the pupil verification ("Wijziging vrijstelling"):
+// the new exemption of a course line. The caller makes the dialog, calls Init, shows it
 // modally and, after OK, writes GetNieuweVrijstelling and GetReden into the
 // course line itself:
 //

@@ -5,10 +5,12 @@
 // removed, and the three prints; and the exemption and fundability dialogs
 // of the verification, opened directly as their caller opens them.
 
+#include "artscourses/Dkogsmnummerjobs.h"
 #include "Dkogezinregels.h"
 #include "Dkofixture.h"
 #include "Dlgeditfin.h"
 #include "Dlgeditvrijstelling.h"
+#include "Frmdkocheckleerlinggsmnummer.h"
 #include "Frmdkoleerlingen.h"
 #include "Frmdkoleerlinggezin.h"
 #include "Frmovernamebroerzus.h"
@@ -61,6 +63,7 @@ protected:
     {
         TModuleTest::SetUp();
         Adminprefs::VoorkeurInstelling() = cKunstacademie;
+        Dkogsmnummerjobs::RegisterDkogsmnummerJobs(FServer.Server());
         LoadModule("artscourses");
     }
 
@@ -202,6 +205,23 @@ TEST_F(DkoleerlinggezinTest, TheListsLinkOpensTheFamilyWithEachParentsAddresses)
     // The parents' look-ups show their own address.
     EXPECT_EQ(Child<TQumoLookupEdit>(gezin, "LEVaderAdres")->Text(), S("AP: Veldstraat 21,    9000 Gent"));
     EXPECT_EQ(gezin->AdresLijst(S("LL_VOOGDADRES_FK")), nullptr);
+}
+
+TEST_F(DkoleerlinggezinTest, TheMobileNumberChecksLinkOpensTheFamilyOfItsRow)
+{
+    auto* controle = OpenFromMenu<TDKOCheckLeerlingGSMNummerForm>();
+    ASSERT_NE(controle, nullptr);
+    controle->LEinstelling()->SetLookupID(cKunstacademie);
+    controle->AOphalen()->trigger();
+    ASSERT_TRUE(controle->CDSResult()->Locate(S("LL_ID"), cElla));
+    auto* gezin = dynamic_cast<TDKOLeerlingGezinForm*>(controle->OpenFormLink(S("Gezin")));
+    ASSERT_NE(gezin, nullptr) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_EQ(Veld(gezin, "LL_ID")->AsInteger(), cElla);
+    EXPECT_EQ(Veld(gezin, "LL_VADERNAAM")->AsString(), S("Vermeulen"));
+    // Following the check's rows.
+    ASSERT_TRUE(controle->CDSResult()->Locate(S("LL_ID"), cWarre));
+    EXPECT_EQ(Veld(gezin, "LL_ID")->AsInteger(), cWarre);
+    EXPECT_EQ(Veld(gezin, "LL_VADERVOORNAAM")->AsString(), S("Luc"));
 }
 
 TEST_F(DkoleerlinggezinTest, TheParentsMailIsTrimmedAndAWrongOneRefusedWithTheCheckersText)
