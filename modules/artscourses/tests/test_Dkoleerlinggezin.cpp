@@ -209,6 +209,8 @@ TEST_F(DkoleerlinggezinTest, TheListsLinkOpensTheFamilyWithEachParentsAddresses)
 
 TEST_F(DkoleerlinggezinTest, TheMobileNumberChecksLinkOpensTheFamilyOfItsRow)
 {
+    // Both parents' numbers are no mobile numbers.
+    Exec(S("UPDATE LEERLING SET LL_VADERGSM = '09 123 45 67' WHERE LL_ID IN (%1, %2)").arg(cElla).arg(cWarre));
     auto* controle = OpenFromMenu<TDKOCheckLeerlingGSMNummerForm>();
     ASSERT_NE(controle, nullptr);
     controle->LEinstelling()->SetLookupID(cKunstacademie);
