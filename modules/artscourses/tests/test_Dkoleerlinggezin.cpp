@@ -64,6 +64,9 @@ protected:
         TModuleTest::SetUp();
         Adminprefs::VoorkeurInstelling() = cKunstacademie;
         Dkogsmnummerjobs::RegisterDkogsmnummerJobs(FServer.Server());
+        // Ella's parents' own addresses.
+        ASSERT_TRUE(Dkofixture::Laad("dkogezinadressen.sql", [this](const QString& sql) { Exec(sql); }));
+        Exec(S("UPDATE LEERLING SET LL_VADERADRES_FK = 31811, LL_MOEDERADRES_FK = 31812 WHERE LL_ID = %1").arg(cElla));
         LoadModule("artscourses");
     }
 
@@ -195,8 +198,7 @@ TEST_F(DkoleerlinggezinTest, TheListsLinkOpensTheFamilyWithEachParentsAddresses)
     EXPECT_EQ(types, (QStringList{S("AP"), S("O")}));
     EXPECT_TRUE(Omschrijvingen(vader).contains(S("AP: Veldstraat 21,    9000 Gent")))
         << Omschrijvingen(vader).join(u'|').toStdString();
-    const int officieel = Value(S("SELECT COUNT(*) FROM LEERLINGADRES WHERE LA_LEERLING_FK = %1").arg(cElla)).toInt();
-    EXPECT_EQ(officieel, 3);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM LEERLINGADRES WHERE LA_LEERLING_FK = %1").arg(cElla)).toInt(), 3);
     TQumoClientDataSet* moeder = gezin->AdresLijst(S("LL_MOEDERADRES_FK"));
     ASSERT_NE(moeder, nullptr);
     EXPECT_TRUE(Omschrijvingen(moeder).contains(S("AM: Kortrijksesteenweg 140/3,    9000 Gent")))
@@ -205,6 +207,22 @@ TEST_F(DkoleerlinggezinTest, TheListsLinkOpensTheFamilyWithEachParentsAddresses)
     // The parents' look-ups show their own address.
     EXPECT_EQ(Child<TQumoLookupEdit>(gezin, "LEVaderAdres")->Text(), S("AP: Veldstraat 21,    9000 Gent"));
     EXPECT_EQ(gezin->AdresLijst(S("LL_VOOGDADRES_FK")), nullptr);
+}
+
+TEST_F(DkoleerlinggezinTest, OnTheDemoSchoolWarresFatherHasHisOwnAddressBesideTheOfficialOne)
+{
+    auto* gezin = Open(cWarre);
+    ASSERT_NE(gezin, nullptr);
+    EXPECT_EQ(Veld(gezin, "LL_VADERVOORNAAM")->AsString(), S("Luc"));
+    TQumoClientDataSet* vader = gezin->AdresLijst(S("LL_VADERADRES_FK"));
+    ASSERT_NE(vader, nullptr);
+    EXPECT_EQ(vader->RecordCount(), 2);
+    EXPECT_TRUE(Omschrijvingen(vader).contains(S("AP: Veldstraat 21,    9000 Gent")))
+        << Omschrijvingen(vader).join(u'|').toStdString();
+    EXPECT_EQ(Child<TQumoLookupEdit>(gezin, "LEVaderAdres")->Text(), S("AP: Veldstraat 21,    9000 Gent"));
+    // His own address is no mother's.
+    EXPECT_EQ(gezin->AdresLijst(S("LL_MOEDERADRES_FK"))->RecordCount(), 1);
+    EXPECT_EQ(Child<QLineEdit>(gezin, "EDAantalKinderen")->text(), S("2"));
 }
 
 TEST_F(DkoleerlinggezinTest, TheMobileNumberChecksLinkOpensTheFamilyOfItsRow)
