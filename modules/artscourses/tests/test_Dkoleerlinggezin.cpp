@@ -10,6 +10,8 @@
 #include "Dkofixture.h"
 #include "Dlgeditfin.h"
 #include "Dlgeditvrijstelling.h"
+#include "Fradkoinschrijfwizardbase.h"
+#include "Frmdkoinschrijfwizardnd.h"
 #include "Frmdkocheckleerlinggsmnummer.h"
 #include "Frmdkoleerlingen.h"
 #include "Frmdkoleerlinggezin.h"
@@ -24,6 +26,7 @@
 #include "comn/Contactvalidation.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "widgets/Dockform.h"
 #include "widgets/Lookupedit.h"
 
 #include <QCheckBox>
@@ -242,6 +245,22 @@ TEST_F(DkoleerlinggezinTest, TheMobileNumberChecksLinkOpensTheFamilyOfItsRow)
     ASSERT_TRUE(controle->CDSResult()->Locate(S("LL_ID"), cWarre));
     EXPECT_EQ(Veld(gezin, "LL_ID")->AsInteger(), cWarre);
     EXPECT_EQ(Veld(gezin, "LL_VADERVOORNAAM")->AsString(), S("Luc"));
+}
+
+TEST_F(DkoleerlinggezinTest, TheEnrolmentWizardsLinkOpensTheFamilyOfThePupilItEnrols)
+{
+    auto* wizard = dynamic_cast<TDKOInschrijfWizardNDForm*>(
+        Mgrdock::NewQumoFormWithBrowser(nullptr, TDKOInschrijfWizardNDForm::StaticClassName()));
+    ASSERT_NE(wizard, nullptr);
+    wizard->SetleerlingID(cElla);
+    wizard->StartWizard();
+    TDKOInschrijfWizardBaseFrame& w = *wizard->Wizard();
+    w.CheckInschrijving();
+    w.CreateLinkData();
+    auto* gezin = dynamic_cast<TDKOLeerlingGezinForm*>(wizard->OpenFormLink(S("Gezin")));
+    ASSERT_NE(gezin, nullptr) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_EQ(Veld(gezin, "LL_ID")->AsInteger(), cElla);
+    EXPECT_EQ(Veld(gezin, "LL_MOEDERVOORNAAM")->AsString(), S("Sara"));
 }
 
 TEST_F(DkoleerlinggezinTest, TheParentsMailIsTrimmedAndAWrongOneRefusedWithTheCheckersText)
