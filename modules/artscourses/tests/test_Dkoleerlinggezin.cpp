@@ -28,6 +28,7 @@
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dockform.h"
 #include "widgets/Lookupedit.h"
+#include "widgets/Lookupform.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -520,6 +521,13 @@ TEST_F(DkovrijstellingTest, WithoutAnOtherAcademyTheReasonOfThreeStaysEmpty)
     Kies(dialog, "3");
     EXPECT_FALSE(dialog.BSchool->isHidden());
     EXPECT_EQ(dialog.GetReden(), QString());
+    // The school button picks the academy by name.
+    EXPECT_TRUE(Modaldialogs::WithModal<TLookupForm>([&] { dialog.BSchool->click(); },
+                                                     [](TLookupForm& lookup) {
+                                                         ASSERT_TRUE(lookup.Search(S("Academie Noorderkempen")));
+                                                         lookup.OkButton()->click();
+                                                     }));
+    EXPECT_EQ(dialog.GetReden(), S("School: 099999 ()"));
     dialog.BOK->click();
     EXPECT_EQ(dialog.GetNieuweVrijstelling(), FCodes->IDFromCode(S("3")));
 }
