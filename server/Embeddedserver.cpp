@@ -2687,6 +2687,13 @@ TApplyResult TEmbeddedSession::ApplyUpdates(const QString& provider, const TPara
     int needed = 0;
     for (const TUpdateRecord& r : delta)
         needed |= r.Kind == TUpdateKind::ukInsert ? urInsert : r.Kind == TUpdateKind::ukDelete ? urDelete : urEdit;
+    // What the provider does not take is refused before any right counts.
+    if ((needed & urInsert) && !(entry.Writes & urInsert))
+        RaiseServerError(QStringLiteral("Provider %s laat geen nieuwe records toe"), {provider});
+    if ((needed & urDelete) && !(entry.Writes & urDelete))
+        RaiseServerError(QStringLiteral("Provider %s laat niet toe records te verwijderen"), {provider});
+    if ((needed & urEdit) && !(entry.Writes & urEdit))
+        RaiseServerError(QStringLiteral("Provider %s laat niet toe records te wijzigen"), {provider});
     for (int right : {int(urInsert), int(urEdit), int(urDelete)}) {
         if (needed & right)
             CheckRight(*this, writeKey, right);

@@ -219,7 +219,7 @@ void TProviderCatalog::Parse(const QString& text, const QString& sourceName)
         QStringLiteral("^--\\s*(provider|command|query|generator)\\s*:\\s*(\\S+)\\s*$"),
         QRegularExpression::CaseInsensitiveOption);
     static thread_local const QRegularExpression keyword(
-        QStringLiteral("\\b(params|table|key|generator|rights|owner|scope|fields|route)\\s*:"),
+        QStringLiteral("\\b(params|table|key|generator|rights|owner|scope|fields|route|writes)\\s*:"),
         QRegularExpression::CaseInsensitiveOption);
 
     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -244,6 +244,9 @@ void TProviderCatalog::Parse(const QString& text, const QString& sourceName)
             Qumoutils::RaiseServerError(QStringLiteral("%s: table en key horen samen"), {current.Source});
         if ((!current.Owner.isEmpty() || current.Scoped()) && !current.Editable())
             Qumoutils::RaiseServerError(QStringLiteral("%s: owner en scope horen bij een provider met table en key"),
+                                        {current.Source});
+        if (current.Writes != (2 | 4 | 8) && !current.Editable())
+            Qumoutils::RaiseServerError(QStringLiteral("%s: writes hoort bij een provider met table en key"),
                                         {current.Source});
         if (!current.SealedFields.isEmpty() && !current.Editable())
             Qumoutils::RaiseServerError(QStringLiteral("%s: sealed hoort bij een provider met table en key"),
@@ -329,6 +332,14 @@ void TProviderCatalog::Parse(const QString& text, const QString& sourceName)
                             if (parts.size() != 3)
                                 Qumoutils::RaiseServerError(QStringLiteral("%s: ongeldige route"), {where});
                             current.Routes << TCatalogRoute{parts.at(0), parts.at(1), parts.at(2)};
+                        }
+                    } else if (word == QLatin1String("writes")) {
+                        current.Writes = 0;
+                        for (const QString& part : SplitList(value)) {
+                            const int right = ParseRight(part.trimmed(), where);
+                            if (right == 1)
+                                Qumoutils::RaiseServerError(QStringLiteral("%s: ongeldige writes"), {where});
+                            current.Writes |= right;
                         }
                     } else if (word == QLatin1String("table")) {
                         current.Table = value;

@@ -41,6 +41,9 @@
 //              with a scope writes with its own rights key instead of the
 //              table's owner, and only inside the scope; it does not take
 //              part in choosing the owner.
+//   writes     insert, edit, delete (any of them): the changes the
+//              provider takes; the server refuses the others whatever the
+//              user's rights. Without it all three (an editable provider).
 //   fields     name type [readonly], ...: the type of a result column whose
 //              type SQLite cannot tell (computed columns, sub-selects).
 //              A readonly field is never written back.
@@ -144,6 +147,7 @@ struct QUMOSERVER_EXPORT TCatalogEntry
     int Right = 4;       // for commands: the right that running them needs
     QString Owner;       // as declared; TProviderCatalog::TableOwner gives the table's
     QString Scope;       // the declared row scope, "" for none
+    int Writes = 2 | 4 | 8; // the changes it takes: insert 2, edit 4, delete 8
     TCompiledSql CompiledScope;
     QList<TPacketField> FieldTypes;
     // Renamed columns of the table that the provider writes: field name ->

@@ -35,6 +35,7 @@
 #include "Frmdkoinuit.h"
 #include "Frmdkovakkenandrescholen.h"
 #include "Frmdkoleerlingfiche.h"
+#include "Frmdkoleerlinggezin.h"
 #include "Frmdkoleerlingvtstatuut.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
@@ -266,6 +267,8 @@ QHash<QString, TQumoFormClass> Klassen()
     // The pupil file and its full-time status history.
     add(FormClass<TDKOLeerlingFicheForm>());
     add(FormClass<TDKOLeerlingVTStatuutForm>());
+    // The pupil's family.
+    add(FormClass<TDKOLeerlingGezinForm>());
     // The mobile-number check of an institution's pupils.
     add(FormClass<TDKOCheckLeerlingGSMNummerForm>());
     // The synchronisation with Discimus DKO and the double enrolments it

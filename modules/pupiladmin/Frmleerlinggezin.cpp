@@ -4,7 +4,6 @@
 #include "Dlgselectbic.h"
 #include "Dlgupdatebroerzus.h"
 #include "Dmqumoadmin.h"
-#include "Frmovernamebroerzus.h"
 #include "checks/Bankiban.h"
 #include "checks/Insz.h"
 #include "checks/Omrekening.h"
@@ -41,12 +40,8 @@
 
 namespace {
 
-constexpr auto cGezinProvider = "DSPLeerlingGezin";
-constexpr auto cBroerZusProvider = "DSPLeerlingBroerZus";
 constexpr auto cMemoProvider = "DSPLLMemoViaCode";
 constexpr auto cMandatenProvider = "DSPMeerdereMandaten";
-constexpr auto cAdressenProvider = "DSPSelectAdressenExtra";
-constexpr auto cNationaliteitProvider = "DSPSelectNationaliteit";
 constexpr auto cGezinMemo = "W_GEZIN";
 constexpr auto cOverledenHint =
     "Het vinkje \"overleden\" is informatief, dus er wordt bij de verdere administratie \r\n(zoals e-mails, sms, "
@@ -74,19 +69,6 @@ constexpr TWijziging cWijzigingen[] = {
     {0x2000, "burgerlijke staat moeder"},
 };
 
-// The address lists: field, filter.
-struct TAdresLijst
-{
-    const char* Field;
-    const char* Filter;
-};
-constexpr TAdresLijst cAdresLijsten[] = {
-    {"LL_VADERADRES_FK", "(LA_TYPEADRES = 'O') or (LA_TYPEADRES = 'AP')"},
-    {"LL_MOEDERADRES_FK", "(LA_TYPEADRES = 'O') or (LA_TYPEADRES = 'AM')"},
-    {"LL_VOOGDADRES_FK", "(LA_TYPEADRES = 'O') or (LA_TYPEADRES = 'AV')"},
-    {"LL_LASTENDRAGERADRES_FK", "(LA_TYPEADRES = 'ALA')"},
-};
-
 // What the payer edits show for each payer type.
 struct TLastendragerBinding
 {
@@ -106,22 +88,6 @@ constexpr TLastendragerBinding cLastendragers[] = {
      nullptr},
 };
 
-// "%s: %s %s" of type, street and number, "/" and the box, then
-// "%s,    %s %s" with postcode and sub-municipality.
-QString AdresOmschrijving(const TDataSet& dataSet)
-{
-    QString text = S("%1: %2 %3")
-                       .arg(dataSet.FieldByName(S("LA_TYPEADRES"))->AsString(),
-                            dataSet.FieldByName(S("LA_STRAAT"))->AsString(),
-                            dataSet.FieldByName(S("LA_STRAATNR"))->AsString());
-    const QString bus = dataSet.FieldByName(S("LA_STRAATBUS"))->AsString();
-    if (!bus.isEmpty())
-        text += S("/") + bus;
-    return S("%1,    %2 %3")
-        .arg(text, dataSet.FieldByName(S("GM_POSTNUMMER"))->AsString(),
-             dataSet.FieldByName(S("GM_DEELGEMEENTE"))->AsString());
-}
-
 bool IsInteger(const QString& text, int* value)
 {
     bool ok = false;
@@ -134,16 +100,15 @@ bool IsInteger(const QString& text, int* value)
 } // namespace
 
 TLeerlingGezinForm::TLeerlingGezinForm(QWidget* parent)
-    : TQumoDBForm(parent)
+    : TLeerlingGezinBaseForm(parent, {{"LL_VADERADRES_FK", "(LA_TYPEADRES = 'O') or (LA_TYPEADRES = 'AP')"},
+                                      {"LL_MOEDERADRES_FK", "(LA_TYPEADRES = 'O') or (LA_TYPEADRES = 'AM')"},
+                                      {"LL_VOOGDADRES_FK", "(LA_TYPEADRES = 'O') or (LA_TYPEADRES = 'AV')"},
+                                      {"LL_LASTENDRAGERADRES_FK", "(LA_TYPEADRES = 'ALA')"}})
 {
     SetCaption(S("LL Steekkaart Gezin"));
     SetTabCaption(S("Gezin"));
     SetDefaultBrowserForm(S("TLeerlingOverzichtForm"));
 
-    FCDSLeerlingGezin = CreateClientDataSet(S(cGezinProvider), S("CDSLeerlingGezin"));
-    FCDSLeerlingGezin->SetIDField(S("LL_ID"));
-    FCDSLeerlingGezin->SetChangedByField(S("LL_VERANDERDDOOR"));
-    FCDSLeerlingGezin->SetChangedOnField(S("LL_VERANDERDOP"));
     for (const char* name : {"LL_LASTENDRAGERVADER", "LL_LASTENDRAGERMOEDER", "LL_LASTENDRAGERVOOGD", "LL_LASTENDRAGERANDERE"})
         FCDSLeerlingGezin->AddCalcField(S(name), TFieldType::ftString, 131);
     FCDSLeerlingGezin->OnCalcFields = [](TDataSet& dataSet) {
@@ -155,28 +120,6 @@ TLeerlingGezinForm::TLeerlingGezinForm(QWidget* parent)
         dataSet.FieldByName(S("LL_LASTENDRAGERVOOGD"))->SetAsString(naam("LL_VOOGDNAAM", "LL_VOOGDVOORNAAM"));
         dataSet.FieldByName(S("LL_LASTENDRAGERANDERE"))->SetAsString(naam("LL_LASTENDRAGER", "LL_LASTENDRAGERVOORNAAM"));
     };
-    FDSLeerlingGezin = CreateDataSource(FCDSLeerlingGezin);
-    SetMainDataSource(FDSLeerlingGezin);
-    SetMasterKey(FCDSLeerlingGezin, S("LL_ID"));
-    FCDSLeerlingGezin->AfterOpen = [this](TDataSet& dataSet) {
-        BindFields(dataSet);
-        gWijzigBankrekening = false;
-        // The siblings, the memo and the address lists follow the pupil.
-        for (TQumoClientDataSet* detail : {FCDSBroerZus, FCDSGezinMemo})
-            if (!detail->Active())
-                detail->Open();
-        for (const auto& [field, adressen] : std::as_const(FAdresLijsten))
-            if (!adressen->Active())
-                adressen->Open();
-        LastendragerTypeChanged();
-        UpdateBankControls();
-        UpdateActions();
-    };
-    FCDSLeerlingGezin->AfterScroll = [this](TDataSet&) {
-        LastendragerTypeChanged();
-        UpdateBankControls();
-        UpdateActions();
-    };
     FCDSLeerlingGezin->AfterRefresh = [this](TDataSet&) {
         LastendragerTypeChanged();
         UpdateBankControls();
@@ -187,21 +130,6 @@ TLeerlingGezinForm::TLeerlingGezinForm(QWidget* parent)
     };
     FCDSLeerlingGezin->BeforePost = [this](TDataSet& dataSet) { GezinBeforePost(dataSet); };
     FCDSLeerlingGezin->AddAppliedNotification([this](TQumoClientDataSet&) { AfterApplied(); });
-
-    FCDSBroerZus = CreateClientDataSet(S(cBroerZusProvider), S("CDSLeerlingBroerZus"));
-    FCDSBroerZus->SetIDField(S("BZ_ID"));
-    FCDSBroerZus->BeforeOpen = [this](TDataSet&) {
-        FCDSBroerZus->ParamByName(S("LL_ID2"))->SetValue(FCDSLeerlingGezin->FieldByName(S("LL_ID"))->Value());
-    };
-    FCDSBroerZus->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"LL_ID", "ID"}, {"LL_NAAM", "Naam"}, {"LL_VOORNAAM", "Voornaam"}, {"LL_GESLACHT", "Geslacht"}});
-        dataSet.HideFields({"BZ_ID", "BZ_VANLL_FK", "BZ_NAARLL_FK", "BZ_VERANDERDDOOR", "BZ_VERANDERDOP", "LL_NAAMSORT",
-                            "LL_VOORNAAMSORT"});
-    };
-    FCDSBroerZus->AfterInsert = [this](TDataSet& dataSet) { BroerZusKiezen(dataSet); };
-    FCDSBroerZus->AfterScroll = [this](TDataSet&) { UpdateActions(); };
-    FDSBroerZus = CreateDataSource(FCDSBroerZus);
-    FCDSBroerZus->SetMasterdataSource(FDSLeerlingGezin, S("LL_ID"));
 
     FCDSGezinMemo = CreateClientDataSet(S(cMemoProvider), S("CDSGezinMemo"));
     FCDSGezinMemo->SetIDField(S("LM_ID"));
@@ -219,61 +147,17 @@ TLeerlingGezinForm::TLeerlingGezinForm(QWidget* parent)
     FLastendragerTypes = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("LDTP")));
     FMemoTypes = AdoptClientDataSet(std::make_unique<TQumoParamClientDataset>(S("LLMM")));
 
-    for (const TAdresLijst& lijst : cAdresLijsten) {
-        TQumoClientDataSet* adressen = CreateClientDataSet(S(cAdressenProvider), S("CDS_") + S(lijst.Field));
-        adressen->SetIDField(S("LA_ID"));
-        adressen->SetReadOnly(true);
-        adressen->AddCalcField(S("omschrijving"), TFieldType::ftString, 250);
-        adressen->OnCalcFields = [](TDataSet& dataSet) {
-            dataSet.FieldByName(S("omschrijving"))->SetAsString(AdresOmschrijving(dataSet));
-        };
-        const QString filter = S(lijst.Filter);
-        adressen->AfterOpen = [adressen, filter](TDataSet&) {
-            adressen->Sort(S("LA_TYPEADRES;LA_STRAAT;GM_POSTNUMMER"));
-            adressen->MaybeApplyFilter(filter);
-        };
-        adressen->SetMasterdataSource(FDSLeerlingGezin, S("LL_ID"));
-        FAdresLijsten << std::pair{S(lijst.Field), adressen};
-    }
-
     AddReportDef(S("Fiche van de leerling"), S("LLFiche.arf"), true);
     AddReportDef(S("Overzicht adressen van de leerling"), S("OLLAdres.arf"));
-    OnGetPrintParams = [this](TQumoForm&, QStringList& params) { GetPrintParams(params); };
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
     BuildControls();
 }
 
 TLeerlingGezinForm::~TLeerlingGezinForm() = default;
 
-TQumoClientDataSet* TLeerlingGezinForm::AdresLijst(const QString& field) const
-{
-    for (const auto& [name, dataSet] : FAdresLijsten)
-        if (name == field)
-            return dataSet;
-    return nullptr;
-}
-
-QAction* TLeerlingGezinForm::Action(const QString& objectName) const
-{
-    for (QAction* action : FActions)
-        if (action->objectName() == objectName)
-            return action;
-    return nullptr;
-}
-
 void TLeerlingGezinForm::BuildControls()
 {
     auto* bar = new QToolBar(this);
     bar->addActions(RecordActions());
-    const auto nieuweActie = [this](const char* name, const QString& text, std::function<void()> run) {
-        auto* action = new QAction(text, this);
-        action->setObjectName(S(name));
-        connect(action, &QAction::triggered, this, Guarded(std::move(run)));
-        FActions << action;
-        this->addAction(action);
-        return action;
-    };
 
     const auto row = [this](QFormLayout* form, const char* field, QWidget* editor) {
         auto* label = new TQumoFieldLabel(this);
@@ -296,20 +180,10 @@ void TLeerlingGezinForm::BuildControls()
         return combo;
     };
     const auto nationaliteit = [&](QFormLayout* form, const char* field, const char* name) {
-        auto* lookup = new TQumoLookupEdit(this);
-        lookup->setObjectName(S(name));
-        TQumoClientDataSet* lijst =
-            CreateClientDataSet(S(cNationaliteitProvider), S("CDSSelectNationaliteit_") + S(field));
-        FNationaliteiten << lijst;
-        lookup->SetLookupDataSet(lijst, S("NA_ID"), S("NA_OMSCHRIJVING"));
-        lookup->Bind(FDSLeerlingGezin, S(field));
-        row(form, field, lookup);
+        row(form, field, NationaliteitLookup(field, name));
     };
     const auto adres = [&](QFormLayout* form, const char* field, const char* name) {
-        auto* lookup = new TQumoLookupEdit(this);
-        lookup->setObjectName(S(name));
-        lookup->SetLookupDataSet(AdresLijst(S(field)), S("LA_ID"), S("omschrijving"));
-        lookup->Bind(FDSLeerlingGezin, S(field));
+        TQumoLookupEdit* lookup = AdresLookup(field, name);
         row(form, field, lookup);
         return lookup;
     };
@@ -331,15 +205,7 @@ void TLeerlingGezinForm::BuildControls()
         form->addRow(QString(), box);
         return box;
     };
-    const auto trimmed = [](QLineEdit* editor) {
-        connect(editor, &QLineEdit::textEdited, editor, [editor](const QString& text) {
-            if (text != text.trimmed()) {
-                const int pos = editor->cursorPosition();
-                editor->setText(text.trimmed());
-                editor->setCursorPosition(std::min(pos, int(editor->text().size())));
-            }
-        });
-    };
+    const auto trimmed = [](QLineEdit* editor) { TrimWhileTyping(editor); };
 
     // Parents.
     auto* ouders = new QWidget(this);
@@ -387,13 +253,7 @@ void TLeerlingGezinForm::BuildControls()
     auto* broerZus = new QWidget(this);
     auto* broerZusLayout = new QVBoxLayout(broerZus);
     auto* broerZusBar = new QToolBar(this);
-    QAction* toevoegen = nieuweActie("AAddBrotherSister", S("Broer/zus toevoegen"), [this] { AddBroerZus(); });
-    toevoegen->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmAdd))));
-    QAction* verwijderen = nieuweActie("ADeleteBrotherSister", S("Broer/zus verwijderen"), [this] {
-        if (Qumoclientdataset::AskDeleteConfirmation(FCDSBroerZus))
-            FCDSBroerZus->Delete();
-    });
-    verwijderen->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(abmDelete))));
+    const auto [toevoegen, verwijderen] = CreateBroerZusActies(S("Broer/zus toevoegen"), S("Broer/zus verwijderen"));
     broerZusBar->addAction(toevoegen);
     broerZusBar->addAction(verwijderen);
     broerZusLayout->addWidget(broerZusBar);
@@ -430,7 +290,7 @@ void TLeerlingGezinForm::BuildControls()
     FBICButton->setToolTip(S("BIC zoeken"));
     FBICButton->setIcon(QIcon(QPixmap::fromImage(Adminprefs::GetAdminBitmap(ABMVIEW))));
     connect(FBICButton, &QToolButton::clicked, this, Guarded([this] { SelectBIC(); }));
-    QAction* iban = nieuweActie("AIban", S("Wijzig"), [this] { AIbanExecute(); });
+    QAction* iban = NieuweActie("AIban", S("Wijzig"), [this] { AIbanExecute(); });
     FWijzig = new QPushButton(S("&Wijzig"), this);
     FWijzig->setObjectName(S("BWijzig"));
     connect(FWijzig, &QPushButton::clicked, iban, &QAction::trigger);
@@ -501,8 +361,21 @@ void TLeerlingGezinForm::BuildControls()
     resize(1000, 650);
 }
 
+void TLeerlingGezinForm::OpenDetails()
+{
+    if (!FCDSGezinMemo->Active())
+        FCDSGezinMemo->Open();
+}
+
+void TLeerlingGezinForm::GezinChanged()
+{
+    LastendragerTypeChanged();
+    UpdateBankControls();
+}
+
 void TLeerlingGezinForm::BindFields(TDataSet& dataSet)
 {
+    gWijzigBankrekening = false;
     dataSet.SetDisplayLabels({{"LL_VADERNAAM", "Naam"},
                               {"LL_VADERVOORNAAM", "Voornaam"},
                               {"LL_RIJKSREGISTERNRVADER", "Rijksregisternr"},
@@ -905,41 +778,6 @@ void TLeerlingGezinForm::CoouderschapChanged(bool checked)
     ShowCoouderschapVerdeling();
 }
 
-// --- brothers and sisters ---------------------------------------------------------------
-
-void TLeerlingGezinForm::AddBroerZus()
-{
-    if (!FCDSBroerZus->Active())
-        FCDSBroerZus->Open();
-    FCDSBroerZus->Append();
-}
-
-void TLeerlingGezinForm::BroerZusKiezen(TDataSet& dataSet)
-{
-    std::unique_ptr<TQumoForm> form(
-        FormManager().CreateForm(this, TOvernameBroerZusForm::StaticClassName(), nullptr, GetConnection()));
-    auto* picker = dynamic_cast<TOvernameBroerZusForm*>(form.get());
-    bool gekozen = false;
-    if (picker != nullptr) {
-        form->setAttribute(Qt::WA_DeleteOnClose, false);
-        const int llID = FCDSLeerlingGezin->FieldByName(S("LL_ID"))->AsInteger();
-        picker->SetLLID(llID);
-        if (picker->ShowModal() == mrOk && picker->BroerZusID() != -1) {
-            gekozen = true;
-            dataSet.FieldByName(S("BZ_VANLL_FK"))->SetAsInteger(llID);
-            dataSet.FieldByName(S("BZ_NAARLL_FK"))->SetAsInteger(picker->BroerZusID());
-            dataSet.FieldByName(S("LL_ID"))->SetAsInteger(picker->BroerZusID());
-            dataSet.FieldByName(S("LL_NAAM"))->SetAsString(picker->Naam());
-            dataSet.FieldByName(S("LL_VOORNAAM"))->SetAsString(picker->Voornaam());
-            dataSet.FieldByName(S("LL_GESLACHT"))->SetAsString(picker->Geslacht());
-            dataSet.FieldByName(S("LL_VOORNAAMSORT"))->SetAsString(picker->VoornaamSort());
-            dataSet.FieldByName(S("LL_NAAMSORT"))->SetAsString(picker->NaamSort());
-        }
-    }
-    if (!gekozen && dataSet.State() == dsInsert)
-        dataSet.Cancel();
-}
-
 // --- memo ---------------------------------------------------------------------------------
 
 void TLeerlingGezinForm::MemoNewRecord(TDataSet& dataSet)
@@ -1042,30 +880,6 @@ void TLeerlingGezinForm::AfterApplied()
     if (masker == 0 || FindDataSourceInChain(MasterBrowserSource(), S("IS_ID")) == nullptr)
         return;
     Dlgupdatebroerzus::UpdateBroerZus(*this, llID, InstellingID(), masker, WijzigingOmschrijving(masker));
-}
-
-// --- actions and prints -----------------------------------------------------------------------
-
-void TLeerlingGezinForm::UpdateActions()
-{
-    if (FActions.isEmpty())
-        return;
-    const bool open = FCDSLeerlingGezin->Active() && !FCDSLeerlingGezin->IsEmpty();
-    Action(S("AAddBrotherSister"))->setEnabled(open);
-    Action(S("ADeleteBrotherSister"))->setEnabled(open && FCDSBroerZus->Active() && !FCDSBroerZus->IsEmpty());
-}
-
-void TLeerlingGezinForm::GetPrintParams(QStringList& params)
-{
-    params << S("LL_ID=%1").arg(FCDSLeerlingGezin->ParamByName(S("LL_ID"))->Value().toString());
-    TDataSource* source = FindDataSourceWithField(MainDataSource(), S("IS_ID"));
-    QString instelling = S("-1");
-    if (source != nullptr && source->DataSet() != nullptr && source->DataSet()->Active()) {
-        TField* field = source->DataSet()->FindField(S("IS_ID"));
-        if (field != nullptr && !field->IsNull())
-            instelling = field->AsString();
-    }
-    params << S("IS_ID=%1").arg(instelling);
 }
 
 // --- below the search ----------------------------------------------------------------------------

@@ -11,7 +11,7 @@
 //
 // TSearchLeerlingGezinForm is the same tab below the pupil search.
 
-#include "widgets/Qumodbform.h"
+#include "Frmleerlinggezinbase.h"
 
 #include <QList>
 #include <QString>
@@ -31,7 +31,7 @@ class TQumoDBMemo;
 class TQumoLookupEdit;
 class TQumoParamClientDataset;
 
-class TLeerlingGezinForm : public TQumoDBForm
+class TLeerlingGezinForm : public TLeerlingGezinBaseForm
 {
     QUMO_FORM_CLASS(TLeerlingGezinForm)
 public:
@@ -49,11 +49,7 @@ public:
     // when none).
     QString LastendragerCode();
 
-    TQumoClientDataSet* CDSLeerlingGezin() const { return FCDSLeerlingGezin; }
-    TQumoClientDataSet* CDSLeerlingBroerZus() const { return FCDSBroerZus; }
     TQumoClientDataSet* CDSGezinMemo() const { return FCDSGezinMemo; }
-    TQumoClientDataSet* AdresLijst(const QString& field) const;
-    QAction* Action(const QString& objectName) const;
     QLabel* LCoouderschap() const { return FLCoouderschap; }
     bool WijzigBankrekening() const { return gWijzigBankrekening; }
 
@@ -61,10 +57,12 @@ protected:
     void InitDataModule() override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void BindFields(TDataSet& dataSet) override;
+    void OpenDetails() override;
+    void GezinChanged() override;
 
 private:
     void BuildControls();
-    void BindFields(TDataSet& dataSet);
     void ControleRijksregister(TField& field, const QString& wie);
     void ControleGSM(TField& field, bool* marker);
     void ControleEmail(TField& field);
@@ -81,25 +79,14 @@ private:
     void LastendragerTypeChanged();
     void CoouderschapChanged(bool checked);
     void ShowCoouderschapVerdeling();
-    void AddBroerZus();
-    void BroerZusKiezen(TDataSet& dataSet);
     void MemoNewRecord(TDataSet& dataSet);
-    void UpdateActions();
-    void GetPrintParams(QStringList& params);
     int InstellingID() const;
 
-    TQumoClientDataSet* FCDSLeerlingGezin = nullptr;
-    TDataSource* FDSLeerlingGezin = nullptr;
-    TQumoClientDataSet* FCDSBroerZus = nullptr;
-    TDataSource* FDSBroerZus = nullptr;
     TQumoClientDataSet* FCDSGezinMemo = nullptr;
     TDataSource* FDSGezinMemo = nullptr;
     TQumoClientDataSet* FCDSMeerdereMandaten = nullptr;
     TQumoParamClientDataset* FLastendragerTypes = nullptr;
     TQumoParamClientDataset* FMemoTypes = nullptr;
-    QList<std::pair<QString, TQumoClientDataSet*>> FAdresLijsten;
-    QList<QAction*> FActions;
-    QList<TQumoClientDataSet*> FNationaliteiten;
 
     TQumoDBEdit* FBankrekening = nullptr;
     TQumoDBEdit* FBIC = nullptr;

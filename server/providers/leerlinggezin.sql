@@ -4,10 +4,12 @@
 -- --- family -----------------------------------------------------------------------
 
 -- The family columns of one pupil's row. MD_ID: a SEPA direct-debit mandate
--- on the pupil's account (the lowest), empty when none.
+-- on the pupil's account (the lowest), empty when none. The row is the
+-- pupil's own: it is edited, never added or removed here.
 -- provider: DSPLeerlingGezin
 -- params: LL_ID integer
--- table: LEERLING   key: LL_ID   generator: GEN_LEERLING   rights: TLeerlingGezinForm|TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm
+-- table: LEERLING   key: LL_ID   generator: GEN_LEERLING   rights: TLeerlingGezinForm|TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm|TDKOLeerlingGezinForm
+-- writes: edit
 -- scope: LL_ID IS NOT NULL
 -- fields: MD_ID integer readonly
 SELECT LL_ID, LL_VADERNAAM, LL_VADERVOORNAAM, LL_VADERNATIONALITEIT_FK, LL_VADERBURGERLIJKESTAAT_FKP,
@@ -30,7 +32,7 @@ WHERE LL_ID = :LL_ID
 -- name and gender come along.
 -- provider: DSPLeerlingBroerZus
 -- params: LL_ID integer, LL_ID2 integer
--- table: LEERLINGBROERZUS   key: BZ_ID   generator: GEN_LEERLINGBROERZUS   rights: TLeerlingGezinForm
+-- table: LEERLINGBROERZUS   key: BZ_ID   generator: GEN_LEERLINGBROERZUS   rights: TLeerlingGezinForm|TDKOLeerlingGezinForm
 SELECT BZ_ID, BZ_VANLL_FK, BZ_NAARLL_FK, BZ_VERANDERDDOOR, BZ_VERANDERDOP, LL_ID, LL_NAAM, LL_VOORNAAM,
        LL_NAAMSORT, LL_VOORNAAMSORT, LL_GESLACHT
 FROM LEERLINGBROERZUS

@@ -272,7 +272,7 @@ WHERE LL_ID = :LL_ID
 -- All addresses of a pupil with their type, municipality and contact data.
 -- provider: DSPSelectAdressenExtra
 -- params: LL_ID integer
--- rights: TLeerlingContactForm
+-- rights: TLeerlingContactForm|TDKOLeerlingGezinForm
 SELECT LA_ID, LA_LEERLING_FK, LA_TYPEADRES_FKP, P_CODE AS LA_TYPEADRES, P_OMSCHRIJVING AS LA_TYPEADROMSCH, LA_NAAM,
        LA_STRAAT, LA_STRAATNR, LA_STRAATBUS, COALESCE(GM_POSTNUMMER, LA_POSTNUMMER) AS GM_POSTNUMMER,
        COALESCE(GM_DEELGEMEENTE, LA_GEMEENTE) AS GM_DEELGEMEENTE, LA_TELEFOON, LA_GSM, LA_FAX, LA_EMAIL

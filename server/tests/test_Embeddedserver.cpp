@@ -588,11 +588,27 @@ TEST(ProviderCatalog, RefusesMalformedBlocks)
         "SELECT 1",                                                // SQL outside a block
         "-- command: A\n-- rights: K schrijven\nDELETE FROM T",    // unknown right
         "-- provider: A\n-- fields: V char(1) kolom T_V\nSELECT 1", // unknown word
+        "-- provider: A\n-- writes: edit\nSELECT 1",                 // writes without table and key
+        "-- provider: A\n-- table: T   key: K\n-- writes: read\nSELECT 1", // reading is no change
     };
     for (const char* text : broken) {
         TProviderCatalog catalog;
         EXPECT_THROW(catalog.Parse(QString::fromLatin1(text), QStringLiteral("x.sql")), EServerError) << text;
     }
+}
+
+TEST(ProviderCatalog, WritesNameTheChangesAProviderTakes)
+{
+    TProviderCatalog catalog;
+    catalog.Parse(QStringLiteral("-- provider: A\n-- table: T   key: K\n-- writes: edit, delete\nSELECT K FROM T\n"
+                                 "-- provider: B\n-- table: T   key: K\nSELECT K FROM T\n"),
+                  QStringLiteral("x.sql"));
+    const TCatalogEntry* a = catalog.Find(TCatalogKind::ckProvider, QStringLiteral("A"));
+    const TCatalogEntry* b = catalog.Find(TCatalogKind::ckProvider, QStringLiteral("B"));
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->Writes, int(urEdit | urDelete));
+    EXPECT_EQ(b->Writes, int(urInsert | urEdit | urDelete));
 }
 
 TEST(ProviderCatalog, ARouteSendsACallWithItsValueToAnotherProvider)

@@ -376,3 +376,42 @@ TEST_F(ServerRightsTest, AProviderWithSeveralRightsKeysIsReadWithTheRightOnAnyOf
     auto vreemde = UserSession(QStringLiteral("vreemde"));
     EXPECT_SERVER_ERROR(lines(*vreemde), "Onvoldoende rechten");
 }
+
+TEST_F(ServerRightsTest, AProviderTakesOnlyTheChangesItDeclaresWhateverTheRights)
+{
+    // The family row of a pupil is edited through "DSPLeerlingGezin", never
+    // added or removed there, not even by an administrator.
+    const QString before = Snapshot();
+    const TParamValues pupil = Params({{"LL_ID", 13}});
+    ExpectRefused([&] { ApplyAll(*Session, "DSPLeerlingGezin", {Delete(pupil)}, pupil); },
+                  "Provider DSPLeerlingGezin laat niet toe records te verwijderen");
+    ExpectRefused(
+        [&] {
+            ApplyAll(*Session, "DSPLeerlingGezin", {Insert(Params({{"LL_ID", 990013}, {"LL_VADERNAAM", "Nieuw"}}))},
+                     pupil);
+        },
+        "Provider DSPLeerlingGezin laat geen nieuwe records toe");
+    EXPECT_EQ(Snapshot(), before);
+
+    // Editing needs the right on one of its keys: the arts-school family
+    // screen's, not a read right alone.
+    AddUser(QStringLiteral("dkogezin"), {{"TDKOLeerlingGezinForm", urRead | urInsert | urEdit}});
+    AddUser(QStringLiteral("lezer"), {{"TDKOLeerlingGezinForm", urRead}});
+    AddUser(QStringLiteral("vreemde"), {{"TLeerlingBrowseForm", urRead | urEdit}});
+    const QString users = Snapshot();
+    const auto wijzig = [&](TEmbeddedSession& session, int from, int to) {
+        ApplyAll(session, "DSPLeerlingGezin",
+                 {Modify(Params({{"LL_ID", 13}, {"LL_AANTALJONGERE", from}}), Params({{"LL_AANTALJONGERE", to}}))},
+                 pupil);
+    };
+    ExpectRefused([&] { wijzig(*UserSession(QStringLiteral("lezer")), 0, 1); }, "rechten");
+    ExpectRefused([&] { wijzig(*UserSession(QStringLiteral("vreemde")), 0, 1); }, "rechten");
+    EXPECT_EQ(Snapshot(), users);
+    wijzig(*UserSession(QStringLiteral("dkogezin")), 0, 2);
+    QSqlQuery q = Session->Exec(QStringLiteral("SELECT LL_AANTALJONGERE FROM LEERLING WHERE LL_ID = 13"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 2);
+    // The same user keeps to the sibling links of the screen.
+    ApplyAll(*UserSession(QStringLiteral("dkogezin")), "DSPLeerlingBroerZus",
+             {Insert(Params({{"BZ_VANLL_FK", 13}, {"BZ_NAARLL_FK", 14}}))}, Params({{"LL_ID", 13}, {"LL_ID2", 13}}));
+}
