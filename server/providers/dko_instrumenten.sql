@@ -84,16 +84,6 @@ LEFT JOIN PARMTAB U ON U.P_ID = DKI_UITLEENSTATUS_FKP
 WHERE DKI_INSTELLING_FK = :IS_ID
 ORDER BY DKI_NAAM, DKI_ID
 
--- A pupil's enrolments at a school, oldest first: the enrolment a rental
--- belongs to.
--- provider: DSPDKOSelectInuitInSchool
--- params: LL_ID integer default -1, SC_ID integer default -1
--- rights: TDKOLeerlingInstrumentenForm
-SELECT IU_ID, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, IU_DATUMAANMELDING
-FROM INUIT
-WHERE IU_LEERLING_FK = :LL_ID AND IU_SCHOOL_FK = :SC_ID
-ORDER BY IU_DATUMINSCHRIJVING, IU_ID
-
 -- The pupil of an enrolment, for the pupil-stops wizard.
 -- provider: DSPDKOUWLeerlingInfo
 -- params: IU_ID integer default -1

@@ -347,6 +347,7 @@ TEST_F(DkohuurinstrumentenTest, AnExtensionReturnsTheOldRentalAndLendsItAgainUnt
     // Without the enrolment of the next year there is no extension.
     Exec(S("DELETE FROM DKOINUIT WHERE DIU_INUIT_FK = 14011"));
     Exec(S("UPDATE DKOHUURINSTRUMENT SET DHI_INUIT_FK = 14001 WHERE DHI_INUIT_FK = 14011"));
+    Exec(S("DELETE FROM DKOSTUDIEBEWIJS WHERE DKS_INUIT_FK = 14011"));
     Exec(S("DELETE FROM INUIT WHERE IU_ID = 14011"));
     form->CDSSelectInuit()->Refresh();
     form->BVerlengen->click();

@@ -128,13 +128,9 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
     ASSERT_EQ(Regartscourses::InitializationCount(), 0);
     LoadModule("artscourses");
     LoadModule("artscourses");
-<<<<<<< HEAD
-    const QStringList rows{S("TDKOIngVakForm|module|Schoolstructuur|DKO|Ingerichte vakken"),
-                           S("TDKOStudiebewijzenForm|module|Schoolstructuur|DKO|Studiebewijzen"),
-=======
     const QStringList rows{S("TDKOInschrijfgeldenForm|module|Schoolstructuur|DKO|Inschrijfgelden"),
                            S("TDKOIngVakForm|module|Schoolstructuur|DKO|Ingerichte vakken"),
->>>>>>> w319
+                           S("TDKOStudiebewijzenForm|module|Schoolstructuur|DKO|Studiebewijzen"),
                            S("TDKOKlasNDForm|module|Schoolstructuur|DKO|Nieuw decreet (vanaf schooljaar 2018)|Klassen"),
                            S("TDKOIngVakkengroepForm|module|Schoolstructuur|DKO|Nieuw decreet (vanaf schooljaar "
                              "2018)|Ingerichte vakkengroepen"),
@@ -207,17 +203,11 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
     for (const TQumoMenuItem& item : FormManager().CreateMenuItems())
         if (item.Module == S("artscourses"))
             menu << item.FormClassName;
-<<<<<<< HEAD
-    EXPECT_EQ(menu, (QStringList{S("TDKOIngVakForm"), S("TDKOStudiebewijzenForm"), S("TDKOKlasNDForm"),
-                                 S("TDKOIngVakkengroepForm"),
+    EXPECT_EQ(menu, (QStringList{S("TDKOInschrijfgeldenForm"), S("TDKOIngVakForm"), S("TDKOStudiebewijzenForm"),
+                                 S("TDKOKlasNDForm"), S("TDKOIngVakkengroepForm"),
                                  S("TDKOIngerichtOpleidingsAanbodForm"), S("TDKOCapaciteitenForm"), S("TDKOKlasForm"),
-                                 S("TIngerichteAdmGroepForm"), S("TDKOKlassenGroepForm"),
+                                 S("TIngerichteAdmGroepForm"), S("TDKOKlassenGroepForm"), S("TDKOInstrumentenForm"),
                                  S("TDKOIngeschrevenLeerlingenForm"),
-=======
-    EXPECT_EQ(menu, (QStringList{S("TDKOInschrijfgeldenForm"), S("TDKOIngVakForm"), S("TDKOKlasNDForm"),
-                                 S("TDKOIngVakkengroepForm"), S("TDKOKlasForm"), S("TDKOKlassenGroepForm"),
-                                 S("TDKOInstrumentenForm"), S("TDKOIngeschrevenLeerlingenForm"),
->>>>>>> w319
                                  S("TDKOLeerlingenPerKlasForm"), S("TDKOBrowseLeerlingenPerVakForm"),
                                  S("TDKOBrowseLeerlingPerLeerkrachtForm"), S("TDKOBrowseLeerlingenPerGraadForm"),
                                  S("TDKOBrowseLeerlingenPerLeerjaarForm"), S("TDKOBrowseLeerlingenPerOptieForm"),
