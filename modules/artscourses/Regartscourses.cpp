@@ -23,6 +23,7 @@
 #include "Frmdkobetaling.h"
 #include "Frmdkoinuit.h"
 #include "Frmdkovakkenandrescholen.h"
+#include "Frmdkoleerlingcursussen.h"
 #include "Frmdkoleerlingfiche.h"
 #include "Frmdkoleerlingvtstatuut.h"
 #include "rtl/Literal.h"
@@ -230,6 +231,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOBetalingForm>());
     // The subjects a pupil followed in other schools.
     add(FormClass<TDKOVakkenInAndereScholenForm>());
+    // A pupil's courses.
+    add(FormClass<TDKOLeerlingCursussenForm>());
     // The Zerozu count.
     add(FormClass<TTellingDKOZendingForm>());
     add(FormClass<TDKOGemaakteTellingenForm>());
