@@ -157,12 +157,17 @@ TDKOLeerlingCursussenForm::TDKOLeerlingCursussenForm(QWidget* parent)
             const QString prefix = dataSet.FindField(S("DLL_DAG")) ? S("DLL_") : S("DKM_");
             TField* dag = dataSet.FieldByName(prefix + S("DAG"));
             dag->OnGetText = [](TField& field, QString& text, bool) { text = DagNaam(field.AsInteger()); };
-            dataSet.SetDisplayLabels({{"DLL_DAG", "Dag"}, {"DLL_VAN", "Van"}, {"DLL_TOT", "Tot"}, {"DKM_DAG", "Dag"},
-                                      {"DKM_VAN", "Van"}, {"DKM_TOT", "Tot"}, {"LK_CODE", "Lokaal"}});
+            for (const auto& [veld, titel] : {std::pair{"DAG", "Dag"}, std::pair{"VAN", "Van"}, std::pair{"TOT", "Tot"}})
+                dataSet.FieldByName(prefix + S(veld))->SetDisplayLabel(S(titel));
+            dataSet.FieldByName(S("LK_CODE"))->SetDisplayLabel(S("Lokaal"));
             for (const QString& tijd : {prefix + S("VAN"), prefix + S("TOT")})
                 dataSet.FieldByName(tijd)->SetDisplayFormat(S("hh:nn"));
-            dataSet.HideFields({"DLL_ID", "DLL_DKOLOOPBAAN_FK", "DLL_LOKAAL_FK", "DLL_VERANDERDDOOR",
-                                "DLL_VERANDERDOP", "DKM_ID", "DKM_KLAS_FK", "DKM_LOKAAL_FK"});
+            for (int i = 0; i < dataSet.FieldCount(); ++i) {
+                TField* field = dataSet.Fields(i);
+                const QString naam = field->FieldName();
+                if (naam.endsWith(S("_ID")) || naam.endsWith(S("_FK")) || naam.contains(S("VERANDERD")))
+                    field->SetVisible(false);
+            }
         };
     FLokalen = CreateClientDataSet(S(cLokaalProvider), S("CDSSelectLokaal"));
     FVestigingen = CreateClientDataSet(S(cVestigingProvider), S("CDSSelectVestigingsplaats"));
@@ -193,6 +198,16 @@ TQumoParamClientDataset* TDKOLeerlingCursussenForm::Codes(const char* type)
 QString TDKOLeerlingCursussenForm::CodeVan(const char* type, const QVariant& id)
 {
     return id.isNull() ? QString() : Codes(type)->CodeFromID(id.toLongLong());
+}
+
+QString TDKOLeerlingCursussenForm::ExtraVan(const char* type, const QVariant& id)
+{
+    TQumoParamClientDataset* lijst = Codes(type);
+    if (id.isNull())
+        return {};
+    if (!lijst->Active())
+        lijst->Open();
+    return lijst->Locate(S("P_ID"), id) ? lijst->FieldByName(S("P_EXTRA"))->AsString() : QString();
 }
 
 QString TDKOLeerlingCursussenForm::OmschrijvingVan(const char* type, const QVariant& id)
@@ -589,9 +604,7 @@ void TDKOLeerlingCursussenForm::BerekenLoopbaan(TDataSet& d)
     zet("AGOmschrijving", AGOmschrijving(tekst("AG_OMSCHRIJVING"), tekst("AG_CODE")));
     zet("DKV_TweedeOptie", tekst("TWEEDEOPTIE") == S("+") ? S("Tweede optie") : S("Eerste optie"));
     zet("AG_GRAAD", CodeVan("DKGR", d.FieldByName(S("AG_DKOGRAAD_FKP"))->Value()));
-    zet("AG_OPTIE", Codes("DKOA")->Locate(S("P_ID"), d.FieldByName(S("AG_DKOOPTIE_FKP"))->Value())
-                        ? Codes("DKOA")->FieldByName(S("P_EXTRA"))->AsString()
-                        : QString());
+    zet("AG_OPTIE", ExtraVan("DKOA", d.FieldByName(S("AG_DKOOPTIE_FKP"))->Value()));
     zet("AG_OPTIEOMSCHRIJVING", OmschrijvingVan("DKOA", d.FieldByName(S("AG_DKOOPTIE_FKP"))->Value()));
     zet("AG_LEERJAAR", CodeVan("KGLJ", d.FieldByName(S("AG_LEERJAAR_FKP"))->Value()));
     zet("AG_SECTIE", CodeVan("DKSC", d.FieldByName(S("AG_DKOSECTIE_FKP"))->Value()));
@@ -624,13 +637,9 @@ void TDKOLeerlingCursussenForm::BerekenVerificatie(TDataSet& d)
     zet("DKV_Redenwijziging1", OmschrijvingVan("DKVRW", waarde("DKV_REDENWIJZIGING1_FKP")));
     zet("DKV_Redenwijziging2", OmschrijvingVan("DKVRW", waarde("DKV_REDENWIJZIGING2_FKP")));
     zet("DKV_Toelatingsvoorwaarde", OmschrijvingVan("DKTVW", waarde("DKV_TOELATINGSVOORWAARDE_FKP")));
-    zet("AG_GRAAD", Codes("DKGR")->Locate(S("P_ID"), waarde("AG_DKOGRAAD_FKP"))
-                        ? Codes("DKGR")->FieldByName(S("P_EXTRA"))->AsString()
-                        : QString());
+    zet("AG_GRAAD", ExtraVan("DKGR", waarde("AG_DKOGRAAD_FKP")));
     zet("AG_LEERJAAR", CodeVan("KGLJ", waarde("AG_LEERJAAR_FKP")));
-    zet("AG_OPTIE", Codes("DKOA")->Locate(S("P_ID"), waarde("AG_DKOOPTIE_FKP"))
-                        ? Codes("DKOA")->FieldByName(S("P_EXTRA"))->AsString()
-                        : QString());
+    zet("AG_OPTIE", ExtraVan("DKOA", waarde("AG_DKOOPTIE_FKP")));
     zet("AG_OPTIEOMSCHRIJVING", OmschrijvingVan("DKOA", waarde("AG_DKOOPTIE_FKP")));
     zet("AG_SECTIE", CodeVan("DKSC", waarde("AG_DKOSECTIE_FKP")));
     zet("DKV_Financierbaarheid", OmschrijvingVan("FIND", waarde("DKV_FINANCIERBAARHEID_FKP")));
@@ -697,8 +706,9 @@ void TDKOLeerlingCursussenForm::VoorOpenen()
     LeerkrachtenLaden();
     if (!FVak->Active() && FInstellingBron)
         FVak->Open();
-    for (const char* type : {"DKOA", "DKSC", "DKVV", "FIND"})
-        Codes(type)->Open();
+    for (const auto& [type, lijst] : std::as_const(FCodes))
+        if (!lijst->Active())
+            lijst->Open();
 }
 
 void TDKOLeerlingCursussenForm::LeerkrachtenLaden()

@@ -123,6 +123,7 @@ private:
     void VierLijst();
     QString CodeVan(const char* type, const QVariant& id);
     QString OmschrijvingVan(const char* type, const QVariant& id);
+    QString ExtraVan(const char* type, const QVariant& id);
     TQumoParamClientDataset* Codes(const char* type);
     QDate WerkjaarBegin() const;
     QDate WerkjaarEind() const;

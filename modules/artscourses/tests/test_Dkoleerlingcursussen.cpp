@@ -655,4 +655,68 @@ TEST_F(DkoleerlingcursussenTest, TheClassPickerOffersNoClassWithoutMatchingFlags
     EXPECT_FALSE(form->CDSKlas()->IsEmpty());
 }
 
+TEST_F(DkoleerlingcursussenTest, AGroupNotOfficialSetsItsFlagAndAVerifiedOptionKeepsItsFundability)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    QTabWidget* tabs = form->PCCursussen();
+    tabs->setCurrentWidget(Control<QWidget>(form, "TSOpties"));
+    TQumoClientDataSet& opties = *form->CDSVerificatie();
+    auto* financierbaarheid = Control<QWidget>(form, "CBFinancierbaarheid");
+    auto* nietOfficieel = Control<QCheckBox>(form, "CBNietOfficieel");
+    // The option of 2024 was verified in October.
+    ASSERT_TRUE(opties.Locate(S("DKV_ID"), 31701));
+    EXPECT_FALSE(financierbaarheid->isEnabled());
+    EXPECT_EQ(opties.FieldByName(S("DKV_Schooljaar"))->AsString(), S("2024-2025"));
+    ASSERT_TRUE(opties.Locate(S("DKV_ID"), 31702));
+    EXPECT_TRUE(financierbaarheid->isEnabled());
+    EXPECT_TRUE(nietOfficieel->isEnabled());
+
+    // A group whose code begins with "99" is not official.
+    opties.Edit();
+    Control<TQumoLookupEdit>(form, "LUAdmGroep")->SetLookupID(31605);
+    EXPECT_TRUE(nietOfficieel->isChecked());
+    EXPECT_FALSE(nietOfficieel->isEnabled());
+    opties.Post();
+    EXPECT_EQ(Value(S("SELECT DKV_FLAGS FROM DKOVERIFICATIE WHERE DKV_ID = 31702")).toInt(), 2);
+    opties.Edit();
+    Control<TQumoLookupEdit>(form, "LUAdmGroep")->SetLookupID(7702);
+    EXPECT_TRUE(nietOfficieel->isEnabled());
+    opties.Cancel();
+}
+
+TEST_F(DkoleerlingcursussenTest, TheLessonMomentsShowTheLinesOwnOrThoseOfItsClass)
+{
+    // Warre's line of this year has its own moment; Ella's follows her class.
+    Exec(S("UPDATE DKOLOOPBAAN SET DKB_KLAS_FK = 17601 WHERE DKB_ID = 14002"));
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->CDSLoopbaan()->Locate(S("DKB_ID"), cDitJaar));
+    QTabWidget* tabs = form->PCCursussen();
+    tabs->setCurrentWidget(Control<QWidget>(form, "TSLesmomenten"));
+    TQumoClientDataSet& eigen = *form->CDSLoopbaanLes();
+    ASSERT_TRUE(eigen.Active()) << FDialogs.Texts().join(S("|")).toStdString();
+    EXPECT_EQ(eigen.RecordCount(), 1);
+    EXPECT_EQ(eigen.FieldByName(S("DLL_DAG"))->DisplayText(), S("Zaterdag"));
+    EXPECT_EQ(form->PCLesmomenten()->currentIndex(), 1) << "Leerling";
+    ASSERT_TRUE(form->CDSKlasLes()->Active());
+    EXPECT_EQ(form->CDSKlasLes()->FieldByName(S("DKM_DAG"))->DisplayText(), S("Woensdag"));
+
+    // A moment that ends before it starts is refused.
+    eigen.Edit();
+    eigen.FieldByName(S("DLL_TOT"))->SetValue(QDateTime(QDate(1899, 12, 30), QTime(9, 0)));
+    EXPECT_EQ(Fout([&eigen] { eigen.Post(); }), S("<Tot> moet na <Van> liggen."));
+    eigen.Cancel();
+
+    // Without own moments the class's show; leaving the tab closes both.
+    Exec(S("DELETE FROM DKOLOOPBAANLESMOMENT"));
+    ASSERT_TRUE(form->CDSLoopbaan()->Locate(S("DKB_ID"), cLijn2024));
+    ASSERT_TRUE(form->CDSLoopbaan()->Locate(S("DKB_ID"), cDitJaar));
+    EXPECT_TRUE(eigen.IsEmpty());
+    EXPECT_EQ(form->PCLesmomenten()->currentIndex(), 0) << "Klas";
+    tabs->setCurrentWidget(Control<QWidget>(form, "TSVakken"));
+    EXPECT_FALSE(eigen.Active());
+    EXPECT_FALSE(form->CDSKlasLes()->Active());
+}
+
 } // namespace
