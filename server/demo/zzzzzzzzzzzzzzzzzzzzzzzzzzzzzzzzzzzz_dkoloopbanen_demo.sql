@@ -1,16 +1,16 @@
 -- Warre Van den Broeck's dance at the arts school of the demo (institution
 -- 7702) over three school years: before this year's enrolment he was
--- enrolled in 2024 and 2025 in the same option. The option of 2024 was
+-- enrolled in 2023 and 2024 in the same option. The option of 2023 was
 -- verified in October; its dance line has the teacher's and the jury's
 -- points with their maxima and a score, and its recitation line is exempted
 -- because he followed it in the Academie Noorderkempen (exemption "3"),
--- which his enrolment of 2024 records as the other academy. The dance line
--- of 2025 has its points too, and this year's dance line its own lesson
+-- which his enrolment of 2023 records as the other academy. The dance line
+-- of 2024 has its points too, and this year's dance line its own lesson
 -- moment on Saturday beside those of the class.
 INSERT INTO INUIT (IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, IU_DATUMAANMELDING,
                    IU_STAMBOEKNUMMER, IU_CARRIERE, IU_FLAGS) VALUES
-    (31701, 14, 7702, '2024-09-02', '2025-06-30', '2024-08-26T10:00:00.000', '2600002', 6, 0),
-    (31702, 14, 7702, '2025-09-01', '2026-06-30', '2025-08-25T10:00:00.000', '2600002', 6, 0);
+    (31701, 14, 7702, '2023-09-04', '2024-06-30', '2023-08-28T10:00:00.000', '2600002', 6, 0),
+    (31702, 14, 7702, '2024-09-02', '2025-06-30', '2024-08-26T10:00:00.000', '2600002', 6, 0);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IU_ID) FROM INUIT)
  WHERE GEN_NAAM = 'GEN_INUIT' AND GEN_WAARDE < (SELECT MAX(IU_ID) FROM INUIT);
 
@@ -22,7 +22,7 @@ UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(DIU_ID) FROM DKOINUIT)
 
 INSERT INTO DKOVERIFICATIE (DKV_ID, DKV_INUIT_FK, DKV_ADMGROEP_FK, DKV_FINANCIERBAARHEID_FKP, DKV_VERIFICATIEDOOR1,
                             DKV_VERIFICATIEOP1, DKV_FLAGS) VALUES
-    (31701, 31701, 7702, 7782, 'admin', '2024-10-15T09:30:00.000', 0),
+    (31701, 31701, 7702, 7782, 'admin', '2023-10-16T09:30:00.000', 0),
     (31702, 31702, 7702, 7782, NULL, NULL, 0);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(DKV_ID) FROM DKOVERIFICATIE)
  WHERE GEN_NAAM = 'GEN_DKOVERIFICATIE' AND GEN_WAARDE < (SELECT MAX(DKV_ID) FROM DKOVERIFICATIE);
@@ -30,10 +30,10 @@ UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(DKV_ID) FROM DKOVERIFICATIE)
 INSERT INTO DKOLOOPBAAN (DKB_ID, DKB_DKOVERIFICATIE_FK, DKB_VAN, DKB_TOT, DKB_OFFICIEELVAK_FK, DKB_INGERICHTVAK_FK,
                          DKB_LEERKRACHT_FK, DKB_VESTIGINGSPLAATS_FK, DKB_VRIJSTELLING_FKP, DKB_REDEN, DKB_MAXLERAAR,
                          DKB_MAXJURY, DKB_PUNTLERAAR, DKB_PUNTJURY, DKB_SCORE, DKB_FLAGS) VALUES
-    (31701, 31701, '2024-09-02', '2025-06-30', 7702, 7702, 4, 7703, 7771, NULL, 100, 50, 8200, 4150, 8233, 48),
-    (31702, 31701, '2024-09-02', '2025-06-30', 7703, 7703, NULL, 7703, 7773, 'School: 099999 ()',
+    (31701, 31701, '2023-09-04', '2024-06-30', 7702, 7702, 4, 7703, 7771, NULL, 100, 50, 8200, 4150, 8233, 48),
+    (31702, 31701, '2023-09-04', '2024-06-30', 7703, 7703, NULL, 7703, 7773, 'School: 099999 ()',
      NULL, NULL, NULL, NULL, NULL, 16),
-    (31703, 31702, '2025-09-01', '2026-06-30', 7702, 7702, 4, 7703, 7771, NULL, 100, 50, 7650, 3800, 7633, 48);
+    (31703, 31702, '2024-09-02', '2025-06-30', 7702, 7702, 4, 7703, 7771, NULL, 100, 50, 7650, 3800, 7633, 48);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(DKB_ID) FROM DKOLOOPBAAN)
  WHERE GEN_NAAM = 'GEN_DKOLOOPBAAN' AND GEN_WAARDE < (SELECT MAX(DKB_ID) FROM DKOLOOPBAAN);
 

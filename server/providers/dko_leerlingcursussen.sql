@@ -101,3 +101,19 @@ WHERE KL_INSTELLING_FK = :IS_ID
   AND KL_SCHOOLJAAR_FK = :SJ_ID
   AND (COALESCE(KL_DKOFLAGSND, 0) & :GraadLeerjaarFlag) <> 0
 ORDER BY VP_CODE, KL_CODE, KL_ID
+
+-- The pupil as the prints of the courses screen show him, with his official
+-- address.
+-- provider: DSPDKOLeerlingCursussenAfdruk
+-- params: LL_ID integer default -1
+-- rights: TDKOLeerlingCursussenForm
+-- fields: LA_STRAAT varchar(50) readonly, LA_STRAATNR varchar(10) readonly, LA_STRAATBUS varchar(10) readonly, LA_TELEFOON varchar(30) readonly, GM_POSTCODE varchar(10) readonly, GM_DEELGEMEENTE varchar(50) readonly
+SELECT LL_ID, LL_NAAM, LL_VOORNAAM, LL_ROEPNAAM, LL_GEBOORTEDATUM, LL_GESLACHT, LL_RIJKSREGISTERNR, LL_BISNUMMER,
+       LL_GSM, LL_EMAIL, LL_NOODTELEFOON, LL_NUMMERPLAAT, LL_BANKREKENING, LL_BANKREKENINGBIC,
+       LA_STRAAT, LA_STRAATNR, LA_STRAATBUS, LA_TELEFOON, GM_POSTCODE, GM_DEELGEMEENTE
+FROM LEERLING
+LEFT JOIN LEERLINGADRES ON LA_ID = (SELECT MIN(A.LA_ID) FROM LEERLINGADRES A
+                                    JOIN PARMTAB T ON T.P_ID = A.LA_TYPEADRES_FKP AND T.P_CODE = 'O'
+                                    WHERE A.LA_LEERLING_FK = LL_ID)
+LEFT JOIN GEMEENTE ON GM_ID = LA_GEMEENTE_FK
+WHERE LL_ID = :LL_ID

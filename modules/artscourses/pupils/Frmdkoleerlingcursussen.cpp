@@ -50,6 +50,8 @@ constexpr auto cLokaalProvider = "DSPSelectLokaalPerIS";
 constexpr auto cVestigingProvider = "DSPSelectVPPerIS";
 constexpr auto cSchoolProvider = "DSPSelectDKOSchool";
 constexpr auto cAndereAcademieProvider = "DSPSelectAndereAcademie";
+constexpr auto cAfdrukLeerlingProvider = "DSPDKOLeerlingCursussenAfdruk";
+constexpr auto cHistoriekProvider = "DSPDKOLeerlingHistoriek";
 constexpr auto cOverzichtVakken = "Overzicht vakken";
 constexpr int cKolom = 120;
 
@@ -173,6 +175,8 @@ TDKOLeerlingCursussenForm::TDKOLeerlingCursussenForm(QWidget* parent)
     FVestigingen = CreateClientDataSet(S(cVestigingProvider), S("CDSSelectVestigingsplaats"));
     FScholen = CreateClientDataSet(S(cSchoolProvider), S("CDSSelectSchool"));
     FAndereAcademie = CreateClientDataSet(S(cAndereAcademieProvider), S("CDSSelectAndereAcademie"));
+    FAfdrukLeerling = CreateClientDataSet(S(cAfdrukLeerlingProvider), S("CDSLeerling"));
+    FHistoriek = CreateClientDataSet(S(cHistoriekProvider), S("CDSHistoriek"));
     for (const char* type : {"FIND", "DKGR", "LSFRQ", "DKOA", "KGLJ", "DKSC", "DKVV", "DKTVW", "DKVRW", "ONDB"})
         Codes(type);
 
@@ -1165,8 +1169,43 @@ void TDKOLeerlingCursussenForm::LesmomentenSluiten()
     FLoopbaanLes->Close();
 }
 
+bool TDKOLeerlingCursussenForm::DoBeforePrint(const QString& reportName)
+{
+    FAfdruk = reportName;
+    // The pupil and his stays in every school, for the prints.
+    const QVariant leerling = FLoopbaan->ParamByName(S("LL_ID"))->Value();
+    for (TQumoClientDataSet* lijst : {FAfdrukLeerling, FHistoriek}) {
+        lijst->Close();
+        lijst->ParamByName(S("LL_ID"))->SetValue(leerling.isNull() ? QVariant(-1) : leerling);
+        lijst->Open();
+    }
+    return TQumoDBForm::DoBeforePrint(reportName);
+}
+
+QList<TDataSet*> TDKOLeerlingCursussenForm::ExtraReportDataSets() const
+{
+    return {FAfdrukLeerling, FHistoriek, FVerificatie};
+}
+
 void TDKOLeerlingCursussenForm::DoOnGetPrintParams(QStringList& params)
 {
+    const bool alles = FAfdruk == S(cOverzichtVakken);
+    const QDate begin = alles ? QDate(1901, 1, 1) : Adminprefs::StartOfWerkJaar();
+    const QDate eind = alles ? QDate(2099, 12, 31) : Adminprefs::EndOfWerkJaar();
+    params << S("Begindatum=") + begin.toString(S("dd/MM/yyyy")) << S("Einddatum=") + eind.toString(S("dd/MM/yyyy"));
+    const QVariant dkv = FLoopbaan->Active() && !FLoopbaan->IsEmpty()
+                             ? FLoopbaan->FieldByName(S("DKB_DKOVERIFICATIE_FK"))->Value()
+                             : QVariant();
+    if (!dkv.isNull()) {
+        const bool gefilterd = FVerificatie->Filtered();
+        FVerificatie->SetFiltered(false);
+        if (FVerificatie->Locate(S("DKV_ID"), dkv))
+            params << S("DKV_ID=") + dkv.toString();
+        FVerificatie->SetFiltered(gefilterd);
+    }
+    const int instelling = FInstellingBron && FInstellingBron->DataSet() ? Id(*FInstellingBron->DataSet(), "IS_ID") : -1;
+    params << S("IS_ID=%1").arg(instelling) << S("SC_ID=") + FLoopbaan->ParamByName(S("SC_ID"))->Value().toString()
+           << S("LL_ID=") + FLoopbaan->ParamByName(S("LL_ID"))->Value().toString();
     TQumoDBForm::DoOnGetPrintParams(params);
 }
 

@@ -84,6 +84,8 @@ protected:
     void InitDataModule() override;
     void DoSetMasterBrowser(TDataSource* master) override;
     void DoOnGetPrintParams(QStringList& params) override;
+    bool DoBeforePrint(const QString& reportName) override;
+    QList<TDataSet*> ExtraReportDataSets() const override;
     QString GetReportFileName(const QString& reportName) override;
     TSettingsFrameClass SettingsFrameClass() const override;
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
@@ -145,6 +147,9 @@ private:
     TQumoClientDataSet* FVestigingen = nullptr;
     TQumoClientDataSet* FScholen = nullptr;
     TQumoClientDataSet* FAndereAcademie = nullptr;
+    TQumoClientDataSet* FAfdrukLeerling = nullptr;
+    TQumoClientDataSet* FHistoriek = nullptr;
+    QString FAfdruk;
     QList<QPair<QString, TQumoParamClientDataset*>> FCodes;
 
     TDataSource* FInstellingBron = nullptr;

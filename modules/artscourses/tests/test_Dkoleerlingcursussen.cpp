@@ -18,6 +18,7 @@
 #include "Iscolor.h"
 #include "Modaldialogs.h"
 #include "Moduletest.h"
+#include "Pdftext.h"
 #include "Typing.h"
 #include "comn/Cliconf.h"
 #include "db/Db.h"
@@ -34,6 +35,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -44,9 +46,9 @@ namespace {
 constexpr int cKunstacademie = 7702;
 constexpr int cElla = 13;
 constexpr int cWarre = 14;
-// Warre's line of this school year and of 2024.
+// Warre's line of this school year and of 2023.
 constexpr int cDitJaar = 14002;
-constexpr int cLijn2024 = 31701;
+constexpr int cLijn2023 = 31701;
 constexpr int cVrijstellingGeen = 7771;
 constexpr int cVrijstellingTwee = 7772;
 constexpr int cVrijstellingVier = 30501;
@@ -361,14 +363,14 @@ TEST_F(DkoleerlingcursussenTest, TheLinkShowsThePupilsOptionsAndLinesOverTheYear
     EXPECT_EQ(form->CDSVerificatie()->RecordCount(), 3);
     // The period from the earliest enrolment to the latest leaving date;
     // the teachers were read for it.
-    EXPECT_EQ(form->Periode().Begin, QDate(2024, 9, 1));
+    EXPECT_EQ(form->Periode().Begin, QDate(2023, 9, 1));
     EXPECT_EQ(form->Periode().Eind, QDate(2027, 6, 30));
-    EXPECT_EQ(form->LeerkrachtPeriode().Begin, QDate(2024, 9, 1));
+    EXPECT_EQ(form->LeerkrachtPeriode().Begin, QDate(2023, 9, 1));
     EXPECT_EQ(form->LeerkrachtPeriode().Eind, QDate(2027, 6, 30));
     EXPECT_EQ(form->LOpties()->text(), S("Alle opties"));
 
     // The joined and calculated columns.
-    ASSERT_TRUE(lijnen.Locate(S("DKB_ID"), cLijn2024));
+    ASSERT_TRUE(lijnen.Locate(S("DKB_ID"), cLijn2023));
     EXPECT_EQ(lijnen.FieldByName(S("DKB_PUNTJURY"))->DisplayText(), S("41,5"));
     EXPECT_EQ(lijnen.FieldByName(S("DKB_Vrijstelling"))->AsString(), S("1"));
     EXPECT_EQ(lijnen.FieldByName(S("DKV_TweedeOptie"))->AsString(), S("Eerste optie"));
@@ -387,9 +389,9 @@ TEST_F(DkoleerlingcursussenTest, TheLinkShowsThePupilsOptionsAndLinesOverTheYear
     EXPECT_FALSE(Control<QWidget>(form, "LUKlas")->isHidden());
     EXPECT_TRUE(Control<QWidget>(form, "BSchool")->isHidden());
 
-    // 2024 and 2026 are even school years, 2025 odd.
+    // 2024 and 2026 are even school years, 2023 odd.
     EXPECT_EQ(form->RijKleur(QDate(2024, 9, 2)), Iscolor::ColorToQColor(0x0000FF));
-    EXPECT_EQ(form->RijKleur(QDate(2025, 9, 1)), Iscolor::ColorToQColor(0x00FF00));
+    EXPECT_EQ(form->RijKleur(QDate(2023, 9, 4)), Iscolor::ColorToQColor(0x00FF00));
     EXPECT_EQ(form->RijKleur(QDate(2026, 9, 3)), Iscolor::ColorToQColor(0x0000FF));
 
     // The year filter of the popup: this school year only.
@@ -556,7 +558,7 @@ TEST_F(DkoleerlingcursussenTest, ALineOfAnEarlierYearIsNoCopyAndOneOf2017KeepsTh
     {
         auto* form = Open();
         ASSERT_NE(form, nullptr);
-        ASSERT_TRUE(form->CDSLoopbaan()->Locate(S("DKB_ID"), cLijn2024));
+        ASSERT_TRUE(form->CDSLoopbaan()->Locate(S("DKB_ID"), cLijn2023));
         EXPECT_FALSE(Enabled(form, "ANieuw"));
         EXPECT_NE(Fout([form] { form->CDSLoopbaan()->Insert(); }), QString());
         EXPECT_NE(form->CDSLoopbaan()->State(), dsInsert);
@@ -664,10 +666,10 @@ TEST_F(DkoleerlingcursussenTest, AGroupNotOfficialSetsItsFlagAndAVerifiedOptionK
     TQumoClientDataSet& opties = *form->CDSVerificatie();
     auto* financierbaarheid = Control<QWidget>(form, "CBFinancierbaarheid");
     auto* nietOfficieel = Control<QCheckBox>(form, "CBNietOfficieel");
-    // The option of 2024 was verified in October.
+    // The option of 2023 was verified in October.
     ASSERT_TRUE(opties.Locate(S("DKV_ID"), 31701));
     EXPECT_FALSE(financierbaarheid->isEnabled());
-    EXPECT_EQ(opties.FieldByName(S("DKV_Schooljaar"))->AsString(), S("2024-2025"));
+    EXPECT_EQ(opties.FieldByName(S("DKV_Schooljaar"))->AsString(), S("2023-2024"));
     ASSERT_TRUE(opties.Locate(S("DKV_ID"), 31702));
     EXPECT_TRUE(financierbaarheid->isEnabled());
     EXPECT_TRUE(nietOfficieel->isEnabled());
@@ -710,13 +712,39 @@ TEST_F(DkoleerlingcursussenTest, TheLessonMomentsShowTheLinesOwnOrThoseOfItsClas
 
     // Without own moments the class's show; leaving the tab closes both.
     Exec(S("DELETE FROM DKOLOOPBAANLESMOMENT"));
-    ASSERT_TRUE(form->CDSLoopbaan()->Locate(S("DKB_ID"), cLijn2024));
+    ASSERT_TRUE(form->CDSLoopbaan()->Locate(S("DKB_ID"), cLijn2023));
     ASSERT_TRUE(form->CDSLoopbaan()->Locate(S("DKB_ID"), cDitJaar));
     EXPECT_TRUE(eigen.IsEmpty());
     EXPECT_EQ(form->PCLesmomenten()->currentIndex(), 0) << "Klas";
     tabs->setCurrentWidget(Control<QWidget>(form, "TSVakken"));
     EXPECT_FALSE(eigen.Active());
     EXPECT_FALSE(form->CDSKlasLes()->Active());
+}
+
+TEST_F(DkoleerlingcursussenTest, TheAgreementAndTheHistoryPrintWithTheirPeriodAndOption)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->CDSLoopbaan()->Locate(S("DKB_ID"), cDitJaar));
+    QStringList params;
+    form->OnGetPrintParams = [&params](TQumoForm&, QStringList& p) { params = p; };
+    QTemporaryDir dir;
+    const QString overeenkomst = dir.filePath(S("overeenkomst.pdf"));
+    form->ReportExport(S("Overeenkomsrt 50% leerling"), S("PDF"), overeenkomst, false);
+    EXPECT_TRUE(params.contains(S("Begindatum=01/09/2026"))) << params.join(S(" ")).toStdString();
+    EXPECT_TRUE(params.contains(S("DKV_ID=14002"))) << params.join(S(" ")).toStdString();
+    EXPECT_TRUE(params.contains(S("IS_ID=7702"))) << params.join(S(" ")).toStdString();
+    const QString tekst = Pdftext::Text(overeenkomst);
+    for (const char* verwacht : {"Overeenkomst 50% leerling", "Van den Broeck", "Warre",
+                                 "Periode van 01/09/2026 tot", "Danstechniek", "03/09/2026"})
+        EXPECT_TRUE(tekst.contains(S(verwacht))) << verwacht << ": " << tekst.toStdString();
+
+    const QString historiek = dir.filePath(S("historiek.pdf"));
+    form->ReportExport(S("Fiche met historiek cursussen"), S("PDF"), historiek, false);
+    const QString fiche = Pdftext::Text(historiek);
+    for (const char* verwacht : {"Leerling fiche met historiek cursussen", "Van den Broeck", "Historiek cursussen",
+                                 "04/09/2023", "02/09/2024", "2600002"})
+        EXPECT_TRUE(fiche.contains(S(verwacht))) << verwacht << ": " << fiche.toStdString();
 }
 
 } // namespace

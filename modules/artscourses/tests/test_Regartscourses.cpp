@@ -141,7 +141,7 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOBrowseKlassenForm|module||"), S("TDKOBrowseVakkenForm|module||"),
                            S("TDKOLeerlingFicheForm|module||"), S("TDKOInuitForm|module||"),
                            S("TDKOBetalingForm|module||"),
-                           S("TDKOBrowseLeerkrachtenInJaarForm|module||"),
+                           S("TDKOBrowseLeerkrachtenInJaarForm|module||"), S("TDKOLeerlingCursussenForm|module||"),
                            S("TDKOVakkenInAndereScholenForm|module||"), S("TDKOZendingDetailsForm|module||"),
                            S("TDKOIngeschrevenLeerlingenForm|module|DKO|Leerlingen|Overzicht ingeschreven "
                              "leerlingen"),
