@@ -226,10 +226,8 @@ TDKONieuweLoopbaanDialog::TDKONieuweLoopbaanDialog(QWidget* parent)
     LUVrijstelling->OnDropDown = [this](qint64&) {
         FDKVV->SetFilterDates(FKopie.van, FKopie.tot, Adminprefs::WerkDatum().date());
     };
-    LUVrijstelling->OnChange = [this] {
-        FDKVV->ClearFilterDates();
-        VrijstellingGewijzigd();
-    };
+    LUVrijstelling->OnCloseUp = [this] { FDKVV->ClearFilterDates(); };
+    LUVrijstelling->OnChange = [this] { VrijstellingGewijzigd(); };
     vrijKeuze->addRow(S("Vrijstelling"), LUVrijstelling);
     EDReden = new QLineEdit(TSVrijstelling);
     EDReden->setObjectName(S("EDReden"));

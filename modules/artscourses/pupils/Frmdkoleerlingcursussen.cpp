@@ -101,10 +101,10 @@ TDKOLeerlingCursussenForm::TDKOLeerlingCursussenForm(QWidget* parent)
     FLoopbaan->OnNewRecord = [this](TDataSet& dataSet) { NieuweRij(dataSet); };
     FLoopbaan->AfterInsert = [this](TDataSet&) { NaInvoegen(); };
     FLoopbaan->BeforePost = [this](TDataSet& dataSet) { VoorPost(dataSet); };
-    FLoopbaan->AfterPost = [this](TDataSet&) { FTSLesmomenten->setEnabled(!FLoopbaan->IsEmpty()); };
+    FLoopbaan->AfterPost = [this](TDataSet&) { ToonLesmomenten(); };
     FLoopbaan->AfterDelete = [this](TDataSet&) {
         FVerificatie->Reopen();
-        FTSLesmomenten->setEnabled(!FLoopbaan->IsEmpty());
+        ToonLesmomenten();
     };
     FLoopbaan->AfterScroll = [this](TDataSet&) {
         DetailBijwerken();
@@ -401,9 +401,22 @@ QWidget* TDKOLeerlingCursussenForm::BouwVakken(QWidget* parent)
     };
     datum("DKB_VAN", "EDVan", "Van");
     datum("DKB_TOT", "EDTot", "Tot");
-    lookup("DKB_INGERICHTVAK_FK", "LUVak", "Vak", FVak, "IV_ID", "IV_NAAMGEBRUIKER");
+    auto* vak = lookup("DKB_INGERICHTVAK_FK", "LUVak", "Vak", FVak, "IV_ID", "IV_NAAMGEBRUIKER");
+    // With a class chosen only the class's subject is offered.
+    vak->OnDropDown = [this](qint64&) {
+        const QVariant klas = FLoopbaan->Active() ? FLoopbaan->FieldByName(S("DKB_KLAS_FK"))->Value() : QVariant();
+        if (klas.isNull() || !FKlas->Locate(S("KL_ID"), klas))
+            return;
+        FVak->SetFilter(S("(IV_ID = %1)").arg(std::max(-1, Id(*FKlas, "IV_ID"))));
+        FVak->SetFiltered(true);
+    };
+    vak->OnCloseUp = [this] {
+        FVak->SetFiltered(false);
+        FVak->SetFilter(QString());
+    };
     FLUKlas = lookup("DKB_KLAS_FK", "LUKlas", "Klas", FKlas, "KL_ID", "KL_CODE");
     FLUKlas->OnDropDown = [this](qint64&) { FilterKlassen(); };
+    FLUKlas->OnCloseUp = [this] { KlassenFilterOpheffen(); };
     auto* klasOud = new TQumoDBEdit(detail);
     klasOud->setObjectName(S("EDKlasCode"));
     klasOud->setReadOnly(true);
@@ -492,11 +505,9 @@ QWidget* TDKOLeerlingCursussenForm::BouwLesmomenten(QWidget* parent)
     grid->SetDataSource(FDSLoopbaanLes);
     ll->addWidget(grid, 1);
     auto* velden = new QFormLayout;
-    auto* dag = new QLineEdit(leerling);
     auto* dagEdit = new TQumoDBEdit(leerling);
     dagEdit->setObjectName(S("EDDag"));
     dagEdit->Bind(FDSLoopbaanLes, S("DLL_DAG"));
-    delete dag;
     velden->addRow(S("Dag (1-7)"), dagEdit);
     for (const auto& [veld, naam] : {std::pair{"DLL_VAN", "EDLesVan"}, std::pair{"DLL_TOT", "EDLesTot"}}) {
         auto* e = new TQumoDBEdit(leerling);
@@ -730,7 +741,7 @@ void TDKOLeerlingCursussenForm::LeerkrachtenLaden()
 
 void TDKOLeerlingCursussenForm::NaOpenen()
 {
-    FTSLesmomenten->setEnabled(!FLoopbaan->IsEmpty());
+    ToonLesmomenten();
     FSelectInuit->Close();
     FSelectInuit->ParamByName(S("LL_ID"))->SetValue(FLoopbaan->ParamByName(S("LL_ID"))->Value());
     FSelectInuit->ParamByName(S("SC_ID"))->SetValue(FLoopbaan->ParamByName(S("SC_ID"))->Value());
@@ -1130,7 +1141,7 @@ void TDKOLeerlingCursussenForm::TabGewijzigd(int)
             throw;
         }
     }
-    if (huidig == FTSOpties) {
+    if (vorig == FTSVakken || huidig == FTSOpties) {
         VierLijst();
         const QVariant dkv = FLoopbaan->Active() && !FLoopbaan->IsEmpty()
                                  ? FLoopbaan->FieldByName(S("DKB_DKOVERIFICATIE_FK"))->Value()
@@ -1142,6 +1153,11 @@ void TDKOLeerlingCursussenForm::TabGewijzigd(int)
         LesmomentenOpenen();
     else
         LesmomentenSluiten();
+}
+
+void TDKOLeerlingCursussenForm::ToonLesmomenten()
+{
+    FTabs->setTabVisible(FTabs->indexOf(FTSLesmomenten), FLoopbaan->Active() && !FLoopbaan->IsEmpty());
 }
 
 void TDKOLeerlingCursussenForm::LesmomentenOpenen()

@@ -118,6 +118,7 @@ private:
     void DatumControleren(TField& field);
     void TabGewijzigd(int index);
     void LesmomentenOpenen();
+    void ToonLesmomenten();
     void LesmomentenSluiten();
     void SchoolClick();
     void ZetAndereAcademie();

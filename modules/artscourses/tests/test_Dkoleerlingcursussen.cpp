@@ -26,6 +26,7 @@
 #include "rtl/Inifiles.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"
+#include "widgets/Dockform.h"
 #include "widgets/Lookupedit.h"
 
 #include <QAction>
@@ -431,8 +432,9 @@ TEST_F(DkoleerlingcursussenTest, WithoutOptionsThePeriodIsTheWorkYearAndGrowingR
     EXPECT_EQ(form->Periode().Begin, QDate(2026, 9, 1));
     EXPECT_EQ(form->Periode().Eind, QDate(2027, 8, 31));
     EXPECT_EQ(form->LeerkrachtPeriode().Begin, QDate(2026, 9, 1));
-    // A pupil without lines gets none on this screen.
+    // A pupil without lines gets none on this screen, nor lesson moments.
     EXPECT_FALSE(Enabled(form, "ANieuw"));
+    EXPECT_FALSE(form->PCCursussen()->isTabVisible(2));
 
     // An option of an earlier year widens the period: the teachers follow.
     Exec(S("INSERT INTO DKOVERIFICATIE (DKV_ID, DKV_INUIT_FK, DKV_ADMGROEP_FK, DKV_FLAGS) VALUES (31797, 14001, 7701, 0)"));
@@ -745,6 +747,47 @@ TEST_F(DkoleerlingcursussenTest, TheAgreementAndTheHistoryPrintWithTheirPeriodAn
     for (const char* verwacht : {"Leerling fiche met historiek cursussen", "Van den Broeck", "Historiek cursussen",
                                  "04/09/2023", "02/09/2024", "2600002"})
         EXPECT_TRUE(fiche.contains(S(verwacht))) << verwacht << ": " << fiche.toStdString();
+}
+
+TEST_F(DkoleerlingcursussenTest, ExemptionThreeTakesTheOtherAcademyOfTheEnrolment)
+{
+    // This year's enrolment records that Warre paid in the other academy.
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    TQumoClientDataSet& lijnen = *form->CDSLoopbaan();
+    ASSERT_TRUE(lijnen.Locate(S("DKB_ID"), cDitJaar));
+    Trigger(form, "AWijzigen");
+    Control<TQumoParamLookupCombo>(form, "CBVrijstelling")->SetLookupID(7773);
+    EXPECT_EQ(lijnen.FieldByName(S("DKB_REDEN"))->AsString(), S("School: 099999 ()"));
+    EXPECT_FALSE(Control<QWidget>(form, "BSchool")->isHidden());
+    EXPECT_FALSE(Control<QWidget>(form, "EDReden")->isEnabled());
+    // Back to no exemption: the reason and the button go.
+    Control<TQumoParamLookupCombo>(form, "CBVrijstelling")->SetLookupID(cVrijstellingGeen);
+    EXPECT_TRUE(Control<QWidget>(form, "BSchool")->isHidden());
+    EXPECT_TRUE(Control<QWidget>(form, "EDReden")->isHidden());
+    Trigger(form, "AAnnuleren");
+}
+
+TEST_F(DkoleerlingcursussenTest, WithoutAnInstitutionOrAPupilTheScreenDoesNotOpen)
+{
+    TQumoClientDataSet rijen;
+    rijen.FieldDefs().Add(S("LL_ID"), TFieldType::ftInteger);
+    rijen.CreateDataSet();
+    rijen.Append();
+    rijen.FieldByName(S("LL_ID"))->SetAsInteger(cWarre);
+    rijen.Post();
+    TDataSource bron(&rijen);
+    EXPECT_EQ(Fout([&bron] { Mgrdock::NewQumoForm(nullptr, TDKOLeerlingCursussenForm::StaticClassName(), &bron); }),
+              S("Kan de instelling niet bepalen"));
+
+    TQumoClientDataSet instellingen;
+    instellingen.FieldDefs().Add(S("IS_ID"), TFieldType::ftInteger);
+    instellingen.CreateDataSet();
+    TDataSource instelling(&instellingen);
+    EXPECT_EQ(Fout([&instelling] {
+                  Mgrdock::NewQumoForm(nullptr, TDKOLeerlingCursussenForm::StaticClassName(), &instelling);
+              }),
+              S("Kan de leerling niet bepalen"));
 }
 
 } // namespace
