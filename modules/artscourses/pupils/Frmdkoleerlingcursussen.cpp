@@ -741,6 +741,15 @@ void TDKOLeerlingCursussenForm::LeerkrachtenLaden()
 
 void TDKOLeerlingCursussenForm::NaOpenen()
 {
+    if (!FKolommenGeordend) {
+        // What a line is comes first; the user's own arrangement follows.
+        FKolommenGeordend = true;
+        FGRLoopbaan->SetColumnOrder({S("DKB_VAN"), S("DKB_TOT"), S("IV_CODE"), S("IV_NAAMGEBRUIKER"), S("KL_CODE"),
+                                     S("DKB_LEERKRACHT"), S("AGOmschrijving"), S("DKV_TweedeOptie"),
+                                     S("DKB_Vrijstelling"), S("DKB_REDEN")});
+        FGROpties->SetColumnOrder({S("DKV_Schooljaar"), S("DIS_NAAM"), S("AG_CODE"), S("AG_OMSCHRIJVING"),
+                                   S("DKV_TWEEDEOPTIE"), S("IU_DATUMINSCHRIJVING"), S("IU_DATUMUITSCHRIJVING")});
+    }
     ToonLesmomenten();
     FSelectInuit->Close();
     FSelectInuit->ParamByName(S("LL_ID"))->SetValue(FLoopbaan->ParamByName(S("LL_ID"))->Value());

@@ -166,6 +166,7 @@ private:
     bool FInvoegen = false;
     bool FBezig = false;
     bool FTabBezig = false;
+    bool FKolommenGeordend = false;
     QWidget* FVorigeTab = nullptr;
 
     QTabWidget* FTabs = nullptr;
