@@ -22,6 +22,7 @@
 #include <QHash>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -421,8 +422,19 @@ QWidget* TDKOLeerlingCursussenForm::BouwVakken(QWidget* parent)
     klasOud->setObjectName(S("EDKlasCode"));
     klasOud->setReadOnly(true);
     klasOud->Bind(FDSLoopbaan, S("KL_CODE"));
-    FKlasOud = klasOud;
-    velden->addWidget(klasOud, rij - (kolom == 0 ? 1 : 0), 3);
+    auto* klasOms = new TQumoDBEdit(detail);
+    klasOms->setObjectName(S("EDKlasOmschrijving"));
+    klasOms->setReadOnly(true);
+    klasOms->Bind(FDSLoopbaan, S("KL_OMSCHRIJVING"));
+    // The class of an earlier year, read only, where the picker of the work
+    // year stands.
+    FKlasOud = new QWidget(detail);
+    FKlasOud->setObjectName(S("PKlasOud"));
+    auto* oud = new QHBoxLayout(FKlasOud);
+    oud->setContentsMargins(0, 0, 0, 0);
+    oud->addWidget(klasOud);
+    oud->addWidget(klasOms, 1);
+    velden->addWidget(FKlasOud, rij - (kolom == 0 ? 1 : 0), 3);
     lookup("DKB_LEERKRACHT_FK", "LULeerkracht", "Leerkracht", FLeerkracht, "PS_ID", "PS_NAAM");
     lookup("DKB_VESTIGINGSPLAATS_FK", "LUVestiging", "Vestiging", FVestigingen, "VP_ID", "VP_NAAM");
     auto* vrijstelling = new TQumoParamLookupCombo(detail);

@@ -386,6 +386,7 @@ TEST_F(DkoleerlingcursussenTest, TheLinkShowsThePupilsOptionsAndLinesOverTheYear
     // A line of an earlier year shows its class as text, one of the work
     // year the class picker.
     EXPECT_TRUE(Control<QWidget>(form, "LUKlas")->isHidden());
+    EXPECT_FALSE(Control<QWidget>(form, "PKlasOud")->isHidden());
     ASSERT_TRUE(lijnen.Locate(S("DKB_ID"), cDitJaar));
     EXPECT_FALSE(Control<QWidget>(form, "LUKlas")->isHidden());
     EXPECT_TRUE(Control<QWidget>(form, "BSchool")->isHidden());
