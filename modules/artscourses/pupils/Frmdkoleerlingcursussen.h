@@ -79,6 +79,7 @@ public:
     // Checks the learning needs of every option; the options tab is shown
     // first when one is wrong.
     void ControleerOnderwijsbehoeften();
+    TSettingsFrameClass SettingsFrameClass() const override;
 
 protected:
     void InitDataModule() override;
@@ -87,7 +88,6 @@ protected:
     bool DoBeforePrint(const QString& reportName) override;
     QList<TDataSet*> ExtraReportDataSets() const override;
     QString GetReportFileName(const QString& reportName) override;
-    TSettingsFrameClass SettingsFrameClass() const override;
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
 

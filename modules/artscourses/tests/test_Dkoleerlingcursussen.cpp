@@ -28,6 +28,7 @@
 #include "widgets/Dbgrid.h"
 #include "widgets/Dockform.h"
 #include "widgets/Lookupedit.h"
+#include "widgets/Preferencesdialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -406,19 +407,25 @@ TEST_F(DkoleerlingcursussenTest, TheLinkShowsThePupilsOptionsAndLinesOverTheYear
     EXPECT_EQ(lijnen.RecordCount(), 4);
     EXPECT_EQ(form->LVakken()->text(), S("Alle vakken"));
 
-    // The settings page edits the two colours; the screen keeps them.
-    TCursusSettingsFrame pagina;
-    pagina.SetForm(form);
-    pagina.Load();
-    EXPECT_EQ(pagina.GetTabCaption(), S("DKO Leerling cursussen"));
-    EXPECT_EQ(pagina.BKleur1->Color(), 0x00FF00);
-    EXPECT_EQ(pagina.BKleur2->Color(), 0x0000FF);
-    EXPECT_FALSE(pagina.Modified());
-    pagina.BKleur2->SetColor(0x00FFFF);
-    EXPECT_TRUE(pagina.Modified());
-    pagina.Save();
+    // The screen's page of the preferences dialog edits the two colours;
+    // the screen keeps them in its section.
+    TPreferencesDialog voorkeuren;
+    auto* pagina = dynamic_cast<TCursusSettingsFrame*>(voorkeuren.AddFormFrame(form, form->SettingsFrameClass()));
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_EQ(voorkeuren.FrameByCaption(S("DKO Leerling cursussen")), pagina);
+    EXPECT_EQ(pagina->BKleur1->Color(), 0x00FF00);
+    EXPECT_EQ(pagina->BKleur2->Color(), 0x0000FF);
+    EXPECT_FALSE(pagina->Modified());
+    pagina->BKleur2->SetColor(0x00FFFF);
+    EXPECT_TRUE(pagina->Modified());
+    pagina->Save();
     EXPECT_EQ(form->Kleur2(), 0x00FFFF);
     EXPECT_EQ(form->RijKleur(QDate(2026, 9, 3)), Iscolor::ColorToQColor(0x00FFFF));
+    Trigger(form, "AJaarFilter1");
+    form->SaveFormSettings();
+    TMemIniFile ini(Cliconf::GetSettingsIniFileName());
+    EXPECT_EQ(ini.ReadInteger(S("TDKOLeerlingCursussenForm"), S("Kleur2"), 0), 0x00FFFF);
+    EXPECT_EQ(ini.ReadInteger(S("TDKOLeerlingCursussenForm"), S("JaarFilter"), -1), 1);
 }
 
 TEST_F(DkoleerlingcursussenTest, WithoutOptionsThePeriodIsTheWorkYearAndGrowingReadsTheTeachersAgain)
