@@ -34,6 +34,7 @@
 #include "Frmdkoleerlinginstrumenten.h"
 #include "Frmdkoinuit.h"
 #include "Frmdkovakkenandrescholen.h"
+#include "Frmdkoleerlingcursussen.h"
 #include "Frmdkoleerlingfiche.h"
 #include "Frmdkoleerlinggezin.h"
 #include "Frmdkoleerlingvtstatuut.h"
@@ -257,6 +258,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOLeerlingInstrumentenForm>());
     // The subjects a pupil followed in other schools.
     add(FormClass<TDKOVakkenInAndereScholenForm>());
+    // A pupil's courses.
+    add(FormClass<TDKOLeerlingCursussenForm>());
     // The Zerozu count.
     add(FormClass<TTellingDKOZendingForm>());
     add(FormClass<TDKOGemaakteTellingenForm>());

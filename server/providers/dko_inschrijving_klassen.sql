@@ -46,7 +46,7 @@ ORDER BY VP_CODE, KL_CODE, KL_ID
 -- subjects whose official subject starts after the school year are left out.
 -- provider: DSPDKOIWSelectIngVak
 -- params: IS_ID integer default -1, SJ_ID integer default -1
--- rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm
+-- rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm|TDKOLeerlingCursussenForm
 SELECT IV_ID, IV_CODE, IV_NAAMGEBRUIKER, IV_FLAGS, OV_ID, OV_CODE, OV_OMSCHRIJVING
 FROM INGERICHTVAK
 JOIN OFFICIEELVAK ON OV_ID = IV_OFFICIEELVAK_FK
@@ -60,7 +60,7 @@ ORDER BY IV_CODE, IV_ID
 -- the enrolment date counts when it has started by the work date.
 -- provider: DSPDKOIWSelectPersoneel
 -- params: IS_ID integer default -1, WERKDATUM date, Inschrijfdatum date
--- rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm
+-- rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm|TDKOLeerlingCursussenForm
 SELECT DISTINCT PS_ID, PS_CODE, PS_NAAM, PS_VOORNAAM
 FROM PERSONEEL
 JOIN DIENSTVERBAND ON DV_PERSONEEL_FK = PS_ID
@@ -72,7 +72,7 @@ ORDER BY PS_NAAM, PS_VOORNAAM, PS_ID
 -- The members of the institution's organised subject groups.
 -- provider: DSPDKOIWVakkengroepDetails
 -- params: IS_ID integer default -1
--- rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm
+-- rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm|TDKOLeerlingCursussenForm
 SELECT DIVD_ID, DIVD_DKOINGVAKKENGROEP_FK, DIVD_INGVAK_FK
 FROM DKOINGVAKKENGROEPDETAIL
 JOIN DKOINGVAKKENGROEP ON DIVG_ID = DIVD_DKOINGVAKKENGROEP_FK

@@ -42,7 +42,7 @@ ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, LL_ID
 -- oldest first: the history printed with the pupil file.
 -- provider: DSPDKOLeerlingHistoriek
 -- params: LL_ID integer default -1
--- rights: TDKOLeerlingFicheForm
+-- rights: TDKOLeerlingFicheForm|TDKOLeerlingCursussenForm
 SELECT IU_ID, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, IU_STAMBOEKNUMMER, SC_ID, SC_NAAM, DKB_ID, DKB_VAN, DKB_TOT
 FROM INUIT
 JOIN DKOINUIT ON DIU_INUIT_FK = IU_ID

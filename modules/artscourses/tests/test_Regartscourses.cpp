@@ -151,7 +151,7 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOLeerlingFicheForm|module||"), S("TDKOLeerlingGezinForm|module||"),
                            S("TDKOInuitForm|module||"),
                            S("TDKOBetalingForm|module||"), S("TDKOLeerlingInstrumentenForm|module||"),
-                           S("TDKOBrowseLeerkrachtenInJaarForm|module||"),
+                           S("TDKOBrowseLeerkrachtenInJaarForm|module||"), S("TDKOLeerlingCursussenForm|module||"),
                            S("TDKOVakkenInAndereScholenForm|module||"),
                            S("TDKOLeerlingStudiebewijzenForm|module||"), S("TDKOZendingDetailsForm|module||"),
                            S("TDKOIngeschrevenLeerlingenForm|module|DKO|Leerlingen|Overzicht ingeschreven "
