@@ -23,6 +23,7 @@
 #include "comn/Cliconf.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "pupils/Dkocommon.h"
 #include "rtl/Inifiles.h"
 #include "widgets/Dbcontrols.h"
 #include "widgets/Dbgrid.h"

@@ -184,6 +184,8 @@ TEST_F(InschrijvingenTest, TheManualCorrectionTakesSevenDigitsOnly)
 {
     auto* tab = OpenTab(2, 14);
     ASSERT_NE(tab, nullptr);
+    // Warre's enrolment at the primary school (the arts school's are listed too).
+    ASSERT_TRUE(tab->CDSLeerlingInUit()->Locate(S("IU_ID"), 14));
     for (const char* fout : {"123456", "12345A7"}) {
         SCOPED_TRACE(fout);
         FDialogs.ExpectInput(S(fout), S("Geef het nieuwe stamboeknummer in..."));
@@ -616,6 +618,8 @@ TEST_F(UitschrijvenTest, TheRegisterReminderLooksAtTheSchoolYearThatFollowsByIts
     Exec(S("INSERT INTO IROPTIES (IRO_ID, IRO_INSTELLING_FK, IRO_SCHOOLJAAR_FK, IRO_FLAGS) VALUES (91, 2, 9, 0)"));
     auto* tab = OpenTab(2, 14);
     ASSERT_NE(tab, nullptr);
+    // Warre's enrolment at the primary school (the arts school's are listed too).
+    ASSERT_TRUE(tab->CDSLeerlingInUit()->Locate(S("IU_ID"), 14));
     tab->ShowDialog = [this](TQumoForm& form) {
         auto* dialog = dynamic_cast<TUitschrijvingsform*>(&form);
         EXPECT_NE(dialog, nullptr);
@@ -744,6 +748,8 @@ TEST_F(InschrijvingenTest, TwoRegisterNumbersOfThePupilInTheSchoolAreReportedAft
            "IU_STAMBOEKNUMMER) VALUES (90, 14, 2, '2024-09-01', '2025-06-30', '2400014')"));
     auto* tab = OpenTab(2, 14);
     ASSERT_NE(tab, nullptr);
+    // Warre's enrolment at the primary school (the arts school's are listed too).
+    ASSERT_TRUE(tab->CDSLeerlingInUit()->Locate(S("IU_ID"), 14));
     ASSERT_TRUE(tab->CDSLeerlingInUit()->Locate(S("IU_ID"), 14));
     Typing::Type(Child<QLineEdit>(tab, "EIU_KASTNUMMER"), S("K7"));
     ASSERT_TRUE(tab->PostRecord());
