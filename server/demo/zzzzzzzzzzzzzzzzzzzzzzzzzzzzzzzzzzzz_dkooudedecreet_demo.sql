@@ -2,7 +2,7 @@
 -- (institution 7702), as the old-decree enrolment wizard offers it: the
 -- grades and sections of the old decree and its administrative groups of
 -- music (one not official with its fees, one an experiment, one of the
--- higher grade that the tests give criteria).
+-- higher grade with criteria), and the earlier option of a music pupil.
 
 INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_EXTRA, P_GELDIGVAN, P_GELDIGTOT) VALUES
     (31601, 'DKGR', '01', 'Hogere graad (vier jaar)', 'HG4', '1990-09-01', '2018-08-31'),
@@ -40,3 +40,22 @@ INSERT INTO INGADMGROEP (IAG_ID, IAG_INSTELLING_FK, IAG_ADMGROEP_FK, IAG_BEDRAGN
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IAG_ID) FROM INGADMGROEP)
  WHERE GEN_NAAM = 'GEN_INGADMGROEP' AND GEN_WAARDE < (SELECT MAX(IAG_ID) FROM INGADMGROEP);
 
+
+-- The higher grade asks exactly one instrument and the music culture (the
+-- subject groups of the school year 2017's file).
+INSERT INTO DKOCRITERIA (DKC_ID, DKC_ADMGROEP_FK, DKC_VOLGORDE, DKC_DKOVAKKENGROEP_FK, DKC_BOODSCHAP, DKC_MIN,
+                         DKC_MAX, DKC_FLAGS) VALUES
+    (31601, 31602, 1, 31601, 'juist een instrument', 1, 1, 0),
+    (31602, 31602, 2, 31602, 'muziekcultuur', 1, 1, 0);
+
+-- Ines Ceulemans followed piano in the third year of the middle grade in
+-- 2016: the music pupil the wizard proposes the higher grade's first year.
+INSERT INTO INUIT (IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING,
+                   IU_STAMBOEKNUMMER, IU_CARRIERE, IU_FLAGS) VALUES
+    (31601, 97403, 7702, '2016-09-01', '2017-06-30', '1600316', 6, 0);
+INSERT INTO DKOINUIT (DIU_ID, DIU_INUIT_FK) VALUES (31601, 31601);
+INSERT INTO DKOVERIFICATIE (DKV_ID, DKV_INUIT_FK, DKV_ADMGROEP_FK, DKV_FINANCIERBAARHEID_FKP, DKV_FLAGS) VALUES
+    (31601, 31601, 31601, 7782, 0);
+INSERT INTO DKOLOOPBAAN (DKB_ID, DKB_DKOVERIFICATIE_FK, DKB_VAN, DKB_TOT, DKB_OFFICIEELVAK_FK, DKB_INGERICHTVAK_FK,
+                         DKB_LEERKRACHT_FK, DKB_VESTIGINGSPLAATS_FK, DKB_VRIJSTELLING_FKP, DKB_FLAGS) VALUES
+    (31601, 31601, '2016-09-01', '2017-06-30', 31601, 31601, 3, 7702, 7771, 16);

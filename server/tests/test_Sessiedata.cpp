@@ -280,8 +280,8 @@ TEST_F(SessieDataTest, DemoSchoolHoldsWhatTheSessionReads)
     EXPECT_EQ(Column(colours, QStringLiteral("IS_CODE")).first(), QStringLiteral("?"));
     // The unknown institution is no school to choose.
     EXPECT_EQ(Column(rows("DSPSelectIS"), QStringLiteral("IS_ID")), (QStringList{"1", "2", "7701", "95301", "7702"}));
-    // 2025, 2026 and the year after the work year.
-    EXPECT_EQ(rows("DSPSelectSJ").Rows.size(), 3);
+    // 2017 of the old decree, 2025, 2026 and the year after the work year.
+    EXPECT_EQ(rows("DSPSelectSJ").Rows.size(), 4);
     // The sixteen roles of pupil tracking, the first four held by the demo's users.
     EXPECT_EQ(Column(rows("DSPLVSSelectRol"), QStringLiteral("LVR_CODE")).mid(0, 4), (QStringList{"LKR", "TIT", "ZORG", "DIR"}));
     EXPECT_EQ(rows("DSPLVSSelectRol").Rows.size(), 16);

@@ -143,7 +143,6 @@ constexpr const char* cNoDemoRowsYet[] = {
     "TDKOIngeschrevenLeerlingenForm",
     "TDKOLeerlingenPerKlasForm",
     "TDKOBrowseLeerlingenPerVakForm",
-    "TDKOOudLeerlingenForm",
     "TDKOBrowseLeerlingenMetVrijstellingenForm",
     "TOSPRefertePeriodesForm",
     "TVWOPleidingStudiegebiedCombinatiesForm",

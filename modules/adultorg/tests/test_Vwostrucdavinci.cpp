@@ -637,12 +637,12 @@ TEST_F(VwostrucdavinciTest, TheSchoolYearsAreTheWorkYearAndTheNextWhenItExistsEl
 
 TEST_F(VwostrucdavinciTest, WithoutTheNextSchoolYearEveryYearIsOffered)
 {
-    // No school year after 2027.
+    // No school year after 2027 (2017 is the arts school's old decree).
     Adminprefs::WerkDatum() = QDateTime(QDate(2027, 12, 17), QTime(9, 0));
     auto* form = Open<TVWORegistreerOverdrachtenForm>();
     ASSERT_NE(form, nullptr);
     EXPECT_FALSE(form->CDSSchooljaren->Filtered());
-    EXPECT_EQ(Kolom(*form->CDSSchooljaren, "SJ_CODE"), (QStringList{S("2025"), S("2026"), S("2027")}));
+    EXPECT_EQ(Kolom(*form->CDSSchooljaren, "SJ_CODE"), (QStringList{S("2017"), S("2025"), S("2026"), S("2027")}));
     EXPECT_TRUE(form->CDSOverdrachten->IsEmpty());
 }
 

@@ -208,8 +208,9 @@ TEST_F(DkobrowseTest, TheOrganisedSubjectsOfTheInstitutionWithTheirOfficialSubje
     EXPECT_EQ(Rows(*vakken->MainDataSet(), {S("IV_CODE"), S("IV_NAAMGEBRUIKER"), S("OV_CODE")}),
               (QStringList{S("ALGMUZ|Algemene muziekcultuur|ALGMUZ"), S("BEELD|Beeldatelier|BEELD"),
                            S("DANST|Danstechniek|DANST"), S("DOMOV|Domeinoverschrijdend atelier|DOMOV"),
-                           S("NOTENL|Notenleer (vrijstelvak)|NOTENL"), S("PIANO|Piano|PIANO"),
-                           S("VOORDR|Voordracht|VOORDR")}));
+                           S("GIT-OD|Gitaar|3103"), S("MCU-OD|Muziekcultuur|3104"),
+                           S("NOTENL|Notenleer (vrijstelvak)|NOTENL"), S("PIA-OD|Piano|3101"), S("PIANO|Piano|PIANO"),
+                           S("VIO-OD|Viool|3102"), S("VOORDR|Voordracht|VOORDR")}));
     EXPECT_EQ(Links(*vakken), QStringList{S("Leerlingen per vak=TDKOBrowseLeerlingenPerVakForm")});
     EXPECT_EQ(vakken->FieldsToParams(), QStringList{S("IV_ID")});
 }

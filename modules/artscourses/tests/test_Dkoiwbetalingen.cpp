@@ -544,13 +544,7 @@ TEST_F(DkoiwbetalingenTest, BothWizardsHaveThePageAndItNeedsAnOption)
 
 TEST_F(DkoiwbetalingenTest, TheOldDecreePageSavesOtherAmountsByTheirReason)
 {
-    // A school year of the old decree with its fees.
-    Exec(S("INSERT INTO SCHOOLJAAR (SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_OMSCHRIJVINGKORT, SJ_GELDIGVAN, SJ_GELDIGTOT, "
-           "SJ_GELDIGEXT) VALUES (17401, '2017', 'Schooljaar 2017-2018', '2017-2018', '2017-09-01', '2018-06-30', "
-           "'2018-08-31')"));
-    Exec(S("INSERT INTO DKOINSCHRIJFGELD (DKG_ID, DKG_INSTELLING_FK, DKG_SCHOOLJAAR_FK, DKG_BEDRAGJEUGDVOLLEDIG, "
-           "DKG_BEDRAGJEUGDEXTRA) VALUES (17401, 7702, 17401, 650000, 100000)"));
-    TQumoCachedClientDataSet::ClearCaches();
+    // The demo's school year 2017 of the old decree with its fees.
     auto* form = OpenFromMenu<TDKOInschrijfWizardForm>();
     ASSERT_NE(form, nullptr);
     form->SetDatum(QDate(2018, 3, 1));

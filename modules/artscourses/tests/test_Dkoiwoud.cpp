@@ -9,6 +9,7 @@
 // financing written on leaving, also with a faulty history.
 
 #include "Dkoiwoudregels.h"
+#include "Dlgsearchdkoleerling.h"
 #include "Fradkoadmgroep.h"
 #include "Fradkoinschrijfwizardbase.h"
 #include "Fradkoiwbevestiging.h"
@@ -23,7 +24,7 @@
 #include "rtl/Literal.h"
 
 #include "Adminprefs.h"
-#include "Dkofixture.h"
+#include "Modaldialogs.h"
 #include "Moduletest.h"
 #include "Typing.h"
 #include "comn/Qumoutils.h"
@@ -49,7 +50,7 @@ using TRol = TDKOInschrijfWizardBaseFrame::TRol;
 using namespace Dkoiwoudregels;
 
 constexpr int cKunstacademie = 7702;
-constexpr int cInes = 97403; // music, middle grade year 3 in 2016 (fixture)
+constexpr int cInes = 97403; // music, middle grade year 3 in 2016
 constexpr int cHogereGraad = 31602;
 constexpr int cMiddelbaarVolwassenen = 31604;
 constexpr int cInitiatie = 31605;
@@ -395,19 +396,16 @@ protected:
         TModuleTest::SetUp();
         Adminprefs::VoorkeurInstelling() = cKunstacademie;
         Adminprefs::WerkDatum() = QDateTime(QDate(2017, 10, 2), QTime(8, 0));
+        if (FKaleDemo) {
+            LoadModule("artscourses");
+            return;
+        }
         Exec(S("INSERT INTO GEMEENTE (GM_ID, GM_POSTNUMMER, GM_DEELGEMEENTE, GM_HOOFDGEMEENTE, GM_NISCODE, "
                "GM_RECORDTYPE) VALUES (0, '0000', 'Onbekend', 'Onbekend', '00000', 'S')"));
         // Two teachers under contract at the arts school in 2017.
         Exec(S("INSERT INTO DIENSTVERBAND (DV_ID, DV_PERSONEEL_FK, DV_SCHOOL_FK, DV_INSTELLING_FK, DV_VAN, DV_TOT) "
                "VALUES (31691, 3, 7702, 7702, '2015-09-01', NULL), (31692, 4, 7702, 7702, '2016-09-01', NULL)"));
         LoadModule("artscourses");
-    }
-
-    // The school year 2017 is known from the session's start; with it the
-    // subjects, criteria, classes and Ines's history of 2017.
-    void PrepareServer() override
-    {
-        ASSERT_TRUE(Dkofixture::Laad("dko_ouddecreet.sql", [this](const QString& sql) { Exec(sql); }));
     }
 
     TDKOInschrijfWizardBaseFrame& Wizard() { return *FForm->Wizard(); }
@@ -540,6 +538,15 @@ protected:
     }
 
     TDKOInschrijfWizardForm* FForm = nullptr;
+    // The demo school as it is, without the test's teachers under contract
+    // and unknown municipality.
+    bool FKaleDemo = false;
+};
+
+class DkoiwoudDemoTest : public DkoiwoudTest
+{
+protected:
+    DkoiwoudDemoTest() { FKaleDemo = true; }
 };
 
 TEST_F(DkoiwoudTest, TheMusicPupilIsProposedTheHigherGradeAndAsksNoPreviousYear)
@@ -805,22 +812,87 @@ TEST_F(DkoiwoudTest, TheCriteriaTreeCountsOneInstrumentAndTakesTheClassGroup)
     EXPECT_EQ(optie->Financierbaarheid()->ID(), 7782);
 }
 
-// The whole old-decree wizard through its widgets: Ines in the first year
-// of the higher grade, piano with the class group's music culture, then the
-// courses, rental and payments pages, the confirmation and the commit.
-TEST_F(DkoiwoudTest, AFullRunOfTheOldDecreeWizardStoresTheEnrolment)
+// The whole old-decree wizard through its widgets on the demo school as it
+// is, on a work date in 2017: Ines found through the pupil search, the
+// higher grade's first year proposed from her music history, the group of
+// that year, piano with the class group's music culture, then the courses,
+// rental and payments pages, the confirmation and the commit.
+TEST_F(DkoiwoudDemoTest, AFullRunOfTheOldDecreeWizardStoresTheEnrolment)
 {
     Cursoudemodulejobs::RegisterCursoudemoduleJobs(FServer.Server());
     const int voor = Value(S("SELECT COUNT(*) FROM INUIT WHERE IU_LEERLING_FK = %1").arg(cInes)).toInt();
-    TDKOKlasFrame* k = NaarKlaspagina("06", "1", cHogereGraad);
+    FForm = OpenFromMenu<TDKOInschrijfWizardForm>(true);
+    ASSERT_NE(FForm, nullptr);
+    EXPECT_EQ(FMain->FindScreenAction(TDKOInschrijfWizardForm::StaticClassName())->text(),
+              S("Inschrijfwizard Oud decreet (tot en met schooljaar 2017)"));
+    ASSERT_EQ(Wizard().HuidigePagina(), 1) << FDialogs.Texts().join(u'|').toStdString();
+
+    // The pupil page: her birth date, no national number; the search lists
+    // her and she is chosen as the existing pupil.
+    auto* p = dynamic_cast<TInsLeerlingFrame*>(Wizard().PaginaVan(TRol::rLeerling));
+    ASSERT_NE(p, nullptr);
+    p->EGeboortedatum->SetDate(QDate(1992, 2, 28));
+    p->CBRRgeweigerd->setChecked(true);
+    bool gekozen = false;
+    Modaldialogs::OnModalWindow<TSearchDKOLeerlingForm>([&gekozen](TSearchDKOLeerlingForm& zoek) {
+        if (zoek.cdsLeerling()->Locate(S("LL_ID"), cInes)) {
+            zoek.RBBestaand()->click();
+            gekozen = zoek.BOK()->isEnabled();
+            zoek.BOK()->click();
+        }
+        if (zoek.isVisible())
+            zoek.BAnnuleren()->click();
+    });
+    p->BSearch->click();
+    ASSERT_TRUE(gekozen) << FDialogs.Texts().join(u'|').toStdString();
+    ASSERT_TRUE(p->Geidentificeerd()) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_EQ(p->ENaam->text(), S("Ceulemans"));
+    // Her birthplace, which the demo does not hold: Gent.
+    EXPECT_FALSE(p->GetNextOK());
+    p->SCGebGemeente->SetLookupID(1);
+    EXPECT_TRUE(p->GetNextOK());
+    Volgende();
+    ASSERT_EQ(Wizard().HuidigePagina(), 2) << FDialogs.Texts().join(u'|').toStdString();
+
+    // The grade page: music, the first year of the higher grade proposed
+    // after the middle grade's third year of 2016, no question.
+    auto* g = dynamic_cast<TDKOGraadLeerjaarFrame*>(Wizard().PaginaVan(TRol::rKeuze));
+    ASSERT_NE(g, nullptr);
+    KiesDomein(*g, "Muziek");
+    EXPECT_EQ(Code(g->CDSGraad) + S("/") + Code(g->CDSLeerjaar), S("06/1"));
+    FDialogs.Clear();
+    Volgende();
+    ASSERT_EQ(Wizard().HuidigePagina(), 3) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_EQ(FDialogs.Count(), 0) << FDialogs.Texts().join(u'|').toStdString();
+
+    // The group page: the official music group of that grade and year.
+    auto* a = dynamic_cast<TDKOAdmGroepFrame*>(Wizard().PaginaVan(TRol::rAdmGroep));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(Kolom(a->CDSAdmGroep, "AG_CODE"), QStringList({S("316602")}));
+    ASSERT_TRUE(a->CDSAdmGroep->Locate(S("AG_ID"), cHogereGraad));
+    EXPECT_TRUE(a->GetNextOK());
+    Volgende();
+    ASSERT_EQ(Wizard().HuidigePagina(), 4) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_EQ(Wizard().Optie()->Admgroep()->Code(), S("316602"));
+
+    // The class page: the criteria of the group, piano's class chosen.
+    auto* k = dynamic_cast<TDKOKlasFrame*>(Wizard().PaginaVan(TRol::rKlas));
     ASSERT_NE(k, nullptr);
+    EXPECT_EQ(Boom(*k).value(1), S("  1 Instrument: juist een instrument"));
+    EXPECT_EQ(k->TVCriteria->currentItem()->text(0), S("Piano (oud decreet)"));
+    EXPECT_EQ(Kolom(k->CDSKlassen, "KL_CODE"), QStringList({S("HG-PIA")}));
     ASSERT_TRUE(k->CDSKlassen->Locate(S("KL_ID"), cHGPiano));
     k->BBevestiging->click();
     ASSERT_TRUE(k->GetNextOK()) << FDialogs.Texts().join(u'|').toStdString();
-    // The courses page, then (no rental to extend) the payments page, left
+    EXPECT_EQ(Lijnen(), QStringList({S("HG-PIA/3101"), S("HG-MCU/3104")}));
+    // Leaving: the criteria met, a first option financed with code "02";
+    // the courses page, then (no rental to extend) the payments page, left
     // without a payment after its question.
     Volgende();
     ASSERT_EQ(Wizard().HuidigePagina(), 5) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_TRUE(Wizard().Optie()->VoldoetCriteria());
+    EXPECT_FALSE(Wizard().Optie()->TweedeOptie());
+    EXPECT_EQ(Wizard().Optie()->Financierbaarheid()->Code(), S("02"));
     Volgende();
     ASSERT_EQ(Wizard().HuidigePagina(), 7) << FDialogs.Texts().join(u'|').toStdString();
     EXPECT_EQ(FDialogs.Texts(), QStringList());
@@ -850,6 +922,12 @@ TEST_F(DkoiwoudTest, AFullRunOfTheOldDecreeWizardStoresTheEnrolment)
                        .arg(cInes)
                        .arg(cHogereGraad)),
               (QStringList{S("HG-MCU"), S("HG-PIA")}));
+    EXPECT_EQ(Value(S("SELECT DKV_FINANCIERBAARHEID_FKP FROM DKOVERIFICATIE JOIN INUIT ON IU_ID = DKV_INUIT_FK WHERE "
+                      "IU_LEERLING_FK = %1 AND DKV_ADMGROEP_FK = %2")
+                        .arg(cInes)
+                        .arg(cHogereGraad))
+                  .toInt(),
+              7782);
     EXPECT_FALSE(Value(S("SELECT MAX(IU_STAMBOEKNUMMER) FROM INUIT WHERE IU_LEERLING_FK = %1 AND IU_SCHOOL_FK = 7702")
                            .arg(cInes))
                      .isNull());

@@ -88,19 +88,14 @@ protected:
         return control;
     }
 
-    // A school year of the old decree, known from the session's start.
-    void PrepareServer() override
-    {
-        Exec(S("INSERT INTO SCHOOLJAAR (SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_OMSCHRIJVINGKORT, SJ_GELDIGVAN, "
-               "SJ_GELDIGTOT, SJ_GELDIGEXT) VALUES (17601, '2017', 'Schooljaar 2017-2018', '2017-2018', '2017-09-01', "
-               "'2018-06-30', '2018-08-31')"));
-    }
+    // The demo's school year 2017 of the old decree is known from the
+    // session's start.
 
     // A class of that year with one subject, on a work date in it.
     void OudDecreet()
     {
         Exec(S("INSERT INTO KLAS (KL_ID, KL_INSTELLING_FK, KL_SCHOOLJAAR_FK, KL_CODE, KL_OMSCHRIJVING, KL_DKOFLAGS) "
-               "VALUES (17611, 7702, 17601, 'PIA-OUD', 'Piano lagere graad', 524288)"));
+               "VALUES (17611, 7702, 31601, 'PIA-OUD', 'Piano lagere graad', 524288)"));
         Exec(S("INSERT INTO KLASINGVAK (KIV_ID, KIV_KLAS_FK, KIV_INGVAK_FK) VALUES (17611, 17611, 7704)"));
         Adminprefs::WerkDatum() = QDateTime(QDate(2018, 1, 15), QTime(8, 0));
     }

@@ -560,7 +560,8 @@ TEST_F(DkoleerlingenperstructuurTest, ExemptionsAndFormerPupilsOfTheSchool)
     for (const char* param : {"OpWerkDatum=0", "DKB_VAN=01/09/2026", "IS_ID=7702"})
         EXPECT_TRUE(params.contains(S(param))) << param << " in " << params.join(u'|').toStdString();
 
-    // Ella left the year before and came back; pupil 15 left for good.
+    // Ella left the year before and came back; pupil 15 left for good, as
+    // Ines did after the old decree's 2016.
     Exec(S("INSERT INTO INUIT (IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, "
            "IU_STAMBOEKNUMMER, IU_FLAGS) VALUES (12591, %1, 7702, '2025-09-01', '2026-06-30', '2500001', 0), "
            "(12592, 15, 7702, '2024-09-01', '2025-06-30', '2400007', 0)").arg(cElla));
@@ -568,7 +569,7 @@ TEST_F(DkoleerlingenperstructuurTest, ExemptionsAndFormerPupilsOfTheSchool)
     ASSERT_NE(oud, nullptr);
     EXPECT_EQ(oud->Caption(), S("DKO Oud-leerlingen"));
     EXPECT_EQ(Param(oud, "LaatsteDatum"), S("2026-09-01"));
-    EXPECT_EQ(Leerlingen(oud), QStringList{S("15")});
+    EXPECT_EQ(Leerlingen(oud), (QStringList{S("15"), S("97403")}));
 }
 
 

@@ -127,9 +127,11 @@ TEST_F(DkovakkenTest, ToonEnkelShowsAllActiveOrInactiveOrganisedSubjects)
         int Keuze;
         QStringList Codes;
     } cases[] = {
-        {1, {S("BEELD"), S("DANST"), S("DOMOV"), S("PIANO"), S("VOORDR")}},
+        {1, {S("BEELD"), S("DANST"), S("DOMOV"), S("GIT-OD"), S("MCU-OD"), S("PIA-OD"), S("PIANO"), S("VIO-OD"),
+             S("VOORDR")}},
         {2, {S("ALGMUZ"), S("NOTENL")}},
-        {0, {S("ALGMUZ"), S("BEELD"), S("DANST"), S("DOMOV"), S("NOTENL"), S("PIANO"), S("VOORDR")}},
+        {0, {S("ALGMUZ"), S("BEELD"), S("DANST"), S("DOMOV"), S("GIT-OD"), S("MCU-OD"), S("NOTENL"), S("PIA-OD"),
+             S("PIANO"), S("VIO-OD"), S("VOORDR")}},
     };
     for (const auto& c : cases) {
         form->RGToonEnkel()->button(c.Keuze)->click();
@@ -211,7 +213,9 @@ TEST_F(DkovakkenTest, AGroupTakesAnOrganisedSubjectOnce)
         QStringList Codes;
     } filters[] = {{"ATELIER", {S("BEELD"), S("DOMOV")}},
                    {"instrument", {S("PIANO")}},
-                   {"", {S("ALGMUZ"), S("BEELD"), S("DANST"), S("DOMOV"), S("NOTENL"), S("PIANO"), S("VOORDR")}}};
+                   {"",
+                    {S("ALGMUZ"), S("BEELD"), S("DANST"), S("DOMOV"), S("GIT-OD"), S("MCU-OD"), S("NOTENL"),
+                     S("PIA-OD"), S("PIANO"), S("VIO-OD"), S("VOORDR")}}};
     for (const auto& f : filters) {
         Typing::Type(leden->EFilter(), S(f.Tekst));
         EXPECT_EQ(Kolom(*leden->CDSLijst(), "IV_CODE"), f.Codes) << f.Tekst;
@@ -256,15 +260,18 @@ TEST_F(DkovakkenTest, OfficialGroupsAreImportedAndTheirSubjectsFilteredFromThree
     auto* groepen = OpenFromMenu<TDKOVakkenGroepenForm>();
     ASSERT_NE(groepen, nullptr);
     EXPECT_EQ(groepen->Caption(), S("OFF DKO vakkengroepen"));
-    EXPECT_EQ(Kolom(*groepen->CDSGroepen(), "DVG_CODE"), (QStringList{S("BAK"), S("MUZ")}));
+    EXPECT_EQ(Kolom(*groepen->CDSGroepen(), "DVG_CODE"),
+              (QStringList{S("BAK"), S("INSTOD"), S("MCUOD"), S("MUZ")}));
 
     // Job 250 makes the groups of the department's table, dance included.
     groepen->findChild<QPushButton*>(S("BImporteren"))->click();
     EXPECT_TRUE(FDialogs.Texts().isEmpty()) << FDialogs.Texts().join(u'|').toStdString();
-    EXPECT_EQ(Kolom(*groepen->CDSGroepen(), "DVG_CODE"), (QStringList{S("BAK"), S("DANS"), S("MUZ")}));
+    EXPECT_EQ(Kolom(*groepen->CDSGroepen(), "DVG_CODE"),
+              (QStringList{S("BAK"), S("DANS"), S("INSTOD"), S("MCUOD"), S("MUZ")}));
     EXPECT_EQ(Rows(S("SELECT DVG_CODE, OV_CODE FROM DKOVAKKENGROEPDETAIL JOIN DKOVAKKENGROEP ON DVG_ID = "
                      "DVD_DKOVAKKENGROEP_FK JOIN OFFICIEELVAK ON OV_ID = DVD_OFFICIEELVAK_FK ORDER BY DVG_CODE, OV_CODE")),
-              (QStringList{S("BAK|BEELD"), S("DANS|DANST"), S("MUZ|ALGMUZ"), S("MUZ|PIANO")}));
+              (QStringList{S("BAK|BEELD"), S("DANS|DANST"), S("INSTOD|3101"), S("INSTOD|3102"), S("INSTOD|3103"),
+                           S("MCUOD|3104"), S("MUZ|ALGMUZ"), S("MUZ|PIANO")}));
 
     ASSERT_TRUE(groepen->CDSGroepen()->Locate(S("DVG_CODE"), S("DANS")));
     auto* leden = OpenLink<TDKOVakkengroepDetailsForm>(*groepen, "Vakken in groep");

@@ -135,10 +135,7 @@ protected:
 
 TEST_F(LeerlinguitdiscimusdkoTest, ThePupilsObjectsAreListedAndNeenChangesNothing)
 {
-    // A school year of the old decree, which is not offered.
-    Exec(S("INSERT INTO SCHOOLJAAR (SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_OMSCHRIJVINGKORT, SJ_GELDIGVAN, SJ_GELDIGTOT, "
-           "SJ_GELDIGEXT) VALUES (31201, '2017', 'Schooljaar 2017-2018', '2017-2018', '2017-09-01', '2018-06-30', "
-           "'2018-08-31')"));
+    // The demo's school year 2017 of the old decree is not offered.
     Register();
     TLeerlingUitDiscimusDKOWizardForm* form = OpEllasObjecten();
     ASSERT_NE(form, nullptr);

@@ -32,6 +32,7 @@ std::string L(const QStringList& list)
 
 constexpr int cZonnebloem = 1;
 constexpr int cSJ2018 = 90;
+constexpr int cSJ2017 = 31601; // the demo's school year 2017 of the arts school's old decree
 
 // Toddlers of De Zonnebloem in 2018-2019 (all three classes with a
 // calendar): Mila and Finn in K1A, Finn leaving on Wednesday 31 October,
@@ -46,7 +47,8 @@ protected:
         Exec(S("INSERT INTO SCHOOLJAAR (SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_OMSCHRIJVINGKORT, SJ_GELDIGVAN, SJ_GELDIGTOT, "
                "SJ_GELDIGEXT) VALUES (90, '2018', 'Schooljaar 2018-2019', '2018-2019', '2018-09-01', '2019-06-30', "
                "'2019-08-31'), (91, '2019', 'Schooljaar 2019-2020', '2019-2020', '2019-09-01', '2020-06-30', '2020-08-31')"));
-        for (int jaar = 2011; jaar <= 2017; ++jaar)
+        // 2011 to 2016; 2017 is the demo's.
+        for (int jaar = 2011; jaar <= 2016; ++jaar)
             Exec(S("INSERT INTO SCHOOLJAAR (SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_OMSCHRIJVINGKORT, SJ_GELDIGVAN, "
                    "SJ_GELDIGTOT, SJ_GELDIGEXT) VALUES (%1, '%2', 'Schooljaar', 'SJ', '%2-09-01', '%3-06-30', '%3-08-31')")
                      .arg(jaar - 1900)
@@ -214,7 +216,8 @@ TEST_F(NlpKleuterWeekTest, TheWeekListFollowsTheIsoWeeksOfEachSchoolYear)
     EXPECT_EQ(W<QComboBox>(form, "CBWeek")->currentText(), S("29/10/2018 - 02/11/2018 (week 44)"));
     for (int jaar = 2012; jaar <= 2018; ++jaar) {
         SCOPED_TRACE(jaar);
-        W<TQumoLookupEdit>(form, "LESchooljaar")->SetLookupID(jaar == 2018 ? cSJ2018 : jaar - 1900);
+        const int schooljaar = jaar == 2018 ? cSJ2018 : jaar == 2017 ? cSJ2017 : jaar - 1900;
+        W<TQumoLookupEdit>(form, "LESchooljaar")->SetLookupID(schooljaar);
         EXPECT_EQ(L(Weken(form)), L(oracle.value(QString::number(jaar))));
     }
     W<TQumoLookupEdit>(form, "LESchooljaar")->SetLookupID(2015 - 1900);
@@ -277,7 +280,7 @@ TEST_F(NlpKleuterWeekTest, MonthsAreCollectedOncePerClass)
     EXPECT_FALSE(Log(form).join(S(",")).contains(S("Verzamelen")));
     // Another school year forgets what was collected.
     Trigger(form, "ALeegMaken");
-    W<TQumoLookupEdit>(form, "LESchooljaar")->SetLookupID(2017 - 1900);
+    W<TQumoLookupEdit>(form, "LESchooljaar")->SetLookupID(cSJ2017);
     W<TQumoLookupEdit>(form, "LESchooljaar")->SetLookupID(cSJ2018);
     KiesWeek(form, S("05/11/2018"));
     Trigger(form, "AOphalen");

@@ -70,11 +70,14 @@ protected:
     // School years from `van` up to the demo's first.
     void Schooljaren(int van)
     {
-        for (int jaar = 2024; jaar >= van; --jaar)
+        for (int jaar = 2024; jaar >= van; --jaar) {
+            if (jaar == 2017) // the demo's, of the arts school's old decree
+                continue;
             Exec(S("INSERT INTO SCHOOLJAAR (SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_GELDIGVAN, SJ_GELDIGTOT, SJ_GELDIGEXT) "
                    "SELECT MAX(SJ_ID) + 1, '%1', 'Schooljaar %1-%2', '%1-09-01', '%2-06-30', '%2-08-31' FROM SCHOOLJAAR")
                      .arg(jaar)
                      .arg(jaar + 1));
+        }
     }
 
     static QString Caption(TStamboekForm& form, int kolom)

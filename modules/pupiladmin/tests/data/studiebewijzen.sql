@@ -1,6 +1,7 @@
 -- The official code tables and tables of the department that the
 -- certificate dialogs read, as a school loads them through the
--- official-tables import (the demo school does without them): grade,
+-- official-tables import (the demo school does without them; its years
+-- of study, the fifth and sixth included, are the demo's): grade,
 -- education-form, finality and study-direction codes, administrative
 -- groups of a first year A, a fifth year TSO and a second year with the
 -- groups of the next grade, basic options and packages, two professional
@@ -9,8 +10,6 @@
 -- point to them.
 
 INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_EXTRA) VALUES
-    (41001, 'KGLJ', '5', 'Vijfde leerjaar', NULL),
-    (41002, 'KGLJ', '6', 'Zesde leerjaar', NULL),
     (41011, 'KGGR', '1', 'Eerste graad', NULL),
     (41012, 'KGGR', '2', 'Tweede graad', NULL),
     (41013, 'KGGR', '3', 'Derde graad', NULL),
@@ -45,7 +44,8 @@ INSERT INTO ADMGROEP (AG_ID, AG_CODE, AG_OMSCHRIJVING, AG_RECORDTYPE, AG_GELDIGV
                       AG_FINALITEIT_FKP) VALUES
     (41101, '006246', 'Eerste leerjaar A', 'O', '2019-09-01', NULL,
      (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'KGLJ' AND P_CODE = '1'), 41011, 41021, 41035, NULL, NULL),
-    (41102, '005101', '5 TSO Elektromechanische technieken', 'O', '2019-09-01', NULL, 41001, 41013, 41021, 41032,
+    (41102, '005101', '5 TSO Elektromechanische technieken', 'O', '2019-09-01', NULL,
+     (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'KGLJ' AND P_CODE = '5'), 41013, 41021, 41032,
      41063, 41042),
     (41103, '002201', 'Tweede leerjaar A STEM', 'O', '2019-09-01', NULL,
      (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'KGLJ' AND P_CODE = '2'), 41011, 41022, 41031, NULL, NULL),
@@ -65,9 +65,11 @@ INSERT INTO ADMGROEP (AG_ID, AG_CODE, AG_OMSCHRIJVING, AG_RECORDTYPE, AG_GELDIGV
      (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'KGLJ' AND P_CODE = '3'), 41012, 41021, 41031, 41061, 41041),
     (41118, '003901', 'Eigen groep ASO', 'S', '2021-09-01', NULL,
      (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'KGLJ' AND P_CODE = '3'), 41012, 41021, 41031, NULL, 41041),
-    (41121, '006101', '6 TSO Elektromechanische technieken', 'O', '2019-09-01', NULL, 41002, 41013, 41022, 41032,
+    (41121, '006101', '6 TSO Elektromechanische technieken', 'O', '2019-09-01', NULL,
+     (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'KGLJ' AND P_CODE = '6'), 41013, 41022, 41032,
      41063, 41042),
-    (41122, '006201', '6 KSO Beeldende vorming', 'O', '2019-09-01', NULL, 41002, 41013, 41022, 41033,
+    (41122, '006201', '6 KSO Beeldende vorming', 'O', '2019-09-01', NULL,
+     (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'KGLJ' AND P_CODE = '6'), 41013, 41022, 41033,
      41065, 41041),
     (41131, '020101', 'Latijn (tweede leerjaar A)', 'O', '2019-09-01', NULL,
      (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'KGLJ' AND P_CODE = '2'), 41011, 41022, 41031, 41061, NULL),
@@ -79,7 +81,8 @@ UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(AG_ID) FROM ADMGROEP)
 
 INSERT INTO INSTELLINGTEKST (TC_ID, TC_INSTELLING_FK, TC_TYPE, TC_CODE, TC_KORTEOMSCHRIJVING, TC_OMSCHRIJVING,
                              TC_FLAGS, TC_LEERJAAR_FKP) VALUES
-    (41202, 2, '4', '5TSOKSO', 'Niet naar 6 TSO/KSO', 'Niet toegelaten tot het zesde leerjaar TSO', 0, 41001);
+    (41202, 2, '4', '5TSOKSO', 'Niet naar 6 TSO/KSO', 'Niet toegelaten tot het zesde leerjaar TSO', 0,
+     (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'KGLJ' AND P_CODE = '5'));
 
 INSERT INTO STANDAARDCLAUSULERINGDETAIL (SCD_ID, SCD_INSTELLINGTEKST_FK, SCD_ONDERWIJSVORM_FKP, SCD_ADMGROEP_FK,
                                          SCD_FINALITEIT_FKP, SCD_FLAGS) VALUES
