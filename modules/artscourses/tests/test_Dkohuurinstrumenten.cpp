@@ -157,9 +157,12 @@ TEST_F(DkohuurinstrumentenTest, AFeeRowIsForTheWorkYearAndItsAmountsAreKept)
     auto* form = OpenOpKunstacademie<TDKOInschrijfgeldenForm>();
     ASSERT_NE(form, nullptr);
     TDataSet& gelden = *form->CDSGelden();
-    // The demo's fees of 2025 and 2026, by school year.
-    ASSERT_EQ(gelden.RecordCount(), 2);
+    // The demo's fees of 2017 (the old decree's year), 2025 and 2026, by
+    // school year.
+    ASSERT_EQ(gelden.RecordCount(), 3);
     gelden.First();
+    EXPECT_EQ(gelden.FieldByName(S("SJ_CODE"))->AsString(), S("2017"));
+    gelden.Next();
     EXPECT_EQ(gelden.FieldByName(S("SJ_CODE"))->AsString(), S("2025"));
     Exec(S("DELETE FROM DKOINSCHRIJFGELD WHERE DKG_ID = 17432"));
     Trigger(form, "AVernieuwen");
@@ -170,7 +173,8 @@ TEST_F(DkohuurinstrumentenTest, AFeeRowIsForTheWorkYearAndItsAmountsAreKept)
     Trigger(form, "ABewaren");
     EXPECT_EQ(FDialogs.Texts(), QStringList());
     EXPECT_EQ(Rows(S("SELECT DKG_INSTELLING_FK, SJ_CODE, DKG_BEDRAGJEUGDVOLLEDIG, DKG_BEDRAGEXTRAWOORD FROM "
-                     "DKOINSCHRIJFGELD JOIN SCHOOLJAAR ON SJ_ID = DKG_SCHOOLJAAR_FK WHERE DKG_ID <> 17431")),
+                     "DKOINSCHRIJFGELD JOIN SCHOOLJAAR ON SJ_ID = DKG_SCHOOLJAAR_FK WHERE DKG_ID <> 17431 "
+                     "AND SJ_CODE <> '2017'")),
               QStringList{S("7702|2026|1055000|70000")});
 }
 

@@ -180,7 +180,9 @@ TEST_F(DkoopleidingsaanbodTest, TheSubjectsOfAYearAndTheirCopy)
         EXPECT_FALSE(form->CDSMogelijkeVakken()->FieldByName(S("DIVGID"))->IsNull());
     form->RGVakKeuze()->button(0)->click();
     Typing::Type(form->EZoekVak(), S("piano"));
-    EXPECT_EQ(form->CDSMogelijkeVakken()->RecordCount(), 1);
+    // The institution's piano and the old decree's (PIA-OD).
+    EXPECT_EQ(form->CDSMogelijkeVakken()->RecordCount(), 2);
+    EXPECT_TRUE(form->CDSMogelijkeVakken()->Locate(S("CODE"), S("PIA-OD")));
 
     // A point typed in the periods becomes a comma.
     ASSERT_TRUE(form->CDSVakken()->Locate(S("CODE"), S("DANST")));
