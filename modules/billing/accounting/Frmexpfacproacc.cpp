@@ -76,11 +76,8 @@ QString VeniceVeld(const QString& waarde)
 
 namespace {
 
+using namespace Expvelden;
 using namespace Proaccfacturen;
-using Expvelden::Dag;
-using Expvelden::Getal;
-using Expvelden::Raw;
-using Expvelden::Tekst;
 
 // The counter account in decimal, at most 8 characters; empty without one.
 QString Tegenrekening(TDataSet& ds)

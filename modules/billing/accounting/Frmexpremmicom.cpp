@@ -28,9 +28,7 @@ constexpr auto cPSToepassing = "ExportPSRemmicom";
 constexpr auto cFacToepassing = "ExportFacRemmicom";
 constexpr qint64 cPersoneelBasis = 95000000;
 
-using Expvelden::Dag;
-using Expvelden::Getal;
-using Expvelden::Raw;
+using namespace Expvelden;
 using Veldtekst::Veld;
 
 } // namespace
