@@ -6,11 +6,13 @@
 #include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbgrid.h"
+#include "widgets/Lookupedit.h"
 #include "widgets/Qumostatus.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -65,6 +67,16 @@ void TExpFacLijstDeel<Basis>::MaakFactuurLijst()
         layout->insertLayout(plaats, knoppen);
         layout->insertWidget(plaats, this->QumoDBgridFacturen, 10);
     }
+    // Another account period or school year makes the fetched lists stale.
+    const auto rekening = this->SERekening->OnChange;
+    this->SERekening->OnChange = [this, rekening] {
+        if (rekening)
+            rekening();
+        ResetFactuurlijsten();
+    };
+    QObject::connect(this->ESchooljaar, &QLineEdit::textChanged, this,
+                     this->Guarded([this] { ResetFactuurlijsten(); }));
+    ArrangeButtons(false);
 }
 
 template<class Basis>

@@ -39,8 +39,9 @@ public:
     QPushButton* BNiets = nullptr;
 
 protected:
-    // Makes the list and its buttons; the screen calls it once, from its
-    // constructor.
+    // Makes the list and its buttons and empties the fetched lists when the
+    // account period or the school year changes; the screen calls it once,
+    // from its constructor.
     void MaakFactuurLijst();
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

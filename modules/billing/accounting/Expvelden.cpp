@@ -1,6 +1,7 @@
 #include "accounting/Expvelden.h"
 
 #include "comn/Qumoutils.h"
+#include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 #include "widgets/Qumodlg.h"
 
@@ -11,7 +12,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QVBoxLayout>
+#include <QXmlStreamWriter>
 
 TExpKeuze::TExpKeuze(QWidget* parent, const char* name, const QString& caption, const QStringList& items)
     : QGroupBox(caption, parent)
@@ -87,6 +90,57 @@ void TBestand::Schrijf(const QByteArray& bytes)
 {
     if (FFile.write(bytes) != bytes.size())
         Qumoutils::RaiseClientError(S("Kan niet schrijven naar %1: %2").arg(FFile.fileName(), FFile.errorString()));
+}
+
+void EindeXml(QXmlStreamWriter& xml)
+{
+    xml.writeEndDocument();
+    if (xml.hasError())
+        Qumoutils::RaiseClientError(S("Het exportbestand kon niet volledig geschreven worden; er werd geen bestand gemaakt."));
+}
+
+void SchrijfBestand(const QString& fileName, const QByteArray& inhoud)
+{
+    QSaveFile bestand(fileName);
+    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size() || !bestand.commit())
+        Qumoutils::RaiseClientError(S("Kan het bestand %1 niet schrijven.").arg(fileName));
+}
+
+QString Tekst(TDataSet& ds, const char* naam)
+{
+    TField* veld = ds.FindField(S(naam));
+    return veld ? veld->AsString() : QString();
+}
+
+qint64 Getal(TDataSet& ds, const char* naam)
+{
+    TField* veld = ds.FindField(S(naam));
+    return veld && !veld->IsNull() ? veld->AsLargeInt() : 0;
+}
+
+qint64 Raw(TDataSet& ds, const char* naam)
+{
+    TField* veld = ds.FindField(S(naam));
+    return veld && !veld->IsNull() ? veld->AsCurrency().Raw() : 0;
+}
+
+QDate Dag(TDataSet& ds, const char* naam)
+{
+    TField* veld = ds.FindField(S(naam));
+    return veld && !veld->IsNull() ? veld->AsDate() : QDate();
+}
+
+TRijenTerug::TRijenTerug(TQumoClientDataSet* rijen)
+    : FRijen(rijen)
+{
+    FRijen->DisableControls();
+}
+
+TRijenTerug::~TRijenTerug()
+{
+    if (FRijen->Active())
+        FRijen->First();
+    FRijen->EnableControls();
 }
 
 } // namespace Expvelden

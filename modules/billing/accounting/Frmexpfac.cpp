@@ -355,17 +355,7 @@ int TExpFacForm::HaalFactuurLijstOp(int jobId)
 
 void TExpFacForm::HaalGeselecteerdeDocumentIDsOp()
 {
-    CDSFactuurLijst->DisableControls();
-    struct TTerug
-    {
-        TQumoClientDataSet* Lijst;
-        ~TTerug()
-        {
-            if (Lijst->Active())
-                Lijst->First();
-            Lijst->EnableControls();
-        }
-    } terug{CDSFactuurLijst};
+    Expvelden::TRijenTerug terug(CDSFactuurLijst);
     fGeselecteerdeDocumenten.clear();
     if (!CDSFactuurLijst->Active())
         return;

@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QVBoxLayout>
 #include <QXmlStreamWriter>
 
@@ -293,16 +292,7 @@ void TExpFacCeviForm::CreateXML(const QString& fileName)
     xml.setAutoFormatting(true);
     {
         TCursorGuard cursor;
-        CDSRes->DisableControls();
-        struct TTerug
-        {
-            TQumoClientDataSet* Rijen;
-            ~TTerug()
-            {
-                Rijen->First();
-                Rijen->EnableControls();
-            }
-        } terug{CDSRes};
+        Expvelden::TRijenTerug terug(CDSRes);
         CDSRes->First();
         xml.writeStartDocument(S("1.0"));
         CreateFacturatieRun(xml);
@@ -337,11 +327,7 @@ void TExpFacCeviForm::CreateXML(const QString& fileName)
         }
         sluit();
         xml.writeEndElement();
-        xml.writeEndDocument();
-        if (xml.hasError())
-            Qumoutils::RaiseClientError(S("Het exportbestand kon niet volledig geschreven worden; er werd geen bestand gemaakt."));
+        Expvelden::EindeXml(xml);
     }
-    QSaveFile bestand(fileName);
-    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size() || !bestand.commit())
-        Qumoutils::RaiseClientError(S("Kan het bestand %1 niet schrijven.").arg(fileName));
+    Expvelden::SchrijfBestand(fileName, inhoud);
 }

@@ -13,7 +13,6 @@
 
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 namespace {
@@ -302,12 +301,8 @@ void TExpFacCIPALForm::CreateXML(const QString& fileName)
         CDSRes->First();
     }
     xml.writeEndElement();
-    xml.writeEndDocument();
-    if (xml.hasError())
-        Qumoutils::RaiseClientError(S("Het exportbestand kon niet volledig geschreven worden; er werd geen bestand gemaakt."));
+    Expvelden::EindeXml(xml);
     if (geweigerd)
         Qumoutils::RaiseClientError(zonderLijnen + QChar(31) + QChar(10) + S("De export wordt niet uitgevoerd."));
-    QSaveFile bestand(fileName);
-    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size() || !bestand.commit())
-        Qumoutils::RaiseClientError(S("Kan het bestand %1 niet schrijven.").arg(fileName));
+    Expvelden::SchrijfBestand(fileName, inhoud);
 }

@@ -11,7 +11,6 @@
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 
-#include <QSaveFile>
 #include <QStringList>
 #include <QXmlStreamWriter>
 
@@ -41,26 +40,13 @@ QString Naam(const TDataSet& ds)
 struct TRijenWandeling
 {
     explicit TRijenWandeling(TQumoClientDataSet* rijen)
-        : Rijen(rijen)
+        : Terug(rijen)
     {
-        Rijen->DisableControls();
-        Rijen->First();
+        rijen->First();
     }
-    ~TRijenWandeling()
-    {
-        Rijen->First();
-        Rijen->EnableControls();
-    }
-    TQumoClientDataSet* Rijen;
     TCursorGuard Cursor;
+    Expvelden::TRijenTerug Terug;
 };
-
-void Schrijf(const QString& fileName, const QByteArray& inhoud)
-{
-    QSaveFile bestand(fileName);
-    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size() || !bestand.commit())
-        Qumoutils::RaiseClientError(S("Kan het bestand %1 niet schrijven.").arg(fileName));
-}
 
 } // namespace
 
@@ -201,11 +187,9 @@ void TExpFacExactForm::CreateXML1(const QString& fileName)
             xml.writeEndElement();
         xml.writeEndElement();
         xml.writeEndElement();
-        xml.writeEndDocument();
-        if (xml.hasError())
-            Qumoutils::RaiseClientError(S("Het exportbestand kon niet volledig geschreven worden; er werd geen bestand gemaakt."));
+        Expvelden::EindeXml(xml);
     }
-    Schrijf(fileName, inhoud);
+    Expvelden::SchrijfBestand(fileName, inhoud);
 }
 
 void TExpFacExactForm::CreateXML2(const QString& fileName)
@@ -262,9 +246,7 @@ void TExpFacExactForm::CreateXML2(const QString& fileName)
         }
         xml.writeEndElement();
         xml.writeEndElement();
-        xml.writeEndDocument();
-        if (xml.hasError())
-            Qumoutils::RaiseClientError(S("Het exportbestand kon niet volledig geschreven worden; er werd geen bestand gemaakt."));
+        Expvelden::EindeXml(xml);
     }
-    Schrijf(fileName, inhoud);
+    Expvelden::SchrijfBestand(fileName, inhoud);
 }

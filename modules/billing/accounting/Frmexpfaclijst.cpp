@@ -45,14 +45,6 @@ TExpFacLijstForm::TExpFacLijstForm(QWidget* parent)
         SEDetailboekChange();
         BoekGekozen();
     };
-    const auto rekening = SERekening->OnChange;
-    SERekening->OnChange = [this, rekening] {
-        if (rekening)
-            rekening();
-        ResetFactuurlijsten();
-    };
-    connect(ESchooljaar, &QLineEdit::textChanged, this, Guarded([this] { ResetFactuurlijsten(); }));
-    ArrangeButtons(false);
 }
 
 QString TExpFacLijstForm::Getal(Currency value, int decimals)

@@ -76,31 +76,8 @@ QString VeniceVeld(const QString& waarde)
 
 namespace {
 
+using namespace Expvelden;
 using namespace Proaccfacturen;
-
-QString Tekst(TDataSet& ds, const char* naam)
-{
-    TField* veld = ds.FindField(S(naam));
-    return veld ? veld->AsString() : QString();
-}
-
-qint64 Raw(TDataSet& ds, const char* naam)
-{
-    TField* veld = ds.FindField(S(naam));
-    return veld && !veld->IsNull() ? veld->AsCurrency().Raw() : 0;
-}
-
-QDate Dag(TDataSet& ds, const char* naam)
-{
-    TField* veld = ds.FindField(S(naam));
-    return veld && !veld->IsNull() ? veld->AsDate() : QDate();
-}
-
-qint64 Getal(TDataSet& ds, const char* naam)
-{
-    TField* veld = ds.FindField(S(naam));
-    return veld && !veld->IsNull() ? veld->AsLargeInt() : 0;
-}
 
 // The counter account in decimal, at most 8 characters; empty without one.
 QString Tegenrekening(TDataSet& ds)
@@ -212,33 +189,24 @@ void TExpFacProAccForm::BExportClick()
         bestand->Schrijf(Win1252::Encode(velden.join(QLatin1Char(';')) + S("\r\n")));
         record.clear();
     };
-    struct TEinde
-    {
-        TExpFacProAccForm* Form;
-        std::unique_ptr<Expvelden::TBestand>& Bestand;
-        std::unique_ptr<TCursorGuard>& Cursor;
-        std::function<void()> Sluit;
-        ~TEinde()
-        {
-            try {
-                if (Bestand)
-                    Sluit();
-            } catch (...) {
-            }
-            Bestand.reset();
-            Cursor.reset();
-            Qumodlg::ShowMessage(Sysutils::Format(
-                S("Verkopen.txt staat klaar in de gekozen map. Aantal documenten : %d. Totaal bedrag : %f. Opgelet : "
-                  "alvorens te importeren naar de boekhouding, wil eerst voor alle zekerheid een backup maken van uw "
-                  "boekhouding !"),
-                {Form->Tel, Currency::FromRaw(Form->gTotaal)}));
-        }
-    } einde{this, bestand, cursor, [&] {
+    Expvelden::TExportEinde einde([&] {
+        try {
+            if (bestand) {
                 if (venice)
                     schrijfRecord();
                 else
                     bestand->Schrijf(QByteArray("99\r"));
-            }};
+            }
+        } catch (...) {
+        }
+        bestand.reset();
+        cursor.reset();
+        Qumodlg::ShowMessage(Sysutils::Format(
+            S("Verkopen.txt staat klaar in de gekozen map. Aantal documenten : %d. Totaal bedrag : %f. Opgelet : "
+              "alvorens te importeren naar de boekhouding, wil eerst voor alle zekerheid een backup maken van uw "
+              "boekhouding !"),
+            {Tel, Currency::FromRaw(gTotaal)}));
+    });
     bestand = std::make_unique<Expvelden::TBestand>(map, S(cVerkopen));
     TDataSet& ds = *CDSRes;
     qint64 vorige = 0;
@@ -313,26 +281,19 @@ void TExpFacProAccCommForm::BExportClick()
     auto cursor = std::make_unique<TCursorGuard>();
     const QString map = Expvelden::VolledigeMap(EDirectory);
     std::unique_ptr<Expvelden::TBestand> bestand;
-    struct TEinde
-    {
-        TExpFacProAccCommForm* Form;
-        std::unique_ptr<Expvelden::TBestand>& Bestand;
-        std::unique_ptr<TCursorGuard>& Cursor;
-        ~TEinde()
-        {
-            try {
-                if (Bestand)
-                    Bestand->Schrijf(QByteArray("99\r"));
-            } catch (...) {
-            }
-            Bestand.reset();
-            Cursor.reset();
-            Qumodlg::ShowMessage(Sysutils::Format(
-                S("QumoFact.txt staat klaar in de gekozen map. Aantal documenten : %d. Opgelet : alvorens te importeren "
-                  "naar de facturatie, wil eerst voor alle zekerheid een backup maken van uw facturatiedossier !"),
-                {Form->Tel}));
+    Expvelden::TExportEinde einde([&] {
+        try {
+            if (bestand)
+                bestand->Schrijf(QByteArray("99\r"));
+        } catch (...) {
         }
-    } einde{this, bestand, cursor};
+        bestand.reset();
+        cursor.reset();
+        Qumodlg::ShowMessage(Sysutils::Format(
+            S("QumoFact.txt staat klaar in de gekozen map. Aantal documenten : %d. Opgelet : alvorens te importeren "
+              "naar de facturatie, wil eerst voor alle zekerheid een backup maken van uw facturatiedossier !"),
+            {Tel}));
+    });
     bestand = std::make_unique<Expvelden::TBestand>(map, S(cQumoFact));
     TDataSet& ds = *CDSRes;
     qint64 vorige = 0;

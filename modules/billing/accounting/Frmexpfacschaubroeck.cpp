@@ -24,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 #include <QXmlStreamWriter>
 
@@ -66,14 +65,6 @@ TExpFacSchaubroeckForm::TExpFacSchaubroeckForm(QWidget* parent)
 
     MaakFactuurLijst();
 
-    const auto rekening = SERekening->OnChange;
-    SERekening->OnChange = [this, rekening] {
-        if (rekening)
-            rekening();
-        ResetFactuurlijsten();
-    };
-    connect(ESchooljaar, &QLineEdit::textChanged, this, Guarded([this] { ResetFactuurlijsten(); }));
-    ArrangeButtons(false);
 }
 
 void TExpFacSchaubroeckForm::QumoDBFormCreate()
@@ -233,16 +224,7 @@ void TExpFacSchaubroeckForm::CreateXML(const QString& fileName)
     bool geweigerd = false;
     {
         TCursorGuard cursor;
-        CDSRes->DisableControls();
-        struct TTerug
-        {
-            TQumoClientDataSet* Rijen;
-            ~TTerug()
-            {
-                Rijen->First();
-                Rijen->EnableControls();
-            }
-        } terug{CDSRes};
+        Expvelden::TRijenTerug terug(CDSRes);
         qint64 vorige = -1;
         bool open = false;
         for (CDSRes->First(); !CDSRes->Eof(); CDSRes->Next()) {
@@ -271,12 +253,8 @@ void TExpFacSchaubroeckForm::CreateXML(const QString& fileName)
             xml.writeEndElement();
     }
     xml.writeEndElement();
-    xml.writeEndDocument();
-    if (xml.hasError())
-        Qumoutils::RaiseClientError(S("Het exportbestand kon niet volledig geschreven worden; er werd geen bestand gemaakt."));
+    Expvelden::EindeXml(xml);
     if (geweigerd)
         Qumoutils::RaiseClientError(zonderLijnen + QChar(31) + QChar(10) + S("De export wordt niet uitgevoerd."));
-    QSaveFile bestand(fileName);
-    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size() || !bestand.commit())
-        Qumoutils::RaiseClientError(S("Kan het bestand %1 niet schrijven.").arg(fileName));
+    Expvelden::SchrijfBestand(fileName, inhoud);
 }

@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <utility>
+
 class QDateEdit;
 class QFormLayout;
 class QLabel;
@@ -96,6 +98,53 @@ class TExpCursistForm : public TExpKlantForm
     QUMO_FORM_CLASS(TExpCursistForm)
 public:
     explicit TExpCursistForm(QWidget* parent = nullptr);
+};
+
+// A customer screen whose file is written by an export part of its own
+// (TExport: made on the screen and its rows of fields, with Exporteer,
+// SaveSettings and RestoreSettings). The part keeps its settings beside the
+// screen's; `toepassing` is the application key, `sep` the field separator
+// (nullptr for none).
+template <class TBasis, class TExport>
+class TExpKlantExportForm : public TBasis
+{
+public:
+    void BExportClick() override { FExport.Exporteer(); }
+
+protected:
+    template <class... TArgs>
+    TExpKlantExportForm(QWidget* parent, const char* toepassing, const char* sep, TArgs&&... args)
+        : TBasis(parent)
+        , FExport(*this, this->FForm, std::forward<TArgs>(args)...)
+        , FToepassing(toepassing)
+        , FSep(sep)
+    {
+    }
+
+    void QumoDBFormCreate() override
+    {
+        TBasis::QumoDBFormCreate();
+        this->Toepassing = QString::fromUtf8(FToepassing);
+        this->Sep = FSep ? QString::fromUtf8(FSep) : QString();
+    }
+
+    void QumoDBFormSaveSettings(TCustomIniFile& ini) override
+    {
+        TBasis::QumoDBFormSaveSettings(ini);
+        FExport.SaveSettings(ini);
+    }
+
+    void QumoDBFormRestoreSettings(TCustomIniFile& ini) override
+    {
+        TBasis::QumoDBFormRestoreSettings(ini);
+        FExport.RestoreSettings(ini);
+    }
+
+    TExport FExport;
+
+private:
+    const char* FToepassing;
+    const char* FSep;
 };
 
 namespace Expklant {

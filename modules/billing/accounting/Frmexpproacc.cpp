@@ -228,102 +228,47 @@ void TProAccKlantExport::Exporteer()
 }
 
 TExpLLProAccForm::TExpLLProAccForm(QWidget* parent)
-    : TExpLLForm(parent)
-    , FExport(*this, FForm, S("L"))
+    : TExpLLProAccForm(parent, cLLToepassing, "\t")
 {
     SetCaption(S("Fact : Extra-Export andere-Export ProAcc-Leerlingen"));
     SetTabCaption(S("Export leerlingen ProAcc"));
     SetGroup(S("Export leerlingen ProAcc"));
 }
 
-void TExpLLProAccForm::QumoDBFormCreate()
+TExpLLProAccForm::TExpLLProAccForm(QWidget* parent, const char* toepassing, const char* sep)
+    : TProAccKlantForm(parent, toepassing, sep, "L")
 {
-    TExpLLForm::QumoDBFormCreate();
-    Toepassing = S(cLLToepassing);
-    Sep = S("\t");
-}
-
-void TExpLLProAccForm::BExportClick()
-{
-    FExport.Exporteer();
-}
-
-void TExpLLProAccForm::QumoDBFormSaveSettings(TCustomIniFile& ini)
-{
-    TExpLLForm::QumoDBFormSaveSettings(ini);
-    FExport.SaveSettings(ini);
-}
-
-void TExpLLProAccForm::QumoDBFormRestoreSettings(TCustomIniFile& ini)
-{
-    TExpLLForm::QumoDBFormRestoreSettings(ini);
-    FExport.RestoreSettings(ini);
 }
 
 TExpLLProAccVeniceForm::TExpLLProAccVeniceForm(QWidget* parent)
-    : TExpLLProAccForm(parent)
+    : TExpLLProAccForm(parent, cLLVeniceToepassing, ";")
 {
     SetCaption(S("Fact : Extra-Export andere-Export Venice-Leerlingen"));
     SetTabCaption(S("Export leerlingen Venice"));
     SetGroup(S("Export leerlingen Venice"));
 }
 
-void TExpLLProAccVeniceForm::QumoDBFormCreate()
-{
-    TExpLLProAccForm::QumoDBFormCreate();
-    Toepassing = S(cLLVeniceToepassing);
-    Sep = S(";");
-}
-
 TExpPSProAccForm::TExpPSProAccForm(QWidget* parent)
-    : TExpPSForm(parent)
-    , FExport(*this, FForm, S("P"))
+    : TExpPSProAccForm(parent, cPSToepassing, "\t")
 {
     SetCaption(S("Fact : Extra-Export andere-Export ProAcc-Personeel"));
     SetTabCaption(S("Export personeel ProAcc"));
 }
 
-void TExpPSProAccForm::QumoDBFormCreate()
+TExpPSProAccForm::TExpPSProAccForm(QWidget* parent, const char* toepassing, const char* sep)
+    : TProAccKlantForm(parent, toepassing, sep, "P")
 {
-    TExpPSForm::QumoDBFormCreate();
-    Toepassing = S(cPSToepassing);
-    Sep = S("\t");
-}
-
-void TExpPSProAccForm::BExportClick()
-{
-    FExport.Exporteer();
-}
-
-void TExpPSProAccForm::QumoDBFormSaveSettings(TCustomIniFile& ini)
-{
-    TExpPSForm::QumoDBFormSaveSettings(ini);
-    FExport.SaveSettings(ini);
-}
-
-void TExpPSProAccForm::QumoDBFormRestoreSettings(TCustomIniFile& ini)
-{
-    TExpPSForm::QumoDBFormRestoreSettings(ini);
-    FExport.RestoreSettings(ini);
 }
 
 TExpPSProAccVeniceForm::TExpPSProAccVeniceForm(QWidget* parent)
-    : TExpPSProAccForm(parent)
+    : TExpPSProAccForm(parent, cPSVeniceToepassing, ";")
 {
     SetCaption(S("Fact : Extra-Export andere-Export Venice-Personeel"));
     SetTabCaption(S("Export personeel Venice"));
 }
 
-void TExpPSProAccVeniceForm::QumoDBFormCreate()
-{
-    TExpPSProAccForm::QumoDBFormCreate();
-    Toepassing = S(cPSVeniceToepassing);
-    Sep = S(";");
-}
-
 TExpCursistProAccForm::TExpCursistProAccForm(QWidget* parent)
-    : TExpCursistForm(parent)
-    , FExport(*this, FForm, S("C"))
+    : TProAccKlantForm(parent, cCursistToepassing, "\t", "C")
 {
     SetCaption(S("Fact : Extra - Export andere - Export ProAcc - Vwo-cursisten"));
     SetTabCaption(S("Export Vwo-cursisten"));
@@ -358,23 +303,4 @@ void TExpCursistProAccForm::DoExport()
 void TExpCursistProAccForm::BExportClick()
 {
     DoExport();
-}
-
-void TExpCursistProAccForm::QumoDBFormCreate()
-{
-    TExpCursistForm::QumoDBFormCreate();
-    Toepassing = S(cCursistToepassing);
-    Sep = S("\t");
-}
-
-void TExpCursistProAccForm::QumoDBFormSaveSettings(TCustomIniFile& ini)
-{
-    TExpCursistForm::QumoDBFormSaveSettings(ini);
-    FExport.SaveSettings(ini);
-}
-
-void TExpCursistProAccForm::QumoDBFormRestoreSettings(TCustomIniFile& ini)
-{
-    TExpCursistForm::QumoDBFormRestoreSettings(ini);
-    FExport.RestoreSettings(ini);
 }

@@ -81,22 +81,30 @@ private:
     QString FKind;
 };
 
-class TExpLLProAccForm : public TExpLLForm
+// A ProAcc customer screen on the rows of TBasis (pupils, staff or
+// participants).
+template <class TBasis>
+class TProAccKlantForm : public TExpKlantExportForm<TBasis, TProAccKlantExport>
+{
+public:
+    TExpKeuze* RGProAcc() const { return this->FExport.RGProAcc; }
+    const TProAccKlantExport& Resultaat() const { return this->FExport; }
+
+protected:
+    TProAccKlantForm(QWidget* parent, const char* toepassing, const char* sep, const char* kind)
+        : TExpKlantExportForm<TBasis, TProAccKlantExport>(parent, toepassing, sep, QString::fromUtf8(kind))
+    {
+    }
+};
+
+class TExpLLProAccForm : public TProAccKlantForm<TExpLLForm>
 {
     QUMO_FORM_CLASS(TExpLLProAccForm)
 public:
     explicit TExpLLProAccForm(QWidget* parent = nullptr);
-    void BExportClick() override;
-    TExpKeuze* RGProAcc() const { return FExport.RGProAcc; }
-    const TProAccKlantExport& Resultaat() const { return FExport; }
 
 protected:
-    void QumoDBFormCreate() override;
-    void QumoDBFormSaveSettings(TCustomIniFile& ini) override;
-    void QumoDBFormRestoreSettings(TCustomIniFile& ini) override;
-
-private:
-    TProAccKlantExport FExport;
+    TExpLLProAccForm(QWidget* parent, const char* toepassing, const char* sep);
 };
 
 class TExpLLProAccVeniceForm : public TExpLLProAccForm
@@ -104,27 +112,16 @@ class TExpLLProAccVeniceForm : public TExpLLProAccForm
     QUMO_FORM_CLASS(TExpLLProAccVeniceForm)
 public:
     explicit TExpLLProAccVeniceForm(QWidget* parent = nullptr);
-
-protected:
-    void QumoDBFormCreate() override;
 };
 
-class TExpPSProAccForm : public TExpPSForm
+class TExpPSProAccForm : public TProAccKlantForm<TExpPSForm>
 {
     QUMO_FORM_CLASS(TExpPSProAccForm)
 public:
     explicit TExpPSProAccForm(QWidget* parent = nullptr);
-    void BExportClick() override;
-    TExpKeuze* RGProAcc() const { return FExport.RGProAcc; }
-    const TProAccKlantExport& Resultaat() const { return FExport; }
 
 protected:
-    void QumoDBFormCreate() override;
-    void QumoDBFormSaveSettings(TCustomIniFile& ini) override;
-    void QumoDBFormRestoreSettings(TCustomIniFile& ini) override;
-
-private:
-    TProAccKlantExport FExport;
+    TExpPSProAccForm(QWidget* parent, const char* toepassing, const char* sep);
 };
 
 class TExpPSProAccVeniceForm : public TExpPSProAccForm
@@ -132,32 +129,19 @@ class TExpPSProAccVeniceForm : public TExpPSProAccForm
     QUMO_FORM_CLASS(TExpPSProAccVeniceForm)
 public:
     explicit TExpPSProAccVeniceForm(QWidget* parent = nullptr);
-
-protected:
-    void QumoDBFormCreate() override;
 };
 
 class QAction;
 
-class TExpCursistProAccForm : public TExpCursistForm
+class TExpCursistProAccForm : public TProAccKlantForm<TExpCursistForm>
 {
     QUMO_FORM_CLASS(TExpCursistProAccForm)
 public:
     explicit TExpCursistProAccForm(QWidget* parent = nullptr);
     void BExportClick() override;
-    TExpKeuze* RGProAcc() const { return FExport.RGProAcc; }
-    const TProAccKlantExport& Resultaat() const { return FExport; }
 
     // "Exp&ort": enabled with a folder, an institution and a date.
     QAction* AFetch = nullptr;
     void AFetchUpdate();
     void DoExport();
-
-protected:
-    void QumoDBFormCreate() override;
-    void QumoDBFormSaveSettings(TCustomIniFile& ini) override;
-    void QumoDBFormRestoreSettings(TCustomIniFile& ini) override;
-
-private:
-    TProAccKlantExport FExport;
 };

@@ -28,25 +28,8 @@ constexpr auto cPSToepassing = "ExportPSRemmicom";
 constexpr auto cFacToepassing = "ExportFacRemmicom";
 constexpr qint64 cPersoneelBasis = 95000000;
 
+using namespace Expvelden;
 using Veldtekst::Veld;
-
-qint64 Getal(TDataSet& ds, const char* naam)
-{
-    TField* veld = ds.FindField(S(naam));
-    return veld && !veld->IsNull() ? veld->AsLargeInt() : 0;
-}
-
-qint64 Raw(TDataSet& ds, const char* naam)
-{
-    TField* veld = ds.FindField(S(naam));
-    return veld && !veld->IsNull() ? veld->AsCurrency().Raw() : 0;
-}
-
-QDate Dag(TDataSet& ds, const char* naam)
-{
-    TField* veld = ds.FindField(S(naam));
-    return veld && !veld->IsNull() ? veld->AsDate() : QDate();
-}
 
 } // namespace
 
@@ -77,21 +60,13 @@ void TRemmicomKlantExport::Exporteer(bool ouders)
     auto cursor = std::make_unique<TCursorGuard>();
     const QString map = Expvelden::VolledigeMap(FForm.EDirectory);
     std::unique_ptr<Expvelden::TBestand> bestand;
-    struct TEinde
-    {
-        TRemmicomKlantExport& Export;
-        std::unique_ptr<Expvelden::TBestand>& Bestand;
-        std::unique_ptr<TCursorGuard>& Cursor;
-        bool Personeel;
-        ~TEinde()
-        {
-            Bestand.reset();
-            Cursor.reset();
-            Qumodlg::ShowMessage((Personeel ? S("Klanten.txt staat klaar in de gekozen map. Aantal personeelsleden : ")
-                                            : S("Klanten.txt staat klaar in de gekozen map. Aantal leerlingen : "))
-                                 + QString::number(Export.Aantal));
-        }
-    } einde{*this, bestand, cursor, FPersoneel};
+    Expvelden::TExportEinde einde([&] {
+        bestand.reset();
+        cursor.reset();
+        Qumodlg::ShowMessage((FPersoneel ? S("Klanten.txt staat klaar in de gekozen map. Aantal personeelsleden : ")
+                                         : S("Klanten.txt staat klaar in de gekozen map. Aantal leerlingen : "))
+                             + QString::number(Aantal));
+    });
     bestand = std::make_unique<Expvelden::TBestand>(map, S("Klanten.Txt"));
     FForm.OpenExport();
     const QString taal = CbTaal->currentIndex() == 1 ? S("FRA") : S("DUT");
@@ -147,8 +122,7 @@ void TRemmicomKlantExport::Exporteer(bool ouders)
 }
 
 TExpLLRemmicomForm::TExpLLRemmicomForm(QWidget* parent)
-    : TExpLLForm(parent)
-    , FExport(*this, FForm, false)
+    : TRemmicomKlantForm(parent, cLLToepassing, false)
 {
     SetCaption(S("Fact : Extra-Export andere-Export Remmicom-Leerlingen"));
     SetTabCaption(S("Export leerlingen Remmicom"));
@@ -161,9 +135,7 @@ TExpLLRemmicomForm::TExpLLRemmicomForm(QWidget* parent)
 
 void TExpLLRemmicomForm::QumoDBFormCreate()
 {
-    TExpLLForm::QumoDBFormCreate();
-    Toepassing = S(cLLToepassing);
-    Sep.clear();
+    TRemmicomKlantForm::QumoDBFormCreate();
     RGGegevensVan->SetItemIndex(0);
 }
 
@@ -172,48 +144,11 @@ void TExpLLRemmicomForm::BExportClick()
     FExport.Exporteer(RGGegevensVan->ItemIndex() == 1);
 }
 
-void TExpLLRemmicomForm::QumoDBFormSaveSettings(TCustomIniFile& ini)
-{
-    TExpLLForm::QumoDBFormSaveSettings(ini);
-    FExport.SaveSettings(ini);
-}
-
-void TExpLLRemmicomForm::QumoDBFormRestoreSettings(TCustomIniFile& ini)
-{
-    TExpLLForm::QumoDBFormRestoreSettings(ini);
-    FExport.RestoreSettings(ini);
-}
-
 TExpPSRemmicomForm::TExpPSRemmicomForm(QWidget* parent)
-    : TExpPSForm(parent)
-    , FExport(*this, FForm, true)
+    : TRemmicomKlantForm(parent, cPSToepassing, true)
 {
     SetCaption(S("Fact : Extra-Export andere-Export Remmicom-Personeel"));
     SetTabCaption(S("Export personeel"));
-}
-
-void TExpPSRemmicomForm::QumoDBFormCreate()
-{
-    TExpPSForm::QumoDBFormCreate();
-    Toepassing = S(cPSToepassing);
-    Sep.clear();
-}
-
-void TExpPSRemmicomForm::BExportClick()
-{
-    FExport.Exporteer(false);
-}
-
-void TExpPSRemmicomForm::QumoDBFormSaveSettings(TCustomIniFile& ini)
-{
-    TExpPSForm::QumoDBFormSaveSettings(ini);
-    FExport.SaveSettings(ini);
-}
-
-void TExpPSRemmicomForm::QumoDBFormRestoreSettings(TCustomIniFile& ini)
-{
-    TExpPSForm::QumoDBFormRestoreSettings(ini);
-    FExport.RestoreSettings(ini);
 }
 
 TExpFacRemmicomForm::TExpFacRemmicomForm(QWidget* parent)
@@ -252,24 +187,16 @@ void TExpFacRemmicomForm::BExportClick()
     const QString map = Expvelden::VolledigeMap(EDirectory);
     std::unique_ptr<Expvelden::TBestand> facturen;
     std::unique_ptr<Expvelden::TBestand> lijnen;
-    struct TEinde
-    {
-        TExpFacRemmicomForm* Form;
-        std::unique_ptr<Expvelden::TBestand>& Facturen;
-        std::unique_ptr<Expvelden::TBestand>& Lijnen;
-        std::unique_ptr<TCursorGuard>& Cursor;
-        ~TEinde()
-        {
-            Facturen.reset();
-            Lijnen.reset();
-            Cursor.reset();
-            Qumodlg::ShowMessage(Sysutils::Format(
-                S("Factuur.txt en FactuurD.txt staan klaar in de gekozen map. Aantal documenten : %d. \r\nVoor een "
-                  "totaal bedrag van: %s.\r\nOpgelet : alvorens voor een eerste keer te importeren in het dossier "
-                  "Remmicom, wil eventueel eerst een backup maken van dat dossier."),
-                {Form->Aantal, Sysutils::CurrToStrF(Currency::FromRaw(Form->Totaal), Sysutils::ffCurrency, 2)}));
-        }
-    } einde{this, facturen, lijnen, cursor};
+    Expvelden::TExportEinde einde([&] {
+        facturen.reset();
+        lijnen.reset();
+        cursor.reset();
+        Qumodlg::ShowMessage(Sysutils::Format(
+            S("Factuur.txt en FactuurD.txt staan klaar in de gekozen map. Aantal documenten : %d. \r\nVoor een "
+              "totaal bedrag van: %s.\r\nOpgelet : alvorens voor een eerste keer te importeren in het dossier "
+              "Remmicom, wil eventueel eerst een backup maken van dat dossier."),
+            {Aantal, Sysutils::CurrToStrF(Currency::FromRaw(Totaal), Sysutils::ffCurrency, 2)}));
+    });
     facturen = std::make_unique<Expvelden::TBestand>(map, S("Factuur.Txt"));
     lijnen = std::make_unique<Expvelden::TBestand>(map, S("FactuurD.Txt"));
     const bool factuur = TypeDetailboek == QLatin1String("5");

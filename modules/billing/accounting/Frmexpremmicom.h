@@ -28,7 +28,7 @@ public:
     int Aantal = 0;
 
     // `ouders`: the pupils' records take the parents' address contact.
-    void Exporteer(bool ouders);
+    void Exporteer(bool ouders = false);
     void SaveSettings(TCustomIniFile& ini);
     void RestoreSettings(TCustomIniFile& ini);
 
@@ -37,7 +37,22 @@ private:
     bool FPersoneel;
 };
 
-class TExpLLRemmicomForm : public TExpLLForm
+// A Remmicom customer screen on the rows of TBasis (pupils or staff).
+template <class TBasis>
+class TRemmicomKlantForm : public TExpKlantExportForm<TBasis, TRemmicomKlantExport>
+{
+public:
+    QComboBox* CbTaal() const { return this->FExport.CbTaal; }
+    int Aantal() const { return this->FExport.Aantal; }
+
+protected:
+    TRemmicomKlantForm(QWidget* parent, const char* toepassing, bool personeel)
+        : TExpKlantExportForm<TBasis, TRemmicomKlantExport>(parent, toepassing, nullptr, personeel)
+    {
+    }
+};
+
+class TExpLLRemmicomForm : public TRemmicomKlantForm<TExpLLForm>
 {
     QUMO_FORM_CLASS(TExpLLRemmicomForm)
 public:
@@ -45,35 +60,16 @@ public:
     void BExportClick() override;
 
     TExpKeuze* RGGegevensVan = nullptr;
-    QComboBox* CbTaal() const { return FExport.CbTaal; }
-    int Aantal() const { return FExport.Aantal; }
 
 protected:
     void QumoDBFormCreate() override;
-    void QumoDBFormSaveSettings(TCustomIniFile& ini) override;
-    void QumoDBFormRestoreSettings(TCustomIniFile& ini) override;
-
-private:
-    TRemmicomKlantExport FExport;
 };
 
-class TExpPSRemmicomForm : public TExpPSForm
+class TExpPSRemmicomForm : public TRemmicomKlantForm<TExpPSForm>
 {
     QUMO_FORM_CLASS(TExpPSRemmicomForm)
 public:
     explicit TExpPSRemmicomForm(QWidget* parent = nullptr);
-    void BExportClick() override;
-
-    QComboBox* CbTaal() const { return FExport.CbTaal; }
-    int Aantal() const { return FExport.Aantal; }
-
-protected:
-    void QumoDBFormCreate() override;
-    void QumoDBFormSaveSettings(TCustomIniFile& ini) override;
-    void QumoDBFormRestoreSettings(TCustomIniFile& ini) override;
-
-private:
-    TRemmicomKlantExport FExport;
 };
 
 class TExpFacRemmicomForm : public TExpFacForm

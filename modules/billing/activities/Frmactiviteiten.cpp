@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr auto cInstellingenProvider = "DSPJobInstellingen";
 constexpr auto cTotalenProvider = "DSPJBActiviteitTotalen";
 constexpr int cJobActiviteiten = 221;
 constexpr int cWaarden = 36;
@@ -39,7 +38,6 @@ constexpr int cModusAantallen = 2;
 constexpr auto cSectie = "Activiteit";
 constexpr auto cRapport = "Totalen per activiteit";
 constexpr auto cRapportBestand = "TotaalPerActiviteit.arf";
-constexpr auto cMeegeleverd = ":/billing/reports";
 // The flag boxes follow eleven other controls on the page "Andere
 // selecties"; their settings keys count from there.
 constexpr int cEersteVlagPositie = 11;
@@ -59,52 +57,17 @@ void ZetPositie(QComboBox* combo, const QString& positie)
 } // namespace
 
 TActiviteitenForm::TActiviteitenForm(QWidget* parent)
-    : TQumoDBForm(parent)
+    : TActiviteitAfdrukForm(parent, S("Fact : Afdruk-Activiteiten-Aantallen per activiteit"),
+                            S("Aantallen per activiteit"), S(cRapport), S(cRapportBestand), S("IS_ID"))
 {
-    SetCaption(S("Fact : Afdruk-Activiteiten-Aantallen per activiteit"));
-    SetGroup(S("Activiteiten"));
-    SetTabCaption(S("Aantallen per activiteit"));
-    AddReportDef(S(cRapport), S(cRapportBestand), true);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
-
-    CDSInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));
-    CDSInstellingen->SetIDField(S("IS_ID"));
-    CDSInstellingen->Sort(S("IS_CODE"));
-    Activiteitinstellingen::Zet(*CDSInstellingen);
-    TDataSource* instellingen = CreateDataSource(CDSInstellingen);
-    SetMainDataSource(instellingen);
-    SetStatusFields({S("IS_CODE"), S("IS_NAAMGEBRUIKER")});
     CDSNamen = AdoptClientDataSet(std::make_unique<TInstellingParamClientDataset>());
     CDSTotalen = CreateClientDataSet(S(cTotalenProvider), S("CDSTotalen"));
     CDSTotalen->SetReadOnly(true);
 
-    PCMain = new QTabWidget(this);
-    PCMain->setObjectName(S("PCMain"));
+    MaakInstellingenPagina();
 
-    auto* instellingenPagina = new QWidget(PCMain);
-    instellingenPagina->setObjectName(S("TSInstellingen"));
-    auto* instellingenLayout = new QVBoxLayout(instellingenPagina);
-    GRInstellingen = new TQumoDBgrid(instellingenPagina);
-    GRInstellingen->setObjectName(S("GRInstellingen"));
-    GRInstellingen->SetDataSource(instellingen);
-    GRInstellingen->SetCheckField(S("J_BOOLEAN1"));
-    Iscolor::UseISColorScheme(*GRInstellingen);
-    instellingenLayout->addWidget(GRInstellingen, 1);
-    auto* knoppen = new QHBoxLayout;
-    BTAlles = Velden::Knop(instellingenPagina, "BTAlles", "Selectie &alles");
-    BTNiets = Velden::Knop(instellingenPagina, "BTNiets", "Selectie &niets");
-    knoppen->addWidget(BTAlles);
-    knoppen->addWidget(BTNiets);
-    knoppen->addStretch(1);
-    instellingenLayout->addLayout(knoppen);
-    PCMain->addTab(instellingenPagina, S("Instellingen"));
-
-    auto* andere = new QWidget(PCMain);
-    andere->setObjectName(S("TSAndereSelecties"));
-    auto* form = new QFormLayout;
-    EDDatumAfdruk = Velden::Edit(andere, "EDDatumAfdruk");
-    form->addRow(S("Datum afdruk"), EDDatumAfdruk);
+    QFormLayout* form = nullptr;
+    QWidget* andere = MaakAnderePagina(form);
     CBRegime = Velden::Keuze(andere, "CBRegime",
                              {S("1 = Detaillering per regime zonder totaal"), S("2 = Detaillering per regime met totaal"),
                               S("3 = Geen detaillering")},
@@ -135,14 +98,8 @@ TActiviteitenForm::TActiviteitenForm(QWidget* parent)
     andereLayout->addLayout(form);
     andereLayout->addWidget(LBSelectie);
     andereLayout->addLayout(vlaggen);
-    andereLayout->addStretch(1);
-    PCMain->addTab(andere, S("Andere selecties"));
+    VoegAnderePaginaToe(andere, andereLayout);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PCMain, 1);
-
-    connect(BTAlles, &QPushButton::clicked, this, Guarded([this] { Groepselectie::ZetAlles(*CDSInstellingen, true); }));
-    connect(BTNiets, &QPushButton::clicked, this, Guarded([this] { Groepselectie::ZetAlles(*CDSInstellingen, false); }));
     connect(PCMain, &QTabWidget::currentChanged, this, Guarded([this] {
                 if (PCMain->currentIndex() == pAndereSelecties)
                     AndereSelectiesGetoond();
@@ -151,7 +108,7 @@ TActiviteitenForm::TActiviteitenForm(QWidget* parent)
 
 void TActiviteitenForm::InitDataModule()
 {
-    TQumoDBForm::InitDataModule();
+    TActiviteitAfdrukForm::InitDataModule();
     InitInstellingen();
 }
 
@@ -169,15 +126,6 @@ void TActiviteitenForm::InitInstellingen()
     CDSInstellingen->Close();
     CDSInstellingen->ParamByName(S("J_JOBID"))->SetValue(FJobId);
     CDSInstellingen->Open();
-}
-
-void TActiviteitenForm::showEvent(QShowEvent* event)
-{
-    TQumoDBForm::showEvent(event);
-    if (FGetoond)
-        return;
-    FGetoond = true;
-    EDDatumAfdruk->setText(QDateTime::currentDateTime().toString(S("dd/MM/yyyy HH:mm:ss")));
 }
 
 qint64 TActiviteitenForm::EersteInstelling()
@@ -231,7 +179,7 @@ void TActiviteitenForm::HaalCaptions()
 
 bool TActiviteitenForm::DoBeforePrint(const QString& reportName)
 {
-    if (!TQumoDBForm::DoBeforePrint(reportName))
+    if (!TActiviteitAfdrukForm::DoBeforePrint(reportName))
         return false;
     if (EersteInstelling() == -1) {
         Qumodlg::ShowMessage(S("Gelieve minstens één instelling te selecteren"));
@@ -265,7 +213,7 @@ bool TActiviteitenForm::DoBeforePrint(const QString& reportName)
 
 void TActiviteitenForm::DoOnGetPrintParams(QStringList& params)
 {
-    TQumoDBForm::DoOnGetPrintParams(params);
+    TActiviteitAfdrukForm::DoOnGetPrintParams(params);
     params << S("Titel=") + EDTitel->text();
     params << S("Datum=") + EDDatumAfdruk->text();
     params << S("J_JobId=") + QString::number(FJobId);
@@ -278,16 +226,7 @@ void TActiviteitenForm::DoPrint(const QString& reportName, TPrintMode mode, cons
     CDSTotalen->Close();
     CDSTotalen->ParamByName(S("J_JOBID"))->SetValue(FJobId);
     CDSTotalen->Open();
-    TQumoDBForm::DoPrint(reportName, mode, format, fileName);
-}
-
-QString TActiviteitenForm::GetReportFileName(const QString& reportName)
-{
-    // The layout of the report folder, else the one shipped with the package.
-    const QString bestand = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(bestand, S(cMeegeleverd)) : bestand;
+    TActiviteitAfdrukForm::DoPrint(reportName, mode, format, fileName);
 }
 
 QList<TDataSet*> TActiviteitenForm::ExtraReportDataSets() const
@@ -301,7 +240,7 @@ bool TActiviteitenForm::CanClose()
         FJobData[35] = cModusInstellingen;
         RunUserAction([this] { CleanJob(cJobActiviteiten, FJobId, CreateJobData(FJobData)); });
     }
-    return TQumoDBForm::CanClose();
+    return TActiviteitAfdrukForm::CanClose();
 }
 
 QString TActiviteitenForm::SettingsSection() const
@@ -311,7 +250,7 @@ QString TActiviteitenForm::SettingsSection() const
 
 void TActiviteitenForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
-    TQumoDBForm::DoSaveQumoFormSettings(ini, section);
+    TActiviteitAfdrukForm::DoSaveQumoFormSettings(ini, section);
     ini.WriteString(section, S("Titel"), EDTitel->text());
     ini.WriteString(section, S("Regime"), Positie(CBRegime));
     ini.WriteString(section, S("Leerjaar"), Positie(CBLeerjaar));
@@ -323,7 +262,7 @@ void TActiviteitenForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QStrin
 
 void TActiviteitenForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
-    TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
+    TActiviteitAfdrukForm::DoRestoreQumoFormSettings(ini, section);
     EDTitel->setText(ini.ReadString(section, S("Titel"), S("Overzicht middagmaal")));
     ZetPositie(CBRegime, ini.ReadString(section, S("Regime"), S("2")));
     ZetPositie(CBLeerjaar, ini.ReadString(section, S("Leerjaar"), S("2")));

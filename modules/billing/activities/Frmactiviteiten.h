@@ -5,7 +5,7 @@
 // the columns of "TotaalPerActiviteit.arf". Job 221 lists the institutions
 // when the screen opens and counts before the print.
 
-#include "widgets/Qumodbform.h"
+#include "activities/Frmactiviteitafdruk.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -19,36 +19,22 @@ class QTabWidget;
 class TQumoClientDataSet;
 class TQumoDBgrid;
 
-class TActiviteitenForm : public TQumoDBForm
+class TActiviteitenForm : public TActiviteitAfdrukForm
 {
     QUMO_FORM_CLASS(TActiviteitenForm)
 public:
     static constexpr int AantalVlaggen = 31;
     static constexpr int MaxKolommen = 24;
-    enum TPagina
-    {
-        pInstellingen = 0,
-        pAndereSelecties = 1
-    };
-
     explicit TActiviteitenForm(QWidget* parent = nullptr);
 
-    int JobId() const { return FJobId; }
-    const QVariantList& JobData() const { return FJobData; }
     qint64 SavIS_ID() const { return FSavIS_ID; }
     // Puts the designed captions back and names the boxes after the first
     // ticked institution's parameters.
     void HaalCaptions();
 
-    TQumoClientDataSet* CDSInstellingen = nullptr;
     TQumoClientDataSet* CDSNamen = nullptr;
     TQumoClientDataSet* CDSTotalen = nullptr;
 
-    QTabWidget* PCMain = nullptr;
-    TQumoDBgrid* GRInstellingen = nullptr;
-    QPushButton* BTAlles = nullptr;
-    QPushButton* BTNiets = nullptr;
-    QLineEdit* EDDatumAfdruk = nullptr;
     QComboBox* CBRegime = nullptr;
     QComboBox* CBLeerjaar = nullptr;
     QComboBox* CBDoelgroep = nullptr;
@@ -58,7 +44,6 @@ public:
 
 protected:
     void InitDataModule() override;
-    void showEvent(QShowEvent* event) override;
     bool CanClose() override;
     QString SettingsSection() const override;
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
@@ -66,7 +51,6 @@ protected:
     bool DoBeforePrint(const QString& reportName) override;
     void DoOnGetPrintParams(QStringList& params) override;
     void DoPrint(const QString& reportName, TPrintMode mode, const QString& format, const QString& fileName) override;
-    QString GetReportFileName(const QString& reportName) override;
     QList<TDataSet*> ExtraReportDataSets() const override;
 
 private:
@@ -74,9 +58,6 @@ private:
     void AndereSelectiesGetoond();
     qint64 EersteInstelling();
 
-    int FJobId = -1;
-    QVariantList FJobData;
     qint64 FSavIS_ID = -1;
     QStringList FArrCaptions;
-    bool FGetoond = false;
 };

@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr auto cInstellingenProvider = "DSPJobInstellingen";
 constexpr auto cKaartlezersProvider = "DSPSelCardreader";
 constexpr auto cActiviteitenProvider = "DSPInstellingParmtab";
 constexpr auto cVergelijkingProvider = "DSPJBRegistratiesPlanning";
@@ -42,7 +41,6 @@ constexpr int cWaarden2 = 13;
 constexpr auto cSectie = "ActAanwezigheid";
 constexpr auto cRapport = "Registraties versus planning";
 constexpr auto cRapportBestand = "ActiviteitenAfwezig.arf";
-constexpr auto cMeegeleverd = ":/billing/reports";
 constexpr auto cDatumFormaat = "dd/MM/yyyy";
 constexpr auto cTijdMasker = "00:00; ";
 
@@ -81,22 +79,9 @@ QDateTime Moment(const QDate& datum, const QString& tijd, const char* seconden)
 } // namespace
 
 TActiviteitenAanwezigForm::TActiviteitenAanwezigForm(QWidget* parent)
-    : TQumoDBForm(parent)
+    : TActiviteitAfdrukForm(parent, S("Fact : Afdruk-Activiteiten-Registraties versus planning"),
+                            S("Registraties versus planning"), S(cRapport), S(cRapportBestand), S("J_ID"))
 {
-    SetCaption(S("Fact : Afdruk-Activiteiten-Registraties versus planning"));
-    SetGroup(S("Activiteiten"));
-    SetTabCaption(S("Registraties versus planning"));
-    AddReportDef(S(cRapport), S(cRapportBestand), true);
-    OnCanInsert = [](TQumoDBForm&) { return false; };
-    OnCanDelete = [](TQumoDBForm&) { return false; };
-
-    CDSInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));
-    CDSInstellingen->SetIDField(S("J_ID"));
-    CDSInstellingen->Sort(S("IS_CODE"));
-    Activiteitinstellingen::Zet(*CDSInstellingen);
-    TDataSource* instellingen = CreateDataSource(CDSInstellingen);
-    SetMainDataSource(instellingen);
-    SetStatusFields({S("IS_CODE"), S("IS_NAAMGEBRUIKER")});
     CDSKaartlezers = CreateClientDataSet(S(cKaartlezersProvider), S("CDSKaartlezers"));
     CDSKaartlezers->SetReadOnly(true);
     CDSKaartlezers->Sort(S("RC_CODE;RC_OMSCHRIJVING"));
@@ -118,32 +103,10 @@ TActiviteitenAanwezigForm::TActiviteitenAanwezigForm(QWidget* parent)
     CDSVergelijking = CreateClientDataSet(S(cVergelijkingProvider), S("CDSVergelijking"));
     CDSVergelijking->SetReadOnly(true);
 
-    PCMain = new QTabWidget(this);
-    PCMain->setObjectName(S("PCMain"));
+    MaakInstellingenPagina();
 
-    auto* instellingenPagina = new QWidget(PCMain);
-    instellingenPagina->setObjectName(S("TSInstellingen"));
-    auto* instellingenLayout = new QVBoxLayout(instellingenPagina);
-    GRInstellingen = new TQumoDBgrid(instellingenPagina);
-    GRInstellingen->setObjectName(S("GRInstellingen"));
-    GRInstellingen->SetDataSource(instellingen);
-    GRInstellingen->SetCheckField(S("J_BOOLEAN1"));
-    Iscolor::UseISColorScheme(*GRInstellingen);
-    instellingenLayout->addWidget(GRInstellingen, 1);
-    auto* knoppen = new QHBoxLayout;
-    BTAlles = Velden::Knop(instellingenPagina, "BTAlles", "Selectie &alles");
-    BTNiets = Velden::Knop(instellingenPagina, "BTNiets", "Selectie &niets");
-    knoppen->addWidget(BTAlles);
-    knoppen->addWidget(BTNiets);
-    knoppen->addStretch(1);
-    instellingenLayout->addLayout(knoppen);
-    PCMain->addTab(instellingenPagina, S("Instellingen"));
-
-    auto* andere = new QWidget(PCMain);
-    andere->setObjectName(S("TSAndereSelecties"));
-    auto* form = new QFormLayout;
-    EDDatumAfdruk = Velden::Edit(andere, "EDDatumAfdruk");
-    form->addRow(S("Datum afdruk"), EDDatumAfdruk);
+    QFormLayout* form = nullptr;
+    QWidget* andere = MaakAnderePagina(form);
     LUKaartlezer = new TQumoLookupEdit(andere);
     LUKaartlezer->setObjectName(S("LUKaartlezer"));
     LUKaartlezer->SetLookupDataSet(CDSKaartlezers, S("RC_ID"), S("RC_CODE"));
@@ -185,14 +148,8 @@ TActiviteitenAanwezigForm::TActiviteitenAanwezigForm(QWidget* parent)
     form->addRow(S("Activiteit"), Velden::Paar(andere, LUActiviteit, LBActiviteit));
     auto* andereLayout = new QVBoxLayout(andere);
     andereLayout->addLayout(form);
-    andereLayout->addStretch(1);
-    PCMain->addTab(andere, S("Andere selecties"));
+    VoegAnderePaginaToe(andere, andereLayout);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PCMain, 1);
-
-    connect(BTAlles, &QPushButton::clicked, this, Guarded([this] { Groepselectie::ZetAlles(*CDSInstellingen, true); }));
-    connect(BTNiets, &QPushButton::clicked, this, Guarded([this] { Groepselectie::ZetAlles(*CDSInstellingen, false); }));
     connect(CBGroep, &QComboBox::currentIndexChanged, this, Guarded([this] {
                 if (CBGroep->currentIndex() == FGroep)
                     return;
@@ -210,7 +167,7 @@ TActiviteitenAanwezigForm::TActiviteitenAanwezigForm(QWidget* parent)
 
 void TActiviteitenAanwezigForm::InitDataModule()
 {
-    TQumoDBForm::InitDataModule();
+    TActiviteitAfdrukForm::InitDataModule();
     InitInstellingen();
 }
 
@@ -232,13 +189,8 @@ void TActiviteitenAanwezigForm::InitInstellingen()
         CDSKaartlezers->Open();
 }
 
-void TActiviteitenAanwezigForm::showEvent(QShowEvent* event)
+void TActiviteitenAanwezigForm::EersteKeerGetoond()
 {
-    TQumoDBForm::showEvent(event);
-    if (FGetoond)
-        return;
-    FGetoond = true;
-    EDDatumAfdruk->setText(QDateTime::currentDateTime().toString(S("dd/MM/yyyy HH:mm:ss")));
     const qint64 bewaard = FInstellingId;
     if (bewaard != -1 && CDSInstellingen->Active() && CDSInstellingen->Locate(S("IS_ID"), bewaard)) {
         LUInstelling->SetLookupID(bewaard);
@@ -271,7 +223,7 @@ QString TActiviteitenAanwezigForm::Activiteitomschrijving() const
 
 bool TActiviteitenAanwezigForm::DoBeforePrint(const QString& reportName)
 {
-    if (!TQumoDBForm::DoBeforePrint(reportName))
+    if (!TActiviteitAfdrukForm::DoBeforePrint(reportName))
         return false;
     QStringList codes;
     const qint64 huidig = CDSInstellingen->IsEmpty() ? -1 : CDSInstellingen->FieldByName(S("J_ID"))->AsLargeInt();
@@ -310,7 +262,7 @@ bool TActiviteitenAanwezigForm::DoBeforePrint(const QString& reportName)
 
 void TActiviteitenAanwezigForm::DoOnGetPrintParams(QStringList& params)
 {
-    TQumoDBForm::DoOnGetPrintParams(params);
+    TActiviteitAfdrukForm::DoOnGetPrintParams(params);
     params << S("Titel=") + S(cRapport) + QLatin1Char(' ') + DEVanaf->date().toString(S(cDatumFormaat))
                   + QLatin1Char(' ') + EDVanafTijd->text() + S(" - ") + DETot->date().toString(S(cDatumFormaat))
                   + QLatin1Char(' ') + EDTotTijd->text() + S(" (") + FTitel + S(") ") + Activiteitomschrijving();
@@ -324,16 +276,7 @@ void TActiviteitenAanwezigForm::DoPrint(const QString& reportName, TPrintMode mo
     CDSVergelijking->Close();
     CDSVergelijking->ParamByName(S("J_JOBID"))->SetValue(FJobId);
     CDSVergelijking->Open();
-    TQumoDBForm::DoPrint(reportName, mode, format, fileName);
-}
-
-QString TActiviteitenAanwezigForm::GetReportFileName(const QString& reportName)
-{
-    // The layout of the report folder, else the one shipped with the package.
-    const QString bestand = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(bestand, S(cMeegeleverd)) : bestand;
+    TActiviteitAfdrukForm::DoPrint(reportName, mode, format, fileName);
 }
 
 QList<TDataSet*> TActiviteitenAanwezigForm::ExtraReportDataSets() const
@@ -350,7 +293,7 @@ bool TActiviteitenAanwezigForm::CanClose()
         FJobData[35] = 1;
         RunUserAction([this] { CleanJob(cJobActiviteiten, FJobId, CreateJobData(FJobData)); });
     }
-    return TQumoDBForm::CanClose();
+    return TActiviteitAfdrukForm::CanClose();
 }
 
 QString TActiviteitenAanwezigForm::SettingsSection() const
@@ -360,7 +303,7 @@ QString TActiviteitenAanwezigForm::SettingsSection() const
 
 void TActiviteitenAanwezigForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
-    TQumoDBForm::DoSaveQumoFormSettings(ini, section);
+    TActiviteitAfdrukForm::DoSaveQumoFormSettings(ini, section);
     const qint64 kaartlezer = LUKaartlezer->GetLookupID();
     ini.WriteString(section, S("Kaartlezer"), kaartlezer == -1 ? QString() : QString::number(kaartlezer));
     ini.WriteString(section, S("VanafDatum"), DEVanaf->date().toString(S(cDatumFormaat)));
@@ -373,7 +316,7 @@ void TActiviteitenAanwezigForm::DoSaveQumoFormSettings(TCustomIniFile& ini, cons
 
 void TActiviteitenAanwezigForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
-    TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
+    TActiviteitAfdrukForm::DoRestoreQumoFormSettings(ini, section);
     if (!CDSKaartlezers->Active())
         CDSKaartlezers->Open();
     bool ok = false;

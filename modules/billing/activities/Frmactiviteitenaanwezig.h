@@ -6,7 +6,7 @@
 // institutions when the screen opens; job 219 (mode 2) compares before the
 // print.
 
-#include "widgets/Qumodbform.h"
+#include "activities/Frmactiviteitafdruk.h"
 
 #include <QVariantList>
 
@@ -20,35 +20,21 @@ class TQumoClientDataSet;
 class TQumoDBgrid;
 class TQumoLookupEdit;
 
-class TActiviteitenAanwezigForm : public TQumoDBForm
+class TActiviteitenAanwezigForm : public TActiviteitAfdrukForm
 {
     QUMO_FORM_CLASS(TActiviteitenAanwezigForm)
 public:
-    enum TPagina
-    {
-        pInstellingen = 0,
-        pAndereSelecties = 1
-    };
-
     explicit TActiviteitenAanwezigForm(QWidget* parent = nullptr);
 
-    int JobId() const { return FJobId; }
-    const QVariantList& JobData() const { return FJobData; }
     const QVariantList& JobData2() const { return FJobData2; }
     int Groep() const { return FGroep; }
     qint64 InstellingId() const { return FInstellingId; }
     const QString& Titel() const { return FTitel; }
 
-    TQumoClientDataSet* CDSInstellingen = nullptr;
     TQumoClientDataSet* CDSKaartlezers = nullptr;
     TQumoClientDataSet* CDSActiviteiten = nullptr;
     TQumoClientDataSet* CDSVergelijking = nullptr;
 
-    QTabWidget* PCMain = nullptr;
-    TQumoDBgrid* GRInstellingen = nullptr;
-    QPushButton* BTAlles = nullptr;
-    QPushButton* BTNiets = nullptr;
-    QLineEdit* EDDatumAfdruk = nullptr;
     TQumoLookupEdit* LUKaartlezer = nullptr;
     QLabel* LBKaartlezer = nullptr;
     QDateEdit* DEVanaf = nullptr;
@@ -63,7 +49,6 @@ public:
 
 protected:
     void InitDataModule() override;
-    void showEvent(QShowEvent* event) override;
     bool CanClose() override;
     QString SettingsSection() const override;
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
@@ -71,19 +56,16 @@ protected:
     bool DoBeforePrint(const QString& reportName) override;
     void DoOnGetPrintParams(QStringList& params) override;
     void DoPrint(const QString& reportName, TPrintMode mode, const QString& format, const QString& fileName) override;
-    QString GetReportFileName(const QString& reportName) override;
     QList<TDataSet*> ExtraReportDataSets() const override;
 
 private:
+    void EersteKeerGetoond() override;
     void InitInstellingen();
     void SelActiviteit();
     QString Activiteitomschrijving() const;
 
-    int FJobId = -1;
-    QVariantList FJobData;
     QVariantList FJobData2;
     int FGroep = -1;
     qint64 FInstellingId = -1;
     QString FTitel;
-    bool FGetoond = false;
 };

@@ -3,6 +3,7 @@
 #include "books/Rekeningperiodes.h"
 #include "criteria/Groepselectie.h"
 #include "criteria/Velden.h"
+#include "deliveries/Leveringkeuze.h"
 #include "documents/Documentregels.h"
 
 #include "Adminprefs.h"
@@ -113,15 +114,7 @@ QDateEdit* Datum(QWidget* parent, const char* name)
     return edit;
 }
 
-qint64 IdOf(const TDataSet& dataSet, const char* field)
-{
-    const TField* veld = dataSet.FindField(S(field));
-    if (!veld || veld->IsNull())
-        return -1;
-    bool ok = false;
-    const qint64 waarde = veld->AsString().trimmed().toLongLong(&ok);
-    return ok ? waarde : -1;
-}
+using Leveringkeuze::IdOf;
 
 // A page with a check-box grid, its count beside the title and the two
 // selection buttons.

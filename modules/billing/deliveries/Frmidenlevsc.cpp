@@ -1,5 +1,6 @@
 #include "deliveries/Frmidenlevsc.h"
 #include "books/Rekeningperiodes.h"
+#include "deliveries/Leveringkeuze.h"
 #include "documents/Documentregels.h"
 
 #include "Adminprefs.h"
@@ -45,15 +46,7 @@ bool Bewerkt(const TDataSet* dataSet)
            && (dataSet->State() == TDataSetState::dsEdit || dataSet->State() == TDataSetState::dsInsert);
 }
 
-qint64 IdOf(const TDataSet& dataSet, const char* field)
-{
-    const TField* veld = dataSet.FindField(S(field));
-    if (!veld || veld->IsNull())
-        return -1;
-    bool ok = false;
-    const qint64 waarde = veld->AsString().trimmed().toLongLong(&ok);
-    return ok ? waarde : -1;
-}
+using Leveringkeuze::IdOf;
 
 bool IsNulcode(const QString& code)
 {

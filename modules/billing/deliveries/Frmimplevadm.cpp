@@ -4,6 +4,7 @@
 #include "books/Rekeningperiodes.h"
 #include "criteria/Velden.h"
 #include "deliveries/Isosbestand.h"
+#include "deliveries/Leveringkeuze.h"
 #include "documents/Documentregels.h"
 
 #include "Adminprefs.h"
@@ -34,9 +35,6 @@ namespace {
 
 using Velden::Paar;
 
-constexpr auto cRekeningenProvider = "DSPRekeningen";
-constexpr auto cArtikelProvider = "DSPSelArtikel";
-constexpr auto cArtikelProvider2 = "DSPSelArtikel2";
 constexpr auto cDossierProvider = "DSPSelDossier";
 constexpr auto cSlotProvider = "DSPDetailbookClosed";
 constexpr int cJobImportIsos = 226;
@@ -44,18 +42,8 @@ constexpr int cSoortIsos = 2;
 constexpr int cWaarden = 11;
 constexpr auto cSectie = "Leveringen";
 constexpr auto cVerwerkt = "Verwerkt";
-constexpr auto cRekeningVergrendeld = "De gekozen rekeningperiode is vergrendeld en kan dus niet gebruikt worden.\n"
-                                      "De gekozen selectie wordt leeg gemaakt.";
 
-qint64 IdOf(const TDataSet& dataSet, const char* field)
-{
-    const TField* veld = dataSet.FindField(S(field));
-    if (!veld || veld->IsNull())
-        return -1;
-    bool ok = false;
-    const qint64 waarde = veld->AsString().trimmed().toLongLong(&ok);
-    return ok ? waarde : -1;
-}
+using Leveringkeuze::IdOf;
 
 } // namespace
 
@@ -80,24 +68,8 @@ TImpLevAdmForm::TImpLevAdmForm(QWidget* parent)
     OnCanEdit = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
-    CDSRekeningen = CreateClientDataSet(S(cRekeningenProvider), S("CDSRekeningen"));
-    CDSRekeningen->SetReadOnly(true);
-    CDSRekeningen->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"AC_CODE", "Code"}, {"AC_YEAR", "Jaar"}, {"AC_DESCRIPTION", "Omschrijving"},
-                                  {"AC_LOCKED", "Vergrendeld"}});
-    };
-    const auto artikelLabels = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"AR_CODE", "Code"}, {"AR_DESCRIPTION", "Omschrijving"}, {"AG_CODE", "Rubriek"},
-                                  {"AR_PRICE", "Prijs"}});
-        dataSet.HideFields({"AR_ID", "AR_ARTICLEGROUP_FK"});
-    };
-    CDSArtikelenDoelgroep = CreateClientDataSet(S(cArtikelProvider), S("CDSArtikelenDoelgroep"));
-    CDSArtikelenDoelgroep->SetReadOnly(true);
-    CDSArtikelenDoelgroep->AfterOpen = artikelLabels;
-    CDSArtikelenAlle = CreateClientDataSet(S(cArtikelProvider2), S("CDSArtikelenAlle"));
-    CDSArtikelenAlle->SetReadOnly(true);
-    CDSArtikelenAlle->ParamByName(S("DB_TARGETGROUPA_FK"))->SetValue(-1);
-    CDSArtikelenAlle->AfterOpen = artikelLabels;
+    CDSRekeningen = Leveringkeuze::MaakRekeningen(*this);
+    std::tie(CDSArtikelenDoelgroep, CDSArtikelenAlle) = Leveringkeuze::MaakArtikelen(*this);
     CDSDossier = CreateClientDataSet(S(cDossierProvider), S("CDSDossier"));
     CDSDossier->SetReadOnly(true);
     CDSSlot = CreateClientDataSet(S(cSlotProvider), S("CDSSlot"));
@@ -142,27 +114,13 @@ TImpLevAdmForm::TImpLevAdmForm(QWidget* parent)
                 Rekeningperiodes::VolgSchooljaar(*CDSRekeningen, LURekeningperiode, EDSchooljaar->text());
             }));
 
-    LURekeningperiode = new TQumoLookupEdit(pagina);
-    LURekeningperiode->setObjectName(S("LURekeningperiode"));
-    LURekeningperiode->SetLookupDataSet(CDSRekeningen, S("AC_ID"), S("AC_CODE"));
-    LURekeningperiode->SetRecordForm(S("TfRekeningForm"));
-    LBRekeningperiode = new QLabel(pagina);
-    LBRekeningperiode->setObjectName(S("LBRekeningperiode"));
+    std::tie(LURekeningperiode, LBRekeningperiode) = Leveringkeuze::RekeningKeuze(pagina, CDSRekeningen);
     LURekeningperiode->OnChange = [this] { RekeningGekozen(); };
     form->addRow(S("Rekeningperiode"), Paar(pagina, LURekeningperiode, LBRekeningperiode));
 
-    LUArtikel = new TQumoLookupEdit(pagina);
-    LUArtikel->setObjectName(S("LUArtikel"));
-    LUArtikel->SetLookupDataSet(CDSArtikelenAlle, S("AR_ID"), S("AR_CODE"));
-    LUArtikel->SetRecordForm(S("TfArtikelForm"));
-    LBArtikel = new QLabel(pagina);
-    LBArtikel->setObjectName(S("LBArtikel"));
+    std::tie(LUArtikel, LBArtikel) = Leveringkeuze::ArtikelKeuze(pagina, CDSArtikelenAlle);
     LUArtikel->OnChange = [this] {
-        TQumoClientDataSet* artikelen = Artikelen();
-        const qint64 id = LUArtikel->GetLookupID();
-        LBArtikel->setText(id != -1 && artikelen->Active() && artikelen->LocateID(id, S("AR_ID"))
-                               ? artikelen->FieldByName(S("AR_DESCRIPTION"))->AsString()
-                               : QString());
+        Leveringkeuze::ToonArtikel(LUArtikel, LBArtikel, Artikelen());
     };
     form->addRow(S("Artikel"), Paar(pagina, LUArtikel, LBArtikel));
 
@@ -222,11 +180,8 @@ void TImpLevAdmForm::DoSetMasterBrowser(TDataSource* master)
     TDataSet* boeken = master ? master->DataSet() : nullptr;
     LUDetailboek->SetLookupDataSet(boeken, S("DB_ID"), S("DB_CODE"));
     FBoeken.Hook(master, [this](TDataSet& dataSet) { BoekenGeopend(dataSet); });
-    TDataSource* hoofdgroep = master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr;
-    Hoofdgroep::Volg(hoofdgroep, {CDSRekeningen, CDSArtikelenDoelgroep, CDSArtikelenAlle});
-    if (TQumoForm* browse = GetMasterBrowserForm())
-        browse->SetGroup(Group());
-    Rekeningperiodes::VolgSchooljaar(*CDSRekeningen, LURekeningperiode, EDSchooljaar->text());
+    Leveringkeuze::VolgBoeken(*this, master, CDSRekeningen, CDSArtikelenDoelgroep, CDSArtikelenAlle, LURekeningperiode,
+                              EDSchooljaar);
 }
 
 void TImpLevAdmForm::BoekenGeopend(TDataSet& dataSet)
@@ -252,32 +207,17 @@ void TImpLevAdmForm::DetailboekGekozen()
 
 TQumoClientDataSet* TImpLevAdmForm::Artikelen() const
 {
-    if (CDSDossier->Active() && !CDSDossier->IsEmpty() && CDSDossier->FindField(S("DS_USETARGETGROUPAR"))
-        && CDSDossier->FieldByName(S("DS_USETARGETGROUPAR"))->AsString().trimmed() == QLatin1String("+"))
-        return CDSArtikelenDoelgroep;
-    return CDSArtikelenAlle;
+    return Leveringkeuze::Artikelen(CDSDossier, CDSArtikelenDoelgroep, CDSArtikelenAlle);
 }
 
 void TImpLevAdmForm::LaadArtikelen()
 {
-    LUArtikel->SetLookupID(-1);
-    TQumoClientDataSet* artikelen = Artikelen();
-    artikelen->Close();
-    artikelen->ParamByName(S("DB_TARGETGROUPA_FK"))->SetValue(artikelen == CDSArtikelenAlle ? -1 : FDoelgroepA);
-    artikelen->Open();
-    LUArtikel->SetLookupDataSet(artikelen, S("AR_ID"), S("AR_CODE"));
+    Leveringkeuze::OpenArtikelen(LUArtikel, Artikelen(), CDSArtikelenAlle, FDoelgroepA);
 }
 
 void TImpLevAdmForm::RekeningGekozen()
 {
-    const qint64 id = LURekeningperiode->GetLookupID();
-    const bool gevonden = id != -1 && CDSRekeningen->LocateID(id, S("AC_ID"));
-    LBRekeningperiode->setText(gevonden ? CDSRekeningen->FieldByName(S("AC_DESCRIPTION"))->AsString() : QString());
-    if (!gevonden || CDSRekeningen->FieldByName(S("AC_LOCKED"))->AsString().trimmed() != QLatin1String("+"))
-        return;
-    Qumodlg::ShowMessage(S(cRekeningVergrendeld));
-    LURekeningperiode->SetLookupID(-1);
-    LURekeningperiode->setFocus();
+    Leveringkeuze::RekeningGekozen(LURekeningperiode, LBRekeningperiode, CDSRekeningen);
 }
 
 void TImpLevAdmForm::KiesBestand()
@@ -290,8 +230,7 @@ void TImpLevAdmForm::KiesBestand()
 
 bool TImpLevAdmForm::Afgesloten()
 {
-    const Documentregels::Afsluiting laatste = Boekafsluiting::VanBoek(*CDSSlot, FBoekId);
-    return EDJaar->text().toInt() * 12 + EDMaand->text().toInt() <= laatste.Jaar * 12 + laatste.Maand;
+    return Leveringkeuze::Afgesloten(*CDSSlot, FBoekId, EDJaar, EDMaand);
 }
 
 bool TImpLevAdmForm::Ingevuld() const
@@ -346,18 +285,8 @@ void TImpLevAdmForm::Importeer()
         Qumodlg::ShowMessage(S("Het bestand %1 is niet gevonden.").arg(naam));
         return;
     }
-    if (FTypeIden == QLatin1String("O")) {
-        Qumodlg::ShowMessage(S("Nog niet beschikbaar mbt CVO"));
+    if (Leveringkeuze::NogNietBeschikbaar(FTypeIden))
         return;
-    }
-    if (FTypeIden == QLatin1String("V")) {
-        Qumodlg::ShowMessage(S("Nog niet beschikbaar mbt VWO"));
-        return;
-    }
-    if (FTypeIden == QLatin1String("D")) {
-        Qumodlg::ShowMessage(S("Nog niet beschikbaar mbt DKO"));
-        return;
-    }
     if (FTypeIden == QLatin1String("P")) {
         Qumodlg::ShowMessage(S("Niet beschikbaar mbt personeel"));
         return;

@@ -1,4 +1,5 @@
 #include "deliveries/Frmlevcard.h"
+#include "deliveries/Leveringkeuze.h"
 #include "books/Boekafsluiting.h"
 #include "books/Hoofdgroep.h"
 #include "books/Rekeningperiodes.h"
@@ -35,9 +36,6 @@ using Velden::Knop;
 using Velden::Paar;
 
 constexpr auto cKaartlezersProvider = "DSPSelCardreader";
-constexpr auto cRekeningenProvider = "DSPRekeningen";
-constexpr auto cArtikelProvider = "DSPSelArtikel";
-constexpr auto cArtikelProvider2 = "DSPSelArtikel2";
 constexpr auto cInstellingenProvider = "DSPInstellingSel";
 constexpr auto cParametersProvider = "DSPInstellingParmtab";
 constexpr auto cDossierProvider = "DSPSelDossier";
@@ -54,18 +52,8 @@ constexpr auto cActiviteitPersoneel = "PAVC";
 constexpr auto cRegime = "REGI";
 constexpr auto cDatumFormaat = "dd/MM/yyyy";
 constexpr auto cTijdMasker = "00:00; ";
-constexpr auto cRekeningVergrendeld = "De gekozen rekeningperiode is vergrendeld en kan dus niet gebruikt worden.\n"
-                                      "De gekozen selectie wordt leeg gemaakt.";
 
-qint64 IdOf(const TDataSet& dataSet, const char* field)
-{
-    const TField* veld = dataSet.FindField(S(field));
-    if (!veld || veld->IsNull())
-        return -1;
-    bool ok = false;
-    const qint64 waarde = veld->AsString().trimmed().toLongLong(&ok);
-    return ok ? waarde : -1;
-}
+using Leveringkeuze::IdOf;
 
 QLineEdit* Tijd(QWidget* parent, const char* name)
 {
@@ -133,24 +121,8 @@ TLevCardForm::TLevCardForm(QWidget* parent)
                                   {"GB_NAAM", "Gebouw"}});
         dataSet.HideFields({"RC_ID"});
     };
-    CDSRekeningen = CreateClientDataSet(S(cRekeningenProvider), S("CDSRekeningen"));
-    CDSRekeningen->SetReadOnly(true);
-    CDSRekeningen->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"AC_CODE", "Code"}, {"AC_YEAR", "Jaar"}, {"AC_DESCRIPTION", "Omschrijving"},
-                                  {"AC_LOCKED", "Vergrendeld"}});
-    };
-    const auto artikelLabels = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"AR_CODE", "Code"}, {"AR_DESCRIPTION", "Omschrijving"}, {"AG_CODE", "Rubriek"},
-                                  {"AR_PRICE", "Prijs"}});
-        dataSet.HideFields({"AR_ID", "AR_ARTICLEGROUP_FK"});
-    };
-    CDSArtikelenDoelgroep = CreateClientDataSet(S(cArtikelProvider), S("CDSArtikelenDoelgroep"));
-    CDSArtikelenDoelgroep->SetReadOnly(true);
-    CDSArtikelenDoelgroep->AfterOpen = artikelLabels;
-    CDSArtikelenAlle = CreateClientDataSet(S(cArtikelProvider2), S("CDSArtikelenAlle"));
-    CDSArtikelenAlle->SetReadOnly(true);
-    CDSArtikelenAlle->ParamByName(S("DB_TARGETGROUPA_FK"))->SetValue(-1);
-    CDSArtikelenAlle->AfterOpen = artikelLabels;
+    CDSRekeningen = Leveringkeuze::MaakRekeningen(*this);
+    std::tie(CDSArtikelenDoelgroep, CDSArtikelenAlle) = Leveringkeuze::MaakArtikelen(*this);
     CDSInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));
     CDSInstellingen->SetReadOnly(true);
     CDSInstellingen->AfterOpen = [](TDataSet& dataSet) {
@@ -252,30 +224,16 @@ TLevCardForm::TLevCardForm(QWidget* parent)
     EDSchooljaar->setMaxLength(4);
     form->addRow(S("Schooljaar"), EDSchooljaar);
 
-    LURekeningperiode = new TQumoLookupEdit(aanmaak);
-    LURekeningperiode->setObjectName(S("LURekeningperiode"));
-    LURekeningperiode->SetLookupDataSet(CDSRekeningen, S("AC_ID"), S("AC_CODE"));
-    LURekeningperiode->SetRecordForm(S("TfRekeningForm"));
-    LBRekeningperiode = new QLabel(aanmaak);
-    LBRekeningperiode->setObjectName(S("LBRekeningperiode"));
+    std::tie(LURekeningperiode, LBRekeningperiode) = Leveringkeuze::RekeningKeuze(aanmaak, CDSRekeningen);
     LURekeningperiode->OnChange = [this] {
         RekeningGekozen();
         WerkBij();
     };
     form->addRow(S("Rekeningperiode"), Paar(aanmaak, LURekeningperiode, LBRekeningperiode));
 
-    LUArtikel = new TQumoLookupEdit(aanmaak);
-    LUArtikel->setObjectName(S("LUArtikel"));
-    LUArtikel->SetLookupDataSet(CDSArtikelenAlle, S("AR_ID"), S("AR_CODE"));
-    LUArtikel->SetRecordForm(S("TfArtikelForm"));
-    LBArtikel = new QLabel(aanmaak);
-    LBArtikel->setObjectName(S("LBArtikel"));
+    std::tie(LUArtikel, LBArtikel) = Leveringkeuze::ArtikelKeuze(aanmaak, CDSArtikelenAlle);
     LUArtikel->OnChange = [this] {
-        TQumoClientDataSet* artikelen = Artikelen();
-        const qint64 id = LUArtikel->GetLookupID();
-        LBArtikel->setText(id != -1 && artikelen->Active() && artikelen->LocateID(id, S("AR_ID"))
-                               ? artikelen->FieldByName(S("AR_DESCRIPTION"))->AsString()
-                               : QString());
+        Leveringkeuze::ToonArtikel(LUArtikel, LBArtikel, Artikelen());
         WerkBij();
     };
     form->addRow(S("Artikel"), Paar(aanmaak, LUArtikel, LBArtikel));
@@ -451,11 +409,8 @@ void TLevCardForm::DoSetMasterBrowser(TDataSource* master)
     TDataSet* boeken = master ? master->DataSet() : nullptr;
     LUDetailboek->SetLookupDataSet(boeken, S("DB_ID"), S("DB_CODE"));
     FBoeken.Hook(master, [this](TDataSet& dataSet) { BoekenGeopend(dataSet); });
-    TDataSource* hoofdgroep = master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr;
-    Hoofdgroep::Volg(hoofdgroep, {CDSRekeningen, CDSArtikelenDoelgroep, CDSArtikelenAlle});
-    if (TQumoForm* browse = GetMasterBrowserForm())
-        browse->SetGroup(Group());
-    Rekeningperiodes::VolgSchooljaar(*CDSRekeningen, LURekeningperiode, EDSchooljaar->text());
+    Leveringkeuze::VolgBoeken(*this, master, CDSRekeningen, CDSArtikelenDoelgroep, CDSArtikelenAlle, LURekeningperiode,
+                              EDSchooljaar);
 }
 
 void TLevCardForm::BoekenGeopend(TDataSet&)
@@ -511,33 +466,19 @@ void TLevCardForm::LaadParameters(TQumoClientDataSet* rijen, TQumoLookupEdit* lo
 
 TQumoClientDataSet* TLevCardForm::Artikelen() const
 {
-    if (CDSDossier->Active() && !CDSDossier->IsEmpty() && CDSDossier->FindField(S("DS_USETARGETGROUPAR"))
-        && CDSDossier->FieldByName(S("DS_USETARGETGROUPAR"))->AsString().trimmed() == QLatin1String("+"))
-        return CDSArtikelenDoelgroep;
-    return CDSArtikelenAlle;
+    return Leveringkeuze::Artikelen(CDSDossier, CDSArtikelenDoelgroep, CDSArtikelenAlle);
 }
 
 void TLevCardForm::LaadArtikelen()
 {
     for (TQumoClientDataSet* rijen : {CDSArtikelenDoelgroep, CDSArtikelenAlle})
         rijen->Close();
-    LUArtikel->SetLookupID(-1);
-    TQumoClientDataSet* artikelen = Artikelen();
-    artikelen->ParamByName(S("DB_TARGETGROUPA_FK"))->SetValue(artikelen == CDSArtikelenAlle ? -1 : FDoelgroepA);
-    artikelen->Open();
-    LUArtikel->SetLookupDataSet(artikelen, S("AR_ID"), S("AR_CODE"));
+    Leveringkeuze::OpenArtikelen(LUArtikel, Artikelen(), CDSArtikelenAlle, FDoelgroepA);
 }
 
 void TLevCardForm::RekeningGekozen()
 {
-    const qint64 id = LURekeningperiode->GetLookupID();
-    const bool gevonden = id != -1 && CDSRekeningen->LocateID(id, S("AC_ID"));
-    LBRekeningperiode->setText(gevonden ? CDSRekeningen->FieldByName(S("AC_DESCRIPTION"))->AsString() : QString());
-    if (!gevonden || CDSRekeningen->FieldByName(S("AC_LOCKED"))->AsString().trimmed() != QLatin1String("+"))
-        return;
-    Qumodlg::ShowMessage(S(cRekeningVergrendeld));
-    LURekeningperiode->SetLookupID(-1);
-    LURekeningperiode->setFocus();
+    Leveringkeuze::RekeningGekozen(LURekeningperiode, LBRekeningperiode, CDSRekeningen);
 }
 
 void TLevCardForm::WerkBij()
@@ -555,8 +496,7 @@ void TLevCardForm::WerkBij()
 
 bool TLevCardForm::Afgesloten()
 {
-    const Documentregels::Afsluiting laatste = Boekafsluiting::VanBoek(*CDSSlot, LUDetailboek->GetLookupID());
-    return EDJaar->text().toInt() * 12 + EDMaand->text().toInt() <= laatste.Jaar * 12 + laatste.Maand;
+    return Leveringkeuze::Afgesloten(*CDSSlot, LUDetailboek->GetLookupID(), EDJaar, EDMaand);
 }
 
 bool TLevCardForm::LaatsteLeveringAanvaard()
@@ -622,18 +562,8 @@ void TLevCardForm::SluitOverzicht()
 
 void TLevCardForm::Voorbereiden()
 {
-    if (FTypeIden == QLatin1String("O")) {
-        Qumodlg::ShowMessage(S("Nog niet beschikbaar mbt CVO"));
+    if (Leveringkeuze::NogNietBeschikbaar(FTypeIden))
         return;
-    }
-    if (FTypeIden == QLatin1String("V")) {
-        Qumodlg::ShowMessage(S("Nog niet beschikbaar mbt VWO"));
-        return;
-    }
-    if (FTypeIden == QLatin1String("D")) {
-        Qumodlg::ShowMessage(S("Nog niet beschikbaar mbt DKO"));
-        return;
-    }
     if (FTypeIden != QLatin1String("L") && FTypeIden != QLatin1String("P"))
         return;
     if (DETot->date() < DEVanaf->date()) {

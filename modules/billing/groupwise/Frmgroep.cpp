@@ -4,6 +4,7 @@
 #include "books/Rekeningperiodes.h"
 #include "criteria/Groepselectie.h"
 #include "criteria/Velden.h"
+#include "deliveries/Leveringkeuze.h"
 #include "documents/Documentregels.h"
 
 #include "Adminprefs.h"
@@ -125,15 +126,7 @@ int Getal(const QLineEdit* edit)
     return ok ? waarde : 0;
 }
 
-qint64 IdOf(const TDataSet& dataSet, const char* field)
-{
-    const TField* veld = dataSet.FindField(S(field));
-    if (!veld || veld->IsNull())
-        return -1;
-    bool ok = false;
-    const qint64 waarde = veld->AsString().trimmed().toLongLong(&ok);
-    return ok ? waarde : -1;
-}
+using Leveringkeuze::IdOf;
 
 bool Bewerkt(const TDataSet* dataSet)
 {

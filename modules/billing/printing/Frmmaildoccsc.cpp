@@ -43,7 +43,7 @@ using Velden::Knop;
 } // namespace
 
 TMailDocCSCForm::TMailDocCSCForm(QWidget* parent)
-    : TPrintDocCSCForm(parent, 1, true)
+    : TBoekMailDeel(cJobAfdruk, parent, 1, true)
 {
     SetCaption(S("Fact: Mailen-Facturen"));
     SetGroup(S("Mailen documenten verkopen"));
@@ -51,10 +51,8 @@ TMailDocCSCForm::TMailDocCSCForm(QWidget* parent)
     SetDefaultBrowserForm(S("ToPrintCommCSCDbkForm"));
     // Its choices are its own, not the print's.
     FOudeInstellingen = false;
-    FMailer = Screenmailer::Create(*this);
+    MaakMailer();
 
-    CDSMailteksten = CreateClientDataSet(S("DSPDetailboekMailteksten"), S("CDSMailteksten"));
-    CDSMailteksten->SetReadOnly(true);
     CDSCommDoc = CreateClientDataSet(S("DSPCOMMDOC"), S("CDSCommDoc"));
     CDSCommDoc->SetReadOnly(true);
     CDSCommDocPS = CreateClientDataSet(S("DSPCOMMDOCPS"), S("CDSCommDocPS"));
@@ -97,12 +95,8 @@ TMailDocCSCForm::TMailDocCSCForm(QWidget* parent)
         ds.HideFields({"TN_JOBID", "TN_ID", "TN_EMAIL", "TN_TITLE", "TN_ADDITIONALNAME", "CD_ID", "TN_MAILGELDIG"});
     };
 
-    PCMain = new QTabWidget(this);
-    PCMain->setObjectName(S("PCMain"));
-    auto* selectie = new QWidget(PCMain);
-    auto* selectieLayout = new QVBoxLayout(selectie);
-    FSelectie->setParent(selectie);
-    selectieLayout->addWidget(FSelectie);
+    QVBoxLayout* selectieLayout = MaakSelectie();
+    QWidget* selectie = selectieLayout->parentWidget();
 
     // The print's own export and criteria are not part of the mailing.
     if (auto* form = FSelectie->findChild<QFormLayout*>()) {
@@ -126,52 +120,22 @@ TMailDocCSCForm::TMailDocCSCForm(QWidget* parent)
     selectieLayout->addStretch(1);
     PCMain->addTab(selectie, S("Selectie"));
 
-    const Mailoverzicht::TTabblad tab =
-        Mailoverzicht::Maak(PCMain, CreateDataSource(CDSOverzicht), &FGekozen, S("TN_ID"), S("TN_MAILGELDIG"));
-    GROverzicht = tab.Grid;
-    BTVerzenden = tab.Verzenden;
-    BTAlles = tab.Alles;
-    BTNiets = tab.Niets;
-    PBVerzenden = tab.Voortgang;
-    BTAnnuleren = tab.Annuleren;
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(PCMain);
-
-    connect(BTVoorbereiden, &QPushButton::clicked, this, Guarded([this] { Voorbereiden(); }));
-    connect(BTVerzenden, &QPushButton::clicked, this, Guarded([this] { Verzenden(); }));
-    connect(BTAlles, &QPushButton::clicked, this, Guarded([this] { SelecteerAlles(true); }));
-    connect(BTNiets, &QPushButton::clicked, this, Guarded([this] { SelecteerAlles(false); }));
-    connect(BTAnnuleren, &QPushButton::clicked, this, Guarded([this] { InitForm(); }));
+    MaakOverzicht(S("TN_ID"), S("TN_MAILGELDIG"));
     for (QLineEdit* edit : {EDJaarVan, EDMaandVan, EDJaarTot, EDMaandTot, EDVanDoc, EDTotDoc})
         connect(edit, &QLineEdit::textChanged, this, [this] { WerkBij(); });
     connect(CBViaMail, &QCheckBox::toggled, this, [this] { WerkBij(); });
     connect(CBViaPom, &QCheckBox::toggled, this, [this] { WerkBij(); });
-    connect(&GROverzicht->Model(), &QAbstractItemModel::dataChanged, this, [this] { WerkBij(); });
-    const auto vorige = LUDetailboek->OnChange;
-    LUDetailboek->OnChange = [this, vorige] {
-        const qint64 oud = DetailboekId();
-        if (vorige)
-            vorige();
-        if (DetailboekId() != oud)
-            BoekGekozen();
-        WerkBij();
-    };
     WerkBij();
 }
 
-// Owns: the mass mailer and the address test, freed with the screen.
-TMailDocCSCForm::~TMailDocCSCForm() = default;
-
 bool TMailDocCSCForm::Bezig() const
 {
-    return FPomBezig || FMailer->Sending();
+    return FPomBezig || TBoekMailDeel::Bezig();
 }
 
 void TMailDocCSCForm::DoSetMasterBrowser(TDataSource* master)
 {
-    TPrintDocCSCForm::DoSetMasterBrowser(master);
+    TBoekMailDeel::DoSetMasterBrowser(master);
     if (TDataSet* boeken = master ? master->DataSet() : nullptr) {
         boeken->SetFilter(S("DB_ELECTRONICINVOICE = '+'"));
         boeken->SetFiltered(true);
@@ -189,13 +153,7 @@ void TMailDocCSCForm::BoekGekozen()
     CBViaMail->setChecked(!viaPom);
     CBViaPom->setVisible(viaPom);
     CBViaPom->setChecked(viaPom);
-    // The templates are not in the browse's book list.
-    CDSMailteksten->Close();
-    CDSMailteksten->ParamByName(S("DB_ID"))->SetValue(DetailboekId());
-    CDSMailteksten->Open();
-    FMailTitel = CDSMailteksten->IsEmpty() ? QString() : CDSMailteksten->FieldByName(S("DB_MAILTITEL"))->AsString();
-    FMailInhoud = CDSMailteksten->IsEmpty() ? QString() : CDSMailteksten->FieldByName(S("DB_MAILINHOUD"))->AsString();
-    CDSMailteksten->Close();
+    LeesMailteksten();
 }
 
 bool TMailDocCSCForm::APrepareUpdate() const
@@ -205,15 +163,6 @@ bool TMailDocCSCForm::APrepareUpdate() const
         gevuld = gevuld && !edit->text().trimmed().isEmpty();
     return gevuld && !CDSOverzicht->Active() && BoekVeld("DB_ELECTRONICINVOICE") == QLatin1String("+")
            && (CBViaMail->isChecked() || CBViaPom->isChecked());
-}
-
-void TMailDocCSCForm::WerkBij()
-{
-    BTVoorbereiden->setEnabled(APrepareUpdate());
-    const bool rijen = CDSOverzicht->Active() && !CDSOverzicht->IsEmpty();
-    BTAlles->setEnabled(rijen);
-    BTNiets->setEnabled(rijen);
-    BTVerzenden->setEnabled(rijen && !FGekozen.IsEmpty() && !Bezig());
 }
 
 bool TMailDocCSCForm::Voorbereiden()
@@ -229,18 +178,7 @@ bool TMailDocCSCForm::Voorbereiden()
         return false;
     if (Boekafdruk::Geweigerd(LUDetailboek->Text(), EDJaarVan, EDMaandVan, EDJaarTot, EDMaandTot, EDVanDoc->text(), EDTotDoc->text()))
         return false;
-    // The choices are kept whenever the screen prepares.
-    SaveFormSettings();
-    {
-        TCursorGuard cursor;
-        DoJob();
-        FGekozen.Clear();
-        CDSOverzicht->Close();
-        CDSOverzicht->Open();
-    }
-    OverzichtNaOpenen();
-    WerkBij();
-    return true;
+    return LeesOverzicht([this] { DoJob(); });
 }
 
 void TMailDocCSCForm::DoJob()
@@ -296,16 +234,6 @@ void TMailDocCSCForm::SelecteerAlles(bool aan)
             FGekozen.Add(CDSOverzicht->FieldByName(S("TN_ID"))->AsInteger());
     CDSOverzicht->First();
     GROverzicht->Model().Invalidate();
-    WerkBij();
-}
-
-void TMailDocCSCForm::InitForm()
-{
-    CDSOverzicht->Close();
-    FGekozen.Clear();
-    if (FJobId != -1)
-        CleanJob(cJobAfdruk, FJobId, CreateJobData(FJobData));
-    PCMain->setCurrentIndex(0);
     WerkBij();
 }
 
@@ -466,7 +394,7 @@ void TMailDocCSCForm::Sendmail()
 
 void TMailDocCSCForm::DoOnGetPrintParams(QStringList& params)
 {
-    TPrintDocCSCForm::DoOnGetPrintParams(params);
+    TBoekMailDeel::DoOnGetPrintParams(params);
     for (QString& param : params)
         if (param.startsWith(S("RapportFilter=")))
             param = S("RapportFilter=") + Mailregels::RapportFilter(FExportRij);
@@ -478,7 +406,7 @@ bool TMailDocCSCForm::CanClose()
         return false;
     if (FJobId != -1)
         CleanJob(cJobAfdruk, FJobId, CreateJobData(FJobData));
-    return TPrintDocCSCForm::CanClose();
+    return TBoekMailDeel::CanClose();
 }
 
 QString TMailDocCSCForm::SettingsSection() const

@@ -9,40 +9,23 @@
 // program's own POM transport cannot reach the service: such a run is
 // refused before anything is made.
 
+#include "printing/Boekmaildeel.h"
 #include "printing/Frmprintdoccsc.h"
 
-#include "comn/Idlist.h"
-#include "messaging/Testmailmessenger.h"
-
-#include <memory>
-
-class QTabWidget;
-class TQumoDBgrid;
-class TQumoMassMailer;
-
-class TMailDocCSCForm : public TPrintDocCSCForm
+class TMailDocCSCForm : public TBoekMailDeel<TPrintDocCSCForm>
 {
     QUMO_FORM_CLASS(TMailDocCSCForm)
 public:
     explicit TMailDocCSCForm(QWidget* parent = nullptr);
-    // Owns: the mass mailer and the address test.
-    ~TMailDocCSCForm() override;
 
     // "&Voorbereiden": the checks, job 200 and the overview; false when refused.
-    bool Voorbereiden();
-    bool APrepareUpdate() const;
+    bool Voorbereiden() override;
+    bool APrepareUpdate() const override;
     // "Verzenden".
-    void Verzenden();
-    void SelecteerAlles(bool aan);
-    // "Annuleren" and the end of every run: back to the choice.
-    void InitForm();
-    bool Bezig() const;
-    // The mailer the screen sends with (tests replace its transport).
-    TQumoMassMailer& Mailer() { return *FMailer; }
-    TIDList& Gekozen() { return FGekozen; }
+    void Verzenden() override;
+    void SelecteerAlles(bool aan) override;
+    bool Bezig() const override;
 
-    TQumoClientDataSet* CDSOverzicht = nullptr;
-    TQumoClientDataSet* CDSMailteksten = nullptr;
     // What the POM run reads: one document, the creditor's mandates, POM's
     // connection settings and the credentials of the book's sender.
     TQumoClientDataSet* CDSCommDoc = nullptr;
@@ -50,17 +33,9 @@ public:
     TQumoClientDataSet* CDSMandaten = nullptr;
     TQumoClientDataSet* CDSPomParentSender = nullptr;
     TQumoClientDataSet* CDSPomToegang = nullptr;
-    QTabWidget* PCMain = nullptr;
-    TQumoDBgrid* GROverzicht = nullptr;
     QCheckBox* CBLettertypes = nullptr;
     QCheckBox* CBViaMail = nullptr;
     QCheckBox* CBViaPom = nullptr;
-    QPushButton* BTVoorbereiden = nullptr;
-    QPushButton* BTVerzenden = nullptr;
-    QPushButton* BTAlles = nullptr;
-    QPushButton* BTNiets = nullptr;
-    QPushButton* BTAnnuleren = nullptr;
-    QProgressBar* PBVerzenden = nullptr;
 
 protected:
     bool CanClose() override;
@@ -69,20 +44,14 @@ protected:
     void DoOnGetPrintParams(QStringList& params) override;
 
 private:
-    void BoekGekozen();
+    void BoekGekozen() override;
     void DoJob();
-    void OverzichtNaOpenen();
+    void OverzichtNaOpenen() override;
     void PomQR(int mode);
     void Sendmail();
     // The POM run of the ticked rows (TPomVerzending).
     void SendPom();
-    void WerkBij();
 
-    std::unique_ptr<TQumoMassMailer> FMailer;
-    TTestMailMessenger FTestSender;
-    TListedRecipients FTestRecipients;
-    TIDList FGekozen;
-    QString FMailTitel, FMailInhoud;
     int FPomSenderID = 0;
     bool FPomBezig = false;
 };

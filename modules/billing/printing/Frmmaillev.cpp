@@ -38,16 +38,14 @@ using Velden::Knop;
 } // namespace
 
 TMailLevForm::TMailLevForm(QWidget* parent)
-    : TPrintLevForm(parent, true)
+    : TBoekMailDeel(cJobLeveringen, parent, true)
 {
     SetCaption(S("Mailen-Leveringen per rekeningperiode"));
     SetGroup(S("Leveringen per rekeningperiode"));
     SetTabCaption(S("Mailen leveringen"));
     SetDefaultBrowserForm(S("ToPrintLevform"));
-    FMailer = Screenmailer::Create(*this);
+    MaakMailer();
 
-    CDSMailteksten = CreateClientDataSet(S("DSPDetailboekMailteksten"), S("CDSMailteksten"));
-    CDSMailteksten->SetReadOnly(true);
     CDSOverzicht = CreateClientDataSet(S(cOverzichtProvider), S("CDSOverzicht"));
     CDSOverzicht->SetReadOnly(true);
     CDSOverzicht->AddCalcField(S("MAILGELDIG"), TFieldType::ftInteger, 0);
@@ -81,12 +79,8 @@ TMailLevForm::TMailLevForm(QWidget* parent)
             ds.FieldByName(S(veld))->SetVisible(true);
     };
 
-    PCMain = new QTabWidget(this);
-    PCMain->setObjectName(S("PCMain"));
-    auto* selectie = new QWidget(PCMain);
-    auto* selectieLayout = new QVBoxLayout(selectie);
-    FSelectie->setParent(selectie);
-    selectieLayout->addWidget(FSelectie);
+    QVBoxLayout* selectieLayout = MaakSelectie();
+    QWidget* selectie = selectieLayout->parentWidget();
     if (auto* form = FSelectie->findChild<QFormLayout*>()) {
         EDDatumMail = new QDateEdit(FSelectie);
         EDDatumMail->setObjectName(S("EDDatumMail"));
@@ -106,36 +100,9 @@ TMailLevForm::TMailLevForm(QWidget* parent)
     selectieLayout->addStretch(1);
     PCMain->addTab(selectie, S("Selectie"));
 
-    const Mailoverzicht::TTabblad tab =
-        Mailoverzicht::Maak(PCMain, CreateDataSource(CDSOverzicht), &FGekozen, S("J_INTEGER1"), S("MAILGELDIG"));
-    GROverzicht = tab.Grid;
-    BTVerzenden = tab.Verzenden;
-    BTAlles = tab.Alles;
-    BTNiets = tab.Niets;
-    PBVerzenden = tab.Voortgang;
-    BTAnnuleren = tab.Annuleren;
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(PCMain);
-
-    connect(BTVoorbereiden, &QPushButton::clicked, this, Guarded([this] { Voorbereiden(); }));
-    connect(BTVerzenden, &QPushButton::clicked, this, Guarded([this] { Verzenden(); }));
-    connect(BTAlles, &QPushButton::clicked, this, Guarded([this] { SelecteerAlles(true); }));
-    connect(BTNiets, &QPushButton::clicked, this, Guarded([this] { SelecteerAlles(false); }));
-    connect(BTAnnuleren, &QPushButton::clicked, this, Guarded([this] { InitForm(); }));
-    connect(&GROverzicht->Model(), &QAbstractItemModel::dataChanged, this, [this] { WerkBij(); });
+    MaakOverzicht(S("J_INTEGER1"), S("MAILGELDIG"));
     for (QLineEdit* edit : {EDJaarVan, EDMaandVan, EDJaarTot, EDMaandTot})
         connect(edit, &QLineEdit::textChanged, this, [this] { WerkBij(); });
-    const auto vorigeBoek = LUDetailboek->OnChange;
-    LUDetailboek->OnChange = [this, vorigeBoek] {
-        const qint64 oud = DetailboekId();
-        if (vorigeBoek)
-            vorigeBoek();
-        if (DetailboekId() != oud)
-            BoekGekozen();
-        WerkBij();
-    };
     const auto vorigeRekening = LURekeningperiode->OnChange;
     LURekeningperiode->OnChange = [this, vorigeRekening] {
         if (vorigeRekening)
@@ -152,17 +119,9 @@ TMailLevForm::TMailLevForm(QWidget* parent)
     WerkBij();
 }
 
-// Owns: the mass mailer and the address test, freed with the screen.
-TMailLevForm::~TMailLevForm() = default;
-
-bool TMailLevForm::Bezig() const
-{
-    return FMailer->Sending();
-}
-
 void TMailLevForm::DoSetMasterBrowser(TDataSource* master)
 {
-    TPrintLevForm::DoSetMasterBrowser(master);
+    TBoekMailDeel::DoSetMasterBrowser(master);
     // Only the books that mail electronically: the browse's hidden filter.
     if (auto* boeken = dynamic_cast<TQumoClientDataSet*>(master ? master->DataSet() : nullptr)) {
         bool gevonden = false;
@@ -181,13 +140,7 @@ void TMailLevForm::BoekGekozen()
         return;
     FNameWrp = BoekVeld("DB_NAMEWRP").trimmed();
     FOverschrijving = BoekVeld("OVERSCHRIJVING");
-    // The templates are not in the browse's book list.
-    CDSMailteksten->Close();
-    CDSMailteksten->ParamByName(S("DB_ID"))->SetValue(DetailboekId());
-    CDSMailteksten->Open();
-    FMailTitel = CDSMailteksten->IsEmpty() ? QString() : CDSMailteksten->FieldByName(S("DB_MAILTITEL"))->AsString();
-    FMailInhoud = CDSMailteksten->IsEmpty() ? QString() : CDSMailteksten->FieldByName(S("DB_MAILINHOUD"))->AsString();
-    CDSMailteksten->Close();
+    LeesMailteksten();
 }
 
 bool TMailLevForm::APrepareUpdate() const
@@ -197,15 +150,6 @@ bool TMailLevForm::APrepareUpdate() const
     for (QLineEdit* edit : {EDJaarVan, EDMaandVan, EDJaarTot, EDMaandTot})
         gevuld = gevuld && !edit->text().trimmed().isEmpty();
     return gevuld && !CDSOverzicht->Active() && BoekVeld("DB_ELECTRONICINVOICE") == QLatin1String("+");
-}
-
-void TMailLevForm::WerkBij()
-{
-    BTVoorbereiden->setEnabled(APrepareUpdate());
-    const bool rijen = CDSOverzicht->Active() && !CDSOverzicht->IsEmpty();
-    BTAlles->setEnabled(rijen);
-    BTNiets->setEnabled(rijen);
-    BTVerzenden->setEnabled(rijen && !FGekozen.IsEmpty() && !Bezig());
 }
 
 bool TMailLevForm::Voorbereiden()
@@ -221,17 +165,7 @@ bool TMailLevForm::Voorbereiden()
         return false;
     if (Boekafdruk::Geweigerd(LUDetailboek->Text(), EDJaarVan, EDMaandVan, EDJaarTot, EDMaandTot, S("1"), S("1")))
         return false;
-    SaveFormSettings();
-    {
-        TCursorGuard cursor;
-        DoJob(CBHuidige->isChecked());
-        FGekozen.Clear();
-        CDSOverzicht->Close();
-        CDSOverzicht->Open();
-    }
-    OverzichtNaOpenen();
-    WerkBij();
-    return true;
+    return LeesOverzicht([this] { DoJob(CBHuidige->isChecked()); });
 }
 
 void TMailLevForm::BerekenRij(TDataSet& ds)
@@ -296,16 +230,6 @@ void TMailLevForm::SelecteerAlles(bool aan)
         CDSOverzicht->First();
         GROverzicht->Model().Invalidate();
     }
-    WerkBij();
-}
-
-void TMailLevForm::InitForm()
-{
-    CDSOverzicht->Close();
-    FGekozen.Clear();
-    if (JobId() != -1)
-        CleanJob(cJobLeveringen, JobId(), CreateJobData(FJobData));
-    PCMain->setCurrentIndex(0);
     WerkBij();
 }
 
@@ -378,5 +302,5 @@ bool TMailLevForm::CanClose()
 {
     if (Bezig())
         return false;
-    return TPrintLevForm::CanClose();
+    return TBoekMailDeel::CanClose();
 }

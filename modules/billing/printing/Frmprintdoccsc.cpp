@@ -32,9 +32,6 @@
 
 namespace {
 
-constexpr auto cDossierProvider = "DSPSelDossier";
-constexpr auto cTekstenProvider = "DSPTextInvoicesType";
-constexpr auto cRekeningenProvider = "DSPRekeningen";
 constexpr auto cCriteriaProvider = "DSPCriterias";
 constexpr auto cSelIdsProvider = "DSPSelIDS";
 constexpr auto cSelectFactProvider = "DSPSelectFact";
@@ -43,7 +40,6 @@ constexpr int cJobAfdruk = 200;
 constexpr int cModePom = 4;
 constexpr auto cAfdrukDocument = "Afdruk document";
 constexpr auto cAfdrukLijst = "Afdruk facturen in lijstvorm";
-constexpr auto cMeegeleverd = ":/billing/reports";
 constexpr auto cInstellingen = "Afdruk document";
 
 using Velden::Edit;
@@ -62,12 +58,8 @@ TPrintDocCSCForm::TPrintDocCSCForm(QWidget* parent, int typeLijst)
 }
 
 TPrintDocCSCForm::TPrintDocCSCForm(QWidget* parent, int typeLijst, bool eigenPagina)
-    : TQumoDBForm(parent)
+    : TBoekAfdrukForm(parent, eigenPagina)
 {
-    if (eigenPagina) {
-        FSelectie = new QWidget(this);
-        FSelectie->setObjectName(S("TSSelectie"));
-    }
     SetCaption(S("Fact : Afdruk-Facturen"));
     SetGroup(S("Afdruk documenten verkopen"));
     SetTabCaption(S("Afdruk documenten"));
@@ -75,22 +67,8 @@ TPrintDocCSCForm::TPrintDocCSCForm(QWidget* parent, int typeLijst, bool eigenPag
     SetDefaultBrowserForm(S("ToPrintCommCSCDbkForm"));
     SetSaveOnPrint(true);
 
-    CDSADossier = CreateClientDataSet(S(cDossierProvider), S("CDSADossier"));
-    CDSADossier->SetReadOnly(true);
     CDSADossier->AfterOpen = [this](TDataSet&) { FUseRekeningen = true; };
-    SetMainDataSource(CreateDataSource(CDSADossier));
 
-    CDSTeksten = CreateClientDataSet(S(cTekstenProvider), S("CDSTeksten"));
-    CDSTeksten->SetReadOnly(true);
-    CDSTeksten->ParamByName(S("P_CODE"))->SetValue(S("V"));
-    CDSTeksten->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"TX_CODE", "Code"}, {"TX_DESCRIPTION", "Omschrijving"}});
-    };
-    CDSRekeningen = CreateClientDataSet(S(cRekeningenProvider), S("CDSRekeningen"));
-    CDSRekeningen->SetReadOnly(true);
-    CDSRekeningen->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"AC_CODE", "Code"}, {"AC_YEAR", "Jaar"}, {"AC_DESCRIPTION", "Omschrijving"}});
-    };
     CDSCriteria = CreateClientDataSet(S(cCriteriaProvider), S("CDSCriteria"));
     CDSCriteria->SetReadOnly(true);
     CDSCriteria->AfterOpen = [](TDataSet& dataSet) {
@@ -119,39 +97,18 @@ TPrintDocCSCForm::TPrintDocCSCForm(QWidget* parent, int typeLijst, bool eigenPag
         AddReportDef(S(cAfdrukDocument), S("RekIban.arf"), true);
 
     auto* form = new QFormLayout;
-    LUDetailboek = new TQumoLookupEdit(this);
-    LUDetailboek->setObjectName(S("LUDetailboek"));
-    LUDetailboek->SetRecordForm(S("TfDetailboekSCForm"));
-    LUDetailboek->OnChange = [this] { CDetailboekChange(); };
-    LBDetailboek = new QLabel(this);
-    LBDetailboek->setObjectName(S("LBDetailboek"));
-    form->addRow(S("Detailboek"), Paar(this, LUDetailboek, LBDetailboek));
+    VoegDetailboekToe(this, form);
 
-    EDJaarVan = Edit(this, "EDJaarVan");
-    EDMaandVan = Edit(this, "EDMaandVan");
-    EDJaarTot = Edit(this, "EDJaarTot");
-    EDMaandTot = Edit(this, "EDMaandTot");
-    for (QLineEdit* edit : {EDJaarVan, EDMaandVan, EDJaarTot, EDMaandTot})
-        edit->installEventFilter(this);
+    MaakJaarMaand(this);
     form->addRow(S("Vanaf jaar en maand"), Paar(this, EDJaarVan, EDMaandVan));
     form->addRow(S("Tot met jaar en maand"), Paar(this, EDJaarTot, EDMaandTot));
     EDVanDoc = Edit(this, "EDVanDoc");
     form->addRow(S("Vanaf document"), EDVanDoc);
     EDTotDoc = Edit(this, "EDTotDoc");
     form->addRow(S("Tot met document"), EDTotDoc);
-    EDSchooljaar = Edit(this, "EDSchooljaar");
-    connect(EDSchooljaar, &QLineEdit::textChanged, this, Guarded([this] { ESchooljaarChange(); }));
-    form->addRow(S("Schooljaar"), EDSchooljaar);
-
-    std::tie(LURekeningperiode, LBRekeningperiode) = Velden::KeuzeMetOmschrijving(this, "LURekeningperiode", "LBRekeningperiode", CDSRekeningen, "AC_ID", "AC_CODE", "AC_DESCRIPTION",
-                                                             "TfRekeningForm");
-    form->addRow(S("Rekeningperiode"), Paar(this, LURekeningperiode, LBRekeningperiode));
-
-    LUMededeling = new TQumoLookupEdit(this);
-    LUMededeling->setObjectName(S("LUMededeling"));
-    LUMededeling->SetLookupDataSet(CDSTeksten, S("TX_ID"), S("TX_CODE"));
-    LUMededeling->SetRecordForm(S("TfTextInvoiceForm"));
-    form->addRow(S("Bijkomende mededeling"), LUMededeling);
+    VoegSchooljaarToe(this, form);
+    VoegRekeningperiodeToe(this, form);
+    VoegMededelingToe(this, form);
 
     CBOpenstaande = new QComboBox(this);
     CBOpenstaande->setObjectName(S("CBOpenstaande"));
@@ -201,11 +158,6 @@ TPrintDocCSCForm::TPrintDocCSCForm(QWidget* parent, int typeLijst, bool eigenPag
     werkBij();
 }
 
-QString TPrintDocCSCForm::BoekVeld(const char* field) const
-{
-    return Boekafdruk::BoekVeld(FBoeken.DataSet(), field);
-}
-
 void TPrintDocCSCForm::OpenDossier()
 {
     CDSADossier->Close();
@@ -214,7 +166,7 @@ void TPrintDocCSCForm::OpenDossier()
 
 void TPrintDocCSCForm::showEvent(QShowEvent* event)
 {
-    TQumoDBForm::showEvent(event);
+    TBoekAfdrukForm::showEvent(event);
     if (!CDSADossier->Active()) {
         OpenDossier();
         EDVanDoc->setText(S("1"));
@@ -224,15 +176,8 @@ void TPrintDocCSCForm::showEvent(QShowEvent* event)
 
 void TPrintDocCSCForm::DoSetMasterBrowser(TDataSource* master)
 {
-    TQumoDBForm::DoSetMasterBrowser(master);
-    TDataSet* boeken = master ? master->DataSet() : nullptr;
-    LUDetailboek->SetLookupDataSet(boeken, S("DB_ID"), S("DB_CODE"));
-    FBoeken.Hook(master, [this](TDataSet& dataSet) { DetailBoekenAfterOpen(dataSet); });
-
-    FDSMainGroup = master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr;
-    Hoofdgroep::Volg(FDSMainGroup, {CDSTeksten, CDSRekeningen, CDSCriteria});
-    if (TQumoForm* browse = GetMasterBrowserForm())
-        browse->SetGroup(Group());
+    TBoekAfdrukForm::DoSetMasterBrowser(master);
+    HangAanBoeken(master, CDSCriteria);
 }
 
 void TPrintDocCSCForm::DetailBoekenAfterOpen(TDataSet& dataSet)
@@ -241,15 +186,8 @@ void TPrintDocCSCForm::DetailBoekenAfterOpen(TDataSet& dataSet)
     LUCriteria->SetLookupID(-1);
 }
 
-void TPrintDocCSCForm::CDetailboekChange()
+void TPrintDocCSCForm::NaBoekKeuze()
 {
-    const qint64 id = LUDetailboek->GetLookupID();
-    if (id != FDetailboekId) {
-        FDetailboekId = id;
-        if (id != -1)
-            LeesBoekAttributen();
-    }
-    LBDetailboek->setText(id != -1 ? BoekVeld("DB_DESCRIPTION") : QString());
     ToonElektronisch();
     const bool aan = AExportUpdate();
     AExport->setEnabled(aan);
@@ -258,7 +196,7 @@ void TPrintDocCSCForm::CDetailboekChange()
 
 void TPrintDocCSCForm::LeesBoekAttributen()
 {
-    FBoek = Boekafdruk::LeesBoek(FBoeken.DataSet());
+    TBoekAfdrukForm::LeesBoekAttributen();
     FDBNameWrp = BoekVeld("DB_NAMEWRP").trimmed();
     FOverschrijving = BoekVeld("OVERSCHRIJVING");
     FPomSender = BoekVeld("DB_POMSENDER_FK").toInt();
@@ -271,21 +209,6 @@ void TPrintDocCSCForm::ToonElektronisch()
     const bool tonen = FTypeLijst == 1 && FDetailboekId != -1 && FElektronisch == QLatin1String("+");
     CBElektronisch->setVisible(tonen);
     CBElektronisch->setChecked(!tonen);
-}
-
-void TPrintDocCSCForm::ESchooljaarChange()
-{
-    if (!Rekeningperiodes::VolgSchooljaar(*CDSRekeningen, LURekeningperiode, EDSchooljaar->text()))
-        return;
-    LURekeningperiode->SetLookupDataSet(CDSRekeningen, S("AC_ID"), S("AC_CODE"));
-}
-
-bool TPrintDocCSCForm::eventFilter(QObject* watched, QEvent* event)
-{
-    // The year and month edits take digits and backspace only.
-    if (Boekafdruk::WeigerToets(watched, event, {EDJaarVan, EDMaandVan, EDJaarTot, EDMaandTot}))
-        return true;
-    return TQumoDBForm::eventFilter(watched, event);
 }
 
 bool TPrintDocCSCForm::BereidVoor()
@@ -356,7 +279,7 @@ bool TPrintDocCSCForm::DoBeforePrint(const QString& reportName)
 {
     if (FExportBezig)
         return true;
-    if (!TQumoDBForm::DoBeforePrint(reportName))
+    if (!TBoekAfdrukForm::DoBeforePrint(reportName))
         return false;
     // The choices are kept whenever the screen prints.
     SaveFormSettings();
@@ -365,19 +288,17 @@ bool TPrintDocCSCForm::DoBeforePrint(const QString& reportName)
 
 void TPrintDocCSCForm::DoAfterPrint(const QString& reportName)
 {
-    TQumoDBForm::DoAfterPrint(reportName);
+    TBoekAfdrukForm::DoAfterPrint(reportName);
     if (!FExportBezig)
         Qumodlg::ShowMessage(S("Einde afdruk"));
 }
 
 QString TPrintDocCSCForm::GetReportFileName(const QString& reportName)
 {
-    QString bestand = TQumoDBForm::GetReportFileName(reportName);
+    QString bestand = TBoekAfdrukForm::GetReportFileName(reportName);
     if (FTypeLijst == 1 && reportName.compare(S(cAfdrukDocument), Qt::CaseInsensitive) == 0 && !FFormulier.isEmpty())
         bestand = FFormulier;
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(bestand, S(cMeegeleverd)) : bestand;
+    return RapportBestand(bestand);
 }
 
 QString TPrintDocCSCForm::RapportFilter() const
@@ -394,7 +315,7 @@ QStringList TPrintDocCSCForm::AfdrukParameters()
 
 void TPrintDocCSCForm::DoOnGetPrintParams(QStringList& params)
 {
-    TQumoDBForm::DoOnGetPrintParams(params);
+    TBoekAfdrukForm::DoOnGetPrintParams(params);
     params << S("JOBID=") + QString::number(FJobId);
     params << S("FrmPrc=") + Afdrukregels::Formaat(FBoek.DecPrice);
     params << S("FrmQty=") + Afdrukregels::Formaat(FBoek.DecQty);
@@ -419,7 +340,7 @@ void TPrintDocCSCForm::DoPrint(const QString& reportName, TPrintMode mode, const
     CDSDocument->First();
     if (!CDSAfdrukLijnen->Active())
         CDSAfdrukLijnen->Open();
-    TQumoDBForm::DoPrint(reportName, mode, format, fileName);
+    TBoekAfdrukForm::DoPrint(reportName, mode, format, fileName);
 }
 
 QList<TDataSet*> TPrintDocCSCForm::ExtraReportDataSets() const
@@ -494,27 +415,21 @@ void TPrintDocCSCForm::ExportFact()
 
 void TPrintDocCSCForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
-    TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    ini.WriteString(section, S("JaarVan"), EDJaarVan->text());
-    ini.WriteString(section, S("MaandVan"), EDMaandVan->text());
-    ini.WriteString(section, S("JaarTot"), EDJaarTot->text());
-    ini.WriteString(section, S("MaandTot"), EDMaandTot->text());
+    TBoekAfdrukForm::DoSaveQumoFormSettings(ini, section);
+    SchrijfJaarMaand(ini, section);
     ini.WriteInteger(section, S("Openstaande"), CBOpenstaande->currentIndex());
 }
 
 void TPrintDocCSCForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
-    TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
+    TBoekAfdrukForm::DoRestoreQumoFormSettings(ini, section);
     if (FOudeInstellingen)
         MoveOldSettings(ini, S(cInstellingen), section,
                         {S("JaarVan"), S("MaandVan"), S("JaarTot"), S("MaandTot"), S("Openstaande")});
     const QDate werkdatum = Adminprefs::WerkDatum().date();
     const QString jaar = QString::number(werkdatum.year());
     const QString maand = QString::number(werkdatum.month());
-    EDJaarVan->setText(ini.ReadString(section, S("JaarVan"), jaar));
-    EDMaandVan->setText(ini.ReadString(section, S("MaandVan"), maand));
-    EDJaarTot->setText(ini.ReadString(section, S("JaarTot"), jaar));
-    EDMaandTot->setText(ini.ReadString(section, S("MaandTot"), maand));
+    LeesJaarMaand(ini, section, jaar, maand, jaar, maand);
     CBOpenstaande->setCurrentIndex(ini.ReadInteger(section, S("Openstaande"), 0));
 }
 

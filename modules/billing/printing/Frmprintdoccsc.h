@@ -8,12 +8,7 @@
 // report prints over those rows (the dataset CDSDocument, with the lines
 // of each document in CDSAfdrukLijnen).
 
-#include "Boekafdruk.h"
-#include "widgets/Qumodbform.h"
-
-#include "db/Db.h"
-
-#include <QVariantList>
+#include "printing/Frmboekafdruk.h"
 
 class QCheckBox;
 class QComboBox;
@@ -24,7 +19,7 @@ class QPushButton;
 class TQumoClientDataSet;
 class TQumoLookupEdit;
 
-class TPrintDocCSCForm : public TQumoDBForm
+class TPrintDocCSCForm : public TBoekAfdrukForm
 {
     QUMO_FORM_CLASS(TPrintDocCSCForm)
 public:
@@ -32,13 +27,9 @@ public:
 
     // 1 the document print, 2 the list print.
     int TypeLijst() const { return FTypeLijst; }
-    qint64 DetailboekId() const { return FDetailboekId; }
     bool ExportBezig() const { return FExportBezig; }
     bool UseRekeningen() const { return FUseRekeningen; }
-    int JobId() const { return FJobId; }
-    const QVariantList& JobData() const { return FJobData; }
     const QString& Formulier() const { return FFormulier; }
-    const QString& TypeDetailboekWaarde() const { return FBoek.TypeDetailboek; }
 
     // The checks, job 200 and the POM step of a print; false when refused.
     bool BereidVoor();
@@ -50,9 +41,6 @@ public:
     // The report parameters as the print gets them.
     QStringList AfdrukParameters();
 
-    TQumoClientDataSet* CDSADossier = nullptr;
-    TQumoClientDataSet* CDSTeksten = nullptr;
-    TQumoClientDataSet* CDSRekeningen = nullptr;
     TQumoClientDataSet* CDSCriteria = nullptr;
     TQumoClientDataSet* CDSSelIds = nullptr;
     TQumoClientDataSet* CDSSelectFact = nullptr;
@@ -60,18 +48,8 @@ public:
     TQumoClientDataSet* CDSDocument = nullptr;
     TQumoClientDataSet* CDSAfdrukLijnen = nullptr;
 
-    TQumoLookupEdit* LUDetailboek = nullptr;
-    QLabel* LBDetailboek = nullptr;
-    QLineEdit* EDJaarVan = nullptr;
-    QLineEdit* EDMaandVan = nullptr;
-    QLineEdit* EDJaarTot = nullptr;
-    QLineEdit* EDMaandTot = nullptr;
     QLineEdit* EDVanDoc = nullptr;
     QLineEdit* EDTotDoc = nullptr;
-    QLineEdit* EDSchooljaar = nullptr;
-    TQumoLookupEdit* LURekeningperiode = nullptr;
-    QLabel* LBRekeningperiode = nullptr;
-    TQumoLookupEdit* LUMededeling = nullptr;
     QComboBox* CBOpenstaande = nullptr;
     QCheckBox* CBElektronisch = nullptr;
     TQumoLookupEdit* LUCriteria = nullptr;
@@ -97,39 +75,27 @@ protected:
     QList<TDataSet*> ExtraReportDataSets() const override;
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     void SetTypeLijst(int typeLijst) { FTypeLijst = typeLijst; }
 
-    // The page of the choice, when the screen was made with a page of its own.
-    QWidget* FSelectie = nullptr;
     // The choices of older versions are taken over from their section.
     bool FOudeInstellingen = true;
 
-    void CDetailboekChange();
-    void ESchooljaarChange();
-    void DetailBoekenAfterOpen(TDataSet& dataSet);
-    void LeesBoekAttributen();
+    void DetailBoekenAfterOpen(TDataSet& dataSet) override;
+    void LeesBoekAttributen() override;
+    void NaBoekKeuze() override;
     void ToonElektronisch();
     bool SetExportInstellingen();
     void ExportFact();
     void OpenDossier();
-    QString BoekVeld(const char* field) const;
 
     int FTypeLijst = 1;
-    qint64 FDetailboekId = -1;
     bool FExportBezig = false;
     bool FUseRekeningen = false;
     QString FFormulier;
-    int FJobId = -1;
-    QVariantList FJobData;
     // The TN_ID of the export row being written.
     qint64 FExportRij = 0;
-    TDataSource* FDSMainGroup = nullptr;
-    TDataSetEventHook FBoeken{&TDataSet::AfterOpen};
 
-    // The book attributes, read when the chosen book changes.
-    Boekafdruk::TBoek FBoek;
     QString FDBNameWrp;
     QString FOverschrijving;
     int FPomSender = 0;

@@ -28,15 +28,11 @@
 
 namespace {
 
-constexpr auto cDossierProvider = "DSPSelDossier";
-constexpr auto cTekstenProvider = "DSPTextInvoicesType";
-constexpr auto cRekeningenProvider = "DSPRekeningen";
 constexpr auto cGroeperingProvider = "ParmDropDown";
 constexpr auto cLeveringenProvider = "DSPLevPerRekening";
 constexpr auto cLijnenProvider = "DSPLevPerRekeningLijnen";
 constexpr int cJobLeveringen = 309;
 constexpr auto cLeveringenRapport = "Leveringen";
-constexpr auto cMeegeleverd = ":/billing/reports";
 constexpr auto cOudeInstellingen = "Afdruk document";
 
 using Velden::Edit;
@@ -50,13 +46,9 @@ TPrintLevForm::TPrintLevForm(QWidget* parent)
 }
 
 TPrintLevForm::TPrintLevForm(QWidget* parent, bool eigenPagina)
-    : TQumoDBForm(parent)
+    : TBoekAfdrukForm(parent, eigenPagina)
 {
-    if (eigenPagina) {
-        FSelectie = new QWidget(this);
-        FSelectie->setObjectName(S("TSSelectie"));
-    }
-    QWidget* pagina = FSelectie ? FSelectie : static_cast<QWidget*>(this);
+    QWidget* pagina = Pagina();
     SetCaption(S("Fact : Afdruk-Leveringen per rekeningperiode"));
     SetGroup(S("Leveringen per rekeningperiode"));
     SetTabCaption(S("Afdruk"));
@@ -64,20 +56,6 @@ TPrintLevForm::TPrintLevForm(QWidget* parent, bool eigenPagina)
     SetDefaultBrowserForm(S("ToPrintLevform"));
     SetSaveOnPrint(true);
 
-    CDSADossier = CreateClientDataSet(S(cDossierProvider), S("CDSADossier"));
-    CDSADossier->SetReadOnly(true);
-    SetMainDataSource(CreateDataSource(CDSADossier));
-    CDSTeksten = CreateClientDataSet(S(cTekstenProvider), S("CDSTeksten"));
-    CDSTeksten->SetReadOnly(true);
-    CDSTeksten->ParamByName(S("P_CODE"))->SetValue(S("V"));
-    CDSTeksten->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"TX_CODE", "Code"}, {"TX_DESCRIPTION", "Omschrijving"}});
-    };
-    CDSRekeningen = CreateClientDataSet(S(cRekeningenProvider), S("CDSRekeningen"));
-    CDSRekeningen->SetReadOnly(true);
-    CDSRekeningen->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"AC_CODE", "Code"}, {"AC_YEAR", "Jaar"}, {"AC_DESCRIPTION", "Omschrijving"}});
-    };
     CDSGroepering = CreateClientDataSet(S(cGroeperingProvider), S("CDSGroepering"));
     CDSGroepering->SetReadOnly(true);
     CDSGroepering->ParamByName(S("P_TYPE"))->SetValue(S("GRPG"));
@@ -104,27 +82,10 @@ TPrintLevForm::TPrintLevForm(QWidget* parent, bool eigenPagina)
     AddReportDef(S(cLeveringenRapport), S("LevDetPer.arf"), true);
 
     auto* form = new QFormLayout;
-    LUDetailboek = new TQumoLookupEdit(pagina);
-    LUDetailboek->setObjectName(S("LUDetailboek"));
-    LUDetailboek->SetRecordForm(S("TfDetailboekSCForm"));
-    LUDetailboek->OnChange = [this] { CDetailboekChange(); };
-    LBDetailboek = new QLabel(pagina);
-    LBDetailboek->setObjectName(S("LBDetailboek"));
-    form->addRow(S("Detailboek"), Paar(pagina, LUDetailboek, LBDetailboek));
-
-    LUMededeling = new TQumoLookupEdit(pagina);
-    LUMededeling->setObjectName(S("LUMededeling"));
-    LUMededeling->SetLookupDataSet(CDSTeksten, S("TX_ID"), S("TX_CODE"));
-    LUMededeling->SetRecordForm(S("TfTextInvoiceForm"));
-    form->addRow(S("Bijkomende mededeling"), LUMededeling);
-
-    EDSchooljaar = Edit(pagina, "EDSchooljaar");
-    connect(EDSchooljaar, &QLineEdit::textChanged, this, Guarded([this] { ESchooljaarChange(); }));
-    form->addRow(S("Schooljaar"), EDSchooljaar);
-
-    std::tie(LURekeningperiode, LBRekeningperiode) = Velden::KeuzeMetOmschrijving(pagina, "LURekeningperiode", "LBRekeningperiode", CDSRekeningen, "AC_ID", "AC_CODE", "AC_DESCRIPTION",
-                                                             "TfRekeningForm");
-    form->addRow(S("Rekeningperiode"), Paar(pagina, LURekeningperiode, LBRekeningperiode));
+    VoegDetailboekToe(pagina, form);
+    VoegMededelingToe(pagina, form);
+    VoegSchooljaarToe(pagina, form);
+    VoegRekeningperiodeToe(pagina, form);
 
     std::tie(LUGroepering, LBGroepering) = Velden::KeuzeMetOmschrijving(pagina, "LUGroepering", "LBGroepering", CDSGroepering, "P_ID", "P_CODE", "P_OMSCHRIJVING",
                                                              "TParamsForm");
@@ -144,16 +105,11 @@ TPrintLevForm::TPrintLevForm(QWidget* parent, bool eigenPagina)
     form->addRow(QString(), CBSaldo);
 
     // The months and the paid total are kept in the settings only.
-    EDJaarVan = Edit(pagina, "EDJaarVan");
-    EDMaandVan = Edit(pagina, "EDMaandVan");
-    EDJaarTot = Edit(pagina, "EDJaarTot");
-    EDMaandTot = Edit(pagina, "EDMaandTot");
+    MaakJaarMaand(pagina);
     CBBetaald = new QCheckBox(S("Vermelding totaal betaald rekeningperiode"), pagina);
     CBBetaald->setObjectName(S("CBBetaald"));
-    for (QLineEdit* edit : {EDJaarVan, EDMaandVan, EDJaarTot, EDMaandTot}) {
-        edit->installEventFilter(this);
+    for (QLineEdit* edit : {EDJaarVan, EDMaandVan, EDJaarTot, EDMaandTot})
         edit->setVisible(false);
-    }
     CBBetaald->setVisible(false);
 
     auto* layout = new QVBoxLayout(pagina);
@@ -163,18 +119,13 @@ TPrintLevForm::TPrintLevForm(QWidget* parent, bool eigenPagina)
 
 void TPrintLevForm::InitDataModule()
 {
-    TQumoDBForm::InitDataModule();
+    TBoekAfdrukForm::InitDataModule();
     CDSGroepering->Open();
-}
-
-QString TPrintLevForm::BoekVeld(const char* field) const
-{
-    return Boekafdruk::BoekVeld(FBoeken.DataSet(), field);
 }
 
 void TPrintLevForm::showEvent(QShowEvent* event)
 {
-    TQumoDBForm::showEvent(event);
+    TBoekAfdrukForm::showEvent(event);
     if (!CDSADossier->Active()) {
         CDSADossier->Open();
         EDDatumAfdruk->setDate(QDate::currentDate());
@@ -183,14 +134,8 @@ void TPrintLevForm::showEvent(QShowEvent* event)
 
 void TPrintLevForm::DoSetMasterBrowser(TDataSource* master)
 {
-    TQumoDBForm::DoSetMasterBrowser(master);
-    TDataSet* boeken = master ? master->DataSet() : nullptr;
-    LUDetailboek->SetLookupDataSet(boeken, S("DB_ID"), S("DB_CODE"));
-    FBoeken.Hook(master, [this](TDataSet& dataSet) { DetailBoekenAfterOpen(dataSet); });
-    FDSMainGroup = master ? FindDataSourceWithField(master, S("MG_ID")) : nullptr;
-    Hoofdgroep::Volg(FDSMainGroup, {CDSTeksten, CDSRekeningen});
-    if (TQumoForm* browse = GetMasterBrowserForm())
-        browse->SetGroup(Group());
+    TBoekAfdrukForm::DoSetMasterBrowser(master);
+    HangAanBoeken(master);
 }
 
 void TPrintLevForm::DetailBoekenAfterOpen(TDataSet& dataSet)
@@ -201,43 +146,16 @@ void TPrintLevForm::DetailBoekenAfterOpen(TDataSet& dataSet)
     LUMededeling->SetLookupID(-1);
 }
 
-void TPrintLevForm::CDetailboekChange()
-{
-    const qint64 id = LUDetailboek->GetLookupID();
-    if (id != FDetailboekId) {
-        FDetailboekId = id;
-        if (id != -1) {
-            LeesBoekAttributen();
-            if (FTextInvoice != -1)
-                LUMededeling->SetLookupID(FTextInvoice);
-        }
-    }
-    LBDetailboek->setText(id != -1 ? BoekVeld("DB_DESCRIPTION") : QString());
-}
-
 void TPrintLevForm::LeesBoekAttributen()
 {
-    FBoek = Boekafdruk::LeesBoek(FBoeken.DataSet());
+    TBoekAfdrukForm::LeesBoekAttributen();
     bool ok = false;
     const qint64 voet = BoekVeld("DB_TEXTINVOICE_FK").trimmed().toLongLong(&ok);
     FTextInvoice = ok ? voet : -1;
     const qint64 hoofding = BoekVeld("DB_TEXTINVOICE2_FK").trimmed().toLongLong(&ok);
     FTextInvoice2 = ok ? hoofding : -1;
-}
-
-void TPrintLevForm::ESchooljaarChange()
-{
-    if (!Rekeningperiodes::VolgSchooljaar(*CDSRekeningen, LURekeningperiode, EDSchooljaar->text()))
-        return;
-    LURekeningperiode->SetLookupDataSet(CDSRekeningen, S("AC_ID"), S("AC_CODE"));
-}
-
-bool TPrintLevForm::eventFilter(QObject* watched, QEvent* event)
-{
-    // The year and month edits take digits and backspace only.
-    if (Boekafdruk::WeigerToets(watched, event, {EDJaarVan, EDMaandVan, EDJaarTot, EDMaandTot}))
-        return true;
-    return TQumoDBForm::eventFilter(watched, event);
+    if (FTextInvoice != -1)
+        LUMededeling->SetLookupID(FTextInvoice);
 }
 
 void TPrintLevForm::DoJob(bool huidigeLeerlingen)
@@ -277,7 +195,7 @@ bool TPrintLevForm::BereidVoor()
 
 bool TPrintLevForm::DoBeforePrint(const QString& reportName)
 {
-    if (!TQumoDBForm::DoBeforePrint(reportName))
+    if (!TBoekAfdrukForm::DoBeforePrint(reportName))
         return false;
     // The choices are kept whenever the screen prints.
     SaveFormSettings();
@@ -286,16 +204,13 @@ bool TPrintLevForm::DoBeforePrint(const QString& reportName)
 
 void TPrintLevForm::DoAfterPrint(const QString& reportName)
 {
-    TQumoDBForm::DoAfterPrint(reportName);
+    TBoekAfdrukForm::DoAfterPrint(reportName);
     Qumodlg::ShowMessage(S("Einde afdruk"));
 }
 
 QString TPrintLevForm::GetReportFileName(const QString& reportName)
 {
-    const QString bestand = TQumoDBForm::GetReportFileName(reportName);
-    Appqumoglue::MaybeInitAppPrint();
-    TPrintManager* manager = Printmanager::PrintManager();
-    return manager ? manager->ReportFileOrShipped(bestand, S(cMeegeleverd)) : bestand;
+    return RapportBestand(TBoekAfdrukForm::GetReportFileName(reportName));
 }
 
 QString TPrintLevForm::AfdrukId() const
@@ -312,7 +227,7 @@ QStringList TPrintLevForm::AfdrukParameters()
 
 void TPrintLevForm::DoOnGetPrintParams(QStringList& params)
 {
-    TQumoDBForm::DoOnGetPrintParams(params);
+    TBoekAfdrukForm::DoOnGetPrintParams(params);
     params << S("J_JobId=") + QString::number(FJobId);
     params << S("Datum=") + EDDatumAfdruk->text();
     params << S("DecPrc=") + QString::number(FBoek.DecPrice);
@@ -343,7 +258,7 @@ void TPrintLevForm::DoPrint(const QString& reportName, TPrintMode mode, const QS
     CDSLeveringen->First();
     if (!CDSLeveringLijnen->Active())
         CDSLeveringLijnen->Open();
-    TQumoDBForm::DoPrint(reportName, mode, format, fileName);
+    TBoekAfdrukForm::DoPrint(reportName, mode, format, fileName);
 }
 
 QList<TDataSet*> TPrintLevForm::ExtraReportDataSets() const
@@ -355,16 +270,13 @@ bool TPrintLevForm::CanClose()
 {
     if (FJobId != -1)
         CleanJob(cJobLeveringen, FJobId, CreateJobData(FJobData));
-    return TQumoDBForm::CanClose();
+    return TBoekAfdrukForm::CanClose();
 }
 
 void TPrintLevForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
-    TQumoDBForm::DoSaveQumoFormSettings(ini, section);
-    ini.WriteString(section, S("JaarVan"), EDJaarVan->text());
-    ini.WriteString(section, S("MaandVan"), EDMaandVan->text());
-    ini.WriteString(section, S("JaarTot"), EDJaarTot->text());
-    ini.WriteString(section, S("MaandTot"), EDMaandTot->text());
+    TBoekAfdrukForm::DoSaveQumoFormSettings(ini, section);
+    SchrijfJaarMaand(ini, section);
     ini.WriteString(section, S("Titel"), EDTitel->text());
     ini.WriteInteger(section, S("Groepering"), int(LUGroepering->GetLookupID()));
     ini.WriteBool(section, S("Betaald"), CBBetaald->isChecked());
@@ -373,15 +285,13 @@ void TPrintLevForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& s
 
 void TPrintLevForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
 {
-    TQumoDBForm::DoRestoreQumoFormSettings(ini, section);
+    TBoekAfdrukForm::DoRestoreQumoFormSettings(ini, section);
     MoveOldSettings(ini, S(cOudeInstellingen), section,
                     {S("JaarVan"), S("MaandVan"), S("JaarTot"), S("MaandTot"), S("Titel"), S("Groepering"),
                      S("Betaald"), S("Saldo")});
     const Leveringregels::TPeriode periode = Leveringregels::StandaardPeriode(Adminprefs::WerkDatum().date());
-    EDJaarVan->setText(ini.ReadString(section, S("JaarVan"), QString::number(periode.JaarVan)));
-    EDMaandVan->setText(ini.ReadString(section, S("MaandVan"), QString::number(periode.MaandVan)));
-    EDJaarTot->setText(ini.ReadString(section, S("JaarTot"), QString::number(periode.JaarTot)));
-    EDMaandTot->setText(ini.ReadString(section, S("MaandTot"), QString::number(periode.MaandTot)));
+    LeesJaarMaand(ini, section, QString::number(periode.JaarVan), QString::number(periode.MaandVan),
+                  QString::number(periode.JaarTot), QString::number(periode.MaandTot));
     EDTitel->setText(ini.ReadString(section, S("Titel"), S("Rekeningoverzicht")));
     qint64 standaard = -1;
     if (!CDSGroepering->Active())

@@ -6,12 +6,7 @@
 // report "Leveringen" prints its rows (CDSLeveringen, with the lines of
 // each identification in CDSLeveringLijnen).
 
-#include "Boekafdruk.h"
-#include "widgets/Qumodbform.h"
-
-#include "db/Db.h"
-
-#include <QVariantList>
+#include "printing/Frmboekafdruk.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -20,16 +15,12 @@ class QLineEdit;
 class TQumoClientDataSet;
 class TQumoLookupEdit;
 
-class TPrintLevForm : public TQumoDBForm
+class TPrintLevForm : public TBoekAfdrukForm
 {
     QUMO_FORM_CLASS(TPrintLevForm)
 public:
     explicit TPrintLevForm(QWidget* parent = nullptr);
 
-    qint64 DetailboekId() const { return FDetailboekId; }
-    const QString& TypeDetailboekWaarde() const { return FBoek.TypeDetailboek; }
-    int JobId() const { return FJobId; }
-    const QVariantList& JobData() const { return FJobData; }
     qint64 TekstVoet() const { return FTextInvoice; }
     qint64 TekstHoofding() const { return FTextInvoice2; }
 
@@ -38,35 +29,20 @@ public:
     // The report parameters as the print gets them.
     QStringList AfdrukParameters();
 
-    TQumoClientDataSet* CDSADossier = nullptr;
-    TQumoClientDataSet* CDSTeksten = nullptr;
-    TQumoClientDataSet* CDSRekeningen = nullptr;
     TQumoClientDataSet* CDSGroepering = nullptr;
     // The prepared overview as the layout prints it.
     TQumoClientDataSet* CDSLeveringen = nullptr;
     TQumoClientDataSet* CDSLeveringLijnen = nullptr;
 
-    TQumoLookupEdit* LUDetailboek = nullptr;
-    QLabel* LBDetailboek = nullptr;
-    TQumoLookupEdit* LUMededeling = nullptr;
-    QLineEdit* EDSchooljaar = nullptr;
-    TQumoLookupEdit* LURekeningperiode = nullptr;
-    QLabel* LBRekeningperiode = nullptr;
     TQumoLookupEdit* LUGroepering = nullptr;
     QLabel* LBGroepering = nullptr;
     QDateEdit* EDDatumAfdruk = nullptr;
     QLineEdit* EDTitel = nullptr;
     QCheckBox* CBSaldo = nullptr;
-    // Kept in the settings, not shown.
-    QLineEdit* EDJaarVan = nullptr;
-    QLineEdit* EDMaandVan = nullptr;
-    QLineEdit* EDJaarTot = nullptr;
-    QLineEdit* EDMaandTot = nullptr;
+    // Kept in the settings, not shown (with the year and month edits).
     QCheckBox* CBBetaald = nullptr;
 
 protected:
-    // With `eigenPagina` the choice is laid out on a page of its own
-    // (FSelectie) that a derived screen places.
     TPrintLevForm(QWidget* parent, bool eigenPagina);
 
     void showEvent(QShowEvent* event) override;
@@ -80,28 +56,15 @@ protected:
     QList<TDataSet*> ExtraReportDataSets() const override;
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     bool CanClose() override;
 
-    void CDetailboekChange();
-    void ESchooljaarChange();
-    void DetailBoekenAfterOpen(TDataSet& dataSet);
-    void LeesBoekAttributen();
-    QString BoekVeld(const char* field) const;
+    void DetailBoekenAfterOpen(TDataSet& dataSet) override;
+    void LeesBoekAttributen() override;
     // Job 309 for a new job id, with "Huidige leerlingen" as given.
     void DoJob(bool huidigeLeerlingen);
     // The identification "ID" of the print: blank for all.
     virtual QString AfdrukId() const;
 
-    QWidget* FSelectie = nullptr;
-    qint64 FDetailboekId = -1;
-    int FJobId = -1;
-    QVariantList FJobData;
-    TDataSource* FDSMainGroup = nullptr;
-    TDataSetEventHook FBoeken{&TDataSet::AfterOpen};
-
-    // The book attributes, read when the chosen book changes.
-    Boekafdruk::TBoek FBoek;
     qint64 FTextInvoice = -1;
     qint64 FTextInvoice2 = -1;
 };
