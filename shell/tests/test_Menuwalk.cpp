@@ -104,6 +104,9 @@ constexpr TEmptyOnOpening cEmptyOnOpening[] = {
     {"TBrowseLeerlingTimeDataForm", "a pupil's clockings: none until a card reader sends them"},
     {"TAanwezigPrikkingForm", "the clockings still to convert: none until a card reader sends them"},
     {"TBrowsePersTimeDataForm", "a staff member's clockings: none until a card reader sends them"},
+    {"TBrowseVWOKlasParticipatiesLeerkrachtForm", "the walk signs in as the administrator, who teaches no classes"},
+    {"TLeerlingInLeseenheidForm", "the pupils are fetched once the user has chosen the institution, the partition and "
+                                  "the class and clicked \"Ophalen\""},
 };
 
 // The list screens that open empty because the demo school has no rows for
@@ -117,10 +120,7 @@ constexpr const char* cNoDemoRowsYet[] = {
     "TISMiddelenForm",
     "TVWOStructuurSchemasForm",
     "TPuntenboekBeheerForm",
-    "TPersoneelIndienstInPartitieForm",
-    "TLeerlingInLeseenheidForm",
     "TBrowseVWOCursistPerOpleidingForm",
-    "TBrowseVWOKlasParticipatiesLeerkrachtForm",
     "TBrowseHBOLLinInstellingForm",
     "TBrowseTrajectLeerlingenForm",
     "TDKOIngeschrevenLeerlingenForm",
