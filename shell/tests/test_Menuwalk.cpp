@@ -128,7 +128,6 @@ constexpr const char* cNoDemoRowsYet[] = {
     "TDKOBrowseLeerlingenPerVakForm",
     "TDKOOudLeerlingenForm",
     "TDKOBrowseLeerlingenMetVrijstellingenForm",
-    "TCardReaderPerISForm",
     "TEntiteitVakkenForm",
 };
 
