@@ -1,5 +1,6 @@
--- Follow-up lists that were still empty: a report of problematic absence
--- of Seppe Willems (6A of De Zonnebloem, 2026-2027), and the HBO5 course
+-- Follow-up lists that were still empty: the report of problematic absence
+-- of Seppe Willems (6A of De Zonnebloem, 2026-2027), sent to the
+-- department on 25 November, and the HBO5 course
 -- unit "CVO Heuvelland" organises in its first semester with its class.
 
 INSERT INTO LEERLINGPROBAFW (LP_ID, LP_INUIT_FK, LP_AFWEZIGHEIDSCODE, LP_MELDING, LP_AANTALBCODE,
@@ -11,7 +12,7 @@ INSERT INTO LEERLINGPROBAFW (LP_ID, LP_INUIT_FK, LP_AFWEZIGHEIDSCODE, LP_MELDING
                              LP_LPVERANTWNAAM, LP_LPVERANTWVOORNAAM, LP_LPVERANTWGESLACHT, LP_LPVERANTWSTRAAT,
                              LP_LPVERANTWHUISNR, LP_LPVERANTWLAND_FKP) VALUES
     (287001, 6, 'T', 1, 0, '2026-11-16',
-     (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'EDST' AND P_CODE = 'X'), NULL, NULL,
+     (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'EDST' AND P_CODE = 'V'), '2026-11-25', 'ZZ-2026-0002',
      '2026-11-23', 'Wuyts Karen', '09 222 33 44', 'Van Acker Katrien', '09 230 11 12', 0, 0, 0,
      (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'PATP' AND P_CODE = 'N'),
      (SELECT P_ID FROM PARMTAB WHERE P_TYPE = 'PATP' AND P_CODE = 'N'),

@@ -128,6 +128,10 @@ constexpr const char* cNoDemoRowsYet[] = {
     "TDKOBrowseLeerlingenPerVakForm",
     "TDKOOudLeerlingenForm",
     "TDKOBrowseLeerlingenMetVrijstellingenForm",
+    "TVWOPleidingStudiegebiedCombinatiesForm",
+    "TVWOModuleOpleidingCombinatiesForm",
+    "TOffDuaalTrajectenForm",
+    "TOffDuaalKwalificatiesForm",
     "TEntiteitVakkenForm",
 };
 
