@@ -298,7 +298,8 @@ TEST_F(BrowseTest, GroupListOpensFicheByDefaultAndAsksItsSchoolYear)
     QPointer<TTestGroepenBrowse> form = Open<TTestGroepenBrowse>("TTestGroepenBrowse");
     EXPECT_EQ(form->DefaultLink(), QStringLiteral("Fiche"));
     EXPECT_EQ(form->CDSBrowse()->ParamByName(QStringLiteral("IG_SCHOOLJAAR_FK"))->Value().toInt(), -1);
-    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSBrowse(), "IG_CODE"), (QStringList{"WEBRAP", "ZONNEDAL"}));
+    // The demo's groups: its web-report entity, its pedagogical entity and its free group.
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSBrowse(), "IG_CODE"), (QStringList{"WEBRAP", "ZDL-PE", "ZONNEDAL"}));
     EXPECT_EQ(form->Group(), QStringLiteral("Structuur"));
 
     // The form definition's type (the demo's web-report entity is of type

@@ -196,9 +196,10 @@ TEST_F(MeldingProbAfwTest, ANewTReportTakesItsDefaultsIsFilledThroughTheWidgetsA
     Child<QCheckBox>(form, "CFExtraInfo3")->setChecked(true);
     EXPECT_EQ(Child<QCheckBox>(form, "CFBetrokkene26")->text(), S("CLB"));
     ASSERT_TRUE(form->PostRecord()) << Shown().join(S("; ")).toStdString();
+    // The new report follows the demo's last one (287001, of De Zonnebloem).
     EXPECT_EQ(Rows(S("SELECT LP_INUIT_FK, LP_AFWEZIGHEIDSCODE, LP_CLBOVERLEGDATUM, LP_LLBEGELEIDERCLBNAAM, "
                      "LP_BETROKKENEXTERNEN, LP_EXTRAINFO, LP_LPVERANTWNAAM, LP_LPVERANTWGESLACHT "
-                     "FROM LEERLINGPROBAFW WHERE LP_ID > 2")),
+                     "FROM LEERLINGPROBAFW WHERE LP_ID > 287001")),
               QStringList{S("13|T|2026-10-20|Wuyts Karen|%1|8|Vermeulen|M").arg((1 << 26) | (1 << 4))});
     EXPECT_EQ(Shown(), QStringList());
 }

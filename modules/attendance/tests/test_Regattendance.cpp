@@ -102,8 +102,8 @@ TEST_F(AttendanceTest, ThePreferenceDecidesWhichScreenOpensAfterLogin)
 
 TEST_F(AttendanceTest, TheGroupListNamesTheTypeOfEachGroup)
 {
-    // Groups of every type and school year, the demo school's free group
-    // and web-report entity among them.
+    // Groups of every type and school year, the demo school's free group,
+    // web-report entity and pedagogical entity among them.
     FServer.Session()->Exec(S("INSERT INTO INSTELLINGGROEP (IG_ID, IG_CODE, IG_NAAM, IG_TYPE, IG_FLAGS, IG_SCHOOLJAAR_FK) "
                               "VALUES (11, 'BINGEL', 'Bingel', 0, 0, 2), (12, 'VREEMD', 'Onbekend type', 9, 0, NULL), "
                               "(13, 'LLINKID', 'LLinkID', 1, 0, 2), (14, 'RAPPORT', 'Rapporten', 2, 0, 1), "
@@ -114,9 +114,10 @@ TEST_F(AttendanceTest, TheGroupListNamesTheTypeOfEachGroup)
     EXPECT_EQ(list->TabCaption(), S("Instellingsgroepen"));
     EXPECT_EQ(list->Group(), S("Afwezigheden"));
     EXPECT_EQ(Column(*list->CDSBrowse(), "IG_CODE"),
-              (QStringList{"BINGEL", "LLINKID", "PEDENT", "RAPPORT", "VREEMD", "WEBRAP", "ZONNEDAL"}));
+              (QStringList{"BINGEL", "LLINKID", "PEDENT", "RAPPORT", "VREEMD", "WEBRAP", "ZDL-PE", "ZONNEDAL"}));
     EXPECT_EQ(Column(*list->CDSBrowse(), "IG_TYPEDESC"),
-              (QStringList{"Bingel", "LLinkID", "Pedagogische entiteit", "Rapporten", "", "Rapporten", "Vrije groep"}));
+              (QStringList{"Bingel", "LLinkID", "Pedagogische entiteit", "Rapporten", "", "Rapporten",
+                           "Pedagogische entiteit", "Vrije groep"}));
     EXPECT_EQ(list->CDSBrowse()->FieldByName(S("IG_TYPEDESC"))->DisplayLabel(), S("Type"));
 }
 

@@ -79,9 +79,10 @@ TEST_F(HboIngerichteOlodsTest, OrganisingAUnitForASemesterNamesItAfterTheSemeste
     ASSERT_TRUE(form->CDSIngericht()->Locate(S("HIO_CODE"), S("S1 STAGE2")));
     Child<QPushButton>(form, "BVerwijderen")->click();
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM HBOINGOPLONDERDEEL WHERE HIO_CODE = 'S1 STAGE2'")).toInt(), 0);
+    // Besides the two left here, the demo's S1 COMM1 and CVO Heuvelland's S1 ANAT1.
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM HBOINGOPLONDERDEEL WHERE HIO_HBOSEMESTER_FKP = %1").arg(Semester("S1")))
                   .toInt(),
-              3);
+              4);
 }
 
 TEST_F(HboIngerichteOlodsTest, AfterEverySemesterTheListStartsOnItsLast)

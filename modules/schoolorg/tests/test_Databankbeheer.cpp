@@ -281,7 +281,8 @@ TEST_F(DatabankbeheerTest, TheEntityListShowsThePedagogicalEntitiesAndTheFreeGro
     QStringList codes;
     for (list->CDSBrowse()->First(); !list->CDSBrowse()->Eof(); list->CDSBrowse()->Next())
         codes << list->CDSBrowse()->FieldByName(S("IG_CODE"))->AsString();
-    EXPECT_EQ(codes, QStringList{S("ENT")});
+    // ZDL-PE: the demo's entity of the two schools of Zonnedal.
+    EXPECT_EQ(codes, (QStringList{S("ENT"), S("ZDL-PE")}));
 
     auto* vrij = Open<TVrijeInstellingsGroepenForm>("TVrijeInstellingsGroepenForm");
     ASSERT_NE(vrij, nullptr);

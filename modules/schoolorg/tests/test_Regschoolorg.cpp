@@ -470,15 +470,21 @@ TEST_F(SchoolorgTest, CampusesAreLinkedToALocationInThePicker)
     ASSERT_TRUE(list->Locate(S("CA_ID"), QVariant(2)));
     picker->findChild<QAbstractButton*>(S("BToevoegen"))->click();
     picker->findChild<QAbstractButton*>(S("BAllesToevoegen"))->click();
-    EXPECT_EQ(Column(*linked, "CA_Code"), (QStringList{"KERK", "VELD"}));
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VESTIGINGCAMPUS WHERE VC_VESTIGINGSPLAATS_FK = 103")).toInt(), 2);
+    // The demo's campuses: KERK of Sint-Michiels, ZBL of De Zonnebloem and
+    // ZHV of CVO Heuvelland.
+    EXPECT_EQ(Column(*linked, "CA_Code"), (QStringList{"KERK", "VELD", "ZBL", "ZHV"}));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VESTIGINGCAMPUS WHERE VC_VESTIGINGSPLAATS_FK = 103")).toInt(), 4);
     ASSERT_TRUE(linked->Locate(S("CA_Code"), QVariant(S("KERK"))));
     picker->findChild<QAbstractButton*>(S("BVerwijderen"))->click();
-    EXPECT_EQ(Value(S("SELECT VC_CAMPUS_FK FROM VESTIGINGCAMPUS WHERE VC_VESTIGINGSPLAATS_FK = 103")).toInt(), 2);
-    // The buildings of the location are those of its campuses.
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM VESTIGINGCAMPUS WHERE VC_VESTIGINGSPLAATS_FK = 103 AND VC_CAMPUS_FK = 1"))
+                  .toInt(),
+              0);
+    EXPECT_EQ(Value(S("SELECT MIN(VC_CAMPUS_FK) FROM VESTIGINGCAMPUS WHERE VC_VESTIGINGSPLAATS_FK = 103")).toInt(), 2);
+    // The buildings of the location are those of its campuses: VELD has
+    // none, ZHV its main building and ZBL its school building.
     TQumoDBForm* gebouwen = dynamic_cast<TQumoDBForm*>(vp->OpenFormLink(S("Gebouwen")));
     ASSERT_NE(gebouwen, nullptr);
-    EXPECT_EQ(gebouwen->MainDataSet()->RecordCount(), 0);
+    EXPECT_EQ(Column(*gebouwen->MainDataSet(), "GB_CODE"), (QStringList{"H", "S"}));
     ASSERT_TRUE(vp->MainDataSet()->Locate(S("VP_ID"), QVariant(102)));
     EXPECT_EQ(Column(*gebouwen->MainDataSet(), "GB_CODE"), (QStringList{"A"}));
 }

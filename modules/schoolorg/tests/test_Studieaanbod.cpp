@@ -234,9 +234,10 @@ TEST_F(OmkaderingTest, TransfersMoveTheTotalsOfTheirKinds)
     EXPECT_EQ(Overdracht(form, 2, zonder, kleuter, 5, 2), "");
     EXPECT_DOUBLE_EQ(Totaal(form, kleuter), 55);
     EXPECT_DOUBLE_EQ(Totaal(form, lager), 113);
+    // The demo's five allocation lines and two hour-package lines, and the three transfers.
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM INSTELLINGURENPAKKET WHERE IT_INSTELLING_FK = 1 AND IT_SCHOOLJAAR_FK = 2"))
                   .toInt(),
-              8);
+              10);
 }
 
 TEST_F(OmkaderingTest, TransferChecksRunInOrder)

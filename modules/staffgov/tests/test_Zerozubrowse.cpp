@@ -78,8 +78,9 @@ TEST_F(ZerozuBrowseTest, TheEntityListAsksEveryTypeAndEverySchoolYear)
     ASSERT_TRUE(form);
     EXPECT_EQ(form->CDSBrowse()->ParamByName(S("IG_TYPE"))->Value().toInt(), -1);
     EXPECT_EQ(form->CDSBrowse()->ParamByName(S("IG_SCHOOLJAAR_FK"))->Value().toInt(), -1);
-    // The demo's free group and its web-report entity.
-    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSBrowse(), "IG_CODE"), (QStringList{S("WEBRAP"), S("ZONNEDAL")}));
+    // The demo's free group, its web-report entity and its pedagogical entity.
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSBrowse(), "IG_CODE"),
+              (QStringList{S("WEBRAP"), S("ZDL-PE"), S("ZONNEDAL")}));
 }
 
 TEST_F(ZerozuBrowseTest, TheSchoolCommunitiesListLeavesTheUnknownOneOutInNumberOrder)
