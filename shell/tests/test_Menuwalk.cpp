@@ -107,12 +107,13 @@ constexpr TEmptyOnOpening cEmptyOnOpening[] = {
     {"TBrowseVWOKlasParticipatiesLeerkrachtForm", "the walk signs in as the administrator, who teaches no classes"},
     {"TLeerlingInLeseenheidForm", "the pupils are fetched once the user has chosen the institution, the partition and "
                                   "the class and clicked \"Ophalen\""},
+    {"TDeliberatieForm", "the class council's entry of the certificate of the pupil chosen in the list: the walk's "
+                         "first pupil is in the sixth year of the primary school, whose certificate is awarded in June"},
 };
 
 // The list screens that open empty because the demo school has no rows for
 // them yet. Each one that shows rows is taken off this list.
 constexpr const char* cNoDemoRowsYet[] = {
-    "TDeliberatieForm",
     "TOmkaderingBasisOnderwijsForm",
     "TClausuleringDiscimusForm",
     "TSpecificatieDiscimusForm",
