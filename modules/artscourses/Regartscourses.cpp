@@ -9,6 +9,7 @@
 #include "Frmdkoingavepunten.h"
 #include "Frmdkoingvak.h"
 #include "Frmdkoleerlingstudiebewijzen.h"
+#include "Frmdkoleerlingenzonderpunten.h"
 #include "Frmdkostudiebewijzen.h"
 #include "Frmdkoklas.h"
 #include "Frmdkoklassengroep.h"
@@ -285,6 +286,9 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOLeerlingStudiebewijzenForm>());
     add(FormClass<TDKOIngavePuntenPerVakForm>());
     add(FormClass<TDKOIngavePuntenPerLeerkrachtForm>());
+    // The course lines without points or teacher.
+    add(FormClass<TDKOLeerlingenZonderPuntenForm>());
+    add(FormClass<TDKOLeerlingenZonderLeerkrachtForm>());
     return classes;
 }
 

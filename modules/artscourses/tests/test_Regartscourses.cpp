@@ -179,6 +179,10 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                              "punten per vak"),
                            S("TDKOIngavePuntenPerLeerkrachtForm|module|DKO|Punten en studiebewijzen "
                              "administratie|Ingave punten per leerkracht"),
+                           S("TDKOLeerlingenZonderPuntenForm|module|DKO|Punten en studiebewijzen "
+                             "administratie|Leerlingen zonder punten"),
+                           S("TDKOLeerlingenZonderLeerkrachtForm|module|DKO|Hulpschermen|Leerlingen zonder "
+                             "leerkracht"),
                            S("TDKOCheckLeerlingGSMNummerForm|module|DKO|Hulpschermen|GSM nummers nakijken"),
                            S("TDiscimusDKOSyncForm|module|DKO|Discimus|Discimus DKO Synchronisatie"),
                            S("TLeerlingUitDiscimusDKOWizardForm|module|DKO|Discimus|Leerling verwijderen uit "
@@ -215,7 +219,8 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                                  S("TDKOBrowseLeerlingenMetVrijstellingenForm"), S("TDKOAantalLLPerCapaciteitForm"),
                                  S("TDKOInschrijfWizardForm"),
                                  S("TDKOInschrijfWizardNDForm"), S("TDKOIngavePuntenPerVakForm"),
-                                 S("TDKOIngavePuntenPerLeerkrachtForm"), S("TDKOCheckLeerlingGSMNummerForm"),
+                                 S("TDKOIngavePuntenPerLeerkrachtForm"), S("TDKOLeerlingenZonderPuntenForm"),
+                                 S("TDKOLeerlingenZonderLeerkrachtForm"), S("TDKOCheckLeerlingGSMNummerForm"),
                                  S("TDiscimusDKOSyncForm"), S("TLeerlingUitDiscimusDKOWizardForm"),
                                  S("TDiscimusDKORPDubbeleInsForm"),
                                  S("TTellingDKOZendingForm"), S("TLeerlingTerugzendingForm"),
