@@ -10,6 +10,7 @@
 #include "Frmdkoingvak.h"
 #include "Frmdkoleerlingstudiebewijzen.h"
 #include "Frmdkoleerlingenzonderpunten.h"
+#include "Frmdkostatistiek.h"
 #include "Frmdkostudiebewijzen.h"
 #include "Frmdkoklas.h"
 #include "Frmdkoklassengroep.h"
@@ -289,6 +290,8 @@ QHash<QString, TQumoFormClass> Klassen()
     // The course lines without points or teacher.
     add(FormClass<TDKOLeerlingenZonderPuntenForm>());
     add(FormClass<TDKOLeerlingenZonderLeerkrachtForm>());
+    // The pupil statistics (documents A, D, E and F).
+    add(FormClass<TDKOStatistiekForm>());
     return classes;
 }
 

@@ -188,6 +188,7 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TLeerlingUitDiscimusDKOWizardForm|module|DKO|Discimus|Leerling verwijderen uit "
                              "Discimus DKO"),
                            S("TDiscimusDKORPDubbeleInsForm|module|DKO|Discimus|Raadpleeg dubbele inschrijvingen"),
+                           S("TDKOStatistiekForm|module|DKO|Zerozu|Telling documenten (A F E D)"),
                            S("TTellingDKOZendingForm|module|DKO|Zerozu|Zerozu Telling aanmaken"),
                            S("TLeerlingTerugzendingForm|module|DKO|Zerozu|Terugzending rijksregisternummers verwerken"),
                            S("TDKOGemaakteTellingenForm|module|DKO|Zerozu|Zerozu Overzicht gemaakte tellingen"),
@@ -223,7 +224,7 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                                  S("TDKOLeerlingenZonderLeerkrachtForm"), S("TDKOCheckLeerlingGSMNummerForm"),
                                  S("TDiscimusDKOSyncForm"), S("TLeerlingUitDiscimusDKOWizardForm"),
                                  S("TDiscimusDKORPDubbeleInsForm"),
-                                 S("TTellingDKOZendingForm"), S("TLeerlingTerugzendingForm"),
+                                 S("TDKOStatistiekForm"), S("TTellingDKOZendingForm"), S("TLeerlingTerugzendingForm"),
                                  S("TDKOGemaakteTellingenForm"), S("TDKOVakkenGroepenForm"),
                                  S("TDKOAGConcordantieForm"), S("TDKOVervolgADMGroepenForm")}));
 
