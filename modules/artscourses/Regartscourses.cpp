@@ -9,6 +9,8 @@
 #include "Frmdkoingavepunten.h"
 #include "Frmdkoingvak.h"
 #include "Frmdkoleerlingstudiebewijzen.h"
+#include "Frmdkoleerlingenzonderpunten.h"
+#include "Frmdkostatistiek.h"
 #include "Frmdkostudiebewijzen.h"
 #include "Frmdkoklas.h"
 #include "Frmdkoklassengroep.h"
@@ -285,6 +287,11 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOLeerlingStudiebewijzenForm>());
     add(FormClass<TDKOIngavePuntenPerVakForm>());
     add(FormClass<TDKOIngavePuntenPerLeerkrachtForm>());
+    // The course lines without points or teacher.
+    add(FormClass<TDKOLeerlingenZonderPuntenForm>());
+    add(FormClass<TDKOLeerlingenZonderLeerkrachtForm>());
+    // The pupil statistics (documents A, D, E and F).
+    add(FormClass<TDKOStatistiekForm>());
     return classes;
 }
 

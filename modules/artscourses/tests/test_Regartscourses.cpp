@@ -179,11 +179,16 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                              "punten per vak"),
                            S("TDKOIngavePuntenPerLeerkrachtForm|module|DKO|Punten en studiebewijzen "
                              "administratie|Ingave punten per leerkracht"),
+                           S("TDKOLeerlingenZonderPuntenForm|module|DKO|Punten en studiebewijzen "
+                             "administratie|Leerlingen zonder punten"),
+                           S("TDKOLeerlingenZonderLeerkrachtForm|module|DKO|Hulpschermen|Leerlingen zonder "
+                             "leerkracht"),
                            S("TDKOCheckLeerlingGSMNummerForm|module|DKO|Hulpschermen|GSM nummers nakijken"),
                            S("TDiscimusDKOSyncForm|module|DKO|Discimus|Discimus DKO Synchronisatie"),
                            S("TLeerlingUitDiscimusDKOWizardForm|module|DKO|Discimus|Leerling verwijderen uit "
                              "Discimus DKO"),
                            S("TDiscimusDKORPDubbeleInsForm|module|DKO|Discimus|Raadpleeg dubbele inschrijvingen"),
+                           S("TDKOStatistiekForm|module|DKO|Zerozu|Telling documenten (A F E D)"),
                            S("TTellingDKOZendingForm|module|DKO|Zerozu|Zerozu Telling aanmaken"),
                            S("TLeerlingTerugzendingForm|module|DKO|Zerozu|Terugzending rijksregisternummers verwerken"),
                            S("TDKOGemaakteTellingenForm|module|DKO|Zerozu|Zerozu Overzicht gemaakte tellingen"),
@@ -215,10 +220,11 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                                  S("TDKOBrowseLeerlingenMetVrijstellingenForm"), S("TDKOAantalLLPerCapaciteitForm"),
                                  S("TDKOInschrijfWizardForm"),
                                  S("TDKOInschrijfWizardNDForm"), S("TDKOIngavePuntenPerVakForm"),
-                                 S("TDKOIngavePuntenPerLeerkrachtForm"), S("TDKOCheckLeerlingGSMNummerForm"),
+                                 S("TDKOIngavePuntenPerLeerkrachtForm"), S("TDKOLeerlingenZonderPuntenForm"),
+                                 S("TDKOLeerlingenZonderLeerkrachtForm"), S("TDKOCheckLeerlingGSMNummerForm"),
                                  S("TDiscimusDKOSyncForm"), S("TLeerlingUitDiscimusDKOWizardForm"),
                                  S("TDiscimusDKORPDubbeleInsForm"),
-                                 S("TTellingDKOZendingForm"), S("TLeerlingTerugzendingForm"),
+                                 S("TDKOStatistiekForm"), S("TTellingDKOZendingForm"), S("TLeerlingTerugzendingForm"),
                                  S("TDKOGemaakteTellingenForm"), S("TDKOVakkenGroepenForm"),
                                  S("TDKOAGConcordantieForm"), S("TDKOVervolgADMGroepenForm")}));
 

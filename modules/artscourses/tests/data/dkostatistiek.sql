@@ -1,0 +1,26 @@
+-- Two more pupils of the demo's arts school counted on 1 October 2026 and
+-- 1 February 2027: Jozef Claes (71, half fundable, at a young adult's
+-- reduced tariff) and Lien Wouters (5, piano as her second option with an
+-- exempted line, free of charge, and a dance option that is not official,
+-- with the experiment fee of a temporary project).
+INSERT INTO LEERLING (LL_ID, LL_NAAM, LL_VOORNAAM, LL_NAAMSORT, LL_VOORNAAMSORT, LL_GESLACHT, LL_GEBOORTEDATUM) VALUES
+    (9901, 'Claes', 'Jozef', 'claes', 'jozef', 'M', '1955-04-02'),
+    (9902, 'Wouters', 'Lien', 'wouters', 'lien', 'V', '2021-05-10');
+INSERT INTO INUIT (IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, IU_STAMBOEKNUMMER,
+                   IU_CARRIERE, IU_FLAGS) VALUES
+    (32901, 9901, 7702, '2026-09-01', '2027-06-30', '2600901', 6, 0),
+    (32902, 9902, 7702, '2026-09-01', '2027-06-30', '2600902', 6, 0);
+INSERT INTO DKOINUIT (DIU_ID, DIU_INUIT_FK) VALUES
+    (32901, 32901),
+    (32902, 32902);
+INSERT INTO DKOVERIFICATIE (DKV_ID, DKV_INUIT_FK, DKV_ADMGROEP_FK, DKV_FINANCIERBAARHEID_FKP, DKV_FLAGS) VALUES
+    (32901, 32901, 7701, 30503, 0),
+    (32902, 32902, 7701, 7782, 1),
+    (32903, 32902, 17412, 7781, 2);
+INSERT INTO DKOLOOPBAAN (DKB_ID, DKB_DKOVERIFICATIE_FK, DKB_VAN, DKB_TOT, DKB_INGERICHTVAK_FK, DKB_VRIJSTELLING_FKP,
+                         DKB_FLAGS) VALUES
+    (32901, 32902, '2026-09-01', '2027-06-30', 7701, 7773, 16);
+INSERT INTO DKOTEBETALEN (DKT_ID, DKT_DKOINUIT_FK, DKT_TYPE, DKT_BEDRAG, DKT_ATTEST_FKP, DKT_SOURCE_FK) VALUES
+    (32901, 32901, 0, 540000, 17433, 7703),
+    (32902, 32902, 0, 0, 17432, 7703),
+    (32903, 32902, 4, 300000, NULL, 7702);
