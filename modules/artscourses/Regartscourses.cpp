@@ -6,6 +6,7 @@
 #include "Frmleerlinguitdiscimusdkowizard.h"
 #include "Frmdkobrowseinstellingen.h"
 #include "Frmdkobrowsestructuur.h"
+#include "Frmdkocriteria.h"
 #include "Frmdkoingavepunten.h"
 #include "Frmdkoingvak.h"
 #include "Frmdkoleerlingstudiebewijzen.h"
@@ -285,6 +286,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOLeerlingStudiebewijzenForm>());
     add(FormClass<TDKOIngavePuntenPerVakForm>());
     add(FormClass<TDKOIngavePuntenPerLeerkrachtForm>());
+    // The criteria of the administrative groups.
+    add(FormClass<TDKOCriteriaForm>());
     return classes;
 }
 

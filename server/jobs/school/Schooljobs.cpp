@@ -109,6 +109,7 @@
 #include "artscourses/Dkogsmnummerjobs.h"
 #include "artscourses/Dkopuntenjobs.h"
 #include "artscourses/Dkostudiebewijsjobs.h"
+#include "artscourses/Dkocriteriajobs.h"
 #include "artscourses/Discimusdkosyncjobs.h"
 #include "artscourses/Discimusdkoverwijderjobs.h"
 #include "artscourses/Dkoinschrijfgeldjobs.h"
@@ -234,6 +235,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Dkogsmnummerjobs::RegisterDkogsmnummerJobs(server);
     Dkopuntenjobs::RegisterDkopuntenJobs(server);
     Dkostudiebewijsjobs::RegisterDkostudiebewijsJobs(server);
+    // The copy of the criteria and the proces-verbaal of the arts schools.
+    Dkocriteriajobs::RegisterDkocriteriaJobs(server);
     Discimusdkosyncjobs::RegisterDiscimusdkosyncJobs(server);
     Discimusdkoverwijderjobs::RegisterDiscimusdkoverwijderJobs(server);
     // The count of the arts-school pupils against the capacities.
