@@ -7,6 +7,7 @@
 #include "Frmdkobrowseinstellingen.h"
 #include "Frmdkobrowsestructuur.h"
 #include "Frmdkocriteria.h"
+#include "Frmdkopv.h"
 #include "Frmdkoingavepunten.h"
 #include "Frmdkoingvak.h"
 #include "Frmdkoleerlingstudiebewijzen.h"
@@ -288,6 +289,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOIngavePuntenPerLeerkrachtForm>());
     // The criteria of the administrative groups.
     add(FormClass<TDKOCriteriaForm>());
+    // The proces-verbaal of the transition and final tests.
+    add(FormClass<TDKOPVForm>());
     return classes;
 }
 

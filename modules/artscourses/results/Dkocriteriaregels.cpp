@@ -58,6 +58,13 @@ QString OptieRegel(const QString& extra, const QString& omschrijving)
     return extra + S(" - ") + omschrijving;
 }
 
+QString GeldigOpFilter(const QDate& datum)
+{
+    const QString dag = datum.toString(S("dd/MM/yyyy"));
+    return S("((P_GELDIGVAN IS NULL) OR (P_GELDIGVAN <= '%1')) AND ((P_GELDIGTOT IS NULL) OR (P_GELDIGTOT >= '%1'))")
+        .arg(dag);
+}
+
 QString IDTekst(const QList<qint64>& ids)
 {
     QStringList tekst;

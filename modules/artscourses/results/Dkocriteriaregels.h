@@ -48,6 +48,11 @@ QVariantList KopieerJobData(qint64 agID, int scope, bool zelfdeOptie, qint64 opt
 // domain bit adds its "(P_CODE='n')", joined with " or "; empty without.
 QString DomeinFilter(int isFlags);
 
+// The filter of the codes valid on the day (P_GELDIGVAN empty or not
+// after it, P_GELDIGTOT empty or not before it), as the code tables filter
+// on their dates.
+QString GeldigOpFilter(const QDate& datum);
+
 // "1,2,3".
 QString IDTekst(const QList<qint64>& ids);
 
