@@ -6,6 +6,8 @@
 #include "db/Connection.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbcontrols.h"
@@ -477,4 +479,12 @@ void TKopieerDKOCriteriaForm::ModusGewijzigd()
         knop->setEnabled(ZelfdeOptie());
     for (QRadioButton* knop : std::as_const(RGAndereOpties))
         knop->setEnabled(!ZelfdeOptie());
+}
+
+QString TDKOCriteriaForm::GetReportFileName(const QString& reportName)
+{
+    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(fileName, S(":/artscourses/results/reports")) : fileName;
 }

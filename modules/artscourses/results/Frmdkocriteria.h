@@ -47,6 +47,8 @@ public:
 protected:
     void InitDataModule() override;
     void DoOnGetPrintParams(QStringList& params) override;
+    // The layout of the report folder, else the one shipped with the module.
+    QString GetReportFileName(const QString& reportName) override;
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
 

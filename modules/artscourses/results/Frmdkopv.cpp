@@ -6,6 +6,8 @@
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
 #include "rtl/Literal.h"
 #include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
@@ -406,4 +408,12 @@ TDataSet* TDKOPVForm::ListReportDataSet(const QString& reportName)
 {
     Q_UNUSED(reportName);
     return FVakken;
+}
+
+QString TDKOPVForm::GetReportFileName(const QString& reportName)
+{
+    const QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    return manager ? manager->ReportFileOrShipped(fileName, S(":/artscourses/results/reports")) : fileName;
 }

@@ -373,7 +373,16 @@ TEST_F(DkocriteriaTest, ThePrintsGetTheGroupsOptionDomainAndGroup)
     QStringList params;
     form->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
     QTemporaryDir dir;
-    for (const char* rapport : {"Fiche criterium", "Overzicht criteria optie", "Overzicht alle criteria in domein"}) {
+    const struct
+    {
+        const char* Rapport;
+        const char* Kop;
+    } prints[] = {
+        {"Fiche criterium", "Adm. groep 316301 - Muziek - piano, tweede graad"},
+        {"Overzicht criteria optie", "Optie Piano (7741)"},
+        {"Overzicht alle criteria in domein", "Domein Muziek (7703)"},
+    };
+    for (const auto& [rapport, kop] : prints) {
         params.clear();
         const QString pdf = dir.filePath(S("criteria.pdf"));
         form->ReportExport(S(rapport), S("PDF"), pdf, false);
@@ -381,7 +390,10 @@ TEST_F(DkocriteriaTest, ThePrintsGetTheGroupsOptionDomainAndGroup)
         EXPECT_TRUE(params.contains(S("DomeinID=7703")));
         EXPECT_TRUE(params.contains(S("AG_ID=7701")));
         const QString tekst = Pdftext::Text(pdf);
+        EXPECT_TRUE(tekst.contains(S(rapport))) << rapport << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(S(kop))) << rapport << tekst.toStdString();
         EXPECT_TRUE(tekst.contains(S("juist een instrument"))) << rapport << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(S("muziekcultuur"))) << rapport;
     }
 }
 

@@ -202,6 +202,9 @@ TEST_F(DkoprocesverbaalTest, PreparingExecutingPrintingAndClearing)
                                               S("J_JOBID=%1").arg(jobID), S("Onderscheiding=-1"), S("Leerkracht=0")}));
     const QString tekst = Pdftext::Text(pdf);
     EXPECT_TRUE(tekst.contains(naam)) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(S("Proces-verbaal van de overgangs- en eindproeven")));
+    EXPECT_TRUE(tekst.contains(S("Instelling 7702, schooljaar 2, onderscheiding -1, leerkrachten 0")))
+        << tekst.toStdString();
 
     // Clearing: no ticks, no rows, the job cleaned; its id stays.
     Trigger(form, "ALeegmaken");
