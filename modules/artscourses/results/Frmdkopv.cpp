@@ -197,6 +197,13 @@ TDKOPVForm::TDKOPVForm(QWidget* parent) : TQumoDBForm(parent)
     FGRVakken = new TQumoDBgrid(FTabVerslag);
     FGRVakken->setObjectName(S("GRVakken"));
     FGRVakken->SetDataSource(FDSVakken);
+    // Names sort as the pupil lists sort them.
+    FGRVakken->OnGetSortField = [](QString& veld) {
+        if (veld.compare(S("LL_NAAM"), Qt::CaseInsensitive) == 0)
+            veld = S("LL_NAAMSORT");
+        else if (veld.compare(S("LL_VOORNAAM"), Qt::CaseInsensitive) == 0)
+            veld = S("LL_VOORNAAMSORT");
+    };
     verslag->addWidget(FGRVakken);
     FTabs->addTab(FTabVerslag, S("Proces-verbaal"));
     FTabs->setTabVisible(FTabs->indexOf(FTabGroepen), false);

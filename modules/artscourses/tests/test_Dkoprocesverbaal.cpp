@@ -14,6 +14,7 @@
 #include "Pdftext.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "widgets/Dbgrid.h"
 #include "widgets/Lookupedit.h"
 
 #include <QAction>
@@ -186,6 +187,14 @@ TEST_F(DkoprocesverbaalTest, PreparingExecutingPrintingAndClearing)
     EXPECT_EQ(vakken.RecordCount(),
               Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1 AND J_TYPERECORD = 1").arg(jobID)).toInt());
     const QString naam = Value(S("SELECT LL_NAAM FROM LEERLING WHERE LL_ID = 1")).toString();
+    ASSERT_TRUE(vakken.Locate(S("LL_ID"), 1));
+    // The first column is the name; sorting on it sorts on its sort form.
+    auto* grid = form->findChild<TQumoDBgrid*>(S("GRVakken"));
+    ASSERT_NE(grid, nullptr);
+    grid->SortByColumn(0);
+    EXPECT_EQ(vakken.IndexFieldNames(), S("LL_NAAMSORT"));
+    grid->SortByColumn(1);
+    EXPECT_EQ(vakken.IndexFieldNames(), S("LL_VOORNAAMSORT"));
     ASSERT_TRUE(vakken.Locate(S("LL_ID"), 1));
 
     // The print with its parameters in their order.
