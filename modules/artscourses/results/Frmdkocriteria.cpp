@@ -33,6 +33,9 @@ namespace {
 constexpr auto cAdmGroepProvider = "DSPSelectDKOAdmGroep";
 constexpr auto cCriteriaProvider = "DSPDKOCriteria";
 constexpr auto cVakkengroepProvider = "DSPSelectDKOVakkengroep";
+constexpr auto cOverzichtProvider = "DSPDKOCriteriaOverzicht";
+constexpr auto cOverzichtOptie = "Overzicht criteria optie";
+constexpr auto cOverzichtDomein = "Overzicht alle criteria in domein";
 constexpr auto cOptiesProvider = "ParmDropDown";
 constexpr auto cOptieType = "DKOA";
 constexpr int cJobKopieerCriteria = 235;
@@ -84,6 +87,9 @@ TDKOCriteriaForm::TDKOCriteriaForm(QWidget* parent) : TQumoDBForm(parent)
     FVakkengroep->SetIDField(S("DVG_ID"));
     FVakkengroep->SetReadOnly(true);
 
+    FOverzicht = CreateClientDataSet(S(cOverzichtProvider), S("CDSCriteriaOverzicht"));
+    FOverzicht->SetReadOnly(true);
+
     FCriteria = CreateClientDataSet(S(cCriteriaProvider), S("CDSDKOCriteria"));
     FCriteria->SetIDField(S("DKC_ID"));
     FCriteria->SetChangedByField(S("DKC_VERANDERDDOOR"));
@@ -130,8 +136,8 @@ TDKOCriteriaForm::TDKOCriteriaForm(QWidget* parent) : TQumoDBForm(parent)
     SetMainDataSource(FDSCriteria);
 
     AddReportDef(S("Fiche criterium"), S("dkofcriterium.arf"), true);
-    AddReportDef(S("Overzicht criteria optie"), S("dkoocriteria.arf"));
-    AddReportDef(S("Overzicht alle criteria in domein"), S("dkoacriteria.arf"));
+    AddReportDef(S(cOverzichtOptie), S("dkoocriteria.arf"));
+    AddReportDef(S(cOverzichtDomein), S("dkoacriteria.arf"));
     SetSaveOnPrint(true);
 
     FAKopieren = Basescreens::NewAction(this, S("&Kopiëren"), S("AKopieren"), [this] { Kopieren(); });
@@ -487,4 +493,31 @@ QString TDKOCriteriaForm::GetReportFileName(const QString& reportName)
     Appqumoglue::MaybeInitAppPrint();
     TPrintManager* manager = Printmanager::PrintManager();
     return manager ? manager->ReportFileOrShipped(fileName, S(":/artscourses/results/reports")) : fileName;
+}
+
+bool TDKOCriteriaForm::DoBeforePrint(const QString& reportName)
+{
+    if (!TQumoDBForm::DoBeforePrint(reportName))
+        return false;
+    const bool optie = reportName == S(cOverzichtOptie);
+    const bool domein = reportName == S(cOverzichtDomein);
+    if (optie || domein) {
+        const bool groep = FAdmGroep->Active() && !FAdmGroep->IsEmpty();
+        const auto id = [&](const char* veld) {
+            return groep && !FAdmGroep->FieldByName(S(veld))->IsNull() ? FAdmGroep->FieldByName(S(veld))->AsLargeInt()
+                                                                       : qint64(-1);
+        };
+        FOverzicht->Close();
+        FOverzicht->ParamByName(S("OPTIEID"))->SetAsLargeInt(optie ? id("AG_DKOOPTIE_FKP") : -1);
+        FOverzicht->ParamByName(S("DOMEINID"))->SetAsLargeInt(domein ? id("AG_DKODOMEIN_FKP") : -1);
+        if (!groep)
+            FOverzicht->ParamByName(S("OPTIEID"))->SetAsLargeInt(0);
+        FOverzicht->Open();
+    }
+    return true;
+}
+
+QList<TDataSet*> TDKOCriteriaForm::ExtraReportDataSets() const
+{
+    return {FOverzicht};
 }

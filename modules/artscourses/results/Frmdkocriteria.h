@@ -34,6 +34,7 @@ public:
     TQumoClientDataSet* CDSAdmGroep() const { return FAdmGroep; }
     TQumoClientDataSet* CDSDKOCriteria() const { return FCriteria; }
     TQumoClientDataSet* CDSVakkengroep() const { return FVakkengroep; }
+    TQumoClientDataSet* CDSCriteriaOverzicht() const { return FOverzicht; }
     QAction* AKopieren() const { return FAKopieren; }
     QLineEdit* EFilter() const { return FEFilter; }
     QToolButton* SBFilter() const { return FSBFilter; }
@@ -49,6 +50,9 @@ protected:
     void DoOnGetPrintParams(QStringList& params) override;
     // The layout of the report folder, else the one shipped with the module.
     QString GetReportFileName(const QString& reportName) override;
+    // The overviews read the criteria of the option or the domain first.
+    bool DoBeforePrint(const QString& reportName) override;
+    QList<TDataSet*> ExtraReportDataSets() const override;
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
 
@@ -66,6 +70,7 @@ private:
     TQumoClientDataSet* FCriteria = nullptr;
     TDataSource* FDSCriteria = nullptr;
     TQumoClientDataSet* FVakkengroep = nullptr;
+    TQumoClientDataSet* FOverzicht = nullptr;
     QAction* FAKopieren = nullptr;
     QLineEdit* FEFilter = nullptr;
     QToolButton* FSBFilter = nullptr;

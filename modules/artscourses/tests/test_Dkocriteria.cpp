@@ -373,27 +373,36 @@ TEST_F(DkocriteriaTest, ThePrintsGetTheGroupsOptionDomainAndGroup)
     QStringList params;
     form->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
     QTemporaryDir dir;
+    // The card: the group's own criteria; the overviews: those of every
+    // group of its option or of its domain.
     const struct
     {
         const char* Rapport;
         const char* Kop;
+        QStringList Wel;
+        QStringList Niet;
     } prints[] = {
-        {"Fiche criterium", "Adm. groep 316301 - Muziek - piano, tweede graad"},
-        {"Overzicht criteria optie", "Optie Piano (7741)"},
-        {"Overzicht alle criteria in domein", "Domein Muziek (7703)"},
+        {"Fiche criterium", "Adm. groep 316301 - Muziek - piano, tweede graad",
+         {S("juist een instrument"), S("muziekcultuur")}, {S("oud criterium"), S("dansvakken")}},
+        {"Overzicht criteria optie", "Optie Piano (7741)", {S("juist een instrument"), S("oud criterium"), S("316602")},
+         {S("dansvakken")}},
+        {"Overzicht alle criteria in domein", "Domein Muziek (7703)", {S("juist een instrument"), S("oud criterium")},
+         {S("dansvakken")}},
     };
-    for (const auto& [rapport, kop] : prints) {
+    for (const auto& p : prints) {
         params.clear();
         const QString pdf = dir.filePath(S("criteria.pdf"));
-        form->ReportExport(S(rapport), S("PDF"), pdf, false);
+        form->ReportExport(S(p.Rapport), S("PDF"), pdf, false);
         EXPECT_TRUE(params.contains(S("OPTIEID=7741"))) << params.join(S(" ")).toStdString();
         EXPECT_TRUE(params.contains(S("DomeinID=7703")));
         EXPECT_TRUE(params.contains(S("AG_ID=7701")));
         const QString tekst = Pdftext::Text(pdf);
-        EXPECT_TRUE(tekst.contains(S(rapport))) << rapport << tekst.toStdString();
-        EXPECT_TRUE(tekst.contains(S(kop))) << rapport << tekst.toStdString();
-        EXPECT_TRUE(tekst.contains(S("juist een instrument"))) << rapport << tekst.toStdString();
-        EXPECT_TRUE(tekst.contains(S("muziekcultuur"))) << rapport;
+        EXPECT_TRUE(tekst.contains(S(p.Rapport))) << p.Rapport << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(S(p.Kop))) << p.Rapport << tekst.toStdString();
+        for (const QString& wel : p.Wel)
+            EXPECT_TRUE(tekst.contains(wel)) << p.Rapport << " " << wel.toStdString();
+        for (const QString& niet : p.Niet)
+            EXPECT_FALSE(tekst.contains(niet)) << p.Rapport << " " << niet.toStdString();
     }
 }
 
