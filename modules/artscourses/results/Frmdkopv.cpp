@@ -64,7 +64,7 @@ TDKOPVForm::TDKOPVForm(QWidget* parent) : TQumoDBForm(parent)
         lijst->SetIndexFieldNames(S("P_CODE"));
         lijst->AfterOpen = [](TDataSet& dataSet) {
             dataSet.SetDisplayLabels({{cTick, "?"}, {"P_CODE", "Code"}, {"P_OMSCHRIJVING", "Omschrijving"}});
-            dataSet.HideFields({"P_ID", "P_EXTRA", "P_GELDIGVAN", "P_GELDIGTOT"});
+            dataSet.HideFields({"P_ID", "P_EXTRA", "P_GELDIGVAN", "P_GELDIGTOT", cTick});
             for (const char* veld : {"P_CODE", "P_OMSCHRIJVING"})
                 dataSet.FieldByName(S(veld))->SetReadOnly(true);
         };
@@ -88,7 +88,7 @@ TDKOPVForm::TDKOPVForm(QWidget* parent) : TQumoDBForm(parent)
                                   {"DKOOPTIEONDERVEDELING_OMSCHRIJV", "Onderverdeling optie"},
                                   {"LEERJAAR_CODE", "Leerjaar"},
                                   {"SECTIE_OMSCHRIJVING", "Sectie"}});
-        dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "AG_ID"});
+        dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "AG_ID", "J_BOOLEAN1"});
         UpdateActies();
     };
     FAdmGroep->AfterClose = [this](TDataSet&) { UpdateActies(); };

@@ -258,6 +258,9 @@ TEST_F(DkocriteriaTest, ANewCriterionFollowsTheOthersAndTakesTheSubjectGroupsDes
     EXPECT_EQ(criteria.FieldByName(S("DKC_MAX"))->AsInteger(), 1);
     EXPECT_EQ(criteria.FieldByName(S("DKC_FLAGS"))->AsInteger(), 0);
     EXPECT_EQ(criteria.FieldByName(S("DKC_ADMGROEP_FK"))->AsInteger(), cPianoTweedeGraad);
+    // The editors' hints are the labels without their mnemonics.
+    EXPECT_EQ(form->findChild<QLineEdit*>(S("EDBoodschap"))->placeholderText(), S("Boodschap"));
+    EXPECT_EQ(form->findChild<QLineEdit*>(S("EDVolgorde"))->placeholderText(), S("Volgorde"));
     // The subject group chosen in its look-up fills the empty message.
     auto* vakkengroep = form->findChild<TQumoLookupEdit*>(S("LUVakkengroep"));
     ASSERT_NE(vakkengroep, nullptr);

@@ -115,6 +115,15 @@ TEST_F(DkoprocesverbaalTest, TheInstitutionsFlagsGiveTheDomainsAndAGradeIsNeeded
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->LESelectIS()->GetLookupID(), cKunstacademie);
     EXPECT_EQ(Codes(*form->CDSDomeinen()), (QStringList{S("2"), S("4")}));
+    // A tick column in front of the codes.
+    for (const char* naam : {"GRDomeinen", "GRGraden"}) {
+        auto* grid = form->findChild<TQumoDBgrid*>(S(naam));
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), S("?")) << naam;
+        EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal).toString(), S("Code")) << naam;
+        EXPECT_EQ(grid->model()->columnCount(), 3) << naam;
+        EXPECT_EQ(grid->model()->headerData(2, Qt::Horizontal).toString(), S("Omschrijving")) << naam;
+    }
     // The work year 2026 and the grades valid on its first day.
     EXPECT_EQ(form->Begindatum(), QDate(2026, 9, 1));
     EXPECT_EQ(form->Einddatum(), QDate(2027, 6, 30));
