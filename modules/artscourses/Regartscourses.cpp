@@ -6,6 +6,8 @@
 #include "Frmleerlinguitdiscimusdkowizard.h"
 #include "Frmdkobrowseinstellingen.h"
 #include "Frmdkobrowsestructuur.h"
+#include "Frmdkocriteria.h"
+#include "Frmdkopv.h"
 #include "Frmdkoingavepunten.h"
 #include "Frmdkoingvak.h"
 #include "Frmdkoleerlingstudiebewijzen.h"
@@ -292,6 +294,10 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOLeerlingenZonderLeerkrachtForm>());
     // The pupil statistics (documents A, D, E and F).
     add(FormClass<TDKOStatistiekForm>());
+    // The criteria of the administrative groups.
+    add(FormClass<TDKOCriteriaForm>());
+    // The proces-verbaal of the transition and final tests.
+    add(FormClass<TDKOPVForm>());
     return classes;
 }
 

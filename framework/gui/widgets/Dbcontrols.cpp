@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTextCursor>
@@ -318,8 +319,11 @@ TQumoDBEdit::TQumoDBEdit(QWidget* parent) : QLineEdit(parent), FLink(std::make_u
             setText(text);
         setMaxLength(field && field->Size() > 0 ? field->Size() : 32767);
         const QString title = field ? field->DisplayLabel() : QString();
-        // A field nobody labelled shows no column name to the user.
-        setPlaceholderText(field && title != field->FieldName() ? title : QString());
+        // A field nobody labelled shows no column name to the user; a
+        // label's mnemonic ("B&oodschap") is no part of the hint.
+        QString hint = title;
+        hint.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+        setPlaceholderText(field && title != field->FieldName() ? hint : QString());
         setAccessibleName(title);
     };
     FLink->OnUpdateData = [this] { FLink->WriteText(text()); };

@@ -110,6 +110,7 @@
 #include "artscourses/Dkostatistiekjobs.h"
 #include "artscourses/Dkopuntenjobs.h"
 #include "artscourses/Dkostudiebewijsjobs.h"
+#include "artscourses/Dkocriteriajobs.h"
 #include "artscourses/Discimusdkosyncjobs.h"
 #include "artscourses/Discimusdkoverwijderjobs.h"
 #include "artscourses/Dkoinschrijfgeldjobs.h"
@@ -237,6 +238,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Dkostatistiekjobs::RegisterDkostatistiekJobs(server);
     Dkopuntenjobs::RegisterDkopuntenJobs(server);
     Dkostudiebewijsjobs::RegisterDkostudiebewijsJobs(server);
+    // The copy of the criteria and the proces-verbaal of the arts schools.
+    Dkocriteriajobs::RegisterDkocriteriaJobs(server);
     Discimusdkosyncjobs::RegisterDiscimusdkosyncJobs(server);
     Discimusdkoverwijderjobs::RegisterDiscimusdkoverwijderJobs(server);
     // The count of the arts-school pupils against the capacities.
