@@ -19,6 +19,7 @@
 #include "Frmdkoingopleidingsaanbod.h"
 #include "Frmleerlingterugzending.h"
 #include "Frmdkogemaaktetellingen.h"
+#include "Frmdkocontrolefinanc.h"
 #include "Frmtellingdkozending.h"
 #include "Frmdkovakkengroepen.h"
 #include "Frmdkoinschrijfwizard.h"
@@ -285,6 +286,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOLeerlingStudiebewijzenForm>());
     add(FormClass<TDKOIngavePuntenPerVakForm>());
     add(FormClass<TDKOIngavePuntenPerLeerkrachtForm>());
+    // The financing check before a count.
+    add(FormClass<TDKOControleFinancForm>());
     return classes;
 }
 

@@ -107,6 +107,7 @@
 #include "artscourses/Dkocapaciteitjobs.h"
 #include "artscourses/Dkoopleidingsaanbodjobs.h"
 #include "artscourses/Dkogsmnummerjobs.h"
+#include "artscourses/Dkocontrolefinjobs.h"
 #include "artscourses/Dkopuntenjobs.h"
 #include "artscourses/Dkostudiebewijsjobs.h"
 #include "artscourses/Discimusdkosyncjobs.h"
@@ -232,6 +233,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Dkoevaluatiejobs::RegisterDkoevaluatieJobs(server);
     // The mobile-number check of the arts schools.
     Dkogsmnummerjobs::RegisterDkogsmnummerJobs(server);
+    // The financing check of the arts schools before a count.
+    Dkocontrolefinjobs::RegisterDkocontrolefinJobs(server);
     Dkopuntenjobs::RegisterDkopuntenJobs(server);
     Dkostudiebewijsjobs::RegisterDkostudiebewijsJobs(server);
     Discimusdkosyncjobs::RegisterDiscimusdkosyncJobs(server);
