@@ -20,6 +20,7 @@
 #include "Frmleerlingterugzending.h"
 #include "Frmdkogemaaktetellingen.h"
 #include "Frmdkocontrolefinanc.h"
+#include "Frmdkoleerlingverificatie.h"
 #include "Frmtellingdkozending.h"
 #include "Frmdkovakkengroepen.h"
 #include "Frmdkoinschrijfwizard.h"
@@ -288,6 +289,9 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOIngavePuntenPerLeerkrachtForm>());
     // The financing check before a count.
     add(FormClass<TDKOControleFinancForm>());
+    // The verification of the enrolments at the counts and its institution list.
+    add(FormClass<TDKOLeerlingVerificatieForm>());
+    add(FormClass<TDKOBrowseVerificatieInstellingenForm>());
     return classes;
 }
 

@@ -108,6 +108,7 @@
 #include "artscourses/Dkoopleidingsaanbodjobs.h"
 #include "artscourses/Dkogsmnummerjobs.h"
 #include "artscourses/Dkocontrolefinjobs.h"
+#include "artscourses/Dkoselectiejobs.h"
 #include "artscourses/Dkopuntenjobs.h"
 #include "artscourses/Dkostudiebewijsjobs.h"
 #include "artscourses/Discimusdkosyncjobs.h"
@@ -235,6 +236,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Dkogsmnummerjobs::RegisterDkogsmnummerJobs(server);
     // The financing check of the arts schools before a count.
     Dkocontrolefinjobs::RegisterDkocontrolefinJobs(server);
+    // The pupil selection of the arts schools.
+    Dkoselectiejobs::RegisterDkoselectieJobs(server);
     Dkopuntenjobs::RegisterDkopuntenJobs(server);
     Dkostudiebewijsjobs::RegisterDkostudiebewijsJobs(server);
     Discimusdkosyncjobs::RegisterDiscimusdkosyncJobs(server);
