@@ -184,13 +184,16 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TLeerlingUitDiscimusDKOWizardForm|module|DKO|Discimus|Leerling verwijderen uit "
                              "Discimus DKO"),
                            S("TDiscimusDKORPDubbeleInsForm|module|DKO|Discimus|Raadpleeg dubbele inschrijvingen"),
+                           S("TDKOControleFinancForm|module|DKO|Zerozu|Controle financierbaarheid"),
                            S("TTellingDKOZendingForm|module|DKO|Zerozu|Zerozu Telling aanmaken"),
                            S("TLeerlingTerugzendingForm|module|DKO|Zerozu|Terugzending rijksregisternummers verwerken"),
                            S("TDKOGemaakteTellingenForm|module|DKO|Zerozu|Zerozu Overzicht gemaakte tellingen"),
+                           S("TDKOLeerlingVerificatieForm|module|DKO|Verificatie|Verificatie leerlingen"),
                            S("TDKOVakkenGroepenForm|form||E&xtra|DKO Gegevens|Vakkengroepen"),
                            S("TDKOAGConcordantieForm|form||E&xtra|DKO Gegevens|Concordantie administratieve groepen"),
                            S("TDKOVervolgADMGroepenForm|form||E&xtra|DKO Gegevens|Vervolg administratieve groepen"),
                            S("TDKOVakkengroepDetailsForm|module||"),
+                           S("TDKOBrowseVerificatieInstellingenForm|module||"),
                            S("TDKOLeerlingVerledenForm|dialog||"), S("TDKOLeerlingVTStatuutForm|module||"),
                            // after the table: the dialog the pupil file opens
                            S("TRaadpleegDiscimusDKODialog|dialog||")};
@@ -217,9 +220,10 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                                  S("TDKOInschrijfWizardNDForm"), S("TDKOIngavePuntenPerVakForm"),
                                  S("TDKOIngavePuntenPerLeerkrachtForm"), S("TDKOCheckLeerlingGSMNummerForm"),
                                  S("TDiscimusDKOSyncForm"), S("TLeerlingUitDiscimusDKOWizardForm"),
-                                 S("TDiscimusDKORPDubbeleInsForm"),
+                                 S("TDiscimusDKORPDubbeleInsForm"), S("TDKOControleFinancForm"),
                                  S("TTellingDKOZendingForm"), S("TLeerlingTerugzendingForm"),
-                                 S("TDKOGemaakteTellingenForm"), S("TDKOVakkenGroepenForm"),
+                                 S("TDKOGemaakteTellingenForm"), S("TDKOLeerlingVerificatieForm"),
+                                 S("TDKOVakkenGroepenForm"),
                                  S("TDKOAGConcordantieForm"), S("TDKOVervolgADMGroepenForm")}));
 
     // The unit's own initialisation counts: a second one registers nothing.
