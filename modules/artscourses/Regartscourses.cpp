@@ -21,6 +21,7 @@
 #include "Frmdkogemaaktetellingen.h"
 #include "Frmdkocontrolefinanc.h"
 #include "Frmdkoleerlingverificatie.h"
+#include "Frmdkoleerlingkastdocverificatie.h"
 #include "Frmtellingdkozending.h"
 #include "Frmdkovakkengroepen.h"
 #include "Frmdkoinschrijfwizard.h"
@@ -292,6 +293,7 @@ QHash<QString, TQumoFormClass> Klassen()
     // The verification of the enrolments at the counts and its institution list.
     add(FormClass<TDKOLeerlingVerificatieForm>());
     add(FormClass<TDKOBrowseVerificatieInstellingenForm>());
+    add(FormClass<TDKOLeerlingKastDocVerificatieForm>());
     return classes;
 }
 

@@ -7,6 +7,7 @@
 #include "Dkoverificatieregels.h"
 #include "Dlgeditfin.h"
 #include "Dlgeditvrijstelling.h"
+#include "Frmdkoleerlingkastdocverificatie.h"
 #include "Frmdkoleerlingverificatie.h"
 #include "artscourses/Dkoselectiejobs.h"
 #include "rtl/Literal.h"
@@ -17,6 +18,8 @@
 #include "Moduletest.h"
 #include "db/Qumoclientdataset.h"
 #include "db/Serverjobs.h"
+#include "docs/Mgrdocument.h"
+#include "widgets/Fradocuments.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 
@@ -25,6 +28,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -293,6 +297,61 @@ TEST_F(DkoleerlingverificatieTest, TheCourseListShowsPointsAndTheColoursOfTheYea
     EXPECT_TRUE(lijnen.IsEmpty());
     form->SBDans()->setChecked(false);
     EXPECT_EQ(lijnen.RecordCount(), 4);
+}
+
+} // namespace
+
+namespace {
+
+class DkokastdocverificatieTest : public DkoleerlingverificatieTest
+{
+protected:
+    void SetUp() override
+    {
+        DkoleerlingverificatieTest::SetUp();
+        Mgrdocument::DocumentManager().SetConnection(FServer.Connection());
+    }
+};
+
+TEST_F(DkokastdocverificatieTest, TheDocumentsScreenListsOnlyThePupilsDocumentsOfItsCabinets)
+{
+    auto* form = OpenEnOphalen();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(Naar(form, 32591));
+    // No cabinet for the screen: nothing, not even documents without a cabinet.
+    auto* leeg = dynamic_cast<TDKOLeerlingKastDocVerificatieForm*>(form->OpenFormLink(S("Kastdocumenten")));
+    ASSERT_NE(leeg, nullptr);
+    EXPECT_TRUE(leeg->Frames().isEmpty());
+    delete leeg;
+
+    Exec(S("INSERT INTO KAST (K_ID, K_CODE, K_NAAM, K_LINKTABEL, K_LINKVELD) VALUES "
+           "(32591, 'DKOVER', 'Verificatie', 'LEERLING', 'LL_ID'), (32592, 'ANDER', 'Andere kast', 'LEERLING', 'LL_ID')"));
+    Exec(S("INSERT INTO KASTSCHERM (S_ID, S_KAST_FK, S_SCHERM) VALUES (32591, 32591, 'TDKOLeerlingKastDocVerificatieForm')"));
+    Exec(S("INSERT INTO DOCUMENTEN (D_ID, D_KAST_FK, D_BRON_FK, D_NAAM) VALUES (32591, 32591, %1, 'attest.pdf'), "
+           "(32592, 32591, %2, 'van Hanne.pdf'), (32593, 32592, %1, 'andere kast.pdf')").arg(cKobe).arg(cHanne));
+    form->CDSSelectie->Refresh();
+    ASSERT_TRUE(Naar(form, 32591));
+    EXPECT_EQ(form->CDSSelectie->FieldByName(S("LL_COUNTKASTDOCDKV"))->AsInteger(), 1);
+    auto* docs = dynamic_cast<TDKOLeerlingKastDocVerificatieForm*>(form->OpenFormLink(S("Kastdocumenten")));
+    ASSERT_NE(docs, nullptr);
+    EXPECT_EQ(docs->Caption(), S("DKO leerling documenten verificatie"));
+    ASSERT_EQ(docs->Frames().size(), 1);
+    TDocumentsFrame* frame = docs->Frames().first();
+    ASSERT_EQ(frame->Count(), 1);
+    EXPECT_EQ(frame->Document(0)->GetNaam(), S("attest.pdf"));
+    EXPECT_EQ(frame->SourceID(), cKobe);
+    // An administrator may add.
+    EXPECT_TRUE(docs->MagToevoegen());
+    // The extra parameter of a cabinet action comes from the verification row.
+    EXPECT_EQ(docs->ExtraParameter(S("IU_STAMBOEKNUMMER")).toString(), S("2500018"));
+    // The progress of the frame.
+    docs->Voortgangsstap(int(TDocumentsProgress::dpStart), 0);
+    EXPECT_EQ(docs->Voortgang()->maximum(), 100);
+    docs->Voortgangsstap(int(TDocumentsProgress::dpStep), 40);
+    docs->Voortgangsstap(int(TDocumentsProgress::dpStep), 10);
+    EXPECT_EQ(docs->Voortgang()->value(), 41);
+    docs->Voortgangsstap(int(TDocumentsProgress::dpEnd), 0);
+    EXPECT_EQ(docs->Voortgang()->value(), 0);
 }
 
 } // namespace

@@ -154,6 +154,7 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOBrowseLeerkrachtenInJaarForm|module||"), S("TDKOLeerlingCursussenForm|module||"),
                            S("TDKOVakkenInAndereScholenForm|module||"),
                            S("TDKOLeerlingStudiebewijzenForm|module||"), S("TDKOZendingDetailsForm|module||"),
+                           S("TDKOLeerlingKastDocVerificatieForm|module||"),
                            S("TDKOIngeschrevenLeerlingenForm|module|DKO|Leerlingen|Overzicht ingeschreven "
                              "leerlingen"),
                            S("TDKOLeerlingenPerKlasForm|module|DKO|Leerlingen|Overzicht leerlingen in klas"),
