@@ -354,9 +354,12 @@ TJobResult Uitvoeren(TEmbeddedSession& session, int jobID, const QVariant& jobDa
             VerwijderInschrijving(session, rij.IU);
         } else if (stap == 2) {
             // Only the second-option bit changes.
-            session.Exec(S("UPDATE DKOVERIFICATIE SET DKV_FLAGS = DKV_FLAGS - (DKV_FLAGS & 1) + (:FLAGS & 1), "
-                           "DKV_VERANDERDDOOR = :QUMO_USER, DKV_VERANDERDOP = :QUMO_NOW WHERE DKV_ID = :DKV"),
-                         {{S("FLAGS"), rij.Flags}, {S("DKV"), rij.DKV}});
+            const bool tweede = (rij.Flags.toInt() & cTweedeOptie) != 0;
+            session.Exec(tweede ? S("UPDATE DKOVERIFICATIE SET DKV_FLAGS = DKV_FLAGS + 1, DKV_VERANDERDDOOR = :QUMO_USER, "
+                                    "DKV_VERANDERDOP = :QUMO_NOW WHERE DKV_ID = :DKV AND (DKV_FLAGS & 1) = 0")
+                                : S("UPDATE DKOVERIFICATIE SET DKV_FLAGS = DKV_FLAGS - 1, DKV_VERANDERDDOOR = :QUMO_USER, "
+                                    "DKV_VERANDERDOP = :QUMO_NOW WHERE DKV_ID = :DKV AND (DKV_FLAGS & 1) = 1"),
+                         {{S("DKV"), rij.DKV}});
         } else {
             session.Exec(S("UPDATE DKOVERIFICATIE SET DKV_FINANCIERBAARHEID_FKP = :FIN, "
                            "DKV_VERANDERDDOOR = :QUMO_USER, DKV_VERANDERDOP = :QUMO_NOW WHERE DKV_ID = :DKV"),
