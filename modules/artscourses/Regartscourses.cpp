@@ -23,6 +23,9 @@
 #include "Frmdkoingopleidingsaanbod.h"
 #include "Frmleerlingterugzending.h"
 #include "Frmdkogemaaktetellingen.h"
+#include "Frmdkocontrolefinanc.h"
+#include "Frmdkoleerlingverificatie.h"
+#include "Frmdkoleerlingkastdocverificatie.h"
 #include "Frmtellingdkozending.h"
 #include "Frmdkovakkengroepen.h"
 #include "Frmdkoinschrijfwizard.h"
@@ -298,6 +301,12 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOCriteriaForm>());
     // The proces-verbaal of the transition and final tests.
     add(FormClass<TDKOPVForm>());
+    // The financing check before a count.
+    add(FormClass<TDKOControleFinancForm>());
+    // The verification of the enrolments at the counts and its institution list.
+    add(FormClass<TDKOLeerlingVerificatieForm>());
+    add(FormClass<TDKOBrowseVerificatieInstellingenForm>());
+    add(FormClass<TDKOLeerlingKastDocVerificatieForm>());
     return classes;
 }
 

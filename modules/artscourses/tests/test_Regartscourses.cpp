@@ -154,6 +154,7 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOBrowseLeerkrachtenInJaarForm|module||"), S("TDKOLeerlingCursussenForm|module||"),
                            S("TDKOVakkenInAndereScholenForm|module||"),
                            S("TDKOLeerlingStudiebewijzenForm|module||"), S("TDKOZendingDetailsForm|module||"),
+                           S("TDKOLeerlingKastDocVerificatieForm|module||"),
                            S("TDKOIngeschrevenLeerlingenForm|module|DKO|Leerlingen|Overzicht ingeschreven "
                              "leerlingen"),
                            S("TDKOLeerlingenPerKlasForm|module|DKO|Leerlingen|Overzicht leerlingen in klas"),
@@ -191,14 +192,17 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                              "Discimus DKO"),
                            S("TDiscimusDKORPDubbeleInsForm|module|DKO|Discimus|Raadpleeg dubbele inschrijvingen"),
                            S("TDKOStatistiekForm|module|DKO|Zerozu|Telling documenten (A F E D)"),
+                           S("TDKOControleFinancForm|module|DKO|Zerozu|Controle financierbaarheid"),
                            S("TTellingDKOZendingForm|module|DKO|Zerozu|Zerozu Telling aanmaken"),
                            S("TLeerlingTerugzendingForm|module|DKO|Zerozu|Terugzending rijksregisternummers verwerken"),
                            S("TDKOGemaakteTellingenForm|module|DKO|Zerozu|Zerozu Overzicht gemaakte tellingen"),
+                           S("TDKOLeerlingVerificatieForm|module|DKO|Verificatie|Verificatie leerlingen"),
                            S("TDKOVakkenGroepenForm|form||E&xtra|DKO Gegevens|Vakkengroepen"),
                            S("TDKOCriteriaForm|form||E&xtra|DKO Gegevens|Criteria"),
                            S("TDKOAGConcordantieForm|form||E&xtra|DKO Gegevens|Concordantie administratieve groepen"),
                            S("TDKOVervolgADMGroepenForm|form||E&xtra|DKO Gegevens|Vervolg administratieve groepen"),
                            S("TDKOVakkengroepDetailsForm|module||"),
+                           S("TDKOBrowseVerificatieInstellingenForm|module||"),
                            S("TDKOLeerlingVerledenForm|dialog||"), S("TDKOLeerlingVTStatuutForm|module||"),
                            // after the table: the dialog the pupil file opens
                            S("TRaadpleegDiscimusDKODialog|dialog||")};
@@ -227,9 +231,10 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                                  S("TDKOLeerlingenZonderLeerkrachtForm"), S("TDKOPVForm"),
                                  S("TDKOCheckLeerlingGSMNummerForm"),
                                  S("TDiscimusDKOSyncForm"), S("TLeerlingUitDiscimusDKOWizardForm"),
-                                 S("TDiscimusDKORPDubbeleInsForm"),
+                                 S("TDiscimusDKORPDubbeleInsForm"), S("TDKOControleFinancForm"),
                                  S("TDKOStatistiekForm"), S("TTellingDKOZendingForm"), S("TLeerlingTerugzendingForm"),
-                                 S("TDKOGemaakteTellingenForm"), S("TDKOVakkenGroepenForm"), S("TDKOCriteriaForm"),
+                                 S("TDKOGemaakteTellingenForm"), S("TDKOLeerlingVerificatieForm"),
+                                 S("TDKOVakkenGroepenForm"), S("TDKOCriteriaForm"),
                                  S("TDKOAGConcordantieForm"), S("TDKOVervolgADMGroepenForm")}));
 
     // The unit's own initialisation counts: a second one registers nothing.

@@ -108,6 +108,8 @@
 #include "artscourses/Dkoopleidingsaanbodjobs.h"
 #include "artscourses/Dkogsmnummerjobs.h"
 #include "artscourses/Dkostatistiekjobs.h"
+#include "artscourses/Dkocontrolefinjobs.h"
+#include "artscourses/Dkoselectiejobs.h"
 #include "artscourses/Dkopuntenjobs.h"
 #include "artscourses/Dkostudiebewijsjobs.h"
 #include "artscourses/Dkocriteriajobs.h"
@@ -236,6 +238,10 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Dkogsmnummerjobs::RegisterDkogsmnummerJobs(server);
     // The statistics of the arts schools (documents A, D, E and F).
     Dkostatistiekjobs::RegisterDkostatistiekJobs(server);
+    // The financing check of the arts schools before a count.
+    Dkocontrolefinjobs::RegisterDkocontrolefinJobs(server);
+    // The pupil selection of the arts schools.
+    Dkoselectiejobs::RegisterDkoselectieJobs(server);
     Dkopuntenjobs::RegisterDkopuntenJobs(server);
     Dkostudiebewijsjobs::RegisterDkostudiebewijsJobs(server);
     // The copy of the criteria and the proces-verbaal of the arts schools.

@@ -1,0 +1,773 @@
+#include "Frmdkoleerlingverificatie.h"
+
+#include "Colorbutton.h"
+#include "Dkoverificatieregels.h"
+#include "Dlgeditfin.h"
+#include "Dlgeditvrijstelling.h"
+#include "Iscolor.h"
+#include "Pickerbasis.h"
+#include "db/Connection.h"
+#include "db/Qumoclientdataset.h"
+#include "rtl/Inifiles.h"
+#include "rtl/Literal.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Lookupedit.h"
+#include "widgets/Qumodlg.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto cSelectieProvider = "DSPDKOVerificatieLeerlingen";
+constexpr auto cLoopbaanProvider = "DSPDKOVerificatieLoopbanen";
+constexpr auto cCodeProvider = "ParmDropDown";
+constexpr auto cStandaardReden = "00";
+
+QString Veld(const char* naam, int moment)
+{
+    return S(naam).arg(moment);
+}
+
+} // namespace
+
+TDKOLeerlingVerificatieForm::TDKOLeerlingVerificatieForm(QWidget* parent) : TDKOLeerlingSelectieBaseForm(parent)
+{
+    SetCaption(S("DKO leerling verificatie"));
+    SetTabCaption(S("Verificatie"));
+    SetDefaultBrowserForm(S("TDKOBrowseVerificatieInstellingenForm"));
+    OnCanDelete = [](TQumoDBForm&) { return false; };
+
+    CDSSelectie->SetProvName(S(cSelectieProvider));
+    CDSSelectie->SetIDField(S("DKV_ID"));
+    for (const char* naam : {"Verified1", "Verified2"})
+        CDSSelectie->AddCalcField(S(naam), TFieldType::ftString, 1);
+    for (const char* naam : {"Verificatiedoor1", "Verificatiedoor2"})
+        CDSSelectie->AddCalcField(S(naam), TFieldType::ftString, 30);
+    for (const char* naam : {"Redenwijziging1", "Redenwijziging2"})
+        CDSSelectie->AddCalcField(S(naam), TFieldType::ftString, 10);
+    // After the base's age, ids and group text.
+    const auto basis = CDSSelectie->OnCalcFields;
+    CDSSelectie->OnCalcFields = [this, basis](TDataSet& dataSet) {
+        if (basis)
+            basis(dataSet);
+        CalcVerificatie(dataSet);
+    };
+    CDSSelectie->AfterOpen = [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"LL_NAAM", "Naam"},
+                                  {"LL_VOORNAAM", "Voornaam"},
+                                  {"LL_GEBOORTEDATUM", "Geboortedatum"},
+                                  {"IU_STAMBOEKNUMMER", "Stamboeknummer"},
+                                  {"Financierbaarheid", "Financierbaarheid"},
+                                  {"DKV_GESLAAGD", "Geslaagd"},
+                                  {"LL_COUNTKASTDOCDKV", "Aantal documenten kast verificatie"},
+                                  {"LL_LEEFTIJD", "Leeftijd op 31/12"},
+                                  {"AGOmschrijving", "Adm. groep"},
+                                  {"Verified1", "Geverifieerd oktober"},
+                                  {"Verificatiedoor1", "Verificatie door (oktober)"},
+                                  {"Redenwijziging1", "Reden wijziging (oktober)"},
+                                  {"Verified2", "Geverifieerd februari"},
+                                  {"Verificatiedoor2", "Verificatie door (februari)"},
+                                  {"Redenwijziging2", "Reden wijziging (februari)"}});
+        dataSet.HideFields({"J_ID", "LL_ID", "LL_NAAMSORT", "LL_VOORNAAMSORT", "IU_ID", "DIU_ID", "DKV_ID",
+                            "DKV_INUIT_FK", "DKV_ADMGROEP_FK", "AG_DKODOMEIN_FKP", "DKV_FINANCIERBAARHEID_FKP",
+                            "DKV_TOELATINGSVOORWAARDE_FKP", "DKV_FLAGS", "DKV_VERIFICATIEDOOR1",
+                            "DKV_VERIFICATIEDOOR2", "DKV_REDENWIJZIGING1_FKP", "DKV_REDENWIJZIGING2_FKP",
+                            "VERIFICATIEGEBRUIKER1", "VERIFICATIEGEBRUIKER2", "SC_ID", "IS_ID"});
+    };
+    CDSSelectie->AfterScroll = [this](TDataSet&) { UpdateVerificatieActions(); };
+
+    FRedenen = CreateClientDataSet(S(cCodeProvider), S("CDSDKVRW"));
+    FRedenen->SetReadOnly(true);
+    FRedenen->ParamByName(S("P_TYPE"))->SetAsString(S("DKVRW"));
+    FDSRedenen = CreateDataSource(FRedenen);
+    FFinancierbaarheden = CreateClientDataSet(S(cCodeProvider), S("CDSFinancierbaarheid"));
+    FFinancierbaarheden->SetReadOnly(true);
+    FFinancierbaarheden->ParamByName(S("P_TYPE"))->SetAsString(S("FIND"));
+    FDSFinancierbaarheden = CreateDataSource(FFinancierbaarheden);
+    FVrijstellingen = CreateClientDataSet(S(cCodeProvider), S("CDSVrijstelling"));
+    FVrijstellingen->SetReadOnly(true);
+    FVrijstellingen->ParamByName(S("P_TYPE"))->SetAsString(S("DKVV"));
+    FDSVrijstellingen = CreateDataSource(FVrijstellingen);
+
+    FLoopbanen = CreateClientDataSet(S(cLoopbaanProvider), S("CDSLoopbanen"));
+    FLoopbanen->SetIDField(S("DKB_ID"));
+    FLoopbanen->AddCalcField(S("DKB_Leerkracht"), TFieldType::ftString, 80);
+    for (const char* naam : {"Verified1", "Verified2"})
+        FLoopbanen->AddCalcField(S(naam), TFieldType::ftString, 1);
+    for (const char* naam : {"VerifiedDoor1", "VerfiedDoor2"})
+        FLoopbanen->AddCalcField(S(naam), TFieldType::ftString, 30);
+    FLoopbanen->AddCalcField(S("AGOmschrijving"), TFieldType::ftString, 70);
+    FLoopbanen->OnCalcFields = [this](TDataSet& dataSet) { CalcLoopbaan(dataSet); };
+    FLoopbanen->AfterOpen = [this](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"DKB_VAN", "Van"},
+                                  {"DKB_TOT", "Tot"},
+                                  {"IV_CODE", "Vak"},
+                                  {"IV_Naamgebruiker", "Vak omschrijving"},
+                                  {"KL_CODE", "Klas"},
+                                  {"KL_OMSCHRIJVING", "Klas omschrijving"},
+                                  {"DKB_Leerkracht", "Leerkracht"},
+                                  {"DKB_VRIJSTELLING", "Vrijstelling"},
+                                  {"DKB_REDEN", "Reden"},
+                                  {"DKB_SCORE", "Score"},
+                                  {"DKB_PUNTLERAAR", "Punten leraar"},
+                                  {"DKB_PUNTJURY", "Punten jury"},
+                                  {"AGOmschrijving", "Adm. groep"}});
+        for (int i = 0; i < dataSet.FieldCount(); ++i)
+            dataSet.Fields(i)->SetVisible(false);
+        for (const char* naam : {"DKB_VAN", "DKB_TOT", "IV_CODE", "IV_Naamgebruiker", "KL_CODE", "DKB_Leerkracht",
+                                 "DKB_VRIJSTELLING", "DKB_REDEN", "DKB_SCORE", "DKB_PUNTLERAAR", "DKB_PUNTJURY",
+                                 "AGOmschrijving", "Verified1", "Verified2"})
+            dataSet.FieldByName(S(naam))->SetVisible(true);
+        for (const char* datum : {"DKB_VAN", "DKB_TOT"})
+            dataSet.FieldByName(S(datum))->SetDisplayFormat(S("dd/mm/yyyy"));
+        dataSet.FieldByName(S("DKB_SCORE"))->OnGetText = [](TField& field, QString& text, bool) {
+            text = Dkoverificatieregels::Score(field.Value());
+        };
+        dataSet.FieldByName(S("DKB_PUNTLERAAR"))->OnGetText = [](TField& field, QString& text, bool) {
+            text = Dkoverificatieregels::Punten(field.Value(), field.DataSet()->FieldByName(S("DKB_MAXLERAAR"))->Value());
+        };
+        dataSet.FieldByName(S("DKB_PUNTJURY"))->OnGetText = [](TField& field, QString& text, bool) {
+            text = Dkoverificatieregels::Punten(field.Value(), field.DataSet()->FieldByName(S("DKB_MAXJURY"))->Value());
+        };
+        BerekenKleuren();
+        DomeinFilter();
+        // On the group of the selection row.
+        if (CDSSelectie->Active() && !CDSSelectie->IsEmpty())
+            dataSet.Locate(S("AG_ID"), CDSSelectie->FieldByName(S("DKV_ADMGROEP_FK"))->Value());
+        UpdateVerificatieActions();
+    };
+    FLoopbanen->AfterClose = [this](TDataSet&) { UpdateVerificatieActions(); };
+    FDSLoopbanen = CreateDataSource(FLoopbanen);
+
+    // --- the result page: moment, actions, course list
+    auto* momentBox = new QGroupBox(S("Verificatie van"), TSResultaat);
+    momentBox->setObjectName(S("RGVerificatieMoment"));
+    FMoment = new QButtonGroup(this);
+    auto* momentLayout = new QHBoxLayout(momentBox);
+    const char* const momenten[] = {"Oktober", "Februari"};
+    for (int i = 0; i < 2; ++i) {
+        auto* rb = new QRadioButton(S(momenten[i]), momentBox);
+        rb->setObjectName(S("RB%1").arg(S(momenten[i])));
+        FMoment->addButton(rb, i);
+        momentLayout->addWidget(rb);
+    }
+    momentLayout->addStretch(1);
+    connect(FMoment, &QButtonGroup::idToggled, this, [this](int, bool aan) {
+        if (aan)
+            RunUserAction([this] {
+                CheckVerificatieFields();
+                if (CDSSelectie->Active())
+                    CDSSelectie->Refresh();
+                UpdateVerificatieActions();
+            });
+    });
+
+    using Basescreens::NewAction;
+    FAAGVerificatie = NewAction(this, S("LL:  AG geverifiëerd"), S("AAGVerificatie"), [this] {
+        VerifieerAG(StandaardRedenID(), -1);
+    });
+    FAAllesVerificatie = NewAction(this, S("Alle LL AG geverifiëerd"), S("AAllesVerificatie"), [this] { AlleVerifieren(); });
+    FAVerwijderParaf = NewAction(this, S("LL: Paraf vewijderen"), S("AVerwijderParaf"), [this] { VerwijderParaf(); });
+    FAVeranderen = NewAction(this, S("LL: Fin &Veranderen"), S("AVeranderen"), [this] { Veranderen(); });
+    FAWijzigVrijstelling = NewAction(this, S("V&rijstelling wijzigen"), S("AWijzigVrijstelling"),
+                                     [this] { WijzigVrijstelling(); });
+    FAFilterYears = NewAction(this, Dkoverificatieregels::FilterNaam(FLoopbaanFilter), S("AFilterYears"),
+                              [this] { SetLoopbaanFilter((FLoopbaanFilter + 1) % 3); });
+    auto* filterMenu = new QMenu(this);
+    const char* const filters[] = {"&Huidig  schooljaar", "Huidig en &vorig jaar", "&Alle schooljaren"};
+    for (int i = 0; i < 3; ++i) {
+        QAction* a = filterMenu->addAction(S(filters[i]));
+        a->setObjectName(S("AFilter%1").arg(i));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, i] { RunUserAction([this, i] { SetLoopbaanFilter(i); }); });
+        FFilterActies << a;
+    }
+    auto* tools = new QToolBar(TSResultaat);
+    tools->setObjectName(S("TBVerificatie"));
+    tools->addAction(FAAGVerificatie);
+    tools->addAction(FAAllesVerificatie);
+    tools->addAction(FAVerwijderParaf);
+    tools->addAction(FAVeranderen);
+    tools->addAction(FAWijzigVrijstelling);
+    ResultaatLayout->insertWidget(0, tools);
+    ResultaatLayout->insertWidget(0, momentBox);
+
+    FPLoopbanen = new QWidget(TSResultaat);
+    FPLoopbanen->setObjectName(S("PLoopbanen"));
+    auto* loopbaanLayout = new QVBoxLayout(FPLoopbanen);
+    loopbaanLayout->setContentsMargins(0, 0, 0, 0);
+    auto* kop = new QHBoxLayout;
+    FCBShowVakken = new QCheckBox(FPLoopbanen);
+    FCBShowVakken->setObjectName(S("CBShowVakken"));
+    FCBShowVakken->setChecked(true);
+    connect(FCBShowVakken, &QCheckBox::toggled, this, [this](bool) { RunUserAction([this] { ToonVakken(); }); });
+    kop->addWidget(FCBShowVakken);
+    auto* filterKnop = Basescreens::ActionButton(this, FAFilterYears, S("BFilterYears"));
+    filterKnop->setMenu(filterMenu);
+    filterKnop->setPopupMode(QToolButton::MenuButtonPopup);
+    kop->addWidget(filterKnop);
+    kop->addStretch(1);
+    const auto domein = [&](const char* tekst, const char* naam) {
+        auto* knop = new QToolButton(FPLoopbanen);
+        knop->setObjectName(S(naam));
+        knop->setText(S(tekst));
+        knop->setCheckable(true);
+        knop->setEnabled(false);
+        connect(knop, &QToolButton::toggled, this, [this, knop](bool aan) {
+            RunUserAction([this, knop, aan] {
+                // At most one down.
+                if (aan)
+                    for (QToolButton* ander : {FSBMuziek, FSBWoord, FSBDans, FSBBeeldendeKunst})
+                        if (ander && ander != knop && ander->isChecked()) {
+                            const QSignalBlocker blocker(ander);
+                            ander->setChecked(false);
+                        }
+                DomeinFilter();
+            });
+        });
+        kop->addWidget(knop);
+        return knop;
+    };
+    FSBMuziek = domein("M", "SBMuziek");
+    FSBWoord = domein("W", "SBWoord");
+    FSBDans = domein("D", "SBDans");
+    FSBBeeldendeKunst = domein("B", "SBBeeldendeKunst");
+    loopbaanLayout->addLayout(kop);
+    FGRLoopbanen = new TQumoDBgrid(FPLoopbanen);
+    FGRLoopbanen->setObjectName(S("GRLoopbanen"));
+    FGRLoopbanen->SetDataSource(FDSLoopbanen);
+    FGRLoopbanen->SetReadOnly(true);
+    FGRLoopbanen->SetOnGetRowColor([this](const TGridRow& row) {
+        return LoopbaanKleur(row.Value(S("DKB_ID")).toInt());
+    });
+    loopbaanLayout->addWidget(FGRLoopbanen, 1);
+    FPLoopbanen->setMinimumHeight(175);
+    ResultaatLayout->addWidget(FPLoopbanen);
+
+    DBGSelectie->OnGetSortField = [](QString& fieldName) {
+        if (fieldName.compare(S("LL_NAAM"), Qt::CaseInsensitive) == 0)
+            fieldName = S("LL_NAAMSORT");
+        else if (fieldName.compare(S("LL_VOORNAAM"), Qt::CaseInsensitive) == 0)
+            fieldName = S("LL_VOORNAAMSORT");
+    };
+
+    const QList<std::pair<const char*, const char*>> links = {{"Fiche", "TDKOLeerlingFicheForm"},
+                                                              {"Adres", "TLeerlingAdresForm"},
+                                                              {"Inschrijvingen", "TDKOInuitForm"},
+                                                              {"Betalingen", "TDKOBetalingForm"},
+                                                              {"Cursussen", "TDKOLeerlingCursussenForm"},
+                                                              {"Kastdocumenten", "TDKOLeerlingKastDocVerificatieForm"}};
+    for (const auto& [naam, klasse] : links)
+        AddFormLink(S(naam), S(naam), S(klasse), QLatin1String(naam) == QLatin1String("Fiche"));
+
+    // The moment of the work date.
+    FMoment->button(Dkoverificatieregels::MomentVoor(Adminprefs::WerkDatum().date(), Adminprefs::WerkJaar()))
+        ->setChecked(true);
+    CheckVerificatieFields();
+    SetLoopbaanFilter(1);
+    SetupForm();
+    UpdateVerificatieActions();
+}
+
+// --- the base's operations
+
+int TDKOLeerlingVerificatieForm::MomentIndex() const
+{
+    return FMoment->checkedId();
+}
+
+QDate TDKOLeerlingVerificatieForm::GetWerkdatum()
+{
+    return Dkoverificatieregels::Werkdatum(FMoment ? MomentIndex() : 0, Adminprefs::WerkJaar());
+}
+
+int TDKOLeerlingVerificatieForm::GetUniek()
+{
+    return 2;
+}
+
+bool TDKOLeerlingVerificatieForm::GetClearData()
+{
+    return !CBClearData->isChecked();
+}
+
+QDate TDKOLeerlingVerificatieForm::GetGeboorteDatum()
+{
+    return CDSSelectie->FieldByName(S("LL_GEBOORTEDATUM"))->AsDate();
+}
+
+int TDKOLeerlingVerificatieForm::GetAGID()
+{
+    return CDSSelectie->FieldByName(S("DKV_ADMGROEP_FK"))->AsInteger();
+}
+
+void TDKOLeerlingVerificatieForm::SetupForm()
+{
+    CBClearData->setText(S("Toevoegen aan bestaande selectie"));
+    BLeegmaken->setVisible(false);
+    CBLLUniek->setVisible(false);
+    if (FSetup)
+        return;
+    FSetup = true;
+    // The discount code follows the domain: none without a domain.
+    auto* domein = findChild<TQumoLookupEdit*>(S("EDomein"));
+    auto* korting = findChild<TQumoLookupEdit*>(S("EKortingscode"));
+    if (!domein || !korting)
+        return;
+    const auto basis = domein->OnChange;
+    const auto volg = [domein, korting] {
+        const bool gekozen = domein->GetLookupID() >= 0;
+        if (!gekozen)
+            korting->SetLookupID(-1);
+        korting->setEnabled(gekozen && korting->LookupDataSet() && korting->LookupDataSet()->Active());
+    };
+    domein->OnChange = [basis, volg] {
+        volg();
+        if (basis)
+            basis();
+    };
+    // Choosing the institution opens and enables the look-ups again.
+    const auto instelling = EInstelling->OnChange;
+    EInstelling->OnChange = [instelling, volg] {
+        if (instelling)
+            instelling();
+        volg();
+    };
+    volg();
+}
+
+void TDKOLeerlingVerificatieForm::RegisterFormLinks()
+{
+    for (const char* klasse : {"TDKOLeerlingFicheForm", "TLeerlingAdresForm", "TDKOInuitForm", "TDKOBetalingForm",
+                               "TDKOLeerlingCursussenForm"})
+        RegisteredFormlinks().RegisterFormlink(S(klasse), true);
+    RegisteredFormlinks().RegisterFormlink(S("TDKOLeerlingKastDocVerificatieForm"), false);
+}
+
+void TDKOLeerlingVerificatieForm::SetBitmaps()
+{
+    TDKOLeerlingSelectieBaseForm::SetBitmaps();
+    FAAGVerificatie->setIcon(Basescreens::AdminIcon(abmCheck));
+    FAAllesVerificatie->setIcon(Basescreens::AdminIcon(abmChecks));
+    FAVerwijderParaf->setIcon(Basescreens::AdminIcon(abmDelete));
+    FAVeranderen->setIcon(Basescreens::AdminIcon(abmChange));
+    FAWijzigVrijstelling->setIcon(Basescreens::AdminIcon(abmEdit));
+}
+
+void TDKOLeerlingVerificatieForm::Opendata()
+{
+    if (!FRedenen->Active())
+        FRedenen->Open();
+    TDKOLeerlingSelectieBaseForm::Opendata();
+    if (FLoopbanen->ParamByName(S("BeginJaar"))->IsNull())
+        FilterJaren();
+    FLoopbanen->ParamByName(S("JobID"))->SetValue(JobID());
+    FLoopbanen->SetMasterdataSource(DSSelectie, S("SC_ID;J_ID"));
+    if (FCBShowVakken->isChecked() && !FLoopbanen->Active())
+        FLoopbanen->Open();
+    CheckVerificatieFields();
+    UpdateVerificatieActions();
+}
+
+void TDKOLeerlingVerificatieForm::CloseData()
+{
+    FLoopbanen->Close();
+    TDKOLeerlingSelectieBaseForm::CloseData();
+}
+
+void TDKOLeerlingVerificatieForm::ShowData()
+{
+    TDKOLeerlingSelectieBaseForm::ShowData();
+    const int flags = GetISFlags();
+    FSBBeeldendeKunst->setEnabled((flags & 0x10) != 0);
+    FSBMuziek->setEnabled((flags & 0x20) != 0);
+    FSBWoord->setEnabled((flags & 0x40) != 0);
+    FSBDans->setEnabled((flags & 0x80) != 0);
+}
+
+// --- the moment and the calculated fields
+
+void TDKOLeerlingVerificatieForm::CheckVerificatieFields()
+{
+    const int n = MomentNummer();
+    FOP = Veld("DKV_VERIFICATIEOP%1", n);
+    FDOOR = Veld("DKV_VERIFICATIEDOOR%1", n);
+    FREDENWIJZIGING = Veld("DKV_REDENWIJZIGING%1_FKP", n);
+    FVerified = Veld("Verified%1", n);
+}
+
+void TDKOLeerlingVerificatieForm::CalcVerificatie(TDataSet& dataSet)
+{
+    for (int n = 1; n <= 2; ++n) {
+        const bool getekend = !dataSet.FieldByName(Veld("DKV_VERIFICATIEOP%1", n))->IsNull();
+        dataSet.FieldByName(Veld("Verified%1", n))->SetAsString(getekend ? S("+") : S("-"));
+        QString door;
+        if (getekend) {
+            const QString id = dataSet.FieldByName(Veld("DKV_VERIFICATIEDOOR%1", n))->AsString();
+            const QString naam = dataSet.FieldByName(Veld("VERIFICATIEGEBRUIKER%1", n))->AsString();
+            // A signature of this session shows its user before the server names it.
+            door = id == QString::number(GetUID()) && GetConnection() ? GetConnection()->UserName()
+                                                                       : (naam.isEmpty() ? id : naam);
+        }
+        dataSet.FieldByName(Veld("Verificatiedoor%1", n))->SetAsString(door);
+        QString reden;
+        const QVariant redenID = dataSet.FieldByName(Veld("DKV_REDENWIJZIGING%1_FKP", n))->Value();
+        if (!redenID.isNull() && FRedenen->Active()) {
+            const QVariant code = FRedenen->Lookup(S("P_ID"), redenID, S("P_CODE"));
+            if (!code.isNull())
+                reden = code.toString();
+        }
+        dataSet.FieldByName(Veld("Redenwijziging%1", n))->SetAsString(reden);
+    }
+}
+
+void TDKOLeerlingVerificatieForm::CalcLoopbaan(TDataSet& dataSet)
+{
+    dataSet.FieldByName(S("DKB_Leerkracht"))
+        ->SetAsString((dataSet.FieldByName(S("PS_VOORNAAM"))->AsString() + QLatin1Char(' ')
+                       + dataSet.FieldByName(S("PS_NAAM"))->AsString())
+                          .left(80));
+    const char* const door[] = {"VerifiedDoor1", "VerfiedDoor2"};
+    for (int n = 1; n <= 2; ++n) {
+        const bool getekend = !dataSet.FieldByName(Veld("DKV_VERIFICATIEOP%1", n))->IsNull();
+        dataSet.FieldByName(Veld("Verified%1", n))->SetAsString(getekend ? S("+") : S("-"));
+        const QString naam = dataSet.FieldByName(Veld("VERIFICATIEGEBRUIKER%1", n))->AsString();
+        dataSet.FieldByName(S(door[n - 1]))
+            ->SetAsString(getekend ? (naam.isEmpty() ? dataSet.FieldByName(Veld("DKV_VERIFICATIEDOOR%1", n))->AsString()
+                                                     : naam)
+                                   : QString());
+    }
+    // The group among the institution's groups of the selection (as the base names them).
+    QString groep;
+    if (CDSSelectie->Active() && !CDSSelectie->IsEmpty()
+        && CDSSelectie->FieldByName(S("DKV_ADMGROEP_FK"))->AsInteger() == dataSet.FieldByName(S("AG_ID"))->AsInteger())
+        groep = CDSSelectie->FieldByName(S("AGOmschrijving"))->AsString();
+    dataSet.FieldByName(S("AGOmschrijving"))->SetAsString(groep.left(70));
+}
+
+// --- signing
+
+int TDKOLeerlingVerificatieForm::StandaardRedenID()
+{
+    if (!FRedenen->Active())
+        FRedenen->Open();
+    const QVariant id = FRedenen->Lookup(S("P_CODE"), S(cStandaardReden), S("P_ID"));
+    return id.isNull() ? -1 : id.toInt();
+}
+
+void TDKOLeerlingVerificatieForm::ZonderLoopbanen(const std::function<void()>& action)
+{
+    const bool open = FLoopbanen->Active();
+    FLoopbanen->Close();
+    try {
+        action();
+    } catch (...) {
+        if (open)
+            FLoopbanen->Open();
+        throw;
+    }
+    if (open)
+        FLoopbanen->Open();
+}
+
+void TDKOLeerlingVerificatieForm::VerifieerAG(int redenID, int finID)
+{
+    if (!CDSSelectie->Active() || CDSSelectie->IsEmpty())
+        return;
+    ZonderLoopbanen([&] {
+        CDSSelectie->Edit();
+        if (finID > 0)
+            CDSSelectie->FieldByName(S("DKV_FINANCIERBAARHEID_FKP"))->SetAsInteger(finID);
+        if (redenID > 0)
+            CDSSelectie->FieldByName(FREDENWIJZIGING)->SetAsInteger(redenID);
+        else
+            CDSSelectie->FieldByName(FREDENWIJZIGING)->Clear();
+        CDSSelectie->FieldByName(FDOOR)->SetAsString(QString::number(GetUID()));
+        CDSSelectie->FieldByName(FOP)->SetValue(QDateTime::currentDateTime());
+        CDSSelectie->Post();
+    });
+    UpdateVerificatieActions();
+}
+
+void TDKOLeerlingVerificatieForm::AlleVerifieren()
+{
+    if (!CDSSelectie->Active() || CDSSelectie->IsEmpty())
+        return;
+    const QVariant huidig = CDSSelectie->FieldByName(S("J_ID"))->Value();
+    const int reden = StandaardRedenID();
+    CDSSelectie->DisableControls();
+    try {
+        for (CDSSelectie->First(); !CDSSelectie->Eof(); CDSSelectie->Next())
+            VerifieerAG(reden, -1);
+    } catch (...) {
+        CDSSelectie->Locate(S("J_ID"), huidig);
+        CDSSelectie->EnableControls();
+        throw;
+    }
+    CDSSelectie->Locate(S("J_ID"), huidig);
+    CDSSelectie->EnableControls();
+    UpdateVerificatieActions();
+}
+
+void TDKOLeerlingVerificatieForm::VerwijderParaf()
+{
+    if (!CDSSelectie->Active() || CDSSelectie->IsEmpty())
+        return;
+    ZonderLoopbanen([this] {
+        CDSSelectie->Edit();
+        const int reden = StandaardRedenID();
+        if (reden > 0)
+            CDSSelectie->FieldByName(FREDENWIJZIGING)->SetAsInteger(reden);
+        CDSSelectie->FieldByName(FDOOR)->Clear();
+        CDSSelectie->FieldByName(FOP)->Clear();
+        CDSSelectie->Post();
+    });
+    UpdateVerificatieActions();
+}
+
+void TDKOLeerlingVerificatieForm::Veranderen()
+{
+    if (!CDSSelectie->Active() || CDSSelectie->IsEmpty())
+        return;
+    const auto veld = [this](const char* naam) { return CDSSelectie->FieldByName(S(naam)); };
+    TEditFinForm dialoog(this);
+    dialoog.Init(GetConnection(), veld("DKV_ID")->AsInteger(), veld("AG_DKODOMEIN_FKP")->AsInteger(),
+                 veld("DKV_INUIT_FK")->AsInteger(), GetUID(), StandaardRedenID(), veld("LL_NAAM")->AsString(),
+                 veld("LL_VOORNAAM")->AsString(), veld("IU_STAMBOEKNUMMER")->AsString(),
+                 QString::number(MomentNummer()), FDSFinancierbaarheden, FDSRedenen);
+    if (!FFinancierbaarheden->Active())
+        FFinancierbaarheden->Open();
+    Qumodlg::CenterOnScreen(dialoog);
+    if (dialoog.exec() != QDialog::Accepted)
+        return;
+    const QList<int>& gewijzigd = dialoog.GewijzigdeIDs();
+    if (gewijzigd.isEmpty())
+        return;
+    // Read again when a row of the selection changed.
+    bool raakt = false;
+    const QVariant huidig = veld("J_ID")->Value();
+    CDSSelectie->DisableControls();
+    for (CDSSelectie->First(); !CDSSelectie->Eof() && !raakt; CDSSelectie->Next())
+        raakt = gewijzigd.contains(veld("DKV_ID")->AsInteger());
+    CDSSelectie->Locate(S("J_ID"), huidig);
+    CDSSelectie->EnableControls();
+    if (!raakt)
+        return;
+    ZonderLoopbanen([&] {
+        CDSSelectie->Refresh();
+        CDSSelectie->Locate(S("J_ID"), huidig);
+    });
+    UpdateVerificatieActions();
+}
+
+void TDKOLeerlingVerificatieForm::WijzigVrijstelling()
+{
+    if (!FLoopbanen->Active() || FLoopbanen->IsEmpty())
+        return;
+    if (!FVrijstellingen->Active())
+        FVrijstellingen->Open();
+    TEditVrijstellingForm dialoog(this);
+    dialoog.Init(FDSVrijstellingen, GetConnection(), FLoopbanen->FieldByName(S("IU_ID"))->AsInteger(),
+                 FLoopbanen->FieldByName(S("DKB_VRIJSTELLING"))->AsString());
+    Qumodlg::CenterOnScreen(dialoog);
+    if (dialoog.exec() != QDialog::Accepted)
+        return;
+    FLoopbanen->Edit();
+    const qint64 nieuw = dialoog.GetNieuweVrijstelling();
+    if (nieuw >= 0)
+        FLoopbanen->FieldByName(S("DKB_VRIJSTELLING_FKP"))->SetAsInteger(int(nieuw));
+    else
+        FLoopbanen->FieldByName(S("DKB_VRIJSTELLING_FKP"))->Clear();
+    const QString reden = dialoog.GetReden();
+    if (reden.isEmpty())
+        FLoopbanen->FieldByName(S("DKB_REDEN"))->Clear();
+    else
+        FLoopbanen->FieldByName(S("DKB_REDEN"))->SetAsString(reden);
+    FLoopbanen->Post();
+    const QVariant huidig = FLoopbanen->FieldByName(S("DKB_ID"))->Value();
+    FLoopbanen->Refresh();
+    FLoopbanen->Locate(S("DKB_ID"), huidig);
+}
+
+// --- the course list
+
+void TDKOLeerlingVerificatieForm::SetLoopbaanFilter(int filter)
+{
+    FLoopbaanFilter = qBound(0, filter, 2);
+    FilterJaren();
+}
+
+void TDKOLeerlingVerificatieForm::FilterJaren()
+{
+    const auto jaren = Dkoverificatieregels::FilterJaren(FLoopbaanFilter, Adminprefs::WerkDatum().date());
+    const bool open = FLoopbanen->Active();
+    FLoopbanen->Close();
+    FLoopbanen->ParamByName(S("BeginJaar"))->SetAsDate(jaren.Begin);
+    FLoopbanen->ParamByName(S("EindJaar"))->SetAsDate(jaren.Eind);
+    if (open)
+        FLoopbanen->Open();
+    const QString naam = Dkoverificatieregels::FilterNaam(FLoopbaanFilter);
+    FCBShowVakken->setText(S("Gevolgde vakken van leerling: ") + naam);
+    FAFilterYears->setText(naam);
+    for (int i = 0; i < FFilterActies.size(); ++i)
+        FFilterActies.at(i)->setChecked(i == FLoopbaanFilter);
+}
+
+void TDKOLeerlingVerificatieForm::ToonVakken()
+{
+    FPLoopbanen->findChild<TQumoDBgrid*>(S("GRLoopbanen"))->setVisible(FCBShowVakken->isChecked());
+    if (JobID() == -1 || !CDSSelectie->Active())
+        return;
+    if (FCBShowVakken->isChecked())
+        FLoopbanen->Open();
+    else
+        FLoopbanen->Close();
+}
+
+void TDKOLeerlingVerificatieForm::DomeinFilter()
+{
+    int domein = 0;
+    if (FSBMuziek->isChecked())
+        domein = 3;
+    else if (FSBWoord->isChecked())
+        domein = 4;
+    else if (FSBDans->isChecked())
+        domein = 2;
+    else if (FSBBeeldendeKunst->isChecked())
+        domein = 1;
+    if (!FLoopbanen->Active())
+        return;
+    FLoopbanen->MaybeApplyFilter(domein == 0 ? QString() : S("(DOMEIN=%1)").arg(domein));
+}
+
+void TDKOLeerlingVerificatieForm::BerekenKleuren()
+{
+    FJaarkleur.clear();
+    QList<QDate> van;
+    QList<int> ids;
+    for (FLoopbanen->First(); !FLoopbanen->Eof(); FLoopbanen->Next()) {
+        van << FLoopbanen->FieldByName(S("DKB_VAN"))->AsDate();
+        ids << FLoopbanen->FieldByName(S("DKB_ID"))->AsInteger();
+    }
+    FLoopbanen->First();
+    const QList<int> kleuren = Dkoverificatieregels::Jaarkleuren(van, Adminprefs::WerkJaar());
+    for (int i = 0; i < ids.size(); ++i)
+        FJaarkleur.insert(ids.at(i), kleuren.at(i));
+}
+
+QColor TDKOLeerlingVerificatieForm::LoopbaanKleur(int dkbID) const
+{
+    const int kleur = FJaarkleur.value(dkbID, 2);
+    return Iscolor::ColorToQColor(kleur == 1 ? FKleur1 : FKleur2);
+}
+
+void TDKOLeerlingVerificatieForm::SetKleuren(TColor kleur1, TColor kleur2)
+{
+    FKleur1 = kleur1;
+    FKleur2 = kleur2;
+    FGRLoopbanen->viewport()->update();
+}
+
+void TDKOLeerlingVerificatieForm::UpdateVerificatieActions()
+{
+    if (!FAAGVerificatie)
+        return;
+    const bool rijen = CDSSelectie->Active() && !CDSSelectie->IsEmpty();
+    const QString verified = rijen ? CDSSelectie->FieldByName(FVerified)->AsString() : QString();
+    FAAGVerificatie->setEnabled(rijen && verified == S("-"));
+    FAVerwijderParaf->setEnabled(rijen && verified == S("+"));
+    FAAllesVerificatie->setEnabled(rijen);
+    FAVeranderen->setEnabled(rijen);
+    FAWijzigVrijstelling->setEnabled(FLoopbanen->Active() && !FLoopbanen->IsEmpty());
+}
+
+// --- settings
+
+TSettingsFrameClass TDKOLeerlingVerificatieForm::SettingsFrameClass() const
+{
+    return SettingsFrameClassOf<TVerificatieSettingsFrame>(S("TVerificatieSettingsFrame"));
+}
+
+void TDKOLeerlingVerificatieForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
+{
+    TDKOLeerlingSelectieBaseForm::DoSaveQumoFormSettings(ini, section);
+    ini.WriteInteger(section, S("VorigJaar"), FKleur1);
+    ini.WriteInteger(section, S("HuidigJaar"), FKleur2);
+    ini.WriteInteger(section, S("Splitter"), FPLoopbanen->height());
+    ini.WriteInteger(section, S("LoopbaanFilter"), FLoopbaanFilter);
+    ini.WriteBool(section, S("ShowVakken"), FCBShowVakken->isChecked());
+}
+
+void TDKOLeerlingVerificatieForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
+{
+    TDKOLeerlingSelectieBaseForm::DoRestoreQumoFormSettings(ini, section);
+    MoveOldSettings(ini, S("Settings"), section,
+                    {S("VorigJaar"), S("HuidigJaar"), S("Splitter"), S("LoopbaanFilter"), S("ShowVakken")});
+    FKleur1 = ini.ReadInteger(section, S("VorigJaar"), Adminprefs::clWindow);
+    FKleur2 = ini.ReadInteger(section, S("HuidigJaar"), 0x00FFFF);
+    FPLoopbanen->setMinimumHeight(ini.ReadInteger(section, S("Splitter"), 175));
+    SetLoopbaanFilter(ini.ReadInteger(section, S("LoopbaanFilter"), 1));
+    FCBShowVakken->setChecked(ini.ReadBool(section, S("ShowVakken"), FCBShowVakken->isChecked()));
+}
+
+// --- the institution list
+
+TDKOBrowseVerificatieInstellingenForm::TDKOBrowseVerificatieInstellingenForm(QWidget* parent)
+    : TDKOBrowseInstellingenForm(parent)
+{
+    SetCaption(S("DKO Overzicht instellingen verificatie"));
+    AddFormLink(S("Verificatie"), S("Verificatie"), S("TDKOLeerlingVerificatieForm"), true);
+    AddFormLink(S("Gemaakte tellingen"), S("Gemaakte tellingen"), S("TDKOGemaakteTellingenForm"));
+    ShowLinkBar();
+}
+
+// --- the settings page
+
+TVerificatieSettingsFrame::TVerificatieSettingsFrame(QWidget* parent) : TFormSettingsFrame(parent)
+{
+    setObjectName(S("TVerificatieSettingsFrame"));
+    auto* layout = new QVBoxLayout(this);
+    BKleur1 = new TColorButton(S("Kleur &1"), this);
+    BKleur1->setObjectName(S("BKleur1"));
+    BKleur2 = new TColorButton(S("Kleur &2"), this);
+    BKleur2->setObjectName(S("BKleur2"));
+    layout->addWidget(BKleur1);
+    layout->addWidget(BKleur2);
+    layout->addStretch(1);
+}
+
+QString TVerificatieSettingsFrame::GetTabCaption()
+{
+    return S("DKO Leerling Verificatie");
+}
+
+void TVerificatieSettingsFrame::Load()
+{
+    if (auto* scherm = FormAs<TDKOLeerlingVerificatieForm>()) {
+        BKleur1->SetColor(scherm->Kleur1());
+        BKleur2->SetColor(scherm->Kleur2());
+    }
+}
+
+bool TVerificatieSettingsFrame::Modified()
+{
+    auto* scherm = FormAs<TDKOLeerlingVerificatieForm>();
+    return scherm && (BKleur1->Color() != scherm->Kleur1() || BKleur2->Color() != scherm->Kleur2());
+}
+
+void TVerificatieSettingsFrame::Save()
+{
+    if (auto* scherm = FormAs<TDKOLeerlingVerificatieForm>())
+        scherm->SetKleuren(BKleur1->Color(), BKleur2->Color());
+}

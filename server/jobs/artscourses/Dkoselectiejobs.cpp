@@ -1,0 +1,177 @@
+#include "Dkoselectiejobs.h"
+
+#include "Builtinjobs.h"
+#include "pupils/Dkocommon.h"
+#include "Embeddedserver.h"
+#include "comn/Qumoutils.h"
+#include "rtl/Literal.h"
+
+#include <QSet>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace Dkoselectiejobs {
+
+namespace {
+
+// The screens that run the selection.
+const char* const cRechten[] = {"TDKOLeerlingVerificatieForm", "TDKOLeerlingSelectieExportForm",
+                                "TDKOLeerlingSelectieForm"};
+
+int Int(const QVariantList& data, int index)
+{
+    const QVariant v = data.value(index);
+    bool ok = false;
+    const int i = v.toInt(&ok);
+    return ok ? i : -1;
+}
+
+QList<int> IdLijst(const QVariant& value)
+{
+    QList<int> ids;
+    for (const QString& deel : value.toString().split(u',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int id = deel.trimmed().toInt(&ok);
+        if (ok)
+            ids << id;
+    }
+    return ids;
+}
+
+// " AND column IN (:P0, :P1)" with the ids bound; nothing for no ids.
+QString InLijst(const QString& kolom, const QString& prefix, const QList<int>& ids, TParamValues& params)
+{
+    if (ids.isEmpty())
+        return QString();
+    QStringList namen;
+    for (int i = 0; i < ids.size(); ++i) {
+        const QString naam = S("%1%2").arg(prefix).arg(i);
+        namen << S(":") + naam;
+        params.append({naam, ids.at(i)});
+    }
+    return S(" AND %1 IN (%2)").arg(kolom, namen.join(S(", ")));
+}
+
+void RequireSelectieRecht(TEmbeddedSession& session)
+{
+    for (const char* key : cRechten)
+        if ((session.UserRights(S(key)) & urRead) != 0)
+            return;
+    Qumoutils::RaiseServerError(S("Onvoldoende rechten om leerlingen te selecteren"));
+}
+
+TJobResult Selecteer(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    const QVariantList data = jobData.toList();
+    if (data.size() != 24)
+        Builtinjobs::RaiseBadJobData(JobDKOLeerlingSelectie);
+    RequireSelectieRecht(session);
+    const int school = Int(data, 0);
+    const QDate datum = Builtinjobs::DateOf(data.at(1));
+    if (!datum.isValid())
+        Builtinjobs::RaiseBadJobData(JobDKOLeerlingSelectie);
+    const bool uniek = Int(data, 2) == 1;
+    const QVariant leeg = data.at(3);
+    const bool leegmaken = leeg.typeId() == QMetaType::Bool ? leeg.toBool() : Int(data, 3) != 0;
+
+    TParamValues params{{S("SC"), school}, {S("DATUM"), datum}};
+    QString sql = S("SELECT IU_LEERLING_FK, IU_ID, DKV_ID, DIU_ID, LL_GEBOORTEDATUM FROM DKOVERIFICATIE "
+                    "JOIN INUIT ON IU_ID = DKV_INUIT_FK JOIN LEERLING ON LL_ID = IU_LEERLING_FK "
+                    "JOIN ADMGROEP ON AG_ID = DKV_ADMGROEP_FK LEFT JOIN DKOINUIT ON DIU_INUIT_FK = IU_ID "
+                    "WHERE IU_SCHOOL_FK = :SC AND IU_DATUMINSCHRIJVING <= :DATUM AND IU_DATUMUITSCHRIJVING >= :DATUM");
+    // Criteria of the option's administrative group and of the option.
+    const struct
+    {
+        int Index;
+        const char* Kolom;
+    } groep[] = {{4, "AG_DKOGRAAD_FKP"}, {5, "DKV_ADMGROEP_FK"},       {6, "AG_LEERJAAR_FKP"},
+                 {7, "AG_DKOSECTIE_FKP"}, {9, "AG_DKOOPTIE_FKP"},      {17, "AG_DKODOMEIN_FKP"},
+                 {23, "AG_DKOSTUDIERICHTING_FKP"}};
+    for (const auto& g : groep) {
+        const int id = Int(data, g.Index);
+        if (id < 0)
+            continue;
+        const QString naam = S("C%1").arg(g.Index);
+        sql += S(" AND %1 = :%2").arg(S(g.Kolom), naam);
+        params.append({naam, id});
+    }
+    sql += InLijst(S("DKV_FINANCIERBAARHEID_FKP"), S("FIN"), IdLijst(data.at(16)), params);
+    // Criteria of the option's course lines.
+    QString lijn;
+    const struct
+    {
+        int Index;
+        const char* Kolom;
+    } lijnen[] = {{8, "DKB_VESTIGINGSPLAATS_FK"}, {10, "DKB_INGERICHTVAK_FK"}, {11, "DKB_LEERKRACHT_FK"},
+                  {12, "DKB_KLAS_FK"}};
+    for (const auto& l : lijnen) {
+        const int id = Int(data, l.Index);
+        if (id < 0)
+            continue;
+        const QString naam = S("C%1").arg(l.Index);
+        lijn += S(" AND %1 = :%2").arg(S(l.Kolom), naam);
+        params.append({naam, id});
+    }
+    lijn += InLijst(S("DKB_VRIJSTELLING_FKP"), S("VS"), IdLijst(data.at(18)), params);
+    if (!lijn.isEmpty())
+        sql += S(" AND EXISTS (SELECT 1 FROM DKOLOOPBAAN WHERE DKB_DKOVERIFICATIE_FK = DKV_ID") + lijn + S(")");
+    if (const int korting = Int(data, 20); korting >= 0) {
+        sql += S(" AND EXISTS (SELECT 1 FROM DKOTEBETALEN WHERE DKT_DKOINUIT_FK = DIU_ID AND DKT_ATTEST_FKP = :KORTING)");
+        params.append({S("KORTING"), korting});
+    }
+    sql += S(" ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, IU_LEERLING_FK, DKV_FLAGS, DKV_ID");
+
+    if (leegmaken)
+        session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
+                     {{S("JOBID"), jobID}, {S("JOBTYPE"), JobDKOLeerlingSelectie}});
+    QSet<int> opties;
+    QSet<int> leerlingen;
+    QSqlQuery bestaand = session.Exec(
+        S("SELECT J_INTEGER1, J_INTEGER3 FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
+        {{S("JOBID"), jobID}, {S("JOBTYPE"), JobDKOLeerlingSelectie}});
+    while (bestaand.next()) {
+        leerlingen.insert(bestaand.value(0).toInt());
+        opties.insert(bestaand.value(1).toInt());
+    }
+    const int vanaf = Int(data, 21);
+    const int tot = Int(data, 22);
+    struct TRij
+    {
+        QVariant LL, IU, DKV, DIU;
+    };
+    QList<TRij> rijen;
+    QSqlQuery q = session.Exec(sql, params);
+    while (q.next()) {
+        const int leerling = q.value(0).toInt();
+        const int optie = q.value(2).toInt();
+        if (opties.contains(optie) || (uniek && leerlingen.contains(leerling)))
+            continue;
+        const QDate geboren = Builtinjobs::DateOf(q.value(4));
+        if (vanaf >= 0 && tot >= 0) {
+            const int leeftijd = geboren.isValid() ? Dkocommon::GetLeeftijdOp3112(geboren, datum) : -1;
+            if (leeftijd < vanaf || leeftijd > tot)
+                continue;
+        }
+        opties.insert(optie);
+        leerlingen.insert(leerling);
+        rijen << TRij{q.value(0), q.value(1), q.value(2), q.value(3)};
+    }
+    for (const TRij& rij : std::as_const(rijen))
+        session.InsertJobRow(JobDKOLeerlingSelectie, jobID, 0,
+                             {{S("J_INTEGER1"), rij.LL}, {S("J_INTEGER2"), rij.IU}, {S("J_INTEGER3"), rij.DKV},
+                              {S("J_INTEGER4"), rij.DIU}});
+    return {};
+}
+
+} // namespace
+
+void RegisterDkoselectieJobs(TEmbeddedServer& server)
+{
+    TServerJobHandler handler;
+    handler.Execute = Selecteer;
+    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
+    handler.RightsKey = S("*");
+    server.RegisterJobHandler(JobDKOLeerlingSelectie, std::move(handler));
+}
+
+} // namespace Dkoselectiejobs

@@ -1,0 +1,30 @@
+#pragma once
+// The pupil selection of the arts schools.
+//
+// Job 229 "DKO leerling selectie en export" takes the 24 criteria of the
+// selection screens (school, date, once per pupil, clear first, grade,
+// administrative group, study year, section, establishment, option,
+// subject, teacher, class, lesson day and times, financing codes, domain,
+// exemptions, -, discount code, ages from and to, study direction; -1 or
+// an empty list for no choice) and writes one job-data row per option
+// enrolment of the school's enrolments running on the date that meets
+// them: J_INTEGER1 the pupil, J_INTEGER2 the enrolment, J_INTEGER3 the
+// option enrolment, J_INTEGER4 the arts-school record. With 1 as the third
+// value each pupil comes once (his first option). The rows are added to
+// the job's earlier ones unless the fourth value asks to clear them; an
+// option already listed is not listed twice. Lesson day and times are
+// not judged here: the arts school keeps no lesson moments per course line.
+
+#include "serverjobs_export.h"
+
+#include <QDate>
+
+class TEmbeddedServer;
+
+namespace Dkoselectiejobs {
+
+constexpr int JobDKOLeerlingSelectie = 229;
+
+SERVERJOBS_EXPORT void RegisterDkoselectieJobs(TEmbeddedServer& server);
+
+} // namespace Dkoselectiejobs

@@ -1,0 +1,68 @@
+-- The verification of the arts-school enrolments at the counts of
+-- 1 October and 1 February: the option enrolments job 229 selected for the
+-- user's job, of which only the signatures, their reasons and the
+-- financing code are written, and the course lines of the selected pupil,
+-- of which only the exemption and its reason are written.
+
+-- provider: DSPDKOVerificatieLeerlingen
+-- params: J_JOBID integer default -1 alias JobID
+-- table: DKOVERIFICATIE   key: DKV_ID   rights: TDKOLeerlingVerificatieForm
+-- scope: DKV_INUIT_FK IS NOT NULL
+-- fields: J_ID integer readonly, LL_ID integer readonly, LL_NAAM varchar(80) readonly, LL_VOORNAAM varchar(80) readonly, LL_NAAMSORT varchar(80) readonly, LL_VOORNAAMSORT varchar(80) readonly, LL_GEBOORTEDATUM date readonly, IU_ID integer readonly, IU_STAMBOEKNUMMER varchar(7) readonly
+-- fields: IU_DATUMINSCHRIJVING date readonly, IU_DATUMAANMELDING timestamp readonly, IU_DATUMUITSCHRIJVING date readonly, DIU_ID integer readonly, DKV_INUIT_FK integer readonly, DKV_ADMGROEP_FK integer readonly, AG_DKODOMEIN_FKP integer readonly, Financierbaarheid varchar(10) readonly, DKV_TOELATINGSVOORWAARDE_FKP integer readonly, DKV_FLAGS integer readonly, DKV_GESLAAGD char(1) readonly
+-- fields: LL_COUNTKASTDOCDKV integer readonly, VERIFICATIEGEBRUIKER1 varchar(30) readonly, VERIFICATIEGEBRUIKER2 varchar(30) readonly
+SELECT J_ID, LL_ID, LL_NAAM, LL_VOORNAAM, LL_NAAMSORT, LL_VOORNAAMSORT, LL_GEBOORTEDATUM, IU_ID, IU_STAMBOEKNUMMER,
+       IU_DATUMINSCHRIJVING, IU_DATUMAANMELDING, IU_DATUMUITSCHRIJVING, J_INTEGER4 AS DIU_ID, DKV_ID, DKV_INUIT_FK,
+       DKV_ADMGROEP_FK, AG_DKODOMEIN_FKP, DKV_FINANCIERBAARHEID_FKP,
+       (SELECT P_CODE FROM PARMTAB WHERE P_ID = DKV_FINANCIERBAARHEID_FKP) AS Financierbaarheid,
+       DKV_TOELATINGSVOORWAARDE_FKP, DKV_FLAGS,
+       CASE WHEN (DKV_FLAGS & 8) = 8 THEN '+' ELSE '-' END AS DKV_GESLAAGD,
+       DKV_VERIFICATIEOP1, DKV_VERIFICATIEOP2, DKV_VERIFICATIEDOOR1, DKV_VERIFICATIEDOOR2,
+       DKV_REDENWIJZIGING1_FKP, DKV_REDENWIJZIGING2_FKP, DKV_VERANDERDDOOR, DKV_VERANDERDOP,
+       (SELECT COUNT(*) FROM DOCUMENTEN JOIN KASTSCHERM ON S_KAST_FK = D_KAST_FK JOIN KAST ON K_ID = D_KAST_FK
+         WHERE S_SCHERM = 'TDKOLeerlingKastDocVerificatieForm'
+           AND D_BRON_FK = CASE UPPER(K_LINKVELD) WHEN 'DKV_ID' THEN DKV_ID WHEN 'IU_ID' THEN IU_ID ELSE LL_ID END)
+         AS LL_COUNTKASTDOCDKV,
+       (SELECT GB_NAAM FROM GEBRUIKER WHERE CAST(GB_ID AS VARCHAR(30)) = DKV_VERIFICATIEDOOR1) AS VERIFICATIEGEBRUIKER1,
+       (SELECT GB_NAAM FROM GEBRUIKER WHERE CAST(GB_ID AS VARCHAR(30)) = DKV_VERIFICATIEDOOR2) AS VERIFICATIEGEBRUIKER2
+FROM JOBDATA
+JOIN DKOVERIFICATIE ON DKV_ID = J_INTEGER3
+JOIN INUIT ON IU_ID = DKV_INUIT_FK
+JOIN LEERLING ON LL_ID = IU_LEERLING_FK
+JOIN ADMGROEP ON AG_ID = DKV_ADMGROEP_FK
+WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 229
+ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, J_ID
+
+-- The course lines of the pupil of a selection row (J_ID of the job) at the school,
+-- starting in the years asked, with the verification of their option.
+-- provider: DSPDKOVerificatieLoopbanen
+-- params: J_JOBID integer default -1 alias JobID, SC_ID integer default -1, J_ID integer default -1, BeginJaar date, EindJaar date
+-- table: DKOLOOPBAAN   key: DKB_ID   rights: TDKOLeerlingVerificatieForm
+-- scope: DKB_DKOVERIFICATIE_FK IS NOT NULL
+-- fields: DKB_VAN date readonly, DKB_TOT date readonly, DKB_FLAGS integer readonly, DKB_INGERICHTVAK_FK integer readonly, IV_CODE varchar(20) readonly, IV_Naamgebruiker varchar(120) readonly, DKB_KLAS_FK integer readonly, KL_CODE varchar(20) readonly, KL_OMSCHRIJVING varchar(120) readonly
+-- fields: DKB_LEERKRACHT_FK integer readonly, PS_CODE varchar(10) readonly, PS_NAAM varchar(80) readonly, PS_VOORNAAM varchar(80) readonly, DKB_VRIJSTELLING varchar(120) readonly, DKB_SCORE integer readonly, DKB_PUNTLERAAR integer readonly, DKB_MAXLERAAR integer readonly, DKB_PUNTJURY integer readonly, DKB_MAXJURY integer readonly
+-- fields: DKB_VESTIGINGSPLAATS_FK integer readonly, DKB_OFFICIEELVAK_FK integer readonly, AG_ID integer readonly, AG_DKOGRAAD_FKP integer readonly, AG_LEERJAAR_FKP integer readonly, AG_DKOOPTIE_FKP integer readonly, AG_DKOSECTIE_FKP integer readonly, DOMEIN integer readonly, IU_ID integer readonly, LL_ID integer readonly
+-- fields: DKV_ID integer readonly, DKV_VERIFICATIEOP1 timestamp readonly, DKV_VERIFICATIEOP2 timestamp readonly, DKV_VERIFICATIEDOOR1 varchar(30) readonly, DKV_VERIFICATIEDOOR2 varchar(30) readonly, VERIFICATIEGEBRUIKER1 varchar(30) readonly, VERIFICATIEGEBRUIKER2 varchar(30) readonly
+SELECT DKB_ID, DKB_VAN, DKB_TOT, DKB_FLAGS, DKB_INGERICHTVAK_FK, IV_CODE, IV_NAAMGEBRUIKER AS IV_Naamgebruiker,
+       DKB_KLAS_FK, KL_CODE, KL_OMSCHRIJVING, DKB_LEERKRACHT_FK, PS_CODE, PS_NAAM, PS_VOORNAAM,
+       DKB_VRIJSTELLING_FKP, VV.P_OMSCHRIJVING AS DKB_VRIJSTELLING, DKB_REDEN, DKB_SCORE, DKB_PUNTLERAAR,
+       DKB_MAXLERAAR, DKB_PUNTJURY, DKB_MAXJURY, DKB_VESTIGINGSPLAATS_FK, DKB_OFFICIEELVAK_FK, AG_ID, AG_DKOGRAAD_FKP,
+       AG_LEERJAAR_FKP, AG_DKOOPTIE_FKP, AG_DKOSECTIE_FKP,
+       CAST((SELECT P_CODE FROM PARMTAB WHERE P_ID = AG_DKODOMEIN_FKP) AS INTEGER) AS DOMEIN,
+       INUIT.IU_ID AS IU_ID, INUIT.IU_LEERLING_FK AS LL_ID, DKV_ID, DKV_VERIFICATIEOP1, DKV_VERIFICATIEOP2,
+       DKV_VERIFICATIEDOOR1, DKV_VERIFICATIEDOOR2,
+       (SELECT GB_NAAM FROM GEBRUIKER WHERE CAST(GB_ID AS VARCHAR(30)) = DKV_VERIFICATIEDOOR1) AS VERIFICATIEGEBRUIKER1,
+       (SELECT GB_NAAM FROM GEBRUIKER WHERE CAST(GB_ID AS VARCHAR(30)) = DKV_VERIFICATIEDOOR2) AS VERIFICATIEGEBRUIKER2,
+       DKB_VERANDERDDOOR, DKB_VERANDERDOP
+FROM DKOLOOPBAAN
+JOIN DKOVERIFICATIE ON DKV_ID = DKB_DKOVERIFICATIE_FK
+JOIN INUIT ON INUIT.IU_ID = DKV_INUIT_FK
+JOIN ADMGROEP ON AG_ID = DKV_ADMGROEP_FK
+LEFT JOIN INGERICHTVAK ON IV_ID = DKB_INGERICHTVAK_FK
+LEFT JOIN KLAS ON KL_ID = DKB_KLAS_FK
+LEFT JOIN PERSONEEL ON PS_ID = DKB_LEERKRACHT_FK
+LEFT JOIN PARMTAB VV ON VV.P_ID = DKB_VRIJSTELLING_FKP
+WHERE INUIT.IU_SCHOOL_FK = :SC_ID
+  AND INUIT.IU_LEERLING_FK = (SELECT J_INTEGER1 FROM JOBDATA WHERE J_ID = :J_ID AND J_JOBID = :J_JOBID AND J_JOBTYPE = 229)
+  AND DKB_VAN >= :BeginJaar AND DKB_VAN <= :EindJaar
+ORDER BY DKB_VAN DESC, IV_NAAMGEBRUIKER
