@@ -3,6 +3,7 @@
 #include "Frmdkoevaluatiecriteria.h"
 #include "Frmdkoevaluatiemodel.h"
 #include "Frmdkoevaluatieoverdracht.h"
+#include "exams/Frmdkoexamenlijsten.h"
 #include "reports/Frmdkoevaluatieafdrukrapport.h"
 #include "reports/Frmdkopunten.h"
 #include "sheets/Frmdkoevaluatiefiches.h"
@@ -86,6 +87,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOEvaluatieAfdrukRapportKlasForm>());
     add(FormClass<TDKOEvaluatieAfdrukRapportLKForm>());
     add(FormClass<TDKOEvaluatieAfdrukRapportAGForm>());
+    // The exam lists with their jury and participants.
+    add(FormClass<TDKOExamenLijstenForm>());
     return classes;
 }
 
