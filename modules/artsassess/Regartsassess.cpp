@@ -4,6 +4,7 @@
 #include "Frmdkoevaluatiemodel.h"
 #include "Frmdkoevaluatieoverdracht.h"
 #include "exams/Frmdkoexamenlijsten.h"
+#include "exams/Frmdkoexamenlijstleerlingen.h"
 #include "reports/Frmdkoevaluatieafdrukrapport.h"
 #include "reports/Frmdkopunten.h"
 #include "sheets/Frmdkoevaluatiefiches.h"
@@ -89,6 +90,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOEvaluatieAfdrukRapportAGForm>());
     // The exam lists with their jury and participants.
     add(FormClass<TDKOExamenLijstenForm>());
+    add(FormClass<TDKOInstellingExamenlijstenForm>());
+    add(FormClass<TDKOExamenlijstLeerlingenForm>());
     return classes;
 }
 
