@@ -96,6 +96,13 @@ TEST_F(ExamenlijstLeerlingenTest, FetchingLocksTheChoiceAndClearingFreesIt)
         rijen << ds.FieldByName(S("DXL_DEELNEMER"))->AsString();
     EXPECT_EQ(rijen, (QStringList{S("1 Vermeulen Ella PIANO"), S("2 Vermeulen Ella ALGMUZ"), S("3 Van den Broeck Warre DANST")}))
         << rijen.join(u'|').toStdString();
+    // Ella was born in 2012; the work date lies in 2026.
+    ASSERT_TRUE(ds.Locate(S("DXL_VOLGNUMMER"), 1));
+    EXPECT_EQ(ds.FieldByName(S("LL_LEEFTIJD"))->AsInteger(), 14);
+    // The lists of the institution it came from, without a menu entry of their own.
+    auto* overzicht = dynamic_cast<TDKOInstellingExamenlijstenForm*>(form->GetMasterBrowserForm());
+    ASSERT_NE(overzicht, nullptr);
+    EXPECT_EQ(overzicht->CDSExamenlijsten()->RecordCount(), 2);
     EXPECT_FALSE(form->EExamenlijst()->isEnabled());
     EXPECT_EQ(form->BFetch()->defaultAction(), form->AClear());
     form->AClear()->trigger();
