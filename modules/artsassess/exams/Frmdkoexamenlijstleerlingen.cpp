@@ -162,6 +162,12 @@ TDKOExamenlijstLeerlingenForm::TDKOExamenlijstLeerlingenForm(QWidget* parent) : 
     FGrid->setObjectName(S("DBGDeelnemers"));
     FGrid->SetDataSource(FDSDeelnemers);
     FGrid->SetCheckField(S("DXL_SELECTED"));
+    FGrid->OnGetSortField = [](QString& veld) {
+        if (veld.compare(S("LL_NAAM"), Qt::CaseInsensitive) == 0)
+            veld = S("LL_NAAMSORT");
+        else if (veld.compare(S("LL_VOORNAAM"), Qt::CaseInsensitive) == 0)
+            veld = S("LL_VOORNAAMSORT");
+    };
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(boven);

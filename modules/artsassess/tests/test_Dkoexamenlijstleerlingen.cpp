@@ -96,6 +96,12 @@ TEST_F(ExamenlijstLeerlingenTest, FetchingLocksTheChoiceAndClearingFreesIt)
         rijen << ds.FieldByName(S("DXL_DEELNEMER"))->AsString();
     EXPECT_EQ(rijen, (QStringList{S("1 Vermeulen Ella PIANO"), S("2 Vermeulen Ella ALGMUZ"), S("3 Van den Broeck Warre DANST")}))
         << rijen.join(u'|').toStdString();
+    // A name column sorts on its sort name.
+    auto* grid = form->findChild<TQumoDBgrid*>(S("DBGDeelnemers"));
+    ASSERT_NE(grid, nullptr);
+    grid->SortByColumn(grid->Model().ColumnOfField(S("LL_NAAM")));
+    EXPECT_EQ(form->CDSDeelnemers()->IndexFieldNames(), S("LL_NAAMSORT"));
+    form->CDSDeelnemers()->SetIndexFieldNames(S("DXL_VOLGNUMMER"));
     // Ella was born in 2012; the work date lies in 2026.
     ASSERT_TRUE(ds.Locate(S("DXL_VOLGNUMMER"), 1));
     EXPECT_EQ(ds.FieldByName(S("LL_LEEFTIJD"))->AsInteger(), 14);
