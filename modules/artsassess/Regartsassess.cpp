@@ -3,6 +3,8 @@
 #include "Frmdkoevaluatiecriteria.h"
 #include "Frmdkoevaluatiemodel.h"
 #include "Frmdkoevaluatieoverdracht.h"
+#include "exams/Frmdkoexamenlijsten.h"
+#include "exams/Frmdkoexamenlijstleerlingen.h"
 #include "reports/Frmdkoevaluatieafdrukrapport.h"
 #include "reports/Frmdkopunten.h"
 #include "sheets/Frmdkoevaluatiefiches.h"
@@ -86,6 +88,10 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOEvaluatieAfdrukRapportKlasForm>());
     add(FormClass<TDKOEvaluatieAfdrukRapportLKForm>());
     add(FormClass<TDKOEvaluatieAfdrukRapportAGForm>());
+    // The exam lists with their jury and participants.
+    add(FormClass<TDKOExamenLijstenForm>());
+    add(FormClass<TDKOInstellingExamenlijstenForm>());
+    add(FormClass<TDKOExamenlijstLeerlingenForm>());
     return classes;
 }
 

@@ -104,6 +104,9 @@ TEST_F(ModellenTest, TheSwitchedOnRowsAreRegisteredInTheTablesOrder)
                                 S("TDKOEvaluatieAfdrukRapportLKForm|Evaluatie|Afdrukken rapporten|Per leerkracht|DKO"),
                                 S("TDKOEvaluatieAfdrukRapportAGForm|Evaluatie|Afdrukken rapporten|Per administratieve "
                                   "groep|DKO"),
+                                S("TDKOExamenLijstenForm|Evaluatie|Examenlijsten|DKO"),
+                                S("TDKOInstellingExamenlijstenForm||"),
+                                S("TDKOExamenlijstLeerlingenForm|Evaluatie|Examenlijsten deliberatie|DKO"),
                                 S("TDKOEvaluatiemodelOverdrachtForm|Evaluatie|Evaluatiemodellen overzetten|DKO"),
                                 S("TDKOEvaluatiePeriodeDataForm|Evaluatie|Data periodes|DKO"),
                                 S("TDKOPuntenKlasForm|Evaluatie|Numerieke punten klas raadplegen|DKO"),
@@ -120,7 +123,7 @@ TEST_F(ModellenTest, TheSwitchedOnRowsAreRegisteredInTheTablesOrder)
     }
     // A second initialisation registers nothing more.
     Regartsassess::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 19);
+    EXPECT_EQ(Registered().size(), 22);
     Regartsassess::Finalize();
 }
 
