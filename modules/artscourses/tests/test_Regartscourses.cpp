@@ -182,17 +182,17 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                              "administratie|Ingave punten per leerkracht"),
                            S("TDKOLeerlingenZonderPuntenForm|module|DKO|Punten en studiebewijzen "
                              "administratie|Leerlingen zonder punten"),
-                           S("TDKOLeerlingenZonderLeerkrachtForm|module|DKO|Hulpschermen|Leerlingen zonder "
-                             "leerkracht"),
                            S("TDKOPVForm|module|DKO|Punten en studiebewijzen administratie|Proces-verbaal van de "
                              "overgangs- en eindproeven"),
+                           S("TDKOLeerlingenZonderLeerkrachtForm|module|DKO|Hulpschermen|Leerlingen zonder "
+                             "leerkracht"),
                            S("TDKOCheckLeerlingGSMNummerForm|module|DKO|Hulpschermen|GSM nummers nakijken"),
                            S("TDiscimusDKOSyncForm|module|DKO|Discimus|Discimus DKO Synchronisatie"),
                            S("TLeerlingUitDiscimusDKOWizardForm|module|DKO|Discimus|Leerling verwijderen uit "
                              "Discimus DKO"),
                            S("TDiscimusDKORPDubbeleInsForm|module|DKO|Discimus|Raadpleeg dubbele inschrijvingen"),
-                           S("TDKOStatistiekForm|module|DKO|Zerozu|Telling documenten (A F E D)"),
                            S("TDKOControleFinancForm|module|DKO|Zerozu|Controle financierbaarheid"),
+                           S("TDKOStatistiekForm|module|DKO|Zerozu|Telling documenten (A F E D)"),
                            S("TTellingDKOZendingForm|module|DKO|Zerozu|Zerozu Telling aanmaken"),
                            S("TLeerlingTerugzendingForm|module|DKO|Zerozu|Terugzending rijksregisternummers verwerken"),
                            S("TDKOGemaakteTellingenForm|module|DKO|Zerozu|Zerozu Overzicht gemaakte tellingen"),
@@ -228,7 +228,7 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                                  S("TDKOInschrijfWizardForm"),
                                  S("TDKOInschrijfWizardNDForm"), S("TDKOIngavePuntenPerVakForm"),
                                  S("TDKOIngavePuntenPerLeerkrachtForm"), S("TDKOLeerlingenZonderPuntenForm"),
-                                 S("TDKOLeerlingenZonderLeerkrachtForm"), S("TDKOPVForm"),
+                                 S("TDKOPVForm"), S("TDKOLeerlingenZonderLeerkrachtForm"),
                                  S("TDKOCheckLeerlingGSMNummerForm"),
                                  S("TDiscimusDKOSyncForm"), S("TLeerlingUitDiscimusDKOWizardForm"),
                                  S("TDiscimusDKORPDubbeleInsForm"), S("TDKOControleFinancForm"),
