@@ -10,6 +10,7 @@
 #include "Frmdkoingvak.h"
 #include "Frmdkoleerlingstudiebewijzen.h"
 #include "Frmdkostudiebewijzen.h"
+#include "Frmdkostudiebewijzeningroep.h"
 #include "Frmdkoklas.h"
 #include "Frmdkoklassengroep.h"
 #include "Frmingadmgroep.h"
@@ -285,6 +286,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOLeerlingStudiebewijzenForm>());
     add(FormClass<TDKOIngavePuntenPerVakForm>());
     add(FormClass<TDKOIngavePuntenPerLeerkrachtForm>());
+    // The group award of the certificates.
+    add(FormClass<TDKOStudiebewijzenInGroepForm>());
     return classes;
 }
 

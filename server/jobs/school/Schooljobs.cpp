@@ -108,6 +108,7 @@
 #include "artscourses/Dkoopleidingsaanbodjobs.h"
 #include "artscourses/Dkogsmnummerjobs.h"
 #include "artscourses/Dkopuntenjobs.h"
+#include "artscourses/Dkolegestudiebewijsjobs.h"
 #include "artscourses/Dkostudiebewijsjobs.h"
 #include "artscourses/Discimusdkosyncjobs.h"
 #include "artscourses/Discimusdkoverwijderjobs.h"
@@ -234,6 +235,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Dkogsmnummerjobs::RegisterDkogsmnummerJobs(server);
     Dkopuntenjobs::RegisterDkopuntenJobs(server);
     Dkostudiebewijsjobs::RegisterDkostudiebewijsJobs(server);
+    Dkolegestudiebewijsjobs::RegisterDkolegestudiebewijsJobs(server);
     Discimusdkosyncjobs::RegisterDiscimusdkosyncJobs(server);
     Discimusdkoverwijderjobs::RegisterDiscimusdkoverwijderJobs(server);
     // The count of the arts-school pupils against the capacities.
