@@ -11,6 +11,8 @@
 #include "Frmdkoleerlingstudiebewijzen.h"
 #include "Frmdkostudiebewijzen.h"
 #include "Frmdkostudiebewijzeningroep.h"
+#include "Frmdkostudiebewijzenafdrukken.h"
+#include "Frmdkoafdrukleegstudiebewijs.h"
 #include "Frmdkoklas.h"
 #include "Frmdkoklassengroep.h"
 #include "Frmingadmgroep.h"
@@ -165,6 +167,9 @@ const QList<TRegistratie> cRegistraties = {
     {101, "TDKOLeerlingVerledenForm", D, "", ""},
     {102, "TDKOLesverplaatsingenForm", M, "", ""},
     {103, "TDKOLeerlingVTStatuutForm", M, "", ""},
+    // Our own entry: the blank certificates have none of their own.
+    {104, "TDKOAfdrukLeegStudiebewijsForm", M, cDKO,
+     "Punten en studiebewijzen administratie|Lege studiebewijzen afdrukken"},
 };
 
 int gInitialisaties = 0;
@@ -286,8 +291,11 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOLeerlingStudiebewijzenForm>());
     add(FormClass<TDKOIngavePuntenPerVakForm>());
     add(FormClass<TDKOIngavePuntenPerLeerkrachtForm>());
-    // The group award of the certificates.
+    // The group award of the certificates, their reprint and the blank
+    // forms.
     add(FormClass<TDKOStudiebewijzenInGroepForm>());
+    add(FormClass<TDKOStudiebewijzenAfdrukkenForm>());
+    add(FormClass<TDKOAfdrukLeegStudiebewijsForm>());
     return classes;
 }
 

@@ -5,7 +5,10 @@
 
 #include "Dkofixture.h"
 #include "Dkostudiebewijsgroepregels.h"
+#include "Frmdkoafdrukleegstudiebewijs.h"
+#include "Frmdkostudiebewijzenafdrukken.h"
 #include "Frmdkostudiebewijzeningroep.h"
+#include "artscourses/Dkolegestudiebewijsjobs.h"
 #include "artscourses/Dkostudiebewijsjobs.h"
 #include "rtl/Literal.h"
 
@@ -17,6 +20,7 @@
 #include "Qtprint.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
+#include "db/Serverjobs.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "widgets/Formmanager.h"
@@ -94,6 +98,19 @@ protected:
             echt.Clean(session, jobID, data);
         };
         FServer.Server().RegisterJobHandler(Dkostudiebewijsjobs::JobStudiebewijzenInGroep, opgenomen);
+        Dkolegestudiebewijsjobs::RegisterDkolegestudiebewijsJobs(FServer.Server());
+        const TServerJobHandler leeg = FServer.Server().JobHandler(Dkolegestudiebewijsjobs::JobLegeStudiebewijzen);
+        TServerJobHandler leegOpgenomen = leeg;
+        leegOpgenomen.Execute = [this, leeg](TEmbeddedSession& session, int jobID, const QVariant& data) {
+            FStappen << S("execute %1").arg(jobID);
+            FWaarden << data.toList();
+            return leeg.Execute(session, jobID, data);
+        };
+        leegOpgenomen.Clean = [this, leeg](TEmbeddedSession& session, int jobID, const QVariant& data) {
+            FStappen << S("clean %1").arg(jobID);
+            leeg.Clean(session, jobID, data);
+        };
+        FServer.Server().RegisterJobHandler(Dkolegestudiebewijsjobs::JobLegeStudiebewijzen, leegOpgenomen);
         ASSERT_TRUE(Dkofixture::Laad("dko_punten.sql", [this](const QString& sql) { Exec(sql); }));
         ASSERT_TRUE(Dkofixture::Laad("dko_studiebewijzen_groep.sql", [this](const QString& sql) { Exec(sql); }));
         Exec(S("INSERT INTO SCHOOLJAAR (SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_OMSCHRIJVINGKORT, SJ_GELDIGVAN, "
@@ -145,17 +162,18 @@ protected:
                        .toUtf8());
     }
 
-    // The screen from the program's menu, its master on the arts school.
-    TForm* Open()
+    // A screen from the program's menu, its master on the arts school.
+    template <class T = TForm>
+    T* Open(const char* instelling = "LESelectIS", int id = cKunstacademie)
     {
-        auto* form = OpenFromMenu<TForm>();
+        auto* form = OpenFromMenu<T>();
         if (!form)
             return nullptr;
         auto* instellingen = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
         EXPECT_NE(instellingen, nullptr);
         if (instellingen)
             EXPECT_TRUE(instellingen->MainDataSet()->Locate(S("IS_ID"), cKunstacademie));
-        Child<TQumoLookupEdit>(form, "LESelectIS")->SetLookupID(cKunstacademie);
+        Child<TQumoLookupEdit>(form, instelling)->SetLookupID(id);
         return form;
     }
 
@@ -402,6 +420,226 @@ TEST_F(DkostudiebewijzenInGroepTest, TheFilterLookUpsBuildTheRowFilterInTheirOrd
     Child<TQumoLookupEdit>(form, "EKlas")->SetLookupID(-1);
     EXPECT_EQ(form->RijFilter(), S("(AG_DKOGRAAD_FKP=%1)").arg(graad));
     EXPECT_EQ(Rijen(form), QStringList{S("2|Getuigschrift Hogere Graad|+|-")});
+}
+
+// --- the reprint ------------------------------------------------------------------------------
+
+TEST_F(DkostudiebewijzenInGroepTest, TheReprintFetchesTheYearsCertificatesFiltersAndPrintsTheTickedOnes)
+{
+    // Pupil 2 holds a provisional certificate of the higher grade.
+    Exec(S("INSERT INTO DKOSTUDIEBEWIJS (DKS_ID, DKS_ATTEST_FK, DKS_BEHAALDOP, DKS_INUIT_FK, DKS_ADMGROEP_FK, "
+           "DKS_PERCENTAGE, DKS_FLAGS) VALUES (21702, 20804, '2027-06-30', 20812, 7703, 800000, 1)"));
+    using TAfdruk = TDKOStudiebewijzenAfdrukkenForm;
+    auto* form = Open<TAfdruk>("LEInstelling");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Caption(), S("DKO Studiebewijzen afdrukken in groep"));
+    EXPECT_EQ(Child<TQumoLookupEdit>(form, "LESchooljaar")->Text(), S("2026"));
+    EXPECT_TRUE(Child<QCheckBox>(form, "CBDefinitief")->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(form, "CBDefinitief")->isEnabled());
+    Trigger(form, "AOphalen");
+    TQumoClientDataSet& ds = *form->CDSStudiebewijzen();
+    // Only the definitive ones at first.
+    EXPECT_EQ(form->RijFilter(), S("DKS_VOORLOPIG = '-'"));
+    QStringList ids;
+    for (ds.First(); !ds.Eof(); ds.Next())
+        ids << ds.FieldByName(S("DKS_ID"))->AsString();
+    EXPECT_EQ(ids, QStringList{S("21701")}) << FDialogs.Texts().join(S("|")).toStdString();
+    EXPECT_FALSE(Child<TQumoLookupEdit>(form, "LESchooljaar")->isEnabled());
+    EXPECT_TRUE(Child<QCheckBox>(form, "CBVoorlopig")->isEnabled());
+    EXPECT_EQ(Child<QToolButton>(form, "BOphalen")->text(), S("&Afdrukken"));
+
+    // The two boxes: never both unchecked.
+    auto* definitief = Child<QCheckBox>(form, "CBDefinitief");
+    auto* voorlopig = Child<QCheckBox>(form, "CBVoorlopig");
+    definitief->click();
+    EXPECT_TRUE(voorlopig->isChecked());
+    EXPECT_EQ(form->RijFilter(), S("DKS_VOORLOPIG = '+'"));
+    ASSERT_EQ(ds.RecordCount(), 1);
+    EXPECT_EQ(ds.FieldByName(S("DKS_ID"))->AsInteger(), 21702);
+    EXPECT_EQ(ds.FieldByName(S("DKS_VOORLOPIG"))->AsString(), S("+"));
+    voorlopig->click();
+    EXPECT_TRUE(definitief->isChecked());
+    voorlopig->click();
+    EXPECT_EQ(form->RijFilter(), QString());
+    EXPECT_EQ(ds.RecordCount(), 2);
+
+    // Nothing ticked: nothing printed.
+    int prints = 0;
+    QStringList teksten;
+    form->OnAfterPrint = [this, &prints, &teksten](TQumoForm&, const QString&) {
+        ++prints;
+        teksten << Pdftext::Text(FPrintFile);
+    };
+    QList<bool> dialoog;
+    form->OnBeforePrint = [&dialoog](TQumoForm&, const QString&) {
+        dialoog << Printmanager::PrintManager()->Options().ShowPrinterSetup;
+        return true;
+    };
+    Trigger(form, "AAfdrukken");
+    EXPECT_EQ(prints, 0);
+    EXPECT_TRUE(form->Afgedrukt().isEmpty());
+
+    // Both ticked: each on its type's form, straight to the printer.
+    Trigger(form, "AAllesSelecteren");
+    Trigger(form, "AAfdrukken");
+    EXPECT_EQ(form->Afgedrukt(), (QStringList{S("dkoMWDgetuigschrifthg.arf"), S("dkoMWDgetuigschriftmg.arf")}));
+    EXPECT_EQ(dialoog, (QList<bool>{false, false}));
+    ASSERT_EQ(teksten.size(), 2);
+    EXPECT_TRUE(teksten.at(0).contains(S("Formulier hogere graad GT 21702 LL 2 IU 20812 IS 7702 SC 7702 SJ 2")))
+        << teksten.at(0).toStdString();
+    EXPECT_TRUE(teksten.at(1).contains(S("Formulier middelbare graad GT 21701 LL 5 IU 20815 IS 7702 SC 7702 SJ 2")))
+        << teksten.at(1).toStdString();
+    EXPECT_EQ(Printmanager::PrintManager()->PushCount(), 0);
+    // One unticked: only the other prints.
+    Trigger(form, "ANietsSelecteren");
+    ASSERT_TRUE(ds.Locate(S("DKS_ID"), 21701));
+    ds.Edit();
+    ds.FieldByName(S("SELECTED"))->SetAsString(S("+"));
+    ds.Post();
+    Trigger(form, "AAfdrukken");
+    EXPECT_EQ(form->Afgedrukt(), QStringList{S("dkoMWDgetuigschriftmg.arf")});
+
+    // "&Leegmaken" unlocks the choice and locks the filters.
+    Trigger(form, "ALeegmaken");
+    EXPECT_FALSE(ds.Active());
+    EXPECT_TRUE(Child<TQumoLookupEdit>(form, "LESchooljaar")->isEnabled());
+    EXPECT_FALSE(Child<TQumoLookupEdit>(form, "EGraad")->isEnabled());
+    EXPECT_FALSE(voorlopig->isEnabled());
+    EXPECT_EQ(Child<QToolButton>(form, "BOphalen")->text(), S("&Ophalen"));
+}
+
+TEST_F(DkostudiebewijzenInGroepTest, TheReprintsFilterLookUpsGoInTheirOrderAndTheLocationNarrowsTheClasses)
+{
+    using TAfdruk = TDKOStudiebewijzenAfdrukkenForm;
+    auto* form = Open<TAfdruk>("LEInstelling");
+    ASSERT_NE(form, nullptr);
+    // The classes of a location.
+    TQumoClientDataSet& klassen = *form->CDSSelectKlas();
+    const int alle = klassen.RecordCount();
+    ASSERT_GT(alle, 0);
+    const int vestiging = Value(S("SELECT MIN(KL_VESTIGINGSPLAATS_FK) FROM KLAS WHERE KL_INSTELLING_FK = 7702 "
+                                  "AND KL_SCHOOLJAAR_FK = 2")).toInt();
+    Child<TQumoLookupEdit>(form, "LEVestiging")->SetLookupID(vestiging);
+    for (klassen.First(); !klassen.Eof(); klassen.Next())
+        EXPECT_EQ(klassen.FieldByName(S("KL_VESTIGINGSPLAATS_FK"))->AsInteger(), vestiging);
+    Child<TQumoLookupEdit>(form, "LEVestiging")->SetLookupID(-1);
+    EXPECT_EQ(klassen.RecordCount(), alle);
+
+    Trigger(form, "AOphalen");
+    ASSERT_FALSE(form->CDSStudiebewijzen()->IsEmpty());
+    const struct
+    {
+        const char* Lookup;
+        int ID;
+        const char* Term;
+    } lookups[] = {{"ELeerjaar", 7722, "(AG_LEERJAAR_FKP=7722)"}, {"EOptie", 7741, "(DKS_OPTIEID=7741)"},
+                   {"EStudiebewijs", 20803, "(DKS_ATTEST_FK=20803)"}, {"ESectie", 7731, "(AG_DKOSECTIE_FKP=7731)"},
+                   {"EDomein", 7703, "(AG_DKODOMEIN_FKP=7703)"}, {"EGraad", 7712, "(AG_DKOGRAAD_FKP=7712)"}};
+    // Each alone, then all at once in the order of the screen with the
+    // provisional term before the grade.
+    QStringList alleTermen;
+    for (const auto& l : lookups) {
+        auto* lookup = Child<TQumoLookupEdit>(form, l.Lookup);
+        lookup->SetLookupID(l.ID);
+        EXPECT_EQ(form->RijFilter(), S("%1 AND DKS_VOORLOPIG = '-'").arg(S(l.Term)).replace(
+                                         S("(AG_DKOGRAAD_FKP=7712) AND DKS_VOORLOPIG = '-'"),
+                                         S("DKS_VOORLOPIG = '-' AND (AG_DKOGRAAD_FKP=7712)")))
+            << l.Lookup;
+        lookup->SetLookupID(-1);
+    }
+    for (const auto& l : lookups)
+        Child<TQumoLookupEdit>(form, l.Lookup)->SetLookupID(l.ID);
+    EXPECT_EQ(form->RijFilter(),
+              S("(AG_LEERJAAR_FKP=7722) AND (DKS_OPTIEID=7741) AND (DKS_ATTEST_FK=20803) AND (AG_DKOSECTIE_FKP=7731) "
+                "AND (AG_DKODOMEIN_FKP=7703) AND DKS_VOORLOPIG = '-' AND (AG_DKOGRAAD_FKP=7712)"));
+    // The domain narrows the options.
+    for (form->CDSSelectOptie()->First(); !form->CDSSelectOptie()->Eof(); form->CDSSelectOptie()->Next())
+        EXPECT_EQ(form->CDSSelectOptie()->FieldByName(S("DOMEIN_ID"))->AsInteger(), 7703);
+}
+
+// --- the blank certificates --------------------------------------------------------------------
+
+TEST_F(DkostudiebewijzenInGroepTest, BlankCertificatesRunJob249AndPrintEachTypesBlankForm)
+{
+    using TLeeg = TDKOAfdrukLeegStudiebewijsForm;
+    auto* form = Open<TLeeg>("LEInstelling", cKunstacademie);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Caption(), S("DKO afdruk lege studiebewijzen"));
+    EXPECT_EQ(form->SchoolID(), cKunstacademie);
+    EXPECT_FALSE(Actie(form, "AVoorbereiden")->isEnabled()); // no grade yet
+    Child<QCheckBox>(form, "CBLagere")->click();
+    Child<QCheckBox>(form, "CBLaatsteJaar")->click();
+    Trigger(form, "AVoorbereiden");
+    ASSERT_EQ(FWaarden.size(), 1) << FDialogs.Texts().join(S("|")).toStdString();
+    EXPECT_EQ(FWaarden.at(0), (QVariantList{cKunstacademie, QDate(2026, 12, 17), true, false, false, false, true}));
+    const int jobID = form->JobID();
+    EXPECT_EQ(FStappen, QStringList{S("execute %1").arg(jobID)});
+    EXPECT_EQ(Child<QToolButton>(form, "BVoorbereiden")->text(), S("&Afdrukken"));
+    Trigger(form, "ALeegmaken");
+    EXPECT_EQ(FStappen.last(), S("clean %1").arg(jobID));
+    EXPECT_EQ(form->JobID(), jobID);
+    EXPECT_EQ(Child<QToolButton>(form, "BVoorbereiden")->text(), S("V&oorbereiden"));
+
+    // The piano pupils of the second grade get the middle grade's form,
+    // stored as "dkoattest.arf".
+    Exec(S("UPDATE ATTEST SET AT_FORMULIER = 'dkoattest.arf' WHERE AT_ID = 20803"));
+    Layout(S("dkoattest.arf_leeg"), S("Leeg attest"));
+    Child<QCheckBox>(form, "CBLagere")->click();
+    Child<QCheckBox>(form, "CBLaatsteJaar")->click();
+    Child<QCheckBox>(form, "CBMiddelbare")->click();
+    Trigger(form, "AVoorbereiden");
+    EXPECT_EQ(FWaarden.last().mid(2), (QVariantList{false, true, false, false, false}));
+    TQumoClientDataSet& ds = *form->CDSStudiebewijzen();
+    ASSERT_FALSE(ds.IsEmpty());
+    QStringList codes;
+    for (ds.First(); !ds.Eof(); ds.Next())
+        if (!codes.contains(ds.FieldByName(S("AT_CODE"))->AsString()))
+            codes << ds.FieldByName(S("AT_CODE"))->AsString();
+    EXPECT_EQ(codes, QStringList{S("GMG")});
+    QStringList teksten;
+    form->OnAfterPrint = [this, &teksten](TQumoForm&, const QString&) { teksten << Pdftext::Text(FPrintFile); };
+    Trigger(form, "AAfdrukken");
+    EXPECT_EQ(form->Afgedrukt(), QStringList{S("dkoattest.arf_leeg")});
+    ASSERT_EQ(teksten.size(), 1);
+    EXPECT_TRUE(teksten.at(0).contains(S("Leeg attest"))) << teksten.at(0).toStdString();
+    // Nobody ticked: no form to print.
+    Trigger(form, "ANietsSelecteren");
+    Trigger(form, "AAfdrukken");
+    EXPECT_TRUE(form->Afgedrukt().isEmpty());
+    EXPECT_EQ(teksten.size(), 1);
+}
+
+TEST_F(DkostudiebewijzenInGroepTest, Job249NeedsItsScreensRightAndKeepsOnlyTheLastYear)
+{
+    const QVariant data = Serverjobs::CreateJobData(Dkostudiebewijsgroepregels::LeegJobData(
+        cKunstacademie, QDate(2026, 12, 17), false, true, false, false, false));
+    FServer.CreateUser(S("lezer"), {{S("TDKOAfdrukLeegStudiebewijsForm"), 3}});
+    auto lezer = FServer.Login(S("lezer"));
+    EXPECT_THROW(Serverjobs::ExecuteJob(*lezer, Dkolegestudiebewijsjobs::JobLegeStudiebewijzen,
+                                        Serverjobs::GetJobID(*lezer), data),
+                 std::exception);
+    FServer.CreateUser(S("secretariaat"), {{S("TDKOAfdrukLeegStudiebewijsForm"), 5}});
+    auto secretariaat = FServer.Login(S("secretariaat"));
+    const int jobID = Serverjobs::GetJobID(*secretariaat);
+    Serverjobs::ExecuteJob(*secretariaat, Dkolegestudiebewijsjobs::JobLegeStudiebewijzen, jobID, data);
+    const int alle = Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(jobID)).toInt();
+    EXPECT_GT(alle, 0);
+    // Only the last year: the year of the group must be the highest the
+    // institution organises of that grade and option.
+    const QVariant laatste = Serverjobs::CreateJobData(Dkostudiebewijsgroepregels::LeegJobData(
+        cKunstacademie, QDate(2026, 12, 17), false, true, false, false, true));
+    Serverjobs::ExecuteJob(*secretariaat, Dkolegestudiebewijsjobs::JobLegeStudiebewijzen, jobID, laatste);
+    const int enkel = Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(jobID)).toInt();
+    EXPECT_LE(enkel, alle);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA J JOIN ADMGROEP ON AG_ID = J_INTEGER3 "
+                      "JOIN PARMTAB L ON L.P_ID = AG_LEERJAAR_FKP WHERE J_JOBID = %1 AND L.P_CODE < "
+                      "(SELECT MAX(L2.P_CODE) FROM INGADMGROEP JOIN ADMGROEP A2 ON A2.AG_ID = IAG_ADMGROEP_FK "
+                      "JOIN PARMTAB L2 ON L2.P_ID = A2.AG_LEERJAAR_FKP WHERE IAG_INSTELLING_FK = 7702 "
+                      "AND A2.AG_DKOGRAAD_FKP = ADMGROEP.AG_DKOGRAAD_FKP AND A2.AG_DKOOPTIE_FKP = "
+                      "ADMGROEP.AG_DKOOPTIE_FKP)")
+                    .arg(jobID))
+                  .toInt(),
+              0);
 }
 
 } // namespace
