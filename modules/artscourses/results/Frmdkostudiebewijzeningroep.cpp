@@ -379,6 +379,9 @@ void TDKOStudiebewijzenInGroepForm::Uitvoeren()
     TCursorGuard cursor;
     if (FRijen->State() != dsBrowse)
         FRijen->Post();
+    // The current row may be an awarded one: the ticks of the others go all
+    // the same.
+    FRijen->SetReadOnly(false);
     if (FRijen->ChangeCount() > 0)
         FRijen->ApplyUpdates(0);
     ExecuteJob(JobStudiebewijzenInGroep, FJobID, FJobData);

@@ -326,6 +326,8 @@ TEST_F(DkostudiebewijzenInGroepTest, AwardingTicksExecutesPrintsAndCleans)
         form->CDSStudiebewijzen()->FieldByName(S("J_BOOLEAN1"))->SetAsString(S("+"));
         form->CDSStudiebewijzen()->Post();
     }
+    // Executed from an awarded row: the ticks of the others go all the same.
+    ASSERT_TRUE(Naar(form, 5, 7701));
     Trigger(form, "AUitvoeren");
     EXPECT_EQ(FStappen.last(), S("execute %1").arg(jobID)) << FDialogs.Texts().join(S("|")).toStdString();
     EXPECT_EQ(Rows(S("SELECT IU_LEERLING_FK, AT_CODE, DKS_ADMGROEP_FK FROM DKOSTUDIEBEWIJS "
