@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Dkostudiebewijsgroepregels.h"
+#include "Dkostudiebewijsregels.h"
 #include "Pickerbasis.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
@@ -237,8 +238,10 @@ QString TDKOAfdrukLeegStudiebewijsForm::GetReportFileName(const QString& reportN
         // folder that holds no such file has the blank form under the
         // form's own extension.
         TPrintManager* manager = Printmanager::PrintManager();
-        fileName = Dkostudiebewijsgroepregels::LeegBestand(
-            FAttesten->FieldByName(S("AT_FORMULIER"))->AsString(), [manager](const QString& naam) {
+        const QString formulier = FAttesten->FieldByName(S("AT_FORMULIER"))->AsString().trimmed();
+        // A form is a file of the report folder, never a path elsewhere.
+        Dkostudiebewijsregels::CheckFormulier(formulier);
+        fileName = Dkostudiebewijsgroepregels::LeegBestand(formulier, [manager](const QString& naam) {
                 return manager && QFile::exists(manager->ReportFilePath(naam));
             });
     }

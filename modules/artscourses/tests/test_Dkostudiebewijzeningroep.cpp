@@ -604,6 +604,12 @@ TEST_F(DkostudiebewijzenInGroepTest, BlankCertificatesRunJob249AndPrintEachTypes
     EXPECT_EQ(form->Afgedrukt(), QStringList{S("dkoattest.arf_leeg")});
     ASSERT_EQ(teksten.size(), 1);
     EXPECT_TRUE(teksten.at(0).contains(S("Leeg attest"))) << teksten.at(0).toStdString();
+    // A form that names a folder is refused.
+    Exec(S("UPDATE ATTEST SET AT_FORMULIER = '../elders/dkoattest.arf' WHERE AT_ID = 20803"));
+    Trigger(form, "AAfdrukken");
+    EXPECT_TRUE(FDialogs.Last().Text.startsWith(S("Het formulier '../elders/dkoattest.arf'")))
+        << FDialogs.Last().Text.toStdString();
+    EXPECT_EQ(teksten.size(), 1);
     // Nobody ticked: no form to print.
     Trigger(form, "ANietsSelecteren");
     Trigger(form, "AAfdrukken");
