@@ -145,7 +145,8 @@ protected:
         TModuleTest::TearDown();
     }
 
-    void Layout(const QString& bestand, const QString& naam)
+    void Layout(const QString& bestand, const QString& naam,
+                const QString& velden = S("GT [GT_ID] LL [LL_ID] IU [IU_ID] IS [IS_ID] SC [SC_ID] SJ [SJ_ID]"))
     {
         QFile file(FDir.filePath(bestand));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -154,11 +155,11 @@ protected:
                      "  <TfrxReportPage Name=\"Page1\" PaperWidth=\"210\" PaperHeight=\"297\">\n"
                      "    <TfrxReportTitle Name=\"T\" Height=\"40\">\n"
                      "      <TfrxMemoView Name=\"M\" Left=\"0\" Top=\"0\" Width=\"700\" Height=\"20\" "
-                     "Text=\"%1 GT [GT_ID] LL [LL_ID] IU [IU_ID] IS [IS_ID] SC [SC_ID] SJ [SJ_ID]\"/>\n"
+                     "Text=\"%1 %2\"/>\n"
                      "    </TfrxReportTitle>\n"
                      "  </TfrxReportPage>\n"
                      "</TfrxReport>\n")
-                       .arg(naam)
+                       .arg(naam, velden)
                        .toUtf8());
     }
 
@@ -332,7 +333,7 @@ TEST_F(DkostudiebewijzenInGroepTest, AwardingTicksExecutesPrintsAndCleans)
     EXPECT_EQ(FStappen.last(), S("execute %1").arg(jobID)) << FDialogs.Texts().join(S("|")).toStdString();
     EXPECT_EQ(Rows(S("SELECT IU_LEERLING_FK, AT_CODE, DKS_ADMGROEP_FK FROM DKOSTUDIEBEWIJS "
                      "JOIN INUIT ON IU_ID = DKS_INUIT_FK JOIN ATTEST ON AT_ID = DKS_ATTEST_FK "
-                     "WHERE DKS_ID <> 21701 AND IU_SCHOOL_FK = 7702 AND DKS_BEHAALDOP = '2027-06-30' "
+                     "WHERE DKS_ID NOT IN (21701, 21710) AND IU_SCHOOL_FK = 7702 AND DKS_BEHAALDOP = '2027-06-30' "
                      "ORDER BY IU_LEERLING_FK")),
               (QStringList{S("1|GMG|7701"), S("2|GHG|7703"), S("3|ATTEST|7702")}));
     // The rows carry the certificates written.
@@ -446,6 +447,7 @@ TEST_F(DkostudiebewijzenInGroepTest, TheReprintFetchesTheYearsCertificatesFilter
     for (ds.First(); !ds.Eof(); ds.Next())
         ids << ds.FieldByName(S("DKS_ID"))->AsString();
     EXPECT_EQ(ids, QStringList{S("21701")}) << FDialogs.Texts().join(S("|")).toStdString();
+    EXPECT_EQ(ds.FieldByName(S("DKS_VOORLOPIG"))->AsString(), S("-"));
     EXPECT_FALSE(Child<TQumoLookupEdit>(form, "LESchooljaar")->isEnabled());
     EXPECT_TRUE(Child<QCheckBox>(form, "CBVoorlopig")->isEnabled());
     EXPECT_EQ(Child<QToolButton>(form, "BOphalen")->text(), S("&Afdrukken"));
@@ -456,21 +458,28 @@ TEST_F(DkostudiebewijzenInGroepTest, TheReprintFetchesTheYearsCertificatesFilter
     definitief->click();
     EXPECT_TRUE(voorlopig->isChecked());
     EXPECT_EQ(form->RijFilter(), S("DKS_VOORLOPIG = '+'"));
-    ASSERT_EQ(ds.RecordCount(), 1);
-    EXPECT_EQ(ds.FieldByName(S("DKS_ID"))->AsInteger(), 21702);
-    EXPECT_EQ(ds.FieldByName(S("DKS_VOORLOPIG"))->AsString(), S("+"));
+    // Pupil 2's and the demo's provisional one of pupil 14.
+    QStringList voorlopige;
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+        voorlopige << ds.FieldByName(S("DKS_ID"))->AsString();
+        EXPECT_EQ(ds.FieldByName(S("DKS_VOORLOPIG"))->AsString(), S("+"));
+    }
+    voorlopige.sort();
+    EXPECT_EQ(voorlopige, (QStringList{S("21702"), S("21710")}));
     voorlopig->click();
     EXPECT_TRUE(definitief->isChecked());
     voorlopig->click();
     EXPECT_EQ(form->RijFilter(), QString());
-    EXPECT_EQ(ds.RecordCount(), 2);
+    EXPECT_EQ(ds.RecordCount(), 3);
 
     // Nothing ticked: nothing printed.
     int prints = 0;
     QStringList teksten;
-    form->OnAfterPrint = [this, &prints, &teksten](TQumoForm&, const QString&) {
+    QStringList rijen;
+    form->OnAfterPrint = [this, &ds, &prints, &teksten, &rijen](TQumoForm&, const QString&) {
         ++prints;
         teksten << Pdftext::Text(FPrintFile);
+        rijen << ds.FieldByName(S("DKS_ID"))->AsString();
     };
     QList<bool> dialoog;
     form->OnBeforePrint = [&dialoog](TQumoForm&, const QString&) {
@@ -481,16 +490,29 @@ TEST_F(DkostudiebewijzenInGroepTest, TheReprintFetchesTheYearsCertificatesFilter
     EXPECT_EQ(prints, 0);
     EXPECT_TRUE(form->Afgedrukt().isEmpty());
 
-    // Both ticked: each on its type's form, straight to the printer.
+    // All ticked: each on its type's form, in grid order, straight to the
+    // printer.
     Trigger(form, "AAllesSelecteren");
     Trigger(form, "AAfdrukken");
-    EXPECT_EQ(form->Afgedrukt(), (QStringList{S("dkoMWDgetuigschrifthg.arf"), S("dkoMWDgetuigschriftmg.arf")}));
-    EXPECT_EQ(dialoog, (QList<bool>{false, false}));
-    ASSERT_EQ(teksten.size(), 2);
-    EXPECT_TRUE(teksten.at(0).contains(S("Formulier hogere graad GT 21702 LL 2 IU 20812 IS 7702 SC 7702 SJ 2")))
-        << teksten.at(0).toStdString();
-    EXPECT_TRUE(teksten.at(1).contains(S("Formulier middelbare graad GT 21701 LL 5 IU 20815 IS 7702 SC 7702 SJ 2")))
-        << teksten.at(1).toStdString();
+    QStringList volgorde;
+    for (ds.First(); !ds.Eof(); ds.Next())
+        volgorde << ds.FieldByName(S("DKS_ID"))->AsString();
+    EXPECT_EQ(rijen, volgorde);
+    const QHash<QString, QString> formulier = {{S("21701"), S("dkoMWDgetuigschriftmg.arf")},
+                                               {S("21702"), S("dkoMWDgetuigschrifthg.arf")},
+                                               {S("21710"), S("dkoMWDattest.arf")}};
+    const QHash<QString, QString> tekst = {
+        {S("21701"), S("Formulier middelbare graad GT 21701 LL 5 IU 20815 IS 7702 SC 7702 SJ 2")},
+        {S("21702"), S("Formulier hogere graad GT 21702 LL 2 IU 20812 IS 7702 SC 7702 SJ 2")},
+        {S("21710"), S("Formulier attest GT 21710 LL 14 IU 14002 IS 7702 SC 7702 SJ 2")}};
+    QStringList verwacht;
+    for (const QString& id : std::as_const(volgorde))
+        verwacht << formulier.value(id);
+    EXPECT_EQ(form->Afgedrukt(), verwacht);
+    EXPECT_EQ(dialoog, (QList<bool>{false, false, false}));
+    ASSERT_EQ(teksten.size(), 3);
+    for (int i = 0; i < teksten.size(); ++i)
+        EXPECT_TRUE(teksten.at(i).contains(tekst.value(rijen.at(i)))) << teksten.at(i).toStdString();
     EXPECT_EQ(Printmanager::PrintManager()->PushCount(), 0);
     // One unticked: only the other prints.
     Trigger(form, "ANietsSelecteren");
@@ -585,7 +607,7 @@ TEST_F(DkostudiebewijzenInGroepTest, BlankCertificatesRunJob249AndPrintEachTypes
     // The piano pupils of the second grade get the middle grade's form,
     // stored as "dkoattest.arf".
     Exec(S("UPDATE ATTEST SET AT_FORMULIER = 'dkoattest.arf' WHERE AT_ID = 20803"));
-    Layout(S("dkoattest.arf_leeg"), S("Leeg attest"));
+    Layout(S("dkoattest.arf_leeg"), S("Leeg attest"), S("job [jobid]"));
     Child<QCheckBox>(form, "CBLagere")->click();
     Child<QCheckBox>(form, "CBLaatsteJaar")->click();
     Child<QCheckBox>(form, "CBMiddelbare")->click();
@@ -603,7 +625,7 @@ TEST_F(DkostudiebewijzenInGroepTest, BlankCertificatesRunJob249AndPrintEachTypes
     Trigger(form, "AAfdrukken");
     EXPECT_EQ(form->Afgedrukt(), QStringList{S("dkoattest.arf_leeg")});
     ASSERT_EQ(teksten.size(), 1);
-    EXPECT_TRUE(teksten.at(0).contains(S("Leeg attest"))) << teksten.at(0).toStdString();
+    EXPECT_TRUE(teksten.at(0).contains(S("Leeg attest job %1").arg(form->JobID()))) << teksten.at(0).toStdString();
     // A form that names a folder is refused.
     Exec(S("UPDATE ATTEST SET AT_FORMULIER = '../elders/dkoattest.arf' WHERE AT_ID = 20803"));
     Trigger(form, "AAfdrukken");
