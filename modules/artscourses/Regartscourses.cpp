@@ -14,6 +14,9 @@
 #include "Frmdkoleerlingenzonderpunten.h"
 #include "Frmdkostatistiek.h"
 #include "Frmdkostudiebewijzen.h"
+#include "Frmdkostudiebewijzeningroep.h"
+#include "Frmdkostudiebewijzenafdrukken.h"
+#include "Frmdkoafdrukleegstudiebewijs.h"
 #include "Frmdkoklas.h"
 #include "Frmdkoklassengroep.h"
 #include "Frmingadmgroep.h"
@@ -171,6 +174,9 @@ const QList<TRegistratie> cRegistraties = {
     {101, "TDKOLeerlingVerledenForm", D, "", ""},
     {102, "TDKOLesverplaatsingenForm", M, "", ""},
     {103, "TDKOLeerlingVTStatuutForm", M, "", ""},
+    // Our own entry: the blank certificates have none of their own.
+    {104, "TDKOAfdrukLeegStudiebewijsForm", M, cDKO,
+     "Punten en studiebewijzen administratie|Lege studiebewijzen afdrukken"},
 };
 
 int gInitialisaties = 0;
@@ -307,6 +313,11 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOLeerlingVerificatieForm>());
     add(FormClass<TDKOBrowseVerificatieInstellingenForm>());
     add(FormClass<TDKOLeerlingKastDocVerificatieForm>());
+    // The group award of the certificates, their reprint and the blank
+    // forms.
+    add(FormClass<TDKOStudiebewijzenInGroepForm>());
+    add(FormClass<TDKOStudiebewijzenAfdrukkenForm>());
+    add(FormClass<TDKOAfdrukLeegStudiebewijsForm>());
     return classes;
 }
 

@@ -61,7 +61,7 @@ protected:
 TEST_F(RegartscoursesTest, TheWholeTableIsRegisteredInItsOrderWithItsKindsAndMenus)
 {
     const QList<Regartscourses::TRegistratie>& rows = Regartscourses::Registraties();
-    ASSERT_EQ(rows.size(), 103);
+    ASSERT_EQ(rows.size(), 104);
     for (int i = 0; i < rows.size(); ++i)
         EXPECT_EQ(rows[i].Nummer, i + 1);
     Regartscourses::RegisterScreens(FormManager(), StandIns());
@@ -69,7 +69,7 @@ TEST_F(RegartscoursesTest, TheWholeTableIsRegisteredInItsOrderWithItsKindsAndMen
     for (TQumoFormDef* def : FormManager().FormDefs())
         if (def->Module == S("artscourses"))
             defs << def;
-    ASSERT_EQ(defs.size(), 103);
+    ASSERT_EQ(defs.size(), 104);
     for (int i = 0; i < defs.size(); ++i) {
         const Regartscourses::TRegistratie& row = rows[i];
         const TQumoFormDef& def = *defs[i];
@@ -112,6 +112,8 @@ TEST_F(RegartscoursesTest, TheWholeTableIsRegisteredInItsOrderWithItsKindsAndMen
         {100, "tdkoomkaderingform|module|Personeel|Documenten|DKO|Berekening omkadering|0"},
         {101, "tdkoleerlingverledenform|dialog|||0"},
         {103, "tdkoleerlingvtstatuutform|module|||0"},
+        {104, "tdkoafdrukleegstudiebewijsform|module|DKO|Punten en studiebewijzen administratie|Lege studiebewijzen "
+              "afdrukken|0"},
     };
     for (const auto& [nummer, text] : expected)
         EXPECT_EQ(row(nummer), S(text)) << nummer;
@@ -186,6 +188,10 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                              "overgangs- en eindproeven"),
                            S("TDKOLeerlingenZonderLeerkrachtForm|module|DKO|Hulpschermen|Leerlingen zonder "
                              "leerkracht"),
+                           S("TDKOStudiebewijzenInGroepForm|module|DKO|Punten en studiebewijzen "
+                             "administratie|Studiebewijzen toekennen in groep"),
+                           S("TDKOStudiebewijzenAfdrukkenForm|module|DKO|Punten en studiebewijzen "
+                             "administratie|Studiebewijzen afdrukken in groep"),
                            S("TDKOCheckLeerlingGSMNummerForm|module|DKO|Hulpschermen|GSM nummers nakijken"),
                            S("TDiscimusDKOSyncForm|module|DKO|Discimus|Discimus DKO Synchronisatie"),
                            S("TLeerlingUitDiscimusDKOWizardForm|module|DKO|Discimus|Leerling verwijderen uit "
@@ -204,6 +210,8 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOVakkengroepDetailsForm|module||"),
                            S("TDKOBrowseVerificatieInstellingenForm|module||"),
                            S("TDKOLeerlingVerledenForm|dialog||"), S("TDKOLeerlingVTStatuutForm|module||"),
+                           S("TDKOAfdrukLeegStudiebewijsForm|module|DKO|Punten en studiebewijzen "
+                             "administratie|Lege studiebewijzen afdrukken"),
                            // after the table: the dialog the pupil file opens
                            S("TRaadpleegDiscimusDKODialog|dialog||")};
     EXPECT_EQ(Registered(), rows) << Registered().join(S("\n")).toStdString();
@@ -229,13 +237,15 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                                  S("TDKOInschrijfWizardNDForm"), S("TDKOIngavePuntenPerVakForm"),
                                  S("TDKOIngavePuntenPerLeerkrachtForm"), S("TDKOLeerlingenZonderPuntenForm"),
                                  S("TDKOPVForm"), S("TDKOLeerlingenZonderLeerkrachtForm"),
-                                 S("TDKOCheckLeerlingGSMNummerForm"),
+                                 S("TDKOStudiebewijzenInGroepForm"),
+                                 S("TDKOStudiebewijzenAfdrukkenForm"), S("TDKOCheckLeerlingGSMNummerForm"),
                                  S("TDiscimusDKOSyncForm"), S("TLeerlingUitDiscimusDKOWizardForm"),
                                  S("TDiscimusDKORPDubbeleInsForm"), S("TDKOControleFinancForm"),
                                  S("TDKOStatistiekForm"), S("TTellingDKOZendingForm"), S("TLeerlingTerugzendingForm"),
                                  S("TDKOGemaakteTellingenForm"), S("TDKOLeerlingVerificatieForm"),
                                  S("TDKOVakkenGroepenForm"), S("TDKOCriteriaForm"),
-                                 S("TDKOAGConcordantieForm"), S("TDKOVervolgADMGroepenForm")}));
+                                 S("TDKOAGConcordantieForm"), S("TDKOVervolgADMGroepenForm"),
+                                 S("TDKOAfdrukLeegStudiebewijsForm")}));
 
     // The unit's own initialisation counts: a second one registers nothing.
     FormManager().UnloadModule(S("artscourses"));

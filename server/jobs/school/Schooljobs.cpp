@@ -111,6 +111,7 @@
 #include "artscourses/Dkocontrolefinjobs.h"
 #include "artscourses/Dkoselectiejobs.h"
 #include "artscourses/Dkopuntenjobs.h"
+#include "artscourses/Dkolegestudiebewijsjobs.h"
 #include "artscourses/Dkostudiebewijsjobs.h"
 #include "artscourses/Dkocriteriajobs.h"
 #include "artscourses/Discimusdkosyncjobs.h"
@@ -246,6 +247,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Dkostudiebewijsjobs::RegisterDkostudiebewijsJobs(server);
     // The copy of the criteria and the proces-verbaal of the arts schools.
     Dkocriteriajobs::RegisterDkocriteriaJobs(server);
+    Dkolegestudiebewijsjobs::RegisterDkolegestudiebewijsJobs(server);
     Discimusdkosyncjobs::RegisterDiscimusdkosyncJobs(server);
     Discimusdkoverwijderjobs::RegisterDiscimusdkoverwijderJobs(server);
     // The count of the arts-school pupils against the capacities.

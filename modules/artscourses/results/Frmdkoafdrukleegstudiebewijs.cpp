@@ -1,0 +1,255 @@
+#include "Frmdkoafdrukleegstudiebewijs.h"
+
+#include "Adminprefs.h"
+#include "Dkostudiebewijsgroepregels.h"
+#include "Dkostudiebewijsregels.h"
+#include "Pickerbasis.h"
+#include "comn/Qumoutils.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
+#include "rtl/Literal.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Lookupedit.h"
+#include "widgets/Qumostatus.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QScopeGuard>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto cRijenProvider = "DSPDKOAfdrukLeegStudiebewijs";
+constexpr auto cAttestenProvider = "DSPDKOLegeStudiebewijzen";
+constexpr auto cScholenProvider = "DSPBrowseDKOInstelling";
+constexpr auto cBrowser = "TDKOBrowseInstellingenForm";
+constexpr auto cRapport = "studiebewijs";
+
+} // namespace
+
+TDKOAfdrukLeegStudiebewijsForm::TDKOAfdrukLeegStudiebewijsForm(QWidget* parent) : TQumoDBForm(parent)
+{
+    SetCaption(S("DKO afdruk lege studiebewijzen"));
+    SetTabCaption(S("Lege studiebewijzen"));
+    SetGroup(S("DKO Punten"));
+    SetRightsKey(StaticClassName());
+    SetDefaultBrowserForm(S(cBrowser));
+
+    FRijen = CreateClientDataSet(S(cRijenProvider), S("CDSStudiebewijzen"));
+    FRijen->SetIDField(S("J_ID"));
+    FRijen->SetAutoCommit(false);
+    FRijen->AfterOpen = [this](TDataSet& dataSet) { RijenGeopend(dataSet); };
+    FRijen->AfterClose = [this](TDataSet&) { UpdateActies(); };
+    FDSRijen = CreateDataSource(FRijen);
+    SetMainDataSource(FDSRijen);
+    OnCanInsert = [](TQumoDBForm&) { return false; };
+    OnCanDelete = [](TQumoDBForm&) { return false; };
+    FAttesten = CreateClientDataSet(S(cAttestenProvider), S("CDSAttesten"));
+    FAttesten->SetReadOnly(true);
+    FScholen = CreateClientDataSet(S(cScholenProvider), S("CDSSelectSchool"));
+    FScholen->SetReadOnly(true);
+
+    AddUnlistedReportDef(S(cRapport), S("dkoattest.arf"));
+
+    FAVoorbereiden = Basescreens::NewAction(this, S("V&oorbereiden"), S("AVoorbereiden"), [this] { Voorbereiden(); });
+    FAAfdrukken = Basescreens::NewAction(this, S("&Afdrukken"), S("AAfdrukken"), [this] { Afdrukken(); });
+    FALeegmaken = Basescreens::NewAction(this, S("&Leegmaken"), S("ALeegmaken"), [this] { Leegmaken(); });
+    FAAlles = Basescreens::NewAction(this, S("A&lles selecteren"), S("AAllesSelecteren"), [this] {
+        FRijen->SetSelectedField(S("J_BOOLEAN1"), true);
+    });
+    FANiets = Basescreens::NewAction(this, S("&Niets selecteren"), S("ANietsSelecteren"), [this] {
+        FRijen->SetSelectedField(S("J_BOOLEAN1"), false);
+    });
+
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(S("TBLegeStudiebewijzen"));
+    FBHoofd = Basescreens::ActionButton(bar, FAVoorbereiden, S("BVoorbereiden"));
+    bar->addWidget(FBHoofd);
+    bar->addAction(FALeegmaken);
+
+    auto* boven = new QWidget(this);
+    auto* form = new QFormLayout(boven);
+    FLEInstelling = new TQumoLookupEdit(boven);
+    FLEInstelling->setObjectName(S("LEInstelling"));
+    FLEInstelling->SetLookupDataSet(FScholen, S("SC_ID"), S("IS_CODE"));
+    form->addRow(S("&Instelling"), FLEInstelling);
+    auto* graden = new QGroupBox(S("Graden:"), boven);
+    auto* gradenRij = new QHBoxLayout(graden);
+    const auto vink = [&](const char* tekst, const char* naam) {
+        auto* box = new QCheckBox(S(tekst), graden);
+        box->setObjectName(S(naam));
+        gradenRij->addWidget(box);
+        connect(box, &QCheckBox::toggled, this, [this](bool) { UpdateActies(); });
+        return box;
+    };
+    FCBLagere = vink("&Lagere", "CBLagere");
+    FCBMiddelbare = vink("Mi&ddelbare", "CBMiddelbare");
+    FCBHogere = vink("H&ogere", "CBHogere");
+    FCBSpecialisatie = vink("&Specialisatie", "CBSpecialisatie");
+    form->addRow(graden);
+    FCBLaatsteJaar = new QCheckBox(S("A&lleen laatste jaar van geselecteerde graden"), boven);
+    FCBLaatsteJaar->setObjectName(S("CBLaatsteJaar"));
+    form->addRow(FCBLaatsteJaar);
+    FLEInstelling->OnChange = [this] { UpdateActies(); };
+
+    auto* knoppen = new QHBoxLayout;
+    knoppen->addWidget(Basescreens::ActionButton(this, FAAlles, S("BAllesSelecteren")));
+    knoppen->addWidget(Basescreens::ActionButton(this, FANiets, S("BNietsSelecteren")));
+    knoppen->addStretch(1);
+
+    FGrid = new TQumoDBgrid(this);
+    FGrid->setObjectName(S("GRStudiebewijzen"));
+    FGrid->SetDataSource(FDSRijen);
+    FGrid->OnGetSortField = [](QString& fieldName) {
+        if (fieldName.compare(S("LL_NAAM"), Qt::CaseInsensitive) == 0)
+            fieldName = S("LL_NAAMSORT");
+        else if (fieldName.compare(S("LL_VOORNAAM"), Qt::CaseInsensitive) == 0)
+            fieldName = S("LL_VOORNAAMSORT");
+    };
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(bar);
+    layout->addWidget(boven);
+    layout->addLayout(knoppen);
+    layout->addWidget(FGrid, 1);
+    UpdateActies();
+}
+
+void TDKOAfdrukLeegStudiebewijsForm::DoSetMasterBrowser(TDataSource* master)
+{
+    FSCIDField = nullptr;
+    if (master) {
+        if (TDataSource* school = FindDataSourceWithField(master, S("SC_ID")))
+            FSCIDField = school->DataSet()->FindField(S("SC_ID"));
+        Adminprefs::InitInstellingLookup(FLEInstelling, master);
+    } else {
+        FLEInstelling->SetLookupDataSet(nullptr, S("SC_ID"), S("IS_CODE"));
+    }
+    TQumoDBForm::DoSetMasterBrowser(master);
+    UpdateActies();
+}
+
+int TDKOAfdrukLeegStudiebewijsForm::SchoolID() const
+{
+    if (FLEInstelling->GetLookupID() >= 0)
+        return int(FLEInstelling->GetLookupID());
+    return FSCIDField && !FSCIDField->IsNull() ? FSCIDField->AsInteger() : -1;
+}
+
+void TDKOAfdrukLeegStudiebewijsForm::Voorbereiden()
+{
+    const bool graad = FCBLagere->isChecked() || FCBMiddelbare->isChecked() || FCBHogere->isChecked() ||
+                       FCBSpecialisatie->isChecked();
+    if (SchoolID() < 0 || !graad)
+        return;
+    TCursorGuard cursor;
+    FJobWaarden = Dkostudiebewijsgroepregels::LeegJobData(
+        SchoolID(), Adminprefs::WerkDatum().date(), FCBLagere->isChecked(), FCBMiddelbare->isChecked(),
+        FCBHogere->isChecked(), FCBSpecialisatie->isChecked(), FCBLaatsteJaar->isChecked());
+    if (FJobID == -1)
+        FJobID = GetJobID();
+    // The job runs at once: its rows are the pupils to print for.
+    ExecuteJob(JobLegeStudiebewijzen, FJobID, CreateJobData(FJobWaarden));
+    FRijen->Close();
+    FRijen->ParamByName(S("J_JOBID"))->SetAsInteger(FJobID);
+    FRijen->Open();
+    Basescreens::SwitchAction(FBHoofd, FAAfdrukken);
+    UpdateActies();
+}
+
+void TDKOAfdrukLeegStudiebewijsForm::Afdrukken()
+{
+    if (!FRijen->Active() || FRijen->IsEmpty())
+        return;
+    TCursorGuard cursor;
+    // The ticks first: the forms to print follow them.
+    if (FRijen->State() != dsBrowse)
+        FRijen->Post();
+    if (FRijen->ChangeCount() > 0)
+        FRijen->ApplyUpdates(0);
+    FAttesten->Close();
+    FAttesten->ParamByName(S("J_JOBID"))->SetAsInteger(FJobID);
+    FAttesten->Open();
+    FAfgedrukt.clear();
+    const TBookmark plaats = FAttesten->GetBookmark();
+    const auto herstel = qScopeGuard([this, plaats] {
+        if (FAttesten->BookmarkValid(plaats))
+            FAttesten->GotoBookmark(plaats);
+    });
+    for (FAttesten->First(); !FAttesten->Eof(); FAttesten->Next()) {
+        FAfgedrukt << GetReportFileName(S(cRapport));
+        Print(S(cRapport));
+    }
+}
+
+void TDKOAfdrukLeegStudiebewijsForm::Leegmaken()
+{
+    FRijen->Close();
+    FAttesten->Close();
+    if (FJobID != -1)
+        CleanJob(JobLegeStudiebewijzen, FJobID, CreateJobData(FJobWaarden));
+    Basescreens::SwitchAction(FBHoofd, FAVoorbereiden);
+    UpdateActies();
+}
+
+void TDKOAfdrukLeegStudiebewijsForm::RijenGeopend(TDataSet& dataSet)
+{
+    dataSet.SetDisplayLabels({{"J_BOOLEAN1", "?"},
+                              {"LL_NAAM", "Naam"},
+                              {"LL_VOORNAAM", "Voornaam"},
+                              {"IU_STAMBOEKNUMMER", "Stamboeknummer"},
+                              {"OPTIE", "Optie"},
+                              {"GRAAD", "Graad"},
+                              {"LEERJAAR", "Leerjaar"},
+                              {"AT_CODE", "Code attest"},
+                              {"AT_NAAMOFFICIEEL", "Naam attest"},
+                              {"AG_CODE", "Adm. groep"}});
+    dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "LL_NAAMSORT", "LL_VOORNAAMSORT"});
+    UpdateActies();
+}
+
+void TDKOAfdrukLeegStudiebewijsForm::UpdateActies()
+{
+    const bool open = FRijen->Active();
+    const bool rijen = open && !FRijen->IsEmpty();
+    const bool graad = FCBLagere->isChecked() || FCBMiddelbare->isChecked() || FCBHogere->isChecked() ||
+                       FCBSpecialisatie->isChecked();
+    FAVoorbereiden->setEnabled(!open && SchoolID() >= 0 && graad);
+    FAAfdrukken->setEnabled(rijen);
+    FALeegmaken->setEnabled(open);
+    FAAlles->setEnabled(rijen);
+    FANiets->setEnabled(rijen);
+}
+
+QString TDKOAfdrukLeegStudiebewijsForm::GetReportFileName(const QString& reportName)
+{
+    QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    if (reportName == S(cRapport) && FAttesten->Active() && !FAttesten->IsEmpty()) {
+        // The form of the type with "_leeg" behind the stored name; a report
+        // folder that holds no such file has the blank form under the
+        // form's own extension.
+        TPrintManager* manager = Printmanager::PrintManager();
+        const QString formulier = FAttesten->FieldByName(S("AT_FORMULIER"))->AsString().trimmed();
+        // A form is a file of the report folder, never a path elsewhere.
+        Dkostudiebewijsregels::CheckFormulier(formulier);
+        fileName = Dkostudiebewijsgroepregels::LeegBestand(formulier, [manager](const QString& naam) {
+                return manager && QFile::exists(manager->ReportFilePath(naam));
+            });
+    }
+    return fileName;
+}
+
+void TDKOAfdrukLeegStudiebewijsForm::DoOnGetPrintParams(QStringList& params)
+{
+    params << S("jobid=%1").arg(FJobID);
+    TQumoDBForm::DoOnGetPrintParams(params);
+}

@@ -1,0 +1,550 @@
+#include "Frmdkostudiebewijzeningroep.h"
+
+#include "Adminprefs.h"
+#include "Dkostudiebewijsgroepregels.h"
+#include "Dkostudiebewijsregels.h"
+#include "Pickerbasis.h"
+#include "comn/Qumoutils.h"
+#include "db/Db.h"
+#include "db/Qumoclientdataset.h"
+#include "report/Appqumoglue.h"
+#include "report/Printmanager.h"
+#include "rtl/Literal.h"
+#include "widgets/Dbgrid.h"
+#include "widgets/Lookupedit.h"
+#include "widgets/Qumostatus.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto cRijenProvider = "DSPDKOStudiebewijzenInGroep";
+constexpr auto cScholenProvider = "DSPBrowseDKOInstelling";
+constexpr auto cSchooljarenProvider = "DSPSelectCurrentSJ";
+constexpr auto cAttestProvider = "DSPDKOSelectAttest";
+constexpr auto cOptieProvider = "DKOSelectIngOptie";
+constexpr auto cKlasProvider = "DSPSelectDKOKlas";
+constexpr auto cCodesProvider = "ParmDropDown";
+constexpr auto cBrowser = "TDKOBrowseInstellingenForm";
+constexpr auto cRapport = "Studiebewijs";
+
+bool Plus(const TDataSet& dataSet, const char* veld)
+{
+    return dataSet.FieldByName(S(veld))->AsString() == S("+");
+}
+
+qint64 ID(const TQumoLookupEdit* lookup)
+{
+    return lookup ? lookup->GetLookupID() : -1;
+}
+
+} // namespace
+
+TDKOStudiebewijzenInGroepForm::TDKOStudiebewijzenInGroepForm(QWidget* parent) : TQumoDBForm(parent)
+{
+    SetCaption(S("DKO Studiebewijzen toekennen in groep"));
+    SetTabCaption(S("Studiebewijzen toekennen"));
+    SetGroup(S("DKO Punten"));
+    SetRightsKey(StaticClassName());
+    SetDefaultBrowserForm(S(cBrowser));
+
+    FRijen = CreateClientDataSet(S(cRijenProvider), S("CDSStudiebewijzen"));
+    FRijen->SetIDField(S("J_ID"));
+    FRijen->SetAutoCommit(false);
+    FRijen->AddCalcField(S("DKS_SCORE100"), TFieldType::ftFloat);
+    FRijen->AddCalcField(S("AG_DKOSectie"), TFieldType::ftString, 80);
+    FRijen->AddCalcField(S("AG_DKODomein"), TFieldType::ftString, 80);
+    FRijen->AddCalcField(S("AG_DKOGraad"), TFieldType::ftString, 80);
+    FRijen->OnCalcFields = [this](TDataSet& dataSet) {
+        dataSet.FieldByName(S("DKS_SCORE100"))
+            ->SetAsFloat(Dkostudiebewijsgroepregels::Score100(dataSet.FieldByName(S("DKS_PERCENTAGE"))->AsFloat()));
+        const auto code = [&dataSet](TQumoClientDataSet* lijst, const char* veld, const char* doel) {
+            const QVariant id = dataSet.FieldByName(S(veld))->Value();
+            QString tekst;
+            if (lijst->Active() && !id.isNull()) {
+                const QVariant gevonden = lijst->Lookup(S("P_ID"), id, S("P_OMSCHRIJVING"));
+                if (gevonden.isValid())
+                    tekst = gevonden.toString();
+            }
+            dataSet.FieldByName(S(doel))->SetAsString(tekst);
+        };
+        code(FSectie, "AG_DKOSECTIE_FKP", "AG_DKOSectie");
+        code(FDomein, "AG_DKODOMEIN_FKP", "AG_DKODomein");
+        code(FGraad, "AG_DKOGRAAD_FKP", "AG_DKOGraad");
+    };
+    FRijen->AfterOpen = [this](TDataSet& dataSet) { RijenGeopend(dataSet); };
+    FRijen->AfterScroll = [this](TDataSet&) { RijGewijzigd(); };
+    FRijen->AfterPost = [this](TDataSet&) { UpdateActies(); };
+    FRijen->AfterClose = [this](TDataSet&) { UpdateActies(); };
+    FDSRijen = CreateDataSource(FRijen);
+    SetMainDataSource(FDSRijen);
+    // The rows are those job 236 proposed: none are added or removed, and an
+    // awarded certificate is not touched.
+    OnCanInsert = [](TQumoDBForm&) { return false; };
+    OnCanDelete = [](TQumoDBForm&) { return false; };
+    OnCanEdit = [this](TQumoDBForm&) {
+        return FRijen->Active() && !FRijen->IsEmpty() && !Plus(*FRijen, "J_BOOLEAN2");
+    };
+
+    FScholen = CreateClientDataSet(S(cScholenProvider), S("CDSSelectSchool"));
+    FScholen->SetReadOnly(true);
+    FSchooljaren = CreateClientDataSet(S(cSchooljarenProvider), S("CDSSelectSchooljaar"));
+    FSchooljaren->SetReadOnly(true);
+    FAttesten = CreateClientDataSet(S(cAttestProvider), S("CDSSelectAttest"));
+    FAttesten->SetReadOnly(true);
+    FOpties = CreateClientDataSet(S(cOptieProvider), S("CDSSelectOptie"));
+    FOpties->SetReadOnly(true);
+    FKlassen = CreateClientDataSet(S(cKlasProvider), S("CDSSelectKlas"));
+    FKlassen->SetReadOnly(true);
+    const auto code = [this](const char* naam, const char* type) {
+        TQumoClientDataSet* ds = CreateClientDataSet(S(cCodesProvider), S(naam));
+        ds->SetReadOnly(true);
+        ds->ParamByName(S("P_TYPE"))->SetAsString(S(type));
+        return ds;
+    };
+    FLeerjaar = code("CDSSelectLeerjaar", "KGLJ");
+    FSectie = code("CDSSelectSectie", "DKSC");
+    FDomein = code("CDSSelectDomein", "DKDO");
+    FGraad = code("CDSSelectGraad", "DKGR");
+    FStudierichting = code("CDSSelectStudierichting", "DKRI");
+
+    AddFormLink(S("Leerling fiche"), S("Leerling fiche"), S("TDKOLeerlingFicheForm"), true);
+    AddFormLink(S("Leerling inschrijvingen"), S("Leerling inschrijvingen"), S("TDKOInuitForm"));
+    AddFormLink(S("Leerling cursussen"), S("Leerling cursussen"), S("TDKOLeerlingCursussenForm"));
+    AddFormLink(S("Leerling cursussen andere scholen"), S("Leerling cursussen andere scholen"),
+                S("TDKOVakkenInAndereScholenForm"));
+    AddFormLink(S("Toegekende studiebewijzen"), S("Toegekende studiebewijzen"), S("TDKOLeerlingStudiebewijzenForm"));
+
+    AddReportDef(S(cRapport), S(StandaardFormulier), true);
+    SetSaveOnPrint(true);
+
+    FAVoorbereiden = Basescreens::NewAction(this, S("V&oorbereiden"), S("AVoorbereiden"), [this] { Voorbereiden(); });
+    FAUitvoeren = Basescreens::NewAction(this, S("&Uitvoeren"), S("AUitvoeren"), [this] { Uitvoeren(); });
+    FAAfdrukken = Basescreens::NewAction(this, S("&Afdrukken"), S("AAfdrukken"), [this] { Afdrukken(); });
+    FALeegmaken = Basescreens::NewAction(this, S("&Leegmaken"), S("ALeegmaken"), [this] { Leegmaken(); });
+    FAAlles = Basescreens::NewAction(this, S("A&lles selecteren"), S("AAllesSelecteren"), [this] { AllesSelecteren(); });
+    FANiets = Basescreens::NewAction(this, S("&Niets selecteren"), S("ANietsSelecteren"), [this] { NietsSelecteren(); });
+
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(S("TBStudiebewijzen"));
+    FBHoofd = Basescreens::ActionButton(bar, FAVoorbereiden, S("BVoorbereiden"));
+    bar->addWidget(FBHoofd);
+    bar->addAction(FALeegmaken);
+
+    auto* boven = new QWidget(this);
+    auto* bovenRij = new QHBoxLayout(boven);
+    auto* keuze = new QWidget(boven);
+    auto* form = new QFormLayout(keuze);
+    FLESelectIS = NieuweLookup("LESelectIS", FScholen, "IS_ID", "IS_CODE");
+    form->addRow(S("&Instelling"), FLESelectIS);
+    FLESchooljaar = NieuweLookup("LESchooljaar", FSchooljaren, "SJ_ID", "SJ_CODE");
+    form->addRow(S("&Schooljaar"), FLESchooljaar);
+    FCBVoorlopig = new QCheckBox(S("&De studiebewijzen voorlopig toekennen om af te drukken"), keuze);
+    FCBVoorlopig->setObjectName(S("CBVoorlopig"));
+    form->addRow(FCBVoorlopig);
+    FRBPunten = new QRadioButton(S("Op basis van punten"), keuze);
+    FRBPunten->setObjectName(S("RBPunten"));
+    FRBGeslaagd = new QRadioButton(S("Op basis van geslaagd"), keuze);
+    FRBGeslaagd->setObjectName(S("RBGeslaagd"));
+    auto* basis = new QButtonGroup(keuze);
+    basis->addButton(FRBPunten);
+    basis->addButton(FRBGeslaagd);
+    form->addRow(FRBPunten);
+    form->addRow(FRBGeslaagd);
+
+    auto* filter = new QGroupBox(S("Filteren op"), boven);
+    auto* rooster = new QGridLayout(filter);
+    FELeerjaar = NieuweLookup("ELeerjaar", FLeerjaar, "P_ID", "P_CODE");
+    FEOptie = NieuweLookup("EOptie", FOpties, "P_ID", "P_CODE");
+    FEAttest = NieuweLookup("EAttest", FAttesten, "AT_ID", "AT_CODE");
+    FEDomein = NieuweLookup("EDomein", FDomein, "P_ID", "P_OMSCHRIJVING");
+    FESectie = NieuweLookup("ESectie", FSectie, "P_ID", "P_CODE");
+    FEGraad = NieuweLookup("EGraad", FGraad, "P_ID", "P_CODE");
+    FEKlas = NieuweLookup("EKlas", FKlassen, "KL_ID", "KL_CODE");
+    FEStudierichting = NieuweLookup("EStudierichting", FStudierichting, "P_ID", "P_CODE");
+    const QList<std::pair<const char*, TQumoLookupEdit*>> filters = {
+        {"&Leerjaar", FELeerjaar}, {"&Optie", FEOptie},   {"&Attest", FEAttest}, {"Domein", FEDomein},
+        {"Sectie", FESectie},      {"&Graad", FEGraad},   {"&Klas", FEKlas},     {"Studierichting", FEStudierichting}};
+    int plaats = 0;
+    for (const auto& [caption, lookup] : filters) {
+        auto* label = new QLabel(S(caption), filter);
+        label->setBuddy(lookup);
+        rooster->addWidget(label, plaats / 4, (plaats % 4) * 2);
+        rooster->addWidget(lookup, plaats / 4, (plaats % 4) * 2 + 1);
+        ++plaats;
+        lookup->OnChange = [this] { PasFilterToe(); };
+    }
+    bovenRij->addWidget(keuze);
+    bovenRij->addWidget(filter, 1);
+
+    auto* knoppen = new QHBoxLayout;
+    knoppen->addWidget(Basescreens::ActionButton(this, FAAlles, S("BAllesSelecteren")));
+    knoppen->addWidget(Basescreens::ActionButton(this, FANiets, S("BNietsSelecteren")));
+    knoppen->addStretch(1);
+
+    FGrid = new TQumoDBgrid(this);
+    FGrid->setObjectName(S("GRStudiebewijzen"));
+    FGrid->SetDataSource(FDSRijen);
+    FGrid->OnGetSortField = [](QString& fieldName) {
+        if (fieldName.compare(S("LL_NAAM"), Qt::CaseInsensitive) == 0)
+            fieldName = S("LL_NAAMSORT");
+        else if (fieldName.compare(S("LL_VOORNAAM"), Qt::CaseInsensitive) == 0)
+            fieldName = S("LL_VOORNAAMSORT");
+    };
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(bar);
+    layout->addWidget(boven);
+    layout->addLayout(knoppen);
+    layout->addWidget(FGrid, 1);
+
+    connect(FCBVoorlopig, &QCheckBox::toggled, this, [this](bool aan) {
+        // Provisional certificates are awarded whatever the results.
+        for (QRadioButton* radio : {FRBPunten, FRBGeslaagd}) {
+            radio->setEnabled(!aan);
+        }
+        if (aan) {
+            auto* groep = FRBPunten->group();
+            groep->setExclusive(false);
+            FRBPunten->setChecked(false);
+            FRBGeslaagd->setChecked(false);
+            groep->setExclusive(true);
+        }
+    });
+    FLESelectIS->OnChange = [this] { UpdateActies(); };
+    FLESchooljaar->OnChange = [this] { UpdateActies(); };
+    FSchooljaren->AfterOpen = [this](TDataSet&) { SchooljaarGekozen(); };
+    ZetVergrendeld(false);
+    LeegFilters();
+    UpdateActies();
+}
+
+TQumoLookupEdit* TDKOStudiebewijzenInGroepForm::NieuweLookup(const char* naam, TDataSet* lijst, const char* id,
+                                                              const char* toon)
+{
+    auto* lookup = new TQumoLookupEdit(this);
+    lookup->setObjectName(S(naam));
+    lookup->SetLookupDataSet(lijst, S(id), S(toon));
+    return lookup;
+}
+
+void TDKOStudiebewijzenInGroepForm::DoSetMasterBrowser(TDataSource* master)
+{
+    FISIDField = nullptr;
+    FSCIDField = nullptr;
+    if (master) {
+        if (TDataSource* instelling = FindDataSourceWithField(master, S("IS_ID")))
+            FISIDField = instelling->DataSet()->FieldByName(S("IS_ID"));
+        if (TDataSource* school = FindDataSourceWithField(master, S("SC_ID")))
+            FSCIDField = school->DataSet()->FindField(S("SC_ID"));
+        Adminprefs::InitInstellingLookup(FLESelectIS, master);
+    } else {
+        FLESelectIS->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
+    }
+    TQumoDBForm::DoSetMasterBrowser(master);
+    if (!FSchooljaren->Active())
+        FSchooljaren->Open();
+    UpdateActies();
+}
+
+void TDKOStudiebewijzenInGroepForm::SchooljaarGekozen()
+{
+    const int jaar = Adminprefs::WerkJaarID();
+    if (jaar >= 0 && FSchooljaren->Locate(S("SJ_ID"), jaar))
+        FLESchooljaar->SetLookupID(jaar);
+}
+
+int TDKOStudiebewijzenInGroepForm::SchoolID() const
+{
+    // The school of the institution chosen in the look-up.
+    TDataSet* lijst = FLESelectIS->LookupDataSet();
+    if (FLESelectIS->GetLookupID() >= 0 && lijst && lijst->Active() && lijst->FindField(S("SC_ID"))) {
+        const QVariant school = lijst->Lookup(S("IS_ID"), FLESelectIS->GetLookupID(), S("SC_ID"));
+        if (school.isValid() && !school.isNull())
+            return school.toInt();
+    }
+    return FSCIDField && !FSCIDField->IsNull() ? FSCIDField->AsInteger() : -1;
+}
+
+int TDKOStudiebewijzenInGroepForm::InstellingID() const
+{
+    if (FLESelectIS->GetLookupID() >= 0)
+        return int(FLESelectIS->GetLookupID());
+    return FISIDField && !FISIDField->IsNull() ? FISIDField->AsInteger() : -1;
+}
+
+QVariantList TDKOStudiebewijzenInGroepForm::MaakJobWaarden() const
+{
+    const int jaar = FLESchooljaar->Text().trimmed().toInt();
+    return Dkostudiebewijsgroepregels::GroepJobData(SchoolID(), jaar, FCBVoorlopig->isChecked(),
+                                                    FRBPunten->isChecked(), FRBGeslaagd->isChecked());
+}
+
+QString TDKOStudiebewijzenInGroepForm::RijFilter() const
+{
+    return Dkopuntenregels::RijFilter({{S("DKS_LEERJAARID"), ID(FELeerjaar)},
+                                       {S("DKS_OPTIEID"), ID(FEOptie)},
+                                       {S("DKS_ATTESTID"), ID(FEAttest)},
+                                       {S("AG_DKOSECTIE_FKP"), ID(FESectie)},
+                                       {S("AG_DKODOMEIN_FKP"), ID(FEDomein)},
+                                       {S("AG_DKOSTUDIERICHTING_FKP"), ID(FEStudierichting)},
+                                       {S("AG_DKOGRAAD_FKP"), ID(FEGraad)},
+                                       {S("KL_ID"), ID(FEKlas)}});
+}
+
+void TDKOStudiebewijzenInGroepForm::PasFilterToe()
+{
+    if (FRijen->Active())
+        FRijen->MaybeApplyFilter(RijFilter());
+    UpdateActies();
+}
+
+void TDKOStudiebewijzenInGroepForm::ZetVergrendeld(bool vergrendeld)
+{
+    FLESelectIS->setEnabled(!vergrendeld);
+    FLESchooljaar->setEnabled(!vergrendeld);
+    FCBVoorlopig->setEnabled(!vergrendeld);
+    for (TQumoLookupEdit* filter :
+         {FELeerjaar, FEOptie, FEAttest, FEDomein, FESectie, FEGraad, FEKlas, FEStudierichting})
+        filter->setEnabled(vergrendeld);
+}
+
+void TDKOStudiebewijzenInGroepForm::LeegFilters()
+{
+    for (TQumoLookupEdit* filter :
+         {FELeerjaar, FEOptie, FEAttest, FEDomein, FESectie, FEGraad, FEKlas, FEStudierichting}) {
+        const auto bewaard = std::move(filter->OnChange);
+        filter->OnChange = nullptr;
+        filter->SetLookupID(-1);
+        filter->OnChange = bewaard;
+    }
+}
+
+void TDKOStudiebewijzenInGroepForm::Voorbereiden()
+{
+    if (InstellingID() < 0 || FLESchooljaar->GetLookupID() < 0)
+        return;
+    TCursorGuard cursor;
+    FJobWaarden = MaakJobWaarden();
+    FJobData = CreateJobData(FJobWaarden);
+    if (FJobID == -1)
+        FJobID = GetJobID();
+    PrepareJob(JobStudiebewijzenInGroep, FJobID, FJobData);
+    FRijen->Close();
+    FRijen->ParamByName(S("JobID"))->SetAsInteger(FJobID);
+    FRijen->Open();
+    FRijen->First();
+    // The look-ups of the filters and of the print.
+    FAttesten->Close();
+    FAttesten->ParamByName(S("IS_ID"))->SetAsInteger(InstellingID());
+    FAttesten->Open();
+    FOpties->Close();
+    FOpties->ParamByName(S("IS_ID"))->SetAsInteger(InstellingID());
+    FOpties->ParamByName(S("Werkdatum"))
+        ->SetValue(FSchooljaren->Lookup(S("SJ_ID"), FLESchooljaar->GetLookupID(), S("SJ_GELDIGVAN")));
+    FOpties->Open();
+    FKlassen->Close();
+    FKlassen->ParamByName(S("IS_ID"))->SetAsInteger(InstellingID());
+    FKlassen->ParamByName(S("SJ_ID"))->SetAsInteger(int(FLESchooljaar->GetLookupID()));
+    FKlassen->Open();
+    for (TQumoClientDataSet* codes : {FLeerjaar, FSectie, FDomein, FGraad, FStudierichting})
+        if (!codes->Active())
+            codes->Open();
+    FUitgevoerd = false;
+    if (!FRijen->IsEmpty()) {
+        ZetVergrendeld(true);
+        Basescreens::SwitchAction(FBHoofd, FAUitvoeren);
+    }
+    RijGewijzigd();
+    UpdateActies();
+}
+
+void TDKOStudiebewijzenInGroepForm::Uitvoeren()
+{
+    if (!FRijen->Active() || FRijen->IsEmpty())
+        return;
+    TCursorGuard cursor;
+    if (FRijen->State() != dsBrowse)
+        FRijen->Post();
+    // The current row may be an awarded one: the ticks of the others go all
+    // the same.
+    FRijen->SetReadOnly(false);
+    if (FRijen->ChangeCount() > 0)
+        FRijen->ApplyUpdates(0);
+    ExecuteJob(JobStudiebewijzenInGroep, FJobID, FJobData);
+    // The rows as the server has them now, with the certificates written.
+    FRijen->Reopen();
+    FUitgevoerd = true;
+    Basescreens::SwitchAction(FBHoofd, FAAfdrukken);
+    RijGewijzigd();
+    UpdateActies();
+}
+
+void TDKOStudiebewijzenInGroepForm::Afdrukken()
+{
+    if (!FRijen->Active() || FRijen->IsEmpty())
+        return;
+    TCursorGuard cursor;
+    Appqumoglue::MaybeInitAppPrint();
+    TPrintManager* manager = Printmanager::PrintManager();
+    TPrintOptionsGuard opties(*manager, true);
+    // The printer dialog comes once, for the first certificate.
+    bool eerste = true;
+    FAfgedrukt.clear();
+    FAfdrukBezig = true;
+    FRijen->DisableControls();
+    const TBookmark plaats = FRijen->GetBookmark();
+    const auto herstel = qScopeGuard([this, plaats] {
+        FAfdrukBezig = false;
+        if (FRijen->BookmarkValid(plaats))
+            FRijen->GotoBookmark(plaats);
+        FRijen->EnableControls();
+    });
+    for (FRijen->First(); !FRijen->Eof(); FRijen->Next()) {
+        if (!Plus(*FRijen, "J_BOOLEAN1"))
+            continue;
+        manager->Options().ShowPrinterSetup = eerste;
+        eerste = false;
+        FAfgedrukt << GetReportFileName(S(cRapport));
+        Print(S(cRapport));
+    }
+}
+
+void TDKOStudiebewijzenInGroepForm::Leegmaken()
+{
+    FRijen->Close();
+    if (FJobID != -1)
+        CleanJob(JobStudiebewijzenInGroep, FJobID, FJobData);
+    FUitgevoerd = false;
+    ZetVergrendeld(false);
+    LeegFilters();
+    Basescreens::SwitchAction(FBHoofd, FAVoorbereiden);
+    UpdateActies();
+}
+
+bool TDKOStudiebewijzenInGroepForm::CanClose()
+{
+    if (!TQumoDBForm::CanClose())
+        return false;
+    if (FJobID != -1)
+        RunUserAction([this] { CleanJob(JobStudiebewijzenInGroep, FJobID, FJobData); });
+    return true;
+}
+
+void TDKOStudiebewijzenInGroepForm::AllesSelecteren()
+{
+    if (!FRijen->Active() || FRijen->IsEmpty())
+        return;
+    FRijen->DisableControls();
+    const TBookmark plaats = FRijen->GetBookmark();
+    const auto herstel = qScopeGuard([this, plaats] {
+        if (FRijen->BookmarkValid(plaats))
+            FRijen->GotoBookmark(plaats);
+        FRijen->EnableControls();
+    });
+    for (FRijen->First(); !FRijen->Eof(); FRijen->Next()) {
+        if (Plus(*FRijen, "J_BOOLEAN2"))
+            continue;
+        FRijen->SetReadOnly(false);
+        FRijen->Edit();
+        FRijen->FieldByName(S("J_BOOLEAN1"))->SetAsString(S("+"));
+        FRijen->Post();
+    }
+}
+
+void TDKOStudiebewijzenInGroepForm::NietsSelecteren()
+{
+    if (!FRijen->Active() || FRijen->IsEmpty())
+        return;
+    const bool alleenLezen = FRijen->ReadOnly();
+    FRijen->SetReadOnly(false);
+    FRijen->SetSelectedField(S("J_BOOLEAN1"), false);
+    FRijen->SetReadOnly(alleenLezen);
+    UpdateActies();
+}
+
+void TDKOStudiebewijzenInGroepForm::RijenGeopend(TDataSet& dataSet)
+{
+    dataSet.SetDisplayLabels({{"J_BOOLEAN1", "Toekennen"},
+                              {"J_BOOLEAN2", "Reeds toegekend"},
+                              {"DKS_PERCENTAGE", "Percentage"},
+                              {"DKS_SCORE100", "Score"},
+                              {"DKS_BEHAALDOP", "Behaald op"},
+                              {"LL_NAAM", "Naam"},
+                              {"LL_VOORNAAM", "Voornaam"},
+                              {"IU_STAMBOEKNUMMER", "Stamboeknummer"},
+                              {"DKS_OPTIE", "Optie"},
+                              {"DKS_LEERJAAR", "Leerjaar"},
+                              {"AT_NAAMOFFICIEEL", "Studiebewijs"},
+                              {"AG_DKOSectie", "Sectie"},
+                              {"AG_DKODomein", "Domein"},
+                              {"AG_DKOGraad", "Graad"},
+                              {"KL_CODE", "Klas"},
+                              {"AG_DKOSTUDIERICHTING_FKP", "Studierichting"},
+                              {"DKS_GTID", "Getuigschrift ID"}});
+    dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "DKS_PERCENTAGE", "LL_ID", "LL_NAAMSORT",
+                        "LL_VOORNAAMSORT", "IU_ID", "OPTIECODE", "DKS_OPTIEID", "DKS_ADMGROEPID", "DKS_LEERJAARID",
+                        "DKS_ATTESTID", "DKS_GTID", "KL_ID", "AG_DKOSECTIE_FKP", "AG_DKODOMEIN_FKP",
+                        "AG_DKOGRAAD_FKP"});
+    dataSet.FieldByName(S("DKS_PERCENTAGE"))->SetDisplayFormat(S("0.00"));
+    dataSet.FieldByName(S("DKS_SCORE100"))->SetDisplayFormat(S("0.00"));
+    dataSet.FieldByName(S("DKS_BEHAALDOP"))->SetDisplayFormat(S("dd/mm/yyyy"));
+    dataSet.FieldByName(S("J_BOOLEAN1"))->OnChange = [this](TField&) { UpdateActies(); };
+    PasFilterToe();
+}
+
+void TDKOStudiebewijzenInGroepForm::RijGewijzigd()
+{
+    // An awarded certificate cannot be ticked.
+    if (FRijen->Active() && !FAfdrukBezig && FRijen->State() == dsBrowse)
+        FRijen->SetReadOnly(!FRijen->IsEmpty() && Plus(*FRijen, "J_BOOLEAN2"));
+    UpdateActies();
+}
+
+void TDKOStudiebewijzenInGroepForm::UpdateActies()
+{
+    const bool open = FRijen->Active();
+    const bool rijen = open && !FRijen->IsEmpty();
+    FAVoorbereiden->setEnabled(!open && InstellingID() >= 0 && FLESchooljaar->GetLookupID() >= 0);
+    FAUitvoeren->setEnabled(rijen && !FUitgevoerd);
+    FAAfdrukken->setEnabled(rijen);
+    FALeegmaken->setEnabled(open);
+    FAAlles->setEnabled(rijen);
+    FANiets->setEnabled(rijen);
+}
+
+QString TDKOStudiebewijzenInGroepForm::GetReportFileName(const QString& reportName)
+{
+    QString fileName = TQumoDBForm::GetReportFileName(reportName);
+    if (reportName == S(cRapport) && FRijen->Active() && !FRijen->IsEmpty()) {
+        const QVariant type = FRijen->FieldByName(S("DKS_ATTESTID"))->Value();
+        const bool gevonden = FAttesten->Active() && !type.isNull() && FAttesten->Locate(S("AT_ID"), type);
+        fileName = Dkostudiebewijsregels::RapportBestand(
+            gevonden ? FAttesten->FieldByName(S("AT_FORMULIER"))->Value() : QVariant(), gevonden, S(StandaardFormulier));
+    }
+    return fileName;
+}
+
+void TDKOStudiebewijzenInGroepForm::DoOnGetPrintParams(QStringList& params)
+{
+    if (FRijen->Active() && !FRijen->IsEmpty())
+        params << S("GT_ID=%1").arg(FRijen->FieldByName(S("DKS_GTID"))->AsString())
+               << S("LL_ID=%1").arg(FRijen->FieldByName(S("LL_ID"))->AsString())
+               << S("IU_ID=%1").arg(FRijen->FieldByName(S("IU_ID"))->AsString());
+    params << S("IS_ID=%1").arg(InstellingID()) << S("SC_ID=%1").arg(SchoolID())
+           << S("SJ_ID=%1").arg(FLESchooljaar->GetLookupID());
+    TQumoDBForm::DoOnGetPrintParams(params);
+}

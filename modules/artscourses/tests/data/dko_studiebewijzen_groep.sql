@@ -1,0 +1,14 @@
+-- Beside the piano pupils of the points fixture: pupil 2 also follows word
+-- in the third grade and pupil 3 dance in the first grade, both passed;
+-- pupil 5 holds the certificate of the middle grade of piano already.
+INSERT INTO DKOVERIFICATIE (DKV_ID, DKV_INUIT_FK, DKV_ADMGROEP_FK, DKV_FLAGS) VALUES
+    (21701, 20812, 7703, 0),
+    (21702, 20813, 7702, 0);
+INSERT INTO DKOLOOPBAAN (DKB_ID, DKB_DKOVERIFICATIE_FK, DKB_VAN, DKB_TOT, DKB_KLAS_FK, DKB_OFFICIEELVAK_FK,
+                         DKB_INGERICHTVAK_FK, DKB_LEERKRACHT_FK, DKB_VESTIGINGSPLAATS_FK, DKB_MAXLERAAR, DKB_MAXJURY,
+                         DKB_PUNTLERAAR, DKB_PUNTJURY, DKB_FLAGS) VALUES
+    (21701, 21701, '2026-09-01', '2027-06-30', NULL, 7702, 7702, 4, 7702, 100, 100, 8000, NULL, 32),
+    (21702, 21702, '2026-09-01', '2027-06-30', NULL, 7702, 7702, 4, 7703, 100, 100, 7000, NULL, 32);
+INSERT INTO DKOSTUDIEBEWIJS (DKS_ID, DKS_ATTEST_FK, DKS_BEHAALDOP, DKS_INUIT_FK, DKS_ADMGROEP_FK, DKS_PERCENTAGE,
+                             DKS_FLAGS) VALUES
+    (21701, 20803, '2027-06-30', 20815, 7701, 900000, 0);
