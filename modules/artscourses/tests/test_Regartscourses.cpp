@@ -184,14 +184,14 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                              "administratie|Ingave punten per leerkracht"),
                            S("TDKOLeerlingenZonderPuntenForm|module|DKO|Punten en studiebewijzen "
                              "administratie|Leerlingen zonder punten"),
-                           S("TDKOPVForm|module|DKO|Punten en studiebewijzen administratie|Proces-verbaal van de "
-                             "overgangs- en eindproeven"),
-                           S("TDKOLeerlingenZonderLeerkrachtForm|module|DKO|Hulpschermen|Leerlingen zonder "
-                             "leerkracht"),
                            S("TDKOStudiebewijzenInGroepForm|module|DKO|Punten en studiebewijzen "
                              "administratie|Studiebewijzen toekennen in groep"),
                            S("TDKOStudiebewijzenAfdrukkenForm|module|DKO|Punten en studiebewijzen "
                              "administratie|Studiebewijzen afdrukken in groep"),
+                           S("TDKOPVForm|module|DKO|Punten en studiebewijzen administratie|Proces-verbaal van de "
+                             "overgangs- en eindproeven"),
+                           S("TDKOLeerlingenZonderLeerkrachtForm|module|DKO|Hulpschermen|Leerlingen zonder "
+                             "leerkracht"),
                            S("TDKOCheckLeerlingGSMNummerForm|module|DKO|Hulpschermen|GSM nummers nakijken"),
                            S("TDiscimusDKOSyncForm|module|DKO|Discimus|Discimus DKO Synchronisatie"),
                            S("TLeerlingUitDiscimusDKOWizardForm|module|DKO|Discimus|Leerling verwijderen uit "
@@ -236,9 +236,9 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                                  S("TDKOInschrijfWizardForm"),
                                  S("TDKOInschrijfWizardNDForm"), S("TDKOIngavePuntenPerVakForm"),
                                  S("TDKOIngavePuntenPerLeerkrachtForm"), S("TDKOLeerlingenZonderPuntenForm"),
+                                 S("TDKOStudiebewijzenInGroepForm"), S("TDKOStudiebewijzenAfdrukkenForm"),
                                  S("TDKOPVForm"), S("TDKOLeerlingenZonderLeerkrachtForm"),
-                                 S("TDKOStudiebewijzenInGroepForm"),
-                                 S("TDKOStudiebewijzenAfdrukkenForm"), S("TDKOCheckLeerlingGSMNummerForm"),
+                                 S("TDKOCheckLeerlingGSMNummerForm"),
                                  S("TDiscimusDKOSyncForm"), S("TLeerlingUitDiscimusDKOWizardForm"),
                                  S("TDiscimusDKORPDubbeleInsForm"), S("TDKOControleFinancForm"),
                                  S("TDKOStatistiekForm"), S("TTellingDKOZendingForm"), S("TLeerlingTerugzendingForm"),
