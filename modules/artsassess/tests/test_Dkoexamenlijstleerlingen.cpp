@@ -122,7 +122,9 @@ TEST_F(ExamenlijstLeerlingenTest, TwoTickedSheetsOfOnePupilPrintTheirCertificate
 {
     auto* form = Opgehaald(cJuni);
     ASSERT_NE(form, nullptr);
-    Vink(form, {30301, 30302, 30303});
+    // Ella's two sheets (Warre's own provisional certificate would print
+    // beside hers).
+    Vink(form, {30301, 30302});
     const QList<TAfdruk> afdrukken = Studiebewijzen(form);
     ASSERT_EQ(afdrukken.size(), 1);
     EXPECT_TRUE(afdrukken.at(0).Printerdialoog);
