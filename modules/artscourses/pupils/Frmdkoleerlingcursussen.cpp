@@ -253,6 +253,7 @@ void TDKOLeerlingCursussenForm::BuildControls()
     jaren->setMenu(FJaarMenu);
     jaren->setPopupMode(QToolButton::InstantPopup);
     tools->addWidget(jaren);
+    BouwActies(tools);
     layout->addWidget(tools);
 
     FTabs = new QTabWidget(this);

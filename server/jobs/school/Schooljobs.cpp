@@ -115,6 +115,7 @@
 #include "artscourses/Dkoinuitjobs.h"
 #include "artscourses/Dkoklasjobs.h"
 #include "artscourses/Dkouitschrijfjobs.h"
+#include "artscourses/Dkocursusjobs.h"
 
 namespace Schooljobs {
 
@@ -252,6 +253,9 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     // An arts-school pupil who stops, wholly or for some options and
     // subjects, with the refunds of his amounts due.
     Dkouitschrijfjobs::RegisterDkouitschrijfJobs(server);
+    // The class change, score recalculation and evaluation sheet of an
+    // arts-school pupil's course.
+    Dkocursusjobs::RegisterDkocursusJobs(server);
     // The consultation of a participant's KBI dossier through MAGDA.
     Vwomagdajobs::RegisterVwomagdaJobs(server);
     // The KBI exchange: documents, the synchronisation of the test results
