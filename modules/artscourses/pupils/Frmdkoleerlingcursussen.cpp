@@ -822,6 +822,7 @@ void TDKOLeerlingCursussenForm::DetailBijwerken()
     FLUKlas->setVisible(werkjaar);
     FKlasOud->setVisible(!werkjaar);
     UpdateRecordActions();
+    UpdateActies();
 }
 
 void TDKOLeerlingCursussenForm::VrijstellingGewijzigd()

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSqlRecord>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -218,6 +219,170 @@ TEST_F(DkocursusactiesTest, TheActionsFollowTheRightsTheStateAndTheCurrentRows)
     form->UpdateActies();
     EXPECT_FALSE(Enabled(form, "AStop"));
     EXPECT_FALSE(Enabled(form, "AKlaswissel"));
+}
+
+TEST_F(DkocursusactiesTest, AClassChangeEndsTheLineAndStartsItInTheNewClass)
+{
+    auto* form = Open(cElla, cEllaPiano);
+    ASSERT_NE(form, nullptr);
+    QString titel;
+    QStringList klassen;
+    QStringList kleuren;
+    const bool getoond = Modaldialogs::Answer<TDKOKlasWisselForm>([form] { Trigger(form, "AKlaswissel"); },
+                                                                  [&](TDKOKlasWisselForm& dialog) {
+        titel = dialog.windowTitle();
+        TQumoClientDataSet& lijst = *dialog.CDSKlassen();
+        for (lijst.First(); !lijst.Eof(); lijst.Next())
+            klassen << lijst.FieldByName(S("KL_ID"))->AsString();
+        EXPECT_FALSE(dialog.BOK->isEnabled());
+        dialog.SetDatum(QDate(2027, 1, 10));
+        dialog.LUKlas->SetLookupID(cPianoWoensdag);
+        // Nobody follows the Wednesday class yet: one of twelve.
+        EXPECT_EQ(dialog.LAantal->text(), S("1"));
+        EXPECT_EQ(dialog.LMaximum->text(), S("12"));
+        kleuren << dialog.LAantal->styleSheet();
+        dialog.BOK->click();
+    });
+    ASSERT_TRUE(getoond);
+    EXPECT_EQ(titel, S("Leerling Vermeulen Ella voor vak Piano in een andere klas plaatsen"));
+    // The picker's classes of piano, the line's own class left out.
+    EXPECT_FALSE(klassen.contains(QString::number(cPianoZaterdag)));
+    EXPECT_TRUE(klassen.contains(QString::number(cPianoWoensdag))) << klassen.join(S(",")).toStdString();
+    EXPECT_EQ(kleuren, QStringList{S("color: green")});
+    // Job 298 ended the line the day before and started it in the new class.
+    EXPECT_EQ(Rijen(S("SELECT DKB_VAN, DKB_TOT, DKB_KLAS_FK, DKB_INGERICHTVAK_FK, DKB_LEERKRACHT_FK FROM DKOLOOPBAAN "
+                      "WHERE DKB_DKOVERIFICATIE_FK = 14001 ORDER BY DKB_VAN")),
+              (QStringList{S("2026-09-01|2027-01-09|30503|7701|3"), S("2027-01-10|2027-06-30|30501|7701|3")}));
+    // The class list is whole again and the screen shows both lines.
+    EXPECT_FALSE(form->CDSKlas()->Filtered());
+    EXPECT_EQ(form->CDSLoopbaan()->RecordCount(), 2);
+}
+
+TEST_F(DkocursusactiesTest, TheCountIsRedOnceTheClassHoldsItsMaximumAndAFailedMoveClearsTheFilter)
+{
+    // Warre follows piano on Saturday; Ella's piano moves there from Wednesday.
+    Exec(S("UPDATE DKOLOOPBAAN SET DKB_INGERICHTVAK_FK = 7701, DKB_KLAS_FK = 30503 WHERE DKB_ID = 14002"));
+    Exec(S("UPDATE DKOLOOPBAAN SET DKB_KLAS_FK = 30501 WHERE DKB_ID = 14001"));
+    auto* form = Open(cElla, cEllaPiano);
+    ASSERT_NE(form, nullptr);
+    QStringList kleuren;
+    for (int maximum : {2, 1}) {
+        Exec(S("UPDATE KLAS SET KL_MAXLEERLINGEN = %1 WHERE KL_ID = 30503").arg(maximum));
+        const bool getoond = Modaldialogs::Answer<TDKOKlasWisselForm>([form] { Trigger(form, "AKlaswissel"); },
+                                                                      [&](TDKOKlasWisselForm& dialog) {
+            dialog.SetDatum(QDate(2027, 1, 10));
+            dialog.LUKlas->SetLookupID(cPianoZaterdag);
+            kleuren << dialog.LAantal->text() + S(" ") + dialog.LAantal->styleSheet();
+            dialog.reject();
+        });
+        ASSERT_TRUE(getoond);
+    }
+    EXPECT_EQ(kleuren, (QStringList{S("2 color: green"), S("2 color: red")}));
+
+    // A date before the line starts: the server refuses, the filter goes.
+    const bool getoond = Modaldialogs::Answer<TDKOKlasWisselForm>([form] { Trigger(form, "AKlaswissel"); },
+                                                                  [&](TDKOKlasWisselForm& dialog) {
+        dialog.SetDatum(QDate(2026, 9, 1));
+        dialog.LUKlas->SetLookupID(cPianoZaterdag);
+        dialog.BOK->click();
+    });
+    ASSERT_TRUE(getoond);
+    EXPECT_TRUE(Laatste().contains(S("klaswissel"))) << Laatste().toStdString();
+    EXPECT_FALSE(form->CDSKlas()->Filtered());
+    EXPECT_TRUE(form->CDSKlas()->Filter().isEmpty());
+    EXPECT_EQ(Waarde(S("SELECT COUNT(*) FROM DKOLOOPBAAN WHERE DKB_DKOVERIFICATIE_FK = 14001")).toInt(), 1);
+}
+
+TEST_F(DkocursusactiesTest, AnEvaluationSheetIsKeptOrMadeAgainFromTheSubjectsOrAChosenModel)
+{
+    // Warre's dance line already has a sheet of the dance model (teacher 5).
+    Exec(S("UPDATE DKOLOOPBAAN SET DKB_LEERKRACHT_FK = 5 WHERE DKB_ID = 14002"));
+    auto* form = Open(cWarre, cWarreDans);
+    ASSERT_NE(form, nullptr);
+    const QString fiches = S("SELECT DEF_ID, DEF_MODEL_FK FROM DKOEVALUATIEFICHE WHERE DEF_DKOVERIFICATIE_FK = 14002");
+    const QStringList voor = Rijen(fiches);
+    ASSERT_EQ(voor, QStringList{S("30303|30202")});
+
+    // "Huidige fiche behouden" changes nothing.
+    FDialogs.ExpectQuestion(mrNo);
+    Trigger(form, "AEvaluatiefiche");
+    EXPECT_EQ(Laatste(), EvaluatieficheVraag());
+    EXPECT_EQ(Rijen(fiches), voor);
+
+    // A new one: the subject has no model, the picker offers those of the
+    // work year; cancelled, no sheet is made.
+    FDialogs.ExpectQuestion(mrYes);
+    bool getoond = Modaldialogs::Answer<TSelectEvaluatiemodelForm>([form] { Trigger(form, "AEvaluatiefiche"); },
+                                                                   [](TSelectEvaluatiemodelForm& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), S("Selecteer evaluatiemodel"));
+        EXPECT_EQ(dialog.CDSSelectModellen()->RecordCount(), 2);
+        EXPECT_FALSE(dialog.BOK->isEnabled());
+        dialog.reject();
+    });
+    ASSERT_TRUE(getoond);
+    EXPECT_EQ(Laatste(), S("Evaluatiefiche is niet toegekend omdat er geen model werd geselecteerd."));
+    EXPECT_EQ(Rijen(fiches), voor);
+
+    // Chosen: job 306 replaces the sheet and its results by one of the model.
+    FDialogs.ExpectQuestion(mrYes);
+    getoond = Modaldialogs::Answer<TSelectEvaluatiemodelForm>([form] { Trigger(form, "AEvaluatiefiche"); },
+                                                              [](TSelectEvaluatiemodelForm& dialog) {
+        dialog.LEModel->SetLookupID(30201);
+        EXPECT_TRUE(dialog.BOK->isEnabled());
+        dialog.BOK->click();
+    });
+    ASSERT_TRUE(getoond);
+    const QStringList na = Rijen(S("SELECT DEF_MODEL_FK, DEF_LEERKRACHT_FK, DEF_INGERICHTVAK_FK FROM DKOEVALUATIEFICHE "
+                                   "WHERE DEF_DKOVERIFICATIE_FK = 14002"));
+    EXPECT_EQ(na, QStringList{S("30201|5|7702")});
+    EXPECT_EQ(Waarde(S("SELECT COUNT(*) FROM DKOEVALUATIERESULTAAT WHERE DER_DKOEVALUATIEFICHE_FK = 30303")).toInt(), 0);
+
+    // With a model of its own the subject needs no picker.
+    Exec(S("UPDATE INGERICHTVAK SET IV_DKOEVALUATIEMODEL_FK = 30202 WHERE IV_ID = 7702"));
+    Trigger(form, "AVernieuwen");
+    ASSERT_TRUE(form->CDSLoopbaan()->Locate(S("DKB_ID"), cWarreDans));
+    FDialogs.ExpectQuestion(mrYes);
+    Trigger(form, "AEvaluatiefiche");
+    EXPECT_EQ(Rijen(S("SELECT DEF_MODEL_FK FROM DKOEVALUATIEFICHE WHERE DEF_DKOVERIFICATIE_FK = 14002")),
+              QStringList{S("30202")});
+}
+
+TEST_F(DkocursusactiesTest, TheLessonMomentsAreTakenFromTheClassAndClearedInOneGo)
+{
+    auto* form = Open(cElla, cEllaPiano);
+    ASSERT_NE(form, nullptr);
+    Exec(S("DELETE FROM DKOLOOPBAANLESMOMENT WHERE DLL_DKOLOOPBAAN_FK = 14001"));
+    const QString klas = S("SELECT DKM_DAG, DKM_VAN, DKM_TOT, DKM_LOKAAL_FK FROM DKOKLASMOMENT WHERE DKM_KLAS_FK = 30503 "
+                           "ORDER BY DKM_DAG, DKM_VAN");
+    const QString eigen = S("SELECT DLL_DAG, DLL_VAN, DLL_TOT, DLL_LOKAAL_FK FROM DKOLOOPBAANLESMOMENT "
+                            "WHERE DLL_DKOLOOPBAAN_FK = 14001 ORDER BY DLL_DAG, DLL_VAN");
+    if (Rijen(klas).isEmpty())
+        Exec(S("INSERT INTO DKOKLASMOMENT (DKM_ID, DKM_KLAS_FK, DKM_DAG, DKM_VAN, DKM_TOT) VALUES "
+               "(32001, 30503, 6, '1899-12-30T09:00:00.000', '1899-12-30T10:00:00.000'), "
+               "(32002, 30503, 3, '1899-12-30T14:00:00.000', '1899-12-30T15:00:00.000')"));
+    form->PCCursussen()->setCurrentWidget(form->findChild<QWidget*>(S("TSLesmomenten")));
+    ASSERT_TRUE(form->CDSLoopbaanLes()->Active());
+    EXPECT_TRUE(Enabled(form, "AKlasToLes"));
+    EXPECT_FALSE(Enabled(form, "ALesLeegmaken"));
+    Trigger(form, "AKlasToLes");
+    EXPECT_EQ(Rijen(eigen), Rijen(klas));
+    EXPECT_EQ(form->PCLesmomenten()->currentIndex(), 1);
+    EXPECT_FALSE(Enabled(form, "AKlasToLes"));
+    Trigger(form, "ALesLeegmaken");
+    EXPECT_TRUE(Rijen(eigen).isEmpty());
+    EXPECT_TRUE(form->CDSLoopbaanLes()->AutoCommit());
+    EXPECT_TRUE(Enabled(form, "AKlasToLes"));
+}
+
+TEST_F(DkocursusactiesTest, TheScoreIsRecomputedForTheSubjectOfTheOption)
+{
+    Exec(S("UPDATE DKOLOOPBAAN SET DKB_PUNTLERAAR = 1500, DKB_MAXLERAAR = 20, DKB_PUNTJURY = 800, DKB_MAXJURY = 10, "
+           "DKB_SCORE = NULL WHERE DKB_ID = 14001"));
+    auto* form = Open(cElla, cEllaPiano);
+    ASSERT_NE(form, nullptr);
+    Trigger(form, "AHerbereken");
+    EXPECT_EQ(Waarde(S("SELECT DKB_SCORE FROM DKOLOOPBAAN WHERE DKB_ID = 14001")).toInt(), 7667);
+    EXPECT_EQ(form->CDSLoopbaan()->FieldByName(S("DKB_SCORE"))->AsInteger(), 7667);
 }
 
 } // namespace
