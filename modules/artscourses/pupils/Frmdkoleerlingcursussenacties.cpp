@@ -191,8 +191,13 @@ void TDKOLeerlingCursussenForm::AStopExecute()
     const bool vervolg = wizard.FUseInschrijfwizard;
     LoopbanenHeropenen();
     FVerificatie->Refresh();
-    if (vervolg)
-        OpenFormLink(VervolgLink(FVervolgDatum));
+    if (!vervolg)
+        return;
+    // The wizard opens on the institution the pupil list was opened on.
+    const QString link = VervolgLink(FVervolgDatum);
+    if (TQumoFormLink* formLink = FindFormLink(link))
+        formLink->MasterSource = FindDataSourceWithField(FDSLoopbaan, S("IS_CODE"));
+    OpenFormLink(link);
 }
 
 void TDKOLeerlingCursussenForm::VervolgWizardGemaakt(TQumoForm& form)

@@ -385,4 +385,101 @@ TEST_F(DkocursusactiesTest, TheScoreIsRecomputedForTheSubjectOfTheOption)
     EXPECT_EQ(form->CDSLoopbaan()->FieldByName(S("DKB_SCORE"))->AsInteger(), 7667);
 }
 
+TEST_F(DkocursusactiesTest, TheSwapMovesTheOptionsOfTheSchoolYearToTheEquivalentGroup)
+{
+    // Ella plays in the ensemble this year and did so in 2024 too.
+    Exec(S("UPDATE DKOVERIFICATIE SET DKV_ADMGROEP_FK = 32082 WHERE DKV_ID = 14001"));
+    Exec(S("INSERT INTO INUIT (IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, "
+           "IU_CARRIERE, IU_FLAGS) VALUES (32091, 13, 7702, '2024-09-01', '2025-06-30', 6, 0)"));
+    Exec(S("INSERT INTO DKOVERIFICATIE (DKV_ID, DKV_INUIT_FK, DKV_ADMGROEP_FK, DKV_FLAGS) VALUES (32091, 32091, 32082, 0)"));
+    const QString groepen = S("SELECT DKV_ID, DKV_ADMGROEP_FK FROM DKOVERIFICATIE WHERE DKV_ID IN (14001, 32091) ORDER BY DKV_ID");
+
+    // Without an organised equivalent nothing moves.
+    Exec(S("DELETE FROM INGADMGROEP WHERE IAG_ID = 32081"));
+    auto* form = Open(cElla, cEllaPiano);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->CDSVerificatie()->Locate(S("DKV_ID"), 14001));
+    EXPECT_EQ(form->CDSVerificatie()->FieldByName(S("AG_OPTIE"))->AsString(), S("SS"));
+    Trigger(form, "AOptieWissel");
+    EXPECT_EQ(Laatste(), S("Er bestaat geen equivalent in de andere optie"));
+    EXPECT_EQ(Rijen(groepen), (QStringList{S("14001|32082"), S("32091|32082")}));
+    delete form;
+
+    Exec(S("INSERT INTO INGADMGROEP (IAG_ID, IAG_INSTELLING_FK, IAG_ADMGROEP_FK) VALUES (32081, 7702, 32081)"));
+    form = Open(cElla, cEllaPiano);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->CDSVerificatie()->Locate(S("DKV_ID"), 14001));
+    Trigger(form, "AOptieWissel");
+    // Only the option of the line's school year.
+    EXPECT_EQ(Rijen(groepen), (QStringList{S("14001|32081"), S("32091|32082")}));
+    ASSERT_TRUE(form->CDSLoopbaan()->Locate(S("DKB_ID"), cEllaPiano));
+    EXPECT_EQ(form->CDSLoopbaan()->FieldByName(S("AG_CODE"))->AsString(), S("316311"));
+    // Instrument swaps back to ensemble.
+    ASSERT_TRUE(form->CDSVerificatie()->Locate(S("DKV_ID"), 14001));
+    EXPECT_EQ(form->CDSVerificatie()->FieldByName(S("AG_OPTIE"))->AsString(), S("INS"));
+    Trigger(form, "AOptieWissel");
+    EXPECT_EQ(Rijen(groepen), (QStringList{S("14001|32082"), S("32091|32082")}));
+}
+
+TEST_F(DkocursusactiesTest, AStopWithoutTheLinesOptionIsRefusedOnTheCoursesTab)
+{
+    auto* form = Open(cElla, cEllaPiano);
+    ASSERT_NE(form, nullptr);
+    // The option moves to a stay in another school behind the screen's back.
+    Exec(S("INSERT INTO INUIT (IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, "
+           "IU_CARRIERE, IU_FLAGS) VALUES (32092, 13, 17490, '2026-09-01', '2027-06-30', 6, 0)"));
+    Exec(S("UPDATE DKOVERIFICATIE SET DKV_INUIT_FK = 32092 WHERE DKV_ID = 14001"));
+    form->CDSVerificatie()->Close();
+    form->CDSVerificatie()->Open();
+    ASSERT_TRUE(form->CDSLoopbaan()->Locate(S("DKB_ID"), cEllaPiano));
+    Trigger(form, "AStop");
+    EXPECT_EQ(Laatste(), S("Interne fout: verificatierecord niet gevonden"));
+}
+
+TEST_F(DkocursusactiesTest, AStopLeadsToTheWizardOfTheDecreeOfTheNextDay)
+{
+    struct TGeval
+    {
+        QDate Stop;
+        bool NieuwDecreet;
+    };
+    for (const TGeval& g : {TGeval{QDate(2018, 8, 31), true}, TGeval{QDate(2018, 8, 30), false}}) {
+        auto* form = Open(cElla, cEllaPiano);
+        ASSERT_NE(form, nullptr);
+        QDate start;
+        const bool getoond = Modaldialogs::Answer<TDKOUitschrijfWizard>([form] { Trigger(form, "AStop"); },
+                                                                        [&](TDKOUitschrijfWizard& wizard) {
+            start = wizard.GetDatum();
+            EXPECT_EQ(wizard.FInuitID, 14001);
+            EXPECT_EQ(wizard.FLLID, cElla);
+            wizard.SetDatum(g.Stop);
+            wizard.FUseInschrijfwizard = true;
+            wizard.accept();
+        });
+        ASSERT_TRUE(getoond);
+        EXPECT_EQ(start, QDate(2026, 12, 17));
+        TDKOInschrijfWizardBaseForm* wizard = nullptr;
+        for (TQumoForm* open : FormManager().OpenForms())
+            if (auto* w = dynamic_cast<TDKOInschrijfWizardBaseForm*>(open))
+                wizard = w;
+        ASSERT_NE(wizard, nullptr) << FDialogs.Texts().join(S("|")).toStdString();
+        EXPECT_EQ(dynamic_cast<TDKOInschrijfWizardNDForm*>(wizard) != nullptr, g.NieuwDecreet);
+        EXPECT_EQ(dynamic_cast<TDKOInschrijfWizardForm*>(wizard) != nullptr, !g.NieuwDecreet);
+        EXPECT_EQ(wizard->GetDatum(), g.Stop.addDays(1));
+        EXPECT_EQ(wizard->GetleerlingID(), cElla);
+        EXPECT_EQ(wizard->GetInstelling(), cKunstacademie);
+        EXPECT_EQ(wizard->GetDomein(), 7703);
+        EXPECT_EQ(form->VervolgDatum(), g.Stop.addDays(1));
+
+        // What the wizard enrolled shows once it closes.
+        Exec(S("INSERT INTO DKOLOOPBAAN (DKB_ID, DKB_DKOVERIFICATIE_FK, DKB_VAN, DKB_TOT, DKB_OFFICIEELVAK_FK, "
+               "DKB_INGERICHTVAK_FK, DKB_FLAGS) VALUES (32093, 14001, '2027-01-05', '2027-06-30', 7701, 7701, 0)"));
+        const int voor = form->CDSLoopbaan()->RecordCount();
+        delete wizard;
+        EXPECT_EQ(form->CDSLoopbaan()->RecordCount(), voor + 1);
+        Exec(S("DELETE FROM DKOLOOPBAAN WHERE DKB_ID = 32093"));
+        delete form;
+    }
+}
+
 } // namespace
