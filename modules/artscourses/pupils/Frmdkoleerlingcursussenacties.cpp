@@ -11,6 +11,7 @@
 #include "Dlgdkouitschrijfwizard.h"
 #include "Dlgselectevaluatiemodel.h"
 #include "Frmdkoinschrijfwizardbase.h"
+#include "Frmdkowisseladmgroep.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -325,13 +326,16 @@ void TDKOLeerlingCursussenForm::AWisselAdmgroepExecute()
         Qumoutils::RaiseClientError(S("Interne fout: verificatierecord niet gevonden"));
     const int dkv = IdVan(*FVerificatie, "DKV_ID");
     const int is = FInstellingBron ? IdVan(*FInstellingBron->DataSet(), "IS_ID") : -1;
-    QPointer<TQumoForm> form = FormManager().CreateForm(this, S(cWisselAdmgroepForm), nullptr, GetConnection());
-    form->setProperty("fdkvid", dkv);
-    form->setProperty("fisid", is);
-    const int result = form->ShowModal();
-    if (form)
-        form->deleteLater();
-    if (result != QDialog::Accepted)
+    QPointer<TDKOWisselAdmgroepForm> wizard = dynamic_cast<TDKOWisselAdmgroepForm*>(
+        FormManager().CreateForm(this, S(cWisselAdmgroepForm), nullptr, GetConnection()));
+    if (!wizard)
+        Qumoutils::RaiseClientError(S("Interne fout: %1 niet gevonden").arg(S(cWisselAdmgroepForm)));
+    const auto weg = qScopeGuard([wizard] {
+        if (wizard)
+            wizard->deleteLater();
+    });
+    wizard->Init(dkv, is);
+    if (wizard->ShowModal() != mrOk)
         return;
     LoopbanenHeropenen();
     FVerificatie->Refresh();

@@ -5,6 +5,8 @@
 // evaluation sheet and the lesson moments, against the server's jobs.
 
 #include "Dkocursusacties.h"
+#include "Dkowisseladmgroepregels.h"
+#include "artscourses/Dkowisseladmgroepjobs.h"
 #include "artscourses/Dkocursusjobs.h"
 #include "Dlgdkoklaswissel.h"
 #include "Dlgdkouitschrijfwizard.h"
@@ -14,6 +16,7 @@
 #include "Frmdkoinschrijfwizardnd.h"
 #include "Frmdkoleerlingcursussen.h"
 #include "Frmdkoleerlingen.h"
+#include "Frmdkowisseladmgroep.h"
 #include "rtl/Literal.h"
 
 #include "Adminprefs.h"
@@ -26,6 +29,7 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlRecord>
@@ -67,6 +71,41 @@ TEST(Dkocursusacties, AStopNeedsALineRunningOnTheWorkDate)
     for (const TGeval& g : gevallen)
         EXPECT_EQ(StopMag(g.Lijnen, g.Bewerkt, g.Recht, van, tot, g.Werkdatum), g.Mag)
             << g.Werkdatum.toString(Qt::ISODate).toStdString() << g.Lijnen << g.Bewerkt << g.Recht;
+}
+
+TEST(Dkowisseladmgroepregels, TheChangeDateLiesInTheAutumnOfTheWorkYear)
+{
+    using Dkowisseladmgroepregels::WisseldatumGeldig;
+    struct TGeval
+    {
+        QDate Datum;
+        bool Oktober;
+        bool Geldig;
+    };
+    const TGeval gevallen[] = {
+        {QDate(2024, 8, 31), false, false}, {QDate(2024, 9, 1), false, true}, {QDate(2024, 12, 31), false, true},
+        {QDate(2025, 1, 1), false, false},  {QDate(2024, 10, 1), true, false}, {QDate(2024, 10, 2), true, true},
+        {QDate(2025, 1, 1), true, false},   {QDate(), false, false},
+    };
+    for (const TGeval& g : gevallen)
+        EXPECT_EQ(WisseldatumGeldig(g.Datum, 2024, g.Oktober), g.Geldig)
+            << g.Datum.toString(Qt::ISODate).toStdString() << " " << g.Oktober;
+    EXPECT_EQ(Dkowisseladmgroepregels::StapTitel(2), S("Wissel administratieve groep stap 2 - Nieuwe groep"));
+    EXPECT_EQ(Dkowisseladmgroepregels::LeerlingTekst(S("Vermeulen"), S("Ella"), QDate(2014, 12, 31), QDate(2027, 3, 1)),
+              S("Vermeulen Ella (12 jaar)"));
+    EXPECT_EQ(Dkowisseladmgroepregels::Groep(2, S("Notenleer")), S("Notenleer"));
+    EXPECT_EQ(Dkowisseladmgroepregels::Groep(1, S("Notenleer")), QString());
+    // A line without a subject group gets no subject, one without a
+    // location no class.
+    EXPECT_FALSE(Dkowisseladmgroepregels::VakBewerkbaar(QVariant()));
+    EXPECT_TRUE(Dkowisseladmgroepregels::VakBewerkbaar(5));
+    EXPECT_FALSE(Dkowisseladmgroepregels::KlasBewerkbaar(5, QVariant()));
+    EXPECT_FALSE(Dkowisseladmgroepregels::KlasBewerkbaar(QVariant(), 7702));
+    EXPECT_TRUE(Dkowisseladmgroepregels::KlasBewerkbaar(5, 7702));
+    EXPECT_TRUE(Dkowisseladmgroepregels::OpnemenAlleenLezen(1));
+    EXPECT_FALSE(Dkowisseladmgroepregels::OpnemenAlleenLezen(0));
+    EXPECT_EQ(Dkowisseladmgroepregels::LeerkrachtFilter(3, true), S("(PS_ID = 3)"));
+    EXPECT_EQ(Dkowisseladmgroepregels::LeerkrachtFilter(3, false), QString());
 }
 
 TEST(Dkocursusacties, TheFollowUpWizardIsThatOfTheDecreeOfTheDayAfterTheStop)
@@ -132,6 +171,7 @@ protected:
     {
         TModuleTest::SetUp();
         Dkocursusjobs::RegisterDkocursusJobs(FServer.Server());
+        Dkowisseladmgroepjobs::RegisterDkowisseladmgroepJobs(FServer.Server());
         Adminprefs::VoorkeurInstelling() = cKunstacademie;
         LoadModule("artscourses");
     }
@@ -480,6 +520,121 @@ TEST_F(DkocursusactiesTest, AStopLeadsToTheWizardOfTheDecreeOfTheNextDay)
         Exec(S("DELETE FROM DKOLOOPBAAN WHERE DKB_ID = 32093"));
         delete form;
     }
+}
+
+TEST_F(DkocursusactiesTest, TheGroupChangeWizardPreparesAgainUnderItsIdAndMovesTheOption)
+{
+    auto* form = Open(cElla, cEllaPiano);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->CDSVerificatie()->Locate(S("DKV_ID"), 14001));
+    const QString jobRijen = S("SELECT J_INTEGER1, J_INTEGER3, J_INTEGER4, J_INTEGER5, J_INTEGER8, J_BOOLEAN2 FROM JOBDATA "
+                               "WHERE J_JOBID = %1 AND J_JOBTYPE = 421 ORDER BY J_ID");
+    int job = -1;
+    bool gedaan = false;
+    Modaldialogs::OnModalWindow<TDKOWisselAdmgroepForm>([&](TDKOWisselAdmgroepForm& wizard) {
+        const auto stap = [&wizard] { return wizard.Kop->Titel->LTitel->text(); };
+        EXPECT_EQ(wizard.Caption(), S("DKO Leerlingen wissel administratieve  groep"));
+        EXPECT_EQ(stap(), S("Wissel administratieve groep stap 1 - Oude groep"));
+        EXPECT_TRUE(wizard.Kop->LLeerling->text().startsWith(S("Vermeulen Ella (")));
+        EXPECT_TRUE(wizard.OudeFrame->EWisseldatum->text().isEmpty());
+        EXPECT_FALSE(wizard.BVolgende->isEnabled());
+        EXPECT_FALSE(wizard.BVorige->isEnabled());
+        // Work year 2026: from 1 September up to 31 December.
+        const struct
+        {
+            const char* Tekst;
+            bool Aan;
+        } datums[] = {{"31/08/2026", false}, {"01/09/2026", true}, {"01/01/2027", false}, {"01/12/2026", true}};
+        for (const auto& d : datums) {
+            wizard.OudeFrame->EWisseldatum->setText(S(d.Tekst));
+            EXPECT_EQ(wizard.BVolgende->isEnabled(), d.Aan) << d.Tekst;
+        }
+        wizard.BVolgende->click();
+        EXPECT_EQ(stap(), S("Wissel administratieve groep stap 2 - Nieuwe groep"));
+        // The music groups organised now; the search narrows them.
+        TQumoClientDataSet& groepen = *wizard.NieuweFrame->CDSAdmgroepen;
+        EXPECT_TRUE(groepen.Locate(S("AG_ID"), 32081));
+        EXPECT_FALSE(groepen.Locate(S("AG_ID"), 7704)) << "old decree";
+        wizard.NieuweFrame->EZoek->setText(S("instrument"));
+        EXPECT_EQ(groepen.RecordCount(), 1);
+        EXPECT_EQ(wizard.NieuweFrame->fagid, 32081);
+        wizard.BVolgende->click();
+        EXPECT_EQ(stap(), S("Wissel administratieve groep stap 3 - Loopbanen"));
+        EXPECT_EQ(wizard.BVolgende->text(), S("Uitvoeren"));
+        job = wizard.fjobid;
+        EXPECT_GT(job, 0);
+        // Ella's piano goes on in its class, within its subject group.
+        EXPECT_EQ(Rijen(jobRijen.arg(job)), QStringList{S("32081|7701|7702|30503|14001|+")});
+        TDKOWisselAdmgroepLoopbanenFrame& lijnen = *wizard.LoopbanenFrame;
+        EXPECT_EQ(lijnen.CDSNieuweLoopbanen->RecordCount(), 1);
+        EXPECT_EQ(lijnen.CDSNieuweLoopbanen->FieldByName(S("J_INTEGER2"))->AsInteger(), 17601);
+        EXPECT_TRUE(lijnen.LUVak->isEnabled());
+        EXPECT_TRUE(lijnen.LUKlas->isEnabled());
+        EXPECT_TRUE(lijnen.CBOpnemen->isEnabled());
+        // Without a subject group no subject, without a location no class;
+        // a required subject is always taken.
+        Exec(S("UPDATE JOBDATA SET J_INTEGER2 = NULL, J_INTEGER7 = 1 WHERE J_JOBID = %1").arg(job));
+        lijnen.CDSNieuweLoopbanen->Close();
+        lijnen.CDSNieuweLoopbanen->Open();
+        EXPECT_FALSE(lijnen.LUVak->isEnabled());
+        EXPECT_FALSE(lijnen.LUKlas->isEnabled());
+        EXPECT_FALSE(lijnen.CBOpnemen->isEnabled());
+        Exec(S("UPDATE JOBDATA SET J_INTEGER2 = 17601, J_INTEGER4 = NULL, J_INTEGER7 = 0 WHERE J_JOBID = %1").arg(job));
+        lijnen.CDSNieuweLoopbanen->Close();
+        lijnen.CDSNieuweLoopbanen->Open();
+        EXPECT_TRUE(lijnen.LUVak->isEnabled());
+        EXPECT_FALSE(lijnen.LUKlas->isEnabled());
+
+        // Back, the ensemble instead: prepared again under the same id.
+        wizard.BVorige->click();
+        EXPECT_EQ(stap(), S("Wissel administratieve groep stap 2 - Nieuwe groep"));
+        EXPECT_EQ(wizard.BVolgende->text(), S("Vol&gende"));
+        wizard.NieuweFrame->EZoek->setText(S("samenspel"));
+        EXPECT_EQ(wizard.NieuweFrame->fagid, 32082);
+        wizard.BVolgende->click();
+        EXPECT_EQ(wizard.fjobid, job);
+        EXPECT_EQ(Rijen(jobRijen.arg(job)), QStringList{S("32082|7701|7702|30503|14001|+")});
+        wizard.BVolgende->click();
+        gedaan = true;
+    });
+    Trigger(form, "AWisselAdmgroep");
+    ASSERT_TRUE(gedaan);
+    EXPECT_EQ(Laatste(), S("Wissel administratieve groep met succes uitgevoerd"));
+    // Job 421: the old line ended the day before, the new option holds the
+    // line from the date; the job's rows are gone.
+    EXPECT_EQ(Rijen(S("SELECT DKB_TOT FROM DKOLOOPBAAN WHERE DKB_ID = 14001")), QStringList{S("2026-11-30")});
+    EXPECT_EQ(Rijen(S("SELECT DKV_INUIT_FK, DKV_ADMGROEP_FK, DKB_VAN, DKB_TOT, DKB_INGERICHTVAK_FK, DKB_KLAS_FK "
+                      "FROM DKOVERIFICATIE JOIN DKOLOOPBAAN ON DKB_DKOVERIFICATIE_FK = DKV_ID WHERE DKV_ID <> 14001 "
+                      "AND DKV_INUIT_FK = 14001")),
+              QStringList{S("14001|32082|2026-12-01|2027-06-30|7701|30503")});
+    EXPECT_TRUE(Rijen(jobRijen.arg(job)).isEmpty());
+    // The courses show both lines.
+    EXPECT_EQ(form->CDSLoopbaan()->RecordCount(), 2);
+}
+
+TEST_F(DkocursusactiesTest, AnOctoberVerificationMovesTheFirstChangeDateAndCancelStoresNothing)
+{
+    Exec(S("UPDATE DKOVERIFICATIE SET DKV_VERIFICATIEOP1 = '2026-10-05T10:00:00.000' WHERE DKV_ID = 14001"));
+    auto* form = Open(cElla, cEllaPiano);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->CDSVerificatie()->Locate(S("DKV_ID"), 14001));
+    int job = -1;
+    Modaldialogs::OnModalWindow<TDKOWisselAdmgroepForm>([&](TDKOWisselAdmgroepForm& wizard) {
+        wizard.OudeFrame->EWisseldatum->setText(S("01/10/2026"));
+        EXPECT_FALSE(wizard.BVolgende->isEnabled());
+        wizard.OudeFrame->EWisseldatum->setText(S("02/10/2026"));
+        EXPECT_TRUE(wizard.BVolgende->isEnabled());
+        wizard.BVolgende->click();
+        wizard.NieuweFrame->EZoek->setText(S("instrument"));
+        wizard.BVolgende->click();
+        job = wizard.fjobid;
+        wizard.BAnnuleren->click();
+    });
+    Trigger(form, "AWisselAdmgroep");
+    ASSERT_GT(job, 0);
+    EXPECT_EQ(Waarde(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(job)).toInt(), 0);
+    EXPECT_EQ(Waarde(S("SELECT COUNT(*) FROM DKOVERIFICATIE WHERE DKV_INUIT_FK = 14001")).toInt(), 1);
+    EXPECT_EQ(Rijen(S("SELECT DKB_TOT FROM DKOLOOPBAAN WHERE DKB_ID = 14001")), QStringList{S("2027-06-30")});
 }
 
 } // namespace

@@ -116,6 +116,7 @@
 #include "artscourses/Dkoklasjobs.h"
 #include "artscourses/Dkouitschrijfjobs.h"
 #include "artscourses/Dkocursusjobs.h"
+#include "artscourses/Dkowisseladmgroepjobs.h"
 
 namespace Schooljobs {
 
@@ -256,6 +257,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     // The class change, score recalculation and evaluation sheet of an
     // arts-school pupil's course.
     Dkocursusjobs::RegisterDkocursusJobs(server);
+    // The change of an arts-school pupil's administrative group.
+    Dkowisseladmgroepjobs::RegisterDkowisseladmgroepJobs(server);
     // The consultation of a participant's KBI dossier through MAGDA.
     Vwomagdajobs::RegisterVwomagdaJobs(server);
     // The KBI exchange: documents, the synchronisation of the test results
