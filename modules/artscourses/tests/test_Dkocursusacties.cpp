@@ -379,10 +379,12 @@ TEST_F(DkocursusactiesTest, AnEvaluationSheetIsKeptOrMadeAgainFromTheSubjectsOrA
 
     // With a model of its own the subject needs no picker.
     Exec(S("UPDATE INGERICHTVAK SET IV_DKOEVALUATIEMODEL_FK = 30202 WHERE IV_ID = 7702"));
-    Trigger(form, "AVernieuwen");
-    ASSERT_TRUE(form->CDSLoopbaan()->Locate(S("DKB_ID"), cWarreDans));
+    delete form;
+    form = Open(cWarre, cWarreDans);
+    ASSERT_NE(form, nullptr);
     FDialogs.ExpectQuestion(mrYes);
-    Trigger(form, "AEvaluatiefiche");
+    EXPECT_FALSE(Modaldialogs::WithModal<TSelectEvaluatiemodelForm>(
+        [form] { Trigger(form, "AEvaluatiefiche"); }, [](TSelectEvaluatiemodelForm& dialog) { dialog.reject(); }));
     EXPECT_EQ(Rijen(S("SELECT DEF_MODEL_FK FROM DKOEVALUATIEFICHE WHERE DEF_DKOVERIFICATIE_FK = 14002")),
               QStringList{S("30202")});
 }
