@@ -5,6 +5,7 @@
 // evaluation sheet and the lesson moments, against the server's jobs.
 
 #include "Dkocursusacties.h"
+#include "Dkofixture.h"
 #include "Dkowisseladmgroepregels.h"
 #include "artscourses/Dkowisseladmgroepjobs.h"
 #include "artscourses/Dkocursusjobs.h"
@@ -172,6 +173,8 @@ protected:
         TModuleTest::SetUp();
         Dkocursusjobs::RegisterDkocursusJobs(FServer.Server());
         Dkowisseladmgroepjobs::RegisterDkowisseladmgroepJobs(FServer.Server());
+        // Instrument and ensemble of music, with a group of each.
+        ASSERT_TRUE(Dkofixture::Laad("dkocursusacties.sql", [this](const QString& sql) { Exec(sql); }));
         Adminprefs::VoorkeurInstelling() = cKunstacademie;
         LoadModule("artscourses");
     }
