@@ -44,6 +44,7 @@
 #include "Frmdkoleerlinginstrumenten.h"
 #include "Frmdkoinuit.h"
 #include "Frmdkovakkenandrescholen.h"
+#include "Frmdkowisseladmgroep.h"
 #include "Frmdkoleerlingcursussen.h"
 #include "Frmdkoleerlingfiche.h"
 #include "Frmdkoleerlinggezin.h"
@@ -273,6 +274,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOVakkenInAndereScholenForm>());
     // A pupil's courses.
     add(FormClass<TDKOLeerlingCursussenForm>());
+    // The change of a pupil's administrative group, opened by the courses.
+    add(FormClass<TDKOWisselAdmgroepForm>());
     // The Zerozu count.
     add(FormClass<TTellingDKOZendingForm>());
     add(FormClass<TDKOGemaakteTellingenForm>());

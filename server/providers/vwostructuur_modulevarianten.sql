@@ -84,7 +84,7 @@ ORDER BY VOM_OMSCHRIJVING, VMV_CODE, CIO_ID
 -- period.
 -- provider: DSPSelectPersoneelInPeriode
 -- params: IS_ID integer default -1, BeginDatum date, EindDatum date
--- rights: TVWOIngModuleVariantForm|TVWOCursistSelectieForm|TDKOLeerlingCursussenForm
+-- rights: TVWOIngModuleVariantForm|TVWOCursistSelectieForm|TDKOLeerlingCursussenForm|TDKOWisselAdmgroepForm
 SELECT PS_ID, PS_CODE, PS_STAMBOEKNUMMER, PS_NAAM, PS_VOORNAAM
 FROM PERSONEEL
 WHERE EXISTS (SELECT 1

@@ -253,6 +253,7 @@ void TDKOLeerlingCursussenForm::BuildControls()
     jaren->setMenu(FJaarMenu);
     jaren->setPopupMode(QToolButton::InstantPopup);
     tools->addWidget(jaren);
+    BouwActies(tools);
     layout->addWidget(tools);
 
     FTabs = new QTabWidget(this);
@@ -821,6 +822,7 @@ void TDKOLeerlingCursussenForm::DetailBijwerken()
     FLUKlas->setVisible(werkjaar);
     FKlasOud->setVisible(!werkjaar);
     UpdateRecordActions();
+    UpdateActies();
 }
 
 void TDKOLeerlingCursussenForm::VrijstellingGewijzigd()

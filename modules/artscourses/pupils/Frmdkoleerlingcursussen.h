@@ -32,6 +32,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTabWidget;
+class QToolBar;
 class TColorButton;
 class TDataSource;
 class TField;
@@ -81,6 +82,27 @@ public:
     void ControleerOnderwijsbehoeften();
     TSettingsFrameClass SettingsFrameClass() const override;
 
+    // --- the actions that change more than the current row
+    // Enabled as the rights, the state and the current rows allow.
+    void UpdateActies();
+    QAction* Actie(const QString& objectName) const;
+    // The stop wizard, then the follow-up enrolment wizard when it asks
+    // for one.
+    void AStopExecute();
+    // The follow-up enrolment wizard of a stop: its link's screen gets the
+    // pupil, the institution, the domain and the date.
+    void VervolgWizardGemaakt(TQumoForm& form);
+    void AKlaswisselExecute();
+    void AOptieWisselExecute();
+    void AWisselAdmgroepExecute();
+    void AHerberekenExecute();
+    void AEvaluatieficheExecute();
+    void AKlasToLesExecute();
+    void ALesLeegmakenExecute();
+    // The date and domain handed to the follow-up enrolment wizard.
+    QDate VervolgDatum() const { return FVervolgDatum; }
+    int VervolgDomein() const { return FVervolgDomein; }
+
 protected:
     void InitDataModule() override;
     void DoSetMasterBrowser(TDataSource* master) override;
@@ -124,6 +146,12 @@ private:
     void ZetAndereAcademie();
     void PuntenVeld(const char* veld, bool score);
     void VierLijst();
+    void BouwActies(QToolBar* tools);
+    QAction* NieuweActie(QToolBar* tools, const char* naam, const char* tekst, const char* hint,
+                         void (TDKOLeerlingCursussenForm::*handler)());
+    // The option row of the current line; false when it is not there.
+    bool ZoekVerificatieVanLoopbaan();
+    void LoopbanenHeropenen();
     QString CodeVan(const char* type, const QVariant& id);
     QString OmschrijvingVan(const char* type, const QVariant& id);
     QString ExtraVan(const char* type, const QVariant& id);
@@ -168,6 +196,10 @@ private:
     bool FTabBezig = false;
     bool FKolommenGeordend = false;
     QWidget* FVorigeTab = nullptr;
+    QList<QAction*> FActies;
+    TQumoClientDataSet* FEvaluatiefiche = nullptr;
+    QDate FVervolgDatum;
+    int FVervolgDomein = -1;
 
     QTabWidget* FTabs = nullptr;
     QTabWidget* FLesTabs = nullptr;

@@ -155,7 +155,7 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOBetalingForm|module||"), S("TDKOLeerlingInstrumentenForm|module||"),
                            S("TDKOBrowseLeerkrachtenInJaarForm|module||"), S("TDKOLeerlingCursussenForm|module||"),
                            S("TDKOVakkenInAndereScholenForm|module||"),
-                           S("TDKOLeerlingStudiebewijzenForm|module||"), S("TDKOZendingDetailsForm|module||"),
+                           S("TDKOLeerlingStudiebewijzenForm|module||"), S("TDKOZendingDetailsForm|module||"), S("TDKOWisselAdmgroepForm|module||"),
                            S("TDKOLeerlingKastDocVerificatieForm|module||"),
                            S("TDKOIngeschrevenLeerlingenForm|module|DKO|Leerlingen|Overzicht ingeschreven "
                              "leerlingen"),

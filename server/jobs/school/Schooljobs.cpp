@@ -120,6 +120,8 @@
 #include "artscourses/Dkoinuitjobs.h"
 #include "artscourses/Dkoklasjobs.h"
 #include "artscourses/Dkouitschrijfjobs.h"
+#include "artscourses/Dkocursusjobs.h"
+#include "artscourses/Dkowisseladmgroepjobs.h"
 
 namespace Schooljobs {
 
@@ -266,6 +268,11 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     // An arts-school pupil who stops, wholly or for some options and
     // subjects, with the refunds of his amounts due.
     Dkouitschrijfjobs::RegisterDkouitschrijfJobs(server);
+    // The class change, score recalculation and evaluation sheet of an
+    // arts-school pupil's course.
+    Dkocursusjobs::RegisterDkocursusJobs(server);
+    // The change of an arts-school pupil's administrative group.
+    Dkowisseladmgroepjobs::RegisterDkowisseladmgroepJobs(server);
     // The consultation of a participant's KBI dossier through MAGDA.
     Vwomagdajobs::RegisterVwomagdaJobs(server);
     // The KBI exchange: documents, the synchronisation of the test results
