@@ -338,8 +338,10 @@ TEST_F(DkocursusactiesTest, TheCountIsRedOnceTheClassHoldsItsMaximumAndAFailedMo
 
 TEST_F(DkocursusactiesTest, AnEvaluationSheetIsKeptOrMadeAgainFromTheSubjectsOrAChosenModel)
 {
-    // Warre's dance line already has a sheet of the dance model (teacher 5).
+    // Warre's dance line already has a sheet of the dance model (teacher 5);
+    // the demo's June exam list names it, which a new sheet would not keep.
     Exec(S("UPDATE DKOLOOPBAAN SET DKB_LEERKRACHT_FK = 5 WHERE DKB_ID = 14002"));
+    Exec(S("DELETE FROM DKOEXAMENLIJSTLEERLING WHERE DXL_EVALUATIEFICHE_FK = 30303"));
     auto* form = Open(cWarre, cWarreDans);
     ASSERT_NE(form, nullptr);
     const QString fiches = S("SELECT DEF_ID, DEF_MODEL_FK FROM DKOEVALUATIEFICHE WHERE DEF_DKOVERIFICATIE_FK = 14002");

@@ -155,8 +155,8 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOBetalingForm|module||"), S("TDKOLeerlingInstrumentenForm|module||"),
                            S("TDKOBrowseLeerkrachtenInJaarForm|module||"), S("TDKOLeerlingCursussenForm|module||"),
                            S("TDKOVakkenInAndereScholenForm|module||"),
-                           S("TDKOLeerlingStudiebewijzenForm|module||"), S("TDKOZendingDetailsForm|module||"), S("TDKOWisselAdmgroepForm|module||"),
-                           S("TDKOLeerlingKastDocVerificatieForm|module||"),
+                           S("TDKOLeerlingStudiebewijzenForm|module||"), S("TDKOZendingDetailsForm|module||"),
+                           S("TDKOLeerlingKastDocVerificatieForm|module||"), S("TDKOWisselAdmgroepForm|module||"),
                            S("TDKOIngeschrevenLeerlingenForm|module|DKO|Leerlingen|Overzicht ingeschreven "
                              "leerlingen"),
                            S("TDKOLeerlingenPerKlasForm|module|DKO|Leerlingen|Overzicht leerlingen in klas"),
