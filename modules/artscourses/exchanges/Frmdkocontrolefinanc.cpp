@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Dkocontrolefinregels.h"
+#include "Dkonaamsortering.h"
 #include "Dlgverklaringfinancierbaarheid.h"
 #include "Pickerbasis.h"
 #include "db/Qumoclientdataset.h"
@@ -191,12 +192,7 @@ TDKOControleFinancForm::TDKOControleFinancForm(QWidget* parent) : TQumoDBForm(pa
     FGrid->SetCheckField(S(cTick));
     FGrid->SetReadOnly(false);
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
-    FGrid->OnGetSortField = [](QString& fieldName) {
-        if (fieldName.compare(S("LL_NAAM"), Qt::CaseInsensitive) == 0)
-            fieldName = S("LL_NAAMSORT");
-        else if (fieldName.compare(S("LL_VOORNAAM"), Qt::CaseInsensitive) == 0)
-            fieldName = S("LL_VOORNAAMSORT");
-    };
+    FGrid->OnGetSortField = Dkonaamsortering::NaamSortering;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(keuze);

@@ -1,6 +1,7 @@
 #include "Frmdkoleerlingverificatie.h"
 
 #include "Colorbutton.h"
+#include "Dkonaamsortering.h"
 #include "Dkoverificatieregels.h"
 #include "Dlgeditfin.h"
 #include "Dlgeditvrijstelling.h"
@@ -255,12 +256,7 @@ TDKOLeerlingVerificatieForm::TDKOLeerlingVerificatieForm(QWidget* parent) : TDKO
     FPLoopbanen->setMinimumHeight(175);
     ResultaatLayout->addWidget(FPLoopbanen);
 
-    DBGSelectie->OnGetSortField = [](QString& fieldName) {
-        if (fieldName.compare(S("LL_NAAM"), Qt::CaseInsensitive) == 0)
-            fieldName = S("LL_NAAMSORT");
-        else if (fieldName.compare(S("LL_VOORNAAM"), Qt::CaseInsensitive) == 0)
-            fieldName = S("LL_VOORNAAMSORT");
-    };
+    DBGSelectie->OnGetSortField = Dkonaamsortering::NaamSortering;
 
     const QList<std::pair<const char*, const char*>> links = {{"Fiche", "TDKOLeerlingFicheForm"},
                                                               {"Adres", "TLeerlingAdresForm"},

@@ -1,6 +1,7 @@
 #include "Frmdkoleerlingen.h"
 
 #include "Adminprefs.h"
+#include "Dkonaamsortering.h"
 #include "report/Appqumoglue.h"
 #include "report/Printmanager.h"
 #include "db/Db.h"
@@ -72,12 +73,7 @@ TDKOLeerlingenForm::TDKOLeerlingenForm(QWidget* parent, const QString& providerN
         AddFormLink(S(link.Name), S(link.Name), S(link.FormClass), QLatin1String(link.Name) == QLatin1String("Fiche"));
     SetSaveOnPrint(true);
     SetStatusFields({S("LL_NAAM"), S("LL_VOORNAAM")});
-    DBGBrowse()->OnGetSortField = [](QString& fieldName) {
-        if (fieldName.compare(QLatin1String("LL_NAAM"), Qt::CaseInsensitive) == 0)
-            fieldName = S("LL_NAAMSORT");
-        else if (fieldName.compare(QLatin1String("LL_VOORNAAM"), Qt::CaseInsensitive) == 0)
-            fieldName = S("LL_VOORNAAMSORT");
-    };
+    DBGBrowse()->OnGetSortField = Dkonaamsortering::NaamSortering;
     // The school of the institution list the screen follows (or the class,
     // subject or teacher of a structure list).
     SetMasterKey(CDSBrowse(), masterKey);

@@ -1,6 +1,7 @@
 #include "Frmdkoafdrukleegstudiebewijs.h"
 
 #include "Adminprefs.h"
+#include "Dkonaamsortering.h"
 #include "Dkostudiebewijsgroepregels.h"
 #include "Dkostudiebewijsregels.h"
 #include "Pickerbasis.h"
@@ -108,12 +109,7 @@ TDKOAfdrukLeegStudiebewijsForm::TDKOAfdrukLeegStudiebewijsForm(QWidget* parent) 
     FGrid = new TQumoDBgrid(this);
     FGrid->setObjectName(S("GRStudiebewijzen"));
     FGrid->SetDataSource(FDSRijen);
-    FGrid->OnGetSortField = [](QString& fieldName) {
-        if (fieldName.compare(S("LL_NAAM"), Qt::CaseInsensitive) == 0)
-            fieldName = S("LL_NAAMSORT");
-        else if (fieldName.compare(S("LL_VOORNAAM"), Qt::CaseInsensitive) == 0)
-            fieldName = S("LL_VOORNAAMSORT");
-    };
+    FGrid->OnGetSortField = Dkonaamsortering::NaamSortering;
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

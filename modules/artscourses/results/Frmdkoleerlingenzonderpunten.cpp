@@ -1,6 +1,7 @@
 #include "Frmdkoleerlingenzonderpunten.h"
 
 #include "Adminprefs.h"
+#include "Dkonaamsortering.h"
 #include "Pickerbasis.h"
 #include "db/Qumoclientdataset.h"
 #include "rtl/Datetime.h"
@@ -87,12 +88,7 @@ TDKOLeerlingenZonderBaseForm::TDKOLeerlingenZonderBaseForm(QWidget* parent, cons
     FGrid->SetDataSource(source);
     FGrid->SetReadOnly(true);
     FGrid->OnDblClick = Guarded([this] { OpenDefaultFormLink(); });
-    FGrid->OnGetSortField = [](QString& fieldName) {
-        if (fieldName.compare(QLatin1String("LL_NAAM"), Qt::CaseInsensitive) == 0)
-            fieldName = S("LL_NAAMSORT");
-        else if (fieldName.compare(QLatin1String("LL_VOORNAAM"), Qt::CaseInsensitive) == 0)
-            fieldName = S("LL_VOORNAAMSORT");
-    };
+    FGrid->OnGetSortField = Dkonaamsortering::NaamSortering;
 }
 
 void TDKOLeerlingenZonderBaseForm::Keuzes(QWidget* rij)
