@@ -206,14 +206,7 @@ TQumoLookupEdit* TDKOStudiebewijzenAfdrukkenForm::NieuweLookup(const char* naam,
 
 void TDKOStudiebewijzenAfdrukkenForm::DoSetMasterBrowser(TDataSource* master)
 {
-    FISIDField = nullptr;
-    FSCIDField = nullptr;
-    if (master) {
-        if (TDataSource* instelling = FindDataSourceWithField(master, S("IS_ID")))
-            FISIDField = instelling->DataSet()->FieldByName(S("IS_ID"));
-        if (TDataSource* school = FindDataSourceWithField(master, S("SC_ID")))
-            FSCIDField = school->DataSet()->FindField(S("SC_ID"));
-    }
+    FMaster.Bind(*this, master);
     if (!FSchooljaren->Active())
         FSchooljaren->Open();
     if (master)
@@ -224,23 +217,9 @@ void TDKOStudiebewijzenAfdrukkenForm::DoSetMasterBrowser(TDataSource* master)
     UpdateActies();
 }
 
-int TDKOStudiebewijzenAfdrukkenForm::InstellingID() const
-{
-    if (FLEInstelling->GetLookupID() >= 0)
-        return int(FLEInstelling->GetLookupID());
-    return FISIDField && !FISIDField->IsNull() ? FISIDField->AsInteger() : -1;
-}
+int TDKOStudiebewijzenAfdrukkenForm::InstellingID() const { return FMaster.InstellingID(*FLEInstelling); }
 
-int TDKOStudiebewijzenAfdrukkenForm::SchoolID() const
-{
-    TDataSet* lijst = FLEInstelling->LookupDataSet();
-    if (FLEInstelling->GetLookupID() >= 0 && lijst && lijst->Active() && lijst->FindField(S("SC_ID"))) {
-        const QVariant school = lijst->Lookup(S("IS_ID"), FLEInstelling->GetLookupID(), S("SC_ID"));
-        if (school.isValid() && !school.isNull())
-            return school.toInt();
-    }
-    return FSCIDField && !FSCIDField->IsNull() ? FSCIDField->AsInteger() : -1;
-}
+int TDKOStudiebewijzenAfdrukkenForm::SchoolID() const { return FMaster.SchoolID(*FLEInstelling); }
 
 void TDKOStudiebewijzenAfdrukkenForm::InstellingGekozen()
 {

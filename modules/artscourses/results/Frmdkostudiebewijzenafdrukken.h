@@ -3,6 +3,7 @@
 // in a school year, of a location and class when chosen, filtered on the
 // client, ticked row by row and printed, each on the form of its type.
 
+#include "Dkomasterinstelling.h"
 #include "widgets/Qumodbform.h"
 
 #include <QStringList>
@@ -70,8 +71,7 @@ private:
     TQumoClientDataSet* FSectie = nullptr;
     TQumoClientDataSet* FDomein = nullptr;
     TQumoClientDataSet* FGraad = nullptr;
-    TField* FSCIDField = nullptr;
-    TField* FISIDField = nullptr;
+    TDkoMasterInstelling FMaster;
 
     TQumoLookupEdit* FLEInstelling = nullptr;
     TQumoLookupEdit* FLESchooljaar = nullptr;

@@ -239,13 +239,8 @@ TQumoLookupEdit* TDKOStudiebewijzenInGroepForm::NieuweLookup(const char* naam, T
 
 void TDKOStudiebewijzenInGroepForm::DoSetMasterBrowser(TDataSource* master)
 {
-    FISIDField = nullptr;
-    FSCIDField = nullptr;
+    FMaster.Bind(*this, master);
     if (master) {
-        if (TDataSource* instelling = FindDataSourceWithField(master, S("IS_ID")))
-            FISIDField = instelling->DataSet()->FieldByName(S("IS_ID"));
-        if (TDataSource* school = FindDataSourceWithField(master, S("SC_ID")))
-            FSCIDField = school->DataSet()->FindField(S("SC_ID"));
         Adminprefs::InitInstellingLookup(FLESelectIS, master);
     } else {
         FLESelectIS->SetLookupDataSet(nullptr, S("IS_ID"), S("IS_CODE"));
@@ -263,24 +258,9 @@ void TDKOStudiebewijzenInGroepForm::SchooljaarGekozen()
         FLESchooljaar->SetLookupID(jaar);
 }
 
-int TDKOStudiebewijzenInGroepForm::SchoolID() const
-{
-    // The school of the institution chosen in the look-up.
-    TDataSet* lijst = FLESelectIS->LookupDataSet();
-    if (FLESelectIS->GetLookupID() >= 0 && lijst && lijst->Active() && lijst->FindField(S("SC_ID"))) {
-        const QVariant school = lijst->Lookup(S("IS_ID"), FLESelectIS->GetLookupID(), S("SC_ID"));
-        if (school.isValid() && !school.isNull())
-            return school.toInt();
-    }
-    return FSCIDField && !FSCIDField->IsNull() ? FSCIDField->AsInteger() : -1;
-}
+int TDKOStudiebewijzenInGroepForm::SchoolID() const { return FMaster.SchoolID(*FLESelectIS); }
 
-int TDKOStudiebewijzenInGroepForm::InstellingID() const
-{
-    if (FLESelectIS->GetLookupID() >= 0)
-        return int(FLESelectIS->GetLookupID());
-    return FISIDField && !FISIDField->IsNull() ? FISIDField->AsInteger() : -1;
-}
+int TDKOStudiebewijzenInGroepForm::InstellingID() const { return FMaster.InstellingID(*FLESelectIS); }
 
 QVariantList TDKOStudiebewijzenInGroepForm::MaakJobWaarden() const
 {

@@ -5,6 +5,7 @@
 // (never one the pupil holds already), executes, and prints every ticked
 // certificate on the form of its type.
 
+#include "Dkomasterinstelling.h"
 #include "widgets/Qumodbform.h"
 
 #include <QStringList>
@@ -83,8 +84,7 @@ private:
     TQumoClientDataSet* FDomein = nullptr;
     TQumoClientDataSet* FGraad = nullptr;
     TQumoClientDataSet* FStudierichting = nullptr;
-    TField* FSCIDField = nullptr;
-    TField* FISIDField = nullptr;
+    TDkoMasterInstelling FMaster;
 
     TQumoLookupEdit* FLESelectIS = nullptr;
     TQumoLookupEdit* FLESchooljaar = nullptr;
