@@ -507,7 +507,7 @@ def check_grid_columns(src, report):
             continue
         report(src, line_of(code, m.start()), "grid-column", enclosing_class(src, m.start()) or "-",
                f"{m.group(1)}({args[0]}, ...) on a data grid; a column's visibility and width are the field's "
-               "display settings (TField::SetVisible, SetDisplayWidth, HideFields)")
+               "display settings (TField::SetVisible, SetDisplayWidth, SetDisplayPixels, HideFields)")
 
 
 def check_grid_headers(src, report):

@@ -134,13 +134,12 @@ void TEIDDetailsForm::SetDataModule(TDMQumo* dataModule)
         for (const TGridColumn& column : cReadColumns)
             if (field->FieldName() == S(column.Field)) {
                 field->SetDisplayLabel(S(column.Title));
+                field->SetDisplayPixels(column.Width);
                 shown = true;
             }
         field->SetVisible(shown);
     }
     CDSLLEID->EnableControls();
-    for (const TGridColumn& column : cReadColumns)
-        GReads->SetColumnWidth(S(column.Field), column.Width);
     // The reads' columns in the order above, whatever the order of the fields.
     QHeaderView* header = GReads->horizontalHeader();
     int place = 0;

@@ -62,19 +62,17 @@ void TSelectDeelgemeenteForm::SetDS(TDataSource* source)
                                       {"GM_POSTNUMMER", "Postnummer", 75},
                                       {"GM_DEELGEMEENTE", "Deelgemeente", 350},
                                       {"GM_FUSIEGEMEENTE", "Fusiegemeente", 350}};
-    // Titles and the hidden id on the fields first: a change of them lays
-    // the grid out anew, so the widths come after.
+    // Titles, widths and the hidden id are the fields'.
     dataSet->DisableControls();
     for (const TColumn& column : columns)
         if (TField* f = dataSet->FindField(QString::fromLatin1(column.Field))) {
             f->SetDisplayLabel(QString::fromUtf8(column.Title));
             if (column.Width == 0)
                 f->SetVisible(false);
+            else
+                f->SetDisplayPixels(column.Width);
         }
     dataSet->EnableControls();
-    for (const TColumn& column : columns)
-        if (column.Width > 0)
-            GDeelgemeentes->SetColumnWidth(QString::fromLatin1(column.Field), column.Width);
 }
 
 void TSelectDeelgemeenteForm::FormShow()

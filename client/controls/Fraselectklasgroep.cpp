@@ -62,13 +62,14 @@ TSelectKLasGroepFrame::~TSelectKLasGroepFrame() = default;
 void TSelectKLasGroepFrame::ApplySettings()
 {
     const bool groepen = Adminprefs::ToonKlasGroepen();
-    // The class-group columns are the fields'; the widths follow, as a
-    // change of the fields' look lays the grid out anew.
+    // Which class-group columns show and how wide the class columns are is
+    // the fields'.
     for (const char* name : {"KG_CODE", "KG_OMSCHRIJVING"})
         if (TField* field = CDSSelectKlasGroep->FindField(S(name)))
             field->SetVisible(groepen);
-    GSelectKlasGroep->SetColumnWidth(S("KL_CODE"), 55);
-    GSelectKlasGroep->SetColumnWidth(S("KL_OMSCHRIJVING"), 180);
+    for (const auto& [name, width] : {std::pair{"KL_CODE", 55}, std::pair{"KL_OMSCHRIJVING", 180}})
+        if (TField* field = CDSSelectKlasGroep->FindField(S(name)))
+            field->SetDisplayPixels(width);
     const QString word = groepen ? Fradropdownklasgroep::rsKlasGroep() : Fradropdownklasgroep::rsKlas();
     const QString ending = groepen ? rsMeervoudKlasGroep() : rsMeervoudKlas();
     GBKlasGroep->setTitle(Sysutils::Format(FCaptionSelect, {word, ending}));

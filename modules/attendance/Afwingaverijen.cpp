@@ -23,11 +23,14 @@ constexpr int cLPBreedte = 28;
 // Whether a column shows is its field's: the grid keeps it when the rows are
 // read again. A change lays the grid out anew, so it comes before the grid's
 // own order and widths.
-void ToonVeld(TQumoDBgrid& grid, const QString& name, bool tonen)
+// Shown or not; a shown compulsory-school column of the nursery is narrow.
+void ToonVeld(TQumoDBgrid& grid, const QString& name, bool tonen, int breedte = 0)
 {
     if (TDataSet* rijen = grid.DataSet())
-        if (TField* field = rijen->FindField(name))
+        if (TField* field = rijen->FindField(name)) {
             field->SetVisible(tonen);
+            field->SetDisplayPixels(breedte);
+        }
 }
 
 } // namespace
@@ -244,14 +247,11 @@ void TAfwIngaveRijen::ToonBandKolommen(TQumoDBgrid& grid, bool kleuter) const
     if (FOpties.Deeltijds)
         lp << S("IsDeeltijdsLeerplichtig");
     for (const QString& name : lp)
-        ToonVeld(grid, name, kleuter);
+        ToonVeld(grid, name, kleuter, cLPBreedte);
     grid.SetColumnOrder(QStringList{S("J_INTEGER12"), S("J_TEXT1"), S("J_TEXT2")}
                         + lp
                         + QStringList{S("J_SHORTTEXT2"), S("VerlofVM"), S("J_SHORTTEXT3"), S("VerlofNM"),
                                       S("J_EXTRALONGTEXT2"), S("J_EXTRALONGTEXT4")});
-    if (kleuter)
-        for (const QString& name : lp)
-            grid.SetColumnWidth(name, cLPBreedte);
     grid.SetFrozenColumns(kleuter ? 3 + int(lp.size()) : 3);
 }
 

@@ -957,9 +957,10 @@ void TImportLeerlingenUitgebreidForm::ConfigureRowDataSet()
     FImportData->First();
     FGrid->Model().Invalidate();
     if (FGrid->Model().HasCheckColumn()) {
+        if (TField* status = FImportData->FindField(S("StatusField")))
+            status->SetDisplayPixels(28);
         FGrid->setColumnHidden(0, false);
         FGrid->setColumnWidth(0, 28);
-        FGrid->SetColumnWidth(S("StatusField"), 28);
     }
     FGrid->scrollToTop();
     FGrid->horizontalScrollBar()->setValue(0);

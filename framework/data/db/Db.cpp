@@ -493,6 +493,15 @@ void TField::SetDisplayWidth(int characters)
     LookChanged();
 }
 
+void TField::SetDisplayPixels(int pixels)
+{
+    pixels = std::max(0, pixels);
+    if (pixels == FDisplayPixels)
+        return;
+    FDisplayPixels = pixels;
+    LookChanged();
+}
+
 void TField::SetReadOnly(bool value)
 {
     if (value == FReadOnly)

@@ -175,6 +175,10 @@ public:
     // 0: the grid's own choice.
     int DisplayWidth() const { return FDisplayWidth; }
     void SetDisplayWidth(int characters);
+    // A first width in pixels, where a screen's layout fixes its columns
+    // exactly; it wins over DisplayWidth and the column's title. 0: none.
+    int DisplayPixels() const { return FDisplayPixels; }
+    void SetDisplayPixels(int pixels);
 
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool value);
@@ -268,6 +272,7 @@ private:
     QString FGridCaption;
     QString FDisplayFormat;
     int FDisplayWidth = 0;
+    int FDisplayPixels = 0;
     bool FReadOnly = false;
     bool FRequired = false;
     bool FVisible = true;

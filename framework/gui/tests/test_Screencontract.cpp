@@ -206,6 +206,15 @@ TEST(ScreenContract, GridAndEditorShowTheLookSetOnceOnTheField)
     EXPECT_EQ(naam.placeholderText(), QString());
     EXPECT_EQ(naam.accessibleName(), QStringLiteral("NAAM"));
 
+    // A width in pixels fixes the column, narrower than its title too, and
+    // holds when the grid is laid out anew.
+    datum->SetDisplayPixels(40);
+    EXPECT_EQ(grid.ColumnWidth(QStringLiteral("DATUM")), 40);
+    ds->FieldByName(QStringLiteral("NAAM"))->SetDisplayLabel(QStringLiteral("Naam"));
+    EXPECT_EQ(grid.ColumnWidth(QStringLiteral("DATUM")), 40);
+    datum->SetDisplayPixels(0);
+    EXPECT_EQ(grid.ColumnWidth(QStringLiteral("DATUM")), 12 * grid.fontMetrics().averageCharWidth() + 8);
+
     // The user's own arrangement of the grid stays the grid's.
     grid.SetColumnWidth(QStringLiteral("DATUM"), 300);
     grid.SetColumnVisible(QStringLiteral("NAAM"), false);

@@ -911,7 +911,7 @@ TQumoDBgrid::TQumoDBgrid(QWidget* parent)
     });
     FModel->OnCursorMoved = [this](int row) { FollowCursor(row); };
     // A column starts at the width its field asks for, and never narrower
-    // than its title.
+    // than its title, unless the field fixes its width in pixels.
     connect(FModel.get(), &QAbstractItemModel::modelReset, this, [this] {
         const int charWidth = fontMetrics().averageCharWidth();
         const QFontMetrics titles(horizontalHeader()->font());
@@ -920,10 +920,15 @@ TQumoDBgrid::TQumoDBgrid(QWidget* parent)
             TField* field = FModel->ColumnField(column);
             if (!field)
                 continue;
-            const int title =
-                titles.horizontalAdvance(FModel->headerData(column, Qt::Horizontal).toString()) + margins;
-            const int width = field->DisplayWidth() > 0 ? field->DisplayWidth() * charWidth + 8 : columnWidth(column);
-            setColumnWidth(column, std::max(width, title));
+            if (field->DisplayPixels() > 0) {
+                setColumnWidth(column, field->DisplayPixels());
+            } else {
+                const int title =
+                    titles.horizontalAdvance(FModel->headerData(column, Qt::Horizontal).toString()) + margins;
+                const int width =
+                    field->DisplayWidth() > 0 ? field->DisplayWidth() * charWidth + 8 : columnWidth(column);
+                setColumnWidth(column, std::max(width, title));
+            }
             if (FHideKeys && IsUncaptionedKey(*field, FKeepKey))
                 setColumnHidden(column, true);
         }

@@ -9,11 +9,12 @@
 //
 // Which fields are columns, their titles, formats and first widths are the
 // fields' (TField::SetVisible, SetDisplayLabel, SetDisplayFormat,
-// SetDisplayWidth): the grid reads them and never writes them. A column's
-// title is the field's grid caption (TField::SetGridCaption), which is its
-// display label unless the screen gave the column another. What the
-// grid keeps itself is the user's own arrangement: order, widths and the
-// columns the user hid, saved per user with SaveLayout.
+// SetDisplayWidth, SetDisplayPixels): the grid reads them and never writes
+// them. A column's title is the field's grid caption
+// (TField::SetGridCaption), which is its display label unless the screen
+// gave the column another. What the grid keeps itself is the user's own
+// arrangement: order, widths and the columns the user hid, saved per user
+// with SaveLayout.
 //
 // The model is a thin adapter: sort order, filter and cursor belong to the
 // dataset, so the grid and the bound editors never disagree. A click on a

@@ -64,9 +64,9 @@ void TVWOIWKlasMemoForm::SetMemos(const QString& klasCode, const QList<std::pair
     FMemos->SetDisplayLabels({{"VKM_OMSCHRIJVING", "Omschrijving"}});
     FMemos->HideFields({"VKM_MEMO"});
     FMemos->FieldByName(S("VKM_OMSCHRIJVING"))->SetReadOnly(true);
+    FMemos->FieldByName(S("VKM_OMSCHRIJVING"))->SetDisplayPixels(cOmschrijvingWidth);
     FMemos->First();
     GRMemos->SetDataSource(FSource);
-    GRMemos->SetColumnWidth(S("VKM_OMSCHRIJVING"), cOmschrijvingWidth);
     ToonMemo();
 }
 

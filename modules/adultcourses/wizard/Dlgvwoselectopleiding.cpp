@@ -58,8 +58,8 @@ void TVWOSelectOpleidingForm::fillOpleidingen()
     FOpleidingen->FieldByName(S("Id"))->SetVisible(false);
     FOpleidingen->FieldByName(S("Opleiding"))->SetReadOnly(true);
     FOpleidingen->FieldByName(S("Id"))->SetReadOnly(true);
+    FOpleidingen->FieldByName(S("Opleiding"))->SetDisplayPixels(cOpleidingWidth);
     GROpleidingen->SetDataSource(FSource);
-    GROpleidingen->SetColumnWidth(S("Opleiding"), cOpleidingWidth);
 }
 
 int TVWOSelectOpleidingForm::CIOID() const

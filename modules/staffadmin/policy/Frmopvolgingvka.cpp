@@ -218,16 +218,18 @@ void TOpvolgingVKAForm::Ophalen()
     FSG->RefreshParam(S("jobid"), FJobID);
     FOpdrachten->RefreshParam(S("jobid"), FJobID);
     FInstellingen->RefreshParam(S("jobid"), FJobID);
-    if (auto* grid = findChild<TQumoDBgrid*>(S("GRInstellingen"))) {
+    // The widths are the fields'; set before the order, as a change of a
+    // field's look lays its grid out anew.
+    if (TField* field = FInstellingen->FindField(S("J_LONGTEXT2")))
+        field->SetDisplayPixels(200);
+    for (const auto& [name, width] : {std::pair{"J_LONGTEXT3", 160}, std::pair{"J_FLOAT3", 140}})
+        if (TField* field = FOpdrachten->FindField(S(name)))
+            field->SetDisplayPixels(width);
+    if (auto* grid = findChild<TQumoDBgrid*>(S("GRInstellingen")))
         grid->SetColumnOrder({S("J_LONGTEXT2"), S("J_INTEGER3"), S("J_FLOAT3"), S("J_FLOAT4")});
-        grid->SetColumnWidth(S("J_LONGTEXT2"), 200);
-    }
-    if (auto* grid = findChild<TQumoDBgrid*>(S("GROpdrachten"))) {
+    if (auto* grid = findChild<TQumoDBgrid*>(S("GROpdrachten")))
         grid->SetColumnOrder({S("J_LONGTEXT1"), S("J_LONGTEXT2"), S("J_LONGTEXT3"), S("J_LONGTEXT4"), S("J_FLOAT1"),
                               S("J_FLOAT2"), S("J_FLOAT3"), S("J_DATE1"), S("J_DATE2")});
-        grid->SetColumnWidth(S("J_LONGTEXT3"), 160);
-        grid->SetColumnWidth(S("J_FLOAT3"), 140);
-    }
     InstellingChanged();
     FSG->First();
     const bool row = !FSG->Eof();

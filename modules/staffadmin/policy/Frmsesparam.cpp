@@ -242,12 +242,12 @@ void TBeleidsInformatieBOSESparamForm::Fetch(bool clean)
                                : S("(J_TYPERECORD<>%1)").arg(cSecundairTotaal));
     FSES->SetFiltered(true);
     FDetail->Open();
+    if (TField* heading = FSES->FindField(S("RecordHoofding")))
+        heading->SetDisplayPixels(180);
     // The heading first, the pupils by name.
-    if (auto* grid = findChild<TQumoDBgrid*>(S("GRSES"))) {
+    if (auto* grid = findChild<TQumoDBgrid*>(S("GRSES")))
         grid->SetColumnOrder({S("RecordHoofding"), S("AANTALOPLMOEDERLAAG"), S("AANTALNIETNEDERLANDS"),
                               S("AANTALSCHOOLTOELAGE")});
-        grid->SetColumnWidth(S("RecordHoofding"), 180);
-    }
     for (int i = 0; i < cTabCount; ++i)
         if (auto* grid = findChild<TQumoDBgrid*>(S("GRLeerlingen%1").arg(i)))
             grid->SetColumnOrder({S("LL_NAAM"), S("LL_VOORNAAM"), S("KL_CODE"), S("KG_CODE")});
