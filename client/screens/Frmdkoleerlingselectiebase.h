@@ -186,8 +186,10 @@ public:
     // look-ups, a lesson day, a study direction, a discount code, a ticked
     // exemption, or both ages (ticked financing codes alone do not count).
     bool HasSelectie() const;
-    // Cleans job 229 (when a job id was taken).
-    void CleanThisJob();
+    // Cleans job 229 (when a job id was taken), on "&Leegmaken" and when
+    // the screen closes; a screen whose jobs leave rows of their own on the
+    // job id cleans those too.
+    virtual void CleanThisJob();
 
 protected:
     void DoAfterCreateFormEvent() override;

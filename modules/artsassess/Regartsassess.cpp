@@ -3,6 +3,8 @@
 #include "Frmdkoevaluatiecriteria.h"
 #include "Frmdkoevaluatiemodel.h"
 #include "Frmdkoevaluatieoverdracht.h"
+#include "assign/Frmdkotoekennenfiches.h"
+#include "assign/Frmdkoverzamelenpunten.h"
 #include "exams/Frmdkoexamenlijsten.h"
 #include "exams/Frmdkoexamenlijstleerlingen.h"
 #include "reports/Frmdkoevaluatieafdrukrapport.h"
@@ -81,6 +83,12 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOInvullenEvaluatieFicheForm>());
     add(FormClass<TDKOAfdrukEvaluatieFichesForm>());
     add(FormClass<TDKONietAfgewerkteEvaluatieFichesForm>());
+    // Assigning sheets: for a selection, by organised subject after the
+    // model linked to it; and moving their points into the courses.
+    add(FormClass<TDKOToekennenEvaluatieFichesForm>());
+    add(FormClass<TDKOIngVakModelForm>());
+    add(FormClass<TDKOEvaluatieFicheToekennenPerIVForm>());
+    add(FormClass<TDKOVerzamelenPuntenEvaluatieForm>());
     // The numeric points per class and per teacher's individual subjects.
     add(FormClass<TDKOPuntenKlasForm>());
     add(FormClass<TDKOPuntenIndVakkenLeerkrachtForm>());

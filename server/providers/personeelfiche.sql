@@ -165,7 +165,7 @@ ORDER BY PS_CODE, PS_ID
 -- the work date.
 -- provider: DSPBrowseHuidigPersoneelInDienst
 -- params: IS_ID integer, WerkDatum date
--- rights: TPersoneelPerInstellingForm|TDKOInschrijfWizardForm
+-- rights: TPersoneelPerInstellingForm|TDKOInschrijfWizardForm|TDKOVerzamelenPuntenEvaluatieForm
 -- fields: PERSONASTATUS integer
 SELECT PS_ID, PS_CODE, PS_VOORNAAM, PS_NAAM, PS_STAMBOEKNUMMER, PS_GEBOORTEDATUM, PS_GESLACHT, PS_FLAGS,
        CASE WHEN (PS_FLAGS & 33554432) <> 0 THEN 3

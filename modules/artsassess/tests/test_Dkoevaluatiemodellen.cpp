@@ -93,11 +93,17 @@ TEST_F(ModellenTest, TheSwitchedOnRowsAreRegisteredInTheTablesOrder)
                                 S("TDKOEvaluatieModelOnderdelenForm||"),
                                 S("TDKOEvaluatieCriteriaForm||"),
                                 S("TDKOLeerlingEvaluatieFichesForm||"),
+                                S("TDKOToekennenEvaluatieFichesForm|Evaluatie|Toekennen evaluatiefiches|DKO"),
                                 S("TDKOMijnEvaluatieFichesForm|Evaluatie|Mijn evaluatiefiches|DKO"),
                                 S("TDKOPersoneelEvaluatieFichesForm|Evaluatie|Personeel met evaluatiefiches|DKO"),
                                 S("TDKOPersoneelMetEvaluatieFichesForm||"),
                                 S("TDKOInvullenEvaluatieFicheForm||"),
                                 S("TDKOAfdrukEvaluatieFichesForm|Evaluatie|Afdrukken evaluatiefiche per personeelslid|DKO"),
+                                S("TDKOIngVakModelForm|Evaluatie|Model koppelen aan ingericht vak|DKO"),
+                                S("TDKOEvaluatieFicheToekennenPerIVForm|Evaluatie|Toekennen evaluatiefiche volgens "
+                                  "ingericht vak|DKO"),
+                                S("TDKOVerzamelenPuntenEvaluatieForm|Evaluatie|Punten evaluatiefiches overbrengen naar "
+                                  "cursus|DKO"),
                                 S("TDKONietAfgewerkteEvaluatieFichesForm|Evaluatie|Niet-afgewerkte fiches|DKO"),
                                 S("TDKOEvaluatieModelCriteriaForm||"),
                                 S("TDKOEvaluatieAfdrukRapportKlasForm|Evaluatie|Afdrukken rapporten|Per klas|DKO"),
@@ -123,7 +129,7 @@ TEST_F(ModellenTest, TheSwitchedOnRowsAreRegisteredInTheTablesOrder)
     }
     // A second initialisation registers nothing more.
     Regartsassess::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 22);
+    EXPECT_EQ(Registered().size(), 26);
     Regartsassess::Finalize();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Dkoevaluatiefichejobs.h"
 #include "Dkoevaluatierapportjobs.h"
+#include "Dkotoekenningjobs.h"
 
 #include "Builtinjobs.h"
 #include "Embeddedserver.h"
@@ -221,6 +222,7 @@ void RegisterDkoevaluatieJobs(TEmbeddedServer& server)
     Register(server, JobOverdrachtModellen, OverdrachtModellen);
     Dkoevaluatiefichejobs::RegisterDkoevaluatiefichejobs(server);
     Dkoevaluatierapportjobs::RegisterDkoevaluatierapportjobs(server);
+    Dkotoekenningjobs::RegisterDkotoekenningjobs(server);
 }
 
 } // namespace Dkoevaluatiejobs

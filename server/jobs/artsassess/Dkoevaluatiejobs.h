@@ -24,8 +24,9 @@ constexpr int JobKopieerModel = 284;
 constexpr int JobKopieerCriteria = 285;
 constexpr int JobOverdrachtModellen = 304;
 
-// Registers these jobs, the sheets' jobs (Dkoevaluatiefichejobs.h) and the
-// evaluation reports' job 292 (Dkoevaluatierapportjobs.h).
+// Registers these jobs, the sheets' jobs (Dkoevaluatiefichejobs.h), the
+// evaluation reports' job 292 (Dkoevaluatierapportjobs.h) and the jobs that
+// assign sheets and move their points (Dkotoekenningjobs.h).
 SERVERJOBS_EXPORT void RegisterDkoevaluatieJobs(TEmbeddedServer& server);
 
 } // namespace Dkoevaluatiejobs

@@ -13,6 +13,9 @@ namespace Dkocursusjobs {
 namespace {
 
 constexpr auto cRights = "TDKOLeerlingCursussenForm";
+// The score is recalculated from a pupil's courses and after the points of
+// the evaluation sheets were moved into them.
+constexpr auto cScoreRights = "TDKOLeerlingCursussenForm|TDKOVerzamelenPuntenEvaluatieForm";
 
 QDate Datum(const QVariant& value)
 {
@@ -140,12 +143,12 @@ TJobResult Evaluatiefiche(TEmbeddedSession& session, int, const QVariant& jobDat
     return {};
 }
 
-void Register(TEmbeddedServer& server, int job, TServerJobHandler::TExecute execute)
+void Register(TEmbeddedServer& server, int job, TServerJobHandler::TExecute execute, const char* rights = cRights)
 {
     TServerJobHandler handler;
     handler.Execute = std::move(execute);
     handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S(cRights);
+    handler.RightsKey = S(rights);
     handler.RunsWithoutJobID = true;
     server.RegisterJobHandler(job, std::move(handler));
 }
@@ -169,7 +172,7 @@ QVariant BerekenScore(const QVariant& puntLeraar, const QVariant& maxLeraar, con
 void RegisterDkocursusJobs(TEmbeddedServer& server)
 {
     Register(server, JobDKOKlaswissel, Klaswissel);
-    Register(server, JobDKOHerberekenScore, HerberekenScore);
+    Register(server, JobDKOHerberekenScore, HerberekenScore, cScoreRights);
     Register(server, JobDKOEvaluatiefiche, Evaluatiefiche);
 }
 

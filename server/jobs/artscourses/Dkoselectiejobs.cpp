@@ -60,19 +60,22 @@ void RequireSelectieRecht(TEmbeddedSession& session)
     Qumoutils::RaiseServerError(S("Onvoldoende rechten om leerlingen te selecteren"));
 }
 
-TJobResult Selecteer(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+} // namespace
+
+bool LijstLeegmaken(const QVariantList& data)
 {
-    const QVariantList data = jobData.toList();
+    const QVariant leeg = data.value(3);
+    return leeg.typeId() == QMetaType::Bool ? leeg.toBool() : Int(data, 3) != 0;
+}
+
+QList<TSelectieRij> Selectie(TEmbeddedSession& session, const QVariantList& data, int jobType)
+{
     if (data.size() != 24)
-        Builtinjobs::RaiseBadJobData(JobDKOLeerlingSelectie);
-    RequireSelectieRecht(session);
+        Builtinjobs::RaiseBadJobData(jobType);
     const int school = Int(data, 0);
     const QDate datum = Builtinjobs::DateOf(data.at(1));
     if (!datum.isValid())
-        Builtinjobs::RaiseBadJobData(JobDKOLeerlingSelectie);
-    const bool uniek = Int(data, 2) == 1;
-    const QVariant leeg = data.at(3);
-    const bool leegmaken = leeg.typeId() == QMetaType::Bool ? leeg.toBool() : Int(data, 3) != 0;
+        Builtinjobs::RaiseBadJobData(jobType);
 
     TParamValues params{{S("SC"), school}, {S("DATUM"), datum}};
     QString sql = S("SELECT IU_LEERLING_FK, IU_ID, DKV_ID, DIU_ID, LL_GEBOORTEDATUM FROM DKOVERIFICATIE "
@@ -121,7 +124,33 @@ TJobResult Selecteer(TEmbeddedSession& session, int jobID, const QVariant& jobDa
     }
     sql += S(" ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, IU_LEERLING_FK, DKV_FLAGS, DKV_ID");
 
-    if (leegmaken)
+    const int vanaf = Int(data, 21);
+    const int tot = Int(data, 22);
+    QList<TSelectieRij> rijen;
+    QSqlQuery q = session.Exec(sql, params);
+    while (q.next()) {
+        const QDate geboren = Builtinjobs::DateOf(q.value(4));
+        if (vanaf >= 0 && tot >= 0) {
+            const int leeftijd = geboren.isValid() ? Dkocommon::GetLeeftijdOp3112(geboren, datum) : -1;
+            if (leeftijd < vanaf || leeftijd > tot)
+                continue;
+        }
+        rijen << TSelectieRij{q.value(0), q.value(1), q.value(2), q.value(3)};
+    }
+    return rijen;
+}
+
+namespace {
+
+TJobResult Selecteer(TEmbeddedSession& session, int jobID, const QVariant& jobData)
+{
+    const QVariantList data = jobData.toList();
+    if (data.size() != 24)
+        Builtinjobs::RaiseBadJobData(JobDKOLeerlingSelectie);
+    RequireSelectieRecht(session);
+    const bool uniek = Int(data, 2) == 1;
+    const QList<TSelectieRij> gevonden = Selectie(session, data, JobDKOLeerlingSelectie);
+    if (LijstLeegmaken(data))
         session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
                      {{S("JOBID"), jobID}, {S("JOBTYPE"), JobDKOLeerlingSelectie}});
     QSet<int> opties;
@@ -133,30 +162,17 @@ TJobResult Selecteer(TEmbeddedSession& session, int jobID, const QVariant& jobDa
         leerlingen.insert(bestaand.value(0).toInt());
         opties.insert(bestaand.value(1).toInt());
     }
-    const int vanaf = Int(data, 21);
-    const int tot = Int(data, 22);
-    struct TRij
-    {
-        QVariant LL, IU, DKV, DIU;
-    };
-    QList<TRij> rijen;
-    QSqlQuery q = session.Exec(sql, params);
-    while (q.next()) {
-        const int leerling = q.value(0).toInt();
-        const int optie = q.value(2).toInt();
+    QList<TSelectieRij> rijen;
+    for (const TSelectieRij& rij : gevonden) {
+        const int leerling = rij.LL.toInt();
+        const int optie = rij.DKV.toInt();
         if (opties.contains(optie) || (uniek && leerlingen.contains(leerling)))
             continue;
-        const QDate geboren = Builtinjobs::DateOf(q.value(4));
-        if (vanaf >= 0 && tot >= 0) {
-            const int leeftijd = geboren.isValid() ? Dkocommon::GetLeeftijdOp3112(geboren, datum) : -1;
-            if (leeftijd < vanaf || leeftijd > tot)
-                continue;
-        }
         opties.insert(optie);
         leerlingen.insert(leerling);
-        rijen << TRij{q.value(0), q.value(1), q.value(2), q.value(3)};
+        rijen << rij;
     }
-    for (const TRij& rij : std::as_const(rijen))
+    for (const TSelectieRij& rij : std::as_const(rijen))
         session.InsertJobRow(JobDKOLeerlingSelectie, jobID, 0,
                              {{S("J_INTEGER1"), rij.LL}, {S("J_INTEGER2"), rij.IU}, {S("J_INTEGER3"), rij.DKV},
                               {S("J_INTEGER4"), rij.DIU}});

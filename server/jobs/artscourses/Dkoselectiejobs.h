@@ -18,12 +18,29 @@
 #include "serverjobs_export.h"
 
 #include <QDate>
+#include <QList>
+#include <QVariant>
+#include <QVariantList>
 
 class TEmbeddedServer;
+class TEmbeddedSession;
 
 namespace Dkoselectiejobs {
 
 constexpr int JobDKOLeerlingSelectie = 229;
+
+// One option enrolment that meets the criteria.
+struct TSelectieRij
+{
+    QVariant LL, IU, DKV, DIU;
+};
+
+// The option enrolments that meet the 24 criteria, in the order of the
+// pupils' sort names; "once per pupil" and the job's earlier rows are the
+// caller's. Raises the job's bad-data error for a wrong count or date.
+SERVERJOBS_EXPORT QList<TSelectieRij> Selectie(TEmbeddedSession& session, const QVariantList& data, int jobType);
+// Whether the fourth criterion asks to clear the job's earlier rows.
+SERVERJOBS_EXPORT bool LijstLeegmaken(const QVariantList& data);
 
 SERVERJOBS_EXPORT void RegisterDkoselectieJobs(TEmbeddedServer& server);
 
