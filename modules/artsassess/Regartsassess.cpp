@@ -3,6 +3,7 @@
 #include "Frmdkoevaluatiecriteria.h"
 #include "Frmdkoevaluatiemodel.h"
 #include "Frmdkoevaluatieoverdracht.h"
+#include "exams/Frmdkoexamenlijstdeliberatie.h"
 #include "exams/Frmdkoexamenlijsten.h"
 #include "exams/Frmdkoexamenlijstleerlingen.h"
 #include "reports/Frmdkoevaluatieafdrukrapport.h"
@@ -92,6 +93,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOExamenLijstenForm>());
     add(FormClass<TDKOInstellingExamenlijstenForm>());
     add(FormClass<TDKOExamenlijstLeerlingenForm>());
+    // The deliberation of a list's participants.
+    add(FormClass<TDKOExamenlijstDeliberatieForm>());
     return classes;
 }
 
