@@ -17,10 +17,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFrame>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScrollArea>
 
 using namespace Dkodeliberatie;
 
@@ -557,4 +559,64 @@ TEST_F(DeliberatieTest, TheShorterOfJuryAndJuryCriteriaGivesTheJuryEntries)
         form->close();
         FLijst->close();
     }
+}
+
+TEST_F(DeliberatieTest, WarresDanceOnTheDemoSchoolShowsItsPeriodsPartsAndEntries)
+{
+    TDKOExamenlijstDeliberatieForm* form = Deliberatie();
+    ASSERT_NE(form, nullptr);
+    form->EDeelnemers()->SetLookupID(221123);
+    EXPECT_EQ(FLijst->CDSDeelnemers()->FieldByName(S("DXL_ID"))->AsInteger(), 221123);
+    EXPECT_EQ(form->ELVak()->text(), S("DANST          Danstechniek"));
+    form->AFetch()->trigger();
+    // Presentation is the teacher's (third period), coordination the jury's
+    // (second period, already 8): one jury criterion for two members.
+    EXPECT_EQ(Invoer(form), (QStringList{S("Presentatie|10||L"), S("Hilde Claeys|10|8|J")}));
+    QStringList rijen;
+    const auto* layout = form->LCResultaat()->widget()->layout();
+    for (int i = 0; i < layout->count(); ++i) {
+        const QWidget* rij = layout->itemAt(i)->widget();
+        ASSERT_NE(rij, nullptr);
+        QStringList delen;
+        for (const QObject* kind : rij->children()) {
+            if (const auto* label = qobject_cast<const QLabel*>(kind))
+                delen << S("%1:%2:%3")
+                             .arg(label->text())
+                             .arg(label->styleSheet().section(u';', 0, 0).remove(S("color: ")))
+                             .arg(label->width() == 250 || label->width() == 350 ? label->width() : 0);
+            else if (const auto* edit = qobject_cast<const QLineEdit*>(kind))
+                delen << S("[%1]").arg(edit->text());
+            else if (qobject_cast<const QFrame*>(kind))
+                delen << S("---");
+        }
+        rijen << delen.join(u' ');
+    }
+    const QString derde = Value(S("SELECT P_OMSCHRIJVING FROM PARMTAB WHERE P_TYPE = 'DKEP' AND P_CODE = '03'")).toString();
+    const QString tweede = Value(S("SELECT P_OMSCHRIJVING FROM PARMTAB WHERE P_TYPE = 'DKEP' AND P_CODE = '02'")).toString();
+    EXPECT_EQ(rijen, (QStringList{derde + S(":red:250"), S("Expressie:blue:350"),
+                                  S("Presentatie:green:350 [] /10:font-weight: bold:0"), S("---"),
+                                  tweede + S(":red:250"), S("Beweging:blue:350"),
+                                  S("Hilde Claeys:green:350 [8] /10:font-weight: bold:0")}))
+        << rijen.join(u'\n').toStdString();
+    EXPECT_EQ(form->EMaxLK()->text(), S("60"));
+    EXPECT_EQ(form->EMaxJury()->text(), S("40"));
+    EXPECT_EQ(PV(form), QStringList{S("Danstechniek||100||Niet deelgenomen")});
+    // No points yet: the total labels stay empty.
+    EXPECT_TRUE(form->ELPunten()->text().isEmpty());
+
+    form->Resultaat().GetItem(0)->Control()->setText(S("7"));
+    form->ACalculate()->trigger();
+    EXPECT_EQ(form->EPuntLK()->text(), S("42"));
+    EXPECT_EQ(form->EPuntJury()->text(), S("32"));
+    EXPECT_EQ(form->EScore()->text(), S("74"));
+    EXPECT_EQ(form->ELPunten()->text(), S("74/100 (74%)"));
+    EXPECT_EQ(form->ELBeoordeling()->text(), S("Onderscheiding"));
+    Doe([&] { form->AExecute()->trigger(); });
+    EXPECT_TRUE(FDialogs.Texts().isEmpty()) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_EQ(Rows(S("SELECT DKB_PUNTLERAAR, DKB_PUNTJURY, DKB_SCORE FROM DKOLOOPBAAN WHERE DKB_ID = 14002")),
+              QStringList{S("4200|3200|7400")});
+    ASSERT_EQ(FStudiebewijzen.size(), 1);
+    EXPECT_EQ(FStudiebewijzen.first().at(4).toInt(), 14);
+    // The last participant: the list stays on it.
+    EXPECT_EQ(form->EDeelnemers()->GetLookupID(), 221123);
 }
