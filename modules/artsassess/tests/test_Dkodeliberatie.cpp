@@ -611,8 +611,13 @@ TEST_F(DeliberatieTest, WarresDanceOnTheDemoSchoolShowsItsPeriodsPartsAndEntries
     EXPECT_EQ(form->EScore()->text(), S("74"));
     EXPECT_EQ(form->ELPunten()->text(), S("74/100 (74%)"));
     EXPECT_EQ(form->ELBeoordeling()->text(), S("Onderscheiding"));
+    // Without his provisional attest of the demo, the server awards it now
+    // for good, judged by the points.
+    Exec(S("DELETE FROM DKOSTUDIEBEWIJS WHERE DKS_ID = 21710"));
     Doe([&] { form->AExecute()->trigger(); });
     EXPECT_TRUE(FDialogs.Texts().isEmpty()) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_EQ(Rows(S("SELECT DKS_ATTEST_FK, DKS_ADMGROEP_FK, DKS_FLAGS & 1 FROM DKOSTUDIEBEWIJS WHERE DKS_INUIT_FK = 14002")),
+              QStringList{S("20801|7702|0")});
     EXPECT_EQ(Rows(S("SELECT DKB_PUNTLERAAR, DKB_PUNTJURY, DKB_SCORE FROM DKOLOOPBAAN WHERE DKB_ID = 14002")),
               QStringList{S("4200|3200|7400")});
     ASSERT_EQ(FStudiebewijzen.size(), 1);
