@@ -194,6 +194,7 @@ TDKOExamenlijstDeliberatieForm::TDKOExamenlijstDeliberatieForm(QWidget* parent) 
     FGRPV->setObjectName(S("GRPV"));
     FGRPV->SetDataSource(FDSPV);
     FGRPV->SetReadOnly(true);
+    FGRPV->setMinimumHeight(140);
     pvLayout->addWidget(FGRPV, 1);
     auto* totaal = new QHBoxLayout();
     totaal->addWidget(new QLabel(S("Totaal:"), pv));
@@ -306,7 +307,9 @@ QWidget* TDKOExamenlijstDeliberatieForm::NieuweRij()
     auto* rij = new QWidget(FInvoer);
     auto* layout = new QHBoxLayout(rij);
     layout->setContentsMargins(0, 0, 0, 0);
-    rij->setFixedWidth(qMax(0, FLCResultaat->width() - 40));
+    // As wide as the entry area less 40 pixels, and never narrower than its
+    // labels and entry (the area may not be laid out yet).
+    rij->setMinimumWidth(qMax(0, FLCResultaat->viewport()->width() - 40));
     FInvoerLayout->addWidget(rij);
     return rij;
 }
