@@ -337,7 +337,9 @@ protected:
 
     QString Loopbaan()
     {
-        return Rows(S("SELECT DKB_PUNTLERAAR, DKB_PUNTJURY, DKB_SCORE FROM DKOLOOPBAAN WHERE DKB_ID = 14001")).join(u' ');
+        return Rows(S("SELECT COALESCE(DKB_PUNTLERAAR, -1), COALESCE(DKB_PUNTJURY, -1), COALESCE(DKB_SCORE, -1) "
+                      "FROM DKOLOOPBAAN WHERE DKB_ID = 14001"))
+            .join(u' ');
     }
 
     TDKOExamenlijstLeerlingenForm* FLijst = nullptr;
@@ -475,7 +477,7 @@ TEST_F(DeliberatieTest, AValueAboveTheWeightStopsBeforeAnythingIsStored)
     Doe([&] { form->AExecute()->trigger(); });
     EXPECT_EQ(FDialogs.Texts(), QStringList{S("Maximum punten mag niet groter zijn dan 20")});
     EXPECT_TRUE(Resultaten().isEmpty());
-    EXPECT_EQ(Loopbaan(), S("||"));
+    EXPECT_EQ(Loopbaan(), S("-1|-1|-1"));
     EXPECT_TRUE(FStudiebewijzen.isEmpty());
     EXPECT_EQ(form->EDeelnemers()->GetLookupID(), cEllaPiano);
     EXPECT_EQ(form->Resultaat().Count(), 5);
