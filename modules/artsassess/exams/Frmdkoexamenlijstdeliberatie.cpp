@@ -134,8 +134,8 @@ TDKOExamenlijstDeliberatieForm::TDKOExamenlijstDeliberatieForm(QWidget* parent) 
         // the look-up name the same participant.
         const qint64 id = FEDeelnemers->GetLookupID();
         if (id >= 0) {
-            if (FMaster && FMaster->DataSet())
-                FMaster->DataSet()->LocateID(id, S("DXL_ID"));
+            if (TDataSet* deelnemers = FMaster.DataSet())
+                deelnemers->LocateID(id, S("DXL_ID"));
             FDeelnemer->RefreshParam(S("DXL_ID"), id);
         }
         UpdateActies();
@@ -225,14 +225,21 @@ TDKOExamenlijstDeliberatieForm::TDKOExamenlijstDeliberatieForm(QWidget* parent) 
 void TDKOExamenlijstDeliberatieForm::DoSetMasterBrowser(TDataSource* master)
 {
     TQumoDBForm::DoSetMasterBrowser(master);
-    FMaster = master ? FindDataSourceWithField(master, S("DXL_ID")) : nullptr;
-    if (!FMaster || !FMaster->DataSet())
+    FMaster.SetSource(master ? FindDataSourceWithField(master, S("DXL_ID")) : nullptr);
+    TDataSet* deelnemers = FMaster.DataSet();
+    if (!deelnemers)
         return;
-    TDataSet* deelnemers = FMaster->DataSet();
-    fdxlid = deelnemers->FieldByName(S("DXL_ID"));
     FEDeelnemers->SetLookupDataSet(deelnemers, S("DXL_ID"), S("DXL_DEELNEMER"));
-    if (deelnemers->Active() && !deelnemers->IsEmpty())
-        FEDeelnemers->SetLookupID(fdxlid->AsLargeInt());
+    if (fdxlid() >= 0)
+        FEDeelnemers->SetLookupID(fdxlid());
+}
+
+qint64 TDKOExamenlijstDeliberatieForm::fdxlid() const
+{
+    const TDataSet* deelnemers = FMaster.DataSet();
+    if (!deelnemers || !deelnemers->Active() || deelnemers->IsEmpty())
+        return -1;
+    return deelnemers->FieldByName(S("DXL_ID"))->AsLargeInt();
 }
 
 void TDKOExamenlijstDeliberatieForm::DeelnemerGeladen()
@@ -254,9 +261,8 @@ void TDKOExamenlijstDeliberatieForm::DeelnemerGeladen()
     FELVak->setText(tekst("IV_CODE") + QString(10, u' ') + tekst("IV_NAAMGEBRUIKER"));
     FDomein = Dkodeliberatie::Domein(tekst("AG_DOMEIN"));
     FMinGeslaagd = Dkodeliberatie::MinGeslaagd(FDomein);
-    if (fdxlid && fdxlid->DataSet() && fdxlid->DataSet()->Active() && !fdxlid->DataSet()->IsEmpty()
-        && fdxlid->AsLargeInt() != FEDeelnemers->GetLookupID()) {
-        FEDeelnemers->SetLookupID(fdxlid->AsLargeInt());
+    if (fdxlid() >= 0 && fdxlid() != FEDeelnemers->GetLookupID()) {
+        FEDeelnemers->SetLookupID(fdxlid());
         FEDeelnemers->setEnabled(true);
         Leegmaken();
     }
@@ -621,9 +627,9 @@ void TDKOExamenlijstDeliberatieForm::KenStudiebewijsToe()
 
 void TDKOExamenlijstDeliberatieForm::Volgende()
 {
-    if (FMaster && FMaster->DataSet() && FMaster->DataSet()->Active() && fdxlid) {
-        FMaster->DataSet()->Next();
-        FEDeelnemers->SetLookupID(fdxlid->AsLargeInt());
+    if (TDataSet* deelnemers = FMaster.DataSet(); deelnemers && fdxlid() >= 0) {
+        deelnemers->Next();
+        FEDeelnemers->SetLookupID(fdxlid());
     }
     FEDeelnemers->setEnabled(true);
     Leegmaken();

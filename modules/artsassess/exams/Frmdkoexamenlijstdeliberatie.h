@@ -8,6 +8,7 @@
 
 #include "Dkodeliberatie.h"
 
+#include "db/Db.h"
 #include "widgets/Qumodbform.h"
 
 #include <QString>
@@ -96,6 +97,8 @@ private:
     QList<Dkodeliberatie::TPVRij> LeesPV() const;
     void SchrijfPV(const QList<Dkodeliberatie::TPVRij>& rijen);
     QWidget* NieuweRij();
+    // The DXL_ID of the master's current participant; -1 without one.
+    qint64 fdxlid() const;
 
     TQumoClientDataSet* FDeelnemer = nullptr;
     TQumoClientDataSet* FCriteria = nullptr;
@@ -107,7 +110,8 @@ private:
     TQumoClientDataSet* FResultaatRijen = nullptr;
     std::unique_ptr<TDataSet> FPV;
     TDataSource* FDSPV = nullptr;
-    TDataSource* FMaster = nullptr;
+    // The participant list, let go when it goes.
+    TDataSourceWatch FMaster;
 
     TQumoCustomLookupEdit* FEDeelnemers = nullptr;
     QToolButton* FBFetch = nullptr;
@@ -146,7 +150,6 @@ private:
     qint64 fdkvid = -1;
     qint64 fdkbid = -1;
     int fovid = -1;
-    TField* fdxlid = nullptr;
     int FDomein = -1;
     int FMinGeslaagd = 60;
 };

@@ -627,3 +627,19 @@ TEST_F(DeliberatieTest, WarresDanceOnTheDemoSchoolShowsItsPeriodsPartsAndEntries
     // The last participant: the list stays on it.
     EXPECT_EQ(form->EDeelnemers()->GetLookupID(), 221123);
 }
+
+TEST_F(DeliberatieTest, TheDeliberationOutlivesItsParticipantList)
+{
+    QPointer<TDKOExamenlijstDeliberatieForm> form = Deliberatie();
+    ASSERT_FALSE(form.isNull());
+    form->AFetch()->trigger();
+    delete FLijst;
+    FLijst = nullptr;
+    if (form.isNull())
+        return; // the list took its deliberation along
+    // Skipping with no list left clears the entries and frees the choice.
+    Doe([&] { form->ACancel()->trigger(); });
+    EXPECT_EQ(form->Resultaat().Count(), 0);
+    EXPECT_TRUE(form->EDeelnemers()->isEnabled());
+    EXPECT_TRUE(FDialogs.Texts().isEmpty()) << FDialogs.Texts().join(u'|').toStdString();
+}
