@@ -5,6 +5,7 @@
 #include "Frmdkoevaluatieoverdracht.h"
 #include "assign/Frmdkotoekennenfiches.h"
 #include "assign/Frmdkoverzamelenpunten.h"
+#include "exams/Frmdkoexamenlijstdeliberatie.h"
 #include "exams/Frmdkoexamenlijsten.h"
 #include "exams/Frmdkoexamenlijstleerlingen.h"
 #include "reports/Frmdkoevaluatieafdrukrapport.h"
@@ -100,6 +101,8 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOExamenLijstenForm>());
     add(FormClass<TDKOInstellingExamenlijstenForm>());
     add(FormClass<TDKOExamenlijstLeerlingenForm>());
+    // The deliberation of a list's participants.
+    add(FormClass<TDKOExamenlijstDeliberatieForm>());
     return classes;
 }
 

@@ -113,6 +113,7 @@ TEST_F(ModellenTest, TheSwitchedOnRowsAreRegisteredInTheTablesOrder)
                                 S("TDKOExamenLijstenForm|Evaluatie|Examenlijsten|DKO"),
                                 S("TDKOInstellingExamenlijstenForm||"),
                                 S("TDKOExamenlijstLeerlingenForm|Evaluatie|Examenlijsten deliberatie|DKO"),
+                                S("TDKOExamenlijstDeliberatieForm||"),
                                 S("TDKOEvaluatiemodelOverdrachtForm|Evaluatie|Evaluatiemodellen overzetten|DKO"),
                                 S("TDKOEvaluatiePeriodeDataForm|Evaluatie|Data periodes|DKO"),
                                 S("TDKOPuntenKlasForm|Evaluatie|Numerieke punten klas raadplegen|DKO"),
@@ -129,7 +130,7 @@ TEST_F(ModellenTest, TheSwitchedOnRowsAreRegisteredInTheTablesOrder)
     }
     // A second initialisation registers nothing more.
     Regartsassess::Initialize(FormManager());
-    EXPECT_EQ(Registered().size(), 26);
+    EXPECT_EQ(Registered().size(), 27);
     Regartsassess::Finalize();
 }
 

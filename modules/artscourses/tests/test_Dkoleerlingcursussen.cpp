@@ -507,6 +507,7 @@ TEST_F(DkoleerlingcursussenTest, EachValueAndEachLineIsCheckedWithItsText)
          "Punten jury (12,50) moeten lager of gelijk zijn aan maximum (10)"},
         {"punten zonder maximum",
          [&] {
+             typ("EDMaxLeraar", "");
              typ("EDPuntLeraar", "5");
              Trigger(form, "ABewaren");
          },

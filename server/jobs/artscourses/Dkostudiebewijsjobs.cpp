@@ -43,7 +43,9 @@ TStudiebewijsJob Lees(TEmbeddedSession& session, const QVariant& jobData)
     if (!(session.UserRights(S(cRightsLeerling)) & urInsert) && !(session.UserRights(S(cRightsGroep)) & urEdit))
         Qumoutils::RaiseServerError(S("Je hebt geen rechten om studiebewijzen toe te kennen."));
     const QVariantList data = jobData.toList();
-    if (data.size() != 9)
+    // The deliberation of an exam list sends the first seven values only:
+    // its pupil is judged by the points.
+    if (data.size() != 9 && data.size() != 7)
         Builtinjobs::RaiseBadJobData(JobStudiebewijzenInGroep);
     TStudiebewijsJob job;
     job.School = Builtinjobs::JobInt(data, 0, JobStudiebewijzenInGroep);
@@ -53,8 +55,8 @@ TStudiebewijsJob Lees(TEmbeddedSession& session, const QVariant& jobData)
     job.Leerling = Builtinjobs::JobInt(data, 4, JobStudiebewijzenInGroep);
     job.Optie = Builtinjobs::JobInt(data, 5, JobStudiebewijzenInGroep);
     job.Groep = Builtinjobs::JobInt(data, 6, JobStudiebewijzenInGroep);
-    job.OpPunten = Plus(data.at(7));
-    job.OpGeslaagd = Plus(data.at(8));
+    job.OpPunten = data.size() == 7 || Plus(data.at(7));
+    job.OpGeslaagd = data.size() == 9 && Plus(data.at(8));
     if (!job.Van.isValid() || !job.Tot.isValid() || job.Tot < job.Van)
         Builtinjobs::RaiseBadJobData(JobStudiebewijzenInGroep);
     return job;

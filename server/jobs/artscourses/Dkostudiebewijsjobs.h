@@ -5,7 +5,8 @@
 // Job 236 "DKO studiebewijzen in groep": [SC_ID, first day and last day of
 // the school year, "+" to award provisionally, LL_ID or -1 for every pupil,
 // option (AG_DKOOPTIE_FKP) or -1, administrative group or -1, "+" to judge
-// by the points, "+" to judge by the pass marks]. Prepare: one job-data row
+// by the points, "+" to judge by the pass marks]; the deliberation of an exam
+// list sends the first seven and judges by the points. Prepare: one job-data row
 // per option enrolment of the school's pupils in that school year (of the
 // pupil, option and group when given): J_INTEGER1 the pupil, J_INTEGER2 the
 // enrolment, J_INTEGER3 the administrative group, J_INTEGER4 the
