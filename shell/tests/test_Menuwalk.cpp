@@ -109,30 +109,13 @@ constexpr TEmptyOnOpening cEmptyOnOpening[] = {
                                   "the class and clicked \"Ophalen\""},
     {"TDeliberatieForm", "the class council's entry of the certificate of the pupil chosen in the list: the walk's "
                          "first pupil is in the sixth year of the primary school, whose certificate is awarded in June"},
-};
-
-// The list screens that open empty because the demo school has no rows for
-// them yet. Each one that shows rows is taken off this list.
-constexpr const char* cNoDemoRowsYet[] = {
-    "TOmkaderingBasisOnderwijsForm",
-    "TClausuleringDiscimusForm",
-    "TSpecificatieDiscimusForm",
-    "TCompetentiesModulairForm",
-    "TISMiddelenForm",
-    "TVWOStructuurSchemasForm",
-    "TPuntenboekBeheerForm",
-    "TBrowseVWOCursistPerOpleidingForm",
-    "TBrowseHBOLLinInstellingForm",
-    "TBrowseTrajectLeerlingenForm",
-    "TDKOIngeschrevenLeerlingenForm",
-    "TDKOLeerlingenPerKlasForm",
-    "TDKOBrowseLeerlingenPerVakForm",
-    "TDKOBrowseLeerlingenMetVrijstellingenForm",
-    "TVWOPleidingStudiegebiedCombinatiesForm",
-    "TVWOModuleOpleidingCombinatiesForm",
-    "TOffDuaalTrajectenForm",
-    "TOffDuaalKwalificatiesForm",
-    "TEntiteitVakkenForm",
+    {"TBrowseHBOLLinInstellingForm", "the nursing pupils of the institution chosen in its list, which opens on De "
+                                     "Zonnebloem, a primary school: the demo's are Sint-Michiels's"},
+    {"TBrowseTrajectLeerlingenForm", "the pupils in an individual trajectory of the institution chosen in its list, "
+                                     "which opens on De Zonnebloem, a primary school: the demo's are Sint-Michiels's"},
+    {"TBrowseVWOCursistPerOpleidingForm", "the participants in the work year of the training variant chosen in its "
+                                          "list, which opens on the test training 830 of 2028-2029: those of the "
+                                          "work year's variants show theirs"},
 };
 
 template <typename TList, typename TName>
@@ -366,11 +349,8 @@ TEST_F(MenuwalkTest, EveryMenuEntryOpensItsScreenOnTheDemoSchool)
             const TListState lists = ListState(*form);
             const bool mayBeEmpty =
                 Lists(cEmptyOnOpening, item.FormClassName, [](const TEmptyOnOpening& e) { return e.FormClass; });
-            const bool noDemoRows = Lists(cNoDemoRowsYet, item.FormClassName, [](const char* e) { return e; });
-            if (lists == TListState::Empty && !mayBeEmpty && !noDemoRows)
+            if (lists == TListState::Empty && !mayBeEmpty)
                 problems << entry + QStringLiteral("de lijst is leeg bij het openen");
-            if (lists == TListState::Rows && noDemoRows)
-                problems << entry + QStringLiteral("toont rijen: van de lijst zonder demorijen te halen");
         }
         for (const QPointer<TQumoForm>& screen : std::as_const(open))
             if (screen)
