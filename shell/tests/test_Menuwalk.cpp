@@ -118,6 +118,17 @@ constexpr TEmptyOnOpening cEmptyOnOpening[] = {
                                           "work year's variants show theirs"},
 };
 
+// The list screens that open empty because the demo school has no rows for
+// them yet. Each one that shows rows is taken off this list.
+constexpr const char* cNoDemoRowsYet[] = {
+    // The arts academy's pupil lists: its tests pin the demo's enrolments,
+    // lines and exemptions as they stand.
+    "TDKOIngeschrevenLeerlingenForm",
+    "TDKOLeerlingenPerKlasForm",
+    "TDKOBrowseLeerlingenPerVakForm",
+    "TDKOBrowseLeerlingenMetVrijstellingenForm",
+};
+
 template <typename TList, typename TName>
 bool Lists(const TList& list, const QString& formClass, TName name)
 {
@@ -349,8 +360,11 @@ TEST_F(MenuwalkTest, EveryMenuEntryOpensItsScreenOnTheDemoSchool)
             const TListState lists = ListState(*form);
             const bool mayBeEmpty =
                 Lists(cEmptyOnOpening, item.FormClassName, [](const TEmptyOnOpening& e) { return e.FormClass; });
-            if (lists == TListState::Empty && !mayBeEmpty)
+            const bool noDemoRows = Lists(cNoDemoRowsYet, item.FormClassName, [](const char* e) { return e; });
+            if (lists == TListState::Empty && !mayBeEmpty && !noDemoRows)
                 problems << entry + QStringLiteral("de lijst is leeg bij het openen");
+            if (lists == TListState::Rows && noDemoRows)
+                problems << entry + QStringLiteral("toont rijen: van de lijst zonder demorijen te halen");
         }
         for (const QPointer<TQumoForm>& screen : std::as_const(open))
             if (screen)
