@@ -83,8 +83,8 @@ UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IT_ID) FROM INSTELLINGURENPAKKET)
 
 -- A login of Lies Claes, teacher at De Zonnebloem and the first of its staff
 -- in the points-book management, with a points book of hers of school year
--- 2026 that she shares with the teacher of the reading book. Like the other
--- demo logins it has no password until an administrator sets one.
+-- 2026 (shared with nobody yet). Like the other demo logins it has no
+-- password until an administrator sets one.
 INSERT INTO GEBRUIKER (GB_ID, GB_NAAM, GB_SALT, GB_HASH, GB_ITERATIES, GB_ADMIN, GB_ACTIEF, GB_NAAMVOLLEDIG, GB_EMAIL,
                        GB_KANVERANDERPASW, GB_APPFLAGS, GB_VERANDERDDOOR, GB_VERANDERDOP) VALUES
     (903, 'lclaes', '', '', 0, '-', '+', 'Lies Claes', 'lies.claes@zonnedal.be', '+', 2048, 'demo',
@@ -93,8 +93,7 @@ UPDATE PERSONEEL SET PS_USER_FK = 903 WHERE PS_ID = 6 AND PS_USER_FK IS NULL;
 INSERT INTO PUNTENBOEK (PB_ID, PB_NAAM, PB_USER_FK, PB_SCHOOLJAAR) VALUES
     (287101, 'Wereldoriëntatie 6A', 903, 2026);
 INSERT INTO USERPUNTENBOEK (UP_ID, UP_PUNTENBOEK_FK, UP_USER_FK, UP_FLAGS) VALUES
-    (287101, 287101, 903, 0),
-    (287102, 287101, 3, 1);
+    (287101, 287101, 903, 0);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(PB_ID) FROM PUNTENBOEK)
  WHERE GEN_NAAM = 'GEN_PUNTENBOEK' AND GEN_WAARDE < (SELECT MAX(PB_ID) FROM PUNTENBOEK);
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(UP_ID) FROM USERPUNTENBOEK)
