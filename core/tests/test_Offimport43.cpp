@@ -472,7 +472,10 @@ const char* History = "SELECT GROUP_CONCAT(R, ' ') FROM (SELECT OO_CODE || ':' |
 
 TEST_F(Offimport43, AdultEducationTables)
 {
-    // The study areas come from the files alone, not beside the demo centre's.
+    // The study areas and the combinations come from the files alone, not
+    // beside the demo centre's and the demo's combinations.
+    Exec(QStringLiteral("DELETE FROM VWOSTUDIEGEBIEDOPLEIDING"));
+    Exec(QStringLiteral("DELETE FROM VWOMODULEOPLEIDING"));
     Exec(QStringLiteral("DELETE FROM VWOMODULESTUDIEGEBIED"));
     Exec(QStringLiteral("DELETE FROM VWOSTUDIEGEBIED"));
     Exec(QStringLiteral("INSERT INTO VWOMODULE (VOM_ID, VOM_CODE) VALUES (1, 'M1'), (2, 'M2')"));

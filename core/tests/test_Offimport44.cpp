@@ -206,6 +206,8 @@ TEST(Offimport44Rules, ShortDescriptionStopsAfterDuaalOnlyBeforeAnOpeningBracket
 
 TEST_F(Offimport44Test, QualificationsLinkTrajectoryParentAndDummyOnce)
 {
+    // The trajectories the demo holds already.
+    const int demo = Value(QStringLiteral("SELECT COUNT(*) FROM DUAALTRAJECT")).toInt();
     Run(TStandaardTrajectenDuaal::StaticClass(), Link(QStringLiteral("duaal/trajecten.csv")));
     // An existing qualification is never changed by the import.
     Exec(QStringLiteral(
@@ -268,7 +270,7 @@ TEST_F(Offimport44Test, QualificationsLinkTrajectoryParentAndDummyOnce)
     // A trajectory added after the placeholder gets a key of its own.
     Run(TStandaardTrajectenDuaal::StaticClass(), Link(QStringLiteral("duaal/trajecten2.csv")));
     EXPECT_EQ(LastSummary(), Summary(1, 0, 0));
-    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(DISTINCT DT_ID) FROM DUAALTRAJECT")).toInt(), 4);
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(DISTINCT DT_ID) FROM DUAALTRAJECT")).toInt(), demo + 4);
 }
 
 // --- administrative groups ---------------------------------------------------------------

@@ -52,7 +52,8 @@ protected:
         // from the demo school's.
         Server.ClearGemeenten();
         Server.Session()->Exec(QStringLiteral("DELETE FROM LANDEN"));
-        // Nor beside the demo centre's own trainings, modules, tariffs, codes and KBI tests
+        // Nor beside the demo centre's own trainings, modules (with the
+        // department's module - course combinations), tariffs, codes and KBI tests
         // (with what its participants, applicants, enrolments, classes and
         // certificates hold of them) and its Davinci location.
         Server.Session()->Exec(QStringLiteral("UPDATE VWOINSCHRIJVING SET VWI_VWOINGOPLEIDINGVARIANT_FK = NULL"));
@@ -61,7 +62,7 @@ protected:
         for (const char* table : {"VWOGETUIGSCHRIFT", "VWOATTESTPADDETAIL", "VWOATTESTPAD", "VWOATTEST",
                                   "VWOMODULEGROEPDETAIL", "VWOPARTICIPATIE", "VWOAFWEZIGHEIDSCODE",
                                   "VWOCURSISTINTERVENTIE", "VWOCURSISTBEGELEIDING", "VWOTEBETALEN", "VWOINGMODULEVARIANTDETAIL",
-                                  "VWOINGMODULEVARDOC3B", "VWOLESMOMENT", "VWOMODULESTUDIEGEBIED", "VWOVRIJSTELLING",
+                                  "VWOINGMODULEVARDOC3B", "VWOLESMOMENT", "VWOMODULESTUDIEGEBIED", "VWOMODULEOPLEIDING", "VWOVRIJSTELLING",
                                   "VWOVOORVEREISTE", "VWOINGERICHTEMODULE", "VWOINGOPLVARVESTIGING", "VWOOPLEIDINGSBEVOEGDHEID",
                                   "HVNAANMELDING", "VWOMODULEVARINOPLEIDINGSVAR", "VWOLOOPBAAN", "VWOINGMODULEVARIANT", "VWOKLASOPLEIDING",
                                   "VWOINGOPLEIDINGSVARIANT", "VWOOFFLESPLAATS", "VWOVESTIGINGSPLAATS",

@@ -65,6 +65,7 @@ TEST_F(ServerTest, PasswordsAreStoredAsSaltedHashes)
     QStringList users = Session->GetUsers();
     users.removeAll(QStringLiteral("secretariaat2"));
     users.removeAll(QStringLiteral("smartens"));
+    users.removeAll(QStringLiteral("lclaes"));
     EXPECT_EQ(users, (QStringList{"admin", "els", "jan"}));
 }
 

@@ -109,30 +109,24 @@ constexpr TEmptyOnOpening cEmptyOnOpening[] = {
                                   "the class and clicked \"Ophalen\""},
     {"TDeliberatieForm", "the class council's entry of the certificate of the pupil chosen in the list: the walk's "
                          "first pupil is in the sixth year of the primary school, whose certificate is awarded in June"},
+    {"TBrowseHBOLLinInstellingForm", "the nursing pupils of the institution chosen in its list, which opens on De "
+                                     "Zonnebloem, a primary school: the demo's are Sint-Michiels's"},
+    {"TBrowseTrajectLeerlingenForm", "the pupils in an individual trajectory of the institution chosen in its list, "
+                                     "which opens on De Zonnebloem, a primary school: the demo's are Sint-Michiels's"},
+    {"TBrowseVWOCursistPerOpleidingForm", "the participants in the work year of the training variant chosen in its "
+                                          "list, which opens on the test training 830 of 2028-2029: those of the "
+                                          "work year's variants show theirs"},
 };
 
 // The list screens that open empty because the demo school has no rows for
 // them yet. Each one that shows rows is taken off this list.
 constexpr const char* cNoDemoRowsYet[] = {
-    "TOmkaderingBasisOnderwijsForm",
-    "TClausuleringDiscimusForm",
-    "TSpecificatieDiscimusForm",
-    "TCompetentiesModulairForm",
-    "TISMiddelenForm",
-    "TVWOStructuurSchemasForm",
-    "TPuntenboekBeheerForm",
-    "TBrowseVWOCursistPerOpleidingForm",
-    "TBrowseHBOLLinInstellingForm",
-    "TBrowseTrajectLeerlingenForm",
+    // The arts academy's pupil lists: its tests pin the demo's enrolments,
+    // lines and exemptions as they stand.
     "TDKOIngeschrevenLeerlingenForm",
     "TDKOLeerlingenPerKlasForm",
     "TDKOBrowseLeerlingenPerVakForm",
     "TDKOBrowseLeerlingenMetVrijstellingenForm",
-    "TVWOPleidingStudiegebiedCombinatiesForm",
-    "TVWOModuleOpleidingCombinatiesForm",
-    "TOffDuaalTrajectenForm",
-    "TOffDuaalKwalificatiesForm",
-    "TEntiteitVakkenForm",
 };
 
 template <typename TList, typename TName>

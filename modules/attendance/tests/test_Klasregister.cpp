@@ -10,6 +10,7 @@
 #include "rtl/Literal.h"
 
 #include "Kleuterklas.h"
+#include "Demojaren.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
 #include "Typing.h"
@@ -523,7 +524,7 @@ TEST_F(KlasJaarTest, CollectingRunsFromSeptemberToTheWorkDatesMonth)
 TEST_F(KlasJaarTest, ALeapSchoolYearGivesTwentyNineFebruaryItsOwnColumn)
 {
     // This case was made before the demo school got the school year 2027.
-    Exec(S("DELETE FROM SCHOOLJAAR WHERE SJ_CODE = '2027'"));
+    Demojaren::ZonderSchooljaar2027([this](const QString& sql) { Exec(sql); });
     Exec(S("INSERT INTO SCHOOLJAAR (SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_OMSCHRIJVINGKORT, SJ_GELDIGVAN, SJ_GELDIGTOT, "
            "SJ_GELDIGEXT) VALUES (3, '2027', 'Schooljaar 2027-2028', '2027-2028', '2027-09-01', '2028-06-30', "
            "'2028-08-31')"));

@@ -73,7 +73,9 @@ TEST_F(EntiteitVakkenTest, TheImportBundlesPerCodeAndOfficialSubjectOnce)
 {
     auto* form = OpenFromMenu<TEntiteitVakkenForm>();
     ASSERT_NE(form, nullptr);
-    EXPECT_TRUE(form->CDSIGV->IsEmpty());
+    // The demo's entity bundles Dutch of both schools already, as the
+    // import does: it is kept, not bundled a second time.
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSIGV, "IGV_CODE"), QStringList{S("NED")});
     Trigger(form, "AImport");
     // AARDR is an official AARDR subject in one school and ALG in the
     // other: the second bundle gets "_ALG".
@@ -89,6 +91,8 @@ TEST_F(EntiteitVakkenTest, TheImportBundlesPerCodeAndOfficialSubjectOnce)
 
 TEST_F(EntiteitVakkenTest, AChosenPossibleSubjectLeavesThePossibleListAtOnce)
 {
+    // The entity before its first import: without the demo's bundle of Dutch.
+    Exec(S("DELETE FROM INSTELLINGGROEPINGVAK WHERE IGV_INSTELLINGGROEP_FK = 1480"));
     auto* form = OpenFromMenu<TEntiteitVakkenForm>();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->findChild<QLabel*>(S("LOmschrijving"))->text(),

@@ -7,6 +7,7 @@
 #include "Regpupiladmin.h"
 #include "rtl/Literal.h"
 
+#include "Demojaren.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
 #include "db/Db.h"
@@ -114,7 +115,7 @@ TEST_F(AnderstaligeNieuwkomersTest, GANNeedsSixYearsOn31December)
 TEST_F(AnderstaligeNieuwkomersTest, OffersTodaysSchoolYearAndTheNextByTheirDates)
 {
     // This case was made before the demo school got the school year 2027.
-    Exec(S("DELETE FROM SCHOOLJAAR WHERE SJ_CODE = '2027'"));
+    Demojaren::ZonderSchooljaar2027([this](const QString& sql) { Exec(sql); });
     Exec(S("INSERT INTO SCHOOLJAAR (SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_OMSCHRIJVINGKORT, SJ_GELDIGVAN, SJ_GELDIGTOT, "
            "SJ_GELDIGEXT) VALUES (9, '2027', 'Schooljaar 2027-2028', '2027-2028', '2027-09-01', '2028-06-30', "
            "'2028-08-31'), (5, '2023', 'Schooljaar 2023-2024', '2023-2024', '2023-09-01', '2024-06-30', '2024-08-31')"));

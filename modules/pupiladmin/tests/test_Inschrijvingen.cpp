@@ -10,6 +10,7 @@
 #include "Regpupiladmin.h"
 #include "rtl/Literal.h"
 
+#include "Demojaren.h"
 #include "Moduletest.h"
 #include "school/Schooljobs.h"
 #include "Typing.h"
@@ -610,7 +611,7 @@ TEST_F(InschrijvingenTest, TheSettingsKeepThePrintChoices)
 TEST_F(UitschrijvenTest, TheRegisterReminderLooksAtTheSchoolYearThatFollowsByItsDates)
 {
     // This case was made before the demo school got the school year 2027.
-    Exec(S("DELETE FROM SCHOOLJAAR WHERE SJ_CODE = '2027'"));
+    Demojaren::ZonderSchooljaar2027([this](const QString& sql) { Exec(sql); });
     // The school year after 2026-2027 has an id that is not the next one,
     // and the institution keeps its registration register in it.
     Exec(S("INSERT INTO SCHOOLJAAR (SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_GELDIGVAN, SJ_GELDIGTOT) "

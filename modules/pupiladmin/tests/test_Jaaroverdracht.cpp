@@ -9,6 +9,7 @@
 #include "rtl/Literal.h"
 
 #include "Adminprefs.h"
+#include "Demojaren.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
 #include "db/Db.h"
@@ -70,7 +71,7 @@ protected:
 TEST_F(JaaroverdrachtTest, TheWorkDateChoosesTheYearsAroundTheEndOfSeptember)
 {
     // This case was made before the demo school got the school year 2027.
-    Exec(S("DELETE FROM SCHOOLJAAR WHERE SJ_CODE = '2027'"));
+    Demojaren::ZonderSchooljaar2027([this](const QString& sql) { Exec(sql); });
     // A year with an id that does not follow on: the years go by their dates.
     Exec(S("INSERT INTO SCHOOLJAAR (SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_OMSCHRIJVINGKORT, SJ_GELDIGVAN, SJ_GELDIGTOT, "
            "SJ_GELDIGEXT) VALUES (9, '2027', 'Schooljaar 2027-2028', '2027-2028', '2027-09-01', '2028-06-30', "

@@ -569,6 +569,7 @@ TEST_F(SpecificatieTest, StandaardMetRemediering)
 
 TEST_F(StudiebewijsdialogenTest, Competenties)
 {
+    const int teksten = Value(S("SELECT COUNT(*) FROM INSTELLINGTEKST WHERE TC_TYPE = '2'")).toInt();
     TStudiebewijsCompetentieDialog dlg;
     dlg.init(cIS, cAG5TSO, QDate(2026, 6, 30), DMQumo());
     EXPECT_EQ(dlg.GetCompetentieTekst(), QString());
@@ -588,7 +589,7 @@ TEST_F(StudiebewijsdialogenTest, Competenties)
     EXPECT_EQ(dlg.GetCompetentieTekst(),
               S("Werkt in team, Werkt veilig volgens de voorschriften, Competentie 2: Zoekt storingen op"));
     // Nothing reaches the server.
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM INSTELLINGTEKST WHERE TC_TYPE = '2'")).toInt(), 2);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM INSTELLINGTEKST WHERE TC_TYPE = '2'")).toInt(), teksten);
 }
 
 TEST_F(StudiebewijsdialogenTest, Contexten)

@@ -10,6 +10,7 @@
 #include "Frmisingegevenmiddelen.h"
 #include "Frmismiddelen.h"
 #include "Frmonderhoudtelling.h"
+#include "Demojaren.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
 #include "db/Db.h"
@@ -94,7 +95,7 @@ protected:
 TEST_F(MiddelenTest, WithoutTheNextSchoolYearTheMeansDoNotOpen)
 {
     // This case was made before the demo school got the school year 2027.
-    Exec(S("DELETE FROM SCHOOLJAAR WHERE SJ_CODE = '2027'"));
+    Demojaren::ZonderSchooljaar2027([this](const QString& sql) { Exec(sql); });
     Adminprefs::WerkDatum() = QDateTime(QDate(2026, 12, 17), QTime(8, 0));
     auto* form = OpenOn<TISMiddelenForm>("TISMiddelenForm", 2);
     ASSERT_NE(form, nullptr);
@@ -217,7 +218,7 @@ TEST_F(MiddelenTest, ATransferToAnotherYearStaysInTheOwnSchoolAndApplication008H
 TEST_F(MiddelenTest, TheViewerMovesTheWorkDateIntoTheChosenYear)
 {
     // This case was made before the demo school got the school year 2027.
-    Exec(S("DELETE FROM SCHOOLJAAR WHERE SJ_CODE = '2027'"));
+    Demojaren::ZonderSchooljaar2027([this](const QString& sql) { Exec(sql); });
     EXPECT_EQ(TISIngegevenMiddelenForm::DatumInSchooljaar(QDate(2026, 3, 2), 2023), QDate(2024, 3, 2));
     EXPECT_EQ(TISIngegevenMiddelenForm::DatumInSchooljaar(QDate(2026, 10, 5), 2023), QDate(2023, 10, 5));
     EXPECT_EQ(TISIngegevenMiddelenForm::DatumInSchooljaar(QDate(2024, 2, 29), 2024), QDate(2025, 2, 28));

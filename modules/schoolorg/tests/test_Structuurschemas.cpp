@@ -3,6 +3,7 @@
 // signature), an unknown extension stored as 255 and refused for display,
 // and a new schema of the screen's kind.
 
+#include "Datasetkolom.h"
 #include "Frmstructuurschemas.h"
 #include "Moduletest.h"
 #include "db/Db.h"
@@ -87,15 +88,18 @@ TEST_F(StructuurschemasTest, EachKindKeepsItsOwnSchemas)
 {
     auto* vwo = Open<TVWOStructuurSchemasForm>();
     ASSERT_NE(vwo, nullptr);
-    EXPECT_EQ(vwo->CDSSchemas->RecordCount(), 0);
-    EXPECT_TRUE(vwo->IMSchema->pixmap().isNull());
+    // The demo's adult-education schema, with its picture; the secondary
+    // school's schema is not among them.
+    EXPECT_EQ(Datasetkolom::Waarden(*vwo->CDSSchemas, "SS_CODE"), QStringList{S("TALEN")});
+    EXPECT_FALSE(vwo->IMSchema->pixmap().isNull());
     ASSERT_TRUE(vwo->InsertRecord());
+    EXPECT_TRUE(vwo->IMSchema->pixmap().isNull());
     vwo->CDSSchemas->FieldByName(S("SS_CODE"))->SetAsString(S("VWO1"));
     vwo->CDSSchemas->FieldByName(S("SS_OMSCHRIJVING"))->SetAsString(S("Opleidingen Nederlands"));
     vwo->ImageInlezen(Beeld("vwo.png", "PNG"));
     ASSERT_TRUE(vwo->PostRecord());
     EXPECT_EQ(Rows(S("SELECT SS_CODE, SS_TYPE FROM STRUCTUURSCHEMA ORDER BY SS_CODE")),
-              (QStringList{"VWO1|1", "ZORG|0"}));
+              (QStringList{"TALEN|1", "VWO1|1", "ZORG|0"}));
     auto* secundair = Open<TStructuurSchemasForm>();
     ASSERT_NE(secundair, nullptr);
     EXPECT_EQ(secundair->CDSSchemas->RecordCount(), 1);

@@ -11,6 +11,7 @@
 #include "Frmvakkenpakket.h"
 #include "Fraselectklasgroep.h"
 #include "Modaldialogs.h"
+#include "Demojaren.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
 #include "db/Db.h"
@@ -334,7 +335,7 @@ TEST_F(OmkaderingTest, QuickEntryOnlyOnAnEmptyAllocation)
 TEST_F(OmkaderingTest, OnlyPrimaryInstitutionsAndTheYearAfterTheWorkYearByItsDates)
 {
     // This case was made before the demo school got the school year 2027.
-    Exec(S("DELETE FROM SCHOOLJAAR WHERE SJ_CODE = '2027'"));
+    Demojaren::ZonderSchooljaar2027([this](const QString& sql) { Exec(sql); });
     // Sint-Michiels (311) is no primary school.
     auto* secundair = Open(2);
     ASSERT_NE(secundair, nullptr);

@@ -585,6 +585,14 @@ TEST(ToewijzenInGroep, TheDateToUseFollowsTheSchoolYearAndTheSummerMonths)
 class ToewijzenInGroepTest : public MijnLeerlingenTest
 {
 protected:
+    void SetUp() override
+    {
+        MijnLeerlingenTest::SetUp();
+        // Katrien's, the test's own, is the primary school's only login: the
+        // demo's login of Lies Claes aside.
+        Exec(S("UPDATE PERSONEEL SET PS_USER_FK = NULL WHERE PS_ID = 6"));
+    }
+
     template <class T>
     T* OpenInGroep(const char* className)
     {

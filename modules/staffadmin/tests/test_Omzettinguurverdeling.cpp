@@ -11,6 +11,7 @@
 #include "pay/Frmserverconversies.h"
 #include "rtl/Literal.h"
 
+#include "Demojaren.h"
 #include "Frajsonviewer.h"
 #include "Frmbrowsebasis.h"
 #include "Pdftext.h"
@@ -121,7 +122,7 @@ protected:
 TEST_F(OmzettingTest, TheFourStepsControlPrepareTryAndCreateTheAssignmentsOfTheChosenFiches)
 {
     // This case was made before the demo school got the school year 2027.
-    Exec(S("DELETE FROM SCHOOLJAAR WHERE SJ_CODE = '2027'"));
+    Demojaren::ZonderSchooljaar2027([this](const QString& sql) { Exec(sql); });
     // The demo's line still to be checked would keep the fiche from approval.
     Exec(S("UPDATE UURVERDELING SET UV_FLAGS = 0"));
     // The year after the work year is found by its code, not as its id + 1.

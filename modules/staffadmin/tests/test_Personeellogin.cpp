@@ -489,7 +489,7 @@ TEST_F(LoginTabTest, TheDemoLoginShowsOnItsStaffMemberAndGetsAPasswordOnlyFromAn
         auto connection = std::make_shared<TCustomQumoConnection>(FServer.Server().NewSession());
         return connection->Login(S(naam), S(wachtwoord));
     };
-    for (const char* naam : {"smartens", "secretariaat2"})
+    for (const char* naam : {"smartens", "secretariaat2", "lclaes"})
         for (const char* wachtwoord : {"", "smartens", "Geheim-wachtwoord1"})
             EXPECT_FALSE(kanAanmelden(naam, wachtwoord)) << naam << " " << wachtwoord;
 

@@ -10,6 +10,7 @@
 #include "hourallocation/Frmuurverdelingfiche.h"
 #include "rtl/Literal.h"
 
+#include "Demojaren.h"
 #include "Frajsonviewer.h"
 #include "Pdftext.h"
 #include "Staffmoduletest.h"
@@ -96,7 +97,7 @@ protected:
 TEST_F(UurverdelingTest, OnlyOneFicheOfAnInstitutionAndYearIsActiveOnTheScreenAndOnTheServer)
 {
     // This case was made before the demo school got the school year 2027.
-    Exec(S("DELETE FROM SCHOOLJAAR WHERE SJ_CODE = '2027'"));
+    Demojaren::ZonderSchooljaar2027([this](const QString& sql) { Exec(sql); });
     // The next school year is found by its code, not as the work year's id
     // plus one.
     Exec(S("INSERT INTO SCHOOLJAAR (SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_GELDIGVAN, SJ_GELDIGTOT, SJ_GELDIGEXT) "
