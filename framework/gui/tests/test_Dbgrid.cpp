@@ -406,6 +406,26 @@ TEST(DbGridLocal, EveryRowShowsTheFieldsDisplayText)
     EXPECT_EQ(grid.Model().data(grid.Model().index(2, 0), Qt::EditRole).toDouble(), 3.5);
 }
 
+// A loop that walked the rows leaves the dataset at its end on the last row;
+// the grid still reads that row when it reads its rows again.
+TEST(DbGridLocal, RowsShowAfterALoopLeftTheDatasetAtItsEnd)
+{
+    TDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("CODE"), TFieldType::ftString, 5);
+    ds.CreateDataSet();
+    ds.Append();
+    ds.FieldByName(QStringLiteral("CODE"))->SetAsString(QStringLiteral("c1"));
+    ds.Post();
+    TDataSource source(&ds);
+    TQumoDBgrid grid;
+    grid.SetDataSource(&source);
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+    }
+    ASSERT_TRUE(ds.Eof());
+    grid.Model().Invalidate();
+    EXPECT_EQ(Cell(grid, 0, QStringLiteral("CODE")), QStringLiteral("c1"));
+}
+
 // A tri-state check column: "+", "-" and anything else (a null, another
 // text) show as ticked, clear and greyed; ticking a greyed row ticks it.
 // With postOnLeave the tick waits in the row until the check cell is left:

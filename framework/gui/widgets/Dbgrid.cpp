@@ -289,8 +289,10 @@ void TQumoDBGridModel::FillBlock(int row) const
     const TBookmark bookmark = ds->GetBookmark();
     ds->DisableControls();
     try {
+        // The row the cursor is on counts, also where a loop left the
+        // dataset at its end on it (SetRecNo does not move then).
         ds->SetRecNo(start + 1);
-        for (int r = start; r < end && !ds->Eof(); ++r) {
+        for (int r = start; r < end && ds->RecNo() == r + 1; ++r) {
             FCache.insert(r, ReadCurrent(ds));
             ds->Next();
         }
