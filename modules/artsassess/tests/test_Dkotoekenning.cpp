@@ -119,19 +119,6 @@ protected:
     static constexpr int cEllaOptie = 14001;
     static constexpr int cVoordracht = 7703;
 
-    void PrepareServer() override
-    {
-        // Warre Van den Broeck also follows recitation, a course without a
-        // sheet; the courses count on 20 teacher and 10 jury points and
-        // Warre's dance already holds its teacher points.
-        Exec(S("INSERT INTO DKOLOOPBAAN (DKB_ID, DKB_DKOVERIFICATIE_FK, DKB_VAN, DKB_TOT, DKB_OFFICIEELVAK_FK, "
-               "DKB_INGERICHTVAK_FK, DKB_LEERKRACHT_FK, DKB_VESTIGINGSPLAATS_FK, DKB_VRIJSTELLING_FKP, DKB_MAXLERAAR, "
-               "DKB_MAXJURY, DKB_FLAGS) VALUES (34101, 14002, '2026-09-03', '2027-06-30', 7703, 7703, 4, 7703, 7771, "
-               "20, 10, 16)"));
-        Exec(S("UPDATE DKOLOOPBAAN SET DKB_MAXLERAAR = 20, DKB_MAXJURY = 10 WHERE DKB_ID IN (14001, 14002)"));
-        Exec(S("UPDATE DKOLOOPBAAN SET DKB_PUNTLERAAR = 1200 WHERE DKB_ID = 14002"));
-    }
-
     void SetUp() override
     {
         ArtsassessTest::SetUp();
