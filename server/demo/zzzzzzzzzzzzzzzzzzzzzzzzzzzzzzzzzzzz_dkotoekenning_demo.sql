@@ -1,11 +1,13 @@
 -- The assignment of evaluation sheets at Kunstacademie Zonnedal: piano has
--- the piano model linked, the other organised subjects none, so that
--- assigning by organised subject proposes Ella Vermeulen's piano course
--- (which has its sheet). Warre Van den Broeck also follows recitation, a
--- course without a sheet, so that a sheet can be assigned to it. The
--- courses count on 20 teacher and 10 jury points; Warre's dance already
--- holds its teacher points, Ella's piano waits for the points of her sheet.
+-- the piano model linked and recitation the dance model (movement and
+-- expression), the other organised subjects none. Warre Van den Broeck also
+-- follows recitation, a course without a sheet, so that assigning by
+-- organised subject proposes it beside Ella Vermeulen's piano course, which
+-- has its sheet. The courses count on 20 teacher and 10 jury points;
+-- Warre's dance already holds its teacher points, Ella's piano waits for
+-- the points of her sheet.
 UPDATE INGERICHTVAK SET IV_DKOEVALUATIEMODEL_FK = 30201 WHERE IV_ID = 7701;
+UPDATE INGERICHTVAK SET IV_DKOEVALUATIEMODEL_FK = 30202 WHERE IV_ID = 7703;
 
 INSERT INTO DKOLOOPBAAN (DKB_ID, DKB_DKOVERIFICATIE_FK, DKB_VAN, DKB_TOT, DKB_OFFICIEELVAK_FK, DKB_INGERICHTVAK_FK,
                          DKB_LEERKRACHT_FK, DKB_VESTIGINGSPLAATS_FK, DKB_VRIJSTELLING_FKP, DKB_MAXLERAAR, DKB_MAXJURY,

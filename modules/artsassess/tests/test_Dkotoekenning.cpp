@@ -283,6 +283,7 @@ TEST_F(ToekenningTest, DraggingAModelLinksTheTickedSubjectsAskingPerLinkedOne)
     };
     ASSERT_EQ(koppeling(7701), cPiano);
     ASSERT_EQ(koppeling(7702), -1);
+    ASSERT_EQ(koppeling(cVoordracht), cDans);
     const auto vinkAan = [&](int vak) {
         ASSERT_TRUE(vakken->LocateID(vak, S("IV_ID")));
         form->GRVakken()->Model().SetRowChecked(vakken->RecNo() - 1, true);
@@ -313,8 +314,10 @@ TEST_F(ToekenningTest, DraggingAModelLinksTheTickedSubjectsAskingPerLinkedOne)
     vinkAan(7702);
     vinkAan(cVoordracht);
     FDialogs.ExpectQuestion(mrNo, S("Overschrijven?"));
+    FDialogs.ExpectQuestion(mrYes, S("Overschrijven?"));
     // Subjects dropped on a model take the model under the drop point.
     form->GRModellen()->OnDragDrop(*form->GRVakken(), modelRij(cPiano));
+    EXPECT_EQ(FDialogs.Count(), 2);
     EXPECT_EQ(koppeling(7702), cDans);
     EXPECT_EQ(koppeling(cVoordracht), cPiano);
 
@@ -355,7 +358,7 @@ TEST_F(ToekenningTest, SheetsAreAssignedByOrganisedSubject)
     EXPECT_TRUE(Lookup(form, "LUInstelling")->isEnabled());
     EXPECT_FALSE(Lookup(form, "LUVak")->isEnabled());
 
-    Exec(S("UPDATE INGERICHTVAK SET IV_DKOEVALUATIEMODEL_FK = %1 WHERE IV_ID = %2").arg(cDans).arg(cVoordracht));
+    // The demo links piano and recitation to a model.
     Lookup(form, "LUInstelling")->SetLookupID(cZonnedal);
     Trigger(form, "AStap");
     EXPECT_EQ(stap->text(), S("&Uitvoeren"));
@@ -489,6 +492,49 @@ TEST_F(ToekenningTest, SheetPointsMoveIntoTheCoursesAndEveryRowRecalculatesItsSc
     EXPECT_EQ(ophalen->text(), S("&Ophalen"));
     EXPECT_EQ(Lookup(form, "LULeerkracht")->GetLookupID(), -1);
     EXPECT_TRUE(Lookup(form, "LUInstelling")->isEnabled());
+}
+
+// The demo's Saturday piano class: Ella's piano points go into her course,
+// which holds none yet; the score of her piano is recalculated.
+TEST_F(ToekenningTest, TheSheetPointsOfTheDemosPianoClassMoveIntoTheCourse)
+{
+    auto* form = OpenFromMenu<TDKOVerzamelenPuntenEvaluatieForm>();
+    ASSERT_NE(form, nullptr);
+    Lookup(form, "LUInstelling")->SetLookupID(cZonnedal);
+    form->findChild<QRadioButton*>(S("RBKlas"))->setChecked(true);
+    ASSERT_TRUE(Lookup(form, "LUKlas")->LookupDataSet()->Locate(S("KL_ID"), 30503));
+    Lookup(form, "LUKlas")->SetLookupID(30503);
+    Trigger(form, "AOphalen");
+    ASSERT_EQ(FPuntenData.size(), 1);
+    EXPECT_EQ(FPuntenData.at(0).mid(2), (QVariantList{-1, 30503, -1}));
+    TQumoClientDataSet* rijen = form->CDSPunten();
+    ASSERT_TRUE(rijen->Active());
+    // The text result of Ella's sheet is no points row.
+    QStringList getoond;
+    for (rijen->First(); !rijen->Eof(); rijen->Next())
+        getoond << S("%1|%2|%3").arg(rijen->FieldByName(S("DER_ID"))->AsString(),
+                                    rijen->FieldByName(S("LL_VOORNAAM"))->AsString(),
+                                    rijen->FieldByName(S("DER_EVALUATIEPUNT"))->AsString());
+    EXPECT_EQ(getoond, QStringList{S("30311|Ella|15")});
+    rijen->First();
+    const QVariant kleur =
+        form->GRPunten()->model()->data(form->GRPunten()->model()->index(0, 0), Qt::BackgroundRole);
+    EXPECT_EQ(kleur.canConvert<QBrush>() ? kleur.value<QBrush>().color() : kleur.value<QColor>(),
+              TDKOVerzamelenPuntenEvaluatieForm::MoneyGreen())
+        << "no teacher points yet";
+
+    Trigger(form, "AOphalen");
+    EXPECT_EQ(FDialogs.Texts(), QStringList());
+    // 15 of 20 on 20 teacher points; Warre's dance keeps its own.
+    EXPECT_EQ(Rows(S("SELECT DKB_ID, COALESCE(DKB_PUNTLERAAR, -1), COALESCE(DKB_PUNTJURY, -1) FROM DKOLOOPBAAN "
+                     "WHERE DKB_ID IN (14001, 14002) ORDER BY DKB_ID")),
+              (QStringList{S("14001|1500|-1"), S("14002|1200|-1")}));
+    ASSERT_EQ(FScores.size(), 1);
+    EXPECT_EQ(FScores.at(0).first, -1);
+    EXPECT_EQ(FScores.at(0).second.mid(0, 2), (QVariantList{14001, 7701}));
+    EXPECT_FALSE(Value(S("SELECT DKB_SCORE FROM DKOLOOPBAAN WHERE DKB_ID = 14001")).isNull());
+    EXPECT_EQ(Actie(form, "AOphalen")->text(), S("&Ophalen"));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 289")).toInt(), 0);
 }
 
 } // namespace
