@@ -270,6 +270,35 @@ TEST_F(ToekenningTest, SheetsAreAssignedAndRemovedForTheSelectionsCourses)
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(job)).toInt(), 0);
 }
 
+// On the demo as it stands: the recitation sheet assigned to the dancer's
+// group is removed again; the sheets on the exam list are left alone.
+TEST_F(ToekenningTest, TheDemosRecitationGetsItsSheetAndLosesItAgain)
+{
+    auto* form = OpenFromMenu<TDKOToekennenEvaluatieFichesForm>();
+    ASSERT_NE(form, nullptr);
+    Lookup(form, "EInstelling")->SetLookupID(cZonnedal);
+    Lookup(form, "EAdmGroep")->SetLookupID(7702);
+    const auto ophalen = [form] { form->findChild<QAbstractButton*>(S("BOphalen"))->click(); };
+    ophalen();
+    TQumoClientDataSet* rijen = form->CDSSelectie;
+    ASSERT_EQ(Waarden(rijen, "IV_ID"), QStringList{S("7703")});
+    Trigger(form, "AAllesSelecteren");
+    Lookup(form, "LUModel")->SetLookupID(cDans);
+    Trigger(form, "AToekennen");
+    EXPECT_EQ(FDialogs.Last().Text, S("Fiches zijn toegekend"));
+    ASSERT_EQ(Fiches(cWarreOptie, cVoordracht), 1);
+
+    ophalen();
+    form->findChild<QRadioButton*>(S("RBVerwijderen"))->setChecked(true);
+    ASSERT_TRUE(rijen->Locate(S("IV_ID"), cVoordracht));
+    form->GRSelectie()->Model().SetRowChecked(rijen->RecNo() - 1, true);
+    Lookup(form, "LUModel")->SetLookupID(cDans);
+    Trigger(form, "AToekennen");
+    EXPECT_EQ(FDialogs.Last().Text, S("Fiches zijn verwijderd"));
+    EXPECT_EQ(Fiches(cWarreOptie, cVoordracht), 0);
+    EXPECT_EQ(Fiches(cWarreOptie, 7702), 1);
+}
+
 TEST_F(ToekenningTest, DraggingAModelLinksTheTickedSubjectsAskingPerLinkedOne)
 {
     auto* form = OpenFromMenu<TDKOIngVakModelForm>();
