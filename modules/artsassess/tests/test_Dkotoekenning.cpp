@@ -119,19 +119,6 @@ protected:
     static constexpr int cEllaOptie = 14001;
     static constexpr int cVoordracht = 7703;
 
-    void PrepareServer() override
-    {
-        // Warre Van den Broeck also follows recitation, a course without a
-        // sheet; the courses count on 20 teacher and 10 jury points and
-        // Warre's dance already holds its teacher points.
-        Exec(S("INSERT INTO DKOLOOPBAAN (DKB_ID, DKB_DKOVERIFICATIE_FK, DKB_VAN, DKB_TOT, DKB_OFFICIEELVAK_FK, "
-               "DKB_INGERICHTVAK_FK, DKB_LEERKRACHT_FK, DKB_VESTIGINGSPLAATS_FK, DKB_VRIJSTELLING_FKP, DKB_MAXLERAAR, "
-               "DKB_MAXJURY, DKB_FLAGS) VALUES (34101, 14002, '2026-09-03', '2027-06-30', 7703, 7703, 4, 7703, 7771, "
-               "20, 10, 16)"));
-        Exec(S("UPDATE DKOLOOPBAAN SET DKB_MAXLERAAR = 20, DKB_MAXJURY = 10 WHERE DKB_ID IN (14001, 14002)"));
-        Exec(S("UPDATE DKOLOOPBAAN SET DKB_PUNTLERAAR = 1200 WHERE DKB_ID = 14002"));
-    }
-
     void SetUp() override
     {
         ArtsassessTest::SetUp();
@@ -283,6 +270,35 @@ TEST_F(ToekenningTest, SheetsAreAssignedAndRemovedForTheSelectionsCourses)
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1").arg(job)).toInt(), 0);
 }
 
+// On the demo as it stands: the recitation sheet assigned to the dancer's
+// group is removed again; the sheets on the exam list are left alone.
+TEST_F(ToekenningTest, TheDemosRecitationGetsItsSheetAndLosesItAgain)
+{
+    auto* form = OpenFromMenu<TDKOToekennenEvaluatieFichesForm>();
+    ASSERT_NE(form, nullptr);
+    Lookup(form, "EInstelling")->SetLookupID(cZonnedal);
+    Lookup(form, "EAdmGroep")->SetLookupID(7702);
+    const auto ophalen = [form] { form->findChild<QAbstractButton*>(S("BOphalen"))->click(); };
+    ophalen();
+    TQumoClientDataSet* rijen = form->CDSSelectie;
+    ASSERT_EQ(Waarden(rijen, "IV_ID"), QStringList{S("7703")});
+    Trigger(form, "AAllesSelecteren");
+    Lookup(form, "LUModel")->SetLookupID(cDans);
+    Trigger(form, "AToekennen");
+    EXPECT_EQ(FDialogs.Last().Text, S("Fiches zijn toegekend"));
+    ASSERT_EQ(Fiches(cWarreOptie, cVoordracht), 1);
+
+    ophalen();
+    form->findChild<QRadioButton*>(S("RBVerwijderen"))->setChecked(true);
+    ASSERT_TRUE(rijen->Locate(S("IV_ID"), cVoordracht));
+    form->GRSelectie()->Model().SetRowChecked(rijen->RecNo() - 1, true);
+    Lookup(form, "LUModel")->SetLookupID(cDans);
+    Trigger(form, "AToekennen");
+    EXPECT_EQ(FDialogs.Last().Text, S("Fiches zijn verwijderd"));
+    EXPECT_EQ(Fiches(cWarreOptie, cVoordracht), 0);
+    EXPECT_EQ(Fiches(cWarreOptie, 7702), 1);
+}
+
 TEST_F(ToekenningTest, DraggingAModelLinksTheTickedSubjectsAskingPerLinkedOne)
 {
     auto* form = OpenFromMenu<TDKOIngVakModelForm>();
@@ -296,6 +312,7 @@ TEST_F(ToekenningTest, DraggingAModelLinksTheTickedSubjectsAskingPerLinkedOne)
     };
     ASSERT_EQ(koppeling(7701), cPiano);
     ASSERT_EQ(koppeling(7702), -1);
+    ASSERT_EQ(koppeling(cVoordracht), cDans);
     const auto vinkAan = [&](int vak) {
         ASSERT_TRUE(vakken->LocateID(vak, S("IV_ID")));
         form->GRVakken()->Model().SetRowChecked(vakken->RecNo() - 1, true);
@@ -326,8 +343,10 @@ TEST_F(ToekenningTest, DraggingAModelLinksTheTickedSubjectsAskingPerLinkedOne)
     vinkAan(7702);
     vinkAan(cVoordracht);
     FDialogs.ExpectQuestion(mrNo, S("Overschrijven?"));
+    FDialogs.ExpectQuestion(mrYes, S("Overschrijven?"));
     // Subjects dropped on a model take the model under the drop point.
     form->GRModellen()->OnDragDrop(*form->GRVakken(), modelRij(cPiano));
+    EXPECT_EQ(FDialogs.Count(), 2);
     EXPECT_EQ(koppeling(7702), cDans);
     EXPECT_EQ(koppeling(cVoordracht), cPiano);
 
@@ -368,7 +387,7 @@ TEST_F(ToekenningTest, SheetsAreAssignedByOrganisedSubject)
     EXPECT_TRUE(Lookup(form, "LUInstelling")->isEnabled());
     EXPECT_FALSE(Lookup(form, "LUVak")->isEnabled());
 
-    Exec(S("UPDATE INGERICHTVAK SET IV_DKOEVALUATIEMODEL_FK = %1 WHERE IV_ID = %2").arg(cDans).arg(cVoordracht));
+    // The demo links piano and recitation to a model.
     Lookup(form, "LUInstelling")->SetLookupID(cZonnedal);
     Trigger(form, "AStap");
     EXPECT_EQ(stap->text(), S("&Uitvoeren"));
@@ -502,6 +521,49 @@ TEST_F(ToekenningTest, SheetPointsMoveIntoTheCoursesAndEveryRowRecalculatesItsSc
     EXPECT_EQ(ophalen->text(), S("&Ophalen"));
     EXPECT_EQ(Lookup(form, "LULeerkracht")->GetLookupID(), -1);
     EXPECT_TRUE(Lookup(form, "LUInstelling")->isEnabled());
+}
+
+// The demo's Saturday piano class: Ella's piano points go into her course,
+// which holds none yet; the score of her piano is recalculated.
+TEST_F(ToekenningTest, TheSheetPointsOfTheDemosPianoClassMoveIntoTheCourse)
+{
+    auto* form = OpenFromMenu<TDKOVerzamelenPuntenEvaluatieForm>();
+    ASSERT_NE(form, nullptr);
+    Lookup(form, "LUInstelling")->SetLookupID(cZonnedal);
+    form->findChild<QRadioButton*>(S("RBKlas"))->setChecked(true);
+    ASSERT_TRUE(Lookup(form, "LUKlas")->LookupDataSet()->Locate(S("KL_ID"), 30503));
+    Lookup(form, "LUKlas")->SetLookupID(30503);
+    Trigger(form, "AOphalen");
+    ASSERT_EQ(FPuntenData.size(), 1);
+    EXPECT_EQ(FPuntenData.at(0).mid(2), (QVariantList{-1, 30503, -1}));
+    TQumoClientDataSet* rijen = form->CDSPunten();
+    ASSERT_TRUE(rijen->Active());
+    // The text result of Ella's sheet is no points row.
+    QStringList getoond;
+    for (rijen->First(); !rijen->Eof(); rijen->Next())
+        getoond << S("%1|%2|%3").arg(rijen->FieldByName(S("DER_ID"))->AsString(),
+                                    rijen->FieldByName(S("LL_VOORNAAM"))->AsString(),
+                                    rijen->FieldByName(S("DER_EVALUATIEPUNT"))->AsString());
+    EXPECT_EQ(getoond, QStringList{S("30311|Ella|15")});
+    rijen->First();
+    const QVariant kleur =
+        form->GRPunten()->model()->data(form->GRPunten()->model()->index(0, 0), Qt::BackgroundRole);
+    EXPECT_EQ(kleur.canConvert<QBrush>() ? kleur.value<QBrush>().color() : kleur.value<QColor>(),
+              TDKOVerzamelenPuntenEvaluatieForm::MoneyGreen())
+        << "no teacher points yet";
+
+    Trigger(form, "AOphalen");
+    EXPECT_EQ(FDialogs.Texts(), QStringList());
+    // 15 of 20 on 20 teacher points; Warre's dance keeps its own.
+    EXPECT_EQ(Rows(S("SELECT DKB_ID, COALESCE(DKB_PUNTLERAAR, -1), COALESCE(DKB_PUNTJURY, -1) FROM DKOLOOPBAAN "
+                     "WHERE DKB_ID IN (14001, 14002) ORDER BY DKB_ID")),
+              (QStringList{S("14001|1500|-1"), S("14002|1200|-1")}));
+    ASSERT_EQ(FScores.size(), 1);
+    EXPECT_EQ(FScores.at(0).first, -1);
+    EXPECT_EQ(FScores.at(0).second.mid(0, 2), (QVariantList{14001, 7701}));
+    EXPECT_FALSE(Value(S("SELECT DKB_SCORE FROM DKOLOOPBAAN WHERE DKB_ID = 14001")).isNull());
+    EXPECT_EQ(Actie(form, "AOphalen")->text(), S("&Ophalen"));
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 289")).toInt(), 0);
 }
 
 } // namespace

@@ -341,7 +341,7 @@ TEST_F(DkoingavepuntenTest, TypedPointsAreStoredInHundredthsAndPointsAboveTheMax
     form->EVak()->SetLookupID(cPiano);
     Trigger(form, "APrepare");
     EXPECT_EQ(Rijen(form).mid(0, 3),
-              (QStringList{S("14001|||-"), S("20811|75|100|+"), S("20812|60|100|-")}));
+              (QStringList{S("14001||20|-"), S("20811|75|100|+"), S("20812|60|100|-")}));
     TQumoClientDataSet& ds = *form->CDSPunten();
     ASSERT_TRUE(Ga(form, 20812));
     ds.Edit();
@@ -505,14 +505,15 @@ TEST_F(DkoingavepuntenTest, TheTeacherScreenTakesTheTeachersSubjectsAndPrintsIts
     EXPECT_FALSE(form->EVak()->isEnabled());
     form->ELeerkracht()->SetLookupID(cLeerkracht);
     ASSERT_TRUE(form->EVak()->isEnabled());
-    // Piano and dance, the teacher's subjects on the date.
-    EXPECT_EQ(form->CDSVakkenLeerkracht()->RecordCount(), 2);
+    // Piano, dance and recitation, the teacher's subjects on the date.
+    EXPECT_EQ(form->CDSVakkenLeerkracht()->RecordCount(), 3);
     EXPECT_TRUE(form->EKlas()->isEnabled());
     Trigger(form, "APrepare");
     EXPECT_EQ(FData.at(0).toInt(), 1);
     EXPECT_EQ(FData.at(1).toInt(), cLeerkracht);
-    // Nine piano lines and one of dance of the teacher, and Warre's dance.
-    EXPECT_EQ(form->CDSPunten()->RecordCount(), 11);
+    // Nine piano lines and one of dance of the teacher, and Warre's dance
+    // and recitation.
+    EXPECT_EQ(form->CDSPunten()->RecordCount(), 12);
     ASSERT_TRUE(Ga(form, 20821));
     EXPECT_EQ(form->CDSPunten()->FieldByName(S("J_VAK"))->AsString(), S("DANST; Danstechniek"));
     EXPECT_FALSE(form->CDSPunten()->FieldByName(S("J_LEERLING"))->AsString().isEmpty());
@@ -550,11 +551,12 @@ TEST_F(DkoingavepuntenTest, TheServerRefusesBadJobDataAndRowsOfOtherLines)
     form->EVak()->SetLookupID(cPiano);
     Trigger(form, "APrepare");
     // A job row pointed at a line of another subject is not written.
+    const QVariant voor = Value(S("SELECT DKB_PUNTLERAAR FROM DKOLOOPBAAN WHERE DKB_ID = 14002"));
     Exec(S("UPDATE JOBDATA SET J_INTEGER1 = 14002 WHERE J_JOBID = %1 AND J_INTEGER1 = 20811").arg(form->JobID()));
     EXPECT_THROW(form->ExecuteJob(Dkopuntenjobs::JobIngavePunten, form->JobID(),
                                   TQumoForm::CreateJobData(form->JobWaarden())),
                  std::exception);
-    EXPECT_EQ(Value(S("SELECT COALESCE(DKB_PUNTLERAAR, -1) FROM DKOLOOPBAAN WHERE DKB_ID = 14002")).toInt(), -1);
+    EXPECT_EQ(Value(S("SELECT DKB_PUNTLERAAR FROM DKOLOOPBAAN WHERE DKB_ID = 14002")), voor);
 }
 
 TEST_F(DkoingavepuntenTest, EachModeOfTheJobNeedsTheEditRightOfItsScreen)

@@ -532,11 +532,12 @@ TEST_F(DkoklassenTest, TheCopyIntoThePupilsCoursesSendsTheCurrentClassOnly)
         EXPECT_EQ(ontvangen.at(i).at(3).toInt(), -1);
         EXPECT_TRUE(ontvangen.at(i).at(4).toString().isEmpty());
     }
-    // Ella's piano course and sheet go to Pieter Coppens; Warre's dance
-    // course takes the maxima, lesson periods and location of DOMOV-1.
+    // Ella's piano course and sheet go to Pieter Coppens, the course keeping
+    // its own maxima; Warre's dance course takes the maxima, lesson periods
+    // and location of DOMOV-1.
     EXPECT_EQ(Rows(S("SELECT DKB_ID, DKB_LEERKRACHT_FK, DKB_MAXLERAAR, DKB_MAXJURY, DKB_LESTIJDEN, "
                      "DKB_VESTIGINGSPLAATS_FK FROM DKOLOOPBAAN WHERE DKB_ID IN (14001, 14002) ORDER BY DKB_ID")),
-              (QStringList{S("14001|4||||7702"), S("14002|4|100|100|2|7702")}));
+              (QStringList{S("14001|4|20|10||7702"), S("14002|4|100|100|2|7702")}));
     EXPECT_EQ(Value(S("SELECT DEF_LEERKRACHT_FK FROM DKOEVALUATIEFICHE WHERE DEF_ID = 30301")).toInt(), 4);
     EXPECT_EQ(Value(S("SELECT DEF_LEERKRACHT_FK FROM DKOEVALUATIEFICHE WHERE DEF_ID = 30303")).toInt(), 5);
 }

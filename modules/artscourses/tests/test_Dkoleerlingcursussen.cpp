@@ -49,7 +49,7 @@ namespace {
 constexpr int cKunstacademie = 7702;
 constexpr int cElla = 13;
 constexpr int cWarre = 14;
-// Warre's line of this school year and of 2023.
+// Warre's dance line of this school year and his line of 2023.
 constexpr int cDitJaar = 14002;
 constexpr int cLijn2023 = 31701;
 constexpr int cVrijstellingGeen = 7771;
@@ -362,7 +362,7 @@ TEST_F(DkoleerlingcursussenTest, TheLinkShowsThePupilsOptionsAndLinesOverTheYear
     EXPECT_EQ(form->Caption(), S("DKO Leerling cursussen"));
     EXPECT_EQ(form->TabCaption(), S("Cursussen"));
     TQumoClientDataSet& lijnen = *form->CDSLoopbaan();
-    EXPECT_EQ(Lijnen(lijnen), (QStringList{S("31701"), S("31702"), S("31703"), S("14002")}));
+    EXPECT_EQ(Lijnen(lijnen), (QStringList{S("31701"), S("31702"), S("31703"), S("14002"), S("34101")}));
     EXPECT_EQ(form->CDSVerificatie()->RecordCount(), 3);
     // The period from the earliest enrolment to the latest leaving date;
     // the teachers were read for it.
@@ -400,12 +400,12 @@ TEST_F(DkoleerlingcursussenTest, TheLinkShowsThePupilsOptionsAndLinesOverTheYear
 
     // The year filter of the popup: this school year only.
     Trigger(form, "AJaarFilter0");
-    EXPECT_EQ(Lijnen(lijnen), QStringList{S("14002")});
+    EXPECT_EQ(Lijnen(lijnen), (QStringList{S("14002"), S("34101")}));
     EXPECT_EQ(form->CDSVerificatie()->RecordCount(), 1);
     EXPECT_EQ(form->LVakken()->text(), S("Vakken gevolgd van 01/09/2026 tot 31/08/2027"));
     EXPECT_EQ(form->LOpties()->text(), S("Opties gevolgd van 01/09/2026 tot 31/08/2027"));
     Trigger(form, "AJaarFilter2");
-    EXPECT_EQ(lijnen.RecordCount(), 4);
+    EXPECT_EQ(lijnen.RecordCount(), 5);
     EXPECT_EQ(form->LVakken()->text(), S("Alle vakken"));
 
     // The screen's page of the preferences dialog edits the two colours;
@@ -611,6 +611,7 @@ TEST_F(DkoleerlingcursussenTest, ALineFrom2018IsChosenInTheDialogStoredAndLocate
     TQumoClientDataSet& lijnen = *form->CDSLoopbaan();
     ASSERT_TRUE(lijnen.Locate(S("DKB_ID"), cDitJaar));
     const int voor = Value(S("SELECT COUNT(*) FROM DKOLOOPBAAN WHERE DKB_DKOVERIFICATIE_FK = 14002")).toInt();
+    const int laatste = Value(S("SELECT MAX(DKB_ID) FROM DKOLOOPBAAN")).toInt();
     QStringList fouten;
     const bool getoond = Modaldialogs::WithModal<TDKONieuweLoopbaanDialog>(
         [form] { Trigger(form, "ANieuw"); },
@@ -642,7 +643,8 @@ TEST_F(DkoleerlingcursussenTest, ALineFrom2018IsChosenInTheDialogStoredAndLocate
     EXPECT_EQ(fouten, QStringList{S("Datum van en tot moeten in schooljaar 2026 liggen.")});
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM DKOLOOPBAAN WHERE DKB_DKOVERIFICATIE_FK = 14002")).toInt(), voor + 1);
     EXPECT_EQ(Rows(S("SELECT DKB_INGERICHTVAK_FK, DKB_OFFICIEELVAK_FK, DKB_LEERKRACHT_FK, DKB_VESTIGINGSPLAATS_FK, "
-                     "DKB_VAN, DKB_TOT FROM DKOLOOPBAAN WHERE DKB_DKOVERIFICATIE_FK = 14002 AND DKB_ID <> 14002")),
+                     "DKB_VAN, DKB_TOT FROM DKOLOOPBAAN WHERE DKB_DKOVERIFICATIE_FK = 14002 AND DKB_ID > %1")
+                       .arg(laatste)),
               QStringList{S("7703|7703||7703|2026-10-01|2027-06-30")});
     EXPECT_EQ(lijnen.State(), dsBrowse);
     EXPECT_EQ(lijnen.FieldByName(S("DKB_INGERICHTVAK_FK"))->AsInteger(), cVoordracht) << "located";

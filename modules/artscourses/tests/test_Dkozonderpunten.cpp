@@ -172,10 +172,12 @@ TEST_F(DkozonderpuntenTest, TheWorkDateBoxWarnsForAnotherYearAndStillAsksTheWork
     const QDate werkdatum = Adminprefs::WerkDatum().date();
     EXPECT_EQ(form->CDSLeerlingen()->ParamByName(S("begindatum"))->AsDate(), werkdatum);
     EXPECT_EQ(form->CDSLeerlingen()->ParamByName(S("einddatum"))->AsDate(), werkdatum);
-    // The lines of the work date: this year's piano and dance.
+    // The lines of the work date without teacher points: this year's piano
+    // and recitation; the dance holds its teacher points.
     const QStringList lijnen = Lijnen(form, {S("DKB_ID")});
     EXPECT_TRUE(lijnen.contains(S("14001"))) << lijnen.join(u',').toStdString();
-    EXPECT_TRUE(lijnen.contains(S("14002"))) << lijnen.join(u',').toStdString();
+    EXPECT_TRUE(lijnen.contains(S("34101"))) << lijnen.join(u',').toStdString();
+    EXPECT_FALSE(lijnen.contains(S("14002"))) << lijnen.join(u',').toStdString();
     EXPECT_FALSE(lijnen.contains(S("31702")));
 }
 
