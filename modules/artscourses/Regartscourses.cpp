@@ -39,6 +39,10 @@
 #include "Frmdkoleerlingenperstructuur.h"
 #include "Frmdkoleerlingverleden.h"
 #include "Frmdkobetaling.h"
+#include "Frmdkokasverslag.h"
+#include "Frmdkosaldoleerlingen.h"
+#include "Frmdkoterugtebetalen.h"
+#include "Frmdkoverzamelstaatopleidingscheques.h"
 #include "Frmdkoinschrijfgelden.h"
 #include "Frmdkoinstrumenten.h"
 #include "Frmdkoleerlinginstrumenten.h"
@@ -265,6 +269,12 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOInuitForm>());
     // A pupil's amounts due and payments.
     add(FormClass<TDKOBetalingForm>());
+    // The payment overviews: the cash report, the pupils with a balance,
+    // the refunds due and the training-voucher statement.
+    add(FormClass<TDKOKasverslagForm>());
+    add(FormClass<TDKOSaldoLeerlingenForm>());
+    add(FormClass<TDKOTerugTeBetalenForm>());
+    add(FormClass<TDKOVerzamelstaatOpleidingschequesForm>());
     // The fee amounts per school year, the instrument inventory and a
     // pupil's rentals.
     add(FormClass<TDKOInschrijfgeldenForm>());
