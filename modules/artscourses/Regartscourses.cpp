@@ -53,6 +53,7 @@
 #include "Frmdkoleerlingfiche.h"
 #include "Frmdkoleerlinggezin.h"
 #include "Frmdkoleerlingvtstatuut.h"
+#include "Frmdkozoekleerling.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -298,6 +299,12 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOLeerlingVTStatuutForm>());
     // The pupil's family.
     add(FormClass<TDKOLeerlingGezinForm>());
+    // The pupil search and the screens its links open.
+    add(FormClass<TDKOZoekLeerlingForm>());
+    add(FormClass<TDKOZoekLeerlingFicheForm>());
+    add(FormClass<TDKOZoekLeerlingGezinForm>());
+    add(FormClass<TDKOZoekLeerlingInuitForm>());
+    add(FormClass<TDKOZoekLeerlingCursussenForm>());
     // The mobile-number check of an institution's pupils.
     add(FormClass<TDKOCheckLeerlingGSMNummerForm>());
     // The synchronisation with Discimus DKO and the double enrolments it
