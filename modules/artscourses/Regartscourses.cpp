@@ -33,6 +33,7 @@
 #include "Frmdkovakkengroepen.h"
 #include "Frmdkoinschrijfwizard.h"
 #include "Frmdkoinschrijfwizardnd.h"
+#include "Frmdkoklassikaalinschrijven.h"
 #include "Frmdkocheckleerlinggsmnummer.h"
 #include "Frmdkoleerlingen.h"
 #include "Frmdkoleerlingenpercode.h"
@@ -183,6 +184,8 @@ const QList<TRegistratie> cRegistraties = {
     // Our own entry: the blank certificates have none of their own.
     {104, "TDKOAfdrukLeegStudiebewijsForm", M, cDKO,
      "Punten en studiebewijzen administratie|Lege studiebewijzen afdrukken"},
+    // Our own entry: the class-wise re-enrolment beside the institutions list.
+    {105, "TDKOKlassikaalInschrijven", M, cDKO, "Inschrijfadministratie|Klassikaal inschrijven"},
 };
 
 int gInitialisaties = 0;
@@ -294,6 +297,8 @@ QHash<QString, TQumoFormClass> Klassen()
     // The enrolment wizards of both decrees.
     add(FormClass<TDKOInschrijfWizardForm>());
     add(FormClass<TDKOInschrijfWizardNDForm>());
+    // The class-wise re-enrolment into the next school year.
+    add(FormClass<TDKOKlassikaalInschrijven>());
     // The pupil file and its full-time status history.
     add(FormClass<TDKOLeerlingFicheForm>());
     add(FormClass<TDKOLeerlingVTStatuutForm>());
