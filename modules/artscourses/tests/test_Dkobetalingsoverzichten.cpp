@@ -295,6 +295,15 @@ TEST_F(DkobetalingsoverzichtenTest, TheRefundsKeepOnePreparedJobAndPrintTheMarke
     EXPECT_EQ(JobRijen(Dkobetalingsoverzichtjobs::JobDKOVerschuldigdeBedragen), 0);
 }
 
+TEST_F(DkobetalingsoverzichtenTest, TheDemosOverpaidEnrolmentOf2024IsARefundOnItsWorkDate)
+{
+    Adminprefs::WerkDatum() = QDateTime(QDate(2025, 3, 1), QTime(9, 0));
+    auto* form = Open<TDKOTerugTeBetalenForm>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Rijen(*form->CDSDKOVerschuldigdeBedragen(), {S("NAAM"), S("BETAALD"), S("TEBETALEN"), S("TERUGTEBETALEN")}),
+              QStringList{S("Van den Broeck|15,00|0,00|15,00")});
+}
+
 TEST_F(DkobetalingsoverzichtenTest, RefundsWithoutASchoolInTheMasterAreRefused)
 {
     auto* form = dynamic_cast<TDKOTerugTeBetalenForm*>(Mgrdock::NewQumoForm(nullptr, TDKOTerugTeBetalenForm::StaticClassName()));
