@@ -1,3 +1,4 @@
+-- (Named to load after the demo rows of Warre's earlier enrolments.)
 -- The payment overviews of the demo's arts school (institution 7702): the
 -- second secretary took 15.00 by bank card from Warre Van den Broeck for
 -- his enrolment of the school year 2024, which owed nothing, so that year
