@@ -298,6 +298,15 @@ TDKOKlassikaalInschrijven::TDKOKlassikaalInschrijven(QWidget* parent) : TQumoDBF
             RunUserAction([this, &ds] { KiesDoelKlas(ds.FieldByName(S("KL_ID"))->AsInteger()); });
     };
     connect(FGridLeerlingen->model(), &QAbstractItemModel::dataChanged, this, [this] { UpdateKnoppen(); });
+    // A click on the row that is already current chooses it too.
+    connect(FGridAdmGroepen, &QAbstractItemView::clicked, this, Guarded([this] {
+                if (FAdmGroepen->Active() && !FAdmGroepen->IsEmpty())
+                    KiesDoelGroep(FAdmGroepen->FieldByName(S("AG_ID"))->AsInteger());
+            }));
+    connect(FGridDoelKlas, &QAbstractItemView::clicked, this, Guarded([this] {
+                if (FDoelKlas->Active() && !FDoelKlas->IsEmpty())
+                    KiesDoelKlas(FDoelKlas->FieldByName(S("KL_ID"))->AsInteger());
+            }));
 
     FTitel->setText(S(cTitels[0]));
     UpdateKnoppen();
