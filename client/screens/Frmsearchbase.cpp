@@ -112,6 +112,7 @@ void TSearchBaseForm::UpdateSearch()
 
 void TSearchBaseForm::RunSearch()
 {
+    BeforeSearch();
     FCheckedID = Zoekcriteria::CheckedID(FID);
     FSearch->Close();
     SetParams();

@@ -73,6 +73,9 @@ protected:
     void UpdateSearch();
     // Checks the id, then runs the search with the parameters of SetParams.
     void RunSearch();
+    // Before the id is checked: a search that cleans what was typed (the
+    // blanks of an id) does it here.
+    virtual void BeforeSearch() {}
     virtual void SetParams() = 0;
 
     // An edit with the object name (and a maximum length above 0).

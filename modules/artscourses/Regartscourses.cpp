@@ -33,12 +33,17 @@
 #include "Frmdkovakkengroepen.h"
 #include "Frmdkoinschrijfwizard.h"
 #include "Frmdkoinschrijfwizardnd.h"
+#include "Frmdkoklassikaalinschrijven.h"
 #include "Frmdkocheckleerlinggsmnummer.h"
 #include "Frmdkoleerlingen.h"
 #include "Frmdkoleerlingenpercode.h"
 #include "Frmdkoleerlingenperstructuur.h"
 #include "Frmdkoleerlingverleden.h"
 #include "Frmdkobetaling.h"
+#include "Frmdkokasverslag.h"
+#include "Frmdkosaldoleerlingen.h"
+#include "Frmdkoterugtebetalen.h"
+#include "Frmdkoverzamelstaatopleidingscheques.h"
 #include "Frmdkoinschrijfgelden.h"
 #include "Frmdkoinstrumenten.h"
 #include "Frmdkoleerlinginstrumenten.h"
@@ -49,6 +54,7 @@
 #include "Frmdkoleerlingfiche.h"
 #include "Frmdkoleerlinggezin.h"
 #include "Frmdkoleerlingvtstatuut.h"
+#include "Frmdkozoekleerling.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -178,6 +184,8 @@ const QList<TRegistratie> cRegistraties = {
     // Our own entry: the blank certificates have none of their own.
     {104, "TDKOAfdrukLeegStudiebewijsForm", M, cDKO,
      "Punten en studiebewijzen administratie|Lege studiebewijzen afdrukken"},
+    // Our own entry: the class-wise re-enrolment beside the institutions list.
+    {105, "TDKOKlassikaalInschrijven", M, cDKO, "Inschrijfadministratie|Klassikaal inschrijven"},
 };
 
 int gInitialisaties = 0;
@@ -265,6 +273,12 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOInuitForm>());
     // A pupil's amounts due and payments.
     add(FormClass<TDKOBetalingForm>());
+    // The payment overviews: the cash report, the pupils with a balance,
+    // the refunds due and the training-voucher statement.
+    add(FormClass<TDKOKasverslagForm>());
+    add(FormClass<TDKOSaldoLeerlingenForm>());
+    add(FormClass<TDKOTerugTeBetalenForm>());
+    add(FormClass<TDKOVerzamelstaatOpleidingschequesForm>());
     // The fee amounts per school year, the instrument inventory and a
     // pupil's rentals.
     add(FormClass<TDKOInschrijfgeldenForm>());
@@ -283,11 +297,19 @@ QHash<QString, TQumoFormClass> Klassen()
     // The enrolment wizards of both decrees.
     add(FormClass<TDKOInschrijfWizardForm>());
     add(FormClass<TDKOInschrijfWizardNDForm>());
+    // The class-wise re-enrolment into the next school year.
+    add(FormClass<TDKOKlassikaalInschrijven>());
     // The pupil file and its full-time status history.
     add(FormClass<TDKOLeerlingFicheForm>());
     add(FormClass<TDKOLeerlingVTStatuutForm>());
     // The pupil's family.
     add(FormClass<TDKOLeerlingGezinForm>());
+    // The pupil search and the screens its links open.
+    add(FormClass<TDKOZoekLeerlingForm>());
+    add(FormClass<TDKOZoekLeerlingFicheForm>());
+    add(FormClass<TDKOZoekLeerlingGezinForm>());
+    add(FormClass<TDKOZoekLeerlingInuitForm>());
+    add(FormClass<TDKOZoekLeerlingCursussenForm>());
     // The mobile-number check of an institution's pupils.
     add(FormClass<TDKOCheckLeerlingGSMNummerForm>());
     // The synchronisation with Discimus DKO and the double enrolments it

@@ -4,7 +4,8 @@
 // process registers the module's screens, dialogs and pupil search with the
 // form manager (RegisterScreens).
 //
-// The registrations are one ordered table (Registraties) of 103 rows:
+// The registrations are one ordered table (Registraties) of 103 rows and
+// two of our own after them:
 // number, class, kind and menu place. Module screens go under the top menus
 // "Schoolstructuur", "DKO" and "Personeel" (a row without a path has no
 // menu entry: other screens open it by class name, and it passes neither
@@ -56,7 +57,7 @@ inline constexpr const char* ZoekKlasse = "TDKOZoekLeerlingForm";
 inline constexpr const char* ZoekContexten = "DKO;DKO Structuur;DKO Leerlingen;DKO Zerozu";
 inline constexpr const char* ZoekCaption = "DKO Leerlingen";
 
-// The module's registrations in their order (103 rows).
+// The module's registrations in their order.
 const QList<TRegistratie>& Registraties();
 
 // The classes of the table that this module holds now, by class name.

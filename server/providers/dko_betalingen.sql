@@ -5,7 +5,7 @@
 -- The fee row of the institution and school year.
 -- provider: DSPDKOSelectInschrijfgelden
 -- params: IS_ID integer default -1, SJ_ID integer default -1
--- rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm|TTellingDKOZendingForm|TDKOZendingDetailsForm
+-- rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm|TTellingDKOZendingForm|TDKOZendingDetailsForm|TDKOKlassikaalInschrijven
 SELECT DKG_ID, DKG_INSTELLING_FK, DKG_SCHOOLJAAR_FK, DKG_BEDRAGJEUGDVOLLEDIG, DKG_BEDRAGJEUGDREDUCTIE,
        DKG_BEDRAGJEUGDEXTRA, DKG_BEDRAGJEUGDEXTRARED, DKG_BEDRAGVOLWASSENVOLLEDIG, DKG_BEDRAGVOLWASSENREDUCTIE,
        DKG_BEDRAGVOLWASSENEXTRA, DKG_BEDRAGVOLWASSENEXTRARED, DKG_BEDRAGEXTRAMUZIEK, DKG_BEDRAGEXTRADANS,

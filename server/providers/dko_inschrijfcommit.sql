@@ -21,7 +21,7 @@ ORDER BY DKV_ID
 -- administrative group of their option.
 -- provider: DSPDKOVakkenEigenSchool
 -- params: SC_ID integer default -1, LL_ID integer default -1
--- table: DKOLOOPBAAN   key: DKB_ID   generator: GEN_DKOLOOPBAAN   rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm|TDKOLeerlingCursussenForm
+-- table: DKOLOOPBAAN   key: DKB_ID   generator: GEN_DKOLOOPBAAN   rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm|TDKOLeerlingCursussenForm|TDKOKlassikaalInschrijven
 -- scope: DKB_DKOVERIFICATIE_FK IS NOT NULL
 -- fields: IU_ID integer readonly, DKV_ADMGROEP_FK integer readonly, DKV_INUIT_FK integer readonly, TWEEDEOPTIE varchar(1) readonly, AG_CODE varchar(10) readonly, AG_OMSCHRIJVING varchar(100) readonly, AG_LEERJAAR_FKP integer readonly, AG_DKOSECTIE_FKP integer readonly, AG_DKOOPTIE_FKP integer readonly, AG_DKOGRAAD_FKP integer readonly, AG_DKOOPTIEONDERVERDELING_FKP integer readonly, PS_CODE varchar(10) readonly, PS_NAAM varchar(80) readonly, PS_VOORNAAM varchar(80) readonly, KL_CODE varchar(10) readonly, KL_OMSCHRIJVING varchar(100) readonly
 SELECT DKB_ID, DKB_DKOVERIFICATIE_FK, DKB_VAN, DKB_TOT, DKB_KLAS_FK, DKB_OFFICIEELVAK_FK, DKB_INGERICHTVAK_FK,

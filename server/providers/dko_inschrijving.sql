@@ -30,7 +30,7 @@ WHERE LL_ID = :LL_ID
 -- the school's own code or by an institution of it).
 -- provider: DSPDKOInuits
 -- params: LL_ID integer default -1, DKO integer default 0
--- table: INUIT   key: IU_ID   generator: GEN_INUIT   rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm|TDKOInuitForm|TDKOVakkenInAndereScholenForm
+-- table: INUIT   key: IU_ID   generator: GEN_INUIT   rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm|TDKOInuitForm|TDKOVakkenInAndereScholenForm|TDKOKlassikaalInschrijven
 -- scope: IU_LEERLING_FK IS NOT NULL
 -- fields: DIU_ID integer readonly, DIU_ANDEREACADEMIE_FK integer readonly, DIU_OPMERKING varchar(255) readonly, DIU_INFO varchar(50) readonly, DIU_FLAGS integer readonly, DIU_TEBETALEN currency readonly, DIU_BETAALD currency readonly, SC_NAAM varchar(125) readonly, SC_INSTELLINGSNUMMER varchar(6) readonly, IS_ID integer readonly
 SELECT IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, IU_DATUMAANMELDING,
@@ -54,7 +54,7 @@ ORDER BY IU_DATUMINSCHRIJVING, IU_ID
 -- temporary project.
 -- provider: DSPDKOIWOptiesInInuit
 -- params: IU_ID integer default -1
--- rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm
+-- rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm|TDKOKlassikaalInschrijven
 -- fields: DOMEIN varchar(10), FINANCIERBAARHEID varchar(10), AG_TIJDELIJKPROJECT varchar(1)
 SELECT DKV_ID, DKV_ADMGROEP_FK, AG_DKOOPTIE_FKP, D.P_CODE AS DOMEIN, DKV_FLAGS, F.P_CODE AS FINANCIERBAARHEID,
        AG_TIJDELIJKPROJECT
@@ -68,7 +68,7 @@ ORDER BY DKV_ID
 -- The amounts due of an arts-school enrolment.
 -- provider: DSPDKOTeBetalen
 -- params: DIU_ID integer default -1
--- table: DKOTEBETALEN   key: DKT_ID   generator: GEN_DKOTEBETALEN   rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm|TDKOBetalingForm
+-- table: DKOTEBETALEN   key: DKT_ID   generator: GEN_DKOTEBETALEN   rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm|TDKOBetalingForm|TDKOKlassikaalInschrijven
 SELECT DKT_ID, DKT_DKOINUIT_FK, DKT_TYPE, DKT_BEDRAG, DKT_ATTEST_FKP, DKT_REDEN_FKP, DKT_SOURCE_FK,
        DKT_VESTIGINGSPLAATS_FK, DKT_FLAGS, DKT_VERANDERDDOOR, DKT_VERANDERDOP
 FROM DKOTEBETALEN

@@ -21,7 +21,7 @@ ORDER BY DOD_VOLGORDE, DOD_ID
 -- (options) with a course line in the class on the enrolment date.
 -- provider: DSPDKOIWSelectKlas
 -- params: inschrijfdatum date, IS_ID integer default -1, SJ_ID integer default -1
--- rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm
+-- rights: TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm|TDKOKlassikaalInschrijven
 -- fields: KL_Titularis varchar(161), KL_COUNTLEERLINGEN integer
 SELECT KL_ID, KL_CODE, KL_OMSCHRIJVING, VP_ID, VP_CODE, KL_VESTIGINGSPLAATS_FK, PS_ID, PS_CODE, PS_NAAM,
        PS_VOORNAAM, COALESCE(PS_NAAM, '') || ' ' || COALESCE(PS_VOORNAAM, '') AS KL_Titularis, IV_ID, IV_CODE,

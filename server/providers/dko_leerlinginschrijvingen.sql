@@ -7,7 +7,7 @@
 -- The arts-school part of one enrolment (at most one row).
 -- provider: DSPDKOInuitDeel
 -- params: IU_ID integer default -1
--- table: DKOINUIT   key: DIU_ID   generator: GEN_DKOINUIT   rights: TDKOInuitForm|TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm|TDKOVakkenInAndereScholenForm
+-- table: DKOINUIT   key: DIU_ID   generator: GEN_DKOINUIT   rights: TDKOInuitForm|TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm|TDKOVakkenInAndereScholenForm|TDKOKlassikaalInschrijven
 SELECT DIU_ID, DIU_INUIT_FK, DIU_ANDEREACADEMIE_FK, DIU_OPMERKING, DIU_INFO, DIU_FLAGS, DIU_VERANDERDDOOR, DIU_VERANDERDOP
 FROM DKOINUIT
 WHERE DIU_INUIT_FK = :IU_ID
@@ -187,7 +187,7 @@ ORDER BY IU_DATUMINSCHRIJVING DESC, IU_ID DESC
 -- administrative group, training offer and enrolment dates.
 -- provider: DSPDKOVerificatie
 -- params: DKV_ID integer default -1, SC_ID integer default -1, LL_ID integer default -1
--- table: DKOVERIFICATIE   key: DKV_ID   generator: GEN_DKOVERIFICATIE   rights: TDKOVakkenInAndereScholenForm|TDKOLeerlingCursussenForm
+-- table: DKOVERIFICATIE   key: DKV_ID   generator: GEN_DKOVERIFICATIE   rights: TDKOVakkenInAndereScholenForm|TDKOLeerlingCursussenForm|TDKOKlassikaalInschrijven
 -- fields: U_NAAMVOLLEDIG1 varchar(30) readonly, U_NAAMVOLLEDIG2 varchar(30) readonly, AG_CODE varchar(10) readonly, AG_OMSCHRIJVING varchar(100) readonly, AG_DKOGRAAD_FKP integer readonly, AG_DKOOPTIE_FKP integer readonly, AG_DKOOPTIEONDERVERDELING_FKP integer readonly, AG_DKOSECTIE_FKP integer readonly, AG_LEERJAAR_FKP integer readonly, AG_DKODOMEIN_FKP integer readonly, DIS_NAAM varchar(100) readonly, IU_DATUMINSCHRIJVING date readonly, IU_DATUMUITSCHRIJVING date readonly
 SELECT DKV_ID, DKV_INUIT_FK, DKV_ADMGROEP_FK, DKV_FINANCIERBAARHEID_FKP, DKV_TOELATINGSVOORWAARDE_FKP,
        DKV_ONDERWIJSBEHOEFTEN_FKP, DKV_REDENWIJZIGING1_FKP, DKV_REDENWIJZIGING2_FKP, DKV_VERIFICATIEDOOR1,

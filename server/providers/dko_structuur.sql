@@ -1,10 +1,12 @@
 -- The classes of an arts school in a school year, with their location,
--- room and teacher and the first organised subject they teach.
+-- room and teacher, the first organised subject they teach, the number of
+-- subjects and whether the class was re-enrolled class-wise (KL_OVERGEZET).
 -- provider: DSPBrowseDKOKlassen
 -- params: IS_ID integer default -1, SJ_ID integer default -1
 -- rights: *
+-- fields: AANTALVAKKEN integer
 SELECT VP_CODE, KL_ID, KL_CODE, KL_OMSCHRIJVING, KL_DKOFLAGS, PS_NAAM, PS_VOORNAAM, IV_CODE, IV_NAAMGEBRUIKER,
-       LK_CODE
+       LK_CODE, (SELECT COUNT(*) FROM KLASINGVAK K3 WHERE K3.KIV_KLAS_FK = KL_ID) AS AANTALVAKKEN, KL_OVERGEZET
 FROM KLAS
 LEFT JOIN VESTIGINGSPLAATS ON VP_ID = KL_VESTIGINGSPLAATS_FK
 LEFT JOIN LOKAAL ON LK_ID = KL_LOKAAL_FK

@@ -35,7 +35,6 @@ constexpr auto cMethodeType = "BETW";
 constexpr auto cMethodeFilter = "(P_CODE='OPLCHK_E' or P_CODE='OPLCHK')";
 constexpr auto cPapier = "OPLCHK";
 constexpr auto cElektronisch = "OPLCHK_E";
-constexpr int cJobOpleidingscheques = 366;
 constexpr int cJobVerwerkt = 385;
 constexpr auto cVoorbereiden = "&Voorbereiden";
 constexpr auto cUitvoeren = "&Uitvoeren";
@@ -380,10 +379,10 @@ void TVWOVerzamelstaatOpleidingschequesForm::VoorbereidenClick()
 void TVWOVerzamelstaatOpleidingschequesForm::OpenJobLijsten()
 {
     FDetails->Close();
-    FDetails->ParamByName(S("JobID"))->SetValue(FJobID);
+    FDetails->ParamByName(S("JobID"))->SetValue(FJob.JobID());
     FDetails->Open();
     FTotalen->Close();
-    FTotalen->ParamByName(S("JobID"))->SetValue(FJobID);
+    FTotalen->ParamByName(S("JobID"))->SetValue(FJob.JobID());
     FTotalen->Open();
 }
 
@@ -411,9 +410,7 @@ void TVWOVerzamelstaatOpleidingschequesForm::Voorbereiden()
     try {
         SetPeriode();
         PrepareJobdata();
-        if (FJobID == -1)
-            FJobID = GetJobID();
-        PrepareJob(cJobOpleidingscheques, FJobID, CreateJobData(FJobData));
+        FJob.Prepare(FJobData);
         OpenJobLijsten();
         FSelectie.Clear();
         OpenOverzicht();
@@ -442,15 +439,14 @@ void TVWOVerzamelstaatOpleidingschequesForm::VerwerkCheques()
     FDetails->Close();
     FTotalen->Close();
     CleanThisJob();
-    PrepareJob(cJobOpleidingscheques, FJobID, CreateJobData(FJobData));
+    FJob.Prepare(FJobData);
     OpenJobLijsten();
     UpdateKnoppen();
 }
 
 void TVWOVerzamelstaatOpleidingschequesForm::CleanThisJob()
 {
-    if (FJobID != -1)
-        CleanJob(cJobOpleidingscheques, FJobID, CreateJobData(FJobData));
+    FJob.Clean();
 }
 
 void TVWOVerzamelstaatOpleidingschequesForm::Leegmaken()
@@ -501,7 +497,7 @@ void TVWOVerzamelstaatOpleidingschequesForm::DoOnGetPrintParams(QStringList& par
 {
     params << S("IS_ID=%1").arg(FISID) << S("SC_ID=%1").arg(FSCID)
            << S("Begindatum=") + DatumTijdTekst(FBeginDatum) << S("Einddatum=") + DatumTijdTekst(FEindDatum)
-           << S("JobID=%1").arg(FJobID) << S("Betaalwijze=%1").arg(FBWID);
+           << S("JobID=%1").arg(FJob.JobID()) << S("Betaalwijze=%1").arg(FBWID);
     TQumoDBForm::DoOnGetPrintParams(params);
 }
 

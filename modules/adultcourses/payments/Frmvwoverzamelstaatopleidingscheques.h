@@ -7,6 +7,7 @@
 // processed (job 385) and has the server prepare the statement per voucher
 // and the totals per face value (job 366) for the voucher issuer.
 
+#include "Voorbereidejob.h"
 #include "comn/Idlist.h"
 #include "db/Db.h"
 #include "widgets/Qumodbform.h"
@@ -30,6 +31,9 @@ class TVWOVerzamelstaatOpleidingschequesForm : public TQumoDBForm
 {
     QUMO_FORM_CLASS(TVWOVerzamelstaatOpleidingschequesForm)
 public:
+    // The server job that prepares the statement and its totals.
+    static constexpr int JobOpleidingscheques = 366;
+
     enum TPeriodeItem { piSchooljaar, pi1steSemester, pi2deSemester, piHuidig, piPeriode, piVolgendSchooljaar };
 
     explicit TVWOVerzamelstaatOpleidingschequesForm(QWidget* parent = nullptr);
@@ -51,7 +55,7 @@ public:
     QLabel* TotaalBedrag() const { return FTotaalBedrag; }
     QLabel* TotaalAantal() const { return FTotaalAantal; }
     TIDList& Selectie() { return FSelectie; }
-    int JobID() const { return FJobID; }
+    int JobID() const { return FJob.JobID(); }
     QDate BeginDatum() const { return FBeginDatum; }
     QDate EindDatum() const { return FEindDatum; }
 
@@ -105,7 +109,7 @@ private:
     QLabel* FTotaalAantal = nullptr;
 
     TIDList FSelectie;
-    int FJobID = -1;
+    TVoorbereideJob FJob{*this, JobOpleidingscheques};
     QVariantList FJobData;
     QDate FBeginDatum;
     QDate FEindDatum;

@@ -61,7 +61,7 @@ protected:
 TEST_F(RegartscoursesTest, TheWholeTableIsRegisteredInItsOrderWithItsKindsAndMenus)
 {
     const QList<Regartscourses::TRegistratie>& rows = Regartscourses::Registraties();
-    ASSERT_EQ(rows.size(), 104);
+    ASSERT_EQ(rows.size(), 105);
     for (int i = 0; i < rows.size(); ++i)
         EXPECT_EQ(rows[i].Nummer, i + 1);
     Regartscourses::RegisterScreens(FormManager(), StandIns());
@@ -69,7 +69,7 @@ TEST_F(RegartscoursesTest, TheWholeTableIsRegisteredInItsOrderWithItsKindsAndMen
     for (TQumoFormDef* def : FormManager().FormDefs())
         if (def->Module == S("artscourses"))
             defs << def;
-    ASSERT_EQ(defs.size(), 104);
+    ASSERT_EQ(defs.size(), 105);
     for (int i = 0; i < defs.size(); ++i) {
         const Regartscourses::TRegistratie& row = rows[i];
         const TQumoFormDef& def = *defs[i];
@@ -114,6 +114,7 @@ TEST_F(RegartscoursesTest, TheWholeTableIsRegisteredInItsOrderWithItsKindsAndMen
         {103, "tdkoleerlingvtstatuutform|module|||0"},
         {104, "tdkoafdrukleegstudiebewijsform|module|DKO|Punten en studiebewijzen administratie|Lege studiebewijzen "
               "afdrukken|0"},
+        {105, "tdkoklassikaalinschrijven|module|DKO|Inschrijfadministratie|Klassikaal inschrijven|0"},
     };
     for (const auto& [nummer, text] : expected)
         EXPECT_EQ(row(nummer), S(text)) << nummer;
@@ -178,6 +179,13 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                              "(tot en met schooljaar 2017)"),
                            S("TDKOInschrijfWizardNDForm|module|DKO|Inschrijfadministratie|Inschrijfwizard Nieuw "
                              "decreet (vanaf schooljaar 2018)"),
+                           S("TDKOVerzamelstaatOpleidingschequesForm|module|DKO|Inschrijfadministratie|"
+                             "Verzamelstaat opleidingscheques"),
+                           S("TDKOKasverslagForm|module|DKO|Inschrijfadministratie|Kasverslag"),
+                           S("TDKOSaldoLeerlingenForm|module|DKO|Inschrijfadministratie|Overzicht leerlingen met "
+                             "saldo"),
+                           S("TDKOTerugTeBetalenForm|module|DKO|Inschrijfadministratie|Overzicht terug te betalen "
+                             "voor opleidingcheques"),
                            S("TDKOIngavePuntenPerVakForm|module|DKO|Punten en studiebewijzen administratie|Ingave "
                              "punten per vak"),
                            S("TDKOIngavePuntenPerLeerkrachtForm|module|DKO|Punten en studiebewijzen "
@@ -209,15 +217,20 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOVervolgADMGroepenForm|form||E&xtra|DKO Gegevens|Vervolg administratieve groepen"),
                            S("TDKOVakkengroepDetailsForm|module||"),
                            S("TDKOBrowseVerificatieInstellingenForm|module||"),
+                           S("TDKOZoekLeerlingForm|module||"), S("TDKOZoekLeerlingFicheForm|module||"),
+                           S("TDKOZoekLeerlingGezinForm|module||"), S("TDKOZoekLeerlingInuitForm|module||"),
+                           S("TDKOZoekLeerlingCursussenForm|module||"),
                            S("TDKOLeerlingVerledenForm|dialog||"), S("TDKOLeerlingVTStatuutForm|module||"),
                            S("TDKOAfdrukLeegStudiebewijsForm|module|DKO|Punten en studiebewijzen "
                              "administratie|Lege studiebewijzen afdrukken"),
+                           S("TDKOKlassikaalInschrijven|module|DKO|Inschrijfadministratie|Klassikaal inschrijven"),
                            // after the table: the dialog the pupil file opens
                            S("TRaadpleegDiscimusDKODialog|dialog||")};
     EXPECT_EQ(Registered(), rows) << Registered().join(S("\n")).toStdString();
     EXPECT_EQ(FormManager().ModuleCaption(S("artscourses")), S("Deeltijds kunstonderwijs"));
-    // The pupil search waits for its screen.
-    EXPECT_TRUE(SearchManager().SearchForms().isEmpty());
+    // The pupil search comes with its screen.
+    ASSERT_EQ(SearchManager().SearchForms().size(), 1);
+    EXPECT_EQ(SearchManager().SearchForms().first().FormClass, S("TDKOZoekLeerlingForm"));
     // The screens with a menu path have a menu entry.
     QStringList menu;
     for (const TQumoMenuItem& item : FormManager().CreateMenuItems())
@@ -234,7 +247,9 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                                  S("TDKOBrowseLeerlingenPerSectieForm"), S("TDKOOudLeerlingenForm"),
                                  S("TDKOBrowseLeerlingenMetVrijstellingenForm"), S("TDKOAantalLLPerCapaciteitForm"),
                                  S("TDKOInschrijfWizardForm"),
-                                 S("TDKOInschrijfWizardNDForm"), S("TDKOIngavePuntenPerVakForm"),
+                                 S("TDKOInschrijfWizardNDForm"), S("TDKOVerzamelstaatOpleidingschequesForm"),
+                                 S("TDKOKasverslagForm"), S("TDKOSaldoLeerlingenForm"), S("TDKOTerugTeBetalenForm"),
+                                 S("TDKOIngavePuntenPerVakForm"),
                                  S("TDKOIngavePuntenPerLeerkrachtForm"), S("TDKOLeerlingenZonderPuntenForm"),
                                  S("TDKOStudiebewijzenInGroepForm"), S("TDKOStudiebewijzenAfdrukkenForm"),
                                  S("TDKOPVForm"), S("TDKOLeerlingenZonderLeerkrachtForm"),
@@ -245,7 +260,7 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                                  S("TDKOGemaakteTellingenForm"), S("TDKOLeerlingVerificatieForm"),
                                  S("TDKOVakkenGroepenForm"), S("TDKOCriteriaForm"),
                                  S("TDKOAGConcordantieForm"), S("TDKOVervolgADMGroepenForm"),
-                                 S("TDKOAfdrukLeegStudiebewijsForm")}));
+                                 S("TDKOAfdrukLeegStudiebewijsForm"), S("TDKOKlassikaalInschrijven")}));
 
     // The unit's own initialisation counts: a second one registers nothing.
     FormManager().UnloadModule(S("artscourses"));

@@ -120,6 +120,7 @@
 #include "artscourses/Dkoinuitjobs.h"
 #include "artscourses/Dkoklasjobs.h"
 #include "artscourses/Dkouitschrijfjobs.h"
+#include "artscourses/Dkobetalingsoverzichtjobs.h"
 #include "artscourses/Dkocursusjobs.h"
 #include "artscourses/Dkowisseladmgroepjobs.h"
 
@@ -268,6 +269,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     // An arts-school pupil who stops, wholly or for some options and
     // subjects, with the refunds of his amounts due.
     Dkouitschrijfjobs::RegisterDkouitschrijfJobs(server);
+    Dkobetalingsoverzichtjobs::RegisterDkobetalingsoverzichtJobs(server);
     // The class change, score recalculation and evaluation sheet of an
     // arts-school pupil's course.
     Dkocursusjobs::RegisterDkocursusJobs(server);

@@ -1,0 +1,69 @@
+-- The arts-school pupil search: the pupils by name (sort form equal or
+-- contained, or sound-alike code), first name, birth date or year, id, and,
+-- with an institution (IS_ID), only those with a course line in one of its
+-- classes of the work year (SJ_ID) that meet the establishment, class,
+-- room and teacher given; by the phone (mobile or emergency number without
+-- blanks), a street contained in one of the addresses (without blanks, in
+-- capitals) and the e-mail group. The e-mail group folds the four address
+-- conditions (EMAIL1 pupil, 2 father, 3 mother, 4 guardian) from left to
+-- right: MODEn 0 not given, 1 "of", 2 "en"; EMAILGROEP 0 leaves it out.
+-- Every value is a parameter; each pupil is listed once. IS_ID and SC_ID
+-- come back as given, for the screens the links open.
+-- query: DSPDKOSearchLeerling
+-- rights: TDKOZoekLeerlingForm
+-- params: NAAMSORT varchar(80), NAAMSORTDEEL varchar(80), SOUNDEXNAAM integer, VOORNAAMSORT varchar(80), VOORNAAMSORTDEEL varchar(80), SOUNDEXVOORNAAM integer, GEBOORTEDATUM date, GEBOORTEJAAR integer, LL_ID integer, IS_ID integer, SC_ID integer, SJ_ID integer, VP_ID integer, KLAS varchar(50), LOKAAL varchar(80), PS_ID integer, TELEFOON varchar(30), STRAAT varchar(80), EMAIL1 varchar(100), EMAIL2 varchar(100), EMAIL3 varchar(100), EMAIL4 varchar(100), MODE1 integer default 0, MODE2 integer default 0, MODE3 integer default 0, MODE4 integer default 0, EMAILGROEP integer default 0
+-- fields: LL_GEBOORTEGEMEENTE varchar(50), IS_ID integer, SC_ID integer
+SELECT LL_ID, LL_NAAM, LL_VOORNAAM, LL_GEBOORTEDATUM, LL_RIJKSREGISTERNR, GM_DEELGEMEENTE AS LL_GEBOORTEGEMEENTE,
+       LL_EMAIL, LL_VADEREMAIL, LL_MOEDEREMAIL, LL_VOOGDEMAIL, LL_NAAMSORT, LL_VOORNAAMSORT,
+       CAST(:IS_ID AS INTEGER) AS IS_ID, CAST(:SC_ID AS INTEGER) AS SC_ID
+FROM LEERLING
+LEFT JOIN GEMEENTE ON GM_ID = LL_GEBOORTEGEMEENTE_FK
+WHERE (:NAAMSORT IS NULL OR LL_NAAMSORT = :NAAMSORT)
+  AND (:NAAMSORTDEEL IS NULL OR LL_NAAMSORT LIKE ('%' || :NAAMSORTDEEL || '%'))
+  AND (:SOUNDEXNAAM IS NULL OR LL_SOUNDEXNAAM = :SOUNDEXNAAM)
+  AND (:VOORNAAMSORT IS NULL OR LL_VOORNAAMSORT = :VOORNAAMSORT)
+  AND (:VOORNAAMSORTDEEL IS NULL OR LL_VOORNAAMSORT LIKE ('%' || :VOORNAAMSORTDEEL || '%'))
+  AND (:SOUNDEXVOORNAAM IS NULL OR LL_SOUNDEXVOORNAAM = :SOUNDEXVOORNAAM)
+  AND (:GEBOORTEDATUM IS NULL OR LL_GEBOORTEDATUM = :GEBOORTEDATUM)
+  AND (:GEBOORTEJAAR IS NULL
+       OR CAST(SUBSTR(CAST(LL_GEBOORTEDATUM AS VARCHAR(10)), 1, 4) AS INTEGER) = :GEBOORTEJAAR)
+  AND (:LL_ID IS NULL OR LL_ID = :LL_ID)
+  AND (:TELEFOON IS NULL OR REPLACE(LL_GSM, ' ', '') = :TELEFOON OR REPLACE(LL_NOODTELEFOON, ' ', '') = :TELEFOON)
+  AND (:STRAAT IS NULL
+       OR EXISTS (SELECT 1 FROM LEERLINGADRES
+                  WHERE LA_LEERLING_FK = LL_ID
+                    AND REPLACE(REPLACE(UPPER(LA_STRAAT), ' ', ''), :STRAAT, '') <> REPLACE(UPPER(LA_STRAAT), ' ', '')))
+  AND (:IS_ID IS NULL
+       OR EXISTS (SELECT 1 FROM DKOLOOPBAAN
+                  JOIN DKOVERIFICATIE ON DKV_ID = DKB_DKOVERIFICATIE_FK
+                  JOIN INUIT ON IU_ID = DKV_INUIT_FK
+                  JOIN KLAS ON KL_ID = DKB_KLAS_FK
+                  LEFT JOIN LOKAAL ON LK_ID = KL_LOKAAL_FK
+                  WHERE IU_LEERLING_FK = LL_ID
+                    AND (:PS_ID IS NULL OR DKB_LEERKRACHT_FK = :PS_ID)
+                    AND KL_INSTELLING_FK = :IS_ID AND KL_SCHOOLJAAR_FK = :SJ_ID
+                    AND (:VP_ID IS NULL OR KL_VESTIGINGSPLAATS_FK = :VP_ID)
+                    AND (:KLAS IS NULL OR REPLACE(UPPER(KL_CODE), :KLAS, '') <> UPPER(KL_CODE)
+                         OR REPLACE(UPPER(COALESCE(KL_OMSCHRIJVING, '')), :KLAS, '') <> UPPER(COALESCE(KL_OMSCHRIJVING, '')))
+                    AND (:LOKAAL IS NULL OR REPLACE(UPPER(COALESCE(LK_CODE, '')), :LOKAAL, '') <> UPPER(COALESCE(LK_CODE, ''))
+                         OR REPLACE(UPPER(COALESCE(LK_OMSCHRIJVING, '')), :LOKAAL, '') <> UPPER(COALESCE(LK_OMSCHRIJVING, '')))))
+  AND (:EMAILGROEP = 0
+       OR (((CASE :MODE1 WHEN 1 THEN (CASE WHEN REPLACE(UPPER(LL_EMAIL), UPPER(:EMAIL1), '') <> UPPER(LL_EMAIL) THEN 1 ELSE 0 END) ELSE 0 END) * (CASE :MODE2 WHEN 0 THEN 1 WHEN 1 THEN 1 - (CASE WHEN REPLACE(UPPER(LL_VADEREMAIL), UPPER(:EMAIL2), '') <> UPPER(LL_VADEREMAIL) THEN 1 ELSE 0 END) ELSE (CASE WHEN REPLACE(UPPER(LL_VADEREMAIL), UPPER(:EMAIL2), '') <> UPPER(LL_VADEREMAIL) THEN 1 ELSE 0 END) END) + (CASE :MODE2 WHEN 1 THEN (CASE WHEN REPLACE(UPPER(LL_VADEREMAIL), UPPER(:EMAIL2), '') <> UPPER(LL_VADEREMAIL) THEN 1 ELSE 0 END) ELSE 0 END)) * (CASE :MODE3 WHEN 0 THEN 1 WHEN 1 THEN 1 - (CASE WHEN REPLACE(UPPER(LL_MOEDEREMAIL), UPPER(:EMAIL3), '') <> UPPER(LL_MOEDEREMAIL) THEN 1 ELSE 0 END) ELSE (CASE WHEN REPLACE(UPPER(LL_MOEDEREMAIL), UPPER(:EMAIL3), '') <> UPPER(LL_MOEDEREMAIL) THEN 1 ELSE 0 END) END) + (CASE :MODE3 WHEN 1 THEN (CASE WHEN REPLACE(UPPER(LL_MOEDEREMAIL), UPPER(:EMAIL3), '') <> UPPER(LL_MOEDEREMAIL) THEN 1 ELSE 0 END) ELSE 0 END)) * (CASE :MODE4 WHEN 0 THEN 1 WHEN 1 THEN 1 - (CASE WHEN REPLACE(UPPER(LL_VOOGDEMAIL), UPPER(:EMAIL4), '') <> UPPER(LL_VOOGDEMAIL) THEN 1 ELSE 0 END) ELSE (CASE WHEN REPLACE(UPPER(LL_VOOGDEMAIL), UPPER(:EMAIL4), '') <> UPPER(LL_VOOGDEMAIL) THEN 1 ELSE 0 END) END) + (CASE :MODE4 WHEN 1 THEN (CASE WHEN REPLACE(UPPER(LL_VOOGDEMAIL), UPPER(:EMAIL4), '') <> UPPER(LL_VOOGDEMAIL) THEN 1 ELSE 0 END) ELSE 0 END) = 1)
+ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, LL_ID
+
+-- The classes of an arts school in the work year (SJ_ID) that meet the
+-- establishment, class and room of the pupil search (class and room texts
+-- in capitals, contained in the code or the description).
+-- query: DSPDKOSearchKlassen
+-- rights: TDKOZoekLeerlingForm
+-- params: IS_ID integer default -1, SJ_ID integer default -1, VP_ID integer, KLAS varchar(50), LOKAAL varchar(80)
+SELECT KL_ID, KL_CODE, KL_OMSCHRIJVING
+FROM KLAS
+LEFT JOIN LOKAAL ON LK_ID = KL_LOKAAL_FK
+WHERE KL_INSTELLING_FK = :IS_ID AND KL_SCHOOLJAAR_FK = :SJ_ID
+             AND (:VP_ID IS NULL OR KL_VESTIGINGSPLAATS_FK = :VP_ID)
+             AND (:KLAS IS NULL OR REPLACE(UPPER(KL_CODE), :KLAS, '') <> UPPER(KL_CODE)
+                  OR REPLACE(UPPER(COALESCE(KL_OMSCHRIJVING, '')), :KLAS, '') <> UPPER(COALESCE(KL_OMSCHRIJVING, '')))
+             AND (:LOKAAL IS NULL OR REPLACE(UPPER(COALESCE(LK_CODE, '')), :LOKAAL, '') <> UPPER(COALESCE(LK_CODE, ''))
+                  OR REPLACE(UPPER(COALESCE(LK_OMSCHRIJVING, '')), :LOKAAL, '') <> UPPER(COALESCE(LK_OMSCHRIJVING, '')))
+ORDER BY KL_CODE, KL_ID
