@@ -83,9 +83,10 @@ LEFT JOIN VESTIGINGSPLAATS ON VP_ID = J_INTEGER2
 WHERE J_JOBID = :J_JOBID AND J_JOBTYPE = 279
 ORDER BY J_TYPERECORD, IS_NAAMGEBRUIKER, VP_NAAM, J_ID
 
--- The pupils of the school enrolled in the period whose option is financed
--- at 50% (fundability "04": followed in part in another academy), with that
--- academy.
+-- The pupils of the school enrolled in the period who follow part of their
+-- lessons in another academy and are financed at 50% there: their enrolment
+-- names the other academy, or an option has fundability "04" (a subject
+-- followed in another academy); with that academy.
 -- provider: DSPDKOBrowsePercentLeerlingen
 -- params: SC_ID integer default -1, EindDatum date, BeginDatum date
 -- rights: *
@@ -100,8 +101,9 @@ LEFT JOIN SCHOOL A ON A.SC_ID = DIU_ANDEREACADEMIE_FK
 WHERE IU_SCHOOL_FK = :SC_ID
   AND IU_DATUMINSCHRIJVING <= :EindDatum
   AND (IU_DATUMUITSCHRIJVING IS NULL OR IU_DATUMUITSCHRIJVING >= :BeginDatum)
-  AND EXISTS (SELECT 1
-                FROM DKOVERIFICATIE
-                JOIN PARMTAB F ON F.P_ID = DKV_FINANCIERBAARHEID_FKP
-               WHERE DKV_INUIT_FK = IU_ID AND F.P_CODE = '04')
+  AND (DIU_ANDEREACADEMIE_FK IS NOT NULL
+       OR EXISTS (SELECT 1
+                    FROM DKOVERIFICATIE
+                    JOIN PARMTAB F ON F.P_ID = DKV_FINANCIERBAARHEID_FKP
+                   WHERE DKV_INUIT_FK = IU_ID AND F.P_CODE = '04'))
 ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, IU_ID

@@ -159,10 +159,8 @@ void TDKOOmkaderingForm::SetupOphalen()
         const QSignalBlocker stil(FLEVestigingsplaats);
         if (FSJCODE.isEmpty())
             FLEVestigingsplaats->setCurrentIndex(0);
-        else if (!Dkodocumentregels::FactorKiesbaar(FSJCODE)) {
-            FLEVestigingsplaats->setCurrentIndex(0);
+        else if (!Dkodocumentregels::FactorKiesbaar(FSJCODE))
             FLEVestigingsplaats->setEnabled(false);
-        }
     }
     FSVF = FLEVestigingsplaats->currentText();
     Basescreens::SwitchAction(FBAction, FAOphalen);

@@ -137,9 +137,12 @@ TDKOTellingenSEMUForm::TDKOTellingenSEMUForm(QWidget* parent) : TQumoDBForm(pare
         FPagina->addTab(pagina, S(paginas[i][1]));
     }
     FTSInrichtendeMacht = FPagina->widget(0);
-    // The institution (and location) stay in sight at the left.
+    // The institution (and location) stay in sight at the left, in grey.
     FGrids[1]->SetFrozenColumns(1);
     FGrids[2]->SetFrozenColumns(2);
+    for (TQumoDBgrid* grid : {FGrids[1], FGrids[2]})
+        for (const char* veld : {"J_INSTELLING", "J_VESTIGING"})
+            grid->SetColumnColor(S(veld), Qt::lightGray);
     connect(FPagina, &QTabWidget::currentChanged, this, [this](int) { RunUserAction([this] { ZetFilter(); }); });
 
     auto* layout = new QVBoxLayout(this);
@@ -226,6 +229,9 @@ void TDKOTellingenSEMUForm::Uitvoeren()
             FJobID = GetJobID();
         ExecuteJob(JobTellingSEMU, FJobID, CreateJobData(FJobData));
         FTelling->RefreshParam(S("jobid"), FJobID);
+        FGrids[1]->MoveColumn(S("J_INSTELLING"), 0);
+        FGrids[2]->MoveColumn(S("J_INSTELLING"), 0);
+        FGrids[2]->MoveColumn(S("J_VESTIGING"), 1);
         ZetFilter();
         Basescreens::SwitchAction(FBExecute, FAClear);
     } catch (...) {

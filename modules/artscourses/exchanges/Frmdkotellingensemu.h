@@ -1,7 +1,7 @@
 #pragma once
-// "DKO Tellingen SEMU": server job 279 counts, for a governing body and a
-// school year (optionally one institution of the body), the options per
-// course kind and tariff; the screen shows the body's, the institutions'
+// The SEMU counts screen ("DKO Tellingen SEMU"): server job 279 counts, for
+// a governing body and a school year (optionally one institution of the
+// body), the options per course kind and tariff; the screen shows the body's, the institutions'
 // and the locations' counts on three pages and prints the contractual
 // declaration. The job id is taken at the first run and kept.
 

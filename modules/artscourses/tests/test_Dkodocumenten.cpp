@@ -661,8 +661,9 @@ TEST_F(DkodocumentenTest, TheSEMUCountsPerBodyInstitutionAndLocation)
 
 TEST_F(DkodocumentenTest, TheHalfFinancedPupilsListKeepsItsPeriodChoice)
 {
-    Exec(S("UPDATE DKOVERIFICATIE SET DKV_FINANCIERBAARHEID_FKP = 30503 WHERE DKV_ID = 14002"));
-    Exec(S("UPDATE DKOINUIT SET DIU_ANDEREACADEMIE_FK = 17490 WHERE DIU_ID = 14002"));
+    // Warre's enrolment names the other academy; Ella has an option of a
+    // subject followed elsewhere.
+    Exec(S("UPDATE DKOVERIFICATIE SET DKV_FINANCIERBAARHEID_FKP = 30503 WHERE DKV_ID = 14001"));
     auto* form = OpenFromMenu<TDKOPercentLeerlingenForm>();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->Caption(), S("DKO 50% leerlingen"));
@@ -672,14 +673,14 @@ TEST_F(DkodocumentenTest, TheHalfFinancedPupilsListKeepsItsPeriodChoice)
     EXPECT_EQ(form->Periode().Begin, QDate(2026, 9, 1));
     TQumoClientDataSet& lijst = *form->CDSLeerlingen();
     EXPECT_EQ(Kolom(lijst, {S("LL_VOORNAAM"), S("IU_STAMBOEKNUMMER"), S("DKB_REDEN")}),
-              QStringList{S("Warre|2600002|Academie Noorderkempen")});
+              (QStringList{S("Warre|2600002|Academie Noorderkempen"), S("Ella|2600001|")}));
     EXPECT_EQ(lijst.FieldByName(S("DKB_REDEN"))->DisplayLabel(), S("Andere academie"));
-    // On a work date before Warre's enrolment: nobody.
+    // On a work date before Warre's enrolment: Ella only.
     Adminprefs::WerkDatum() = QDateTime(QDate(2026, 9, 2), QTime(8, 0));
     form->RBIngeschrevenOpWerkdatum()->setChecked(true);
     EXPECT_EQ(form->Periode().Begin, QDate(2026, 9, 2));
     EXPECT_EQ(form->Periode().Eind, QDate(2026, 9, 2));
-    EXPECT_TRUE(lijst.IsEmpty());
+    EXPECT_EQ(Kolom(lijst, {S("LL_VOORNAAM")}), QStringList{S("Ella")});
     QStringList params;
     form->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
     form->RBIngeschrevenDitJaar()->setChecked(true);

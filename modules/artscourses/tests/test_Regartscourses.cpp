@@ -147,6 +147,7 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOKlassenGroepForm|module|Schoolstructuur|DKO|Klassengroep"),
                            S("TDKOInstrumentenForm|module|Schoolstructuur|DKO|Instrumenten"),
                            S("TDKOBrowseInstellingenForm|module||"), S("TDKOStructBrowseInstellingenForm|module||"),
+                           S("TDKOTellingenSEMUForm|module|Schoolstructuur|DKO Hulpschermen|Tellingen SEMU"),
                            S("TDKOBrowseLeerlingInstellingenForm|module||"),
                            S("TDKOBrowseZerozuInstellingenForm|module||"), S("TDKOLeerlingenForm|module||"),
                            S("TDKOBrowseKlassenForm|module||"), S("TDKOBrowseVakkenForm|module||"),
@@ -170,6 +171,7 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOBrowseLeerlingenPerSectieForm|module|DKO|Leerlingen|Overzicht leerlingen per "
                              "sectie"),
                            S("TDKOOudLeerlingenForm|module|DKO|Leerlingen|Overzicht oud-leerlingen"),
+                           S("TDKOPercentLeerlingenForm|module|DKO|Leerlingen|Overzicht 50% leerlingen"),
                            S("TDKOBrowseLeerlingenMetVrijstellingenForm|module|DKO|Leerlingen|Overzicht leerlingen "
                              "met vrijstellingen"),
                            S("TDKOAantalLLPerCapaciteitForm|module|DKO|Leerlingen|Overzicht aantal leerlingen per "
@@ -203,12 +205,17 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TLeerlingTerugzendingForm|module|DKO|Zerozu|Terugzending rijksregisternummers verwerken"),
                            S("TDKOGemaakteTellingenForm|module|DKO|Zerozu|Zerozu Overzicht gemaakte tellingen"),
                            S("TDKOLeerlingVerificatieForm|module|DKO|Verificatie|Verificatie leerlingen"),
+                           S("TDKOInspectieCollectiefForm|module|DKO|Inspectie|Inspectie overzicht collectief"),
+                           S("TDKOInspectieIndividueelForm|module|DKO|Inspectie|Inspectie overzicht individueel"),
                            S("TDKOVakkenGroepenForm|form||E&xtra|DKO Gegevens|Vakkengroepen"),
                            S("TDKOCriteriaForm|form||E&xtra|DKO Gegevens|Criteria"),
                            S("TDKOAGConcordantieForm|form||E&xtra|DKO Gegevens|Concordantie administratieve groepen"),
                            S("TDKOVervolgADMGroepenForm|form||E&xtra|DKO Gegevens|Vervolg administratieve groepen"),
                            S("TDKOVakkengroepDetailsForm|module||"),
                            S("TDKOBrowseVerificatieInstellingenForm|module||"),
+                           S("TDKOBrowseInstellingenPSForm|module||"),
+                           S("TDKOBestedingUrenpakketForm|module|Personeel|Documenten|DKO|Besteding urenpakket"),
+                           S("TDKOOmkaderingForm|module|Personeel|Documenten|DKO|Berekening omkadering"),
                            S("TDKOLeerlingVerledenForm|dialog||"), S("TDKOLeerlingVTStatuutForm|module||"),
                            S("TDKOAfdrukLeegStudiebewijsForm|module|DKO|Punten en studiebewijzen "
                              "administratie|Lege studiebewijzen afdrukken"),
@@ -227,11 +234,12 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                                  S("TDKOKlasNDForm"), S("TDKOIngVakkengroepForm"),
                                  S("TDKOIngerichtOpleidingsAanbodForm"), S("TDKOCapaciteitenForm"), S("TDKOKlasForm"),
                                  S("TIngerichteAdmGroepForm"), S("TDKOKlassenGroepForm"), S("TDKOInstrumentenForm"),
+                                 S("TDKOTellingenSEMUForm"),
                                  S("TDKOIngeschrevenLeerlingenForm"),
                                  S("TDKOLeerlingenPerKlasForm"), S("TDKOBrowseLeerlingenPerVakForm"),
                                  S("TDKOBrowseLeerlingPerLeerkrachtForm"), S("TDKOBrowseLeerlingenPerGraadForm"),
                                  S("TDKOBrowseLeerlingenPerLeerjaarForm"), S("TDKOBrowseLeerlingenPerOptieForm"),
-                                 S("TDKOBrowseLeerlingenPerSectieForm"), S("TDKOOudLeerlingenForm"),
+                                 S("TDKOBrowseLeerlingenPerSectieForm"), S("TDKOOudLeerlingenForm"), S("TDKOPercentLeerlingenForm"),
                                  S("TDKOBrowseLeerlingenMetVrijstellingenForm"), S("TDKOAantalLLPerCapaciteitForm"),
                                  S("TDKOInschrijfWizardForm"),
                                  S("TDKOInschrijfWizardNDForm"), S("TDKOIngavePuntenPerVakForm"),
@@ -243,8 +251,10 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                                  S("TDiscimusDKORPDubbeleInsForm"), S("TDKOControleFinancForm"),
                                  S("TDKOStatistiekForm"), S("TTellingDKOZendingForm"), S("TLeerlingTerugzendingForm"),
                                  S("TDKOGemaakteTellingenForm"), S("TDKOLeerlingVerificatieForm"),
+                                 S("TDKOInspectieCollectiefForm"), S("TDKOInspectieIndividueelForm"),
                                  S("TDKOVakkenGroepenForm"), S("TDKOCriteriaForm"),
                                  S("TDKOAGConcordantieForm"), S("TDKOVervolgADMGroepenForm"),
+                                 S("TDKOBestedingUrenpakketForm"), S("TDKOOmkaderingForm"),
                                  S("TDKOAfdrukLeegStudiebewijsForm")}));
 
     // The unit's own initialisation counts: a second one registers nothing.
