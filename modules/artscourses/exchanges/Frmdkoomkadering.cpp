@@ -163,6 +163,7 @@ void TDKOOmkaderingForm::SetupOphalen()
             FLEVestigingsplaats->setEnabled(false);
     }
     FSVF = FLEVestigingsplaats->currentText();
+    ToonKolommen();
     Basescreens::SwitchAction(FBAction, FAOphalen);
     SetControlsEnabled();
 }
@@ -198,6 +199,7 @@ void TDKOOmkaderingForm::KeuzeChange(bool schooljaar)
         FSCID = int(FLEInstelling->GetLookupID());
     }
     FSVF = FLEVestigingsplaats->currentText();
+    ToonKolommen();
     SetControlsEnabled();
 }
 

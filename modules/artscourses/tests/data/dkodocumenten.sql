@@ -2,7 +2,8 @@
 -- years from 2010 with ids that do not follow their codes, a second arts
 -- school of the same governing body with a pupil, a governing body without
 -- schools, dance technique followed by Ella this year beside Warre's years,
--- and a year of Warre in a higher grade of the old decree without dance.
+-- a year of Warre in a higher grade of the old decree without dance, and a
+-- replacement in the hour package.
 INSERT INTO SCHOOLJAAR (SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_OMSCHRIJVINGKORT, SJ_GELDIGVAN, SJ_GELDIGTOT, SJ_GELDIGEXT) VALUES
     (33110, '2010', 'Schooljaar 2010-2011', '2010-2011', '2010-09-01', '2011-06-30', '2011-08-31'),
     (33118, '2018', 'Schooljaar 2018-2019', '2018-2019', '2018-09-01', '2019-06-30', '2019-08-31'),
@@ -35,3 +36,8 @@ INSERT INTO DKOLOOPBAAN (DKB_ID, DKB_DKOVERIFICATIE_FK, DKB_VAN, DKB_TOT, DKB_OF
     (33101, 14001, '2026-09-01', '2027-06-30', 7702, 7702, 7702, 7771, 16),
     (33102, 33101, '2025-09-05', '2026-06-30', 7701, 7701, 7702, 7771, 16),
     (33103, 33102, '2026-09-01', '2027-06-30', 7701, 7701, 33101, 7771, 16);
+
+-- Warre's dance teacher replaces a colleague for recitation.
+INSERT INTO OPDRACHT (OP_ID, OP_PERSONEEL_FK, OP_DIENSTVERBAND_FK, OP_SCHOOL_FK, OP_BEGINDATUM, OP_EINDDATUM,
+                      OP_AANTALUREN, OP_VOLLEDIGEUREN, OP_VAK_FK, OP_VERVANGTPERSONEEL_FK, OP_TAO)
+VALUES (33102, 4, 30901, 7702, '2026-09-01', '2027-06-30', 40000, 220000, 7703, 3, '-');
