@@ -192,12 +192,22 @@ void TDKOTellingenSEMUForm::ZetTabs()
 {
     const bool geen = FLEInstelling->GetLookupID() <= 0;
     FPagina->setTabVisible(0, geen);
-    if (FTelling->Active()) {
-        // The institution stays in sight only while every institution counts.
-        FTelling->FieldByName(S("J_INSTELLING"))->SetVisible(geen);
-    }
     if (!geen && FPagina->currentIndex() == 0)
         FPagina->setCurrentIndex(1);
+    ZetKolommen();
+}
+
+// The three pages show one dataset: the names beside the counts follow the
+// page shown. The body's page has only counts; the institution stays in
+// sight only while every institution of the body counts.
+void TDKOTellingenSEMUForm::ZetKolommen()
+{
+    if (!FTelling->Active())
+        return;
+    const int pagina = FPagina->currentIndex();
+    const bool geen = FLEInstelling->GetLookupID() <= 0;
+    FTelling->FieldByName(S("J_INSTELLING"))->SetVisible(pagina != 0 && geen);
+    FTelling->FieldByName(S("J_VESTIGING"))->SetVisible(pagina == 2);
 }
 
 void TDKOTellingenSEMUForm::ZetFilter()
@@ -206,6 +216,7 @@ void TDKOTellingenSEMUForm::ZetFilter()
         return;
     FTelling->SetFilter(Dkodocumentregels::SEMUFilter(FPagina->currentIndex()));
     FTelling->SetFiltered(true);
+    ZetKolommen();
 }
 
 void TDKOTellingenSEMUForm::PrepareJobData()

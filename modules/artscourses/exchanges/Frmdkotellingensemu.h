@@ -49,6 +49,7 @@ private:
     void CleanThisJob();
     void ZetFilter();
     void ZetTabs();
+    void ZetKolommen();
     void ZetSchooljaar();
     void MachtChange();
     void Uitvoeren();

@@ -615,6 +615,9 @@ TEST_F(DkodocumentenTest, TheSEMUCountsPerBodyInstitutionAndLocation)
     EXPECT_TRUE(form->MachtPagina());
     TQumoClientDataSet& telling = *form->CDSTellingSEMU();
     EXPECT_EQ(Kolom(telling, {S("J_INTEGER3"), S("J_INTEGER4")}), QStringList{S("3|0")});
+    // The body's page: only counts.
+    EXPECT_FALSE(telling.FieldByName(S("J_INSTELLING"))->Visible());
+    EXPECT_FALSE(telling.FieldByName(S("J_VESTIGING"))->Visible());
     EXPECT_EQ(telling.FieldByName(S("J_INTEGER17"))->DisplayLabel(), S("Vrije lln muziek"));
     form->PCTellingSEMU()->setCurrentIndex(1);
     EXPECT_EQ(Kolom(telling, {S("J_INSTELLING"), S("J_INTEGER3")}),
@@ -624,6 +627,7 @@ TEST_F(DkodocumentenTest, TheSEMUCountsPerBodyInstitutionAndLocation)
               (QStringList{S("Kunstacademie Heide|Heidebaan|1"), S("Kunstacademie Zonnedal|Filiaal Parkwijk|1"),
                            S("Kunstacademie Zonnedal|Kunstlaan|1")}));
     EXPECT_TRUE(telling.FieldByName(S("J_INSTELLING"))->Visible());
+    EXPECT_TRUE(telling.FieldByName(S("J_VESTIGING"))->Visible());
 
     // "&Leegmaken" resets everything; then one institution in 2019.
     form->BExecute()->click();
@@ -638,7 +642,12 @@ TEST_F(DkodocumentenTest, TheSEMUCountsPerBodyInstitutionAndLocation)
     form->BExecute()->click();
     EXPECT_EQ(form->JobID(), job);
     EXPECT_EQ(form->JobData(), (QVariantList{1, cKunstacademie, QDateTime(QDate(2020, 2, 1), QTime(0, 0))}));
+    // One institution: its pages without the institution column.
+    EXPECT_EQ(form->PCTellingSEMU()->currentIndex(), 1);
     EXPECT_FALSE(telling.FieldByName(S("J_INSTELLING"))->Visible());
+    form->PCTellingSEMU()->setCurrentIndex(2);
+    EXPECT_FALSE(telling.FieldByName(S("J_INSTELLING"))->Visible());
+    EXPECT_TRUE(telling.FieldByName(S("J_VESTIGING"))->Visible());
     QStringList params;
     form->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
     QTemporaryDir dir;
