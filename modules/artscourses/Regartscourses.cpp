@@ -27,6 +27,10 @@
 #include "Frmleerlingterugzending.h"
 #include "Frmdkogemaaktetellingen.h"
 #include "Frmdkocontrolefinanc.h"
+#include "Frmdkoinspectie.h"
+#include "Frmdkoomkadering.h"
+#include "Frmdkopercentleerlingen.h"
+#include "Frmdkotellingensemu.h"
 #include "Frmdkoleerlingverificatie.h"
 #include "Frmdkoleerlingkastdocverificatie.h"
 #include "Frmtellingdkozending.h"
@@ -343,6 +347,17 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOStudiebewijzenInGroepForm>());
     add(FormClass<TDKOStudiebewijzenAfdrukkenForm>());
     add(FormClass<TDKOAfdrukLeegStudiebewijsForm>());
+    // The inspection overviews of one subject.
+    add(FormClass<TDKOInspectieCollectiefForm>());
+    add(FormClass<TDKOInspectieIndividueelForm>());
+    // The personnel documents: the institution list beside them, the
+    // staffing and the hour package.
+    add(FormClass<TDKOBrowseInstellingenPSForm>());
+    add(FormClass<TDKOOmkaderingForm>());
+    add(FormClass<TDKOBestedingUrenpakketForm>());
+    // The SEMU counts and the pupils financed at 50%.
+    add(FormClass<TDKOTellingenSEMUForm>());
+    add(FormClass<TDKOPercentLeerlingenForm>());
     return classes;
 }
 

@@ -115,9 +115,9 @@ ORDER BY SG_NUMMER
 
 -- The governing bodies by their number.
 -- provider: DSPSelectIM
--- rights: TScholenForm|TImportOffTabellenForm|TOnkostenvergoedingPerIMForm
+-- rights: TScholenForm|TImportOffTabellenForm|TOnkostenvergoedingPerIMForm|TDKOTellingenSEMUForm
 SELECT IM_ID, IM_NUMMER, IM_CODE, IM_NAAMGEBRUIKER, IM_NAAMOFFICIEEL, IM_STRAAT, IM_STRAATNR, IM_STRAATBUS,
-       IM_POSTNUMMER, IM_GEMEENTE
+       IM_POSTNUMMER, IM_GEMEENTE, IM_SOORT
 FROM INRICHTENDEMACHT
 ORDER BY IM_CODE
 

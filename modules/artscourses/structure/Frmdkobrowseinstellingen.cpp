@@ -73,3 +73,10 @@ TDKOBrowseLeerlingInstellingenForm::TDKOBrowseLeerlingInstellingenForm(QWidget* 
 {
     SetCaption(S("Steekkaart overzicht LL instellingen DKO"));
 }
+
+TDKOBrowseInstellingenPSForm::TDKOBrowseInstellingenPSForm(QWidget* parent) : TDKOInstellingenBrowseBaseForm(parent)
+{
+    SetCaption(S("DKO PS Overzicht instellingen"));
+    SetTabCaption(S("Instellingen DKO"));
+    SetGroup(S("DKO Personeel"));
+}

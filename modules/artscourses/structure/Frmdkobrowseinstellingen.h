@@ -50,3 +50,12 @@ class TDKOBrowseLeerlingInstellingenForm : public TDKOBrowseInstellingenForm
 public:
     explicit TDKOBrowseLeerlingInstellingenForm(QWidget* parent = nullptr);
 };
+
+// "DKO PS Overzicht instellingen": the institution list the personnel
+// documents of the arts schools (staffing, hour package) open beside.
+class TDKOBrowseInstellingenPSForm : public TDKOInstellingenBrowseBaseForm
+{
+    QUMO_FORM_CLASS(TDKOBrowseInstellingenPSForm)
+public:
+    explicit TDKOBrowseInstellingenPSForm(QWidget* parent = nullptr);
+};

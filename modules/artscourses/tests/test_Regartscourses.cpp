@@ -148,6 +148,7 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOKlassenGroepForm|module|Schoolstructuur|DKO|Klassengroep"),
                            S("TDKOInstrumentenForm|module|Schoolstructuur|DKO|Instrumenten"),
                            S("TDKOBrowseInstellingenForm|module||"), S("TDKOStructBrowseInstellingenForm|module||"),
+                           S("TDKOTellingenSEMUForm|module|Schoolstructuur|DKO Hulpschermen|Tellingen SEMU"),
                            S("TDKOBrowseLeerlingInstellingenForm|module||"),
                            S("TDKOBrowseZerozuInstellingenForm|module||"), S("TDKOLeerlingenForm|module||"),
                            S("TDKOBrowseKlassenForm|module||"), S("TDKOBrowseVakkenForm|module||"),
@@ -171,6 +172,7 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOBrowseLeerlingenPerSectieForm|module|DKO|Leerlingen|Overzicht leerlingen per "
                              "sectie"),
                            S("TDKOOudLeerlingenForm|module|DKO|Leerlingen|Overzicht oud-leerlingen"),
+                           S("TDKOPercentLeerlingenForm|module|DKO|Leerlingen|Overzicht 50% leerlingen"),
                            S("TDKOBrowseLeerlingenMetVrijstellingenForm|module|DKO|Leerlingen|Overzicht leerlingen "
                              "met vrijstellingen"),
                            S("TDKOAantalLLPerCapaciteitForm|module|DKO|Leerlingen|Overzicht aantal leerlingen per "
@@ -211,6 +213,8 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TLeerlingTerugzendingForm|module|DKO|Zerozu|Terugzending rijksregisternummers verwerken"),
                            S("TDKOGemaakteTellingenForm|module|DKO|Zerozu|Zerozu Overzicht gemaakte tellingen"),
                            S("TDKOLeerlingVerificatieForm|module|DKO|Verificatie|Verificatie leerlingen"),
+                           S("TDKOInspectieCollectiefForm|module|DKO|Inspectie|Inspectie overzicht collectief"),
+                           S("TDKOInspectieIndividueelForm|module|DKO|Inspectie|Inspectie overzicht individueel"),
                            S("TDKOVakkenGroepenForm|form||E&xtra|DKO Gegevens|Vakkengroepen"),
                            S("TDKOCriteriaForm|form||E&xtra|DKO Gegevens|Criteria"),
                            S("TDKOAGConcordantieForm|form||E&xtra|DKO Gegevens|Concordantie administratieve groepen"),
@@ -220,6 +224,9 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOZoekLeerlingForm|module||"), S("TDKOZoekLeerlingFicheForm|module||"),
                            S("TDKOZoekLeerlingGezinForm|module||"), S("TDKOZoekLeerlingInuitForm|module||"),
                            S("TDKOZoekLeerlingCursussenForm|module||"),
+                           S("TDKOBrowseInstellingenPSForm|module||"),
+                           S("TDKOBestedingUrenpakketForm|module|Personeel|Documenten|DKO|Besteding urenpakket"),
+                           S("TDKOOmkaderingForm|module|Personeel|Documenten|DKO|Berekening omkadering"),
                            S("TDKOLeerlingVerledenForm|dialog||"), S("TDKOLeerlingVTStatuutForm|module||"),
                            S("TDKOAfdrukLeegStudiebewijsForm|module|DKO|Punten en studiebewijzen "
                              "administratie|Lege studiebewijzen afdrukken"),
@@ -240,11 +247,12 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                                  S("TDKOKlasNDForm"), S("TDKOIngVakkengroepForm"),
                                  S("TDKOIngerichtOpleidingsAanbodForm"), S("TDKOCapaciteitenForm"), S("TDKOKlasForm"),
                                  S("TIngerichteAdmGroepForm"), S("TDKOKlassenGroepForm"), S("TDKOInstrumentenForm"),
+                                 S("TDKOTellingenSEMUForm"),
                                  S("TDKOIngeschrevenLeerlingenForm"),
                                  S("TDKOLeerlingenPerKlasForm"), S("TDKOBrowseLeerlingenPerVakForm"),
                                  S("TDKOBrowseLeerlingPerLeerkrachtForm"), S("TDKOBrowseLeerlingenPerGraadForm"),
                                  S("TDKOBrowseLeerlingenPerLeerjaarForm"), S("TDKOBrowseLeerlingenPerOptieForm"),
-                                 S("TDKOBrowseLeerlingenPerSectieForm"), S("TDKOOudLeerlingenForm"),
+                                 S("TDKOBrowseLeerlingenPerSectieForm"), S("TDKOOudLeerlingenForm"), S("TDKOPercentLeerlingenForm"),
                                  S("TDKOBrowseLeerlingenMetVrijstellingenForm"), S("TDKOAantalLLPerCapaciteitForm"),
                                  S("TDKOInschrijfWizardForm"),
                                  S("TDKOInschrijfWizardNDForm"), S("TDKOVerzamelstaatOpleidingschequesForm"),
@@ -258,8 +266,10 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                                  S("TDiscimusDKORPDubbeleInsForm"), S("TDKOControleFinancForm"),
                                  S("TDKOStatistiekForm"), S("TTellingDKOZendingForm"), S("TLeerlingTerugzendingForm"),
                                  S("TDKOGemaakteTellingenForm"), S("TDKOLeerlingVerificatieForm"),
+                                 S("TDKOInspectieCollectiefForm"), S("TDKOInspectieIndividueelForm"),
                                  S("TDKOVakkenGroepenForm"), S("TDKOCriteriaForm"),
                                  S("TDKOAGConcordantieForm"), S("TDKOVervolgADMGroepenForm"),
+                                 S("TDKOBestedingUrenpakketForm"), S("TDKOOmkaderingForm"),
                                  S("TDKOAfdrukLeegStudiebewijsForm"), S("TDKOKlassikaalInschrijven")}));
 
     // The unit's own initialisation counts: a second one registers nothing.

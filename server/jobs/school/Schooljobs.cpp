@@ -109,6 +109,9 @@
 #include "artscourses/Dkogsmnummerjobs.h"
 #include "artscourses/Dkostatistiekjobs.h"
 #include "artscourses/Dkocontrolefinjobs.h"
+#include "artscourses/Dkoinspectiejobs.h"
+#include "artscourses/Dkoomkaderingjobs.h"
+#include "artscourses/Dkosemujobs.h"
 #include "artscourses/Dkoselectiejobs.h"
 #include "artscourses/Dkopuntenjobs.h"
 #include "artscourses/Dkolegestudiebewijsjobs.h"
@@ -244,6 +247,9 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Dkostatistiekjobs::RegisterDkostatistiekJobs(server);
     // The financing check of the arts schools before a count.
     Dkocontrolefinjobs::RegisterDkocontrolefinJobs(server);
+    Dkoinspectiejobs::RegisterDkoinspectieJobs(server);
+    Dkoomkaderingjobs::RegisterDkoomkaderingJobs(server);
+    Dkosemujobs::RegisterDkosemuJobs(server);
     // The pupil selection of the arts schools.
     Dkoselectiejobs::RegisterDkoselectieJobs(server);
     Dkopuntenjobs::RegisterDkopuntenJobs(server);
