@@ -1,4 +1,5 @@
 #include "invoicing/Frmverzamelsc.h"
+#include "bankfiles/Bankschermvelden.h"
 #include "books/Boekafsluiting.h"
 #include "books/Hoofdgroep.h"
 #include "books/Rekeningperiodes.h"
@@ -50,9 +51,6 @@ constexpr auto cRekeningenProvider = "DSPRekeningen";
 constexpr auto cLaatsteProvider = "DSPDetLast2";
 constexpr auto cSlotProvider = "DSPDetailbookClosed";
 constexpr auto cCriteriaProvider = "DSPCriterias";
-constexpr auto cGroepenProvider = "DSPJBGroepen";
-constexpr auto cGroepen2Provider = "DSPJBGroepen2";
-constexpr auto cIdentificatiesProvider = "DSPJBIdentificaties";
 constexpr int cJobSelectie = 202;
 constexpr int cJobFacturen = 203;
 constexpr int cJobAfdruk = 200;
@@ -91,13 +89,7 @@ using Velden::Paar;
 using Velden::Knop;
 using Velden::Datum;
 
-int Getal(const QLineEdit* edit)
-{
-    bool ok = false;
-    const int waarde = edit->text().trimmed().toInt(&ok);
-    return ok ? waarde : 0;
-}
-
+using Bankschermvelden::Getal;
 using Leveringkeuze::IdOf;
 
 } // namespace
@@ -142,30 +134,12 @@ TVerzamelSCForm::TVerzamelSCForm(QWidget* parent)
     CDSCriteria->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"CI_CODE", "Code"}, {"CI_OMSCHRIJVING", "Omschrijving"}});
     };
-    CDSGroepen = CreateClientDataSet(S(cGroepenProvider), S("CDSGroepen"));
-    CDSGroepen->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"J_BOOLEAN1", "Selectie"}, {"IG_CODE", "Code"}, {"IG_DESCRIPTION", "Omschrijving"}});
-        dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "IG_ID"});
-    };
+    FRijen = Groepselectie::MaakRijen(
+        *this, [](TDataSet& dataSet) { dataSet.HideFields({"SORTEERVOORNAAM", "LB_KLASNUMMER"}); });
+    CDSGroepen = FRijen.Groepen;
+    CDSGroepen2 = FRijen.Groepen2;
+    CDSIdentificaties = FRijen.Identificaties;
     CDSGroepen->AfterPost = [this](TDataSet& dataSet) { GroepGewijzigd(dataSet); };
-    CDSGroepen2 = CreateClientDataSet(S(cGroepen2Provider), S("CDSGroepen2"));
-    CDSGroepen2->SetReadOnly(true);
-    CDSGroepen2->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"IG_CODE", "Code"}, {"IG_DESCRIPTION", "Omschrijving"}});
-    };
-    CDSIdentificaties = CreateClientDataSet(S(cIdentificatiesProvider), S("CDSIdentificaties"));
-    CDSIdentificaties->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"J_BOOLEAN1", "Selectie"},
-                                  {"ID_CODE", "Code"},
-                                  {"ID_NAME", "Naam"},
-                                  {"ID_FIRSTNAME", "Voornaam"},
-                                  {"IG_CODE", "Groep"},
-                                  {"SORTEERNAAM", "Sorteernaam"}});
-        dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "J_INTEGER1", "ID_ID", "SORTEERVOORNAAM",
-                            "LB_KLASNUMMER"});
-    };
-    for (TQumoClientDataSet* rijen : {CDSGroepen, CDSGroepen2, CDSIdentificaties})
-        rijen->ParamByName(S("J_TYPERECORD"))->SetValue(rijen == CDSIdentificaties ? 2 : 1);
     CDSSelIds = CreateClientDataSet(S("DSPSelIDS"), S("CDSSelIds"));
     CDSElektr = CreateClientDataSet(S("DSPSelectElektrFact"), S("CDSElektr"));
     CDSSelectFact = CreateClientDataSet(S("DSPSelectFact"), S("CDSSelectFact"));
@@ -192,11 +166,6 @@ TVerzamelSCForm::TVerzamelSCForm(QWidget* parent)
     AddReportDef(S(cAfdrukDocument), S("RekIban.arf"), true);
     SetSaveOnPrint(true);
     FMailer = Screenmailer::Create(*this);
-    // Only the ticks change: no row is added or removed.
-    for (TQumoClientDataSet* rijen : {CDSGroepen, CDSIdentificaties}) {
-        rijen->BeforeInsert = [](TDataSet&) { throw EAbort(); };
-        rijen->BeforeDelete = [](TDataSet&) { throw EAbort(); };
-    }
 
     PCMain = new QTabWidget(this);
     PCMain->setObjectName(S("PCMain"));
@@ -314,17 +283,13 @@ TVerzamelSCForm::TVerzamelSCForm(QWidget* parent)
     PCMain->addTab(groepen.Pagina, S("Groepen"));
 
     // "Identificaties"
-    auto* idens = new QWidget(PCMain);
-    auto* idenLayout = new QVBoxLayout(idens);
-    auto* idenKop = new QHBoxLayout;
-    LBAantalIdentificaties = new QLabel(idens);
-    LBAantalIdentificaties->setObjectName(S("LBAantalIdentificaties"));
-    idenKop->addWidget(new QLabel(S("Identificaties"), idens));
-    idenKop->addWidget(LBAantalIdentificaties);
-    idenKop->addWidget(new QLabel(S("Overzicht"), idens));
-    LUOverzicht = new TQumoLookupEdit(idens);
-    LUOverzicht->setObjectName(S("LUOverzicht"));
-    LUOverzicht->SetLookupDataSet(CDSGroepen2, S("IG_ID"), S("IG_CODE"));
+    const Groepselectie::TIdentificatiesPagina idens =
+        Groepselectie::MaakIdentificatiesPagina(PCMain, CreateDataSource(CDSIdentificaties), CDSGroepen2, "IG_ID");
+    LBAantalIdentificaties = idens.Aantal;
+    LUOverzicht = idens.Overzicht;
+    GRIdentificaties = idens.Grid;
+    BTIdenAlles = idens.Alles;
+    BTIdenNiets = idens.Niets;
     LUOverzicht->OnChange = [this] {
         if (!CDSIdentificaties->Active())
             return;
@@ -332,23 +297,9 @@ TVerzamelSCForm::TVerzamelSCForm(QWidget* parent)
         CDSIdentificaties->SetFilter(groep != -1 ? S("J_Integer1 = %1").arg(groep) : QString());
         CDSIdentificaties->SetFiltered(groep != -1);
     };
-    idenKop->addWidget(LUOverzicht, 1);
-    idenLayout->addLayout(idenKop);
-    GRIdentificaties = new TQumoDBgrid(idens);
-    GRIdentificaties->setObjectName(S("GRIdentificaties"));
-    GRIdentificaties->SetDataSource(CreateDataSource(CDSIdentificaties));
-    GRIdentificaties->SetCheckField(S("J_BOOLEAN1"));
-    idenLayout->addWidget(GRIdentificaties, 1);
-    auto* idenKnoppen = new QHBoxLayout;
-    BTIdenAlles = Knop(idens, "BTIdenAlles", "Selectie &alles");
-    BTIdenNiets = Knop(idens, "BTIdenNiets", "Selectie &niets");
-    BTStartIdentificaties = Knop(idens, "BTStartIdentificaties", "Start verwerking");
-    idenKnoppen->addWidget(BTIdenAlles);
-    idenKnoppen->addWidget(BTIdenNiets);
-    idenKnoppen->addStretch(1);
-    idenKnoppen->addWidget(BTStartIdentificaties);
-    idenLayout->addLayout(idenKnoppen);
-    PCMain->addTab(idens, S("Identificaties"));
+    BTStartIdentificaties = Knop(idens.Pagina, "BTStartIdentificaties", "Start verwerking");
+    idens.Knoppen->addWidget(BTStartIdentificaties);
+    PCMain->addTab(idens.Pagina, S("Identificaties"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -386,10 +337,7 @@ TVerzamelSCForm::TVerzamelSCForm(QWidget* parent)
 
 QString TVerzamelSCForm::DossierVeld(const char* field) const
 {
-    if (!CDSADossier->Active() || CDSADossier->IsEmpty())
-        return {};
-    const TField* veld = CDSADossier->FindField(S(field));
-    return veld ? veld->AsString().trimmed() : QString();
+    return Groepselectie::DossierVeld(CDSADossier, field);
 }
 
 bool TVerzamelSCForm::DoelgroepenIden() const
@@ -564,12 +512,7 @@ void TVerzamelSCForm::LaatsteDocument()
     if (FNaarId == -1 || LUNaarDetailboek->Text().trimmed().isEmpty())
         return;
     const int jaar = Getal(EDJaar);
-    CDSLaatste->Close();
-    CDSLaatste->ParamByName(S("DB_ID"))->SetValue(FNaarId);
-    CDSLaatste->ParamByName(S("CD_YEAR"))->SetValue(jaar);
-    CDSLaatste->Open();
-    const qint64 hoogste = CDSLaatste->IsEmpty() ? 0 : CDSLaatste->FieldByName(S("CD_DOCUMENT"))->AsLargeInt();
-    CDSLaatste->Close();
+    const qint64 hoogste = Boekafsluiting::HoogsteDocument(*CDSLaatste, FNaarId, jaar);
     EDEersteDocument->setText(QString::number(
         Documentregels::NieuwDocumentNr(FKengetal, hoogste, jaar, DossierVeld("DS_TYPENUMBERINVOICE"))));
 }
@@ -597,14 +540,9 @@ void TVerzamelSCForm::SchooljaarGewijzigd()
 void TVerzamelSCForm::RekeningGekozen()
 {
     const qint64 id = LURekeningperiode->GetLookupID();
-    if (id != -1 && CDSRekeningen->LocateID(id, S("AC_ID"))
-        && CDSRekeningen->FieldByName(S("AC_LOCKED"))->AsString() == QLatin1String("+")) {
-        FRekeningPeriodeId = -1;
-        Qumodlg::ShowMessage(S(cRekeningVergrendeld));
-        LURekeningperiode->SetLookupID(-1);
-        LURekeningperiode->setFocus();
+    FRekeningPeriodeId = -1;
+    if (Rekeningperiodes::WeigerVergrendeld(*CDSRekeningen, LURekeningperiode, S(cRekeningVergrendeld)))
         return;
-    }
     FRekeningPeriodeId = id;
 }
 
@@ -627,33 +565,30 @@ void TVerzamelSCForm::PaginaGetoond(int index)
     } else if (index == cPaginaIdentificaties && FGroepenGewijzigd) {
         TCursorGuard cursor;
         PasToe();
-        CDSGroepen2->Close();
-        CDSGroepen2->ParamByName(S("J_JOBID"))->SetValue(FJobId);
-        CDSGroepen2->Open();
-        CDSIdentificaties->Close();
-        CDSIdentificaties->ParamByName(S("J_JOBID"))->SetValue(FJobId);
-        CDSIdentificaties->Open();
+        Groepselectie::LeesIdentificaties(FRijen, FJobId);
         FGroepenGewijzigd = false;
         LBAantalIdentificaties->setText(QString::number(CDSIdentificaties->RecordCount()));
     }
 }
 
+// The selection asks for no document date: the deliveries of the months
+// chosen are invoiced.
+Groepselectie::TVoorwaarden TVerzamelSCForm::Voorwaarden() const
+{
+    Groepselectie::TVoorwaarden v;
+    v.TypeIden = FSavTypeIden;
+    v.Doelgroep = DoelgroepenIden() ? FNaarDoelgroepI : 0;
+    v.Werkdatum = FDatum;
+    v.OpWerkdatum = CBHuidige->isChecked();
+    v.Criterium = LUCriteria->GetLookupID();
+    v.Datum = QDate(1899, 12, 30);
+    return v;
+}
+
 void TVerzamelSCForm::LaadGroepen()
 {
     TCursorGuard cursor;
-    FJobData[0] = FSavTypeIden;
-    FJobData[2] = DoelgroepenIden() ? FNaarDoelgroepI : 0;
-    FJobData[3] = FDatum;
-    FJobData[4] = CBHuidige->isChecked();
-    FJobData[5] = -1;
-    FJobData[7] = 2;
-    FJobData[8] = QDate(1899, 12, 30);
-    ExecuteJob(cJobSelectie, FJobId, CreateJobData(FJobData));
-    for (TQumoClientDataSet* rijen : {CDSGroepen, CDSIdentificaties}) {
-        rijen->Close();
-        rijen->ParamByName(S("J_JOBID"))->SetValue(FJobId);
-        rijen->Open();
-    }
+    Groepselectie::LaadGroepen(*this, FJobId, FRijen, FJobData, Voorwaarden());
     FOpladen = true;
     LBAantalGroepen->setText(QString::number(CDSGroepen->RecordCount()));
     WerkBij();
@@ -663,14 +598,7 @@ void TVerzamelSCForm::GroepGewijzigd(TDataSet& groep)
 {
     if (FVergrendeld || FBezigMetGroep)
         return;
-    FJobData[1] = groep.FieldByName(S("IG_ID"))->AsLargeInt();
-    FJobData[3] = FDatum;
-    FJobData[4] = CBHuidige->isChecked();
-    FJobData[5] = LUCriteria->GetLookupID() != -1 ? LUCriteria->GetLookupID() : -1;
-    FJobData[6] = groep.FieldByName(S("IG_CODE"))->AsString();
-    FJobData[7] = groep.FieldByName(S("J_BOOLEAN1"))->AsString() == QLatin1String("+") ? 3 : 4;
-    FJobData[8] = QDate(1899, 12, 30);
-    ExecuteJob(cJobSelectie, FJobId, CreateJobData(FJobData));
+    Groepselectie::GroepGewijzigd(*this, FJobId, FJobData, groep, Voorwaarden());
     LUOverzicht->SetLookupID(-1);
     FGroepenGewijzigd = true;
 }
@@ -692,17 +620,7 @@ void TVerzamelSCForm::CriteriumGewijzigd()
 
 void TVerzamelSCForm::ResetSelectie()
 {
-    for (TQumoClientDataSet* rijen : {CDSGroepen, CDSIdentificaties})
-        if (rijen->State() != TDataSetState::dsBrowse && rijen->Active())
-            rijen->Cancel();
-    if (FJobId != -1)
-        CleanJob(cJobSelectie, FJobId, CreateJobData(FJobData));
-    for (TQumoClientDataSet* rijen : {CDSGroepen, CDSIdentificaties}) {
-        rijen->Close();
-        rijen->ParamByName(S("J_JOBID"))->SetValue(FJobId);
-        rijen->Open();
-    }
-    CDSGroepen2->Close();
+    Groepselectie::Reset(*this, FJobId, FJobData, FRijen, true);
     FOpladen = false;
     FGroepenGewijzigd = false;
     LBAantalGroepen->clear();

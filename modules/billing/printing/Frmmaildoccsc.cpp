@@ -211,12 +211,12 @@ void TMailDocCSCForm::OverzichtNaOpenen()
     const QString typeIden = BoekVeld("DB_TYPEIDEN").trimmed();
     if (typeIden == QLatin1String("P")) {
         CDSOverzicht->FieldByName(S("TN_MAILRECIPIENT1"))->SetDisplayLabel(S("Mailadres personeelslid"));
-        GROverzicht->SetColumnVisible(S("TN_MAILRECIPIENT2"), false);
-        GROverzicht->SetColumnVisible(S("TN_MAILRECIPIENT3"), false);
+        for (const char* veld : {"TN_MAILRECIPIENT2", "TN_MAILRECIPIENT3"})
+            CDSOverzicht->FieldByName(S(veld))->SetVisible(false);
     } else if (typeIden == QLatin1String("L")) {
         CDSOverzicht->FieldByName(S("TN_MAILRECIPIENT1"))->SetDisplayLabel(S("Mailadres vader"));
-        GROverzicht->SetColumnVisible(S("TN_MAILRECIPIENT2"), true);
-        GROverzicht->SetColumnVisible(S("TN_MAILRECIPIENT3"), true);
+        for (const char* veld : {"TN_MAILRECIPIENT2", "TN_MAILRECIPIENT3"})
+            CDSOverzicht->FieldByName(S(veld))->SetVisible(true);
     }
     if (CDSOverzicht->IsEmpty()) {
         Qumodlg::ShowMessage(Mailregels::GeenDocumenten(FBoek.TypeDetailboek));
