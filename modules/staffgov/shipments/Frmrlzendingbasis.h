@@ -113,11 +113,26 @@ protected:
     // The checks of the job's rows: no rows added or removed, choices "+"
     // or "-".
     void BewaakZendingRL();
+    // The datasets of the current row's RL, the job's rows as the screen's
+    // main data, and the two reports.
+    void MaakRLDelen();
+    // The job's rows as both screens show them, after each opening: their
+    // titles (`mailDocTitel` that of the appointment document's mail
+    // column), the job's own columns hidden, the dates, and the mail and
+    // signing columns as the settings and the customer's variant say.
+    void ToonZendingRL(TDataSet& ds, const char* mailDocTitel);
     // The job cleaned, the rows closed.
     virtual void Reset() = 0;
     // Writes the shipment's file (FZending to FZendingFilename), asking to
     // try again after an error; then the job may commit.
     void SchrijfZending();
+    // Reads the shipment the job made (document `docID`) into FZending, in
+    // its order of messages; a fault in reading is raised. True when the
+    // shipment has errors: they are shown below the grid.
+    bool LeesZending(TQumoClientDataSet& zending, int docID);
+    // The loop of a print over the rows: `perRij` sees each row with the
+    // export folder; afterwards the cursor stands where it stood.
+    void AfdrukLus(const QString& fileName, const std::function<void(const QString& folder)>& perRij);
     void Sign();
     void PrintAfterShipment();
     void SetMainAction(QAction* action);
