@@ -358,7 +358,7 @@ void TRLZendingForm::ReadBack()
 {
     TStatusGuard status(S("Verwerken van de zerozuzending"));
     TCursorGuard cursor;
-    if (LeesZending(*FCDSZending, FDocID))
+    if (LeesZending())
         Qumoutils::RaiseClientError(S("Er zijn fouten ontdekt tijdens het aanmaken van de zending\r\nEr "
                                       "wordt geen zendingsbestand aangemaakt."));
     if (Analyse()) {

@@ -285,18 +285,18 @@ void TRLZendingBasisForm::ToonZendingRL(TDataSet& ds, const char* mailDocTitel)
     ds.FieldByName(S("J_BOOLEAN5"))->SetVisible(maatwerk);
 }
 
-bool TRLZendingBasisForm::LeesZending(TQumoClientDataSet& zending, int docID)
+bool TRLZendingBasisForm::LeesZending()
 {
     FZending = std::make_unique<TRLZending>();
     try {
-        zending.Close();
-        zending.ParamByName(S("DC_ID"))->SetAsInteger(docID);
-        zending.Open();
-        zending.SetIndexFieldNames(S("EZ_VOLGNUMMER"));
-        FZending->ReadFromDataset(zending);
-        zending.Close();
+        FCDSZending->Close();
+        FCDSZending->ParamByName(S("DC_ID"))->SetAsInteger(FDocID);
+        FCDSZending->Open();
+        FCDSZending->SetIndexFieldNames(S("EZ_VOLGNUMMER"));
+        FZending->ReadFromDataset(*FCDSZending);
+        FCDSZending->Close();
     } catch (const EQumoError& e) {
-        zending.Close();
+        FCDSZending->Close();
         FZending.reset();
         Qumoutils::RaiseClientError(S("Fout bij het lezen van de zending:\r\n%s"), {e.Message()});
     }

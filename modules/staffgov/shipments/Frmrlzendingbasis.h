@@ -64,6 +64,16 @@ public:
     // The rows of the job (DSPZendingRL).
     TQumoClientDataSet* CDSZendingRL() const { return FCDSZendingRL; }
 
+    // The state of the screen: the institution shipped (in a school group's
+    // run the one being shipped), the job, the shipment's document and its
+    // reference.
+    int ISID() const { return FISID; }
+    int JobID() const { return FJobID; }
+    int DocID() const { return FDocID; }
+    const QString& InstellingsNR() const { return FInstellingsNR; }
+    const QString& Referentie() const { return FReferentie; }
+    const QString& ReferentieNr() const { return FReferentieNr; }
+
     // --- digital signing of the current row's RL
     QString GetDialogClass() override;
     QString DocumentName(const QString& reportDefinition) override;
@@ -126,10 +136,10 @@ protected:
     // Writes the shipment's file (FZending to FZendingFilename), asking to
     // try again after an error; then the job may commit.
     void SchrijfZending();
-    // Reads the shipment the job made (document `docID`) into FZending, in
-    // its order of messages; a fault in reading is raised. True when the
-    // shipment has errors: they are shown below the grid.
-    bool LeesZending(TQumoClientDataSet& zending, int docID);
+    // Reads the shipment the job made (document FDocID, "CDSZending") into
+    // FZending, in its order of messages; a fault in reading is raised. True
+    // when the shipment has errors: they are shown below the grid.
+    bool LeesZending();
     // The loop of a print over the rows: `perRij` sees each row with the
     // export folder; afterwards the cursor stands where it stood.
     void AfdrukLus(const QString& fileName, const std::function<void(const QString& folder)>& perRij);
@@ -171,7 +181,15 @@ protected:
     int FCurrentDSDID = -1;
     int FDocSignTemplateID = -1;
 
+    int FISID = -1;
+    QString FInstellingsNR;
+    int FJobID = -1;
+    int FDocID = -1;
+    QString FReferentie;
+    QString FReferentieNr;
+
     TQumoClientDataSet* FCDSZendingRL = nullptr;
+    TQumoClientDataSet* FCDSZending = nullptr;
     TQumoClientDataSet* FCDSShowRL = nullptr;
     TQumoClientDataSet* FCDSRLDetail = nullptr;
     std::unique_ptr<TRLZending> FZending;

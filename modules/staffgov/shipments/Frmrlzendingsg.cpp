@@ -440,7 +440,7 @@ void TRLZendingPerSGForm::ReadBack(bool& geschreven)
 {
     TStatusGuard status(S("Verwerken van de zerozuzending"));
     TCursorGuard cursor;
-    if (LeesZending(*FCDSZending, FDocID)) {
+    if (LeesZending()) {
         // The institutions done so far are shipped: their results come with
         // the error.
         QString text = ReadErrorText();

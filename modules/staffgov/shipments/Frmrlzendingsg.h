@@ -51,8 +51,6 @@ public:
     ~TRLZendingPerSGForm() override;
 
     int SGID() const { return FSGID; }
-    int ISID() const { return FISID; }
-    int JobID() const { return FJobID; }
     const QString& SGZerozuMap() const { return FZerozuMap; }
     // IS_ID=document id and IS_ID=reference per prepared institution.
     const QStringList& DocList() const { return FDocList; }
@@ -108,13 +106,7 @@ private:
     QVariantList JobData(const QString& bestand) const;
 
     int FSGID = -1;
-    int FISID = -1;
-    QString FInstellingsNR;
     int FFlags2 = 0;
-    int FJobID = -1;
-    int FDocID = -1;
-    QString FReferentie;
-    QString FReferentieNr;
     QStringList FDocList;
     QStringList FRefList;
     QHash<int, QString> FRefNrs;
@@ -127,7 +119,6 @@ private:
 
     TQumoClientDataSet* FCDSSG = nullptr;
     TQumoClientDataSet* FCDSInstellingenInSG = nullptr;
-    TQumoClientDataSet* FCDSZending = nullptr;
     TQumoClientDataSet* FCDSSelectZerozuMap = nullptr;
 
     TQumoLookupEdit* FLEScholengemeenschap = nullptr;
