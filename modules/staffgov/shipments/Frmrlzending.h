@@ -21,22 +21,14 @@
 
 #include <memory>
 
-class QAction;
 class QFormLayout;
 class QCheckBox;
 class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
 class QToolButton;
 class QWidget;
-class TDataSet;
 class TQumoClientDataSet;
-class TQumoDBgrid;
-class TQumoDBMemo;
 class TQumoLookupEdit;
 class TQumoMassMailer;
-class TRLZending;
 
 class TRLZendingForm : public TRLZendingBasisForm
 {

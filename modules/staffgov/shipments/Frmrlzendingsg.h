@@ -25,21 +25,12 @@
 
 #include <memory>
 
-class QAction;
 class QFormLayout;
 class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QToolButton;
 class QWidget;
-class TDataSet;
 class TQumoClientDataSet;
-class TQumoDBgrid;
-class TQumoDBMemo;
 class TQumoLookupEdit;
 class TQumoMassMailer;
-class TRLZending;
 
 class TRLZendingPerSGForm : public TRLZendingBasisForm
 {
