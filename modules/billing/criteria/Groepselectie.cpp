@@ -70,9 +70,7 @@ TIdentificatiesPagina MaakIdentificatiesPagina(QWidget* parent, TDataSource* bro
     p.Kop->addWidget(new QLabel(S("Identificaties"), p.Pagina));
     p.Kop->addWidget(p.Aantal);
     p.Kop->addWidget(new QLabel(S("Overzicht"), p.Pagina));
-    p.Overzicht = new TQumoLookupEdit(p.Pagina);
-    p.Overzicht->setObjectName(S("LUOverzicht"));
-    p.Overzicht->SetLookupDataSet(groepen, S(sleutel), S("IG_CODE"));
+    p.Overzicht = Velden::Opzoeken(p.Pagina, "LUOverzicht", groepen, sleutel, "IG_CODE");
     p.Kop->addWidget(p.Overzicht, 1);
     layout->addLayout(p.Kop);
     p.Grid = new TQumoDBgrid(p.Pagina);

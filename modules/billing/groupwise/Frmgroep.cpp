@@ -288,10 +288,7 @@ TGroepForm::TGroepForm(QWidget* parent)
     // "Algemeen"
     auto* algemeen = new QWidget(PCMain);
     FAlgemeen = new QFormLayout;
-    LUDetailboek = new TQumoLookupEdit(algemeen);
-    LUDetailboek->setObjectName(S("LUDetailboek"));
-    LUDetailboek->SetLookupDataSet(CDSBoeken, S("DB_ID"), S("DB_CODE"));
-    LUDetailboek->SetRecordForm(S("TfDetailboekSCForm"));
+    LUDetailboek = Velden::Opzoeken(algemeen, "LUDetailboek", CDSBoeken, "DB_ID", "DB_CODE", "TfDetailboekSCForm");
     LBDetailboek = new QLabel(algemeen);
     LBDetailboek->setObjectName(S("LBDetailboek"));
     LUDetailboek->OnChange = [this] { BoekGekozen(); };
@@ -323,18 +320,13 @@ TGroepForm::TGroepForm(QWidget* parent)
     FAlgemeen->addRow(LBTotDatum, DETotDatum);
     CBSelArtikel = Keuze(algemeen, "CBSelArtikel", {S("Ja"), S("Nee")});
     FAlgemeen->addRow(S("Selectie op artikel"), CBSelArtikel);
-    LUCriteria = new TQumoLookupEdit(algemeen);
-    LUCriteria->setObjectName(S("LUCriteria"));
-    LUCriteria->SetLookupDataSet(CDSCriteria, S("CI_ID"), S("CI_CODE"));
-    LUCriteria->SetRecordForm(S("TfCriteriaForm"));
+    LUCriteria = Velden::Opzoeken(algemeen, "LUCriteria", CDSCriteria, "CI_ID", "CI_CODE", "TfCriteriaForm");
     LUCriteria->OnChange = [this] { CriteriumGewijzigd(); };
     FAlgemeen->addRow(S("Bijkomende criteria"), LUCriteria);
     EDSchooljaar = Edit(algemeen, "EDSchooljaar", true);
     FAlgemeen->addRow(S("Schooljaar"), EDSchooljaar);
-    LURekeningperiode = new TQumoLookupEdit(algemeen);
-    LURekeningperiode->setObjectName(S("LURekeningperiode"));
-    LURekeningperiode->SetLookupDataSet(CDSRekeningen, S("AC_ID"), S("AC_CODE"));
-    LURekeningperiode->SetRecordForm(S("TfRekeningForm"));
+    LURekeningperiode = Velden::Opzoeken(algemeen, "LURekeningperiode", CDSRekeningen, "AC_ID", "AC_CODE",
+                                         "TfRekeningForm");
     LURekeningperiode->OnChange = [this] { RekeningGekozen(); };
     FAlgemeen->addRow(S("Rekeningperiode"), LURekeningperiode);
     DEVervaldatum = Datum(algemeen, "DEVervaldatum");

@@ -173,10 +173,7 @@ TVerzamelSCForm::TVerzamelSCForm(QWidget* parent)
     // "Algemeen"
     auto* algemeen = new QWidget(PCMain);
     auto* form = new QFormLayout;
-    LUVanDetailboek = new TQumoLookupEdit(algemeen);
-    LUVanDetailboek->setObjectName(S("LUVanDetailboek"));
-    LUVanDetailboek->SetLookupDataSet(CDSVan, S("DB_ID"), S("DB_CODE"));
-    LUVanDetailboek->SetRecordForm(S("TfDetailboekSCForm"));
+    LUVanDetailboek = Velden::Opzoeken(algemeen, "LUVanDetailboek", CDSVan, "DB_ID", "DB_CODE", "TfDetailboekSCForm");
     LBVanDetailboek = new QLabel(algemeen);
     LBVanDetailboek->setObjectName(S("LBVanDetailboek"));
     LUVanDetailboek->OnChange = [this] { VanGekozen(); };
@@ -187,10 +184,8 @@ TVerzamelSCForm::TVerzamelSCForm(QWidget* parent)
     EDMaandTot = Edit(algemeen, "EDMaandTot");
     form->addRow(S("Vanaf jaar en maand"), Paar(algemeen, EDJaarVan, EDMaandVan));
     form->addRow(S("Tot met jaar en maand"), Paar(algemeen, EDJaarTot, EDMaandTot));
-    LUNaarDetailboek = new TQumoLookupEdit(algemeen);
-    LUNaarDetailboek->setObjectName(S("LUNaarDetailboek"));
-    LUNaarDetailboek->SetLookupDataSet(CDSNaar, S("DB_ID"), S("DB_CODE"));
-    LUNaarDetailboek->SetRecordForm(S("TfDetailboekSCForm"));
+    LUNaarDetailboek = Velden::Opzoeken(algemeen, "LUNaarDetailboek", CDSNaar, "DB_ID", "DB_CODE",
+                                        "TfDetailboekSCForm");
     LBNaarDetailboek = new QLabel(algemeen);
     LBNaarDetailboek->setObjectName(S("LBNaarDetailboek"));
     LUNaarDetailboek->OnChange = [this] { NaarGekozen(); };
@@ -211,10 +206,7 @@ TVerzamelSCForm::TVerzamelSCForm(QWidget* parent)
     CBSelectief->setObjectName(S("CBSelectief"));
     CBSelectief->addItems({S("Ja"), S("Nee")});
     form->addRow(S("Selectief"), CBSelectief);
-    LUCriteria = new TQumoLookupEdit(algemeen);
-    LUCriteria->setObjectName(S("LUCriteria"));
-    LUCriteria->SetLookupDataSet(CDSCriteria, S("CI_ID"), S("CI_CODE"));
-    LUCriteria->SetRecordForm(S("TfCriteriaForm"));
+    LUCriteria = Velden::Opzoeken(algemeen, "LUCriteria", CDSCriteria, "CI_ID", "CI_CODE", "TfCriteriaForm");
     LUCriteria->OnChange = [this] { CriteriumGewijzigd(); };
     LBCriteria = new QLabel(S("Bijkomende criteria"), algemeen);
     form->addRow(LBCriteria, LUCriteria);
@@ -222,10 +214,8 @@ TVerzamelSCForm::TVerzamelSCForm(QWidget* parent)
     form->addRow(S("Vervaldatum"), DEVervaldatum);
     EDSchooljaar = Edit(algemeen, "EDSchooljaar");
     form->addRow(S("Schooljaar"), EDSchooljaar);
-    LURekeningperiode = new TQumoLookupEdit(algemeen);
-    LURekeningperiode->setObjectName(S("LURekeningperiode"));
-    LURekeningperiode->SetLookupDataSet(CDSRekeningen, S("AC_ID"), S("AC_CODE"));
-    LURekeningperiode->SetRecordForm(S("TfRekeningForm"));
+    LURekeningperiode = Velden::Opzoeken(algemeen, "LURekeningperiode", CDSRekeningen, "AC_ID", "AC_CODE",
+                                         "TfRekeningForm");
     LURekeningperiode->OnChange = [this] { RekeningGekozen(); };
     form->addRow(S("Rekeningperiode"), LURekeningperiode);
     CBHuidige = new QCheckBox(S("Huidige leerlingen"), algemeen);
