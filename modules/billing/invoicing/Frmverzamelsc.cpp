@@ -961,14 +961,7 @@ void TVerzamelSCForm::Mailen()
             FMailer->Addrecipient(veld("TN_MAILRECIPIENT1"), voornaam, naam, true);
             FMailer->Addrecipient(veld("TN_MAILRECIPIENT2"), voornaam, naam, false);
             FMailer->Addrecipient(veld("TN_MAILRECIPIENT3"), voornaam, naam, false);
-            Mailregels::TRij rij;
-            rij.Document = veld("TN_DOCUMENT");
-            rij.Datum = CDSElektr->FieldByName(S("TN_DATE"))->AsDate();
-            rij.Rekening = veld("TN_ACCOUNTDESCRIPTION");
-            rij.Naam = naam;
-            rij.Voornaam = voornaam;
-            rij.Aanspreking = veld("TN_TITLE");
-            rij.NaamAdres = veld("TN_ADDITIONALNAME");
+            const Mailregels::TRij rij = Mailregels::RijVan(*CDSElektr);
             FMailer->SetSubject(Mailregels::Onderwerp(FMailTitel, type, rij));
             FMailer->SetBody(Mailregels::Inhoud(FMailInhoud, type, rij));
             FExportRij = CDSElektr->FieldByName(S("TN_ID"))->AsLargeInt();
@@ -1012,24 +1005,14 @@ void TVerzamelSCForm::PomVerzenden()
                        ? CDSNaar->FieldByName(S(naam))->AsString()
                        : QString();
         };
-        TPomVerzending::TBoek boek;
+        TPomVerzending::TBoek boek = TPomVerzending::BoekVan(veld);
         boek.Id = FNaarId;
         boek.TypeDetailboek = FNaarTypeTekst;
         boek.TypeIden = FNaarTypeIden;
-        boek.ContractNumber = veld("POM_SENDERCONTRACTNUMBER");
-        boek.BankAccount = veld("BF_ACCOUNT");
-        boek.Bucket = veld("POM_BUCKET");
-        boek.SenderID = veld("POM_SENDERID");
-        boek.Schuldeiser = veld("DB_SCHULDEISER_FK");
-        boek.Domicil = veld("DB_DOMICIL");
         boek.PomSenderID = FPomSender;
         QList<TPomVerzending::TRij> rijen;
         for (CDSElektr->First(); !CDSElektr->Eof(); CDSElektr->Next())
-            rijen.append({CDSElektr->FieldByName(S("TN_ID"))->AsLargeInt(), CDSElektr->FieldByName(S("CD_ID"))->AsLargeInt(),
-                          CDSElektr->FieldByName(S("TN_DOCUMENT"))->AsString(),
-                          {CDSElektr->FieldByName(S("TN_MAILRECIPIENT1"))->AsString(),
-                           CDSElektr->FieldByName(S("TN_MAILRECIPIENT2"))->AsString(),
-                           CDSElektr->FieldByName(S("TN_MAILRECIPIENT3"))->AsString()}});
+            rijen.append(TPomVerzending::RijVan(*CDSElektr));
         PNVersturen->setVisible(true);
         PBVerzenden->setMaximum(int(rijen.size()));
         PBVerzenden->setValue(0);
