@@ -845,25 +845,13 @@ bool TVerzamelSCForm::PomStap() const
 
 QList<qint64> TVerzamelSCForm::NieuweIds()
 {
-    QList<qint64> ids;
-    CDSSelIds->Close();
-    CDSSelIds->ParamByName(S("CD_DETAILBOOK_FK"))->SetValue(FNaarId);
-    CDSSelIds->ParamByName(S("JAARVAN"))->SetValue(Getal(EDJaar));
-    CDSSelIds->ParamByName(S("MAANDVAN"))->SetValue(Getal(EDMaand));
-    CDSSelIds->ParamByName(S("JAARTOT"))->SetValue(Getal(EDJaar));
-    CDSSelIds->ParamByName(S("MAANDTOT"))->SetValue(Getal(EDMaand));
-    CDSSelIds->ParamByName(S("VANDOC"))->SetValue(FDocVanaf);
-    CDSSelIds->ParamByName(S("TOTDOC"))->SetValue(FDocTot);
-    try {
-        CDSSelIds->Open();
-        for (CDSSelIds->First(); !CDSSelIds->Eof(); CDSSelIds->Next())
-            ids << CDSSelIds->FieldByName(S("CD_ID"))->AsLargeInt();
-    } catch (...) {
-        CDSSelIds->Close();
-        throw;
-    }
-    CDSSelIds->Close();
-    return ids;
+    // The new documents: the month they were made in, their numbers.
+    Afdrukregels::JobKeuze periode;
+    periode.JaarVan = periode.JaarTot = Getal(EDJaar);
+    periode.MaandVan = periode.MaandTot = Getal(EDMaand);
+    periode.VanDocument = FDocVanaf;
+    periode.TotDocument = FDocTot;
+    return Afdrukregels::DocumentIds(*CDSSelIds, FNaarId, periode);
 }
 
 void TVerzamelSCForm::PomJob(int mode)
@@ -1058,10 +1046,7 @@ void TVerzamelSCForm::ExportPdf()
             for (CDSSelectFact->First(); !CDSSelectFact->Eof(); CDSSelectFact->Next()) {
                 PBExport->setValue(PBExport->value() + 1);
                 FExportRij = CDSSelectFact->FieldByName(S("TN_ID"))->AsLargeInt();
-                const QString bestand = Afdrukregels::ExportBestand(
-                    EDMap->text(), CDSSelectFact->FieldByName(S("TN_NAME"))->AsString(),
-                    CDSSelectFact->FieldByName(S("TN_FIRSTNAME"))->AsString(),
-                    CDSSelectFact->FieldByName(S("TN_DOCUMENT"))->AsString());
+                const QString bestand = Afdrukregels::ExportBestand(EDMap->text(), *CDSSelectFact);
                 ReportExport(S(cAfdrukDocument), S("PDF"), bestand, false);
                 QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             }
