@@ -234,16 +234,20 @@ void TToetsResultaatOverzichtForm::BerekenVelden(TDataSet& dataSet)
         dataSet.FieldByName(S("LL_NaamVoornaam"))->SetAsString(S("Locate failed!!!"));
 }
 
-void TToetsResultaatOverzichtForm::ZetKolommen(TQumoDBgrid* grid)
+// The period columns of the job's header: a column without a period is
+// hidden on every tab.
+void TToetsResultaatOverzichtForm::ZetKolommen()
 {
+    FResultaten->DisableControls();
     for (int i = 1; i <= cKolommen; ++i) {
         const QString kolom = Kolom(i);
         const QString kop = FHeader->FieldByName(kolom)->AsString().trimmed();
+        TField* veld = FResultaten->FieldByName(kolom);
         if (!kop.isEmpty())
-            FResultaten->FieldByName(kolom)->SetDisplayLabel(kop);
-        // Per grid, not the field's: the three tabs' grids show one dataset with other columns.
-        grid->SetColumnVisible(kolom, !kop.isEmpty());
+            veld->SetDisplayLabel(kop);
+        veld->SetVisible(!kop.isEmpty());
     }
+    FResultaten->EnableControls();
 }
 
 void TToetsResultaatOverzichtForm::Ophalen()
@@ -286,11 +290,7 @@ void TToetsResultaatOverzichtForm::Ophalen()
         FTabs->addTab(FTabPaginas.at(tbGebied), FTabPaginas.at(tbGebied)->property("tabCaption").toString());
     FTabs->setCurrentIndex(0);
     FTabs->setVisible(true);
-    ZetKolommen(FGridLeerling);
-    if (perDomein)
-        ZetKolommen(FGridDomein);
-    if (perGebied)
-        ZetKolommen(FGridGebied);
+    ZetKolommen();
     FBezig = false;
     ZetTab(tbLeerling);
 
@@ -306,33 +306,42 @@ void TToetsResultaatOverzichtForm::ZetTab(int tab)
         return;
     const bool perGebied = FPerGebied->isChecked();
     const bool perDomein = FPerDomein->isChecked();
-    // Column visibility per grid, not the fields': the three tabs' grids show one dataset.
+    // The three tabs' grids show the one dataset, filtered and sorted for
+    // the tab shown: its columns are set with them. A column that the
+    // filter makes the same on every row (the chosen pupil, domain or area)
+    // is hidden.
+    bool naam = true, domeinen = true, gebieden = true;
     switch (tab) {
     case tbLeerling: {
         const qint64 leerling = FFilterLeerling->GetLookupID();
         FResultaten->SetIndexFieldNames(S(cSorteringLeerling));
         Toetsschermen::ZetFilter(*FResultaten, LeerlingFilter(leerling, perGebied, perDomein));
-        FGridLeerling->SetColumnVisible(S("LL_NaamVoornaam"), leerling <= 0);
-        FGridLeerling->SetColumnVisible(S("ILM_OMSCHRIJVINGCODE"), perDomein);
-        FGridLeerling->SetColumnVisible(S("ILG_OMSCHRIJVINGCODE"), perGebied);
+        naam = leerling <= 0;
+        domeinen = perDomein;
+        gebieden = perGebied;
         break;
     }
     case tbDomein: {
         const qint64 domein = FFilterDomein->GetLookupID();
         FResultaten->SetIndexFieldNames(S(cSorteringDomein));
         Toetsschermen::ZetFilter(*FResultaten, DomeinFilter(domein));
-        FGridDomein->SetColumnVisible(S("ILM_OMSCHRIJVINGCODE"), domein <= 0);
+        domeinen = domein <= 0;
         break;
     }
     case tbGebied: {
         const qint64 gebied = FFilterGebied->GetLookupID();
         FResultaten->SetIndexFieldNames(S(cSorteringGebied));
         Toetsschermen::ZetFilter(*FResultaten, GebiedFilter(gebied));
-        FGridGebied->SetColumnVisible(S("ILG_OMSCHRIJVINGCODE"), gebied <= 0);
-        FGridGebied->SetColumnVisible(S("ILM_OMSCHRIJVINGCODE"), false);
+        gebieden = gebied <= 0;
+        domeinen = false;
         break;
     }
     }
+    FResultaten->DisableControls();
+    FResultaten->FieldByName(S("LL_NaamVoornaam"))->SetVisible(naam);
+    FResultaten->FieldByName(S("ILM_OMSCHRIJVINGCODE"))->SetVisible(domeinen);
+    FResultaten->FieldByName(S("ILG_OMSCHRIJVINGCODE"))->SetVisible(gebieden);
+    FResultaten->EnableControls();
 }
 
 void TToetsResultaatOverzichtForm::TabGewijzigd()

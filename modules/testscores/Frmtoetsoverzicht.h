@@ -77,7 +77,7 @@ private:
     void Leegmaken();
     void TabGewijzigd();
     void ZetTab(int tab);
-    void ZetKolommen(TQumoDBgrid* grid);
+    void ZetKolommen();
     void BerekenVelden(TDataSet& dataSet);
     void UpdateActies();
     qint64 FilterID() const;

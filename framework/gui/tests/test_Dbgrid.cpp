@@ -381,6 +381,38 @@ TEST(DbGridLocal, HundredThousandRowsAreReadOnlyWhereShown)
     grid.grab();
 }
 
+// A field hidden or shown while the rows are open: the other columns keep
+// their place, width and hiding, and the field comes back where it stood.
+TEST(DbGridLocal, AFieldHiddenAndShownAgainLeavesTheOtherColumnsAsArranged)
+{
+    TDataSet ds;
+    for (const char* naam : {"A", "B", "C", "D", "E"})
+        ds.FieldDefs().Add(QString::fromLatin1(naam), TFieldType::ftString, 5);
+    ds.CreateDataSet();
+    ds.Append();
+    ds.FieldByName(QStringLiteral("A"))->SetAsString(QStringLiteral("a"));
+    ds.Post();
+    TDataSource source(&ds);
+    TQumoDBgrid grid;
+    grid.SetDataSource(&source);
+    grid.SetColumnOrder({QStringLiteral("E"), QStringLiteral("A")});
+    grid.SetColumnWidth(QStringLiteral("D"), 150);
+    grid.SetColumnVisible(QStringLiteral("B"), false);
+    ASSERT_EQ(grid.VisibleColumns(), (QStringList{QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("C"),
+                                                  QStringLiteral("D")}));
+
+    ds.FieldByName(QStringLiteral("C"))->SetVisible(false);
+    EXPECT_EQ(grid.VisibleColumns(), (QStringList{QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("D")}));
+    EXPECT_EQ(grid.ColumnWidth(QStringLiteral("D")), 150);
+    EXPECT_FALSE(grid.ColumnVisible(QStringLiteral("B")));
+
+    ds.FieldByName(QStringLiteral("C"))->SetVisible(true);
+    EXPECT_EQ(grid.VisibleColumns(), (QStringList{QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("C"),
+                                                  QStringLiteral("D")}));
+    EXPECT_EQ(grid.ColumnWidth(QStringLiteral("D")), 150);
+    EXPECT_FALSE(grid.ColumnVisible(QStringLiteral("B")));
+}
+
 TEST(DbGridLocal, EveryRowShowsTheFieldsDisplayText)
 {
     TDataSet ds;

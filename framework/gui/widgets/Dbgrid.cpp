@@ -28,6 +28,9 @@
 #include <QTableView>
 #include <QtDebug>
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 // The title of a column whose field nobody captioned: its name in words,
@@ -912,6 +915,66 @@ TQumoDBgrid::TQumoDBgrid(QWidget* parent)
             Qumodlg::RunAction(OnDblClick);
     });
     FModel->OnCursorMoved = [this](int row) { FollowCursor(row); };
+    // A field shown or hidden while the rows are open adds or removes a
+    // column in the middle, where the header would shift the later columns'
+    // place, width and hiding by one: they are kept by field instead, and a
+    // field shown again comes back where it stood.
+    struct TKolom
+    {
+        QString Naam;
+        int Breedte = 0;
+        bool Verborgen = false;
+    };
+    struct TSchikking
+    {
+        QList<TKolom> Kolommen; // as arranged, also the fields now hidden
+        int Aantal = 0;         // the fields' columns before the reset
+    };
+    auto schikking = std::make_shared<TSchikking>();
+    const auto plaatsVan = [](const QList<TKolom>& kolommen, const QString& naam) {
+        for (int i = 0; i < kolommen.size(); ++i)
+            if (kolommen.at(i).Naam == naam)
+                return i;
+        return -1;
+    };
+    connect(FModel.get(), &QAbstractItemModel::modelAboutToBeReset, this, [this, schikking, plaatsVan] {
+        const QHeaderView* header = horizontalHeader();
+        QList<TKolom> nu;
+        for (int visual = 0; visual < header->count(); ++visual) {
+            const int logical = header->logicalIndex(visual);
+            if (const TField* field = FModel->ColumnField(logical))
+                nu.append({field->FieldName(), columnWidth(logical), isColumnHidden(logical)});
+        }
+        schikking->Aantal = int(nu.size());
+        if (nu.isEmpty()) {
+            schikking->Kolommen.clear();
+            return;
+        }
+        const QList<TKolom> oud = std::exchange(schikking->Kolommen, {});
+        for (int i = 0; i < oud.size(); ++i)
+            if (plaatsVan(nu, oud.at(i).Naam) < 0)
+                nu.insert(i == 0 ? 0 : plaatsVan(nu, oud.at(i - 1).Naam) + 1, oud.at(i));
+        schikking->Kolommen = nu;
+    });
+    connect(FModel.get(), &QAbstractItemModel::modelReset, this, [this, schikking] {
+        const int velden = FModel->columnCount() - (FModel->HasCheckColumn() ? 1 : 0);
+        if (velden <= 0) {
+            schikking->Kolommen.clear();
+            return;
+        }
+        if (schikking->Aantal == 0 || velden == schikking->Aantal)
+            return;
+        QStringList volgorde;
+        for (const TKolom& kolom : std::as_const(schikking->Kolommen)) {
+            const int column = ColumnByName(kolom.Naam);
+            if (column < 0)
+                continue;
+            setColumnWidth(column, kolom.Breedte);
+            setColumnHidden(column, kolom.Verborgen);
+            volgorde << kolom.Naam;
+        }
+        SetColumnOrder(volgorde);
+    });
     // A column starts at the width its field asks for, and never narrower
     // than its title, unless the field fixes its width in pixels.
     connect(FModel.get(), &QAbstractItemModel::modelReset, this, [this] {

@@ -75,17 +75,7 @@ TVWOMijnCursistenForm::TVWOMijnCursistenForm(QWidget* parent) : TQumoDBForm(pare
         CDSLLPerInstelling->ParamByName(S("WerkDatum"))->SetValue(werkdatum);
         CDSLLPerInstelling->ParamByName(S("WerkDatum2"))->SetValue(werkdatum);
     };
-    CDSLLPerInstelling->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"LL_NAAM", "Naam"},
-                                  {"LL_VOORNAAM", "Voornaam"},
-                                  {"VWK_CODE", "Klas"},
-                                  {"IS_CODE", "Instelling"},
-                                  {"IMV_AFKORTING", "Module Afkorting"},
-                                  {"IU_DATUMINSCHRIJVING", "Datum inschrijving"},
-                                  {"IU_DATUMUITSCHRIJVING", "Datum uitschrijving"}});
-        dataSet.HideFields({"IU_ID", "LL_ID", "VL_ID", "IS_ID", "SC_ID", "LL_NAAMSORT", "LL_VOORNAAMSORT",
-                            "IU_STAMBOEKNUMMER", "VL_VAN", "VL_TOT"});
-    };
+    CDSLLPerInstelling->AfterOpen = [](TDataSet& dataSet) { Vwovolglijsten::ToonCursisten(dataSet); };
     FDSLLPerInstelling = CreateDataSource(CDSLLPerInstelling);
     FDSLLPerInstelling->OnStateChange = [this](TDataSource&) { UpdateActions(); };
     FDSLLPerInstelling->OnDataChange = [this](TDataSource&, TField*) { UpdateActions(); };
@@ -242,16 +232,7 @@ void TVWOMijnCursistenForm::DoSetMasterBrowser(TDataSource* master)
 
 void TVWOMijnCursistenForm::SetRolCaptions()
 {
-    if (!FRollenGeladen) {
-        FCDSRollen->Open();
-        FCDSRollen->First();
-        FRollen.LoadFromDataset(FCDSRollen);
-        FCDSRollen->Close();
-        FRollenGeladen = true;
-    }
-    Volgrollen::SetCaptions(*CDSMijnCursisten, S("VLF_ROL"), &FRollen);
-    Volgrollen::SetBoxCaptions(FRolBoxes, &FRollen);
-    FraRollen->InitRollen(&FRollen);
+    FraRollen->ToonRollen(*FCDSRollen, FRollen, FRollenGeladen, *CDSMijnCursisten, FRolBoxes);
 }
 
 void TVWOMijnCursistenForm::UpdateActions()

@@ -133,15 +133,8 @@ void TVWOMijnGroepenFrame::InitFrame()
         CDSCursisten->ParamByName(S("Werkdatum2"))->SetValue(werkdatum);
     };
     CDSCursisten->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"LL_NAAM", "Naam"},
-                                  {"LL_VOORNAAM", "Voornaam"},
-                                  {"VWK_CODE", "Klas"},
-                                  {"IS_CODE", "Instelling"},
-                                  {"IMV_AFKORTING", "Module Afkorting"},
-                                  {"IU_DATUMINSCHRIJVING", "Datum inschrijving"},
-                                  {"IU_DATUMUITSCHRIJVING", "Datum uitschrijving"}});
-        dataSet.HideFields({"IU_ID", "LL_ID", "VL_ID", "IS_ID", "SC_ID", "LL_NAAMSORT", "LL_VOORNAAMSORT",
-                            "IU_STAMBOEKNUMMER", "VL_VAN", "VL_TOT", "LL_Omschrijving"});
+        Vwovolglijsten::ToonCursisten(dataSet);
+        dataSet.HideFields({"LL_Omschrijving"});
     };
 
     const Mijnlijstscherm::TPijlen pijlen = Mijnlijstscherm::MaakPijlen(
@@ -243,16 +236,7 @@ void TVWOMijnGroepenFrame::OpenDatasets()
 // its names and the picker its descriptions.
 void TVWOMijnGroepenFrame::SetRolCaptions()
 {
-    if (!FRollenGeladen) {
-        FCDSRollen->Open();
-        FCDSRollen->First();
-        FRollen.LoadFromDataset(FCDSRollen);
-        FCDSRollen->Close();
-        FRollenGeladen = true;
-    }
-    Volgrollen::SetCaptions(*CDSMijnGroepen, S("VLF_ROL"), &FRollen);
-    Volgrollen::SetBoxCaptions(FRolBoxes, &FRollen);
-    FraRollen->InitRollen(&FRollen);
+    FraRollen->ToonRollen(*FCDSRollen, FRollen, FRollenGeladen, *CDSMijnGroepen, FRolBoxes);
 }
 
 TQumoClientDataSet* TVWOMijnGroepenFrame::PaginaLijst() const

@@ -23,7 +23,6 @@ constexpr auto cToepassing = "ExportFacCIPAL";
 constexpr auto cNaamruimte = "http://www.cipal.be/mercurius/facturen/uitgaand";
 constexpr auto cXsi = "http://www.w3.org/2001/XMLSchema-instance";
 constexpr auto cXsd = "http://www.w3.org/2001/XMLSchema";
-constexpr auto cGeenBegunstigde = "Wil Begunstigde invullen bij definitie Detailboek (zie tabblad Voet).";
 constexpr auto cGeenLijnen = "Volgende facturen hebben geen detaillijnen (0-facturen): ";
 
 using Veldtekst::Datum;
@@ -141,21 +140,8 @@ void TExpFacCIPALForm::BExportClick()
 {
     TExpFacForm::BExportClick();
     Ouder = RGDebiteur->ItemIndex() == 1;
-    if (!BVerder || !CDSRes->Active() || CDSRes->IsEmpty())
-        return;
-    if (gCreditor.isEmpty()) {
-        Qumodlg::ShowMessage(S(cGeenBegunstigde));
-        return;
-    }
-    gTel = 0;
-    const QString bestand = Exportbestand(S("factuurInlezenDTO"));
-    if (bestand.isEmpty())
-        return;
-    if (RGExport->ItemIndex() == 0)
-        CreateXML(bestand);
-    else
-        CreatePDF(bestand, [](qint64) { return true; });
-    Klaar(bestand);
+    ExporteerResultaten(
+        S("factuurInlezenDTO"), [this](const QString& bestand) { CreateXML(bestand); }, [](qint64) { return true; });
 }
 
 void TExpFacCIPALForm::AddTextElement(QXmlStreamWriter& xml, const QString& tag, const QString& text)

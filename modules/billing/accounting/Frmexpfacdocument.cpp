@@ -133,6 +133,27 @@ void TExpFacDocumentForm::Klaar(const QString& fileName)
         S("Het bestand %s staat klaar in de aangeduide map (Aantal documenten : %d)."), {fileName, gTel}));
 }
 
+void TExpFacDocumentForm::ExporteerResultaten(const QString& prefix,
+                                              const std::function<void(const QString&)>& xml,
+                                              const std::function<bool(qint64)>& neemMee)
+{
+    if (!BVerder || !CDSRes->Active() || CDSRes->IsEmpty())
+        return;
+    if (gCreditor.isEmpty()) {
+        Qumodlg::ShowMessage(S("Wil Begunstigde invullen bij definitie Detailboek (zie tabblad Voet)."));
+        return;
+    }
+    gTel = 0;
+    const QString bestand = Exportbestand(prefix);
+    if (bestand.isEmpty())
+        return;
+    if (RGExport->ItemIndex() == 0)
+        xml(bestand);
+    else
+        CreatePDF(bestand, neemMee);
+    Klaar(bestand);
+}
+
 void TExpFacDocumentForm::CreatePDF(const QString& fileName, const std::function<bool(qint64)>& neemMee)
 {
     TCursorGuard cursor;

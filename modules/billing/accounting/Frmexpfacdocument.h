@@ -63,6 +63,11 @@ protected:
     // The zip of the printed documents of the result rows from the current
     // one whose document `neemMee` accepts.
     void CreatePDF(const QString& fileName, const std::function<bool(qint64)>& neemMee);
+    // The export of the result rows (none: nothing), refused without the
+    // book's beneficiary: the file named after `prefix` written by `xml`, or
+    // the zip of PDFs as "Export" says, and the count told.
+    void ExporteerResultaten(const QString& prefix, const std::function<void(const QString&)>& xml,
+                             const std::function<bool(qint64)>& neemMee);
 
 private:
     void BoekGekozen();

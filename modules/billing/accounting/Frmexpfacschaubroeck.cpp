@@ -34,7 +34,6 @@ constexpr auto cToepassing = "ExportFacSchaubroeck";
 // instances.
 constexpr auto cNaamruimte = "http://www.schaubroeck.be/vordering_import/0100";
 constexpr auto cXsi = "http://www.w3.org/2001/XMLSchema-instance";
-constexpr auto cGeenBegunstigde = "Wil Begunstigde invullen bij definitie Detailboek (zie tabblad Voet).";
 constexpr auto cGeenLijnen = "Volgende facturen hebben geen detaillijnen (0-facturen): ";
 
 using Veldtekst::Datum;
@@ -104,21 +103,9 @@ void TExpFacSchaubroeckForm::BExportClick()
 
 void TExpFacSchaubroeckForm::Exporteer()
 {
-    if (!BVerder || !CDSRes->Active() || CDSRes->IsEmpty())
-        return;
-    if (gCreditor.isEmpty()) {
-        Qumodlg::ShowMessage(S(cGeenBegunstigde));
-        return;
-    }
-    gTel = 0;
-    const QString bestand = Exportbestand(S("Vordering"));
-    if (bestand.isEmpty())
-        return;
-    if (RGExport->ItemIndex() == 0)
-        CreateXML(bestand);
-    else
-        CreatePDF(bestand, [this](qint64 id) { return FGeselecteerd.contains(id); });
-    Klaar(bestand);
+    ExporteerResultaten(
+        S("Vordering"), [this](const QString& bestand) { CreateXML(bestand); },
+        [this](qint64 id) { return FGeselecteerd.contains(id); });
 }
 
 void TExpFacSchaubroeckForm::AddTextElement(QXmlStreamWriter& xml, const QString& tag, const QString& text)

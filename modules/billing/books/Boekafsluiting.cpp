@@ -25,4 +25,15 @@ Documentregels::Afsluiting VanBoek(TQumoClientDataSet& slot, qint64 boek)
     return laatste;
 }
 
+qint64 HoogsteDocument(TQumoClientDataSet& laatste, qint64 boek, int jaar)
+{
+    laatste.Close();
+    laatste.ParamByName(S("DB_ID"))->SetValue(boek);
+    laatste.ParamByName(S("CD_YEAR"))->SetValue(jaar);
+    laatste.Open();
+    const qint64 hoogste = laatste.IsEmpty() ? 0 : laatste.FieldByName(S("CD_DOCUMENT"))->AsLargeInt();
+    laatste.Close();
+    return hoogste;
+}
+
 } // namespace Boekafsluiting

@@ -3,6 +3,7 @@
 #include "db/Db.h"
 #include "rtl/Literal.h"
 #include "widgets/Lookupedit.h"
+#include "widgets/Qumodlg.h"
 
 #include <QString>
 
@@ -21,6 +22,18 @@ bool VolgSchooljaar(TDataSet& rekeningen, TQumoLookupEdit* keuze, const QString&
     rekeningen.SetFilter(filter);
     rekeningen.SetFiltered(!filter.isEmpty());
     keuze->SetLookupID(-1);
+    return true;
+}
+
+bool WeigerVergrendeld(TDataSet& rekeningen, TQumoLookupEdit* keuze, const QString& melding)
+{
+    const qint64 id = keuze->GetLookupID();
+    if (id == -1 || !rekeningen.LocateID(id, S("AC_ID"))
+        || rekeningen.FieldByName(S("AC_LOCKED"))->AsString() != QLatin1String("+"))
+        return false;
+    Qumodlg::ShowMessage(melding);
+    keuze->SetLookupID(-1);
+    keuze->setFocus();
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The account periods a billing screen offers, narrowed to the school year
-// typed beside them.
+// typed beside them, and the refusal of a locked one.
 
 class QString;
 class TDataSet;
@@ -14,5 +14,9 @@ namespace Rekeningperiodes {
 // changes, the period chosen in `keuze` is cleared. Returns false only for a
 // text still being typed.
 bool VolgSchooljaar(TDataSet& rekeningen, TQumoLookupEdit* keuze, const QString& jaar);
+
+// A locked period (AC_LOCKED "+") chosen in `keuze` is refused: `melding` is
+// shown, the choice emptied and the focus put back on it. True when refused.
+bool WeigerVergrendeld(TDataSet& rekeningen, TQumoLookupEdit* keuze, const QString& melding);
 
 } // namespace Rekeningperiodes

@@ -60,14 +60,22 @@ QWidget* Paar(QWidget* parent, QWidget* links, QWidget* rechts)
     return rij;
 }
 
-std::pair<TQumoLookupEdit*, QLabel*> KeuzeMetOmschrijving(QWidget* parent, const char* naam, const char* labelNaam,
-                                                          TQumoClientDataSet* lijst, const char* id, const char* code,
-                                                          const char* omschrijving, const char* fiche)
+TQumoLookupEdit* Opzoeken(QWidget* parent, const char* naam, TQumoClientDataSet* lijst, const char* id,
+                          const char* code, const char* fiche)
 {
     auto* keuze = new TQumoLookupEdit(parent);
     keuze->setObjectName(S(naam));
     keuze->SetLookupDataSet(lijst, S(id), S(code));
-    keuze->SetRecordForm(S(fiche));
+    if (*fiche)
+        keuze->SetRecordForm(S(fiche));
+    return keuze;
+}
+
+std::pair<TQumoLookupEdit*, QLabel*> KeuzeMetOmschrijving(QWidget* parent, const char* naam, const char* labelNaam,
+                                                          TQumoClientDataSet* lijst, const char* id, const char* code,
+                                                          const char* omschrijving, const char* fiche)
+{
+    TQumoLookupEdit* keuze = Opzoeken(parent, naam, lijst, id, code, fiche);
     auto* label = new QLabel(parent);
     label->setObjectName(S(labelNaam));
     const QString idVeld = S(id);

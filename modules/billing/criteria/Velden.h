@@ -27,7 +27,10 @@ QComboBox* Keuze(QWidget* parent, const char* name, const QStringList& items, in
 // Two controls on one row, the right one taking the room left.
 QWidget* Paar(QWidget* parent, QWidget* links, QWidget* rechts);
 // A look-up over `lijst` (key `id`, showing `code`) with the record screen
-// `fiche`, and the label beside it that shows the chosen row's
+// `fiche` (none when empty).
+TQumoLookupEdit* Opzoeken(QWidget* parent, const char* naam, TQumoClientDataSet* lijst, const char* id,
+                          const char* code, const char* fiche = "");
+// The same, and the label beside it that shows the chosen row's
 // `omschrijving` (empty for none).
 std::pair<TQumoLookupEdit*, QLabel*> KeuzeMetOmschrijving(QWidget* parent, const char* naam, const char* labelNaam,
                                                           TQumoClientDataSet* lijst, const char* id, const char* code,

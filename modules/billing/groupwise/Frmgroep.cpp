@@ -1,4 +1,5 @@
 #include "groupwise/Frmgroep.h"
+#include "bankfiles/Bankschermvelden.h"
 #include "books/Boekafsluiting.h"
 #include "books/Hoofdgroep.h"
 #include "books/Rekeningperiodes.h"
@@ -51,9 +52,6 @@ constexpr auto cArtikelProvider = "DSPSelArtikel";
 constexpr auto cArtikelProvider2 = "DSPSelArtikel2";
 constexpr auto cTekstenProvider = "DSPTextInvoices";
 constexpr auto cLijnTypesProvider = "ParmDropDown";
-constexpr auto cGroepenProvider = "DSPJBGroepen";
-constexpr auto cGroepen2Provider = "DSPJBGroepen2";
-constexpr auto cIdentificatiesProvider = "DSPJBIdentificaties";
 constexpr auto cArtikellijnenProvider = "DSPJBDet";
 constexpr auto cResultatenProvider = "DSPJBRes";
 constexpr int cJobSelectie = 202;
@@ -119,26 +117,14 @@ using Velden::Knop;
 using Velden::Datum;
 using Velden::Keuze;
 
-int Getal(const QLineEdit* edit)
-{
-    bool ok = false;
-    const int waarde = edit->text().trimmed().toInt(&ok);
-    return ok ? waarde : 0;
-}
-
+using Bankschermvelden::Getal;
+using Groepselectie::Heropen;
 using Leveringkeuze::IdOf;
 
 bool Bewerkt(const TDataSet* dataSet)
 {
     return dataSet->Active()
            && (dataSet->State() == TDataSetState::dsEdit || dataSet->State() == TDataSetState::dsInsert);
-}
-
-void Heropen(TQumoClientDataSet* dataSet, int jobId)
-{
-    dataSet->Close();
-    dataSet->ParamByName(S("J_JOBID"))->SetValue(jobId);
-    dataSet->Open();
 }
 
 const char* const cLijnLabels[][2] = {{"TYPELIJN", "T"},
@@ -214,39 +200,18 @@ TGroepForm::TGroepForm(QWidget* parent)
                                    CDSArtikelenAlle, CDSTeksten, CDSLijnTypes})
         ds->SetReadOnly(true);
 
-    CDSGroepen = CreateClientDataSet(S(cGroepenProvider), S("CDSGroepen"));
-    CDSGroepen->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"J_BOOLEAN1", "Selectie"}, {"IG_CODE", "Code"}, {"IG_DESCRIPTION", "Omschrijving"}});
-        dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "IG_ID"});
-    };
-    CDSGroepen->AfterPost = [this](TDataSet& dataSet) { GroepGewijzigd(dataSet); };
-    CDSGroepen2 = CreateClientDataSet(S(cGroepen2Provider), S("CDSGroepen2"));
-    CDSGroepen2->SetReadOnly(true);
-    CDSGroepen2->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"IG_CODE", "Code"}, {"IG_DESCRIPTION", "Omschrijving"}});
-    };
-    CDSIdentificaties = CreateClientDataSet(S(cIdentificatiesProvider), S("CDSIdentificaties"));
-    CDSIdentificaties->AfterOpen = [this](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"J_BOOLEAN1", "Selectie"},
-                                  {"ID_CODE", "Code"},
-                                  {"ID_NAME", "Naam"},
-                                  {"ID_FIRSTNAME", "Voornaam"},
-                                  {"IG_CODE", "Groep"},
-                                  {"SORTEERNAAM", "Sorteernaam"},
-                                  {"SORTEERVOORNAAM", "Sorteervoornaam"},
+    FRijen = Groepselectie::MaakRijen(*this, [](TDataSet& dataSet) {
+        dataSet.SetDisplayLabels({{"SORTEERVOORNAAM", "Sorteervoornaam"},
                                   {"LB_KLASNUMMER", "Klasnummer"},
                                   {"AFWCODEVM", "afwcode VM"},
                                   {"AFWCODENM", "afwcode NM"}});
-        dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "J_INTEGER1", "ID_ID", "AFWCODEVM",
-                            "AFWCODENM", "AFWFLAGKLEUTERVM", "AFWFLAGKLEUTERNM"});
-    };
+        dataSet.HideFields({"AFWCODEVM", "AFWCODENM", "AFWFLAGKLEUTERVM", "AFWFLAGKLEUTERNM"});
+    });
+    CDSGroepen = FRijen.Groepen;
+    CDSGroepen2 = FRijen.Groepen2;
+    CDSIdentificaties = FRijen.Identificaties;
+    CDSGroepen->AfterPost = [this](TDataSet& dataSet) { GroepGewijzigd(dataSet); };
     CDSIdentificaties->AfterPost = [this](TDataSet&) { MarkeerResultaten(); };
-    for (TQumoClientDataSet* rijen : {CDSGroepen, CDSGroepen2, CDSIdentificaties})
-        rijen->ParamByName(S("J_TYPERECORD"))->SetValue(rijen == CDSIdentificaties ? 2 : 1);
-    for (TQumoClientDataSet* rijen : {CDSGroepen, CDSIdentificaties}) {
-        rijen->BeforeInsert = [](TDataSet&) { throw EAbort(); };
-        rijen->BeforeDelete = [](TDataSet&) { throw EAbort(); };
-    }
     // A row without an identification is never chosen.
     CDSIdentificaties->BeforePost = [](TDataSet& dataSet) {
         if (dataSet.FieldByName(S("ID_CODE"))->AsString().isEmpty() && dataSet.FieldByName(S("ID_ID"))->IsNull())
@@ -323,10 +288,7 @@ TGroepForm::TGroepForm(QWidget* parent)
     // "Algemeen"
     auto* algemeen = new QWidget(PCMain);
     FAlgemeen = new QFormLayout;
-    LUDetailboek = new TQumoLookupEdit(algemeen);
-    LUDetailboek->setObjectName(S("LUDetailboek"));
-    LUDetailboek->SetLookupDataSet(CDSBoeken, S("DB_ID"), S("DB_CODE"));
-    LUDetailboek->SetRecordForm(S("TfDetailboekSCForm"));
+    LUDetailboek = Velden::Opzoeken(algemeen, "LUDetailboek", CDSBoeken, "DB_ID", "DB_CODE", "TfDetailboekSCForm");
     LBDetailboek = new QLabel(algemeen);
     LBDetailboek->setObjectName(S("LBDetailboek"));
     LUDetailboek->OnChange = [this] { BoekGekozen(); };
@@ -358,18 +320,13 @@ TGroepForm::TGroepForm(QWidget* parent)
     FAlgemeen->addRow(LBTotDatum, DETotDatum);
     CBSelArtikel = Keuze(algemeen, "CBSelArtikel", {S("Ja"), S("Nee")});
     FAlgemeen->addRow(S("Selectie op artikel"), CBSelArtikel);
-    LUCriteria = new TQumoLookupEdit(algemeen);
-    LUCriteria->setObjectName(S("LUCriteria"));
-    LUCriteria->SetLookupDataSet(CDSCriteria, S("CI_ID"), S("CI_CODE"));
-    LUCriteria->SetRecordForm(S("TfCriteriaForm"));
+    LUCriteria = Velden::Opzoeken(algemeen, "LUCriteria", CDSCriteria, "CI_ID", "CI_CODE", "TfCriteriaForm");
     LUCriteria->OnChange = [this] { CriteriumGewijzigd(); };
     FAlgemeen->addRow(S("Bijkomende criteria"), LUCriteria);
     EDSchooljaar = Edit(algemeen, "EDSchooljaar", true);
     FAlgemeen->addRow(S("Schooljaar"), EDSchooljaar);
-    LURekeningperiode = new TQumoLookupEdit(algemeen);
-    LURekeningperiode->setObjectName(S("LURekeningperiode"));
-    LURekeningperiode->SetLookupDataSet(CDSRekeningen, S("AC_ID"), S("AC_CODE"));
-    LURekeningperiode->SetRecordForm(S("TfRekeningForm"));
+    LURekeningperiode = Velden::Opzoeken(algemeen, "LURekeningperiode", CDSRekeningen, "AC_ID", "AC_CODE",
+                                         "TfRekeningForm");
     LURekeningperiode->OnChange = [this] { RekeningGekozen(); };
     FAlgemeen->addRow(S("Rekeningperiode"), LURekeningperiode);
     DEVervaldatum = Datum(algemeen, "DEVervaldatum");
@@ -396,17 +353,13 @@ TGroepForm::TGroepForm(QWidget* parent)
     PCMain->addTab(groepen.Pagina, S("Groepen"));
 
     // "Identificaties"
-    auto* idens = new QWidget(PCMain);
-    auto* idenLayout = new QVBoxLayout(idens);
-    auto* idenKop = new QHBoxLayout;
-    LBAantalIdentificaties = new QLabel(idens);
-    LBAantalIdentificaties->setObjectName(S("LBAantalIdentificaties"));
-    idenKop->addWidget(new QLabel(S("Identificaties"), idens));
-    idenKop->addWidget(LBAantalIdentificaties);
-    idenKop->addWidget(new QLabel(S("Overzicht"), idens));
-    LUOverzicht = new TQumoLookupEdit(idens);
-    LUOverzicht->setObjectName(S("LUOverzicht"));
-    LUOverzicht->SetLookupDataSet(CDSGroepen2, S("IG_CODE"), S("IG_CODE"));
+    const Groepselectie::TIdentificatiesPagina idens =
+        Groepselectie::MaakIdentificatiesPagina(PCMain, CreateDataSource(CDSIdentificaties), CDSGroepen2, "IG_CODE");
+    LBAantalIdentificaties = idens.Aantal;
+    LUOverzicht = idens.Overzicht;
+    GRIdentificaties = idens.Grid;
+    BTIdenAlles = idens.Alles;
+    BTIdenNiets = idens.Niets;
     LUOverzicht->OnChange = [this] {
         if (!CDSIdentificaties->Active())
             return;
@@ -416,25 +369,11 @@ TGroepForm::TGroepForm(QWidget* parent)
                                               : QString());
         CDSIdentificaties->SetFiltered(gevonden);
     };
-    idenKop->addWidget(LUOverzicht, 1);
-    CBAanwezigen = new QCheckBox(S("Aanwezigen"), idens);
+    CBAanwezigen = new QCheckBox(S("Aanwezigen"), idens.Pagina);
     CBAanwezigen->setObjectName(S("CBAanwezigen"));
     CBAanwezigen->setVisible(false);
-    idenKop->addWidget(CBAanwezigen);
-    idenLayout->addLayout(idenKop);
-    GRIdentificaties = new TQumoDBgrid(idens);
-    GRIdentificaties->setObjectName(S("GRIdentificaties"));
-    GRIdentificaties->SetDataSource(CreateDataSource(CDSIdentificaties));
-    GRIdentificaties->SetCheckField(S("J_BOOLEAN1"));
-    idenLayout->addWidget(GRIdentificaties, 1);
-    auto* idenKnoppen = new QHBoxLayout;
-    BTIdenAlles = Knop(idens, "BTIdenAlles", "Selectie &alles");
-    BTIdenNiets = Knop(idens, "BTIdenNiets", "Selectie &niets");
-    idenKnoppen->addWidget(BTIdenAlles);
-    idenKnoppen->addWidget(BTIdenNiets);
-    idenKnoppen->addStretch(1);
-    idenLayout->addLayout(idenKnoppen);
-    PCMain->addTab(idens, S("Identificaties"));
+    idens.Kop->addWidget(CBAanwezigen);
+    PCMain->addTab(idens.Pagina, S("Identificaties"));
 
     // "Artikelen"
     auto* artikelen = new QWidget(PCMain);
@@ -669,10 +608,7 @@ void TGroepForm::ZetTypePrg(int typePrg)
 
 QString TGroepForm::DossierVeld(const char* field) const
 {
-    if (!CDSADossier->Active() || CDSADossier->IsEmpty())
-        return {};
-    const TField* veld = CDSADossier->FindField(S(field));
-    return veld ? veld->AsString().trimmed() : QString();
+    return Groepselectie::DossierVeld(CDSADossier, field);
 }
 
 void TGroepForm::showEvent(QShowEvent* event)
@@ -820,12 +756,7 @@ void TGroepForm::LaatsteDocument()
     if (FTypePrg != 0 || FNaarId == -1 || LUDetailboek->Text().trimmed().isEmpty())
         return;
     const int jaar = Getal(EDJaar);
-    CDSLaatste->Close();
-    CDSLaatste->ParamByName(S("DB_ID"))->SetValue(FNaarId);
-    CDSLaatste->ParamByName(S("CD_YEAR"))->SetValue(jaar);
-    CDSLaatste->Open();
-    const qint64 hoogste = CDSLaatste->IsEmpty() ? 0 : CDSLaatste->FieldByName(S("CD_DOCUMENT"))->AsLargeInt();
-    CDSLaatste->Close();
+    const qint64 hoogste = Boekafsluiting::HoogsteDocument(*CDSLaatste, FNaarId, jaar);
     EDEersteDocument->setText(QString::number(Documentregels::NieuwDocumentNr(
         int(FSavDBNumber), hoogste, jaar, DossierVeld("DS_TYPENUMBERINVOICE"))));
 }
@@ -870,12 +801,8 @@ void TGroepForm::SchooljaarGewijzigd()
 void TGroepForm::RekeningGekozen()
 {
     const qint64 id = LURekeningperiode->GetLookupID();
-    if (id != -1 && CDSRekeningen->LocateID(id, S("AC_ID"))
-        && CDSRekeningen->FieldByName(S("AC_LOCKED"))->AsString() == QLatin1String("+")) {
-        FRekeningPeriodeId = -1;
-        Qumodlg::ShowMessage(S(cRekeningVergrendeld));
-        LURekeningperiode->SetLookupID(-1);
-        LURekeningperiode->setFocus();
+    FRekeningPeriodeId = -1;
+    if (Rekeningperiodes::WeigerVergrendeld(*CDSRekeningen, LURekeningperiode, S(cRekeningVergrendeld))) {
         WerkBij();
         return;
     }
@@ -938,8 +865,7 @@ void TGroepForm::PaginaGetoond(int index)
         if (Bewerkt(CDSResultaten))
             CDSResultaten->Post();
         if (FRefreshIden) {
-            Heropen(CDSGroepen2, FJobId);
-            Heropen(CDSIdentificaties, FJobId);
+            Groepselectie::LeesIdentificaties(FRijen, FJobId);
             PasAanwezigenToe();
             FRefreshIden = false;
             LBAantalIdentificaties->setText(QString::number(CDSIdentificaties->RecordCount()));
@@ -955,19 +881,22 @@ void TGroepForm::PaginaGetoond(int index)
     }
 }
 
+Groepselectie::TVoorwaarden TGroepForm::Voorwaarden() const
+{
+    Groepselectie::TVoorwaarden v;
+    v.TypeIden = FSavTypeIden;
+    v.Doelgroep = DossierVeld("DS_USETARGETGROUPIG") == QLatin1String("+") ? FNaarDoelgroepI : 0;
+    v.Werkdatum = FDatum;
+    v.OpWerkdatum = CBWerkdatum->isChecked();
+    v.Criterium = LUCriteria->GetLookupID();
+    v.Datum = DEDatum->date();
+    return v;
+}
+
 void TGroepForm::LaadGroepen()
 {
     FJobData = QVariantList(9);
-    FJobData[0] = FSavTypeIden;
-    FJobData[2] = DossierVeld("DS_USETARGETGROUPIG") == QLatin1String("+") ? FNaarDoelgroepI : 0;
-    FJobData[3] = FDatum;
-    FJobData[4] = CBWerkdatum->isChecked();
-    FJobData[5] = -1;
-    FJobData[7] = 2;
-    FJobData[8] = DEDatum->date();
-    ExecuteJob(cJobSelectie, FJobId, CreateJobData(FJobData));
-    Heropen(CDSGroepen, FJobId);
-    Heropen(CDSIdentificaties, FJobId);
+    Groepselectie::LaadGroepen(*this, FJobId, FRijen, FJobData, Voorwaarden());
     FOpladen = true;
     LBAantalGroepen->setText(QString::number(CDSGroepen->RecordCount()));
 }
@@ -976,14 +905,7 @@ void TGroepForm::GroepGewijzigd(TDataSet& groep)
 {
     if (FBezigMetGroep)
         return;
-    FJobData[1] = groep.FieldByName(S("IG_ID"))->AsLargeInt();
-    FJobData[3] = FDatum;
-    FJobData[4] = CBWerkdatum->isChecked();
-    FJobData[5] = LUCriteria->GetLookupID() != -1 ? LUCriteria->GetLookupID() : -1;
-    FJobData[6] = groep.FieldByName(S("IG_CODE"))->AsString();
-    FJobData[7] = groep.FieldByName(S("J_BOOLEAN1"))->AsString() == QLatin1String("+") ? 3 : 4;
-    FJobData[8] = DEDatum->date();
-    ExecuteJob(cJobSelectie, FJobId, CreateJobData(FJobData));
+    Groepselectie::GroepGewijzigd(*this, FJobId, FJobData, groep, Voorwaarden());
     LUOverzicht->SetLookupID(-1);
     FRefreshIden = true;
     MarkeerResultaten();
@@ -1008,18 +930,12 @@ void TGroepForm::CriteriumGewijzigd()
 
 void TGroepForm::ResetSelectie()
 {
-    for (TQumoClientDataSet* rijen : {CDSGroepen, CDSIdentificaties, CDSArtikellijnen, CDSResultaten})
+    for (TQumoClientDataSet* rijen : {CDSArtikellijnen, CDSResultaten})
         if (rijen->Active() && rijen->State() != TDataSetState::dsBrowse)
             rijen->Cancel();
-    if (FJobId != -1)
-        CleanJob(cJobSelectie, FJobId, CreateJobData(FJobData));
-    if (FOpladen) {
-        Heropen(CDSGroepen, FJobId);
-        Heropen(CDSIdentificaties, FJobId);
-        if (CDSArtikellijnen->Active())
-            Heropen(CDSArtikellijnen, FJobId);
-    }
-    CDSGroepen2->Close();
+    Groepselectie::Reset(*this, FJobId, FJobData, FRijen, FOpladen);
+    if (FOpladen && CDSArtikellijnen->Active())
+        Heropen(CDSArtikellijnen, FJobId);
     FOpladen = false;
     FRefreshIden = false;
     LBAantalGroepen->clear();

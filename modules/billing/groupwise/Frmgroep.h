@@ -9,6 +9,7 @@
 // deletes and 2 changes the matching lines of the identifications'
 // documents in a date and number range (TGroepDelSCForm, TGroepModSCForm).
 
+#include "criteria/Groepselectie.h"
 #include "widgets/Qumodbform.h"
 
 #include "db/Db.h"
@@ -203,10 +204,12 @@ private:
     QString LijnCode(const TDataSet& dataSet) const;
     TQumoClientDataSet* Artikelen() const;
     QString DossierVeld(const char* field) const;
+    Groepselectie::TVoorwaarden Voorwaarden() const;
     void MarkeerResultaten();
     void WerkBij();
     QDate PeriodeDatum() const;
 
+    Groepselectie::TRijen FRijen;
     int FTypePrg = 0;
     int FJobId = -1;
     QVariantList FJobData, FJobData2;

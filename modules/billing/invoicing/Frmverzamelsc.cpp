@@ -1,4 +1,5 @@
 #include "invoicing/Frmverzamelsc.h"
+#include "bankfiles/Bankschermvelden.h"
 #include "books/Boekafsluiting.h"
 #include "books/Hoofdgroep.h"
 #include "books/Rekeningperiodes.h"
@@ -50,9 +51,6 @@ constexpr auto cRekeningenProvider = "DSPRekeningen";
 constexpr auto cLaatsteProvider = "DSPDetLast2";
 constexpr auto cSlotProvider = "DSPDetailbookClosed";
 constexpr auto cCriteriaProvider = "DSPCriterias";
-constexpr auto cGroepenProvider = "DSPJBGroepen";
-constexpr auto cGroepen2Provider = "DSPJBGroepen2";
-constexpr auto cIdentificatiesProvider = "DSPJBIdentificaties";
 constexpr int cJobSelectie = 202;
 constexpr int cJobFacturen = 203;
 constexpr int cJobAfdruk = 200;
@@ -91,13 +89,7 @@ using Velden::Paar;
 using Velden::Knop;
 using Velden::Datum;
 
-int Getal(const QLineEdit* edit)
-{
-    bool ok = false;
-    const int waarde = edit->text().trimmed().toInt(&ok);
-    return ok ? waarde : 0;
-}
-
+using Bankschermvelden::Getal;
 using Leveringkeuze::IdOf;
 
 } // namespace
@@ -142,30 +134,12 @@ TVerzamelSCForm::TVerzamelSCForm(QWidget* parent)
     CDSCriteria->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"CI_CODE", "Code"}, {"CI_OMSCHRIJVING", "Omschrijving"}});
     };
-    CDSGroepen = CreateClientDataSet(S(cGroepenProvider), S("CDSGroepen"));
-    CDSGroepen->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"J_BOOLEAN1", "Selectie"}, {"IG_CODE", "Code"}, {"IG_DESCRIPTION", "Omschrijving"}});
-        dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "IG_ID"});
-    };
+    FRijen = Groepselectie::MaakRijen(
+        *this, [](TDataSet& dataSet) { dataSet.HideFields({"SORTEERVOORNAAM", "LB_KLASNUMMER"}); });
+    CDSGroepen = FRijen.Groepen;
+    CDSGroepen2 = FRijen.Groepen2;
+    CDSIdentificaties = FRijen.Identificaties;
     CDSGroepen->AfterPost = [this](TDataSet& dataSet) { GroepGewijzigd(dataSet); };
-    CDSGroepen2 = CreateClientDataSet(S(cGroepen2Provider), S("CDSGroepen2"));
-    CDSGroepen2->SetReadOnly(true);
-    CDSGroepen2->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"IG_CODE", "Code"}, {"IG_DESCRIPTION", "Omschrijving"}});
-    };
-    CDSIdentificaties = CreateClientDataSet(S(cIdentificatiesProvider), S("CDSIdentificaties"));
-    CDSIdentificaties->AfterOpen = [](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"J_BOOLEAN1", "Selectie"},
-                                  {"ID_CODE", "Code"},
-                                  {"ID_NAME", "Naam"},
-                                  {"ID_FIRSTNAME", "Voornaam"},
-                                  {"IG_CODE", "Groep"},
-                                  {"SORTEERNAAM", "Sorteernaam"}});
-        dataSet.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "J_INTEGER1", "ID_ID", "SORTEERVOORNAAM",
-                            "LB_KLASNUMMER"});
-    };
-    for (TQumoClientDataSet* rijen : {CDSGroepen, CDSGroepen2, CDSIdentificaties})
-        rijen->ParamByName(S("J_TYPERECORD"))->SetValue(rijen == CDSIdentificaties ? 2 : 1);
     CDSSelIds = CreateClientDataSet(S("DSPSelIDS"), S("CDSSelIds"));
     CDSElektr = CreateClientDataSet(S("DSPSelectElektrFact"), S("CDSElektr"));
     CDSSelectFact = CreateClientDataSet(S("DSPSelectFact"), S("CDSSelectFact"));
@@ -192,11 +166,6 @@ TVerzamelSCForm::TVerzamelSCForm(QWidget* parent)
     AddReportDef(S(cAfdrukDocument), S("RekIban.arf"), true);
     SetSaveOnPrint(true);
     FMailer = Screenmailer::Create(*this);
-    // Only the ticks change: no row is added or removed.
-    for (TQumoClientDataSet* rijen : {CDSGroepen, CDSIdentificaties}) {
-        rijen->BeforeInsert = [](TDataSet&) { throw EAbort(); };
-        rijen->BeforeDelete = [](TDataSet&) { throw EAbort(); };
-    }
 
     PCMain = new QTabWidget(this);
     PCMain->setObjectName(S("PCMain"));
@@ -204,10 +173,7 @@ TVerzamelSCForm::TVerzamelSCForm(QWidget* parent)
     // "Algemeen"
     auto* algemeen = new QWidget(PCMain);
     auto* form = new QFormLayout;
-    LUVanDetailboek = new TQumoLookupEdit(algemeen);
-    LUVanDetailboek->setObjectName(S("LUVanDetailboek"));
-    LUVanDetailboek->SetLookupDataSet(CDSVan, S("DB_ID"), S("DB_CODE"));
-    LUVanDetailboek->SetRecordForm(S("TfDetailboekSCForm"));
+    LUVanDetailboek = Velden::Opzoeken(algemeen, "LUVanDetailboek", CDSVan, "DB_ID", "DB_CODE", "TfDetailboekSCForm");
     LBVanDetailboek = new QLabel(algemeen);
     LBVanDetailboek->setObjectName(S("LBVanDetailboek"));
     LUVanDetailboek->OnChange = [this] { VanGekozen(); };
@@ -218,10 +184,8 @@ TVerzamelSCForm::TVerzamelSCForm(QWidget* parent)
     EDMaandTot = Edit(algemeen, "EDMaandTot");
     form->addRow(S("Vanaf jaar en maand"), Paar(algemeen, EDJaarVan, EDMaandVan));
     form->addRow(S("Tot met jaar en maand"), Paar(algemeen, EDJaarTot, EDMaandTot));
-    LUNaarDetailboek = new TQumoLookupEdit(algemeen);
-    LUNaarDetailboek->setObjectName(S("LUNaarDetailboek"));
-    LUNaarDetailboek->SetLookupDataSet(CDSNaar, S("DB_ID"), S("DB_CODE"));
-    LUNaarDetailboek->SetRecordForm(S("TfDetailboekSCForm"));
+    LUNaarDetailboek = Velden::Opzoeken(algemeen, "LUNaarDetailboek", CDSNaar, "DB_ID", "DB_CODE",
+                                        "TfDetailboekSCForm");
     LBNaarDetailboek = new QLabel(algemeen);
     LBNaarDetailboek->setObjectName(S("LBNaarDetailboek"));
     LUNaarDetailboek->OnChange = [this] { NaarGekozen(); };
@@ -242,10 +206,7 @@ TVerzamelSCForm::TVerzamelSCForm(QWidget* parent)
     CBSelectief->setObjectName(S("CBSelectief"));
     CBSelectief->addItems({S("Ja"), S("Nee")});
     form->addRow(S("Selectief"), CBSelectief);
-    LUCriteria = new TQumoLookupEdit(algemeen);
-    LUCriteria->setObjectName(S("LUCriteria"));
-    LUCriteria->SetLookupDataSet(CDSCriteria, S("CI_ID"), S("CI_CODE"));
-    LUCriteria->SetRecordForm(S("TfCriteriaForm"));
+    LUCriteria = Velden::Opzoeken(algemeen, "LUCriteria", CDSCriteria, "CI_ID", "CI_CODE", "TfCriteriaForm");
     LUCriteria->OnChange = [this] { CriteriumGewijzigd(); };
     LBCriteria = new QLabel(S("Bijkomende criteria"), algemeen);
     form->addRow(LBCriteria, LUCriteria);
@@ -253,10 +214,8 @@ TVerzamelSCForm::TVerzamelSCForm(QWidget* parent)
     form->addRow(S("Vervaldatum"), DEVervaldatum);
     EDSchooljaar = Edit(algemeen, "EDSchooljaar");
     form->addRow(S("Schooljaar"), EDSchooljaar);
-    LURekeningperiode = new TQumoLookupEdit(algemeen);
-    LURekeningperiode->setObjectName(S("LURekeningperiode"));
-    LURekeningperiode->SetLookupDataSet(CDSRekeningen, S("AC_ID"), S("AC_CODE"));
-    LURekeningperiode->SetRecordForm(S("TfRekeningForm"));
+    LURekeningperiode = Velden::Opzoeken(algemeen, "LURekeningperiode", CDSRekeningen, "AC_ID", "AC_CODE",
+                                         "TfRekeningForm");
     LURekeningperiode->OnChange = [this] { RekeningGekozen(); };
     form->addRow(S("Rekeningperiode"), LURekeningperiode);
     CBHuidige = new QCheckBox(S("Huidige leerlingen"), algemeen);
@@ -314,17 +273,13 @@ TVerzamelSCForm::TVerzamelSCForm(QWidget* parent)
     PCMain->addTab(groepen.Pagina, S("Groepen"));
 
     // "Identificaties"
-    auto* idens = new QWidget(PCMain);
-    auto* idenLayout = new QVBoxLayout(idens);
-    auto* idenKop = new QHBoxLayout;
-    LBAantalIdentificaties = new QLabel(idens);
-    LBAantalIdentificaties->setObjectName(S("LBAantalIdentificaties"));
-    idenKop->addWidget(new QLabel(S("Identificaties"), idens));
-    idenKop->addWidget(LBAantalIdentificaties);
-    idenKop->addWidget(new QLabel(S("Overzicht"), idens));
-    LUOverzicht = new TQumoLookupEdit(idens);
-    LUOverzicht->setObjectName(S("LUOverzicht"));
-    LUOverzicht->SetLookupDataSet(CDSGroepen2, S("IG_ID"), S("IG_CODE"));
+    const Groepselectie::TIdentificatiesPagina idens =
+        Groepselectie::MaakIdentificatiesPagina(PCMain, CreateDataSource(CDSIdentificaties), CDSGroepen2, "IG_ID");
+    LBAantalIdentificaties = idens.Aantal;
+    LUOverzicht = idens.Overzicht;
+    GRIdentificaties = idens.Grid;
+    BTIdenAlles = idens.Alles;
+    BTIdenNiets = idens.Niets;
     LUOverzicht->OnChange = [this] {
         if (!CDSIdentificaties->Active())
             return;
@@ -332,23 +287,9 @@ TVerzamelSCForm::TVerzamelSCForm(QWidget* parent)
         CDSIdentificaties->SetFilter(groep != -1 ? S("J_Integer1 = %1").arg(groep) : QString());
         CDSIdentificaties->SetFiltered(groep != -1);
     };
-    idenKop->addWidget(LUOverzicht, 1);
-    idenLayout->addLayout(idenKop);
-    GRIdentificaties = new TQumoDBgrid(idens);
-    GRIdentificaties->setObjectName(S("GRIdentificaties"));
-    GRIdentificaties->SetDataSource(CreateDataSource(CDSIdentificaties));
-    GRIdentificaties->SetCheckField(S("J_BOOLEAN1"));
-    idenLayout->addWidget(GRIdentificaties, 1);
-    auto* idenKnoppen = new QHBoxLayout;
-    BTIdenAlles = Knop(idens, "BTIdenAlles", "Selectie &alles");
-    BTIdenNiets = Knop(idens, "BTIdenNiets", "Selectie &niets");
-    BTStartIdentificaties = Knop(idens, "BTStartIdentificaties", "Start verwerking");
-    idenKnoppen->addWidget(BTIdenAlles);
-    idenKnoppen->addWidget(BTIdenNiets);
-    idenKnoppen->addStretch(1);
-    idenKnoppen->addWidget(BTStartIdentificaties);
-    idenLayout->addLayout(idenKnoppen);
-    PCMain->addTab(idens, S("Identificaties"));
+    BTStartIdentificaties = Knop(idens.Pagina, "BTStartIdentificaties", "Start verwerking");
+    idens.Knoppen->addWidget(BTStartIdentificaties);
+    PCMain->addTab(idens.Pagina, S("Identificaties"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -386,10 +327,7 @@ TVerzamelSCForm::TVerzamelSCForm(QWidget* parent)
 
 QString TVerzamelSCForm::DossierVeld(const char* field) const
 {
-    if (!CDSADossier->Active() || CDSADossier->IsEmpty())
-        return {};
-    const TField* veld = CDSADossier->FindField(S(field));
-    return veld ? veld->AsString().trimmed() : QString();
+    return Groepselectie::DossierVeld(CDSADossier, field);
 }
 
 bool TVerzamelSCForm::DoelgroepenIden() const
@@ -564,12 +502,7 @@ void TVerzamelSCForm::LaatsteDocument()
     if (FNaarId == -1 || LUNaarDetailboek->Text().trimmed().isEmpty())
         return;
     const int jaar = Getal(EDJaar);
-    CDSLaatste->Close();
-    CDSLaatste->ParamByName(S("DB_ID"))->SetValue(FNaarId);
-    CDSLaatste->ParamByName(S("CD_YEAR"))->SetValue(jaar);
-    CDSLaatste->Open();
-    const qint64 hoogste = CDSLaatste->IsEmpty() ? 0 : CDSLaatste->FieldByName(S("CD_DOCUMENT"))->AsLargeInt();
-    CDSLaatste->Close();
+    const qint64 hoogste = Boekafsluiting::HoogsteDocument(*CDSLaatste, FNaarId, jaar);
     EDEersteDocument->setText(QString::number(
         Documentregels::NieuwDocumentNr(FKengetal, hoogste, jaar, DossierVeld("DS_TYPENUMBERINVOICE"))));
 }
@@ -597,14 +530,9 @@ void TVerzamelSCForm::SchooljaarGewijzigd()
 void TVerzamelSCForm::RekeningGekozen()
 {
     const qint64 id = LURekeningperiode->GetLookupID();
-    if (id != -1 && CDSRekeningen->LocateID(id, S("AC_ID"))
-        && CDSRekeningen->FieldByName(S("AC_LOCKED"))->AsString() == QLatin1String("+")) {
-        FRekeningPeriodeId = -1;
-        Qumodlg::ShowMessage(S(cRekeningVergrendeld));
-        LURekeningperiode->SetLookupID(-1);
-        LURekeningperiode->setFocus();
+    FRekeningPeriodeId = -1;
+    if (Rekeningperiodes::WeigerVergrendeld(*CDSRekeningen, LURekeningperiode, S(cRekeningVergrendeld)))
         return;
-    }
     FRekeningPeriodeId = id;
 }
 
@@ -627,33 +555,30 @@ void TVerzamelSCForm::PaginaGetoond(int index)
     } else if (index == cPaginaIdentificaties && FGroepenGewijzigd) {
         TCursorGuard cursor;
         PasToe();
-        CDSGroepen2->Close();
-        CDSGroepen2->ParamByName(S("J_JOBID"))->SetValue(FJobId);
-        CDSGroepen2->Open();
-        CDSIdentificaties->Close();
-        CDSIdentificaties->ParamByName(S("J_JOBID"))->SetValue(FJobId);
-        CDSIdentificaties->Open();
+        Groepselectie::LeesIdentificaties(FRijen, FJobId);
         FGroepenGewijzigd = false;
         LBAantalIdentificaties->setText(QString::number(CDSIdentificaties->RecordCount()));
     }
 }
 
+// The selection asks for no document date: the deliveries of the months
+// chosen are invoiced.
+Groepselectie::TVoorwaarden TVerzamelSCForm::Voorwaarden() const
+{
+    Groepselectie::TVoorwaarden v;
+    v.TypeIden = FSavTypeIden;
+    v.Doelgroep = DoelgroepenIden() ? FNaarDoelgroepI : 0;
+    v.Werkdatum = FDatum;
+    v.OpWerkdatum = CBHuidige->isChecked();
+    v.Criterium = LUCriteria->GetLookupID();
+    v.Datum = QDate(1899, 12, 30);
+    return v;
+}
+
 void TVerzamelSCForm::LaadGroepen()
 {
     TCursorGuard cursor;
-    FJobData[0] = FSavTypeIden;
-    FJobData[2] = DoelgroepenIden() ? FNaarDoelgroepI : 0;
-    FJobData[3] = FDatum;
-    FJobData[4] = CBHuidige->isChecked();
-    FJobData[5] = -1;
-    FJobData[7] = 2;
-    FJobData[8] = QDate(1899, 12, 30);
-    ExecuteJob(cJobSelectie, FJobId, CreateJobData(FJobData));
-    for (TQumoClientDataSet* rijen : {CDSGroepen, CDSIdentificaties}) {
-        rijen->Close();
-        rijen->ParamByName(S("J_JOBID"))->SetValue(FJobId);
-        rijen->Open();
-    }
+    Groepselectie::LaadGroepen(*this, FJobId, FRijen, FJobData, Voorwaarden());
     FOpladen = true;
     LBAantalGroepen->setText(QString::number(CDSGroepen->RecordCount()));
     WerkBij();
@@ -663,14 +588,7 @@ void TVerzamelSCForm::GroepGewijzigd(TDataSet& groep)
 {
     if (FVergrendeld || FBezigMetGroep)
         return;
-    FJobData[1] = groep.FieldByName(S("IG_ID"))->AsLargeInt();
-    FJobData[3] = FDatum;
-    FJobData[4] = CBHuidige->isChecked();
-    FJobData[5] = LUCriteria->GetLookupID() != -1 ? LUCriteria->GetLookupID() : -1;
-    FJobData[6] = groep.FieldByName(S("IG_CODE"))->AsString();
-    FJobData[7] = groep.FieldByName(S("J_BOOLEAN1"))->AsString() == QLatin1String("+") ? 3 : 4;
-    FJobData[8] = QDate(1899, 12, 30);
-    ExecuteJob(cJobSelectie, FJobId, CreateJobData(FJobData));
+    Groepselectie::GroepGewijzigd(*this, FJobId, FJobData, groep, Voorwaarden());
     LUOverzicht->SetLookupID(-1);
     FGroepenGewijzigd = true;
 }
@@ -692,17 +610,7 @@ void TVerzamelSCForm::CriteriumGewijzigd()
 
 void TVerzamelSCForm::ResetSelectie()
 {
-    for (TQumoClientDataSet* rijen : {CDSGroepen, CDSIdentificaties})
-        if (rijen->State() != TDataSetState::dsBrowse && rijen->Active())
-            rijen->Cancel();
-    if (FJobId != -1)
-        CleanJob(cJobSelectie, FJobId, CreateJobData(FJobData));
-    for (TQumoClientDataSet* rijen : {CDSGroepen, CDSIdentificaties}) {
-        rijen->Close();
-        rijen->ParamByName(S("J_JOBID"))->SetValue(FJobId);
-        rijen->Open();
-    }
-    CDSGroepen2->Close();
+    Groepselectie::Reset(*this, FJobId, FJobData, FRijen, true);
     FOpladen = false;
     FGroepenGewijzigd = false;
     LBAantalGroepen->clear();
@@ -937,25 +845,13 @@ bool TVerzamelSCForm::PomStap() const
 
 QList<qint64> TVerzamelSCForm::NieuweIds()
 {
-    QList<qint64> ids;
-    CDSSelIds->Close();
-    CDSSelIds->ParamByName(S("CD_DETAILBOOK_FK"))->SetValue(FNaarId);
-    CDSSelIds->ParamByName(S("JAARVAN"))->SetValue(Getal(EDJaar));
-    CDSSelIds->ParamByName(S("MAANDVAN"))->SetValue(Getal(EDMaand));
-    CDSSelIds->ParamByName(S("JAARTOT"))->SetValue(Getal(EDJaar));
-    CDSSelIds->ParamByName(S("MAANDTOT"))->SetValue(Getal(EDMaand));
-    CDSSelIds->ParamByName(S("VANDOC"))->SetValue(FDocVanaf);
-    CDSSelIds->ParamByName(S("TOTDOC"))->SetValue(FDocTot);
-    try {
-        CDSSelIds->Open();
-        for (CDSSelIds->First(); !CDSSelIds->Eof(); CDSSelIds->Next())
-            ids << CDSSelIds->FieldByName(S("CD_ID"))->AsLargeInt();
-    } catch (...) {
-        CDSSelIds->Close();
-        throw;
-    }
-    CDSSelIds->Close();
-    return ids;
+    // The new documents: the month they were made in, their numbers.
+    Afdrukregels::JobKeuze periode;
+    periode.JaarVan = periode.JaarTot = Getal(EDJaar);
+    periode.MaandVan = periode.MaandTot = Getal(EDMaand);
+    periode.VanDocument = FDocVanaf;
+    periode.TotDocument = FDocTot;
+    return Afdrukregels::DocumentIds(*CDSSelIds, FNaarId, periode);
 }
 
 void TVerzamelSCForm::PomJob(int mode)
@@ -1053,14 +949,7 @@ void TVerzamelSCForm::Mailen()
             FMailer->Addrecipient(veld("TN_MAILRECIPIENT1"), voornaam, naam, true);
             FMailer->Addrecipient(veld("TN_MAILRECIPIENT2"), voornaam, naam, false);
             FMailer->Addrecipient(veld("TN_MAILRECIPIENT3"), voornaam, naam, false);
-            Mailregels::TRij rij;
-            rij.Document = veld("TN_DOCUMENT");
-            rij.Datum = CDSElektr->FieldByName(S("TN_DATE"))->AsDate();
-            rij.Rekening = veld("TN_ACCOUNTDESCRIPTION");
-            rij.Naam = naam;
-            rij.Voornaam = voornaam;
-            rij.Aanspreking = veld("TN_TITLE");
-            rij.NaamAdres = veld("TN_ADDITIONALNAME");
+            const Mailregels::TRij rij = Mailregels::RijVan(*CDSElektr);
             FMailer->SetSubject(Mailregels::Onderwerp(FMailTitel, type, rij));
             FMailer->SetBody(Mailregels::Inhoud(FMailInhoud, type, rij));
             FExportRij = CDSElektr->FieldByName(S("TN_ID"))->AsLargeInt();
@@ -1104,24 +993,14 @@ void TVerzamelSCForm::PomVerzenden()
                        ? CDSNaar->FieldByName(S(naam))->AsString()
                        : QString();
         };
-        TPomVerzending::TBoek boek;
+        TPomVerzending::TBoek boek = TPomVerzending::BoekVan(veld);
         boek.Id = FNaarId;
         boek.TypeDetailboek = FNaarTypeTekst;
         boek.TypeIden = FNaarTypeIden;
-        boek.ContractNumber = veld("POM_SENDERCONTRACTNUMBER");
-        boek.BankAccount = veld("BF_ACCOUNT");
-        boek.Bucket = veld("POM_BUCKET");
-        boek.SenderID = veld("POM_SENDERID");
-        boek.Schuldeiser = veld("DB_SCHULDEISER_FK");
-        boek.Domicil = veld("DB_DOMICIL");
         boek.PomSenderID = FPomSender;
         QList<TPomVerzending::TRij> rijen;
         for (CDSElektr->First(); !CDSElektr->Eof(); CDSElektr->Next())
-            rijen.append({CDSElektr->FieldByName(S("TN_ID"))->AsLargeInt(), CDSElektr->FieldByName(S("CD_ID"))->AsLargeInt(),
-                          CDSElektr->FieldByName(S("TN_DOCUMENT"))->AsString(),
-                          {CDSElektr->FieldByName(S("TN_MAILRECIPIENT1"))->AsString(),
-                           CDSElektr->FieldByName(S("TN_MAILRECIPIENT2"))->AsString(),
-                           CDSElektr->FieldByName(S("TN_MAILRECIPIENT3"))->AsString()}});
+            rijen.append(TPomVerzending::RijVan(*CDSElektr));
         PNVersturen->setVisible(true);
         PBVerzenden->setMaximum(int(rijen.size()));
         PBVerzenden->setValue(0);
@@ -1167,10 +1046,7 @@ void TVerzamelSCForm::ExportPdf()
             for (CDSSelectFact->First(); !CDSSelectFact->Eof(); CDSSelectFact->Next()) {
                 PBExport->setValue(PBExport->value() + 1);
                 FExportRij = CDSSelectFact->FieldByName(S("TN_ID"))->AsLargeInt();
-                const QString bestand = Afdrukregels::ExportBestand(
-                    EDMap->text(), CDSSelectFact->FieldByName(S("TN_NAME"))->AsString(),
-                    CDSSelectFact->FieldByName(S("TN_FIRSTNAME"))->AsString(),
-                    CDSSelectFact->FieldByName(S("TN_DOCUMENT"))->AsString());
+                const QString bestand = Afdrukregels::ExportBestand(EDMap->text(), *CDSSelectFact);
                 ReportExport(S(cAfdrukDocument), S("PDF"), bestand, false);
                 QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             }

@@ -9,6 +9,7 @@
 // "Afdruk": prepared for printing (job 200), printed or previewed, the
 // electronic ones mailed or sent through POM, or each exported to a PDF.
 
+#include "criteria/Groepselectie.h"
 #include "widgets/Qumodbform.h"
 
 #include "db/Db.h"
@@ -165,6 +166,7 @@ private:
     void PasToe();
     void WerkBij();
     QString DossierVeld(const char* field) const;
+    Groepselectie::TVoorwaarden Voorwaarden() const;
     bool DoelgroepenIden() const;
     bool DoelgroepenArt() const;
     void AfdrukGewijzigd();
@@ -177,6 +179,7 @@ private:
     void PomVerzenden();
     void ExportPdf();
 
+    Groepselectie::TRijen FRijen;
     int FJobId = -1;
     QVariantList FJobData, FJobData2;
     bool FGetoond = false;

@@ -1,6 +1,7 @@
 #include "printing/Afdrukregels.h"
 
 #include "comn/Qumoutils.h"
+#include "db/Qumoclientdataset.h"
 #include "rtl/Literal.h"
 
 #include <QDateTime>
@@ -126,6 +127,35 @@ QString ExportBestand(const QString& map, const QString& naam, const QString& vo
     const QString bestand = Veilig(naam) + QLatin1Char('_') + Veilig(voornaam) + QLatin1Char('_') + Veilig(document)
                             + S(".pdf");
     return QDir(map.trimmed()).filePath(bestand);
+}
+
+QString ExportBestand(const QString& map, const TDataSet& rij)
+{
+    return ExportBestand(map, rij.FieldByName(S("TN_NAME"))->AsString(), rij.FieldByName(S("TN_FIRSTNAME"))->AsString(),
+                         rij.FieldByName(S("TN_DOCUMENT"))->AsString());
+}
+
+QList<qint64> DocumentIds(TQumoClientDataSet& selIds, qint64 boek, const JobKeuze& periode)
+{
+    QList<qint64> ids;
+    selIds.Close();
+    try {
+        selIds.ParamByName(S("CD_DETAILBOOK_FK"))->SetValue(boek);
+        selIds.ParamByName(S("JAARVAN"))->SetValue(periode.JaarVan);
+        selIds.ParamByName(S("MAANDVAN"))->SetValue(periode.MaandVan);
+        selIds.ParamByName(S("JAARTOT"))->SetValue(periode.JaarTot);
+        selIds.ParamByName(S("MAANDTOT"))->SetValue(periode.MaandTot);
+        selIds.ParamByName(S("VANDOC"))->SetValue(periode.VanDocument);
+        selIds.ParamByName(S("TOTDOC"))->SetValue(periode.TotDocument);
+        selIds.Open();
+        for (selIds.First(); !selIds.Eof(); selIds.Next())
+            ids << selIds.FieldByName(S("CD_ID"))->AsLargeInt();
+    } catch (...) {
+        selIds.Close();
+        throw;
+    }
+    selIds.Close();
+    return ids;
 }
 
 } // namespace Afdrukregels

@@ -10,6 +10,8 @@
 #include <optional>
 
 class QDateTime;
+class TDataSet;
+class TQumoClientDataSet;
 
 namespace Afdrukregels {
 
@@ -70,5 +72,11 @@ QString Formaat(int decimalen);
 // The PDF of one prepared document in the folder: name_firstname_number.pdf,
 // with path separators and ".." of the names made "_".
 QString ExportBestand(const QString& map, const QString& naam, const QString& voornaam, const QString& document);
+// The same for the current row of the print job's rows.
+QString ExportBestand(const QString& map, const TDataSet& rij);
+
+// The ids (CD_ID) of the book's documents in the periods and numbers of
+// `periode`, read from "DSPSelIDS" (`selIds`, closed again).
+QList<qint64> DocumentIds(TQumoClientDataSet& selIds, qint64 boek, const JobKeuze& periode);
 
 } // namespace Afdrukregels

@@ -211,12 +211,12 @@ void TMailDocCSCForm::OverzichtNaOpenen()
     const QString typeIden = BoekVeld("DB_TYPEIDEN").trimmed();
     if (typeIden == QLatin1String("P")) {
         CDSOverzicht->FieldByName(S("TN_MAILRECIPIENT1"))->SetDisplayLabel(S("Mailadres personeelslid"));
-        GROverzicht->SetColumnVisible(S("TN_MAILRECIPIENT2"), false);
-        GROverzicht->SetColumnVisible(S("TN_MAILRECIPIENT3"), false);
+        for (const char* veld : {"TN_MAILRECIPIENT2", "TN_MAILRECIPIENT3"})
+            CDSOverzicht->FieldByName(S(veld))->SetVisible(false);
     } else if (typeIden == QLatin1String("L")) {
         CDSOverzicht->FieldByName(S("TN_MAILRECIPIENT1"))->SetDisplayLabel(S("Mailadres vader"));
-        GROverzicht->SetColumnVisible(S("TN_MAILRECIPIENT2"), true);
-        GROverzicht->SetColumnVisible(S("TN_MAILRECIPIENT3"), true);
+        for (const char* veld : {"TN_MAILRECIPIENT2", "TN_MAILRECIPIENT3"})
+            CDSOverzicht->FieldByName(S(veld))->SetVisible(true);
     }
     if (CDSOverzicht->IsEmpty()) {
         Qumodlg::ShowMessage(Mailregels::GeenDocumenten(FBoek.TypeDetailboek));
@@ -271,16 +271,10 @@ void TMailDocCSCForm::SendPom()
         }
     } einde{this};
 
-    TPomVerzending::TBoek boek;
+    TPomVerzending::TBoek boek = TPomVerzending::BoekVan([this](const char* veld) { return BoekVeld(veld); });
     boek.Id = DetailboekId();
     boek.TypeDetailboek = FBoek.TypeDetailboek;
     boek.TypeIden = BoekVeld("DB_TYPEIDEN").trimmed();
-    boek.ContractNumber = BoekVeld("POM_SENDERCONTRACTNUMBER");
-    boek.BankAccount = BoekVeld("BF_ACCOUNT");
-    boek.Bucket = BoekVeld("POM_BUCKET");
-    boek.SenderID = BoekVeld("POM_SENDERID");
-    boek.Schuldeiser = BoekVeld("DB_SCHULDEISER_FK");
-    boek.Domicil = BoekVeld("DB_DOMICIL");
     boek.PomSenderID = FPomSenderID;
 
     QList<qint64> gekozen;
@@ -297,11 +291,7 @@ void TMailDocCSCForm::SendPom()
     for (qint64 tnID : gekozen) {
         if (!CDSOverzicht->LocateID(tnID, S("TN_ID")) || CDSOverzicht->FieldByName(S("TN_MAILGELDIG"))->AsInteger() != 0)
             continue;
-        rijen.append({tnID, CDSOverzicht->FieldByName(S("CD_ID"))->AsLargeInt(),
-                      CDSOverzicht->FieldByName(S("TN_DOCUMENT"))->AsString(),
-                      {CDSOverzicht->FieldByName(S("TN_MAILRECIPIENT1"))->AsString(),
-                       CDSOverzicht->FieldByName(S("TN_MAILRECIPIENT2"))->AsString(),
-                       CDSOverzicht->FieldByName(S("TN_MAILRECIPIENT3"))->AsString()}});
+        rijen.append(TPomVerzending::RijVan(*CDSOverzicht));
     }
     FExportBezig = true;
     TPomVerzending run(*this, {CDSCommDoc, CDSCommDocPS, CDSMandaten, CDSPomParentSender, CDSPomToegang}, boek);
@@ -368,14 +358,7 @@ void TMailDocCSCForm::Sendmail()
         FMailer->Addrecipient(veld("TN_MAILRECIPIENT1"), voornaam, naam, true);
         FMailer->Addrecipient(veld("TN_MAILRECIPIENT2"), voornaam, naam, false);
         FMailer->Addrecipient(veld("TN_MAILRECIPIENT3"), voornaam, naam, false);
-        Mailregels::TRij rij;
-        rij.Document = veld("TN_DOCUMENT");
-        rij.Datum = CDSOverzicht->FieldByName(S("TN_DATE"))->AsDate();
-        rij.Rekening = veld("TN_ACCOUNTDESCRIPTION");
-        rij.Naam = naam;
-        rij.Voornaam = voornaam;
-        rij.Aanspreking = veld("TN_TITLE");
-        rij.NaamAdres = veld("TN_ADDITIONALNAME");
+        const Mailregels::TRij rij = Mailregels::RijVan(*CDSOverzicht);
         FMailer->SetSubject(Mailregels::Onderwerp(FMailTitel, FBoek.TypeDetailboek, rij));
         FMailer->SetBody(Mailregels::Inhoud(FMailInhoud, FBoek.TypeDetailboek, rij));
         FExportRij = tnID;

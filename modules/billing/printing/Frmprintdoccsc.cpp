@@ -250,24 +250,7 @@ bool TPrintDocCSCForm::BereidVoor()
     ExecuteJob(cJobAfdruk, FJobId, CreateJobData(FJobData));
 
     if (FTypeLijst == 1 && Afdrukregels::PomStap(FSalesPurch, FBoek.TypeDetailboek, FPomSender, FBoek.Creditor)) {
-        QList<qint64> ids;
-        CDSSelIds->Close();
-        try {
-            CDSSelIds->ParamByName(S("CD_DETAILBOOK_FK"))->SetValue(FDetailboekId);
-            CDSSelIds->ParamByName(S("JAARVAN"))->SetValue(job.JaarVan);
-            CDSSelIds->ParamByName(S("MAANDVAN"))->SetValue(job.MaandVan);
-            CDSSelIds->ParamByName(S("JAARTOT"))->SetValue(job.JaarTot);
-            CDSSelIds->ParamByName(S("MAANDTOT"))->SetValue(job.MaandTot);
-            CDSSelIds->ParamByName(S("VANDOC"))->SetValue(job.VanDocument);
-            CDSSelIds->ParamByName(S("TOTDOC"))->SetValue(job.TotDocument);
-            CDSSelIds->Open();
-            for (CDSSelIds->First(); !CDSSelIds->Eof(); CDSSelIds->Next())
-                ids << CDSSelIds->FieldByName(S("CD_ID"))->AsLargeInt();
-        } catch (...) {
-            CDSSelIds->Close();
-            throw;
-        }
-        CDSSelIds->Close();
+        const QList<qint64> ids = Afdrukregels::DocumentIds(*CDSSelIds, FDetailboekId, job);
         FJobData[17] = Afdrukregels::IdLijst(ids);
         FJobData[18] = cModePom;
         ExecuteJob(cJobAfdruk, FJobId, CreateJobData(FJobData));
@@ -404,10 +387,7 @@ void TPrintDocCSCForm::ExportFact()
     for (CDSSelectFact->First(); !CDSSelectFact->Eof(); CDSSelectFact->Next()) {
         PBExport->setValue(PBExport->value() + 1);
         FExportRij = CDSSelectFact->FieldByName(S("TN_ID"))->AsLargeInt();
-        const QString bestand = Afdrukregels::ExportBestand(
-            EDMap->text(), CDSSelectFact->FieldByName(S("TN_NAME"))->AsString(),
-            CDSSelectFact->FieldByName(S("TN_FIRSTNAME"))->AsString(),
-            CDSSelectFact->FieldByName(S("TN_DOCUMENT"))->AsString());
+        const QString bestand = Afdrukregels::ExportBestand(EDMap->text(), *CDSSelectFact);
         ReportExport(S(cAfdrukDocument), S("PDF"), bestand, false);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }

@@ -1,10 +1,25 @@
 #include "printing/Mailregels.h"
 
+#include "db/Db.h"
 #include "rtl/Literal.h"
 
 #include <QFileInfo>
 
 namespace Mailregels {
+
+TRij RijVan(const TDataSet& rijen)
+{
+    auto veld = [&rijen](const char* naam) { return rijen.FieldByName(S(naam))->AsString(); };
+    TRij rij;
+    rij.Document = veld("TN_DOCUMENT");
+    rij.Datum = rijen.FieldByName(S("TN_DATE"))->AsDate();
+    rij.Rekening = veld("TN_ACCOUNTDESCRIPTION");
+    rij.Naam = veld("TN_NAME");
+    rij.Voornaam = veld("TN_FIRSTNAME");
+    rij.Aanspreking = veld("TN_TITLE");
+    rij.NaamAdres = veld("TN_ADDITIONALNAME");
+    return rij;
+}
 
 static bool Credit(const QString& type)
 {

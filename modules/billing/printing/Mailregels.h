@@ -11,6 +11,8 @@
 
 #include <optional>
 
+class TDataSet;
+
 namespace Mailregels {
 
 // The texts of a prepared row the mail is made of.
@@ -23,6 +25,9 @@ struct TRij
     QString Aanspreking; // TN_TITLE
     QString NaamAdres;   // TN_ADDITIONALNAME
 };
+
+// The texts of the current row of a print job's rows.
+TRij RijVan(const TDataSet& rijen);
 
 inline constexpr auto EnkelArf = "Elektronisch versturen van facturen enkel bij .arf factuurontwerpen";
 inline constexpr auto MailerTypes = "Elektronisch versturen van facuren kan enkel met volgende types:";

@@ -60,6 +60,25 @@ struct TPomVerzending::TRun
     QHash<QString, int> Handled;
 };
 
+TPomVerzending::TBoek TPomVerzending::BoekVan(const std::function<QString(const char*)>& veld)
+{
+    TBoek boek;
+    boek.ContractNumber = veld("POM_SENDERCONTRACTNUMBER");
+    boek.BankAccount = veld("BF_ACCOUNT");
+    boek.Bucket = veld("POM_BUCKET");
+    boek.SenderID = veld("POM_SENDERID");
+    boek.Schuldeiser = veld("DB_SCHULDEISER_FK");
+    boek.Domicil = veld("DB_DOMICIL");
+    return boek;
+}
+
+TPomVerzending::TRij TPomVerzending::RijVan(const TDataSet& rijen)
+{
+    auto veld = [&rijen](const char* naam) { return rijen.FieldByName(S(naam))->AsString(); };
+    return {rijen.FieldByName(S("TN_ID"))->AsLargeInt(), rijen.FieldByName(S("CD_ID"))->AsLargeInt(),
+            veld("TN_DOCUMENT"), {veld("TN_MAILRECIPIENT1"), veld("TN_MAILRECIPIENT2"), veld("TN_MAILRECIPIENT3")}};
+}
+
 TPomVerzending::TPomVerzending(TQumoForm& form, const TDataSets& dataSets, const TBoek& boek)
     : FForm(form), FDataSets(dataSets), FBoek(boek)
 {

@@ -16,6 +16,7 @@
 
 #include <functional>
 
+class TDataSet;
 class TQumoClientDataSet;
 class TQumoForm;
 
@@ -56,6 +57,13 @@ public:
         QString Document;
         QStringList Adressen;
     };
+
+    // The book's POM settings as `veld` reads its fields; id, types and
+    // sender are the caller's.
+    static TBoek BoekVan(const std::function<QString(const char*)>& veld);
+    // The current row of a print job's rows (TN_ID, CD_ID, TN_DOCUMENT and
+    // the three addresses).
+    static TRij RijVan(const TDataSet& rijen);
 
     TPomVerzending(TQumoForm& form, const TDataSets& dataSets, const TBoek& boek);
 

@@ -619,11 +619,8 @@ void TOpenFactForm::WijzigingDoelgroep()
 void TOpenFactForm::Verwijder()
 {
     Vernieuw();
-    for (TQumoClientDataSet* rijen : {CDSGroepen, CDSIdentificaties}) {
-        rijen->Close();
-        rijen->ParamByName(S("J_JOBID"))->SetValue(FJobId);
-        rijen->Open();
-    }
+    for (TQumoClientDataSet* rijen : {CDSGroepen, CDSIdentificaties})
+        Groepselectie::Heropen(rijen, FJobId);
     CDSGroepen2->Close();
     FOpladen = false;
     LBAantalGroepen->clear();
@@ -718,12 +715,7 @@ void TOpenFactForm::PaginaGetoond(int index)
         PasToe();
         if (FRefreshIden) {
             TCursorGuard cursor;
-            CDSGroepen2->Close();
-            CDSGroepen2->ParamByName(S("J_JOBID"))->SetValue(FJobId);
-            CDSGroepen2->Open();
-            CDSIdentificaties->Close();
-            CDSIdentificaties->ParamByName(S("J_JOBID"))->SetValue(FJobId);
-            CDSIdentificaties->Open();
+            Groepselectie::LeesIdentificaties({CDSGroepen, CDSGroepen2, CDSIdentificaties}, FJobId);
             FRefreshIden = false;
         }
         LBAantalIdentificaties->setText(
@@ -736,19 +728,13 @@ void TOpenFactForm::PaginaGetoond(int index)
 void TOpenFactForm::OpbouwGroepen()
 {
     TCursorGuard cursor;
-    FJobData[0] = FSavTypeIden;
-    FJobData[2] = Doelgroep();
-    FJobData[3] = Adminprefs::WerkDatum().date();
-    FJobData[8] = cNuldatum;
-    FJobData[4] = CBDocumentenVan->currentIndex() == cHuidige;
-    FJobData[5] = -1;
-    FJobData[7] = 2;
-    ExecuteJob(cJobSelectie, FJobId, CreateJobData(FJobData));
-    for (TQumoClientDataSet* rijen : {CDSGroepen, CDSIdentificaties}) {
-        rijen->Close();
-        rijen->ParamByName(S("J_JOBID"))->SetValue(FJobId);
-        rijen->Open();
-    }
+    Groepselectie::TVoorwaarden v;
+    v.TypeIden = FSavTypeIden;
+    v.Doelgroep = Doelgroep();
+    v.Werkdatum = Adminprefs::WerkDatum().date();
+    v.OpWerkdatum = CBDocumentenVan->currentIndex() == cHuidige;
+    v.Datum = cNuldatum;
+    Groepselectie::LaadGroepen(*this, FJobId, {CDSGroepen, CDSGroepen2, CDSIdentificaties}, FJobData, v);
     FOpladen = true;
     LBAantalGroepen->setText(QString::number(CDSGroepen->RecordCount()));
 }

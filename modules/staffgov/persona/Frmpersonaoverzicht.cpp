@@ -463,8 +463,9 @@ void TPersonaOverzichtMeldingenBaseForm::SetFields(TDataSet& ds, bool resend)
                          {"PEM_VERZONDENOP", "Verzonden op"},
                          {"PEM_PERSONAMELDINGBATCH_FK", "Batch ID"},
                          {"Omgeving", "Omgeving"}});
+    // The resend list names no one who made or sent the messages.
     if (resend)
-        ds.HideFields({"J_ID"});
+        ds.HideFields({"J_ID", "AANGEMAAKTDOOR", "VERZONDERDOOR"});
     ds.HideFields({"PS_ID", "PEM_ID", "PEM_FLAGS", "PEM_HANDTEKENINGVAN_FK", "PEM_INSTELLING_FK",
                    "PEM_OMGEVING", "PEM_STATUS", "PEM_TYPEMELDING", "PEM_VERANDERDDOOR", "PEM_VERANDERDOP",
                    "PEM_METHOD"});
@@ -483,10 +484,6 @@ void TPersonaOverzichtMeldingenBaseForm::SetFields(TDataSet& ds, bool resend)
         order << S(c);
     TQumoDBgrid* grid = resend ? FViewResend : FViewSelection;
     grid->SetColumnOrder(order);
-    if (resend) {
-        grid->SetColumnVisible(S("AANGEMAAKTDOOR"), false);
-        grid->SetColumnVisible(S("VERZONDERDOOR"), false);
-    }
 }
 
 void TPersonaOverzichtMeldingenBaseForm::CalcFields(TDataSet& ds, bool methodLabel)

@@ -477,7 +477,10 @@ void TPersonaVersturenMeldingenBaseForm::CleanJob508()
 void TPersonaVersturenMeldingenBaseForm::SetSendingModus(bool modus)
 {
     FSendingModus = modus;
-    FGMeldingen->SetColumnVisible(S("J_BOOLEAN1"), !modus);
+    // While sending, the tick field's own column ("?") goes; the check
+    // column stays.
+    if (TField* vink = FCDSMeldingen->FindField(S("J_BOOLEAN1")))
+        vink->SetVisible(!modus);
     FCDSMeldingen->DisableControls();
     FCDSMeldingen->SetFiltered(false);
     FCDSMeldingen->SetFiltered(modus);

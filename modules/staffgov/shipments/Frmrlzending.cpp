@@ -55,8 +55,6 @@ constexpr auto cZendingRLProvider = "DSPZendingRL";
 constexpr auto cZendingProvider = "DSPGetZerozuZendingFromDoc";
 constexpr auto cZerozuMapProvider = "DSPSelectZerozuMap";
 constexpr auto cDocumentenProvider = "DSPDocumenten";
-constexpr auto cShowRLProvider = "DSPShowRL";
-constexpr auto cRLDetailProvider = "DSPRLDetail";
 constexpr auto cRightsKey = "TRLZendingForm";
 
 } // namespace
@@ -82,14 +80,7 @@ TRLZendingForm::TRLZendingForm(QWidget* parent) : TRLZendingBasisForm(parent)
     BewaakZendingRL();
     FCDSZending = CreateClientDataSet(S(cZendingProvider), S("CDSZending"));
     FCDSZerozuMap = CreateClientDataSet(S(cZerozuMapProvider), S("CDSZerozuMap"));
-    FCDSShowRL = CreateClientDataSet(S(cShowRLProvider), S("CDSShowRL"));
-    FCDSRLDetail = CreateClientDataSet(S(cRLDetailProvider), S("CDSRLDetail"));
-    FDSZendingRL = CreateDataSource(FCDSZendingRL);
-    SetMainDataSource(FDSZendingRL);
-    SetSaveOnPrint(true);
-
-    AddReportDef(OverzichtReport(), S("orlzend.arf"), true);
-    AddReportDef(OfficieleAfdrukReport(), S("rl.arf"));
+    MaakRLDelen();
 
     BuildLayout(900);
     FCDSZendingRL->AfterOpen = [this](TDataSet&) { UpdateActions(); };
@@ -188,35 +179,9 @@ void TRLZendingForm::InitDataModule()
     // institution as a calculated field.
     FCDSZendingRL->AddCalcField(S("IS_ID"), TFieldType::ftInteger);
     FCDSZendingRL->AfterOpen = [this](TDataSet& ds) {
-        ds.SetDisplayLabels({{"J_BOOLEAN1", "?"},
-                             {"J_INTEGER4", "Type RL"},
-                             {"J_INTEGER5", "Gebeurteniscode"},
-                             {"J_DATE2", "Geldigheidsdatum"},
-                             {"J_DATE1", "Datum aanmaak"},
-                             {"J_LONGTEXT1", "Omschrijving"},
-                             {"J_BOOLEAN2", "RL Mailen"},
-                             {"J_BOOLEAN3", "Aanstellingsdoc Mailen"},
-                             {"J_SHORTTEXT1", "Code"},
-                             {"J_TEXT3", "Stamboeknummer"},
-                             {"J_TEXT1", "Naam"},
-                             {"J_TEXT2", "Voornaam"},
-                             {"J_MEMO", "Fouttekst"},
-                             {"J_INTEGER6", "Fouten"},
-                             {"J_INTEGER7", "Waarschuwingen"},
-                             {"J_EXTRALONGTEXT1", "Email"},
-                             {"HOOFDSTRUCTUUR", "Hoofdstructuur"},
-                             {"J_BOOLEAN4", "Digitaal tekenen?"},
-                             {"J_BOOLEAN5", "Aanstellingsdoc Digitaal tekenen"}});
-        ds.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "RL_ID", "PS_ID", "DC_ID", "J_TEXT3",
-                       "J_MEMO", "J_INTEGER8", "RL_HANDTEKENINGVAN_FK", "IS_ID"});
-        for (const char* name : {"J_DATE1", "J_DATE2"})
-            ds.FieldByName(S(name))->SetDisplayFormat(S("dd/mm/yyyy"));
-        auto* dm = dynamic_cast<TQumoAdminDataModule*>(DMQumo());
-        const bool maatwerk = dm && dm->AdminDBParams().Maatwerktype() == TMaatwerktype::mtVendal;
-        ds.FieldByName(S("J_BOOLEAN2"))->SetVisible(FMRLAC);
-        ds.FieldByName(S("J_BOOLEAN4"))->SetVisible(FSAC);
-        ds.FieldByName(S("J_BOOLEAN3"))->SetVisible(maatwerk);
-        ds.FieldByName(S("J_BOOLEAN5"))->SetVisible(maatwerk);
+        ToonZendingRL(ds, "Aanstellingsdoc Mailen");
+        ds.FieldByName(S("HOOFDSTRUCTUUR"))->SetDisplayLabel(S("Hoofdstructuur"));
+        ds.HideFields({"IS_ID"});
         FGZendingRL->SetColumnOrder(
             {S("J_BOOLEAN1"), S("J_INTEGER4"), S("J_INTEGER5"), S("J_DATE2"), S("J_DATE1"), S("J_LONGTEXT1"),
              S("J_BOOLEAN2"), S("J_BOOLEAN3"), S("J_SHORTTEXT1"), S("J_TEXT1"), S("J_TEXT2"), S("J_INTEGER6"),
@@ -393,27 +358,9 @@ void TRLZendingForm::ReadBack()
 {
     TStatusGuard status(S("Verwerken van de zerozuzending"));
     TCursorGuard cursor;
-    FZending = std::make_unique<TRLZending>();
-    try {
-        FCDSZending->Close();
-        FCDSZending->ParamByName(S("DC_ID"))->SetAsInteger(FDocID);
-        FCDSZending->Open();
-        FCDSZending->SetIndexFieldNames(S("EZ_VOLGNUMMER"));
-        FZending->ReadFromDataset(*FCDSZending);
-        FCDSZending->Close();
-    } catch (const EQumoError& e) {
-        FCDSZending->Close();
-        FZending.reset();
-        Qumoutils::RaiseClientError(S("Fout bij het lezen van de zending:\r\n%s"), {e.Message()});
-    }
-    if (FZending->GetErrorCount() > 0) {
-        FPNFouten->setProperty("shown", true);
-        FPNFouten->show();
-        for (const QString& error : FZending->Errors())
-            FMFouten->appendPlainText(error);
+    if (LeesZending())
         Qumoutils::RaiseClientError(S("Er zijn fouten ontdekt tijdens het aanmaken van de zending\r\nEr "
                                       "wordt geen zendingsbestand aangemaakt."));
-    }
     if (Analyse()) {
         Write();
         Qumodlg::ShowMessage(Rlzending::SuccesBericht(FReferentieNr, FWCount));
@@ -555,34 +502,16 @@ void TRLZendingForm::DoPrint(const QString& reportName, TPrintMode mode, const Q
 
 void TRLZendingForm::PrintLoop(TPrintMode mode, const QString& fileName)
 {
-    if (!FCDSZendingRL->Active())
-        Qumoutils::RaiseClientError(S("Er zijn geen berichten om af te drukken."));
-    FPrintLoop = true;
-    FCDSZendingRL->DisableControls();
-    const TBookmark here = FCDSZendingRL->GetBookmark();
-    struct TRestore
-    {
-        TRLZendingForm* Form;
-        TBookmark Here;
-        ~TRestore()
-        {
-            Form->FCDSZendingRL->GotoBookmark(Here);
-            Form->FCDSZendingRL->EnableControls();
-            Form->FPrintLoop = false;
-        }
-    } restore{this, here};
-    std::unique_ptr<TPrintOptionsGuard> options;
-    const QString folder = AfdrukVoorbereiden(options, fileName);
-    for (FCDSZendingRL->First(); !FCDSZendingRL->Eof(); FCDSZendingRL->Next()) {
+    AfdrukLus(fileName, [this, mode](const QString& folder) {
         if (!Ticked(FCDSZendingRL, "J_BOOLEAN1"))
-            continue;
+            return;
         DrukRapport(OfficieleAfdrukReport(), mode,
                     QDir(folder).filePath(Rlzending::ExportFilename(
                         FCDSZendingRL->FieldByName(S("J_DATE1"))->AsDate(),
                         FCDSZendingRL->FieldByName(S("J_INTEGER4"))->AsInteger(),
                         FCDSZendingRL->FieldByName(S("J_DATE2"))->AsDate(), FieldText(FCDSZendingRL, "J_TEXT1"),
                         FieldText(FCDSZendingRL, "J_TEXT2"))));
-    }
+    });
 }
 
 void TRLZendingForm::DoOnGetPrintParams(QStringList& params)

@@ -21,22 +21,14 @@
 
 #include <memory>
 
-class QAction;
 class QFormLayout;
 class QCheckBox;
 class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
 class QToolButton;
 class QWidget;
-class TDataSet;
 class TQumoClientDataSet;
-class TQumoDBgrid;
-class TQumoDBMemo;
 class TQumoLookupEdit;
 class TQumoMassMailer;
-class TRLZending;
 
 class TRLZendingForm : public TRLZendingBasisForm
 {
@@ -47,15 +39,9 @@ public:
     ~TRLZendingForm() override;
 
     // The state of the screen.
-    int ISID() const { return FISID; }
-    int JobID() const { return FJobID; }
-    int DocID() const { return FDocID; }
-    const QString& InstellingsNR() const { return FInstellingsNR; }
     int ISFlags() const { return FISFlags; }
     int ISFlags2() const { return FISFlags2; }
     const QString& ISZerozuMap() const { return FZerozuMap; }
-    const QString& Referentie() const { return FReferentie; }
-    const QString& ReferentieNr() const { return FReferentieNr; }
     const QString& ZendingFilename() const { return FZendingFilename; }
     bool ZendingWritten() const { return FZendingWritten; }
     int WCount() const { return FWCount; }
@@ -97,19 +83,12 @@ private:
     void EnableZerozuButton();
     QString InstellingMailTekst();
 
-    int FISID = -1;
-    QString FInstellingsNR;
     int FISFlags = 0;
     int FISFlags2 = 0;
-    int FJobID = -1;
-    int FDocID = -1;
-    QString FReferentie;
-    QString FReferentieNr;
     int FFlags = 0;
     bool FTestZending = false;
 
     TQumoClientDataSet* FCDSSelectInstelling = nullptr;
-    TQumoClientDataSet* FCDSZending = nullptr;
     TQumoClientDataSet* FCDSZerozuMap = nullptr;
 
     TQumoLookupEdit* FLEInstelling = nullptr;

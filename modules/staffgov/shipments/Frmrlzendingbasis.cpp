@@ -1,5 +1,6 @@
 #include "Frmrlzendingbasis.h"
 
+#include "Dmqumoadmin.h"
 #include "Docsignutils.h"
 #include "Frarlzendingsettings.h"
 #include "Rlzendingregels.h"
@@ -13,6 +14,7 @@
 #include "report/Printmanager.h"
 #include "rtl/Inifiles.h"
 #include "rtl/Literal.h"
+#include "types/Qumoadmindbparams.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Qumostatus.h"
 #include "widgets/Screenmailer.h"
@@ -237,6 +239,98 @@ void TRLZendingBasisForm::BuildLayout(int breedte)
     connect(FASelectNone, &QAction::triggered, this, Guarded([this] { SelectAll(false); }));
     FCDSZendingRL->AfterClose = [this](TDataSet&) { UpdateActions(); };
     resize(breedte, 600);
+}
+
+void TRLZendingBasisForm::MaakRLDelen()
+{
+    FCDSShowRL = CreateClientDataSet(S("DSPShowRL"), S("CDSShowRL"));
+    FCDSRLDetail = CreateClientDataSet(S("DSPRLDetail"), S("CDSRLDetail"));
+    FDSZendingRL = CreateDataSource(FCDSZendingRL);
+    SetMainDataSource(FDSZendingRL);
+    SetSaveOnPrint(true);
+
+    AddReportDef(OverzichtReport(), S("orlzend.arf"), true);
+    AddReportDef(OfficieleAfdrukReport(), S("rl.arf"));
+}
+
+void TRLZendingBasisForm::ToonZendingRL(TDataSet& ds, const char* mailDocTitel)
+{
+    ds.SetDisplayLabels({{"J_BOOLEAN1", "?"},
+                         {"J_INTEGER4", "Type RL"},
+                         {"J_INTEGER5", "Gebeurteniscode"},
+                         {"J_DATE2", "Geldigheidsdatum"},
+                         {"J_DATE1", "Datum aanmaak"},
+                         {"J_LONGTEXT1", "Omschrijving"},
+                         {"J_BOOLEAN2", "RL Mailen"},
+                         {"J_SHORTTEXT1", "Code"},
+                         {"J_TEXT3", "Stamboeknummer"},
+                         {"J_TEXT1", "Naam"},
+                         {"J_TEXT2", "Voornaam"},
+                         {"J_MEMO", "Fouttekst"},
+                         {"J_INTEGER6", "Fouten"},
+                         {"J_INTEGER7", "Waarschuwingen"},
+                         {"J_EXTRALONGTEXT1", "Email"},
+                         {"J_BOOLEAN4", "Digitaal tekenen?"},
+                         {"J_BOOLEAN5", "Aanstellingsdoc Digitaal tekenen"}});
+    ds.FieldByName(S("J_BOOLEAN3"))->SetDisplayLabel(S(mailDocTitel));
+    ds.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "RL_ID", "PS_ID", "DC_ID", "J_TEXT3", "J_MEMO",
+                   "J_INTEGER8", "RL_HANDTEKENINGVAN_FK"});
+    for (const char* name : {"J_DATE1", "J_DATE2"})
+        ds.FieldByName(S(name))->SetDisplayFormat(S("dd/mm/yyyy"));
+    auto* dm = dynamic_cast<TQumoAdminDataModule*>(DMQumo());
+    const bool maatwerk = dm && dm->AdminDBParams().Maatwerktype() == TMaatwerktype::mtVendal;
+    ds.FieldByName(S("J_BOOLEAN2"))->SetVisible(FMRLAC);
+    ds.FieldByName(S("J_BOOLEAN4"))->SetVisible(FSAC);
+    ds.FieldByName(S("J_BOOLEAN3"))->SetVisible(maatwerk);
+    ds.FieldByName(S("J_BOOLEAN5"))->SetVisible(maatwerk);
+}
+
+bool TRLZendingBasisForm::LeesZending()
+{
+    FZending = std::make_unique<TRLZending>();
+    try {
+        FCDSZending->Close();
+        FCDSZending->ParamByName(S("DC_ID"))->SetAsInteger(FDocID);
+        FCDSZending->Open();
+        FCDSZending->SetIndexFieldNames(S("EZ_VOLGNUMMER"));
+        FZending->ReadFromDataset(*FCDSZending);
+        FCDSZending->Close();
+    } catch (const EQumoError& e) {
+        FCDSZending->Close();
+        FZending.reset();
+        Qumoutils::RaiseClientError(S("Fout bij het lezen van de zending:\r\n%s"), {e.Message()});
+    }
+    if (FZending->GetErrorCount() == 0)
+        return false;
+    FPNFouten->setProperty("shown", true);
+    FPNFouten->show();
+    for (const QString& error : FZending->Errors())
+        FMFouten->appendPlainText(error);
+    return true;
+}
+
+void TRLZendingBasisForm::AfdrukLus(const QString& fileName, const std::function<void(const QString& folder)>& perRij)
+{
+    if (!FCDSZendingRL->Active())
+        Qumoutils::RaiseClientError(S("Er zijn geen berichten om af te drukken."));
+    FPrintLoop = true;
+    FCDSZendingRL->DisableControls();
+    const TBookmark here = FCDSZendingRL->GetBookmark();
+    struct TRestore
+    {
+        TRLZendingBasisForm* Form;
+        TBookmark Here;
+        ~TRestore()
+        {
+            Form->FCDSZendingRL->GotoBookmark(Here);
+            Form->FCDSZendingRL->EnableControls();
+            Form->FPrintLoop = false;
+        }
+    } restore{this, here};
+    std::unique_ptr<TPrintOptionsGuard> options;
+    const QString folder = AfdrukVoorbereiden(options, fileName);
+    for (FCDSZendingRL->First(); !FCDSZendingRL->Eof(); FCDSZendingRL->Next())
+        perRij(folder);
 }
 
 void TRLZendingBasisForm::SchrijfZending()

@@ -64,6 +64,16 @@ public:
     // The rows of the job (DSPZendingRL).
     TQumoClientDataSet* CDSZendingRL() const { return FCDSZendingRL; }
 
+    // The state of the screen: the institution shipped (in a school group's
+    // run the one being shipped), the job, the shipment's document and its
+    // reference.
+    int ISID() const { return FISID; }
+    int JobID() const { return FJobID; }
+    int DocID() const { return FDocID; }
+    const QString& InstellingsNR() const { return FInstellingsNR; }
+    const QString& Referentie() const { return FReferentie; }
+    const QString& ReferentieNr() const { return FReferentieNr; }
+
     // --- digital signing of the current row's RL
     QString GetDialogClass() override;
     QString DocumentName(const QString& reportDefinition) override;
@@ -113,11 +123,26 @@ protected:
     // The checks of the job's rows: no rows added or removed, choices "+"
     // or "-".
     void BewaakZendingRL();
+    // The datasets of the current row's RL, the job's rows as the screen's
+    // main data, and the two reports.
+    void MaakRLDelen();
+    // The job's rows as both screens show them, after each opening: their
+    // titles (`mailDocTitel` that of the appointment document's mail
+    // column), the job's own columns hidden, the dates, and the mail and
+    // signing columns as the settings and the customer's variant say.
+    void ToonZendingRL(TDataSet& ds, const char* mailDocTitel);
     // The job cleaned, the rows closed.
     virtual void Reset() = 0;
     // Writes the shipment's file (FZending to FZendingFilename), asking to
     // try again after an error; then the job may commit.
     void SchrijfZending();
+    // Reads the shipment the job made (document FDocID, "CDSZending") into
+    // FZending, in its order of messages; a fault in reading is raised. True
+    // when the shipment has errors: they are shown below the grid.
+    bool LeesZending();
+    // The loop of a print over the rows: `perRij` sees each row with the
+    // export folder; afterwards the cursor stands where it stood.
+    void AfdrukLus(const QString& fileName, const std::function<void(const QString& folder)>& perRij);
     void Sign();
     void PrintAfterShipment();
     void SetMainAction(QAction* action);
@@ -156,7 +181,15 @@ protected:
     int FCurrentDSDID = -1;
     int FDocSignTemplateID = -1;
 
+    int FISID = -1;
+    QString FInstellingsNR;
+    int FJobID = -1;
+    int FDocID = -1;
+    QString FReferentie;
+    QString FReferentieNr;
+
     TQumoClientDataSet* FCDSZendingRL = nullptr;
+    TQumoClientDataSet* FCDSZending = nullptr;
     TQumoClientDataSet* FCDSShowRL = nullptr;
     TQumoClientDataSet* FCDSRLDetail = nullptr;
     std::unique_ptr<TRLZending> FZending;

@@ -55,8 +55,6 @@ constexpr auto cZendingRLProvider = "DSPZendingRL";
 constexpr auto cZendingProvider = "DSPGetZerozuZendingFromDoc";
 constexpr auto cZerozuMapProvider = "DSPSelectZerozuMap";
 constexpr auto cDocumentenProvider = "DSPDocumenten";
-constexpr auto cShowRLProvider = "DSPShowRL";
-constexpr auto cRLDetailProvider = "DSPRLDetail";
 constexpr auto cRightsKey = "TRLZendingPerSGForm";
 // Bit value 1 of IS_FLAGS: a virtual institution, which ships nothing.
 constexpr int cVirtueel = 1;
@@ -134,14 +132,7 @@ TRLZendingPerSGForm::TRLZendingPerSGForm(QWidget* parent) : TRLZendingBasisForm(
                                   FCDSInstellingenInSG, S("IS_ID"), S("IS_NAAMGEBRUIKER"));
     FCDSZending = CreateClientDataSet(S(cZendingProvider), S("CDSZending"));
     FCDSSelectZerozuMap = CreateClientDataSet(S(cZerozuMapProvider), S("CDSSelectZerozuMap"));
-    FCDSShowRL = CreateClientDataSet(S(cShowRLProvider), S("CDSShowRL"));
-    FCDSRLDetail = CreateClientDataSet(S(cRLDetailProvider), S("CDSRLDetail"));
-    FDSZendingRL = CreateDataSource(FCDSZendingRL);
-    SetMainDataSource(FDSZendingRL);
-    SetSaveOnPrint(true);
-
-    AddReportDef(OverzichtReport(), S("orlzend.arf"), true);
-    AddReportDef(OfficieleAfdrukReport(), S("rl.arf"));
+    MaakRLDelen();
 
     BuildLayout(950);
     UpdateActions();
@@ -206,35 +197,9 @@ void TRLZendingPerSGForm::InitDataModule()
     FCDSSG->SetFilter(S("SG_ID <> 0"));
     FCDSSG->SetFiltered(true);
     FCDSZendingRL->AfterOpen = [this](TDataSet& ds) {
-        ds.SetDisplayLabels({{"J_BOOLEAN1", "?"},
-                             {"Instellingsnummer", "Instellingsnummer"},
-                             {"J_INTEGER4", "Type RL"},
-                             {"J_INTEGER5", "Gebeurteniscode"},
-                             {"J_DATE2", "Geldigheidsdatum"},
-                             {"J_DATE1", "Datum aanmaak"},
-                             {"J_LONGTEXT1", "Omschrijving"},
-                             {"J_BOOLEAN2", "RL Mailen"},
-                             {"J_BOOLEAN3", "Aanstellingsdoc. Mailen"},
-                             {"J_SHORTTEXT1", "Code"},
-                             {"J_TEXT3", "Stamboeknummer"},
-                             {"J_TEXT1", "Naam"},
-                             {"J_TEXT2", "Voornaam"},
-                             {"J_MEMO", "Fouttekst"},
-                             {"J_INTEGER6", "Fouten"},
-                             {"J_INTEGER7", "Waarschuwingen"},
-                             {"J_EXTRALONGTEXT1", "Email"},
-                             {"J_BOOLEAN4", "Digitaal tekenen?"},
-                             {"J_BOOLEAN5", "Aanstellingsdoc Digitaal tekenen"}});
-        ds.HideFields({"J_ID", "J_JOBID", "J_JOBTYPE", "J_TYPERECORD", "RL_ID", "PS_ID", "DC_ID", "J_TEXT3", "J_MEMO",
-                       "J_INTEGER8", "RL_HANDTEKENINGVAN_FK", "HOOFDSTRUCTUUR", "Select", "IS_NAAMGEBRUIKER"});
-        for (const char* name : {"J_DATE1", "J_DATE2"})
-            ds.FieldByName(S(name))->SetDisplayFormat(S("dd/mm/yyyy"));
-        auto* dm = dynamic_cast<TQumoAdminDataModule*>(DMQumo());
-        const bool maatwerk = dm && dm->AdminDBParams().Maatwerktype() == TMaatwerktype::mtVendal;
-        ds.FieldByName(S("J_BOOLEAN2"))->SetVisible(FMRLAC);
-        ds.FieldByName(S("J_BOOLEAN4"))->SetVisible(FSAC);
-        ds.FieldByName(S("J_BOOLEAN3"))->SetVisible(maatwerk);
-        ds.FieldByName(S("J_BOOLEAN5"))->SetVisible(maatwerk);
+        ToonZendingRL(ds, "Aanstellingsdoc. Mailen");
+        ds.FieldByName(S("Instellingsnummer"))->SetDisplayLabel(S("Instellingsnummer"));
+        ds.HideFields({"HOOFDSTRUCTUUR", "Select", "IS_NAAMGEBRUIKER"});
         FGZendingRL->SetColumnOrder({S("J_BOOLEAN1"), S("Instellingsnummer"), S("J_INTEGER4"), S("J_INTEGER5"),
                                      S("J_DATE2"), S("J_DATE1"), S("J_LONGTEXT1"), S("J_BOOLEAN2"), S("J_BOOLEAN3"),
                                      S("J_SHORTTEXT1"), S("J_TEXT1"), S("J_TEXT2"), S("J_INTEGER6"), S("J_INTEGER7"),
@@ -475,24 +440,7 @@ void TRLZendingPerSGForm::ReadBack(bool& geschreven)
 {
     TStatusGuard status(S("Verwerken van de zerozuzending"));
     TCursorGuard cursor;
-    FZending = std::make_unique<TRLZending>();
-    try {
-        FCDSZending->Close();
-        FCDSZending->ParamByName(S("DC_ID"))->SetAsInteger(FDocID);
-        FCDSZending->Open();
-        FCDSZending->SetIndexFieldNames(S("EZ_VOLGNUMMER"));
-        FZending->ReadFromDataset(*FCDSZending);
-        FCDSZending->Close();
-    } catch (const EQumoError& e) {
-        FCDSZending->Close();
-        FZending.reset();
-        Qumoutils::RaiseClientError(S("Fout bij het lezen van de zending:\r\n%s"), {e.Message()});
-    }
-    if (FZending->GetErrorCount() > 0) {
-        FPNFouten->setProperty("shown", true);
-        FPNFouten->show();
-        for (const QString& error : FZending->Errors())
-            FMFouten->appendPlainText(error);
+    if (LeesZending()) {
         // The institutions done so far are shipped: their results come with
         // the error.
         QString text = ReadErrorText();
@@ -629,37 +577,19 @@ void TRLZendingPerSGForm::DoPrint(const QString& reportName, TPrintMode mode, co
 
 void TRLZendingPerSGForm::PrintLoop(TPrintMode mode, const QString& fileName)
 {
-    if (!FCDSZendingRL->Active())
-        Qumoutils::RaiseClientError(S("Er zijn geen berichten om af te drukken."));
-    FPrintLoop = true;
-    FCDSZendingRL->DisableControls();
-    const TBookmark here = FCDSZendingRL->GetBookmark();
-    struct TRestore
-    {
-        TRLZendingPerSGForm* Form;
-        TBookmark Here;
-        ~TRestore()
-        {
-            Form->FCDSZendingRL->GotoBookmark(Here);
-            Form->FCDSZendingRL->EnableControls();
-            Form->FPrintLoop = false;
-        }
-    } restore{this, here};
-    std::unique_ptr<TPrintOptionsGuard> options;
-    const QString folder = AfdrukVoorbereiden(options, fileName);
     const QString report = OfficieleAfdrukReport();
-    for (FCDSZendingRL->First(); !FCDSZendingRL->Eof(); FCDSZendingRL->Next()) {
+    AfdrukLus(fileName, [this, mode, &report](const QString& folder) {
         // In a create run the rows of the institution being shipped, else
         // the user's choice.
         const bool takesPart = FPrintCheck ? Ticked(FCDSZendingRL, "J_BOOLEAN1")
                                            : FSelect.value(FieldInt(FCDSZendingRL, "J_ID"), false);
         if (!takesPart)
-            continue;
+            return;
         FISID = FieldInt(FCDSZendingRL, "J_INTEGER8");
         DrukRapport(report, mode,
                     QDir(folder).filePath(ExportBase(report) + S("_") + FieldText(FCDSZendingRL, "J_TEXT1") + S("-") +
                                           FieldText(FCDSZendingRL, "J_TEXT2") + S("-") + S(".pdf")));
-    }
+    });
 }
 
 void TRLZendingPerSGForm::OverzichtLoop(TPrintMode mode, const QString& fileName)

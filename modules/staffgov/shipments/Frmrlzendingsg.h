@@ -25,21 +25,12 @@
 
 #include <memory>
 
-class QAction;
 class QFormLayout;
 class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QToolButton;
 class QWidget;
-class TDataSet;
 class TQumoClientDataSet;
-class TQumoDBgrid;
-class TQumoDBMemo;
 class TQumoLookupEdit;
 class TQumoMassMailer;
-class TRLZending;
 
 class TRLZendingPerSGForm : public TRLZendingBasisForm
 {
@@ -51,8 +42,6 @@ public:
     ~TRLZendingPerSGForm() override;
 
     int SGID() const { return FSGID; }
-    int ISID() const { return FISID; }
-    int JobID() const { return FJobID; }
     const QString& SGZerozuMap() const { return FZerozuMap; }
     // IS_ID=document id and IS_ID=reference per prepared institution.
     const QStringList& DocList() const { return FDocList; }
@@ -108,13 +97,7 @@ private:
     QVariantList JobData(const QString& bestand) const;
 
     int FSGID = -1;
-    int FISID = -1;
-    QString FInstellingsNR;
     int FFlags2 = 0;
-    int FJobID = -1;
-    int FDocID = -1;
-    QString FReferentie;
-    QString FReferentieNr;
     QStringList FDocList;
     QStringList FRefList;
     QHash<int, QString> FRefNrs;
@@ -127,7 +110,6 @@ private:
 
     TQumoClientDataSet* FCDSSG = nullptr;
     TQumoClientDataSet* FCDSInstellingenInSG = nullptr;
-    TQumoClientDataSet* FCDSZending = nullptr;
     TQumoClientDataSet* FCDSSelectZerozuMap = nullptr;
 
     TQumoLookupEdit* FLEScholengemeenschap = nullptr;

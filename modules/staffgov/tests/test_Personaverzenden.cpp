@@ -412,6 +412,40 @@ TEST_F(PersonaVerzendenTest, ARunWithNoRowTickedSendsNothingAndSaysZonder)
     EXPECT_TRUE(Enabled(form, "ASend"));
 }
 
+// The tick's own column goes while the run's result shows and comes back
+// after; the other columns keep their order both times.
+TEST_F(PersonaVerzendenTest, TheSendingModeDropsTheTickColumnAndKeepsTheColumnOrder)
+{
+    TPersonaVersturenMeldingenBaseForm* form = OpenFromMenu();
+    ASSERT_NE(form, nullptr);
+    auto* grid = Child<TQumoDBgrid>(form, "GMeldingen");
+    ASSERT_NE(grid, nullptr);
+    const QStringList volgorde{S("PS_NAAM"),  S("PS_VOORNAAM"),      S("PS_STAMBOEKNUMMER"), S("PS_CODE"),
+                               S("Meldingtype"), S("IS_CODE"),       S("PEM_AANGEMAAKTOP"),  S("AANGEMAAKTDOOR"),
+                               S("Omgeving"),    S("Status")};
+    auto eerste = [grid](int n) {
+        QStringList kolommen;
+        for (const QString& veld : grid->VisibleColumns())
+            kolommen << veld.toUpper();
+        return kolommen.mid(0, n);
+    };
+    auto hoofd = [](const QStringList& namen) {
+        QStringList result;
+        for (const QString& naam : namen)
+            result << naam.toUpper();
+        return result;
+    };
+    EXPECT_EQ(eerste(11), hoofd(QStringList{S("J_BOOLEAN1")} + volgorde));
+    Trigger(form, "ASelectNone");
+    FDialogs.Clear();
+    Trigger(form, "ASend");
+    ASSERT_TRUE(form->SendingModus());
+    EXPECT_EQ(eerste(10), hoofd(volgorde));
+    Child<QComboBox>(form, "cbTypeMelding")->setCurrentIndex(10);
+    ASSERT_FALSE(form->SendingModus());
+    EXPECT_EQ(eerste(11), hoofd(QStringList{S("J_BOOLEAN1")} + volgorde));
+}
+
 TEST_F(PersonaVerzendenTest, ASendRunReachesThePlatformAndShowsEachOutcome)
 {
     ASSERT_TRUE(StartPlatform());

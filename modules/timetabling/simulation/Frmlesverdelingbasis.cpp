@@ -3,6 +3,7 @@
 #include "Adminprefs.h"
 #include "Dlghidecolumns.h"
 #include "Frmlesverdelinggroepen.h"
+#include "Frmselectlesverdeling.h"
 #include "Iniutils.h"
 #include "comn/Idlist.h"
 #include "comn/Qumoutils.h"
@@ -1531,6 +1532,37 @@ bool TLesverdelingSimulatieBasisForm::ConfirmDelete(TDataSet& dataSet)
     if (&dataSet == CDSLesVerdeling)
         return true;
     return TLesverdelingBasisForm::ConfirmDelete(dataSet);
+}
+
+void TLesverdelingSimulatieBasisForm::WisFilterKeuze(TQumoCustomLookupEdit* edit, bool stil)
+{
+    if (stil)
+        edit->blockSignals(true);
+    const auto onChange = std::move(edit->OnChange);
+    edit->OnChange = nullptr;
+    edit->SetLookupID(-1);
+    edit->OnChange = onChange;
+    if (stil)
+        edit->blockSignals(false);
+}
+
+std::unique_ptr<TSelectLesVerdelingForm> TLesverdelingSimulatieBasisForm::KiesBronLesverdeling(bool anderSchooljaar)
+{
+    MaybeSave(true);
+    std::unique_ptr<TQumoForm> made(FormManager().CreateForm(this, S("TSelectLesVerdelingForm")));
+    auto* keuze = dynamic_cast<TSelectLesVerdelingForm*>(made.get());
+    if (!keuze)
+        Qumoutils::RaiseClientError(S("Het scherm om een lesverdeling te kiezen is niet beschikbaar."));
+    made.release();
+    std::unique_ptr<TSelectLesVerdelingForm> result(keuze);
+    keuze->SetISID(FDM->InstellingID());
+    keuze->SetSJID(FDM->SchoolJaarID());
+    if (anderSchooljaar)
+        keuze->SetAllowChangeSchooljaar(true);
+    keuze->SetHideID(FDM->LTID());
+    if (keuze->ShowModal() != mrOk)
+        return nullptr;
+    return result;
 }
 
 bool TLesverdelingSimulatieBasisForm::DoBeforePrint(const QString& reportName)

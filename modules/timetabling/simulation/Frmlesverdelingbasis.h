@@ -42,6 +42,7 @@ class TQumoCustomLookupEdit;
 class TQumoDrawGrid;
 class TQumoLookupEdit;
 class TReference;
+class TSelectLesVerdelingForm;
 class TSortList;
 class TdmLesVerdeling;
 
@@ -332,6 +333,13 @@ public:
 
 protected:
     using TLesverdelingBasisForm::TLesverdelingBasisForm;
+    // The filter's look-up emptied without its change handler running
+    // (`stil`: nor its signals).
+    static void WisFilterKeuze(TQumoCustomLookupEdit* edit, bool stil = true);
+    // The simulation to copy from, chosen in "TSelectLesVerdelingForm" (this
+    // one left out; `anderSchooljaar` lets another school year be chosen);
+    // null when cancelled. The screen saves first.
+    std::unique_ptr<TSelectLesVerdelingForm> KiesBronLesverdeling(bool anderSchooljaar);
     // Printing saves the simulation first, without asking.
     bool DoBeforePrint(const QString& reportName) override;
     // The lines' delete asks its own question.

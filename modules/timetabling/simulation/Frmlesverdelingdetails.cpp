@@ -161,18 +161,9 @@ void TLesverdelingSimulatieForm::UpdateActions()
 void TLesverdelingSimulatieForm::LeegFilterEdits()
 {
     for (TQumoLookupEdit* edit : {LEGraad, LEJaar, LEOnderwijsVorm, LEKlas, LEVak, LEPersoneel, LEinstelling,
-                                  LEVestigingsplaats}) {
-        edit->blockSignals(true);
-        const auto onChange = std::move(edit->OnChange);
-        edit->OnChange = nullptr;
-        edit->SetLookupID(-1);
-        edit->OnChange = onChange;
-        edit->blockSignals(false);
-    }
-    const auto onChange = std::move(SEOffVak->OnChange);
-    SEOffVak->OnChange = nullptr;
-    SEOffVak->SetLookupID(-1);
-    SEOffVak->OnChange = onChange;
+                                  LEVestigingsplaats})
+        WisFilterKeuze(edit);
+    WisFilterKeuze(SEOffVak, false);
 }
 
 void TLesverdelingSimulatieForm::MaakKolommen()
@@ -626,22 +617,14 @@ void TLesverdelingSimulatieForm::ImportOpdrachten()
 
 void TLesverdelingSimulatieForm::CopyLesverdeling()
 {
-    MaybeSave(true);
-    std::unique_ptr<TQumoForm> made(FormManager().CreateForm(this, S("TSelectLesVerdelingForm")));
-    auto* keuze = dynamic_cast<TSelectLesVerdelingForm*>(made.get());
+    std::unique_ptr<TSelectLesVerdelingForm> keuze = KiesBronLesverdeling(true);
     if (!keuze)
-        Qumoutils::RaiseClientError(S("Het scherm om een lesverdeling te kiezen is niet beschikbaar."));
-    keuze->SetISID(FDM->InstellingID());
-    keuze->SetSJID(FDM->SchoolJaarID());
-    keuze->SetAllowChangeSchooljaar(true);
-    keuze->SetHideID(FDM->LTID());
-    if (keuze->ShowModal() != mrOk)
         return;
     const int bron = keuze->LTID();
     const bool leegmaken = keuze->HuidigeLeegmaken();
     const bool zelfde = keuze->ZelfdeSchooljaar();
     const bool vervangers = keuze->VervangersKopieren();
-    made.reset();
+    keuze.reset();
     MaybeSave(true);
     if (FJobID < 1)
         FJobID = GetJobID();

@@ -200,14 +200,8 @@ void TUurverdelingSimulatieForm::MaakFilterPaneel(QWidget* parent)
 
 void TUurverdelingSimulatieForm::LeegFilterEdits()
 {
-    for (TQumoLookupEdit* edit : std::as_const(FFilterEdits)) {
-        edit->blockSignals(true);
-        const auto onChange = std::move(edit->OnChange);
-        edit->OnChange = nullptr;
-        edit->SetLookupID(-1);
-        edit->OnChange = onChange;
-        edit->blockSignals(false);
-    }
+    for (TQumoLookupEdit* edit : std::as_const(FFilterEdits))
+        WisFilterKeuze(edit);
 }
 
 // --- lines -----------------------------------------------------------------
@@ -689,19 +683,12 @@ void TUurverdelingSimulatieForm::CopyFromVakken()
 
 void TUurverdelingSimulatieForm::CopyLesVerdeling()
 {
-    MaybeSave(true);
-    std::unique_ptr<TQumoForm> made(FormManager().CreateForm(this, S("TSelectLesVerdelingForm")));
-    auto* keuze = dynamic_cast<TSelectLesVerdelingForm*>(made.get());
+    std::unique_ptr<TSelectLesVerdelingForm> keuze = KiesBronLesverdeling(false);
     if (!keuze)
-        Qumoutils::RaiseClientError(S("Het scherm om een lesverdeling te kiezen is niet beschikbaar."));
-    keuze->SetISID(FDM->InstellingID());
-    keuze->SetSJID(FDM->SchoolJaarID());
-    keuze->SetHideID(FDM->LTID());
-    if (keuze->ShowModal() != mrOk)
         return;
     const int bron = keuze->LTID();
     const int vlaggen = keuze->HuidigeLeegmaken() ? 3 : 2;
-    made.reset();
+    keuze.reset();
     MaybeSave(true);
     ExecuteJob(cJobLesverdelingAanpassingen, -1, CreateJobData(JobArgs(1, bron, vlaggen, QString(), -1)));
     OpenLesverdeling();
