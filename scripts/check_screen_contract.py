@@ -678,9 +678,11 @@ def collect(base, folders, skip_tests=True):
 
 
 # The rules whose findings the allow list may hold: a dialog or a grid that
-# must stay as it is, and a settings section that settings files already
-# written by the program name.
-ALLOWABLE_RULES = ("qdialog", "grid-header", "bare-settings")
+# must stay as it is, a settings section that settings files already
+# written by the program name, and the columns of a grid that shows one
+# dataset beside another grid with other columns (a field is shown or not
+# for both).
+ALLOWABLE_RULES = ("qdialog", "grid-header", "bare-settings", "grid-column")
 
 
 def read_allow_list(path):

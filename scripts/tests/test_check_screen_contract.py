@@ -113,6 +113,9 @@ class ScreenContractCheck(unittest.TestCase):
         self.assertEqual(len(allowed), 1)
         self.assertIn("modules/demo/Frmgrids.cpp:22:", allowed[0])
         self.assertFalse(any("bare-settings" in l for l in lines if not l.startswith("(allowed)")))
+        # So are the columns its grid chooses (a grid beside another on one dataset).
+        columns = [l for l in lines if l.startswith("(allowed)") and "grid-column" in l]
+        self.assertEqual([l.split(": ")[0].split(":", 2)[-1] for l in columns], ["14", "15"])
 
 
 if __name__ == "__main__":
