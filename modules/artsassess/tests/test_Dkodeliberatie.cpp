@@ -565,6 +565,11 @@ TEST_F(DeliberatieTest, TheShorterOfJuryAndJuryCriteriaGivesTheJuryEntries)
 
 TEST_F(DeliberatieTest, WarresDanceOnTheDemoSchoolShowsItsPeriodsPartsAndEntries)
 {
+    // The demo's recitation line of his option (without a sheet) and the
+    // teacher points moved into his dance belong to the sheet assignment;
+    // this deliberation starts from the dance alone, without points.
+    Exec(S("DELETE FROM DKOLOOPBAAN WHERE DKB_ID = 34101"));
+    Exec(S("UPDATE DKOLOOPBAAN SET DKB_PUNTLERAAR = NULL WHERE DKB_ID = 14002"));
     TDKOExamenlijstDeliberatieForm* form = Deliberatie();
     ASSERT_NE(form, nullptr);
     form->EDeelnemers()->SetLookupID(221123);
