@@ -1,8 +1,12 @@
 -- The verification of the arts school of the demo (institution 7702): the
 -- reason "00" (no change) of the reasons of change with which a signature
 -- is stamped, and Ella's attest of the other academy kept among the pupils'
--- documents, which the verification shows too.
+-- documents, which the verification shows too. Warre's dance of this
+-- year was verified at the count of October, not yet at that of February.
 INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (32590, 'DKVRW', '00', 'Geen wijziging');
+UPDATE DKOVERIFICATIE SET DKV_VERIFICATIEDOOR1 = 'admin', DKV_VERIFICATIEOP1 = '2026-10-05T10:00:00.000',
+                          DKV_REDENWIJZIGING1_FKP = 32590
+ WHERE DKV_ID = 14002;
 INSERT INTO KASTSCHERM (S_ID, S_KAST_FK, S_SCHERM, S_OMSCHRIJVING) VALUES
     (32591, 3, 'TDKOLeerlingKastDocVerificatieForm', 'Documenten verificatie');
 INSERT INTO DOCUMENTEN (D_ID, D_KAST_FK, D_BRON_FK, D_NAAM, D_ORIGINELENAAM, D_OPSLAGNAAM, D_OMSCHRIJVING,

@@ -413,13 +413,14 @@ TEST_F(DkokastdocverificatieTest, TheDocumentsScreenListsOnlyThePupilsDocumentsO
 
 namespace {
 
-TEST_F(DkokastdocverificatieTest, TheDemoSchoolsPianoIsSignedWithReason00AndShowsItsAttestInTheCabinet)
+TEST_F(DkokastdocverificatieTest, TheDemoSchoolsVerificationsOfOctoberAndFebruaryAndTheAttestInTheCabinet)
 {
     // February of the demo's work year 2026.
     Adminprefs::WerkDatum() = QDateTime(QDate(2027, 2, 1), QTime(9, 0));
     auto* form = OpenEnOphalen();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->MomentIndex(), 1);
+    // Ella's piano, signed for February, with her attest.
     ASSERT_TRUE(Naar(form, 14001));
     EXPECT_EQ(form->CDSSelectie->FieldByName(S("LL_VOORNAAM"))->AsString(), S("Ella"));
     ASSERT_TRUE(form->AAGVerificatie()->isEnabled());
@@ -432,6 +433,17 @@ TEST_F(DkokastdocverificatieTest, TheDemoSchoolsPianoIsSignedWithReason00AndShow
     ASSERT_EQ(docs->Frames().size(), 1);
     ASSERT_EQ(docs->Frames().first()->Count(), 1);
     EXPECT_EQ(docs->Frames().first()->Document(0)->GetNaam(), S("Attest andere academie"));
+    delete docs;
+
+    // Warre's dance, added to the selection, is verified in October only.
+    form->findChild<TQumoLookupEdit*>(S("EDomein"))->SetLookupID(7702);
+    form->findChild<QCheckBox*>(S("CBClearData"))->setChecked(true);
+    form->findChild<QAction*>(S("AOphalen"))->trigger();
+    ASSERT_TRUE(Naar(form, 14001));
+    ASSERT_TRUE(Naar(form, 14002)) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_EQ(form->CDSSelectie->FieldByName(S("Verified1"))->AsString(), S("+"));
+    EXPECT_EQ(form->CDSSelectie->FieldByName(S("Redenwijziging1"))->AsString(), S("00"));
+    EXPECT_EQ(form->CDSSelectie->FieldByName(S("Verified2"))->AsString(), S("-"));
 }
 
 } // namespace
