@@ -19,6 +19,8 @@
 #include "Frmdkoafdrukleegstudiebewijs.h"
 #include "Frmdkoklas.h"
 #include "Frmdkoklassengroep.h"
+#include "Frmdkoklasherverdelen.h"
+#include "Frmdkoklasoverdracht.h"
 #include "Frmingadmgroep.h"
 #include "Frmdkovervolgadmgroepen.h"
 #include "Frmdkoagconcordantie.h"
@@ -234,6 +236,10 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOKlasNDForm>());
     add(FormClass<TDKOKlasForm>());
     add(FormClass<TDKOKlassenGroepForm>());
+    // Moving pupils between classes of a year and copying classes into
+    // another year.
+    add(FormClass<TDKOKlasHerverdelenForm>());
+    add(FormClass<TDKOKlasOverdrachtForm>());
     // The administrative groups: organised under the old decree, their
     // follow-up groups and the concordance; the organised training offer
     // of the new decree; the capacities and the count of the pupils against

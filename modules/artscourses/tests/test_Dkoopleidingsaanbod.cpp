@@ -18,6 +18,7 @@
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPointer>

@@ -147,6 +147,7 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOKlassenGroepForm|module|Schoolstructuur|DKO|Klassengroep"),
                            S("TDKOInstrumentenForm|module|Schoolstructuur|DKO|Instrumenten"),
                            S("TDKOBrowseInstellingenForm|module||"), S("TDKOStructBrowseInstellingenForm|module||"),
+                           S("TDKOKlasOverdrachtForm|module|Schoolstructuur|DKO Hulpschermen|Overzetten DKO klassen"),
                            S("TDKOBrowseLeerlingInstellingenForm|module||"),
                            S("TDKOBrowseZerozuInstellingenForm|module||"), S("TDKOLeerlingenForm|module||"),
                            S("TDKOBrowseKlassenForm|module||"), S("TDKOBrowseVakkenForm|module||"),
@@ -178,6 +179,7 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                              "(tot en met schooljaar 2017)"),
                            S("TDKOInschrijfWizardNDForm|module|DKO|Inschrijfadministratie|Inschrijfwizard Nieuw "
                              "decreet (vanaf schooljaar 2018)"),
+                           S("TDKOKlasHerverdelenForm|module|DKO|Inschrijfadministratie|Klas herverdelen"),
                            S("TDKOIngavePuntenPerVakForm|module|DKO|Punten en studiebewijzen administratie|Ingave "
                              "punten per vak"),
                            S("TDKOIngavePuntenPerLeerkrachtForm|module|DKO|Punten en studiebewijzen "
@@ -227,6 +229,7 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                                  S("TDKOKlasNDForm"), S("TDKOIngVakkengroepForm"),
                                  S("TDKOIngerichtOpleidingsAanbodForm"), S("TDKOCapaciteitenForm"), S("TDKOKlasForm"),
                                  S("TIngerichteAdmGroepForm"), S("TDKOKlassenGroepForm"), S("TDKOInstrumentenForm"),
+                                 S("TDKOKlasOverdrachtForm"),
                                  S("TDKOIngeschrevenLeerlingenForm"),
                                  S("TDKOLeerlingenPerKlasForm"), S("TDKOBrowseLeerlingenPerVakForm"),
                                  S("TDKOBrowseLeerlingPerLeerkrachtForm"), S("TDKOBrowseLeerlingenPerGraadForm"),
@@ -234,7 +237,8 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                                  S("TDKOBrowseLeerlingenPerSectieForm"), S("TDKOOudLeerlingenForm"),
                                  S("TDKOBrowseLeerlingenMetVrijstellingenForm"), S("TDKOAantalLLPerCapaciteitForm"),
                                  S("TDKOInschrijfWizardForm"),
-                                 S("TDKOInschrijfWizardNDForm"), S("TDKOIngavePuntenPerVakForm"),
+                                 S("TDKOInschrijfWizardNDForm"), S("TDKOKlasHerverdelenForm"),
+                                 S("TDKOIngavePuntenPerVakForm"),
                                  S("TDKOIngavePuntenPerLeerkrachtForm"), S("TDKOLeerlingenZonderPuntenForm"),
                                  S("TDKOStudiebewijzenInGroepForm"), S("TDKOStudiebewijzenAfdrukkenForm"),
                                  S("TDKOPVForm"), S("TDKOLeerlingenZonderLeerkrachtForm"),
