@@ -73,3 +73,13 @@ TDKOBrowseLeerlingInstellingenForm::TDKOBrowseLeerlingInstellingenForm(QWidget* 
 {
     SetCaption(S("Steekkaart overzicht LL instellingen DKO"));
 }
+
+TDKOBrowseSelectieInstellingenForm::TDKOBrowseSelectieInstellingenForm(QWidget* parent)
+    : TDKOBrowseInstellingenForm(parent)
+{
+    SetCaption(S("Steekkaart overzicht selectie instellingen DKO"));
+    AddFormLink(S("Modellen aanwezigheidslijsten"), S("Modellen aanwezigheidslijsten"),
+                S("TDKOModellenAanwezigheidslijstenForm"));
+    AddFormLink(S("Aanwezigheidslijsten"), S("Aanwezigheidslijsten"), S("TDKOAanwezigheidslijstenForm"));
+    ShowLinkBar();
+}

@@ -50,3 +50,12 @@ class TDKOBrowseLeerlingInstellingenForm : public TDKOBrowseInstellingenForm
 public:
     explicit TDKOBrowseLeerlingInstellingenForm(QWidget* parent = nullptr);
 };
+
+// "Steekkaart overzicht selectie instellingen DKO": the institution list of
+// the attendance lists and the lesson moves; no behaviour of its own.
+class TDKOBrowseSelectieInstellingenForm : public TDKOBrowseInstellingenForm
+{
+    QUMO_FORM_CLASS(TDKOBrowseSelectieInstellingenForm)
+public:
+    explicit TDKOBrowseSelectieInstellingenForm(QWidget* parent = nullptr);
+};

@@ -150,6 +150,7 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOKlasOverdrachtForm|module|Schoolstructuur|DKO Hulpschermen|Overzetten DKO klassen"),
                            S("TDKOBrowseLeerlingInstellingenForm|module||"),
                            S("TDKOBrowseZerozuInstellingenForm|module||"), S("TDKOLeerlingenForm|module||"),
+                           S("TDKOBrowseSelectieInstellingenForm|module||"),
                            S("TDKOBrowseKlassenForm|module||"), S("TDKOBrowseVakkenForm|module||"),
                            S("TDKOLeerlingFicheForm|module||"), S("TDKOLeerlingGezinForm|module||"),
                            S("TDKOInuitForm|module||"),
@@ -195,6 +196,7 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOLeerlingenZonderLeerkrachtForm|module|DKO|Hulpschermen|Leerlingen zonder "
                              "leerkracht"),
                            S("TDKOCheckLeerlingGSMNummerForm|module|DKO|Hulpschermen|GSM nummers nakijken"),
+                           S("TDKOBrowseLesverplaatsingenForm|module|DKO|Hulpschermen|Lesverplaatsingen"),
                            S("TDiscimusDKOSyncForm|module|DKO|Discimus|Discimus DKO Synchronisatie"),
                            S("TLeerlingUitDiscimusDKOWizardForm|module|DKO|Discimus|Leerling verwijderen uit "
                              "Discimus DKO"),
@@ -205,13 +207,15 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TLeerlingTerugzendingForm|module|DKO|Zerozu|Terugzending rijksregisternummers verwerken"),
                            S("TDKOGemaakteTellingenForm|module|DKO|Zerozu|Zerozu Overzicht gemaakte tellingen"),
                            S("TDKOLeerlingVerificatieForm|module|DKO|Verificatie|Verificatie leerlingen"),
+                           S("TDKOBrowseLesverplaatsingenVerificatieForm|module|DKO|Verificatie|Lesverplaatsingen"),
                            S("TDKOVakkenGroepenForm|form||E&xtra|DKO Gegevens|Vakkengroepen"),
                            S("TDKOCriteriaForm|form||E&xtra|DKO Gegevens|Criteria"),
                            S("TDKOAGConcordantieForm|form||E&xtra|DKO Gegevens|Concordantie administratieve groepen"),
                            S("TDKOVervolgADMGroepenForm|form||E&xtra|DKO Gegevens|Vervolg administratieve groepen"),
                            S("TDKOVakkengroepDetailsForm|module||"),
                            S("TDKOBrowseVerificatieInstellingenForm|module||"),
-                           S("TDKOLeerlingVerledenForm|dialog||"), S("TDKOLeerlingVTStatuutForm|module||"),
+                           S("TDKOLeerlingVerledenForm|dialog||"), S("TDKOLesverplaatsingenForm|module||"),
+                           S("TDKOLeerlingVTStatuutForm|module||"),
                            S("TDKOAfdrukLeegStudiebewijsForm|module|DKO|Punten en studiebewijzen "
                              "administratie|Lege studiebewijzen afdrukken"),
                            // after the table: the dialog the pupil file opens
@@ -242,11 +246,12 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                                  S("TDKOIngavePuntenPerLeerkrachtForm"), S("TDKOLeerlingenZonderPuntenForm"),
                                  S("TDKOStudiebewijzenInGroepForm"), S("TDKOStudiebewijzenAfdrukkenForm"),
                                  S("TDKOPVForm"), S("TDKOLeerlingenZonderLeerkrachtForm"),
-                                 S("TDKOCheckLeerlingGSMNummerForm"),
+                                 S("TDKOCheckLeerlingGSMNummerForm"), S("TDKOBrowseLesverplaatsingenForm"),
                                  S("TDiscimusDKOSyncForm"), S("TLeerlingUitDiscimusDKOWizardForm"),
                                  S("TDiscimusDKORPDubbeleInsForm"), S("TDKOControleFinancForm"),
                                  S("TDKOStatistiekForm"), S("TTellingDKOZendingForm"), S("TLeerlingTerugzendingForm"),
                                  S("TDKOGemaakteTellingenForm"), S("TDKOLeerlingVerificatieForm"),
+                                 S("TDKOBrowseLesverplaatsingenVerificatieForm"),
                                  S("TDKOVakkenGroepenForm"), S("TDKOCriteriaForm"),
                                  S("TDKOAGConcordantieForm"), S("TDKOVervolgADMGroepenForm"),
                                  S("TDKOAfdrukLeegStudiebewijsForm")}));
