@@ -110,7 +110,11 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     FMoves->SetChangedOnField(S("DLV_VERANDERDOP"));
     FMoves->AddCalcField(S("DLV_STATUS_OMSCHRIJVING"), TFieldType::ftString, 20);
     FMoves->AddCalcField(S("DLVD_LANGEDATUM"), TFieldType::ftString, 40);
+    FMoves->AddCalcField(S("DLVD_UREN"), TFieldType::ftString, 20);
     FMoves->OnCalcFields = [](TDataSet& dataSet) {
+        dataSet.FieldByName(S("DLVD_UREN"))
+            ->SetAsString(TijdVan(dataSet.FieldByName(S("DLVD_VANUUR"))).toString(S("hh:mm")) + S(" - ")
+                          + TijdVan(dataSet.FieldByName(S("DLVD_TOTUUR"))).toString(S("hh:mm")));
         dataSet.FieldByName(S("DLV_STATUS_OMSCHRIJVING"))
             ->SetAsString(Dkolesverplaatsingregels::StatusTekst(dataSet.FieldByName(S("DLV_STATUS"))->AsInteger()));
         dataSet.FieldByName(S("DLVD_LANGEDATUM"))
@@ -155,7 +159,11 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     FNaar->SetChangedOnField(S("DLVD_VERANDERDOP"));
     FNaar->SetMasterdataSource(FDSMoves, S("DLV_ID"));
     FNaar->AddCalcField(S("DLVD_LANGEDATUM"), TFieldType::ftString, 40);
+    FNaar->AddCalcField(S("DLVD_UREN"), TFieldType::ftString, 20);
     FNaar->OnCalcFields = [](TDataSet& dataSet) {
+        dataSet.FieldByName(S("DLVD_UREN"))
+            ->SetAsString(TijdVan(dataSet.FieldByName(S("DLVD_VANUUR"))).toString(S("hh:mm")) + S(" - ")
+                          + TijdVan(dataSet.FieldByName(S("DLVD_TOTUUR"))).toString(S("hh:mm")));
         dataSet.FieldByName(S("DLVD_LANGEDATUM"))
             ->SetAsString(Dkolesverplaatsingregels::LangeDatum(dataSet.FieldByName(S("DLVD_DATUM"))->AsDate()));
     };
@@ -681,6 +689,12 @@ QString TDKOLesverplaatsingenForm::GetReportFileName(const QString& reportName)
     Appqumoglue::MaybeInitAppPrint();
     TPrintManager* manager = Printmanager::PrintManager();
     return manager ? manager->ReportFileOrShipped(fileName, S(":/artscourses/structure/reports")) : fileName;
+}
+
+QList<TDataSet*> TDKOLesverplaatsingenForm::ExtraReportDataSets() const
+{
+    // The request form and the letter list the "naar" moments.
+    return {FNaar};
 }
 
 void TDKOLesverplaatsingenForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)

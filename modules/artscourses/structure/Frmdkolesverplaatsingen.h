@@ -63,6 +63,7 @@ protected:
     QString GetReportFileName(const QString& reportName) override;
     void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
     void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    QList<TDataSet*> ExtraReportDataSets() const override;
 
 private:
     void OpenLijsten();

@@ -178,6 +178,20 @@ TEST_F(DkolesverplaatsingenTest, TheTeachersMovesFromTheStaffListWithTheMailButt
     ASSERT_NO_THROW(form->AAlleJaren()->trigger());
     EXPECT_EQ(form->JaarTitel()->text(), S("Alle lesverplaatsingen"));
     EXPECT_FALSE(moves.Filtered());
+
+    // The request form of the move.
+    ASSERT_TRUE(moves.Locate(S("DLV_ID"), 32701));
+    EXPECT_EQ(form->CDSNaar()->RecordCount(), 1);
+    QStringList params;
+    form->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(S("aanvraag.pdf"));
+    form->ReportExport(S("Aanvraagformulier"), S("PDF"), pdf, false);
+    const QString tekst = Pdftext::Text(pdf);
+    for (const char* verwacht : {"Aanvraag lesverplaatsing", "Lesverplaatsing 32701", "woensdag 7 oktober 2026",
+                                 "Tentoonstelling", "zaterdag 10 oktober 2026"})
+        EXPECT_TRUE(tekst.contains(S(verwacht))) << verwacht << ": " << tekst.toStdString();
+    EXPECT_TRUE(params.contains(S("dlv_id=32701"))) << params.join(u'|').toStdString();
 }
 
 TEST_F(DkolesverplaatsingenTest, TheNaarMomentsAskBeyondFourteenDaysAndAWholeGroupNeedsAllHours)
