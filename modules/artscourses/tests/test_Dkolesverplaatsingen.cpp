@@ -321,6 +321,19 @@ TEST_F(DkolesverplaatsingenTest, TheRefusedMovesTeacherMailCarriesTheMotivation)
     EXPECT_TRUE(mails.first().value(S("plain")).toString().contains(S("Motivering: Geen lokaal vrij")));
 }
 
+TEST_F(DkolesverplaatsingenTest, AMasterWithoutAStaffMemberIsRefused)
+{
+    TQumoClientDataSet jaren(S("DSPSelectSJ"), FServer.Connection());
+    jaren.Open();
+    TDataSource bron(&jaren);
+    try {
+        Mgrdock::NewQumoForm(nullptr, TDKOLesverplaatsingenForm::StaticClassName(), &bron);
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Personeelslid niet gevonden");
+    }
+}
+
 TEST_F(DkolesverplaatsingenTest, WithoutAMailServerNothingIsSent)
 {
     auto* form = Open();
