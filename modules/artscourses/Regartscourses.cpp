@@ -19,6 +19,9 @@
 #include "Frmdkoafdrukleegstudiebewijs.h"
 #include "Frmdkoklas.h"
 #include "Frmdkoklassengroep.h"
+#include "Frmdkoklasherverdelen.h"
+#include "Frmdkoklasoverdracht.h"
+#include "Frmdkolesverplaatsingen.h"
 #include "Frmingadmgroep.h"
 #include "Frmdkovervolgadmgroepen.h"
 #include "Frmdkoagconcordantie.h"
@@ -246,6 +249,16 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOKlasNDForm>());
     add(FormClass<TDKOKlasForm>());
     add(FormClass<TDKOKlassenGroepForm>());
+    // Moving pupils between classes of a year and copying classes into
+    // another year.
+    add(FormClass<TDKOKlasHerverdelenForm>());
+    add(FormClass<TDKOKlasOverdrachtForm>());
+    // The teachers' lesson moves, their lists and the institution list they
+    // open beside.
+    add(FormClass<TDKOBrowseSelectieInstellingenForm>());
+    add(FormClass<TDKOLesverplaatsingenForm>());
+    add(FormClass<TDKOBrowseLesverplaatsingenForm>());
+    add(FormClass<TDKOBrowseLesverplaatsingenVerificatieForm>());
     // The administrative groups: organised under the old decree, their
     // follow-up groups and the concordance; the organised training offer
     // of the new decree; the capacities and the count of the pupils against

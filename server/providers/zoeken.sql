@@ -112,7 +112,7 @@ ORDER BY PS_NAAMSORT, PS_VOORNAAMSORT, PS_ID
 -- The service contracts of a staff member with their school and institution.
 -- provider: DSPSelectDienstVerband
 -- params: PS_ID integer
--- rights: TDiensverbandSelectionInputForm|TPSExternDocumentForm
+-- rights: TDiensverbandSelectionInputForm|TPSExternDocumentForm|TDKOLesverplaatsingenForm
 SELECT DV_ID, SC_ID, IS_ID, DV_VAN, DV_TOT, IS_CODE, IS_NAAMGEBRUIKER, SC_INSTELLINGSNUMMER, SC_NAAM
 FROM DIENSTVERBAND
 LEFT JOIN INSTELLING ON IS_ID = DV_INSTELLING_FK

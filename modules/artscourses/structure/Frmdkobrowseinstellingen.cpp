@@ -80,3 +80,13 @@ TDKOBrowseInstellingenPSForm::TDKOBrowseInstellingenPSForm(QWidget* parent) : TD
     SetTabCaption(S("Instellingen DKO"));
     SetGroup(S("DKO Personeel"));
 }
+
+TDKOBrowseSelectieInstellingenForm::TDKOBrowseSelectieInstellingenForm(QWidget* parent)
+    : TDKOBrowseInstellingenForm(parent)
+{
+    SetCaption(S("Steekkaart overzicht selectie instellingen DKO"));
+    AddFormLink(S("Modellen aanwezigheidslijsten"), S("Modellen aanwezigheidslijsten"),
+                S("TDKOModellenAanwezigheidslijstenForm"));
+    AddFormLink(S("Aanwezigheidslijsten"), S("Aanwezigheidslijsten"), S("TDKOAanwezigheidslijstenForm"));
+    ShowLinkBar();
+}

@@ -59,3 +59,12 @@ class TDKOBrowseInstellingenPSForm : public TDKOInstellingenBrowseBaseForm
 public:
     explicit TDKOBrowseInstellingenPSForm(QWidget* parent = nullptr);
 };
+
+// "Steekkaart overzicht selectie instellingen DKO": the institution list of
+// the attendance lists and the lesson moves; no behaviour of its own.
+class TDKOBrowseSelectieInstellingenForm : public TDKOBrowseInstellingenForm
+{
+    QUMO_FORM_CLASS(TDKOBrowseSelectieInstellingenForm)
+public:
+    explicit TDKOBrowseSelectieInstellingenForm(QWidget* parent = nullptr);
+};

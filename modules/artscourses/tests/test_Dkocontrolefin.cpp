@@ -428,4 +428,72 @@ TEST_F(DkocontrolefinTest, ThePrintListsTheEnrolmentsWithoutCourseWithItsParamet
         EXPECT_TRUE(params.contains(param)) << param.toStdString();
 }
 
+// The demo school as it is: the count of 1 October 2025.
+class DkocontrolefindemoTest : public TModuleTest
+{
+protected:
+    DkocontrolefindemoTest() : TModuleTest("DkocontrolefindemoTest") {}
+
+    void SetUp() override
+    {
+        TModuleTest::SetUp();
+        Adminprefs::VoorkeurInstelling() = cKunstacademie;
+        Dkocontrolefinjobs::RegisterDkocontrolefinJobs(FServer.Server());
+        LoadModule("artscourses");
+    }
+
+    void TearDown() override
+    {
+        QList<QPointer<TQumoForm>> open;
+        for (TQumoForm* form : FormManager().OpenForms())
+            open << form;
+        for (const QPointer<TQumoForm>& form : std::as_const(open))
+            delete form.data();
+        TModuleTest::TearDown();
+    }
+};
+
+TEST_F(DkocontrolefindemoTest, TheDemoSchoolsCountsFindTheEnrolmentWithoutOptionsAndTheCodeThatDoesNotFit)
+{
+    auto* form = OpenFromMenu<TDKOControleFinancForm>();
+    ASSERT_NE(form, nullptr);
+    form->LEInstelling()->SetLookupID(cKunstacademie);
+    // Pupil, enrolment, option and, in step 3, the proposed code.
+    const auto gevonden = [form](int groepering) {
+        form->CBKeuze()->setCurrentIndex(groepering);
+        QStringList rows;
+        TDataSet& ds = *form->CDSControle();
+        for (ds.First(); !ds.Eof(); ds.Next())
+            rows << S("%1|%2|%3|%4").arg(ds.FieldByName(S("LL_VOORNAAM"))->AsString(), ds.FieldByName(S("IU_ID"))->AsString(),
+                                         ds.FieldByName(S("DKV_ID"))->AsString(),
+                                         form->Stap() == 3 ? ds.FieldByName(S("J_SHORTTEXT2"))->AsString() : QString());
+        rows.sort();
+        return rows;
+    };
+    const struct
+    {
+        const char* Jaar;
+        int Stap;
+        int Groepering;
+        QStringList Rijen;
+    } cases[] = {
+        // Ella's enrolment of 2025 kept no options and no payments.
+        {"2025", 1, 0, {S("Ella|14011||")}},
+        // Warre's dance of this year is coded "02" though not fully paid on
+        // the count date.
+        {"2026", 3, 0, {S("Warre|14002|14002|01")}},
+    };
+    for (const auto& c : cases) {
+        form->LESchooljaar()->SetLookupID(
+            Value(S("SELECT SJ_ID FROM SCHOOLJAAR WHERE SJ_CODE = '%1'").arg(S(c.Jaar))).toInt());
+        ASSERT_EQ(form->Datum(), QDate(S(c.Jaar).toInt(), 10, 1));
+        form->RBStap(c.Stap)->setChecked(true);
+        form->APrepare()->trigger();
+        ASSERT_TRUE(form->CDSControle()->Active()) << c.Stap << ": " << FDialogs.Texts().join(u'|').toStdString();
+        const QStringList rijen = gevonden(c.Groepering);
+        EXPECT_EQ(rijen, c.Rijen) << c.Stap << ": " << rijen.join(u',').toStdString();
+        form->AClear()->trigger();
+    }
+}
+
 } // namespace

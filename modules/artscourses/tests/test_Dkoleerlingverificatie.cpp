@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -197,6 +198,56 @@ TEST_F(DkoleerlingverificatieTest, TheSelectionJobGetsTheCriteriaAndListsEachOpt
                  std::exception);
 }
 
+TEST_F(DkoleerlingverificatieTest, TheLessonDayAndTimesSelectOnTheLinesOwnMomentsOrElseTheClasss)
+{
+    auto* form = OpenEnOphalen();
+    ASSERT_NE(form, nullptr);
+    auto* dag = form->findChild<QComboBox*>(S("ELesdag"));
+    auto* van = form->findChild<QLineEdit*>(S("ELesVan"));
+    auto* tot = form->findChild<QLineEdit*>(S("ELesTot"));
+    ASSERT_TRUE(dag && van && tot);
+    // Kobe's line has its own Tuesday lesson, which hides its class's
+    // Wednesday; Hanne's line has only the class's Wednesday 13:30-15:10.
+    const struct
+    {
+        int Dag;
+        const char* Van;
+        const char* Tot;
+        QStringList Leerlingen;
+    } cases[] = {
+        {2, "", "", {S("18")}},
+        {3, "", "", {S("17")}},
+        {3, "13:00", "16:00", {S("17")}},
+        {3, "13:30", "15:10", {S("17")}},
+        {3, "14:00", "", {}},
+        {3, "", "15:00", {}},
+        {2, "16:00", "19:00", {S("18")}},
+        {1, "", "", {}},
+    };
+    for (const auto& c : cases) {
+        dag->setCurrentIndex(c.Dag - 1);
+        van->setText(S(c.Van));
+        tot->setText(S(c.Tot));
+        form->findChild<QAction*>(S("AOphalen"))->trigger();
+        const QVariantList data = form->JobData();
+        EXPECT_EQ(data.at(13), QVariant(c.Dag));
+        const QTime vanaf = QTime::fromString(S(c.Van), S("hh:mm"));
+        EXPECT_DOUBLE_EQ(data.at(14).toDouble(), vanaf.isValid() ? vanaf.msecsSinceStartOfDay() / 86400000.0 : 0.0)
+            << c.Dag << " " << c.Van;
+        EXPECT_EQ(Rows(S("SELECT J_INTEGER1 FROM JOBDATA WHERE J_JOBID = %1 AND J_JOBTYPE = 229 "
+                         "AND J_INTEGER1 IN (17, 18) ORDER BY J_INTEGER1").arg(form->JobID())),
+                  c.Leerlingen)
+            << c.Dag << " " << c.Van << "-" << c.Tot;
+    }
+    // No lesson day: -1, and the times do not count.
+    dag->setCurrentIndex(-1);
+    form->findChild<QAction*>(S("AOphalen"))->trigger();
+    EXPECT_EQ(form->JobData().at(13), QVariant(-1));
+    EXPECT_EQ(Rows(S("SELECT J_INTEGER1 FROM JOBDATA WHERE J_JOBID = %1 AND J_INTEGER1 IN (17, 18) "
+                     "ORDER BY J_INTEGER1").arg(form->JobID())),
+              (QStringList{S("17"), S("18")}));
+}
+
 TEST_F(DkoleerlingverificatieTest, SigningRestampingAndRemovingTheParaf)
 {
     auto* form = OpenEnOphalen();
@@ -317,18 +368,13 @@ TEST_F(DkokastdocverificatieTest, TheDocumentsScreenListsOnlyThePupilsDocumentsO
 {
     auto* form = OpenEnOphalen();
     ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(Naar(form, 32591));
-    // No cabinet for the screen: nothing, not even documents without a cabinet.
-    auto* leeg = dynamic_cast<TDKOLeerlingKastDocVerificatieForm*>(form->OpenFormLink(S("Kastdocumenten")));
-    ASSERT_NE(leeg, nullptr);
-    EXPECT_TRUE(leeg->Frames().isEmpty());
-    delete leeg;
-
+    // The demo shows the pupils' documents (cabinet 3) on this screen: Kobe's
+    // attest and Hanne's there, and Kobe's in a cabinet the screen does not
+    // show.
     Exec(S("INSERT INTO KAST (K_ID, K_CODE, K_NAAM, K_LINKTABEL, K_LINKVELD) VALUES "
-           "(32591, 'DKOVER', 'Verificatie', 'LEERLING', 'LL_ID'), (32592, 'ANDER', 'Andere kast', 'LEERLING', 'LL_ID')"));
-    Exec(S("INSERT INTO KASTSCHERM (S_ID, S_KAST_FK, S_SCHERM) VALUES (32591, 32591, 'TDKOLeerlingKastDocVerificatieForm')"));
-    Exec(S("INSERT INTO DOCUMENTEN (D_ID, D_KAST_FK, D_BRON_FK, D_NAAM) VALUES (32591, 32591, %1, 'attest.pdf'), "
-           "(32592, 32591, %2, 'van Hanne.pdf'), (32593, 32592, %1, 'andere kast.pdf')").arg(cKobe).arg(cHanne));
+           "(32592, 'ANDER', 'Andere kast', 'LEERLING', 'LL_ID')"));
+    Exec(S("INSERT INTO DOCUMENTEN (D_ID, D_KAST_FK, D_BRON_FK, D_NAAM) VALUES (32595, 3, %1, 'attest.pdf'), "
+           "(32592, 3, %2, 'van Hanne.pdf'), (32593, 32592, %1, 'andere kast.pdf')").arg(cKobe).arg(cHanne));
     form->CDSSelectie->Refresh();
     ASSERT_TRUE(Naar(form, 32591));
     EXPECT_EQ(form->CDSSelectie->FieldByName(S("LL_COUNTKASTDOCDKV"))->AsInteger(), 1);
@@ -352,6 +398,52 @@ TEST_F(DkokastdocverificatieTest, TheDocumentsScreenListsOnlyThePupilsDocumentsO
     EXPECT_EQ(docs->Voortgang()->value(), 41);
     docs->Voortgangsstap(int(TDocumentsProgress::dpEnd), 0);
     EXPECT_EQ(docs->Voortgang()->value(), 0);
+    delete docs;
+
+    // No cabinet for the screen: nothing, not even the documents without one.
+    Exec(S("DELETE FROM KASTSCHERM WHERE S_SCHERM = 'TDKOLeerlingKastDocVerificatieForm'"));
+    Mgrdocument::DocumentManager().SetConnection(FServer.Connection());
+    auto* leeg = dynamic_cast<TDKOLeerlingKastDocVerificatieForm*>(form->OpenFormLink(S("Kastdocumenten")));
+    ASSERT_NE(leeg, nullptr);
+    EXPECT_TRUE(leeg->Frames().isEmpty());
+    delete leeg;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DkokastdocverificatieTest, TheDemoSchoolsVerificationsOfOctoberAndFebruaryAndTheAttestInTheCabinet)
+{
+    // February of the demo's work year 2026.
+    Adminprefs::WerkDatum() = QDateTime(QDate(2027, 2, 1), QTime(9, 0));
+    auto* form = OpenEnOphalen();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->MomentIndex(), 1);
+    // Ella's piano, signed for February, with her attest.
+    ASSERT_TRUE(Naar(form, 14001));
+    EXPECT_EQ(form->CDSSelectie->FieldByName(S("LL_VOORNAAM"))->AsString(), S("Ella"));
+    ASSERT_TRUE(form->AAGVerificatie()->isEnabled());
+    form->AAGVerificatie()->trigger();
+    EXPECT_EQ(form->CDSSelectie->FieldByName(S("Verified2"))->AsString(), S("+"));
+    EXPECT_EQ(form->CDSSelectie->FieldByName(S("Redenwijziging2"))->AsString(), S("00"));
+    EXPECT_EQ(form->CDSSelectie->FieldByName(S("LL_COUNTKASTDOCDKV"))->AsInteger(), 1);
+    auto* docs = dynamic_cast<TDKOLeerlingKastDocVerificatieForm*>(form->OpenFormLink(S("Kastdocumenten")));
+    ASSERT_NE(docs, nullptr);
+    ASSERT_EQ(docs->Frames().size(), 1);
+    ASSERT_EQ(docs->Frames().first()->Count(), 1);
+    EXPECT_EQ(docs->Frames().first()->Document(0)->GetNaam(), S("Attest andere academie"));
+    delete docs;
+
+    // Warre's dance, added to the selection, is verified in October only.
+    form->findChild<TQumoLookupEdit*>(S("EDomein"))->SetLookupID(7702);
+    form->findChild<QCheckBox*>(S("CBClearData"))->setChecked(true);
+    form->findChild<QAction*>(S("AOphalen"))->trigger();
+    ASSERT_TRUE(Naar(form, 14001));
+    ASSERT_TRUE(Naar(form, 14002)) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_EQ(form->CDSSelectie->FieldByName(S("Verified1"))->AsString(), S("+"));
+    EXPECT_EQ(form->CDSSelectie->FieldByName(S("Redenwijziging1"))->AsString(), S("00"));
+    EXPECT_EQ(form->CDSSelectie->FieldByName(S("Verified2"))->AsString(), S("-"));
 }
 
 } // namespace

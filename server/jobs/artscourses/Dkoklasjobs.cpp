@@ -12,6 +12,10 @@ namespace Dkoklasjobs {
 namespace {
 
 constexpr auto cKlasRights = "TDKOKlasNDForm|TDKOKlasForm";
+constexpr auto cHerverdelenRights = "TDKOKlasHerverdelenForm";
+constexpr auto cOverdrachtRights = "TDKOKlasOverdrachtForm";
+// KL_DKOFLAGS: the class was copied into another school year.
+constexpr int cOvergezet = 1 << 19;
 constexpr auto cVakkengroepenRights = "TDKOVakkenGroepenForm";
 
 struct TKlas
@@ -48,9 +52,145 @@ TKlas LeesKlas(TEmbeddedSession& session, qint64 klas)
     return result;
 }
 
+// The move form of job 228: [target class, the option ids as comma text,
+// option bits, source class]. The course lines of those options in the
+// source class go to the target class and take from it what the bits say.
+void VerplaatsLijnen(TEmbeddedSession& session, const QVariantList& data)
+{
+    session.RequireRight(S(cHerverdelenRights), urEdit);
+    bool ok = false;
+    const qint64 naar = data.at(0).toLongLong(&ok);
+    if (!ok)
+        Builtinjobs::RaiseBadJobData(JobDKOLeerlingVakken);
+    const int opties = data.at(2).toInt(&ok);
+    if (!ok)
+        Builtinjobs::RaiseBadJobData(JobDKOLeerlingVakken);
+    const qint64 van = data.at(3).toLongLong(&ok);
+    if (!ok)
+        Builtinjobs::RaiseBadJobData(JobDKOLeerlingVakken);
+    const QList<qint64> opleidingen = IdsUitTekst(data.at(1).toString());
+    const TKlas klas = LeesKlas(session, naar);
+    LeesKlas(session, van);
+
+    QStringList sets{S("DKB_KLAS_FK = :NAAR")};
+    TParamValues waarden{{S("NAAR"), naar}};
+    const auto zet = [&](int bit, const char* kolom, const char* naam, const QVariant& waarde) {
+        if ((opties & bit) == 0)
+            return;
+        sets << S("%1 = :%2").arg(S(kolom), S(naam));
+        waarden.append({S(naam), waarde});
+    };
+    zet(kvLeerkracht, "DKB_LEERKRACHT_FK", "PS", klas.Titularis);
+    zet(kvVak, "DKB_INGERICHTVAK_FK", "IV", klas.IngVak);
+    zet(kvVak, "DKB_OFFICIEELVAK_FK", "OV", klas.OffVak);
+    zet(kvMaxLeraar, "DKB_MAXLERAAR", "ML", klas.MaxLeraar);
+    zet(kvMaxJury, "DKB_MAXJURY", "MJ", klas.MaxJury);
+    zet(kvFrequentie, "DKB_FREQUENTIE_FKP", "FR", klas.Frequentie);
+    zet(kvLestijden, "DKB_LESTIJDEN", "LT", klas.Lestijden);
+    zet(kvVestigingsplaats, "DKB_VESTIGINGSPLAATS_FK", "VP", klas.Vestigingsplaats);
+    for (const qint64 dkv : opleidingen) {
+        TParamValues params = waarden;
+        params.append({S("DKV"), dkv});
+        params.append({S("VAN"), van});
+        session.Exec(S("UPDATE DKOLOOPBAAN SET %1, DKB_VERANDERDDOOR = :QUMO_USER, DKB_VERANDERDOP = :QUMO_NOW "
+                       "WHERE DKB_DKOVERIFICATIE_FK = :DKV AND DKB_KLAS_FK = :VAN")
+                         .arg(sets.join(S(", "))),
+                     params);
+    }
+}
+
+// Job 231: [institution, target school year, class ids as comma text,
+// teachers, lesson moments]. Each class of the institution is copied into
+// the target year with its organised subjects (and its teacher and lesson
+// moments when asked) and marked as copied; a class whose code the target
+// year already has is refused, and nothing is copied then.
+TJobResult OverdrachtKlassen(TEmbeddedSession& session, int, const QVariant& jobData)
+{
+    const QVariantList data = jobData.toList();
+    if (data.size() != 5)
+        Builtinjobs::RaiseBadJobData(JobDKOOverdrachtKlassen);
+    session.RequireRight(S(cOverdrachtRights), urInsert);
+    const int instelling = Builtinjobs::JobInt(data, 0, JobDKOOverdrachtKlassen);
+    const int jaar = Builtinjobs::JobInt(data, 1, JobDKOOverdrachtKlassen);
+    const bool leerkrachten = data.at(3).toBool();
+    const bool lesmomenten = data.at(4).toBool();
+    QList<qint64> klassen;
+    for (const QString& deel : data.at(2).toString().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        klassen << deel.trimmed().toLongLong(&ok);
+        if (!ok)
+            Builtinjobs::RaiseBadJobData(JobDKOOverdrachtKlassen);
+    }
+    QSqlQuery bestaat = session.Exec(S("SELECT COUNT(*) FROM SCHOOLJAAR WHERE SJ_ID = :SJ"), {{S("SJ"), jaar}});
+    if (!bestaat.next() || bestaat.value(0).toInt() == 0)
+        Qumoutils::RaiseServerError(S("Schooljaar %d bestaat niet."), {jaar});
+    const QString kolommen =
+        S("KL_CODE, KL_OMSCHRIJVING, KL_VESTIGINGSPLAATS_FK, KL_LOKAAL_FK, KL_MAXLEERLINGEN, KL_MAXLEERLINGENOIP, "
+          "KL_VRIJVELD1, KL_VRIJVELD2, KL_VRIJVELD3, KL_VRIJVELD4, KL_VRIJVELD5, KL_VRIJPARAM1_FKP, "
+          "KL_VRIJPARAM2_FKP, KL_VRIJPARAM3_FKP, KL_VRIJPARAM4_FKP, KL_VRIJPARAM5_FKP, KL_FLAGS, KL_DKOFLAGSND, "
+          "KL_PUNTENMAX, KL_JURYMAX, KL_LESTIJDEN, KL_FREQUENTIE_FKP, KL_DKOSECTIE_FKP, KL_DKOOPTIEFILTER_FKP, "
+          "KL_DKOONDFILTER_FKP, KL_DKOLEERTRAJECT_FKP, KL_DKOSTUDIERICHTING_FKP, KL_LEEFTIJDVAN, KL_LEEFTIJDTOT");
+    for (const qint64 klas : std::as_const(klassen)) {
+        QSqlQuery bron = session.Exec(S("SELECT KL_CODE, KL_SCHOOLJAAR_FK FROM KLAS WHERE KL_ID = :KL AND "
+                                        "KL_INSTELLING_FK = :IS"),
+                                      {{S("KL"), klas}, {S("IS"), instelling}});
+        if (!bron.next())
+            Qumoutils::RaiseServerError(S("Klas %d bestaat niet."), {int(klas)});
+        const QString code = bron.value(0).toString();
+        if (bron.value(1).toInt() == jaar)
+            Qumoutils::RaiseServerError(S("Klas %s is van het schooljaar zelf."), {code});
+        QSqlQuery dubbel = session.Exec(S("SELECT COUNT(*) FROM KLAS WHERE KL_INSTELLING_FK = :IS AND "
+                                          "KL_SCHOOLJAAR_FK = :SJ AND KL_CODE = :CODE"),
+                                        {{S("IS"), instelling}, {S("SJ"), jaar}, {S("CODE"), code}});
+        if (dubbel.next() && dubbel.value(0).toInt() > 0)
+            Qumoutils::RaiseServerError(S("Klas is reeds overgezet"));
+        const qint64 nieuw = session.NextGeneratorValue(S("GEN_KLAS"));
+        session.Exec(S("INSERT INTO KLAS (KL_ID, KL_INSTELLING_FK, KL_SCHOOLJAAR_FK, KL_TITULARIS_FK, KL_DKOFLAGS, %1, "
+                       "KL_VERANDERDDOOR, KL_VERANDERDOP) SELECT :NIEUW, KL_INSTELLING_FK, :SJ, %2, "
+                       "COALESCE(KL_DKOFLAGS, 0) - (COALESCE(KL_DKOFLAGS, 0) & :OVERGEZET), %1, :QUMO_USER, :QUMO_NOW FROM KLAS WHERE KL_ID = :KL")
+                         .arg(kolommen, leerkrachten ? S("KL_TITULARIS_FK") : S("NULL")),
+                     {{S("NIEUW"), nieuw}, {S("SJ"), jaar}, {S("OVERGEZET"), cOvergezet}, {S("KL"), klas}});
+        QSqlQuery vakken = session.Exec(S("SELECT KIV_INGVAK_FK FROM KLASINGVAK WHERE KIV_KLAS_FK = :KL ORDER BY KIV_ID"),
+                                        {{S("KL"), klas}});
+        QList<QVariant> ingvakken;
+        while (vakken.next())
+            ingvakken << vakken.value(0);
+        for (const QVariant& vak : std::as_const(ingvakken))
+            session.Exec(S("INSERT INTO KLASINGVAK (KIV_ID, KIV_KLAS_FK, KIV_INGVAK_FK) VALUES (:ID, :KL, :IV)"),
+                         {{S("ID"), session.NextGeneratorValue(S("GEN_KLASINGVAK"))}, {S("KL"), nieuw}, {S("IV"), vak}});
+        if (lesmomenten) {
+            QSqlQuery momenten = session.Exec(
+                S("SELECT DKM_DAG, DKM_VAN, DKM_TOT, DKM_LOKAAL_FK FROM DKOKLASMOMENT WHERE DKM_KLAS_FK = :KL "
+                  "ORDER BY DKM_ID"),
+                {{S("KL"), klas}});
+            QList<QVariantList> rijen;
+            while (momenten.next())
+                rijen << QVariantList{momenten.value(0), momenten.value(1), momenten.value(2), momenten.value(3)};
+            for (const QVariantList& m : std::as_const(rijen))
+                session.Exec(S("INSERT INTO DKOKLASMOMENT (DKM_ID, DKM_KLAS_FK, DKM_DAG, DKM_VAN, DKM_TOT, DKM_LOKAAL_FK, "
+                               "DKM_VERANDERDDOOR, DKM_VERANDERDOP) VALUES (:ID, :KL, :DAG, :VAN, :TOT, :LK, :QUMO_USER, "
+                               ":QUMO_NOW)"),
+                             {{S("ID"), session.NextGeneratorValue(S("GEN_DKOKLASMOMENT"))},
+                              {S("KL"), nieuw},
+                              {S("DAG"), m.at(0)},
+                              {S("VAN"), m.at(1)},
+                              {S("TOT"), m.at(2)},
+                              {S("LK"), m.at(3)}});
+        }
+        session.Exec(S("UPDATE KLAS SET KL_DKOFLAGS = COALESCE(KL_DKOFLAGS, 0) - (COALESCE(KL_DKOFLAGS, 0) & :OVERGEZET) "
+                       "+ :OVERGEZET, KL_VERANDERDDOOR = :QUMO_USER, KL_VERANDERDOP = :QUMO_NOW WHERE KL_ID = :KL"),
+                     {{S("OVERGEZET"), cOvergezet}, {S("KL"), klas}});
+    }
+    return {};
+}
+
 TJobResult LeerlingVakken(TEmbeddedSession& session, int, const QVariant& jobData)
 {
     const QVariantList data = jobData.toList();
+    if (data.size() == 4) {
+        VerplaatsLijnen(session, data);
+        return {};
+    }
     if (data.size() != 5)
         Builtinjobs::RaiseBadJobData(JobDKOLeerlingVakken);
     session.RequireRight(S(cKlasRights), urEdit);
@@ -169,6 +309,13 @@ void RegisterDkoklasJobs(TEmbeddedServer& server)
     vakken.RightsKey = S("*");
     vakken.RunsWithoutJobID = true;
     server.RegisterJobHandler(JobDKOLeerlingVakken, std::move(vakken));
+
+    TServerJobHandler overdracht;
+    overdracht.Execute = &OverdrachtKlassen;
+    overdracht.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
+    overdracht.RightsKey = S("*");
+    overdracht.RunsWithoutJobID = true;
+    server.RegisterJobHandler(JobDKOOverdrachtKlassen, std::move(overdracht));
 
     TServerJobHandler groepen;
     groepen.Execute = &UpdateVakkengroepen;

@@ -28,6 +28,7 @@ namespace Dkoklasjobs {
 
 constexpr int JobDKOLeerlingVakken = 228;
 constexpr int JobUpdateDKOVakkengroepen = 250;
+constexpr int JobDKOOverdrachtKlassen = 231;
 
 // The option bits of job 228.
 enum TKlasToVakOptie : int {

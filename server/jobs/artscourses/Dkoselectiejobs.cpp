@@ -6,9 +6,13 @@
 #include "comn/Qumoutils.h"
 #include "rtl/Literal.h"
 
+#include <QDateTime>
 #include <QSet>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QTime>
+
+#include <cmath>
 
 namespace Dkoselectiejobs {
 
@@ -50,6 +54,75 @@ QString InLijst(const QString& kolom, const QString& prefix, const QList<int>& i
         params.append({naam, ids.at(i)});
     }
     return S(" AND %1 IN (%2)").arg(kolom, namen.join(S(", ")));
+}
+
+// The time of day of a criterion (a fraction of a day, or a date-time) or
+// of a stored lesson moment (a date-time of which the time counts); an
+// invalid time for none. Midnight, sent as 0, means no time.
+QTime TijdVan(const QVariant& value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::QDateTime:
+        return value.toDateTime().time();
+    case QMetaType::QTime:
+        return value.toTime();
+    case QMetaType::QString: {
+        const QString tekst = value.toString();
+        const QDateTime dt = QDateTime::fromString(tekst, Qt::ISODateWithMs);
+        if (dt.isValid())
+            return dt.time();
+        return QTime::fromString(tekst, Qt::ISODateWithMs);
+    }
+    default:
+        break;
+    }
+    bool ok = false;
+    const double fractie = value.toDouble(&ok);
+    if (!ok || fractie <= 0)
+        return {};
+    const double dag = fractie - std::floor(fractie);
+    return QTime::fromMSecsSinceStartOfDay(int(std::lround(dag * 86400000.0)) % 86400000);
+}
+
+// The lesson-day criterion as a condition on a course line: the line has
+// a moment of its own on that day, or, having none of its own, its class
+// has one. With a time from (until) the moment starts at or after it (ends
+// at or before it). The moments are judged here rather than in SQL, as the
+// two databases keep times of day differently.
+QString LesmomentConditie(TEmbeddedSession& session, int dag, const QTime& van, const QTime& tot,
+                          TParamValues& params)
+{
+    const auto past = [&](const QVariant& begin, const QVariant& einde) {
+        const QTime b = TijdVan(begin);
+        const QTime e = TijdVan(einde);
+        if (van.isValid() && (!b.isValid() || b < van))
+            return false;
+        if (tot.isValid() && (!e.isValid() || e > tot))
+            return false;
+        return true;
+    };
+    QList<int> lijnen;
+    QSqlQuery eigen = session.Exec(
+        S("SELECT DLL_DKOLOOPBAAN_FK, DLL_VAN, DLL_TOT FROM DKOLOOPBAANLESMOMENT WHERE DLL_DAG = :DAG"),
+        {{S("DAG"), dag}});
+    while (eigen.next())
+        if (past(eigen.value(1), eigen.value(2)))
+            lijnen << eigen.value(0).toInt();
+    QList<int> klassen;
+    QSqlQuery klas = session.Exec(S("SELECT DKM_KLAS_FK, DKM_VAN, DKM_TOT FROM DKOKLASMOMENT WHERE DKM_DAG = :DAG"),
+                                  {{S("DAG"), dag}});
+    while (klas.next())
+        if (past(klas.value(1), klas.value(2)))
+            klassen << klas.value(0).toInt();
+    QStringList delen;
+    if (!lijnen.isEmpty())
+        delen << InLijst(S("DKB_ID"), S("LM"), lijnen, params).mid(5);
+    if (!klassen.isEmpty())
+        delen << S("(") + InLijst(S("DKB_KLAS_FK"), S("KM"), klassen, params).mid(5)
+                     + S(" AND NOT EXISTS (SELECT 1 FROM DKOLOOPBAANLESMOMENT WHERE DLL_DKOLOOPBAAN_FK = DKB_ID))");
+    if (delen.isEmpty())
+        return S(" AND 1 = 0");
+    return S(" AND (") + delen.join(S(" OR ")) + S(")");
 }
 
 void RequireSelectieRecht(TEmbeddedSession& session)
@@ -116,6 +189,8 @@ QList<TSelectieRij> Selectie(TEmbeddedSession& session, const QVariantList& data
         params.append({naam, id});
     }
     lijn += InLijst(S("DKB_VRIJSTELLING_FKP"), S("VS"), IdLijst(data.at(18)), params);
+    if (const int dag = Int(data, 13); dag >= 1 && dag <= 7)
+        lijn += LesmomentConditie(session, dag, TijdVan(data.at(14)), TijdVan(data.at(15)), params);
     if (!lijn.isEmpty())
         sql += S(" AND EXISTS (SELECT 1 FROM DKOLOOPBAAN WHERE DKB_DKOVERIFICATIE_FK = DKV_ID") + lijn + S(")");
     if (const int korting = Int(data, 20); korting >= 0) {

@@ -12,8 +12,9 @@
 // option enrolment, J_INTEGER4 the arts-school record. With 1 as the third
 // value each pupil comes once (his first option). The rows are added to
 // the job's earlier ones unless the fourth value asks to clear them; an
-// option already listed is not listed twice. Lesson day and times are
-// not judged here: the arts school keeps no lesson moments per course line.
+// option already listed is not listed twice. A lesson day asks for a course
+// line with a lesson moment on that day (its own, or its class's when it
+// has none of its own), within the lesson times when they are given.
 
 #include "serverjobs_export.h"
 

@@ -122,6 +122,7 @@
 #include "artscourses/Dkoinschrijfgeldjobs.h"
 #include "artscourses/Dkoinuitjobs.h"
 #include "artscourses/Dkoklasjobs.h"
+#include "artscourses/Dkolesverplaatsingjobs.h"
 #include "artscourses/Dkouitschrijfjobs.h"
 #include "artscourses/Dkobetalingsoverzichtjobs.h"
 #include "artscourses/Dkocursusjobs.h"
@@ -266,6 +267,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     // The pupils' courses taken over from their class, and the official
     // subject groups of the arts schools.
     Dkoklasjobs::RegisterDkoklasJobs(server);
+    Dkolesverplaatsingjobs::RegisterDkolesverplaatsingJobs(server);
     // The official fee of an arts-school pupil who paid in another academy,
     // and the arts-school part an enrolment takes with it when it goes.
     Dkoinschrijfgeldjobs::RegisterDkoinschrijfgeldJobs(server);

@@ -1,8 +1,10 @@
 -- The verification at the arts school (7702) in the school year 2025: Kobe
 -- verified in October and not in February, with course lines in 2025 (two,
 -- jury points 12.50 over 20 and over 100), 2024 and 2023; Hanne not
--- verified; the reason "00" of the code table of reasons of change.
-INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES (32590, 'DKVRW', '00', 'Geen wijziging');
+-- verified (the reason 00 of the code table of reasons of change comes
+-- with the demo). The line of Kobe of 2025 has a lesson of its own on
+-- Tuesday from 17 h to 18.40 h beside the Wednesday of its class; the line
+-- of Hanne only that of the class (13.30 h to 15.10 h).
 INSERT INTO INUIT (IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, IU_STAMBOEKNUMMER,
                    IU_CARRIERE, IU_FLAGS) VALUES
     (32591, 18, 7702, '2025-09-01', '2026-06-30', '2500018', 6, 0),
@@ -17,9 +19,11 @@ INSERT INTO DKOVERIFICATIE (DKV_ID, DKV_INUIT_FK, DKV_ADMGROEP_FK, DKV_FINANCIER
     (32594, 32594, 7701, 7782, NULL, NULL, 0);
 INSERT INTO DKOLOOPBAAN (DKB_ID, DKB_DKOVERIFICATIE_FK, DKB_VAN, DKB_TOT, DKB_OFFICIEELVAK_FK, DKB_INGERICHTVAK_FK,
                          DKB_LEERKRACHT_FK, DKB_VESTIGINGSPLAATS_FK, DKB_VRIJSTELLING_FKP, DKB_MAXJURY, DKB_PUNTJURY,
-                         DKB_FLAGS) VALUES
-    (32591, 32591, '2025-09-01', '2026-06-30', 7701, 7701, 3, 7702, 7771, 20, 1250, 16),
-    (32592, 32591, '2025-09-08', '2026-06-30', 7702, 7702, 3, 7702, 7771, 0, 1250, 16),
-    (32593, 32592, '2024-09-02', '2025-06-30', 7701, 7701, 3, 7702, 7771, NULL, NULL, 16),
-    (32594, 32593, '2023-09-04', '2024-06-30', 7701, 7701, 3, 7702, 7771, NULL, NULL, 16),
-    (32595, 32594, '2025-09-01', '2026-06-30', 7701, 7701, 3, 7702, 7771, NULL, NULL, 16);
+                         DKB_FLAGS, DKB_KLAS_FK) VALUES
+    (32591, 32591, '2025-09-01', '2026-06-30', 7701, 7701, 3, 7702, 7771, 20, 1250, 16, 17601),
+    (32592, 32591, '2025-09-08', '2026-06-30', 7702, 7702, 3, 7702, 7771, 0, 1250, 16, NULL),
+    (32593, 32592, '2024-09-02', '2025-06-30', 7701, 7701, 3, 7702, 7771, NULL, NULL, 16, NULL),
+    (32594, 32593, '2023-09-04', '2024-06-30', 7701, 7701, 3, 7702, 7771, NULL, NULL, 16, NULL),
+    (32595, 32594, '2025-09-01', '2026-06-30', 7701, 7701, 3, 7702, 7771, NULL, NULL, 16, 17601);
+INSERT INTO DKOLOOPBAANLESMOMENT (DLL_ID, DLL_DKOLOOPBAAN_FK, DLL_DAG, DLL_VAN, DLL_TOT) VALUES
+    (32591, 32591, 2, '1899-12-30T17:00:00.000', '1899-12-30T18:40:00.000');

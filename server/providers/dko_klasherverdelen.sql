@@ -1,0 +1,18 @@
+-- The pupils of an arts-school class: one row per course line in the class,
+-- with the pupil, the enrolment and the administrative group of the
+-- option, and a tick of the screen's own.
+-- provider: DSPDKOKlassikaalInschrijvenLeerlingen
+-- params: KL_ID integer default -1
+-- rights: *
+-- fields: DKB_SELECTED varchar(1), DKB_RESULTAAT varchar(80)
+SELECT DKB_ID, IU_STAMBOEKNUMMER, IU_ID, LL_ID, LL_GEBOORTEDATUM, LL_NAAM, LL_NAAMSORT, LL_VOORNAAM, LL_VOORNAAMSORT,
+       AG_ID, AG_CODE, AG_OMSCHRIJVING, AG_LEERJAAR_FKP, AG_DKOGRAAD_FKP, AG_DKOOPTIE_FKP,
+       AG_DKOOPTIEONDERVERDELING_FKP, AG_DKOSECTIE_FKP, '-' AS DKB_SELECTED, CAST(NULL AS VARCHAR(80)) AS DKB_RESULTAAT,
+       DKV_ID
+FROM DKOLOOPBAAN
+JOIN DKOVERIFICATIE ON DKV_ID = DKB_DKOVERIFICATIE_FK
+JOIN INUIT ON IU_ID = DKV_INUIT_FK
+JOIN LEERLING ON LL_ID = IU_LEERLING_FK
+JOIN ADMGROEP ON AG_ID = DKV_ADMGROEP_FK
+WHERE DKB_KLAS_FK = :KL_ID
+ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, DKB_ID
