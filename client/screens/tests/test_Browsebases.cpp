@@ -223,9 +223,12 @@ TEST_F(BrowseTest, ClassListReopensWithTheNewWorkDateOnANotification)
     QPointer<TBrowseKlassenForm> form = Open<TBrowseKlassenForm>("TBrowseKlassenForm");
     ASSERT_TRUE(form);
     EXPECT_EQ(form->DefaultBrowserForm(), QStringLiteral("TBrowseInstellingenForm"));
-    // With the adult centre's class of that year, which has no site.
-    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSBrowse(), "KL_CODE"), (QStringList{"1A", "1B", "5A", "6A", "R1-ZA"}));
-    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSBrowse(), "VP_CODE"), (QStringList{"10", "10", "30", "30", ""}));
+    // With the arts school's two classes to transfer and the adult centre's
+    // class of that year, which has no site.
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSBrowse(), "KL_CODE"),
+              (QStringList{"1A", "1B", "5A", "6A", "BEELD-1", "GIT-1", "R1-ZA"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*form->CDSBrowse(), "VP_CODE"),
+              (QStringList{"10", "10", "30", "30", "50", "50", ""}));
 
     Adminprefs::WerkDatum() = QDateTime(QDate(2026, 10, 1), QTime(0, 0));
     // Any notification reads the list again, here the work date's.

@@ -167,7 +167,7 @@ TEST_F(DKOSelectieTest, ChoosingTheSchoolFillsTheLookUpsValidOnTheWorkDate)
     // Beside the demo's dance teacher, Thomas Renard's contract ended before.
     EXPECT_EQ(LookupTexts(Lookup(form, "ELeerkracht")), (QStringList{"Van Bogaert Eva", "Coppens Pieter"}))
         << "only contracts in the work year";
-    EXPECT_EQ(LookupTexts(Lookup(form, "EKlas")), (QStringList{"DAN-1", "PIA-A"}));
+    EXPECT_EQ(LookupTexts(Lookup(form, "EKlas")), (QStringList{"BEELD-1", "DAN-1", "GIT-1", "PIA-A"}));
     EXPECT_EQ(LookupTexts(Lookup(form, "EVestiging")), (QStringList{"Kunstlaan", "Filiaal Parkwijk"}));
     EXPECT_EQ(Items(form, "CLBVS"), (QStringList{"1 - Geen vrijstelling", "2 - Vrijstelling op basis van attest",
                                                  "3 - Vrijstelling na proef", "4 - Onderwijsbehoeften",
