@@ -95,8 +95,6 @@ constexpr TEmptyOnOpening cEmptyOnOpening[] = {
     {"TVWOMijnCursistenForm", "the walk signs in as the administrator, who teaches no participants"},
     {"TfCipalMessagesForm", "the messages of the accounting export and import: none until one runs"},
     {"TDKOGemaakteTellingenForm", "the counts made: none until the director runs one"},
-    {"TDKOTerugTeBetalenForm", "the refunds the arts school owes on the work date: the demo's one overpaid enrolment "
-                               "is of the school year 2024"},
     {"TPersPerInstellingForm", "the PERS messages sent: none until one is sent"},
     {"TLLOEigenInterventiesForm", "the walk signs in as the administrator, who has no interventions of his own"},
     {"TLLOKlasBegeleiderLeerlingen", "the walk signs in as the administrator, who guides no pupils"},
