@@ -335,7 +335,7 @@ TEST_F(DkoklassikaalDemoTest, TheDemosPianoClassIsReEnrolledIntoNextYear)
     EXPECT_EQ(form->LResultaat()->text(), S("1 leerlingen ingeschreven, 0 fouten."))
         << form->Results().values().join(u'|').toStdString();
 
-    // Her enrolment of 2027 with the youth fee of 2027, the option of the
+    // Her enrolment of 2027 with the youth fee of 2027 and its extra, the option of the
     // next year and its line in the class of 2027.
     EXPECT_EQ(Rows(S("SELECT IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, IU_STAMBOEKNUMMER FROM INUIT "
                      "WHERE IU_LEERLING_FK = 13 AND IU_SCHOOL_FK = 7702 AND IU_DATUMINSCHRIJVING > '2027-01-01'")),
@@ -343,7 +343,7 @@ TEST_F(DkoklassikaalDemoTest, TheDemosPianoClassIsReEnrolledIntoNextYear)
     EXPECT_EQ(Rows(S("SELECT DKT_TYPE, DKT_BEDRAG FROM DKOTEBETALEN JOIN DKOINUIT ON DIU_ID = DKT_DKOINUIT_FK "
                      "JOIN INUIT ON IU_ID = DIU_INUIT_FK WHERE IU_LEERLING_FK = 13 "
                      "AND IU_DATUMINSCHRIJVING > '2027-01-01'")),
-              QStringList{S("0|1060000")});
+              (QStringList{S("0|1060000"), S("1|350000")}));
     EXPECT_EQ(Rows(S("SELECT DKV_ADMGROEP_FK, DKB_VAN, DKB_TOT, DKB_INGERICHTVAK_FK FROM DKOLOOPBAAN "
                      "JOIN DKOVERIFICATIE ON DKV_ID = DKB_DKOVERIFICATIE_FK WHERE DKB_KLAS_FK = 32121")),
               QStringList{S("32121|2027-09-01|2028-06-30|7701")});
