@@ -82,9 +82,9 @@ TEST_F(ClientDataSetTest, RefreshParamKeepsTheRowWhenItIsStillThere)
 {
     TQumoClientDataSet klassen(QStringLiteral("DSPKlassen"));
     klassen.RefreshParam(QStringLiteral("IS_ID"), -1); // opens: every class
-    // The schools' seven, the adult centre's three, the arts school's six and
-    // its five of the old decree's 2017.
-    ASSERT_EQ(klassen.RecordCount(), 21);
+    // The schools' seven, the adult centre's three, the arts school's six,
+    // its five of the old decree's 2017 and its one of 2027.
+    ASSERT_EQ(klassen.RecordCount(), 22);
     ASSERT_TRUE(klassen.LocateID(4)); // 1B of the secondary school
     int opens = 0;
     klassen.AfterOpen = [&](TDataSet&) { ++opens; };
@@ -342,7 +342,7 @@ TEST_F(ClientDataSetTest, NewRowsTakeIdsFromTheGenerator)
     // dropped when the cursor moves on.
     EXPECT_FALSE(klassen.Modified());
     klassen.First();
-    EXPECT_EQ(klassen.RecordCount(), 21);
+    EXPECT_EQ(klassen.RecordCount(), 22);
 
     klassen.Append();
     const qint64 id = klassen.FieldByName(QStringLiteral("KL_ID"))->AsLargeInt();
