@@ -95,8 +95,6 @@ constexpr TEmptyOnOpening cEmptyOnOpening[] = {
     {"TVWOMijnCursistenForm", "the walk signs in as the administrator, who teaches no participants"},
     {"TfCipalMessagesForm", "the messages of the accounting export and import: none until one runs"},
     {"TDKOGemaakteTellingenForm", "the counts made: none until the director runs one"},
-    {"TDKOTerugTeBetalenForm", "the refunds the arts school owes on the work date: the demo's one overpaid enrolment "
-                               "is of the school year 2024"},
     {"TPersPerInstellingForm", "the PERS messages sent: none until one is sent"},
     {"TLLOEigenInterventiesForm", "the walk signs in as the administrator, who has no interventions of his own"},
     {"TLLOKlasBegeleiderLeerlingen", "the walk signs in as the administrator, who guides no pupils"},
@@ -123,8 +121,13 @@ constexpr TEmptyOnOpening cEmptyOnOpening[] = {
 // The list screens that open empty because the demo school has no rows for
 // them yet. Each one that shows rows is taken off this list.
 constexpr const char* cNoDemoRowsYet[] = {
-    // The arts academy's pupil lists: its tests pin the demo's enrolments,
-    // lines and exemptions as they stand.
+    // The arts academy's pupil lists, whose tests and the evaluations'
+    // pin the demo's enrolments, lines and exemptions as they stand. The
+    // enrolled pupils open on the next school year, where nobody is
+    // enrolled yet; the pupils of a class on the first class, BEELD-1,
+    // which has no pupils; those of a subject on the first subject, ALGMUZ,
+    // which no course line of the work year has; the exempted pupils on
+    // the work year, in which no line is exempted.
     "TDKOIngeschrevenLeerlingenForm",
     "TDKOLeerlingenPerKlasForm",
     "TDKOBrowseLeerlingenPerVakForm",

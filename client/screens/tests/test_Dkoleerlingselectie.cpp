@@ -160,7 +160,8 @@ TEST_F(DKOSelectieTest, ChoosingTheSchoolFillsTheLookUpsValidOnTheWorkDate)
     EXPECT_EQ(LookupTexts(Lookup(form, "EGraad")), (QStringList{"Eerste graad", "Tweede graad", "Derde graad"}));
     EXPECT_EQ(LookupTexts(Lookup(form, "ELeerjaar")),
               (QStringList{"Eerste leerjaar", "Tweede leerjaar", "Derde leerjaar", "Vierde leerjaar"}));
-    EXPECT_EQ(LookupTexts(Lookup(form, "EAdmGroep")).size(), 5) << "with the training offer's two groups";
+    EXPECT_EQ(LookupTexts(Lookup(form, "EAdmGroep")).size(), 6)
+        << "with the training offer's two groups and the second piano year of the re-enrolment";
     EXPECT_EQ(LookupTexts(Lookup(form, "EVak")),
               (QStringList{"Beeldatelier", "Danstechniek", "Domeinoverschrijdend atelier", "Notenleer (vrijstelvak)",
                            "Piano", "Voordracht"}));

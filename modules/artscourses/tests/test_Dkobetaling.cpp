@@ -115,6 +115,9 @@ protected:
         TModuleTest::SetUp();
         Adminprefs::VoorkeurInstelling() = cKunstacademie;
         Dkoinschrijfgeldjobs::RegisterDkoinschrijfgeldJobs(FServer.Server());
+        // These tests start from Ella's fee paid exactly: the card payment
+        // and voucher that make her overpaid in the demo are left out.
+        Exec(S("DELETE FROM DKOBETALING WHERE DIB_ID IN (32101, 32102)"));
         LoadModule("artscourses");
     }
 
@@ -419,10 +422,11 @@ TEST_F(DkobetalingTest, TheAttestChangeOffersGUpTo24AndJob238RecomputesTheFee)
 TEST_F(DkobetalingTest, WarresVouchersCameWithHisEnrolmentAndLaterAndHisRentIsOpen)
 {
     // The demo's payments of Warre: his web enrolment's vouchers on the
-    // day he registered, one more in October, and the rent still open.
+    // day he registered, 5.00 cash at the desk the day before, one more in
+    // October, and the rent still open.
     auto* form = Open(14, 14002);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->CDSSaldos()->FieldByName(S("SALDO"))->AsCurrency(), Currency(15));
+    EXPECT_EQ(form->CDSSaldos()->FieldByName(S("SALDO"))->AsCurrency(), Currency(10));
     TDataSet& betaald = *form->CDSBetaald();
     ASSERT_TRUE(betaald.Locate(S("DIB_ID"), 30931));
     EXPECT_EQ(form->LWanneerBetaald->text(), S("Eerste betaling"));

@@ -1,10 +1,9 @@
 // The payment overviews of the arts school opened from their menu entries
-// on the demo school with a fixture of payments: the cash report and its
+// on the demo school and its payments: the cash report and its
 // period, the pupils with a balance, the refunds of job 247 and the
 // training-voucher statement of job 234; and their rules.
 
 #include "Dkobetalingsoverzichtregels.h"
-#include "Dkofixture.h"
 #include "Frmdkobrowseinstellingen.h"
 #include "Frmdkobrowsestructuur.h"
 #include "Frmdkokasverslag.h"
@@ -83,7 +82,6 @@ protected:
         TModuleTest::SetUp();
         Adminprefs::VoorkeurInstelling() = cKunstacademie;
         Dkobetalingsoverzichtjobs::RegisterDkobetalingsoverzichtJobs(FServer.Server());
-        ASSERT_TRUE(Dkofixture::Laad("dkobetalingsoverzichten.sql", [this](const QString& sql) { Exec(sql); }));
         LoadModule("artscourses");
     }
 

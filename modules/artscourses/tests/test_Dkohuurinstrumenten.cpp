@@ -157,9 +157,9 @@ TEST_F(DkohuurinstrumentenTest, AFeeRowIsForTheWorkYearAndItsAmountsAreKept)
     auto* form = OpenOpKunstacademie<TDKOInschrijfgeldenForm>();
     ASSERT_NE(form, nullptr);
     TDataSet& gelden = *form->CDSGelden();
-    // The demo's fees of 2017 (the old decree's year), 2025 and 2026, by
-    // school year.
-    ASSERT_EQ(gelden.RecordCount(), 3);
+    // The demo's fees of 2017 (the old decree's year), 2025, 2026 and 2027,
+    // by school year.
+    ASSERT_EQ(gelden.RecordCount(), 4);
     gelden.First();
     EXPECT_EQ(gelden.FieldByName(S("SJ_CODE"))->AsString(), S("2017"));
     gelden.Next();
@@ -174,8 +174,8 @@ TEST_F(DkohuurinstrumentenTest, AFeeRowIsForTheWorkYearAndItsAmountsAreKept)
     EXPECT_EQ(FDialogs.Texts(), QStringList());
     EXPECT_EQ(Rows(S("SELECT DKG_INSTELLING_FK, SJ_CODE, DKG_BEDRAGJEUGDVOLLEDIG, DKG_BEDRAGEXTRAWOORD FROM "
                      "DKOINSCHRIJFGELD JOIN SCHOOLJAAR ON SJ_ID = DKG_SCHOOLJAAR_FK WHERE DKG_ID <> 17431 "
-                     "AND SJ_CODE <> '2017'")),
-              QStringList{S("7702|2026|1055000|70000")});
+                     "AND SJ_CODE <> '2017' ORDER BY SJ_CODE")),
+              (QStringList{S("7702|2026|1055000|70000"), S("7702|2027|1060000|50000")}));
 }
 
 TEST_F(DkohuurinstrumentenTest, TheInventoryKeepsItsTabsAndListsRepairsAndRentalsOfTheCurrentInstrument)

@@ -509,7 +509,7 @@ TEST_F(DkoinuitTest, DeletingAnEnrolmentAsksThreeLinesAndTakesItsArtsSchoolPartW
         EXPECT_EQ(Value(S("SELECT COUNT(*) FROM %1").arg(S(tabel))).toInt(), 0)
             << tabel << FDialogs.Texts().join(S("|")).toStdString();
     // The pupil's other enrolment stays whole.
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM DKOBETALING WHERE DIB_DKOINUIT_FK = 14001")).toInt(), 1);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM DKOBETALING WHERE DIB_DKOINUIT_FK = 14001")).toInt(), 3);
     EXPECT_TRUE(form->CDSDKOInuits()->Locate(S("IU_ID"), cEllaInschrijving));
     EXPECT_FALSE(form->CDSDKOInuits()->Locate(S("IU_ID"), 18911));
 }
@@ -525,8 +525,10 @@ TEST_F(DkoinuitTest, AnEnrolmentWhoseOptionsHaveEvaluationsStaysWhole)
     EXPECT_TRUE(FDialogs.Last().Text.startsWith(S("Dit record kan niet verwijderd worden"))) << FDialogs.Last().Text.toStdString();
     for (const char* tabel : {"INUIT WHERE IU_ID = 14001", "DKOINUIT WHERE DIU_INUIT_FK = 14001",
                               "DKOVERIFICATIE WHERE DKV_INUIT_FK = 14001", "DKOLOOPBAAN WHERE DKB_ID = 14001",
-                              "DKOTEBETALEN WHERE DKT_DKOINUIT_FK = 14001", "DKOBETALING WHERE DIB_DKOINUIT_FK = 14001"})
+                              "DKOTEBETALEN WHERE DKT_DKOINUIT_FK = 14001"})
         EXPECT_EQ(Value(S("SELECT COUNT(*) FROM %1").arg(S(tabel))).toInt(), 1) << tabel;
+    // Her payments of the demo: at her enrolment, by card and a voucher.
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM DKOBETALING WHERE DIB_DKOINUIT_FK = 14001")).toInt(), 3);
 }
 
 TEST_F(DkoinuitTest, ASubjectInAnotherSchoolGoesUnderAnOptionThereMadeOnce)
@@ -671,7 +673,7 @@ TEST_F(DkoinuitTest, TheEnrolmentPrintsCarryTheirParametersAndRows)
     const QString tekst = Pdftext::Text(overzicht);
     for (const char* verwacht : {"Overzicht inschrijvingen", "Schooljaar 2026", "Academie voor Muziek", "2600001"})
         EXPECT_TRUE(tekst.contains(S(verwacht))) << verwacht << ": " << tekst.toStdString();
-    for (const QString& param : {S("IS_ID=%1").arg(cKunstacademie), S("loopbanen=14001"), S("betalingen=14001"),
+    for (const QString& param : {S("IS_ID=%1").arg(cKunstacademie), S("loopbanen=14001"), S("betalingen=14001, 32102, 32101"),
                                  S("tebetalen=14001"), S("schooljaar=2026")})
         EXPECT_TRUE(params.contains(param)) << param.toStdString() << " in " << params.join(u'|').toStdString();
 

@@ -513,6 +513,8 @@ TEST_F(DkoiwbetalingenTest, ASecondDomainOfAYouthGetsIAndMissingFeesAreNamed)
     } catch (const EQumoError& e) {
         EXPECT_EQ(e.Message(), S("Kon het schooljaar ID voor datum 01/09/2030 niet bepalen !"));
     }
+    // (The demo's fees of 2027 taken away.)
+    Exec(S("DELETE FROM DKOINSCHRIJFGELD WHERE DKG_SCHOOLJAAR_FK = (SELECT SJ_ID FROM SCHOOLJAAR WHERE SJ_CODE = '2027')"));
     Wizard().Inschrijving()->SetVan(Sysutils::QDateToDateTime(QDate(2027, 9, 1)));
     try {
         p->LoadData();

@@ -283,4 +283,70 @@ TEST_F(DkoklassikaalTest, PupilsWithoutASuccessorSeeEveryGroup)
     EXPECT_EQ(FDialogs.Count(), 0) << FDialogs.Texts().join(u'|').toStdString();
 }
 
+// On the demo school itself, on its work date: Ella's Saturday piano class of
+// 2026 goes on to the second year of the second grade in 2027, with the fee
+// of 2027.
+class DkoklassikaalDemoTest : public TModuleTest
+{
+protected:
+    DkoklassikaalDemoTest() : TModuleTest("DkoklassikaalDemoTest") {}
+
+    void SetUp() override
+    {
+        TModuleTest::SetUp();
+        LoadModule("artscourses");
+    }
+
+    void TearDown() override
+    {
+        QList<QPointer<TQumoForm>> open;
+        for (TQumoForm* form : FormManager().OpenForms())
+            open << form;
+        for (const QPointer<TQumoForm>& form : std::as_const(open))
+            delete form.data();
+        TModuleTest::TearDown();
+    }
+};
+
+TEST_F(DkoklassikaalDemoTest, TheDemosPianoClassIsReEnrolledIntoNextYear)
+{
+    auto* form = OpenFromMenu<TDKOKlassikaalInschrijven>();
+    ASSERT_NE(form, nullptr);
+    auto* instellingen = dynamic_cast<TQumoDBForm*>(form->GetMasterBrowserForm());
+    ASSERT_NE(instellingen, nullptr);
+    ASSERT_TRUE(instellingen->MainDataSet()->Locate(S("IS_ID"), cKunstacademie));
+    form->SetMasterBrowser(form->MasterBrowserSource());
+
+    ASSERT_TRUE(form->CDSKlassen()->Locate(S("KL_ID"), 30503)) << FDialogs.Texts().join(u'|').toStdString();
+    ASSERT_TRUE(form->BVolgende()->isEnabled());
+    form->BVolgende()->click();
+    ASSERT_EQ(form->Stap(), TDKOKlassikaalInschrijven::stLeerlingen);
+    form->BAlles()->click();
+    ASSERT_EQ(form->Selectie().Count(), 1);
+    EXPECT_EQ(form->CDSLeerlingen()->FieldByName(S("LL_VOORNAAM"))->AsString(), S("Ella"));
+    form->BVolgende()->click();
+    ASSERT_EQ(form->Stap(), TDKOKlassikaalInschrijven::stDoelklas) << FDialogs.Texts().join(u'|').toStdString();
+    form->KiesDoelGroep(32121);
+    ASSERT_TRUE(form->CDSDoelKlas()->Locate(S("KL_ID"), 32121));
+    form->KiesDoelKlas(32121);
+    ASSERT_TRUE(form->BVolgende()->isEnabled()) << FDialogs.Texts().join(u'|').toStdString();
+    form->BVolgende()->click();
+    ASSERT_EQ(form->Stap(), TDKOKlassikaalInschrijven::stVerwerking) << FDialogs.Texts().join(u'|').toStdString();
+    EXPECT_EQ(form->LResultaat()->text(), S("1 leerlingen ingeschreven, 0 fouten."))
+        << form->Results().values().join(u'|').toStdString();
+
+    // Her enrolment of 2027 with the youth fee of 2027 and its extra, the option of the
+    // next year and its line in the class of 2027.
+    EXPECT_EQ(Rows(S("SELECT IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, IU_STAMBOEKNUMMER FROM INUIT "
+                     "WHERE IU_LEERLING_FK = 13 AND IU_SCHOOL_FK = 7702 AND IU_DATUMINSCHRIJVING > '2027-01-01'")),
+              QStringList{S("2027-09-01|2028-06-30|2600001")});
+    EXPECT_EQ(Rows(S("SELECT DKT_TYPE, DKT_BEDRAG FROM DKOTEBETALEN JOIN DKOINUIT ON DIU_ID = DKT_DKOINUIT_FK "
+                     "JOIN INUIT ON IU_ID = DIU_INUIT_FK WHERE IU_LEERLING_FK = 13 "
+                     "AND IU_DATUMINSCHRIJVING > '2027-01-01'")),
+              (QStringList{S("0|1060000"), S("1|350000")}));
+    EXPECT_EQ(Rows(S("SELECT DKV_ADMGROEP_FK, DKB_VAN, DKB_TOT, DKB_INGERICHTVAK_FK FROM DKOLOOPBAAN "
+                     "JOIN DKOVERIFICATIE ON DKV_ID = DKB_DKOVERIFICATIE_FK WHERE DKB_KLAS_FK = 32121")),
+              QStringList{S("32121|2027-09-01|2028-06-30|7701")});
+}
+
 } // namespace

@@ -107,6 +107,9 @@ protected:
         TModuleTest::SetUp();
         Dkouitschrijfjobs::RegisterDkouitschrijfJobs(FServer.Server());
         ASSERT_TRUE(Dkofixture::Laad("dkouitschrijf.sql", [this](const QString& sql) { Exec(sql); }));
+        // Ella's payments of November and December (the demo's overpayment)
+        // come after the stops these tests make in the autumn.
+        Exec(S("DELETE FROM DKOBETALING WHERE DIB_ID IN (32101, 32102)"));
     }
 
     std::unique_ptr<TDKOUitschrijfWizard> Open(const QDate& datum, int inschrijving = cInschrijving)

@@ -83,8 +83,8 @@ TEST_F(ClientDataSetTest, RefreshParamKeepsTheRowWhenItIsStillThere)
     TQumoClientDataSet klassen(QStringLiteral("DSPKlassen"));
     klassen.RefreshParam(QStringLiteral("IS_ID"), -1); // opens: every class
     // The schools' seven, the adult centre's three, the arts school's six, its
-    // five of the old decree's 2017 and its two of last year.
-    ASSERT_EQ(klassen.RecordCount(), 23);
+    // five of the old decree's 2017, its two of last year and its one of 2027.
+    ASSERT_EQ(klassen.RecordCount(), 24);
     ASSERT_TRUE(klassen.LocateID(4)); // 1B of the secondary school
     int opens = 0;
     klassen.AfterOpen = [&](TDataSet&) { ++opens; };
@@ -342,7 +342,7 @@ TEST_F(ClientDataSetTest, NewRowsTakeIdsFromTheGenerator)
     // dropped when the cursor moves on.
     EXPECT_FALSE(klassen.Modified());
     klassen.First();
-    EXPECT_EQ(klassen.RecordCount(), 23);
+    EXPECT_EQ(klassen.RecordCount(), 24);
 
     klassen.Append();
     const qint64 id = klassen.FieldByName(QStringLiteral("KL_ID"))->AsLargeInt();
