@@ -13,9 +13,14 @@ namespace Demojaren {
 
 inline void ZonderSchooljaar2027(const std::function<void(const QString&)>& exec)
 {
-    // De Zonnebloem's staffing of that year.
-    exec(QStringLiteral("DELETE FROM INSTELLINGURENPAKKET WHERE IT_SCHOOLJAAR_FK IN "
-                        "(SELECT SJ_ID FROM SCHOOLJAAR WHERE SJ_CODE = '2027')"));
+    const QString jaar = QStringLiteral("(SELECT SJ_ID FROM SCHOOLJAAR WHERE SJ_CODE = '2027')");
+    // De Zonnebloem's staffing of that year, and the arts school's fees and
+    // Saturday piano class of that year (with its subject).
+    exec(QStringLiteral("DELETE FROM INSTELLINGURENPAKKET WHERE IT_SCHOOLJAAR_FK IN %1").arg(jaar));
+    exec(QStringLiteral("DELETE FROM DKOINSCHRIJFGELD WHERE DKG_SCHOOLJAAR_FK IN %1").arg(jaar));
+    exec(QStringLiteral("DELETE FROM KLASINGVAK WHERE KIV_KLAS_FK IN (SELECT KL_ID FROM KLAS WHERE KL_SCHOOLJAAR_FK IN %1)")
+             .arg(jaar));
+    exec(QStringLiteral("DELETE FROM KLAS WHERE KL_SCHOOLJAAR_FK IN %1").arg(jaar));
     exec(QStringLiteral("DELETE FROM SCHOOLJAAR WHERE SJ_CODE = '2027'"));
 }
 
