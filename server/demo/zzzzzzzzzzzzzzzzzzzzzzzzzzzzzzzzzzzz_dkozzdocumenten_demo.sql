@@ -1,14 +1,57 @@
--- The hour package of the demo's arts school (school 7702): Warre's dance
--- teacher, under his contract there, teaches dance technique (two of its
--- hours go over to the next school year) and has an administrative
--- assignment. The staffing, the inspection overviews, the SEMU counts and
--- the 50% list read the enrolments, options and course lines the
--- arts-school demo files already hold. The ids lie far above the
--- generators of the staff tables.
+-- The documents of the demo's arts school (school and institution 7702).
+-- The hour package: Warre's dance teacher, under his contract there,
+-- teaches dance technique (two of its hours go over to the next school
+-- year), replaces a colleague for recitation and has an administrative
+-- assignment. The SEMU counts: a second arts school of the same governing
+-- body, with one location, its piano and Nore enrolled there. The inspection
+-- overviews (Warre's years of dance technique), the staffing and the 50%
+-- list read the enrolments, options, course lines and other academies the
+-- arts-school demo files already hold. The ids (331xx) lie above what the
+-- generators hand out; the generators of the institutions and enrolments
+-- follow them, the one of the assignments is left where it stands (the
+-- staff tests create assignments under its next ids).
+INSERT INTO SCHOOL (SC_ID, SC_INSTELLINGSNUMMER, SC_NAAM, SC_STRAAT, SC_STRAATNR, SC_INRICHTENDEMACHT_FK) VALUES
+    (33101, '099998', 'Academie Heide', 'Heidebaan', '3', 1);
+INSERT INTO INSTELLING (IS_ID, IS_CODE, IS_NAAMGEBRUIKER, IS_SCHOOL_FK, IS_HOOFDSTRUCTUUR, IS_FLAGS) VALUES
+    (33101, 'ZKH', 'Kunstacademie Heide', 33101, '316', 32);
+INSERT INTO VESTIGINGSPLAATS (VP_ID, VP_INSTELLING_FK, VP_DISCIMUSNUMMER, VP_CODE, VP_NAAM) VALUES
+    (33101, 33101, '001', '70', 'Heidebaan');
+INSERT INTO INGERICHTVAK (IV_ID, IV_INSTELLING_FK, IV_OFFICIEELVAK_FK, IV_CODE, IV_NAAMGEBRUIKER) VALUES
+    (33101, 33101, 7701, 'PIANO', 'Piano');
+
+INSERT INTO INUIT (IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, IU_STAMBOEKNUMMER,
+                   IU_CARRIERE, IU_FLAGS) VALUES
+    (33102, 15, 33101, '2026-09-01', '2027-06-30', '2700001', 6, 0);
+INSERT INTO DKOINUIT (DIU_ID, DIU_INUIT_FK) VALUES
+    (33102, 33102);
+INSERT INTO DKOVERIFICATIE (DKV_ID, DKV_INUIT_FK, DKV_ADMGROEP_FK, DKV_FINANCIERBAARHEID_FKP, DKV_FLAGS) VALUES
+    (33102, 33102, 7701, 7782, 0);
+INSERT INTO DKOLOOPBAAN (DKB_ID, DKB_DKOVERIFICATIE_FK, DKB_VAN, DKB_TOT, DKB_OFFICIEELVAK_FK, DKB_INGERICHTVAK_FK,
+                         DKB_VESTIGINGSPLAATS_FK, DKB_VRIJSTELLING_FKP, DKB_FLAGS) VALUES
+    (33103, 33102, '2026-09-01', '2027-06-30', 7701, 33101, 33101, 7771, 16);
+
 INSERT INTO OPDRACHT (OP_ID, OP_PERSONEEL_FK, OP_DIENSTVERBAND_FK, OP_SCHOOL_FK, OP_BEGINDATUM, OP_EINDDATUM,
                       OP_AANTALUREN, OP_VOLLEDIGEUREN, OP_VAK_FK, OP_VERVANGTPERSONEEL_FK, OP_TAO, OP_DKOOVERDRACHT)
 VALUES
-    (33101, 4, 30901, 7702, '2026-09-01', '2027-06-30', 80000, 220000, 7702, NULL, '-', 20000);
+    (33101, 4, 30901, 7702, '2026-09-01', '2027-06-30', 80000, 220000, 7702, NULL, '-', 20000),
+    (33102, 4, 30901, 7702, '2026-09-01', '2027-06-30', 40000, 220000, 7703, 3, '-', NULL);
 INSERT INTO OPDRACHT (OP_ID, OP_PERSONEEL_FK, OP_DIENSTVERBAND_FK, OP_SCHOOL_FK, OP_BEGINDATUM, OP_EINDDATUM,
                       OP_AANTALUREN, OP_VOLLEDIGEUREN, OP_AMBT_FK, OP_TAO)
 SELECT 33103, 4, 30901, 7702, '2026-09-01', '2027-06-30', 30000, 360000, MIN(AM_ID), '+' FROM AMBT;
+
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(SC_ID) FROM SCHOOL)
+ WHERE GEN_NAAM = 'GEN_SCHOOL' AND GEN_WAARDE < (SELECT MAX(SC_ID) FROM SCHOOL);
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IS_ID) FROM INSTELLING)
+ WHERE GEN_NAAM = 'GEN_INSTELLING' AND GEN_WAARDE < (SELECT MAX(IS_ID) FROM INSTELLING);
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(VP_ID) FROM VESTIGINGSPLAATS)
+ WHERE GEN_NAAM = 'GEN_VESTIGINGSPLAATS' AND GEN_WAARDE < (SELECT MAX(VP_ID) FROM VESTIGINGSPLAATS);
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IV_ID) FROM INGERICHTVAK)
+ WHERE GEN_NAAM = 'GEN_INGERICHTVAK' AND GEN_WAARDE < (SELECT MAX(IV_ID) FROM INGERICHTVAK);
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IU_ID) FROM INUIT)
+ WHERE GEN_NAAM = 'GEN_INUIT' AND GEN_WAARDE < (SELECT MAX(IU_ID) FROM INUIT);
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(DIU_ID) FROM DKOINUIT)
+ WHERE GEN_NAAM = 'GEN_DKOINUIT' AND GEN_WAARDE < (SELECT MAX(DIU_ID) FROM DKOINUIT);
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(DKV_ID) FROM DKOVERIFICATIE)
+ WHERE GEN_NAAM = 'GEN_DKOVERIFICATIE' AND GEN_WAARDE < (SELECT MAX(DKV_ID) FROM DKOVERIFICATIE);
+UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(DKB_ID) FROM DKOLOOPBAAN)
+ WHERE GEN_NAAM = 'GEN_DKOLOOPBAAN' AND GEN_WAARDE < (SELECT MAX(DKB_ID) FROM DKOLOOPBAAN);

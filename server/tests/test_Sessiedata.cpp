@@ -276,10 +276,10 @@ TEST_F(SessieDataTest, DemoSchoolHoldsWhatTheSessionReads)
         return Session->GetRecords(QString::fromLatin1(provider), params);
     };
     const TDataPacket colours = rows("DSPInstColorCodes");
-    EXPECT_EQ(Column(colours, QStringLiteral("IS_ID")), (QStringList{"0", "1", "2", "7701", "7702", "95301"}));
+    EXPECT_EQ(Column(colours, QStringLiteral("IS_ID")), (QStringList{"0", "1", "2", "7701", "7702", "33101", "95301"}));
     EXPECT_EQ(Column(colours, QStringLiteral("IS_CODE")).first(), QStringLiteral("?"));
     // The unknown institution is no school to choose.
-    EXPECT_EQ(Column(rows("DSPSelectIS"), QStringLiteral("IS_ID")), (QStringList{"1", "2", "7701", "95301", "7702"}));
+    EXPECT_EQ(Column(rows("DSPSelectIS"), QStringLiteral("IS_ID")), (QStringList{"1", "2", "7701", "95301", "7702", "33101"}));
     // 2017 of the old decree, 2025, 2026 and the year after the work year.
     EXPECT_EQ(rows("DSPSelectSJ").Rows.size(), 4);
     // The sixteen roles of pupil tracking, the first four held by the demo's users.

@@ -486,7 +486,7 @@ TEST_F(StartSequenceTest, EachLoginStartsTheSessionAndTheSettingsAreKept)
     EXPECT_TRUE(dm->SessionActive());
     EXPECT_EQ(dm->GetUserName(), QStringLiteral("els"));
     EXPECT_TRUE(dm->AdminDBParams().LVSUseNiveau()) << "the database's options were read";
-    EXPECT_EQ(dm->InstColorCount(), 6) << "the unknown institution and the demo's five";
+    EXPECT_EQ(dm->InstColorCount(), 7) << "the unknown institution and the demo's six";
     EXPECT_EQ(Iscolor::GetISColorFromID(1), 12648447);
     EXPECT_EQ(Iscolor::GetISColorFromID(2), 255) << "the workstation's colour over the server's";
     EXPECT_NE(FMain->FindScreenAction(QStringLiteral("TLeerlingOverzichtForm")), nullptr);

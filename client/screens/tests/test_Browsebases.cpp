@@ -127,7 +127,7 @@ TEST_F(BrowseTest, InstitutionListHidesTheUnknownInstitutionAndStandsOnThePrefer
     EXPECT_EQ(form->TabCaption(), QStringLiteral("Instellingen"));
     EXPECT_EQ(form->Group(), QStringLiteral("Instellingen"));
     EXPECT_EQ(cds->FieldByName(QStringLiteral("IS_CODE"))->AsString(), QStringLiteral("BAZ"));
-    EXPECT_EQ(Datasetkolom::Waarden(*cds, "IS_CODE"), (QStringList{"BAZ", "SMZ", "ZCV", "ZHV", "ZKA"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*cds, "IS_CODE"), (QStringList{"BAZ", "SMZ", "ZCV", "ZHV", "ZKA", "ZKH"}));
     EXPECT_TRUE(cds->NamedFilterActive(QStringLiteral("Geen onbekende instelling")));
     form->close();
 
@@ -179,13 +179,13 @@ TEST_F(BrowseTest, NamedFiltersSwitchedOnByName)
         QStringList Codes;
     };
     const TCase cases[] = {
-        {"zerozuschool", {"SMZ", "ZCV", "ZHV", "ZKA"}},
+        {"zerozuschool", {"SMZ", "ZCV", "ZHV", "ZKA", "ZKH"}},
         {"BasisOnly", {"BAZ"}},
         {"KleuterOnly", {}},
         {"SecundairOnly", {"SMZ"}},
         {"BasisEnSecundair", {"BAZ", "SMZ"}},
         {"OnlyInternaat", {}},
-        {"HideInternaat", {"BAZ", "SMZ", "ZCV", "ZHV", "ZKA"}},
+        {"HideInternaat", {"BAZ", "SMZ", "ZCV", "ZHV", "ZKA", "ZKH"}},
         {"Diddit", {"SMZ"}},
         {"Persona", {"BAZ"}},
     };
@@ -196,7 +196,7 @@ TEST_F(BrowseTest, NamedFiltersSwitchedOnByName)
         EXPECT_EQ(Datasetkolom::Waarden(*cds, "IS_CODE"), c.Codes) << c.Filter;
         form->SetNamedFilter(QString::fromLatin1(c.Filter), false);
     }
-    EXPECT_EQ(Datasetkolom::Waarden(*cds, "IS_CODE"), (QStringList{"BAZ", "SMZ", "ZCV", "ZHV", "ZKA"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*cds, "IS_CODE"), (QStringList{"BAZ", "SMZ", "ZCV", "ZHV", "ZKA", "ZKH"}));
 
     // The hidden filters are not in the bar; the two that are share a group.
     TQumoFilterBar* bar = form->FilterBar();
@@ -214,7 +214,7 @@ TEST_F(BrowseTest, NamedFiltersSwitchedOnByName)
     EXPECT_FALSE(bar->FilterAction(QStringLiteral("Geen onbekende instelling"))->isChecked());
     // Without either, the unknown institution shows.
     bar->FilterAction(QStringLiteral("Voorkeurinstelling"))->trigger();
-    EXPECT_EQ(Datasetkolom::Waarden(*cds, "IS_CODE"), (QStringList{"?", "BAZ", "SMZ", "ZCV", "ZHV", "ZKA"}));
+    EXPECT_EQ(Datasetkolom::Waarden(*cds, "IS_CODE"), (QStringList{"?", "BAZ", "SMZ", "ZCV", "ZHV", "ZKA", "ZKH"}));
     form->close();
 }
 

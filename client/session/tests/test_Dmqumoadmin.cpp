@@ -303,8 +303,8 @@ TEST_F(SessieModuleTest, InstitutionColoursOfTheServer)
 {
     const auto dm = AdminModule();
     dm->InitInstColorCodes();
-    // The unknown institution and the demo's five.
-    EXPECT_EQ(dm->InstColorCount(), 6);
+    // The unknown institution and the demo's six.
+    EXPECT_EQ(dm->InstColorCount(), 7);
     EXPECT_EQ(dm->GetInstColor(1), 12648447);
     EXPECT_EQ(dm->GetInstColor(99), Adminprefs::clWindow);
     EXPECT_EQ(Iscolor::UnknownInstellingColor(), -16777211);
@@ -313,13 +313,13 @@ TEST_F(SessieModuleTest, InstitutionColoursOfTheServer)
     EXPECT_TRUE(dm->SetInstColor(2, 255));
     EXPECT_EQ(Iscolor::GetISColorFromID(2), 255);
     EXPECT_EQ(dm->GetInstColorObj(0)->ID(), 0);
-    EXPECT_EQ(dm->GetInstColorObj(6), nullptr);
+    EXPECT_EQ(dm->GetInstColorObj(7), nullptr);
     EXPECT_EQ(dm->GetInstColorObj(-1), nullptr);
 
     // The row of code "?" sets the unknown colour too; the later row wins.
     Exec(QStringLiteral("INSERT INTO INSTELLING (IS_ID, IS_CODE, IS_NAAMGEBRUIKER, IS_KLEUR) VALUES (5, ' ? ', 'Elders', 4210752)"));
     dm->InitInstColorCodes();
-    EXPECT_EQ(dm->InstColorCount(), 7);
+    EXPECT_EQ(dm->InstColorCount(), 8);
     EXPECT_EQ(Iscolor::UnknownInstellingColor(), 4210752);
     EXPECT_EQ(dm->GetInstColor(2), 12648384) << "the server's colours again";
 }
@@ -416,7 +416,7 @@ TEST_F(SessieModuleTest, WhatALogoutKeeps)
     EXPECT_EQ(dm->GetIBanData(), banks);
     EXPECT_EQ(dm->GetStudiebewijsControleData(), certificates);
     EXPECT_EQ(dm->VaderCaption(), QStringLiteral("Vader"));
-    EXPECT_EQ(dm->InstColorCount(), 6);
+    EXPECT_EQ(dm->InstColorCount(), 7);
     // The session's lists are gone and read again.
     EXPECT_EQ(dm->MijnPersoneelID(), -1);
 }

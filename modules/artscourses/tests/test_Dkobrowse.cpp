@@ -142,8 +142,9 @@ TEST_F(DkobrowseTest, TheInstitutionListsStandOnThePreferredArtSchoolOrOnTheFirs
         for (TQumoDBForm* lijst : std::initializer_list<TQumoDBForm*>{structuur, leerlingen}) {
             TDataSet* rows = lijst->MainDataSet();
             EXPECT_EQ(rows->FieldByName(S("IS_ID"))->AsInteger(), c.Verwacht);
-            // Only the arts schools, with the fields the screens on them read.
-            EXPECT_EQ(Rows(*rows, {S("IS_CODE"), S("IS_FLAGS"), S("SC_ID"), S("GM_POSTCODE")}).size(), 2);
+            // Only the arts schools (this one and the demo's two), with the
+            // fields the screens on them read.
+            EXPECT_EQ(Rows(*rows, {S("IS_CODE"), S("IS_FLAGS"), S("SC_ID"), S("GM_POSTCODE")}).size(), 3);
             for (const char* field : {"IS_NAAMGEBRUIKER", "SC_INSTELLINGSNUMMER", "SC_NAAM", "SC_GEMEENTE_FK",
                                       "GM_DEELGEMEENTE"})
                 EXPECT_NE(rows->FindField(S(field)), nullptr) << field;

@@ -238,10 +238,15 @@ protected:
         Dkoinspectiejobs::RegisterDkoinspectieJobs(FServer.Server());
         Dkoomkaderingjobs::RegisterDkoomkaderingJobs(FServer.Server());
         Dkosemujobs::RegisterDkosemuJobs(FServer.Server());
-        ASSERT_TRUE(Dkofixture::Laad("dkodocumenten.sql", [this](const QString& sql) { Exec(sql); }));
+        if (MetFixture()) {
+            ASSERT_TRUE(Dkofixture::Laad("dkodocumenten.sql", [this](const QString& sql) { Exec(sql); }));
+        }
         TDKOInspectieForm::Vandaag() = [] { return QDate(2036, 3, 1); };
         LoadModule("artscourses");
     }
+
+    // The school years and course lines of the fixture beside the demo.
+    virtual bool MetFixture() const { return true; }
 
     void TearDown() override
     {
@@ -714,6 +719,68 @@ TEST_F(DkodocumentenTest, TheHalfFinancedPupilsListKeepsItsPeriodChoice)
     tweede->RestoreFormSettings();
     EXPECT_TRUE(tweede->RBIngeschrevenOpWerkdatum()->isChecked());
     EXPECT_FALSE(tweede->RBIngeschrevenDitJaar()->isChecked());
+}
+
+// The demo school as it stands, without the fixture: each document shows
+// its rows.
+class DkodocumentenDemoTest : public DkodocumentenTest
+{
+protected:
+    bool MetFixture() const override { return false; }
+};
+
+TEST_F(DkodocumentenDemoTest, EachDocumentShowsTheDemoSchoolsRows)
+{
+    constexpr int cSchooljaar2017 = 31601;
+    // Warre's years of dance technique from the old decree's year on.
+    auto* individueel = OpenOpKunstacademie<TDKOInspectieIndividueelForm>();
+    ASSERT_NE(individueel, nullptr);
+    individueel->ESchooljaar()->SetLookupID(cSchooljaar2017);
+    individueel->EVak()->SetLookupID(cDansTechniek);
+    individueel->AOphalen()->trigger();
+    EXPECT_EQ(individueel->Jaarkolommen().first(), S("2017"));
+    EXPECT_EQ(Kolom(*individueel->CDSData(), {S("LL_VOORNAAM"), S("J_INTEGER7"), S("J_INTEGER8"), S("J_INTEGER10")}),
+              QStringList{S("Warre|12|12|12")});
+    auto* collectief = OpenOpKunstacademie<TDKOInspectieCollectiefForm>();
+    ASSERT_NE(collectief, nullptr);
+    collectief->ESchooljaar()->SetLookupID(cSchooljaar2017);
+    collectief->EVak()->SetLookupID(cDansTechniek);
+    collectief->AOphalen()->trigger();
+    EXPECT_EQ(Kolom(*collectief->CDSData(), {S("J_LONGTEXT1"), S("J_INTEGER7"), S("J_INTEGER8"), S("J_INTEGER10")}),
+              QStringList{S("Eerste graad / Tweede leerjaar|1|1|1")});
+
+    // The hour package with the replacement of the demo.
+    auto* urenpakket = OpenOpKunstacademie<TDKOBestedingUrenpakketForm>();
+    ASSERT_NE(urenpakket, nullptr);
+    urenpakket->AExecute()->trigger();
+    EXPECT_EQ(Kolom(*urenpakket->CDSData(), {S("J_LONGTEXT2"), S("J_LONGTEXT3")}),
+              (QStringList{S("|DANST"), S("Coppens Pieter|VOORDR")}));
+
+    // The staffing of the work year.
+    auto* omkadering = OpenOpKunstacademie<TDKOOmkaderingForm>();
+    ASSERT_NE(omkadering, nullptr);
+    omkadering->BAction()->click();
+    EXPECT_EQ(omkadering->TreeDetails()->topLevelItemCount(), 2);
+
+    // The SEMU counts of the governing body's two arts schools and three
+    // locations.
+    auto* semu = OpenFromMenu<TDKOTellingenSEMUForm>();
+    ASSERT_NE(semu, nullptr);
+    semu->LEInrichtendeMacht()->SetLookupID(1);
+    semu->BExecute()->click();
+    TQumoClientDataSet& telling = *semu->CDSTellingSEMU();
+    semu->PCTellingSEMU()->setCurrentIndex(1);
+    EXPECT_EQ(Kolom(telling, {S("J_INSTELLING"), S("J_INTEGER3")}),
+              (QStringList{S("Kunstacademie Heide|1"), S("Kunstacademie Zonnedal|2")}));
+    semu->PCTellingSEMU()->setCurrentIndex(2);
+    EXPECT_EQ(Kolom(telling, {S("J_VESTIGING")}),
+              (QStringList{S("Heidebaan"), S("Filiaal Parkwijk"), S("Kunstlaan")}));
+
+    // Warre's enrolment names the other academy.
+    auto* percent = OpenFromMenu<TDKOPercentLeerlingenForm>();
+    ASSERT_NE(percent, nullptr);
+    EXPECT_EQ(Kolom(*percent->CDSLeerlingen(), {S("LL_VOORNAAM"), S("DKB_REDEN")}),
+              QStringList{S("Warre|Academie Noorderkempen")});
 }
 
 } // namespace

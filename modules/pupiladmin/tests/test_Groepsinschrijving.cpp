@@ -281,7 +281,8 @@ TEST_F(GroepsinschrijvingTest, WithdrawalAddsTheLaterEnrolmentsTheRegisterAnswer
     EXPECT_EQ(form->CDSTempUitschrijving->FieldByName(S("J_LONGTEXT1"))->AsString(),
               S("Inschrijving in school 012345 vanaf 01/09/2027 toegevoegd."));
     EXPECT_EQ(Rows(S("SELECT IU_SCHOOL_FK, IU_DATUMINSCHRIJVING FROM INUIT WHERE IU_LEERLING_FK = 15 ORDER BY IU_DATUMINSCHRIJVING")),
-              (QStringList{S("2|2025-09-01"), S("1|2027-09-01")}));
+              (QStringList{S("2|2025-09-01"), S("33101|2026-09-01"), S("1|2027-09-01")}))
+        << "beside her enrolment at the second arts school";
     EXPECT_EQ(Value(S("SELECT IU_DATUMUITSCHRIJVING FROM INUIT WHERE IU_ID = 15")).toString().left(10), S("2027-06-30"));
     // The consultation is cleaned after use.
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBTYPE = 409")).toInt(), 0);

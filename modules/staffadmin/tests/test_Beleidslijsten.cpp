@@ -98,23 +98,28 @@ TEST_F(BeleidslijstenTest, TheVKAFollowUpTotalsTheCommunityAndFiltersTheAssignme
     EXPECT_TRUE(form->ALeegmaken()->isEnabled());
 
     // Sofie Martens replaces 6 of 22 hours on the 19 weekdays from 3 to 28
-    // November: 6 / 22 x 19 = 5.18 units of Sint-Michiels' 130 points.
+    // November: 6 / 22 x 19 = 5.18 units of Sint-Michiels' 130 points. At
+    // the arts school Pieter Coppens replaces Sofie for 4 of 22 hours on the
+    // 217 weekdays of the school year: 39.45 units without points of its own.
     QStringList punten;
     for (instellingen.First(); !instellingen.Eof(); instellingen.Next())
         punten << instellingen.FieldByName(S("J_LONGTEXT1"))->AsString() + S("|")
                       + instellingen.FieldByName(S("J_INTEGER3"))->AsString() + S("|")
                       + QString::number(instellingen.FieldByName(S("J_FLOAT3"))->AsFloat(), 'f', 2) + S("|")
                       + QString::number(instellingen.FieldByName(S("J_FLOAT4"))->AsFloat(), 'f', 2);
-    EXPECT_EQ(punten.mid(0, 2), (QStringList{"BAZ|45|0.00|45.00", "SMZ|130|5.18|124.82"}));
-    EXPECT_EQ(form->LabelVerbruikt()->text(), S("5"));
+    EXPECT_EQ(punten, (QStringList{"BAZ|45|0.00|45.00", "SMZ|130|5.18|124.82", "ZCV|0|0.00|0.00",
+                                   "ZKA|0|39.45|-39.45"}));
+    EXPECT_EQ(form->LabelVerbruikt()->text(), S("45"));
     EXPECT_EQ(form->LabelContingent()->text(), S("175"));
-    EXPECT_EQ(form->LabelSaldo()->text(), S("170"));
+    EXPECT_EQ(form->LabelSaldo()->text(), S("130"));
 
     ASSERT_TRUE(instellingen.Locate(S("J_INTEGER1"), cSintMichiels));
     EXPECT_EQ(opdrachten.Filter(), S("J_INTEGER1=2"));
     EXPECT_EQ(Shown(opdrachten, {S("J_LONGTEXT1"), S("J_INTEGER3"), S("J_DATE1")}),
               (QStringList{S("Martens|19|") + opdrachten.FieldByName(S("J_DATE1"))->AsString()}));
     EXPECT_EQ(form->PanelOpdrachten()->title(), S("Overzicht Sint-Michiels"));
+    ASSERT_TRUE(instellingen.Locate(S("J_INTEGER1"), 7702));
+    EXPECT_EQ(Shown(opdrachten, {S("J_LONGTEXT1"), S("J_INTEGER3")}), QStringList{S("Coppens|217")});
     ASSERT_TRUE(instellingen.Locate(S("J_INTEGER1"), cZonnebloem));
     EXPECT_TRUE(opdrachten.IsEmpty());
     EXPECT_EQ(form->PanelOpdrachten()->title(), S("Overzicht De Zonnebloem"));

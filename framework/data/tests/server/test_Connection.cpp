@@ -122,7 +122,7 @@ TEST(Connection, DatasetsWithoutConnectionUseTheDefault)
         server.MakeDefault();
         EXPECT_EQ(Connection::Default(), server.Connection());
         orphan.Open();
-        EXPECT_EQ(orphan.RecordCount(), 5);
+        EXPECT_EQ(orphan.RecordCount(), 6);
         orphan.Close();
 
         // A dataset given its own connection does not look at the default.

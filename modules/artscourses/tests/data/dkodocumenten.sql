@@ -1,9 +1,7 @@
--- The documents of the arts school on the demo (institution 7702): school
--- years from 2010 with ids that do not follow their codes, a second arts
--- school of the same governing body with a pupil, a governing body without
--- schools, dance technique followed by Ella this year beside Warre's years,
--- a year of Warre in a higher grade of the old decree without dance, and a
--- replacement in the hour package.
+-- Beside the demo's arts-school documents: school years from 2010 with ids
+-- that do not follow their codes, a governing body without schools, dance
+-- technique followed by Ella this year beside Warre's years and a year of
+-- Warre in a higher grade of the old decree without dance.
 INSERT INTO SCHOOLJAAR (SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_OMSCHRIJVINGKORT, SJ_GELDIGVAN, SJ_GELDIGTOT, SJ_GELDIGEXT) VALUES
     (33110, '2010', 'Schooljaar 2010-2011', '2010-2011', '2010-09-01', '2011-06-30', '2011-08-31'),
     (33118, '2018', 'Schooljaar 2018-2019', '2018-2019', '2018-09-01', '2019-06-30', '2019-08-31'),
@@ -14,30 +12,14 @@ INSERT INTO SCHOOLJAAR (SJ_ID, SJ_CODE, SJ_OMSCHRIJVING, SJ_OMSCHRIJVINGKORT, SJ
 INSERT INTO INRICHTENDEMACHT (IM_ID, IM_CODE, IM_NAAMOFFICIEEL, IM_NAAMGEBRUIKER) VALUES
     (33101, 'AND', 'Andere inrichtende macht vzw', 'Andere inrichtende macht');
 
-INSERT INTO SCHOOL (SC_ID, SC_INSTELLINGSNUMMER, SC_NAAM, SC_STRAAT, SC_STRAATNR, SC_INRICHTENDEMACHT_FK) VALUES
-    (33101, '099998', 'Academie Heide', 'Heidebaan', '3', 1);
-INSERT INTO INSTELLING (IS_ID, IS_CODE, IS_NAAMGEBRUIKER, IS_SCHOOL_FK, IS_HOOFDSTRUCTUUR, IS_FLAGS) VALUES
-    (33101, 'ZKH', 'Kunstacademie Heide', 33101, '316', 32);
-INSERT INTO VESTIGINGSPLAATS (VP_ID, VP_INSTELLING_FK, VP_DISCIMUSNUMMER, VP_CODE, VP_NAAM) VALUES
-    (33101, 33101, '001', '70', 'Heidebaan');
-
 INSERT INTO INUIT (IU_ID, IU_LEERLING_FK, IU_SCHOOL_FK, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, IU_STAMBOEKNUMMER,
                    IU_CARRIERE, IU_FLAGS) VALUES
-    (33101, 14, 7702, '2025-09-01', '2026-06-30', '2600002', 6, 0),
-    (33102, 15, 33101, '2026-09-01', '2027-06-30', '2700001', 6, 0);
+    (33101, 14, 7702, '2025-09-01', '2026-06-30', '2600002', 6, 0);
 INSERT INTO DKOINUIT (DIU_ID, DIU_INUIT_FK) VALUES
-    (33101, 33101),
-    (33102, 33102);
+    (33101, 33101);
 INSERT INTO DKOVERIFICATIE (DKV_ID, DKV_INUIT_FK, DKV_ADMGROEP_FK, DKV_FINANCIERBAARHEID_FKP, DKV_FLAGS) VALUES
-    (33101, 33101, 31602, 7782, 0),
-    (33102, 33102, 7701, 7782, 0);
+    (33101, 33101, 31602, 7782, 0);
 INSERT INTO DKOLOOPBAAN (DKB_ID, DKB_DKOVERIFICATIE_FK, DKB_VAN, DKB_TOT, DKB_OFFICIEELVAK_FK, DKB_INGERICHTVAK_FK,
                          DKB_VESTIGINGSPLAATS_FK, DKB_VRIJSTELLING_FKP, DKB_FLAGS) VALUES
     (33101, 14001, '2026-09-01', '2027-06-30', 7702, 7702, 7702, 7771, 16),
-    (33102, 33101, '2025-09-05', '2026-06-30', 7701, 7701, 7702, 7771, 16),
-    (33103, 33102, '2026-09-01', '2027-06-30', 7701, 7701, 33101, 7771, 16);
-
--- Warre's dance teacher replaces a colleague for recitation.
-INSERT INTO OPDRACHT (OP_ID, OP_PERSONEEL_FK, OP_DIENSTVERBAND_FK, OP_SCHOOL_FK, OP_BEGINDATUM, OP_EINDDATUM,
-                      OP_AANTALUREN, OP_VOLLEDIGEUREN, OP_VAK_FK, OP_VERVANGTPERSONEEL_FK, OP_TAO)
-VALUES (33102, 4, 30901, 7702, '2026-09-01', '2027-06-30', 40000, 220000, 7703, 3, '-');
+    (33102, 33101, '2025-09-05', '2026-06-30', 7701, 7701, 7702, 7771, 16);
