@@ -116,20 +116,9 @@ QWidget* TSearchLeerlingForm::BuildNaamPage()
 {
     auto* page = new QWidget(this);
     page->setObjectName(S("TSNaam"));
-    FNaam = Edit(page, "ENaam");
-    FVoornaam = Edit(page, "EVoornaam");
-    auto* geboorteLabel = new QLabel(S("&Geboortedatum LL"), page);
-    geboorteLabel->setObjectName(S("LGeboorte"));
-    FGeboorte = new TGeboorteCriterium(page, geboorteLabel);
-    FID = Edit(page, "EID", 9);
+    QGridLayout* grid = PersoonRijen(page, FNaam, FVoornaam, FGeboorte, 9, " LL");
     FOuderNaam = Edit(page, "EOuderNaam");
     FOuderVoornaam = Edit(page, "EOUderVoornaam");
-    auto* grid = new QGridLayout(page);
-    AddRow(grid, page, 0, "N&aam LL", FNaam);
-    AddRow(grid, page, 1, "V&oornaam LL", FVoornaam);
-    grid->addWidget(geboorteLabel, 2, 0);
-    grid->addLayout(GeboorteRow(FGeboorte), 2, 1);
-    AddRow(grid, page, 3, "&ID", FID);
     AddRow(grid, page, 4, "Naam ouder", FOuderNaam);
     AddRow(grid, page, 5, "Voornaam ouder", FOuderVoornaam);
     grid->setColumnStretch(1, 1);

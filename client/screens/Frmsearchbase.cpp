@@ -138,6 +138,24 @@ void TSearchBaseForm::AddRow(QGridLayout* grid, QWidget* owner, int row, const c
     grid->addWidget(field, row, 1);
 }
 
+QGridLayout* TSearchBaseForm::PersoonRijen(QWidget* page, QLineEdit*& naam, QLineEdit*& voornaam,
+                                          TGeboorteCriterium*& geboorte, int idLength, const char* suffix)
+{
+    naam = Edit(page, "ENaam");
+    voornaam = Edit(page, "EVoornaam");
+    auto* geboorteLabel = new QLabel(S("&Geboortedatum") + S(suffix), page);
+    geboorteLabel->setObjectName(S("LGeboorte"));
+    geboorte = new TGeboorteCriterium(page, geboorteLabel);
+    FID = Edit(page, "EID", idLength);
+    auto* grid = new QGridLayout(page);
+    AddRow(grid, page, 0, (std::string("N&aam") + suffix).c_str(), naam);
+    AddRow(grid, page, 1, (std::string("V&oornaam") + suffix).c_str(), voornaam);
+    grid->addWidget(geboorteLabel, 2, 0);
+    grid->addLayout(GeboorteRow(geboorte), 2, 1);
+    AddRow(grid, page, 3, "&ID", FID);
+    return grid;
+}
+
 QHBoxLayout* TSearchBaseForm::GeboorteRow(TGeboorteCriterium* geboorte)
 {
     auto* row = new QHBoxLayout();

@@ -84,6 +84,12 @@ protected:
     static void AddRow(QGridLayout* grid, QWidget* owner, int row, const char* caption, QWidget* field);
     // The birth criterion's date, year and "year only" side by side.
     static QHBoxLayout* GeboorteRow(TGeboorteCriterium* geboorte);
+    // The person rows of a name page: name, first name and birth date in
+    // rows 0 to 2 and the id (FID, at most idLength characters) in row 3,
+    // each caption followed by `suffix` but the id's (" LL" where the page
+    // also asks for the parents). The page's grid, for its further rows.
+    QGridLayout* PersoonRijen(QWidget* page, QLineEdit*& naam, QLineEdit*& voornaam, TGeboorteCriterium*& geboorte,
+                              int idLength, const char* suffix = "");
 
     TQumoClientDataSet* FSearch = nullptr;
     QLineEdit* FID = nullptr;

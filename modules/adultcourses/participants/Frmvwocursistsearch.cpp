@@ -182,18 +182,7 @@ QWidget* TVWOCursistSearchForm::BuildNaamPage()
 {
     auto* page = new QWidget(this);
     page->setObjectName(S("TSNaam"));
-    FNaam = Edit(page, "ENaam");
-    FVoornaam = Edit(page, "EVoornaam");
-    auto* geboorteLabel = new QLabel(S("&Geboortedatum"), page);
-    geboorteLabel->setObjectName(S("LGeboorte"));
-    FGeboorte = new TGeboorteCriterium(page, geboorteLabel);
-    FID = Edit(page, "EID", 9);
-    auto* grid = new QGridLayout(page);
-    AddRow(grid, page, 0, "N&aam", FNaam);
-    AddRow(grid, page, 1, "V&oornaam", FVoornaam);
-    grid->addWidget(geboorteLabel, 2, 0);
-    grid->addLayout(GeboorteRow(FGeboorte), 2, 1);
-    AddRow(grid, page, 3, "&ID", FID);
+    QGridLayout* grid = PersoonRijen(page, FNaam, FVoornaam, FGeboorte, 9);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(4, 1);
     return page;
