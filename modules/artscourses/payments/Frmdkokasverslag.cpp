@@ -2,6 +2,7 @@
 
 #include "Adminprefs.h"
 #include "Dkobetalingsoverzichtregels.h"
+#include "Dkogekozeninstelling.h"
 #include "comn/Qumoutils.h"
 #include "db/Qumoclientdataset.h"
 #include "report/Appqumoglue.h"
@@ -122,15 +123,7 @@ void TDKOKasverslagForm::DoSetMasterBrowser(TDataSource* master)
 
 void TDKOKasverslagForm::InstellingGekozen()
 {
-    FISID = -1;
-    FSCID = -1;
-    TDataSet* lijst = FInstelling->LookupDataSet();
-    const qint64 id = FInstelling->GetLookupID();
-    if (lijst && lijst->Active() && id > 0 && lijst->Locate(S("IS_ID"), id)) {
-        FISID = lijst->FieldByName(S("IS_ID"))->AsInteger();
-        if (TField* school = lijst->FindField(S("SC_ID")))
-            FSCID = school->AsInteger();
-    }
+    std::tie(FISID, FSCID) = Dkogekozeninstelling::Van(*FInstelling);
     UpdateKnoppen();
 }
 
