@@ -43,7 +43,7 @@ UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IGIV_ID) FROM INSTELLINGGROEPINGV
 
 -- De Zonnebloem's texts for the advice its class council gives a pupil who
 -- leaves for the first grade: a structured clause (kind 3), a competence
--- (kind 2) and a specification.
+-- (kind 2) and a standard restriction of the options open to him.
 INSERT INTO INSTELLINGTEKST (TC_ID, TC_INSTELLING_FK, TC_TYPE, TC_CODE, TC_OMSCHRIJVING, TC_KORTEOMSCHRIJVING,
                              TC_LEERJAAR_FKP, TC_FLAGS) VALUES
     (287101, 1, '3', 'B1A', 'Niet toegelaten tot het eerste leerjaar A van de eerste graad', 'Niet naar 1A', 7721, 0),

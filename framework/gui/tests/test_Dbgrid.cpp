@@ -395,6 +395,8 @@ TEST(DbGridLocal, AFieldHiddenAndShownAgainLeavesTheOtherColumnsAsArranged)
     TDataSource source(&ds);
     TQumoDBgrid grid;
     grid.SetDataSource(&source);
+    // The user's own arrangement (the grid's calls), which a field's change
+    // must leave as it stands.
     grid.SetColumnOrder({QStringLiteral("E"), QStringLiteral("A")});
     grid.SetColumnWidth(QStringLiteral("D"), 150);
     grid.SetColumnVisible(QStringLiteral("B"), false);
