@@ -2186,7 +2186,7 @@ TDataPacket TEmbeddedSession::GetRecords(const QString& provider, const TParamVa
         return packet;
     }
     const TCatalogEntry& entry = RoutedEntry(FCore->Catalog, provider, params);
-    CheckRight(*this, entry.RightsKey, urRead);
+    CheckRight(*this, entry.ReadKey(), urRead);
     if (const qint64 job = JobOf(entry, params); job > 0)
         ClaimJob(job);
     QSqlDatabase db = Database();
@@ -2209,7 +2209,7 @@ TDataPacket TEmbeddedSession::OpenQuery(const QString& query, const TParamValues
     TLocker locker(FCore->Lock);
     RequireUser();
     const TCatalogEntry& entry = FindEntry(FCore->Catalog, TCatalogKind::ckQuery, query);
-    CheckRight(*this, entry.RightsKey, urRead);
+    CheckRight(*this, entry.ReadKey(), urRead);
     if (const qint64 job = JobOf(entry, params); job > 0)
         ClaimJob(job);
     QSqlDatabase db = Database();
@@ -3449,7 +3449,7 @@ void TEmbeddedSession::CheckCallRight(const QString& op, const QString& target, 
         const TCatalogEntry& entry = FindEntry(FCore->Catalog, TCatalogKind::ckProvider, target);
         // A routed provider's right follows its parameters.
         if (entry.Routes.isEmpty())
-            CheckRight(*this, entry.RightsKey, urRead);
+            CheckRight(*this, entry.ReadKey(), urRead);
     } else if (op == QLatin1String("ApplyUpdates")) {
         if (FCore->FindComputed(target))
             return;
@@ -3464,7 +3464,7 @@ void TEmbeddedSession::CheckCallRight(const QString& op, const QString& target, 
         CheckRight(*this, entry.RightsKey, entry.Right);
     } else if (op == QLatin1String("OpenQuery")) {
         const TCatalogEntry& entry = FindEntry(FCore->Catalog, TCatalogKind::ckQuery, target);
-        CheckRight(*this, entry.RightsKey, urRead);
+        CheckRight(*this, entry.ReadKey(), urRead);
     } else if (op == QLatin1String("PrepareJob") || op == QLatin1String("ExecuteJob")
                || op == QLatin1String("ExecuteJobWithResult")) {
         const int jobType = number < 0 || number > std::numeric_limits<int>::max() ? -1 : int(number);

@@ -219,7 +219,7 @@ void TProviderCatalog::Parse(const QString& text, const QString& sourceName)
         QStringLiteral("^--\\s*(provider|command|query|generator)\\s*:\\s*(\\S+)\\s*$"),
         QRegularExpression::CaseInsensitiveOption);
     static thread_local const QRegularExpression keyword(
-        QStringLiteral("\\b(params|table|key|generator|rights|owner|scope|fields|route|writes)\\s*:"),
+        QStringLiteral("\\b(params|table|key|generator|rights|readers|owner|scope|fields|route|writes)\\s*:"),
         QRegularExpression::CaseInsensitiveOption);
 
     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -347,6 +347,12 @@ void TProviderCatalog::Parse(const QString& text, const QString& sourceName)
                         current.Key = value;
                     } else if (word == QLatin1String("generator")) {
                         current.Generator = value;
+                    } else if (word == QLatin1String("readers")) {
+                        const QStringList parts = Words(value);
+                        if (parts.size() != 1 || current.Kind == TCatalogKind::ckCommand
+                            || current.Kind == TCatalogKind::ckGenerator)
+                            Qumoutils::RaiseServerError(QStringLiteral("%s: ongeldige readers"), {where});
+                        current.Readers = parts.at(0);
                     } else {
                         const QStringList parts = Words(value);
                         if (parts.isEmpty() || parts.size() > 2)

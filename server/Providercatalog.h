@@ -30,6 +30,9 @@
 //              "*" lets any signed-in user in; "KeyA|KeyB" anyone with the
 //              right on one of the keys. Without it the entry's own
 //              name is the rights key, which no user has unless given.
+//   readers    KeyA|KeyB: further keys whose read right lets a user read a
+//              provider or named query, never write through it (a screen
+//              that shows a record another screen keeps).
 //   owner      the owner key of the provider's table. Each table has one:
 //              writes through any provider of the table need the insert,
 //              edit or delete right on it. An editable provider without
@@ -144,6 +147,7 @@ struct QUMOSERVER_EXPORT TCatalogEntry
     QString Key;
     QString Generator;
     QString RightsKey;   // never empty once parsed
+    QString Readers;     // further keys that may only read, "" for none
     int Right = 4;       // for commands: the right that running them needs
     QString Owner;       // as declared; TProviderCatalog::TableOwner gives the table's
     QString Scope;       // the declared row scope, "" for none
@@ -161,6 +165,8 @@ struct QUMOSERVER_EXPORT TCatalogEntry
     QString Source;      // "file:line", for messages
 
     bool Editable() const { return !Table.isEmpty() && !Key.isEmpty(); }
+    // The keys whose read right lets a user read the entry.
+    QString ReadKey() const { return Readers.isEmpty() ? RightsKey : RightsKey + QLatin1Char('|') + Readers; }
     bool Scoped() const { return !Scope.isEmpty(); }
     bool IsSealed(const QString& field) const { return SealedFields.contains(field.toUpper()); }
     // Whether the statement reads or writes the server's job rows.

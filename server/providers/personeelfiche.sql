@@ -7,7 +7,7 @@
 -- account (the lowest), empty when none.
 -- provider: DSPPersoneelFiche
 -- params: PS_ID integer
--- table: PERSONEEL   key: PS_ID   generator: GEN_PERSONEEL   rights: TPersoneelFicheForm|TDKOLesverplaatsingenForm
+-- table: PERSONEEL   key: PS_ID   generator: GEN_PERSONEEL   rights: TPersoneelFicheForm   readers: TDKOLesverplaatsingenForm
 -- scope: PS_ID IS NOT NULL
 -- fields: MD_ID integer readonly
 SELECT PS_ID, PS_CODE, PS_NAAM, PS_VOORNAAM, PS_NAAMSORT, PS_VOORNAAMSORT, PS_ANDEREVOORNAAM, PS_ROEPNAAM,

@@ -175,6 +175,31 @@ TEST_F(ServerTest, WritesNeedTheRightOnTheRightsKey)
                         "Onvoldoende rechten");
 }
 
+// A screen that shows a record another screen keeps reads it through that
+// screen's provider under its own key, and never writes through it.
+TEST_F(ServerTest, AReaderKeyReadsAProviderButNeverWrites)
+{
+    AddUser(QStringLiteral("lien"));
+    Server->SetUserRights(QStringLiteral("lien"), QStringLiteral("TDKOLesverplaatsingenForm"), urRead | urEdit | urInsert);
+    auto lien = UserSession(QStringLiteral("lien"));
+    EXPECT_NO_THROW(lien->GetRecords(QStringLiteral("DSPPersoneelFiche"), Params({{"PS_ID", 1}})));
+    TUpdateRecord modify;
+    modify.OldValues = Params({{"PS_ID", 1}});
+    modify.NewValues = Params({{"PS_NAAM", "Anders"}});
+    EXPECT_SERVER_ERROR(lien->ApplyUpdates(QStringLiteral("DSPPersoneelFiche"), {}, {modify}, -1),
+                        "Onvoldoende rechten: wijzigen voor TPersoneelFicheForm");
+    Server->SetUserRights(QStringLiteral("lien"), QStringLiteral("TDKOLesverplaatsingenForm"), 0);
+    EXPECT_SERVER_ERROR(lien->GetRecords(QStringLiteral("DSPPersoneelFiche"), Params({{"PS_ID", 1}})),
+                        "Onvoldoende rechten: lezen voor TPersoneelFicheForm|TDKOLesverplaatsingenForm");
+
+    // Readers belong to what is read: a command or a generator has none.
+    TProviderCatalog catalog;
+    for (const char* kind : {"command", "generator"})
+        EXPECT_SERVER_ERROR(catalog.Parse(QStringLiteral("-- %1: X\n-- rights: A   readers: B\nDELETE FROM T\n").arg(QLatin1String(kind)),
+                                          QStringLiteral("t.sql")),
+                            "ongeldige readers");
+}
+
 // --- free selects
 
 TEST_F(ServerTest, AComputedProviderIsReadWithItsRightAndNeverWritten)

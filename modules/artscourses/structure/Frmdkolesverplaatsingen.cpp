@@ -197,6 +197,9 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
         UpdateActions();
     };
     FDSNaar = CreateDataSource(FNaar);
+    // Typing into the editors of an empty list starts its first moment:
+    // from then on another can be added.
+    FDSNaar->OnStateChange = [this](TDataSource&) { UpdateActions(); };
 
     FMail = CreateClientDataSet(S(cMailProvider), S("CDSMail"));
     FMail->SetIDField(S("J_ID"));
@@ -391,9 +394,12 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     docLayout->addWidget(FDocumenten);
     FTabs->addTab(FTSDocumenten, S("Documenten"));
     connect(FTabs, &QTabWidget::currentChanged, this, [this](int index) {
+        QWidget* vorige = FVorigeTab;
+        FVorigeTab = FTabs->widget(index);
         if (!FTabWissel)
-            RunUserAction([this, index] { TabGekozen(index); });
+            RunUserAction([this, index, vorige] { TabGekozen(index, vorige); });
     });
+    FVorigeTab = FTabs->currentWidget();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(jaarPaneel);
@@ -508,7 +514,7 @@ void TDKOLesverplaatsingenForm::NaarBeforePost(TDataSet& dataSet)
         Qumoutils::RaiseClientError(S("Totaal aantal lesuren naar is verschillend van totaal aantal lesuren van."));
 }
 
-void TDKOLesverplaatsingenForm::TabGekozen(int index)
+void TDKOLesverplaatsingenForm::TabGekozen(int index, QWidget* vorige)
 {
     QWidget* tab = FTabs->widget(index);
     const auto terug = [this](QWidget* naar) {
@@ -516,6 +522,16 @@ void TDKOLesverplaatsingenForm::TabGekozen(int index)
         FTabs->setCurrentWidget(naar);
         FTabWissel = false;
     };
+    // Leaving the "naar" moments saves the one being typed; a refusal keeps
+    // the user there with the moment as typed.
+    if (vorige == FTSNaar && tab != FTSNaar && FNaar->Active() && FNaar->State() != TDataSetState::dsBrowse) {
+        try {
+            FNaar->Post();
+        } catch (...) {
+            terug(FTSNaar);
+            throw;
+        }
+    }
     if (tab == FTSNaar) {
         if (FMoves->State() != TDataSetState::dsBrowse)
             FMoves->Post();
@@ -672,7 +688,7 @@ void TDKOLesverplaatsingenForm::UpdateActions()
     FAMailen->setEnabled(status == Dkolesverplaatsingregels::lvGoedgekeurd);
     FAMailenPersoneel->setEnabled(status == Dkolesverplaatsingregels::lvGoedgekeurd
                                   || status == Dkolesverplaatsingregels::lvGeweigerd);
-    FAToevoegen->setEnabled(FNaar->Active() && !FNaar->IsEmpty());
+    FAToevoegen->setEnabled(FNaar->Active() && (!FNaar->IsEmpty() || FNaar->State() == TDataSetState::dsInsert));
     FAVerwijderen->setEnabled(FNaar->Active() && !FNaar->IsEmpty());
     FAVerzenden->setEnabled(FMail->Active() && !(FMailer && FMailer->Sending()));
 }

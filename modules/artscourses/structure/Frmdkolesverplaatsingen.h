@@ -67,7 +67,7 @@ protected:
 
 private:
     void OpenLijsten();
-    void TabGekozen(int index);
+    void TabGekozen(int index, QWidget* vorige);
     void NaarBeforePost(TDataSet& dataSet);
     void Mailen();
     void Verzenden();
@@ -119,6 +119,7 @@ private:
     int FJobID = -1;
     int FJaarFilter = 0;
     bool FTabWissel = false;
+    QWidget* FVorigeTab = nullptr; // the tab shown before the current one
 };
 
 // "DKO Hulpschermen lesverplaatsingen": the moves of an institution in a

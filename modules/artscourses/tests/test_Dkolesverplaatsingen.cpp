@@ -5,6 +5,7 @@
 // and the lists of the school and the inspection from their menu entries.
 
 #include "Dkolesverplaatsingregels.h"
+#include "Frmbrowsebasis.h"
 #include "Frmdkobrowseinstellingen.h"
 #include "Frmdkolesverplaatsingen.h"
 #include "Frmdkoleerlingverificatie.h"
@@ -15,7 +16,10 @@
 #include "Mailpeer.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
+#include "Typing.h"
 #include "db/Qumoclientdataset.h"
+#include "docs/Mgrdocument.h"
+#include "widgets/Fradocuments.h"
 #include "widgets/Lookupedit.h"
 #include "widgets/Qumodlg.h"
 #include "widgets/Screenmailer.h"
@@ -34,6 +38,14 @@ using namespace Dkolesverplaatsingregels;
 
 constexpr int cKunstacademie = 7702;
 constexpr int cLeraar = 4;
+
+template <class T>
+T* Kind(QWidget* form, const char* naam)
+{
+    auto* kind = form->findChild<T*>(QString::fromLatin1(naam));
+    EXPECT_NE(kind, nullptr) << naam;
+    return kind;
+}
 
 TEST(Dkolesverplaatsingregels, TheLongDateTheChecksAndTheTexts)
 {
@@ -112,29 +124,34 @@ protected:
         for (const QPointer<TQumoForm>& form : std::as_const(open))
             delete form.data();
         Screenmailer::SaveSettings(TSMTPSettings());
-        FBron.reset();
-        FLeraar.reset();
         TModuleTest::TearDown();
     }
 
-    // The teacher's moves as the staff list opens them: with the staff
-    // member's row as master.
+    // The teacher's moves opened from the staff list of "Personeel" (the
+    // staff in service of the institution), on the teacher's row.
     TDKOLesverplaatsingenForm* Open()
     {
-        FLeraar = std::make_unique<TQumoClientDataSet>(S("DSPPersoneelFiche"), FServer.Connection());
-        FLeraar->ParamByName(S("PS_ID"))->SetValue(cLeraar);
-        FLeraar->Open();
-        FBron = std::make_unique<TDataSource>(FLeraar.get());
-        auto* form = dynamic_cast<TDKOLesverplaatsingenForm*>(
-            Mgrdock::NewQumoForm(nullptr, TDKOLesverplaatsingenForm::StaticClassName(), FBron.get()));
+        if (!FMain) {
+            FMain = std::make_unique<TQumoMainForm>();
+            FMain->SetConnection(FServer.Connection());
+            FMain->ConstructMenu(FormManager().CreateMenuItems());
+        }
+        QAction* entry = FMain->FindScreenAction(S("TPersoneelPerInstellingForm"));
+        EXPECT_NE(entry, nullptr);
+        if (!entry)
+            return nullptr;
+        entry->trigger();
+        auto* list = dynamic_cast<TBrowseBasisForm*>(FMain->GetCurrentForm());
+        EXPECT_NE(list, nullptr) << FDialogs.Texts().join(u'|').toStdString();
+        if (!list)
+            return nullptr;
+        EXPECT_TRUE(list->CDSBrowse()->Locate(S("PS_ID"), cLeraar));
+        auto* form = dynamic_cast<TDKOLesverplaatsingenForm*>(list->OpenFormLink(S("DKO Lesverplaatsingen")));
         EXPECT_NE(form, nullptr) << FDialogs.Texts().join(u'|').toStdString();
         if (form)
             EXPECT_TRUE(form->CDSLesverplaatsingen()->Locate(S("DLV_ID"), 32701));
         return form;
     }
-
-    std::unique_ptr<TQumoClientDataSet> FLeraar;
-    std::unique_ptr<TDataSource> FBron;
 
     void ZetStatus(TDKOLesverplaatsingenForm* form, int status)
     {
@@ -242,6 +259,71 @@ TEST_F(DkolesverplaatsingenTest, TheNaarMomentsAskBeyondFourteenDaysAndAWholeGro
                      "WHERE DLVD_DKOLESVERPLAATSING_FK = 32701 ORDER BY DLVD_DATUM")),
               (QStringList{S("5000|1|1"), S("15000|0|1")}));
     EXPECT_EQ(form->NaarTotaal(), S("2"));
+}
+
+// A move without "naar" moments: typing into the editors makes the first,
+// after which more can be added.
+TEST_F(DkolesverplaatsingenTest, TypingIntoTheEmptyNaarListMakesTheFirstMoment)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    TQumoClientDataSet& moves = *form->CDSLesverplaatsingen();
+    ASSERT_TRUE(moves.Locate(S("DLV_ID"), 32711)); // the demo's concept of 13 January
+    form->Tabs()->setCurrentIndex(1);
+    ASSERT_EQ(form->Tabs()->currentIndex(), 1);
+    EXPECT_EQ(form->CDSNaar()->RecordCount(), 0);
+    EXPECT_FALSE(form->AToevoegen()->isEnabled());
+    Typing::Type(Kind<QLineEdit>(form, "ENaarDatum"), S("20/01/2027"));
+    Typing::Type(Kind<QLineEdit>(form, "ENaarLesuren"), S("2"));
+    EXPECT_TRUE(form->AToevoegen()->isEnabled());
+    // Leaving with a date a month off, the question declined: the user stays
+    // with the moment as typed; confirmed, it is saved.
+    Typing::Type(Kind<QLineEdit>(form, "ENaarDatum"), S("12/02/2027"));
+    FDialogs.ExpectQuestion(mrNo, QString());
+    form->Tabs()->setCurrentIndex(0);
+    EXPECT_EQ(form->Tabs()->currentIndex(), 1);
+    EXPECT_EQ(form->CDSNaar()->State(), TDataSetState::dsInsert);
+    Typing::Type(Kind<QLineEdit>(form, "ENaarDatum"), S("20/01/2027"));
+    form->Tabs()->setCurrentIndex(0); // back to the move: the moment is saved
+    EXPECT_EQ(form->Tabs()->currentIndex(), 0);
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+    EXPECT_EQ(FDialogs.Count(), 1); // the one question, nothing else
+    EXPECT_EQ(Rows(S("SELECT substr(DLVD_DATUM, 1, 10), DLVD_LESUREN, DLVD_TYPE FROM DKOLESVERPLAATSINGDETAIL "
+                     "WHERE DLVD_DKOLESVERPLAATSING_FK = 32711")),
+              QStringList{S("2027-01-20|20000|1")});
+    EXPECT_TRUE(form->AToevoegen()->isEnabled());
+}
+
+// The documents of a move, in the screen's cabinet "DKOLV": the demo's
+// confirmation of the approved museum visit, none on another move until one
+// is added.
+TEST_F(DkolesverplaatsingenTest, TheDocumentsTabShowsTheMovesOwnDocuments)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    TQumoClientDataSet& moves = *form->CDSLesverplaatsingen();
+    auto* documenten = Kind<TDocumentsFrame>(form, "FRDocumenten");
+    ASSERT_TRUE(moves.Locate(S("DLV_ID"), 32713));
+    form->Tabs()->setCurrentIndex(3);
+    ASSERT_EQ(form->Tabs()->currentIndex(), 3);
+    ASSERT_EQ(documenten->Count(), 1);
+    EXPECT_EQ(documenten->Document(0)->GetNaam(), S("Bevestiging museumbezoek"));
+    EXPECT_TRUE(documenten->AllowAdd());
+
+    form->Tabs()->setCurrentIndex(0);
+    ASSERT_TRUE(moves.Locate(S("DLV_ID"), 32711));
+    form->Tabs()->setCurrentIndex(3);
+    EXPECT_EQ(documenten->Count(), 0);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(S("uitnodiging.pdf"));
+    QFile bestand(pdf);
+    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+    bestand.write(QByteArrayLiteral("%PDF-1.4\n%%EOF\n"));
+    bestand.close();
+    documenten->AddFile(pdf, S("Uitnodiging nascholing"));
+    EXPECT_EQ(documenten->Count(), 1);
+    EXPECT_EQ(Rows(S("SELECT D_BRON_FK, D_OMSCHRIJVING FROM DOCUMENTEN WHERE D_KAST_FK = 32701 ORDER BY D_ID")),
+              (QStringList{S("32713|Bevestiging van het museum"), S("32711|Uitnodiging nascholing")}));
 }
 
 TEST_F(DkolesverplaatsingenTest, TheApprovedMoveIsMailedToThePupilsChosenAddressesWithTheLetter)
