@@ -130,12 +130,12 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     FMoves->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"DLV_INSTELLING_FK", "Instelling"}, {"DLV_SCHOOLJAAR_FK", "Schooljaar"},
                                   {"DLV_INGVAK_FK", "Vak"}, {"IV_NAAMGEBRUIKER", "Vak"},
-                                  {"DLV_REDEN_FKP", "Re&den verplaatsing"}, {"DLV_MOTIVERING", "M&otivering"},
-                                  {"DLV_STATUS", "Stat&us"}, {"DLV_STATUS_OMSCHRIJVING", "Status"},
-                                  {"DLV_WEIGERING", "Motivatie &weigering"}, {"DLV_AANVRAAGOP", "Datu&m aanvraag"},
-                                  {"DLVD_DATUM", "&Datum"}, {"DLVD_LANGEDATUM", "Datum"}, {"DLVD_VANUUR", "Van &uur"},
-                                  {"DLVD_TOTUUR", "&tot"}, {"DLVD_LOKAAL_FK", "&Lokaal"},
-                                  {"DLVD_LESUREN", "&Aantal lesuren"}});
+                                  {"DLV_REDEN_FKP", "Reden verplaatsing"}, {"DLV_MOTIVERING", "Motivering"},
+                                  {"DLV_STATUS", "Status"}, {"DLV_STATUS_OMSCHRIJVING", "Status"},
+                                  {"DLV_WEIGERING", "Motivatie weigering"}, {"DLV_AANVRAAGOP", "Datum aanvraag"},
+                                  {"DLVD_DATUM", "Datum"}, {"DLVD_LANGEDATUM", "Datum"}, {"DLVD_VANUUR", "Van uur"},
+                                  {"DLVD_TOTUUR", "tot"}, {"DLVD_LOKAAL_FK", "Lokaal"},
+                                  {"DLVD_LESUREN", "Aantal lesuren"}});
         dataSet.HideFields({"DLV_ID", "DLV_PERSONEEL_FK", "DLVD_ID", "DLV_FLAGS", "DLV_VERANDERDDOOR", "DLV_VERANDERDOP",
                             "DLV_INSTELLING_FK", "DLV_SCHOOLJAAR_FK", "DLV_INGVAK_FK", "DLV_REDEN_FKP", "DLV_STATUS",
                             "DLVD_LOKAAL_FK", "DLV_WEIGERING"});
@@ -174,9 +174,9 @@ TDKOLesverplaatsingenForm::TDKOLesverplaatsingenForm(QWidget* parent) : TQumoDBF
     };
     FNaar->BeforePost = [this](TDataSet& dataSet) { NaarBeforePost(dataSet); };
     FNaar->AfterOpen = [this](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"DLVD_DATUM", "&Datum"}, {"DLVD_LANGEDATUM", "Datum"}, {"DLVD_VANUUR", "Van &uur"},
-                                  {"DLVD_TOTUUR", "&tot"}, {"DLVD_LOKAAL_FK", "&Lokaal"},
-                                  {"DLVD_LESUREN", "&Aantal lesuren"}});
+        dataSet.SetDisplayLabels({{"DLVD_DATUM", "Datum"}, {"DLVD_LANGEDATUM", "Datum"}, {"DLVD_VANUUR", "Van uur"},
+                                  {"DLVD_TOTUUR", "tot"}, {"DLVD_LOKAAL_FK", "Lokaal"},
+                                  {"DLVD_LESUREN", "Aantal lesuren"}});
         dataSet.HideFields({"DLVD_ID", "DLVD_DKOLESVERPLAATSING_FK", "DLVD_TYPE", "DLVD_FLAGS", "DLVD_VERANDERDDOOR",
                             "DLVD_VERANDERDOP", "DLVD_LOKAAL_FK"});
         dataSet.FieldByName(S("DLVD_VANUUR"))->SetDisplayFormat(S("hh:nn"));
