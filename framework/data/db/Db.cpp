@@ -451,25 +451,7 @@ QString TField::DisplayLabel() const
 
 QString TField::GridCaption() const
 {
-    if (!FGridCaption.isEmpty())
-        return FGridCaption;
-    // A display label written for an editor's label carries its shortcut
-    // ("Van &uur"); the column title shows the text without it ("&&" is
-    // an ampersand).
-    const QString label = DisplayLabel();
-    if (!label.contains(QLatin1Char('&')))
-        return label;
-    QString title;
-    title.reserve(label.size());
-    for (qsizetype i = 0; i < label.size(); ++i) {
-        if (label.at(i) == QLatin1Char('&')) {
-            if (i + 1 < label.size() && label.at(i + 1) == QLatin1Char('&'))
-                title += label.at(++i);
-            continue;
-        }
-        title += label.at(i);
-    }
-    return title;
+    return FGridCaption.isEmpty() ? DisplayLabel() : FGridCaption;
 }
 
 void TField::SetGridCaption(const QString& caption)

@@ -99,19 +99,6 @@ TEST_F(DbGrid, AColumnShowsTheGridCaptionAndTheFieldLabelTheDisplayLabel)
     EXPECT_GT(headerChanges, 0);
     EXPECT_EQ(FGrid.Model().headerData(column, Qt::Horizontal).toString(), QStringLiteral("Klascode"));
     EXPECT_THROW(FPupils.SetGridCaptions({{"BESTAATNIET", "x"}}), EDatabaseError);
-
-    // A display label written with an editor's shortcut titles its column
-    // without it; the editor's label keeps it.
-    const struct
-    {
-        const char* Label;
-        const char* Title;
-    } shortcuts[] = {{"Van &uur", "Van uur"}, {"&tot", "tot"}, {"Kost && baat", "Kost & baat"}, {"Ein&de &&", "Einde &"}};
-    for (const auto& c : shortcuts) {
-        klas->SetDisplayLabel(QString::fromUtf8(c.Label));
-        EXPECT_EQ(FGrid.Model().headerData(column, Qt::Horizontal).toString(), QString::fromUtf8(c.Title)) << c.Label;
-        EXPECT_EQ(klas->DisplayLabel(), QString::fromUtf8(c.Label));
-    }
 }
 
 TEST_F(DbGrid, ShowsTheRowsAndVisibleFieldsWithTheirLabels)
