@@ -1,8 +1,8 @@
 #pragma once
-// The demo's arts school without Mathis Hermans's late enrolment (of
-// October, with his two first options, and the one of next school year),
-// for cases whose fixture counts the arts school's pupils as they stood
-// before the demo had him: his course lines, options and enrolments go.
+// The demo's arts school without Mathis Hermans's late enrolments, for
+// cases whose fixture counts its pupils as they stood before the demo had
+// him: his enrolments of October (with his two first options and their
+// course lines) and of next school year go.
 //
 //     Dkodemo::ZonderLateInschrijving([this](const QString& sql) { Exec(sql); });
 
