@@ -136,7 +136,7 @@ TEST_F(ServerTest, GroupEnrolmentListsReadTheDemoSchool)
     EXPECT_EQ(Session->GetRecords(QStringLiteral("DSPBrowseActieveLeerling"),
                                   Params({{"Werkdatum", werkdatum}, {"Werkdatum2", werkdatum}}))
                   .Rows.size(),
-              49); // 16 pupils, 19 participants of the centre and eleven of them in a second centre, two
+              50); // 16 pupils, 19 participants of the centre and eleven of them in a second centre, three
                    // pupils also at the arts school and one at the second arts school
     EXPECT_EQ(namen("DSPOudLeerlingen", Params({{"Werkdatum", werkdatum}, {"JobID", -1}, {"IS_ID", 2}})),
               (QStringList{"Lambrechts", "Pauwels", "Van Damme", "Verstraete"}));

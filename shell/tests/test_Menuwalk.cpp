@@ -118,22 +118,6 @@ constexpr TEmptyOnOpening cEmptyOnOpening[] = {
                                           "work year's variants show theirs"},
 };
 
-// The list screens that open empty because the demo school has no rows for
-// them yet. Each one that shows rows is taken off this list.
-constexpr const char* cNoDemoRowsYet[] = {
-    // The arts academy's pupil lists, whose tests and the evaluations'
-    // pin the demo's enrolments, lines and exemptions as they stand. The
-    // enrolled pupils open on the next school year, where nobody is
-    // enrolled yet; the pupils of a class on the first class, BEELD-1,
-    // which has no pupils; those of a subject on the first subject, ALGMUZ,
-    // which no course line of the work year has; the exempted pupils on
-    // the work year, in which no line is exempted.
-    "TDKOIngeschrevenLeerlingenForm",
-    "TDKOLeerlingenPerKlasForm",
-    "TDKOBrowseLeerlingenPerVakForm",
-    "TDKOBrowseLeerlingenMetVrijstellingenForm",
-};
-
 template <typename TList, typename TName>
 bool Lists(const TList& list, const QString& formClass, TName name)
 {
@@ -365,11 +349,8 @@ TEST_F(MenuwalkTest, EveryMenuEntryOpensItsScreenOnTheDemoSchool)
             const TListState lists = ListState(*form);
             const bool mayBeEmpty =
                 Lists(cEmptyOnOpening, item.FormClassName, [](const TEmptyOnOpening& e) { return e.FormClass; });
-            const bool noDemoRows = Lists(cNoDemoRowsYet, item.FormClassName, [](const char* e) { return e; });
-            if (lists == TListState::Empty && !mayBeEmpty && !noDemoRows)
+            if (lists == TListState::Empty && !mayBeEmpty)
                 problems << entry + QStringLiteral("de lijst is leeg bij het openen");
-            if (lists == TListState::Rows && noDemoRows)
-                problems << entry + QStringLiteral("toont rijen: van de lijst zonder demorijen te halen");
         }
         for (const QPointer<TQumoForm>& screen : std::as_const(open))
             if (screen)

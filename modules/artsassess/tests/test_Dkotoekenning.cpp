@@ -116,6 +116,8 @@ protected:
     ToekenningTest() : ArtsassessTest("DkoToekenningTest") {}
 
     static constexpr int cWarreOptie = 14002;
+    // Mathis's dance option on the demo: his visual-arts workshop has no sheet.
+    static constexpr int cMathisOptie = 28702;
     static constexpr int cEllaOptie = 14001;
     static constexpr int cVoordracht = 7703;
 
@@ -202,11 +204,13 @@ TEST_F(ToekenningTest, SheetsAreAssignedAndRemovedForTheSelectionsCourses)
     ASSERT_EQ(FDialogs.Count(), 0) << FDialogs.Texts().join(u'|').toStdString();
     EXPECT_EQ(pagina->tabText(pagina->currentIndex()), S("Toekennen"));
     TQumoClientDataSet* rijen = form->CDSSelectie;
-    // Assign mode: only the course without a sheet, and it takes a tick.
-    EXPECT_EQ(Waarden(rijen, "IV_ID"), QStringList{S("7703")});
+    // Assign mode: only the courses without a sheet (Mathis's workshop of
+    // the same group beside it), and they take a tick.
+    EXPECT_EQ(Waarden(rijen, "IV_ID"), (QStringList{S("17601"), S("7703")}));
     EXPECT_EQ(form->findChild<QAction*>(S("AToekennen"))->text(), S("Fiches &toekennen"));
     EXPECT_FALSE(Actie(form, "AToekennen")->isEnabled()) << "no model chosen";
-    form->GRSelectie()->Model().SetRowChecked(0, true);
+    ASSERT_TRUE(rijen->Locate(S("IV_ID"), cVoordracht));
+    form->GRSelectie()->Model().SetRowChecked(rijen->RecNo() - 1, true);
     EXPECT_EQ(rijen->FieldByName(S("J_BOOLEAN1"))->AsString(), S("+"));
 
     // Remove mode: only the course with a sheet; the assign tick stays.
@@ -232,6 +236,7 @@ TEST_F(ToekenningTest, SheetsAreAssignedAndRemovedForTheSelectionsCourses)
                        .arg(cWarreOptie)
                        .arg(cVoordracht)),
               QStringList{S("30202|4")});
+    EXPECT_EQ(Fiches(cMathisOptie, 17601), 0) << "not ticked";
     EXPECT_EQ(pagina->currentWidget()->objectName(), pagina->widget(0)->objectName());
     EXPECT_FALSE(pagina->isTabVisible(1));
     EXPECT_EQ(Lookup(form, "LUModel")->GetLookupID(), -1);
@@ -281,12 +286,14 @@ TEST_F(ToekenningTest, TheDemosRecitationGetsItsSheetAndLosesItAgain)
     const auto ophalen = [form] { form->findChild<QAbstractButton*>(S("BOphalen"))->click(); };
     ophalen();
     TQumoClientDataSet* rijen = form->CDSSelectie;
-    ASSERT_EQ(Waarden(rijen, "IV_ID"), QStringList{S("7703")});
+    // Warre's recitation and Mathis's workshop.
+    ASSERT_EQ(Waarden(rijen, "IV_ID"), (QStringList{S("17601"), S("7703")}));
     Trigger(form, "AAllesSelecteren");
     Lookup(form, "LUModel")->SetLookupID(cDans);
     Trigger(form, "AToekennen");
     EXPECT_EQ(FDialogs.Last().Text, S("Fiches zijn toegekend"));
     ASSERT_EQ(Fiches(cWarreOptie, cVoordracht), 1);
+    ASSERT_EQ(Fiches(cMathisOptie, 17601), 1);
 
     ophalen();
     form->findChild<QRadioButton*>(S("RBVerwijderen"))->setChecked(true);
@@ -297,6 +304,7 @@ TEST_F(ToekenningTest, TheDemosRecitationGetsItsSheetAndLosesItAgain)
     EXPECT_EQ(FDialogs.Last().Text, S("Fiches zijn verwijderd"));
     EXPECT_EQ(Fiches(cWarreOptie, cVoordracht), 0);
     EXPECT_EQ(Fiches(cWarreOptie, 7702), 1);
+    EXPECT_EQ(Fiches(cMathisOptie, 17601), 1) << "not ticked";
 }
 
 TEST_F(ToekenningTest, DraggingAModelLinksTheTickedSubjectsAskingPerLinkedOne)

@@ -110,8 +110,11 @@ TEST_F(DiscimusdkosyncTest, StepOneListsTheFailedRegisteredPersonsAndLocksTheCho
     EXPECT_EQ(data.at(2).toInt(), 0);
     EXPECT_EQ(data.at(3).toInt(), Adminprefs::WerkJaarID());
     EXPECT_EQ(data.at(4).toBool(), true);
+    // Warre's registered person was refused; Mathis's, enrolled in October,
+    // was never sent.
     EXPECT_EQ(Rijen(form->ActiveCDS(), {S("LL_ID"), S("CALLSTATUS"), S("CALLFOUTCODE"), S("FOUTBOODSCHAP")}),
-              QStringList{S("14|V|F|Geboortedatum ontbreekt")});
+              (QStringList{S("12|||"), S("14|V|F|Geboortedatum ontbreekt")}));
+    ASSERT_TRUE(form->ActiveCDS()->Locate(S("LL_ID"), cWarre));
     EXPECT_EQ(form->mmFoutLaatsteCall()->toPlainText(), S("Fout 12: de geboortedatum van de persoon ontbreekt"));
     // Rows: the choices are locked and the button clears.
     EXPECT_EQ(form->BOphalen()->defaultAction()->text(), S("&Leegmaken"));
@@ -133,7 +136,7 @@ TEST_F(DiscimusdkosyncTest, StepOneListsTheFailedRegisteredPersonsAndLocksTheCho
     form->CBToonFouten()->setChecked(false);
     Trigger(form, "AOphalen");
     EXPECT_EQ(form->JobID(), jobID);
-    EXPECT_EQ(Rijen(form->ActiveCDS(), {S("LL_ID"), S("CALLSTATUS")}), (QStringList{S("14|V"), S("13|V")}));
+    EXPECT_EQ(Rijen(form->ActiveCDS(), {S("LL_ID"), S("CALLSTATUS")}), (QStringList{S("12|"), S("14|V"), S("13|V")}));
 }
 
 TEST_F(DiscimusdkosyncTest, AnEmptyFetchKeepsTheChoicesAndTheSameInstitutionDoesNotClear)
@@ -169,9 +172,11 @@ TEST_F(DiscimusdkosyncTest, StepTwoShowsChangesAndResendQueuesTheTickedCallsAgai
     EXPECT_EQ(form->JobData().at(2).toInt(), 1);
     TDataSet* rows = form->ActiveCDS();
     EXPECT_EQ(rows, form->CDSDiscimusDKOSyncINS());
-    // Warre's call waits after an error; Ella's enrolment was never sent.
+    // Warre's call waits after an error; Ella's and Mathis's enrolments were
+    // never sent.
     EXPECT_EQ(Rijen(rows, {S("LL_ID"), S("CALLSTATUS"), S("CALLFOUTCODE"), S("Wijzigingen")}),
-              (QStringList{S("14|R|C|False"), S("13|||True")}));
+              (QStringList{S("12|||True"), S("14|R|C|False"), S("13|||True")}));
+    ASSERT_TRUE(rows->Locate(S("LL_ID"), cWarre));
     EXPECT_EQ(form->mmFoutLaatsteCall()->toPlainText(),
               S("De webservice antwoordde niet binnen 30 seconden (tweede poging)"));
     EXPECT_TRUE(rows->FieldByName(S("Wijzigingen"))->Visible());
@@ -179,7 +184,7 @@ TEST_F(DiscimusdkosyncTest, StepTwoShowsChangesAndResendQueuesTheTickedCallsAgai
 
     // All, then none, then Warre alone.
     Trigger(form, "ASelectAll");
-    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1 AND J_BOOLEAN1 = '+'").arg(form->JobID())).toInt(), 2);
+    EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1 AND J_BOOLEAN1 = '+'").arg(form->JobID())).toInt(), 3);
     Trigger(form, "ASelectNone");
     EXPECT_EQ(Value(S("SELECT COUNT(*) FROM JOBDATA WHERE J_JOBID = %1 AND J_BOOLEAN1 = '+'").arg(form->JobID())).toInt(), 0);
     ASSERT_TRUE(rows->Locate(S("LL_ID"), cWarre));

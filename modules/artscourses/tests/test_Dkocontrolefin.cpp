@@ -428,7 +428,7 @@ TEST_F(DkocontrolefinTest, ThePrintListsTheEnrolmentsWithoutCourseWithItsParamet
         EXPECT_TRUE(params.contains(param)) << param.toStdString();
 }
 
-// The demo school as it is: the count of 1 October 2025.
+// The demo school as it is: its counts of 1 October and 1 February.
 class DkocontrolefindemoTest : public TModuleTest
 {
 protected:
@@ -453,7 +453,7 @@ protected:
     }
 };
 
-TEST_F(DkocontrolefindemoTest, TheDemoSchoolsCountsFindTheEnrolmentWithoutOptionsAndTheCodeThatDoesNotFit)
+TEST_F(DkocontrolefindemoTest, TheDemoSchoolsCountsFindTheEnrolmentWithoutOptionsTwoFirstOptionsAndAWrongCode)
 {
     auto* form = OpenFromMenu<TDKOControleFinancForm>();
     ASSERT_NE(form, nullptr);
@@ -473,27 +473,68 @@ TEST_F(DkocontrolefindemoTest, TheDemoSchoolsCountsFindTheEnrolmentWithoutOption
     const struct
     {
         const char* Jaar;
+        bool Februari;
         int Stap;
         int Groepering;
         QStringList Rijen;
     } cases[] = {
         // Ella's enrolment of 2025 kept no options and no payments.
-        {"2025", 1, 0, {S("Ella|14011||")}},
+        {"2025", false, 1, 0, {S("Ella|14011||")}},
         // Warre's dance of this year is coded "02" though not fully paid on
         // the count date.
-        {"2026", 3, 0, {S("Warre|14002|14002|01")}},
+        {"2026", false, 3, 0, {S("Warre|14002|14002|01")}},
+        // Mathis, enrolled after the count of October, has two first
+        // options in February; in October he was not enrolled yet.
+        {"2026", true, 2, 1, {S("Mathis|28701|28701|"), S("Mathis|28701|28702|")}},
+        {"2026", false, 2, 1, {}},
     };
     for (const auto& c : cases) {
         form->LESchooljaar()->SetLookupID(
             Value(S("SELECT SJ_ID FROM SCHOOLJAAR WHERE SJ_CODE = '%1'").arg(S(c.Jaar))).toInt());
-        ASSERT_EQ(form->Datum(), QDate(S(c.Jaar).toInt(), 10, 1));
+        (c.Februari ? form->RBFebruari() : form->RBOktober())->setChecked(true);
+        ASSERT_EQ(form->Datum(), c.Februari ? QDate(S(c.Jaar).toInt() + 1, 2, 1) : QDate(S(c.Jaar).toInt(), 10, 1));
         form->RBStap(c.Stap)->setChecked(true);
         form->APrepare()->trigger();
+        if (c.Rijen.isEmpty()) {
+            EXPECT_EQ(FDialogs.Last().Text, S("Er zijn geen leerlingen gevonden in deze stap. Kies een andere stap."));
+            EXPECT_FALSE(form->CDSControle()->Active());
+            continue;
+        }
         ASSERT_TRUE(form->CDSControle()->Active()) << c.Stap << ": " << FDialogs.Texts().join(u'|').toStdString();
         const QStringList rijen = gevonden(c.Groepering);
         EXPECT_EQ(rijen, c.Rijen) << c.Stap << ": " << rijen.join(u',').toStdString();
         form->AClear()->trigger();
     }
+}
+
+TEST_F(DkocontrolefindemoTest, InFebruaryTheDemoPupilsDanceBecomesHisSecondOption)
+{
+    auto* form = OpenFromMenu<TDKOControleFinancForm>();
+    ASSERT_NE(form, nullptr);
+    form->LEInstelling()->SetLookupID(cKunstacademie);
+    form->RBFebruari()->setChecked(true);
+    ASSERT_EQ(form->Datum(), QDate(2027, 2, 1));
+    form->RBStap(2)->setChecked(true);
+    form->APrepare()->trigger();
+    ASSERT_TRUE(form->CDSControle()->Active()) << FDialogs.Texts().join(u'|').toStdString();
+    form->CBKeuze()->setCurrentIndex(1);
+    TQumoClientDataSet& ds = *form->CDSControle();
+    EXPECT_EQ(ds.FieldByName(S("J_BOOLEAN3"))->DisplayLabel(), S("Deze optie 2° maken"));
+    ASSERT_TRUE(ds.Locate(S("DKV_ID"), 28702));
+    EXPECT_EQ(ds.FieldByName(S("J_LONGTEXT1"))->AsString(), S("Optie 316302 is een van 2 eerste opties"));
+    ds.Edit();
+    ds.FieldByName(S("J_BOOLEAN3"))->SetAsString(S("+"));
+    ds.Post();
+    FDialogs.ExpectQuestion(mrYes, S("1 record(s) aanpassen?"));
+    form->AExecute()->trigger();
+    EXPECT_EQ(FDialogs.Verify(), std::string());
+    EXPECT_EQ(Rows(S("SELECT DKV_ID, DKV_FLAGS, DKV_VERANDERDDOOR IS NOT NULL FROM DKOVERIFICATIE "
+                     "WHERE DKV_INUIT_FK = 28701 ORDER BY DKV_ID")),
+              (QStringList{S("28701|0|0"), S("28702|1|1")}));
+    // The step finds him no more.
+    form->AClear()->trigger();
+    form->APrepare()->trigger();
+    EXPECT_EQ(FDialogs.Last().Text, S("Er zijn geen leerlingen gevonden in deze stap. Kies een andere stap."));
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "rtl/Literal.h"
 
 #include "Adminprefs.h"
+#include "Dkodemo.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
 #include "db/Qumoclientdataset.h"
@@ -239,6 +240,8 @@ protected:
         Dkoomkaderingjobs::RegisterDkoomkaderingJobs(FServer.Server());
         Dkosemujobs::RegisterDkosemuJobs(FServer.Server());
         if (MetFixture()) {
+            // The fixture's counts and staffing are those of Ella and Warre.
+            Dkodemo::ZonderLateInschrijving([this](const QString& sql) { Exec(sql); });
             ASSERT_TRUE(Dkofixture::Laad("dkodocumenten.sql", [this](const QString& sql) { Exec(sql); }));
         }
         TDKOInspectieForm::Vandaag() = [] { return QDate(2036, 3, 1); };
@@ -763,7 +766,8 @@ TEST_F(DkodocumentenDemoTest, EachDocumentShowsTheDemoSchoolsRows)
     EXPECT_EQ(omkadering->TreeDetails()->topLevelItemCount(), 2);
 
     // The SEMU counts of the governing body's two arts schools and three
-    // locations.
+    // locations on 1 February: at the demo's academy Ella's and Warre's
+    // options and the two of Mathis, enrolled in October.
     auto* semu = OpenFromMenu<TDKOTellingenSEMUForm>();
     ASSERT_NE(semu, nullptr);
     semu->LEInrichtendeMacht()->SetLookupID(1);
@@ -771,7 +775,7 @@ TEST_F(DkodocumentenDemoTest, EachDocumentShowsTheDemoSchoolsRows)
     TQumoClientDataSet& telling = *semu->CDSTellingSEMU();
     semu->PCTellingSEMU()->setCurrentIndex(1);
     EXPECT_EQ(Kolom(telling, {S("J_INSTELLING"), S("J_INTEGER3")}),
-              (QStringList{S("Kunstacademie Heide|1"), S("Kunstacademie Zonnedal|2")}));
+              (QStringList{S("Kunstacademie Heide|1"), S("Kunstacademie Zonnedal|4")}));
     semu->PCTellingSEMU()->setCurrentIndex(2);
     EXPECT_EQ(Kolom(telling, {S("J_VESTIGING")}),
               (QStringList{S("Heidebaan"), S("Filiaal Parkwijk"), S("Kunstlaan")}));

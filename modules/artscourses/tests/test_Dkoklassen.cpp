@@ -482,8 +482,8 @@ TEST_F(DkoklassenTest, TheCopyDialogsBits)
 
 TEST_F(DkoklassenTest, TheCopyIntoThePupilsCoursesSendsTheCurrentClassOnly)
 {
-    // Ella's piano course in BEELD-1 (now taught piano by Pieter Coppens),
-    // Warre's dance course in DOMOV-1.
+    // Ella's piano course in BEELD-1 (now taught piano by Pieter Coppens)
+    // beside the demo's Mathis's workshop, Warre's dance course in DOMOV-1.
     Exec(S("UPDATE DKOLOOPBAAN SET DKB_KLAS_FK = 17601 WHERE DKB_ID = 14001"));
     Exec(S("UPDATE DKOLOOPBAAN SET DKB_KLAS_FK = 17602 WHERE DKB_ID = 14002"));
     Exec(S("UPDATE KLASINGVAK SET KIV_INGVAK_FK = 7701 WHERE KIV_ID = 17601"));
@@ -523,7 +523,7 @@ TEST_F(DkoklassenTest, TheCopyIntoThePupilsCoursesSendsTheCurrentClassOnly)
         int Klas;
         const char* Ids;
         int Opties;
-    } verwacht[] = {{cBeeld, "14001", 129}, {cDomov, "14002", 108}};
+    } verwacht[] = {{cBeeld, "28702,14001", 129}, {cDomov, "14002", 108}};
     for (int i = 0; i < 2; ++i) {
         ASSERT_EQ(ontvangen.at(i).size(), 5);
         EXPECT_EQ(ontvangen.at(i).at(0).toInt(), verwacht[i].Klas);
@@ -533,11 +533,11 @@ TEST_F(DkoklassenTest, TheCopyIntoThePupilsCoursesSendsTheCurrentClassOnly)
         EXPECT_TRUE(ontvangen.at(i).at(4).toString().isEmpty());
     }
     // Ella's piano course and sheet go to Pieter Coppens, the course keeping
-    // its own maxima; Warre's dance course takes the maxima, lesson periods
-    // and location of DOMOV-1.
+    // its own maxima, as does Mathis's workshop; Warre's dance course takes
+    // the maxima, lesson periods and location of DOMOV-1.
     EXPECT_EQ(Rows(S("SELECT DKB_ID, DKB_LEERKRACHT_FK, DKB_MAXLERAAR, DKB_MAXJURY, DKB_LESTIJDEN, "
-                     "DKB_VESTIGINGSPLAATS_FK FROM DKOLOOPBAAN WHERE DKB_ID IN (14001, 14002) ORDER BY DKB_ID")),
-              (QStringList{S("14001|4|20|10||7702"), S("14002|4|100|100|2|7702")}));
+                     "DKB_VESTIGINGSPLAATS_FK FROM DKOLOOPBAAN WHERE DKB_ID IN (14001, 14002, 28702) ORDER BY DKB_ID")),
+              (QStringList{S("14001|4|20|10||7702"), S("14002|4|100|100|2|7702"), S("28702|4||||7702")}));
     EXPECT_EQ(Value(S("SELECT DEF_LEERKRACHT_FK FROM DKOEVALUATIEFICHE WHERE DEF_ID = 30301")).toInt(), 4);
     EXPECT_EQ(Value(S("SELECT DEF_LEERKRACHT_FK FROM DKOEVALUATIEFICHE WHERE DEF_ID = 30303")).toInt(), 5);
 }

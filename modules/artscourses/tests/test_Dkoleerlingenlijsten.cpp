@@ -15,6 +15,7 @@
 #include "rtl/Literal.h"
 
 #include "Adminprefs.h"
+#include "Dkodemo.h"
 #include "Moduletest.h"
 #include "Pdftext.h"
 #include "db/Qumoclientdataset.h"
@@ -38,6 +39,9 @@ namespace {
 constexpr int cKunstacademie = 7702;
 constexpr int cElla = 13;  // music
 constexpr int cWarre = 14; // dance
+// Music and dance, enrolled in October, and enrolled for next school year
+// too; his general music culture exempted, his workshop in class BEELD-1.
+constexpr int cMathis = 12;
 
 using Dkoleerlingenlijsten::TPeriode;
 
@@ -177,7 +181,17 @@ TEST_F(DkoleerlingenlijstenTest, TheListOpensBesideTheInstitutionsOnTheNextSchoo
     EXPECT_EQ(Param(lijst, "BeginDatum"), S("2027-09-01"));
     EXPECT_EQ(Param(lijst, "EindDatum"), S("2028-06-30"));
     EXPECT_EQ(Param(lijst, "DKDO"), S("-1"));
-    // Nobody enrolled yet: the domain buttons are off.
+    // Only Mathis is enrolled for it yet; the domain buttons follow the
+    // institution's flags.
+    EXPECT_EQ(Leerlingen(lijst), QStringList{QString::number(cMathis)});
+    const qint64 flags = Value(S("SELECT IS_FLAGS FROM INSTELLING WHERE IS_ID = %1").arg(cKunstacademie)).toLongLong();
+    for (int i = 0; i < lijst->DomeinKnoppen().size(); ++i)
+        EXPECT_EQ(lijst->DomeinKnoppen().at(i)->isEnabled(), Dkoleerlingenlijsten::DomeinIngericht(flags, i)) << i;
+
+    // Nobody enrolled: the domain buttons are off.
+    Dkodemo::ZonderLateInschrijving([this](const QString& sql) { Exec(sql); });
+    lijst->RBDitJaar()->click();
+    lijst->RBVolgendJaar()->click();
     EXPECT_EQ(Leerlingen(lijst), QStringList());
     for (QToolButton* knop : lijst->DomeinKnoppen())
         EXPECT_FALSE(knop->isEnabled()) << knop->objectName().toStdString();
@@ -192,9 +206,9 @@ TEST_F(DkoleerlingenlijstenTest, ThePeriodAndTheDomainButtonsChooseThePupils)
     EXPECT_EQ(Param(lijst, "BeginDatum"), Adminprefs::StartOfWerkJaar().toString(Qt::ISODate));
     EXPECT_EQ(Param(lijst, "BeginDatum"), S("2026-09-01"));
     EXPECT_EQ(Param(lijst, "EindDatum"), Adminprefs::EndOfWerkJaar().toString(Qt::ISODate));
-    EXPECT_EQ(Leerlingen(lijst).size(), 2);
-    EXPECT_TRUE(Leerlingen(lijst).contains(QString::number(cElla)));
-    EXPECT_TRUE(Leerlingen(lijst).contains(QString::number(cWarre)));
+    EXPECT_EQ(Leerlingen(lijst).size(), 3);
+    for (int leerling : {cElla, cWarre, cMathis})
+        EXPECT_TRUE(Leerlingen(lijst).contains(QString::number(leerling))) << leerling;
 
     // The buttons follow the institution's flags.
     const qint64 flags = Value(S("SELECT IS_FLAGS FROM INSTELLING WHERE IS_ID = %1").arg(cKunstacademie)).toLongLong();
@@ -205,7 +219,7 @@ TEST_F(DkoleerlingenlijstenTest, ThePeriodAndTheDomainButtonsChooseThePupils)
     struct TGeval
     {
         int Knop;
-        int Leerling;
+        QStringList Leerlingen; // by name
     };
     const QString muziek =
         Value(S("SELECT D.P_CODE FROM ADMGROEP JOIN PARMTAB D ON D.P_ID = AG_DKODOMEIN_FKP WHERE AG_ID = 7701")).toString();
@@ -213,12 +227,13 @@ TEST_F(DkoleerlingenlijstenTest, ThePeriodAndTheDomainButtonsChooseThePupils)
         Value(S("SELECT D.P_CODE FROM ADMGROEP JOIN PARMTAB D ON D.P_ID = AG_DKODOMEIN_FKP WHERE AG_ID = 7702")).toString();
     ASSERT_EQ(muziek, S("3"));
     ASSERT_EQ(dans, S("2"));
-    for (const TGeval& geval : {TGeval{0, cElla}, TGeval{2, cWarre}}) {
+    const QString ella = QString::number(cElla), warre = QString::number(cWarre), mathis = QString::number(cMathis);
+    for (const TGeval& geval : {TGeval{0, {mathis, ella}}, TGeval{2, {mathis, warre}}}) {
         QToolButton* knop = lijst->DomeinKnoppen().at(geval.Knop);
         if (!knop->isEnabled())
             GTEST_SKIP() << "the demo arts school does not teach " << knop->text().toStdString();
         knop->click();
-        EXPECT_EQ(Leerlingen(lijst), QStringList{QString::number(geval.Leerling)}) << geval.Knop;
+        EXPECT_EQ(Leerlingen(lijst), geval.Leerlingen) << geval.Knop;
         knop->click();
     }
     EXPECT_EQ(Param(lijst, "DKDO"), S("-1"));
@@ -227,7 +242,12 @@ TEST_F(DkoleerlingenlijstenTest, ThePeriodAndTheDomainButtonsChooseThePupils)
     lijst->RBOpWerkdatum()->click();
     EXPECT_EQ(Param(lijst, "BeginDatum"), S("2026-12-17"));
     EXPECT_EQ(Param(lijst, "EindDatum"), S("2026-12-17"));
-    EXPECT_EQ(Leerlingen(lijst).size(), 2);
+    EXPECT_EQ(Leerlingen(lijst).size(), 3);
+    // Before Mathis's enrolment of October.
+    Exec(S("UPDATE INUIT SET IU_DATUMINSCHRIJVING = '2026-12-18' WHERE IU_ID = 28701"));
+    lijst->RBDitJaar()->click();
+    lijst->RBOpWerkdatum()->click();
+    EXPECT_EQ(Leerlingen(lijst), (QStringList{QString::number(cWarre), QString::number(cElla)}));
 }
 
 TEST_F(DkoleerlingenlijstenTest, APupilRowOpensThePupilFileWhichFollowsTheList)
@@ -286,7 +306,7 @@ TEST_F(DkoleerlingenlijstenTest, TheChoiceIsKeptBelowTheScreensSectionAndAnOldOn
     ASSERT_NE(lijst, nullptr);
     EXPECT_TRUE(lijst->RBDitJaar()->isChecked());
     EXPECT_EQ(Param(lijst, "BeginDatum"), S("2026-09-01"));
-    EXPECT_EQ(lijst->CDSLeerlingen()->RecordCount(), 2);
+    EXPECT_EQ(lijst->CDSLeerlingen()->RecordCount(), 3);
     {
         TMemIniFile ini(Cliconf::GetSettingsIniFileName());
         EXPECT_FALSE(ini.ValueExists(S("Vorige"), S("IngeschrevenDitJaar"))) << "moved, not copied";
@@ -349,7 +369,7 @@ TEST_F(DkoleerlingenpercodeTest, PupilsPerYearOpenOnlyWithAYearAndAGradeValidOnT
     lijst->Lookup("LeerjaarID")->SetLookupID(7721);
     EXPECT_EQ(Leerlingen(lijst), QStringList{S("(dicht)")}) << "no grade yet";
     lijst->Lookup("GraadID")->SetLookupID(7712);
-    EXPECT_EQ(Leerlingen(lijst), QStringList{QString::number(cElla)});
+    EXPECT_EQ(Leerlingen(lijst), (QStringList{QString::number(cMathis), QString::number(cElla)}));
     EXPECT_EQ(Param(lijst, "LeerjaarID"), S("7721"));
     EXPECT_EQ(Param(lijst, "GraadID"), S("7712"));
     EXPECT_EQ(Param(lijst, "DKDO"), S("-1"));
@@ -390,7 +410,7 @@ TEST_F(DkoleerlingenpercodeTest, AStoredYearThatIsGoneLeavesTheYearEmptyAndTheLi
     auto* weer = OpenLijst<TDKOBrowseLeerlingenPerLeerjaarForm>();
     ASSERT_NE(weer, nullptr);
     EXPECT_EQ(weer->GekozenID("LeerjaarID"), 7721);
-    EXPECT_EQ(Leerlingen(weer), QStringList{QString::number(cElla)});
+    EXPECT_EQ(Leerlingen(weer), (QStringList{QString::number(cMathis), QString::number(cElla)}));
 }
 
 TEST_F(DkoleerlingenpercodeTest, EachListByACodeListsThePupilsWithAnOptionOfThatCode)
@@ -404,13 +424,13 @@ TEST_F(DkoleerlingenpercodeTest, EachListByACodeListsThePupilsWithAnOptionOfThat
         QStringList Leerlingen;
         const char* Rapport; // the print, checked by its title
     };
-    const QString ella = QString::number(cElla), warre = QString::number(cWarre);
+    const QString ella = QString::number(cElla), warre = QString::number(cWarre), mathis = QString::number(cMathis);
     const QList<TGeval> gevallen{
-        {"graad", [this] { return OpenLijst<TDKOBrowseLeerlingenPerGraadForm>(); }, "GraadID", 7711, {warre},
+        {"graad", [this] { return OpenLijst<TDKOBrowseLeerlingenPerGraadForm>(); }, "GraadID", 7711, {warre, mathis},
          "Overzicht leerlingen graad"},
-        {"sectie", [this] { return OpenLijst<TDKOBrowseLeerlingenPerSectieForm>(); }, "SectieID", 7731, {warre, ella},
-         "Overzicht leerlingen sectie"},
-        {"optie", [this] { return OpenLijst<TDKOBrowseLeerlingenPerOptieForm>(); }, "OptieID", 7741, {ella},
+        {"sectie", [this] { return OpenLijst<TDKOBrowseLeerlingenPerSectieForm>(); }, "SectieID", 7731,
+         {warre, ella, mathis}, "Overzicht leerlingen sectie"},
+        {"optie", [this] { return OpenLijst<TDKOBrowseLeerlingenPerOptieForm>(); }, "OptieID", 7741, {ella, mathis},
          "Overzicht leerlingen optie"},
     };
     for (const TGeval& geval : gevallen) {
@@ -442,14 +462,21 @@ TEST_F(DkoleerlingenpercodeTest, OnTheDemoTheClassSubjectAndTeacherListsShowThei
 {
     // The demo as it stands: Ella's piano line in the Saturday class, both
     // subjects, and Warre's dance teacher under contract at the arts school.
+    // As they open, the first class (BEELD-1) and the first subject (general
+    // music culture) show Mathis, his workshop and his exemption.
     auto* perKlas = OpenLijst<TDKOLeerlingenPerKlasForm>();
     ASSERT_NE(perKlas, nullptr);
-    ASSERT_TRUE(dynamic_cast<TQumoDBForm*>(perKlas->GetMasterBrowserForm())->MainDataSet()->Locate(S("KL_CODE"), S("PIA-ZA")));
+    TDataSet* klassen = dynamic_cast<TQumoDBForm*>(perKlas->GetMasterBrowserForm())->MainDataSet();
+    EXPECT_EQ(klassen->FieldByName(S("KL_CODE"))->AsString(), S("BEELD-1"));
+    EXPECT_EQ(Leerlingen(perKlas), QStringList{QString::number(cMathis)});
+    ASSERT_TRUE(klassen->Locate(S("KL_CODE"), S("PIA-ZA")));
     EXPECT_EQ(Leerlingen(perKlas), QStringList{QString::number(cElla)});
 
     auto* perVak = OpenLijst<TDKOBrowseLeerlingenPerVakForm>();
     ASSERT_NE(perVak, nullptr);
     TDataSet* vakken = dynamic_cast<TQumoDBForm*>(perVak->GetMasterBrowserForm())->MainDataSet();
+    EXPECT_EQ(vakken->FieldByName(S("IV_CODE"))->AsString(), S("ALGMUZ"));
+    EXPECT_EQ(Leerlingen(perVak), QStringList{QString::number(cMathis)});
     ASSERT_TRUE(vakken->Locate(S("IV_CODE"), S("DANST")));
     EXPECT_EQ(Leerlingen(perVak), QStringList{QString::number(cWarre)});
     ASSERT_TRUE(vakken->Locate(S("IV_CODE"), S("PIANO")));
@@ -461,6 +488,13 @@ TEST_F(DkoleerlingenpercodeTest, OnTheDemoTheClassSubjectAndTeacherListsShowThei
     ASSERT_EQ(leerkrachten->RecordCount(), 1);
     EXPECT_EQ(leerkrachten->FieldByName(S("PS_ID"))->AsInteger(), 4);
     EXPECT_EQ(Leerlingen(perLeerkracht), QStringList{QString::number(cWarre)});
+
+    // The exempted pupils of the work year, and on the work date.
+    auto* vrijstellingen = OpenLijst<TDKOBrowseLeerlingenMetVrijstellingenForm>();
+    ASSERT_NE(vrijstellingen, nullptr);
+    EXPECT_EQ(Leerlingen(vrijstellingen), QStringList{QString::number(cMathis)});
+    vrijstellingen->RBIngeschrevenOpWerkdatum()->click();
+    EXPECT_EQ(Leerlingen(vrijstellingen), QStringList{QString::number(cMathis)});
 }
 
 class DkoleerlingenperstructuurTest : public DkoleerlingenpercodeTest
@@ -542,7 +576,8 @@ TEST_F(DkoleerlingenperstructuurTest, TheTeacherListAsksThePupilsOfTheSchoolOfIt
     ASSERT_TRUE(leerkrachten->MainDataSet()->Locate(S("PS_ID"), 3));
     EXPECT_EQ(Param(lijst, "SC_ID"), S("7702"));
     EXPECT_EQ(Param(lijst, "PS_ID"), S("3"));
-    EXPECT_EQ(Leerlingen(lijst), QStringList{QString::number(cElla)});
+    // Ella's piano and Mathis's workshop.
+    EXPECT_EQ(Leerlingen(lijst), (QStringList{QString::number(cMathis), QString::number(cElla)}));
     ASSERT_TRUE(leerkrachten->MainDataSet()->Locate(S("PS_ID"), 4));
     EXPECT_EQ(Leerlingen(lijst), QStringList{QString::number(cWarre)});
 }
@@ -551,7 +586,8 @@ TEST_F(DkoleerlingenperstructuurTest, ExemptionsAndFormerPupilsOfTheSchool)
 {
     auto* vrijstellingen = OpenLijst<TDKOBrowseLeerlingenMetVrijstellingenForm>();
     ASSERT_NE(vrijstellingen, nullptr);
-    EXPECT_EQ(Leerlingen(vrijstellingen), QStringList{QString::number(cWarre)});
+    // Mathis's general music culture on an attest, Warre's dance.
+    EXPECT_EQ(Leerlingen(vrijstellingen), (QStringList{QString::number(cMathis), QString::number(cWarre)}));
     QStringList params;
     vrijstellingen->OnGetPrintParams = [&params](TQumoForm&, QStringList& list) { params = list; };
     QTemporaryDir dir;

@@ -293,7 +293,8 @@ TEST_F(DkostatistiekTest, ADoubleClickListsThePupilsBehindTheCount)
     EXPECT_EQ(provider, S("DSPDKOLLDocDTariefExpMetGeld"));
     EXPECT_EQ(lijst.second, QStringList{S("Wouters")});
 
-    // On 1 February the groups list their fundable pupils.
+    // On 1 February the groups list their fundable pupils (the demo's
+    // Mathis, enrolled in October, among them).
     form->AOphalen()->trigger();
     form->RBFebruari()->click();
     form->AOphalen()->trigger();
@@ -301,7 +302,7 @@ TEST_F(DkostatistiekTest, ADoubleClickListsThePupilsBehindTheCount)
     ASSERT_TRUE(form->CDSDocAF()->Locate(S("J_INTEGER1"), 7701));
     lijst = Dubbelklik(form, &provider);
     EXPECT_EQ(provider, S("DSPDKOLLDocF"));
-    EXPECT_EQ(lijst.first, S("Document F;316301;Muziek - piano, tweede graad (3 inschrijvingen)"));
+    EXPECT_EQ(lijst.first, S("Document F;316301;Muziek - piano, tweede graad (4 inschrijvingen)"));
 }
 
 TEST_F(DkostatistiekTest, TheDocumentsPrintWithTheirParametersInOrder)
