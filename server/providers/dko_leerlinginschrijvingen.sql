@@ -91,7 +91,7 @@ ORDER BY DIB_BETAALDOP, DIB_ID
 -- fields and what the enrolment owes and paid.
 -- provider: DSPDKOInuitFiche
 -- params: IU_ID integer default -1
--- rights: TDKOInuitForm
+-- rights: TDKOInuitForm|TDKOLeerlingSelectieExportForm
 -- fields: DIU_TEBETALEN currency, DIU_BETAALD currency, TOESTEMMINGBEELD varchar(4)
 SELECT IU_ID, IU_DATUMAANMELDING, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, IU_STAMBOEKNUMMER,
        LL_ID, LL_NAAM, LL_VOORNAAM, LL_GEBOORTEDATUM, LL_GSM, LL_EMAIL,
