@@ -387,13 +387,14 @@ void TDKOLeerlingSelectieExportForm::FiscaalAttestMailen()
 
 int TDKOLeerlingSelectieExportForm::TypeMemoID()
 {
-    if (FISMM < 0) {
-        if (!FTypeMemo->Active())
-            FTypeMemo->Open();
-        if (!FTypeMemo->Locate(S("P_CODE"), S("DKOSAP")))
-            Qumoutils::RaiseClientError(S("Kon type DKOSAP niet vinden voor instellingmemo"));
-        FISMM = FTypeMemo->FieldByName(S("P_ID"))->AsInteger();
+    // Read each time: the code table may have changed since.
+    FTypeMemo->Close();
+    FTypeMemo->Open();
+    if (!FTypeMemo->Locate(S("P_CODE"), S("DKOSAP"))) {
+        FISMM = -1;
+        Qumoutils::RaiseClientError(S("Kon type DKOSAP niet vinden voor instellingmemo"));
     }
+    FISMM = FTypeMemo->FieldByName(S("P_ID"))->AsInteger();
     return FISMM;
 }
 

@@ -267,6 +267,8 @@ TEST_F(DkoselectieTest, PrintParametersAndThePerPupilEnrolmentForm)
 
 TEST_F(DkoselectieTest, LayoutsAreSavedListedAndLoadedByNameInAnyCase)
 {
+    // A work date in a school year the demo has.
+    Adminprefs::WerkDatum() = QDateTime(QDate(2025, 10, 1), QTime(9, 0));
     auto* form = OpenEnOphalen<TDKOLeerlingSelectieExportForm>();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->AfdrukProfielen(), QStringList{S("Klaslijst met leerkracht")});
@@ -282,11 +284,13 @@ TEST_F(DkoselectieTest, LayoutsAreSavedListedAndLoadedByNameInAnyCase)
     EXPECT_EQ(form->AfdrukProfielen(), (QStringList{S("Adressen"), S("Klaslijst met leerkracht")}));
     // Without the memo type no layout is kept.
     Exec(S("DELETE FROM PARMTAB WHERE P_ID = 36001"));
+    TQumoCachedClientDataSet::ClearCaches();
     auto* ander = OpenEnOphalen<TDKOLeerlingSelectieExportForm>();
     ASSERT_NE(ander, nullptr);
     FDialogs.Clear();
     EXPECT_FALSE(TQumoForm::RunUserAction([ander] { ander->BewaarAfdrukProfiel(S("X"), S("Y")); }));
-    EXPECT_EQ(FDialogs.Texts(), QStringList{S("Kon type DKOSAP niet vinden voor instellingmemo")});
+    EXPECT_EQ(FDialogs.Texts(), QStringList{S("Kon type DKOSAP niet vinden voor instellingmemo")})
+        << FDialogs.Texts().join(u'|').toStdString();
 }
 
 TEST_F(DkoselectieTest, TheMailSettingsTheirPreviewAndAnUnknownField)
@@ -539,6 +543,21 @@ TEST_F(DkowebinschrijvingenTest, WebEnrolmentsAreApprovedOneByOne)
     EXPECT_FALSE(Enabled(form, "AGoedkeuren"));
 }
 
+TEST_F(DkoselectieTest, TheApprovalScreenNeedsTheWorkYearAmongTheSchoolYears)
+{
+    // The demo has no school year 2024.
+    auto* main = std::make_unique<TQumoMainForm>().release();
+    FMain.reset(main);
+    FMain->SetConnection(FServer.Connection());
+    FMain->ConstructMenu(FormManager().CreateMenuItems());
+    QAction* entry = FMain->FindScreenAction(TDKOOverzichtWebinschrijvingenForm::StaticClassName());
+    ASSERT_NE(entry, nullptr);
+    FDialogs.Clear();
+    entry->trigger();
+    EXPECT_TRUE(FDialogs.Texts().contains(S("Fout bij bepalen schooljaar"))) << FDialogs.Texts().join(u'|').toStdString();
+    FDialogs.Clear();
+}
+
 TEST_F(DkowebinschrijvingenTest, TheArtsWebsiteIsConfiguredFromTheWebsitesList)
 {
     LoadModule("schoolorg");
@@ -590,6 +609,7 @@ TEST_F(DkoselectieTest, EveryScreenOpensFromItsMenuEntry)
 {
     EXPECT_NE(OpenFromMenu<TDKOLeerlingSelectieExportForm>(), nullptr);
     EXPECT_NE(OpenFromMenu<TDKOLeerlingSelectieForm>(), nullptr);
+    Adminprefs::WerkDatum() = QDateTime(QDate(2025, 10, 1), QTime(9, 0));
     EXPECT_NE(OpenFromMenu<TDKOOverzichtWebinschrijvingenForm>(), nullptr);
     const TQumoFormDef* web = FormManager().FindFormDef(S("TDKOWebConfigDialog"));
     ASSERT_NE(web, nullptr);
