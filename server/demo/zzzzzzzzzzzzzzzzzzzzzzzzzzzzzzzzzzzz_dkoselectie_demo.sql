@@ -15,8 +15,8 @@ INSERT INTO INSTELLINGMEMO (IE_ID, IE_FLAGS, IE_INSTELLING_FK, IE_MEMO, IE_OMSCH
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IE_ID) FROM INSTELLINGMEMO)
  WHERE GEN_NAAM = 'GEN_INSTELLINGMEMO' AND GEN_WAARDE < (SELECT MAX(IE_ID) FROM INSTELLINGMEMO);
 
--- Ella's attest goes to her mother, Warre's to both parents.
-UPDATE LEERLING SET LL_MOEDEREMAIL = 'moeder.vermeulen@ouders.zonnedal.be', LL_FLAGS = LL_FLAGS | 67108864 WHERE LL_ID = 13;
+-- Ella's attest goes to her own address, Warre's to both parents.
+UPDATE LEERLING SET LL_FLAGS = LL_FLAGS | 16777216 WHERE LL_ID = 13;
 UPDATE LEERLING SET LL_VADEREMAIL = 'vader.vandenbroeck@ouders.zonnedal.be',
                     LL_MOEDEREMAIL = 'moeder.vandenbroeck@ouders.zonnedal.be', LL_FLAGS = LL_FLAGS | 100663296
  WHERE LL_ID = 14;
