@@ -1,8 +1,8 @@
 -- The arts school's pupil selection and export (institution 7702): the memo
 -- type of the saved list layouts with one layout, the fiscal-attest mail,
--- the mail choices of the two arts pupils' families, one enrolment made on
--- the website and not yet approved, and the arts school's website with the
--- mail server of its lesson-move mails.
+-- one enrolment made on the website and not yet approved, and the arts
+-- school's website with the mail server of its lesson-move mails. The
+-- families' mail choices stay as the other arts-school screens show them.
 INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING) VALUES
     (36001, 'ISMM', 'DKOSAP', 'DKO selectie afdrukprofiel');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(P_ID) FROM PARMTAB)
@@ -14,12 +14,6 @@ INSERT INTO INSTELLINGMEMO (IE_ID, IE_FLAGS, IE_INSTELLING_FK, IE_MEMO, IE_OMSCH
     (36002, 0, 7702, 'LL_NAAM;LL_VOORNAAM;AG_CODE;KL_CODE;PS_NAAM', 'Klaslijst met leerkracht', 36001, NULL, 'demo');
 UPDATE GENERATORS SET GEN_WAARDE = (SELECT MAX(IE_ID) FROM INSTELLINGMEMO)
  WHERE GEN_NAAM = 'GEN_INSTELLINGMEMO' AND GEN_WAARDE < (SELECT MAX(IE_ID) FROM INSTELLINGMEMO);
-
--- Ella's attest goes to her own address, Warre's to both parents.
-UPDATE LEERLING SET LL_FLAGS = LL_FLAGS | 16777216 WHERE LL_ID = 13;
-UPDATE LEERLING SET LL_VADEREMAIL = 'vader.vandenbroeck@ouders.zonnedal.be',
-                    LL_MOEDEREMAIL = 'moeder.vandenbroeck@ouders.zonnedal.be', LL_FLAGS = LL_FLAGS | 100663296
- WHERE LL_ID = 14;
 
 -- Warre's dance enrolment came in through the website.
 UPDATE DKOVERIFICATIE SET DKV_FLAGS = 48 WHERE DKV_ID = 14002;
