@@ -18,6 +18,7 @@
 #include "rtl/Literal.h"
 
 #include "Adminprefs.h"
+#include "Colorbutton.h"
 #include "Iscolor.h"
 #include "Mailpeer.h"
 #include "Modaldialogs.h"
@@ -116,6 +117,20 @@ TEST(Dkoselectieregels, MailTextsIdListsLayoutsDomainsAndApprovedFlags)
     EXPECT_EQ(GoedgekeurdeVlaggen(50, S("99")), 18);
     EXPECT_EQ(GoedgekeurdeVlaggen(50, S("31")), 16);
     EXPECT_EQ(GoedgekeurdeVlaggen(16, S("31")), 16);
+}
+
+TEST(Dkowebconfig, ThePasswordIsKeptInTheFormTheWebsiteDecodesWithItsKey)
+{
+    const QString opgeslagen = TDKOWebConfigDialog::EncodeerWachtwoord(S("dk"), S("Geheim"));
+    EXPECT_EQ(opgeslagen, Xorencoding::XorEncode(QByteArrayLiteral("dk"), QByteArrayLiteral("Geheim")));
+    EXPECT_EQ(TDKOWebConfigDialog::DecodeerWachtwoord(S("dk"), opgeslagen), S("Geheim"));
+    // Another key of the setting gives another form, read back with that key.
+    const QString ander = TDKOWebConfigDialog::EncodeerWachtwoord(S("Zx"), S("Geheim"));
+    EXPECT_NE(ander, opgeslagen);
+    EXPECT_EQ(TDKOWebConfigDialog::DecodeerWachtwoord(S("Zx"), ander), S("Geheim"));
+    // Nothing stored, or a value of another form: the user types it again.
+    EXPECT_EQ(TDKOWebConfigDialog::EncodeerWachtwoord(S("dk"), QString()), QString());
+    EXPECT_EQ(TDKOWebConfigDialog::DecodeerWachtwoord(S("dk"), S("xyz")), QString());
 }
 
 class DkoselectieTest : public TModuleTest
@@ -480,6 +495,37 @@ TEST_F(DkoselectieTest, TheSelectionScreenShowsTheCourseLinesOfThePeriodAndDomai
     auto* ficheDb = dynamic_cast<TQumoDBForm*>(fiche);
     ASSERT_NE(ficheDb, nullptr);
     EXPECT_EQ(ficheDb->MainDataSet()->FieldByName(S("LL_ID"))->AsInteger(), cMats);
+}
+
+TEST_F(DkoselectieTest, TheSettingsPagesOfBothScreens)
+{
+    auto* selectie = OpenFromMenu<TDKOLeerlingSelectieForm>();
+    ASSERT_NE(selectie, nullptr);
+    TLeerlingSelectieSettingsFrame kleuren;
+    kleuren.SetForm(selectie);
+    EXPECT_EQ(kleuren.GetTabCaption(), S("DKO Leerling Selectie"));
+    kleuren.Load();
+    EXPECT_EQ(kleuren.BKleur2->Color(), selectie->Kleur2());
+    EXPECT_FALSE(kleuren.Modified());
+    kleuren.BKleur1->SetColor(0x123456);
+    EXPECT_TRUE(kleuren.Modified());
+    kleuren.Save();
+    EXPECT_EQ(selectie->Kleur1(), TColor(0x123456));
+
+    auto* export_ = OpenEnOphalen<TDKOLeerlingSelectieExportForm>();
+    ASSERT_NE(export_, nullptr);
+    KiesMail(export_, S("Fiscaal attest ouders"));
+    TDKOFiscaleAttestenMailenFrame mails;
+    mails.SetForm(export_);
+    EXPECT_EQ(mails.getmemotype(), S("DFAM"));
+    EXPECT_EQ(mails.getisid(), cKunstacademie);
+    // Closing the page drops the chosen setting and reads the list again.
+    Exec(S("INSERT INTO INSTELLINGMEMO (IE_ID, IE_FLAGS, IE_INSTELLING_FK, IE_MEMO, IE_OMSCHRIJVING, IE_TYPE_FKP) "
+           "VALUES (36199, 0, 7702, 'Subject=Nieuw,Body=Nieuw', 'Tweede attest', 9480)"));
+    export_->MailSettingsGewijzigd();
+    EXPECT_EQ(export_->Onderwerp(), QString());
+    EXPECT_FALSE(export_->BMailen()->isEnabled());
+    EXPECT_GE(export_->CBMailFiscaleAttesten()->findText(S("Tweede attest")), 0);
 }
 
 class DkowebinschrijvingenTest : public DkoselectieTest
