@@ -380,6 +380,8 @@ void TDKOLeerlingSelectieExportForm::FiscaalAttestMailen()
         FVoortgang->setValue(FVoortgang->value() + 1);
     }
     FMM->StopSending();
+    FVoortgang->setVisible(false);
+    FLLID = -1;
     FMM->ShowMailResult(S("FiscaleAttesten_") + EInstelling->Text());
 }
 
