@@ -62,6 +62,10 @@
 #include "Frmdkoleerlinggezin.h"
 #include "Frmdkoleerlingvtstatuut.h"
 #include "Frmdkozoekleerling.h"
+#include "Frmdkoleerlingselectie.h"
+#include "Frmdkoleerlingselectieexport.h"
+#include "Frmdkooverzichtwebinschrijvingen.h"
+#include "Dlgdkowebconfig.h"
 #include "rtl/Literal.h"
 #include "widgets/Searchmanager.h"
 
@@ -371,6 +375,14 @@ QHash<QString, TQumoFormClass> Klassen()
     // The SEMU counts and the pupils financed at 50%.
     add(FormClass<TDKOTellingenSEMUForm>());
     add(FormClass<TDKOPercentLeerlingenForm>());
+    // The pupil selection with its export, prints and fiscal-attest mails,
+    // and the selection with the pupils' course lines.
+    add(FormClass<TDKOLeerlingSelectieExportForm>());
+    add(FormClass<TDKOLeerlingSelectieForm>());
+    // The approval of the web enrolments and the arts-school website's
+    // configuration.
+    add(FormClass<TDKOOverzichtWebinschrijvingenForm>());
+    add(FormClass<TDKOWebConfigDialog>());
     return classes;
 }
 

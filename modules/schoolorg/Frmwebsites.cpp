@@ -1,14 +1,17 @@
 #include "Frmwebsites.h"
 
 #include "Dlgleerkrachtwebconfig.h"
+#include "Frmwebsiteconfig.h"
 #include "Schoolorgutils.h"
 #include "comn/Qumoutils.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
 #include "widgets/Dbgrid.h"
+#include "widgets/Formmanager.h"
 #include "widgets/Qumodlg.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
 
 
@@ -54,12 +57,38 @@ void TWebsitesForm::Configureren()
 {
     if (!FCDSWebsites->Active() || FCDSWebsites->IsEmpty())
         return;
-    if (FCDSWebsites->FieldByName(S("WW_TYPESITE"))->AsInteger() != cLeerkrachtWebsite)
+    const int soort = FCDSWebsites->FieldByName(S("WW_TYPESITE"))->AsInteger();
+    const int websiteID = FCDSWebsites->FieldByName(S("WW_ID"))->AsInteger();
+    if (soort == cLeerkrachtWebsite) {
+        auto dialog = std::make_unique<TLeerkrachtWebConfigDialog>(this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+        dialog->SetConnection(GetConnection());
+        dialog->LoadWebsite(websiteID);
+        if (dialog->ShowModal() == mrOk)
+            FCDSWebsites->Reopen();
+        return;
+    }
+    // Another kind: the dialog a loaded module registered for it.
+    const QString klasse = DialoogVoorWebsite(soort);
+    if (klasse.isEmpty())
         Qumoutils::RaiseClientError(S("Voor dit type website is geen configuratie beschikbaar"));
-    auto dialog = std::make_unique<TLeerkrachtWebConfigDialog>(this);
+    QPointer<TQumoForm> form = FormManager().CreateForm(this, klasse, nullptr, GetConnection());
+    auto* dialog = dynamic_cast<TWebsiteConfigForm*>(form.data());
+    if (!dialog) {
+        delete form.data();
+        Qumoutils::RaiseClientError(S("Interne fout: %s is geen websiteconfiguratie"), {klasse});
+    }
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-    dialog->SetConnection(GetConnection());
-    dialog->LoadWebsite(FCDSWebsites->FieldByName(S("WW_ID"))->AsInteger());
+    const std::unique_ptr<TWebsiteConfigForm> eigen(dialog);
+    dialog->LoadWebsite(websiteID);
     if (dialog->ShowModal() == mrOk)
         FCDSWebsites->Reopen();
+}
+
+QString TWebsitesForm::DialoogVoorWebsite(int soort)
+{
+    for (const TQumoFormDef* def : FormManager().FormDefs())
+        if (def->Kind == TQumoFormKind::fkDialog && def->WebsiteKind == soort)
+            return def->ClassName();
+    return QString();
 }

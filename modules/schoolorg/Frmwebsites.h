@@ -1,6 +1,7 @@
 #pragma once
 // The school's websites; "&Configureren" opens the configuration dialog of
-// the current website's kind (the teachers' website: TLeerkrachtWebConfigDialog).
+// the current website's kind: the teachers' website TLeerkrachtWebConfigDialog,
+// another kind the dialog a module registered with that website kind.
 
 #include "widgets/Qumodbform.h"
 
@@ -15,6 +16,9 @@ public:
 
     TQumoClientDataSet* CDSWebsites() const { return FCDSWebsites; }
     void Configureren();
+    // The class of the dialog registered for a kind of website; empty when
+    // no loaded module registered one.
+    static QString DialoogVoorWebsite(int soort);
 
 protected:
     void InitDataModule() override;

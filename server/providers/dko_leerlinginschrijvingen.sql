@@ -64,7 +64,7 @@ ORDER BY J_ID
 -- The course lines of one enrolment, for its overview print.
 -- provider: DSPDKOAlleInuitLoopbanen
 -- params: IU_ID integer default -1
--- rights: TDKOInuitForm
+-- rights: TDKOInuitForm|TDKOLeerlingSelectieExportForm
 SELECT DKB_ID, DKB_VAN, DKB_TOT, OV_CODE, OV_OMSCHRIJVING, AG_CODE, KL_CODE, PS_NAAM, PS_VOORNAAM
 FROM DKOLOOPBAAN
 JOIN DKOVERIFICATIE ON DKV_ID = DKB_DKOVERIFICATIE_FK
@@ -78,7 +78,7 @@ ORDER BY DKB_VAN, DKB_ID
 -- The payments of one arts-school enrolment, for its prints.
 -- provider: DSPDKOAlleInuitBetalingen
 -- params: DIU_ID integer default -1
--- rights: TDKOInuitForm
+-- rights: TDKOInuitForm|TDKOLeerlingSelectieExportForm
 SELECT DIB_ID, DIB_BETAALDOP, DIB_BEDRAG, DIB_REFERENTIE, DIB_AANTAL, W.P_OMSCHRIJVING AS BETAALWIJZE
 FROM DKOBETALING
 LEFT JOIN PARMTAB W ON W.P_ID = DIB_BETAALWIJZE_FKP
@@ -91,7 +91,7 @@ ORDER BY DIB_BETAALDOP, DIB_ID
 -- fields and what the enrolment owes and paid.
 -- provider: DSPDKOInuitFiche
 -- params: IU_ID integer default -1
--- rights: TDKOInuitForm
+-- rights: TDKOInuitForm|TDKOLeerlingSelectieExportForm
 -- fields: DIU_TEBETALEN currency, DIU_BETAALD currency, TOESTEMMINGBEELD varchar(4)
 SELECT IU_ID, IU_DATUMAANMELDING, IU_DATUMINSCHRIJVING, IU_DATUMUITSCHRIJVING, IU_STAMBOEKNUMMER,
        LL_ID, LL_NAAM, LL_VOORNAAM, LL_GEBOORTEDATUM, LL_GSM, LL_EMAIL,
@@ -116,7 +116,7 @@ WHERE IU_ID = :IU_ID
 -- The amounts due of one arts-school enrolment, for its prints.
 -- provider: DSPDKOAlleInuitTebetalen
 -- params: DIU_ID integer default -1
--- rights: TDKOInuitForm
+-- rights: TDKOInuitForm|TDKOLeerlingSelectieExportForm
 SELECT DKT_ID, DKT_TYPE, DKT_BEDRAG, D.P_OMSCHRIJVING AS DOMEIN, A.P_OMSCHRIJVING AS ATTEST
 FROM DKOTEBETALEN
 LEFT JOIN PARMTAB D ON D.P_ID = DKT_SOURCE_FK

@@ -37,12 +37,13 @@ ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, J_ID
 -- starting in the years asked, with the verification of their option.
 -- provider: DSPDKOVerificatieLoopbanen
 -- params: J_JOBID integer default -1 alias JobID, SC_ID integer default -1, J_ID integer default -1, BeginJaar date, EindJaar date
--- table: DKOLOOPBAAN   key: DKB_ID   rights: TDKOLeerlingVerificatieForm
+-- table: DKOLOOPBAAN   key: DKB_ID   rights: TDKOLeerlingVerificatieForm|TDKOLeerlingSelectieForm
 -- scope: DKB_DKOVERIFICATIE_FK IS NOT NULL
 -- fields: DKB_VAN date readonly, DKB_TOT date readonly, DKB_FLAGS integer readonly, DKB_INGERICHTVAK_FK integer readonly, IV_CODE varchar(20) readonly, IV_Naamgebruiker varchar(120) readonly, DKB_KLAS_FK integer readonly, KL_CODE varchar(20) readonly, KL_OMSCHRIJVING varchar(120) readonly
 -- fields: DKB_LEERKRACHT_FK integer readonly, PS_CODE varchar(10) readonly, PS_NAAM varchar(80) readonly, PS_VOORNAAM varchar(80) readonly, DKB_VRIJSTELLING varchar(120) readonly, DKB_SCORE integer readonly, DKB_PUNTLERAAR integer readonly, DKB_MAXLERAAR integer readonly, DKB_PUNTJURY integer readonly, DKB_MAXJURY integer readonly
 -- fields: DKB_VESTIGINGSPLAATS_FK integer readonly, DKB_OFFICIEELVAK_FK integer readonly, AG_ID integer readonly, AG_DKOGRAAD_FKP integer readonly, AG_LEERJAAR_FKP integer readonly, AG_DKOOPTIE_FKP integer readonly, AG_DKOSECTIE_FKP integer readonly, DOMEIN integer readonly, IU_ID integer readonly, LL_ID integer readonly
 -- fields: DKV_ID integer readonly, DKV_VERIFICATIEOP1 timestamp readonly, DKV_VERIFICATIEOP2 timestamp readonly, DKV_VERIFICATIEDOOR1 varchar(30) readonly, DKV_VERIFICATIEDOOR2 varchar(30) readonly, VERIFICATIEGEBRUIKER1 varchar(30) readonly, VERIFICATIEGEBRUIKER2 varchar(30) readonly
+-- fields: DKB_LESTIJDEN integer readonly, GRAADCODE varchar(20) readonly, LEERJAARCODE varchar(20) readonly, SECTIECODE varchar(20) readonly, DKB_Financierbaarheid varchar(10) readonly, DKV_GESLAAGD char(1) readonly
 SELECT DKB_ID, DKB_VAN, DKB_TOT, DKB_FLAGS, DKB_INGERICHTVAK_FK, IV_CODE, IV_NAAMGEBRUIKER AS IV_Naamgebruiker,
        DKB_KLAS_FK, KL_CODE, KL_OMSCHRIJVING, DKB_LEERKRACHT_FK, PS_CODE, PS_NAAM, PS_VOORNAAM,
        DKB_VRIJSTELLING_FKP, VV.P_OMSCHRIJVING AS DKB_VRIJSTELLING, DKB_REDEN, DKB_SCORE, DKB_PUNTLERAAR,
@@ -53,6 +54,11 @@ SELECT DKB_ID, DKB_VAN, DKB_TOT, DKB_FLAGS, DKB_INGERICHTVAK_FK, IV_CODE, IV_NAA
        DKV_VERIFICATIEDOOR1, DKV_VERIFICATIEDOOR2,
        (SELECT GB_NAAM FROM GEBRUIKER WHERE CAST(GB_ID AS VARCHAR(30)) = DKV_VERIFICATIEDOOR1) AS VERIFICATIEGEBRUIKER1,
        (SELECT GB_NAAM FROM GEBRUIKER WHERE CAST(GB_ID AS VARCHAR(30)) = DKV_VERIFICATIEDOOR2) AS VERIFICATIEGEBRUIKER2,
+       DKB_LESTIJDEN, (SELECT P_CODE FROM PARMTAB WHERE P_ID = AG_DKOGRAAD_FKP) AS GRAADCODE,
+       (SELECT P_CODE FROM PARMTAB WHERE P_ID = AG_LEERJAAR_FKP) AS LEERJAARCODE,
+       (SELECT P_CODE FROM PARMTAB WHERE P_ID = AG_DKOSECTIE_FKP) AS SECTIECODE,
+       (SELECT P_CODE FROM PARMTAB WHERE P_ID = DKV_FINANCIERBAARHEID_FKP) AS DKB_Financierbaarheid,
+       CASE WHEN (DKV_FLAGS & 8) = 8 THEN '+' ELSE '-' END AS DKV_GESLAAGD,
        DKB_VERANDERDDOOR, DKB_VERANDERDOP
 FROM DKOLOOPBAAN
 JOIN DKOVERIFICATIE ON DKV_ID = DKB_DKOVERIFICATIE_FK

@@ -131,7 +131,8 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
     ASSERT_EQ(Regartscourses::InitializationCount(), 0);
     LoadModule("artscourses");
     LoadModule("artscourses");
-    const QStringList rows{S("TDKOInschrijfgeldenForm|module|Schoolstructuur|DKO|Inschrijfgelden"),
+    const QStringList rows{S("TDKOWebConfigDialog|dialog||"),
+                           S("TDKOInschrijfgeldenForm|module|Schoolstructuur|DKO|Inschrijfgelden"),
                            S("TDKOIngVakForm|module|Schoolstructuur|DKO|Ingerichte vakken"),
                            S("TDKOStudiebewijzenForm|module|Schoolstructuur|DKO|Studiebewijzen"),
                            S("TDKOKlasNDForm|module|Schoolstructuur|DKO|Nieuw decreet (vanaf schooljaar 2018)|Klassen"),
@@ -177,6 +178,7 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOPercentLeerlingenForm|module|DKO|Leerlingen|Overzicht 50% leerlingen"),
                            S("TDKOBrowseLeerlingenMetVrijstellingenForm|module|DKO|Leerlingen|Overzicht leerlingen "
                              "met vrijstellingen"),
+                           S("TDKOLeerlingSelectieForm|module|DKO|Leerlingen|Overzicht selectie leerlingen"),
                            S("TDKOAantalLLPerCapaciteitForm|module|DKO|Leerlingen|Overzicht aantal leerlingen per "
                              "capaciteit"),
                            S("TDKOInschrijfWizardForm|module|DKO|Inschrijfadministratie|Inschrijfwizard Oud decreet "
@@ -191,6 +193,8 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                              "saldo"),
                            S("TDKOTerugTeBetalenForm|module|DKO|Inschrijfadministratie|Overzicht terug te betalen "
                              "voor opleidingcheques"),
+                           S("TDKOOverzichtWebinschrijvingenForm|module|DKO|Inschrijfadministratie|Overzicht "
+                             "webinschrijvingen"),
                            S("TDKOIngavePuntenPerVakForm|module|DKO|Punten en studiebewijzen administratie|Ingave "
                              "punten per vak"),
                            S("TDKOIngavePuntenPerLeerkrachtForm|module|DKO|Punten en studiebewijzen "
@@ -205,6 +209,7 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                              "overgangs- en eindproeven"),
                            S("TDKOLeerlingenZonderLeerkrachtForm|module|DKO|Hulpschermen|Leerlingen zonder "
                              "leerkracht"),
+                           S("TDKOLeerlingSelectieExportForm|module|DKO|Hulpschermen|Selectie en export"),
                            S("TDKOCheckLeerlingGSMNummerForm|module|DKO|Hulpschermen|GSM nummers nakijken"),
                            S("TDKOBrowseLesverplaatsingenForm|module|DKO|Hulpschermen|Lesverplaatsingen"),
                            S("TDiscimusDKOSyncForm|module|DKO|Discimus|Discimus DKO Synchronisatie"),
@@ -260,16 +265,18 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                                  S("TDKOBrowseLeerlingPerLeerkrachtForm"), S("TDKOBrowseLeerlingenPerGraadForm"),
                                  S("TDKOBrowseLeerlingenPerLeerjaarForm"), S("TDKOBrowseLeerlingenPerOptieForm"),
                                  S("TDKOBrowseLeerlingenPerSectieForm"), S("TDKOOudLeerlingenForm"), S("TDKOPercentLeerlingenForm"),
-                                 S("TDKOBrowseLeerlingenMetVrijstellingenForm"), S("TDKOAantalLLPerCapaciteitForm"),
+                                 S("TDKOBrowseLeerlingenMetVrijstellingenForm"), S("TDKOLeerlingSelectieForm"),
+                                 S("TDKOAantalLLPerCapaciteitForm"),
                                  S("TDKOInschrijfWizardForm"),
                                  S("TDKOInschrijfWizardNDForm"), S("TDKOKlasHerverdelenForm"),
                                  S("TDKOVerzamelstaatOpleidingschequesForm"),
                                  S("TDKOKasverslagForm"), S("TDKOSaldoLeerlingenForm"), S("TDKOTerugTeBetalenForm"),
+                                 S("TDKOOverzichtWebinschrijvingenForm"),
                                  S("TDKOIngavePuntenPerVakForm"),
                                  S("TDKOIngavePuntenPerLeerkrachtForm"), S("TDKOLeerlingenZonderPuntenForm"),
                                  S("TDKOStudiebewijzenInGroepForm"), S("TDKOStudiebewijzenAfdrukkenForm"),
                                  S("TDKOPVForm"), S("TDKOLeerlingenZonderLeerkrachtForm"),
-                                 S("TDKOCheckLeerlingGSMNummerForm"), S("TDKOBrowseLesverplaatsingenForm"),
+                                 S("TDKOLeerlingSelectieExportForm"), S("TDKOCheckLeerlingGSMNummerForm"), S("TDKOBrowseLesverplaatsingenForm"),
                                  S("TDiscimusDKOSyncForm"), S("TLeerlingUitDiscimusDKOWizardForm"),
                                  S("TDiscimusDKORPDubbeleInsForm"), S("TDKOControleFinancForm"),
                                  S("TDKOStatistiekForm"), S("TTellingDKOZendingForm"), S("TLeerlingTerugzendingForm"),

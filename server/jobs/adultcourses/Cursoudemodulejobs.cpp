@@ -23,8 +23,10 @@ using Builtinjobs::RaiseBadJobData;
 using namespace Cursoudemodulejobs;
 
 constexpr auto cInuitRights = "TCursistInuitForm";
-// Register numbers are also assigned by the arts-school enrolment wizards.
-constexpr auto cStamboekRights = "TCursistInuitForm|TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm";
+// Register numbers are also assigned by the arts-school enrolment wizards
+// and the approval of the arts-school web enrolments.
+constexpr auto cStamboekRights =
+    "TCursistInuitForm|TDKOInschrijfWizardNDForm|TDKOInschrijfWizardForm|TDKOOverzichtWebinschrijvingenForm";
 constexpr auto cMomentRights = "TCursistOSPInschrijvingenForm";
 // The withdrawal and the class change also run from the own-school curricula.
 constexpr auto cMomentOfCurriculumRights = "TCursistOSPInschrijvingenForm|TCursistEigenCurriculumForm";
