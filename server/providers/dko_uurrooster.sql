@@ -43,7 +43,7 @@ ORDER BY PS_NAAMSORT, PS_VOORNAAMSORT, DKU_DAG, DKU_BEGINUUR, DKU_ID
 -- the course's.
 -- provider: DSPDKOLesmomentPerLeraar
 -- params: J_JOBID integer default -1 alias JobID
--- table: JOBDATA   key: J_ID   generator: GEN_JOBDATA   rights: TDKOLesmomentPerLeerkrachtForm
+-- table: JOBDATA   key: J_ID   generator: GEN_JOBDATA   owner: *   rights: TDKOLesmomentPerLeerkrachtForm
 -- writes: edit
 -- fields: LL_NAAM varchar(80) readonly, LL_NAAMSORT varchar(80) readonly, LL_VOORNAAM varchar(80) readonly, LL_VOORNAAMSORT varchar(80) readonly, AG_GRAAD varchar(80) readonly, AG_LEERJAAR varchar(20) readonly, AG_OPTIE varchar(255) readonly, AG_OPTIEONDERVERDELING varchar(255) readonly, OV_OMSCHRIJVING varchar(255) readonly, J_DATE1 datetime column J_TIME1, J_DATE2 datetime column J_TIME2
 SELECT J_ID, LL_NAAM, LL_NAAMSORT, LL_VOORNAAM, LL_VOORNAAMSORT, GR.P_EXTRA AS AG_GRAAD, LJ.P_CODE AS AG_LEERJAAR,
@@ -64,7 +64,7 @@ ORDER BY OV_OMSCHRIJVING, GR.P_EXTRA, LJ.P_CODE, LL_NAAMSORT, LL_VOORNAAMSORT, J
 -- is edited.
 -- provider: DSPDKOWijzigNietKlassikaleLessen
 -- params: J_JOBID integer default -1
--- table: JOBDATA   key: J_ID   generator: GEN_JOBDATA   rights: TTDKOWijzigNietKlassikaleLessenForm
+-- table: JOBDATA   key: J_ID   generator: GEN_JOBDATA   owner: *   rights: TTDKOWijzigNietKlassikaleLessenForm
 -- writes: edit
 -- fields: LL_NAAM varchar(80) readonly, LL_NAAMSORT varchar(80) readonly, LL_VOORNAAM varchar(80) readonly, LL_VOORNAAMSORT varchar(80) readonly, IV_CODE varchar(10) readonly, IV_NAAMGEBRUIKER varchar(80) readonly, GRAAD_CODE varchar(20) readonly, GRAAD_OMSCHRIJVING varchar(255) readonly, LEERJAAR_CODE varchar(20) readonly, LEERJAAR_OMSCHRIJVNG varchar(255) readonly, OPTIE_CODE varchar(20) readonly, OPTIE_OMSCHRIJVING varchar(255) readonly
 SELECT J_ID, J_BOOLEAN1, LL_NAAM, LL_NAAMSORT, LL_VOORNAAM, LL_VOORNAAMSORT, IV_CODE, IV_NAAMGEBRUIKER,

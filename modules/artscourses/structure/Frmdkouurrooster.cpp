@@ -109,9 +109,13 @@ TDKOUurRoosterForm::TDKOUurRoosterForm(QWidget* parent) : TQumoDBForm(parent)
     FRooster->AddCalcField(S("IngVakCode"), TFieldType::ftString, 255);
     FRooster->AddCalcField(S("IVVakken"), TFieldType::ftString, 255);
     FRooster->AddCalcField(S("LESDAGNAAM"), TFieldType::ftString, 20);
+    FRooster->AddCalcField(S("VANUUR"), TFieldType::ftString, 5);
+    FRooster->AddCalcField(S("TOTUUR"), TFieldType::ftString, 5);
     FRooster->OnCalcFields = [](TDataSet& rij) {
         VakKolommen(rij, "IngVakCode", "IVVakken");
         rij.FieldByName(S("LESDAGNAAM"))->SetAsString(R::Lesdag(rij.FieldByName(S("LESDAG"))->AsInteger()));
+        rij.FieldByName(S("VANUUR"))->SetAsString(R::TijdTekst(R::TijdVan(rij.FieldByName(S("LESBEGINUUR"))->Value())));
+        rij.FieldByName(S("TOTUUR"))->SetAsString(R::TijdTekst(R::TijdVan(rij.FieldByName(S("LESEINDUUR"))->Value())));
     };
     FRooster->AfterOpen = [this](TDataSet& dataSet) {
         dataSet.SetDisplayLabels({{"VP_CODE", "Vestiging"}, {"VP_NAAM", "Vestigingsplaats"}, {"PS_CODE", "Code"},
@@ -120,7 +124,7 @@ TDKOUurRoosterForm::TDKOUurRoosterForm(QWidget* parent) : TQumoDBForm(parent)
                                   {"FREQUENTIE", "Frequentie"}, {"LESBEGINUUR", "Van"}, {"LESEINDUUR", "Tot"},
                                   {"LESAANTALUUR", "Aantal uur"}, {"IngVakCode", "Vakcode"}, {"IVVakken", "Vak"}});
         dataSet.HideFields({"J_ID", "VP_ID", "PS_ID", "LESDAG", "KLASVAKKEN", "KLASVAKCODES", "IV_CODE",
-                            "IV_NAAMGEBRUIKER", "DATUM"});
+                            "IV_NAAMGEBRUIKER", "DATUM", "VANUUR", "TOTUUR"});
         TijdVeld(dataSet.FieldByName(S("LESBEGINUUR")));
         TijdVeld(dataSet.FieldByName(S("LESEINDUUR")));
         // The establishment is a column only when all were asked.
@@ -407,7 +411,14 @@ TDKOLesmomentPerLeerkrachtForm::TDKOLesmomentPerLeerkrachtForm(QWidget* parent) 
     FLesmomenten->SetIDField(S("J_ID"));
     FLesmomenten->SetAutoCommit(false);
     FLesmomenten->AddCalcField(S("VESTIGING"), TFieldType::ftString, 80);
+    // The day and the times as the prints show them.
+    FLesmomenten->AddCalcField(S("LESDAGNAAM"), TFieldType::ftString, 20);
+    FLesmomenten->AddCalcField(S("VANUUR"), TFieldType::ftString, 5);
+    FLesmomenten->AddCalcField(S("TOTUUR"), TFieldType::ftString, 5);
     FLesmomenten->OnCalcFields = [this](TDataSet& rij) {
+        rij.FieldByName(S("LESDAGNAAM"))->SetAsString(R::Lesdag(rij.FieldByName(S("J_INTEGER6"))->AsInteger()));
+        rij.FieldByName(S("VANUUR"))->SetAsString(R::TijdTekst(R::TijdVan(rij.FieldByName(S("J_DATE1"))->Value())));
+        rij.FieldByName(S("TOTUUR"))->SetAsString(R::TijdTekst(R::TijdVan(rij.FieldByName(S("J_DATE2"))->Value())));
         const QVariant vp = rij.FieldByName(S("J_INTEGER5"))->Value();
         rij.FieldByName(S("VESTIGING"))
             ->SetAsString(vp.isNull() || !FVestigingen->Active()
@@ -481,9 +492,9 @@ void TDKOLesmomentPerLeerkrachtForm::Geopend(TDataSet& dataSet)
                               {"J_INTEGER6", "Lesdag"}, {"J_DATE1", "Van"}, {"J_DATE2", "Tot"},
                               {"J_INTEGER5", "Vestiging"}, {"VESTIGING", "Vestiging"},
                               {"J_BOOLEAN1", "Lesmoment Gewijzigd"}});
-    dataSet.HideFields({"J_ID", "LL_NAAMSORT", "LL_VOORNAAMSORT", "J_INTEGER5"});
+    dataSet.HideFields({"J_ID", "LL_NAAMSORT", "LL_VOORNAAMSORT", "J_INTEGER5", "LESDAGNAAM", "VANUUR", "TOTUUR"});
     for (const char* veld : {"LL_NAAM", "LL_VOORNAAM", "AG_GRAAD", "AG_LEERJAAR", "AG_OPTIE", "AG_OPTIEONDERVERDELING",
-                             "OV_OMSCHRIJVING", "J_BOOLEAN1"})
+                             "OV_OMSCHRIJVING"})
         dataSet.FieldByName(S(veld))->SetReadOnly(true);
     TField* dag = dataSet.FieldByName(S("J_INTEGER6"));
     dag->OnGetText = [](TField& field, QString& text, bool) { text = R::Lesdag(field.AsInteger()); };
