@@ -288,11 +288,11 @@ void TDKOIngerichtOpleidingsAanbodOverzichtForm::VulBoom()
 {
     ++FVullingen;
     FBoom->clear();
-    // Not a dataset: the tree shows three datasets as levels of one list;
-    // the titles are the programme fields'.
+    // The titles are the programme fields'.
     QStringList titels;
     for (const char* kolom : cProgrammaKolommen)
         titels << FProgrammas->FieldByName(S(kolom))->DisplayLabel();
+    // Not a dataset: one tree of the rows of three datasets, a level each.
     FBoom->setHeaderLabels(titels);
     if (FProgrammas->IsEmpty()) {
         FBoom->addTopLevelItem(new QTreeWidgetItem(QStringList{S(cGeenGegevens)}));
