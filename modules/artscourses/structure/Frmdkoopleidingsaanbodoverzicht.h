@@ -1,9 +1,9 @@
 #pragma once
-// "Struc DKO: Ingericht opleidingsaanbodaanbod overzicht": an institution's
-// whole organised training offer of the new decree in one read-only tree of
-// three levels (the programmes, their organised years, the years' subjects
-// and subject groups), filtered on the programme's combination, its name
-// and whether it is active, with two prints.
+// An institution's whole organised training offer of the new decree in one
+// read-only tree of three levels (the programmes, their organised years, the
+// years' subjects and subject groups), filtered on the programme's
+// combination, its name and whether it is active, with two prints; its
+// caption is "Struc DKO: Ingericht opleidingsaanbodaanbod overzicht".
 
 #include "Dkouurroosterregels.h"
 #include "widgets/Qumodbform.h"

@@ -505,12 +505,9 @@ TEST_F(DkouurroosterTest, NonClassLessonsMoveToTheNewTeacherFromTheDate)
 
 TEST_F(DkouurroosterTest, TheOfferOverviewFiltersItsProgrammesAndPrints)
 {
-    // An inactive piano programme, a year of the recitation training both
-    // inactive and on the web, and option codes ending before and at the
-    // start of the new decree.
-    Exec(S("INSERT INTO DKOINGOPLEIDINGSAANBOD (DIS_ID, DIS_INSTELLING_FK, DIS_NAAM, DIS_DKODOMEIN_FKP, DIS_DKOOPTIE_FKP, "
-           "DIS_DKOGRAAD_FKP, DIS_DKOLEERTRAJECT_FKP, DIS_DKOSTUDIERICHTING_FKP, DIS_FLAGS, DIS_BEGINDATUM) VALUES "
-           "(35001, 7702, 'Jazzpiano (stopgezet)', 7703, 7741, 7712, 17401, 7752, 1, '2018-09-01')"));
+    // (The demo's jazz-piano training is no longer active.) A year of the
+    // dance training both inactive and on the web, and option codes ending
+    // before and at the start of the new decree.
     Exec(S("UPDATE DKOINGOPLEIDINGSAANBODAG SET DOA_FLAGS = 3 WHERE DOA_ID = 17403"));
     Exec(S("INSERT INTO PARMTAB (P_ID, P_TYPE, P_CODE, P_OMSCHRIJVING, P_GELDIGTOT) VALUES "
            "(35001, 'DKOA', 'ZZOUD', 'Optie tot 2018', '2018-08-31'), "
@@ -568,6 +565,10 @@ TEST_F(DkouurroosterTest, TheOfferOverviewFiltersItsProgrammesAndPrints)
     form->CBActief()->setChecked(false);
     EXPECT_EQ(programmas(), QStringList{S("Jazzpiano (stopgezet)")});
     EXPECT_EQ(boom->topLevelItem(0)->text(7), S("Neen"));
+    ASSERT_EQ(boom->topLevelItem(0)->childCount(), 1);
+    EXPECT_EQ(boom->topLevelItem(0)->child(0)->text(2), S("Actief -"));
+    ASSERT_EQ(boom->topLevelItem(0)->child(0)->childCount(), 1);
+    EXPECT_EQ(boom->topLevelItem(0)->child(0)->child(0)->text(4), S("Verplicht keuzevak"));
     form->CBActief()->setChecked(true);
 
     // A lower-case promo name finds its capitals.
