@@ -624,15 +624,28 @@ TEST_F(DkouurroosterTest, TheOfferOverviewFiltersItsProgrammesAndPrints)
     EXPECT_FALSE(form->InsertRecord());
 }
 
-TEST_F(DkouurroosterTest, TheOverviewNeedsTheInstitutionOfItsBrowser)
+TEST_F(DkouurroosterTest, TheScreensRefuseABrowserWithoutInstitution)
 {
-    auto* form = dynamic_cast<TDKOIngerichtOpleidingsAanbodOverzichtForm*>(
-        Mgrdock::NewQumoForm(nullptr, TDKOIngerichtOpleidingsAanbodOverzichtForm::StaticClassName()));
-    ASSERT_NE(form, nullptr);
+    const struct
+    {
+        QString Klasse;
+        const char* Tekst;
+    } cases[] = {{TDKOIngerichtOpleidingsAanbodOverzichtForm::StaticClassName(),
+                  "Interne fout: Instelling id niet gevonden."},
+                 {TDKOLesmomentPerLeerkrachtForm::StaticClassName(), "Geen instelling ID gevonden!"}};
     TDataSet zonder;
     zonder.FieldDefs().Add(S("KL_ID"), TFieldType::ftInteger, 0);
     zonder.CreateDataSet();
     TDataSource bron(&zonder);
-    EXPECT_THROW(form->SetMasterBrowser(&bron), EQumoError);
-    delete form;
+    for (const auto& c : cases) {
+        auto* form = dynamic_cast<TQumoDBForm*>(Mgrdock::NewQumoForm(nullptr, c.Klasse));
+        ASSERT_NE(form, nullptr) << c.Klasse.toStdString();
+        try {
+            form->SetMasterBrowser(&bron);
+            ADD_FAILURE() << c.Klasse.toStdString() << " took a browser without IS_ID";
+        } catch (const EQumoError& e) {
+            EXPECT_EQ(e.Message(), S(c.Tekst));
+        }
+        delete form;
+    }
 }
