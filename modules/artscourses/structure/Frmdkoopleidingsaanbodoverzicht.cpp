@@ -328,6 +328,7 @@ void TDKOIngerichtOpleidingsAanbodOverzichtForm::VulBoom()
     else
         FProgrammas->First();
     FBoom->expandAll();
+    FBoom->resizeColumnToContents(0);
 }
 
 void TDKOIngerichtOpleidingsAanbodOverzichtForm::DoOnGetPrintParams(QStringList& params)
