@@ -108,7 +108,16 @@ TDKOIngerichtOpleidingsAanbodOverzichtForm::TDKOIngerichtOpleidingsAanbodOverzic
     FVakken->AddCalcField(S("DOD_TYPE"), TFieldType::ftString, 20);
     FVakken->AddCalcField(S("WLT"), TFieldType::ftString, 30);
     FVakken->AddCalcField(S("CDSVerplKeuzevak"), TFieldType::ftString, 30);
-    FVakken->OnCalcFields = [](TDataSet& rij) {
+    // The year of a subject, for the print of one programme.
+    FVakken->AddCalcField(S("LJ"), TFieldType::ftString, 30);
+    FVakken->AddCalcField(S("AG_OMSCHRIJVING"), TFieldType::ftString, 120);
+    FVakken->OnCalcFields = [this](TDataSet& rij) {
+        const QVariant jaar = rij.FieldByName(S("DOD_DKOINGOPLEIDINGSAANBODAG_FK"))->Value();
+        if (FJaren->Active()) {
+            rij.FieldByName(S("LJ"))->SetAsString(R::Leerjaar(FJaren->Lookup(S("DOA_ID"), jaar, S("LEERJAAR")).toString()));
+            rij.FieldByName(S("AG_OMSCHRIJVING"))
+                ->SetAsString(FJaren->Lookup(S("DOA_ID"), jaar, S("AG_OMSCHRIJVING")).toString());
+        }
         const R::TVakRij vak = R::VakRij(rij.FieldByName(S("DIVG_OMSCHRIJVING"))->AsString(),
                                          rij.FieldByName(S("IV_NAAMGEBRUIKER"))->AsString());
         rij.FieldByName(S("DOD_OMSCHRIJVING"))->SetAsString(vak.Omschrijving);
@@ -116,6 +125,10 @@ TDKOIngerichtOpleidingsAanbodOverzichtForm::TDKOIngerichtOpleidingsAanbodOverzic
         rij.FieldByName(S("WLT"))->SetAsString(R::Lestijden(rij.FieldByName(S("DOD_LESTIJDEN"))->AsCurrency()));
         rij.FieldByName(S("CDSVerplKeuzevak"))
             ->SetAsString(R::VerplichtKeuzevak(rij.FieldByName(S("DOD_FLAGS"))->AsInteger()));
+    };
+    FVakken->OnFilterRecord = [this](TDataSet& rij, bool& accept) {
+        const QVariant jaar = rij.FieldByName(S("DOD_DKOINGOPLEIDINGSAANBODAG_FK"))->Value();
+        accept = FJaren->Lookup(S("DOA_ID"), jaar, S("DOA_DKOINGOPLEIDINGSAANBOD_FK")).toLongLong() == FAfTeDrukken;
     };
     FVakken->AfterOpen = [](TDataSet& dataSet) {
         dataSet.SetIndexFieldNames(S("DOD_DKOINGOPLEIDINGSAANBODAG_FK;DOD_VOLGORDE"));
@@ -338,4 +351,34 @@ void TDKOIngerichtOpleidingsAanbodOverzichtForm::DoOnGetPrintParams(QStringList&
         FProgrammas->Active() && !FProgrammas->IsEmpty() ? FProgrammas->FieldByName(S("DIS_ID"))->Value() : QVariant();
     params << R::AanbodPrintParams(isID, Filter(), programma);
     TQumoDBForm::DoOnGetPrintParams(params);
+}
+
+bool TDKOIngerichtOpleidingsAanbodOverzichtForm::DoBeforePrint(const QString& reportName)
+{
+    if (!FProgrammas->Active() || FProgrammas->IsEmpty())
+        Qumoutils::RaiseClientError(S("Geen gegevens beschikbaar"));
+    // The promo print lists the years and subjects of the current programme.
+    FAfTeDrukken = FProgrammas->FieldByName(S("DIS_ID"))->AsLargeInt();
+    if (reportName == S("Lessenrooster promonaam")) {
+        FVakken->SetFiltered(true);
+        FVakken->RefreshFilter();
+        FVakken->First();
+    }
+    return TQumoDBForm::DoBeforePrint(reportName);
+}
+
+void TDKOIngerichtOpleidingsAanbodOverzichtForm::DoAfterPrint(const QString& reportName)
+{
+    FVakken->SetFiltered(false);
+    // The overview print went through the programmes: back on the current one.
+    if (FAfTeDrukken >= 0 && FProgrammas->Active())
+        FProgrammas->LocateID(FAfTeDrukken, S("DIS_ID"));
+    FAfTeDrukken = -1;
+    TQumoDBForm::DoAfterPrint(reportName);
+}
+
+QList<TDataSet*> TDKOIngerichtOpleidingsAanbodOverzichtForm::ExtraReportDataSets() const
+{
+    // The prints list the years and their subjects too.
+    return {FJaren, FVakken};
 }

@@ -45,6 +45,9 @@ public:
 protected:
     void DoSetMasterBrowser(TDataSource* master) override;
     void DoOnGetPrintParams(QStringList& params) override;
+    bool DoBeforePrint(const QString& reportName) override;
+    void DoAfterPrint(const QString& reportName) override;
+    QList<TDataSet*> ExtraReportDataSets() const override;
 
 private:
     void Open();
@@ -71,5 +74,6 @@ private:
     QCheckBox* FCBActief = nullptr;
     QPushButton* FBLeeg = nullptr;
     bool FWissen = false; // "Filter leeg maken" is clearing the filters
+    qint64 FAfTeDrukken = -1; // the current programme while a print runs
     int FVullingen = 0;
 };

@@ -618,9 +618,13 @@ TEST_F(DkouurroosterTest, TheOfferOverviewFiltersItsProgrammesAndPrints)
     for (const char* verwacht : {"Lessenroosters overzicht", "Piano", "Hedendaagse dans"})
         EXPECT_TRUE(tekst.contains(S(verwacht))) << verwacht << ": " << tekst.toStdString();
     EXPECT_FALSE(tekst.contains(S("Jazzpiano")));
+    // The promo print: the current programme's years and subjects only.
     form->ReportExport(S("Lessenrooster promonaam"), S("PDF"), dir.filePath(S("promo.pdf")), false);
     tekst = Pdftext::Text(dir.filePath(S("promo.pdf")));
-    EXPECT_TRUE(tekst.contains(S("Lessenrooster promonaam"))) << tekst.toStdString();
+    for (const char* verwacht : {"Lessenrooster promonaam", "Piano", "1lj", "Muziek en woord", "Vakkengroep", "wlt"})
+        EXPECT_TRUE(tekst.contains(S(verwacht))) << verwacht << ": " << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains(S("Danstechniek"))) << tekst.toStdString();
+    EXPECT_FALSE(form->CDSVakken()->Filtered());
     EXPECT_FALSE(form->InsertRecord());
 }
 
