@@ -27,6 +27,8 @@
 #include "Frmdkoagconcordantie.h"
 #include "Frmdkocapaciteiten.h"
 #include "Frmdkoingopleidingsaanbod.h"
+#include "Frmdkoopleidingsaanbodoverzicht.h"
+#include "Frmdkouurrooster.h"
 #include "Frmleerlingterugzending.h"
 #include "Frmdkogemaaktetellingen.h"
 #include "Frmdkocontrolefinanc.h"
@@ -273,6 +275,13 @@ QHash<QString, TQumoFormClass> Klassen()
     add(FormClass<TDKOIngerichtOpleidingsAanbodForm>());
     add(FormClass<TDKOCapaciteitenForm>());
     add(FormClass<TDKOAantalLLPerCapaciteitForm>());
+    // The overview of the organised training offer.
+    add(FormClass<TDKOIngerichtOpleidingsAanbodOverzichtForm>());
+    // The timetable, the lesson moments per teacher and the teacher change
+    // of non-class lessons.
+    add(FormClass<TDKOUurRoosterForm>());
+    add(FormClass<TDKOLesmomentPerLeerkrachtForm>());
+    add(FormClass<TTDKOWijzigNietKlassikaleLessenForm>());
     // The return shipment of national register numbers.
     add(FormClass<TLeerlingTerugzendingForm>());
     // The pupil lists and the institution list they open beside.

@@ -17,7 +17,7 @@
 -- institution asked with its school.
 -- provider: DSPSelectHuidigPersoneelInDienst
 -- params: IS_ID integer, WerkDatum date, Actief varchar(1)
--- rights: TSearchPersoneelDialog|TBeheerAgendaForm|TVWOKlasForm|TVWOIngModuleVariantForm|TBrowseVWOLesgeversForm|THBOStrucIngOpleidingsOnderdeelForm|TPSEvaluatorInGroepISForm|TDKOLeerlingEvaluatieFichesForm|TVWOLesverdelingForm
+-- rights: TSearchPersoneelDialog|TBeheerAgendaForm|TVWOKlasForm|TVWOIngModuleVariantForm|TBrowseVWOLesgeversForm|THBOStrucIngOpleidingsOnderdeelForm|TPSEvaluatorInGroepISForm|TDKOLeerlingEvaluatieFichesForm|TVWOLesverdelingForm|TTDKOWijzigNietKlassikaleLessenForm
 -- fields: PS_OMSCHRIJVING varchar(101), DV_ID integer, DV_ACTIEF char(1), IS_ID integer, IS_CODE varchar(5), IS_NAAMGEBRUIKER varchar(80), SC_ID integer, SC_INSTELLINGSNUMMER varchar(6)
 SELECT PS_CODE, PS_STAMBOEKNUMMER, PS_VOORNAAM, PS_NAAM, PS_ID, PS_RIJKSREGISTERNUMMER, PS_USER_FK, PS_EMAIL,
        PS_NAAM || ' ' || PS_VOORNAAM AS PS_OMSCHRIJVING, PS_FLAGS,

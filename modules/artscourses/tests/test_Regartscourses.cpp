@@ -141,6 +141,8 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOIngVakkengroepDetailsForm|module||"),
                            S("TDKOIngerichtOpleidingsAanbodForm|module|Schoolstructuur|DKO|Nieuw decreet (vanaf "
                              "schooljaar 2018)|Ingericht opleidingsaanbod"),
+                           S("TDKOIngerichtOpleidingsAanbodOverzichtForm|module|Schoolstructuur|DKO|Nieuw decreet "
+                             "(vanaf schooljaar 2018)|Overzicht opleidingsaanbod"),
                            S("TDKOCapaciteitenForm|module|Schoolstructuur|DKO|Nieuw decreet (vanaf schooljaar "
                              "2018)|Capaciteiten"),
                            S("TDKOKlasForm|module|Schoolstructuur|DKO|Oud decreet (tot en met schooljaar 2017)|Klassen"),
@@ -210,7 +212,11 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOLeerlingenZonderLeerkrachtForm|module|DKO|Hulpschermen|Leerlingen zonder "
                              "leerkracht"),
                            S("TDKOLeerlingSelectieExportForm|module|DKO|Hulpschermen|Selectie en export"),
+                           S("TDKOLesmomentPerLeerkrachtForm|module|DKO|Hulpschermen|Lesmomenten per leerkracht"),
                            S("TDKOCheckLeerlingGSMNummerForm|module|DKO|Hulpschermen|GSM nummers nakijken"),
+                           S("TDKOUurRoosterForm|module|DKO|Hulpschermen|Uurrooster afdrukken"),
+                           S("TTDKOWijzigNietKlassikaleLessenForm|module|DKO|Hulpschermen|Niet-klassikale lessen van "
+                             "leerkracht veranderen"),
                            S("TDKOBrowseLesverplaatsingenForm|module|DKO|Hulpschermen|Lesverplaatsingen"),
                            S("TDiscimusDKOSyncForm|module|DKO|Discimus|Discimus DKO Synchronisatie"),
                            S("TLeerlingUitDiscimusDKOWizardForm|module|DKO|Discimus|Leerling verwijderen uit "
@@ -256,7 +262,8 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
             menu << item.FormClassName;
     EXPECT_EQ(menu, (QStringList{S("TDKOInschrijfgeldenForm"), S("TDKOIngVakForm"), S("TDKOStudiebewijzenForm"),
                                  S("TDKOKlasNDForm"), S("TDKOIngVakkengroepForm"),
-                                 S("TDKOIngerichtOpleidingsAanbodForm"), S("TDKOCapaciteitenForm"), S("TDKOKlasForm"),
+                                 S("TDKOIngerichtOpleidingsAanbodForm"), S("TDKOIngerichtOpleidingsAanbodOverzichtForm"),
+                                 S("TDKOCapaciteitenForm"), S("TDKOKlasForm"),
                                  S("TIngerichteAdmGroepForm"), S("TDKOKlassenGroepForm"), S("TDKOInstrumentenForm"),
                                  S("TDKOKlasOverdrachtForm"),
                                  S("TDKOTellingenSEMUForm"),
@@ -276,7 +283,9 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                                  S("TDKOIngavePuntenPerLeerkrachtForm"), S("TDKOLeerlingenZonderPuntenForm"),
                                  S("TDKOStudiebewijzenInGroepForm"), S("TDKOStudiebewijzenAfdrukkenForm"),
                                  S("TDKOPVForm"), S("TDKOLeerlingenZonderLeerkrachtForm"),
-                                 S("TDKOLeerlingSelectieExportForm"), S("TDKOCheckLeerlingGSMNummerForm"), S("TDKOBrowseLesverplaatsingenForm"),
+                                 S("TDKOLeerlingSelectieExportForm"), S("TDKOLesmomentPerLeerkrachtForm"), S("TDKOCheckLeerlingGSMNummerForm"),
+                                 S("TDKOUurRoosterForm"), S("TTDKOWijzigNietKlassikaleLessenForm"),
+                                 S("TDKOBrowseLesverplaatsingenForm"),
                                  S("TDiscimusDKOSyncForm"), S("TLeerlingUitDiscimusDKOWizardForm"),
                                  S("TDiscimusDKORPDubbeleInsForm"), S("TDKOControleFinancForm"),
                                  S("TDKOStatistiekForm"), S("TTellingDKOZendingForm"), S("TLeerlingTerugzendingForm"),

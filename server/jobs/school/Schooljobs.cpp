@@ -123,6 +123,7 @@
 #include "artscourses/Dkoinuitjobs.h"
 #include "artscourses/Dkoklasjobs.h"
 #include "artscourses/Dkolesverplaatsingjobs.h"
+#include "artscourses/Dkouurroosterjobs.h"
 #include "artscourses/Dkouitschrijfjobs.h"
 #include "artscourses/Dkobetalingsoverzichtjobs.h"
 #include "artscourses/Dkocursusjobs.h"
@@ -268,6 +269,7 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     // subject groups of the arts schools.
     Dkoklasjobs::RegisterDkoklasJobs(server);
     Dkolesverplaatsingjobs::RegisterDkolesverplaatsingJobs(server);
+    Dkouurroosterjobs::RegisterDkouurroosterJobs(server);
     // The official fee of an arts-school pupil who paid in another academy,
     // and the arts-school part an enrolment takes with it when it goes.
     Dkoinschrijfgeldjobs::RegisterDkoinschrijfgeldJobs(server);
