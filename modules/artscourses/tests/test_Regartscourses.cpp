@@ -211,8 +211,8 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                              "overgangs- en eindproeven"),
                            S("TDKOLeerlingenZonderLeerkrachtForm|module|DKO|Hulpschermen|Leerlingen zonder "
                              "leerkracht"),
-                           S("TDKOLeerlingSelectieExportForm|module|DKO|Hulpschermen|Selectie en export"),
                            S("TDKOLesmomentPerLeerkrachtForm|module|DKO|Hulpschermen|Lesmomenten per leerkracht"),
+                           S("TDKOLeerlingSelectieExportForm|module|DKO|Hulpschermen|Selectie en export"),
                            S("TDKOCheckLeerlingGSMNummerForm|module|DKO|Hulpschermen|GSM nummers nakijken"),
                            S("TDKOUurRoosterForm|module|DKO|Hulpschermen|Uurrooster afdrukken"),
                            S("TTDKOWijzigNietKlassikaleLessenForm|module|DKO|Hulpschermen|Niet-klassikale lessen van "
@@ -283,7 +283,7 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                                  S("TDKOIngavePuntenPerLeerkrachtForm"), S("TDKOLeerlingenZonderPuntenForm"),
                                  S("TDKOStudiebewijzenInGroepForm"), S("TDKOStudiebewijzenAfdrukkenForm"),
                                  S("TDKOPVForm"), S("TDKOLeerlingenZonderLeerkrachtForm"),
-                                 S("TDKOLeerlingSelectieExportForm"), S("TDKOLesmomentPerLeerkrachtForm"), S("TDKOCheckLeerlingGSMNummerForm"),
+                                 S("TDKOLesmomentPerLeerkrachtForm"), S("TDKOLeerlingSelectieExportForm"), S("TDKOCheckLeerlingGSMNummerForm"),
                                  S("TDKOUurRoosterForm"), S("TTDKOWijzigNietKlassikaleLessenForm"),
                                  S("TDKOBrowseLesverplaatsingenForm"),
                                  S("TDiscimusDKOSyncForm"), S("TLeerlingUitDiscimusDKOWizardForm"),
