@@ -31,7 +31,6 @@
 namespace {
 
 constexpr auto cSelectieProvider = "DSPDKOVerificatieLeerlingen";
-constexpr auto cLoopbaanProvider = "DSPDKOVerificatieLoopbanen";
 constexpr auto cCodeProvider = "ParmDropDown";
 constexpr auto cStandaardReden = "00";
 
@@ -42,7 +41,8 @@ QString Veld(const char* naam, int moment)
 
 } // namespace
 
-TDKOLeerlingVerificatieForm::TDKOLeerlingVerificatieForm(QWidget* parent) : TDKOLeerlingSelectieBaseForm(parent)
+TDKOLeerlingVerificatieForm::TDKOLeerlingVerificatieForm(QWidget* parent)
+    : TDKOLoopbaanSelectieBaseForm(parent, TDKOLoopbaanLijstDef{false, true, true})
 {
     SetCaption(S("DKO leerling verificatie"));
     SetTabCaption(S("Verificatie"));
@@ -101,55 +101,6 @@ TDKOLeerlingVerificatieForm::TDKOLeerlingVerificatieForm(QWidget* parent) : TDKO
     FVrijstellingen->ParamByName(S("P_TYPE"))->SetAsString(S("DKVV"));
     FDSVrijstellingen = CreateDataSource(FVrijstellingen);
 
-    FLoopbanen = CreateClientDataSet(S(cLoopbaanProvider), S("CDSLoopbanen"));
-    FLoopbanen->SetIDField(S("DKB_ID"));
-    FLoopbanen->AddCalcField(S("DKB_Leerkracht"), TFieldType::ftString, 80);
-    for (const char* naam : {"Verified1", "Verified2"})
-        FLoopbanen->AddCalcField(S(naam), TFieldType::ftString, 1);
-    for (const char* naam : {"VerifiedDoor1", "VerfiedDoor2"})
-        FLoopbanen->AddCalcField(S(naam), TFieldType::ftString, 30);
-    FLoopbanen->AddCalcField(S("AGOmschrijving"), TFieldType::ftString, 70);
-    FLoopbanen->OnCalcFields = [this](TDataSet& dataSet) { CalcLoopbaan(dataSet); };
-    FLoopbanen->AfterOpen = [this](TDataSet& dataSet) {
-        dataSet.SetDisplayLabels({{"DKB_VAN", "Van"},
-                                  {"DKB_TOT", "Tot"},
-                                  {"IV_CODE", "Vak"},
-                                  {"IV_Naamgebruiker", "Vak omschrijving"},
-                                  {"KL_CODE", "Klas"},
-                                  {"KL_OMSCHRIJVING", "Klas omschrijving"},
-                                  {"DKB_Leerkracht", "Leerkracht"},
-                                  {"DKB_VRIJSTELLING", "Vrijstelling"},
-                                  {"DKB_REDEN", "Reden"},
-                                  {"DKB_SCORE", "Score"},
-                                  {"DKB_PUNTLERAAR", "Punten leraar"},
-                                  {"DKB_PUNTJURY", "Punten jury"},
-                                  {"AGOmschrijving", "Adm. groep"}});
-        for (int i = 0; i < dataSet.FieldCount(); ++i)
-            dataSet.Fields(i)->SetVisible(false);
-        for (const char* naam : {"DKB_VAN", "DKB_TOT", "IV_CODE", "IV_Naamgebruiker", "KL_CODE", "DKB_Leerkracht",
-                                 "DKB_VRIJSTELLING", "DKB_REDEN", "DKB_SCORE", "DKB_PUNTLERAAR", "DKB_PUNTJURY",
-                                 "AGOmschrijving", "Verified1", "Verified2"})
-            dataSet.FieldByName(S(naam))->SetVisible(true);
-        for (const char* datum : {"DKB_VAN", "DKB_TOT"})
-            dataSet.FieldByName(S(datum))->SetDisplayFormat(S("dd/mm/yyyy"));
-        dataSet.FieldByName(S("DKB_SCORE"))->OnGetText = [](TField& field, QString& text, bool) {
-            text = Dkoverificatieregels::Score(field.Value());
-        };
-        dataSet.FieldByName(S("DKB_PUNTLERAAR"))->OnGetText = [](TField& field, QString& text, bool) {
-            text = Dkoverificatieregels::Punten(field.Value(), field.DataSet()->FieldByName(S("DKB_MAXLERAAR"))->Value());
-        };
-        dataSet.FieldByName(S("DKB_PUNTJURY"))->OnGetText = [](TField& field, QString& text, bool) {
-            text = Dkoverificatieregels::Punten(field.Value(), field.DataSet()->FieldByName(S("DKB_MAXJURY"))->Value());
-        };
-        BerekenKleuren();
-        DomeinFilter();
-        // On the group of the selection row.
-        if (CDSSelectie->Active() && !CDSSelectie->IsEmpty())
-            dataSet.Locate(S("AG_ID"), CDSSelectie->FieldByName(S("DKV_ADMGROEP_FK"))->Value());
-        UpdateVerificatieActions();
-    };
-    FLoopbanen->AfterClose = [this](TDataSet&) { UpdateVerificatieActions(); };
-    FDSLoopbanen = CreateDataSource(FLoopbanen);
 
     // --- the result page: moment, actions, course list
     auto* momentBox = new QGroupBox(S("Verificatie van"), TSResultaat);
@@ -183,17 +134,6 @@ TDKOLeerlingVerificatieForm::TDKOLeerlingVerificatieForm(QWidget* parent) : TDKO
     FAVeranderen = NewAction(this, S("LL: Fin &Veranderen"), S("AVeranderen"), [this] { Veranderen(); });
     FAWijzigVrijstelling = NewAction(this, S("V&rijstelling wijzigen"), S("AWijzigVrijstelling"),
                                      [this] { WijzigVrijstelling(); });
-    FAFilterYears = NewAction(this, Dkoverificatieregels::FilterNaam(FLoopbaanFilter), S("AFilterYears"),
-                              [this] { SetLoopbaanFilter((FLoopbaanFilter + 1) % 3); });
-    auto* filterMenu = new QMenu(this);
-    const char* const filters[] = {"&Huidig  schooljaar", "Huidig en &vorig jaar", "&Alle schooljaren"};
-    for (int i = 0; i < 3; ++i) {
-        QAction* a = filterMenu->addAction(S(filters[i]));
-        a->setObjectName(S("AFilter%1").arg(i));
-        a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, i] { RunUserAction([this, i] { SetLoopbaanFilter(i); }); });
-        FFilterActies << a;
-    }
     auto* tools = new QToolBar(TSResultaat);
     tools->setObjectName(S("TBVerificatie"));
     tools->addAction(FAAGVerificatie);
@@ -203,58 +143,6 @@ TDKOLeerlingVerificatieForm::TDKOLeerlingVerificatieForm(QWidget* parent) : TDKO
     tools->addAction(FAWijzigVrijstelling);
     ResultaatLayout->insertWidget(0, tools);
     ResultaatLayout->insertWidget(0, momentBox);
-
-    FPLoopbanen = new QWidget(TSResultaat);
-    FPLoopbanen->setObjectName(S("PLoopbanen"));
-    auto* loopbaanLayout = new QVBoxLayout(FPLoopbanen);
-    loopbaanLayout->setContentsMargins(0, 0, 0, 0);
-    auto* kop = new QHBoxLayout;
-    FCBShowVakken = new QCheckBox(FPLoopbanen);
-    FCBShowVakken->setObjectName(S("CBShowVakken"));
-    FCBShowVakken->setChecked(true);
-    connect(FCBShowVakken, &QCheckBox::toggled, this, [this](bool) { RunUserAction([this] { ToonVakken(); }); });
-    kop->addWidget(FCBShowVakken);
-    auto* filterKnop = Basescreens::ActionButton(this, FAFilterYears, S("BFilterYears"));
-    filterKnop->setMenu(filterMenu);
-    filterKnop->setPopupMode(QToolButton::MenuButtonPopup);
-    kop->addWidget(filterKnop);
-    kop->addStretch(1);
-    const auto domein = [&](const char* tekst, const char* naam) {
-        auto* knop = new QToolButton(FPLoopbanen);
-        knop->setObjectName(S(naam));
-        knop->setText(S(tekst));
-        knop->setCheckable(true);
-        knop->setEnabled(false);
-        connect(knop, &QToolButton::toggled, this, [this, knop](bool aan) {
-            RunUserAction([this, knop, aan] {
-                // At most one down.
-                if (aan)
-                    for (QToolButton* ander : {FSBMuziek, FSBWoord, FSBDans, FSBBeeldendeKunst})
-                        if (ander && ander != knop && ander->isChecked()) {
-                            const QSignalBlocker blocker(ander);
-                            ander->setChecked(false);
-                        }
-                DomeinFilter();
-            });
-        });
-        kop->addWidget(knop);
-        return knop;
-    };
-    FSBMuziek = domein("M", "SBMuziek");
-    FSBWoord = domein("W", "SBWoord");
-    FSBDans = domein("D", "SBDans");
-    FSBBeeldendeKunst = domein("B", "SBBeeldendeKunst");
-    loopbaanLayout->addLayout(kop);
-    FGRLoopbanen = new TQumoDBgrid(FPLoopbanen);
-    FGRLoopbanen->setObjectName(S("GRLoopbanen"));
-    FGRLoopbanen->SetDataSource(FDSLoopbanen);
-    FGRLoopbanen->SetReadOnly(true);
-    FGRLoopbanen->SetOnGetRowColor([this](const TGridRow& row) {
-        return LoopbaanKleur(row.Value(S("DKB_ID")).toInt());
-    });
-    loopbaanLayout->addWidget(FGRLoopbanen, 1);
-    FPLoopbanen->setMinimumHeight(175);
-    ResultaatLayout->addWidget(FPLoopbanen);
 
     DBGSelectie->OnGetSortField = Dkonaamsortering::NaamSortering;
 
@@ -366,30 +254,15 @@ void TDKOLeerlingVerificatieForm::Opendata()
     if (!FRedenen->Active())
         FRedenen->Open();
     TDKOLeerlingSelectieBaseForm::Opendata();
-    if (FLoopbanen->ParamByName(S("BeginJaar"))->IsNull())
-        FilterJaren();
-    FLoopbanen->ParamByName(S("JobID"))->SetValue(JobID());
-    FLoopbanen->SetMasterdataSource(DSSelectie, S("SC_ID;J_ID"));
-    if (FCBShowVakken->isChecked() && !FLoopbanen->Active())
-        FLoopbanen->Open();
+    OpenLoopbanen();
     CheckVerificatieFields();
     UpdateVerificatieActions();
-}
-
-void TDKOLeerlingVerificatieForm::CloseData()
-{
-    FLoopbanen->Close();
-    TDKOLeerlingSelectieBaseForm::CloseData();
 }
 
 void TDKOLeerlingVerificatieForm::ShowData()
 {
     TDKOLeerlingSelectieBaseForm::ShowData();
-    const int flags = GetISFlags();
-    FSBBeeldendeKunst->setEnabled((flags & 0x10) != 0);
-    FSBMuziek->setEnabled((flags & 0x20) != 0);
-    FSBWoord->setEnabled((flags & 0x40) != 0);
-    FSBDans->setEnabled((flags & 0x80) != 0);
+    ZetDomeinen(GetISFlags());
 }
 
 // --- the moment and the calculated fields
@@ -428,30 +301,6 @@ void TDKOLeerlingVerificatieForm::CalcVerificatie(TDataSet& dataSet)
     }
 }
 
-void TDKOLeerlingVerificatieForm::CalcLoopbaan(TDataSet& dataSet)
-{
-    dataSet.FieldByName(S("DKB_Leerkracht"))
-        ->SetAsString((dataSet.FieldByName(S("PS_VOORNAAM"))->AsString() + QLatin1Char(' ')
-                       + dataSet.FieldByName(S("PS_NAAM"))->AsString())
-                          .left(80));
-    const char* const door[] = {"VerifiedDoor1", "VerfiedDoor2"};
-    for (int n = 1; n <= 2; ++n) {
-        const bool getekend = !dataSet.FieldByName(Veld("DKV_VERIFICATIEOP%1", n))->IsNull();
-        dataSet.FieldByName(Veld("Verified%1", n))->SetAsString(getekend ? S("+") : S("-"));
-        const QString naam = dataSet.FieldByName(Veld("VERIFICATIEGEBRUIKER%1", n))->AsString();
-        dataSet.FieldByName(S(door[n - 1]))
-            ->SetAsString(getekend ? (naam.isEmpty() ? dataSet.FieldByName(Veld("DKV_VERIFICATIEDOOR%1", n))->AsString()
-                                                     : naam)
-                                   : QString());
-    }
-    // The group among the institution's groups of the selection (as the base names them).
-    QString groep;
-    if (CDSSelectie->Active() && !CDSSelectie->IsEmpty()
-        && CDSSelectie->FieldByName(S("DKV_ADMGROEP_FK"))->AsInteger() == dataSet.FieldByName(S("AG_ID"))->AsInteger())
-        groep = CDSSelectie->FieldByName(S("AGOmschrijving"))->AsString();
-    dataSet.FieldByName(S("AGOmschrijving"))->SetAsString(groep.left(70));
-}
-
 // --- signing
 
 int TDKOLeerlingVerificatieForm::StandaardRedenID()
@@ -464,17 +313,17 @@ int TDKOLeerlingVerificatieForm::StandaardRedenID()
 
 void TDKOLeerlingVerificatieForm::ZonderLoopbanen(const std::function<void()>& action)
 {
-    const bool open = FLoopbanen->Active();
-    FLoopbanen->Close();
+    const bool open = CDSLoopbanen()->Active();
+    CDSLoopbanen()->Close();
     try {
         action();
     } catch (...) {
         if (open)
-            FLoopbanen->Open();
+            CDSLoopbanen()->Open();
         throw;
     }
     if (open)
-        FLoopbanen->Open();
+        CDSLoopbanen()->Open();
 }
 
 void TDKOLeerlingVerificatieForm::VerifieerAG(int redenID, int finID)
@@ -569,110 +418,61 @@ void TDKOLeerlingVerificatieForm::Veranderen()
 
 void TDKOLeerlingVerificatieForm::WijzigVrijstelling()
 {
-    if (!FLoopbanen->Active() || FLoopbanen->IsEmpty())
+    if (!CDSLoopbanen()->Active() || CDSLoopbanen()->IsEmpty())
         return;
     if (!FVrijstellingen->Active())
         FVrijstellingen->Open();
     TEditVrijstellingForm dialoog(this);
-    dialoog.Init(FDSVrijstellingen, GetConnection(), FLoopbanen->FieldByName(S("IU_ID"))->AsInteger(),
-                 FLoopbanen->FieldByName(S("DKB_VRIJSTELLING"))->AsString());
+    dialoog.Init(FDSVrijstellingen, GetConnection(), CDSLoopbanen()->FieldByName(S("IU_ID"))->AsInteger(),
+                 CDSLoopbanen()->FieldByName(S("DKB_VRIJSTELLING"))->AsString());
     Qumodlg::CenterOnScreen(dialoog);
     if (dialoog.exec() != QDialog::Accepted)
         return;
-    FLoopbanen->Edit();
+    CDSLoopbanen()->Edit();
     const qint64 nieuw = dialoog.GetNieuweVrijstelling();
     if (nieuw >= 0)
-        FLoopbanen->FieldByName(S("DKB_VRIJSTELLING_FKP"))->SetAsInteger(int(nieuw));
+        CDSLoopbanen()->FieldByName(S("DKB_VRIJSTELLING_FKP"))->SetAsInteger(int(nieuw));
     else
-        FLoopbanen->FieldByName(S("DKB_VRIJSTELLING_FKP"))->Clear();
+        CDSLoopbanen()->FieldByName(S("DKB_VRIJSTELLING_FKP"))->Clear();
     const QString reden = dialoog.GetReden();
     if (reden.isEmpty())
-        FLoopbanen->FieldByName(S("DKB_REDEN"))->Clear();
+        CDSLoopbanen()->FieldByName(S("DKB_REDEN"))->Clear();
     else
-        FLoopbanen->FieldByName(S("DKB_REDEN"))->SetAsString(reden);
-    FLoopbanen->Post();
-    const QVariant huidig = FLoopbanen->FieldByName(S("DKB_ID"))->Value();
-    FLoopbanen->Refresh();
-    FLoopbanen->Locate(S("DKB_ID"), huidig);
+        CDSLoopbanen()->FieldByName(S("DKB_REDEN"))->SetAsString(reden);
+    CDSLoopbanen()->Post();
+    const QVariant huidig = CDSLoopbanen()->FieldByName(S("DKB_ID"))->Value();
+    CDSLoopbanen()->Refresh();
+    CDSLoopbanen()->Locate(S("DKB_ID"), huidig);
 }
 
 // --- the course list
 
-void TDKOLeerlingVerificatieForm::SetLoopbaanFilter(int filter)
+// --- the course list
+
+void TDKOLeerlingVerificatieForm::LoopbaanKolommen(TDataSet& dataSet)
 {
-    FLoopbaanFilter = qBound(0, filter, 2);
-    FilterJaren();
+    dataSet.SetDisplayLabels({{"DKB_VAN", "Van"},
+                              {"DKB_TOT", "Tot"},
+                              {"IV_CODE", "Vak"},
+                              {"IV_Naamgebruiker", "Vak omschrijving"},
+                              {"KL_CODE", "Klas"},
+                              {"KL_OMSCHRIJVING", "Klas omschrijving"},
+                              {"DKB_Leerkracht", "Leerkracht"},
+                              {"DKB_VRIJSTELLING", "Vrijstelling"},
+                              {"DKB_REDEN", "Reden"},
+                              {"DKB_SCORE", "Score"},
+                              {"DKB_PUNTLERAAR", "Punten leraar"},
+                              {"DKB_PUNTJURY", "Punten jury"},
+                              {"AGOmschrijving", "Adm. groep"}});
+    for (const char* naam : {"DKB_VAN", "DKB_TOT", "IV_CODE", "IV_Naamgebruiker", "KL_CODE", "DKB_Leerkracht",
+                             "DKB_VRIJSTELLING", "DKB_REDEN", "DKB_SCORE", "DKB_PUNTLERAAR", "DKB_PUNTJURY",
+                             "AGOmschrijving", "Verified1", "Verified2"})
+        dataSet.FieldByName(S(naam))->SetVisible(true);
 }
 
-void TDKOLeerlingVerificatieForm::FilterJaren()
+void TDKOLeerlingVerificatieForm::LoopbanenGewijzigd()
 {
-    const auto jaren = Dkoverificatieregels::FilterJaren(FLoopbaanFilter, Adminprefs::WerkDatum().date());
-    const bool open = FLoopbanen->Active();
-    FLoopbanen->Close();
-    FLoopbanen->ParamByName(S("BeginJaar"))->SetAsDate(jaren.Begin);
-    FLoopbanen->ParamByName(S("EindJaar"))->SetAsDate(jaren.Eind);
-    if (open)
-        FLoopbanen->Open();
-    const QString naam = Dkoverificatieregels::FilterNaam(FLoopbaanFilter);
-    FCBShowVakken->setText(S("Gevolgde vakken van leerling: ") + naam);
-    FAFilterYears->setText(naam);
-    for (int i = 0; i < FFilterActies.size(); ++i)
-        FFilterActies.at(i)->setChecked(i == FLoopbaanFilter);
-}
-
-void TDKOLeerlingVerificatieForm::ToonVakken()
-{
-    FPLoopbanen->findChild<TQumoDBgrid*>(S("GRLoopbanen"))->setVisible(FCBShowVakken->isChecked());
-    if (JobID() == -1 || !CDSSelectie->Active())
-        return;
-    if (FCBShowVakken->isChecked())
-        FLoopbanen->Open();
-    else
-        FLoopbanen->Close();
-}
-
-void TDKOLeerlingVerificatieForm::DomeinFilter()
-{
-    int domein = 0;
-    if (FSBMuziek->isChecked())
-        domein = 3;
-    else if (FSBWoord->isChecked())
-        domein = 4;
-    else if (FSBDans->isChecked())
-        domein = 2;
-    else if (FSBBeeldendeKunst->isChecked())
-        domein = 1;
-    if (!FLoopbanen->Active())
-        return;
-    FLoopbanen->MaybeApplyFilter(domein == 0 ? QString() : S("(DOMEIN=%1)").arg(domein));
-}
-
-void TDKOLeerlingVerificatieForm::BerekenKleuren()
-{
-    FJaarkleur.clear();
-    QList<QDate> van;
-    QList<int> ids;
-    for (FLoopbanen->First(); !FLoopbanen->Eof(); FLoopbanen->Next()) {
-        van << FLoopbanen->FieldByName(S("DKB_VAN"))->AsDate();
-        ids << FLoopbanen->FieldByName(S("DKB_ID"))->AsInteger();
-    }
-    FLoopbanen->First();
-    const QList<int> kleuren = Dkoverificatieregels::Jaarkleuren(van, Adminprefs::WerkJaar());
-    for (int i = 0; i < ids.size(); ++i)
-        FJaarkleur.insert(ids.at(i), kleuren.at(i));
-}
-
-QColor TDKOLeerlingVerificatieForm::LoopbaanKleur(int dkbID) const
-{
-    const int kleur = FJaarkleur.value(dkbID, 2);
-    return Iscolor::ColorToQColor(kleur == 1 ? FKleur1 : FKleur2);
-}
-
-void TDKOLeerlingVerificatieForm::SetKleuren(TColor kleur1, TColor kleur2)
-{
-    FKleur1 = kleur1;
-    FKleur2 = kleur2;
-    FGRLoopbanen->viewport()->update();
+    UpdateVerificatieActions();
 }
 
 void TDKOLeerlingVerificatieForm::UpdateVerificatieActions()
@@ -685,7 +485,7 @@ void TDKOLeerlingVerificatieForm::UpdateVerificatieActions()
     FAVerwijderParaf->setEnabled(rijen && verified == S("+"));
     FAAllesVerificatie->setEnabled(rijen);
     FAVeranderen->setEnabled(rijen);
-    FAWijzigVrijstelling->setEnabled(FLoopbanen->Active() && !FLoopbanen->IsEmpty());
+    FAWijzigVrijstelling->setEnabled(CDSLoopbanen()->Active() && !CDSLoopbanen()->IsEmpty());
 }
 
 // --- settings
@@ -693,28 +493,6 @@ void TDKOLeerlingVerificatieForm::UpdateVerificatieActions()
 TSettingsFrameClass TDKOLeerlingVerificatieForm::SettingsFrameClass() const
 {
     return SettingsFrameClassOf<TVerificatieSettingsFrame>(S("TVerificatieSettingsFrame"));
-}
-
-void TDKOLeerlingVerificatieForm::DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section)
-{
-    TDKOLeerlingSelectieBaseForm::DoSaveQumoFormSettings(ini, section);
-    ini.WriteInteger(section, S("VorigJaar"), FKleur1);
-    ini.WriteInteger(section, S("HuidigJaar"), FKleur2);
-    ini.WriteInteger(section, S("Splitter"), FPLoopbanen->height());
-    ini.WriteInteger(section, S("LoopbaanFilter"), FLoopbaanFilter);
-    ini.WriteBool(section, S("ShowVakken"), FCBShowVakken->isChecked());
-}
-
-void TDKOLeerlingVerificatieForm::DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section)
-{
-    TDKOLeerlingSelectieBaseForm::DoRestoreQumoFormSettings(ini, section);
-    MoveOldSettings(ini, S("Settings"), section,
-                    {S("VorigJaar"), S("HuidigJaar"), S("Splitter"), S("LoopbaanFilter"), S("ShowVakken")});
-    FKleur1 = ini.ReadInteger(section, S("VorigJaar"), Adminprefs::clWindow);
-    FKleur2 = ini.ReadInteger(section, S("HuidigJaar"), 0x00FFFF);
-    FPLoopbanen->setMinimumHeight(ini.ReadInteger(section, S("Splitter"), 175));
-    SetLoopbaanFilter(ini.ReadInteger(section, S("LoopbaanFilter"), 1));
-    FCBShowVakken->setChecked(ini.ReadBool(section, S("ShowVakken"), FCBShowVakken->isChecked()));
 }
 
 // --- the institution list
@@ -730,40 +508,12 @@ TDKOBrowseVerificatieInstellingenForm::TDKOBrowseVerificatieInstellingenForm(QWi
 
 // --- the settings page
 
-TVerificatieSettingsFrame::TVerificatieSettingsFrame(QWidget* parent) : TFormSettingsFrame(parent)
+TVerificatieSettingsFrame::TVerificatieSettingsFrame(QWidget* parent)
+    : TDKOLoopbaanKleurenSettingsFrame(parent, S("TVerificatieSettingsFrame"))
 {
-    setObjectName(S("TVerificatieSettingsFrame"));
-    auto* layout = new QVBoxLayout(this);
-    BKleur1 = new TColorButton(S("Kleur &1"), this);
-    BKleur1->setObjectName(S("BKleur1"));
-    BKleur2 = new TColorButton(S("Kleur &2"), this);
-    BKleur2->setObjectName(S("BKleur2"));
-    layout->addWidget(BKleur1);
-    layout->addWidget(BKleur2);
-    layout->addStretch(1);
 }
 
 QString TVerificatieSettingsFrame::GetTabCaption()
 {
     return S("DKO Leerling Verificatie");
-}
-
-void TVerificatieSettingsFrame::Load()
-{
-    if (auto* scherm = FormAs<TDKOLeerlingVerificatieForm>()) {
-        BKleur1->SetColor(scherm->Kleur1());
-        BKleur2->SetColor(scherm->Kleur2());
-    }
-}
-
-bool TVerificatieSettingsFrame::Modified()
-{
-    auto* scherm = FormAs<TDKOLeerlingVerificatieForm>();
-    return scherm && (BKleur1->Color() != scherm->Kleur1() || BKleur2->Color() != scherm->Kleur2());
-}
-
-void TVerificatieSettingsFrame::Save()
-{
-    if (auto* scherm = FormAs<TDKOLeerlingVerificatieForm>())
-        scherm->SetKleuren(BKleur1->Color(), BKleur2->Color());
 }

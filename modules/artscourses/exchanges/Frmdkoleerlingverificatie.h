@@ -9,10 +9,7 @@
 
 #include "Adminprefs.h"
 #include "Frmdkobrowseinstellingen.h"
-#include "Frmdkoleerlingselectiebase.h"
-#include "widgets/Settingsframe.h"
-
-#include <QHash>
+#include "Frmdkoloopbaanselectiebase.h"
 
 class QAction;
 class QButtonGroup;
@@ -21,37 +18,22 @@ class QToolButton;
 class TColorButton;
 class TQumoDBgrid;
 
-class TDKOLeerlingVerificatieForm : public TDKOLeerlingSelectieBaseForm
+class TDKOLeerlingVerificatieForm : public TDKOLoopbaanSelectieBaseForm
 {
     QUMO_FORM_CLASS(TDKOLeerlingVerificatieForm)
 public:
     explicit TDKOLeerlingVerificatieForm(QWidget* parent = nullptr);
 
-    TQumoClientDataSet* CDSLoopbanen() const { return FLoopbanen; }
     TQumoClientDataSet* CDSDKVRW() const { return FRedenen; }
-    TQumoDBgrid* GRLoopbanen() const { return FGRLoopbanen; }
     QButtonGroup* RGVerificatieMoment() const { return FMoment; }
-    QCheckBox* ShowVakken() const { return FCBShowVakken; }
-    QToolButton* SBMuziek() const { return FSBMuziek; }
-    QToolButton* SBWoord() const { return FSBWoord; }
-    QToolButton* SBDans() const { return FSBDans; }
-    QToolButton* SBBeeldendeKunst() const { return FSBBeeldendeKunst; }
     QAction* AAGVerificatie() const { return FAAGVerificatie; }
     QAction* AAllesVerificatie() const { return FAAllesVerificatie; }
     QAction* AVerwijderParaf() const { return FAVerwijderParaf; }
     QAction* AVeranderen() const { return FAVeranderen; }
     QAction* AWijzigVrijstelling() const { return FAWijzigVrijstelling; }
-    QAction* AFilterYears() const { return FAFilterYears; }
-    int LoopbaanFilter() const { return FLoopbaanFilter; }
-    void SetLoopbaanFilter(int filter);
     // The moment index (0 October, 1 February) and its number (1 or 2).
     int MomentIndex() const;
     int MomentNummer() const { return MomentIndex() + 1; }
-    TColor Kleur1() const { return FKleur1; }
-    TColor Kleur2() const { return FKleur2; }
-    void SetKleuren(TColor kleur1, TColor kleur2);
-    // The colour a course row is painted in (by its DKB_ID).
-    QColor LoopbaanKleur(int dkbID) const;
     // The id of the reason "00".
     int StandaardRedenID();
     QDate GetWerkdatum() override;
@@ -64,60 +46,38 @@ protected:
     void SetupForm() override;
     void RegisterFormLinks() override;
     void Opendata() override;
-    void CloseData() override;
     void ShowData() override;
     void SetBitmaps() override;
     TSettingsFrameClass SettingsFrameClass() const override;
-    void DoSaveQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
-    void DoRestoreQumoFormSettings(TCustomIniFile& ini, const QString& section) override;
+    void LoopbaanKolommen(TDataSet& dataSet) override;
+    void LoopbanenGewijzigd() override;
 
 private:
-    friend class TVerificatieSettingsFrame;
 
     void CheckVerificatieFields();
     void CalcVerificatie(TDataSet& dataSet);
-    void CalcLoopbaan(TDataSet& dataSet);
     void VerifieerAG(int redenID, int finID);
     void AlleVerifieren();
     void VerwijderParaf();
     void Veranderen();
     void WijzigVrijstelling();
-    void FilterJaren();
-    void DomeinFilter();
-    void ToonVakken();
-    void BerekenKleuren();
     void UpdateVerificatieActions();
     // Runs `action` with the course list closed, opening it again after
     // when it was open.
     void ZonderLoopbanen(const std::function<void()>& action);
 
-    TQumoClientDataSet* FLoopbanen = nullptr;
-    TDataSource* FDSLoopbanen = nullptr;
     TQumoClientDataSet* FRedenen = nullptr;
     TQumoClientDataSet* FFinancierbaarheden = nullptr;
     TQumoClientDataSet* FVrijstellingen = nullptr;
     TDataSource* FDSRedenen = nullptr;
     TDataSource* FDSFinancierbaarheden = nullptr;
     TDataSource* FDSVrijstellingen = nullptr;
-    TQumoDBgrid* FGRLoopbanen = nullptr;
-    QWidget* FPLoopbanen = nullptr;
     QButtonGroup* FMoment = nullptr;
-    QCheckBox* FCBShowVakken = nullptr;
-    QToolButton* FSBMuziek = nullptr;
-    QToolButton* FSBWoord = nullptr;
-    QToolButton* FSBDans = nullptr;
-    QToolButton* FSBBeeldendeKunst = nullptr;
     QAction* FAAGVerificatie = nullptr;
     QAction* FAAllesVerificatie = nullptr;
     QAction* FAVerwijderParaf = nullptr;
     QAction* FAVeranderen = nullptr;
     QAction* FAWijzigVrijstelling = nullptr;
-    QAction* FAFilterYears = nullptr;
-    QList<QAction*> FFilterActies;
-    int FLoopbaanFilter = 1;
-    TColor FKleur1 = Adminprefs::clWindow;
-    TColor FKleur2 = 0x00FFFF;
-    QHash<int, int> FJaarkleur;
     QString FOP;
     QString FDOOR;
     QString FREDENWIJZIGING;
@@ -135,16 +95,10 @@ public:
 };
 
 // The settings page of the verification screen: its two row colours.
-class TVerificatieSettingsFrame : public TFormSettingsFrame
+class TVerificatieSettingsFrame : public TDKOLoopbaanKleurenSettingsFrame
 {
 public:
     explicit TVerificatieSettingsFrame(QWidget* parent = nullptr);
 
     QString GetTabCaption() override;
-    void Load() override;
-    bool Modified() override;
-    void Save() override;
-
-    TColorButton* BKleur1 = nullptr;
-    TColorButton* BKleur2 = nullptr;
 };
