@@ -165,8 +165,10 @@ TEST_F(DKOSelectieTest, ChoosingTheSchoolFillsTheLookUpsValidOnTheWorkDate)
     EXPECT_EQ(LookupTexts(Lookup(form, "EVak")),
               (QStringList{"Beeldatelier", "Danstechniek", "Domeinoverschrijdend atelier", "Notenleer (vrijstelvak)",
                            "Piano", "Voordracht"}));
-    // Beside the demo's dance teacher, Thomas Renard's contract ended before.
-    EXPECT_EQ(LookupTexts(Lookup(form, "ELeerkracht")), (QStringList{"Van Bogaert Eva", "Coppens Pieter"}))
+    // Beside the demo's dance teacher and Sofie Martens, Thomas Renard's
+    // contract ended before.
+    EXPECT_EQ(LookupTexts(Lookup(form, "ELeerkracht")),
+              (QStringList{"Van Bogaert Eva", "Coppens Pieter", "Martens Sofie"}))
         << "only contracts in the work year";
     EXPECT_EQ(LookupTexts(Lookup(form, "EKlas")), (QStringList{"BEELD-1", "DAN-1", "GIT-1", "PIA-A"}));
     EXPECT_EQ(LookupTexts(Lookup(form, "EVestiging")), (QStringList{"Kunstlaan", "Filiaal Parkwijk"}));

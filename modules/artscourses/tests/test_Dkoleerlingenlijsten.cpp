@@ -485,9 +485,13 @@ TEST_F(DkoleerlingenpercodeTest, OnTheDemoTheClassSubjectAndTeacherListsShowThei
     auto* perLeerkracht = OpenLijst<TDKOBrowseLeerlingPerLeerkrachtForm>();
     ASSERT_NE(perLeerkracht, nullptr);
     TDataSet* leerkrachten = dynamic_cast<TQumoDBForm*>(perLeerkracht->GetMasterBrowserForm())->MainDataSet();
-    ASSERT_EQ(leerkrachten->RecordCount(), 1);
-    EXPECT_EQ(leerkrachten->FieldByName(S("PS_ID"))->AsInteger(), 4);
+    // Warre's dance teacher and Sofie Martens (Mathis's workshop and Ella's
+    // piano), both under contract.
+    ASSERT_EQ(leerkrachten->RecordCount(), 2);
+    ASSERT_TRUE(leerkrachten->Locate(S("PS_ID"), 4));
     EXPECT_EQ(Leerlingen(perLeerkracht), QStringList{QString::number(cWarre)});
+    ASSERT_TRUE(leerkrachten->Locate(S("PS_ID"), 3));
+    EXPECT_EQ(Leerlingen(perLeerkracht), (QStringList{QString::number(cMathis), QString::number(cElla)}));
 
     // The exempted pupils of the work year, and on the work date.
     auto* vrijstellingen = OpenLijst<TDKOBrowseLeerlingenMetVrijstellingenForm>();

@@ -429,10 +429,8 @@ TEST_F(DkouurroosterTest, LessonMomentsOfATeacherEditedAndStoredInTheCourses)
 
 TEST_F(DkouurroosterTest, NonClassLessonsMoveToTheNewTeacherFromTheDate)
 {
-    // Sofie Martens under contract at the arts school too, so his lessons
-    // can move to her.
-    Exec(S("INSERT INTO DIENSTVERBAND (DV_ID, DV_PERSONEEL_FK, DV_SCHOOL_FK, DV_INSTELLING_FK, DV_VAN, DV_TOT) "
-           "VALUES (35001, 3, 7702, 7702, '2022-09-01', NULL)"));
+    // Sofie Martens is under contract at the arts school too (the demo's),
+    // so his lessons can move to her.
     // Two non-class lines of Pieter Coppens: Warre's dance and a second
     // subject; Warre's evaluation sheet of his dance with him.
     Exec(S("INSERT INTO DKOLOOPBAAN (DKB_ID, DKB_DKOVERIFICATIE_FK, DKB_VAN, DKB_TOT, DKB_OFFICIEELVAK_FK, "

@@ -61,8 +61,9 @@ TEST_F(StagesTest, MyInternshipsAreFetchedOnDemandAndAFilterChangeEmptiesTheList
     auto* lijst = dynamic_cast<TBrowseInstBegeleiderForm*>(Mgrdock::NewQumoForm(nullptr, S("TBrowseInstBegeleiderForm")));
     ASSERT_NE(lijst, nullptr);
     EXPECT_EQ(lijst->PSID(), 3);
-    // Her school and the adult-education centre she works at too.
-    ASSERT_EQ(lijst->CDSBrowse()->RecordCount(), 2);
+    // Her school and the adult-education centre and arts school she works
+    // at too.
+    ASSERT_EQ(lijst->CDSBrowse()->RecordCount(), 3);
     ASSERT_TRUE(lijst->CDSBrowse()->Locate(S("IS_ID"), 2));
 
     auto* mijn = dynamic_cast<TLLMijnStagesForm*>(

@@ -9,9 +9,9 @@ INSERT INTO LOKAAL (LK_ID, LK_VESTIGINGSPLAATS_FK, LK_CODE, LK_OMSCHRIJVING) VAL
     (12501, 7702, 'K01', 'Pianolokaal'),
     (12502, 7703, 'DZ1', 'Danszaal Parkwijk');
 
--- The contracts at the arts school (the demo has Warre's dance teacher's).
+-- A contract at the arts school that ended (the demo has those of Warre's
+-- dance teacher and of Sofie Martens).
 INSERT INTO DIENSTVERBAND (DV_ID, DV_PERSONEEL_FK, DV_SCHOOL_FK, DV_INSTELLING_FK, DV_VAN, DV_TOT) VALUES
-    (12501, 3, 7702, 7702, '2015-09-01', NULL),
     (12503, 5, 7702, 7702, '1990-09-01', '2024-08-31');
 
 -- Three classes of the school year 2026 and one of 2025.
