@@ -1,9 +1,8 @@
 #pragma once
 // The rules the course detail editors (the career-line dialog and the two
-// details pages) add to the old-decree exemption rule (Dkoiwklasregels::
-// CheckReden): exemption "3" (followed in another academy) makes the
-// option's fundability "04", which line reasons are shown and written, and
-// the texts of the pages' grid.
+// details pages) add to the old-decree exemption rule of the courses page.
+// Exemption "3" (followed in another academy) makes the option's
+// fundability "04"; the reasons shown and written; the texts of the grid.
 
 #include <QString>
 

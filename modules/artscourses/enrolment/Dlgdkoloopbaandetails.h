@@ -1,5 +1,5 @@
 #pragma once
-// "Details voor vak:": one career line of an enrolment option, with the
+// The dialog "Details voor vak" of one career line of an enrolment option, with the
 // option's second-option flag, fundability and admission condition, the
 // line's admission period, exemption and reason (an academy chosen with
 // the school button for exemption "3"). The caller hands in the code lists;

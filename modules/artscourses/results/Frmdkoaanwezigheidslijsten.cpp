@@ -187,9 +187,11 @@ TDKOModellenAanwezigheidslijstenForm::TDKOModellenAanwezigheidslijstenForm(QWidg
     };
     CBTussenTitel = vink(S("Tussentitel afdrukken"), "CBTussenTitel");
     connect(CBTussenTitel, &QCheckBox::clicked, this, [this](bool aan) {
-        if (!aan)
-            CBNummering->setChecked(false);
-        PasToe();
+        RunUserAction([this, aan] {
+            if (!aan)
+                CBNummering->setChecked(false);
+            PasToe();
+        });
     });
     CBNummering = vink(S("Nummering over tussentitels"), "CBNummering");
     CBKolomnummering = vink(S("Kolomnummering afdrukken"), "CBKolomnummering");
