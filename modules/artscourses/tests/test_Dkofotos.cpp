@@ -12,6 +12,8 @@
 #include "docs/Mgrdocument.h"
 #include "widgets/Drawgrid.h"
 #include "widgets/Lookupedit.h"
+#include "widgets/Preferencesdialog.h"
+#include "widgets/Settingsframe.h"
 #include "rtl/Literal.h"
 #include "Testpaths.h"
 
@@ -22,6 +24,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPointer>
+#include <QSpinBox>
 
 namespace {
 
@@ -230,4 +233,28 @@ TEST_F(DkofotosTest, TheTransferOfThreePupilsLogsEachAndItsStatistics)
     EXPECT_EQ(lines.mid(lines.size() - 6).value(0), S("[I] Statistieken:"));
     EXPECT_EQ(lines.last(), S("[I] Totaal  . . . . . . . . . . . . . . .: 3"));
     EXPECT_TRUE(QFile::exists(QDir(Adminprefs::FotoMap()).filePath(S("LL_13.png"))));
+}
+
+TEST_F(DkofotosTest, ThePreferencePageSetsTheCellSizeOfTheClassPhotos)
+{
+    WritePicture(S("a.jpg"));
+    auto* form = OpenKlas();
+    ASSERT_NE(form, nullptr);
+    TPreferencesDialog dialog;
+    TSettingsFrame* page = dialog.AddFormFrame(form, form->SettingsFrameClass());
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(dynamic_cast<TDKOFotoInKlasSettingsFrame*>(page), nullptr);
+    EXPECT_EQ(dialog.FrameByCaption(S("Fotos toekennen")), page);
+    auto* breedte = page->findChild<QSpinBox*>(S("SEKolombreedte"));
+    ASSERT_NE(breedte, nullptr);
+    EXPECT_EQ(breedte->value(), 128);
+    EXPECT_EQ(breedte->maximum(), 300);
+    EXPECT_FALSE(page->Modified());
+    breedte->setValue(200);
+    page->findChild<QSpinBox*>(S("SERijHoogte"))->setValue(90);
+    EXPECT_TRUE(page->Modified());
+    ASSERT_TRUE(dialog.SaveChanges());
+    EXPECT_EQ(form->ColWidth(), 200);
+    EXPECT_EQ(form->RowHeight(), 90);
+    EXPECT_EQ(form->FotoGrid()->ColWidths(0), 200);
 }

@@ -206,6 +206,11 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOLeerlingenZonderLeerkrachtForm|module|DKO|Hulpschermen|Leerlingen zonder "
                              "leerkracht"),
                            S("TDKOCheckLeerlingGSMNummerForm|module|DKO|Hulpschermen|GSM nummers nakijken"),
+                           S("TDKOModellenAanwezigheidslijstenForm|module|DKO|Hulpschermen|Modellen "
+                             "aanwezigheidslijsten"),
+                           S("TDKOAanwezigheidslijstenForm|module|DKO|Hulpschermen|Aanwezigheidslijsten"),
+                           S("TDKOLeerlingFotoForm|module|DKO|Hulpschermen|Foto's toekennen"),
+                           S("TDKOLeerlingFotoInKastForm|module|DKO|Hulpschermen|Foto's van/naar kast overbrengen"),
                            S("TDKOBrowseLesverplaatsingenForm|module|DKO|Hulpschermen|Lesverplaatsingen"),
                            S("TDiscimusDKOSyncForm|module|DKO|Discimus|Discimus DKO Synchronisatie"),
                            S("TLeerlingUitDiscimusDKOWizardForm|module|DKO|Discimus|Leerling verwijderen uit "
@@ -269,7 +274,9 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                                  S("TDKOIngavePuntenPerLeerkrachtForm"), S("TDKOLeerlingenZonderPuntenForm"),
                                  S("TDKOStudiebewijzenInGroepForm"), S("TDKOStudiebewijzenAfdrukkenForm"),
                                  S("TDKOPVForm"), S("TDKOLeerlingenZonderLeerkrachtForm"),
-                                 S("TDKOCheckLeerlingGSMNummerForm"), S("TDKOBrowseLesverplaatsingenForm"),
+                                 S("TDKOCheckLeerlingGSMNummerForm"), S("TDKOModellenAanwezigheidslijstenForm"),
+                                 S("TDKOAanwezigheidslijstenForm"), S("TDKOLeerlingFotoForm"),
+                                 S("TDKOLeerlingFotoInKastForm"), S("TDKOBrowseLesverplaatsingenForm"),
                                  S("TDiscimusDKOSyncForm"), S("TLeerlingUitDiscimusDKOWizardForm"),
                                  S("TDiscimusDKORPDubbeleInsForm"), S("TDKOControleFinancForm"),
                                  S("TDKOStatistiekForm"), S("TTellingDKOZendingForm"), S("TLeerlingTerugzendingForm"),
