@@ -89,6 +89,7 @@ TDKOModellenAanwezigheidslijstenForm::TDKOModellenAanwezigheidslijstenForm(QWidg
     CDSModellen->AfterOpen = [this](TDataSet& dataSet) {
         ModelLabels(dataSet);
         dataSet.FieldByName(S("IE_OMSCHRIJVING"))->SetRequired(true);
+        dataSet.FieldByName(S("IE_OMSCHRIJVING"))->SetDisplayWidth(30);
         LaadModel();
     };
     CDSModellen->AfterScroll = [this](TDataSet&) { LaadModel(); };
@@ -554,10 +555,12 @@ TDKOAanwezigheidslijstenForm::TDKOAanwezigheidslijstenForm(QWidget* parent)
     LHelp->setObjectName(S("LHelp"));
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(keuze);
     layout->addWidget(bar);
+    layout->addWidget(keuze);
     layout->addWidget(Tabs, 1);
     layout->addWidget(LHelp);
+    // Without a list shown the choices stay at the top.
+    layout->addStretch(0);
     resize(900, 600);
     ToonTab(nullptr);
     UpdateActies();
