@@ -75,6 +75,45 @@ TEST(Dkoaanwlijstregels, TheChoicesLeftByTheOthersAndTheType)
     EXPECT_EQ(BooleanTekst(false), S("0"));
 }
 
+TEST(Dkoaanwlijstjobs, EachKindGivesItsValueToShowAndToSortOn)
+{
+    const QHash<QString, QString> lijn{{"VP_CODE", "HOOFD"}, {"VP_NAAM", "Hoofdschool"},
+                                       {"IV_NAAMGEBRUIKER", "Piano"}, {"OPTIE", "Muziek"},
+                                       {"GRAAD", "2"}, {"LEERJAAR", "3"},
+                                       {"DLL_DAG", "6"}, {"DLL_VAN", "1899-12-30T10:00:00.000"},
+                                       {"LL_NAAM", "Vermeulen"}, {"LL_VOORNAAM", "Ella"},
+                                       {"LL_NAAMSORT", "VERMEULEN"}, {"LL_VOORNAAMSORT", "ELLA"},
+                                       {"LL_GESLACHT", "V"}, {"FIN", "02"}, {"DKV_FLAGS", "1"}, {"SECTIE", "KLA"}};
+    const struct
+    {
+        const char* Soort;
+        const char* Tonen;
+        const char* Sorteren;
+    } cases[] = {{"Vestiging", "HOOFD", "HOOFD"},
+                 {"Vestiging omschrijving", "Hoofdschool", "Hoofdschool"},
+                 {"Vak", "Piano", "Piano"},
+                 {"Optie", "Muziek", "Muziek"},
+                 {"Graad/leerjaar", "2/3", "2/3"},
+                 {"Dag/lesmoment", "zaterdag 10:00", "6 10:00"},
+                 {"Dag", "zaterdag", "6"},
+                 {"Lesmoment", "10:00", "10:00"},
+                 {"Naam/voornaam", "Vermeulen Ella", "VERMEULEN|ELLA"},
+                 {"Geslacht", "V", "V"},
+                 {"Financierbaarheid", "02", "02"},
+                 {"Tweede optie", "Ja", "Ja"},
+                 {"Sectie", "KLA", "KLA"},
+                 {"", "", ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Dkoaanwlijstjobs::Waarde(S(c.Soort), lijn, false), S(c.Tonen)) << c.Soort;
+        EXPECT_EQ(Dkoaanwlijstjobs::Waarde(S(c.Soort), lijn, true), S(c.Sorteren)) << c.Soort;
+    }
+    QHash<QString, QString> zonder = lijn;
+    zonder[S("DKV_FLAGS")] = S("2");
+    zonder[S("DLL_DAG")] = QString();
+    EXPECT_TRUE(Dkoaanwlijstjobs::Waarde(S("Tweede optie"), zonder, false).isEmpty());
+    EXPECT_TRUE(Dkoaanwlijstjobs::Waarde(S("Dag/lesmoment"), zonder, false).isEmpty());
+}
+
 class DkoaanwezigheidslijstenTest : public TModuleTest
 {
 protected:

@@ -8,6 +8,7 @@
 #include "rtl/Stringlist.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QSqlQuery>
 #include <QSet>
@@ -169,8 +170,15 @@ TJobResult Uitvoeren(TEmbeddedSession& session, int jobID, const QVariant& jobDa
         if (!eigenaars.contains(eigenaar))
             continue;
         QHash<QString, QString> velden;
-        for (int i = 0; i < 17; ++i)
-            velden.insert(QString::fromLatin1(cNamen[i]), q.value(6 + i).toString());
+        for (int i = 0; i < 17; ++i) {
+            const QVariant waarde = q.value(6 + i);
+            // A time of day read as a date-time (PostgreSQL) keeps the
+            // text form SQLite gives.
+            velden.insert(QString::fromLatin1(cNamen[i]),
+                          waarde.typeId() == QMetaType::QDateTime
+                              ? waarde.toDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
+                              : waarde.toString());
+        }
         TRij rij;
         rij.Eigenaar = eigenaar;
         rij.Leerling = q.value(14).toInt();
