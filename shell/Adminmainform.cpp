@@ -2,6 +2,7 @@
 
 #include "Adminframes.h"
 #include "Adminprefs.h"
+#include "Demofotos.h"
 #include "Dmqumoadmin.h"
 #include "Embeddedserver.h"
 #include "Formasst.h"
@@ -238,7 +239,15 @@ public:
         FKnownHasUsers.reset();
         Server().CreateUser(name, password, true);
     }
-    bool CreateDemoSchool() override { return Server().CreateDemoSchool(); }
+    bool CreateDemoSchool() override
+    {
+        if (!Server().CreateDemoSchool())
+            return false;
+        // The class photos the demo's arts school hands out; a folder that
+        // cannot be written leaves the demo school as it is.
+        Demofotos::SchrijfKlasfotos(Adminprefs::FotoMap());
+        return true;
+    }
     std::shared_ptr<IQumoAppServer> NewSession() override
     {
         // The main window takes its session before the login shows; while

@@ -8,6 +8,8 @@
 #include "Frmdkobrowsestructuur.h"
 #include "Frmdkocriteria.h"
 #include "Frmdkopv.h"
+#include "Frmdkoleerlingfoto.h"
+#include "Frmdkoaanwezigheidslijsten.h"
 #include "Frmdkoingavepunten.h"
 #include "Frmdkoingvak.h"
 #include "Frmdkoleerlingstudiebewijzen.h"
@@ -392,6 +394,12 @@ QHash<QString, TQumoFormClass> Klassen()
     // configuration.
     add(FormClass<TDKOOverzichtWebinschrijvingenForm>());
     add(FormClass<TDKOWebConfigDialog>());
+    // The pupils' photos per class and their transfer to the cabinet.
+    add(FormClass<TDKOLeerlingFotoForm>());
+    add(FormClass<TDKOLeerlingFotoInKastForm>());
+    // The attendance-list models and the attendance lists.
+    add(FormClass<TDKOModellenAanwezigheidslijstenForm>());
+    add(FormClass<TDKOAanwezigheidslijstenForm>());
     return classes;
 }
 

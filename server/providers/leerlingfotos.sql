@@ -39,7 +39,7 @@ ORDER BY LL_NAAMSORT, LL_VOORNAAMSORT, LL_ID
 -- name of their photo file.
 -- provider: DSPSelectLeerlingMetFoto
 -- params: SC_ID integer default -1, BeginDatum date, EindDatum date
--- rights: TLeerlingFotoInKastForm|TVWOCursistFotoInKastForm
+-- rights: TLeerlingFotoInKastForm|TVWOCursistFotoInKastForm|TDKOLeerlingFotoInKastForm
 SELECT LL_ID, LL_NAAM, LL_VOORNAAM, LL_GEBOORTEDATUM, LL_FOTO
 FROM LEERLING
 WHERE EXISTS (SELECT 1 FROM INUIT WHERE IU_LEERLING_FK = LL_ID AND IU_SCHOOL_FK = :SC_ID

@@ -43,6 +43,7 @@
 #include "net/Jwtmgr.h"
 #include "widgets/Dmqumo.h"
 
+#include <QDir>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -231,6 +232,8 @@ TEST_F(StartSequenceTest, FirstStartLoginMenusAndPupilsScreen)
         Click(dialog, "BOK");
     });
 
+    // The photo folder of this test's data folder.
+    Adminprefs::FotoMap() = QDir(FDataDir.path()).filePath(QStringLiteral("Fotos")) + QLatin1Char('/');
     Start();
     EXPECT_EQ(Basegui::CurrentSplash(), nullptr) << "the splash is gone once the main window is up";
     EXPECT_FALSE(FMain->ConnectFailed());
@@ -238,6 +241,12 @@ TEST_F(StartSequenceTest, FirstStartLoginMenusAndPupilsScreen)
     EXPECT_TRUE(driver.Done());
     EXPECT_EQ(firstStartProblem, QStringLiteral("De twee wachtwoorden zijn niet gelijk."));
     EXPECT_FALSE(loginProblem.isEmpty()) << "the server's reason is shown";
+    // The demo school's class photos wait in the photo folder.
+    const QDir fotos(Adminprefs::FotoMap() + QStringLiteral("DKO"));
+    const QStringList klasfotos = fotos.entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(klasfotos.size(), 10) << fotos.path().toStdString();
+    EXPECT_EQ(klasfotos.first(), QStringLiteral("pianoklas01.jpg"));
+    EXPECT_FALSE(QImage(fotos.filePath(klasfotos.last())).isNull());
     EXPECT_EQ(FMain->GetConnection()->UserName(), QStringLiteral("beheerder"));
     EXPECT_TRUE(FMain->GetConnection()->IsAdministrator());
     const TQumoModule* pupilsModule = FormManager().ModuleByName(QStringLiteral("pupiladmin"));

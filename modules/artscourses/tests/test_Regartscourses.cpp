@@ -217,6 +217,11 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOUurRoosterForm|module|DKO|Hulpschermen|Uurrooster afdrukken"),
                            S("TTDKOWijzigNietKlassikaleLessenForm|module|DKO|Hulpschermen|Niet-klassikale lessen van "
                              "leerkracht veranderen"),
+                           S("TDKOModellenAanwezigheidslijstenForm|module|DKO|Hulpschermen|Modellen "
+                             "aanwezigheidslijsten"),
+                           S("TDKOAanwezigheidslijstenForm|module|DKO|Hulpschermen|Aanwezigheidslijsten"),
+                           S("TDKOLeerlingFotoForm|module|DKO|Hulpschermen|Foto's toekennen"),
+                           S("TDKOLeerlingFotoInKastForm|module|DKO|Hulpschermen|Foto's van/naar kast overbrengen"),
                            S("TDKOBrowseLesverplaatsingenForm|module|DKO|Hulpschermen|Lesverplaatsingen"),
                            S("TDiscimusDKOSyncForm|module|DKO|Discimus|Discimus DKO Synchronisatie"),
                            S("TLeerlingUitDiscimusDKOWizardForm|module|DKO|Discimus|Leerling verwijderen uit "
@@ -285,7 +290,9 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                                  S("TDKOPVForm"), S("TDKOLeerlingenZonderLeerkrachtForm"),
                                  S("TDKOLesmomentPerLeerkrachtForm"), S("TDKOLeerlingSelectieExportForm"), S("TDKOCheckLeerlingGSMNummerForm"),
                                  S("TDKOUurRoosterForm"), S("TTDKOWijzigNietKlassikaleLessenForm"),
-                                 S("TDKOBrowseLesverplaatsingenForm"),
+                                 S("TDKOModellenAanwezigheidslijstenForm"),
+                                 S("TDKOAanwezigheidslijstenForm"), S("TDKOLeerlingFotoForm"),
+                                 S("TDKOLeerlingFotoInKastForm"), S("TDKOBrowseLesverplaatsingenForm"),
                                  S("TDiscimusDKOSyncForm"), S("TLeerlingUitDiscimusDKOWizardForm"),
                                  S("TDiscimusDKORPDubbeleInsForm"), S("TDKOControleFinancForm"),
                                  S("TDKOStatistiekForm"), S("TTellingDKOZendingForm"), S("TLeerlingTerugzendingForm"),

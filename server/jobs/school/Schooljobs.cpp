@@ -107,6 +107,7 @@
 #include "artscourses/Dkocapaciteitjobs.h"
 #include "artscourses/Dkoopleidingsaanbodjobs.h"
 #include "artscourses/Dkogsmnummerjobs.h"
+#include "artscourses/Dkoaanwlijstjobs.h"
 #include "artscourses/Dkostatistiekjobs.h"
 #include "artscourses/Dkocontrolefinjobs.h"
 #include "artscourses/Dkoinspectiejobs.h"
@@ -245,6 +246,8 @@ void RegisterSchoolJobs(TEmbeddedServer& server)
     Dkoevaluatiejobs::RegisterDkoevaluatieJobs(server);
     // The mobile-number check of the arts schools.
     Dkogsmnummerjobs::RegisterDkogsmnummerJobs(server);
+    // The attendance lists of the arts schools.
+    Dkoaanwlijstjobs::RegisterDkoaanwlijstJobs(server);
     // The statistics of the arts schools (documents A, D, E and F).
     Dkostatistiekjobs::RegisterDkostatistiekJobs(server);
     // The financing check of the arts schools before a count.

@@ -16,6 +16,7 @@
 // + number + extension. A pupil without the chosen number keeps his photo:
 // one shared name would give all of them the same picture.
 
+#include "basescreens_export.h"
 #include "Fotogrid.h"
 #include "Frmfotobasis.h"
 
@@ -42,13 +43,13 @@ namespace Frmleerlingfoto {
 using TGridMaat = Fotogrid::TGridMaat;
 // Columns: the rounded square root of the number of pictures (at least 1);
 // rows: enough for all, at least 1.
-TGridMaat GridMaat(int aantal);
+BASESCREENS_EXPORT TGridMaat GridMaat(int aantal);
 // Whether a folder (trailing separator added) begins with the photo folder,
 // without regard to case.
-bool InFotoMap(const QString& folder, const QString& fotoMap);
+BASESCREENS_EXPORT bool InFotoMap(const QString& folder, const QString& fotoMap);
 // The warning for a folder outside the photo folder (lines separated by
 // 0x1F and a line feed).
-QString MapWaarschuwing(const QString& fotoMap);
+BASESCREENS_EXPORT QString MapWaarschuwing(const QString& fotoMap);
 
 } // namespace Frmleerlingfoto
 
@@ -61,6 +62,8 @@ struct TFotoKlasOpzet
     QString TabCaption;
     QString Group;
     QString Browser;
+    // The institutions of the institution look-up.
+    QString InstellingProvider = QStringLiteral("DSPSelectIS");
     // The list of classes and its key and code fields.
     QString KlasProvider;
     QString KlasID;
@@ -69,13 +72,14 @@ struct TFotoKlasOpzet
     QString HouderProvider;
     QString HouderDataSet;
     QString HouderKop;
-    // The class list with photos and the resource folder of its layout.
+    // The class list with photos and the resource folder of its layout
+    // (none without a name).
     QString Rapport;
     QString RapportBestand;
     QString RapportMap;
 };
 
-class TLeerlingFotoForm : public TFotoToekennenBasisForm
+class BASESCREENS_EXPORT TLeerlingFotoForm : public TFotoToekennenBasisForm
 {
     QUMO_FORM_CLASS(TLeerlingFotoForm)
 public:
@@ -115,7 +119,7 @@ private:
     QString FRapportMap;
 };
 
-class TFotoLeerlingForm : public TFotoGridBasisForm
+class BASESCREENS_EXPORT TFotoLeerlingForm : public TFotoGridBasisForm
 {
     QUMO_FORM_CLASS(TFotoLeerlingForm)
 public:
@@ -164,7 +168,7 @@ private:
 };
 
 // The preference page "Fotos toekennen" of both assignment screens.
-class TFotoInKlasSettingsFrame : public TFotoBasisSettingsFrame
+class BASESCREENS_EXPORT TFotoInKlasSettingsFrame : public TFotoBasisSettingsFrame
 {
 public:
     explicit TFotoInKlasSettingsFrame(QWidget* parent = nullptr);

@@ -111,7 +111,7 @@ TLeerlingFotoForm::TLeerlingFotoForm(QWidget* parent, const TFotoKlasOpzet& opze
     SetDefaultBrowserForm(opzet.Browser);
     FRapportMap = opzet.RapportMap;
 
-    CDSSelectIS = CreateClientDataSet(S("DSPSelectIS"), S("CDSSelectIS"));
+    CDSSelectIS = CreateClientDataSet(opzet.InstellingProvider, S("CDSSelectIS"));
     CDSSelectIS->SetReadOnly(true);
     CDSSelectKlas = CreateClientDataSet(opzet.KlasProvider, S("CDSSelectKlas"));
     CDSSelectKlas->SetReadOnly(true);
@@ -135,7 +135,8 @@ TLeerlingFotoForm::TLeerlingFotoForm(QWidget* parent, const TFotoKlasOpzet& opze
 
     MaakScherm(selectie, S("DBGLeerlingen"));
     DBGLeerlingen = HouderGrid();
-    AddReportDef(opzet.Rapport, opzet.RapportBestand, true);
+    if (!opzet.Rapport.isEmpty())
+        AddReportDef(opzet.Rapport, opzet.RapportBestand, true);
     resize(980, 680);
     SetRowCols();
     UpdateActions();

@@ -4,6 +4,7 @@
 // year): every step of a run is a line of the message log ("[I]", "[W]",
 // "[E]"), and a run ends with its statistics.
 
+#include "basescreens_export.h"
 #include "Fotokast.h"
 #include "Frmfotobasis.h"
 
@@ -24,7 +25,7 @@ struct TFotoKastTeksten : Fotokast::TTeksten
     bool KeuzeUitMaster = false;
 };
 
-class TLeerlingFotoInKastForm : public TFotoInKastBasisForm
+class BASESCREENS_EXPORT TLeerlingFotoInKastForm : public TFotoInKastBasisForm
 {
     QUMO_FORM_CLASS(TLeerlingFotoInKastForm)
 public:
