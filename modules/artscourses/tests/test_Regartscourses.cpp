@@ -214,14 +214,14 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                            S("TDKOLesmomentPerLeerkrachtForm|module|DKO|Hulpschermen|Lesmomenten per leerkracht"),
                            S("TDKOLeerlingSelectieExportForm|module|DKO|Hulpschermen|Selectie en export"),
                            S("TDKOCheckLeerlingGSMNummerForm|module|DKO|Hulpschermen|GSM nummers nakijken"),
-                           S("TDKOUurRoosterForm|module|DKO|Hulpschermen|Uurrooster afdrukken"),
-                           S("TTDKOWijzigNietKlassikaleLessenForm|module|DKO|Hulpschermen|Niet-klassikale lessen van "
-                             "leerkracht veranderen"),
                            S("TDKOModellenAanwezigheidslijstenForm|module|DKO|Hulpschermen|Modellen "
                              "aanwezigheidslijsten"),
                            S("TDKOAanwezigheidslijstenForm|module|DKO|Hulpschermen|Aanwezigheidslijsten"),
+                           S("TDKOUurRoosterForm|module|DKO|Hulpschermen|Uurrooster afdrukken"),
                            S("TDKOLeerlingFotoForm|module|DKO|Hulpschermen|Foto's toekennen"),
                            S("TDKOLeerlingFotoInKastForm|module|DKO|Hulpschermen|Foto's van/naar kast overbrengen"),
+                           S("TTDKOWijzigNietKlassikaleLessenForm|module|DKO|Hulpschermen|Niet-klassikale lessen van "
+                             "leerkracht veranderen"),
                            S("TDKOBrowseLesverplaatsingenForm|module|DKO|Hulpschermen|Lesverplaatsingen"),
                            S("TDiscimusDKOSyncForm|module|DKO|Discimus|Discimus DKO Synchronisatie"),
                            S("TLeerlingUitDiscimusDKOWizardForm|module|DKO|Discimus|Leerling verwijderen uit "
@@ -289,10 +289,10 @@ TEST_F(RegartscoursesTest, ThePluginRegistersTheScreensItHoldsOnceInTheTablesOrd
                                  S("TDKOStudiebewijzenInGroepForm"), S("TDKOStudiebewijzenAfdrukkenForm"),
                                  S("TDKOPVForm"), S("TDKOLeerlingenZonderLeerkrachtForm"),
                                  S("TDKOLesmomentPerLeerkrachtForm"), S("TDKOLeerlingSelectieExportForm"), S("TDKOCheckLeerlingGSMNummerForm"),
-                                 S("TDKOUurRoosterForm"), S("TTDKOWijzigNietKlassikaleLessenForm"),
-                                 S("TDKOModellenAanwezigheidslijstenForm"),
-                                 S("TDKOAanwezigheidslijstenForm"), S("TDKOLeerlingFotoForm"),
-                                 S("TDKOLeerlingFotoInKastForm"), S("TDKOBrowseLesverplaatsingenForm"),
+                                 S("TDKOModellenAanwezigheidslijstenForm"), S("TDKOAanwezigheidslijstenForm"),
+                                 S("TDKOUurRoosterForm"), S("TDKOLeerlingFotoForm"),
+                                 S("TDKOLeerlingFotoInKastForm"), S("TTDKOWijzigNietKlassikaleLessenForm"),
+                                 S("TDKOBrowseLesverplaatsingenForm"),
                                  S("TDiscimusDKOSyncForm"), S("TLeerlingUitDiscimusDKOWizardForm"),
                                  S("TDiscimusDKORPDubbeleInsForm"), S("TDKOControleFinancForm"),
                                  S("TDKOStatistiekForm"), S("TTellingDKOZendingForm"), S("TLeerlingTerugzendingForm"),
