@@ -477,11 +477,7 @@ namespace Aanmaningjobs {
 
 void RegisterAanmaningJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.Clean = &Clean;
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobOpenstaande, std::move(handler));
+    server.RegisterJobHandler(JobOpenstaande, {.Execute = &Execute, .Clean = &Clean, .RightsKey = S("*")});
 }
 
 } // namespace Aanmaningjobs

@@ -281,11 +281,12 @@ namespace Beleidsinfojobs {
 
 void RegisterBeleidsinfoJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &ExecuteBeleidsinfo;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobBeleidsinformatie, std::move(handler));
+    server.RegisterJobHandler(JobBeleidsinformatie,
+                              {
+                                  .Execute = &ExecuteBeleidsinfo,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                              });
 }
 
 } // namespace Beleidsinfojobs

@@ -410,26 +410,18 @@ void RegisterBeleidslijstJobs(TEmbeddedServer& server)
 {
     const auto nothing = [](TEmbeddedSession&, int, const QVariant&) {};
     {
-        TServerJobHandler handler;
-        handler.Execute = &ExecuteOpvolgingVKA;
-        handler.Clean = nothing;
-        handler.RightsKey = S("*");
-        server.RegisterJobHandler(JobOpvolgingVKA, std::move(handler));
+        server.RegisterJobHandler(JobOpvolgingVKA,
+                                  {.Execute = &ExecuteOpvolgingVKA, .Clean = nothing, .RightsKey = S("*")});
     }
     {
-        TServerJobHandler handler;
-        handler.Execute = &ExecuteNietVervangenDOs;
-        handler.Clean = nothing;
-        handler.RightsKey = S("*");
-        server.RegisterJobHandler(JobNietVervangenDOs, std::move(handler));
+        server.RegisterJobHandler(
+            JobNietVervangenDOs,
+            {.Execute = &ExecuteNietVervangenDOs, .Clean = nothing, .RightsKey = S("*")});
     }
     {
-        TServerJobHandler handler;
-        handler.Prepare = &PrepareSES;
-        handler.Execute = &ExecuteSES;
-        handler.Clean = nothing;
-        handler.RightsKey = S("*");
-        server.RegisterJobHandler(JobSESParameters, std::move(handler));
+        server.RegisterJobHandler(
+            JobSESParameters,
+            {.Prepare = &PrepareSES, .Execute = &ExecuteSES, .Clean = nothing, .RightsKey = S("*")});
     }
 }
 

@@ -172,12 +172,13 @@ namespace Bezoldigingjobs {
 
 void RegisterBezoldigingJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &PrepareVergoedingInGroep;
-    handler.Execute = &ExecuteVergoedingInGroep;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = QStringLiteral("TVergoedingInGroepForm");
-    server.RegisterJobHandler(JobVergoedingInGroep, std::move(handler));
+    server.RegisterJobHandler(JobVergoedingInGroep,
+                              {
+                                  .Prepare = &PrepareVergoedingInGroep,
+                                  .Execute = &ExecuteVergoedingInGroep,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = QStringLiteral("TVergoedingInGroepForm"),
+                              });
 }
 
 } // namespace Bezoldigingjobs

@@ -515,16 +515,14 @@ namespace Boekhoudjobs {
 
 void RegisterBoekhoudJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler totalen;
-    totalen.Execute = &Totalen;
-    totalen.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    totalen.RightsKey = S("*");
-    server.RegisterJobHandler(JobBoekhoudTotalen, std::move(totalen));
-    TServerJobHandler openstaande;
-    openstaande.Execute = &Openstaande;
-    openstaande.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    openstaande.RightsKey = S("*");
-    server.RegisterJobHandler(JobOpenstaande, std::move(openstaande));
+    server.RegisterJobHandler(
+        JobBoekhoudTotalen,
+        {.Execute = &Totalen, .Clean = [](TEmbeddedSession&, int, const QVariant&) {}, .RightsKey = S("*")});
+    server.RegisterJobHandler(JobOpenstaande, {
+                                                  .Execute = &Openstaande,
+                                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                  .RightsKey = S("*"),
+                                              });
 }
 
 } // namespace Boekhoudjobs

@@ -154,11 +154,13 @@ void RegisterDeliberatieJobs(TEmbeddedServer& server)
 {
     for (int jobType : {JobSelectieAdmGroep, JobSelectieStudiegebied, JobSelectieInstelling, JobSelectieDuaal})
         RegisterSelectie(server, jobType);
-    TServerJobHandler pv;
-    pv.Prepare = [](TEmbeddedSession&, int, const QVariant& jobData) { ControleerPV(jobData); };
-    pv.Execute = &VoorbereidenPV;
-    pv.RightsKey = S("TAfdrukPVForm");
-    server.RegisterJobHandler(JobPVAfdrukken, std::move(pv));
+    server.RegisterJobHandler(
+        JobPVAfdrukken,
+        {
+            .Prepare = [](TEmbeddedSession&, int, const QVariant& jobData) { ControleerPV(jobData); },
+            .Execute = &VoorbereidenPV,
+            .RightsKey = S("TAfdrukPVForm"),
+        });
 }
 
 } // namespace Deliberatiejobs

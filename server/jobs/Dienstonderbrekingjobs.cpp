@@ -670,12 +670,12 @@ namespace Dienstonderbrekingjobs {
 
 void RegisterDienstonderbrekingJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler verlengen;
-    verlengen.Prepare = &PrepareVerlengen;
-    verlengen.Execute = &ExecuteVerlengen;
-    verlengen.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    verlengen.RightsKey = S("*");
-    server.RegisterJobHandler(JobDOVerlengen, std::move(verlengen));
+    server.RegisterJobHandler(JobDOVerlengen, {
+                                                  .Prepare = &PrepareVerlengen,
+                                                  .Execute = &ExecuteVerlengen,
+                                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                  .RightsKey = S("*"),
+                                              });
     for (const TRLJob& rlJob : cRLJobs) {
         const int job = rlJob.Job;
         TServerJobHandler rl;

@@ -554,23 +554,16 @@ namespace Discimussyncjobs {
 
 void RegisterDiscimusSyncJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler sync;
-    sync.Prepare = &Voorbereiden;
-    sync.Execute = &Uitvoeren;
-    sync.RightsKey = S("*");
-    server.RegisterJobHandler(JobDiscimusSync, std::move(sync));
+    server.RegisterJobHandler(JobDiscimusSync,
+                              {.Prepare = &Voorbereiden, .Execute = &Uitvoeren, .RightsKey = S("*")});
 
-    TServerJobHandler annulaties;
-    annulaties.Prepare = &AnnulatiesVoorbereiden;
-    annulaties.Execute = &AnnulatiesUitvoeren;
-    annulaties.RightsKey = S("*");
-    server.RegisterJobHandler(JobDiscimusAnnulaties, std::move(annulaties));
+    server.RegisterJobHandler(
+        JobDiscimusAnnulaties,
+        {.Prepare = &AnnulatiesVoorbereiden, .Execute = &AnnulatiesUitvoeren, .RightsKey = S("*")});
 
-    TServerJobHandler studiebewijzen;
-    studiebewijzen.Prepare = &StudiebewijzenVoorbereiden;
-    studiebewijzen.Execute = &StudiebewijzenUitvoeren;
-    studiebewijzen.RightsKey = S("*");
-    server.RegisterJobHandler(JobDiscimusStudiebewijzen, std::move(studiebewijzen));
+    server.RegisterJobHandler(
+        JobDiscimusStudiebewijzen,
+        {.Prepare = &StudiebewijzenVoorbereiden, .Execute = &StudiebewijzenUitvoeren, .RightsKey = S("*")});
 }
 
 } // namespace Discimussyncjobs

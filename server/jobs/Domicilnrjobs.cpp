@@ -72,12 +72,8 @@ namespace Domicilnrjobs {
 
 void RegisterDomicilNrJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Prepare;
-    handler.Execute = &Execute;
-    handler.Clean = &Clean;
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobDomicilNr, std::move(handler));
+    server.RegisterJobHandler(
+        JobDomicilNr, {.Prepare = &Prepare, .Execute = &Execute, .Clean = &Clean, .RightsKey = S("*")});
 }
 
 } // namespace Domicilnrjobs

@@ -274,11 +274,7 @@ namespace Exportfacturenjobs {
 
 void RegisterExportfacturenJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.Clean = &Clean;
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobExportFacturen, std::move(handler));
+    server.RegisterJobHandler(JobExportFacturen, {.Execute = &Execute, .Clean = &Clean, .RightsKey = S("*")});
 }
 
 } // namespace Exportfacturenjobs

@@ -286,13 +286,13 @@ TJobResult ExecuteKlasgroepen(TEmbeddedSession& session, int jobID, const QVaria
 
 void Register(TEmbeddedServer& server, int job, TServerJobHandler::TStep prepare, TServerJobHandler::TExecute execute)
 {
-    TServerJobHandler handler;
-    handler.Prepare = std::move(prepare);
-    handler.Execute = std::move(execute);
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     // The handlers check the rights on what they write.
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(job, std::move(handler));
+    server.RegisterJobHandler(job, {
+                                       .Prepare = std::move(prepare),
+                                       .Execute = std::move(execute),
+                                       .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                       .RightsKey = S("*"),
+                                   });
 }
 
 } // namespace

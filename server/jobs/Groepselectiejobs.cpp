@@ -265,11 +265,9 @@ QList<TIdentificatie> Identificaties(TEmbeddedSession& session, const QString& t
 
 void RegisterGroepselectieJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobGroepSelectie, std::move(handler));
+    server.RegisterJobHandler(
+        JobGroepSelectie,
+        {.Execute = &Execute, .Clean = [](TEmbeddedSession&, int, const QVariant&) {}, .RightsKey = S("*")});
 }
 
 } // namespace Groepselectiejobs

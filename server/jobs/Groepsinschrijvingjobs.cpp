@@ -229,22 +229,14 @@ namespace Groepsinschrijvingjobs {
 
 void RegisterGroepsinschrijvingJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler uitschrijven;
-    uitschrijven.Execute = &ExecuteUitschrijven;
     // The group screen or a transfer between institutions: the handler checks.
-    uitschrijven.RightsKey = S("*");
-    server.RegisterJobHandler(JobUitschrijvenInGroep, std::move(uitschrijven));
+    server.RegisterJobHandler(JobUitschrijvenInGroep, {.Execute = &ExecuteUitschrijven, .RightsKey = S("*")});
 
-    TServerJobHandler inschrijven;
-    inschrijven.Execute = &ExecuteInschrijven;
-    inschrijven.RightsKey = S("*");
-    server.RegisterJobHandler(JobInschrijvenInGroep, std::move(inschrijven));
+    server.RegisterJobHandler(JobInschrijvenInGroep, {.Execute = &ExecuteInschrijven, .RightsKey = S("*")});
 
     // A list to read: the read right on the screen, checked by the handler.
-    TServerJobHandler huidig;
-    huidig.Execute = &ExecuteHuidigeLeerlingen;
-    huidig.RightsKey = S("*");
-    server.RegisterJobHandler(JobHuidigeLeerlingen, std::move(huidig));
+    server.RegisterJobHandler(JobHuidigeLeerlingen,
+                              {.Execute = &ExecuteHuidigeLeerlingen, .RightsKey = S("*")});
 }
 
 } // namespace Groepsinschrijvingjobs

@@ -467,11 +467,8 @@ namespace Klasplaatsingjobs {
 
 void RegisterKlasplaatsingJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler plaatsen;
-    plaatsen.Execute = &ExecuteLeerlingInKlas;
     // Either screen that places pupils may run it; the handler checks.
-    plaatsen.RightsKey = S("*");
-    server.RegisterJobHandler(JobLeerlingInKlas, std::move(plaatsen));
+    server.RegisterJobHandler(JobLeerlingInKlas, {.Execute = &ExecuteLeerlingInKlas, .RightsKey = S("*")});
 
     TServerJobHandler klasgroepen;
     klasgroepen.Prepare = &BuildKlasgroepSelectielijst;
@@ -482,11 +479,11 @@ void RegisterKlasplaatsingJobs(TEmbeddedServer& server)
     klasgroepen.RightsKey = S("*");
     server.RegisterJobHandler(JobKlasgroepSelectielijst, std::move(klasgroepen));
 
-    TServerJobHandler nummers;
-    nummers.Prepare = &PrepareKlasnummer;
-    nummers.Execute = &ExecuteKlasnummer;
-    nummers.RightsKey = S("TKlasnummersToekennenForm");
-    server.RegisterJobHandler(JobKlasnummer, std::move(nummers));
+    server.RegisterJobHandler(JobKlasnummer, {
+                                                 .Prepare = &PrepareKlasnummer,
+                                                 .Execute = &ExecuteKlasnummer,
+                                                 .RightsKey = S("TKlasnummersToekennenForm"),
+                                             });
 }
 
 } // namespace Klasplaatsingjobs

@@ -115,11 +115,7 @@ namespace Leegmaakjobs {
 
 void RegisterLeegmaakJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.Clean = &Clean;
-    handler.RightsKey = S(Rights);
-    server.RegisterJobHandler(JobLeegmaken, std::move(handler));
+    server.RegisterJobHandler(JobLeegmaken, {.Execute = &Execute, .Clean = &Clean, .RightsKey = S(Rights)});
 }
 
 } // namespace Leegmaakjobs

@@ -66,11 +66,12 @@ namespace Leerlingaantaljobs {
 
 void RegisterLeerlingaantalJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Tellen;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S(RightsKey);
-    server.RegisterJobHandler(JobLeerlingAantallen, std::move(handler));
+    server.RegisterJobHandler(JobLeerlingAantallen,
+                              {
+                                  .Execute = &Tellen,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(RightsKey),
+                              });
 }
 
 } // namespace Leerlingaantaljobs

@@ -251,18 +251,15 @@ namespace Leerlingkaartjobs {
 
 void RegisterLeerlingkaartJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler broerZus;
-    broerZus.Prepare = &PrepareBroerZus;
-    broerZus.Execute = &ExecuteBroerZus;
     // Preparing needs the right to read the card, copying the right of
     // each item.
-    broerZus.RightsKey = QStringLiteral("*");
-    server.RegisterJobHandler(JobUpdateBroerZus, std::move(broerZus));
+    server.RegisterJobHandler(
+        JobUpdateBroerZus,
+        {.Prepare = &PrepareBroerZus, .Execute = &ExecuteBroerZus, .RightsKey = QStringLiteral("*")});
 
-    TServerJobHandler status;
-    status.Execute = &InitStatusPersonalia;
-    status.RightsKey = QStringLiteral("TLLInitPersonaliaForm");
-    server.RegisterJobHandler(JobInitStatusPersonalia, std::move(status));
+    server.RegisterJobHandler(
+        JobInitStatusPersonalia,
+        {.Execute = &InitStatusPersonalia, .RightsKey = QStringLiteral("TLLInitPersonaliaForm")});
 }
 
 } // namespace Leerlingkaartjobs

@@ -540,12 +540,13 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
 
 void RegisterLesverdelingAanpassingen(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Prepare;
-    handler.Execute = &Execute;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S("TLesverdelingSimulatieForm");
-    server.RegisterJobHandler(JobLesverdelingAanpassingen, std::move(handler));
+    server.RegisterJobHandler(JobLesverdelingAanpassingen,
+                              {
+                                  .Prepare = &Prepare,
+                                  .Execute = &Execute,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("TLesverdelingSimulatieForm"),
+                              });
 }
 
 } // namespace Lesverdelingaanpassingen

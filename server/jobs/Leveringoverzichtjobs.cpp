@@ -263,11 +263,9 @@ namespace Leveringoverzichtjobs {
 
 void RegisterLeveringoverzichtJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobLeveringen, std::move(handler));
+    server.RegisterJobHandler(
+        JobLeveringen,
+        {.Execute = &Execute, .Clean = [](TEmbeddedSession&, int, const QVariant&) {}, .RightsKey = S("*")});
 }
 
 } // namespace Leveringoverzichtjobs

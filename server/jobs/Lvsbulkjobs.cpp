@@ -276,18 +276,19 @@ TJobResult VoerBeheerPerLeerlingUit(TEmbeddedSession& session, int jobID, const 
 
 void RegisterLvsbulkJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler beheer;
-    beheer.Prepare = &BereidBeheerVoor;
-    beheer.Execute = &VoerBeheerUit;
-    beheer.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    beheer.RightsKey = S(BeheerRights);
-    server.RegisterJobHandler(JobBeheerIntBeg, std::move(beheer));
+    server.RegisterJobHandler(JobBeheerIntBeg, {
+                                                   .Prepare = &BereidBeheerVoor,
+                                                   .Execute = &VoerBeheerUit,
+                                                   .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                   .RightsKey = S(BeheerRights),
+                                               });
 
-    TServerJobHandler perLeerling;
-    perLeerling.Execute = &VoerBeheerPerLeerlingUit;
-    perLeerling.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    perLeerling.RightsKey = S(BeheerPerLLRights);
-    server.RegisterJobHandler(JobBeheerIntBegPerLL, std::move(perLeerling));
+    server.RegisterJobHandler(JobBeheerIntBegPerLL,
+                              {
+                                  .Execute = &VoerBeheerPerLeerlingUit,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(BeheerPerLLRights),
+                              });
 }
 
 } // namespace Lvsbulkjobs

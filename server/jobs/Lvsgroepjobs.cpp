@@ -374,18 +374,20 @@ TJobResult VoerGroepUit(TEmbeddedSession& session, int, const QVariant& jobData)
 
 void RegisterLvsgroepJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler perKlas;
-    perKlas.Prepare = &BereidInterventieVoor;
-    perKlas.Execute = &VoerInterventieUit;
-    perKlas.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    perKlas.RightsKey = S(InterventieInGroepRights);
-    server.RegisterJobHandler(JobInterventieInGroep, std::move(perKlas));
+    server.RegisterJobHandler(JobInterventieInGroep,
+                              {
+                                  .Prepare = &BereidInterventieVoor,
+                                  .Execute = &VoerInterventieUit,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(InterventieInGroepRights),
+                              });
 
-    TServerJobHandler inGroep;
-    inGroep.Execute = &VoerGroepUit;
-    inGroep.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    inGroep.RightsKey = S(IntervBegelInGroepRights);
-    server.RegisterJobHandler(JobIntervBegelInGroep, std::move(inGroep));
+    server.RegisterJobHandler(JobIntervBegelInGroep,
+                              {
+                                  .Execute = &VoerGroepUit,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(IntervBegelInGroepRights),
+                              });
 }
 
 } // namespace Lvsgroepjobs

@@ -90,11 +90,7 @@ int SchooljaarVanPeriode(int periode)
 
 void RegisterOpvragingJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.Clean = &Clean;
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobOpvraging, std::move(handler));
+    server.RegisterJobHandler(JobOpvraging, {.Execute = &Execute, .Clean = &Clean, .RightsKey = S("*")});
 }
 
 } // namespace Opvragingjobs

@@ -191,12 +191,13 @@ void RegisterPersoneelJobs(TEmbeddedServer& server)
     handler.RightsKey = QStringLiteral("*");
     server.RegisterJobHandler(JobTACLijsten, std::move(handler));
 
-    TServerJobHandler vormingen;
-    vormingen.Prepare = &PrepareVormingenInGroep;
-    vormingen.Execute = &ExecuteVormingenInGroep;
-    vormingen.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    vormingen.RightsKey = QStringLiteral("TVormingenInGroepForm");
-    server.RegisterJobHandler(JobVormingenInGroep, std::move(vormingen));
+    server.RegisterJobHandler(JobVormingenInGroep,
+                              {
+                                  .Prepare = &PrepareVormingenInGroep,
+                                  .Execute = &ExecuteVormingenInGroep,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = QStringLiteral("TVormingenInGroepForm"),
+                              });
 }
 
 } // namespace Personeeljobs

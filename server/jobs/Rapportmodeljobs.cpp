@@ -383,19 +383,20 @@ namespace Rapportmodeljobs {
 
 void RegisterRapportmodelJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler datums;
-    datums.Prepare = &PrepareRapportPeriodeData;
-    datums.Execute = &ExecuteRapportPeriodeData;
-    datums.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    datums.RightsKey = S("*");
-    server.RegisterJobHandler(JobRapportPeriodeData, std::move(datums));
+    server.RegisterJobHandler(JobRapportPeriodeData,
+                              {
+                                  .Prepare = &PrepareRapportPeriodeData,
+                                  .Execute = &ExecuteRapportPeriodeData,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                              });
 
-    TServerJobHandler kopie;
-    kopie.Prepare = &PrepareKopie;
-    kopie.Execute = &ExecuteKopie;
-    kopie.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    kopie.RightsKey = S("*");
-    server.RegisterJobHandler(JobKopieerModel, std::move(kopie));
+    server.RegisterJobHandler(JobKopieerModel, {
+                                                   .Prepare = &PrepareKopie,
+                                                   .Execute = &ExecuteKopie,
+                                                   .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                   .RightsKey = S("*"),
+                                               });
 }
 
 } // namespace Rapportmodeljobs

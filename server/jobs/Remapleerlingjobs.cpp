@@ -499,11 +499,8 @@ namespace Remapleerlingjobs {
 
 void RegisterRemapLeerlingJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.Clean = &Clean;
-    handler.RightsKey = S(Rights);
-    server.RegisterJobHandler(JobRemapLeerling, std::move(handler));
+    server.RegisterJobHandler(JobRemapLeerling,
+                              {.Execute = &Execute, .Clean = &Clean, .RightsKey = S(Rights)});
 }
 
 } // namespace Remapleerlingjobs

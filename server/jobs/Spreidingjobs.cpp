@@ -212,11 +212,7 @@ namespace Spreidingjobs {
 
 void RegisterSpreidingJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.Clean = &Clean;
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobBetaalplan, std::move(handler));
+    server.RegisterJobHandler(JobBetaalplan, {.Execute = &Execute, .Clean = &Clean, .RightsKey = S("*")});
 }
 
 } // namespace Spreidingjobs

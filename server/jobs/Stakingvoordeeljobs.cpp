@@ -138,12 +138,12 @@ namespace Stakingvoordeeljobs {
 
 void RegisterStakingVoordeelJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler staking;
-    staking.Prepare = &PrepareStaking;
-    staking.Execute = &ExecuteStaking;
-    staking.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    staking.RightsKey = S("TPSStakingInGroepForm");
-    server.RegisterJobHandler(JobStakingInGroep, std::move(staking));
+    server.RegisterJobHandler(JobStakingInGroep, {
+                                                     .Prepare = &PrepareStaking,
+                                                     .Execute = &ExecuteStaking,
+                                                     .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                     .RightsKey = S("TPSStakingInGroepForm"),
+                                                 });
 }
 
 } // namespace Stakingvoordeeljobs

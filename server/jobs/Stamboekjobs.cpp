@@ -201,16 +201,14 @@ namespace Stamboekjobs {
 
 void RegisterStamboekJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler toekennen;
-    toekennen.Prepare = &PrepareToekennen;
-    toekennen.Execute = &ExecuteToekennen;
-    toekennen.RightsKey = S("TStamboekToekennenForm");
-    server.RegisterJobHandler(JobStamboekToekennen, std::move(toekennen));
+    server.RegisterJobHandler(JobStamboekToekennen, {
+                                                        .Prepare = &PrepareToekennen,
+                                                        .Execute = &ExecuteToekennen,
+                                                        .RightsKey = S("TStamboekToekennenForm"),
+                                                    });
 
-    TServerJobHandler controle;
-    controle.Execute = &ExecuteControle;
-    controle.RightsKey = S("TStamboekControleForm");
-    server.RegisterJobHandler(JobStamboekControle, std::move(controle));
+    server.RegisterJobHandler(JobStamboekControle,
+                              {.Execute = &ExecuteControle, .RightsKey = S("TStamboekControleForm")});
 }
 
 } // namespace Stamboekjobs

@@ -206,15 +206,15 @@ namespace Steekkaartjobs {
 
 void RegisterSteekkaartJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &PrepareLeerlingen;
-    handler.Execute = &MaakSteekkaarten;
-    handler.Clean = &Opkuisen;
-    handler.KeepsRowsOnClean = true;
     // Every screen that prints cards may run it; reading the pupils needs
     // the right on their card.
-    handler.RightsKey = QStringLiteral("*");
-    server.RegisterJobHandler(JobAfdrukSteekkaart, std::move(handler));
+    server.RegisterJobHandler(JobAfdrukSteekkaart, {
+                                                       .Prepare = &PrepareLeerlingen,
+                                                       .Execute = &MaakSteekkaarten,
+                                                       .Clean = &Opkuisen,
+                                                       .RightsKey = QStringLiteral("*"),
+                                                       .KeepsRowsOnClean = true,
+                                                   });
 
     TServerJobHandler leerlingen;
     leerlingen.Prepare = &BouwLeerlingSelectielijst;

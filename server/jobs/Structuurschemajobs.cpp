@@ -72,12 +72,13 @@ namespace Structuurschemajobs {
 
 void RegisterStructuurschemaJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
     // Cleaning (data -1) drops every row of the job id.
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S(cRightsKey);
-    server.RegisterJobHandler(JobVWOModulesStructuurschema, std::move(handler));
+    server.RegisterJobHandler(JobVWOModulesStructuurschema,
+                              {
+                                  .Execute = &Execute,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(cRightsKey),
+                              });
 }
 
 } // namespace Structuurschemajobs

@@ -300,22 +300,20 @@ namespace Studieaanbodjobs {
 
 void RegisterStudieaanbodJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler klassen;
-    klassen.Prepare = &PrepareKlasOverdracht;
-    klassen.Execute = &ExecuteKlasOverdracht;
-    klassen.RightsKey = S("TKlasOverdrachtForm");
-    server.RegisterJobHandler(JobKlasOverdracht, std::move(klassen));
+    server.RegisterJobHandler(JobKlasOverdracht, {
+                                                     .Prepare = &PrepareKlasOverdracht,
+                                                     .Execute = &ExecuteKlasOverdracht,
+                                                     .RightsKey = S("TKlasOverdrachtForm"),
+                                                 });
 
-    TServerJobHandler pakketten;
-    pakketten.Prepare = &PrepareVakkenPakketOverdracht;
-    pakketten.Execute = &ExecuteVakkenPakketOverdracht;
-    pakketten.RightsKey = S("TVakkenPakketOverdrachtForm");
-    server.RegisterJobHandler(JobVakkenPakketOverdracht, std::move(pakketten));
+    server.RegisterJobHandler(JobVakkenPakketOverdracht, {
+                                                             .Prepare = &PrepareVakkenPakketOverdracht,
+                                                             .Execute = &ExecuteVakkenPakketOverdracht,
+                                                             .RightsKey = S("TVakkenPakketOverdrachtForm"),
+                                                         });
 
-    TServerJobHandler groep;
-    groep.Execute = &VakkenUitVakkenGroep;
-    groep.RightsKey = S("TVakkenPakketVakkenForm");
-    server.RegisterJobHandler(JobVakkenUitVakkenGroep, std::move(groep));
+    server.RegisterJobHandler(JobVakkenUitVakkenGroep,
+                              {.Execute = &VakkenUitVakkenGroep, .RightsKey = S("TVakkenPakketVakkenForm")});
 }
 
 } // namespace Studieaanbodjobs

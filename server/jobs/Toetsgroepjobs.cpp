@@ -415,34 +415,23 @@ namespace Toetsgroepjobs {
 
 void RegisterToetsgroepJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler kopie;
-    kopie.Execute = &KopieerLeerlingGroep;
-    kopie.RightsKey = S("*");
-    kopie.RunsWithoutJobID = true;
-    server.RegisterJobHandler(JobKopieerLeerlingGroep, std::move(kopie));
+    server.RegisterJobHandler(
+        JobKopieerLeerlingGroep,
+        {.Execute = &KopieerLeerlingGroep, .RightsKey = S("*"), .RunsWithoutJobID = true});
 
-    TServerJobHandler resultaten;
-    resultaten.Prepare = &BereidResultatenVoor;
-    resultaten.Execute = &BewaarResultaten;
-    resultaten.RightsKey = S("*");
-    server.RegisterJobHandler(JobToetsResultaten, std::move(resultaten));
+    server.RegisterJobHandler(
+        JobToetsResultaten,
+        {.Prepare = &BereidResultatenVoor, .Execute = &BewaarResultaten, .RightsKey = S("*")});
 
-    TServerJobHandler vak;
-    vak.Prepare = &BereidVakResultatenVoor;
-    vak.Execute = &BewaarVakResultaten;
-    vak.RightsKey = S("*");
-    server.RegisterJobHandler(JobToetsvakResultaten, std::move(vak));
+    server.RegisterJobHandler(
+        JobToetsvakResultaten,
+        {.Prepare = &BereidVakResultatenVoor, .Execute = &BewaarVakResultaten, .RightsKey = S("*")});
 
-    TServerJobHandler check;
-    check.Execute = &CheckToetsen;
-    check.RightsKey = S("*");
-    server.RegisterJobHandler(JobCheckToetsen, std::move(check));
+    server.RegisterJobHandler(JobCheckToetsen, {.Execute = &CheckToetsen, .RightsKey = S("*")});
 
-    TServerJobHandler commentaar;
-    commentaar.Prepare = &BereidCommentaarVoor;
-    commentaar.Execute = &BewaarCommentaar;
-    commentaar.RightsKey = S("*");
-    server.RegisterJobHandler(JobRapportCommentaar, std::move(commentaar));
+    server.RegisterJobHandler(
+        JobRapportCommentaar,
+        {.Prepare = &BereidCommentaarVoor, .Execute = &BewaarCommentaar, .RightsKey = S("*")});
 }
 
 } // namespace Toetsgroepjobs

@@ -348,18 +348,11 @@ namespace Toetsrapportjobs {
 
 void RegisterToetsrapportJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler rapport;
-    rapport.Execute = &ToetsenRapport;
-    rapport.RightsKey = S("*");
-    server.RegisterJobHandler(JobToetsenRapport, std::move(rapport));
+    server.RegisterJobHandler(JobToetsenRapport, {.Execute = &ToetsenRapport, .RightsKey = S("*")});
 
     for (const auto& [job, execute] :
          {std::pair{JobToetsOverzicht, &ToetsOverzicht}, std::pair{JobResultatenPerLeergebied, &ResultatenPerLeergebied}}) {
-        TServerJobHandler lijst;
-        lijst.Execute = execute;
-        lijst.Clean = &WisPuntenlijst;
-        lijst.RightsKey = S("*");
-        server.RegisterJobHandler(job, std::move(lijst));
+        server.RegisterJobHandler(job, {.Execute = execute, .Clean = &WisPuntenlijst, .RightsKey = S("*")});
     }
 }
 

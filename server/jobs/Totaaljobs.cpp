@@ -423,11 +423,11 @@ TJobResult OpenstaandeKlas(TEmbeddedSession& session, int jobID, const QVariant&
 
 void Registreer(TEmbeddedServer& server, int job, TServerJobHandler::TExecute execute)
 {
-    TServerJobHandler handler;
-    handler.Execute = std::move(execute);
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(job, std::move(handler));
+    server.RegisterJobHandler(job, {
+                                       .Execute = std::move(execute),
+                                       .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                       .RightsKey = S("*"),
+                                   });
 }
 
 } // namespace

@@ -232,12 +232,13 @@ namespace Vervangingjobs {
 
 void RegisterVervangingJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Prepare;
-    handler.Execute = &Execute;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobVervangingOpdrachten, std::move(handler));
+    server.RegisterJobHandler(JobVervangingOpdrachten,
+                              {
+                                  .Prepare = &Prepare,
+                                  .Execute = &Execute,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                              });
 }
 
 } // namespace Vervangingjobs

@@ -158,12 +158,9 @@ namespace Vragenlijstjobs {
 
 void RegisterVragenlijstJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Prepare;
-    handler.Execute = &Execute;
     // Answers are read with the read right and stored with the edit right.
-    handler.RightsKey = QStringLiteral("*");
-    server.RegisterJobHandler(JobPersoneelEvaluatie, std::move(handler));
+    server.RegisterJobHandler(JobPersoneelEvaluatie,
+                              {.Prepare = &Prepare, .Execute = &Execute, .RightsKey = QStringLiteral("*")});
 }
 
 } // namespace Vragenlijstjobs

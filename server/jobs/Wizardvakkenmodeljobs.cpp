@@ -277,12 +277,13 @@ namespace Wizardvakkenmodeljobs {
 
 void RegisterWizardVakkenmodelJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Prepare;
-    handler.Execute = &Execute;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobWizardVakkenmodel, std::move(handler));
+    server.RegisterJobHandler(JobWizardVakkenmodel,
+                              {
+                                  .Prepare = &Prepare,
+                                  .Execute = &Execute,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                              });
 }
 
 } // namespace Wizardvakkenmodeljobs

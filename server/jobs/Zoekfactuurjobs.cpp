@@ -178,11 +178,7 @@ namespace Zoekfactuurjobs {
 
 void RegisterZoekfactuurJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.Clean = &Clean;
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobZoekFactuur, std::move(handler));
+    server.RegisterJobHandler(JobZoekFactuur, {.Execute = &Execute, .Clean = &Clean, .RightsKey = S("*")});
 }
 
 } // namespace Zoekfactuurjobs

@@ -117,13 +117,14 @@ namespace Kleuteraanwezigheidjobs {
 
 void RegisterKleuteraanwezigheidJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Voorbereiden;
-    handler.Execute = &Uitvoeren;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     // The handler checks the screen's read right (prepare) or edit right (execute).
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobBerekenenAanwezighedenKleuter, std::move(handler));
+    server.RegisterJobHandler(JobBerekenenAanwezighedenKleuter,
+                              {
+                                  .Prepare = &Voorbereiden,
+                                  .Execute = &Uitvoeren,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                              });
 }
 
 } // namespace Kleuteraanwezigheidjobs

@@ -582,17 +582,12 @@ namespace Vwodavincijobs {
 
 void RegisterVwodavinciJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler sync;
-    sync.Prepare = &SyncVoorbereiden;
-    sync.Execute = &SyncUitvoeren;
-    sync.RightsKey = S("*");
-    server.RegisterJobHandler(JobDavinciSync, std::move(sync));
+    server.RegisterJobHandler(JobDavinciSync,
+                              {.Prepare = &SyncVoorbereiden, .Execute = &SyncUitvoeren, .RightsKey = S("*")});
 
-    TServerJobHandler annulaties;
-    annulaties.Prepare = &AnnulatiesVoorbereiden;
-    annulaties.Execute = &AnnulatiesUitvoeren;
-    annulaties.RightsKey = S("*");
-    server.RegisterJobHandler(JobDavinciAnnulaties, std::move(annulaties));
+    server.RegisterJobHandler(
+        JobDavinciAnnulaties,
+        {.Prepare = &AnnulatiesVoorbereiden, .Execute = &AnnulatiesUitvoeren, .RightsKey = S("*")});
 
     TServerJobHandler mislukt;
     mislukt.Execute = [](TEmbeddedSession& session, int, const QVariant& jobData) {

@@ -302,16 +302,10 @@ void RegisterVwokbiJobs(TEmbeddedServer& server)
     document.RightsKey = S("*");
     server.RegisterJobHandler(JobKBIDocument, std::move(document));
 
-    TServerJobHandler sync;
-    sync.Prepare = &SyncVoorbereiden;
-    sync.Execute = &SyncUitvoeren;
-    sync.RightsKey = S("*");
-    server.RegisterJobHandler(JobKBISync, std::move(sync));
+    server.RegisterJobHandler(JobKBISync,
+                              {.Prepare = &SyncVoorbereiden, .Execute = &SyncUitvoeren, .RightsKey = S("*")});
 
-    TServerJobHandler dossier;
-    dossier.Execute = &RaadpleegDossier;
-    dossier.RightsKey = S("*");
-    server.RegisterJobHandler(JobKBIRaadpleegDossier, std::move(dossier));
+    server.RegisterJobHandler(JobKBIRaadpleegDossier, {.Execute = &RaadpleegDossier, .RightsKey = S("*")});
 }
 
 } // namespace Vwokbijobs

@@ -351,11 +351,8 @@ namespace Vwodavincistrucjobs {
 
 void RegisterVwodavincistrucJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler sync;
-    sync.Prepare = &SyncVoorbereiden;
-    sync.Execute = &SyncUitvoeren;
-    sync.RightsKey = S("*");
-    server.RegisterJobHandler(JobStructuurSync, std::move(sync));
+    server.RegisterJobHandler(JobStructuurSync,
+                              {.Prepare = &SyncVoorbereiden, .Execute = &SyncUitvoeren, .RightsKey = S("*")});
 
     TServerJobHandler annulatie;
     annulatie.Execute = [](TEmbeddedSession& session, int, const QVariant& jobData) {

@@ -196,18 +196,18 @@ namespace Vwolesverdelingjobs {
 
 void RegisterVwolesverdelingJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler lesverdeling;
-    lesverdeling.Prepare = &Voorbereiden;
-    lesverdeling.Execute = &Uitvoeren;
-    lesverdeling.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    lesverdeling.RightsKey = S(cLesverdelingRights);
-    server.RegisterJobHandler(JobLesverdeling, std::move(lesverdeling));
+    server.RegisterJobHandler(JobLesverdeling, {
+                                                   .Prepare = &Voorbereiden,
+                                                   .Execute = &Uitvoeren,
+                                                   .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                   .RightsKey = S(cLesverdelingRights),
+                                               });
 
-    TServerJobHandler check;
-    check.Execute = &CheckLestijden;
-    check.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    check.RightsKey = S(cCheckRights);
-    server.RegisterJobHandler(JobCheckLestijden, std::move(check));
+    server.RegisterJobHandler(JobCheckLestijden, {
+                                                     .Execute = &CheckLestijden,
+                                                     .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                     .RightsKey = S(cCheckRights),
+                                                 });
 }
 
 } // namespace Vwolesverdelingjobs

@@ -389,13 +389,13 @@ TJobResult PuntenUitvoeren(TEmbeddedSession& session, int jobID, const QVariant&
 
 void Registreer(TEmbeddedServer& server, int job, TServerJobHandler::TStep prepare, TServerJobHandler::TExecute execute)
 {
-    TServerJobHandler handler;
-    handler.Prepare = std::move(prepare);
-    handler.Execute = std::move(execute);
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     // The handlers check the rights of the screens that run them.
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(job, std::move(handler));
+    server.RegisterJobHandler(job, {
+                                       .Prepare = std::move(prepare),
+                                       .Execute = std::move(execute),
+                                       .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                       .RightsKey = S("*"),
+                                   });
 }
 
 } // namespace

@@ -157,12 +157,13 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
 
 void RegisterDiscimusdkosyncJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.RightsKey = S("*");
-    handler.Prepare = Prepare;
-    handler.Execute = Execute;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    server.RegisterJobHandler(JobDiscimusDKOSynchronisatie, std::move(handler));
+    server.RegisterJobHandler(JobDiscimusDKOSynchronisatie,
+                              {
+                                  .Prepare = Prepare,
+                                  .Execute = Execute,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                              });
 }
 
 } // namespace Discimusdkosyncjobs

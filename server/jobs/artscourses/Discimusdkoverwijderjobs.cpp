@@ -87,12 +87,13 @@ TJobResult Execute(TEmbeddedSession& session, int, const QVariant& jobData)
 
 void RegisterDiscimusdkoverwijderJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.RightsKey = S("*");
-    handler.Prepare = Prepare;
-    handler.Execute = Execute;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    server.RegisterJobHandler(JobDiscimusDKOAnnuleer, std::move(handler));
+    server.RegisterJobHandler(JobDiscimusDKOAnnuleer,
+                              {
+                                  .Prepare = Prepare,
+                                  .Execute = Execute,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                              });
 }
 
 } // namespace Discimusdkoverwijderjobs

@@ -125,11 +125,12 @@ TJobResult LeerlingenPerCapaciteit(TEmbeddedSession& session, int jobID, const Q
 
 void RegisterDkocapaciteitJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = LeerlingenPerCapaciteit;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S(cRights);
-    server.RegisterJobHandler(JobLeerlingenPerCapaciteit, std::move(handler));
+    server.RegisterJobHandler(JobLeerlingenPerCapaciteit,
+                              {
+                                  .Execute = LeerlingenPerCapaciteit,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(cRights),
+                              });
 }
 
 } // namespace Dkocapaciteitjobs

@@ -396,12 +396,13 @@ bool UitvoerenToegelaten(int stap, int groepering)
 
 void RegisterDkocontrolefinJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = Voorbereiden;
-    handler.Execute = Uitvoeren;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S(cRights);
-    server.RegisterJobHandler(JobControleFinancierbaarheid, std::move(handler));
+    server.RegisterJobHandler(JobControleFinancierbaarheid,
+                              {
+                                  .Prepare = Voorbereiden,
+                                  .Execute = Uitvoeren,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(cRights),
+                              });
 }
 
 } // namespace Dkocontrolefinjobs

@@ -261,18 +261,16 @@ QList<int> IDsOf(const QString& text, int jobType)
 
 void RegisterDkocriteriaJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler kopieer;
-    kopieer.Execute = KopieerCriteria;
-    kopieer.RightsKey = S(cRightsCriteria);
-    kopieer.RunsWithoutJobID = true;
-    server.RegisterJobHandler(JobKopieerCriteria, std::move(kopieer));
+    server.RegisterJobHandler(
+        JobKopieerCriteria,
+        {.Execute = KopieerCriteria, .RightsKey = S(cRightsCriteria), .RunsWithoutJobID = true});
 
-    TServerJobHandler pv;
-    pv.Prepare = VoorbereidenPV;
-    pv.Execute = UitvoerenPV;
-    pv.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    pv.RightsKey = S(cRightsProcesVerbaal);
-    server.RegisterJobHandler(JobProcesVerbaal, std::move(pv));
+    server.RegisterJobHandler(JobProcesVerbaal, {
+                                                    .Prepare = VoorbereidenPV,
+                                                    .Execute = UitvoerenPV,
+                                                    .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                    .RightsKey = S(cRightsProcesVerbaal),
+                                                });
 }
 
 } // namespace Dkocriteriajobs

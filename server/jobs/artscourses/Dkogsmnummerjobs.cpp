@@ -106,11 +106,12 @@ QString Opmerking(const QString& nummer)
 
 void RegisterDkogsmnummerJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = NakijkenGSMNummers;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S(cRights);
-    server.RegisterJobHandler(JobNakijkenGSMNummers, std::move(handler));
+    server.RegisterJobHandler(JobNakijkenGSMNummers,
+                              {
+                                  .Execute = NakijkenGSMNummers,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(cRights),
+                              });
 }
 
 } // namespace Dkogsmnummerjobs

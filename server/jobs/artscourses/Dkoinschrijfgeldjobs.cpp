@@ -236,19 +236,21 @@ TVoorstel Bereken(const TTarief& tarief, const QDate& geboren, const QDate& inge
 
 void RegisterDkoinschrijfgeldJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = Voorbereiden;
-    handler.Execute = Uitvoeren;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S(cRights);
-    server.RegisterJobHandler(JobInschrijfgeldAndereAcademie, std::move(handler));
+    server.RegisterJobHandler(JobInschrijfgeldAndereAcademie,
+                              {
+                                  .Prepare = Voorbereiden,
+                                  .Execute = Uitvoeren,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(cRights),
+                              });
 
-    TServerJobHandler attest;
-    attest.Execute = VeranderAttest;
-    attest.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    attest.RightsKey = S(cAttestRights);
-    attest.RunsWithoutJobID = true;
-    server.RegisterJobHandler(JobVeranderingAttestReductie, std::move(attest));
+    server.RegisterJobHandler(JobVeranderingAttestReductie,
+                              {
+                                  .Execute = VeranderAttest,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(cAttestRights),
+                                  .RunsWithoutJobID = true,
+                              });
 
     server.RegisterDeleteGuard(S("INUIT"), [](TEmbeddedSession& session, const QVariant& key) {
         VerwijderInschrijving(session, key);

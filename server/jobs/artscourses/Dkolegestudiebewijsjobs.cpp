@@ -121,12 +121,13 @@ TJobResult Uitvoeren(TEmbeddedSession& session, int jobID, const QVariant& jobDa
 
 void RegisterDkolegestudiebewijsJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.Execute = Uitvoeren;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S(cRights);
-    server.RegisterJobHandler(JobLegeStudiebewijzen, std::move(handler));
+    server.RegisterJobHandler(JobLegeStudiebewijzen,
+                              {
+                                  .Prepare = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .Execute = Uitvoeren,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(cRights),
+                              });
 }
 
 } // namespace Dkolegestudiebewijsjobs

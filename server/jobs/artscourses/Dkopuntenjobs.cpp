@@ -224,13 +224,13 @@ TJobResult Uitvoeren(TEmbeddedSession& session, int jobID, const QVariant& jobDa
 
 void RegisterDkopuntenJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = Voorbereiden;
-    handler.Execute = Uitvoeren;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     // Each mode checks the right of its own screen.
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobIngavePunten, std::move(handler));
+    server.RegisterJobHandler(JobIngavePunten, {
+                                                   .Prepare = Voorbereiden,
+                                                   .Execute = Uitvoeren,
+                                                   .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                   .RightsKey = S("*"),
+                                               });
 }
 
 } // namespace Dkopuntenjobs

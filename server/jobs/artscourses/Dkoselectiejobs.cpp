@@ -258,11 +258,9 @@ TJobResult Selecteer(TEmbeddedSession& session, int jobID, const QVariant& jobDa
 
 void RegisterDkoselectieJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = Selecteer;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobDKOLeerlingSelectie, std::move(handler));
+    server.RegisterJobHandler(
+        JobDKOLeerlingSelectie,
+        {.Execute = Selecteer, .Clean = [](TEmbeddedSession&, int, const QVariant&) {}, .RightsKey = S("*")});
 }
 
 } // namespace Dkoselectiejobs

@@ -249,11 +249,11 @@ QList<TLeeftijdsgroep> Leeftijdsgroepen()
 
 void RegisterDkostatistiekJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = Statistieken;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S(cRights);
-    server.RegisterJobHandler(JobDKOStatistieken, std::move(handler));
+    server.RegisterJobHandler(JobDKOStatistieken, {
+                                                      .Execute = Statistieken,
+                                                      .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                      .RightsKey = S(cRights),
+                                                  });
 }
 
 } // namespace Dkostatistiekjobs

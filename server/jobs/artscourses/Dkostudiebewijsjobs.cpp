@@ -234,13 +234,14 @@ TJobResult Uitvoeren(TEmbeddedSession& session, int jobID, const QVariant& jobDa
 
 void RegisterDkostudiebewijsJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = Voorbereiden;
-    handler.Execute = Uitvoeren;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     // The single award and the group award each have their own right.
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobStudiebewijzenInGroep, std::move(handler));
+    server.RegisterJobHandler(JobStudiebewijzenInGroep,
+                              {
+                                  .Prepare = Voorbereiden,
+                                  .Execute = Uitvoeren,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                              });
 }
 
 } // namespace Dkostudiebewijsjobs

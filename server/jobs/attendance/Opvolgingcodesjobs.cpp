@@ -289,12 +289,10 @@ namespace Opvolgingcodesjobs {
 
 void RegisterOpvolgingcodesJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     // The handler checks the read right of the screens that ask for it.
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobOpzoekenOpvolgingCodes, std::move(handler));
+    server.RegisterJobHandler(
+        JobOpzoekenOpvolgingCodes,
+        {.Execute = &Execute, .Clean = [](TEmbeddedSession&, int, const QVariant&) {}, .RightsKey = S("*")});
 }
 
 } // namespace Opvolgingcodesjobs

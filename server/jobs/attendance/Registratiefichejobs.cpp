@@ -209,13 +209,14 @@ namespace Registratiefichejobs {
 
 void RegisterRegistratieficheJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Opmaken;
-    handler.Execute = &Uitvoeren;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     // The handler checks the read right of the screens that print the sheet.
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobOpmakenRegistratiefiche, std::move(handler));
+    server.RegisterJobHandler(JobOpmakenRegistratiefiche,
+                              {
+                                  .Prepare = &Opmaken,
+                                  .Execute = &Uitvoeren,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                              });
 }
 
 } // namespace Registratiefichejobs

@@ -286,13 +286,14 @@ QTime TijdUitTekst(const QString& text)
 
 void RegisterPrikkingJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Voorbereiden;
-    handler.Execute = &Uitvoeren;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
     // The handler checks the screen's rights and those of the absences.
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobOmzettingPrikkingen, std::move(handler));
+    server.RegisterJobHandler(JobOmzettingPrikkingen,
+                              {
+                                  .Prepare = &Voorbereiden,
+                                  .Execute = &Uitvoeren,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("*"),
+                              });
 }
 
 } // namespace Prikkingjobs

@@ -221,13 +221,10 @@ namespace Activiteitjobs {
 
 void RegisterActiviteitJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.Clean = &Clean;
-    handler.KeepsRowsOnClean = true;
     // It writes only the job's own rows.
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobActiviteiten, std::move(handler));
+    server.RegisterJobHandler(
+        JobActiviteiten,
+        {.Execute = &Execute, .Clean = &Clean, .RightsKey = S("*"), .KeepsRowsOnClean = true});
 }
 
 } // namespace Activiteitjobs

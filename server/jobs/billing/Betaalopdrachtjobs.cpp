@@ -166,11 +166,8 @@ void Clean(TEmbeddedSession& session, int jobID, const QVariant&)
 
 void RegisterBetaalopdrachtJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Voorbereid;
-    handler.Clean = &Clean;
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobVoorbereiding, std::move(handler));
+    server.RegisterJobHandler(JobVoorbereiding,
+                              {.Execute = &Voorbereid, .Clean = &Clean, .RightsKey = S("*")});
 }
 
 TJobResult Boeken(TEmbeddedSession& session, int jobID, const QVariantList& data)

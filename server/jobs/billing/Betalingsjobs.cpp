@@ -58,11 +58,7 @@ namespace Betalingsjobs {
 
 void RegisterBetalingsJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.Clean = &Clean;
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobBetalingen, std::move(handler));
+    server.RegisterJobHandler(JobBetalingen, {.Execute = &Execute, .Clean = &Clean, .RightsKey = S("*")});
 }
 
 } // namespace Betalingsjobs

@@ -489,12 +489,8 @@ namespace Opvangattestjobs {
 
 void RegisterOpvangattestJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.Clean = &Clean;
-    handler.RightsKey = S("*");
-    handler.KeepsRowsOnClean = true;
-    server.RegisterJobHandler(JobOpvang, std::move(handler));
+    server.RegisterJobHandler(
+        JobOpvang, {.Execute = &Execute, .Clean = &Clean, .RightsKey = S("*"), .KeepsRowsOnClean = true});
 }
 
 } // namespace Opvangattestjobs

@@ -303,10 +303,7 @@ void SchoolloopbanenTonen(TEmbeddedSession& session, int jobID, const QVariant& 
 
 void Registreer(TEmbeddedServer& server, int job, TServerJobHandler::TStep prepare)
 {
-    TServerJobHandler handler;
-    handler.Prepare = std::move(prepare);
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(job, std::move(handler));
+    server.RegisterJobHandler(job, {.Prepare = std::move(prepare), .RightsKey = S("*")});
 }
 
 } // namespace
@@ -321,10 +318,8 @@ void RegisterDiscimusantwoordJobs(TEmbeddedServer& server)
     Registreer(server, JobWeigeringenTonen, &WeigeringenTonen);
     Registreer(server, JobSchoolloopbanenTonen, &SchoolloopbanenTonen);
 
-    TServerJobHandler selectie;
-    selectie.Execute = &SchoolloopbaanSelectie;
-    selectie.RightsKey = S("*");
-    server.RegisterJobHandler(JobSchoolloopbaanSelectie, std::move(selectie));
+    server.RegisterJobHandler(JobSchoolloopbaanSelectie,
+                              {.Execute = &SchoolloopbaanSelectie, .RightsKey = S("*")});
 }
 
 } // namespace Discimusantwoordjobs

@@ -198,12 +198,13 @@ namespace Schrapzendingjobs {
 
 void RegisterSchrapzendingJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Voorbereiden;
-    handler.Execute = &Uitvoeren;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S("TSchrappenZendingForm");
-    server.RegisterJobHandler(JobSchrappenZending, std::move(handler));
+    server.RegisterJobHandler(JobSchrappenZending,
+                              {
+                                  .Prepare = &Voorbereiden,
+                                  .Execute = &Uitvoeren,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("TSchrappenZendingForm"),
+                              });
 }
 
 } // namespace Schrapzendingjobs

@@ -145,12 +145,13 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
 
 void RegisterEvaluatorJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Prepare;
-    handler.Execute = &Execute;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S(cRightsKey);
-    server.RegisterJobHandler(JobZettenEvaluatoren, std::move(handler));
+    server.RegisterJobHandler(JobZettenEvaluatoren,
+                              {
+                                  .Prepare = &Prepare,
+                                  .Execute = &Execute,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S(cRightsKey),
+                              });
 }
 
 } // namespace Evaluatorjobs

@@ -327,11 +327,11 @@ void RegisterAttitudeJobs(TEmbeddedServer& server)
 {
     Ingave(server, JobIngaveAttitudes);
     Ingave(server, JobIngaveAttitudesLeerlingen);
-    TServerJobHandler samenvatting;
-    samenvatting.Execute = &Samenvatting;
-    samenvatting.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    samenvatting.RightsKey = S("*");
-    server.RegisterJobHandler(JobAfdrukAttitudes, std::move(samenvatting));
+    server.RegisterJobHandler(JobAfdrukAttitudes, {
+                                                      .Execute = &Samenvatting,
+                                                      .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                      .RightsKey = S("*"),
+                                                  });
 }
 
 } // namespace Attitudejobs

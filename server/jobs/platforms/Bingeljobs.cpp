@@ -140,11 +140,8 @@ namespace Bingeljobs {
 
 void RegisterBingelJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler controle;
-    controle.Execute = &Controleer;
-    controle.Clean = &Opruimen;
-    controle.RightsKey = S(cRightsKey);
-    server.RegisterJobHandler(JobBingelSynchronisatie, std::move(controle));
+    server.RegisterJobHandler(JobBingelSynchronisatie,
+                              {.Execute = &Controleer, .Clean = &Opruimen, .RightsKey = S(cRightsKey)});
 }
 
 } // namespace Bingeljobs

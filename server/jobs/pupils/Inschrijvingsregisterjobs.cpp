@@ -779,21 +779,15 @@ namespace Inschrijvingsregisterjobs {
 
 void RegisterInschrijvingsregisterJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Prepare;
-    handler.Execute = &Execute;
-    handler.RightsKey = S("TInschrijvingsWizardForm");
-    server.RegisterJobHandler(JobInschrijvingsregister, std::move(handler));
+    server.RegisterJobHandler(
+        JobInschrijvingsregister,
+        {.Prepare = &Prepare, .Execute = &Execute, .RightsKey = S("TInschrijvingsWizardForm")});
 
-    TServerJobHandler mededeling;
-    mededeling.Execute = &ExecuteMededeling;
-    mededeling.RightsKey = S("TIRLeerlingFicheForm");
-    server.RegisterJobHandler(JobMededelingNietGerealiseerd, std::move(mededeling));
+    server.RegisterJobHandler(JobMededelingNietGerealiseerd,
+                              {.Execute = &ExecuteMededeling, .RightsKey = S("TIRLeerlingFicheForm")});
 
-    TServerJobHandler hermaak;
-    hermaak.Execute = &ExecuteHermaak;
-    hermaak.RightsKey = S("TIRInschrijvingsregisterForm");
-    server.RegisterJobHandler(JobHermaakRegisters, std::move(hermaak));
+    server.RegisterJobHandler(JobHermaakRegisters,
+                              {.Execute = &ExecuteHermaak, .RightsKey = S("TIRInschrijvingsregisterForm")});
 
     TServerJobHandler einde;
     einde.Prepare = &PrepareEindePeriode;
@@ -811,10 +805,8 @@ void RegisterInschrijvingsregisterJobs(TEmbeddedServer& server)
     bijwerken.RightsKey = S("TIRBijwerkenRegistersForm");
     server.RegisterJobHandler(JobBijwerkenRegisters, std::move(bijwerken));
 
-    TServerJobHandler zittenden;
-    zittenden.Execute = &ExecuteWijzigZittenden;
-    zittenden.RightsKey = S("TIRInschrijvingsregisterForm");
-    server.RegisterJobHandler(JobWijzigZittenden, std::move(zittenden));
+    server.RegisterJobHandler(JobWijzigZittenden, {.Execute = &ExecuteWijzigZittenden,
+                                                   .RightsKey = S("TIRInschrijvingsregisterForm")});
 }
 
 } // namespace Inschrijvingsregisterjobs

@@ -80,12 +80,12 @@ namespace Aanstellingsdocjob {
 
 void RegisterAanstellingsDocJob(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Voorbereiden;
-    handler.Execute = &Uitvoeren;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S("*");
-    server.RegisterJobHandler(JobAanstellingsDoc, std::move(handler));
+    server.RegisterJobHandler(JobAanstellingsDoc, {
+                                                      .Prepare = &Voorbereiden,
+                                                      .Execute = &Uitvoeren,
+                                                      .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                      .RightsKey = S("*"),
+                                                  });
 }
 
 } // namespace Aanstellingsdocjob

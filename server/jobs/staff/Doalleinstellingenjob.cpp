@@ -93,11 +93,12 @@ namespace Doalleinstellingenjob {
 
 void RegisterDOAlleInstellingenJob(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Prepare = &Voorbereiden;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = QString::fromLatin1(cRightsKey);
-    server.RegisterJobHandler(JobDOAlleInstellingen, std::move(handler));
+    server.RegisterJobHandler(JobDOAlleInstellingen,
+                              {
+                                  .Prepare = &Voorbereiden,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = QString::fromLatin1(cRightsKey),
+                              });
 }
 
 } // namespace Doalleinstellingenjob

@@ -102,11 +102,11 @@ namespace Mogelijkerljob {
 
 void RegisterMogelijkeRLJob(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Zoeken;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = QString::fromLatin1(cRightsKey);
-    server.RegisterJobHandler(JobMogelijkeRL, std::move(handler));
+    server.RegisterJobHandler(JobMogelijkeRL, {
+                                                  .Execute = &Zoeken,
+                                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                  .RightsKey = QString::fromLatin1(cRightsKey),
+                                              });
 }
 
 } // namespace Mogelijkerljob

@@ -313,16 +313,16 @@ QString Schrijfwijze(const QString& nummer)
 
 void RegisterServerconversieJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler bban;
-    bban.Execute = &ExecuteBBAN;
-    bban.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    bban.RightsKey = S("*");
-    server.RegisterJobHandler(JobBBANToIBAN, std::move(bban));
-    TServerJobHandler telefoon;
-    telefoon.Execute = &ExecuteTelefoon;
-    telefoon.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    telefoon.RightsKey = S("*");
-    server.RegisterJobHandler(JobConvTelGsmFax, std::move(telefoon));
+    server.RegisterJobHandler(JobBBANToIBAN, {
+                                                 .Execute = &ExecuteBBAN,
+                                                 .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                 .RightsKey = S("*"),
+                                             });
+    server.RegisterJobHandler(JobConvTelGsmFax, {
+                                                    .Execute = &ExecuteTelefoon,
+                                                    .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                                    .RightsKey = S("*"),
+                                                });
 }
 
 } // namespace Serverconversiejobs

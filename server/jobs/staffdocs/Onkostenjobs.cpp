@@ -197,10 +197,7 @@ namespace Onkostenjobs {
 
 void RegisterOnkostenJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = Onkosten;
-    handler.RightsKey = S(cRights);
-    server.RegisterJobHandler(JobOnkostenvergoeding, std::move(handler));
+    server.RegisterJobHandler(JobOnkostenvergoeding, {.Execute = Onkosten, .RightsKey = S(cRights)});
 }
 
 } // namespace Onkostenjobs

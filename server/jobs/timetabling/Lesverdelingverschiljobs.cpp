@@ -130,11 +130,12 @@ TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData
 
 void RegisterLesverdelingVerschilJobs(TEmbeddedServer& server)
 {
-    TServerJobHandler handler;
-    handler.Execute = &Execute;
-    handler.Clean = [](TEmbeddedSession&, int, const QVariant&) {};
-    handler.RightsKey = S("TDiffLesverdelingForm");
-    server.RegisterJobHandler(JobVerschilLesverdelingen, std::move(handler));
+    server.RegisterJobHandler(JobVerschilLesverdelingen,
+                              {
+                                  .Execute = &Execute,
+                                  .Clean = [](TEmbeddedSession&, int, const QVariant&) {},
+                                  .RightsKey = S("TDiffLesverdelingForm"),
+                              });
 }
 
 } // namespace Lesverdelingverschiljobs
