@@ -120,8 +120,7 @@ TJobResult VoorbereidenPV(TEmbeddedSession& session, int jobID, const QVariant& 
     int reeks = data.at(4).toInt(&ok);
     if (!ok)
         reeks = 0;
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobPVAfdrukken}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobPVAfdrukken, jobID);
     QList<TParamValues> rijen;
     {
         QSqlQuery q = session.Exec(

@@ -102,8 +102,7 @@ void PrepareVerlengen(TEmbeddedSession& session, int jobID, const QVariant& jobD
     session.RequireRight(S(cDORights), urEdit);
     const TVerlengData data = ReadVerlengData(jobData);
     const auto [psID, begin] = Onderbreking(session, data.DOID);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobDOVerlengen}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobDOVerlengen, jobID);
 
     QSqlQuery q = session.Exec(
         S("SELECT OP_ID, OP_PERSONEEL_FK, PS_NAAM || ' ' || PS_VOORNAAM, OP_BEGINDATUM, OP_EINDDATUM, OP_AANTALUREN, "

@@ -53,8 +53,7 @@ struct TLijn
 
 void Schoon(TEmbeddedSession& session, int jobID)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobExportFacturen}});
+    Builtinjobs::ClearJobRows(session, JobExportFacturen, jobID);
 }
 
 // One item of a comma text: quoted when it holds a blank, a comma or a

@@ -26,8 +26,7 @@ QVariantList Data(const QVariant& jobData, int size, int jobType)
 
 void DropRows(TEmbeddedSession& session, int jobType, int jobID)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), jobType}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, jobType, jobID);
 }
 
 QSet<qint64> Ids(TEmbeddedSession& session, const QString& sql, const TParamValues& params)

@@ -207,8 +207,7 @@ TJobResult ExecuteHuidigeLeerlingen(TEmbeddedSession& session, int jobID, const 
     const QDate datum = DateOf(data.value(1));
     if (!datum.isValid())
         Builtinjobs::RaiseBadJobData(JobHuidigeLeerlingen);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobHuidigeLeerlingen}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobHuidigeLeerlingen, jobID);
     QList<qint64> leerlingen;
     QSqlQuery q = session.Exec(S("SELECT DISTINCT IU_LEERLING_FK FROM INUIT JOIN INSTELLING ON IS_SCHOOL_FK = IU_SCHOOL_FK "
                                  "WHERE IS_ID = :IS_ID AND IU_DATUMINSCHRIJVING <= :DATUM "

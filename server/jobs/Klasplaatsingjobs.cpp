@@ -372,15 +372,13 @@ TNummerOpties NummerOpties(const QVariant& jobData)
 void PrepareKlasnummer(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     NummerOpties(jobData);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobKlasnummer}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobKlasnummer, jobID);
 }
 
 TJobResult ExecuteKlasnummer(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     const TNummerOpties opties = NummerOpties(jobData);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobKlasnummer}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobKlasnummer, jobID);
     struct TLoopbaanRij
     {
         qint64 LB = 0;

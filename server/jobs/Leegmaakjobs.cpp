@@ -29,8 +29,7 @@ QVariantList JobWaarden(const QVariant& jobData)
 
 void Lijst(TEmbeddedSession& session, int jobID, const QVariantList& data)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobLeegmaken}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobLeegmaken, jobID);
     QSqlQuery boeken = session.Exec(
         S("SELECT B.DB_ID, B.DB_CODE, B.DB_DESCRIPTION, B.DB_SALESPURCH, P.P_CODE FROM DETAILBOEK B "
           "JOIN PARMTAB P ON P.P_ID = B.DB_TYPE_FKP WHERE B.DB_MAINGROUP_FK = :MG_ID "

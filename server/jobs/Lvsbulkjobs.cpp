@@ -188,8 +188,7 @@ void BereidBeheerVoor(TEmbeddedSession& session, int jobID, const QVariant& jobD
             teller[0] = Tel(session, S("SELECT COUNT(*) FROM LEERLINGINTERVENTIE WHERE %1").arg(Onderliggend(bg.Voorwaarde)),
                             bg.Params);
     }
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobBeheerIntBeg}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobBeheerIntBeg, jobID);
     session.InsertJobRow(JobBeheerIntBeg, jobID, 0,
                          {{S("J_INTEGER1"), teller[0]}, {S("J_INTEGER2"), teller[1]},
                           {S("J_INTEGER3"), teller[2]}, {S("J_INTEGER4"), teller[3]}});

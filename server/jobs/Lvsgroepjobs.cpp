@@ -123,8 +123,7 @@ void BereidInterventieVoor(TEmbeddedSession& session, int jobID, const QVariant&
     if (jobID <= 0)
         RaiseBadJobData(JobInterventieInGroep);
     const TKlasKeuze keuze = LeesKlasKeuze(jobData.toList(), cModusOphalen);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobInterventieInGroep}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobInterventieInGroep, jobID);
     // The user's own pupils in that role whose career line lies in the
     // class, each once.
     QSqlQuery q = session.Exec(

@@ -21,8 +21,7 @@ struct TJaar
 
 void Clean(TEmbeddedSession& session, int jobID, const QVariant&)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobOpvraging}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobOpvraging, jobID);
 }
 
 TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData)

@@ -78,8 +78,7 @@ void PrepareKlasOverdracht(TEmbeddedSession& session, int jobID, const QVariant&
 {
     RequireJobID(jobID, JobKlasOverdracht);
     const TOverdracht o = OverdrachtOf(jobData, JobKlasOverdracht);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :T AND J_JOBID = :J"),
-                 {{S("T"), JobKlasOverdracht}, {S("J"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobKlasOverdracht, jobID);
     QSqlQuery q = session.Exec(
         S("SELECT KL_ID, KL_CODE, KL_OMSCHRIJVING, KG_ID, KG_CODE, KG_OMSCHRIJVING, KG_VAKKENPAKKET_FK, "
           "  (SELECT MIN(N.KL_ID) FROM KLAS N WHERE N.KL_INSTELLING_FK = K.KL_INSTELLING_FK "
@@ -197,8 +196,7 @@ void PrepareVakkenPakketOverdracht(TEmbeddedSession& session, int jobID, const Q
 {
     RequireJobID(jobID, JobVakkenPakketOverdracht);
     const TOverdracht o = OverdrachtOf(jobData, JobVakkenPakketOverdracht);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :T AND J_JOBID = :J"),
-                 {{S("T"), JobVakkenPakketOverdracht}, {S("J"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobVakkenPakketOverdracht, jobID);
     QSqlQuery q = session.Exec(
         S("SELECT B.VK_ID, (SELECT MIN(N.VK_ID) FROM VAKKENPAKKET N WHERE N.VK_INSTELLING_FK = B.VK_INSTELLING_FK "
           "   AND N.VK_SCHOOLJAAR_FK = :NAAR AND N.VK_CODE = B.VK_CODE) "

@@ -50,8 +50,7 @@ TJobResult ToetsenRapport(TEmbeddedSession& session, int jobID, const QVariant& 
     const int opties = Builtinjobs::JobInt(data, 3, JobToetsenRapport);
     if (jobID <= 0)
         Builtinjobs::RaiseBadJobData(JobToetsenRapport);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobToetsenRapport}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobToetsenRapport, jobID);
 
     struct TLeerling
     {

@@ -381,8 +381,7 @@ void SyncVoorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobD
         RaiseBadJobData(JobDavinciSync);
     const int sc = SchoolVan(session, s.IS);
     const QVariant contact = Contactpersoon(session, s.IS);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOB AND J_JOBTYPE = :TYPE"),
-                 {{S("JOB"), jobID}, {S("TYPE"), JobDavinciSync}});
+    Builtinjobs::ClearJobRows(session, JobDavinciSync, jobID);
     switch (s.Stap) {
     case stPersoon:
     case stAanmelding:
@@ -504,8 +503,7 @@ void AnnulatiesVoorbereiden(TEmbeddedSession& session, int jobID, const QVariant
     int sc = -1;
     const TSoort& soort = LeesAnnulatie(jobData, sc);
     session.RequireRight(S(soort.Rechten), urRead);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOB AND J_JOBTYPE = :TYPE"),
-                 {{S("JOB"), jobID}, {S("TYPE"), JobDavinciAnnulaties}});
+    Builtinjobs::ClearJobRows(session, JobDavinciAnnulaties, jobID);
     QSqlQuery q = session.Exec(
         S("SELECT ID_ID, ID_ID2, ID_ID3, WC_CALLSTATUS, WC_CALLFOUTCODE, "
           "(SELECT D.WCD_FOUTBOODSCHAP FROM WEBSERVICECALLDETAIL D WHERE D.WCD_WEBSERVICECALL_FK = WC_ID "

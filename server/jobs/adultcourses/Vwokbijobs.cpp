@@ -186,8 +186,7 @@ void SyncVoorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobD
 {
     session.RequireRight(S(cSyncRights), urRead);
     const TSync s = LeesSync(jobData);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOB AND J_JOBTYPE = :TYPE"),
-                 {{S("JOB"), jobID}, {S("TYPE"), JobKBISync}});
+    Builtinjobs::ClearJobRows(session, JobKBISync, jobID);
     // Only the test results are checked.
     if (s.Controle != 0)
         return;

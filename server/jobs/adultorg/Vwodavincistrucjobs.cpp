@@ -149,8 +149,7 @@ void SyncVoorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobD
     if (!s.Begin.isValid() || !s.Eind.isValid())
         RaiseBadJobData(JobStructuurSync);
     const int sc = Vwodavincijobs::SchoolVan(session, s.IS);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOB AND J_JOBTYPE = :TYPE"),
-                 {{S("JOB"), jobID}, {S("TYPE"), JobStructuurSync}});
+    Builtinjobs::ClearJobRows(session, JobStructuurSync, jobID);
     const int kolommen = s.Stap == stOpleiding ? 7 : s.Stap == stModuleVar ? 9 : 1;
     for (const QVariantList& r : LeesRecords(session, s, kolommen)) {
         const TObject o = Vwodavincijobs::LeesObject(session, sc, cIdType[s.Stap], r.at(0));

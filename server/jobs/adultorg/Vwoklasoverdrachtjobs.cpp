@@ -186,7 +186,7 @@ bool BestaatCode(TEmbeddedSession& session, int is, const QString& code, const Q
 
 void WisRijen(TEmbeddedSession& session, int job, int jobID)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOB AND J_JOBTYPE = :TYPE"), {{S("JOB"), jobID}, {S("TYPE"), job}});
+    Builtinjobs::ClearJobRows(session, job, jobID);
 }
 
 // --- 336

@@ -58,8 +58,7 @@ QVariant FicheVan(TEmbeddedSession& session, const QVariant& dkv, const QVariant
 
 void VerwijderJobRijen(TEmbeddedSession& session, int jobID, int jobType)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :TYPE"),
-                 {{S("JOBID"), jobID}, {S("TYPE"), jobType}});
+    Builtinjobs::ClearJobRows(session, jobType, jobID);
 }
 
 void MaakFiche(TEmbeddedSession& session, qint64 model, const QVariant& dkv, const QVariant& iv, const QVariant& ps)

@@ -148,8 +148,7 @@ QString InschrijvingenVanHetJaar()
 void VoorbereidenPV(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     const TPVJob job = LeesPV(jobData);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobProcesVerbaal}});
+    Builtinjobs::ClearJobRows(session, JobProcesVerbaal, jobID);
     if (job.Domeinen.isEmpty() || job.Graden.isEmpty())
         return;
     TParamValues params{{S("SC"), job.School}, {S("VAN"), job.Van}, {S("TOT"), job.Tot}};

@@ -31,8 +31,7 @@ TJobResult NakijkenGSMNummers(TEmbeddedSession& session, int jobID, const QVaria
     if (!datum.isValid())
         Builtinjobs::RaiseBadJobData(JobNakijkenGSMNummers);
 
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobNakijkenGSMNummers}});
+    Builtinjobs::ClearJobRows(session, JobNakijkenGSMNummers, jobID);
     // One enrolment per pupil: the latest one running on the date.
     QSqlQuery q = session.Exec(
         S("SELECT LL_ID, IU_ID, LL_GSM, LL_VADERGSM, LL_MOEDERGSM, LL_NOODTELEFOON FROM INUIT "

@@ -1,4 +1,5 @@
 #include "Dkoinschrijfgeldjobs.h"
+#include "jobs/Builtinjobs.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -102,8 +103,7 @@ void Voorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     const TJobData data = LeesJobData(jobData);
     const TVoorstel voorstel = Voorstel(session, data.DIU, data.Attest, data.Domein);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :J AND J_JOBTYPE = :T"),
-                 {{S("J"), jobID}, {S("T"), JobInschrijfgeldAndereAcademie}});
+    Builtinjobs::ClearJobRows(session, JobInschrijfgeldAndereAcademie, jobID);
     session.InsertJobRow(JobInschrijfgeldAndereAcademie, jobID, 0,
                          {{S("J_INTEGER1"), data.DIU},
                           {S("J_INTEGER2"), data.Domein},

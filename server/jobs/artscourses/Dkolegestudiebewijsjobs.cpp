@@ -56,8 +56,7 @@ TJobResult Uitvoeren(TEmbeddedSession& session, int jobID, const QVariant& jobDa
         if (Waar(data.at(2 + i)))
             graden << GraadCodes().at(i);
     const bool laatsteJaar = Waar(data.at(6));
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobLegeStudiebewijzen}});
+    Builtinjobs::ClearJobRows(session, JobLegeStudiebewijzen, jobID);
     if (graden.isEmpty())
         return {};
     QSqlQuery q = session.Exec(

@@ -80,8 +80,7 @@ QVariant Raw(const QVariant& value, qint64 factor)
 void Voorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     const TPuntenJob job = Lees(session, jobData);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobIngavePunten}});
+    Builtinjobs::ClearJobRows(session, JobIngavePunten, jobID);
     const QString punt = job.Jury ? S("DKB_PUNTJURY") : S("DKB_PUNTLERAAR");
     const QString ander = job.Jury ? S("DKB_PUNTLERAAR") : S("DKB_PUNTJURY");
     const QString max = job.Jury ? S("DKB_MAXJURY") : S("DKB_MAXLERAAR");

@@ -146,8 +146,7 @@ TJobResult Statistieken(TEmbeddedSession& session, int jobID, const QVariant& jo
     const QDate datum = Builtinjobs::DateOf(data.at(1));
     if (!datum.isValid())
         Builtinjobs::RaiseBadJobData(JobDKOStatistieken);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobDKOStatistieken}});
+    Builtinjobs::ClearJobRows(session, JobDKOStatistieken, jobID);
 
     QList<TGroep> groepen;
     QHash<int, int> groepIndex;

@@ -91,8 +91,7 @@ int DomeinBit(const QString& domein)
 void Voorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     const TStudiebewijsJob job = Lees(session, jobData);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobStudiebewijzenInGroep}});
+    Builtinjobs::ClearJobRows(session, JobStudiebewijzenInGroep, jobID);
     QSqlQuery q = session.Exec(
         S("SELECT DKV_ID, IU_ID, IU_LEERLING_FK, AG_ID, AG_DKOOPTIE_FKP, AG_LEERJAAR_FKP, PG.P_CODE, PD.P_CODE "
           "FROM DKOVERIFICATIE "

@@ -1,4 +1,5 @@
 #include "attendance/Registratiefichejobs.h"
+#include "jobs/Builtinjobs.h"
 
 #include "attendance/Afwezigheidskalender.h"
 #include "rtl/Literal.h"
@@ -63,8 +64,7 @@ void Opmaken(TEmbeddedSession& session, int jobID, const QVariant& jobData)
     const QDate datum = AsDate(data.value(1));
     if ((iuID <= 0 && iuID != -1) || !datum.isValid())
         RaiseServerError(S("Ongeldige gegevens voor het opmaken van de registratiefiche."));
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobOpmakenRegistratiefiche}});
+    Builtinjobs::ClearJobRows(session, JobOpmakenRegistratiefiche, jobID);
     if (iuID != -1) {
         OpmakenEen(session, jobID, iuID, datum);
         return;

@@ -182,8 +182,7 @@ void Voorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobData)
         getypt = GetypteTijden(data);
         dagdeel = getypt.Vanaf < QTime(12, 0) ? 1 : 2;
     }
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobOmzettingPrikkingen}});
+    Builtinjobs::ClearJobRows(session, JobOmzettingPrikkingen, jobID);
 
     for (const int klasID : klassen.IDs()) {
         const TVenster venster = soort == 0 ? getypt : KlasVenster(session, klasID, datum, dagdeel);

@@ -60,8 +60,7 @@ void VoegRijToe(TEmbeddedSession& session, int jobID, int typeRecord, const TPar
 
 void Instellingen(TEmbeddedSession& session, int jobID)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobActiviteiten}});
+    Builtinjobs::ClearJobRows(session, JobActiviteiten, jobID);
     QSqlQuery q = session.Exec(S("SELECT IS_ID FROM INSTELLING WHERE IS_ID <> 0 ORDER BY IS_CODE, IS_ID"));
     while (q.next())
         VoegRijToe(session, jobID, RecordInstelling, {{S("J_INTEGER1"), q.value(0)}, {S("J_BOOLEAN1"), S("-")}});
@@ -211,8 +210,7 @@ void Clean(TEmbeddedSession& session, int jobID, const QVariant& jobData)
         WisRijen(session, jobID, RecordKoppen);
         return;
     }
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOBID AND J_JOBTYPE = :JOBTYPE"),
-                 {{S("JOBID"), jobID}, {S("JOBTYPE"), JobActiviteiten}});
+    Builtinjobs::ClearJobRows(session, JobActiviteiten, jobID);
 }
 
 } // namespace

@@ -23,8 +23,7 @@ QVariantList Waarden(const QVariant& jobData)
 
 void Clean(TEmbeddedSession& session, int jobID, const QVariant&)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobBetalingen}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobBetalingen, jobID);
 }
 
 TJobResult Execute(TEmbeddedSession& session, int jobID, const QVariant& jobData)

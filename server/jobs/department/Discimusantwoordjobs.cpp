@@ -226,8 +226,7 @@ TJobResult SchoolloopbaanSelectie(TEmbeddedSession& session, int jobID, const QV
     if (!werkdatum.isValid() || !ok)
         RaiseBadJobData(JobSchoolloopbaanSelectie);
     const QDate begin(werkdatum.month() >= 9 ? werkdatum.year() : werkdatum.year() - 1, 9, 1);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBID = :JOB AND J_JOBTYPE = :TYPE"),
-                 {{S("JOB"), jobID}, {S("TYPE"), JobSchoolloopbaanSelectie}});
+    Builtinjobs::ClearJobRows(session, JobSchoolloopbaanSelectie, jobID);
     // The pupils of the institution's school with their latest career line
     // in a class of the institution.
     QSqlQuery q = session.Exec(

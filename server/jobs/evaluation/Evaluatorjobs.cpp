@@ -1,4 +1,5 @@
 #include "evaluation/Evaluatorjobs.h"
+#include "jobs/Builtinjobs.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -57,8 +58,7 @@ void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
     session.RequireRight(S(cRightsKey), urEdit);
     const TJobData data = Lees(jobData);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :TYPE AND J_JOBID = :JOB"),
-                 {{S("TYPE"), JobZettenEvaluatoren}, {S("JOB"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobZettenEvaluatoren, jobID);
     struct TRij
     {
         QVariant DV, PS, Actief, Eval1, Eval2, ISCode, SCNummer, ISNaam;

@@ -1,4 +1,5 @@
 #include "pupils/Inschrijvingsregisterjobs.h"
+#include "jobs/Builtinjobs.h"
 
 #include "Embeddedserver.h"
 #include "comn/Qumoutils.h"
@@ -203,8 +204,7 @@ void Prepare(TEmbeddedSession& session, int jobID, const QVariant& jobData)
     if (!moment.isValid())
         moment = session.GetServerDateTime().date();
 
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobInschrijvingsregister}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobInschrijvingsregister, jobID);
 
     const TTellingen tellingen = Tel(session, Int(data.at(0)), moment, DatumVan(data.at(2)), DatumVan(data.at(12)),
                                      Int(data.at(4)), Int(data.at(5)), Int(data.at(6)), Int(data.at(7)));
@@ -370,8 +370,7 @@ TJobResult Execute(TEmbeddedSession& session, int, const QVariant& jobData)
 // rows are cleaned.
 TJobResult ExecuteMededeling(TEmbeddedSession& session, int jobID, const QVariant& jobData)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobMededelingNietGerealiseerd}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobMededelingNietGerealiseerd, jobID);
     const int iriID = Int(jobData);
     if (iriID <= 0)
         return {};
@@ -469,8 +468,7 @@ void PrepareEindePeriode(TEmbeddedSession& session, int jobID, const QVariant& j
         Qumoutils::RaiseServerError(S("Serverjob %d: ongeldige jobgegevens"), {JobEindeVoorrangsperiode});
     const int instelling = Int(data.at(0));
     const int schooljaar = Int(data.at(1));
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobEindeVoorrangsperiode}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobEindeVoorrangsperiode, jobID);
     int type = -1;
     QDate van, tot;
     QVariant capaciteit;
@@ -569,8 +567,7 @@ void PrepareEindePeriode(TEmbeddedSession& session, int jobID, const QVariant& j
 // Executed with 0 (or anything): the job's rows are cleaned.
 TJobResult CleanRows(TEmbeddedSession& session, int jobType, int jobID)
 {
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), jobType}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, jobType, jobID);
     return {};
 }
 
@@ -597,8 +594,7 @@ void PrepareBijwerken(TEmbeddedSession& session, int jobID, const QVariant& jobD
     QDateTime moment = data.size() > 3 ? data.at(3).toDateTime() : QDateTime();
     if (!moment.isValid())
         moment = session.GetServerDateTime();
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :JOBTYPE AND J_JOBID = :JOBID"),
-                 {{S("JOBTYPE"), JobBijwerkenRegisters}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobBijwerkenRegisters, jobID);
     const TParamValues sleutels{{S("IS_ID"), instelling}, {S("SJ_ID"), schooljaar}};
     const auto rij = [&](const QVariant& ll, const QString& naam, const QString& voornaam, const QVariant& iu,
                          const QVariant& iri, const QString& reden) {

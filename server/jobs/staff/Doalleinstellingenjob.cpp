@@ -38,8 +38,7 @@ void Voorbereiden(TEmbeddedSession& session, int jobID, const QVariant& jobData)
     const QDate datum = Builtinjobs::DateOf(data.at(1));
     if (!datum.isValid())
         Builtinjobs::RaiseBadJobData(JobDOAlleInstellingen);
-    session.Exec(S("DELETE FROM JOBDATA WHERE J_JOBTYPE = :TYPE AND J_JOBID = :JOBID"),
-                 {{S("TYPE"), JobDOAlleInstellingen}, {S("JOBID"), jobID}});
+    Builtinjobs::ClearJobRows(session, JobDOAlleInstellingen, jobID);
     QSqlQuery inst = session.Exec(
         S("SELECT DISTINCT IS_ID, IS_CODE, SC_INSTELLINGSNUMMER, IS_NAAMGEBRUIKER FROM OPDRACHT "
           "JOIN DIENSTVERBAND ON DV_ID = OP_DIENSTVERBAND_FK "
