@@ -26,7 +26,6 @@
 namespace {
 
 constexpr int cJobTeamsAanmaken = 467;
-constexpr auto cInstellingenProvider = "DSPO365SelectISMetOCE";
 constexpr auto cSchooljarenProvider = "DSPSelectSJ";
 constexpr auto cSelectieProvider = "DSPO365CreateTeamsSelection";
 constexpr auto cOudeSectie = "Groepsamenstelling";
@@ -84,15 +83,7 @@ TO365TeamsAanmakenInGroepForm::TO365TeamsAanmakenInGroepForm(QWidget* parent) : 
     OnCanInsert = [](TQumoDBForm&) { return false; };
     OnCanDelete = [](TQumoDBForm&) { return false; };
 
-    // The screen's own institutions, when no master lends its list: those
-    // whose pupils have an entity.
-    FCDSInstellingen = CreateClientDataSet(S(cInstellingenProvider), S("CDSInstellingen"));
-    FCDSInstellingen->SetReadOnly(true);
-    FCDSInstellingen->SetIndexFieldNames(S("IS_CODE"));
-    FCDSInstellingen->OnFilterRecord = [](TDataSet& dataSet, bool& accept) {
-        accept = accept && !dataSet.FieldByName(S("IS_OFFICECOMMENTITEITLL_FK"))->IsNull();
-    };
-    FCDSInstellingen->SetFiltered(true);
+    FCDSInstellingen = O365utils::InstellingenMetEntiteit(*this);
     FCDSSchooljaren = CreateClientDataSet(S(cSchooljarenProvider), S("CDSSchooljaren"));
     FCDSSchooljaren->SetReadOnly(true);
     FCDSSoortLesuur = CreateClientDataSet(S("ParmDropDown"), S("CDSSoortLesuur"));
