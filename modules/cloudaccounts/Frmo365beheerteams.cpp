@@ -97,11 +97,7 @@ void TO365BeheerTeamsForm::BuildLayout()
     FLUInstelling = instelling.Lookup;
     FLInstellingNaam = instelling.Naam;
 
-    FLUSchooljaar = new TQumoLookupEdit(top);
-    FLUSchooljaar->setObjectName(S("LUSchooljaar"));
-    FLUSchooljaar->SetLookupDataSet(FCDSSchooljaren, S("SJ_ID"), S("SJ_CODE"));
-    FLUSchooljaar->SetSearchTitle(S("Selecteer een schooljaar"));
-    FLUSchooljaar->OnChange = [this] { UpdateButtons(); };
+    FLUSchooljaar = O365utils::SchooljaarKeuze(top, FCDSSchooljaren, [this] { UpdateButtons(); });
     auto* schooljaarLabel = new QLabel(S("Schooljaar"), top);
     schooljaarLabel->setBuddy(FLUSchooljaar->Editor());
     form->addRow(schooljaarLabel, FLUSchooljaar);

@@ -136,11 +136,7 @@ void TO365TeamsAanmakenInGroepForm::BuildLayout()
     FLUInstelling = instelling.Lookup;
     FLInstellingNaam = instelling.Naam;
 
-    FLUSchooljaar = new TQumoLookupEdit(FTop);
-    FLUSchooljaar->setObjectName(S("LUSchooljaar"));
-    FLUSchooljaar->SetLookupDataSet(FCDSSchooljaren, S("SJ_ID"), S("SJ_CODE"));
-    FLUSchooljaar->SetSearchTitle(S("Selecteer een schooljaar"));
-    FLUSchooljaar->OnChange = [this] { UpdateButtons(); };
+    FLUSchooljaar = O365utils::SchooljaarKeuze(FTop, FCDSSchooljaren, [this] { UpdateButtons(); });
     auto* schooljaarLabel = new QLabel(S("&Structuur uit schooljaar"), FTop);
     schooljaarLabel->setBuddy(FLUSchooljaar->Editor());
     form->addRow(schooljaarLabel, FLUSchooljaar);

@@ -190,4 +190,14 @@ TQumoClientDataSet* InstellingenMetEntiteit(TQumoDBForm& form)
     return instellingen;
 }
 
+TQumoLookupEdit* SchooljaarKeuze(QWidget* parent, TDataSet* schooljaren, std::function<void()> onChange)
+{
+    auto* keuze = new TQumoLookupEdit(parent);
+    keuze->setObjectName(S("LUSchooljaar"));
+    keuze->SetLookupDataSet(schooljaren, S("SJ_ID"), S("SJ_CODE"));
+    keuze->SetSearchTitle(S("Selecteer een schooljaar"));
+    keuze->OnChange = std::move(onChange);
+    return keuze;
+}
+
 } // namespace O365utils

@@ -57,6 +57,10 @@ struct TInstellingRij
 TInstellingRij AddInstellingRij(QFormLayout& form, QWidget* parent, TDataSet* instellingen,
                                 std::function<void()> onChange);
 
+// The choice of school year ("LUSchooljaar") of `schooljaren` (SJ_ID by
+// SJ_CODE); a change runs `onChange`.
+TQumoLookupEdit* SchooljaarKeuze(QWidget* parent, TDataSet* schooljaren, std::function<void()> onChange);
+
 // The screen's own institutions ("CDSInstellingen" of "DSPO365SelectISMetOCE"
 // by code), for when no master lends its list: those whose pupils have an
 // entity.
