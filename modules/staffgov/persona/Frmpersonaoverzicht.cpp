@@ -415,32 +415,18 @@ void TPersonaOverzichtMeldingenBaseForm::SetNiveau(const TPersonaOverzichtNiveau
 void TPersonaOverzichtMeldingenBaseForm::InitDataModule()
 {
     TQumoDBForm::InitDataModule();
-    for (const auto& [name, value] : FNiveau.ListParams)
-        FCDSLookup->ParamByName(name)->SetValue(value);
-    FCDSLookup->Open();
-    if (!FNiveau.ListSort.isEmpty())
-        FCDSLookup->SetIndexFieldNames(FNiveau.ListSort);
-    if (!FNiveau.ListFilter.isEmpty()) {
-        FCDSLookup->SetFilter(FNiveau.ListFilter);
-        FCDSLookup->SetFiltered(true);
-    }
-    QStringList visible;
-    for (const auto& [field, caption] : FNiveau.Columns) {
-        visible << field;
-        if (!caption.isEmpty())
-            FCDSLookup->FieldByName(field)->SetDisplayLabel(caption);
-    }
-    for (int i = 0; i < FCDSLookup->FieldCount(); ++i) {
-        TField* f = FCDSLookup->Fields(i);
-        f->SetVisible(visible.contains(f->FieldName()));
-    }
+    Personaniveau::OpenLijst(*FCDSLookup, FNiveau);
+}
+
+void TPersonaOverzichtMeldingenBaseForm::DoSetMasterBrowser(TDataSource* master)
+{
+    TQumoDBForm::DoSetMasterBrowser(master);
+    SetLookupMaster(master);
 }
 
 void TPersonaOverzichtMeldingenBaseForm::SetLookupMaster(TDataSource* master)
 {
-    TDataSource* found = master ? FindDataSourceInChain(master, FNiveau.KeyField) : nullptr;
-    if (!found || !found->DataSet())
-        Qumoutils::RaiseClientError(FNiveau.MasterError);
+    Personaniveau::ControleerMaster(master, FNiveau);
     Adminprefs::InitInstellingLookup(FLEMeldingenVan, master);
     UpdateActions();
 }
@@ -772,22 +758,10 @@ TPersonaOverzichtMeldingenPerISForm::TPersonaOverzichtMeldingenPerISForm(QWidget
     SetNiveau(LevelOf(TMeldingenVan::mvInstelling));
 }
 
-void TPersonaOverzichtMeldingenPerISForm::DoSetMasterBrowser(TDataSource* master)
-{
-    TQumoDBForm::DoSetMasterBrowser(master);
-    SetLookupMaster(master);
-}
-
 TPersonaOverzichtMeldingenPerIGForm::TPersonaOverzichtMeldingenPerIGForm(QWidget* parent)
     : TPersonaOverzichtMeldingenBaseForm(parent)
 {
     SetNiveau(LevelOf(TMeldingenVan::mvInstellingGroep));
-}
-
-void TPersonaOverzichtMeldingenPerIGForm::DoSetMasterBrowser(TDataSource* master)
-{
-    TQumoDBForm::DoSetMasterBrowser(master);
-    SetLookupMaster(master);
 }
 
 TPersonaOverzichtMeldingenPerSGForm::TPersonaOverzichtMeldingenPerSGForm(QWidget* parent)
@@ -796,20 +770,8 @@ TPersonaOverzichtMeldingenPerSGForm::TPersonaOverzichtMeldingenPerSGForm(QWidget
     SetNiveau(LevelOf(TMeldingenVan::mvScholenGemeenschap));
 }
 
-void TPersonaOverzichtMeldingenPerSGForm::DoSetMasterBrowser(TDataSource* master)
-{
-    TQumoDBForm::DoSetMasterBrowser(master);
-    SetLookupMaster(master);
-}
-
 TPersonaOverzichtMeldingenPerIMForm::TPersonaOverzichtMeldingenPerIMForm(QWidget* parent)
     : TPersonaOverzichtMeldingenBaseForm(parent)
 {
     SetNiveau(LevelOf(TMeldingenVan::mvInrichtendeMacht));
-}
-
-void TPersonaOverzichtMeldingenPerIMForm::DoSetMasterBrowser(TDataSource* master)
-{
-    TQumoDBForm::DoSetMasterBrowser(master);
-    SetLookupMaster(master);
 }

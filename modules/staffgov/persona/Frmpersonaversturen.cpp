@@ -371,25 +371,7 @@ void TPersonaVersturenMeldingenBaseForm::BuildLayout()
 void TPersonaVersturenMeldingenBaseForm::InitDataModule()
 {
     TQumoDBForm::InitDataModule();
-    for (const auto& [name, value] : FNiveau.ListParams)
-        FCDSLookup->ParamByName(name)->SetValue(value);
-    FCDSLookup->Open();
-    if (!FNiveau.ListSort.isEmpty())
-        FCDSLookup->SetIndexFieldNames(FNiveau.ListSort);
-    if (!FNiveau.ListFilter.isEmpty()) {
-        FCDSLookup->SetFilter(FNiveau.ListFilter);
-        FCDSLookup->SetFiltered(true);
-    }
-    QStringList visible;
-    for (const auto& [field, caption] : FNiveau.Columns) {
-        visible << field;
-        if (!caption.isEmpty())
-            FCDSLookup->FieldByName(field)->SetDisplayLabel(caption);
-    }
-    for (int i = 0; i < FCDSLookup->FieldCount(); ++i) {
-        TField* f = FCDSLookup->Fields(i);
-        f->SetVisible(visible.contains(f->FieldName()));
-    }
+    Personaniveau::OpenLijst(*FCDSLookup, FNiveau);
 }
 
 void TPersonaVersturenMeldingenBaseForm::showEvent(QShowEvent* event)
@@ -399,11 +381,15 @@ void TPersonaVersturenMeldingenBaseForm::showEvent(QShowEvent* event)
         RunUserAction([this] { Prepare(); });
 }
 
+void TPersonaVersturenMeldingenBaseForm::DoSetMasterBrowser(TDataSource* master)
+{
+    TQumoDBForm::DoSetMasterBrowser(master);
+    SetLookupMaster(master);
+}
+
 void TPersonaVersturenMeldingenBaseForm::SetLookupMaster(TDataSource* master)
 {
-    TDataSource* found = master ? FindDataSourceInChain(master, FNiveau.KeyField) : nullptr;
-    if (!found || !found->DataSet())
-        Qumoutils::RaiseClientError(FNiveau.MasterError);
+    Personaniveau::ControleerMaster(master, FNiveau);
     // The look-up lists the master's rows and takes its current one.
     Adminprefs::InitInstellingLookup(FLEMeldingenVan, master);
 }
@@ -964,12 +950,6 @@ TPSPersonaVersturenMeldingenPerISForm::TPSPersonaVersturenMeldingenPerISForm(QWi
     SetNiveau(n);
 }
 
-void TPSPersonaVersturenMeldingenPerISForm::DoSetMasterBrowser(TDataSource* master)
-{
-    TQumoDBForm::DoSetMasterBrowser(master);
-    SetLookupMaster(master);
-}
-
 TPSPersonaVersturenMeldingenPerIGForm::TPSPersonaVersturenMeldingenPerIGForm(QWidget* parent)
     : TPersonaVersturenMeldingenBaseForm(parent)
 {
@@ -987,12 +967,6 @@ TPSPersonaVersturenMeldingenPerIGForm::TPSPersonaVersturenMeldingenPerIGForm(QWi
     n.DefaultBrowser = S("TPersoneelBrowseInstellingsGroepForm");
     n.MasterError = S("Kon de bovenliggende instellingsgroep niet bepalen");
     SetNiveau(n);
-}
-
-void TPSPersonaVersturenMeldingenPerIGForm::DoSetMasterBrowser(TDataSource* master)
-{
-    TQumoDBForm::DoSetMasterBrowser(master);
-    SetLookupMaster(master);
 }
 
 TPSPersonaVersturenMeldingenPerSGForm::TPSPersonaVersturenMeldingenPerSGForm(QWidget* parent)
@@ -1015,12 +989,6 @@ TPSPersonaVersturenMeldingenPerSGForm::TPSPersonaVersturenMeldingenPerSGForm(QWi
     SetNiveau(n);
 }
 
-void TPSPersonaVersturenMeldingenPerSGForm::DoSetMasterBrowser(TDataSource* master)
-{
-    TQumoDBForm::DoSetMasterBrowser(master);
-    SetLookupMaster(master);
-}
-
 TPSPersonaVersturenMeldingenPerIMForm::TPSPersonaVersturenMeldingenPerIMForm(QWidget* parent)
     : TPersonaVersturenMeldingenBaseForm(parent)
 {
@@ -1037,10 +1005,4 @@ TPSPersonaVersturenMeldingenPerIMForm::TPSPersonaVersturenMeldingenPerIMForm(QWi
     n.DefaultBrowser = S("TPersoneelBrowseIMForm");
     n.MasterError = S("Kon de bovenliggende inrichtende macht niet bepalen");
     SetNiveau(n);
-}
-
-void TPSPersonaVersturenMeldingenPerIMForm::DoSetMasterBrowser(TDataSource* master)
-{
-    TQumoDBForm::DoSetMasterBrowser(master);
-    SetLookupMaster(master);
 }
