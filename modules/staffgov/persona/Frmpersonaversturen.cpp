@@ -1,5 +1,6 @@
 #include "Frmpersonaversturen.h"
 
+#include "Personascherm.h"
 #include "Adminprefs.h"
 #include "Frapersonameldingviewer.h"
 #include "Frapersonaversturensettings.h"
@@ -40,6 +41,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using namespace Personascherm;
+
 namespace {
 
 constexpr auto cMeldingenProvider = "DSPMeldingenJobdata";
@@ -55,17 +58,6 @@ constexpr int cCompactVlag = 8;
 constexpr int cTweeKopies = 128;
 constexpr int cStatusVerwerkt = 2;
 
-QString FieldText(const TDataSet* dataSet, const char* field)
-{
-    return dataSet->FieldByName(S(field))->AsString();
-}
-
-int FieldInt(const TDataSet* dataSet, const char* field)
-{
-    const TField* f = dataSet->FieldByName(S(field));
-    return f->IsNull() ? 0 : f->AsInteger();
-}
-
 bool ValidType(int type)
 {
     return type >= 0 && type < PersonaTypes::EnumCount<TPersonaMeldingTypes>;
@@ -75,30 +67,6 @@ const TPersonaMeldingType* Soort(int type)
 {
     return ValidType(type) ? &PersonaTypes::cPersonaMeldingTypes[TPersonaMeldingTypes(type)] : nullptr;
 }
-
-QString Omschrijving(int type)
-{
-    const TPersonaMeldingType* soort = Soort(type);
-    return soort ? soort->Omschrijving.toString() : QString();
-}
-
-// A combo box in which Escape chooses nothing.
-class TTypeMeldingCombo : public QComboBox
-{
-public:
-    using QComboBox::QComboBox;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->key() == Qt::Key_Escape && !view()->isVisible()) {
-            setCurrentIndex(-1);
-            event->accept();
-            return;
-        }
-        QComboBox::keyPressEvent(event);
-    }
-};
 
 } // namespace
 
@@ -258,7 +226,7 @@ void TPersonaVersturenMeldingenBaseForm::BuildLayout()
     row->addWidget(FLLevel);
     row->addWidget(FLEMeldingenVan, 2);
     auto* typeLabel = new QLabel(S("Type melding"), top);
-    FCBTypeMelding = new TTypeMeldingCombo(top);
+    FCBTypeMelding = new Personascherm::TLeegbareCombo(top);
     FCBTypeMelding->setObjectName(S("cbTypeMelding"));
     for (int i = 0; i < PersonaTypes::EnumCount<TPersonaMeldingTypes>; ++i)
         FCBTypeMelding->addItem(Omschrijving(i));
