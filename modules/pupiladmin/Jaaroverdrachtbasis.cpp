@@ -1,6 +1,7 @@
 #include "Jaaroverdrachtbasis.h"
 
 #include "Adminprefs.h"
+#include "Jobrijen.h"
 #include "Pickerbasis.h"
 #include "db/Db.h"
 #include "db/Qumoclientdataset.h"
@@ -421,21 +422,12 @@ void TJaarOverdrachtBasisForm::Verwerken()
     FWissel = true;
     FPages->setCurrentWidget(FTSExtra);
     FWissel = false;
-    FDSTempInKlas->SetEnabled(false);
-    const auto klaar = [this] {
-        CDSTempInKlas->Close();
-        CDSTempInKlas->Open();
-        FDSTempInKlas->SetEnabled(true);
-        FExecuted = true;
-        UpdateActions();
-    };
-    try {
-        VoerUit();
-    } catch (...) {
-        klaar();
-        throw;
-    }
-    klaar();
+    Jobrijen::VoerUit(
+        *FDSTempInKlas, *CDSTempInKlas, [this] { VoerUit(); },
+        [this] {
+            FExecuted = true;
+            UpdateActions();
+        });
     for (CDSTempInKlas->First(); !CDSTempInKlas->Eof(); CDSTempInKlas->Next())
         if (IsFout(CDSTempInKlas->FieldByName(S("J_LONGTEXT4"))->AsString())) {
             Qumodlg::MessageDlg(S("Er zijn fouten opgetreden bij het leerlingen in klas plaatsen"), mtError, {mbOK}, 0);
