@@ -171,17 +171,6 @@ TConsultLeerlingAfwezigForm::TConsultLeerlingAfwezigForm(QWidget* parent)
 
     PCAfwezig = new QTabWidget(this);
     PCAfwezig->setObjectName(S("PCAfwezig"));
-    const auto tellers = [this](QWidget* parent, const char* suffix) {
-        auto* rij = new QHBoxLayout;
-        for (int i = 0; i < 4; ++i) {
-            auto* label = new QLabel(parent);
-            label->setObjectName(S("LTeller%1%2").arg(i + 1).arg(S(suffix)));
-            rij->addWidget(label);
-            FTellerLabels << label;
-        }
-        rij->addStretch(1);
-        return rij;
-    };
 
     // --- "&Kalender": read-only, so without the menu of codes
     auto* kalender = new QWidget(PCAfwezig);
@@ -210,7 +199,7 @@ TConsultLeerlingAfwezigForm::TConsultLeerlingAfwezigForm(QWidget* parent)
         });
     });
     auto* kalenderLayout = new QVBoxLayout(kalender);
-    kalenderLayout->addLayout(tellers(kalender, "K"));
+    kalenderLayout->addLayout(Kalenderdelen::Tellers(kalender, "K", FTellerLabels));
     kalenderLayout->addWidget(QCKalender, 1);
     auto* onder = new QHBoxLayout;
     onder->addWidget(FRVanTot);
@@ -266,7 +255,7 @@ TConsultLeerlingAfwezigForm::TConsultLeerlingAfwezigForm(QWidget* parent)
     BVerzamelen->setObjectName(S("BVerzamelen"));
     connect(BVerzamelen, &QPushButton::clicked, this, Guarded([this] { Verzamelen(); }));
     auto* jaarLayout = new QVBoxLayout(jaar);
-    jaarLayout->addLayout(tellers(jaar, "J"));
+    jaarLayout->addLayout(Kalenderdelen::Tellers(jaar, "J", FTellerLabels));
     jaarLayout->addWidget(GJaar, 1);
     jaarLayout->addWidget(BVerzamelen, 0, Qt::AlignLeft);
     PCAfwezig->addTab(jaar, S("JaarOverzicht"));

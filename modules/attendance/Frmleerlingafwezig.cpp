@@ -221,17 +221,6 @@ TLeerlingAfwezigForm::TLeerlingAfwezigForm(QWidget* parent)
 
     PCAfwezig = new QTabWidget(this);
     PCAfwezig->setObjectName(S("PCAfwezig"));
-    const auto tellers = [this](QWidget* parent, const char* suffix) {
-        auto* rij = new QHBoxLayout;
-        for (int i = 0; i < 4; ++i) {
-            auto* label = new QLabel(parent);
-            label->setObjectName(S("LTeller%1%2").arg(i + 1).arg(S(suffix)));
-            rij->addWidget(label);
-            FTellerLabels << label;
-        }
-        rij->addStretch(1);
-        return rij;
-    };
 
     // --- "&Kalender"
     auto* kalender = new QWidget(PCAfwezig);
@@ -251,7 +240,7 @@ TLeerlingAfwezigForm::TLeerlingAfwezigForm(QWidget* parent)
         RunUserAction([this] { ShowTab(PCAfwezig->currentIndex()); });
     });
     auto* kalenderLayout = new QVBoxLayout(kalender);
-    kalenderLayout->addLayout(tellers(kalender, "K"));
+    kalenderLayout->addLayout(Kalenderdelen::Tellers(kalender, "K", FTellerLabels));
     kalenderLayout->addWidget(QCKalender, 1);
     auto* onder = new QHBoxLayout;
     onder->addWidget(FRVanTot);
@@ -265,7 +254,7 @@ TLeerlingAfwezigForm::TLeerlingAfwezigForm(QWidget* parent)
     GJaar = Kalenderdelen::JaarGrid(jaar);
     GJaar->setColumnWidth(0, cJaarKolom0);
     auto* jaarLayout = new QVBoxLayout(jaar);
-    jaarLayout->addLayout(tellers(jaar, "J"));
+    jaarLayout->addLayout(Kalenderdelen::Tellers(jaar, "J", FTellerLabels));
     jaarLayout->addWidget(GJaar, 1);
     PCAfwezig->addTab(jaar, S("JaarOverzicht"));
 
