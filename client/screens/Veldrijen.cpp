@@ -15,6 +15,14 @@ TQumoFieldLabel* Rij(QFormLayout& form, QWidget* parent, TDataSource* bron, cons
     return label;
 }
 
+TQumoFieldLabel* Rij(QFormLayout& form, QWidget* parent, TDataSource* bron, const char* veld, QLayout* editor)
+{
+    auto* label = new TQumoFieldLabel(parent);
+    label->Bind(bron, S(veld));
+    form.addRow(label, editor);
+    return label;
+}
+
 void Edits(QFormLayout& form, QWidget* parent, TDataSource* bron,
            std::initializer_list<std::pair<const char*, const char*>> velden)
 {

@@ -13,6 +13,7 @@
 #include <utility>
 
 class QFormLayout;
+class QLayout;
 class QWidget;
 class TDataSource;
 class TQumoFieldLabel;
@@ -22,6 +23,9 @@ namespace Veldrijen {
 // The label of `veld` of `bron` and `editor` as a row of `form`.
 BASESCREENS_EXPORT TQumoFieldLabel* Rij(QFormLayout& form, QWidget* parent, TDataSource* bron,
                                         const char* veld, QWidget* editor);
+// The same with the editor and what goes with it in a layout.
+BASESCREENS_EXPORT TQumoFieldLabel* Rij(QFormLayout& form, QWidget* parent, TDataSource* bron,
+                                        const char* veld, QLayout* editor);
 
 // An edit per field (bound to it, with the object name beside it), each in
 // a row with its label.

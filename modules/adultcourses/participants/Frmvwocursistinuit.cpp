@@ -1,5 +1,6 @@
 #include "Frmvwocursistinuit.h"
 
+#include "Veldrijen.h"
 #include "Adminprefs.h"
 #include "Dmqumoadmin.h"
 #include "Iscolor.h"
@@ -135,9 +136,7 @@ TVWOCursistInuitForm::TVWOCursistInuitForm(QWidget* parent)
         auto* editor = new TQumoDBDateEdit(this);
         editor->setObjectName(S(naam));
         editor->Bind(FDS, S(veld));
-        auto* label = new TQumoFieldLabel(this);
-        label->Bind(FDS, S(veld));
-        form->addRow(label, editor);
+        Veldrijen::Rij(*form, this, FDS, veld, editor);
     };
     datum("IU_DATUMINSCHRIJVING", "EDDatumInschrijving");
     datum("IU_DATUMUITSCHRIJVING", "EDDatumUitschrijving");
